@@ -1,0 +1,99 @@
+#include "base/QuarkManager.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/QuarkVocabularies.h"
+
+namespace {
+
+// One table: names in number order and the reverse map, kept in step.
+struct QuarkTable {
+  explicit QuarkTable(int first) : first(first) {}
+
+  int Find(const char* name) const {
+    auto found = numbers.find(name);
+    return found == numbers.end() ? 0 : found->second;
+  }
+
+  int Append(const char* name) {
+    names.emplace_back(name);
+    const int number = first + static_cast<int>(names.size()) - 1;
+    numbers.emplace(names.back(), number);
+    return number;
+  }
+
+  const char* NameOf(int number) const {
+    const long index = static_cast<long>(number) - first;
+    if (index < 0 || index >= static_cast<long>(names.size())) return nullptr;
+    return names[static_cast<size_t>(index)].c_str();
+  }
+
+  void FillFrom(const std::vector<const char*>& list) {
+    for (const char* name : list)
+      if (name && *name) Append(name);
+  }
+
+  const int first;
+  std::vector<std::string> names;
+  std::map<std::string, int> numbers;
+};
+
+bool IsEmptyName(const char* name) { return !name || !*name; }
+
+QuarkTable& OpenTable() {
+  static QuarkTable table = [] {
+    QuarkTable t(1);
+    t.FillFrom(OpenTableStartingNames());
+    return t;
+  }();
+  return table;
+}
+
+const QuarkTable& DocumentTable() {
+  static const QuarkTable table = [] {
+    QuarkTable t(QuarkManager::kDocumentFirst);
+    t.FillFrom(DocumentVocabulary());
+    return t;
+  }();
+  return table;
+}
+
+const QuarkTable& FormulaTable() {
+  static const QuarkTable table = [] {
+    QuarkTable t(QuarkManager::kFormulaFirst);
+    t.FillFrom(FormulaVocabulary());
+    return t;
+  }();
+  return table;
+}
+
+int FixedLookup(const QuarkTable& table, const char* name, int unknown) {
+  if (IsEmptyName(name)) return 0;
+  const int number = table.Find(name);
+  return number ? number : unknown;
+}
+
+}  // namespace
+
+int QuarkManager::QuarkFromString(const char* name) {
+  QuarkTable& table = OpenTable();
+  if (IsEmptyName(name)) return 0;
+  const int number = table.Find(name);
+  return number ? number : table.Append(name);
+}
+
+const char* QuarkManager::QuarkToString(int number) { return OpenTable().NameOf(number); }
+
+int QuarkManager::QuarkFromString4(const char* name) {
+  return FixedLookup(DocumentTable(), name, kDocumentUnknown);
+}
+
+const char* QuarkManager::QuarkToString4(int number) { return DocumentTable().NameOf(number); }
+
+int QuarkManager::QuarkFromStringF(const char* name) {
+  return FixedLookup(FormulaTable(), name, kFormulaUnknown);
+}
+
+const char* QuarkManager::QuarkToStringF(int number) { return FormulaTable().NameOf(number); }

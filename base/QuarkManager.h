@@ -1,0 +1,24 @@
+#pragma once
+// Three process-wide tables that turn names into small numbers and back:
+// the open table (from 1, grows with every new name), the document vocabulary
+// (501 to 884, else 500) and the formula vocabulary (10001 to 10167, else
+// 10000). Readers and the formula engine compare these numbers as constants.
+// A null or empty name gives 0 everywhere; names are case-sensitive.
+
+class QuarkManager {
+ public:
+  static constexpr int kDocumentFirst = 501;
+  static constexpr int kDocumentUnknown = 500;
+  static constexpr int kFormulaFirst = 10001;
+  static constexpr int kFormulaUnknown = 10000;
+
+  static int QuarkFromString(const char* name);
+  // The pointer stays valid until the next new name enters the open table.
+  static const char* QuarkToString(int number);
+
+  static int QuarkFromString4(const char* name);
+  static const char* QuarkToString4(int number);
+
+  static int QuarkFromStringF(const char* name);
+  static const char* QuarkToStringF(int number);
+};

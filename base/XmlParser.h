@@ -1,0 +1,28 @@
+#pragma once
+// The one place where RapidXML trees are filled from files and printed back.
+// A load reads the file into the document's own pool and parses it in place;
+// a save prints the tree and then clears the document.
+#include <cstdio>
+#include <string>
+
+#include <rapidxml/rapidxml.hpp>
+
+class XmlParser {
+ public:
+  // Flag value that keeps comment nodes; any other value parses with the
+  // default flags (comments, declaration and processing instructions skipped).
+  static constexpr int kKeepComments = 64;
+
+  // On success the stream is closed; on failure it is left open for the caller.
+  static bool LoadFile(FILE* stream, rapidxml::xml_document<>* document, int flags);
+  static bool LoadFile(const std::wstring& path, rapidxml::xml_document<>* document, int flags);
+
+  // Always closes the stream; true when every printed character was written.
+  static bool SaveFile(FILE* stream, rapidxml::xml_document<>* document, bool compact);
+  // False (with the C library's error text on standard output) when the file
+  // cannot be created.
+  static bool SaveToFile(const std::wstring& path, rapidxml::xml_document<>* document, bool compact);
+
+  // Appends <?xml version="1.0" encoding="utf-8" standalone="yes|no"?>.
+  static void SaveDeclaration(rapidxml::xml_document<>* document, bool standalone);
+};

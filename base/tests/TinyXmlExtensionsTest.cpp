@@ -1,0 +1,43 @@
+#include "base/TinyXmlExtensions.h"
+
+#include <clocale>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TinyXmlExtensions, CarriageReturnsParseLikeLineFeeds) {
+  TiXmlDocument crlf, cr, lf;
+  ASSERT_TRUE(TinyXml::LoadStringW(crlf, "<a>\r\n<b>x\r\ny</b>\r\n</a>"));
+  ASSERT_TRUE(TinyXml::LoadStringW(cr, "<a>\r<b>x\ry</b>\r</a>"));
+  ASSERT_TRUE(TinyXml::LoadStringW(lf, "<a>\n<b>x\ny</b>\n</a>"));
+  EXPECT_EQ(TinyXml::PrintOneLine(crlf), TinyXml::PrintOneLine(lf));
+  EXPECT_EQ(TinyXml::PrintOneLine(cr), TinyXml::PrintOneLine(lf));
+}
+
+TEST(TinyXmlExtensions, EmptyOrMalformedTextFails) {
+  TiXmlDocument document;
+  EXPECT_FALSE(TinyXml::LoadStringW(document, ""));
+  EXPECT_FALSE(TinyXml::LoadStringW(document, nullptr));
+  TiXmlDocument broken;
+  EXPECT_FALSE(TinyXml::LoadStringW(broken, "<a><b></a>"));
+}
+
+TEST(TinyXmlExtensions, PrintsOnOneLine) {
+  TiXmlDocument document;
+  ASSERT_TRUE(TinyXml::LoadStringW(document, "<a>\n  <b c=\"1\"/>\n  <d>t</d>\n</a>"));
+  EXPECT_EQ(TinyXml::PrintOneLine(document), "<a><b c=\"1\" /><d>t</d></a>");
+}
+
+TEST(TinyXmlExtensions, FloatAttributeIgnoresTheProcessLocale) {
+  const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+  std::setlocale(LC_NUMERIC, "de_DE.UTF-8");  // may be missing; the C locale then stays
+  TiXmlElement element("e");
+  TinyXml::SetFloatAttribute(element, "w", 0.5);
+  TinyXml::SetFloatAttribute(element, "h", 1.0 / 3.0);
+  std::setlocale(LC_NUMERIC, saved.c_str());
+  EXPECT_STREQ(element.Attribute("w"), "0.5");
+  EXPECT_STREQ(element.Attribute("h"), "0.333333");
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+#include "base/XmlParser.h"
+
+#include <cstring>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "base/XmlPrinter.h"
+#include "base/tests/TestFolder.h"
+
+namespace {
+
+using Document = rapidxml::xml_document<>;
+
+std::wstring Wide(const std::filesystem::path& path) { return path.wstring(); }
+
+class XmlParserTest : public ::testing::Test {
+ protected:
+  bool Load(const std::string& bytes, int flags = 0) {
+    return XmlParser::LoadFile(Wide(m_folder.Write("in.xml", bytes)), m_document.get(), flags);
+  }
+  std::string Name(const rapidxml::xml_node<>* node) { return {node->name(), node->name_size()}; }
+
+  TestFolder m_folder;
+  std::unique_ptr<Document> m_document = std::make_unique<Document>();
+};
+
+TEST_F(XmlParserTest, ByteOrderMarkIsSkipped) {
+  ASSERT_TRUE(Load("\xEF\xBB\xBF<Root a=\"1\"/>"));
+  ASSERT_NE(m_document->first_node(), nullptr);
+  EXPECT_EQ(Name(m_document->first_node()), "Root");
+}
+
+TEST_F(XmlParserTest, ZeroLengthFileFailsAndLeavesTheStreamOpen) {
+  FILE* stream = std::fopen(m_folder.Write("empty.xml", "").c_str(), "rb");
+  ASSERT_NE(stream, nullptr);
+  EXPECT_FALSE(XmlParser::LoadFile(stream, m_document.get(), 0));
+  EXPECT_EQ(std::fclose(stream), 0);  // still ours to close
+}
+
+TEST_F(XmlParserTest, NullArgumentsAndMissingFilesFail) {
+  EXPECT_FALSE(XmlParser::LoadFile(static_cast<FILE*>(nullptr), m_document.get(), 0));
+  EXPECT_FALSE(XmlParser::LoadFile(Wide(m_folder.Path() / "none.xml"), m_document.get(), 0));
+  EXPECT_FALSE(XmlParser::LoadFile(Wide(m_folder.Write("x.xml", "<a/>")), nullptr, 0));
+}
+
+TEST_F(XmlParserTest, CommentsAreKeptOnlyWithFlag64) {
+  const std::string text = "<?xml version=\"1.0\"?><!-- note --><Root/>";
+  ASSERT_TRUE(Load(text, XmlParser::kKeepComments));
+  EXPECT_EQ(m_document->first_node()->type(), rapidxml::node_comment);
+  ASSERT_TRUE(Load(text, 0));
+  EXPECT_EQ(m_document->first_node()->type(), rapidxml::node_element);
+  EXPECT_EQ(Name(m_document->first_node()), "Root");
+}
+
+TEST_F(XmlParserTest, TruncatedFileFailsAndTheDocumentCanBeReused) {
+  EXPECT_FALSE(Load("<Root><Child a=\"1\"></Chi"));
+  ASSERT_TRUE(Load("<Other/>"));
+  EXPECT_EQ(Name(m_document->first_node()), "Other");
+}
+
+TEST_F(XmlParserTest, LineBreaksInValuesAreWrittenAsReferencesAndLoadBack) {
+  auto* root = m_document->allocate_node(rapidxml::node_element, "R", "a\r\nb");
+  root->append_attribute(m_document->allocate_attribute("v", "x\ny"));
+  m_document->append_node(root);
+  EXPECT_EQ(PrintXml(*m_document, true), "<R v=\"x&#x0A;y\">a&#x0D;&#x0A;b</R>");
+
+  const auto path = m_folder.Path() / "out.xml";
+  ASSERT_TRUE(XmlParser::SaveToFile(Wide(path), m_document.get(), true));
+  ASSERT_TRUE(XmlParser::LoadFile(Wide(path), m_document.get(), 0));
+  auto* loaded = m_document->first_node("R");
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(std::string(loaded->value()), "a\r\nb");
+  EXPECT_EQ(std::string(loaded->first_attribute("v")->value()), "x\ny");
+}
+
+struct EscapeCase {
+  const char* attribute;
+  const char* printed;
+};
+
+class AttributeQuoting : public ::testing::TestWithParam<EscapeCase> {};
+
+TEST_P(AttributeQuoting, QuoteCharacterFollowsTheValue) {
+  Document document;
+  auto* root = document.allocate_node(rapidxml::node_element, "E");
+  root->append_attribute(document.allocate_attribute("a", GetParam().attribute));
+  document.append_node(root);
+  EXPECT_EQ(PrintXml(document, true), GetParam().printed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    XmlPrinter, AttributeQuoting,
+    ::testing::Values(EscapeCase{"say \"hi\"", "<E a='say \"hi\"'/>"},
+                      EscapeCase{"it's", "<E a=\"it's\"/>"},
+                      EscapeCase{"both ' and \"", "<E a='both &apos; and \"'/>"},
+                      EscapeCase{"a<b>&c", "<E a=\"a&lt;b&gt;&amp;c\"/>"},
+                      EscapeCase{"tab\there", "<E a=\"tab\there\"/>"}));
+
+TEST(XmlPrinter, TextEscapesAllFiveEntities) {
+  Document document;
+  document.append_node(document.allocate_node(rapidxml::node_element, "T", "<&>\"'"));
+  EXPECT_EQ(PrintXml(document, true), "<T>&lt;&amp;&gt;&quot;&apos;</T>");
+}
+
+TEST(XmlPrinter, CompactIsOneLineAndIndentedIsOneNodePerLine) {
+  auto build = [](Document& document) {
+    auto* root = document.allocate_node(rapidxml::node_element, "Root");
+    root->append_node(document.allocate_node(rapidxml::node_element, "A", "1"));
+    root->append_node(document.allocate_node(rapidxml::node_element, "B"));
+    document.append_node(root);
+  };
+  Document compact;
+  build(compact);
+  EXPECT_EQ(PrintXml(compact, true), "<Root><A>1</A><B/></Root>");
+  Document indented;
+  build(indented);
+  EXPECT_EQ(PrintXml(indented, false), "<Root>\n\t<A>1</A>\n\t<B/>\n</Root>\n");
+}
+
+TEST(XmlPrinter, RawNodesAreWrittenAsTheyAre) {
+  Document document;
+  auto* root = document.allocate_node(rapidxml::node_element, "R");
+  root->append_node(document.allocate_node(rapidxml::node_comment, nullptr, " a<b "));
+  root->append_node(document.allocate_node(rapidxml::node_cdata, nullptr, "x&y"));
+  document.append_node(root);
+  EXPECT_EQ(PrintXml(document, true), "<R><!-- a<b --><![CDATA[x&y]]></R>");
+}
+
+TEST_F(XmlParserTest, SavesEmptyTheDocumentAndDeclarationComesFirst) {
+  XmlParser::SaveDeclaration(m_document.get(), false);
+  m_document->append_node(m_document->allocate_node(rapidxml::node_element, "Settings"));
+  const auto path = m_folder.Path() / "settings.xml";
+  ASSERT_TRUE(XmlParser::SaveToFile(Wide(path), m_document.get(), false));
+  EXPECT_EQ(m_document->first_node(), nullptr);
+  EXPECT_EQ(TestFolder::Read(path), "<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"no\"?>\n<Settings/>\n");
+
+  XmlParser::SaveDeclaration(m_document.get(), true);
+  m_document->append_node(m_document->allocate_node(rapidxml::node_element, "S"));
+  FILE* stream = std::fopen((m_folder.Path() / "s.xml").c_str(), "wb");
+  ASSERT_TRUE(XmlParser::SaveFile(stream, m_document.get(), true));
+  EXPECT_EQ(m_document->first_node(), nullptr);
+  EXPECT_EQ(TestFolder::Read(m_folder.Path() / "s.xml"),
+            "<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"yes\"?><S/>");
+  XmlParser::SaveDeclaration(nullptr, true);  // nothing to do, no crash
+}
+
+TEST_F(XmlParserTest, SaveToAnUncreatableFileFailsAndClearsTheDocument) {
+  m_document->append_node(m_document->allocate_node(rapidxml::node_element, "S"));
+  EXPECT_FALSE(XmlParser::SaveToFile(Wide(m_folder.Path() / "no" / "such" / "x.xml"), m_document.get(), true));
+  EXPECT_EQ(m_document->first_node(), nullptr);
+}
+
+}  // namespace

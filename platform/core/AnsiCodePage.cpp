@@ -1,0 +1,99 @@
+#include "platform/core/AnsiCodePage.h"
+
+#include <cerrno>
+#include <iconv.h>
+
+namespace Platform {
+namespace {
+
+// One converter per direction; iconv descriptors keep shift state, so each
+// conversion starts by resetting it.
+class Converter {
+ public:
+  Converter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {}
+  ~Converter() {
+    if (Valid()) iconv_close(m_cd);
+  }
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+
+  bool Valid() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
+
+  // Converts one unit (inBytes long) of input; false when the target lacks it.
+  bool ConvertUnit(const char* in, size_t inBytes, std::string& out) {
+    char buffer[16];
+    char* src = const_cast<char*>(in);
+    char* dst = buffer;
+    size_t srcLeft = inBytes;
+    size_t dstLeft = sizeof buffer;
+    iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
+    if (iconv(m_cd, &src, &srcLeft, &dst, &dstLeft) == static_cast<size_t>(-1)) return false;
+    out.append(buffer, dst);
+    return true;
+  }
+
+ private:
+  iconv_t m_cd;
+};
+
+Converter& ToAnsi() {
+  static Converter converter(AnsiCodePageName(), "UTF-32LE");
+  return converter;
+}
+
+Converter& FromAnsi() {
+  static Converter converter("UTF-32LE", AnsiCodePageName());
+  return converter;
+}
+
+// Bytes the code page leaves undefined stand for the control character of the
+// same value in both directions, so every byte survives a round trip.
+bool IsUndefinedByte(char32_t c) {
+  if (c < 0x80 || c > 0xFF) return false;
+  const char byte = static_cast<char>(c);
+  std::string ignored;
+  return !FromAnsi().Valid() || !FromAnsi().ConvertUnit(&byte, 1, ignored);
+}
+
+}  // namespace
+
+const char* AnsiCodePageName() { return "WINDOWS-1252"; }
+
+std::string WideToAnsi(std::wstring_view text) {
+  std::string out;
+  out.reserve(text.size());
+  Converter& converter = ToAnsi();
+  for (wchar_t wc : text) {
+    const char32_t c = static_cast<char32_t>(wc);
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+      continue;
+    }
+    const char unit[4] = {static_cast<char>(c & 0xFF), static_cast<char>((c >> 8) & 0xFF),
+                          static_cast<char>((c >> 16) & 0xFF), static_cast<char>(c >> 24)};
+    if (converter.Valid() && converter.ConvertUnit(unit, 4, out)) continue;
+    out += IsUndefinedByte(c) ? static_cast<char>(c) : '?';
+  }
+  return out;
+}
+
+std::wstring AnsiToWide(std::string_view bytes) {
+  std::wstring out;
+  out.reserve(bytes.size());
+  Converter& converter = FromAnsi();
+  std::string utf32;
+  for (char byte : bytes) {
+    const unsigned char b = static_cast<unsigned char>(byte);
+    utf32.clear();
+    if (b >= 0x80 && converter.Valid() && converter.ConvertUnit(&byte, 1, utf32) &&
+        utf32.size() == 4) {
+      const auto u = [&](int k) { return static_cast<char32_t>(static_cast<unsigned char>(utf32[k])); };
+      out += static_cast<wchar_t>(u(0) | (u(1) << 8) | (u(2) << 16) | (u(3) << 24));
+    } else {
+      out += static_cast<wchar_t>(b);
+    }
+  }
+  return out;
+}
+
+}  // namespace Platform

@@ -1,0 +1,75 @@
+#include "platform/core/Numbers.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace Platform {
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+size_t SkipBlanks(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && IsBlank(text[i])) ++i;
+  return i;
+}
+
+// to_chars spells non-finite values "inf" and "nan" like the C runtime's %g.
+template <typename Format>
+std::string ToChars(double value, Format format, int precision) {
+  char buffer[400];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format, precision);
+  return std::string(buffer, result.ptr);
+}
+
+}  // namespace
+
+std::string FormatGeneral(double value, int significantDigits) {
+  return ToChars(value, std::chars_format::general, significantDigits < 1 ? 1 : significantDigits);
+}
+
+std::string FormatFixed(double value, int decimals) {
+  // The largest double has 309 integer digits; the buffer holds them and 60 decimals.
+  return ToChars(value, std::chars_format::fixed, decimals < 0 ? 0 : decimals > 60 ? 60 : decimals);
+}
+
+std::optional<double> ParseDouble(std::string_view text, size_t* used) {
+  if (used) *used = 0;
+  size_t i = SkipBlanks(text);
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  if (i >= text.size() || text[i] == '+' || text[i] == '-') return std::nullopt;
+
+  double value = 0;
+  const char* begin = text.data() + i;
+  const auto result = std::from_chars(begin, text.data() + text.size(), value);
+  if (result.ec == std::errc::invalid_argument) return std::nullopt;
+  // Out of range: from_chars leaves value alone; strtod gives HUGE_VAL or 0.
+  if (result.ec == std::errc::result_out_of_range) {
+    const std::string_view digits(begin, result.ptr - begin);
+    const size_t e = digits.find_first_of("eE");
+    const bool tiny = e != std::string_view::npos && e + 1 < digits.size() && digits[e + 1] == '-';
+    value = tiny ? 0.0 : HUGE_VAL;
+  }
+  if (used) *used = static_cast<size_t>(result.ptr - text.data());
+  return negative ? -value : value;
+}
+
+std::optional<long long> ParseInteger(std::string_view text, size_t* used) {
+  if (used) *used = 0;
+  size_t i = SkipBlanks(text);
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  if (i >= text.size() || text[i] < '0' || text[i] > '9') return std::nullopt;
+
+  unsigned long long magnitude = 0;
+  const auto result = std::from_chars(text.data() + i, text.data() + text.size(), magnitude);
+  if (result.ec != std::errc()) return std::nullopt;
+  constexpr unsigned long long kMax = 9223372036854775807ull;
+  if (magnitude > kMax + (negative ? 1 : 0)) return std::nullopt;
+  if (used) *used = static_cast<size_t>(result.ptr - text.data());
+  if (negative) return magnitude == kMax + 1 ? static_cast<long long>(-kMax - 1) : -static_cast<long long>(magnitude);
+  return static_cast<long long>(magnitude);
+}
+
+}  // namespace Platform

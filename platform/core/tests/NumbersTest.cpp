@@ -1,0 +1,80 @@
+#include "platform/core/Numbers.h"
+
+#include <clocale>
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FormatCase {
+  double value;
+  const char* text;
+};
+
+class FormatGeneralTest : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatGeneralTest, MatchesPrintfG) {
+  EXPECT_EQ(Platform::FormatGeneral(GetParam().value), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, FormatGeneralTest,
+    ::testing::Values(FormatCase{0.8, "0.8"}, FormatCase{1.0 / 3.0, "0.333333"}, FormatCase{1e6, "1e+06"},
+                      FormatCase{123456, "123456"}, FormatCase{1234567, "1.23457e+06"},
+                      FormatCase{0.0001, "0.0001"}, FormatCase{0.00001, "1e-05"}, FormatCase{-2.5, "-2.5"},
+                      FormatCase{0.0, "0"}, FormatCase{-0.0, "-0"}, FormatCase{100, "100"}));
+
+TEST(Numbers, FormattingIgnoresADecimalCommaLocale) {
+  const std::string saved = std::setlocale(LC_ALL, nullptr);
+  std::setlocale(LC_ALL, "de_DE.UTF-8");
+  const std::string general = Platform::FormatGeneral(0.5);
+  const std::string fixed = Platform::FormatFixed(2.25, 1);
+  const auto parsed = Platform::ParseDouble("1.5");
+  std::setlocale(LC_ALL, saved.c_str());
+  EXPECT_EQ(general, "0.5");
+  EXPECT_EQ(fixed, "2.2");  // round half to even on the binary value, as printf
+  EXPECT_EQ(parsed, 1.5);
+}
+
+struct ParseCase {
+  const char* text;
+  double value;
+  size_t used;
+};
+
+class ParseDoubleTest : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseDoubleTest, ReadsLikeStrtod) {
+  size_t used = 99;
+  const auto value = Platform::ParseDouble(GetParam().text, &used);
+  ASSERT_TRUE(value.has_value()) << GetParam().text;
+  EXPECT_DOUBLE_EQ(*value, GetParam().value);
+  EXPECT_EQ(used, GetParam().used);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, ParseDoubleTest,
+    ::testing::Values(ParseCase{"1e+06", 1e6, 5}, ParseCase{"1e+006", 1e6, 6}, ParseCase{"  -2.5mm", -2.5, 6},
+                      ParseCase{"+.5", 0.5, 3}, ParseCase{"3.", 3.0, 2}, ParseCase{"7e", 7.0, 1},
+                      ParseCase{"1e-400", 0.0, 6}));
+
+TEST(Numbers, ParseRejectsTextWithoutANumber) {
+  size_t used = 5;
+  EXPECT_FALSE(Platform::ParseDouble("mm", &used).has_value());
+  EXPECT_EQ(used, 0u);
+  EXPECT_FALSE(Platform::ParseDouble("").has_value());
+  EXPECT_FALSE(Platform::ParseDouble("+-1").has_value());
+  EXPECT_TRUE(std::isinf(*Platform::ParseDouble("1e999")));
+}
+
+TEST(Numbers, ParseIntegerReadsDecimalAndRefusesOverflow) {
+  size_t used = 0;
+  EXPECT_EQ(Platform::ParseInteger(" -42px", &used), -42);
+  EXPECT_EQ(used, 4u);
+  EXPECT_EQ(Platform::ParseInteger("-9223372036854775808"), INT64_MIN);
+  EXPECT_FALSE(Platform::ParseInteger("9223372036854775808").has_value());
+  EXPECT_FALSE(Platform::ParseInteger("x1").has_value());
+}
+
+}  // namespace
