@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 namespace Platform {
 namespace {
@@ -70,6 +71,17 @@ std::optional<long long> ParseInteger(std::string_view text, size_t* used) {
   if (used) *used = static_cast<size_t>(result.ptr - text.data());
   if (negative) return magnitude == kMax + 1 ? static_cast<long long>(-kMax - 1) : -static_cast<long long>(magnitude);
   return static_cast<long long>(magnitude);
+}
+
+int MulDiv(int number, int numerator, int denominator) {
+  if (denominator == 0) return -1;
+  const long long product = static_cast<long long>(number) * numerator;
+  const bool negative = (product < 0) != (denominator < 0);
+  const long long magnitude = std::llabs(product);
+  const long long divisor = std::llabs(static_cast<long long>(denominator));
+  const long long quotient = (magnitude + divisor / 2) / divisor;
+  if (quotient > 0x7FFFFFFFLL) return -1;
+  return static_cast<int>(negative ? -quotient : quotient);
 }
 
 }  // namespace Platform

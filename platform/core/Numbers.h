@@ -25,4 +25,8 @@ std::optional<double> ParseDouble(std::string_view text, size_t* used = nullptr)
 // the value does not fit.
 std::optional<long long> ParseInteger(std::string_view text, size_t* used = nullptr);
 
+// number * numerator / denominator in 64 bits, rounded half away from zero,
+// as the Windows MulDiv; -1 for a zero denominator or a result beyond 32 bits.
+int MulDiv(int number, int numerator, int denominator);
+
 }  // namespace Platform

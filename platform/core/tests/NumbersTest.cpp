@@ -78,3 +78,20 @@ TEST(Numbers, ParseIntegerReadsDecimalAndRefusesOverflow) {
 }
 
 }  // namespace
+
+namespace {
+
+struct MulDivCase {
+  int number, numerator, denominator, expected;
+};
+
+TEST(Numbers, MulDivRoundsHalfAwayFromZeroAndRefusesZero) {
+  const MulDivCase cases[] = {{100, 120, 96, 125}, {125, 96, 120, 100}, {12, 96, 72, 16}, {12, 120, 72, 20},
+                              {1, 1, 2, 1},        {-1, 1, 2, -1},      {3, 1, -2, -2},   {5, 0, 7, 0},
+                              {1, 1, 0, -1},       {0x7FFFFFFF, 2, 1, -1}, {1920, 96, 120, 1536}};
+  for (const auto& c : cases)
+    EXPECT_EQ(Platform::MulDiv(c.number, c.numerator, c.denominator), c.expected)
+        << c.number << " * " << c.numerator << " / " << c.denominator;
+}
+
+}  // namespace

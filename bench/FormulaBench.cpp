@@ -1,0 +1,44 @@
+// Every cell evaluation parses its formula text again, so the interpreter's
+// speed on typical shape formulas bounds recalculation.
+#include <benchmark/benchmark.h>
+
+#include "model/formula/DGVurIzu.h"
+#include "model/formula/FormulaText.h"
+
+namespace {
+
+void Interprete(benchmark::State& state, const char* formula) {
+  ExpVariant result;
+  for (auto _ : state) {
+    DGVurIzu::Interprete(formula, result, nullptr);
+    benchmark::DoNotOptimize(result);
+  }
+}
+
+BENCHMARK_CAPTURE(Interprete, Number, "0.25");
+BENCHMARK_CAPTURE(Interprete, Condition, "IF(3>2) 4; ELSE 5;*0.25");
+BENCHMARK_CAPTURE(Interprete, ConditionFunctionForm, "IFV(3>2, 4, 5)*0.25");
+BENCHMARK_CAPTURE(Interprete, Trigonometry, "ATAN2(1, 2)+SQRT(16)");
+BENCHMARK_CAPTURE(Interprete, MaxOfSum, "MAX(SUM(1, 2, 3), 5)");
+BENCHMARK_CAPTURE(Interprete, Guarded, "GUARD(ROUND(12.5*2)/4+COS(60))");
+BENCHMARK_CAPTURE(Interprete, TextJoin, "TSTR(2.5)+\" mm\"");
+BENCHMARK_CAPTURE(Interprete, Nested, "((((1+2)*3-4)/5)^2)");
+
+void TextIndex(benchmark::State& state) {
+  const std::string list = "Rectangle;Ellipse;Triangle;Pentagon;Hexagon";
+  for (auto _ : state) benchmark::DoNotOptimize(_FIndex(4, list));
+}
+BENCHMARK(TextIndex);
+
+void TextLookUp(benchmark::State& state) {
+  const std::string list = "Rectangle;Ellipse;Triangle;Pentagon;Hexagon";
+  for (auto _ : state) benchmark::DoNotOptimize(_FLookUp(list, "Pentagon"));
+}
+BENCHMARK(TextLookUp);
+
+void TextFormat(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(_FFormat("0.00 u", 25.4, "mm"));
+}
+BENCHMARK(TextFormat);
+
+}  // namespace

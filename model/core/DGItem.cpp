@@ -1,0 +1,3 @@
+#include "model/core/DGItem.h"
+
+DGItem::DGItem(DGObject_Type type) : DGObject(type) {}

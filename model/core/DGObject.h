@@ -1,0 +1,176 @@
+#pragma once
+// A node of the document tree and the base of every model object. A node
+// knows its page, its parent and its children (a singly linked list), carries
+// an ID unique within its page and is owned through a reference count: a
+// parent holds one reference to each child. The tree operations keep the
+// page's map from ID to object in step with the tree.
+#include <vector>
+
+#include <rapidxml/rapidxml.hpp>
+
+#include "model/core/DGObjectType.h"
+
+class DGPage;
+class DGItem;
+class DGShape;
+class DGGroup;
+class DGImage;
+class DGMetafile;
+class DGOleObject;
+class DGLayer;
+class DGGuideLine;
+class DGTable;
+class DGGantt;
+class DGChart;
+class DGLine;
+class DGConnectLine;
+class DGFreeLine;
+class DGFlexibleLine;
+class DGMulSel;
+
+class DGObject {
+ public:
+  // Copy flags of Clone and Assign that the node itself reads.
+  static constexpr int kCopyID = 0x1;
+  static constexpr int kCopyChildren = 0x2;
+  static constexpr int kCopyParent = 0x8;
+  static constexpr int kCopyRefCount = 0x100;
+
+  explicit DGObject(DGObject_Type type);
+  // Copies the eight members as they stand: no reference is taken and the
+  // instance is not counted. Duplicating a node inside a tree is Clone's job.
+  DGObject(const DGObject& other) = default;
+  DGObject& operator=(const DGObject& other) = default;
+
+  // Down-casts: each returns the object itself in the named class and its
+  // subclasses, null elsewhere.
+  virtual const DGItem* ObjToItem() const { return nullptr; }
+  virtual DGItem* ObjToItem() { return nullptr; }
+  virtual const DGShape* ObjToShape() const { return nullptr; }
+  virtual DGShape* ObjToShape() { return nullptr; }
+  virtual const DGGroup* ObjToGroup() const { return nullptr; }
+  virtual DGGroup* ObjToGroup() { return nullptr; }
+  virtual const DGImage* ObjToImage() const { return nullptr; }
+  virtual DGImage* ObjToImage() { return nullptr; }
+  virtual const DGMetafile* ObjToMetafile() const { return nullptr; }
+  virtual DGMetafile* ObjToMetafile() { return nullptr; }
+  virtual const DGOleObject* ObjToOle() const { return nullptr; }
+  virtual DGOleObject* ObjToOle() { return nullptr; }
+  virtual const DGPage* ObjToPage() const { return nullptr; }
+  virtual DGPage* ObjToPage() { return nullptr; }
+  virtual const DGLayer* ObjToLayer() const { return nullptr; }
+  virtual DGLayer* ObjToLayer() { return nullptr; }
+  virtual const DGGuideLine* ObjToGuideLine() const { return nullptr; }
+  virtual DGGuideLine* ObjToGuideLine() { return nullptr; }
+  virtual const DGTable* ObjToTable() const { return nullptr; }
+  virtual DGTable* ObjToTable() { return nullptr; }
+  virtual const DGGantt* ObjToGantt() const { return nullptr; }
+  virtual DGGantt* ObjToGantt() { return nullptr; }
+  virtual const DGChart* ObjToChart() const { return nullptr; }
+  virtual DGChart* ObjToChart() { return nullptr; }
+  virtual const DGLine* ObjToLine() const { return nullptr; }
+  virtual DGLine* ObjToLine() { return nullptr; }
+  virtual const DGConnectLine* ObjToConnectLine() const { return nullptr; }
+  virtual DGConnectLine* ObjToConnectLine() { return nullptr; }
+  virtual const DGFreeLine* ObjToFreeLine() const { return nullptr; }
+  virtual DGFreeLine* ObjToFreeLine() { return nullptr; }
+  virtual const DGFlexibleLine* ObjToFlexibleLine() const { return nullptr; }
+  virtual DGFlexibleLine* ObjToFlexibleLine() { return nullptr; }
+  virtual const DGMulSel* ObjToMultiSel() const { return nullptr; }
+  virtual DGMulSel* ObjToMultiSel() { return nullptr; }
+
+  // Copies type and page, and by the flags the parent pointer, the ID,
+  // clones of the children (appended after the existing ones, not bound)
+  // and the reference count.
+  virtual void Assign(const DGObject& other, int flags);
+  virtual ~DGObject();
+  // Equal types and children that compare equal pair by pair; IDs, pages
+  // and counts are not compared.
+  virtual bool operator==(const DGObject& other) const;
+  // A new object of the node's own class, assigned from this one; the
+  // caller owns it.
+  virtual DGObject* Clone(int flags) = 0;
+  virtual void AddRef() { ++m_refCount; }
+  // Deletes the object when the count drops below 1.
+  virtual void Release();
+  virtual void OnPostPageBuild(unsigned /*flags*/) {}
+  virtual void OnPreBuild(const rapidxml::xml_node<>* /*element*/, unsigned /*flags*/) {}
+
+  bool operator!=(const DGObject& other) const { return !(*this == other); }
+
+  int GetRefCount() const { return m_refCount; }
+  static int GetNumInstances() { return numInstances; }
+
+  DGPage* GetPage() const { return m_page; }
+  // Sets the page on this node and on its whole subtree.
+  void SetPage(DGPage* page);
+  DGObject* GetParent() const { return m_parent; }
+  void SetParent(DGObject* parent) { m_parent = parent; }
+  DGObject* GetFirstChild() const { return m_firstChild; }
+  DGObject* GetLastChild() const { return m_lastChild; }
+  DGObject* GetNext() const { return m_next; }
+  DGObject* GetPrev() const;
+  unsigned long GetID() const { return m_id; }
+  void SetIDNoBind(unsigned long id) { m_id = static_cast<unsigned>(id); }
+  DGObject_Type GetObjectType() const { return m_type; }
+  void SetObjectType(DGObject_Type type) { m_type = type; }
+  // The type without the one-dimensional bit.
+  unsigned GetTypeIgnCon() const { return m_type & 0xFFFFF; }
+  DGObject* GetRoot();
+
+  // Inserts the child after `after` (null: at the front), takes a reference,
+  // gives IDs to the nodes of its subtree that have none and, with bind,
+  // registers them in their page's ID map.
+  void AddChild(DGObject* child, DGObject* after, bool bind);
+  void AppendChild(DGObject* child, bool bind) { AddChild(child, m_lastChild, bind); }
+  // Unlinks the child and removes its subtree's IDs from this node's page.
+  // Without release the child's count drops without deleting it: the caller
+  // takes it over.
+  void RemoveChild(DGObject* child, bool release);
+  void RemoveChild(DGObject* child) { RemoveChild(child, true); }
+  void ChangeOrder(DGObject* child, DGObject* after);
+  void MoveChildTo(DGObject* child, DGObject* newParent);
+  void ReplaceChild(unsigned long id, DGObject* object);
+  bool HasChild(const DGObject* object) const;
+  DGObject* GetChildAt(int n) const;
+  int GetChildIndex(const DGObject* child) const;
+  int GetChildrenCount() const;
+  bool IsAncestor(const DGObject* object) const;
+  bool IsChildren(unsigned long id);
+  DGObject* GetSubObjByID(unsigned long id);
+  void GetIDVector(std::vector<unsigned long>& ids);
+  // One step of a pre-order walk of this node's subtree: a null cursor
+  // starts the walk; false (cursor null) when the walk is over.
+  bool PreTraverseIterate(DGObject*& cursor, bool includeSelf);
+  // Stores a new ID (unregistering a different old one); the new ID is not
+  // registered. False without a page or for ID 0.
+  bool SetID(unsigned long id);
+  // Registers this node (recursive: its subtree, up to the first node
+  // without ID) in its page's ID map.
+  void BindToID(bool recursive);
+  const char* GetElementName() const;
+
+  // A decimal ID, or else the text's number in the open name table.
+  static unsigned long StrToID(const char* text);
+
+ protected:
+  // Removes every node of the subtree from the page's ID map.
+  void UnbindSubtree(DGPage* page);
+
+  DGPage* m_page = nullptr;
+  DGObject* m_parent = nullptr;
+  DGObject* m_firstChild = nullptr;
+  DGObject* m_lastChild = nullptr;
+  DGObject* m_next = nullptr;
+  unsigned m_id = 0;
+  int m_refCount = 0;
+  DGObject_Type m_type;
+
+ private:
+  // Unlinks the child from the list; it keeps its parent pointer.
+  void Unlink(DGObject* child);
+  // Links the child after `after` (null: at the front).
+  void Link(DGObject* child, DGObject* after);
+
+  static int numInstances;
+};

@@ -1,0 +1,51 @@
+#pragma once
+// One page of a document. Every model object of the page gets a page-unique
+// numeric ID from it, and the page keeps the map from ID to object in step
+// with its tree. A page's own page pointer points at the page itself.
+#include <map>
+#include <vector>
+
+#include "model/core/DGItem.h"
+#include "model/document/DGConnect.h"
+
+class DGDocument;
+
+class DGPage : public DGItem {
+ public:
+  // Copy flag of Assign: take over the other page's ID map.
+  static constexpr int kCopyIDMap = 0x80;
+
+  explicit DGPage(DGDocument* document);
+  ~DGPage() override;
+
+  const DGPage* ObjToPage() const override { return this; }
+  DGPage* ObjToPage() override { return this; }
+  // Copies the page's own state from another page; other objects change
+  // nothing.
+  void Assign(const DGObject& other, int flags) override;
+  DGObject* Clone(int flags) override;
+
+  DGDocument* GetDocument() const { return m_document; }
+
+  // The next ID of the process-wide counter that this page's map does not
+  // bind; the counter only grows.
+  unsigned long GetUniqueID() const;
+  // Binds the ID to the object, replacing an earlier binding; a null object
+  // removes the ID from the map.
+  void BindObjectToID(DGObject* object, unsigned long id);
+  DGObject* GetObjectByID(unsigned long id) const;
+
+  // The glue records of the page, in insertion order.
+  std::vector<DGConnect>& GetConnects() { return m_connects; }
+  // Appends a copy unless an equal record is already there.
+  void AddConnect(const DGConnect& record);
+
+  // The next candidate ID, shared by all pages of the process.
+  static unsigned currentMaxID;
+
+ private:
+  // Every object of the page that is bound under its ID; holds no reference.
+  std::map<unsigned long, DGObject*> m_idMap;
+  std::vector<DGConnect> m_connects;
+  DGDocument* m_document;
+};

@@ -1,0 +1,72 @@
+#pragma once
+// The numbers section: an item's scratch rows of six number cells. Rows have
+// neither ID nor name; formulas name a cell by its letter and the row's
+// 1-based position (Numbers.A3), so inserting and deleting rows renumber the
+// references in the formulas that read the rows behind.
+#include <rapidxml/rapidxml.hpp>
+#include <vector>
+
+#include "model/formula/DGSectionRows.h"
+#include "model/formula/FFloat.h"
+
+class DGItem;
+
+struct DGVariable {
+  DGVariable() = default;
+  DGVariable(const DGVariable& other) { *this = other; }
+  DGVariable& operator=(const DGVariable& other);
+
+  void SetMaster(DGItem* item);
+  void BuildDeps();
+  void ClearDeps(bool otherItemsOnly);
+  void EvaluateFormula();
+  // X, Y, A, B, C, D.
+  void AddValueToList(std::vector<FValue*>& cells);
+
+  FFloat X;
+  FFloat Y;
+  FFloat A;
+  FFloat B;
+  FFloat C;
+  FFloat D;
+};
+
+class DGVariableSheet {
+ public:
+  DGVariableSheet() = default;
+  DGVariableSheet(const DGVariableSheet&) = delete;
+  DGVariableSheet& operator=(const DGVariableSheet&) = delete;
+
+  void SetMaster(DGItem* item) { m_rows.SetMaster(item); }
+  void BuildDependents() { m_rows.BuildDependents(); }
+  void ClearDependents(bool otherItemsOnly) { m_rows.ClearDependents(otherItemsOnly); }
+  void GetDepsToMe(std::vector<FValue*>& out) const { m_rows.GetDepsToMe(out); }
+  void Clear() { m_rows.Clear(); }
+  void EvaluateFormula() { m_rows.EvaluateFormula(); }
+  DGVariable* GetAt(int index) const { return m_rows.GetAt(index); }
+  int GetCount() const { return m_rows.GetCount(); }
+  bool IsEmpty() const { return m_rows.IsEmpty(); }
+
+  void Assign(const DGVariableSheet& other);
+  // Takes ownership and appends; nothing is renumbered.
+  void AppendVariable(DGVariable* row) { m_rows.Append(row); }
+  // Takes ownership and inserts before the row at the index (a negative
+  // index counts as 0, one past the end appends); the references to the
+  // rows behind move up by one. False for a null row.
+  bool InsertAt(int index, DGVariable* row);
+  // False for an index out of range. Formulas that read the row keep their
+  // last values without formula; references to the rows behind move down.
+  bool DeleteVariable(int index);
+  void DeleteVariableSheet();
+
+  bool Parse(const rapidxml::xml_node<>* node);
+  bool Parse3(const rapidxml::xml_node<>* node, DGItem* item);
+  void SaveTo(rapidxml::xml_node<>* parent, unsigned flags) const;
+
+ private:
+  // Renumbers the references to the row at `index` (0-based) to row `to`
+  // (1-based) in the formulas of its direct dependents.
+  void RenumberRow(int index, int to, std::vector<FValue*>& rewritten) const;
+
+  DGSectionRows<DGVariable> m_rows;
+};

@@ -1,0 +1,14 @@
+#pragma once
+// The integer rectangle of window code, by its four edges: the model measures
+// views, dialogs and text areas in it as the Windows design does.
+
+struct CRect {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+
+  int Width() const { return right - left; }
+  int Height() const { return bottom - top; }
+  bool operator==(const CRect&) const = default;
+};

@@ -1,0 +1,78 @@
+#include <cmath>
+
+#include "platform/gdiplus/GraphicsPath.h"
+#include "platform/gdiplus/Matrix.h"
+#include "platform/gdiplus/PathMath.h"
+#include "platform/gdiplus/StrokeOutline.h"
+
+namespace Gdiplus {
+namespace {
+
+// The miter limit of a default pen.
+constexpr double kMiterLimit = 10;
+
+}  // namespace
+
+// Each Bezier is cut into equal parameter steps (PathMath's bound keeps every
+// chord within the flatness); the flags of its end point pass to the last
+// chord. A flatness that is not positive is refused, since no finite number
+// of chords meets it.
+Status GraphicsPath::Flatten(const Matrix* matrix, REAL flatness) {
+  if (!(flatness > 0)) return SetStatus(InvalidParameter);
+  const Matrix identity;
+  const Matrix& m = matrix != nullptr ? *matrix : identity;
+  std::vector<PointF> points;
+  std::vector<BYTE> types;
+  points.reserve(m_points.size());
+  types.reserve(m_types.size());
+  const size_t count = m_points.size();
+  for (size_t k = 0; k < count;) {
+    if ((m_types[k] & PathPointTypePathTypeMask) != PathPointTypeBezier) {
+      points.push_back(m.Transform(m_points[k]));
+      types.push_back(m_types[k]);
+      ++k;
+      continue;
+    }
+    const PointF curve[4] = {points.back(), m.Transform(m_points[k]), m.Transform(m_points[k + 1]),
+                             m.Transform(m_points[k + 2])};
+    const int segments = BezierFlatSegments(curve, flatness);
+    for (int i = 1; i < segments; ++i) {
+      points.push_back(BezierPoint(curve, static_cast<double>(i) / segments));
+      types.push_back(PathPointTypeLine);
+    }
+    points.push_back(curve[3]);
+    types.push_back(PathPointTypeLine | (m_types[k + 2] & ~PathPointTypePathTypeMask));
+    k += 3;
+  }
+  m_points = std::move(points);
+  m_types = std::move(types);
+  return Ok;
+}
+
+// The stroke is built on the flattened path, figure by figure, with repeated
+// points dropped so every edge has a direction.
+Status GraphicsPath::Widen(REAL penWidth, const Matrix* matrix, REAL flatness) {
+  if (!(penWidth > 0) || !std::isfinite(penWidth)) return SetStatus(InvalidParameter);
+  GraphicsPath flat(*this);
+  const Status status = flat.Flatten(matrix, flatness);
+  if (status != Ok) return SetStatus(status);
+  StrokeOutline outline(penWidth / 2.0, kMiterLimit);
+  std::vector<PointF> figure;
+  const size_t count = flat.m_points.size();
+  for (size_t k = 0; k < count;) {
+    figure.clear();
+    do {
+      if (figure.empty() || !(figure.back() == flat.m_points[k])) figure.push_back(flat.m_points[k]);
+      ++k;
+    } while (k < count && (flat.m_types[k] & PathPointTypePathTypeMask) != PathPointTypeStart);
+    const bool closed = (flat.m_types[k - 1] & PathPointTypeCloseSubpath) != 0;
+    if (closed && figure.size() > 1 && figure.back() == figure.front()) figure.pop_back();
+    outline.AddFigure(figure, closed);
+  }
+  m_points = std::move(outline.Points());
+  m_types = std::move(outline.Types());
+  m_figureOpen = false;
+  return Ok;
+}
+
+}  // namespace Gdiplus

@@ -1,0 +1,117 @@
+// Questions a path answers without changing: its bounds, whether it fills a
+// point, and whether its outline passes near one. None of them allocates.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/gdiplus/GraphicsPath.h"
+#include "platform/gdiplus/Matrix.h"
+#include "platform/gdiplus/PathMath.h"
+#include "platform/gdiplus/PathWalker.h"
+
+namespace Gdiplus {
+namespace {
+
+// Counts signed crossings of the ray from the point towards +x. The
+// half-open rule of RowCrossing and the strict `x > point` make left and top
+// edges inside and right and bottom edges outside.
+class FillTest final : public PathVisitor {
+ public:
+  explicit FillTest(const PointF& point) : m_point(point) {}
+
+  void Line(const PointF& from, const PointF& to) override {
+    double x;
+    if (RowCrossing(from, to, m_point.Y, &x) && x > m_point.X) m_winding += to.Y > from.Y ? 1 : -1;
+  }
+
+  // A curve wholly above, below or left of the point cannot cross the ray;
+  // one wholly to its right crosses it as its chord does, since curve and
+  // chord together enclose nothing left of them.
+  void Bezier(const PointF* p) override {
+    const auto [minY, maxY] = std::minmax({p[0].Y, p[1].Y, p[2].Y, p[3].Y});
+    if (!(m_point.Y >= minY && m_point.Y < maxY)) return;
+    const auto [minX, maxX] = std::minmax({p[0].X, p[1].X, p[2].X, p[3].X});
+    if (maxX <= m_point.X) return;
+    if (minX > m_point.X) {
+      Line(p[0], p[3]);
+      return;
+    }
+    FlattenBezier(p, FlatnessDefault, *this);
+  }
+
+  void EndFigure(const PointF& last, const PointF& first, bool) override { Line(last, first); }
+
+  bool Inside(FillMode mode) const { return mode == FillModeWinding ? m_winding != 0 : (m_winding & 1) != 0; }
+
+ private:
+  PointF m_point;
+  int m_winding = 0;
+};
+
+class OutlineTest final : public PathVisitor {
+ public:
+  OutlineTest(const PointF& point, double reach) : m_point(point), m_reach2(reach * reach), m_reach(reach) {}
+
+  void Line(const PointF& from, const PointF& to) override {
+    if (!m_hit) m_hit = SegmentDistanceSquared(m_point, from, to) <= m_reach2;
+  }
+
+  void Bezier(const PointF* p) override {
+    if (m_hit) return;
+    const auto [minX, maxX] = std::minmax({p[0].X, p[1].X, p[2].X, p[3].X});
+    const auto [minY, maxY] = std::minmax({p[0].Y, p[1].Y, p[2].Y, p[3].Y});
+    if (m_point.X < minX - m_reach || m_point.X > maxX + m_reach || m_point.Y < minY - m_reach ||
+        m_point.Y > maxY + m_reach)
+      return;
+    FlattenBezier(p, FlatnessDefault, *this);
+  }
+
+  void EndFigure(const PointF& last, const PointF& first, bool closed) override {
+    if (closed) Line(last, first);
+  }
+
+  bool Hit() const { return m_hit; }
+
+ private:
+  PointF m_point;
+  double m_reach2;
+  double m_reach;
+  bool m_hit = false;
+};
+
+}  // namespace
+
+Status GraphicsPath::GetBounds(RectF* bounds, const Matrix* matrix, REAL penWidth) const {
+  if (bounds == nullptr) return SetStatus(InvalidParameter);
+  const Matrix identity;
+  const Matrix& m = matrix != nullptr ? *matrix : identity;
+  Extent extent;
+  const size_t count = m_points.size();
+  for (size_t k = 0; k < count;) {
+    if ((m_types[k] & PathPointTypePathTypeMask) == PathPointTypeBezier) {
+      const PointF curve[4] = {m.Transform(m_points[k - 1]), m.Transform(m_points[k]),
+                               m.Transform(m_points[k + 1]), m.Transform(m_points[k + 2])};
+      AddBezierExtent(curve, extent);
+      k += 3;
+    } else {
+      extent.Add(m.Transform(m_points[k]));
+      ++k;
+    }
+  }
+  *bounds = extent.ToRect();
+  if (!extent.IsEmpty() && penWidth > 0) bounds->Inflate(penWidth / 2, penWidth / 2);
+  return Ok;
+}
+
+bool GraphicsPath::IsVisible(const PointF& point) const {
+  FillTest test(point);
+  WalkPath(*this, test);
+  return test.Inside(m_fillMode);
+}
+
+bool GraphicsPath::IsOutlineVisible(const PointF& point, REAL penWidth) const {
+  OutlineTest test(point, std::max(0.0, penWidth / 2.0));
+  WalkPath(*this, test);
+  return test.Hit();
+}
+
+}  // namespace Gdiplus
