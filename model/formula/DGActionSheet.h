@@ -41,25 +41,13 @@ struct DGAction {
   FBool Timer;
 };
 
-class DGActionSheet {
+class DGActionSheet : public DGRowSection<DGAction> {
  public:
   DGActionSheet() = default;
   DGActionSheet(const DGActionSheet&) = delete;
   DGActionSheet& operator=(const DGActionSheet&) = delete;
 
-  void SetMaster(DGItem* item) { m_rows.SetMaster(item); }
-  void BuildDependents() { m_rows.BuildDependents(); }
-  void ClearDependents(bool otherItemsOnly) { m_rows.ClearDependents(otherItemsOnly); }
-  void GetDepsToMe(std::vector<FValue*>& out) const { m_rows.GetDepsToMe(out); }
-  void Clear() { m_rows.Clear(); }
-  void EvaluateFormula() { m_rows.EvaluateFormula(); }
-  DGAction* GetAt(int index) const { return m_rows.GetAt(index); }
-  int GetCount() const { return m_rows.GetCount(); }
-  bool IsEmpty() const { return m_rows.IsEmpty(); }
-  DGAction* GetByName(const std::string& name, bool exact) const { return m_rows.GetByName(name, exact); }
-  DGAction* GetByID(int id) const { return m_rows.GetByID(id); }
   bool IsNameExist(int index, const std::wstring& name) const;
-  int GetIndexByID(int id) const { return m_rows.GetIndexByID(id); }
   // IDs are never reallocated: nothing changes.
   bool ReallocID() { return false; }
 
@@ -84,6 +72,4 @@ class DGActionSheet {
   static constexpr const char* kPrefix = "A";
   static constexpr const char* kTempName = "ActTemp2BDB74D4";
   static constexpr const char* kReference = "Actions.";
-
-  DGSectionRows<DGAction> m_rows;
 };

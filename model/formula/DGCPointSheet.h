@@ -33,23 +33,12 @@ struct DGCPoint {
   FPoint Position;
 };
 
-class DGCPointSheet {
+class DGCPointSheet : public DGRowSection<DGCPoint> {
  public:
   DGCPointSheet() = default;
   DGCPointSheet(const DGCPointSheet&) = delete;
   DGCPointSheet& operator=(const DGCPointSheet&) = delete;
 
-  void SetMaster(DGItem* item) { m_rows.SetMaster(item); }
-  void BuildDependents() { m_rows.BuildDependents(); }
-  void ClearDependents(bool otherItemsOnly) { m_rows.ClearDependents(otherItemsOnly); }
-  void GetDepsToMe(std::vector<FValue*>& out) const { m_rows.GetDepsToMe(out); }
-  void Clear() { m_rows.Clear(); }
-  void EvaluateFormula() { m_rows.EvaluateFormula(); }
-  DGCPoint* GetAt(int index) const { return m_rows.GetAt(index); }
-  int GetCount() const { return m_rows.GetCount(); }
-  bool IsEmpty() const { return m_rows.IsEmpty(); }
-  DGCPoint* GetByName(const std::string& name, bool exact) const { return m_rows.GetByName(name, exact); }
-  DGCPoint* GetByID(int id) const { return m_rows.GetByID(id); }
   bool IsNameExist(int index, const std::wstring& name) const;
   // The index of the first row with the ID; 0 when none, as for the first
   // row (exporters rely on this answer).
@@ -73,6 +62,4 @@ class DGCPointSheet {
  private:
   static constexpr const char* kPrefix = "Pt";
   static constexpr const char* kReference = "CPoints.";
-
-  DGSectionRows<DGCPoint> m_rows;
 };

@@ -55,23 +55,12 @@ struct DGControl {
   std::wstring Prompt;
 };
 
-class DGControlSheet {
+class DGControlSheet : public DGRowSection<DGControl> {
  public:
   DGControlSheet() = default;
   DGControlSheet(const DGControlSheet&) = delete;
   DGControlSheet& operator=(const DGControlSheet&) = delete;
 
-  void SetMaster(DGItem* item) { m_rows.SetMaster(item); }
-  void BuildDependents() { m_rows.BuildDependents(); }
-  void ClearDependents(bool otherItemsOnly) { m_rows.ClearDependents(otherItemsOnly); }
-  void GetDepsToMe(std::vector<FValue*>& out) const { m_rows.GetDepsToMe(out); }
-  void Clear() { m_rows.Clear(); }
-  void EvaluateFormula() { m_rows.EvaluateFormula(); }
-  DGControl* GetAt(int index) const { return m_rows.GetAt(index); }
-  int GetCount() const { return m_rows.GetCount(); }
-  bool IsEmpty() const { return m_rows.IsEmpty(); }
-  DGControl* GetByName(const std::string& name, bool exact) const { return m_rows.GetByName(name, exact); }
-  DGControl* GetByID(int id) const { return m_rows.GetByID(id); }
   bool IsNameExist(int index, const std::wstring& name) const;
   int GetIndex(const DGControl* row) const { return m_rows.GetIndex(row); }
 
@@ -95,6 +84,4 @@ class DGControlSheet {
  private:
   static constexpr const char* kPrefix = "C";
   static constexpr const char* kReference = "Controls.";
-
-  DGSectionRows<DGControl> m_rows;
 };

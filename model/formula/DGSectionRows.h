@@ -133,6 +133,33 @@ class DGSectionRows {
   std::vector<Row*> m_rows;
 };
 
+// What every row section offers unchanged: binding, linking, evaluating and
+// finding its rows. A section derives from it and adds its own row
+// operations under its own names.
+template <class Row>
+class DGRowSection {
+ public:
+  DGRowSection() = default;
+  DGRowSection(const DGRowSection&) = delete;
+  DGRowSection& operator=(const DGRowSection&) = delete;
+
+  void SetMaster(DGItem* item) { m_rows.SetMaster(item); }
+  void BuildDependents() { m_rows.BuildDependents(); }
+  void ClearDependents(bool otherItemsOnly) { m_rows.ClearDependents(otherItemsOnly); }
+  void GetDepsToMe(std::vector<FValue*>& out) const { m_rows.GetDepsToMe(out); }
+  void Clear() { m_rows.Clear(); }
+  void EvaluateFormula() { m_rows.EvaluateFormula(); }
+  Row* GetAt(int index) const { return m_rows.GetAt(index); }
+  int GetCount() const { return m_rows.GetCount(); }
+  bool IsEmpty() const { return m_rows.IsEmpty(); }
+  Row* GetByName(const std::string& name, bool exact) const { return m_rows.GetByName(name, exact); }
+  Row* GetByID(int id) const { return m_rows.GetByID(id); }
+  int GetIndexByID(int id) const { return m_rows.GetIndexByID(id); }
+
+ protected:
+  DGSectionRows<Row> m_rows;
+};
+
 template <class Row>
 void DGSectionRows<Row>::GetDepsToMe(std::vector<FValue*>& out) const {
   for (Row* row : m_rows)

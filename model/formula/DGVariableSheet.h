@@ -31,21 +31,11 @@ struct DGVariable {
   FFloat D;
 };
 
-class DGVariableSheet {
+class DGVariableSheet : public DGRowSection<DGVariable> {
  public:
   DGVariableSheet() = default;
   DGVariableSheet(const DGVariableSheet&) = delete;
   DGVariableSheet& operator=(const DGVariableSheet&) = delete;
-
-  void SetMaster(DGItem* item) { m_rows.SetMaster(item); }
-  void BuildDependents() { m_rows.BuildDependents(); }
-  void ClearDependents(bool otherItemsOnly) { m_rows.ClearDependents(otherItemsOnly); }
-  void GetDepsToMe(std::vector<FValue*>& out) const { m_rows.GetDepsToMe(out); }
-  void Clear() { m_rows.Clear(); }
-  void EvaluateFormula() { m_rows.EvaluateFormula(); }
-  DGVariable* GetAt(int index) const { return m_rows.GetAt(index); }
-  int GetCount() const { return m_rows.GetCount(); }
-  bool IsEmpty() const { return m_rows.IsEmpty(); }
 
   void Assign(const DGVariableSheet& other);
   // Takes ownership and appends; nothing is renumbered.
@@ -67,6 +57,4 @@ class DGVariableSheet {
   // Renumbers the references to the row at `index` (0-based) to row `to`
   // (1-based) in the formulas of its direct dependents.
   void RenumberRow(int index, int to, std::vector<FValue*>& rewritten) const;
-
-  DGSectionRows<DGVariable> m_rows;
 };

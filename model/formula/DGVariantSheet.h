@@ -32,23 +32,12 @@ struct DGVariant {
   FVariant Value;
 };
 
-class DGVariantSheet {
+class DGVariantSheet : public DGRowSection<DGVariant> {
  public:
   DGVariantSheet() = default;
   DGVariantSheet(const DGVariantSheet&) = delete;
   DGVariantSheet& operator=(const DGVariantSheet&) = delete;
 
-  void SetMaster(DGItem* item) { m_rows.SetMaster(item); }
-  void BuildDependents() { m_rows.BuildDependents(); }
-  void ClearDependents(bool otherItemsOnly) { m_rows.ClearDependents(otherItemsOnly); }
-  void GetDepsToMe(std::vector<FValue*>& out) const { m_rows.GetDepsToMe(out); }
-  void Clear() { m_rows.Clear(); }
-  void EvaluateFormula() { m_rows.EvaluateFormula(); }
-  DGVariant* GetAt(int index) const { return m_rows.GetAt(index); }
-  int GetCount() const { return m_rows.GetCount(); }
-  bool IsEmpty() const { return m_rows.IsEmpty(); }
-  DGVariant* GetByName(const std::string& name, bool exact) const { return m_rows.GetByName(name, exact); }
-  DGVariant* GetByID(int id) const { return m_rows.GetByID(id); }
   bool IsNameExist(int index, const std::wstring& name) const;
   // IDs are never reallocated: nothing changes.
   bool ReallocID() { return false; }
@@ -72,6 +61,4 @@ class DGVariantSheet {
   static constexpr const char* kPrefix = "V";
   static constexpr const char* kTempName = "VarTemp2BDB74D4";
   static constexpr const char* kReference = "Var.";
-
-  DGSectionRows<DGVariant> m_rows;
 };
