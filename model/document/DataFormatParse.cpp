@@ -8,6 +8,7 @@
 #include "model/document/DataFormat.h"
 #include "model/document/DataFormatText.h"
 #include "model/document/OleDateTime.h"
+#include "model/formula/FormulaText.h"
 #include "platform/core/Numbers.h"
 
 using namespace DataFormatText;
@@ -342,15 +343,6 @@ double ReadTypedNumber(const std::wstring& text, const std::wstring& code, bool 
 
 // The ";"-separated items of a list: a leading ";" is skipped, empty inner
 // items are kept and so is the rest after the last ";" when not empty.
-std::vector<std::wstring> ListItems(const std::wstring& list) {
-  std::vector<std::wstring> items;
-  size_t start = !list.empty() && list[0] == L';' ? 1 : 0;
-  for (size_t at; (at = list.find(L';', start)) != std::wstring::npos; start = at + 1)
-    items.push_back(list.substr(start, at - start));
-  if (start < list.size()) items.push_back(list.substr(start));
-  return items;
-}
-
 }  // namespace
 
 bool DataFormat::NumberFromString(const std::wstring& text, const std::string& code, Data_Value_Type type,
@@ -410,15 +402,12 @@ bool DataFormat::StringFromString(const std::wstring& text, const std::wstring& 
   }
   if (type != Data_Value_Type::FixedList && type != Data_Value_Type::VariableList) return false;
   const std::wstring clean = WithoutQuotes(text);
-  const std::vector<std::wstring> items = ListItems(list);
-  for (const std::wstring& item : items) {
-    if (item == clean) {
-      result = clean;
-      return true;
-    }
+  if (_FLookUp(list, clean) > 0) {
+    result = clean;
+    return true;
   }
-  // Not an item: the list's last item stands in for it.
-  result = items.empty() ? std::wstring() : items.back();
+  // Not an item: position 0 lies outside the list, which gives its last item.
+  result = _FIndex(0, list);
   return false;
 }
 
