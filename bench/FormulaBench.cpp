@@ -2,6 +2,7 @@
 // speed on typical shape formulas bounds recalculation.
 #include <benchmark/benchmark.h>
 
+#include "model/core/DGItem.h"
 #include "model/formula/DGVurIzu.h"
 #include "model/formula/FormulaText.h"
 
@@ -23,6 +24,30 @@ BENCHMARK_CAPTURE(Interprete, MaxOfSum, "MAX(SUM(1, 2, 3), 5)");
 BENCHMARK_CAPTURE(Interprete, Guarded, "GUARD(ROUND(12.5*2)/4+COS(60))");
 BENCHMARK_CAPTURE(Interprete, TextJoin, "TSTR(2.5)+\" mm\"");
 BENCHMARK_CAPTURE(Interprete, Nested, "((((1+2)*3-4)/5)^2)");
+
+// Typical shape formulas that read the cells of their own item.
+class SizedItem : public DGItem {
+ public:
+  SizedItem() : DGItem(eObjShape) {
+    SetMaster();
+    m_width.SetResultFloat(40);
+    m_height.SetResultFloat(30);
+  }
+  DGObject* Clone(int /*flags*/) override { return new SizedItem; }
+};
+
+void InterpreteReference(benchmark::State& state, const char* formula) {
+  SizedItem item;
+  ExpVariant result;
+  for (auto _ : state) {
+    DGVurIzu::Interprete(formula, result, &item.GetEventDrop());
+    benchmark::DoNotOptimize(result);
+  }
+}
+
+BENCHMARK_CAPTURE(InterpreteReference, HalfWidth, "Width*0.5");
+BENCHMARK_CAPTURE(InterpreteReference, LargerSide, "IF(Height>Width) Height; ELSE Width;*0.25");
+BENCHMARK_CAPTURE(InterpreteReference, PinAndSize, "Width*0.5+LocPinX-GPinX/2");
 
 void TextIndex(benchmark::State& state) {
   const std::string list = "Rectangle;Ellipse;Triangle;Pentagon;Hexagon";

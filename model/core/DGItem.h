@@ -1,10 +1,58 @@
 #pragma once
 // The placed object of the document tree: pages, layers, shapes, groups,
-// connectors and every other drawable object. It adds to the tree node a
-// selection flag word and the cells of the shape sheet that position and
-// size it.
+// images, connectors and every other drawable object. It adds to the tree
+// node a selection flag word, a layer area mask, a format, two names, a
+// local transform with its outline box, the transform cells of the shape
+// sheet and every shape-sheet section, and an optional comment and
+// attachment. Its virtual operations are the interface that the rest of the
+// system calls; their order is fixed.
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <rapidxml/rapidxml.hpp>
+
+#include "model/core/DGMessageType.h"
 #include "model/core/DGObject.h"
+#include "model/core/eFlexoStyle.h"
+#include "model/document/DGAttachment.h"
+#include "model/document/DGComment.h"
+#include "model/document/sTextFinder.h"
+#include "model/formula/DGActionSheet.h"
+#include "model/formula/DGAlignmentSheet.h"
+#include "model/formula/DGCPointSheet.h"
+#include "model/formula/DGControlSheet.h"
+#include "model/formula/DGEventSheet.h"
+#include "model/formula/DGHyperLinkSheet.h"
+#include "model/formula/DGMiscSheet.h"
+#include "model/formula/DGPropertySheet.h"
+#include "model/formula/DGProtectionSheetU.h"
+#include "model/formula/DGTextSheet.h"
+#include "model/formula/DGVariableSheet.h"
+#include "model/formula/DGVariantSheet.h"
+#include "model/formula/FBool.h"
 #include "model/formula/FFloat.h"
+#include "model/formula/FPoint.h"
+#include "model/render/ShapeFormat.h"
+#include "platform/gdiplus/GdiplusTypes.h"
+#include "platform/gdiplus/GraphicsPath.h"
+#include "platform/gdiplus/Matrix.h"
+
+namespace Gdiplus {
+class Graphics;
+class Bitmap;
+}  // namespace Gdiplus
+
+class DGConnectTo;
+class ImageFormat;
+class TextFormat;
+class Theme;
+class ThemeColor;
+class ThemeEffect;
+class ThemeText;
+struct UndoItemData;
+class UndoItemReader;
 
 class DGItem : public DGObject {
  public:
@@ -12,22 +60,267 @@ class DGItem : public DGObject {
   static constexpr unsigned kSelCopying = 0x400;      // being copied to the clipboard
   static constexpr unsigned kSelHandled = 0x8000000;  // being changed or deleted by an edit
 
-  explicit DGItem(DGObject_Type type);
+  // Copy flags of Assign that the item reads.
+  static constexpr int kCopyMatrix = 0x40;          // the local matrix and the area mask
+  static constexpr int kCopyLeaveHierarchy = 0x400;  // the copy leaves any super/sub-shape tree
+  static constexpr int kCopyNoShapeData = 0x800;     // keep the own shape data
+  static constexpr int kCopyNoTexts = 0x1000;        // keep the own texts
+  static constexpr int kCopySelection = 0x2000;      // the area mask and the selection flags
 
+  // Snapshot kinds of GetUndoVals; any other kind is the full snapshot.
+  static constexpr int kUndoFull = 0;
+  static constexpr int kUndoLayout = 2;
+  static constexpr int kUndoHierarchy = 3;
+  static constexpr int kUndoOutline = 4;
+  static constexpr int kUndoLock = 5;
+
+  explicit DGItem(DGObject_Type type);
+  DGItem(const DGItem&) = delete;
+  DGItem& operator=(const DGItem&) = delete;
+
+  // --- DGObject's slots that the item takes over ---
   const DGItem* ObjToItem() const override { return this; }
   DGItem* ObjToItem() override { return this; }
+  // Copies another item's state by the copy flags; a source that is not an
+  // item changes nothing.
+  void Assign(const DGObject& other, int flags) override;
+  ~DGItem() override;
+  void SaveTo(rapidxml::xml_node<>* parent, unsigned flags) override;
+  // Binds and links the cells of a built page; files older than format 4
+  // rebuild the item's data instead.
+  void OnPostPageBuild(unsigned flags) override;
+  void OnPostBuild(const rapidxml::xml_node<>* element, unsigned flags) override;
+  void OnBuildChild(const rapidxml::xml_node<>* element, unsigned flags, int index) override;
+  void OnSetAttribute(int name, const char* value, unsigned flags) override;
+
+  // --- the item's own slots, in their fixed order ---
+  virtual void Draw(Gdiplus::Graphics& graphics, unsigned flags);
+  virtual void InitData(bool spawnPoints);
+  virtual void InitData(Gdiplus::RectF rect, bool spawnPoints, bool keepText);
+  virtual void GetPath(Gdiplus::GraphicsPath& path, bool global);
+  virtual void GetSelectedRectForTools(Gdiplus::GraphicsPath& path, float inflate);
+  // Appends the item itself; containers append their members.
+  virtual void GetObjectVector(std::vector<DGItem*>& items);
+  virtual void GetShapeByType(std::vector<DGItem*>& out, int type, int mode);
+  virtual void ReplaceTextStr(std::wstring find, std::wstring replace);
+  virtual void FindTextStr(std::wstring& text, std::vector<sTextFinder>& hits);
+
+ protected:
+  // Adds the number of items in the subtree, the item included.
+  virtual void GetSubItemsCount(int& count);
+
+ public:
+  virtual Gdiplus::PointF GetAutoCPoint(Gdiplus::RectF rect, Gdiplus::PointF from, Gdiplus::PointF to);
+  virtual void ApplyDefaultTheme();
+  virtual void ApplyTheme(const Theme& theme);
+  virtual void ApplyThemeColor(const ThemeColor& colors);
+  virtual void ApplyThemeEffect(const ThemeEffect& effect, const ThemeColor& colors);
+  virtual void ApplyThemeText(const ThemeText& text);
+  virtual ShapeFormat& GetFormat() { return m_format; }
+  virtual LineFormat& GetLineFormat() { return m_format.m_line; }
+  virtual Paint& GetFillFormat() { return m_format.m_fill; }
+  virtual EffectFormat& GetEffectFormat() { return m_format.m_effect; }
+  // Null: a plain item has no text format or picture of its own.
+  virtual TextFormat* GetTextFormat();
+  virtual ImageFormat* GetImageFormat();
+  virtual void SetFormat(const ShapeFormat& format, unsigned mask);
+  virtual void SetLineFormat(const LineFormat& format, unsigned mask);
+  virtual void SetFillFormat(const Paint& paint, unsigned mask);
+  virtual void SetEffectFormat(const EffectFormat& effect, unsigned mask);
+  virtual void SetTextFormat(const TextFormat& format, unsigned mask, bool preview);
+  virtual void SetImageFormat(const ImageFormat& format, Gdiplus::Bitmap* bitmap, unsigned mask);
+  virtual void GetModifySFormats(std::vector<ShapeFormat*>& formats, unsigned mask);
+  virtual void SetModifySFormats(std::vector<ShapeFormat*>& formats, unsigned mask, int& index);
+  virtual void GetModifyTFormats(std::vector<TextFormat*>& formats, std::vector<std::wstring>& rtfs, unsigned mask);
+  virtual void SetModifyTFormats(std::vector<TextFormat*>& formats, std::vector<std::wstring>& rtfs, unsigned mask,
+                                 int& index);
+  virtual void UpdateTextPreviewOutline();
+  virtual void Move(float dx, float dy, bool notify);
+  virtual void MoveForDisplay(float dx, float dy, bool outlineOnly);
+  virtual void MoveTo(Gdiplus::PointF point, bool notify);
+  virtual void FlipX();
+  virtual void FlipY();
+  virtual void Rotate(float angle);
+  virtual void RotateAt(float angle, Gdiplus::PointF center);
+  virtual void ScaleOffset(float dw, float dh, unsigned handle);
+  virtual void ScaleToSize(float width, float height, unsigned anchor);
+  virtual void ScaleToRatio(float rx, float ry, unsigned anchor);
+  virtual void Zoom3(float factor);
+  virtual Gdiplus::PointF GetTopLeftPt() const;
+  virtual void UpdateTransform();
+  virtual Gdiplus::RectF GetOutline() const { return m_outline; }
+  virtual Gdiplus::RectF GetOutline2(unsigned flags);
+  virtual void UpdateOutline(bool notify);
+  virtual void AddSelFlag(unsigned bits, bool children);
+  virtual void RemoveSelFlag(unsigned bits, bool children);
+  virtual void AddLvSelFlag(unsigned bits, bool children, bool parents);
+  virtual void RemoveLvSelFlag(unsigned bits, bool children);
+  // Evaluates the transform cells (not the trigger cell); formula errors
+  // leave each cell as its evaluation left it.
+  virtual void EvaluateTransFormula();
+  // Evaluates the data sections, the hide cells and the texts.
+  virtual void EvaluateDataFormula();
+  virtual void SetGlobalPin(Gdiplus::PointF point, bool fromPage);
+  virtual void SetSize(float width, float height, bool fromPage, bool notify);
+  virtual bool IsInSelectRect(Gdiplus::RectF rect, bool whole);
+  virtual bool IsPtOnObj(Gdiplus::PointF point, bool withText);
+  virtual void ProcessEvents(DGMessage_Type msg, int flags);
+
+ protected:
+  virtual void NotifyChildren(DGMessage_Type msg, int flags);
+
+ public:
+  // Binds every cell of the item, its sections and its child items to their
+  // item.
+  virtual void SetMaster();
+  // Builds the links of every cell, then of the child items.
+  virtual void BuildDependents();
+  // Drops the links of every cell on both sides, then of the child items.
+  virtual void ClearDependents();
+  // Appends the cells of items not being handled that depend on this
+  // item's cells (and, with withChildren, on its children's).
+  virtual void GetDepsToMe(std::vector<FValue*>& out, bool withChildren);
+  // Links the trigger cell to the cells that position the item (and to a
+  // group parent's trigger), and builds those cells' own links.
+  virtual void BuildXFormDeps();
+  virtual void VertexAt(Gdiplus::PointF point, DGConnectTo& out, float tolerance, int kind);
+  virtual bool GetObjectsAt(Gdiplus::PointF point, std::vector<DGItem*>& out);
+  virtual void SetLockFlag(unsigned word) { m_protection.SetLockFlag(word); }
+  virtual bool SaveToMetafile(std::wstring path, Gdiplus::SizeF size);
+  virtual bool SaveToMetafile(std::wstring path, float scaleX, float scaleY);
+  virtual void SaveToMMXml(rapidxml::xml_node<>* parent, std::string name);
+  virtual void RebuildData();
+  virtual DGMulSel* GetToggleCloud(bool create);
+  virtual Gdiplus::RectF SetLayoutMode(int layout, int mode);
+  virtual Gdiplus::RectF SetFlexoStyle(eFlexoStyle style);
+  // The cell's number within the item, -1 for a cell that is not the item's.
+  virtual int GetValueID(FValue* cell);
+  // The cell of a number, null when there is none.
+  virtual FValue* GetValueByID(int id);
+  // Writes a snapshot of the kind the record asks for; null does nothing.
+  virtual void GetUndoVals(UndoItemData* data);
+  // Puts a snapshot back from the three read positions and leaves them
+  // behind what it read.
+  virtual void SetUndoVals(UndoItemData* data, int& intPos, int& numPos, int& strPos, bool rebuild);
+  // Hands picture data between the tree and its backup, child by child.
+  virtual void GetUndoImage(DGItem* backup);
+
+  // --- non-virtual members ---
+  void SetUndoVals(UndoItemData* data, bool rebuild);
+  // Rebuilds only the trigger cell's links (the item entered or left a
+  // group).
+  void BuildXTrans();
+  // The cell that a reference text names, null when none.
+  FValue* GetValueByName(const std::string& name);
+  // Appends the direct dependents of the cell that belong to this item and
+  // are not in out yet.
+  void GetDepValues(FValue* cell, std::vector<FValue*>& out);
 
   unsigned GetSelFlag() const { return m_selFlag; }
   // True when any of the masked bits is set.
   bool IsSelFlag(unsigned mask) const { return (m_selFlag & mask) != 0; }
+  unsigned GetAreaMask() const { return m_areaMask; }
+  void SetAreaMask(unsigned mask) { m_areaMask = mask; }
+  unsigned GetLockFlag() const { return m_protection.GetLockFlag(); }
+  bool IsLockFlag(unsigned mask) const { return (GetLockFlag() & mask) != 0; }
+  bool IsConnector() const { return (GetObjectType() & eObjOneDimBit) != 0; }
 
+  std::wstring GetNameU() const;
+  const std::string& GetNameU8() const { return m_nameU; }
+  void SetNameU(const std::wstring& name);
+  void SetNameU8(const std::string& name) { m_nameU = name; }
+  std::wstring GetName() const;
+  const std::string& GetName8() const { return m_name; }
+  void SetName(const std::wstring& name);
+  void SetName8(const std::string& name) { m_name = name; }
+
+  const Gdiplus::Matrix& GetMatrix() const { return m_matrix; }
+  Gdiplus::Matrix& GetMatrix() { return m_matrix; }
+
+  FFloat& GetDGTrans() { return m_trans; }
   FFloat& GetDGWidth() { return m_width; }
   FFloat& GetDGHeight() { return m_height; }
+  FFloat& GetDGAngle() { return m_angle; }
+  FBool& GetDGFlipX() { return m_flipX; }
+  FBool& GetDGFlipY() { return m_flipY; }
+  FPoint& GetDGLocalPin() { return m_localPin; }
+  FPoint& GetDGParentPin() { return m_parentPin; }
+  FPoint& GetDGBeginPt() { return m_beginPt; }
+  FPoint& GetDGEndPt() { return m_endPt; }
+  FBool& GetDGBeginTag() { return m_beginTag; }
+  FBool& GetDGEndTag() { return m_endTag; }
   float GetWidth() const { return m_width.ResultFloat(); }
   float GetHeight() const { return m_height.ResultFloat(); }
+  bool IsFlipX() const { return m_flipX.ResultBool(); }
+  bool IsFlipY() const { return m_flipY.ResultBool(); }
+  // Guarded: a "GUARD" formula keeps the cell as it is.
+  void SetFlipX(bool flip) { m_flipX.SetResultBool(flip); }
+  void SetFlipY(bool flip) { m_flipY.SetResultBool(flip); }
+  bool ExistEventClick() const { return !m_eventSheet.EventClick.IsNoFormula(); }
+
+  DGAlignmentSheet& GetAlignSheet() { return m_alignSheet; }
+  DGCPointSheet& GetCPointsSheet() { return m_cpointSheet; }
+  DGControlSheet& GetControlSheet() { return m_controlSheet; }
+  DGVariableSheet& GetVariableSheet() { return m_variableSheet; }
+  DGActionSheet& GetActionSheet() { return m_actionSheet; }
+  DGVariantSheet& GetUserSheet() { return m_userSheet; }
+  DGProtectionSheetU& GetProtectionSheet() { return m_protection; }
+  DGMiscSheet& GetMiscSheet() { return m_miscSheet; }
+  DGEventSheet& GetEventSheet() { return m_eventSheet; }
+  FFloat& GetEventDrop() { return m_eventSheet.EventDrop; }
+  DGHyperLinkSheet& GetHyperLinkSheet() { return m_hyperLinkSheet; }
+  DGPropertySheet& GetPropertySheet() { return m_propertySheet; }
+  DGTextSheet& GetTextSheet() { return m_textSheet; }
+
+  DGComment* GetComment() const { return m_comment.get(); }
+  void SetComment(std::unique_ptr<DGComment> comment) { m_comment = std::move(comment); }
+  DGAttachment* GetAttachment() const { return m_attachment.get(); }
+  void SetAttachment(std::unique_ptr<DGAttachment> attachment) { m_attachment = std::move(attachment); }
 
  protected:
+  // True inside a group: the parent is an item other than a page or layer.
+  bool HasGroupParent() const;
+  // The cells with fixed value IDs 1 to 24, in the order of their IDs.
+  static constexpr int kFixedCellCount = 24;
+  std::array<FValue*, kFixedCellCount> FixedCells();
+  // Left, centre, right, top, middle, bottom.
+  std::array<FFloat*, 6> AlignCells();
+  // The item's part of the full snapshot, texts excluded.
+  void GetFullUndoVals(UndoItemData& data);
+  void SetFullUndoVals(UndoItemData& data, UndoItemReader& in);
+  void ReadOutline(UndoItemReader& in);
+
   unsigned m_selFlag = 0;
+  unsigned m_areaMask = 0;
+  ShapeFormat m_format;
+  std::string m_nameU;  // UTF-8
+  std::string m_name;   // UTF-8
+  Gdiplus::Matrix m_matrix;
+  Gdiplus::RectF m_outline;
+  FFloat m_trans;
   FFloat m_width;
   FFloat m_height;
+  FFloat m_angle;
+  FBool m_flipX;
+  FBool m_flipY;
+  FPoint m_localPin;
+  FPoint m_parentPin;
+  FPoint m_beginPt;
+  FPoint m_endPt;
+  FBool m_beginTag;
+  FBool m_endTag;
+  DGAlignmentSheet m_alignSheet;
+  DGCPointSheet m_cpointSheet;
+  DGControlSheet m_controlSheet;
+  DGVariableSheet m_variableSheet;
+  DGActionSheet m_actionSheet;
+  DGVariantSheet m_userSheet;
+  DGProtectionSheetU m_protection;
+  DGMiscSheet m_miscSheet;
+  DGEventSheet m_eventSheet;
+  DGHyperLinkSheet m_hyperLinkSheet;
+  DGPropertySheet m_propertySheet;
+  DGTextSheet m_textSheet;
+  std::unique_ptr<DGComment> m_comment;
+  std::unique_ptr<DGAttachment> m_attachment;
 };

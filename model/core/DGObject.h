@@ -93,8 +93,14 @@ class DGObject {
   virtual void AddRef() { ++m_refCount; }
   // Deletes the object when the count drops below 1.
   virtual void Release();
+  // Writing and the build callbacks of reading: the node kinds give them
+  // their bodies.
+  virtual void SaveTo(rapidxml::xml_node<>* /*parent*/, unsigned /*flags*/) {}
   virtual void OnPostPageBuild(unsigned /*flags*/) {}
   virtual void OnPreBuild(const rapidxml::xml_node<>* /*element*/, unsigned /*flags*/) {}
+  virtual void OnPostBuild(const rapidxml::xml_node<>* /*element*/, unsigned /*flags*/) {}
+  virtual void OnBuildChild(const rapidxml::xml_node<>* /*element*/, unsigned /*flags*/, int /*index*/) {}
+  virtual void OnSetAttribute(int /*name*/, const char* /*value*/, unsigned /*flags*/) {}
 
   bool operator!=(const DGObject& other) const { return !(*this == other); }
 

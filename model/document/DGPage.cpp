@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/QuarkManager.h"
+
 unsigned DGPage::currentMaxID = 100;
 
 DGPage::DGPage(DGDocument* document) : DGItem(eObjPage), m_document(document) { m_page = this; }
@@ -50,4 +52,9 @@ DGObject* DGPage::GetObjectByID(unsigned long id) const {
 
 void DGPage::AddConnect(const DGConnect& record) {
   if (std::find(m_connects.begin(), m_connects.end(), record) == m_connects.end()) m_connects.push_back(record);
+}
+
+std::string DGPage::GetPageUnitStr() const {
+  const char* name = QuarkManager::QuarkToStringF(m_pageUnit.ResultInt());
+  return name ? name : "";
 }

@@ -3,6 +3,7 @@
 // numeric ID from it, and the page keeps the map from ID to object in step
 // with its tree. A page's own page pointer points at the page itself.
 #include <map>
+#include <string>
 #include <vector>
 
 #include "model/core/DGItem.h"
@@ -35,6 +36,14 @@ class DGPage : public DGItem {
   void BindObjectToID(DGObject* object, unsigned long id);
   DGObject* GetObjectByID(unsigned long id) const;
 
+  // The page's own cells that formulas read as Page.HpScale and Page.Unit;
+  // the unit cell holds the number of a unit of the formula vocabulary.
+  FFloat& GetDGHpScale() { return m_hpScale; }
+  FFloat& GetDGPageUnit() { return m_pageUnit; }
+  float GetHpScale() const { return m_hpScale.ResultFloat(); }
+  // The unit's name ("mm", "in" ...); empty for a number that names none.
+  std::string GetPageUnitStr() const;
+
   // The glue records of the page, in insertion order.
   std::vector<DGConnect>& GetConnects() { return m_connects; }
   // Appends a copy unless an equal record is already there.
@@ -47,5 +56,7 @@ class DGPage : public DGItem {
   // Every object of the page that is bound under its ID; holds no reference.
   std::map<unsigned long, DGObject*> m_idMap;
   std::vector<DGConnect> m_connects;
+  FFloat m_hpScale;
+  FFloat m_pageUnit;
   DGDocument* m_document;
 };

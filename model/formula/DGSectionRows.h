@@ -155,6 +155,8 @@ class DGRowSection {
   Row* GetByName(const std::string& name, bool exact) const { return m_rows.GetByName(name, exact); }
   Row* GetByID(int id) const { return m_rows.GetByID(id); }
   int GetIndexByID(int id) const { return m_rows.GetIndexByID(id); }
+  typename std::vector<Row*>::const_iterator begin() const { return m_rows.begin(); }
+  typename std::vector<Row*>::const_iterator end() const { return m_rows.end(); }
 
  protected:
   DGSectionRows<Row> m_rows;

@@ -17,6 +17,10 @@
 #include "model/formula/ItpEntity.h"
 
 class FValue;
+class FFloat;
+class FBool;
+class FString;
+class FVariant;
 class DGItem;
 
 // The parts of a dotted name such as Parent.Controls.Row_1.X.
@@ -32,6 +36,17 @@ class DGVurIzu {
   // Rewrites the formula's names into canonical spelling for the item; 2 when
   // the interpreter is busy, else the code of the rewriting (1 on success).
   static int FormatFormula(std::string& formula, DGItem* item);
+
+  // Classifies one part of a name: its vocabulary code and the number glued
+  // to a numbered word (Shape12 gives Shape and 12); 0 for a null part.
+  static int HashName(const char* part, int& number);
+  // Appends the canonical spelling of every part, in order, looking row
+  // names up in the item's sections; appends nothing without an item.
+  static void NormalizeIdents(const std::vector<std::string>& parts, std::vector<std::string>& canonical,
+                              DGItem* item);
+  // The object ID of the first shape reference (Shape12.Width gives 12); 0
+  // when the text has none.
+  static int GetIDFromString(const std::string& text);
 
   static void SaveState();
   static void ResetState();
@@ -104,4 +119,15 @@ class DGVurIzu {
   static int Sym;
   static ExpVariant gresult;
   static std::vector<ItpEntity> vecExpStates;
+
+ private:
+  // The setters of the assigning functions, one per kind of cell: each
+  // stores the value as SETF, SETVAL or SETEXP asks (in check mode it only
+  // validates) and answers 1 or the failure code.
+  static unsigned SetFloatValue(FFloat* cell, const ExpVariant& value, bool asFormula, bool keepFormula);
+  static unsigned SetBoolValue(FBool* cell, const ExpVariant& value, bool asFormula, bool keepFormula);
+  static unsigned SetStringValue(FString* cell, const ExpVariant& value, bool asFormula, bool keepFormula);
+  static unsigned SetVariantValue(FVariant* cell, const ExpVariant& value, bool asFormula, bool keepFormula);
+  // Hands the value to the setter of the cell's kind.
+  static unsigned SetCellValue(FValue* cell, const ExpVariant& value, bool asFormula, bool keepFormula);
 };

@@ -1,0 +1,232 @@
+#include "model/geometry/DGPathSeg.h"
+
+#include <cmath>
+
+#include "model/formula/SectionXml.h"
+#include "model/geometry/DGPathSegList.h"
+#include "model/geometry/DGShape.h"
+#include "model/geometry/ItemFrame.h"
+#include "platform/core/Numbers.h"
+#include "platform/gdiplus/Matrix.h"
+
+using Gdiplus::PointF;
+
+namespace {
+
+// Page points this close to the local axes are taken as lying on them.
+constexpr float kAxisSnap = 0.01f;
+
+float SnapToAxis(float v) { return std::fabs(v) < kAxisSnap ? 0.0f : v; }
+
+}  // namespace
+
+DGPathSeg::DGPathSeg(DGPathSegType type, DGPathSegList* section, DGPathSegJointType joint)
+    : m_type(type), m_jointType(joint), m_parentList(section) {}
+
+DGPathSeg::DGPathSeg(const DGPathSeg& other)
+    : m_type(other.m_type),
+      m_jointType(other.m_jointType),
+      m_parentList(other.m_parentList),
+      m_endPt(other.m_endPt) {}
+
+DGPathSeg& DGPathSeg::operator=(const DGPathSeg& other) {
+  if (this == &other) return *this;
+  m_type = other.m_type;
+  m_jointType = other.m_jointType;
+  m_parentList = other.m_parentList;
+  m_endPt.X = other.m_endPt.X;
+  m_endPt.Y = other.m_endPt.Y;
+  return *this;
+}
+
+PointF DGPathSeg::GetEndPt(bool page) const { return GetPointValue(m_endPt, page); }
+
+void DGPathSeg::SetEndPt(PointF point, bool page) { SetPointValue(point, m_endPt, page); }
+
+PointF DGPathSeg::GetStartPt(bool page) const {
+  const DGPathSeg* previous = GetPrevSeg();
+  return previous ? previous->GetEndPt(page) : PointF();
+}
+
+void DGPathSeg::SetStartPt(PointF point, bool page) {
+  if (DGPathSeg* previous = GetPrevSeg()) previous->SetEndPt(point, page);
+}
+
+void DGPathSeg::InitRelativeData(bool page) { SetEndPt(m_endPt.ResultPointF(), page); }
+
+void DGPathSeg::UpdateToAbsValue() { m_endPt = GetEndPt(true); }
+
+void DGPathSeg::ClearSegmentData() { FreezePoint(m_endPt, GetEndPt(true)); }
+
+void DGPathSeg::Zoom3(float factor) {
+  for (FFloat* cell : {&m_endPt.X, &m_endPt.Y})
+    if (cell->IsNoFormula()) cell->SetFloatValue(cell->ResultFloat() * factor);
+}
+
+void DGPathSeg::EvaluateDataFormula() {
+  if (!m_parentList || !m_parentList->GetParent()) return;
+  m_endPt.Evaluate();
+}
+
+void DGPathSeg::SetMaster(DGItem* item) {
+  m_endPt.X.SetMaster(item);
+  m_endPt.Y.SetMaster(item);
+}
+
+void DGPathSeg::BuildDependents() {
+  m_endPt.X.BuildDependents();
+  m_endPt.Y.BuildDependents();
+}
+
+void DGPathSeg::ClearDeps(bool otherItemsOnly) {
+  m_endPt.X.ClearRelations(otherItemsOnly);
+  m_endPt.Y.ClearRelations(otherItemsOnly);
+}
+
+void DGPathSeg::GetAllDependents2(std::vector<FValue*>& out) {
+  m_endPt.X.GetAllDependents2(out);
+  m_endPt.Y.GetAllDependents2(out);
+}
+
+void DGPathSeg::GetValues(std::vector<FValue*>& out) {
+  out.push_back(&m_endPt.X);
+  out.push_back(&m_endPt.Y);
+}
+
+DGPathSeg* DGPathSeg::GetPrevSeg() const { return m_parentList ? m_parentList->GetPrevSeg(this) : nullptr; }
+
+DGPathSeg* DGPathSeg::GetNextSeg() const { return m_parentList ? m_parentList->GetNextSeg(this) : nullptr; }
+
+bool DGPathSeg::IsLastSeg() const { return m_parentList && m_parentList->GetTail() == this; }
+
+wchar_t DGPathSeg::GetTypeAsLetter() const {
+  switch (m_type) {
+    case ePathSegClosePath: return L'z';
+    case ePathSegMoveTo: return L'M';
+    case ePathSegLineTo: return L'L';
+    case ePathSegCurveTo: return L'C';
+    default: return 0;
+  }
+}
+
+float DGPathSeg::RoundHalfAway(float value) {
+  return value >= 0 ? std::floor(value + 0.5f) : std::ceil(value - 0.5f);
+}
+
+std::string DGPathSeg::PathNumber(float value, bool rounded) {
+  return Platform::FormatFixed(rounded ? RoundHalfAway(value) : value, 2);
+}
+
+DGShape* DGPathSeg::LiveShape() const {
+  DGShape* shape = m_parentList ? m_parentList->GetParent() : nullptr;
+  return shape && !shape->IsSelFlag(DGShape::kSelFrozen) ? shape : nullptr;
+}
+
+PointF DGPathSeg::GetPointValue(const FPoint& cells, bool page) const {
+  PointF point = cells.ResultPointF();
+  DGShape* shape = page ? LiveShape() : nullptr;
+  if (shape) {
+    Gdiplus::Matrix matrix;
+    ItemFrame::GlobalTransform(*shape, matrix);
+    matrix.TransformPoints(&point);
+  }
+  return point;
+}
+
+void DGPathSeg::StoreRelative(FFloat& cell, float value, float size, bool byWidth) {
+  if (cell.IsGuard()) return;
+  if (size > 1) {
+    if (byWidth)
+      cell.SetWidthFormula(value / size, false);
+    else
+      cell.SetHeightFormula(value / size, false);
+  } else {
+    cell.SetResultFloat(cell.ResultFloat());
+  }
+}
+
+void DGPathSeg::Relink(FFloat& cell) {
+  cell.ClearPresRelation();
+  cell.BuildDependents();
+}
+
+void DGPathSeg::SetPointValue(PointF point, FPoint& cells, bool page) {
+  if (DGShape* shape = LiveShape()) {
+    if (page) {
+      ItemFrame::ToLocal(*shape, point);
+      point = PointF(SnapToAxis(point.X), SnapToAxis(point.Y));
+    }
+    cells = point;
+    StoreRelative(cells.X, point.X, shape->GetWidth(), true);
+    StoreRelative(cells.Y, point.Y, shape->GetHeight(), false);
+    cells.X.SetMaster(shape);
+    cells.Y.SetMaster(shape);
+  } else {
+    cells.X.SetResultFloat(point.X);
+    cells.Y.SetResultFloat(point.Y);
+  }
+  Relink(cells.X);
+  Relink(cells.Y);
+}
+
+void DGPathSeg::SetValueFormula(float value, FFloat& cell, bool byWidth, bool page) {
+  if (DGShape* shape = LiveShape()) {
+    if (page) {
+      PointF local(value, 0);
+      ItemFrame::ToLocal(*shape, local);
+      value = local.X;
+    }
+    cell = value;
+    StoreRelative(cell, value, byWidth ? shape->GetWidth() : shape->GetHeight(), byWidth);
+    cell.SetMaster(shape);
+  } else {
+    cell.SetResultFloat(value);
+  }
+  Relink(cell);
+}
+
+void DGPathSeg::FreezePoint(FPoint& cells, PointF pagePoint) {
+  cells = pagePoint;
+  FreezeCell(cells.X);
+  FreezeCell(cells.Y);
+}
+
+void DGPathSeg::FreezeCell(FValue& cell) {
+  cell.ClearFormula();
+  cell.ClearRelations(false);
+  cell.SetMaster(nullptr);
+}
+
+void DGPathSeg::AddJointType(xml_node* element) const {
+  SectionXml::AddAttribute(element, "JointType", std::to_string(static_cast<int>(m_jointType)));
+}
+
+void DGPathSeg::ParseJointType(const xml_node& element) {
+  const std::string_view text = SectionXml::AttributeText(element, "JointType");
+  if (!text.empty()) m_jointType = static_cast<DGPathSegJointType>(SectionXml::ToInt(text));
+}
+
+void DGPathSeg::ParseCell(const xml_node& element, const char* name, FValue& cell) {
+  if (const xml_node* child = element.first_node(name)) cell.Parse(child);
+}
+
+DGPathSeg::xml_node* DGPathSeg::SaveEndPoint(xml_node* node, const char* name, unsigned flags) {
+  xml_node* element = SectionXml::AppendElement(node, name);
+  if (!element) return nullptr;
+  m_endPt.X.SaveTo(element, "X", flags);
+  m_endPt.Y.SaveTo(element, "Y", flags);
+  AddJointType(element);
+  return element;
+}
+
+bool DGPathSeg::ParseEndPoint(const xml_node* element) {
+  if (!element) return true;
+  ParseJointType(*element);
+  ParseCell(*element, "X", m_endPt.X);
+  ParseCell(*element, "Y", m_endPt.Y);
+  return true;
+}
+
+std::string DGPathSeg::PointText(PointF point, bool rounded) {
+  return PathNumber(point.X, rounded) + "," + PathNumber(point.Y, rounded);
+}

@@ -1,0 +1,142 @@
+#include "model/geometry/DGPathSegArcTo2.h"
+
+#include <cmath>
+
+#include "model/geometry/PathSegCells.h"
+#include "platform/gdiplus/GraphicsPath.h"
+
+using Gdiplus::PointF;
+
+namespace {
+
+// Pi as single precision holds it, the constant of the end-point angle.
+constexpr float kPi = 3.1415925f;
+constexpr float kMinYRadius = 0.00001f;
+
+// The angle within -180 to 180 degrees, as radians.
+float NormalisedRadians(float degrees) {
+  if (degrees > 360 || degrees < -360) degrees -= 360 * std::trunc(degrees / 360);
+  if (degrees < -180) degrees += 360;
+  if (degrees > 180) degrees -= 360;
+  return degrees * kPi / 180;
+}
+
+}  // namespace
+
+DGPathSegArcTo2::DGPathSegArcTo2(PointF centre, float xRadius, float yRadius, float startAngle, float sweep,
+                                 DGPathSegList* section, DGPathSegJointType joint)
+    : DGPathSeg(ePathSegArcTo2, section, joint) {
+  SetEndPt(centre, true);
+  SetValueFormula(xRadius, m_xRadius, true, true);
+  SetValueFormula(yRadius, m_yRadius, false, true);
+  m_startAngle = startAngle;
+  m_sweep = sweep;
+}
+
+DGPathSegArcTo2::DGPathSegArcTo2(const FPoint& centre, const FFloat& xRadius, const FFloat& yRadius,
+                                 const FFloat& startAngle, const FFloat& sweep, DGPathSegList* section,
+                                 DGPathSegJointType joint)
+    : DGPathSeg(ePathSegArcTo2, section, joint),
+      m_xRadius(xRadius),
+      m_yRadius(yRadius),
+      m_startAngle(startAngle),
+      m_sweep(sweep) {
+  m_endPt.X = centre.X;
+  m_endPt.Y = centre.Y;
+}
+
+PointF DGPathSegArcTo2::GetEndPt(bool page) const {
+  const float phi = NormalisedRadians(m_startAngle.ResultFloat() + m_sweep.ResultFloat());
+  if (m_yRadius.ResultFloat() < kMinYRadius) m_yRadius = kMinYRadius;
+  const float rx = m_xRadius.ResultFloat();
+  const float ry = m_yRadius.ResultFloat();
+  float t = float(std::atan(std::tan(double(phi)) * rx / ry));
+  if (phi < 0 && t > 0)
+    t -= kPi;
+  else if (phi > 0 && t < 0)
+    t += kPi;
+  const PointF centre = m_endPt.ResultPointF();
+  FPoint end;
+  end.SetResultPointF(PointF(centre.X + float(std::cos(double(t))) * rx, centre.Y + float(std::sin(double(t))) * ry));
+  return GetPointValue(end, page);
+}
+
+void DGPathSegArcTo2::AddArc(Gdiplus::GraphicsPath& path, PointF centre) const {
+  const float rx = m_xRadius.ResultFloat();
+  const float ry = m_yRadius.ResultFloat();
+  path.AddArc(centre.X - rx, centre.Y - ry, 2 * rx, 2 * ry, m_startAngle.ResultFloat(), m_sweep.ResultFloat());
+}
+
+void DGPathSegArcTo2::AddToPath(Gdiplus::GraphicsPath& path, const Gdiplus::Matrix* matrix) const {
+  if (!matrix) {
+    AddArc(path, m_endPt.ResultPointF());
+    return;
+  }
+  Gdiplus::GraphicsPath piece;
+  AddArc(piece, m_endPt.ResultPointF());
+  piece.Transform(matrix);
+  path.AddPath(&piece, true);
+}
+
+void DGPathSegArcTo2::GetLocalSegPath(Gdiplus::GraphicsPath& path, bool page) const {
+  path.Reset();
+  AddArc(path, GetPointValue(m_endPt, page));
+}
+
+void DGPathSegArcTo2::UpdateToAbsValue() { m_endPt = GetPointValue(m_endPt, true); }
+
+void DGPathSegArcTo2::ClearSegmentData() { FreezePoint(m_endPt, GetPointValue(m_endPt, true)); }
+
+void DGPathSegArcTo2::EvaluateDataFormula() { PathSegCells::EvaluateInShape(m_parentList, Cells()); }
+
+void DGPathSegArcTo2::SaveTo(xml_node* node, unsigned flags) {
+  xml_node* element = SaveEndPoint(node, "EllipseArcTo2", flags);
+  if (!element) return;
+  m_xRadius.SaveTo(element, "A", flags);
+  m_yRadius.SaveTo(element, "B", flags);
+  m_startAngle.SaveTo(element, "C", flags);
+  m_sweep.SaveTo(element, "D", flags);
+}
+
+bool DGPathSegArcTo2::Parse(const xml_node* element) {
+  ParseEndPoint(element);
+  if (!element) return true;
+  ParseCell(*element, "A", m_xRadius);
+  ParseCell(*element, "B", m_yRadius);
+  ParseCell(*element, "C", m_startAngle);
+  ParseCell(*element, "D", m_sweep);
+  return true;
+}
+
+DGPathSeg* DGPathSegArcTo2::FromXml(DGPathSegList* section, const xml_node& element) {
+  auto* segment = new DGPathSegArcTo2(FPoint(), FFloat(), FFloat(), FFloat(), FFloat(), section, eJointCorner);
+  segment->Parse(&element);
+  return segment;
+}
+
+std::string DGPathSegArcTo2::ToPathString(bool /*rounded*/) const {
+  const float sweep = m_sweep.ResultFloat();
+  const char* large = std::fabs(sweep) > 180 ? "1" : "0";
+  const char* positive = sweep > 0 ? "1" : "0";
+  return "A" + PathNumber(m_xRadius.ResultFloat(), false) + " " + PathNumber(m_yRadius.ResultFloat(), false) + " " +
+         PathNumber(0, false) + " " + large + " " + positive + " " + PointText(GetEndPt(false), false);
+}
+
+DGPathSeg* DGPathSegArcTo2::Clone(bool page) const {
+  if (page)
+    return new DGPathSegArcTo2(GetPointValue(m_endPt, true), m_xRadius.ResultFloat(), m_yRadius.ResultFloat(),
+                               m_startAngle.ResultFloat(), m_sweep.ResultFloat(), nullptr, m_jointType);
+  return new DGPathSegArcTo2(m_endPt, m_xRadius, m_yRadius, m_startAngle, m_sweep, nullptr, m_jointType);
+}
+
+void DGPathSegArcTo2::SetMaster(DGItem* item) { PathSegCells::SetMaster(Cells(), item); }
+
+void DGPathSegArcTo2::BuildDependents() { PathSegCells::BuildDependents(Cells()); }
+
+void DGPathSegArcTo2::ClearDeps(bool otherItemsOnly) { PathSegCells::ClearRelations(Cells(), otherItemsOnly); }
+
+void DGPathSegArcTo2::GetAllDependents2(std::vector<FValue*>& out) {
+  PathSegCells::GetAllDependents2(Cells(), out);
+}
+
+void DGPathSegArcTo2::GetValues(std::vector<FValue*>& out) { PathSegCells::Append(Cells(), out); }

@@ -1,0 +1,104 @@
+#include "model/geometry/DGPathSegCurveTo.h"
+
+#include "model/geometry/PathSegCells.h"
+#include "platform/gdiplus/GraphicsPath.h"
+
+using Gdiplus::PointF;
+
+DGPathSegCurveTo::DGPathSegCurveTo(PointF control1, PointF control2, PointF end, DGPathSegList* section,
+                                   DGPathSegJointType joint)
+    : DGPathSeg(ePathSegCurveTo, section, joint) {
+  SetPointValue(control1, m_ctrlPt1, true);
+  SetPointValue(control2, m_ctrlPt2, true);
+  SetEndPt(end, true);
+}
+
+DGPathSegCurveTo::DGPathSegCurveTo(const FPoint& control1, const FPoint& control2, const FPoint& end,
+                                   DGPathSegList* section, DGPathSegJointType joint)
+    : DGPathSeg(ePathSegCurveTo, section, joint), m_ctrlPt1(control1), m_ctrlPt2(control2) {
+  m_endPt.X = end.X;
+  m_endPt.Y = end.Y;
+}
+
+void DGPathSegCurveTo::GetLocalSegPath(Gdiplus::GraphicsPath& path, bool page) const {
+  path.Reset();
+  path.AddBezier(GetStartPt(page), GetFirstCtrlPt(page), GetSecondCtrlPt(page), GetEndPt(page));
+}
+
+void DGPathSegCurveTo::InitRelativeData(bool page) {
+  SetPointValue(m_ctrlPt1.ResultPointF(), m_ctrlPt1, page);
+  SetPointValue(m_ctrlPt2.ResultPointF(), m_ctrlPt2, page);
+  SetEndPt(m_endPt.ResultPointF(), page);
+}
+
+void DGPathSegCurveTo::UpdateToAbsValue() {
+  m_ctrlPt1 = GetFirstCtrlPt(true);
+  m_ctrlPt2 = GetSecondCtrlPt(true);
+  DGPathSeg::UpdateToAbsValue();
+}
+
+void DGPathSegCurveTo::ClearSegmentData() {
+  DGPathSeg::ClearSegmentData();
+  FreezePoint(m_ctrlPt1, GetFirstCtrlPt(true));
+  FreezePoint(m_ctrlPt2, GetSecondCtrlPt(true));
+}
+
+void DGPathSegCurveTo::Zoom3(float factor) {
+  DGPathSeg::Zoom3(factor);
+  PathSegCells::ZoomPoint(m_ctrlPt1, factor);
+  PathSegCells::ZoomPoint(m_ctrlPt2, factor);
+}
+
+void DGPathSegCurveTo::EvaluateDataFormula() {
+  PathSegCells::EvaluateInShape(m_parentList,
+                                std::array<FValue*, 6>{&m_ctrlPt1.X, &m_ctrlPt1.Y, &m_ctrlPt2.X, &m_ctrlPt2.Y,
+                                                       &m_endPt.X, &m_endPt.Y});
+}
+
+void DGPathSegCurveTo::SaveTo(xml_node* node, unsigned flags) {
+  xml_node* element = SaveEndPoint(node, "CurveTo", flags);
+  if (!element) return;
+  m_ctrlPt1.X.SaveTo(element, "A", flags);
+  m_ctrlPt1.Y.SaveTo(element, "B", flags);
+  m_ctrlPt2.X.SaveTo(element, "C", flags);
+  m_ctrlPt2.Y.SaveTo(element, "D", flags);
+}
+
+bool DGPathSegCurveTo::Parse(const xml_node* element) {
+  ParseEndPoint(element);
+  if (!element) return true;
+  ParseCell(*element, "A", m_ctrlPt1.X);
+  ParseCell(*element, "B", m_ctrlPt1.Y);
+  ParseCell(*element, "C", m_ctrlPt2.X);
+  ParseCell(*element, "D", m_ctrlPt2.Y);
+  return true;
+}
+
+DGPathSeg* DGPathSegCurveTo::FromXml(DGPathSegList* section, const xml_node& element) {
+  auto* segment = new DGPathSegCurveTo(FPoint(), FPoint(), FPoint(), section, eJointCorner);
+  segment->Parse(&element);
+  return segment;
+}
+
+std::string DGPathSegCurveTo::ToPathString(bool rounded) const {
+  return "C" + PointText(m_ctrlPt1.ResultPointF(), rounded) + " " + PointText(m_ctrlPt2.ResultPointF(), rounded) +
+         " " + PointText(m_endPt.ResultPointF(), rounded);
+}
+
+DGPathSeg* DGPathSegCurveTo::Clone(bool page) const {
+  if (page)
+    return new DGPathSegCurveTo(GetFirstCtrlPt(true), GetSecondCtrlPt(true), GetEndPt(true), nullptr, m_jointType);
+  return new DGPathSegCurveTo(m_ctrlPt1, m_ctrlPt2, m_endPt, nullptr, m_jointType);
+}
+
+void DGPathSegCurveTo::SetMaster(DGItem* item) { PathSegCells::SetMaster(Cells(), item); }
+
+void DGPathSegCurveTo::BuildDependents() { PathSegCells::BuildDependents(Cells()); }
+
+void DGPathSegCurveTo::ClearDeps(bool otherItemsOnly) { PathSegCells::ClearRelations(Cells(), otherItemsOnly); }
+
+void DGPathSegCurveTo::GetAllDependents2(std::vector<FValue*>& out) {
+  PathSegCells::GetAllDependents2(Cells(), out);
+}
+
+void DGPathSegCurveTo::GetValues(std::vector<FValue*>& out) { PathSegCells::Append(Cells(), out); }

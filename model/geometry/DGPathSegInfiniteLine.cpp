@@ -1,0 +1,92 @@
+#include "model/geometry/DGPathSegInfiniteLine.h"
+
+#include "model/formula/SectionXml.h"
+#include "model/geometry/PathSegCells.h"
+#include "platform/gdiplus/GraphicsPath.h"
+
+using Gdiplus::PointF;
+
+DGPathSegInfiniteLine::DGPathSegInfiniteLine(PointF first, PointF second, DGPathSegList* section)
+    : DGPathSeg(ePathSegInfiniteLine, section, eJointCorner) {
+  SetStartPt(first, true);
+  SetEndPt(second, true);
+}
+
+DGPathSegInfiniteLine::DGPathSegInfiniteLine(const FPoint& first, const FPoint& second, DGPathSegList* section)
+    : DGPathSeg(ePathSegInfiniteLine, section, eJointCorner), m_startPt(first) {
+  m_endPt.X = second.X;
+  m_endPt.Y = second.Y;
+}
+
+void DGPathSegInfiniteLine::GetLocalSegPath(Gdiplus::GraphicsPath& path, bool page) const {
+  path.Reset();
+  path.AddLine(GetStartPt(page), GetEndPt(page));
+}
+
+void DGPathSegInfiniteLine::InitRelativeData(bool page) {
+  SetStartPt(m_startPt.ResultPointF(), page);
+  SetEndPt(m_endPt.ResultPointF(), page);
+}
+
+void DGPathSegInfiniteLine::UpdateToAbsValue() {
+  m_startPt = GetStartPt(true);
+  DGPathSeg::UpdateToAbsValue();
+}
+
+void DGPathSegInfiniteLine::ClearSegmentData() {
+  DGPathSeg::ClearSegmentData();
+  FreezePoint(m_startPt, GetStartPt(true));
+}
+
+void DGPathSegInfiniteLine::EvaluateDataFormula() { PathSegCells::EvaluateInShape(m_parentList, GraphCells()); }
+
+void DGPathSegInfiniteLine::SaveTo(xml_node* node, unsigned flags) {
+  xml_node* element = SectionXml::AppendElement(node, "InfiniteLine");
+  if (!element) return;
+  m_startPt.X.SaveTo(element, "X", flags);
+  m_startPt.Y.SaveTo(element, "Y", flags);
+  m_endPt.X.SaveTo(element, "A", flags);
+  m_endPt.Y.SaveTo(element, "B", flags);
+  AddJointType(element);
+}
+
+bool DGPathSegInfiniteLine::Parse(const xml_node* element) {
+  if (!element) return true;
+  ParseJointType(*element);
+  ParseCell(*element, "X", m_startPt.X);
+  ParseCell(*element, "Y", m_startPt.Y);
+  ParseCell(*element, "A", m_endPt.X);
+  ParseCell(*element, "B", m_endPt.Y);
+  return true;
+}
+
+DGPathSeg* DGPathSegInfiniteLine::FromXml(DGPathSegList* section, const xml_node& element) {
+  auto* segment = new DGPathSegInfiniteLine(FPoint(), FPoint(), section);
+  segment->Parse(&element);
+  return segment;
+}
+
+std::string DGPathSegInfiniteLine::ToPathString(bool rounded) const {
+  return "M" + PointText(m_startPt.ResultPointF(), rounded) + "L" + PointText(m_endPt.ResultPointF(), rounded);
+}
+
+DGPathSeg* DGPathSegInfiniteLine::Clone(bool page) const {
+  if (page) return new DGPathSegInfiniteLine(GetStartPt(true), GetEndPt(true), nullptr);
+  return new DGPathSegInfiniteLine(m_startPt, m_endPt, nullptr);
+}
+
+void DGPathSegInfiniteLine::SetMaster(DGItem* item) { PathSegCells::SetMaster(GraphCells(), item); }
+
+void DGPathSegInfiniteLine::BuildDependents() { PathSegCells::BuildDependents(GraphCells()); }
+
+void DGPathSegInfiniteLine::ClearDeps(bool otherItemsOnly) {
+  PathSegCells::ClearRelations(GraphCells(), otherItemsOnly);
+}
+
+void DGPathSegInfiniteLine::GetAllDependents2(std::vector<FValue*>& out) {
+  PathSegCells::GetAllDependents2(GraphCells(), out);
+}
+
+void DGPathSegInfiniteLine::GetValues(std::vector<FValue*>& out) {
+  PathSegCells::Append(std::array<FValue*, 4>{&m_endPt.X, &m_endPt.Y, &m_startPt.X, &m_startPt.Y}, out);
+}

@@ -1,0 +1,145 @@
+#include "model/geometry/DGPathSegList.h"
+
+#include <algorithm>
+
+#include "model/geometry/DGPathSeg.h"
+#include "model/geometry/DGShape.h"
+
+DGPathSegList::DGPathSegList(DGShape* owner) : m_owner(owner) {
+  m_noFill.SetResultBool(true);
+  m_noSnap.SetResultBool(true);
+}
+
+DGPathSegList::DGPathSegList(const DGPathSegList& other) : m_owner(nullptr) {
+  CopyFlags(other);
+  CloneSegments(other);
+}
+
+DGPathSegList& DGPathSegList::operator=(const DGPathSegList& other) {
+  if (this == &other) return *this;
+  RemoveAll(true);
+  CopyFlags(other);
+  m_owner = other.m_owner;
+  CloneSegments(other);
+  SetMaster(m_owner);
+  return *this;
+}
+
+DGPathSegList::~DGPathSegList() { Clear(); }
+
+void DGPathSegList::CopyFlags(const DGPathSegList& other) {
+  m_closed = other.m_closed;
+  m_noFill = other.m_noFill;
+  m_noLine = other.m_noLine;
+  m_noShow = other.m_noShow;
+  m_noSnap = other.m_noSnap;
+}
+
+void DGPathSegList::CloneSegments(const DGPathSegList& other) {
+  m_segments.reserve(m_segments.size() + other.m_segments.size());
+  for (const DGPathSeg* segment : other.m_segments) {
+    if (!segment) continue;
+    DGPathSeg* copy = segment->Clone(false);
+    copy->SetParentList(this);
+    m_segments.push_back(copy);
+  }
+}
+
+void DGPathSegList::Clear() {
+  RemoveAll(true);
+  SetGeometryNoFill(true);
+  SetGeometryNoLine(false);
+  SetGeometryNoShow(false);
+  SetGeometryClosed(false);
+  SetGeometryNoSnap(true);
+}
+
+DGPathSeg* DGPathSegList::GetPathSegAt(int index) const {
+  return index >= 0 && index < GetCount() ? m_segments[static_cast<size_t>(index)] : nullptr;
+}
+
+int DGPathSegList::GetPathSegIndex(const DGPathSeg* segment) const { return segment ? Find(segment, 0) : -1; }
+
+int DGPathSegList::Find(const DGPathSeg* segment, int start) const {
+  if (start < 0 || start >= GetCount()) return -1;
+  const auto found = std::find(m_segments.begin() + start, m_segments.end(), segment);
+  return found == m_segments.end() ? -1 : static_cast<int>(found - m_segments.begin());
+}
+
+DGPathSeg* DGPathSegList::GetNextSeg(const DGPathSeg* segment) const {
+  const int index = Find(segment, 0);
+  const int next = index < 0 ? GetCount() + 1 : index + 1;
+  if (next < GetCount()) return m_segments[static_cast<size_t>(next)];
+  return IsGeometryClosed() ? GetHead() : nullptr;
+}
+
+DGPathSeg* DGPathSegList::GetPrevSeg(const DGPathSeg* segment) const {
+  const auto found = std::find(m_segments.rbegin(), m_segments.rend(), segment);
+  const int index = found == m_segments.rend() ? -1 : static_cast<int>(m_segments.rend() - found) - 1;
+  if (index > 0) return m_segments[static_cast<size_t>(index - 1)];
+  return IsGeometryClosed() ? GetTail() : nullptr;
+}
+
+void DGPathSegList::AddTail(DGPathSeg* segment) {
+  if (!segment) return;
+  m_segments.push_back(segment);
+  segment->SetParentList(this);
+  segment->SetMaster(m_owner);
+  segment->BuildDependents();
+}
+
+void DGPathSegList::RemoveAll(bool deleteSegments) {
+  if (deleteSegments) {
+    for (DGPathSeg* segment : m_segments) {
+      if (!segment) continue;
+      segment->ClearDeps(false);
+      delete segment;
+    }
+  }
+  m_segments.clear();
+}
+
+void DGPathSegList::InitRelativeData(bool page) {
+  for (DGPathSeg* segment : m_segments) segment->InitRelativeData(page);
+}
+
+void DGPathSegList::UpdateToAbsValue() {
+  for (DGPathSeg* segment : m_segments) segment->UpdateToAbsValue();
+}
+
+void DGPathSegList::ClearSegmentsData() {
+  for (DGPathSeg* segment : m_segments) segment->ClearSegmentData();
+}
+
+void DGPathSegList::Zoom3(float factor) {
+  for (DGPathSeg* segment : m_segments) segment->Zoom3(factor);
+}
+
+void DGPathSegList::SetMaster(DGItem* item) {
+  for (FBool* flag : {&m_closed, &m_noFill, &m_noLine, &m_noShow, &m_noSnap}) flag->SetMaster(item);
+  for (DGPathSeg* segment : m_segments) segment->SetMaster(item);
+}
+
+void DGPathSegList::BuildDependents() {
+  for (FBool* flag : {&m_noShow, &m_noLine, &m_noFill, &m_closed, &m_noSnap}) flag->BuildDependents();
+  for (DGPathSeg* segment : m_segments) segment->BuildDependents();
+}
+
+void DGPathSegList::ClearDependents(bool otherItemsOnly) {
+  for (FBool* flag : {&m_noShow, &m_noLine, &m_noFill, &m_closed, &m_noSnap}) flag->ClearRelations(otherItemsOnly);
+  for (DGPathSeg* segment : m_segments) segment->ClearDeps(otherItemsOnly);
+}
+
+void DGPathSegList::EvaluateDataFormula() {
+  for (FBool* flag : {&m_noShow, &m_noLine, &m_noFill, &m_closed, &m_noSnap}) flag->Evaluate();
+  for (DGPathSeg* segment : m_segments) segment->EvaluateDataFormula();
+}
+
+void DGPathSegList::GetAllDependents2(std::vector<FValue*>& out) {
+  for (DGPathSeg* segment : m_segments) segment->GetAllDependents2(out);
+}
+
+void DGPathSegList::GetValues(std::vector<FValue*>& out) {
+  for (DGPathSeg* segment : m_segments)
+    if (segment) segment->GetValues(out);
+}

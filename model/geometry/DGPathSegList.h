@@ -1,0 +1,172 @@
+#pragma once
+// One geometry section of a shape: an ordered list of path segments that the
+// section owns, and five boolean cells that say whether it is closed, filled,
+// stroked, shown and snapped to. The section turns its segments into path
+// figures, builds segments from page points, numbers its cells for undo and
+// the operation assistant, and relays the formula-graph operations to every
+// segment.
+#include <string>
+#include <vector>
+
+#include <rapidxml/rapidxml.hpp>
+
+#include "model/formula/FBool.h"
+#include "platform/gdiplus/GdiplusTypes.h"
+
+namespace Gdiplus {
+class GraphicsPath;
+class Matrix;
+}  // namespace Gdiplus
+
+class DGItem;
+class DGPathSeg;
+class DGShape;
+class FValue;
+struct UndoItemData;
+
+class DGPathSegList {
+ public:
+  using xml_node = rapidxml::xml_node<>;
+
+  // Section numbers of the flag cells; segment cells are numbered from
+  // kFirstSegmentNumber on, one block of kSegmentBlock per position.
+  static constexpr int kClosedNumber = 0;
+  static constexpr int kNoFillNumber = 1;
+  static constexpr int kNoLineNumber = 2;
+  static constexpr int kNoShowNumber = 3;
+  static constexpr int kNoSnapNumber = 4;
+  static constexpr int kSegmentBlock = 10;
+  // Section numbers stay below this so that they never run into the next
+  // section's cell IDs; segments at positions beyond it have no numbers.
+  static constexpr int kNumberLimit = 1000;
+
+  explicit DGPathSegList(DGShape* owner);
+  // Flags with their formulas and clones of the segments (formulas kept);
+  // the copy has no owner until its new shape sets one.
+  DGPathSegList(const DGPathSegList& other);
+  // Replaces this section's segments by clones of the other's, so that each
+  // section keeps owning its own; flags and owner are taken over.
+  DGPathSegList& operator=(const DGPathSegList& other);
+  virtual ~DGPathSegList();
+  // A new copy, owned by the caller.
+  DGPathSegList* Clone() const { return new DGPathSegList(*this); }
+
+  // Deletes the segments and sets the flags back to their defaults.
+  void Clear();
+
+  DGShape* GetParent() const { return m_owner; }
+  void SetParent(DGShape* owner) { m_owner = owner; }
+
+  int GetCount() const { return static_cast<int>(m_segments.size()); }
+  bool IsEmpty() const { return m_segments.empty(); }
+  DGPathSeg* GetAt(int index) const { return GetPathSegAt(index); }
+  DGPathSeg* GetHead() const { return m_segments.empty() ? nullptr : m_segments.front(); }
+  DGPathSeg* GetTail() const { return m_segments.empty() ? nullptr : m_segments.back(); }
+  // Null for an index out of range.
+  DGPathSeg* GetPathSegAt(int index) const;
+  // -1 for null or a segment that is not here.
+  int GetPathSegIndex(const DGPathSeg* segment) const;
+  // The first occurrence at or after start; -1 when absent.
+  int Find(const DGPathSeg* segment, int start) const;
+  // Neighbours; past either end null, or while the section is closed the
+  // segment at the other end.
+  DGPathSeg* GetNextSeg(const DGPathSeg* segment) const;
+  DGPathSeg* GetPrevSeg(const DGPathSeg* segment) const;
+
+  bool IsGeometryClosed() const { return m_closed.ResultBool(); }
+  bool IsGeometryNoFill() const { return m_noFill.ResultBool(); }
+  bool IsGeometryNoLine() const { return m_noLine.ResultBool(); }
+  bool IsGeometryNoShow() const { return m_noShow.ResultBool(); }
+  bool IsGeometryNoSnap() const { return m_noSnap.ResultBool(); }
+  FBool& GetDGClosed() { return m_closed; }
+  FBool& GetDGNoFill() { return m_noFill; }
+  FBool& GetDGNoLine() { return m_noLine; }
+  FBool& GetDGNoShow() { return m_noShow; }
+  FBool& GetDGNoSnap() { return m_noSnap; }
+  // A guarded flag ignores them; any other formula is dropped.
+  void SetGeometryClosed(bool value) { m_closed.SetResultBool(value); }
+  void SetGeometryNoFill(bool value) { m_noFill.SetResultBool(value); }
+  void SetGeometryNoLine(bool value) { m_noLine.SetResultBool(value); }
+  void SetGeometryNoShow(bool value) { m_noShow.SetResultBool(value); }
+  void SetGeometryNoSnap(bool value) { m_noSnap.SetResultBool(value); }
+  // Closes the section by its flag; no segment is added.
+  void ClosePath() { SetGeometryClosed(true); }
+
+  // Drawing commands in page coordinates; a relative command offsets its
+  // point by the current point (ignored while the section is empty).
+  void MoveTo(Gdiplus::PointF point, bool absolute);
+  void LineTo(Gdiplus::PointF point, bool absolute);
+  // A line-to that keeps the current point's x (respectively y).
+  void VertLineTo(float y, bool absolute);
+  void HoriLineTo(float x, bool absolute);
+  // The current point in page coordinates; false for an empty section.
+  bool GetLastPt(Gdiplus::PointF& point) const;
+
+  // Appends the segment, makes it live (section, owner, links); null does
+  // nothing.
+  void AddTail(DGPathSeg* segment);
+  // Empties the list, deleting the segments (after cutting their links)
+  // when asked. No formula text is rewritten.
+  void RemoveAll(bool deleteSegments);
+
+  // Adds the section's figures in local coordinates, transformed by the
+  // matrix when one is given.
+  void AddToPath(Gdiplus::GraphicsPath& path, const Gdiplus::Matrix* matrix) const;
+
+  void InitRelativeData(bool page);
+  void UpdateToAbsValue();
+  void ClearSegmentsData();
+  void Zoom3(float factor);
+
+  void SetMaster(DGItem* item);
+  void BuildDependents();
+  void ClearDependents(bool otherItemsOnly);
+  void EvaluateDataFormula();
+  void GetAllDependents2(std::vector<FValue*>& out);
+  void GetValues(std::vector<FValue*>& out);
+  // The numbered cells of every segment, by position and within a segment
+  // in number order.
+  void GetGeomCells(std::vector<FValue*>& out);
+  // Position of the segment holding the cell among its numbered cells; -1.
+  int GetFValueSegIndex(const FValue* cell);
+
+  // Section numbers of cells (flags 0 to 4, segment cells 10 (k + 1) + c);
+  // -1 and null when nothing matches.
+  int GetValueID(const FValue* cell);
+  FValue* GetValueByID(int number);
+  // Appends the flags and the segments' values to the record's number list;
+  // returns how many.
+  int GetUndoVals(UndoItemData* data);
+  // Reads them back from position, counting remaining down; stops at the
+  // first segment whose numbers are not all there.
+  void SetUndoVals(UndoItemData* data, int& position, int& remaining);
+
+  // The "Geometry" element (current layout) and the older "path" element.
+  void SaveTo(xml_node* node, unsigned flags);
+  bool Parse(const xml_node* node);
+  bool Parse3(const xml_node* node, DGItem* item);
+
+  // The section as one path string.
+  std::string ToPathString(bool rounded) const;
+  // The section as pieces: one path text (kind 2) and one text per ellipse
+  // (kind 9, with its centre and radii in numbers); returns the text count.
+  int ToPathString(std::vector<std::string>& texts, std::vector<int>& kinds, std::vector<float>& numbers) const;
+
+ private:
+  // The point a relative command starts from: the current point, or (0, 0)
+  // for an empty section.
+  Gdiplus::PointF CurrentPoint() const;
+  Gdiplus::PointF Absolute(Gdiplus::PointF point, bool absolute) const;
+  // The flag cells in the order of their section numbers.
+  FBool* FlagCell(int number);
+  void CopyFlags(const DGPathSegList& other);
+  void CloneSegments(const DGPathSegList& other);
+
+  std::vector<DGPathSeg*> m_segments;
+  FBool m_closed;
+  FBool m_noFill;
+  FBool m_noLine;
+  FBool m_noShow;
+  FBool m_noSnap;
+  DGShape* m_owner;
+};

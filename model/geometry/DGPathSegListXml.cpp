@@ -1,0 +1,183 @@
+// The section's XML: the "Geometry" element of the current layout and the
+// "path" element of the older layout.
+//
+// Every segment kind that the writer can produce has a reader row below, so
+// a section reads back the segments it wrote.
+#include <string>
+#include <string_view>
+
+#include "model/formula/SectionXml.h"
+#include "model/geometry/DGPathSegClosePath.h"
+#include "model/geometry/DGPathSegLineTo.h"
+#include "model/geometry/DGPathSegList.h"
+#include "model/geometry/DGPathSegMoveTo.h"
+
+namespace {
+
+using Node = rapidxml::xml_node<>;
+
+// Numbers of the element names in the document vocabulary.
+constexpr int kQuarkNoFill = 725;
+constexpr int kQuarkNoLine = 726;
+constexpr int kQuarkNoShow = 727;
+constexpr int kQuarkClosed = 728;
+constexpr int kQuarkNoSnap = 729;
+constexpr int kQuarkMoveTo = 731;
+constexpr int kQuarkLineTo = 732;
+constexpr int kQuarkClosePath = 742;
+
+// The section number of a flag cell's element; -1 for other elements.
+int FlagNumber(int quark) {
+  switch (quark) {
+    case kQuarkClosed: return DGPathSegList::kClosedNumber;
+    case kQuarkNoFill: return DGPathSegList::kNoFillNumber;
+    case kQuarkNoLine: return DGPathSegList::kNoLineNumber;
+    case kQuarkNoShow: return DGPathSegList::kNoShowNumber;
+    case kQuarkNoSnap: return DGPathSegList::kNoSnapNumber;
+    default: return -1;
+  }
+}
+
+// Kinds whose cells are the end point alone.
+template <class Kind>
+DGPathSeg* ReadEndPointSegment(DGPathSegList* section, const Node& element) {
+  auto* segment = new Kind(FPoint(), section, eJointCorner);
+  segment->Parse(&element);
+  return segment;
+}
+
+struct SegmentReader {
+  int quark;
+  DGPathSeg* (*read)(DGPathSegList* section, const Node& element);
+};
+
+constexpr SegmentReader kSegmentReaders[] = {
+    {kQuarkMoveTo, ReadEndPointSegment<DGPathSegMoveTo>},
+    {kQuarkLineTo, ReadEndPointSegment<DGPathSegLineTo>},
+};
+
+const SegmentReader* FindReader(int quark) {
+  for (const SegmentReader& reader : kSegmentReaders)
+    if (reader.quark == quark) return &reader;
+  return nullptr;
+}
+
+// The cells of an older segment element, read from its attributes.
+struct OldSegmentCells {
+  FFloat x, y, a, b, c, d, e, f;
+  DGPathSegJointType joint = eJointCorner;
+
+  FPoint Point(const FFloat& px, const FFloat& py) const {
+    FPoint point;
+    point.X = px;
+    point.Y = py;
+    return point;
+  }
+};
+
+// Older files wrote a protected formula as "=" and the formula.
+std::string OldFormulaText(std::string_view text) {
+  if (!text.empty() && text.front() == '=') return "GUARD(" + std::string(text.substr(1)) + ")";
+  return std::string(text);
+}
+
+void ReadOldCell(const Node& element, const char* name, FFloat& cell, DGItem* item, bool guardedForm) {
+  const std::string_view text = SectionXml::AttributeText(element, name);
+  if (text.empty()) return;
+  cell.Parse3((guardedForm ? OldFormulaText(text) : std::string(text)).c_str(), item);
+}
+
+OldSegmentCells ReadOldCells(const Node& element, DGItem* item) {
+  OldSegmentCells cells;
+  const struct {
+    const char* name;
+    FFloat* cell;
+  } coordinates[] = {{"x", &cells.x}, {"y", &cells.y}, {"a", &cells.a},
+                     {"b", &cells.b}, {"c", &cells.c}, {"d", &cells.d}};
+  for (const auto& coordinate : coordinates) ReadOldCell(element, coordinate.name, *coordinate.cell, item, true);
+  if (!SectionXml::AttributeText(element, "c").empty()) ReadOldCell(element, "e", cells.e, item, false);
+  if (!SectionXml::AttributeText(element, "d").empty()) ReadOldCell(element, "f", cells.f, item, false);
+  cells.joint = static_cast<DGPathSegJointType>(SectionXml::ToInt(SectionXml::AttributeText(element, "joint-type")));
+  return cells;
+}
+
+struct OldSegmentReader {
+  std::string_view name;
+  DGPathSeg* (*make)(DGPathSegList* section, const OldSegmentCells& cells);
+};
+
+constexpr OldSegmentReader kOldSegmentReaders[] = {
+    {"move-to",
+     [](DGPathSegList* section, const OldSegmentCells& cells) -> DGPathSeg* {
+       return new DGPathSegMoveTo(cells.Point(cells.x, cells.y), section, cells.joint);
+     }},
+    {"line-to",
+     [](DGPathSegList* section, const OldSegmentCells& cells) -> DGPathSeg* {
+       return new DGPathSegLineTo(cells.Point(cells.x, cells.y), section, cells.joint);
+     }},
+};
+
+const OldSegmentReader* FindOldReader(std::string_view name) {
+  for (const OldSegmentReader& reader : kOldSegmentReaders)
+    if (reader.name == name) return &reader;
+  return nullptr;
+}
+
+}  // namespace
+
+void DGPathSegList::SaveTo(xml_node* node, unsigned flags) {
+  xml_node* element = SectionXml::AppendElement(node, "Geometry");
+  if (!element) return;
+  m_noFill.SaveTo(element, "NoFill", flags);
+  m_noLine.SaveTo(element, "NoLine", flags);
+  m_closed.SaveTo(element, "Closed", flags);
+  m_noShow.SaveTo(element, "NoShow", flags);
+  m_noSnap.SaveTo(element, "NoSnap", flags);
+  for (DGPathSeg* segment : m_segments)
+    if (segment) segment->SaveTo(element, flags);
+}
+
+bool DGPathSegList::Parse(const xml_node* node) {
+  if (!node) return true;
+  // The writer always writes the Closed cell; an element without it comes
+  // from producers that marked a closed section by a close-path element
+  // alone.
+  const bool closedByElement = !SectionXml::First(*node, "Closed");
+  for (const xml_node* child = SectionXml::FirstElement(*node); child; child = SectionXml::NextElement(*child)) {
+    const int quark = SectionXml::NameQuark(*child);
+    if (quark == kQuarkClosePath) {
+      if (closedByElement)
+        SetGeometryClosed(true);
+      else
+        AddTail(new DGPathSegClosePath(this));
+    } else if (FBool* flag = FlagCell(FlagNumber(quark))) {
+      flag->Parse(child);
+    } else if (const SegmentReader* reader = FindReader(quark)) {
+      AddTail(reader->read(this, *child));
+    }
+  }
+  return true;
+}
+
+bool DGPathSegList::Parse3(const xml_node* node, DGItem* item) {
+  if (!node) return false;
+  const struct {
+    const char* name;
+    FBool* cell;
+  } flags[] = {{"nofill", &m_noFill}, {"noline", &m_noLine}, {"path-closed", &m_closed}, {"noshow", &m_noShow}};
+  for (const auto& flag : flags) {
+    const std::string text(SectionXml::AttributeText(*node, flag.name));
+    flag.cell->Parse3(text.c_str(), item);
+  }
+  for (const xml_node* child = SectionXml::FirstElement(*node); child; child = SectionXml::NextElement(*child)) {
+    const std::string_view name(child->name(), child->name_size());
+    if (name == "close-path") {
+      SetGeometryClosed(true);
+      continue;
+    }
+    const OldSegmentReader* reader = FindOldReader(name);
+    if (!reader) return false;
+    AddTail(reader->make(this, ReadOldCells(*child, item)));
+  }
+  return true;
+}

@@ -1,0 +1,48 @@
+#pragma once
+// A poly-line row kept as it comes from an imported drawing: its last point
+// as point cells and its intermediate points as the text of the poly-line
+// formula ("POLYLINE(...)"), which this segment carries but does not
+// interpret. It draws nothing and writes nothing into path strings; the
+// importers turn poly-lines into line-to segments when they build drawable
+// geometry.
+#include <array>
+
+#include "model/formula/FString.h"
+#include "model/geometry/DGPathSeg.h"
+
+namespace Gdiplus {
+class Matrix;
+}
+
+class DGPathSegPolyLineTo : public DGPathSeg {
+ public:
+  // The end point is in page coordinates.
+  DGPathSegPolyLineTo(Gdiplus::PointF end, std::string a, DGPathSegList* section, DGPathSegJointType joint);
+  // Copies of the cells, formulas included.
+  DGPathSegPolyLineTo(const FPoint& end, const FString& a, DGPathSegList* section, DGPathSegJointType joint);
+
+  void SaveTo(xml_node* node, unsigned flags) override;
+  DGPathSeg* Clone(bool page) const override;
+  void GetLocalSegPath(Gdiplus::GraphicsPath& path, bool page) const override;
+  void ClearSegmentData() override;
+  void EvaluateDataFormula() override;
+  void SetMaster(DGItem* item) override;
+  void BuildDependents() override;
+  void ClearDeps(bool otherItemsOnly) override;
+  void GetAllDependents2(std::vector<FValue*>& out) override;
+  void GetValues(std::vector<FValue*>& out) override;
+  DGPathSegPolyLineTo* ToPolyLineTo() override { return this; }
+
+  FString& GetDGA() { return m_a; }
+  void AddToPath(Gdiplus::GraphicsPath& /*path*/, const Gdiplus::Matrix* /*matrix*/) const {}
+
+  // Reads "JointType", "X", "Y" and the text "A"; always true.
+  bool Parse(const xml_node* element);
+  // A new segment of this section read from its "PolyLineTo" element.
+  static DGPathSeg* FromXml(DGPathSegList* section, const xml_node& element);
+
+ private:
+  std::array<FValue*, 3> Cells() { return {&m_endPt.X, &m_endPt.Y, &m_a}; }
+
+  FString m_a;
+};

@@ -1,0 +1,103 @@
+#include "model/geometry/DGRect.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/geometry/DGPathSeg.h"
+#include "model/geometry/ItemFrame.h"
+
+using Gdiplus::PointF;
+using Gdiplus::RectF;
+
+namespace {
+
+// The box's corners as factors of Width and Height, segment by segment:
+// a move to the top-left corner, then round the box back to it.
+constexpr struct {
+  float x;
+  float y;
+} kCornerFactors[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}};
+
+// The major format version travels in bits 8 to 15 of the parse flags.
+int MajorVersion(unsigned flags) { return static_cast<int>((flags >> 8) & 0xFF); }
+
+}  // namespace
+
+DGRect::DGRect() : DGRect(eObjRect) {}
+
+DGRect::DGRect(DGObject_Type type) : DGShape(type) {
+  SetName8("Rectangle");
+  SetNameU8("Rectangle");
+}
+
+DGObject* DGRect::Clone(int flags) {
+  auto* copy = new DGRect;
+  copy->Assign(*this, flags);
+  return copy;
+}
+
+void DGRect::OnPostBuild(const rapidxml::xml_node<>* element, unsigned flags) {
+  const DGPathSegList* section = GetPathSegListAt(0);
+  if (MajorVersion(flags) < 4 && GetObjectType() == eObjRect && section && section->IsGeometryNoFill() &&
+      section->IsGeometryNoLine())
+    SetObjectType(eObjTextBlock);
+  DGShape::OnPostBuild(element, flags);
+}
+
+void DGRect::UpdateOutline(bool notify) {
+  if (GetObjectType() != eObjTextBlock) {
+    DGShape::UpdateOutline(notify);
+    return;
+  }
+  PointF corners[4];
+  ItemFrame::BoxCorners(*this, corners);
+  float left = corners[0].X, right = corners[0].X, top = corners[0].Y, bottom = corners[0].Y;
+  for (const PointF& corner : corners) {
+    left = std::min(left, corner.X);
+    right = std::max(right, corner.X);
+    top = std::min(top, corner.Y);
+    bottom = std::max(bottom, corner.Y);
+  }
+  m_outline = RectF(left, top, right - left, bottom - top);
+}
+
+void DGRect::SetRectSize(PointF a, PointF b) {
+  const RectF box(std::min(a.X, b.X), std::min(a.Y, b.Y), std::fabs(a.X - b.X), std::fabs(a.Y - b.Y));
+  auto* section = new DGPathSegList(this);
+  section->MoveTo(PointF(box.X, box.Y), true);
+  section->LineTo(PointF(box.X + box.Width, box.Y), true);
+  section->LineTo(PointF(box.X + box.Width, box.Y + box.Height), true);
+  section->LineTo(PointF(box.X, box.Y + box.Height), true);
+  section->LineTo(PointF(box.X, box.Y), true);
+  section->SetGeometryClosed(true);
+  section->SetGeometryNoFill(false);
+  AddPathSegList(section);
+  InitRectData(box);
+}
+
+void DGRect::InitRectData(RectF box) {
+  m_width.SetResultFloat(box.Width);
+  m_height.SetResultFloat(box.Height);
+  m_localPin.X.SetWidthFormula(0.5f, false);
+  m_localPin.Y.SetHeightFormula(0.5f, false);
+  m_parentPin.SetResultPointF(PointF(box.X + box.Width * 0.5f, box.Y + box.Height * 0.5f));
+  m_angle.SetResultFloat(0);
+  DGPathSegList* section = GetPathSegListAt(0);
+  for (int k = 0; section && k < static_cast<int>(std::size(kCornerFactors)); ++k) {
+    DGPathSeg* segment = section->GetPathSegAt(k);
+    if (!segment) break;
+    segment->GetDGEndPt().X.SetWidthFormula(kCornerFactors[k].x, false);
+    segment->GetDGEndPt().Y.SetHeightFormula(kCornerFactors[k].y, false);
+  }
+  if (section && GetObjectType() == eObjTextBlock) {
+    section->SetGeometryNoFill(true);
+    section->SetGeometryNoLine(true);
+  }
+  SetMaster();
+  BuildDependents();
+  RemoveSelFlag(kSelFrozen, false);
+  EvaluateTransFormula();
+  UpdateTransform();
+  EvaluateDataFormula();
+  UpdateOutline(false);
+}

@@ -1,0 +1,252 @@
+#include "model/geometry/DGShape.h"
+
+#include <algorithm>
+
+#include "model/geometry/DGPathSeg.h"
+#include "model/undo/UndoItemData.h"
+
+namespace {
+
+// Names of geometry cells in the formula vocabulary.
+constexpr int kCodeX = 10114;
+constexpr int kCodeY = 10115;
+constexpr int kCodeNoLine = 10146;
+constexpr int kCodeNoFill = 10147;
+constexpr int kCodeNoShow = 10148;
+constexpr int kCodeClosed = 10149;
+constexpr int kCodeNoSnap = 10150;
+
+// Kinds 2 (layout) to 6 (page values) record parts of an item; every other
+// kind records the whole of it, geometry included.
+constexpr int kUndoPageValues = 6;
+bool IsFullSnapshot(int kind) { return kind < DGItem::kUndoLayout || kind > kUndoPageValues; }
+
+}  // namespace
+
+DGShape::DGShape() : DGShape(eObjShape) {}
+
+DGShape::DGShape(DGObject_Type type) : DGItem(type) {}
+
+DGShape::~DGShape() { ClearGeoms(); }
+
+void DGShape::ClearGeoms() {
+  for (DGPathSegList* section : m_geoms) delete section;
+  m_geoms.clear();
+}
+
+void DGShape::Assign(const DGObject& other, int flags) {
+  const DGShape* shape = other.ObjToShape();
+  if (!shape) return;
+  DGItem::Assign(other, flags);
+  ClearGeoms();
+  for (const DGPathSegList* section : shape->m_geoms) {
+    if (!section) continue;
+    auto* copy = new DGPathSegList(*section);
+    AddPathSegList(copy);
+    copy->SetMaster(this);
+  }
+}
+
+DGObject* DGShape::Clone(int flags) {
+  auto* copy = new DGShape;
+  copy->Assign(*this, flags);
+  return copy;
+}
+
+DGPathSegList* DGShape::GetFirstSegList() {
+  if (m_geoms.empty()) AddPathSegList(new DGPathSegList(this));
+  return m_geoms.front();
+}
+
+void DGShape::AddPathSegList(DGPathSegList* section) {
+  if (!section) return;
+  section->SetParent(this);
+  m_geoms.push_back(section);
+}
+
+DGPathSegList* DGShape::GetPathSegListAt(int index) const {
+  return index >= 0 && index < GetGeomCount() ? m_geoms[static_cast<size_t>(index)] : nullptr;
+}
+
+DGPathSeg* DGShape::GetPathSegAt(int section, int segment) const {
+  const DGPathSegList* list = GetPathSegListAt(section);
+  return list ? list->GetPathSegAt(segment) : nullptr;
+}
+
+void DGShape::GetPathSegIndex(const DGPathSeg* segment, int& section, int& index) const {
+  section = -1;
+  index = -1;
+  if (!segment) return;
+  for (int k = 0; k < GetGeomCount(); ++k) {
+    const DGPathSegList* list = m_geoms[static_cast<size_t>(k)];
+    const int found = list ? list->GetPathSegIndex(segment) : -1;
+    if (found < 0) continue;
+    section = k;
+    index = found;
+    return;
+  }
+}
+
+DGPathSegList* DGShape::GetPathSegListContain(const DGPathSeg* segment) const {
+  int section = -1;
+  int index = -1;
+  GetPathSegIndex(segment, section, index);
+  return GetPathSegListAt(section);
+}
+
+void DGShape::GetGeomsCells(std::vector<FValue*>& out) {
+  for (DGPathSegList* section : m_geoms)
+    if (section) section->GetGeomCells(out);
+}
+
+void DGShape::InitRelativeData(bool page) {
+  for (DGPathSegList* section : m_geoms)
+    if (section) section->InitRelativeData(page);
+}
+
+void DGShape::UpdateToAbsValue() {
+  for (DGPathSegList* section : m_geoms)
+    if (section) section->UpdateToAbsValue();
+}
+
+void DGShape::ClearSegmentsData() {
+  for (DGPathSegList* section : m_geoms)
+    if (section) section->ClearSegmentsData();
+  AddSelFlag(kSelFrozen, false);
+}
+
+void DGShape::Zoom3(float factor) {
+  for (DGPathSegList* section : m_geoms)
+    if (section) section->Zoom3(factor);
+  DGItem::Zoom3(factor);
+}
+
+void DGShape::EvaluateDataFormula() {
+  DGItem::EvaluateDataFormula();
+  for (DGPathSegList* section : m_geoms)
+    if (section) section->EvaluateDataFormula();
+}
+
+void DGShape::SetMaster() {
+  DGItem::SetMaster();
+  for (DGPathSegList* section : m_geoms)
+    if (section) section->SetMaster(this);
+}
+
+void DGShape::BuildDependents() {
+  DGItem::BuildDependents();
+  for (DGPathSegList* section : m_geoms)
+    if (section) section->BuildDependents();
+}
+
+void DGShape::ClearDependents() {
+  DGItem::ClearDependents();
+  for (DGPathSegList* section : m_geoms)
+    if (section) section->ClearDependents(true);
+}
+
+void DGShape::RebuildData() {
+  RemoveSelFlag(kSelFrozen, false);
+  SetMaster();
+  BuildDependents();
+  EvaluateTransFormula();
+  UpdateTransform();
+  EvaluateDataFormula();
+  UpdateOutline(false);
+}
+
+int DGShape::GetValueID(FValue* cell) {
+  const int own = DGItem::GetValueID(cell);
+  if (own >= 0) return own;
+  for (int k = 0; k < GetGeomCount(); ++k) {
+    DGPathSegList* section = m_geoms[static_cast<size_t>(k)];
+    const int number = section ? section->GetValueID(cell) : -1;
+    if (number >= 0) return kGeomIdBase + kGeomIdBlock * (k + 1) + number;
+  }
+  return -1;
+}
+
+FValue* DGShape::GetValueByID(int id) {
+  if (FValue* own = DGItem::GetValueByID(id)) return own;
+  if (id < kGeomIdBase + kGeomIdBlock) return nullptr;
+  const int k = (id - kGeomIdBase) / kGeomIdBlock - 1;
+  DGPathSegList* section = GetPathSegListAt(k);
+  return section ? section->GetValueByID(id - kGeomIdBase - kGeomIdBlock * (k + 1)) : nullptr;
+}
+
+void DGShape::GetUndoVals(UndoItemData* data) {
+  if (!data) return;
+  DGItem::GetUndoVals(data);
+  if (!IsFullSnapshot(data->kind)) return;
+  data->integers.push_back(GetGeomCount());
+  const size_t countSlot = data->integers.size();
+  data->integers.push_back(0);
+  int total = 0;
+  for (DGPathSegList* section : m_geoms)
+    if (section) total += section->GetUndoVals(data);
+  data->integers[countSlot] = total;
+}
+
+void DGShape::SetUndoVals(UndoItemData* data, int& intPos, int& numPos, int& strPos, bool rebuild) {
+  if (!data) return;
+  DGItem::SetUndoVals(data, intPos, numPos, strPos, rebuild);
+  if (!IsFullSnapshot(data->kind)) return;
+  if (intPos < 0 || static_cast<size_t>(intPos) + 2 > data->integers.size()) return;
+  const int sections = data->integers[static_cast<size_t>(intPos)];
+  const int total = data->integers[static_cast<size_t>(intPos) + 1];
+  intPos += 2;
+  if (sections == GetGeomCount()) {
+    int position = numPos;
+    int remaining = total;
+    for (DGPathSegList* section : m_geoms)
+      if (section) section->SetUndoVals(data, position, remaining);
+  }
+  // The geometry values are passed over whether or not they were taken, so
+  // that what follows them in the record is read from its own place.
+  numPos = static_cast<int>(std::min<size_t>(data->numbers.size(), static_cast<size_t>(numPos) + std::max(total, 0)));
+}
+
+FValue* DGShape::FindGeometryCell(int geometry, int segment, int code, float& value) const {
+  DGPathSegList* section = GetPathSegListAt(geometry - 1);
+  if (!section) return nullptr;
+  FBool* flag = nullptr;
+  switch (code) {
+    case kCodeNoLine: flag = &section->GetDGNoLine(); break;
+    case kCodeNoFill: flag = &section->GetDGNoFill(); break;
+    case kCodeNoShow: flag = &section->GetDGNoShow(); break;
+    case kCodeClosed: flag = &section->GetDGClosed(); break;
+    case kCodeNoSnap: flag = &section->GetDGNoSnap(); break;
+    default: break;
+  }
+  if (flag) {
+    value = flag->ResultFloat();
+    return flag;
+  }
+  DGPathSeg* seg = section->GetPathSegAt(segment - 1);
+  if (!seg) return nullptr;
+  switch (code) {
+    case kCodeX:
+      value = seg->GetEndPt(false).X;
+      return &seg->GetDGEndPt().X;
+    case kCodeY:
+      value = seg->GetEndPt(false).Y;
+      return &seg->GetDGEndPt().Y;
+    default:
+      return nullptr;
+  }
+}
+
+bool DGShape::_FSegmentParams(int geometry, int segment, int code, float& out) {
+  float value = 0;
+  if (!FindGeometryCell(geometry, segment, code, value)) return false;
+  out = value;
+  return true;
+}
+
+bool DGShape::_FSegmentDep(int geometry, int segment, int code, FValue* cell) {
+  float value = 0;
+  FValue* geometryCell = FindGeometryCell(geometry, segment, code, value);
+  if (!geometryCell) return false;
+  geometryCell->AddRelation(cell);
+  return true;
+}

@@ -1,0 +1,122 @@
+#pragma once
+// The placed item whose outline is drawn from geometry: an ordered list of
+// geometry sections that the shape owns, each a list of path segments whose
+// coordinates are formulas relative to the shape's Width and Height. Groups,
+// images, rectangles, lines, curves, connectors and the other drawn items
+// derive from it.
+//
+// Interactive geometry editing freezes the shape first (ClearSegmentsData:
+// every point becomes a plain page coordinate and selection flag 0x100 is
+// set), moves points in page coordinates, and then refits the box to the
+// geometry (ReBoundShape), which writes the relative formulas again.
+#include <vector>
+
+#include "model/core/DGItem.h"
+#include "model/geometry/DGPathSegList.h"
+
+class DGPathSeg;
+
+class DGShape : public DGItem {
+ public:
+  // Selection flag of frozen geometry.
+  static constexpr unsigned kSelFrozen = 0x100;
+  // Cell IDs of geometry section n (from 1) start at kGeomIdBase + kGeomIdBlock * n.
+  static constexpr int kGeomIdBase = 49000;
+  static constexpr int kGeomIdBlock = 1000;
+
+  DGShape();
+  explicit DGShape(DGObject_Type type);
+  ~DGShape() override;
+
+  const DGShape* ObjToShape() const override { return this; }
+  DGShape* ObjToShape() override { return this; }
+  // The item part, then copies of the other shape's sections (formulas
+  // kept); nothing at all when other is not a shape.
+  void Assign(const DGObject& other, int flags) override;
+  DGObject* Clone(int flags) override;
+  // The item's element, then "Geometries" with one "Geometry" per section.
+  void SaveTo(rapidxml::xml_node<>* parent, unsigned flags) override;
+  // "Geometries" children and the older "path" element become sections.
+  void OnBuildChild(const rapidxml::xml_node<>* element, unsigned flags, int index) override;
+
+  // The box from the geometry's page outline.
+  void InitData(bool spawnPoints) override;
+  // The box from a rectangle, after the geometry was built in page
+  // coordinates; the segments become relative to the new box.
+  void InitData(Gdiplus::RectF rect, bool spawnPoints, bool keepText) override;
+  // Every section, whatever its flags; in page coordinates when asked and
+  // not frozen.
+  void GetPath(Gdiplus::GraphicsPath& path, bool global) override;
+  void Zoom3(float factor) override;
+  void UpdateOutline(bool notify) override;
+  void EvaluateDataFormula() override;
+  void SetMaster() override;
+  void BuildDependents() override;
+  void ClearDependents() override;
+  void RebuildData() override;
+  // Item cells by the item's numbers, geometry cells by 49000 + 1000 n +
+  // the section number.
+  int GetValueID(FValue* cell) override;
+  FValue* GetValueByID(int id) override;
+  // The item's snapshot, then for a full snapshot the geometry values.
+  void GetUndoVals(UndoItemData* data) override;
+  void SetUndoVals(UndoItemData* data, int& intPos, int& numPos, int& strPos, bool rebuild) override;
+  // Fits the box to the frozen geometry: with absolute false the shape keeps
+  // its rotation and flips and the geometry stays where it is on the page;
+  // with true the box becomes unrotated around the geometry's page extent.
+  virtual void ReBoundShape(bool absolute);
+
+  std::vector<DGPathSegList*>& GetGeomsList() { return m_geoms; }
+  int GetGeomCount() const { return static_cast<int>(m_geoms.size()); }
+  // The first section, appended empty (and not yet linked) when there is none.
+  DGPathSegList* GetFirstSegList();
+  // Takes the section over and appends it with this shape as its owner.
+  void AddPathSegList(DGPathSegList* section);
+  DGPathSegList* GetPathSegListAt(int index) const;
+  DGPathSeg* GetPathSegAt(int section, int segment) const;
+  // Both -1 for null or a segment that no section holds.
+  void GetPathSegIndex(const DGPathSeg* segment, int& section, int& index) const;
+  DGPathSegList* GetPathSegListContain(const DGPathSeg* segment) const;
+  void GetGeomsCells(std::vector<FValue*>& out);
+
+  // Bounds of a path, flattened in place; degenerate extents give a 1 by 1
+  // box at the pin, a path more than 100000 wide and high the empty box.
+  Gdiplus::RectF GetPathOutline(Gdiplus::GraphicsPath& path);
+  // Rounds every point half away from zero, keeping the point types.
+  static void PathInt(Gdiplus::GraphicsPath& path);
+  // The shown, filled sections; true when the fill path equals the line
+  // path (every shown section is filled exactly when it is stroked).
+  bool GetFillPath(Gdiplus::GraphicsPath& path);
+  // The shown, stroked sections.
+  void GetLinePath(Gdiplus::GraphicsPath& path);
+
+  void InitRelativeData(bool page);
+  void UpdateToAbsValue();
+  // Freezes every segment to page coordinates and marks the shape frozen.
+  void ClearSegmentsData();
+
+  // A geometry cell named in a formula: section and segment from 1, the
+  // cell by its name's number in the formula vocabulary. False when the
+  // section, the segment or the cell does not exist.
+  bool _FSegmentParams(int geometry, int segment, int code, float& out);
+  // Makes cell a dependent of that geometry cell.
+  bool _FSegmentDep(int geometry, int segment, int code, FValue* cell);
+
+ protected:
+  void ClearGeoms();
+
+ private:
+  // The geometry cell that a formula reference names and the value it reads.
+  FValue* FindGeometryCell(int geometry, int segment, int code, float& value) const;
+  // Adds the sections that pass the test, in local coordinates.
+  template <class Test>
+  void AddSections(Gdiplus::GraphicsPath& path, Test test) const;
+  // Angle 0, the rectangle's size and centre, the pin at the box centre;
+  // then the frozen geometry becomes relative to the new box.
+  void PlaceBox(Gdiplus::RectF rect);
+  // The geometry's bounds in page coordinates (frozen points as they are) or
+  // in the shape's current local frame, each side at least 0.1.
+  Gdiplus::RectF GeometryBounds(bool local);
+
+  std::vector<DGPathSegList*> m_geoms;
+};

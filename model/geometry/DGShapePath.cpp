@@ -1,0 +1,182 @@
+// The shape's paths and outline, and the fitting of its box to the geometry.
+#include <algorithm>
+#include <vector>
+
+#include "model/geometry/DGPathSeg.h"
+#include "model/geometry/DGShape.h"
+#include "model/geometry/ItemFrame.h"
+#include "platform/gdiplus/GraphicsPath.h"
+#include "platform/gdiplus/Matrix.h"
+
+using Gdiplus::GraphicsPath;
+using Gdiplus::Matrix;
+using Gdiplus::PointF;
+using Gdiplus::RectF;
+
+namespace {
+
+// Extents at or below single-precision epsilon count as none.
+constexpr float kNoExtent = 1.1920929e-7f;
+// Beyond this on both axes a path is taken as runaway and measured empty.
+constexpr float kRunawayExtent = 100000;
+// The smallest box side that refitting gives a flat geometry.
+constexpr float kMinBoundSide = 0.1f;
+constexpr float kOutlineFlatness = 0.25f;
+
+}  // namespace
+
+template <class Test>
+void DGShape::AddSections(GraphicsPath& path, Test test) const {
+  for (const DGPathSegList* section : m_geoms)
+    if (section && test(*section)) section->AddToPath(path, nullptr);
+}
+
+void DGShape::GetPath(GraphicsPath& path, bool global) {
+  if (m_geoms.empty()) {
+    DGItem::GetPath(path, global);
+    return;
+  }
+  AddSections(path, [](const DGPathSegList&) { return true; });
+  if (!global || IsSelFlag(kSelFrozen)) return;
+  Matrix matrix;
+  if (HasGroupParent())
+    ItemFrame::GlobalTransform(*this, matrix);
+  else
+    ItemFrame::LocalTransform(*this, matrix);
+  path.Transform(&matrix);
+}
+
+bool DGShape::GetFillPath(GraphicsPath& path) {
+  bool sameAsLine = true;
+  for (const DGPathSegList* section : m_geoms) {
+    if (!section || section->IsGeometryNoShow()) continue;
+    if (section->IsGeometryNoFill() != section->IsGeometryNoLine()) sameAsLine = false;
+  }
+  AddSections(path, [](const DGPathSegList& s) { return !s.IsGeometryNoShow() && !s.IsGeometryNoFill(); });
+  return sameAsLine;
+}
+
+void DGShape::GetLinePath(GraphicsPath& path) {
+  AddSections(path, [](const DGPathSegList& s) { return !s.IsGeometryNoShow() && !s.IsGeometryNoLine(); });
+}
+
+RectF DGShape::GetPathOutline(GraphicsPath& path) {
+  path.Flatten(nullptr, kOutlineFlatness);
+  RectF bounds;
+  path.GetBounds(&bounds);
+  if (m_outline.Width == 0) m_outline.Width = 1;
+  if (m_outline.Height == 0) m_outline.Height = 1;
+  if (bounds.Width > kRunawayExtent && bounds.Height > kRunawayExtent) return RectF(0, 0, 0, 0);
+  if (bounds.Width == 0 && bounds.Height == 0) {
+    const PointF pin = ItemFrame::GlobalPin(*this);
+    return RectF(pin.X, pin.Y, 1, 1);
+  }
+  return bounds;
+}
+
+void DGShape::PathInt(GraphicsPath& path) {
+  std::vector<PointF> points(path.PathPoints().begin(), path.PathPoints().end());
+  const std::vector<Gdiplus::BYTE> types(path.PathTypes().begin(), path.PathTypes().end());
+  for (PointF& point : points) point = PointF(DGPathSeg::RoundHalfAway(point.X), DGPathSeg::RoundHalfAway(point.Y));
+  const GraphicsPath rounded(points.data(), types.data(), static_cast<int>(points.size()));
+  path.Reset();
+  path.AddPath(&rounded, false);
+}
+
+void DGShape::UpdateOutline(bool /*notify*/) {
+  if (m_miscSheet.HideShape.ResultBool()) {
+    const PointF pin = ItemFrame::GlobalPin(*this);
+    m_outline = RectF(pin.X, pin.Y, 0, 0);
+    return;
+  }
+  GraphicsPath path;
+  GetPath(path, true);
+  if (path.GetPointCount() == 0) {
+    m_outline = RectF(0, 0, 0, 0);
+    return;
+  }
+  m_outline = GetPathOutline(path);
+  if (m_outline.Width > kNoExtent && m_outline.Height > kNoExtent) return;
+  if (m_outline.Width == 0 && m_outline.Height == 0) {
+    const PointF pin = ItemFrame::GlobalPin(*this);
+    m_outline = RectF(pin.X, pin.Y, 1, 1);
+    return;
+  }
+  if (m_outline.Width == 0) m_outline.Width = 1;
+  if (m_outline.Height == 0) m_outline.Height = 1;
+}
+
+void DGShape::PlaceBox(RectF rect) {
+  m_angle.SetResultFloat(0);
+  m_width.SetResultFloat(rect.Width);
+  m_height.SetResultFloat(rect.Height);
+  m_localPin.X.SetWidthFormula(0.5f, false);
+  m_localPin.Y.SetHeightFormula(0.5f, false);
+  m_parentPin.SetResultPointF(PointF(rect.X + rect.Width * 0.5f, rect.Y + rect.Height * 0.5f));
+  SetMaster();
+  EvaluateTransFormula();
+  UpdateTransform();
+  RemoveSelFlag(kSelFrozen, false);
+  InitRelativeData(true);
+  EvaluateDataFormula();
+  BuildDependents();
+}
+
+void DGShape::InitData(RectF rect, bool /*spawnPoints*/, bool /*keepText*/) {
+  AddSelFlag(kSelFrozen, false);
+  PlaceBox(rect);
+  UpdateOutline(false);
+}
+
+void DGShape::InitData(bool /*spawnPoints*/) {
+  AddSelFlag(kSelFrozen, false);
+  UpdateOutline(false);
+  PlaceBox(GetOutline());
+}
+
+RectF DGShape::GeometryBounds(bool local) {
+  GraphicsPath path;
+  GetPath(path, true);
+  Matrix toLocal;
+  ItemFrame::GlobalTransform(*this, toLocal);
+  if (local && toLocal.Invert() == Gdiplus::Ok) path.Transform(&toLocal);
+  RectF box = GetPathOutline(path);
+  box.Width = std::max(box.Width, kMinBoundSide);
+  box.Height = std::max(box.Height, kMinBoundSide);
+  return box;
+}
+
+void DGShape::ReBoundShape(bool absolute) {
+  AddSelFlag(kSelFrozen, false);
+  RectF box = GeometryBounds(!absolute);
+  if (absolute) {
+    UpdateToAbsValue();
+    m_angle.SetResultFloat(0);
+    m_width.SetResultFloat(box.Width);
+    m_height.SetResultFloat(box.Height);
+    m_localPin.Evaluate();
+  } else {
+    m_width.SetResultFloat(box.Width);
+    m_height.SetResultFloat(box.Height);
+    const PointF globalPin = ItemFrame::GlobalPin(*this);
+    const PointF oldPin = m_localPin.ResultPointF();
+    Matrix turn;
+    turn.RotateAt(ItemFrame::GlobalAngle(*this), globalPin);
+    m_localPin.Evaluate();
+    const PointF newPin = m_localPin.ResultPointF();
+    if (IsFlipX()) box.X = 2 * oldPin.X - box.X - box.Width;
+    if (IsFlipY()) box.Y = 2 * oldPin.Y - box.Y - box.Height;
+    PointF pin(globalPin.X + box.X + (newPin.X - oldPin.X), globalPin.Y + box.Y + (newPin.Y - oldPin.Y));
+    turn.TransformPoints(&pin);
+    ItemFrame::PlaceGlobalPin(*this, pin);
+    SetSize(box.Width, box.Height, true, true);
+  }
+  SetMaster();
+  EvaluateTransFormula();
+  UpdateTransform();
+  RemoveSelFlag(kSelFrozen, false);
+  InitRelativeData(true);
+  EvaluateDataFormula();
+  UpdateOutline(false);
+  BuildDependents();
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The shadow of an item: its kind, offset, perspective scale and angle,
+// colour (alpha is the opacity) and blur radius. An effect format is exactly
+// a shadow.
+#include "model/render/DGColor.h"
+
+struct Shadow {
+  // Kinds of shadow.
+  static constexpr int kNone = 0;
+  static constexpr int kOuter = 14;
+  static constexpr int kInner = 15;
+  static constexpr int kPerspective = 16;
+
+  bool operator==(const Shadow& other) const {
+    return Mode == other.Mode && OffsetX == other.OffsetX && OffsetY == other.OffsetY && Scale == other.Scale &&
+           Angle == other.Angle && Color == other.Color && Blur == other.Blur;
+  }
+  bool operator!=(const Shadow& other) const { return !(*this == other); }
+
+  DGColor GetColor() const { return Color; }
+  void SetColor(DGColor color) { Color = color; }
+
+  int Mode = kNone;
+  float OffsetX = 0;
+  float OffsetY = 0;
+  float Scale = 1;
+  float Angle = 0;
+  DGColor Color{Gdiplus::Color(0x33000000)};
+  float Blur = 5;
+};
+
+struct EffectFormat : Shadow {
+  void Assign(const EffectFormat& other) { *this = other; }
+};

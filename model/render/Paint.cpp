@@ -1,0 +1,30 @@
+#include "model/render/Paint.h"
+
+void Paint::Assign(const Paint& other) {
+  if (this == &other) return;
+  m_type = other.m_type;
+  m_gradientType = other.m_gradientType;
+  m_count = other.m_count;
+  m_param = other.m_param;
+  m_offsets = other.m_offsets;
+  m_colors = other.m_colors;
+}
+
+void Paint::Clear() {
+  m_type = ePaintNone;
+  m_gradientType = 0;
+  m_count = 0;
+  m_param = 0;
+  m_offsets.fill(0);
+  m_colors.fill(DGColor());
+}
+
+bool Paint::operator==(const Paint& other) const {
+  return m_type == other.m_type && m_gradientType == other.m_gradientType && m_count == other.m_count &&
+         m_param == other.m_param && m_offsets == other.m_offsets && m_colors == other.m_colors;
+}
+
+void Paint::SetSolidColor(DGColor color) {
+  m_type = ePaintSolid;
+  m_colors[0] = color;
+}

@@ -1,0 +1,56 @@
+#pragma once
+// A fill or line paint: none, a solid colour, a gradient of up to eight
+// stops, a hatch or a texture. Plain value record, copied by value.
+#include <array>
+
+#include "model/render/DGColor.h"
+
+class Paint {
+ public:
+  static constexpr int kMaxStops = 8;
+
+  // Kinds of paint (the first field).
+  enum PaintType : short {
+    ePaintNone = 0,
+    ePaintSolid = 1,
+    ePaintSingleGradient = 2,
+    ePaintGradient = 3,
+    ePaintPresetGradient = 4,
+    ePaintHatch = 5,
+    ePaintTexture = 6,
+  };
+
+  Paint() = default;
+  Paint(const Paint& other) { Assign(other); }
+  Paint& operator=(const Paint& other) {
+    Assign(other);
+    return *this;
+  }
+
+  void Assign(const Paint& other);
+  // No paint: type none, no stops.
+  void Clear();
+  bool operator==(const Paint& other) const;
+  bool operator!=(const Paint& other) const { return !(*this == other); }
+
+  short GetType() const { return m_type; }
+  short GetGradientType() const { return m_gradientType; }
+  int GetCount() const { return m_count; }
+  float GetParam() const { return m_param; }
+  // Stop i (0 to 7); other indices give stop 0.
+  DGColor GetColorAt(int index) const { return m_colors[StopIndex(index)]; }
+  float GetOffsetAt(int index) const { return m_offsets[StopIndex(index)]; }
+
+  // Solid paint of one colour.
+  void SetSolidColor(DGColor color);
+
+ private:
+  static int StopIndex(int index) { return index >= 0 && index < kMaxStops ? index : 0; }
+
+  short m_type = ePaintNone;
+  short m_gradientType = 0;
+  int m_count = 0;
+  float m_param = 0;
+  std::array<float, kMaxStops> m_offsets{};
+  std::array<DGColor, kMaxStops> m_colors{};
+};

@@ -1,0 +1,203 @@
+#include "model/text/DGText.h"
+
+#include <initializer_list>
+
+#include "base/DGException.h"
+#include "base/StringConversions.h"
+#include "model/core/DGItem.h"
+#include "model/formula/CellXml.h"
+#include "model/formula/SectionXml.h"
+#include "model/undo/UndoItemData.h"
+#include "model/undo/UndoItemReader.h"
+
+DGText::DGText(DGItem* owner) : m_owner(owner) {}
+
+DGText::DGText(const DGText* source, DGItem* owner) : m_owner(owner) {
+  if (source) Assign(*source, 0);
+}
+
+void DGText::Assign(const DGText& source, int /*flags*/) {
+  if (this == &source) return;
+  m_nTextID = source.m_nTextID;
+  m_strName = source.m_strName;
+  m_width = source.m_width;
+  m_height = source.m_height;
+  m_angle = source.m_angle;
+  m_localPin = source.m_localPin;
+  m_parentPin = source.m_parentPin;
+  m_textField = source.m_textField;
+  m_textTrans = source.m_textTrans;
+  m_nTextMode = source.m_nTextMode;
+  m_outline = source.m_outline;
+  m_rtf = source.m_rtf;
+  m_plainText = source.m_plainText;
+  m_editLeft = source.m_editLeft;
+  m_editTop = source.m_editTop;
+  m_editRight = source.m_editRight;
+  m_editBottom = source.m_editBottom;
+  m_nTextFlags = kFlagDirty;
+}
+
+void DGText::AddValueToList(std::vector<FValue*>& cells) {
+  cells.insert(cells.end(), {&m_width, &m_height, &m_angle, &m_localPin.X, &m_localPin.Y, &m_parentPin.X,
+                             &m_parentPin.Y, &m_textField, &m_textTrans});
+}
+
+void DGText::SetMaster(DGItem* item) {
+  std::vector<FValue*> cells;
+  AddValueToList(cells);
+  for (FValue* cell : cells) cell->SetMaster(item);
+}
+
+void DGText::AttachToItem(DGItem* item) {
+  if (!item) return;
+  item->GetTextSheet().AppendText(this);
+  m_owner = item;
+  SetMaster(item);
+  BuildDependents();
+  EvaluateFormula();
+}
+
+void DGText::BuildDependents() {
+  for (FValue* cell : std::initializer_list<FValue*>{&m_textField, &m_width, &m_height, &m_angle, &m_localPin.X,
+                                                     &m_localPin.Y, &m_parentPin.X, &m_parentPin.Y, &m_textTrans})
+    cell->BuildDependents();
+}
+
+void DGText::ClearDeps(bool otherItemsOnly) {
+  std::vector<FValue*> cells;
+  AddValueToList(cells);
+  for (FValue* cell : cells) cell->ClearRelations(otherItemsOnly);
+}
+
+void DGText::EvaluateFormula() {
+  for (FValue* cell : std::initializer_list<FValue*>{&m_textField, &m_width, &m_height, &m_angle, &m_localPin.X,
+                                                     &m_localPin.Y, &m_parentPin.X, &m_parentPin.Y, &m_textTrans}) {
+    try {
+      cell->Evaluate();
+    } catch (const DGException&) {
+      // A formula error leaves the cell with what its evaluation left.
+    }
+  }
+}
+
+int DGText::GetValueID(FValue* cell) {
+  for (int id = 0; id < kCellCount; ++id)
+    if (GetValueByID(id) == cell) return id;
+  return -1;
+}
+
+FValue* DGText::GetValueByID(int id) {
+  switch (id) {
+    case 0: return &m_width;
+    case 1: return &m_height;
+    case 2: return &m_parentPin.X;
+    case 3: return &m_parentPin.Y;
+    case 4: return &m_localPin.X;
+    case 5: return &m_localPin.Y;
+    case 6: return &m_angle;
+    case 7: return &m_textField;
+    case 8: return &m_textTrans;
+    default: return nullptr;
+  }
+}
+
+void DGText::_FTxtTrans() {
+  if (!IsEditing()) AddTextFlag(kFlagPlaced);
+}
+
+namespace {
+
+// Kinds 2 and 4 record only the editor box and the outline of a block.
+bool IsPlacementKind(int kind) { return kind == 2 || kind == 4; }
+
+}  // namespace
+
+void DGText::GetUndoVals(UndoItemData* data) {
+  if (!data) return;
+  auto& ints = data->integers;
+  auto& nums = data->numbers;
+  ints.insert(ints.end(), {m_editLeft, m_editTop, m_editRight, m_editBottom});
+  nums.insert(nums.end(), {m_outline.X, m_outline.Y, m_outline.Width, m_outline.Height});
+  if (IsPlacementKind(data->kind)) return;
+  ints.insert(ints.end(), {m_charCx, m_charCy, static_cast<int>(m_nTextMode)});
+  nums.insert(nums.end(), {m_width, m_height, m_angle, m_localPin.X, m_localPin.Y, m_parentPin.X, m_parentPin.Y});
+  data->strings.insert(data->strings.end(),
+                       {m_textField.ResultStringU8(), WCSToUTF8(m_rtf), WCSToUTF8(m_plainText)});
+}
+
+void DGText::SetUndoVals(UndoItemData* data, int& intPos, int& numPos, int& strPos) {
+  if (!data) return;
+  UndoItemReader in(*data, intPos, numPos, strPos);
+  for (int* value : {&m_editLeft, &m_editTop, &m_editRight, &m_editBottom}) *value = in.Int();
+  for (float* value : {&m_outline.X, &m_outline.Y, &m_outline.Width, &m_outline.Height}) *value = in.Number();
+  AddTextFlag(kFlagPlaced);
+  if (IsPlacementKind(data->kind)) return;
+  m_charCx = in.Int();
+  m_charCy = in.Int();
+  m_nTextMode = static_cast<unsigned>(in.Int());
+  for (FFloat* cell : {&m_width, &m_height, &m_angle, &m_localPin.X, &m_localPin.Y, &m_parentPin.X, &m_parentPin.Y})
+    cell->SetUndoVal(in.Number());
+  m_textField.SetUndoVal(in.String());
+  m_rtf = UTF8ToWCS(in.String());
+  m_plainText = UTF8ToWCS(in.String());
+}
+
+void DGText::SetTransFormula() { m_textTrans.SetFormula("Text." + m_strName + ".XTrans"); }
+
+void DGText::SaveTo(rapidxml::xml_node<>* parent, unsigned flags) {
+  SectionXml::Node* element = SectionXml::AppendElement(parent, "Text");
+  if (!element) return;
+  SectionXml::AddAttribute(element, "ID", std::to_string(m_nTextID));
+  SectionXml::AddAttribute(element, "Name", m_strName);
+  SectionXml::AddAttribute(element, "Rtf", WCSToUTF8(m_rtf));
+  SectionXml::AddAttribute(element, "ExtendMode", std::to_string(m_nTextMode));
+  SectionXml::AddAttribute(element, "X", CellXml::NumberText(m_outline.X));
+  SectionXml::AddAttribute(element, "Y", CellXml::NumberText(m_outline.Y));
+  SectionXml::AddAttribute(element, "Width", CellXml::NumberText(m_outline.Width));
+  SectionXml::AddAttribute(element, "Height", CellXml::NumberText(m_outline.Height));
+  SectionXml::Node* transform = SectionXml::AppendElement(element, "Transform");
+  m_width.SaveTo(transform, "Width", flags);
+  m_height.SaveTo(transform, "Height", flags);
+  m_angle.SaveTo(transform, "Angle", flags);
+  m_parentPin.X.SaveTo(transform, "GPinX", flags);
+  m_parentPin.Y.SaveTo(transform, "GPinY", flags);
+  m_localPin.X.SaveTo(transform, "LocPinX", flags);
+  m_localPin.Y.SaveTo(transform, "LocPinY", flags);
+  m_textField.SaveTo(element, "TxtField", flags);
+}
+
+bool DGText::Parse(const rapidxml::xml_node<>* node, int index) {
+  if (!node) return false;
+  using SectionXml::AttributeText;
+  if (const std::string_view id = AttributeText(*node, "ID"); !id.empty()) m_nTextID = SectionXml::ToInt(id);
+  m_strName = AttributeText(*node, "Name");
+  m_rtf = UTF8ToWCS(std::string(AttributeText(*node, "Rtf")));
+  if (const std::string_view mode = AttributeText(*node, "ExtendMode"); !mode.empty())
+    m_nTextMode = SectionXml::ToFlagWord(mode);
+  // Whole numbers only: the outline is rebuilt when the block is laid out.
+  const struct {
+    const char* name;
+    float Gdiplus::RectF::*field;
+  } outline[] = {{"X", &Gdiplus::RectF::X},
+                 {"Y", &Gdiplus::RectF::Y},
+                 {"Width", &Gdiplus::RectF::Width},
+                 {"Height", &Gdiplus::RectF::Height}};
+  for (const auto& part : outline)
+    if (const std::string_view text = AttributeText(*node, part.name); !text.empty())
+      m_outline.*part.field = static_cast<float>(SectionXml::ToInt(text));
+  AddTextFlag(kFlagNoFormat);
+  const char* const current[] = {"Width", "Height", "Angle", "GPinX", "GPinY", "LocPinX", "LocPinY"};
+  const char* const older[] = {"TxtWidth", "TxtHeight", "TxtAngle", "TxtGPinX", "TxtGPinY", "TxtLocPinX", "TxtLocPinY"};
+  FFloat* const cells[] = {&m_width, &m_height, &m_angle, &m_parentPin.X, &m_parentPin.Y, &m_localPin.X, &m_localPin.Y};
+  const SectionXml::Node* transform = SectionXml::First(*node, "Transform");
+  const bool isOlder = !transform && (transform = SectionXml::First(*node, "TxtTransform"));
+  if (transform)
+    for (int i = 0; i < 7; ++i) cells[i]->Parse(SectionXml::First(*transform, isOlder ? older[i] : current[i]));
+  m_textField.Parse(SectionXml::First(*node, "TxtField"));
+  if (m_nTextID < 1) m_nTextID = index;
+  if (m_strName.empty()) m_strName = "T" + std::to_string(m_nTextID);
+  SetTransFormula();
+  AddTextFlag(kFlagDirty);
+  return true;
+}

@@ -1,0 +1,132 @@
+#pragma once
+// One text block of an item: its content as RTF and as plain text, an ID
+// and a name under which formulas reach it (Text.T1.Width), a mode word,
+// state flags, and the cells that place and size it relative to its owner.
+#include <string>
+#include <vector>
+
+#include <rapidxml/rapidxml.hpp>
+
+#include "model/formula/FFloat.h"
+#include "model/formula/FPoint.h"
+#include "model/formula/FString.h"
+#include "platform/gdiplus/GdiplusTypes.h"
+#include "platform/gdiplus/Matrix.h"
+
+class DGItem;
+struct UndoItemData;
+
+class DGText {
+ public:
+  // Text flags.
+  static constexpr unsigned kFlagNoFormat = 0x1;
+  static constexpr unsigned kFlagDirty = 0x4;
+  static constexpr unsigned kFlagEditing = 0x8;
+  static constexpr unsigned kFlagPlaced = 0x10;
+  static constexpr unsigned kFlagEditStart = 0x20;
+  // Text mode bits.
+  static constexpr unsigned kModeExtend = 0x2;
+  static constexpr unsigned kModeOrgSkip = 0x8;
+  static constexpr unsigned kModeFollowWidth = 0x40;
+  static constexpr unsigned kModeFollowHeight = 0x80;
+  // What one block adds to a full undo snapshot.
+  static constexpr int kUndoIntegers = 7;
+  static constexpr int kUndoNumbers = 11;
+  static constexpr int kUndoStrings = 3;
+  // Cell numbers of GetValueID.
+  static constexpr int kCellCount = 9;
+
+  explicit DGText(DGItem* owner);
+  // A copy of source for another owner.
+  DGText(const DGText* source, DGItem* owner);
+  DGText(const DGText&) = delete;
+  DGText& operator=(const DGText&) = delete;
+  virtual ~DGText() = default;
+
+  // Copies ID, name, cells, mode, outline, RTF, plain text and editor box;
+  // the flags become exactly "dirty". The owner stays.
+  void Assign(const DGText& source, int flags);
+
+  int GetTextID() const { return m_nTextID; }
+  void SetTextID(int id) { m_nTextID = id; }
+  const std::string& GetTextName() const { return m_strName; }
+  void SetTextName(const std::string& name) { m_strName = name; }
+  unsigned GetTextMode() const { return m_nTextMode; }
+  void SetTextMode(unsigned mode) { m_nTextMode = mode; }
+  bool IsTextMode(unsigned bits) const { return (m_nTextMode & bits) != 0; }
+  unsigned GetTextFlag() const { return m_nTextFlags; }
+  void AddTextFlag(unsigned bits) { m_nTextFlags |= bits; }
+  void RemoveTextFlag(unsigned bits) { m_nTextFlags &= ~bits; }
+  bool IsTextFlag(unsigned bits) const { return (m_nTextFlags & bits) != 0; }
+  bool IsEditing() const { return IsTextFlag(kFlagEditing); }
+  const std::wstring& GetTextRTF() const { return m_rtf; }
+  void SetTextRTF(const std::wstring& rtf) { m_rtf = rtf; }
+  const std::wstring& GetPlainText() const { return m_plainText; }
+  DGItem* GetParent() const { return m_owner; }
+  Gdiplus::RectF GetOutline() const { return m_outline; }
+
+  FFloat& GetDGWidth() { return m_width; }
+  FFloat& GetDGHeight() { return m_height; }
+  FFloat& GetDGAngle() { return m_angle; }
+  FPoint& GetDGLocalPin() { return m_localPin; }
+  FPoint& GetDGParentPin() { return m_parentPin; }
+  FString& GetDGTextField() { return m_textField; }
+  FFloat& GetDGTextTrans() { return m_textTrans; }
+
+  // The owner of the block and of every cell.
+  void SetMaster(DGItem* item);
+  // Appends the block to the item's texts, binds it and builds and
+  // evaluates its formulas; nothing for null.
+  void AttachToItem(DGItem* item);
+  // Text field, the seven placing cells, the transform cell.
+  void BuildDependents();
+  void ClearDeps(bool otherItemsOnly);
+  void EvaluateFormula();
+  // Width, Height, Angle, LocPinX, LocPinY, GPinX, GPinY, text field,
+  // transform cell.
+  void AddValueToList(std::vector<FValue*>& cells);
+
+  // 0 Width, 1 Height, 2 GPinX, 3 GPinY, 4 LocPinX, 5 LocPinY, 6 Angle,
+  // 7 text field, 8 transform cell; -1 for another cell.
+  int GetValueID(FValue* cell);
+  FValue* GetValueByID(int id);
+
+  // The text transform's formula: marks the block's placement as changed,
+  // unless the block is being edited in place.
+  void _FTxtTrans();
+
+  void GetUndoVals(UndoItemData* data);
+  void SetUndoVals(UndoItemData* data, int& intPos, int& numPos, int& strPos);
+
+  // A "Text" element appended to parent.
+  void SaveTo(rapidxml::xml_node<>* parent, unsigned flags);
+  // index: the 1-based place of the element among its siblings.
+  bool Parse(const rapidxml::xml_node<>* node, int index);
+
+ private:
+  // The transform cell's formula: "Text." name ".XTrans".
+  void SetTransFormula();
+
+  std::wstring m_plainText;
+  int m_nTextID = -1;
+  std::string m_strName;
+  unsigned m_nTextFlags = kFlagDirty;
+  std::wstring m_rtf;
+  int m_editLeft = 0;
+  int m_editTop = 0;
+  int m_editRight = 0;
+  int m_editBottom = 0;
+  int m_charCx = 0;
+  int m_charCy = 0;
+  unsigned m_nTextMode = 0;
+  DGItem* m_owner;
+  FFloat m_width;
+  FFloat m_height;
+  FFloat m_angle;
+  FPoint m_localPin;
+  FPoint m_parentPin;
+  FString m_textField;
+  FFloat m_textTrans;
+  Gdiplus::RectF m_outline;
+  Gdiplus::Matrix m_matrix;
+};
