@@ -54,6 +54,24 @@ void DGPage::AddConnect(const DGConnect& record) {
   if (std::find(m_connects.begin(), m_connects.end(), record) == m_connects.end()) m_connects.push_back(record);
 }
 
+void DGPage::SetMaster() {
+  DGItem::SetMaster();
+  m_hpScale.SetMaster(this);
+  m_pageUnit.SetMaster(this);
+}
+
+void DGPage::ClearDependents() {
+  DGItem::ClearDependents();
+  m_hpScale.ClearRelations(true);
+  m_pageUnit.ClearRelations(true);
+}
+
+void DGPage::GetDepsToMe(std::vector<FValue*>& out, bool /*withChildren*/) {
+  DGItem::GetDepsToMe(out, false);
+  m_hpScale.GetDepsDiffMaster(out);
+  m_pageUnit.GetDepsDiffMaster(out);
+}
+
 std::string DGPage::GetPageUnitStr() const {
   const char* name = QuarkManager::QuarkToStringF(m_pageUnit.ResultInt());
   return name ? name : "";

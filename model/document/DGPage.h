@@ -26,6 +26,12 @@ class DGPage : public DGItem {
   void Assign(const DGObject& other, int flags) override;
   DGObject* Clone(int flags) override;
 
+  // The page's HpScale and Unit cells join the item's cells here; the page
+  // builds no links of them, and never reports its layers' dependents.
+  void SetMaster() override;
+  void ClearDependents() override;
+  void GetDepsToMe(std::vector<FValue*>& out, bool withChildren) override;
+
   DGDocument* GetDocument() const { return m_document; }
 
   // The next ID of the process-wide counter that this page's map does not

@@ -10,16 +10,8 @@
 
 class DGItem;
 
-class DGHyperLinkSheet {
+class DGHyperLinkSheet : public DGRowSection<DGHyperLink> {
  public:
-  DGHyperLinkSheet() = default;
-  DGHyperLinkSheet(const DGHyperLinkSheet&) = delete;
-  DGHyperLinkSheet& operator=(const DGHyperLinkSheet&) = delete;
-
-  int GetCount() const { return m_rows.GetCount(); }
-  bool IsEmpty() const { return m_rows.IsEmpty(); }
-  DGHyperLink* GetAt(int index) const { return m_rows.GetAt(index); }
-  DGHyperLink* GetByID(int id) const { return m_rows.GetByID(id); }
   bool IsNameExist(int index, const std::wstring& name) const;
 
   DGHyperLink* AutoAddHyperLink() { return m_rows.AutoAdd(kPrefix); }
@@ -31,7 +23,6 @@ class DGHyperLinkSheet {
   bool ReNameHyperLink(int index, const std::wstring& name);
   bool DeleteHyperLink(int index);
   void DeleteHyperLinkSheet() { Clear(); }
-  void Clear() { m_rows.Clear(); }
 
   // "HyperLinks" with one "HyperLink" per row; nothing for an empty sheet.
   void SaveTo(rapidxml::xml_node<>* parent, unsigned flags) const;
@@ -42,6 +33,4 @@ class DGHyperLinkSheet {
 
  private:
   static constexpr const char* kPrefix = "H";
-
-  DGSectionRows<DGHyperLink> m_rows;
 };

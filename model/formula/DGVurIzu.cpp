@@ -3,6 +3,8 @@
 // resumes at exactly its scanner position, look-ahead and partial result.
 #include "model/formula/DGVurIzu.h"
 
+#include "base/DGException.h"
+
 #include "model/formula/ExpToken.h"
 #include "model/formula/FValue.h"
 
@@ -81,7 +83,14 @@ int DGVurIzu::FormatFormula(std::string& formula, DGItem* item) {
   if (S_State != ExpIdle) return 2;
   S_Data = item;
   std::vector<std::string> parts;
-  AllIdents(formula.c_str(), parts);
+  try {
+    AllIdents(formula.c_str(), parts);
+  } catch (const DGException& error) {
+    // A malformed name path ("Width.") leaves the formula as typed; the
+    // caller gets the code instead of an exception escaping a file load.
+    ClearState();
+    return error.GetErrorCode();
+  }
   return FmtFormula(parts, formula);
 }
 

@@ -15,6 +15,7 @@
 #include "model/formula/FVariant.h"
 #include "model/formula/FormulaWord.h"
 #include "model/formula/SectionXml.h"
+#include "model/geometry/DGShape.h"
 #include "model/text/DGText.h"
 
 namespace {
@@ -194,6 +195,7 @@ unsigned ReadText(DGItem& item, const ExpPath& path, size_t at, ExpVariant& resu
   DGText* text = item.GetTextSheet().GetByName(path[at + 1], true);
   if (!text) return 25;
   if (path[at + 2] == "XTrans") {
+    text->_FTxtTrans();
     SetNumber(result, 1);
     return kDone;
   }
@@ -206,7 +208,12 @@ unsigned ReadText(DGItem& item, const ExpPath& path, size_t at, ExpVariant& resu
 unsigned ReadGeometry(DGItem& item, const ExpPath& path, size_t at, const ExpPart& geometry, ExpVariant& result) {
   DGShape* shape = item.ObjToShape();
   if (!shape) return 22;
-  (void)shape; (void)path; (void)at; (void)geometry; return kWrongParts;  // GEOMETRY_PENDING
+  if (path.size() - at != 2) return kWrongParts;
+  const ExpPart cell = ExpPathWalk::Classify(path[at + 1]);
+  float value = 0;
+  if (!shape->_FSegmentParams(geometry.number, cell.number, cell.code, value)) return kWrongParts;
+  SetNumber(result, value);
+  return kDone;
 }
 
 // The part at `at` ends the walk: it names what is read.

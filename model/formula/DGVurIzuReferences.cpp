@@ -17,6 +17,7 @@
 #include "model/formula/ExpPathWalk.h"
 #include "model/formula/FValue.h"
 #include "model/formula/FormulaWord.h"
+#include "model/geometry/DGShape.h"
 #include "model/text/DGText.h"
 
 namespace {
@@ -242,7 +243,8 @@ unsigned LinkGeometry(DGItem& item, const ExpPath& path, size_t at, const ExpPar
   if (PartsLeft(path, at) != 2) return kWrongParts;
   DGShape* shape = item.ObjToShape();
   if (!shape) return 22;
-  (void)shape; (void)geometry; (void)cell; return kWrongParts;  // GEOMETRY_PENDING
+  const ExpPart segmentCell = ExpPathWalk::Classify(path[at + 1]);
+  return shape->_FSegmentDep(geometry.number, segmentCell.number, segmentCell.code, &cell) ? kDone : kWrongParts;
 }
 
 bool IsTransformReader(int code) {

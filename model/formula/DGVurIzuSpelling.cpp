@@ -92,12 +92,7 @@ std::string RowSpelling(DGItem& item, Section section, const std::string& name) 
     case Section::Controls: found = RowName(item.GetControlSheet(), name); break;
     case Section::Prop: found = RowName(item.GetPropertySheet(), name); break;
     case Section::Var: found = RowName(item.GetUserSheet(), name); break;
-    case Section::HyperLinks: {
-      const DGHyperLinkSheet& links = item.GetHyperLinkSheet();
-      for (int i = 0; i < links.GetCount() && !found; ++i)
-        if (SectionRows::SameName(links.GetAt(i)->Name, name, false)) found = &links.GetAt(i)->Name;
-      break;
-    }
+    case Section::HyperLinks: found = RowName(item.GetHyperLinkSheet(), name); break;
     case Section::Text: {
       const DGText* text = item.GetTextSheet().GetByName(name, false);
       return text ? text->GetTextName() : std::string();

@@ -78,6 +78,16 @@ TEST_F(DependencyTest, LinksSectionAndTransformCells) {
   EXPECT_EQ(Precedents(line->GetDGHeight()), std::vector<FValue*>{&line->GetDGEndPt().X});
 }
 
+TEST_F(DependencyTest, PageCellsReportAndDropTheirDependents) {
+  EXPECT_EQ(page.page->GetDGHpScale().GetMaster(), page.page);
+  EXPECT_EQ(Link(shape->GetDGHeight(), "Page.HpScale*2+Page.Unit"), 1u);
+  std::vector<FValue*> dependents;
+  page.page->GetDepsToMe(dependents, true);
+  EXPECT_EQ(dependents, (std::vector<FValue*>{&shape->GetDGHeight(), &shape->GetDGHeight()}));
+  page.page->ClearDependents();
+  EXPECT_TRUE(Precedents(shape->GetDGHeight()).empty());
+}
+
 TEST_F(DependencyTest, OlderSpellingsAreRewrittenOnce) {
   AddText(*shape, "Title");
   const struct {

@@ -133,6 +133,14 @@ TEST_F(DGVurIzuStateTest, FormatFormulaWaitsForARunningEvaluation) {
   EXPECT_EQ(formula, "width*2");
 }
 
+// A malformed name path must not escape as an exception into a file load.
+TEST_F(DGVurIzuStateTest, FormatFormulaReportsAMalformedPathAsACode) {
+  std::string formula = "Width.";
+  EXPECT_EQ(DGVurIzu::FormatFormula(formula, nullptr), 4);
+  EXPECT_EQ(formula, "Width.");
+  EXPECT_EQ(DGVurIzu::S_State, ExpIdle);
+}
+
 struct DependencyCase {
   const char* formula;
   int code;  // 1 when the scan succeeds
@@ -204,11 +212,7 @@ TEST_F(DGVurIzuStateTest, ArbitraryTextNeverBreaksTheInterpreter) {
     const Evaluation result = Evaluate(formula);
     EXPECT_TRUE(codes.count(result.code)) << result.code << " for " << formula;
     std::string copy = formula;
-    try {
-      DGVurIzu::FormatFormula(copy, nullptr);
-    } catch (const DGException& e) {
-      EXPECT_EQ(e.GetErrorCode(), 4) << formula;
-    }
+    EXPECT_NO_THROW(DGVurIzu::FormatFormula(copy, nullptr)) << formula;
   }
 }
 
