@@ -44,7 +44,9 @@ class Graphics;
 class Bitmap;
 }  // namespace Gdiplus
 
+struct DGConnect;
 class DGConnectTo;
+class DGView;
 class ImageFormat;
 class TextFormat;
 class Theme;
@@ -57,6 +59,8 @@ class UndoItemReader;
 class DGItem : public DGObject {
  public:
   // Selection flag marks that the cells read.
+  static constexpr unsigned kSelSelected = 0x1;
+  static constexpr unsigned kSelUntransformed = 0x100;  // GetPath gives the box as it is
   static constexpr unsigned kSelCopying = 0x400;      // being copied to the clipboard
   static constexpr unsigned kSelHandled = 0x8000000;  // being changed or deleted by an edit
 
@@ -66,6 +70,16 @@ class DGItem : public DGObject {
   static constexpr int kCopyNoShapeData = 0x800;     // keep the own shape data
   static constexpr int kCopyNoTexts = 0x1000;        // keep the own texts
   static constexpr int kCopySelection = 0x2000;      // the area mask and the selection flags
+
+  // Flags of GetOutline2, passed down unchanged to children. The usual
+  // request is 0xB; hit tests ask with 0x9.
+  static constexpr unsigned kOutlineTexts = 0x1;
+  static constexpr unsigned kOutlineLine = 0x2;  // line weight and arrow heads
+  static constexpr unsigned kOutlineShadow = 0x8;
+  static constexpr unsigned kOutlineGuides = 0x20;
+  static constexpr unsigned kOutlineHidden = 0x40;
+  static constexpr unsigned kOutlineSkipIgnoreExtend = 0x80;  // layers only
+  static constexpr unsigned kOutlineNoTables = 0x100;
 
   // Snapshot kinds of GetUndoVals; any other kind is the full snapshot.
   static constexpr int kUndoFull = 0;
@@ -135,14 +149,14 @@ class DGItem : public DGObject {
   virtual void SetModifyTFormats(std::vector<TextFormat*>& formats, std::vector<std::wstring>& rtfs, unsigned mask,
                                  int& index);
   virtual void UpdateTextPreviewOutline();
-  virtual void Move(float dx, float dy, bool notify);
-  virtual void MoveForDisplay(float dx, float dy, bool outlineOnly);
-  virtual void MoveTo(Gdiplus::PointF point, bool notify);
+  virtual void Move(float dx, float dy, bool force);
+  virtual void MoveForDisplay(float dx, float dy, bool asChild);
+  virtual void MoveTo(Gdiplus::PointF point, bool force);
   virtual void FlipX();
   virtual void FlipY();
   virtual void Rotate(float angle);
   virtual void RotateAt(float angle, Gdiplus::PointF center);
-  virtual void ScaleOffset(float dw, float dh, unsigned handle);
+  virtual void ScaleOffset(float dw, float dh, unsigned anchor);
   virtual void ScaleToSize(float width, float height, unsigned anchor);
   virtual void ScaleToRatio(float rx, float ry, unsigned anchor);
   virtual void Zoom3(float factor);
@@ -153,21 +167,25 @@ class DGItem : public DGObject {
   virtual void UpdateOutline(bool notify);
   virtual void AddSelFlag(unsigned bits, bool children);
   virtual void RemoveSelFlag(unsigned bits, bool children);
-  virtual void AddLvSelFlag(unsigned bits, bool children, bool parents);
-  virtual void RemoveLvSelFlag(unsigned bits, bool children);
+  virtual void AddLvSelFlag(unsigned bits, bool up, bool skipLines);
+  virtual void RemoveLvSelFlag(unsigned bits, bool up);
   // Evaluates the transform cells (not the trigger cell); formula errors
   // leave each cell as its evaluation left it.
   virtual void EvaluateTransFormula();
   // Evaluates the data sections, the hide cells and the texts.
   virtual void EvaluateDataFormula();
-  virtual void SetGlobalPin(Gdiplus::PointF point, bool fromPage);
-  virtual void SetSize(float width, float height, bool fromPage, bool notify);
-  virtual bool IsInSelectRect(Gdiplus::RectF rect, bool whole);
-  virtual bool IsPtOnObj(Gdiplus::PointF point, bool withText);
+  virtual void SetGlobalPin(Gdiplus::PointF pt, bool toLocal);
+  virtual void SetSize(float width, float height, bool setWidth, bool setHeight);
+  virtual bool IsInSelectRect(Gdiplus::RectF rect, bool ignoreSelectLock);
+  virtual bool IsPtOnObj(Gdiplus::PointF point, bool ignoreSelectLock);
   virtual void ProcessEvents(DGMessage_Type msg, int flags);
 
  protected:
   virtual void NotifyChildren(DGMessage_Type msg, int flags);
+  // Passes the message up to the group; a layer ends the walk.
+  void NotifyParent(DGMessage_Type msg, int flags);
+  // Places handle `index` at pt by its behaviour codes.
+  void SetControlPos(int index, Gdiplus::PointF pt, bool toLocal);
 
  public:
   // Binds every cell of the item, its sections and its child items to their
@@ -215,6 +233,121 @@ class DGItem : public DGObject {
   // Appends the direct dependents of the cell that belong to this item and
   // are not in out yet.
   void GetDepValues(FValue* cell, std::vector<FValue*>& out);
+
+  // --- selection marks, locks and the tree around the item ---
+  // True when the item or an ancestor below the layer carries a masked
+  // selection bit.
+  bool IsSelChild(unsigned mask) const;
+  // True when the item or an ancestor below the layer carries a masked lock.
+  bool IsLockFrom(unsigned mask) const;
+  // As IsLockFrom, but the walk ends (false) at the first selected item.
+  bool IsLockGrpFormat(unsigned mask) const;
+  bool IsGrouped() const { return HasGroupParent(); }
+  // The item itself when it sits on a layer, otherwise its outermost group.
+  DGItem* GetTopParent();
+  // The outermost ancestor group that exists only to hold this item.
+  DGItem* GetEmtpyParent();
+  // The view of the document that shows the item's page; null without one.
+  DGView* GetDGView();
+  // True for a connector or a tree holding one.
+  bool IncludeConnectLine();
+  // Repaints the floor-plan dimension texts of the item and its subtree.
+  void InvalidateHPChildText();
+
+  // --- place on the page ---
+  // Local to page: the local matrices of the item and each ancestor below
+  // the layer, the item's own applied first; the view's zoom is not in it.
+  void GetGlobalTransformWithoutScale(Gdiplus::Matrix& m) const;
+  // Page to local, in place; points stay as they are when the frame cannot
+  // be inverted (a box without extent somewhere in the chain).
+  void ToLocal(Gdiplus::PointF& p) const;
+  void ToLocal(Gdiplus::PointF* p, int count) const;
+  // Local to page, in place.
+  void ToWorld(Gdiplus::PointF& p) const;
+  void ToWorld(Gdiplus::PointF* p, int count) const;
+  Gdiplus::PointF GetGlobalPin() const;
+  Gdiplus::PointF GetCenterPt() const;
+  // The item's angle plus its ancestors', kept within -180 to 180.
+  float GetGlobalAngle() const;
+  // The flips on the item and its ancestors; returns their sum.
+  int GetFlipTimes(int& flipX, int& flipY) const;
+  // The corners (0, 0), (W, 0), (W, H), (0, H) in page coordinates.
+  void GetAbsBoundingBoxPts(Gdiplus::PointF* pts) const;
+  // Switches between box and line behaviour; nothing when the item already
+  // behaves so.
+  void ConvertConnector(bool toLine);
+  // The box that connector routing keeps clear.
+  Gdiplus::RectF GetAvoidBox();
+  // The avoid boxes of the children, unnamed containers opened up.
+  void GetSubAvoidInfo(std::vector<Gdiplus::RectF>& boxes, std::vector<DGItem*>& items);
+  // Keeps the alignment cells on the item's box; with checkGlue an edge
+  // carried more than half a unit from its guide comes loose.
+  void CalcAlginment(bool checkGlue);
+  // Sets the Angle cell so that the item's page angle becomes angle.
+  void SetGlobalAngle(float angle);
+
+  // --- begin and end points of one-dimensional items ---
+  Gdiplus::PointF GetBeginPt(bool toPage);
+  Gdiplus::PointF GetEndPt(bool toPage);
+  // pt in page coordinates.
+  void SetBeginPt(Gdiplus::PointF pt);
+  void SetEndPt(Gdiplus::PointF pt);
+  // Values only: formulas stay, guarded cells keep their values.
+  void SetEndsVal(Gdiplus::PointF pt, bool begin);
+  // Glues the end to a target (part 0: frees it and moves it to pt).
+  void MoveBeginPtTo(Gdiplus::PointF pt, unsigned long shapeID, int part);
+  void MoveEndPtTo(Gdiplus::PointF pt, unsigned long shapeID, int part);
+
+  // --- connection targets ---
+  void AllConnectionsAt(Gdiplus::PointF pt, std::vector<DGConnectTo>& out, float tolerance, bool wholeShape);
+  void AllConnections(std::vector<DGConnectTo>& out, bool inward);
+  bool GetCPointAt(Gdiplus::PointF pt, DGConnectTo& out);
+  int OutwardCntPointNum() const;
+
+  // --- glue records of the page ---
+  // Glues the begin (true) or end point to the target; part 0 frees it.
+  void ConnectToCPoint(DGConnectTo& target, bool begin);
+  // Removes the item's own record of that part and clears what it wrote.
+  bool RemoveConnect(int fromPart);
+  bool IsConnected(int fromPart) const;
+
+  // --- editing: moves, turns, sizes ---
+  // Shifts the cached placement of the texts of the item and its subtree.
+  void MoveUpdateText(float dx, float dy);
+  // Centres the box on the page across, respectively down.
+  void MoveToHorizontalCenter();
+  void MoveToVerticalMiddle();
+  // Moves the rotation pin to a page point without moving the item.
+  void MoveRotatePinTo(Gdiplus::PointF p);
+  // Turns the item so that its angle becomes angle.
+  void RotateTo(float angle);
+  // Sets a line's extent along its own direction; nothing for a box.
+  void ScaleToSize2D(float w, float h);
+
+  // --- control handles and connection points ---
+  // Drags handle `index`, gluing it when it may glue and a target is given.
+  void MoveControlTo(int index, Gdiplus::PointF pt, unsigned long toShape, int toPart);
+  void MoveControlToByID(int id, Gdiplus::PointF pt, unsigned long toShape, int toPart);
+  void DeleteControl(int index);
+  void MoveCPointTo(int id, Gdiplus::PointF pt);
+  // Returns the new point's ID.
+  int AddCPoint(Gdiplus::PointF pt, bool local, bool dynamic);
+  void DeleteCPoint(int index);
+  void DeleteCPointByID(int id);
+  // The four side middles, and the centre with `center`.
+  void AutoSpawnCPoints(bool center);
+  // Writes the glue formulas of the record's FromPart and enters the record
+  // on the page; exact glues an alignment edge onto the guide itself rather
+  // than at its present offset.
+  void ConnectTo(DGConnect& record, bool exact);
+
+  // --- hit marks and the super/sub-shape tree ---
+  void Caught();
+  void UnCaught();
+  DGItem* GetSuperShape() const;
+  // The shape with the same super-shape that this item is glued to.
+  DGItem* GetShapeConToSuperViaMe() const;
+  void RemoveSubShape(int id);
 
   unsigned GetSelFlag() const { return m_selFlag; }
   // True when any of the masked bits is set.
@@ -280,6 +413,25 @@ class DGItem : public DGObject {
  protected:
   // True inside a group: the parent is an item other than a page or layer.
   bool HasGroupParent() const;
+  // The group that holds the item, null on a layer or without parent.
+  DGItem* GetGroupParent() const;
+  // Writes a point as formulas relative to ref's size (ref's Width*k and
+  // Height*k, Parent.… when ref is not this item); plain values where a
+  // size is below one unit. With toLocal pt is a page point.
+  void SetPointFormulaInParent(DGItem* ref, FPoint& cell, Gdiplus::PointF pt, bool toLocal);
+  void SetValueFormulaInParent(DGItem* ref, FFloat& cell, float v, bool horizontal, bool toLocal);
+  // Evaluates the cell; a formula error leaves it as the evaluation left it.
+  void EvaluateFormula(FPoint& cell);
+  void EvaluateFormula(FValue& cell);
+  // An end point's cells, carried to the page by the group when asked.
+  Gdiplus::PointF EndPoint(const FPoint& cells, bool toPage) const;
+  // Writes a page point into end-point cells as SetBeginPt does.
+  void PlaceEndPoint(FPoint& cells, Gdiplus::PointF pt);
+  // The drag of one end onto a glue target or free (part 0).
+  void MoveEndTo(Gdiplus::PointF pt, unsigned long shapeID, int part, bool begin);
+  // A new box in a rectangle of the parent's frame: angle 0, the
+  // rectangle's size, the pin at its centre by formula.
+  void PlaceInRect(Gdiplus::RectF rect);
   // The cells with fixed value IDs 1 to 24, in the order of their IDs.
   static constexpr int kFixedCellCount = 24;
   std::array<FValue*, kFixedCellCount> FixedCells();

@@ -5,18 +5,9 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "base/DGException.h"
 #include "model/core/DGItem.h"
 
 namespace {
-
-// A formula error leaves the cell with what its evaluation left in it.
-void EvaluateCell(FValue& cell) {
-  try {
-    cell.Evaluate();
-  } catch (const DGException&) {
-  }
-}
 
 template <class Each>
 void ForEachChildItem(DGObject& parent, Each each) {
@@ -154,24 +145,4 @@ void DGItem::GetDepValues(FValue* cell, std::vector<FValue*>& out) {
   for (FValue* dependent : dependents)
     if (dependent->GetMaster() == this && std::find(out.begin(), out.end(), dependent) == out.end())
       out.push_back(dependent);
-}
-
-void DGItem::EvaluateTransFormula() {
-  if (IsConnector())
-    for (FValue* cell : {&m_beginPt.X, &m_beginPt.Y, &m_endPt.X, &m_endPt.Y}) EvaluateCell(*cell);
-  for (FValue* cell : std::initializer_list<FValue*>{&m_width, &m_height, &m_parentPin.X, &m_parentPin.Y,
-                                                     &m_localPin.X, &m_localPin.Y, &m_angle, &m_flipX, &m_flipY})
-    EvaluateCell(*cell);
-}
-
-void DGItem::EvaluateDataFormula() {
-  m_userSheet.EvaluateFormula();
-  m_controlSheet.EvaluateFormula();
-  m_propertySheet.EvaluateFormula();
-  m_variableSheet.EvaluateFormula();
-  m_cpointSheet.EvaluateFormula();
-  m_actionSheet.EvaluateFormula();
-  EvaluateCell(m_miscSheet.HideText);
-  EvaluateCell(m_miscSheet.HideShape);
-  m_textSheet.EvaluateFormula();
 }

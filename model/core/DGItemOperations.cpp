@@ -10,10 +10,6 @@ void DGItem::OnBuildChild(const rapidxml::xml_node<>* /*element*/, unsigned /*fl
 void DGItem::OnSetAttribute(int /*name*/, const char* /*value*/, unsigned /*flags*/) {}
 
 void DGItem::Draw(Gdiplus::Graphics& /*graphics*/, unsigned /*flags*/) {}
-void DGItem::InitData(bool /*spawnPoints*/) {}
-void DGItem::InitData(Gdiplus::RectF /*rect*/, bool /*spawnPoints*/, bool /*keepText*/) {}
-void DGItem::GetPath(Gdiplus::GraphicsPath& /*path*/, bool /*global*/) {}
-void DGItem::GetSelectedRectForTools(Gdiplus::GraphicsPath& /*path*/, float /*inflate*/) {}
 void DGItem::GetShapeByType(std::vector<DGItem*>& /*out*/, int /*type*/, int /*mode*/) {}
 void DGItem::ReplaceTextStr(std::wstring /*find*/, std::wstring /*replace*/) {}
 void DGItem::FindTextStr(std::wstring& /*text*/, std::vector<sTextFinder>& /*hits*/) {}
@@ -40,32 +36,6 @@ void DGItem::GetModifyTFormats(std::vector<TextFormat*>& /*formats*/, std::vecto
 void DGItem::SetModifyTFormats(std::vector<TextFormat*>& /*formats*/, std::vector<std::wstring>& /*rtfs*/,
                                unsigned /*mask*/, int& /*index*/) {}
 void DGItem::UpdateTextPreviewOutline() {}
-void DGItem::Move(float /*dx*/, float /*dy*/, bool /*notify*/) {}
-void DGItem::MoveForDisplay(float /*dx*/, float /*dy*/, bool /*outlineOnly*/) {}
-void DGItem::MoveTo(Gdiplus::PointF /*point*/, bool /*notify*/) {}
-void DGItem::FlipX() {}
-void DGItem::FlipY() {}
-void DGItem::Rotate(float /*angle*/) {}
-void DGItem::RotateAt(float /*angle*/, Gdiplus::PointF /*center*/) {}
-void DGItem::ScaleOffset(float /*dw*/, float /*dh*/, unsigned /*handle*/) {}
-void DGItem::ScaleToSize(float /*width*/, float /*height*/, unsigned /*anchor*/) {}
-void DGItem::ScaleToRatio(float /*rx*/, float /*ry*/, unsigned /*anchor*/) {}
-void DGItem::Zoom3(float /*factor*/) {}
-Gdiplus::PointF DGItem::GetTopLeftPt() const { return {m_outline.X, m_outline.Y}; }
-void DGItem::UpdateTransform() {}
-Gdiplus::RectF DGItem::GetOutline2(unsigned /*flags*/) { return m_outline; }
-void DGItem::UpdateOutline(bool /*notify*/) {}
-void DGItem::AddSelFlag(unsigned bits, bool /*children*/) { m_selFlag |= bits; }
-void DGItem::RemoveSelFlag(unsigned bits, bool /*children*/) { m_selFlag &= ~bits; }
-void DGItem::AddLvSelFlag(unsigned bits, bool /*children*/, bool /*parents*/) { m_selFlag |= bits; }
-void DGItem::RemoveLvSelFlag(unsigned bits, bool /*children*/) { m_selFlag &= ~bits; }
-void DGItem::SetGlobalPin(Gdiplus::PointF /*point*/, bool /*fromPage*/) {}
-void DGItem::SetSize(float /*width*/, float /*height*/, bool /*fromPage*/, bool /*notify*/) {}
-bool DGItem::IsInSelectRect(Gdiplus::RectF /*rect*/, bool /*whole*/) { return false; }
-bool DGItem::IsPtOnObj(Gdiplus::PointF /*point*/, bool /*withText*/) { return false; }
-void DGItem::ProcessEvents(DGMessage_Type /*msg*/, int /*flags*/) {}
-void DGItem::VertexAt(Gdiplus::PointF /*point*/, DGConnectTo& /*out*/, float /*tolerance*/, int /*kind*/) {}
-bool DGItem::GetObjectsAt(Gdiplus::PointF /*point*/, std::vector<DGItem*>& /*out*/) { return false; }
 bool DGItem::SaveToMetafile(std::wstring /*path*/, Gdiplus::SizeF /*size*/) { return false; }
 bool DGItem::SaveToMetafile(std::wstring /*path*/, float /*scaleX*/, float /*scaleY*/) { return false; }
 void DGItem::SaveToMMXml(rapidxml::xml_node<>* /*parent*/, std::string /*name*/) {}

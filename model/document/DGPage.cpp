@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/QuarkManager.h"
+#include "model/document/CDPI.h"
 
 unsigned DGPage::currentMaxID = 100;
 
@@ -53,6 +54,28 @@ DGObject* DGPage::GetObjectByID(unsigned long id) const {
 void DGPage::AddConnect(const DGConnect& record) {
   if (std::find(m_connects.begin(), m_connects.end(), record) == m_connects.end()) m_connects.push_back(record);
 }
+
+bool DGPage::RemoveConnect(unsigned long id, int part) {
+  const auto matches = [&](const DGConnect& record) {
+    return record.FromShape == id && (part == kAnyPart || record.FromPart == part);
+  };
+  return std::erase_if(m_connects, matches) > 0;
+}
+
+bool DGPage::RemoveConnectTo(unsigned long id, int part) {
+  const auto matches = [&](const DGConnect& record) {
+    return record.ToShape == id && (part == kAnyPart || record.ToPart == part);
+  };
+  return std::erase_if(m_connects, matches) > 0;
+}
+
+DGConnect* DGPage::GetConnectInfo(unsigned long id, int part) {
+  for (DGConnect& record : m_connects)
+    if (record.FromShape == id && record.FromPart == part) return &record;
+  return nullptr;
+}
+
+float DGPage::GetDZFactor() { return m_zoom * GetDPI().GetDevScale(); }
 
 void DGPage::SetMaster() {
   DGItem::SetMaster();

@@ -15,6 +15,8 @@ class DGPage : public DGItem {
  public:
   // Copy flag of Assign: take over the other page's ID map.
   static constexpr int kCopyIDMap = 0x80;
+  // The connection part that stands for every part when records go.
+  static constexpr int kAnyPart = 99;
 
   explicit DGPage(DGDocument* document);
   ~DGPage() override;
@@ -54,6 +56,22 @@ class DGPage : public DGItem {
   std::vector<DGConnect>& GetConnects() { return m_connects; }
   // Appends a copy unless an equal record is already there.
   void AddConnect(const DGConnect& record);
+  // Removes every record from the item with that from part (99: any part);
+  // true when one went.
+  bool RemoveConnect(unsigned long id, int part);
+  // The same over the records that end at the item (ToShape, ToPart).
+  bool RemoveConnectTo(unsigned long id, int part);
+  // The first record from the item with that from part; null when none. It
+  // points into the table and is valid until the table changes.
+  DGConnect* GetConnectInfo(unsigned long id, int part);
+
+  // Floor-plan display mode: dimension texts count as present only in mode
+  // 1, and in mode 0 selection changes repaint them.
+  int GetHpDispMode() const { return m_hpDispMode; }
+  void SetHpDispMode(int mode) { m_hpDispMode = mode; }
+  // The view's zoom of the page times the screen's DPI scale.
+  float GetDZFactor();
+  void SetZoom(float zoom) { m_zoom = zoom; }
 
   // The next candidate ID, shared by all pages of the process.
   static unsigned currentMaxID;
@@ -65,4 +83,6 @@ class DGPage : public DGItem {
   FFloat m_hpScale;
   FFloat m_pageUnit;
   DGDocument* m_document;
+  int m_hpDispMode = 0;
+  float m_zoom = 1;
 };

@@ -5,7 +5,6 @@
 #include "model/formula/SectionXml.h"
 #include "model/geometry/DGPathSegList.h"
 #include "model/geometry/DGShape.h"
-#include "model/geometry/ItemFrame.h"
 #include "platform/core/Numbers.h"
 #include "platform/gdiplus/Matrix.h"
 
@@ -127,7 +126,7 @@ PointF DGPathSeg::GetPointValue(const FPoint& cells, bool page) const {
   DGShape* shape = page ? LiveShape() : nullptr;
   if (shape) {
     Gdiplus::Matrix matrix;
-    ItemFrame::GlobalTransform(*shape, matrix);
+    shape->GetGlobalTransformWithoutScale(matrix);
     matrix.TransformPoints(&point);
   }
   return point;
@@ -153,7 +152,7 @@ void DGPathSeg::Relink(FFloat& cell) {
 void DGPathSeg::SetPointValue(PointF point, FPoint& cells, bool page) {
   if (DGShape* shape = LiveShape()) {
     if (page) {
-      ItemFrame::ToLocal(*shape, point);
+      shape->ToLocal(point);
       point = PointF(SnapToAxis(point.X), SnapToAxis(point.Y));
     }
     cells = point;
@@ -172,9 +171,15 @@ void DGPathSeg::SetPointValue(PointF point, FPoint& cells, bool page) {
 void DGPathSeg::SetValueFormula(float value, FFloat& cell, bool byWidth, bool page) {
   if (DGShape* shape = LiveShape()) {
     if (page) {
-      PointF local(value, 0);
-      ItemFrame::ToLocal(*shape, local);
-      value = local.X;
+      // A length is a distance, not a place: converting (value, 0) as a
+      // point would subtract the shape's offset from it. The frame change
+      // applies to the vector from the page origin instead.
+      PointF origin(0, 0);
+      PointF tip(value, 0);
+      shape->ToLocal(origin);
+      shape->ToLocal(tip);
+      const float length = std::hypot(tip.X - origin.X, tip.Y - origin.Y);
+      value = value < 0 ? -length : length;
     }
     cell = value;
     StoreRelative(cell, value, byWidth ? shape->GetWidth() : shape->GetHeight(), byWidth);

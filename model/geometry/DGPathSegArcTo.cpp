@@ -33,8 +33,7 @@ DGPathSegArcTo::DGPathSegArcTo(PointF end, float bulge, DGPathSegList* section, 
   m_bulge.SetFloatValue(bulge);
 }
 
-DGPathSegArcTo::DGPathSegArcTo(const FPoint& end, const FFloat& bulge, DGPathSegList* section,
-                               DGPathSegJointType joint)
+DGPathSegArcTo::DGPathSegArcTo(const FPoint& end, const FFloat& bulge, DGPathSegList* section, DGPathSegJointType joint)
     : DGPathSeg(ePathSegArcTo, section, joint), m_bulge(bulge) {
   m_endPt.X = end.X;
   m_endPt.Y = end.Y;
@@ -119,7 +118,11 @@ DGPathSeg* DGPathSegArcTo::FromXml(DGPathSegList* section, const xml_node& eleme
 }
 
 std::string DGPathSegArcTo::ToPathString(bool rounded) const {
-  return "A" + PointText(m_endPt.ResultPointF(), rounded) + "," + PathNumber(m_bulge.ResultFloat(), false);
+  std::string text = "A";
+  text += PointText(m_endPt.ResultPointF(), rounded);
+  text += ",";
+  text += PathNumber(m_bulge.ResultFloat(), false);
+  return text;
 }
 
 DGPathSeg* DGPathSegArcTo::Clone(bool page) const {
@@ -135,8 +138,6 @@ void DGPathSegArcTo::BuildDependents() { PathSegCells::BuildDependents(Cells());
 
 void DGPathSegArcTo::ClearDeps(bool otherItemsOnly) { PathSegCells::ClearRelations(Cells(), otherItemsOnly); }
 
-void DGPathSegArcTo::GetAllDependents2(std::vector<FValue*>& out) {
-  PathSegCells::GetAllDependents2(Cells(), out);
-}
+void DGPathSegArcTo::GetAllDependents2(std::vector<FValue*>& out) { PathSegCells::GetAllDependents2(Cells(), out); }
 
 void DGPathSegArcTo::GetValues(std::vector<FValue*>& out) { PathSegCells::Append(Cells(), out); }

@@ -118,8 +118,9 @@ std::string DGPathSegArcTo2::ToPathString(bool /*rounded*/) const {
   const float sweep = m_sweep.ResultFloat();
   const char* large = std::fabs(sweep) > 180 ? "1" : "0";
   const char* positive = sweep > 0 ? "1" : "0";
-  return "A" + PathNumber(m_xRadius.ResultFloat(), false) + " " + PathNumber(m_yRadius.ResultFloat(), false) + " " +
-         PathNumber(0, false) + " " + large + " " + positive + " " + PointText(GetEndPt(false), false);
+  return std::string("A") + PathNumber(m_xRadius.ResultFloat(), false) + " " +
+         PathNumber(m_yRadius.ResultFloat(), false) + " " + PathNumber(0, false) + " " + large + " " + positive + " " +
+         PointText(GetEndPt(false), false);
 }
 
 DGPathSeg* DGPathSegArcTo2::Clone(bool page) const {
@@ -135,8 +136,6 @@ void DGPathSegArcTo2::BuildDependents() { PathSegCells::BuildDependents(Cells())
 
 void DGPathSegArcTo2::ClearDeps(bool otherItemsOnly) { PathSegCells::ClearRelations(Cells(), otherItemsOnly); }
 
-void DGPathSegArcTo2::GetAllDependents2(std::vector<FValue*>& out) {
-  PathSegCells::GetAllDependents2(Cells(), out);
-}
+void DGPathSegArcTo2::GetAllDependents2(std::vector<FValue*>& out) { PathSegCells::GetAllDependents2(Cells(), out); }
 
 void DGPathSegArcTo2::GetValues(std::vector<FValue*>& out) { PathSegCells::Append(Cells(), out); }

@@ -56,9 +56,7 @@ class DGPathSegArcTo2 : public DGPathSeg {
   static DGPathSeg* FromXml(DGPathSegList* section, const xml_node& element);
 
  private:
-  std::array<FValue*, 6> Cells() {
-    return {&m_endPt.X, &m_endPt.Y, &m_xRadius, &m_yRadius, &m_startAngle, &m_sweep};
-  }
+  std::array<FValue*, 6> Cells() { return {&m_endPt.X, &m_endPt.Y, &m_xRadius, &m_yRadius, &m_startAngle, &m_sweep}; }
   void AddArc(Gdiplus::GraphicsPath& path, Gdiplus::PointF centre) const;
 
   FFloat m_xRadius;

@@ -50,9 +50,8 @@ void DGPathSegCurveTo::Zoom3(float factor) {
 }
 
 void DGPathSegCurveTo::EvaluateDataFormula() {
-  PathSegCells::EvaluateInShape(m_parentList,
-                                std::array<FValue*, 6>{&m_ctrlPt1.X, &m_ctrlPt1.Y, &m_ctrlPt2.X, &m_ctrlPt2.Y,
-                                                       &m_endPt.X, &m_endPt.Y});
+  PathSegCells::EvaluateInShape(m_parentList, std::array<FValue*, 6>{&m_ctrlPt1.X, &m_ctrlPt1.Y, &m_ctrlPt2.X,
+                                                                     &m_ctrlPt2.Y, &m_endPt.X, &m_endPt.Y});
 }
 
 void DGPathSegCurveTo::SaveTo(xml_node* node, unsigned flags) {
@@ -81,8 +80,8 @@ DGPathSeg* DGPathSegCurveTo::FromXml(DGPathSegList* section, const xml_node& ele
 }
 
 std::string DGPathSegCurveTo::ToPathString(bool rounded) const {
-  return "C" + PointText(m_ctrlPt1.ResultPointF(), rounded) + " " + PointText(m_ctrlPt2.ResultPointF(), rounded) +
-         " " + PointText(m_endPt.ResultPointF(), rounded);
+  return std::string("C") + PointText(m_ctrlPt1.ResultPointF(), rounded) + " " +
+         PointText(m_ctrlPt2.ResultPointF(), rounded) + " " + PointText(m_endPt.ResultPointF(), rounded);
 }
 
 DGPathSeg* DGPathSegCurveTo::Clone(bool page) const {
@@ -97,8 +96,6 @@ void DGPathSegCurveTo::BuildDependents() { PathSegCells::BuildDependents(Cells()
 
 void DGPathSegCurveTo::ClearDeps(bool otherItemsOnly) { PathSegCells::ClearRelations(Cells(), otherItemsOnly); }
 
-void DGPathSegCurveTo::GetAllDependents2(std::vector<FValue*>& out) {
-  PathSegCells::GetAllDependents2(Cells(), out);
-}
+void DGPathSegCurveTo::GetAllDependents2(std::vector<FValue*>& out) { PathSegCells::GetAllDependents2(Cells(), out); }
 
 void DGPathSegCurveTo::GetValues(std::vector<FValue*>& out) { PathSegCells::Append(Cells(), out); }

@@ -9,8 +9,8 @@
 class DGPathSegCurveTo : public DGPathSeg {
  public:
   // The points are in page coordinates.
-  DGPathSegCurveTo(Gdiplus::PointF control1, Gdiplus::PointF control2, Gdiplus::PointF end,
-                   DGPathSegList* section, DGPathSegJointType joint);
+  DGPathSegCurveTo(Gdiplus::PointF control1, Gdiplus::PointF control2, Gdiplus::PointF end, DGPathSegList* section,
+                   DGPathSegJointType joint);
   // Copies of the cells, formulas included.
   DGPathSegCurveTo(const FPoint& control1, const FPoint& control2, const FPoint& end, DGPathSegList* section,
                    DGPathSegJointType joint);

@@ -74,8 +74,8 @@ void DGPathSegEllipse::ClearSegmentData() {
 }
 
 void DGPathSegEllipse::EvaluateDataFormula() {
-  PathSegCells::EvaluateInShape(m_parentList, std::array<FValue*, 6>{&m_pointA.X, &m_pointA.Y, &m_pointB.X,
-                                                                     &m_pointB.Y, &m_endPt.X, &m_endPt.Y});
+  PathSegCells::EvaluateInShape(
+      m_parentList, std::array<FValue*, 6>{&m_pointA.X, &m_pointA.Y, &m_pointB.X, &m_pointB.Y, &m_endPt.X, &m_endPt.Y});
 }
 
 void DGPathSegEllipse::SaveTo(xml_node* node, unsigned flags) {
@@ -108,14 +108,13 @@ std::string DGPathSegEllipse::ToPathString(bool /*rounded*/) const {
   GetPathStringDate(cx, cy, rx, ry);
   const std::string halfTurn =
       " A" + PathNumber(rx, false) + " " + PathNumber(ry, false) + " " + PathNumber(0, false) + " 1 1 ";
-  return "M" + PointText(PointF(cx + rx, cy), false) + halfTurn + PointText(PointF(cx - rx, cy), false) + halfTurn +
-         PointText(PointF(cx + rx, cy), false);
+  return std::string("M") + PointText(PointF(cx + rx, cy), false) + halfTurn + PointText(PointF(cx - rx, cy), false) +
+         halfTurn + PointText(PointF(cx + rx, cy), false);
 }
 
 DGPathSeg* DGPathSegEllipse::Clone(bool page) const {
   if (page)
-    return new DGPathSegEllipse(GetEndPt(true), GetPointValue(m_pointA, true), GetPointValue(m_pointB, true),
-                                nullptr);
+    return new DGPathSegEllipse(GetEndPt(true), GetPointValue(m_pointA, true), GetPointValue(m_pointB, true), nullptr);
   return new DGPathSegEllipse(m_endPt, m_pointA, m_pointB, nullptr);
 }
 
@@ -125,8 +124,6 @@ void DGPathSegEllipse::BuildDependents() { PathSegCells::BuildDependents(Cells()
 
 void DGPathSegEllipse::ClearDeps(bool otherItemsOnly) { PathSegCells::ClearRelations(Cells(), otherItemsOnly); }
 
-void DGPathSegEllipse::GetAllDependents2(std::vector<FValue*>& out) {
-  PathSegCells::GetAllDependents2(Cells(), out);
-}
+void DGPathSegEllipse::GetAllDependents2(std::vector<FValue*>& out) { PathSegCells::GetAllDependents2(Cells(), out); }
 
 void DGPathSegEllipse::GetValues(std::vector<FValue*>& out) { PathSegCells::Append(Cells(), out); }

@@ -34,15 +34,14 @@ class DGPathSegEllipticalArcTo : public DGPathSeg {
   DGPathSegEllipticalArcTo(Gdiplus::PointF end, Gdiplus::PointF control, float axisRotation, float radiusRatio,
                            DGPathSegList* section, DGPathSegJointType joint);
   // Copies of the cells, formulas included.
-  DGPathSegEllipticalArcTo(const FPoint& end, const FPoint& control, const FPoint& centre,
-                           const FFloat& axisRotation, const FFloat& radiusRatio, DGPathSegList* section,
-                           DGPathSegJointType joint);
+  DGPathSegEllipticalArcTo(const FPoint& end, const FPoint& control, const FPoint& centre, const FFloat& axisRotation,
+                           const FFloat& radiusRatio, DGPathSegList* section, DGPathSegJointType joint);
   // By centre; the points are in page coordinates.
-  DGPathSegEllipticalArcTo(Gdiplus::PointF end, Gdiplus::PointF control, Gdiplus::PointF centre,
-                           DGPathSegList* section, DGPathSegJointType joint);
+  DGPathSegEllipticalArcTo(Gdiplus::PointF end, Gdiplus::PointF control, Gdiplus::PointF centre, DGPathSegList* section,
+                           DGPathSegJointType joint);
   // By centre with an explicit start, all in page coordinates.
-  DGPathSegEllipticalArcTo(Gdiplus::PointF end, Gdiplus::PointF control, Gdiplus::PointF centre,
-                           Gdiplus::PointF start, DGPathSegList* section, DGPathSegJointType joint);
+  DGPathSegEllipticalArcTo(Gdiplus::PointF end, Gdiplus::PointF control, Gdiplus::PointF centre, Gdiplus::PointF start,
+                           DGPathSegList* section, DGPathSegJointType joint);
 
   void SaveTo(xml_node* node, unsigned flags) override;
   std::string ToPathString(bool rounded) const override;
@@ -93,10 +92,10 @@ class DGPathSegEllipticalArcTo : public DGPathSeg {
 
   // The static members take start, control point and end, in that order.
   // The centre from an axis rotation and a radius ratio.
-  static void CalEllipseParams(const Gdiplus::PointF* points, float angle, float ratio, float& radius1,
-                               float& radius2, Gdiplus::PointF& centre, unsigned char& kind);
-  static void CalEllipseParams(const Gdiplus::PointF* points, float angle, float ratio, float& radius1,
-                               float& radius2, Gdiplus::PointF& centre);
+  static void CalEllipseParams(const Gdiplus::PointF* points, float angle, float ratio, float& radius1, float& radius2,
+                               Gdiplus::PointF& centre, unsigned char& kind);
+  static void CalEllipseParams(const Gdiplus::PointF* points, float angle, float ratio, float& radius1, float& radius2,
+                               Gdiplus::PointF& centre);
   // Radii and axis rotation from points relative to the centre.
   static void CalEllipseParams(const Gdiplus::PointF* points, float& radius1, float& radius2, float& angle,
                                unsigned char& kind);

@@ -18,7 +18,9 @@ namespace {
 
 bool Coincide(PointF a, PointF b) { return PlaneGeometry::IsNearSamePoint(a.X, a.Y, b.X, b.Y) != 0; }
 
-int SideOfChord(const PointF* p) { return PlaneGeometry::PointSideOfLine(p[0].X, p[0].Y, p[2].X, p[2].Y, p[1].X, p[1].Y); }
+int SideOfChord(const PointF* p) {
+  return PlaneGeometry::PointSideOfLine(p[0].X, p[0].Y, p[2].X, p[2].Y, p[1].X, p[1].Y);
+}
 
 PointF Midpoint(PointF a, PointF b) { return PointF((a.X + b.X) / 2, (a.Y + b.Y) / 2); }
 
@@ -59,7 +61,8 @@ Radii AxisAlignedRadii(const PointF* p, const Radii& circle) {
   return radii;
 }
 
-// The conic A x^2 + B xy + C y^2 = 1 through the three points, by Cramer's rule.
+// The conic A x^2 + B xy + C y^2 = 1 through the three points, by Cramer's
+// rule.
 Radii ConicRadii(const PointF* p, const Radii& circle) {
   double rows[3][3];
   for (int i = 0; i < 3; ++i) {
@@ -171,8 +174,7 @@ void DGPathSegEllipticalArcTo::CalEllipseParams(const PointF* points, float& rad
   kind = radii.kind;
 }
 
-void DGPathSegEllipticalArcTo::CalEllipseParams(const PointF* points, float& radius1, float& radius2,
-                                                float& angle) {
+void DGPathSegEllipticalArcTo::CalEllipseParams(const PointF* points, float& radius1, float& radius2, float& angle) {
   unsigned char kind;
   CalEllipseParams(points, radius1, radius2, angle, kind);
 }

@@ -67,7 +67,11 @@ DGPathSeg* DGPathSegInfiniteLine::FromXml(DGPathSegList* section, const xml_node
 }
 
 std::string DGPathSegInfiniteLine::ToPathString(bool rounded) const {
-  return "M" + PointText(m_startPt.ResultPointF(), rounded) + "L" + PointText(m_endPt.ResultPointF(), rounded);
+  std::string text = "M";
+  text += PointText(m_startPt.ResultPointF(), rounded);
+  text += "L";
+  text += PointText(m_endPt.ResultPointF(), rounded);
+  return text;
 }
 
 DGPathSeg* DGPathSegInfiniteLine::Clone(bool page) const {

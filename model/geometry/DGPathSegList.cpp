@@ -58,7 +58,7 @@ DGPathSeg* DGPathSegList::GetPathSegAt(int index) const {
   return index >= 0 && index < GetCount() ? m_segments[static_cast<size_t>(index)] : nullptr;
 }
 
-int DGPathSegList::GetPathSegIndex(const DGPathSeg* segment) const { return segment ? Find(segment, 0) : -1; }
+int DGPathSegList::GetPathSegIndex(const DGPathSeg* segment) const { return IndexOf(segment); }
 
 int DGPathSegList::Find(const DGPathSeg* segment, int start) const {
   if (start < 0 || start >= GetCount()) return -1;
@@ -66,16 +66,27 @@ int DGPathSegList::Find(const DGPathSeg* segment, int start) const {
   return found == m_segments.end() ? -1 : static_cast<int>(found - m_segments.begin());
 }
 
+int DGPathSegList::IndexOf(const DGPathSeg* segment) const {
+  for (size_t guess : {m_lookupHint, m_lookupHint + 1}) {
+    if (guess < m_segments.size() && m_segments[guess] == segment) {
+      m_lookupHint = guess;
+      return static_cast<int>(guess);
+    }
+  }
+  const int index = segment ? Find(segment, 0) : -1;
+  if (index >= 0) m_lookupHint = static_cast<size_t>(index);
+  return index;
+}
+
 DGPathSeg* DGPathSegList::GetNextSeg(const DGPathSeg* segment) const {
-  const int index = Find(segment, 0);
+  const int index = IndexOf(segment);
   const int next = index < 0 ? GetCount() + 1 : index + 1;
   if (next < GetCount()) return m_segments[static_cast<size_t>(next)];
   return IsGeometryClosed() ? GetHead() : nullptr;
 }
 
 DGPathSeg* DGPathSegList::GetPrevSeg(const DGPathSeg* segment) const {
-  const auto found = std::find(m_segments.rbegin(), m_segments.rend(), segment);
-  const int index = found == m_segments.rend() ? -1 : static_cast<int>(m_segments.rend() - found) - 1;
+  const int index = IndexOf(segment);
   if (index > 0) return m_segments[static_cast<size_t>(index - 1)];
   return IsGeometryClosed() ? GetTail() : nullptr;
 }

@@ -161,8 +161,13 @@ class DGPathSegList {
   FBool* FlagCell(int number);
   void CopyFlags(const DGPathSegList& other);
   void CloneSegments(const DGPathSegList& other);
+  // The segment's position, or -1. Drawing and neighbour lookups walk the
+  // section in order, so the position found last and the one after it are
+  // tried before the list is searched: long sections stay linear to draw.
+  int IndexOf(const DGPathSeg* segment) const;
 
   std::vector<DGPathSeg*> m_segments;
+  mutable size_t m_lookupHint = 0;
   FBool m_closed;
   FBool m_noFill;
   FBool m_noLine;

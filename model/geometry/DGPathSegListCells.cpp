@@ -4,18 +4,52 @@
 #include <algorithm>
 
 #include "model/geometry/DGPathSeg.h"
+#include "model/geometry/DGPathSegArcTo.h"
+#include "model/geometry/DGPathSegArcTo2.h"
+#include "model/geometry/DGPathSegCurveTo.h"
+#include "model/geometry/DGPathSegEllipse.h"
+#include "model/geometry/DGPathSegEllipticalArcTo.h"
+#include "model/geometry/DGPathSegInfiniteLine.h"
 #include "model/geometry/DGPathSegList.h"
 #include "model/undo/UndoItemData.h"
 
 namespace {
 
 // The numbered cells of a segment in number order; the same cells, in the
-// same order, are its undo values. Close-paths have none.
+// same order, are its undo values. Close-paths, poly-lines and NURBS rows have
+// none.
 std::vector<FFloat*> NumberedCells(DGPathSeg& segment) {
   switch (segment.GetType()) {
     case ePathSegMoveTo:
     case ePathSegLineTo:
       return {&segment.GetDGEndPt().X, &segment.GetDGEndPt().Y};
+    case ePathSegArcTo:
+      return {&segment.GetDGEndPt().X, &segment.GetDGEndPt().Y, &segment.ToArcTo()->GetDGDist()};
+    case ePathSegCurveTo: {
+      DGPathSegCurveTo& curve = *segment.ToCurveTo();
+      return {&curve.GetDGEndPt().X,         &curve.GetDGEndPt().Y,          &curve.GetDGFirstCtrlPt().X,
+              &curve.GetDGFirstCtrlPt().Y,   &curve.GetDGSecondCtrlPt().X,   &curve.GetDGSecondCtrlPt().Y};
+    }
+    case ePathSegArcTo2: {
+      DGPathSegArcTo2& arc = *segment.ToEllipticalArcTo2();
+      return {&arc.GetDGEndPt().X, &arc.GetDGEndPt().Y, &arc.GetXRadius(),
+              &arc.GetYRadius(),   &arc.GetSAngle(),    &arc.GetDegree()};
+    }
+    case ePathSegEllipse: {
+      DGPathSegEllipse& ellipse = *segment.ToEllipse();
+      return {&ellipse.GetDGEndPt().X,   &ellipse.GetDGEndPt().Y,   &ellipse.GetDGPointA().X,
+              &ellipse.GetDGPointA().Y,  &ellipse.GetDGPointB().X,  &ellipse.GetDGPointB().Y};
+    }
+    case ePathSegInfiniteLine: {
+      // Numbered by the cells' names: the first point is X and Y.
+      DGPathSegInfiniteLine& line = *segment.ToInfiniteLine();
+      return {&line.GetDGStartPt().X, &line.GetDGStartPt().Y, &line.GetDGEndPt().X, &line.GetDGEndPt().Y};
+    }
+    case ePathSegEllipticalArcTo: {
+      DGPathSegEllipticalArcTo& arc = *segment.ToEllipticalArcTo();
+      return {&arc.GetDGEndPt().X, &arc.GetDGEndPt().Y,    &arc.GetDGCtrlPt().X,
+              &arc.GetDGCtrlPt().Y, &arc.GetDGCenterPt().X, &arc.GetDGCenterPt().Y};
+    }
     default:
       return {};
   }

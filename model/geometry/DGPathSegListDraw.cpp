@@ -1,5 +1,11 @@
 // The section's drawing commands, which build segments from page points, and
 // its path figures.
+#include "model/geometry/DGPathSegArcTo.h"
+#include "model/geometry/DGPathSegArcTo2.h"
+#include "model/geometry/DGPathSegCurveTo.h"
+#include "model/geometry/DGPathSegEllipse.h"
+#include "model/geometry/DGPathSegEllipticalArcTo.h"
+#include "model/geometry/DGPathSegInfiniteLine.h"
 #include "model/geometry/DGPathSegLineTo.h"
 #include "model/geometry/DGPathSegList.h"
 #include "model/geometry/DGPathSegMoveTo.h"
@@ -59,7 +65,7 @@ void DGPathSegList::AddToPath(Gdiplus::GraphicsPath& path, const Gdiplus::Matrix
   // first segment of a closed section), taken by position so that long
   // sections draw in linear time.
   const DGPathSeg* previous = IsGeometryClosed() ? GetTail() : nullptr;
-  for (const DGPathSeg* segment : m_segments) {
+  for (DGPathSeg* segment : m_segments) {
     if (!segment) continue;
     const DGPathSeg* before = previous;
     previous = segment;
@@ -73,6 +79,29 @@ void DGPathSegList::AddToPath(Gdiplus::GraphicsPath& path, const Gdiplus::Matrix
       case ePathSegLineTo:
         path.AddLine(Transformed(before ? before->GetEndPt(false) : PointF(), matrix),
                      Transformed(segment->GetEndPt(false), matrix));
+        break;
+      case ePathSegCurveTo: {
+        const DGPathSegCurveTo* curve = segment->ToCurveTo();
+        path.AddBezier(Transformed(before ? before->GetEndPt(false) : PointF(), matrix),
+                       Transformed(curve->GetFirstCtrlPt(false), matrix),
+                       Transformed(curve->GetSecondCtrlPt(false), matrix), Transformed(curve->GetEndPt(false), matrix));
+        break;
+      }
+      case ePathSegArcTo:
+        segment->ToArcTo()->AddToPath(path, matrix);
+        break;
+      case ePathSegArcTo2:
+        segment->ToEllipticalArcTo2()->AddToPath(path, matrix);
+        break;
+      case ePathSegEllipticalArcTo:
+        segment->ToEllipticalArcTo()->AddToPath(path, matrix);
+        break;
+      case ePathSegEllipse:
+        segment->ToEllipse()->AddToPath(path, matrix);
+        break;
+      case ePathSegInfiniteLine:
+        path.StartFigure();
+        path.AddLine(Transformed(segment->GetStartPt(false), matrix), Transformed(segment->GetEndPt(false), matrix));
         break;
       default:
         // Kinds that draw no figure of their own here (poly-lines and NURBS

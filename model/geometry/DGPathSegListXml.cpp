@@ -7,10 +7,18 @@
 #include <string_view>
 
 #include "model/formula/SectionXml.h"
+#include "model/geometry/DGPathSegArcTo.h"
+#include "model/geometry/DGPathSegArcTo2.h"
 #include "model/geometry/DGPathSegClosePath.h"
+#include "model/geometry/DGPathSegCurveTo.h"
+#include "model/geometry/DGPathSegEllipse.h"
+#include "model/geometry/DGPathSegEllipticalArcTo.h"
+#include "model/geometry/DGPathSegInfiniteLine.h"
 #include "model/geometry/DGPathSegLineTo.h"
 #include "model/geometry/DGPathSegList.h"
 #include "model/geometry/DGPathSegMoveTo.h"
+#include "model/geometry/DGPathSegNURBSTo.h"
+#include "model/geometry/DGPathSegPolyLineTo.h"
 
 namespace {
 
@@ -24,6 +32,14 @@ constexpr int kQuarkClosed = 728;
 constexpr int kQuarkNoSnap = 729;
 constexpr int kQuarkMoveTo = 731;
 constexpr int kQuarkLineTo = 732;
+constexpr int kQuarkInfiniteLine = 733;
+constexpr int kQuarkArcTo = 734;
+constexpr int kQuarkCurveTo = 735;
+constexpr int kQuarkEllipseArcTo = 736;
+constexpr int kQuarkEllipseArcTo2 = 737;
+constexpr int kQuarkPolyLineTo = 738;
+constexpr int kQuarkNURBSTo = 739;
+constexpr int kQuarkEllipse = 524;
 constexpr int kQuarkClosePath = 742;
 
 // The section number of a flag cell's element; -1 for other elements.
@@ -54,6 +70,14 @@ struct SegmentReader {
 constexpr SegmentReader kSegmentReaders[] = {
     {kQuarkMoveTo, ReadEndPointSegment<DGPathSegMoveTo>},
     {kQuarkLineTo, ReadEndPointSegment<DGPathSegLineTo>},
+    {kQuarkInfiniteLine, DGPathSegInfiniteLine::FromXml},
+    {kQuarkArcTo, DGPathSegArcTo::FromXml},
+    {kQuarkCurveTo, DGPathSegCurveTo::FromXml},
+    {kQuarkEllipseArcTo, DGPathSegEllipticalArcTo::FromXml},
+    {kQuarkEllipseArcTo2, DGPathSegArcTo2::FromXml},
+    {kQuarkEllipse, DGPathSegEllipse::FromXml},
+    {kQuarkPolyLineTo, DGPathSegPolyLineTo::FromXml},
+    {kQuarkNURBSTo, DGPathSegNURBSTo::FromXml},
 };
 
 const SegmentReader* FindReader(int quark) {
@@ -114,6 +138,16 @@ constexpr OldSegmentReader kOldSegmentReaders[] = {
     {"line-to",
      [](DGPathSegList* section, const OldSegmentCells& cells) -> DGPathSeg* {
        return new DGPathSegLineTo(cells.Point(cells.x, cells.y), section, cells.joint);
+     }},
+    {"curve-to",
+     [](DGPathSegList* section, const OldSegmentCells& cells) -> DGPathSeg* {
+       return new DGPathSegCurveTo(cells.Point(cells.a, cells.b), cells.Point(cells.c, cells.d),
+                                   cells.Point(cells.x, cells.y), section, cells.joint);
+     }},
+    {"arc-to",
+     [](DGPathSegList* section, const OldSegmentCells& cells) -> DGPathSeg* {
+       return new DGPathSegEllipticalArcTo(cells.Point(cells.x, cells.y), cells.Point(cells.a, cells.b),
+                                           cells.Point(cells.e, cells.f), cells.c, cells.d, section, cells.joint);
      }},
 };
 

@@ -22,8 +22,7 @@ DGPathSegNURBSTo::DGPathSegNURBSTo(Gdiplus::PointF end, float a, float b, float 
 }
 
 DGPathSegNURBSTo::DGPathSegNURBSTo(const FPoint& end, const FFloat& a, const FFloat& b, const FFloat& c,
-                                   const FFloat& d, const FString& e, DGPathSegList* section,
-                                   DGPathSegJointType joint)
+                                   const FFloat& d, const FString& e, DGPathSegList* section, DGPathSegJointType joint)
     : DGPathSeg(ePathSegNURBSTo, section, joint), m_a(a), m_b(b), m_c(c), m_d(d), m_e(e) {
   m_endPt.X = end.X;
   m_endPt.Y = end.Y;
@@ -33,7 +32,7 @@ void DGPathSegNURBSTo::GetLocalSegPath(Gdiplus::GraphicsPath& path, bool /*page*
 
 void DGPathSegNURBSTo::ClearSegmentData() {
   DGPathSeg::ClearSegmentData();
-  for (FValue* cell : {static_cast<FValue*>(&m_a), &m_b, &m_c, &m_d, &m_e}) FreezeCell(*cell);
+  for (FValue* cell : std::array<FValue*, 5>{&m_a, &m_b, &m_c, &m_d, &m_e}) FreezeCell(*cell);
 }
 
 void DGPathSegNURBSTo::EvaluateDataFormula() {
@@ -77,8 +76,6 @@ void DGPathSegNURBSTo::BuildDependents() { PathSegCells::BuildDependents(Cells()
 
 void DGPathSegNURBSTo::ClearDeps(bool otherItemsOnly) { PathSegCells::ClearRelations(Cells(), otherItemsOnly); }
 
-void DGPathSegNURBSTo::GetAllDependents2(std::vector<FValue*>& out) {
-  PathSegCells::GetAllDependents2(Cells(), out);
-}
+void DGPathSegNURBSTo::GetAllDependents2(std::vector<FValue*>& out) { PathSegCells::GetAllDependents2(Cells(), out); }
 
 void DGPathSegNURBSTo::GetValues(std::vector<FValue*>& out) { PathSegCells::Append(Cells(), out); }

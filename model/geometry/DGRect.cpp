@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "model/geometry/DGPathSeg.h"
-#include "model/geometry/ItemFrame.h"
 
 using Gdiplus::PointF;
 using Gdiplus::RectF;
@@ -45,20 +44,11 @@ void DGRect::OnPostBuild(const rapidxml::xml_node<>* element, unsigned flags) {
 }
 
 void DGRect::UpdateOutline(bool notify) {
-  if (GetObjectType() != eObjTextBlock) {
+  // A text block has no geometry to measure: its outline is its box.
+  if (GetObjectType() == eObjTextBlock)
+    DGItem::UpdateOutline(notify);
+  else
     DGShape::UpdateOutline(notify);
-    return;
-  }
-  PointF corners[4];
-  ItemFrame::BoxCorners(*this, corners);
-  float left = corners[0].X, right = corners[0].X, top = corners[0].Y, bottom = corners[0].Y;
-  for (const PointF& corner : corners) {
-    left = std::min(left, corner.X);
-    right = std::max(right, corner.X);
-    top = std::min(top, corner.Y);
-    bottom = std::max(bottom, corner.Y);
-  }
-  m_outline = RectF(left, top, right - left, bottom - top);
 }
 
 void DGRect::SetRectSize(PointF a, PointF b) {

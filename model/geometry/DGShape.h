@@ -19,7 +19,7 @@ class DGPathSeg;
 class DGShape : public DGItem {
  public:
   // Selection flag of frozen geometry.
-  static constexpr unsigned kSelFrozen = 0x100;
+  static constexpr unsigned kSelFrozen = kSelUntransformed;
   // Cell IDs of geometry section n (from 1) start at kGeomIdBase + kGeomIdBlock * n.
   static constexpr int kGeomIdBase = 49000;
   static constexpr int kGeomIdBlock = 1000;

@@ -4,7 +4,6 @@
 
 #include "model/geometry/DGPathSeg.h"
 #include "model/geometry/DGShape.h"
-#include "model/geometry/ItemFrame.h"
 #include "platform/gdiplus/GraphicsPath.h"
 #include "platform/gdiplus/Matrix.h"
 
@@ -32,18 +31,15 @@ void DGShape::AddSections(GraphicsPath& path, Test test) const {
 }
 
 void DGShape::GetPath(GraphicsPath& path, bool global) {
-  if (m_geoms.empty()) {
-    DGItem::GetPath(path, global);
-    return;
-  }
   AddSections(path, [](const DGPathSegList&) { return true; });
   if (!global || IsSelFlag(kSelFrozen)) return;
-  Matrix matrix;
-  if (HasGroupParent())
-    ItemFrame::GlobalTransform(*this, matrix);
-  else
-    ItemFrame::LocalTransform(*this, matrix);
-  path.Transform(&matrix);
+  if (HasGroupParent()) {
+    Matrix matrix;
+    GetGlobalTransformWithoutScale(matrix);
+    path.Transform(&matrix);
+  } else {
+    path.Transform(&m_matrix);
+  }
 }
 
 bool DGShape::GetFillPath(GraphicsPath& path) {
@@ -68,7 +64,7 @@ RectF DGShape::GetPathOutline(GraphicsPath& path) {
   if (m_outline.Height == 0) m_outline.Height = 1;
   if (bounds.Width > kRunawayExtent && bounds.Height > kRunawayExtent) return RectF(0, 0, 0, 0);
   if (bounds.Width == 0 && bounds.Height == 0) {
-    const PointF pin = ItemFrame::GlobalPin(*this);
+    const PointF pin = GetGlobalPin();
     return RectF(pin.X, pin.Y, 1, 1);
   }
   return bounds;
@@ -85,7 +81,7 @@ void DGShape::PathInt(GraphicsPath& path) {
 
 void DGShape::UpdateOutline(bool /*notify*/) {
   if (m_miscSheet.HideShape.ResultBool()) {
-    const PointF pin = ItemFrame::GlobalPin(*this);
+    const PointF pin = GetGlobalPin();
     m_outline = RectF(pin.X, pin.Y, 0, 0);
     return;
   }
@@ -98,7 +94,7 @@ void DGShape::UpdateOutline(bool /*notify*/) {
   m_outline = GetPathOutline(path);
   if (m_outline.Width > kNoExtent && m_outline.Height > kNoExtent) return;
   if (m_outline.Width == 0 && m_outline.Height == 0) {
-    const PointF pin = ItemFrame::GlobalPin(*this);
+    const PointF pin = GetGlobalPin();
     m_outline = RectF(pin.X, pin.Y, 1, 1);
     return;
   }
@@ -107,12 +103,7 @@ void DGShape::UpdateOutline(bool /*notify*/) {
 }
 
 void DGShape::PlaceBox(RectF rect) {
-  m_angle.SetResultFloat(0);
-  m_width.SetResultFloat(rect.Width);
-  m_height.SetResultFloat(rect.Height);
-  m_localPin.X.SetWidthFormula(0.5f, false);
-  m_localPin.Y.SetHeightFormula(0.5f, false);
-  m_parentPin.SetResultPointF(PointF(rect.X + rect.Width * 0.5f, rect.Y + rect.Height * 0.5f));
+  PlaceInRect(rect);
   SetMaster();
   EvaluateTransFormula();
   UpdateTransform();
@@ -138,7 +129,7 @@ RectF DGShape::GeometryBounds(bool local) {
   GraphicsPath path;
   GetPath(path, true);
   Matrix toLocal;
-  ItemFrame::GlobalTransform(*this, toLocal);
+  GetGlobalTransformWithoutScale(toLocal);
   if (local && toLocal.Invert() == Gdiplus::Ok) path.Transform(&toLocal);
   RectF box = GetPathOutline(path);
   box.Width = std::max(box.Width, kMinBoundSide);
@@ -158,17 +149,17 @@ void DGShape::ReBoundShape(bool absolute) {
   } else {
     m_width.SetResultFloat(box.Width);
     m_height.SetResultFloat(box.Height);
-    const PointF globalPin = ItemFrame::GlobalPin(*this);
+    const PointF globalPin = GetGlobalPin();
     const PointF oldPin = m_localPin.ResultPointF();
     Matrix turn;
-    turn.RotateAt(ItemFrame::GlobalAngle(*this), globalPin);
+    turn.RotateAt(GetGlobalAngle(), globalPin);
     m_localPin.Evaluate();
     const PointF newPin = m_localPin.ResultPointF();
     if (IsFlipX()) box.X = 2 * oldPin.X - box.X - box.Width;
     if (IsFlipY()) box.Y = 2 * oldPin.Y - box.Y - box.Height;
     PointF pin(globalPin.X + box.X + (newPin.X - oldPin.X), globalPin.Y + box.Y + (newPin.Y - oldPin.Y));
     turn.TransformPoints(&pin);
-    ItemFrame::PlaceGlobalPin(*this, pin);
+    SetGlobalPin(pin, true);
     SetSize(box.Width, box.Height, true, true);
   }
   SetMaster();

@@ -28,9 +28,12 @@ void ZoomPoint(FPoint& point, float factor) {
     if (cell->IsNoFormula()) cell->SetFloatValue(cell->ResultFloat() * factor);
 }
 
-void EvaluateInShape(const DGPathSegList* section, List cells) {
-  if (!section || !section->GetParent()) return;
+void Evaluate(List cells) {
   for (FValue* cell : cells) cell->Evaluate();
+}
+
+void EvaluateInShape(const DGPathSegList* section, List cells) {
+  if (section && section->GetParent()) Evaluate(cells);
 }
 
 }  // namespace PathSegCells

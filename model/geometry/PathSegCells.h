@@ -22,6 +22,7 @@ void GetAllDependents2(List cells, std::vector<FValue*>& out);
 void Append(List cells, std::vector<FValue*>& out);
 // Scales each coordinate of the point that has no formula.
 void ZoomPoint(FPoint& point, float factor);
+void Evaluate(List cells);
 // Evaluates the cells in order, only while the section belongs to a shape.
 void EvaluateInShape(const DGPathSegList* section, List cells);
 

@@ -3,6 +3,14 @@
 // colour (alpha is the opacity) and blur radius. An effect format is exactly
 // a shadow.
 #include "model/render/DGColor.h"
+#include "platform/gdiplus/GdiplusTypes.h"
+
+namespace Gdiplus {
+class GraphicsPath;
+class Matrix;
+}  // namespace Gdiplus
+class DGItem;
+class LineFormat;
 
 struct Shadow {
   // Kinds of shadow.
@@ -19,6 +27,12 @@ struct Shadow {
 
   DGColor GetColor() const { return Color; }
   void SetColor(DGColor color) { Color = color; }
+
+  // The page rectangle covered by the item's shadow; empty without one.
+  Gdiplus::RectF GetOutline(DGItem& item) const;
+  // The rectangle covered by the shadow of a path, grown by the line
+  // weight when a line is given.
+  Gdiplus::RectF GetOutline(Gdiplus::GraphicsPath& path, const LineFormat* line) const;
 
   int Mode = kNone;
   float OffsetX = 0;

@@ -62,6 +62,7 @@ class DGText {
   const std::wstring& GetTextRTF() const { return m_rtf; }
   void SetTextRTF(const std::wstring& rtf) { m_rtf = rtf; }
   const std::wstring& GetPlainText() const { return m_plainText; }
+  bool IsTextEmpty() const { return m_plainText.empty(); }
   DGItem* GetParent() const { return m_owner; }
   Gdiplus::RectF GetOutline() const { return m_outline; }
 
@@ -94,6 +95,14 @@ class DGText {
   // The text transform's formula: marks the block's placement as changed,
   // unless the block is being edited in place.
   void _FTxtTrans();
+
+  // Shifts the cached placement (outline and editor box) of a block whose
+  // owner moved, without evaluating formulas.
+  void MoveUpdateText(float dx, float dy);
+  // Shifts the cached outline only, while a drag is shown.
+  void OffsetOutline(float dx, float dy);
+  // Scales the block's formula-free size and position cells with its item.
+  void Zoom3(float factor);
 
   void GetUndoVals(UndoItemData* data);
   void SetUndoVals(UndoItemData* data, int& intPos, int& numPos, int& strPos);

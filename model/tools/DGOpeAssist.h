@@ -6,8 +6,11 @@
 #include <memory>
 #include <vector>
 
+#include "model/core/DGMessageType.h"
 #include "model/tools/DGOpeData.h"
+#include "platform/gdiplus/GdiplusTypes.h"
 
+class DGItem;
 class FValue;
 
 class DGOpeAssist {
@@ -24,6 +27,27 @@ class DGOpeAssist {
   // order (each after its dirty precedents) and clears every mark byte.
   static void TriggerAllChanges(std::vector<FValue*>& cells);
 
+  // After the caller changed the given cells of the item: every dependant
+  // is brought up to date and the owners get the message, shapes pass first,
+  // connectors pass second. Returns the page area to repaint, empty for a
+  // null item, no cells or an item on no page.
+  static Gdiplus::RectF UpdateFormulaValue(DGItem* item, std::vector<FValue*>& cells, DGMessage_Type kind,
+                                           bool noUndo);
+  static Gdiplus::RectF UpdateFormulaValue(DGItem* item, FValue& cell, DGMessage_Type kind, bool noUndo);
+  // Appends each owner of the cells once.
+  static void AllChangeShapes(std::vector<FValue*>& cells, std::vector<DGItem*>& items);
+  // Re-evaluates the caught cells, sends the message to the items in both
+  // passes and returns the area they cover.
+  static Gdiplus::RectF UpdateOperateData(std::vector<FValue*>& cells, std::vector<DGItem*>& items,
+                                          DGMessage_Type kind);
+  // The union of the items' outlines with texts, lines and shadows.
+  static Gdiplus::RectF CalcDirtyRect(std::vector<DGItem*>& items);
+
   // Propagation records of the calls under way, innermost last.
   static std::vector<std::unique_ptr<DGOpeData>> s_vOpeDatas;
+  // Not 0 while the operation in progress marks itself special (a formula
+  // queued items for deletion).
+  static int s_nSpecialOpe;
+  // While true, edits record no undo steps.
+  static bool s_bIgnUndo;
 };

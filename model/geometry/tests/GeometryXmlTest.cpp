@@ -109,7 +109,7 @@ TEST(GeometryXml, AClosePathWithoutAClosedCellClosesTheSection) {
   EXPECT_TRUE(section->IsGeometryNoSnap());
 }
 
-TEST(GeometryXml, UnknownAndFutureElementsAreSkipped) {
+TEST(GeometryXml, UnknownElementsAreSkipped) {
   auto section = Read(
       "<Geometry><Closed>1</Closed>"
       "<MoveTo JointType=\"2\"><X>1</X><Y>2</Y></MoveTo>"
@@ -117,11 +117,12 @@ TEST(GeometryXml, UnknownAndFutureElementsAreSkipped) {
       "<Spiral/><JointType/><SplineKnot/>text"
       "<LineTo JointType=\"\"><X>3</X></LineTo></Geometry>");
   EXPECT_TRUE(section->IsGeometryClosed());
-  ASSERT_EQ(section->GetCount(), 2);
+  ASSERT_EQ(section->GetCount(), 3);
   EXPECT_EQ(section->GetAt(0)->GetJointType(), eJointCollinear);
-  EXPECT_EQ(section->GetAt(1)->GetType(), ePathSegLineTo);
-  EXPECT_EQ(section->GetAt(1)->GetJointType(), eJointCorner);
-  EXPECT_EQ(section->GetAt(1)->GetEndPt(false), PointF(3, 0));  // missing Y stays 0
+  EXPECT_EQ(section->GetAt(1)->GetType(), ePathSegPolyLineTo);
+  EXPECT_EQ(section->GetAt(2)->GetType(), ePathSegLineTo);
+  EXPECT_EQ(section->GetAt(2)->GetJointType(), eJointCorner);
+  EXPECT_EQ(section->GetAt(2)->GetEndPt(false), PointF(3, 0));  // missing Y stays 0
 }
 
 TEST(GeometryXml, DamagedValuesNeverStopTheReader) {

@@ -79,6 +79,7 @@ TEST_F(SegmentInShape, PagePointsNearTheAxesSnapToThem) {
 
 TEST_F(SegmentInShape, PagePointsGoThroughTheShapeTransform) {
   shape->GetDGParentPin().SetResultPointF({160, 140});  // box now spans (100, 100) to (220, 180)
+  shape->UpdateTransform();
   line->SetEndPt({130, 120}, true);
   EXPECT_EQ(Formula(line->GetDGEndPt().X), "Width*0.25");
   EXPECT_EQ(Formula(line->GetDGEndPt().Y), "Height*0.25");
@@ -99,6 +100,7 @@ TEST_F(SegmentInShape, GuardedCellsKeepFormulaAndValue) {
 
 TEST_F(SegmentInShape, FrozenShapesReadAndWriteRawPageValues) {
   shape->GetDGParentPin().SetResultPointF({160, 140});
+  shape->UpdateTransform();
   line->SetEndPt({30, 20}, false);
   shape->ClearSegmentsData();
   EXPECT_EQ(line->GetEndPt(true), PointF(130, 120));  // frozen to page values
@@ -142,6 +144,7 @@ TEST(PathSeg, DetachedSegmentsHoldPlainValuesAndHaveNoNeighbours) {
 
 TEST_F(SegmentInShape, ClonesKeepFormulasOrTakePageValues) {
   shape->GetDGParentPin().SetResultPointF({160, 140});
+  shape->UpdateTransform();
   line->SetEndPt({30, 20}, false);
   line->SetJointType(eJointCollinear);
   std::unique_ptr<DGPathSeg> cells(line->Clone(false));

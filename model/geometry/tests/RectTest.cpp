@@ -54,6 +54,7 @@ TEST(Rect, TextBlocksNeitherFillNorStrokeAndOutlineTheirTurnedBox) {
   EXPECT_TRUE(block.GetPathSegListAt(0)->IsGeometryNoFill());
   EXPECT_TRUE(block.GetPathSegListAt(0)->IsGeometryNoLine());
   block.GetDGAngle().SetResultFloat(45);
+  block.UpdateTransform();
   block.UpdateOutline(false);
   const RectF outline = block.GetOutline();
   EXPECT_NEAR(outline.Width, 141.421f, 1e-2);

@@ -9,7 +9,6 @@
 
 #include <rapidxml/rapidxml.hpp>
 
-#include "model/geometry/ItemFrame.h"
 #include "model/geometry/tests/ShapeTestSupport.h"
 #include "model/undo/UndoItemData.h"
 #include "platform/gdiplus/GraphicsPath.h"
@@ -69,6 +68,7 @@ TEST(Shape, PagePathsUseTheShapesTransform) {
   auto shape = ShapeTest::MakeShape(120, 80);
   ShapeTest::AddPolygon(*shape, {{0, 0}, {120, 0}});
   shape->GetDGParentPin().SetResultPointF({160, 140});
+  shape->UpdateTransform();
   GraphicsPath path;
   shape->GetPath(path, true);
   ExpectNear(path.PathPoints()[1], {220, 100});
@@ -233,6 +233,7 @@ TEST_P(Rebound, KeepsTheEditedGeometryInPlace) {
   shape->GetDGAngle().SetResultFloat(c.angle);
   shape->SetFlipX(c.flipX);
   shape->SetFlipY(c.flipY);
+  shape->UpdateTransform();
   DGPathSegList* section = new DGPathSegList(shape.get());
   shape->AddPathSegList(section);
   section->MoveTo({0, 0}, true);
@@ -280,6 +281,7 @@ TEST(Shape, ReboundingAFlatLineGivesATenthOfAUnit) {
 TEST(Shape, AbsoluteReboundingUnturnsTheBox) {
   auto shape = ShapeTest::MakeShape(100, 100);
   shape->GetDGAngle().SetResultFloat(90);
+  shape->UpdateTransform();
   ShapeTest::AddPolygon(*shape, {{0, 0}, {100, 20}});
   shape->GetPathSegAt(0, 0)->SetEndPt({0, 0}, false);
   shape->GetPathSegAt(0, 1)->SetEndPt({100, 20}, false);

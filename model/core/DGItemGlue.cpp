@@ -1,0 +1,121 @@
+// The item's own glue records on its page: gluing the begin or end point of
+// a one-dimensional item to a target, and removing a glue with the formulas
+// it wrote.
+#include <string>
+
+#include "model/core/DGConnectTo.h"
+#include "model/core/DGItem.h"
+#include "model/document/DGConnect.h"
+#include "model/document/DGPage.h"
+
+namespace {
+
+constexpr int kFirstAlignPart = 1;
+constexpr int kLastAlignPart = 6;
+constexpr int kLastControlPart = 49999;
+
+void Relink(FValue& cell) {
+  cell.ClearPresRelation();
+  cell.BuildDependents();
+}
+
+void ForceClear(FValue& cell) {
+  cell.ClearFormulaForce();
+  Relink(cell);
+}
+
+// What gluing one end touches.
+struct GlueEnd {
+  int part;
+  FPoint& cells;
+  FBool& tag;
+  const char* dynamicFormula;  // glue anywhere on the whole shape
+  const char* freedTag;
+};
+
+}  // namespace
+
+bool DGItem::IsConnected(int fromPart) const {
+  DGPage* page = GetPage();
+  return page && page->GetConnectInfo(GetID(), fromPart);
+}
+
+void DGItem::ConnectToCPoint(DGConnectTo& target, bool begin) {
+  DGPage* page = GetPage();
+  if (!page) return;
+  const GlueEnd end = begin ? GlueEnd{DGConnectTo::kPartBegin, m_beginPt, m_beginTag, "AUTOBEGINPNT(BeginTag,EndTag)",
+                                      "BeginX"}
+                            : GlueEnd{DGConnectTo::kPartEnd, m_endPt, m_endTag, "AUTOENDPNT(BeginTag,EndTag)", "EndX"};
+  DGConnect* record = page->GetConnectInfo(GetID(), end.part);
+  if (!record && target.m_nPart == DGConnectTo::kPartNone) return;
+  if (record && record->ToShape == target.m_nShapeID && record->ToPart == target.m_nPart) return;
+  if (target.m_nPart == DGConnectTo::kPartNone) {
+    page->RemoveConnect(GetID(), end.part);
+    ForceClear(end.cells.X);
+    ForceClear(end.cells.Y);
+    end.tag.SetFormula(end.freedTag);
+    return;
+  }
+  if (record) {
+    record->ToShape = target.m_nShapeID;
+    record->ToPart = target.m_nPart;
+    record->ToName = target.m_strName;
+  } else {
+    DGConnect added;
+    added.FromShape = GetID();
+    added.ToShape = target.m_nShapeID;
+    added.FromPart = end.part;
+    added.ToPart = target.m_nPart;
+    added.ToName = target.m_strName;
+    page->AddConnect(added);
+  }
+  if (target.m_nPart == DGConnectTo::kPartWholeShape) {
+    end.cells.X.SetFormula(end.dynamicFormula);
+    end.cells.Y.SetFormula(end.dynamicFormula);
+  } else {
+    const int point = target.m_nPart - DGConnectTo::kPartInwardBase;
+    end.cells.X.SetConPointXFormula(target.m_nShapeID, point);
+    end.cells.Y.SetConPointYFormula(target.m_nShapeID, point);
+  }
+  end.tag.SetFormula("Shape" + std::to_string(target.m_nShapeID) + ".XTrans");
+  Relink(end.tag);
+  Relink(end.cells.X);
+  Relink(end.cells.Y);
+}
+
+bool DGItem::RemoveConnect(int fromPart) {
+  DGPage* page = GetPage();
+  if (!page) return false;
+  if (fromPart >= kFirstAlignPart && fromPart <= kLastAlignPart) {
+    if (!page->RemoveConnect(GetID(), fromPart)) return false;
+    // The cells run left, centre, right, top, middle, bottom; parts 4 to 6
+    // are bottom, middle, top.
+    static const int kCellOfPart[] = {0, 1, 2, 5, 4, 3};
+    ForceClear(*AlignCells()[kCellOfPart[fromPart - kFirstAlignPart]]);
+    ForceClear(fromPart <= 3 ? m_parentPin.X : m_parentPin.Y);
+    return true;
+  }
+  if (fromPart == DGConnectTo::kPartBegin || fromPart == DGConnectTo::kPartEnd) {
+    if (!page->RemoveConnect(GetID(), fromPart)) return false;
+    FPoint& end = fromPart == DGConnectTo::kPartBegin ? m_beginPt : m_endPt;
+    ForceClear(end.X);
+    ForceClear(end.Y);
+    return true;
+  }
+  if (fromPart == kLastControlPart) {
+    for (DGControl* row : m_controlSheet)
+      if (row && page->RemoveConnect(GetID(), row->ID + DGConnectTo::kPartInwardBase)) {
+        ForceClear(row->Position.X);
+        ForceClear(row->Position.Y);
+      }
+    return true;
+  }
+  if (fromPart >= DGConnectTo::kPartInwardBase && fromPart < kLastControlPart) {
+    DGControl* row = m_controlSheet.GetByID(fromPart - DGConnectTo::kPartInwardBase);
+    if (!page->RemoveConnect(GetID(), fromPart) || !row) return false;
+    ForceClear(row->Position.X);
+    ForceClear(row->Position.Y);
+    return true;
+  }
+  return false;
+}

@@ -1,0 +1,57 @@
+// The begin and end points of one-dimensional items: read in page or parent
+// coordinates, written as plain values on a layer or as formulas relative
+// to the group inside one, and dragged onto a glue target or set free.
+#include "model/core/DGConnectTo.h"
+#include "model/core/DGItem.h"
+
+using Gdiplus::PointF;
+
+namespace {
+
+void Relink(FFloat& cell) {
+  cell.ClearPresRelation();
+  cell.BuildDependents();
+}
+
+}  // namespace
+
+PointF DGItem::EndPoint(const FPoint& cells, bool toPage) const {
+  PointF point = cells.ResultPointF();
+  if (toPage)
+    if (const DGItem* group = GetGroupParent()) group->ToWorld(point);
+  return point;
+}
+
+void DGItem::PlaceEndPoint(FPoint& cells, PointF pt) {
+  if (DGItem* group = GetGroupParent()) {
+    SetPointFormulaInParent(group, cells, pt, true);
+    return;
+  }
+  cells.X.SetResultFloat(pt.X);
+  cells.Y.SetResultFloat(pt.Y);
+  Relink(cells.X);
+  Relink(cells.Y);
+}
+
+PointF DGItem::GetBeginPt(bool toPage) { return EndPoint(m_beginPt, toPage); }
+PointF DGItem::GetEndPt(bool toPage) { return EndPoint(m_endPt, toPage); }
+void DGItem::SetBeginPt(PointF pt) { PlaceEndPoint(m_beginPt, pt); }
+void DGItem::SetEndPt(PointF pt) { PlaceEndPoint(m_endPt, pt); }
+
+void DGItem::SetEndsVal(PointF pt, bool begin) {
+  if (const DGItem* group = GetGroupParent()) group->ToLocal(pt);
+  (begin ? m_beginPt : m_endPt) = pt;
+}
+
+void DGItem::MoveEndTo(PointF pt, unsigned long shapeID, int part, bool begin) {
+  if (IsLockFlag(begin ? DGProtectionSheetU::kLockBegin : DGProtectionSheetU::kLockEnd)) return;
+  DGConnectTo target;
+  target.m_pt = pt;
+  target.m_nShapeID = static_cast<unsigned>(shapeID);
+  target.m_nPart = part;
+  ConnectToCPoint(target, begin);
+  if (part == DGConnectTo::kPartNone) PlaceEndPoint(begin ? m_beginPt : m_endPt, pt);
+}
+
+void DGItem::MoveBeginPtTo(PointF pt, unsigned long shapeID, int part) { MoveEndTo(pt, shapeID, part, true); }
+void DGItem::MoveEndPtTo(PointF pt, unsigned long shapeID, int part) { MoveEndTo(pt, shapeID, part, false); }

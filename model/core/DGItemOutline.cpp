@@ -1,0 +1,175 @@
+// The outline of an item: its box as a path, the page rectangle around it,
+// the widened rectangle that callers ask for with a flag word, the pixel
+// outline that tools draw, and the boxes that connector routing avoids.
+#include <algorithm>
+#include <cmath>
+
+#include "model/core/DGItem.h"
+#include "model/document/DGPage.h"
+#include "model/text/DGText.h"
+#include "platform/gdiplus/GraphicsPath.h"
+#include "platform/gdiplus/Matrix.h"
+
+using Gdiplus::GraphicsPath;
+using Gdiplus::Matrix;
+using Gdiplus::PointF;
+using Gdiplus::RectF;
+
+namespace {
+
+// Misc flag bit that keeps a child out of the avoid lists.
+constexpr unsigned kMiscNoAvoid = 0x1000;
+// Mind-map topics get a cut-corner outline; the corners are cut by this much.
+constexpr float kTopicCorner = 6;
+
+bool IsMindMapTopic(int objectType) { return objectType >= 15 && objectType <= 17; }
+
+// An empty accumulator takes the next rectangle whatever it is; a non-empty
+// one grows only by rectangles that are not empty.
+void Merge(RectF& acc, const RectF& next) {
+  if (acc.IsEmptyArea())
+    acc = next;
+  else if (!next.IsEmptyArea())
+    RectF::Union(acc, acc, next);
+}
+
+RectF BoundsOf(const PointF* points, int count) {
+  float left = points[0].X, right = points[0].X, top = points[0].Y, bottom = points[0].Y;
+  for (int i = 1; i < count; ++i) {
+    left = std::min(left, points[i].X);
+    right = std::max(right, points[i].X);
+    top = std::min(top, points[i].Y);
+    bottom = std::max(bottom, points[i].Y);
+  }
+  return RectF(left, top, right - left, bottom - top);
+}
+
+void BoxCorners(float width, float height, PointF* corners) {
+  corners[0] = PointF(0, 0);
+  corners[1] = PointF(width, 0);
+  corners[2] = PointF(width, height);
+  corners[3] = PointF(0, height);
+}
+
+PointF RoundHalfAway(PointF p) { return PointF(std::round(p.X), std::round(p.Y)); }
+
+}  // namespace
+
+void DGItem::GetPath(GraphicsPath& path, bool transformed) {
+  path.Reset();
+  PointF corners[4];
+  BoxCorners(GetWidth(), GetHeight(), corners);
+  if (transformed && !IsSelFlag(kSelUntransformed)) {
+    if (HasGroupParent())
+      ToWorld(corners, 4);
+    else
+      m_matrix.TransformPoints(corners, 4);
+  }
+  path.AddPolygon(corners, 4);
+}
+
+void DGItem::GetSelectedRectForTools(GraphicsPath& path, float margin) {
+  path.Reset();
+  const float w = GetWidth();
+  const float h = GetHeight();
+  const float m = margin;
+  const float c = kTopicCorner;
+  const bool topic = IsMindMapTopic(m_miscSheet.ObjectType);
+  if (!topic && w < 1 && h < 1) return;
+  PointF points[8];
+  int count = 4;
+  if (topic) {
+    const PointF octagon[8] = {{c - m, -m},     {w - c + m, -m},    {w + m, c - m}, {w + m, h - c + m},
+                               {w - c + m, h + m}, {c - m, h + m}, {-m, h - c + m}, {-m, c - m}};
+    std::copy(octagon, octagon + 8, points);
+    count = 8;
+  } else {
+    BoxCorners(w, h, points);
+  }
+  Matrix toView;
+  GetGlobalTransformWithoutScale(toView);
+  if (DGPage* page = GetPage()) {
+    const float zoom = page->GetDZFactor();
+    if (zoom != 1) toView.Scale(zoom, zoom, Gdiplus::MatrixOrderAppend);
+  }
+  toView.TransformPoints(points, count);
+  for (int i = 0; i < count; ++i) points[i] = RoundHalfAway(points[i]);
+  if (topic || (w >= 1 && h >= 1))
+    path.AddPolygon(points, count);
+  else if (w < 1)
+    path.AddLine(points[0], points[3]);
+  else
+    path.AddLine(points[0], points[1]);
+}
+
+void DGItem::UpdateOutline(bool /*notify*/) {
+  if (m_miscSheet.HideShape.ResultBool()) {
+    const PointF pin = GetGlobalPin();
+    m_outline = RectF(pin.X, pin.Y, 0, 0);
+    return;
+  }
+  PointF corners[4];
+  GetAbsBoundingBoxPts(corners);
+  m_outline = BoundsOf(corners, 4);
+}
+
+RectF DGItem::GetOutline2(unsigned flags) {
+  if (GetObjectType() == eObjLayer) {
+    RectF acc(0, 0, 0, 0);
+    for (DGObject* child = GetFirstChild(); child; child = child->GetNext()) {
+      DGItem* item = child->ObjToItem();
+      if (!item || item->GetObjectType() == eObjGuideLine) continue;
+      if ((flags & kOutlineSkipIgnoreExtend) && item->m_miscSheet.IsMiscFlag(DGMiscSheet::kIgnoreExtend)) continue;
+      Merge(acc, item->GetOutline2(flags));
+    }
+    return acc;
+  }
+  if (m_miscSheet.IsHidden() && !(flags & kOutlineHidden)) return RectF(0, 0, 0, 0);
+  if (ObjToTable() && (flags & kOutlineNoTables)) return RectF(0, 0, 0, 0);
+  RectF acc = m_outline;
+  if (!acc.IsEmptyArea()) {
+    if ((flags & kOutlineLine) && (GetObjectType() & eObjShapeBit)) {
+      const LineFormat& line = GetLineFormat();
+      acc.Inflate(line.m_weight, line.m_weight);
+      int heads = 0;
+      for (const Marker* head : {&line.m_beginMarker, &line.m_endMarker})
+        if (head->IsSet()) heads = std::max(heads, head->GetSize());
+      if (heads != 0) acc.Inflate(2.0f * heads + 2, 2.0f * heads + 2);
+    }
+    if (flags & kOutlineShadow) {
+      const RectF shadow = GetEffectFormat().GetOutline(*this);
+      if (!shadow.IsEmptyArea()) RectF::Union(acc, acc, shadow);
+    }
+  }
+  if (flags & kOutlineTexts)
+    for (const DGText* text : m_textSheet)
+      if (text && !text->IsTextEmpty() && !text->GetOutline().IsEmptyArea()) Merge(acc, text->GetOutline());
+  for (DGObject* child = GetFirstChild(); child; child = child->GetNext()) {
+    DGItem* item = child->ObjToItem();
+    if (item && (item->GetObjectType() != eObjGuideLine || (flags & kOutlineGuides)))
+      Merge(acc, item->GetOutline2(flags));
+  }
+  return acc;
+}
+
+RectF DGItem::GetAvoidBox() {
+  if (IsConnector() || m_angle.ResultFloat() != 0) return m_outline;
+  const PointF pin = HasGroupParent() ? GetGlobalPin() : m_parentPin.ResultPointF();
+  const PointF local = m_localPin.ResultPointF();
+  return RectF(pin.X - local.X, pin.Y - local.Y, std::fabs(GetWidth()), std::fabs(GetHeight()));
+}
+
+void DGItem::GetSubAvoidInfo(std::vector<RectF>& boxes, std::vector<DGItem*>& items) {
+  for (DGObject* child = GetFirstChild(); child; child = child->GetNext()) {
+    DGItem* item = child->ObjToItem();
+    if (!item || item->ObjToConnectLine() || item->ObjToLine()) continue;
+    if (item->m_miscSheet.IsMiscFlag(kMiscNoAvoid) || item->IsLockFlag(DGProtectionSheetU::kLockConnector)) continue;
+    if (item->m_miscSheet.IsHidden()) continue;
+    if (item->GetNameU8().empty() && item->GetFirstChild()) {
+      item->GetSubAvoidInfo(boxes, items);
+      continue;
+    }
+    boxes.push_back(item->GetAvoidBox());
+    items.push_back(item);
+  }
+}

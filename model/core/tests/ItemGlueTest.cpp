@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include "model/core/DGConnectTo.h"
+#include "model/core/tests/ItemGeometrySupport.h"
+
+using Gdiplus::PointF;
+
+namespace {
+
+std::array<float, 6> AlignValues(DGItem& item) {
+  DGAlignmentSheet& a = item.GetAlignSheet();
+  return {a.AlignLeft, a.AlignCenter, a.AlignRight, a.AlignTop, a.AlignMiddle, a.AlignBottom};
+}
+
+void Glue(DGPage& page, DGItem& item, int part, unsigned guide) {
+  DGConnect record;
+  record.FromShape = item.GetID();
+  record.ToShape = guide;
+  record.FromPart = part;
+  page.AddConnect(record);
+}
+
+TEST(ItemAlignmentTest, CellsFollowTheBox) {
+  PageWithLayer page;
+  TestItem& item = page.AddPlaced({100, 50, 50, 25, 60, 45});
+  item.CalcAlginment(false);
+  EXPECT_EQ(AlignValues(item), (std::array<float, 6>{10, 60, 110, 20, 45, 70}));
+  Place(item, {100, 50, 50, 25, 60, 45, 30});
+  item.CalcAlginment(false);
+  const Gdiplus::RectF box = item.GetOutline();
+  EXPECT_EQ(AlignValues(item), (std::array<float, 6>{box.X, box.X + box.Width / 2, box.X + box.Width, box.Y,
+                                                      box.Y + box.Height / 2, box.Y + box.Height}));
+  EXPECT_LT(box.X, 10);
+}
+
+TEST(ItemAlignmentTest, AnEdgeMovedOffItsGuideComesLoose) {
+  PageWithLayer page;
+  TestItem& item = page.AddPlaced({100, 50, 50, 25, 60, 45});
+  FFloat& left = item.GetAlignSheet().AlignLeft;
+  left.SetFormula("Shape7.GPinX");
+  left = 10.0f;
+  Glue(page.Page(), item, 1, 7);
+  Place(item, {100, 50, 50, 25, 60.4f, 45});
+  item.CalcAlginment(true);
+  EXPECT_EQ(left.GetFormulaU8(), "Shape7.GPinX");
+  EXPECT_TRUE(item.IsConnected(1));
+  EXPECT_EQ(left.ResultFloat(), 10);
+  Place(item, {100, 50, 50, 25, 61, 45});
+  item.CalcAlginment(false);  // without the check formulas are left alone
+  EXPECT_TRUE(item.IsConnected(1));
+  item.CalcAlginment(true);
+  EXPECT_FALSE(item.IsConnected(1));
+  EXPECT_TRUE(left.IsNoFormula());
+  EXPECT_EQ(left.ResultFloat(), 11);
+}
+
+TEST(ItemAlignmentTest, GuardedEdgesComeLooseOnlyWithARecord) {
+  for (bool glued : {false, true}) {
+    PageWithLayer page;
+    TestItem& item = page.AddPlaced({100, 50, 50, 25, 60, 50});
+    FFloat& bottom = item.GetAlignSheet().AlignBottom;
+    bottom.SetFormulaForce("GUARD(70)");
+    bottom.SetFloatValue(70);
+    if (glued) Glue(page.Page(), item, 4, 7);
+    item.CalcAlginment(true);
+    EXPECT_EQ(bottom.IsNoFormula(), glued);
+    EXPECT_EQ(bottom.ResultFloat(), glued ? 75 : 70);
+    EXPECT_FALSE(item.IsConnected(4));
+  }
+}
+
+TEST(ItemAlignmentTest, RemovingAGuideGlueClearsTheCellAndThePin) {
+  PageWithLayer page;
+  TestItem& item = page.AddPlaced({100, 50, 50, 25, 60, 50});
+  item.GetAlignSheet().AlignTop.SetFormulaForce("GUARD(Shape7.GPinY)");
+  item.GetDGParentPin().Y.SetFormula("AlignTop+LocPinY");
+  EXPECT_FALSE(item.RemoveConnect(6));
+  EXPECT_FALSE(item.GetAlignSheet().AlignTop.IsNoFormula());
+  Glue(page.Page(), item, 6, 7);
+  EXPECT_TRUE(item.RemoveConnect(6));
+  EXPECT_TRUE(item.GetAlignSheet().AlignTop.IsNoFormula());
+  EXPECT_TRUE(item.GetDGParentPin().Y.IsNoFormula());
+  EXPECT_FALSE(item.RemoveConnect(42));
+  TestItem loose;
+  EXPECT_FALSE(loose.RemoveConnect(6));
+  loose.CalcAlginment(true);
+}
+
+// A group 200 x 100 whose local frame is the page's.
+struct LineInGroup : PageWithLayer {
+  TestItem& group = AddPlaced({200, 100, 100, 50, 100, 50}, nullptr, eObjGroup);
+  TestItem& line = Add(&group, eObjConnectLine);
+};
+
+TEST(ItemLineEndsTest, OnALayerEndsArePlainPagePoints) {
+  PageWithLayer page;
+  TestItem& line = page.Add(nullptr, eObjConnectLine);
+  line.GetDGBeginPt().X.SetFormula("7");
+  line.SetBeginPt(PointF(10, 20));
+  EXPECT_EQ(line.GetBeginPt(true), PointF(10, 20));
+  EXPECT_EQ(line.GetBeginPt(false), PointF(10, 20));
+  EXPECT_TRUE(line.GetDGBeginPt().X.IsNoFormula());
+}
+
+TEST(ItemLineEndsTest, InAGroupEndsAreRelativeToIt) {
+  LineInGroup page;
+  page.line.SetEndPt(PointF(50, 50));
+  EXPECT_EQ(page.line.GetDGEndPt().X.GetFormulaU8(), "Parent.Width*0.25");
+  EXPECT_EQ(page.line.GetDGEndPt().Y.GetFormulaU8(), "Parent.Height*0.5");
+  Place(page.group, {200, 100, 100, 50, 110, 70});  // the group moves by (10, 20)
+  EXPECT_EQ(page.line.GetEndPt(false), PointF(50, 50));
+  EXPECT_EQ(page.line.GetEndPt(true), PointF(60, 70));
+  // Values only: the formulas stay until the next evaluation.
+  page.line.SetEndsVal(PointF(70, 30), false);
+  EXPECT_EQ(page.line.GetEndPt(false), PointF(60, 10));
+  EXPECT_EQ(page.line.GetDGEndPt().X.GetFormulaU8(), "Parent.Width*0.25");
+  page.line.EvaluateTransFormula();
+  EXPECT_EQ(page.line.GetEndPt(false), PointF(50, 50));
+}
+
+TEST(ItemLineEndsTest, DraggingEndsGluesOrFreesThem) {
+  PageWithLayer page;
+  TestItem& line = page.Add(nullptr, eObjConnectLine);
+  line.MoveBeginPtTo(PointF(1, 2), 7, 103);
+  const DGConnect* record = page.Page().GetConnectInfo(line.GetID(), DGConnectTo::kPartBegin);
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->ToShape, 7u);
+  EXPECT_EQ(record->ToPart, 103);
+  EXPECT_EQ(line.GetDGBeginPt().X.GetFormulaU8(),
+            "PNTX(Parent.LOCPNT(Shape7.PARPNT(Shape7.CPoints.X3,Shape7.CPoints.Y3)))");
+  EXPECT_EQ(line.GetDGBeginTag().GetFormulaU8(), "Shape7.XTrans");
+  EXPECT_EQ(line.GetBeginPt(true), PointF(0, 0));  // the glue formulas place it
+
+  line.MoveBeginPtTo(PointF(1, 2), 9, 3);  // onto a whole shape
+  EXPECT_EQ(page.Page().GetConnects().size(), 1u);
+  EXPECT_EQ(line.GetDGBeginPt().Y.GetFormulaU8(), "AUTOBEGINPNT(BeginTag,EndTag)");
+
+  line.MoveBeginPtTo(PointF(5, 6), 0, 0);
+  EXPECT_FALSE(line.IsConnected(DGConnectTo::kPartBegin));
+  EXPECT_TRUE(line.GetDGBeginPt().X.IsNoFormula());
+  EXPECT_EQ(line.GetDGBeginTag().GetFormulaU8(), "BeginX");
+  EXPECT_EQ(line.GetBeginPt(true), PointF(5, 6));
+
+  line.SetLockFlag(DGProtectionSheetU::kLockEnd);
+  line.MoveEndPtTo(PointF(5, 6), 7, 103);
+  line.MoveBeginPtTo(PointF(8, 9), 7, 104);
+  EXPECT_FALSE(line.IsConnected(DGConnectTo::kPartEnd));
+  EXPECT_TRUE(line.IsConnected(DGConnectTo::kPartBegin));
+  EXPECT_TRUE(line.RemoveConnect(DGConnectTo::kPartBegin));
+  EXPECT_TRUE(line.GetDGBeginPt().X.IsNoFormula());
+}
+
+TEST(ItemLineEndsTest, WithoutAPageAFreeEndStillMoves) {
+  TestItem line(eObjConnectLine);
+  line.MoveEndPtTo(PointF(3, 4), 7, 0);
+  EXPECT_EQ(line.GetEndPt(true), PointF(3, 4));
+  line.MoveEndPtTo(PointF(9, 9), 7, 103);
+  EXPECT_EQ(line.GetEndPt(true), PointF(3, 4));
+}
+
+DGCPoint* AddPoint(DGItem& item, float x, float y, int type, int id = 0) {
+  auto* point = new DGCPoint;
+  point->ID = id;
+  point->Type = type;
+  point->Position.SetResultPointF(PointF(x, y));
+  item.GetCPointsSheet().AppendCPoint(point);
+  return point;
+}
+
+TEST(ItemConnectToTest, WholeShapeTargets) {
+  struct Case {
+    PointF at;
+    unsigned miscFlags;
+    unsigned lock;
+    DGObject_Type type;
+    bool offered;
+  } const cases[] = {
+      {{60, 35}, 0, 0, eObjShape, true},
+      {{10, 35}, 0, 0, eObjShape, false},  // on the edge
+      {{60, 35}, 0x2000, 0, eObjShape, false},
+      {{60, 35}, 0, DGProtectionSheetU::kLockConnector, eObjShape, false},
+      {{60, 35}, 0, 0, eObjLine, false},
+  };
+  for (const Case& c : cases) {
+    PageWithLayer page;
+    TestItem& item = page.AddPlaced({100, 50, 50, 25, 60, 35}, nullptr, c.type);
+    item.GetMiscSheet().AddMiscFlag(c.miscFlags);
+    item.GetMiscSheet().ObjectType = 20;
+    item.SetLockFlag(c.lock);
+    std::vector<DGConnectTo> out;
+    item.AllConnectionsAt(c.at, out, 5, true);
+    ASSERT_EQ(out.size(), c.offered ? 1u : 0u);
+    if (!c.offered) continue;
+    EXPECT_EQ(out[0].m_nPart, DGConnectTo::kPartWholeShape);
+    EXPECT_EQ(out[0].m_pt, PointF(60, 35));
+    EXPECT_EQ(out[0].m_nShapeID, item.GetID());
+    EXPECT_EQ(out[0].m_nShapeType, 20);
+  }
+}
+
+TEST(ItemConnectToTest, ConnectionPointsNearAPagePoint) {
+  PageWithLayer page;
+  TestItem& group = page.AddPlaced({100, 50, 50, 25, 60, 35}, nullptr, eObjGroup);
+  TestItem& member = page.AddPlaced({20, 20, 10, 10, 80, 15}, &group);  // page box (80, 15)-(100, 35)
+  AddPoint(member, 0, 0, 0)->Name = "Corner";
+  AddPoint(member, 20, 20, 1);  // outward only: never a target
+  std::vector<DGConnectTo> out;
+  group.AllConnectionsAt(PointF(82, 17), out, 3, true);
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_EQ(out[0].m_nPart, DGConnectTo::kPartWholeShape);  // the group's own box
+  EXPECT_EQ(out[0].m_nShapeID, group.GetID());
+  EXPECT_EQ(out[1].m_nShapeID, member.GetID());
+  EXPECT_EQ(out[1].m_nPart, 101);
+  EXPECT_EQ(out[1].m_strName, "Corner");
+  EXPECT_EQ(out[1].m_pt, PointF(80, 15));
+  // A point of the group's own that matches keeps its whole box out.
+  AddPoint(group, 72, 7, 2, 5);
+  out.clear();
+  group.AllConnectionsAt(PointF(82, 17), out, 3, true);
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_EQ(out[0].m_nPart, 105);
+  EXPECT_EQ(out[1].m_nShapeID, member.GetID());
+  // The tolerance is a square in local units.
+  out.clear();
+  member.AllConnectionsAt(PointF(83, 18), out, 3, false);
+  EXPECT_EQ(out.size(), 1u);
+  out.clear();
+  member.AllConnectionsAt(PointF(83.5f, 15), out, 3, false);
+  EXPECT_EQ(out.size(), 0u);
+}
+
+TEST(ItemConnectToTest, AllPointsInwardOrOutward) {
+  PageWithLayer page;
+  TestItem& item = page.AddPlaced({100, 50, 50, 25, 60, 35});
+  AddPoint(item, 0, 0, 0, 1);
+  AddPoint(item, 100, 0, 1, 2);
+  AddPoint(item, 100, 50, 2, 3);
+  AddPoint(item, 0, 50, 2, 4);
+  std::vector<DGConnectTo> inward, outward;
+  item.AllConnections(inward, true);
+  item.AllConnections(outward, false);
+  ASSERT_EQ(inward.size(), 3u);
+  EXPECT_EQ(inward[0].m_nPart, 101);
+  EXPECT_EQ(inward[0].m_pt, PointF(10, 10));
+  EXPECT_EQ(inward[0].m_nShapeType, 0);
+  ASSERT_EQ(outward.size(), 3u);
+  EXPECT_EQ(outward[0].m_nPart, 50002);
+  EXPECT_EQ(outward[0].m_pt, PointF(110, 10));
+  EXPECT_EQ(item.OutwardCntPointNum(), 3);
+  EXPECT_EQ(TestItem().OutwardCntPointNum(), 0);
+}
+
+TEST(ItemConnectToTest, PointUnderThePointer) {
+  PageWithLayer page;
+  TestItem& group = page.AddPlaced({100, 50, 50, 25, 60, 35}, nullptr, eObjGroup);
+  TestItem& member = page.AddPlaced({20, 20, 10, 10, 80, 15}, &group);
+  AddPoint(member, 0, 0, 0, 1);
+  AddPoint(group, 50, 20, 0, 1);
+  AddPoint(group, 54, 20, 0, 2);
+  DGConnectTo out;
+  out.m_strName = "kept";
+  ASSERT_TRUE(group.GetCPointAt(PointF(62, 30), out));
+  EXPECT_EQ(out.m_nPart, 2);  // the later of two points in reach
+  EXPECT_EQ(out.m_pt, PointF(64, 30));
+  EXPECT_EQ(out.m_strName, "kept");
+  ASSERT_TRUE(group.GetCPointAt(PointF(84, 19), out));
+  EXPECT_EQ(out.m_nShapeID, member.GetID());
+  EXPECT_EQ(out.m_nPart, 1);
+  EXPECT_FALSE(group.GetCPointAt(PointF(300, 300), out));
+  group.GetMiscSheet().TogglerID = 4;
+  EXPECT_FALSE(group.GetCPointAt(PointF(84, 19), out));  // its children are not asked
+}
+
+}  // namespace

@@ -1,0 +1,212 @@
+// Moving and turning items: locks, guarded cells, group-relative formulas,
+// texts following their items, and lines unglued by a turn.
+#include <cmath>
+#include <limits>
+
+#include "model/core/tests/EditingTestSupport.h"
+#include "model/document/DGConnect.h"
+#include "model/formula/DGProtectionSheetU.h"
+#include "model/text/DGText.h"
+
+using Gdiplus::PointF;
+using Gdiplus::RectF;
+
+namespace {
+
+constexpr unsigned kMoveX = DGProtectionSheetU::kLockMoveX;
+constexpr unsigned kMoveY = DGProtectionSheetU::kLockMoveY;
+
+DGText* AttachText(DGItem& item) {
+  auto* text = new DGText(&item);
+  text->AttachToItem(&item);
+  return text;
+}
+
+class MoveTest : public EditingTest {};
+
+TEST_F(MoveTest, LocksCancelTheirAxisUnlessForced) {
+  struct Case {
+    unsigned locks;
+    bool force;
+    float x, y;
+  };
+  const Case cases[] = {
+      {0, false, 55, 30},     {kMoveX, false, 50, 30}, {kMoveY, false, 55, 25},
+      {kMoveX | kMoveY, false, 50, 25}, {kMoveX | kMoveY, true, 55, 30},
+  };
+  for (const Case& c : cases) {
+    TestItem* box = AddBox(RectF(0, 0, 100, 50));
+    box->SetLockFlag(c.locks);
+    box->Move(5, 5, c.force);
+    ExpectPoint(box->GetDGParentPin(), c.x, c.y);
+  }
+}
+
+TEST_F(MoveTest, TextsFollowOnlyARealMove) {
+  TestItem* box = AddBox(RectF(0, 0, 100, 50));
+  DGText* text = AttachText(*box);
+  box->Move(0, 0, false);
+  ExpectPoint(PointF(text->GetOutline().X, text->GetOutline().Y), 0, 0);
+  box->Move(3, -4, false);
+  ExpectPoint(PointF(text->GetOutline().X, text->GetOutline().Y), 3, -4);
+}
+
+TEST_F(MoveTest, AnEndLockStopsALineAndItsTexts) {
+  for (unsigned lock : {DGProtectionSheetU::kLockBegin, DGProtectionSheetU::kLockEnd}) {
+    TestItem* line = AddLine(PointF(0, 0), PointF(100, 0), eObjConnectLine);
+    DGText* text = AttachText(*line);
+    line->SetLockFlag(lock);
+    line->Move(5, 5, false);
+    ExpectPoint(line->GetDGBeginPt(), 0, 0);
+    ExpectPoint(line->GetDGEndPt(), 100, 0);
+    EXPECT_EQ(text->GetOutline().X, 0);
+    line->Move(5, 5, true);
+    ExpectPoint(line->GetDGEndPt(), 105, 5);
+  }
+}
+
+TEST_F(MoveTest, ATopLevelLineDropsGlueFormulasButKeepsAGuard) {
+  TestItem* line = AddLine(PointF(0, 0), PointF(100, 0), eObjConnectLine);
+  line->GetDGBeginPt().X.SetFormulaForce("Shape7.GPinX");
+  line->GetDGEndPt().X.SetFormulaForce("GUARD(100)");
+  line->Move(5, 2, false);
+  EXPECT_TRUE(line->GetDGBeginPt().X.IsNoFormula());
+  EXPECT_FLOAT_EQ(line->GetDGBeginPt().X, 5);
+  EXPECT_FLOAT_EQ(line->GetDGBeginPt().Y, 2);
+  EXPECT_EQ(line->GetDGEndPt().X.GetFormulaU8(), "GUARD(100)");
+}
+
+TEST_F(MoveTest, AGroupMemberFollowsItsGroupAfterAMove) {
+  TestItem* group = AddBox(RectF(0, 0, 200, 100), eObjGroup);
+  TestItem* member = AddBox(*group, RectF(20, 20, 40, 20));
+  member->Move(10, 10, false);
+  EXPECT_EQ(member->GetDGParentPin().X.GetFormulaU8(), "Parent.Width*0.25");
+  EXPECT_EQ(member->GetDGParentPin().Y.GetFormulaU8(), "Parent.Height*0.4");
+  ExpectPoint(member->GetDGParentPin(), 50, 40);
+}
+
+TEST_F(MoveTest, AGroupedLineIsWrittenRelativeToItsGroup) {
+  TestItem* group = AddBox(RectF(0, 0, 200, 100), eObjGroup);
+  TestItem* line = AddLine(*group, PointF(0, 0), PointF(100, 0));
+  line->Move(50, 50, false);
+  EXPECT_EQ(line->GetDGBeginPt().X.GetFormulaU8(), "Parent.Width*0.25");
+  EXPECT_EQ(line->GetDGEndPt().Y.GetFormulaU8(), "Parent.Height*0.5");
+  ExpectPoint(line->GetDGEndPt(), 150, 50);
+}
+
+TEST_F(MoveTest, MoveToPutsTheBoxCentreNotThePinOnThePoint) {
+  TestItem* box = AddBox(RectF(0, 0, 100, 50));
+  box->GetDGLocalPin().SetResultPointF(PointF(10, 10));
+  box->UpdateTransform();
+  box->MoveTo(PointF(200, 100), false);
+  ExpectPoint(box->GetDGParentPin(), 160, 85);
+}
+
+TEST_F(MoveTest, CentringUsesThePageBox) {
+  m_page.GetDGWidth().SetResultFloat(800);
+  m_page.GetDGHeight().SetResultFloat(600);
+  TestItem* box = AddBox(RectF(10, 10, 100, 50));
+  box->MoveToHorizontalCenter();
+  ExpectPoint(box->GetDGParentPin(), 400, 35);
+  box->MoveToVerticalMiddle();
+  ExpectPoint(box->GetDGParentPin(), 400, 300);
+
+  TestItem loose;  // on no page: nothing to centre on
+  loose.MoveToHorizontalCenter();
+  ExpectPoint(loose.GetDGParentPin(), 0, 0);
+}
+
+TEST_F(MoveTest, MoveRotatePinToKeepsTheItemWhereItIs) {
+  TestItem* box = AddBox(RectF(0, 0, 100, 50));
+  box->MoveRotatePinTo(PointF(80, 40));
+  ExpectPoint(box->GetDGParentPin(), 80, 40);
+  EXPECT_EQ(box->GetDGLocalPin().X.GetFormulaU8(), "Width*0.8");
+  EXPECT_EQ(box->GetDGLocalPin().Y.GetFormulaU8(), "Height*0.8");
+  box->UpdateTransform();
+  ExpectPoint(box->GetTopLeftPt(), 0, 0);
+
+  TestItem* thin = AddBox(RectF(0, 0, 0.5f, 50));
+  const std::string before = thin->GetDGLocalPin().X.GetFormulaU8();
+  thin->MoveRotatePinTo(PointF(3, 40));
+  EXPECT_FLOAT_EQ(thin->GetDGParentPin().X, 3);
+  EXPECT_EQ(thin->GetDGLocalPin().X.GetFormulaU8(), before);
+  EXPECT_FLOAT_EQ(thin->GetDGLocalPin().X, 0.25f);
+}
+
+TEST_F(MoveTest, MoveForDisplayShiftsValuesAndKeepsFormulas) {
+  TestItem* box = AddBox(RectF(0, 0, 100, 50));
+  box->GetDGParentPin().X.SetFormulaForce("50");
+  DGText* text = AttachText(*box);
+  box->MoveForDisplay(5, 7, false);
+  ExpectPoint(box->GetDGParentPin(), 55, 32);
+  EXPECT_EQ(box->GetDGParentPin().X.GetFormulaU8(), "50");
+  ExpectPoint(box->GetGlobalPin(), 55, 32);
+  ExpectPoint(PointF(text->GetOutline().X, text->GetOutline().Y), 5, 7);
+
+  box->MoveForDisplay(5, 7, true);  // as a member: only texts move
+  ExpectPoint(box->GetDGParentPin(), 55, 32);
+  ExpectPoint(PointF(text->GetOutline().X, text->GetOutline().Y), 10, 14);
+}
+
+TEST_F(MoveTest, RotationsRespectTheLockAndWrapTheAngle) {
+  TestItem* box = AddBox(RectF(0, 0, 100, 50));
+  box->Rotate(30);
+  EXPECT_FLOAT_EQ(box->GetDGAngle(), 30);
+  box->RotateTo(200);
+  EXPECT_FLOAT_EQ(box->GetDGAngle(), -160);
+  box->SetLockFlag(DGProtectionSheetU::kLockRotate);
+  box->Rotate(10);
+  box->RotateTo(0);
+  box->RotateAt(10, PointF(0, 0));
+  EXPECT_FLOAT_EQ(box->GetDGAngle(), -160);
+}
+
+TEST_F(MoveTest, RotateAtTurnsThePinAboutTheCentre) {
+  TestItem* box = AddBox(RectF(0, 0, 100, 50));
+  box->GetDGAngle().SetResultFloat(170);
+  box->RotateAt(30, PointF(0, 0));
+  EXPECT_FLOAT_EQ(box->GetDGAngle(), -160);
+  box->RotateAt(60, PointF(0, 0));
+  // (50, 25) turned by 90 degrees clockwise on screen about the origin.
+  ExpectPoint(box->GetDGParentPin(), -25, 50);
+}
+
+TEST_F(MoveTest, TurningALineUngluesBothEnds) {
+  TestItem* line = AddLine(PointF(0, 0), PointF(100, 0), eObjConnectLine);
+  for (int part : {9, 12}) m_page.AddConnect(DGConnect{static_cast<unsigned>(line->GetID()), 7, "", "", part, 103});
+  line->Rotate(90);
+  EXPECT_TRUE(m_page.GetConnects().empty());
+  ExpectPoint(line->GetBeginPt(true), 50, -50);
+  ExpectPoint(line->GetEndPt(true), 50, 50);
+}
+
+TEST_F(MoveTest, TurningALineTakesItOutOfItsHierarchy) {
+  constexpr unsigned kLaidOut = 0x1000000;
+  for (bool laidOut : {false, true}) {
+    TestItem* super = AddBox(RectF(0, 0, 100, 50));
+    TestItem* line = AddLine(PointF(0, 100), PointF(100, 100), eObjConnectLine);
+    if (laidOut) super->Mark(kLaidOut);
+    super->GetMiscSheet().SubLevel = {static_cast<int>(line->GetID())};
+    line->GetMiscSheet().SuperLevel = static_cast<int>(super->GetID());
+    line->Rotate(45);
+    EXPECT_EQ(super->GetMiscSheet().SubLevel.empty(), !laidOut);
+    EXPECT_EQ(line->GetMiscSheet().SuperLevel == 0, !laidOut);
+  }
+}
+
+TEST_F(MoveTest, ValuesThatAreNoNumbersChangeNothing) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  TestItem* box = AddBox(RectF(0, 0, 100, 50));
+  box->Move(nan, 1, true);
+  box->Move(1, inf, true);
+  box->MoveForDisplay(nan, 0, false);
+  box->RotateAt(nan, PointF(0, 0));
+  box->RotateAt(10, PointF(inf, 0));
+  box->Rotate(nan);
+  box->MoveRotatePinTo(PointF(nan, 0));
+  ExpectPoint(box->GetDGParentPin(), 50, 25);
+  EXPECT_FLOAT_EQ(box->GetDGAngle(), 0);
+}
+
+}  // namespace

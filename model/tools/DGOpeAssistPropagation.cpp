@@ -1,0 +1,78 @@
+// Carrying a change of an item's cells to everything that depends on them,
+// with the change messages that let the owners refresh their outlines, and
+// the page area that the change touched.
+#include "model/core/DGItem.h"
+#include "model/formula/FValue.h"
+#include "model/tools/DGOpeAssist.h"
+
+using Gdiplus::RectF;
+
+int DGOpeAssist::s_nSpecialOpe = 0;
+bool DGOpeAssist::s_bIgnUndo = false;
+
+namespace {
+
+// Marks an owner already listed by AllChangeShapes.
+constexpr unsigned kListedOwner = 0x20000000;
+// Texts, line and shadow: the whole area an item paints.
+constexpr unsigned kPaintedOutline = 0xB;
+
+}  // namespace
+
+RectF DGOpeAssist::UpdateFormulaValue(DGItem* item, FValue& cell, DGMessage_Type kind, bool noUndo) {
+  if (!item) return RectF();
+  std::vector<FValue*> cells{&cell};
+  return UpdateFormulaValue(item, cells, kind, noUndo);
+}
+
+RectF DGOpeAssist::UpdateFormulaValue(DGItem* item, std::vector<FValue*>& cells, DGMessage_Type kind,
+                                      bool /*noUndo*/) {
+  if (!item || cells.empty() || !item->GetPage()) return RectF();
+  s_vOpeDatas.push_back(std::make_unique<DGOpeData>());
+  // The record is reached through the stack: a nested call may grow it.
+  const size_t depth = s_vOpeDatas.size() - 1;
+  s_vOpeDatas[depth]->values = cells;
+  AllChangeValues(s_vOpeDatas[depth]->values);
+  AllChangeShapes(s_vOpeDatas[depth]->values, s_vOpeDatas[depth]->items);
+  const RectF before = CalcDirtyRect(s_vOpeDatas[depth]->items);
+  const RectF after = UpdateOperateData(s_vOpeDatas[depth]->values, s_vOpeDatas[depth]->items, kind);
+  s_vOpeDatas.pop_back();
+  if (before.IsEmptyArea()) return after;
+  if (after.IsEmptyArea()) return before;
+  RectF both;
+  RectF::Union(both, before, after);
+  return both;
+}
+
+void DGOpeAssist::AllChangeShapes(std::vector<FValue*>& cells, std::vector<DGItem*>& items) {
+  const size_t first = items.size();
+  for (FValue* cell : cells) {
+    DGItem* owner = cell ? cell->GetMaster() : nullptr;
+    if (!owner || owner->IsSelFlag(kListedOwner)) continue;
+    owner->AddSelFlag(kListedOwner, false);
+    items.push_back(owner);
+  }
+  for (size_t i = first; i < items.size(); ++i) items[i]->RemoveSelFlag(kListedOwner, false);
+}
+
+RectF DGOpeAssist::UpdateOperateData(std::vector<FValue*>& cells, std::vector<DGItem*>& items, DGMessage_Type kind) {
+  TriggerAllChanges(cells);
+  for (int pass : {kMsgShapesPass, kMsgConnectorsPass})
+    for (size_t i = 0; i < items.size(); ++i)
+      if (DGItem* item = items[i]) item->ProcessEvents(kind, pass);
+  return CalcDirtyRect(items);
+}
+
+RectF DGOpeAssist::CalcDirtyRect(std::vector<DGItem*>& items) {
+  RectF dirty;
+  for (DGItem* item : items) {
+    if (!item) continue;
+    const RectF outline = item->GetOutline2(kPaintedOutline);
+    if (outline.IsEmptyArea()) continue;
+    if (dirty.IsEmptyArea())
+      dirty = outline;
+    else
+      RectF::Union(dirty, dirty, outline);
+  }
+  return dirty;
+}
