@@ -16,11 +16,6 @@ constexpr int kAlignRight = 3;
 constexpr int kAlignTop = 6;
 constexpr int kLastControlPart = 49999;
 
-void Relink(FFloat& cell) {
-  cell.ClearPresRelation();
-  cell.BuildDependents();
-}
-
 std::string ShapeCell(unsigned id, const char* cell) { return "Shape" + std::to_string(id) + "." + cell; }
 
 // The alignment cell's name and the pin formula that keeps the box on the
@@ -61,18 +56,18 @@ void DGItem::ConnectTo(DGConnect& record, bool exact) {
         pin.SetFormula(UnturnedPinFormula(from));
       else
         pin.SetFormula(std::string(AlignName(from)) + "+" + Platform::FormatGeneral(pin - base));
-      Relink(align);
-      Relink(pin);
+      align.RebuildDependents();
+      pin.RebuildDependents();
       EvaluateFormula(align);
     }
   } else if (from == DGConnectTo::kPartBegin || from == DGConnectTo::kPartEnd) {
     FPoint& end = from == DGConnectTo::kPartBegin ? m_beginPt : m_endPt;
     if (record.ToPart == 1) {
       end.X.SetFormula(ShapeCell(record.ToShape, "GPinX"));
-      Relink(end.X);
+      end.X.RebuildDependents();
     } else if (record.ToPart == 2) {
       end.Y.SetFormula(ShapeCell(record.ToShape, "GPinY"));
-      Relink(end.Y);
+      end.Y.RebuildDependents();
     } else if (record.ToPart == DGConnectTo::kPartWholeShape || record.ToPart > 99) {
       // The glue call enters the record itself.
       DGConnectTo target;
@@ -89,8 +84,8 @@ void DGItem::ConnectTo(DGConnect& record, bool exact) {
       const int point = record.ToPart - DGConnectTo::kPartInwardBase;
       row->Position.X.SetConCtrlXFormula(record.ToShape, point);
       row->Position.Y.SetConCtrlYFormula(record.ToShape, point);
-      Relink(row->Position.X);
-      Relink(row->Position.Y);
+      row->Position.X.RebuildDependents();
+      row->Position.Y.RebuildDependents();
     }
   }
   page->AddConnect(record);

@@ -14,14 +14,9 @@ constexpr int kFirstAlignPart = 1;
 constexpr int kLastAlignPart = 6;
 constexpr int kLastControlPart = 49999;
 
-void Relink(FValue& cell) {
-  cell.ClearPresRelation();
-  cell.BuildDependents();
-}
-
 void ForceClear(FValue& cell) {
   cell.ClearFormulaForce();
-  Relink(cell);
+  cell.RebuildDependents();
 }
 
 // What gluing one end touches.
@@ -78,9 +73,9 @@ void DGItem::ConnectToCPoint(DGConnectTo& target, bool begin) {
     end.cells.Y.SetConPointYFormula(target.m_nShapeID, point);
   }
   end.tag.SetFormula("Shape" + std::to_string(target.m_nShapeID) + ".XTrans");
-  Relink(end.tag);
-  Relink(end.cells.X);
-  Relink(end.cells.Y);
+  end.tag.RebuildDependents();
+  end.cells.X.RebuildDependents();
+  end.cells.Y.RebuildDependents();
 }
 
 bool DGItem::RemoveConnect(int fromPart) {

@@ -78,8 +78,7 @@ bool PlaceHandleAxis(const HandleAxis& axis, float v) {
     default:
       return false;
   }
-  cell.ClearPresRelation();
-  cell.BuildDependents();
+  cell.RebuildDependents();
   return true;
 }
 

@@ -8,11 +8,6 @@ using Gdiplus::PointF;
 
 namespace {
 
-void Relink(FFloat& cell) {
-  cell.ClearPresRelation();
-  cell.BuildDependents();
-}
-
 }  // namespace
 
 PointF DGItem::EndPoint(const FPoint& cells, bool toPage) const {
@@ -29,8 +24,8 @@ void DGItem::PlaceEndPoint(FPoint& cells, PointF pt) {
   }
   cells.X.SetResultFloat(pt.X);
   cells.Y.SetResultFloat(pt.Y);
-  Relink(cells.X);
-  Relink(cells.Y);
+  cells.X.RebuildDependents();
+  cells.Y.RebuildDependents();
 }
 
 PointF DGItem::GetBeginPt(bool toPage) { return EndPoint(m_beginPt, toPage); }

@@ -5,6 +5,7 @@
 // part-removed messages keep a segment counter current.
 #include "model/core/DGItem.h"
 #include "model/document/DGPage.h"
+#include "model/document/RectHelpers.h"
 #include "model/render/DGView.h"
 #include "model/tools/DGOpeAssist.h"
 
@@ -47,14 +48,6 @@ bool IsGenericMessage(DGMessage_Type msg) {
   }
 }
 
-// An empty accumulator takes the next rectangle; a non-empty one grows only
-// by rectangles that are not empty.
-RectF Merge(RectF acc, const RectF& next) {
-  if (acc.IsEmptyArea()) return next;
-  if (!next.IsEmptyArea()) RectF::Union(acc, acc, next);
-  return acc;
-}
-
 // The user row "SegAmout" counts the parts of an item; a removed part
 // counts down unless the running operation is special, a restored part up.
 void CountSegment(DGItem& item, bool removed) {
@@ -68,7 +61,8 @@ void CountSegment(DGItem& item, bool removed) {
     row->Value.SetResultDouble(row->Value.ResultDouble() - 1);
   DGOpeAssist::UpdateFormulaValue(&item, row->Value, eMsgSize, true);
   item.UpdateOutline(true);
-  const RectF changed = Merge(old, item.GetOutline2(kPaintedOutline));
+  RectF changed = old;
+  MergeRect(changed, item.GetOutline2(kPaintedOutline));
   if (view && !changed.IsEmptyArea()) view->ViewInvalidateShapes(changed, true, true, false);
 }
 

@@ -20,8 +20,7 @@ PointF Offset(PointF p, float dx, float dy) { return PointF(p.X + dx, p.Y + dy);
 void ShiftCell(FFloat& cell, float d) {
   cell += d;
   cell.SetResultFloat(cell);
-  cell.ClearPresRelation();
-  cell.BuildDependents();
+  cell.RebuildDependents();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "model/core/DGItem.h"
 #include "model/document/DGPage.h"
+#include "model/document/RectHelpers.h"
 #include "model/text/DGText.h"
 #include "platform/gdiplus/GraphicsPath.h"
 #include "platform/gdiplus/Matrix.h"
@@ -23,26 +24,6 @@ constexpr unsigned kMiscNoAvoid = 0x1000;
 constexpr float kTopicCorner = 6;
 
 bool IsMindMapTopic(int objectType) { return objectType >= 15 && objectType <= 17; }
-
-// An empty accumulator takes the next rectangle whatever it is; a non-empty
-// one grows only by rectangles that are not empty.
-void Merge(RectF& acc, const RectF& next) {
-  if (acc.IsEmptyArea())
-    acc = next;
-  else if (!next.IsEmptyArea())
-    RectF::Union(acc, acc, next);
-}
-
-RectF BoundsOf(const PointF* points, int count) {
-  float left = points[0].X, right = points[0].X, top = points[0].Y, bottom = points[0].Y;
-  for (int i = 1; i < count; ++i) {
-    left = std::min(left, points[i].X);
-    right = std::max(right, points[i].X);
-    top = std::min(top, points[i].Y);
-    bottom = std::max(bottom, points[i].Y);
-  }
-  return RectF(left, top, right - left, bottom - top);
-}
 
 void BoxCorners(float width, float height, PointF* corners) {
   corners[0] = PointF(0, 0);
@@ -110,7 +91,7 @@ void DGItem::UpdateOutline(bool /*notify*/) {
   }
   PointF corners[4];
   GetAbsBoundingBoxPts(corners);
-  m_outline = BoundsOf(corners, 4);
+  m_outline = GetPointsBounds(corners, 4);
 }
 
 RectF DGItem::GetOutline2(unsigned flags) {
@@ -120,7 +101,7 @@ RectF DGItem::GetOutline2(unsigned flags) {
       DGItem* item = child->ObjToItem();
       if (!item || item->GetObjectType() == eObjGuideLine) continue;
       if ((flags & kOutlineSkipIgnoreExtend) && item->m_miscSheet.IsMiscFlag(DGMiscSheet::kIgnoreExtend)) continue;
-      Merge(acc, item->GetOutline2(flags));
+      MergeRect(acc, item->GetOutline2(flags));
     }
     return acc;
   }
@@ -143,11 +124,11 @@ RectF DGItem::GetOutline2(unsigned flags) {
   }
   if (flags & kOutlineTexts)
     for (const DGText* text : m_textSheet)
-      if (text && !text->IsTextEmpty() && !text->GetOutline().IsEmptyArea()) Merge(acc, text->GetOutline());
+      if (text && !text->IsTextEmpty() && !text->GetOutline().IsEmptyArea()) MergeRect(acc, text->GetOutline());
   for (DGObject* child = GetFirstChild(); child; child = child->GetNext()) {
     DGItem* item = child->ObjToItem();
     if (item && (item->GetObjectType() != eObjGuideLine || (flags & kOutlineGuides)))
-      Merge(acc, item->GetOutline2(flags));
+      MergeRect(acc, item->GetOutline2(flags));
   }
   return acc;
 }

@@ -32,11 +32,6 @@ struct AngleShares {
   float s;
 };
 
-void Relink(FFloat& cell) {
-  cell.ClearPresRelation();
-  cell.BuildDependents();
-}
-
 // One coordinate as size*k of the reference, keeping the value unless the
 // cell is guarded; a plain value where the size cannot be divided by.
 void StoreRelative(FFloat& cell, float value, float size, bool byWidth, bool ofParent) {
@@ -94,8 +89,8 @@ void DGItem::SetPointFormulaInParent(DGItem* ref, FPoint& cell, PointF pt, bool 
   if (toLocal) ref->ToLocal(pt);
   StoreRelative(cell.X, pt.X, ref->GetWidth(), true, ofParent);
   StoreRelative(cell.Y, pt.Y, ref->GetHeight(), false, ofParent);
-  Relink(cell.X);
-  Relink(cell.Y);
+  cell.X.RebuildDependents();
+  cell.Y.RebuildDependents();
 }
 
 void DGItem::SetValueFormulaInParent(DGItem* ref, FFloat& cell, float v, bool horizontal, bool toLocal) {
@@ -148,15 +143,15 @@ void DGItem::SetSize(float width, float height, bool setWidth, bool setHeight) {
       if (setWidth && std::isfinite(width)) m_width.SetSizeFormula(width * share.c / pw, width * share.s / ph, true);
       if (setHeight && std::isfinite(height))
         m_height.SetSizeFormula(height * share.s / pw, height * share.c / ph, true);
-      Relink(m_width);
-      Relink(m_height);
+      m_width.RebuildDependents();
+      m_height.RebuildDependents();
       return;
     }
   }
   if (setWidth) m_width.SetResultFloat(width);
   if (setHeight) m_height.SetResultFloat(height);
-  Relink(m_width);
-  Relink(m_height);
+  m_width.RebuildDependents();
+  m_height.RebuildDependents();
 }
 
 void DGItem::SetGlobalPin(PointF pt, bool toLocal) {
@@ -167,8 +162,8 @@ void DGItem::SetGlobalPin(PointF pt, bool toLocal) {
   }
   m_parentPin.X.SetResultFloat(pt.X);
   m_parentPin.Y.SetResultFloat(pt.Y);
-  Relink(m_parentPin.X);
-  Relink(m_parentPin.Y);
+  m_parentPin.X.RebuildDependents();
+  m_parentPin.Y.RebuildDependents();
 }
 
 void DGItem::SetGlobalAngle(float angle) {
@@ -200,6 +195,6 @@ void DGItem::SetGlobalAngle(float angle) {
     m_width.SetResultFloat(w);
     m_height.SetResultFloat(h);
   }
-  Relink(m_width);
-  Relink(m_height);
+  m_width.RebuildDependents();
+  m_height.RebuildDependents();
 }

@@ -36,8 +36,7 @@ void RestoreRows(const Section& section, int recorded, int& pos, int perRow, Eac
 void SetFormulaAndRelink(FValue& cell, const std::string& formula, bool rebuild) {
   cell.SetFormulaForce(formula);
   if (!rebuild) return;
-  cell.ClearPresRelation();
-  cell.BuildDependents();
+  cell.RebuildDependents();
 }
 
 }  // namespace

@@ -41,10 +41,21 @@ RectF GetRectFOutline(const RectF& rect, float angle, const PointF& centre) {
     const float radians = angle * std::numbers::pi_v<float> / 180;
     for (PointF& corner : corners) corner = Rotate(corner, centre, std::cos(radians), std::sin(radians));
   }
-  float left = corners[0].X, right = left, top = corners[0].Y, bottom = top;
-  for (const PointF& corner : corners) {
-    left = std::min(left, corner.X), right = std::max(right, corner.X);
-    top = std::min(top, corner.Y), bottom = std::max(bottom, corner.Y);
+  return GetPointsBounds(corners, 4);
+}
+
+void MergeRect(RectF& acc, const RectF& next) {
+  if (acc.IsEmptyArea())
+    acc = next;
+  else if (!next.IsEmptyArea())
+    RectF::Union(acc, acc, next);
+}
+
+RectF GetPointsBounds(const PointF* points, int count) {
+  float left = points[0].X, right = left, top = points[0].Y, bottom = top;
+  for (int i = 1; i < count; ++i) {
+    left = std::min(left, points[i].X), right = std::max(right, points[i].X);
+    top = std::min(top, points[i].Y), bottom = std::max(bottom, points[i].Y);
   }
   return RectF(left, top, right - left, bottom - top);
 }

@@ -12,3 +12,8 @@ CRect GetCRect(const Gdiplus::RectF& rect);
 // The smallest upright rectangle holding the rectangle rotated by the angle
 // (degrees, the drawing layer's direction: clockwise on screen) about the centre.
 Gdiplus::RectF GetRectFOutline(const Gdiplus::RectF& rect, float angle, const Gdiplus::PointF& centre);
+// Grows an accumulated rectangle: an empty one takes the next rectangle
+// whatever it is; a non-empty one grows only by rectangles that are not empty.
+void MergeRect(Gdiplus::RectF& acc, const Gdiplus::RectF& next);
+// The smallest upright rectangle holding the points; count must be at least 1.
+Gdiplus::RectF GetPointsBounds(const Gdiplus::PointF* points, int count);

@@ -144,11 +144,6 @@ void DGPathSeg::StoreRelative(FFloat& cell, float value, float size, bool byWidt
   }
 }
 
-void DGPathSeg::Relink(FFloat& cell) {
-  cell.ClearPresRelation();
-  cell.BuildDependents();
-}
-
 void DGPathSeg::SetPointValue(PointF point, FPoint& cells, bool page) {
   if (DGShape* shape = LiveShape()) {
     if (page) {
@@ -164,8 +159,8 @@ void DGPathSeg::SetPointValue(PointF point, FPoint& cells, bool page) {
     cells.X.SetResultFloat(point.X);
     cells.Y.SetResultFloat(point.Y);
   }
-  Relink(cells.X);
-  Relink(cells.Y);
+  cells.X.RebuildDependents();
+  cells.Y.RebuildDependents();
 }
 
 void DGPathSeg::SetValueFormula(float value, FFloat& cell, bool byWidth, bool page) {
@@ -187,7 +182,7 @@ void DGPathSeg::SetValueFormula(float value, FFloat& cell, bool byWidth, bool pa
   } else {
     cell.SetResultFloat(value);
   }
-  Relink(cell);
+  cell.RebuildDependents();
 }
 
 void DGPathSeg::FreezePoint(FPoint& cells, PointF pagePoint) {

@@ -147,5 +147,4 @@ class DGPathSeg {
   // A coordinate relative to the size when the size is above 1, else a
   // plain number; a guarded cell is left as it is.
   static void StoreRelative(FFloat& cell, float value, float size, bool byWidth);
-  static void Relink(FFloat& cell);
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/core/DGItem.h"
+#include "model/document/RectHelpers.h"
 #include "model/render/LineFormat.h"
 #include "platform/gdiplus/GraphicsPath.h"
 #include "platform/gdiplus/Matrix.h"
@@ -17,17 +18,6 @@ using Gdiplus::RectF;
 namespace {
 
 constexpr float kDegreesToRadians = 3.1415926f / 180;
-
-RectF BoundsOf(const PointF* points, int count) {
-  float left = points[0].X, right = points[0].X, top = points[0].Y, bottom = points[0].Y;
-  for (int i = 1; i < count; ++i) {
-    left = std::min(left, points[i].X);
-    right = std::max(right, points[i].X);
-    top = std::min(top, points[i].Y);
-    bottom = std::max(bottom, points[i].Y);
-  }
-  return RectF(left, top, right - left, bottom - top);
-}
 
 }  // namespace
 
@@ -53,7 +43,7 @@ RectF Shadow::GetOutline(Gdiplus::GraphicsPath& path, const LineFormat* line) co
                        {bounds.X + bounds.Width, bounds.Y + bounds.Height},
                        {bounds.X, bounds.Y + bounds.Height}};
   shadow.TransformPoints(corners, 4);
-  RectF covered = BoundsOf(corners, 4);
+  RectF covered = GetPointsBounds(corners, 4);
   if (line) covered.Inflate(line->m_weight, line->m_weight);
   return covered;
 }
