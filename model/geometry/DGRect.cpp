@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/geometry/DGPathSeg.h"
+#include "model/text/DGText.h"
 
 using Gdiplus::PointF;
 using Gdiplus::RectF;
@@ -79,10 +80,17 @@ void DGRect::InitRectData(RectF box) {
     segment->GetDGEndPt().X.SetWidthFormula(kCornerFactors[k].x, false);
     segment->GetDGEndPt().Y.SetHeightFormula(kCornerFactors[k].y, false);
   }
-  if (section && GetObjectType() == eObjTextBlock) {
-    section->SetGeometryNoFill(true);
-    section->SetGeometryNoLine(true);
+  if (GetObjectType() == eObjTextBlock) {
+    if (section) {
+      section->SetGeometryNoFill(true);
+      section->SetGeometryNoLine(true);
+    }
+  } else {
+    AutoSpawnCPoints(false);
   }
+  auto* text = new DGText(this);
+  text->DefaultInit(1, 1, 1, 0.5f, 0.5f, 0);
+  text->AttachToItem(this);
   SetMaster();
   BuildDependents();
   RemoveSelFlag(kSelFrozen, false);
@@ -90,4 +98,5 @@ void DGRect::InitRectData(RectF box) {
   UpdateTransform();
   EvaluateDataFormula();
   UpdateOutline(false);
+  CalcAlginment(false);
 }

@@ -58,6 +58,20 @@ void DGText::AttachToItem(DGItem* item) {
   EvaluateFormula();
 }
 
+void DGText::DefaultInit(int n, float w, float h, float px, float py, float angle) {
+  const std::string name = "T" + std::to_string(n);
+  m_textTrans.SetFormula("Text." + name + ".XTrans");
+  m_width.SetWidthFormula(w, false);
+  m_height.SetHeightFormula(h, false);
+  m_parentPin.X.SetWidthFormula(px, false);
+  m_parentPin.Y.SetHeightFormula(py, false);
+  m_nTextID = n;
+  m_strName = name;
+  m_localPin.X.SetTxtWidthFormula(0.5f, name);
+  m_localPin.Y.SetTxtHeightFormula(0.5f, name);
+  m_angle.SetResultFloat(angle);
+}
+
 void DGText::BuildDependents() {
   for (FValue* cell : std::initializer_list<FValue*>{&m_textField, &m_width, &m_height, &m_angle, &m_localPin.X,
                                                      &m_localPin.Y, &m_parentPin.X, &m_parentPin.Y, &m_textTrans})

@@ -79,6 +79,10 @@ class DGText {
   // Appends the block to the item's texts, binds it and builds and
   // evaluates its formulas; nothing for null.
   void AttachToItem(DGItem* item);
+  // Gives a new block n its standard formulas: size and parent pin as
+  // multiples (w, h, px, py) of the owner's size, the local pin at its own
+  // centre, the name "T" + n and the given angle (a guarded angle stays).
+  void DefaultInit(int n, float w, float h, float px, float py, float angle);
   // Text field, the seven placing cells, the transform cell.
   void BuildDependents();
   void ClearDeps(bool otherItemsOnly);

@@ -5,6 +5,7 @@
 
 #include "model/geometry/DGRect.h"
 #include "model/geometry/DGPathSeg.h"
+#include "model/text/DGText.h"
 
 using Gdiplus::PointF;
 using Gdiplus::RectF;
@@ -35,6 +36,27 @@ TEST(Rect, CornersInEitherOrderGiveTheSameBox) {
     EXPECT_EQ(section->GetAt(2)->GetEndPt(true), PointF(110, 40));
     EXPECT_EQ(rect.GetOutline(), RectF(10, 20, 100, 20));
   }
+}
+
+// A rectangle gets the four side middles as connection points, a text block
+// none; both get text block T1 over the whole box and their alignment cells.
+TEST(Rect, ConnectionPointsTextBlockAndAlignment) {
+  DGRect rect;
+  rect.SetRectSize(PointF(10, 20), PointF(110, 60));
+  const DGCPointSheet& points = rect.GetCPointsSheet();
+  ASSERT_EQ(points.GetCount(), 4);
+  for (int k = 0; k < 4; ++k) EXPECT_NE(PointF(*points.GetAt(k)), PointF(50, 20)) << "no point at the centre";
+  ASSERT_EQ(rect.GetTextSheet().GetCount(), 1);
+  DGText* text = rect.GetTextSheet().GetAt(0);
+  EXPECT_EQ(text->GetTextName(), "T1");
+  EXPECT_EQ(text->GetDGLocalPin().X.GetFormulaU8(), "Text.T1.Width*0.5");
+  EXPECT_FLOAT_EQ(text->GetDGWidth().ResultFloat(), 100);
+  EXPECT_FLOAT_EQ(rect.GetAlignSheet().AlignRight.ResultFloat(), 110);
+
+  DGRect block(eObjTextBlock);
+  block.SetRectSize(PointF(0, 0), PointF(40, 10));
+  EXPECT_EQ(block.GetCPointsSheet().GetCount(), 0);
+  EXPECT_EQ(block.GetTextSheet().GetCount(), 1);
 }
 
 TEST(Rect, AnEmptyBoxStillGrowsWithItsSize) {
