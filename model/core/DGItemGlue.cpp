@@ -28,6 +28,31 @@ struct GlueEnd {
   const char* freedTag;
 };
 
+// A glue to this part asks for a new connection point on the target, at the
+// glue point; the glue then goes to that point.
+constexpr int kPartNewPoint = 5;
+
+DGItem* ItemOnPage(DGPage& page, unsigned id) {
+  DGObject* object = page.GetObjectByID(id);
+  return object ? object->ObjToItem() : nullptr;
+}
+
+void AddRequestedPoint(DGPage& page, DGConnectTo& target) {
+  if (target.m_nPart != kPartNewPoint) return;
+  if (DGItem* item = ItemOnPage(page, target.m_nShapeID))
+    target.m_nPart = DGConnectTo::kPartInwardBase + item->AddCPoint(target.m_pt, false, true);
+}
+
+// A point that was added for a glue goes again when no glue ends there.
+void DropPointAddedForGlue(DGPage& page, unsigned shapeID, int part) {
+  DGItem* item = ItemOnPage(page, shapeID);
+  const DGCPoint* point = item ? item->GetCPointsSheet().GetByID(part - DGConnectTo::kPartInwardBase) : nullptr;
+  if (!point || !point->Dynamic) return;
+  for (const DGConnect& record : page.GetConnects())
+    if (record.ToShape == shapeID && record.ToPart == part) return;
+  item->GetCPointsSheet().DeleteCPointByID(point->ID);
+}
+
 }  // namespace
 
 bool DGItem::IsConnected(int fromPart) const {
@@ -44,13 +69,17 @@ void DGItem::ConnectToCPoint(DGConnectTo& target, bool begin) {
   DGConnect* record = page->GetConnectInfo(GetID(), end.part);
   if (!record && target.m_nPart == DGConnectTo::kPartNone) return;
   if (record && record->ToShape == target.m_nShapeID && record->ToPart == target.m_nPart) return;
+  const unsigned oldShape = record ? record->ToShape : 0;
+  const int oldPart = record ? record->ToPart : DGConnectTo::kPartNone;
   if (target.m_nPart == DGConnectTo::kPartNone) {
     page->RemoveConnect(GetID(), end.part);
     ForceClear(end.cells.X);
     ForceClear(end.cells.Y);
     end.tag.SetFormula(end.freedTag);
+    DropPointAddedForGlue(*page, oldShape, oldPart);
     return;
   }
+  AddRequestedPoint(*page, target);
   if (record) {
     record->ToShape = target.m_nShapeID;
     record->ToPart = target.m_nPart;
@@ -76,6 +105,7 @@ void DGItem::ConnectToCPoint(DGConnectTo& target, bool begin) {
   end.tag.RebuildDependents();
   end.cells.X.RebuildDependents();
   end.cells.Y.RebuildDependents();
+  if (oldPart != DGConnectTo::kPartNone) DropPointAddedForGlue(*page, oldShape, oldPart);
 }
 
 bool DGItem::RemoveConnect(int fromPart) {

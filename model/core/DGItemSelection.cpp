@@ -1,6 +1,9 @@
 // Selection marks on one item, down its group tree or along the super/sub
 // hierarchy of charts and mind maps; the lock and mark queries that look up
 // the ancestor chain; and the small tree queries that edits decide by.
+#include <compare>
+#include <set>
+
 #include "model/core/DGItem.h"
 #include "model/document/DGDocument.h"
 #include "model/document/DGPage.h"
@@ -28,6 +31,41 @@ DGItem* ResolveItem(const DGPage& page, int id) {
 
 bool RepaintsDimensions(const DGPage* page) { return page && page->GetHpDispMode() == kFloorPlanRepaintMode; }
 
+// One step of a hierarchy marking walk: the item (by its page-unique ID)
+// and the walk's arguments.
+struct LevelVisit {
+  unsigned long id;
+  unsigned bits;
+  bool up;
+  bool skipLines;
+  auto operator<=>(const LevelVisit&) const = default;
+};
+
+// The hierarchy links come from files, where they may run in a circle or
+// list a shape twice. A walk therefore visits each item once: a second visit
+// with the same arguments would only repeat what the first one did.
+class LevelWalk {
+ public:
+  explicit LevelWalk(const LevelVisit& visit) : m_first(Visited().insert(visit).second) { ++Depth(); }
+  ~LevelWalk() {
+    if (--Depth() == 0) Visited().clear();
+  }
+  LevelWalk(const LevelWalk&) = delete;
+  LevelWalk& operator=(const LevelWalk&) = delete;
+  bool IsFirstVisit() const { return m_first; }
+
+ private:
+  static std::set<LevelVisit>& Visited() {
+    static std::set<LevelVisit> visited;
+    return visited;
+  }
+  static int& Depth() {
+    static int depth = 0;
+    return depth;
+  }
+  bool m_first;
+};
+
 }  // namespace
 
 void DGItem::AddSelFlag(unsigned bits, bool recursive) {
@@ -46,6 +84,8 @@ void DGItem::AddLvSelFlag(unsigned bits, bool up, bool skipLines) {
   if (bits != 0) m_selFlag |= bits;
   const DGPage* page = GetPage();
   if (!page) return;
+  const LevelWalk walk({GetID(), bits, up, skipLines});
+  if (!walk.IsFirstVisit()) return;
   if (up) {
     if (m_miscSheet.SuperLevel == 0) return;
     if (DGItem* super = ResolveItem(*page, m_miscSheet.SuperLevel)) super->AddLvSelFlag(bits, true, skipLines);

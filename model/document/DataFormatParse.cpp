@@ -1,6 +1,7 @@
 // Display text back to values: lengths into drawing pixels, dates into
 // automation dates, durations into days, percentages into fractions. The
 // readers never fail on malformed text; what is not a number reads as 0.
+#include <algorithm>
 #include <cmath>
 
 #include "base/StringConversions.h"
@@ -186,15 +187,28 @@ double FixedOrderDate(const std::wstring& text, const DateCode& code) {
   std::wstring names[3];
   size_t pos = 0;
   int count = 0;
+  // The last field runs to the next space or the end. A missing separator
+  // ends the date there: the fields after it keep their defaults, and so
+  // does the field before it when it holds no value (no digit, unless the
+  // code spells months by name): text that is no date at all keeps today's
+  // date, like every other date that cannot be read, instead of reading as
+  // the year 2000.
+  const auto holdsValue = [&](const std::wstring& field) {
+    return code.monthName || std::any_of(field.begin(), field.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; });
+  };
+  const auto lastField = [&](bool complete) {
+    const size_t space = text.find(L' ', pos);
+    names[count] = text.substr(pos, space == std::wstring::npos ? std::wstring::npos : space - pos);
+    if (complete || (!names[count].empty() && holdsValue(names[count]))) ++count;
+    return space;
+  };
   if (auto first = Field(text, pos, code.first)) {
     names[0] = *first;
     ++count;
     if (auto second = Field(text, pos, code.second)) {
       names[1] = *second;
       ++count;
-      const size_t space = text.find(L' ', pos);
-      names[2] = text.substr(pos, space == std::wstring::npos ? std::wstring::npos : space - pos);
-      ++count;
+      const size_t space = lastField(true);
       if (space != std::wstring::npos) {
         // A time follows: the hour up to ":", then the minute up to the next
         // ":" or the end.
@@ -205,7 +219,11 @@ double FixedOrderDate(const std::wstring& text, const DateCode& code) {
           minute = ReadInteger(text.substr(at, colon == std::wstring::npos ? std::wstring::npos : colon - at));
         }
       }
+    } else {
+      lastField(false);
     }
+  } else {
+    lastField(false);
   }
   // Positions of the year, month and day fields in the text.
   const int (&at)[3] = code.order == FieldOrder::YearMonthDay   ? kYearMonthDay
@@ -341,8 +359,6 @@ double ReadTypedNumber(const std::wstring& text, const std::wstring& code, bool 
   return unit1.empty() ? value : FromUnit(value, unit1);
 }
 
-// The ";"-separated items of a list: a leading ";" is skipped, empty inner
-// items are kept and so is the rest after the last ";" when not empty.
 }  // namespace
 
 bool DataFormat::NumberFromString(const std::wstring& text, const std::string& code, Data_Value_Type type,

@@ -52,6 +52,7 @@ void MergeRect(RectF& acc, const RectF& next) {
 }
 
 RectF GetPointsBounds(const PointF* points, int count) {
+  if (!points || count <= 0) return RectF(0, 0, 0, 0);
   float left = points[0].X, right = left, top = points[0].Y, bottom = top;
   for (int i = 1; i < count; ++i) {
     left = std::min(left, points[i].X), right = std::max(right, points[i].X);

@@ -15,5 +15,5 @@ Gdiplus::RectF GetRectFOutline(const Gdiplus::RectF& rect, float angle, const Gd
 // Grows an accumulated rectangle: an empty one takes the next rectangle
 // whatever it is; a non-empty one grows only by rectangles that are not empty.
 void MergeRect(Gdiplus::RectF& acc, const Gdiplus::RectF& next);
-// The smallest upright rectangle holding the points; count must be at least 1.
+// The smallest upright rectangle holding the points; an empty rectangle for none.
 Gdiplus::RectF GetPointsBounds(const Gdiplus::PointF* points, int count);

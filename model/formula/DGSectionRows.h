@@ -270,8 +270,11 @@ bool DGSectionRows<Row>::Rename(int index, const std::wstring& name, const char*
 
 template <class Row>
 bool DGSectionRows<Row>::Move(int index, bool up, const char* prefix, const char* tempName, const char* refPrefix) {
+  // The index is checked first: its neighbour of an extreme index would
+  // overflow.
+  if (!InRange(index)) return false;
   const int other = up ? index - 1 : index + 1;
-  if (!InRange(index) || !InRange(other)) return false;
+  if (!InRange(other)) return false;
   Row& moved = *m_rows[index];
   Row& neighbour = *m_rows[other];
   const auto isDefault = [prefix](const Row& row) { return row.Name == prefix + std::to_string(row.ID); };

@@ -43,10 +43,14 @@ int DGTextSheet::GetValidID() const {
   if (last + 1 >= 1 && last + 1 <= INT_MAX && !IsIDTaken(static_cast<int>(last + 1))) return static_cast<int>(last + 1);
   long long largest = 0;
   for (const DGText* text : m_texts) largest = std::max<long long>(largest, text->GetTextID());
-  for (long long id = largest + 1; id <= INT_MAX; ++id)
-    if (!IsIDTaken(static_cast<int>(id))) return static_cast<int>(id);
-  for (int id = 1;; ++id)
-    if (!IsIDTaken(id)) return id;
+  return FreeIDAfter(static_cast<int>(largest));
+}
+
+int DGTextSheet::FreeIDAfter(int id) const {
+  for (long long next = static_cast<long long>(id) + 1; next <= INT_MAX; ++next)
+    if (!IsIDTaken(static_cast<int>(next))) return static_cast<int>(next);
+  for (int next = 1;; ++next)
+    if (!IsIDTaken(next)) return next;
 }
 
 void DGTextSheet::AppendText(DGText* text) {
@@ -54,8 +58,9 @@ void DGTextSheet::AppendText(DGText* text) {
   if (text->GetTextID() <= 0 || IsIDTaken(text->GetTextID())) text->SetTextID(GetValidID());
   if (text->GetTextName().empty() || IsNameTaken(text->GetTextName())) {
     // A block that happens to be named like the default ("T3" with ID 1)
-    // would make the default name a duplicate: move on to a free ID.
-    while (IsNameTaken("T" + std::to_string(text->GetTextID()))) text->SetTextID(text->GetTextID() + 1);
+    // would make the default name a duplicate: move on to an ID that is free
+    // and whose default name is free too.
+    while (IsNameTaken("T" + std::to_string(text->GetTextID()))) text->SetTextID(FreeIDAfter(text->GetTextID()));
     text->SetTextName("T" + std::to_string(text->GetTextID()));
   }
   m_texts.push_back(text);
@@ -126,7 +131,9 @@ bool DGTextSheet::ReNameText(int index, const std::wstring& name) {
   text->SetTextName(newName);
   std::vector<FValue*> cells;
   text->AddValueToList(cells);
-  SectionRows::RenameReferences(cells, oldName, newName);
+  // Formulas reach a block only as "Text." and its name: a bare whole-name
+  // rewrite would also change a user cell or row that shares the name.
+  SectionRows::RenameReferences(cells, kReference + oldName, kReference + newName);
   return true;
 }
 

@@ -68,6 +68,10 @@ class DGTextSheet {
  private:
   bool IsIDTaken(int id) const { return GetByID(id) != nullptr; }
   bool IsNameTaken(const std::string& name) const;
+  // The first ID after `id` that no block has, wrapping round to 1.
+  int FreeIDAfter(int id) const;
+
+  static constexpr const char* kReference = "Text.";
 
   std::vector<DGText*> m_texts;
 };

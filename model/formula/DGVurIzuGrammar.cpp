@@ -170,11 +170,15 @@ void DGVurIzu::NamedValue(ExpVariant& value, bool evaluate) {
   Ident(evaluate ? &path : nullptr);
   if (Sym == TokOpen) {
     Sym = S_Get();
-    while (Sym != TokClose) {
-      Expr(value, evaluate);
-      if (evaluate) arguments.push_back(value);
-      if (Sym != TokComma) break;
-      Sym = S_Get();
+    // Only an empty pair of parentheses has no argument: after a "," an
+    // expression must follow, so f(1,) fails like any missing operand.
+    if (Sym != TokClose) {
+      for (;;) {
+        Expr(value, evaluate);
+        if (evaluate) arguments.push_back(value);
+        if (Sym != TokComma) break;
+        Sym = S_Get();
+      }
     }
     Expect(TokClose);
   }

@@ -197,6 +197,18 @@ void DGPathSegEllipticalArcTo::GetEllipseArcPoints(std::vector<PointF>& out) {
                                 sweep, points[2].X, points[2].Y, out);
 }
 
+std::array<float, DGPathSegEllipticalArcTo::kCacheValueCount> DGPathSegEllipticalArcTo::GetCacheValues() const {
+  return {m_radius1, m_radius2, static_cast<float>(m_arcKind)};
+}
+
+void DGPathSegEllipticalArcTo::SetCacheValues(const std::array<float, kCacheValueCount>& values) {
+  m_radius1 = values[0];
+  m_radius2 = values[1];
+  const float kind = values[2];
+  if (kind >= static_cast<int>(EAK_ELLIPSE) && kind <= static_cast<int>(EAK_COINCIDENT))
+    m_arcKind = static_cast<DGEllipseArcKind>(kind);
+}
+
 void DGPathSegEllipticalArcTo::GetLeverPoint(PointF& lever1, PointF& lever2, bool /*page*/) const {
   const PointF points[3] = {GetStartPt(true), GetCtrlPt(true), GetEndPt(true)};
   float angle = m_axisRotation.ResultFloat();

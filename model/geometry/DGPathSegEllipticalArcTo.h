@@ -80,6 +80,11 @@ class DGPathSegEllipticalArcTo : public DGPathSeg {
   // The arc's Bezier points: the start, then three points per piece. A line
   // appends its two points to what the vector holds.
   void GetEllipseArcPoints(std::vector<Gdiplus::PointF>& points);
+  // The cache as an undo record keeps it: both radii, then the kind.
+  static constexpr int kCacheValueCount = 3;
+  std::array<float, kCacheValueCount> GetCacheValues() const;
+  // Restores the cache; a kind outside the known ones leaves the kind as it is.
+  void SetCacheValues(const std::array<float, kCacheValueCount>& values);
   // The two lever points of the radius ratio, in page coordinates.
   void GetLeverPoint(Gdiplus::PointF& lever1, Gdiplus::PointF& lever2, bool page) const;
 

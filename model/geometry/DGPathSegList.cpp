@@ -28,6 +28,7 @@ DGPathSegList& DGPathSegList::operator=(const DGPathSegList& other) {
 DGPathSegList::~DGPathSegList() { Clear(); }
 
 void DGPathSegList::CopyFlags(const DGPathSegList& other) {
+  m_lastCurveCubic = other.m_lastCurveCubic;
   m_closed = other.m_closed;
   m_noFill = other.m_noFill;
   m_noLine = other.m_noLine;

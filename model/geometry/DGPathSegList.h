@@ -99,6 +99,23 @@ class DGPathSegList {
   // A line-to that keeps the current point's x (respectively y).
   void VertLineTo(float y, bool absolute);
   void HoriLineTo(float x, bool absolute);
+  // An infinite line through both points.
+  void InfiniteLine(Gdiplus::PointF first, Gdiplus::PointF second, bool absolute);
+  // Elliptical arcs through a control point, by axis rotation (degrees) and
+  // radius ratio, or by centre; the numbers are never offset.
+  void ArcTo(Gdiplus::PointF end, Gdiplus::PointF control, float axisRotation, float radiusRatio, bool absolute);
+  void ArcTo(Gdiplus::PointF end, Gdiplus::PointF control, Gdiplus::PointF centre, bool absolute);
+  // A cubic curve-to; the smooth commands then reflect its second control
+  // point.
+  void CurveTo(Gdiplus::PointF control1, Gdiplus::PointF control2, Gdiplus::PointF end, bool absolute);
+  // A quadratic curve, stored as the equivalent cubic curve-to; the smooth
+  // commands then reflect its quadratic control point.
+  void QuadraticCurveTo(Gdiplus::PointF control, Gdiplus::PointF end, bool absolute);
+  // Curves whose first (only) control point mirrors the previous curve's
+  // last one through the current point; the current point itself when the
+  // section does not end with a curve.
+  void SmoothCurveTo(Gdiplus::PointF control2, Gdiplus::PointF end, bool absolute);
+  void SmoothQuadraticCurveTo(Gdiplus::PointF end, bool absolute);
   // The current point in page coordinates; false for an empty section.
   bool GetLastPt(Gdiplus::PointF& point) const;
 
@@ -152,7 +169,18 @@ class DGPathSegList {
   // (kind 9, with its centre and radii in numbers); returns the text count.
   int ToPathString(std::vector<std::string>& texts, std::vector<int>& kinds, std::vector<float>& numbers) const;
 
+ protected:
+  // The control point, in page coordinates, that a new curve at the start
+  // (or end) of the segment should take to join its neighbour there: true
+  // with a point a third of the way along the segment's chord, false with
+  // the point that a smooth or collinear curve neighbour dictates.
+  bool GetCurveCtrlPt(const DGPathSeg* segment, Gdiplus::PointF& out, bool atStart) const;
+
  private:
+  // The first control point of a smooth command: the previous curve's last
+  // control point mirrored through the current point, or the current point
+  // when the section does not end with a curve.
+  Gdiplus::PointF SmoothCtrlPt() const;
   // The point a relative command starts from: the current point, or (0, 0)
   // for an empty section.
   Gdiplus::PointF CurrentPoint() const;
@@ -168,6 +196,9 @@ class DGPathSegList {
 
   std::vector<DGPathSeg*> m_segments;
   mutable size_t m_lookupHint = 0;
+  // Whether the last curve command was a cubic one rather than a quadratic
+  // one, which decides how the smooth commands recover its control point.
+  bool m_lastCurveCubic = false;
   FBool m_closed;
   FBool m_noFill;
   FBool m_noLine;

@@ -2,6 +2,7 @@
 // for undo and the operation assistant, and the recording of their values
 // for undo.
 #include <algorithm>
+#include <array>
 
 #include "model/geometry/DGPathSeg.h"
 #include "model/geometry/DGPathSegArcTo.h"
@@ -112,9 +113,12 @@ int DGPathSegList::GetUndoVals(UndoItemData* data) {
   const size_t before = data->numbers.size();
   for (int number = kClosedNumber; number <= kNoSnapNumber; ++number)
     data->numbers.push_back(FlagCell(number)->ResultBool() ? 1.0f : 0.0f);
-  for (DGPathSeg* segment : m_segments)
-    if (segment)
-      for (const FFloat* cell : NumberedCells(*segment)) data->numbers.push_back(cell->ResultFloat());
+  for (DGPathSeg* segment : m_segments) {
+    if (!segment) continue;
+    for (const FFloat* cell : NumberedCells(*segment)) data->numbers.push_back(cell->ResultFloat());
+    if (const DGPathSegEllipticalArcTo* arc = segment->ToEllipticalArcTo())
+      for (float value : arc->GetCacheValues()) data->numbers.push_back(value);
+  }
   return static_cast<int>(data->numbers.size() - before);
 }
 
@@ -132,8 +136,15 @@ void DGPathSegList::SetUndoVals(UndoItemData* data, int& position, int& remainin
   for (DGPathSeg* segment : m_segments) {
     if (!segment) continue;
     const std::vector<FFloat*> cells = NumberedCells(*segment);
-    const int needed = static_cast<int>(cells.size());
+    // An arc through a control point also records the radii and kind it
+    // last computed.
+    DGPathSegEllipticalArcTo* arc = segment->ToEllipticalArcTo();
+    const int needed = static_cast<int>(cells.size()) + (arc ? DGPathSegEllipticalArcTo::kCacheValueCount : 0);
     if (remaining < needed || static_cast<int>(data->numbers.size()) - position < needed) return;
     for (FFloat* cell : cells) cell->SetUndoVal(take());
+    if (!arc) continue;
+    std::array<float, DGPathSegEllipticalArcTo::kCacheValueCount> cache{};
+    for (float& value : cache) value = take();
+    arc->SetCacheValues(cache);
   }
 }

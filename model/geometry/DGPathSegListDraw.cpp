@@ -1,14 +1,14 @@
-// The section's drawing commands, which build segments from page points, and
-// its path figures.
+// The section's path figures, one or more per segment kind.
+#include <cmath>
+
+#include "model/document/DGPage.h"
 #include "model/geometry/DGPathSegArcTo.h"
 #include "model/geometry/DGPathSegArcTo2.h"
 #include "model/geometry/DGPathSegCurveTo.h"
 #include "model/geometry/DGPathSegEllipse.h"
 #include "model/geometry/DGPathSegEllipticalArcTo.h"
-#include "model/geometry/DGPathSegInfiniteLine.h"
-#include "model/geometry/DGPathSegLineTo.h"
 #include "model/geometry/DGPathSegList.h"
-#include "model/geometry/DGPathSegMoveTo.h"
+#include "model/geometry/DGShape.h"
 #include "platform/gdiplus/GraphicsPath.h"
 #include "platform/gdiplus/Matrix.h"
 
@@ -21,44 +21,30 @@ PointF Transformed(PointF point, const Gdiplus::Matrix* matrix) {
   return point;
 }
 
+// Below this difference of x (or y) an infinite line counts as vertical
+// (horizontal) and is lengthened across the page.
+constexpr float kAxisSlack = 0.1f;
+
+// Lengthens a vertical or horizontal line at both ends so that it crosses the
+// whole page at the page's display factor; a slanted line stays as it is.
+// A page without a usable display factor leaves the line unchanged rather
+// than sending it to infinity.
+void ExtendAcrossPage(DGPage& page, PointF& a, PointF& b) {
+  const float factor = page.GetDZFactor();
+  if (!(factor > 0) || !std::isfinite(factor)) return;
+  const PointF topLeft = page.GetTopLeftPt();
+  if (std::fabs(a.X - b.X) < kAxisSlack) {
+    const float extent = (2 * topLeft.Y + page.GetHeight() + 5) / factor;
+    a.Y -= extent;
+    b.Y += extent;
+  } else if (std::fabs(a.Y - b.Y) < kAxisSlack) {
+    const float extent = (2 * topLeft.X + page.GetWidth() + 5) / factor;
+    a.X -= extent;
+    b.X += extent;
+  }
+}
+
 }  // namespace
-
-PointF DGPathSegList::CurrentPoint() const {
-  PointF point;
-  GetLastPt(point);
-  return point;
-}
-
-PointF DGPathSegList::Absolute(PointF point, bool absolute) const {
-  if (absolute) return point;
-  const PointF current = CurrentPoint();
-  return PointF(point.X + current.X, point.Y + current.Y);
-}
-
-bool DGPathSegList::GetLastPt(PointF& point) const {
-  const DGPathSeg* last = GetTail();
-  if (!last) return false;
-  point = last->GetEndPt(true);
-  return true;
-}
-
-void DGPathSegList::MoveTo(PointF point, bool absolute) {
-  AddTail(new DGPathSegMoveTo(Absolute(point, absolute), this, eJointCorner));
-}
-
-void DGPathSegList::LineTo(PointF point, bool absolute) {
-  AddTail(new DGPathSegLineTo(Absolute(point, absolute), this, eJointCorner));
-}
-
-void DGPathSegList::VertLineTo(float y, bool absolute) {
-  const PointF current = CurrentPoint();
-  LineTo(PointF(current.X, absolute ? y : current.Y + y), true);
-}
-
-void DGPathSegList::HoriLineTo(float x, bool absolute) {
-  const PointF current = CurrentPoint();
-  LineTo(PointF(absolute ? x : current.X + x, current.Y), true);
-}
 
 void DGPathSegList::AddToPath(Gdiplus::GraphicsPath& path, const Gdiplus::Matrix* matrix) const {
   // A line starts at the previous segment's end (the last one's for the
@@ -99,10 +85,14 @@ void DGPathSegList::AddToPath(Gdiplus::GraphicsPath& path, const Gdiplus::Matrix
       case ePathSegEllipse:
         segment->ToEllipse()->AddToPath(path, matrix);
         break;
-      case ePathSegInfiniteLine:
+      case ePathSegInfiniteLine: {
+        PointF a = segment->GetStartPt(false);
+        PointF b = segment->GetEndPt(false);
+        if (DGPage* page = m_owner ? m_owner->GetPage() : nullptr) ExtendAcrossPage(*page, a, b);
         path.StartFigure();
-        path.AddLine(Transformed(segment->GetStartPt(false), matrix), Transformed(segment->GetEndPt(false), matrix));
+        path.AddLine(Transformed(a, matrix), Transformed(b, matrix));
         break;
+      }
       default:
         // Kinds that draw no figure of their own here (poly-lines and NURBS
         // curves kept from imported drawings) add nothing.

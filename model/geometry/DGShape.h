@@ -114,6 +114,8 @@ class DGShape : public DGItem {
   // Angle 0, the rectangle's size and centre, the pin at the box centre;
   // then the frozen geometry becomes relative to the new box.
   void PlaceBox(Gdiplus::RectF rect);
+  // The alignment cells follow the new box; connection points on request.
+  void FinishInit(bool spawnPoints);
   // The geometry's bounds in page coordinates (frozen points as they are) or
   // in the shape's current local frame, each side at least 0.1.
   Gdiplus::RectF GeometryBounds(bool local);

@@ -113,16 +113,23 @@ void DGShape::PlaceBox(RectF rect) {
   BuildDependents();
 }
 
-void DGShape::InitData(RectF rect, bool /*spawnPoints*/, bool /*keepText*/) {
+void DGShape::InitData(RectF rect, bool spawnPoints, bool /*keepText*/) {
   AddSelFlag(kSelFrozen, false);
   PlaceBox(rect);
   UpdateOutline(false);
+  FinishInit(spawnPoints);
 }
 
-void DGShape::InitData(bool /*spawnPoints*/) {
+void DGShape::InitData(bool spawnPoints) {
   AddSelFlag(kSelFrozen, false);
   UpdateOutline(false);
   PlaceBox(GetOutline());
+  FinishInit(spawnPoints);
+}
+
+void DGShape::FinishInit(bool spawnPoints) {
+  CalcAlginment(false);
+  if (spawnPoints) AutoSpawnCPoints(false);
 }
 
 RectF DGShape::GeometryBounds(bool local) {
@@ -170,4 +177,5 @@ void DGShape::ReBoundShape(bool absolute) {
   EvaluateDataFormula();
   UpdateOutline(false);
   BuildDependents();
+  CalcAlginment(true);
 }

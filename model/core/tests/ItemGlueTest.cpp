@@ -150,6 +150,36 @@ TEST(ItemLineEndsTest, DraggingEndsGluesOrFreesThem) {
   EXPECT_TRUE(line.GetDGBeginPt().X.IsNoFormula());
 }
 
+TEST(ItemLineEndsTest, AGlueToPart5AddsAPointThatGoesWithTheLastGlue) {
+  PageWithLayer page;
+  TestItem& shape = page.AddPlaced({100, 50, 50, 25, 60, 45});  // box (10, 20)-(110, 70)
+  TestItem& line = page.Add(nullptr, eObjConnectLine);
+  TestItem& other = page.Add(nullptr, eObjConnectLine);
+  line.MoveBeginPtTo(PointF(10, 45), shape.GetID(), 5);
+  const DGCPoint* added = shape.GetCPointsSheet().GetByID(1);
+  ASSERT_NE(added, nullptr);
+  EXPECT_TRUE(added->Dynamic);
+  EXPECT_EQ(added->Position.ResultPointF(), PointF(0, 25));
+  EXPECT_EQ(page.Page().GetConnectInfo(line.GetID(), DGConnectTo::kPartBegin)->ToPart, 101);
+  EXPECT_EQ(line.GetDGBeginPt().X.GetFormulaU8(),
+            "PNTX(Parent.LOCPNT(Shape" + std::to_string(shape.GetID()) + ".PARPNT(Shape" +
+                std::to_string(shape.GetID()) + ".CPoints.X1,Shape" + std::to_string(shape.GetID()) +
+                ".CPoints.Y1)))");
+
+  // The point stays while another glue ends there, and goes with the last.
+  other.MoveEndPtTo(PointF(10, 45), shape.GetID(), 101);
+  line.MoveBeginPtTo(PointF(0, 0), 0, 0);
+  EXPECT_NE(shape.GetCPointsSheet().GetByID(1), nullptr);
+  other.MoveEndPtTo(PointF(60, 45), shape.GetID(), DGConnectTo::kPartWholeShape);
+  EXPECT_EQ(shape.GetCPointsSheet().GetByID(1), nullptr);
+
+  // Points made by hand stay when their glue ends.
+  const int kept = shape.AddCPoint(PointF(0, 0), true, false);
+  line.MoveBeginPtTo(PointF(10, 20), shape.GetID(), 100 + kept);
+  line.MoveBeginPtTo(PointF(0, 0), 0, 0);
+  EXPECT_NE(shape.GetCPointsSheet().GetByID(kept), nullptr);
+}
+
 TEST(ItemLineEndsTest, WithoutAPageAFreeEndStillMoves) {
   TestItem line(eObjConnectLine);
   line.MoveEndPtTo(PointF(3, 4), 7, 0);

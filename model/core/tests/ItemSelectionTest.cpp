@@ -95,6 +95,22 @@ TEST(ItemSelectionTest, HierarchyMarksSpreadDownAndClimbUp) {
   EXPECT_TRUE(chart.root.IsSelFlag(0x20));
 }
 
+TEST(ItemSelectionTest, HierarchyMarksEndOnACycleFromADamagedFile) {
+  OrgChart chart;
+  // The hierarchy links come from files: a chart whose links run in a
+  // circle, and a shape listed as its own sub-shape and super-shape.
+  chart.root.GetMiscSheet().SuperLevel = static_cast<int>(chart.c.GetID());
+  chart.c.GetMiscSheet().SubLevel = {static_cast<int>(chart.root.GetID()), static_cast<int>(chart.c.GetID())};
+  for (unsigned bits : {0x800u, 0u}) {
+    chart.a.AddLvSelFlag(bits, false, true);
+    chart.a.AddLvSelFlag(bits, true, true);
+  }
+  for (TestItem* shape : {&chart.root, &chart.a, &chart.b, &chart.c}) EXPECT_TRUE(shape->IsSelFlag(0x800));
+  EXPECT_FALSE(chart.lineA.IsSelFlag(0x800));
+  chart.a.RemoveLvSelFlag(0x800, false);
+  for (TestItem* shape : {&chart.root, &chart.a, &chart.b, &chart.c}) EXPECT_FALSE(shape->IsSelFlag(0x800));
+}
+
 TEST(ItemSelectionTest, WithoutAPageOnlyTheItemIsMarked) {
   TestItem item;
   item.GetMiscSheet().SuperLevel = 5;

@@ -91,7 +91,7 @@ TEST(DataFormatParse, FixedOrderDatesFallBackToToday) {
   const OleDateTime today = OleDateTime::CurrentLocalTime();
   const double midnight = OleDateTime(today.Year(), today.Month(), today.Day(), 0, 0, 0).Value();
   double value = 0;
-  ASSERT_TRUE(DataFormat::NumberFromString(L"garbage", "yyyy-MM-dd", T::Date, value));
+  ASSERT_TRUE(DataFormat::NumberFromString(L"", "yyyy-MM-dd", T::Date, value));
   EXPECT_DOUBLE_EQ(value, midnight);
   ASSERT_TRUE(DataFormat::NumberFromString(L"2024-13-99 25:99", "yyyy-MM-dd", T::Date, value));
   EXPECT_DOUBLE_EQ(value, 45656);  // the month clamps to 12, the missing day becomes the 30th
@@ -103,6 +103,32 @@ TEST(DataFormatParse, FixedOrderDatesFallBackToToday) {
   const OleDateTime date(value);
   EXPECT_EQ(date.Month(), today.Month());
   EXPECT_EQ(date.Year(), 2024);
+}
+
+// A field before a missing separator is still read; only the fields after it
+// keep today's values.
+TEST(DataFormatParse, FixedOrderDatesReadFieldsBeforeAMissingSeparator) {
+  const OleDateTime today = OleDateTime::CurrentLocalTime();
+  const struct {
+    const wchar_t* text;
+    const char* code;
+    int year, month, day;
+  } kCases[] = {
+      {L"2024-05", "yyyy-MM-dd", 2024, 5, today.Day()},
+      {L"2024", "yyyy-MM-dd", 2024, today.Month(), today.Day()},
+      {L"garbage", "yyyy-MM-dd", today.Year(), today.Month(), today.Day()},  // no value: today
+      {L"5.3", "d.M.yyyy", today.Year(), 3, 5},
+      {L"5/3 10:00", "d/M/yy", today.Year(), 3, 5},
+      {L"Mar", "MMM.d,yy", today.Year(), 3, today.Day()},
+  };
+  for (const auto& c : kCases) {
+    double value = 0;
+    ASSERT_TRUE(DataFormat::NumberFromString(c.text, c.code, T::Date, value)) << c.text;
+    const OleDateTime date(value);
+    EXPECT_EQ(date.Year(), c.year) << c.text;
+    EXPECT_EQ(date.Month(), c.month) << c.text;
+    EXPECT_EQ(date.Day(), c.day) << c.text;
+  }
 }
 
 TEST(DataFormatParse, NumberWithoutTypeAndLengths) {

@@ -27,6 +27,16 @@ TEST(DGTextSheetTest, AppendingKeepsIDsAndNamesUnique) {
   EXPECT_EQ(sheet.GetValidID(), 4);
 }
 
+TEST(DGTextSheetTest, DefaultNameOfAnAppendedBlockNeverTakesAnIDInUse) {
+  // Blocks read from a file: "T2" is taken by the block with ID 3.
+  DGTextSheet sheet;
+  sheet.AppendText(Block(3, "T2"));
+  sheet.AppendText(Block(1, "X"));
+  sheet.AppendText(Block(0, ""));
+  EXPECT_EQ(sheet.GetAt(2)->GetTextID(), 4);
+  EXPECT_EQ(sheet.GetAt(2)->GetTextName(), "T4");
+}
+
 TEST(DGTextSheetTest, NamesAreFoundWithOrWithoutCase) {
   DGTextSheet sheet;
   sheet.AppendText(Block(1, "t1"));
@@ -58,10 +68,11 @@ TEST(DGTextSheetTest, RenamingRewritesWholeNames) {
   DGTextSheet sheet;
   sheet.AppendText(Block(1, "T1"));
   sheet.AppendText(Block(12, "T12"));
-  Reads(reader, sheet.GetAt(0)->GetDGWidth(), "Text.T1.Width+Text.T12.Width");
+  // Var.T1 is a user cell that shares the block's name: it stays.
+  Reads(reader, sheet.GetAt(0)->GetDGWidth(), "Text.T1.Width+Text.T12.Width+Var.T1");
   EXPECT_FALSE(sheet.ReNameText(0, L"T12"));
   EXPECT_TRUE(sheet.ReNameText(0, L"Title"));
-  EXPECT_EQ(reader.GetFormulaU8(), "Text.Title.Width+Text.T12.Width");
+  EXPECT_EQ(reader.GetFormulaU8(), "Text.Title.Width+Text.T12.Width+Var.T1");
 }
 
 TEST(DGTextSheetTest, StackedBlocksReportTheLowerEdgeAbove) {

@@ -105,7 +105,9 @@ INSTANTIATE_TEST_SUITE_P(
     NoOperand, GrammarErrors,
     testing::Values(ErrorCase{")", 5}, ErrorCase{"", 5}, ErrorCase{"1+", 5}, ErrorCase{"ELSE", 5},
                     ErrorCase{"+1", 5}, ErrorCase{"*", 5}, ErrorCase{"\t1", 5}, ErrorCase{"\xC3\xA9", 5},
-                    ErrorCase{"1e+3", 5}, ErrorCase{"IF() 1; ELSE 2;", 5}, ErrorCase{"SUM()", 5}));
+                    ErrorCase{"1e+3", 5}, ErrorCase{"IF() 1; ELSE 2;", 5}, ErrorCase{"SUM()", 5},
+                    // After a "," among the arguments of a named function an argument must follow.
+                    ErrorCase{"STRSAME(\"a\",)", 5}, ErrorCase{"STRSAME(,\"a\")", 5}));
 
 INSTANTIATE_TEST_SUITE_P(
     UnterminatedTexts, GrammarErrors,

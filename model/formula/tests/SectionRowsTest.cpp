@@ -253,6 +253,9 @@ TEST(SectionMove, RefusesMovesOffTheEnds) {
   EXPECT_FALSE(sheet.MoveUpVariant(0));
   EXPECT_FALSE(sheet.MoveDownVariant(2));
   EXPECT_FALSE(sheet.MoveUpVariant(-1));
+  // Extreme indices have no neighbour to compute.
+  EXPECT_FALSE(sheet.MoveDownVariant(INT_MAX));
+  EXPECT_FALSE(sheet.MoveUpVariant(INT_MIN));
   sheet.GetAt(0)->Value = 1.0;
   EXPECT_TRUE(sheet.MoveUpVariant(1));
   EXPECT_EQ(sheet.GetAt(0)->Name, "V1");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/geometry/DGPathSegClosePath.h"
+#include "model/geometry/DGPathSegEllipse.h"
 #include "model/geometry/tests/ShapeTestSupport.h"
 #include "platform/gdiplus/GraphicsPath.h"
 
@@ -63,6 +64,36 @@ TEST(PathString, PiecesGiveThePathTextWithALowerCaseClose) {
   moves.MoveTo({1, 1}, true);
   EXPECT_EQ(moves.ToPathString(texts, kinds, numbers), 0);
   EXPECT_TRUE(texts.empty());
+}
+
+TEST(PathString, PiecesGiveEachEllipseItsOwnTextAndNumbers) {
+  struct Case {
+    const char* name;
+    bool lineBeforeEllipse;
+    bool lineAfterEllipse;
+    std::vector<int> kinds;
+  } cases[] = {
+      {"ellipse alone", false, false, {9}},
+      {"ellipse after a line", true, false, {2, 9}},
+      {"ellipse before a line", false, true, {9, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto shape = ShapeTest::MakeShape(120, 80);
+    DGPathSegList* section = ShapeTest::AddPolygon(*shape, {{0, 0}});
+    if (c.lineBeforeEllipse) section->LineTo({10, 0}, true);
+    auto* ellipse = new DGPathSegEllipse(PointF(50, 40), PointF(70, 40), PointF(50, 50), section);
+    section->AddTail(ellipse);
+    if (c.lineAfterEllipse) section->LineTo({10, 0}, true);
+    std::vector<std::string> texts;
+    std::vector<int> kinds;
+    std::vector<float> numbers;
+    EXPECT_EQ(section->ToPathString(texts, kinds, numbers), static_cast<int>(c.kinds.size()));
+    EXPECT_EQ(kinds, c.kinds);
+    EXPECT_EQ(numbers, (std::vector<float>{50, 40, 20, 10}));
+    for (size_t i = 0; i < kinds.size() && i < texts.size(); ++i)
+      EXPECT_EQ(texts[i], kinds[i] == 9 ? ellipse->ToPathString(false) : std::string("M0.00,0.00 L10.00,0.00 "));
+  }
 }
 
 }  // namespace

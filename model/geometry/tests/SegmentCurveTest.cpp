@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "model/document/DGPage.h"
 #include "model/geometry/DGPathSegList.h"
 #include "model/geometry/DGPathSegNURBSTo.h"
 #include "model/geometry/DGPathSegPolyLineTo.h"
@@ -191,6 +192,45 @@ TEST(InfiniteLine, ItsStartIsItsOwnFirstPoint) {
   EXPECT_EQ(Points(Draw(*line)), (std::vector<PointF>{{0, 100}, {500, 100}}));
   DGPathSegInfiniteLine slanted(PointF(0.4f, -2.5f), PointF(9.5f, 3), nullptr);
   EXPECT_EQ(slanted.ToPathString(true), "M0.00,-3.00L10.00,3.00");
+}
+
+// On a page 800 by 600 whose top-left point is the origin, a vertical line
+// reaches (600 + 5) / zoom beyond both its points, a horizontal one
+// (800 + 5) / zoom; a slanted line keeps its two points.
+TEST(InfiniteLine, OnAPageAxisLinesAreLengthenedAcrossIt) {
+  const struct {
+    PointF first, second;
+    float zoom;
+    PointF drawnFirst, drawnSecond;
+  } cases[] = {
+      {{10, 20}, {10, 50}, 1, {10, -585}, {10, 655}},
+      {{10, 20}, {40, 20.05f}, 1, {-795, 20}, {845, 20.05f}},
+      {{10, 20}, {10, 50}, 2, {10, -282.5f}, {10, 352.5f}},
+      {{10, 20}, {40, 50}, 1, {10, 20}, {40, 50}},
+  };
+  for (const auto& c : cases) {
+    DGPage page(nullptr);
+    page.GetDGWidth().SetResultFloat(800);
+    page.GetDGHeight().SetResultFloat(600);
+    page.SetZoom(c.zoom);
+    ASSERT_EQ(page.GetTopLeftPt(), PointF(0, 0));
+    auto* shape = new DGShape;
+    page.AppendChild(shape, true);
+    shape->GetDGWidth().SetResultFloat(100);
+    shape->GetDGHeight().SetResultFloat(80);
+    shape->SetMaster();
+    DGPathSegList* section = shape->GetFirstSegList();
+    section->AddTail(new DGPathSegInfiniteLine(c.first, c.second, section));
+    Gdiplus::GraphicsPath path;
+    section->AddToPath(path, nullptr);
+    const std::vector<PointF> points = Points(path);
+    ASSERT_EQ(points.size(), 2u);
+    const PointF expected[2] = {c.drawnFirst, c.drawnSecond};
+    for (int k = 0; k < 2; ++k) {
+      EXPECT_NEAR(points[k].X, expected[k].X, 1e-3);
+      EXPECT_NEAR(points[k].Y, expected[k].Y, 1e-3);
+    }
+  }
 }
 
 TEST(InfiniteLine, ZoomScalesTheSecondPointOnly) {

@@ -11,6 +11,7 @@
 #include "model/geometry/DGPathSegMoveTo.h"
 #include "model/geometry/tests/SegmentKindSupport.h"
 #include "model/geometry/tests/ShapeTestSupport.h"
+#include "model/undo/UndoItemData.h"
 
 using Gdiplus::PointF;
 using Gdiplus::RectF;
@@ -290,4 +291,30 @@ TEST(EllipticalArcTo, ClonesKeepTheCacheOrRebuildFromPagePoints) {
   EXPECT_FLOAT_EQ(copy->GetRadiusRatio(), 2);
   EXPECT_FLOAT_EQ(copy->GetRadius2(), 10);
   EXPECT_EQ(copy->GetCenterPt(false), PointF(0, 0));
+}
+
+TEST(EllipseArcUndo, RecordsTheCachedRadiiAndKindAfterItsCells) {
+  ArcSection s({0, 0});
+  auto* arc = s.Add(new DGPathSegEllipticalArcTo(PointF(20, 0), PointF(10, 10), 0, 1, &s.section, eJointCorner));
+  arc->EvaluateDataFormula();
+  ASSERT_EQ(arc->GetArcKind(), EAK_ELLIPSE);
+  UndoItemData data;
+  // Five flags, the move-to's X and Y, the arc's six cells, two radii, the kind.
+  ASSERT_EQ(s.section.GetUndoVals(&data), 16);
+  EXPECT_NEAR(data.numbers[13], 10, 1e-4);
+  EXPECT_NEAR(data.numbers[14], 10, 1e-4);
+  EXPECT_EQ(data.numbers[15], EAK_ELLIPSE);
+
+  arc->SetEndPt(PointF(0, 0), false);
+  Draw(*arc);
+  ASSERT_NE(arc->GetArcKind(), EAK_ELLIPSE);
+  int position = 0;
+  int remaining = 16;
+  s.section.SetUndoVals(&data, position, remaining);
+  EXPECT_EQ(position, 16);
+  EXPECT_EQ(remaining, 0);
+  EXPECT_EQ(arc->GetEndPt(false).X, 20);
+  EXPECT_EQ(arc->GetRadius1(), data.numbers[13]);
+  EXPECT_EQ(arc->GetRadius2(), data.numbers[14]);
+  EXPECT_EQ(arc->GetArcKind(), EAK_ELLIPSE);
 }

@@ -214,6 +214,35 @@ TEST(Shape, InitDataFromARectangle) {
   EXPECT_EQ(shape.GetOutline(), RectF(10, 20, 30, 40));
 }
 
+// Both forms of InitData and the refitting leave the alignment cells on the
+// new box; connection points come only when asked for.
+TEST(Shape, NewAndRefittedBoxesCarryAlignmentAndRequestedPoints) {
+  for (bool fromRect : {false, true}) {
+    for (bool spawn : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "fromRect " << fromRect << " spawn " << spawn);
+      DGShape shape;
+      DGPathSegList* section = shape.GetFirstSegList();
+      shape.AddSelFlag(DGShape::kSelFrozen, false);
+      section->MoveTo({10, 20}, true);
+      section->LineTo({70, 60}, true);
+      if (fromRect)
+        shape.InitData(RectF(10, 20, 60, 40), spawn, false);
+      else
+        shape.InitData(spawn);
+      EXPECT_EQ(shape.GetCPointsSheet().GetCount(), spawn ? 4 : 0);
+      EXPECT_FLOAT_EQ(shape.GetAlignSheet().AlignLeft.ResultFloat(), 10);
+      EXPECT_FLOAT_EQ(shape.GetAlignSheet().AlignRight.ResultFloat(), 70);
+      EXPECT_FLOAT_EQ(shape.GetAlignSheet().AlignBottom.ResultFloat(), 60);
+
+      shape.ClearSegmentsData();
+      section->GetAt(1)->SetEndPt({110, 60}, true);
+      shape.ReBoundShape(false);
+      EXPECT_FLOAT_EQ(shape.GetAlignSheet().AlignRight.ResultFloat(), 110);
+      EXPECT_FLOAT_EQ(shape.GetAlignSheet().AlignCenter.ResultFloat(), 60);
+    }
+  }
+}
+
 // Drags the second point of a frozen shape's line and refits the box; the
 // geometry must stay where it was dragged to on the page.
 struct ReboundCase {
