@@ -425,8 +425,10 @@ class DGItem : public DGObject {
   void EvaluateFormula(FValue& cell);
   // An end point's cells, carried to the page by the group when asked.
   Gdiplus::PointF EndPoint(const FPoint& cells, bool toPage) const;
-  // Writes a page point into end-point cells as SetBeginPt does.
-  void PlaceEndPoint(FPoint& cells, Gdiplus::PointF pt);
+  // Writes a page point into a point's cells: inside a group as formulas in
+  // the group's frame (converted to local coordinates when asked), else as
+  // plain values; either way the cells link afresh.
+  void PlacePointCells(FPoint& cells, Gdiplus::PointF pt, bool toLocal);
   // The drag of one end onto a glue target or free (part 0).
   void MoveEndTo(Gdiplus::PointF pt, unsigned long shapeID, int part, bool begin);
   // A new box in a rectangle of the parent's frame: angle 0, the

@@ -17,9 +17,9 @@ PointF DGItem::EndPoint(const FPoint& cells, bool toPage) const {
   return point;
 }
 
-void DGItem::PlaceEndPoint(FPoint& cells, PointF pt) {
+void DGItem::PlacePointCells(FPoint& cells, PointF pt, bool toLocal) {
   if (DGItem* group = GetGroupParent()) {
-    SetPointFormulaInParent(group, cells, pt, true);
+    SetPointFormulaInParent(group, cells, pt, toLocal);
     return;
   }
   cells.X.SetResultFloat(pt.X);
@@ -30,8 +30,8 @@ void DGItem::PlaceEndPoint(FPoint& cells, PointF pt) {
 
 PointF DGItem::GetBeginPt(bool toPage) { return EndPoint(m_beginPt, toPage); }
 PointF DGItem::GetEndPt(bool toPage) { return EndPoint(m_endPt, toPage); }
-void DGItem::SetBeginPt(PointF pt) { PlaceEndPoint(m_beginPt, pt); }
-void DGItem::SetEndPt(PointF pt) { PlaceEndPoint(m_endPt, pt); }
+void DGItem::SetBeginPt(PointF pt) { PlacePointCells(m_beginPt, pt, true); }
+void DGItem::SetEndPt(PointF pt) { PlacePointCells(m_endPt, pt, true); }
 
 void DGItem::SetEndsVal(PointF pt, bool begin) {
   if (const DGItem* group = GetGroupParent()) group->ToLocal(pt);
@@ -45,7 +45,7 @@ void DGItem::MoveEndTo(PointF pt, unsigned long shapeID, int part, bool begin) {
   target.m_nShapeID = static_cast<unsigned>(shapeID);
   target.m_nPart = part;
   ConnectToCPoint(target, begin);
-  if (part == DGConnectTo::kPartNone) PlaceEndPoint(begin ? m_beginPt : m_endPt, pt);
+  if (part == DGConnectTo::kPartNone) PlacePointCells(begin ? m_beginPt : m_endPt, pt, true);
 }
 
 void DGItem::MoveBeginPtTo(PointF pt, unsigned long shapeID, int part) { MoveEndTo(pt, shapeID, part, true); }

@@ -156,14 +156,7 @@ void DGItem::SetSize(float width, float height, bool setWidth, bool setHeight) {
 
 void DGItem::SetGlobalPin(PointF pt, bool toLocal) {
   if (IsConnector()) return;
-  if (DGItem* group = GetGroupParent()) {
-    SetPointFormulaInParent(group, m_parentPin, pt, toLocal);
-    return;
-  }
-  m_parentPin.X.SetResultFloat(pt.X);
-  m_parentPin.Y.SetResultFloat(pt.Y);
-  m_parentPin.X.RebuildDependents();
-  m_parentPin.Y.RebuildDependents();
+  PlacePointCells(m_parentPin, pt, toLocal);
 }
 
 void DGItem::SetGlobalAngle(float angle) {
