@@ -9,7 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "model/core/DGItem.h"
-#include "model/formula/FFloat.h"
+#include "model/formula/cells/FFloat.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "model/core/DGItem.h"
-#include "model/formula/DGVurIzu.h"
-#include "model/formula/FormulaText.h"
+#include "model/formula/engine/DGVurIzu.h"
+#include "model/formula/engine/FormulaText.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/core/DGItem.h"
-#include "model/document/DGPage.h"
+#include "model/document/page/DGPage.h"
 #include "model/tools/DGOpeAssist.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "model/core/DGConnectTo.h"
 #include "model/core/DGItem.h"
-#include "model/document/DGConnect.h"
-#include "model/document/DGPage.h"
+#include "model/document/page/DGConnect.h"
+#include "model/document/page/DGPage.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "model/core/DGConnectTo.h"
 #include "model/core/DGItem.h"
-#include "model/document/DGConnect.h"
-#include "model/document/DGPage.h"
+#include "model/document/page/DGConnect.h"
+#include "model/document/page/DGPage.h"
 #include "platform/core/Numbers.h"
 
 using Gdiplus::PointF;

@@ -5,7 +5,7 @@
 
 #include "model/core/DGConnectTo.h"
 #include "model/core/DGItem.h"
-#include "model/document/DGPage.h"
+#include "model/document/page/DGPage.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 // children before parents. Deletion drops the item's glue records, and the
 // part-removed messages keep a segment counter current.
 #include "model/core/DGItem.h"
-#include "model/document/DGPage.h"
-#include "model/document/RectHelpers.h"
+#include "model/document/page/DGPage.h"
+#include "model/document/support/RectHelpers.h"
 #include "model/render/DGView.h"
 #include "model/tools/DGOpeAssist.h"
 

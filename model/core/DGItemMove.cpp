@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "model/core/DGItem.h"
-#include "model/document/DGPage.h"
+#include "model/document/page/DGPage.h"
 #include "model/text/DGText.h"
 
 using Gdiplus::PointF;

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "model/core/DGItem.h"
-#include "model/document/DGPage.h"
-#include "model/document/RectHelpers.h"
+#include "model/document/page/DGPage.h"
+#include "model/document/support/RectHelpers.h"
 #include "model/text/DGText.h"
 #include "platform/gdiplus/GraphicsPath.h"
 #include "platform/gdiplus/Matrix.h"

@@ -6,7 +6,7 @@
 
 #include "model/core/DGItem.h"
 #include "model/document/DGDocument.h"
-#include "model/document/DGPage.h"
+#include "model/document/page/DGPage.h"
 #include "model/geometry/DGShape.h"
 #include "model/render/DGView.h"
 #include "model/text/DGText.h"

@@ -1,7 +1,7 @@
 #include "model/core/DGObject.h"
 
 #include "base/QuarkManager.h"
-#include "model/document/DGPage.h"
+#include "model/document/page/DGPage.h"
 #include "platform/core/Numbers.h"
 
 int DGObject::numInstances = 0;

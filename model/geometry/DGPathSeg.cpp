@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "model/formula/SectionXml.h"
+#include "model/formula/sheet/SectionXml.h"
 #include "model/geometry/DGPathSegList.h"
 #include "model/geometry/DGShape.h"
 #include "platform/core/Numbers.h"

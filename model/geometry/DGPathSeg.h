@@ -14,7 +14,7 @@
 
 #include <rapidxml/rapidxml.hpp>
 
-#include "model/formula/FPoint.h"
+#include "model/formula/cells/FPoint.h"
 #include "model/geometry/DGPathSegType.h"
 #include "platform/gdiplus/GdiplusTypes.h"
 

@@ -3,7 +3,7 @@
 #include <strings.h>
 #include <cmath>
 
-#include "model/formula/SectionXml.h"
+#include "model/formula/sheet/SectionXml.h"
 #include "model/geometry/DGPathSegList.h"
 #include "model/geometry/DGShape.h"
 #include "model/geometry/PathSegCells.h"

@@ -1,6 +1,6 @@
 #include "model/geometry/DGPathSegInfiniteLine.h"
 
-#include "model/formula/SectionXml.h"
+#include "model/formula/sheet/SectionXml.h"
 #include "model/geometry/PathSegCells.h"
 #include "platform/gdiplus/GraphicsPath.h"
 

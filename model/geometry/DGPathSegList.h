@@ -10,7 +10,7 @@
 
 #include <rapidxml/rapidxml.hpp>
 
-#include "model/formula/FBool.h"
+#include "model/formula/cells/FBool.h"
 #include "platform/gdiplus/GdiplusTypes.h"
 
 namespace Gdiplus {

@@ -1,7 +1,7 @@
 // The section's path figures, one or more per segment kind.
 #include <cmath>
 
-#include "model/document/DGPage.h"
+#include "model/document/page/DGPage.h"
 #include "model/geometry/DGPathSegArcTo.h"
 #include "model/geometry/DGPathSegArcTo2.h"
 #include "model/geometry/DGPathSegCurveTo.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/formula/SectionXml.h"
+#include "model/formula/sheet/SectionXml.h"
 #include "model/geometry/DGPathSegArcTo.h"
 #include "model/geometry/DGPathSegArcTo2.h"
 #include "model/geometry/DGPathSegClosePath.h"

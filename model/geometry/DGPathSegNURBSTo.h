@@ -9,7 +9,7 @@
 // Bezier segments when they build drawable geometry.
 #include <array>
 
-#include "model/formula/FString.h"
+#include "model/formula/cells/FString.h"
 #include "model/geometry/DGPathSeg.h"
 
 namespace Gdiplus {

@@ -7,7 +7,7 @@
 // geometry.
 #include <array>
 
-#include "model/formula/FString.h"
+#include "model/formula/cells/FString.h"
 #include "model/geometry/DGPathSeg.h"
 
 namespace Gdiplus {

@@ -2,7 +2,7 @@
 // per section, and the single "path" element of the older layout.
 #include <string_view>
 
-#include "model/formula/SectionXml.h"
+#include "model/formula/sheet/SectionXml.h"
 #include "model/geometry/DGShape.h"
 
 void DGShape::SaveTo(rapidxml::xml_node<>* parent, unsigned flags) {

@@ -1,6 +1,6 @@
 #include "model/geometry/PathSegCells.h"
 
-#include "model/formula/FPoint.h"
+#include "model/formula/cells/FPoint.h"
 #include "model/geometry/DGPathSegList.h"
 
 namespace PathSegCells {

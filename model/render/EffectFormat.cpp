@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "model/core/DGItem.h"
-#include "model/document/RectHelpers.h"
+#include "model/document/support/RectHelpers.h"
 #include "model/render/LineFormat.h"
 #include "platform/gdiplus/GraphicsPath.h"
 #include "platform/gdiplus/Matrix.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The line of an item: its paint, weight, cap, join, miter limit, dash
 // pattern and the arrow heads at both ends.
-#include "model/document/Dash.h"
+#include "model/document/support/Dash.h"
 #include "model/render/Marker.h"
 #include "model/render/Paint.h"
 

@@ -5,8 +5,8 @@
 #include "base/DGException.h"
 #include "base/StringConversions.h"
 #include "model/core/DGItem.h"
-#include "model/formula/CellXml.h"
-#include "model/formula/SectionXml.h"
+#include "model/formula/cells/CellXml.h"
+#include "model/formula/sheet/SectionXml.h"
 #include "model/undo/UndoItemData.h"
 #include "model/undo/UndoItemReader.h"
 

@@ -7,9 +7,9 @@
 
 #include <rapidxml/rapidxml.hpp>
 
-#include "model/formula/FFloat.h"
-#include "model/formula/FPoint.h"
-#include "model/formula/FString.h"
+#include "model/formula/cells/FFloat.h"
+#include "model/formula/cells/FPoint.h"
+#include "model/formula/cells/FString.h"
 #include "platform/gdiplus/GdiplusTypes.h"
 #include "platform/gdiplus/Matrix.h"
 

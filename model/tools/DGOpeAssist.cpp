@@ -1,7 +1,7 @@
 #include "model/tools/DGOpeAssist.h"
 
-#include "model/formula/DGVurIzu.h"
-#include "model/formula/FValue.h"
+#include "model/formula/engine/DGVurIzu.h"
+#include "model/formula/cells/FValue.h"
 
 std::vector<std::unique_ptr<DGOpeData>> DGOpeAssist::s_vOpeDatas;
 

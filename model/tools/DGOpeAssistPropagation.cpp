@@ -2,7 +2,7 @@
 // with the change messages that let the owners refresh their outlines, and
 // the page area that the change touched.
 #include "model/core/DGItem.h"
-#include "model/formula/FValue.h"
+#include "model/formula/cells/FValue.h"
 #include "model/tools/DGOpeAssist.h"
 
 using Gdiplus::RectF;

@@ -1,6 +1,6 @@
 #include "model/tools/DGOpeData.h"
 
-#include "model/formula/FValue.h"
+#include "model/formula/cells/FValue.h"
 
 void DGOpeData::Clear() {
   for (FValue* cell : values)

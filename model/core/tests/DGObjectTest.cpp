@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/document/DGPage.h"
+#include "model/document/page/DGPage.h"
 
 namespace {
 

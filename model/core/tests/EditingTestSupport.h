@@ -5,7 +5,7 @@
 
 #include "model/core/DGItem.h"
 #include "model/core/tests/ItemTestSupport.h"
-#include "model/document/DGPage.h"
+#include "model/document/page/DGPage.h"
 
 // The layer class is not needed here, only that the tree sees a layer.
 class TestLayer : public TestItem {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "model/core/tests/ItemTestSupport.h"
-#include "model/document/DGPage.h"
+#include "model/document/page/DGPage.h"
 
 struct Placement {
   float width;

@@ -2,7 +2,7 @@
 // writes by its behaviour codes, gluing a handle, and adding, moving and
 // deleting connection points with the page's glue records in step.
 #include "model/core/tests/EditingTestSupport.h"
-#include "model/document/DGConnect.h"
+#include "model/document/page/DGConnect.h"
 
 using Gdiplus::PointF;
 using Gdiplus::RectF;

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "model/core/tests/EditingTestSupport.h"
-#include "model/document/DGConnect.h"
-#include "model/formula/DGProtectionSheetU.h"
+#include "model/document/page/DGConnect.h"
+#include "model/formula/sheet/DGProtectionSheetU.h"
 #include "model/tools/DGOpeAssist.h"
 
 using Gdiplus::PointF;

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "model/core/tests/EditingTestSupport.h"
-#include "model/document/DGConnect.h"
+#include "model/document/page/DGConnect.h"
 
 using Gdiplus::PointF;
 using Gdiplus::RectF;

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "model/document/DGPage.h"
+#include "model/document/page/DGPage.h"
 #include "model/geometry/DGPathSegList.h"
 #include "model/geometry/DGPathSegNURBSTo.h"
 #include "model/geometry/DGPathSegPolyLineTo.h"

@@ -1,5 +1,0 @@
-#include "model/document/IdsMap.h"
-
-std::map<uint32_t, uint32_t> IdsMap;
-
-void ClearIdsMap() { IdsMap.clear(); }

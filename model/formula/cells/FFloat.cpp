@@ -1,0 +1,116 @@
+#include "model/formula/cells/FFloat.h"
+
+#include <cmath>
+
+#include "model/core/DGItem.h"
+#include "model/document/format/DataFormat.h"
+#include "platform/core/Numbers.h"
+
+FFloat::FFloat(const FFloat& other) : FValue() {
+  *this = other;
+  m_master = nullptr;
+  m_flags = 0;
+}
+
+FFloat& FFloat::operator=(const FFloat& other) {
+  if (this == &other) return *this;
+  ClearRelations(false);
+  m_value = other.m_value;
+  m_rate = other.m_rate;
+  SetFormulaForce(other.m_formula);
+  m_flags = static_cast<unsigned short>(other.m_flags & kRateMask);
+  return *this;
+}
+
+FFloat& FFloat::operator=(float value) {
+  if (!IsGuard()) m_value = value;
+  return *this;
+}
+
+bool FFloat::operator==(const FFloat& other) const {
+  return std::fabs(m_value - other.m_value) < 0.0001f && m_formula == other.m_formula;
+}
+
+void FFloat::StoreGuarded(float value, int unit) {
+  if (!PrepareGuardedSet()) return;
+  m_value = value;
+  m_valueUnit = static_cast<unsigned short>(unit);
+}
+
+void FFloat::StoreForced(float value, int unit) {
+  DropFormula();
+  m_value = value;
+  m_valueUnit = static_cast<unsigned short>(unit);
+}
+
+void FFloat::SetResultFloat(float value) { StoreGuarded(value, VT_NUM); }
+void FFloat::SetResultFloatForce(float value) { StoreForced(value, VT_NUM); }
+void FFloat::SetResultInt(int value) { StoreGuarded(static_cast<float>(value), VT_INT); }
+void FFloat::SetResultIntForce(int value) { StoreForced(static_cast<float>(value), VT_INT); }
+void FFloat::SetResultBool(bool value) { StoreGuarded(value ? 1.0f : 0.0f, VT_BOOL); }
+void FFloat::SetResultBoolForce(bool value) { StoreForced(value ? 1.0f : 0.0f, VT_BOOL); }
+
+void FFloat::SetRate(unsigned mode, float rate) {
+  m_flags = static_cast<unsigned short>(m_flags | mode);
+  m_rate = rate;
+}
+
+std::wstring FFloat::GetValueString() {
+  std::string text;
+  if (m_valueUnit == VT_BOOL)
+    text = m_value >= 1 ? "TRUE" : "FALSE";
+  else if (m_valueUnit == VT_INT)
+    text = std::to_string(ResultInt());
+  else
+    text = Platform::FormatGeneral(m_value);
+  return std::wstring(text.begin(), text.end());
+}
+
+unsigned FFloat::Evaluate() {
+  if (!m_master || IsNoFormula() || IsValFlag(kEvaluating)) return kCannotRun;
+  switch (RateMode()) {
+    case 0: break;
+    case kRateWidth: m_value = m_master->GetWidth() * m_rate; return kDone;
+    case kRateHeight: m_value = m_master->GetHeight() * m_rate; return kDone;
+    default: {
+      DGObject* parent = m_master->GetParent();
+      const DGItem* item = parent ? parent->ObjToItem() : nullptr;
+      if (item) m_value = (RateMode() == kRateParentWidth ? item->GetWidth() : item->GetHeight()) * m_rate;
+      return kDone;
+    }
+  }
+  ExpVariant result;
+  bool answered = false;
+  const unsigned code = RunFormula(result, answered);
+  if (code != kDone || !answered) return code;
+  if (result.kind == ExpVariant::Text) return kWrongKind;
+  m_value = static_cast<float>(result.x);
+  return kDone;
+}
+
+int FFloat::CheckAndSetValueForce(const std::string& text) {
+  if (text.empty()) return kNothingToDo;
+  double value = 0;
+  if (DataFormat::IsAbsFloat(text, value)) {
+    SetResultFloatForce(static_cast<float>(value));
+    return kDone;
+  }
+  ExpVariant result;
+  return SetTriedFormula(text, ResultKind::Numeric, result);
+}
+
+int FFloat::IsValidFormula(std::string& formula, bool apply) {
+  ExpVariant result;
+  return ValidateFormula(formula, apply, ResultKind::Numeric, result);
+}
+
+void FFloat::Parse3(const char* text, DGItem* item) {
+  if (!text || !*text) return;
+  std::string formula = text;
+  FormatFormula(formula, item);
+  double value = 0;
+  if (DataFormat::IsAbsFloat(formula, value))
+    SetResultFloat(static_cast<float>(value));
+  else
+    SetFormula(formula);
+}

@@ -1,0 +1,90 @@
+// The XML forms of a number cell, including the formula attributes of older
+// files that carried their rate mode with them.
+#include <string_view>
+
+#include "model/formula/cells/CellXml.h"
+#include "model/formula/engine/ExpValues.h"
+#include "model/formula/cells/FFloat.h"
+
+namespace {
+
+// "FW", "FH", "FPW" and "FPH": a formula whose rate follows a prefix of
+// fixed length (the prefix itself is not checked).
+struct RateFormulaAttribute {
+  std::string_view name;
+  size_t prefixLength;
+  unsigned mode;
+};
+
+constexpr RateFormulaAttribute kRateFormulaAttributes[] = {
+    {"FW", 6, FValue::kRateWidth},
+    {"FH", 7, FValue::kRateHeight},
+    {"FPW", 13, FValue::kRateParentWidth},
+    {"FPH", 14, FValue::kRateParentHeight},
+};
+
+}  // namespace
+
+void FFloat::SaveTo(rapidxml::xml_node<>* parent, std::string name, unsigned flags) {
+  if (flags & CellXml::kAttributeForm) {
+    SaveTo8(parent, std::move(name), flags);
+    return;
+  }
+  CellXml::Node* element = CellXml::AppendCell(parent, name, CellXml::NumberText(m_value));
+  if (!element) return;
+  if (WritesFormula(flags)) {
+    if (HasSavedFormula()) CellXml::AddAttribute(element, "F", m_formula);
+    if (const unsigned mode = RateMode()) CellXml::AddRate(element, mode, m_rate);
+  }
+  CellXml::AddUnit(element, "U", m_valueUnit);
+}
+
+void FFloat::SaveTo8(rapidxml::xml_node<>* parent, std::string name, unsigned flags) {
+  CellXml::Node* element = CellXml::AppendCell(parent, name, "");
+  if (!element) return;
+  CellXml::AddAttribute(element, "V", CellXml::NumberText(m_value));
+  if (WritesFormula(flags)) {
+    const unsigned mode = RateMode();
+    if (!mode && HasSavedFormula()) CellXml::AddAttribute(element, "F", m_formula);
+    if (mode) CellXml::AddRate(element, mode, m_rate);
+  }
+  CellXml::AddUnit(element, "U", m_valueUnit);
+}
+
+void FFloat::SaveValueTo(rapidxml::xml_node<>* parent, std::string name) {
+  CellXml::Node* element = CellXml::AppendCell(parent, name, "");
+  if (!element) return;
+  CellXml::AddAttribute(element, "V", CellXml::NumberText(m_value));
+  CellXml::AddUnit(element, "U", m_valueUnit);
+}
+
+void FFloat::Parse(const rapidxml::xml_node<>* element) {
+  if (!element) return;
+  for (const CellXml::Attribute* attribute = element->first_attribute(); attribute;
+       attribute = attribute->next_attribute()) {
+    const std::string_view name = CellXml::NameOf(*attribute);
+    const std::string_view text = CellXml::TextOf(*attribute);
+    if (name == "F") {
+      if (!text.empty()) SetFormula(std::string(text));
+    } else if (name == "V") {
+      if (!text.empty()) m_value = static_cast<float>(TextNumber(text));
+    } else if (name == "U" || name == "Unit") {
+      m_valueUnit = static_cast<unsigned short>(CellXml::UnitFromName(text));
+    } else if (name == "R") {
+      if (!text.empty()) m_rate = static_cast<float>(TextNumber(text));
+    } else if (name == "M") {
+      m_flags = static_cast<unsigned short>(m_flags | CellXml::RateModeFromText(text));
+    } else {
+      for (const RateFormulaAttribute& form : kRateFormulaAttributes) {
+        if (name != form.name) continue;
+        if (!text.empty()) {
+          SetFormula(std::string(text));
+          if (text.size() > form.prefixLength) m_rate = static_cast<float>(TextNumber(text.substr(form.prefixLength)));
+        }
+        m_flags = static_cast<unsigned short>(m_flags | form.mode);
+      }
+    }
+  }
+  if (element->value_size()) m_value = static_cast<float>(TextNumber(CellXml::TextOf(*element)));
+  RestoreRateFormula(m_rate);
+}

@@ -1,0 +1,400 @@
+#include "model/formula/cells/FValue.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <string_view>
+#include <unordered_set>
+
+#include "base/DGException.h"
+#include "base/StringConversions.h"
+#include "model/core/DGItem.h"
+#include "model/formula/cells/CellXml.h"
+#include "model/formula/engine/DGVurIzu.h"
+#include "model/formula/engine/ExpValues.h"
+#include "model/undo/UndoRebVal.h"
+#include "platform/core/Numbers.h"
+
+namespace {
+
+// Bytes that continue a name: a longer name is not the name it begins with.
+bool IsNameByte(char c) {
+  const unsigned char b = static_cast<unsigned char>(c);
+  return b >= 0x80 || b == '_' || (b >= '0' && b <= '9') || ((b | 0x20) >= 'a' && (b | 0x20) <= 'z');
+}
+
+// Replaces every occurrence of `from` that stands as a whole name.
+std::string ReplaceWholeName(const std::string& text, std::string_view from, std::string_view to) {
+  std::string out;
+  size_t start = 0;
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + 1)) {
+    const size_t end = at + from.size();
+    const bool whole = (at == 0 || !IsNameByte(text[at - 1])) && (end == text.size() || !IsNameByte(text[end]));
+    if (!whole || at < start) continue;
+    out.append(text, start, at - start).append(to);
+    start = end;
+  }
+  return out.append(text, start, std::string::npos);
+}
+
+DGItem* ParentItem(const DGItem* item) {
+  DGObject* parent = item->GetParent();
+  return parent ? parent->ObjToItem() : nullptr;
+}
+
+}  // namespace
+
+FValue::~FValue() {
+  m_formula.clear();
+  for (size_t i = 0; i < m_precedents.SlotCount(); ++i)
+    if (FValue* precedent = m_precedents.Slot(i)) precedent->m_dependents.Remove(this);
+  m_precedents.Clear();
+  for (size_t i = 0; i < m_dependents.SlotCount(); ++i) {
+    FValue* dependent = m_dependents.Slot(i);
+    if (!dependent) continue;
+    // The dependent keeps its last value as a plain number. Its rate mode
+    // goes with its formula, or a later save would bring the formula back.
+    dependent->m_formula.clear();
+    dependent->m_flags &= ~kRateMask;
+    for (size_t j = 0; j < dependent->m_precedents.SlotCount(); ++j) {
+      FValue* other = dependent->m_precedents.Slot(j);
+      if (other && other != this) other->m_dependents.Remove(dependent);
+    }
+    dependent->m_precedents.Clear();
+  }
+  m_master = nullptr;
+  m_flags = 0;
+  m_valueUnit = VT_NUM;
+  m_dependents.Clear();
+}
+
+void FValue::SetUndoReVal(UndoRebVal* record) {
+  if (!record) return;
+  m_valueUnit = record->unit;
+  SetFormulaForce(record->formula);
+}
+
+void FValue::DropFormula() {
+  m_flags &= ~kRateMask;
+  m_formula.clear();
+  ClearPresRelation();
+}
+
+void FValue::SetFormula(const char* text, int length) {
+  if (IsGuard()) return;
+  SetFormulaForce(text, length);
+}
+
+void FValue::SetFormulaForce(const char* text, int length) {
+  // Copied first: the text may be the cell's own formula.
+  std::string formula;
+  if (text) formula.assign(text, length < 0 ? std::strlen(text) : strnlen(text, static_cast<size_t>(length)));
+  DropFormula();
+  m_formula = std::move(formula);
+}
+
+bool FValue::ClearFormula() {
+  if (IsNoFormula()) return true;
+  if (IsGuard()) return false;
+  DropFormula();
+  return true;
+}
+
+void FValue::ClearFormulaForce() { DropFormula(); }
+
+bool FValue::PrepareGuardedSet() {
+  if (IsGuard()) return false;
+  if (!IsNoFormula()) DropFormula();
+  return true;
+}
+
+void FValue::RepFormulaStr(const char* from, const char* to) {
+  if (IsNoFormula() || !from || !*from || !to || !*to) return;
+  std::string formula = ReplaceWholeName(m_formula, from, to);
+  FormatFormula(formula, m_master);
+  if (!formula.empty()) m_formula = formula;
+}
+
+void FValue::RepDepsValues(const char* from, const char* to) {
+  if (!from || !*from || !to) return;
+  // Each rewritten dependent leaves this list, so walk a copy of it.
+  const std::vector<FValue*> dependents = GetDependents();
+  for (FValue* dependent : dependents)
+    if (!dependent->IsNoFormula()) dependent->SetFormula(ReplaceWholeName(dependent->m_formula, from, to));
+}
+
+bool FValue::FunSetSelfValue(float x) {
+  const size_t at = m_formula.find("SETSELF");
+  if (at == std::string::npos) return false;
+  const size_t close = m_formula.find(')', at + 7);
+  std::string formula = m_formula.substr(0, at) + "SETSELF(" + Platform::FormatGeneral(x) + ")";
+  if (close != std::string::npos) formula.append(m_formula, close + 1, std::string::npos);
+  SetFormulaForce(formula);
+  return true;
+}
+
+unsigned FValue::FormatFormula(std::string& formula, DGItem* item) {
+  return static_cast<unsigned>(DGVurIzu::FormatFormula(formula, item));
+}
+
+unsigned FValue::Evaluate(const std::string& formula, FValue* cell, ExpVariant& result) {
+  if (formula.empty() || !cell || !cell->m_master) return kCannotRun;
+  try {
+    DGVurIzu::Interprete(formula.c_str(), result, cell);
+    return kDone;
+  } catch (const DGException& e) {
+    DGVurIzu::ClearState();
+    return static_cast<unsigned>(e.GetErrorCode());
+  }
+}
+
+unsigned FValue::RunFormula(ExpVariant& result, bool& answered) {
+  answered = false;
+  if (!m_master || IsNoFormula() || IsValFlag(kEvaluating)) return kCannotRun;
+  struct EvaluatingMark {
+    explicit EvaluatingMark(FValue& cell) : cell(cell) { cell.AddValFlag(kEvaluating); }
+    ~EvaluatingMark() { cell.RemoveValFlag(kEvaluating); }
+    FValue& cell;
+  } mark(*this);
+  try {
+    answered = DGVurIzu::Interprete(m_formula.c_str(), result, this);
+    return kDone;
+  } catch (const DGException& e) {
+    DGVurIzu::ClearState();
+    return static_cast<unsigned>(e.GetErrorCode());
+  }
+}
+
+bool FValue::Accepts(ResultKind kind, const ExpVariant& value) {
+  switch (kind) {
+    case ResultKind::Numeric: return value.kind != ExpVariant::Text;
+    case ResultKind::Text: return value.kind == ExpVariant::Text;
+    case ResultKind::Any: return true;
+  }
+  return false;
+}
+
+int FValue::SetTriedFormula(const std::string& text, ResultKind kind, ExpVariant& result) {
+  DGVurIzu::SetCheckFlag(true);
+  const unsigned code = Evaluate(text, this, result);
+  DGVurIzu::SetCheckFlag(false);
+  if (code != kDone) return static_cast<int>(code);
+  if (!Accepts(kind, result)) return kWrongKind;
+  SetFormulaForce(text);
+  return kDone;
+}
+
+int FValue::ValidateFormula(const std::string& formula, bool apply, ResultKind kind, ExpVariant& result) {
+  DGVurIzu::SaveState();
+  const unsigned code = Evaluate(formula, this, result);
+  DGVurIzu::ResetState();
+  if (code != kDone) return static_cast<int>(code);
+  if (!Accepts(kind, result)) return kWrongKind;
+  if (!apply) return kDone;
+  SetFormula(formula);
+  DGVurIzu::SaveState();
+  ClearPresRelation();
+  BuildDependents();
+  DGVurIzu::ResetState();
+  return kDone;
+}
+
+std::wstring FValue::ResultString() const { return UTF8ToWCS(ResultStringU8()); }
+
+void FValue::SetResultString(const std::wstring& text) { SetResultStringU8(WCSToUTF8(text)); }
+
+void FValue::SetResultStringForce(const std::wstring& text) { SetResultStringForceU8(WCSToUTF8(text)); }
+
+void FValue::AddRelation(FValue* cell) {
+  if (!cell || cell == this) return;
+  AddDependent(cell);
+  cell->AddPrecedent(this);
+}
+
+void FValue::ClearPresRelation() {
+  for (size_t i = 0; i < m_precedents.SlotCount(); ++i)
+    if (FValue* precedent = m_precedents.Slot(i)) precedent->m_dependents.Remove(this);
+  m_precedents.Clear();
+}
+
+void FValue::ClearRelations(bool onlyOtherItems) {
+  const auto unlinks = [&](const FValue* cell) { return !onlyOtherItems || cell->m_master != m_master; };
+  for (size_t i = 0; i < m_dependents.SlotCount(); ++i) {
+    FValue* dependent = m_dependents.Slot(i);
+    if (dependent && unlinks(dependent)) dependent->m_precedents.Remove(this);
+  }
+  for (size_t i = 0; i < m_precedents.SlotCount(); ++i) {
+    FValue* precedent = m_precedents.Slot(i);
+    if (precedent && unlinks(precedent)) precedent->m_dependents.Remove(this);
+  }
+  m_dependents.Clear();
+  m_precedents.Clear();
+}
+
+const char* FValue::RatePrefix(unsigned mode) {
+  switch (mode) {
+    case kRateWidth: return "Width*";
+    case kRateHeight: return "Height*";
+    case kRateParentWidth: return "Parent.Width*";
+    case kRateParentHeight: return "Parent.Height*";
+    default: return "";
+  }
+}
+
+int FValue::TruncToInt(double value) {
+  if (!(value > -2147483649.0)) return value < 0 ? INT_MIN : 0;  // NaN gives 0
+  if (value >= 2147483648.0) return INT_MAX;
+  return static_cast<int>(value);
+}
+
+unsigned FValue::RateMode() const {
+  for (unsigned bit = kRateWidth; bit <= kRateParentHeight; bit <<= 1)
+    if (m_flags & bit) return bit;
+  return 0;
+}
+
+unsigned FValue::LinkRatePrecedent(unsigned mode) {
+  DGItem* item = m_master;
+  if (mode == kRateParentWidth || mode == kRateParentHeight) {
+    item = ParentItem(m_master);
+    if (!item) return 0;
+  }
+  FValue& size = (mode == kRateWidth || mode == kRateParentWidth) ? item->GetDGWidth() : item->GetDGHeight();
+  size.AddRelation(this);
+  return kDone;
+}
+
+unsigned FValue::BuildDependents() {
+  if (IsNoFormula() || !m_master) return kCannotRun;
+  if (const unsigned mode = RateMode())
+    if (const unsigned code = LinkRatePrecedent(mode)) return code;
+  try {
+    if (!DGVurIzu::BuildDependents(this)) return kNothingToDo;
+  } catch (const DGException& e) {
+    DGVurIzu::ClearState();
+    return static_cast<unsigned>(e.GetErrorCode());
+  }
+  DetectRateMode();
+  return kDone;
+}
+
+void FValue::DetectRateMode() {
+  if (m_precedents.Size() != 1) return;
+  const FValue* precedent = m_precedents.First();
+  DGItem* parent = ParentItem(m_master);
+  const struct {
+    const FValue* size;
+    unsigned mode;
+  } forms[] = {
+      {&m_master->GetDGWidth(), kRateWidth},
+      {&m_master->GetDGHeight(), kRateHeight},
+      {parent ? &parent->GetDGWidth() : nullptr, kRateParentWidth},
+      {parent ? &parent->GetDGHeight() : nullptr, kRateParentHeight},
+  };
+  for (const auto& form : forms) {
+    const std::string_view prefix = RatePrefix(form.mode);
+    if (form.size != precedent || m_formula.compare(0, prefix.size(), prefix) != 0) continue;
+    const std::string_view factor = std::string_view(m_formula).substr(prefix.size());
+    for (size_t i = 0; i < factor.size(); ++i) {
+      const char c = factor[i];
+      const bool allowed = (c >= '0' && c <= '9') || c == '.' || c == 'e' || (c == '-' && i == 0);
+      if (!allowed) return;
+    }
+    SetRate(form.mode, static_cast<float>(TextNumber(factor)));
+    return;
+  }
+}
+
+unsigned FValue::RebuildDependents() {
+  ClearPresRelation();
+  return BuildDependents();
+}
+
+void FValue::GetAllDependents(std::vector<FValue*>& out) {
+  for (size_t i = 0; i < m_dependents.SlotCount(); ++i) {
+    FValue* dependent = m_dependents.Slot(i);
+    if (!dependent || !dependent->NotCaught()) continue;
+    out.push_back(dependent);
+    dependent->Caught();
+  }
+}
+
+void FValue::GetAllDependents2(std::vector<FValue*>& out) {
+  std::unordered_set<const FValue*> listed(out.begin(), out.end());
+  for (size_t i = 0; i < m_dependents.SlotCount(); ++i) {
+    FValue* dependent = m_dependents.Slot(i);
+    if (dependent && listed.insert(dependent).second) out.push_back(dependent);
+  }
+}
+
+void FValue::GetDepsDiffMaster(std::vector<FValue*>& out) {
+  for (size_t i = 0; i < m_dependents.SlotCount(); ++i) {
+    FValue* dependent = m_dependents.Slot(i);
+    if (!dependent) continue;
+    const DGItem* owner = dependent->m_master;
+    if (!owner || !owner->IsSelFlag(DGItem::kSelHandled)) out.push_back(dependent);
+  }
+}
+
+bool FValue::NoPreCaught() const {
+  for (size_t i = 0; i < m_precedents.SlotCount(); ++i) {
+    const FValue* precedent = m_precedents.Slot(i);
+    if (precedent && !precedent->NotCaught()) return false;
+  }
+  return true;
+}
+
+bool FValue::ExistPresOutClib() const {
+  for (size_t i = 0; i < m_precedents.SlotCount(); ++i) {
+    const FValue* precedent = m_precedents.Slot(i);
+    if (!precedent) continue;
+    const DGItem* owner = precedent->m_master;
+    if (!owner || !owner->IsSelFlag(DGItem::kSelCopying)) return true;
+  }
+  return false;
+}
+
+bool FValue::WritesFormula(unsigned flags) const {
+  return !((flags & CellXml::kClipboardCopy) && ExistPresOutClib());
+}
+
+void FValue::RestoreRateFormula(float rate) {
+  if (const unsigned mode = RateMode(); mode && IsNoFormula())
+    CopyFormula(RatePrefix(mode) + Platform::FormatGeneral(rate));
+}
+
+unsigned FValue::Trigger() {
+  for (size_t i = 0; i < m_precedents.SlotCount(); ++i) {
+    const FValue* precedent = m_precedents.Slot(i);
+    if (precedent && precedent->IsValFlag(kDirty)) return TriggerDeep();
+  }
+  RemoveValFlag(kDirty);
+  return Evaluate();
+}
+
+unsigned FValue::TriggerDeep() {
+  struct Frame {
+    FValue* cell;
+    size_t next;  // the next precedent slot to look at
+  };
+  std::vector<Frame> stack{{this, 0}};
+  for (;;) {
+    Frame& top = stack.back();
+    FValueLinks& precedents = top.cell->m_precedents;
+    FValue* dirty = nullptr;
+    while (!dirty && top.next < precedents.SlotCount()) {
+      FValue* precedent = precedents.Slot(top.next++);
+      if (precedent && precedent->IsValFlag(kDirty)) dirty = precedent;
+    }
+    if (dirty) {
+      dirty->RemoveValFlag(kDirty);
+      stack.push_back({dirty, 0});
+      continue;
+    }
+    FValue* cell = top.cell;
+    stack.pop_back();
+    cell->RemoveValFlag(kDirty);
+    const unsigned code = cell->Evaluate();
+    if (stack.empty()) return code;
+  }
+}

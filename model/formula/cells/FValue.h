@@ -1,0 +1,196 @@
+#pragma once
+// The base of every shape-sheet cell: its owner item, a flag word, a value
+// unit, an optional formula and both sides of its links in the dependency
+// graph. A formula beginning with "GUARD" protects the cell: the ordinary
+// setters leave it alone and only the setters named ...Force replace it.
+#include <string>
+#include <vector>
+
+#include <rapidxml/rapidxml.hpp>
+
+#include "model/formula/engine/ExpVariant.h"
+#include "model/formula/cells/FValueLinks.h"
+#include "model/formula/cells/ValueType.h"
+
+class DGItem;
+struct UndoRebVal;
+
+class FValue {
+ public:
+  // Flag bits. The low byte holds transient marks only.
+  static constexpr unsigned kCaught = 0x1;
+  static constexpr unsigned kDirty = 0x2;
+  static constexpr unsigned kUndoMark = 0x8;
+  static constexpr unsigned kEvaluating = 0x100;
+  // Rate modes: the value is a size of the owner or its parent times the
+  // cell's rate. Where several are set, the lowest bit wins.
+  static constexpr unsigned kRateWidth = 0x1000;
+  static constexpr unsigned kRateHeight = 0x2000;
+  static constexpr unsigned kRateParentWidth = 0x4000;
+  static constexpr unsigned kRateParentHeight = 0x8000;
+  static constexpr unsigned kRateMask = 0xF000;
+
+  // Result codes; any other value is the code of an interpreter exception.
+  static constexpr unsigned kDone = 1;
+  static constexpr unsigned kNothingToDo = 2;
+  static constexpr unsigned kCannotRun = 3;
+  static constexpr unsigned kWrongKind = 10;
+
+  FValue() = default;
+  FValue(const FValue&) = delete;
+  FValue& operator=(const FValue&) = delete;
+  // Leaves every cell whose formula read this one with its last value, no
+  // formula and no links.
+  virtual ~FValue();
+
+  virtual bool ResultBool() const { return false; }
+  virtual float ResultFloat() const { return 0; }
+  virtual float ResultFloat2() const { return 0; }
+  virtual std::string ResultStringU8() const { return {}; }
+  virtual void SetResultStringU8(const std::string& /*text*/) {}
+  virtual void SetResultStringForceU8(const std::string& /*text*/) {}
+  // The display text of the result.
+  virtual std::wstring GetValueString() { return {}; }
+  virtual unsigned Evaluate() { return kNothingToDo; }
+  // Text typed by the user: a constant of the cell's kind or a formula that
+  // is tried first; either replaces even a guarded formula.
+  virtual int CheckAndSetValueForce(const std::string& /*text*/) { return kDone; }
+  virtual int IsValidFormula(std::string& /*formula*/, bool /*apply*/) { return kDone; }
+  virtual void SaveTo(rapidxml::xml_node<>* /*parent*/, std::string /*name*/, unsigned /*flags*/) {}
+  virtual void SaveValueTo(rapidxml::xml_node<>* /*parent*/, std::string /*name*/) {}
+  virtual void Parse(const rapidxml::xml_node<>* /*element*/) {}
+  // Takes the recorded value unit and formula back; null does nothing.
+  virtual void SetUndoReVal(UndoRebVal* record);
+
+  DGItem* GetMaster() const { return m_master; }
+  void SetMaster(DGItem* master) { m_master = master; }
+  int GetValueUnit() const { return m_valueUnit; }
+  void SetValueUnit(int unit) { m_valueUnit = static_cast<unsigned short>(unit); }
+
+  // Formula text. The ordinary setters leave a guarded formula alone.
+  void SetFormula(const char* text, int length);
+  void SetFormula(const std::string& text) { SetFormula(text.data(), static_cast<int>(text.size())); }
+  void SetFormulaForce(const char* text, int length);
+  void SetFormulaForce(const std::string& text) { SetFormulaForce(text.data(), static_cast<int>(text.size())); }
+  // False, with nothing changed, for a guarded formula.
+  bool ClearFormula();
+  void ClearFormulaForce();
+  // Replaces the text only: links, flags and the guard stay as they are.
+  void CopyFormula(const std::string& text) { m_formula = text; }
+  const char* GetFormula() const { return m_formula.empty() ? nullptr : m_formula.c_str(); }
+  const std::string& GetFormulaU8() const { return m_formula; }
+  bool IsNoFormula() const { return m_formula.empty(); }
+  bool IsGuard() const { return m_formula.compare(0, 5, "GUARD") == 0; }
+  // Renames a whole name in the formula (a longer name that merely begins
+  // with it is left alone), bypassing the guard.
+  void RepFormulaStr(const char* from, const char* to);
+  // The same rename in the formulas of the direct dependents, through their
+  // guarded setter.
+  void RepDepsValues(const char* from, const char* to);
+  // Writes x as the argument of the formula's SETSELF; false when the
+  // formula has none.
+  bool FunSetSelfValue(float x);
+  static unsigned FormatFormula(std::string& formula, DGItem* item);
+  // Evaluates a formula that belongs to no cell in the context of `cell`.
+  static unsigned Evaluate(const std::string& formula, FValue* cell, ExpVariant& result);
+
+  std::wstring ResultString() const;
+  void SetResultString(const std::wstring& text);
+  void SetResultStringForce(const std::wstring& text);
+
+  void AddValFlag(int bits) { m_flags = static_cast<unsigned short>(m_flags | bits); }
+  void RemoveValFlag(int bits) { m_flags = static_cast<unsigned short>(m_flags & ~bits); }
+  bool IsValFlag(int bits) const { return (m_flags & bits) != 0; }
+  unsigned GetValFlags() const { return m_flags; }
+  void Caught() { AddValFlag(kCaught); }
+  void UnCaught() { RemoveValFlag(kCaught); }
+  bool NotCaught() const { return !IsValFlag(kCaught); }
+  void ClearEMask() { m_flags &= 0xFF00; }
+
+  // Links. Neither Add touches the other side; AddRelation(c) makes c a
+  // dependent of this cell on both sides.
+  std::vector<FValue*>& GetDependents() { return m_dependents.List(); }
+  std::vector<FValue*>& GetPrecedents() { return m_precedents.List(); }
+  void AddDependent(FValue* cell) { m_dependents.Add(cell); }
+  void AddPrecedent(FValue* cell) { m_precedents.Add(cell); }
+  void AddRelation(FValue* cell);
+  void RemoveDependent(FValue* cell) { m_dependents.Remove(cell); }
+  void RemovePrecedent(FValue* cell) { m_precedents.Remove(cell); }
+  bool IsDependent(FValue* cell) const { return m_dependents.Contains(cell); }
+  bool IsPrecedent(FValue* cell) const { return m_precedents.Contains(cell); }
+  void ClearDependents() { m_dependents.Clear(); }
+  void ClearPrecedents() { m_precedents.Clear(); }
+  // Leaves every precedent's dependents list and empties the own list.
+  void ClearPresRelation();
+  // Drops all links on both sides; with onlyOtherItems the cells of the same
+  // item keep their side of the links.
+  void ClearRelations(bool onlyOtherItems);
+  unsigned BuildDependents();
+  unsigned RebuildDependents();
+  // Appends the direct dependents not caught yet and marks them caught.
+  void GetAllDependents(std::vector<FValue*>& out);
+  // Appends the direct dependents not in out yet.
+  void GetAllDependents2(std::vector<FValue*>& out);
+  // Appends the direct dependents whose owner is not being handled by the
+  // edit under way (selection mark 0x8000000).
+  void GetDepsDiffMaster(std::vector<FValue*>& out);
+  bool NoPreCaught() const;
+  // True when a precedent has no owner or one not being copied, so that a
+  // copy of the cell may not keep its formula.
+  bool ExistPresOutClib() const;
+  // Evaluates the dirty precedents first, depth first, then this cell. Each
+  // step clears a dirty bit before it goes deeper, so cycles end.
+  unsigned Trigger();
+
+ protected:
+  virtual void SetRate(unsigned /*mode*/, float /*rate*/) {}
+
+  // The first rate bit set, 0 when none.
+  unsigned RateMode() const;
+  // "Width*", "Height*", "Parent.Width*" or "Parent.Height*" for a rate mode.
+  static const char* RatePrefix(unsigned mode);
+  // Truncation toward zero that saturates instead of overflowing (NaN: 0).
+  static int TruncToInt(double value);
+  // Drops the formula, its rate mode and its precedent links.
+  void DropFormula();
+  // The guarded set of every kind: false, with nothing changed, for a
+  // guarded cell; otherwise any formula is dropped.
+  bool PrepareGuardedSet();
+  // Runs the stored formula through the interpreter with the evaluating bit
+  // set. Gives 3 when the cell cannot evaluate, the code of a caught
+  // exception, or 1 with `answered` holding the interpreter's answer.
+  unsigned RunFormula(ExpVariant& result, bool& answered);
+  // The results a kind of cell can hold.
+  enum class ResultKind { Numeric, Text, Any };
+  static bool Accepts(ResultKind kind, const ExpVariant& value);
+  // The second half of CheckAndSetValueForce: the text is tried as a formula
+  // in check mode, its result must be of the kind, then it is stored with
+  // SetFormulaForce (not evaluated). The trial's value is left in result.
+  int SetTriedFormula(const std::string& text, ResultKind kind, ExpVariant& result);
+  // IsValidFormula: a trial evaluation that leaves an evaluation under way
+  // undisturbed, the kind test and, with apply, the guarded store and new
+  // links.
+  int ValidateFormula(const std::string& formula, bool apply, ResultKind kind, ExpVariant& result);
+  // The copy rule of the XML writers: false when the save flags ask for a
+  // clipboard copy and the formula reads cells outside it.
+  bool WritesFormula(unsigned flags) const;
+  // A reader that found a rate mode but no formula writes the formula of the
+  // mode with the rate (links, flags and guard untouched).
+  void RestoreRateFormula(float rate);
+  // After a dependency scan with a single precedent: a formula that is a
+  // size of the owner or its parent times a plain number takes a rate mode.
+  void DetectRateMode();
+
+  DGItem* m_master = nullptr;
+  unsigned short m_flags = 0;
+  unsigned short m_valueUnit = VT_NUM;
+  std::string m_formula;
+  FValueLinks m_dependents;
+  FValueLinks m_precedents;
+
+ private:
+  // Trigger's walk when some precedent is dirty, with its own stack so that
+  // long chains of formulas cannot exhaust the call stack.
+  unsigned TriggerDeep();
+  unsigned LinkRatePrecedent(unsigned mode);
+};

@@ -1,0 +1,442 @@
+#include "model/formula/cells/FValue.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "model/formula/engine/DGVurIzu.h"
+#include "model/formula/cells/FFloat.h"
+#include "model/formula/cells/tests/CellTestItem.h"
+#include "model/undo/UndoRebVal.h"
+
+namespace {
+
+// A cell that records the order in which cells evaluate.
+class RecordingCell : public FValue {
+ public:
+  RecordingCell(std::string name, std::vector<std::string>& log) : m_name(std::move(name)), m_log(log) {}
+  unsigned Evaluate() override {
+    m_log.push_back(m_name);
+    return kDone;
+  }
+
+ private:
+  std::string m_name;
+  std::vector<std::string>& m_log;
+};
+
+// Exposes the rate detection that follows a dependency scan.
+class RateCell : public FFloat {
+ public:
+  using FFloat::DetectRateMode;
+  using FFloat::RateMode;
+};
+
+TEST(CellFormula, GuardSurvivesOrdinarySettersOnly) {
+  FFloat precedent;
+  FFloat cell;
+  cell.SetFormula("GUARD(Width)");
+  precedent.AddRelation(&cell);
+
+  cell.SetFormula("Width*2");
+  EXPECT_STREQ(cell.GetFormula(), "GUARD(Width)");
+  EXPECT_TRUE(cell.IsPrecedent(&precedent));
+  cell.SetResultFloat(3);
+  EXPECT_EQ(cell.ResultFloat(), 0);
+  EXPECT_FALSE(cell.ClearFormula());
+  EXPECT_TRUE(cell.IsGuard());
+
+  cell.SetFormulaForce("Width*2");
+  EXPECT_STREQ(cell.GetFormula(), "Width*2");
+  EXPECT_TRUE(cell.GetPrecedents().empty());
+  EXPECT_FALSE(precedent.IsDependent(&cell));
+}
+
+TEST(CellFormula, EmptyTextLeavesNoFormulaAndNoLinks) {
+  FFloat precedent;
+  FFloat cell;
+  cell.SetFormula("Height");
+  precedent.AddRelation(&cell);
+  cell.SetFormula("");
+  EXPECT_TRUE(cell.IsNoFormula());
+  EXPECT_EQ(cell.GetFormula(), nullptr);
+  EXPECT_TRUE(cell.GetPrecedents().empty());
+  EXPECT_TRUE(precedent.GetDependents().empty());
+  EXPECT_TRUE(cell.ClearFormula());  // nothing left to clear
+}
+
+TEST(CellFormula, LengthCutsTheTextAndGuardIsCaseSensitive) {
+  FFloat cell;
+  cell.SetFormula("guard(1)xyz", 8);
+  EXPECT_STREQ(cell.GetFormula(), "guard(1)");
+  EXPECT_FALSE(cell.IsGuard());
+  cell.SetFormula(nullptr, -1);
+  EXPECT_TRUE(cell.IsNoFormula());
+}
+
+TEST(CellFormula, ClearingTheFormulaClearsTheRateMode) {
+  FFloat cell;
+  cell.SetWidthFormula(0.5f, false);
+  ASSERT_TRUE(cell.IsValFlag(FValue::kRateWidth));
+  cell.SetFormula("1");
+  EXPECT_FALSE(cell.IsValFlag(FValue::kRateMask));
+}
+
+TEST(CellFormula, SetSelfArgumentIsRewritten) {
+  const struct {
+    const char* formula;
+    float x;
+    const char* expected;
+  } cases[] = {
+      {"SETSELF(1)+Width", 2.5f, "SETSELF(2.5)+Width"},
+      {"SETSELF(1)+Width", 0.1f, "SETSELF(0.1)+Width"},
+      {"2*SETSELF(7", 1.0f / 3, "2*SETSELF(0.333333)"},
+      {"GUARD(SETSELF(1))", 4, "GUARD(SETSELF(4))"},
+  };
+  for (const auto& c : cases) {
+    FFloat cell;
+    cell.SetFormula(c.formula);
+    EXPECT_TRUE(cell.FunSetSelfValue(c.x)) << c.formula;
+    EXPECT_EQ(cell.GetFormulaU8(), c.expected);
+  }
+  FFloat plain;
+  plain.SetFormula("Width*2");
+  EXPECT_FALSE(plain.FunSetSelfValue(2));
+  EXPECT_EQ(plain.GetFormulaU8(), "Width*2");
+}
+
+TEST(CellLinks, RelationsAreLinkedOnceOnBothSides) {
+  FFloat a;
+  FFloat b;
+  a.AddRelation(&b);
+  a.AddRelation(&b);
+  a.AddRelation(&a);
+  a.AddRelation(nullptr);
+  EXPECT_EQ(a.GetDependents(), std::vector<FValue*>{&b});
+  EXPECT_EQ(b.GetPrecedents(), std::vector<FValue*>{&a});
+  EXPECT_TRUE(a.GetPrecedents().empty());
+  a.RemoveDependent(&b);
+  EXPECT_FALSE(a.IsDependent(&b));
+  EXPECT_TRUE(b.IsPrecedent(&a));  // the other side is the caller's business
+}
+
+// Long lists switch to an index; order, duplicates and removal must behave
+// exactly as in a short list.
+TEST(CellLinks, LongListsKeepOrderThroughRemovals) {
+  FFloat hub;
+  std::vector<std::unique_ptr<FFloat>> cells;
+  for (int i = 0; i < 100; ++i) {
+    cells.push_back(std::make_unique<FFloat>());
+    hub.AddRelation(cells.back().get());
+    hub.AddRelation(cells.back().get());
+  }
+  ASSERT_EQ(hub.GetDependents().size(), 100u);
+  for (int i = 0; i < 100; i += 3) cells[i].reset();  // destroyed cells leave the list
+  std::vector<FValue*> expected;
+  for (const auto& cell : cells)
+    if (cell) expected.push_back(cell.get());
+  EXPECT_EQ(hub.GetDependents(), expected);
+  for (const auto& cell : cells) {
+    if (!cell) continue;
+    EXPECT_TRUE(hub.IsDependent(cell.get()));
+    hub.AddDependent(cell.get());
+  }
+  EXPECT_EQ(hub.GetDependents(), expected);
+  hub.RemoveDependent(expected.front());
+  EXPECT_EQ(hub.GetDependents().front(), expected[1]);
+}
+
+TEST(CellLinks, DestroyedCellLeavesItsDependantsAsPlainValues) {
+  FFloat reader;
+  FFloat other;
+  reader.SetResultFloat(7);
+  reader.SetFormula("SOURCE*2");
+  {
+    FFloat source;
+    source.AddRelation(&reader);
+    other.AddRelation(&reader);
+  }
+  EXPECT_EQ(reader.ResultFloat(), 7);
+  EXPECT_TRUE(reader.IsNoFormula());
+  EXPECT_TRUE(reader.GetPrecedents().empty());
+  EXPECT_TRUE(other.GetDependents().empty());
+}
+
+TEST(CellLinks, ClearRelationsOfOtherItemsOnly) {
+  CellTestItem mine;
+  CellTestItem theirs;
+  FFloat cell;
+  FFloat sameItem;
+  FFloat otherItem;
+  cell.SetMaster(&mine);
+  sameItem.SetMaster(&mine);
+  otherItem.SetMaster(&theirs);
+  sameItem.AddRelation(&cell);
+  cell.AddRelation(&otherItem);
+
+  cell.ClearRelations(true);
+  EXPECT_TRUE(cell.GetPrecedents().empty());
+  EXPECT_TRUE(cell.GetDependents().empty());
+  EXPECT_TRUE(sameItem.IsDependent(&cell));
+  EXPECT_FALSE(otherItem.IsPrecedent(&cell));
+
+  sameItem.ClearRelations(false);
+  EXPECT_TRUE(sameItem.GetDependents().empty());
+}
+
+TEST(CellLinks, CollectingDependents) {
+  CellTestItem handled;
+  CellTestItem untouched;
+  FFloat source;
+  FFloat a;
+  FFloat b;
+  FFloat c;
+  a.SetMaster(&handled);
+  b.SetMaster(&untouched);
+  handled.Mark(DGItem::kSelHandled);
+  for (FValue* cell : {&a, &b, &c}) source.AddRelation(cell);
+
+  b.Caught();
+  std::vector<FValue*> caught;
+  source.GetAllDependents(caught);
+  EXPECT_EQ(caught, (std::vector<FValue*>{&a, &c}));
+  EXPECT_FALSE(a.NotCaught());
+  FFloat reader;
+  a.AddRelation(&reader);
+  EXPECT_FALSE(reader.NoPreCaught());
+  EXPECT_TRUE(a.NoPreCaught());
+
+  std::vector<FValue*> listed{&c};
+  source.GetAllDependents2(listed);
+  EXPECT_EQ(listed, (std::vector<FValue*>{&c, &a, &b}));
+
+  std::vector<FValue*> others;
+  source.GetDepsDiffMaster(others);
+  EXPECT_EQ(others, (std::vector<FValue*>{&b, &c}));
+
+  a.AddValFlag(0xFF | FValue::kEvaluating);
+  a.ClearEMask();
+  EXPECT_EQ(a.GetValFlags(), FValue::kEvaluating);
+}
+
+TEST(CellLinks, CopiedCellKeepsItsFormulaOnlyWhenEveryPrecedentIsCopied) {
+  CellTestItem copied;
+  CellTestItem left;
+  copied.Mark(DGItem::kSelCopying);
+  FFloat cell;
+  cell.AddRelation(&copied.GetDGWidth());
+  copied.GetDGWidth().AddRelation(&cell);
+  EXPECT_FALSE(cell.ExistPresOutClib());
+  left.GetDGWidth().AddRelation(&cell);
+  EXPECT_TRUE(cell.ExistPresOutClib());
+  FFloat ownerless;
+  FFloat reader;
+  ownerless.AddRelation(&reader);
+  EXPECT_TRUE(reader.ExistPresOutClib());
+}
+
+TEST(CellLinks, RenamingRewritesEveryDependent) {
+  FFloat source;
+  FFloat a;
+  FFloat b;
+  FFloat c;
+  FFloat guarded;
+  a.SetFormula("C1*2");
+  b.SetFormula("C10+C1");
+  c.SetFormula("Var.C1-XC1");
+  guarded.SetFormula("GUARD(C1)");
+  for (FValue* cell : {&a, &b, &c, &guarded}) source.AddRelation(cell);
+
+  source.RepDepsValues("C1", "Size");
+  EXPECT_EQ(a.GetFormulaU8(), "Size*2");
+  EXPECT_EQ(b.GetFormulaU8(), "C10+Size");
+  EXPECT_EQ(c.GetFormulaU8(), "Var.Size-XC1");
+  EXPECT_EQ(guarded.GetFormulaU8(), "GUARD(C1)");
+  EXPECT_EQ(source.GetDependents(), std::vector<FValue*>{&guarded});
+}
+
+TEST(CellLinks, RepFormulaStrBypassesTheGuard) {
+  FFloat cell;
+  cell.SetFormula("GUARD(C1+C12)");
+  cell.RepFormulaStr("C1", "C2");
+  EXPECT_EQ(cell.GetFormulaU8(), "GUARD(C2+C12)");
+  cell.RepFormulaStr("", "C3");
+  EXPECT_EQ(cell.GetFormulaU8(), "GUARD(C2+C12)");
+}
+
+TEST(CellTrigger, DirtyPrecedentsEvaluateFirst) {
+  std::vector<std::string> log;
+  RecordingCell a("a", log);
+  RecordingCell b("b", log);
+  RecordingCell c("c", log);
+  RecordingCell d("d", log);
+  // d reads b and c; b reads a.
+  a.AddRelation(&b);
+  b.AddRelation(&d);
+  c.AddRelation(&d);
+  for (FValue* cell : {&a, &b, &c, &d}) cell->AddValFlag(FValue::kDirty);
+  c.RemoveValFlag(FValue::kDirty);
+
+  EXPECT_EQ(d.Trigger(), FValue::kDone);
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "d"}));
+  for (FValue* cell : {&a, &b, &c, &d}) EXPECT_FALSE(cell->IsValFlag(FValue::kDirty));
+}
+
+TEST(CellTrigger, CyclesEnd) {
+  std::vector<std::string> log;
+  RecordingCell a("a", log);
+  RecordingCell b("b", log);
+  a.AddRelation(&b);
+  b.AddRelation(&a);
+  a.AddValFlag(FValue::kDirty);
+  b.AddValFlag(FValue::kDirty);
+  a.Trigger();
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "a"}));
+  EXPECT_FALSE(a.IsValFlag(FValue::kDirty));
+  EXPECT_FALSE(b.IsValFlag(FValue::kDirty));
+}
+
+TEST(CellTrigger, LongDirtyChainsDoNotExhaustTheStack) {
+  std::vector<std::string> log;
+  std::vector<std::unique_ptr<RecordingCell>> chain;
+  for (int i = 0; i < 200000; ++i) {
+    chain.push_back(std::make_unique<RecordingCell>(i == 0 ? "first" : "", log));
+    chain.back()->AddValFlag(FValue::kDirty);
+    if (i) chain[i - 1]->AddRelation(chain.back().get());
+  }
+  chain.back()->Trigger();
+  ASSERT_EQ(log.size(), chain.size());
+  EXPECT_EQ(log.front(), "first");
+}
+
+TEST(CellDependencies, WithoutOwnerOrFormulaNothingIsLinked) {
+  FFloat cell;
+  cell.SetFormula("Width*0.5");
+  EXPECT_EQ(cell.BuildDependents(), FValue::kCannotRun);
+  EXPECT_TRUE(cell.GetPrecedents().empty());
+  CellTestItem item;
+  FFloat empty;
+  empty.SetMaster(&item);
+  EXPECT_EQ(empty.BuildDependents(), FValue::kCannotRun);
+}
+
+TEST(CellDependencies, RateModesLinkWithoutScanning) {
+  CellTestItem parent(200, 100);
+  CellTestItem* item = new CellTestItem(80, 60);
+  parent.AppendChild(item, false);
+  FFloat cell;
+  cell.SetMaster(item);
+
+  cell.SetHeightFormula(0.25f, false);
+  EXPECT_EQ(cell.BuildDependents(), FValue::kDone);
+  EXPECT_EQ(cell.GetPrecedents(), std::vector<FValue*>{&item->GetDGHeight()});
+  EXPECT_EQ(cell.Evaluate(), FValue::kDone);
+  EXPECT_EQ(cell.ResultFloat(), 15);
+
+  cell.SetWidthFormula(0.5f, true);
+  EXPECT_EQ(cell.RebuildDependents(), FValue::kDone);
+  EXPECT_EQ(cell.GetPrecedents(), std::vector<FValue*>{&parent.GetDGWidth()});
+  EXPECT_EQ(cell.Evaluate(), FValue::kDone);
+  EXPECT_EQ(cell.ResultFloat(), 100);
+
+  // The owner's own Width cell never depends on itself.
+  item->GetDGWidth().SetWidthFormula(2, false);
+  EXPECT_EQ(item->GetDGWidth().BuildDependents(), FValue::kDone);
+  EXPECT_TRUE(item->GetDGWidth().GetPrecedents().empty());
+}
+
+TEST(CellDependencies, ParentRateWithoutParentItemLeavesTheValue) {
+  CellTestItem item(80, 60);
+  FFloat cell;
+  cell.SetMaster(&item);
+  cell.SetWidthFormula(0.5f, true);
+  cell.SetFloatValue(3);
+  EXPECT_EQ(cell.Evaluate(), FValue::kDone);
+  EXPECT_EQ(cell.ResultFloat(), 3);
+}
+
+TEST(CellDependencies, RateDetectionAfterTheScan) {
+  CellTestItem parent(200, 100);
+  CellTestItem* item = new CellTestItem(80, 60);
+  parent.AppendChild(item, false);
+  const struct {
+    const char* formula;
+    FFloat* precedent;
+    unsigned mode;
+    float rate;
+  } cases[] = {
+      {"Width*0.5", &item->GetDGWidth(), FValue::kRateWidth, 0.5f},
+      {"Width*-2", &item->GetDGWidth(), FValue::kRateWidth, -2},
+      {"Width*2e3", &item->GetDGWidth(), FValue::kRateWidth, 2000},
+      {"Height*.25", &item->GetDGHeight(), FValue::kRateHeight, 0.25f},
+      {"Parent.Width*3", &parent.GetDGWidth(), FValue::kRateParentWidth, 3},
+      {"Parent.Height*0.1", &parent.GetDGHeight(), FValue::kRateParentHeight, 0.1f},
+      {"Width*0.5+1", &item->GetDGWidth(), 0, 1},
+      {"Width*2-1", &item->GetDGWidth(), 0, 1},
+      {"Width*0.5", &item->GetDGHeight(), 0, 1},
+      {"Height*0.5", &parent.GetDGHeight(), 0, 1},
+  };
+  for (const auto& c : cases) {
+    RateCell cell;
+    cell.SetMaster(item);
+    cell.SetFormula(c.formula);
+    c.precedent->AddRelation(&cell);
+    cell.DetectRateMode();
+    EXPECT_EQ(cell.RateMode(), c.mode) << c.formula;
+    EXPECT_FLOAT_EQ(cell.GetRate(), c.rate) << c.formula;
+    EXPECT_EQ(cell.GetPrecedents().size(), 1u);
+  }
+  RateCell two;
+  two.SetMaster(item);
+  two.SetFormula("Width*2");
+  item->GetDGWidth().AddRelation(&two);
+  item->GetDGHeight().AddRelation(&two);
+  two.DetectRateMode();
+  EXPECT_EQ(two.RateMode(), 0u);
+}
+
+TEST(CellDependencies, ScanFailuresAreCodesAndResetTheInterpreter) {
+  CellTestItem item;
+  FFloat cell;
+  cell.SetMaster(&item);
+  cell.SetFormula("NOTV(Width)");  // the scan wants a quoted path here
+  EXPECT_EQ(cell.BuildDependents(), 4u);
+  EXPECT_EQ(DGVurIzu::S_State, 0);
+  EXPECT_FALSE(DGVurIzu::S_CheckFlag);
+  cell.SetFormula("2*3");
+  EXPECT_EQ(cell.BuildDependents(), FValue::kDone);
+  EXPECT_TRUE(cell.GetPrecedents().empty());
+}
+
+TEST(CellUndo, RecordGivesBackUnitAndFormula) {
+  FFloat cell;
+  cell.SetFormula("GUARD(1)");
+  UndoRebVal record;
+  record.unit = 10011;
+  record.formula = "Width*2";
+  cell.SetUndoReVal(&record);
+  EXPECT_EQ(cell.GetValueUnit(), 10011);
+  EXPECT_EQ(cell.GetFormulaU8(), "Width*2");
+  record.formula.clear();
+  cell.SetUndoReVal(&record);
+  EXPECT_TRUE(cell.IsNoFormula());
+  cell.SetUndoReVal(nullptr);
+}
+
+TEST(CellEvaluate, StaticEvaluationNeedsAnOwnedCell) {
+  CellTestItem item;
+  FFloat cell;
+  ExpVariant result;
+  EXPECT_EQ(FValue::Evaluate("2*3", &cell, result), FValue::kCannotRun);
+  EXPECT_EQ(FValue::Evaluate("2*3", nullptr, result), FValue::kCannotRun);
+  cell.SetMaster(&item);
+  EXPECT_EQ(FValue::Evaluate("", &cell, result), FValue::kCannotRun);
+  ASSERT_EQ(FValue::Evaluate("2*3", &cell, result), FValue::kDone);
+  EXPECT_EQ(result.x, 6);
+  EXPECT_EQ(FValue::Evaluate("2*3)", &cell, result), 4u);
+  EXPECT_EQ(DGVurIzu::S_State, 0);
+}
+
+}  // namespace

@@ -1,0 +1,324 @@
+// The forms that act on another cell while a formula is evaluated: SETF,
+// SETVAL and SETEXP write a value or a formula, NOTV flips a yes/no cell and
+// TRIGGER recomputes a cell's dependants. The target path is walked from the
+// owner item like any name; a write is carried at once to every cell that
+// depends on the target. In check mode (a typed formula being validated)
+// targets are found and values validated, and nothing changes.
+#include <string>
+#include <string_view>
+
+#include "model/core/DGItem.h"
+#include "model/document/page/DGPage.h"
+#include "model/document/format/DataFormat.h"
+#include "model/formula/engine/DGVurIzu.h"
+#include "model/formula/engine/ExpCellNames.h"
+#include "model/formula/engine/ExpPathWalk.h"
+#include "model/formula/engine/ExpValues.h"
+#include "model/formula/cells/FBool.h"
+#include "model/formula/cells/FFloat.h"
+#include "model/formula/cells/FString.h"
+#include "model/formula/cells/FVariant.h"
+#include "model/formula/engine/FormulaWord.h"
+#include "model/text/DGText.h"
+#include "model/tools/DGOpeAssist.h"
+
+namespace {
+
+constexpr unsigned kDone = 1;
+constexpr unsigned kNotAssignable = 5;
+constexpr unsigned kFormulaRefused = 6;
+constexpr unsigned kWrongKind = 9;
+constexpr unsigned kWrongParts = 16;
+constexpr unsigned kNoRow = 17;
+
+// What the walk of a target found: a cell to act on, or a code to answer
+// at once (a failure, or a success that changes nothing).
+struct Target {
+  FValue* cell = nullptr;
+  unsigned code = kDone;
+  // The text-edit lock is a bit of this item's lock word, not a cell.
+  DGItem* textEditLock = nullptr;
+  // A user cell that TRIGGER leaves alone while a typed formula is checked.
+  bool userCell = false;
+};
+
+Target Found(FValue* cell, unsigned missing) { return cell ? Target{cell, kDone} : Target{nullptr, missing}; }
+Target Answer(unsigned code) { return Target{nullptr, code}; }
+
+bool IsText(const ExpVariant& value) { return value.kind == ExpVariant::Text; }
+
+// SETEXP, and a text offered to a number cell: the text must be a formula
+// that the cell accepts; with apply it becomes the cell's formula.
+unsigned OfferFormula(FValue& cell, const ExpVariant& value, bool apply) {
+  if (!IsText(value)) return kWrongKind;
+  std::string formula = value.text;
+  return cell.IsValidFormula(formula, apply) == FValue::kDone ? kDone : kFormulaRefused;
+}
+
+size_t PartsLeft(const ExpPath& path, size_t at) { return path.size() - at; }
+
+Target CPointTarget(DGItem& item, const ExpPath& path, size_t at) {
+  FFloat* cell = nullptr;
+  const unsigned code = ExpCellNames::FindCPointCell(item, path, at, cell);
+  return code == kDone ? Found(cell, code) : Answer(code);
+}
+
+Target UserTarget(DGItem& item, const ExpPath& path, size_t at) {
+  if (PartsLeft(path, at) != 2) return Answer(kWrongParts);
+  DGVariant* row = item.GetUserSheet().GetByName(path[at + 1], true);
+  return row ? Found(&row->Value, kNoRow) : Answer(kNoRow);
+}
+
+Target NumbersTarget(DGItem& item, const ExpPath& path, size_t at) {
+  if (PartsLeft(path, at) != 2) return Answer(kWrongParts);
+  const ExpPart letter = ExpPathWalk::Classify(path[at + 1]);
+  if (!ExpCellNames::IsNumbersLetter(letter.code)) return Answer(kWrongParts);
+  DGVariable* row = item.GetVariableSheet().GetAt(letter.number - 1);
+  return row ? Found(ExpCellNames::NumbersCell(*row, letter.code), kWrongParts) : Answer(kNoRow);
+}
+
+Target ControlTarget(DGItem& item, const ExpPath& path, size_t at) {
+  const size_t parts = PartsLeft(path, at);
+  if (parts != 2 && parts != 3) return Answer(kWrongParts);
+  DGControl* row = item.GetControlSheet().GetByName(path[at + 1], true);
+  if (!row) return Answer(kNoRow);
+  return Found(ExpCellNames::ControlCell(*row, parts == 2 ? "X" : std::string_view(path[at + 2])), kWrongParts);
+}
+
+// Actions.<row>.<cell>, Prop.<row>.<cell> and Text.<block>.<cell>: exactly
+// three parts.
+Target RowTarget(DGItem& item, const ExpPath& path, size_t at, int section) {
+  if (PartsLeft(path, at) != 3) return Answer(kWrongParts);
+  const std::string& row = path[at + 1];
+  const std::string_view cell = path[at + 2];
+  if (section == FW_Actions) {
+    DGAction* action = item.GetActionSheet().GetByName(row, true);
+    return action ? Found(ExpCellNames::ActionCell(*action, cell), kWrongParts) : Answer(kNoRow);
+  }
+  if (section == FW_Prop) {
+    DGProperty* field = item.GetPropertySheet().GetByName(row, true);
+    return field ? Found(ExpCellNames::PropCell(*field, cell), kWrongParts) : Answer(kNoRow);
+  }
+  DGText* text = item.GetTextSheet().GetByName(row, true);
+  return text ? Found(ExpCellNames::TextCell(*text, cell), kWrongParts) : Answer(25);
+}
+
+// The cell that SETF, SETVAL and SETEXP write.
+Target AssignTarget(DGItem& item, const ExpPath& path, size_t at, const ExpPart& part) {
+  const int code = part.code;
+  if (code == FW_Text && part.number != 0) return Answer(kNotAssignable);  // the older Text<n>
+  switch (code) {
+    case FW_LockTextEdit: {
+      Target lock;
+      lock.textEditLock = &item;
+      return lock;
+    }
+    case FW_CPoints: return CPointTarget(item, path, at);
+    case FW_Var:
+    case FW_UserDef: return UserTarget(item, path, at);
+    case FW_Numbers:
+    case FW_Variables: return NumbersTarget(item, path, at);
+    case FW_Controls: return ControlTarget(item, path, at);
+    case FW_Actions:
+    case FW_Prop:
+    case FW_Text: return RowTarget(item, path, at, code);
+    // Only one-dimensional items have begin and end points: on any other
+    // item the write is ignored.
+    case FW_BeginX:
+    case FW_BeginY:
+    case FW_EndX:
+    case FW_EndY:
+      if (!item.IsConnector()) return Answer(kDone);
+      break;
+    case FW_HideText:
+    case FW_XTrans:
+    case FW_BeginTag:
+    case FW_EndTag: return Answer(kNotAssignable);
+  }
+  return Found(ExpCellNames::ItemCell(item, code), kNotAssignable);
+}
+
+// The yes/no cell that NOTV flips.
+Target ToggleTarget(DGItem& item, const ExpPath& path, size_t at, const ExpPart& part) {
+  const int code = part.code;
+  static constexpr std::string_view kControlFlags[] = {"CanGlue", "AutoSnap", "Disabled"};
+  static constexpr std::string_view kActionFlags[] = {"Checked", "Disabled", "Invisible", "Timer"};
+  const auto isOneOf = [&](const auto& names) {
+    for (std::string_view name : names)
+      if (path[at + 2] == name) return true;
+    return false;
+  };
+  switch (code) {
+    case FW_Var:
+    case FW_UserDef: return UserTarget(item, path, at);
+    case FW_Controls:
+      if (PartsLeft(path, at) != 3) return Answer(kWrongParts);
+      if (!isOneOf(kControlFlags)) return item.GetControlSheet().GetByName(path[at + 1], true) ? Answer(kWrongParts) : Answer(kNoRow);
+      return ControlTarget(item, path, at);
+    case FW_Actions:
+      if (PartsLeft(path, at) == 3 && !isOneOf(kActionFlags))
+        return item.GetActionSheet().GetByName(path[at + 1], true) ? Answer(kWrongParts) : Answer(kNoRow);
+      return RowTarget(item, path, at, code);
+    case FW_Prop:
+      if (PartsLeft(path, at) == 3 && path[at + 2] != "Invisible")
+        return item.GetPropertySheet().GetByName(path[at + 1], true) ? Answer(kWrongParts) : Answer(kNoRow);
+      return RowTarget(item, path, at, code);
+  }
+  return Answer(kNotAssignable);
+}
+
+// The cell whose dependants TRIGGER recomputes.
+Target TriggerTarget(DGItem& item, const ExpPath& path, size_t at, const ExpPart& part) {
+  switch (part.code) {
+    case FW_Var: {
+      Target user = UserTarget(item, path, at);
+      user.userCell = true;
+      return user;
+    }
+    case FW_Prop: {
+      if (PartsLeft(path, at) == 3 && path[at + 2] != "Value")
+        return item.GetPropertySheet().GetByName(path[at + 1], true) ? Answer(kWrongParts) : Answer(kNoRow);
+      return RowTarget(item, path, at, part.code);
+    }
+    case FW_Page: {
+      DGPage* page = item.GetPage();
+      if (!page) return Answer(24);
+      if (PartsLeft(path, at) != 2) return Answer(kWrongParts);
+      if (path[at + 1] == "Width") return Found(&page->GetDGWidth(), kWrongParts);
+      if (path[at + 1] == "Height") return Found(&page->GetDGHeight(), kWrongParts);
+      return Answer(kWrongParts);
+    }
+  }
+  return Answer(kNotAssignable);
+}
+
+using TargetFinder = Target (*)(DGItem&, const ExpPath&, size_t, const ExpPart&);
+
+// Walks the navigation parts and asks the finder for the target named by
+// the first other part. A path that ends on navigation gives 4.
+Target WalkToTarget(const ExpPath& path, TargetFinder finder, bool pageEndsWalk) {
+  DGItem* item = nullptr;
+  if (const unsigned start = ExpPathWalk::Start(path, item); start != kDone) return Answer(start);
+  for (size_t at = 0; at < path.size(); ++at) {
+    const ExpPart part = ExpPathWalk::Classify(path[at]);
+    if (part.code == FW_Page && pageEndsWalk) return Answer(kDone);
+    if (!ExpPathWalk::IsNavigation(part.code)) return finder(*item, path, at, part);
+    const unsigned step = ExpPathWalk::Step(part, PartsLeft(path, at), ExpPathWalk::kWriting, item);
+    if (step != kDone) return Answer(step);
+  }
+  return Answer(4);
+}
+
+// NOTV of a user cell: a text that reads as a yes or no is negated, any
+// other text counts as yes when its leading number is above 0.
+bool ToggledUserValue(const FVariant& cell) {
+  if (cell.GetValueUnit() != VT_STR) return !cell.ResultBool();
+  const std::string text = cell.ResultStringU8();
+  bool yes = false;
+  if (DataFormat::IsAbsBool(text, yes)) return !yes;
+  return !(TextNumber(text) > 0);
+}
+
+}  // namespace
+
+unsigned DGVurIzu::SetCellValue(FValue* cell, const ExpVariant& value, bool asFormula, bool keepFormula) {
+  if (auto* number = dynamic_cast<FFloat*>(cell)) return SetFloatValue(number, value, asFormula, keepFormula);
+  if (auto* flag = dynamic_cast<FBool*>(cell)) return SetBoolValue(flag, value, asFormula, keepFormula);
+  if (auto* text = dynamic_cast<FString*>(cell)) return SetStringValue(text, value, asFormula, keepFormula);
+  if (auto* variant = dynamic_cast<FVariant*>(cell)) return SetVariantValue(variant, value, asFormula, keepFormula);
+  return kNotAssignable;
+}
+
+unsigned DGVurIzu::SetFloatValue(FFloat* cell, const ExpVariant& value, bool asFormula, bool keepFormula) {
+  if (asFormula || IsText(value)) return OfferFormula(*cell, value, !S_CheckFlag);
+  if (S_CheckFlag) return kDone;
+  if (keepFormula)
+    *cell = static_cast<float>(value.x);
+  else
+    cell->SetResultFloat(static_cast<float>(value.x));
+  return kDone;
+}
+
+unsigned DGVurIzu::SetBoolValue(FBool* cell, const ExpVariant& value, bool asFormula, bool keepFormula) {
+  if (asFormula) return OfferFormula(*cell, value, !S_CheckFlag);
+  if (IsText(value)) return kWrongKind;
+  if (S_CheckFlag) return kDone;
+  if (keepFormula)
+    *cell = value.x > 0;
+  else
+    cell->SetResultBool(value.x > 0);
+  return kDone;
+}
+
+unsigned DGVurIzu::SetStringValue(FString* cell, const ExpVariant& value, bool asFormula, bool keepFormula) {
+  if (asFormula) return OfferFormula(*cell, value, !S_CheckFlag);
+  if (!IsText(value)) return kWrongKind;
+  if (S_CheckFlag) return kDone;
+  if (keepFormula)
+    *cell = value.text;
+  else
+    cell->SetResultStringU8(value.text);
+  return kDone;
+}
+
+unsigned DGVurIzu::SetVariantValue(FVariant* cell, const ExpVariant& value, bool asFormula, bool keepFormula) {
+  if (asFormula) return OfferFormula(*cell, value, !S_CheckFlag);
+  if (S_CheckFlag) return kDone;
+  switch (value.kind) {
+    case ExpVariant::Text:
+      if (keepFormula)
+        *cell = value.text;
+      else
+        cell->SetResultStringU8(value.text);
+      break;
+    case ExpVariant::Point:
+      if (keepFormula)
+        cell->SetValuePoint(value.x, value.y);
+      else if (cell->ClearFormula())
+        cell->SetValuePoint(value.x, value.y);
+      break;
+    default:
+      if (keepFormula)
+        *cell = value.x;
+      else
+        cell->SetResultDouble(value.x);
+  }
+  return kDone;
+}
+
+unsigned DGVurIzu::ExpSetValue(const ExpPath& path, ExpVariant value, bool asFormula, bool keepFormula) {
+  const Target target = WalkToTarget(path, AssignTarget, true);
+  if (target.textEditLock && !S_CheckFlag) {
+    DGProtectionSheetU& lock = target.textEditLock->GetProtectionSheet();
+    if (value.x > 0)
+      lock.LockFlag(DGProtectionSheetU::kLockTextEdit);
+    else
+      lock.UnLockFlag(DGProtectionSheetU::kLockTextEdit);
+  }
+  if (!target.cell) return target.code;
+  const unsigned code = SetCellValue(target.cell, value, asFormula, keepFormula);
+  if (code != kDone || S_CheckFlag) return code;
+  DGOpeAssist::UpdateSetValue(target.cell, keepFormula);
+  return kDone;
+}
+
+unsigned DGVurIzu::NotVValue(const ExpPath& path) {
+  const Target target = WalkToTarget(path, ToggleTarget, true);
+  if (!target.cell || S_CheckFlag) return target.code;
+  if (auto* flag = dynamic_cast<FBool*>(target.cell))
+    *flag = !flag->ResultBool();
+  else if (auto* user = dynamic_cast<FVariant*>(target.cell))
+    *user = ToggledUserValue(*user);
+  DGOpeAssist::UpdateSetValue(target.cell, false);
+  return kDone;
+}
+
+unsigned DGVurIzu::Trigger(const ExpPath& path, bool /*flag*/) {
+  const Target target = WalkToTarget(path, TriggerTarget, false);
+  if (!target.cell) return target.code;
+  // A user cell is recomputed only when the formula really runs; the other
+  // targets are recomputed while a typed formula is checked too.
+  if (S_CheckFlag && target.userCell) return kDone;
+  DGOpeAssist::UpdateSetValue(target.cell, false);
+  return kDone;
+}

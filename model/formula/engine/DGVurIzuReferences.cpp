@@ -1,0 +1,329 @@
+// Dependency collection: every name path of a formula links the cell it
+// names to the formula's cell, so that the formula is recomputed when that
+// cell changes. The paths are resolved from the owner item exactly as
+// evaluation resolves them. While it links, the scan also brings stored
+// formulas up to date: older spellings of references become the current
+// ones, and after a paste references to renumbered shapes follow their new
+// object IDs. The quoted target of SETF and NOTV is written, not read: it is
+// only walked and brought up to date, never linked.
+#include <string>
+#include <string_view>
+
+#include "model/core/DGItem.h"
+#include "model/document/page/DGPage.h"
+#include "model/document/support/IdsMap.h"
+#include "model/formula/engine/DGVurIzu.h"
+#include "model/formula/engine/ExpCellNames.h"
+#include "model/formula/engine/ExpPathWalk.h"
+#include "model/formula/cells/FValue.h"
+#include "model/formula/engine/FormulaWord.h"
+#include "model/geometry/DGShape.h"
+#include "model/text/DGText.h"
+
+namespace {
+
+constexpr unsigned kDone = 1;
+constexpr unsigned kWrongParts = 16;
+constexpr unsigned kNoRow = 17;
+
+bool IsNameByte(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// The double quote at `at` opens the quoted target path of SETF, SETVAL,
+// SETEXP, NOTV or TRIGGER: a name, not a text.
+bool OpensTargetPath(const std::string& formula, size_t at) {
+  size_t before = at;
+  while (before > 0 && formula[before - 1] == ' ') --before;
+  if (before == 0 || formula[before - 1] != '(') return false;
+  --before;
+  while (before > 0 && formula[before - 1] == ' ') --before;
+  size_t start = before;
+  while (start > 0 && IsNameByte(formula[start - 1])) --start;
+  const std::string_view word(formula.data() + start, before - start);
+  return word == "SETF" || word == "SETVAL" || word == "SETEXP" || word == "NOTV" || word == "TRIGGER";
+}
+
+// Replaces every name part of the formula that equals `from`: maximal runs
+// of letters, digits and "_" outside text constants (the quoted target of
+// an assignment is a name), so that longer names, numbers and texts stay as
+// they are. Links and flags are not touched.
+void RewriteName(FValue& cell, std::string_view from, std::string_view to) {
+  const std::string& formula = cell.GetFormulaU8();
+  std::string out;
+  bool changed = false;
+  bool inTarget = false;
+  for (size_t at = 0; at < formula.size();) {
+    if (formula[at] == '"' && (inTarget || OpensTargetPath(formula, at))) {
+      inTarget = !inTarget;
+      out += formula[at++];
+      continue;
+    }
+    if (formula[at] == '"') {
+      const size_t close = formula.find('"', at + 1);
+      const size_t end = close == std::string::npos ? formula.size() : close + 1;
+      out.append(formula, at, end - at);
+      at = end;
+      continue;
+    }
+    if (!IsNameByte(formula[at])) {
+      out += formula[at++];
+      continue;
+    }
+    size_t end = at;
+    while (end < formula.size() && IsNameByte(formula[end])) ++end;
+    const std::string_view name(formula.data() + at, end - at);
+    changed |= name == from;
+    out.append(name == from ? to : name);
+    at = end;
+  }
+  if (changed) cell.CopyFormula(out);
+}
+
+size_t PartsLeft(const ExpPath& path, size_t at) { return path.size() - at; }
+
+void Link(FValue& precedent, FValue& cell) { precedent.AddRelation(&cell); }
+
+// Text<n> and the older Txt<cell><n> words name the n-th text block.
+DGText* NumberedText(DGItem& item, int n) { return n >= 1 ? item.GetTextSheet().GetAt(n - 1) : nullptr; }
+
+// The older numbered text words: TxtField<n> and the seven placing cells.
+bool IsOlderTextCell(const ExpPart& part) {
+  return part.number != 0 && !ExpCellNames::OlderTextCellName(part.code).empty();
+}
+
+// Brings an older reference to the current spelling once its row exists.
+unsigned RewriteOlderForm(DGItem& item, const ExpPath& path, size_t at, const ExpPart& part, FValue& cell) {
+  const size_t parts = PartsLeft(path, at);
+  switch (part.code) {
+    case FW_Connections:
+      if (parts != 2) return kWrongParts;
+      if (!item.GetCPointsSheet().GetByID(ExpPathWalk::Classify(path[at + 1]).number)) return kNoRow;
+      RewriteName(cell, "Connections", "CPoints");
+      return kDone;
+    case FW_UserDef:
+      if (parts != 2) return kWrongParts;
+      if (!item.GetUserSheet().GetByName(path[at + 1], true)) return kNoRow;
+      RewriteName(cell, "UserDef", "Var");
+      return kDone;
+    case FW_Variables:
+      if (parts != 2) return kWrongParts;
+      if (!item.GetVariableSheet().GetAt(ExpPathWalk::Classify(path[at + 1]).number - 1)) return kNoRow;
+      RewriteName(cell, "Variables", "Numbers");
+      return kDone;
+  }
+  if (!IsOlderTextCell(part)) return kDone;
+  DGText* text = NumberedText(item, part.number);
+  if (!text) return kNoRow;
+  RewriteName(cell, path[at], "Text." + text->GetTextName() + "." + std::string(ExpCellNames::OlderTextCellName(part.code)));
+  return kDone;
+}
+
+unsigned LinkPage(DGItem& item, const ExpPath& path, size_t at, FValue& cell) {
+  if (PartsLeft(path, at) != 2) return kDone;
+  DGPage* page = item.GetPage();
+  if (!page) return 24;
+  const std::string& name = path[at + 1];
+  FValue* target = nullptr;
+  if (name == "Width") target = &page->GetDGWidth();
+  else if (name == "Height") target = &page->GetDGHeight();
+  else if (name == "Unit") target = &page->GetDGPageUnit();
+  else if (name == "HpScale") target = &page->GetDGHpScale();
+  else if (name == "DrawingScale" || name == "PageScale") return kDone;
+  if (!target) return kWrongParts;
+  Link(*target, cell);
+  return kDone;
+}
+
+// The older section name knows the row-ID form only, and misses give the
+// codes of the older forms.
+unsigned LinkCPoint(DGItem& item, const ExpPath& path, size_t at, bool older, FValue& cell) {
+  if (older && PartsLeft(path, at) != 2) return kWrongParts;
+  FFloat* target = nullptr;
+  const unsigned code = ExpCellNames::FindCPointCell(item, path, at, target);
+  if (code != kDone) return older ? (code == 26 ? kWrongParts : kNoRow) : code;
+  Link(*target, cell);
+  if (older) RewriteName(cell, "Connections", "CPoints");
+  return kDone;
+}
+
+unsigned LinkVar(DGItem& item, const ExpPath& path, size_t at, bool older, FValue& cell) {
+  if (PartsLeft(path, at) != 2) return kWrongParts;
+  DGVariant* row = item.GetUserSheet().GetByName(path[at + 1], true);
+  if (!row) return kNoRow;
+  Link(row->Value, cell);
+  if (older) RewriteName(cell, "UserDef", "Var");
+  return kDone;
+}
+
+// The older section name knows the cells X, Y, A and B only.
+unsigned LinkNumbers(DGItem& item, const ExpPath& path, size_t at, bool older, FValue& cell) {
+  if (PartsLeft(path, at) != 2) return kWrongParts;
+  const ExpPart letter = ExpPathWalk::Classify(path[at + 1]);
+  const bool known = older ? letter.code >= FW_X && letter.code <= FW_B : ExpCellNames::IsNumbersLetter(letter.code);
+  if (!known) return kWrongParts;
+  DGVariable* row = item.GetVariableSheet().GetAt(letter.number - 1);
+  if (!row) return kNoRow;
+  Link(*ExpCellNames::NumbersCell(*row, letter.code), cell);
+  if (older) RewriteName(cell, "Variables", "Numbers");
+  return kDone;
+}
+
+unsigned LinkControl(DGItem& item, const ExpPath& path, size_t at, FValue& cell) {
+  const size_t parts = PartsLeft(path, at);
+  if (parts != 2 && parts != 3) return kWrongParts;
+  DGControl* row = item.GetControlSheet().GetByName(path[at + 1], true);
+  if (!row) return kNoRow;
+  FValue* target = ExpCellNames::ControlCell(*row, parts == 2 ? "X" : std::string_view(path[at + 2]));
+  if (!target) return kWrongParts;
+  Link(*target, cell);
+  return kDone;
+}
+
+unsigned LinkAction(DGItem& item, const ExpPath& path, size_t at, FValue& cell) {
+  if (PartsLeft(path, at) != 3) return kWrongParts;
+  DGAction* row = item.GetActionSheet().GetByName(path[at + 1], true);
+  if (!row) return kNoRow;
+  FValue* target = ExpCellNames::ActionCell(*row, path[at + 2]);
+  if (!target) return kWrongParts;
+  Link(*target, cell);
+  return kDone;
+}
+
+// The type of a field is no cell: a formula that reads it has nothing to
+// follow, but it is a valid reference and must not fail the scan.
+unsigned LinkProp(DGItem& item, const ExpPath& path, size_t at, FValue& cell) {
+  const size_t parts = PartsLeft(path, at);
+  if (parts != 2 && parts != 3) return kWrongParts;
+  DGProperty* row = item.GetPropertySheet().GetByName(path[at + 1], true);
+  if (!row) return kNoRow;
+  const std::string_view name = parts == 2 ? "Value" : std::string_view(path[at + 2]);
+  if (name == "Type") return kDone;
+  FValue* target = ExpCellNames::PropCell(*row, name);
+  if (!target) return kWrongParts;
+  Link(*target, cell);
+  return kDone;
+}
+
+unsigned LinkText(DGItem& item, const ExpPath& path, size_t at, FValue& cell) {
+  const size_t parts = PartsLeft(path, at);
+  if (parts != 2 && parts != 3) return kDone;
+  DGText* text = item.GetTextSheet().GetByName(path[at + 1], true);
+  if (!text) return 25;
+  if (parts == 2) {
+    Link(text->GetDGTextField(), cell);
+    return kDone;
+  }
+  if (path[at + 2] != "XTrans") {
+    FValue* target = ExpCellNames::TextCell(*text, path[at + 2]);
+    if (!target) return kWrongParts;
+    Link(*target, cell);
+    return kDone;
+  }
+  for (const char* name : {"Width", "Height", "LocPinX", "LocPinY", "GPinX", "GPinY", "Angle"})
+    Link(*ExpCellNames::TextCell(*text, name), cell);
+  Link(item.GetDGTrans(), cell);
+  return kDone;
+}
+
+// Text<n>: the text of the n-th block, then spelled Text.<name>.
+unsigned LinkOlderText(DGItem& item, const ExpPath& path, size_t at, const ExpPart& part, FValue& cell) {
+  DGText* text = NumberedText(item, part.number);
+  if (!text) return kNoRow;
+  if (part.code == FW_Text) {
+    Link(text->GetDGTextField(), cell);
+    RewriteName(cell, path[at], "Text." + text->GetTextName());
+    return kDone;
+  }
+  Link(*ExpCellNames::OlderTextCell(*text, part.code), cell);
+  return RewriteOlderForm(item, path, at, part, cell);
+}
+
+unsigned LinkGeometry(DGItem& item, const ExpPath& path, size_t at, const ExpPart& geometry, FValue& cell) {
+  if (PartsLeft(path, at) != 2) return kWrongParts;
+  DGShape* shape = item.ObjToShape();
+  if (!shape) return 22;
+  const ExpPart segmentCell = ExpPathWalk::Classify(path[at + 1]);
+  return shape->_FSegmentDep(geometry.number, segmentCell.number, segmentCell.code, &cell) ? kDone : kWrongParts;
+}
+
+bool IsTransformReader(int code) {
+  return code == FW_XTrans || code == FW_LOCALX || code == FW_LOCALY || code == FW_LOCPNT || code == FW_PARPNT ||
+         code == FW_WORLDX || code == FW_WORLDY;
+}
+
+// The part at `at` ends the walk of a read reference: it names the cell to
+// link.
+unsigned LinkReference(DGItem& item, const ExpPath& path, size_t at, const ExpPart& part, FValue& cell) {
+  if (part.code == FW_Text && part.number != 0) return LinkOlderText(item, path, at, part, cell);
+  if (IsOlderTextCell(part)) return LinkOlderText(item, path, at, part, cell);
+  switch (part.code) {
+    case FW_Page: return LinkPage(item, path, at, cell);
+    case FW_Geometry: return LinkGeometry(item, path, at, part, cell);
+    case FW_CPoints: return LinkCPoint(item, path, at, false, cell);
+    case FW_Connections: return LinkCPoint(item, path, at, true, cell);
+    case FW_Var: return LinkVar(item, path, at, false, cell);
+    case FW_UserDef: return LinkVar(item, path, at, true, cell);
+    case FW_Numbers: return LinkNumbers(item, path, at, false, cell);
+    case FW_Variables: return LinkNumbers(item, path, at, true, cell);
+    case FW_Controls: return LinkControl(item, path, at, cell);
+    case FW_Actions: return LinkAction(item, path, at, cell);
+    case FW_Prop: return LinkProp(item, path, at, cell);
+    case FW_Text: return LinkText(item, path, at, cell);
+    case FW_BeginX:
+    case FW_BeginY:
+    case FW_EndX:
+    case FW_EndY:
+      if (!item.IsConnector()) return 21;
+      break;
+  }
+  if (IsTransformReader(part.code)) {
+    Link(item.GetDGTrans(), cell);
+    return kDone;
+  }
+  if (FValue* target = ExpCellNames::ItemCell(item, part.code)) Link(*target, cell);
+  return kDone;
+}
+
+// After a paste the object IDs of the pasted shapes changed: the reference
+// follows its shape and the formula is spelled with the new ID.
+unsigned long RenumberedID(const ExpPart& part, FValue& cell) {
+  const auto id = static_cast<uint32_t>(part.number);
+  if (IdsMap.empty()) return id;
+  const auto found = IdsMap.find(id);
+  if (found == IdsMap.end()) return id;
+  RewriteName(cell, "Shape" + std::to_string(id), "Shape" + std::to_string(found->second));
+  return found->second;
+}
+
+}  // namespace
+
+unsigned DGVurIzu::BuildDep(const ExpPath& path, bool isTarget) {
+  DGItem* item = nullptr;
+  if (const unsigned start = ExpPathWalk::Start(path, item); start != kDone) return start;
+  FValue& cell = *static_cast<FValue*>(S_Data);
+  for (size_t at = 0; at < path.size(); ++at) {
+    ExpPart part = ExpPathWalk::Classify(path[at]);
+    switch (part.code) {
+      case FW_Shape:
+        part.number = static_cast<int>(RenumberedID(part, cell));
+        break;
+      case FW_Parent: {
+        const DGItem* parent = ExpPathWalk::ParentItem(*item);
+        if (parent && parent->GetObjectType() == eObjLayer) return kDone;
+        break;
+      }
+      case FW_Child:
+      case FW_PrevShape:
+      case FW_NextShape:
+        if (isTarget) return kDone;
+        break;
+      default:
+        return isTarget ? RewriteOlderForm(*item, path, at, part, cell) : LinkReference(*item, path, at, part, cell);
+    }
+    static constexpr ExpPathWalk::Codes kCollecting{4, 4, 0};
+    const unsigned step = ExpPathWalk::Step(part, PartsLeft(path, at), kCollecting, item);
+    if (step != kDone) return step == 0 ? kDone : step;
+  }
+  return 4;
+}

@@ -1,0 +1,89 @@
+#include "model/formula/engine/ExpArithmetic.h"
+
+#include <cmath>
+
+#include "base/DGException.h"
+#include "model/formula/engine/ExpValues.h"
+
+namespace {
+
+[[noreturn]] void KindError() { throw DGException(9, ""); }
+
+// The number a right operand contributes: a text's number, else its x.
+double NumberOf(const ExpVariant& value) {
+  return value.kind == ExpVariant::Text ? TextNumber(value.text) : value.x;
+}
+
+double Combine(double left, double right, bool subtract) { return subtract ? left - right : left + right; }
+
+// Division by zero leaves the dividend as it was.
+double Quotient(double dividend, double divisor) { return divisor == 0 ? dividend : dividend / divisor; }
+
+}  // namespace
+
+void ExpAdd(ExpVariant& left, const ExpVariant& right, bool subtract) {
+  switch (left.kind) {
+    case ExpVariant::Number:
+      left.x = Combine(left.x, NumberOf(right), subtract);
+      return;
+    case ExpVariant::Text: {
+      if (right.kind == ExpVariant::Text && !subtract) {
+        left.text += right.text;
+        return;
+      }
+      const double a = TextNumber(left.text);
+      if (right.kind != ExpVariant::Point) return SetNumber(left, Combine(a, NumberOf(right), subtract));
+      if (subtract) KindError();
+      return SetPoint(left, a + right.x, a + right.y);
+    }
+    case ExpVariant::Point:
+      if (right.kind == ExpVariant::Point)
+        return SetPoint(left, Combine(left.x, right.x, subtract), Combine(left.y, right.y, subtract));
+      return SetPoint(left, Combine(left.x, NumberOf(right), subtract), Combine(left.y, NumberOf(right), subtract));
+  }
+  KindError();
+}
+
+void ExpMultiply(ExpVariant& left, const ExpVariant& right) {
+  switch (left.kind) {
+    case ExpVariant::Number:
+      left.x *= NumberOf(right);
+      return;
+    case ExpVariant::Text: {
+      const double a = TextNumber(left.text);
+      if (right.kind == ExpVariant::Point) return SetPoint(left, a * right.x, a * right.y);
+      return SetNumber(left, a * NumberOf(right));
+    }
+    case ExpVariant::Point:
+      if (right.kind == ExpVariant::Point) return SetPoint(left, left.x * right.x, left.y * right.y);
+      return SetPoint(left, left.x * NumberOf(right), left.y * NumberOf(right));
+  }
+  KindError();
+}
+
+void ExpDivide(ExpVariant& left, const ExpVariant& right) {
+  switch (left.kind) {
+    case ExpVariant::Number:
+      left.x = Quotient(left.x, NumberOf(right));
+      return;
+    case ExpVariant::Text:
+      if (right.kind == ExpVariant::Point) KindError();
+      return SetNumber(left, Quotient(TextNumber(left.text), NumberOf(right)));
+    case ExpVariant::Point:
+      if (right.kind == ExpVariant::Point) return SetPoint(left, Quotient(left.x, right.x), Quotient(left.y, right.y));
+      return SetPoint(left, Quotient(left.x, NumberOf(right)), Quotient(left.y, NumberOf(right)));
+  }
+  KindError();
+}
+
+void ExpPower(ExpVariant& left, const ExpVariant& right) {
+  switch (left.kind) {
+    case ExpVariant::Number:
+      left.x = std::pow(left.x, NumberOf(right));
+      return;
+    case ExpVariant::Text:
+      if (right.kind == ExpVariant::Point) KindError();
+      return SetNumber(left, std::pow(TextNumber(left.text), NumberOf(right)));
+  }
+  KindError();
+}

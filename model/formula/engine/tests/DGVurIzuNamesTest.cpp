@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include "model/formula/engine/DGVurIzu.h"
+#include "model/formula/engine/FormulaWord.h"
+#include "model/formula/engine/tests/FormulaEval.h"
+#include "model/formula/engine/tests/ReferenceTestPage.h"
+
+namespace {
+
+TEST(HashNameTest, ClassifiesPartsWithTheirNumbers) {
+  const struct {
+    const char* part;
+    int code;
+    int number;
+  } cases[] = {
+      {"Angle", FW_Angle, 0},       {"X", FW_X, 0},           {"X3", FW_X, 3},
+      {"X0", FW_X, 0},              {"A12", FW_A, 12},        {"Shape12", FW_Shape, 12},
+      {"Shape", FW_Shape, 0},       {"Child2", FW_Child, 2},  {"Geometry2", FW_Geometry, 2},
+      {"Geometry0", FW_Unknown, 0}, {"Geometry", FW_Geometry, 0}, {"Text2", FW_Text, 2},
+      {"TxtWidth1", FW_TxtWidth, 1}, {"TxtWidth", FW_TxtWidth, 0}, {"TxtLocPinY3", FW_TxtLocPinY, 3},
+      {"TxtTrans4", FW_TxtTrans, 4}, {"XTrans", FW_XTrans, 0},   {"Nonsense", FW_Unknown, 0},
+      {"width", FW_Unknown, 0},
+  };
+  for (const auto& c : cases) {
+    int number = -1;
+    EXPECT_EQ(DGVurIzu::HashName(c.part, number), c.code) << c.part;
+    EXPECT_EQ(number, c.number) << c.part;
+  }
+  int number = -1;
+  EXPECT_EQ(DGVurIzu::HashName(nullptr, number), 0);
+  EXPECT_EQ(number, 0);
+}
+
+// A group of two shapes and a loose shape on a layer; the formulas run in
+// the first member's event cell.
+class NamesTest : public ::testing::Test {
+ protected:
+  NamesTest() {
+    group = page.Add(page.layer, eObjGroup, 100, 50);
+    first = page.Add(group, eObjShape, 40, 20);
+    second = page.Add(group, eObjShape, 30, 10);
+    loose = page.Add(12, 6);
+    line = page.Add(page.layer, eObjLine);
+    line->GetDGEndPt().X.SetResultFloat(7);
+  }
+
+  Evaluation Read(const std::string& formula, DGItem* item = nullptr) {
+    return Evaluate(formula, &(item ? item : first)->GetEventDrop());
+  }
+  double Number(const std::string& formula, DGItem* item = nullptr) {
+    const Evaluation result = Read(formula, item);
+    EXPECT_EQ(result.code, 1) << formula;
+    return result.value.x;
+  }
+  int Code(const std::string& formula, DGItem* item = nullptr) { return Read(formula, item).code; }
+
+  ReferencePage page;
+  TestItem* group;
+  TestItem* first;
+  TestItem* second;
+  TestItem* loose;
+  TestItem* line;
+};
+
+TEST_F(NamesTest, ReadsOwnParentSiblingAndChildCells) {
+  EXPECT_EQ(Number("Width"), 40);
+  EXPECT_EQ(Number("Parent.Width"), 100);
+  EXPECT_EQ(Number("NextShape.Height"), 10);
+  EXPECT_EQ(Number("Child2.Width+Child1.Width", group), 70);
+  EXPECT_EQ(Number("Shape" + std::to_string(loose->GetID()) + ".Width*2"), 24);
+}
+
+TEST_F(NamesTest, NavigationFailuresGiveTheirCodes) {
+  const struct {
+    const char* formula;
+    int code;
+  } cases[] = {
+      {"Parent", 4},          {"Child9.Width", 20},   {"PrevShape.Width", 20}, {"NextShape.NextShape.Width", 20},
+      {"Shape999999.Width", 19}, {"UserDef.Flag", 5}, {"Nonsense", 5},         {"BUILDDEP", 5},
+      {"BeginX", 21},         {"Geometry1.X1", 22},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Code(c.formula), c.code) << c.formula;
+  EXPECT_EQ(Code("Shape" + std::to_string(loose->GetID())), 16);
+  EXPECT_EQ(Code("PrevShape.Width", page.page), 23);
+  EXPECT_EQ(Number("EndX", line), 7);
+}
+
+TEST_F(NamesTest, PageAngleStaysWithinHalfATurn) {
+  group->GetDGAngle().SetResultFloat(150);
+  first->GetDGAngle().SetResultFloat(60);
+  EXPECT_FLOAT_EQ(Number("GAng"), -150);
+  first->GetDGFlipX().SetResultBool(true);
+  EXPECT_EQ(Number("FlipX"), 1);
+}
+
+TEST_F(NamesTest, ReadsThePage) {
+  page.page->GetDGWidth().SetResultFloat(297);
+  page.page->GetDGPageUnit().SetResultFloat(10001);
+  EXPECT_EQ(Number("Page.Width"), 297);
+  EXPECT_EQ(Number("Page.PageScale"), 1);
+  const Evaluation unit = Read("Page.Unit");
+  EXPECT_EQ(unit.value.kind, ExpVariant::Text);
+  EXPECT_EQ(unit.value.text, "mm");
+  EXPECT_EQ(Read("Page.Width.X").code, 1);
+}
+
+TEST_F(NamesTest, ReadsSectionRows) {
+  first->GetVariableSheet().AppendVariable(new DGVariable);
+  first->GetVariableSheet().AppendVariable(new DGVariable);
+  first->GetVariableSheet().GetAt(1)->A.SetResultFloat(2.5f);
+  DGControl* control = first->GetControlSheet().AutoAddControl();
+  control->Name = "Row_1";
+  control->Position.X.SetResultFloat(4);
+  control->CanGlue.SetResultBool(true);
+  DGCPoint* point = new DGCPoint;
+  point->ID = 2;
+  point->Position.Y.SetResultFloat(9);
+  first->GetCPointsSheet().AppendCPoint(point);
+  DGAction* action = first->GetActionSheet().AutoAddAction();
+  action->Name = "Bold";
+  action->Menu.SetResultStringU8("Bold text");
+  DGVariant* user = first->GetUserSheet().AutoAddVariant();
+  user->Name = "Spot";
+  user->Value.SetResultPoint(1.5, 2.5, true);
+  DGProperty* field = first->GetPropertySheet().AutoAddProperty();
+  field->Name = "Cost";
+  field->Type = 4;
+  field->Value.SetResultDouble(12.25);
+  AddText(*first, "T1", 33);
+
+  EXPECT_EQ(Number("Numbers.A2"), 2.5);
+  EXPECT_EQ(Number("Controls.Row_1"), 4);
+  EXPECT_EQ(Number("Controls.Row_1.CanGlue"), 1);
+  EXPECT_EQ(Number("CPoints.Y2+CPoints." + point->Name + ".Y"), 18);
+  EXPECT_EQ(Read("Actions.Bold.Menu").value.text, "Bold text");
+  EXPECT_EQ(Number("Actions.Bold.Checked"), 0);
+  const Evaluation spot = Read("Var.Spot");
+  EXPECT_EQ(spot.value.kind, ExpVariant::Point);
+  EXPECT_EQ(spot.value.y, 2.5);
+  EXPECT_EQ(Number("Prop.Cost"), 12.25);
+  EXPECT_EQ(Number("Prop.Cost.Type"), 4);
+  EXPECT_EQ(Number("Text.T1.Width"), 33);
+  EXPECT_EQ(Read("Text.Hello").value.text, "Hello");
+
+  const struct {
+    const char* formula;
+    int code;
+  } failures[] = {
+      {"Numbers.A", 17},      {"Numbers.E2", 16},       {"Numbers.X3", 17},    {"Controls.Row_1.Z", 16},
+      {"Controls.Missing", 17}, {"Controls", 16},        {"CPoints.X9", 28},    {"CPoints.Z2", 26},
+      {"CPoints.Nope.X", 27}, {"Actions.Bold", 16},     {"Actions.Bold.Nope", 16}, {"Actions.Nope.Menu", 17},
+      {"Var.Nope", 17},       {"Var.Spot.X", 16},       {"Prop.Nope", 17},     {"Prop.Cost.Nope", 16},
+      {"Text.T9.Width", 25},  {"Text.T1.Nope", 16},
+  };
+  for (const auto& c : failures) EXPECT_EQ(Code(c.formula), c.code) << c.formula;
+}
+
+TEST_F(NamesTest, NoCellOrOwnerIsAnError) {
+  EXPECT_EQ(Evaluate("Width", nullptr).code, 18);
+  FFloat orphan;
+  EXPECT_EQ(Evaluate("Width", &orphan).code, 20);
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+// The shape-data element of an item record: "Properties" with one "Prop"
+// per field, and the attribute form of older files.
+#include "base/StringConversions.h"
+#include "model/formula/sheet/DGPropertySheet.h"
+#include "model/formula/sheet/SectionXml.h"
+#include "platform/core/Numbers.h"
+
+using SectionXml::AttributeText;
+using SectionXml::Node;
+
+void DGPropertySheet::SaveTo(rapidxml::xml_node<>* parent, unsigned flags) const {
+  if (IsEmpty()) return;
+  Node* section = SectionXml::AppendElement(parent, "Properties");
+  if (!section) return;
+  for (DGProperty* field : m_rows) {
+    Node* row = SectionXml::AppendRow(section, "Prop", field->Name, field->ID);
+    SectionXml::AppendText(row, "Type", std::to_string(field->Type));
+    field->Format.SaveTo(row, "Format", flags);
+    field->Value.SaveTo(row, "Value", flags);
+    field->Invisible.SaveTo(row, "Invisible", flags);
+    if (!field->Label.empty()) SectionXml::AppendText(row, "Label", WCSToUTF8(field->Label));
+    if (!field->Prompt.empty()) SectionXml::AppendText(row, "Prompt", WCSToUTF8(field->Prompt));
+    SectionXml::AppendText(row, "DisplayMode", std::to_string(field->DisplayMode));
+    if (field->TextID != -1) SectionXml::AppendText(row, "TextID", std::to_string(field->TextID));
+  }
+}
+
+namespace {
+
+// The text of a child element; none when the child is missing.
+const Node* Child(const Node& row, const char* name) { return SectionXml::First(row, name); }
+
+std::wstring WideText(const Node* element) { return UTF8ToWCS(std::string(SectionXml::Text(element))); }
+
+}  // namespace
+
+bool DGPropertySheet::Parse(const rapidxml::xml_node<>* node) {
+  if (!node) return true;
+  for (const Node* row = SectionXml::FirstElement(*node); row; row = SectionXml::NextElement(*row)) {
+    auto* field = new DGProperty;
+    // A field without a name is named after its ID when appended.
+    field->Name = AttributeText(*row, "Name");
+    if (const std::string_view id = AttributeText(*row, "ID"); !id.empty()) field->ID = SectionXml::ToInt(id);
+    if (const Node* label = Child(*row, "Label")) field->Label = WideText(label);
+    if (const std::string_view type = SectionXml::Text(Child(*row, "Type")); !type.empty())
+      field->Type = SectionXml::ToInt(type);
+    field->Format.Parse(Child(*row, "Format"));
+    field->Value.Parse(Child(*row, "Value"));
+    field->Invisible.Parse(Child(*row, "Invisible"));
+    if (const Node* prompt = Child(*row, "Prompt")) field->Prompt = WideText(prompt);
+    if (const std::string_view mode = SectionXml::Text(Child(*row, "DisplayMode")); !mode.empty())
+      field->DisplayMode = SectionXml::ToInt(mode);
+    if (const std::string_view textID = SectionXml::Text(Child(*row, "TextID")); !textID.empty())
+      field->TextID = SectionXml::ToInt(textID);
+    AppendProperty(field);
+  }
+  return true;
+}
+
+bool DGPropertySheet::Parse3(const rapidxml::xml_node<>* node, DGItem* /*item*/) {
+  if (!node) return true;
+  int n = 0;
+  for (const Node* row = SectionXml::FirstElement(*node); row; row = SectionXml::NextElement(*row)) {
+    auto* field = new DGProperty;
+    if (const std::string_view label = AttributeText(*row, "label"); !label.empty()) {
+      field->Label = UTF8ToWCS(std::string(label));
+      if (label.find(' ') == std::string_view::npos) field->Name = label;
+    }
+    if (const std::string_view type = AttributeText(*row, "type"); !type.empty())
+      field->Type = DGProperty::StringToType(std::string(type));
+    if (const std::string_view format = AttributeText(*row, "format"); !format.empty())
+      field->Format.SetResultStringU8(std::string(format));
+    const std::string value(AttributeText(*row, "value"));
+    const auto type = static_cast<Data_Value_Type>(field->Type);
+    if (type == Data_Value_Type::String) {
+      if (!value.empty()) field->Value.SetResultStringU8(value);
+    } else if (type == Data_Value_Type::FixedList || type == Data_Value_Type::VariableList) {
+      field->Value.SetResultStringU8(value);
+    } else {
+      field->Value.SetResultDouble(Platform::ParseDouble(value).value_or(0));
+    }
+    if (const std::string_view visible = AttributeText(*row, "visible"); !visible.empty())
+      field->Invisible.SetFormula(visible == "0" ? "TRUE" : "FALSE");
+    if (const std::string_view prompt = AttributeText(*row, "description"); !prompt.empty())
+      field->Prompt = UTF8ToWCS(std::string(prompt));
+    field->ID = ++n;
+    AppendProperty(field);
+  }
+  return true;
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The locks of an item as boolean cells, so that each lock can carry a
+// formula. It converts to and from the flag word of DGProtectionSheetU and
+// reads and writes the same "Protection" element. It has no cells for the
+// group-fill, shadow and connector locks.
+#include <rapidxml/rapidxml.hpp>
+#include <vector>
+
+#include "model/formula/cells/FBool.h"
+
+class DGItem;
+
+class DGProtectionSheet {
+ public:
+  DGProtectionSheet() = default;
+  DGProtectionSheet(const DGProtectionSheet&) = delete;
+  DGProtectionSheet& operator=(const DGProtectionSheet&) = delete;
+
+  void SetMaster(DGItem* item);
+  void BuildDependents();
+  void ClearDependents(bool otherItemsOnly);
+  void GetDepsToMe(std::vector<FValue*>& out);
+  void EvaluateFormula();
+  void Assign(const DGProtectionSheet& other);
+
+  // Each cell takes its bit; a guarded cell stays as it is.
+  void SetLockFlag(unsigned word);
+  // The word of the cells' current results.
+  unsigned GetLockFlag() const;
+
+  bool Parse(const rapidxml::xml_node<>* node);
+  // Sets the cells of the set bits (the older layout's word); clear bits
+  // leave their cells alone.
+  bool Parse3(unsigned word, DGItem* item);
+  void SaveTo(rapidxml::xml_node<>* parent, unsigned flags);
+
+  FBool LockWidth;
+  FBool LockHeight;
+  FBool LockCalcWH;
+  FBool LockMoveX;
+  FBool LockMoveY;
+  FBool LockRotate;
+  FBool LockBegin;
+  FBool LockEnd;
+  FBool LockDelete;
+  FBool LockSelect;
+  FBool LockGroup;
+  FBool LockFormat;
+  FBool LockCustPro;
+  FBool LockTextEdit;
+  FBool LockVtxEdit;
+  FBool LockGrpFormat;
+  FBool LockFromTheme;
+
+ private:
+  struct Lock {
+    FBool DGProtectionSheet::*cell;
+    const char* name;
+    unsigned bit;
+  };
+  // The seventeen cells in their order, with their XML names and bits.
+  static const Lock kLocks[17];
+};

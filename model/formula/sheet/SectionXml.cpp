@@ -1,0 +1,99 @@
+#include "model/formula/sheet/SectionXml.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+
+#include "base/QuarkManager.h"
+#include "model/formula/cells/CellXml.h"
+
+namespace SectionXml {
+
+Node* AppendElement(Node* parent, const char* name) { return CellXml::AppendCell(parent, name, ""); }
+
+Node* AppendText(Node* parent, const char* name, const std::string& text) {
+  return CellXml::AppendCell(parent, name, text);
+}
+
+Node* AppendRow(Node* section, const char* element, const std::string& name, int id) {
+  Node* row = AppendElement(section, element);
+  if (!row) return nullptr;
+  if (!name.empty()) AddAttribute(row, "Name", name);
+  AddAttribute(row, "ID", std::to_string(id));
+  return row;
+}
+
+void AddAttribute(Node* element, const char* name, const std::string& value) {
+  CellXml::AddAttribute(element, name, value);
+}
+
+std::string_view AttributeText(const Node& element, const char* name) {
+  const CellXml::Attribute* attribute = CellXml::Find(element, name);
+  return attribute ? CellXml::TextOf(*attribute) : std::string_view();
+}
+
+const Node* First(const Node& parent, const char* name) { return parent.first_node(name); }
+
+// RapidXML's last_node may only be asked of a node that has children.
+const Node* Last(const Node& parent, const char* name) {
+  return parent.first_node() ? parent.last_node(name) : nullptr;
+}
+
+namespace {
+
+const Node* ElementFrom(const Node* node) {
+  while (node && node->type() != rapidxml::node_element) node = node->next_sibling();
+  return node;
+}
+
+}  // namespace
+
+const Node* FirstElement(const Node& parent) { return ElementFrom(parent.first_node()); }
+
+const Node* NextElement(const Node& element) { return ElementFrom(element.next_sibling()); }
+
+int NameQuark(const Node& element) {
+  return QuarkManager::QuarkFromString4(std::string(element.name(), element.name_size()).c_str());
+}
+
+std::string_view Text(const Node* element) { return element ? CellXml::TextOf(*element) : std::string_view(); }
+
+namespace {
+
+// The sign and magnitude that atoi would read, the magnitude saturated just
+// beyond the 32-bit unsigned range.
+long long LeadingNumber(std::string_view text) {
+  size_t at = 0;
+  while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
+  bool negative = false;
+  if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
+  constexpr long long kCap = 1LL << 33;
+  long long magnitude = 0;
+  for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at)
+    magnitude = std::min(kCap, magnitude * 10 + (text[at] - '0'));
+  return negative ? -magnitude : magnitude;
+}
+
+}  // namespace
+
+int ToInt(std::string_view text) {
+  const long long value = LeadingNumber(text);
+  return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+unsigned ToFlagWord(std::string_view text) {
+  const long long value = LeadingNumber(text);
+  if (value > static_cast<long long>(UINT_MAX)) return UINT_MAX;
+  if (value < INT_MIN) return static_cast<unsigned>(INT_MIN);
+  return static_cast<unsigned>(value);
+}
+
+bool IsTrueText(std::string_view text) { return CellXml::IsTrueText(text); }
+
+void ReadNameAndID(const Node& row, std::string& name, int& id) {
+  name = AttributeText(row, "Name");
+  const std::string_view idText = AttributeText(row, "ID");
+  if (!idText.empty()) id = ToInt(idText);
+}
+
+}  // namespace SectionXml
