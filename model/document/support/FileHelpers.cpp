@@ -94,9 +94,13 @@ bool RenameFolder(const std::wstring& oldPath, const std::wstring& newName) {
   if ((kind != 1 && kind != 2) || separator == std::wstring::npos) return false;
   std::wstring newPath = oldPath.substr(0, separator + 1) + newName;
   if (kind == 1) newPath += kDocumentExtension;
-  std::error_code ignored;  // the caller learns only that a move was tried
-  fs::rename(Platform::PathFromWide(oldPath), Platform::PathFromWide(newPath), ignored);
-  return true;
+  // A POSIX rename silently replaces an existing file or empty folder; the
+  // move this stands for refuses, and so do we, so no document is lost.
+  const fs::path target = Platform::PathFromWide(newPath);
+  std::error_code error;
+  if (fs::exists(fs::symlink_status(target, error))) return false;
+  fs::rename(Platform::PathFromWide(oldPath), target, error);
+  return !error;
 }
 
 bool LooksLikeLocalFile(const wchar_t* text) {

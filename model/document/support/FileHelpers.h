@@ -19,7 +19,8 @@ int CheckPath(const std::wstring& path);
 bool IsFileExist(const std::wstring& path);
 bool IsFolderExist(const std::wstring& path);
 // Renames a folder, or a document (the new name gains ".dgdx"), in its own
-// folder. True when a move was attempted.
+// folder. False, moving nothing, when something already has the new name or
+// the move fails.
 bool RenameFolder(const std::wstring& oldPath, const std::wstring& newName);
 
 // A drive path ("C:\...") or an absolute native path ("/..." but not "//...").

@@ -101,6 +101,22 @@ TEST(FileHelpers, RenamesDocumentsAndFoldersInPlace) {
   EXPECT_FALSE(RenameFolder(Wide(folder.Path() / "missing"), L"x"));
 }
 
+TEST(FileHelpers, RenameRefusesATargetThatExists) {
+  TestFolder folder;
+  folder.Write("Old.dgdx", "old");
+  folder.Write("New.dgdx", "kept");
+  fs::create_directories(folder.Path() / "Proj");
+  fs::create_directories(folder.Path() / "Taken");
+  folder.Write("File", "a file");
+  EXPECT_FALSE(RenameFolder(Wide(folder.Path() / "Old.dgdx"), L"New"));
+  EXPECT_EQ(TestFolder::Read(folder.Path() / "New.dgdx"), "kept");
+  EXPECT_EQ(TestFolder::Read(folder.Path() / "Old.dgdx"), "old");
+  EXPECT_FALSE(RenameFolder(Wide(folder.Path() / "Proj"), L"Taken"));
+  EXPECT_FALSE(RenameFolder(Wide(folder.Path() / "Proj"), L"File"));
+  EXPECT_TRUE(fs::is_directory(folder.Path() / "Proj"));
+  EXPECT_EQ(TestFolder::Read(folder.Path() / "File"), "a file");
+}
+
 TEST(FileHelpers, RecognisesAddresses) {
   EXPECT_TRUE(LooksLikeHTTP(L"HTTPS://example.org"));
   EXPECT_TRUE(LooksLikeHTTP(L"http:x"));
