@@ -42,11 +42,13 @@ constexpr std::wstring_view kScientificNumber = L"-.0123456789E+";
 
 // A length such as "5 ft 3.25 in" or "10mm" in drawing pixels: numbers are
 // digits and ".", a unit name follows its number, and a number left at the
-// end is in the trailing unit. A "-" is a sign only before the first number.
+// end is in the trailing unit. A "-" before the first number is the sign of
+// the whole length, as the formatter writes it ("-5 ft 3.25 in"); elsewhere
+// it separates.
 double LengthWithUnits(const std::wstring& text, const std::wstring& trailingUnit) {
   std::wstring number, unit;
   double last = 0, total = 0;
-  bool taken = false;
+  bool taken = false, negative = false;
   auto take = [&] {
     if (number.empty()) return;
     last = ReadNumber(number);
@@ -64,7 +66,7 @@ double LengthWithUnits(const std::wstring& text, const std::wstring& trailingUni
       settle();
       number += c;
     } else if (c == L'-' && number.empty() && !taken) {
-      number += c;
+      negative = true;
     } else if (c == L' ' || c == L'-') {
       take();
       if (c == L' ') settle();
@@ -76,15 +78,17 @@ double LengthWithUnits(const std::wstring& text, const std::wstring& trailingUni
   settle();
   const double rest = ReadNumber(number);
   if (rest != 0) total += FromUnit(rest, trailingUnit);
-  return total;
+  return negative ? -total : total;
 }
 
 // A length of mixed numbers such as 5'-3 1/4" or "5 ft 3 1/4 in": the foot
-// mark reads as "ft" and the inch mark as "in".
+// mark reads as "ft" and the inch mark as "in". A "-" before the first digit
+// is the sign of the whole length (-5'-3 1/4", -2 1/2in); elsewhere it
+// separates.
 double FractionLength(const std::wstring& text) {
   std::wstring number, unit;
   double total = 0, quantity = 0, numerator = 0;
-  bool hasQuantity = false, fractionOpen = false;
+  bool hasQuantity = false, fractionOpen = false, started = false, negative = false;
   auto settle = [&] {
     if (unit.empty()) return;
     const std::wstring name = unit == L"'" ? L"ft" : unit == L"\"" ? L"in" : unit;
@@ -109,6 +113,9 @@ double FractionLength(const std::wstring& text) {
     if (IsDigit(c) || c == L'.') {
       if (!fractionOpen) settle();
       number += c;
+      started = true;
+    } else if (c == L'-' && !started) {
+      negative = true;
     } else if (c == L'/') {
       numerator = ReadNumber(number);
       number.clear();
@@ -126,7 +133,7 @@ double FractionLength(const std::wstring& text) {
   // number reader takes a trailing number.
   take();
   if (hasQuantity) total += FromUnit(quantity, L"in");
-  return total;
+  return negative ? -total : total;
 }
 
 // --- dates in the fixed field orders ---

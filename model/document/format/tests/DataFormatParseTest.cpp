@@ -35,6 +35,13 @@ const ParseCase kCases[] = {
     {L"3 1/4\"", "", T::Fraction, 312},
     {L"5' 3", "", T::Fraction, 5760 + 288},
     {L"1/0\"", "", T::Fraction, 0},
+    // A leading minus signs the whole length, as the formatter writes it.
+    {L"-3\"", "", T::Fraction, -288},
+    {L"-2 1/2in", "", T::Fraction, -240},
+    {L"-1/2\"", "", T::Fraction, -48},
+    {L"-5'-3 1/4\"", "", T::Fraction, -6072},
+    {L"-5 ft 3.25 in", kDecimalFeet, T::Number, -6072},
+    {L"-3.25 in", kDecimalFeet, T::Number, -312},
     {L"1,234.50", "", T::Currency, 1234.5},
     {L"$12", "", T::Currency, 12},
     {L"none", "", T::Currency, 0},
