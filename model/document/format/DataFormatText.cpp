@@ -36,7 +36,9 @@ std::wstring Sixteenths(double value) {
   if (fraction >= 0.01) {
     // [0.01, 3/32) is 1/16, then every 1/16 wide range centred on k/16.
     const int k = fraction < 3.0 / 32 ? 0 : static_cast<int>((fraction - 1.0 / 32) * 16);
-    text += whole == 0 ? L" " + sign : L" ";
+    // A positive fraction alone keeps the blank that stands for its whole
+    // part; a negative one starts with its sign.
+    text += whole != 0 || sign.empty() ? L" " : sign;
     text += kFractions[k];
   }
   return text;

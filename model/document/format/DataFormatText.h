@@ -17,7 +17,8 @@ std::wstring StreamText(double value);
 // Removes trailing "0"s after a decimal point, and the point when it ends the text.
 void TrimDecimalZeros(std::wstring& text);
 // The mixed number of a value in sixteenths: "2 1/2", " 1/2" below 1, "1"
-// for 0.97, empty below 0.01; a negative value keeps its sign in front.
+// for 0.97, empty below 0.01; a negative value has its sign in front ("-2 1/2",
+// "-1/2").
 std::wstring Sixteenths(double value);
 // "K", "M", "G" or "T" for the thousands levels 1 to 4; empty for any other level.
 const wchar_t* MagnitudeLetter(int level);
