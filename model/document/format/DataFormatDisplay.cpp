@@ -46,6 +46,14 @@ std::wstring CommonText(double value, const std::wstring& code, Data_Value_Type 
 
 std::wstring WholeText(double value) { return Fixed(value, 0); }
 
+// Feet and inches are written for the magnitude and a negative length gets
+// one sign in front, so that -5'-3 1/4" reads back as itself; the blank that
+// opens a lone fraction goes, and a text that shows only zeros has no sign.
+std::wstring WithSign(bool negative, const std::wstring& magnitude) {
+  if (!negative || !ShowsNonZero(magnitude)) return magnitude;
+  return L"-" + magnitude.substr(magnitude.find_first_not_of(L' '));
+}
+
 // "5 ft 3.25 in", "5 ft", "3.25 in" from a length in drawing pixels.
 std::wstring DecimalFeetAndInches(double pixels, const std::wstring& code) {
   const double feet = std::trunc(ToUnit(pixels, L"ft"));
@@ -109,11 +117,11 @@ std::wstring DataFormat::NumberToString(double value, const std::wstring& fullCo
   const std::wstring unit1 = QuotedLiteral(code, 0);
   const std::wstring unit2 = QuotedLiteral(code, 1);
   if (type == Data_Value_Type::Number) {
-    if (unit1 == L"ft" && unit2 == L"in") return DecimalFeetAndInches(value, code);
+    if (unit1 == L"ft" && unit2 == L"in") return WithSign(value < 0, DecimalFeetAndInches(std::fabs(value), code));
     if (!unit1.empty()) value = ToUnit(value, unit1);
   } else if (type == Data_Value_Type::Fraction) {
     if (code == s_wsFpIncheFracBrev || code == s_wsFpIncheFrac)
-      return ArchitecturalFeetAndInches(value, code == s_wsFpIncheFracBrev);
+      return WithSign(value < 0, ArchitecturalFeetAndInches(std::fabs(value), code == s_wsFpIncheFracBrev));
     if (!unit1.empty() && !unit2.empty()) return CompoundLength(value, code, unit1, unit2);
     if (!unit1.empty()) value = ToUnit(value, unit1);
   }

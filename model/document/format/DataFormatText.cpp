@@ -44,6 +44,8 @@ std::wstring Sixteenths(double value) {
   return text;
 }
 
+bool ShowsNonZero(const std::wstring& text) { return text.find_first_of(L"123456789") != std::wstring::npos; }
+
 const wchar_t* MagnitudeLetter(int level) {
   static const wchar_t* const kLetters[] = {L"K", L"M", L"G", L"T"};
   return level >= 1 && level <= 4 ? kLetters[level - 1] : L"";

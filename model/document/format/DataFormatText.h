@@ -20,6 +20,8 @@ void TrimDecimalZeros(std::wstring& text);
 // for 0.97, empty below 0.01; a negative value has its sign in front ("-2 1/2",
 // "-1/2").
 std::wstring Sixteenths(double value);
+// Whether the text holds a digit other than 0: "-0.00" and "0'" show zero.
+bool ShowsNonZero(const std::wstring& text);
 // "K", "M", "G" or "T" for the thousands levels 1 to 4; empty for any other level.
 const wchar_t* MagnitudeLetter(int level);
 // Removes trailing blanks.

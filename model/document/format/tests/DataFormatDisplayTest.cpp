@@ -47,6 +47,18 @@ const DisplayCase kCases[] = {
     {1152 + 96 * 2, kBrief, T::Fraction, L"1'-2\""},
     {312, kFull, T::Fraction, L"0'3 1/4\""},
     {0, kFull, T::Fraction, L"0'"},
+    // Negative lengths: the magnitude with one sign in front.
+    {-240, kBrief, T::Fraction, L"-2 1/2\""},
+    {-48, kBrief, T::Fraction, L"-1/2\""},
+    {-6072, kBrief, T::Fraction, L"-5'-3 1/4\""},
+    {-6911, kBrief, T::Fraction, L"-6'"},
+    {-0.1, kBrief, T::Fraction, L""},
+    {-312, kFull, T::Fraction, L"-0'3 1/4\""},
+    {-0.1, kFull, T::Fraction, L"0'"},
+    {-6072, kDecimalFeet, T::Number, L"-5 ft 3.25 in"},
+    {-5760, kDecimalFeet, T::Number, L"-5 ft"},
+    {-312, kDecimalFeet, T::Number, L"-3.25 in"},
+    {-0.001, kDecimalFeet, T::Number, L"0 in"},
     {4000 * 2.355, L"0 \"m\" # ##/## \"cm\"", T::Fraction, L"2m 35 1/2cm"},
     {40 * 2.5, L"# ##/## \"cm\"", T::Fraction, L"2 1/2cm"},
     {2.5, L"# ##/##", T::Fraction, L"2 1/2"},
@@ -76,6 +88,20 @@ TEST(DataFormatDisplay, FeetAndInchCodesAreTheArchitecturalOnes) {
   EXPECT_EQ(DataFormat::s_wsFpIncheFrac, kFull);
   EXPECT_EQ(DataFormat::s_wsFpIncheFracBrev, kBrief);
   EXPECT_EQ(DataFormat::NumberToString(6072, DataFormat::s_strFpIncheFracBrev, T::Fraction), "5'-3 1/4\"");
+}
+
+TEST(DataFormatDisplay, FeetAndInchesReadBackAsWritten) {
+  for (double pixels : {6072.0, -6072.0, -240.0, -48.0, -5784.0, 312.0, -312.0}) {
+    for (const wchar_t* code : {kBrief, kFull}) {
+      const std::wstring text = DataFormat::NumberToString(pixels, std::wstring(code), T::Fraction);
+      double value = 0;
+      ASSERT_TRUE(DataFormat::NumberFromString(text, "", T::Fraction, value));
+      EXPECT_NEAR(value, pixels, 1e-3) << testing::PrintToString(text);
+    }
+    const std::wstring text = DataFormat::NumberToString(pixels, std::wstring(kDecimalFeet), T::Number);
+    EXPECT_NEAR(DataFormat::NumberFromString(text, "0 \"ft\" 0.000 \"in\""), pixels, 1e-3)
+        << testing::PrintToString(text);
+  }
 }
 
 TEST(DataFormatDisplay, StringToStringByType) {
