@@ -326,6 +326,7 @@ void DataFormat::FormatNumer(double value, int groupSize, int decimals, int expo
   if (groupSize > 0) digits = Grouped(digits, groupSize);
   s_wsTmpData = text.substr(0, signLength) + digits + rest;
   TrimDecimalZeros(s_wsTmpData);
+  DropNegativeZero(s_wsTmpData);
 }
 
 void DataFormat::FormatFraction(double, int, int, int) {}

@@ -41,6 +41,7 @@ std::wstring CommonText(double value, const std::wstring& code, Data_Value_Type 
   if (!code.empty()) return Interpret(value, code, type, level);
   std::wstring text = Fixed(value, 2);
   TrimDecimalZeros(text);
+  DropNegativeZero(text);
   return text + MagnitudeLetter(level);
 }
 

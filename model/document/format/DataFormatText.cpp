@@ -46,6 +46,11 @@ std::wstring Sixteenths(double value) {
 
 bool ShowsNonZero(const std::wstring& text) { return text.find_first_of(L"123456789") != std::wstring::npos; }
 
+void DropNegativeZero(std::wstring& text) {
+  if (!text.empty() && text[0] == L'-' && text.find(L'0') != std::wstring::npos && !ShowsNonZero(text))
+    text.erase(0, 1);
+}
+
 const wchar_t* MagnitudeLetter(int level) {
   static const wchar_t* const kLetters[] = {L"K", L"M", L"G", L"T"};
   return level >= 1 && level <= 4 ? kLetters[level - 1] : L"";

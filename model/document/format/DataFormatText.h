@@ -22,6 +22,9 @@ void TrimDecimalZeros(std::wstring& text);
 std::wstring Sixteenths(double value);
 // Whether the text holds a digit other than 0: "-0.00" and "0'" show zero.
 bool ShowsNonZero(const std::wstring& text);
+// Removes the sign of a number text that shows only zeros: -0.004 written
+// with two decimals is "0", not "-0". "-inf" keeps its sign.
+void DropNegativeZero(std::wstring& text);
 // "K", "M", "G" or "T" for the thousands levels 1 to 4; empty for any other level.
 const wchar_t* MagnitudeLetter(int level);
 // Removes trailing blanks.

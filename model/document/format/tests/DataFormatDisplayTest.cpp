@@ -29,6 +29,13 @@ const DisplayCase kCases[] = {
     {1000, L"[br]", T::Number, L"1000"},
     {1500000000000000, L"[br]", T::Number, L"1500T"},
     {1234.567, L"", T::Number, L"1234.57"},
+    // A value that rounds to zero shows no sign.
+    {-0.004, L"0.00", T::Number, L"0"},
+    {-0.4, L"0", T::Number, L"0"},
+    {-0.0001, L"0.0%", T::Percentage, L"0%"},
+    {-0.004, L"", T::Number, L"0"},
+    {-0.4, L"#,###", T::Number, L"0"},
+    {-0.006, L"0.00", T::Number, L"-0.01"},
     {2500, L"0.0[br]", T::Number, L"2.5K"},
     // Lengths held in drawing pixels: 96 to the inch, 4 to the millimetre.
     {96, L"0.00 \"mm\"", T::Number, L"24 mm"},
