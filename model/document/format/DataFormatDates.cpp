@@ -34,6 +34,13 @@ std::wstring NumberField(int n, bool twoDigits) {
 
 bool AllOf(const std::wstring& token, wchar_t letter) { return token.find_first_not_of(letter) == std::wstring::npos; }
 
+// A whole count of minutes or seconds: at least two digits, as in every time form.
+std::wstring TwoDigitCount(double count) {
+  std::wstring text = Fixed(count, 0);
+  if (text.size() == 1) text.insert(0, 1, L'0');
+  return text;
+}
+
 // Whole seconds of a duration, moved half a second away from zero first.
 double RoundedSeconds(double days) {
   const double seconds = days * kSecondsPerDay;
@@ -118,10 +125,10 @@ void DataFormat::FormatDuration(double& value) {
     value = 0;
   } else if (token == L"mm") {
     const double minutes = std::trunc(seconds / 60);
-    s_wsResult += Fixed(minutes, 0);
+    s_wsResult += TwoDigitCount(minutes);
     value = (seconds - minutes * 60) / kSecondsPerDay;
   } else if (token == L"ss") {
-    s_wsResult += Fixed(seconds, 0);
+    s_wsResult += TwoDigitCount(seconds);
   } else if (token == L"d") {
     s_wsResult += Fixed(days, 0);
     value -= days;

@@ -74,7 +74,12 @@ const DateCase kDurationCases[] = {
     {10, L"[ww]", L"1.4"},
     {1.5208333, L"[d]\"d \"[h]\"h \"[mm]\"m\"", L"1d 12h 30m"},
     {1.5208333, L"[dd]", L"1.5"},
-    {1.5208333, L"[mm]:[ss]", L"2190:0"},
+    {1.5208333, L"[mm]:[ss]", L"2190:00"},
+    // Minutes and seconds are two digits, as in every other time form.
+    {2.75, L"[h]:[mm]", L"66:00"},
+    {1.00001, L"[h]:[mm]:[ss]", L"24:00:01"},
+    {5.0 / 1440, L"[mm]", L"05"},
+    {7.0 / 86400, L"[ss]", L"07"},
     {61.0 / 86400, L"[ss]", L"61"},
     {-2, L"[h]", L"0"},
     {2, L"[x][h]", L"48"},
