@@ -63,6 +63,10 @@ std::wstring DateField(const std::wstring& token, const OleDateTime& date) {
       // "h" is the twelve-hour clock: midnight and noon are 12.
       if (token == L"h") return NumberField(hour % 12 == 0 ? 12 : hour % 12, false);
       return token == L"hh" ? NumberField(hour, true) : std::wstring();
+    case L'H':
+      // Not a letter of these codes, but the common spelling of the 24-hour
+      // hour that users type; dropping it would lose the hour silently.
+      return token == L"H" || token == L"HH" ? NumberField(hour, token.size() == 2) : std::wstring();
     case L'm':
       return token == L"m" || token == L"mm" ? NumberField(date.Minute(), token.size() == 2) : std::wstring();
     case L's':

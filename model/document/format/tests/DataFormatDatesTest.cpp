@@ -34,7 +34,10 @@ const DateCase kDateCases[] = {
     {45296, L"d dd ddd", L"5 05 "},
     {45296, L"yyyy/M/d", L"2024/1/5"},
     {45296, L"am/pm", L"AM"},
-    {45296, L"AMX MMMMM yyy y H", L"    "},
+    {45296, L"AMX MMMMM yyy y HHH", L"    "},
+    // "H" and "HH" are the 24-hour hour, as users commonly type it.
+    {45037 + 937.0 / 1440, L"yyyy-MM-dd HH:mm", L"2023-04-21 15:37"},
+    {45037 + 545.0 / 1440, L"H:mm HH", L"9:05 09"},
     {45296.5 + 0.4 / 86400, L"ss", L"00"},
     {45296.5 + 0.6 / 86400, L"ss", L"01"},
     {45296.9999999, L"yyyy-MM-dd hh:mm:ss", L"2024-01-06 00:00:00"},
