@@ -137,6 +137,9 @@ class DataFormat {
   static bool s_bInitialLang;        // a language table was loaded for this code
   static bool s_bLocalNumber;        // digits are written with the language's digit strings
 
+  // The language whose table (config/dataformat/<code>.xml) gives the
+  // program's localised lists: samples, duration units, currencies, units.
+  static std::wstring s_wsDefaultLang;
   static std::wstring s_wsWeeks[7];       // Sunday first
   static std::wstring s_wsMonths[12];
   static std::wstring s_wsMonthsBrev[12];

@@ -15,6 +15,7 @@
 
 using namespace DataFormatText;
 
+std::wstring DataFormat::s_wsDefaultLang = L"CHN";
 std::wstring DataFormat::s_wsWeeks[7];
 std::wstring DataFormat::s_wsMonths[12];
 std::wstring DataFormat::s_wsMonthsBrev[12];

@@ -195,4 +195,13 @@ TEST(DataFormatLocal, ShippedTablesLoad) {
   EXPECT_EQ(DataFormat::s_wsResult, L"二〇二四 一月 星期一 下午");
 }
 
+// The default language names a shipped table whose lists load.
+TEST(DataFormatLocal, DefaultLanguageNamesAShippedTable) {
+  Platform::SetProgramFolder({});
+  EXPECT_EQ(DataFormat::s_wsDefaultLang, L"CHN");
+  std::vector<std::wstring> list;
+  EXPECT_GE(DataFormat::LoadLocalFormats(DataFormat::s_wsDefaultLang, list, DataFormat::Read_Local_Type::Currency), 0);
+  EXPECT_FALSE(list.empty());
+}
+
 }  // namespace
