@@ -101,6 +101,12 @@ DGUnits UnitOf(unsigned index) {
 DGUnits GetPresetUnit(unsigned index) { return UnitOf(TableIndex(index)); }
 
 DGPaperSize GetCustomPaperSize(float width, float height, float zoom, int unit) {
+  // The ruler ticks of feet, yards and miles are no whole tenth of the unit,
+  // so the tick arithmetic below made a 1 ft paper 12,000 pixels instead of
+  // 1,152 (yards and miles were off as well): these units take the plain
+  // conversion at the zoom.
+  if (unit == DGUnit_FT || unit == DGUnit_YD || unit == DGUnit_MI)
+    return {zoom * GetPixelValue(width, unit), zoom * GetPixelValue(height, unit)};
   int tick = 0;
   float step = 1;
   GetUnitSpaceInZoom(unit, zoom, tick, step);

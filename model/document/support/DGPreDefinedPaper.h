@@ -27,6 +27,9 @@ DGUnits GetPresetUnit(unsigned index);
 // The paper in drawing pixels at the zoom, a whole number of ruler ticks.
 DGPaperSize GetPrintPaperSize(unsigned index, float zoom);
 DGPaperSize GetRealPrintPaperSize(unsigned index);
+// A size in a unit, in drawing pixels at the zoom: a whole number of ruler
+// ticks for the metric units and the inch, the plain conversion for feet,
+// yards and miles.
 DGPaperSize GetCustomPaperSize(float width, float height, float zoom, int unit);
 // With an empty name, fills the name (UTF-8) from the index; otherwise finds
 // the index of the exact name, -1 when no paper has it.

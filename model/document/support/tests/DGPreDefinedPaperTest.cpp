@@ -62,6 +62,21 @@ TEST(PaperSizes, CustomSizesAlignToTheRulerOfTheirUnit) {
   EXPECT_FLOAT_EQ(inches.height, 288);
 }
 
+// Feet, yards and miles have no ruler of whole tenths: their custom sizes
+// are the unit conversion at the zoom.
+TEST(PaperSizes, CustomSizesInFeetYardsAndMilesAreTheirLength) {
+  for (const int unit : {DGUnit_FT, DGUnit_YD, DGUnit_MI}) {
+    for (const float zoom : {1.0f, 0.5f, 2.0f}) {
+      const DGPaperSize size = GetCustomPaperSize(1, 2, zoom, unit);
+      EXPECT_FLOAT_EQ(size.width, zoom * GetPixelValue(1, unit)) << unit << " " << zoom;
+      EXPECT_FLOAT_EQ(size.height, zoom * GetPixelValue(2, unit)) << unit << " " << zoom;
+    }
+  }
+  EXPECT_FLOAT_EQ(GetCustomPaperSize(1, 1, 1.0f, DGUnit_FT).width, 1152);
+  EXPECT_FLOAT_EQ(GetCustomPaperSize(1, 1, 1.0f, DGUnit_YD).width, 3456);
+  EXPECT_FLOAT_EQ(GetCustomPaperSize(1, 1, 1.0f, DGUnit_MI).width, 6436000);
+}
+
 TEST(PaperSizes, NamesAndIndexesConvertBothWays) {
   std::string name;
   int index = 13;
