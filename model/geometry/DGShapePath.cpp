@@ -31,6 +31,12 @@ void DGShape::AddSections(GraphicsPath& path, Test test) const {
 }
 
 void DGShape::GetPath(GraphicsPath& path, bool global) {
+  // A shape without sections (all of them deleted, or none yet) is its box,
+  // as a plain item is, so it can still be hit and drawn.
+  if (m_geoms.empty()) {
+    DGItem::GetPath(path, global);
+    return;
+  }
   AddSections(path, [](const DGPathSegList&) { return true; });
   if (!global || IsSelFlag(kSelFrozen)) return;
   if (HasGroupParent()) {

@@ -40,6 +40,21 @@ TEST(Shape, ANewShapeHasNoSections) {
   EXPECT_EQ(shape.GetFirstSegList(), first);
 }
 
+// A shape whose sections are all gone is still its box, so it can be hit and drawn.
+TEST(Shape, AShapeWithoutSectionsHasTheItemsBoxAsItsPath) {
+  auto shape = ShapeTest::MakeShape(120, 80);
+  shape->GetDGParentPin().SetResultPointF({100, 50});
+  shape->UpdateTransform();
+  GraphicsPath local, page;
+  shape->GetPath(local, false);
+  shape->GetPath(page, true);
+  ASSERT_EQ(local.GetPointCount(), 4);
+  ASSERT_EQ(page.GetPointCount(), 4);
+  EXPECT_EQ(local.PathPoints()[2], PointF(120, 80));
+  EXPECT_EQ(page.PathPoints()[0], PointF(40, 10));
+  EXPECT_EQ(page.PathPoints()[2], PointF(160, 90));
+}
+
 TEST(Shape, FillAndLinePathsFollowTheSectionFlags) {
   auto shape = ShapeTest::MakeShape(120, 80);
   DGPathSegList* box = ShapeTest::AddPolygon(*shape, {{0, 0}, {100, 0}, {100, 50}});
@@ -155,7 +170,7 @@ TEST(Shape, PathIntRoundsHalvesAwayFromZero) {
 TEST(Shape, OutlinesOfHiddenEmptyAndFlatGeometry) {
   auto shape = ShapeTest::MakeShape(120, 80);
   shape->UpdateOutline(false);
-  EXPECT_EQ(shape->GetOutline().Width, 0);  // no sections: the item's path
+  EXPECT_EQ(shape->GetOutline(), RectF(0, 0, 120, 80));  // no sections: the item's box
 
   DGPathSegList* section = ShapeTest::AddPolygon(*shape, {{10, 10}, {110, 70}});
   shape->UpdateOutline(false);
