@@ -3,6 +3,11 @@
 #include <algorithm>
 
 #include "model/geometry/DGPathSeg.h"
+#include "model/geometry/DGPathSegArcTo.h"
+#include "model/geometry/DGPathSegArcTo2.h"
+#include "model/geometry/DGPathSegCurveTo.h"
+#include "model/geometry/DGPathSegEllipticalArcTo.h"
+#include "model/geometry/DGPathSegInfiniteLine.h"
 #include "model/undo/UndoItemData.h"
 
 namespace {
@@ -10,11 +15,68 @@ namespace {
 // Names of geometry cells in the formula vocabulary.
 constexpr int kCodeX = 10114;
 constexpr int kCodeY = 10115;
+constexpr int kCodeA = 10116;
+constexpr int kCodeB = 10117;
+constexpr int kCodeC = 10118;
+constexpr int kCodeD = 10119;
+constexpr int kCodeE = 10120;
+constexpr int kCodeF = 10121;
 constexpr int kCodeNoLine = 10146;
 constexpr int kCodeNoFill = 10147;
 constexpr int kCodeNoShow = 10148;
 constexpr int kCodeClosed = 10149;
 constexpr int kCodeNoSnap = 10150;
+
+FValue* PointCell(FPoint& point, bool x) { return x ? &point.X : &point.Y; }
+
+// The cells A to F of the kinds that have them; null for any other pair of
+// kind and code.
+FValue* LetterCell(DGPathSeg& segment, int code) {
+  if (DGPathSegCurveTo* curve = segment.ToCurveTo()) {
+    if (code == kCodeA || code == kCodeB) return PointCell(curve->GetDGFirstCtrlPt(), code == kCodeA);
+    if (code == kCodeC || code == kCodeD) return PointCell(curve->GetDGSecondCtrlPt(), code == kCodeC);
+  } else if (DGPathSegArcTo* arc = segment.ToArcTo()) {
+    if (code == kCodeA) return &arc->GetDGDist();
+  } else if (DGPathSegArcTo2* byRadii = segment.ToEllipticalArcTo2()) {
+    switch (code) {
+      case kCodeA: return &byRadii->GetXRadius();
+      case kCodeB: return &byRadii->GetYRadius();
+      case kCodeC: return &byRadii->GetSAngle();
+      case kCodeD: return &byRadii->GetDegree();
+      default: break;
+    }
+  } else if (DGPathSegEllipticalArcTo* throughPoint = segment.ToEllipticalArcTo()) {
+    switch (code) {
+      case kCodeA:
+      case kCodeB: return PointCell(throughPoint->GetDGCtrlPt(), code == kCodeA);
+      case kCodeC: return &throughPoint->GetDGAxisRotation();
+      case kCodeD: return &throughPoint->GetDGRadiusRatio();
+      case kCodeE:
+      case kCodeF: return PointCell(throughPoint->GetDGCenterPt(), code == kCodeE);
+      default: break;
+    }
+  }
+  return nullptr;
+}
+
+// The segment cell a formula names, with the value it reads. X and Y are the
+// end point, except on an infinite line, whose X and Y are its start point
+// and whose A and B are its end point; points read through the segment, so
+// frozen geometry gives its frozen values.
+FValue* SegmentCell(DGPathSeg& segment, int code, float& value) {
+  DGPathSegInfiniteLine* line = segment.ToInfiniteLine();
+  const bool endX = code == kCodeX || (line && code == kCodeA);
+  const bool endY = code == kCodeY || (line && code == kCodeB);
+  if (endX || endY) {
+    const bool start = line && (code == kCodeX || code == kCodeY);
+    const Gdiplus::PointF point = start ? segment.GetStartPt(false) : segment.GetEndPt(false);
+    value = endX ? point.X : point.Y;
+    return PointCell(start ? line->GetDGStartPt() : segment.GetDGEndPt(), endX);
+  }
+  FValue* cell = LetterCell(segment, code);
+  if (cell) value = cell->ResultFloat();
+  return cell;
+}
 
 // Kinds 2 (layout) to 6 (page values) record parts of an item; every other
 // kind records the whole of it, geometry included.
@@ -223,17 +285,7 @@ FValue* DGShape::FindGeometryCell(int geometry, int segment, int code, float& va
     return flag;
   }
   DGPathSeg* seg = section->GetPathSegAt(segment - 1);
-  if (!seg) return nullptr;
-  switch (code) {
-    case kCodeX:
-      value = seg->GetEndPt(false).X;
-      return &seg->GetDGEndPt().X;
-    case kCodeY:
-      value = seg->GetEndPt(false).Y;
-      return &seg->GetDGEndPt().Y;
-    default:
-      return nullptr;
-  }
+  return seg ? SegmentCell(*seg, code, value) : nullptr;
 }
 
 bool DGShape::_FSegmentParams(int geometry, int segment, int code, float& out) {

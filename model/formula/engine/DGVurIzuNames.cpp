@@ -38,6 +38,10 @@ int LetterCode(char letter) {
     case 'B': return FW_B;
     case 'C': return FW_C;
     case 'D': return FW_D;
+    // Only geometry segments have E and F cells (the centre of an arc through
+    // a control point); they are cell letters so that Geometry1.E2 names one.
+    case 'E': return FW_E;
+    case 'F': return FW_F;
     case 'X': return FW_X;
     case 'Y': return FW_Y;
   }

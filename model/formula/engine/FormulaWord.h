@@ -55,6 +55,8 @@ enum FormulaWord : int {
   FW_B = 10117,
   FW_C = 10118,
   FW_D = 10119,
+  FW_E = 10120,
+  FW_F = 10121,
   FW_CPoints = 10122,
   FW_Var = 10123,
   FW_Value = 10124,

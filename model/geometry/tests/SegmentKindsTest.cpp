@@ -150,6 +150,60 @@ TEST_F(EveryKind, ClonesKeepFormulasOrHoldPageValues) {
   }
 }
 
+// Geometry1.<cell><n> in a formula: every cell that a segment kind has is
+// read and linked; X and Y of an infinite line are its start point.
+TEST_F(EveryKind, FormulasReadAndLinkTheCellsOfEveryKind) {
+  constexpr int X = 10114, Y = 10115, A = 10116, B = 10117, C = 10118, D = 10119, E = 10120, F = 10121;
+  DGPathSegArcTo& arc = *section->GetAt(1)->ToArcTo();
+  DGPathSegArcTo2& byRadii = *section->GetAt(2)->ToEllipticalArcTo2();
+  DGPathSegCurveTo& curve = *section->GetAt(3)->ToCurveTo();
+  DGPathSegEllipticalArcTo& throughPoint = *section->GetAt(4)->ToEllipticalArcTo();
+  DGPathSegInfiniteLine& line = *section->GetAt(5)->ToInfiniteLine();
+  const struct {
+    int segment, code;
+    FValue* cell;
+    float value;
+  } cases[] = {
+      {2, X, &arc.GetDGEndPt().X, 40},
+      {2, A, &arc.GetDGDist(), 5.25f},
+      {3, A, &byRadii.GetXRadius(), 30},
+      {3, B, &byRadii.GetYRadius(), 20},
+      {3, C, &byRadii.GetSAngle(), 10},
+      {3, D, &byRadii.GetDegree(), 90},
+      {4, A, &curve.GetDGFirstCtrlPt().X, curve.GetDGFirstCtrlPt().X.ResultFloat()},
+      {4, B, &curve.GetDGFirstCtrlPt().Y, curve.GetDGFirstCtrlPt().Y.ResultFloat()},
+      {4, C, &curve.GetDGSecondCtrlPt().X, curve.GetDGSecondCtrlPt().X.ResultFloat()},
+      {4, D, &curve.GetDGSecondCtrlPt().Y, curve.GetDGSecondCtrlPt().Y.ResultFloat()},
+      {5, A, &throughPoint.GetDGCtrlPt().X, throughPoint.GetDGCtrlPt().X.ResultFloat()},
+      {5, B, &throughPoint.GetDGCtrlPt().Y, throughPoint.GetDGCtrlPt().Y.ResultFloat()},
+      {5, C, &throughPoint.GetDGAxisRotation(), 15},
+      {5, D, &throughPoint.GetDGRadiusRatio(), 1.5f},
+      {5, E, &throughPoint.GetDGCenterPt().X, throughPoint.GetDGCenterPt().X.ResultFloat()},
+      {5, F, &throughPoint.GetDGCenterPt().Y, throughPoint.GetDGCenterPt().Y.ResultFloat()},
+      {6, X, &line.GetDGStartPt().X, 0},
+      {6, Y, &line.GetDGStartPt().Y, 60},
+      {6, A, &line.GetDGEndPt().X, 100},
+      {6, B, &line.GetDGEndPt().Y, 60},
+  };
+  for (const auto& c : cases) {
+    float value = -1;
+    EXPECT_TRUE(shape->_FSegmentParams(1, c.segment, c.code, value)) << c.segment << " " << c.code;
+    EXPECT_FLOAT_EQ(value, c.value) << c.segment << " " << c.code;
+    FFloat reader;
+    EXPECT_TRUE(shape->_FSegmentDep(1, c.segment, c.code, &reader)) << c.segment << " " << c.code;
+    EXPECT_TRUE(c.cell->IsDependent(&reader)) << c.segment << " " << c.code;
+    c.cell->RemoveDependent(&reader);
+  }
+  // A cell that the kind lacks reads and links nothing.
+  for (const auto& [segment, code] : {std::pair{2, B}, {3, E}, {4, E}, {6, C}, {7, A}, {1, A}}) {
+    float value = -1;
+    FFloat reader;
+    EXPECT_FALSE(shape->_FSegmentParams(1, segment, code, value)) << segment << " " << code;
+    EXPECT_FALSE(shape->_FSegmentDep(1, segment, code, &reader)) << segment << " " << code;
+    EXPECT_EQ(value, -1);
+  }
+}
+
 TEST_F(EveryKind, EachKindCastsToItselfOnly) {
   for (int i = 1; i < section->GetCount(); ++i) {
     DGPathSeg* s = section->GetAt(i);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "model/formula/engine/DGVurIzu.h"
+#include "model/geometry/DGPathSegEllipticalArcTo.h"
+#include "model/geometry/DGPathSegList.h"
+#include "model/geometry/DGShape.h"
 #include "model/formula/engine/FormulaWord.h"
 #include "model/formula/engine/tests/FormulaEval.h"
 #include "model/formula/engine/tests/ReferenceTestPage.h"
@@ -19,7 +22,7 @@ TEST(HashNameTest, ClassifiesPartsWithTheirNumbers) {
       {"Geometry0", FW_Unknown, 0}, {"Geometry", FW_Geometry, 0}, {"Text2", FW_Text, 2},
       {"TxtWidth1", FW_TxtWidth, 1}, {"TxtWidth", FW_TxtWidth, 0}, {"TxtLocPinY3", FW_TxtLocPinY, 3},
       {"TxtTrans4", FW_TxtTrans, 4}, {"XTrans", FW_XTrans, 0},   {"Nonsense", FW_Unknown, 0},
-      {"width", FW_Unknown, 0},
+      {"width", FW_Unknown, 0},     {"E3", FW_E, 3},          {"F1", FW_F, 1},
   };
   for (const auto& c : cases) {
     int number = -1;
@@ -83,6 +86,26 @@ TEST_F(NamesTest, NavigationFailuresGiveTheirCodes) {
   EXPECT_EQ(Code("Shape" + std::to_string(loose->GetID())), 16);
   EXPECT_EQ(Code("PrevShape.Width", page.page), 23);
   EXPECT_EQ(Number("EndX", line), 7);
+}
+
+// Every cell of a segment is a name: the centre of an arc through a control
+// point is E and F.
+TEST_F(NamesTest, ReadsEveryGeometryCell) {
+  auto* shape = new DGShape;
+  page.layer->AppendChild(shape, true);
+  shape->GetDGWidth().SetResultFloat(100);
+  shape->GetDGHeight().SetResultFloat(100);
+  shape->SetMaster();
+  auto* section = new DGPathSegList(shape);
+  shape->AddPathSegList(section);
+  section->MoveTo({0, 50}, true);
+  section->ArcTo({100, 50}, {50, 0}, {50, 50}, true);
+  DGPathSegEllipticalArcTo* arc = section->GetAt(1)->ToEllipticalArcTo();
+  ASSERT_NE(arc, nullptr);
+  EXPECT_FLOAT_EQ(Number("Geometry1.E2", shape), arc->GetDGCenterPt().X.ResultFloat());
+  EXPECT_FLOAT_EQ(Number("Geometry1.F2", shape), arc->GetDGCenterPt().Y.ResultFloat());
+  EXPECT_FLOAT_EQ(Number("Geometry1.A2", shape), arc->GetDGCtrlPt().X.ResultFloat());
+  EXPECT_EQ(Code("Geometry1.E1", shape), 16);
 }
 
 TEST_F(NamesTest, PageAngleStaysWithinHalfATurn) {
