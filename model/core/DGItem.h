@@ -134,7 +134,7 @@ class DGItem : public DGObject {
   virtual LineFormat& GetLineFormat() { return m_format.m_line; }
   virtual Paint& GetFillFormat() { return m_format.m_fill; }
   virtual EffectFormat& GetEffectFormat() { return m_format.m_effect; }
-  // Null: a plain item has no text format or picture of its own.
+  // Null until item formats exist (see DGItemOperations.cpp).
   virtual TextFormat* GetTextFormat();
   virtual ImageFormat* GetImageFormat();
   virtual void SetFormat(const ShapeFormat& format, unsigned mask);

@@ -1,7 +1,24 @@
-// The item's answers to the operations whose item-level work is done by the
-// subsystems that draw, edit, style and store items. A plain item draws
-// nothing, has no path, no text or picture format and does not move by
-// itself; the kinds of item that carry such data give these slots bodies.
+// Item operations whose work belongs to capabilities not built yet. These
+// bodies are placeholders, not the behaviour of a plain item: each is
+// replaced when its capability arrives, and none is meant to stay a silent
+// constant. Waiting, by capability:
+// - the item record of document files: SaveTo, OnPostBuild (also re-applies
+//   quick-style and theme formats), OnBuildChild, OnSetAttribute;
+// - the mind-map XML: SaveToMMXml;
+// - drawing: Draw;
+// - picture export through metafiles: both SaveToMetafile forms;
+// - item formats: GetTextFormat, GetImageFormat, SetFormat, SetLineFormat,
+//   SetFillFormat, SetEffectFormat, SetTextFormat, SetImageFormat and the
+//   GetModify/SetModify pairs of shape and text formats;
+// - themes: ApplyDefaultTheme, ApplyTheme, ApplyThemeColor, ApplyThemeEffect,
+//   ApplyThemeText;
+// - text blocks (search, replace, editing): FindTextStr, ReplaceTextStr,
+//   UpdateTextPreviewOutline;
+// - the selection and editing tools: GetShapeByType;
+// - dynamic glue of connectors: GetAutoCPoint;
+// - mind maps and automatic layout: GetToggleCloud, SetLayoutMode,
+//   SetFlexoStyle.
+// RebuildData alone has its final body here.
 #include "model/core/DGItem.h"
 
 void DGItem::SaveTo(rapidxml::xml_node<>* /*parent*/, unsigned /*flags*/) {}

@@ -93,6 +93,8 @@ void DGRect::InitRectData(RectF box) {
   text->AttachToItem(this);
   SetMaster();
   BuildDependents();
+  // Waiting for item formats: SetDefaultFormats gives the new rectangle the
+  // theme's quick format here, between linking and evaluating.
   RemoveSelFlag(kSelFrozen, false);
   EvaluateTransFormula();
   UpdateTransform();

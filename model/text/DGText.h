@@ -97,7 +97,9 @@ class DGText {
   FValue* GetValueByID(int id);
 
   // The text transform's formula: marks the block's placement as changed,
-  // unless the block is being edited in place.
+  // unless the block is being edited in place. Only the flag for now:
+  // recomputing the text transform, the editor rectangle and the outline
+  // waits for text-block layout.
   void _FTxtTrans();
 
   // Shifts the cached placement (outline and editor box) of a block whose
