@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <locale.h>
 
 namespace Platform {
 namespace {
@@ -21,6 +22,16 @@ std::string ToChars(double value, Format format, int precision) {
   char buffer[400];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format, precision);
   return std::string(buffer, result.ptr);
+}
+
+// strtod in the C locale over the number text that from_chars found out of
+// range: whether that is underflow (0 or a subnormal) or overflow (HUGE_VAL)
+// follows from the value, not from the sign of the exponent:
+// 0.000...2 underflows and 1000...0e-1 overflows.
+double OutOfRangeValue(std::string_view number) {
+  static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  const std::string text(number);
+  return cLocale ? strtod_l(text.c_str(), nullptr, cLocale) : std::strtod(text.c_str(), nullptr);
 }
 
 }  // namespace
@@ -46,12 +57,8 @@ std::optional<double> ParseDouble(std::string_view text, size_t* used) {
   const auto result = std::from_chars(begin, text.data() + text.size(), value);
   if (result.ec == std::errc::invalid_argument) return std::nullopt;
   // Out of range: from_chars leaves value alone; strtod gives HUGE_VAL or 0.
-  if (result.ec == std::errc::result_out_of_range) {
-    const std::string_view digits(begin, result.ptr - begin);
-    const size_t e = digits.find_first_of("eE");
-    const bool tiny = e != std::string_view::npos && e + 1 < digits.size() && digits[e + 1] == '-';
-    value = tiny ? 0.0 : HUGE_VAL;
-  }
+  if (result.ec == std::errc::result_out_of_range)
+    value = OutOfRangeValue(std::string_view(begin, static_cast<size_t>(result.ptr - begin)));
   if (used) *used = static_cast<size_t>(result.ptr - text.data());
   return negative ? -value : value;
 }

@@ -59,6 +59,24 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"+.5", 0.5, 3}, ParseCase{"3.", 3.0, 2}, ParseCase{"7e", 7.0, 1},
                       ParseCase{"1e-400", 0.0, 6}));
 
+// Out of range is underflow or overflow by the value, not by the sign of
+// the exponent.
+TEST(Numbers, ParseClassifiesOutOfRangeByTheValue) {
+  const std::string tiny = "0." + std::string(323, '0') + "2";
+  size_t used = 0;
+  EXPECT_EQ(*Platform::ParseDouble(tiny, &used), 0.0);
+  EXPECT_EQ(used, tiny.size());
+  EXPECT_EQ(*Platform::ParseDouble("-" + tiny), 0.0);
+  const std::string huge = "1" + std::string(400, '0') + "e-1";
+  EXPECT_TRUE(std::isinf(*Platform::ParseDouble(huge, &used)));
+  EXPECT_EQ(used, huge.size());
+  EXPECT_EQ(*Platform::ParseDouble("-" + huge), -HUGE_VAL);
+  EXPECT_TRUE(std::isinf(*Platform::ParseDouble("0.1e400")));
+  EXPECT_EQ(*Platform::ParseDouble("1000e-400"), 0.0);
+  EXPECT_DOUBLE_EQ(*Platform::ParseDouble("4.9e-324"), 4.9e-324);
+  EXPECT_DOUBLE_EQ(*Platform::ParseDouble("2.5e-310"), 2.5e-310);
+}
+
 TEST(Numbers, ParseRejectsTextWithoutANumber) {
   size_t used = 5;
   EXPECT_FALSE(Platform::ParseDouble("mm", &used).has_value());
