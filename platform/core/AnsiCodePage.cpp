@@ -63,6 +63,7 @@ std::string WideToAnsi(std::wstring_view text) {
   std::string out;
   out.reserve(text.size());
   Converter& converter = ToAnsi();
+  std::string converted;
   for (wchar_t wc : text) {
     const char32_t c = static_cast<char32_t>(wc);
     if (c < 0x80) {
@@ -71,7 +72,13 @@ std::string WideToAnsi(std::wstring_view text) {
     }
     const char unit[4] = {static_cast<char>(c & 0xFF), static_cast<char>((c >> 8) & 0xFF),
                           static_cast<char>((c >> 16) & 0xFF), static_cast<char>(c >> 24)};
-    if (converter.Valid() && converter.ConvertUnit(unit, 4, out)) continue;
+    // A character of the code page is one byte; iconv skips some characters
+    // it lacks (the Unicode tag characters) and still reports success.
+    converted.clear();
+    if (converter.Valid() && converter.ConvertUnit(unit, 4, converted) && converted.size() == 1) {
+      out += converted;
+      continue;
+    }
     out += IsUndefinedByte(c) ? static_cast<char>(c) : '?';
   }
   return out;
