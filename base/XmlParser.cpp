@@ -18,16 +18,30 @@ long StreamLength(FILE* stream) {
   return length;
 }
 
+bool HoldsZero(const char* text, size_t size) { return size != 0 && std::memchr(text, 0, size) != nullptr; }
+
+// RapidXML decodes &#0; (and &#x;) into a character 0, which no XML text may
+// hold: kept, it would end the value early for every reader and make the
+// saved file unreadable.
+bool HoldsCharacterZero(const rapidxml::xml_node<>& node) {
+  if (HoldsZero(node.value(), node.value_size())) return true;
+  for (auto* a = node.first_attribute(); a; a = a->next_attribute())
+    if (HoldsZero(a->value(), a->value_size())) return true;
+  for (auto* child = node.first_node(); child; child = child->next_sibling())
+    if (HoldsCharacterZero(*child)) return true;
+  return false;
+}
+
 bool Parse(char* text, rapidxml::xml_document<>* document, int flags) {
   try {
     if (flags == XmlParser::kKeepComments)
       document->parse<rapidxml::parse_comment_nodes>(text);
     else
       document->parse<rapidxml::parse_default>(text);
-    return true;
   } catch (const rapidxml::parse_error&) {
     return false;  // a malformed file is reported through the result alone
   }
+  return !HoldsCharacterZero(*document);
 }
 
 }  // namespace

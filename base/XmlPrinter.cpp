@@ -1,5 +1,6 @@
 #include "base/XmlPrinter.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
 
@@ -131,7 +132,11 @@ class Printer {
 }  // namespace
 
 void PrintXmlNode(std::string& out, const rapidxml::xml_node<>& node, bool compact) {
+  const size_t start = out.size();
   Printer(out, compact).Print(node, 0);
+  // XML has no way to write the character 0: a value built with one loses
+  // it rather than making the printed text unreadable.
+  out.erase(std::remove(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), '\0'), out.end());
 }
 
 std::string PrintXml(const rapidxml::xml_node<>& node, bool compact) {

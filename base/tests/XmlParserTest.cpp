@@ -74,6 +74,27 @@ TEST_F(XmlParserTest, LineBreaksInValuesAreWrittenAsReferencesAndLoadBack) {
   EXPECT_EQ(std::string(loaded->first_attribute("v")->value()), "x\ny");
 }
 
+// No XML text may hold the character 0: a reference to it is refused, so
+// a file that loads always saves into one that loads again.
+TEST_F(XmlParserTest, AReferenceToCharacterZeroIsRefused) {
+  for (const char* text : {"<a>x&#0;y</a>", "<a v=\"&#x0;\"/>", "<a>&#x;</a>", "<a><b>&#00;</b></a>"})
+    EXPECT_FALSE(Load(text)) << text;
+  EXPECT_TRUE(Load("<a v=\"&#x41;\">&#65;&#10;</a>"));
+  EXPECT_EQ(std::string(m_document->first_node()->value()), "A\n");
+}
+
+TEST(XmlPrinter, TheCharacterZeroIsNeverPrinted) {
+  Document document;
+  static const char kValue[] = {'a', '\0', 'b'};
+  auto* root = document.allocate_node(rapidxml::node_element, "R", kValue, 1, sizeof kValue);
+  root->append_attribute(document.allocate_attribute("v", kValue, 1, sizeof kValue));
+  root->append_node(document.allocate_node(rapidxml::node_comment, nullptr, kValue, 0, sizeof kValue));
+  document.append_node(root);
+  const std::string printed = PrintXml(document, true);
+  EXPECT_EQ(printed.find('\0'), std::string::npos);
+  EXPECT_EQ(printed, "<R v=\"ab\"><!--ab--></R>");
+}
+
 struct EscapeCase {
   const char* attribute;
   const char* printed;
