@@ -5,11 +5,16 @@
 #include "platform/core/Numbers.h"
 
 namespace TinyXml {
+namespace {
+
+constexpr size_t kLongestUtf8Sequence = 4;
+
+}  // namespace
 
 bool LoadStringW(TiXmlDocument& document, const char* text, TiXmlEncoding encoding) {
   if (!text || !*text) return false;
   std::string normalised;
-  normalised.reserve(std::strlen(text));
+  normalised.reserve(std::strlen(text) + kLongestUtf8Sequence);
   for (const char* p = text; *p; ++p) {
     if (*p != '\r') {
       normalised += *p;
@@ -18,6 +23,10 @@ bool LoadStringW(TiXmlDocument& document, const char* text, TiXmlEncoding encodi
     normalised += '\n';
     if (p[1] == '\n') ++p;
   }
+  // TinyXML steps over a whole UTF-8 sequence by its lead byte, so a text
+  // that ends inside one would have it read past the terminator. The copy
+  // ends in as many NULs as the longest step, so every read stays inside it.
+  normalised.append(kLongestUtf8Sequence, '\0');
   document.Parse(normalised.c_str(), nullptr, encoding);
   return !document.Error();
 }

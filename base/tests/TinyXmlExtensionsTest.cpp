@@ -40,4 +40,17 @@ TEST(TinyXmlExtensions, FloatAttributeIgnoresTheProcessLocale) {
   EXPECT_STREQ(element.Attribute("h"), "0.333333");
 }
 
+// A text that ends inside a multi-byte UTF-8 sequence is malformed, and the
+// parser, which steps over whole sequences, reads only inside our copy.
+TEST(TinyXmlLoad, ATextEndingInsideAUtf8SequenceStaysInBounds) {
+  for (const char* tail : {"\xE0", "\xF0", "\xF0\x9F", "\xC3", "\xEF\xBB"}) {
+    for (const std::string& head : {std::string("<a>"), std::string("<a>") + std::string(40, 'x'),
+                                    std::string("<a b='") + std::string(40, 'y')}) {
+      TiXmlDocument document;
+      const std::string text = head + tail;
+      EXPECT_FALSE(TinyXml::LoadStringW(document, text.c_str())) << text;
+    }
+  }
+}
+
 }  // namespace
