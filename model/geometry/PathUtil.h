@@ -100,8 +100,10 @@ class PathUtil {
   // `degree` points per piece. Works in place on knots and points and
   // appends the refined points to `output`. The weights are not read: the
   // curve is treated as non-rational. False (output untouched) for fewer
-  // than 4 knots, a knot count that does not fit the points and degree, or
-  // knots and points that cannot describe a curve.
+  // than 4 knots, a knot count that does not fit the points and degree,
+  // knots and points that cannot describe a curve, or knots whose refinement
+  // is no run of Bezier pieces (ends not clamped exactly degree + 1 times,
+  // an interior knot repeated more than `degree` times).
   static bool NURBSToBezier(std::vector<float>& knots, std::vector<PointF>& points, int degree,
                             const std::vector<float>& weights, std::vector<PointF>& output);
 };

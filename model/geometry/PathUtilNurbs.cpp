@@ -35,10 +35,27 @@ bool IsCurveData(const std::vector<float>& knots, const std::vector<PointF>& poi
                      [](const PointF& p) { return std::isfinite(p.X) && std::isfinite(p.Y); });
 }
 
-// The knot values at index degree + 1 or later whose multiplicity is below
-// the degree. False when one of them has fewer knots after it than its
-// insertions read (an end that is not clamped for the degree), or when the
-// refinement would exceed the work bound.
+// Refinement gives Bezier pieces (a first point, then `degree` points per
+// piece) only when both ends are clamped, the first and the last value
+// occurring exactly degree + 1 times, and no interior value occurs more than
+// `degree` times. Anything else would come out as points that are no
+// Bezier pieces: four equal knots, an unclamped start, a doubled end.
+bool HasBezierKnots(const std::vector<float>& knots, int degree) {
+  const size_t ends = size_t(degree) + 1;
+  if (knots.size() < 2 * ends || knots.front() == knots.back()) return false;
+  for (size_t first = 0; first < knots.size();) {
+    size_t last = first;
+    while (last + 1 < knots.size() && knots[last + 1] == knots[first]) ++last;
+    const size_t multiplicity = last - first + 1;
+    const bool end = first == 0 || last + 1 == knots.size();
+    if (end ? multiplicity != ends : multiplicity > size_t(degree)) return false;
+    first = last + 1;
+  }
+  return true;
+}
+
+// The interior knot values whose multiplicity is below the degree. False
+// when the refinement would exceed the work bound.
 bool PlanInsertions(const std::vector<float>& knots, size_t pointCount, int degree, std::vector<KnotRun>& runs) {
   const size_t count = knots.size();
   int64_t refined = int64_t(pointCount);
@@ -47,7 +64,6 @@ bool PlanInsertions(const std::vector<float>& knots, size_t pointCount, int degr
     while (last + 1 < count && knots[last + 1] == knots[first]) ++last;
     const int multiplicity = int(std::min<size_t>(last - first + 1, size_t(degree)));
     if (last >= size_t(degree) + 1 && multiplicity < degree) {
-      if (count - 1 - last < size_t(degree - multiplicity + 1)) return false;
       runs.push_back({last, multiplicity});
       refined += degree - multiplicity;
       if (refined * (degree + 1) > kMaxRefinementWork) return false;
@@ -90,7 +106,9 @@ bool PathUtil::NURBSToBezier(std::vector<float>& knots, std::vector<PointF>& poi
   knots.insert(knots.end(), 3, knots.back());
   if (degree < 1 || int64_t(knots.size()) != int64_t(points.size()) + degree + 1) return false;
   std::vector<KnotRun> runs;
-  if (!IsCurveData(knots, points) || !PlanInsertions(knots, points.size(), degree, runs)) return false;
+  if (!IsCurveData(knots, points) || !HasBezierKnots(knots, degree) ||
+      !PlanInsertions(knots, points.size(), degree, runs))
+    return false;
 
   const size_t p = size_t(degree);
   KnotVector refinedKnots(knots);

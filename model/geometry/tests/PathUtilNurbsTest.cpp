@@ -154,6 +154,33 @@ TEST(PathUtilNurbs, RefusedInputLeavesTheOutputAlone) {
   EXPECT_TRUE(output.empty());
 }
 
+// Knots whose refinement would not be Bezier pieces (a first point, then
+// `degree` points per piece) are refused like every other bad input.
+TEST(PathUtilNurbs, KnotsThatGiveNoBezierPiecesAreRefused) {
+  const std::vector<PointF> sentinel = {{7, 7}};
+  struct Case {
+    const char* what;
+    std::vector<float> knots;
+    int pointCount;
+  };
+  const Case cases[] = {
+      {"four equal knots", {0, 0, 0, 0}, 3},
+      {"all knots equal", {1, 1, 1, 1, 1}, 4},
+      {"start not clamped", {0, 1, 2, 3, 4, 5, 6}, 6},
+      {"start clamped too often", {0, 0, 0, 0, 0, 1, 2}, 6},
+      {"interior knot above the degree", {0, 0, 0, 0, 1, 1, 1, 1, 2}, 8},
+      {"end given more than once", {0, 0, 0, 0, 1, 2, 2}, 6},
+  };
+  for (const Case& c : cases) {
+    std::vector<float> knots = c.knots;
+    std::vector<PointF> points = ControlPoints(c.pointCount);
+    std::vector<PointF> output = sentinel;
+    EXPECT_FALSE(PathUtil::NURBSToBezier(knots, points, 3, kNoWeights, output)) << c.what;
+    EXPECT_EQ(output, sentinel) << c.what;
+    EXPECT_EQ(points.size(), size_t(c.pointCount)) << c.what;
+  }
+}
+
 TEST(PathUtilNurbs, LongCurvesConvertInLinearTime) {
   const int count = 200000;
   std::vector<float> knots = {0, 0, 0, 0};
