@@ -1,10 +1,14 @@
 // Whole-unit scans of a region. Only some rows can change what a row covers:
-// the top and bottom rows of rectangles and of vertical edges, and every row
-// a slanted edge spans. Each such row is evaluated once as sorted half-open
-// x spans [begin, end) per operand, combined by the region program; its
-// coverage holds down to the next such row. A unit square (x, y) is in when
-// the point (x, y) is, so the span [a, b) covers the whole units from
-// ceil(a) to ceil(b) - 1, as Contains and IsVisible count edges.
+// the top and bottom rows of rectangles and of edges, and the rows where a
+// slanted edge enters another whole unit (every row it spans when it is
+// flatter than that). Only rows within the region's bounds are planned, as
+// no coverage lies outside them. Each such row is evaluated once as sorted
+// half-open x spans [begin, end) per operand, combined by the region
+// program; its coverage holds down to the next such row. A unit square
+// (x, y) is in when the point (x, y) is, so the span [a, b) covers the whole
+// units from ceil(a) to ceil(b) - 1, as Contains and IsVisible count edges.
+// The coverage of a row depends only on each crossing's whole unit and
+// direction, which is why those rows suffice.
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -18,8 +22,9 @@
 namespace Gdiplus {
 namespace {
 
-// Rows times edges above this make a region too detailed to scan.
-constexpr double kMaxScanWork = double(1 << 28);
+// Rows times edges above this make a region too detailed to scan; it keeps
+// every scan, whatever the coordinates, to a small fraction of a second.
+constexpr double kMaxScanWork = double(1 << 21);
 
 using Spans = std::vector<double>;  // begin, end, begin, end, ... ascending
 
@@ -97,16 +102,44 @@ void PathSpans(const GraphicsPath& path, double y, std::vector<std::pair<double,
 }
 
 // Rows at which coverage may change, and the ranges of rows in which it
-// changes every row.
+// changes every row, all within the rows [top, bottom] of the region's
+// bounds.
 class RowPlan {
  public:
-  void Add(double y) { m_rows.push_back(CeilUnit(y)); }
+  RowPlan(int top, int bottom) : m_top(top), m_bottom(bottom) {
+    AddRow(top);
+    AddRow(bottom);
+  }
+  void Add(double y) { AddRow(CeilUnit(y)); }
   void AddRange(double y0, double y1) {
-    const int a = CeilUnit(y0), b = CeilUnit(y1);
-    m_ranges.emplace_back(std::min(a, b), std::max(a, b));
+    const int a = std::max(std::min(CeilUnit(y0), CeilUnit(y1)), m_top);
+    const int b = std::min(std::max(CeilUnit(y0), CeilUnit(y1)), m_bottom);
+    if (a <= b) m_ranges.emplace_back(a, b);
+  }
+  // A slanted edge: the rows where its crossing enters another whole unit,
+  // each with its neighbours against rounding, when they are fewer than the
+  // rows it spans.
+  void AddSlanted(PointF from, PointF to) {
+    if (from.Y > to.Y) std::swap(from, to);
+    Add(from.Y);
+    Add(to.Y);
+    const double top = std::max(double(from.Y), m_top - 1.0), bottom = std::min(double(to.Y), m_bottom + 1.0);
+    if (!(top < bottom)) return;
+    const double perRow = (double(to.X) - from.X) / (double(to.Y) - from.Y);
+    const auto xAt = [&](double y) { return ClampX(from.X + (y - from.Y) * perRow); };
+    const double left = std::min(xAt(top), xAt(bottom)), right = std::max(xAt(top), xAt(bottom));
+    if (!(3 * (right - left + 1) < bottom - top)) {
+      AddRange(top, bottom);
+      return;
+    }
+    for (double x = std::ceil(left); x <= right && !Over(); ++x) {
+      const int y = CeilUnit(from.Y + (x - from.X) / perRow);
+      for (int d = -1; d <= 1; ++d) AddRow(y + d);
+    }
   }
   // Sorted distinct rows; false when there would be more than `limit`.
   bool Finish(double limit, std::vector<int>& rows) {
+    if (Over()) return false;
     std::sort(m_ranges.begin(), m_ranges.end());
     double total = static_cast<double>(m_rows.size());
     std::vector<std::pair<int, int>> merged;
@@ -128,6 +161,14 @@ class RowPlan {
   }
 
  private:
+  void AddRow(int y) {
+    if (y >= m_top && y <= m_bottom && !Over()) m_rows.push_back(y);
+  }
+  // Single rows beyond the work bound stop being collected.
+  bool Over() const { return double(m_rows.size()) > kMaxScanWork; }
+
+  int m_top;
+  int m_bottom;
   std::vector<int> m_rows;
   std::vector<std::pair<int, int>> m_ranges;
 };
@@ -142,7 +183,7 @@ class EdgeRows final : public PathVisitor {
       m_plan.Add(from.Y);
       m_plan.Add(to.Y);
     } else {
-      m_plan.AddRange(from.Y, to.Y);
+      m_plan.AddSlanted(from, to);
     }
   }
   void Bezier(const PointF* points) override { FlattenBezier(points, FlatnessDefault, *this); }
@@ -159,7 +200,11 @@ class EdgeRows final : public PathVisitor {
 Status Region::Scan(const Matrix* matrix, std::vector<RectF>& scans) const {
   scans.clear();
   if (matrix != nullptr && !matrix->IsIdentity()) return Transformed(*matrix).Scan(nullptr, scans);
-  RowPlan plan;
+  RectF bounds;
+  GetBounds(&bounds);
+  const bool bounded = std::isfinite(bounds.Y) && std::isfinite(bounds.Height);
+  RowPlan plan(bounded ? CeilUnit(bounds.Y) : CeilUnit(-kInfiniteExtent),
+               bounded ? CeilUnit(double(bounds.Y) + bounds.Height) : CeilUnit(kInfiniteExtent));
   double work = static_cast<double>(m_program.size());
   for (const Node& node : m_program) {
     if (node.kind == Kind::Infinite) {

@@ -13,6 +13,8 @@ namespace {
 using Gdiplus::CombineMode;
 using Gdiplus::GraphicsPath;
 using Gdiplus::INT;
+using Gdiplus::PointF;
+using Gdiplus::REAL;
 using Gdiplus::RectF;
 using Gdiplus::Region;
 
@@ -149,6 +151,76 @@ TEST(Region, ScansFollowTheMatrix) {
   INT small = 0;
   RectF one;
   EXPECT_EQ(region.GetRegionScans(nullptr, &one, &small), Gdiplus::InsufficientBuffer);
+}
+
+// Whether the scans cover exactly the unit points the region contains, in a
+// window of whole units.
+::testing::AssertionResult ScansMatchPointTests(const Region& region, int from, int to) {
+  const std::vector<RectF> scans = Scans(region);
+  for (int y = from; y < to; ++y) {
+    for (int x = from; x < to; ++x) {
+      bool inScans = false;
+      for (const RectF& r : scans) inScans = inScans || r.Contains(REAL(x), REAL(y));
+      if (inScans != region.IsVisible(REAL(x), REAL(y)))
+        return ::testing::AssertionFailure() << "unit (" << x << ", " << y << ") scans " << inScans;
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// Slanted edges plan only the rows where they enter another whole unit;
+// the scans still match the point tests everywhere.
+TEST(Region, SteepAndShallowEdgesScanExactly) {
+  const std::vector<std::vector<PointF>> shapes = {
+      {{0.5f, 0}, {3.2f, 40}, {1, 55}},                    // steep edges
+      {{0, 10.5f}, {50, 12.7f}, {40, 30.1f}, {2, 28}},    // shallow edges
+      {{25, 0}, {50, 50}, {0, 50}},                        // both
+      {{5.5f, 3.25f}, {45.75f, 44.5f}, {30, 1}, {10, 47}},  // crossing edges
+  };
+  for (const auto& points : shapes) {
+    for (Gdiplus::FillMode mode : {Gdiplus::FillModeAlternate, Gdiplus::FillModeWinding}) {
+      GraphicsPath path(mode);
+      path.AddPolygon(points.data(), int(points.size()));
+      Region region(&path);
+      EXPECT_TRUE(ScansMatchPointTests(region, -2, 58));
+      region.Exclude(RectF(10, 10, 7.5f, 20));
+      EXPECT_TRUE(ScansMatchPointTests(region, -2, 58));
+    }
+  }
+}
+
+// Coordinates far beyond the infinite square cost no more than the region's
+// real extent: a thin spike to 1e30 is one scan, a huge triangle cut to a
+// small box is scanned within the box, and one whose detail truly spans the
+// square is refused as too detailed instead of taking seconds.
+TEST(Region, FarCoordinatesKeepScansSmall) {
+  const PointF spike[] = {{0, 0}, {10, 0}, {0, 1e30f}};
+  GraphicsPath spikePath;
+  spikePath.AddPolygon(spike, 3);
+  const Region thin(&spikePath);
+  EXPECT_FALSE(thin.IsEmpty());
+  const std::vector<RectF> scans = Scans(thin);
+  ASSERT_EQ(scans.size(), 1u);
+  EXPECT_EQ(scans[0].X, 0);
+  EXPECT_EQ(scans[0].Y, 0);
+  EXPECT_EQ(scans[0].Width, 10);
+  Region nothing(&spikePath);
+  nothing.Exclude(&spikePath);
+  EXPECT_TRUE(nothing.IsEmpty());
+
+  const PointF diagonal[] = {{0, 0}, {1e30f, 1e30f}, {0, 1e30f}};
+  GraphicsPath diagonalPath;
+  diagonalPath.AddPolygon(diagonal, 3);
+  Region cut(&diagonalPath);
+  cut.Intersect(RectF(0, 0, 10, 10));
+  EXPECT_TRUE(ScansMatchPointTests(cut, -2, 12));
+  EXPECT_EQ(Scans(cut).size(), 9u);
+
+  const Region whole(&diagonalPath);
+  EXPECT_FALSE(whole.IsEmpty());
+  RectF rect;
+  INT count = 1;
+  EXPECT_EQ(whole.GetRegionScans(nullptr, &rect, &count), Gdiplus::ValueOverflow);
 }
 
 TEST(Region, BadInputNeverCrashes) {
