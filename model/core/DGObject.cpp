@@ -1,6 +1,5 @@
 #include "model/core/DGObject.h"
 
-#include "base/QuarkManager.h"
 #include "model/document/page/DGPage.h"
 #include "platform/core/Numbers.h"
 
@@ -239,10 +238,9 @@ const char* DGObject::GetElementName() const {
   return "Shape";
 }
 
-unsigned long DGObject::StrToID(const char* text) {
+unsigned long DGObject::StrToID(const char* text, DGPage* page) {
   if (!text) return 0;
   const auto number = Platform::ParseInteger(text);
   if (number && *number != 0) return static_cast<unsigned long>(*number);
-  const int quark = QuarkManager::QuarkFromString(text);
-  return quark > 0 ? static_cast<unsigned long>(quark) : 0;
+  return *text && page ? page->IDOfName(text) : 0;
 }

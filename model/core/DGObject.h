@@ -156,8 +156,10 @@ class DGObject {
   void BindToID(bool recursive);
   const char* GetElementName() const;
 
-  // A decimal ID, or else the text's number in the open name table.
-  static unsigned long StrToID(const char* text);
+  // The ID an older file gives an object: a decimal text is its value; a
+  // name is the page's ID for it (0 without a page). Names read from files
+  // never enter the process-wide name tables, so they leave with the page.
+  static unsigned long StrToID(const char* text, DGPage* page);
 
  protected:
   // Removes every node of the subtree from the page's ID map.

@@ -1,10 +1,12 @@
 #include "model/core/DGObject.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "base/QuarkManager.h"
 #include "model/document/page/DGPage.h"
 
 namespace {
@@ -331,16 +333,34 @@ TEST(ObjectCasts, OnlyTheNamedClassAnswers) {
   EXPECT_EQ(page.GetPage(), &page);  // a page is its own page
 }
 
-TEST(StrToID, DecimalTextsAndOpenTableNames) {
-  EXPECT_EQ(DGObject::StrToID(nullptr), 0u);
-  EXPECT_EQ(DGObject::StrToID(""), 0u);
-  EXPECT_EQ(DGObject::StrToID("42"), 42u);
-  EXPECT_EQ(DGObject::StrToID(" 17abc"), 17u);
-  EXPECT_EQ(DGObject::StrToID("defs"), 2u);
-  EXPECT_EQ(DGObject::StrToID("0"), DGObject::StrToID("0"));
-  EXPECT_GE(DGObject::StrToID("0"), 165u);  // "0" enters the open table
-  const unsigned long fresh = DGObject::StrToID("no such name yet");
-  EXPECT_EQ(DGObject::StrToID("another new name"), fresh + 1);
+TEST(StrToID, DecimalTextsAndNamesOfThePage) {
+  DGPage page(nullptr);
+  EXPECT_EQ(DGObject::StrToID(nullptr, &page), 0u);
+  EXPECT_EQ(DGObject::StrToID("", &page), 0u);
+  EXPECT_EQ(DGObject::StrToID("42", &page), 42u);
+  EXPECT_EQ(DGObject::StrToID(" 17abc", &page), 17u);
+  // Names are numbered by the page from 165, one ID per distinct name.
+  EXPECT_EQ(DGObject::StrToID("defs", &page), 165u);
+  EXPECT_EQ(DGObject::StrToID("0", &page), 166u);
+  EXPECT_EQ(DGObject::StrToID("defs", &page), 165u);
+  DGPage other(nullptr);
+  EXPECT_EQ(DGObject::StrToID("0", &other), 165u);
+  EXPECT_EQ(DGObject::StrToID("defs", nullptr), 0u);
+}
+
+// Names read from files stay with their page: however many a file holds,
+// the process-wide open table does not grow.
+TEST(StrToID, NamesFromFilesNeverEnterTheProcessWideTable) {
+  int next = 1;
+  while (QuarkManager::QuarkToString(next)) ++next;
+  {
+    DGPage page(nullptr);
+    std::vector<unsigned long> ids;
+    for (int i = 0; i < 5000; ++i) ids.push_back(DGObject::StrToID(("shape name " + std::to_string(i)).c_str(), &page));
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(std::unique(ids.begin(), ids.end()), ids.end());
+  }
+  EXPECT_EQ(QuarkManager::QuarkToString(next), nullptr);
 }
 
 TEST(PageCopies, TakeTheIdMapOnlyWhenAsked) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/QuarkManager.h"
+#include "base/QuarkVocabularies.h"
 #include "model/document/support/CDPI.h"
 
 unsigned DGPage::currentMaxID = 100;
@@ -27,7 +28,10 @@ void DGPage::Assign(const DGObject& other, int flags) {
   if (!page) return;
   m_width = page->m_width;
   m_height = page->m_height;
-  if (flags & kCopyIDMap) m_idMap = page->m_idMap;
+  if (flags & kCopyIDMap) {
+    m_idMap = page->m_idMap;
+    m_nameIDs = page->m_nameIDs;
+  }
   m_document = page->m_document;
 }
 
@@ -43,6 +47,14 @@ void DGPage::BindObjectToID(DGObject* object, unsigned long id) {
     m_idMap[id] = object;
   else
     m_idMap.erase(id);
+}
+
+unsigned long DGPage::IDOfName(const std::string& name) {
+  // Past the numbers of the open name table's starting names, where the
+  // numbering of names has always begun.
+  static const unsigned long kFirstNameID = OpenTableStartingNames().size() + 1;
+  const auto [entry, added] = m_nameIDs.try_emplace(name, kFirstNameID + m_nameIDs.size());
+  return entry->second;
 }
 
 DGObject* DGPage::GetObjectByID(unsigned long id) const {

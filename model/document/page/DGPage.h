@@ -43,6 +43,10 @@ class DGPage : public DGItem {
   // removes the ID from the map.
   void BindObjectToID(DGObject* object, unsigned long id);
   DGObject* GetObjectByID(unsigned long id) const;
+  // The ID of an object that an older file names instead of numbering: the
+  // same name always gives the same ID on this page, numbered from 165
+  // upwards. The names are kept by the page alone.
+  unsigned long IDOfName(const std::string& name);
 
   // The page's own cells that formulas read as Page.HpScale and Page.Unit;
   // the unit cell holds the number of a unit of the formula vocabulary.
@@ -79,6 +83,7 @@ class DGPage : public DGItem {
  private:
   // Every object of the page that is bound under its ID; holds no reference.
   std::map<unsigned long, DGObject*> m_idMap;
+  std::map<std::string, unsigned long> m_nameIDs;
   std::vector<DGConnect> m_connects;
   FFloat m_hpScale;
   FFloat m_pageUnit;
