@@ -13,7 +13,9 @@ class XmlParser {
   // default flags (comments, declaration and processing instructions skipped).
   static constexpr int kKeepComments = 64;
 
-  // On success the stream is closed; on failure it is left open for the caller.
+  // On success the stream is closed; on failure it is left open for the
+  // caller. A file that is not well formed fails, and so does one whose
+  // text refers to the character 0 (&#0;), which no XML text may hold.
   static bool LoadFile(FILE* stream, rapidxml::xml_document<>* document, int flags);
   static bool LoadFile(const std::wstring& path, rapidxml::xml_document<>* document, int flags);
 
