@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "model/core/tests/ItemTestSupport.h"
 #include "model/text/DGText.h"
 #include "model/undo/UndoItemData.h"
@@ -26,7 +28,7 @@ class UndoTest : public ::testing::Test {
     DGProperty* field = item.GetPropertySheet().AutoAddProperty();
     field->Value = 4.5;
     field->Label = L"Kosten";
-    item.GetTextSheet().AppendText(new DGText(&item));
+    item.GetTextSheet().AppendText(std::make_unique<DGText>(&item));
     item.GetTextSheet().GetAt(0)->GetDGWidth() = 30.0f;
     item.GetDGWidth() = 100.0f;
     item.SetFlipX(true);
@@ -71,7 +73,7 @@ TEST_F(UndoTest, FullSnapshotRestoresAfterARowWasDeleted) {
 TEST_F(UndoTest, FullSnapshotRestoresOntoAnItemThatGainedRows) {
   UndoItemData data = Snapshot(item, DGItem::kUndoFull);
   item.GetActionSheet().AutoAddAction()->Menu = std::string("new");
-  item.GetTextSheet().AppendText(new DGText(&item));
+  item.GetTextSheet().AppendText(std::make_unique<DGText>(&item));
   item.GetTextSheet().GetAt(0)->GetDGWidth() = 1.0f;
   item.SetUndoVals(&data, false);
   EXPECT_EQ(item.GetActionSheet().GetAt(2)->Menu.ResultStringU8(), "new");

@@ -4,6 +4,7 @@
 // DynX, DynY that it is drawn from (by default the anchor follows the
 // handle), behaviour codes for how a drag writes back, a few flags and a
 // tip text.
+#include <memory>
 #include <rapidxml/rapidxml.hpp>
 #include <string>
 #include <vector>
@@ -65,9 +66,9 @@ class DGControlSheet : public DGRowSection<DGControl> {
   int GetIndex(const DGControl* row) const { return m_rows.GetIndex(row); }
 
   void Assign(const DGControlSheet& other);
-  // Takes ownership; a missing or taken ID and an empty or taken Name are
-  // replaced (default name "C" and the ID).
-  void AppendControl(DGControl* row) { m_rows.AppendWithRule(row, kPrefix); }
+  // A missing or taken ID and an empty or taken Name are replaced (default
+  // name "C" and the ID). The appended row, or null for none.
+  DGControl* AppendControl(std::unique_ptr<DGControl> row) { return m_rows.AppendWithRule(std::move(row), kPrefix); }
   // A new handle Cn whose anchor follows it; links are not built.
   DGControl* AutoAddControl();
   bool DeleteControl(int index) { return m_rows.Delete(index); }
