@@ -123,6 +123,51 @@ TEST_F(UndoTest, SmallKinds) {
   EXPECT_EQ(item.GetWidth(), 5);
 }
 
+// Rows of every section, as many as the model has, with default values.
+void AddRowsLike(DGItem& twin, DGItem& model) {
+  const auto repeat = [](int count, const auto& add) {
+    for (int i = 0; i < count; ++i) add();
+  };
+  repeat(model.GetActionSheet().GetCount(), [&] { twin.GetActionSheet().AutoAddAction(); });
+  repeat(model.GetControlSheet().GetCount(), [&] { twin.GetControlSheet().AutoAddControl(); });
+  repeat(model.GetCPointsSheet().GetCount(),
+         [&] { twin.GetCPointsSheet().AppendCPoint(std::make_unique<DGCPoint>()); });
+  repeat(model.GetVariableSheet().GetCount(),
+         [&] { twin.GetVariableSheet().AppendVariable(std::make_unique<DGVariable>()); });
+  repeat(model.GetPropertySheet().GetCount(), [&] { twin.GetPropertySheet().AutoAddProperty(); });
+  repeat(model.GetUserSheet().GetCount(), [&] { twin.GetUserSheet().AutoAddVariant(); });
+  repeat(model.GetTextSheet().GetCount(),
+         [&] { twin.GetTextSheet().AppendText(std::make_unique<DGText>(&twin)); });
+}
+
+// A record read into an item with the same rows and written again comes out
+// the same: every field is read back where it was written.
+TEST_F(UndoTest, EachKindReadsBackWhatItWrote) {
+  item.GetCPointsSheet().AppendCPoint(std::make_unique<DGCPoint>())->Type = 3;
+  item.GetVariableSheet().AppendVariable(std::make_unique<DGVariable>());
+  item.GetVariableSheet().GetAt(0)->B = 6.0f;
+  item.GetControlSheet().GetAt(0)->CanGlue = true;
+  item.GetPropertySheet().GetAt(0)->TextID = 2;
+  item.GetMiscSheet().TogglerID = 11;
+  item.GetMiscSheet().HideText = true;
+  item.GetDGAngle() = 0.5f;
+  item.GetDGParentPin().X.SetFormulaForce("Width*0.25");
+  item.SetOutline({1, 2, 3, 4});
+  for (int kind : {DGItem::kUndoFull, DGItem::kUndoLayout, DGItem::kUndoOutline, DGItem::kUndoHierarchy,
+                   DGItem::kUndoLock}) {
+    const UndoItemData written = Snapshot(item, kind);
+    TestItem twin;
+    AddRowsLike(twin, item);
+    UndoItemData record = written;
+    record.kind = kind;
+    twin.SetUndoVals(&record, false);
+    const UndoItemData again = Snapshot(twin, kind);
+    EXPECT_EQ(again.integers, written.integers) << "kind " << kind;
+    EXPECT_EQ(again.numbers, written.numbers) << "kind " << kind;
+    EXPECT_EQ(again.strings, written.strings) << "kind " << kind;
+  }
+}
+
 TEST_F(UndoTest, DamagedRecordsNeverReadPastTheirEnd) {
   UndoItemData data;
   data.kind = DGItem::kUndoFull;
