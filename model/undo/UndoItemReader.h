@@ -10,7 +10,7 @@
 
 #include "model/undo/UndoItemData.h"
 
-class UndoItemReader {
+class UndoItemReader final {
  public:
   static constexpr bool kReads = true;
 

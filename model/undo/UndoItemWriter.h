@@ -8,7 +8,7 @@
 
 #include "model/undo/UndoItemData.h"
 
-class UndoItemWriter {
+class UndoItemWriter final {
  public:
   static constexpr bool kReads = false;
 

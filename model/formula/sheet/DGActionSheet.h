@@ -42,7 +42,7 @@ struct DGAction {
   FBool Timer;
 };
 
-class DGActionSheet : public DGRowSection<DGAction> {
+class DGActionSheet final : public DGRowSection<DGAction> {
  public:
   DGActionSheet() = default;
   DGActionSheet(const DGActionSheet&) = delete;

@@ -34,7 +34,7 @@ struct DGCPoint {
   FPoint Position;
 };
 
-class DGCPointSheet : public DGRowSection<DGCPoint> {
+class DGCPointSheet final : public DGRowSection<DGCPoint> {
  public:
   DGCPointSheet() = default;
   DGCPointSheet(const DGCPointSheet&) = delete;

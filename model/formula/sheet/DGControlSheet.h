@@ -56,7 +56,7 @@ struct DGControl {
   std::wstring Prompt;
 };
 
-class DGControlSheet : public DGRowSection<DGControl> {
+class DGControlSheet final : public DGRowSection<DGControl> {
  public:
   DGControlSheet() = default;
   DGControlSheet(const DGControlSheet&) = delete;

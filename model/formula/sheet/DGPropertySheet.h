@@ -10,7 +10,7 @@
 #include "model/formula/sheet/DGProperty.h"
 #include "model/formula/sheet/DGSectionRows.h"
 
-class DGPropertySheet : public DGRowSection<DGProperty> {
+class DGPropertySheet final : public DGRowSection<DGProperty> {
  public:
   DGPropertySheet() = default;
   DGPropertySheet(const DGPropertySheet&) = delete;

@@ -43,7 +43,7 @@ bool SameName(const std::string& a, const std::string& b, bool exact);
 }  // namespace SectionRows
 
 template <class Row>
-class DGSectionRows {
+class DGSectionRows final {
  public:
   using Iterator = OwnedRowIterator<Row>;
 

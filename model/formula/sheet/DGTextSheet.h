@@ -15,7 +15,7 @@ struct DGProperty;
 class DGText;
 class FValue;
 
-class DGTextSheet {
+class DGTextSheet final {
  public:
   DGTextSheet();
   DGTextSheet(const DGTextSheet&) = delete;

@@ -32,7 +32,7 @@ struct DGVariable {
   FFloat D;
 };
 
-class DGVariableSheet : public DGRowSection<DGVariable> {
+class DGVariableSheet final : public DGRowSection<DGVariable> {
  public:
   DGVariableSheet() = default;
   DGVariableSheet(const DGVariableSheet&) = delete;

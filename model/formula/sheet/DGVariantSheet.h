@@ -33,7 +33,7 @@ struct DGVariant {
   FVariant Value;
 };
 
-class DGVariantSheet : public DGRowSection<DGVariant> {
+class DGVariantSheet final : public DGRowSection<DGVariant> {
  public:
   DGVariantSheet() = default;
   DGVariantSheet(const DGVariantSheet&) = delete;

@@ -7,7 +7,7 @@
 #include <vector>
 
 template <class Row>
-class OwnedRowIterator {
+class OwnedRowIterator final {
  public:
   using Owned = typename std::vector<std::unique_ptr<Row>>::const_iterator;
   using iterator_category = std::forward_iterator_tag;
