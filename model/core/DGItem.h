@@ -439,10 +439,25 @@ class DGItem : public DGObject {
   std::array<FValue*, kFixedCellCount> FixedCells();
   // Left, centre, right, top, middle, bottom.
   std::array<FFloat*, 6> AlignCells();
-  // The item's part of the full snapshot, texts excluded.
-  void GetFullUndoVals(UndoItemData& data);
-  void SetFullUndoVals(UndoItemData& data, UndoItemReader& in);
-  void ReadOutline(UndoItemReader& in);
+  // BeginX, BeginY, EndX, EndY.
+  std::array<FFloat*, 4> EndPointCells();
+  // The undo record of each snapshot kind, written through an
+  // UndoItemWriter or read back through an UndoItemReader (IO) by the same
+  // field list.
+  template <class IO>
+  void TransferUndoVals(IO& io, UndoItemData& data, bool rebuild);
+  template <class IO>
+  void TransferLayoutUndoVals(IO& io, bool rebuild);
+  template <class IO>
+  void TransferFullUndoVals(IO& io, UndoItemData& data);
+  template <class IO>
+  void TransferOutline(IO& io);
+  template <class IO>
+  void TransferLockFlag(IO& io);
+  template <class IO>
+  void TransferTexts(IO& io, UndoItemData& data);
+  template <class IO>
+  void TransferRecordedTexts(IO& io, UndoItemData& data, int recorded);
 
   unsigned m_selFlag = 0;
   unsigned m_areaMask = 0;

@@ -18,8 +18,7 @@ void DGItem::MoveCPointTo(int id, PointF pt) {
 int DGItem::AddCPoint(PointF pt, bool local, bool dynamic) {
   auto point = std::make_unique<DGCPoint>();
   SetPointFormulaInParent(this, point->Position, pt, !local);
-  DGCPoint* added = point.get();
-  m_cpointSheet.AppendCPoint(point.release());
+  DGCPoint* added = m_cpointSheet.AppendCPoint(std::move(point));
   added->SetMaster(this);
   added->BuildDeps();
   added->Dynamic = dynamic;

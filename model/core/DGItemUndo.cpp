@@ -1,6 +1,7 @@
 // Snapshots of an item's state for undo. Each kind records a fixed sequence
 // of integers, numbers and texts, and restoring reads the same sequence back
-// through running positions that subclasses continue after the item's part.
+// through running positions that subclasses continue after the item's part;
+// one transfer per kind serves both directions, so the two cannot drift.
 // Restoring writes cached results and formulas only: it evaluates nothing.
 #include <algorithm>
 
@@ -9,37 +10,10 @@
 #include "model/text/DGText.h"
 #include "model/undo/UndoItemData.h"
 #include "model/undo/UndoItemReader.h"
+#include "model/undo/UndoItemWriter.h"
+#include "model/undo/UndoTransfer.h"
 
-namespace {
-
-void PushSubLevel(UndoItemData& data, const std::vector<int>& subLevel) {
-  data.integers.push_back(static_cast<int>(subLevel.size()));
-  data.integers.insert(data.integers.end(), subLevel.begin(), subLevel.end());
-}
-
-void ReadSubLevel(UndoItemReader& in, std::vector<int>& subLevel) {
-  subLevel.clear();
-  for (int i = in.ListCount(); i > 0; --i) subLevel.push_back(in.Int());
-}
-
-// Restores rows 0 .. min(recorded, present) - 1 with `each`, then puts the
-// position behind the whole recorded block, so that a changed row count
-// never shifts what follows.
-template <class Section, class Each>
-void RestoreRows(const Section& section, int recorded, int& pos, int perRow, Each each) {
-  const int start = pos;
-  const int rows = std::min(recorded, section.GetCount());
-  for (int n = 0; n < rows; ++n) each(*section.GetAt(n));
-  UndoItemReader::Jump(pos, start, recorded, perRow);
-}
-
-void SetFormulaAndRelink(FValue& cell, const std::string& formula, bool rebuild) {
-  cell.SetFormulaForce(formula);
-  if (!rebuild) return;
-  cell.RebuildDependents();
-}
-
-}  // namespace
+using namespace UndoTransfer;
 
 void DGItem::SetUndoVals(UndoItemData* data, bool rebuild) {
   int intPos = 0;
@@ -52,230 +26,179 @@ void DGItem::GetUndoVals(UndoItemData* data) {
   if (!data) return;
   data->itemID = GetID();
   data->parentID = GetParent() ? GetParent()->GetID() : 0;
-  auto& ints = data->integers;
-  auto& nums = data->numbers;
-  auto& strs = data->strings;
-  const auto pushOutline = [&] {
-    nums.insert(nums.end(), {m_outline.X, m_outline.Y, m_outline.Width, m_outline.Height});
-  };
-  const auto pushTexts = [&] {
-    for (DGText* text : m_textSheet) text->GetUndoVals(data);
-  };
-  const DGMiscSheet& misc = m_miscSheet;
-  switch (data->kind) {
-    case kUndoHierarchy:
-      ints.push_back(misc.SuperLevel);
-      PushSubLevel(*data, misc.SubLevel);
-      return;
-    case kUndoLock:
-      ints.push_back(static_cast<int>(GetLockFlag()));
-      return;
-    case kUndoOutline:
-      pushOutline();
-      pushTexts();
-      return;
-    case kUndoLayout:
-      PushSubLevel(*data, misc.SubLevel);
-      ints.insert(ints.end(), {static_cast<int>(m_areaMask), misc.TogglerID, misc.DrillerID, misc.SuperLevel,
-                               misc.Layout, misc.FlexoStyle});
-      pushOutline();
-      nums.insert(nums.end(), {m_angle, m_localPin.X, m_localPin.Y, m_parentPin.X, m_parentPin.Y});
-      if (IsConnector()) nums.insert(nums.end(), {m_beginPt.X, m_beginPt.Y, m_endPt.X, m_endPt.Y});
-      for (FFloat* cell : AlignCells()) nums.push_back(*cell);
-      strs.insert(strs.end(), {m_parentPin.X.GetFormulaU8(), m_parentPin.Y.GetFormulaU8()});
-      if (IsConnector()) {
-        for (FFloat* cell : {&m_beginPt.X, &m_beginPt.Y, &m_endPt.X, &m_endPt.Y}) strs.push_back(cell->GetFormulaU8());
-      } else if (!HasGroupParent()) {
-        for (FFloat* cell : AlignCells()) strs.push_back(cell->GetFormulaU8());
-      }
-      pushTexts();
-      return;
-    default:
-      GetFullUndoVals(*data);
-      pushTexts();
-  }
-}
-
-void DGItem::GetFullUndoVals(UndoItemData& data) {
-  auto& ints = data.integers;
-  auto& nums = data.numbers;
-  auto& strs = data.strings;
-  const DGMiscSheet& misc = m_miscSheet;
-  ints.insert(ints.end(), {m_cpointSheet.GetCount(), m_controlSheet.GetCount(), m_variableSheet.GetCount(),
-                           m_userSheet.GetCount(), m_propertySheet.GetCount(), m_hyperLinkSheet.GetCount(),
-                           m_actionSheet.GetCount(), m_textSheet.GetCount(), 0, 0});
-  PushSubLevel(data, misc.SubLevel);
-  ints.insert(ints.end(), {static_cast<int>(m_areaMask), IsFlipX(), IsFlipY(), static_cast<int>(misc.Flags),
-                           misc.TogglerID, misc.DrillerID, misc.SuperLevel, misc.Layout, misc.FlexoStyle,
-                           misc.ObjectType, misc.HideText.ResultBool(), misc.HideShape.ResultBool(),
-                           static_cast<int>(GetLockFlag())});
-  for (DGAction* row : m_actionSheet)
-    ints.insert(ints.end(), {row->Checked.ResultBool(), row->Disabled.ResultBool(), row->Invisible.ResultBool(),
-                             row->Timer.ResultBool()});
-  for (DGControl* row : m_controlSheet)
-    ints.insert(ints.end(), {row->CanGlue.ResultBool(), row->AutoSnap.ResultBool(), row->Disabled.ResultBool()});
-  for (DGCPoint* row : m_cpointSheet) ints.push_back(row->Type);
-  for (DGProperty* row : m_propertySheet)
-    ints.insert(ints.end(), {row->Type, row->Invisible.ResultBool(), row->TextID});
-
-  nums.insert(nums.end(), {m_outline.X, m_outline.Y, m_outline.Width, m_outline.Height, m_width, m_height, m_angle,
-                           m_localPin.X, m_localPin.Y, m_parentPin.X, m_parentPin.Y, m_beginPt.X, m_beginPt.Y,
-                           m_endPt.X, m_endPt.Y});
-  for (FFloat* cell : AlignCells()) nums.push_back(*cell);
-  for (DGControl* row : m_controlSheet)
-    nums.insert(nums.end(), {row->Position.X, row->Position.Y, row->Anchor.X, row->Anchor.Y, row->XBehaviour,
-                             row->YBehaviour});
-  for (DGCPoint* row : m_cpointSheet) nums.insert(nums.end(), {row->Position.X, row->Position.Y});
-  for (DGVariable* row : m_variableSheet) nums.insert(nums.end(), {row->X, row->Y, row->A, row->B});
-  for (DGProperty* row : m_propertySheet)
-    nums.insert(nums.end(), {row->Value.ResultFloat(), row->Value.ResultFloat2()});
-  for (DGVariant* row : m_userSheet) nums.insert(nums.end(), {row->Value.ResultFloat(), row->Value.ResultFloat2()});
-
-  for (DGAction* row : m_actionSheet) strs.push_back(row->Menu.ResultStringU8());
-  for (DGProperty* row : m_propertySheet)
-    strs.insert(strs.end(), {WCSToUTF8(row->Label), row->Format.ResultStringU8(), row->Value.ResultStringU8()});
-  for (DGVariant* row : m_userSheet) strs.push_back(row->Value.ResultStringU8());
+  UndoItemWriter out(*data);
+  TransferUndoVals(out, *data, false);
 }
 
 void DGItem::SetUndoVals(UndoItemData* data, int& intPos, int& numPos, int& strPos, bool rebuild) {
   if (!data) return;
+  if (data->kind == kUndoHierarchy || data->kind == kUndoLock) {
+    // Reads without moving the caller's positions.
+    int i = intPos, n = numPos, s = strPos;
+    UndoItemReader peek(*data, i, n, s);
+    TransferUndoVals(peek, *data, rebuild);
+    return;
+  }
   UndoItemReader in(*data, intPos, numPos, strPos);
+  TransferUndoVals(in, *data, rebuild);
+  UpdateTransform();
+}
+
+template <class IO>
+void DGItem::TransferUndoVals(IO& io, UndoItemData& data, bool rebuild) {
   DGMiscSheet& misc = m_miscSheet;
-  const auto restoreTexts = [&] {
-    for (DGText* text : m_textSheet) text->SetUndoVals(data, intPos, numPos, strPos);
-  };
-  switch (data->kind) {
-    case kUndoHierarchy: {
-      // Reads without moving the caller's positions.
-      int i = intPos, n = numPos, s = strPos;
-      UndoItemReader peek(*data, i, n, s);
-      misc.SuperLevel = peek.Int();
-      ReadSubLevel(peek, misc.SubLevel);
+  switch (data.kind) {
+    case kUndoHierarchy:
+      Int(io, misc.SuperLevel);
+      IntList(io, misc.SubLevel);
       return;
-    }
-    case kUndoLock: {
-      int i = intPos, n = numPos, s = strPos;
-      SetLockFlag(static_cast<unsigned>(UndoItemReader(*data, i, n, s).Int()));
+    case kUndoLock:
+      TransferLockFlag(io);
       return;
-    }
     case kUndoOutline:
-      ReadOutline(in);
-      restoreTexts();
-      UpdateTransform();
+      TransferOutline(io);
+      TransferTexts(io, data);
       return;
     case kUndoLayout:
-      ReadSubLevel(in, misc.SubLevel);
-      m_areaMask = static_cast<unsigned>(in.Int());
-      misc.TogglerID = in.Int();
-      misc.DrillerID = in.Int();
-      misc.SuperLevel = in.Int();
-      misc.Layout = in.Int();
-      misc.FlexoStyle = in.Int();
-      ReadOutline(in);
-      for (FFloat* cell : {&m_angle, &m_localPin.X, &m_localPin.Y, &m_parentPin.X, &m_parentPin.Y})
-        cell->SetUndoVal(in.Number());
-      if (IsConnector())
-        for (FFloat* cell : {&m_beginPt.X, &m_beginPt.Y, &m_endPt.X, &m_endPt.Y}) cell->SetUndoVal(in.Number());
-      for (FFloat* cell : AlignCells()) cell->SetUndoVal(in.Number());
-      SetFormulaAndRelink(m_parentPin.X, in.String(), rebuild);
-      SetFormulaAndRelink(m_parentPin.Y, in.String(), rebuild);
-      if (IsConnector()) {
-        for (FFloat* cell : {&m_beginPt.X, &m_beginPt.Y, &m_endPt.X, &m_endPt.Y})
-          SetFormulaAndRelink(*cell, in.String(), rebuild);
-      } else if (!HasGroupParent()) {
-        for (FFloat* cell : AlignCells()) cell->SetFormulaForce(in.String());
-        m_alignSheet.BuildDependents();
-      }
-      restoreTexts();
-      UpdateTransform();
+      TransferLayoutUndoVals(io, rebuild);
+      TransferTexts(io, data);
       return;
     default:
-      SetFullUndoVals(*data, in);
-      UpdateTransform();
+      TransferFullUndoVals(io, data);
   }
 }
 
-void DGItem::SetFullUndoVals(UndoItemData& data, UndoItemReader& in) {
+template <class IO>
+void DGItem::TransferLayoutUndoVals(IO& io, bool rebuild) {
   DGMiscSheet& misc = m_miscSheet;
-  const int cpoints = in.Count(), controls = in.Count(), variables = in.Count(), variants = in.Count();
-  const int properties = in.Count();
-  in.Count();  // hyperlinks keep their rows: nothing of them is recorded
-  const int actions = in.Count(), texts = in.Count();
-  in.Int();
-  in.Int();
-  ReadSubLevel(in, misc.SubLevel);
-  m_areaMask = static_cast<unsigned>(in.Int());
-  m_flipX.SetUndoVal(in.Bool());
-  m_flipY.SetUndoVal(in.Bool());
-  misc.Flags = static_cast<unsigned>(in.Int());
-  misc.TogglerID = in.Int();
-  misc.DrillerID = in.Int();
-  misc.SuperLevel = in.Int();
-  misc.Layout = in.Int();
-  misc.FlexoStyle = in.Int();
-  misc.ObjectType = in.Int();
-  misc.HideText.SetUndoVal(in.Bool());
-  misc.HideShape.SetUndoVal(in.Bool());
-  SetLockFlag(static_cast<unsigned>(in.Int()));
-  RestoreRows(m_actionSheet, actions, in.IntPos(), 4, [&in](DGAction& row) {
-    for (FBool* cell : {&row.Checked, &row.Disabled, &row.Invisible, &row.Timer}) cell->SetUndoVal(in.Bool());
+  IntList(io, misc.SubLevel);
+  Int(io, m_areaMask);
+  for (int* value : {&misc.TogglerID, &misc.DrillerID, &misc.SuperLevel, &misc.Layout, &misc.FlexoStyle})
+    Int(io, *value);
+  TransferOutline(io);
+  for (FFloat* cell : {&m_angle, &m_localPin.X, &m_localPin.Y, &m_parentPin.X, &m_parentPin.Y}) Value(io, *cell);
+  if (IsConnector())
+    for (FFloat* cell : EndPointCells()) Value(io, *cell);
+  for (FFloat* cell : AlignCells()) Value(io, *cell);
+  Formula(io, m_parentPin.X, rebuild);
+  Formula(io, m_parentPin.Y, rebuild);
+  if (IsConnector()) {
+    for (FFloat* cell : EndPointCells()) Formula(io, *cell, rebuild);
+  } else if (!HasGroupParent()) {
+    for (FFloat* cell : AlignCells()) Formula(io, *cell, false);
+    if constexpr (IO::kReads) m_alignSheet.BuildDependents();
+  }
+}
+
+template <class IO>
+void DGItem::TransferFullUndoVals(IO& io, UndoItemData& data) {
+  DGMiscSheet& misc = m_miscSheet;
+  // Written, the counts of the rows recorded; read back, the counts of the
+  // rows in the record, which the item's sections may no longer match.
+  int cpoints = m_cpointSheet.GetCount(), controls = m_controlSheet.GetCount();
+  int variables = m_variableSheet.GetCount(), variants = m_userSheet.GetCount();
+  int properties = m_propertySheet.GetCount(), hyperlinks = m_hyperLinkSheet.GetCount();
+  int actions = m_actionSheet.GetCount(), texts = m_textSheet.GetCount();
+  // Hyperlinks keep their rows: only their count is recorded.
+  for (int* count : {&cpoints, &controls, &variables, &variants, &properties, &hyperlinks, &actions, &texts})
+    Count(io, *count);
+  Reserved(io);
+  Reserved(io);
+  IntList(io, misc.SubLevel);
+  Int(io, m_areaMask);
+  Flag(io, m_flipX);
+  Flag(io, m_flipY);
+  Int(io, misc.Flags);
+  for (int* value : {&misc.TogglerID, &misc.DrillerID, &misc.SuperLevel, &misc.Layout, &misc.FlexoStyle,
+                     &misc.ObjectType})
+    Int(io, *value);
+  Flag(io, misc.HideText);
+  Flag(io, misc.HideShape);
+  TransferLockFlag(io);
+  Rows(io, m_actionSheet, actions, UndoList::Integers, 4, [&io](DGAction& row) {
+    for (FBool* cell : {&row.Checked, &row.Disabled, &row.Invisible, &row.Timer}) Flag(io, *cell);
   });
-  RestoreRows(m_controlSheet, controls, in.IntPos(), 3, [&in](DGControl& row) {
-    for (FBool* cell : {&row.CanGlue, &row.AutoSnap, &row.Disabled}) cell->SetUndoVal(in.Bool());
+  Rows(io, m_controlSheet, controls, UndoList::Integers, 3, [&io](DGControl& row) {
+    for (FBool* cell : {&row.CanGlue, &row.AutoSnap, &row.Disabled}) Flag(io, *cell);
   });
-  RestoreRows(m_cpointSheet, cpoints, in.IntPos(), 1, [&in](DGCPoint& row) { row.Type = in.Int(); });
-  RestoreRows(m_propertySheet, properties, in.IntPos(), 3, [&in](DGProperty& row) {
-    row.Type = in.Int();
-    row.Invisible.SetUndoVal(in.Bool());
-    row.TextID = in.Int();
+  Rows(io, m_cpointSheet, cpoints, UndoList::Integers, 1, [&io](DGCPoint& row) { Int(io, row.Type); });
+  Rows(io, m_propertySheet, properties, UndoList::Integers, 3, [&io](DGProperty& row) {
+    Int(io, row.Type);
+    Flag(io, row.Invisible);
+    Int(io, row.TextID);
   });
 
-  ReadOutline(in);
-  for (FFloat* cell : {&m_width, &m_height, &m_angle, &m_localPin.X, &m_localPin.Y, &m_parentPin.X, &m_parentPin.Y,
-                       &m_beginPt.X, &m_beginPt.Y, &m_endPt.X, &m_endPt.Y})
-    cell->SetUndoVal(in.Number());
-  for (FFloat* cell : AlignCells()) cell->SetUndoVal(in.Number());
-  RestoreRows(m_controlSheet, controls, in.NumPos(), 6, [&in](DGControl& row) {
+  TransferOutline(io);
+  for (FFloat* cell : {&m_width, &m_height, &m_angle, &m_localPin.X, &m_localPin.Y, &m_parentPin.X, &m_parentPin.Y})
+    Value(io, *cell);
+  for (FFloat* cell : EndPointCells()) Value(io, *cell);
+  for (FFloat* cell : AlignCells()) Value(io, *cell);
+  Rows(io, m_controlSheet, controls, UndoList::Numbers, 6, [&io](DGControl& row) {
     for (FFloat* cell : {&row.Position.X, &row.Position.Y, &row.Anchor.X, &row.Anchor.Y, &row.XBehaviour,
                          &row.YBehaviour})
-      cell->SetUndoVal(in.Number());
+      Value(io, *cell);
   });
-  RestoreRows(m_cpointSheet, cpoints, in.NumPos(), 2, [&in](DGCPoint& row) {
-    row.Position.X.SetUndoVal(in.Number());
-    row.Position.Y.SetUndoVal(in.Number());
+  Rows(io, m_cpointSheet, cpoints, UndoList::Numbers, 2, [&io](DGCPoint& row) {
+    Value(io, row.Position.X);
+    Value(io, row.Position.Y);
   });
-  RestoreRows(m_variableSheet, variables, in.NumPos(), 4, [&in](DGVariable& row) {
-    for (FFloat* cell : {&row.X, &row.Y, &row.A, &row.B}) cell->SetUndoVal(in.Number());
+  Rows(io, m_variableSheet, variables, UndoList::Numbers, 4, [&io](DGVariable& row) {
+    for (FFloat* cell : {&row.X, &row.Y, &row.A, &row.B}) Value(io, *cell);
   });
-  const auto readPair = [&in](FVariant& cell) {
-    const float x = in.Number();
-    cell.SetUndoVal(x, in.Number());
-  };
-  RestoreRows(m_propertySheet, properties, in.NumPos(), 2, [&](DGProperty& row) { readPair(row.Value); });
-  RestoreRows(m_userSheet, variants, in.NumPos(), 2, [&](DGVariant& row) { readPair(row.Value); });
+  Rows(io, m_propertySheet, properties, UndoList::Numbers, 2, [&io](DGProperty& row) { Pair(io, row.Value); });
+  Rows(io, m_userSheet, variants, UndoList::Numbers, 2, [&io](DGVariant& row) { Pair(io, row.Value); });
 
-  RestoreRows(m_actionSheet, actions, in.StrPos(), 1, [&in](DGAction& row) { row.Menu.SetUndoVal(in.String()); });
-  RestoreRows(m_propertySheet, properties, in.StrPos(), 3, [&in](DGProperty& row) {
-    row.Label = UTF8ToWCS(in.String());
-    row.Format.SetUndoVal(in.String());
-    row.Value.SetUndoVal(in.String());
+  Rows(io, m_actionSheet, actions, UndoList::Strings, 1, [&io](DGAction& row) { Text(io, row.Menu); });
+  Rows(io, m_propertySheet, properties, UndoList::Strings, 3, [&io](DGProperty& row) {
+    WideText(io, row.Label);
+    Text(io, row.Format);
+    Text(io, row.Value);
   });
-  RestoreRows(m_userSheet, variants, in.StrPos(), 1, [&in](DGVariant& row) { row.Value.SetUndoVal(in.String()); });
+  Rows(io, m_userSheet, variants, UndoList::Strings, 1, [&io](DGVariant& row) { Text(io, row.Value); });
 
-  const int intStart = in.IntPos(), numStart = in.NumPos(), strStart = in.StrPos();
-  const int present = std::min(texts, m_textSheet.GetCount());
-  for (int n = 0; n < present; ++n) m_textSheet.GetAt(n)->SetUndoVals(&data, in.IntPos(), in.NumPos(), in.StrPos());
-  UndoItemReader::Jump(in.IntPos(), intStart, texts, DGText::kUndoIntegers);
-  UndoItemReader::Jump(in.NumPos(), numStart, texts, DGText::kUndoNumbers);
-  UndoItemReader::Jump(in.StrPos(), strStart, texts, DGText::kUndoStrings);
+  TransferRecordedTexts(io, data, texts);
 }
 
-void DGItem::ReadOutline(UndoItemReader& in) {
-  m_outline.X = in.Number();
-  m_outline.Y = in.Number();
-  m_outline.Width = in.Number();
-  m_outline.Height = in.Number();
+template <class IO>
+void DGItem::TransferOutline(IO& io) {
+  for (float* value : {&m_outline.X, &m_outline.Y, &m_outline.Width, &m_outline.Height}) Number(io, *value);
 }
+
+template <class IO>
+void DGItem::TransferLockFlag(IO& io) {
+  unsigned lock = GetLockFlag();
+  Int(io, lock);
+  if constexpr (IO::kReads) SetLockFlag(lock);
+}
+
+// Every text block in turn, each with its own fields; read back, the blocks
+// the item has now.
+template <class IO>
+void DGItem::TransferTexts(IO& io, UndoItemData& data) {
+  if constexpr (IO::kReads) {
+    for (DGText* text : m_textSheet) text->SetUndoVals(&data, io.IntPos(), io.NumPos(), io.StrPos());
+  } else {
+    for (DGText* text : m_textSheet) text->GetUndoVals(&data);
+  }
+}
+
+// As TransferTexts; read back, only the blocks both the record and the item
+// have, and the positions then move behind all `recorded` blocks.
+template <class IO>
+void DGItem::TransferRecordedTexts(IO& io, UndoItemData& data, int recorded) {
+  if constexpr (IO::kReads) {
+    const int intStart = io.IntPos(), numStart = io.NumPos(), strStart = io.StrPos();
+    const int present = std::min(recorded, m_textSheet.GetCount());
+    for (int n = 0; n < present; ++n) m_textSheet.GetAt(n)->SetUndoVals(&data, io.IntPos(), io.NumPos(), io.StrPos());
+    UndoItemReader::Jump(io.IntPos(), intStart, recorded, DGText::kUndoIntegers);
+    UndoItemReader::Jump(io.NumPos(), numStart, recorded, DGText::kUndoNumbers);
+    UndoItemReader::Jump(io.StrPos(), strStart, recorded, DGText::kUndoStrings);
+  } else {
+    TransferTexts(io, data);
+  }
+}
+
+std::array<FFloat*, 4> DGItem::EndPointCells() { return {&m_beginPt.X, &m_beginPt.Y, &m_endPt.X, &m_endPt.Y}; }
 
 std::array<FFloat*, 6> DGItem::AlignCells() {
   DGAlignmentSheet& a = m_alignSheet;

@@ -67,30 +67,15 @@ void DGPathSeg::EvaluateDataFormula() {
   m_endPt.Evaluate();
 }
 
-void DGPathSeg::SetMaster(DGItem* item) {
-  m_endPt.X.SetMaster(item);
-  m_endPt.Y.SetMaster(item);
-}
+void DGPathSeg::SetMaster(DGItem* item) { PathSegCells::SetMaster(GraphCells(), item); }
 
-void DGPathSeg::BuildDependents() {
-  m_endPt.X.BuildDependents();
-  m_endPt.Y.BuildDependents();
-}
+void DGPathSeg::BuildDependents() { PathSegCells::BuildDependents(GraphCells()); }
 
-void DGPathSeg::ClearDeps(bool otherItemsOnly) {
-  m_endPt.X.ClearRelations(otherItemsOnly);
-  m_endPt.Y.ClearRelations(otherItemsOnly);
-}
+void DGPathSeg::ClearDeps(bool otherItemsOnly) { PathSegCells::ClearRelations(GraphCells(), otherItemsOnly); }
 
-void DGPathSeg::GetAllDependents2(std::vector<FValue*>& out) {
-  m_endPt.X.GetAllDependents2(out);
-  m_endPt.Y.GetAllDependents2(out);
-}
+void DGPathSeg::GetAllDependents2(std::vector<FValue*>& out) { PathSegCells::GetAllDependents2(GraphCells(), out); }
 
-void DGPathSeg::GetValues(std::vector<FValue*>& out) {
-  out.push_back(&m_endPt.X);
-  out.push_back(&m_endPt.Y);
-}
+void DGPathSeg::GetValues(std::vector<FValue*>& out) { PathSegCells::Append(Cells(), out); }
 
 DGPathSeg* DGPathSeg::GetPrevSeg() const { return m_parentList ? m_parentList->GetPrevSeg(this) : nullptr; }
 

@@ -16,6 +16,7 @@
 
 #include "model/formula/cells/FPoint.h"
 #include "model/geometry/DGPathSegType.h"
+#include "model/geometry/PathSegCells.h"
 #include "platform/gdiplus/GdiplusTypes.h"
 
 namespace Gdiplus {
@@ -69,11 +70,15 @@ class DGPathSeg {
   // Scales the cells that have no formula.
   virtual void Zoom3(float factor);
   virtual void EvaluateDataFormula();
-  virtual void SetMaster(DGItem* item);
-  virtual void BuildDependents();
-  virtual void ClearDeps(bool otherItemsOnly);
-  virtual void GetAllDependents2(std::vector<FValue*>& out);
-  virtual void GetValues(std::vector<FValue*>& out);
+  // The segment's cells in the order its row numbers them, the end point
+  // first. The formula-graph operations below walk them for every kind.
+  virtual PathSegCells::CellList Cells() { return {&m_endPt.X, &m_endPt.Y}; }
+  void SetMaster(DGItem* item);
+  void BuildDependents();
+  void ClearDeps(bool otherItemsOnly);
+  void GetAllDependents2(std::vector<FValue*>& out);
+  // Cells() in their order.
+  void GetValues(std::vector<FValue*>& out);
 
   virtual DGPathSegCurveTo* ToCurveTo() { return nullptr; }
   virtual DGPathSegEllipticalArcTo* ToEllipticalArcTo() { return nullptr; }
@@ -108,6 +113,9 @@ class DGPathSeg {
   static std::string PathNumber(float value, bool rounded);
 
  protected:
+  // The cells in the order the formula graph links and walks them: Cells()
+  // unless a kind leads with others.
+  virtual PathSegCells::CellList GraphCells() { return Cells(); }
   // The section's shape while it can hold relative formulas: null without a
   // section or shape, and while the shape is frozen.
   DGShape* LiveShape() const;

@@ -131,13 +131,3 @@ DGPathSeg* DGPathSegArcTo::Clone(bool page) const {
 }
 
 void DGPathSegArcTo::EvaluateDataFormula() { PathSegCells::EvaluateInShape(m_parentList, Cells()); }
-
-void DGPathSegArcTo::SetMaster(DGItem* item) { PathSegCells::SetMaster(Cells(), item); }
-
-void DGPathSegArcTo::BuildDependents() { PathSegCells::BuildDependents(Cells()); }
-
-void DGPathSegArcTo::ClearDeps(bool otherItemsOnly) { PathSegCells::ClearRelations(Cells(), otherItemsOnly); }
-
-void DGPathSegArcTo::GetAllDependents2(std::vector<FValue*>& out) { PathSegCells::GetAllDependents2(Cells(), out); }
-
-void DGPathSegArcTo::GetValues(std::vector<FValue*>& out) { PathSegCells::Append(Cells(), out); }

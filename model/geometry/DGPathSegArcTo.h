@@ -5,15 +5,13 @@
 // page's y grows downward); a bulge below 1 in magnitude draws a straight
 // line. The bulge is a plain length or a formula, never relative to the
 // shape's size, and it keeps its formula and owner through freezing.
-#include <array>
-
 #include "model/geometry/DGPathSeg.h"
 
 namespace Gdiplus {
 class Matrix;
 }
 
-class DGPathSegArcTo : public DGPathSeg {
+class DGPathSegArcTo final : public DGPathSeg {
  public:
   // The end point is in page coordinates; the bulge is stored as it is.
   DGPathSegArcTo(Gdiplus::PointF end, float bulge, DGPathSegList* section, DGPathSegJointType joint);
@@ -25,11 +23,6 @@ class DGPathSegArcTo : public DGPathSeg {
   DGPathSeg* Clone(bool page) const override;
   void GetLocalSegPath(Gdiplus::GraphicsPath& path, bool page) const override;
   void EvaluateDataFormula() override;
-  void SetMaster(DGItem* item) override;
-  void BuildDependents() override;
-  void ClearDeps(bool otherItemsOnly) override;
-  void GetAllDependents2(std::vector<FValue*>& out) override;
-  void GetValues(std::vector<FValue*>& out) override;
   DGPathSegArcTo* ToArcTo() override { return this; }
 
   FFloat& GetDGDist() { return m_bulge; }
@@ -56,7 +49,7 @@ class DGPathSegArcTo : public DGPathSeg {
   static Arc ComputeArc(Gdiplus::PointF start, Gdiplus::PointF end, float bulge);
 
  private:
-  std::array<FValue*, 3> Cells() { return {&m_endPt.X, &m_endPt.Y, &m_bulge}; }
+  PathSegCells::CellList Cells() override { return {&m_endPt.X, &m_endPt.Y, &m_bulge}; }
 
   FFloat m_bulge;
 };

@@ -129,13 +129,3 @@ DGPathSeg* DGPathSegArcTo2::Clone(bool page) const {
                                m_startAngle.ResultFloat(), m_sweep.ResultFloat(), nullptr, m_jointType);
   return new DGPathSegArcTo2(m_endPt, m_xRadius, m_yRadius, m_startAngle, m_sweep, nullptr, m_jointType);
 }
-
-void DGPathSegArcTo2::SetMaster(DGItem* item) { PathSegCells::SetMaster(Cells(), item); }
-
-void DGPathSegArcTo2::BuildDependents() { PathSegCells::BuildDependents(Cells()); }
-
-void DGPathSegArcTo2::ClearDeps(bool otherItemsOnly) { PathSegCells::ClearRelations(Cells(), otherItemsOnly); }
-
-void DGPathSegArcTo2::GetAllDependents2(std::vector<FValue*>& out) { PathSegCells::GetAllDependents2(Cells(), out); }
-
-void DGPathSegArcTo2::GetValues(std::vector<FValue*>& out) { PathSegCells::Append(Cells(), out); }

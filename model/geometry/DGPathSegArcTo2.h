@@ -5,15 +5,13 @@
 // other kinds, the base's X and Y cells hold the ellipse's centre: the end
 // point is computed from the centre, the radii and the angles, and setting
 // the end point moves the centre.
-#include <array>
-
 #include "model/geometry/DGPathSeg.h"
 
 namespace Gdiplus {
 class Matrix;
 }
 
-class DGPathSegArcTo2 : public DGPathSeg {
+class DGPathSegArcTo2 final : public DGPathSeg {
  public:
   // The centre and the radii are in page coordinates (the radii become
   // relative to the shape's width and height); the angles are stored as
@@ -35,11 +33,6 @@ class DGPathSegArcTo2 : public DGPathSeg {
   void UpdateToAbsValue() override;
   void ClearSegmentData() override;
   void EvaluateDataFormula() override;
-  void SetMaster(DGItem* item) override;
-  void BuildDependents() override;
-  void ClearDeps(bool otherItemsOnly) override;
-  void GetAllDependents2(std::vector<FValue*>& out) override;
-  void GetValues(std::vector<FValue*>& out) override;
   DGPathSegArcTo2* ToEllipticalArcTo2() override { return this; }
 
   FFloat& GetXRadius() { return m_xRadius; }
@@ -56,7 +49,7 @@ class DGPathSegArcTo2 : public DGPathSeg {
   static DGPathSeg* FromXml(DGPathSegList* section, const xml_node& element);
 
  private:
-  std::array<FValue*, 6> Cells() { return {&m_endPt.X, &m_endPt.Y, &m_xRadius, &m_yRadius, &m_startAngle, &m_sweep}; }
+  PathSegCells::CellList Cells() override { return {&m_endPt.X, &m_endPt.Y, &m_xRadius, &m_yRadius, &m_startAngle, &m_sweep}; }
   void AddArc(Gdiplus::GraphicsPath& path, Gdiplus::PointF centre) const;
 
   FFloat m_xRadius;

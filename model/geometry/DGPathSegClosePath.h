@@ -4,7 +4,7 @@
 // the next segment's, which in a closed section is the figure's first point.
 #include "model/geometry/DGPathSeg.h"
 
-class DGPathSegClosePath : public DGPathSeg {
+class DGPathSegClosePath final : public DGPathSeg {
  public:
   explicit DGPathSegClosePath(DGPathSegList* section);
 

@@ -1,5 +1,7 @@
 #include "model/geometry/DGPathSegCurveTo.h"
 
+#include <array>
+
 #include "model/geometry/PathSegCells.h"
 #include "platform/gdiplus/GraphicsPath.h"
 
@@ -89,13 +91,3 @@ DGPathSeg* DGPathSegCurveTo::Clone(bool page) const {
     return new DGPathSegCurveTo(GetFirstCtrlPt(true), GetSecondCtrlPt(true), GetEndPt(true), nullptr, m_jointType);
   return new DGPathSegCurveTo(m_ctrlPt1, m_ctrlPt2, m_endPt, nullptr, m_jointType);
 }
-
-void DGPathSegCurveTo::SetMaster(DGItem* item) { PathSegCells::SetMaster(Cells(), item); }
-
-void DGPathSegCurveTo::BuildDependents() { PathSegCells::BuildDependents(Cells()); }
-
-void DGPathSegCurveTo::ClearDeps(bool otherItemsOnly) { PathSegCells::ClearRelations(Cells(), otherItemsOnly); }
-
-void DGPathSegCurveTo::GetAllDependents2(std::vector<FValue*>& out) { PathSegCells::GetAllDependents2(Cells(), out); }
-
-void DGPathSegCurveTo::GetValues(std::vector<FValue*>& out) { PathSegCells::Append(Cells(), out); }

@@ -2,11 +2,9 @@
 // A cubic Bezier from the previous segment's end point through two control
 // points to its own end point. All three points are stored, like every
 // point, as formulas relative to the shape's size.
-#include <array>
-
 #include "model/geometry/DGPathSeg.h"
 
-class DGPathSegCurveTo : public DGPathSeg {
+class DGPathSegCurveTo final : public DGPathSeg {
  public:
   // The points are in page coordinates.
   DGPathSegCurveTo(Gdiplus::PointF control1, Gdiplus::PointF control2, Gdiplus::PointF end, DGPathSegList* section,
@@ -24,11 +22,6 @@ class DGPathSegCurveTo : public DGPathSeg {
   void ClearSegmentData() override;
   void Zoom3(float factor) override;
   void EvaluateDataFormula() override;
-  void SetMaster(DGItem* item) override;
-  void BuildDependents() override;
-  void ClearDeps(bool otherItemsOnly) override;
-  void GetAllDependents2(std::vector<FValue*>& out) override;
-  void GetValues(std::vector<FValue*>& out) override;
   DGPathSegCurveTo* ToCurveTo() override { return this; }
 
   FPoint& GetDGFirstCtrlPt() { return m_ctrlPt1; }
@@ -44,7 +37,7 @@ class DGPathSegCurveTo : public DGPathSeg {
   static DGPathSeg* FromXml(DGPathSegList* section, const xml_node& element);
 
  private:
-  std::array<FValue*, 6> Cells() {
+  PathSegCells::CellList Cells() override {
     return {&m_endPt.X, &m_endPt.Y, &m_ctrlPt1.X, &m_ctrlPt1.Y, &m_ctrlPt2.X, &m_ctrlPt2.Y};
   }
 

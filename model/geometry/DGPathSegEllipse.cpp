@@ -1,6 +1,7 @@
 #include "model/geometry/DGPathSegEllipse.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "model/geometry/PathSegCells.h"
@@ -117,13 +118,3 @@ DGPathSeg* DGPathSegEllipse::Clone(bool page) const {
     return new DGPathSegEllipse(GetEndPt(true), GetPointValue(m_pointA, true), GetPointValue(m_pointB, true), nullptr);
   return new DGPathSegEllipse(m_endPt, m_pointA, m_pointB, nullptr);
 }
-
-void DGPathSegEllipse::SetMaster(DGItem* item) { PathSegCells::SetMaster(Cells(), item); }
-
-void DGPathSegEllipse::BuildDependents() { PathSegCells::BuildDependents(Cells()); }
-
-void DGPathSegEllipse::ClearDeps(bool otherItemsOnly) { PathSegCells::ClearRelations(Cells(), otherItemsOnly); }
-
-void DGPathSegEllipse::GetAllDependents2(std::vector<FValue*>& out) { PathSegCells::GetAllDependents2(Cells(), out); }
-
-void DGPathSegEllipse::GetValues(std::vector<FValue*>& out) { PathSegCells::Append(Cells(), out); }

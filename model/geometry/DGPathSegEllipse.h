@@ -4,15 +4,13 @@
 // radii. The horizontal radius is the larger horizontal offset of the two
 // points, the vertical radius the larger vertical one, so only these offsets
 // count, whichever point gives them.
-#include <array>
-
 #include "model/geometry/DGPathSeg.h"
 
 namespace Gdiplus {
 class Matrix;
 }
 
-class DGPathSegEllipse : public DGPathSeg {
+class DGPathSegEllipse final : public DGPathSeg {
  public:
   // The points are in page coordinates; the joint type is always a corner.
   DGPathSegEllipse(Gdiplus::PointF centre, Gdiplus::PointF pointA, Gdiplus::PointF pointB, DGPathSegList* section);
@@ -29,11 +27,6 @@ class DGPathSegEllipse : public DGPathSeg {
   void UpdateToAbsValue() override;
   void ClearSegmentData() override;
   void EvaluateDataFormula() override;
-  void SetMaster(DGItem* item) override;
-  void BuildDependents() override;
-  void ClearDeps(bool otherItemsOnly) override;
-  void GetAllDependents2(std::vector<FValue*>& out) override;
-  void GetValues(std::vector<FValue*>& out) override;
   DGPathSegEllipse* ToEllipse() override { return this; }
 
   FPoint& GetDGPointA() { return m_pointA; }
@@ -51,7 +44,7 @@ class DGPathSegEllipse : public DGPathSeg {
   static DGPathSeg* FromXml(DGPathSegList* section, const xml_node& element);
 
  private:
-  std::array<FValue*, 6> Cells() {
+  PathSegCells::CellList Cells() override {
     return {&m_endPt.X, &m_endPt.Y, &m_pointA.X, &m_pointA.Y, &m_pointB.X, &m_pointB.Y};
   }
   Gdiplus::PointF Radii() const;

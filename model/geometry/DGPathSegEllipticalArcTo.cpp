@@ -290,15 +290,3 @@ DGPathSeg* DGPathSegEllipticalArcTo::Clone(bool page) const {
   copy->m_radius2 = m_radius2;
   return copy;
 }
-
-void DGPathSegEllipticalArcTo::SetMaster(DGItem* item) { PathSegCells::SetMaster(Cells(), item); }
-
-void DGPathSegEllipticalArcTo::BuildDependents() { PathSegCells::BuildDependents(Cells()); }
-
-void DGPathSegEllipticalArcTo::ClearDeps(bool otherItemsOnly) { PathSegCells::ClearRelations(Cells(), otherItemsOnly); }
-
-void DGPathSegEllipticalArcTo::GetAllDependents2(std::vector<FValue*>& out) {
-  PathSegCells::GetAllDependents2(Cells(), out);
-}
-
-void DGPathSegEllipticalArcTo::GetValues(std::vector<FValue*>& out) { PathSegCells::Append(Cells(), out); }

@@ -28,7 +28,7 @@ enum DGEllipseArcKind : unsigned char {
   EAK_COINCIDENT = 3,
 };
 
-class DGPathSegEllipticalArcTo : public DGPathSeg {
+class DGPathSegEllipticalArcTo final : public DGPathSeg {
  public:
   // By axis rotation and radius ratio; the points are in page coordinates.
   DGPathSegEllipticalArcTo(Gdiplus::PointF end, Gdiplus::PointF control, float axisRotation, float radiusRatio,
@@ -51,11 +51,6 @@ class DGPathSegEllipticalArcTo : public DGPathSeg {
   void InitRelativeData(bool page) override;
   void ClearSegmentData() override;
   void EvaluateDataFormula() override;
-  void SetMaster(DGItem* item) override;
-  void BuildDependents() override;
-  void ClearDeps(bool otherItemsOnly) override;
-  void GetAllDependents2(std::vector<FValue*>& out) override;
-  void GetValues(std::vector<FValue*>& out) override;
   DGPathSegEllipticalArcTo* ToEllipticalArcTo() override { return this; }
 
   Gdiplus::PointF GetCtrlPt(bool page) const { return GetPointValue(m_ctrlPt, page); }
@@ -120,7 +115,7 @@ class DGPathSegEllipticalArcTo : public DGPathSeg {
   static DGPathSeg* FromXml(DGPathSegList* section, const xml_node& element);
 
  private:
-  std::array<FValue*, 8> Cells() {
+  PathSegCells::CellList Cells() override {
     return {&m_endPt.X,    &m_endPt.Y,    &m_ctrlPt.X,     &m_ctrlPt.Y,
             &m_centerPt.X, &m_centerPt.Y, &m_axisRotation, &m_radiusRatio};
   }

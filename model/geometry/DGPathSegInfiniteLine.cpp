@@ -78,19 +78,3 @@ DGPathSeg* DGPathSegInfiniteLine::Clone(bool page) const {
   if (page) return new DGPathSegInfiniteLine(GetStartPt(true), GetEndPt(true), nullptr);
   return new DGPathSegInfiniteLine(m_startPt, m_endPt, nullptr);
 }
-
-void DGPathSegInfiniteLine::SetMaster(DGItem* item) { PathSegCells::SetMaster(GraphCells(), item); }
-
-void DGPathSegInfiniteLine::BuildDependents() { PathSegCells::BuildDependents(GraphCells()); }
-
-void DGPathSegInfiniteLine::ClearDeps(bool otherItemsOnly) {
-  PathSegCells::ClearRelations(GraphCells(), otherItemsOnly);
-}
-
-void DGPathSegInfiniteLine::GetAllDependents2(std::vector<FValue*>& out) {
-  PathSegCells::GetAllDependents2(GraphCells(), out);
-}
-
-void DGPathSegInfiniteLine::GetValues(std::vector<FValue*>& out) {
-  PathSegCells::Append(std::array<FValue*, 4>{&m_endPt.X, &m_endPt.Y, &m_startPt.X, &m_startPt.Y}, out);
-}

@@ -4,11 +4,9 @@
 // continue from the previous segment: its start point is its own first point.
 // In memory the base's end-point cells hold the second point; in XML the
 // first point takes the names "X", "Y" and the second "A", "B".
-#include <array>
-
 #include "model/geometry/DGPathSeg.h"
 
-class DGPathSegInfiniteLine : public DGPathSeg {
+class DGPathSegInfiniteLine final : public DGPathSeg {
  public:
   // The points are in page coordinates; the joint type is always a corner.
   DGPathSegInfiniteLine(Gdiplus::PointF first, Gdiplus::PointF second, DGPathSegList* section);
@@ -26,11 +24,6 @@ class DGPathSegInfiniteLine : public DGPathSeg {
   void UpdateToAbsValue() override;
   void ClearSegmentData() override;
   void EvaluateDataFormula() override;
-  void SetMaster(DGItem* item) override;
-  void BuildDependents() override;
-  void ClearDeps(bool otherItemsOnly) override;
-  void GetAllDependents2(std::vector<FValue*>& out) override;
-  void GetValues(std::vector<FValue*>& out) override;
   DGPathSegInfiniteLine* ToInfiniteLine() override { return this; }
 
   FPoint& GetDGStartPt() { return m_startPt; }
@@ -44,7 +37,8 @@ class DGPathSegInfiniteLine : public DGPathSeg {
  private:
   // The first point leads in the formula graph, the second in the row's
   // numbering.
-  std::array<FValue*, 4> GraphCells() { return {&m_startPt.X, &m_startPt.Y, &m_endPt.X, &m_endPt.Y}; }
+  PathSegCells::CellList Cells() override { return {&m_endPt.X, &m_endPt.Y, &m_startPt.X, &m_startPt.Y}; }
+  PathSegCells::CellList GraphCells() override { return {&m_startPt.X, &m_startPt.Y, &m_endPt.X, &m_endPt.Y}; }
 
   FPoint m_startPt;
 };

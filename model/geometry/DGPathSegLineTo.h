@@ -2,7 +2,7 @@
 // A straight line from the previous segment's end point to its own.
 #include "model/geometry/DGPathSeg.h"
 
-class DGPathSegLineTo : public DGPathSeg {
+class DGPathSegLineTo final : public DGPathSeg {
  public:
   // The point is in page coordinates and becomes relative to the section's
   // shape when it has one.

@@ -2,7 +2,7 @@
 // Starts a figure at its end point.
 #include "model/geometry/DGPathSeg.h"
 
-class DGPathSegMoveTo : public DGPathSeg {
+class DGPathSegMoveTo final : public DGPathSeg {
  public:
   // The point is in page coordinates and becomes relative to the section's
   // shape when it has one.

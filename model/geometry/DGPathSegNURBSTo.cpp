@@ -1,5 +1,7 @@
 #include "model/geometry/DGPathSegNURBSTo.h"
 
+#include <array>
+
 #include "model/geometry/PathSegCells.h"
 #include "platform/gdiplus/GraphicsPath.h"
 
@@ -69,13 +71,3 @@ DGPathSeg* DGPathSegNURBSTo::Clone(bool page) const {
                                 m_d.ResultFloat(), m_e.ResultStringU8(), nullptr, eJointCorner);
   return new DGPathSegNURBSTo(m_endPt, m_a, m_b, m_c, m_d, m_e, nullptr, eJointCorner);
 }
-
-void DGPathSegNURBSTo::SetMaster(DGItem* item) { PathSegCells::SetMaster(Cells(), item); }
-
-void DGPathSegNURBSTo::BuildDependents() { PathSegCells::BuildDependents(Cells()); }
-
-void DGPathSegNURBSTo::ClearDeps(bool otherItemsOnly) { PathSegCells::ClearRelations(Cells(), otherItemsOnly); }
-
-void DGPathSegNURBSTo::GetAllDependents2(std::vector<FValue*>& out) { PathSegCells::GetAllDependents2(Cells(), out); }
-
-void DGPathSegNURBSTo::GetValues(std::vector<FValue*>& out) { PathSegCells::Append(Cells(), out); }

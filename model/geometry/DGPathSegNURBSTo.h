@@ -7,8 +7,6 @@
 // and writes nothing into path strings, so no knot or weight read from a
 // file can disturb drawing; the importers convert the curve into cubic
 // Bezier segments when they build drawable geometry.
-#include <array>
-
 #include "model/formula/cells/FString.h"
 #include "model/geometry/DGPathSeg.h"
 
@@ -16,7 +14,7 @@ namespace Gdiplus {
 class Matrix;
 }
 
-class DGPathSegNURBSTo : public DGPathSeg {
+class DGPathSegNURBSTo final : public DGPathSeg {
  public:
   // The end point is in page coordinates; A to D and E are stored as plain
   // values.
@@ -31,11 +29,6 @@ class DGPathSegNURBSTo : public DGPathSeg {
   void GetLocalSegPath(Gdiplus::GraphicsPath& path, bool page) const override;
   void ClearSegmentData() override;
   void EvaluateDataFormula() override;
-  void SetMaster(DGItem* item) override;
-  void BuildDependents() override;
-  void ClearDeps(bool otherItemsOnly) override;
-  void GetAllDependents2(std::vector<FValue*>& out) override;
-  void GetValues(std::vector<FValue*>& out) override;
   DGPathSegNURBSTo* ToNURBSTo() override { return this; }
 
   FFloat& GetDGA() { return m_a; }
@@ -51,7 +44,7 @@ class DGPathSegNURBSTo : public DGPathSeg {
   static DGPathSeg* FromXml(DGPathSegList* section, const xml_node& element);
 
  private:
-  std::array<FValue*, 7> Cells() { return {&m_endPt.X, &m_endPt.Y, &m_a, &m_b, &m_c, &m_d, &m_e}; }
+  PathSegCells::CellList Cells() override { return {&m_endPt.X, &m_endPt.Y, &m_a, &m_b, &m_c, &m_d, &m_e}; }
 
   FFloat m_a;
   FFloat m_b;

@@ -1,5 +1,7 @@
 #include "model/geometry/DGPathSegPolyLineTo.h"
 
+#include <array>
+
 #include "model/geometry/PathSegCells.h"
 #include "platform/gdiplus/GraphicsPath.h"
 
@@ -49,15 +51,3 @@ DGPathSeg* DGPathSegPolyLineTo::Clone(bool page) const {
   if (page) return new DGPathSegPolyLineTo(m_endPt.ResultPointF(), m_a.ResultStringU8(), nullptr, eJointCorner);
   return new DGPathSegPolyLineTo(m_endPt, m_a, nullptr, eJointCorner);
 }
-
-void DGPathSegPolyLineTo::SetMaster(DGItem* item) { PathSegCells::SetMaster(Cells(), item); }
-
-void DGPathSegPolyLineTo::BuildDependents() { PathSegCells::BuildDependents(Cells()); }
-
-void DGPathSegPolyLineTo::ClearDeps(bool otherItemsOnly) { PathSegCells::ClearRelations(Cells(), otherItemsOnly); }
-
-void DGPathSegPolyLineTo::GetAllDependents2(std::vector<FValue*>& out) {
-  PathSegCells::GetAllDependents2(Cells(), out);
-}
-
-void DGPathSegPolyLineTo::GetValues(std::vector<FValue*>& out) { PathSegCells::Append(Cells(), out); }

@@ -5,8 +5,6 @@
 // interpret. It draws nothing and writes nothing into path strings; the
 // importers turn poly-lines into line-to segments when they build drawable
 // geometry.
-#include <array>
-
 #include "model/formula/cells/FString.h"
 #include "model/geometry/DGPathSeg.h"
 
@@ -14,7 +12,7 @@ namespace Gdiplus {
 class Matrix;
 }
 
-class DGPathSegPolyLineTo : public DGPathSeg {
+class DGPathSegPolyLineTo final : public DGPathSeg {
  public:
   // The end point is in page coordinates.
   DGPathSegPolyLineTo(Gdiplus::PointF end, std::string a, DGPathSegList* section, DGPathSegJointType joint);
@@ -26,11 +24,6 @@ class DGPathSegPolyLineTo : public DGPathSeg {
   void GetLocalSegPath(Gdiplus::GraphicsPath& path, bool page) const override;
   void ClearSegmentData() override;
   void EvaluateDataFormula() override;
-  void SetMaster(DGItem* item) override;
-  void BuildDependents() override;
-  void ClearDeps(bool otherItemsOnly) override;
-  void GetAllDependents2(std::vector<FValue*>& out) override;
-  void GetValues(std::vector<FValue*>& out) override;
   DGPathSegPolyLineTo* ToPolyLineTo() override { return this; }
 
   FString& GetDGA() { return m_a; }
@@ -42,7 +35,7 @@ class DGPathSegPolyLineTo : public DGPathSeg {
   static DGPathSeg* FromXml(DGPathSegList* section, const xml_node& element);
 
  private:
-  std::array<FValue*, 3> Cells() { return {&m_endPt.X, &m_endPt.Y, &m_a}; }
+  PathSegCells::CellList Cells() override { return {&m_endPt.X, &m_endPt.Y, &m_a}; }
 
   FString m_a;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "model/geometry/DGPathSeg.h"
 #include "model/text/DGText.h"
@@ -88,9 +89,9 @@ void DGRect::InitRectData(RectF box) {
   } else {
     AutoSpawnCPoints(false);
   }
-  auto* text = new DGText(this);
+  auto text = std::make_unique<DGText>(this);
   text->DefaultInit(1, 1, 1, 0.5f, 0.5f, 0);
-  text->AttachToItem(this);
+  DGText::AttachToItem(std::move(text), this);
   SetMaster();
   BuildDependents();
   // Waiting for item formats: SetDefaultFormats gives the new rectangle the

@@ -3,6 +3,10 @@
 // in its own order: owner, dependency links, evaluation and collection. A
 // kind names its cells once, in the order its row is numbered, and hands the
 // list to these.
+#include <array>
+#include <cassert>
+#include <cstddef>
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -14,6 +18,32 @@ class FValue;
 namespace PathSegCells {
 
 using List = std::span<FValue* const>;
+
+// The cells of one segment, held by value (no kind has more than eight), so
+// that asking a segment for its cells allocates nothing.
+class CellList {
+ public:
+  static constexpr std::size_t kCapacity = 8;
+
+  CellList(std::initializer_list<FValue*> cells) : m_size(cells.size()) {
+    assert(cells.size() <= kCapacity);
+    std::size_t at = 0;
+    for (FValue* cell : cells) m_cells[at++] = cell;
+  }
+
+  std::size_t size() const { return m_size; }
+  FValue* operator[](std::size_t index) const {
+    assert(index < m_size);
+    return m_cells[index];
+  }
+  FValue* const* begin() const { return m_cells.data(); }
+  FValue* const* end() const { return m_cells.data() + m_size; }
+  operator List() const { return {m_cells.data(), m_size}; }
+
+ private:
+  std::array<FValue*, kCapacity> m_cells{};
+  std::size_t m_size;
+};
 
 void SetMaster(List cells, DGItem* item);
 void BuildDependents(List cells);

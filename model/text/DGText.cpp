@@ -49,13 +49,15 @@ void DGText::SetMaster(DGItem* item) {
   for (FValue* cell : cells) cell->SetMaster(item);
 }
 
-void DGText::AttachToItem(DGItem* item) {
-  if (!item) return;
-  item->GetTextSheet().AppendText(this);
-  m_owner = item;
-  SetMaster(item);
-  BuildDependents();
-  EvaluateFormula();
+DGText* DGText::AttachToItem(std::unique_ptr<DGText> text, DGItem* item) {
+  if (!item) return nullptr;
+  DGText* attached = item->GetTextSheet().AppendText(std::move(text));
+  if (!attached) return nullptr;
+  attached->m_owner = item;
+  attached->SetMaster(item);
+  attached->BuildDependents();
+  attached->EvaluateFormula();
+  return attached;
 }
 
 void DGText::DefaultInit(int n, float w, float h, float px, float py, float angle) {

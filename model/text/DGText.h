@@ -2,6 +2,7 @@
 // One text block of an item: its content as RTF and as plain text, an ID
 // and a name under which formulas reach it (Text.T1.Width), a mode word,
 // state flags, and the cells that place and size it relative to its owner.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,7 @@
 class DGItem;
 struct UndoItemData;
 
-class DGText {
+class DGText final {
  public:
   // Text flags.
   static constexpr unsigned kFlagNoFormat = 0x1;
@@ -76,9 +77,10 @@ class DGText {
 
   // The owner of the block and of every cell.
   void SetMaster(DGItem* item);
-  // Appends the block to the item's texts, binds it and builds and
-  // evaluates its formulas; nothing for null.
-  void AttachToItem(DGItem* item);
+  // Hands the block over to the item: appended to its texts, bound, its
+  // formulas built and evaluated. The block as appended; null for a null
+  // item or block (the block is then deleted).
+  static DGText* AttachToItem(std::unique_ptr<DGText> text, DGItem* item);
   // Gives a new block n its standard formulas: size and parent pin as
   // multiples (w, h, px, py) of the owner's size, the local pin at its own
   // centre, the name "T" + n and the given angle (a guarded angle stays).

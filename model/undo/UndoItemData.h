@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+// The three lists of a record, for code that walks them alike.
+enum class UndoList { Integers, Numbers, Strings };
+
 struct UndoItemData {
   UndoItemData() = default;
   // The kind is the target's own: only IDs and lists travel.

@@ -2,15 +2,18 @@
 // Reads the three lists of an UndoItemData through the caller's running
 // positions. A record that holds less than the reader expects (an item that
 // gained rows since it was recorded) reads as zeros and empty texts instead
-// of running off the end.
+// of running off the end. UndoItemWriter is its counterpart; UndoTransfer
+// has the fields that a record is made of, read or written alike.
 #include <algorithm>
 #include <climits>
 #include <string>
 
 #include "model/undo/UndoItemData.h"
 
-class UndoItemReader {
+class UndoItemReader final {
  public:
+  static constexpr bool kReads = true;
+
   UndoItemReader(const UndoItemData& data, int& intPos, int& numPos, int& strPos)
       : m_data(data), m_intPos(intPos), m_numPos(numPos), m_strPos(strPos) {}
 
@@ -31,6 +34,14 @@ class UndoItemReader {
   int& IntPos() { return m_intPos; }
   int& NumPos() { return m_numPos; }
   int& StrPos() { return m_strPos; }
+  int& Pos(UndoList list) {
+    switch (list) {
+      case UndoList::Integers: return m_intPos;
+      case UndoList::Numbers: return m_numPos;
+      case UndoList::Strings: return m_strPos;
+    }
+    return m_intPos;
+  }
   // Moves a position to `from` + count * perRow, saturating.
   static void Jump(int& pos, int from, int count, int perRow) {
     const long long to = static_cast<long long>(from) + static_cast<long long>(std::max(count, 0)) * perRow;

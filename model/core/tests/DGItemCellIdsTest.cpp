@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "model/core/tests/ItemTestSupport.h"
 #include "model/text/DGText.h"
 
@@ -9,12 +11,12 @@ class CellIdsTest : public ::testing::Test {
  protected:
   CellIdsTest() {
     item.GetActionSheet().AutoAddAction();
-    item.GetCPointsSheet().AppendCPoint(new DGCPoint);
+    item.GetCPointsSheet().AppendCPoint(std::make_unique<DGCPoint>());
     item.GetControlSheet().AutoAddControl();
-    item.GetVariableSheet().AppendVariable(new DGVariable);
+    item.GetVariableSheet().AppendVariable(std::make_unique<DGVariable>());
     item.GetPropertySheet().AutoAddProperty();
     item.GetUserSheet().AutoAddVariant();
-    item.GetTextSheet().AppendText(new DGText(&item));
+    item.GetTextSheet().AppendText(std::make_unique<DGText>(&item));
   }
   TestItem item;
 };

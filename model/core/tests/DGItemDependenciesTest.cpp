@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "model/core/tests/ItemTestSupport.h"
 #include "model/text/DGText.h"
 
@@ -13,7 +15,7 @@ TEST(ItemDependenciesTest, SetMasterBindsTheWholeSubtree) {
   TestItem group(eObjGroup);
   auto* member = new TestItem;
   member->GetPropertySheet().AutoAddProperty();
-  member->GetTextSheet().AppendText(new DGText(member));
+  member->GetTextSheet().AppendText(std::make_unique<DGText>(member));
   group.AppendChild(member, false);
   group.SetMaster();
   EXPECT_EQ(group.GetDGTrans().GetMaster(), &group);

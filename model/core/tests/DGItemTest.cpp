@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "model/core/tests/ItemTestSupport.h"
 #include "model/text/DGText.h"
 
@@ -73,7 +75,7 @@ TEST(DGItemTest, AssignFlagsSelectMatrixSelectionShapeDataAndTexts) {
   source.Mark(0x4);
   source.SetAreaMask(0x8);
   source.GetPropertySheet().AutoAddProperty();
-  source.GetTextSheet().AppendText(new DGText(&source));
+  source.GetTextSheet().AppendText(std::make_unique<DGText>(&source));
 
   TestItem plain;
   plain.Mark(0x1);
@@ -130,7 +132,7 @@ TEST(DGItemTest, DestroyingAnItemLeavesOutsideReadersWithTheirValues) {
   {
     TestItem item;
     item.SetMaster();
-    item.GetVariableSheet().AppendVariable(new DGVariable);
+    item.GetVariableSheet().AppendVariable(std::make_unique<DGVariable>());
     item.GetPropertySheet().AutoAddProperty();
     cell.SetFormulaForce("Prop.P1");
     item.GetPropertySheet().GetAt(0)->Value.AddRelation(&cell);

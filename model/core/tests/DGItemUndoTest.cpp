@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "model/core/tests/ItemTestSupport.h"
 #include "model/text/DGText.h"
 #include "model/undo/UndoItemData.h"
@@ -26,7 +28,7 @@ class UndoTest : public ::testing::Test {
     DGProperty* field = item.GetPropertySheet().AutoAddProperty();
     field->Value = 4.5;
     field->Label = L"Kosten";
-    item.GetTextSheet().AppendText(new DGText(&item));
+    item.GetTextSheet().AppendText(std::make_unique<DGText>(&item));
     item.GetTextSheet().GetAt(0)->GetDGWidth() = 30.0f;
     item.GetDGWidth() = 100.0f;
     item.SetFlipX(true);
@@ -71,7 +73,7 @@ TEST_F(UndoTest, FullSnapshotRestoresAfterARowWasDeleted) {
 TEST_F(UndoTest, FullSnapshotRestoresOntoAnItemThatGainedRows) {
   UndoItemData data = Snapshot(item, DGItem::kUndoFull);
   item.GetActionSheet().AutoAddAction()->Menu = std::string("new");
-  item.GetTextSheet().AppendText(new DGText(&item));
+  item.GetTextSheet().AppendText(std::make_unique<DGText>(&item));
   item.GetTextSheet().GetAt(0)->GetDGWidth() = 1.0f;
   item.SetUndoVals(&data, false);
   EXPECT_EQ(item.GetActionSheet().GetAt(2)->Menu.ResultStringU8(), "new");
@@ -119,6 +121,51 @@ TEST_F(UndoTest, SmallKinds) {
   item.SetUndoVals(&outline, false);
   EXPECT_EQ(item.GetOutline().Width, 3);
   EXPECT_EQ(item.GetWidth(), 5);
+}
+
+// Rows of every section, as many as the model has, with default values.
+void AddRowsLike(DGItem& twin, DGItem& model) {
+  const auto repeat = [](int count, const auto& add) {
+    for (int i = 0; i < count; ++i) add();
+  };
+  repeat(model.GetActionSheet().GetCount(), [&] { twin.GetActionSheet().AutoAddAction(); });
+  repeat(model.GetControlSheet().GetCount(), [&] { twin.GetControlSheet().AutoAddControl(); });
+  repeat(model.GetCPointsSheet().GetCount(),
+         [&] { twin.GetCPointsSheet().AppendCPoint(std::make_unique<DGCPoint>()); });
+  repeat(model.GetVariableSheet().GetCount(),
+         [&] { twin.GetVariableSheet().AppendVariable(std::make_unique<DGVariable>()); });
+  repeat(model.GetPropertySheet().GetCount(), [&] { twin.GetPropertySheet().AutoAddProperty(); });
+  repeat(model.GetUserSheet().GetCount(), [&] { twin.GetUserSheet().AutoAddVariant(); });
+  repeat(model.GetTextSheet().GetCount(),
+         [&] { twin.GetTextSheet().AppendText(std::make_unique<DGText>(&twin)); });
+}
+
+// A record read into an item with the same rows and written again comes out
+// the same: every field is read back where it was written.
+TEST_F(UndoTest, EachKindReadsBackWhatItWrote) {
+  item.GetCPointsSheet().AppendCPoint(std::make_unique<DGCPoint>())->Type = 3;
+  item.GetVariableSheet().AppendVariable(std::make_unique<DGVariable>());
+  item.GetVariableSheet().GetAt(0)->B = 6.0f;
+  item.GetControlSheet().GetAt(0)->CanGlue = true;
+  item.GetPropertySheet().GetAt(0)->TextID = 2;
+  item.GetMiscSheet().TogglerID = 11;
+  item.GetMiscSheet().HideText = true;
+  item.GetDGAngle() = 0.5f;
+  item.GetDGParentPin().X.SetFormulaForce("Width*0.25");
+  item.SetOutline({1, 2, 3, 4});
+  for (int kind : {DGItem::kUndoFull, DGItem::kUndoLayout, DGItem::kUndoOutline, DGItem::kUndoHierarchy,
+                   DGItem::kUndoLock}) {
+    const UndoItemData written = Snapshot(item, kind);
+    TestItem twin;
+    AddRowsLike(twin, item);
+    UndoItemData record = written;
+    record.kind = kind;
+    twin.SetUndoVals(&record, false);
+    const UndoItemData again = Snapshot(twin, kind);
+    EXPECT_EQ(again.integers, written.integers) << "kind " << kind;
+    EXPECT_EQ(again.numbers, written.numbers) << "kind " << kind;
+    EXPECT_EQ(again.strings, written.strings) << "kind " << kind;
+  }
 }
 
 TEST_F(UndoTest, DamagedRecordsNeverReadPastTheirEnd) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "model/core/DGConnectTo.h"
 #include "model/core/tests/ItemGeometrySupport.h"
 
@@ -189,12 +191,11 @@ TEST(ItemLineEndsTest, WithoutAPageAFreeEndStillMoves) {
 }
 
 DGCPoint* AddPoint(DGItem& item, float x, float y, int type, int id = 0) {
-  auto* point = new DGCPoint;
+  auto point = std::make_unique<DGCPoint>();
   point->ID = id;
   point->Type = type;
   point->Position.SetResultPointF(PointF(x, y));
-  item.GetCPointsSheet().AppendCPoint(point);
-  return point;
+  return item.GetCPointsSheet().AppendCPoint(std::move(point));
 }
 
 TEST(ItemConnectToTest, WholeShapeTargets) {

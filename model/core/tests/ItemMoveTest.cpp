@@ -2,6 +2,7 @@
 // texts following their items, and lines unglued by a turn.
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "model/core/tests/EditingTestSupport.h"
 #include "model/document/page/DGConnect.h"
@@ -17,9 +18,7 @@ constexpr unsigned kMoveX = DGProtectionSheetU::kLockMoveX;
 constexpr unsigned kMoveY = DGProtectionSheetU::kLockMoveY;
 
 DGText* AttachText(DGItem& item) {
-  auto* text = new DGText(&item);
-  text->AttachToItem(&item);
-  return text;
+  return DGText::AttachToItem(std::make_unique<DGText>(&item), &item);
 }
 
 class MoveTest : public EditingTest {};

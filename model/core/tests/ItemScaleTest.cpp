@@ -1,6 +1,7 @@
 // Flipping, scaling and zooming items: mirrored angles, the anchor that
 // keeps its place, guarded sizes and the plain values that a zoom scales.
 #include <limits>
+#include <memory>
 
 #include "model/core/tests/EditingTestSupport.h"
 #include "model/document/page/DGConnect.h"
@@ -183,10 +184,11 @@ TEST_F(ScaleTest, ZoomReachesRowsAndChildren) {
   handle->Anchor.Y.ClearFormulaForce();
   handle->Position.SetResultPointF(PointF(3, 4));
   handle->Anchor.SetResultPointF(PointF(5, 6));
-  auto* row = new DGVariable;
-  row->A.SetResultFloat(7);
-  row->C.SetResultFloat(7);
-  group->GetVariableSheet().AppendVariable(row);
+  auto numbers = std::make_unique<DGVariable>();
+  numbers->A.SetResultFloat(7);
+  numbers->C.SetResultFloat(7);
+  DGVariable* row = numbers.get();
+  group->GetVariableSheet().AppendVariable(std::move(numbers));
   group->Zoom3(3);
   ExpectPoint(handle->Position, 9, 12);
   ExpectPoint(handle->Anchor, 15, 18);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "model/connect/DGConnectLine.h"
 #include "model/core/tests/ItemGeometrySupport.h"
 #include "model/document/DGDocument.h"
@@ -38,9 +40,9 @@ TEST(ItemSelectionTest, SelectingRepaintsDimensionTextsInFloorPlanMode) {
   page.AppendChild(layer, true);
   auto* item = new TestItem;
   layer->AppendChild(item, true);
-  auto* text = new DGText(item);
+  auto text = std::make_unique<DGText>(item);
   text->SetTextMode(DGText::kModeFollowWidth);
-  item->GetTextSheet().AppendText(text);
+  item->GetTextSheet().AppendText(std::move(text));
   EXPECT_EQ(item->GetDGView(), &view);
 
   item->AddSelFlag(0x3, false);  // exactly the selected bit only
@@ -158,7 +160,7 @@ TEST(ItemSelectionTest, TreeQueries) {
   EXPECT_EQ(member.GetEmtpyParent(), &outer);
   page.Add(&outer);  // the outer group holds more than the inner one now
   EXPECT_EQ(member.GetEmtpyParent(), &inner);
-  inner.GetTextSheet().AppendText(new DGText(&inner));  // an empty text does not count
+  inner.GetTextSheet().AppendText(std::make_unique<DGText>(&inner));  // an empty text does not count
   EXPECT_EQ(member.GetEmtpyParent(), &inner);
 
   EXPECT_FALSE(outer.IncludeConnectLine());

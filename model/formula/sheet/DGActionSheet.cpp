@@ -54,7 +54,7 @@ bool DGActionSheet::IsNameExist(int index, const std::wstring& name) const {
 
 void DGActionSheet::Assign(const DGActionSheet& other) {
   Clear();
-  for (const DGAction* row : other.m_rows) AppendAction(new DGAction(*row));
+  for (const DGAction* row : other.m_rows) AppendAction(std::make_unique<DGAction>(*row));
 }
 
 void DGActionSheet::DeleteActionSheet() {
@@ -87,7 +87,7 @@ bool DGActionSheet::Parse(const rapidxml::xml_node<>* node) {
   if (!node) return false;
   for (const rapidxml::xml_node<>* element = SectionXml::FirstElement(*node); element;
        element = SectionXml::NextElement(*element)) {
-    auto* row = new DGAction;
+    auto row = std::make_unique<DGAction>();
     SectionXml::ReadNameAndID(*element, row->Name, row->ID);
     row->Action.Parse(SectionXml::First(*element, "Action"));
     row->Menu.Parse(SectionXml::First(*element, "Menu"));
@@ -95,7 +95,7 @@ bool DGActionSheet::Parse(const rapidxml::xml_node<>* node) {
     row->Disabled.Parse(SectionXml::Last(*element, "Disabled"));
     row->Invisible.Parse(SectionXml::Last(*element, "Invisible"));
     row->Timer.Parse(SectionXml::Last(*element, "Timer"));
-    AppendAction(row);
+    AppendAction(std::move(row));
   }
   return true;
 }
@@ -104,13 +104,13 @@ bool DGActionSheet::Parse3(const rapidxml::xml_node<>* node, DGItem* item) {
   if (!node) return false;
   for (const rapidxml::xml_node<>* element = SectionXml::First(*node, "action"); element;
        element = element->next_sibling("action")) {
-    auto* row = new DGAction;
+    auto row = std::make_unique<DGAction>();
     const auto text = [element](const char* name) { return std::string(SectionXml::AttributeText(*element, name)); };
     row->Action.Parse3(text("act").c_str(), item);
     if (const std::string menu = text("menu"); !menu.empty()) row->Menu.SetResultStringU8(menu);
     row->Checked.Parse3(text("check").c_str(), item);
     row->Disabled.Parse3(text("disable").c_str(), item);
-    AppendAction(row);
+    AppendAction(std::move(row));
   }
   return true;
 }

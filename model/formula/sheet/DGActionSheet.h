@@ -4,6 +4,7 @@
 // and the Action cell, whose formula is what the command does. The Action
 // cell takes no part in the recalculation: it is evaluated only when the
 // action is carried out.
+#include <memory>
 #include <rapidxml/rapidxml.hpp>
 #include <string>
 #include <vector>
@@ -41,7 +42,7 @@ struct DGAction {
   FBool Timer;
 };
 
-class DGActionSheet : public DGRowSection<DGAction> {
+class DGActionSheet final : public DGRowSection<DGAction> {
  public:
   DGActionSheet() = default;
   DGActionSheet(const DGActionSheet&) = delete;
@@ -52,9 +53,9 @@ class DGActionSheet : public DGRowSection<DGAction> {
   bool ReallocID() { return false; }
 
   void Assign(const DGActionSheet& other);
-  // Takes ownership; a missing or taken ID and an empty or taken Name are
-  // replaced (default name "A" and the ID).
-  void AppendAction(DGAction* row) { m_rows.AppendWithRule(row, kPrefix); }
+  // A missing or taken ID and an empty or taken Name are replaced (default
+  // name "A" and the ID). The appended row, or null for none.
+  DGAction* AppendAction(std::unique_ptr<DGAction> row) { return m_rows.AppendWithRule(std::move(row), kPrefix); }
   DGAction* AutoAddAction() { return m_rows.AutoAdd(kPrefix); }
   bool DeleteAction(int index) { return m_rows.Delete(index); }
   bool DeleteActionByID(int id) { return m_rows.Delete(m_rows.GetIndexByID(id)); }

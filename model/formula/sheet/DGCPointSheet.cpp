@@ -41,7 +41,7 @@ int DGCPointSheet::IdToIndex(int id) const {
 
 void DGCPointSheet::Assign(const DGCPointSheet& other) {
   Clear();
-  for (const DGCPoint* row : other.m_rows) m_rows.Append(new DGCPoint(*row));
+  for (const DGCPoint* row : other.m_rows) m_rows.Append(std::make_unique<DGCPoint>(*row));
 }
 
 void DGCPointSheet::DeleteCPointSheet() {
@@ -66,14 +66,14 @@ bool DGCPointSheet::Parse(const rapidxml::xml_node<>* node) {
   if (!node) return false;
   for (const rapidxml::xml_node<>* element = SectionXml::FirstElement(*node); element;
        element = SectionXml::NextElement(*element)) {
-    auto* row = new DGCPoint;
+    auto row = std::make_unique<DGCPoint>();
     SectionXml::ReadNameAndID(*element, row->Name, row->ID);
     if (const std::string_view type = SectionXml::AttributeText(*element, "Type"); !type.empty())
       row->Type = SectionXml::ToInt(type);
     row->Dynamic = SectionXml::IsTrueText(SectionXml::AttributeText(*element, "Dynamic"));
     row->Position.X.Parse(SectionXml::First(*element, "X"));
     row->Position.Y.Parse(SectionXml::Last(*element, "Y"));
-    AppendCPoint(row);
+    AppendCPoint(std::move(row));
   }
   return true;
 }
@@ -82,10 +82,10 @@ bool DGCPointSheet::Parse3(const rapidxml::xml_node<>* node, DGItem* item) {
   if (!node) return false;
   for (const rapidxml::xml_node<>* element = SectionXml::First(*node, "anchor"); element;
        element = element->next_sibling("anchor")) {
-    auto* row = new DGCPoint;
+    auto row = std::make_unique<DGCPoint>();
     row->Position.X.Parse3(std::string(SectionXml::AttributeText(*element, "x")).c_str(), item);
     row->Position.Y.Parse3(std::string(SectionXml::AttributeText(*element, "y")).c_str(), item);
-    AppendCPoint(row);
+    AppendCPoint(std::move(row));
   }
   return true;
 }

@@ -3,6 +3,7 @@
 // glue, each a point X, Y in the item's local coordinates. The page's
 // connection table names a point by its row ID, formulas by ID (CPoints.X2)
 // or by name (CPoints.Pt2.X).
+#include <memory>
 #include <rapidxml/rapidxml.hpp>
 #include <string>
 #include <vector>
@@ -33,7 +34,7 @@ struct DGCPoint {
   FPoint Position;
 };
 
-class DGCPointSheet : public DGRowSection<DGCPoint> {
+class DGCPointSheet final : public DGRowSection<DGCPoint> {
  public:
   DGCPointSheet() = default;
   DGCPointSheet(const DGCPointSheet&) = delete;
@@ -46,9 +47,9 @@ class DGCPointSheet : public DGRowSection<DGCPoint> {
 
   // Copies the rows as they are.
   void Assign(const DGCPointSheet& other);
-  // Takes ownership; a missing or taken ID and an empty or taken Name are
-  // replaced (default name "Pt" and the ID).
-  void AppendCPoint(DGCPoint* row) { m_rows.AppendWithRule(row, kPrefix); }
+  // A missing or taken ID and an empty or taken Name are replaced (default
+  // name "Pt" and the ID). The appended row, or null for none.
+  DGCPoint* AppendCPoint(std::unique_ptr<DGCPoint> row) { return m_rows.AppendWithRule(std::move(row), kPrefix); }
   // The page's connection records are the item's business, not this one's.
   bool DeleteCPoint(int index) { return m_rows.Delete(index); }
   bool DeleteCPointByID(int id) { return m_rows.Delete(m_rows.GetIndexByID(id)); }

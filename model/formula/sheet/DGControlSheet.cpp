@@ -119,7 +119,7 @@ bool DGControlSheet::IsNameExist(int index, const std::wstring& name) const {
 
 void DGControlSheet::Assign(const DGControlSheet& other) {
   Clear();
-  for (const DGControl* row : other.m_rows) AppendControl(new DGControl(*row));
+  for (const DGControl* row : other.m_rows) AppendControl(std::make_unique<DGControl>(*row));
 }
 
 DGControl* DGControlSheet::AutoAddControl() {
@@ -162,7 +162,7 @@ bool DGControlSheet::Parse(const rapidxml::xml_node<>* node) {
   if (!node) return false;
   for (const rapidxml::xml_node<>* element = SectionXml::FirstElement(*node); element;
        element = SectionXml::NextElement(*element)) {
-    auto* row = new DGControl;
+    auto row = std::make_unique<DGControl>();
     SectionXml::ReadNameAndID(*element, row->Name, row->ID);
     for (const FlagAttribute& flag : kFlagAttributes)
       if (SectionXml::IsTrueText(SectionXml::AttributeText(*element, flag.name))) row->Flags |= flag.bit;
@@ -178,7 +178,7 @@ bool DGControlSheet::Parse(const rapidxml::xml_node<>* node) {
     const rapidxml::xml_node<>* prompt = SectionXml::Last(*element, "Prompt");
     if (!prompt) prompt = SectionXml::Last(*element, "Tip");
     if (prompt) row->Prompt = UTF8ToWCS(std::string(SectionXml::Text(prompt)));
-    AppendControl(row);
+    AppendControl(std::move(row));
   }
   return true;
 }
@@ -188,7 +188,7 @@ bool DGControlSheet::Parse3(const rapidxml::xml_node<>* node, DGItem* item) {
   int count = 0;
   for (const rapidxml::xml_node<>* element = SectionXml::First(*node, "control"); element;
        element = element->next_sibling("control")) {
-    auto* row = new DGControl;
+    auto row = std::make_unique<DGControl>();
     row->ID = ++count;
     row->Name = "C" + std::to_string(row->ID);
     ReadOlderCoordinate(row->Position.X, SectionXml::AttributeText(*element, "x"), item);
@@ -203,8 +203,8 @@ bool DGControlSheet::Parse3(const rapidxml::xml_node<>* node, DGItem* item) {
       row->YBehaviour = 0.0f;
     }
     ReadOlderGlue(*element, *row, item);
-    AppendControl(row);
-    SetAnchorFormulas(*row, row->Name);
+    DGControl* added = AppendControl(std::move(row));
+    SetAnchorFormulas(*added, added->Name);
   }
   return true;
 }

@@ -4,6 +4,7 @@
 // DynX, DynY that it is drawn from (by default the anchor follows the
 // handle), behaviour codes for how a drag writes back, a few flags and a
 // tip text.
+#include <memory>
 #include <rapidxml/rapidxml.hpp>
 #include <string>
 #include <vector>
@@ -55,7 +56,7 @@ struct DGControl {
   std::wstring Prompt;
 };
 
-class DGControlSheet : public DGRowSection<DGControl> {
+class DGControlSheet final : public DGRowSection<DGControl> {
  public:
   DGControlSheet() = default;
   DGControlSheet(const DGControlSheet&) = delete;
@@ -65,9 +66,9 @@ class DGControlSheet : public DGRowSection<DGControl> {
   int GetIndex(const DGControl* row) const { return m_rows.GetIndex(row); }
 
   void Assign(const DGControlSheet& other);
-  // Takes ownership; a missing or taken ID and an empty or taken Name are
-  // replaced (default name "C" and the ID).
-  void AppendControl(DGControl* row) { m_rows.AppendWithRule(row, kPrefix); }
+  // A missing or taken ID and an empty or taken Name are replaced (default
+  // name "C" and the ID). The appended row, or null for none.
+  DGControl* AppendControl(std::unique_ptr<DGControl> row) { return m_rows.AppendWithRule(std::move(row), kPrefix); }
   // A new handle Cn whose anchor follows it; links are not built.
   DGControl* AutoAddControl();
   bool DeleteControl(int index) { return m_rows.Delete(index); }

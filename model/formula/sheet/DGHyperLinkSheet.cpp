@@ -25,7 +25,7 @@ void DGHyperLinkSheet::AssignFrom(const std::vector<DGHyperLink>& links) {
 void DGHyperLinkSheet::Assign(const DGHyperLinkSheet& other) {
   if (this == &other) return;
   Clear();
-  for (const DGHyperLink* link : other.m_rows) m_rows.Append(new DGHyperLink(*link));
+  for (const DGHyperLink* link : other.m_rows) m_rows.Append(std::make_unique<DGHyperLink>(*link));
 }
 
 bool DGHyperLinkSheet::ReNameHyperLink(int index, const std::wstring& name) {
@@ -62,7 +62,7 @@ bool DGHyperLinkSheet::Parse(const rapidxml::xml_node<>* node) {
   Clear();
   if (!node) return true;
   for (const Node* row = SectionXml::FirstElement(*node); row; row = SectionXml::NextElement(*row)) {
-    auto* link = new DGHyperLink;
+    auto link = std::make_unique<DGHyperLink>();
     SectionXml::ReadNameAndID(*row, link->Name, link->ID);
     const struct {
       const char* name;
@@ -73,13 +73,13 @@ bool DGHyperLinkSheet::Parse(const rapidxml::xml_node<>* node) {
                  {"ExtraInfo", &DGHyperLink::ExtraInfo}};
     for (const auto& text : texts)
       if (const Node* element = SectionXml::First(*row, text.name))
-        link->*text.field = UTF8ToWCS(std::string(SectionXml::Text(element)));
+        (*link).*text.field = UTF8ToWCS(std::string(SectionXml::Text(element)));
     for (const auto& [name, flag] : {std::pair{"Default", &DGHyperLink::Default}, {"Invisible", &DGHyperLink::Invisible}})
       if (const std::string_view value = SectionXml::Text(SectionXml::First(*row, name)); !value.empty())
-        link->*flag = SectionXml::IsTrueText(value);
+        (*link).*flag = SectionXml::IsTrueText(value);
     const std::string_view type = SectionXml::Text(SectionXml::First(*row, "Type"));
     link->Type = type.empty() ? DGHyperLink::LinkType(link->Address) : SectionXml::ToInt(type);
-    m_rows.Append(link);
+    m_rows.Append(std::move(link));
   }
   return true;
 }
@@ -89,7 +89,7 @@ bool DGHyperLinkSheet::Parse3(const rapidxml::xml_node<>* node, DGItem* /*item*/
   if (!node) return true;
   int n = 0;
   for (const Node* row = SectionXml::FirstElement(*node); row; row = SectionXml::NextElement(*row)) {
-    auto* link = new DGHyperLink;
+    auto link = std::make_unique<DGHyperLink>();
     const struct {
       const char* name;
       std::wstring DGHyperLink::*field;
@@ -99,13 +99,13 @@ bool DGHyperLinkSheet::Parse3(const rapidxml::xml_node<>* node, DGItem* /*item*/
                  {"extra", &DGHyperLink::ExtraInfo}};
     for (const auto& text : texts)
       if (const std::string_view value = AttributeText(*row, text.name); !value.empty())
-        link->*text.field = UTF8ToWCS(std::string(value));
+        (*link).*text.field = UTF8ToWCS(std::string(value));
     // The older form spelled its flags in lower case only.
     for (const auto& [name, flag] : {std::pair{"default", &DGHyperLink::Default}, {"invisible", &DGHyperLink::Invisible}})
-      if (const std::string_view value = AttributeText(*row, name); !value.empty()) link->*flag = value == "true";
+      if (const std::string_view value = AttributeText(*row, name); !value.empty()) (*link).*flag = value == "true";
     link->ID = ++n;
     link->Name = "H" + std::to_string(n);
-    m_rows.Append(link);
+    m_rows.Append(std::move(link));
   }
   return true;
 }

@@ -10,7 +10,7 @@
 
 class DGItem;
 
-class DGHyperLinkSheet : public DGRowSection<DGHyperLink> {
+class DGHyperLinkSheet final : public DGRowSection<DGHyperLink> {
  public:
   bool IsNameExist(int index, const std::wstring& name) const;
 

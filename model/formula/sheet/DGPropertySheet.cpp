@@ -5,12 +5,12 @@
 void DGPropertySheet::Assign(const DGPropertySheet& other) {
   if (this == &other) return;
   Clear();
-  for (const DGProperty* field : other) AppendProperty(new DGProperty(*field));
+  for (const DGProperty* field : other) AppendProperty(std::make_unique<DGProperty>(*field));
 }
 
-void DGPropertySheet::AppendProperty(DGProperty* field) {
+void DGPropertySheet::AppendProperty(std::unique_ptr<DGProperty> row) {
+  DGProperty* field = m_rows.AppendWithRule(std::move(row), kPrefix);
   if (!field) return;
-  m_rows.AppendWithRule(field, kPrefix);
   if (field->Label.empty()) {
     field->Label = UTF8ToWCS(field->Name);
     return;

@@ -2,6 +2,7 @@
 // The shape data of an item: its fields in display order. Appending keeps
 // IDs, names and labels unique; renaming, deleting and moving fields keep
 // the formulas that read them in step.
+#include <memory>
 #include <rapidxml/rapidxml.hpp>
 #include <string>
 #include <vector>
@@ -9,17 +10,17 @@
 #include "model/formula/sheet/DGProperty.h"
 #include "model/formula/sheet/DGSectionRows.h"
 
-class DGPropertySheet : public DGRowSection<DGProperty> {
+class DGPropertySheet final : public DGRowSection<DGProperty> {
  public:
   DGPropertySheet() = default;
   DGPropertySheet(const DGPropertySheet&) = delete;
   DGPropertySheet& operator=(const DGPropertySheet&) = delete;
 
   void Assign(const DGPropertySheet& other);
-  // Takes ownership. A missing or taken ID becomes a fresh one, an empty or
-  // taken name "P" + ID, a taken label gets the ID appended and an empty one
-  // becomes the name. No owner is set and nothing is linked.
-  void AppendProperty(DGProperty* field);
+  // A missing or taken ID becomes a fresh one, an empty or taken name
+  // "P" + ID, a taken label gets the ID appended and an empty one becomes
+  // the name. No owner is set and nothing is linked.
+  void AppendProperty(std::unique_ptr<DGProperty> row);
   // A new field Pn labelled Pn; its cells have no owner yet.
   DGProperty* AutoAddProperty();
   bool DeleteProperty(int index) { return m_rows.Delete(index); }

@@ -37,7 +37,7 @@ std::wstring WideText(const Node* element) { return UTF8ToWCS(std::string(Sectio
 bool DGPropertySheet::Parse(const rapidxml::xml_node<>* node) {
   if (!node) return true;
   for (const Node* row = SectionXml::FirstElement(*node); row; row = SectionXml::NextElement(*row)) {
-    auto* field = new DGProperty;
+    auto field = std::make_unique<DGProperty>();
     // A field without a name is named after its ID when appended.
     field->Name = AttributeText(*row, "Name");
     if (const std::string_view id = AttributeText(*row, "ID"); !id.empty()) field->ID = SectionXml::ToInt(id);
@@ -52,7 +52,7 @@ bool DGPropertySheet::Parse(const rapidxml::xml_node<>* node) {
       field->DisplayMode = SectionXml::ToInt(mode);
     if (const std::string_view textID = SectionXml::Text(Child(*row, "TextID")); !textID.empty())
       field->TextID = SectionXml::ToInt(textID);
-    AppendProperty(field);
+    AppendProperty(std::move(field));
   }
   return true;
 }
@@ -61,7 +61,7 @@ bool DGPropertySheet::Parse3(const rapidxml::xml_node<>* node, DGItem* /*item*/)
   if (!node) return true;
   int n = 0;
   for (const Node* row = SectionXml::FirstElement(*node); row; row = SectionXml::NextElement(*row)) {
-    auto* field = new DGProperty;
+    auto field = std::make_unique<DGProperty>();
     if (const std::string_view label = AttributeText(*row, "label"); !label.empty()) {
       field->Label = UTF8ToWCS(std::string(label));
       if (label.find(' ') == std::string_view::npos) field->Name = label;
@@ -84,7 +84,7 @@ bool DGPropertySheet::Parse3(const rapidxml::xml_node<>* node, DGItem* /*item*/)
     if (const std::string_view prompt = AttributeText(*row, "description"); !prompt.empty())
       field->Prompt = UTF8ToWCS(std::string(prompt));
     field->ID = ++n;
-    AppendProperty(field);
+    AppendProperty(std::move(field));
   }
   return true;
 }

@@ -12,12 +12,14 @@
 // rows without ID or name work too.
 #include <algorithm>
 #include <climits>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "base/StringConversions.h"
 #include "model/formula/cells/FValue.h"
+#include "model/formula/sheet/OwnedRowIterator.h"
 
 class DGItem;
 
@@ -41,50 +43,50 @@ bool SameName(const std::string& a, const std::string& b, bool exact);
 }  // namespace SectionRows
 
 template <class Row>
-class DGSectionRows {
+class DGSectionRows final {
  public:
+  using Iterator = OwnedRowIterator<Row>;
+
   DGSectionRows() = default;
   DGSectionRows(const DGSectionRows&) = delete;
   DGSectionRows& operator=(const DGSectionRows&) = delete;
-  ~DGSectionRows() { Clear(); }
 
   int GetCount() const { return static_cast<int>(m_rows.size()); }
   bool IsEmpty() const { return m_rows.empty(); }
-  Row* GetAt(int index) const { return InRange(index) ? m_rows[index] : nullptr; }
-  typename std::vector<Row*>::const_iterator begin() const { return m_rows.begin(); }
-  typename std::vector<Row*>::const_iterator end() const { return m_rows.end(); }
+  Row* GetAt(int index) const { return InRange(index) ? m_rows[index].get() : nullptr; }
+  Iterator begin() const { return Iterator(m_rows.begin()); }
+  Iterator end() const { return Iterator(m_rows.end()); }
 
   // Deletes every row; each destroyed cell unlinks itself, so formulas that
   // read the rows keep their last values and lose their formulas.
-  void Clear() {
-    for (Row* row : m_rows) delete row;
-    m_rows.clear();
-  }
+  void Clear() { m_rows.clear(); }
 
   void SetMaster(DGItem* item) {
-    for (Row* row : m_rows) row->SetMaster(item);
+    for (Row* row : *this) row->SetMaster(item);
   }
   void BuildDependents() {
-    for (Row* row : m_rows) row->BuildDeps();
+    for (Row* row : *this) row->BuildDeps();
   }
   void ClearDependents(bool otherItemsOnly) {
-    for (Row* row : m_rows) row->ClearDeps(otherItemsOnly);
+    for (Row* row : *this) row->ClearDeps(otherItemsOnly);
   }
   void GetDepsToMe(std::vector<FValue*>& out) const;
   void EvaluateFormula() {
-    for (Row* row : m_rows) row->EvaluateFormula();
+    for (Row* row : *this) row->EvaluateFormula();
   }
 
-  // Takes ownership and appends as it is.
-  void Append(Row* row) {
-    if (row) m_rows.push_back(row);
+  // Appends as it is; the appended row, or null for none.
+  Row* Append(std::unique_ptr<Row> row) {
+    if (!row) return nullptr;
+    m_rows.push_back(std::move(row));
+    return m_rows.back().get();
   }
-  // Takes ownership and inserts before the row at the index (0 to count).
-  void Insert(int index, Row* row) { m_rows.insert(m_rows.begin() + index, row); }
-  // Takes ownership and appends with the ID and name rule: a missing or
-  // taken ID becomes a fresh one, an empty or taken Name becomes the prefix
-  // followed by the ID.
-  void AppendWithRule(Row* row, const char* prefix);
+  // Inserts before the row at the index (0 to count).
+  void Insert(int index, std::unique_ptr<Row> row) { m_rows.insert(m_rows.begin() + index, std::move(row)); }
+  // Appends with the ID and name rule: a missing or taken ID becomes a fresh
+  // one, an empty or taken Name becomes the prefix followed by the ID. The
+  // appended row, or null for none.
+  Row* AppendWithRule(std::unique_ptr<Row> row, const char* prefix);
   // A new row with a fresh ID and the default name, appended and returned.
   Row* AutoAdd(const char* prefix);
 
@@ -105,10 +107,7 @@ class DGSectionRows {
   // formula that read it keeps its last value without formula.
   bool Delete(int index);
   // Deletes without the formula work: the caller has done it.
-  void Erase(int index) {
-    delete m_rows[index];
-    m_rows.erase(m_rows.begin() + index);
-  }
+  void Erase(int index) { m_rows.erase(m_rows.begin() + index); }
   // True without change for an index out of range, false for a name that
   // another row has. References are "<refPrefix><Name>" as whole names.
   bool Rename(int index, const std::wstring& name, const char* refPrefix);
@@ -130,7 +129,7 @@ class DGSectionRows {
     return cells;
   }
 
-  std::vector<Row*> m_rows;
+  std::vector<std::unique_ptr<Row>> m_rows;
 };
 
 // What every row section offers unchanged: binding, linking, evaluating and
@@ -155,8 +154,8 @@ class DGRowSection {
   Row* GetByName(const std::string& name, bool exact) const { return m_rows.GetByName(name, exact); }
   Row* GetByID(int id) const { return m_rows.GetByID(id); }
   int GetIndexByID(int id) const { return m_rows.GetIndexByID(id); }
-  typename std::vector<Row*>::const_iterator begin() const { return m_rows.begin(); }
-  typename std::vector<Row*>::const_iterator end() const { return m_rows.end(); }
+  typename DGSectionRows<Row>::Iterator begin() const { return m_rows.begin(); }
+  typename DGSectionRows<Row>::Iterator end() const { return m_rows.end(); }
 
  protected:
   DGSectionRows<Row> m_rows;
@@ -164,7 +163,7 @@ class DGRowSection {
 
 template <class Row>
 void DGSectionRows<Row>::GetDepsToMe(std::vector<FValue*>& out) const {
-  for (Row* row : m_rows)
+  for (Row* row : *this)
     for (FValue* cell : CellsOf(*row)) cell->GetDepsDiffMaster(out);
 }
 
@@ -173,7 +172,7 @@ int DGSectionRows<Row>::NextID() const {
   const long long last = m_rows.empty() ? 0 : m_rows.back()->ID;
   if (IsUsableID(last + 1)) return static_cast<int>(last + 1);
   long long largest = 0;
-  for (const Row* row : m_rows) largest = std::max<long long>(largest, row->ID);
+  for (const Row* row : *this) largest = std::max<long long>(largest, row->ID);
   return FreeIDFrom(largest + 1);
 }
 
@@ -199,32 +198,31 @@ void DGSectionRows<Row>::GiveDefaultName(Row& row, const char* prefix) const {
 }
 
 template <class Row>
-void DGSectionRows<Row>::AppendWithRule(Row* row, const char* prefix) {
-  if (!row) return;
+Row* DGSectionRows<Row>::AppendWithRule(std::unique_ptr<Row> row, const char* prefix) {
+  if (!row) return nullptr;
   if (row->ID <= 0 || IsIDTaken(row->ID)) row->ID = NextID();
   if (row->Name.empty() || IsNameExist(-1, row->Name)) GiveDefaultName(*row, prefix);
-  m_rows.push_back(row);
+  return Append(std::move(row));
 }
 
 template <class Row>
 Row* DGSectionRows<Row>::AutoAdd(const char* prefix) {
-  Row* row = new Row;
+  auto row = std::make_unique<Row>();
   row->ID = NextID();
   GiveDefaultName(*row, prefix);
-  m_rows.push_back(row);
-  return row;
+  return Append(std::move(row));
 }
 
 template <class Row>
 Row* DGSectionRows<Row>::GetByName(const std::string& name, bool exact) const {
-  for (Row* row : m_rows)
+  for (Row* row : *this)
     if (SectionRows::SameName(row->Name, name, exact)) return row;
   return nullptr;
 }
 
 template <class Row>
 Row* DGSectionRows<Row>::GetByID(int id) const {
-  for (Row* row : m_rows)
+  for (Row* row : *this)
     if (row->ID == id) return row;
   return nullptr;
 }
@@ -238,7 +236,7 @@ int DGSectionRows<Row>::GetIndexByID(int id) const {
 
 template <class Row>
 int DGSectionRows<Row>::GetIndex(const Row* row) const {
-  const auto at = std::find(m_rows.begin(), m_rows.end(), row);
+  const auto at = std::find_if(m_rows.begin(), m_rows.end(), [row](const auto& held) { return held.get() == row; });
   return at == m_rows.end() ? -1 : static_cast<int>(at - m_rows.begin());
 }
 

@@ -28,12 +28,16 @@ std::vector<FValue*> PlacingCells(DGText& text) {
 
 }  // namespace
 
+// Out of line: the blocks' type is complete only here.
+DGTextSheet::DGTextSheet() = default;
+DGTextSheet::~DGTextSheet() = default;
+
 DGText* DGTextSheet::GetAt(int index) const {
-  return index >= 0 && index < GetCount() ? m_texts[index] : nullptr;
+  return index >= 0 && index < GetCount() ? m_texts[index].get() : nullptr;
 }
 
 bool DGTextSheet::IsNameTaken(const std::string& name) const {
-  return std::any_of(m_texts.begin(), m_texts.end(), [&name](const DGText* t) { return t->GetTextName() == name; });
+  return std::any_of(begin(), end(), [&name](const DGText* t) { return t->GetTextName() == name; });
 }
 
 int DGTextSheet::GetValidID() const {
@@ -42,7 +46,7 @@ int DGTextSheet::GetValidID() const {
   const long long last = m_texts.empty() ? 0 : m_texts.back()->GetTextID();
   if (last + 1 >= 1 && last + 1 <= INT_MAX && !IsIDTaken(static_cast<int>(last + 1))) return static_cast<int>(last + 1);
   long long largest = 0;
-  for (const DGText* text : m_texts) largest = std::max<long long>(largest, text->GetTextID());
+  for (const DGText* text : *this) largest = std::max<long long>(largest, text->GetTextID());
   return FreeIDAfter(static_cast<int>(largest));
 }
 
@@ -53,8 +57,8 @@ int DGTextSheet::FreeIDAfter(int id) const {
     if (!IsIDTaken(next)) return next;
 }
 
-void DGTextSheet::AppendText(DGText* text) {
-  if (!text) return;
+DGText* DGTextSheet::AppendText(std::unique_ptr<DGText> text) {
+  if (!text) return nullptr;
   if (text->GetTextID() <= 0 || IsIDTaken(text->GetTextID())) text->SetTextID(GetValidID());
   if (text->GetTextName().empty() || IsNameTaken(text->GetTextName())) {
     // A block that happens to be named like the default ("T3" with ID 1)
@@ -63,7 +67,8 @@ void DGTextSheet::AppendText(DGText* text) {
     while (IsNameTaken("T" + std::to_string(text->GetTextID()))) text->SetTextID(FreeIDAfter(text->GetTextID()));
     text->SetTextName("T" + std::to_string(text->GetTextID()));
   }
-  m_texts.push_back(text);
+  m_texts.push_back(std::move(text));
+  return m_texts.back().get();
 }
 
 bool DGTextSheet::DeleteText(int index) {
@@ -71,7 +76,6 @@ bool DGTextSheet::DeleteText(int index) {
   if (!text) return false;
   SectionRows::ForgetRow(PlacingCells(*text));
   text->ClearDeps(false);
-  delete text;
   m_texts.erase(m_texts.begin() + index);
   return true;
 }
@@ -81,36 +85,33 @@ bool DGTextSheet::DeleteTextSheet() {
   return true;
 }
 
-void DGTextSheet::Clear() {
-  for (DGText* text : m_texts) delete text;
-  m_texts.clear();
-}
+void DGTextSheet::Clear() { m_texts.clear(); }
 
 void DGTextSheet::Assign(const DGTextSheet& other, DGItem* owner) {
   if (this == &other) return;
   Clear();
-  for (const DGText* text : other.m_texts) m_texts.push_back(new DGText(text, owner));
+  for (const DGText* text : other) m_texts.push_back(std::make_unique<DGText>(text, owner));
 }
 
 int DGTextSheet::GetTextIndex(const DGText* text) const {
-  const auto at = std::find(m_texts.begin(), m_texts.end(), text);
+  const auto at = std::find_if(m_texts.begin(), m_texts.end(), [text](const auto& held) { return held.get() == text; });
   return text && at != m_texts.end() ? static_cast<int>(at - m_texts.begin()) : -1;
 }
 
 DGText* DGTextSheet::GetByID(int id) const {
-  for (DGText* text : m_texts)
+  for (DGText* text : *this)
     if (text->GetTextID() == id) return text;
   return nullptr;
 }
 
 DGText* DGTextSheet::GetByName(const std::string& name, bool exact) const {
-  for (DGText* text : m_texts)
+  for (DGText* text : *this)
     if (SectionRows::SameName(text->GetTextName(), name, exact)) return text;
   return nullptr;
 }
 
 DGText* DGTextSheet::GetEditingText() const {
-  for (DGText* text : m_texts)
+  for (DGText* text : *this)
     if (text->IsEditing()) return text;
   return nullptr;
 }
@@ -138,11 +139,11 @@ bool DGTextSheet::ReNameText(int index, const std::wstring& name) {
 }
 
 void DGTextSheet::SetMaster(DGItem* item) {
-  for (DGText* text : m_texts) text->SetMaster(item);
+  for (DGText* text : *this) text->SetMaster(item);
 }
 
 void DGTextSheet::BuildDependents() {
-  for (DGText* text : m_texts) {
+  for (DGText* text : *this) {
     // A text that follows the item's size is evaluated again on a resize.
     if (DGItem* owner = text->GetDGTextField().GetMaster()) {
       if (text->IsTextMode(DGText::kModeFollowWidth)) owner->GetDGWidth().AddRelation(&text->GetDGTextField());
@@ -153,21 +154,21 @@ void DGTextSheet::BuildDependents() {
 }
 
 void DGTextSheet::ClearDependents(bool otherItemsOnly) {
-  for (DGText* text : m_texts) text->ClearDeps(otherItemsOnly);
+  for (DGText* text : *this) text->ClearDeps(otherItemsOnly);
 }
 
 void DGTextSheet::EvaluateFormula() {
-  for (DGText* text : m_texts) text->EvaluateFormula();
+  for (DGText* text : *this) text->EvaluateFormula();
 }
 
 bool DGTextSheet::Parse(const rapidxml::xml_node<>* node, DGItem* owner) {
   if (!node) return true;
   int index = 0;
   for (const SectionXml::Node* child = SectionXml::FirstElement(*node); child; child = SectionXml::NextElement(*child)) {
-    auto* text = new DGText(owner);
+    auto text = std::make_unique<DGText>(owner);
     text->Parse(child, ++index);
     if (IsOrgChartKind(owner)) text->GetDGTextField().ClearFormulaForce();
-    m_texts.push_back(text);
+    m_texts.push_back(std::move(text));
   }
   return true;
 }
@@ -175,12 +176,12 @@ bool DGTextSheet::Parse(const rapidxml::xml_node<>* node, DGItem* owner) {
 void DGTextSheet::SaveTo(rapidxml::xml_node<>* parent, unsigned flags) const {
   if (m_texts.empty() || !parent) return;
   SectionXml::Node* element = SectionXml::AppendElement(parent, "Texts");
-  for (DGText* text : m_texts) text->SaveTo(element, flags);
+  for (DGText* text : *this) text->SaveTo(element, flags);
 }
 
 float DGTextSheet::GetOrgTHeight() const {
   float height = 0;
-  for (DGText* text : m_texts)
+  for (DGText* text : *this)
     if (!text->IsTextMode(DGText::kModeOrgSkip)) height += text->GetDGHeight().ResultFloat();
   return height;
 }
@@ -193,13 +194,13 @@ float DGTextSheet::_FAutoPosY(const std::string& name) const {
       break;
     }
   if (index == 0) return 0;
-  DGText* above = m_texts[index - 1];
+  DGText* above = m_texts[index - 1].get();
   return above->GetDGParentPin().Y.ResultFloat() + above->GetDGHeight().ResultFloat();
 }
 
 DGText* DGTextSheet::AddOrgText(DGItem* item, DGProperty* field, bool fixed) {
   if (!item) return nullptr;
-  auto* text = new DGText(item);
+  auto text = std::make_unique<DGText>(item);
   const std::string n = std::to_string(GetValidID());
   const std::string block = "Text.T" + n;
   text->GetDGWidth().SetFormula("Var.TWidth");
@@ -209,6 +210,5 @@ DGText* DGTextSheet::AddOrgText(DGItem* item, DGProperty* field, bool fixed) {
   if (field) text->GetDGTextField().SetFormulaForce("Prop." + field->Name);
   text->GetDGLocalPin().SetResultPointF({0, 0});
   text->GetDGTextTrans().SetFormula(block + ".XTrans");
-  text->AttachToItem(item);
-  return text;
+  return DGText::AttachToItem(std::move(text), item);
 }

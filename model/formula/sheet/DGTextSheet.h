@@ -3,31 +3,34 @@
 // name ("T" + ID unless named otherwise) under which formulas reach it;
 // appending keeps both unique, renaming rewrites the formulas that name the
 // block, and deleting leaves those formulas' cells with their last values.
+#include <memory>
 #include <rapidxml/rapidxml.hpp>
 #include <string>
 #include <vector>
+
+#include "model/formula/sheet/OwnedRowIterator.h"
 
 class DGItem;
 struct DGProperty;
 class DGText;
 class FValue;
 
-class DGTextSheet {
+class DGTextSheet final {
  public:
-  DGTextSheet() = default;
+  DGTextSheet();
   DGTextSheet(const DGTextSheet&) = delete;
   DGTextSheet& operator=(const DGTextSheet&) = delete;
-  ~DGTextSheet() { Clear(); }
+  ~DGTextSheet();
 
   int GetCount() const { return static_cast<int>(m_texts.size()); }
   bool IsEmpty() const { return m_texts.empty(); }
   DGText* GetAt(int index) const;
-  std::vector<DGText*>::const_iterator begin() const { return m_texts.begin(); }
-  std::vector<DGText*>::const_iterator end() const { return m_texts.end(); }
+  OwnedRowIterator<DGText> begin() const { return OwnedRowIterator<DGText>(m_texts.begin()); }
+  OwnedRowIterator<DGText> end() const { return OwnedRowIterator<DGText>(m_texts.end()); }
 
-  // Takes ownership. A missing or taken ID becomes a fresh one, an empty or
-  // taken name "T" + ID.
-  void AppendText(DGText* text);
+  // A missing or taken ID becomes a fresh one, an empty or taken name
+  // "T" + ID. The appended block, or null for none.
+  DGText* AppendText(std::unique_ptr<DGText> text);
   bool DeleteText(int index);
   bool DeleteText(DGText* text) { return text && DeleteText(GetTextIndex(text)); }
   bool DeleteTextSheet();
@@ -73,5 +76,5 @@ class DGTextSheet {
 
   static constexpr const char* kReference = "Text.";
 
-  std::vector<DGText*> m_texts;
+  std::vector<std::unique_ptr<DGText>> m_texts;
 };

@@ -47,7 +47,7 @@ void DGVariable::AddValueToList(std::vector<FValue*>& cells) {
 
 void DGVariableSheet::Assign(const DGVariableSheet& other) {
   Clear();
-  for (const DGVariable* row : other.m_rows) m_rows.Append(new DGVariable(*row));
+  for (const DGVariable* row : other.m_rows) m_rows.Append(std::make_unique<DGVariable>(*row));
 }
 
 void DGVariableSheet::RenumberRow(int index, int to, std::vector<FValue*>& rewritten) const {
@@ -57,18 +57,18 @@ void DGVariableSheet::RenumberRow(int index, int to, std::vector<FValue*>& rewri
                                   rewritten);
 }
 
-bool DGVariableSheet::InsertAt(int index, DGVariable* row) {
+bool DGVariableSheet::InsertAt(int index, std::unique_ptr<DGVariable> row) {
   if (!row) return false;
   if (index < 0) index = 0;
   if (index >= GetCount()) {
-    m_rows.Append(row);
+    m_rows.Append(std::move(row));
     return true;
   }
   // From the last row back, so that a formula reading rows n and n + 1 has
   // each reference moved exactly once.
   std::vector<FValue*> rewritten;
   for (int i = GetCount() - 1; i >= index; --i) RenumberRow(i, i + 2, rewritten);
-  m_rows.Insert(index, row);
+  m_rows.Insert(index, std::move(row));
   SectionRows::Relink(rewritten);
   return true;
 }
@@ -111,14 +111,14 @@ bool DGVariableSheet::Parse(const rapidxml::xml_node<>* node) {
   if (!node) return false;
   for (const rapidxml::xml_node<>* element = SectionXml::FirstElement(*node); element;
        element = SectionXml::NextElement(*element)) {
-    auto* row = new DGVariable;
+    auto row = std::make_unique<DGVariable>();
     row->X.Parse(SectionXml::First(*element, "X"));
     row->Y.Parse(SectionXml::First(*element, "Y"));
     row->A.Parse(SectionXml::Last(*element, "A"));
     row->B.Parse(SectionXml::Last(*element, "B"));
     row->C.Parse(SectionXml::Last(*element, "C"));
     row->D.Parse(SectionXml::Last(*element, "D"));
-    m_rows.Append(row);
+    m_rows.Append(std::move(row));
   }
   return true;
 }
@@ -127,7 +127,7 @@ bool DGVariableSheet::Parse3(const rapidxml::xml_node<>* node, DGItem* item) {
   if (!node) return false;
   for (const rapidxml::xml_node<>* element = SectionXml::FirstElement(*node); element;
        element = SectionXml::NextElement(*element)) {
-    auto* row = new DGVariable;
+    auto row = std::make_unique<DGVariable>();
     const auto read = [&](FFloat& cell, const char* name) {
       cell.Parse3(std::string(SectionXml::AttributeText(*element, name)).c_str(), item);
     };
@@ -135,7 +135,7 @@ bool DGVariableSheet::Parse3(const rapidxml::xml_node<>* node, DGItem* item) {
     read(row->Y, "y");
     read(row->A, "a");
     read(row->B, "b");
-    m_rows.Append(row);
+    m_rows.Append(std::move(row));
   }
   return true;
 }

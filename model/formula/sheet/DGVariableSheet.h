@@ -3,6 +3,7 @@
 // neither ID nor name; formulas name a cell by its letter and the row's
 // 1-based position (Numbers.A3), so inserting and deleting rows renumber the
 // references in the formulas that read the rows behind.
+#include <memory>
 #include <rapidxml/rapidxml.hpp>
 #include <vector>
 
@@ -31,19 +32,19 @@ struct DGVariable {
   FFloat D;
 };
 
-class DGVariableSheet : public DGRowSection<DGVariable> {
+class DGVariableSheet final : public DGRowSection<DGVariable> {
  public:
   DGVariableSheet() = default;
   DGVariableSheet(const DGVariableSheet&) = delete;
   DGVariableSheet& operator=(const DGVariableSheet&) = delete;
 
   void Assign(const DGVariableSheet& other);
-  // Takes ownership and appends; nothing is renumbered.
-  void AppendVariable(DGVariable* row) { m_rows.Append(row); }
-  // Takes ownership and inserts before the row at the index (a negative
-  // index counts as 0, one past the end appends); the references to the
-  // rows behind move up by one. False for a null row.
-  bool InsertAt(int index, DGVariable* row);
+  // Appends; nothing is renumbered.
+  void AppendVariable(std::unique_ptr<DGVariable> row) { m_rows.Append(std::move(row)); }
+  // Inserts before the row at the index (a negative index counts as 0, one
+  // past the end appends); the references to the rows behind move up by
+  // one. False for a null row.
+  bool InsertAt(int index, std::unique_ptr<DGVariable> row);
   // False for an index out of range. Formulas that read the row keep their
   // last values without formula; references to the rows behind move down.
   bool DeleteVariable(int index);

@@ -38,7 +38,7 @@ bool DGVariantSheet::IsNameExist(int index, const std::wstring& name) const {
 
 void DGVariantSheet::Assign(const DGVariantSheet& other) {
   Clear();
-  for (const DGVariant* row : other.m_rows) AppendVariant(new DGVariant(*row));
+  for (const DGVariant* row : other.m_rows) AppendVariant(std::make_unique<DGVariant>(*row));
 }
 
 void DGVariantSheet::DeleteVariantSheet() {
@@ -61,11 +61,11 @@ bool DGVariantSheet::Parse(const rapidxml::xml_node<>* node) {
   if (!node) return false;
   for (const rapidxml::xml_node<>* element = SectionXml::FirstElement(*node); element;
        element = SectionXml::NextElement(*element)) {
-    auto* row = new DGVariant;
+    auto row = std::make_unique<DGVariant>();
     SectionXml::ReadNameAndID(*element, row->Name, row->ID);
     row->Value.Parse(SectionXml::First(*element, "Value"));
     row->Prompt.Parse(SectionXml::Last(*element, "Prompt"));
-    AppendVariant(row);
+    AppendVariant(std::move(row));
   }
   return true;
 }

@@ -2,6 +2,7 @@
 // The user-cell section: named values (number, text, boolean or point) with
 // a prompt, which formulas read and set by name (Var.name). Rows read from a
 // file keep their IDs and names as written.
+#include <memory>
 #include <rapidxml/rapidxml.hpp>
 #include <string>
 #include <vector>
@@ -32,7 +33,7 @@ struct DGVariant {
   FVariant Value;
 };
 
-class DGVariantSheet : public DGRowSection<DGVariant> {
+class DGVariantSheet final : public DGRowSection<DGVariant> {
  public:
   DGVariantSheet() = default;
   DGVariantSheet(const DGVariantSheet&) = delete;
@@ -43,8 +44,8 @@ class DGVariantSheet : public DGRowSection<DGVariant> {
   bool ReallocID() { return false; }
 
   void Assign(const DGVariantSheet& other);
-  // Takes ownership and appends as it is: no ID or name is changed.
-  void AppendVariant(DGVariant* row) { m_rows.Append(row); }
+  // Appends as it is: no ID or name is changed.
+  void AppendVariant(std::unique_ptr<DGVariant> row) { m_rows.Append(std::move(row)); }
   // A new row Vn with a fresh ID; its cells have no owner yet.
   DGVariant* AutoAddVariant() { return m_rows.AutoAdd(kPrefix); }
   bool DeleteVariant(int index) { return m_rows.Delete(index); }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "model/document/support/IdsMap.h"
@@ -18,10 +19,10 @@ class DependencyTest : public ::testing::Test {
     member = page.Add(group, eObjShape, 40, 20);
     shape = page.Add(30, 10);
     line = page.Add(page.layer, eObjLine);
-    auto* point = new DGCPoint;
+    auto point = std::make_unique<DGCPoint>();
     point->ID = 2;
-    shape->GetCPointsSheet().AppendCPoint(point);
-    for (int i = 0; i < 3; ++i) shape->GetVariableSheet().AppendVariable(new DGVariable);
+    shape->GetCPointsSheet().AppendCPoint(std::move(point));
+    for (int i = 0; i < 3; ++i) shape->GetVariableSheet().AppendVariable(std::make_unique<DGVariable>());
     shape->GetUserSheet().AutoAddVariant()->Name = "Flag";
     shape->SetMaster();
   }

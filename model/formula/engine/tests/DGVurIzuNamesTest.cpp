@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "model/formula/engine/DGVurIzu.h"
 #include "model/geometry/DGPathSegEllipticalArcTo.h"
 #include "model/geometry/DGPathSegList.h"
@@ -128,17 +130,17 @@ TEST_F(NamesTest, ReadsThePage) {
 }
 
 TEST_F(NamesTest, ReadsSectionRows) {
-  first->GetVariableSheet().AppendVariable(new DGVariable);
-  first->GetVariableSheet().AppendVariable(new DGVariable);
+  first->GetVariableSheet().AppendVariable(std::make_unique<DGVariable>());
+  first->GetVariableSheet().AppendVariable(std::make_unique<DGVariable>());
   first->GetVariableSheet().GetAt(1)->A.SetResultFloat(2.5f);
   DGControl* control = first->GetControlSheet().AutoAddControl();
   control->Name = "Row_1";
   control->Position.X.SetResultFloat(4);
   control->CanGlue.SetResultBool(true);
-  DGCPoint* point = new DGCPoint;
-  point->ID = 2;
-  point->Position.Y.SetResultFloat(9);
-  first->GetCPointsSheet().AppendCPoint(point);
+  auto row = std::make_unique<DGCPoint>();
+  row->ID = 2;
+  row->Position.Y.SetResultFloat(9);
+  const DGCPoint* point = first->GetCPointsSheet().AppendCPoint(std::move(row));
   DGAction* action = first->GetActionSheet().AutoAddAction();
   action->Name = "Bold";
   action->Menu.SetResultStringU8("Bold text");

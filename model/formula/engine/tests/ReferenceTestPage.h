@@ -2,6 +2,7 @@
 // A page with one layer on which the reference tests place items. Items
 // are bound to the page's ID map and their cells to the items, so formulas
 // can walk between them.
+#include <memory>
 #include <string>
 
 #include "model/core/DGItem.h"
@@ -46,9 +47,9 @@ class ReferencePage {
 
 // A text block named `name`, appended to the item and bound to it.
 inline DGText* AddText(DGItem& item, const std::string& name, float width = 0) {
-  auto* text = new DGText(&item);
-  text->SetTextName(name);
-  item.GetTextSheet().AppendText(text);
+  auto block = std::make_unique<DGText>(&item);
+  block->SetTextName(name);
+  DGText* text = item.GetTextSheet().AppendText(std::move(block));
   text->SetMaster(&item);
   text->GetDGWidth().SetResultFloat(width);
   return text;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "model/formula/sheet/DGPropertySheet.h"
 #include "model/formula/sheet/tests/SectionTestSupport.h"
 
@@ -8,8 +10,8 @@ namespace {
 using SectionTest::Reads;
 using SectionTest::XmlIn;
 
-DGProperty* Field(int id, const std::string& name, const std::wstring& label = L"") {
-  auto* field = new DGProperty;
+std::unique_ptr<DGProperty> Field(int id, const std::string& name, const std::wstring& label = L"") {
+  auto field = std::make_unique<DGProperty>();
   field->ID = id;
   field->Name = name;
   field->Label = label;
@@ -132,12 +134,12 @@ TEST(DGPropertySheetTest, MovingDefaultNamedFieldsSwapsContentsNotNames) {
 
 TEST(DGPropertySheetXmlTest, CurrentFormRoundTrips) {
   DGPropertySheet sheet;
-  DGProperty* field = Field(3, "Cost", L"Kosten");
+  std::unique_ptr<DGProperty> field = Field(3, "Cost", L"Kosten");
   field->Type = 4;
   field->Prompt = L"Euro";
   field->TextID = 2;
   field->Value = 12.5;
-  sheet.AppendProperty(field);
+  sheet.AppendProperty(std::move(field));
   sheet.AppendProperty(Field(4, "Plain"));
   sheet.GetAt(1)->Label.clear();
   const std::string xml = SectionTest::Saved(sheet);

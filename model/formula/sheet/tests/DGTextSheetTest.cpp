@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "model/formula/sheet/DGTextSheet.h"
 #include "model/formula/sheet/tests/SectionTestSupport.h"
 #include "model/text/DGText.h"
@@ -9,8 +11,8 @@ namespace {
 using SectionTest::Reads;
 using SectionTest::XmlIn;
 
-DGText* Block(int id, const std::string& name) {
-  auto* text = new DGText(nullptr);
+std::unique_ptr<DGText> Block(int id, const std::string& name) {
+  auto text = std::make_unique<DGText>(nullptr);
   text->SetTextID(id);
   text->SetTextName(name);
   return text;
@@ -91,11 +93,11 @@ TEST(DGTextSheetTest, StackedBlocksReportTheLowerEdgeAbove) {
 
 TEST(DGTextSheetXmlTest, BlocksRoundTripAndUnnamedOnesTakeTheirPlace) {
   DGTextSheet sheet;
-  DGText* text = Block(4, "Title");
+  std::unique_ptr<DGText> text = Block(4, "Title");
   text->SetTextRTF(L"{\\rtf1 x}");
   text->SetTextMode(0x42);
   text->GetDGWidth().SetFormula("Width*0.5");
-  sheet.AppendText(text);
+  sheet.AppendText(std::move(text));
   XmlIn in(SectionTest::Saved(sheet));
   DGTextSheet back;
   back.Parse(in.Top(), nullptr);

@@ -2,6 +2,7 @@
 // rows renumber the references of the formulas that read the rows behind.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "model/formula/sheet/DGVariableSheet.h"
@@ -14,7 +15,7 @@ using SectionTest::Reads;
 class VariableSheetTest : public ::testing::Test {
  protected:
   void AddRows(int count) {
-    for (int i = 0; i < count; ++i) m_sheet.AppendVariable(new DGVariable);
+    for (int i = 0; i < count; ++i) m_sheet.AppendVariable(std::make_unique<DGVariable>());
     m_sheet.SetMaster(&m_item);
     m_reader.SetMaster(&m_other);
     m_second.SetMaster(&m_other);
@@ -32,8 +33,9 @@ TEST_F(VariableSheetTest, InsertingRenumbersEachReferenceOnce) {
   AddRows(3);
   Reads(m_reader, Row(0).X, "Numbers.X1+Numbers.X2");
   Row(1).X.AddRelation(&m_reader);
-  auto* inserted = new DGVariable;
-  EXPECT_TRUE(m_sheet.InsertAt(0, inserted));
+  auto row = std::make_unique<DGVariable>();
+  DGVariable* inserted = row.get();
+  EXPECT_TRUE(m_sheet.InsertAt(0, std::move(row)));
   EXPECT_EQ(m_sheet.GetAt(0), inserted);
   EXPECT_EQ(m_reader.GetFormulaU8(), "Numbers.X2+Numbers.X3");
 }
@@ -41,12 +43,14 @@ TEST_F(VariableSheetTest, InsertingRenumbersEachReferenceOnce) {
 TEST_F(VariableSheetTest, InsertingBeyondTheEndAppendsAndBeforeTheStartInserts) {
   AddRows(3);
   Reads(m_reader, Row(2).A, "Numbers.A3");
-  auto* last = new DGVariable;
-  EXPECT_TRUE(m_sheet.InsertAt(7, last));
+  auto row = std::make_unique<DGVariable>();
+  DGVariable* last = row.get();
+  EXPECT_TRUE(m_sheet.InsertAt(7, std::move(row)));
   EXPECT_EQ(m_sheet.GetAt(3), last);
   EXPECT_EQ(m_reader.GetFormulaU8(), "Numbers.A3");
-  auto* first = new DGVariable;
-  EXPECT_TRUE(m_sheet.InsertAt(-1, first));
+  row = std::make_unique<DGVariable>();
+  DGVariable* first = row.get();
+  EXPECT_TRUE(m_sheet.InsertAt(-1, std::move(row)));
   EXPECT_EQ(m_sheet.GetAt(0), first);
   EXPECT_EQ(m_reader.GetFormulaU8(), "Numbers.A4");
   EXPECT_FALSE(m_sheet.InsertAt(0, nullptr));
@@ -57,7 +61,7 @@ TEST_F(VariableSheetTest, InsertingTellsRowOneFromRowTwelve) {
   AddRows(12);
   Reads(m_reader, Row(0).C, "Numbers.C12+Numbers.C1");
   Row(11).C.AddRelation(&m_reader);
-  EXPECT_TRUE(m_sheet.InsertAt(0, new DGVariable));
+  EXPECT_TRUE(m_sheet.InsertAt(0, std::make_unique<DGVariable>()));
   EXPECT_EQ(m_reader.GetFormulaU8(), "Numbers.C13+Numbers.C2");
 }
 
@@ -91,10 +95,10 @@ TEST(VariableSheetXml, WritesCAndDOnlyWhenUsed) {
   DGVariableSheet sheet;
   EXPECT_EQ(SectionTest::Saved(sheet), "");
 
-  auto* row = new DGVariable;
+  auto row = std::make_unique<DGVariable>();
   row->X.SetResultFloat(1.5f);
   row->D.SetFormulaForce("Width");
-  sheet.AppendVariable(row);
+  sheet.AppendVariable(std::move(row));
   EXPECT_EQ(SectionTest::Saved(sheet),
             "<Numbers><Number><X>1.5</X><Y>0</Y><A>0</A><B>0</B><D F=\"Width\">0</D></Number></Numbers>");
 
@@ -131,13 +135,13 @@ TEST(VariableSheetXml, ReadsTheOlderLayoutFromAttributes) {
 
 TEST(VariableSheetCopy, AssignCopiesRowsAndFormulas) {
   DGVariableSheet source;
-  auto* row = new DGVariable;
+  auto row = std::make_unique<DGVariable>();
   row->B.SetFormulaForce("Height*2");
   row->C.SetResultFloat(5);
-  source.AppendVariable(row);
+  source.AppendVariable(std::move(row));
   DGVariableSheet copy;
-  copy.AppendVariable(new DGVariable);
-  copy.AppendVariable(new DGVariable);
+  copy.AppendVariable(std::make_unique<DGVariable>());
+  copy.AppendVariable(std::make_unique<DGVariable>());
   copy.Assign(source);
   ASSERT_EQ(copy.GetCount(), 1);
   EXPECT_EQ(copy.GetAt(0)->B.GetFormulaU8(), "Height*2");

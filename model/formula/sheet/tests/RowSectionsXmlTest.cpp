@@ -2,6 +2,7 @@
 // readers cope with missing, repeated and unknown content.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "model/document/page/DGPage.h"
@@ -90,9 +91,9 @@ TEST(ActionSheetXml, ReadsTheOlderLayout) {
 
 TEST(ControlSheet, AddedHandleFollowsItsAnchor) {
   DGControlSheet sheet;
-  auto* fourth = new DGControl;
-  fourth->ID = 4;
-  sheet.AppendControl(fourth);
+  auto row = std::make_unique<DGControl>();
+  row->ID = 4;
+  DGControl* fourth = sheet.AppendControl(std::move(row));
   fourth->Position.X.SetResultFloat(2);
   DGControl* added = sheet.AutoAddControl();
   EXPECT_EQ(added->ID, 5);

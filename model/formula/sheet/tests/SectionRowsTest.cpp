@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,15 +18,15 @@ namespace {
 
 using SectionTest::Reads;
 
-DGAction* NewAction(int id, const std::string& name) {
-  auto* row = new DGAction;
+std::unique_ptr<DGAction> NewAction(int id, const std::string& name) {
+  auto row = std::make_unique<DGAction>();
   row->ID = id;
   row->Name = name;
   return row;
 }
 
-DGVariant* NewVariant(int id, const std::string& name) {
-  auto* row = new DGVariant;
+std::unique_ptr<DGVariant> NewVariant(int id, const std::string& name) {
+  auto row = std::make_unique<DGVariant>();
   row->ID = id;
   row->Name = name;
   return row;
@@ -104,9 +105,9 @@ TEST(SectionAppendRule, NextIDOfUserCellsFollowsTheLastRowUnlessTaken) {
 TEST(SectionLookup, FindsRowsByNameIDAndIndex) {
   DGCPointSheet sheet;
   for (const char* name : {"Left", "Right", "left"}) {
-    auto* row = new DGCPoint;
+    auto row = std::make_unique<DGCPoint>();
     row->Name = name;
-    sheet.AppendCPoint(row);
+    sheet.AppendCPoint(std::move(row));
   }
   EXPECT_EQ(sheet.GetByName("left", true), sheet.GetAt(2));
   EXPECT_EQ(sheet.GetByName("LEFT", false), sheet.GetAt(0));
@@ -195,7 +196,7 @@ TEST_F(SectionFormulaTest, RenamingAPointOrHandleLeavesLongerNamesAlone) {
   DGControlSheet controls;
   for (int i = 0; i < 10; ++i) controls.AutoAddControl();
   DGCPointSheet points;
-  for (int i = 0; i < 12; ++i) points.AppendCPoint(new DGCPoint);
+  for (int i = 0; i < 12; ++i) points.AppendCPoint(std::make_unique<DGCPoint>());
   DGVariantSheet variants;
   variants.AutoAddVariant();
   controls.SetMaster(&m_item);
@@ -305,11 +306,11 @@ TEST(SectionAssign, CopiesRowsWithTheirCellsAndRules) {
   EXPECT_EQ(copy.GetAt(0)->Checked.GetFormulaU8(), "GUARD(TRUE)");
 
   DGCPointSheet points;
-  auto* point = new DGCPoint;
+  auto point = std::make_unique<DGCPoint>();
   point->Type = 2;
   point->Dynamic = true;
   point->Position.X.SetResultFloat(3);
-  points.AppendCPoint(point);
+  points.AppendCPoint(std::move(point));
   DGCPointSheet pointsCopy;
   pointsCopy.Assign(points);
   ASSERT_EQ(pointsCopy.GetCount(), 1);
