@@ -20,11 +20,6 @@
 
 namespace {
 
-constexpr unsigned kDone = 1;
-constexpr unsigned kNothingToRead = 5;
-constexpr unsigned kWrongParts = 16;
-constexpr unsigned kNoRow = 17;
-
 // A word of the vocabulary followed by a number that is not 0.
 bool Numbered(std::string_view part, std::string_view word, size_t minLength, int& number) {
   if (part.size() < minLength || part.compare(0, word.size(), word) != 0) return false;
@@ -87,28 +82,28 @@ double PageAngle(DGItem& item) {
 
 unsigned ReadItemCell(DGItem& item, int code, ExpVariant& result) {
   switch (code) {
-    case FW_GAng: SetNumber(result, PageAngle(item)); return kDone;
+    case FW_GAng: SetNumber(result, PageAngle(item)); return FR_Done;
     case FW_BeginX:
     case FW_BeginY:
     case FW_EndX:
     case FW_EndY:
-      if (!item.IsConnector()) return 21;
+      if (!item.IsConnector()) return FR_NotOneDimensional;
       break;
     case FW_XTrans:
       item.UpdateTransform();
       SetNumber(result, 1);
-      return kDone;
+      return FR_Done;
     case FW_BeginTag:
-    case FW_EndTag: SetNumber(result, 1); return kDone;
+    case FW_EndTag: SetNumber(result, 1); return FR_Done;
   }
   ReadCell(*ExpCellNames::ItemCell(item, code), false, result);
-  return kDone;
+  return FR_Done;
 }
 
 unsigned ReadPage(DGItem& item, const ExpPath& path, size_t at, ExpVariant& result) {
-  if (path.size() - at != 2) return kDone;
+  if (path.size() - at != 2) return FR_Done;
   DGPage* page = item.GetPage();
-  if (!page) return 24;
+  if (!page) return FR_NoPage;
   int number = 0;
   switch (DGVurIzu::HashName(path[at + 1].c_str(), number)) {
     case FW_HpScale: SetNumber(result, page->GetHpScale()); break;
@@ -120,100 +115,100 @@ unsigned ReadPage(DGItem& item, const ExpPath& path, size_t at, ExpVariant& resu
     default:
       if (path[at + 1] == "DrawingScale" || path[at + 1] == "PageScale") SetNumber(result, 1);
   }
-  return kDone;
+  return FR_Done;
 }
 
 unsigned ReadVar(DGItem& item, const ExpPath& path, size_t at, ExpVariant& result) {
-  if (path.size() - at != 2) return kWrongParts;
+  if (path.size() - at != 2) return FR_WrongParts;
   DGVariant* row = item.GetUserSheet().GetByName(path[at + 1], true);
-  if (!row) return kNoRow;
+  if (!row) return FR_NoRow;
   ReadCell(row->Value, true, result);
-  return kDone;
+  return FR_Done;
 }
 
 unsigned ReadNumbers(DGItem& item, const ExpPath& path, size_t at, ExpVariant& result) {
-  if (path.size() - at != 2) return kWrongParts;
+  if (path.size() - at != 2) return FR_WrongParts;
   const ExpPart cell = ExpPathWalk::Classify(path[at + 1]);
-  if (!ExpCellNames::IsNumbersLetter(cell.code)) return kWrongParts;
+  if (!ExpCellNames::IsNumbersLetter(cell.code)) return FR_WrongParts;
   DGVariable* row = item.GetVariableSheet().GetAt(cell.number - 1);
-  if (!row) return kNoRow;
+  if (!row) return FR_NoRow;
   SetNumber(result, ExpCellNames::NumbersCell(*row, cell.code)->ResultFloat());
-  return kDone;
+  return FR_Done;
 }
 
 unsigned ReadControls(DGItem& item, const ExpPath& path, size_t at, ExpVariant& result) {
   const size_t parts = path.size() - at;
-  if (parts != 2 && parts != 3) return kWrongParts;
+  if (parts != 2 && parts != 3) return FR_WrongParts;
   DGControl* row = item.GetControlSheet().GetByName(path[at + 1], true);
   FValue* cell = nullptr;
   if (row) cell = ExpCellNames::ControlCell(*row, parts == 2 ? "X" : std::string_view(path[at + 2]));
-  if (!cell) return row ? kWrongParts : kNoRow;
+  if (!cell) return row ? FR_WrongParts : FR_NoRow;
   ReadCell(*cell, false, result);
-  return kDone;
+  return FR_Done;
 }
 
 unsigned ReadCPoints(DGItem& item, const ExpPath& path, size_t at, ExpVariant& result) {
   FFloat* cell = nullptr;
   const unsigned code = ExpCellNames::FindCPointCell(item, path, at, cell);
-  if (code == kDone) SetNumber(result, cell->ResultFloat());
+  if (code == FR_Done) SetNumber(result, cell->ResultFloat());
   return code;
 }
 
 unsigned ReadActions(DGItem& item, const ExpPath& path, size_t at, ExpVariant& result) {
-  if (path.size() - at != 3) return kWrongParts;
+  if (path.size() - at != 3) return FR_WrongParts;
   DGAction* row = item.GetActionSheet().GetByName(path[at + 1], true);
-  if (!row) return kNoRow;
+  if (!row) return FR_NoRow;
   FValue* cell = ExpCellNames::ActionCell(*row, path[at + 2]);
-  if (!cell) return kWrongParts;
+  if (!cell) return FR_WrongParts;
   ReadCell(*cell, false, result);
-  return kDone;
+  return FR_Done;
 }
 
 unsigned ReadProp(DGItem& item, const ExpPath& path, size_t at, ExpVariant& result) {
   const size_t parts = path.size() - at;
-  if (parts != 2 && parts != 3) return kWrongParts;
+  if (parts != 2 && parts != 3) return FR_WrongParts;
   DGProperty* row = item.GetPropertySheet().GetByName(path[at + 1], true);
-  if (!row) return kNoRow;
+  if (!row) return FR_NoRow;
   const std::string_view name = parts == 2 ? "Value" : std::string_view(path[at + 2]);
   if (name == "Type") {
     SetNumber(result, row->Type);
-    return kDone;
+    return FR_Done;
   }
   FValue* cell = ExpCellNames::PropCell(*row, name);
-  if (!cell) return kWrongParts;
+  if (!cell) return FR_WrongParts;
   ReadCell(*cell, false, result);
-  return kDone;
+  return FR_Done;
 }
 
 unsigned ReadText(DGItem& item, const ExpPath& path, size_t at, ExpVariant& result) {
   const size_t parts = path.size() - at;
   if (parts == 2) {
     SetText(result, path[at + 1]);
-    return kDone;
+    return FR_Done;
   }
-  if (parts != 3) return kDone;
+  if (parts != 3) return FR_Done;
   DGText* text = item.GetTextSheet().GetByName(path[at + 1], true);
-  if (!text) return 25;
+  if (!text) return FR_NoTextBlock;
   if (path[at + 2] == "XTrans") {
     text->_FTxtTrans();
     SetNumber(result, 1);
-    return kDone;
+    return FR_Done;
   }
   FValue* cell = ExpCellNames::TextCell(*text, path[at + 2]);
-  if (!cell) return kWrongParts;
+  if (!cell) return FR_WrongParts;
   ReadCell(*cell, false, result);
-  return kDone;
+  return FR_Done;
 }
 
 unsigned ReadGeometry(DGItem& item, const ExpPath& path, size_t at, const ExpPart& geometry, ExpVariant& result) {
   DGShape* shape = item.ObjToShape();
-  if (!shape) return 22;
-  if (path.size() - at != 2) return kWrongParts;
+  if (!shape) return FR_NotAShape;
+  if (path.size() - at != 2) return FR_WrongParts;
   const ExpPart cell = ExpPathWalk::Classify(path[at + 1]);
   float value = 0;
-  if (!shape->_FSegmentParams(geometry.number, cell.number, cell.code, value)) return kWrongParts;
+  if (!shape->_FSegmentParams(geometry.number, cell.number, cell.code, value)) return FR_WrongParts;
   SetNumber(result, value);
-  return kDone;
+  return FR_Done;
 }
 
 // The part at `at` ends the walk: it names what is read.
@@ -232,7 +227,7 @@ unsigned ReadName(DGItem& item, const ExpPath& path, size_t at, const ExpPart& p
   if (ExpCellNames::ItemCell(item, part.code) || part.code == FW_GAng) return ReadItemCell(item, part.code, result);
   // The named functions are answered by the function library; until a
   // function is there its name reads as nothing.
-  return kNothingToRead;
+  return FR_NoValue;
 }
 
 }  // namespace
@@ -273,12 +268,12 @@ unsigned DGVurIzu::ExpGetValue(const ExpPath& path, const std::vector<ExpVariant
                                ExpVariant& result) {
   result.kind = ExpVariant::Number;
   DGItem* item = nullptr;
-  if (const unsigned start = ExpPathWalk::Start(path, item); start != kDone) return start;
+  if (const unsigned start = ExpPathWalk::Start(path, item); start != FR_Done) return start;
   for (size_t at = 0; at < path.size(); ++at) {
     const ExpPart part = ExpPathWalk::Classify(path[at]);
     if (!ExpPathWalk::IsNavigation(part.code)) return ReadName(*item, path, at, part, result);
     const unsigned step = ExpPathWalk::Step(part, path.size() - at, ExpPathWalk::kReading, item);
-    if (step != kDone) return step;
+    if (step != FR_Done) return step;
   }
-  return 4;
+  return FR_Incomplete;
 }

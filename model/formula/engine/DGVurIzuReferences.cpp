@@ -22,10 +22,6 @@
 
 namespace {
 
-constexpr unsigned kDone = 1;
-constexpr unsigned kWrongParts = 16;
-constexpr unsigned kNoRow = 17;
-
 bool IsNameByte(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
@@ -97,154 +93,154 @@ unsigned RewriteOlderForm(DGItem& item, const ExpPath& path, size_t at, const Ex
   const size_t parts = PartsLeft(path, at);
   switch (part.code) {
     case FW_Connections:
-      if (parts != 2) return kWrongParts;
-      if (!item.GetCPointsSheet().GetByID(ExpPathWalk::Classify(path[at + 1]).number)) return kNoRow;
+      if (parts != 2) return FR_WrongParts;
+      if (!item.GetCPointsSheet().GetByID(ExpPathWalk::Classify(path[at + 1]).number)) return FR_NoRow;
       RewriteName(cell, "Connections", "CPoints");
-      return kDone;
+      return FR_Done;
     case FW_UserDef:
-      if (parts != 2) return kWrongParts;
-      if (!item.GetUserSheet().GetByName(path[at + 1], true)) return kNoRow;
+      if (parts != 2) return FR_WrongParts;
+      if (!item.GetUserSheet().GetByName(path[at + 1], true)) return FR_NoRow;
       RewriteName(cell, "UserDef", "Var");
-      return kDone;
+      return FR_Done;
     case FW_Variables:
-      if (parts != 2) return kWrongParts;
-      if (!item.GetVariableSheet().GetAt(ExpPathWalk::Classify(path[at + 1]).number - 1)) return kNoRow;
+      if (parts != 2) return FR_WrongParts;
+      if (!item.GetVariableSheet().GetAt(ExpPathWalk::Classify(path[at + 1]).number - 1)) return FR_NoRow;
       RewriteName(cell, "Variables", "Numbers");
-      return kDone;
+      return FR_Done;
   }
-  if (!IsOlderTextCell(part)) return kDone;
+  if (!IsOlderTextCell(part)) return FR_Done;
   DGText* text = NumberedText(item, part.number);
-  if (!text) return kNoRow;
+  if (!text) return FR_NoRow;
   RewriteName(cell, path[at], "Text." + text->GetTextName() + "." + std::string(ExpCellNames::OlderTextCellName(part.code)));
-  return kDone;
+  return FR_Done;
 }
 
 unsigned LinkPage(DGItem& item, const ExpPath& path, size_t at, FValue& cell) {
-  if (PartsLeft(path, at) != 2) return kDone;
+  if (PartsLeft(path, at) != 2) return FR_Done;
   DGPage* page = item.GetPage();
-  if (!page) return 24;
+  if (!page) return FR_NoPage;
   const std::string& name = path[at + 1];
   FValue* target = nullptr;
   if (name == "Width") target = &page->GetDGWidth();
   else if (name == "Height") target = &page->GetDGHeight();
   else if (name == "Unit") target = &page->GetDGPageUnit();
   else if (name == "HpScale") target = &page->GetDGHpScale();
-  else if (name == "DrawingScale" || name == "PageScale") return kDone;
-  if (!target) return kWrongParts;
+  else if (name == "DrawingScale" || name == "PageScale") return FR_Done;
+  if (!target) return FR_WrongParts;
   Link(*target, cell);
-  return kDone;
+  return FR_Done;
 }
 
 // The older section name knows the row-ID form only, and misses give the
 // codes of the older forms.
 unsigned LinkCPoint(DGItem& item, const ExpPath& path, size_t at, bool older, FValue& cell) {
-  if (older && PartsLeft(path, at) != 2) return kWrongParts;
+  if (older && PartsLeft(path, at) != 2) return FR_WrongParts;
   FFloat* target = nullptr;
   const unsigned code = ExpCellNames::FindCPointCell(item, path, at, target);
-  if (code != kDone) return older ? (code == 26 ? kWrongParts : kNoRow) : code;
+  if (code != FR_Done) return older ? (code == FR_NotCPointCell ? FR_WrongParts : FR_NoRow) : code;
   Link(*target, cell);
   if (older) RewriteName(cell, "Connections", "CPoints");
-  return kDone;
+  return FR_Done;
 }
 
 unsigned LinkVar(DGItem& item, const ExpPath& path, size_t at, bool older, FValue& cell) {
-  if (PartsLeft(path, at) != 2) return kWrongParts;
+  if (PartsLeft(path, at) != 2) return FR_WrongParts;
   DGVariant* row = item.GetUserSheet().GetByName(path[at + 1], true);
-  if (!row) return kNoRow;
+  if (!row) return FR_NoRow;
   Link(row->Value, cell);
   if (older) RewriteName(cell, "UserDef", "Var");
-  return kDone;
+  return FR_Done;
 }
 
 // The older section name knows the cells X, Y, A and B only.
 unsigned LinkNumbers(DGItem& item, const ExpPath& path, size_t at, bool older, FValue& cell) {
-  if (PartsLeft(path, at) != 2) return kWrongParts;
+  if (PartsLeft(path, at) != 2) return FR_WrongParts;
   const ExpPart letter = ExpPathWalk::Classify(path[at + 1]);
   const bool known = older ? letter.code >= FW_X && letter.code <= FW_B : ExpCellNames::IsNumbersLetter(letter.code);
-  if (!known) return kWrongParts;
+  if (!known) return FR_WrongParts;
   DGVariable* row = item.GetVariableSheet().GetAt(letter.number - 1);
-  if (!row) return kNoRow;
+  if (!row) return FR_NoRow;
   Link(*ExpCellNames::NumbersCell(*row, letter.code), cell);
   if (older) RewriteName(cell, "Variables", "Numbers");
-  return kDone;
+  return FR_Done;
 }
 
 unsigned LinkControl(DGItem& item, const ExpPath& path, size_t at, FValue& cell) {
   const size_t parts = PartsLeft(path, at);
-  if (parts != 2 && parts != 3) return kWrongParts;
+  if (parts != 2 && parts != 3) return FR_WrongParts;
   DGControl* row = item.GetControlSheet().GetByName(path[at + 1], true);
-  if (!row) return kNoRow;
+  if (!row) return FR_NoRow;
   FValue* target = ExpCellNames::ControlCell(*row, parts == 2 ? "X" : std::string_view(path[at + 2]));
-  if (!target) return kWrongParts;
+  if (!target) return FR_WrongParts;
   Link(*target, cell);
-  return kDone;
+  return FR_Done;
 }
 
 unsigned LinkAction(DGItem& item, const ExpPath& path, size_t at, FValue& cell) {
-  if (PartsLeft(path, at) != 3) return kWrongParts;
+  if (PartsLeft(path, at) != 3) return FR_WrongParts;
   DGAction* row = item.GetActionSheet().GetByName(path[at + 1], true);
-  if (!row) return kNoRow;
+  if (!row) return FR_NoRow;
   FValue* target = ExpCellNames::ActionCell(*row, path[at + 2]);
-  if (!target) return kWrongParts;
+  if (!target) return FR_WrongParts;
   Link(*target, cell);
-  return kDone;
+  return FR_Done;
 }
 
 // The type of a field is no cell: a formula that reads it has nothing to
 // follow, but it is a valid reference and must not fail the scan.
 unsigned LinkProp(DGItem& item, const ExpPath& path, size_t at, FValue& cell) {
   const size_t parts = PartsLeft(path, at);
-  if (parts != 2 && parts != 3) return kWrongParts;
+  if (parts != 2 && parts != 3) return FR_WrongParts;
   DGProperty* row = item.GetPropertySheet().GetByName(path[at + 1], true);
-  if (!row) return kNoRow;
+  if (!row) return FR_NoRow;
   const std::string_view name = parts == 2 ? "Value" : std::string_view(path[at + 2]);
-  if (name == "Type") return kDone;
+  if (name == "Type") return FR_Done;
   FValue* target = ExpCellNames::PropCell(*row, name);
-  if (!target) return kWrongParts;
+  if (!target) return FR_WrongParts;
   Link(*target, cell);
-  return kDone;
+  return FR_Done;
 }
 
 unsigned LinkText(DGItem& item, const ExpPath& path, size_t at, FValue& cell) {
   const size_t parts = PartsLeft(path, at);
-  if (parts != 2 && parts != 3) return kDone;
+  if (parts != 2 && parts != 3) return FR_Done;
   DGText* text = item.GetTextSheet().GetByName(path[at + 1], true);
-  if (!text) return 25;
+  if (!text) return FR_NoTextBlock;
   if (parts == 2) {
     Link(text->GetDGTextField(), cell);
-    return kDone;
+    return FR_Done;
   }
   if (path[at + 2] != "XTrans") {
     FValue* target = ExpCellNames::TextCell(*text, path[at + 2]);
-    if (!target) return kWrongParts;
+    if (!target) return FR_WrongParts;
     Link(*target, cell);
-    return kDone;
+    return FR_Done;
   }
   for (const char* name : {"Width", "Height", "LocPinX", "LocPinY", "GPinX", "GPinY", "Angle"})
     Link(*ExpCellNames::TextCell(*text, name), cell);
   Link(item.GetDGTrans(), cell);
-  return kDone;
+  return FR_Done;
 }
 
 // Text<n>: the text of the n-th block, then spelled Text.<name>.
 unsigned LinkOlderText(DGItem& item, const ExpPath& path, size_t at, const ExpPart& part, FValue& cell) {
   DGText* text = NumberedText(item, part.number);
-  if (!text) return kNoRow;
+  if (!text) return FR_NoRow;
   if (part.code == FW_Text) {
     Link(text->GetDGTextField(), cell);
     RewriteName(cell, path[at], "Text." + text->GetTextName());
-    return kDone;
+    return FR_Done;
   }
   Link(*ExpCellNames::OlderTextCell(*text, part.code), cell);
   return RewriteOlderForm(item, path, at, part, cell);
 }
 
 unsigned LinkGeometry(DGItem& item, const ExpPath& path, size_t at, const ExpPart& geometry, FValue& cell) {
-  if (PartsLeft(path, at) != 2) return kWrongParts;
+  if (PartsLeft(path, at) != 2) return FR_WrongParts;
   DGShape* shape = item.ObjToShape();
-  if (!shape) return 22;
+  if (!shape) return FR_NotAShape;
   const ExpPart segmentCell = ExpPathWalk::Classify(path[at + 1]);
-  return shape->_FSegmentDep(geometry.number, segmentCell.number, segmentCell.code, &cell) ? kDone : kWrongParts;
+  return shape->_FSegmentDep(geometry.number, segmentCell.number, segmentCell.code, &cell) ? FR_Done : FR_WrongParts;
 }
 
 bool IsTransformReader(int code) {
@@ -274,15 +270,15 @@ unsigned LinkReference(DGItem& item, const ExpPath& path, size_t at, const ExpPa
     case FW_BeginY:
     case FW_EndX:
     case FW_EndY:
-      if (!item.IsConnector()) return 21;
+      if (!item.IsConnector()) return FR_NotOneDimensional;
       break;
   }
   if (IsTransformReader(part.code)) {
     Link(item.GetDGTrans(), cell);
-    return kDone;
+    return FR_Done;
   }
   if (FValue* target = ExpCellNames::ItemCell(item, part.code)) Link(*target, cell);
-  return kDone;
+  return FR_Done;
 }
 
 // After a paste the object IDs of the pasted shapes changed: the reference
@@ -300,7 +296,7 @@ unsigned long RenumberedID(const ExpPart& part, FValue& cell) {
 
 unsigned DGVurIzu::BuildDep(const ExpPath& path, bool isTarget) {
   DGItem* item = nullptr;
-  if (const unsigned start = ExpPathWalk::Start(path, item); start != kDone) return start;
+  if (const unsigned start = ExpPathWalk::Start(path, item); start != FR_Done) return start;
   FValue& cell = *static_cast<FValue*>(S_Data);
   for (size_t at = 0; at < path.size(); ++at) {
     ExpPart part = ExpPathWalk::Classify(path[at]);
@@ -310,20 +306,21 @@ unsigned DGVurIzu::BuildDep(const ExpPath& path, bool isTarget) {
         break;
       case FW_Parent: {
         const DGItem* parent = ExpPathWalk::ParentItem(*item);
-        if (parent && parent->GetObjectType() == eObjLayer) return kDone;
+        if (parent && parent->GetObjectType() == eObjLayer) return FR_Done;
         break;
       }
       case FW_Child:
       case FW_PrevShape:
       case FW_NextShape:
-        if (isTarget) return kDone;
+        if (isTarget) return FR_Done;
         break;
       default:
         return isTarget ? RewriteOlderForm(*item, path, at, part, cell) : LinkReference(*item, path, at, part, cell);
     }
-    static constexpr ExpPathWalk::Codes kCollecting{4, 4, 0};
+    // 0 for a missing sibling: the reference is valid and links nothing.
+    static constexpr ExpPathWalk::Codes kCollecting{FR_Incomplete, FR_Incomplete, 0};
     const unsigned step = ExpPathWalk::Step(part, PartsLeft(path, at), kCollecting, item);
-    if (step != kDone) return step == 0 ? kDone : step;
+    if (step != FR_Done) return step == 0 ? FR_Done : step;
   }
-  return 4;
+  return FR_Incomplete;
 }
