@@ -50,7 +50,9 @@ void SetText(ExpVariant& result, std::string text) {
 }
 
 // Text cells give their text, points of user cells pass through single
-// precision, everything else gives its number (a flag 1 or 0).
+// precision, everything else gives its number (a flag 1 or 0). Only the
+// kinds that hold a text read as one: a number cell whose file gave it the
+// text unit still holds its number.
 void ReadCell(const FValue& cell, bool allowPoint, ExpVariant& result) {
   if (const auto* variant = dynamic_cast<const FVariant*>(&cell)) {
     if (variant->GetValueUnit() == VT_STR) return SetText(result, variant->ResultStringU8());
@@ -62,8 +64,7 @@ void ReadCell(const FValue& cell, bool allowPoint, ExpVariant& result) {
     }
     return SetNumber(result, variant->ResultDouble());
   }
-  if (cell.GetValueUnit() == VT_STR || dynamic_cast<const FString*>(&cell))
-    return SetText(result, cell.ResultStringU8());
+  if (dynamic_cast<const FString*>(&cell)) return SetText(result, cell.ResultStringU8());
   SetNumber(result, cell.ResultFloat());
 }
 

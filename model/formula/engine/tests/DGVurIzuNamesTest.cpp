@@ -70,6 +70,16 @@ TEST_F(NamesTest, ReadsOwnParentSiblingAndChildCells) {
   EXPECT_EQ(Number("Shape" + std::to_string(loose->GetID()) + ".Width*2"), 24);
 }
 
+// The unit comes from the file: a text unit on a number cell must not turn
+// its number into an empty text.
+TEST_F(NamesTest, NumberCellsReadTheirNumberWhateverTheirUnit) {
+  first->GetDGWidth().SetValueUnit(VT_STR);
+  const Evaluation width = Read("Width");
+  EXPECT_EQ(width.code, 1);
+  EXPECT_EQ(width.value.kind, ExpVariant::Number);
+  EXPECT_EQ(width.value.x, 40);
+}
+
 TEST_F(NamesTest, NavigationFailuresGiveTheirCodes) {
   const struct {
     const char* formula;
