@@ -10,7 +10,7 @@
 #include "model/core/DGItem.h"
 #include "model/document/page/DGPage.h"
 #include "model/formula/engine/DGVurIzu.h"
-#include "model/formula/engine/ExpCellNames.h"
+#include "model/formula/engine/ExpNameResolver.h"
 #include "model/formula/engine/ExpPathWalk.h"
 #include "model/formula/cells/FVariant.h"
 #include "model/formula/engine/FormulaWord.h"
@@ -81,124 +81,36 @@ double PageAngle(DGItem& item) {
   return angle;
 }
 
-unsigned ReadItemCell(DGItem& item, int code, ExpVariant& result) {
-  switch (code) {
-    case FW_GAng: SetNumber(result, PageAngle(item)); return FR_Done;
-    case FW_BeginX:
-    case FW_BeginY:
-    case FW_EndX:
-    case FW_EndY:
-      if (!item.IsConnector()) return FR_NotOneDimensional;
-      break;
-    case FW_XTrans:
-      item.UpdateTransform();
-      SetNumber(result, 1);
-      return FR_Done;
-    case FW_BeginTag:
-    case FW_EndTag: SetNumber(result, 1); return FR_Done;
+// The page words whose values no cell holds; the resolver has checked the
+// path and the page.
+void ReadPageValue(DGItem& item, const ExpPath& path, size_t at, ExpVariant& result) {
+  if (path.size() - at != 2) return;
+  const DGPage& page = *item.GetPage();
+  switch (ExpPathWalk::Classify(path[at + 1]).code) {
+    case FW_Unit: return SetText(result, page.GetPageUnitStr());
+    case FW_MarginX: return SetNumber(result, page.GetTopLeftPt().X);
+    case FW_MarginY: return SetNumber(result, page.GetTopLeftPt().Y);
   }
-  ReadCell(*ExpCellNames::ItemCell(item, code), false, result);
-  return FR_Done;
+  if (path[at + 1] == "DrawingScale" || path[at + 1] == "PageScale") SetNumber(result, 1);
 }
 
-unsigned ReadPage(DGItem& item, const ExpPath& path, size_t at, ExpVariant& result) {
-  if (path.size() - at != 2) return FR_Done;
-  DGPage* page = item.GetPage();
-  if (!page) return FR_NoPage;
-  int number = 0;
-  switch (DGVurIzu::HashName(path[at + 1].c_str(), number)) {
-    case FW_HpScale: SetNumber(result, page->GetHpScale()); break;
-    case FW_Width: SetNumber(result, page->GetWidth()); break;
-    case FW_Height: SetNumber(result, page->GetHeight()); break;
-    case FW_MarginX: SetNumber(result, page->GetTopLeftPt().X); break;
-    case FW_MarginY: SetNumber(result, page->GetTopLeftPt().Y); break;
-    case FW_Unit: SetText(result, page->GetPageUnitStr()); break;
-    default:
-      if (path[at + 1] == "DrawingScale" || path[at + 1] == "PageScale") SetNumber(result, 1);
-  }
-  return FR_Done;
-}
-
-unsigned ReadVar(DGItem& item, const ExpPath& path, size_t at, ExpVariant& result) {
-  if (path.size() - at != 2) return FR_WrongParts;
-  DGVariant* row = item.GetUserSheet().GetByName(path[at + 1], true);
-  if (!row) return FR_NoRow;
-  ReadCell(row->Value, true, result);
-  return FR_Done;
-}
-
-unsigned ReadNumbers(DGItem& item, const ExpPath& path, size_t at, ExpVariant& result) {
-  if (path.size() - at != 2) return FR_WrongParts;
-  const ExpPart cell = ExpPathWalk::Classify(path[at + 1]);
-  if (!ExpCellNames::IsNumbersLetter(cell.code)) return FR_WrongParts;
-  DGVariable* row = item.GetVariableSheet().GetAt(cell.number - 1);
-  if (!row) return FR_NoRow;
-  SetNumber(result, ExpCellNames::NumbersCell(*row, cell.code)->ResultFloat());
-  return FR_Done;
-}
-
-unsigned ReadControls(DGItem& item, const ExpPath& path, size_t at, ExpVariant& result) {
+// Text.<word> reads as the word itself; Text.<block>.XTrans places the
+// block anew and reads 1.
+void ReadTextValue(DGItem& item, const ExpPath& path, size_t at, ExpVariant& result) {
   const size_t parts = path.size() - at;
-  if (parts != 2 && parts != 3) return FR_WrongParts;
-  DGControl* row = item.GetControlSheet().GetByName(path[at + 1], true);
-  FValue* cell = nullptr;
-  if (row) cell = ExpCellNames::ControlCell(*row, parts == 2 ? "X" : std::string_view(path[at + 2]));
-  if (!cell) return row ? FR_WrongParts : FR_NoRow;
-  ReadCell(*cell, false, result);
-  return FR_Done;
+  if (parts == 2) return SetText(result, path[at + 1]);
+  if (parts != 3) return;
+  item.GetTextSheet().GetByName(path[at + 1], true)->_FTxtTrans();
+  SetNumber(result, 1);
 }
 
-unsigned ReadCPoints(DGItem& item, const ExpPath& path, size_t at, ExpVariant& result) {
-  FFloat* cell = nullptr;
-  const unsigned code = ExpCellNames::FindCPointCell(item, path, at, cell);
-  if (code == FR_Done) SetNumber(result, cell->ResultFloat());
-  return code;
-}
-
-unsigned ReadActions(DGItem& item, const ExpPath& path, size_t at, ExpVariant& result) {
-  if (path.size() - at != 3) return FR_WrongParts;
-  DGAction* row = item.GetActionSheet().GetByName(path[at + 1], true);
-  if (!row) return FR_NoRow;
-  FValue* cell = ExpCellNames::ActionCell(*row, path[at + 2]);
-  if (!cell) return FR_WrongParts;
-  ReadCell(*cell, false, result);
-  return FR_Done;
-}
-
-unsigned ReadProp(DGItem& item, const ExpPath& path, size_t at, ExpVariant& result) {
-  const size_t parts = path.size() - at;
-  if (parts != 2 && parts != 3) return FR_WrongParts;
-  DGProperty* row = item.GetPropertySheet().GetByName(path[at + 1], true);
-  if (!row) return FR_NoRow;
-  const std::string_view name = parts == 2 ? "Value" : std::string_view(path[at + 2]);
-  if (name == "Type") {
-    SetNumber(result, row->Type);
-    return FR_Done;
+// A valid name that reaches no cell: its value is computed here.
+void ReadComputed(DGItem& item, const ExpPath& path, size_t at, int section, ExpVariant& result) {
+  switch (section) {
+    case FW_Page: return ReadPageValue(item, path, at, result);
+    case FW_Text: return ReadTextValue(item, path, at, result);
+    case FW_Prop: return SetNumber(result, item.GetPropertySheet().GetByName(path[at + 1], true)->Type);
   }
-  FValue* cell = ExpCellNames::PropCell(*row, name);
-  if (!cell) return FR_WrongParts;
-  ReadCell(*cell, false, result);
-  return FR_Done;
-}
-
-unsigned ReadText(DGItem& item, const ExpPath& path, size_t at, ExpVariant& result) {
-  const size_t parts = path.size() - at;
-  if (parts == 2) {
-    SetText(result, path[at + 1]);
-    return FR_Done;
-  }
-  if (parts != 3) return FR_Done;
-  DGText* text = item.GetTextSheet().GetByName(path[at + 1], true);
-  if (!text) return FR_NoTextBlock;
-  if (path[at + 2] == "XTrans") {
-    text->_FTxtTrans();
-    SetNumber(result, 1);
-    return FR_Done;
-  }
-  FValue* cell = ExpCellNames::TextCell(*text, path[at + 2]);
-  if (!cell) return FR_WrongParts;
-  ReadCell(*cell, false, result);
-  return FR_Done;
 }
 
 unsigned ReadGeometry(DGItem& item, const ExpPath& path, size_t at, const ExpPart& geometry, ExpVariant& result) {
@@ -215,20 +127,25 @@ unsigned ReadGeometry(DGItem& item, const ExpPath& path, size_t at, const ExpPar
 // The part at `at` ends the walk: it names what is read.
 unsigned ReadName(DGItem& item, const ExpPath& path, size_t at, const ExpPart& part, ExpVariant& result) {
   switch (part.code) {
-    case FW_Page: return ReadPage(item, path, at, result);
-    case FW_Var: return ReadVar(item, path, at, result);
-    case FW_Numbers: return ReadNumbers(item, path, at, result);
-    case FW_Controls: return ReadControls(item, path, at, result);
-    case FW_CPoints: return ReadCPoints(item, path, at, result);
-    case FW_Actions: return ReadActions(item, path, at, result);
-    case FW_Prop: return ReadProp(item, path, at, result);
-    case FW_Text: return ReadText(item, path, at, result);
+    case FW_GAng: SetNumber(result, PageAngle(item)); return FR_Done;
+    case FW_XTrans:
+      item.UpdateTransform();
+      SetNumber(result, 1);
+      return FR_Done;
+    case FW_BeginTag:
+    case FW_EndTag: SetNumber(result, 1); return FR_Done;
     case FW_Geometry: return ReadGeometry(item, path, at, part, result);
   }
-  if (ExpCellNames::ItemCell(item, part.code) || part.code == FW_GAng) return ReadItemCell(item, part.code, result);
   // The named functions are answered by the function library; until a
   // function is there its name reads as nothing.
-  return FR_NoValue;
+  const ExpNameResolver::Target target =
+      ExpNameResolver::Resolve(item, path, at, part, ExpNameResolver::Use::Reading);
+  if (target.code != FR_Done) return target.code;
+  if (target.cell)
+    ReadCell(*target.cell, part.code == FW_Var, result);
+  else
+    ReadComputed(item, path, at, part.code, result);
+  return FR_Done;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "model/document/support/IdsMap.h"
 #include "model/formula/engine/DGVurIzu.h"
 #include "model/formula/engine/ExpCellNames.h"
+#include "model/formula/engine/ExpNameResolver.h"
 #include "model/formula/engine/ExpPathWalk.h"
 #include "model/formula/cells/FValue.h"
 #include "model/formula/engine/FormulaWord.h"
@@ -115,111 +116,50 @@ unsigned RewriteOlderForm(DGItem& item, const ExpPath& path, size_t at, const Ex
   return FR_Done;
 }
 
-unsigned LinkPage(DGItem& item, const ExpPath& path, size_t at, FValue& cell) {
-  if (PartsLeft(path, at) != 2) return FR_Done;
-  DGPage* page = item.GetPage();
-  if (!page) return FR_NoPage;
-  const std::string& name = path[at + 1];
-  FValue* target = nullptr;
-  if (name == "Width") target = &page->GetDGWidth();
-  else if (name == "Height") target = &page->GetDGHeight();
-  else if (name == "Unit") target = &page->GetDGPageUnit();
-  else if (name == "HpScale") target = &page->GetDGHpScale();
-  else if (name == "DrawingScale" || name == "PageScale") return FR_Done;
-  if (!target) return FR_WrongParts;
-  Link(*target, cell);
-  return FR_Done;
-}
+bool IsOlderNumbersLetter(int code) { return code >= FW_X && code <= FW_B; }
 
-// The older section name knows the row-ID form only, and misses give the
-// codes of the older forms.
-unsigned LinkCPoint(DGItem& item, const ExpPath& path, size_t at, bool older, FValue& cell) {
-  if (older && PartsLeft(path, at) != 2) return FR_WrongParts;
-  FFloat* target = nullptr;
-  const unsigned code = ExpCellNames::FindCPointCell(item, path, at, target);
-  if (code != FR_Done) return older ? (code == FR_NotCPointCell ? FR_WrongParts : FR_NoRow) : code;
-  Link(*target, cell);
-  if (older) RewriteName(cell, "Connections", "CPoints");
-  return FR_Done;
-}
-
-unsigned LinkVar(DGItem& item, const ExpPath& path, size_t at, bool older, FValue& cell) {
-  if (PartsLeft(path, at) != 2) return FR_WrongParts;
-  DGVariant* row = item.GetUserSheet().GetByName(path[at + 1], true);
-  if (!row) return FR_NoRow;
-  Link(row->Value, cell);
-  if (older) RewriteName(cell, "UserDef", "Var");
-  return FR_Done;
-}
-
-// The older section name knows the cells X, Y, A and B only.
-unsigned LinkNumbers(DGItem& item, const ExpPath& path, size_t at, bool older, FValue& cell) {
-  if (PartsLeft(path, at) != 2) return FR_WrongParts;
-  const ExpPart letter = ExpPathWalk::Classify(path[at + 1]);
-  const bool known = older ? letter.code >= FW_X && letter.code <= FW_B : ExpCellNames::IsNumbersLetter(letter.code);
-  if (!known) return FR_WrongParts;
-  DGVariable* row = item.GetVariableSheet().GetAt(letter.number - 1);
-  if (!row) return FR_NoRow;
-  Link(*ExpCellNames::NumbersCell(*row, letter.code), cell);
-  if (older) RewriteName(cell, "Variables", "Numbers");
-  return FR_Done;
-}
-
-unsigned LinkControl(DGItem& item, const ExpPath& path, size_t at, FValue& cell) {
-  const size_t parts = PartsLeft(path, at);
-  if (parts != 2 && parts != 3) return FR_WrongParts;
-  DGControl* row = item.GetControlSheet().GetByName(path[at + 1], true);
-  if (!row) return FR_NoRow;
-  FValue* target = ExpCellNames::ControlCell(*row, parts == 2 ? "X" : std::string_view(path[at + 2]));
-  if (!target) return FR_WrongParts;
-  Link(*target, cell);
-  return FR_Done;
-}
-
-unsigned LinkAction(DGItem& item, const ExpPath& path, size_t at, FValue& cell) {
-  if (PartsLeft(path, at) != 3) return FR_WrongParts;
-  DGAction* row = item.GetActionSheet().GetByName(path[at + 1], true);
-  if (!row) return FR_NoRow;
-  FValue* target = ExpCellNames::ActionCell(*row, path[at + 2]);
-  if (!target) return FR_WrongParts;
-  Link(*target, cell);
-  return FR_Done;
-}
-
-// The type of a field is no cell: a formula that reads it has nothing to
-// follow, but it is a valid reference and must not fail the scan.
-unsigned LinkProp(DGItem& item, const ExpPath& path, size_t at, FValue& cell) {
-  const size_t parts = PartsLeft(path, at);
-  if (parts != 2 && parts != 3) return FR_WrongParts;
-  DGProperty* row = item.GetPropertySheet().GetByName(path[at + 1], true);
-  if (!row) return FR_NoRow;
-  const std::string_view name = parts == 2 ? "Value" : std::string_view(path[at + 2]);
-  if (name == "Type") return FR_Done;
-  FValue* target = ExpCellNames::PropCell(*row, name);
-  if (!target) return FR_WrongParts;
-  Link(*target, cell);
-  return FR_Done;
-}
-
-unsigned LinkText(DGItem& item, const ExpPath& path, size_t at, FValue& cell) {
-  const size_t parts = PartsLeft(path, at);
-  if (parts != 2 && parts != 3) return FR_Done;
-  DGText* text = item.GetTextSheet().GetByName(path[at + 1], true);
-  if (!text) return FR_NoTextBlock;
-  if (parts == 2) {
-    Link(text->GetDGTextField(), cell);
-    return FR_Done;
+// Connections, UserDef and Variables, the older names of CPoints, Var and
+// Numbers: linked as the current section, then respelled. The older
+// Connections knows the row-ID form only, the older Variables the cells X,
+// Y, A and B only, and the misses of Connections give the codes of the
+// older forms.
+unsigned LinkOlderSection(DGItem& item, const ExpPath& path, size_t at, const ExpPart& part, FValue& cell) {
+  ExpPart current = part;
+  const char* spelling = nullptr;
+  switch (part.code) {
+    case FW_Connections:
+      if (PartsLeft(path, at) != 2) return FR_WrongParts;
+      current.code = FW_CPoints;
+      spelling = "CPoints";
+      break;
+    case FW_UserDef:
+      current.code = FW_Var;
+      spelling = "Var";
+      break;
+    default:
+      if (PartsLeft(path, at) == 2 && !IsOlderNumbersLetter(ExpPathWalk::Classify(path[at + 1]).code))
+        return FR_WrongParts;
+      current.code = FW_Numbers;
+      spelling = "Numbers";
   }
-  if (path[at + 2] != "XTrans") {
-    FValue* target = ExpCellNames::TextCell(*text, path[at + 2]);
-    if (!target) return FR_WrongParts;
-    Link(*target, cell);
-    return FR_Done;
+  const ExpNameResolver::Target target =
+      ExpNameResolver::Resolve(item, path, at, current, ExpNameResolver::Use::Linking);
+  if (!target.cell) {
+    if (part.code != FW_Connections) return target.code;
+    return target.code == FR_NotCPointCell ? FR_WrongParts : FR_NoRow;
   }
+  Link(*target.cell, cell);
+  RewriteName(cell, path[at], spelling);
+  return FR_Done;
+}
+
+// Text.<block>.XTrans: the seven cells that place the block and the item's
+// transform.
+void LinkTextPlacement(DGItem& item, const std::string& block, FValue& cell) {
+  DGText& text = *item.GetTextSheet().GetByName(block, true);
   for (const char* name : {"Width", "Height", "LocPinX", "LocPinY", "GPinX", "GPinY", "Angle"})
-    Link(*ExpCellNames::TextCell(*text, name), cell);
+    Link(*ExpCellNames::TextCell(text, name), cell);
   Link(item.GetDGTrans(), cell);
-  return FR_Done;
 }
 
 // Text<n>: the text of the n-th block, then spelled Text.<name>.
@@ -243,42 +183,24 @@ unsigned LinkGeometry(DGItem& item, const ExpPath& path, size_t at, const ExpPar
   return shape->_FSegmentDep(geometry.number, segmentCell.number, segmentCell.code, &cell) ? FR_Done : FR_WrongParts;
 }
 
-bool IsTransformReader(int code) {
-  return code == FW_XTrans || code == FW_LOCALX || code == FW_LOCALY || code == FW_LOCPNT || code == FW_PARPNT ||
-         code == FW_WORLDX || code == FW_WORLDY;
-}
-
 // The part at `at` ends the walk of a read reference: it names the cell to
 // link.
 unsigned LinkReference(DGItem& item, const ExpPath& path, size_t at, const ExpPart& part, FValue& cell) {
-  if (part.code == FW_Text && part.number != 0) return LinkOlderText(item, path, at, part, cell);
-  if (IsOlderTextCell(part)) return LinkOlderText(item, path, at, part, cell);
+  if ((part.code == FW_Text && part.number != 0) || IsOlderTextCell(part))
+    return LinkOlderText(item, path, at, part, cell);
   switch (part.code) {
-    case FW_Page: return LinkPage(item, path, at, cell);
     case FW_Geometry: return LinkGeometry(item, path, at, part, cell);
-    case FW_CPoints: return LinkCPoint(item, path, at, false, cell);
-    case FW_Connections: return LinkCPoint(item, path, at, true, cell);
-    case FW_Var: return LinkVar(item, path, at, false, cell);
-    case FW_UserDef: return LinkVar(item, path, at, true, cell);
-    case FW_Numbers: return LinkNumbers(item, path, at, false, cell);
-    case FW_Variables: return LinkNumbers(item, path, at, true, cell);
-    case FW_Controls: return LinkControl(item, path, at, cell);
-    case FW_Actions: return LinkAction(item, path, at, cell);
-    case FW_Prop: return LinkProp(item, path, at, cell);
-    case FW_Text: return LinkText(item, path, at, cell);
-    case FW_BeginX:
-    case FW_BeginY:
-    case FW_EndX:
-    case FW_EndY:
-      if (!item.IsConnector()) return FR_NotOneDimensional;
-      break;
+    case FW_Connections:
+    case FW_UserDef:
+    case FW_Variables: return LinkOlderSection(item, path, at, part, cell);
   }
-  if (IsTransformReader(part.code)) {
-    Link(item.GetDGTrans(), cell);
-    return FR_Done;
-  }
-  if (FValue* target = ExpCellNames::ItemCell(item, part.code)) Link(*target, cell);
-  return FR_Done;
+  const ExpNameResolver::Target target =
+      ExpNameResolver::Resolve(item, path, at, part, ExpNameResolver::Use::Linking);
+  if (target.cell)
+    Link(*target.cell, cell);
+  else if (target.code == FR_Done && part.code == FW_Text && PartsLeft(path, at) == 3)
+    LinkTextPlacement(item, path[at + 1], cell);
+  return target.code;
 }
 
 // After a paste the object IDs of the pasted shapes changed: the reference
