@@ -20,8 +20,11 @@ Target NoCell() { return Target{}; }
 size_t PartsLeft(const ExpPath& path, size_t at) { return path.size() - at; }
 
 // The page's size, scale and unit cells. The margins are the page's
-// top-left point, computed and no cell; the scale words always read 1 and
-// link nothing. Any other word reads as nothing but cannot be linked.
+// top-left point, computed and no cell: a formula reads them, so linking
+// must accept them too (with nothing to follow), or the scan would stop
+// there and leave the formula's later names unlinked. The scale words
+// always read 1 and link nothing. Any other word reads as nothing but
+// cannot be linked.
 Target PageCell(DGItem& item, const ExpPath& path, size_t at, Use use) {
   if (PartsLeft(path, at) != 2) return NoCell();
   DGPage* page = item.GetPage();
@@ -34,7 +37,7 @@ Target PageCell(DGItem& item, const ExpPath& path, size_t at, Use use) {
     // Read as the unit's name, which no cell holds.
     case FW_Unit: return use == Use::Linking ? Found(&page->GetDGPageUnit()) : NoCell();
     case FW_MarginX:
-    case FW_MarginY: return use == Use::Linking ? Failed(FR_WrongParts) : NoCell();
+    case FW_MarginY: return NoCell();
   }
   if (word == "DrawingScale" || word == "PageScale") return NoCell();
   return use == Use::Linking ? Failed(FR_WrongParts) : NoCell();
