@@ -12,6 +12,7 @@
 #include "model/formula/engine/DGVurIzu.h"
 #include "model/formula/engine/ExpNameResolver.h"
 #include "model/formula/engine/ExpPathWalk.h"
+#include "model/formula/engine/ExpValues.h"
 #include "model/formula/cells/FVariant.h"
 #include "model/formula/engine/FormulaWord.h"
 #include "model/formula/sheet/SectionXml.h"
@@ -39,11 +40,6 @@ int LetterCode(char letter) {
   return 0;
 }
 
-void SetNumber(ExpVariant& result, double x) {
-  result.kind = ExpVariant::Number;
-  result.x = x;
-}
-
 void SetText(ExpVariant& result, std::string text) {
   result.kind = ExpVariant::Text;
   result.text = std::move(text);
@@ -56,12 +52,8 @@ void SetText(ExpVariant& result, std::string text) {
 void ReadCell(const FValue& cell, bool allowPoint, ExpVariant& result) {
   if (const auto* variant = dynamic_cast<const FVariant*>(&cell)) {
     if (variant->GetValueUnit() == VT_STR) return SetText(result, variant->ResultStringU8());
-    if (allowPoint && variant->GetValueUnit() == VT_PNT) {
-      result.kind = ExpVariant::Point;
-      result.x = variant->ResultFloat();
-      result.y = variant->ResultFloat2();
-      return;
-    }
+    if (allowPoint && variant->GetValueUnit() == VT_PNT)
+      return SetPoint(result, variant->ResultFloat(), variant->ResultFloat2());
     return SetNumber(result, variant->ResultDouble());
   }
   if (dynamic_cast<const FString*>(&cell)) return SetText(result, cell.ResultStringU8());
