@@ -58,7 +58,7 @@ DGPathSegArcTo::Arc DGPathSegArcTo::ComputeArc(PointF start, PointF end, float b
   float sweep = std::fabs(beta - alpha);
   if ((h < radius && sweep > 180) || (h > radius && sweep < 180)) sweep = 360 - sweep;
   if (bulge > 0) sweep = -sweep;
-  if (!std::isfinite(centre.X) || !std::isfinite(centre.Y) || !std::isfinite(sweep)) return arc;
+  if (!centre.IsFinite() || !std::isfinite(sweep)) return arc;
   arc.straight = false;
   arc.square = Gdiplus::RectF(centre.X - radius, centre.Y - radius, 2 * radius, 2 * radius);
   arc.radius = radius;

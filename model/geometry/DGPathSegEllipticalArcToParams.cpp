@@ -23,11 +23,7 @@ int SideOfChord(const PointF* p) {
   return PlaneGeometry::PointSideOfLine(p[0].X, p[0].Y, p[2].X, p[2].Y, p[1].X, p[1].Y);
 }
 
-PointF Midpoint(PointF a, PointF b) { return PointF((a.X + b.X) / 2, (a.Y + b.Y) / 2); }
-
 float RoundHalfAway(float v) { return v >= 0 ? std::floor(v + 0.5f) : std::ceil(v - 0.5f); }
-
-double Length(PointF p) { return std::sqrt(double(p.X) * p.X + double(p.Y) * p.Y); }
 
 // Squared distance from the origin, truncated as the circle test compares it.
 long long TruncatedSquare(PointF p) {
@@ -46,8 +42,8 @@ struct Radii {
 
 // The circle through the control point (the end when that is not a number).
 Radii CircleThrough(const PointF* p) {
-  double r = Length(p[1]);
-  if (std::isnan(r)) r = Length(p[2]);
+  double r = p[1].Length();
+  if (std::isnan(r)) r = p[2].Length();
   return {float(r), float(r), 0, EAK_CIRCLE};
 }
 

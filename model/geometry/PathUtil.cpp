@@ -23,10 +23,6 @@ constexpr double kQuarterTurn = 1.571796326842394;
 // zero or negative tolerance from recursing without end.
 constexpr int kMaxLengthDepth = 16;
 
-PointF Midpoint(const PointF& a, const PointF& b) { return PointF((a.X + b.X) / 2, (a.Y + b.Y) / 2); }
-
-bool IsFinite(const PointF& p) { return std::isfinite(p.X) && std::isfinite(p.Y); }
-
 float BezierLengthAtDepth(const PointF* p, float tolerance, int depth) {
   const float chord = PathUtil::GetDistanceBetween(p[0], p[3]);
   const float polygon = PathUtil::GetDistanceBetween(p[0], p[1]) + PathUtil::GetDistanceBetween(p[1], p[2]) +
@@ -64,7 +60,7 @@ struct ArcPlan {
 ArcPlan PlanEllipseArc(float x1, float y1, float rx, float ry, float rotation, int largeArc, int sweep, float x2,
                        float y2) {
   ArcPlan plan;
-  if (!IsFinite(PointF(x1, y1)) || !IsFinite(PointF(x2, y2)) || (x1 == x2 && y1 == y2)) return plan;
+  if (!PointF(x1, y1).IsFinite() || !PointF(x2, y2).IsFinite() || (x1 == x2 && y1 == y2)) return plan;
   const auto [c, s] = RotationOf(rotation);
   rx = std::fabs(rx);
   ry = std::fabs(ry);
@@ -121,7 +117,7 @@ bool EllipseArcPiece(float xc, float yc, float startAngle, float endAngle, float
   const auto [c, s] = RotationOf(rotation);
   for (int i = 0; i < 3; ++i) {
     piece[i] = PointF(c * rx * unit[i].X - s * ry * unit[i].Y, s * rx * unit[i].X + c * ry * unit[i].Y);
-    if (!IsFinite(piece[i])) return false;
+    if (!piece[i].IsFinite()) return false;
   }
   return true;
 }

@@ -104,34 +104,30 @@ namespace {
 
 float Cross(const PointF& a, const PointF& b) { return a.X * b.Y - a.Y * b.X; }
 
-// Squared length in double precision, so the parallel tests below cannot
-// overflow on large page coordinates.
-double LengthSq(const PointF& v) { return double(v.X) * v.X + double(v.Y) * v.Y; }
-
 }  // namespace
 
 int LineIntersection(const PointF& a0, const PointF& a1, const PointF& b0, const PointF& b1, PointF& out) {
   const PointF d0 = a1 - a0, d1 = b1 - b0, e = b0 - a0;
   const float c = Cross(d0, d1);
-  if (double(c) * c > LengthSq(d1) * LengthSq(d0) * 1e-8) {
+  if (double(c) * c > d1.LengthSquared() * d0.LengthSquared() * 1e-8) {
     const float s = Cross(e, d1) / c;
     out = PointF(a0.X + s * d0.X, a0.Y + s * d0.Y);
     return 1;
   }
   const float c2 = Cross(e, d0);
-  return double(c2) * c2 > LengthSq(e) * LengthSq(d0) * 1e-6 ? 2 : 0;
+  return double(c2) * c2 > e.LengthSquared() * d0.LengthSquared() * 1e-6 ? 2 : 0;
 }
 
 int SegmentIntersection(float margin, const PointF& p0, const PointF& p1, const PointF& q0, const PointF& q1,
                         PointF& out) {
   const PointF d1 = p1 - p0, d2 = q1 - q0, e = q0 - p0;
   const float u = Cross(d1, d2);
-  if (!(double(u) * u > LengthSq(d1) * LengthSq(d2) * 1e-8)) return 0;
+  if (!(double(u) * u > d1.LengthSquared() * d2.LengthSquared() * 1e-8)) return 0;
   const float s = Cross(e, d2) / u;
-  const float a = margin / std::sqrt(float(LengthSq(d1)));
+  const float a = margin / std::sqrt(float(d1.LengthSquared()));
   if (s < a || s > 1 - a) return 0;
   const float t = Cross(e, d1) / u;
-  const float b = margin / std::sqrt(float(LengthSq(d2)));
+  const float b = margin / std::sqrt(float(d2.LengthSquared()));
   if (t < b || t > 1 - b) return 0;
   out = PointF(p0.X + s * d1.X, p0.Y + s * d1.Y);
   return 1;
