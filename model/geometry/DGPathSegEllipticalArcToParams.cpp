@@ -23,8 +23,6 @@ int SideOfChord(const PointF* p) {
   return PlaneGeometry::PointSideOfLine(p[0].X, p[0].Y, p[2].X, p[2].Y, p[1].X, p[1].Y);
 }
 
-float RoundHalfAway(float v) { return v >= 0 ? std::floor(v + 0.5f) : std::ceil(v - 0.5f); }
-
 // Squared distance from the origin, truncated as the circle test compares it.
 long long TruncatedSquare(PointF p) {
   const double square = double(p.X) * p.X + double(p.Y) * p.Y;
@@ -87,9 +85,7 @@ Radii ConicRadii(const PointF* p, const Radii& circle) {
 }
 
 Radii RadiiFromCentre(const PointF* p) {
-  const PointF rounded[3] = {PointF(RoundHalfAway(p[0].X), RoundHalfAway(p[0].Y)),
-                             PointF(RoundHalfAway(p[1].X), RoundHalfAway(p[1].Y)),
-                             PointF(RoundHalfAway(p[2].X), RoundHalfAway(p[2].Y))};
+  const PointF rounded[3] = {p[0].Rounded(), p[1].Rounded(), p[2].Rounded()};
   if (Coincide(rounded[0], rounded[2])) return {0, 0, 0, EAK_COINCIDENT};
   const int side = SideOfChord(rounded);
   if (side == 3) return {0, 0, 0, EAK_LINE};

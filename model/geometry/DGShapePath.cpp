@@ -73,7 +73,7 @@ RectF DGShape::GetPathOutline(GraphicsPath& path) {
 void DGShape::PathInt(GraphicsPath& path) {
   std::vector<PointF> points(path.PathPoints().begin(), path.PathPoints().end());
   const std::vector<Gdiplus::BYTE> types(path.PathTypes().begin(), path.PathTypes().end());
-  for (PointF& point : points) point = PointF(DGPathSeg::RoundHalfAway(point.X), DGPathSeg::RoundHalfAway(point.Y));
+  for (PointF& point : points) point = point.Rounded();
   const GraphicsPath rounded(points.data(), types.data(), static_cast<int>(points.size()));
   path.Reset();
   path.AddPath(&rounded, false);

@@ -41,6 +41,8 @@ struct PointF {
   double Dot(const PointF& other) const { return double(X) * other.X + double(Y) * other.Y; }
   double LengthSquared() const { return Dot(*this); }
   double Length() const { return std::sqrt(LengthSquared()); }
+  // Both coordinates rounded to whole numbers, halves away from zero.
+  PointF Rounded() const { return PointF(std::round(X), std::round(Y)); }
 };
 
 // Halfway between a and b, in single precision.
