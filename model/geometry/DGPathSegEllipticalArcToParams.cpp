@@ -56,16 +56,21 @@ Radii AxisAlignedRadii(const PointF* p, const Radii& circle) {
   return radii;
 }
 
-// The conic A x^2 + B xy + C y^2 = 1 through the three points, by Cramer's
-// rule.
-Radii ConicRadii(const PointF* p, const Radii& circle) {
-  double rows[3][3];
+// The rows x^2, xy, y^2 of the three points in the system of a centred conic.
+void FillConicRows(const PointF* p, double rows[3][3]) {
   for (int i = 0; i < 3; ++i) {
     const double x = p[i].X, y = p[i].Y;
     rows[i][0] = x * x;
     rows[i][1] = x * y;
     rows[i][2] = y * y;
   }
+}
+
+// The conic A x^2 + B xy + C y^2 = 1 through the three points, by Cramer's
+// rule.
+Radii ConicRadii(const PointF* p, const Radii& circle) {
+  double rows[3][3];
+  FillConicRows(p, rows);
   const double det = PlaneGeometry::Determinant3(rows[0], rows[1], rows[2]);
   double coefficient[3];
   for (int unknown = 0; unknown < 3; ++unknown) {
@@ -95,12 +100,7 @@ Radii RadiiFromCentre(const PointF* p) {
   const long long square = TruncatedSquare(rounded[0]);
   if (square == TruncatedSquare(rounded[1]) && square == TruncatedSquare(rounded[2])) return circle;
   double rows[3][3];
-  for (int i = 0; i < 3; ++i) {
-    const double x = rounded[i].X, y = rounded[i].Y;
-    rows[i][0] = x * x;
-    rows[i][1] = x * y;
-    rows[i][2] = y * y;
-  }
+  FillConicRows(rounded, rows);
   if (std::fabs(PlaneGeometry::Determinant3(rows[0], rows[1], rows[2])) < 0.01) return AxisAlignedRadii(p, circle);
   return ConicRadii(p, circle);
 }

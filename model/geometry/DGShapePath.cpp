@@ -22,6 +22,18 @@ constexpr float kRunawayExtent = 100000;
 constexpr float kMinBoundSide = 0.1f;
 constexpr float kOutlineFlatness = 0.25f;
 
+// After the box of a frozen shape was placed: its cells evaluated in their
+// new setting, its transform rebuilt, the freeze lifted and its geometry
+// made relative to the new box.
+void Settle(DGShape& shape) {
+  shape.SetMaster();
+  shape.EvaluateTransFormula();
+  shape.UpdateTransform();
+  shape.RemoveSelFlag(DGShape::kSelFrozen, false);
+  shape.InitRelativeData(true);
+  shape.EvaluateDataFormula();
+}
+
 }  // namespace
 
 template <class Test>
@@ -104,12 +116,7 @@ void DGShape::UpdateOutline(bool /*notify*/) {
 
 void DGShape::PlaceBox(RectF rect) {
   PlaceInRect(rect);
-  SetMaster();
-  EvaluateTransFormula();
-  UpdateTransform();
-  RemoveSelFlag(kSelFrozen, false);
-  InitRelativeData(true);
-  EvaluateDataFormula();
+  Settle(*this);
   BuildDependents();
 }
 
@@ -169,12 +176,7 @@ void DGShape::ReBoundShape(bool absolute) {
     SetGlobalPin(pin, true);
     SetSize(box.Width, box.Height, true, true);
   }
-  SetMaster();
-  EvaluateTransFormula();
-  UpdateTransform();
-  RemoveSelFlag(kSelFrozen, false);
-  InitRelativeData(true);
-  EvaluateDataFormula();
+  Settle(*this);
   UpdateOutline(false);
   BuildDependents();
   CalcAlginment(true);

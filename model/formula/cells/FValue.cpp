@@ -11,17 +11,13 @@
 #include "model/core/DGItem.h"
 #include "model/formula/cells/CellXml.h"
 #include "model/formula/engine/DGVurIzu.h"
+#include "model/formula/engine/ExpPathWalk.h"
 #include "model/formula/engine/ExpValues.h"
+#include "model/formula/engine/FormulaText.h"
 #include "model/undo/UndoRebVal.h"
 #include "platform/core/Numbers.h"
 
 namespace {
-
-// Bytes that continue a name: a longer name is not the name it begins with.
-bool IsNameByte(char c) {
-  const unsigned char b = static_cast<unsigned char>(c);
-  return b >= 0x80 || b == '_' || (b >= '0' && b <= '9') || ((b | 0x20) >= 'a' && (b | 0x20) <= 'z');
-}
 
 // Replaces every occurrence of `from` that stands as a whole name.
 std::string ReplaceWholeName(const std::string& text, std::string_view from, std::string_view to) {
@@ -29,17 +25,13 @@ std::string ReplaceWholeName(const std::string& text, std::string_view from, std
   size_t start = 0;
   for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + 1)) {
     const size_t end = at + from.size();
-    const bool whole = (at == 0 || !IsNameByte(text[at - 1])) && (end == text.size() || !IsNameByte(text[end]));
+    const bool whole =
+        (at == 0 || !IsFormulaNameByte(text[at - 1])) && (end == text.size() || !IsFormulaNameByte(text[end]));
     if (!whole || at < start) continue;
     out.append(text, start, at - start).append(to);
     start = end;
   }
   return out.append(text, start, std::string::npos);
-}
-
-DGItem* ParentItem(const DGItem* item) {
-  DGObject* parent = item->GetParent();
-  return parent ? parent->ObjToItem() : nullptr;
 }
 
 }  // namespace
@@ -256,7 +248,7 @@ unsigned FValue::RateMode() const {
 unsigned FValue::LinkRatePrecedent(unsigned mode) {
   DGItem* item = m_master;
   if (mode == kRateParentWidth || mode == kRateParentHeight) {
-    item = ParentItem(m_master);
+    item = ExpPathWalk::ParentItem(*m_master);
     if (!item) return 0;
   }
   FValue& size = (mode == kRateWidth || mode == kRateParentWidth) ? item->GetDGWidth() : item->GetDGHeight();
@@ -281,7 +273,7 @@ unsigned FValue::BuildDependents() {
 void FValue::DetectRateMode() {
   if (m_precedents.Size() != 1) return;
   const FValue* precedent = m_precedents.First();
-  DGItem* parent = ParentItem(m_master);
+  DGItem* parent = ExpPathWalk::ParentItem(*m_master);
   const struct {
     const FValue* size;
     unsigned mode;

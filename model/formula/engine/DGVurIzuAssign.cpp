@@ -48,8 +48,6 @@ unsigned OfferFormula(FValue& cell, const ExpVariant& value, bool apply) {
   return cell.IsValidFormula(formula, apply) == FR_Done ? FR_Done : FR_FormulaRefused;
 }
 
-size_t PartsLeft(const ExpPath& path, size_t at) { return path.size() - at; }
-
 Target CPointTarget(DGItem& item, const ExpPath& path, size_t at) {
   FFloat* cell = nullptr;
   const unsigned code = ExpCellNames::FindCPointCell(item, path, at, cell);
@@ -57,13 +55,13 @@ Target CPointTarget(DGItem& item, const ExpPath& path, size_t at) {
 }
 
 Target UserTarget(DGItem& item, const ExpPath& path, size_t at) {
-  if (PartsLeft(path, at) != 2) return Answer(FR_WrongParts);
+  if (ExpPathWalk::PartsLeft(path, at) != 2) return Answer(FR_WrongParts);
   DGVariant* row = item.GetUserSheet().GetByName(path[at + 1], true);
   return row ? Found(&row->Value, FR_NoRow) : Answer(FR_NoRow);
 }
 
 Target NumbersTarget(DGItem& item, const ExpPath& path, size_t at) {
-  if (PartsLeft(path, at) != 2) return Answer(FR_WrongParts);
+  if (ExpPathWalk::PartsLeft(path, at) != 2) return Answer(FR_WrongParts);
   const ExpPart letter = ExpPathWalk::Classify(path[at + 1]);
   if (!ExpCellNames::IsNumbersLetter(letter.code)) return Answer(FR_WrongParts);
   DGVariable* row = item.GetVariableSheet().GetAt(letter.number - 1);
@@ -71,7 +69,7 @@ Target NumbersTarget(DGItem& item, const ExpPath& path, size_t at) {
 }
 
 Target ControlTarget(DGItem& item, const ExpPath& path, size_t at) {
-  const size_t parts = PartsLeft(path, at);
+  const size_t parts = ExpPathWalk::PartsLeft(path, at);
   if (parts != 2 && parts != 3) return Answer(FR_WrongParts);
   DGControl* row = item.GetControlSheet().GetByName(path[at + 1], true);
   if (!row) return Answer(FR_NoRow);
@@ -81,7 +79,7 @@ Target ControlTarget(DGItem& item, const ExpPath& path, size_t at) {
 // Actions.<row>.<cell>, Prop.<row>.<cell> and Text.<block>.<cell>: exactly
 // three parts.
 Target RowTarget(DGItem& item, const ExpPath& path, size_t at, int section) {
-  if (PartsLeft(path, at) != 3) return Answer(FR_WrongParts);
+  if (ExpPathWalk::PartsLeft(path, at) != 3) return Answer(FR_WrongParts);
   const std::string& row = path[at + 1];
   const std::string_view cell = path[at + 2];
   if (section == FW_Actions) {
@@ -145,15 +143,16 @@ Target ToggleTarget(DGItem& item, const ExpPath& path, size_t at, const ExpPart&
     case FW_Var:
     case FW_UserDef: return UserTarget(item, path, at);
     case FW_Controls:
-      if (PartsLeft(path, at) != 3) return Answer(FR_WrongParts);
-      if (!isOneOf(kControlFlags)) return item.GetControlSheet().GetByName(path[at + 1], true) ? Answer(FR_WrongParts) : Answer(FR_NoRow);
+      if (ExpPathWalk::PartsLeft(path, at) != 3) return Answer(FR_WrongParts);
+      if (!isOneOf(kControlFlags))
+        return item.GetControlSheet().GetByName(path[at + 1], true) ? Answer(FR_WrongParts) : Answer(FR_NoRow);
       return ControlTarget(item, path, at);
     case FW_Actions:
-      if (PartsLeft(path, at) == 3 && !isOneOf(kActionFlags))
+      if (ExpPathWalk::PartsLeft(path, at) == 3 && !isOneOf(kActionFlags))
         return item.GetActionSheet().GetByName(path[at + 1], true) ? Answer(FR_WrongParts) : Answer(FR_NoRow);
       return RowTarget(item, path, at, code);
     case FW_Prop:
-      if (PartsLeft(path, at) == 3 && path[at + 2] != "Invisible")
+      if (ExpPathWalk::PartsLeft(path, at) == 3 && path[at + 2] != "Invisible")
         return item.GetPropertySheet().GetByName(path[at + 1], true) ? Answer(FR_WrongParts) : Answer(FR_NoRow);
       return RowTarget(item, path, at, code);
   }
@@ -169,14 +168,14 @@ Target TriggerTarget(DGItem& item, const ExpPath& path, size_t at, const ExpPart
       return user;
     }
     case FW_Prop: {
-      if (PartsLeft(path, at) == 3 && path[at + 2] != "Value")
+      if (ExpPathWalk::PartsLeft(path, at) == 3 && path[at + 2] != "Value")
         return item.GetPropertySheet().GetByName(path[at + 1], true) ? Answer(FR_WrongParts) : Answer(FR_NoRow);
       return RowTarget(item, path, at, part.code);
     }
     case FW_Page: {
       DGPage* page = item.GetPage();
       if (!page) return Answer(FR_NoPage);
-      if (PartsLeft(path, at) != 2) return Answer(FR_WrongParts);
+      if (ExpPathWalk::PartsLeft(path, at) != 2) return Answer(FR_WrongParts);
       if (path[at + 1] == "Width") return Found(&page->GetDGWidth(), FR_WrongParts);
       if (path[at + 1] == "Height") return Found(&page->GetDGHeight(), FR_WrongParts);
       return Answer(FR_WrongParts);
@@ -196,7 +195,7 @@ Target WalkToTarget(const ExpPath& path, TargetFinder finder, bool pageEndsWalk)
     const ExpPart part = ExpPathWalk::Classify(path[at]);
     if (part.code == FW_Page && pageEndsWalk) return Answer(FR_Done);
     if (!ExpPathWalk::IsNavigation(part.code)) return finder(*item, path, at, part);
-    const unsigned step = ExpPathWalk::Step(part, PartsLeft(path, at), ExpPathWalk::kWriting, item);
+    const unsigned step = ExpPathWalk::Step(part, ExpPathWalk::PartsLeft(path, at), ExpPathWalk::kWriting, item);
     if (step != FR_Done) return Answer(step);
   }
   return Answer(FR_Incomplete);

@@ -76,7 +76,7 @@ double PageAngle(DGItem& item) {
 // The page words whose values no cell holds; the resolver has checked the
 // path and the page.
 void ReadPageValue(DGItem& item, const ExpPath& path, size_t at, ExpVariant& result) {
-  if (path.size() - at != 2) return;
+  if (ExpPathWalk::PartsLeft(path, at) != 2) return;
   const DGPage& page = *item.GetPage();
   switch (ExpPathWalk::Classify(path[at + 1]).code) {
     case FW_Unit: return SetText(result, page.GetPageUnitStr());
@@ -89,7 +89,7 @@ void ReadPageValue(DGItem& item, const ExpPath& path, size_t at, ExpVariant& res
 // Text.<word> reads as the word itself; Text.<block>.XTrans places the
 // block anew and reads 1.
 void ReadTextValue(DGItem& item, const ExpPath& path, size_t at, ExpVariant& result) {
-  const size_t parts = path.size() - at;
+  const size_t parts = ExpPathWalk::PartsLeft(path, at);
   if (parts == 2) return SetText(result, path[at + 1]);
   if (parts != 3) return;
   item.GetTextSheet().GetByName(path[at + 1], true)->_FTxtTrans();
@@ -108,7 +108,7 @@ void ReadComputed(DGItem& item, const ExpPath& path, size_t at, int section, Exp
 unsigned ReadGeometry(DGItem& item, const ExpPath& path, size_t at, const ExpPart& geometry, ExpVariant& result) {
   DGShape* shape = item.ObjToShape();
   if (!shape) return FR_NotAShape;
-  if (path.size() - at != 2) return FR_WrongParts;
+  if (ExpPathWalk::PartsLeft(path, at) != 2) return FR_WrongParts;
   const ExpPart cell = ExpPathWalk::Classify(path[at + 1]);
   float value = 0;
   if (!shape->_FSegmentParams(geometry.number, cell.number, cell.code, value)) return FR_WrongParts;
@@ -182,7 +182,7 @@ unsigned DGVurIzu::ExpGetValue(const ExpPath& path, const std::vector<ExpVariant
   for (size_t at = 0; at < path.size(); ++at) {
     const ExpPart part = ExpPathWalk::Classify(path[at]);
     if (!ExpPathWalk::IsNavigation(part.code)) return ReadName(*item, path, at, part, result);
-    const unsigned step = ExpPathWalk::Step(part, path.size() - at, ExpPathWalk::kReading, item);
+    const unsigned step = ExpPathWalk::Step(part, ExpPathWalk::PartsLeft(path, at), ExpPathWalk::kReading, item);
     if (step != FR_Done) return step;
   }
   return FR_Incomplete;

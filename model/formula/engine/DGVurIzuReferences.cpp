@@ -17,15 +17,12 @@
 #include "model/formula/engine/ExpNameResolver.h"
 #include "model/formula/engine/ExpPathWalk.h"
 #include "model/formula/cells/FValue.h"
+#include "model/formula/engine/FormulaText.h"
 #include "model/formula/engine/FormulaWord.h"
 #include "model/geometry/DGShape.h"
 #include "model/text/DGText.h"
 
 namespace {
-
-bool IsNameByte(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
 
 // The double quote at `at` opens the quoted target path of SETF, SETVAL,
 // SETEXP, NOTV or TRIGGER: a name, not a text.
@@ -36,7 +33,7 @@ bool OpensTargetPath(const std::string& formula, size_t at) {
   --before;
   while (before > 0 && formula[before - 1] == ' ') --before;
   size_t start = before;
-  while (start > 0 && IsNameByte(formula[start - 1])) --start;
+  while (start > 0 && IsFormulaNameByte(formula[start - 1])) --start;
   const std::string_view word(formula.data() + start, before - start);
   return word == "SETF" || word == "SETVAL" || word == "SETEXP" || word == "NOTV" || word == "TRIGGER";
 }
@@ -63,12 +60,12 @@ void RewriteName(FValue& cell, std::string_view from, std::string_view to) {
       at = end;
       continue;
     }
-    if (!IsNameByte(formula[at])) {
+    if (!IsFormulaNameByte(formula[at])) {
       out += formula[at++];
       continue;
     }
     size_t end = at;
-    while (end < formula.size() && IsNameByte(formula[end])) ++end;
+    while (end < formula.size() && IsFormulaNameByte(formula[end])) ++end;
     const std::string_view name(formula.data() + at, end - at);
     changed |= name == from;
     out.append(name == from ? to : name);
@@ -76,8 +73,6 @@ void RewriteName(FValue& cell, std::string_view from, std::string_view to) {
   }
   if (changed) cell.CopyFormula(out);
 }
-
-size_t PartsLeft(const ExpPath& path, size_t at) { return path.size() - at; }
 
 void Link(FValue& precedent, FValue& cell) { precedent.AddRelation(&cell); }
 
@@ -91,7 +86,7 @@ bool IsOlderTextCell(const ExpPart& part) {
 
 // Brings an older reference to the current spelling once its row exists.
 unsigned RewriteOlderForm(DGItem& item, const ExpPath& path, size_t at, const ExpPart& part, FValue& cell) {
-  const size_t parts = PartsLeft(path, at);
+  const size_t parts = ExpPathWalk::PartsLeft(path, at);
   switch (part.code) {
     case FW_Connections:
       if (parts != 2) return FR_WrongParts;
@@ -128,7 +123,7 @@ unsigned LinkOlderSection(DGItem& item, const ExpPath& path, size_t at, const Ex
   const char* spelling = nullptr;
   switch (part.code) {
     case FW_Connections:
-      if (PartsLeft(path, at) != 2) return FR_WrongParts;
+      if (ExpPathWalk::PartsLeft(path, at) != 2) return FR_WrongParts;
       current.code = FW_CPoints;
       spelling = "CPoints";
       break;
@@ -137,7 +132,7 @@ unsigned LinkOlderSection(DGItem& item, const ExpPath& path, size_t at, const Ex
       spelling = "Var";
       break;
     default:
-      if (PartsLeft(path, at) == 2 && !IsOlderNumbersLetter(ExpPathWalk::Classify(path[at + 1]).code))
+      if (ExpPathWalk::PartsLeft(path, at) == 2 && !IsOlderNumbersLetter(ExpPathWalk::Classify(path[at + 1]).code))
         return FR_WrongParts;
       current.code = FW_Numbers;
       spelling = "Numbers";
@@ -176,7 +171,7 @@ unsigned LinkOlderText(DGItem& item, const ExpPath& path, size_t at, const ExpPa
 }
 
 unsigned LinkGeometry(DGItem& item, const ExpPath& path, size_t at, const ExpPart& geometry, FValue& cell) {
-  if (PartsLeft(path, at) != 2) return FR_WrongParts;
+  if (ExpPathWalk::PartsLeft(path, at) != 2) return FR_WrongParts;
   DGShape* shape = item.ObjToShape();
   if (!shape) return FR_NotAShape;
   const ExpPart segmentCell = ExpPathWalk::Classify(path[at + 1]);
@@ -198,7 +193,7 @@ unsigned LinkReference(DGItem& item, const ExpPath& path, size_t at, const ExpPa
       ExpNameResolver::Resolve(item, path, at, part, ExpNameResolver::Use::Linking);
   if (target.cell)
     Link(*target.cell, cell);
-  else if (target.code == FR_Done && part.code == FW_Text && PartsLeft(path, at) == 3)
+  else if (target.code == FR_Done && part.code == FW_Text && ExpPathWalk::PartsLeft(path, at) == 3)
     LinkTextPlacement(item, path[at + 1], cell);
   return target.code;
 }
@@ -241,7 +236,7 @@ unsigned DGVurIzu::BuildDep(const ExpPath& path, bool isTarget) {
     }
     // 0 for a missing sibling: the reference is valid and links nothing.
     static constexpr ExpPathWalk::Codes kCollecting{FR_Incomplete, FR_Incomplete, 0};
-    const unsigned step = ExpPathWalk::Step(part, PartsLeft(path, at), kCollecting, item);
+    const unsigned step = ExpPathWalk::Step(part, ExpPathWalk::PartsLeft(path, at), kCollecting, item);
     if (step != FR_Done) return step == 0 ? FR_Done : step;
   }
   return FR_Incomplete;

@@ -12,6 +12,7 @@
 #include "model/core/DGItem.h"
 #include "model/formula/cells/FormulaResult.h"
 #include "model/formula/engine/DGVurIzu.h"
+#include "model/formula/engine/ExpPathWalk.h"
 #include "model/formula/engine/ExpToken.h"
 #include "model/formula/sheet/SectionXml.h"
 #include "model/text/DGText.h"
@@ -221,17 +222,12 @@ std::string Canonical(const std::string& part, DGItem& item, Section& section) {
   return std::string(word);
 }
 
-DGItem* ParentItem(DGItem& item) {
-  DGObject* parent = item.GetParent();
-  return parent ? parent->ObjToItem() : nullptr;
-}
-
 }  // namespace
 
 void DGVurIzu::NormalizeIdents(const std::vector<std::string>& parts, std::vector<std::string>& canonical,
                                DGItem* item) {
   if (!item) return;
-  DGItem* parent = ParentItem(*item);
+  DGItem* parent = ExpPathWalk::ParentItem(*item);
   DGItem* context = item;  // where rows are looked up: the parent right after Parent
   for (size_t i = 0; i < parts.size(); ++i) {
     Section section = Section::None;

@@ -59,7 +59,7 @@ FFloat* CPointCell(DGCPoint& row, int code) {
 }
 
 unsigned FindCPointCell(DGItem& item, const ExpPath& path, size_t at, FFloat*& cell) {
-  const size_t parts = path.size() - at;
+  const size_t parts = ExpPathWalk::PartsLeft(path, at);
   if (parts != 2 && parts != 3) return FR_WrongParts;
   DGCPoint* row = nullptr;
   ExpPart letter = ExpPathWalk::Classify(path[at + 1]);

@@ -17,8 +17,6 @@ Target Found(FValue* cell) { return Target{cell, cell ? FR_Done : FR_WrongParts}
 Target Failed(unsigned code) { return Target{nullptr, code}; }
 Target NoCell() { return Target{}; }
 
-size_t PartsLeft(const ExpPath& path, size_t at) { return path.size() - at; }
-
 // The page's size, scale and unit cells. The margins are the page's
 // top-left point, computed and no cell: a formula reads them, so linking
 // must accept them too (with nothing to follow), or the scan would stop
@@ -26,7 +24,7 @@ size_t PartsLeft(const ExpPath& path, size_t at) { return path.size() - at; }
 // always read 1 and link nothing. Any other word reads as nothing but
 // cannot be linked.
 Target PageCell(DGItem& item, const ExpPath& path, size_t at, Use use) {
-  if (PartsLeft(path, at) != 2) return NoCell();
+  if (ExpPathWalk::PartsLeft(path, at) != 2) return NoCell();
   DGPage* page = item.GetPage();
   if (!page) return Failed(FR_NoPage);
   const std::string& word = path[at + 1];
@@ -44,13 +42,13 @@ Target PageCell(DGItem& item, const ExpPath& path, size_t at, Use use) {
 }
 
 Target UserCell(DGItem& item, const ExpPath& path, size_t at) {
-  if (PartsLeft(path, at) != 2) return Failed(FR_WrongParts);
+  if (ExpPathWalk::PartsLeft(path, at) != 2) return Failed(FR_WrongParts);
   DGVariant* row = item.GetUserSheet().GetByName(path[at + 1], true);
   return row ? Found(&row->Value) : Failed(FR_NoRow);
 }
 
 Target NumbersCell(DGItem& item, const ExpPath& path, size_t at) {
-  if (PartsLeft(path, at) != 2) return Failed(FR_WrongParts);
+  if (ExpPathWalk::PartsLeft(path, at) != 2) return Failed(FR_WrongParts);
   const ExpPart letter = ExpPathWalk::Classify(path[at + 1]);
   if (!ExpCellNames::IsNumbersLetter(letter.code)) return Failed(FR_WrongParts);
   DGVariable* row = item.GetVariableSheet().GetAt(letter.number - 1);
@@ -58,7 +56,7 @@ Target NumbersCell(DGItem& item, const ExpPath& path, size_t at) {
 }
 
 Target ControlCell(DGItem& item, const ExpPath& path, size_t at) {
-  const size_t parts = PartsLeft(path, at);
+  const size_t parts = ExpPathWalk::PartsLeft(path, at);
   if (parts != 2 && parts != 3) return Failed(FR_WrongParts);
   DGControl* row = item.GetControlSheet().GetByName(path[at + 1], true);
   if (!row) return Failed(FR_NoRow);
@@ -72,7 +70,7 @@ Target CPointCell(DGItem& item, const ExpPath& path, size_t at) {
 }
 
 Target ActionCell(DGItem& item, const ExpPath& path, size_t at) {
-  if (PartsLeft(path, at) != 3) return Failed(FR_WrongParts);
+  if (ExpPathWalk::PartsLeft(path, at) != 3) return Failed(FR_WrongParts);
   DGAction* row = item.GetActionSheet().GetByName(path[at + 1], true);
   return row ? Found(ExpCellNames::ActionCell(*row, path[at + 2])) : Failed(FR_NoRow);
 }
@@ -80,7 +78,7 @@ Target ActionCell(DGItem& item, const ExpPath& path, size_t at) {
 // The type of a field is no cell: reading gives the row's type number and
 // linking has nothing to follow.
 Target PropCell(DGItem& item, const ExpPath& path, size_t at) {
-  const size_t parts = PartsLeft(path, at);
+  const size_t parts = ExpPathWalk::PartsLeft(path, at);
   if (parts != 2 && parts != 3) return Failed(FR_WrongParts);
   DGProperty* row = item.GetPropertySheet().GetByName(path[at + 1], true);
   if (!row) return Failed(FR_NoRow);
@@ -91,7 +89,7 @@ Target PropCell(DGItem& item, const ExpPath& path, size_t at) {
 // Text.<block> links the block's content, while reading it gives the second
 // part itself as a text; XTrans of a block is computed, no cell.
 Target TextCell(DGItem& item, const ExpPath& path, size_t at, Use use) {
-  const size_t parts = PartsLeft(path, at);
+  const size_t parts = ExpPathWalk::PartsLeft(path, at);
   if (parts != 3 && (parts != 2 || use == Use::Reading)) return NoCell();
   DGText* text = item.GetTextSheet().GetByName(path[at + 1], true);
   if (!text) return Failed(FR_NoTextBlock);

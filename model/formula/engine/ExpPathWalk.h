@@ -34,6 +34,8 @@ class ExpPathWalk {
   static unsigned Start(const ExpPath& path, DGItem*& item);
   static ExpPart Classify(const std::string& part);
   static bool IsNavigation(int code);
+  // The part at `at` and those after it.
+  static size_t PartsLeft(const ExpPath& path, size_t at) { return path.size() - at; }
   // Moves `item` by one navigation part, `partsLeft` counting this part
   // and those after it; FR_Done on success, else the failure code: Shape<id>
   // as the last part or without page FR_WrongParts, naming no item
