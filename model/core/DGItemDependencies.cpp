@@ -6,16 +6,7 @@
 #include <initializer_list>
 
 #include "model/core/DGItem.h"
-
-namespace {
-
-template <class Each>
-void ForEachChildItem(DGObject& parent, Each each) {
-  for (DGObject* child = parent.GetFirstChild(); child; child = child->GetNext())
-    if (DGItem* item = child->ObjToItem()) each(*item);
-}
-
-}  // namespace
+#include "model/core/ForEachChildItem.h"
 
 void DGItem::SetMaster() {
   for (FValue* cell : {&m_beginPt.X, &m_beginPt.Y, &m_endPt.X, &m_endPt.Y}) cell->SetMaster(this);

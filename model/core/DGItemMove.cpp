@@ -13,7 +13,6 @@ using Gdiplus::PointF;
 
 namespace {
 
-PointF Offset(PointF p, float dx, float dy) { return PointF(p.X + dx, p.Y + dy); }
 
 // The cached value moves even under a guard; the guarded set then drops an
 // unguarded formula, and the cell is linked afresh.
@@ -36,15 +35,15 @@ void DGItem::Move(float dx, float dy, bool force) {
   if (dx == 0 && dy == 0) return;
   DGItem* group = GetGroupParent();
   if (IsConnector() && group) {
-    SetPointFormulaInParent(group, m_beginPt, Offset(GetBeginPt(true), dx, dy), true);
-    SetPointFormulaInParent(group, m_endPt, Offset(GetEndPt(true), dx, dy), true);
+    SetPointFormulaInParent(group, m_beginPt, GetBeginPt(true) + PointF(dx, dy), true);
+    SetPointFormulaInParent(group, m_endPt, GetEndPt(true) + PointF(dx, dy), true);
   } else if (IsConnector()) {
     ShiftCell(m_beginPt.X, dx);
     ShiftCell(m_beginPt.Y, dy);
     ShiftCell(m_endPt.X, dx);
     ShiftCell(m_endPt.Y, dy);
   } else if (group) {
-    SetPointFormulaInParent(group, m_parentPin, Offset(GetGlobalPin(), dx, dy), true);
+    SetPointFormulaInParent(group, m_parentPin, GetGlobalPin() + PointF(dx, dy), true);
   } else {
     m_parentPin.X.SetResultFloat(m_parentPin.X + dx);
     m_parentPin.Y.SetResultFloat(m_parentPin.Y + dy);
@@ -69,8 +68,8 @@ void DGItem::MoveForDisplay(float dx, float dy, bool asChild) {
     DGItem* group = GetGroupParent();
     if (IsConnector()) {
       if (group) {
-        PointF begin = Offset(GetBeginPt(true), dx, dy);
-        PointF end = Offset(GetEndPt(true), dx, dy);
+        PointF begin = GetBeginPt(true) + PointF(dx, dy);
+        PointF end = GetEndPt(true) + PointF(dx, dy);
         group->ToLocal(begin);
         group->ToLocal(end);
         m_beginPt = begin;
@@ -82,7 +81,7 @@ void DGItem::MoveForDisplay(float dx, float dy, bool asChild) {
       // A line's pin follows its end points through formulas.
       EvaluateFormula(m_parentPin);
     } else if (group) {
-      PointF pin = Offset(GetGlobalPin(), dx, dy);
+      PointF pin = GetGlobalPin() + PointF(dx, dy);
       group->ToLocal(pin);
       m_parentPin = pin;
     } else {
@@ -114,7 +113,7 @@ void DGItem::MoveToVerticalMiddle() {
 }
 
 void DGItem::MoveRotatePinTo(PointF p) {
-  if (HasGroupParent() || !std::isfinite(p.X) || !std::isfinite(p.Y)) return;
+  if (HasGroupParent() || !p.IsFinite()) return;
   // The point in the local frame as the item stands before the pin moves.
   Gdiplus::Matrix inverse = m_matrix;
   if (inverse.Invert() != Gdiplus::Ok) return;

@@ -32,8 +32,6 @@ void BoxCorners(float width, float height, PointF* corners) {
   corners[3] = PointF(0, height);
 }
 
-PointF RoundHalfAway(PointF p) { return PointF(std::round(p.X), std::round(p.Y)); }
-
 }  // namespace
 
 void DGItem::GetPath(GraphicsPath& path, bool transformed) {
@@ -74,7 +72,7 @@ void DGItem::GetSelectedRectForTools(GraphicsPath& path, float margin) {
     if (zoom != 1) toView.Scale(zoom, zoom, Gdiplus::MatrixOrderAppend);
   }
   toView.TransformPoints(points, count);
-  for (int i = 0; i < count; ++i) points[i] = RoundHalfAway(points[i]);
+  for (int i = 0; i < count; ++i) points[i] = points[i].Rounded();
   if (topic || (w >= 1 && h >= 1))
     path.AddPolygon(points, count);
   else if (w < 1)

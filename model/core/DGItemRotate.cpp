@@ -56,7 +56,7 @@ void DGItem::Rotate(float angle) {
 }
 
 void DGItem::RotateAt(float angle, PointF center) {
-  if (IsTurnLocked(*this) || !std::isfinite(angle) || !std::isfinite(center.X) || !std::isfinite(center.Y)) return;
+  if (IsTurnLocked(*this) || !std::isfinite(angle) || !center.IsFinite()) return;
   m_angle.SetResultFloat(WrapItemAngle(m_angle + angle));
   Gdiplus::Matrix turn;
   turn.RotateAt(angle, center);

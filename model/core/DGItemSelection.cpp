@@ -5,6 +5,7 @@
 #include <set>
 
 #include "model/core/DGItem.h"
+#include "model/core/ForEachChildItem.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/geometry/DGShape.h"
@@ -17,12 +18,6 @@ namespace {
 constexpr int kFloorPlanRepaintMode = 0;
 // Text modes of the dimension texts of a floor plan.
 constexpr unsigned kDimensionText = DGText::kModeFollowWidth | DGText::kModeFollowHeight;
-
-template <class Each>
-void ForEachChildItem(DGObject& parent, Each each) {
-  for (DGObject* child = parent.GetFirstChild(); child; child = child->GetNext())
-    if (DGItem* item = child->ObjToItem()) each(*item);
-}
 
 DGItem* ResolveItem(const DGPage& page, int id) {
   DGObject* object = page.GetObjectByID(static_cast<unsigned long>(id));

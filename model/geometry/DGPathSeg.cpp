@@ -93,9 +93,9 @@ wchar_t DGPathSeg::GetTypeAsLetter() const {
   }
 }
 
-float DGPathSeg::RoundHalfAway(float value) {
-  return value >= 0 ? std::floor(value + 0.5f) : std::ceil(value - 0.5f);
-}
+// Adding a half in single precision would round the sum first: a value just
+// below a half would reach 1, and odd whole numbers beyond 2^23 the next.
+float DGPathSeg::RoundHalfAway(float value) { return std::round(value); }
 
 std::string DGPathSeg::PathNumber(float value, bool rounded) {
   return Platform::FormatFixed(rounded ? RoundHalfAway(value) : value, 2);

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "model/geometry/Angles.h"
 #include "model/geometry/PathSegCells.h"
-#include "model/geometry/PlaneGeometry.h"
 #include "platform/gdiplus/GraphicsPath.h"
 #include "platform/gdiplus/Matrix.h"
 
@@ -11,10 +11,8 @@ using Gdiplus::PointF;
 
 namespace {
 
-constexpr double kRadiansToDegrees = 180.0 / PlaneGeometry::Pi;
-
 float DirectionDegrees(PointF from, PointF to) {
-  return float(std::atan2(double(to.Y) - from.Y, double(to.X) - from.X) * kRadiansToDegrees);
+  return float(std::atan2(double(to.Y) - from.Y, double(to.X) - from.X) * Angles::kDegreesPerRadianCutToFloat);
 }
 
 // Adds the arc or the line, as it stands, to the path.
@@ -60,7 +58,7 @@ DGPathSegArcTo::Arc DGPathSegArcTo::ComputeArc(PointF start, PointF end, float b
   float sweep = std::fabs(beta - alpha);
   if ((h < radius && sweep > 180) || (h > radius && sweep < 180)) sweep = 360 - sweep;
   if (bulge > 0) sweep = -sweep;
-  if (!std::isfinite(centre.X) || !std::isfinite(centre.Y) || !std::isfinite(sweep)) return arc;
+  if (!centre.IsFinite() || !std::isfinite(sweep)) return arc;
   arc.straight = false;
   arc.square = Gdiplus::RectF(centre.X - radius, centre.Y - radius, 2 * radius, 2 * radius);
   arc.radius = radius;

@@ -15,10 +15,6 @@ using Gdiplus::PointF;
 
 namespace {
 
-PointF Minus(PointF a, PointF b) { return PointF(a.X - b.X, a.Y - b.Y); }
-
-PointF Midpoint(PointF a, PointF b) { return PointF((a.X + b.X) / 2, (a.Y + b.Y) / 2); }
-
 // A rotation formula that drives the arc by its centre.
 bool IsEllipseAngleFormula(const std::string& formula) {
   constexpr char kName[] = "ELLIPSEANGLE";
@@ -76,7 +72,7 @@ DGPathSegEllipticalArcTo::DGPathSegEllipticalArcTo(PointF end, PointF control, P
   if (SetCentreFormulas()) {
     _ELLIPSE_ANGLE();
   } else {
-    const PointF points[3] = {Minus(start, centre), Minus(control, centre), Minus(end, centre)};
+    const PointF points[3] = {start - centre, control - centre, end - centre};
     float angle;
     unsigned char kind;
     CalEllipseParams(points, m_radius1, m_radius2, angle, kind);
@@ -115,8 +111,8 @@ bool DGPathSegEllipticalArcTo::SetCentreFormulas() {
 
 void DGPathSegEllipticalArcTo::_FEllipseParams(bool page) {
   const PointF centre = GetPointValue(m_centerPt, page);
-  const PointF points[3] = {Minus(ParamsStart(page), centre), Minus(GetPointValue(m_ctrlPt, page), centre),
-                            Minus(GetPointValue(m_endPt, page), centre)};
+  const PointF points[3] = {ParamsStart(page) - centre, GetPointValue(m_ctrlPt, page) - centre,
+                            GetPointValue(m_endPt, page) - centre};
   float angle;
   unsigned char kind;
   CalEllipseParams(points, m_radius1, m_radius2, angle, kind);

@@ -8,6 +8,7 @@
 // the radii.
 #include <cmath>
 
+#include "model/geometry/Angles.h"
 #include "model/geometry/DGPathSegEllipticalArcTo.h"
 #include "model/geometry/PlaneGeometry.h"
 #include "platform/gdiplus/Matrix.h"
@@ -21,12 +22,6 @@ bool Coincide(PointF a, PointF b) { return PlaneGeometry::IsNearSamePoint(a.X, a
 int SideOfChord(const PointF* p) {
   return PlaneGeometry::PointSideOfLine(p[0].X, p[0].Y, p[2].X, p[2].Y, p[1].X, p[1].Y);
 }
-
-PointF Midpoint(PointF a, PointF b) { return PointF((a.X + b.X) / 2, (a.Y + b.Y) / 2); }
-
-float RoundHalfAway(float v) { return v >= 0 ? std::floor(v + 0.5f) : std::ceil(v - 0.5f); }
-
-double Length(PointF p) { return std::sqrt(double(p.X) * p.X + double(p.Y) * p.Y); }
 
 // Squared distance from the origin, truncated as the circle test compares it.
 long long TruncatedSquare(PointF p) {
@@ -45,8 +40,8 @@ struct Radii {
 
 // The circle through the control point (the end when that is not a number).
 Radii CircleThrough(const PointF* p) {
-  double r = Length(p[1]);
-  if (std::isnan(r)) r = Length(p[2]);
+  double r = p[1].Length();
+  if (std::isnan(r)) r = p[2].Length();
   return {float(r), float(r), 0, EAK_CIRCLE};
 }
 
@@ -61,16 +56,21 @@ Radii AxisAlignedRadii(const PointF* p, const Radii& circle) {
   return radii;
 }
 
-// The conic A x^2 + B xy + C y^2 = 1 through the three points, by Cramer's
-// rule.
-Radii ConicRadii(const PointF* p, const Radii& circle) {
-  double rows[3][3];
+// The rows x^2, xy, y^2 of the three points in the system of a centred conic.
+void FillConicRows(const PointF* p, double rows[3][3]) {
   for (int i = 0; i < 3; ++i) {
     const double x = p[i].X, y = p[i].Y;
     rows[i][0] = x * x;
     rows[i][1] = x * y;
     rows[i][2] = y * y;
   }
+}
+
+// The conic A x^2 + B xy + C y^2 = 1 through the three points, by Cramer's
+// rule.
+Radii ConicRadii(const PointF* p, const Radii& circle) {
+  double rows[3][3];
+  FillConicRows(p, rows);
   const double det = PlaneGeometry::Determinant3(rows[0], rows[1], rows[2]);
   double coefficient[3];
   for (int unknown = 0; unknown < 3; ++unknown) {
@@ -80,7 +80,7 @@ Radii ConicRadii(const PointF* p, const Radii& circle) {
     coefficient[unknown] = PlaneGeometry::Determinant3(replaced[0], replaced[1], replaced[2]) / det;
   }
   const double A = coefficient[0], B = coefficient[1], C = coefficient[2];
-  const double angle = std::atan2(B, A - C) * 90 / PlaneGeometry::Pi + 90;
+  const double angle = std::atan2(B, A - C) * 90 / Angles::kPiCutToFloat + 90;
   const double q = std::sqrt(1 + B * B / ((A - C) * (A - C)));
   double r1 = std::sqrt(std::fabs(-2 / (q * (A - C) - C - A)));
   double r2 = std::sqrt(std::fabs(-2 / (q * (C - A) - C - A)));
@@ -90,9 +90,7 @@ Radii ConicRadii(const PointF* p, const Radii& circle) {
 }
 
 Radii RadiiFromCentre(const PointF* p) {
-  const PointF rounded[3] = {PointF(RoundHalfAway(p[0].X), RoundHalfAway(p[0].Y)),
-                             PointF(RoundHalfAway(p[1].X), RoundHalfAway(p[1].Y)),
-                             PointF(RoundHalfAway(p[2].X), RoundHalfAway(p[2].Y))};
+  const PointF rounded[3] = {p[0].Rounded(), p[1].Rounded(), p[2].Rounded()};
   if (Coincide(rounded[0], rounded[2])) return {0, 0, 0, EAK_COINCIDENT};
   const int side = SideOfChord(rounded);
   if (side == 3) return {0, 0, 0, EAK_LINE};
@@ -102,12 +100,7 @@ Radii RadiiFromCentre(const PointF* p) {
   const long long square = TruncatedSquare(rounded[0]);
   if (square == TruncatedSquare(rounded[1]) && square == TruncatedSquare(rounded[2])) return circle;
   double rows[3][3];
-  for (int i = 0; i < 3; ++i) {
-    const double x = rounded[i].X, y = rounded[i].Y;
-    rows[i][0] = x * x;
-    rows[i][1] = x * y;
-    rows[i][2] = y * y;
-  }
+  FillConicRows(rounded, rows);
   if (std::fabs(PlaneGeometry::Determinant3(rows[0], rows[1], rows[2])) < 0.01) return AxisAlignedRadii(p, circle);
   return ConicRadii(p, circle);
 }
@@ -213,7 +206,7 @@ void DGPathSegEllipticalArcTo::CalLeverPoint(const PointF* points, float angle, 
   const float length = ChordOffset(points) * (ratio - 1);
   lever1 = lever2 = points[1];
   if (!(length >= 0.1f)) return;
-  const double radians = angle * PlaneGeometry::Pi / 180;
+  const double radians = angle * double(Angles::kPiCutToFloat) / 180;
   const PointF half(float(length / 2 * std::cos(radians)), float(length / 2 * std::sin(radians)));
   lever1 = PointF(points[1].X + half.X, points[1].Y + half.Y);
   lever2 = PointF(points[1].X - half.X, points[1].Y - half.Y);

@@ -22,6 +22,18 @@ constexpr float kRunawayExtent = 100000;
 constexpr float kMinBoundSide = 0.1f;
 constexpr float kOutlineFlatness = 0.25f;
 
+// After the box of a frozen shape was placed: its cells evaluated in their
+// new setting, its transform rebuilt, the freeze lifted and its geometry
+// made relative to the new box.
+void Settle(DGShape& shape) {
+  shape.SetMaster();
+  shape.EvaluateTransFormula();
+  shape.UpdateTransform();
+  shape.RemoveSelFlag(DGShape::kSelFrozen, false);
+  shape.InitRelativeData(true);
+  shape.EvaluateDataFormula();
+}
+
 }  // namespace
 
 template <class Test>
@@ -79,7 +91,7 @@ RectF DGShape::GetPathOutline(GraphicsPath& path) {
 void DGShape::PathInt(GraphicsPath& path) {
   std::vector<PointF> points(path.PathPoints().begin(), path.PathPoints().end());
   const std::vector<Gdiplus::BYTE> types(path.PathTypes().begin(), path.PathTypes().end());
-  for (PointF& point : points) point = PointF(DGPathSeg::RoundHalfAway(point.X), DGPathSeg::RoundHalfAway(point.Y));
+  for (PointF& point : points) point = point.Rounded();
   const GraphicsPath rounded(points.data(), types.data(), static_cast<int>(points.size()));
   path.Reset();
   path.AddPath(&rounded, false);
@@ -110,12 +122,7 @@ void DGShape::UpdateOutline(bool /*notify*/) {
 
 void DGShape::PlaceBox(RectF rect) {
   PlaceInRect(rect);
-  SetMaster();
-  EvaluateTransFormula();
-  UpdateTransform();
-  RemoveSelFlag(kSelFrozen, false);
-  InitRelativeData(true);
-  EvaluateDataFormula();
+  Settle(*this);
   BuildDependents();
 }
 
@@ -175,12 +182,7 @@ void DGShape::ReBoundShape(bool absolute) {
     SetGlobalPin(pin, true);
     SetSize(box.Width, box.Height, true, true);
   }
-  SetMaster();
-  EvaluateTransFormula();
-  UpdateTransform();
-  RemoveSelFlag(kSelFrozen, false);
-  InitRelativeData(true);
-  EvaluateDataFormula();
+  Settle(*this);
   UpdateOutline(false);
   BuildDependents();
   CalcAlginment(true);

@@ -8,24 +8,20 @@
 #include "model/geometry/PathUtil.h"
 
 #include <cmath>
+#include <numbers>
 
+#include "model/geometry/Angles.h"
 #include "platform/gdiplus/GraphicsPath.h"
 
 using Gdiplus::PointF;
 
 namespace {
 
-constexpr double kDegreesToRadians = 0.01745329238474369;
-constexpr float kTwoPi = 6.2831854820251465f;
 // A quarter turn plus a little, so that a quarter turn is one piece.
 constexpr double kQuarterTurn = 1.571796326842394;
 // Halves this deep are far below any drawing tolerance; the bound keeps a
 // zero or negative tolerance from recursing without end.
 constexpr int kMaxLengthDepth = 16;
-
-PointF Midpoint(const PointF& a, const PointF& b) { return PointF((a.X + b.X) / 2, (a.Y + b.Y) / 2); }
-
-bool IsFinite(const PointF& p) { return std::isfinite(p.X) && std::isfinite(p.Y); }
 
 float BezierLengthAtDepth(const PointF* p, float tolerance, int depth) {
   const float chord = PathUtil::GetDistanceBetween(p[0], p[3]);
@@ -43,7 +39,7 @@ struct Rotation {
 };
 
 Rotation RotationOf(float degrees) {
-  const float phi = float(degrees * kDegreesToRadians);
+  const float phi = float(degrees * double(Angles::kRadiansPerDegreeRoundedToFloat));
   return {float(std::cos(phi)), float(std::sin(phi))};
 }
 
@@ -64,7 +60,7 @@ struct ArcPlan {
 ArcPlan PlanEllipseArc(float x1, float y1, float rx, float ry, float rotation, int largeArc, int sweep, float x2,
                        float y2) {
   ArcPlan plan;
-  if (!IsFinite(PointF(x1, y1)) || !IsFinite(PointF(x2, y2)) || (x1 == x2 && y1 == y2)) return plan;
+  if (!PointF(x1, y1).IsFinite() || !PointF(x2, y2).IsFinite() || (x1 == x2 && y1 == y2)) return plan;
   const auto [c, s] = RotationOf(rotation);
   rx = std::fabs(rx);
   ry = std::fabs(ry);
@@ -93,9 +89,9 @@ ArcPlan PlanEllipseArc(float x1, float y1, float rx, float ry, float rotation, i
   const float theta1 = float(std::atan2(uy1 - plan.yc, ux1 - plan.xc));
   plan.delta = theta1 - plan.theta0;
   if (plan.delta < 0 && sweep != 0) {
-    plan.delta += kTwoPi;
+    plan.delta += 2 * std::numbers::pi_v<float>;
   } else if (plan.delta > 0 && sweep == 0) {
-    plan.delta -= kTwoPi;
+    plan.delta -= 2 * std::numbers::pi_v<float>;
   }
   plan.rx = rx;
   plan.ry = ry;
@@ -121,7 +117,7 @@ bool EllipseArcPiece(float xc, float yc, float startAngle, float endAngle, float
   const auto [c, s] = RotationOf(rotation);
   for (int i = 0; i < 3; ++i) {
     piece[i] = PointF(c * rx * unit[i].X - s * ry * unit[i].Y, s * rx * unit[i].X + c * ry * unit[i].Y);
-    if (!IsFinite(piece[i])) return false;
+    if (!piece[i].IsFinite()) return false;
   }
   return true;
 }

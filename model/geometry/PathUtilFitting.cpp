@@ -26,10 +26,6 @@ PointF Unit(const PointF& v) { return VectorUnit(v.X, v.Y); }
 
 PointF Scaled(const PointF& v, double factor) { return PointF(float(v.X * factor), float(v.Y * factor)); }
 
-double Dot(const PointF& a, const PointF& b) { return double(a.X) * b.X + double(a.Y) * b.Y; }
-
-double LengthSq(const PointF& v) { return Dot(v, v); }
-
 struct Bernstein {
   double b0, b1, b2, b3;
 
@@ -49,9 +45,9 @@ PointF TangentTowardsFirstDistant(const PointF* data, int from, int start, int e
   PointF t;
   for (int i = start; i != end; i += step) {
     t = data[i] - data[from];
-    if (LengthSq(t) > toleranceSq) return Unit(t);
+    if (t.LengthSquared() > toleranceSq) return Unit(t);
   }
-  return LengthSq(t) == 0 ? fallback : Unit(t);
+  return t.LengthSquared() == 0 ? fallback : Unit(t);
 }
 
 }  // namespace
@@ -216,8 +212,8 @@ double PathUtil::NewtonRaphsonRootFind(const PointF* bezier, const PointF& point
 
   const PointF diff = bezier_pt(3, bezier, u) - point;
   const PointF slope = bezier_pt(2, q1, u);
-  const double numerator = Dot(diff, slope);
-  const double denominator = Dot(slope, slope) + Dot(diff, bezier_pt(1, q2, u));
+  const double numerator = diff.Dot(slope);
+  const double denominator = slope.Dot(slope) + diff.Dot(bezier_pt(1, q2, u));
 
   double improved = u;
   if (denominator > 0) {
@@ -236,8 +232,8 @@ double PathUtil::NewtonRaphsonRootFind(const PointF* bezier, const PointF& point
 
   // A step that lands farther from the sample than it started is pulled
   // back towards the old parameter in eighths.
-  const double diffLengthSq = LengthSq(diff);
-  for (double proportion = 0.125; LengthSq(bezier_pt(3, bezier, improved) - point) > diffLengthSq;
+  const double diffLengthSq = diff.LengthSquared();
+  for (double proportion = 0.125; (bezier_pt(3, bezier, improved) - point).LengthSquared() > diffLengthSq;
        proportion += 0.125) {
     if (proportion > 1) return u;
     improved = (1 - proportion) * improved + proportion * u;
@@ -269,7 +265,7 @@ double PathUtil::compute_max_error_ratio(const PointF* data, const double* u, in
   PointF previous = bezier[0];
   for (int i = 1; i < len; ++i) {
     const PointF current = bezier_pt(3, bezier, u[i]);
-    const double distanceSq = LengthSq(current - data[i]);
+    const double distanceSq = (current - data[i]).LengthSquared();
     if (distanceSq > maxDistanceSq) {
       maxDistanceSq = distanceSq;
       splitPoint = i;
@@ -293,7 +289,7 @@ double PathUtil::compute_hook(const PointF& a, const PointF& b, double u, const 
   const double dy = (double(a.Y) + b.Y) / 2 - onCurve.Y;
   const double distance = std::sqrt(dx * dx + dy * dy);
   if (distance < tolerance) return 0;
-  return distance / (std::sqrt(LengthSq(b - a)) + tolerance);
+  return distance / (std::sqrt((b - a).LengthSquared()) + tolerance);
 }
 
 PointF PathUtil::ArrayLeftTangent(const PointF* data, int len) { return Unit(data[1] - data[0]); }

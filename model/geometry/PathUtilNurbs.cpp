@@ -31,8 +31,7 @@ struct KnotRun {
 bool IsCurveData(const std::vector<float>& knots, const std::vector<PointF>& points) {
   if (!std::all_of(knots.begin(), knots.end(), [](float k) { return std::isfinite(k); })) return false;
   if (!std::is_sorted(knots.begin(), knots.end())) return false;
-  return std::all_of(points.begin(), points.end(),
-                     [](const PointF& p) { return std::isfinite(p.X) && std::isfinite(p.Y); });
+  return std::all_of(points.begin(), points.end(), [](const PointF& p) { return p.IsFinite(); });
 }
 
 // Refinement gives Bezier pieces (a first point, then `degree` points per

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/geometry/Angles.h"
+
+using Angles::kPiCutToFloat;
 using Gdiplus::PointF;
 
 float dg_atan2(const PointF& p1, const PointF& p2) {
-  using PlaneGeometry::Pi;
   const double dx = double(p1.X) - p2.X;
   const double dy = double(p1.Y) - p2.Y;
   double angle = 0;
@@ -15,9 +17,9 @@ float dg_atan2(const PointF& p1, const PointF& p2) {
   } else {
     angle = std::atan(dy / dx);
   }
-  if (p1.X < p2.X) angle += Pi;
-  if (angle < 0) angle += PlaneGeometry::TwoPi;
-  const float degrees = float(angle * 180 / Pi);
+  if (p1.X < p2.X) angle += kPiCutToFloat;
+  if (angle < 0) angle += 2 * kPiCutToFloat;
+  const float degrees = float(angle * 180 / kPiCutToFloat);
   // A direction a hair below the +x axis rounds up to 360 in single precision.
   return degrees >= 360.0f ? 0.0f : degrees;
 }
@@ -26,9 +28,9 @@ namespace PlaneGeometry {
 
 float LineAngleDeg(float x1, float y1, float x2, float y2) {
   double angle = std::atan((double(y1) - y2) / (double(x1) - x2));
-  if (x1 < x2) angle += Pi;
-  if (angle > Pi) angle -= TwoPi;
-  return float(angle * 180 / Pi);
+  if (x1 < x2) angle += kPiCutToFloat;
+  if (angle > kPiCutToFloat) angle -= 2 * kPiCutToFloat;
+  return float(angle * 180 / kPiCutToFloat);
 }
 
 float VectorAngleAt(float x1, float y1, float vx, float vy, float x3, float y3) {
@@ -36,7 +38,7 @@ float VectorAngleAt(float x1, float y1, float vx, float vy, float x3, float y3) 
   const double bx = double(x3) - vx, by = double(y3) - vy;
   const double cosine = (ax * bx + ay * by) / std::sqrt((ax * ax + ay * ay) * (bx * bx + by * by));
   // Rounding may carry the cosine of parallel rays just past 1; NaN stays NaN.
-  const double angle = std::acos(std::clamp(cosine, -1.0, 1.0)) * 180 / Pi;
+  const double angle = std::acos(std::clamp(cosine, -1.0, 1.0)) * 180 / kPiCutToFloat;
   return float(PointSideOfLine(vx, vy, x1, y1, x3, y3) == 2 ? -angle : angle);
 }
 
@@ -102,34 +104,30 @@ namespace {
 
 float Cross(const PointF& a, const PointF& b) { return a.X * b.Y - a.Y * b.X; }
 
-// Squared length in double precision, so the parallel tests below cannot
-// overflow on large page coordinates.
-double LengthSq(const PointF& v) { return double(v.X) * v.X + double(v.Y) * v.Y; }
-
 }  // namespace
 
 int LineIntersection(const PointF& a0, const PointF& a1, const PointF& b0, const PointF& b1, PointF& out) {
   const PointF d0 = a1 - a0, d1 = b1 - b0, e = b0 - a0;
   const float c = Cross(d0, d1);
-  if (double(c) * c > LengthSq(d1) * LengthSq(d0) * 1e-8) {
+  if (double(c) * c > d1.LengthSquared() * d0.LengthSquared() * 1e-8) {
     const float s = Cross(e, d1) / c;
     out = PointF(a0.X + s * d0.X, a0.Y + s * d0.Y);
     return 1;
   }
   const float c2 = Cross(e, d0);
-  return double(c2) * c2 > LengthSq(e) * LengthSq(d0) * 1e-6 ? 2 : 0;
+  return double(c2) * c2 > e.LengthSquared() * d0.LengthSquared() * 1e-6 ? 2 : 0;
 }
 
 int SegmentIntersection(float margin, const PointF& p0, const PointF& p1, const PointF& q0, const PointF& q1,
                         PointF& out) {
   const PointF d1 = p1 - p0, d2 = q1 - q0, e = q0 - p0;
   const float u = Cross(d1, d2);
-  if (!(double(u) * u > LengthSq(d1) * LengthSq(d2) * 1e-8)) return 0;
+  if (!(double(u) * u > d1.LengthSquared() * d2.LengthSquared() * 1e-8)) return 0;
   const float s = Cross(e, d2) / u;
-  const float a = margin / std::sqrt(float(LengthSq(d1)));
+  const float a = margin / std::sqrt(float(d1.LengthSquared()));
   if (s < a || s > 1 - a) return 0;
   const float t = Cross(e, d1) / u;
-  const float b = margin / std::sqrt(float(LengthSq(d2)));
+  const float b = margin / std::sqrt(float(d2.LengthSquared()));
   if (t < b || t > 1 - b) return 0;
   out = PointF(p0.X + s * d1.X, p0.Y + s * d1.Y);
   return 1;
@@ -144,12 +142,12 @@ PointF EllipsePointAtAngle(float angle, float left, float top, float width, floa
   } else if (a > 180) {
     a -= 360;
   }
-  const double phi = a * Pi / 180;
+  const double phi = a * kPiCutToFloat / 180;
   double t = std::atan(width * std::tan(phi) / height);
   if (phi < 0 && t > 0) {
-    t -= Pi;
+    t -= kPiCutToFloat;
   } else if (phi > 0 && t < 0) {
-    t += Pi;
+    t += kPiCutToFloat;
   }
   return PointF(float(left + width / 2.0 + width / 2.0 * std::cos(t)),
                 float(top + height / 2.0 + height / 2.0 * std::sin(t)));

@@ -5,6 +5,7 @@
 // and top edges in and the right and bottom edges out, so rectangles that
 // share an edge never both contain a point on it.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace Gdiplus {
@@ -33,7 +34,19 @@ struct PointF {
   PointF operator-(const PointF& other) const { return PointF(X - other.X, Y - other.Y); }
   bool Equals(const PointF& other) const { return X == other.X && Y == other.Y; }
   bool operator==(const PointF& other) const { return Equals(other); }
+
+  bool IsFinite() const { return std::isfinite(X) && std::isfinite(Y); }
+  // Products in double precision, so that large page coordinates can
+  // neither overflow nor lose the small differences the callers test.
+  double Dot(const PointF& other) const { return double(X) * other.X + double(Y) * other.Y; }
+  double LengthSquared() const { return Dot(*this); }
+  double Length() const { return std::sqrt(LengthSquared()); }
+  // Both coordinates rounded to whole numbers, halves away from zero.
+  PointF Rounded() const { return PointF(std::round(X), std::round(Y)); }
 };
+
+// Halfway between a and b, in single precision.
+inline PointF Midpoint(const PointF& a, const PointF& b) { return PointF((a.X + b.X) / 2, (a.Y + b.Y) / 2); }
 
 struct Point {
   INT X = 0;

@@ -11,7 +11,6 @@ namespace {
 constexpr BYTE kTypeMask = PathPointTypePathTypeMask;
 constexpr BYTE kFlagMask = PathPointTypePathMarker | PathPointTypeCloseSubpath | PathPointTypeDashMode;
 
-bool IsFinite(const PointF& p) { return std::isfinite(p.X) && std::isfinite(p.Y); }
 
 }  // namespace
 
@@ -127,7 +126,7 @@ void GraphicsPath::Append(const PointF& point, BYTE type) {
 // A figure continued at the point where it stands gains no zero-length join.
 Status GraphicsPath::AddFigure(const PointF* points, INT count, BYTE type, bool newFigure, bool close) {
   for (INT i = 0; i < count; ++i)
-    if (!IsFinite(points[i])) return SetStatus(InvalidParameter);
+    if (!points[i].IsFinite()) return SetStatus(InvalidParameter);
   if (newFigure) m_figureOpen = false;
   if (!m_figureOpen) {
     Append(points[0], PathPointTypeStart);

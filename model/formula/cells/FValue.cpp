@@ -11,17 +11,13 @@
 #include "model/core/DGItem.h"
 #include "model/formula/cells/CellXml.h"
 #include "model/formula/engine/DGVurIzu.h"
+#include "model/formula/engine/ExpPathWalk.h"
 #include "model/formula/engine/ExpValues.h"
+#include "model/formula/engine/FormulaText.h"
 #include "model/undo/UndoRebVal.h"
 #include "platform/core/Numbers.h"
 
 namespace {
-
-// Bytes that continue a name: a longer name is not the name it begins with.
-bool IsNameByte(char c) {
-  const unsigned char b = static_cast<unsigned char>(c);
-  return b >= 0x80 || b == '_' || (b >= '0' && b <= '9') || ((b | 0x20) >= 'a' && (b | 0x20) <= 'z');
-}
 
 // Replaces every occurrence of `from` that stands as a whole name.
 std::string ReplaceWholeName(const std::string& text, std::string_view from, std::string_view to) {
@@ -29,17 +25,13 @@ std::string ReplaceWholeName(const std::string& text, std::string_view from, std
   size_t start = 0;
   for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + 1)) {
     const size_t end = at + from.size();
-    const bool whole = (at == 0 || !IsNameByte(text[at - 1])) && (end == text.size() || !IsNameByte(text[end]));
+    const bool whole =
+        (at == 0 || !IsFormulaNameByte(text[at - 1])) && (end == text.size() || !IsFormulaNameByte(text[end]));
     if (!whole || at < start) continue;
     out.append(text, start, at - start).append(to);
     start = end;
   }
   return out.append(text, start, std::string::npos);
-}
-
-DGItem* ParentItem(const DGItem* item) {
-  DGObject* parent = item->GetParent();
-  return parent ? parent->ObjToItem() : nullptr;
 }
 
 }  // namespace
@@ -138,10 +130,10 @@ unsigned FValue::FormatFormula(std::string& formula, DGItem* item) {
 }
 
 unsigned FValue::Evaluate(const std::string& formula, FValue* cell, ExpVariant& result) {
-  if (formula.empty() || !cell || !cell->m_master) return kCannotRun;
+  if (formula.empty() || !cell || !cell->m_master) return FR_CannotRun;
   try {
     DGVurIzu::Interprete(formula.c_str(), result, cell);
-    return kDone;
+    return FR_Done;
   } catch (const DGException& e) {
     DGVurIzu::ClearState();
     return static_cast<unsigned>(e.GetErrorCode());
@@ -150,7 +142,7 @@ unsigned FValue::Evaluate(const std::string& formula, FValue* cell, ExpVariant& 
 
 unsigned FValue::RunFormula(ExpVariant& result, bool& answered) {
   answered = false;
-  if (!m_master || IsNoFormula() || IsValFlag(kEvaluating)) return kCannotRun;
+  if (!m_master || IsNoFormula() || IsValFlag(kEvaluating)) return FR_CannotRun;
   struct EvaluatingMark {
     explicit EvaluatingMark(FValue& cell) : cell(cell) { cell.AddValFlag(kEvaluating); }
     ~EvaluatingMark() { cell.RemoveValFlag(kEvaluating); }
@@ -158,7 +150,7 @@ unsigned FValue::RunFormula(ExpVariant& result, bool& answered) {
   } mark(*this);
   try {
     answered = DGVurIzu::Interprete(m_formula.c_str(), result, this);
-    return kDone;
+    return FR_Done;
   } catch (const DGException& e) {
     DGVurIzu::ClearState();
     return static_cast<unsigned>(e.GetErrorCode());
@@ -178,25 +170,25 @@ int FValue::SetTriedFormula(const std::string& text, ResultKind kind, ExpVariant
   DGVurIzu::SetCheckFlag(true);
   const unsigned code = Evaluate(text, this, result);
   DGVurIzu::SetCheckFlag(false);
-  if (code != kDone) return static_cast<int>(code);
-  if (!Accepts(kind, result)) return kWrongKind;
+  if (code != FR_Done) return static_cast<int>(code);
+  if (!Accepts(kind, result)) return FR_WrongResultKind;
   SetFormulaForce(text);
-  return kDone;
+  return FR_Done;
 }
 
 int FValue::ValidateFormula(const std::string& formula, bool apply, ResultKind kind, ExpVariant& result) {
   DGVurIzu::SaveState();
   const unsigned code = Evaluate(formula, this, result);
   DGVurIzu::ResetState();
-  if (code != kDone) return static_cast<int>(code);
-  if (!Accepts(kind, result)) return kWrongKind;
-  if (!apply) return kDone;
+  if (code != FR_Done) return static_cast<int>(code);
+  if (!Accepts(kind, result)) return FR_WrongResultKind;
+  if (!apply) return FR_Done;
   SetFormula(formula);
   DGVurIzu::SaveState();
   ClearPresRelation();
   BuildDependents();
   DGVurIzu::ResetState();
-  return kDone;
+  return FR_Done;
 }
 
 std::wstring FValue::ResultString() const { return UTF8ToWCS(ResultStringU8()); }
@@ -256,32 +248,32 @@ unsigned FValue::RateMode() const {
 unsigned FValue::LinkRatePrecedent(unsigned mode) {
   DGItem* item = m_master;
   if (mode == kRateParentWidth || mode == kRateParentHeight) {
-    item = ParentItem(m_master);
+    item = ExpPathWalk::ParentItem(*m_master);
     if (!item) return 0;
   }
   FValue& size = (mode == kRateWidth || mode == kRateParentWidth) ? item->GetDGWidth() : item->GetDGHeight();
   size.AddRelation(this);
-  return kDone;
+  return FR_Done;
 }
 
 unsigned FValue::BuildDependents() {
-  if (IsNoFormula() || !m_master) return kCannotRun;
+  if (IsNoFormula() || !m_master) return FR_CannotRun;
   if (const unsigned mode = RateMode())
     if (const unsigned code = LinkRatePrecedent(mode)) return code;
   try {
-    if (!DGVurIzu::BuildDependents(this)) return kNothingToDo;
+    if (!DGVurIzu::BuildDependents(this)) return FR_NothingToDo;
   } catch (const DGException& e) {
     DGVurIzu::ClearState();
     return static_cast<unsigned>(e.GetErrorCode());
   }
   DetectRateMode();
-  return kDone;
+  return FR_Done;
 }
 
 void FValue::DetectRateMode() {
   if (m_precedents.Size() != 1) return;
   const FValue* precedent = m_precedents.First();
-  DGItem* parent = ParentItem(m_master);
+  DGItem* parent = ExpPathWalk::ParentItem(*m_master);
   const struct {
     const FValue* size;
     unsigned mode;

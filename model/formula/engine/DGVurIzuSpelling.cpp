@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "model/core/DGItem.h"
+#include "model/formula/cells/FormulaResult.h"
 #include "model/formula/engine/DGVurIzu.h"
+#include "model/formula/engine/ExpPathWalk.h"
 #include "model/formula/engine/ExpToken.h"
 #include "model/formula/sheet/SectionXml.h"
 #include "model/text/DGText.h"
@@ -220,17 +222,12 @@ std::string Canonical(const std::string& part, DGItem& item, Section& section) {
   return std::string(word);
 }
 
-DGItem* ParentItem(DGItem& item) {
-  DGObject* parent = item.GetParent();
-  return parent ? parent->ObjToItem() : nullptr;
-}
-
 }  // namespace
 
 void DGVurIzu::NormalizeIdents(const std::vector<std::string>& parts, std::vector<std::string>& canonical,
                                DGItem* item) {
   if (!item) return;
-  DGItem* parent = ParentItem(*item);
+  DGItem* parent = ExpPathWalk::ParentItem(*item);
   DGItem* context = item;  // where rows are looked up: the parent right after Parent
   for (size_t i = 0; i < parts.size(); ++i) {
     Section section = Section::None;
@@ -253,7 +250,7 @@ void DGVurIzu::NormalizeIdents(const std::vector<std::string>& parts, std::vecto
 int DGVurIzu::FmtFormula(std::vector<std::string> parts, std::string& formula) {
   std::vector<std::string> canonical;
   NormalizeIdents(parts, canonical, static_cast<DGItem*>(S_Data));
-  if (canonical.size() != parts.size()) return 2;
+  if (canonical.size() != parts.size()) return FR_NothingToDo;
   struct Name {
     size_t at;
     size_t length;
@@ -268,7 +265,7 @@ int DGVurIzu::FmtFormula(std::vector<std::string> parts, std::string& formula) {
     else
       Sym = S_Get();
   }
-  if (names.size() != parts.size()) return 2;
+  if (names.size() != parts.size()) return FR_NothingToDo;
   std::string out;
   size_t copied = 0;
   for (size_t i = 0; i < names.size(); ++i) {
@@ -278,7 +275,7 @@ int DGVurIzu::FmtFormula(std::vector<std::string> parts, std::string& formula) {
     copied = names[i].at + names[i].length;
   }
   formula = out.append(formula, copied, std::string::npos);
-  return 1;
+  return FR_Done;
 }
 
 int DGVurIzu::GetIDFromString(const std::string& text) {

@@ -73,6 +73,11 @@ int PatternDecimals(const std::string& pattern) {
 
 }  // namespace
 
+bool IsFormulaNameByte(char c) {
+  const unsigned char b = static_cast<unsigned char>(c);
+  return b >= 0x80 || b == '_' || (b >= '0' && b <= '9') || ((b | 0x20) >= 'a' && (b | 0x20) <= 'z');
+}
+
 bool RepSubstr(std::string& text, const char* from, const char* to) { return Replace(text, from, to, 0, true); }
 
 void RepSubstrFrom(std::string& text, const char* from, const char* to, int start) {

@@ -13,6 +13,10 @@ bool RepSubstr(std::string& text, const char* from, const char* to);
 // Replaces the first occurrence that begins at or after byte position start.
 void RepSubstrFrom(std::string& text, const char* from, const char* to, int start);
 bool RepSubstrW(std::wstring& text, const wchar_t* from, const wchar_t* to, int start);
+// A byte that continues a name in formula text: a letter, a digit, "_" or a
+// byte of a multi-byte character. A name followed by one is only the start
+// of a longer name (C1 in C10) and is left alone by the rewrites.
+bool IsFormulaNameByte(char c);
 // Removes every occurrence, left to right, without overlap.
 void RemoveSubstr(std::string& text, std::string pattern);
 // "=rest" becomes "GUARD(rest)"; any other text stays.

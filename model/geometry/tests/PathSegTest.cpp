@@ -181,6 +181,8 @@ TEST(PathSeg, PathStringsUseTwoDecimalsAndRoundHalfAwayFromZero) {
   DGPathSegLineTo line(PointF(2.5f, -2.5f), nullptr, eJointCorner);
   EXPECT_EQ(line.ToPathString(false), "L2.50,-2.50");
   EXPECT_EQ(line.ToPathString(true), "L3.00,-3.00");
+  DGPathSegLineTo belowAHalf(PointF(0.49999997f, 8388609), nullptr, eJointCorner);
+  EXPECT_EQ(belowAHalf.ToPathString(true), "L0.00,8388609.00");
   DGPathSegClosePath close(nullptr);
   EXPECT_EQ(close.ToPathString(true), "");
   EXPECT_EQ(close.ToPathString(), "z");

@@ -167,6 +167,17 @@ TEST(Shape, PathIntRoundsHalvesAwayFromZero) {
   EXPECT_EQ(path.GetFillMode(), Gdiplus::FillModeAlternate);
 }
 
+// A half added in single precision rounds the sum first: a value just below
+// a half reached 1, an odd whole number beyond 2^23 the next one.
+TEST(Shape, PathIntKeepsValuesBelowAHalfAndLargeWholeNumbers) {
+  GraphicsPath path;
+  path.AddLine(PointF(0.49999997f, -0.49999997f), PointF(8388609, -8388609));
+  DGShape::PathInt(path);
+  ASSERT_EQ(path.GetPointCount(), 2);
+  EXPECT_EQ(path.PathPoints()[0], PointF(0, 0));
+  EXPECT_EQ(path.PathPoints()[1], PointF(8388609, -8388609));
+}
+
 TEST(Shape, OutlinesOfHiddenEmptyAndFlatGeometry) {
   auto shape = ShapeTest::MakeShape(120, 80);
   shape->UpdateOutline(false);
