@@ -1,12 +1,30 @@
 #pragma once
 // The drawing view of a document as the model sees it: toolkit-neutral, it
 // reaches its window through the host that the program (or a test) gives
-// it. The model asks it to repaint page areas.
+// it. The model asks it to repaint page areas, for its client area and for
+// the page point at a client pixel, and tells it about page changes.
+#include "platform/core/CRect.h"
 #include "platform/gdiplus/GdiplusTypes.h"
 
 class DGView {
  public:
+  // What a page change asks the program to refresh (RefreshPageInfo).
+  static constexpr unsigned kRefreshPageSize = 5;
+  // View event that reports a new diagram kind of the page (ViewEventsProc).
+  static constexpr int kEventSolutionChanged = 13;
+
   virtual ~DGView() = default;
   // Schedules a repaint of a page rectangle (grown by 8 on every side).
   virtual void ViewInvalidateShapes(Gdiplus::RectF rect, bool shapes, bool handles, bool now) = 0;
+  // Schedules a repaint of the whole client area at a repaint level (3: the
+  // pending page rectangle, 4: the whole visible page).
+  virtual void ViewInvalidateClient(unsigned level, bool overlay, bool erase) = 0;
+  // The window's client area in pixels.
+  virtual CRect GetClientRect() const = 0;
+  // The page point (page units) shown at a client pixel.
+  virtual Gdiplus::PointF ClientToPage(Gdiplus::Point client) const = 0;
+  // Callbacks through which the model tells the program's window about
+  // changes; a view that shows nothing of them ignores them.
+  virtual void ViewEventsProc(int /*event*/, int /*param*/) {}
+  virtual void RefreshPageInfo(unsigned /*what*/) {}
 };

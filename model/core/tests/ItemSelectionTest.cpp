@@ -11,6 +11,9 @@ namespace {
 class CountingView : public DGView {
  public:
   void ViewInvalidateShapes(Gdiplus::RectF, bool, bool, bool) override { ++repaints; }
+  void ViewInvalidateClient(unsigned, bool, bool) override { ++repaints; }
+  CRect GetClientRect() const override { return {}; }
+  Gdiplus::PointF ClientToPage(Gdiplus::Point) const override { return {}; }
   int repaints = 0;
 };
 

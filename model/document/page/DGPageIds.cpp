@@ -1,0 +1,22 @@
+// Page-unique object IDs and the map from ID to object.
+#include "model/document/page/DGPage.h"
+
+unsigned long DGPage::GetUniqueID() const {
+  for (;;) {
+    const unsigned long id = currentMaxID++;
+    if (!GetObjectByID(id)) return id;
+  }
+}
+
+void DGPage::BindObjectToID(DGObject* object, unsigned long id) {
+  if (object)
+    m_idMap[id] = object;
+  else
+    m_idMap.erase(id);
+}
+
+DGObject* DGPage::GetObjectByID(unsigned long id) const {
+  if (m_idMap.empty()) return nullptr;
+  const auto found = m_idMap.find(id);
+  return found == m_idMap.end() ? nullptr : found->second;
+}
