@@ -1,12 +1,15 @@
 #pragma once
 // A layer of a page: it holds the page's placed items in z-order (first
 // child at the back). One layer of a page may be the background layer. The
-// layer keeps the area masks of its top-level items current when asked
-// (LayerAreas), so hit tests at a point only visit the items near it; the
-// layer does not watch its items, its callers re-file what they change.
+// layer files its top-level items when asked: each carries the mask of the
+// 16 page areas its outline (grown by 20) touches (LayerAreas), and the
+// layer keeps the filed rectangles in a finer grid (LayerGrid), so point and
+// rectangle queries only ask the items filed near them. The layer does not
+// watch its items' geometry: its callers re-file what they change.
 #include <vector>
 
 #include "model/core/DGItem.h"
+#include "model/document/page/LayerGrid.h"
 
 class DGConnectLine;
 
@@ -50,12 +53,20 @@ class DGLayer : public DGItem {
   // The children filed in the point's area whose outline, grown by the
   // tolerance, holds the point; true when the list is not empty afterwards.
   bool GetObjectsAtEx(Gdiplus::PointF point, std::vector<DGItem*>& out, float tolerance);
+  // The children filed where they overlap the rectangle, back to front:
+  // the candidates of a selection rectangle. True when the list is not
+  // empty afterwards.
+  bool GetObjectsInRect(const Gdiplus::RectF& rect, std::vector<DGItem*>& out);
   // The connectors on the layer and those directly inside its groups.
   void GetConLine(std::vector<DGConnectLine*>& out);
 
+ protected:
+  void OnChildrenChanged(DGObject* removed) override { m_grid.ChildrenChanged(removed); }
+
  private:
-  // The direct child items whose mask holds the point's area.
-  std::vector<DGItem*> ItemsInAreaOf(Gdiplus::PointF point);
+  // The children filed near the point whose mask holds the point's area.
+  void FiledAt(Gdiplus::PointF point, std::vector<DGItem*>& out);
 
   bool m_background = false;
+  LayerGrid m_grid;
 };

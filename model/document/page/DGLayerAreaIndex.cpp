@@ -51,6 +51,7 @@ void DGLayer::PlaceShapeIntoBSP(const std::vector<DGItem*>& items) {
     RectF box = top->GetOutline2(kFilingOutline);
     box.Inflate(kFilingGrowth, kFilingGrowth);
     top->SetAreaMask(GetAreaMask(box));
+    m_grid.File(top, box);
   }
 }
 
@@ -61,30 +62,40 @@ void DGLayer::PlaceAllShapes() {
   PlaceShapeIntoBSP(items);
 }
 
-std::vector<DGItem*> DGLayer::ItemsInAreaOf(PointF point) {
-  std::vector<DGItem*> items;
+void DGLayer::FiledAt(PointF point, std::vector<DGItem*>& out) {
   const int area = GetAreaIndex(point);
-  if (area == 0) return items;
+  if (area == 0) return;
   const unsigned bit = 1u << (area - 1);
-  for (DGObject* child = GetFirstChild(); child; child = child->GetNext()) {
-    DGItem* item = child->ObjToItem();
-    if (item && (item->GetAreaMask() & bit)) items.push_back(item);
-  }
-  return items;
+  std::vector<DGItem*> near;
+  m_grid.ItemsAt(*this, point, near);
+  for (DGItem* item : near)
+    if (item->GetAreaMask() & bit) out.push_back(item);
 }
 
 bool DGLayer::GetObjectsAt(PointF point, std::vector<DGItem*>& out) {
-  for (DGItem* item : ItemsInAreaOf(point)) item->GetObjectsAt(point, out);
+  std::vector<DGItem*> near;
+  FiledAt(point, near);
+  for (DGItem* item : near) item->GetObjectsAt(point, out);
   return !out.empty();
 }
 
 bool DGLayer::GetObjectsAtEx(PointF point, std::vector<DGItem*>& out, float tolerance) {
-  for (DGItem* item : ItemsInAreaOf(point)) {
+  std::vector<DGItem*> near;
+  FiledAt(point, near);
+  for (DGItem* item : near) {
     RectF box = item->GetOutline();
     box.Inflate(tolerance, tolerance);
-    if (point.X >= box.GetLeft() && point.X < box.GetRight() && point.Y >= box.GetTop() &&
-        point.Y < box.GetBottom())
-      out.push_back(item);
+    if (box.Contains(point)) out.push_back(item);
   }
+  return !out.empty();
+}
+
+bool DGLayer::GetObjectsInRect(const RectF& rect, std::vector<DGItem*>& out) {
+  const unsigned mask = GetAreaMask(rect);
+  if (mask == 0) return !out.empty();
+  std::vector<DGItem*> near;
+  m_grid.ItemsIn(*this, rect, near);
+  for (DGItem* item : near)
+    if (item->GetAreaMask() & mask) out.push_back(item);
   return !out.empty();
 }

@@ -159,3 +159,71 @@ TEST(LayerAreaIndexTest, CopiesKeepTheBackgroundFlag) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every child whose mask holds the point's area, asked one by one: what
+// the index must answer.
+std::vector<DGItem*> ScanAt(DGLayer& layer, PointF point) {
+  std::vector<DGItem*> out;
+  const unsigned bit = 1u << (layer.GetAreaIndex(point) - 1);
+  for (DGObject* child = layer.GetFirstChild(); child; child = child->GetNext())
+    if (child->ObjToItem()->GetAreaMask() & bit) child->ObjToItem()->GetObjectsAt(point, out);
+  return out;
+}
+
+TEST(LayerGridTest, ManyItemsAnswerAsTheAreaScanDoes) {
+  LayeredPage p;
+  p.SetSize(2000, 1000);
+  for (int i = 0; i < 900; ++i) {
+    const float x = static_cast<float>((i * 37) % 2100) - 50;
+    const float y = static_cast<float>((i * 53) % 1100) - 50;
+    p.Add({x, y, static_cast<float>(10 + i % 40), static_cast<float>(10 + i % 25)});
+  }
+  p.Add({-10, -10, 2020, 1020});  // covers everything: asked by every query
+  for (int i = 0; i < 400; ++i) {
+    const PointF point(static_cast<float>((i * 71) % 2200) - 100, static_cast<float>((i * 29) % 1200) - 100);
+    std::vector<DGItem*> hits;
+    p.layer->GetObjectsAt(point, hits);
+    EXPECT_EQ(hits, ScanAt(*p.layer, point)) << point.X << "," << point.Y;
+  }
+}
+
+TEST(LayerGridTest, RectangleQueriesGiveTheFiledItemsThatOverlapInZOrder) {
+  LayeredPage p;
+  p.SetSize(800, 600);
+  Box& a = p.Add({100, 100, 50, 50});
+  Box& b = p.Add({400, 300, 50, 50});
+  p.Add({700, 500, 50, 50});
+  std::vector<DGItem*> found;
+  EXPECT_TRUE(p.layer->GetObjectsInRect({160, 160, 230, 130}, found));  // reaches a's and b's margins
+  EXPECT_EQ(found, (std::vector<DGItem*>{&a, &b}));
+  found.clear();
+  EXPECT_FALSE(p.layer->GetObjectsInRect({-5000, -5000, 10, 10}, found));
+}
+
+TEST(LayerGridTest, RemovedItemsLeaveTheIndexAndUnfiledMasksStillCount) {
+  LayeredPage p;
+  p.SetSize(800, 600);
+  Box& gone = p.Add({100, 100, 50, 50});
+  std::vector<DGItem*> hits;
+  p.layer->GetObjectsAt({120, 120}, hits);
+  ASSERT_EQ(hits.size(), 1u);
+  p.layer->RemoveChild(&gone);
+  hits.clear();
+  EXPECT_FALSE(p.layer->GetObjectsAt({120, 120}, hits));
+
+  auto* copied = new Box({100, 100, 50, 50});
+  copied->SetAreaMask(LayerAreas::kAllAreas);  // a copy carries its mask but was never filed here
+  p.layer->AppendChild(copied, true);
+  EXPECT_TRUE(p.layer->GetObjectsAt({120, 120}, hits));
+  EXPECT_EQ(hits, std::vector<DGItem*>{copied});
+
+  Box& moved = p.Add({300, 300, 10, 10});
+  p.layer->ChangeOrder(&moved, nullptr);  // to the back
+  hits.clear();
+  p.layer->GetObjectsAt({305, 305}, hits);
+  EXPECT_EQ(hits, std::vector<DGItem*>{&moved});
+}
+
+}  // namespace
