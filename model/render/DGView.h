@@ -23,6 +23,8 @@ class DGView {
   virtual CRect GetClientRect() const = 0;
   // The page point (page units) shown at a client pixel.
   virtual Gdiplus::PointF ClientToPage(Gdiplus::Point client) const = 0;
+  // Scrolls the window so that this scroll position shows at its top left.
+  virtual void ScrollToPosition(Gdiplus::Point position) = 0;
   // Callbacks through which the model tells the program's window about
   // changes; a view that shows nothing of them ignores them.
   virtual void ViewEventsProc(int /*event*/, int /*param*/) {}

@@ -217,6 +217,13 @@ class DGPage : public DGItem {
   bool ExtendPageBreaks();
   // One custom tile around the drawing and the margins, drawing centred.
   void PageFittoDrawings();
+  // Older files stored pages scaled by their zoom: in mm, cm, m and in the
+  // page becomes one paper at the zoom and its content scales to match.
+  // Other units change nothing.
+  void UpdateToIntegerScale();
+  // Scales every layer's content by the factor and keeps the view where it
+  // was; factors that are not positive and finite change nothing.
+  void ScalePageToIntegerScale(float factor);
   // The rectangle shrunk by the document's page margins times the factor.
   Gdiplus::RectF InflateRectbyPageMargin(Gdiplus::RectF rect, float factor) const;
 

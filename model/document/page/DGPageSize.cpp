@@ -334,3 +334,39 @@ void DGPage::SetPageBackColor(unsigned color) {
   m_backColor = color;
   m_minGridSpace = CalGridRealPixelSpace();
 }
+
+void DGPage::UpdateToIntegerScale() {
+  const int unit = GetPageUnit();
+  if (unit == DGUnit_IN)
+    m_gridSubdivisions = 4;
+  else if (unit >= DGUnit_MM && unit <= DGUnit_M)
+    m_gridSubdivisions = 2;
+  else
+    return;
+  const float before = std::min(GetWidth(), GetHeight());
+  const SizeF paper = PaperPixels(m_zoom);
+  const float shorter = std::min(paper.Width, paper.Height);
+  const float longer = std::max(paper.Width, paper.Height);
+  const bool portrait = GetHeight() > GetWidth();
+  m_width.SetResultFloat(portrait ? shorter : longer);
+  m_height.SetResultFloat(portrait ? longer : shorter);
+  ScalePageToIntegerScale(shorter / before);
+}
+
+void DGPage::ScalePageToIntegerScale(float factor) {
+  if (!IsUsable(factor)) return;
+  UpdateSpacings();
+  for (DGObject* child = GetFirstChild(); child; child = child->GetNext())
+    if (DGLayer* layer = child->ObjToLayer()) layer->Zoom3(factor);
+  DGView* view = GetView();
+  if (!view) return;
+  const PointF oldZero = m_pageZero;
+  GetPageTotalSize();
+  const CRect client = view->GetClientRect();
+  const int cx = client.Width() / 2;
+  const int cy = client.Height() / 2;
+  const double ratio = static_cast<double>(m_zoom) / m_userZoom;
+  m_scrollPoint = {RoundHalfAway((m_scrollPoint.X + cx) * ratio - cx - (oldZero.X - m_pageZero.X) * ratio),
+                   RoundHalfAway((m_scrollPoint.Y + cy) * ratio - cy - (oldZero.Y - m_pageZero.Y) * ratio - 2)};
+  view->ScrollToPosition(m_scrollPoint);
+}

@@ -192,3 +192,40 @@ TEST(PageSizeTest, GridAndRulerSpacingFollowTheUnitAndZoom) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PageScaleTest, OlderPagesBecomeOnePaperAtTheirZoomWithTheirContentScaled) {
+  LayeredPage p(true);
+  p.page.SetZoom(2);
+  p.page.GetDGWidth().SetResultFloat(1188);  // stored at zoom 1 while the view showed zoom 2
+  p.page.GetDGHeight().SetResultFloat(840);
+  // An item that records how it was scaled.
+  struct Scaled : DGItem {
+    Scaled() : DGItem(eObjShape) {}
+    DGObject* Clone(int) override { return nullptr; }
+    void Zoom3(float factor) override { zoomed *= factor; }
+    float zoomed = 1;
+  };
+  auto* item = new Scaled;
+  p.layer->AppendChild(item, true);
+  p.page.UpdateToIntegerScale();
+  // A4 at zoom 2 is 1680 by 2376 pixels; the page stays landscape.
+  EXPECT_FLOAT_EQ(p.page.GetWidth(), 2376);
+  EXPECT_FLOAT_EQ(p.page.GetHeight(), 1680);
+  EXPECT_FLOAT_EQ(item->zoomed, 2);
+  ASSERT_EQ(p.view.scrolls.size(), 1u);
+  EXPECT_EQ(p.view.scrolls[0], p.page.GetScrollPoint());
+}
+
+TEST(PageScaleTest, OtherUnitsAndUnusableFactorsChangeNothing) {
+  LayeredPage p(true);
+  p.page.SetPageUnit(DGUnit_FT, false);
+  const float width = p.page.GetWidth();
+  p.page.UpdateToIntegerScale();
+  EXPECT_FLOAT_EQ(p.page.GetWidth(), width);
+  for (float bad : {0.0f, -1.0f, kNaN, kInf}) p.page.ScalePageToIntegerScale(bad);
+  EXPECT_TRUE(p.view.scrolls.empty());
+}
+
+}  // namespace
