@@ -4,7 +4,10 @@
 // it. The model asks it to repaint page areas, for its client area and for
 // the page point at a client pixel, and tells it about page changes.
 #include "platform/core/CRect.h"
+
 #include "platform/gdiplus/GdiplusTypes.h"
+
+class ShapeFormat;
 
 class DGView {
  public:
@@ -25,8 +28,19 @@ class DGView {
   virtual Gdiplus::PointF ClientToPage(Gdiplus::Point client) const = 0;
   // Scrolls the window so that this scroll position shows at its top left.
   virtual void ScrollToPosition(Gdiplus::Point position) = 0;
+  // The live preview of a format the user is choosing: the pending-format
+  // mode (0: none) and the copy of the previewed format into an item's.
+  unsigned GetPreFormat() const { return m_preFormat; }
+  void SetPreFormat(unsigned mode) { m_preFormat = mode; }
+  void ClearPreFormat() { m_preFormat = 0; }
+  // Fills a copy of an item's format with the previewed one; lockWord is the
+  // item's lock flag word, mode 2 keeps the parts its group locks.
+  virtual bool SetPreShapeFmt(ShapeFormat& format, unsigned lockWord, int mode) = 0;
   // Callbacks through which the model tells the program's window about
   // changes; a view that shows nothing of them ignores them.
   virtual void ViewEventsProc(int /*event*/, int /*param*/) {}
   virtual void RefreshPageInfo(unsigned /*what*/) {}
+
+ private:
+  unsigned m_preFormat = 0;
 };

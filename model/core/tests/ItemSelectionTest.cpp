@@ -14,6 +14,7 @@ class CountingView : public DGView {
   void ViewInvalidateClient(unsigned, bool, bool) override { ++repaints; }
   CRect GetClientRect() const override { return {}; }
   Gdiplus::PointF ClientToPage(Gdiplus::Point) const override { return {}; }
+  bool SetPreShapeFmt(ShapeFormat&, unsigned, int) override { return false; }
   void ScrollToPosition(Gdiplus::Point) override {}
   int repaints = 0;
 };

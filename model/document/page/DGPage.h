@@ -320,6 +320,11 @@ class DGPage : public DGItem {
   Gdiplus::RectF GetDisplayRegion() const { return m_displayRegion; }
   void SetDisplayRegion(Gdiplus::RectF region) { m_displayRegion = region; }
 
+  // Lets the view fill a copy of the item's format with the format the user
+  // previews, unless the item's locks keep it from the preview mode; false
+  // without an item, a view or a pending preview.
+  bool SetPreShapeFmt(ShapeFormat& format, DGItem* item);
+
   int GetMMThemeID() const { return m_mmThemeID; }
   int GetMMThemeClrID() const { return m_mmThemeClrID; }
   void SetMMThemeClrID(int id) { m_mmThemeClrID = id; }

@@ -1,5 +1,5 @@
-// The page's layers and active layer, its zoom about the view's centre and
-// the pick distances that tools measure in page units.
+// The page's layers and active layer, its zoom about the view's centre, the
+// pick distances that tools measure in page units and format previews.
 #include <algorithm>
 #include <cmath>
 
@@ -137,4 +137,22 @@ float DGPage::GetPickDist(DGPick_Flag kind) const {
   }
   const float d = GetDZFactor();
   return IsUsable(d) ? screen / d : screen;
+}
+
+bool DGPage::SetPreShapeFmt(ShapeFormat& format, DGItem* item) {
+  constexpr unsigned kLockPreview = 0x8000;
+  constexpr unsigned kLockThemes = 0x200000;
+  constexpr unsigned kLockGroupFormat = 0x100000;
+  constexpr unsigned kLockGroupParts = 64;
+  constexpr unsigned kSelPreviewed = 0x40;
+  constexpr unsigned kFirstSelectionMode = 5;
+  DGView* view = GetView();
+  if (!item || !view || view->GetPreFormat() == 0 || item->IsLockFrom(kLockPreview)) return false;
+  if (view->GetPreFormat() < kFirstSelectionMode) {
+    if (item->IsLockFrom(kLockThemes)) return false;
+  } else if (!item->IsSelFlag(kSelPreviewed) || item->IsLockGrpFormat(kLockGroupFormat)) {
+    return false;
+  }
+  const int mode = item->IsLockGrpFormat(kLockGroupParts) ? 2 : 0;
+  return view->SetPreShapeFmt(format, item->GetLockFlag(), mode);
 }

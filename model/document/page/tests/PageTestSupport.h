@@ -33,6 +33,10 @@ class RecordingView : public DGView {
   Gdiplus::PointF ClientToPage(Gdiplus::Point point) const override {
     return {static_cast<float>(point.X) / 2, static_cast<float>(point.Y) / 2};
   }
+  bool SetPreShapeFmt(ShapeFormat&, unsigned lockWord, int mode) override {
+    previews.push_back({lockWord, mode});
+    return true;
+  }
   void ScrollToPosition(Gdiplus::Point position) override { scrolls.push_back(position); }
   void ViewEventsProc(int event, int param) override { events.push_back({event, param}); }
   void RefreshPageInfo(unsigned what) override { refreshes.push_back(what); }
@@ -43,6 +47,7 @@ class RecordingView : public DGView {
   std::vector<std::pair<int, int>> events;
   std::vector<unsigned> refreshes;
   std::vector<Gdiplus::Point> scrolls;
+  std::vector<std::pair<unsigned, int>> previews;
 };
 
 // A page (of a document with a view, when asked) with one active layer.

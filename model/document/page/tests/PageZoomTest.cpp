@@ -124,3 +124,28 @@ TEST(PageZoomTest, UnitSwitchWithRefreshRecomputesTheZoom) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PagePreviewTest, ShapeFormatPreviewsFollowTheModeAndTheLocks) {
+  LayeredPage p(true);
+  page_test::Box& box = p.Add({0, 0, 10, 10});
+  ShapeFormat format;
+  EXPECT_FALSE(p.page.SetPreShapeFmt(format, &box)) << "no preview pending";
+  p.view.SetPreFormat(2);
+  EXPECT_TRUE(p.page.SetPreShapeFmt(format, &box));
+  EXPECT_FALSE(p.page.SetPreShapeFmt(format, nullptr));
+  box.SetLockFlag(0x200000);
+  EXPECT_FALSE(p.page.SetPreShapeFmt(format, &box)) << "theme-locked items keep their format";
+  p.view.SetPreFormat(5);
+  EXPECT_FALSE(p.page.SetPreShapeFmt(format, &box)) << "selection modes need the previewed mark";
+  box.AddSelFlag(0x40, false);
+  EXPECT_TRUE(p.page.SetPreShapeFmt(format, &box));
+  EXPECT_EQ(p.view.previews.back(), (std::pair<unsigned, int>{0x200000, 0}));
+  box.SetLockFlag(0x8000);
+  EXPECT_FALSE(p.page.SetPreShapeFmt(format, &box));
+  p.view.ClearPreFormat();
+  EXPECT_EQ(p.view.GetPreFormat(), 0u);
+}
+
+}  // namespace
