@@ -5,6 +5,7 @@
 #include "base/QuarkManager.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
+#include "model/document/page/PageMath.h"
 #include "model/document/settings/Config.h"
 #include "model/document/support/DGPreDefinedPaper.h"
 #include "model/document/support/DGUnits.h"
@@ -26,8 +27,6 @@ int PaperFromSettings() {
   const unsigned index = GetGlobalConfig().PaperSizeIndex;
   return index < kPreDefinedPaperCount ? static_cast<int>(index) : kPaperA4;
 }
-
-bool IsImperial(int unit) { return unit == DGUnit_YD || unit == DGUnit_FT || unit == DGUnit_IN; }
 
 }  // namespace
 
@@ -52,7 +51,7 @@ DGPage::DGPage(DGDocument* document)
   m_tileSize = {std::max(paper.width, paper.height), std::min(paper.width, paper.height)};
   m_width.SetResultFloat(m_tileSize.Width);
   m_height.SetResultFloat(m_tileSize.Height);
-  m_gridSubdivisions = IsImperial(GetPageUnit()) ? 4 : 2;
+  m_gridSubdivisions = PageMath::IsImperial(GetPageUnit()) ? 4 : 2;
   UpdateSpacings();
   const float unitPixels = GetPixelValue(1, GetPageUnit());
   m_paperInUnits = {m_tileSize.Width / unitPixels, m_tileSize.Height / unitPixels};

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/QuarkManager.h"
+#include "base/StringConversions.h"
 #include "model/connect/DGConnectLine.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
@@ -80,6 +81,19 @@ int ShapeKind(DGObject& object) {
 }
 
 bool IsPageOrLayer(const DGObject& object) { return object.ObjToPage() || object.ObjToLayer(); }
+
+// Visits the direct child items of every layer but the background layer,
+// layer by layer; a visit that returns true ends the walk.
+template <class Visit>
+bool AnyUserItem(DGPage& page, Visit visit) {
+  for (DGObject* child = page.GetFirstChild(); child; child = child->GetNext()) {
+    DGLayer* layer = child->ObjToLayer();
+    if (!layer || layer->IsBackground()) continue;
+    for (DGObject* node = layer->GetFirstChild(); node; node = node->GetNext())
+      if (DGItem* item = node->ObjToItem(); item && visit(*item)) return true;
+  }
+  return false;
+}
 
 // The items in list order without repeats and without items that lie inside
 // another item of the list, which goes with its ancestor.
@@ -192,37 +206,25 @@ void DGPage::DeleteObjects(const std::vector<DGItem*>& items) {
 
 void DGPage::GetShapesByName(std::vector<DGItem*>& out, const std::wstring& name) {
   const std::string wanted = WCSToUTF8(name);
-  for (DGObject* child = GetFirstChild(); child; child = child->GetNext()) {
-    DGLayer* layer = child->ObjToLayer();
-    if (!layer || layer->IsBackground()) continue;
-    for (DGObject* node = layer->GetFirstChild(); node; node = node->GetNext()) {
-      DGItem* item = node->ObjToItem();
-      if (item && item->GetName8() == wanted) out.push_back(item);
-    }
-  }
+  AnyUserItem(*this, [&](DGItem& item) {
+    if (item.GetName8() == wanted) out.push_back(&item);
+    return false;
+  });
 }
 
 void DGPage::FindTextStr(std::wstring& text, std::vector<sTextFinder>& hits) {
-  for (DGObject* child = GetFirstChild(); child; child = child->GetNext()) {
-    DGLayer* layer = child->ObjToLayer();
-    if (!layer || layer->IsBackground()) continue;
-    for (DGObject* node = layer->GetFirstChild(); node; node = node->GetNext())
-      if (DGItem* item = node->ObjToItem()) item->FindTextStr(text, hits);
-  }
+  AnyUserItem(*this, [&](DGItem& item) {
+    item.FindTextStr(text, hits);
+    return false;
+  });
 }
 
 bool DGPage::HasOrgChart() {
   constexpr unsigned kSelHiddenBranch = 0x10;
-  for (DGObject* child = GetFirstChild(); child; child = child->GetNext()) {
-    DGLayer* layer = child->ObjToLayer();
-    if (!layer || layer->IsBackground()) continue;
-    for (DGObject* node = layer->GetFirstChild(); node; node = node->GetNext()) {
-      const DGItem* item = node->ObjToItem();
-      const int kind = ShapeKind(*node);
-      if (item && !item->IsSelFlag(kSelHiddenBranch) && (kind == 20 || kind == 21)) return true;
-    }
-  }
-  return false;
+  return AnyUserItem(*this, [](DGItem& item) {
+    const int kind = ShapeKind(item);
+    return !item.IsSelFlag(kSelHiddenBranch) && (kind == 20 || kind == 21);
+  });
 }
 
 int DGPage::GetShapeSolMask() {

@@ -7,6 +7,7 @@
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
+#include "model/document/page/PageMath.h"
 #include "model/document/settings/DocConfig.h"
 #include "model/document/support/CDPI.h"
 #include "model/document/support/DGPreDefinedPaper.h"
@@ -18,6 +19,9 @@
 using Gdiplus::PointF;
 using Gdiplus::RectF;
 using Gdiplus::SizeF;
+using PageMath::IsImperial;
+using PageMath::IsUsable;
+using PageMath::RoundHalfAway;
 
 namespace {
 
@@ -30,12 +34,6 @@ constexpr float kPageSurround = 500;
 constexpr unsigned kDrawingOutline = DGItem::kOutlineTexts | DGItem::kOutlineSkipIgnoreExtend;
 constexpr unsigned kItemsOutline = DGItem::kOutlineTexts | DGItem::kOutlineLine | DGItem::kOutlineShadow;
 constexpr unsigned kWithBackground = 0x10;
-
-bool IsUsable(float value) { return value > 0 && std::isfinite(value); }
-
-bool IsImperial(int unit) { return unit == DGUnit_YD || unit == DGUnit_FT || unit == DGUnit_IN; }
-
-int RoundHalfAway(double value) { return static_cast<int>(std::lround(value)); }
 
 // Ruler ticks to a step: 8 for the inch, 10 otherwise.
 float TicksPerStep(int unit) { return unit == DGUnit_IN ? 8.0f : 10.0f; }
@@ -169,8 +167,7 @@ bool DGPage::SetPageBreaks(int left, int top, int right, int bottom) {
 
 void DGPage::FollowTileChange(int oldLeft, int oldTop) {
   if (oldLeft == m_breakLeft && oldTop == m_breakTop) {
-    for (DGObject* child = GetFirstChild(); child; child = child->GetNext())
-      if (DGLayer* layer = child->ObjToLayer()) layer->PlaceAllShapes();
+    PlaceLayerShapes();
     return;
   }
   MovePageShapes((oldLeft - m_breakLeft) * m_tileSize.Width, (oldTop - m_breakTop) * m_tileSize.Height);

@@ -6,19 +6,14 @@
 #include "base/StringConversions.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
+#include "model/document/page/PageMath.h"
 #include "model/document/settings/Config.h"
 #include "model/document/support/CDPI.h"
 #include "model/render/DGView.h"
 
 using Gdiplus::PointF;
-
-namespace {
-
-bool IsUsable(float value) { return value > 0 && std::isfinite(value); }
-
-int RoundHalfAway(double value) { return static_cast<int>(std::lround(value)); }
-
-}  // namespace
+using PageMath::IsUsable;
+using PageMath::RoundHalfAway;
 
 int DGPage::GetLayerNums() const {
   int count = 0;
