@@ -121,6 +121,12 @@ class DGPage : public DGItem {
   void BindObjectToID(DGObject* object, unsigned long id);
   DGObject* GetObjectByID(unsigned long id) const;
   IDChangedProc& GetIDChangedProc() { return m_idChangedProc; }
+  // Binds an object read from a file under the ID the file gave it and
+  // returns the ID it got. An object without an ID gets a fresh one; so does
+  // one whose ID another object of the page already holds, since two
+  // objects cannot share an ID (the file's glue records keep naming the
+  // first holder).
+  unsigned long BindReadObject(DGObject* object, unsigned long fileID);
 
   // --- objects ---
   // A new object for an element name of the document vocabulary or of the

@@ -20,3 +20,12 @@ DGObject* DGPage::GetObjectByID(unsigned long id) const {
   const auto found = m_idMap.find(id);
   return found == m_idMap.end() ? nullptr : found->second;
 }
+
+unsigned long DGPage::BindReadObject(DGObject* object, unsigned long fileID) {
+  if (!object) return 0;
+  const DGObject* holder = GetObjectByID(fileID);
+  const unsigned long id = fileID == 0 || (holder && holder != object) ? GetUniqueID() : fileID;
+  object->SetIDNoBind(id);
+  BindObjectToID(object, id);
+  return id;
+}

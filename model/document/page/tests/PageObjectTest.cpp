@@ -58,6 +58,26 @@ TEST(PageObjectTest, IdsComeFromTheSharedCounterAndSkipBoundOnes) {
   EXPECT_EQ(page.GetObjectByID(next), nullptr);
 }
 
+TEST(PageObjectTest, ObjectsReadFromFilesKeepTheirIdsUnlessTheyCollide) {
+  DGPage page(nullptr);
+  Box first({0, 0, 1, 1});
+  Box second({0, 0, 1, 1});
+  Box unnamed({0, 0, 1, 1});
+  const unsigned long fileID = DGPage::currentMaxID + 1000;
+  EXPECT_EQ(page.BindReadObject(&first, fileID), fileID);
+  EXPECT_EQ(page.BindReadObject(&first, fileID), fileID) << "binding again is no collision";
+  const unsigned long repaired = page.BindReadObject(&second, fileID);
+  EXPECT_NE(repaired, fileID);
+  EXPECT_EQ(page.GetObjectByID(fileID), &first);
+  EXPECT_EQ(page.GetObjectByID(repaired), &second);
+  EXPECT_EQ(second.GetID(), repaired);
+  const unsigned long fresh = page.BindReadObject(&unnamed, 0);
+  EXPECT_GE(fresh, 100u);
+  EXPECT_EQ(page.GetObjectByID(fresh), &unnamed);
+  EXPECT_EQ(page.BindReadObject(nullptr, 5), 0u);
+  for (unsigned long id : {fileID, repaired, fresh}) page.BindObjectToID(nullptr, id);
+}
+
 TEST(PageObjectTest, ChangedIdsReadFromFilesAreRecordedForTheGlueRecords) {
   DGPage page(nullptr);
   ClearIdsMap();
