@@ -57,7 +57,7 @@ void DropPointAddedForGlue(DGPage& page, unsigned shapeID, int part) {
 
 bool DGItem::IsConnected(int fromPart) const {
   DGPage* page = GetPage();
-  return page && page->GetConnectInfo(GetID(), fromPart);
+  return page && page->GetConnectFrom(GetID(), fromPart);
 }
 
 void DGItem::ConnectToCPoint(DGConnectTo& target, bool begin) {
@@ -66,7 +66,7 @@ void DGItem::ConnectToCPoint(DGConnectTo& target, bool begin) {
   const GlueEnd end = begin ? GlueEnd{DGConnectTo::kPartBegin, m_beginPt, m_beginTag, "AUTOBEGINPNT(BeginTag,EndTag)",
                                       "BeginX"}
                             : GlueEnd{DGConnectTo::kPartEnd, m_endPt, m_endTag, "AUTOENDPNT(BeginTag,EndTag)", "EndX"};
-  DGConnect* record = page->GetConnectInfo(GetID(), end.part);
+  DGConnect* record = page->GetConnectFrom(GetID(), end.part);
   if (!record && target.m_nPart == DGConnectTo::kPartNone) return;
   if (record && record->ToShape == target.m_nShapeID && record->ToPart == target.m_nPart) return;
   const unsigned oldShape = record ? record->ToShape : 0;

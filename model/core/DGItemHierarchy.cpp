@@ -28,8 +28,8 @@ DGItem* DGItem::GetShapeConToSuperViaMe() const {
   const unsigned superID = static_cast<unsigned>(m_miscSheet.SuperLevel);
   // A connector drawn from the sub-shape to the super-shape runs backwards:
   // then its begin leads to the sub-shape.
-  const DGConnect* record = page->GetConnectInfo(GetID(), DGConnectTo::kPartEnd);
-  if (!record || record->ToShape == superID) record = page->GetConnectInfo(GetID(), DGConnectTo::kPartBegin);
+  const DGConnect* record = page->GetConnectFrom(GetID(), DGConnectTo::kPartEnd);
+  if (!record || record->ToShape == superID) record = page->GetConnectFrom(GetID(), DGConnectTo::kPartBegin);
   if (!record || record->ToShape == superID) return nullptr;
   DGItem* shape = ItemByID(*page, record->ToShape);
   return shape && shape->m_miscSheet.SuperLevel == m_miscSheet.SuperLevel ? shape : nullptr;

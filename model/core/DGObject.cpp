@@ -88,6 +88,7 @@ void DGObject::Unlink(DGObject* child) {
 void DGObject::AddChild(DGObject* child, DGObject* after, bool bind) {
   if (!child) return;
   Link(child, after);
+  OnChildrenChanged(nullptr);
   child->AddRef();
   child->m_parent = this;
   child->m_page = m_page;
@@ -112,6 +113,7 @@ void DGObject::UnbindSubtree(DGPage* page) {
 void DGObject::RemoveChild(DGObject* child, bool release) {
   if (!HasChild(child)) return;
   Unlink(child);
+  OnChildrenChanged(child);
   child->m_parent = nullptr;
   if (m_page) child->UnbindSubtree(m_page);
   if (release)
@@ -124,6 +126,7 @@ void DGObject::ChangeOrder(DGObject* child, DGObject* after) {
   if (child == after || !HasChild(child)) return;
   Unlink(child);
   Link(child, after);
+  OnChildrenChanged(nullptr);
 }
 
 void DGObject::MoveChildTo(DGObject* child, DGObject* newParent) {

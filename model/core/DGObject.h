@@ -162,6 +162,9 @@ class DGObject {
   static unsigned long StrToID(const char* text, DGPage* page);
 
  protected:
+  // Called after a child was linked, moved within the list or (`removed`)
+  // unlinked; nodes that index their children keep the index in step.
+  virtual void OnChildrenChanged(DGObject* /*removed*/) {}
   // Removes every node of the subtree from the page's ID map.
   void UnbindSubtree(DGPage* page);
 

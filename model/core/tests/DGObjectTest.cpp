@@ -377,9 +377,10 @@ TEST(PageCopies, TakeTheIdMapOnlyWhenAsked) {
   EXPECT_EQ(withMap->ObjToPage()->GetObjectByID(4242), &bound);
 
   DGPage other(nullptr);
+  const float width = other.GetWidth();
   other.Assign(bound, DGPage::kCopyIDMap);  // not a page: nothing changes
   EXPECT_EQ(other.GetObjectByID(4242), nullptr);
-  EXPECT_EQ(other.GetWidth(), 0);
+  EXPECT_EQ(other.GetWidth(), width);
   for (DGObject* copy : {plain, withMap}) {
     copy->AddRef();
     copy->Release();

@@ -124,7 +124,7 @@ TEST(ItemLineEndsTest, DraggingEndsGluesOrFreesThem) {
   PageWithLayer page;
   TestItem& line = page.Add(nullptr, eObjConnectLine);
   line.MoveBeginPtTo(PointF(1, 2), 7, 103);
-  const DGConnect* record = page.Page().GetConnectInfo(line.GetID(), DGConnectTo::kPartBegin);
+  const DGConnect* record = page.Page().GetConnectFrom(line.GetID(), DGConnectTo::kPartBegin);
   ASSERT_NE(record, nullptr);
   EXPECT_EQ(record->ToShape, 7u);
   EXPECT_EQ(record->ToPart, 103);
@@ -162,7 +162,7 @@ TEST(ItemLineEndsTest, AGlueToPart5AddsAPointThatGoesWithTheLastGlue) {
   ASSERT_NE(added, nullptr);
   EXPECT_TRUE(added->Dynamic);
   EXPECT_EQ(added->Position.ResultPointF(), PointF(0, 25));
-  EXPECT_EQ(page.Page().GetConnectInfo(line.GetID(), DGConnectTo::kPartBegin)->ToPart, 101);
+  EXPECT_EQ(page.Page().GetConnectFrom(line.GetID(), DGConnectTo::kPartBegin)->ToPart, 101);
   EXPECT_EQ(line.GetDGBeginPt().X.GetFormulaU8(),
             "PNTX(Parent.LOCPNT(Shape" + std::to_string(shape.GetID()) + ".PARPNT(Shape" +
                 std::to_string(shape.GetID()) + ".CPoints.X1,Shape" + std::to_string(shape.GetID()) +

@@ -13,6 +13,11 @@ namespace {
 class CountingView : public DGView {
  public:
   void ViewInvalidateShapes(Gdiplus::RectF, bool, bool, bool) override { ++repaints; }
+  void ViewInvalidateClient(unsigned, bool, bool) override { ++repaints; }
+  CRect GetClientRect() const override { return {}; }
+  Gdiplus::PointF ClientToPage(Gdiplus::Point) const override { return {}; }
+  bool SetPreShapeFmt(ShapeFormat&, unsigned, int) override { return false; }
+  void ScrollToPosition(Gdiplus::Point) override {}
   int repaints = 0;
 };
 

@@ -213,6 +213,7 @@ TEST(InfiniteLine, OnAPageAxisLinesAreLengthenedAcrossIt) {
     page.GetDGWidth().SetResultFloat(800);
     page.GetDGHeight().SetResultFloat(600);
     page.SetZoom(c.zoom);
+    page.SetPageZero({0, 0});
     ASSERT_EQ(page.GetTopLeftPt(), PointF(0, 0));
     auto* shape = new DGShape;
     page.AppendChild(shape, true);

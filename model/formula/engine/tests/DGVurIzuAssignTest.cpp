@@ -111,8 +111,9 @@ TEST_F(AssignTest, WritesReachSectionsOtherItemsAndLocks) {
   EXPECT_EQ(shape->GetPropertySheet().GetAt(0)->Value.ResultStringU8(), "cheap");
   EXPECT_EQ(Do("SETF(\"Text.Title.TxtField\", \"Hello\")"), 1u);
   EXPECT_EQ(shape->GetTextSheet().GetAt(0)->GetDGTextField().ResultStringU8(), "Hello");
+  const float pageWidth = page.page->GetWidth();
   EXPECT_EQ(Do("SETF(\"Page.Width\", 9)"), 1u);
-  EXPECT_EQ(page.page->GetWidth(), 0);
+  EXPECT_EQ(page.page->GetWidth(), pageWidth);
 }
 
 TEST_F(AssignTest, CheckModeChangesNothing) {
