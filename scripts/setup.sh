@@ -8,7 +8,7 @@ kind=${1:-release}
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev
   librapidxml-dev libtinyxml-dev libboost-dev
   zlib1g-dev uuid-dev
 )
