@@ -1,6 +1,6 @@
 #include "platform/core/ProfileString.h"
 
-#include "base/tests/TestFolder.h"
+#include "platform/testing/TestFolder.h"
 
 #include <gtest/gtest.h>
 
