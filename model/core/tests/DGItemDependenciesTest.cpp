@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/core/tests/ItemTestSupport.h"
+#include "model/testing/TestItem.h"
 #include "model/text/DGText.h"
 
 namespace {

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "model/formula/engine/DGVurIzu.h"
 #include "model/formula/cells/FBool.h"
 #include "model/formula/cells/FFloat.h"
 #include "model/formula/cells/FPoint.h"
 #include "model/formula/cells/FString.h"
 #include "model/formula/cells/FVariant.h"
-#include "model/formula/cells/tests/CellTestItem.h"
+#include "model/formula/engine/DGVurIzu.h"
+#include "model/testing/TestItem.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ class CellKindsTest : public ::testing::Test {
     cell.SetFormula(formula);
   }
 
-  CellTestItem m_item{80, 60};
+  TestItem m_item{80, 60};
 };
 
 TEST_F(CellKindsTest, FreshCells) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "model/document/support/IdsMap.h"
-#include "model/formula/engine/tests/ReferenceTestPage.h"
+#include "model/formula/engine/tests/ReferenceTestSupport.h"
 #include "model/tools/DGOpeAssist.h"
 
 namespace {
@@ -14,10 +14,10 @@ std::vector<FValue*> Precedents(FValue& cell) { return cell.GetPrecedents(); }
 class DependencyTest : public ::testing::Test {
  protected:
   DependencyTest() {
-    group = page.Add(page.layer, eObjGroup, 100, 50);
-    member = page.Add(group, eObjShape, 40, 20);
-    shape = page.Add(30, 10);
-    line = page.Add(page.layer, eObjLine);
+    group = &page.AddSized(100, 50, nullptr, eObjGroup);
+    member = &page.AddSized(40, 20, group);
+    shape = &page.AddSized(30, 10);
+    line = &page.Add(nullptr, eObjLine);
     auto* point = new DGCPoint;
     point->ID = 2;
     shape->GetCPointsSheet().AppendCPoint(point);
@@ -27,7 +27,7 @@ class DependencyTest : public ::testing::Test {
   }
   ~DependencyTest() override { ClearIdsMap(); }
 
-  ReferencePage page;
+  PageWithLayer page;
   TestItem* group;
   TestItem* member;
   TestItem* shape;
@@ -79,12 +79,12 @@ TEST_F(DependencyTest, LinksSectionAndTransformCells) {
 }
 
 TEST_F(DependencyTest, PageCellsReportAndDropTheirDependents) {
-  EXPECT_EQ(page.page->GetDGHpScale().GetMaster(), page.page);
+  EXPECT_EQ(page.Page().GetDGHpScale().GetMaster(), &page.Page());
   EXPECT_EQ(Link(shape->GetDGHeight(), "Page.HpScale*2+Page.Unit"), 1u);
   std::vector<FValue*> dependents;
-  page.page->GetDepsToMe(dependents, true);
+  page.Page().GetDepsToMe(dependents, true);
   EXPECT_EQ(dependents, (std::vector<FValue*>{&shape->GetDGHeight(), &shape->GetDGHeight()}));
-  page.page->ClearDependents();
+  page.Page().ClearDependents();
   EXPECT_TRUE(Precedents(shape->GetDGHeight()).empty());
 }
 
@@ -136,7 +136,7 @@ TEST_F(DependencyTest, PastedReferencesFollowTheirNewIDs) {
 
 // Two shapes whose widths read each other: recomputing one ends.
 TEST_F(DependencyTest, CycleAcrossItemsTerminates) {
-  TestItem* other = page.Add(5);
+  TestItem* other = &page.AddSized(5, 0);
   EXPECT_EQ(Link(shape->GetDGWidth(), "Shape" + std::to_string(other->GetID()) + ".Width+1"), 1u);
   EXPECT_EQ(Link(other->GetDGWidth(), "Shape" + std::to_string(shape->GetID()) + ".Width+1"), 1u);
   DGOpeAssist::UpdateSetValue(&other->GetDGWidth(), false);

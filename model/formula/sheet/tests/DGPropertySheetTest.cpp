@@ -85,7 +85,7 @@ TEST(DGPropertyTest, ChoiceListsOfVariableLists) {
 }
 
 TEST(DGPropertySheetTest, DeletingLeavesReadersWithTheirLastValue) {
-  CellTestItem other;
+  TestItem other;
   FFloat reader;
   reader.SetMaster(&other);
   reader = 3.0f;
@@ -99,7 +99,7 @@ TEST(DGPropertySheetTest, DeletingLeavesReadersWithTheirLastValue) {
 }
 
 TEST(DGPropertySheetTest, RenamingRewritesWholeNamesAndRefusesTakenOnes) {
-  CellTestItem other;
+  TestItem other;
   FFloat reader;
   reader.SetMaster(&other);
   DGPropertySheet sheet;
@@ -113,7 +113,7 @@ TEST(DGPropertySheetTest, RenamingRewritesWholeNamesAndRefusesTakenOnes) {
 }
 
 TEST(DGPropertySheetTest, MovingDefaultNamedFieldsSwapsContentsNotNames) {
-  CellTestItem other;
+  TestItem other;
   FFloat reader;
   reader.SetMaster(&other);
   DGPropertySheet sheet;

@@ -47,7 +47,7 @@ TEST(DGTextSheetTest, NamesAreFoundWithOrWithoutCase) {
 }
 
 TEST(DGTextSheetTest, DeletingLeavesReadersWithTheirLastValue) {
-  CellTestItem other;
+  TestItem other;
   FFloat reader;
   reader.SetMaster(&other);
   reader = 7.0f;
@@ -62,7 +62,7 @@ TEST(DGTextSheetTest, DeletingLeavesReadersWithTheirLastValue) {
 }
 
 TEST(DGTextSheetTest, RenamingRewritesWholeNames) {
-  CellTestItem other;
+  TestItem other;
   FFloat reader;
   reader.SetMaster(&other);
   DGTextSheet sheet;
