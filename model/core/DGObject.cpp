@@ -97,8 +97,9 @@ void DGObject::AddChild(DGObject* child, DGObject* after, bool bind) {
   while (child->PreTraverseIterate(node, true)) {
     if (node->m_id == 0 && m_page) {
       // The number is drawn even for a node without page; it then goes unused.
+      // The page counts in unsigned long; IDs are 32 bits wide wherever stored.
       const unsigned long id = m_page->GetUniqueID();
-      if (node->m_page) node->m_id = static_cast<unsigned>(id);
+      if (node->m_page) node->m_id = static_cast<ShapeID>(id);
     }
     if (bind && node->m_page && node->m_id) node->m_page->BindObjectToID(node, node->m_id);
   }
@@ -210,13 +211,13 @@ bool DGObject::PreTraverseIterate(DGObject*& cursor, bool includeSelf) {
   return false;
 }
 
-bool DGObject::SetID(unsigned long id) {
+bool DGObject::SetID(ShapeID id) {
   if (!m_page || id == 0) return false;
   if (m_id && m_id != id) {
     m_page->BindObjectToID(nullptr, m_id);
     m_id = 0;
   }
-  m_id = static_cast<unsigned>(id);
+  m_id = id;
   return true;
 }
 

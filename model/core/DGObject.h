@@ -9,6 +9,7 @@
 #include <rapidxml/rapidxml.hpp>
 
 #include "model/core/DGObjectType.h"
+#include "model/core/ShapeID.h"
 
 class DGPage;
 class DGItem;
@@ -116,8 +117,8 @@ class DGObject {
   DGObject* GetLastChild() const { return m_lastChild; }
   DGObject* GetNext() const { return m_next; }
   DGObject* GetPrev() const;
-  unsigned long GetID() const { return m_id; }
-  void SetIDNoBind(unsigned long id) { m_id = static_cast<unsigned>(id); }
+  ShapeID GetID() const { return m_id; }
+  void SetIDNoBind(ShapeID id) { m_id = id; }
   DGObject_Type GetObjectType() const { return m_type; }
   void SetObjectType(DGObject_Type type) { m_type = type; }
   // The type without the one-dimensional bit.
@@ -150,7 +151,7 @@ class DGObject {
   bool PreTraverseIterate(DGObject*& cursor, bool includeSelf);
   // Stores a new ID (unregistering a different old one); the new ID is not
   // registered. False without a page or for ID 0.
-  bool SetID(unsigned long id);
+  bool SetID(ShapeID id);
   // Registers this node (recursive: its subtree, up to the first node
   // without ID) in its page's ID map.
   void BindToID(bool recursive);
@@ -168,7 +169,7 @@ class DGObject {
   DGObject* m_firstChild = nullptr;
   DGObject* m_lastChild = nullptr;
   DGObject* m_next = nullptr;
-  unsigned m_id = 0;
+  ShapeID m_id = 0;
   int m_refCount = 0;
   DGObject_Type m_type;
 

@@ -22,7 +22,7 @@ class HandlesTest : public EditingTest {
     m_handle->XBehaviour.SetResultFloat(static_cast<float>(x));
     m_handle->YBehaviour.SetResultFloat(static_cast<float>(y));
   }
-  unsigned Id() const { return static_cast<unsigned>(m_box->GetID()); }
+  ShapeID Id() const { return m_box->GetID(); }
 
   TestItem* m_box = nullptr;
   DGControl* m_handle = nullptr;

@@ -165,7 +165,7 @@ TEST_F(MessageTest, UnknownAndQuietMessagesDoNothing) {
 
 TEST_F(MessageTest, DeletionDropsEveryRecordFromAndToTheItem) {
   TestItem* line = AddLine(PointF(0, 0), PointF(100, 0), eObjConnectLine);
-  const unsigned id = static_cast<unsigned>(line->GetID());
+  const ShapeID id = line->GetID();
   Page().AddConnect(DGConnect{id, 7, "", "", 9, 103});
   Page().AddConnect(DGConnect{id, 8, "", "", 12, 104});
   Page().AddConnect(DGConnect{9, id, "", "", 9, 3});

@@ -174,7 +174,7 @@ TEST_F(MoveTest, RotateAtTurnsThePinAboutTheCentre) {
 
 TEST_F(MoveTest, TurningALineUngluesBothEnds) {
   TestItem* line = AddLine(PointF(0, 0), PointF(100, 0), eObjConnectLine);
-  for (int part : {9, 12}) Page().AddConnect(DGConnect{static_cast<unsigned>(line->GetID()), 7, "", "", part, 103});
+  for (int part : {9, 12}) Page().AddConnect(DGConnect{line->GetID(), 7, "", "", part, 103});
   line->Rotate(90);
   EXPECT_TRUE(Page().GetConnects().empty());
   EXPECT_TRUE(PointNear(line->GetBeginPt(true), PointF(50, -50)));

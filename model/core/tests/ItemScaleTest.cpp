@@ -19,7 +19,7 @@ class ScaleTest : public EditingTest {
     return item.GetOutline();
   }
   void Glue(DGItem& line, int part) {
-    Page().AddConnect(DGConnect{static_cast<unsigned>(line.GetID()), 7, "", "", part, 103});
+    Page().AddConnect(DGConnect{line.GetID(), 7, "", "", part, 103});
   }
 };
 

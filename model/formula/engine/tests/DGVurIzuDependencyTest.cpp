@@ -124,7 +124,7 @@ TEST_F(DependencyTest, AssignmentTargetsAreNotLinked) {
 
 TEST_F(DependencyTest, PastedReferencesFollowTheirNewIDs) {
   const unsigned long oldID = 7;
-  IdsMap[oldID] = static_cast<uint32_t>(shape->GetID());
+  IdsMap[oldID] = shape->GetID();
   FFloat& cell = member->GetDGHeight();
   EXPECT_EQ(Link(cell, "Shape7.Width*7+Shape71.Width*0"), 19u);  // Shape71 is no item
   const std::string renamed = "Shape" + std::to_string(shape->GetID());
