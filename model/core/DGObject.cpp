@@ -1,5 +1,7 @@
 #include "model/core/DGObject.h"
 
+#include <cassert>
+
 #include "base/QuarkManager.h"
 #include "model/document/page/DGPage.h"
 #include "platform/core/Numbers.h"
@@ -87,6 +89,7 @@ void DGObject::Unlink(DGObject* child) {
 }
 
 void DGObject::AddChild(DGObject* child, DGObject* after, bool bind) {
+  assert(!after || after->m_parent == this);
   if (!child) return;
   Link(child, after);
   child->AddRef();
@@ -124,6 +127,7 @@ void DGObject::RemoveChild(DGObject* child, bool release) {
 
 void DGObject::ChangeOrder(DGObject* child, DGObject* after) {
   if (child == after || !HasChild(child)) return;
+  assert(!after || after->m_parent == this);
   Unlink(child);
   Link(child, after);
 }

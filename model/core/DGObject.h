@@ -125,9 +125,9 @@ class DGObject {
   unsigned GetTypeIgnCon() const { return m_type & 0xFFFFF; }
   DGObject* GetRoot();
 
-  // Inserts the child after `after` (null: at the front), takes a reference,
-  // gives IDs to the nodes of its subtree that have none and, with bind,
-  // registers them in their page's ID map.
+  // Inserts the child after `after` (null: at the front; else a child of this
+  // node), takes a reference, gives IDs to the nodes of its subtree that have
+  // none and, with bind, registers them in their page's ID map.
   void AddChild(DGObject* child, DGObject* after, bool bind);
   void AppendChild(DGObject* child, bool bind) { AddChild(child, m_lastChild, bind); }
   // Unlinks the child and removes its subtree's IDs from this node's page.
@@ -135,6 +135,7 @@ class DGObject {
   // takes it over.
   void RemoveChild(DGObject* child, bool release);
   void RemoveChild(DGObject* child) { RemoveChild(child, true); }
+  // Moves the child after `after` (null: to the front; else a child of this node).
   void ChangeOrder(DGObject* child, DGObject* after);
   void MoveChildTo(DGObject* child, DGObject* newParent);
   void ReplaceChild(unsigned long id, DGObject* object);
