@@ -298,7 +298,7 @@ double PathUtil::compute_hook(const PointF& a, const PointF& b, double u, const 
   return distance / (std::sqrt(LengthSq(b - a)) + tolerance);
 }
 
-PointF PathUtil::ArrayLeftTangent(const PointF* data, int len) { return Unit(data[1] - data[0]); }
+PointF PathUtil::ArrayLeftTangent(const PointF* data, int /*len*/) { return Unit(data[1] - data[0]); }
 
 PointF PathUtil::ArrayLeftTangent(const PointF* data, int len, double toleranceSq) {
   return TangentTowardsFirstDistant(data, 0, 1, len, 1, toleranceSq, ArrayLeftTangent(data, len));
@@ -310,7 +310,7 @@ PointF PathUtil::ArrayRightTangent(const PointF* data, int len, double tolerance
   return TangentTowardsFirstDistant(data, len - 1, len - 2, -1, -1, toleranceSq, ArrayRightTangent(data, len));
 }
 
-PointF PathUtil::ArrayCenterTangent(const PointF* data, int center, int len) {
+PointF PathUtil::ArrayCenterTangent(const PointF* data, int center, int /*len*/) {
   const PointF& before = data[center - 1];
   const PointF& after = data[center + 1];
   if (after == before) {

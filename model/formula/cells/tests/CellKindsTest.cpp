@@ -142,7 +142,7 @@ TEST_F(CellKindsTest, NumberSettersStoreTheirUnit) {
   cell.SetResultFloatForce(5);
   EXPECT_TRUE(cell.IsNoFormula());
   EXPECT_EQ(cell.GetValueUnit(), VT_NUM);
-  EXPECT_EQ(cell * 2, 10);
+  EXPECT_EQ(cell * 2.0f, 10);
 }
 
 TEST_F(CellKindsTest, PlainAssignmentKeepsTheFormula) {
