@@ -10,7 +10,7 @@ namespace {
 
 // One table: names in number order and the reverse map, kept in step.
 struct QuarkTable {
-  explicit QuarkTable(int first) : first(first) {}
+  explicit QuarkTable(int firstNumber) : first(firstNumber) {}
 
   int Find(const char* name) const {
     auto found = numbers.find(name);

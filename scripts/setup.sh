@@ -8,7 +8,7 @@ kind=${1:-release}
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev
   librapidxml-dev libtinyxml-dev libboost-dev
   zlib1g-dev uuid-dev
 )
@@ -27,7 +27,7 @@ fi
 
 case "$kind" in
   release) dir="$root/build"; flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLO_BUILD_TESTS=OFF) ;;
-  test)    dir="$root/build-test"; flags=(-DCMAKE_BUILD_TYPE=Debug -DQUILLO_SANITIZE=ON -DQUILLO_BUILD_TESTS=ON) ;;
+  test)    dir="$root/build-test"; flags=(-DCMAKE_BUILD_TYPE=Debug -DQUILLO_SANITIZE=ON -DQUILLO_STRICT=ON -DQUILLO_BUILD_TESTS=ON) ;;
   *) echo "usage: $0 [release|test]" >&2; exit 2 ;;
 esac
 

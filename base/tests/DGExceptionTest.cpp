@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "base/tests/TestFolder.h"
 #include "platform/core/Folders.h"
+#include "platform/testing/TestFolder.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "base/XmlPrinter.h"
-#include "base/tests/TestFolder.h"
+#include "platform/testing/TestFolder.h"
 
 namespace {
 

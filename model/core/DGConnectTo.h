@@ -11,6 +11,7 @@
 // outward connection point, 99 every part when records are removed, 0 none.
 #include <string>
 
+#include "model/core/ShapeID.h"
 #include "platform/gdiplus/GdiplusTypes.h"
 
 class DGConnectTo {
@@ -27,6 +28,6 @@ class DGConnectTo {
   Gdiplus::PointF m_pt;
   int m_nPart = kPartNone;
   std::string m_strName;  // UTF-8
-  unsigned m_nShapeID = 0;
+  ShapeID m_nShapeID = 0;
   int m_nShapeType = 0;  // the target's misc ObjectType
 };

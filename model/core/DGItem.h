@@ -430,7 +430,7 @@ class DGItem : public DGObject {
   // plain values; either way the cells link afresh.
   void PlacePointCells(FPoint& cells, Gdiplus::PointF pt, bool toLocal);
   // The drag of one end onto a glue target or free (part 0).
-  void MoveEndTo(Gdiplus::PointF pt, unsigned long shapeID, int part, bool begin);
+  void MoveEndTo(Gdiplus::PointF pt, ShapeID shapeID, int part, bool begin);
   // A new box in a rectangle of the parent's frame: angle 0, the
   // rectangle's size, the pin at its centre by formula.
   void PlaceInRect(Gdiplus::RectF rect);

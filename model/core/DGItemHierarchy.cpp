@@ -25,7 +25,7 @@ DGItem* DGItem::GetSuperShape() const {
 DGItem* DGItem::GetShapeConToSuperViaMe() const {
   DGPage* page = GetPage();
   if (!page) return nullptr;
-  const unsigned superID = static_cast<unsigned>(m_miscSheet.SuperLevel);
+  const ShapeID superID = static_cast<ShapeID>(m_miscSheet.SuperLevel);
   // A connector drawn from the sub-shape to the super-shape runs backwards:
   // then its begin leads to the sub-shape.
   const DGConnect* record = page->GetConnectFrom(GetID(), DGConnectTo::kPartEnd);

@@ -38,11 +38,11 @@ void DGItem::SetEndsVal(PointF pt, bool begin) {
   (begin ? m_beginPt : m_endPt) = pt;
 }
 
-void DGItem::MoveEndTo(PointF pt, unsigned long shapeID, int part, bool begin) {
+void DGItem::MoveEndTo(PointF pt, ShapeID shapeID, int part, bool begin) {
   if (IsLockFlag(begin ? DGProtectionSheetU::kLockBegin : DGProtectionSheetU::kLockEnd)) return;
   DGConnectTo target;
   target.m_pt = pt;
-  target.m_nShapeID = static_cast<unsigned>(shapeID);
+  target.m_nShapeID = shapeID;
   target.m_nPart = part;
   ConnectToCPoint(target, begin);
   if (part == DGConnectTo::kPartNone) PlacePointCells(begin ? m_beginPt : m_endPt, pt, true);

@@ -1,5 +1,7 @@
 #include "model/core/DGObject.h"
 
+#include <cassert>
+
 #include "model/document/page/DGPage.h"
 #include "platform/core/Numbers.h"
 
@@ -86,6 +88,7 @@ void DGObject::Unlink(DGObject* child) {
 }
 
 void DGObject::AddChild(DGObject* child, DGObject* after, bool bind) {
+  assert(!after || after->m_parent == this);
   if (!child) return;
   Link(child, after);
   OnChildrenChanged(nullptr);
@@ -97,8 +100,9 @@ void DGObject::AddChild(DGObject* child, DGObject* after, bool bind) {
   while (child->PreTraverseIterate(node, true)) {
     if (node->m_id == 0 && m_page) {
       // The number is drawn even for a node without page; it then goes unused.
+      // The page counts in unsigned long; IDs are 32 bits wide wherever stored.
       const unsigned long id = m_page->GetUniqueID();
-      if (node->m_page) node->m_id = static_cast<unsigned>(id);
+      if (node->m_page) node->m_id = static_cast<ShapeID>(id);
     }
     if (bind && node->m_page && node->m_id) node->m_page->BindObjectToID(node, node->m_id);
   }
@@ -124,6 +128,7 @@ void DGObject::RemoveChild(DGObject* child, bool release) {
 
 void DGObject::ChangeOrder(DGObject* child, DGObject* after) {
   if (child == after || !HasChild(child)) return;
+  assert(!after || after->m_parent == this);
   Unlink(child);
   Link(child, after);
   OnChildrenChanged(nullptr);
@@ -212,13 +217,13 @@ bool DGObject::PreTraverseIterate(DGObject*& cursor, bool includeSelf) {
   return false;
 }
 
-bool DGObject::SetID(unsigned long id) {
+bool DGObject::SetID(ShapeID id) {
   if (!m_page || id == 0) return false;
   if (m_id && m_id != id) {
     m_page->BindObjectToID(nullptr, m_id);
     m_id = 0;
   }
-  m_id = static_cast<unsigned>(id);
+  m_id = id;
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include <rapidxml/rapidxml.hpp>
 
 #include "model/core/DGObjectType.h"
+#include "model/core/ShapeID.h"
 
 class DGPage;
 class DGItem;
@@ -116,17 +117,17 @@ class DGObject {
   DGObject* GetLastChild() const { return m_lastChild; }
   DGObject* GetNext() const { return m_next; }
   DGObject* GetPrev() const;
-  unsigned long GetID() const { return m_id; }
-  void SetIDNoBind(unsigned long id) { m_id = static_cast<unsigned>(id); }
+  ShapeID GetID() const { return m_id; }
+  void SetIDNoBind(ShapeID id) { m_id = id; }
   DGObject_Type GetObjectType() const { return m_type; }
   void SetObjectType(DGObject_Type type) { m_type = type; }
   // The type without the one-dimensional bit.
   unsigned GetTypeIgnCon() const { return m_type & 0xFFFFF; }
   DGObject* GetRoot();
 
-  // Inserts the child after `after` (null: at the front), takes a reference,
-  // gives IDs to the nodes of its subtree that have none and, with bind,
-  // registers them in their page's ID map.
+  // Inserts the child after `after` (null: at the front; else a child of this
+  // node), takes a reference, gives IDs to the nodes of its subtree that have
+  // none and, with bind, registers them in their page's ID map.
   void AddChild(DGObject* child, DGObject* after, bool bind);
   void AppendChild(DGObject* child, bool bind) { AddChild(child, m_lastChild, bind); }
   // Unlinks the child and removes its subtree's IDs from this node's page.
@@ -134,6 +135,7 @@ class DGObject {
   // takes it over.
   void RemoveChild(DGObject* child, bool release);
   void RemoveChild(DGObject* child) { RemoveChild(child, true); }
+  // Moves the child after `after` (null: to the front; else a child of this node).
   void ChangeOrder(DGObject* child, DGObject* after);
   void MoveChildTo(DGObject* child, DGObject* newParent);
   void ReplaceChild(unsigned long id, DGObject* object);
@@ -150,7 +152,7 @@ class DGObject {
   bool PreTraverseIterate(DGObject*& cursor, bool includeSelf);
   // Stores a new ID (unregistering a different old one); the new ID is not
   // registered. False without a page or for ID 0.
-  bool SetID(unsigned long id);
+  bool SetID(ShapeID id);
   // Registers this node (recursive: its subtree, up to the first node
   // without ID) in its page's ID map.
   void BindToID(bool recursive);
@@ -173,7 +175,7 @@ class DGObject {
   DGObject* m_firstChild = nullptr;
   DGObject* m_lastChild = nullptr;
   DGObject* m_next = nullptr;
-  unsigned m_id = 0;
+  ShapeID m_id = 0;
   int m_refCount = 0;
   DGObject_Type m_type;
 

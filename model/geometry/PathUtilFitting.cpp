@@ -5,6 +5,7 @@
 // the curve still misses. A hook test catches curves that fold back between
 // samples (a cusp) even where every sample is close: such a fit is a corner
 // and the split there drops the tangent constraint.
+#include <cassert>
 #include <cmath>
 #include <vector>
 
@@ -242,6 +243,7 @@ double PathUtil::NewtonRaphsonRootFind(const PointF* bezier, const PointF& point
 }
 
 PointF PathUtil::bezier_pt(int degree, const PointF* points, double t) {
+  assert(degree >= 0 && degree <= 3);
   static const int kBinomial[4][4] = {{1, 0, 0, 0}, {1, 1, 0, 0}, {1, 2, 1, 0}, {1, 3, 3, 1}};
   double powT[4] = {1, 0, 0, 0}, powS[4] = {1, 0, 0, 0};
   const double s = 1 - t;
@@ -292,7 +294,7 @@ double PathUtil::compute_hook(const PointF& a, const PointF& b, double u, const 
   return distance / (std::sqrt((b - a).LengthSquared()) + tolerance);
 }
 
-PointF PathUtil::ArrayLeftTangent(const PointF* data, int len) { return Unit(data[1] - data[0]); }
+PointF PathUtil::ArrayLeftTangent(const PointF* data, int /*len*/) { return Unit(data[1] - data[0]); }
 
 PointF PathUtil::ArrayLeftTangent(const PointF* data, int len, double toleranceSq) {
   return TangentTowardsFirstDistant(data, 0, 1, len, 1, toleranceSq, ArrayLeftTangent(data, len));
@@ -304,7 +306,7 @@ PointF PathUtil::ArrayRightTangent(const PointF* data, int len, double tolerance
   return TangentTowardsFirstDistant(data, len - 1, len - 2, -1, -1, toleranceSq, ArrayRightTangent(data, len));
 }
 
-PointF PathUtil::ArrayCenterTangent(const PointF* data, int center, int len) {
+PointF PathUtil::ArrayCenterTangent(const PointF* data, int center, int /*len*/) {
   const PointF& before = data[center - 1];
   const PointF& after = data[center + 1];
   if (after == before) {

@@ -1,7 +1,7 @@
 #include "app/shell/CConfigFile.h"
 
-#include "base/tests/TestFolder.h"
 #include "platform/core/Paths.h"
+#include "platform/testing/TestFolder.h"
 
 #include <gtest/gtest.h>
 

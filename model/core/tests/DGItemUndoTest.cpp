@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "model/core/tests/ItemTestSupport.h"
+#include "model/testing/TestItem.h"
 #include "model/text/DGText.h"
 #include "model/undo/UndoItemData.h"
 

@@ -1,10 +1,9 @@
 #pragma once
-// A page with one layer for the geometry tests, and items placed on it by
-// their transform cells.
+// Items placed on the shared page by their transform cells, for the geometry
+// tests.
 #include <string>
 
-#include "model/core/tests/ItemTestSupport.h"
-#include "model/document/page/DGPage.h"
+#include "model/testing/PageWithLayer.h"
 
 struct Placement {
   float width;
@@ -33,30 +32,12 @@ inline void Place(DGItem& item, const Placement& at) {
   item.UpdateOutline(false);
 }
 
-class PageWithLayer {
- public:
-  PageWithLayer() : m_page(nullptr) {
-    m_layer = new TestItem(eObjLayer);
-    m_page.AppendChild(m_layer, true);
-  }
-  DGPage& Page() { return m_page; }
-  TestItem& Layer() { return *m_layer; }
-  // A new item appended to parent (the layer when null).
-  TestItem& Add(DGObject* parent = nullptr, DGObject_Type type = eObjShape) {
-    auto* item = new TestItem(type);
-    (parent ? parent : m_layer)->AppendChild(item, true);
-    item->SetMaster();
-    return *item;
-  }
-  TestItem& AddPlaced(const Placement& at, DGObject* parent = nullptr, DGObject_Type type = eObjShape) {
-    TestItem& item = Add(parent, type);
-    Place(item, at);
-    return item;
-  }
-
- private:
-  DGPage m_page;
-  TestItem* m_layer;
-};
+// A new item appended to parent (the page's layer when null), then placed.
+inline TestItem& AddPlaced(PageWithLayer& page, const Placement& at, DGObject* parent = nullptr,
+                           DGObject_Type type = eObjShape) {
+  TestItem& item = page.Add(parent, type);
+  Place(item, at);
+  return item;
+}
 
 inline std::string Shape(unsigned long id) { return "Shape" + std::to_string(id); }

@@ -24,7 +24,7 @@ void Glue(DGPage& page, DGItem& item, int part, unsigned guide) {
 
 TEST(ItemAlignmentTest, CellsFollowTheBox) {
   PageWithLayer page;
-  TestItem& item = page.AddPlaced({100, 50, 50, 25, 60, 45});
+  TestItem& item = AddPlaced(page, {100, 50, 50, 25, 60, 45});
   item.CalcAlginment(false);
   EXPECT_EQ(AlignValues(item), (std::array<float, 6>{10, 60, 110, 20, 45, 70}));
   Place(item, {100, 50, 50, 25, 60, 45, 30});
@@ -37,7 +37,7 @@ TEST(ItemAlignmentTest, CellsFollowTheBox) {
 
 TEST(ItemAlignmentTest, AnEdgeMovedOffItsGuideComesLoose) {
   PageWithLayer page;
-  TestItem& item = page.AddPlaced({100, 50, 50, 25, 60, 45});
+  TestItem& item = AddPlaced(page, {100, 50, 50, 25, 60, 45});
   FFloat& left = item.GetAlignSheet().AlignLeft;
   left.SetFormula("Shape7.GPinX");
   left = 10.0f;
@@ -59,7 +59,7 @@ TEST(ItemAlignmentTest, AnEdgeMovedOffItsGuideComesLoose) {
 TEST(ItemAlignmentTest, GuardedEdgesComeLooseOnlyWithARecord) {
   for (bool glued : {false, true}) {
     PageWithLayer page;
-    TestItem& item = page.AddPlaced({100, 50, 50, 25, 60, 50});
+    TestItem& item = AddPlaced(page, {100, 50, 50, 25, 60, 50});
     FFloat& bottom = item.GetAlignSheet().AlignBottom;
     bottom.SetFormulaForce("GUARD(70)");
     bottom.SetFloatValue(70);
@@ -73,7 +73,7 @@ TEST(ItemAlignmentTest, GuardedEdgesComeLooseOnlyWithARecord) {
 
 TEST(ItemAlignmentTest, RemovingAGuideGlueClearsTheCellAndThePin) {
   PageWithLayer page;
-  TestItem& item = page.AddPlaced({100, 50, 50, 25, 60, 50});
+  TestItem& item = AddPlaced(page, {100, 50, 50, 25, 60, 50});
   item.GetAlignSheet().AlignTop.SetFormulaForce("GUARD(Shape7.GPinY)");
   item.GetDGParentPin().Y.SetFormula("AlignTop+LocPinY");
   EXPECT_FALSE(item.RemoveConnect(6));
@@ -90,7 +90,7 @@ TEST(ItemAlignmentTest, RemovingAGuideGlueClearsTheCellAndThePin) {
 
 // A group 200 x 100 whose local frame is the page's.
 struct LineInGroup : PageWithLayer {
-  TestItem& group = AddPlaced({200, 100, 100, 50, 100, 50}, nullptr, eObjGroup);
+  TestItem& group = AddPlaced(*this, {200, 100, 100, 50, 100, 50}, nullptr, eObjGroup);
   TestItem& line = Add(&group, eObjConnectLine);
 };
 
@@ -154,7 +154,7 @@ TEST(ItemLineEndsTest, DraggingEndsGluesOrFreesThem) {
 
 TEST(ItemLineEndsTest, AGlueToPart5AddsAPointThatGoesWithTheLastGlue) {
   PageWithLayer page;
-  TestItem& shape = page.AddPlaced({100, 50, 50, 25, 60, 45});  // box (10, 20)-(110, 70)
+  TestItem& shape = AddPlaced(page, {100, 50, 50, 25, 60, 45});  // box (10, 20)-(110, 70)
   TestItem& line = page.Add(nullptr, eObjConnectLine);
   TestItem& other = page.Add(nullptr, eObjConnectLine);
   line.MoveBeginPtTo(PointF(10, 45), shape.GetID(), 5);
@@ -214,7 +214,7 @@ TEST(ItemConnectToTest, WholeShapeTargets) {
   };
   for (const Case& c : cases) {
     PageWithLayer page;
-    TestItem& item = page.AddPlaced({100, 50, 50, 25, 60, 35}, nullptr, c.type);
+    TestItem& item = AddPlaced(page, {100, 50, 50, 25, 60, 35}, nullptr, c.type);
     item.GetMiscSheet().AddMiscFlag(c.miscFlags);
     item.GetMiscSheet().ObjectType = 20;
     item.SetLockFlag(c.lock);
@@ -231,8 +231,8 @@ TEST(ItemConnectToTest, WholeShapeTargets) {
 
 TEST(ItemConnectToTest, ConnectionPointsNearAPagePoint) {
   PageWithLayer page;
-  TestItem& group = page.AddPlaced({100, 50, 50, 25, 60, 35}, nullptr, eObjGroup);
-  TestItem& member = page.AddPlaced({20, 20, 10, 10, 80, 15}, &group);  // page box (80, 15)-(100, 35)
+  TestItem& group = AddPlaced(page, {100, 50, 50, 25, 60, 35}, nullptr, eObjGroup);
+  TestItem& member = AddPlaced(page, {20, 20, 10, 10, 80, 15}, &group);  // page box (80, 15)-(100, 35)
   AddPoint(member, 0, 0, 0)->Name = "Corner";
   AddPoint(member, 20, 20, 1);  // outward only: never a target
   std::vector<DGConnectTo> out;
@@ -262,7 +262,7 @@ TEST(ItemConnectToTest, ConnectionPointsNearAPagePoint) {
 
 TEST(ItemConnectToTest, AllPointsInwardOrOutward) {
   PageWithLayer page;
-  TestItem& item = page.AddPlaced({100, 50, 50, 25, 60, 35});
+  TestItem& item = AddPlaced(page, {100, 50, 50, 25, 60, 35});
   AddPoint(item, 0, 0, 0, 1);
   AddPoint(item, 100, 0, 1, 2);
   AddPoint(item, 100, 50, 2, 3);
@@ -283,8 +283,8 @@ TEST(ItemConnectToTest, AllPointsInwardOrOutward) {
 
 TEST(ItemConnectToTest, PointUnderThePointer) {
   PageWithLayer page;
-  TestItem& group = page.AddPlaced({100, 50, 50, 25, 60, 35}, nullptr, eObjGroup);
-  TestItem& member = page.AddPlaced({20, 20, 10, 10, 80, 15}, &group);
+  TestItem& group = AddPlaced(page, {100, 50, 50, 25, 60, 35}, nullptr, eObjGroup);
+  TestItem& member = AddPlaced(page, {20, 20, 10, 10, 80, 15}, &group);
   AddPoint(member, 0, 0, 0, 1);
   AddPoint(group, 50, 20, 0, 1);
   AddPoint(group, 54, 20, 0, 2);

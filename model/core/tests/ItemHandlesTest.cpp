@@ -3,6 +3,7 @@
 // deleting connection points with the page's glue records in step.
 #include "model/core/tests/EditingTestSupport.h"
 #include "model/document/page/DGConnect.h"
+#include "model/testing/GeometryPredicates.h"
 
 using Gdiplus::PointF;
 using Gdiplus::RectF;
@@ -21,7 +22,7 @@ class HandlesTest : public EditingTest {
     m_handle->XBehaviour.SetResultFloat(static_cast<float>(x));
     m_handle->YBehaviour.SetResultFloat(static_cast<float>(y));
   }
-  unsigned Id() const { return static_cast<unsigned>(m_box->GetID()); }
+  ShapeID Id() const { return m_box->GetID(); }
 
   TestItem* m_box = nullptr;
   DGControl* m_handle = nullptr;
@@ -75,29 +76,29 @@ TEST_F(HandlesTest, AProportionalHandleOnANarrowItemGetsAPlainValue) {
 TEST_F(HandlesTest, AGluableHandleWithoutTargetLosesItsRecordAndIsPlaced) {
   m_handle->CanGlue.SetResultBool(true);
   SetBehaviour(2, 2);
-  m_page.AddConnect(DGConnect{Id(), 7, "", "", m_handle->ID + 100, 103});
+  Page().AddConnect(DGConnect{Id(), 7, "", "", m_handle->ID + 100, 103});
   m_box->MoveControlTo(0, PointF(12, 13), 0, 0);
-  EXPECT_TRUE(m_page.GetConnects().empty());
-  ExpectPoint(m_handle->Position, 12, 13);
+  EXPECT_TRUE(Page().GetConnects().empty());
+  EXPECT_TRUE(PointNear(m_handle->Position, PointF(12, 13)));
 }
 
 TEST_F(HandlesTest, AGluableHandleWithATargetFollowsThePoint) {
   m_handle->CanGlue.SetResultBool(true);
   m_box->MoveControlToByID(m_handle->ID, PointF(12, 13), 7, 103);
-  ASSERT_EQ(m_page.GetConnects().size(), 1u);
-  EXPECT_EQ(m_page.GetConnects()[0], (DGConnect{Id(), 7, "", "", m_handle->ID + 100, 103}));
+  ASSERT_EQ(Page().GetConnects().size(), 1u);
+  EXPECT_EQ(Page().GetConnects()[0], (DGConnect{Id(), 7, "", "", m_handle->ID + 100, 103}));
   EXPECT_EQ(m_handle->Position.X.GetFormulaU8(), "PNTX(LOCPNT(Shape7.PARPNT(Shape7.CPoints.X3,Shape7.CPoints.Y3)))");
   m_box->MoveControlToByID(99, PointF(0, 0), 7, 103);  // no such handle: nothing
-  EXPECT_EQ(m_page.GetConnects().size(), 1u);
+  EXPECT_EQ(Page().GetConnects().size(), 1u);
 }
 
 TEST_F(HandlesTest, DeletingAHandleDropsItsGlueRecord) {
-  m_page.AddConnect(DGConnect{Id(), 7, "", "", m_handle->ID + 100, 103});
+  Page().AddConnect(DGConnect{Id(), 7, "", "", m_handle->ID + 100, 103});
   m_box->DeleteControl(5);
-  EXPECT_EQ(m_page.GetConnects().size(), 1u);
+  EXPECT_EQ(Page().GetConnects().size(), 1u);
   m_box->DeleteControl(0);
   EXPECT_EQ(m_box->GetControlSheet().GetCount(), 0);
-  EXPECT_TRUE(m_page.GetConnects().empty());
+  EXPECT_TRUE(Page().GetConnects().empty());
 }
 
 TEST_F(HandlesTest, AddCPointAtTheCentreWritesHalfSizes) {
@@ -123,7 +124,7 @@ TEST_F(HandlesTest, AutoSpawnedPointsSitOnTheSideMiddles) {
     EXPECT_EQ(point->Position.X.GetFormulaU8(), xs[i]);
     EXPECT_EQ(point->Position.Y.GetFormulaU8(), ys[i]);
   }
-  ExpectPoint(points.GetAt(0)->Position, 0, 25);
+  EXPECT_TRUE(PointNear(points.GetAt(0)->Position, PointF(0, 25)));
 }
 
 TEST_F(HandlesTest, MovingAPointKeepsItRelativeToTheSize) {
@@ -133,21 +134,21 @@ TEST_F(HandlesTest, MovingAPointKeepsItRelativeToTheSize) {
   EXPECT_EQ(point->Position.X.GetFormulaU8(), "Width*0.25");
   EXPECT_EQ(point->Position.Y.GetFormulaU8(), "Height*0.2");
   m_box->MoveCPointTo(42, PointF(0, 0));
-  ExpectPoint(point->Position, 25, 10);
+  EXPECT_TRUE(PointNear(point->Position, PointF(25, 10)));
 }
 
 TEST_F(HandlesTest, DeletingAPointDropsTheRecordsThatEndThere) {
   m_box->AutoSpawnCPoints(false);
-  m_page.AddConnect(DGConnect{7, Id(), "", "", 9, 102});
-  m_page.AddConnect(DGConnect{7, Id(), "", "", 12, 103});
+  Page().AddConnect(DGConnect{7, Id(), "", "", 9, 102});
+  Page().AddConnect(DGConnect{7, Id(), "", "", 12, 103});
   m_box->DeleteCPointByID(42);
   EXPECT_EQ(m_box->GetCPointsSheet().GetCount(), 4);
   m_box->DeleteCPointByID(2);
   m_box->DeleteCPoint(9);
-  ASSERT_EQ(m_page.GetConnects().size(), 1u);
-  EXPECT_EQ(m_page.GetConnects()[0].ToPart, 103);
+  ASSERT_EQ(Page().GetConnects().size(), 1u);
+  EXPECT_EQ(Page().GetConnects()[0].ToPart, 103);
   m_box->DeleteCPoint(1);  // the point with ID 3
-  EXPECT_TRUE(m_page.GetConnects().empty());
+  EXPECT_TRUE(Page().GetConnects().empty());
 }
 
 TEST(HandlesOffPageTest, DeletingFromAnItemOffThePageOnlyDropsTheRow) {

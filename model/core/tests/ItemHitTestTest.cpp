@@ -74,8 +74,8 @@ TEST_F(HitTest, CaughtMarksGroupsWholeButLayersAlone) {
   constexpr unsigned kCaught = 0x10000000;
   TestItem* group = AddBox(RectF(0, 0, 200, 100), eObjGroup);
   TestItem* member = AddBox(*group, RectF(0, 0, 10, 10));
-  m_layer->Caught();
-  EXPECT_TRUE(m_layer->IsSelFlag(kCaught));
+  Layer().Caught();
+  EXPECT_TRUE(Layer().IsSelFlag(kCaught));
   EXPECT_FALSE(group->IsSelFlag(kCaught));
   group->Caught();
   EXPECT_TRUE(member->IsSelFlag(kCaught));
@@ -102,7 +102,7 @@ class MessageTest : public EditingTest {
  protected:
   Listener* AddListener(DGItem& parent, RectF rect, DGObject_Type type = eObjGroup) {
     auto* item = new Listener(type, m_log);
-    item->SetPage(&m_page);
+    item->SetPage(&Page());
     parent.AppendChild(item, true);
     item->InitData(rect, false, false);
     return item;
@@ -112,7 +112,7 @@ class MessageTest : public EditingTest {
 };
 
 TEST_F(MessageTest, AMoveTravelsDownTheSubtreeAndUpToTheLayer) {
-  Listener* outer = AddListener(*m_layer, RectF(0, 0, 400, 400));
+  Listener* outer = AddListener(Layer(), RectF(0, 0, 400, 400));
   Listener* inner = AddListener(*outer, RectF(0, 0, 200, 200));
   Listener* member = AddListener(*inner, RectF(0, 0, 100, 100));
   Listener* child = AddListener(*member, RectF(0, 0, 50, 50), eObjShape);
@@ -156,7 +156,7 @@ TEST_F(MessageTest, PassFlagsSeparateShapesFromConnectors) {
 }
 
 TEST_F(MessageTest, UnknownAndQuietMessagesDoNothing) {
-  Listener* group = AddListener(*m_layer, RectF(0, 0, 100, 100));
+  Listener* group = AddListener(Layer(), RectF(0, 0, 100, 100));
   AddListener(*group, RectF(0, 0, 10, 10), eObjShape);
   m_log.clear();
   for (int msg : {8, 12, 26, 52, 99}) group->ProcessEvents(static_cast<DGMessage_Type>(msg), 0);
@@ -165,14 +165,14 @@ TEST_F(MessageTest, UnknownAndQuietMessagesDoNothing) {
 
 TEST_F(MessageTest, DeletionDropsEveryRecordFromAndToTheItem) {
   TestItem* line = AddLine(PointF(0, 0), PointF(100, 0), eObjConnectLine);
-  const unsigned id = static_cast<unsigned>(line->GetID());
-  m_page.AddConnect(DGConnect{id, 7, "", "", 9, 103});
-  m_page.AddConnect(DGConnect{id, 8, "", "", 12, 104});
-  m_page.AddConnect(DGConnect{9, id, "", "", 9, 3});
-  m_page.AddConnect(DGConnect{9, 7, "", "", 12, 101});
+  const ShapeID id = line->GetID();
+  Page().AddConnect(DGConnect{id, 7, "", "", 9, 103});
+  Page().AddConnect(DGConnect{id, 8, "", "", 12, 104});
+  Page().AddConnect(DGConnect{9, id, "", "", 9, 3});
+  Page().AddConnect(DGConnect{9, 7, "", "", 12, 101});
   line->ProcessEvents(eMsgDeleting, 0);
-  ASSERT_EQ(m_page.GetConnects().size(), 1u);
-  EXPECT_EQ(m_page.GetConnects()[0].ToShape, 7u);
+  ASSERT_EQ(Page().GetConnects().size(), 1u);
+  EXPECT_EQ(Page().GetConnects()[0].ToShape, 7u);
 }
 
 TEST_F(MessageTest, PartMessagesKeepTheSegmentCount) {

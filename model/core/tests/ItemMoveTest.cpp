@@ -7,6 +7,7 @@
 #include "model/core/tests/EditingTestSupport.h"
 #include "model/document/page/DGConnect.h"
 #include "model/formula/sheet/DGProtectionSheetU.h"
+#include "model/testing/GeometryPredicates.h"
 #include "model/text/DGText.h"
 
 using Gdiplus::PointF;
@@ -37,7 +38,7 @@ TEST_F(MoveTest, LocksCancelTheirAxisUnlessForced) {
     TestItem* box = AddBox(RectF(0, 0, 100, 50));
     box->SetLockFlag(c.locks);
     box->Move(5, 5, c.force);
-    ExpectPoint(box->GetDGParentPin(), c.x, c.y);
+    EXPECT_TRUE(PointNear(box->GetDGParentPin(), PointF(c.x, c.y)));
   }
 }
 
@@ -45,9 +46,9 @@ TEST_F(MoveTest, TextsFollowOnlyARealMove) {
   TestItem* box = AddBox(RectF(0, 0, 100, 50));
   DGText* text = AttachText(*box);
   box->Move(0, 0, false);
-  ExpectPoint(PointF(text->GetOutline().X, text->GetOutline().Y), 0, 0);
+  EXPECT_TRUE(PointNear(PointF(text->GetOutline().X, text->GetOutline().Y), PointF(0, 0)));
   box->Move(3, -4, false);
-  ExpectPoint(PointF(text->GetOutline().X, text->GetOutline().Y), 3, -4);
+  EXPECT_TRUE(PointNear(PointF(text->GetOutline().X, text->GetOutline().Y), PointF(3, -4)));
 }
 
 TEST_F(MoveTest, AnEndLockStopsALineAndItsTexts) {
@@ -56,11 +57,11 @@ TEST_F(MoveTest, AnEndLockStopsALineAndItsTexts) {
     DGText* text = AttachText(*line);
     line->SetLockFlag(lock);
     line->Move(5, 5, false);
-    ExpectPoint(line->GetDGBeginPt(), 0, 0);
-    ExpectPoint(line->GetDGEndPt(), 100, 0);
+    EXPECT_TRUE(PointNear(line->GetDGBeginPt(), PointF(0, 0)));
+    EXPECT_TRUE(PointNear(line->GetDGEndPt(), PointF(100, 0)));
     EXPECT_EQ(text->GetOutline().X, 0);
     line->Move(5, 5, true);
-    ExpectPoint(line->GetDGEndPt(), 105, 5);
+    EXPECT_TRUE(PointNear(line->GetDGEndPt(), PointF(105, 5)));
   }
 }
 
@@ -81,7 +82,7 @@ TEST_F(MoveTest, AGroupMemberFollowsItsGroupAfterAMove) {
   member->Move(10, 10, false);
   EXPECT_EQ(member->GetDGParentPin().X.GetFormulaU8(), "Parent.Width*0.25");
   EXPECT_EQ(member->GetDGParentPin().Y.GetFormulaU8(), "Parent.Height*0.4");
-  ExpectPoint(member->GetDGParentPin(), 50, 40);
+  EXPECT_TRUE(PointNear(member->GetDGParentPin(), PointF(50, 40)));
 }
 
 TEST_F(MoveTest, AGroupedLineIsWrittenRelativeToItsGroup) {
@@ -90,7 +91,7 @@ TEST_F(MoveTest, AGroupedLineIsWrittenRelativeToItsGroup) {
   line->Move(50, 50, false);
   EXPECT_EQ(line->GetDGBeginPt().X.GetFormulaU8(), "Parent.Width*0.25");
   EXPECT_EQ(line->GetDGEndPt().Y.GetFormulaU8(), "Parent.Height*0.5");
-  ExpectPoint(line->GetDGEndPt(), 150, 50);
+  EXPECT_TRUE(PointNear(line->GetDGEndPt(), PointF(150, 50)));
 }
 
 TEST_F(MoveTest, MoveToPutsTheBoxCentreNotThePinOnThePoint) {
@@ -98,31 +99,31 @@ TEST_F(MoveTest, MoveToPutsTheBoxCentreNotThePinOnThePoint) {
   box->GetDGLocalPin().SetResultPointF(PointF(10, 10));
   box->UpdateTransform();
   box->MoveTo(PointF(200, 100), false);
-  ExpectPoint(box->GetDGParentPin(), 160, 85);
+  EXPECT_TRUE(PointNear(box->GetDGParentPin(), PointF(160, 85)));
 }
 
 TEST_F(MoveTest, CentringUsesThePageBox) {
-  m_page.GetDGWidth().SetResultFloat(800);
-  m_page.GetDGHeight().SetResultFloat(600);
+  Page().GetDGWidth().SetResultFloat(800);
+  Page().GetDGHeight().SetResultFloat(600);
   TestItem* box = AddBox(RectF(10, 10, 100, 50));
   box->MoveToHorizontalCenter();
-  ExpectPoint(box->GetDGParentPin(), 400, 35);
+  EXPECT_TRUE(PointNear(box->GetDGParentPin(), PointF(400, 35)));
   box->MoveToVerticalMiddle();
-  ExpectPoint(box->GetDGParentPin(), 400, 300);
+  EXPECT_TRUE(PointNear(box->GetDGParentPin(), PointF(400, 300)));
 
   TestItem loose;  // on no page: nothing to centre on
   loose.MoveToHorizontalCenter();
-  ExpectPoint(loose.GetDGParentPin(), 0, 0);
+  EXPECT_TRUE(PointNear(loose.GetDGParentPin(), PointF(0, 0)));
 }
 
 TEST_F(MoveTest, MoveRotatePinToKeepsTheItemWhereItIs) {
   TestItem* box = AddBox(RectF(0, 0, 100, 50));
   box->MoveRotatePinTo(PointF(80, 40));
-  ExpectPoint(box->GetDGParentPin(), 80, 40);
+  EXPECT_TRUE(PointNear(box->GetDGParentPin(), PointF(80, 40)));
   EXPECT_EQ(box->GetDGLocalPin().X.GetFormulaU8(), "Width*0.8");
   EXPECT_EQ(box->GetDGLocalPin().Y.GetFormulaU8(), "Height*0.8");
   box->UpdateTransform();
-  ExpectPoint(box->GetTopLeftPt(), 0, 0);
+  EXPECT_TRUE(PointNear(box->GetTopLeftPt(), PointF(0, 0)));
 
   TestItem* thin = AddBox(RectF(0, 0, 0.5f, 50));
   const std::string before = thin->GetDGLocalPin().X.GetFormulaU8();
@@ -137,14 +138,14 @@ TEST_F(MoveTest, MoveForDisplayShiftsValuesAndKeepsFormulas) {
   box->GetDGParentPin().X.SetFormulaForce("50");
   DGText* text = AttachText(*box);
   box->MoveForDisplay(5, 7, false);
-  ExpectPoint(box->GetDGParentPin(), 55, 32);
+  EXPECT_TRUE(PointNear(box->GetDGParentPin(), PointF(55, 32)));
   EXPECT_EQ(box->GetDGParentPin().X.GetFormulaU8(), "50");
-  ExpectPoint(box->GetGlobalPin(), 55, 32);
-  ExpectPoint(PointF(text->GetOutline().X, text->GetOutline().Y), 5, 7);
+  EXPECT_TRUE(PointNear(box->GetGlobalPin(), PointF(55, 32)));
+  EXPECT_TRUE(PointNear(PointF(text->GetOutline().X, text->GetOutline().Y), PointF(5, 7)));
 
   box->MoveForDisplay(5, 7, true);  // as a member: only texts move
-  ExpectPoint(box->GetDGParentPin(), 55, 32);
-  ExpectPoint(PointF(text->GetOutline().X, text->GetOutline().Y), 10, 14);
+  EXPECT_TRUE(PointNear(box->GetDGParentPin(), PointF(55, 32)));
+  EXPECT_TRUE(PointNear(PointF(text->GetOutline().X, text->GetOutline().Y), PointF(10, 14)));
 }
 
 TEST_F(MoveTest, RotationsRespectTheLockAndWrapTheAngle) {
@@ -167,16 +168,16 @@ TEST_F(MoveTest, RotateAtTurnsThePinAboutTheCentre) {
   EXPECT_FLOAT_EQ(box->GetDGAngle(), -160);
   box->RotateAt(60, PointF(0, 0));
   // (50, 25) turned by 90 degrees clockwise on screen about the origin.
-  ExpectPoint(box->GetDGParentPin(), -25, 50);
+  EXPECT_TRUE(PointNear(box->GetDGParentPin(), PointF(-25, 50)));
 }
 
 TEST_F(MoveTest, TurningALineUngluesBothEnds) {
   TestItem* line = AddLine(PointF(0, 0), PointF(100, 0), eObjConnectLine);
-  for (int part : {9, 12}) m_page.AddConnect(DGConnect{static_cast<unsigned>(line->GetID()), 7, "", "", part, 103});
+  for (int part : {9, 12}) Page().AddConnect(DGConnect{line->GetID(), 7, "", "", part, 103});
   line->Rotate(90);
-  EXPECT_TRUE(m_page.GetConnects().empty());
-  ExpectPoint(line->GetBeginPt(true), 50, -50);
-  ExpectPoint(line->GetEndPt(true), 50, 50);
+  EXPECT_TRUE(Page().GetConnects().empty());
+  EXPECT_TRUE(PointNear(line->GetBeginPt(true), PointF(50, -50)));
+  EXPECT_TRUE(PointNear(line->GetEndPt(true), PointF(50, 50)));
 }
 
 TEST_F(MoveTest, TurningALineTakesItOutOfItsHierarchy) {
@@ -204,7 +205,7 @@ TEST_F(MoveTest, ValuesThatAreNoNumbersChangeNothing) {
   box->RotateAt(10, PointF(inf, 0));
   box->Rotate(nan);
   box->MoveRotatePinTo(PointF(nan, 0));
-  ExpectPoint(box->GetDGParentPin(), 50, 25);
+  EXPECT_TRUE(PointNear(box->GetDGParentPin(), PointF(50, 25)));
   EXPECT_FLOAT_EQ(box->GetDGAngle(), 0);
 }
 

@@ -2,20 +2,12 @@
 
 #include "model/connect/DGConnectLine.h"
 #include "model/core/tests/ItemGeometrySupport.h"
+#include "model/testing/GeometryPredicates.h"
 
 using Gdiplus::PointF;
 using Gdiplus::RectF;
 
 namespace {
-
-constexpr float kNear = 1e-3f;
-
-void ExpectRect(RectF actual, RectF expected) {
-  EXPECT_NEAR(actual.X, expected.X, kNear);
-  EXPECT_NEAR(actual.Y, expected.Y, kNear);
-  EXPECT_NEAR(actual.Width, expected.Width, kNear);
-  EXPECT_NEAR(actual.Height, expected.Height, kNear);
-}
 
 const Placement kBox = {100, 50, 50, 25, 200, 100};
 const RectF kBoxOutline(150, 75, 100, 50);
@@ -38,80 +30,81 @@ TEST(ItemOutlineTest, LineWeightAndArrowHeadsWidenShapesOnly) {
   };
   for (const Case& c : cases) {
     PageWithLayer page;
-    TestItem& item = page.AddPlaced(kBox, nullptr, c.type);
+    TestItem& item = AddPlaced(page, kBox, nullptr, c.type);
     item.GetLineFormat().m_weight = 2;
     item.GetLineFormat().m_beginMarker.ID = c.beginArrow;
     item.GetLineFormat().m_endMarker.ID = c.endArrow;
     item.GetLineFormat().m_endMarker.Size = c.endSize;
     RectF expected = kBoxOutline;
     expected.Inflate(c.grow, c.grow);
-    ExpectRect(item.GetOutline2(DGItem::kOutlineLine), expected);
-    ExpectRect(item.GetOutline2(0), kBoxOutline);
+    EXPECT_TRUE(RectNear(item.GetOutline2(DGItem::kOutlineLine), expected));
+    EXPECT_TRUE(RectNear(item.GetOutline2(0), kBoxOutline));
   }
 }
 
 TEST(ItemOutlineTest, ShadowsAreUnitedWithTheBox) {
   PageWithLayer page;
-  TestItem& item = page.AddPlaced(kBox);
+  TestItem& item = AddPlaced(page, kBox);
   item.GetLineFormat().m_weight = 1;
   Shadow& shadow = item.GetEffectFormat();
-  ExpectRect(item.GetOutline2(DGItem::kOutlineShadow), kBoxOutline);  // no shadow
+  EXPECT_TRUE(RectNear(item.GetOutline2(DGItem::kOutlineShadow), kBoxOutline));  // no shadow
   shadow.Mode = Shadow::kOuter;
   shadow.OffsetX = 10;
   shadow.OffsetY = 20;
   // Moved by the offset and grown by the line weight.
-  ExpectRect(item.GetOutline2(DGItem::kOutlineShadow), RectF(150, 75, 111, 71));
+  EXPECT_TRUE(RectNear(item.GetOutline2(DGItem::kOutlineShadow), RectF(150, 75, 111, 71)));
   shadow.Mode = Shadow::kInner;
-  ExpectRect(item.GetOutline2(DGItem::kOutlineShadow), kBoxOutline);
+  EXPECT_TRUE(RectNear(item.GetOutline2(DGItem::kOutlineShadow), kBoxOutline));
 }
 
 TEST(ItemOutlineTest, HiddenItemsCountOnlyWhenAsked) {
   PageWithLayer page;
-  TestItem& item = page.AddPlaced(kBox);
+  TestItem& item = AddPlaced(page, kBox);
   item.GetMiscSheet().TogglerID = 9;
-  ExpectRect(item.GetOutline2(0xB), RectF(0, 0, 0, 0));
+  EXPECT_TRUE(RectNear(item.GetOutline2(0xB), RectF(0, 0, 0, 0)));
   // With the default line weight of 1 on every side.
-  ExpectRect(item.GetOutline2(0x4B), RectF(149, 74, 102, 52));
+  EXPECT_TRUE(RectNear(item.GetOutline2(0x4B), RectF(149, 74, 102, 52)));
   item.GetMiscSheet().TogglerID = 0;
   item.GetMiscSheet().HideShape.SetResultBool(true);
   item.UpdateOutline(false);
-  ExpectRect(item.GetOutline(), RectF(200, 100, 0, 0));
+  EXPECT_TRUE(RectNear(item.GetOutline(), RectF(200, 100, 0, 0)));
 }
 
 TEST(ItemOutlineTest, ContainersMergeTheirChildren) {
   PageWithLayer page;
   TestItem& group = page.Add(nullptr, eObjGroup);  // no extent of its own
-  page.AddPlaced({10, 10, 5, 5, 105, 105}, &group);
-  ExpectRect(group.GetOutline2(kTextsAndShadow), RectF(100, 100, 10, 10));
-  TestItem& guide = page.AddPlaced({1000, 0, 0, 0, 0, 0}, &group, eObjGuideLine);
+  AddPlaced(page, {10, 10, 5, 5, 105, 105}, &group);
+  EXPECT_TRUE(RectNear(group.GetOutline2(kTextsAndShadow), RectF(100, 100, 10, 10)));
+  TestItem& guide = AddPlaced(page, {1000, 0, 0, 0, 0, 0}, &group, eObjGuideLine);
   guide.SetOutline(RectF(0, 50, 1000, 1));
-  ExpectRect(group.GetOutline2(kTextsAndShadow), RectF(100, 100, 10, 10));
-  ExpectRect(group.GetOutline2(kTextsAndShadow | DGItem::kOutlineGuides), RectF(0, 50, 1000, 60));
+  EXPECT_TRUE(RectNear(group.GetOutline2(kTextsAndShadow), RectF(100, 100, 10, 10)));
+  EXPECT_TRUE(RectNear(group.GetOutline2(kTextsAndShadow | DGItem::kOutlineGuides), RectF(0, 50, 1000, 60)));
 
   PageWithLayer guidesOnly;
   guidesOnly.Add(nullptr, eObjGuideLine).SetOutline(RectF(0, 50, 1000, 1));
-  ExpectRect(guidesOnly.Layer().GetOutline2(kTextsAndShadow | DGItem::kOutlineGuides), RectF(0, 0, 0, 0));
+  EXPECT_TRUE(RectNear(guidesOnly.Layer().GetOutline2(kTextsAndShadow | DGItem::kOutlineGuides), RectF(0, 0, 0, 0)));
 
   PageWithLayer layer;
-  layer.AddPlaced({10, 10, 5, 5, 5, 5});
-  TestItem& far = layer.AddPlaced({10, 10, 5, 5, 505, 505});
+  AddPlaced(layer, {10, 10, 5, 5, 5, 5});
+  TestItem& far = AddPlaced(layer, {10, 10, 5, 5, 505, 505});
   far.GetMiscSheet().AddMiscFlag(DGMiscSheet::kIgnoreExtend);
-  ExpectRect(layer.Layer().GetOutline2(kTextsAndShadow), RectF(0, 0, 510, 510));
-  ExpectRect(layer.Layer().GetOutline2(kTextsAndShadow | DGItem::kOutlineSkipIgnoreExtend), RectF(0, 0, 10, 10));
+  EXPECT_TRUE(RectNear(layer.Layer().GetOutline2(kTextsAndShadow), RectF(0, 0, 510, 510)));
+  EXPECT_TRUE(
+      RectNear(layer.Layer().GetOutline2(kTextsAndShadow | DGItem::kOutlineSkipIgnoreExtend), RectF(0, 0, 10, 10)));
 }
 
 TEST(ItemOutlineTest, AvoidBoxes) {
   PageWithLayer page;
-  TestItem& turned = page.AddPlaced({100, 50, 50, 25, 200, 100, 90});
-  ExpectRect(turned.GetAvoidBox(), RectF(175, 50, 50, 100));
-  TestItem& negative = page.AddPlaced({100, 50, 50, 25, 200, 100});
+  TestItem& turned = AddPlaced(page, {100, 50, 50, 25, 200, 100, 90});
+  EXPECT_TRUE(RectNear(turned.GetAvoidBox(), RectF(175, 50, 50, 100)));
+  TestItem& negative = AddPlaced(page, {100, 50, 50, 25, 200, 100});
   negative.GetDGWidth().SetResultFloatForce(-100);
-  ExpectRect(negative.GetAvoidBox(), RectF(150, 75, 100, 50));
-  TestItem& flipped = page.AddPlaced({100, 50, 50, 25, 200, 100, 0, true, true});
-  ExpectRect(flipped.GetAvoidBox(), RectF(150, 75, 100, 50));
-  TestItem& group = page.AddPlaced({200, 100, 100, 50, 300, 300}, nullptr, eObjGroup);
-  TestItem& member = page.AddPlaced({20, 10, 10, 5, 100, 50}, &group);
-  ExpectRect(member.GetAvoidBox(), RectF(290, 295, 20, 10));
+  EXPECT_TRUE(RectNear(negative.GetAvoidBox(), RectF(150, 75, 100, 50)));
+  TestItem& flipped = AddPlaced(page, {100, 50, 50, 25, 200, 100, 0, true, true});
+  EXPECT_TRUE(RectNear(flipped.GetAvoidBox(), RectF(150, 75, 100, 50)));
+  TestItem& group = AddPlaced(page, {200, 100, 100, 50, 300, 300}, nullptr, eObjGroup);
+  TestItem& member = AddPlaced(page, {20, 10, 10, 5, 100, 50}, &group);
+  EXPECT_TRUE(RectNear(member.GetAvoidBox(), RectF(290, 295, 20, 10)));
 }
 
 TEST(ItemOutlineTest, SubAvoidInfoOpensUnnamedContainers) {
@@ -120,21 +113,21 @@ TEST(ItemOutlineTest, SubAvoidInfoOpensUnnamedContainers) {
   auto* connector = new DGConnectLine;
   group.AppendChild(connector, true);
   TestItem& unnamed = page.Add(&group, eObjGroup);
-  TestItem& first = page.AddPlaced({10, 10, 5, 5, 5, 5}, &unnamed);
-  TestItem& second = page.AddPlaced({10, 10, 5, 5, 25, 5}, &unnamed);
-  TestItem& named = page.AddPlaced({10, 10, 5, 5, 45, 5}, &group, eObjGroup);
+  TestItem& first = AddPlaced(page, {10, 10, 5, 5, 5, 5}, &unnamed);
+  TestItem& second = AddPlaced(page, {10, 10, 5, 5, 25, 5}, &unnamed);
+  TestItem& named = AddPlaced(page, {10, 10, 5, 5, 45, 5}, &group, eObjGroup);
   named.SetNameU8("Legend");
   page.Add(&named);
-  page.AddPlaced({10, 10, 5, 5, 65, 5}, &group).SetLockFlag(DGProtectionSheetU::kLockConnector);
-  page.AddPlaced({10, 10, 5, 5, 85, 5}, &group).GetMiscSheet().TogglerID = 3;
-  page.AddPlaced({10, 10, 5, 5, 105, 5}, &group).GetMiscSheet().AddMiscFlag(0x1000);
+  AddPlaced(page, {10, 10, 5, 5, 65, 5}, &group).SetLockFlag(DGProtectionSheetU::kLockConnector);
+  AddPlaced(page, {10, 10, 5, 5, 85, 5}, &group).GetMiscSheet().TogglerID = 3;
+  AddPlaced(page, {10, 10, 5, 5, 105, 5}, &group).GetMiscSheet().AddMiscFlag(0x1000);
   std::vector<RectF> boxes;
   std::vector<DGItem*> items;
   group.GetSubAvoidInfo(boxes, items);
   ASSERT_EQ(items, (std::vector<DGItem*>{&first, &second, &named}));
   ASSERT_EQ(boxes.size(), 3u);
-  ExpectRect(boxes[1], RectF(20, 0, 10, 10));
-  ExpectRect(boxes[2], RectF(40, 0, 10, 10));
+  EXPECT_TRUE(RectNear(boxes[1], RectF(20, 0, 10, 10)));
+  EXPECT_TRUE(RectNear(boxes[2], RectF(40, 0, 10, 10)));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "model/core/tests/EditingTestSupport.h"
 #include "model/document/page/DGConnect.h"
+#include "model/testing/GeometryPredicates.h"
 
 using Gdiplus::PointF;
 using Gdiplus::RectF;
@@ -19,16 +20,9 @@ class ScaleTest : public EditingTest {
     return item.GetOutline();
   }
   void Glue(DGItem& line, int part) {
-    m_page.AddConnect(DGConnect{static_cast<unsigned>(line.GetID()), 7, "", "", part, 103});
+    Page().AddConnect(DGConnect{line.GetID(), 7, "", "", part, 103});
   }
 };
-
-void ExpectRect(RectF actual, float x, float y, float w, float h) {
-  EXPECT_NEAR(actual.X, x, 1e-3);
-  EXPECT_NEAR(actual.Y, y, 1e-3);
-  EXPECT_NEAR(actual.Width, w, 1e-3);
-  EXPECT_NEAR(actual.Height, h, 1e-3);
-}
 
 TEST_F(ScaleTest, FlippingABoxMirrorsItsAngleAndTwiceRestoresIt) {
   TestItem* box = AddBox(RectF(0, 0, 100, 50));
@@ -69,16 +63,16 @@ TEST_F(ScaleTest, FlippingALineMovesOnlyItsFreeEnds) {
     for (int part : c.glued) Glue(*line, part);
     line->FlipX();
     EXPECT_EQ(line->IsFlipX(), c.flipped);
-    ExpectPoint(line->GetBeginPt(true), c.begin.X, c.begin.Y);
-    ExpectPoint(line->GetEndPt(true), c.end.X, c.end.Y);
+    EXPECT_TRUE(PointNear(line->GetBeginPt(true), PointF(c.begin.X, c.begin.Y)));
+    EXPECT_TRUE(PointNear(line->GetEndPt(true), PointF(c.end.X, c.end.Y)));
   }
 }
 
 TEST_F(ScaleTest, FlipYMirrorsALineAboutItsPin) {
   TestItem* line = AddLine(PointF(0, 0), PointF(100, 20));
   line->FlipY();
-  ExpectPoint(line->GetBeginPt(true), 0, 20);
-  ExpectPoint(line->GetEndPt(true), 100, 0);
+  EXPECT_TRUE(PointNear(line->GetBeginPt(true), PointF(0, 20)));
+  EXPECT_TRUE(PointNear(line->GetEndPt(true), PointF(100, 0)));
 }
 
 TEST_F(ScaleTest, ScaleOffsetKeepsTheAnchorInPlace) {
@@ -94,7 +88,7 @@ TEST_F(ScaleTest, ScaleOffsetKeepsTheAnchorInPlace) {
   for (const Case& c : cases) {
     TestItem* box = AddBox(RectF(0, 0, 100, 50));
     box->ScaleOffset(20, 10, c.anchor);
-    ExpectRect(PlacedBox(*box), c.placed.X, c.placed.Y, c.placed.Width, c.placed.Height);
+    EXPECT_TRUE(RectNear(PlacedBox(*box), RectF(c.placed.X, c.placed.Y, c.placed.Width, c.placed.Height)));
   }
 }
 
@@ -108,7 +102,7 @@ TEST_F(ScaleTest, ScaleOffsetOfATurnedBoxKeepsTheTurnedCorner) {
   Settle(*box);
   PointF after[4];
   box->GetAbsBoundingBoxPts(after);
-  ExpectPoint(after[0], corners[0].X, corners[0].Y);
+  EXPECT_TRUE(PointNear(after[0], PointF(corners[0].X, corners[0].Y)));
 }
 
 TEST_F(ScaleTest, TheSizeNeverGoesBelowZero) {
@@ -116,7 +110,7 @@ TEST_F(ScaleTest, TheSizeNeverGoesBelowZero) {
   box->ScaleOffset(-200, 0, 0);
   EXPECT_FLOAT_EQ(box->GetWidth(), 0);
   Settle(*box);
-  ExpectPoint(box->GetCenterPt(), 50, 25);
+  EXPECT_TRUE(PointNear(box->GetCenterPt(), PointF(50, 25)));
 }
 
 TEST_F(ScaleTest, AGuardedWidthKeepsItsValue) {
@@ -131,9 +125,9 @@ TEST_F(ScaleTest, AGuardedWidthKeepsItsValue) {
 TEST_F(ScaleTest, ScaleToSizeAndRatioGoThroughTheOffset) {
   TestItem* box = AddBox(RectF(0, 0, 100, 50));
   box->ScaleToRatio(2, 1, 0);
-  ExpectRect(PlacedBox(*box), -50, 0, 200, 50);
+  EXPECT_TRUE(RectNear(PlacedBox(*box), RectF(-50, 0, 200, 50)));
   box->ScaleToSize(100, 100, 14);
-  ExpectRect(PlacedBox(*box), -50, 0, 100, 100);
+  EXPECT_TRUE(RectNear(PlacedBox(*box), RectF(-50, 0, 100, 100)));
   box->ScaleOffset(std::numeric_limits<float>::quiet_NaN(), 0, 0);
   EXPECT_FLOAT_EQ(box->GetWidth(), 100);
 }
@@ -141,23 +135,23 @@ TEST_F(ScaleTest, ScaleToSizeAndRatioGoThroughTheOffset) {
 TEST_F(ScaleTest, ScaleToSize2DMovesTheFreeEndOfAConnector) {
   TestItem* line = AddLine(PointF(10, 10), PointF(40, 10), eObjConnectLine);
   line->ScaleToSize2D(50, 0);
-  ExpectPoint(line->GetEndPt(true), 60, 10);
+  EXPECT_TRUE(PointNear(line->GetEndPt(true), PointF(60, 10)));
 
   TestItem* hooked = AddLine(PointF(10, 10), PointF(40, 10), eObjConnectLine);
   Glue(*hooked, 12);
   hooked->ScaleToSize2D(50, 0);
-  ExpectPoint(hooked->GetBeginPt(true), -10, 10);
-  EXPECT_EQ(m_page.GetConnects().size(), 1u);
+  EXPECT_TRUE(PointNear(hooked->GetBeginPt(true), PointF(-10, 10)));
+  EXPECT_EQ(Page().GetConnects().size(), 1u);
 
   TestItem box;
   box.ScaleToSize2D(50, 0);  // a box has no extent of its own to set
-  ExpectPoint(box.GetDGEndPt(), 0, 0);
+  EXPECT_TRUE(PointNear(box.GetDGEndPt(), PointF(0, 0)));
 }
 
 TEST_F(ScaleTest, ScaleToSize2DOfALineWorksAlongItsOwnDirection) {
   TestItem* line = AddLine(PointF(0, 0), PointF(30, 40));  // length 50, turned
   line->ScaleToSize2D(100, 0);
-  ExpectPoint(line->GetEndPt(true), 60, 80);
+  EXPECT_TRUE(PointNear(line->GetEndPt(true), PointF(60, 80)));
 }
 
 TEST_F(ScaleTest, ZoomScalesPlainValuesOnly) {
@@ -170,7 +164,7 @@ TEST_F(ScaleTest, ZoomScalesPlainValuesOnly) {
   EXPECT_EQ(box->GetDGWidth().GetFormulaU8(), "100");
   EXPECT_FLOAT_EQ(box->GetWidth(), 100);
   EXPECT_FLOAT_EQ(box->GetHeight(), 100);
-  ExpectPoint(box->GetDGParentPin(), 100, 50);
+  EXPECT_TRUE(PointNear(box->GetDGParentPin(), PointF(100, 50)));
   EXPECT_FLOAT_EQ(box->GetLineFormat().m_weight, 4);
   EXPECT_FLOAT_EQ(box->GetEffectFormat().OffsetX, 6);
   EXPECT_FLOAT_EQ(box->GetEffectFormat().OffsetY, -8);
@@ -190,8 +184,8 @@ TEST_F(ScaleTest, ZoomReachesRowsAndChildren) {
   DGVariable* row = numbers.get();
   group->GetVariableSheet().AppendVariable(std::move(numbers));
   group->Zoom3(3);
-  ExpectPoint(handle->Position, 9, 12);
-  ExpectPoint(handle->Anchor, 15, 18);
+  EXPECT_TRUE(PointNear(handle->Position, PointF(9, 12)));
+  EXPECT_TRUE(PointNear(handle->Anchor, PointF(15, 18)));
   EXPECT_FLOAT_EQ(row->A, 21);
   EXPECT_FLOAT_EQ(row->C, 7);
   EXPECT_FLOAT_EQ(member->GetLineFormat().m_weight, 3);

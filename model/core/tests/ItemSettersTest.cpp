@@ -9,14 +9,15 @@ namespace {
 // A group 200 x 100 whose local frame coincides with the page's.
 struct InGroup : PageWithLayer {
   InGroup(float width = 200, float height = 100, float angle = 0)
-      : group(AddPlaced({width, height, width / 2, height / 2, width / 2, height / 2, angle}, nullptr, eObjGroup)) {}
-  TestItem& Member(float angle = 0) { return AddPlaced({50, 30, 25, 15, 100, 50, angle}, &group); }
+      : group(AddPlaced(*this, {width, height, width / 2, height / 2, width / 2, height / 2, angle}, nullptr,
+                        eObjGroup)) {}
+  TestItem& Member(float angle = 0) { return AddPlaced(*this, {50, 30, 25, 15, 100, 50, angle}, &group); }
   TestItem& group;
 };
 
 TEST(ItemSettersTest, OnALayerSizesArePlainValues) {
   PageWithLayer page;
-  TestItem& item = page.AddPlaced({10, 10, 5, 5, 5, 5});
+  TestItem& item = AddPlaced(page, {10, 10, 5, 5, 5, 5});
   item.SetMaster();
   item.GetDGWidth().SetFormula("Height*2");
   item.SetSize(120, 80, true, true);
@@ -88,12 +89,12 @@ TEST(ItemSettersTest, GlobalPins) {
   EXPECT_EQ(member.GetDGParentPin().Y.GetFormulaU8(), "Parent.Height*0.25");
   EXPECT_EQ(member.GetDGParentPin().ResultPointF(), PointF(50, 25));
 
-  TestItem& onLayer = page.AddPlaced({10, 10, 5, 5, 5, 5});
+  TestItem& onLayer = AddPlaced(page, {10, 10, 5, 5, 5, 5});
   onLayer.SetGlobalPin(PointF(70, 80), true);
   EXPECT_EQ(onLayer.GetDGParentPin().ResultPointF(), PointF(70, 80));
   EXPECT_TRUE(onLayer.GetDGParentPin().X.IsNoFormula());
 
-  TestItem& line = page.AddPlaced({10, 0, 5, 0, 5, 5}, nullptr, eObjLine);
+  TestItem& line = AddPlaced(page, {10, 0, 5, 0, 5, 5}, nullptr, eObjLine);
   line.SetGlobalPin(PointF(70, 80), true);
   EXPECT_EQ(line.GetDGParentPin().ResultPointF(), PointF(5, 5));
 }
@@ -116,7 +117,7 @@ TEST(ItemSettersTest, GlobalAngles) {
   } const cases[] = {{999, 200, -160}, {999, -200, 160}, {30, -170, 160}, {30, 40, 10}};
   for (const Case& c : cases) {
     InGroup page(200, 100, c.groupAngle == 999 ? 0 : c.groupAngle);
-    TestItem& item = c.groupAngle == 999 ? page.AddPlaced({50, 30, 25, 15, 5, 5}) : page.Member();
+    TestItem& item = c.groupAngle == 999 ? AddPlaced(page, {50, 30, 25, 15, 5, 5}) : page.Member();
     item.SetGlobalAngle(c.angle);
     EXPECT_FLOAT_EQ(item.GetDGAngle().ResultFloat(), c.stored);
   }

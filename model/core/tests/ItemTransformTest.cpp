@@ -5,6 +5,7 @@
 
 #include "model/connect/DGConnectLine.h"
 #include "model/core/tests/ItemGeometrySupport.h"
+#include "model/testing/GeometryPredicates.h"
 #include "platform/gdiplus/GraphicsPath.h"
 
 using Gdiplus::GraphicsPath;
@@ -14,18 +15,6 @@ using Gdiplus::RectF;
 namespace {
 
 constexpr float kNear = 1e-3f;
-
-void ExpectPoint(PointF actual, PointF expected) {
-  EXPECT_NEAR(actual.X, expected.X, kNear);
-  EXPECT_NEAR(actual.Y, expected.Y, kNear);
-}
-
-void ExpectRect(RectF actual, RectF expected) {
-  EXPECT_NEAR(actual.X, expected.X, kNear);
-  EXPECT_NEAR(actual.Y, expected.Y, kNear);
-  EXPECT_NEAR(actual.Width, expected.Width, kNear);
-  EXPECT_NEAR(actual.Height, expected.Height, kNear);
-}
 
 // A 100 x 50 box with its pin at the centre, placed at (200, 100).
 Placement Box100x50(float angle = 0, bool flipX = false, bool flipY = false) {
@@ -50,41 +39,41 @@ TEST(ItemTransformTest, FlipsAndTurnsAboutThePin) {
   for (const FrameCase& c : cases) {
     SCOPED_TRACE(c.name);
     PageWithLayer page;
-    TestItem& item = page.AddPlaced(c.at);
-    ExpectRect(item.GetOutline(), c.outline);
+    TestItem& item = AddPlaced(page, c.at);
+    EXPECT_TRUE(RectNear(item.GetOutline(), c.outline));
     PointF origin(0, 0);
     item.ToWorld(origin);
-    ExpectPoint(origin, c.origin);
-    ExpectPoint(item.GetGlobalPin(), PointF(200, 100));
+    EXPECT_TRUE(PointNear(origin, c.origin));
+    EXPECT_TRUE(PointNear(item.GetGlobalPin(), PointF(200, 100)));
     PointF back = origin;
     item.ToLocal(back);
-    ExpectPoint(back, PointF(0, 0));
+    EXPECT_TRUE(PointNear(back, PointF(0, 0)));
   }
 }
 
 TEST(ItemTransformTest, TopLeftAndCentreIgnoreTheTurn) {
   PageWithLayer page;
-  TestItem& item = page.AddPlaced(Box100x50(30));
-  ExpectPoint(item.GetTopLeftPt(), PointF(150, 75));
-  ExpectPoint(item.GetCenterPt(), PointF(200, 100));
+  TestItem& item = AddPlaced(page, Box100x50(30));
+  EXPECT_TRUE(PointNear(item.GetTopLeftPt(), PointF(150, 75)));
+  EXPECT_TRUE(PointNear(item.GetCenterPt(), PointF(200, 100)));
 }
 
 TEST(ItemTransformTest, GroupChainsFramesAnglesAndFlips) {
   PageWithLayer page;
-  TestItem& group = page.AddPlaced({200, 100, 100, 50, 300, 300, 170, true, true}, nullptr, eObjGroup);
-  TestItem& member = page.AddPlaced({20, 10, 10, 5, 100, 50, 30, true}, &group);
+  TestItem& group = AddPlaced(page, {200, 100, 100, 50, 300, 300, 170, true, true}, nullptr, eObjGroup);
+  TestItem& member = AddPlaced(page, {20, 10, 10, 5, 100, 50, 30, true}, &group);
   EXPECT_NEAR(member.GetGlobalAngle(), -160, kNear);
   int flipX = 0, flipY = 0;
   EXPECT_EQ(member.GetFlipTimes(flipX, flipY), 3);
   EXPECT_EQ(flipX, 2);
   EXPECT_EQ(flipY, 1);
   // The member's pin sits on the group's pin, so it lands on the group's page pin.
-  ExpectPoint(member.GetGlobalPin(), PointF(300, 300));
+  EXPECT_TRUE(PointNear(member.GetGlobalPin(), PointF(300, 300)));
   PointF corners[4];
   member.GetAbsBoundingBoxPts(corners);
   PointF back = corners[2];
   member.ToLocal(back);
-  ExpectPoint(back, PointF(20, 10));
+  EXPECT_TRUE(PointNear(back, PointF(20, 10)));
 }
 
 TEST(ItemTransformTest, FramesWithoutExtentOrWithBadNumbersDoNotBreak) {
@@ -94,8 +83,8 @@ TEST(ItemTransformTest, FramesWithoutExtentOrWithBadNumbersDoNotBreak) {
                              {100, 50, 50, 25, inf, 10}, {100, 50, 50, 25, 10, 10, nan}};
   for (const Placement& at : cases) {
     PageWithLayer page;
-    TestItem& group = page.AddPlaced({0, 0, 0, 0, 10, 10}, nullptr, eObjGroup);
-    TestItem& item = page.AddPlaced(at);
+    TestItem& group = AddPlaced(page, {0, 0, 0, 0, 10, 10}, nullptr, eObjGroup);
+    TestItem& item = AddPlaced(page, at);
     PointF p(3, 4);
     item.ToLocal(p);
     GraphicsPath path;
@@ -105,7 +94,7 @@ TEST(ItemTransformTest, FramesWithoutExtentOrWithBadNumbersDoNotBreak) {
     item.CalcAlginment(true);
     item.SetGlobalAngle(nan);
     // A member of a zero-sized group cannot be expressed relative to it.
-    TestItem& member = page.AddPlaced(at, &group);
+    TestItem& member = AddPlaced(page, at, &group);
     member.SetGlobalPin(PointF(5, 6), true);
     EXPECT_TRUE(member.GetDGParentPin().X.IsNoFormula());
     member.SetSize(at.width, at.height, true, true);
@@ -115,24 +104,24 @@ TEST(ItemTransformTest, FramesWithoutExtentOrWithBadNumbersDoNotBreak) {
 
 TEST(ItemTransformTest, AFrameThatCannotBeInvertedLeavesPointsAlone) {
   PageWithLayer page;
-  TestItem& item = page.AddPlaced({100, 50, 50, 25, 10, 10, std::numeric_limits<float>::quiet_NaN()});
+  TestItem& item = AddPlaced(page, {100, 50, 50, 25, 10, 10, std::numeric_limits<float>::quiet_NaN()});
   PointF p(3, 4);
   item.ToLocal(p);
-  ExpectPoint(p, PointF(3, 4));
+  EXPECT_TRUE(PointNear(p, PointF(3, 4)));
 }
 
 TEST(ItemTransformTest, PathIsTheBoxOrTheUntransformedBox) {
   PageWithLayer page;
-  TestItem& item = page.AddPlaced(Box100x50());
+  TestItem& item = AddPlaced(page, Box100x50());
   GraphicsPath path;
   item.GetPath(path, true);
   RectF bounds;
   path.GetBounds(&bounds);
-  ExpectRect(bounds, RectF(150, 75, 100, 50));
+  EXPECT_TRUE(RectNear(bounds, RectF(150, 75, 100, 50)));
   item.AddSelFlag(DGItem::kSelUntransformed, false);
   item.GetPath(path, true);
   path.GetBounds(&bounds);
-  ExpectRect(bounds, RectF(0, 0, 100, 50));
+  EXPECT_TRUE(RectNear(bounds, RectF(0, 0, 100, 50)));
 }
 
 TEST(ItemTransformTest, ToolOutlineInViewPixels) {
@@ -152,7 +141,7 @@ TEST(ItemTransformTest, ToolOutlineInViewPixels) {
       {{100, 50, 50, 25, 50, 25}, 15, 8, {4, -2}},
   };
   for (const Case& c : cases) {
-    TestItem& item = page.AddPlaced(c.at);
+    TestItem& item = AddPlaced(page, c.at);
     item.GetMiscSheet().ObjectType = c.objectType;
     GraphicsPath path;
     item.GetSelectedRectForTools(path, 2);
@@ -171,11 +160,11 @@ TEST(ItemTransformTest, InitDataPlacesTheBoxInTheRectangle) {
   item.InitData(RectF(10, 20, 100, 50), false, false);
   EXPECT_EQ(item.GetWidth(), 100);
   EXPECT_EQ(item.GetHeight(), 50);
-  ExpectPoint(item.GetDGParentPin().ResultPointF(), PointF(60, 45));
+  EXPECT_TRUE(PointNear(item.GetDGParentPin().ResultPointF(), PointF(60, 45)));
   EXPECT_EQ(item.GetDGLocalPin().X.GetFormulaU8(), "Width*0.5");
   EXPECT_EQ(item.GetDGLocalPin().Y.GetFormulaU8(), "Height*0.5");
-  ExpectPoint(item.GetDGLocalPin().ResultPointF(), PointF(50, 25));
-  ExpectRect(item.GetOutline(), RectF(10, 20, 100, 50));
+  EXPECT_TRUE(PointNear(item.GetDGLocalPin().ResultPointF(), PointF(50, 25)));
+  EXPECT_TRUE(RectNear(item.GetOutline(), RectF(10, 20, 100, 50)));
   EXPECT_FALSE(item.IsSelFlag(DGItem::kSelUntransformed));
   EXPECT_EQ(item.GetAlignSheet().AlignRight.ResultFloat(), 110);
 }
@@ -188,14 +177,14 @@ TEST(ItemTransformTest, ConvertConnectorSwitchesOnceEachWay) {
   EXPECT_FALSE(item.IsConnector());
   item.ConvertConnector(true);
   ASSERT_TRUE(item.IsConnector());
-  ExpectPoint(item.GetBeginPt(true), PointF(10, 45));
-  ExpectPoint(item.GetEndPt(true), PointF(110, 45));
+  EXPECT_TRUE(PointNear(item.GetBeginPt(true), PointF(10, 45)));
+  EXPECT_TRUE(PointNear(item.GetEndPt(true), PointF(110, 45)));
   EXPECT_EQ(item.GetDGWidth().GetFormulaU8(), "HYP(EndX-BeginX,EndY-BeginY)");
   EXPECT_EQ(item.GetDGParentPin().X.GetFormulaU8(), "(BeginX+EndX)*0.5");
   EXPECT_TRUE(item.GetDGBeginPt().X.IsDependent(&item.GetDGWidth()));
   item.SetBeginPt(PointF(0, 0));
   item.ConvertConnector(true);
-  ExpectPoint(item.GetBeginPt(true), PointF(0, 0));
+  EXPECT_TRUE(PointNear(item.GetBeginPt(true), PointF(0, 0)));
   item.ConvertConnector(false);
   EXPECT_FALSE(item.IsConnector());
   EXPECT_TRUE(item.GetDGWidth().IsNoFormula());
@@ -204,22 +193,22 @@ TEST(ItemTransformTest, ConvertConnectorSwitchesOnceEachWay) {
 
 TEST(ItemTransformTest, TurnedBoxBecomesATurnedLine) {
   PageWithLayer page;
-  TestItem& item = page.AddPlaced({100, 50, 50, 25, 60, 45, 90});
+  TestItem& item = AddPlaced(page, {100, 50, 50, 25, 60, 45, 90});
   item.ConvertConnector(true);
-  ExpectPoint(item.GetBeginPt(true), PointF(60, -5));
-  ExpectPoint(item.GetEndPt(true), PointF(60, 95));
+  EXPECT_TRUE(PointNear(item.GetBeginPt(true), PointF(60, -5)));
+  EXPECT_TRUE(PointNear(item.GetEndPt(true), PointF(60, 95)));
 }
 
 TEST(ItemTransformTest, ItemsWithoutAPageWorkAlone) {
   TestItem item;
   item.InitData(RectF(10, 20, 100, 50), true, false);
-  ExpectRect(item.GetOutline(), RectF(10, 20, 100, 50));
+  EXPECT_TRUE(RectNear(item.GetOutline(), RectF(10, 20, 100, 50)));
   GraphicsPath path;
   item.GetSelectedRectForTools(path, 0);
   EXPECT_EQ(path.GetPointCount(), 4);  // no page, no zoom
   EXPECT_EQ(path.PathPoints()[2], PointF(110, 70));
   item.ConvertConnector(true);
-  ExpectPoint(item.GetEndPt(true), PointF(110, 45));
+  EXPECT_TRUE(PointNear(item.GetEndPt(true), PointF(110, 45)));
   EXPECT_EQ(item.GetDGView(), nullptr);
 }
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <ctime>
 
+#include "platform/core/LocalTime.h"
+
 namespace {
 
 constexpr int kSecondsPerDay = 86400;
@@ -81,7 +83,7 @@ OleDateTime::OleDateTime(int year, int month, int day, int hour, int minute, int
 OleDateTime OleDateTime::CurrentLocalTime() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
-  if (!localtime_r(&now, &local)) return OleDateTime();
+  if (!Platform::LocalTime(now, local)) return OleDateTime();
   return OleDateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
                      local.tm_sec);
 }

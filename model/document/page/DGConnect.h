@@ -4,9 +4,11 @@
 // glued item's formulas; the table is the page's index of those glues.
 #include <string>
 
+#include "model/core/ShapeID.h"
+
 struct DGConnect {
-  unsigned FromShape = 0;
-  unsigned ToShape = 0;
+  ShapeID FromShape = 0;
+  ShapeID ToShape = 0;
   std::string FromName;
   std::string ToName;
   int FromPart = 0;

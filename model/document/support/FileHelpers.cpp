@@ -1,11 +1,8 @@
 #include "model/document/support/FileHelpers.h"
 
-#include <cerrno>
-#include <fcntl.h>
 #include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
 
+#include "platform/core/Files.h"
 #include "platform/core/Paths.h"
 
 namespace fs = std::filesystem;
@@ -37,20 +34,24 @@ void DeleteTree(const fs::path& folder) {
     else
       fs::remove(it->path(), ignored);
   }
-  ::rmdir(folder.c_str());  // stays, silently, when something in it survived
+  std::error_code ignored;  // the folder stays, silently, when something in it survived
+  fs::remove(folder, ignored);
 }
 
 }  // namespace
 
-bool CreateFolder(const std::wstring& path) { return ::mkdir(Platform::PathFromWide(path).c_str(), 0777) == 0; }
+bool CreateFolder(const std::wstring& path) {
+  std::error_code ignored;  // the caller learns only whether a folder was made
+  return fs::create_directory(Platform::PathFromWide(path), ignored);
+}
 
 void DeleteFolder(const std::wstring& path) {
   // Without its trailing separators, so that a link to a folder is not followed.
   std::string native = Platform::PathFromWide(path).native();
   while (native.size() > 1 && native.back() == '/') native.pop_back();
   const fs::path folder(native);
-  struct stat info;
-  if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return;
+  std::error_code error;
+  if (!fs::is_directory(fs::symlink_status(folder, error))) return;
   DeleteTree(folder);
 }
 
@@ -68,20 +69,14 @@ std::wstring GetFilePathFromFileName(const std::wstring& path) {
 }
 
 int CheckPath(const std::wstring& path) {
-  struct stat info;
-  if (::stat(Platform::PathFromWide(path).c_str(), &info) != 0)
-    return errno == ENOENT || errno == ENOTDIR ? 0 : -1;
-  return S_ISDIR(info.st_mode) ? 2 : 1;
+  std::error_code error;
+  const fs::file_status status = fs::status(Platform::PathFromWide(path), error);
+  if (status.type() == fs::file_type::not_found) return 0;  // also a file where a folder was expected
+  if (error) return -1;
+  return fs::is_directory(status) ? 2 : 1;
 }
 
-bool IsFileExist(const std::wstring& path) {
-  const int fd = ::open(Platform::PathFromWide(path).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat info;
-  const bool isFile = ::fstat(fd, &info) == 0 && !S_ISDIR(info.st_mode);
-  ::close(fd);
-  return isFile;
-}
+bool IsFileExist(const std::wstring& path) { return Platform::IsReadableFile(Platform::PathFromWide(path)); }
 
 bool IsFolderExist(const std::wstring& path) {
   std::error_code error;

@@ -1,5 +1,5 @@
 #include "model/document/support/IdsMap.h"
 
-std::map<uint32_t, uint32_t> IdsMap;
+std::map<ShapeID, ShapeID> IdsMap;
 
 void ClearIdsMap() { IdsMap.clear(); }

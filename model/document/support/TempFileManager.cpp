@@ -1,16 +1,14 @@
 #include "model/document/support/TempFileManager.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <ctime>
-#include <fcntl.h>
 #include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "model/document/support/FileHelpers.h"
 #include "model/document/support/ProductStrings.h"
+#include "platform/core/Files.h"
 #include "platform/core/Folders.h"
+#include "platform/core/LocalTime.h"
 #include "platform/core/Paths.h"
 
 namespace fs = std::filesystem;
@@ -62,17 +60,16 @@ enum class Claim { Taken, Busy, Failed };
 // Creates the file only when no file of that name exists, so two callers never
 // share a name, even across processes.
 Claim ClaimFile(const std::wstring& path) {
-  const int fd = ::open(Platform::PathFromWide(path).c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
-  if (fd >= 0) {
-    ::close(fd);
-    return Claim::Taken;
-  }
-  return errno == EEXIST ? Claim::Busy : Claim::Failed;
+  std::error_code error;
+  if (Platform::CreateNewFile(Platform::PathFromWide(path), error)) return Claim::Taken;
+  return error == std::errc::file_exists ? Claim::Busy : Claim::Failed;
 }
 
 Claim ClaimFolder(const std::wstring& path) {
-  if (::mkdir(Platform::PathFromWide(path).c_str(), 0777) == 0) return Claim::Taken;
-  return errno == EEXIST ? Claim::Busy : Claim::Failed;
+  std::error_code error;
+  if (fs::create_directory(Platform::PathFromWide(path), error)) return Claim::Taken;
+  // No error means a folder of that name was there already.
+  return !error || error == std::errc::file_exists ? Claim::Busy : Claim::Failed;
 }
 
 // stem + suffix, then stem + counter + suffix until the claim is not busy.
@@ -86,11 +83,8 @@ std::wstring ClaimUnique(const std::wstring& stem, const std::wstring& suffix, C
 
 // The C library's own unique name in the system temporary folder.
 std::wstring SystemTempName(const std::wstring& prefix) {
-  std::string pattern = (Platform::TempFolder() / Platform::PathFromWide(prefix + L"XXXXXX")).native();
-  const int fd = ::mkstemp(pattern.data());
-  if (fd < 0) return {};
-  ::close(fd);
-  return Widen(pattern.c_str());
+  const fs::path file = Platform::CreateUniqueFile(Platform::TempFolder(), Platform::PathFromWide(prefix).native());
+  return file.empty() ? std::wstring() : Platform::WideFromPath(file);
 }
 
 }  // namespace
@@ -102,7 +96,7 @@ std::wstring TempFileManager::TimeStamp() {
       std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
   std::tm local{};
   int year = 0, month = 0, day = 0, hour = -1, minute = -1, second = -1;
-  if (::localtime_r(&seconds, &local)) {
+  if (Platform::LocalTime(seconds, local)) {
     year = local.tm_year + 1900, month = local.tm_mon + 1, day = local.tm_mday;
     hour = local.tm_hour, minute = local.tm_min, second = local.tm_sec;
   }
@@ -138,7 +132,8 @@ std::wstring TempFileManager::GenTempFolder() {
 std::wstring TempFileManager::CreateTempFileName(const std::wstring& prefix) { return prefix + TimeStamp(); }
 
 void TempFileManager::DeleteAllTmpFiles() {
-  for (const std::wstring& file : tempFiles) ::unlink(Platform::PathFromWide(file).c_str());
+  std::error_code ignored;  // a file already gone, or held open elsewhere, is simply left
+  for (const std::wstring& file : tempFiles) fs::remove(Platform::PathFromWide(file), ignored);
   tempFiles.clear();
 }
 
@@ -154,7 +149,7 @@ std::wstring TempFileManager::GetExportPPTPath(const std::wstring& name) {
   const std::time_t seconds = Clock::to_time_t(Now());
   std::tm local{};
   char stamp[32] = "";
-  if (::localtime_r(&seconds, &local)) std::strftime(stamp, sizeof stamp, "_%y%m%d%H%M%S", &local);
+  if (Platform::LocalTime(seconds, local)) std::strftime(stamp, sizeof stamp, "_%y%m%d%H%M%S", &local);
   const std::wstring folder = GetExportFileDirName() + name + Widen(stamp);
   std::error_code ignored;
   fs::create_directories(Platform::PathFromWide(folder), ignored);

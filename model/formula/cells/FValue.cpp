@@ -144,7 +144,7 @@ unsigned FValue::RunFormula(ExpVariant& result, bool& answered) {
   answered = false;
   if (!m_master || IsNoFormula() || IsValFlag(kEvaluating)) return FR_CannotRun;
   struct EvaluatingMark {
-    explicit EvaluatingMark(FValue& cell) : cell(cell) { cell.AddValFlag(kEvaluating); }
+    explicit EvaluatingMark(FValue& evaluated) : cell(evaluated) { cell.AddValFlag(kEvaluating); }
     ~EvaluatingMark() { cell.RemoveValFlag(kEvaluating); }
     FValue& cell;
   } mark(*this);

@@ -49,9 +49,9 @@ void ReadOlderGlue(const rapidxml::xml_node<>& element, const DGControl& row, DG
   DGPage* page = item ? item->GetPage() : nullptr;
   const int anchorNumber = SectionXml::ToInt(anchor);
   DGConnect record;
-  record.ToShape = static_cast<unsigned>(SectionXml::ToInt(shape));
+  record.ToShape = static_cast<ShapeID>(SectionXml::ToInt(shape));
   if (!page || record.ToShape == 0 || anchorNumber < 0 || anchorNumber >= 2147483548) return;
-  record.FromShape = static_cast<unsigned>(item->GetID());
+  record.FromShape = item->GetID();
   record.FromPart = static_cast<int>(std::min<long long>(99LL + row.ID, INT_MAX));
   record.ToPart = 100 + anchorNumber;
   page->AddConnect(record);

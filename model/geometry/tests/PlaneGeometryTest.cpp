@@ -5,17 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include "model/testing/GeometryPredicates.h"
+
 using Gdiplus::PointF;
 using namespace PlaneGeometry;
 
 namespace {
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-
-void ExpectPoint(const PointF& actual, float x, float y, float tolerance = 1e-4f) {
-  EXPECT_NEAR(actual.X, x, tolerance);
-  EXPECT_NEAR(actual.Y, y, tolerance);
-}
+constexpr float kNear = 1e-4f;
 
 struct AngleCase {
   PointF p1, p2;
@@ -73,8 +71,8 @@ TEST(PlaneGeometry, PointSideOfLine) {
 }
 
 TEST(PlaneGeometry, VectorUnitLeavesZeroAndNaNAlone) {
-  ExpectPoint(VectorUnit(3, 4), 0.6f, 0.8f, 1e-7f);
-  ExpectPoint(VectorUnit(0, 0), 0, 0, 0);
+  EXPECT_TRUE(PointNear(VectorUnit(3, 4), PointF(0.6f, 0.8f), 1e-7f));
+  EXPECT_TRUE(PointNear(VectorUnit(0, 0), PointF(0, 0), 0));
   EXPECT_TRUE(std::isnan(VectorUnit(kNaN, 1).X));
   EXPECT_EQ(PointDistance(0, 0, 3, 4), 5.0f);
 }
@@ -104,25 +102,25 @@ TEST(PlaneGeometry, RectFromPointsAndDeterminant) {
 TEST(PlaneGeometry, PlaceOnExtensionKeepsTheDistanceFromB) {
   PointF p(10, 5);
   PlaceOnExtension(p, PointF(0, 0), PointF(10, 0));
-  ExpectPoint(p, 15, 0);
+  EXPECT_TRUE(PointNear(p, PointF(15, 0), kNear));
   PointF unchanged(3, 3);
   PlaceOnExtension(unchanged, PointF(1, 1), PointF(1.0005f, 1));
   EXPECT_EQ(unchanged, PointF(3, 3));
 }
 
 TEST(PlaneGeometry, PerpendicularFoot) {
-  ExpectPoint(PerpendicularFoot({0, 0}, {0.0005f, 10}, {5, 3}), 0.00025f, 3);
-  ExpectPoint(PerpendicularFoot({0, 2}, {10, 2}, {5, 3}), 5, 2);
-  ExpectPoint(PerpendicularFoot({0, 0}, {10, 10}, {10, 0}), 5, 5);
-  ExpectPoint(PerpendicularFoot({0, 0}, {10, 5}, {0, 5}), 2, 1);
+  EXPECT_TRUE(PointNear(PerpendicularFoot({0, 0}, {0.0005f, 10}, {5, 3}), PointF(0.00025f, 3), kNear));
+  EXPECT_TRUE(PointNear(PerpendicularFoot({0, 2}, {10, 2}, {5, 3}), PointF(5, 2), kNear));
+  EXPECT_TRUE(PointNear(PerpendicularFoot({0, 0}, {10, 10}, {10, 0}), PointF(5, 5), kNear));
+  EXPECT_TRUE(PointNear(PerpendicularFoot({0, 0}, {10, 5}, {0, 5}), PointF(2, 1), kNear));
 }
 
 TEST(PlaneGeometry, LineIntersectionTellsCrossingParallelAndSame) {
   PointF out(-1, -1);
   EXPECT_EQ(LineIntersection({0, 0}, {10, 10}, {0, 10}, {10, 0}, out), 1);
-  ExpectPoint(out, 5, 5);
+  EXPECT_TRUE(PointNear(out, PointF(5, 5), kNear));
   EXPECT_EQ(LineIntersection({0, 0}, {1, 0}, {5, 3}, {5, 4}, out), 1);  // lines, not segments
-  ExpectPoint(out, 5, 0);
+  EXPECT_TRUE(PointNear(out, PointF(5, 0), kNear));
 
   out = PointF(-1, -1);
   EXPECT_EQ(LineIntersection({0, 0}, {10, 0}, {0, 5}, {10, 5}, out), 2);
@@ -149,7 +147,7 @@ TEST(PlaneGeometry, SegmentIntersectionKeepsAMarginFromTheEnds) {
     PointF out(-1, -1);
     EXPECT_EQ(SegmentIntersection(c.margin, {0, 0}, {10, 0}, c.q0, c.q1, out), c.result) << c.margin << " " << c.q0.X;
     if (c.result == 1) {
-      ExpectPoint(out, c.q0.X, 0);
+      EXPECT_TRUE(PointNear(out, PointF(c.q0.X, 0), kNear));
     } else {
       EXPECT_EQ(out, PointF(-1, -1));
     }
@@ -157,18 +155,18 @@ TEST(PlaneGeometry, SegmentIntersectionKeepsAMarginFromTheEnds) {
 }
 
 TEST(PlaneGeometry, EllipsePointAtAngleFollowsTheDirectionFromTheCentre) {
-  ExpectPoint(EllipsePointAtAngle(0, 0, 0, 100, 50), 100, 25);
-  ExpectPoint(EllipsePointAtAngle(90, 0, 0, 100, 50), 50, 50);  // y grows down: the bottom
-  ExpectPoint(EllipsePointAtAngle(180, 0, 0, 100, 50), 0, 25);
-  ExpectPoint(EllipsePointAtAngle(-90, 0, 0, 100, 50), 50, 0);
-  ExpectPoint(EllipsePointAtAngle(270, 10, 20, 100, 50), 60, 20);
+  EXPECT_TRUE(PointNear(EllipsePointAtAngle(0, 0, 0, 100, 50), PointF(100, 25), kNear));
+  EXPECT_TRUE(PointNear(EllipsePointAtAngle(90, 0, 0, 100, 50), PointF(50, 50), kNear));  // y grows down: the bottom
+  EXPECT_TRUE(PointNear(EllipsePointAtAngle(180, 0, 0, 100, 50), PointF(0, 25), kNear));
+  EXPECT_TRUE(PointNear(EllipsePointAtAngle(-90, 0, 0, 100, 50), PointF(50, 0), kNear));
+  EXPECT_TRUE(PointNear(EllipsePointAtAngle(270, 10, 20, 100, 50), PointF(60, 20), kNear));
   const PointF ray45 = EllipsePointAtAngle(45, 0, 0, 100, 50);
   EXPECT_NEAR(ray45.X - 50, ray45.Y - 25, 1e-4);  // on the ray, not at parameter 45
   EXPECT_EQ(EllipsePointAtAngle(725, 0, 0, 100, 50), EllipsePointAtAngle(5, 0, 0, 100, 50));
   EXPECT_EQ(EllipsePointAtAngle(-725, 0, 0, 100, 50), EllipsePointAtAngle(-5, 0, 0, 100, 50));
   // Degenerate boxes still give finite points: a flat box is 0.1 high.
-  ExpectPoint(EllipsePointAtAngle(90, 0, 0, 100, 0), 50, 0.1f);
-  ExpectPoint(EllipsePointAtAngle(45, 0, 0, 0, 50), 0, 25);
+  EXPECT_TRUE(PointNear(EllipsePointAtAngle(90, 0, 0, 100, 0), PointF(50, 0.1f), kNear));
+  EXPECT_TRUE(PointNear(EllipsePointAtAngle(45, 0, 0, 0, 50), PointF(0, 25), kNear));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "model/geometry/DGPathSegEllipticalArcTo.h"
 #include "model/geometry/DGPathSegInfiniteLine.h"
 #include "model/geometry/tests/ShapeTestSupport.h"
+#include "model/testing/GeometryPredicates.h"
 
 using Gdiplus::PointF;
 
@@ -17,11 +18,6 @@ namespace {
 
 // Points stored as size-relative formulas keep six significant digits.
 constexpr float kTolerance = 1e-3f;
-
-void ExpectNear(PointF actual, PointF expected, const char* what) {
-  EXPECT_NEAR(actual.X, expected.X, kTolerance) << what;
-  EXPECT_NEAR(actual.Y, expected.Y, kTolerance) << what;
-}
 
 // The page points that define a segment: its end, then its kind's own.
 std::vector<PointF> DefiningPoints(DGPathSeg& segment) {
@@ -105,7 +101,7 @@ TEST(SectionCommands, AbsoluteAndRelativeCommandsAppendTheSameSegment) {
       EXPECT_EQ(segment->GetJointType(), eJointCorner);
       const std::vector<PointF> points = DefiningPoints(*segment);
       ASSERT_EQ(points.size(), c.points.size());
-      for (size_t i = 0; i < points.size(); ++i) ExpectNear(points[i], c.points[i], "point");
+      for (size_t i = 0; i < points.size(); ++i) EXPECT_TRUE(PointNear(points[i], c.points[i])) << "point";
       if (auto* arc = segment->ToEllipticalArcTo()) {
         EXPECT_NEAR(arc->GetAxisRotation(), c.axisRotation, kTolerance);
         EXPECT_NEAR(arc->GetRadiusRatio(), c.radiusRatio, kTolerance);
@@ -201,9 +197,9 @@ TEST(SectionCommands, CurvesTakeTheirControlPoints) {
     c.build(section);
     DGPathSegCurveTo* curve = section.GetTail() ? section.GetTail()->ToCurveTo() : nullptr;
     ASSERT_NE(curve, nullptr);
-    ExpectNear(curve->GetFirstCtrlPt(true), c.control1, "first control point");
-    ExpectNear(curve->GetSecondCtrlPt(true), c.control2, "second control point");
-    ExpectNear(curve->GetEndPt(true), c.end, "end point");
+    EXPECT_TRUE(PointNear(curve->GetFirstCtrlPt(true), c.control1)) << "first control point";
+    EXPECT_TRUE(PointNear(curve->GetSecondCtrlPt(true), c.control2)) << "second control point";
+    EXPECT_TRUE(PointNear(curve->GetEndPt(true), c.end)) << "end point";
   }
 }
 
@@ -214,7 +210,7 @@ TEST(SectionCommands, CopiesMirrorTheWayTheOriginalWould) {
   DGPathSegList copy(section);
   copy.SmoothCurveTo({20, -10}, {20, 0}, true);
   // Taken for a quadratic, the last curve would give (10, -15).
-  ExpectNear(copy.GetTail()->ToCurveTo()->GetFirstCtrlPt(true), PointF(10, -10), "mirrored");
+  EXPECT_TRUE(PointNear(copy.GetTail()->ToCurveTo()->GetFirstCtrlPt(true), PointF(10, -10))) << "mirrored";
 }
 
 // The current point is a page point, so the mirrored control point must be
@@ -228,14 +224,15 @@ TEST(SectionCommands, SmoothCurvesMirrorInPageCoordinatesOnAMovedShape) {
   section->SmoothCurveTo({160, 100}, {170, 110}, true);
   DGPathSegCurveTo* curve = section->GetTail()->ToCurveTo();
   ASSERT_NE(curve, nullptr);
-  ExpectNear(curve->GetFirstCtrlPt(true), PointF(150, 100), "first control point");
+  EXPECT_TRUE(PointNear(curve->GetFirstCtrlPt(true), PointF(150, 100))) << "first control point";
   // Stored relative to the shape's size like every drawn point.
   EXPECT_EQ(curve->GetDGFirstCtrlPt().X.GetFormulaU8(), "Width*0.416667");
   EXPECT_EQ(curve->GetDGFirstCtrlPt().X.GetMaster(), shape.get());
   section->SmoothQuadraticCurveTo({200, 110}, true);
   // The quadratic control point (180, 120) mirrors the cubic's (160, 100)
   // through (170, 110).
-  ExpectNear(section->GetTail()->ToCurveTo()->GetFirstCtrlPt(true), PointF(530.f / 3, 350.f / 3), "quadratic");
+  EXPECT_TRUE(PointNear(section->GetTail()->ToCurveTo()->GetFirstCtrlPt(true), PointF(530.f / 3, 350.f / 3)))
+      << "quadratic";
 }
 
 // Exposes the joint query that the curve-drawing tools use.
@@ -283,7 +280,7 @@ TEST(SectionCommands, JointControlPointsFollowTheNeighbouringCurve) {
     section.GetAt(2)->SetJointType(c.joint);
     PointF out(-1, -1);
     EXPECT_EQ(section.GetCurveCtrlPt(section.GetAt(c.segment), out, c.atStart), c.chord);
-    ExpectNear(out, c.expected, "control point");
+    EXPECT_TRUE(PointNear(out, c.expected)) << "control point";
   }
 }
 

@@ -8,6 +8,7 @@
 #include "model/geometry/DGPathSegMoveTo.h"
 #include "model/geometry/tests/SegmentKindSupport.h"
 #include "model/geometry/tests/ShapeTestSupport.h"
+#include "model/testing/GeometryPredicates.h"
 
 using Gdiplus::PointF;
 using Gdiplus::RectF;
@@ -26,13 +27,6 @@ struct ArcSection {
   DGPathSegArcTo* arc;
 };
 
-void ExpectRect(const RectF& actual, const RectF& expected, float tolerance = 0.01f) {
-  EXPECT_NEAR(actual.X, expected.X, tolerance);
-  EXPECT_NEAR(actual.Y, expected.Y, tolerance);
-  EXPECT_NEAR(actual.Width, expected.Width, tolerance);
-  EXPECT_NEAR(actual.Height, expected.Height, tolerance);
-}
-
 }  // namespace
 
 TEST(ArcTo, BulgeOfOneOverAChordOfTwoIsTheHalfCircleThroughOneOne) {
@@ -42,7 +36,7 @@ TEST(ArcTo, BulgeOfOneOverAChordOfTwoIsTheHalfCircleThroughOneOne) {
   EXPECT_FLOAT_EQ(radius, 1);
   EXPECT_NEAR(start, 180, 1e-4);
   EXPECT_NEAR(sweep, -180, 1e-4);
-  ExpectRect(Bounds(Draw(*s.arc)), RectF(0, 0, 2, 1));
+  EXPECT_TRUE(RectNear(Bounds(Draw(*s.arc)), RectF(0, 0, 2, 1), 0.01f));
 }
 
 TEST(ArcTo, NegatingTheBulgeMirrorsTheArcAndFlipsTheSweep) {
@@ -50,7 +44,7 @@ TEST(ArcTo, NegatingTheBulgeMirrorsTheArcAndFlipsTheSweep) {
   float radius, start, sweep;
   s.arc->GetPathData(radius, start, sweep);
   EXPECT_NEAR(sweep, 180, 1e-4);
-  ExpectRect(Bounds(Draw(*s.arc)), RectF(0, -1, 2, 1));
+  EXPECT_TRUE(RectNear(Bounds(Draw(*s.arc)), RectF(0, -1, 2, 1), 0.01f));
 }
 
 TEST(ArcTo, BulgesBelowOneDrawTheChord) {
@@ -112,7 +106,7 @@ TEST(ArcTo, TheFirstArcOfAnOpenSectionStartsAtTheOrigin) {
   auto* arc = new DGPathSegArcTo(PointF(2, 0), 1, &section, eJointCorner);
   section.AddTail(arc);
   EXPECT_EQ(arc->GetStartPt(false), PointF(0, 0));
-  ExpectRect(Bounds(Draw(*arc)), RectF(0, 0, 2, 1));
+  EXPECT_TRUE(RectNear(Bounds(Draw(*arc)), RectF(0, 0, 2, 1), 0.01f));
 }
 
 TEST(ArcTo, FreezingConvertsThePointAndKeepsTheBulgesFormula) {

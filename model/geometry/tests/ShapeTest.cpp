@@ -10,6 +10,7 @@
 #include <rapidxml/rapidxml.hpp>
 
 #include "model/geometry/tests/ShapeTestSupport.h"
+#include "model/testing/GeometryPredicates.h"
 #include "model/undo/UndoItemData.h"
 #include "platform/gdiplus/GraphicsPath.h"
 
@@ -18,11 +19,6 @@ using Gdiplus::PointF;
 using Gdiplus::RectF;
 
 namespace {
-
-void ExpectNear(PointF actual, PointF expected) {
-  EXPECT_NEAR(actual.X, expected.X, 1e-3) << "x";
-  EXPECT_NEAR(actual.Y, expected.Y, 1e-3) << "y";
-}
 
 TEST(Shape, ANewShapeHasNoSections) {
   DGShape shape;
@@ -86,11 +82,11 @@ TEST(Shape, PagePathsUseTheShapesTransform) {
   shape->UpdateTransform();
   GraphicsPath path;
   shape->GetPath(path, true);
-  ExpectNear(path.PathPoints()[1], {220, 100});
+  EXPECT_TRUE(PointNear(path.PathPoints()[1], {220, 100}));
   shape->AddSelFlag(DGShape::kSelFrozen, false);
   GraphicsPath frozen;
   shape->GetPath(frozen, true);
-  ExpectNear(frozen.PathPoints()[1], {120, 0});
+  EXPECT_TRUE(PointNear(frozen.PathPoints()[1], {120, 0}));
 }
 
 TEST(Shape, CellIDsNumberSectionsFromFiftyThousand) {
@@ -313,8 +309,8 @@ TEST_P(Rebound, KeepsTheEditedGeometryInPlace) {
   EXPECT_NEAR(shape->GetWidth(), 150, 1e-3);
   EXPECT_NEAR(shape->GetHeight(), 90, 1e-3);
   EXPECT_EQ(shape->GetDGAngle().ResultFloat(), c.angle);
-  ExpectNear(section->GetAt(0)->GetEndPt(true), start);
-  ExpectNear(section->GetAt(1)->GetEndPt(true), moved);
+  EXPECT_TRUE(PointNear(section->GetAt(0)->GetEndPt(true), start));
+  EXPECT_TRUE(PointNear(section->GetAt(1)->GetEndPt(true), moved));
   EXPECT_STREQ(section->GetAt(1)->GetDGEndPt().X.GetFormula(), "Width*1");
 }
 
@@ -330,7 +326,7 @@ TEST(Shape, ReboundingAFlatLineGivesATenthOfAUnit) {
   shape->ReBoundShape(false);
   EXPECT_NEAR(shape->GetHeight(), 0.1f, 1e-6);
   EXPECT_NEAR(shape->GetWidth(), 120, 1e-3);
-  ExpectNear(shape->GetPathSegAt(0, 1)->GetEndPt(true), {120, 40});
+  EXPECT_TRUE(PointNear(shape->GetPathSegAt(0, 1)->GetEndPt(true), {120, 40}));
 }
 
 TEST(Shape, AbsoluteReboundingUnturnsTheBox) {
@@ -346,7 +342,7 @@ TEST(Shape, AbsoluteReboundingUnturnsTheBox) {
   EXPECT_EQ(shape->GetDGAngle().ResultFloat(), 0);
   EXPECT_NEAR(shape->GetWidth(), 20, 1e-3);
   EXPECT_NEAR(shape->GetHeight(), 100, 1e-3);
-  ExpectNear(shape->GetPathSegAt(0, 1)->GetEndPt(true), end);
+  EXPECT_TRUE(PointNear(shape->GetPathSegAt(0, 1)->GetEndPt(true), end));
 }
 
 TEST(Shape, FormulasReachGeometryCells) {

@@ -1,6 +1,6 @@
 #include "platform/core/ProfileString.h"
 
-#include "base/tests/TestFolder.h"
+#include "platform/testing/TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                       IniCase{"TrimmedSectionName", L"Other", L"a", L"b=c"},
                       IniCase{"CommentIsNoKey", L"Other", L"lang", L"dflt"},
                       IniCase{"MissingSection", L"None", L"lang", L"dflt"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(ProfileString, MissingOrUnreadableFileGivesTheFallback) {
   TestFolder folder;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "base/tests/TestFolder.h"
 #include "model/document/format/DataFormat.h"
 #include "platform/core/Folders.h"
+#include "platform/testing/TestFolder.h"
 
 namespace {
 

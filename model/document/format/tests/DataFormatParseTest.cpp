@@ -120,7 +120,7 @@ TEST(DataFormatParse, FixedOrderDatesReadFieldsBeforeAMissingSeparator) {
     const wchar_t* text;
     const char* code;
     int year, month, day;
-  } kCases[] = {
+  } cases[] = {
       {L"2024-05", "yyyy-MM-dd", 2024, 5, today.Day()},
       {L"2024", "yyyy-MM-dd", 2024, today.Month(), today.Day()},
       {L"garbage", "yyyy-MM-dd", today.Year(), today.Month(), today.Day()},  // no value: today
@@ -128,7 +128,7 @@ TEST(DataFormatParse, FixedOrderDatesReadFieldsBeforeAMissingSeparator) {
       {L"5/3 10:00", "d/M/yy", today.Year(), 3, 5},
       {L"Mar", "MMM.d,yy", today.Year(), 3, today.Day()},
   };
-  for (const auto& c : kCases) {
+  for (const auto& c : cases) {
     double value = 0;
     ASSERT_TRUE(DataFormat::NumberFromString(c.text, c.code, T::Date, value)) << c.text;
     const OleDateTime date(value);

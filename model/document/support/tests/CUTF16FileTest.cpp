@@ -1,8 +1,8 @@
 #include "model/document/support/CUTF16File.h"
 
 #include "base/DGException.h"
-#include "base/tests/TestFolder.h"
 #include "platform/core/Paths.h"
+#include "platform/testing/TestFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include <unistd.h>
 
-#include "base/tests/TestFolder.h"
 #include "platform/core/Paths.h"
+#include "platform/testing/TestFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "model/document/support/ProductStrings.h"
 
-#include "base/tests/TestFolder.h"
 #include "model/document/settings/Config.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Paths.h"
+#include "platform/testing/TestFolder.h"
 
 #include <gtest/gtest.h>
 

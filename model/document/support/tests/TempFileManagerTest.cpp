@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "base/tests/TestFolder.h"
 #include "model/document/support/FileHelpers.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Paths.h"
+#include "platform/testing/TestFolder.h"
 
 #include <gtest/gtest.h>
 

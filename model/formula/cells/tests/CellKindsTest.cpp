@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "model/formula/engine/DGVurIzu.h"
 #include "model/formula/cells/FBool.h"
 #include "model/formula/cells/FFloat.h"
 #include "model/formula/cells/FPoint.h"
 #include "model/formula/cells/FString.h"
 #include "model/formula/cells/FVariant.h"
-#include "model/formula/cells/tests/CellTestItem.h"
+#include "model/formula/engine/DGVurIzu.h"
+#include "model/testing/TestItem.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ class CellKindsTest : public ::testing::Test {
     cell.SetFormula(formula);
   }
 
-  CellTestItem m_item{80, 60};
+  TestItem m_item{80, 60};
 };
 
 TEST_F(CellKindsTest, FreshCells) {
@@ -142,7 +142,7 @@ TEST_F(CellKindsTest, NumberSettersStoreTheirUnit) {
   cell.SetResultFloatForce(5);
   EXPECT_TRUE(cell.IsNoFormula());
   EXPECT_EQ(cell.GetValueUnit(), VT_NUM);
-  EXPECT_EQ(cell * 2, 10);
+  EXPECT_EQ(cell * 2.0f, 10);
 }
 
 TEST_F(CellKindsTest, PlainAssignmentKeepsTheFormula) {

@@ -10,7 +10,7 @@
 #include "model/formula/cells/FFloat.h"
 #include "model/formula/cells/FString.h"
 #include "model/formula/cells/FVariant.h"
-#include "model/formula/cells/tests/CellTestItem.h"
+#include "model/testing/TestItem.h"
 
 namespace {
 
@@ -141,8 +141,9 @@ TEST_F(CellXmlTest, GuardedFormulaSurvivesReading) {
 }
 
 TEST_F(CellXmlTest, CopyRuleDropsFormulasThatReadItemsLeftBehind) {
-  CellTestItem copied;
-  CellTestItem left;
+  // Width cells bound to their items, which the copy rule asks about.
+  TestItem copied(0, 0);
+  TestItem left(0, 0);
   copied.Mark(DGItem::kSelCopying);
   FFloat inside;
   inside.SetFormula("Width*2+1");
@@ -279,7 +280,7 @@ TEST_F(CellXmlTest, NothingIsWrittenOutsideADocument) {
 }
 
 TEST_F(CellXmlTest, OlderLayoutSingleAttribute) {
-  CellTestItem item;
+  TestItem item;
   FFloat number;
   number.Parse3("12.5", &item);
   EXPECT_EQ(number.ResultFloat(), 12.5f);

@@ -30,7 +30,9 @@ TEST(SizeFormulas, FactorsSnapAndSetTheRateMode) {
     c.build(cell);
     EXPECT_EQ(cell.GetFormulaU8(), c.formula);
     EXPECT_EQ(cell.GetValFlags() & FValue::kRateMask, c.mode) << c.formula;
-    if (c.mode) EXPECT_FLOAT_EQ(cell.GetRate(), c.rate) << c.formula;
+    if (c.mode) {
+      EXPECT_FLOAT_EQ(cell.GetRate(), c.rate) << c.formula;
+    }
   }
 }
 

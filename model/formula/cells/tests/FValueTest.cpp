@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "model/formula/engine/DGVurIzu.h"
 #include "model/formula/cells/FFloat.h"
-#include "model/formula/cells/tests/CellTestItem.h"
+#include "model/formula/engine/DGVurIzu.h"
+#include "model/testing/TestItem.h"
 #include "model/undo/UndoRebVal.h"
 
 namespace {
@@ -165,8 +165,8 @@ TEST(CellLinks, DestroyedCellLeavesItsDependantsAsPlainValues) {
 }
 
 TEST(CellLinks, ClearRelationsOfOtherItemsOnly) {
-  CellTestItem mine;
-  CellTestItem theirs;
+  TestItem mine;
+  TestItem theirs;
   FFloat cell;
   FFloat sameItem;
   FFloat otherItem;
@@ -187,8 +187,8 @@ TEST(CellLinks, ClearRelationsOfOtherItemsOnly) {
 }
 
 TEST(CellLinks, CollectingDependents) {
-  CellTestItem handled;
-  CellTestItem untouched;
+  TestItem handled;
+  TestItem untouched;
   FFloat source;
   FFloat a;
   FFloat b;
@@ -222,8 +222,9 @@ TEST(CellLinks, CollectingDependents) {
 }
 
 TEST(CellLinks, CopiedCellKeepsItsFormulaOnlyWhenEveryPrecedentIsCopied) {
-  CellTestItem copied;
-  CellTestItem left;
+  // Width cells bound to their items, which the copy rule asks about.
+  TestItem copied(0, 0);
+  TestItem left(0, 0);
   copied.Mark(DGItem::kSelCopying);
   FFloat cell;
   cell.AddRelation(&copied.GetDGWidth());
@@ -316,15 +317,15 @@ TEST(CellDependencies, WithoutOwnerOrFormulaNothingIsLinked) {
   cell.SetFormula("Width*0.5");
   EXPECT_EQ(cell.BuildDependents(), FR_CannotRun);
   EXPECT_TRUE(cell.GetPrecedents().empty());
-  CellTestItem item;
+  TestItem item;
   FFloat empty;
   empty.SetMaster(&item);
   EXPECT_EQ(empty.BuildDependents(), FR_CannotRun);
 }
 
 TEST(CellDependencies, RateModesLinkWithoutScanning) {
-  CellTestItem parent(200, 100);
-  CellTestItem* item = new CellTestItem(80, 60);
+  TestItem parent(200, 100);
+  TestItem* item = new TestItem(80, 60);
   parent.AppendChild(item, false);
   FFloat cell;
   cell.SetMaster(item);
@@ -348,7 +349,7 @@ TEST(CellDependencies, RateModesLinkWithoutScanning) {
 }
 
 TEST(CellDependencies, ParentRateWithoutParentItemLeavesTheValue) {
-  CellTestItem item(80, 60);
+  TestItem item(80, 60);
   FFloat cell;
   cell.SetMaster(&item);
   cell.SetWidthFormula(0.5f, true);
@@ -358,8 +359,8 @@ TEST(CellDependencies, ParentRateWithoutParentItemLeavesTheValue) {
 }
 
 TEST(CellDependencies, RateDetectionAfterTheScan) {
-  CellTestItem parent(200, 100);
-  CellTestItem* item = new CellTestItem(80, 60);
+  TestItem parent(200, 100);
+  TestItem* item = new TestItem(80, 60);
   parent.AppendChild(item, false);
   const struct {
     const char* formula;
@@ -398,7 +399,7 @@ TEST(CellDependencies, RateDetectionAfterTheScan) {
 }
 
 TEST(CellDependencies, ScanFailuresAreCodesAndResetTheInterpreter) {
-  CellTestItem item;
+  TestItem item;
   FFloat cell;
   cell.SetMaster(&item);
   cell.SetFormula("NOTV(Width)");  // the scan wants a quoted path here
@@ -426,7 +427,7 @@ TEST(CellUndo, RecordGivesBackUnitAndFormula) {
 }
 
 TEST(CellEvaluate, StaticEvaluationNeedsAnOwnedCell) {
-  CellTestItem item;
+  TestItem item;
   FFloat cell;
   ExpVariant result;
   EXPECT_EQ(FValue::Evaluate("2*3", &cell, result), FR_CannotRun);

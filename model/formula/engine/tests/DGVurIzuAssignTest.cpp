@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/formula/engine/DGVurIzu.h"
-#include "model/formula/engine/tests/ReferenceTestPage.h"
+#include "model/formula/engine/tests/ReferenceTestSupport.h"
 
 namespace {
 
@@ -9,8 +9,8 @@ namespace {
 class AssignTest : public ::testing::Test {
  protected:
   AssignTest() {
-    shape = page.Add(10, 0);
-    line = page.Add(page.layer, eObjLine);
+    shape = &page.AddSized(10, 0);
+    line = &page.Add(nullptr, eObjLine);
     Link(shape->GetDGHeight(), "Width*2");
     shape->GetDGHeight().Evaluate();
     DGVariant* count = shape->GetUserSheet().AutoAddVariant();
@@ -34,7 +34,7 @@ class AssignTest : public ::testing::Test {
   }
   FVariant& User(const char* name) { return shape->GetUserSheet().GetByName(name, true)->Value; }
 
-  ReferencePage page;
+  PageWithLayer page;
   TestItem* shape;
   TestItem* line;
 };
@@ -92,7 +92,7 @@ TEST_F(AssignTest, FailuresGiveTheirCodes) {
 }
 
 TEST_F(AssignTest, WritesReachSectionsOtherItemsAndLocks) {
-  TestItem* other = page.Add(1);
+  TestItem* other = &page.AddSized(1, 0);
   EXPECT_EQ(Do("SETF(\"Var.Count\", Var.Count+1)"), 1u);
   EXPECT_EQ(User("Count").ResultDouble(), 4);
   EXPECT_EQ(Do("SETF(\"Shape" + std::to_string(other->GetID()) + ".Width\", 5)"), 1u);
@@ -111,9 +111,9 @@ TEST_F(AssignTest, WritesReachSectionsOtherItemsAndLocks) {
   EXPECT_EQ(shape->GetPropertySheet().GetAt(0)->Value.ResultStringU8(), "cheap");
   EXPECT_EQ(Do("SETF(\"Text.Title.TxtField\", \"Hello\")"), 1u);
   EXPECT_EQ(shape->GetTextSheet().GetAt(0)->GetDGTextField().ResultStringU8(), "Hello");
-  const float pageWidth = page.page->GetWidth();
+  const float pageWidth = page.Page().GetWidth();
   EXPECT_EQ(Do("SETF(\"Page.Width\", 9)"), 1u);
-  EXPECT_EQ(page.page->GetWidth(), pageWidth);
+  EXPECT_EQ(page.Page().GetWidth(), pageWidth);
 }
 
 TEST_F(AssignTest, CheckModeChangesNothing) {

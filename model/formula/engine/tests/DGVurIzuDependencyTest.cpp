@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "model/document/support/IdsMap.h"
-#include "model/formula/engine/tests/ReferenceTestPage.h"
+#include "model/formula/engine/tests/ReferenceTestSupport.h"
 #include "model/tools/DGOpeAssist.h"
 
 namespace {
@@ -15,10 +15,10 @@ std::vector<FValue*> Precedents(FValue& cell) { return cell.GetPrecedents(); }
 class DependencyTest : public ::testing::Test {
  protected:
   DependencyTest() {
-    group = page.Add(page.layer, eObjGroup, 100, 50);
-    member = page.Add(group, eObjShape, 40, 20);
-    shape = page.Add(30, 10);
-    line = page.Add(page.layer, eObjLine);
+    group = &page.AddSized(100, 50, nullptr, eObjGroup);
+    member = &page.AddSized(40, 20, group);
+    shape = &page.AddSized(30, 10);
+    line = &page.Add(nullptr, eObjLine);
     auto point = std::make_unique<DGCPoint>();
     point->ID = 2;
     shape->GetCPointsSheet().AppendCPoint(std::move(point));
@@ -28,7 +28,7 @@ class DependencyTest : public ::testing::Test {
   }
   ~DependencyTest() override { ClearIdsMap(); }
 
-  ReferencePage page;
+  PageWithLayer page;
   TestItem* group;
   TestItem* member;
   TestItem* shape;
@@ -80,12 +80,12 @@ TEST_F(DependencyTest, LinksSectionAndTransformCells) {
 }
 
 TEST_F(DependencyTest, PageCellsReportAndDropTheirDependents) {
-  EXPECT_EQ(page.page->GetDGHpScale().GetMaster(), page.page);
+  EXPECT_EQ(page.Page().GetDGHpScale().GetMaster(), &page.Page());
   EXPECT_EQ(Link(shape->GetDGHeight(), "Page.HpScale*2+Page.Unit"), 1u);
   std::vector<FValue*> dependents;
-  page.page->GetDepsToMe(dependents, true);
+  page.Page().GetDepsToMe(dependents, true);
   EXPECT_EQ(dependents, (std::vector<FValue*>{&shape->GetDGHeight(), &shape->GetDGHeight()}));
-  page.page->ClearDependents();
+  page.Page().ClearDependents();
   EXPECT_TRUE(Precedents(shape->GetDGHeight()).empty());
 }
 
@@ -133,7 +133,7 @@ TEST_F(DependencyTest, AssignmentTargetsAreNotLinked) {
 
 TEST_F(DependencyTest, PastedReferencesFollowTheirNewIDs) {
   const unsigned long oldID = 7;
-  IdsMap[oldID] = static_cast<uint32_t>(shape->GetID());
+  IdsMap[oldID] = shape->GetID();
   FFloat& cell = member->GetDGHeight();
   EXPECT_EQ(Link(cell, "Shape7.Width*7+Shape71.Width*0"), 19u);  // Shape71 is no item
   const std::string renamed = "Shape" + std::to_string(shape->GetID());
@@ -145,7 +145,7 @@ TEST_F(DependencyTest, PastedReferencesFollowTheirNewIDs) {
 
 // Two shapes whose widths read each other: recomputing one ends.
 TEST_F(DependencyTest, CycleAcrossItemsTerminates) {
-  TestItem* other = page.Add(5);
+  TestItem* other = &page.AddSized(5, 0);
   EXPECT_EQ(Link(shape->GetDGWidth(), "Shape" + std::to_string(other->GetID()) + ".Width+1"), 1u);
   EXPECT_EQ(Link(other->GetDGWidth(), "Shape" + std::to_string(shape->GetID()) + ".Width+1"), 1u);
   DGOpeAssist::UpdateSetValue(&other->GetDGWidth(), false);

@@ -8,7 +8,7 @@
 #include "model/geometry/DGShape.h"
 #include "model/formula/engine/FormulaWord.h"
 #include "model/formula/engine/tests/FormulaEval.h"
-#include "model/formula/engine/tests/ReferenceTestPage.h"
+#include "model/formula/engine/tests/ReferenceTestSupport.h"
 
 namespace {
 
@@ -41,11 +41,11 @@ TEST(HashNameTest, ClassifiesPartsWithTheirNumbers) {
 class NamesTest : public ::testing::Test {
  protected:
   NamesTest() {
-    group = page.Add(page.layer, eObjGroup, 100, 50);
-    first = page.Add(group, eObjShape, 40, 20);
-    second = page.Add(group, eObjShape, 30, 10);
-    loose = page.Add(12, 6);
-    line = page.Add(page.layer, eObjLine);
+    group = &page.AddSized(100, 50, nullptr, eObjGroup);
+    first = &page.AddSized(40, 20, group);
+    second = &page.AddSized(30, 10, group);
+    loose = &page.AddSized(12, 6);
+    line = &page.Add(nullptr, eObjLine);
     line->GetDGEndPt().X.SetResultFloat(7);
   }
 
@@ -59,7 +59,7 @@ class NamesTest : public ::testing::Test {
   }
   int Code(const std::string& formula, DGItem* item = nullptr) { return Read(formula, item).code; }
 
-  ReferencePage page;
+  PageWithLayer page;
   TestItem* group;
   TestItem* first;
   TestItem* second;
@@ -110,7 +110,7 @@ TEST_F(NamesTest, NavigationFailuresGiveTheirCodes) {
   };
   for (const auto& c : cases) EXPECT_EQ(Code(c.formula), c.code) << c.formula;
   EXPECT_EQ(Code("Shape" + std::to_string(loose->GetID())), 16);
-  EXPECT_EQ(Code("PrevShape.Width", page.page), 23);
+  EXPECT_EQ(Code("PrevShape.Width", &page.Page()), 23);
   EXPECT_EQ(Number("EndX", line), 7);
 }
 
@@ -143,8 +143,8 @@ TEST_F(NamesTest, PageAngleStaysWithinHalfATurn) {
 }
 
 TEST_F(NamesTest, ReadsThePage) {
-  page.page->GetDGWidth().SetResultFloat(297);
-  page.page->GetDGPageUnit().SetResultFloat(10001);
+  page.Page().GetDGWidth().SetResultFloat(297);
+  page.Page().GetDGPageUnit().SetResultFloat(10001);
   EXPECT_EQ(Number("Page.Width"), 297);
   EXPECT_EQ(Number("Page.PageScale"), 1);
   const Evaluation unit = Read("Page.Unit");

@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "model/formula/engine/DGVurIzu.h"
-#include "model/formula/engine/tests/ReferenceTestPage.h"
+#include "model/formula/engine/tests/ReferenceTestSupport.h"
 
 namespace {
 
 class SpellingTest : public ::testing::Test {
  protected:
   SpellingTest() {
-    parent = page.Add(page.layer, eObjGroup);
+    parent = &page.Add(nullptr, eObjGroup);
     parent->GetUserSheet().AutoAddVariant()->Name = "Flag";
-    item = page.Add(parent, eObjShape);
+    item = &page.Add(parent);
     item->GetActionSheet().AutoAddAction()->Name = "Bold";
     item->GetUserSheet().AutoAddVariant()->Name = "Count";
     item->GetPropertySheet().AutoAddProperty()->Name = "Owner";
@@ -22,7 +22,7 @@ class SpellingTest : public ::testing::Test {
     return formula;
   }
 
-  ReferencePage page;
+  PageWithLayer page;
   TestItem* parent;
   TestItem* item;
 };

@@ -87,7 +87,7 @@ TEST(DGPropertyTest, ChoiceListsOfVariableLists) {
 }
 
 TEST(DGPropertySheetTest, DeletingLeavesReadersWithTheirLastValue) {
-  CellTestItem other;
+  TestItem other;
   FFloat reader;
   reader.SetMaster(&other);
   reader = 3.0f;
@@ -101,7 +101,7 @@ TEST(DGPropertySheetTest, DeletingLeavesReadersWithTheirLastValue) {
 }
 
 TEST(DGPropertySheetTest, RenamingRewritesWholeNamesAndRefusesTakenOnes) {
-  CellTestItem other;
+  TestItem other;
   FFloat reader;
   reader.SetMaster(&other);
   DGPropertySheet sheet;
@@ -115,7 +115,7 @@ TEST(DGPropertySheetTest, RenamingRewritesWholeNamesAndRefusesTakenOnes) {
 }
 
 TEST(DGPropertySheetTest, MovingDefaultNamedFieldsSwapsContentsNotNames) {
-  CellTestItem other;
+  TestItem other;
   FFloat reader;
   reader.SetMaster(&other);
   DGPropertySheet sheet;

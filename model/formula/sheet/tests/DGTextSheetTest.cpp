@@ -49,7 +49,7 @@ TEST(DGTextSheetTest, NamesAreFoundWithOrWithoutCase) {
 }
 
 TEST(DGTextSheetTest, DeletingLeavesReadersWithTheirLastValue) {
-  CellTestItem other;
+  TestItem other;
   FFloat reader;
   reader.SetMaster(&other);
   reader = 7.0f;
@@ -64,7 +64,7 @@ TEST(DGTextSheetTest, DeletingLeavesReadersWithTheirLastValue) {
 }
 
 TEST(DGTextSheetTest, RenamingRewritesWholeNames) {
-  CellTestItem other;
+  TestItem other;
   FFloat reader;
   reader.SetMaster(&other);
   DGTextSheet sheet;

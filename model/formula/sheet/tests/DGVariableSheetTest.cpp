@@ -22,8 +22,8 @@ class VariableSheetTest : public ::testing::Test {
   }
   DGVariable& Row(int index) { return *m_sheet.GetAt(index); }
 
-  CellTestItem m_item;
-  CellTestItem m_other;
+  TestItem m_item;
+  TestItem m_other;
   DGVariableSheet m_sheet;
   FFloat m_reader;
   FFloat m_second;

@@ -161,7 +161,7 @@ TEST(MiscSheet, SubShapeLists) {
 }
 
 TEST(MiscSheet, OlderLayoutBitsAndCopies) {
-  CellTestItem shape;
+  TestItem shape;
   DGMiscSheet misc;
   misc.HideText.SetFormulaForce("GUARD(FALSE)");
   EXPECT_TRUE(misc.Parse3(0x80 | 0x20 | 0x10 | 0x04, &shape));

@@ -156,7 +156,7 @@ class ControlSheetOlderLayout : public ::testing::Test {
   }
   ~ControlSheetOlderLayout() override { m_item.SetPage(nullptr); }
   DGPage m_page;
-  CellTestItem m_item;
+  TestItem m_item;
 };
 
 TEST_F(ControlSheetOlderLayout, ReadsCoordinatesFlagsAndGlue) {

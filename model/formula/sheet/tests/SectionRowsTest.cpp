@@ -134,8 +134,8 @@ class SectionFormulaTest : public ::testing::Test {
     m_other.GetDGWidth().SetMaster(&m_other);
     m_other.GetDGHeight().SetMaster(&m_other);
   }
-  CellTestItem m_item;
-  CellTestItem m_other;
+  TestItem m_item;
+  TestItem m_other;
 };
 
 TEST_F(SectionFormulaTest, DeletingARowLeavesItsReadersWithTheirValues) {

@@ -9,7 +9,7 @@
 
 #include "base/XmlPrinter.h"
 #include "model/formula/cells/FValue.h"
-#include "model/formula/cells/tests/CellTestItem.h"
+#include "model/testing/TestItem.h"
 
 namespace SectionTest {
 

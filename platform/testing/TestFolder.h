@@ -1,6 +1,6 @@
 #pragma once
 // A fresh folder under the temporary folder, removed with everything in it
-// when the test ends.
+// when the test ends. Tests of every layer use it, so it sits in the lowest.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>

@@ -1,0 +1,38 @@
+#include "model/testing/PageWithLayer.h"
+
+namespace {
+
+// The layer class is not needed by the tests, only that the tree sees a
+// layer: callers compare the answer with null and never reach through it.
+class TestLayer : public TestItem {
+ public:
+  TestLayer() : TestItem(eObjLayer) {}
+  const DGLayer* ObjToLayer() const override { return reinterpret_cast<const DGLayer*>(this); }
+  DGLayer* ObjToLayer() override { return reinterpret_cast<DGLayer*>(this); }
+};
+
+}  // namespace
+
+PageWithLayer::PageWithLayer() : m_page(new DGPage(nullptr)), m_layer(new TestLayer) {
+  m_page->AddRef();
+  m_page->SetMaster();
+  m_layer->SetPage(m_page);
+  m_page->AppendChild(m_layer, true);
+  m_layer->SetMaster();
+}
+
+PageWithLayer::~PageWithLayer() { m_page->Release(); }
+
+TestItem& PageWithLayer::Add(DGObject* parent, DGObject_Type type) {
+  auto* item = new TestItem(type);
+  (parent ? parent : m_layer)->AppendChild(item, true);
+  item->SetMaster();
+  return *item;
+}
+
+TestItem& PageWithLayer::AddSized(float width, float height, DGObject* parent, DGObject_Type type) {
+  TestItem& item = Add(parent, type);
+  item.GetDGWidth().SetResultFloat(width);
+  item.GetDGHeight().SetResultFloat(height);
+  return item;
+}
