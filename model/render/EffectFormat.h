@@ -27,6 +27,7 @@ struct Shadow {
 
   DGColor GetColor() const { return Color; }
   void SetColor(DGColor color) { Color = color; }
+  void SetSingleRefColor(DGColor color) { Color.SetRefColor(color.GetColor(), color.ColorIndex()); }
 
   // The page rectangle covered by the item's shadow; empty without one.
   Gdiplus::RectF GetOutline(DGItem& item) const;

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "model/core/tests/ItemTestSupport.h"
+#include "model/render/ShapeFormat.h"
+
+namespace {
+
+// A page-like root holding a group of two rectangles and a loose item.
+class ItemSearchesTest : public ::testing::Test {
+ protected:
+  ItemSearchesTest() {
+    root.AddRef();
+    group = Add(&root, 0);
+    first = Add(group, 5);
+    second = Add(group, 5);
+    loose = Add(&root, 0);
+  }
+  ~ItemSearchesTest() override {
+    while (DGObject* child = root.GetFirstChild()) root.RemoveChild(child);
+  }
+
+  TestItem* Add(DGObject* parent, int kind) {
+    auto* item = new TestItem();
+    parent->AppendChild(item, false);
+    item->SetMaster();
+    item->GetMiscSheet().ObjectType = kind;
+    return item;
+  }
+  static std::vector<DGItem*> Find(DGItem& from, int type, int mode) {
+    std::vector<DGItem*> out;
+    from.GetShapeByType(out, type, mode);
+    return out;
+  }
+  TestItem root{eObjLayer};
+  TestItem* group;
+  TestItem* first;
+  TestItem* second;
+  TestItem* loose;
+};
+
+TEST_F(ItemSearchesTest, ShapesByTypeFollowTheMode) {
+  using Items = std::vector<DGItem*>;
+  EXPECT_EQ(Find(root, 5, 0), (Items{first, second}));
+  EXPECT_EQ(Find(root, 5, 1), (Items{first, second}));
+  EXPECT_EQ(Find(root, 5, 2), Items{});
+  EXPECT_EQ(Find(*group, 5, 2), (Items{first, second}));
+  group->GetMiscSheet().ObjectType = 5;
+  EXPECT_EQ(Find(root, 5, 1), Items{group});
+  EXPECT_EQ(Find(root, 5, 0), (Items{first, second}));
+  EXPECT_EQ(Find(root, 5, 3), Items{});
+}
+
+TEST_F(ItemSearchesTest, IndexInParentAndChildrenByKind) {
+  EXPECT_EQ(second->GetIndexInParent(), 1);
+  TestItem orphan;
+  EXPECT_EQ(orphan.GetIndexInParent(), 0);
+  // Chart parts count only the siblings of their kind before them.
+  Add(group, 51);
+  Add(group, 52);
+  Add(group, 52);
+  TestItem* seriesC = Add(group, 52);
+  EXPECT_EQ(seriesC->GetIndexInParent(), 2);
+  std::vector<DGItem*> kind;
+  group->GetChildrenByType(kind, 5);
+  EXPECT_EQ(kind, (std::vector<DGItem*>{first, second}));
+}
+
+TEST_F(ItemSearchesTest, ChartSeriesLookups) {
+  TestItem* chart = Add(&root, 56);
+  Add(chart, 52);
+  TestItem* series1 = Add(chart, 52);
+  TestItem* points = Add(chart, 53);
+  Add(points, 0);
+  TestItem* point1 = Add(points, 0);
+  std::vector<DGItem*> shapes;
+  chart->chartGetSeriesShape(shapes, 1);
+  EXPECT_EQ(shapes, (std::vector<DGItem*>{series1, point1}));
+  chart->chartGetSeriesShape(shapes, 7);  // beyond every holder: nothing more
+  EXPECT_EQ(shapes.size(), 2u);
+  EXPECT_EQ(point1->chartGetParentChart(), chart);
+  EXPECT_EQ(chart->chartGetParentChart(), chart);
+  EXPECT_EQ(first->chartGetParentChart(), nullptr);
+}
+
+TEST_F(ItemSearchesTest, QuickStylesAndLockFlagsOverTheSubtree) {
+  const struct {
+    int before;
+    int after;
+  } cases[] = {{0x516, 0x532}, {0x10000016, 0x32}, {29, 29}, {-0x7FFFFFEA, -0x7FFFFFEA}};
+  for (const auto& c : cases) {
+    second->GetFormat().SetQuickMaskForce(c.before);
+    group->ConvertShapeQuickFmtIndex();
+    EXPECT_EQ(second->GetFormat().GetQuickMask(), c.after) << c.before;
+  }
+  first->GetProtectionSheet().SetLockFlag(0x1001);
+  group->GetProtectionSheet().SetLockFlag(0x1000);
+  group->ClearLockSelFlag();
+  EXPECT_EQ(first->GetLockFlag(), 0x1u);
+  EXPECT_EQ(group->GetLockFlag(), 0u);
+}
+
+TEST_F(ItemSearchesTest, SubItemsAndDriller) {
+  EXPECT_FALSE(first->IsDriller());
+  first->GetMiscSheet().AddMiscFlag(0x110);
+  EXPECT_TRUE(first->IsDriller());
+  EXPECT_TRUE(first->IsToggler());
+  EXPECT_EQ(group->GetImagesCount(), 0);
+}
+
+TEST(PaintStopsTest, OffsetsOutsideTheStopsReadMinusOne) {
+  Paint paint;
+  paint.SetOffsetAt(8, 0.5f);
+  paint.SetOffsetAt(7, 0.25f);
+  EXPECT_EQ(paint.GetOffsetAt(8), -1);
+  EXPECT_EQ(paint.GetOffsetAt(-1), -1);
+  EXPECT_EQ(paint.GetOffsetAt(7), 0.25f);
+}
+
+}  // namespace
