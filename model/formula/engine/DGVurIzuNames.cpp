@@ -12,6 +12,7 @@
 #include "model/formula/engine/DGVurIzu.h"
 #include "model/formula/engine/ExpCellNames.h"
 #include "model/formula/engine/ExpPathWalk.h"
+#include "model/formula/engine/functions/FormulaFunctions.h"
 #include "model/formula/cells/FVariant.h"
 #include "model/formula/engine/FormulaWord.h"
 #include "model/formula/sheet/SectionXml.h"
@@ -230,8 +231,6 @@ unsigned ReadName(DGItem& item, const ExpPath& path, size_t at, const ExpPart& p
     case FW_Geometry: return ReadGeometry(item, path, at, part, result);
   }
   if (ExpCellNames::ItemCell(item, part.code) || part.code == FW_GAng) return ReadItemCell(item, part.code, result);
-  // The named functions are answered by the function library; until a
-  // function is there its name reads as nothing.
   return kNothingToRead;
 }
 
@@ -269,13 +268,13 @@ int DGVurIzu::HashName(const char* part, int& number) {
   return QuarkManager::QuarkFromStringF(part);
 }
 
-unsigned DGVurIzu::ExpGetValue(const ExpPath& path, const std::vector<ExpVariant>& /*arguments*/,
-                               ExpVariant& result) {
+unsigned DGVurIzu::ExpGetValue(const ExpPath& path, const std::vector<ExpVariant>& arguments, ExpVariant& result) {
   result.kind = ExpVariant::Number;
   DGItem* item = nullptr;
   if (const unsigned start = ExpPathWalk::Start(path, item); start != kDone) return start;
   for (size_t at = 0; at < path.size(); ++at) {
     const ExpPart part = ExpPathWalk::Classify(path[at]);
+    if (FormulaFunctions::IsNamedFunction(part.code)) return FormulaFunctions::Call(part.code, *item, arguments, result);
     if (!ExpPathWalk::IsNavigation(part.code)) return ReadName(*item, path, at, part, result);
     const unsigned step = ExpPathWalk::Step(part, path.size() - at, ExpPathWalk::kReading, item);
     if (step != kDone) return step;

@@ -1,0 +1,330 @@
+// Structure commands of smart shapes: copies of the item or of template
+// children, numbered lists of parts, deferred deletion, the item's place
+// among its siblings, timers, actions, hyperlinks and view commands.
+//
+// Template children carry a user row "Guid" whose text names their
+// template. Deletions are only queued (DGOpeAssist::s_vecToDelIDs); the edit
+// in progress carries them out.
+//
+// Bounds against hostile formulas: a template list names at most
+// kMaxTemplates entries; one command, with every command its copies' event
+// formulas run in turn, makes at most kMaxCopies copies; and commands that
+// evaluate formulas nest at most kMaxCommandDepth deep. Past a bound the
+// command stops with code 7 (too many entries or copies) or 15 (too deep).
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "model/core/DGItem.h"
+#include "model/document/DGDocument.h"
+#include "model/document/page/DGPage.h"
+#include "model/formula/engine/ExpSavedState.h"
+#include "model/formula/engine/FormulaText.h"
+#include "model/formula/engine/functions/FormulaFunctions.h"
+#include "model/render/DGView.h"
+#include "model/tools/DGOpeAssist.h"
+
+using namespace FunctionCode;
+
+namespace {
+
+constexpr size_t kMaxTemplates = 100;
+constexpr int kMaxCopies = 10000;
+constexpr int kMaxCommandDepth = 8;
+constexpr int kMaxListParts = 100;  // SETNUMBER's count
+constexpr int kCloneFlags = 0x62;
+constexpr int kDoCmd = 10032;
+constexpr int kReplacePhoto = 10055;
+
+// Counts the structure commands under way and the copies they made; the
+// budget starts afresh with each outermost command.
+int g_depth = 0;
+int g_copies = 0;
+
+class CommandScope {
+ public:
+  CommandScope() {
+    if (g_depth == 0) g_copies = 0;
+    ++g_depth;
+  }
+  ~CommandScope() { --g_depth; }
+  CommandScope(const CommandScope&) = delete;
+  CommandScope& operator=(const CommandScope&) = delete;
+  bool TooDeep() const { return g_depth > kMaxCommandDepth; }
+};
+
+// The text of the item's "Guid" row; false without one.
+bool TemplateOf(DGObject* object, std::string& guid) {
+  DGItem* item = object ? object->ObjToItem() : nullptr;
+  const DGVariant* row = item ? item->GetUserSheet().GetByName("Guid", true) : nullptr;
+  if (!row) return false;
+  guid = row->Value.ResultStringU8();
+  return true;
+}
+
+bool IsTemplate(DGObject* object, const std::string& guid) {
+  std::string own;
+  return TemplateOf(object, own) && own == guid;
+}
+
+DGItem* FindTemplate(DGItem& parent, const std::string& guid, bool fromEnd) {
+  for (DGObject* child = fromEnd ? parent.GetLastChild() : parent.GetFirstChild(); child;
+       child = fromEnd ? child->GetPrev() : child->GetNext())
+    if (IsTemplate(child, guid)) return child->ObjToItem();
+  return nullptr;
+}
+
+bool SplitTemplates(const std::string& list, std::vector<std::string>& guids) {
+  SplitString(list, guids);
+  return guids.size() <= kMaxTemplates;
+}
+
+// A copy of the item inserted into parent after `after` (null: at the
+// front), its cells bound and linked; null when the budget is spent or the
+// copy failed.
+DGItem* InsertCopy(DGItem& item, DGObject& parent, DGObject* after) {
+  if (g_copies >= kMaxCopies) return nullptr;
+  DGObject* object = item.Clone(kCloneFlags);
+  DGItem* copy = object ? object->ObjToItem() : nullptr;
+  if (!copy) {
+    delete object;
+    return nullptr;
+  }
+  ++g_copies;
+  parent.AddChild(copy, after, true);
+  const ExpSavedState saved;
+  copy->OnPostPageBuild(0);
+  return copy;
+}
+
+void RunCloneEvent(DGItem& copy) {
+  DGVariant* row = copy.GetUserSheet().GetByName("CloneEvent", true);
+  if (!row) return;
+  const ExpSavedState saved;
+  row->Value.Evaluate();
+}
+
+// CLONE(n), CLONE(n, pos), CLONE(t, n), CLONE(t, n, pos). The copy goes
+// right after the item (pos 0), right before it (1) or to the end of the
+// parent's children (2). Another place would leave the copy outside the
+// tree, so it is refused.
+unsigned Clone(FunctionCall& call) {
+  const size_t count = call.Count();
+  const bool named = count >= 2 && call.IsText(0);
+  const size_t first = named ? 1 : 0;
+  if (count == 0 || count - first > 2) return kWrongForm;
+  for (size_t i = first; i < count; ++i)
+    if (!call.IsNumber(i)) return kWrongForm;
+  const int pos = count - first == 2 ? call.Integer(count - 1) : 0;
+  call.Done(0);
+  if (call.check) return kDone;
+  if (!call.item.GetParent()) return kCloneFailed;
+  if (named && !call.Text(0).empty()) return kDone;
+  if (pos < 0 || pos > 2) return kWrongForm;
+  const CommandScope scope;
+  if (scope.TooDeep()) return kTooDeep;
+  DGObject& owner = *call.item.GetParent();
+  DGObject* after = pos == 0 ? &call.item : pos == 1 ? call.item.GetPrev() : owner.GetLastChild();
+  return InsertCopy(call.item, owner, after) ? kDone : kCloneFailed;
+}
+
+// CLONECHILD(list [, style [, fromEnd [, s]]]).
+unsigned CloneChild(FunctionCall& call) {
+  if (!call.item.GetFirstChild()) return kNoChildren;
+  if (call.Count() == 0 || call.Count() > 4 || !call.IsText(0)) return kWrongForm;
+  for (size_t i = 1; i < call.Count(); ++i)
+    if (!call.IsNumber(i)) return kWrongForm;
+  call.Done(0);
+  if (call.check) return kDone;
+  std::vector<std::string> guids;
+  if (!SplitTemplates(call.Text(0), guids)) return kWrongForm;
+  const bool fromEnd = call.Count() < 3 || call.Number(2) > 0;
+  const CommandScope scope;
+  if (scope.TooDeep()) return kTooDeep;
+  unsigned code = kDone;
+  for (const std::string& guid : guids) {
+    DGItem* found = FindTemplate(call.item, guid, fromEnd);
+    if (!found) continue;
+    DGItem* copy = InsertCopy(*found, call.item, fromEnd ? found : found->GetPrev());
+    if (!copy) {
+      code = kWrongForm;
+      break;
+    }
+    RunCloneEvent(*copy);
+    call.Done(1);
+  }
+  call.item.UpdateOutline(true);
+  return code;
+}
+
+// Brings the number of parts of one template to `count`: surplus parts are
+// queued for deletion from the last one backwards, missing ones are copied
+// after the last part. Only the template's own parts are touched, and a
+// template that no child has is skipped. False when the copy budget ran out.
+bool SetPartCount(DGItem& list, const std::string& guid, int count) {
+  int parts = 0;
+  DGItem* last = nullptr;
+  for (DGObject* child = list.GetFirstChild(); child; child = child->GetNext())
+    if (IsTemplate(child, guid)) {
+      ++parts;
+      last = child->ObjToItem();
+    }
+  if (!last) return true;
+  for (DGObject* part = last; part && parts > count; part = part->GetPrev()) {
+    if (!IsTemplate(part, guid)) continue;
+    DGOpeAssist::QueueDeletion(part->GetID());
+    DGOpeAssist::s_nSpecialOpe = 1;
+    --parts;
+  }
+  for (DGItem* previous = last; parts < count; ++parts) {
+    previous = InsertCopy(*last, list, previous);
+    if (!previous) return false;
+  }
+  return true;
+}
+
+// SETNUMBER(list, count [, style [, s]]); count is taken within 0 to 100.
+unsigned SetNumber(FunctionCall& call) {
+  if (!call.item.GetFirstChild()) return kNoChildren;
+  if (call.Count() < 2 || call.Count() > 4 || !call.IsText(0)) return kWrongForm;
+  for (size_t i = 1; i < call.Count(); ++i)
+    if (!call.IsNumber(i)) return kWrongForm;
+  call.Done(0);
+  if (call.check) return kDone;
+  std::vector<std::string> guids;
+  if (!SplitTemplates(call.Text(0), guids)) return kWrongForm;
+  const int count = std::clamp(call.Integer(1), 0, kMaxListParts);
+  const CommandScope scope;
+  if (scope.TooDeep()) return kTooDeep;
+  unsigned code = kDone;
+  for (const std::string& guid : guids)
+    if (!SetPartCount(call.item, guid, count)) {
+      code = kWrongForm;
+      break;
+    }
+  call.item.UpdateOutline(true);
+  return code;
+}
+
+unsigned Delete(FunctionCall& call) {
+  if (call.Count() != 0) return kWrongCount;
+  if (call.check) return call.Done(0);
+  DGOpeAssist::QueueDeletion(call.item.GetID());
+  return call.Done(1);
+}
+
+// DELETECHILD(): the last child. DELETECHILD(n): the last child too, queued
+// once whatever n is. DELETECHILD(list [, fromEnd]): the first part of each
+// template, searched from the end or from the front.
+unsigned DeleteChild(FunctionCall& call) {
+  DGObject* last = call.item.GetLastChild();
+  if (!last) return kNoChildren;
+  if (call.Count() == 0) {
+    if (!call.check) DGOpeAssist::QueueDeletion(last->GetID());
+    return call.Done(1);
+  }
+  if (call.Count() == 1 && call.IsNumber(0)) {
+    if (call.check || call.Number(0) < 1) return call.Done(0);
+    DGOpeAssist::QueueDeletion(last->GetID());
+    return call.Done(1);
+  }
+  if (call.Count() > 2 || !call.IsText(0) || (call.Count() == 2 && !call.IsNumber(1))) return kWrongForm;
+  if (call.check) return call.Done(0);
+  std::vector<std::string> guids;
+  if (!SplitTemplates(call.Text(0), guids)) return kWrongForm;
+  const bool fromEnd = call.Count() < 2 || call.Number(1) > 0;
+  for (const std::string& guid : guids)
+    if (DGItem* part = FindTemplate(call.item, guid, fromEnd)) DGOpeAssist::QueueDeletion(part->GetID());
+  return call.Done(1);
+}
+
+// The item's position in a list of its parent's children; the list's
+// length when it is not there.
+template <class Counts>
+unsigned PositionAmong(FunctionCall& call, DGObject& parent, Counts counts) {
+  int position = 0;
+  for (DGObject* child = parent.GetFirstChild(); child; child = child->GetNext()) {
+    if (!counts(child)) continue;
+    if (child == &call.item) return call.Done(position);
+    ++position;
+  }
+  return call.Done(position);
+}
+
+unsigned ShapeIndex(FunctionCall& call) {
+  DGObject* parent = call.item.GetParent();
+  if (!parent) return kNoChildren;
+  if (call.Count() == 0) return PositionAmong(call, *parent, [](DGObject*) { return true; });
+  if (call.IsText(0)) {
+    const std::string& guid = call.Text(0);
+    return PositionAmong(call, *parent, [&guid](DGObject* child) { return IsTemplate(child, guid); });
+  }
+  DGItem* parentItem = parent->ObjToItem();
+  if (!parentItem) return kWrongForm;
+  std::vector<DGItem*> kind;
+  parentItem->GetChildrenByType(kind, call.Integer(0));
+  return PositionAmong(call, *parent, [&kind](DGObject* child) {
+    return std::find(kind.begin(), kind.end(), child->ObjToItem()) != kind.end();
+  });
+}
+
+unsigned MoveUp(FunctionCall& call) {
+  DGObject* parent = call.item.GetParent();
+  if (!parent) return kNoParent;
+  if (DGObject* previous = call.item.GetPrev()) parent->ChangeOrder(previous, &call.item);
+  return kDone;
+}
+
+// The last child stays where it is.
+unsigned MoveDown(FunctionCall& call) {
+  DGObject* parent = call.item.GetParent();
+  if (!parent) return kNoParent;
+  if (DGObject* next = call.item.GetNext()) parent->ChangeOrder(&call.item, next);
+  return kDone;
+}
+
+unsigned StartTimer(FunctionCall& call) {
+  if (call.Count() != 1 || !call.IsNumber(0)) return kWrongForm;
+  call.item.StartTimer(call.Integer(0));
+  return call.Done(1);
+}
+
+unsigned StopTimer(FunctionCall& call) {
+  call.item.StopTimer();
+  return call.Done(1);
+}
+
+unsigned DoAct(FunctionCall& call) {
+  if (call.Count() != 1) return kDone;
+  const CommandScope scope;
+  if (scope.TooDeep()) return kTooDeep;
+  return call.Done(call.item._FDoAction(call.Integer(0), call.check));
+}
+
+unsigned GoHyp(FunctionCall& call) {
+  if (call.Count() != 1) return kDone;
+  return call.Done(call.item._FGoHyperlink(call.Integer(0), call.check));
+}
+
+unsigned ViewCommand(FunctionCall& call, int code) {
+  DGPage* page = call.item.ObjToPage() ? call.item.ObjToPage() : call.item.GetPage();
+  DGDocument* document = page ? page->GetDocument() : nullptr;
+  DGView* view = document ? document->GetDGView() : nullptr;
+  if (!view) return kNoView;
+  std::vector<ExpVariant> arguments = call.args;
+  return view->_Function_Execute(&call.item, code, arguments, call.check) ? kDone : kWrongForm;
+}
+
+unsigned DoCmd(FunctionCall& call) { return ViewCommand(call, kDoCmd); }
+unsigned ReplacePhoto(FunctionCall& call) { return ViewCommand(call, kReplacePhoto); }
+
+constexpr FunctionEntry kFunctions[] = {
+    {"CLONE", Clone},         {"CLONECHILD", CloneChild}, {"SETNUMBER", SetNumber}, {"DELETE", Delete},
+    {"DELETECHILD", DeleteChild}, {"SHAPEINDEX", ShapeIndex}, {"MOVEUP", MoveUp},   {"MOVEDOWN", MoveDown},
+    {"STARTTIMER", StartTimer}, {"STOPTIMER", StopTimer}, {"DOACT", DoAct},         {"GOHYP", GoHyp},
+    {"DOCMD", DoCmd},         {"REPLACEPHOTO", ReplacePhoto},
+};
+
+}  // namespace
+
+std::span<const FunctionEntry> StructureFunctions() { return kFunctions; }

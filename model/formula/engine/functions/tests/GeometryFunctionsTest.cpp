@@ -1,0 +1,89 @@
+#include "model/formula/engine/functions/tests/FunctionTestPage.h"
+
+#include <limits>
+
+namespace {
+
+using GeometryFunctionsTest = FunctionTest;
+
+TEST_F(GeometryFunctionsTest, AnglesComeIntoTheirRanges) {
+  CheckNumbers({
+      {"ANG360(-90)", 1, 270},     {"ANG360(720)", 1, 0},       {"ANG360(359.5)", 1, 359.5},
+      {"ANG360(-720.25)", 1, 359.75}, {"ANG360(1e300)", 1, std::fmod(1e300, 360.0)},
+      {"ANG180(270)", 1, -90},     {"ANG180(-180)", 1, -180},   {"ANG180(180)", 1, 180},
+      {"ANG180(540)", 1, 180},     {"ANG180(-1e300)", 1, std::fmod(-1e300, 360.0)},
+      {"ANG180(-190)", 1, 170},
+  });
+  // Another number of arguments succeeds without a value of its own.
+  EXPECT_EQ(Run("ANG360(1,2)").code, 1);
+  EXPECT_EQ(Run("ANG360()").code, 1);
+}
+
+TEST_F(GeometryFunctionsTest, AnglesThatAreNotFiniteAreRefused) {
+  shape->GetDGWidth().SetResultFloat(std::numeric_limits<float>::infinity());
+  EXPECT_EQ(Run("ANG360(Width)").code, 9);
+  EXPECT_EQ(Run("ANG180(Width)").code, 9);
+  shape->GetDGWidth().SetResultFloat(std::numeric_limits<float>::quiet_NaN());
+  EXPECT_EQ(Run("ANG360(Width)").code, 9);
+}
+
+TEST_F(GeometryFunctionsTest, PointsAreBuiltAndTakenApart) {
+  CheckNumbers({
+      {"PNTX(PNTF(\"3\",\"4\"))", 1, 3}, {"PNTY(PNTF(\"3\",\"4\"))", 1, 4}, {"PNTX(PNTF(1,2))", 1, 1},
+      {"PNTX(5)", 9, 0},                 {"PNTX()", 8, 0},                  {"PNTF(1)", 8, 0},
+      {"PNTY(PNTF(1,2),1)", 8, 0},
+  });
+}
+
+TEST_F(GeometryFunctionsTest, RotPntTurnsAboutTheCentre) {
+  CheckNumbers({
+      {"PNTX(ROTPNT(PNTF(10,0),90,PNTF(0,0)))", 1, 0}, {"PNTY(ROTPNT(PNTF(10,0),90,PNTF(0,0)))", 1, 10},
+      {"PNTX(ROTPNT(PNTF(20,10),180,PNTF(10,10)))", 1, 0}, {"ROTPNT(1,90,PNTF(0,0))", 9, 0},
+      {"ROTPNT(PNTF(1,1),90)", 8, 0},
+  });
+}
+
+TEST_F(GeometryFunctionsTest, EllipsePointMeetsTheInscribedEllipse) {
+  CheckNumbers({
+      {"PNTX(ELLIPSEPOINT(0,0,100,50,0))", 1, 100}, {"PNTY(ELLIPSEPOINT(0,0,100,50,0))", 1, 25},
+      {"PNTX(ELLIPSEPOINT(0,0,100,50,90))", 1, 50}, {"PNTY(ELLIPSEPOINT(0,0,100,50,90))", 1, 50},
+      {"PNTY(ELLIPSEPOINT(0,0,100,0,90))", 1, 0.1}, {"PNTX(ELLIPSEPOINT(0,0,100,50,720))", 1, 100},
+      {"ELLIPSEPOINT(0,0,100,50)", 8, 0},
+  });
+}
+
+// An item at GPin (100, 100) with local pin (10, 10), unrotated.
+TEST_F(GeometryFunctionsTest, PointsConvertBetweenPageAndItem) {
+  shape->GetMatrix().Translate(90, 90);
+  CheckNumbers({
+      {"LOCALX(100,100)", 1, 10}, {"LOCALY(100,120)", 1, 30}, {"WORLDX(0,0)", 1, 90}, {"WORLDY(0,5)", 1, 95},
+      {"PNTX(LOCPNT(PNTF(100,100)))", 1, 10}, {"PNTY(PARPNT(0,0))", 1, 90}, {"LOCALX(1)", 8, 0},
+      {"LOCPNT(1)", 9, 0}, {"LOCPNT(1,2,3)", 8, 0}, {"LOCALX(\"a\",1)", 9, 0},
+  });
+  // A layer hands the point back as it is.
+  page.layer->GetMatrix().Translate(50, 50);
+  CheckNumbers({{"LOCALX(7,8)", 1, 7}}, page.layer);
+}
+
+TEST_F(GeometryFunctionsTest, InnerCommands) {
+  shape->GetDGParentPin().X.SetResultFloat(10);
+  CheckNumbers({
+      {"PNTX(INNERCMD(\"PtRat\",90,20,0))", 1, 10}, {"PNTY(INNERCMD(\"PtRat\",90,20,0))", 1, 10},
+      {"INNERCMD(\"PtRat\",90,20)", 7, 0},         {"INNERCMD(\"Other\",1)", 7, 0},
+      {"INNERCMD(1,2)", 7, 0},                      {"INNERCMD()", 7, 0},
+  });
+  EXPECT_EQ(Run("INNERCMD(\"LiquidPos\",1.5)").code, 1);
+  EXPECT_FLOAT_EQ(shape->GetFillFormat().GetOffsetAt(1), 1);
+  EXPECT_FLOAT_EQ(shape->GetFillFormat().GetOffsetAt(2), 1);
+  EXPECT_EQ(Run("INNERCMD(\"LiquidPos\",-3)").code, 1);
+  EXPECT_FLOAT_EQ(shape->GetFillFormat().GetOffsetAt(1), 0);
+}
+
+TEST_F(GeometryFunctionsTest, FunctionsWorkOnTheItemThePathReaches) {
+  TestItem* group = page.Add(page.layer, eObjGroup, 100, 100);
+  TestItem* member = page.Add(group, eObjShape, 10, 10);
+  group->GetMatrix().Translate(30, 0);
+  CheckNumbers({{"Parent.LOCALX(40,0)", 1, 10}}, member);
+}
+
+}  // namespace
