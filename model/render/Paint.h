@@ -37,6 +37,10 @@ class Paint {
   short GetGradientType() const { return m_gradientType; }
   int GetCount() const { return m_count; }
   float GetParam() const { return m_param; }
+  // The one parameter read by the paint's type.
+  float GetLinearAngle() const { return m_param; }
+  int GetRadialIdx() const { return Truncated(m_param); }
+  int GetTextureAlpha() const { return Truncated(m_param); }
   // Stop i (0 to 7); other indices give stop 0.
   DGColor GetColorAt(int index) const { return m_colors[StopIndex(index)]; }
   // Stop i's position; -1 outside 0 to 7.
@@ -58,6 +62,8 @@ class Paint {
   void SetSolidColor(DGColor color);
 
  private:
+  // Toward zero; a parameter read from a file that fits no int gives 0.
+  static int Truncated(float v) { return v > -2147483648.0f && v < 2147483648.0f ? static_cast<int>(v) : 0; }
   static bool IsStop(int index) { return index >= 0 && index < kMaxStops; }
   static int StopIndex(int index) { return IsStop(index) ? index : 0; }
 

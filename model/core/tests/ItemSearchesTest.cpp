@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/core/tests/ItemTestSupport.h"
+#include "model/render/EffectFormat.h"
 #include "model/render/ShapeFormat.h"
 
 namespace {
@@ -117,6 +118,20 @@ TEST(PaintStopsTest, OffsetsOutsideTheStopsReadMinusOne) {
   EXPECT_EQ(paint.GetOffsetAt(8), -1);
   EXPECT_EQ(paint.GetOffsetAt(-1), -1);
   EXPECT_EQ(paint.GetOffsetAt(7), 0.25f);
+}
+
+TEST(FormatMembersTest, ShadowColourKeepsItsAlphaAndParametersTruncate) {
+  Shadow shadow;
+  shadow.SetColor(DGColor(Gdiplus::Color(0x33102030)));
+  shadow.SetColor2(DGColor(Gdiplus::Color(0xFFAABBCC), 20, 3));
+  EXPECT_EQ(shadow.GetColor().GetColor().GetValue(), 0x33AABBCCu);
+  EXPECT_EQ(shadow.GetColor().ColorIndex(), 3);
+  EXPECT_EQ(shadow.GetColor().GetTint(), 20);
+  ShapeFormat format;
+  format.SetQuickMaskForce(0x1F);
+  format.RemoveQuickMask(0x3);
+  EXPECT_EQ(format.GetQuickMask(), 0x1C);
+  EXPECT_EQ(Paint().GetRadialIdx(), 0);
 }
 
 }  // namespace

@@ -74,6 +74,17 @@ DGItem* FindTemplate(DGItem& parent, const std::string& guid, bool fromEnd) {
   return nullptr;
 }
 
+bool NumbersFrom(const FunctionCall& call, size_t first) {
+  for (size_t i = first; i < call.Count(); ++i)
+    if (!call.IsNumber(i)) return false;
+  return true;
+}
+
+// A template list, then up to three numbers, at least `least` arguments.
+bool IsListForm(const FunctionCall& call, size_t least) {
+  return call.Count() >= least && call.Count() <= 4 && call.IsText(0) && NumbersFrom(call, 1);
+}
+
 bool SplitTemplates(const std::string& list, std::vector<std::string>& guids) {
   SplitString(list, guids);
   return guids.size() <= kMaxTemplates;
@@ -112,9 +123,7 @@ unsigned Clone(FunctionCall& call) {
   const size_t count = call.Count();
   const bool named = count >= 2 && call.IsText(0);
   const size_t first = named ? 1 : 0;
-  if (count == 0 || count - first > 2) return kWrongForm;
-  for (size_t i = first; i < count; ++i)
-    if (!call.IsNumber(i)) return kWrongForm;
+  if (count == 0 || count - first > 2 || !NumbersFrom(call, first)) return kWrongForm;
   const int pos = count - first == 2 ? call.Integer(count - 1) : 0;
   call.Done(0);
   if (call.check) return kDone;
@@ -131,9 +140,7 @@ unsigned Clone(FunctionCall& call) {
 // CLONECHILD(list [, style [, fromEnd [, s]]]).
 unsigned CloneChild(FunctionCall& call) {
   if (!call.item.GetFirstChild()) return kNoChildren;
-  if (call.Count() == 0 || call.Count() > 4 || !call.IsText(0)) return kWrongForm;
-  for (size_t i = 1; i < call.Count(); ++i)
-    if (!call.IsNumber(i)) return kWrongForm;
+  if (!IsListForm(call, 1)) return kWrongForm;
   call.Done(0);
   if (call.check) return kDone;
   std::vector<std::string> guids;
@@ -186,9 +193,7 @@ bool SetPartCount(DGItem& list, const std::string& guid, int count) {
 // SETNUMBER(list, count [, style [, s]]); count is taken within 0 to 100.
 unsigned SetNumber(FunctionCall& call) {
   if (!call.item.GetFirstChild()) return kNoChildren;
-  if (call.Count() < 2 || call.Count() > 4 || !call.IsText(0)) return kWrongForm;
-  for (size_t i = 1; i < call.Count(); ++i)
-    if (!call.IsNumber(i)) return kWrongForm;
+  if (!IsListForm(call, 2)) return kWrongForm;
   call.Done(0);
   if (call.check) return kDone;
   std::vector<std::string> guids;
