@@ -8,14 +8,11 @@
 #include "base/DGException.h"
 #include "model/core/DGItem.h"
 #include "model/core/ItemAngles.h"
+#include "model/geometry/Angles.h"
 
 using Gdiplus::PointF;
 
 namespace {
-
-// π as the single-precision constant that the size factors of rotated
-// members have always been computed with.
-constexpr float kPi = 3.1415925f;
 
 // A reference size that formulas may divide by: finite and at least one
 // unit either way.
@@ -24,7 +21,7 @@ bool IsUsableSize(float size) { return std::isfinite(size) && std::fabs(size) >=
 // cos² and sin² of an angle in degrees.
 struct AngleShares {
   explicit AngleShares(float degrees) {
-    const float r = degrees * kPi / 180;
+    const float r = degrees * Angles::kPiCutToFloat / 180;
     c = std::cos(r) * std::cos(r);
     s = std::sin(r) * std::sin(r);
   }

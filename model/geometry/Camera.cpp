@@ -1,6 +1,6 @@
 #include "model/geometry/Camera.h"
 
-#include "model/geometry/PlaneGeometry.h"
+#include "model/geometry/Angles.h"
 
 void Camera::Roll(float degrees) { Turn(Vector3(0, 0, 1), degrees); }
 
@@ -10,7 +10,7 @@ void Camera::Pitch(float degrees) { Turn(Vector3(1, 0, 0), degrees); }
 
 void Camera::Turn(const Vector3& axis, float degrees) {
   Quaternion turn;
-  turn.FromAxisAngle(axis, float(degrees * PlaneGeometry::Pi / 180));
+  turn.FromAxisAngle(axis, float(degrees * double(Angles::kPiCutToFloat) / 180));
   orientation = turn * orientation;
 }
 

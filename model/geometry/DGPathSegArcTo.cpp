@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "model/geometry/Angles.h"
 #include "model/geometry/PathSegCells.h"
-#include "model/geometry/PlaneGeometry.h"
 #include "platform/gdiplus/GraphicsPath.h"
 #include "platform/gdiplus/Matrix.h"
 
@@ -11,10 +11,8 @@ using Gdiplus::PointF;
 
 namespace {
 
-constexpr double kRadiansToDegrees = 180.0 / PlaneGeometry::Pi;
-
 float DirectionDegrees(PointF from, PointF to) {
-  return float(std::atan2(double(to.Y) - from.Y, double(to.X) - from.X) * kRadiansToDegrees);
+  return float(std::atan2(double(to.Y) - from.Y, double(to.X) - from.X) * Angles::kDegreesPerRadianCutToFloat);
 }
 
 // Adds the arc or the line, as it stands, to the path.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/geometry/Angles.h"
 #include "model/geometry/PathSegCells.h"
 #include "platform/gdiplus/GraphicsPath.h"
 
@@ -9,8 +10,6 @@ using Gdiplus::PointF;
 
 namespace {
 
-// Pi as single precision holds it, the constant of the end-point angle.
-constexpr float kPi = 3.1415925f;
 constexpr float kMinYRadius = 0.00001f;
 
 // The angle within -180 to 180 degrees, as radians.
@@ -18,7 +17,7 @@ float NormalisedRadians(float degrees) {
   if (degrees > 360 || degrees < -360) degrees -= 360 * std::trunc(degrees / 360);
   if (degrees < -180) degrees += 360;
   if (degrees > 180) degrees -= 360;
-  return degrees * kPi / 180;
+  return degrees * Angles::kPiCutToFloat / 180;
 }
 
 }  // namespace
@@ -52,9 +51,9 @@ PointF DGPathSegArcTo2::GetEndPt(bool page) const {
   const float ry = m_yRadius.ResultFloat();
   float t = float(std::atan(std::tan(double(phi)) * rx / ry));
   if (phi < 0 && t > 0)
-    t -= kPi;
+    t -= Angles::kPiCutToFloat;
   else if (phi > 0 && t < 0)
-    t += kPi;
+    t += Angles::kPiCutToFloat;
   const PointF centre = m_endPt.ResultPointF();
   FPoint end;
   end.SetResultPointF(PointF(centre.X + float(std::cos(double(t))) * rx, centre.Y + float(std::sin(double(t))) * ry));

@@ -8,6 +8,7 @@
 // the radii.
 #include <cmath>
 
+#include "model/geometry/Angles.h"
 #include "model/geometry/DGPathSegEllipticalArcTo.h"
 #include "model/geometry/PlaneGeometry.h"
 #include "platform/gdiplus/Matrix.h"
@@ -80,7 +81,7 @@ Radii ConicRadii(const PointF* p, const Radii& circle) {
     coefficient[unknown] = PlaneGeometry::Determinant3(replaced[0], replaced[1], replaced[2]) / det;
   }
   const double A = coefficient[0], B = coefficient[1], C = coefficient[2];
-  const double angle = std::atan2(B, A - C) * 90 / PlaneGeometry::Pi + 90;
+  const double angle = std::atan2(B, A - C) * 90 / Angles::kPiCutToFloat + 90;
   const double q = std::sqrt(1 + B * B / ((A - C) * (A - C)));
   double r1 = std::sqrt(std::fabs(-2 / (q * (A - C) - C - A)));
   double r2 = std::sqrt(std::fabs(-2 / (q * (C - A) - C - A)));
@@ -213,7 +214,7 @@ void DGPathSegEllipticalArcTo::CalLeverPoint(const PointF* points, float angle, 
   const float length = ChordOffset(points) * (ratio - 1);
   lever1 = lever2 = points[1];
   if (!(length >= 0.1f)) return;
-  const double radians = angle * PlaneGeometry::Pi / 180;
+  const double radians = angle * double(Angles::kPiCutToFloat) / 180;
   const PointF half(float(length / 2 * std::cos(radians)), float(length / 2 * std::sin(radians)));
   lever1 = PointF(points[1].X + half.X, points[1].Y + half.Y);
   lever2 = PointF(points[1].X - half.X, points[1].Y - half.Y);

@@ -8,15 +8,15 @@
 #include "model/geometry/PathUtil.h"
 
 #include <cmath>
+#include <numbers>
 
+#include "model/geometry/Angles.h"
 #include "platform/gdiplus/GraphicsPath.h"
 
 using Gdiplus::PointF;
 
 namespace {
 
-constexpr double kDegreesToRadians = 0.01745329238474369;
-constexpr float kTwoPi = 6.2831854820251465f;
 // A quarter turn plus a little, so that a quarter turn is one piece.
 constexpr double kQuarterTurn = 1.571796326842394;
 // Halves this deep are far below any drawing tolerance; the bound keeps a
@@ -43,7 +43,7 @@ struct Rotation {
 };
 
 Rotation RotationOf(float degrees) {
-  const float phi = float(degrees * kDegreesToRadians);
+  const float phi = float(degrees * double(Angles::kRadiansPerDegreeRoundedToFloat));
   return {float(std::cos(phi)), float(std::sin(phi))};
 }
 
@@ -93,9 +93,9 @@ ArcPlan PlanEllipseArc(float x1, float y1, float rx, float ry, float rotation, i
   const float theta1 = float(std::atan2(uy1 - plan.yc, ux1 - plan.xc));
   plan.delta = theta1 - plan.theta0;
   if (plan.delta < 0 && sweep != 0) {
-    plan.delta += kTwoPi;
+    plan.delta += 2 * std::numbers::pi_v<float>;
   } else if (plan.delta > 0 && sweep == 0) {
-    plan.delta -= kTwoPi;
+    plan.delta -= 2 * std::numbers::pi_v<float>;
   }
   plan.rx = rx;
   plan.ry = ry;

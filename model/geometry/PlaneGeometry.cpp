@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/geometry/Angles.h"
+
+using Angles::kPiCutToFloat;
 using Gdiplus::PointF;
 
 float dg_atan2(const PointF& p1, const PointF& p2) {
-  using PlaneGeometry::Pi;
   const double dx = double(p1.X) - p2.X;
   const double dy = double(p1.Y) - p2.Y;
   double angle = 0;
@@ -15,9 +17,9 @@ float dg_atan2(const PointF& p1, const PointF& p2) {
   } else {
     angle = std::atan(dy / dx);
   }
-  if (p1.X < p2.X) angle += Pi;
-  if (angle < 0) angle += PlaneGeometry::TwoPi;
-  const float degrees = float(angle * 180 / Pi);
+  if (p1.X < p2.X) angle += kPiCutToFloat;
+  if (angle < 0) angle += 2 * kPiCutToFloat;
+  const float degrees = float(angle * 180 / kPiCutToFloat);
   // A direction a hair below the +x axis rounds up to 360 in single precision.
   return degrees >= 360.0f ? 0.0f : degrees;
 }
@@ -26,9 +28,9 @@ namespace PlaneGeometry {
 
 float LineAngleDeg(float x1, float y1, float x2, float y2) {
   double angle = std::atan((double(y1) - y2) / (double(x1) - x2));
-  if (x1 < x2) angle += Pi;
-  if (angle > Pi) angle -= TwoPi;
-  return float(angle * 180 / Pi);
+  if (x1 < x2) angle += kPiCutToFloat;
+  if (angle > kPiCutToFloat) angle -= 2 * kPiCutToFloat;
+  return float(angle * 180 / kPiCutToFloat);
 }
 
 float VectorAngleAt(float x1, float y1, float vx, float vy, float x3, float y3) {
@@ -36,7 +38,7 @@ float VectorAngleAt(float x1, float y1, float vx, float vy, float x3, float y3) 
   const double bx = double(x3) - vx, by = double(y3) - vy;
   const double cosine = (ax * bx + ay * by) / std::sqrt((ax * ax + ay * ay) * (bx * bx + by * by));
   // Rounding may carry the cosine of parallel rays just past 1; NaN stays NaN.
-  const double angle = std::acos(std::clamp(cosine, -1.0, 1.0)) * 180 / Pi;
+  const double angle = std::acos(std::clamp(cosine, -1.0, 1.0)) * 180 / kPiCutToFloat;
   return float(PointSideOfLine(vx, vy, x1, y1, x3, y3) == 2 ? -angle : angle);
 }
 
@@ -144,12 +146,12 @@ PointF EllipsePointAtAngle(float angle, float left, float top, float width, floa
   } else if (a > 180) {
     a -= 360;
   }
-  const double phi = a * Pi / 180;
+  const double phi = a * kPiCutToFloat / 180;
   double t = std::atan(width * std::tan(phi) / height);
   if (phi < 0 && t > 0) {
-    t -= Pi;
+    t -= kPiCutToFloat;
   } else if (phi > 0 && t < 0) {
-    t += Pi;
+    t += kPiCutToFloat;
   }
   return PointF(float(left + width / 2.0 + width / 2.0 * std::cos(t)),
                 float(top + height / 2.0 + height / 2.0 * std::sin(t)));

@@ -2,8 +2,9 @@
 // Points, angles, lines and segments in the page plane, shared by geometry,
 // connectors, tools and the formula interpreter. The page's y axis points
 // down, so a positive angle (from +x toward +y) turns clockwise on screen.
-// Angles are degrees; conversions take pi rounded to single precision, and
-// products are formed in double precision before results are stored as floats.
+// Angles are degrees; conversions take pi cut to single precision
+// (Angles::kPiCutToFloat), and products are formed in double precision before
+// results are stored as floats.
 #include "platform/gdiplus/GdiplusTypes.h"
 
 // Direction of p1 - p2 in degrees in [0, 360). Nearly vertical differences
@@ -12,10 +13,6 @@
 float dg_atan2(const Gdiplus::PointF& p1, const Gdiplus::PointF& p2);
 
 namespace PlaneGeometry {
-
-// The radian constants of every degree conversion in the geometry code.
-constexpr double Pi = 3.141592502593994;
-constexpr double TwoPi = 6.283185005187988;
 
 // Direction of (x1 - x2, y1 - y2) in degrees in (-180, 180]; equal points give NaN.
 float LineAngleDeg(float x1, float y1, float x2, float y2);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "model/geometry/PlaneGeometry.h"
+#include "model/geometry/Angles.h"
 
 using Gdiplus::PointF;
 
@@ -45,7 +45,7 @@ double Vector::DistancePointLine(const PointF& p, const PointF& a, const PointF&
 }
 
 void Vector::Rotate(int degrees) {
-  const double theta = degrees * PlaneGeometry::Pi / 180;
+  const double theta = degrees * double(Angles::kPiCutToFloat) / 180;
   const double c = std::cos(theta), s = std::sin(theta);
   const float rotatedX = float(c * x - s * y);
   y = float(c * y + s * x);

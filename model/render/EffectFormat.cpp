@@ -6,6 +6,7 @@
 
 #include "model/core/DGItem.h"
 #include "model/document/support/RectHelpers.h"
+#include "model/geometry/Angles.h"
 #include "model/render/LineFormat.h"
 #include "platform/gdiplus/GraphicsPath.h"
 #include "platform/gdiplus/Matrix.h"
@@ -14,12 +15,6 @@ using Gdiplus::Matrix;
 using Gdiplus::MatrixOrderAppend;
 using Gdiplus::PointF;
 using Gdiplus::RectF;
-
-namespace {
-
-constexpr float kDegreesToRadians = 3.1415926f / 180;
-
-}  // namespace
 
 RectF Shadow::GetOutline(Gdiplus::GraphicsPath& path, const LineFormat* line) const {
   RectF bounds;
@@ -30,7 +25,7 @@ RectF Shadow::GetOutline(Gdiplus::GraphicsPath& path, const LineFormat* line) co
   Matrix shadow;
   shadow.Translate(-pivot.X, -pivot.Y, MatrixOrderAppend);
   if (Mode == kPerspective) {
-    const float angle = Angle * kDegreesToRadians;
+    const float angle = Angle * Angles::kRadiansPerDegreeRoundedToFloat;
     shadow.Scale(1, Scale, MatrixOrderAppend);
     shadow.Shear(-std::sin(angle), 0, MatrixOrderAppend);
     shadow.Scale(1, std::cos(angle), MatrixOrderAppend);

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace Gdiplus {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kDegToRad = kPi / 180.0;
+constexpr double kRadiansPerDegree = std::numbers::pi / 180;
 
 double Length(double x, double y) { return std::sqrt(x * x + y * y); }
 
@@ -17,7 +17,7 @@ double Length(double x, double y) { return std::sqrt(x * x + y * y); }
 double RayToParameter(double degrees, double rx, double ry) {
   if (std::fmod(degrees, 90.0) == 0) return degrees;
   const SinCos ray = SinCosDegrees(degrees);
-  const double parameter = std::atan2(rx * ray.sin, ry * ray.cos) / kDegToRad;
+  const double parameter = std::atan2(rx * ray.sin, ry * ray.cos) / kRadiansPerDegree;
   return degrees + std::remainder(parameter - degrees, 360.0);
 }
 
@@ -51,7 +51,7 @@ SinCos SinCosDegrees(double degrees) {
   if (turn == 90 || turn == -270) return {1, 0};
   if (turn == 180 || turn == -180) return {0, -1};
   if (turn == 270 || turn == -90) return {-1, 0};
-  return {std::sin(turn * kDegToRad), std::cos(turn * kDegToRad)};
+  return {std::sin(turn * kRadiansPerDegree), std::cos(turn * kRadiansPerDegree)};
 }
 
 PointF BezierPoint(const PointF* p, double t) {
@@ -116,7 +116,7 @@ int ArcBeziers(const RectF& rect, REAL startAngle, REAL sweepAngle, PointF* out)
   const double step = span / pieces;
   // Each piece's control arms are 4/3 tan(step/4) of the radius, the
   // standard cubic approximation of a circular arc before scaling to rx, ry.
-  const double arm = 4.0 / 3.0 * std::tan(step * kDegToRad / 4);
+  const double arm = 4.0 / 3.0 * std::tan(step * kRadiansPerDegree / 4);
   SinCos t = SinCosDegrees(from);
   PointF* write = out;
   *write++ = EllipsePoint(cx, cy, rx, ry, t);

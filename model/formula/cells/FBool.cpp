@@ -35,18 +35,18 @@ unsigned FBool::Evaluate() {
   ExpVariant result;
   bool answered = false;
   const unsigned code = RunFormula(result, answered);
-  if (code != kDone || !answered) return code;
-  if (result.kind == ExpVariant::Text) return kWrongKind;
+  if (code != FR_Done || !answered) return code;
+  if (result.kind == ExpVariant::Text) return FR_WrongResultKind;
   m_value = result.x > 0;
-  return kDone;
+  return FR_Done;
 }
 
 int FBool::CheckAndSetValueForce(const std::string& text) {
-  if (text.empty()) return kNothingToDo;
+  if (text.empty()) return FR_NothingToDo;
   bool value = false;
   if (DataFormat::IsAbsBool(text, value)) {
     SetResultBoolForce(value);
-    return kDone;
+    return FR_Done;
   }
   ExpVariant result;
   return SetTriedFormula(text, ResultKind::Numeric, result);

@@ -67,33 +67,33 @@ std::wstring FFloat::GetValueString() {
 }
 
 unsigned FFloat::Evaluate() {
-  if (!m_master || IsNoFormula() || IsValFlag(kEvaluating)) return kCannotRun;
+  if (!m_master || IsNoFormula() || IsValFlag(kEvaluating)) return FR_CannotRun;
   switch (RateMode()) {
     case 0: break;
-    case kRateWidth: m_value = m_master->GetWidth() * m_rate; return kDone;
-    case kRateHeight: m_value = m_master->GetHeight() * m_rate; return kDone;
+    case kRateWidth: m_value = m_master->GetWidth() * m_rate; return FR_Done;
+    case kRateHeight: m_value = m_master->GetHeight() * m_rate; return FR_Done;
     default: {
       DGObject* parent = m_master->GetParent();
       const DGItem* item = parent ? parent->ObjToItem() : nullptr;
       if (item) m_value = (RateMode() == kRateParentWidth ? item->GetWidth() : item->GetHeight()) * m_rate;
-      return kDone;
+      return FR_Done;
     }
   }
   ExpVariant result;
   bool answered = false;
   const unsigned code = RunFormula(result, answered);
-  if (code != kDone || !answered) return code;
-  if (result.kind == ExpVariant::Text) return kWrongKind;
+  if (code != FR_Done || !answered) return code;
+  if (result.kind == ExpVariant::Text) return FR_WrongResultKind;
   m_value = static_cast<float>(result.x);
-  return kDone;
+  return FR_Done;
 }
 
 int FFloat::CheckAndSetValueForce(const std::string& text) {
-  if (text.empty()) return kNothingToDo;
+  if (text.empty()) return FR_NothingToDo;
   double value = 0;
   if (DataFormat::IsAbsFloat(text, value)) {
     SetResultFloatForce(static_cast<float>(value));
-    return kDone;
+    return FR_Done;
   }
   ExpVariant result;
   return SetTriedFormula(text, ResultKind::Numeric, result);

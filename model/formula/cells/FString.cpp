@@ -41,18 +41,18 @@ unsigned FString::Evaluate() {
   ExpVariant result;
   bool answered = false;
   const unsigned code = RunFormula(result, answered);
-  if (code != kDone || !answered) return code;
-  if (result.kind != ExpVariant::Text) return kWrongKind;
+  if (code != FR_Done || !answered) return code;
+  if (result.kind != ExpVariant::Text) return FR_WrongResultKind;
   m_value = std::move(result.text);
-  return kDone;
+  return FR_Done;
 }
 
 int FString::CheckAndSetValueForce(const std::string& text) {
-  if (text.size() < 2) return kNothingToDo;
+  if (text.size() < 2) return FR_NothingToDo;
   std::string inner;
   if (DataFormat::IsAbsString(text, inner)) {
     SetResultStringForceU8(inner);
-    return kDone;
+    return FR_Done;
   }
   ExpVariant result;
   return SetTriedFormula(text, ResultKind::Text, result);

@@ -138,10 +138,10 @@ unsigned FValue::FormatFormula(std::string& formula, DGItem* item) {
 }
 
 unsigned FValue::Evaluate(const std::string& formula, FValue* cell, ExpVariant& result) {
-  if (formula.empty() || !cell || !cell->m_master) return kCannotRun;
+  if (formula.empty() || !cell || !cell->m_master) return FR_CannotRun;
   try {
     DGVurIzu::Interprete(formula.c_str(), result, cell);
-    return kDone;
+    return FR_Done;
   } catch (const DGException& e) {
     DGVurIzu::ClearState();
     return static_cast<unsigned>(e.GetErrorCode());
@@ -150,7 +150,7 @@ unsigned FValue::Evaluate(const std::string& formula, FValue* cell, ExpVariant& 
 
 unsigned FValue::RunFormula(ExpVariant& result, bool& answered) {
   answered = false;
-  if (!m_master || IsNoFormula() || IsValFlag(kEvaluating)) return kCannotRun;
+  if (!m_master || IsNoFormula() || IsValFlag(kEvaluating)) return FR_CannotRun;
   struct EvaluatingMark {
     explicit EvaluatingMark(FValue& cell) : cell(cell) { cell.AddValFlag(kEvaluating); }
     ~EvaluatingMark() { cell.RemoveValFlag(kEvaluating); }
@@ -158,7 +158,7 @@ unsigned FValue::RunFormula(ExpVariant& result, bool& answered) {
   } mark(*this);
   try {
     answered = DGVurIzu::Interprete(m_formula.c_str(), result, this);
-    return kDone;
+    return FR_Done;
   } catch (const DGException& e) {
     DGVurIzu::ClearState();
     return static_cast<unsigned>(e.GetErrorCode());
@@ -178,25 +178,25 @@ int FValue::SetTriedFormula(const std::string& text, ResultKind kind, ExpVariant
   DGVurIzu::SetCheckFlag(true);
   const unsigned code = Evaluate(text, this, result);
   DGVurIzu::SetCheckFlag(false);
-  if (code != kDone) return static_cast<int>(code);
-  if (!Accepts(kind, result)) return kWrongKind;
+  if (code != FR_Done) return static_cast<int>(code);
+  if (!Accepts(kind, result)) return FR_WrongResultKind;
   SetFormulaForce(text);
-  return kDone;
+  return FR_Done;
 }
 
 int FValue::ValidateFormula(const std::string& formula, bool apply, ResultKind kind, ExpVariant& result) {
   DGVurIzu::SaveState();
   const unsigned code = Evaluate(formula, this, result);
   DGVurIzu::ResetState();
-  if (code != kDone) return static_cast<int>(code);
-  if (!Accepts(kind, result)) return kWrongKind;
-  if (!apply) return kDone;
+  if (code != FR_Done) return static_cast<int>(code);
+  if (!Accepts(kind, result)) return FR_WrongResultKind;
+  if (!apply) return FR_Done;
   SetFormula(formula);
   DGVurIzu::SaveState();
   ClearPresRelation();
   BuildDependents();
   DGVurIzu::ResetState();
-  return kDone;
+  return FR_Done;
 }
 
 std::wstring FValue::ResultString() const { return UTF8ToWCS(ResultStringU8()); }
@@ -261,21 +261,21 @@ unsigned FValue::LinkRatePrecedent(unsigned mode) {
   }
   FValue& size = (mode == kRateWidth || mode == kRateParentWidth) ? item->GetDGWidth() : item->GetDGHeight();
   size.AddRelation(this);
-  return kDone;
+  return FR_Done;
 }
 
 unsigned FValue::BuildDependents() {
-  if (IsNoFormula() || !m_master) return kCannotRun;
+  if (IsNoFormula() || !m_master) return FR_CannotRun;
   if (const unsigned mode = RateMode())
     if (const unsigned code = LinkRatePrecedent(mode)) return code;
   try {
-    if (!DGVurIzu::BuildDependents(this)) return kNothingToDo;
+    if (!DGVurIzu::BuildDependents(this)) return FR_NothingToDo;
   } catch (const DGException& e) {
     DGVurIzu::ClearState();
     return static_cast<unsigned>(e.GetErrorCode());
   }
   DetectRateMode();
-  return kDone;
+  return FR_Done;
 }
 
 void FValue::DetectRateMode() {

@@ -10,6 +10,7 @@
 
 #include "model/formula/engine/ExpVariant.h"
 #include "model/formula/cells/FValueLinks.h"
+#include "model/formula/cells/FormulaResult.h"
 #include "model/formula/cells/ValueType.h"
 
 class DGItem;
@@ -30,12 +31,6 @@ class FValue {
   static constexpr unsigned kRateParentHeight = 0x8000;
   static constexpr unsigned kRateMask = 0xF000;
 
-  // Result codes; any other value is the code of an interpreter exception.
-  static constexpr unsigned kDone = 1;
-  static constexpr unsigned kNothingToDo = 2;
-  static constexpr unsigned kCannotRun = 3;
-  static constexpr unsigned kWrongKind = 10;
-
   FValue() = default;
   FValue(const FValue&) = delete;
   FValue& operator=(const FValue&) = delete;
@@ -51,11 +46,11 @@ class FValue {
   virtual void SetResultStringForceU8(const std::string& /*text*/) {}
   // The display text of the result.
   virtual std::wstring GetValueString() { return {}; }
-  virtual unsigned Evaluate() { return kNothingToDo; }
+  virtual unsigned Evaluate() { return FR_NothingToDo; }
   // Text typed by the user: a constant of the cell's kind or a formula that
   // is tried first; either replaces even a guarded formula.
-  virtual int CheckAndSetValueForce(const std::string& /*text*/) { return kDone; }
-  virtual int IsValidFormula(std::string& /*formula*/, bool /*apply*/) { return kDone; }
+  virtual int CheckAndSetValueForce(const std::string& /*text*/) { return FR_Done; }
+  virtual int IsValidFormula(std::string& /*formula*/, bool /*apply*/) { return FR_Done; }
   virtual void SaveTo(rapidxml::xml_node<>* /*parent*/, std::string /*name*/, unsigned /*flags*/) {}
   virtual void SaveValueTo(rapidxml::xml_node<>* /*parent*/, std::string /*name*/) {}
   virtual void Parse(const rapidxml::xml_node<>* /*element*/) {}
@@ -157,8 +152,8 @@ class FValue {
   // guarded cell; otherwise any formula is dropped.
   bool PrepareGuardedSet();
   // Runs the stored formula through the interpreter with the evaluating bit
-  // set. Gives 3 when the cell cannot evaluate, the code of a caught
-  // exception, or 1 with `answered` holding the interpreter's answer.
+  // set. Gives FR_CannotRun when the cell cannot evaluate, the code of a caught
+  // exception, or FR_Done with `answered` holding the interpreter's answer.
   unsigned RunFormula(ExpVariant& result, bool& answered);
   // The results a kind of cell can hold.
   enum class ResultKind { Numeric, Text, Any };

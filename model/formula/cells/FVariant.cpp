@@ -119,8 +119,8 @@ unsigned FVariant::Evaluate() {
   ExpVariant result;
   bool answered = false;
   const unsigned code = RunFormula(result, answered);
-  if (code != kDone) return code;
-  if (!answered) return kNothingToDo;
+  if (code != FR_Done) return code;
+  if (!answered) return FR_NothingToDo;
   TakeKindOf(result);
   if (result.kind == ExpVariant::Text) {
     m_text = std::move(result.text);
@@ -128,11 +128,11 @@ unsigned FVariant::Evaluate() {
     m_x = result.x;
     if (result.kind == ExpVariant::Point) m_y = result.y;
   }
-  return kDone;
+  return FR_Done;
 }
 
 int FVariant::CheckAndSetValueForce(const std::string& text) {
-  if (text.empty()) return kNothingToDo;
+  if (text.empty()) return FR_NothingToDo;
   double number = 0;
   bool flag = false;
   std::string inner;
@@ -145,15 +145,15 @@ int FVariant::CheckAndSetValueForce(const std::string& text) {
   } else {
     ExpVariant result;
     const int code = SetTriedFormula(text, ResultKind::Any, result);
-    if (code == kDone) TakeKindOf(result);
+    if (code == FR_Done) TakeKindOf(result);
     return code;
   }
-  return kDone;
+  return FR_Done;
 }
 
 int FVariant::IsValidFormula(std::string& formula, bool apply) {
   ExpVariant result;
   const int code = ValidateFormula(formula, apply, ResultKind::Any, result);
-  if (code == kDone && apply) TakeKindOf(result);
+  if (code == FR_Done && apply) TakeKindOf(result);
   return code;
 }

@@ -33,7 +33,7 @@ bool DGVurIzu::Interprete(const char* formula, ExpVariant& result, FValue* cell)
   S_Reset(formula ? formula : "");
   Sym = S_Get();
   VurIzu();
-  if (Sym != TokEnd) GenError(4);
+  if (Sym != TokEnd) GenError(FR_Incomplete);
   S_State = ExpIdle;
   result = gresult;
   return true;
@@ -51,7 +51,7 @@ bool DGVurIzu::BuildDependents(FValue* cell) {
   while (Sym != TokEnd) {
     const int token = Sym;
     ExpPath path;
-    unsigned code = 1;
+    unsigned code = FR_Done;
     if (token == TokIdent) {
       Ident(&path);
       code = BuildDep(path, false);
@@ -73,14 +73,14 @@ bool DGVurIzu::BuildDependents(FValue* cell) {
     } else {
       Sym = S_Get();
     }
-    if (code != 1) GenError(static_cast<int>(code));
+    if (code != FR_Done) GenError(static_cast<int>(code));
   }
   S_State = ExpIdle;
   return true;
 }
 
 int DGVurIzu::FormatFormula(std::string& formula, DGItem* item) {
-  if (S_State != ExpIdle) return 2;
+  if (S_State != ExpIdle) return FR_NothingToDo;
   S_Data = item;
   std::vector<std::string> parts;
   try {

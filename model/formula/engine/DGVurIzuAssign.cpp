@@ -24,25 +24,18 @@
 
 namespace {
 
-constexpr unsigned kDone = 1;
-constexpr unsigned kNotAssignable = 5;
-constexpr unsigned kFormulaRefused = 6;
-constexpr unsigned kWrongKind = 9;
-constexpr unsigned kWrongParts = 16;
-constexpr unsigned kNoRow = 17;
-
 // What the walk of a target found: a cell to act on, or a code to answer
 // at once (a failure, or a success that changes nothing).
 struct Target {
   FValue* cell = nullptr;
-  unsigned code = kDone;
+  unsigned code = FR_Done;
   // The text-edit lock is a bit of this item's lock word, not a cell.
   DGItem* textEditLock = nullptr;
   // A user cell that TRIGGER leaves alone while a typed formula is checked.
   bool userCell = false;
 };
 
-Target Found(FValue* cell, unsigned missing) { return cell ? Target{cell, kDone} : Target{nullptr, missing}; }
+Target Found(FValue* cell, unsigned missing) { return cell ? Target{cell, FR_Done} : Target{nullptr, missing}; }
 Target Answer(unsigned code) { return Target{nullptr, code}; }
 
 bool IsText(const ExpVariant& value) { return value.kind == ExpVariant::Text; }
@@ -50,9 +43,9 @@ bool IsText(const ExpVariant& value) { return value.kind == ExpVariant::Text; }
 // SETEXP, and a text offered to a number cell: the text must be a formula
 // that the cell accepts; with apply it becomes the cell's formula.
 unsigned OfferFormula(FValue& cell, const ExpVariant& value, bool apply) {
-  if (!IsText(value)) return kWrongKind;
+  if (!IsText(value)) return FR_WrongKinds;
   std::string formula = value.text;
-  return cell.IsValidFormula(formula, apply) == FValue::kDone ? kDone : kFormulaRefused;
+  return cell.IsValidFormula(formula, apply) == FR_Done ? FR_Done : FR_FormulaRefused;
 }
 
 size_t PartsLeft(const ExpPath& path, size_t at) { return path.size() - at; }
@@ -60,53 +53,53 @@ size_t PartsLeft(const ExpPath& path, size_t at) { return path.size() - at; }
 Target CPointTarget(DGItem& item, const ExpPath& path, size_t at) {
   FFloat* cell = nullptr;
   const unsigned code = ExpCellNames::FindCPointCell(item, path, at, cell);
-  return code == kDone ? Found(cell, code) : Answer(code);
+  return code == FR_Done ? Found(cell, code) : Answer(code);
 }
 
 Target UserTarget(DGItem& item, const ExpPath& path, size_t at) {
-  if (PartsLeft(path, at) != 2) return Answer(kWrongParts);
+  if (PartsLeft(path, at) != 2) return Answer(FR_WrongParts);
   DGVariant* row = item.GetUserSheet().GetByName(path[at + 1], true);
-  return row ? Found(&row->Value, kNoRow) : Answer(kNoRow);
+  return row ? Found(&row->Value, FR_NoRow) : Answer(FR_NoRow);
 }
 
 Target NumbersTarget(DGItem& item, const ExpPath& path, size_t at) {
-  if (PartsLeft(path, at) != 2) return Answer(kWrongParts);
+  if (PartsLeft(path, at) != 2) return Answer(FR_WrongParts);
   const ExpPart letter = ExpPathWalk::Classify(path[at + 1]);
-  if (!ExpCellNames::IsNumbersLetter(letter.code)) return Answer(kWrongParts);
+  if (!ExpCellNames::IsNumbersLetter(letter.code)) return Answer(FR_WrongParts);
   DGVariable* row = item.GetVariableSheet().GetAt(letter.number - 1);
-  return row ? Found(ExpCellNames::NumbersCell(*row, letter.code), kWrongParts) : Answer(kNoRow);
+  return row ? Found(ExpCellNames::NumbersCell(*row, letter.code), FR_WrongParts) : Answer(FR_NoRow);
 }
 
 Target ControlTarget(DGItem& item, const ExpPath& path, size_t at) {
   const size_t parts = PartsLeft(path, at);
-  if (parts != 2 && parts != 3) return Answer(kWrongParts);
+  if (parts != 2 && parts != 3) return Answer(FR_WrongParts);
   DGControl* row = item.GetControlSheet().GetByName(path[at + 1], true);
-  if (!row) return Answer(kNoRow);
-  return Found(ExpCellNames::ControlCell(*row, parts == 2 ? "X" : std::string_view(path[at + 2])), kWrongParts);
+  if (!row) return Answer(FR_NoRow);
+  return Found(ExpCellNames::ControlCell(*row, parts == 2 ? "X" : std::string_view(path[at + 2])), FR_WrongParts);
 }
 
 // Actions.<row>.<cell>, Prop.<row>.<cell> and Text.<block>.<cell>: exactly
 // three parts.
 Target RowTarget(DGItem& item, const ExpPath& path, size_t at, int section) {
-  if (PartsLeft(path, at) != 3) return Answer(kWrongParts);
+  if (PartsLeft(path, at) != 3) return Answer(FR_WrongParts);
   const std::string& row = path[at + 1];
   const std::string_view cell = path[at + 2];
   if (section == FW_Actions) {
     DGAction* action = item.GetActionSheet().GetByName(row, true);
-    return action ? Found(ExpCellNames::ActionCell(*action, cell), kWrongParts) : Answer(kNoRow);
+    return action ? Found(ExpCellNames::ActionCell(*action, cell), FR_WrongParts) : Answer(FR_NoRow);
   }
   if (section == FW_Prop) {
     DGProperty* field = item.GetPropertySheet().GetByName(row, true);
-    return field ? Found(ExpCellNames::PropCell(*field, cell), kWrongParts) : Answer(kNoRow);
+    return field ? Found(ExpCellNames::PropCell(*field, cell), FR_WrongParts) : Answer(FR_NoRow);
   }
   DGText* text = item.GetTextSheet().GetByName(row, true);
-  return text ? Found(ExpCellNames::TextCell(*text, cell), kWrongParts) : Answer(25);
+  return text ? Found(ExpCellNames::TextCell(*text, cell), FR_WrongParts) : Answer(FR_NoTextBlock);
 }
 
 // The cell that SETF, SETVAL and SETEXP write.
 Target AssignTarget(DGItem& item, const ExpPath& path, size_t at, const ExpPart& part) {
   const int code = part.code;
-  if (code == FW_Text && part.number != 0) return Answer(kNotAssignable);  // the older Text<n>
+  if (code == FW_Text && part.number != 0) return Answer(FR_NoValue);  // the older Text<n>
   switch (code) {
     case FW_LockTextEdit: {
       Target lock;
@@ -128,14 +121,14 @@ Target AssignTarget(DGItem& item, const ExpPath& path, size_t at, const ExpPart&
     case FW_BeginY:
     case FW_EndX:
     case FW_EndY:
-      if (!item.IsConnector()) return Answer(kDone);
+      if (!item.IsConnector()) return Answer(FR_Done);
       break;
     case FW_HideText:
     case FW_XTrans:
     case FW_BeginTag:
-    case FW_EndTag: return Answer(kNotAssignable);
+    case FW_EndTag: return Answer(FR_NoValue);
   }
-  return Found(ExpCellNames::ItemCell(item, code), kNotAssignable);
+  return Found(ExpCellNames::ItemCell(item, code), FR_NoValue);
 }
 
 // The yes/no cell that NOTV flips.
@@ -152,19 +145,19 @@ Target ToggleTarget(DGItem& item, const ExpPath& path, size_t at, const ExpPart&
     case FW_Var:
     case FW_UserDef: return UserTarget(item, path, at);
     case FW_Controls:
-      if (PartsLeft(path, at) != 3) return Answer(kWrongParts);
-      if (!isOneOf(kControlFlags)) return item.GetControlSheet().GetByName(path[at + 1], true) ? Answer(kWrongParts) : Answer(kNoRow);
+      if (PartsLeft(path, at) != 3) return Answer(FR_WrongParts);
+      if (!isOneOf(kControlFlags)) return item.GetControlSheet().GetByName(path[at + 1], true) ? Answer(FR_WrongParts) : Answer(FR_NoRow);
       return ControlTarget(item, path, at);
     case FW_Actions:
       if (PartsLeft(path, at) == 3 && !isOneOf(kActionFlags))
-        return item.GetActionSheet().GetByName(path[at + 1], true) ? Answer(kWrongParts) : Answer(kNoRow);
+        return item.GetActionSheet().GetByName(path[at + 1], true) ? Answer(FR_WrongParts) : Answer(FR_NoRow);
       return RowTarget(item, path, at, code);
     case FW_Prop:
       if (PartsLeft(path, at) == 3 && path[at + 2] != "Invisible")
-        return item.GetPropertySheet().GetByName(path[at + 1], true) ? Answer(kWrongParts) : Answer(kNoRow);
+        return item.GetPropertySheet().GetByName(path[at + 1], true) ? Answer(FR_WrongParts) : Answer(FR_NoRow);
       return RowTarget(item, path, at, code);
   }
-  return Answer(kNotAssignable);
+  return Answer(FR_NoValue);
 }
 
 // The cell whose dependants TRIGGER recomputes.
@@ -177,36 +170,36 @@ Target TriggerTarget(DGItem& item, const ExpPath& path, size_t at, const ExpPart
     }
     case FW_Prop: {
       if (PartsLeft(path, at) == 3 && path[at + 2] != "Value")
-        return item.GetPropertySheet().GetByName(path[at + 1], true) ? Answer(kWrongParts) : Answer(kNoRow);
+        return item.GetPropertySheet().GetByName(path[at + 1], true) ? Answer(FR_WrongParts) : Answer(FR_NoRow);
       return RowTarget(item, path, at, part.code);
     }
     case FW_Page: {
       DGPage* page = item.GetPage();
-      if (!page) return Answer(24);
-      if (PartsLeft(path, at) != 2) return Answer(kWrongParts);
-      if (path[at + 1] == "Width") return Found(&page->GetDGWidth(), kWrongParts);
-      if (path[at + 1] == "Height") return Found(&page->GetDGHeight(), kWrongParts);
-      return Answer(kWrongParts);
+      if (!page) return Answer(FR_NoPage);
+      if (PartsLeft(path, at) != 2) return Answer(FR_WrongParts);
+      if (path[at + 1] == "Width") return Found(&page->GetDGWidth(), FR_WrongParts);
+      if (path[at + 1] == "Height") return Found(&page->GetDGHeight(), FR_WrongParts);
+      return Answer(FR_WrongParts);
     }
   }
-  return Answer(kNotAssignable);
+  return Answer(FR_NoValue);
 }
 
 using TargetFinder = Target (*)(DGItem&, const ExpPath&, size_t, const ExpPart&);
 
 // Walks the navigation parts and asks the finder for the target named by
-// the first other part. A path that ends on navigation gives 4.
+// the first other part. A path that ends on navigation is incomplete.
 Target WalkToTarget(const ExpPath& path, TargetFinder finder, bool pageEndsWalk) {
   DGItem* item = nullptr;
-  if (const unsigned start = ExpPathWalk::Start(path, item); start != kDone) return Answer(start);
+  if (const unsigned start = ExpPathWalk::Start(path, item); start != FR_Done) return Answer(start);
   for (size_t at = 0; at < path.size(); ++at) {
     const ExpPart part = ExpPathWalk::Classify(path[at]);
-    if (part.code == FW_Page && pageEndsWalk) return Answer(kDone);
+    if (part.code == FW_Page && pageEndsWalk) return Answer(FR_Done);
     if (!ExpPathWalk::IsNavigation(part.code)) return finder(*item, path, at, part);
     const unsigned step = ExpPathWalk::Step(part, PartsLeft(path, at), ExpPathWalk::kWriting, item);
-    if (step != kDone) return Answer(step);
+    if (step != FR_Done) return Answer(step);
   }
-  return Answer(4);
+  return Answer(FR_Incomplete);
 }
 
 // NOTV of a user cell: a text that reads as a yes or no is negated, any
@@ -226,44 +219,44 @@ unsigned DGVurIzu::SetCellValue(FValue* cell, const ExpVariant& value, bool asFo
   if (auto* flag = dynamic_cast<FBool*>(cell)) return SetBoolValue(flag, value, asFormula, keepFormula);
   if (auto* text = dynamic_cast<FString*>(cell)) return SetStringValue(text, value, asFormula, keepFormula);
   if (auto* variant = dynamic_cast<FVariant*>(cell)) return SetVariantValue(variant, value, asFormula, keepFormula);
-  return kNotAssignable;
+  return FR_NoValue;
 }
 
 unsigned DGVurIzu::SetFloatValue(FFloat* cell, const ExpVariant& value, bool asFormula, bool keepFormula) {
   if (asFormula || IsText(value)) return OfferFormula(*cell, value, !S_CheckFlag);
-  if (S_CheckFlag) return kDone;
+  if (S_CheckFlag) return FR_Done;
   if (keepFormula)
     *cell = static_cast<float>(value.x);
   else
     cell->SetResultFloat(static_cast<float>(value.x));
-  return kDone;
+  return FR_Done;
 }
 
 unsigned DGVurIzu::SetBoolValue(FBool* cell, const ExpVariant& value, bool asFormula, bool keepFormula) {
   if (asFormula) return OfferFormula(*cell, value, !S_CheckFlag);
-  if (IsText(value)) return kWrongKind;
-  if (S_CheckFlag) return kDone;
+  if (IsText(value)) return FR_WrongKinds;
+  if (S_CheckFlag) return FR_Done;
   if (keepFormula)
     *cell = value.x > 0;
   else
     cell->SetResultBool(value.x > 0);
-  return kDone;
+  return FR_Done;
 }
 
 unsigned DGVurIzu::SetStringValue(FString* cell, const ExpVariant& value, bool asFormula, bool keepFormula) {
   if (asFormula) return OfferFormula(*cell, value, !S_CheckFlag);
-  if (!IsText(value)) return kWrongKind;
-  if (S_CheckFlag) return kDone;
+  if (!IsText(value)) return FR_WrongKinds;
+  if (S_CheckFlag) return FR_Done;
   if (keepFormula)
     *cell = value.text;
   else
     cell->SetResultStringU8(value.text);
-  return kDone;
+  return FR_Done;
 }
 
 unsigned DGVurIzu::SetVariantValue(FVariant* cell, const ExpVariant& value, bool asFormula, bool keepFormula) {
   if (asFormula) return OfferFormula(*cell, value, !S_CheckFlag);
-  if (S_CheckFlag) return kDone;
+  if (S_CheckFlag) return FR_Done;
   switch (value.kind) {
     case ExpVariant::Text:
       if (keepFormula)
@@ -283,7 +276,7 @@ unsigned DGVurIzu::SetVariantValue(FVariant* cell, const ExpVariant& value, bool
       else
         cell->SetResultDouble(value.x);
   }
-  return kDone;
+  return FR_Done;
 }
 
 unsigned DGVurIzu::ExpSetValue(const ExpPath& path, ExpVariant value, bool asFormula, bool keepFormula) {
@@ -297,9 +290,9 @@ unsigned DGVurIzu::ExpSetValue(const ExpPath& path, ExpVariant value, bool asFor
   }
   if (!target.cell) return target.code;
   const unsigned code = SetCellValue(target.cell, value, asFormula, keepFormula);
-  if (code != kDone || S_CheckFlag) return code;
+  if (code != FR_Done || S_CheckFlag) return code;
   DGOpeAssist::UpdateSetValue(target.cell, keepFormula);
-  return kDone;
+  return FR_Done;
 }
 
 unsigned DGVurIzu::NotVValue(const ExpPath& path) {
@@ -310,7 +303,7 @@ unsigned DGVurIzu::NotVValue(const ExpPath& path) {
   else if (auto* user = dynamic_cast<FVariant*>(target.cell))
     *user = ToggledUserValue(*user);
   DGOpeAssist::UpdateSetValue(target.cell, false);
-  return kDone;
+  return FR_Done;
 }
 
 unsigned DGVurIzu::Trigger(const ExpPath& path, bool /*flag*/) {
@@ -318,7 +311,7 @@ unsigned DGVurIzu::Trigger(const ExpPath& path, bool /*flag*/) {
   if (!target.cell) return target.code;
   // A user cell is recomputed only when the formula really runs; the other
   // targets are recomputed while a typed formula is checked too.
-  if (S_CheckFlag && target.userCell) return kDone;
+  if (S_CheckFlag && target.userCell) return FR_Done;
   DGOpeAssist::UpdateSetValue(target.cell, false);
-  return kDone;
+  return FR_Done;
 }

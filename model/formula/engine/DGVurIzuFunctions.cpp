@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 
 #include "model/formula/engine/DGVurIzu.h"
 #include "model/formula/engine/ExpValues.h"
@@ -14,8 +15,6 @@
 #include "platform/core/Numbers.h"
 
 namespace {
-
-constexpr double kPi = 3.141592653589793;
 
 enum Arity { NoArguments, OneArgument, TwoArguments, OneOrMore, NotAFunction };
 
@@ -40,8 +39,8 @@ Arity ArityOf(int token) {
   return NotAFunction;
 }
 
-double ToRadians(double degrees) { return degrees * kPi / 180; }
-double ToDegrees(double radians) { return radians * 180 / kPi; }
+double ToRadians(double degrees) { return degrees * std::numbers::pi / 180; }
+double ToDegrees(double radians) { return radians * 180 / std::numbers::pi; }
 double Truth(bool holds) { return holds ? 1 : 0; }
 
 // Halves away from zero, then the 32-bit conversion of the runtime, which
@@ -132,7 +131,7 @@ void DGVurIzu::KeywordFunction(ExpVariant& value, bool evaluate) {
   const Arity arity = ArityOf(token);
   Sym = S_Get();
   if (arity == NoArguments) {
-    if (evaluate) SetNumber(value, token == TokPi ? kPi : Truth(token == TokTrue));
+    if (evaluate) SetNumber(value, token == TokPi ? std::numbers::pi : Truth(token == TokTrue));
     return;
   }
   Expect(TokOpen);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/DGException.h"
+#include "model/formula/cells/FormulaResult.h"
 #include "model/formula/engine/DGVurIzu.h"
 #include "model/formula/engine/ExpArithmetic.h"
 #include "model/formula/engine/ExpValues.h"
@@ -20,7 +21,7 @@ int g_nesting = 0;
 class NestingGuard {
  public:
   NestingGuard() {
-    if (g_nesting >= DGVurIzu::kMaxNesting) throw DGException(15, "");
+    if (g_nesting >= DGVurIzu::kMaxNesting) throw DGException(FR_TooDeep, "");
     ++g_nesting;
   }
   ~NestingGuard() { --g_nesting; }
@@ -124,7 +125,7 @@ void DGVurIzu::Factor(ExpVariant& value, bool evaluate) {
     case TokNotv:
     case TokTrigger: return CallForm(value, evaluate);
   }
-  if (!IsKeywordFunction(Sym)) GenError(5);
+  if (!IsKeywordFunction(Sym)) GenError(FR_NoValue);
   KeywordFunction(value, evaluate);
 }
 
@@ -132,15 +133,15 @@ void DGVurIzu::Factor(ExpVariant& value, bool evaluate) {
 // cannot be represented, so it is refused rather than cut to another value.
 double DGVurIzu::Single() {
   Sym = S_Get();
-  if (S_Len > kLexLimit) GenError(11);
+  if (S_Len > kLexLimit) GenError(FR_OutOfRange);
   const double number = TextNumber(std::string_view(S_Buffer.c_str() + S_Pos, S_Len));
-  if (!std::isfinite(number)) GenError(11);
+  if (!std::isfinite(number)) GenError(FR_OutOfRange);
   return number;
 }
 
 void DGVurIzu::TextConstant(ExpVariant& value, bool evaluate) {
   Sym = S_Get2();
-  if (Sym != TokQuote) GenError(4);
+  if (Sym != TokQuote) GenError(FR_Incomplete);
   Sym = S_Get();  // the closing quote: the body is now the previous token
   if (evaluate) {
     value.kind = ExpVariant::Text;
@@ -184,7 +185,7 @@ void DGVurIzu::NamedValue(ExpVariant& value, bool evaluate) {
   }
   if (!evaluate) return SetNumber(value, 0);
   const unsigned code = ExpGetValue(path, arguments, value);
-  if (code != 1) GenError(static_cast<int>(code));
+  if (code != FR_Done) GenError(static_cast<int>(code));
 }
 
 // IF(condition) a; ELSE b;  and  IFV(condition, a, b). The branch not taken
@@ -237,7 +238,7 @@ void DGVurIzu::CallForm(ExpVariant& value, bool evaluate) {
   }
   Expect(TokClose);
   if (!evaluate) return SetNumber(value, 0);
-  unsigned code = 1;
+  unsigned code = FR_Done;
   switch (form) {
     case TokSetf: code = ExpSetValue(path, value, false, false); break;
     case TokSetexp: code = ExpSetValue(path, value, true, false); break;
@@ -245,7 +246,7 @@ void DGVurIzu::CallForm(ExpVariant& value, bool evaluate) {
     case TokNotv: code = NotVValue(path); break;
     default: code = Trigger(path, false); break;
   }
-  if (code != 1) GenError(static_cast<int>(code));
+  if (code != FR_Done) GenError(static_cast<int>(code));
   SetNumber(value, 1);
 }
 
@@ -259,7 +260,7 @@ void DGVurIzu::QuotedTarget(ExpPath* path) {
 
 void DGVurIzu::Ident(ExpPath* path) {
   for (;;) {
-    if (Sym != TokIdent) GenError(4);
+    if (Sym != TokIdent) GenError(FR_Incomplete);
     Sym = S_Get();
     if (path) path->emplace_back(LexString());
     if (Sym != TokDot) return;

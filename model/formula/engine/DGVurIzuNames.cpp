@@ -10,8 +10,9 @@
 #include "model/core/DGItem.h"
 #include "model/document/page/DGPage.h"
 #include "model/formula/engine/DGVurIzu.h"
-#include "model/formula/engine/ExpCellNames.h"
+#include "model/formula/engine/ExpNameResolver.h"
 #include "model/formula/engine/ExpPathWalk.h"
+#include "model/formula/engine/ExpValues.h"
 #include "model/formula/engine/functions/FormulaFunctions.h"
 #include "model/formula/cells/FVariant.h"
 #include "model/formula/engine/FormulaWord.h"
@@ -20,11 +21,6 @@
 #include "model/text/DGText.h"
 
 namespace {
-
-constexpr unsigned kDone = 1;
-constexpr unsigned kNothingToRead = 5;
-constexpr unsigned kWrongParts = 16;
-constexpr unsigned kNoRow = 17;
 
 // A word of the vocabulary followed by a number that is not 0.
 bool Numbered(std::string_view part, std::string_view word, size_t minLength, int& number) {
@@ -45,31 +41,23 @@ int LetterCode(char letter) {
   return 0;
 }
 
-void SetNumber(ExpVariant& result, double x) {
-  result.kind = ExpVariant::Number;
-  result.x = x;
-}
-
 void SetText(ExpVariant& result, std::string text) {
   result.kind = ExpVariant::Text;
   result.text = std::move(text);
 }
 
 // Text cells give their text, points of user cells pass through single
-// precision, everything else gives its number (a flag 1 or 0).
+// precision, everything else gives its number (a flag 1 or 0). Only the
+// kinds that hold a text read as one: a number cell whose file gave it the
+// text unit still holds its number.
 void ReadCell(const FValue& cell, bool allowPoint, ExpVariant& result) {
   if (const auto* variant = dynamic_cast<const FVariant*>(&cell)) {
     if (variant->GetValueUnit() == VT_STR) return SetText(result, variant->ResultStringU8());
-    if (allowPoint && variant->GetValueUnit() == VT_PNT) {
-      result.kind = ExpVariant::Point;
-      result.x = variant->ResultFloat();
-      result.y = variant->ResultFloat2();
-      return;
-    }
+    if (allowPoint && variant->GetValueUnit() == VT_PNT)
+      return SetPoint(result, variant->ResultFloat(), variant->ResultFloat2());
     return SetNumber(result, variant->ResultDouble());
   }
-  if (cell.GetValueUnit() == VT_STR || dynamic_cast<const FString*>(&cell))
-    return SetText(result, cell.ResultStringU8());
+  if (dynamic_cast<const FString*>(&cell)) return SetText(result, cell.ResultStringU8());
   SetNumber(result, cell.ResultFloat());
 }
 
@@ -86,152 +74,69 @@ double PageAngle(DGItem& item) {
   return angle;
 }
 
-unsigned ReadItemCell(DGItem& item, int code, ExpVariant& result) {
-  switch (code) {
-    case FW_GAng: SetNumber(result, PageAngle(item)); return kDone;
-    case FW_BeginX:
-    case FW_BeginY:
-    case FW_EndX:
-    case FW_EndY:
-      if (!item.IsConnector()) return 21;
-      break;
-    case FW_XTrans:
-      item.UpdateTransform();
-      SetNumber(result, 1);
-      return kDone;
-    case FW_BeginTag:
-    case FW_EndTag: SetNumber(result, 1); return kDone;
+// The page words whose values no cell holds; the resolver has checked the
+// path and the page.
+void ReadPageValue(DGItem& item, const ExpPath& path, size_t at, ExpVariant& result) {
+  if (path.size() - at != 2) return;
+  const DGPage& page = *item.GetPage();
+  switch (ExpPathWalk::Classify(path[at + 1]).code) {
+    case FW_Unit: return SetText(result, page.GetPageUnitStr());
+    case FW_MarginX: return SetNumber(result, page.GetTopLeftPt().X);
+    case FW_MarginY: return SetNumber(result, page.GetTopLeftPt().Y);
   }
-  ReadCell(*ExpCellNames::ItemCell(item, code), false, result);
-  return kDone;
+  if (path[at + 1] == "DrawingScale" || path[at + 1] == "PageScale") SetNumber(result, 1);
 }
 
-unsigned ReadPage(DGItem& item, const ExpPath& path, size_t at, ExpVariant& result) {
-  if (path.size() - at != 2) return kDone;
-  DGPage* page = item.GetPage();
-  if (!page) return 24;
-  int number = 0;
-  switch (DGVurIzu::HashName(path[at + 1].c_str(), number)) {
-    case FW_HpScale: SetNumber(result, page->GetHpScale()); break;
-    case FW_Width: SetNumber(result, page->GetWidth()); break;
-    case FW_Height: SetNumber(result, page->GetHeight()); break;
-    case FW_MarginX: SetNumber(result, page->GetTopLeftPt().X); break;
-    case FW_MarginY: SetNumber(result, page->GetTopLeftPt().Y); break;
-    case FW_Unit: SetText(result, page->GetPageUnitStr()); break;
-    default:
-      if (path[at + 1] == "DrawingScale" || path[at + 1] == "PageScale") SetNumber(result, 1);
-  }
-  return kDone;
-}
-
-unsigned ReadVar(DGItem& item, const ExpPath& path, size_t at, ExpVariant& result) {
-  if (path.size() - at != 2) return kWrongParts;
-  DGVariant* row = item.GetUserSheet().GetByName(path[at + 1], true);
-  if (!row) return kNoRow;
-  ReadCell(row->Value, true, result);
-  return kDone;
-}
-
-unsigned ReadNumbers(DGItem& item, const ExpPath& path, size_t at, ExpVariant& result) {
-  if (path.size() - at != 2) return kWrongParts;
-  const ExpPart cell = ExpPathWalk::Classify(path[at + 1]);
-  if (!ExpCellNames::IsNumbersLetter(cell.code)) return kWrongParts;
-  DGVariable* row = item.GetVariableSheet().GetAt(cell.number - 1);
-  if (!row) return kNoRow;
-  SetNumber(result, ExpCellNames::NumbersCell(*row, cell.code)->ResultFloat());
-  return kDone;
-}
-
-unsigned ReadControls(DGItem& item, const ExpPath& path, size_t at, ExpVariant& result) {
+// Text.<word> reads as the word itself; Text.<block>.XTrans places the
+// block anew and reads 1.
+void ReadTextValue(DGItem& item, const ExpPath& path, size_t at, ExpVariant& result) {
   const size_t parts = path.size() - at;
-  if (parts != 2 && parts != 3) return kWrongParts;
-  DGControl* row = item.GetControlSheet().GetByName(path[at + 1], true);
-  FValue* cell = nullptr;
-  if (row) cell = ExpCellNames::ControlCell(*row, parts == 2 ? "X" : std::string_view(path[at + 2]));
-  if (!cell) return row ? kWrongParts : kNoRow;
-  ReadCell(*cell, false, result);
-  return kDone;
+  if (parts == 2) return SetText(result, path[at + 1]);
+  if (parts != 3) return;
+  item.GetTextSheet().GetByName(path[at + 1], true)->_FTxtTrans();
+  SetNumber(result, 1);
 }
 
-unsigned ReadCPoints(DGItem& item, const ExpPath& path, size_t at, ExpVariant& result) {
-  FFloat* cell = nullptr;
-  const unsigned code = ExpCellNames::FindCPointCell(item, path, at, cell);
-  if (code == kDone) SetNumber(result, cell->ResultFloat());
-  return code;
-}
-
-unsigned ReadActions(DGItem& item, const ExpPath& path, size_t at, ExpVariant& result) {
-  if (path.size() - at != 3) return kWrongParts;
-  DGAction* row = item.GetActionSheet().GetByName(path[at + 1], true);
-  if (!row) return kNoRow;
-  FValue* cell = ExpCellNames::ActionCell(*row, path[at + 2]);
-  if (!cell) return kWrongParts;
-  ReadCell(*cell, false, result);
-  return kDone;
-}
-
-unsigned ReadProp(DGItem& item, const ExpPath& path, size_t at, ExpVariant& result) {
-  const size_t parts = path.size() - at;
-  if (parts != 2 && parts != 3) return kWrongParts;
-  DGProperty* row = item.GetPropertySheet().GetByName(path[at + 1], true);
-  if (!row) return kNoRow;
-  const std::string_view name = parts == 2 ? "Value" : std::string_view(path[at + 2]);
-  if (name == "Type") {
-    SetNumber(result, row->Type);
-    return kDone;
+// A valid name that reaches no cell: its value is computed here.
+void ReadComputed(DGItem& item, const ExpPath& path, size_t at, int section, ExpVariant& result) {
+  switch (section) {
+    case FW_Page: return ReadPageValue(item, path, at, result);
+    case FW_Text: return ReadTextValue(item, path, at, result);
+    case FW_Prop: return SetNumber(result, item.GetPropertySheet().GetByName(path[at + 1], true)->Type);
   }
-  FValue* cell = ExpCellNames::PropCell(*row, name);
-  if (!cell) return kWrongParts;
-  ReadCell(*cell, false, result);
-  return kDone;
-}
-
-unsigned ReadText(DGItem& item, const ExpPath& path, size_t at, ExpVariant& result) {
-  const size_t parts = path.size() - at;
-  if (parts == 2) {
-    SetText(result, path[at + 1]);
-    return kDone;
-  }
-  if (parts != 3) return kDone;
-  DGText* text = item.GetTextSheet().GetByName(path[at + 1], true);
-  if (!text) return 25;
-  if (path[at + 2] == "XTrans") {
-    text->_FTxtTrans();
-    SetNumber(result, 1);
-    return kDone;
-  }
-  FValue* cell = ExpCellNames::TextCell(*text, path[at + 2]);
-  if (!cell) return kWrongParts;
-  ReadCell(*cell, false, result);
-  return kDone;
 }
 
 unsigned ReadGeometry(DGItem& item, const ExpPath& path, size_t at, const ExpPart& geometry, ExpVariant& result) {
   DGShape* shape = item.ObjToShape();
-  if (!shape) return 22;
-  if (path.size() - at != 2) return kWrongParts;
+  if (!shape) return FR_NotAShape;
+  if (path.size() - at != 2) return FR_WrongParts;
   const ExpPart cell = ExpPathWalk::Classify(path[at + 1]);
   float value = 0;
-  if (!shape->_FSegmentParams(geometry.number, cell.number, cell.code, value)) return kWrongParts;
+  if (!shape->_FSegmentParams(geometry.number, cell.number, cell.code, value)) return FR_WrongParts;
   SetNumber(result, value);
-  return kDone;
+  return FR_Done;
 }
 
 // The part at `at` ends the walk: it names what is read.
 unsigned ReadName(DGItem& item, const ExpPath& path, size_t at, const ExpPart& part, ExpVariant& result) {
   switch (part.code) {
-    case FW_Page: return ReadPage(item, path, at, result);
-    case FW_Var: return ReadVar(item, path, at, result);
-    case FW_Numbers: return ReadNumbers(item, path, at, result);
-    case FW_Controls: return ReadControls(item, path, at, result);
-    case FW_CPoints: return ReadCPoints(item, path, at, result);
-    case FW_Actions: return ReadActions(item, path, at, result);
-    case FW_Prop: return ReadProp(item, path, at, result);
-    case FW_Text: return ReadText(item, path, at, result);
+    case FW_GAng: SetNumber(result, PageAngle(item)); return FR_Done;
+    case FW_XTrans:
+      item.UpdateTransform();
+      SetNumber(result, 1);
+      return FR_Done;
+    case FW_BeginTag:
+    case FW_EndTag: SetNumber(result, 1); return FR_Done;
     case FW_Geometry: return ReadGeometry(item, path, at, part, result);
   }
-  if (ExpCellNames::ItemCell(item, part.code) || part.code == FW_GAng) return ReadItemCell(item, part.code, result);
-  return kNothingToRead;
+  const ExpNameResolver::Target target =
+      ExpNameResolver::Resolve(item, path, at, part, ExpNameResolver::Use::Reading);
+  if (target.code != FR_Done) return target.code;
+  if (target.cell)
+    ReadCell(*target.cell, part.code == FW_Var, result);
+  else
+    ReadComputed(item, path, at, part.code, result);
+  return FR_Done;
 }
 
 }  // namespace
@@ -271,13 +176,13 @@ int DGVurIzu::HashName(const char* part, int& number) {
 unsigned DGVurIzu::ExpGetValue(const ExpPath& path, const std::vector<ExpVariant>& arguments, ExpVariant& result) {
   result.kind = ExpVariant::Number;
   DGItem* item = nullptr;
-  if (const unsigned start = ExpPathWalk::Start(path, item); start != kDone) return start;
+  if (const unsigned start = ExpPathWalk::Start(path, item); start != FR_Done) return start;
   for (size_t at = 0; at < path.size(); ++at) {
     const ExpPart part = ExpPathWalk::Classify(path[at]);
     if (FormulaFunctions::IsNamedFunction(part.code)) return FormulaFunctions::Call(part.code, *item, arguments, result);
     if (!ExpPathWalk::IsNavigation(part.code)) return ReadName(*item, path, at, part, result);
     const unsigned step = ExpPathWalk::Step(part, path.size() - at, ExpPathWalk::kReading, item);
-    if (step != kDone) return step;
+    if (step != FR_Done) return step;
   }
-  return 4;
+  return FR_Incomplete;
 }

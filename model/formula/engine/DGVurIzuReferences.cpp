@@ -14,6 +14,7 @@
 #include "model/document/support/IdsMap.h"
 #include "model/formula/engine/DGVurIzu.h"
 #include "model/formula/engine/ExpCellNames.h"
+#include "model/formula/engine/ExpNameResolver.h"
 #include "model/formula/engine/ExpPathWalk.h"
 #include "model/formula/cells/FValue.h"
 #include "model/formula/engine/FormulaWord.h"
@@ -21,10 +22,6 @@
 #include "model/text/DGText.h"
 
 namespace {
-
-constexpr unsigned kDone = 1;
-constexpr unsigned kWrongParts = 16;
-constexpr unsigned kNoRow = 17;
 
 bool IsNameByte(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
@@ -97,192 +94,113 @@ unsigned RewriteOlderForm(DGItem& item, const ExpPath& path, size_t at, const Ex
   const size_t parts = PartsLeft(path, at);
   switch (part.code) {
     case FW_Connections:
-      if (parts != 2) return kWrongParts;
-      if (!item.GetCPointsSheet().GetByID(ExpPathWalk::Classify(path[at + 1]).number)) return kNoRow;
+      if (parts != 2) return FR_WrongParts;
+      if (!item.GetCPointsSheet().GetByID(ExpPathWalk::Classify(path[at + 1]).number)) return FR_NoRow;
       RewriteName(cell, "Connections", "CPoints");
-      return kDone;
+      return FR_Done;
     case FW_UserDef:
-      if (parts != 2) return kWrongParts;
-      if (!item.GetUserSheet().GetByName(path[at + 1], true)) return kNoRow;
+      if (parts != 2) return FR_WrongParts;
+      if (!item.GetUserSheet().GetByName(path[at + 1], true)) return FR_NoRow;
       RewriteName(cell, "UserDef", "Var");
-      return kDone;
+      return FR_Done;
     case FW_Variables:
-      if (parts != 2) return kWrongParts;
-      if (!item.GetVariableSheet().GetAt(ExpPathWalk::Classify(path[at + 1]).number - 1)) return kNoRow;
+      if (parts != 2) return FR_WrongParts;
+      if (!item.GetVariableSheet().GetAt(ExpPathWalk::Classify(path[at + 1]).number - 1)) return FR_NoRow;
       RewriteName(cell, "Variables", "Numbers");
-      return kDone;
+      return FR_Done;
   }
-  if (!IsOlderTextCell(part)) return kDone;
+  if (!IsOlderTextCell(part)) return FR_Done;
   DGText* text = NumberedText(item, part.number);
-  if (!text) return kNoRow;
+  if (!text) return FR_NoRow;
   RewriteName(cell, path[at], "Text." + text->GetTextName() + "." + std::string(ExpCellNames::OlderTextCellName(part.code)));
-  return kDone;
+  return FR_Done;
 }
 
-unsigned LinkPage(DGItem& item, const ExpPath& path, size_t at, FValue& cell) {
-  if (PartsLeft(path, at) != 2) return kDone;
-  DGPage* page = item.GetPage();
-  if (!page) return 24;
-  const std::string& name = path[at + 1];
-  FValue* target = nullptr;
-  if (name == "Width") target = &page->GetDGWidth();
-  else if (name == "Height") target = &page->GetDGHeight();
-  else if (name == "Unit") target = &page->GetDGPageUnit();
-  else if (name == "HpScale") target = &page->GetDGHpScale();
-  else if (name == "DrawingScale" || name == "PageScale") return kDone;
-  if (!target) return kWrongParts;
-  Link(*target, cell);
-  return kDone;
-}
+bool IsOlderNumbersLetter(int code) { return code >= FW_X && code <= FW_B; }
 
-// The older section name knows the row-ID form only, and misses give the
-// codes of the older forms.
-unsigned LinkCPoint(DGItem& item, const ExpPath& path, size_t at, bool older, FValue& cell) {
-  if (older && PartsLeft(path, at) != 2) return kWrongParts;
-  FFloat* target = nullptr;
-  const unsigned code = ExpCellNames::FindCPointCell(item, path, at, target);
-  if (code != kDone) return older ? (code == 26 ? kWrongParts : kNoRow) : code;
-  Link(*target, cell);
-  if (older) RewriteName(cell, "Connections", "CPoints");
-  return kDone;
-}
-
-unsigned LinkVar(DGItem& item, const ExpPath& path, size_t at, bool older, FValue& cell) {
-  if (PartsLeft(path, at) != 2) return kWrongParts;
-  DGVariant* row = item.GetUserSheet().GetByName(path[at + 1], true);
-  if (!row) return kNoRow;
-  Link(row->Value, cell);
-  if (older) RewriteName(cell, "UserDef", "Var");
-  return kDone;
-}
-
-// The older section name knows the cells X, Y, A and B only.
-unsigned LinkNumbers(DGItem& item, const ExpPath& path, size_t at, bool older, FValue& cell) {
-  if (PartsLeft(path, at) != 2) return kWrongParts;
-  const ExpPart letter = ExpPathWalk::Classify(path[at + 1]);
-  const bool known = older ? letter.code >= FW_X && letter.code <= FW_B : ExpCellNames::IsNumbersLetter(letter.code);
-  if (!known) return kWrongParts;
-  DGVariable* row = item.GetVariableSheet().GetAt(letter.number - 1);
-  if (!row) return kNoRow;
-  Link(*ExpCellNames::NumbersCell(*row, letter.code), cell);
-  if (older) RewriteName(cell, "Variables", "Numbers");
-  return kDone;
-}
-
-unsigned LinkControl(DGItem& item, const ExpPath& path, size_t at, FValue& cell) {
-  const size_t parts = PartsLeft(path, at);
-  if (parts != 2 && parts != 3) return kWrongParts;
-  DGControl* row = item.GetControlSheet().GetByName(path[at + 1], true);
-  if (!row) return kNoRow;
-  FValue* target = ExpCellNames::ControlCell(*row, parts == 2 ? "X" : std::string_view(path[at + 2]));
-  if (!target) return kWrongParts;
-  Link(*target, cell);
-  return kDone;
-}
-
-unsigned LinkAction(DGItem& item, const ExpPath& path, size_t at, FValue& cell) {
-  if (PartsLeft(path, at) != 3) return kWrongParts;
-  DGAction* row = item.GetActionSheet().GetByName(path[at + 1], true);
-  if (!row) return kNoRow;
-  FValue* target = ExpCellNames::ActionCell(*row, path[at + 2]);
-  if (!target) return kWrongParts;
-  Link(*target, cell);
-  return kDone;
-}
-
-// The type of a field is no cell: a formula that reads it has nothing to
-// follow, but it is a valid reference and must not fail the scan.
-unsigned LinkProp(DGItem& item, const ExpPath& path, size_t at, FValue& cell) {
-  const size_t parts = PartsLeft(path, at);
-  if (parts != 2 && parts != 3) return kWrongParts;
-  DGProperty* row = item.GetPropertySheet().GetByName(path[at + 1], true);
-  if (!row) return kNoRow;
-  const std::string_view name = parts == 2 ? "Value" : std::string_view(path[at + 2]);
-  if (name == "Type") return kDone;
-  FValue* target = ExpCellNames::PropCell(*row, name);
-  if (!target) return kWrongParts;
-  Link(*target, cell);
-  return kDone;
-}
-
-unsigned LinkText(DGItem& item, const ExpPath& path, size_t at, FValue& cell) {
-  const size_t parts = PartsLeft(path, at);
-  if (parts != 2 && parts != 3) return kDone;
-  DGText* text = item.GetTextSheet().GetByName(path[at + 1], true);
-  if (!text) return 25;
-  if (parts == 2) {
-    Link(text->GetDGTextField(), cell);
-    return kDone;
+// Connections, UserDef and Variables, the older names of CPoints, Var and
+// Numbers: linked as the current section, then respelled. The older
+// Connections knows the row-ID form only, the older Variables the cells X,
+// Y, A and B only, and the misses of Connections give the codes of the
+// older forms.
+unsigned LinkOlderSection(DGItem& item, const ExpPath& path, size_t at, const ExpPart& part, FValue& cell) {
+  ExpPart current = part;
+  const char* spelling = nullptr;
+  switch (part.code) {
+    case FW_Connections:
+      if (PartsLeft(path, at) != 2) return FR_WrongParts;
+      current.code = FW_CPoints;
+      spelling = "CPoints";
+      break;
+    case FW_UserDef:
+      current.code = FW_Var;
+      spelling = "Var";
+      break;
+    default:
+      if (PartsLeft(path, at) == 2 && !IsOlderNumbersLetter(ExpPathWalk::Classify(path[at + 1]).code))
+        return FR_WrongParts;
+      current.code = FW_Numbers;
+      spelling = "Numbers";
   }
-  if (path[at + 2] != "XTrans") {
-    FValue* target = ExpCellNames::TextCell(*text, path[at + 2]);
-    if (!target) return kWrongParts;
-    Link(*target, cell);
-    return kDone;
+  const ExpNameResolver::Target target =
+      ExpNameResolver::Resolve(item, path, at, current, ExpNameResolver::Use::Linking);
+  if (!target.cell) {
+    if (part.code != FW_Connections) return target.code;
+    return target.code == FR_NotCPointCell ? FR_WrongParts : FR_NoRow;
   }
+  Link(*target.cell, cell);
+  RewriteName(cell, path[at], spelling);
+  return FR_Done;
+}
+
+// Text.<block>.XTrans: the seven cells that place the block and the item's
+// transform.
+void LinkTextPlacement(DGItem& item, const std::string& block, FValue& cell) {
+  DGText& text = *item.GetTextSheet().GetByName(block, true);
   for (const char* name : {"Width", "Height", "LocPinX", "LocPinY", "GPinX", "GPinY", "Angle"})
-    Link(*ExpCellNames::TextCell(*text, name), cell);
+    Link(*ExpCellNames::TextCell(text, name), cell);
   Link(item.GetDGTrans(), cell);
-  return kDone;
 }
 
 // Text<n>: the text of the n-th block, then spelled Text.<name>.
 unsigned LinkOlderText(DGItem& item, const ExpPath& path, size_t at, const ExpPart& part, FValue& cell) {
   DGText* text = NumberedText(item, part.number);
-  if (!text) return kNoRow;
+  if (!text) return FR_NoRow;
   if (part.code == FW_Text) {
     Link(text->GetDGTextField(), cell);
     RewriteName(cell, path[at], "Text." + text->GetTextName());
-    return kDone;
+    return FR_Done;
   }
   Link(*ExpCellNames::OlderTextCell(*text, part.code), cell);
   return RewriteOlderForm(item, path, at, part, cell);
 }
 
 unsigned LinkGeometry(DGItem& item, const ExpPath& path, size_t at, const ExpPart& geometry, FValue& cell) {
-  if (PartsLeft(path, at) != 2) return kWrongParts;
+  if (PartsLeft(path, at) != 2) return FR_WrongParts;
   DGShape* shape = item.ObjToShape();
-  if (!shape) return 22;
+  if (!shape) return FR_NotAShape;
   const ExpPart segmentCell = ExpPathWalk::Classify(path[at + 1]);
-  return shape->_FSegmentDep(geometry.number, segmentCell.number, segmentCell.code, &cell) ? kDone : kWrongParts;
-}
-
-bool IsTransformReader(int code) {
-  return code == FW_XTrans || code == FW_LOCALX || code == FW_LOCALY || code == FW_LOCPNT || code == FW_PARPNT ||
-         code == FW_WORLDX || code == FW_WORLDY;
+  return shape->_FSegmentDep(geometry.number, segmentCell.number, segmentCell.code, &cell) ? FR_Done : FR_WrongParts;
 }
 
 // The part at `at` ends the walk of a read reference: it names the cell to
 // link.
 unsigned LinkReference(DGItem& item, const ExpPath& path, size_t at, const ExpPart& part, FValue& cell) {
-  if (part.code == FW_Text && part.number != 0) return LinkOlderText(item, path, at, part, cell);
-  if (IsOlderTextCell(part)) return LinkOlderText(item, path, at, part, cell);
+  if ((part.code == FW_Text && part.number != 0) || IsOlderTextCell(part))
+    return LinkOlderText(item, path, at, part, cell);
   switch (part.code) {
-    case FW_Page: return LinkPage(item, path, at, cell);
     case FW_Geometry: return LinkGeometry(item, path, at, part, cell);
-    case FW_CPoints: return LinkCPoint(item, path, at, false, cell);
-    case FW_Connections: return LinkCPoint(item, path, at, true, cell);
-    case FW_Var: return LinkVar(item, path, at, false, cell);
-    case FW_UserDef: return LinkVar(item, path, at, true, cell);
-    case FW_Numbers: return LinkNumbers(item, path, at, false, cell);
-    case FW_Variables: return LinkNumbers(item, path, at, true, cell);
-    case FW_Controls: return LinkControl(item, path, at, cell);
-    case FW_Actions: return LinkAction(item, path, at, cell);
-    case FW_Prop: return LinkProp(item, path, at, cell);
-    case FW_Text: return LinkText(item, path, at, cell);
-    case FW_BeginX:
-    case FW_BeginY:
-    case FW_EndX:
-    case FW_EndY:
-      if (!item.IsConnector()) return 21;
-      break;
+    case FW_Connections:
+    case FW_UserDef:
+    case FW_Variables: return LinkOlderSection(item, path, at, part, cell);
   }
-  if (IsTransformReader(part.code)) {
-    Link(item.GetDGTrans(), cell);
-    return kDone;
-  }
-  if (FValue* target = ExpCellNames::ItemCell(item, part.code)) Link(*target, cell);
-  return kDone;
+  const ExpNameResolver::Target target =
+      ExpNameResolver::Resolve(item, path, at, part, ExpNameResolver::Use::Linking);
+  if (target.cell)
+    Link(*target.cell, cell);
+  else if (target.code == FR_Done && part.code == FW_Text && PartsLeft(path, at) == 3)
+    LinkTextPlacement(item, path[at + 1], cell);
+  return target.code;
 }
 
 // After a paste the object IDs of the pasted shapes changed: the reference
@@ -300,7 +218,7 @@ unsigned long RenumberedID(const ExpPart& part, FValue& cell) {
 
 unsigned DGVurIzu::BuildDep(const ExpPath& path, bool isTarget) {
   DGItem* item = nullptr;
-  if (const unsigned start = ExpPathWalk::Start(path, item); start != kDone) return start;
+  if (const unsigned start = ExpPathWalk::Start(path, item); start != FR_Done) return start;
   FValue& cell = *static_cast<FValue*>(S_Data);
   for (size_t at = 0; at < path.size(); ++at) {
     ExpPart part = ExpPathWalk::Classify(path[at]);
@@ -310,20 +228,21 @@ unsigned DGVurIzu::BuildDep(const ExpPath& path, bool isTarget) {
         break;
       case FW_Parent: {
         const DGItem* parent = ExpPathWalk::ParentItem(*item);
-        if (parent && parent->GetObjectType() == eObjLayer) return kDone;
+        if (parent && parent->GetObjectType() == eObjLayer) return FR_Done;
         break;
       }
       case FW_Child:
       case FW_PrevShape:
       case FW_NextShape:
-        if (isTarget) return kDone;
+        if (isTarget) return FR_Done;
         break;
       default:
         return isTarget ? RewriteOlderForm(*item, path, at, part, cell) : LinkReference(*item, path, at, part, cell);
     }
-    static constexpr ExpPathWalk::Codes kCollecting{4, 4, 0};
+    // 0 for a missing sibling: the reference is valid and links nothing.
+    static constexpr ExpPathWalk::Codes kCollecting{FR_Incomplete, FR_Incomplete, 0};
     const unsigned step = ExpPathWalk::Step(part, PartsLeft(path, at), kCollecting, item);
-    if (step != kDone) return step == 0 ? kDone : step;
+    if (step != FR_Done) return step == 0 ? FR_Done : step;
   }
-  return 4;
+  return FR_Incomplete;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "base/DGException.h"
+#include "model/formula/cells/FormulaResult.h"
 #include "model/formula/engine/DGVurIzu.h"
 #include "model/formula/engine/ExpToken.h"
 
@@ -178,7 +179,7 @@ std::string_view DGVurIzu::LexString() {
 }
 
 void DGVurIzu::Expect(int code) {
-  if (Sym != code) GenError(4);
+  if (Sym != code) GenError(FR_Incomplete);
   Sym = S_Get();
 }
 

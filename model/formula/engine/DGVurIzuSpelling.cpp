@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/core/DGItem.h"
+#include "model/formula/cells/FormulaResult.h"
 #include "model/formula/engine/DGVurIzu.h"
 #include "model/formula/engine/ExpToken.h"
 #include "model/formula/sheet/SectionXml.h"
@@ -253,7 +254,7 @@ void DGVurIzu::NormalizeIdents(const std::vector<std::string>& parts, std::vecto
 int DGVurIzu::FmtFormula(std::vector<std::string> parts, std::string& formula) {
   std::vector<std::string> canonical;
   NormalizeIdents(parts, canonical, static_cast<DGItem*>(S_Data));
-  if (canonical.size() != parts.size()) return 2;
+  if (canonical.size() != parts.size()) return FR_NothingToDo;
   struct Name {
     size_t at;
     size_t length;
@@ -268,7 +269,7 @@ int DGVurIzu::FmtFormula(std::vector<std::string> parts, std::string& formula) {
     else
       Sym = S_Get();
   }
-  if (names.size() != parts.size()) return 2;
+  if (names.size() != parts.size()) return FR_NothingToDo;
   std::string out;
   size_t copied = 0;
   for (size_t i = 0; i < names.size(); ++i) {
@@ -278,7 +279,7 @@ int DGVurIzu::FmtFormula(std::vector<std::string> parts, std::string& formula) {
     copied = names[i].at + names[i].length;
   }
   formula = out.append(formula, copied, std::string::npos);
-  return 1;
+  return FR_Done;
 }
 
 int DGVurIzu::GetIDFromString(const std::string& text) {

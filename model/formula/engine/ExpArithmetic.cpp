@@ -3,11 +3,12 @@
 #include <cmath>
 
 #include "base/DGException.h"
+#include "model/formula/cells/FormulaResult.h"
 #include "model/formula/engine/ExpValues.h"
 
 namespace {
 
-[[noreturn]] void KindError() { throw DGException(9, ""); }
+[[noreturn]] void KindError() { throw DGException(FR_WrongKinds, ""); }
 
 // The number a right operand contributes: a text's number, else its x.
 double NumberOf(const ExpVariant& value) {

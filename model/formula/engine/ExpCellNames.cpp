@@ -1,6 +1,7 @@
 #include "model/formula/engine/ExpCellNames.h"
 
 #include "model/core/DGItem.h"
+#include "model/formula/cells/FormulaResult.h"
 #include "model/formula/engine/ExpPathWalk.h"
 #include "model/formula/engine/FormulaWord.h"
 #include "model/text/DGText.h"
@@ -59,19 +60,19 @@ FFloat* CPointCell(DGCPoint& row, int code) {
 
 unsigned FindCPointCell(DGItem& item, const ExpPath& path, size_t at, FFloat*& cell) {
   const size_t parts = path.size() - at;
-  if (parts != 2 && parts != 3) return 16;
+  if (parts != 2 && parts != 3) return FR_WrongParts;
   DGCPoint* row = nullptr;
   ExpPart letter = ExpPathWalk::Classify(path[at + 1]);
   if (parts == 3) {
     row = item.GetCPointsSheet().GetByName(path[at + 1], true);
-    if (!row) return 27;
+    if (!row) return FR_NoCPointName;
     letter = ExpPathWalk::Classify(path[at + 2]);
   }
-  if (letter.code != FW_X && letter.code != FW_Y) return 26;
+  if (letter.code != FW_X && letter.code != FW_Y) return FR_NotCPointCell;
   if (parts == 2) row = item.GetCPointsSheet().GetByID(letter.number);
-  if (!row) return 28;
+  if (!row) return FR_NoCPointID;
   cell = CPointCell(*row, letter.code);
-  return 1;
+  return FR_Done;
 }
 
 FValue* ControlCell(DGControl& row, std::string_view name) {

@@ -7,10 +7,10 @@
 
 unsigned ExpPathWalk::Start(const ExpPath& path, DGItem*& item) {
   const auto* cell = static_cast<const FValue*>(DGVurIzu::S_Data);
-  if (!cell) return 18;
+  if (!cell) return FR_NoCurrentCell;
   item = cell->GetMaster();
-  if (path.empty() || !item) return 20;
-  return 1;
+  if (path.empty() || !item) return FR_NoTarget;
+  return FR_Done;
 }
 
 ExpPart ExpPathWalk::Classify(const std::string& part) {
@@ -53,9 +53,9 @@ unsigned ExpPathWalk::Step(const ExpPart& part, size_t partsLeft, const Codes& c
   DGItem* next = nullptr;
   switch (part.code) {
     case FW_Shape:
-      if (partsLeft < 2 || !item->GetPage()) return kNoPart;
+      if (partsLeft < 2 || !item->GetPage()) return FR_WrongParts;
       next = ItemByID(*item, static_cast<unsigned>(part.number));
-      if (!next) return kNoSuchItem;
+      if (!next) return FR_NoSuchItem;
       break;
     case FW_Parent:
       next = ParentItem(*item);
@@ -66,11 +66,11 @@ unsigned ExpPathWalk::Step(const ExpPart& part, size_t partsLeft, const Codes& c
       if (!next) return codes.noChild;
       break;
     default:  // PrevShape, NextShape
-      if (!item->GetParent()) return kNoParentList;
+      if (!item->GetParent()) return FR_NoParent;
       next = Sibling(*item, part.code == FW_NextShape);
       if (!next) return codes.noSibling;
       break;
   }
   item = next;
-  return 1;
+  return FR_Done;
 }

@@ -6,6 +6,7 @@
 // differ only in the codes they give when a step leads nowhere.
 #include <cstddef>
 
+#include "model/formula/cells/FormulaResult.h"
 #include "model/formula/engine/DGVurIzu.h"
 
 class DGItem;
@@ -24,19 +25,19 @@ class ExpPathWalk {
     unsigned noChild;    // Child<n> names no item
     unsigned noSibling;  // PrevShape or NextShape names no item
   };
-  static constexpr Codes kReading{4, 20, 20};
-  static constexpr Codes kWriting{20, 4, 20};
-  static constexpr unsigned kNoPart = 16;        // Shape<id> is the last part, or no page
-  static constexpr unsigned kNoSuchItem = 19;    // Shape<id> names no item
-  static constexpr unsigned kNoParentList = 23;  // a sibling of an item without parent
+  static constexpr Codes kReading{FR_Incomplete, FR_NoTarget, FR_NoTarget};
+  static constexpr Codes kWriting{FR_NoTarget, FR_Incomplete, FR_NoTarget};
 
-  // 1 with the owner item of the current cell; 18 without a current cell,
-  // 20 for an empty path or a cell without owner.
+  // FR_Done with the owner item of the current cell; FR_NoCurrentCell
+  // without a current cell, FR_NoTarget for an empty path or a cell without
+  // owner.
   static unsigned Start(const ExpPath& path, DGItem*& item);
   static ExpPart Classify(const std::string& part);
   static bool IsNavigation(int code);
   // Moves `item` by one navigation part, `partsLeft` counting this part
-  // and those after it; 1 on success, else the failure code.
+  // and those after it; FR_Done on success, else the failure code: Shape<id>
+  // as the last part or without page FR_WrongParts, naming no item
+  // FR_NoSuchItem; a sibling of an item without parent FR_NoParent.
   static unsigned Step(const ExpPart& part, size_t partsLeft, const Codes& codes, DGItem*& item);
 
   static DGItem* ParentItem(const DGItem& item);

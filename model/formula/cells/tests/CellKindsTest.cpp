@@ -46,43 +46,43 @@ TEST_F(CellKindsTest, BoolTakesNumbersAboveZeroAsTrue) {
     FBool cell;
     Own(cell, c.formula);
     cell.InvertBool();
-    EXPECT_EQ(cell.Evaluate(), FValue::kDone) << c.formula;
+    EXPECT_EQ(cell.Evaluate(), FR_Done) << c.formula;
     EXPECT_EQ(cell.ResultBool(), c.value) << c.formula;
   }
   FBool text;
   Own(text, "\"yes\"");
   text.SetUndoVal(true);
-  EXPECT_EQ(text.Evaluate(), FValue::kWrongKind);
+  EXPECT_EQ(text.Evaluate(), FR_WrongResultKind);
   EXPECT_TRUE(text.ResultBool());
 }
 
 TEST_F(CellKindsTest, EvaluationByKind) {
   FFloat number;
   Own(number, "IFV(1>0,5,6)*2");
-  EXPECT_EQ(number.Evaluate(), FValue::kDone);
+  EXPECT_EQ(number.Evaluate(), FR_Done);
   EXPECT_EQ(number.ResultFloat(), 10);
   number.SetFormula("IF(2<1) 1; ELSE 7;");
-  EXPECT_EQ(number.Evaluate(), FValue::kDone);
+  EXPECT_EQ(number.Evaluate(), FR_Done);
   EXPECT_EQ(number.ResultFloat(), 7);
 
   FString text;
   Own(text, "\"a\"");
-  EXPECT_EQ(text.Evaluate(), FValue::kDone);
+  EXPECT_EQ(text.Evaluate(), FR_Done);
   EXPECT_EQ(text.ResultStringU8(), "a");
   Own(text, "1+1");
-  EXPECT_EQ(text.Evaluate(), FValue::kWrongKind);
+  EXPECT_EQ(text.Evaluate(), FR_WrongResultKind);
   EXPECT_EQ(text.ResultStringU8(), "a");
 
   FFloat wrong;
   Own(wrong, "\"a\"");
-  EXPECT_EQ(wrong.Evaluate(), FValue::kWrongKind);
+  EXPECT_EQ(wrong.Evaluate(), FR_WrongResultKind);
 
   FVariant variant;
   Own(variant, "\"a\"");
-  EXPECT_EQ(variant.Evaluate(), FValue::kDone);
+  EXPECT_EQ(variant.Evaluate(), FR_Done);
   EXPECT_EQ(variant.GetValueUnit(), VT_STR);
   variant.SetFormula("7/2");
-  EXPECT_EQ(variant.Evaluate(), FValue::kDone);
+  EXPECT_EQ(variant.Evaluate(), FR_Done);
   EXPECT_EQ(variant.GetValueUnit(), VT_NUM);
   EXPECT_EQ(variant.ResultDouble(), 3.5);
 }
@@ -92,19 +92,19 @@ TEST_F(CellKindsTest, EvaluationFailuresAreCodesAndLeaveTheValue) {
   Own(cell, "2*(3");
   cell.SetFloatValue(4);
   const unsigned code = cell.Evaluate();
-  EXPECT_NE(code, FValue::kDone);
-  EXPECT_NE(code, FValue::kCannotRun);
+  EXPECT_NE(code, FR_Done);
+  EXPECT_NE(code, FR_CannotRun);
   EXPECT_EQ(cell.ResultFloat(), 4);
   EXPECT_FALSE(cell.IsValFlag(FValue::kEvaluating));
   EXPECT_EQ(DGVurIzu::S_State, 0);
 
   FFloat orphan;
   orphan.SetFormula("1");
-  EXPECT_EQ(orphan.Evaluate(), FValue::kCannotRun);
+  EXPECT_EQ(orphan.Evaluate(), FR_CannotRun);
   FFloat busy;
   Own(busy, "1");
   busy.AddValFlag(FValue::kEvaluating);
-  EXPECT_EQ(busy.Evaluate(), FValue::kCannotRun);
+  EXPECT_EQ(busy.Evaluate(), FR_CannotRun);
 }
 
 TEST_F(CellKindsTest, RateModeEvaluatesWithoutTheInterpreter) {
@@ -112,7 +112,7 @@ TEST_F(CellKindsTest, RateModeEvaluatesWithoutTheInterpreter) {
   cell.SetMaster(&m_item);
   cell.SetWidthFormula(0.5f, false);
   cell.CopyFormula("this would not parse (");
-  EXPECT_EQ(cell.Evaluate(), FValue::kDone);
+  EXPECT_EQ(cell.Evaluate(), FR_Done);
   EXPECT_EQ(cell.ResultFloat(), 40);
 }
 
@@ -212,7 +212,7 @@ TEST_F(CellKindsTest, VariantSettersAndGuard) {
 TEST_F(CellKindsTest, TypedTextConstantsReplaceEvenGuardedFormulas) {
   FFloat number;
   Own(number, "GUARD(Width)");
-  EXPECT_EQ(number.CheckAndSetValueForce("12.5"), FValue::kDone);
+  EXPECT_EQ(number.CheckAndSetValueForce("12.5"), FR_Done);
   EXPECT_EQ(number.ResultFloat(), 12.5f);
   EXPECT_TRUE(number.IsNoFormula());
 
@@ -222,42 +222,42 @@ TEST_F(CellKindsTest, TypedTextConstantsReplaceEvenGuardedFormulas) {
   } variants[] = {{"1", VT_NUM}, {"TRUE", VT_BOOL}, {"\"abc\"", VT_STR}};
   for (const auto& c : variants) {
     FVariant variant;
-    EXPECT_EQ(variant.CheckAndSetValueForce(c.text), FValue::kDone);
+    EXPECT_EQ(variant.CheckAndSetValueForce(c.text), FR_Done);
     EXPECT_EQ(variant.GetValueUnit(), c.unit) << c.text;
   }
 
   FString text;
-  EXPECT_EQ(text.CheckAndSetValueForce("\"abc\""), FValue::kDone);
+  EXPECT_EQ(text.CheckAndSetValueForce("\"abc\""), FR_Done);
   EXPECT_EQ(text.ResultStringU8(), "abc");
-  EXPECT_EQ(text.CheckAndSetValueForce("x"), FValue::kNothingToDo);
+  EXPECT_EQ(text.CheckAndSetValueForce("x"), FR_NothingToDo);
   EXPECT_EQ(text.ResultStringU8(), "abc");
 
   FBool flag;
-  EXPECT_EQ(flag.CheckAndSetValueForce(""), FValue::kNothingToDo);
-  EXPECT_EQ(flag.CheckAndSetValueForce("FALSE"), FValue::kDone);
+  EXPECT_EQ(flag.CheckAndSetValueForce(""), FR_NothingToDo);
+  EXPECT_EQ(flag.CheckAndSetValueForce("FALSE"), FR_Done);
 }
 
 TEST_F(CellKindsTest, TypedFormulasAreTriedThenStored) {
   FFloat number;
   Own(number, "GUARD(1)");
   number.SetFloatValue(9);
-  EXPECT_EQ(number.CheckAndSetValueForce("2*4"), FValue::kDone);
+  EXPECT_EQ(number.CheckAndSetValueForce("2*4"), FR_Done);
   EXPECT_EQ(number.GetFormulaU8(), "2*4");
   EXPECT_EQ(number.ResultFloat(), 9);  // stored, not evaluated
 
   const unsigned failed = number.CheckAndSetValueForce("2*(");
-  EXPECT_NE(failed, FValue::kDone);
+  EXPECT_NE(failed, FR_Done);
   EXPECT_EQ(number.GetFormulaU8(), "2*4");
   EXPECT_FALSE(DGVurIzu::S_CheckFlag);
-  EXPECT_EQ(number.CheckAndSetValueForce("\"t\"+\"u\""), FValue::kWrongKind);
+  EXPECT_EQ(number.CheckAndSetValueForce("\"t\"+\"u\""), FR_WrongResultKind);
 
   FString text;
   Own(text, "");
-  EXPECT_EQ(text.CheckAndSetValueForce("1+2"), FValue::kWrongKind);
+  EXPECT_EQ(text.CheckAndSetValueForce("1+2"), FR_WrongResultKind);
 
   FVariant variant;
   Own(variant, "");
-  EXPECT_EQ(variant.CheckAndSetValueForce("\"a\"+\"b\""), FValue::kDone);
+  EXPECT_EQ(variant.CheckAndSetValueForce("\"a\"+\"b\""), FR_Done);
   EXPECT_EQ(variant.GetValueUnit(), VT_STR);
   EXPECT_EQ(variant.GetFormulaU8(), "\"a\"+\"b\"");
 }
@@ -266,23 +266,23 @@ TEST_F(CellKindsTest, FormulaCheckAppliesThroughTheGuardedSetter) {
   FFloat number;
   Own(number, "");
   std::string formula = "3*3";
-  EXPECT_EQ(number.IsValidFormula(formula, false), FValue::kDone);
+  EXPECT_EQ(number.IsValidFormula(formula, false), FR_Done);
   EXPECT_TRUE(number.IsNoFormula());
-  EXPECT_EQ(number.IsValidFormula(formula, true), FValue::kDone);
+  EXPECT_EQ(number.IsValidFormula(formula, true), FR_Done);
   EXPECT_EQ(number.GetFormulaU8(), "3*3");
 
   std::string text = "\"x\"";
-  EXPECT_EQ(number.IsValidFormula(text, true), FValue::kWrongKind);
+  EXPECT_EQ(number.IsValidFormula(text, true), FR_WrongResultKind);
   EXPECT_EQ(number.GetFormulaU8(), "3*3");
 
   FFloat guarded;
   Own(guarded, "GUARD(1)");
-  EXPECT_EQ(guarded.IsValidFormula(formula, true), FValue::kDone);
+  EXPECT_EQ(guarded.IsValidFormula(formula, true), FR_Done);
   EXPECT_EQ(guarded.GetFormulaU8(), "GUARD(1)");
 
   FVariant variant;
   Own(variant, "");
-  EXPECT_EQ(variant.IsValidFormula(text, true), FValue::kDone);
+  EXPECT_EQ(variant.IsValidFormula(text, true), FR_Done);
   EXPECT_EQ(variant.GetValueUnit(), VT_STR);
 }
 

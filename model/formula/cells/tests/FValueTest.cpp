@@ -19,7 +19,7 @@ class RecordingCell : public FValue {
   RecordingCell(std::string name, std::vector<std::string>& log) : m_name(std::move(name)), m_log(log) {}
   unsigned Evaluate() override {
     m_log.push_back(m_name);
-    return kDone;
+    return FR_Done;
   }
 
  private:
@@ -279,7 +279,7 @@ TEST(CellTrigger, DirtyPrecedentsEvaluateFirst) {
   for (FValue* cell : {&a, &b, &c, &d}) cell->AddValFlag(FValue::kDirty);
   c.RemoveValFlag(FValue::kDirty);
 
-  EXPECT_EQ(d.Trigger(), FValue::kDone);
+  EXPECT_EQ(d.Trigger(), FR_Done);
   EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "d"}));
   for (FValue* cell : {&a, &b, &c, &d}) EXPECT_FALSE(cell->IsValFlag(FValue::kDirty));
 }
@@ -314,12 +314,12 @@ TEST(CellTrigger, LongDirtyChainsDoNotExhaustTheStack) {
 TEST(CellDependencies, WithoutOwnerOrFormulaNothingIsLinked) {
   FFloat cell;
   cell.SetFormula("Width*0.5");
-  EXPECT_EQ(cell.BuildDependents(), FValue::kCannotRun);
+  EXPECT_EQ(cell.BuildDependents(), FR_CannotRun);
   EXPECT_TRUE(cell.GetPrecedents().empty());
   CellTestItem item;
   FFloat empty;
   empty.SetMaster(&item);
-  EXPECT_EQ(empty.BuildDependents(), FValue::kCannotRun);
+  EXPECT_EQ(empty.BuildDependents(), FR_CannotRun);
 }
 
 TEST(CellDependencies, RateModesLinkWithoutScanning) {
@@ -330,20 +330,20 @@ TEST(CellDependencies, RateModesLinkWithoutScanning) {
   cell.SetMaster(item);
 
   cell.SetHeightFormula(0.25f, false);
-  EXPECT_EQ(cell.BuildDependents(), FValue::kDone);
+  EXPECT_EQ(cell.BuildDependents(), FR_Done);
   EXPECT_EQ(cell.GetPrecedents(), std::vector<FValue*>{&item->GetDGHeight()});
-  EXPECT_EQ(cell.Evaluate(), FValue::kDone);
+  EXPECT_EQ(cell.Evaluate(), FR_Done);
   EXPECT_EQ(cell.ResultFloat(), 15);
 
   cell.SetWidthFormula(0.5f, true);
-  EXPECT_EQ(cell.RebuildDependents(), FValue::kDone);
+  EXPECT_EQ(cell.RebuildDependents(), FR_Done);
   EXPECT_EQ(cell.GetPrecedents(), std::vector<FValue*>{&parent.GetDGWidth()});
-  EXPECT_EQ(cell.Evaluate(), FValue::kDone);
+  EXPECT_EQ(cell.Evaluate(), FR_Done);
   EXPECT_EQ(cell.ResultFloat(), 100);
 
   // The owner's own Width cell never depends on itself.
   item->GetDGWidth().SetWidthFormula(2, false);
-  EXPECT_EQ(item->GetDGWidth().BuildDependents(), FValue::kDone);
+  EXPECT_EQ(item->GetDGWidth().BuildDependents(), FR_Done);
   EXPECT_TRUE(item->GetDGWidth().GetPrecedents().empty());
 }
 
@@ -353,7 +353,7 @@ TEST(CellDependencies, ParentRateWithoutParentItemLeavesTheValue) {
   cell.SetMaster(&item);
   cell.SetWidthFormula(0.5f, true);
   cell.SetFloatValue(3);
-  EXPECT_EQ(cell.Evaluate(), FValue::kDone);
+  EXPECT_EQ(cell.Evaluate(), FR_Done);
   EXPECT_EQ(cell.ResultFloat(), 3);
 }
 
@@ -406,7 +406,7 @@ TEST(CellDependencies, ScanFailuresAreCodesAndResetTheInterpreter) {
   EXPECT_EQ(DGVurIzu::S_State, 0);
   EXPECT_FALSE(DGVurIzu::S_CheckFlag);
   cell.SetFormula("2*3");
-  EXPECT_EQ(cell.BuildDependents(), FValue::kDone);
+  EXPECT_EQ(cell.BuildDependents(), FR_Done);
   EXPECT_TRUE(cell.GetPrecedents().empty());
 }
 
@@ -429,11 +429,11 @@ TEST(CellEvaluate, StaticEvaluationNeedsAnOwnedCell) {
   CellTestItem item;
   FFloat cell;
   ExpVariant result;
-  EXPECT_EQ(FValue::Evaluate("2*3", &cell, result), FValue::kCannotRun);
-  EXPECT_EQ(FValue::Evaluate("2*3", nullptr, result), FValue::kCannotRun);
+  EXPECT_EQ(FValue::Evaluate("2*3", &cell, result), FR_CannotRun);
+  EXPECT_EQ(FValue::Evaluate("2*3", nullptr, result), FR_CannotRun);
   cell.SetMaster(&item);
-  EXPECT_EQ(FValue::Evaluate("", &cell, result), FValue::kCannotRun);
-  ASSERT_EQ(FValue::Evaluate("2*3", &cell, result), FValue::kDone);
+  EXPECT_EQ(FValue::Evaluate("", &cell, result), FR_CannotRun);
+  ASSERT_EQ(FValue::Evaluate("2*3", &cell, result), FR_Done);
   EXPECT_EQ(result.x, 6);
   EXPECT_EQ(FValue::Evaluate("2*3)", &cell, result), 4u);
   EXPECT_EQ(DGVurIzu::S_State, 0);

@@ -88,6 +88,14 @@ TEST_F(DependencyTest, PageCellsReportAndDropTheirDependents) {
   EXPECT_TRUE(Precedents(shape->GetDGHeight()).empty());
 }
 
+// The margins read as the page's top-left point, which no cell holds: the
+// scan accepts them and goes on to link the names after them.
+TEST_F(DependencyTest, PageMarginsLinkNothingAndKeepTheScanGoing) {
+  FFloat& cell = shape->GetDGHeight();
+  EXPECT_EQ(Link(cell, "Page.MarginX+Page.MarginY+Width"), 1u);
+  EXPECT_EQ(Precedents(cell), std::vector<FValue*>{&shape->GetDGWidth()});
+}
+
 TEST_F(DependencyTest, OlderSpellingsAreRewrittenOnce) {
   AddText(*shape, "Title");
   const struct {

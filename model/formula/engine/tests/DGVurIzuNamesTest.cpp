@@ -70,6 +70,30 @@ TEST_F(NamesTest, ReadsOwnParentSiblingAndChildCells) {
   EXPECT_EQ(Number("Shape" + std::to_string(loose->GetID()) + ".Width*2"), 24);
 }
 
+// The unit comes from the file: a text unit on a number cell must not turn
+// its number into an empty text.
+TEST_F(NamesTest, NumberCellsReadTheirNumberWhateverTheirUnit) {
+  first->GetDGWidth().SetValueUnit(VT_STR);
+  const Evaluation width = Read("Width");
+  EXPECT_EQ(width.code, 1);
+  EXPECT_EQ(width.value.kind, ExpVariant::Number);
+  EXPECT_EQ(width.value.x, 40);
+}
+
+// The value a name reads into last held the name's text argument: a number
+// or point read must not carry that text along.
+TEST_F(NamesTest, ValuesReadAfterATextArgumentCarryNoText) {
+  DGVariant* user = first->GetUserSheet().AutoAddVariant();
+  user->Name = "Spot";
+  user->Value.SetResultPoint(1.5, 2.5, true);
+  for (const char* formula : {"Width(\"abc\")", "Var.Spot(\"abc\")"}) {
+    const Evaluation read = Read(formula);
+    EXPECT_EQ(read.code, 1) << formula;
+    EXPECT_NE(read.value.kind, ExpVariant::Text) << formula;
+    EXPECT_EQ(read.value.text, "") << formula;
+  }
+}
+
 TEST_F(NamesTest, NavigationFailuresGiveTheirCodes) {
   const struct {
     const char* formula;
