@@ -9,8 +9,6 @@
 #include "model/formula/engine/FormulaText.h"
 #include "model/formula/engine/functions/FormulaFunctions.h"
 
-using namespace FunctionCode;
-
 namespace {
 
 constexpr unsigned kFill = 0x01;
@@ -42,12 +40,12 @@ void Recolor(Paint& paint, const std::vector<DGColor>& colors, bool reference) {
   }
 }
 
-unsigned SetColor(FunctionCall& call) {
+FormulaResult SetColor(FunctionCall& call) {
   call.Done(0);
   const bool form = (call.Count() == 1 && call.IsText(0)) || (call.Count() == 2 && call.IsText(0) && call.IsNumber(1));
-  if (!form) return kDone;
+  if (!form) return FR_Done;
   const std::vector<DGColor> colors = ParseColors(call.Text(0));
-  if (colors.empty()) return kWrongForm;
+  if (colors.empty()) return FR_WrongForm;
   const unsigned flags = call.Count() == 2 ? static_cast<unsigned>(call.Integer(1)) : kFill;
   const bool reference = (flags & kReference) != 0;
   if (flags & kLine) Recolor(call.item.GetLineFormat().m_paint, colors, reference);
@@ -60,7 +58,7 @@ unsigned SetColor(FunctionCall& call) {
   return call.Done(1);
 }
 
-unsigned SetFillFmt(FunctionCall& call) { return call.Done(0); }
+FormulaResult SetFillFmt(FunctionCall& call) { return call.Done(0); }
 
 constexpr FunctionEntry kFunctions[] = {{"SETCOLOR", SetColor}, {"SETFILLFMT", SetFillFmt}};
 

@@ -9,8 +9,6 @@
 #include "model/document/format/OleDateTime.h"
 #include "model/formula/engine/functions/FormulaFunctions.h"
 
-using namespace FunctionCode;
-
 namespace {
 
 constexpr double kHalfSecond = 0.5 / 86400;
@@ -40,15 +38,15 @@ struct DateCommand {
   long long Step() const { return third ? IntegerPart(*third) : 1; }
 };
 
-unsigned Built(FunctionCall& call, std::optional<double> date) { return date ? call.Done(*date) : kWrongForm; }
+FormulaResult Built(FunctionCall& call, std::optional<double> date) { return date ? call.Done(*date) : FR_WrongForm; }
 
 // The differences: DD, DW, DM, DQ and DY.
-unsigned Difference(FunctionCall& call, const DateCommand& c) {
+FormulaResult Difference(FunctionCall& call, const DateCommand& c) {
   if (c.code == "DD") return call.Done(c.third ? DayCount(*c.third - c.date) + 1 : DayCount(c.date));
   if (c.code == "DW") return call.Done(c.third ? DayCount(*c.third - c.date) / 7 + 1 : DayCount(c.date) / 7);
-  if (!c.third) return kWrongForm;
+  if (!c.third) return FR_WrongForm;
   const OleDateTime second(*c.third);
-  if (!c.fields.IsValid() || !second.IsValid()) return kWrongForm;
+  if (!c.fields.IsValid() || !second.IsValid()) return FR_WrongForm;
   const long long months = MonthsOf(second) - MonthsOf(c.fields) + 1;
   if (c.code == "DM") return call.Done(static_cast<double>(months));
   if (c.code == "DQ") return call.Done(static_cast<double>(months / 3 + 1));
@@ -56,14 +54,14 @@ unsigned Difference(FunctionCall& call, const DateCommand& c) {
 }
 
 // The parts of the date: GD, GM, GY, GW, GI, FW, MD and YD.
-unsigned Part(FunctionCall& call, const DateCommand& c) {
+FormulaResult Part(FunctionCall& call, const DateCommand& c) {
   const OleDateTime& d = c.fields;
   if (c.code == "GI") {
     if (!d.IsValid()) return call.Done(-1);
     const OleDateTime day(d.Year(), d.Month(), d.Day(), 0, 0, 0);
     return call.Done(day.Value() - OleDateTime(d.Year(), 1, 1, 0, 0, 0).Value() + 1);
   }
-  if (!d.IsValid()) return kWrongForm;
+  if (!d.IsValid()) return FR_WrongForm;
   if (c.code == "GD") return call.Done(d.Day());
   if (c.code == "GM") return call.Done(d.Month());
   if (c.code == "GY") return call.Done(d.Year());
@@ -74,12 +72,12 @@ unsigned Part(FunctionCall& call, const DateCommand& c) {
 }
 
 // The steps forward: ND, NW, NM, NQ, NY and NYF; a step of 0 keeps the date.
-unsigned Next(FunctionCall& call, const DateCommand& c) {
+FormulaResult Next(FunctionCall& call, const DateCommand& c) {
   const long long k = c.Step();
   if (k == 0) return call.Done(c.date);
   if (c.code == "ND") return call.Done(c.date + static_cast<double>(k));
   const OleDateTime& d = c.fields;
-  if (!d.IsValid()) return kWrongForm;
+  if (!d.IsValid()) return FR_WrongForm;
   if (c.code == "NW") return call.Done(c.date - d.DayOfWeek() + 1 + 7.0 * static_cast<double>(k));
   if (c.code == "NM") return Built(call, FirstOfMonth(MonthsOf(d) + k));
   if (c.code == "NQ") return Built(call, FirstOfMonth(d.Year() * 12LL + 3 * ((d.Month() - 1) / 3) + 3 * k));
@@ -88,9 +86,9 @@ unsigned Next(FunctionCall& call, const DateCommand& c) {
 }
 
 // The steps back: PM, PY and PW.
-unsigned Previous(FunctionCall& call, const DateCommand& c) {
+FormulaResult Previous(FunctionCall& call, const DateCommand& c) {
   const OleDateTime& d = c.fields;
-  if (!d.IsValid()) return kWrongForm;
+  if (!d.IsValid()) return FR_WrongForm;
   if (c.code == "PM") return Built(call, FirstOfMonth(MonthsOf(d) - 1));
   if (c.code == "PY") return Built(call, FirstOfMonth(MonthsOf(d) - 12));
   return call.Done(c.date - d.DayOfWeek() - 6);  // PW
@@ -102,18 +100,18 @@ bool IsOneOf(const std::string& code, std::initializer_list<const char*> codes) 
   return false;
 }
 
-unsigned DateCmd(FunctionCall& call) {
-  if (call.Count() < 2 || !call.IsNumber(0) || !call.IsText(1) || call.Text(1).size() < 2) return kWrongForm;
+FormulaResult DateCmd(FunctionCall& call) {
+  if (call.Count() < 2 || !call.IsNumber(0) || !call.IsText(1) || call.Text(1).size() < 2) return FR_WrongForm;
   DateCommand c{call.args[0].x, call.Text(1).substr(0, 2), std::nullopt, OleDateTime(call.args[0].x)};
   if (call.Count() > 2) c.third = call.Number(2);
-  if (!std::isfinite(c.date) || (c.third && !std::isfinite(*c.third))) return kWrongForm;
+  if (!std::isfinite(c.date) || (c.third && !std::isfinite(*c.third))) return FR_WrongForm;
   if (c.code == "NY" && call.Text(1).size() > 2 && call.Text(1)[2] == 'F') c.code = "NYF";
   if (IsOneOf(c.code, {"DD", "DW", "DM", "DQ", "DY"})) return Difference(call, c);
   if (IsOneOf(c.code, {"GD", "GM", "GY", "GW", "GI", "FW", "MD", "YD"})) return Part(call, c);
   if (IsOneOf(c.code, {"ND", "NW", "NM", "NQ", "NY", "NYF"})) return Next(call, c);
   if (IsOneOf(c.code, {"PM", "PY", "PW"})) return Previous(call, c);
   if (c.code == "TD") return call.Done(OleDateTime::CurrentLocalTime().Value());
-  return kWrongForm;
+  return FR_WrongForm;
 }
 
 constexpr FunctionEntry kFunctions[] = {{"DATECMD", DateCmd}};

@@ -55,29 +55,29 @@ double FunctionCall::Number(size_t i) const { return IsText(i) ? TextNumber(args
 
 int FunctionCall::Integer(size_t i) const { return IntegerPart(Number(i)); }
 
-unsigned FunctionCall::Done(double x) {
+FormulaResult FunctionCall::Done(double x) {
   SetNumber(result, x);
-  return FunctionCode::kDone;
+  return FR_Done;
 }
 
-unsigned FunctionCall::Done(const std::string& text) {
+FormulaResult FunctionCall::Done(const std::string& text) {
   result.kind = ExpVariant::Text;
   result.text = text;
-  return FunctionCode::kDone;
+  return FR_Done;
 }
 
-unsigned FunctionCall::DonePoint(double x, double y) {
+FormulaResult FunctionCall::DonePoint(double x, double y) {
   SetPoint(result, x, y);
-  return FunctionCode::kDone;
+  return FR_Done;
 }
 
 bool FormulaFunctions::IsNamedFunction(int code) { return code >= FW_FirstFunction && code <= kLastFunction; }
 
-unsigned FormulaFunctions::Call(int code, DGItem& item, const std::vector<ExpVariant>& args, ExpVariant& result) {
-  if (!IsNamedFunction(code)) return FunctionCode::kNotBuilt;
+FormulaResult FormulaFunctions::Call(int code, DGItem& item, const std::vector<ExpVariant>& args, ExpVariant& result) {
+  if (!IsNamedFunction(code)) return FR_NoValue;
   const FunctionHandler handler = Handlers()[code - FW_FirstFunction];
-  if (!handler) return FunctionCode::kNotBuilt;
-  if (HasOversizedText(args)) return FunctionCode::kWrongKind;
+  if (!handler) return FR_NoValue;
+  if (HasOversizedText(args)) return FR_WrongKinds;
   FunctionCall call{item, args, result, static_cast<FValue*>(DGVurIzu::S_Data), DGVurIzu::S_CheckFlag};
   return handler(call);
 }

@@ -10,79 +10,77 @@
 #include "platform/gdiplus/Matrix.h"
 
 using Gdiplus::PointF;
-using namespace FunctionCode;
-
 namespace {
 
 // The parts of a point argument, or of two number arguments.
 struct PointArgs {
-  unsigned code;
+  FormulaResult code;
   PointF p;
 };
 
 PointArgs ReadPoint(const FunctionCall& call) {
   if (call.Count() == 1) {
-    if (!call.IsPoint(0)) return {kWrongKind, {}};
-    return {kDone, PointF(static_cast<float>(call.args[0].x), static_cast<float>(call.args[0].y))};
+    if (!call.IsPoint(0)) return {FR_WrongKinds, {}};
+    return {FR_Done, PointF(static_cast<float>(call.args[0].x), static_cast<float>(call.args[0].y))};
   }
-  if (call.Count() != 2) return {kWrongCount, {}};
-  if (!call.IsNumber(0) || !call.IsNumber(1)) return {kWrongKind, {}};
-  return {kDone, PointF(static_cast<float>(call.args[0].x), static_cast<float>(call.args[1].x))};
+  if (call.Count() != 2) return {FR_WrongArgCount, {}};
+  if (!call.IsNumber(0) || !call.IsNumber(1)) return {FR_WrongKinds, {}};
+  return {FR_Done, PointF(static_cast<float>(call.args[0].x), static_cast<float>(call.args[1].x))};
 }
 
 // Exactly two numbers.
 PointArgs ReadCoordinates(const FunctionCall& call) {
-  if (call.Count() != 2) return {kWrongCount, {}};
+  if (call.Count() != 2) return {FR_WrongArgCount, {}};
   return ReadPoint(call);
 }
 
-unsigned LocalX(FunctionCall& call) {
+FormulaResult LocalX(FunctionCall& call) {
   const PointArgs in = ReadCoordinates(call);
-  return in.code != kDone ? in.code : call.Done(call.item._FToLocal(in.p.X, in.p.Y).X);
+  return in.code != FR_Done ? in.code : call.Done(call.item._FToLocal(in.p.X, in.p.Y).X);
 }
 
-unsigned LocalY(FunctionCall& call) {
+FormulaResult LocalY(FunctionCall& call) {
   const PointArgs in = ReadCoordinates(call);
-  return in.code != kDone ? in.code : call.Done(call.item._FToLocal(in.p.X, in.p.Y).Y);
+  return in.code != FR_Done ? in.code : call.Done(call.item._FToLocal(in.p.X, in.p.Y).Y);
 }
 
-unsigned WorldX(FunctionCall& call) {
+FormulaResult WorldX(FunctionCall& call) {
   const PointArgs in = ReadCoordinates(call);
-  return in.code != kDone ? in.code : call.Done(call.item._FToWorld(in.p.X, in.p.Y).X);
+  return in.code != FR_Done ? in.code : call.Done(call.item._FToWorld(in.p.X, in.p.Y).X);
 }
 
-unsigned WorldY(FunctionCall& call) {
+FormulaResult WorldY(FunctionCall& call) {
   const PointArgs in = ReadCoordinates(call);
-  return in.code != kDone ? in.code : call.Done(call.item._FToWorld(in.p.X, in.p.Y).Y);
+  return in.code != FR_Done ? in.code : call.Done(call.item._FToWorld(in.p.X, in.p.Y).Y);
 }
 
-unsigned LocPnt(FunctionCall& call) {
+FormulaResult LocPnt(FunctionCall& call) {
   const PointArgs in = ReadPoint(call);
-  if (in.code != kDone) return in.code;
+  if (in.code != FR_Done) return in.code;
   const PointF p = call.item._FToLocal(in.p.X, in.p.Y);
   return call.DonePoint(p.X, p.Y);
 }
 
-unsigned ParPnt(FunctionCall& call) {
+FormulaResult ParPnt(FunctionCall& call) {
   const PointArgs in = ReadPoint(call);
-  if (in.code != kDone) return in.code;
+  if (in.code != FR_Done) return in.code;
   const PointF p = call.item._FToWorld(in.p.X, in.p.Y);
   return call.DonePoint(p.X, p.Y);
 }
 
-unsigned Pntf(FunctionCall& call) {
-  if (call.Count() != 2) return kWrongCount;
+FormulaResult Pntf(FunctionCall& call) {
+  if (call.Count() != 2) return FR_WrongArgCount;
   return call.DonePoint(call.Number(0), call.Number(1));
 }
 
-unsigned PntX(FunctionCall& call) {
-  if (call.Count() != 1) return kWrongCount;
-  return call.IsPoint(0) ? call.Done(call.args[0].x) : kWrongKind;
+FormulaResult PntX(FunctionCall& call) {
+  if (call.Count() != 1) return FR_WrongArgCount;
+  return call.IsPoint(0) ? call.Done(call.args[0].x) : FR_WrongKinds;
 }
 
-unsigned PntY(FunctionCall& call) {
-  if (call.Count() != 1) return kWrongCount;
-  return call.IsPoint(0) ? call.Done(call.args[0].y) : kWrongKind;
+FormulaResult PntY(FunctionCall& call) {
+  if (call.Count() != 1) return FR_WrongArgCount;
+  return call.IsPoint(0) ? call.Done(call.args[0].y) : FR_WrongKinds;
 }
 
 // p rotated by a degrees about c, by the graphics library's rotation about
@@ -94,9 +92,9 @@ PointF RotateAbout(PointF p, float degrees, PointF c) {
   return p;
 }
 
-unsigned RotPnt(FunctionCall& call) {
-  if (call.Count() != 3) return kWrongCount;
-  if (!call.IsPoint(0) || !call.IsNumber(1) || !call.IsPoint(2)) return kWrongKind;
+FormulaResult RotPnt(FunctionCall& call) {
+  if (call.Count() != 3) return FR_WrongArgCount;
+  if (!call.IsPoint(0) || !call.IsNumber(1) || !call.IsPoint(2)) return FR_WrongKinds;
   const ExpVariant& p = call.args[0];
   const ExpVariant& c = call.args[2];
   const PointF rotated = RotateAbout(PointF(static_cast<float>(p.x), static_cast<float>(p.y)),
@@ -108,20 +106,20 @@ unsigned RotPnt(FunctionCall& call) {
 // Whole turns are taken off in one step rather than one turn at a time, so
 // that a huge angle cannot keep the loop going; an angle that is not finite
 // has no place on the circle and is refused.
-unsigned Ang360(FunctionCall& call) {
-  if (call.Count() != 1) return kDone;
+FormulaResult Ang360(FunctionCall& call) {
+  if (call.Count() != 1) return FR_Done;
   const double a = call.Number(0);
-  if (!std::isfinite(a)) return kWrongKind;
+  if (!std::isfinite(a)) return FR_WrongKinds;
   double r = std::fmod(a, 360.0);
   if (r < 0) r += 360;
   if (r >= 360) r -= 360;  // a tiny negative remainder rounds up to 360
   return call.Done(r);
 }
 
-unsigned Ang180(FunctionCall& call) {
-  if (call.Count() != 1) return kDone;
+FormulaResult Ang180(FunctionCall& call) {
+  if (call.Count() != 1) return FR_Done;
   const double a = call.Number(0);
-  if (!std::isfinite(a)) return kWrongKind;
+  if (!std::isfinite(a)) return FR_WrongKinds;
   double r = a;
   if (r > 180 || r < -180) {
     r = std::fmod(r, 360.0);
@@ -146,8 +144,8 @@ PointF EllipsePoint(float x, float y, float w, float h, float a) {
   return PointF(x + w / 2 + std::cos(t) * w / 2, y + h / 2 + std::sin(t) * h / 2);
 }
 
-unsigned EllipsePointFn(FunctionCall& call) {
-  if (call.Count() != 5) return kWrongCount;
+FormulaResult EllipsePointFn(FunctionCall& call) {
+  if (call.Count() != 5) return FR_WrongArgCount;
   std::array<float, 5> v{};
   for (size_t i = 0; i < v.size(); ++i) v[i] = static_cast<float>(call.Number(i));
   const PointF p = EllipsePoint(v[0], v[1], v[2], v[3], v[4]);
@@ -155,8 +153,8 @@ unsigned EllipsePointFn(FunctionCall& call) {
 }
 
 // INNERCMD("PtRat", a, x, y): (x, y) rotated by a degrees about (GPinX, 0).
-unsigned PtRat(FunctionCall& call) {
-  if (call.Count() < 4) return kWrongForm;
+FormulaResult PtRat(FunctionCall& call) {
+  if (call.Count() < 4) return FR_WrongForm;
   const float pinX = call.item.GetDGParentPin().X.ResultFloat();
   const PointF p = RotateAbout(PointF(static_cast<float>(call.Number(2)), static_cast<float>(call.Number(3))),
                                static_cast<float>(call.Number(1)), PointF(pinX, 0));
@@ -165,22 +163,22 @@ unsigned PtRat(FunctionCall& call) {
 
 // INNERCMD("LiquidPos", v): v within [0, 1] becomes the offsets of the
 // fill's colour stops 1 and 2.
-unsigned LiquidPos(FunctionCall& call) {
-  if (call.Count() < 2) return kWrongForm;
+FormulaResult LiquidPos(FunctionCall& call) {
+  if (call.Count() < 2) return FR_WrongForm;
   double v = call.Number(1);
-  if (std::isnan(v)) return kWrongKind;
+  if (std::isnan(v)) return FR_WrongKinds;
   v = std::fmin(std::fmax(v, 0.0), 1.0);
   Paint& fill = call.item.GetFillFormat();
   fill.SetOffsetAt(1, static_cast<float>(v));
   fill.SetOffsetAt(2, static_cast<float>(v));
-  return kDone;
+  return FR_Done;
 }
 
-unsigned InnerCmd(FunctionCall& call) {
-  if (call.Count() == 0 || !call.IsText(0)) return kWrongForm;
+FormulaResult InnerCmd(FunctionCall& call) {
+  if (call.Count() == 0 || !call.IsText(0)) return FR_WrongForm;
   if (call.Text(0) == "LiquidPos") return LiquidPos(call);
   if (call.Text(0) == "PtRat") return PtRat(call);
-  return kWrongForm;
+  return FR_WrongForm;
 }
 
 constexpr FunctionEntry kFunctions[] = {

@@ -24,8 +24,6 @@
 #include "model/render/DGView.h"
 #include "model/tools/DGOpeAssist.h"
 
-using namespace FunctionCode;
-
 namespace {
 
 constexpr size_t kMaxTemplates = 100;
@@ -119,42 +117,42 @@ void RunCloneEvent(DGItem& copy) {
 // right after the item (pos 0), right before it (1) or to the end of the
 // parent's children (2). Another place would leave the copy outside the
 // tree, so it is refused.
-unsigned Clone(FunctionCall& call) {
+FormulaResult Clone(FunctionCall& call) {
   const size_t count = call.Count();
   const bool named = count >= 2 && call.IsText(0);
   const size_t first = named ? 1 : 0;
-  if (count == 0 || count - first > 2 || !NumbersFrom(call, first)) return kWrongForm;
+  if (count == 0 || count - first > 2 || !NumbersFrom(call, first)) return FR_WrongForm;
   const int pos = count - first == 2 ? call.Integer(count - 1) : 0;
   call.Done(0);
-  if (call.check) return kDone;
-  if (!call.item.GetParent()) return kCloneFailed;
-  if (named && !call.Text(0).empty()) return kDone;
-  if (pos < 0 || pos > 2) return kWrongForm;
+  if (call.check) return FR_Done;
+  if (!call.item.GetParent()) return FR_CloneFailed;
+  if (named && !call.Text(0).empty()) return FR_Done;
+  if (pos < 0 || pos > 2) return FR_WrongForm;
   const CommandScope scope;
-  if (scope.TooDeep()) return kTooDeep;
+  if (scope.TooDeep()) return FR_TooDeep;
   DGObject& owner = *call.item.GetParent();
   DGObject* after = pos == 0 ? &call.item : pos == 1 ? call.item.GetPrev() : owner.GetLastChild();
-  return InsertCopy(call.item, owner, after) ? kDone : kCloneFailed;
+  return InsertCopy(call.item, owner, after) ? FR_Done : FR_CloneFailed;
 }
 
 // CLONECHILD(list [, style [, fromEnd [, s]]]).
-unsigned CloneChild(FunctionCall& call) {
-  if (!call.item.GetFirstChild()) return kNoChildren;
-  if (!IsListForm(call, 1)) return kWrongForm;
+FormulaResult CloneChild(FunctionCall& call) {
+  if (!call.item.GetFirstChild()) return FR_NoChildren;
+  if (!IsListForm(call, 1)) return FR_WrongForm;
   call.Done(0);
-  if (call.check) return kDone;
+  if (call.check) return FR_Done;
   std::vector<std::string> guids;
-  if (!SplitTemplates(call.Text(0), guids)) return kWrongForm;
+  if (!SplitTemplates(call.Text(0), guids)) return FR_WrongForm;
   const bool fromEnd = call.Count() < 3 || call.Number(2) > 0;
   const CommandScope scope;
-  if (scope.TooDeep()) return kTooDeep;
-  unsigned code = kDone;
+  if (scope.TooDeep()) return FR_TooDeep;
+  FormulaResult code = FR_Done;
   for (const std::string& guid : guids) {
     DGItem* found = FindTemplate(call.item, guid, fromEnd);
     if (!found) continue;
     DGItem* copy = InsertCopy(*found, call.item, fromEnd ? found : found->GetPrev());
     if (!copy) {
-      code = kWrongForm;
+      code = FR_WrongForm;
       break;
     }
     RunCloneEvent(*copy);
@@ -191,28 +189,28 @@ bool SetPartCount(DGItem& list, const std::string& guid, int count) {
 }
 
 // SETNUMBER(list, count [, style [, s]]); count is taken within 0 to 100.
-unsigned SetNumber(FunctionCall& call) {
-  if (!call.item.GetFirstChild()) return kNoChildren;
-  if (!IsListForm(call, 2)) return kWrongForm;
+FormulaResult SetNumber(FunctionCall& call) {
+  if (!call.item.GetFirstChild()) return FR_NoChildren;
+  if (!IsListForm(call, 2)) return FR_WrongForm;
   call.Done(0);
-  if (call.check) return kDone;
+  if (call.check) return FR_Done;
   std::vector<std::string> guids;
-  if (!SplitTemplates(call.Text(0), guids)) return kWrongForm;
+  if (!SplitTemplates(call.Text(0), guids)) return FR_WrongForm;
   const int count = std::clamp(call.Integer(1), 0, kMaxListParts);
   const CommandScope scope;
-  if (scope.TooDeep()) return kTooDeep;
-  unsigned code = kDone;
+  if (scope.TooDeep()) return FR_TooDeep;
+  FormulaResult code = FR_Done;
   for (const std::string& guid : guids)
     if (!SetPartCount(call.item, guid, count)) {
-      code = kWrongForm;
+      code = FR_WrongForm;
       break;
     }
   call.item.UpdateOutline(true);
   return code;
 }
 
-unsigned Delete(FunctionCall& call) {
-  if (call.Count() != 0) return kWrongCount;
+FormulaResult Delete(FunctionCall& call) {
+  if (call.Count() != 0) return FR_WrongArgCount;
   if (call.check) return call.Done(0);
   DGOpeAssist::QueueDeletion(call.item.GetID());
   return call.Done(1);
@@ -221,9 +219,9 @@ unsigned Delete(FunctionCall& call) {
 // DELETECHILD(): the last child. DELETECHILD(n): the last child too, queued
 // once whatever n is. DELETECHILD(list [, fromEnd]): the first part of each
 // template, searched from the end or from the front.
-unsigned DeleteChild(FunctionCall& call) {
+FormulaResult DeleteChild(FunctionCall& call) {
   DGObject* last = call.item.GetLastChild();
-  if (!last) return kNoChildren;
+  if (!last) return FR_NoChildren;
   if (call.Count() == 0) {
     if (!call.check) DGOpeAssist::QueueDeletion(last->GetID());
     return call.Done(1);
@@ -233,10 +231,10 @@ unsigned DeleteChild(FunctionCall& call) {
     DGOpeAssist::QueueDeletion(last->GetID());
     return call.Done(1);
   }
-  if (call.Count() > 2 || !call.IsText(0) || (call.Count() == 2 && !call.IsNumber(1))) return kWrongForm;
+  if (call.Count() > 2 || !call.IsText(0) || (call.Count() == 2 && !call.IsNumber(1))) return FR_WrongForm;
   if (call.check) return call.Done(0);
   std::vector<std::string> guids;
-  if (!SplitTemplates(call.Text(0), guids)) return kWrongForm;
+  if (!SplitTemplates(call.Text(0), guids)) return FR_WrongForm;
   const bool fromEnd = call.Count() < 2 || call.Number(1) > 0;
   for (const std::string& guid : guids)
     if (DGItem* part = FindTemplate(call.item, guid, fromEnd)) DGOpeAssist::QueueDeletion(part->GetID());
@@ -246,7 +244,7 @@ unsigned DeleteChild(FunctionCall& call) {
 // The item's position in a list of its parent's children; the list's
 // length when it is not there.
 template <class Counts>
-unsigned PositionAmong(FunctionCall& call, DGObject& parent, Counts counts) {
+FormulaResult PositionAmong(FunctionCall& call, DGObject& parent, Counts counts) {
   int position = 0;
   for (DGObject* child = parent.GetFirstChild(); child; child = child->GetNext()) {
     if (!counts(child)) continue;
@@ -256,16 +254,16 @@ unsigned PositionAmong(FunctionCall& call, DGObject& parent, Counts counts) {
   return call.Done(position);
 }
 
-unsigned ShapeIndex(FunctionCall& call) {
+FormulaResult ShapeIndex(FunctionCall& call) {
   DGObject* parent = call.item.GetParent();
-  if (!parent) return kNoChildren;
+  if (!parent) return FR_NoChildren;
   if (call.Count() == 0) return PositionAmong(call, *parent, [](DGObject*) { return true; });
   if (call.IsText(0)) {
     const std::string& guid = call.Text(0);
     return PositionAmong(call, *parent, [&guid](DGObject* child) { return IsTemplate(child, guid); });
   }
   DGItem* parentItem = parent->ObjToItem();
-  if (!parentItem) return kWrongForm;
+  if (!parentItem) return FR_WrongForm;
   std::vector<DGItem*> kind;
   parentItem->GetChildrenByType(kind, call.Integer(0));
   return PositionAmong(call, *parent, [&kind](DGObject* child) {
@@ -273,55 +271,55 @@ unsigned ShapeIndex(FunctionCall& call) {
   });
 }
 
-unsigned MoveUp(FunctionCall& call) {
+FormulaResult MoveUp(FunctionCall& call) {
   DGObject* parent = call.item.GetParent();
-  if (!parent) return kNoParent;
+  if (!parent) return FR_NoParent;
   if (DGObject* previous = call.item.GetPrev()) parent->ChangeOrder(previous, &call.item);
-  return kDone;
+  return FR_Done;
 }
 
 // The last child stays where it is.
-unsigned MoveDown(FunctionCall& call) {
+FormulaResult MoveDown(FunctionCall& call) {
   DGObject* parent = call.item.GetParent();
-  if (!parent) return kNoParent;
+  if (!parent) return FR_NoParent;
   if (DGObject* next = call.item.GetNext()) parent->ChangeOrder(&call.item, next);
-  return kDone;
+  return FR_Done;
 }
 
-unsigned StartTimer(FunctionCall& call) {
-  if (call.Count() != 1 || !call.IsNumber(0)) return kWrongForm;
+FormulaResult StartTimer(FunctionCall& call) {
+  if (call.Count() != 1 || !call.IsNumber(0)) return FR_WrongForm;
   call.item.StartTimer(call.Integer(0));
   return call.Done(1);
 }
 
-unsigned StopTimer(FunctionCall& call) {
+FormulaResult StopTimer(FunctionCall& call) {
   call.item.StopTimer();
   return call.Done(1);
 }
 
-unsigned DoAct(FunctionCall& call) {
-  if (call.Count() != 1) return kDone;
+FormulaResult DoAct(FunctionCall& call) {
+  if (call.Count() != 1) return FR_Done;
   const CommandScope scope;
-  if (scope.TooDeep()) return kTooDeep;
+  if (scope.TooDeep()) return FR_TooDeep;
   return call.Done(call.item._FDoAction(call.Integer(0), call.check));
 }
 
-unsigned GoHyp(FunctionCall& call) {
-  if (call.Count() != 1) return kDone;
+FormulaResult GoHyp(FunctionCall& call) {
+  if (call.Count() != 1) return FR_Done;
   return call.Done(call.item._FGoHyperlink(call.Integer(0), call.check));
 }
 
-unsigned ViewCommand(FunctionCall& call, int code) {
+FormulaResult ViewCommand(FunctionCall& call, int code) {
   DGPage* page = call.item.ObjToPage() ? call.item.ObjToPage() : call.item.GetPage();
   DGDocument* document = page ? page->GetDocument() : nullptr;
   DGView* view = document ? document->GetDGView() : nullptr;
-  if (!view) return kNoView;
+  if (!view) return FR_NoView;
   std::vector<ExpVariant> arguments = call.args;
-  return view->_Function_Execute(&call.item, code, arguments, call.check) ? kDone : kWrongForm;
+  return view->_Function_Execute(&call.item, code, arguments, call.check) ? FR_Done : FR_WrongForm;
 }
 
-unsigned DoCmd(FunctionCall& call) { return ViewCommand(call, kDoCmd); }
-unsigned ReplacePhoto(FunctionCall& call) { return ViewCommand(call, kReplacePhoto); }
+FormulaResult DoCmd(FunctionCall& call) { return ViewCommand(call, kDoCmd); }
+FormulaResult ReplacePhoto(FunctionCall& call) { return ViewCommand(call, kReplacePhoto); }
 
 constexpr FunctionEntry kFunctions[] = {
     {"CLONE", Clone},         {"CLONECHILD", CloneChild}, {"SETNUMBER", SetNumber}, {"DELETE", Delete},

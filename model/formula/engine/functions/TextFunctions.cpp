@@ -13,8 +13,6 @@
 #include "model/formula/engine/functions/FormulaFunctions.h"
 #include "model/text/DGText.h"
 
-using namespace FunctionCode;
-
 namespace {
 
 constexpr double kDefaultTextHeight = 20;
@@ -22,26 +20,26 @@ constexpr int kGeneralType = 12;
 
 DGText* Block(const FunctionCall& call, size_t i) { return call.item.GetTextSheet().GetByName(call.Text(i), true); }
 
-unsigned ShapeText(FunctionCall& call) {
-  if (call.Count() != 1) return kWrongCount;
+FormulaResult ShapeText(FunctionCall& call) {
+  if (call.Count() != 1) return FR_WrongArgCount;
   const DGText* block = Block(call, 0);
-  return block ? call.Done(WCSToUTF8(block->GetPlainText())) : kNoTextBlock;
+  return block ? call.Done(WCSToUTF8(block->GetPlainText())) : FR_NoTextBlock;
 }
 
-unsigned IsEmpty(FunctionCall& call) {
-  if (call.Count() != 1) return kWrongCount;
-  if (!call.IsText(0)) return kWrongKind;
+FormulaResult IsEmpty(FunctionCall& call) {
+  if (call.Count() != 1) return FR_WrongArgCount;
+  if (!call.IsText(0)) return FR_WrongKinds;
   DGText* block = Block(call, 0);
-  if (!block) return kDone;
+  if (!block) return FR_Done;
   return call.Done(block->IsTextEmpty() && block->GetDGTextField().ResultStringU8().empty() ? 1 : 0);
 }
 
-unsigned TextAtY(FunctionCall& call) {
-  if (call.Count() != 1) return kWrongCount;
+FormulaResult TextAtY(FunctionCall& call) {
+  if (call.Count() != 1) return FR_WrongArgCount;
   return call.Done(call.item.GetTextSheet()._FAutoPosY(call.Text(0)));
 }
 
-unsigned DefaultTextHeight(FunctionCall& call) { return call.Done(kDefaultTextHeight); }
+FormulaResult DefaultTextHeight(FunctionCall& call) { return call.Done(kDefaultTextHeight); }
 
 bool EqualIgnoringAsciiCase(const std::string& a, const std::string& b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
@@ -49,36 +47,36 @@ bool EqualIgnoringAsciiCase(const std::string& a, const std::string& b) {
   });
 }
 
-unsigned StrSame(FunctionCall& call) {
-  if (call.Count() != 2 && call.Count() != 3) return kWrongCount;
+FormulaResult StrSame(FunctionCall& call) {
+  if (call.Count() != 2 && call.Count() != 3) return FR_WrongArgCount;
   const bool ignoreCase = call.Count() == 3 && call.Number(2) > 0;
   const std::string& a = call.Text(0);
   const std::string& b = call.Text(1);
   return call.Done((ignoreCase ? EqualIgnoringAsciiCase(a, b) : a == b) ? 1 : 0);
 }
 
-unsigned Index(FunctionCall& call) {
-  if (call.Count() != 2) return kWrongCount;
-  if (!call.IsNumber(0) || !call.IsText(1)) return kWrongKind;
+FormulaResult Index(FunctionCall& call) {
+  if (call.Count() != 2) return FR_WrongArgCount;
+  if (!call.IsNumber(0) || !call.IsText(1)) return FR_WrongKinds;
   return call.Done(_FIndex(call.Integer(0), call.Text(1)));
 }
 
-unsigned LookUp(FunctionCall& call) {
-  if (call.Count() != 2) return kWrongCount;
-  if (!call.IsText(0) || !call.IsText(1)) return kWrongKind;
+FormulaResult LookUp(FunctionCall& call) {
+  if (call.Count() != 2) return FR_WrongArgCount;
+  if (!call.IsText(0) || !call.IsText(1)) return FR_WrongKinds;
   return call.Done(_FLookUp(call.Text(1), call.Text(0)));
 }
 
-unsigned TFormat(FunctionCall& call) {
-  if (call.Count() != 3) return kWrongCount;
-  if (!call.IsText(0) || !call.IsNumber(1) || !call.IsText(2)) return kWrongKind;
+FormulaResult TFormat(FunctionCall& call) {
+  if (call.Count() != 3) return FR_WrongArgCount;
+  if (!call.IsText(0) || !call.IsNumber(1) || !call.IsText(2)) return FR_WrongKinds;
   return call.Done(_FFormat(call.Text(0), call.args[1].x, call.Text(2)));
 }
 
 // "!?" stands for a double quote, which a formula's text constant cannot hold.
-unsigned TFormatEx(FunctionCall& call) {
-  if (call.Count() != 2 && call.Count() != 3) return kWrongCount;
-  if (!call.IsText(0) && !(call.Count() == 3 && call.IsNumber(2))) return kWrongKind;
+FormulaResult TFormatEx(FunctionCall& call) {
+  if (call.Count() != 2 && call.Count() != 3) return FR_WrongArgCount;
+  if (!call.IsText(0) && !(call.Count() == 3 && call.IsNumber(2))) return FR_WrongKinds;
   std::string format = call.Text(0);
   RepSubstr(format, "!?", "\"");
   const auto type = static_cast<Data_Value_Type>(call.Count() == 3 ? call.Integer(2) : kGeneralType);
@@ -86,20 +84,20 @@ unsigned TFormatEx(FunctionCall& call) {
   return call.Done(DataFormat::NumberToString(call.Number(1), format, type));
 }
 
-unsigned ResultUI(FunctionCall& call) {
-  if (call.Count() != 2) return kWrongCount;
-  if (!call.IsNumber(0) || !call.IsText(1)) return kWrongKind;
+FormulaResult ResultUI(FunctionCall& call) {
+  if (call.Count() != 2) return FR_WrongArgCount;
+  if (!call.IsNumber(0) || !call.IsText(1)) return FR_WrongKinds;
   const int unit = QuarkManager::QuarkFromStringF(call.Text(1).c_str());
   return call.Done(PixelToUnit(static_cast<float>(call.args[0].x), unit));
 }
 
 // SUMVAL("Var.Price"): the sum of the children's user rows named Price.
-unsigned SumVal(FunctionCall& call) {
-  if (call.Count() == 0 || !call.IsText(0)) return kDone;
+FormulaResult SumVal(FunctionCall& call) {
+  if (call.Count() == 0 || !call.IsText(0)) return FR_Done;
   const std::string& path = call.Text(0);
-  if (path.empty()) return kWrongForm;
+  if (path.empty()) return FR_WrongForm;
   if (path[0] == 'P') return call.Done(0);
-  if (path[0] != 'V') return kWrongForm;
+  if (path[0] != 'V') return FR_WrongForm;
   const std::string name = path.size() > 4 ? path.substr(4) : std::string();
   double sum = 0;
   for (DGObject* child = call.item.GetFirstChild(); child; child = child->GetNext()) {
@@ -110,8 +108,8 @@ unsigned SumVal(FunctionCall& call) {
   return call.Done(sum);
 }
 
-unsigned SetSelf(FunctionCall& call) {
-  if (call.Count() != 1 || !call.IsNumber(0)) return kWrongForm;
+FormulaResult SetSelf(FunctionCall& call) {
+  if (call.Count() != 1 || !call.IsNumber(0)) return FR_WrongForm;
   return call.Done(call.args[0].x);
 }
 
