@@ -15,6 +15,7 @@
 #include "model/geometry/DGPathSegList.h"
 
 class DGPathSeg;
+class DGPathSegEllipticalArcTo;
 
 class DGShape : public DGItem {
  public:
@@ -101,9 +102,21 @@ class DGShape : public DGItem {
   bool _FSegmentParams(int geometry, int segment, int code, float& out);
   // Makes cell a dependent of that geometry cell.
   bool _FSegmentDep(int geometry, int segment, int code, FValue* cell);
+  // The axis rotation and the radius ratio of the elliptical arc at the
+  // segment (from 1) of the section (from 1); false when there is none.
+  bool _FEllipseAngle(int section, int segment, float& out);
+  bool _FEllipseAspect(int section, int segment, float& out);
+  // The section, and the segment within it, whose segment cells hold the
+  // cell, from 0; -1 when no segment holds it.
+  int _FGeomIndex(FValue* cell) const;
+  int _FSegmentIndex(FValue* cell) const;
 
  protected:
   void ClearGeoms();
+  // The elliptical arc through a control point at that place; null when none.
+  DGPathSegEllipticalArcTo* EllipticalArcAt(int section, int segment) const;
+  // Section and segment (from 0) whose cells hold the cell; both -1 when none.
+  void FindSegmentOfCell(FValue* cell, int& section, int& segment) const;
 
  private:
   // The geometry cell that a formula reference names and the value it reads.

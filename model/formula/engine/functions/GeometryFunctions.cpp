@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "model/core/DGItem.h"
+#include "model/geometry/DGShape.h"
 #include "model/formula/engine/functions/FormulaFunctions.h"
 #include "platform/gdiplus/Matrix.h"
 
@@ -152,6 +153,28 @@ FormulaResult EllipsePointFn(FunctionCall& call) {
   return call.DonePoint(p.X, p.Y);
 }
 
+// ELLIPSEANGLE(section, segment) and ELLIPSEASPECT: the numbers are taken
+// with 0.1 added, so that 2.95 names segment 3.
+template <bool (DGShape::*Read)(int, int, float&)>
+FormulaResult EllipseOfArc(FunctionCall& call) {
+  DGShape* shape = call.item.ObjToShape();
+  if (!shape) return FR_NotAShape;
+  if (call.Count() != 2) return FR_WrongArgCount;
+  float value = 0;
+  if (!(shape->*Read)(IntegerPart(call.Number(0) + 0.1), IntegerPart(call.Number(1) + 0.1), value)) return FR_NoRow;
+  return call.Done(value);
+}
+
+FormulaResult GeomIndex(FunctionCall& call) {
+  DGShape* shape = call.item.ObjToShape();
+  return shape ? call.Done(1 + shape->_FGeomIndex(call.cell)) : FR_NotAShape;
+}
+
+FormulaResult SegIndex(FunctionCall& call) {
+  DGShape* shape = call.item.ObjToShape();
+  return shape ? call.Done(1 + shape->_FSegmentIndex(call.cell)) : FR_NotAShape;
+}
+
 // INNERCMD("PtRat", a, x, y): (x, y) rotated by a degrees about (GPinX, 0).
 FormulaResult PtRat(FunctionCall& call) {
   if (call.Count() < 4) return FR_WrongForm;
@@ -186,6 +209,9 @@ constexpr FunctionEntry kFunctions[] = {
     {"LOCPNT", LocPnt},   {"PARPNT", ParPnt}, {"PNTF", Pntf},             {"PNTX", PntX},
     {"PNTY", PntY},       {"ROTPNT", RotPnt}, {"ANG360", Ang360},         {"ANG180", Ang180},
     {"ELLIPSEPOINT", EllipsePointFn},         {"INNERCMD", InnerCmd},
+    {"ELLIPSEANGLE", EllipseOfArc<&DGShape::_FEllipseAngle>},
+    {"ELLIPSEASPECT", EllipseOfArc<&DGShape::_FEllipseAspect>},
+    {"GEOMINDEX", GeomIndex},                 {"SEGINDEX", SegIndex},
 };
 
 }  // namespace

@@ -1,6 +1,11 @@
 #include "model/formula/engine/functions/tests/FunctionTestPage.h"
 
 #include <limits>
+#include <vector>
+
+#include "model/geometry/DGPathSeg.h"
+#include "model/geometry/DGPathSegList.h"
+#include "model/geometry/DGShape.h"
 
 namespace {
 
@@ -84,6 +89,50 @@ TEST_F(GeometryFunctionsTest, FunctionsWorkOnTheItemThePathReaches) {
   TestItem* member = page.Add(group, eObjShape, 10, 10);
   group->GetMatrix().Translate(30, 0);
   CheckNumbers({{"Parent.LOCALX(40,0)", 1, 10}}, member);
+}
+
+}  // namespace
+
+namespace {
+
+// A shape with two sections: a square, and a move-to with an elliptical
+// arc of axis rotation 0 and radius ratio 2.
+class ShapeGeometryFunctionsTest : public FunctionTest {
+ protected:
+  ShapeGeometryFunctionsTest() : geometry(new DGShape()) {
+    page.layer->AppendChild(geometry, true);
+    geometry->SetMaster();
+    auto* square = new DGPathSegList(geometry);
+    geometry->AddPathSegList(square);
+    square->MoveTo({0, 0}, false);
+    square->LineTo({10, 0}, false);
+    square->LineTo({10, 10}, false);
+    auto* arcs = new DGPathSegList(geometry);
+    geometry->AddPathSegList(arcs);
+    arcs->MoveTo({0, 0}, false);
+    arcs->ArcTo({-20, 0}, {0, 10}, 0, 2, false);
+  }
+  FValue* CellOf(int section, int segment) {
+    std::vector<FValue*> cells;
+    geometry->GetPathSegAt(section, segment)->GetValues(cells);
+    return cells.front();
+  }
+
+  DGShape* geometry;
+};
+
+TEST_F(ShapeGeometryFunctionsTest, CellsKnowTheirSectionAndSegment) {
+  EXPECT_EQ(Evaluate("GEOMINDEX()", CellOf(1, 1)).value.x, 2);
+  EXPECT_EQ(Evaluate("SEGINDEX()", CellOf(0, 2)).value.x, 3);
+  CheckNumbers({{"GEOMINDEX()", 1, 0}, {"SEGINDEX()", 1, 0}}, geometry);  // a cell of no segment
+  CheckNumbers({{"GEOMINDEX()", 22, 0}, {"SEGINDEX()", 22, 0}, {"ELLIPSEANGLE(1,1)", 22, 0}});
+}
+
+TEST_F(ShapeGeometryFunctionsTest, EllipseOfAnArc) {
+  CheckNumbers({{"ELLIPSEASPECT(2,2)", 1, 2}, {"ELLIPSEASPECT(1.95,1.95)", 1, 2}, {"ELLIPSEASPECT(1,2)", 17, 0},
+                {"ELLIPSEASPECT(2,3)", 17, 0}, {"ELLIPSEASPECT(-1,1e300)", 17, 0}, {"ELLIPSEANGLE(2)", 8, 0}},
+               geometry);
+  EXPECT_EQ(Run("ELLIPSEANGLE(2,2)", geometry).code, 1);
 }
 
 }  // namespace
