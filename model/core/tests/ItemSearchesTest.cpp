@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/core/tests/ItemTestSupport.h"
+#include "model/document/DGComment.h"
 #include "model/render/EffectFormat.h"
 #include "model/render/ShapeFormat.h"
 
@@ -132,6 +133,22 @@ TEST(FormatMembersTest, ShadowColourKeepsItsAlphaAndParametersTruncate) {
   format.RemoveQuickMask(0x3);
   EXPECT_EQ(format.GetQuickMask(), 0x1C);
   EXPECT_EQ(Paint().GetRadialIdx(), 0);
+}
+
+TEST(NoteRecordsTest, CopiesLeaveTheCompanionBehind) {
+  DGComment note;
+  note.SetText(L"remember");
+  note.SetSize(40, 20);
+  note.SetCompanion(std::make_unique<DGCommentCompanion>());
+  DGComment copy(note);
+  EXPECT_EQ(copy.GetCompanion(), nullptr);
+  DGComment assigned;
+  assigned.SetCompanion(std::make_unique<DGCommentCompanion>());
+  assigned = note;
+  EXPECT_EQ(assigned.GetCompanion(), nullptr);
+  EXPECT_EQ(assigned.GetText(), L"remember");
+  EXPECT_EQ(assigned.GetWidth(), 40);
+  EXPECT_NE(note.GetCompanion(), nullptr);
 }
 
 }  // namespace
