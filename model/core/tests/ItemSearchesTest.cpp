@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "model/core/tests/ItemTestSupport.h"
+#include "base/StringConversions.h"
 #include "model/document/DGComment.h"
+#include "model/text/DGText.h"
+#include "model/undo/UndoItemData.h"
 #include "model/render/EffectFormat.h"
 #include "model/render/ShapeFormat.h"
 
@@ -27,15 +30,28 @@ class ItemSearchesTest : public ::testing::Test {
   TestItem* Add(DGObject* parent, int kind) {
     auto* item = new TestItem();
     parent->AppendChild(item, false);
+    item->SetIDNoBind(++m_lastID);
     item->SetMaster();
     item->GetMiscSheet().ObjectType = kind;
     return item;
+  }
+  // A text block holding the plain text, put in the way an undo step
+  // restores it.
+  static void AddText(DGItem& item, const std::wstring& plain) {
+    auto* text = new DGText(&item);
+    item.GetTextSheet().AppendText(text);
+    UndoItemData data;
+    text->GetUndoVals(&data);
+    data.strings.back() = WCSToUTF8(plain);
+    int ints = 0, numbers = 0, strings = 0;
+    text->SetUndoVals(&data, ints, numbers, strings);
   }
   static std::vector<DGItem*> Find(DGItem& from, int type, int mode) {
     std::vector<DGItem*> out;
     from.GetShapeByType(out, type, mode);
     return out;
   }
+  unsigned long m_lastID = 0;
   TestItem root{eObjLayer};
   TestItem* group;
   TestItem* first;
@@ -53,6 +69,25 @@ TEST_F(ItemSearchesTest, ShapesByTypeFollowTheMode) {
   EXPECT_EQ(Find(root, 5, 1), Items{group});
   EXPECT_EQ(Find(root, 5, 0), (Items{first, second}));
   EXPECT_EQ(Find(root, 5, 3), Items{});
+}
+
+// Members come before their group, one hit per item.
+TEST_F(ItemSearchesTest, FindTextHitsEachItemOnce) {
+  AddText(*group, L"Wall A");
+  AddText(*group, L"wall B");
+  AddText(*second, L"Outer WALL");
+  AddText(*loose, L"door");
+  std::vector<sTextFinder> hits;
+  std::wstring wanted = L"wall";
+  root.FindTextStr(wanted, hits);
+  ASSERT_EQ(hits.size(), 2u);
+  ASSERT_NE(second->GetID(), group->GetID());
+  EXPECT_EQ(hits[0].m_nItemID, static_cast<int>(second->GetID()));
+  EXPECT_EQ(hits[1].m_nItemID, static_cast<int>(group->GetID()));
+  std::wstring nothing;
+  hits.clear();
+  root.FindTextStr(nothing, hits);
+  EXPECT_TRUE(hits.empty());
 }
 
 TEST_F(ItemSearchesTest, IndexInParentAndChildrenByKind) {
