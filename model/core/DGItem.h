@@ -389,6 +389,13 @@ class DGItem : public DGObject {
   void Caught();
   void UnCaught();
   DGItem* GetSuperShape() const;
+  // The outline number of a mind-map topic ("2.1."): the super-shape's
+  // number and the topic's place among its super-shape's topics. Empty for
+  // a root, and, unless ignoreCell, for a topic whose "mmBullet" cell is
+  // false. A super-shape chain deeper than kMaxBulletDepth (a cycle in a
+  // file) ends the number there.
+  std::string mmBulletStr(bool ignoreCell) const;
+  static constexpr int kMaxBulletDepth = 256;
   // The shape with the same super-shape that this item is glued to.
   DGItem* GetShapeConToSuperViaMe() const;
   void RemoveSubShape(int id);

@@ -39,6 +39,8 @@ FormulaResult TextAtY(FunctionCall& call) {
   return call.Done(call.item.GetTextSheet()._FAutoPosY(call.Text(0)));
 }
 
+FormulaResult BulletStr(FunctionCall& call) { return call.Done(call.item.mmBulletStr(false)); }
+
 FormulaResult DefaultTextHeight(FunctionCall& call) { return call.Done(kDefaultTextHeight); }
 
 bool EqualIgnoringAsciiCase(const std::string& a, const std::string& b) {
@@ -117,6 +119,7 @@ constexpr FunctionEntry kFunctions[] = {
     {"SHAPETEXT", ShapeText}, {"ISEMPTY", IsEmpty},   {"TEXTATY", TextAtY},     {"DEFAULTTEXTHEIGHT", DefaultTextHeight},
     {"STRSAME", StrSame},     {"INDEX", Index},       {"LOOKUP", LookUp},       {"TFORMAT", TFormat},
     {"TFORMATEX", TFormatEx}, {"RESULTUI", ResultUI}, {"SUMVAL", SumVal},       {"SETSELF", SetSelf},
+    {"BULLETSTR", BulletStr},
 };
 
 }  // namespace

@@ -65,6 +65,33 @@ TEST_F(TextFunctionsTest, SumValAddsTheChildrensRows) {
   EXPECT_EQ(Run("SUMVAL(1)", list).code, 1);
 }
 
+// A root topic with topics A and B, and A with sub-topics A1 and A2; a
+// connector among A's subs does not count.
+TEST_F(TextFunctionsTest, BulletStrNumbersMindMapTopics) {
+  TestItem* root = page.Add(40, 20);
+  TestItem* a = page.Add(40, 20);
+  TestItem* b = page.Add(40, 20);
+  TestItem* line = page.Add(page.layer, eObjLine);
+  TestItem* a1 = page.Add(40, 20);
+  TestItem* a2 = page.Add(40, 20);
+  const auto id = [](DGItem* item) { return static_cast<int>(item->GetID()); };
+  root->GetMiscSheet().SubLevel = {id(a), id(b)};
+  a->GetMiscSheet().SubLevel = {id(line), id(a1), id(a2)};
+  for (DGItem* topic : {a, b}) topic->GetMiscSheet().SuperLevel = id(root);
+  for (DGItem* topic : {a1, a2, line}) topic->GetMiscSheet().SuperLevel = id(a);
+  EXPECT_EQ(Text("BULLETSTR()", b), "2.");
+  EXPECT_EQ(Text("BULLETSTR()", a2), "1.2.");
+  EXPECT_EQ(Text("BULLETSTR()", root), "");
+  AddUserText(*a2, "mmBullet", "");
+  EXPECT_EQ(Text("BULLETSTR()", a2), "");
+  EXPECT_EQ(a2->mmBulletStr(true), "1.2.");
+  // A cycle in a file's hierarchy ends at the depth bound.
+  root->GetMiscSheet().SuperLevel = id(a);
+  root->GetMiscSheet().SubLevel.push_back(id(root));
+  a->GetMiscSheet().SubLevel.push_back(id(root));
+  EXPECT_LE(a1->mmBulletStr(true).size(), 4u * DGItem::kMaxBulletDepth);
+}
+
 // A text of megabytes reaches a function only through a cell; it is refused.
 TEST_F(TextFunctionsTest, OversizedTextArgumentsAreRefused) {
   AddUserText(*shape, "Big", std::string(FormulaFunctions::kMaxTextArgument + 1, 'a'));
