@@ -127,6 +127,13 @@ TEST_F(StructureFunctionsTest, SetNumberSkipsMissingTemplatesAndWrongForms) {
   EXPECT_EQ(Order(), "a");
   EXPECT_TRUE(Queued().empty());
   CheckNumbers({{"SETNUMBER(\"a\",3)", 19, 0}}, shape);
+  // A list of more than 100 templates is refused before anything is made.
+  std::string many;
+  for (int i = 0; i < 101; ++i) many += "a;";
+  AddUserText(*list, "Many", many);
+  CheckNumbers({{"CLONECHILD(Var.Many)", 7, 0}, {"SETNUMBER(Var.Many,2)", 7, 0}, {"DELETECHILD(Var.Many)", 7, 0}},
+               list);
+  EXPECT_EQ(Order(), "a");
 }
 
 TEST_F(StructureFunctionsTest, DeletionsAreQueuedOnce) {
