@@ -10,22 +10,13 @@
 #include <vector>
 
 #include "base/QuarkManager.h"
+#include "bench/BenchItem.h"
 #include "model/core/DGItem.h"
 #include "model/document/page/DGPage.h"
 #include "model/formula/engine/functions/FormulaFunctions.h"
 #include "model/tools/DGOpeAssist.h"
 
 namespace {
-
-class BenchItem : public DGItem {
- public:
-  explicit BenchItem(DGObject_Type type) : DGItem(type) {}
-  DGObject* Clone(int flags) override {
-    auto* copy = new BenchItem(GetObjectType());
-    copy->Assign(*this, flags);
-    return copy;
-  }
-};
 
 constexpr int kShapes = 10000;
 
@@ -44,12 +35,12 @@ class FunctionPage {
  public:
   explicit FunctionPage(bool functions) : m_page(new DGPage(nullptr)) {
     m_page->AddRef();
-    DGItem* layer = Add(m_page, eObjLayer);
-    m_hub = Add(layer, eObjShape);
+    DGItem* layer = BenchItem::AddTo(m_page, eObjLayer);
+    m_hub = BenchItem::AddTo(layer, eObjShape);
     m_hub->GetDGWidth().SetResultFloat(10);
     const std::string w = "Shape" + std::to_string(m_hub->GetID()) + ".Width";
     for (int i = 0; i < kShapes; ++i) {
-      DGItem* shape = Add(layer, eObjShape);
+      DGItem* shape = BenchItem::AddTo(layer, eObjShape);
       shape->GetDGAngle().SetFormulaForce(MixedFormula(i, w, functions));
       shape->GetDGAngle().RebuildDependents();
     }
@@ -61,13 +52,6 @@ class FunctionPage {
   FFloat& HubWidth() { return m_hub->GetDGWidth(); }
 
  private:
-  static DGItem* Add(DGObject* parent, DGObject_Type type) {
-    auto* item = new BenchItem(type);
-    parent->AppendChild(item, true);
-    item->SetMaster();
-    return item;
-  }
-
   DGPage* m_page;
   DGItem* m_hub = nullptr;
 };
