@@ -110,6 +110,12 @@ class DGShape : public DGItem {
   // cell, from 0; -1 when no segment holds it.
   int _FGeomIndex(FValue* cell) const;
   int _FSegmentIndex(FValue* cell) const;
+  // ADDSEGMENT: a new control row and a line-to that follows it, splitting
+  // the first section's last segment at its middle.
+  void _FAction_Add_Segment();
+  // REMOVESEGMENT: the last control row and the line-to before the first
+  // section's last segment go; at least two segments stay.
+  void _FAction_Remove_Segment();
 
  protected:
   void ClearGeoms();
@@ -117,6 +123,8 @@ class DGShape : public DGItem {
   DGPathSegEllipticalArcTo* EllipticalArcAt(int section, int segment) const;
   // Section and segment (from 0) whose cells hold the cell; both -1 when none.
   void FindSegmentOfCell(FValue* cell, int& section, int& segment) const;
+  // The "RemoveSeg" action is offered only while a vertex can go.
+  void EnableRemoveSegment(bool enable);
 
  private:
   // The geometry cell that a formula reference names and the value it reads.

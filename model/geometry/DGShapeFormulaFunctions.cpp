@@ -1,9 +1,11 @@
-// The geometry facts that formula functions ask of a shape: the ellipse of
-// an elliptical arc, and which section and segment hold a cell.
+// What formula functions ask of a shape's geometry: the ellipse of an
+// elliptical arc, which section and segment hold a cell, and a vertex
+// driven by a control row added or removed by an action.
 #include <algorithm>
 #include <vector>
 
 #include "model/geometry/DGPathSegEllipticalArcTo.h"
+#include "model/geometry/DGPathSegLineTo.h"
 #include "model/geometry/DGPathSegList.h"
 #include "model/geometry/DGShape.h"
 
@@ -52,4 +54,37 @@ int DGShape::_FSegmentIndex(FValue* cell) const {
   int segment = -1;
   FindSegmentOfCell(cell, section, segment);
   return segment;
+}
+
+void DGShape::EnableRemoveSegment(bool enable) {
+  if (DGAction* row = m_actionSheet.GetByName("RemoveSeg", true)) row->Disabled.SetResultBool(!enable);
+}
+
+void DGShape::_FAction_Add_Segment() {
+  DGControl* control = m_controlSheet.AutoAddControl();
+  control->SetMaster(this);
+  DGPathSegList* first = GetPathSegListAt(0);
+  if (!first || first->GetCount() < 2) return;
+  const Gdiplus::PointF end = first->GetTail()->GetEndPt(false);
+  const Gdiplus::PointF start = first->GetAt(first->GetCount() - 2)->GetEndPt(false);
+  const Gdiplus::PointF middle((start.X + end.X) / 2, (start.Y + end.Y) / 2);
+  control->Position.SetResultPointF(middle);
+  control->BuildDeps();
+  control->EvaluateFormula();
+  auto* vertex = new DGPathSegLineTo(middle, first, eJointCorner);
+  first->InsertAt(first->GetCount() - 1, vertex);
+  vertex->GetDGEndPt().X.SetFormula("Controls." + control->Name + ".X");
+  vertex->GetDGEndPt().Y.SetFormula("Controls." + control->Name + ".Y");
+  vertex->SetMaster(this);
+  vertex->BuildDependents();
+  vertex->EvaluateDataFormula();
+  if (first->GetCount() >= 3) EnableRemoveSegment(true);
+}
+
+void DGShape::_FAction_Remove_Segment() {
+  DGPathSegList* first = GetPathSegListAt(0);
+  if (!first || first->GetCount() <= 2 || m_controlSheet.IsEmpty()) return;
+  DeleteControl(m_controlSheet.GetCount() - 1);
+  first->RemoveAt(first->GetCount() - 2, true);
+  if (first->GetCount() <= 2) EnableRemoveSegment(false);
 }

@@ -175,6 +175,20 @@ FormulaResult SegIndex(FunctionCall& call) {
   return shape ? call.Done(1 + shape->_FSegmentIndex(call.cell)) : FR_NotAShape;
 }
 
+FormulaResult AddSegment(FunctionCall& call) {
+  DGShape* shape = call.item.ObjToShape();
+  if (!shape) return FR_NotAShape;
+  shape->_FAction_Add_Segment();
+  return call.Done(1);
+}
+
+FormulaResult RemoveSegment(FunctionCall& call) {
+  DGShape* shape = call.item.ObjToShape();
+  if (!shape) return FR_NotAShape;
+  shape->_FAction_Remove_Segment();
+  return FR_Done;
+}
+
 // INNERCMD("PtRat", a, x, y): (x, y) rotated by a degrees about (GPinX, 0).
 FormulaResult PtRat(FunctionCall& call) {
   if (call.Count() < 4) return FR_WrongForm;
@@ -212,6 +226,7 @@ constexpr FunctionEntry kFunctions[] = {
     {"ELLIPSEANGLE", EllipseOfArc<&DGShape::_FEllipseAngle>},
     {"ELLIPSEASPECT", EllipseOfArc<&DGShape::_FEllipseAspect>},
     {"GEOMINDEX", GeomIndex},                 {"SEGINDEX", SegIndex},
+    {"ADDSEGMENT", AddSegment},               {"REMOVESEGMENT", RemoveSegment},
 };
 
 }  // namespace

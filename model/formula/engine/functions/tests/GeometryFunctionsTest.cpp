@@ -95,7 +95,8 @@ TEST_F(GeometryFunctionsTest, FunctionsWorkOnTheItemThePathReaches) {
 
 namespace {
 
-// A shape with two sections: a square, and a move-to with an elliptical
+// A shape with two sections: a move-to and two relative line-tos through
+// (10, 0) and (20, 10), and a move-to with an elliptical
 // arc of axis rotation 0 and radius ratio 2.
 class ShapeGeometryFunctionsTest : public FunctionTest {
  protected:
@@ -133,6 +134,59 @@ TEST_F(ShapeGeometryFunctionsTest, EllipseOfAnArc) {
                 {"ELLIPSEASPECT(2,3)", 17, 0}, {"ELLIPSEASPECT(-1,1e300)", 17, 0}, {"ELLIPSEANGLE(2)", 8, 0}},
                geometry);
   EXPECT_EQ(Run("ELLIPSEANGLE(2,2)", geometry).code, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// ADDSEGMENT splits the square's last side at a new control; formulas that
+// name later rows keep naming the same cells.
+TEST_F(ShapeGeometryFunctionsTest, SegmentsFollowAddedControls) {
+  DGAction* removeSeg = geometry->GetActionSheet().AutoAddAction();
+  removeSeg->Name = "RemoveSeg";
+  removeSeg->SetMaster(geometry);
+  removeSeg->Disabled.SetResultBool(true);
+  FFloat& reader = geometry->GetDGWidth();
+  ASSERT_EQ(Link(reader, "Geometry1.Y3*2"), 1u);
+  CheckNumbers({{"ADDSEGMENT()", 1, 1}}, geometry);
+  DGPathSegList* first = geometry->GetPathSegListAt(0);
+  ASSERT_EQ(first->GetCount(), 4);
+  EXPECT_EQ(first->GetAt(2)->GetEndPt(false).X, 15);  // the middle of (10, 0) to (20, 10)
+  EXPECT_EQ(first->GetAt(2)->GetEndPt(false).Y, 5);
+  EXPECT_EQ(geometry->GetControlSheet().GetCount(), 1);
+  EXPECT_EQ(reader.GetFormulaU8(), "Geometry1.Y4*2");
+  EXPECT_FALSE(removeSeg->Disabled.ResultBool());
+  // The new vertex follows its control.
+  geometry->GetControlSheet().GetAt(0)->Position.X.SetResultFloat(3);
+  first->EvaluateDataFormula();
+  EXPECT_EQ(first->GetAt(2)->GetEndPt(false).X, 3);
+
+  EXPECT_EQ(Run("REMOVESEGMENT()", geometry).code, 1);
+  EXPECT_EQ(first->GetCount(), 3);
+  EXPECT_EQ(geometry->GetControlSheet().GetCount(), 0);
+  EXPECT_EQ(reader.GetFormulaU8(), "Geometry1.Y3*2");
+  // Without a control row left nothing more goes.
+  EXPECT_EQ(Run("REMOVESEGMENT()", geometry).code, 1);
+  EXPECT_EQ(first->GetCount(), 3);
+  CheckNumbers({{"ADDSEGMENT()", 22, 0}, {"REMOVESEGMENT()", 22, 0}});
+}
+
+}  // namespace
+
+namespace {
+
+// Removing the row a formula reads leaves the formula's last value as a
+// constant, even under GUARD.
+TEST_F(ShapeGeometryFunctionsTest, RemovedRowsLeaveConstants) {
+  FFloat& reader = geometry->GetDGHeight();
+  ASSERT_EQ(Link(reader, "GUARD(Geometry1.X2+1)"), 1u);
+  reader.Evaluate();
+  geometry->GetPathSegListAt(0)->RemoveAt(1, true);
+  EXPECT_TRUE(reader.IsNoFormula());
+  EXPECT_EQ(reader.ResultFloat(), 11);
+  geometry->GetPathSegListAt(0)->RemoveAt(7, true);  // out of range: nothing
+  EXPECT_EQ(geometry->GetPathSegListAt(0)->GetCount(), 2);
 }
 
 }  // namespace
