@@ -110,6 +110,16 @@ class DGShape : public DGItem {
   // cell, from 0; -1 when no segment holds it.
   int _FGeomIndex(FValue* cell) const;
   int _FSegmentIndex(FValue* cell) const;
+  // SETGEOMNUMBER: the target section (from 0; 0 or below: the sections
+  // themselves) is brought to `count` repetitions of the pattern section's
+  // segments after its first, behind `skip` leading segments (or
+  // sections). False, nothing changed, for a place out of range, a
+  // negative count, a count already met, or a result beyond
+  // kMaxRepeatedSegments segments or kMaxRepeatedSections sections, the
+  // bounds that keep a formula from filling memory.
+  bool _FCloneGeoms(int pattern, int target, int count, int skip);
+  static constexpr long long kMaxRepeatedSegments = 10000;
+  static constexpr long long kMaxRepeatedSections = 1000;
   // ADDSEGMENT: a new control row and a line-to that follows it, splitting
   // the first section's last segment at its middle.
   void _FAction_Add_Segment();
@@ -123,6 +133,8 @@ class DGShape : public DGItem {
   DGPathSegEllipticalArcTo* EllipticalArcAt(int section, int segment) const;
   // Section and segment (from 0) whose cells hold the cell; both -1 when none.
   void FindSegmentOfCell(FValue* cell, int& section, int& segment) const;
+  bool RepeatSegments(const DGPathSegList& pattern, int target, int count, int skip);
+  bool RepeatSections(int count, int skip);
   // The "RemoveSeg" action is offered only while a vertex can go.
   void EnableRemoveSegment(bool enable);
 

@@ -8,6 +8,7 @@
 #include "model/geometry/DGPathSegLineTo.h"
 #include "model/geometry/DGPathSegList.h"
 #include "model/geometry/DGShape.h"
+#include "model/tools/DGOpeAssist.h"
 
 DGPathSegEllipticalArcTo* DGShape::EllipticalArcAt(int section, int segment) const {
   DGPathSeg* found = GetPathSegAt(section - 1, segment - 1);
@@ -87,4 +88,55 @@ void DGShape::_FAction_Remove_Segment() {
   DeleteControl(m_controlSheet.GetCount() - 1);
   first->RemoveAt(first->GetCount() - 2, true);
   if (first->GetCount() <= 2) EnableRemoveSegment(false);
+}
+
+namespace {
+
+// Withdraws the cells from the propagation under way before they go.
+void WithdrawCells(DGPathSeg& segment) {
+  std::vector<FValue*> cells;
+  segment.GetValues(cells);
+  DGOpeAssist::ClearValues(cells);
+}
+
+}  // namespace
+
+bool DGShape::_FCloneGeoms(int pattern, int target, int count, int skip) {
+  if (pattern < 0 || pattern >= GetGeomCount() || count < 0 || skip < 0) return false;
+  return target > 0 ? RepeatSegments(*m_geoms[pattern], target, count, skip) : RepeatSections(count, skip);
+}
+
+// The pattern's first segment (usually a move-to) is not repeated.
+bool DGShape::RepeatSegments(const DGPathSegList& pattern, int target, int count, int skip) {
+  if (target >= GetGeomCount()) return false;
+  DGPathSegList& into = *m_geoms[target];
+  const int k = pattern.GetCount();
+  if (skip >= into.GetCount() || k < 2) return false;
+  const int repeats = (into.GetCount() - skip) / (k - 1);
+  if (repeats == count || skip + static_cast<long long>(count) * (k - 1) > kMaxRepeatedSegments) return false;
+  for (int r = repeats; r < count; ++r)
+    for (int j = 1; j < k; ++j) {
+      DGPathSeg* copy = pattern.GetAt(j)->Clone(false);
+      into.AddTail(copy);
+      copy->EvaluateDataFormula();
+    }
+  for (long long n = static_cast<long long>(repeats - count) * (k - 1); n > 0; --n) {
+    WithdrawCells(*into.GetTail());
+    into.RemoveAt(into.GetCount() - 1, true);
+  }
+  return true;
+}
+
+bool DGShape::RepeatSections(int count, int skip) {
+  const long long present = static_cast<long long>(GetGeomCount()) - skip;
+  if (present == count || static_cast<long long>(count) + skip > kMaxRepeatedSections) return false;
+  for (long long n = present; n < count; ++n) AddPathSegList(m_geoms.back()->Clone());
+  for (long long n = present; n > count; --n) {
+    DGPathSegList* last = m_geoms.back();
+    for (int i = 0; i < last->GetCount(); ++i) WithdrawCells(*last->GetAt(i));
+    last->ClearDependents(false);
+    m_geoms.pop_back();
+    delete last;
+  }
+  return true;
 }

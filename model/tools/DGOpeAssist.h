@@ -34,6 +34,9 @@ class DGOpeAssist {
   static Gdiplus::RectF UpdateFormulaValue(DGItem* item, std::vector<FValue*>& cells, DGMessage_Type kind,
                                            bool noUndo);
   static Gdiplus::RectF UpdateFormulaValue(DGItem* item, FValue& cell, DGMessage_Type kind, bool noUndo);
+  // Nulls the cells in every propagation record under way, so that cells
+  // about to be deleted are skipped by the work that remains.
+  static void ClearValues(const std::vector<FValue*>& cells);
   // Appends each owner of the cells once.
   static void AllChangeShapes(std::vector<FValue*>& cells, std::vector<DGItem*>& items);
   // Re-evaluates the caught cells, sends the message to the items in both

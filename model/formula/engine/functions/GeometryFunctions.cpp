@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "model/core/DGItem.h"
+#include "model/formula/engine/ExpSavedState.h"
+#include "model/geometry/DGPathSegList.h"
 #include "model/geometry/DGShape.h"
 #include "model/formula/engine/functions/FormulaFunctions.h"
 #include "platform/gdiplus/Matrix.h"
@@ -189,6 +191,25 @@ FormulaResult RemoveSegment(FunctionCall& call) {
   return FR_Done;
 }
 
+// SETGEOMNUMBER(pattern, target, count, skip), sections and skip from 1.
+// After a change every section links and evaluates its formulas afresh.
+FormulaResult SetGeomNumber(FunctionCall& call) {
+  DGShape* shape = call.item.ObjToShape();
+  if (!shape) return FR_NotAShape;
+  if (call.Count() != 4) return FR_WrongForm;
+  for (size_t i = 0; i < 4; ++i)
+    if (!call.IsNumber(i)) return FR_WrongForm;
+  if (!shape->_FCloneGeoms(call.Integer(0) - 1, call.Integer(1) - 1, call.Integer(2), call.Integer(3) - 1))
+    return call.Done(0);
+  {
+    const ExpSavedState saved;
+    for (DGPathSegList* section : shape->GetGeomsList()) section->BuildDependents();
+    for (DGPathSegList* section : shape->GetGeomsList()) section->EvaluateDataFormula();
+  }
+  shape->UpdateOutline(false);
+  return call.Done(1);
+}
+
 // INNERCMD("PtRat", a, x, y): (x, y) rotated by a degrees about (GPinX, 0).
 FormulaResult PtRat(FunctionCall& call) {
   if (call.Count() < 4) return FR_WrongForm;
@@ -227,6 +248,7 @@ constexpr FunctionEntry kFunctions[] = {
     {"ELLIPSEASPECT", EllipseOfArc<&DGShape::_FEllipseAspect>},
     {"GEOMINDEX", GeomIndex},                 {"SEGINDEX", SegIndex},
     {"ADDSEGMENT", AddSegment},               {"REMOVESEGMENT", RemoveSegment},
+    {"SETGEOMNUMBER", SetGeomNumber},
 };
 
 }  // namespace

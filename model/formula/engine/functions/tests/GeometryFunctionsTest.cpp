@@ -190,3 +190,28 @@ TEST_F(ShapeGeometryFunctionsTest, RemovedRowsLeaveConstants) {
 }
 
 }  // namespace
+
+namespace {
+
+// The first section: a move-to and two line-tos; repeating its line-tos
+// into the second section behind its first segment, then the sections.
+TEST_F(ShapeGeometryFunctionsTest, SetGeomNumberRepeatsSegmentsAndSections) {
+  const auto count = [this](int section) { return geometry->GetPathSegListAt(section)->GetCount(); };
+  CheckNumbers({{"SETGEOMNUMBER(1,2,3,2)", 1, 1}}, geometry);
+  EXPECT_EQ(count(1), 8);  // the move-to and the arc, then three pairs of line-tos
+  CheckNumbers({{"SETGEOMNUMBER(1,2,3,2)", 1, 0}, {"SETGEOMNUMBER(1,2,1,2)", 1, 1}}, geometry);
+  EXPECT_EQ(count(1), 4);
+  CheckNumbers({{"SETGEOMNUMBER(1,0,4,1)", 1, 1}}, geometry);
+  EXPECT_EQ(geometry->GetGeomCount(), 4);
+  CheckNumbers({{"SETGEOMNUMBER(1,0,1,1)", 1, 1}}, geometry);
+  EXPECT_EQ(geometry->GetGeomCount(), 1);
+  CheckNumbers({{"SETGEOMNUMBER(3,1,1,1)", 1, 0}, {"SETGEOMNUMBER(1,0,-1,1)", 1, 0}, {"SETGEOMNUMBER(1,2,3)", 7, 0},
+                {"SETGEOMNUMBER(1,2,3,\"1\")", 7, 0}},
+               geometry);
+  // Counts that would fill memory are refused.
+  CheckNumbers({{"SETGEOMNUMBER(1,0,1e9,1)", 1, 0}}, geometry);
+  EXPECT_EQ(geometry->GetGeomCount(), 1);
+  CheckNumbers({{"SETGEOMNUMBER(1,1,1)", 22, 0}});
+}
+
+}  // namespace
