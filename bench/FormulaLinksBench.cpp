@@ -6,21 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchItem.h"
 #include "model/core/DGItem.h"
 #include "model/document/page/DGPage.h"
 #include "model/tools/DGOpeAssist.h"
 
 namespace {
-
-class BenchItem : public DGItem {
- public:
-  explicit BenchItem(DGObject_Type type) : DGItem(type) {}
-  DGObject* Clone(int flags) override {
-    auto* copy = new BenchItem(GetObjectType());
-    copy->Assign(*this, flags);
-    return copy;
-  }
-};
 
 constexpr int kGroups = 100;
 constexpr int kMembers = 99;  // with the groups, 10,000 items
@@ -33,13 +24,13 @@ class LinkedPage {
  public:
   LinkedPage() : m_page(new DGPage(nullptr)) {
     m_page->AddRef();
-    DGItem* layer = Add(m_page, eObjLayer);
+    DGItem* layer = BenchItem::AddTo(m_page, eObjLayer);
     for (int g = 0; g < kGroups; ++g) {
-      DGItem* group = Add(layer, eObjGroup);
+      DGItem* group = BenchItem::AddTo(layer, eObjGroup);
       group->GetDGWidth().SetResultFloat(100.0f + g);
       DGItem* previous = nullptr;
       for (int m = 0; m < kMembers; ++m) {
-        DGItem* shape = Add(group, eObjShape);
+        DGItem* shape = BenchItem::AddTo(group, eObjShape);
         shape->GetDGWidth().SetFormulaForce("Parent.Width*0.5");
         if (previous) shape->GetDGHeight().SetFormulaForce("Shape" + std::to_string(previous->GetID()) + ".Height+1");
         m_shapes.push_back(shape);
@@ -61,13 +52,6 @@ class LinkedPage {
   DGItem& Hub() { return *m_hub; }
 
  private:
-  static DGItem* Add(DGObject* parent, DGObject_Type type) {
-    auto* item = new BenchItem(type);
-    parent->AppendChild(item, true);
-    item->SetMaster();
-    return item;
-  }
-
   DGPage* m_page;
   std::vector<DGItem*> m_shapes;
   DGItem* m_hub = nullptr;

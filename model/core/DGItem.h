@@ -341,10 +341,61 @@ class DGItem : public DGObject {
   // than at its present offset.
   void ConnectTo(DGConnect& record, bool exact);
 
+  // --- searches, counts and timers over the subtree ---
+  // Picture items in the subtree; a picture's own children do not count.
+  int GetImagesCount();
+  void GetImages(std::vector<DGImage*>& out);
+  // The timer of the item's view window (identifier ID + 10000) runs with
+  // the period, when one of the item's action rows is a timer row and the
+  // item's page is shown in a view with timers. Periods below 10 ms run at
+  // 10 ms, the window system's floor, so that no formula floods the window.
+  void StartTimer(int elapse);
+  void StopTimer();
+  void OnTimer() {}
+  static constexpr unsigned kTimerIdBase = 10000;
+  static constexpr int kMinTimerPeriod = 10;
+
+  // --- place among siblings, chart parts and flag shortcuts ---
+  // Position among the siblings; chart parts count only siblings of their
+  // kind before them; 0 without a parent.
+  int GetIndexInParent() const;
+  // The direct children that are items of that misc kind, in order.
+  void GetChildrenByType(std::vector<DGItem*>& out, int kind);
+  // Appends the shapes of data series n of a chart (not cleared first).
+  void chartGetSeriesShape(std::vector<DGItem*>& shapes, int series);
+  // The item or its nearest ancestor that is a chart; null when none.
+  DGItem* chartGetParentChart();
+  // Quick styles 21 to 27 become 50 to 56 over the subtree.
+  void ConvertShapeQuickFmtIndex();
+  // Clears LockSelect in the item and every descendant item.
+  void ClearLockSelFlag();
+  bool IsDriller() const { return m_miscSheet.IsMiscFlag(0x100); }
+  bool IsToggler() const { return m_miscSheet.IsMiscFlag(0x10); }
+
+  // --- operations that formulas call ---
+  // A page point in the item's local coordinates; a layer returns it as it is.
+  Gdiplus::PointF _FToLocal(float x, float y) const;
+  // A local point carried to the page.
+  Gdiplus::PointF _FToWorld(float x, float y) const;
+  float _FDefaultTextHeight() const { return 20; }
+  // Follows the hyperlink row with that ID through the item's view: 1, or 0
+  // without a view or such a row. With check nothing is followed.
+  double _FGoHyperlink(int id, bool check);
+  // Runs the action row with that ID as an undoable edit: 1, or 0 without
+  // such a row. With check nothing runs.
+  double _FDoAction(int id, bool check);
+
   // --- hit marks and the super/sub-shape tree ---
   void Caught();
   void UnCaught();
   DGItem* GetSuperShape() const;
+  // The outline number of a mind-map topic ("2.1."): the super-shape's
+  // number and the topic's place among its super-shape's topics. Empty for
+  // a root, and, unless ignoreCell, for a topic whose "mmBullet" cell is
+  // false. A super-shape chain deeper than kMaxBulletDepth (a cycle in a
+  // file) ends the number there.
+  std::string mmBulletStr(bool ignoreCell) const;
+  static constexpr int kMaxBulletDepth = 256;
   // The shape with the same super-shape that this item is glued to.
   DGItem* GetShapeConToSuperViaMe() const;
   void RemoveSubShape(int id);
@@ -399,6 +450,7 @@ class DGItem : public DGObject {
   DGVariantSheet& GetUserSheet() { return m_userSheet; }
   DGProtectionSheetU& GetProtectionSheet() { return m_protection; }
   DGMiscSheet& GetMiscSheet() { return m_miscSheet; }
+  const DGMiscSheet& GetMiscSheet() const { return m_miscSheet; }
   DGEventSheet& GetEventSheet() { return m_eventSheet; }
   FFloat& GetEventDrop() { return m_eventSheet.EventDrop; }
   DGHyperLinkSheet& GetHyperLinkSheet() { return m_hyperLinkSheet; }

@@ -41,3 +41,41 @@ void DGItem::RemoveSubShape(int id) {
   const auto found = std::find(subs.begin(), subs.end(), id);
   if (found != subs.end()) subs.erase(found);
 }
+
+namespace {
+
+constexpr int kKindTopicIcon = 11;
+
+// The topic's place, from 1, among its super-shape's sub-shapes that are
+// items other than connectors and icons; 0 when it has no place.
+int PlaceAmongSubs(const DGItem& topic, const DGItem& super, const DGPage& page) {
+  int count = 0;
+  for (const int id : super.GetMiscSheet().SubLevel) {
+    const DGItem* sub = ItemByID(page, static_cast<unsigned long>(id));
+    if (!sub || sub->IsConnector() || sub->GetMiscSheet().GetShapeType() == kKindTopicIcon) continue;
+    ++count;
+    if (sub == &topic) break;
+  }
+  return count;
+}
+
+}  // namespace
+
+std::string DGItem::mmBulletStr(bool ignoreCell) const {
+  std::string bullet;
+  const DGItem* topic = this;
+  for (int depth = 0; depth < kMaxBulletDepth; ++depth) {
+    const DGPage* page = topic->GetPage();
+    if (!page || topic->m_miscSheet.SuperLevel == 0) break;
+    if (!ignoreCell) {
+      const DGVariant* shown = topic->m_userSheet.GetByName("mmBullet", true);
+      if (shown && !shown->Value.ResultBool()) break;
+    }
+    const DGItem* super = topic->GetSuperShape();
+    const int place = super ? PlaceAmongSubs(*topic, *super, *page) : 0;
+    if (place == 0) break;
+    bullet.insert(0, std::to_string(place) + ".");
+    topic = super;
+  }
+  return bullet;
+}

@@ -27,9 +27,7 @@ void DGItem::OnBuildChild(const rapidxml::xml_node<>* /*element*/, unsigned /*fl
 void DGItem::OnSetAttribute(int /*name*/, const char* /*value*/, unsigned /*flags*/) {}
 
 void DGItem::Draw(Gdiplus::Graphics& /*graphics*/, unsigned /*flags*/) {}
-void DGItem::GetShapeByType(std::vector<DGItem*>& /*out*/, int /*type*/, int /*mode*/) {}
 void DGItem::ReplaceTextStr(std::wstring /*find*/, std::wstring /*replace*/) {}
-void DGItem::FindTextStr(std::wstring& /*text*/, std::vector<sTextFinder>& /*hits*/) {}
 Gdiplus::PointF DGItem::GetAutoCPoint(Gdiplus::RectF /*rect*/, Gdiplus::PointF /*from*/, Gdiplus::PointF to) {
   return to;
 }

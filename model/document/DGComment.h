@@ -1,13 +1,30 @@
 #pragma once
-// The sticky note of an item: its text and the size of the note.
+// The sticky note of an item: its text and the size of the note, and the
+// run-time companion that shows it, which is never copied or saved.
+#include <memory>
 #include <string>
+
+// What the program attaches to a note while it is shown.
+class DGCommentCompanion {
+ public:
+  virtual ~DGCommentCompanion() = default;
+};
 
 class DGComment {
  public:
   DGComment() = default;
-  // The drawing cache is never copied.
   DGComment(const DGComment& other) : m_text(other.m_text), m_width(other.m_width), m_height(other.m_height) {}
-  DGComment& operator=(const DGComment&) = delete;
+  // Takes the other note's text and size; this note's companion goes.
+  DGComment& operator=(const DGComment& other) {
+    if (this == &other) return *this;
+    m_companion.reset();
+    m_text = other.m_text;
+    m_width = other.m_width;
+    m_height = other.m_height;
+    return *this;
+  }
+  DGCommentCompanion* GetCompanion() const { return m_companion.get(); }
+  void SetCompanion(std::unique_ptr<DGCommentCompanion> companion) { m_companion = std::move(companion); }
 
   const std::wstring& GetText() const { return m_text; }
   void SetText(const std::wstring& text) { m_text = text; }
@@ -22,4 +39,5 @@ class DGComment {
   std::wstring m_text;
   int m_width = 0;
   int m_height = 0;
+  std::unique_ptr<DGCommentCompanion> m_companion;
 };

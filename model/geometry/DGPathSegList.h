@@ -122,6 +122,14 @@ class DGPathSegList {
   // Appends the segment, makes it live (section, owner, links); null does
   // nothing.
   void AddTail(DGPathSeg* segment);
+  // Inserts the segment at that position (a negative one counts as 0, one
+  // past the end appends); the formulas that name the rows behind it by
+  // number are rewritten to keep naming the same cells.
+  void InsertAt(int index, DGPathSeg* segment);
+  // Takes the segment at that position out (deleting it on request): the
+  // formulas that read it become constants with their last values, and
+  // those naming later rows are renumbered.
+  void RemoveAt(int index, bool deleteSegment);
   // Empties the list, deleting the segments (after cutting their links)
   // when asked. No formula text is rewritten.
   void RemoveAll(bool deleteSegments);

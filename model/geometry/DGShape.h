@@ -15,6 +15,7 @@
 #include "model/geometry/DGPathSegList.h"
 
 class DGPathSeg;
+class DGPathSegEllipticalArcTo;
 
 class DGShape : public DGItem {
  public:
@@ -101,9 +102,41 @@ class DGShape : public DGItem {
   bool _FSegmentParams(int geometry, int segment, int code, float& out);
   // Makes cell a dependent of that geometry cell.
   bool _FSegmentDep(int geometry, int segment, int code, FValue* cell);
+  // The axis rotation and the radius ratio of the elliptical arc at the
+  // segment (from 1) of the section (from 1); false when there is none.
+  bool _FEllipseAngle(int section, int segment, float& out);
+  bool _FEllipseAspect(int section, int segment, float& out);
+  // The section, and the segment within it, whose segment cells hold the
+  // cell, from 0; -1 when no segment holds it.
+  int _FGeomIndex(FValue* cell) const;
+  int _FSegmentIndex(FValue* cell) const;
+  // SETGEOMNUMBER: the target section (from 0; 0 or below: the sections
+  // themselves) is brought to `count` repetitions of the pattern section's
+  // segments after its first, behind `skip` leading segments (or
+  // sections). False, nothing changed, for a place out of range, a
+  // negative count, a count already met, or a result beyond
+  // kMaxRepeatedSegments segments or kMaxRepeatedSections sections, the
+  // bounds that keep a formula from filling memory.
+  bool _FCloneGeoms(int pattern, int target, int count, int skip);
+  static constexpr long long kMaxRepeatedSegments = 10000;
+  static constexpr long long kMaxRepeatedSections = 1000;
+  // ADDSEGMENT: a new control row and a line-to that follows it, splitting
+  // the first section's last segment at its middle.
+  void _FAction_Add_Segment();
+  // REMOVESEGMENT: the last control row and the line-to before the first
+  // section's last segment go; at least two segments stay.
+  void _FAction_Remove_Segment();
 
  protected:
   void ClearGeoms();
+  // The elliptical arc through a control point at that place; null when none.
+  DGPathSegEllipticalArcTo* EllipticalArcAt(int section, int segment) const;
+  // Section and segment (from 0) whose cells hold the cell; both -1 when none.
+  void FindSegmentOfCell(FValue* cell, int& section, int& segment) const;
+  bool RepeatSegments(const DGPathSegList& pattern, int target, int count, int skip);
+  bool RepeatSections(int count, int skip);
+  // The "RemoveSeg" action is offered only while a vertex can go.
+  void EnableRemoveSegment(bool enable);
 
  private:
   // The geometry cell that a formula reference names and the value it reads.

@@ -56,6 +56,10 @@ class DGColor {
     m_nTint = static_cast<uint8_t>(tint < 0 ? 100 - std::max(tint, -100) : std::min(tint, 100));
   }
 
+  // Re-derives the value from a reference colour by the stored tint or
+  // shade code, keeping the value's alpha; index -1 keeps the theme index.
+  void SetRefColor(Gdiplus::Color ref, int index);
+
   // Windows colour references hold 0x00BBGGRR.
   uint32_t ToColorRef() const { return GetR() | (GetG() << 8) | (GetB() << 16); }
   void FromColorRef(unsigned long colorRef) {

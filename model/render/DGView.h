@@ -3,10 +3,14 @@
 // reaches its window through the host that the program (or a test) gives
 // it. The model asks it to repaint page areas, for its client area and for
 // the page point at a client pixel, and tells it about page changes.
-#include "platform/core/CRect.h"
+#include <vector>
 
+#include "model/formula/engine/ExpVariant.h"
+#include "platform/core/CRect.h"
 #include "platform/gdiplus/GdiplusTypes.h"
 
+class DGItem;
+class DGTimerHost;
 class ShapeFormat;
 
 class DGView {
@@ -40,6 +44,19 @@ class DGView {
   // changes; a view that shows nothing of them ignores them.
   virtual void ViewEventsProc(int /*event*/, int /*param*/) {}
   virtual void RefreshPageInfo(unsigned /*what*/) {}
+
+  // Runs a formula's view command (DOCMD 10032, REPLACEPHOTO 10055) for the
+  // item; with check it only says whether it would. The model's view runs
+  // none: false.
+  virtual bool _Function_Execute(DGItem* /*item*/, int /*code*/, std::vector<ExpVariant>& /*arguments*/,
+                                 bool /*check*/) {
+    return false;
+  }
+  // Follows the item's hyperlink row at that index; the model's view has
+  // nowhere to go.
+  virtual void DoHyperlink(DGItem* /*item*/, int /*row*/, int /*unused*/) {}
+  // The timers of the view's window; null when it has none.
+  virtual DGTimerHost* GetTimerHost() { return nullptr; }
 
  private:
   unsigned m_preFormat = 0;

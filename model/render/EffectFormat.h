@@ -27,6 +27,20 @@ struct Shadow {
 
   DGColor GetColor() const { return Color; }
   void SetColor(DGColor color) { Color = color; }
+  // Index and tint from the colour, red, green and blue from its value; the
+  // shadow's alpha (its opacity) stays.
+  void SetColor2(DGColor color) {
+    const unsigned char alpha = Color.GetAlpha();
+    Color = color;
+    Color.SetAlpha(alpha);
+  }
+  Gdiplus::PointF GetOffset() const { return Gdiplus::PointF(OffsetX, OffsetY); }
+  float GetBlur() const { return Blur; }
+  float GetAngle() const { return Angle; }
+  void SetAngle(float angle) { Angle = angle; }
+  float GetScale() const { return Scale; }
+  void SetScale(float scale) { Scale = scale; }
+  void SetSingleRefColor(DGColor color) { Color.SetRefColor(color.GetColor(), color.ColorIndex()); }
 
   // The page rectangle covered by the item's shadow; empty without one.
   Gdiplus::RectF GetOutline(DGItem& item) const;

@@ -28,3 +28,10 @@ void Paint::SetSolidColor(DGColor color) {
   m_type = ePaintSolid;
   m_colors[0] = color;
 }
+
+void Paint::SetSingleRefColor(DGColor color) {
+  int stops = m_count;
+  if (m_type == ePaintSolid) stops = 1;
+  if (m_type == ePaintHatch) stops = 2;
+  for (int i = 0; i < stops && i < kMaxStops; ++i) m_colors[i].SetRefColor(color.GetColor(), color.ColorIndex());
+}

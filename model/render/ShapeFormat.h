@@ -18,6 +18,7 @@ class ShapeFormat {
 
   int GetQuickMask() const { return m_nQuickMask; }
   void SetQuickMaskForce(int mask) { m_nQuickMask = mask; }
+  void RemoveQuickMask(unsigned bits) { m_nQuickMask = static_cast<int>(static_cast<unsigned>(m_nQuickMask) & ~bits); }
   // -1 for a negative word, else its low byte.
   int GetQuickIndex() const { return m_nQuickMask < 0 ? -1 : m_nQuickMask & 0xFF; }
 

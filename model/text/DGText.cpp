@@ -1,5 +1,7 @@
 #include "model/text/DGText.h"
 
+#include <algorithm>
+#include <cwctype>
 #include <initializer_list>
 
 #include "base/DGException.h"
@@ -216,4 +218,10 @@ bool DGText::Parse(const rapidxml::xml_node<>* node, int index) {
   SetTransFormula();
   AddTextFlag(kFlagDirty);
   return true;
+}
+
+bool DGText::FindTextStr(const std::wstring& s) const {
+  if (s.empty()) return false;
+  const auto same = [](wchar_t a, wchar_t b) { return std::towlower(a) == std::towlower(b); };
+  return std::search(m_plainText.begin(), m_plainText.end(), s.begin(), s.end(), same) != m_plainText.end();
 }

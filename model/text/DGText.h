@@ -98,6 +98,10 @@ class DGText final {
   int GetValueID(FValue* cell);
   FValue* GetValueByID(int id);
 
+  // True when the text holds s, letters compared without case; false for
+  // an empty s.
+  bool FindTextStr(const std::wstring& s) const;
+
   // The text transform's formula: marks the block's placement as changed,
   // unless the block is being edited in place. Only the flag for now:
   // recomputing the text transform, the editor rectangle and the outline

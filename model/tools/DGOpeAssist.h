@@ -34,6 +34,9 @@ class DGOpeAssist {
   static Gdiplus::RectF UpdateFormulaValue(DGItem* item, std::vector<FValue*>& cells, DGMessage_Type kind,
                                            bool noUndo);
   static Gdiplus::RectF UpdateFormulaValue(DGItem* item, FValue& cell, DGMessage_Type kind, bool noUndo);
+  // Nulls the cells in every propagation record under way, so that cells
+  // about to be deleted are skipped by the work that remains.
+  static void ClearValues(const std::vector<FValue*>& cells);
   // Appends each owner of the cells once.
   static void AllChangeShapes(std::vector<FValue*>& cells, std::vector<DGItem*>& items);
   // Re-evaluates the caught cells, sends the message to the items in both
@@ -43,11 +46,21 @@ class DGOpeAssist {
   // The union of the items' outlines with texts, lines and shadows.
   static Gdiplus::RectF CalcDirtyRect(std::vector<DGItem*>& items);
 
+  // Carries out the item's action row at that index: its Action cell is
+  // evaluated as a nested evaluation. Nothing for an index without a row.
+  static void ExecuteAction(DGItem* item, int index);
+  // Adds the object ID to the IDs queued for deletion when it is not there
+  // yet, so that formulas that name one item repeatedly delete it once.
+  static void QueueDeletion(unsigned long id);
+
   // Propagation records of the calls under way, innermost last.
   static std::vector<std::unique_ptr<DGOpeData>> s_vOpeDatas;
   // Not 0 while the operation in progress marks itself special (a formula
   // queued items for deletion).
   static int s_nSpecialOpe;
+  // Object IDs of items that formulas queued for deletion; the edit in
+  // progress deletes them when it finishes.
+  static std::vector<unsigned long> s_vecToDelIDs;
   // While true, edits record no undo steps.
   static bool s_bIgnUndo;
 };

@@ -1,6 +1,8 @@
 // Carrying a change of an item's cells to everything that depends on them,
 // with the change messages that let the owners refresh their outlines, and
 // the page area that the change touched.
+#include <algorithm>
+
 #include "model/core/DGItem.h"
 #include "model/formula/cells/FValue.h"
 #include "model/tools/DGOpeAssist.h"
@@ -75,4 +77,10 @@ RectF DGOpeAssist::CalcDirtyRect(std::vector<DGItem*>& items) {
       RectF::Union(dirty, dirty, outline);
   }
   return dirty;
+}
+
+void DGOpeAssist::ClearValues(const std::vector<FValue*>& cells) {
+  for (const std::unique_ptr<DGOpeData>& record : s_vOpeDatas)
+    for (FValue*& value : record->values)
+      if (value && std::find(cells.begin(), cells.end(), value) != cells.end()) value = nullptr;
 }

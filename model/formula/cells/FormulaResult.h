@@ -8,6 +8,8 @@ enum FormulaResult : unsigned {
   FR_Done = 1,
   // Nothing to do or not applicable here; also the interpreter being busy.
   FR_NothingToDo = 2,
+  // CLONE of an item without parent, or a copy that could not be made.
+  FR_CloneFailed = 2,
   // No formula, no owner item, or the cell is being evaluated already.
   FR_CannotRun = 3,
   // A required token is missing, or a name path ends after navigating
@@ -18,6 +20,10 @@ enum FormulaResult : unsigned {
   FR_NoValue = 5,
   // A text offered as a formula was not accepted by the cell.
   FR_FormulaRefused = 6,
+  // The arguments of a named function fit none of its forms.
+  FR_WrongForm = 7,
+  // A named function given another number of arguments than it takes.
+  FR_WrongArgCount = 8,
   // The kinds of the values do not fit the operator or the cell.
   FR_WrongKinds = 9,
   // The formula's result is not of the kind the cell holds.
@@ -35,6 +41,9 @@ enum FormulaResult : unsigned {
   FR_NoCurrentCell = 18,
   // Shape<id> names no item.
   FR_NoSuchItem = 19,
+  // A structure function of an item without the children or the parent it
+  // works on.
+  FR_NoChildren = 19,
   // An empty path, a cell without owner, or a navigation leading nowhere.
   FR_NoTarget = 20,
   // Begin and end points of an item that is not one-dimensional.
@@ -53,4 +62,6 @@ enum FormulaResult : unsigned {
   FR_NoCPointName = 27,
   // No connection point with that row ID.
   FR_NoCPointID = 28,
+  // A view command for an item whose page is shown in no view.
+  FR_NoView = 29,
 };

@@ -13,6 +13,7 @@
 #include "model/formula/engine/ExpNameResolver.h"
 #include "model/formula/engine/ExpPathWalk.h"
 #include "model/formula/engine/ExpValues.h"
+#include "model/formula/engine/functions/FormulaFunctions.h"
 #include "model/formula/cells/FVariant.h"
 #include "model/formula/engine/FormulaWord.h"
 #include "model/formula/sheet/SectionXml.h"
@@ -132,8 +133,6 @@ unsigned ReadName(DGItem& item, const ExpPath& path, size_t at, const ExpPart& p
     case FW_EndTag: SetNumber(result, 1); return FR_Done;
     case FW_Geometry: return ReadGeometry(item, path, at, part, result);
   }
-  // The named functions are answered by the function library; until a
-  // function is there its name reads as nothing.
   const ExpNameResolver::Target target =
       ExpNameResolver::Resolve(item, path, at, part, ExpNameResolver::Use::Reading);
   if (target.code != FR_Done) return target.code;
@@ -178,13 +177,13 @@ int DGVurIzu::HashName(const char* part, int& number) {
   return QuarkManager::QuarkFromStringF(part);
 }
 
-unsigned DGVurIzu::ExpGetValue(const ExpPath& path, const std::vector<ExpVariant>& /*arguments*/,
-                               ExpVariant& result) {
+unsigned DGVurIzu::ExpGetValue(const ExpPath& path, const std::vector<ExpVariant>& arguments, ExpVariant& result) {
   result.kind = ExpVariant::Number;
   DGItem* item = nullptr;
   if (const unsigned start = ExpPathWalk::Start(path, item); start != FR_Done) return start;
   for (size_t at = 0; at < path.size(); ++at) {
     const ExpPart part = ExpPathWalk::Classify(path[at]);
+    if (FormulaFunctions::IsNamedFunction(part.code)) return FormulaFunctions::Call(part.code, *item, arguments, result);
     if (!ExpPathWalk::IsNavigation(part.code)) return ReadName(*item, path, at, part, result);
     const unsigned step = ExpPathWalk::Step(part, ExpPathWalk::PartsLeft(path, at), ExpPathWalk::kReading, item);
     if (step != FR_Done) return step;

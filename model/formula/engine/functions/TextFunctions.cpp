@@ -1,0 +1,127 @@
+// Texts, lists and formatted values: the item's text blocks, comparisons,
+// the entries of ";"-separated lists, number and text formatting, unit
+// conversion and sums over the children's user rows.
+#include <algorithm>
+#include <cctype>
+
+#include "base/QuarkManager.h"
+#include "base/StringConversions.h"
+#include "model/core/DGItem.h"
+#include "model/document/format/DataFormat.h"
+#include "model/document/support/DGUnits.h"
+#include "model/formula/engine/FormulaText.h"
+#include "model/formula/engine/functions/FormulaFunctions.h"
+#include "model/text/DGText.h"
+
+namespace {
+
+constexpr double kDefaultTextHeight = 20;
+constexpr int kGeneralType = 12;
+
+DGText* Block(const FunctionCall& call, size_t i) { return call.item.GetTextSheet().GetByName(call.Text(i), true); }
+
+FormulaResult ShapeText(FunctionCall& call) {
+  if (call.Count() != 1) return FR_WrongArgCount;
+  const DGText* block = Block(call, 0);
+  return block ? call.Done(WCSToUTF8(block->GetPlainText())) : FR_NoTextBlock;
+}
+
+FormulaResult IsEmpty(FunctionCall& call) {
+  if (call.Count() != 1) return FR_WrongArgCount;
+  if (!call.IsText(0)) return FR_WrongKinds;
+  DGText* block = Block(call, 0);
+  if (!block) return FR_Done;
+  return call.Done(block->IsTextEmpty() && block->GetDGTextField().ResultStringU8().empty() ? 1 : 0);
+}
+
+FormulaResult TextAtY(FunctionCall& call) {
+  if (call.Count() != 1) return FR_WrongArgCount;
+  return call.Done(call.item.GetTextSheet()._FAutoPosY(call.Text(0)));
+}
+
+FormulaResult BulletStr(FunctionCall& call) { return call.Done(call.item.mmBulletStr(false)); }
+
+FormulaResult DefaultTextHeight(FunctionCall& call) { return call.Done(kDefaultTextHeight); }
+
+bool EqualIgnoringAsciiCase(const std::string& a, const std::string& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
+    return std::tolower(x) == std::tolower(y);
+  });
+}
+
+FormulaResult StrSame(FunctionCall& call) {
+  if (call.Count() != 2 && call.Count() != 3) return FR_WrongArgCount;
+  const bool ignoreCase = call.Count() == 3 && call.Number(2) > 0;
+  const std::string& a = call.Text(0);
+  const std::string& b = call.Text(1);
+  return call.Done((ignoreCase ? EqualIgnoringAsciiCase(a, b) : a == b) ? 1 : 0);
+}
+
+FormulaResult Index(FunctionCall& call) {
+  if (call.Count() != 2) return FR_WrongArgCount;
+  if (!call.IsNumber(0) || !call.IsText(1)) return FR_WrongKinds;
+  return call.Done(_FIndex(call.Integer(0), call.Text(1)));
+}
+
+FormulaResult LookUp(FunctionCall& call) {
+  if (call.Count() != 2) return FR_WrongArgCount;
+  if (!call.IsText(0) || !call.IsText(1)) return FR_WrongKinds;
+  return call.Done(_FLookUp(call.Text(1), call.Text(0)));
+}
+
+FormulaResult TFormat(FunctionCall& call) {
+  if (call.Count() != 3) return FR_WrongArgCount;
+  if (!call.IsText(0) || !call.IsNumber(1) || !call.IsText(2)) return FR_WrongKinds;
+  return call.Done(_FFormat(call.Text(0), call.args[1].x, call.Text(2)));
+}
+
+// "!?" stands for a double quote, which a formula's text constant cannot hold.
+FormulaResult TFormatEx(FunctionCall& call) {
+  if (call.Count() != 2 && call.Count() != 3) return FR_WrongArgCount;
+  if (!call.IsText(0) && !(call.Count() == 3 && call.IsNumber(2))) return FR_WrongKinds;
+  std::string format = call.Text(0);
+  RepSubstr(format, "!?", "\"");
+  const auto type = static_cast<Data_Value_Type>(call.Count() == 3 ? call.Integer(2) : kGeneralType);
+  if (call.IsText(1)) return call.Done(DataFormat::StringToString(call.Text(1), format, type));
+  return call.Done(DataFormat::NumberToString(call.Number(1), format, type));
+}
+
+FormulaResult ResultUI(FunctionCall& call) {
+  if (call.Count() != 2) return FR_WrongArgCount;
+  if (!call.IsNumber(0) || !call.IsText(1)) return FR_WrongKinds;
+  const int unit = QuarkManager::QuarkFromStringF(call.Text(1).c_str());
+  return call.Done(PixelToUnit(static_cast<float>(call.args[0].x), unit));
+}
+
+// SUMVAL("Var.Price"): the sum of the children's user rows named Price.
+FormulaResult SumVal(FunctionCall& call) {
+  if (call.Count() == 0 || !call.IsText(0)) return FR_Done;
+  const std::string& path = call.Text(0);
+  if (path.empty()) return FR_WrongForm;
+  if (path[0] == 'P') return call.Done(0);
+  if (path[0] != 'V') return FR_WrongForm;
+  const std::string name = path.size() > 4 ? path.substr(4) : std::string();
+  double sum = 0;
+  for (DGObject* child = call.item.GetFirstChild(); child; child = child->GetNext()) {
+    DGItem* item = child->ObjToItem();
+    if (!item) continue;
+    if (const DGVariant* row = item->GetUserSheet().GetByName(name, true)) sum += row->Value.ResultDouble();
+  }
+  return call.Done(sum);
+}
+
+FormulaResult SetSelf(FunctionCall& call) {
+  if (call.Count() != 1 || !call.IsNumber(0)) return FR_WrongForm;
+  return call.Done(call.args[0].x);
+}
+
+constexpr FunctionEntry kFunctions[] = {
+    {"SHAPETEXT", ShapeText}, {"ISEMPTY", IsEmpty},   {"TEXTATY", TextAtY},     {"DEFAULTTEXTHEIGHT", DefaultTextHeight},
+    {"STRSAME", StrSame},     {"INDEX", Index},       {"LOOKUP", LookUp},       {"TFORMAT", TFormat},
+    {"TFORMATEX", TFormatEx}, {"RESULTUI", ResultUI}, {"SUMVAL", SumVal},       {"SETSELF", SetSelf},
+    {"BULLETSTR", BulletStr},
+};
+
+}  // namespace
+
+std::span<const FunctionEntry> TextFunctions() { return kFunctions; }

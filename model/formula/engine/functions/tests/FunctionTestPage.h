@@ -1,0 +1,54 @@
+#pragma once
+// A page for the function tests: formulas run in an item's event cell, so
+// the item is the one the functions act for.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "model/formula/engine/tests/FormulaEval.h"
+#include "model/formula/engine/tests/ReferenceTestPage.h"
+
+class FunctionTest : public ::testing::Test {
+ protected:
+  FunctionTest() : shape(page.Add(100, 50)) {}
+  ~FunctionTest() override { DGVurIzu::ClearState(); }
+
+  Evaluation Run(const std::string& formula, DGItem* item = nullptr) {
+    return Evaluate(formula, &(item ? item : shape)->GetEventDrop());
+  }
+  // A case: the formula, the code it must give and, on success, its number.
+  struct NumberCase {
+    const char* formula;
+    int code;
+    double value;
+  };
+  void CheckNumbers(std::initializer_list<NumberCase> cases, DGItem* item = nullptr) {
+    for (const NumberCase& c : cases) {
+      const Evaluation result = Run(c.formula, item);
+      EXPECT_EQ(result.code, c.code) << c.formula;
+      if (c.code == 1 && result.code == 1) {
+        EXPECT_NEAR(result.value.x, c.value, 1e-4) << c.formula;
+      }
+    }
+  }
+  std::string Text(const std::string& formula, DGItem* item = nullptr) {
+    const Evaluation result = Run(formula, item);
+    EXPECT_EQ(result.code, 1) << formula;
+    EXPECT_EQ(result.value.kind, ExpVariant::Text) << formula;
+    return result.value.text;
+  }
+
+  ReferencePage page;
+  TestItem* shape;
+};
+
+// A user row with a text value, as template children carry "Guid".
+inline void AddUserText(DGItem& item, const std::string& name, const std::string& text) {
+  auto* row = new DGVariant();
+  row->ID = item.GetUserSheet().GetCount() + 1;
+  row->Name = name;
+  row->Value.SetResultStringForceU8(text);
+  item.GetUserSheet().AppendVariant(row);
+  row->SetMaster(&item);
+}
