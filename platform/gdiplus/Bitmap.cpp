@@ -1,86 +1,64 @@
 #include "platform/gdiplus/Bitmap.h"
 
-#include <cairo.h>
-
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 
+#include "platform/gdiplus/BitmapLock.h"
+#include "platform/gdiplus/ImageSurface.h"
 #include "platform/gdiplus/PixelConverter.h"
 
 namespace Gdiplus {
 
-// The area being locked, its pixels in the caller's format, and whether
-// unlocking writes them back.
-struct Bitmap::Lock {
-  Rect area;
-  UINT flags = 0;
-  PixelFormat format = PixelFormatUndefined;
-  std::vector<BYTE> buffer;
-};
-
 Bitmap::Bitmap(INT width, INT height, PixelFormat format) { MakeEmpty(width, height, format); }
 
 Bitmap::Bitmap(INT width, INT height, INT stride, PixelFormat format, const BYTE* scan0) {
-  if (!scan0 || (PixelConverter::IsSupported(format) && std::abs(stride) < PixelConverter::Stride(format, width))) {
+  if (!scan0 || (PixelConverter::IsSupported(format) && width > 0 &&
+                 std::abs(stride) < PixelConverter::Stride(format, UINT(width)))) {
     SetStatus(InvalidParameter);
     return;
   }
-  MakeEmpty(width, height, format);
-  if (!m_surface) return;
+  if (!MakeEmpty(width, height, format)) return;
   const PixelConverter converter(format, m_palette);
-  BYTE* data = cairo_image_surface_get_data(m_surface);
-  const int surfaceStride = cairo_image_surface_get_stride(m_surface);
   for (INT y = 0; y < height; ++y)
-    converter.FromFormat(scan0 + ptrdiff_t(y) * stride, width, reinterpret_cast<uint32_t*>(data + ptrdiff_t(y) * surfaceStride));
+    converter.FromFormat(scan0 + ptrdiff_t(y) * stride, UINT(width), SurfaceRow(m_surface, y));
   cairo_surface_mark_dirty(m_surface);
 }
 
 Bitmap::Bitmap(const DeviceBitmap& bits) {
-  if (bits.Pixels.size() != size_t(std::max(bits.Width, 0)) * size_t(std::max(bits.Height, 0))) {
+  if (bits.Width <= 0 || bits.Height <= 0 || bits.Pixels.size() != size_t(bits.Width) * size_t(bits.Height)) {
     SetStatus(InvalidParameter);
     return;
   }
-  MakeEmpty(bits.Width, bits.Height, PixelFormat32bppRGB);
-  if (!m_surface) return;
-  BYTE* data = cairo_image_surface_get_data(m_surface);
-  const int stride = cairo_image_surface_get_stride(m_surface);
+  if (!MakeEmpty(bits.Width, bits.Height, PixelFormat32bppRGB)) return;
   for (INT y = 0; y < bits.Height; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(data + ptrdiff_t(y) * stride);
-    for (INT x = 0; x < bits.Width; ++x) row[x] = bits.Pixels[size_t(y) * bits.Width + x] | 0xFF000000;
+    const uint32_t* from = bits.Pixels.data() + size_t(y) * size_t(bits.Width);
+    std::transform(from, from + bits.Width, SurfaceRow(m_surface, y), [](uint32_t p) { return p | 0xFF000000; });
   }
   cairo_surface_mark_dirty(m_surface);
 }
 
 Bitmap::~Bitmap() = default;
 
-void Bitmap::MakeEmpty(INT width, INT height, PixelFormat format) {
+bool Bitmap::MakeEmpty(INT width, INT height, PixelFormat format) {
   if (width <= 0 || height <= 0 || !PixelConverter::IsSupported(format)) {
     SetStatus(InvalidParameter);
-    return;
+    return false;
   }
-  if (width > MaxSide || height > MaxSide) {
-    SetStatus(OutOfMemory);
-    return;
-  }
-  if (AdoptSurface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)) != Ok) return;
+  if (AdoptSurface(NewImageSurface(width, height).release()) != Ok) return false;
   m_type = ImageTypeBitmap;
   m_pixelFormat = format;
   m_rawFormat = ImageFormatMemoryBMP;
   m_palette = PixelConverter::DefaultPalette(format);
-  m_paletteFlags = m_palette.empty() ? 0 : PaletteFlagsHalftone;
+  m_paletteFlags = m_palette.empty() ? 0U : UINT(PaletteFlagsHalftone);
   // Without alpha a new picture is opaque black (the first palette entry
   // for indexed formats) rather than transparent.
   if (!IsAlphaPixelFormat(format)) {
     const uint32_t black = PixelConverter::Premultiply(m_palette.empty() ? 0xFF000000 : m_palette[0]);
-    BYTE* data = cairo_image_surface_get_data(m_surface);
-    const int stride = cairo_image_surface_get_stride(m_surface);
-    for (INT y = 0; y < height; ++y) {
-      auto* row = reinterpret_cast<uint32_t*>(data + ptrdiff_t(y) * stride);
-      std::fill(row, row + width, black);
-    }
+    for (INT y = 0; y < height; ++y) std::fill_n(SurfaceRow(m_surface, y), width, black);
     cairo_surface_mark_dirty(m_surface);
   }
+  return true;
 }
 
 Status Bitmap::SetResolution(REAL dpiX, REAL dpiY) {
@@ -115,14 +93,10 @@ Bitmap* Bitmap::Clone(const Rect& rect, PixelFormat format) const {
   }
   const PixelConverter converter(format, copy->m_palette);
   cairo_surface_flush(m_surface);
-  const BYTE* from = cairo_image_surface_get_data(m_surface);
-  const int fromStride = cairo_image_surface_get_stride(m_surface);
-  BYTE* to = cairo_image_surface_get_data(copy->m_surface);
-  const int toStride = cairo_image_surface_get_stride(copy->m_surface);
   for (INT y = 0; y < rect.Height; ++y) {
-    const auto* source = reinterpret_cast<const uint32_t*>(from + ptrdiff_t(rect.Y + y) * fromStride) + rect.X;
-    auto* target = reinterpret_cast<uint32_t*>(to + ptrdiff_t(y) * toStride);
-    for (INT x = 0; x < rect.Width; ++x) target[x] = converter.Conform(source[x]);
+    const uint32_t* source = SurfaceRow(m_surface, rect.Y + y) + rect.X;
+    std::transform(source, source + rect.Width, SurfaceRow(copy->m_surface, y),
+                   [&converter](uint32_t pixel) { return converter.Conform(pixel); });
   }
   cairo_surface_mark_dirty(copy->m_surface);
   return copy.release();

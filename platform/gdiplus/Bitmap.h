@@ -56,7 +56,8 @@ class Bitmap : public Image {
   struct Lock;
 
   Bitmap() = default;
-  void MakeEmpty(INT width, INT height, PixelFormat format);
+  // False, with the status set, when the size or format is refused.
+  bool MakeEmpty(INT width, INT height, PixelFormat format);
 
   std::unique_ptr<Lock> m_lock;
 };

@@ -1,25 +1,15 @@
-#include <cairo.h>
-
 #include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/ImageSurface.h"
 #include "platform/gdiplus/PixelConverter.h"
 
 namespace Gdiplus {
-
-namespace {
-
-uint32_t* PixelAt(cairo_surface_t* surface, INT x, INT y) {
-  BYTE* data = cairo_image_surface_get_data(surface);
-  return reinterpret_cast<uint32_t*>(data + ptrdiff_t(y) * cairo_image_surface_get_stride(surface)) + x;
-}
-
-}  // namespace
 
 Status Bitmap::GetPixel(INT x, INT y, Color* color) const {
   if (!color || !m_surface || x < 0 || y < 0 || x >= INT(m_width) || y >= INT(m_height))
     return SetStatus(InvalidParameter);
   if (m_lock) return SetStatus(WrongState);
   cairo_surface_flush(m_surface);
-  color->SetValue(PixelConverter(m_pixelFormat, m_palette).Reported(*PixelAt(m_surface, x, y)));
+  color->SetValue(PixelConverter(m_pixelFormat, m_palette).Reported(SurfaceRow(m_surface, y)[x]));
   return Ok;
 }
 
@@ -27,7 +17,7 @@ Status Bitmap::SetPixel(INT x, INT y, const Color& color) {
   if (!m_surface || x < 0 || y < 0 || x >= INT(m_width) || y >= INT(m_height)) return SetStatus(InvalidParameter);
   if (m_lock) return SetStatus(WrongState);
   cairo_surface_flush(m_surface);
-  *PixelAt(m_surface, x, y) = PixelConverter(m_pixelFormat, m_palette).Stored(color.GetValue());
+  SurfaceRow(m_surface, y)[x] = PixelConverter(m_pixelFormat, m_palette).Stored(color.GetValue());
   cairo_surface_mark_dirty_rectangle(m_surface, x, y, 1, 1);
   return Ok;
 }

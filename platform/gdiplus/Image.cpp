@@ -1,10 +1,9 @@
 #include "platform/gdiplus/Image.h"
 
-#include <cairo.h>
-
 #include <algorithm>
 #include <cstring>
 
+#include "platform/gdiplus/ImageSurface.h"
 #include "platform/gdiplus/PixelConverter.h"
 
 namespace Gdiplus {
@@ -21,13 +20,8 @@ Image::~Image() {
 
 Status Image::AdoptSurface(cairo_surface_t* surface) {
   if (m_surface) cairo_surface_destroy(m_surface);
-  m_surface = nullptr;
-  if (!surface) return SetStatus(OutOfMemory);
-  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(surface);
-    return SetStatus(OutOfMemory);
-  }
   m_surface = surface;
+  if (!surface) return SetStatus(OutOfMemory);
   m_width = static_cast<UINT>(cairo_image_surface_get_width(surface));
   m_height = static_cast<UINT>(cairo_image_surface_get_height(surface));
   return Ok;
@@ -87,10 +81,8 @@ Status Image::SetPalette(const ColorPalette* palette) {
   if (IsIndexedPixelFormat(m_pixelFormat) && m_surface) {
     const PixelConverter old(m_pixelFormat, m_palette);
     cairo_surface_flush(m_surface);
-    BYTE* data = cairo_image_surface_get_data(m_surface);
-    const int stride = cairo_image_surface_get_stride(m_surface);
     for (UINT y = 0; y < m_height; ++y) {
-      auto* row = reinterpret_cast<uint32_t*>(data + ptrdiff_t(y) * stride);
+      uint32_t* row = SurfaceRow(m_surface, INT(y));
       for (UINT x = 0; x < m_width; ++x) {
         const UINT index = old.NearestIndex(PixelConverter::Unpremultiply(row[x]));
         row[x] = PixelConverter::Premultiply(index < entries.size() ? entries[index] : entries[0]);

@@ -66,8 +66,7 @@ class Image : public LastStatus {
  protected:
   Image() = default;
 
-  // Takes the surface over (null when making it failed) and reports Ok or
-  // the failure.
+  // Takes the surface over; null (making it failed) reports OutOfMemory.
   Status AdoptSurface(cairo_surface_t* surface);
   // Copies the reported attributes (format, palette, raw format, resolution).
   void CopyAttributes(const Image& from);

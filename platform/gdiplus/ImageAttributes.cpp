@@ -1,10 +1,9 @@
 #include "platform/gdiplus/ImageAttributes.h"
 
-#include <cairo.h>
-
 #include <algorithm>
 #include <cmath>
 
+#include "platform/gdiplus/ImageSurface.h"
 #include "platform/gdiplus/PixelConverter.h"
 
 namespace Gdiplus {
@@ -125,12 +124,10 @@ Status ImageAttributes::Apply(cairo_surface_t* surface, ColorAdjustType type) co
   const Adjustments& adjustments = Effective(type);
   if (adjustments.Empty()) return Ok;
   cairo_surface_flush(surface);
-  BYTE* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
   const int width = cairo_image_surface_get_width(surface);
   const int height = cairo_image_surface_get_height(surface);
   for (int y = 0; y < height; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(data + ptrdiff_t(y) * stride);
+    uint32_t* row = SurfaceRow(surface, y);
     for (int x = 0; x < width; ++x)
       row[x] = PixelConverter::Premultiply(Adjust(PixelConverter::Unpremultiply(row[x]), adjustments));
   }

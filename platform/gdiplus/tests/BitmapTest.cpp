@@ -3,7 +3,9 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
+#include <vector>
 
 namespace Gdiplus {
 namespace {
@@ -115,6 +117,104 @@ TEST(BitmapTest, CloneOfAnAreaCopiesAndConverts) {
   EXPECT_EQ(color.GetValue(), 0xFFFF0000U);
   EXPECT_EQ(bitmap.Clone(Rect(2, 2, 2, 1), PixelFormat32bppARGB), nullptr);
   EXPECT_EQ(bitmap.Clone(Rect(0, 0, 0, 1), PixelFormat32bppARGB), nullptr);
+}
+
+
+// The bytes of a locked row for each format, from a bitmap of two pixels:
+// opaque red and half-transparent white.
+TEST(BitmapLockBitsTest, ReadLockGivesEachFormatsBytes) {
+  const struct {
+    PixelFormat format;
+    INT stride;
+    std::vector<BYTE> bytes;
+  } cases[] = {
+      {PixelFormat32bppARGB, 8, {0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x80}},
+      {PixelFormat32bppPARGB, 8, {0x00, 0x00, 0xFF, 0xFF, 0x80, 0x80, 0x80, 0x80}},
+      {PixelFormat32bppRGB, 8, {0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
+      {PixelFormat24bppRGB, 8, {0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00}},
+      {PixelFormat8bppIndexed, 4, {0x09, 0x0F, 0x00, 0x00}},  // standard red and white
+      {PixelFormat4bppIndexed, 4, {0x9F, 0x00, 0x00, 0x00}},
+      {PixelFormat1bppIndexed, 4, {0x40, 0x00, 0x00, 0x00}},  // red is nearer black
+  };
+  Bitmap bitmap(2, 1);
+  ASSERT_EQ(bitmap.SetPixel(0, 0, Color(0xFFFF0000)), Ok);
+  ASSERT_EQ(bitmap.SetPixel(1, 0, Color(0x80FFFFFF)), Ok);
+  for (const auto& c : cases) {
+    BitmapData data;
+    ASSERT_EQ(bitmap.LockBits(nullptr, ImageLockModeRead, c.format, &data), Ok);
+    EXPECT_EQ(data.Width, 2U);
+    EXPECT_EQ(data.Height, 1U);
+    EXPECT_EQ(data.Stride, c.stride);
+    EXPECT_EQ(data.PixelFormat, c.format);
+    const auto* bytes = static_cast<const BYTE*>(data.Scan0);
+    EXPECT_EQ(std::vector<BYTE>(bytes, bytes + c.bytes.size()), c.bytes) << std::hex << c.format;
+    ASSERT_EQ(bitmap.UnlockBits(&data), Ok);
+  }
+}
+
+TEST(BitmapLockBitsTest, WrittenPixelsReturnInTheBitmapsOwnFormat) {
+  Bitmap bitmap(3, 2, PixelFormat24bppRGB);
+  BitmapData data;
+  const Rect area(1, 1, 2, 1);
+  ASSERT_EQ(bitmap.LockBits(&area, ImageLockModeWrite, PixelFormat32bppARGB, &data), Ok);
+  const uint32_t pixels[2] = {0x40102030, 0xFF0000FF};
+  std::memcpy(data.Scan0, pixels, sizeof pixels);
+  ASSERT_EQ(bitmap.UnlockBits(&data), Ok);
+  Color color;
+  ASSERT_EQ(bitmap.GetPixel(1, 1, &color), Ok);
+  EXPECT_EQ(color.GetValue(), 0xFF102030U);  // no alpha in 24-bit RGB
+  ASSERT_EQ(bitmap.GetPixel(2, 1, &color), Ok);
+  EXPECT_EQ(color.GetValue(), 0xFF0000FFU);
+  ASSERT_EQ(bitmap.GetPixel(0, 1, &color), Ok);
+  EXPECT_EQ(color.GetValue(), 0xFF000000U);
+}
+
+TEST(BitmapLockBitsTest, IndexedWritesTakeTheNearestPaletteColour) {
+  Bitmap bitmap(2, 1, PixelFormat8bppIndexed);
+  BitmapData data;
+  ASSERT_EQ(bitmap.LockBits(nullptr, ImageLockModeWrite, PixelFormat24bppRGB, &data), Ok);
+  const BYTE bgr[6] = {0x00, 0x00, 0xF0, 0x34, 0x65, 0x99};
+  std::memcpy(data.Scan0, bgr, sizeof bgr);
+  ASSERT_EQ(bitmap.UnlockBits(&data), Ok);
+  Color color;
+  ASSERT_EQ(bitmap.GetPixel(0, 0, &color), Ok);
+  EXPECT_EQ(color.GetValue(), 0xFFFF0000U);
+  ASSERT_EQ(bitmap.GetPixel(1, 0, &color), Ok);
+  EXPECT_EQ(color.GetValue(), 0xFF996633U);
+}
+
+TEST(BitmapLockBitsTest, CallersBufferIsReadAndWritten) {
+  Bitmap bitmap(2, 2);
+  ASSERT_EQ(bitmap.SetPixel(1, 1, Color(0xFF00FF00)), Ok);
+  uint32_t buffer[2 * 2] = {};
+  BitmapData data;
+  data.Scan0 = buffer;
+  data.Stride = 8;
+  ASSERT_EQ(bitmap.LockBits(nullptr, ImageLockModeRead | ImageLockModeWrite | ImageLockModeUserInputBuf,
+                            PixelFormat32bppARGB, &data),
+            Ok);
+  EXPECT_EQ(buffer[3], 0xFF00FF00U);
+  buffer[0] = 0xFF0000FF;
+  ASSERT_EQ(bitmap.UnlockBits(&data), Ok);
+  Color color;
+  ASSERT_EQ(bitmap.GetPixel(0, 0, &color), Ok);
+  EXPECT_EQ(color.GetValue(), 0xFF0000FFU);
+}
+
+TEST(BitmapLockBitsTest, LocksAreExclusiveAndChecked) {
+  Bitmap bitmap(2, 2);
+  BitmapData data;
+  const Rect outside(1, 1, 2, 1);
+  EXPECT_EQ(bitmap.LockBits(&outside, ImageLockModeRead, PixelFormat32bppARGB, &data), InvalidParameter);
+  EXPECT_EQ(bitmap.LockBits(nullptr, ImageLockModeRead, PixelFormat16bppRGB555, &data), InvalidParameter);
+  ASSERT_EQ(bitmap.LockBits(nullptr, ImageLockModeRead, PixelFormat32bppARGB, &data), Ok);
+  BitmapData second;
+  EXPECT_EQ(bitmap.LockBits(nullptr, ImageLockModeRead, PixelFormat32bppARGB, &second), WrongState);
+  Color color;
+  EXPECT_EQ(bitmap.GetPixel(0, 0, &color), WrongState);
+  EXPECT_EQ(bitmap.UnlockBits(&second), WrongState);
+  EXPECT_EQ(bitmap.UnlockBits(&data), Ok);
+  EXPECT_EQ(bitmap.UnlockBits(&data), WrongState);
 }
 
 }  // namespace
