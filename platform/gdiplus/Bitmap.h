@@ -55,7 +55,6 @@ class Bitmap : public Image {
  private:
   struct Lock;
 
-  Bitmap() = default;
   // False, with the status set, when the size or format is refused.
   bool MakeEmpty(INT width, INT height, PixelFormat format);
 

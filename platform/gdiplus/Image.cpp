@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/gdiplus/ImagePages.h"
 #include "platform/gdiplus/ImageSurface.h"
 #include "platform/gdiplus/PixelConverter.h"
 
@@ -13,6 +14,8 @@ namespace {
 constexpr INT PaletteHeaderSize = static_cast<INT>(offsetof(ColorPalette, Entries));
 
 }  // namespace
+
+Image::Image() = default;
 
 Image::~Image() {
   if (m_surface) cairo_surface_destroy(m_surface);

@@ -6,6 +6,7 @@
 // RGB formats, palette colours for the indexed ones), so drawing code can
 // always paint from and into the surface directly.
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "platform/gdiplus/ImagingTypes.h"
@@ -54,9 +55,16 @@ class Image : public LastStatus {
   Image* GetThumbnailImage(UINT width, UINT height) const;
   Status RotateFlip(RotateFlipType type);
 
-  // Encodes with the encoder of that identifier (see GetImageEncoders).
-  Status Save(const WCHAR* filename, const CLSID* encoder, const EncoderParameters* params = nullptr) const;
+  // Encodes with the encoder of that identifier (see GetImageEncoders);
+  // nothing is written when there is no such encoder or encoding fails.
+  Status Save(const WCHAR* filename, const CLSID* encoder, const EncoderParameters* params = nullptr);
   Status Save(std::vector<BYTE>* bytes, const CLSID* encoder, const EncoderParameters* params = nullptr) const;
+  // Multi-page TIFF files: Save to a file with the TIFF encoder and the
+  // save flag EncoderValueMultiFrame starts one with this picture as first
+  // page; SaveAdd with EncoderValueFrameDimensionPage adds a picture as the
+  // next page, and SaveAdd with EncoderValueFlush writes the file.
+  Status SaveAdd(const EncoderParameters* params);
+  Status SaveAdd(Image* newImage, const EncoderParameters* params);
 
   // The pixels as a premultiplied ARGB32 cairo image surface owned by the
   // picture, or null for a picture without pixels. Whoever writes into it
@@ -64,12 +72,15 @@ class Image : public LastStatus {
   cairo_surface_t* GetCairoSurface() const { return m_surface; }
 
  protected:
-  Image() = default;
+  Image();
 
   // Takes the surface over; null (making it failed) reports OutOfMemory.
   Status AdoptSurface(cairo_surface_t* surface);
   // Copies the reported attributes (format, palette, raw format, resolution).
   void CopyAttributes(const Image& from);
+  // Decodes a file's bytes into this picture, or sets the failed status.
+  void Load(const BYTE* data, size_t size);
+  void LoadFile(const WCHAR* filename);
 
   ImageType m_type = ImageTypeUnknown;
   UINT m_width = 0;
@@ -81,6 +92,14 @@ class Image : public LastStatus {
   UINT m_paletteFlags = 0;
   std::vector<ARGB> m_palette;
   cairo_surface_t* m_surface = nullptr;
+
+ private:
+  struct PendingPages;
+
+  Status Encode(const CLSID* encoder, const EncoderParameters* params, std::vector<BYTE>* bytes) const;
+  Status AddPage(const Image& page);
+
+  std::unique_ptr<PendingPages> m_pendingPages;
 };
 
 }  // namespace Gdiplus

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/gdiplus/Color.h"
+#include "platform/gdiplus/GdiplusEnums.h"
 #include "platform/gdiplus/GdiplusTypes.h"
 
 namespace Gdiplus {

@@ -69,7 +69,7 @@ std::vector<ARGB> PixelConverter::DefaultPalette(PixelFormat format) {
       for (ARGB r = 0; r < 6; ++r)
         for (ARGB g = 0; g < 6; ++g)
           for (ARGB b = 0; b < 6; ++b) palette.push_back(OpaqueAlpha | (r * 0x33) << 16 | (g * 0x33) << 8 | b * 0x33);
-      palette.resize(256, 0);
+      palette.resize(256, OpaqueAlpha);
       return palette;
     }
     default:

@@ -20,7 +20,7 @@ class PixelConverter {
   static INT Stride(PixelFormat format, UINT width);
   // The palette a new picture of an indexed format starts with (empty for
   // the others): black and white; the 16 standard colours; the 16 standard
-  // colours, then the 6 by 6 by 6 colour cube, then transparent black.
+  // colours, then the 6 by 6 by 6 colour cube, then black.
   static std::vector<ARGB> DefaultPalette(PixelFormat format);
 
   static uint32_t Premultiply(ARGB color);
