@@ -40,6 +40,22 @@ Bitmap::Bitmap(const DeviceBitmap& bits) {
 
 Bitmap::~Bitmap() = default;
 
+Status Bitmap::GetHBITMAP(const Color& background, DeviceBitmap* bits) const {
+  if (!bits || !m_surface) return SetStatus(InvalidParameter);
+  if (m_lock) return SetStatus(WrongState);
+  cairo_surface_flush(m_surface);
+  const uint32_t under = PixelConverter::Premultiply(background.GetValue());
+  bits->Width = INT(m_width);
+  bits->Height = INT(m_height);
+  bits->Pixels.resize(size_t(m_width) * m_height);
+  for (UINT y = 0; y < m_height; ++y) {
+    const uint32_t* row = SurfaceRow(m_surface, INT(y));
+    uint32_t* to = bits->Pixels.data() + size_t(y) * m_width;
+    for (UINT x = 0; x < m_width; ++x) to[x] = PixelConverter::Over(row[x], under) & 0x00FFFFFF;
+  }
+  return Ok;
+}
+
 bool Bitmap::MakeEmpty(INT width, INT height, PixelFormat format) {
   if (width <= 0 || height <= 0 || !PixelConverter::IsSupported(format)) {
     SetStatus(InvalidParameter);

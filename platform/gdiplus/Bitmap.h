@@ -12,7 +12,7 @@
 namespace Gdiplus {
 
 // A plain copy of a bitmap's pixels for code that wants no drawing object:
-// opaque 32-bit pixels (0x00RRGGBB), rows top-down, Width apart.
+// 32-bit pixels 0x00RRGGBB (no alpha), rows top-down, Width apart.
 struct DeviceBitmap {
   INT Width = 0;
   INT Height = 0;
@@ -49,8 +49,12 @@ class Bitmap : public Image {
 
   Status SetResolution(REAL dpiX, REAL dpiY);
 
-  // The pixels composed over an opaque background colour.
+  // The pixels composed over a background colour (premultiplied, so a
+  // transparent background leaves transparent pixels black).
   Status GetHBITMAP(const Color& background, DeviceBitmap* bits) const;
+
+ protected:
+  bool IsLocked() const override { return m_lock != nullptr; }
 
  private:
   struct Lock;

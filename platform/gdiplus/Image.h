@@ -53,6 +53,7 @@ class Image : public LastStatus {
   // A new picture of the given size (the picture's own when both are 0)
   // scaled from this one; null when this one has no pixels.
   Image* GetThumbnailImage(UINT width, UINT height) const;
+  // Turns the picture clockwise by quarter turns, then mirrors it.
   Status RotateFlip(RotateFlipType type);
 
   // Encodes with the encoder of that identifier (see GetImageEncoders);
@@ -78,6 +79,8 @@ class Image : public LastStatus {
   Status AdoptSurface(cairo_surface_t* surface);
   // Copies the reported attributes (format, palette, raw format, resolution).
   void CopyAttributes(const Image& from);
+  // While pixels are locked, nothing may move them.
+  virtual bool IsLocked() const { return false; }
   // Decodes a file's bytes into this picture, or sets the failed status.
   void Load(const BYTE* data, size_t size);
   void LoadFile(const WCHAR* filename);

@@ -93,6 +93,14 @@ ARGB PixelConverter::Unpremultiply(uint32_t pixel) {
   return a << 24 | straight(Channel(pixel, 16)) << 16 | straight(Channel(pixel, 8)) << 8 | straight(Channel(pixel, 0));
 }
 
+uint32_t PixelConverter::Over(uint32_t pixel, uint32_t under) {
+  const ARGB rest = 255 - Channel(pixel, 24);
+  uint32_t result = 0;
+  for (int shift = 0; shift < 32; shift += 8)
+    result |= (Channel(pixel, shift) + MulDiv255(Channel(under, shift), rest)) << shift;
+  return result;
+}
+
 BYTE PixelConverter::NearestIndex(ARGB color) const {
   const auto cached = m_nearest.find(color);
   if (cached != m_nearest.end()) return cached->second;

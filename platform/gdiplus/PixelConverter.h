@@ -25,6 +25,8 @@ class PixelConverter {
 
   static uint32_t Premultiply(ARGB color);
   static ARGB Unpremultiply(uint32_t pixel);
+  // A premultiplied pixel composed over another.
+  static uint32_t Over(uint32_t pixel, uint32_t under);
 
   // The straight colour a stored pixel reads as in this format.
   ARGB Reported(uint32_t pixel) const;

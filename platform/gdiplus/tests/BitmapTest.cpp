@@ -217,5 +217,86 @@ TEST(BitmapLockBitsTest, LocksAreExclusiveAndChecked) {
   EXPECT_EQ(bitmap.UnlockBits(&data), WrongState);
 }
 
+
+// A 3 x 2 picture whose pixels are numbered 1 to 6 in reading order, as
+// where each lands after each turn.
+TEST(BitmapTransformTest, RotateFlipMovesEveryPixel) {
+  const struct {
+    RotateFlipType type;
+    INT width;
+    std::vector<ARGB> order;  // pixel numbers in reading order afterwards
+  } cases[] = {
+      {RotateNoneFlipNone, 3, {1, 2, 3, 4, 5, 6}},
+      {Rotate90FlipNone, 2, {4, 1, 5, 2, 6, 3}},
+      {Rotate180FlipNone, 3, {6, 5, 4, 3, 2, 1}},
+      {Rotate270FlipNone, 2, {3, 6, 2, 5, 1, 4}},
+      {RotateNoneFlipX, 3, {3, 2, 1, 6, 5, 4}},
+      {Rotate90FlipX, 2, {1, 4, 2, 5, 3, 6}},
+      {RotateNoneFlipY, 3, {4, 5, 6, 1, 2, 3}},
+  };
+  for (const auto& c : cases) {
+    Bitmap bitmap(3, 2);
+    bitmap.SetResolution(100, 50);
+    for (INT i = 0; i < 6; ++i) ASSERT_EQ(bitmap.SetPixel(i % 3, i / 3, Color(0xFF000000 | ARGB(i + 1))), Ok);
+    ASSERT_EQ(bitmap.RotateFlip(c.type), Ok);
+    ASSERT_EQ(bitmap.GetWidth(), UINT(c.width));
+    std::vector<ARGB> order;
+    for (INT i = 0; i < 6; ++i) {
+      Color color;
+      ASSERT_EQ(bitmap.GetPixel(i % c.width, i / c.width, &color), Ok);
+      order.push_back(color.GetValue() & 0xFF);
+    }
+    EXPECT_EQ(order, c.order) << c.type;
+    EXPECT_EQ(bitmap.GetHorizontalResolution(), c.width == 3 ? 100.0F : 50.0F);
+  }
+}
+
+TEST(BitmapTransformTest, RotateFlipWaitsForTheLock) {
+  Bitmap bitmap(3, 2);
+  BitmapData data;
+  ASSERT_EQ(bitmap.LockBits(nullptr, ImageLockModeWrite, PixelFormat32bppARGB, &data), Ok);
+  EXPECT_EQ(bitmap.RotateFlip(Rotate90FlipNone), WrongState);
+  EXPECT_EQ(bitmap.UnlockBits(&data), Ok);
+}
+
+TEST(BitmapTransformTest, ThumbnailScalesThePicture) {
+  Bitmap bitmap(40, 20);
+  cairo_t* cr = cairo_create(bitmap.GetCairoSurface());
+  cairo_set_source_rgb(cr, 0, 0, 1);
+  cairo_rectangle(cr, 20, 0, 20, 20);
+  cairo_fill(cr);
+  cairo_destroy(cr);
+  std::unique_ptr<Image> thumbnail(bitmap.GetThumbnailImage(8, 4));
+  ASSERT_NE(thumbnail, nullptr);
+  auto& small = static_cast<Bitmap&>(*thumbnail);
+  EXPECT_EQ(small.GetWidth(), 8U);
+  EXPECT_EQ(small.GetHeight(), 4U);
+  Color left, right;
+  ASSERT_EQ(small.GetPixel(1, 2, &left), Ok);
+  ASSERT_EQ(small.GetPixel(6, 2, &right), Ok);
+  EXPECT_EQ(left.GetValue(), 0U);
+  EXPECT_EQ(right.GetValue(), 0xFF0000FFU);
+  std::unique_ptr<Image> same(bitmap.GetThumbnailImage(0, 0));
+  EXPECT_EQ(same->GetWidth(), 40U);
+}
+
+TEST(BitmapTransformTest, DeviceBitmapsCarryPixelsBothWays) {
+  Bitmap bitmap(2, 1);
+  ASSERT_EQ(bitmap.SetPixel(0, 0, Color(0xFF123456)), Ok);
+  ASSERT_EQ(bitmap.SetPixel(1, 0, Color(0x80FF0000)), Ok);
+  DeviceBitmap bits;
+  ASSERT_EQ(bitmap.GetHBITMAP(Color(0xFFFFFFFF), &bits), Ok);
+  EXPECT_EQ(bits.Pixels, (std::vector<uint32_t>{0x123456, 0xFF7F7F}));
+  ASSERT_EQ(bitmap.GetHBITMAP(Color(0), &bits), Ok);
+  EXPECT_EQ(bits.Pixels[1], 0x800000U);
+  Bitmap back(bits);
+  EXPECT_EQ(back.GetPixelFormat(), PixelFormat32bppRGB);
+  Color color;
+  ASSERT_EQ(back.GetPixel(1, 0, &color), Ok);
+  EXPECT_EQ(color.GetValue(), 0xFF800000U);
+  DeviceBitmap wrong{3, 3, {}};
+  EXPECT_EQ(Bitmap(wrong).GetLastStatus(), InvalidParameter);
+}
+
 }  // namespace
 }  // namespace Gdiplus
