@@ -232,6 +232,29 @@ TEST(ImageFileTest, MultiPageTiffTakesEveryPage) {
   std::filesystem::remove(path);
 }
 
+// Icons are read (there is no icon encoder): a 2 x 2 icon of 32-bit pixels,
+// rows bottom-up, followed by its (unused) mask.
+TEST(ImageFileTest, IconsAreRead) {
+  const Bytes icon = {
+      0, 0, 1, 0, 1, 0,                                    // icon directory: one image
+      2, 2, 0, 0, 1, 0, 32, 0, 64, 0, 0, 0, 22, 0, 0, 0,  // 2 x 2, 32 bits, 64 bytes at 22
+      40, 0, 0, 0, 2, 0, 0, 0, 4, 0, 0, 0, 1, 0, 32, 0,   // info header: height counts the mask
+      0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+      0, 0, 0xFF, 0xFF, 0, 0, 0, 0,                        // bottom row: red, transparent
+      0, 0xFF, 0, 0xFF, 0xFF, 0, 0, 0xFF,                  // top row: green, blue
+      0, 0, 0, 0, 0, 0, 0, 0,                              // mask
+  };
+  Bitmap bitmap(icon.data(), icon.size());
+  ASSERT_EQ(bitmap.GetLastStatus(), Ok);
+  EXPECT_EQ(RawFormat(bitmap), ImageFormatIcon);
+  const ARGB expected[4] = {0xFF00FF00, 0xFF0000FF, 0xFFFF0000, 0};
+  for (INT i = 0; i < 4; ++i) {
+    Color color;
+    ASSERT_EQ(bitmap.GetPixel(i % 2, i / 2, &color), Ok);
+    EXPECT_EQ(color.GetValue(), expected[i]) << i;
+  }
+}
+
 // Damaged files: what a decoder must refuse with a failed status.
 Bytes Truncated(Bytes bytes) {
   bytes.resize(bytes.size() / 2);
