@@ -1,6 +1,7 @@
 #pragma once
 // The state of a bitmap while an area of it is locked. Internal to the
 // drawing layer.
+#include <memory>
 #include <vector>
 
 #include "platform/gdiplus/Bitmap.h"
@@ -15,7 +16,7 @@ struct Bitmap::Lock {
   UINT flags = 0;
   PixelFormat format = PixelFormatUndefined;
   std::vector<ARGB> palette;
-  std::vector<BYTE> buffer;
+  std::unique_ptr<BYTE[]> buffer;  // rows are filled whole on locking
   BYTE* scan0 = nullptr;
   INT stride = 0;
 

@@ -29,16 +29,22 @@ Status Bitmap::LockBits(const Rect* rect, UINT flags, PixelFormat format, Bitmap
     lock->scan0 = static_cast<BYTE*>(data->Scan0);
     lock->stride = data->Stride;
   } else {
-    lock->buffer.assign(size_t(rowBytes) * size_t(area.Height), 0);
-    lock->scan0 = lock->buffer.data();
+    lock->buffer = std::make_unique_for_overwrite<BYTE[]>(size_t(rowBytes) * size_t(area.Height));
+    lock->scan0 = lock->buffer.get();
     lock->stride = rowBytes;
   }
   // Written areas are filled with the current pixels too, so a caller that
   // writes part of them changes nothing else.
   const PixelConverter converter(format, lock->palette);
   cairo_surface_flush(m_surface);
-  for (INT y = 0; y < area.Height; ++y)
-    converter.ToFormat(SurfaceRow(m_surface, area.Y + y) + area.X, UINT(area.Width), lock->Row(y));
+  const INT usedBytes = INT((uint64_t(area.Width) * GetPixelFormatSize(format) + 7) / 8);
+  for (INT y = 0; y < area.Height; ++y) {
+    // Indexed pixels share bytes, so their rows start cleared; the padding
+    // after the last pixel is cleared for every format.
+    BYTE* row = lock->Row(y);
+    std::fill(row + (IsIndexedPixelFormat(format) ? 0 : usedBytes), row + rowBytes, BYTE(0));
+    converter.ToFormat(SurfaceRow(m_surface, area.Y + y) + area.X, UINT(area.Width), row);
+  }
 
   data->Width = UINT(area.Width);
   data->Height = UINT(area.Height);
