@@ -27,12 +27,10 @@ bool IsGray(ARGB color) { return ((color >> 16) & 0xFF) == ((color >> 8) & 0xFF)
 
 }  // namespace
 
-ImageAttributes::Adjustments* ImageAttributes::Settings(ColorAdjustType type) {
-  if (type < ColorAdjustTypeDefault || type >= ColorAdjustTypeCount) {
-    SetStatus(InvalidParameter);
-    return nullptr;
-  }
-  return &m_settings[type];
+Status ImageAttributes::Change(ColorAdjustType type, bool valid, const std::function<void(Adjustments&)>& change) {
+  if (type < ColorAdjustTypeDefault || type >= ColorAdjustTypeCount || !valid) return SetStatus(InvalidParameter);
+  change(m_settings[type]);
+  return Ok;
 }
 
 const ImageAttributes::Adjustments& ImageAttributes::Effective(ColorAdjustType type) const {
@@ -42,48 +40,30 @@ const ImageAttributes::Adjustments& ImageAttributes::Effective(ColorAdjustType t
 }
 
 Status ImageAttributes::SetColorMatrix(const ColorMatrix* matrix, ColorMatrixFlags flags, ColorAdjustType type) {
-  Adjustments* settings = Settings(type);
-  if (!settings) return InvalidParameter;
-  if (!matrix || flags == ColorMatrixFlagsAltGray) return SetStatus(InvalidParameter);
-  settings->matrix = *matrix;
-  settings->matrixFlags = flags;
-  return Ok;
+  return Change(type, matrix && flags != ColorMatrixFlagsAltGray, [&](Adjustments& settings) {
+    settings.matrix = *matrix;
+    settings.matrixFlags = flags;
+  });
 }
 
 Status ImageAttributes::ClearColorMatrix(ColorAdjustType type) {
-  Adjustments* settings = Settings(type);
-  if (!settings) return InvalidParameter;
-  settings->matrix.reset();
-  return Ok;
+  return Change(type, true, [](Adjustments& settings) { settings.matrix.reset(); });
 }
 
 Status ImageAttributes::SetColorKey(const Color& low, const Color& high, ColorAdjustType type) {
-  Adjustments* settings = Settings(type);
-  if (!settings) return InvalidParameter;
-  settings->key = std::make_pair(low.GetValue(), high.GetValue());
-  return Ok;
+  return Change(type, true, [&](Adjustments& settings) { settings.key = std::make_pair(low.GetValue(), high.GetValue()); });
 }
 
 Status ImageAttributes::ClearColorKey(ColorAdjustType type) {
-  Adjustments* settings = Settings(type);
-  if (!settings) return InvalidParameter;
-  settings->key.reset();
-  return Ok;
+  return Change(type, true, [](Adjustments& settings) { settings.key.reset(); });
 }
 
 Status ImageAttributes::SetGamma(REAL gamma, ColorAdjustType type) {
-  Adjustments* settings = Settings(type);
-  if (!settings) return InvalidParameter;
-  if (!(gamma > 0)) return SetStatus(InvalidParameter);
-  settings->gamma = gamma;
-  return Ok;
+  return Change(type, gamma > 0, [gamma](Adjustments& settings) { settings.gamma = gamma; });
 }
 
 Status ImageAttributes::ClearGamma(ColorAdjustType type) {
-  Adjustments* settings = Settings(type);
-  if (!settings) return InvalidParameter;
-  settings->gamma.reset();
-  return Ok;
+  return Change(type, true, [](Adjustments& settings) { settings.gamma.reset(); });
 }
 
 Status ImageAttributes::SetWrapMode(WrapMode wrap, const Color& color, bool /*clamp*/) {

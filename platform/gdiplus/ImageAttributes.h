@@ -8,6 +8,7 @@
 // the default ones. The wrap mode says how the picture repeats beyond its
 // edges when a drawing asks for more than its area.
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "platform/gdiplus/ImagingTypes.h"
@@ -72,7 +73,9 @@ class ImageAttributes : public LastStatus {
     bool Empty() const { return !matrix && !key && !gamma; }
   };
 
-  Adjustments* Settings(ColorAdjustType type);
+  // Applies the change to the settings of the type; InvalidParameter, with
+  // nothing changed, for a type without settings or an invalid value.
+  Status Change(ColorAdjustType type, bool valid, const std::function<void(Adjustments&)>& change);
   const Adjustments& Effective(ColorAdjustType type) const;
   static ARGB Adjust(ARGB color, const Adjustments& adjustments);
 
