@@ -51,10 +51,11 @@ cairo_surface_t* Difference(cairo_surface_t* expected, cairo_surface_t* actual, 
   const bool update = std::getenv("QUILLO_UPDATE_GOLDEN") != nullptr;
   SurfaceHolder expected{cairo_image_surface_create_from_png(golden.c_str())};
   const int width = cairo_image_surface_get_width(actual), height = cairo_image_surface_get_height(actual);
-  const bool readable = cairo_surface_status(expected.surface) == CAIRO_STATUS_SUCCESS;
+  const bool comparable = cairo_surface_status(expected.surface) == CAIRO_STATUS_SUCCESS &&
+                          cairo_image_surface_get_width(expected.surface) == width &&
+                          cairo_image_surface_get_height(expected.surface) == height;
   int differing = 0;
-  if (readable && cairo_image_surface_get_width(expected.surface) == width &&
-      cairo_image_surface_get_height(expected.surface) == height) {
+  if (comparable) {
     for (int y = 0; y < height; ++y)
       for (int x = 0; x < width; ++x)
         differing += ChannelDistance(Pixel(expected.surface, x, y), Pixel(actual, x, y)) > tolerance ? 1 : 0;
@@ -66,13 +67,13 @@ cairo_surface_t* Difference(cairo_surface_t* expected, cairo_surface_t* actual, 
     cairo_surface_write_to_png(actual, golden.c_str());
     return ::testing::AssertionSuccess() << "wrote " << golden;
   }
-  const fs::path folder = fs::current_path() / "golden-failures";
+  const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path() / "golden-failures";
   fs::create_directories(folder);
   const fs::path actualPath = folder / (name + ".actual.png");
   cairo_surface_write_to_png(actual, actualPath.c_str());
   auto result = ::testing::AssertionFailure() << name << ": " << differing << " pixels differ from " << golden
                                               << "; actual picture " << actualPath;
-  if (readable && differing != width * height) {
+  if (comparable) {
     SurfaceHolder diff{Difference(expected.surface, actual, tolerance)};
     const fs::path diffPath = folder / (name + ".diff.png");
     cairo_surface_write_to_png(diff.surface, diffPath.c_str());
