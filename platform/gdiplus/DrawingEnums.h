@@ -18,6 +18,18 @@ enum Unit {
   UnitMillimeter = 6,
 };
 
+// Pixels per unit at a resolution in dots per inch; World, Display and
+// Pixel count one pixel.
+inline double PixelsPerUnit(Unit unit, double dpi) {
+  switch (unit) {
+    case UnitPoint: return dpi / 72;
+    case UnitInch: return dpi;
+    case UnitDocument: return dpi / 300;
+    case UnitMillimeter: return dpi / 25.4;
+    default: return 1;
+  }
+}
+
 enum DashStyle {
   DashStyleSolid = 0,
   DashStyleDash = 1,

@@ -16,15 +16,12 @@ bool IsAntiAliased(SmoothingMode mode) {
 }  // namespace
 
 Graphics::Graphics(Image* image)
-    : m_dpiX(image ? image->GetHorizontalResolution() : 96), m_dpiY(image ? image->GetVerticalResolution() : 96) {
-  cairo_surface_t* surface = image ? image->GetCairoSurface() : nullptr;
-  if (surface == nullptr) {
-    SetStatus(image ? WrongState : InvalidParameter);
-    return;
+    : Graphics(image ? image->GetCairoSurface() : nullptr, image ? image->GetHorizontalResolution() : 96,
+               image ? image->GetVerticalResolution() : 96) {
+  if (image != nullptr && m_cr == nullptr) {
+    GetLastStatus();  // a picture without pixels is the wrong state, not a bad argument
+    SetStatus(WrongState);
   }
-  cairo_t* context = cairo_create(surface);
-  Init(context);
-  cairo_destroy(context);
 }
 
 Graphics::Graphics(cairo_surface_t* surface, REAL dpiX, REAL dpiY) : m_dpiX(dpiX), m_dpiY(dpiY) {

@@ -21,17 +21,6 @@ bool AllFinite(std::initializer_list<REAL> values) {
   return std::all_of(values.begin(), values.end(), [](REAL v) { return std::isfinite(v); });
 }
 
-// Pixels per unit of a picture at its resolution.
-double PixelsPerUnit(Unit unit, double dpi) {
-  switch (unit) {
-    case UnitPoint: return dpi / 72;
-    case UnitInch: return dpi;
-    case UnitDocument: return dpi / 300;
-    case UnitMillimeter: return dpi / 25.4;
-    default: return 1;
-  }
-}
-
 cairo_extend_t Extend(const ImageAttributes* attributes, bool sourceInside) {
   if (attributes == nullptr || attributes->GetWrapMode() == WrapModeClamp)
     return sourceInside ? CAIRO_EXTEND_PAD : CAIRO_EXTEND_NONE;

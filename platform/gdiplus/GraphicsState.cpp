@@ -21,16 +21,7 @@ bool IsUsable(const Matrix* matrix) {
 
 // Device units per page unit. Display is the device's own unit here: the
 // pixel of bitmaps and screens.
-double Graphics::UnitScale(Unit unit, bool vertical) const {
-  const double dpi = vertical ? m_dpiY : m_dpiX;
-  switch (unit) {
-    case UnitPoint: return dpi / 72;
-    case UnitInch: return dpi;
-    case UnitDocument: return dpi / 300;
-    case UnitMillimeter: return dpi / 25.4;
-    default: return 1;
-  }
-}
+double Graphics::UnitScale(Unit unit, bool vertical) const { return PixelsPerUnit(unit, vertical ? m_dpiY : m_dpiX); }
 
 cairo_matrix_t Graphics::WorldToDevice() const {
   cairo_matrix_t page;

@@ -48,7 +48,7 @@ REAL ModeAngle(LinearGradientMode mode) {
 
 LinearGradientBrush::LinearGradientBrush(const PointF& point1, const PointF& point2, const Color& color1,
                                          const Color& color2)
-    : Transformable(BrushTypeLinearGradient),
+    : GradientBrush(BrushTypeLinearGradient),
       m_rect(BoxOf(point1, point2)),
       m_colors{color1, color2},
       m_run(RunBetween(point1.X, point1.Y, point2.X, point2.Y)) {
@@ -71,7 +71,7 @@ LinearGradientBrush::LinearGradientBrush(const Rect& rect, const Color& color1, 
 
 LinearGradientBrush::LinearGradientBrush(const RectF& rect, const Color& color1, const Color& color2, REAL angle,
                                          bool isAngleScalable)
-    : Transformable(BrushTypeLinearGradient), m_rect(rect), m_colors{color1, color2} {
+    : GradientBrush(BrushTypeLinearGradient), m_rect(rect), m_colors{color1, color2} {
   InitAngle(rect, angle, isAngleScalable);
 }
 

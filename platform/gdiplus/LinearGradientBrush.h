@@ -8,16 +8,14 @@
 // the x axis) from the rectangle's corner that comes first that way to the
 // corner that comes last. A scalable angle is taken in the unit square and
 // stretched with the rectangle, so 45 degrees then runs corner to corner.
-#include "platform/gdiplus/Brush.h"
 #include "platform/gdiplus/Color.h"
 #include "platform/gdiplus/GdiplusTypes.h"
-#include "platform/gdiplus/GradientBlend.h"
+#include "platform/gdiplus/GradientBrush.h"
 #include "platform/gdiplus/ImagingTypes.h"
-#include "platform/gdiplus/Transformable.h"
 
 namespace Gdiplus {
 
-class LinearGradientBrush final : public Transformable<Brush> {
+class LinearGradientBrush final : public GradientBrush {
  public:
   LinearGradientBrush(const PointF& point1, const PointF& point2, const Color& color1, const Color& color2);
   LinearGradientBrush(const Point& point1, const Point& point2, const Color& color1, const Color& color2);
@@ -35,30 +33,6 @@ class LinearGradientBrush final : public Transformable<Brush> {
   Status GetRectangle(RectF* rect) const;
   Status GetRectangle(Rect* rect) const;
 
-  Status SetBlend(const REAL* factors, const REAL* positions, INT count) {
-    return SetStatus(m_blend.SetBlend(factors, positions, count));
-  }
-  INT GetBlendCount() const { return m_blend.GetBlendCount(); }
-  Status GetBlend(REAL* factors, REAL* positions, INT count) const {
-    return SetStatus(m_blend.GetBlend(factors, positions, count));
-  }
-  Status SetInterpolationColors(const Color* colors, const REAL* positions, INT count) {
-    return SetStatus(m_blend.SetPresetColors(colors, positions, count));
-  }
-  INT GetInterpolationColorCount() const { return m_blend.GetPresetCount(); }
-  Status GetInterpolationColors(Color* colors, REAL* positions, INT count) const {
-    return SetStatus(m_blend.GetPresetColors(colors, positions, count));
-  }
-  Status SetBlendBellShape(REAL focus, REAL scale = 1) { return SetStatus(m_blend.SetBellShape(focus, scale)); }
-  Status SetBlendTriangularShape(REAL focus, REAL scale = 1) {
-    return SetStatus(m_blend.SetTriangularShape(focus, scale));
-  }
-
-  Status SetGammaCorrection(bool useGammaCorrection) {
-    m_gamma = useGammaCorrection;
-    return Ok;
-  }
-  bool GetGammaCorrection() const { return m_gamma; }
   // WrapModeClamp is refused.
   Status SetWrapMode(WrapMode wrapMode);
   WrapMode GetWrapMode() const { return m_wrapMode; }
@@ -73,8 +47,6 @@ class LinearGradientBrush final : public Transformable<Brush> {
   // Maps the run's own space, where it goes from x = 0 to x = 1, into the
   // brush's space; singular when the brush was given no extent.
   cairo_matrix_t m_run;
-  GradientBlend m_blend;
-  bool m_gamma = false;
   WrapMode m_wrapMode = WrapModeTile;
 };
 

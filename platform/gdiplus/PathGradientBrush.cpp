@@ -50,7 +50,7 @@ std::vector<PointF> ToPointF(const Point* points, INT count) {
 }  // namespace
 
 PathGradientBrush::PathGradientBrush(const PointF* points, INT count, WrapMode wrapMode)
-    : Transformable(BrushTypePathGradient), m_wrapMode(wrapMode) {
+    : GradientBrush(BrushTypePathGradient), m_wrapMode(wrapMode) {
   // Two points enclose no area: such a brush is valid and paints nothing.
   const Status status = points == nullptr || count < 2 ? InvalidParameter
                         : count == 2                   ? m_path.AddLines(points, count)
@@ -62,7 +62,7 @@ PathGradientBrush::PathGradientBrush(const PointF* points, INT count, WrapMode w
 PathGradientBrush::PathGradientBrush(const Point* points, INT count, WrapMode wrapMode)
     : PathGradientBrush(ToPointF(points, count).data(), count, wrapMode) {}
 
-PathGradientBrush::PathGradientBrush(const GraphicsPath* path) : Transformable(BrushTypePathGradient) {
+PathGradientBrush::PathGradientBrush(const GraphicsPath* path) : GradientBrush(BrushTypePathGradient) {
   if (path == nullptr) {
     SetStatus(InvalidParameter);
   } else {

@@ -8,16 +8,14 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/gdiplus/Brush.h"
 #include "platform/gdiplus/Color.h"
-#include "platform/gdiplus/GradientBlend.h"
+#include "platform/gdiplus/GradientBrush.h"
 #include "platform/gdiplus/GraphicsPath.h"
 #include "platform/gdiplus/ImagingTypes.h"
-#include "platform/gdiplus/Transformable.h"
 
 namespace Gdiplus {
 
-class PathGradientBrush final : public Transformable<Brush> {
+class PathGradientBrush final : public GradientBrush {
  public:
   // The closed polygon through the points (at least two).
   PathGradientBrush(const PointF* points, INT count, WrapMode wrapMode = WrapModeClamp);
@@ -43,29 +41,6 @@ class PathGradientBrush final : public Transformable<Brush> {
   Status GetFocusScales(REAL* xScale, REAL* yScale) const;
   Status SetFocusScales(REAL xScale, REAL yScale);
 
-  Status SetBlend(const REAL* factors, const REAL* positions, INT count) {
-    return SetStatus(m_blend.SetBlend(factors, positions, count));
-  }
-  INT GetBlendCount() const { return m_blend.GetBlendCount(); }
-  Status GetBlend(REAL* factors, REAL* positions, INT count) const {
-    return SetStatus(m_blend.GetBlend(factors, positions, count));
-  }
-  Status SetInterpolationColors(const Color* colors, const REAL* positions, INT count) {
-    return SetStatus(m_blend.SetPresetColors(colors, positions, count));
-  }
-  INT GetInterpolationColorCount() const { return m_blend.GetPresetCount(); }
-  Status GetInterpolationColors(Color* colors, REAL* positions, INT count) const {
-    return SetStatus(m_blend.GetPresetColors(colors, positions, count));
-  }
-  Status SetBlendBellShape(REAL focus, REAL scale = 1) { return SetStatus(m_blend.SetBellShape(focus, scale)); }
-  Status SetBlendTriangularShape(REAL focus, REAL scale = 1) {
-    return SetStatus(m_blend.SetTriangularShape(focus, scale));
-  }
-  Status SetGammaCorrection(bool useGammaCorrection) {
-    m_gamma = useGammaCorrection;
-    return Ok;
-  }
-  bool GetGammaCorrection() const { return m_gamma; }
   Status SetWrapMode(WrapMode wrapMode);
   WrapMode GetWrapMode() const { return m_wrapMode; }
 
@@ -84,8 +59,6 @@ class PathGradientBrush final : public Transformable<Brush> {
   std::vector<Color> m_surround{Color(255, 255, 255, 255)};
   REAL m_focusX = 0;
   REAL m_focusY = 0;
-  GradientBlend m_blend;
-  bool m_gamma = false;
   WrapMode m_wrapMode = WrapModeClamp;
 };
 
