@@ -378,4 +378,67 @@ TEST(GraphicsImage, CachedBitmapDrawsAtTranslatedDevicePixelsOnly) {
   EXPECT_EQ(WrongState, canvas.g().DrawCachedBitmap(&cached, 0, 0));
 }
 
+// --- targets
+
+TEST(GraphicsTarget, CallersContextKeepsItsMatrixAndClip) {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 40, 40);
+  cairo_t* cr = cairo_create(surface);
+  cairo_translate(cr, 10, 0);  // the window's own origin
+  cairo_rectangle(cr, 0, 0, 20, 40);
+  cairo_clip(cr);
+  {
+    Graphics g(cr);
+    g.ResetClip();  // cannot widen the caller's clip
+    SolidBrush black(Color(255, 0, 0, 0));
+    g.FillRectangle(&black, 0, 0, 40, 40);
+  }
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  auto pixel = [&](int x, int y) {
+    return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface) +
+                                       y * cairo_image_surface_get_stride(surface))[x];
+  };
+  EXPECT_EQ(0u, pixel(9, 5));
+  EXPECT_EQ(0xFF000000u, pixel(10, 5));
+  EXPECT_EQ(0xFF000000u, pixel(29, 5));
+  EXPECT_EQ(0u, pixel(30, 5));
+  cairo_surface_destroy(surface);
+}
+
+TEST(GraphicsTarget, VectorSurfaceClipsByTheExactShape) {
+  cairo_surface_t* recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+  {
+    Graphics g(recording);
+    GraphicsPath circle;
+    circle.AddEllipse(10, 10, 20, 20);
+    g.SetClip(&circle);
+    SolidBrush black(Color(255, 0, 0, 0));
+    g.FillRectangle(&black, 0, 0, 100, 100);
+  }
+  double x = 0, y = 0, width = 0, height = 0;
+  cairo_recording_surface_ink_extents(recording, &x, &y, &width, &height);
+  EXPECT_NEAR(10.5, x, 1);  // default pixel offset: half a unit on
+  EXPECT_NEAR(20, width, 1.5);
+  cairo_surface_destroy(recording);
+}
+
+TEST(GraphicsTarget, PictureWithoutPixelsGivesAGraphicsThatDrawsNothing) {
+  const BYTE garbage[4] = {1, 2, 3, 4};
+  std::unique_ptr<Image> broken(Image::FromMemory(garbage, sizeof garbage));
+  Graphics g(broken.get());
+  EXPECT_EQ(WrongState, g.GetLastStatus());
+  SolidBrush black(Color(255, 0, 0, 0));
+  EXPECT_EQ(WrongState, g.FillRectangle(&black, 0, 0, 4, 4));
+}
+
+TEST(PathGradientBrush, TileModeRepeatsThePathsBox) {
+  Canvas canvas(40, 20, SmoothingModeNone);
+  const PointF square[4] = {PointF(0, 0), PointF(20, 0), PointF(20, 20), PointF(0, 20)};
+  PathGradientBrush brush(square, 4, WrapModeTile);
+  brush.SetCenterColor(Color(255, 0, 0, 0));
+  canvas.g().FillRectangle(&brush, 0, 0, 40, 20);
+  EXPECT_EQ(canvas.At(5, 10), canvas.At(25, 10));
+  EXPECT_GT(canvas.At(1, 10) & 0xFF, canvas.At(10, 10) & 0xFF);  // white rim, black centre
+}
+
 }  // namespace
