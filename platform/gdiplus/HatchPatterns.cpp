@@ -19,7 +19,8 @@ HatchCell Diagonal(bool downward, int period, int thickness) {
   HatchCell cell{};
   for (int row = 0; row < 8; ++row)
     for (int column = 0; column < 8; ++column) {
-      const int along = downward ? column - row : column + row;
+      // Upward lines run through the cell's corners (7, 0) and (0, 7).
+      const int along = downward ? column - row : column + row + 1;
       if (((along % period) + period) % period < thickness) cell[row] |= Bit(column);
     }
   return cell;
@@ -47,10 +48,12 @@ HatchCell DashedDiagonal(bool downward) {
 }
 
 // Rank of each pixel in the 8 by 8 ordered-dither matrix, built by the
-// usual recursion M(2n) = [4M, 4M + 2; 4M + 3, 4M + 1].
+// usual recursion M(2n)[i][j] = 4 M(n)[i mod n][j mod n] + M(2)[i div n][j div n]
+// with M(2) = [0, 2; 3, 1]: the lowest bits of row and column weigh most,
+// so consecutive ranks lie far apart.
 int BayerRank(int row, int column) {
   int rank = 0;
-  for (int bit = 2; bit >= 0; --bit) {
+  for (int bit = 0; bit <= 2; ++bit) {
     const int r = (row >> bit) & 1, c = (column >> bit) & 1;
     const int quadrant = r == 0 ? (c == 0 ? 0 : 2) : (c == 0 ? 3 : 1);
     rank = rank * 4 + quadrant;
