@@ -103,6 +103,18 @@ TEST(LinearGradientBrush, RunsFromStartColourToEndColourAndRepeats) {
   EXPECT_EQ(InvalidParameter, brush.SetWrapMode(WrapModeClamp));
 }
 
+TEST(LinearGradientBrush, GammaCorrectionMixesInLinearLight) {
+  auto middle = [](bool gamma) {
+    Canvas canvas(64, 2, SmoothingModeNone);
+    LinearGradientBrush brush(PointF(0, 0), PointF(64, 0), Color(255, 0, 0, 0), Color(255, 255, 255, 255));
+    brush.SetGammaCorrection(gamma);
+    canvas.g().FillRectangle(&brush, 0, 0, 64, 2);
+    return canvas.At(32, 1) & 0xFF;
+  };
+  EXPECT_NEAR(128, middle(false), 4);
+  EXPECT_NEAR(186, middle(true), 6);  // 255 * 0.5^(1/2.2)
+}
+
 TEST(PathGradientBrush, TriangleAndEllipseWithFocusScalesMatchGolden) {
   Canvas canvas(96, 48);
   const PointF triangle[3] = {PointF(24, 4), PointF(44, 44), PointF(4, 44)};
