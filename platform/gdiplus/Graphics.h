@@ -5,6 +5,10 @@
 // window), whose matrix and clip at construction become this object's
 // device space and outer clip.
 //
+// The resolution given with a surface sizes the page units: a bitmap's is
+// its own, a screen's 96 dots per inch, and a PDF or SVG surface, which
+// counts in points, takes 72.
+//
 // Coordinates go through the world transform, then the page unit and
 // scale, then the transform of the enclosing containers into device units
 // (pixels). The clip is kept in device units, as a region; drawing never
