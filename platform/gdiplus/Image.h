@@ -4,7 +4,8 @@
 // image surface of premultiplied 32-bit ARGB whatever format it reports; the
 // reported format shapes what callers read, lock and save (no alpha for the
 // RGB formats, palette colours for the indexed ones), so drawing code can
-// always paint from and into the surface directly.
+// always paint from and into the surface directly. Translucent colours keep
+// the precision of their premultiplied form.
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -89,7 +90,7 @@ class Image : public LastStatus {
   UINT m_width = 0;
   UINT m_height = 0;
   PixelFormat m_pixelFormat = PixelFormatUndefined;
-  GUID m_rawFormat;
+  GUID m_rawFormat = ImageFormatUndefined;
   REAL m_dpiX = 96;
   REAL m_dpiY = 96;
   UINT m_paletteFlags = 0;

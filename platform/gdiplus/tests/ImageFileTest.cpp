@@ -365,6 +365,7 @@ TEST(ImageFileTest, DamagedFilesFailWithoutCrashing) {
     EXPECT_EQ(bitmap.GetLastStatus(), c.expected) << c.name;
     EXPECT_EQ(bitmap.GetCairoSurface(), nullptr) << c.name;
     EXPECT_EQ(bitmap.GetFlags(), ImageFlagsNone) << c.name;
+    EXPECT_EQ(RawFormat(bitmap), ImageFormatUndefined) << c.name;
   }
 }
 
