@@ -114,8 +114,9 @@ class GraphicsPath : public LastStatus {
   // Replaces Beziers by lines no farther than `flatness` from the curve,
   // after transforming by the matrix when one is given.
   Status Flatten(const Matrix* matrix = nullptr, REAL flatness = FlatnessDefault);
-  // Replaces the path by the outline of its stroke with the pen's width and
-  // miter limit: flat caps, mitred joins (bevelled beyond the limit). An
+  // Replaces the path by the outline of its stroke with the pen's width,
+  // miter limit and dashes: flat caps, mitred joins (bevelled beyond the
+  // limit); the pen's caps, join style and transform are not applied. An
   // open figure becomes one closed figure around it; a closed figure an
   // outer and an inner one running opposite ways, so the outline fills
   // correctly in winding mode. A null pen or one of width 0 is refused.

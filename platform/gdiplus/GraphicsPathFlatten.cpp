@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/gdiplus/DashPolyline.h"
 #include "platform/gdiplus/GraphicsPath.h"
 #include "platform/gdiplus/Matrix.h"
 #include "platform/gdiplus/PathMath.h"
@@ -46,7 +47,8 @@ Status GraphicsPath::Flatten(const Matrix* matrix, REAL flatness) {
 }
 
 // The stroke is built on the flattened path, figure by figure, with repeated
-// points dropped so every edge has a direction.
+// points dropped so every edge has a direction; a dashed pen outlines each
+// dash as an open figure of its own.
 Status GraphicsPath::Widen(const Pen* pen, const Matrix* matrix, REAL flatness) {
   if (pen == nullptr || !(pen->GetWidth() > 0)) return SetStatus(InvalidParameter);
   const double penWidth = pen->GetWidth();
@@ -54,6 +56,8 @@ Status GraphicsPath::Widen(const Pen* pen, const Matrix* matrix, REAL flatness) 
   const Status status = flat.Flatten(matrix, flatness);
   if (status != Ok) return SetStatus(status);
   StrokeOutline outline(penWidth / 2.0, pen->GetMiterLimit());
+  std::vector<double> dashes;
+  for (REAL length : pen->DashLengths()) dashes.push_back(length * penWidth);
   std::vector<PointF> figure;
   const size_t count = flat.m_points.size();
   for (size_t k = 0; k < count;) {
@@ -64,7 +68,12 @@ Status GraphicsPath::Widen(const Pen* pen, const Matrix* matrix, REAL flatness) 
     } while (k < count && (flat.m_types[k] & PathPointTypePathTypeMask) != PathPointTypeStart);
     const bool closed = (flat.m_types[k - 1] & PathPointTypeCloseSubpath) != 0;
     if (closed && figure.size() > 1 && figure.back() == figure.front()) figure.pop_back();
-    outline.AddFigure(figure, closed);
+    if (dashes.empty()) {
+      outline.AddFigure(figure, closed);
+      continue;
+    }
+    for (const std::vector<PointF>& dash : DashPolyline(figure, closed, dashes, pen->GetDashOffset() * penWidth))
+      outline.AddFigure(dash, false);
   }
   m_points = std::move(outline.Points());
   m_types = std::move(outline.Types());

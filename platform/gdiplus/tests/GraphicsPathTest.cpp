@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/gdiplus/GraphicsPathIterator.h"
 #include "platform/gdiplus/Matrix.h"
 
 namespace {
@@ -319,6 +320,31 @@ TEST(GraphicsPath, WidenOutlinesLinesAndClosedFigures) {
   EXPECT_FALSE(circle.IsVisible(50, 50));
   EXPECT_FALSE(circle.IsVisible(-3, 50));
   EXPECT_EQ(Widen(circle, 0), Gdiplus::InvalidParameter);
+}
+
+TEST(GraphicsPath, WidenWithADashedPenOutlinesEachDash) {
+  GraphicsPath line;
+  line.AddLine(0, 0, 20, 0);
+  Gdiplus::Pen pen(Gdiplus::Color(), 2);
+  pen.SetDashStyle(Gdiplus::DashStyleDash);  // 6 on, 2 off at width 2
+  pen.SetDashOffset(1);                      // starts 2 units into the first dash
+  ASSERT_EQ(line.Widen(&pen), Gdiplus::Ok);
+  Gdiplus::GraphicsPathIterator figures(&line);
+  EXPECT_EQ(figures.GetSubpathCount(), 3);  // [0, 4], [6, 12], [14, 20]
+  EXPECT_TRUE(line.IsVisible(3.9f, 0));
+  EXPECT_FALSE(line.IsVisible(5, 0));
+  EXPECT_TRUE(line.IsVisible(11.9f, 0));
+  EXPECT_FALSE(line.IsVisible(13, 0));
+  EXPECT_TRUE(line.IsVisible(19.5f, 0));
+
+  // A closed square of side 8 walks round through its closing edge.
+  GraphicsPath square;
+  square.AddRectangle(RectF(0, 0, 8, 8));
+  pen.SetDashOffset(0);
+  ASSERT_EQ(square.Widen(&pen), Gdiplus::Ok);
+  EXPECT_EQ(Gdiplus::GraphicsPathIterator(&square).GetSubpathCount(), 4);
+  EXPECT_FALSE(square.IsVisible(7, -0.5f));  // the gap before the corner
+  EXPECT_TRUE(square.IsVisible(8, 1));
 }
 
 TEST(GraphicsPath, ReverseKeepsSegmentsClosingAndMarkers) {
