@@ -78,24 +78,18 @@ Status GradientBlend::GetPresetColors(Color* colors, REAL* positions, INT count)
   return Ok;
 }
 
+// Straight up from 0 to the peak at the focus and down to 0 at the end; a
+// focus at either end leaves one side.
 Status GradientBlend::SetTriangularShape(REAL focus, REAL scale) {
   if (!(focus >= 0 && focus <= 1 && scale >= 0 && scale <= 1)) return InvalidParameter;
-  std::vector<REAL> positions{0}, factors{0};
-  if (focus > 0) {
-    positions.push_back(focus);
-    factors.push_back(scale);
-  } else {
-    factors[0] = scale;
+  if (focus == 0 || focus == 1) {
+    const REAL factors[2] = {focus == 0 ? scale : 0, focus == 0 ? 0 : scale};
+    const REAL positions[2] = {0, 1};
+    return SetBlend(factors, positions, 2);
   }
-  if (focus < 1) {
-    positions.push_back(1);
-    factors.push_back(0);
-  }
-  if (positions.size() < 2) {  // focus 1 on its own: rise over the whole way
-    positions = {0, 1};
-    factors = {0, scale};
-  }
-  return SetBlend(factors.data(), positions.data(), static_cast<INT>(positions.size()));
+  const REAL factors[3] = {0, scale, 0};
+  const REAL positions[3] = {0, focus, 1};
+  return SetBlend(factors, positions, 3);
 }
 
 // Each side follows half a cosine wave: flat at the ends and at the peak.

@@ -17,7 +17,8 @@ class GradientBlend {
   // Positions ascend from exactly 0 to exactly 1; factors and positions
   // are finite. At least two entries.
   Status SetBlend(const REAL* factors, const REAL* positions, INT count);
-  INT GetBlendCount() const { return static_cast<INT>(m_positions.size()); }
+  // 0 while preset colours are in effect.
+  INT GetBlendCount() const { return HasPresets() ? 0 : static_cast<INT>(m_positions.size()); }
   Status GetBlend(REAL* factors, REAL* positions, INT count) const;
   Status SetPresetColors(const Color* colors, const REAL* positions, INT count);
   INT GetPresetCount() const { return static_cast<INT>(m_presets.size()); }
