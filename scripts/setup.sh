@@ -11,6 +11,8 @@ packages=(
   libgtest-dev libbenchmark-dev
   librapidxml-dev libtinyxml-dev libboost-dev
   zlib1g-dev uuid-dev
+  libcairo2-dev
+  libgdk-pixbuf-2.0-dev libgif-dev libtiff-dev
 )
 
 missing=()

@@ -1,7 +1,8 @@
 #pragma once
-// The screen's logical resolution and size, which the program reads from its
-// toolkit at start and tests set directly. Until then the layer answers a
-// 96 DPI screen, the resolution the model lays pages out in.
+// The screen's logical resolution, size and colour depth, which the program
+// reads from its toolkit at start and tests set directly. Until then the
+// layer answers a 96 DPI screen of 32 bits a pixel, the resolution the model
+// lays pages out in.
 #include <optional>
 
 namespace Platform {
@@ -11,6 +12,7 @@ struct ScreenMetrics {
   int dpiY = 96;
   int width = 1920;
   int height = 1080;
+  int bitsPerPixel = 32;
 };
 
 // Nothing when no screen can be reached (no display connection).

@@ -14,6 +14,7 @@ using REAL = float;
 using INT = int;
 using UINT = unsigned int;
 using BYTE = uint8_t;
+using WCHAR = wchar_t;
 
 // Sizes at or below this count as no area.
 constexpr REAL REAL_EPSILON = 1.192092896e-07F;

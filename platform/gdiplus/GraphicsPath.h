@@ -18,7 +18,24 @@
 
 namespace Gdiplus {
 
+class Graphics;
 class Matrix;
+class Pen;
+
+// A copy of a path's points and types that owns its arrays.
+struct PathData {
+  PathData() = default;
+  PathData(const PathData&) = delete;
+  PathData& operator=(const PathData&) = delete;
+  ~PathData() {
+    delete[] Points;
+    delete[] Types;
+  }
+
+  INT Count = 0;
+  PointF* Points = nullptr;
+  BYTE* Types = nullptr;
+};
 
 class GraphicsPath : public LastStatus {
  public:
@@ -27,6 +44,8 @@ class GraphicsPath : public LastStatus {
   // figure not beginning with a start, an incomplete Bezier triple, unknown
   // type bits) are mended into starts and lines.
   GraphicsPath(const PointF* points, const BYTE* types, INT count, FillMode fillMode = FillModeAlternate);
+
+  GraphicsPath* Clone() const { return new GraphicsPath(*this); }
 
   // Empties the path and sets the fill mode back to alternate.
   Status Reset();
@@ -39,6 +58,8 @@ class GraphicsPath : public LastStatus {
   Status GetPathTypes(BYTE* types, INT count) const;
   // InvalidParameter for an empty path.
   Status GetLastPoint(PointF* lastPoint) const;
+  // Replaces the data's arrays by copies of the path's.
+  Status GetPathData(PathData* pathData) const;
   // Views of the path's own storage, valid until the path changes.
   std::span<const PointF> PathPoints() const { return m_points; }
   std::span<const BYTE> PathTypes() const { return m_types; }
@@ -93,27 +114,35 @@ class GraphicsPath : public LastStatus {
   // Replaces Beziers by lines no farther than `flatness` from the curve,
   // after transforming by the matrix when one is given.
   Status Flatten(const Matrix* matrix = nullptr, REAL flatness = FlatnessDefault);
-  // Replaces the path by the outline of its stroke with a pen of the given
-  // width: flat caps, mitred joins (bevelled beyond a miter limit of 10). An
+  // Replaces the path by the outline of its stroke with the pen's width,
+  // miter limit and dashes: flat caps, mitred joins (bevelled beyond the
+  // limit); the pen's caps, join style and transform are not applied. An
   // open figure becomes one closed figure around it; a closed figure an
   // outer and an inner one running opposite ways, so the outline fills
-  // correctly in winding mode. A width that is not positive is refused.
-  Status Widen(REAL penWidth, const Matrix* matrix = nullptr, REAL flatness = FlatnessDefault);
+  // correctly in winding mode. A null pen or one of width 0 is refused.
+  Status Widen(const Pen* pen, const Matrix* matrix = nullptr, REAL flatness = FlatnessDefault);
+  // Replaces the path by the outline of the area it fills: transformed,
+  // flattened and every figure closed. Overlapping figures are kept as they
+  // are (the fill mode decides their overlaps), not merged into one.
+  Status Outline(const Matrix* matrix = nullptr, REAL flatness = FlatnessDefault);
 
   // The tight box of the path (curve extremes, not control points) after the
-  // matrix, grown by half the pen width on every side; (0, 0, 0, 0) for an
-  // empty path. Mitre spikes of a stroke are not counted.
-  Status GetBounds(RectF* bounds, const Matrix* matrix = nullptr, REAL penWidth = 0) const;
+  // matrix, grown by half the pen's width on every side; (0, 0, 0, 0) for an
+  // empty path. Mitre spikes and caps of a stroke are not counted.
+  Status GetBounds(RectF* bounds, const Matrix* matrix = nullptr, const Pen* pen = nullptr) const;
   // Fill test in the path's fill mode, every figure taken as closed; like
   // RectF::Contains, left and top edges are inside, right and bottom edges
   // outside. Curves are tested as flattened with the default flatness.
   bool IsVisible(const PointF& point) const;
   bool IsVisible(REAL x, REAL y) const { return IsVisible(PointF(x, y)); }
-  // True when the point lies within half the pen width of the outline (open
-  // figures without their closing edge): a round-capped, round-joined pick
-  // test rather than the exact stroke shape.
-  bool IsOutlineVisible(const PointF& point, REAL penWidth) const;
-  bool IsOutlineVisible(REAL x, REAL y, REAL penWidth) const { return IsOutlineVisible(PointF(x, y), penWidth); }
+  // True when the point lies within half the pen's width of the outline
+  // (open figures without their closing edge): a round-capped, round-joined
+  // pick test rather than the exact stroke shape. The point and the path are
+  // both in world units, so the graphics object is not consulted.
+  bool IsOutlineVisible(const PointF& point, const Pen* pen, const Graphics* g = nullptr) const;
+  bool IsOutlineVisible(REAL x, REAL y, const Pen* pen, const Graphics* g = nullptr) const {
+    return IsOutlineVisible(PointF(x, y), pen, g);
+  }
 
  private:
   // Adds points of one kind; the first starts a figure (when `newFigure` or

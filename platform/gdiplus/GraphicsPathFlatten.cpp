@@ -1,17 +1,14 @@
+#include <algorithm>
 #include <cmath>
 
+#include "platform/gdiplus/DashPolyline.h"
 #include "platform/gdiplus/GraphicsPath.h"
 #include "platform/gdiplus/Matrix.h"
 #include "platform/gdiplus/PathMath.h"
+#include "platform/gdiplus/Pen.h"
 #include "platform/gdiplus/StrokeOutline.h"
 
 namespace Gdiplus {
-namespace {
-
-// The miter limit of a default pen.
-constexpr double kMiterLimit = 10;
-
-}  // namespace
 
 // Each Bezier is cut into equal parameter steps (PathMath's bound keeps every
 // chord within the flatness); the flags of its end point pass to the last
@@ -50,13 +47,17 @@ Status GraphicsPath::Flatten(const Matrix* matrix, REAL flatness) {
 }
 
 // The stroke is built on the flattened path, figure by figure, with repeated
-// points dropped so every edge has a direction.
-Status GraphicsPath::Widen(REAL penWidth, const Matrix* matrix, REAL flatness) {
-  if (!(penWidth > 0) || !std::isfinite(penWidth)) return SetStatus(InvalidParameter);
+// points dropped so every edge has a direction; a dashed pen outlines each
+// dash as an open figure of its own.
+Status GraphicsPath::Widen(const Pen* pen, const Matrix* matrix, REAL flatness) {
+  if (pen == nullptr || !(pen->GetWidth() > 0)) return SetStatus(InvalidParameter);
+  const double penWidth = pen->GetWidth();
   GraphicsPath flat(*this);
   const Status status = flat.Flatten(matrix, flatness);
   if (status != Ok) return SetStatus(status);
-  StrokeOutline outline(penWidth / 2.0, kMiterLimit);
+  StrokeOutline outline(penWidth / 2.0, pen->GetMiterLimit());
+  std::vector<double> dashes;
+  for (REAL length : pen->DashLengths()) dashes.push_back(length * penWidth);
   std::vector<PointF> figure;
   const size_t count = flat.m_points.size();
   for (size_t k = 0; k < count;) {
@@ -67,11 +68,34 @@ Status GraphicsPath::Widen(REAL penWidth, const Matrix* matrix, REAL flatness) {
     } while (k < count && (flat.m_types[k] & PathPointTypePathTypeMask) != PathPointTypeStart);
     const bool closed = (flat.m_types[k - 1] & PathPointTypeCloseSubpath) != 0;
     if (closed && figure.size() > 1 && figure.back() == figure.front()) figure.pop_back();
-    outline.AddFigure(figure, closed);
+    if (dashes.empty()) {
+      outline.AddFigure(figure, closed);
+      continue;
+    }
+    for (const std::vector<PointF>& dash : DashPolyline(figure, closed, dashes, pen->GetDashOffset() * penWidth))
+      outline.AddFigure(dash, false);
   }
   m_points = std::move(outline.Points());
   m_types = std::move(outline.Types());
   m_figureOpen = false;
+  return Ok;
+}
+
+Status GraphicsPath::Outline(const Matrix* matrix, REAL flatness) {
+  const Status status = Flatten(matrix, flatness);
+  if (status != Ok) return status;
+  return CloseAllFigures();
+}
+
+Status GraphicsPath::GetPathData(PathData* pathData) const {
+  if (pathData == nullptr) return SetStatus(InvalidParameter);
+  delete[] pathData->Points;
+  delete[] pathData->Types;
+  pathData->Count = GetPointCount();
+  pathData->Points = new PointF[m_points.size()];
+  pathData->Types = new BYTE[m_types.size()];
+  std::copy(m_points.begin(), m_points.end(), pathData->Points);
+  std::copy(m_types.begin(), m_types.end(), pathData->Types);
   return Ok;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/gdiplus/GraphicsPathIterator.h"
 
+#include <algorithm>
+
 #include "platform/gdiplus/GraphicsPath.h"
 
 namespace Gdiplus {
@@ -31,6 +33,8 @@ INT GraphicsPathIterator::NextSubpath(INT* startIndex, INT* endIndex, bool* isCl
   INT end = start + 1;
   while (end < count && !IsStart(m_types[end])) ++end;
   m_subpathPosition = end;
+  m_typePosition = start;
+  m_typeEnd = end - 1;
   if (startIndex != nullptr) *startIndex = start;
   if (endIndex != nullptr) *endIndex = end - 1;
   if (isClosed != nullptr) *isClosed = (m_types[end - 1] & PathPointTypeCloseSubpath) != 0;
@@ -63,9 +67,36 @@ INT GraphicsPathIterator::NextMarker(GraphicsPath* path) {
   return count;
 }
 
+INT GraphicsPathIterator::NextPathType(BYTE* pathType, INT* startIndex, INT* endIndex) {
+  if (pathType == nullptr || startIndex == nullptr || endIndex == nullptr || m_typePosition >= m_typeEnd) return 0;
+  const INT start = m_typePosition;
+  const BYTE kind = m_types[start + 1] & PathPointTypePathTypeMask;
+  INT end = start + 1;
+  while (end < m_typeEnd && (m_types[end + 1] & PathPointTypePathTypeMask) == kind) ++end;
+  m_typePosition = end;
+  *pathType = kind;
+  *startIndex = start;
+  *endIndex = end;
+  return end - start + 1;
+}
+
+INT GraphicsPathIterator::Enumerate(PointF* points, BYTE* types, INT count) const {
+  if (points == nullptr || types == nullptr || count <= 0) return 0;
+  return CopyData(points, types, 0, std::min(count, GetCount()) - 1);
+}
+
+INT GraphicsPathIterator::CopyData(PointF* points, BYTE* types, INT startIndex, INT endIndex) const {
+  if (points == nullptr || types == nullptr || startIndex < 0 || endIndex < startIndex || endIndex >= GetCount())
+    return 0;
+  std::copy(m_points.begin() + startIndex, m_points.begin() + endIndex + 1, points);
+  std::copy(m_types.begin() + startIndex, m_types.begin() + endIndex + 1, types);
+  return endIndex - startIndex + 1;
+}
+
 void GraphicsPathIterator::Rewind() {
   m_subpathPosition = 0;
   m_markerPosition = 0;
+  m_typePosition = m_typeEnd = 0;
 }
 
 INT GraphicsPathIterator::GetSubpathCount() const {

@@ -27,6 +27,16 @@ class GraphicsPathIterator {
   // point count, 0 after the last section.
   INT NextMarker(INT* startIndex, INT* endIndex);
   INT NextMarker(GraphicsPath* path);
+  // Within the figure the last NextSubpath gave: the next run of segments
+  // of one kind (lines or Beziers), from the point they start at to their
+  // last point; returns its point count, 0 after the figure's last run.
+  INT NextPathType(BYTE* pathType, INT* startIndex, INT* endIndex);
+
+  // Copies up to `count` points and types from the start; returns how many.
+  INT Enumerate(PointF* points, BYTE* types, INT count) const;
+  // Copies the points and types from startIndex to endIndex; returns how
+  // many, 0 for a range outside the path.
+  INT CopyData(PointF* points, BYTE* types, INT startIndex, INT endIndex) const;
 
   void Rewind();
   INT GetCount() const { return static_cast<INT>(m_points.size()); }
@@ -38,6 +48,8 @@ class GraphicsPathIterator {
   std::vector<BYTE> m_types;
   INT m_subpathPosition = 0;
   INT m_markerPosition = 0;
+  INT m_typePosition = 0;  // within the figure NextSubpath gave last
+  INT m_typeEnd = 0;
 };
 
 }  // namespace Gdiplus

@@ -7,6 +7,7 @@
 #include "platform/gdiplus/Matrix.h"
 #include "platform/gdiplus/PathMath.h"
 #include "platform/gdiplus/PathWalker.h"
+#include "platform/gdiplus/Pen.h"
 
 namespace Gdiplus {
 namespace {
@@ -80,7 +81,7 @@ class OutlineTest final : public PathVisitor {
 
 }  // namespace
 
-Status GraphicsPath::GetBounds(RectF* bounds, const Matrix* matrix, REAL penWidth) const {
+Status GraphicsPath::GetBounds(RectF* bounds, const Matrix* matrix, const Pen* pen) const {
   if (bounds == nullptr) return SetStatus(InvalidParameter);
   const Matrix identity;
   const Matrix& m = matrix != nullptr ? *matrix : identity;
@@ -98,7 +99,7 @@ Status GraphicsPath::GetBounds(RectF* bounds, const Matrix* matrix, REAL penWidt
     }
   }
   *bounds = extent.ToRect();
-  if (!extent.IsEmpty() && penWidth > 0) bounds->Inflate(penWidth / 2, penWidth / 2);
+  if (!extent.IsEmpty() && pen != nullptr) bounds->Inflate(pen->GetWidth() / 2, pen->GetWidth() / 2);
   return Ok;
 }
 
@@ -108,8 +109,9 @@ bool GraphicsPath::IsVisible(const PointF& point) const {
   return test.Inside(m_fillMode);
 }
 
-bool GraphicsPath::IsOutlineVisible(const PointF& point, REAL penWidth) const {
-  OutlineTest test(point, std::max(0.0, penWidth / 2.0));
+bool GraphicsPath::IsOutlineVisible(const PointF& point, const Pen* pen, const Graphics*) const {
+  if (pen == nullptr) return false;
+  OutlineTest test(point, pen->GetWidth() / 2.0);
   WalkPath(*this, test);
   return test.Hit();
 }

@@ -14,6 +14,7 @@ class Matrix : public LastStatus {
  public:
   Matrix();  // the identity
   Matrix(REAL m11, REAL m12, REAL m21, REAL m22, REAL dx, REAL dy);
+  Matrix* Clone() const { return new Matrix(*this); }
 
   // Copies the six elements in the order m11, m12, m21, m22, dx, dy.
   Status GetElements(REAL* m) const;

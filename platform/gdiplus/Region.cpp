@@ -208,6 +208,17 @@ Status Region::GetBounds(RectF* rect) const {
   return Ok;
 }
 
+Status Region::Translate(REAL dx, REAL dy) {
+  const Matrix shift(1, 0, 0, 1, dx, dy);
+  return Transform(&shift);
+}
+
+Status Region::Transform(const Matrix* matrix) {
+  if (matrix == nullptr) return SetStatus(InvalidParameter);
+  *this = Transformed(*matrix);
+  return Ok;
+}
+
 // Axis-aligned transforms keep rectangles rectangles; any other turns them
 // into four-cornered paths.
 Region Region::Transformed(const Matrix& matrix) const {

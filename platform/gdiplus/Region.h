@@ -28,8 +28,14 @@ class Region : public LastStatus {
   // The area the path fills in its fill mode. A null path gives an empty region.
   explicit Region(const GraphicsPath* path);
 
+  Region* Clone() const { return new Region(*this); }
+
   Status MakeInfinite();
   Status MakeEmpty();
+  // Moves or transforms the area; the infinite and empty regions stay as
+  // they are. A null matrix is refused.
+  Status Translate(REAL dx, REAL dy);
+  Status Transform(const Matrix* matrix);
 
   Status Intersect(const RectF& rect) { return Combine(CombineModeIntersect, Region(rect)); }
   Status Intersect(const Rect& rect) { return Combine(CombineModeIntersect, Region(rect)); }

@@ -3,13 +3,13 @@
 #include <memory>
 #include <vector>
 
-#include "model/core/tests/ItemTestSupport.h"
 #include "base/StringConversions.h"
 #include "model/document/DGComment.h"
 #include "model/text/DGText.h"
 #include "model/undo/UndoItemData.h"
 #include "model/render/EffectFormat.h"
 #include "model/render/ShapeFormat.h"
+#include "model/testing/TestItem.h"
 
 namespace {
 
@@ -38,8 +38,7 @@ class ItemSearchesTest : public ::testing::Test {
   // A text block holding the plain text, put in the way an undo step
   // restores it.
   static void AddText(DGItem& item, const std::wstring& plain) {
-    auto* text = new DGText(&item);
-    item.GetTextSheet().AppendText(text);
+    DGText* text = item.GetTextSheet().AppendText(std::make_unique<DGText>(&item));
     UndoItemData data;
     text->GetUndoVals(&data);
     data.strings.back() = WCSToUTF8(plain);

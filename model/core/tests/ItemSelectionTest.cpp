@@ -5,19 +5,15 @@
 #include "model/connect/DGConnectLine.h"
 #include "model/core/tests/ItemGeometrySupport.h"
 #include "model/document/DGDocument.h"
-#include "model/render/DGView.h"
+#include "model/testing/HeadlessView.h"
 #include "model/text/DGText.h"
 
 namespace {
 
-class CountingView : public DGView {
+class CountingView : public HeadlessView {
  public:
   void ViewInvalidateShapes(Gdiplus::RectF, bool, bool, bool) override { ++repaints; }
   void ViewInvalidateClient(unsigned, bool, bool) override { ++repaints; }
-  CRect GetClientRect() const override { return {}; }
-  Gdiplus::PointF ClientToPage(Gdiplus::Point) const override { return {}; }
-  bool SetPreShapeFmt(ShapeFormat&, unsigned, int) override { return false; }
-  void ScrollToPosition(Gdiplus::Point) override {}
   int repaints = 0;
 };
 

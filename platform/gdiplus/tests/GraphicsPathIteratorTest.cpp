@@ -6,6 +6,7 @@
 
 namespace {
 
+using Gdiplus::BYTE;
 using Gdiplus::GraphicsPath;
 using Gdiplus::GraphicsPathIterator;
 using Gdiplus::INT;
@@ -61,6 +62,43 @@ TEST(GraphicsPathIterator, NextMarkerSplitsAtMarkers) {
   GraphicsPathIterator none(nullptr);
   EXPECT_EQ(none.NextSubpath(&start, &end, nullptr), 0);
   EXPECT_EQ(none.NextMarker(&start, &end), 0);
+}
+
+TEST(GraphicsPathIterator, NextPathTypeWalksRunsOfOneKindWithinTheFigure) {
+  GraphicsPath path;
+  const PointF lines[3] = {PointF(0, 0), PointF(1, 0), PointF(2, 0)};
+  path.AddLines(lines, 3);
+  path.AddBezier(PointF(2, 0), PointF(3, 1), PointF(4, 1), PointF(5, 0));
+  GraphicsPathIterator it(&path);
+  BYTE type = 0;
+  INT start = -1, end = -1;
+  EXPECT_EQ(it.NextPathType(&type, &start, &end), 0);  // no figure yet
+  bool closed = false;
+  ASSERT_EQ(it.NextSubpath(&start, &end, &closed), 6);
+  EXPECT_EQ(it.NextPathType(&type, &start, &end), 3);
+  EXPECT_EQ(type, Gdiplus::PathPointTypeLine);
+  EXPECT_EQ(start, 0);
+  EXPECT_EQ(end, 2);
+  EXPECT_EQ(it.NextPathType(&type, &start, &end), 4);
+  EXPECT_EQ(type, Gdiplus::PathPointTypeBezier);
+  EXPECT_EQ(start, 2);
+  EXPECT_EQ(end, 5);
+  EXPECT_EQ(it.NextPathType(&type, &start, &end), 0);
+}
+
+TEST(GraphicsPathIterator, EnumerateAndCopyDataCopyWithinBounds) {
+  const GraphicsPath path = TwoFigures();
+  GraphicsPathIterator it(&path);
+  PointF points[16];
+  BYTE types[16];
+  EXPECT_EQ(it.Enumerate(points, types, 16), it.GetCount());
+  EXPECT_EQ(points[2], path.PathPoints()[2]);
+  EXPECT_EQ(it.Enumerate(points, types, 2), 2);
+  EXPECT_EQ(it.CopyData(points, types, 1, 3), 3);
+  EXPECT_EQ(points[0], path.PathPoints()[1]);
+  EXPECT_EQ(types[2], path.PathTypes()[3]);
+  EXPECT_EQ(it.CopyData(points, types, 2, it.GetCount()), 0);
+  EXPECT_EQ(it.CopyData(points, types, 3, 1), 0);
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include "platform/gdiplus/GraphicsPath.h"
+#include "platform/gdiplus/Pen.h"
 
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/gdiplus/GraphicsPathIterator.h"
 #include "platform/gdiplus/Matrix.h"
 
 namespace {
@@ -20,10 +24,27 @@ constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 std::vector<PointF> Points(const GraphicsPath& path) { return {path.PathPoints().begin(), path.PathPoints().end()}; }
 std::vector<int> Types(const GraphicsPath& path) { return {path.PathTypes().begin(), path.PathTypes().end()}; }
 
+// A pen of that width; 0 for none.
+std::optional<Gdiplus::Pen> PenOf(float width) {
+  if (width == 0) return std::nullopt;
+  return Gdiplus::Pen(Gdiplus::Color(), width);
+}
+
 RectF Bounds(const GraphicsPath& path, const Gdiplus::Matrix* matrix = nullptr, float penWidth = 0) {
   RectF bounds;
-  path.GetBounds(&bounds, matrix, penWidth);
+  const auto pen = PenOf(penWidth);
+  path.GetBounds(&bounds, matrix, pen ? &*pen : nullptr);
   return bounds;
+}
+
+bool OutlineHit(const GraphicsPath& path, float x, float y, float penWidth) {
+  const Gdiplus::Pen pen(Gdiplus::Color(), penWidth);
+  return path.IsOutlineVisible(x, y, &pen);
+}
+
+Gdiplus::Status Widen(GraphicsPath& path, float penWidth) {
+  const Gdiplus::Pen pen(Gdiplus::Color(), penWidth);
+  return path.Widen(&pen);
 }
 
 // Direction of the ray from the centre of `rect` through p, in degrees 0..360.
@@ -221,18 +242,18 @@ TEST(GraphicsPath, FillModesDifferOnOverlaps) {
 TEST(GraphicsPath, OutlineTestReachesHalfThePenWidth) {
   GraphicsPath path;
   path.AddLines(std::vector<PointF>{{0, 0}, {10, 0}, {10, 10}}.data(), 3);
-  EXPECT_TRUE(path.IsOutlineVisible(5, 1, 2));
-  EXPECT_FALSE(path.IsOutlineVisible(5, 1.01f, 2));
-  EXPECT_TRUE(path.IsOutlineVisible(-1, 0, 2));
-  EXPECT_FALSE(path.IsOutlineVisible(5, 5, 1));  // open: the closing edge is not drawn
+  EXPECT_TRUE(OutlineHit(path, 5, 1, 2));
+  EXPECT_FALSE(OutlineHit(path, 5, 1.01f, 2));
+  EXPECT_TRUE(OutlineHit(path, -1, 0, 2));
+  EXPECT_FALSE(OutlineHit(path, 5, 5, 1));  // open: the closing edge is not drawn
   path.CloseFigure();
-  EXPECT_TRUE(path.IsOutlineVisible(5, 5, 1));
+  EXPECT_TRUE(OutlineHit(path, 5, 5, 1));
 
   GraphicsPath circle;
   circle.AddEllipse(0, 0, 100, 100);
-  EXPECT_TRUE(circle.IsOutlineVisible(50 + 50 * 0.70710678f, 50 + 50 * 0.70710678f, 0.5f));
-  EXPECT_FALSE(circle.IsOutlineVisible(50, 50, 10));
-  EXPECT_FALSE(GraphicsPath().IsOutlineVisible(0, 0, 10));
+  EXPECT_TRUE(OutlineHit(circle, 50 + 50 * 0.70710678f, 50 + 50 * 0.70710678f, 0.5f));
+  EXPECT_FALSE(OutlineHit(circle, 50, 50, 10));
+  EXPECT_FALSE(OutlineHit(GraphicsPath(), 0, 0, 10));
 }
 
 TEST(GraphicsPath, FlattenKeepsEveryChordWithinTheFlatness) {
@@ -266,13 +287,13 @@ TEST(GraphicsPath, FlattenKeepsEveryChordWithinTheFlatness) {
 TEST(GraphicsPath, WidenOutlinesLinesAndClosedFigures) {
   GraphicsPath line;
   line.AddLine(0, 0, 10, 0);
-  ASSERT_EQ(line.Widen(2), Gdiplus::Ok);
+  ASSERT_EQ(Widen(line, 2), Gdiplus::Ok);
   EXPECT_EQ(Points(line), (std::vector<PointF>{{0, 1}, {10, 1}, {10, -1}, {0, -1}}));
   EXPECT_EQ(Types(line), (std::vector<int>{0, 1, 1, 0x81}));
 
   GraphicsPath square(Gdiplus::FillModeWinding);
   square.AddRectangle(RectF(0, 0, 10, 10));
-  ASSERT_EQ(square.Widen(2), Gdiplus::Ok);
+  ASSERT_EQ(Widen(square, 2), Gdiplus::Ok);
   EXPECT_EQ(Points(square), (std::vector<PointF>{{1, 1}, {9, 1}, {9, 9}, {1, 9}, {-1, 11}, {11, 11}, {11, -1}, {-1, -1}}));
   EXPECT_EQ(Types(square), (std::vector<int>{0, 1, 1, 0x81, 0, 1, 1, 0x81}));
   EXPECT_TRUE(square.IsVisible(0, 5));
@@ -284,21 +305,46 @@ TEST(GraphicsPath, WidenOutlinesLinesAndClosedFigures) {
   // A hairpin turn exceeds the miter limit and is bevelled on both sides.
   GraphicsPath hairpin;
   hairpin.AddLines(std::vector<PointF>{{0, 0}, {10, 0}, {0, 1}}.data(), 3);
-  hairpin.Widen(1);
+  Widen(hairpin, 1);
   EXPECT_EQ(hairpin.GetPointCount(), 8);
   GraphicsPath corner;
   corner.AddLines(std::vector<PointF>{{0, 0}, {10, 0}, {10, 10}}.data(), 3);
-  corner.Widen(1);
+  Widen(corner, 1);
   EXPECT_EQ(corner.GetPointCount(), 6);
   EXPECT_EQ(Points(corner)[1], PointF(9.5f, 0.5f));
 
   GraphicsPath circle(Gdiplus::FillModeWinding);
   circle.AddEllipse(0, 0, 100, 100);
-  circle.Widen(4);
+  Widen(circle, 4);
   EXPECT_TRUE(circle.IsVisible(1, 50));
   EXPECT_FALSE(circle.IsVisible(50, 50));
   EXPECT_FALSE(circle.IsVisible(-3, 50));
-  EXPECT_EQ(circle.Widen(0), Gdiplus::InvalidParameter);
+  EXPECT_EQ(Widen(circle, 0), Gdiplus::InvalidParameter);
+}
+
+TEST(GraphicsPath, WidenWithADashedPenOutlinesEachDash) {
+  GraphicsPath line;
+  line.AddLine(0, 0, 20, 0);
+  Gdiplus::Pen pen(Gdiplus::Color(), 2);
+  pen.SetDashStyle(Gdiplus::DashStyleDash);  // 6 on, 2 off at width 2
+  pen.SetDashOffset(1);                      // starts 2 units into the first dash
+  ASSERT_EQ(line.Widen(&pen), Gdiplus::Ok);
+  Gdiplus::GraphicsPathIterator figures(&line);
+  EXPECT_EQ(figures.GetSubpathCount(), 3);  // [0, 4], [6, 12], [14, 20]
+  EXPECT_TRUE(line.IsVisible(3.9f, 0));
+  EXPECT_FALSE(line.IsVisible(5, 0));
+  EXPECT_TRUE(line.IsVisible(11.9f, 0));
+  EXPECT_FALSE(line.IsVisible(13, 0));
+  EXPECT_TRUE(line.IsVisible(19.5f, 0));
+
+  // A closed square of side 8 walks round through its closing edge.
+  GraphicsPath square;
+  square.AddRectangle(RectF(0, 0, 8, 8));
+  pen.SetDashOffset(0);
+  ASSERT_EQ(square.Widen(&pen), Gdiplus::Ok);
+  EXPECT_EQ(Gdiplus::GraphicsPathIterator(&square).GetSubpathCount(), 4);
+  EXPECT_FALSE(square.IsVisible(7, -0.5f));  // the gap before the corner
+  EXPECT_TRUE(square.IsVisible(8, 1));
 }
 
 TEST(GraphicsPath, ReverseKeepsSegmentsClosingAndMarkers) {
@@ -356,7 +402,7 @@ TEST(GraphicsPath, BadInputIsRefusedAndNeverCrashes) {
   EXPECT_EQ(path.GetLastPoint(&last), Gdiplus::InvalidParameter);
   EXPECT_FALSE(path.IsVisible(0, 0));
   EXPECT_EQ(path.Flatten(), Gdiplus::Ok);
-  EXPECT_EQ(path.Widen(1), Gdiplus::Ok);
+  EXPECT_EQ(Widen(path, 1), Gdiplus::Ok);
   EXPECT_EQ(path.Reverse(), Gdiplus::Ok);
   EXPECT_EQ(path.GetPointCount(), 0);
 
@@ -369,9 +415,32 @@ TEST(GraphicsPath, BadInputIsRefusedAndNeverCrashes) {
   const Gdiplus::Matrix poison(kNaN, 0, 0, 1, 0, 0);
   wild.Transform(&poison);
   EXPECT_FALSE(wild.IsVisible(0.5f, 0.5f));
-  wild.IsOutlineVisible(0, 0, 1);
-  wild.Widen(1);
+  OutlineHit(wild, 0, 0, 1);
+  Widen(wild, 1);
   Bounds(wild);
+}
+
+
+TEST(GraphicsPath, PathDataAndCloneCopyPointsAndTypes) {
+  GraphicsPath path;
+  path.AddBezier(PointF(0, 0), PointF(1, 2), PointF(3, 2), PointF(4, 0));
+  Gdiplus::PathData data;
+  ASSERT_EQ(path.GetPathData(&data), Gdiplus::Ok);
+  ASSERT_EQ(data.Count, 4);
+  EXPECT_EQ(data.Points[2], PointF(3, 2));
+  EXPECT_EQ(data.Types[1], Gdiplus::PathPointTypeBezier);
+  std::unique_ptr<GraphicsPath> copy(path.Clone());
+  EXPECT_EQ(Points(*copy), Points(path));
+}
+
+TEST(GraphicsPath, OutlineIsTheFlattenedClosedBoundary) {
+  GraphicsPath path;
+  path.AddArc(0, 0, 20, 20, 0, 180);
+  const Gdiplus::Matrix shift(1, 0, 0, 1, 5, 0);
+  ASSERT_EQ(path.Outline(&shift), Gdiplus::Ok);
+  for (int type : Types(path)) EXPECT_NE(type & Gdiplus::PathPointTypePathTypeMask, Gdiplus::PathPointTypeBezier);
+  EXPECT_TRUE(Types(path).back() & Gdiplus::PathPointTypeCloseSubpath);
+  EXPECT_EQ(Points(path).front(), PointF(25, 10));
 }
 
 }  // namespace

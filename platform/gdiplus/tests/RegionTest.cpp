@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -253,6 +254,23 @@ TEST(Region, BadInputNeverCrashes) {
   EXPECT_FALSE(nested.IsInfinite());
   nested.IsVisible(0.5f, 0.5f);
   Bounds(nested);
+}
+
+TEST(Region, TranslateAndTransformMoveTheAreaAndKeepInfinity) {
+  Gdiplus::Region region(Gdiplus::RectF(0, 0, 10, 10));
+  ASSERT_EQ(region.Translate(5, 2), Gdiplus::Ok);
+  EXPECT_TRUE(region.IsVisible(14.5f, 11.5f));
+  EXPECT_FALSE(region.IsVisible(4.5f, 1.5f));
+  Gdiplus::Matrix turn;
+  turn.Rotate(90);
+  ASSERT_EQ(region.Transform(&turn), Gdiplus::Ok);  // (x, y) -> (-y, x)
+  EXPECT_TRUE(region.IsVisible(-11.5f, 14.5f));
+  EXPECT_EQ(region.Transform(nullptr), Gdiplus::InvalidParameter);
+  std::unique_ptr<Gdiplus::Region> copy(region.Clone());
+  EXPECT_TRUE(copy->IsVisible(-11.5f, 14.5f));
+  Gdiplus::Region infinite;
+  infinite.Transform(&turn);
+  EXPECT_TRUE(infinite.IsInfinite());
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
-#include "model/render/DGView.h"
+#include "model/testing/HeadlessView.h"
 
 namespace page_test {
 
@@ -25,7 +25,7 @@ class Box : public DGItem {
   void UpdateOutline(bool) override {}
 };
 
-class RecordingView : public DGView {
+class RecordingView : public HeadlessView {
  public:
   void ViewInvalidateShapes(Gdiplus::RectF rect, bool, bool, bool) override { shapeRepaints.push_back(rect); }
   void ViewInvalidateClient(unsigned level, bool, bool) override { clientLevels.push_back(level); }

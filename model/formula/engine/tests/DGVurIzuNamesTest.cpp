@@ -118,7 +118,7 @@ TEST_F(NamesTest, NavigationFailuresGiveTheirCodes) {
 // point is E and F.
 TEST_F(NamesTest, ReadsEveryGeometryCell) {
   auto* shape = new DGShape;
-  page.layer->AppendChild(shape, true);
+  (&page.Layer())->AppendChild(shape, true);
   shape->GetDGWidth().SetResultFloat(100);
   shape->GetDGHeight().SetResultFloat(100);
   shape->SetMaster();

@@ -4,14 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "model/formula/engine/tests/FormulaEval.h"
-#include "model/formula/engine/tests/ReferenceTestPage.h"
+#include "model/formula/engine/tests/ReferenceTestSupport.h"
+#include "model/formula/sheet/DGVariantSheet.h"
 
 class FunctionTest : public ::testing::Test {
  protected:
-  FunctionTest() : shape(page.Add(100, 50)) {}
+  FunctionTest() : shape(&page.AddSized(100, 50)) {}
   ~FunctionTest() override { DGVurIzu::ClearState(); }
 
   Evaluation Run(const std::string& formula, DGItem* item = nullptr) {
@@ -39,16 +41,17 @@ class FunctionTest : public ::testing::Test {
     return result.value.text;
   }
 
-  ReferencePage page;
+  PageWithLayer page;
   TestItem* shape;
 };
 
 // A user row with a text value, as template children carry "Guid".
 inline void AddUserText(DGItem& item, const std::string& name, const std::string& text) {
-  auto* row = new DGVariant();
+  auto made = std::make_unique<DGVariant>();
+  DGVariant* row = made.get();
   row->ID = item.GetUserSheet().GetCount() + 1;
   row->Name = name;
   row->Value.SetResultStringForceU8(text);
-  item.GetUserSheet().AppendVariant(row);
+  item.GetUserSheet().AppendVariant(std::move(made));
   row->SetMaster(&item);
 }

@@ -66,8 +66,8 @@ TEST_F(GeometryFunctionsTest, PointsConvertBetweenPageAndItem) {
       {"LOCPNT(1)", 9, 0}, {"LOCPNT(1,2,3)", 8, 0}, {"LOCALX(\"a\",1)", 9, 0},
   });
   // A layer hands the point back as it is.
-  page.layer->GetMatrix().Translate(50, 50);
-  CheckNumbers({{"LOCALX(7,8)", 1, 7}}, page.layer);
+  (&page.Layer())->GetMatrix().Translate(50, 50);
+  CheckNumbers({{"LOCALX(7,8)", 1, 7}}, (&page.Layer()));
 }
 
 TEST_F(GeometryFunctionsTest, InnerCommands) {
@@ -85,8 +85,8 @@ TEST_F(GeometryFunctionsTest, InnerCommands) {
 }
 
 TEST_F(GeometryFunctionsTest, FunctionsWorkOnTheItemThePathReaches) {
-  TestItem* group = page.Add(page.layer, eObjGroup, 100, 100);
-  TestItem* member = page.Add(group, eObjShape, 10, 10);
+  TestItem* group = &page.AddSized(100, 100, nullptr, eObjGroup);
+  TestItem* member = &page.AddSized(10, 10, group, eObjShape);
   group->GetMatrix().Translate(30, 0);
   CheckNumbers({{"Parent.LOCALX(40,0)", 1, 10}}, member);
 }
@@ -101,7 +101,7 @@ namespace {
 class ShapeGeometryFunctionsTest : public FunctionTest {
  protected:
   ShapeGeometryFunctionsTest() : geometry(new DGShape()) {
-    page.layer->AppendChild(geometry, true);
+    (&page.Layer())->AppendChild(geometry, true);
     geometry->SetMaster();
     auto* square = new DGPathSegList(geometry);
     geometry->AddPathSegList(square);

@@ -6,7 +6,7 @@
 
 #include "model/document/DGDocument.h"
 #include "model/render/DGTimerHost.h"
-#include "model/render/DGView.h"
+#include "model/testing/HeadlessView.h"
 #include "model/tools/DGOpeAssist.h"
 
 namespace {
@@ -14,14 +14,14 @@ namespace {
 // A list shape whose children are parts of templates "a" and "b".
 class StructureFunctionsTest : public FunctionTest {
  protected:
-  StructureFunctionsTest() { list = page.Add(page.layer, eObjGroup, 100, 100); }
+  StructureFunctionsTest() { list = &page.AddSized(100, 100, nullptr, eObjGroup); }
   ~StructureFunctionsTest() override {
     DGOpeAssist::s_vecToDelIDs.clear();
     DGOpeAssist::s_nSpecialOpe = 0;
   }
 
   TestItem* Part(const std::string& guid) {
-    TestItem* part = page.Add(list, eObjShape, 10, 10);
+    TestItem* part = &page.AddSized(10, 10, list, eObjShape);
     if (!guid.empty()) AddUserText(*part, "Guid", guid);
     return part;
   }
@@ -193,9 +193,8 @@ class RecordingHost : public DGTimerHost {
   std::map<unsigned, unsigned> running;
 };
 
-class RecordingView : public DGView {
+class RecordingView : public HeadlessView {
  public:
-  void ViewInvalidateShapes(Gdiplus::RectF, bool, bool, bool) override {}
   bool _Function_Execute(DGItem*, int code, std::vector<ExpVariant>& arguments, bool check) override {
     commands.push_back(code);
     lastCheck = check;
@@ -216,7 +215,7 @@ class ViewFunctionsTest : public StructureFunctionsTest {
     document.SetDGView(&view);
     shownPage->AddRef();
     shownPage->SetMaster();
-    item = page.Add(shownPage, eObjShape, 10, 10);
+    item = &page.AddSized(10, 10, shownPage, eObjShape);
   }
   ~ViewFunctionsTest() override { shownPage->Release(); }
 

@@ -51,10 +51,10 @@ TEST_F(TextFunctionsTest, TextBlocksAreReadByName) {
 }
 
 TEST_F(TextFunctionsTest, SumValAddsTheChildrensRows) {
-  TestItem* list = page.Add(page.layer, eObjGroup, 10, 10);
-  AddUserText(*page.Add(list, eObjShape), "Price", "1");
+  TestItem* list = &page.AddSized(10, 10, nullptr, eObjGroup);
+  AddUserText(*&page.Add(list, eObjShape), "Price", "1");
   page.Add(list, eObjShape);
-  AddUserText(*page.Add(list, eObjShape), "Price", "2");
+  AddUserText(*&page.Add(list, eObjShape), "Price", "2");
   for (DGObject* child = list->GetFirstChild(); child; child = child->GetNext()) {
     DGVariant* row = child->ObjToItem()->GetUserSheet().GetByName("Price", true);
     if (row) row->Value.SetResultDouble(row->Value.ResultStringU8() == "1" ? 1 : 2);
@@ -68,12 +68,12 @@ TEST_F(TextFunctionsTest, SumValAddsTheChildrensRows) {
 // A root topic with topics A and B, and A with sub-topics A1 and A2; a
 // connector among A's subs does not count.
 TEST_F(TextFunctionsTest, BulletStrNumbersMindMapTopics) {
-  TestItem* root = page.Add(40, 20);
-  TestItem* a = page.Add(40, 20);
-  TestItem* b = page.Add(40, 20);
-  TestItem* line = page.Add(page.layer, eObjLine);
-  TestItem* a1 = page.Add(40, 20);
-  TestItem* a2 = page.Add(40, 20);
+  TestItem* root = &page.AddSized(40, 20);
+  TestItem* a = &page.AddSized(40, 20);
+  TestItem* b = &page.AddSized(40, 20);
+  TestItem* line = &page.Add(nullptr, eObjLine);
+  TestItem* a1 = &page.AddSized(40, 20);
+  TestItem* a2 = &page.AddSized(40, 20);
   const auto id = [](DGItem* item) { return static_cast<int>(item->GetID()); };
   root->GetMiscSheet().SubLevel = {id(a), id(b)};
   a->GetMiscSheet().SubLevel = {id(line), id(a1), id(a2)};

@@ -1,0 +1,168 @@
+#include "platform/gdiplus/Graphics.h"
+
+#include <cmath>
+
+#include "platform/gdiplus/CairoBridge.h"
+#include "platform/gdiplus/Image.h"
+#include "platform/gdiplus/SolidBrush.h"
+
+namespace Gdiplus {
+namespace {
+
+bool IsAntiAliased(SmoothingMode mode) {
+  return mode == SmoothingModeHighQuality || mode == SmoothingModeAntiAlias || mode == SmoothingModeAntiAlias8x8;
+}
+
+}  // namespace
+
+Graphics::Graphics(Image* image)
+    : Graphics(image ? image->GetCairoSurface() : nullptr, image ? image->GetHorizontalResolution() : 96,
+               image ? image->GetVerticalResolution() : 96) {
+  if (image != nullptr && m_cr == nullptr) {
+    GetLastStatus();  // a picture without pixels is the wrong state, not a bad argument
+    SetStatus(WrongState);
+  }
+}
+
+Graphics::Graphics(cairo_surface_t* surface, REAL dpiX, REAL dpiY) : m_dpiX(dpiX), m_dpiY(dpiY) {
+  if (surface == nullptr) {
+    SetStatus(InvalidParameter);
+    return;
+  }
+  cairo_t* context = cairo_create(surface);
+  Init(context);
+  cairo_destroy(context);
+}
+
+Graphics::Graphics(cairo_t* context, REAL dpiX, REAL dpiY) : m_dpiX(dpiX), m_dpiY(dpiY) {
+  if (context == nullptr) {
+    SetStatus(InvalidParameter);
+    return;
+  }
+  Init(context);
+}
+
+// The context's state at this point is the caller's: it is saved once and
+// restored whenever the clip changes and at the end, so this object never
+// widens a clip the caller set.
+void Graphics::Init(cairo_t* context) {
+  if (cairo_status(context) != CAIRO_STATUS_SUCCESS) {
+    SetStatus(OutOfMemory);
+    return;
+  }
+  m_cr = cairo_reference(context);
+  cairo_get_matrix(m_cr, &m_base);
+  cairo_matrix_init_identity(&m_state.container);
+  cairo_save(m_cr);
+}
+
+Graphics::~Graphics() {
+  if (m_cr == nullptr) return;
+  cairo_restore(m_cr);
+  cairo_surface_flush(cairo_get_target(m_cr));
+  cairo_destroy(m_cr);
+}
+
+Status Graphics::Flush(FlushIntention) {
+  if (m_cr == nullptr) return SetStatus(WrongState);
+  cairo_surface_flush(cairo_get_target(m_cr));
+  return Ok;
+}
+
+Status Graphics::SetSmoothingMode(SmoothingMode mode) {
+  if (mode < SmoothingModeDefault || mode > SmoothingModeAntiAlias8x8) return SetStatus(InvalidParameter);
+  m_state.smoothing = mode;
+  return Ok;
+}
+
+Status Graphics::SetPixelOffsetMode(PixelOffsetMode mode) {
+  if (mode < PixelOffsetModeDefault || mode > PixelOffsetModeHalf) return SetStatus(InvalidParameter);
+  m_state.pixelOffset = mode;
+  ApplyClip();
+  return Ok;
+}
+
+Status Graphics::SetCompositingMode(CompositingMode mode) {
+  if (mode != CompositingModeSourceOver && mode != CompositingModeSourceCopy) return SetStatus(InvalidParameter);
+  m_state.compositing = mode;
+  return Ok;
+}
+
+Status Graphics::SetCompositingQuality(CompositingQuality quality) {
+  if (quality < CompositingQualityDefault || quality > CompositingQualityAssumeLinear)
+    return SetStatus(InvalidParameter);
+  m_state.compositingQuality = quality;
+  return Ok;
+}
+
+Status Graphics::SetInterpolationMode(InterpolationMode mode) {
+  if (mode < InterpolationModeDefault || mode > InterpolationModeHighQualityBicubic)
+    return SetStatus(InvalidParameter);
+  m_state.interpolation = mode;
+  return Ok;
+}
+
+Status Graphics::SetTextRenderingHint(TextRenderingHint hint) {
+  if (hint < TextRenderingHintSystemDefault || hint > TextRenderingHintClearTypeGridFit)
+    return SetStatus(InvalidParameter);
+  m_state.textHint = hint;
+  return Ok;
+}
+
+Status Graphics::SetRenderingOrigin(INT x, INT y) {
+  m_state.originX = x;
+  m_state.originY = y;
+  return Ok;
+}
+
+Status Graphics::GetRenderingOrigin(INT* x, INT* y) const {
+  if (x == nullptr || y == nullptr) return SetStatus(InvalidParameter);
+  *x = m_state.originX;
+  *y = m_state.originY;
+  return Ok;
+}
+
+// Pixel centres lie at whole device units unless the offset mode moves
+// them half a pixel; cairo always samples pixel middles.
+cairo_matrix_t Graphics::DeviceToCairo() const {
+  const bool half = m_state.pixelOffset == PixelOffsetModeHalf || m_state.pixelOffset == PixelOffsetModeHighQuality;
+  cairo_matrix_t offset;
+  cairo_matrix_init_translate(&offset, half ? 0 : 0.5, half ? 0 : 0.5);
+  return Then(offset, m_base);
+}
+
+bool Graphics::Prepare() {
+  if (m_cr == nullptr) {
+    SetStatus(WrongState);
+    return false;
+  }
+  const cairo_matrix_t matrix = Then(WorldToDevice(), DeviceToCairo());
+  cairo_set_matrix(m_cr, &matrix);
+  cairo_set_antialias(m_cr, IsAntiAliased(m_state.smoothing) ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
+  cairo_set_operator(m_cr, m_state.compositing == CompositingModeSourceCopy ? CAIRO_OPERATOR_SOURCE
+                                                                              : CAIRO_OPERATOR_OVER);
+  return true;
+}
+
+bool Graphics::UseBrush(const Brush& brush) {
+  if (brush.GetType() == BrushTypeSolidColor) {
+    SetSourceColor(m_cr, static_cast<const SolidBrush&>(brush).GetColorValue());
+    return true;
+  }
+  PaintContext context;
+  cairo_get_matrix(m_cr, &context.userToDevice);
+  context.originX = m_state.originX;
+  context.originY = m_state.originY;
+  cairo_pattern_t* pattern = brush.CreatePattern(context);
+  if (pattern == nullptr) return false;
+  cairo_pattern_set_filter(pattern, cairo_pattern_get_filter(pattern) == CAIRO_FILTER_NEAREST
+                                        ? CAIRO_FILTER_NEAREST
+                                        : ImageFilter(m_state.interpolation));
+  cairo_set_source(m_cr, pattern);
+  cairo_pattern_destroy(pattern);
+  return true;
+}
+
+bool Graphics::UsePen(const Pen& pen) { return pen.BrushValue() != nullptr && UseBrush(*pen.BrushValue()); }
+
+}  // namespace Gdiplus

@@ -1,0 +1,251 @@
+#pragma once
+// Drawing onto a cairo surface with the drawing layer's pens, brushes,
+// paths, regions and pictures: on a picture's pixels, on any cairo surface
+// (image, PDF, SVG, recording) or on a caller's context (the program's
+// window), whose matrix and clip at construction become this object's
+// device space and outer clip.
+//
+// The resolution given with a surface sizes the page units: a bitmap's is
+// its own, a screen's 96 dots per inch, and a PDF or SVG surface, which
+// counts in points, takes 72.
+//
+// Coordinates go through the world transform, then the page unit and
+// scale, then the transform of the enclosing containers into device units
+// (pixels). The clip is kept in device units, as a region; drawing never
+// reaches outside it. Calls with non-finite coordinates or sizes draw
+// nothing and report InvalidParameter.
+#include <cairo.h>
+
+#include <vector>
+
+#include "platform/gdiplus/Brush.h"
+#include "platform/gdiplus/DrawingEnums.h"
+#include "platform/gdiplus/GraphicsPath.h"
+#include "platform/gdiplus/LastStatus.h"
+#include "platform/gdiplus/Matrix.h"
+#include "platform/gdiplus/Pen.h"
+#include "platform/gdiplus/Region.h"
+
+namespace Gdiplus {
+
+class CachedBitmap;
+class Image;
+class ImageAttributes;
+
+class Graphics : public LastStatus {
+ public:
+  // On the picture's pixels at its resolution; a picture without pixels
+  // gives a graphics object that reports WrongState and draws nothing.
+  explicit Graphics(Image* image);
+  static Graphics* FromImage(Image* image) { return new Graphics(image); }
+  explicit Graphics(cairo_surface_t* surface, REAL dpiX = 96, REAL dpiY = 96);
+  explicit Graphics(cairo_t* context, REAL dpiX = 96, REAL dpiY = 96);
+  ~Graphics();
+  Graphics(const Graphics&) = delete;
+  Graphics& operator=(const Graphics&) = delete;
+
+  // The context drawn on, for layers that draw beside this one (text).
+  cairo_t* GetCairoContext() const { return m_cr; }
+  Status Flush(FlushIntention intention = FlushIntentionFlush);
+
+  // --- transforms (GraphicsState.cpp)
+  Status SetTransform(const Matrix* matrix);
+  Status GetTransform(Matrix* matrix) const;
+  Status ResetTransform();
+  Status MultiplyTransform(const Matrix* matrix, MatrixOrder order = MatrixOrderPrepend);
+  Status TranslateTransform(REAL dx, REAL dy, MatrixOrder order = MatrixOrderPrepend);
+  Status ScaleTransform(REAL sx, REAL sy, MatrixOrder order = MatrixOrderPrepend);
+  Status RotateTransform(REAL angle, MatrixOrder order = MatrixOrderPrepend);
+  Unit GetPageUnit() const { return m_state.unit; }
+  // UnitWorld is refused.
+  Status SetPageUnit(Unit unit);
+  REAL GetPageScale() const { return m_state.scale; }
+  Status SetPageScale(REAL scale);
+  REAL GetDpiX() const { return m_dpiX; }
+  REAL GetDpiY() const { return m_dpiY; }
+
+  // Saves everything that can be set on the object (transforms, clip,
+  // modes); restoring a state also drops the states and containers saved
+  // after it. An unknown handle changes nothing.
+  GraphicsState Save();
+  Status Restore(GraphicsState state);
+  // A container starts with the identity transform and page unit, and an
+  // infinite clip inside the clip in effect.
+  GraphicsContainer BeginContainer();
+  // The container maps `srcRect` (in `unit`) onto `dstRect` (world units).
+  GraphicsContainer BeginContainer(const RectF& dstRect, const RectF& srcRect, Unit unit);
+  Status EndContainer(GraphicsContainer state) { return Restore(state); }
+
+  // --- modes
+  Status SetSmoothingMode(SmoothingMode mode);
+  SmoothingMode GetSmoothingMode() const { return m_state.smoothing; }
+  Status SetPixelOffsetMode(PixelOffsetMode mode);
+  PixelOffsetMode GetPixelOffsetMode() const { return m_state.pixelOffset; }
+  Status SetCompositingMode(CompositingMode mode);
+  CompositingMode GetCompositingMode() const { return m_state.compositing; }
+  Status SetCompositingQuality(CompositingQuality quality);
+  CompositingQuality GetCompositingQuality() const { return m_state.compositingQuality; }
+  Status SetInterpolationMode(InterpolationMode mode);
+  InterpolationMode GetInterpolationMode() const { return m_state.interpolation; }
+  Status SetTextRenderingHint(TextRenderingHint hint);
+  TextRenderingHint GetTextRenderingHint() const { return m_state.textHint; }
+  // The device pixel where hatch patterns begin.
+  Status SetRenderingOrigin(INT x, INT y);
+  Status GetRenderingOrigin(INT* x, INT* y) const;
+
+  // --- clipping (GraphicsClip.cpp)
+  Status SetClip(const Graphics* g, CombineMode mode = CombineModeReplace);
+  Status SetClip(const RectF& rect, CombineMode mode = CombineModeReplace);
+  Status SetClip(const Rect& rect, CombineMode mode = CombineModeReplace);
+  Status SetClip(const GraphicsPath* path, CombineMode mode = CombineModeReplace);
+  Status SetClip(const Region* region, CombineMode mode = CombineModeReplace);
+  Status IntersectClip(const RectF& rect) { return SetClip(rect, CombineModeIntersect); }
+  Status IntersectClip(const Rect& rect) { return SetClip(rect, CombineModeIntersect); }
+  Status IntersectClip(const Region* region) { return SetClip(region, CombineModeIntersect); }
+  Status ExcludeClip(const RectF& rect) { return SetClip(rect, CombineModeExclude); }
+  Status ExcludeClip(const Rect& rect) { return SetClip(rect, CombineModeExclude); }
+  Status ExcludeClip(const Region* region) { return SetClip(region, CombineModeExclude); }
+  Status ResetClip();
+  Status TranslateClip(REAL dx, REAL dy);
+  // The clip in world units.
+  Status GetClip(Region* region) const;
+  Status GetClipBounds(RectF* rect) const;
+  Status GetClipBounds(Rect* rect) const;
+  bool IsClipEmpty() const;
+  // The clip within the device's own bounds, in world units.
+  Status GetVisibleClipBounds(RectF* rect) const;
+  bool IsVisibleClipEmpty() const;
+  bool IsVisible(const PointF& point) const;
+  bool IsVisible(REAL x, REAL y) const { return IsVisible(PointF(x, y)); }
+  bool IsVisible(const RectF& rect) const;
+
+  // --- drawing (GraphicsDraw.cpp)
+  // Replaces every pixel inside the clip by the colour.
+  Status Clear(const Color& color);
+  Status DrawPath(const Pen* pen, const GraphicsPath* path);
+  Status FillPath(const Brush* brush, const GraphicsPath* path);
+  Status FillRegion(const Brush* brush, const Region* region);
+  Status DrawLine(const Pen* pen, REAL x1, REAL y1, REAL x2, REAL y2);
+  Status DrawLine(const Pen* pen, INT x1, INT y1, INT x2, INT y2);
+  Status DrawLine(const Pen* pen, const PointF& pt1, const PointF& pt2);
+  Status DrawLine(const Pen* pen, const Point& pt1, const Point& pt2);
+  Status DrawLines(const Pen* pen, const PointF* points, INT count);
+  Status DrawLines(const Pen* pen, const Point* points, INT count);
+  Status DrawBezier(const Pen* pen, const PointF& pt1, const PointF& pt2, const PointF& pt3, const PointF& pt4);
+  Status DrawBezier(const Pen* pen, REAL x1, REAL y1, REAL x2, REAL y2, REAL x3, REAL y3, REAL x4, REAL y4);
+  Status DrawBeziers(const Pen* pen, const PointF* points, INT count);
+  // Cardinal splines through the points (tension 0 straight, 0.5 default).
+  Status DrawCurve(const Pen* pen, const PointF* points, INT count, REAL tension = 0.5F);
+  Status DrawCurve(const Pen* pen, const PointF* points, INT count, INT offset, INT numberOfSegments,
+                   REAL tension = 0.5F);
+  Status DrawClosedCurve(const Pen* pen, const PointF* points, INT count, REAL tension = 0.5F);
+  Status FillClosedCurve(const Brush* brush, const PointF* points, INT count, FillMode fillMode = FillModeAlternate,
+                         REAL tension = 0.5F);
+  Status DrawRectangle(const Pen* pen, const RectF& rect);
+  Status DrawRectangle(const Pen* pen, const Rect& rect);
+  Status DrawRectangle(const Pen* pen, REAL x, REAL y, REAL width, REAL height);
+  Status DrawRectangle(const Pen* pen, INT x, INT y, INT width, INT height);
+  Status DrawRectangles(const Pen* pen, const RectF* rects, INT count);
+  Status FillRectangle(const Brush* brush, const RectF& rect);
+  Status FillRectangle(const Brush* brush, const Rect& rect);
+  Status FillRectangle(const Brush* brush, REAL x, REAL y, REAL width, REAL height);
+  Status FillRectangle(const Brush* brush, INT x, INT y, INT width, INT height);
+  Status FillRectangles(const Brush* brush, const RectF* rects, INT count);
+  Status DrawEllipse(const Pen* pen, const RectF& rect);
+  Status DrawEllipse(const Pen* pen, REAL x, REAL y, REAL width, REAL height);
+  Status FillEllipse(const Brush* brush, const RectF& rect);
+  Status FillEllipse(const Brush* brush, REAL x, REAL y, REAL width, REAL height);
+  Status DrawArc(const Pen* pen, const RectF& rect, REAL startAngle, REAL sweepAngle);
+  Status DrawArc(const Pen* pen, REAL x, REAL y, REAL width, REAL height, REAL startAngle, REAL sweepAngle);
+  Status DrawPie(const Pen* pen, const RectF& rect, REAL startAngle, REAL sweepAngle);
+  Status DrawPie(const Pen* pen, REAL x, REAL y, REAL width, REAL height, REAL startAngle, REAL sweepAngle);
+  Status FillPie(const Brush* brush, const RectF& rect, REAL startAngle, REAL sweepAngle);
+  Status FillPie(const Brush* brush, REAL x, REAL y, REAL width, REAL height, REAL startAngle, REAL sweepAngle);
+  Status DrawPolygon(const Pen* pen, const PointF* points, INT count);
+  Status DrawPolygon(const Pen* pen, const Point* points, INT count);
+  Status FillPolygon(const Brush* brush, const PointF* points, INT count, FillMode fillMode = FillModeAlternate);
+  Status FillPolygon(const Brush* brush, const Point* points, INT count, FillMode fillMode = FillModeAlternate);
+
+  // --- pictures (GraphicsImage.cpp)
+  // At the picture's physical size (its pixels scaled by this object's
+  // resolution over the picture's).
+  Status DrawImage(Image* image, const PointF& point);
+  Status DrawImage(Image* image, REAL x, REAL y);
+  Status DrawImage(Image* image, INT x, INT y);
+  Status DrawImage(Image* image, const RectF& rect);
+  Status DrawImage(Image* image, const Rect& rect);
+  Status DrawImage(Image* image, REAL x, REAL y, REAL width, REAL height);
+  Status DrawImage(Image* image, INT x, INT y, INT width, INT height);
+  // Onto the parallelogram of three points: where the picture's top left,
+  // top right and bottom left corners go.
+  Status DrawImage(Image* image, const PointF* destPoints, INT count);
+  // The part `src*` of the picture (in `srcUnit`) unscaled at (x, y).
+  Status DrawImage(Image* image, REAL x, REAL y, REAL srcx, REAL srcy, REAL srcwidth, REAL srcheight, Unit srcUnit);
+  Status DrawImage(Image* image, const RectF& destRect, REAL srcx, REAL srcy, REAL srcwidth, REAL srcheight,
+                   Unit srcUnit, const ImageAttributes* imageAttributes = nullptr);
+  Status DrawImage(Image* image, const Rect& destRect, INT srcx, INT srcy, INT srcwidth, INT srcheight, Unit srcUnit,
+                   const ImageAttributes* imageAttributes = nullptr);
+  Status DrawImage(Image* image, const PointF* destPoints, INT count, REAL srcx, REAL srcy, REAL srcwidth,
+                   REAL srcheight, Unit srcUnit, const ImageAttributes* imageAttributes = nullptr);
+  // At whole device pixels (x, y) moved by the world transform, which may
+  // only translate (WrongState otherwise).
+  Status DrawCachedBitmap(CachedBitmap* cachedBitmap, INT x, INT y);
+
+ private:
+  // Everything Save keeps.
+  struct ClipState {
+    Region region;  // device units
+    // While the region is the intersection of these device-unit paths,
+    // cairo clips by them exactly; otherwise by the region's pixels.
+    std::vector<GraphicsPath> shapes;
+    bool exact = true;
+  };
+  struct State {
+    Matrix world;
+    Unit unit = UnitDisplay;
+    REAL scale = 1;
+    cairo_matrix_t container;  // container units to device units
+    ClipState clip;
+    ClipState outerClip;  // the clip of the enclosing containers
+    SmoothingMode smoothing = SmoothingModeDefault;
+    PixelOffsetMode pixelOffset = PixelOffsetModeDefault;
+    CompositingMode compositing = CompositingModeSourceOver;
+    CompositingQuality compositingQuality = CompositingQualityDefault;
+    InterpolationMode interpolation = InterpolationModeDefault;
+    TextRenderingHint textHint = TextRenderingHintSystemDefault;
+    INT originX = 0;
+    INT originY = 0;
+    UINT id = 0;
+  };
+
+  void Init(cairo_t* context);
+  // World units to device units (the clip's space), and on to cairo's.
+  cairo_matrix_t WorldToDevice() const;
+  cairo_matrix_t DeviceToCairo() const;
+  double UnitScale(Unit unit, bool vertical) const;
+  // Sets cairo up for one drawing call; false when nothing can be drawn.
+  bool Prepare();
+  bool UseBrush(const Brush& brush);
+  // The pen's paint as the source (false for a pen that paints nothing).
+  bool UsePen(const Pen& pen);
+  void ApplyClip();
+  RectF DeviceBounds() const;
+  // The clip in effect within the device's bounds, in device units.
+  Region VisibleClip() const;
+  Status CombineClip(const GraphicsPath* devicePath, const Region& deviceRegion, CombineMode mode);
+  RectF DeviceRectToWorld(const RectF& rect) const;
+  Status StrokeShape(const Pen* pen, const GraphicsPath& path, Status built);
+  Status FillShape(const Brush* brush, const GraphicsPath& path, Status built);
+  Status DrawSurface(cairo_surface_t* surface, const RectF& source, const PointF* destPoints,
+                     const ImageAttributes* attributes);
+
+  cairo_t* m_cr = nullptr;
+  cairo_matrix_t m_base;  // the context's own matrix at construction
+  REAL m_dpiX;
+  REAL m_dpiY;
+  State m_state;
+  std::vector<State> m_saved;
+  UINT m_nextId = 1;
+};
+
+}  // namespace Gdiplus

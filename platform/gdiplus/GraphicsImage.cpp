@@ -1,0 +1,188 @@
+// Pictures on a graphics object. A picture is a pattern of its pixels
+// placed so that its source rectangle lands on the destination
+// parallelogram, which is then filled. Image attributes change a copy of
+// the source area. Pictures take whole pixels as they are: the pixel
+// offset mode, which places the centres of drawn shapes, does not shift a
+// picture drawn unscaled at whole coordinates off the device's pixels.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/gdiplus/CachedBitmap.h"
+#include "platform/gdiplus/CairoBridge.h"
+#include "platform/gdiplus/Graphics.h"
+#include "platform/gdiplus/Image.h"
+#include "platform/gdiplus/ImageAttributes.h"
+#include "platform/gdiplus/ImageSurface.h"
+
+namespace Gdiplus {
+namespace {
+
+bool AllFinite(std::initializer_list<REAL> values) {
+  return std::all_of(values.begin(), values.end(), [](REAL v) { return std::isfinite(v); });
+}
+
+cairo_extend_t Extend(const ImageAttributes* attributes, bool sourceInside) {
+  if (attributes == nullptr || attributes->GetWrapMode() == WrapModeClamp)
+    return sourceInside ? CAIRO_EXTEND_PAD : CAIRO_EXTEND_NONE;
+  return attributes->GetWrapMode() == WrapModeTile ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_REFLECT;
+}
+
+}  // namespace
+
+Status Graphics::DrawSurface(cairo_surface_t* surface, const RectF& source, const PointF* destPoints,
+                             const ImageAttributes* attributes) {
+  if (!Prepare()) return WrongState;
+  if (surface == nullptr) return SetStatus(NotImplemented);  // pictures without pixels
+  const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
+  RectF area = source;
+  SurfacePtr adjusted;
+  if (attributes != nullptr && !attributes->IsIdentity()) {
+    // A copy of the whole pixels under the source area, adjusted.
+    const int left = std::clamp(static_cast<int>(std::floor(area.X)), 0, width);
+    const int top = std::clamp(static_cast<int>(std::floor(area.Y)), 0, height);
+    const int right = std::clamp(static_cast<int>(std::ceil(area.GetRight())), left, width);
+    const int bottom = std::clamp(static_cast<int>(std::ceil(area.GetBottom())), top, height);
+    if (right == left || bottom == top) return Ok;
+    adjusted = NewImageSurface(right - left, bottom - top);
+    if (!adjusted) return SetStatus(OutOfMemory);
+    cairo_t* copy = cairo_create(adjusted.get());
+    cairo_set_source_surface(copy, surface, -left, -top);
+    cairo_set_operator(copy, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(copy);
+    cairo_destroy(copy);
+    attributes->Apply(adjusted.get());
+    surface = adjusted.get();
+    area.Offset(static_cast<REAL>(-left), static_cast<REAL>(-top));
+  }
+  const RectF whole(0, 0, static_cast<REAL>(cairo_image_surface_get_width(surface)),
+                    static_cast<REAL>(cairo_image_surface_get_height(surface)));
+
+  const cairo_matrix_t toCairo = Then(WorldToDevice(), m_base);
+  cairo_set_matrix(m_cr, &toCairo);
+  const PointF& p0 = destPoints[0];
+  const PointF& p1 = destPoints[1];
+  const PointF& p2 = destPoints[2];
+  cairo_matrix_t sourceToUser;
+  cairo_matrix_init(&sourceToUser, (p1.X - p0.X) / area.Width, (p1.Y - p0.Y) / area.Width,
+                    (p2.X - p0.X) / area.Height, (p2.Y - p0.Y) / area.Height, 0, 0);
+  double ox = area.X, oy = area.Y;
+  cairo_matrix_transform_distance(&sourceToUser, &ox, &oy);
+  sourceToUser.x0 = p0.X - ox;
+  sourceToUser.y0 = p0.Y - oy;
+
+  cairo_pattern_t* pattern = cairo_pattern_create_for_surface(surface);
+  if (!PlacePattern(pattern, sourceToUser)) {  // a flat parallelogram shows nothing
+    cairo_pattern_destroy(pattern);
+    return Ok;
+  }
+  cairo_pattern_set_extend(pattern, Extend(attributes, whole.Contains(area)));
+  cairo_pattern_set_filter(pattern, ImageFilter(m_state.interpolation));
+  cairo_set_source(m_cr, pattern);
+  cairo_pattern_destroy(pattern);
+  cairo_new_path(m_cr);
+  cairo_move_to(m_cr, p0.X, p0.Y);
+  cairo_line_to(m_cr, p1.X, p1.Y);
+  cairo_line_to(m_cr, p1.X + p2.X - p0.X, p1.Y + p2.Y - p0.Y);
+  cairo_line_to(m_cr, p2.X, p2.Y);
+  cairo_close_path(m_cr);
+  cairo_fill(m_cr);
+  return Ok;
+}
+
+Status Graphics::DrawImage(Image* image, const PointF* destPoints, INT count, REAL srcx, REAL srcy, REAL srcwidth,
+                           REAL srcheight, Unit srcUnit, const ImageAttributes* imageAttributes) {
+  if (image == nullptr || destPoints == nullptr) return SetStatus(InvalidParameter);
+  if (count != 3) return SetStatus(count == 4 ? NotImplemented : InvalidParameter);
+  if (!AllFinite({destPoints[0].X, destPoints[0].Y, destPoints[1].X, destPoints[1].Y, destPoints[2].X,
+                  destPoints[2].Y, srcx, srcy, srcwidth, srcheight}))
+    return SetStatus(InvalidParameter);
+  const double kx = PixelsPerUnit(srcUnit, image->GetHorizontalResolution());
+  const double ky = PixelsPerUnit(srcUnit, image->GetVerticalResolution());
+  const RectF source(static_cast<REAL>(srcx * kx), static_cast<REAL>(srcy * ky), static_cast<REAL>(srcwidth * kx),
+                     static_cast<REAL>(srcheight * ky));
+  if (source.Width == 0 || source.Height == 0) return SetStatus(InvalidParameter);
+  return DrawSurface(image->GetCairoSurface(), source, destPoints, imageAttributes);
+}
+
+Status Graphics::DrawImage(Image* image, const PointF* destPoints, INT count) {
+  if (image == nullptr) return SetStatus(InvalidParameter);
+  return DrawImage(image, destPoints, count, 0, 0, static_cast<REAL>(image->GetWidth()),
+                   static_cast<REAL>(image->GetHeight()), UnitPixel);
+}
+
+Status Graphics::DrawImage(Image* image, const RectF& destRect, REAL srcx, REAL srcy, REAL srcwidth,
+                           REAL srcheight, Unit srcUnit, const ImageAttributes* imageAttributes) {
+  const PointF corners[3] = {PointF(destRect.X, destRect.Y), PointF(destRect.GetRight(), destRect.Y),
+                             PointF(destRect.X, destRect.GetBottom())};
+  return DrawImage(image, corners, 3, srcx, srcy, srcwidth, srcheight, srcUnit, imageAttributes);
+}
+
+Status Graphics::DrawImage(Image* image, const Rect& destRect, INT srcx, INT srcy, INT srcwidth, INT srcheight,
+                           Unit srcUnit, const ImageAttributes* imageAttributes) {
+  const RectF dest(static_cast<REAL>(destRect.X), static_cast<REAL>(destRect.Y), static_cast<REAL>(destRect.Width),
+                   static_cast<REAL>(destRect.Height));
+  return DrawImage(image, dest, static_cast<REAL>(srcx), static_cast<REAL>(srcy), static_cast<REAL>(srcwidth),
+                   static_cast<REAL>(srcheight), srcUnit, imageAttributes);
+}
+
+Status Graphics::DrawImage(Image* image, const RectF& rect) {
+  if (image == nullptr) return SetStatus(InvalidParameter);
+  return DrawImage(image, rect, 0, 0, static_cast<REAL>(image->GetWidth()), static_cast<REAL>(image->GetHeight()),
+                   UnitPixel);
+}
+
+Status Graphics::DrawImage(Image* image, const Rect& rect) {
+  return DrawImage(image, RectF(static_cast<REAL>(rect.X), static_cast<REAL>(rect.Y), static_cast<REAL>(rect.Width),
+                                static_cast<REAL>(rect.Height)));
+}
+
+Status Graphics::DrawImage(Image* image, REAL x, REAL y, REAL width, REAL height) {
+  return DrawImage(image, RectF(x, y, width, height));
+}
+
+Status Graphics::DrawImage(Image* image, INT x, INT y, INT width, INT height) {
+  return DrawImage(image, Rect(x, y, width, height));
+}
+
+// Unscaled: the source's physical size in this object's page units.
+Status Graphics::DrawImage(Image* image, REAL x, REAL y, REAL srcx, REAL srcy, REAL srcwidth, REAL srcheight,
+                           Unit srcUnit) {
+  if (image == nullptr) return SetStatus(InvalidParameter);
+  const double toWorldX = m_dpiX / (image->GetHorizontalResolution() * UnitScale(m_state.unit, false) * m_state.scale);
+  const double toWorldY = m_dpiY / (image->GetVerticalResolution() * UnitScale(m_state.unit, true) * m_state.scale);
+  const double kx = PixelsPerUnit(srcUnit, image->GetHorizontalResolution());
+  const double ky = PixelsPerUnit(srcUnit, image->GetVerticalResolution());
+  const RectF dest(x, y, static_cast<REAL>(srcwidth * kx * toWorldX), static_cast<REAL>(srcheight * ky * toWorldY));
+  return DrawImage(image, dest, srcx, srcy, srcwidth, srcheight, srcUnit);
+}
+
+Status Graphics::DrawImage(Image* image, REAL x, REAL y) {
+  if (image == nullptr) return SetStatus(InvalidParameter);
+  return DrawImage(image, x, y, 0, 0, static_cast<REAL>(image->GetWidth()), static_cast<REAL>(image->GetHeight()),
+                   UnitPixel);
+}
+
+Status Graphics::DrawImage(Image* image, const PointF& point) { return DrawImage(image, point.X, point.Y); }
+
+Status Graphics::DrawImage(Image* image, INT x, INT y) {
+  return DrawImage(image, static_cast<REAL>(x), static_cast<REAL>(y));
+}
+
+Status Graphics::DrawCachedBitmap(CachedBitmap* cachedBitmap, INT x, INT y) {
+  if (cachedBitmap == nullptr || cachedBitmap->Surface() == nullptr) return SetStatus(InvalidParameter);
+  if (!Prepare()) return WrongState;
+  const cairo_matrix_t toDevice = WorldToDevice();
+  if (toDevice.xx != 1 || toDevice.yy != 1 || toDevice.xy != 0 || toDevice.yx != 0) return SetStatus(WrongState);
+  double dx = x, dy = y;
+  cairo_matrix_transform_point(&toDevice, &dx, &dy);
+  dx = std::round(dx);
+  dy = std::round(dy);
+  cairo_set_matrix(m_cr, &m_base);
+  cairo_set_source_surface(m_cr, cachedBitmap->Surface(), dx, dy);
+  cairo_new_path(m_cr);
+  cairo_rectangle(m_cr, dx, dy, cachedBitmap->Width(), cachedBitmap->Height());
+  cairo_fill(m_cr);
+  return Ok;
+}
+
+}  // namespace Gdiplus
