@@ -22,6 +22,9 @@ float SnapToAxis(float v) { return std::fabs(v) < kAxisSnap ? 0.0f : v; }
 DGPathSeg::DGPathSeg(DGPathSegType type, DGPathSegList* section, DGPathSegJointType joint)
     : m_type(type), m_jointType(joint), m_parentList(section) {}
 
+DGPathSeg::DGPathSeg(DGPathSegType type, const FPoint& end, DGPathSegList* section, DGPathSegJointType joint)
+    : m_type(type), m_jointType(joint), m_parentList(section), m_endPt(end) {}
+
 DGPathSeg::DGPathSeg(const DGPathSeg& other)
     : m_type(other.m_type),
       m_jointType(other.m_jointType),
@@ -33,8 +36,7 @@ DGPathSeg& DGPathSeg::operator=(const DGPathSeg& other) {
   m_type = other.m_type;
   m_jointType = other.m_jointType;
   m_parentList = other.m_parentList;
-  m_endPt.X = other.m_endPt.X;
-  m_endPt.Y = other.m_endPt.Y;
+  m_endPt = other.m_endPt;
   return *this;
 }
 

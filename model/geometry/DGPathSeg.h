@@ -41,6 +41,9 @@ class DGPathSeg {
 
   // Storing the section pointer does not insert the segment into it.
   DGPathSeg(DGPathSegType type, DGPathSegList* section, DGPathSegJointType joint);
+  // The end point's cells copied with their formulas and rate modes, as the
+  // kinds' copying constructors take them.
+  DGPathSeg(DGPathSegType type, const FPoint& end, DGPathSegList* section, DGPathSegJointType joint);
   DGPathSeg(const DGPathSeg& other);
   // Kind, joint type, section pointer and the end-point cells with their
   // formulas.

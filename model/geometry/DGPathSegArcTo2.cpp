@@ -35,14 +35,11 @@ DGPathSegArcTo2::DGPathSegArcTo2(PointF centre, float xRadius, float yRadius, fl
 DGPathSegArcTo2::DGPathSegArcTo2(const FPoint& centre, const FFloat& xRadius, const FFloat& yRadius,
                                  const FFloat& startAngle, const FFloat& sweep, DGPathSegList* section,
                                  DGPathSegJointType joint)
-    : DGPathSeg(ePathSegArcTo2, section, joint),
+    : DGPathSeg(ePathSegArcTo2, centre, section, joint),
       m_xRadius(xRadius),
       m_yRadius(yRadius),
       m_startAngle(startAngle),
-      m_sweep(sweep) {
-  m_endPt.X = centre.X;
-  m_endPt.Y = centre.Y;
-}
+      m_sweep(sweep) {}
 
 PointF DGPathSegArcTo2::GetEndPt(bool page) const {
   const float phi = NormalisedRadians(m_startAngle.ResultFloat() + m_sweep.ResultFloat());

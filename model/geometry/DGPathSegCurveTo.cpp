@@ -17,10 +17,7 @@ DGPathSegCurveTo::DGPathSegCurveTo(PointF control1, PointF control2, PointF end,
 
 DGPathSegCurveTo::DGPathSegCurveTo(const FPoint& control1, const FPoint& control2, const FPoint& end,
                                    DGPathSegList* section, DGPathSegJointType joint)
-    : DGPathSeg(ePathSegCurveTo, section, joint), m_ctrlPt1(control1), m_ctrlPt2(control2) {
-  m_endPt.X = end.X;
-  m_endPt.Y = end.Y;
-}
+    : DGPathSeg(ePathSegCurveTo, end, section, joint), m_ctrlPt1(control1), m_ctrlPt2(control2) {}
 
 void DGPathSegCurveTo::GetLocalSegPath(Gdiplus::GraphicsPath& path, bool page) const {
   path.Reset();

@@ -18,10 +18,7 @@ DGPathSegEllipse::DGPathSegEllipse(PointF centre, PointF pointA, PointF pointB, 
 
 DGPathSegEllipse::DGPathSegEllipse(const FPoint& centre, const FPoint& pointA, const FPoint& pointB,
                                    DGPathSegList* section)
-    : DGPathSeg(ePathSegEllipse, section, eJointCorner), m_pointA(pointA), m_pointB(pointB) {
-  m_endPt.X = centre.X;
-  m_endPt.Y = centre.Y;
-}
+    : DGPathSeg(ePathSegEllipse, centre, section, eJointCorner), m_pointA(pointA), m_pointB(pointB) {}
 
 PointF DGPathSegEllipse::Radii() const {
   const PointF centre = m_endPt.ResultPointF();

@@ -40,14 +40,11 @@ DGPathSegEllipticalArcTo::DGPathSegEllipticalArcTo(PointF end, PointF control, f
 DGPathSegEllipticalArcTo::DGPathSegEllipticalArcTo(const FPoint& end, const FPoint& control, const FPoint& centre,
                                                    const FFloat& axisRotation, const FFloat& radiusRatio,
                                                    DGPathSegList* section, DGPathSegJointType joint)
-    : DGPathSeg(ePathSegEllipticalArcTo, section, joint),
+    : DGPathSeg(ePathSegEllipticalArcTo, end, section, joint),
       m_ctrlPt(control),
       m_centerPt(centre),
       m_axisRotation(axisRotation),
-      m_radiusRatio(radiusRatio) {
-  m_endPt.X = end.X;
-  m_endPt.Y = end.Y;
-}
+      m_radiusRatio(radiusRatio) {}
 
 DGPathSegEllipticalArcTo::DGPathSegEllipticalArcTo(PointF end, PointF control, PointF centre, DGPathSegList* section,
                                                    DGPathSegJointType joint)

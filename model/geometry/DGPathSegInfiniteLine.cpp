@@ -13,10 +13,7 @@ DGPathSegInfiniteLine::DGPathSegInfiniteLine(PointF first, PointF second, DGPath
 }
 
 DGPathSegInfiniteLine::DGPathSegInfiniteLine(const FPoint& first, const FPoint& second, DGPathSegList* section)
-    : DGPathSeg(ePathSegInfiniteLine, section, eJointCorner), m_startPt(first) {
-  m_endPt.X = second.X;
-  m_endPt.Y = second.Y;
-}
+    : DGPathSeg(ePathSegInfiniteLine, second, section, eJointCorner), m_startPt(first) {}
 
 void DGPathSegInfiniteLine::GetLocalSegPath(Gdiplus::GraphicsPath& path, bool page) const {
   path.Reset();
