@@ -217,3 +217,8 @@ bool DGPathSeg::ParseEndPoint(const xml_node* element) {
 std::string DGPathSeg::PointText(PointF point, bool rounded) {
   return PathNumber(point.X, rounded) + "," + PathNumber(point.Y, rounded);
 }
+
+std::string DGPathSeg::ArcText(float xRadius, float yRadius, float rotation, bool large, bool sweep, PointF end) {
+  return "A" + PathNumber(xRadius, false) + " " + PathNumber(yRadius, false) + " " + PathNumber(rotation, false) +
+         (large ? " 1" : " 0") + (sweep ? " 1 " : " 0 ") + PointText(end, false);
+}

@@ -148,6 +148,10 @@ class DGPathSeg {
   bool ParseEndPoint(const xml_node* element);
   // "x,y" of a path string.
   static std::string PointText(Gdiplus::PointF point, bool rounded);
+  // "A rx ry rotation large sweep x,y": an elliptical arc of a path string,
+  // numbers unrounded and flags as 0 or 1.
+  static std::string ArcText(float xRadius, float yRadius, float rotation, bool large, bool sweep,
+                             Gdiplus::PointF end);
 
   DGPathSegType m_type;
   DGPathSegJointType m_jointType;

@@ -112,11 +112,8 @@ DGPathSeg* DGPathSegArcTo2::FromXml(DGPathSegList* section, const xml_node& elem
 
 std::string DGPathSegArcTo2::ToPathString(bool /*rounded*/) const {
   const float sweep = m_sweep.ResultFloat();
-  const char* large = std::fabs(sweep) > 180 ? "1" : "0";
-  const char* positive = sweep > 0 ? "1" : "0";
-  return std::string("A") + PathNumber(m_xRadius.ResultFloat(), false) + " " +
-         PathNumber(m_yRadius.ResultFloat(), false) + " " + PathNumber(0, false) + " " + large + " " + positive + " " +
-         PointText(GetEndPt(false), false);
+  return ArcText(m_xRadius.ResultFloat(), m_yRadius.ResultFloat(), 0, std::fabs(sweep) > 180, sweep > 0,
+                 GetEndPt(false));
 }
 
 DGPathSeg* DGPathSegArcTo2::Clone(bool page) const {

@@ -104,10 +104,9 @@ DGPathSeg* DGPathSegEllipse::FromXml(DGPathSegList* section, const xml_node& ele
 std::string DGPathSegEllipse::ToPathString(bool /*rounded*/) const {
   float cx, cy, rx, ry;
   GetPathStringDate(cx, cy, rx, ry);
-  const std::string halfTurn =
-      " A" + PathNumber(rx, false) + " " + PathNumber(ry, false) + " " + PathNumber(0, false) + " 1 1 ";
-  return std::string("M") + PointText(PointF(cx + rx, cy), false) + halfTurn + PointText(PointF(cx - rx, cy), false) +
-         halfTurn + PointText(PointF(cx + rx, cy), false);
+  const PointF right(cx + rx, cy);
+  return "M" + PointText(right, false) + " " + ArcText(rx, ry, 0, true, true, PointF(cx - rx, cy)) + " " +
+         ArcText(rx, ry, 0, true, true, right);
 }
 
 DGPathSeg* DGPathSegEllipse::Clone(bool page) const {

@@ -268,9 +268,7 @@ std::string DGPathSegEllipticalArcTo::ToPathString(bool /*rounded*/) const {
   const auto points = LocalPoints();
   int largeArc, sweep;
   CalArcFlags(points.data(), m_centerPt.ResultPointF(), largeArc, sweep);
-  return std::string("A") + PathNumber(m_radius1, false) + " " + PathNumber(m_radius2, false) + " " +
-         PathNumber(m_axisRotation.ResultFloat(), false) + " " + std::to_string(largeArc) + " " +
-         std::to_string(sweep) + " " + PointText(points[2], false);
+  return ArcText(m_radius1, m_radius2, m_axisRotation.ResultFloat(), largeArc, sweep, points[2]);
 }
 
 DGPathSeg* DGPathSegEllipticalArcTo::Clone(bool page) const {
