@@ -53,11 +53,20 @@ void DGPathSeg::SetStartPt(PointF point, bool page) {
   if (DGPathSeg* previous = GetPrevSeg()) previous->SetEndPt(point, page);
 }
 
-void DGPathSeg::InitRelativeData(bool page) { SetEndPt(m_endPt.ResultPointF(), page); }
+void DGPathSeg::InitRelativeData(bool page) {
+  for (FPoint* point : PlacedPoints()) SetPointValue(point->ResultPointF(), *point, page);
+  SetEndPt(m_endPt.ResultPointF(), page);
+}
 
-void DGPathSeg::UpdateToAbsValue() { m_endPt = GetEndPt(true); }
+void DGPathSeg::UpdateToAbsValue() {
+  for (FPoint* point : PlacedPoints()) *point = GetPointValue(*point, true);
+  m_endPt = GetEndPt(true);
+}
 
-void DGPathSeg::ClearSegmentData() { FreezePoint(m_endPt, GetEndPt(true)); }
+void DGPathSeg::ClearSegmentData() {
+  FreezePoint(m_endPt, GetEndPt(true));
+  for (FPoint* point : PlacedPoints()) FreezePoint(*point, GetPointValue(*point, true));
+}
 
 void DGPathSeg::Zoom3(float factor) {
   for (FFloat* cell : {&m_endPt.X, &m_endPt.Y})

@@ -64,7 +64,8 @@ class DGPathSeg {
   // Empties the path and puts this segment's own figure into it.
   virtual void GetLocalSegPath(Gdiplus::GraphicsPath& path, bool page) const = 0;
   // Stores the points again, so that values frozen in page coordinates come
-  // back as formulas relative to the shape's size.
+  // back as formulas relative to the shape's size. The three below treat
+  // every one of PlacedPoints() as they treat the end point.
   virtual void InitRelativeData(bool page);
   // The points as page values, formulas left alone.
   virtual void UpdateToAbsValue();
@@ -119,6 +120,9 @@ class DGPathSeg {
   // The cells in the order the formula graph links and walks them: Cells()
   // unless a kind leads with others.
   virtual PathSegCells::CellList GraphCells() { return Cells(); }
+  // The points a kind places on the page besides the end point (control
+  // points, the ellipse's axis points), in the order they are stored.
+  virtual std::vector<FPoint*> PlacedPoints() { return {}; }
   // The section's shape while it can hold relative formulas: null without a
   // section or shape, and while the shape is frozen.
   DGShape* LiveShape() const;

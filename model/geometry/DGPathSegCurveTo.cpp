@@ -24,24 +24,6 @@ void DGPathSegCurveTo::GetLocalSegPath(Gdiplus::GraphicsPath& path, bool page) c
   path.AddBezier(GetStartPt(page), GetFirstCtrlPt(page), GetSecondCtrlPt(page), GetEndPt(page));
 }
 
-void DGPathSegCurveTo::InitRelativeData(bool page) {
-  SetPointValue(m_ctrlPt1.ResultPointF(), m_ctrlPt1, page);
-  SetPointValue(m_ctrlPt2.ResultPointF(), m_ctrlPt2, page);
-  SetEndPt(m_endPt.ResultPointF(), page);
-}
-
-void DGPathSegCurveTo::UpdateToAbsValue() {
-  m_ctrlPt1 = GetFirstCtrlPt(true);
-  m_ctrlPt2 = GetSecondCtrlPt(true);
-  DGPathSeg::UpdateToAbsValue();
-}
-
-void DGPathSegCurveTo::ClearSegmentData() {
-  DGPathSeg::ClearSegmentData();
-  FreezePoint(m_ctrlPt1, GetFirstCtrlPt(true));
-  FreezePoint(m_ctrlPt2, GetSecondCtrlPt(true));
-}
-
 void DGPathSegCurveTo::Zoom3(float factor) {
   DGPathSeg::Zoom3(factor);
   PathSegCells::ZoomPoint(m_ctrlPt1, factor);

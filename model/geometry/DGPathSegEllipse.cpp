@@ -53,24 +53,6 @@ void DGPathSegEllipse::AddToPath(Gdiplus::GraphicsPath& path, const Gdiplus::Mat
 
 void DGPathSegEllipse::GetLocalSegPath(Gdiplus::GraphicsPath& path, bool /*page*/) const { path.Reset(); }
 
-void DGPathSegEllipse::InitRelativeData(bool page) {
-  SetPointValue(m_pointA.ResultPointF(), m_pointA, page);
-  SetPointValue(m_pointB.ResultPointF(), m_pointB, page);
-  SetEndPt(m_endPt.ResultPointF(), page);
-}
-
-void DGPathSegEllipse::UpdateToAbsValue() {
-  m_pointA = GetPointValue(m_pointA, true);
-  m_pointB = GetPointValue(m_pointB, true);
-  DGPathSeg::UpdateToAbsValue();
-}
-
-void DGPathSegEllipse::ClearSegmentData() {
-  DGPathSeg::ClearSegmentData();
-  FreezePoint(m_pointA, GetPointValue(m_pointA, true));
-  FreezePoint(m_pointB, GetPointValue(m_pointB, true));
-}
-
 void DGPathSegEllipse::EvaluateDataFormula() {
   PathSegCells::EvaluateInShape(
       m_parentList, std::array<FValue*, 6>{&m_pointA.X, &m_pointA.Y, &m_pointB.X, &m_pointB.Y, &m_endPt.X, &m_endPt.Y});

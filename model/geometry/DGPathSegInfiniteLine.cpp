@@ -20,21 +20,6 @@ void DGPathSegInfiniteLine::GetLocalSegPath(Gdiplus::GraphicsPath& path, bool pa
   path.AddLine(GetStartPt(page), GetEndPt(page));
 }
 
-void DGPathSegInfiniteLine::InitRelativeData(bool page) {
-  SetStartPt(m_startPt.ResultPointF(), page);
-  SetEndPt(m_endPt.ResultPointF(), page);
-}
-
-void DGPathSegInfiniteLine::UpdateToAbsValue() {
-  m_startPt = GetStartPt(true);
-  DGPathSeg::UpdateToAbsValue();
-}
-
-void DGPathSegInfiniteLine::ClearSegmentData() {
-  DGPathSeg::ClearSegmentData();
-  FreezePoint(m_startPt, GetStartPt(true));
-}
-
 void DGPathSegInfiniteLine::EvaluateDataFormula() { PathSegCells::EvaluateInShape(m_parentList, GraphCells()); }
 
 void DGPathSegInfiniteLine::SaveTo(xml_node* node, unsigned flags) {
