@@ -32,10 +32,7 @@ void FFloat::SaveTo(rapidxml::xml_node<>* parent, std::string name, unsigned fla
   }
   CellXml::Node* element = CellXml::AppendCell(parent, name, CellXml::NumberText(m_value));
   if (!element) return;
-  if (WritesFormula(flags)) {
-    if (HasSavedFormula()) CellXml::AddAttribute(element, "F", m_formula);
-    if (const unsigned mode = RateMode()) CellXml::AddRate(element, mode, m_rate);
-  }
+  AddFormulaAndRate(element, flags, HasSavedFormula(), m_rate, false);
   CellXml::AddUnit(element, "U", m_valueUnit);
 }
 
@@ -43,11 +40,7 @@ void FFloat::SaveTo8(rapidxml::xml_node<>* parent, std::string name, unsigned fl
   CellXml::Node* element = CellXml::AppendCell(parent, name, "");
   if (!element) return;
   CellXml::AddAttribute(element, "V", CellXml::NumberText(m_value));
-  if (WritesFormula(flags)) {
-    const unsigned mode = RateMode();
-    if (!mode && HasSavedFormula()) CellXml::AddAttribute(element, "F", m_formula);
-    if (mode) CellXml::AddRate(element, mode, m_rate);
-  }
+  AddFormulaAndRate(element, flags, HasSavedFormula(), m_rate, true);
   CellXml::AddUnit(element, "U", m_valueUnit);
 }
 

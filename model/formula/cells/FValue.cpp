@@ -350,6 +350,14 @@ bool FValue::WritesFormula(unsigned flags) const {
   return !((flags & CellXml::kClipboardCopy) && ExistPresOutClib());
 }
 
+void FValue::AddFormulaAndRate(rapidxml::xml_node<>* element, unsigned flags, bool hasFormula, float rate,
+                               bool attributeForm) const {
+  if (!WritesFormula(flags)) return;
+  const unsigned mode = RateMode();
+  if (hasFormula && !(attributeForm && mode)) CellXml::AddAttribute(element, "F", m_formula);
+  if (mode) CellXml::AddRate(element, mode, rate);
+}
+
 void FValue::RestoreRateFormula(float rate) {
   if (const unsigned mode = RateMode(); mode && IsNoFormula())
     CopyFormula(RatePrefix(mode) + Platform::FormatGeneral(rate));

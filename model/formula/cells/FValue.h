@@ -169,6 +169,12 @@ class FValue {
   // The copy rule of the XML writers: false when the save flags ask for a
   // clipboard copy and the formula reads cells outside it.
   bool WritesFormula(unsigned flags) const;
+  // The formula ("F") and rate ("R", "M") attributes of a saved number, when
+  // the flags let the formula go out and the kind has one to write. The
+  // element form writes the formula beside a rate mode, the attribute form
+  // only without one.
+  void AddFormulaAndRate(rapidxml::xml_node<>* element, unsigned flags, bool hasFormula, float rate,
+                         bool attributeForm) const;
   // A reader that found a rate mode but no formula writes the formula of the
   // mode with the rate (links, flags and guard untouched).
   void RestoreRateFormula(float rate);

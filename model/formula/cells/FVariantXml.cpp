@@ -13,10 +13,7 @@ void FVariant::SaveTo(rapidxml::xml_node<>* parent, std::string name, unsigned f
   }
   CellXml::Node* element = CellXml::AppendCell(parent, name, ValueText(false));
   if (!element) return;
-  if (WritesFormula(flags)) {
-    if (!IsNoFormula()) CellXml::AddAttribute(element, "F", m_formula);
-    if (const unsigned mode = RateMode()) CellXml::AddRate(element, mode, m_rate);
-  }
+  AddFormulaAndRate(element, flags, !IsNoFormula(), m_rate, false);
   CellXml::AddUnit(element, "Unit", m_valueUnit);
 }
 
@@ -24,11 +21,7 @@ void FVariant::SaveTo8(rapidxml::xml_node<>* parent, std::string name, unsigned 
   CellXml::Node* element = CellXml::AppendCell(parent, name, "");
   if (!element) return;
   CellXml::AddAttribute(element, "V", ValueText(true));
-  if (WritesFormula(flags)) {
-    const unsigned mode = RateMode();
-    if (!mode && !IsNoFormula()) CellXml::AddAttribute(element, "F", m_formula);
-    if (mode) CellXml::AddRate(element, mode, m_rate);
-  }
+  AddFormulaAndRate(element, flags, !IsNoFormula(), m_rate, true);
   CellXml::AddUnit(element, "U", m_valueUnit);
 }
 
