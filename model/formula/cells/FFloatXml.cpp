@@ -57,16 +57,11 @@ void FFloat::Parse(const rapidxml::xml_node<>* element) {
        attribute = attribute->next_attribute()) {
     const std::string_view name = CellXml::NameOf(*attribute);
     const std::string_view text = CellXml::TextOf(*attribute);
-    if (name == "F") {
-      if (!text.empty()) SetFormula(std::string(text));
-    } else if (name == "V") {
+    if (ReadFormulaAttribute(name, text, m_rate)) continue;
+    if (name == "V") {
       if (!text.empty()) m_value = static_cast<float>(TextNumber(text));
     } else if (name == "U" || name == "Unit") {
       m_valueUnit = static_cast<unsigned short>(CellXml::UnitFromName(text));
-    } else if (name == "R") {
-      if (!text.empty()) m_rate = static_cast<float>(TextNumber(text));
-    } else if (name == "M") {
-      m_flags = static_cast<unsigned short>(m_flags | CellXml::RateModeFromText(text));
     } else {
       for (const RateFormulaAttribute& form : kRateFormulaAttributes) {
         if (name != form.name) continue;

@@ -358,6 +358,19 @@ void FValue::AddFormulaAndRate(rapidxml::xml_node<>* element, unsigned flags, bo
   if (mode) CellXml::AddRate(element, mode, rate);
 }
 
+bool FValue::ReadFormulaAttribute(std::string_view name, std::string_view text, float& rate) {
+  if (name == "F") {
+    if (!text.empty()) SetFormula(std::string(text));
+  } else if (name == "R") {
+    if (!text.empty()) rate = static_cast<float>(TextNumber(text));
+  } else if (name == "M") {
+    m_flags = static_cast<unsigned short>(m_flags | CellXml::RateModeFromText(text));
+  } else {
+    return false;
+  }
+  return true;
+}
+
 void FValue::RestoreRateFormula(float rate) {
   if (const unsigned mode = RateMode(); mode && IsNoFormula())
     CopyFormula(RatePrefix(mode) + Platform::FormatGeneral(rate));

@@ -41,9 +41,8 @@ void FVariant::Parse(const rapidxml::xml_node<>* element) {
        attribute = attribute->next_attribute()) {
     const std::string_view name = CellXml::NameOf(*attribute);
     const std::string_view text = CellXml::TextOf(*attribute);
-    if (name == "F") {
-      if (!text.empty()) SetFormula(std::string(text));
-    } else if (name == "V") {
+    if (ReadFormulaAttribute(name, text, m_rate)) continue;
+    if (name == "V") {
       if (m_valueUnit == VT_STR) {
         m_text = text;
       } else if (m_valueUnit == VT_PNT) {
@@ -55,10 +54,6 @@ void FVariant::Parse(const rapidxml::xml_node<>* element) {
       } else if (!text.empty()) {
         m_x = TextNumber(text);
       }
-    } else if (name == "R") {
-      if (!text.empty()) m_rate = static_cast<float>(TextNumber(text));
-    } else if (name == "M") {
-      m_flags = static_cast<unsigned short>(m_flags | CellXml::RateModeFromText(text));
     } else if (name == "Unit") {
       m_valueUnit = static_cast<unsigned short>(CellXml::UnitFromName(text));
     }
