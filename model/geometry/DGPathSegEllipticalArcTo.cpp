@@ -216,6 +216,12 @@ void DGPathSegEllipticalArcTo::InitRelativeData(bool page) {
   if (LiveShape()) SetCentreFormulas();
 }
 
+void DGPathSegEllipticalArcTo::UpdateToAbsValue() {
+  m_ctrlPt = GetCtrlPt(true);
+  m_centerPt = GetCenterPt(true);
+  DGPathSeg::UpdateToAbsValue();
+}
+
 void DGPathSegEllipticalArcTo::EvaluateDataFormula() {
   if (!m_parentList || !m_parentList->GetParent()) return;
   PathSegCells::Evaluate(std::array<FValue*, 8>{&m_ctrlPt.X, &m_ctrlPt.Y, &m_centerPt.X, &m_centerPt.Y, &m_endPt.X,
