@@ -22,6 +22,9 @@ float SnapToAxis(float v) { return std::fabs(v) < kAxisSnap ? 0.0f : v; }
 DGPathSeg::DGPathSeg(DGPathSegType type, DGPathSegList* section, DGPathSegJointType joint)
     : m_type(type), m_jointType(joint), m_parentList(section) {}
 
+DGPathSeg::DGPathSeg(DGPathSegType type, const FPoint& end, DGPathSegList* section, DGPathSegJointType joint)
+    : m_type(type), m_jointType(joint), m_parentList(section), m_endPt(end) {}
+
 DGPathSeg::DGPathSeg(const DGPathSeg& other)
     : m_type(other.m_type),
       m_jointType(other.m_jointType),
@@ -33,8 +36,7 @@ DGPathSeg& DGPathSeg::operator=(const DGPathSeg& other) {
   m_type = other.m_type;
   m_jointType = other.m_jointType;
   m_parentList = other.m_parentList;
-  m_endPt.X = other.m_endPt.X;
-  m_endPt.Y = other.m_endPt.Y;
+  m_endPt = other.m_endPt;
   return *this;
 }
 
@@ -51,11 +53,20 @@ void DGPathSeg::SetStartPt(PointF point, bool page) {
   if (DGPathSeg* previous = GetPrevSeg()) previous->SetEndPt(point, page);
 }
 
-void DGPathSeg::InitRelativeData(bool page) { SetEndPt(m_endPt.ResultPointF(), page); }
+void DGPathSeg::InitRelativeData(bool page) {
+  for (FPoint* point : PlacedPoints()) SetPointValue(point->ResultPointF(), *point, page);
+  SetEndPt(m_endPt.ResultPointF(), page);
+}
 
-void DGPathSeg::UpdateToAbsValue() { m_endPt = GetEndPt(true); }
+void DGPathSeg::UpdateToAbsValue() {
+  for (FPoint* point : PlacedPoints()) *point = GetPointValue(*point, true);
+  m_endPt = GetEndPt(true);
+}
 
-void DGPathSeg::ClearSegmentData() { FreezePoint(m_endPt, GetEndPt(true)); }
+void DGPathSeg::ClearSegmentData() {
+  FreezePoint(m_endPt, GetEndPt(true));
+  for (FPoint* point : PlacedPoints()) FreezePoint(*point, GetPointValue(*point, true));
+}
 
 void DGPathSeg::Zoom3(float factor) {
   for (FFloat* cell : {&m_endPt.X, &m_endPt.Y})
@@ -214,4 +225,9 @@ bool DGPathSeg::ParseEndPoint(const xml_node* element) {
 
 std::string DGPathSeg::PointText(PointF point, bool rounded) {
   return PathNumber(point.X, rounded) + "," + PathNumber(point.Y, rounded);
+}
+
+std::string DGPathSeg::ArcText(float xRadius, float yRadius, float rotation, bool large, bool sweep, PointF end) {
+  return "A" + PathNumber(xRadius, false) + " " + PathNumber(yRadius, false) + " " + PathNumber(rotation, false) +
+         (large ? " 1" : " 0") + (sweep ? " 1 " : " 0 ") + PointText(end, false);
 }

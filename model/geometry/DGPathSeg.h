@@ -41,6 +41,9 @@ class DGPathSeg {
 
   // Storing the section pointer does not insert the segment into it.
   DGPathSeg(DGPathSegType type, DGPathSegList* section, DGPathSegJointType joint);
+  // The end point's cells copied with their formulas and rate modes, as the
+  // kinds' copying constructors take them.
+  DGPathSeg(DGPathSegType type, const FPoint& end, DGPathSegList* section, DGPathSegJointType joint);
   DGPathSeg(const DGPathSeg& other);
   // Kind, joint type, section pointer and the end-point cells with their
   // formulas.
@@ -61,7 +64,8 @@ class DGPathSeg {
   // Empties the path and puts this segment's own figure into it.
   virtual void GetLocalSegPath(Gdiplus::GraphicsPath& path, bool page) const = 0;
   // Stores the points again, so that values frozen in page coordinates come
-  // back as formulas relative to the shape's size.
+  // back as formulas relative to the shape's size. The three below treat
+  // every one of PlacedPoints() as they treat the end point.
   virtual void InitRelativeData(bool page);
   // The points as page values, formulas left alone.
   virtual void UpdateToAbsValue();
@@ -116,6 +120,9 @@ class DGPathSeg {
   // The cells in the order the formula graph links and walks them: Cells()
   // unless a kind leads with others.
   virtual PathSegCells::CellList GraphCells() { return Cells(); }
+  // The points a kind places on the page besides the end point (control
+  // points, the ellipse's axis points), in the order they are stored.
+  virtual std::vector<FPoint*> PlacedPoints() { return {}; }
   // The section's shape while it can hold relative formulas: null without a
   // section or shape, and while the shape is frozen.
   DGShape* LiveShape() const;
@@ -145,6 +152,10 @@ class DGPathSeg {
   bool ParseEndPoint(const xml_node* element);
   // "x,y" of a path string.
   static std::string PointText(Gdiplus::PointF point, bool rounded);
+  // "A rx ry rotation large sweep x,y": an elliptical arc of a path string,
+  // numbers unrounded and flags as 0 or 1.
+  static std::string ArcText(float xRadius, float yRadius, float rotation, bool large, bool sweep,
+                             Gdiplus::PointF end);
 
   DGPathSegType m_type;
   DGPathSegJointType m_jointType;

@@ -32,10 +32,7 @@ DGPathSegArcTo::DGPathSegArcTo(PointF end, float bulge, DGPathSegList* section, 
 }
 
 DGPathSegArcTo::DGPathSegArcTo(const FPoint& end, const FFloat& bulge, DGPathSegList* section, DGPathSegJointType joint)
-    : DGPathSeg(ePathSegArcTo, section, joint), m_bulge(bulge) {
-  m_endPt.X = end.X;
-  m_endPt.Y = end.Y;
-}
+    : DGPathSeg(ePathSegArcTo, end, section, joint), m_bulge(bulge) {}
 
 DGPathSegArcTo::Arc DGPathSegArcTo::ComputeArc(PointF start, PointF end, float bulge) {
   Arc arc;

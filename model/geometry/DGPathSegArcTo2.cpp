@@ -35,14 +35,11 @@ DGPathSegArcTo2::DGPathSegArcTo2(PointF centre, float xRadius, float yRadius, fl
 DGPathSegArcTo2::DGPathSegArcTo2(const FPoint& centre, const FFloat& xRadius, const FFloat& yRadius,
                                  const FFloat& startAngle, const FFloat& sweep, DGPathSegList* section,
                                  DGPathSegJointType joint)
-    : DGPathSeg(ePathSegArcTo2, section, joint),
+    : DGPathSeg(ePathSegArcTo2, centre, section, joint),
       m_xRadius(xRadius),
       m_yRadius(yRadius),
       m_startAngle(startAngle),
-      m_sweep(sweep) {
-  m_endPt.X = centre.X;
-  m_endPt.Y = centre.Y;
-}
+      m_sweep(sweep) {}
 
 PointF DGPathSegArcTo2::GetEndPt(bool page) const {
   const float phi = NormalisedRadians(m_startAngle.ResultFloat() + m_sweep.ResultFloat());
@@ -115,11 +112,8 @@ DGPathSeg* DGPathSegArcTo2::FromXml(DGPathSegList* section, const xml_node& elem
 
 std::string DGPathSegArcTo2::ToPathString(bool /*rounded*/) const {
   const float sweep = m_sweep.ResultFloat();
-  const char* large = std::fabs(sweep) > 180 ? "1" : "0";
-  const char* positive = sweep > 0 ? "1" : "0";
-  return std::string("A") + PathNumber(m_xRadius.ResultFloat(), false) + " " +
-         PathNumber(m_yRadius.ResultFloat(), false) + " " + PathNumber(0, false) + " " + large + " " + positive + " " +
-         PointText(GetEndPt(false), false);
+  return ArcText(m_xRadius.ResultFloat(), m_yRadius.ResultFloat(), 0, std::fabs(sweep) > 180, sweep > 0,
+                 GetEndPt(false));
 }
 
 DGPathSeg* DGPathSegArcTo2::Clone(bool page) const {

@@ -17,32 +17,11 @@ DGPathSegCurveTo::DGPathSegCurveTo(PointF control1, PointF control2, PointF end,
 
 DGPathSegCurveTo::DGPathSegCurveTo(const FPoint& control1, const FPoint& control2, const FPoint& end,
                                    DGPathSegList* section, DGPathSegJointType joint)
-    : DGPathSeg(ePathSegCurveTo, section, joint), m_ctrlPt1(control1), m_ctrlPt2(control2) {
-  m_endPt.X = end.X;
-  m_endPt.Y = end.Y;
-}
+    : DGPathSeg(ePathSegCurveTo, end, section, joint), m_ctrlPt1(control1), m_ctrlPt2(control2) {}
 
 void DGPathSegCurveTo::GetLocalSegPath(Gdiplus::GraphicsPath& path, bool page) const {
   path.Reset();
   path.AddBezier(GetStartPt(page), GetFirstCtrlPt(page), GetSecondCtrlPt(page), GetEndPt(page));
-}
-
-void DGPathSegCurveTo::InitRelativeData(bool page) {
-  SetPointValue(m_ctrlPt1.ResultPointF(), m_ctrlPt1, page);
-  SetPointValue(m_ctrlPt2.ResultPointF(), m_ctrlPt2, page);
-  SetEndPt(m_endPt.ResultPointF(), page);
-}
-
-void DGPathSegCurveTo::UpdateToAbsValue() {
-  m_ctrlPt1 = GetFirstCtrlPt(true);
-  m_ctrlPt2 = GetSecondCtrlPt(true);
-  DGPathSeg::UpdateToAbsValue();
-}
-
-void DGPathSegCurveTo::ClearSegmentData() {
-  DGPathSeg::ClearSegmentData();
-  FreezePoint(m_ctrlPt1, GetFirstCtrlPt(true));
-  FreezePoint(m_ctrlPt2, GetSecondCtrlPt(true));
 }
 
 void DGPathSegCurveTo::Zoom3(float factor) {

@@ -17,9 +17,6 @@ class DGPathSegCurveTo final : public DGPathSeg {
   std::string ToPathString(bool rounded) const override;
   DGPathSeg* Clone(bool page) const override;
   void GetLocalSegPath(Gdiplus::GraphicsPath& path, bool page) const override;
-  void InitRelativeData(bool page) override;
-  void UpdateToAbsValue() override;
-  void ClearSegmentData() override;
   void Zoom3(float factor) override;
   void EvaluateDataFormula() override;
   DGPathSegCurveTo* ToCurveTo() override { return this; }
@@ -37,6 +34,7 @@ class DGPathSegCurveTo final : public DGPathSeg {
   static DGPathSeg* FromXml(DGPathSegList* section, const xml_node& element);
 
  private:
+  std::vector<FPoint*> PlacedPoints() override { return {&m_ctrlPt1, &m_ctrlPt2}; }
   PathSegCells::CellList Cells() override {
     return {&m_endPt.X, &m_endPt.Y, &m_ctrlPt1.X, &m_ctrlPt1.Y, &m_ctrlPt2.X, &m_ctrlPt2.Y};
   }

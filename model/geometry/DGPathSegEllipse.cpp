@@ -18,10 +18,7 @@ DGPathSegEllipse::DGPathSegEllipse(PointF centre, PointF pointA, PointF pointB, 
 
 DGPathSegEllipse::DGPathSegEllipse(const FPoint& centre, const FPoint& pointA, const FPoint& pointB,
                                    DGPathSegList* section)
-    : DGPathSeg(ePathSegEllipse, section, eJointCorner), m_pointA(pointA), m_pointB(pointB) {
-  m_endPt.X = centre.X;
-  m_endPt.Y = centre.Y;
-}
+    : DGPathSeg(ePathSegEllipse, centre, section, eJointCorner), m_pointA(pointA), m_pointB(pointB) {}
 
 PointF DGPathSegEllipse::Radii() const {
   const PointF centre = m_endPt.ResultPointF();
@@ -56,24 +53,6 @@ void DGPathSegEllipse::AddToPath(Gdiplus::GraphicsPath& path, const Gdiplus::Mat
 
 void DGPathSegEllipse::GetLocalSegPath(Gdiplus::GraphicsPath& path, bool /*page*/) const { path.Reset(); }
 
-void DGPathSegEllipse::InitRelativeData(bool page) {
-  SetPointValue(m_pointA.ResultPointF(), m_pointA, page);
-  SetPointValue(m_pointB.ResultPointF(), m_pointB, page);
-  SetEndPt(m_endPt.ResultPointF(), page);
-}
-
-void DGPathSegEllipse::UpdateToAbsValue() {
-  m_pointA = GetPointValue(m_pointA, true);
-  m_pointB = GetPointValue(m_pointB, true);
-  DGPathSeg::UpdateToAbsValue();
-}
-
-void DGPathSegEllipse::ClearSegmentData() {
-  DGPathSeg::ClearSegmentData();
-  FreezePoint(m_pointA, GetPointValue(m_pointA, true));
-  FreezePoint(m_pointB, GetPointValue(m_pointB, true));
-}
-
 void DGPathSegEllipse::EvaluateDataFormula() {
   PathSegCells::EvaluateInShape(
       m_parentList, std::array<FValue*, 6>{&m_pointA.X, &m_pointA.Y, &m_pointB.X, &m_pointB.Y, &m_endPt.X, &m_endPt.Y});
@@ -107,10 +86,9 @@ DGPathSeg* DGPathSegEllipse::FromXml(DGPathSegList* section, const xml_node& ele
 std::string DGPathSegEllipse::ToPathString(bool /*rounded*/) const {
   float cx, cy, rx, ry;
   GetPathStringDate(cx, cy, rx, ry);
-  const std::string halfTurn =
-      " A" + PathNumber(rx, false) + " " + PathNumber(ry, false) + " " + PathNumber(0, false) + " 1 1 ";
-  return std::string("M") + PointText(PointF(cx + rx, cy), false) + halfTurn + PointText(PointF(cx - rx, cy), false) +
-         halfTurn + PointText(PointF(cx + rx, cy), false);
+  const PointF right(cx + rx, cy);
+  return "M" + PointText(right, false) + " " + ArcText(rx, ry, 0, true, true, PointF(cx - rx, cy)) + " " +
+         ArcText(rx, ry, 0, true, true, right);
 }
 
 DGPathSeg* DGPathSegEllipse::Clone(bool page) const {

@@ -23,9 +23,6 @@ class DGPathSegEllipse final : public DGPathSeg {
   // A single ellipse has no figure of its own to hit-test: the path is only
   // emptied.
   void GetLocalSegPath(Gdiplus::GraphicsPath& path, bool page) const override;
-  void InitRelativeData(bool page) override;
-  void UpdateToAbsValue() override;
-  void ClearSegmentData() override;
   void EvaluateDataFormula() override;
   DGPathSegEllipse* ToEllipse() override { return this; }
 
@@ -44,6 +41,7 @@ class DGPathSegEllipse final : public DGPathSeg {
   static DGPathSeg* FromXml(DGPathSegList* section, const xml_node& element);
 
  private:
+  std::vector<FPoint*> PlacedPoints() override { return {&m_pointA, &m_pointB}; }
   PathSegCells::CellList Cells() override {
     return {&m_endPt.X, &m_endPt.Y, &m_pointA.X, &m_pointA.Y, &m_pointB.X, &m_pointB.Y};
   }

@@ -40,14 +40,11 @@ DGPathSegEllipticalArcTo::DGPathSegEllipticalArcTo(PointF end, PointF control, f
 DGPathSegEllipticalArcTo::DGPathSegEllipticalArcTo(const FPoint& end, const FPoint& control, const FPoint& centre,
                                                    const FFloat& axisRotation, const FFloat& radiusRatio,
                                                    DGPathSegList* section, DGPathSegJointType joint)
-    : DGPathSeg(ePathSegEllipticalArcTo, section, joint),
+    : DGPathSeg(ePathSegEllipticalArcTo, end, section, joint),
       m_ctrlPt(control),
       m_centerPt(centre),
       m_axisRotation(axisRotation),
-      m_radiusRatio(radiusRatio) {
-  m_endPt.X = end.X;
-  m_endPt.Y = end.Y;
-}
+      m_radiusRatio(radiusRatio) {}
 
 DGPathSegEllipticalArcTo::DGPathSegEllipticalArcTo(PointF end, PointF control, PointF centre, DGPathSegList* section,
                                                    DGPathSegJointType joint)
@@ -219,6 +216,12 @@ void DGPathSegEllipticalArcTo::InitRelativeData(bool page) {
   if (LiveShape()) SetCentreFormulas();
 }
 
+void DGPathSegEllipticalArcTo::UpdateToAbsValue() {
+  m_ctrlPt = GetCtrlPt(true);
+  m_centerPt = GetCenterPt(true);
+  DGPathSeg::UpdateToAbsValue();
+}
+
 void DGPathSegEllipticalArcTo::EvaluateDataFormula() {
   if (!m_parentList || !m_parentList->GetParent()) return;
   PathSegCells::Evaluate(std::array<FValue*, 8>{&m_ctrlPt.X, &m_ctrlPt.Y, &m_centerPt.X, &m_centerPt.Y, &m_endPt.X,
@@ -271,9 +274,7 @@ std::string DGPathSegEllipticalArcTo::ToPathString(bool /*rounded*/) const {
   const auto points = LocalPoints();
   int largeArc, sweep;
   CalArcFlags(points.data(), m_centerPt.ResultPointF(), largeArc, sweep);
-  return std::string("A") + PathNumber(m_radius1, false) + " " + PathNumber(m_radius2, false) + " " +
-         PathNumber(m_axisRotation.ResultFloat(), false) + " " + std::to_string(largeArc) + " " +
-         std::to_string(sweep) + " " + PointText(points[2], false);
+  return ArcText(m_radius1, m_radius2, m_axisRotation.ResultFloat(), largeArc, sweep, points[2]);
 }
 
 DGPathSeg* DGPathSegEllipticalArcTo::Clone(bool page) const {

@@ -49,6 +49,8 @@ class DGPathSegEllipticalArcTo final : public DGPathSeg {
   // Drawing refreshes the cache, as every draw of the arc does.
   void GetLocalSegPath(Gdiplus::GraphicsPath& path, bool page) const override;
   void InitRelativeData(bool page) override;
+  // The control point and the centre go to the page with the end point.
+  void UpdateToAbsValue() override;
   void ClearSegmentData() override;
   void EvaluateDataFormula() override;
   DGPathSegEllipticalArcTo* ToEllipticalArcTo() override { return this; }

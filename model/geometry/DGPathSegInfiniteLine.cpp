@@ -13,29 +13,11 @@ DGPathSegInfiniteLine::DGPathSegInfiniteLine(PointF first, PointF second, DGPath
 }
 
 DGPathSegInfiniteLine::DGPathSegInfiniteLine(const FPoint& first, const FPoint& second, DGPathSegList* section)
-    : DGPathSeg(ePathSegInfiniteLine, section, eJointCorner), m_startPt(first) {
-  m_endPt.X = second.X;
-  m_endPt.Y = second.Y;
-}
+    : DGPathSeg(ePathSegInfiniteLine, second, section, eJointCorner), m_startPt(first) {}
 
 void DGPathSegInfiniteLine::GetLocalSegPath(Gdiplus::GraphicsPath& path, bool page) const {
   path.Reset();
   path.AddLine(GetStartPt(page), GetEndPt(page));
-}
-
-void DGPathSegInfiniteLine::InitRelativeData(bool page) {
-  SetStartPt(m_startPt.ResultPointF(), page);
-  SetEndPt(m_endPt.ResultPointF(), page);
-}
-
-void DGPathSegInfiniteLine::UpdateToAbsValue() {
-  m_startPt = GetStartPt(true);
-  DGPathSeg::UpdateToAbsValue();
-}
-
-void DGPathSegInfiniteLine::ClearSegmentData() {
-  DGPathSeg::ClearSegmentData();
-  FreezePoint(m_startPt, GetStartPt(true));
 }
 
 void DGPathSegInfiniteLine::EvaluateDataFormula() { PathSegCells::EvaluateInShape(m_parentList, GraphCells()); }

@@ -20,9 +20,6 @@ class DGPathSegInfiniteLine final : public DGPathSeg {
   DGPathSeg* Clone(bool page) const override;
   // The line between the two points, not lengthened across the page.
   void GetLocalSegPath(Gdiplus::GraphicsPath& path, bool page) const override;
-  void InitRelativeData(bool page) override;
-  void UpdateToAbsValue() override;
-  void ClearSegmentData() override;
   void EvaluateDataFormula() override;
   DGPathSegInfiniteLine* ToInfiniteLine() override { return this; }
 
@@ -35,6 +32,7 @@ class DGPathSegInfiniteLine final : public DGPathSeg {
   static DGPathSeg* FromXml(DGPathSegList* section, const xml_node& element);
 
  private:
+  std::vector<FPoint*> PlacedPoints() override { return {&m_startPt}; }
   // The first point leads in the formula graph, the second in the row's
   // numbering.
   PathSegCells::CellList Cells() override { return {&m_endPt.X, &m_endPt.Y, &m_startPt.X, &m_startPt.Y}; }

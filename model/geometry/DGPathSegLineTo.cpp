@@ -8,10 +8,7 @@ DGPathSegLineTo::DGPathSegLineTo(Gdiplus::PointF point, DGPathSegList* section, 
 }
 
 DGPathSegLineTo::DGPathSegLineTo(const FPoint& point, DGPathSegList* section, DGPathSegJointType joint)
-    : DGPathSeg(ePathSegLineTo, section, joint) {
-  m_endPt.X = point.X;
-  m_endPt.Y = point.Y;
-}
+    : DGPathSeg(ePathSegLineTo, point, section, joint) {}
 
 void DGPathSegLineTo::SaveTo(xml_node* node, unsigned flags) { SaveEndPoint(node, "LineTo", flags); }
 

@@ -8,10 +8,7 @@ DGPathSegMoveTo::DGPathSegMoveTo(Gdiplus::PointF point, DGPathSegList* section, 
 }
 
 DGPathSegMoveTo::DGPathSegMoveTo(const FPoint& point, DGPathSegList* section, DGPathSegJointType joint)
-    : DGPathSeg(ePathSegMoveTo, section, joint) {
-  m_endPt.X = point.X;
-  m_endPt.Y = point.Y;
-}
+    : DGPathSeg(ePathSegMoveTo, point, section, joint) {}
 
 void DGPathSegMoveTo::SaveTo(xml_node* node, unsigned flags) { SaveEndPoint(node, "MoveTo", flags); }
 

@@ -25,10 +25,7 @@ DGPathSegNURBSTo::DGPathSegNURBSTo(Gdiplus::PointF end, float a, float b, float 
 
 DGPathSegNURBSTo::DGPathSegNURBSTo(const FPoint& end, const FFloat& a, const FFloat& b, const FFloat& c,
                                    const FFloat& d, const FString& e, DGPathSegList* section, DGPathSegJointType joint)
-    : DGPathSeg(ePathSegNURBSTo, section, joint), m_a(a), m_b(b), m_c(c), m_d(d), m_e(e) {
-  m_endPt.X = end.X;
-  m_endPt.Y = end.Y;
-}
+    : DGPathSeg(ePathSegNURBSTo, end, section, joint), m_a(a), m_b(b), m_c(c), m_d(d), m_e(e) {}
 
 void DGPathSegNURBSTo::GetLocalSegPath(Gdiplus::GraphicsPath& path, bool /*page*/) const { path.Reset(); }
 

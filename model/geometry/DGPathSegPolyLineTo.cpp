@@ -14,10 +14,7 @@ DGPathSegPolyLineTo::DGPathSegPolyLineTo(Gdiplus::PointF end, std::string a, DGP
 
 DGPathSegPolyLineTo::DGPathSegPolyLineTo(const FPoint& end, const FString& a, DGPathSegList* section,
                                          DGPathSegJointType joint)
-    : DGPathSeg(ePathSegPolyLineTo, section, joint), m_a(a) {
-  m_endPt.X = end.X;
-  m_endPt.Y = end.Y;
-}
+    : DGPathSeg(ePathSegPolyLineTo, end, section, joint), m_a(a) {}
 
 void DGPathSegPolyLineTo::GetLocalSegPath(Gdiplus::GraphicsPath& path, bool /*page*/) const { path.Reset(); }
 

@@ -32,10 +32,7 @@ void FFloat::SaveTo(rapidxml::xml_node<>* parent, std::string name, unsigned fla
   }
   CellXml::Node* element = CellXml::AppendCell(parent, name, CellXml::NumberText(m_value));
   if (!element) return;
-  if (WritesFormula(flags)) {
-    if (HasSavedFormula()) CellXml::AddAttribute(element, "F", m_formula);
-    if (const unsigned mode = RateMode()) CellXml::AddRate(element, mode, m_rate);
-  }
+  AddFormulaAndRate(element, flags, HasSavedFormula(), m_rate, false);
   CellXml::AddUnit(element, "U", m_valueUnit);
 }
 
@@ -43,11 +40,7 @@ void FFloat::SaveTo8(rapidxml::xml_node<>* parent, std::string name, unsigned fl
   CellXml::Node* element = CellXml::AppendCell(parent, name, "");
   if (!element) return;
   CellXml::AddAttribute(element, "V", CellXml::NumberText(m_value));
-  if (WritesFormula(flags)) {
-    const unsigned mode = RateMode();
-    if (!mode && HasSavedFormula()) CellXml::AddAttribute(element, "F", m_formula);
-    if (mode) CellXml::AddRate(element, mode, m_rate);
-  }
+  AddFormulaAndRate(element, flags, HasSavedFormula(), m_rate, true);
   CellXml::AddUnit(element, "U", m_valueUnit);
 }
 
@@ -64,16 +57,11 @@ void FFloat::Parse(const rapidxml::xml_node<>* element) {
        attribute = attribute->next_attribute()) {
     const std::string_view name = CellXml::NameOf(*attribute);
     const std::string_view text = CellXml::TextOf(*attribute);
-    if (name == "F") {
-      if (!text.empty()) SetFormula(std::string(text));
-    } else if (name == "V") {
+    if (ReadFormulaAttribute(name, text, m_rate)) continue;
+    if (name == "V") {
       if (!text.empty()) m_value = static_cast<float>(TextNumber(text));
     } else if (name == "U" || name == "Unit") {
       m_valueUnit = static_cast<unsigned short>(CellXml::UnitFromName(text));
-    } else if (name == "R") {
-      if (!text.empty()) m_rate = static_cast<float>(TextNumber(text));
-    } else if (name == "M") {
-      m_flags = static_cast<unsigned short>(m_flags | CellXml::RateModeFromText(text));
     } else {
       for (const RateFormulaAttribute& form : kRateFormulaAttributes) {
         if (name != form.name) continue;

@@ -350,6 +350,27 @@ bool FValue::WritesFormula(unsigned flags) const {
   return !((flags & CellXml::kClipboardCopy) && ExistPresOutClib());
 }
 
+void FValue::AddFormulaAndRate(rapidxml::xml_node<>* element, unsigned flags, bool hasFormula, float rate,
+                               bool attributeForm) const {
+  if (!WritesFormula(flags)) return;
+  const unsigned mode = RateMode();
+  if (hasFormula && !(attributeForm && mode)) CellXml::AddAttribute(element, "F", m_formula);
+  if (mode) CellXml::AddRate(element, mode, rate);
+}
+
+bool FValue::ReadFormulaAttribute(std::string_view name, std::string_view text, float& rate) {
+  if (name == "F") {
+    if (!text.empty()) SetFormula(std::string(text));
+  } else if (name == "R") {
+    if (!text.empty()) rate = static_cast<float>(TextNumber(text));
+  } else if (name == "M") {
+    m_flags = static_cast<unsigned short>(m_flags | CellXml::RateModeFromText(text));
+  } else {
+    return false;
+  }
+  return true;
+}
+
 void FValue::RestoreRateFormula(float rate) {
   if (const unsigned mode = RateMode(); mode && IsNoFormula())
     CopyFormula(RatePrefix(mode) + Platform::FormatGeneral(rate));

@@ -4,6 +4,7 @@
 // graph. A formula beginning with "GUARD" protects the cell: the ordinary
 // setters leave it alone and only the setters named ...Force replace it.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <rapidxml/rapidxml.hpp>
@@ -169,6 +170,15 @@ class FValue {
   // The copy rule of the XML writers: false when the save flags ask for a
   // clipboard copy and the formula reads cells outside it.
   bool WritesFormula(unsigned flags) const;
+  // The formula ("F") and rate ("R", "M") attributes of a saved number, when
+  // the flags let the formula go out and the kind has one to write. The
+  // element form writes the formula beside a rate mode, the attribute form
+  // only without one.
+  void AddFormulaAndRate(rapidxml::xml_node<>* element, unsigned flags, bool hasFormula, float rate,
+                         bool attributeForm) const;
+  // Reads the "F", "R" and "M" attributes of a number's element into the
+  // formula, the rate and the rate-mode bits; false for any other name.
+  bool ReadFormulaAttribute(std::string_view name, std::string_view text, float& rate);
   // A reader that found a rate mode but no formula writes the formula of the
   // mode with the rate (links, flags and guard untouched).
   void RestoreRateFormula(float rate);

@@ -13,10 +13,7 @@ void FVariant::SaveTo(rapidxml::xml_node<>* parent, std::string name, unsigned f
   }
   CellXml::Node* element = CellXml::AppendCell(parent, name, ValueText(false));
   if (!element) return;
-  if (WritesFormula(flags)) {
-    if (!IsNoFormula()) CellXml::AddAttribute(element, "F", m_formula);
-    if (const unsigned mode = RateMode()) CellXml::AddRate(element, mode, m_rate);
-  }
+  AddFormulaAndRate(element, flags, !IsNoFormula(), m_rate, false);
   CellXml::AddUnit(element, "Unit", m_valueUnit);
 }
 
@@ -24,11 +21,7 @@ void FVariant::SaveTo8(rapidxml::xml_node<>* parent, std::string name, unsigned 
   CellXml::Node* element = CellXml::AppendCell(parent, name, "");
   if (!element) return;
   CellXml::AddAttribute(element, "V", ValueText(true));
-  if (WritesFormula(flags)) {
-    const unsigned mode = RateMode();
-    if (!mode && !IsNoFormula()) CellXml::AddAttribute(element, "F", m_formula);
-    if (mode) CellXml::AddRate(element, mode, m_rate);
-  }
+  AddFormulaAndRate(element, flags, !IsNoFormula(), m_rate, true);
   CellXml::AddUnit(element, "U", m_valueUnit);
 }
 
@@ -48,9 +41,8 @@ void FVariant::Parse(const rapidxml::xml_node<>* element) {
        attribute = attribute->next_attribute()) {
     const std::string_view name = CellXml::NameOf(*attribute);
     const std::string_view text = CellXml::TextOf(*attribute);
-    if (name == "F") {
-      if (!text.empty()) SetFormula(std::string(text));
-    } else if (name == "V") {
+    if (ReadFormulaAttribute(name, text, m_rate)) continue;
+    if (name == "V") {
       if (m_valueUnit == VT_STR) {
         m_text = text;
       } else if (m_valueUnit == VT_PNT) {
@@ -62,10 +54,6 @@ void FVariant::Parse(const rapidxml::xml_node<>* element) {
       } else if (!text.empty()) {
         m_x = TextNumber(text);
       }
-    } else if (name == "R") {
-      if (!text.empty()) m_rate = static_cast<float>(TextNumber(text));
-    } else if (name == "M") {
-      m_flags = static_cast<unsigned short>(m_flags | CellXml::RateModeFromText(text));
     } else if (name == "Unit") {
       m_valueUnit = static_cast<unsigned short>(CellXml::UnitFromName(text));
     }

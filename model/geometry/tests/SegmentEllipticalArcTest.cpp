@@ -29,6 +29,19 @@ struct ArcSection {
   DGPathSegList section;
 };
 
+// An arc from (70, 50) through (50, 60) to (30, 50), of ratio 2, in a 100 by
+// 100 shape moved to (150, 150) on the page.
+struct ArcInMovedShape {
+  ArcInMovedShape() : shape(ShapeTest::MakeShape(100, 100)) {
+    DGPathSegList* section = ShapeTest::AddPolygon(*shape, {{70, 50}});
+    arc = new DGPathSegEllipticalArcTo(PointF(30, 50), PointF(50, 60), 0, 2, section, eJointCorner);
+    section->AddTail(arc);
+    MoveShape(*shape, {150, 150});
+  }
+  std::unique_ptr<DGShape> shape;
+  DGPathSegEllipticalArcTo* arc = nullptr;
+};
+
 PointF OnEllipse(float r1, float r2, float degrees, float parameter) {
   const double a = degrees * M_PI / 180, t = parameter * M_PI / 180;
   const double x = r1 * std::cos(t), y = r2 * std::sin(t);
@@ -257,11 +270,9 @@ TEST(EllipticalArcTo, AnyOtherRotationFormulaFreezesTheLastComputation) {
 }
 
 TEST(EllipticalArcTo, FreezingAndRestoringKeepsTheArc) {
-  auto shape = ShapeTest::MakeShape(100, 100);
-  DGPathSegList* section = ShapeTest::AddPolygon(*shape, {{70, 50}});
-  auto* arc = new DGPathSegEllipticalArcTo(PointF(30, 50), PointF(50, 60), 0, 2, section, eJointCorner);
-  section->AddTail(arc);
-  MoveShape(*shape, {150, 150});
+  ArcInMovedShape s;
+  DGShape* shape = s.shape.get();
+  DGPathSegEllipticalArcTo* arc = s.arc;
   const std::vector<PointF> before = Points(Draw(*arc));
   shape->ClearSegmentsData();
   EXPECT_EQ(arc->GetCtrlPt(false), PointF(150, 160));
@@ -276,6 +287,19 @@ TEST(EllipticalArcTo, FreezingAndRestoringKeepsTheArc) {
     EXPECT_NEAR(after[i].X, before[i].X, 1e-3);
     EXPECT_NEAR(after[i].Y, before[i].Y, 1e-3);
   }
+}
+
+// Like the end point, the control point and the centre are turned into page
+// values, so that a shape rebounded on the page keeps its arc.
+TEST(EllipticalArcTo, AbsoluteValuesTakeEveryPointToThePage) {
+  ArcInMovedShape s;
+  DGPathSegEllipticalArcTo* arc = s.arc;
+  const PointF control = arc->GetCtrlPt(true);
+  const PointF centre = arc->GetCenterPt(true);
+  arc->UpdateToAbsValue();
+  EXPECT_EQ(arc->GetEndPt(false), PointF(130, 150));
+  EXPECT_EQ(arc->GetCtrlPt(false), control);
+  EXPECT_EQ(arc->GetCenterPt(false), centre);
 }
 
 TEST(EllipticalArcTo, ClonesKeepTheCacheOrRebuildFromPagePoints) {

@@ -12,6 +12,12 @@ std::wstring Format(double value, const std::wstring& code, int magnitude = 0) {
   return DataFormat::s_wsResult;
 }
 
+// The value shown for a text typed into the field: the text is read first.
+std::wstring FormatText(double value, const std::wstring& text, const std::wstring& code, Data_Value_Type type) {
+  DataFormat::FormatData(value, text, code, type, true, 0);
+  return DataFormat::s_wsResult;
+}
+
 struct CodeCase {
   const wchar_t* code;
   double value;
@@ -95,21 +101,16 @@ TEST(DataFormatCode, MagnitudeLetterFollowsEveryNumberRun) {
 }
 
 TEST(DataFormatCode, TextElementShowsTextOrValue) {
-  DataFormat::FormatData(0, L"abc", L"@+", Data_Value_Type::String, true, 0);
-  EXPECT_EQ(DataFormat::s_wsResult, L"ABC");
-  DataFormat::FormatData(0, L"AbC", L"@-", Data_Value_Type::String, true, 0);
-  EXPECT_EQ(DataFormat::s_wsResult, L"abc");
-  DataFormat::FormatData(0, L"AbC", L"@+-", Data_Value_Type::String, true, 0);
-  EXPECT_EQ(DataFormat::s_wsResult, L"abc");
+  EXPECT_EQ(FormatText(0, L"abc", L"@+", Data_Value_Type::String), L"ABC");
+  EXPECT_EQ(FormatText(0, L"AbC", L"@-", Data_Value_Type::String), L"abc");
+  EXPECT_EQ(FormatText(0, L"AbC", L"@+-", Data_Value_Type::String), L"abc");
   DataFormat::FormatData(3.14159265, L"", L"<@>", Data_Value_Type::String, false, 0);
   EXPECT_EQ(DataFormat::s_wsResult, L"<3.14159>");
 }
 
 TEST(DataFormatCode, UseTextReadsTheNumberFromTheText) {
-  DataFormat::FormatData(99, L"12.345abc", L"0.00", Data_Value_Type::Number, true, 0);
-  EXPECT_EQ(DataFormat::s_wsResult, L"12.35");
-  DataFormat::FormatData(99, L"abc", L"0.00", Data_Value_Type::Number, true, 0);
-  EXPECT_EQ(DataFormat::s_wsResult, L"0");
+  EXPECT_EQ(FormatText(99, L"12.345abc", L"0.00", Data_Value_Type::Number), L"12.35");
+  EXPECT_EQ(FormatText(99, L"abc", L"0.00", Data_Value_Type::Number), L"0");
 }
 
 TEST(DataFormatCode, AbsurdPrecisionsStayBounded) {

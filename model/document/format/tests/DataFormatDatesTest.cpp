@@ -11,6 +11,12 @@ std::wstring Format(double value, const std::wstring& code, Data_Value_Type type
   return DataFormat::s_wsResult;
 }
 
+// The value shown for a text typed into the field: the text is read first.
+std::wstring FormatText(double value, const std::wstring& text, const std::wstring& code, Data_Value_Type type) {
+  DataFormat::FormatData(value, text, code, type, true, 0);
+  return DataFormat::s_wsResult;
+}
+
 struct DateCase {
   double value;
   const wchar_t* code;
@@ -64,10 +70,8 @@ TEST_P(DateFieldTest, WritesTheFields) {
 INSTANTIATE_TEST_SUITE_P(DataFormat, DateFieldTest, ::testing::ValuesIn(kDateCases));
 
 TEST(DataFormatDates, DateFieldsReadANonEmptyText) {
-  DataFormat::FormatData(0, L"January 5, 2024 13:30", L"yyyy-MM-dd hh:mm", Data_Value_Type::Date, true, 0);
-  EXPECT_EQ(DataFormat::s_wsResult, L"2024-01-05 13:30");
-  DataFormat::FormatData(45292, L"not a date", L"yyyy-MM-dd", Data_Value_Type::Date, true, 0);
-  EXPECT_EQ(DataFormat::s_wsResult, L"--");
+  EXPECT_EQ(FormatText(0, L"January 5, 2024 13:30", L"yyyy-MM-dd hh:mm", Data_Value_Type::Date), L"2024-01-05 13:30");
+  EXPECT_EQ(FormatText(45292, L"not a date", L"yyyy-MM-dd", Data_Value_Type::Date), L"--");
 }
 
 const DateCase kDurationCases[] = {
@@ -101,10 +105,8 @@ TEST_P(DurationTest, WritesTheUnits) {
 INSTANTIATE_TEST_SUITE_P(DataFormat, DurationTest, ::testing::ValuesIn(kDurationCases));
 
 TEST(DataFormatDates, DurationFromATextIsTheDateSinceTheBase) {
-  DataFormat::FormatData(0, L"1899-12-31 12:00", L"[h]", Data_Value_Type::Duration, true, 0);
-  EXPECT_EQ(DataFormat::s_wsResult, L"36");
-  DataFormat::FormatData(5, L"no date", L"[h]", Data_Value_Type::Duration, true, 0);
-  EXPECT_EQ(DataFormat::s_wsResult, L"0");
+  EXPECT_EQ(FormatText(0, L"1899-12-31 12:00", L"[h]", Data_Value_Type::Duration), L"36");
+  EXPECT_EQ(FormatText(5, L"no date", L"[h]", Data_Value_Type::Duration), L"0");
 }
 
 TEST(DataFormatDates, DurationPartsConvertBothWays) {

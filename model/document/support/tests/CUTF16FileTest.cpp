@@ -6,9 +6,23 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string>
+
 namespace {
 
 std::wstring Wide(const std::filesystem::path& path) { return Platform::WideFromPath(path); }
+
+// Writes the texts in turn into a new file, as UTF-16 or as ANSI, and gives
+// the bytes it holds once closed (empty when it cannot be created).
+std::string Written(const std::filesystem::path& path, std::initializer_list<std::wstring> texts, bool unicode) {
+  {
+    CUTF16File file;
+    if (!file.Open(Wide(path), CUTF16File::modeCreate | CUTF16File::modeWrite)) return {};
+    for (const std::wstring& text : texts) file.WriteString(text, unicode);
+  }
+  return TestFolder::Read(path);
+}
 
 TEST(CUTF16File, ReadsALittleEndianFileWholeInOneCall) {
   TestFolder folder;
@@ -105,30 +119,17 @@ TEST(CUTF16File, FilesWithoutAMarkAreAnsiLines) {
 TEST(CUTF16File, WritesTheMarkOnceThenUnits) {
   TestFolder folder;
   const auto path = folder.Path() / "out.txt";
-  {
-    CUTF16File file;
-    ASSERT_TRUE(file.Open(Wide(path), CUTF16File::modeCreate | CUTF16File::modeWrite));
-    file.WriteString(L"A\n", 1);
-    file.WriteString(std::wstring(1, wchar_t(0x1F600)), 1);
-  }
-  EXPECT_EQ(TestFolder::Read(path), std::string("\xFF\xFE" "A\0\n\0\x3D\xD8\x00\xDE", 10));
-  {
-    CUTF16File file(Wide(path), CUTF16File::modeRead);
-    std::wstring text;
-    EXPECT_TRUE(file.ReadString(text));
-    EXPECT_EQ(text, std::wstring(L"A\n") + wchar_t(0x1F600));
-  }
+  EXPECT_EQ(Written(path, {L"A\n", std::wstring(1, wchar_t(0x1F600))}, true),
+            std::string("\xFF\xFE" "A\0\n\0\x3D\xD8\x00\xDE", 10));
+  CUTF16File file(Wide(path), CUTF16File::modeRead);
+  std::wstring text;
+  EXPECT_TRUE(file.ReadString(text));
+  EXPECT_EQ(text, std::wstring(L"A\n") + wchar_t(0x1F600));
 }
 
 TEST(CUTF16File, WritesAnsiAsWindows1252WithCrLf) {
   TestFolder folder;
-  const auto path = folder.Path() / "ansi-out.txt";
-  {
-    CUTF16File file;
-    ASSERT_TRUE(file.Open(Wide(path), CUTF16File::modeCreate | CUTF16File::modeWrite));
-    file.WriteString(L"\u20AC caf\u00E9\n\u4E2D", 0);
-  }
-  EXPECT_EQ(TestFolder::Read(path), "\x80 caf\xE9\r\n?");
+  EXPECT_EQ(Written(folder.Path() / "ansi-out.txt", {L"\u20AC caf\u00E9\n\u4E2D"}, false), "\x80 caf\xE9\r\n?");
 }
 
 TEST(CUTF16File, SeekingRefillsFromTheNewPosition) {

@@ -7,6 +7,7 @@
 
 namespace {
 
+using SectionTest::ForeignCell;
 using SectionTest::Reads;
 using SectionTest::XmlIn;
 
@@ -87,47 +88,41 @@ TEST(DGPropertyTest, ChoiceListsOfVariableLists) {
 }
 
 TEST(DGPropertySheetTest, DeletingLeavesReadersWithTheirLastValue) {
-  TestItem other;
-  FFloat reader;
-  reader.SetMaster(&other);
-  reader = 3.0f;
+  ForeignCell reader;
+  reader.cell = 3.0f;
   DGPropertySheet sheet;
   sheet.AppendProperty(Field(1, "Cost"));
-  Reads(reader, sheet.GetAt(0)->Value, "GUARD(Prop.Cost)");
+  Reads(reader.cell, sheet.GetAt(0)->Value, "GUARD(Prop.Cost)");
   EXPECT_TRUE(sheet.DeleteProperty(0));
-  EXPECT_TRUE(reader.IsNoFormula());
-  EXPECT_EQ(reader.ResultFloat(), 3.0f);
+  EXPECT_TRUE(reader.cell.IsNoFormula());
+  EXPECT_EQ(reader.cell.ResultFloat(), 3.0f);
   EXPECT_FALSE(sheet.DeleteProperty(0));
 }
 
 TEST(DGPropertySheetTest, RenamingRewritesWholeNamesAndRefusesTakenOnes) {
-  TestItem other;
-  FFloat reader;
-  reader.SetMaster(&other);
+  ForeignCell reader;
   DGPropertySheet sheet;
   sheet.AppendProperty(Field(1, "Cost"));
   sheet.AppendProperty(Field(2, "Costs"));
-  Reads(reader, sheet.GetAt(0)->Value, "Prop.Cost+Prop.Costs");
+  Reads(reader.cell, sheet.GetAt(0)->Value, "Prop.Cost+Prop.Costs");
   EXPECT_TRUE(sheet.ReNameProp(0, std::wstring(L"Price")));
-  EXPECT_EQ(reader.GetFormulaU8(), "Prop.Price+Prop.Costs");
+  EXPECT_EQ(reader.cell.GetFormulaU8(), "Prop.Price+Prop.Costs");
   EXPECT_FALSE(sheet.ReNameProp(0, std::string("Costs")));
   EXPECT_TRUE(sheet.ReNameProp(9, std::string("X")));
 }
 
 TEST(DGPropertySheetTest, MovingDefaultNamedFieldsSwapsContentsNotNames) {
-  TestItem other;
-  FFloat reader;
-  reader.SetMaster(&other);
+  ForeignCell reader;
   DGPropertySheet sheet;
   sheet.AppendProperty(Field(1, "P1", L"first"));
   sheet.AppendProperty(Field(2, "P2", L"second"));
-  Reads(reader, sheet.GetAt(1)->Value, "Prop.P2");
+  Reads(reader.cell, sheet.GetAt(1)->Value, "Prop.P2");
   EXPECT_TRUE(sheet.MoveUpProperty(1));
   EXPECT_EQ(sheet.GetAt(0)->Name, "P1");
   EXPECT_EQ(sheet.GetAt(0)->ID, 1);
   EXPECT_EQ(sheet.GetAt(0)->Label, L"second");
   EXPECT_EQ(sheet.GetAt(1)->Label, L"first");
-  EXPECT_EQ(reader.GetFormulaU8(), "Prop.P1");
+  EXPECT_EQ(reader.cell.GetFormulaU8(), "Prop.P1");
   DGPropertySheet empty;
   EXPECT_FALSE(empty.MoveDownProperty(0));
 }

@@ -8,6 +8,7 @@
 
 namespace {
 
+using SectionTest::ForeignCell;
 using SectionTest::Reads;
 using SectionTest::XmlIn;
 
@@ -49,32 +50,28 @@ TEST(DGTextSheetTest, NamesAreFoundWithOrWithoutCase) {
 }
 
 TEST(DGTextSheetTest, DeletingLeavesReadersWithTheirLastValue) {
-  TestItem other;
-  FFloat reader;
-  reader.SetMaster(&other);
-  reader = 7.0f;
+  ForeignCell reader;
+  reader.cell = 7.0f;
   DGTextSheet sheet;
   sheet.AppendText(Block(1, "T1"));
   sheet.AppendText(Block(2, "T2"));
-  Reads(reader, sheet.GetAt(1)->GetDGHeight(), "Text.T2.Height");
+  Reads(reader.cell, sheet.GetAt(1)->GetDGHeight(), "Text.T2.Height");
   EXPECT_TRUE(sheet.DeleteText(1));
-  EXPECT_TRUE(reader.IsNoFormula());
-  EXPECT_EQ(reader.ResultFloat(), 7.0f);
+  EXPECT_TRUE(reader.cell.IsNoFormula());
+  EXPECT_EQ(reader.cell.ResultFloat(), 7.0f);
   EXPECT_FALSE(sheet.DeleteText(1));
 }
 
 TEST(DGTextSheetTest, RenamingRewritesWholeNames) {
-  TestItem other;
-  FFloat reader;
-  reader.SetMaster(&other);
+  ForeignCell reader;
   DGTextSheet sheet;
   sheet.AppendText(Block(1, "T1"));
   sheet.AppendText(Block(12, "T12"));
   // Var.T1 is a user cell that shares the block's name: it stays.
-  Reads(reader, sheet.GetAt(0)->GetDGWidth(), "Text.T1.Width+Text.T12.Width+Var.T1");
+  Reads(reader.cell, sheet.GetAt(0)->GetDGWidth(), "Text.T1.Width+Text.T12.Width+Var.T1");
   EXPECT_FALSE(sheet.ReNameText(0, L"T12"));
   EXPECT_TRUE(sheet.ReNameText(0, L"Title"));
-  EXPECT_EQ(reader.GetFormulaU8(), "Text.Title.Width+Text.T12.Width+Var.T1");
+  EXPECT_EQ(reader.cell.GetFormulaU8(), "Text.Title.Width+Text.T12.Width+Var.T1");
 }
 
 TEST(DGTextSheetTest, StackedBlocksReportTheLowerEdgeAbove) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/XmlPrinter.h"
+#include "model/formula/cells/FFloat.h"
 #include "model/formula/cells/FValue.h"
 #include "model/testing/TestItem.h"
 
@@ -54,6 +55,15 @@ class XmlIn {
  private:
   std::vector<char> m_buffer;
   rapidxml::xml_document<> m_document;
+};
+
+// A number cell of another item: a formula elsewhere in the drawing that
+// reads a row, to watch what renaming or deleting the row does to it.
+struct ForeignCell {
+  ForeignCell() { cell.SetMaster(&owner); }
+
+  TestItem owner;
+  FFloat cell;
 };
 
 // Gives the dependent the formula and links it to the precedent, as the
