@@ -12,6 +12,10 @@
 
 namespace Gdiplus {
 class Bitmap;
+class Brush;
+class Graphics;
+class GraphicsPath;
+class Matrix;
 }
 
 class Paint {
@@ -168,6 +172,18 @@ class Paint {
   // A texture paint takes a copy of the picture; the caller keeps its own.
   void SetTextureBitmap(const Gdiplus::Bitmap* picture);
 
+  // --- brushes ---
+  // A new brush for the box (0, 0, width, height), the transform appended;
+  // null for none, preset and path gradients, textures without a picture
+  // and hatch styles that name no pattern.
+  std::unique_ptr<Gdiplus::Brush> GetBrush(float width, float height, const Gdiplus::Matrix* transform) const;
+  // A path gradient that follows the outline; null without one.
+  std::unique_ptr<Gdiplus::Brush> GetPathBrush(const Gdiplus::GraphicsPath* outline,
+                                               const Gdiplus::Matrix* transform) const;
+  // Fills the path (winding) with the paint's brush for the box.
+  void DrawPath(Gdiplus::GraphicsPath& path, Gdiplus::Graphics& g, float width, float height,
+                const Gdiplus::Matrix* transform) const;
+
   // --- predefined gradients ---
   static int GetPredefinedGradientCount();
   // Record i, or null outside the table.
@@ -189,6 +205,19 @@ class Paint {
   bool Parse3(const rapidxml::xml_node<>* element);
 
  protected:
+  // Stops ready for a brush: they start at 0 and end at 1, the first and
+  // last colours extended when they do not. Room for 8 stops and 2 ends.
+  struct BrushStops {
+    std::array<Gdiplus::Color, kMaxStops + 2> colors;
+    std::array<float, kMaxStops + 2> offsets{};
+    int count = 0;
+  };
+  BrushStops ExpandColors() const;
+  // The radial and rectangular brush of a centre preset.
+  std::unique_ptr<Gdiplus::Brush> GetRadialGradientBrush(const BrushStops& stops, int preset, float width,
+                                                         float height, const Gdiplus::Matrix* transform) const;
+  static std::unique_ptr<Gdiplus::Brush> GetTextureBrush(Gdiplus::Bitmap* picture, int opacity,
+                                                         const Gdiplus::Matrix* transform);
   // Gradient settings of an old style number; apply also rearranges the
   // stops of the mirrored, reversed and swapped styles.
   void BuildStyle(int style, bool apply);
