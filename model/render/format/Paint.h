@@ -4,6 +4,7 @@
 // texture's picture belongs to the paint and is cloned with it.
 #include <array>
 #include <memory>
+#include <string>
 
 #include <rapidxml/rapidxml.hpp>
 
@@ -169,6 +170,20 @@ class Paint {
     if (m_type == ePaintTexture) m_count = index;
   }
   Gdiplus::Bitmap* GetTextureBitmap() const { return m_texture.get(); }
+  // The picture (still the paint's), the opacity and the texture index.
+  void GetTexture(Gdiplus::Bitmap*& picture, int& opacity, int& index) const {
+    picture = m_texture.get();
+    opacity = GetTextureAlpha();
+    index = m_count;
+  }
+  // A texture paint of the picture file; the opacity is held within 0..255.
+  // A file that cannot be read leaves a texture without a picture.
+  void SetTexture(const std::wstring& path, int opacity, int index);
+  // Another picture file for a texture paint; the opacity stays.
+  void ChangeTexture(const std::wstring& path, int index);
+  // Writes the picture in its own format to the path; false without one or
+  // when it cannot be written.
+  bool SaveBmpTextureToFile(const std::wstring& path) const;
   // A texture paint takes a copy of the picture; the caller keeps its own.
   void SetTextureBitmap(const Gdiplus::Bitmap* picture);
 
@@ -232,6 +247,9 @@ class Paint {
   void SaveTextureTo(rapidxml::xml_node<>* element) const;
   void ParseGradient(const rapidxml::xml_node<>& element, bool oldColors, unsigned flags);
   bool ParseTexture(const rapidxml::xml_node<>& element);
+  // The picture of a file, reduced to 800 pixels on its larger side when it
+  // is a photograph or bitmap; null when the file cannot be read.
+  static std::unique_ptr<Gdiplus::Bitmap> LoadTexture(const std::wstring& path);
   // The picture of image text: false when it decodes but gives no bitmap.
   bool TakeTextureText(const char* text);
   void AssignQuick(const Paint& src, unsigned mask, unsigned keepAll, unsigned keepColors, unsigned keepType);
