@@ -2,7 +2,7 @@
 // The shadow of an item: its kind, offset, perspective scale and angle,
 // colour (alpha is the opacity) and blur radius. An effect format is exactly
 // a shadow.
-#include "model/render/DGColor.h"
+#include "model/render/format/DGColor.h"
 #include "platform/gdiplus/GdiplusTypes.h"
 
 namespace Gdiplus {

@@ -3,7 +3,7 @@
 // pattern and the arrow heads at both ends.
 #include "model/document/support/Dash.h"
 #include "model/render/Marker.h"
-#include "model/render/Paint.h"
+#include "model/render/format/Paint.h"
 
 class LineFormat {
  public:

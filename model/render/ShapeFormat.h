@@ -4,7 +4,7 @@
 // byte: style index + 1) and which parts the user set by hand (higher bits).
 #include "model/render/EffectFormat.h"
 #include "model/render/LineFormat.h"
-#include "model/render/Paint.h"
+#include "model/render/format/Paint.h"
 
 class ShapeFormat {
  public:

@@ -6,7 +6,7 @@
 // function says otherwise. User-interface thread only.
 #include <string>
 
-#include "model/render/DGColor.h"
+#include "model/render/format/DGColor.h"
 #include "platform/gdiplus/Color.h"
 
 class ColorUtil {

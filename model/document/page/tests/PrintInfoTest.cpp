@@ -4,6 +4,7 @@
 #include <rapidxml/rapidxml.hpp>
 
 #include "base/XmlPrinter.h"
+#include "model/testing/ParsedXml.h"
 #include "model/document/page/PrintInfo.h"
 
 namespace {
@@ -11,13 +12,7 @@ namespace {
 constexpr unsigned kVersion53 = (5u << 8) | (3u << 4);
 constexpr unsigned kVersion79 = (7u << 8) | (9u << 4);
 
-// A parsed copy of an XML text; the document keeps the text alive.
-struct Xml {
-  explicit Xml(std::string source) : text(std::move(source)) { document.parse<0>(text.data()); }
-  const rapidxml::xml_node<>* Root() const { return document.first_node(); }
-  std::string text;
-  rapidxml::xml_document<> document;
-};
+using Xml = ParsedXml;
 
 PrintInfo RoundTrip(const PrintInfo& info) {
   rapidxml::xml_document<> document;

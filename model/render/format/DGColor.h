@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include <rapidxml/rapidxml.hpp>
+
 #include "platform/gdiplus/Color.h"
 
 class DGColor {
@@ -44,6 +46,7 @@ class DGColor {
   unsigned char GetR() const { return m_value.GetR(); }
   unsigned char GetG() const { return m_value.GetG(); }
   unsigned char GetB() const { return m_value.GetB(); }
+  int GetTintCode() const { return m_nTint; }
   void SetAlpha(unsigned char alpha) { m_value = Gdiplus::Color(alpha, GetR(), GetG(), GetB()); }
   void SetRGB(unsigned char r, unsigned char g, unsigned char b) { m_value = Gdiplus::Color(GetAlpha(), r, g, b); }
 
@@ -59,6 +62,24 @@ class DGColor {
   // Re-derives the value from a reference colour by the stored tint or
   // shade code, keeping the value's alpha; index -1 keeps the theme index.
   void SetRefColor(Gdiplus::Color ref, int index);
+
+  // The reference colour behind the value, undoing the tint or shade
+  // (approximately: the forward transforms work in linear light); opaque.
+  Gdiplus::Color GetRefColor() const;
+
+  // Index, tint and red, green and blue from the other colour; alpha stays.
+  void AssignNoAlpha(const DGColor& other) {
+    m_nColorIndex = other.m_nColorIndex;
+    m_nTint = other.m_nTint;
+    SetRGB(other.GetR(), other.GetG(), other.GetB());
+  }
+
+  // A colour element: "Value" (#AARRGGBB), then "ThemeColor", "Tint" or
+  // "Shade" when set. Nothing is written without a parent in a document.
+  void SaveTo(rapidxml::xml_node<>* parent, const char* name) const;
+  // A missing or malformed "Value" keeps the value; index and tint are
+  // always read (0 when absent).
+  void Parse(const rapidxml::xml_node<>* element);
 
   // Windows colour references hold 0x00BBGGRR.
   uint32_t ToColorRef() const { return GetR() | (GetG() << 8) | (GetB() << 16); }
