@@ -42,6 +42,8 @@ class ZipReader {
   static std::unique_ptr<ZipArchive> Open(const std::wstring& fileName);
   // Index -1 fills only the index, with the number of entries.
   static int GetItem(int index, ZipEntry& entry, ZipArchive* handle);
+  // The first entry named exactly name; ZR_BAD_ARGUMENT when there is none.
+  static int FindItem(ZipArchive* handle, const std::wstring& name, ZipEntry& entry);
   // Writes the entry to destination, an absolute path; a directory entry
   // creates that folder. Missing parent folders of a file are created.
   static int ExtractItem(ZipArchive* handle, int index, const std::wstring& destination);

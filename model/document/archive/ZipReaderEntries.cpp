@@ -141,3 +141,9 @@ int ZipReader::GetItem(int index, ZipEntry& entry, ZipArchive* handle) {
   state.lastDataOffset = dataOffset;
   return SetReaderResult(ZR_OK);
 }
+
+int ZipReader::FindItem(ZipArchive* handle, const std::wstring& name, ZipEntry& entry) {
+  for (int index = 0; GetItem(index, entry, handle) == ZR_OK; ++index)
+    if (entry.name == name) return ZR_OK;
+  return SetReaderResult(LastResult() == ZR_OK ? ZR_BAD_ARGUMENT : LastResult());
+}

@@ -73,6 +73,15 @@ TEST_F(ZipReaderTest, ListsAndExtractsStoredAndDeflatedEntries) {
   EXPECT_FALSE(handle);
 }
 
+TEST_F(ZipReaderTest, FindsEntriesByExactName) {
+  auto handle = OpenRaw(TwoEntries());
+  ZipEntry entry;
+  ASSERT_EQ(ZR_OK, ZipReader::FindItem(handle.get(), L"media/image1.png", entry));
+  EXPECT_EQ(1, entry.index);
+  EXPECT_EQ(ZR_BAD_ARGUMENT, ZipReader::FindItem(handle.get(), L"MEDIA/image1.png", entry));
+  EXPECT_EQ(ZR_BAD_ARGUMENT, ZipReader::FindItem(nullptr, L"media/image1.png", entry));
+}
+
 TEST_F(ZipReaderTest, OpensArchivesWithCommentsStubsDescriptorsAndZip64Fields) {
   RawArchive archive = TwoEntries();
   archive.comment = std::string(300, 'c');
