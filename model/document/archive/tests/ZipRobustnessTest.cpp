@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <random>
 
+#include "model/document/archive/CGZip.h"
 #include "model/document/archive/ZipReader.h"
 #include "model/document/archive/ZipWriter.h"
 #include "platform/core/Paths.h"
@@ -15,6 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kCopies = 400;
+constexpr int kGzipCopies = 300;
 
 // Flips bytes, overwrites a run with noise, or cuts the end off.
 std::string Damage(std::string bytes, std::mt19937& random) {
@@ -81,6 +83,31 @@ TEST(ZipRobustnessTest, DamagedArchivesNeverEscapeOrCrash) {
     for (const auto& item : fs::recursive_directory_iterator(work))
       fs::permissions(item.path(), fs::perms::owner_all, fs::perm_options::add);
     fs::remove_all(work);
+  }
+}
+
+// Damaged compressed documents read whole or not at all.
+TEST(ZipRobustnessTest, DamagedGzipFilesReadCleanly) {
+  TestFolder folder;
+  std::string document;
+  for (int i = 0; i < 300; ++i) document += "<Item ID=\"" + std::to_string(i) + "\"/>";
+  const std::wstring path = Platform::WideFromPath(folder.Path() / "doc.dgxz");
+  {
+    zlib::CGZip gzip;
+    ASSERT_TRUE(gzip.Open(path, zlib::CGZip::modeWrite));
+    ASSERT_TRUE(gzip.WriteBytes(document.data(), document.size()));
+  }
+  const std::string good = TestFolder::Read(folder.Path() / "doc.dgxz");
+  std::mt19937 random(34);
+  for (int copy = 0; copy < kGzipCopies; ++copy) {
+    const std::string damaged = Damage(good, random);
+    folder.Write("doc.dgxz", damaged);
+    zlib::CGZip gzip;
+    std::string content;
+    // What reads is the document, or the bytes as they are when they no longer look like gzip.
+    if (gzip.Open(path, zlib::CGZip::modeRead) && gzip.ReadAll(content)) {
+      EXPECT_TRUE(content == document || content == damaged) << "copy " << copy;
+    }
   }
 }
 
