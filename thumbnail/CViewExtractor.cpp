@@ -65,9 +65,11 @@ std::optional<ThumbnailPicture> PictureOfPackage(const std::wstring& path) {
 // The whole file; empty when it cannot be read whole.
 std::string ReadFile(const fs::path& path) {
   std::error_code error;
+  if (!fs::is_regular_file(path, error)) return {};  // a pipe or device could block or never end
   const uintmax_t size = fs::file_size(path, error);
+  if (error) return {};
   std::ifstream in(path, std::ios::binary);
-  if (error || !in) return {};
+  if (!in) return {};
   std::string bytes(size, '\0');
   if (!in.read(bytes.data(), static_cast<std::streamsize>(size))) return {};
   return bytes;
@@ -86,7 +88,7 @@ std::wstring LowerExtension(const fs::path& path) {
 bool CViewExtractor::GetDateStamp(fs::file_time_type& stamp) const {
   const fs::path path = Platform::PathFromWide(m_path);
   std::error_code error;
-  if (!std::ifstream(path, std::ios::binary)) return false;
+  if (!fs::is_regular_file(path, error) || !std::ifstream(path, std::ios::binary)) return false;
   stamp = fs::last_write_time(path, error);
   return !error;
 }

@@ -1,6 +1,7 @@
 #include "thumbnail/CViewExtractor.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "thumbnail/tests/GlimpserTestSupport.h"
 
@@ -70,6 +71,7 @@ TEST_F(CViewExtractorTest, FilesWithoutAUsablePreviewFailCleanly) {
       m_folder.Write("damaged.dgdx", damagedPackage),
       m_folder.Write("not-a-zip.dgdx", "PK but no archive"),
       m_folder.Path() / "missing.dgx",
+      m_folder.Path(),  // a folder
       WriteCompressed(m_folder, "no-preview.dgxz", "<Document/>"),
   };
   for (const fs::path& path : cases) {
@@ -87,6 +89,23 @@ TEST_F(CViewExtractorTest, CompressedDocumentsWithoutDataReportNoData) {
        {m_folder.Write("empty.dgxz", ""), m_folder.Write("cut.dgxz", cut), m_folder.Path() / "missing.dgxz"}) {
     std::optional<ThumbnailPicture> picture;
     EXPECT_EQ(CViewExtractor::noData, ExtractFrom(path, picture)) << path;
+  }
+}
+
+// A pipe would block a reader until something writes to it; no form reads one.
+TEST_F(CViewExtractorTest, PipesAreNotRead) {
+  const std::pair<const char*, CViewExtractor::ExtractResult> cases[] = {{"pipe.dgx", CViewExtractor::failed},
+                                                                         {"pipe.dgdx", CViewExtractor::failed},
+                                                                         {"pipe.dgxz", CViewExtractor::noData}};
+  for (const auto& [name, result] : cases) {
+    const fs::path path = m_folder.Path() / name;
+    ASSERT_EQ(0, mkfifo(path.c_str(), 0600));
+    std::optional<ThumbnailPicture> picture;
+    EXPECT_EQ(result, ExtractFrom(path, picture)) << name;
+    CViewExtractor extractor;
+    extractor.Load(Platform::WideFromPath(path));
+    fs::file_time_type stamp;
+    EXPECT_FALSE(extractor.GetDateStamp(stamp));
   }
 }
 
