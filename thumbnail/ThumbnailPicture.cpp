@@ -3,14 +3,29 @@
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
 #include <algorithm>
+#include <cstdint>
 
 void ThumbnailPicture::Unref::operator()(GdkPixbuf* pixbuf) const {
   if (pixbuf) g_object_unref(pixbuf);
 }
 
+namespace {
+
+// Previews are small; a picture claiming more pixels than this is damage or
+// a decompression bomb, refused before its pixels are allocated.
+constexpr int64_t kMaxPixels = int64_t{8192} * 8192;
+
+// Asking the loader for a size of zero ends the load with an error.
+void RefuseHugePictures(GdkPixbufLoader* loader, int width, int height, gpointer) {
+  if (int64_t{width} * height > kMaxPixels) gdk_pixbuf_loader_set_size(loader, 0, 0);
+}
+
+}  // namespace
+
 std::optional<ThumbnailPicture> ThumbnailPicture::FromBytes(std::string_view bytes) {
   if (bytes.empty()) return std::nullopt;
   GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
+  g_signal_connect(loader, "size-prepared", G_CALLBACK(RefuseHugePictures), nullptr);
   const bool written =
       gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(bytes.data()), bytes.size(), nullptr);
   // The loader is closed even after a failed write, as it must be before it is freed.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <zlib.h>
 
 #include "thumbnail/tests/GlimpserTestSupport.h"
 
@@ -121,6 +122,25 @@ TEST_F(CViewExtractorTest, DateStampIsTheFilesLastWriteTime) {
   EXPECT_EQ(fs::last_write_time(path), stamp);
   fs::remove(path);
   EXPECT_FALSE(extractor.GetDateStamp(stamp));
+}
+
+// A PNG header claiming 100000 by 100000 pixels, without the pixels.
+std::string HugePngHeader() {
+  std::string chunk = "IHDR";
+  for (uint32_t side : {100000u, 100000u})
+    for (int shift = 24; shift >= 0; shift -= 8) chunk.push_back(static_cast<char>((side >> shift) & 0xFF));
+  chunk += std::string("\x08\x02\x00\x00\x00", 5);
+  const uint32_t crc = static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(chunk.data()), chunk.size()));
+  std::string png = "\x89PNG\r\n\x1A\n" + std::string("\0\0\0\x0D", 4) + chunk;
+  for (int shift = 24; shift >= 0; shift -= 8) png.push_back(static_cast<char>((crc >> shift) & 0xFF));
+  return png;
+}
+
+TEST_F(CViewExtractorTest, PicturesClaimingHugeSizesAreRefused) {
+  EXPECT_FALSE(ThumbnailPicture::FromBytes(HugePngHeader()));
+  std::optional<ThumbnailPicture> picture;
+  EXPECT_EQ(CViewExtractor::failed,
+            ExtractFrom(m_folder.Write("huge.dgx", SingleFileDocument(Base64(HugePngHeader()))), picture));
 }
 
 TEST_F(CViewExtractorTest, PicturesShrinkToFitKeepingTheirProportions) {
