@@ -53,22 +53,29 @@ int ReadZip64EndRecord(ZipReadState& state, Directory& directory) {
   ByteReader locator(bytes);
   if (locator.U32() != ZipFormat::kZip64LocatorSignature) return ZR_OK;
   const uint32_t disk = locator.U32();
-  const uint64_t position = locator.U64();
+  uint64_t position = locator.U64();
   const uint32_t diskCount = locator.U32();
   if (disk != 0 || diskCount > 1) return ZR_NOT_SINGLE_DISK;
-  if (position > state.fileSize || !state.ReadAt(position, ZipFormat::kZip64EndRecordSize, bytes))
-    return ZR_NOT_SINGLE_DISK;
+  const auto isRecordAt = [&](uint64_t at) {
+    return state.ReadAt(at, ZipFormat::kZip64EndRecordSize, bytes) &&
+           ByteReader(bytes).U32() == ZipFormat::kZip64EndRecordSignature;
+  };
+  if (!isRecordAt(position)) {
+    // The stored position counts from the archive's start, so bytes in front
+    // of the archive move the record; it usually lies just before the locator.
+    const uint64_t span = ZipFormat::kZip64LocatorSize + ZipFormat::kZip64EndRecordSize;
+    if (directory.recordPosition < span || !isRecordAt(position = directory.recordPosition - span))
+      return ZR_NOT_SINGLE_DISK;
+  }
   ByteReader record(bytes);
-  record.Skip(16);  // signature checked below, record size, versions
+  record.Skip(16);  // signature, record size, versions
   const uint32_t thisDisk = record.U32();
   const uint32_t directoryDisk = record.U32();
   const uint64_t entriesOnDisk = record.U64();
   directory.entries = record.U64();
   directory.size = record.U64();
   directory.offset = record.U64();
-  if (ByteReader(bytes).U32() != ZipFormat::kZip64EndRecordSignature || thisDisk != 0 || directoryDisk != 0 ||
-      entriesOnDisk != directory.entries)
-    return ZR_NOT_SINGLE_DISK;
+  if (thisDisk != 0 || directoryDisk != 0 || entriesOnDisk != directory.entries) return ZR_NOT_SINGLE_DISK;
   directory.recordPosition = position;
   return ZR_OK;
 }

@@ -122,6 +122,22 @@ TEST_F(ZipReaderTest, ReadsArchivesOfTheZipTool) {
   }
 }
 
+TEST_F(ZipReaderTest, ReadsZip64EndRecordsWithOrWithoutBytesInFront) {
+  for (const char* prefix : {"", "a stub of some length in front"}) {
+    RawArchive archive = TwoEntries();
+    archive.zip64End = true;
+    archive.prefix = prefix;
+    auto handle = OpenRaw(archive);
+    ASSERT_TRUE(handle) << ZipReader::LastResult();
+    ZipEntry entry;
+    ASSERT_EQ(ZR_OK, ZipReader::GetItem(-1, entry, handle.get()));
+    EXPECT_EQ(2, entry.index);
+    std::string content;
+    EXPECT_EQ(ZR_OK, ZipReader::ExtractItemToMemory(handle.get(), 1, content));
+    EXPECT_EQ(archive.entries[1].content, content);
+  }
+}
+
 TEST_F(ZipReaderTest, RefusesWhatIsNotASingleDiskArchive) {
   RawArchive spanned = TwoEntries();
   spanned.disk = 1;

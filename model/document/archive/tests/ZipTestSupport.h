@@ -24,9 +24,10 @@ struct RawEntry {
 
 struct RawArchive {
   std::vector<RawEntry> entries;
-  std::string prefix;   // bytes in front of the archive
-  std::string comment;  // the archive comment
-  uint16_t disk = 0;    // the end record's disk numbers
+  std::string prefix;     // bytes in front of the archive
+  std::string comment;    // the archive comment
+  uint16_t disk = 0;      // the end record's disk numbers
+  bool zip64End = false;  // ZIP64 end record and locator, with the classic fields marked as continued
 };
 
 inline std::string RawDeflate(const std::string& content) {
@@ -102,13 +103,31 @@ inline std::string BuildZip(const RawArchive& archive) {
     directory += entry.name + zip64;
   }
   std::string zip = archive.prefix + body + directory;
+  const uint16_t count = archive.zip64End ? 0xFFFF : static_cast<uint16_t>(archive.entries.size());
+  if (archive.zip64End) {
+    const uint64_t recordOffset = body.size() + directory.size();  // from the archive's start, as stored
+    PutU32(zip, kZip64EndRecordSignature);
+    PutU64(zip, kZip64EndRecordSize - 12);
+    PutU16(zip, 45);
+    PutU16(zip, 45);
+    PutU32(zip, 0);
+    PutU32(zip, 0);
+    PutU64(zip, archive.entries.size());
+    PutU64(zip, archive.entries.size());
+    PutU64(zip, directory.size());
+    PutU64(zip, body.size());
+    PutU32(zip, kZip64LocatorSignature);
+    PutU32(zip, 0);
+    PutU64(zip, recordOffset);
+    PutU32(zip, 1);
+  }
   PutU32(zip, kEndRecordSignature);
   PutU16(zip, archive.disk);
   PutU16(zip, archive.disk);
-  PutU16(zip, static_cast<uint16_t>(archive.entries.size()));
-  PutU16(zip, static_cast<uint16_t>(archive.entries.size()));
-  PutU32(zip, static_cast<uint32_t>(directory.size()));
-  PutU32(zip, static_cast<uint32_t>(body.size()));
+  PutU16(zip, count);
+  PutU16(zip, count);
+  PutU32(zip, archive.zip64End ? kZip64Marker : static_cast<uint32_t>(directory.size()));
+  PutU32(zip, archive.zip64End ? kZip64Marker : static_cast<uint32_t>(body.size()));
   PutU16(zip, static_cast<uint16_t>(archive.comment.size()));
   return zip + archive.comment;
 }
