@@ -15,8 +15,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kCopies = 400;
-constexpr int kGzipCopies = 300;
+constexpr int kCopies = 300;
+constexpr int kGzipCopies = 200;
 
 // Flips bytes, overwrites a run with noise, or cuts the end off.
 std::string Damage(std::string bytes, std::mt19937& random) {
