@@ -13,6 +13,7 @@ packages=(
   zlib1g-dev uuid-dev
   libcairo2-dev
   libgdk-pixbuf-2.0-dev libgif-dev libtiff-dev
+  unzip zip
 )
 
 missing=()

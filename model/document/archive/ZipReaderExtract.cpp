@@ -1,0 +1,178 @@
+// The reader's extraction: an entry's data streamed through raw inflate, or
+// copied when stored, to a file or into memory.
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include <zlib.h>
+
+#include "model/document/archive/ZipEntryName.h"
+#include "model/document/archive/ZipLimits.h"
+#include "model/document/archive/ZipReadState.h"
+#include "model/document/archive/ZipReader.h"
+#include "platform/core/Paths.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr size_t kChunkSize = 16384;
+
+// Takes each delivered piece of an entry's content; false stops the extraction.
+using Sink = std::function<bool(const char* bytes, size_t count)>;
+
+// Delivers the content of a stored or deflated entry, checking that it has
+// exactly the stored size and CRC-32.
+class EntryStream {
+ public:
+  EntryStream(ZipReadState& state, const Sink& sink) : m_state(state), m_sink(sink) {}
+
+  int Run() {
+    const ZipFormat::CentralRecord& record = m_state.lastRecord;
+    const int result = record.method == ZipFormat::kMethodStored ? Copy() : Inflate();
+    if (result != ZR_OK) return result;
+    if (m_delivered != record.uncompressedSize) return ZR_EXTRACT_FAILED;
+    return m_crc == record.crc ? ZR_OK : ZR_CRC_MISMATCH;
+  }
+
+ private:
+  // The next piece of compressed data; false when the file ends first.
+  bool ReadChunk(std::string& chunk) {
+    const uint64_t count = std::min<uint64_t>(kChunkSize, m_state.lastRecord.compressedSize - m_consumed);
+    if (!m_state.ReadAt(m_state.lastDataOffset + m_consumed, count, chunk)) return false;
+    m_consumed += count;
+    return true;
+  }
+
+  bool Deliver(const char* bytes, size_t count) {
+    if (count > m_state.lastRecord.uncompressedSize - m_delivered) return false;  // more than stated
+    m_delivered += count;
+    m_crc = crc32(m_crc, reinterpret_cast<const Bytef*>(bytes), static_cast<uInt>(count));
+    return m_sink(bytes, count);
+  }
+
+  int Copy() {
+    std::string chunk;
+    while (m_consumed < m_state.lastRecord.compressedSize) {
+      if (!ReadChunk(chunk) || !Deliver(chunk.data(), chunk.size())) return ZR_EXTRACT_FAILED;
+    }
+    return ZR_OK;
+  }
+
+  int Inflate() {
+    z_stream stream{};
+    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) return ZR_EXTRACT_FAILED;
+    const int result = InflateWith(stream);
+    inflateEnd(&stream);
+    return result;
+  }
+
+  int InflateWith(z_stream& stream) {
+    std::string chunk;
+    char output[kChunkSize];
+    for (int status = Z_OK; status != Z_STREAM_END;) {
+      if (stream.avail_in == 0) {
+        if (m_consumed == m_state.lastRecord.compressedSize || !ReadChunk(chunk)) return ZR_EXTRACT_FAILED;
+        stream.next_in = reinterpret_cast<Bytef*>(chunk.data());
+        stream.avail_in = static_cast<uInt>(chunk.size());
+      }
+      stream.next_out = reinterpret_cast<Bytef*>(output);
+      stream.avail_out = sizeof output;
+      status = inflate(&stream, Z_NO_FLUSH);
+      if (status != Z_OK && status != Z_STREAM_END) return ZR_EXTRACT_FAILED;
+      if (!Deliver(output, sizeof output - stream.avail_out)) return ZR_EXTRACT_FAILED;
+    }
+    return ZR_OK;
+  }
+
+  ZipReadState& m_state;
+  const Sink& m_sink;
+  uint64_t m_consumed = 0;
+  uint64_t m_delivered = 0;
+  uLong m_crc = crc32(0, nullptr, 0);
+};
+
+ZipReadState* ReadingState(ZipArchive* handle, int& result) {
+  result = !handle ? ZR_BAD_ARGUMENT : handle->kind != ZipArchive::reading ? ZR_WRONG_KIND : ZR_OK;
+  return result == ZR_OK ? &static_cast<ZipReadState&>(*handle->state) : nullptr;
+}
+
+// Reads the entry record and refuses what must not be extracted.
+int PrepareEntry(ZipArchive* handle, int index, ZipEntry& entry) {
+  if (const int result = ZipReader::GetItem(index, entry, handle); result != ZR_OK) return result;
+  const auto& state = static_cast<const ZipReadState&>(*handle->state);
+  const ZipFormat::CentralRecord& record = state.lastRecord;
+  if (!ZipEntryName::IsSafe(entry.name)) return ZR_UNSAFE_NAME;
+  if (record.flags & ZipFormat::kFlagEncrypted) return ZR_ENCRYPTED;
+  if (!IsInflatedSizeAllowed(record.compressedSize, record.uncompressedSize)) return ZR_TOO_LARGE;
+  return ZR_OK;
+}
+
+bool IsDirectoryEntry(const ZipEntry& entry) {
+  return (entry.attributes & ZA_DIRECTORY) || (!entry.name.empty() && entry.name.back() == L'/');
+}
+
+// Gives the extracted file the entry's time and, when the entry is read-only, takes write permission away.
+void ApplyEntryProperties(const fs::path& path, const ZipEntry& entry) {
+  std::error_code ignored;  // the content is there; its time and permissions are a courtesy
+  const auto moment = std::chrono::system_clock::from_time_t(entry.time);
+  fs::last_write_time(path, std::chrono::file_clock::from_sys(moment), ignored);
+  if (entry.attributes & ZA_READONLY)
+    fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove, ignored);
+}
+
+int ExtractFile(ZipReadState& state, const ZipEntry& entry, const fs::path& path) {
+  std::error_code error;
+  fs::create_directories(path.parent_path(), error);
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (!out) return ZR_OPEN_FAILED;
+  const Sink toFile = [&out](const char* bytes, size_t count) {
+    return static_cast<bool>(out.write(bytes, static_cast<std::streamsize>(count)));
+  };
+  int result = EntryStream(state, toFile).Run();
+  out.close();
+  if (result == ZR_OK && !out) result = ZR_EXTRACT_FAILED;
+  if (result != ZR_OK) {
+    fs::remove(path, error);  // a partial file must not pass for the entry
+    return result;
+  }
+  ApplyEntryProperties(path, entry);
+  return ZR_OK;
+}
+
+}  // namespace
+
+int ZipReader::ExtractItem(ZipArchive* handle, int index, const std::wstring& destination) {
+  int result = ZR_OK;
+  ZipReadState* state = ReadingState(handle, result);
+  if (!state) return SetReaderResult(result);
+  const fs::path path = Platform::PathFromWide(destination);
+  // A relative destination would depend on the current folder.
+  if (!path.is_absolute()) return SetReaderResult(ZR_BAD_ARGUMENT);
+  ZipEntry entry;
+  if (result = PrepareEntry(handle, index, entry); result != ZR_OK) return SetReaderResult(result);
+  if (IsDirectoryEntry(entry)) {
+    std::error_code error;
+    fs::create_directories(path, error);
+    return SetReaderResult(fs::is_directory(path, error) ? ZR_OK : ZR_OPEN_FAILED);
+  }
+  return SetReaderResult(ExtractFile(*state, entry, path));
+}
+
+int ZipReader::ExtractItemToMemory(ZipArchive* handle, int index, std::string& content) {
+  int result = ZR_OK;
+  ZipReadState* state = ReadingState(handle, result);
+  content.clear();
+  if (!state) return SetReaderResult(result);
+  ZipEntry entry;
+  if (result = PrepareEntry(handle, index, entry); result != ZR_OK) return SetReaderResult(result);
+  const Sink toMemory = [&content](const char* bytes, size_t count) {
+    content.append(bytes, count);
+    return true;
+  };
+  result = EntryStream(*state, toMemory).Run();
+  if (result != ZR_OK) content.clear();
+  return SetReaderResult(result);
+}

@@ -1,0 +1,113 @@
+#include "thumbnail/CViewExtractor.h"
+
+#include <glib.h>
+#include <rapidxml/rapidxml.hpp>
+
+#include <fstream>
+#include <vector>
+
+#include "model/document/archive/CGZip.h"
+#include "model/document/archive/ZipReader.h"
+#include "platform/core/Paths.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr wchar_t kPackagePreview[] = L"thumbnail.jpeg";
+
+// The first child element of parent named name, or failing that altName (exact case).
+rapidxml::xml_node<>* ChildNamed(rapidxml::xml_node<>* parent, const char* name, const char* altName) {
+  rapidxml::xml_node<>* child = parent->first_node(name);
+  return child ? child : parent->first_node(altName);
+}
+
+// The base64 bytes of the `Preview` element of a single-file document. The
+// text may be wrapped over several lines: whitespace is skipped.
+std::string PreviewBytesOfXml(std::string text) {
+  std::vector<char> buffer(text.begin(), text.end());
+  buffer.push_back('\0');
+  rapidxml::xml_document<> document;
+  try {
+    document.parse<0>(buffer.data());
+  } catch (const rapidxml::parse_error&) {
+    return {};  // not XML: no preview
+  }
+  rapidxml::xml_node<>* root = ChildNamed(&document, "Document", "document");
+  rapidxml::xml_node<>* preview = root ? ChildNamed(root, "Preview", "preview-image") : nullptr;
+  if (!preview) return {};
+  const rapidxml::xml_base<>* holder =
+      preview->first_node() ? static_cast<rapidxml::xml_base<>*>(preview->first_node()) : preview;
+  const std::string encoded(holder->value(), holder->value_size());
+  if (encoded.empty()) return {};
+  gsize size = 0;
+  guchar* decoded = g_base64_decode(encoded.c_str(), &size);
+  std::string bytes(reinterpret_cast<const char*>(decoded), size);
+  g_free(decoded);
+  return bytes;
+}
+
+std::optional<ThumbnailPicture> PictureOfXml(std::string text) {
+  return ThumbnailPicture::FromBytes(PreviewBytesOfXml(std::move(text)));
+}
+
+std::optional<ThumbnailPicture> PictureOfPackage(const std::wstring& path) {
+  std::unique_ptr<ZipArchive> archive = ZipReader::Open(path);
+  if (!archive) return std::nullopt;
+  ZipEntry entry;
+  std::string bytes;
+  if (ZipReader::FindItem(archive.get(), kPackagePreview, entry) == ZR_OK)
+    ZipReader::ExtractItemToMemory(archive.get(), entry.index, bytes);
+  ZipReader::Close(archive);
+  return ThumbnailPicture::FromBytes(bytes);
+}
+
+// The whole file; empty when it cannot be read whole.
+std::string ReadFile(const fs::path& path) {
+  std::error_code error;
+  if (!fs::is_regular_file(path, error)) return {};  // a pipe or device could block or never end
+  const uintmax_t size = fs::file_size(path, error);
+  if (error) return {};
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {};
+  std::string bytes(size, '\0');
+  if (!in.read(bytes.data(), static_cast<std::streamsize>(size))) return {};
+  return bytes;
+}
+
+// The extension in lower case, for ".DgDx" and ".dgdx" alike.
+std::wstring LowerExtension(const fs::path& path) {
+  std::wstring extension = Platform::WideFromPath(path.extension());
+  for (wchar_t& c : extension)
+    if (c >= L'A' && c <= L'Z') c = c - L'A' + L'a';
+  return extension;
+}
+
+}  // namespace
+
+bool CViewExtractor::GetDateStamp(fs::file_time_type& stamp) const {
+  const fs::path path = Platform::PathFromWide(m_path);
+  std::error_code error;
+  if (!fs::is_regular_file(path, error) || !std::ifstream(path, std::ios::binary)) return false;
+  stamp = fs::last_write_time(path, error);
+  return !error;
+}
+
+CViewExtractor::ExtractResult CViewExtractor::Extract(std::optional<ThumbnailPicture>& picture) const {
+  const fs::path path = Platform::PathFromWide(m_path);
+  const std::wstring extension = LowerExtension(path);
+  std::optional<ThumbnailPicture> made;
+  if (extension == L".dgxz") {
+    zlib::CGZip gzip;
+    std::string text;
+    if (!gzip.Open(m_path, zlib::CGZip::modeRead) || !gzip.ReadAll(text)) return noData;
+    made = PictureOfXml(std::move(text));
+  } else if (extension == L".dgdx") {
+    made = PictureOfPackage(m_path);
+  } else {
+    made = PictureOfXml(ReadFile(path));
+  }
+  if (!made) return failed;
+  picture = std::move(made);
+  return extracted;
+}

@@ -1,0 +1,67 @@
+// The thumbnailer command as the desktop runs it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+
+#include "thumbnail/ThumbnailPicture.h"
+#include "thumbnail/tests/GlimpserTestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class GlimpserCommandTest : public ::testing::Test {
+ protected:
+  // The exit status of Glimpser run with arguments; its standard error goes to Message().
+  int Run(const std::string& arguments) {
+    const std::string command =
+        std::string(GLIMPSER_PROGRAM) + " " + arguments + " 2>'" + (m_folder.Path() / "stderr").string() + "'";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string Message() const { return TestFolder::Read(m_folder.Path() / "stderr"); }
+  std::string Quoted(const fs::path& path) const { return "'" + path.string() + "'"; }
+
+  TestFolder m_folder;
+};
+
+TEST_F(GlimpserCommandTest, WritesAPngThatFitsTheSizeForEveryForm) {
+  const std::string preview = Base64(PictureBytes(64, 32, "png"), 76);
+  const fs::path inputs[] = {
+      m_folder.Write("a document.dgx", SingleFileDocument(preview)),
+      WriteCompressed(m_folder, "doc.dgxz", SingleFileDocument(preview)),
+      WritePackage(m_folder, "doc.dgdx", PictureBytes(64, 32, "jpeg")),
+  };
+  for (const fs::path& input : inputs) {
+    const fs::path output = m_folder.Path() / "thumb.png";
+    ASSERT_EQ(0, Run("-s 32 " + Quoted(input) + " " + Quoted(output))) << Message();
+    const auto picture = ThumbnailPicture::FromBytes(TestFolder::Read(output));
+    ASSERT_TRUE(picture) << input;
+    EXPECT_EQ(32, picture->Width());
+    EXPECT_EQ(16, picture->Height());
+    EXPECT_EQ("\x89PNG", TestFolder::Read(output).substr(0, 4));
+    fs::remove(output);
+  }
+}
+
+TEST_F(GlimpserCommandTest, FailsWithOneLineAndNoOutput) {
+  const fs::path output = m_folder.Path() / "thumb.png";
+  const std::pair<std::string, int> cases[] = {
+      {"-s 128 " + Quoted(m_folder.Write("bare.dgx", "<Document/>")) + " " + Quoted(output), 1},
+      {"-s 128 " + Quoted(m_folder.Write("junk.dgdx", "junk")) + " " + Quoted(output), 1},
+      {"-s 128 " + Quoted(m_folder.Path() / "missing.dgxz") + " " + Quoted(output), 1},
+      {"-s 0 in.dgx out.png", 2},
+      {"-s big in.dgx out.png", 2},
+      {"in.dgx out.png", 2},
+  };
+  for (const auto& [arguments, status] : cases) {
+    EXPECT_EQ(status, Run(arguments)) << arguments;
+    const std::string message = Message();
+    EXPECT_EQ(0u, message.find("Glimpser: ")) << message;
+    EXPECT_EQ(message.size() - 1, message.find('\n')) << message;
+    EXPECT_FALSE(fs::exists(output));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+#pragma once
+// Document files with preview pictures, made in place for the thumbnailer's tests.
+#include <gdk-pixbuf/gdk-pixbuf.h>
+#include <glib.h>
+
+#include <string>
+
+#include "model/document/archive/CGZip.h"
+#include "model/document/archive/ZipWriter.h"
+#include "platform/core/Paths.h"
+#include "platform/testing/TestFolder.h"
+
+// An image file of the given size and type ("png", "jpeg", "bmp").
+inline std::string PictureBytes(int width, int height, const char* type) {
+  GdkPixbuf* pixbuf = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, width, height);
+  gdk_pixbuf_fill(pixbuf, 0x3366CCFF);
+  gchar* buffer = nullptr;
+  gsize size = 0;
+  gdk_pixbuf_save_to_buffer(pixbuf, &buffer, &size, type, nullptr, nullptr);
+  std::string bytes(buffer, size);
+  g_free(buffer);
+  g_object_unref(pixbuf);
+  return bytes;
+}
+
+// Base64 text of bytes, broken into lines of lineLength characters when lineLength > 0.
+inline std::string Base64(const std::string& bytes, size_t lineLength = 0) {
+  gchar* text = g_base64_encode(reinterpret_cast<const guchar*>(bytes.data()), bytes.size());
+  std::string encoded(text);
+  g_free(text);
+  if (lineLength == 0) return encoded;
+  std::string wrapped;
+  for (size_t at = 0; at < encoded.size(); at += lineLength) wrapped += encoded.substr(at, lineLength) + "\r\n";
+  return wrapped;
+}
+
+inline std::string SingleFileDocument(const std::string& preview, const char* root = "Document",
+                                      const char* element = "Preview") {
+  return std::string("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?><") + root +
+         " Version=\"7.9\"><DocProps/><" + element + ">" + preview + "</" + element + "></" + root + ">";
+}
+
+inline std::filesystem::path WriteCompressed(const TestFolder& folder, const std::string& name,
+                                             const std::string& content) {
+  const std::filesystem::path path = folder.Path() / name;
+  zlib::CGZip gzip;
+  gzip.Open(Platform::WideFromPath(path), zlib::CGZip::modeWrite);
+  gzip.WriteBytes(content.data(), content.size());
+  gzip.Close();
+  return path;
+}
+
+// A package holding document.xml and, when thumbnail is not empty, "thumbnail.jpeg".
+inline std::filesystem::path WritePackage(const TestFolder& folder, const std::string& name,
+                                          const std::string& thumbnail) {
+  const std::filesystem::path path = folder.Path() / name;
+  auto archive = ZipWriter::Create(Platform::WideFromPath(path));
+  ZipWriter::AddFile(L"document.xml", Platform::WideFromPath(folder.Write("parts/document.xml", "<Document/>")),
+                     archive.get());
+  if (!thumbnail.empty())
+    ZipWriter::AddFile(L"thumbnail.jpeg", Platform::WideFromPath(folder.Write("parts/thumbnail.jpeg", thumbnail)),
+                       archive.get());
+  ZipWriter::Close(archive);
+  return path;
+}
