@@ -12,6 +12,7 @@
 #include "model/formula/engine/tests/FormulaEval.h"
 #include "model/formula/engine/tests/ReferenceTestSupport.h"
 #include "model/formula/sheet/DGVariantSheet.h"
+#include "model/text/DGText.h"
 
 class FunctionTest : public ::testing::Test {
  protected:
@@ -83,4 +84,12 @@ inline void AddPlainChild(DGObject& parent) {
     DGObject* Clone(int) override { return new PlainNode; }
   };
   parent.AppendChild(new PlainNode, true);
+}
+
+// A text block of that size appended to the item.
+inline DGText& AddTextBlock(DGItem& item, float width, float height) {
+  DGText& block = *DGText::AttachToItem(std::make_unique<DGText>(&item), &item);
+  block.GetDGWidth().SetResultFloatForce(width);
+  block.GetDGHeight().SetResultFloatForce(height);
+  return block;
 }
