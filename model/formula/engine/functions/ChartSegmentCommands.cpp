@@ -24,6 +24,7 @@ constexpr int kParallelGroup = 53;
 constexpr float kShiftStep = 15;
 constexpr int kWholeFormat = 7;
 
+// The segment count; a missing "SegAmout" counts 0.
 int WantedCount(DGItem& item) {
   int n = 0;
   SegmentCount(item, n);
@@ -142,11 +143,12 @@ FormulaResult ChainSegments(DGItem& item) {
 FormulaResult SurplusToCorner(DGItem& item) {
   const std::vector<DGItem*> series = ChildrenOfKind(item, kSeries);
   const int n = WantedCount(item);
+  if (!IsSegmentCount(n)) return FR_WrongForm;
   const float x = ShapeDataValue(item, "XMin") + 10;
   const float y = ShapeDataValue(item, "YMax") - 10;
   if (static_cast<int>(series.size()) <= n) return FR_Done;
   const ExpSavedState saved;
-  for (size_t k = n < 0 ? 0 : n; k < series.size(); ++k) {
+  for (size_t k = n; k < series.size(); ++k) {
     SetShapeData(*series[k], "X", x);
     SetShapeData(*series[k], "Y", y);
   }
@@ -156,10 +158,11 @@ FormulaResult SurplusToCorner(DGItem& item) {
 FormulaResult ShiftSurplus(DGItem& item, int mode) {
   const std::vector<DGItem*> groups = ChildrenOfKind(item, kLabelGroup);
   const int n = WantedCount(item);
+  if (!IsSegmentCount(n)) return FR_WrongForm;
   if (static_cast<int>(groups.size()) <= n) return FR_Done;
   const ExpSavedState saved;
   float step = kShiftStep;
-  for (size_t k = n < 0 ? 0 : n; k < groups.size(); ++k, step += kShiftStep) {
+  for (size_t k = n; k < groups.size(); ++k, step += kShiftStep) {
     DGItem& entry = *groups[k];
     ShiftLabels(entry, step);
     if (mode != 1) continue;

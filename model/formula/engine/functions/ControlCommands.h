@@ -6,9 +6,10 @@
 // answers a FormulaResult.
 //
 // Bound against hostile cells and arguments: a segment count (the user cell
-// "SegAmout" or an argument) is taken from 0 to kMaxSegments; a count outside
-// that range fails with code 7 before anything changes, so that no formula
-// can add a billion handles or loop on a negative target.
+// "SegAmout" or an argument) by which a command adds, deletes or moves
+// segments is taken from 0 to kMaxSegments; a count outside that range
+// fails with code 7 before anything changes, so that no formula can add a
+// billion handles or loop on a negative target.
 #include <string>
 
 #include "model/formula/cells/FormulaResult.h"

@@ -70,6 +70,11 @@ TEST_F(ChartSegmentCommandsTest, SurplusSeriesGoToTheCorner) {
   ASSERT_EQ(ControlCommand(*chart, "chSBC"), 1);
   EXPECT_EQ(Field(*series[1], "X"), 1);
   EXPECT_EQ(Field(*series[2], "X"), 10);
+  chart->GetUserSheet().GetAt(0)->Value.SetResultDoubleForce(-1);
+  EXPECT_EQ(ControlCommand(*chart, "chSBC"), 7);
+  EXPECT_EQ(ControlCommand(*chart, "chLS"), 7);
+  EXPECT_EQ(Field(*series[0], "X"), 1);
+  EXPECT_EQ(Field(*series[2], "X"), 10);
   EXPECT_EQ(Field(*series[3], "Y"), 90);
 }
 
