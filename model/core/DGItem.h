@@ -378,6 +378,13 @@ class DGItem : public DGObject {
   // A local point carried to the page.
   Gdiplus::PointF _FToWorld(float x, float y) const;
   float _FDefaultTextHeight() const { return 20; }
+  // After a shape command changed texts: the child items first, then each
+  // of the item's text blocks is marked for placing afresh.
+  void _ForceUpdateText();
+  // Shape data to text: the first block with the ID shows the display text
+  // of the field whose TextID is that ID. With `all`, every field shown in a
+  // block brings its block up to date.
+  void NotifyProText(int textID, bool all);
   // Follows the hyperlink row with that ID through the item's view: 1, or 0
   // without a view or such a row. With check nothing is followed.
   double _FGoHyperlink(int id, bool check);

@@ -1,6 +1,8 @@
 // The item's operations that formula functions call: point conversions
-// between the page and the item, hyperlinks and actions by row ID.
+// between the page and the item, hyperlinks and actions by row ID, texts
+// placed afresh.
 #include "model/core/DGItem.h"
+#include "model/text/DGText.h"
 #include "model/render/DGView.h"
 #include "model/tools/DGOpeAssist.h"
 
@@ -32,4 +34,12 @@ double DGItem::_FDoAction(int id, bool check) {
   if (row < 0) return 0;
   if (!check) DGOpeAssist::ExecuteAction(this, row);
   return 1;
+}
+
+// The blocks' page rectangles are recomputed by text-block layout from the
+// placement mark.
+void DGItem::_ForceUpdateText() {
+  for (DGObject* child = GetFirstChild(); child; child = child->GetNext())
+    if (DGItem* item = child->ObjToItem()) item->_ForceUpdateText();
+  for (DGText* block : m_textSheet) block->_FTxtTrans();
 }

@@ -120,6 +120,12 @@ FValue* DGText::GetValueByID(int id) {
   }
 }
 
+void DGText::CreateTextFromPlainText(const std::wstring& text) {
+  m_plainText = text;
+  m_rtf.clear();
+  AddTextFlag(kFlagDirty);
+}
+
 void DGText::_FTxtTrans() {
   if (!IsEditing()) AddTextFlag(kFlagPlaced);
 }

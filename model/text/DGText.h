@@ -64,6 +64,9 @@ class DGText final {
   void SetTextRTF(const std::wstring& rtf) { m_rtf = rtf; }
   const std::wstring& GetPlainText() const { return m_plainText; }
   bool IsTextEmpty() const { return m_plainText.empty(); }
+  // Replaces the whole content by plain text in the block's base format:
+  // the rich text is dropped and marked to be rebuilt from the plain text.
+  void CreateTextFromPlainText(const std::wstring& text);
   DGItem* GetParent() const { return m_owner; }
   Gdiplus::RectF GetOutline() const { return m_outline; }
 

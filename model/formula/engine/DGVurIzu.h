@@ -47,6 +47,10 @@ class DGVurIzu {
   // The object ID of the first shape reference (Shape12.Width gives 12); 0
   // when the text has none.
   static int GetIDFromString(const std::string& text);
+  // The control commands of SHAPECMD (those beginning with "c"): args holds
+  // every argument of the call, the command text first. 1 when done, 7 for
+  // an unknown command, else the command's failure code.
+  static int ShapeCmd_Contrl(std::string command, DGItem* item, std::vector<ExpVariant>& args);
 
   static void SaveState();
   static void ResetState();

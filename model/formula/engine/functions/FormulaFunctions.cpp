@@ -31,6 +31,7 @@ const HandlerTable& Handlers() {
     Enter(built, StructureFunctions());
     Enter(built, AppearanceFunctions());
     Enter(built, DateFunctions());
+    Enter(built, ShapeCommands());
     return built;
   }();
   return table;

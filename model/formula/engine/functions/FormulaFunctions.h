@@ -53,6 +53,7 @@ std::span<const FunctionEntry> TextFunctions();
 std::span<const FunctionEntry> StructureFunctions();
 std::span<const FunctionEntry> AppearanceFunctions();
 std::span<const FunctionEntry> DateFunctions();
+std::span<const FunctionEntry> ShapeCommands();
 
 // The integer part of x limited to the range of int; NaN gives 0.
 int IntegerPart(double x);

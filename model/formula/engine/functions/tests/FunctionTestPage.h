@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/formula/engine/tests/FormulaEval.h"
 #include "model/formula/engine/tests/ReferenceTestSupport.h"
 #include "model/formula/sheet/DGVariantSheet.h"
+#include "model/text/DGText.h"
 
 class FunctionTest : public ::testing::Test {
  protected:
@@ -54,4 +57,39 @@ inline void AddUserText(DGItem& item, const std::string& name, const std::string
   row->Value.SetResultStringForceU8(text);
   item.GetUserSheet().AppendVariant(std::move(made));
   row->SetMaster(&item);
+}
+
+// A user row with a number value, as segment counts and angles are kept.
+inline DGVariant& AddUserNumber(DGItem& item, const std::string& name, double value) {
+  AddUserText(item, name, "");
+  DGVariant& row = *item.GetUserSheet().GetAt(item.GetUserSheet().GetCount() - 1);
+  row.Value.SetResultDoubleForce(value);
+  return row;
+}
+
+// A control command run for the item as SHAPECMD hands it on: the command
+// text, then the numbers.
+inline int ControlCommand(DGItem& item, const std::string& command, std::initializer_list<double> numbers = {}) {
+  std::vector<ExpVariant> args(1);
+  args[0].kind = ExpVariant::Text;
+  args[0].text = command;
+  for (double x : numbers) args.push_back(ExpVariant{ExpVariant::Number, x, 0, {}});
+  return DGVurIzu::ShapeCmd_Contrl(command, &item, args);
+}
+
+// A child that is not an item, appended to the parent (which owns it).
+inline void AddPlainChild(DGObject& parent) {
+  struct PlainNode : DGObject {
+    PlainNode() : DGObject(eObjDefs) {}
+    DGObject* Clone(int) override { return new PlainNode; }
+  };
+  parent.AppendChild(new PlainNode, true);
+}
+
+// A text block of that size appended to the item.
+inline DGText& AddTextBlock(DGItem& item, float width, float height) {
+  DGText& block = *DGText::AttachToItem(std::make_unique<DGText>(&item), &item);
+  block.GetDGWidth().SetResultFloatForce(width);
+  block.GetDGHeight().SetResultFloatForce(height);
+  return block;
 }
