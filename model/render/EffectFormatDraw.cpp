@@ -229,7 +229,7 @@ void DrawGroupPass(const Shadow& shadow, DGItem& item, Graphics& g, unsigned fla
   }
   area.Transform(&cast);
   Gdiplus::SolidBrush brush(shadow.Color.ToColor());
-  if (blur <= 0) {
+  if (shadow.Blur <= 0) {
     g.FillRegion(&brush, &area);
     return;
   }

@@ -2,6 +2,7 @@
 // the worker thread.
 #include "model/render/QColorQuantizer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -41,27 +42,28 @@ namespace {
 constexpr unsigned kCubeStart = 40;
 
 // The web-safe cube of levels 0, 51, ..., 255, red slowest, in entries 40
-// to 255 of the target's palette, where a halftone palette holds it; the
-// entries before it stay as the bitmap had them.
-void SetCubePalette(Bitmap& target) {
-  constexpr unsigned kEntries = 256;
-  std::vector<uint8_t> storage(sizeof(Gdiplus::ColorPalette) + sizeof(Gdiplus::ARGB) * kEntries);
-  auto* palette = reinterpret_cast<Gdiplus::ColorPalette*>(storage.data());
-  if (target.GetPalette(palette, static_cast<Gdiplus::INT>(storage.size())) != Gdiplus::Ok) palette->Count = 0;
-  for (unsigned i = palette->Count; i < kCubeStart; ++i) palette->Entries[i] = 0xFF000000;
-  palette->Count = kEntries;
-  for (unsigned i = kCubeStart; i < kEntries; ++i) {
-    const unsigned cube = i - kCubeStart;
-    palette->Entries[i] = Gdiplus::Color::MakeARGB(255, uint8_t(cube / 36 * 51), uint8_t(cube / 6 % 6 * 51),
-                                                   uint8_t(cube % 6 * 51));
-  }
-  target.SetPalette(palette);
+// to 255, where a halftone palette holds it; no index points below it.
+std::vector<Gdiplus::ARGB> CubePalette() {
+  std::vector<Gdiplus::ARGB> palette(kCubeStart, 0xFF000000);
+  for (unsigned cube = 0; cube < 216; ++cube)
+    palette.push_back(Gdiplus::Color::MakeARGB(255, uint8_t(cube / 36 * 51), uint8_t(cube / 6 % 6 * 51),
+                                               uint8_t(cube % 6 * 51)));
+  return palette;
 }
 
 }  // namespace
 
+void QColorQuantizer::SetPalette(Bitmap& target, const std::vector<Gdiplus::ARGB>& colors, unsigned flags) {
+  std::vector<uint8_t> storage(sizeof(Gdiplus::ColorPalette) + sizeof(Gdiplus::ARGB) * colors.size());
+  auto* palette = reinterpret_cast<Gdiplus::ColorPalette*>(storage.data());
+  palette->Flags = flags;
+  palette->Count = static_cast<Gdiplus::UINT>(colors.size());
+  std::copy(colors.begin(), colors.end(), palette->Entries);
+  target.SetPalette(palette);
+}
+
 bool QColorQuantizer::QuantizeWebSafe(Bitmap& source, Bitmap& target) {
-  SetCubePalette(target);
+  SetPalette(target, CubePalette(), Gdiplus::PaletteFlagsHalftone);
   BitmapData from;
   if (source.LockBits(nullptr, Gdiplus::ImageLockModeRead, Gdiplus::PixelFormat24bppRGB, &from) != Gdiplus::Ok)
     return false;

@@ -17,6 +17,9 @@
 #include <functional>
 #include <memory>
 #include <thread>
+#include <vector>
+
+#include "platform/gdiplus/Color.h"
 
 namespace Gdiplus {
 class Bitmap;
@@ -66,6 +69,8 @@ class QColorQuantizer {
 
  private:
   bool IsStopped() const { return m_stop; }
+  // Replaces the target's palette; set before the indices are written.
+  static void SetPalette(Gdiplus::Bitmap& target, const std::vector<Gdiplus::ARGB>& colors, unsigned flags);
 
   ResultHandler m_handler;
   Gdiplus::Image* m_image = nullptr;

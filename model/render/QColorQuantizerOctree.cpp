@@ -150,15 +150,6 @@ class Octree {
   unsigned m_leaves = 0;
 };
 
-void SetPalette(Bitmap& target, const std::vector<Gdiplus::ARGB>& colors) {
-  std::vector<uint8_t> storage(sizeof(Gdiplus::ColorPalette) + sizeof(Gdiplus::ARGB) * colors.size());
-  auto* palette = reinterpret_cast<Gdiplus::ColorPalette*>(storage.data());
-  palette->Flags = Gdiplus::PaletteFlagsHasAlpha;
-  palette->Count = static_cast<Gdiplus::UINT>(colors.size());
-  for (size_t i = 0; i < colors.size(); ++i) palette->Entries[i] = colors[i];
-  target.SetPalette(palette);
-}
-
 }  // namespace
 
 bool QColorQuantizer::QuantizeOctree(Bitmap& source, Bitmap& target, unsigned colors) {
@@ -179,7 +170,7 @@ bool QColorQuantizer::QuantizeOctree(Bitmap& source, Bitmap& target, unsigned co
     }
   }
   BitmapData to;
-  if (!stopped) SetPalette(target, tree.MakePalette());
+  if (!stopped) SetPalette(target, tree.MakePalette(), Gdiplus::PaletteFlagsHasAlpha);
   if (stopped ||
       target.LockBits(nullptr, Gdiplus::ImageLockModeWrite, Gdiplus::PixelFormat8bppIndexed, &to) != Gdiplus::Ok) {
     source.UnlockBits(&from);
