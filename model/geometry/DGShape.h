@@ -74,6 +74,10 @@ class DGShape : public DGItem {
   // Takes the section over and appends it with this shape as its owner.
   void AddPathSegList(DGPathSegList* section);
   DGPathSegList* GetPathSegListAt(int index) const;
+  // Deletes the section at that position: formulas that read its segments
+  // keep their last values as constants, and references to the sections
+  // behind it are renumbered. Nothing for a position out of range.
+  void RemovePathSegList(int index);
   DGPathSeg* GetPathSegAt(int section, int segment) const;
   // Both -1 for null or a segment that no section holds.
   void GetPathSegIndex(const DGPathSeg* segment, int& section, int& index) const;
