@@ -67,6 +67,18 @@ class DGShape : public DGItem {
   // with true the box becomes unrotated around the geometry's page extent.
   virtual void ReBoundShape(bool absolute);
 
+  // True when the page point lies on a filled, shown section (while the
+  // fill paints), within half the line weight plus the pick distance of a
+  // stroked, shown section's outline (while the line paints), or on a text.
+  bool IsPtOnObj(Gdiplus::PointF point, bool ignoreSelectLock) override;
+  // Fills out, unless it already names a shape, with the first vertex or
+  // straight-edge point of a shown, stroked section within distance of the
+  // page point (part 5), else asks the child items.
+  void VertexAt(Gdiplus::PointF point, DGConnectTo& out, float distance, int kind) override;
+  // Moves the page point onto the first segment end within distance, of
+  // any section; false, with the point untouched, when there is none.
+  bool GetVertexAt(Gdiplus::PointF& point, float distance) const;
+
   std::vector<DGPathSegList*>& GetGeomsList() { return m_geoms; }
   int GetGeomCount() const { return static_cast<int>(m_geoms.size()); }
   // The first section, appended empty (and not yet linked) when there is none.
@@ -146,8 +158,8 @@ class DGShape : public DGItem {
   // The geometry cell that a formula reference names and the value it reads.
   FValue* FindGeometryCell(int geometry, int segment, int code, float& value) const;
   // Adds the sections that pass the test, in local coordinates.
-  template <class Test>
-  void AddSections(Gdiplus::GraphicsPath& path, Test test) const;
+  using SectionTest = bool (*)(const DGPathSegList&);
+  void AddSections(Gdiplus::GraphicsPath& path, SectionTest test) const;
   // Angle 0, the rectangle's size and centre, the pin at the box centre;
   // then the frozen geometry becomes relative to the new box.
   void PlaceBox(Gdiplus::RectF rect);
