@@ -67,6 +67,16 @@ class DGShape : public DGItem {
   // with true the box becomes unrotated around the geometry's page extent.
   virtual void ReBoundShape(bool absolute);
 
+  // Shears the local transform by the factors (after its present turn and
+  // scale), takes the geometry to page coordinates and gives the shape an
+  // unrotated box of the geometry's page extent, keeping its global pin in
+  // the parent-pin cells; its member shapes follow without a shear of their
+  // own. UpdateShearData must follow on the same shape.
+  virtual void Shear(float shearX, float shearY);
+  // After Shear: members size by their group's formulas, the pins return to
+  // the parent's frame and the geometry becomes relative to the new box.
+  virtual void UpdateShearData();
+
   // True when the page point lies on a filled, shown section (while the
   // fill paints), within half the line weight plus the pick distance of a
   // stroked, shown section's outline (while the line paints), or on a text.
