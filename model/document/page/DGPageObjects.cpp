@@ -13,6 +13,7 @@
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/RectHelpers.h"
+#include "model/geometry/DGFlexibleLine.h"
 #include "model/geometry/DGLine.h"
 #include "model/geometry/DGRect.h"
 #include "model/render/DGView.h"
@@ -61,6 +62,7 @@ const std::map<std::string_view, Factory>& DocumentKinds() {
       {"Bezier", MakeTyped<DGLine>(eObjBezier)},
       {"Arc", MakeTyped<DGLine>(eObjArc)},
       {"Curve", MakeTyped<DGLine>(eObjCurve)},
+      {"FlexibleLine", Make<DGFlexibleLine>()},
   };
   return kinds;
 }
