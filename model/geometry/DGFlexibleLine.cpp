@@ -149,14 +149,7 @@ void DGFlexibleLine::InitFlexoData(PointF begin, PointF end, eFlexoStyle style, 
   m_flipY.SetFormula("GUARD(FALSE)");
   m_angle.SetFormula("GUARD(0)");
   GenerateGeoms();
-  SetMaster();
-  BuildDependents();
-  EvaluateTransFormula();
-  EvaluateDataFormula();
-  UpdateTransform();
-  RemoveSelFlag(kSelFrozen, false);
-  UpdateOutline(false);
-  CalcAlginment(false);
+  FinishBuilding(false);
 }
 
 void DGFlexibleLine::SetFlexiStyle(eFlexoStyle style, bool vertical) {

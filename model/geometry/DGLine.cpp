@@ -85,7 +85,6 @@ void DGLine::SetLineSize(PointF begin, PointF end) {
 
 void DGLine::AddTextPosition(int n, const char* x) {
   const std::string handle = Numbered("TxtPos", n);
-  const std::string block = Numbered("Text.T", n);
   const std::string dynX = "Controls." + handle + ".X";
   const std::string dynY = "Controls." + handle + ".Y";
   DGControl* row = AddHandle(m_controlSheet, handle, x, "Height*0.5", dynX.c_str(), dynY.c_str());
@@ -93,16 +92,21 @@ void DGLine::AddTextPosition(int n, const char* x) {
     row->Disabled.SetFormula(DisabledWhileEmpty(n));
     KeepOffsetFromCentre(*row);
   }
+  if (DGText* text = AttachLineText(n)) text->SetTextMode(text->GetTextMode() | DGText::kModeExtend);
+}
+
+DGText* DGLine::AttachLineText(int n) {
+  const std::string block = Numbered("Text.T", n);
+  const std::string handle = Numbered("Controls.TxtPos", n);
   auto text = std::make_unique<DGText>(this);
   text->DefaultInit(n, 1, 1, 0.5f, 0.5f, 0);
   text->GetDGWidth().SetFormula("GUARD(TEXTWIDTH(" + block + "))");
   text->GetDGHeight().SetFormula("GUARD(TEXTHEIGHT(" + block + "))");
-  text->GetDGParentPin().X.SetFormula("GUARD(" + dynX + ")");
-  text->GetDGParentPin().Y.SetFormula("GUARD(" + dynY + ")");
+  text->GetDGParentPin().X.SetFormula("GUARD(" + handle + ".X)");
+  text->GetDGParentPin().Y.SetFormula("GUARD(" + handle + ".Y)");
   // The text stays level whatever the line's angle.
   text->GetDGAngle().SetFormula("-Angle");
-  if (DGText* attached = DGText::AttachToItem(std::move(text), this))
-    attached->SetTextMode(attached->GetTextMode() | DGText::kModeExtend);
+  return DGText::AttachToItem(std::move(text), this);
 }
 
 void DGLine::InitLineData(PointF begin, PointF end) {
@@ -114,18 +118,10 @@ void DGLine::InitLineData(PointF begin, PointF end) {
   AddTextPosition(1, "Text.T1.Width*0.5");
   AddTextPosition(2, "Width*0.5");
   AddTextPosition(3, "Width-Text.T3.Width*0.5");
-  SetMaster();
-  BuildDependents();
   // Waiting for item formats: SetDefaultFormats gives the line the theme's
-  // connector format here, and the texts get their near-white background
-  // (FontBackColor 0xFFFEFEFE) at the end.
-  EvaluateTransFormula();
-  EvaluateDataFormula();
-  UpdateTransform();
-  RemoveSelFlag(kSelFrozen, false);
-  InitRelativeData(true);
-  UpdateOutline(false);
-  CalcAlginment(false);
+  // connector format between linking and evaluating, and the texts get
+  // their near-white background (FontBackColor 0xFFFEFEFE) at the end.
+  FinishBuilding(true);
 }
 
 void DGLine::SetArcSize(PointF start, PointF end, PointF control, PointF centre) {
@@ -239,14 +235,7 @@ void DGLine::SetCurveSize(PointF begin, PointF end) {
     row->Disabled.SetFormula(DisabledWhileEmpty(1));
     KeepOffsetFromCentre(*row);
   }
-  auto text = std::make_unique<DGText>(this);
-  text->DefaultInit(1, 1, 1, 0.5f, 0.5f, 0);
-  text->GetDGWidth().SetFormula("GUARD(TEXTWIDTH(Text.T1))");
-  text->GetDGHeight().SetFormula("GUARD(TEXTHEIGHT(Text.T1))");
-  text->GetDGParentPin().X.SetFormula("GUARD(Controls.TxtPos1.X)");
-  text->GetDGParentPin().Y.SetFormula("GUARD(Controls.TxtPos1.Y)");
-  text->GetDGAngle().SetFormula("-Angle");
-  if (DGText* attached = DGText::AttachToItem(std::move(text), this)) attached->SetTextMode(DGText::kModeExtend);
+  if (DGText* text = AttachLineText(1)) text->SetTextMode(DGText::kModeExtend);
   // Built in the local frame: no relative rewrite follows.
   DGPathSegList* section = GetFirstSegList();
   FPoint control1;
@@ -259,14 +248,6 @@ void DGLine::SetCurveSize(PointF begin, PointF end) {
   tip.X.SetWidthFormula(1, false);
   section->AddTail(new DGPathSegMoveTo(PointF(0, 0), section, eJointCorner));
   section->AddTail(new DGPathSegCurveTo(control1, control2, tip, section, eJointCorner));
-  SetMaster();
-  BuildDependents();
-  // Waiting for item formats: SetDefaultFormats runs here, and the text
-  // gets its near-white background at the end.
-  EvaluateTransFormula();
-  EvaluateDataFormula();
-  UpdateTransform();
-  RemoveSelFlag(kSelFrozen, false);
-  UpdateOutline(false);
-  CalcAlginment(false);
+  // Waiting for item formats, as for straight lines.
+  FinishBuilding(false);
 }

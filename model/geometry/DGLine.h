@@ -9,6 +9,8 @@
 
 #include "model/geometry/DGShape.h"
 
+class DGText;
+
 // The side of a chord on which a point lies, as PointSideOfLine gives it:
 // 1 and 2 the two sides, 3 and 4 on or next to the chord's line.
 enum DGLine_Side : int {
@@ -60,6 +62,9 @@ class DGLine : public DGShape {
   // Text position n (from 1): a handle whose anchor follows it, disabled
   // while text n is empty, and text block n placed at the handle.
   void AddTextPosition(int n, const char* x);
+  // Text block n placed at handle TxtPos n, sized by its text and level on
+  // the page.
+  DGText* AttachLineText(int n);
   // The height of the geometry across the chord from begin to end, and how
   // far the end point lies below the geometry's top edge; the segment
   // points are still page points.

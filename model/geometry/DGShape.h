@@ -161,6 +161,11 @@ class DGShape : public DGItem {
   void FindSegmentOfCell(FValue* cell, int& section, int& segment) const;
   bool RepeatSegments(const DGPathSegList& pattern, int target, int count, int skip);
   bool RepeatSections(int count, int skip);
+  // The end of a builder: the shape owns and links its cells, evaluates
+  // them, places itself, lifts the freeze and measures its outline and
+  // alignment. With pageGeometry the segment points, still page points,
+  // first become relative to the new box.
+  void FinishBuilding(bool pageGeometry);
   // The "RemoveSeg" action is offered only while a vertex can go.
   void EnableRemoveSegment(bool enable);
 
