@@ -2,9 +2,11 @@
 // vertices and straight edges of their geometry.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 #include "model/core/DGConnectTo.h"
+#include "model/geometry/DGPathSegEllipse.h"
 #include "model/geometry/DGRect.h"
 #include "model/geometry/tests/ShapeTestSupport.h"
 #include "model/testing/PageWithLayer.h"
@@ -112,6 +114,68 @@ TEST_F(ShapeHitTest, TextsCountUnlessHidden) {
   EXPECT_TRUE(rect->IsPtOnObj(centre, false));
   rect->GetMiscSheet().HideText.SetResultBool(true);
   EXPECT_FALSE(rect->IsPtOnObj(centre, false));
+}
+
+// Every kind of segment is hit inside its filled area and near its outline,
+// and not beyond the pen's reach.
+TEST(ShapeHitKinds, FillAndOutlineOfEverySegmentKind) {
+  PageWithLayer page;
+  const float halfPen = (LineFormat().m_weight + page.Page().GetPickDist(ePickLineHit)) / 2;
+  const auto closedSection = [&page]() {
+    DGShape* shape = PlaceShape(page.Layer(), 100, 100);
+    shape->GetFillFormat().SetType(Paint::ePaintSolid);
+    auto* section = new DGPathSegList(shape);
+    shape->AddPathSegList(section);
+    section->SetGeometryClosed(true);
+    section->SetGeometryNoFill(false);
+    return section;
+  };
+  const struct {
+    const char* kind;
+    std::function<void(DGPathSegList&)> build;
+    PointF inside;
+    PointF nearOutline;  // outside the fill, within half the pen
+    PointF beyond;       // outside the fill, beyond the pen
+  } cases[] = {
+      {"line-to",
+       [](DGPathSegList& s) {
+         s.MoveTo({0, 0}, true);
+         s.LineTo({100, 0}, true);
+         s.LineTo({50, 80}, true);
+       },
+       {50, 30}, {50, -0.8f * halfPen}, {5, 30}},
+      {"curve-to",
+       [](DGPathSegList& s) {  // a lens whose top is at (50, 10)
+         s.MoveTo({0, 40}, true);
+         s.CurveTo({30, 0}, {70, 0}, {100, 40}, true);
+         s.CurveTo({70, 80}, {30, 80}, {0, 40}, true);
+       },
+       {50, 40}, {50, 10 - 0.8f * halfPen}, {50, 3}},
+      {"elliptical arc",
+       [](DGPathSegList& s) {  // the upper half of a circle of radius 50 around (50, 50)
+         s.MoveTo({0, 50}, true);
+         s.ArcTo({100, 50}, {50, 0}, {50, 50}, true);
+       },
+       {50, 30}, {50, -0.8f * halfPen}, {89.4f, 10.6f}},
+      {"ellipse",
+       [](DGPathSegList& s) {  // radii 50 and 30 around (50, 50)
+         s.AddTail(new DGPathSegEllipse(PointF(50, 50), PointF(100, 50), PointF(50, 80), &s));
+       },
+       {50, 50}, {50, 20 - 0.8f * halfPen}, {95, 25}},
+  };
+  for (const auto& c : cases) {
+    DGPathSegList* section = closedSection();
+    c.build(*section);
+    DGShape& shape = *section->GetParent();
+    section->SetMaster(&shape);
+    shape.UpdateOutline(false);
+    EXPECT_TRUE(shape.IsPtOnObj(c.inside, false)) << c.kind;
+    EXPECT_TRUE(shape.IsPtOnObj(c.nearOutline, false)) << c.kind;
+    EXPECT_FALSE(shape.IsPtOnObj(c.beyond, false)) << c.kind;
+    section->SetGeometryNoFill(true);
+    EXPECT_FALSE(shape.IsPtOnObj(c.inside, false)) << c.kind;
+    EXPECT_TRUE(shape.IsPtOnObj(c.nearOutline, false)) << c.kind;
+  }
 }
 
 // Snap cases on one section of a shape whose frame is the page's, d = 5.
