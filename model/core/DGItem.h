@@ -191,6 +191,10 @@ class DGItem : public DGObject {
   void NotifyParent(DGMessage_Type msg, int flags);
   // Places handle `index` at pt by its behaviour codes.
   void SetControlPos(int index, Gdiplus::PointF pt, bool toLocal);
+  // The rough part of a hit test: the item may be hit (it is on a page,
+  // neither hidden nor locked against selection, unless the lock is
+  // ignored) and the page point lies in its outline grown by six units.
+  bool MayBeHitAt(Gdiplus::PointF point, bool ignoreSelectLock);
 
  public:
   // Binds every cell of the item, its sections and its child items to their

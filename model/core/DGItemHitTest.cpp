@@ -25,11 +25,15 @@ bool MarksSubtree(const DGItem& item) { return !item.ObjToPage() && !item.ObjToL
 
 }  // namespace
 
-bool DGItem::IsPtOnObj(PointF point, bool ignoreSelectLock) {
+bool DGItem::MayBeHitAt(PointF point, bool ignoreSelectLock) {
   if (RefusesHit(*this, ignoreSelectLock) || !GetPage()) return false;
   RectF quick = GetOutline2(kHitOutline);
   quick.Inflate(kHitMargin, kHitMargin);
-  if (!quick.Contains(point)) return false;
+  return quick.Contains(point);
+}
+
+bool DGItem::IsPtOnObj(PointF point, bool ignoreSelectLock) {
+  if (!MayBeHitAt(point, ignoreSelectLock)) return false;
   ToLocal(point);
   const float width = GetWidth();
   const float height = GetHeight();

@@ -56,6 +56,9 @@ class DGPathSegList {
 
   DGShape* GetParent() const { return m_owner; }
   void SetParent(DGShape* owner) { m_owner = owner; }
+  // The number formulas name the section by (Geometry1 is the first); 0
+  // while no shape holds it.
+  int GetSectionNumber() const;
 
   int GetCount() const { return static_cast<int>(m_segments.size()); }
   bool IsEmpty() const { return m_segments.empty(); }

@@ -207,6 +207,18 @@ void DGShape::ClearDependents() {
     if (section) section->ClearDependents(true);
 }
 
+void DGShape::FinishBuilding(bool pageGeometry) {
+  SetMaster();
+  BuildDependents();
+  EvaluateTransFormula();
+  EvaluateDataFormula();
+  UpdateTransform();
+  RemoveSelFlag(kSelFrozen, false);
+  if (pageGeometry) InitRelativeData(true);
+  UpdateOutline(false);
+  CalcAlginment(false);
+}
+
 void DGShape::RebuildData() {
   RemoveSelFlag(kSelFrozen, false);
   SetMaster();

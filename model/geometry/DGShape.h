@@ -67,6 +67,28 @@ class DGShape : public DGItem {
   // with true the box becomes unrotated around the geometry's page extent.
   virtual void ReBoundShape(bool absolute);
 
+  // Shears the local transform by the factors (after its present turn and
+  // scale), takes the geometry to page coordinates and gives the shape an
+  // unrotated box of the geometry's page extent, keeping its global pin in
+  // the parent-pin cells; its member shapes follow without a shear of their
+  // own. UpdateShearData must follow on the same shape.
+  virtual void Shear(float shearX, float shearY);
+  // After Shear: members size by their group's formulas, the pins return to
+  // the parent's frame and the geometry becomes relative to the new box.
+  virtual void UpdateShearData();
+
+  // True when the page point lies on a filled, shown section (while the
+  // fill paints), within half the line weight plus the pick distance of a
+  // stroked, shown section's outline (while the line paints), or on a text.
+  bool IsPtOnObj(Gdiplus::PointF point, bool ignoreSelectLock) override;
+  // Fills out, unless it already names a shape, with the first vertex or
+  // straight-edge point of a shown, stroked section within distance of the
+  // page point (part 5), else asks the child items.
+  void VertexAt(Gdiplus::PointF point, DGConnectTo& out, float distance, int kind) override;
+  // Moves the page point onto the first segment end within distance, of
+  // any section; false, with the point untouched, when there is none.
+  bool GetVertexAt(Gdiplus::PointF& point, float distance) const;
+
   std::vector<DGPathSegList*>& GetGeomsList() { return m_geoms; }
   int GetGeomCount() const { return static_cast<int>(m_geoms.size()); }
   // The first section, appended empty (and not yet linked) when there is none.
@@ -74,6 +96,10 @@ class DGShape : public DGItem {
   // Takes the section over and appends it with this shape as its owner.
   void AddPathSegList(DGPathSegList* section);
   DGPathSegList* GetPathSegListAt(int index) const;
+  // Deletes the section at that position: formulas that read its segments
+  // keep their last values as constants, and references to the sections
+  // behind it are renumbered. Nothing for a position out of range.
+  void RemovePathSegList(int index);
   DGPathSeg* GetPathSegAt(int section, int segment) const;
   // Both -1 for null or a segment that no section holds.
   void GetPathSegIndex(const DGPathSeg* segment, int& section, int& index) const;
@@ -135,6 +161,11 @@ class DGShape : public DGItem {
   void FindSegmentOfCell(FValue* cell, int& section, int& segment) const;
   bool RepeatSegments(const DGPathSegList& pattern, int target, int count, int skip);
   bool RepeatSections(int count, int skip);
+  // The end of a builder: the shape owns and links its cells, evaluates
+  // them, places itself, lifts the freeze and measures its outline and
+  // alignment. With pageGeometry the segment points, still page points,
+  // first become relative to the new box.
+  void FinishBuilding(bool pageGeometry);
   // The "RemoveSeg" action is offered only while a vertex can go.
   void EnableRemoveSegment(bool enable);
 
@@ -142,8 +173,8 @@ class DGShape : public DGItem {
   // The geometry cell that a formula reference names and the value it reads.
   FValue* FindGeometryCell(int geometry, int segment, int code, float& value) const;
   // Adds the sections that pass the test, in local coordinates.
-  template <class Test>
-  void AddSections(Gdiplus::GraphicsPath& path, Test test) const;
+  using SectionTest = bool (*)(const DGPathSegList&);
+  void AddSections(Gdiplus::GraphicsPath& path, SectionTest test) const;
   // Angle 0, the rectangle's size and centre, the pin at the box centre;
   // then the frozen geometry becomes relative to the new box.
   void PlaceBox(Gdiplus::RectF rect);

@@ -36,8 +36,7 @@ void Settle(DGShape& shape) {
 
 }  // namespace
 
-template <class Test>
-void DGShape::AddSections(GraphicsPath& path, Test test) const {
+void DGShape::AddSections(GraphicsPath& path, SectionTest test) const {
   for (const DGPathSegList* section : m_geoms)
     if (section && test(*section)) section->AddToPath(path, nullptr);
 }

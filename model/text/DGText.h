@@ -114,6 +114,9 @@ class DGText final {
   // Shifts the cached placement (outline and editor box) of a block whose
   // owner moved, without evaluating formulas.
   void MoveUpdateText(float dx, float dy);
+  // True when the block holds text and the page point lies in its box,
+  // placed in its item by its pin and angle.
+  bool IsPtOnObj(Gdiplus::PointF point) const;
   // Shifts the cached outline only, while a drag is shown.
   void OffsetOutline(float dx, float dy);
   // Scales the block's formula-free size and position cells with its item.

@@ -13,6 +13,8 @@
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/RectHelpers.h"
+#include "model/geometry/DGFlexibleLine.h"
+#include "model/geometry/DGLine.h"
 #include "model/geometry/DGRect.h"
 #include "model/render/DGView.h"
 
@@ -44,9 +46,8 @@ Factory MakeTyped(DGObject_Type type) {
 
 // The kinds that exist so far. Still to come with their classes: "Group"
 // and "g" (groups), "MetaFile", "metafile" and "symbol" (metafiles),
-// "Image" and "image", "TextPath", "Ellipse" and "ellipse", "Line", "Arc",
-// "Bezier", "Curve", "line", "arc" and "bezier" (lines), "FreeLine" and
-// "freeline", "FlexibleLine", "OLE" and "ole-item", "Selection" and
+// "Image" and "image", "TextPath", "Ellipse" and "ellipse", "FreeLine" and
+// "freeline", "OLE" and "ole-item", "Selection" and
 // "mulsel" (multiple selections), "GuideLine", "Chart", "Gantt", "Table",
 // "defs" and "style"; these names give null until then.
 const std::map<std::string_view, Factory>& DocumentKinds() {
@@ -57,6 +58,11 @@ const std::map<std::string_view, Factory>& DocumentKinds() {
       {"ConnectLine", Make<DGConnectLine>()},
       {"Rectangle", Make<DGRect>()},
       {"TextBlock", MakeTyped<DGRect>(eObjTextBlock)},
+      {"Line", Make<DGLine>()},
+      {"Bezier", MakeTyped<DGLine>(eObjBezier)},
+      {"Arc", MakeTyped<DGLine>(eObjArc)},
+      {"Curve", MakeTyped<DGLine>(eObjCurve)},
+      {"FlexibleLine", Make<DGFlexibleLine>()},
   };
   return kinds;
 }
@@ -67,6 +73,8 @@ const std::map<std::string_view, Factory>& OlderKinds() {
       {"connectline", Make<DGConnectLine>()}, {"shape", Make<DGShape>()},
       {"connector", MakeTyped<DGShape>(eObjConnector)}, {"rect", Make<DGRect>()},
       {"layer", Make<DGLayer>()}, {"frameobj", Make<DGShape>()},
+      {"line", Make<DGLine>()}, {"arc", MakeTyped<DGLine>(eObjArc)},
+      {"bezier", MakeTyped<DGLine>(eObjBezier)},
   };
   return kinds;
 }

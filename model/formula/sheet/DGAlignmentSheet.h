@@ -12,7 +12,8 @@ class DGItem;
 class DGAlignmentSheet {
  public:
   DGAlignmentSheet() = default;
-  DGAlignmentSheet(const DGAlignmentSheet&) = delete;
+  // The six cells copies without owner and flags.
+  DGAlignmentSheet(const DGAlignmentSheet&) = default;
   DGAlignmentSheet& operator=(const DGAlignmentSheet& other);
 
   void Assign(const DGAlignmentSheet& other) { *this = other; }

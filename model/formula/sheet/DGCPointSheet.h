@@ -18,6 +18,13 @@ struct DGCPoint {
   DGCPoint() = default;
   DGCPoint(const DGCPoint& other) { *this = other; }
   DGCPoint& operator=(const DGCPoint& other);
+  // Writes the values of both cells, except where a guarded formula keeps
+  // one; any other formula stays and replaces the value at the next
+  // evaluation. Nothing is recomputed.
+  DGCPoint& operator=(Gdiplus::PointF point) {
+    Position = point;
+    return *this;
+  }
 
   void SetMaster(DGItem* item);
   void BuildDeps();

@@ -17,11 +17,6 @@ void DGEventSheet::GetDepsToMe(std::vector<FValue*>& out) {
   EventClick.GetDepsDiffMaster(out);
 }
 
-void DGEventSheet::Assign(const DGEventSheet& other) {
-  EventDrop = other.EventDrop;
-  EventClick = other.EventClick;
-}
-
 bool DGEventSheet::Parse(const rapidxml::xml_node<>* node) {
   if (!node) return false;
   EventDrop.Parse(SectionXml::First(*node, "EventDrop"));

@@ -12,15 +12,17 @@ class DGItem;
 class DGEventSheet {
  public:
   DGEventSheet() = default;
-  DGEventSheet(const DGEventSheet&) = delete;
-  DGEventSheet& operator=(const DGEventSheet&) = delete;
+  // Both cells copies without owner and flags.
+  DGEventSheet(const DGEventSheet&) = default;
+  // Both cells take value, rate and formula; each keeps its owner.
+  DGEventSheet& operator=(const DGEventSheet&) = default;
 
   void SetMaster(DGItem* item);
   // Event formulas are never linked.
   void BuildDependents() {}
   void ClearDependents(bool otherItemsOnly);
   void GetDepsToMe(std::vector<FValue*>& out);
-  void Assign(const DGEventSheet& other);
+  void Assign(const DGEventSheet& other) { *this = other; }
 
   bool Parse(const rapidxml::xml_node<>* node);
   // Writes "Events" even when neither cell has a formula.

@@ -82,19 +82,6 @@ void DGMiscSheet::EvaluateFormula() {
   HideShape.Evaluate();
 }
 
-void DGMiscSheet::Assign(const DGMiscSheet& other) {
-  Flags = other.Flags;
-  HideText = other.HideText;
-  HideShape = other.HideShape;
-  ObjectType = other.ObjectType;
-  TogglerID = other.TogglerID;
-  DrillerID = other.DrillerID;
-  SuperLevel = other.SuperLevel;
-  SubLevel = other.SubLevel;
-  Layout = other.Layout;
-  FlexoStyle = other.FlexoStyle;
-}
-
 bool DGMiscSheet::IsHidden() const { return HideShape.ResultBool() || TogglerID != 0 || DrillerID != 0; }
 
 int DGMiscSheet::GetPrevID(int id) const {

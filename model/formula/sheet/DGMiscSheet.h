@@ -27,8 +27,10 @@ class DGMiscSheet {
   static constexpr unsigned kBoxOutline = 0x200;
 
   DGMiscSheet() = default;
-  DGMiscSheet(const DGMiscSheet&) = delete;
-  DGMiscSheet& operator=(const DGMiscSheet&) = delete;
+  // The hide cells become copies without owner and flags.
+  DGMiscSheet(const DGMiscSheet&) = default;
+  // The hide cells keep their owner.
+  DGMiscSheet& operator=(const DGMiscSheet&) = default;
 
   // HideText, then HideShape.
   void SetMaster(DGItem* item);
@@ -36,7 +38,7 @@ class DGMiscSheet {
   void ClearDependents(bool otherItemsOnly);
   void GetDepsToMe(std::vector<FValue*>& out);
   void EvaluateFormula();
-  void Assign(const DGMiscSheet& other);
+  void Assign(const DGMiscSheet& other) { *this = other; }
 
   bool IsMiscFlag(unsigned mask) const { return (Flags & mask) != 0; }
   void AddMiscFlag(unsigned bits) { Flags |= bits; }

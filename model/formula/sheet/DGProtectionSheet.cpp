@@ -4,7 +4,7 @@
 #include "model/formula/sheet/DGProtectionSheetU.h"
 #include "model/formula/sheet/SectionXml.h"
 
-const DGProtectionSheet::Lock DGProtectionSheet::kLocks[17] = {
+const DGProtectionSheet::LockEntry DGProtectionSheet::kLocks[17] = {
     {&DGProtectionSheet::LockWidth, "LockWidth", DGProtectionSheetU::kLockWidth},
     {&DGProtectionSheet::LockHeight, "LockHeight", DGProtectionSheetU::kLockHeight},
     {&DGProtectionSheet::LockCalcWH, "LockCalcWH", DGProtectionSheetU::kLockCalcWH},
@@ -25,36 +25,32 @@ const DGProtectionSheet::Lock DGProtectionSheet::kLocks[17] = {
 };
 
 void DGProtectionSheet::SetMaster(DGItem* item) {
-  for (const Lock& lock : kLocks) (this->*lock.cell).SetMaster(item);
+  for (const LockEntry& lock : kLocks) (this->*lock.cell).SetMaster(item);
 }
 
 void DGProtectionSheet::BuildDependents() {
-  for (const Lock& lock : kLocks) (this->*lock.cell).BuildDependents();
+  for (const LockEntry& lock : kLocks) (this->*lock.cell).BuildDependents();
 }
 
 void DGProtectionSheet::ClearDependents(bool otherItemsOnly) {
-  for (const Lock& lock : kLocks) (this->*lock.cell).ClearRelations(otherItemsOnly);
+  for (const LockEntry& lock : kLocks) (this->*lock.cell).ClearRelations(otherItemsOnly);
 }
 
 void DGProtectionSheet::GetDepsToMe(std::vector<FValue*>& out) {
-  for (const Lock& lock : kLocks) (this->*lock.cell).GetDepsDiffMaster(out);
+  for (const LockEntry& lock : kLocks) (this->*lock.cell).GetDepsDiffMaster(out);
 }
 
 void DGProtectionSheet::EvaluateFormula() {
-  for (const Lock& lock : kLocks) (this->*lock.cell).Evaluate();
-}
-
-void DGProtectionSheet::Assign(const DGProtectionSheet& other) {
-  for (const Lock& lock : kLocks) this->*lock.cell = other.*lock.cell;
+  for (const LockEntry& lock : kLocks) (this->*lock.cell).Evaluate();
 }
 
 void DGProtectionSheet::SetLockFlag(unsigned word) {
-  for (const Lock& lock : kLocks) (this->*lock.cell).SetResultBool((word & lock.bit) != 0);
+  for (const LockEntry& lock : kLocks) (this->*lock.cell).SetResultBool((word & lock.bit) != 0);
 }
 
 unsigned DGProtectionSheet::GetLockFlag() const {
   unsigned word = 0;
-  for (const Lock& lock : kLocks)
+  for (const LockEntry& lock : kLocks)
     if ((this->*lock.cell).ResultBool()) word |= lock.bit;
   return word;
 }
@@ -65,14 +61,14 @@ bool DGProtectionSheet::Parse(const rapidxml::xml_node<>* node) {
        element = SectionXml::NextElement(*element)) {
     const int name = SectionXml::NameQuark(*element);
     if (name == QuarkManager::kDocumentUnknown) continue;
-    for (const Lock& lock : kLocks)
+    for (const LockEntry& lock : kLocks)
       if (QuarkManager::QuarkFromString4(lock.name) == name) (this->*lock.cell).Parse(element);
   }
   return true;
 }
 
 bool DGProtectionSheet::Parse3(unsigned word, DGItem* /*item*/) {
-  for (const Lock& lock : kLocks)
+  for (const LockEntry& lock : kLocks)
     if (lock.bit != DGProtectionSheetU::kLockFromTheme && (word & lock.bit)) (this->*lock.cell) = true;
   return true;
 }
@@ -80,5 +76,5 @@ bool DGProtectionSheet::Parse3(unsigned word, DGItem* /*item*/) {
 void DGProtectionSheet::SaveTo(rapidxml::xml_node<>* parent, unsigned flags) {
   rapidxml::xml_node<>* section = SectionXml::AppendElement(parent, "Protection");
   if (!section) return;
-  for (const Lock& lock : kLocks) (this->*lock.cell).SaveTo(section, lock.name, flags);
+  for (const LockEntry& lock : kLocks) (this->*lock.cell).SaveTo(section, lock.name, flags);
 }

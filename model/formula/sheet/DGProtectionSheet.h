@@ -13,20 +13,27 @@ class DGItem;
 class DGProtectionSheet {
  public:
   DGProtectionSheet() = default;
-  DGProtectionSheet(const DGProtectionSheet&) = delete;
-  DGProtectionSheet& operator=(const DGProtectionSheet&) = delete;
+  // Each cell a copy without owner and flags, until SetMaster names one.
+  DGProtectionSheet(const DGProtectionSheet&) = default;
+  // Cell by cell, first to last; each cell keeps its owner.
+  DGProtectionSheet& operator=(const DGProtectionSheet&) = default;
 
   void SetMaster(DGItem* item);
   void BuildDependents();
   void ClearDependents(bool otherItemsOnly);
   void GetDepsToMe(std::vector<FValue*>& out);
   void EvaluateFormula();
-  void Assign(const DGProtectionSheet& other);
+  void Assign(const DGProtectionSheet& other) { *this = other; }
 
   // Each cell takes its bit; a guarded cell stays as it is.
   void SetLockFlag(unsigned word);
   // The word of the cells' current results.
   unsigned GetLockFlag() const;
+  // Sets one lock cell (named by its member, &DGProtectionSheet::LockWidth)
+  // to 1, respectively 0: a guarded cell stays as it is, any other formula
+  // is dropped with its links. Dependants are not recomputed.
+  void Lock(FBool DGProtectionSheet::*cell) { (this->*cell).SetResultBool(true); }
+  void UnLock(FBool DGProtectionSheet::*cell) { (this->*cell).SetResultBool(false); }
 
   bool Parse(const rapidxml::xml_node<>* node);
   // Sets the cells of the set bits (the older layout's word); clear bits
@@ -53,11 +60,11 @@ class DGProtectionSheet {
   FBool LockFromTheme;
 
  private:
-  struct Lock {
+  struct LockEntry {
     FBool DGProtectionSheet::*cell;
     const char* name;
     unsigned bit;
   };
   // The seventeen cells in their order, with their XML names and bits.
-  static const Lock kLocks[17];
+  static const LockEntry kLocks[17];
 };

@@ -5,6 +5,8 @@
 
 #include "model/geometry/DGPathSeg.h"
 #include "model/geometry/DGShape.h"
+#include "model/text/DGText.h"
+#include "model/undo/UndoItemData.h"
 
 namespace ShapeTest {
 
@@ -31,6 +33,18 @@ inline DGPathSegList* AddPolygon(DGShape& shape, std::initializer_list<Gdiplus::
     first = false;
   }
   return section;
+}
+
+// Puts a plain text into the block, as an edit of the text leaves it; the
+// text editor that types it is not part of the model.
+inline void GiveText(DGText& text, const std::string& plain) {
+  UndoItemData data;
+  text.GetUndoVals(&data);
+  data.strings.back() = plain;
+  int intPos = 0;
+  int numPos = 0;
+  int strPos = 0;
+  text.SetUndoVals(&data, intPos, numPos, strPos);
 }
 
 }  // namespace ShapeTest

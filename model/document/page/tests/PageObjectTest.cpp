@@ -102,6 +102,9 @@ TEST(PageObjectTest, FactoryCreatesTheBuiltKindsOfBothVocabularies) {
       {"ConnectLine", eObjConnectLine}, {"Rectangle", eObjRect}, {"TextBlock", eObjTextBlock},
       {"layer", eObjLayer},       {"shape", eObjShape},         {"connector", eObjConnector},
       {"connectline", eObjConnectLine}, {"rect", eObjRect},      {"frameobj", eObjShape},
+      {"Line", eObjLine},         {"Bezier", eObjBezier},       {"Arc", eObjArc},
+      {"Curve", eObjCurve},       {"line", eObjLine},           {"arc", eObjArc},
+      {"bezier", eObjBezier},     {"FlexibleLine", eObjFlexibleLine},
   };
   for (const auto& c : made) {
     DGObject* object = page.CreateObject(c.name, false);
@@ -111,7 +114,7 @@ TEST(PageObjectTest, FactoryCreatesTheBuiltKindsOfBothVocabularies) {
     EXPECT_EQ(object->GetID(), 0u);
     delete object;
   }
-  for (const char* name : {"Page", "circle", "Rect", "text", "", "Group", "Curve"})
+  for (const char* name : {"Page", "circle", "Rect", "text", "", "Group", "curve"})
     EXPECT_EQ(page.CreateObject(name, false), nullptr) << name;
   EXPECT_EQ(page.CreateObject(nullptr, true), nullptr);
 }

@@ -199,7 +199,10 @@ FormulaResult SetGeomNumber(FunctionCall& call) {
   if (call.Count() != 4) return FR_WrongForm;
   for (size_t i = 0; i < 4; ++i)
     if (!call.IsNumber(i)) return FR_WrongForm;
-  if (!shape->_FCloneGeoms(call.Integer(0) - 1, call.Integer(1) - 1, call.Integer(2), call.Integer(3) - 1))
+  // From 1 to from 0 before the truncation, so that huge numbers clamp
+  // rather than overflow.
+  const auto fromZero = [&call](size_t i) { return IntegerPart(call.Number(i) - 1); };
+  if (!shape->_FCloneGeoms(fromZero(0), fromZero(1), call.Integer(2), fromZero(3)))
     return call.Done(0);
   {
     const ExpSavedState saved;

@@ -209,7 +209,11 @@ TEST_F(ShapeGeometryFunctionsTest, SetGeomNumberRepeatsSegmentsAndSections) {
                 {"SETGEOMNUMBER(1,2,3,\"1\")", 7, 0}},
                geometry);
   // Counts that would fill memory are refused.
-  CheckNumbers({{"SETGEOMNUMBER(1,0,1e9,1)", 1, 0}}, geometry);
+  CheckNumbers({{"SETGEOMNUMBER(1,0,1e9,1)", 1, 0},
+                {"SETGEOMNUMBER(-1e300,2,1,1)", 1, 0},
+                {"SETGEOMNUMBER(1,-1e300,1,-1e300)", 1, 0},
+                {"SETGEOMNUMBER(1e300,1e300,1e300,1e300)", 1, 0}},
+               geometry);
   EXPECT_EQ(geometry->GetGeomCount(), 1);
   CheckNumbers({{"SETGEOMNUMBER(1,1,1)", 22, 0}});
 }
