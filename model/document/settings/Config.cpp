@@ -131,37 +131,27 @@ const Key* FindKey(std::string_view name) {
   return nullptr;
 }
 
-std::string ValueText(const Config& config, const Member& member) {
-  struct {
-    const Config& config;
-    std::string operator()(unsigned Config::*m) const { return std::to_string(config.*m); }
-    std::string operator()(int Config::*m) const { return std::to_string(config.*m); }
-    std::string operator()(float Config::*m) const { return SettingsText::FloatText(config.*m); }
-    std::string operator()(bool Config::*m) const { return SettingsText::BoolText(config.*m); }
-    std::string operator()(std::wstring Config::*m) const { return WCSToUTF8(config.*m); }
-    std::string operator()(Colour c) const { return ColorUtil::RGBToString4(config.*c.member); }
-  } visitor{config};
-  return std::visit(visitor, member);
-}
+// A member's value in its file form.
+struct ValueText {
+  const Config& config;
+  std::string operator()(std::wstring Config::*m) const { return WCSToUTF8(config.*m); }
+  std::string operator()(Colour c) const { return ColorUtil::RGBToString4(config.*c.member); }
+  std::string operator()(auto m) const { return SettingsText::Text(config.*m); }
+};
 
-// The font name and the colours read even an empty text: the name becomes
-// empty, and a colour keeps its value since the empty text is no colour.
-void ApplyValue(Config& config, const Member& member, std::string_view text) {
-  struct {
-    Config& config;
-    std::string_view text;
-    void operator()(unsigned Config::*m) const { SettingsText::ReadUnsigned(text, config.*m); }
-    void operator()(int Config::*m) const { SettingsText::ReadInt(text, config.*m); }
-    void operator()(float Config::*m) const { SettingsText::ReadFloat(text, config.*m); }
-    void operator()(bool Config::*m) const { SettingsText::ReadBool(text, config.*m); }
-    void operator()(std::wstring Config::*m) const { config.*m = UTF8ToWCS(std::string(text)); }
-    void operator()(Colour c) const {
-      ColorUtil::Color colour(config.*c.member);
-      if (ColorUtil::ParseRGB4(std::string(text).c_str(), colour)) config.*c.member = colour.GetValue();
-    }
-  } visitor{config, text};
-  std::visit(visitor, member);
-}
+// Reads a value's text into its member. The font name and the colours read
+// even an empty text: the name becomes empty, and a colour keeps its value
+// since the empty text is no colour.
+struct ApplyValue {
+  Config& config;
+  std::string_view text;
+  void operator()(std::wstring Config::*m) const { config.*m = UTF8ToWCS(std::string(text)); }
+  void operator()(Colour c) const {
+    ColorUtil::Color colour(config.*c.member);
+    if (ColorUtil::ParseRGB4(std::string(text).c_str(), colour)) config.*c.member = colour.GetValue();
+  }
+  void operator()(auto m) const { SettingsText::Read(text, config.*m); }
+};
 
 }  // namespace
 
@@ -170,14 +160,14 @@ Config::Config() : FontName(g_builtGlobal ? g_builtGlobal->FontName : std::wstri
 void Config::SaveTo(Node* node) {
   if (!node || !node->document()) return;
   if (FontName.empty()) FontName = L"Arial";
-  for (const Key& key : kKeys) SectionXml::AppendText(node, key.name, ValueText(*this, key.member));
+  for (const Key& key : kKeys) SectionXml::AppendText(node, key.name, std::visit(ValueText{*this}, key.member));
 }
 
 bool Config::LoadFrom(const Node* node) {
   if (!node) return false;
   for (const Node* child = SectionXml::FirstElement(*node); child; child = SectionXml::NextElement(*child))
     if (const Key* key = FindKey({child->name(), child->name_size()}))
-      ApplyValue(*this, key->member, SectionXml::Text(child));
+      std::visit(ApplyValue{*this, SectionXml::Text(child)}, key->member);
   return true;
 }
 

@@ -9,19 +9,23 @@
 
 namespace SettingsText {
 
-std::string FloatText(float value) { return Platform::FormatGeneral(value, 6); }
+std::string Text(int value) { return std::to_string(value); }
 
-const char* BoolText(bool value) { return value ? "TRUE" : "FALSE"; }
+std::string Text(unsigned value) { return std::to_string(value); }
 
-void ReadInt(std::string_view text, int& member) {
+std::string Text(float value) { return Platform::FormatGeneral(value, 6); }
+
+std::string Text(bool value) { return value ? "TRUE" : "FALSE"; }
+
+void Read(std::string_view text, int& member) {
   if (!text.empty()) member = SectionXml::ToInt(text);
 }
 
-void ReadUnsigned(std::string_view text, unsigned& member) {
+void Read(std::string_view text, unsigned& member) {
   if (!text.empty()) member = static_cast<unsigned>(SectionXml::ToInt(text));
 }
 
-void ReadFloat(std::string_view text, float& member) {
+void Read(std::string_view text, float& member) {
   if (text.empty()) return;
   const double value = Platform::ParseDouble(text).value_or(0.0);
   if (std::isnan(value)) return;
@@ -29,7 +33,7 @@ void ReadFloat(std::string_view text, float& member) {
   member = static_cast<float>(std::clamp(value, -kLimit, kLimit));
 }
 
-void ReadBool(std::string_view text, bool& member) {
+void Read(std::string_view text, bool& member) {
   if (!text.empty()) member = SectionXml::IsTrueText(text);
 }
 

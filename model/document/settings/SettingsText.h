@@ -10,16 +10,19 @@
 
 namespace SettingsText {
 
-std::string FloatText(float value);
-const char* BoolText(bool value);
+std::string Text(int value);
+std::string Text(unsigned value);
+std::string Text(float value);
+std::string Text(bool value);
 
-// atoi of a non-empty text, saturated at the 32-bit range.
-void ReadInt(std::string_view text, int& member);
-void ReadUnsigned(std::string_view text, unsigned& member);
-// atof of a non-empty text; values beyond the float range saturate, and a
-// text that reads as no number at all ("nan") leaves the member as it is.
-void ReadFloat(std::string_view text, float& member);
-// True for "TRUE" or "1" in any case, false for any other non-empty text.
-void ReadBool(std::string_view text, bool& member);
+// Each reads a non-empty text into the member; an empty text keeps it.
+// Integers: atoi, saturated at the 32-bit range (unsigned members take the
+// signed value's bits). Floats: atof; values beyond the float range
+// saturate, and a text that reads as no number at all ("nan") keeps the
+// member. Booleans: true for "TRUE" or "1" in any case, else false.
+void Read(std::string_view text, int& member);
+void Read(std::string_view text, unsigned& member);
+void Read(std::string_view text, float& member);
+void Read(std::string_view text, bool& member);
 
 }  // namespace SettingsText
