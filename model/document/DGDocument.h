@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <rapidxml/rapidxml.hpp>
+
 #include "model/document/page/PrintInfo.h"
 #include "model/document/sOrgFieldDisplay.h"
 #include "model/document/settings/DocConfig.h"
@@ -124,7 +126,34 @@ class DGDocument {
   // Every page applies the theme's text set; the theme itself is not kept.
   void ChangeThemeText(const ThemeText& text);
 
+  // --- the single-file document ---
+  // Writes the whole document as one XML file, with the preview picture of
+  // the first page unless noPreview. False when the file cannot be written.
+  bool SaveTo(const std::wstring& path, bool noPreview);
+  // Writes the page at the index as a one-page document; false for an
+  // index outside the list and when the file cannot be written.
+  bool SavePageAsDoc(const std::wstring& path, int index);
+  // The JPEG thumbnail of the first page and the first page as a metafile,
+  // for the packages of the presentation and drawing exporters. A picture
+  // that cannot be made is left out without a report.
+  void SavePPTPreviewImg(const std::wstring& path);
+  void SaveVsdxPreviewEmf(const std::wstring& path);
+
+  // --- org-chart fields ---
+  // Appends an "OrgFields" element's fields to the document's set.
+  void ParseOrgFields(const rapidxml::xml_node<>* element);
+
+ protected:
+  // Appends the GIF preview of the page at the index to the node; nothing
+  // when the page cannot be rendered.
+  void SavePreviewImgToXml(rapidxml::xml_node<>* node, int index);
+
  private:
+  // The declaration, "Document" and "DocProps" with everything but the
+  // pages; the org-chart fields only when wanted.
+  rapidxml::xml_node<>* BuildFrame(rapidxml::xml_document<>& document, bool withOrgFields);
+  bool WriteTree(const std::wstring& path, rapidxml::xml_document<>& document);
+
   std::vector<std::wstring> m_vecTemplateFiles;
   int m_nActivePage = 0;
   std::vector<DGPage*> m_vecPages;
