@@ -142,6 +142,12 @@ class DGDocument {
   // --- org-chart fields ---
   // Appends an "OrgFields" element's fields to the document's set.
   void ParseOrgFields(const rapidxml::xml_node<>* element);
+  // Takes the field set from a library shape that starts an org chart: one
+  // field per shape-data property (shown when a text block of the shape
+  // has the property's text number), the shape's size, and photos unless
+  // the shape's user cell "Photo" is false. False, with the set kept, for
+  // a null shape and while a page holds a chart and the set has fields.
+  bool InitFieldsFromShape(DGItem* shape);
 
  protected:
   // Appends the GIF preview of the page at the index to the node; nothing
