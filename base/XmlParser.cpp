@@ -99,7 +99,7 @@ bool Parse(char* text, rapidxml::xml_document<>* document, int flags) {
 bool XmlParser::LoadFile(FILE* stream, rapidxml::xml_document<>* document, int flags) {
   if (!stream || !document) return false;
   const long length = StreamLength(stream);
-  if (length <= 0) return false;
+  if (length <= 0 || length > kMaxFileSize) return false;
   char* buffer = document->allocate_string(nullptr, static_cast<size_t>(length) + 1);
   if (std::fread(buffer, 1, static_cast<size_t>(length), stream) != static_cast<size_t>(length)) return false;
   buffer[length] = '\0';

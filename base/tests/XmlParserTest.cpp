@@ -94,6 +94,13 @@ TEST_F(XmlParserTest, FilesNestedBeyondTheLimitFailInsteadOfExhaustingTheStack) 
   EXPECT_TRUE(Load("<r>" + std::string(100000, ' ') + "<a/><a/></r>")) << "siblings do not nest";
 }
 
+TEST_F(XmlParserTest, AFileClaimingAGigabyteFailsBeforeAnythingIsRead) {
+  const auto path = m_folder.Write("huge.xml", "<a/>");
+  std::filesystem::resize_file(path, 1L << 30);  // sparse: claims the size, holds nothing
+  EXPECT_FALSE(XmlParser::LoadFile(Wide(path), m_document.get(), 0));
+  EXPECT_EQ(m_document->first_node(), nullptr);
+}
+
 TEST_F(XmlParserTest, AReferenceToCharacterZeroIsRefused) {
   for (const char* text : {"<a>x&#0;y</a>", "<a v=\"&#x0;\"/>", "<a>&#x;</a>", "<a><b>&#00;</b></a>"})
     EXPECT_FALSE(Load(text)) << text;

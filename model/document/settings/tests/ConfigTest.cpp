@@ -45,6 +45,14 @@ std::string DefaultFile() {
   return file + "</Settings>\n";
 }
 
+// A settings file whose value sits `depth` elements deep.
+std::string Deep(int depth) {
+  std::string text = "<Settings><FontSize>12</FontSize>";
+  for (int i = 0; i < depth; ++i) text += "<a>";
+  for (int i = 0; i < depth; ++i) text += "</a>";
+  return text + "</Settings>";
+}
+
 // A settings file holding the given elements under "Settings".
 std::string SettingsFile(const std::string& elements) { return "<Settings>" + elements + "</Settings>"; }
 
@@ -149,6 +157,7 @@ TEST_F(ConfigFileTest, UnreadableFilesFailAndChangeNothing) {
       "<Options><FontSize>12</FontSize></Options>",
       "<settings><FontSize>12</FontSize></settings>",
       std::string(100000, '<'),
+      Deep(100000),
   };
   for (const std::string& text : bad) {
     EXPECT_FALSE(LoadText(text)) << text.substr(0, 40);
