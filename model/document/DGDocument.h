@@ -62,6 +62,8 @@ class DGDocument {
   // "XXXXXXXX-XXXX-xxxx-XXXX-XXXXXXXXXXXX" (the third group lower case);
   // empty when the system made no GUID.
   const std::string& GetDocGuid() const { return m_sDocGuid; }
+  // The GUID a document file holds.
+  void SetDocGuid(const std::string& guid) { m_sDocGuid = guid; }
   std::vector<std::string>& GetStencils() { return m_vecStencils; }
   const std::wstring& GetBackupPath() const { return m_wsBackupPath; }
   void SetBackupPath(const std::wstring& path) { m_wsBackupPath = path; }
@@ -150,6 +152,9 @@ class DGDocument {
   bool InitFieldsFromShape(DGItem* shape);
 
  protected:
+  // The active index a document file holds, restored by the program's
+  // loaders whether or not a view is attached yet.
+  void RestoreActivePageIndex(int index) { m_nActivePage = index; }
   // Appends the GIF preview of the page at the index to the node; nothing
   // when the page cannot be rendered.
   void SavePreviewImgToXml(rapidxml::xml_node<>* node, int index);
