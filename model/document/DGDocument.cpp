@@ -93,11 +93,16 @@ void DGDocument::SetActivePage(unsigned long id) {
 std::wstring DGDocument::GetPageNumberStr(const DGPage* page) const {
   const std::wstring n = std::to_wstring(GetPageIndex(page) + 1);
   switch (m_nPageNumberStyle) {
-    case 1: return n;
-    case 2: return n + L"/" + std::to_wstring(GetPagesCount());
-    case 3: return GetLanguageText(104) + L" " + n;
-    case 4: return L"~" + n + L"~";
-    default: return {};
+    case 1:
+      return n;
+    case 2:
+      return n + L"/" + std::to_wstring(GetPagesCount());
+    case 3:
+      return GetLanguageText(104) + L" " + n;
+    case 4:
+      return L"~" + n + L"~";
+    default:
+      return {};
   }
 }
 

@@ -184,8 +184,7 @@ bool Config::Load(const std::wstring& path) {
   rapidxml::xml_document<> document;
   if (!XmlParser::LoadFile(path, &document, 0)) return false;
   bool result = false;
-  for (const Node* element = SectionXml::FirstElement(document); element;
-       element = SectionXml::NextElement(*element))
+  for (const Node* element = SectionXml::FirstElement(document); element; element = SectionXml::NextElement(*element))
     if (std::string_view(element->name(), element->name_size()) == "Settings") result = LoadFrom(element);
   return result;
 }

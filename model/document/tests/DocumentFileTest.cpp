@@ -46,8 +46,9 @@ class DocumentFileTest : public ::testing::Test {
 TEST_F(DocumentFileTest, TheFrameHoldsTheSettingsThenThePages) {
   m_document.AppendPage(L"One");
   const Node& root = Saved();
-  EXPECT_EQ(TestFolder::Read(m_file).rfind("<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"no\"?>\n<Document ", 0),
-            0u);
+  EXPECT_EQ(
+      TestFolder::Read(m_file).rfind("<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"no\"?>\n<Document ", 0),
+      0u);
   EXPECT_EQ(SectionXml::AttributeText(root, "Version"), "7.9");
   EXPECT_EQ(SectionXml::AttributeText(root, "DocGuid"), m_document.GetDocGuid());
   EXPECT_EQ(ChildNames(root), (std::vector<std::string>{"DocProps", "Page"}));

@@ -196,7 +196,8 @@ TEST_F(DocumentPagesTest, ClearReleasesEveryPageAndKeepsTheActiveIndex) {
 TEST_F(DocumentPagesTest, PageNumbersFollowTheStyle) {
   AddPages({L"1", L"2", L"3", L"4", L"5"});
   const DGPage* third = m_document.GetPageByIndex(2);
-  const std::pair<int, const wchar_t*> cases[] = {{1, L"3"}, {2, L"3/5"}, {3, L"Page 3"}, {4, L"~3~"}, {0, L""}, {7, L""}};
+  const std::pair<int, const wchar_t*> cases[] = {{1, L"3"},   {2, L"3/5"}, {3, L"Page 3"},
+                                                  {4, L"~3~"}, {0, L""},    {7, L""}};
   for (const auto& [style, text] : cases) {
     m_document.SetPageNumbering(style, 2);
     EXPECT_EQ(m_document.GetPageNumberStr(third), text) << style;

@@ -52,7 +52,8 @@ TEST(DocumentPreviewTest, TheFrameRunsOnePixelInsideTheBorder) {
 TEST(DocumentPreviewTest, ThePreviewIsOneCdataOfABase64Gif) {
   Bitmap page(300, 200);
   for (int y = 0; y < 200; ++y)
-    for (int x = 0; x < 300; ++x) page.SetPixel(x, y, Color(255, static_cast<Gdiplus::BYTE>(x), static_cast<Gdiplus::BYTE>(y), 40));
+    for (int x = 0; x < 300; ++x)
+      page.SetPixel(x, y, Color(255, static_cast<Gdiplus::BYTE>(x), static_cast<Gdiplus::BYTE>(y), 40));
   rapidxml::xml_document<> document;
   rapidxml::xml_node<>* root = document.allocate_node(rapidxml::node_element, "Document");
   document.append_node(root);

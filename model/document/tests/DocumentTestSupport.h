@@ -20,9 +20,7 @@ class RecordingTools : public DGToolSet {
 
 class TabView : public HeadlessView {
  public:
-  void InsertPageLabel(int index, const std::wstring& caption) override {
-    tabs.insert(tabs.begin() + index, caption);
-  }
+  void InsertPageLabel(int index, const std::wstring& caption) override { tabs.insert(tabs.begin() + index, caption); }
   void RemovePageLabel(int index) override { tabs.erase(tabs.begin() + index); }
   void SetActivePageLabel(int index) override { activeTab = index; }
   void ReOrderPageLabel(const std::vector<int>& order) override {

@@ -115,8 +115,9 @@ TEST(OrgFieldTest, AddedFieldsGetUniqueUniversalAndDisplayNames) {
 }
 
 TEST(OrgFieldTest, FieldsWithoutUniversalNamesReadAsTheirPlace) {
-  ParsedXml xml("<OrgFields><Prop><Name>A</Name><TextID>3</TextID></Prop><ShowPhoto>true</ShowPhoto>"
-                "<Prop><Name>B</Name><TextID>-1</TextID></Prop></OrgFields>");
+  ParsedXml xml(
+      "<OrgFields><Prop><Name>A</Name><TextID>3</TextID></Prop><ShowPhoto>true</ShowPhoto>"
+      "<Prop><Name>B</Name><TextID>-1</TextID></Prop></OrgFields>");
   sOrgFieldDisplay set;
   set.Parse(xml.Root());
   ASSERT_EQ(set.GetFields().size(), 2u);

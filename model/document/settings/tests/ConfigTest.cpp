@@ -19,29 +19,85 @@ std::wstring Wide(const fs::path& path) { return Platform::WideFromPath(path); }
 // The settings file of a fresh record: every stored key in file order with
 // its default.
 std::string DefaultFile() {
-  const std::vector<std::pair<const char*, const char*>> keys = {
-      {"SnapFlags", "12543"}, {"MouseSensitive", "1.5"}, {"GridSnapDist", "6"}, {"VertexSnapeDist", "8"},
-      {"ConnectSnapeDist", "10"}, {"GuideLineSnapDist", "10"}, {"AidsSnapDist", "10"}, {"AidsDisplayDist", "8"},
-      {"MinValidDist", "5"}, {"MinValidSize", "8"}, {"Angle15SnapDist", "80"}, {"Angle10SnapDist", "120"},
-      {"Angle5SnapDist", "160"}, {"Angle1SnapDist", "220"}, {"ConLineMinDis", "6"}, {"HideCptsMinSize", "21"},
-      {"AutoSaveElapse", "600"}, {"CheckForUpdatesAtStart", "TRUE"}, {"UndoLevel", "60"}, {"RecentFiles", "4"},
-      {"RecentTemplates", "16"}, {"AntiAlias", "TRUE"}, {"TextAntiAlias", "TRUE"}, {"SpellCheck", "TRUE"},
-      {"FontName", "Arial"}, {"FontSize", "10"}, {"MetricUnits", "1"}, {"HideFloatButton", "FALSE"},
-      {"PageUnit", "10001"}, {"PaperSizeIndex", "13"}, {"PrintPaperSizeIndex", "13"}, {"PaperColor", "#FFFFFFFF"},
-      {"PaperBkColor", "#FFE6E8ED"}, {"PageGridColor", "#FFB4B4B4"}, {"FullScreenBkColor", "#FF000000"},
-      {"DefaultTheme", "0"}, {"RectWidth", "140"}, {"RectHeight", "140"}, {"RoundRectWidth", "140"},
-      {"RoundRectHeight", "140"}, {"RoundRadius", "16"}, {"EllipseWidth", "140"}, {"EllipseHeight", "140"},
-      {"PolygonRadius", "70"}, {"PolygonEageNum", "5"}, {"StarInterRadius", "35"}, {"StarOuterRadius", "70"},
-      {"StarVertexNum", "5"}, {"HelixClockWise", "TRUE"}, {"HelixDecreasePer", "0.8"}, {"HelixRadius", "70"},
-      {"HelixSegNum", "10"}, {"ArcRate", "0.55"}, {"ArcWidth", "70"}, {"ArcHeight", "70"}, {"ArcClosed", "FALSE"},
-      {"LineLength", "140"}, {"LineAngle", "45"}, {"ExpSize", "0"}, {"ExpZoom", "2"}, {"ExpShapes", "0"},
-      {"ExpSolution", "0"}, {"ExpSolutionX", "96"}, {"ExpSolutionY", "96"}, {"mmMajor", "20"}, {"mmMinor", "10"},
-      {"mmAutoLayout", "TRUE"}, {"OrgAutoLayout", "FALSE"}, {"OrgVerDist", "16"}, {"OrgHorDist", "16"},
-      {"OrgHorAss", "8"}, {"OfficeExpAsGroup", "TRUE"}, {"OfficeExpAllPages", "TRUE"}, {"OfficeExpBkgrd", "FALSE"},
-      {"OfficeExpZoom", "76"}, {"WordExpZoom", "60"}, {"ExcelExpZoom", "100"}};
+  const std::vector<std::pair<const char*, const char*>> keys = {{"SnapFlags", "12543"},
+                                                                 {"MouseSensitive", "1.5"},
+                                                                 {"GridSnapDist", "6"},
+                                                                 {"VertexSnapeDist", "8"},
+                                                                 {"ConnectSnapeDist", "10"},
+                                                                 {"GuideLineSnapDist", "10"},
+                                                                 {"AidsSnapDist", "10"},
+                                                                 {"AidsDisplayDist", "8"},
+                                                                 {"MinValidDist", "5"},
+                                                                 {"MinValidSize", "8"},
+                                                                 {"Angle15SnapDist", "80"},
+                                                                 {"Angle10SnapDist", "120"},
+                                                                 {"Angle5SnapDist", "160"},
+                                                                 {"Angle1SnapDist", "220"},
+                                                                 {"ConLineMinDis", "6"},
+                                                                 {"HideCptsMinSize", "21"},
+                                                                 {"AutoSaveElapse", "600"},
+                                                                 {"CheckForUpdatesAtStart", "TRUE"},
+                                                                 {"UndoLevel", "60"},
+                                                                 {"RecentFiles", "4"},
+                                                                 {"RecentTemplates", "16"},
+                                                                 {"AntiAlias", "TRUE"},
+                                                                 {"TextAntiAlias", "TRUE"},
+                                                                 {"SpellCheck", "TRUE"},
+                                                                 {"FontName", "Arial"},
+                                                                 {"FontSize", "10"},
+                                                                 {"MetricUnits", "1"},
+                                                                 {"HideFloatButton", "FALSE"},
+                                                                 {"PageUnit", "10001"},
+                                                                 {"PaperSizeIndex", "13"},
+                                                                 {"PrintPaperSizeIndex", "13"},
+                                                                 {"PaperColor", "#FFFFFFFF"},
+                                                                 {"PaperBkColor", "#FFE6E8ED"},
+                                                                 {"PageGridColor", "#FFB4B4B4"},
+                                                                 {"FullScreenBkColor", "#FF000000"},
+                                                                 {"DefaultTheme", "0"},
+                                                                 {"RectWidth", "140"},
+                                                                 {"RectHeight", "140"},
+                                                                 {"RoundRectWidth", "140"},
+                                                                 {"RoundRectHeight", "140"},
+                                                                 {"RoundRadius", "16"},
+                                                                 {"EllipseWidth", "140"},
+                                                                 {"EllipseHeight", "140"},
+                                                                 {"PolygonRadius", "70"},
+                                                                 {"PolygonEageNum", "5"},
+                                                                 {"StarInterRadius", "35"},
+                                                                 {"StarOuterRadius", "70"},
+                                                                 {"StarVertexNum", "5"},
+                                                                 {"HelixClockWise", "TRUE"},
+                                                                 {"HelixDecreasePer", "0.8"},
+                                                                 {"HelixRadius", "70"},
+                                                                 {"HelixSegNum", "10"},
+                                                                 {"ArcRate", "0.55"},
+                                                                 {"ArcWidth", "70"},
+                                                                 {"ArcHeight", "70"},
+                                                                 {"ArcClosed", "FALSE"},
+                                                                 {"LineLength", "140"},
+                                                                 {"LineAngle", "45"},
+                                                                 {"ExpSize", "0"},
+                                                                 {"ExpZoom", "2"},
+                                                                 {"ExpShapes", "0"},
+                                                                 {"ExpSolution", "0"},
+                                                                 {"ExpSolutionX", "96"},
+                                                                 {"ExpSolutionY", "96"},
+                                                                 {"mmMajor", "20"},
+                                                                 {"mmMinor", "10"},
+                                                                 {"mmAutoLayout", "TRUE"},
+                                                                 {"OrgAutoLayout", "FALSE"},
+                                                                 {"OrgVerDist", "16"},
+                                                                 {"OrgHorDist", "16"},
+                                                                 {"OrgHorAss", "8"},
+                                                                 {"OfficeExpAsGroup", "TRUE"},
+                                                                 {"OfficeExpAllPages", "TRUE"},
+                                                                 {"OfficeExpBkgrd", "FALSE"},
+                                                                 {"OfficeExpZoom", "76"},
+                                                                 {"WordExpZoom", "60"},
+                                                                 {"ExcelExpZoom", "100"}};
   std::string file = "<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"no\"?>\n<Settings>\n";
-  for (const auto& [name, value] : keys)
-    file += std::string("\t<") + name + ">" + value + "</" + name + ">\n";
+  for (const auto& [name, value] : keys) file += std::string("\t<") + name + ">" + value + "</" + name + ">\n";
   return file + "</Settings>\n";
 }
 
@@ -125,8 +181,9 @@ TEST_F(ConfigFileTest, ValuesReadAsTheCLibraryReadsThem) {
 }
 
 TEST_F(ConfigFileTest, FloatsFollowAtofButNeverLeaveTheFloatRange) {
-  ASSERT_TRUE(LoadText(SettingsFile("<MouseSensitive>2.5px</MouseSensitive><GridSnapDist>x</GridSnapDist>"
-                                    "<VertexSnapeDist>1e300</VertexSnapeDist><ArcRate>nan</ArcRate>")));
+  ASSERT_TRUE(
+      LoadText(SettingsFile("<MouseSensitive>2.5px</MouseSensitive><GridSnapDist>x</GridSnapDist>"
+                            "<VertexSnapeDist>1e300</VertexSnapeDist><ArcRate>nan</ArcRate>")));
   EXPECT_FLOAT_EQ(m_config.MouseSensitive, 2.5f);
   EXPECT_FLOAT_EQ(m_config.GridSnapDist, 0);
   EXPECT_EQ(m_config.VertexSnapeDist, std::numeric_limits<float>::max());
@@ -134,9 +191,10 @@ TEST_F(ConfigFileTest, FloatsFollowAtofButNeverLeaveTheFloatRange) {
 }
 
 TEST_F(ConfigFileTest, MemoryOnlyAndUnknownKeysAreNeverRead) {
-  ASSERT_TRUE(LoadText(SettingsFile("<SmartPointDist>9</SmartPointDist><CtrlPointPickDist>9</CtrlPointPickDist>"
-                                    "<LineHitWidth>9</LineHitWidth><mmLockCon>FALSE</mmLockCon><Bogus>1</Bogus>"
-                                    "<FontName></FontName>")));
+  ASSERT_TRUE(
+      LoadText(SettingsFile("<SmartPointDist>9</SmartPointDist><CtrlPointPickDist>9</CtrlPointPickDist>"
+                            "<LineHitWidth>9</LineHitWidth><mmLockCon>FALSE</mmLockCon><Bogus>1</Bogus>"
+                            "<FontName></FontName>")));
   EXPECT_FLOAT_EQ(m_config.SmartPointDist, 2);
   EXPECT_FLOAT_EQ(m_config.CtrlPointPickDist, 6);
   EXPECT_FLOAT_EQ(m_config.LineHitWidth, 6);
@@ -144,8 +202,9 @@ TEST_F(ConfigFileTest, MemoryOnlyAndUnknownKeysAreNeverRead) {
 }
 
 TEST_F(ConfigFileTest, EverySettingsElementAppliesInOrder) {
-  ASSERT_TRUE(LoadText("<?xml version=\"1.0\"?><Settings><FontSize>12</FontSize><RecentFiles>2</RecentFiles>"
-                       "</Settings><Settings><FontSize>14</FontSize></Settings>"));
+  ASSERT_TRUE(
+      LoadText("<?xml version=\"1.0\"?><Settings><FontSize>12</FontSize><RecentFiles>2</RecentFiles>"
+               "</Settings><Settings><FontSize>14</FontSize></Settings>"));
   EXPECT_EQ(m_config.FontSize, 14);
   EXPECT_EQ(m_config.RecentFiles, 2);
 }

@@ -77,8 +77,9 @@ TEST(DocConfigTest, EachLayoutReadsOnlyItsOwnNames) {
 }
 
 TEST(DocConfigTest, EmptyValuesKeepTheirMembers) {
-  ParsedXml xml("<DocConfig><ConLineJumpCode>3</ConLineJumpCode><ConLineJumpStyle/><Unknown>1</Unknown>"
-                "<ConLineJumpSize>big</ConLineJumpSize></DocConfig>");
+  ParsedXml xml(
+      "<DocConfig><ConLineJumpCode>3</ConLineJumpCode><ConLineJumpStyle/><Unknown>1</Unknown>"
+      "<ConLineJumpSize>big</ConLineJumpSize></DocConfig>");
   DocConfig config;
   config.ConLineJumpStyle = 4;
   ASSERT_TRUE(config.Parse(xml.Root(), kVersion79));
