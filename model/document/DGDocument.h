@@ -30,8 +30,8 @@ class DGDocument {
  public:
   // The format version a document writes.
   static constexpr const char* kVersion = "7.9";
-  // Page-number positions of the page drawing; any other value is right.
-  static constexpr int kPageNumberLeft = 1;
+  // Where the page drawing places page numbers by default: 1 is left, 2
+  // centre, any other value right.
   static constexpr int kPageNumberCentre = 2;
 
   DGDocument();
