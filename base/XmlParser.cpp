@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <string_view>
 
 #include "base/StringConversions.h"
 #include "base/XmlPrinter.h"
@@ -32,7 +33,56 @@ bool HoldsCharacterZero(const rapidxml::xml_node<>& node) {
   return false;
 }
 
+// The position just past `end` at or after `at`; the text's end when none.
+size_t After(std::string_view text, size_t at, std::string_view end) {
+  const size_t found = text.find(end, at);
+  return found == std::string_view::npos ? text.size() : found + end.size();
+}
+
+// The position just past the '>' that closes the tag starting at `at`,
+// quoted attribute values skipped; the text's end when none.
+size_t AfterTag(std::string_view text, size_t at) {
+  char quote = 0;
+  for (size_t i = at; i < text.size(); ++i) {
+    if (quote) {
+      if (text[i] == quote) quote = 0;
+    } else if (text[i] == '"' || text[i] == '\'') {
+      quote = text[i];
+    } else if (text[i] == '>') {
+      return i + 1;
+    }
+  }
+  return text.size();
+}
+
+// True when elements nest deeper than the readers allow. The parser and
+// every reader of the tree descend recursively, so a file nested many
+// thousand levels deep would exhaust the stack instead of failing.
+bool NestsTooDeep(std::string_view text) {
+  size_t depth = 0;
+  for (size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at)) {
+    const std::string_view rest = text.substr(at);
+    if (rest.starts_with("<!--")) {
+      at = After(text, at + 4, "-->");
+    } else if (rest.starts_with("<![CDATA[")) {
+      at = After(text, at + 9, "]]>");
+    } else if (rest.starts_with("<?")) {
+      at = After(text, at + 2, "?>");
+    } else if (rest.starts_with("</")) {
+      if (depth > 0) --depth;
+      at = AfterTag(text, at);
+    } else {
+      const size_t end = AfterTag(text, at);
+      const bool empty = end >= 2 && text[end - 1] == '>' && text[end - 2] == '/';
+      if (!rest.starts_with("<!") && !empty && ++depth > XmlParser::kMaxDepth) return true;
+      at = end;
+    }
+  }
+  return false;
+}
+
 bool Parse(char* text, rapidxml::xml_document<>* document, int flags) {
+  if (NestsTooDeep(text)) return false;
   try {
     if (flags == XmlParser::kKeepComments)
       document->parse<rapidxml::parse_comment_nodes>(text);
@@ -49,7 +99,7 @@ bool Parse(char* text, rapidxml::xml_document<>* document, int flags) {
 bool XmlParser::LoadFile(FILE* stream, rapidxml::xml_document<>* document, int flags) {
   if (!stream || !document) return false;
   const long length = StreamLength(stream);
-  if (length <= 0) return false;
+  if (length <= 0 || length > kMaxFileSize) return false;
   char* buffer = document->allocate_string(nullptr, static_cast<size_t>(length) + 1);
   if (std::fread(buffer, 1, static_cast<size_t>(length), stream) != static_cast<size_t>(length)) return false;
   buffer[length] = '\0';

@@ -76,6 +76,31 @@ TEST_F(XmlParserTest, LineBreaksInValuesAreWrittenAsReferencesAndLoadBack) {
 
 // No XML text may hold the character 0: a reference to it is refused, so
 // a file that loads always saves into one that loads again.
+// Elements nested `depth` levels deep, with the markup that opens no element
+// between them.
+std::string Nested(size_t depth) {
+  std::string text = "<?xml version=\"1.0\"?><!-- <a> --><r>";
+  for (size_t i = 1; i < depth; ++i) text += "<e k=\"<b>\"><![CDATA[<c>]]><x/>";
+  for (size_t i = 1; i < depth; ++i) text += "</e>";
+  return text + "</r>";
+}
+
+TEST_F(XmlParserTest, FilesNestedBeyondTheLimitFailInsteadOfExhaustingTheStack) {
+  EXPECT_TRUE(Load(Nested(XmlParser::kMaxDepth)));
+  EXPECT_FALSE(Load(Nested(XmlParser::kMaxDepth + 1)));
+  std::string deep;
+  for (int i = 0; i < 100000; ++i) deep += "<a>";
+  EXPECT_FALSE(Load(deep));
+  EXPECT_TRUE(Load("<r>" + std::string(100000, ' ') + "<a/><a/></r>")) << "siblings do not nest";
+}
+
+TEST_F(XmlParserTest, AFileClaimingAGigabyteFailsBeforeAnythingIsRead) {
+  const auto path = m_folder.Write("huge.xml", "<a/>");
+  std::filesystem::resize_file(path, 1L << 30);  // sparse: claims the size, holds nothing
+  EXPECT_FALSE(XmlParser::LoadFile(Wide(path), m_document.get(), 0));
+  EXPECT_EQ(m_document->first_node(), nullptr);
+}
+
 TEST_F(XmlParserTest, AReferenceToCharacterZeroIsRefused) {
   for (const char* text : {"<a>x&#0;y</a>", "<a v=\"&#x0;\"/>", "<a>&#x;</a>", "<a><b>&#00;</b></a>"})
     EXPECT_FALSE(Load(text)) << text;

@@ -213,6 +213,9 @@ class DGItem : public DGObject {
   virtual void VertexAt(Gdiplus::PointF point, DGConnectTo& out, float tolerance, int kind);
   virtual bool GetObjectsAt(Gdiplus::PointF point, std::vector<DGItem*>& out);
   virtual void SetLockFlag(unsigned word) { m_protection.SetLockFlag(word); }
+  // A new bitmap of the item over the background at the scales, owned by
+  // the caller; null when it cannot be rendered.
+  Gdiplus::Bitmap* ToBitmap(Gdiplus::Color background, float scaleX, float scaleY, unsigned flags);
   virtual bool SaveToMetafile(std::wstring path, Gdiplus::SizeF size);
   virtual bool SaveToMetafile(std::wstring path, float scaleX, float scaleY);
   virtual void SaveToMMXml(rapidxml::xml_node<>* parent, std::string name);

@@ -5,7 +5,7 @@
 // - the item record of document files: SaveTo, OnPostBuild (also re-applies
 //   quick-style and theme formats), OnBuildChild, OnSetAttribute;
 // - the mind-map XML: SaveToMMXml;
-// - drawing: Draw;
+// - drawing: Draw, ToBitmap;
 // - picture export through metafiles: both SaveToMetafile forms;
 // - item formats: GetTextFormat, GetImageFormat, SetFormat, SetLineFormat,
 //   SetFillFormat, SetEffectFormat, SetTextFormat, SetImageFormat and the
@@ -27,6 +27,10 @@ void DGItem::OnBuildChild(const rapidxml::xml_node<>* /*element*/, unsigned /*fl
 void DGItem::OnSetAttribute(int /*name*/, const char* /*value*/, unsigned /*flags*/) {}
 
 void DGItem::Draw(Gdiplus::Graphics& /*graphics*/, unsigned /*flags*/) {}
+Gdiplus::Bitmap* DGItem::ToBitmap(Gdiplus::Color /*background*/, float /*scaleX*/, float /*scaleY*/,
+                                  unsigned /*flags*/) {
+  return nullptr;
+}
 void DGItem::ReplaceTextStr(std::wstring /*find*/, std::wstring /*replace*/) {}
 Gdiplus::PointF DGItem::GetAutoCPoint(Gdiplus::RectF /*rect*/, Gdiplus::PointF /*from*/, Gdiplus::PointF to) {
   return to;

@@ -3,6 +3,7 @@
 // reaches its window through the host that the program (or a test) gives
 // it. The model asks it to repaint page areas, for its client area and for
 // the page point at a client pixel, and tells it about page changes.
+#include <string>
 #include <vector>
 
 #include "model/formula/engine/ExpVariant.h"
@@ -11,6 +12,7 @@
 
 class DGItem;
 class DGTimerHost;
+class DGToolSet;
 class ShapeFormat;
 
 class DGView {
@@ -44,6 +46,16 @@ class DGView {
   // changes; a view that shows nothing of them ignores them.
   virtual void ViewEventsProc(int /*event*/, int /*param*/) {}
   virtual void RefreshPageInfo(unsigned /*what*/) {}
+  // The page tabs, kept in step with the document's page list: a tab
+  // captioned with the page's name inserted at an index, removed, made the
+  // active one, and the tabs reordered (new position i shows the tab that
+  // was at order[i]).
+  virtual void InsertPageLabel(int /*index*/, const std::wstring& /*caption*/) {}
+  virtual void RemovePageLabel(int /*index*/) {}
+  virtual void SetActivePageLabel(int /*index*/) {}
+  virtual void ReOrderPageLabel(const std::vector<int>& /*order*/) {}
+  // The view's tools; null while it has none.
+  virtual DGToolSet* GetToolSet() { return nullptr; }
 
   // Runs a formula's view command (DOCMD 10032, REPLACEPHOTO 10055) for the
   // item; with check it only says whether it would. The model's view runs

@@ -38,4 +38,56 @@ std::filesystem::path CreateUniqueFile(const std::filesystem::path& folder, std:
   return pattern;
 }
 
+namespace {
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written == 0) errno = EIO;
+    if (written <= 0) return false;
+    bytes.remove_prefix(static_cast<size_t>(written));
+  }
+  return true;
+}
+
+// The permissions the new content gets: those of the file it replaces, else
+// what a new file would get under the process's umask.
+mode_t ModeFor(const std::filesystem::path& path) {
+  struct stat info;
+  if (::stat(path.c_str(), &info) == 0) return info.st_mode & 07777;
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+}  // namespace
+
+bool ReplaceFileContent(const std::filesystem::path& path, std::string_view bytes, std::error_code& error) {
+  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+  std::string scratch = (folder / ("." + path.filename().native() + ".XXXXXX")).native();
+  const int fd = ::mkstemp(scratch.data());
+  if (fd < 0) {
+    error.assign(errno, std::generic_category());
+    return false;
+  }
+  bool done = ::fchmod(fd, ModeFor(path)) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  int cause = errno;
+  if (::close(fd) != 0 && done) {
+    done = false;
+    cause = errno;
+  }
+  if (done && ::rename(scratch.c_str(), path.c_str()) != 0) {
+    done = false;
+    cause = errno;
+  }
+  if (!done) {
+    error.assign(cause, std::generic_category());
+    ::unlink(scratch.c_str());
+    return false;
+  }
+  error.clear();
+  return true;
+}
+
 }  // namespace Platform

@@ -20,4 +20,11 @@ bool CreateNewFile(const std::filesystem::path& path, std::error_code& error);
 // chooses; an empty path when none could be made.
 std::filesystem::path CreateUniqueFile(const std::filesystem::path& folder, std::string_view prefix);
 
+// Replaces the file's content as one step: the bytes go to a new file beside
+// it, reach the disk, and that file is renamed over the old one, so a crash
+// leaves either the old file or the new one, never a part. A file that
+// existed keeps its permissions. On failure nothing of the old file changed,
+// no scratch file is left, and error says why.
+bool ReplaceFileContent(const std::filesystem::path& path, std::string_view bytes, std::error_code& error);
+
 }  // namespace Platform

@@ -164,6 +164,10 @@ std::wstring TempFileManager::GetSettingPathName(bool userOnly) {
   return GetLocConfigDirName() + L"settings.xml";
 }
 
+std::wstring TempFileManager::GetProgramSettingPathName() {
+  return Platform::WideFromPath(Platform::WritableProgramFile(std::filesystem::path("config") / "settings.xml"));
+}
+
 std::wstring TempFileManager::GetRecentTempPathName() { return GetUserConfigDirName() + L"RecentTemplates.xml"; }
 
 std::wstring TempFileManager::GetLangPathName() {

@@ -33,6 +33,10 @@ class TempFileManager {
   static std::wstring GetLocConfigDirName();
   // The user's settings file; unless userOnly, the shipped one while the user has none.
   static std::wstring GetSettingPathName(bool userOnly);
+  // Where the options page saves the settings: "config/settings.xml" in the
+  // program folder, or the same name in the user's configuration folder
+  // when the program folder cannot be written.
+  static std::wstring GetProgramSettingPathName();
   static std::wstring GetRecentTempPathName();
   static std::wstring GetLangPathName();
   static std::wstring GetUserDocDir();

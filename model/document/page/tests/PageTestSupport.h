@@ -3,10 +3,10 @@
 // a fixed outline, and a headless view that records what the page asks of it.
 #include <vector>
 
-#include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/testing/HeadlessView.h"
+#include "model/testing/ModifiedDocument.h"
 
 namespace page_test {
 
@@ -71,7 +71,7 @@ struct LayeredPage {
   }
 
   RecordingView view;
-  DGDocument document;
+  ModifiedDocument document;
   DGPage page;
   DGLayer* layer;
 };

@@ -131,4 +131,16 @@ TEST_F(TempFileManagerTest, SettingsComeFromTheUserOnceTheUserHasThem) {
   EXPECT_EQ(TempFileManager::GetSettingPathName(false), UserDir() + L"Config/settings.xml");
 }
 
+TEST_F(TempFileManagerTest, OptionsGoToTheProgramFolderOnlyWhileItIsWritable) {
+  Set("XDG_CONFIG_HOME", m_root.Path() / "xdg");
+  // No "config" folder to write into: the user's configuration folder.
+  EXPECT_EQ(TempFileManager::GetProgramSettingPathName(),
+            Platform::WideFromPath(m_root.Path() / "xdg" / "Quillo" / "config" / "settings.xml"));
+  EXPECT_TRUE(fs::is_directory(m_root.Path() / "xdg" / "Quillo" / "config"));
+  fs::create_directories(m_root.Path() / "program" / "config");
+  EXPECT_EQ(TempFileManager::GetProgramSettingPathName(),
+            Platform::WideFromPath(m_root.Path() / "program" / "config" / "settings.xml"));
+  unsetenv("XDG_CONFIG_HOME");
+}
+
 }  // namespace

@@ -1,0 +1,74 @@
+// The single-file document: one XML tree built in memory, then printed to
+// the file in one pass.
+#include <iostream>
+#include <system_error>
+
+#include "base/StringConversions.h"
+#include "base/XmlParser.h"
+#include "base/XmlPrinter.h"
+#include "model/document/DGDocument.h"
+#include "model/document/page/DGPage.h"
+#include "model/formula/sheet/SectionXml.h"
+#include "platform/core/Files.h"
+#include "platform/core/Paths.h"
+
+namespace {
+
+using Node = rapidxml::xml_node<>;
+
+// A page fills the empty element it is given.
+void AppendPageElement(Node* root, DGPage& page) {
+  if (Node* element = SectionXml::AppendElement(root, "Page")) page.SaveTo(element, 0);
+}
+
+}  // namespace
+
+Node* DGDocument::BuildFrame(rapidxml::xml_document<>& document, bool withOrgFields) {
+  XmlParser::SaveDeclaration(&document, false);
+  Node* root = SectionXml::AppendElement(&document, "Document");
+  SectionXml::AddAttribute(root, "Version", kVersion);
+  SectionXml::AddAttribute(root, "DocGuid", m_sDocGuid);
+  Node* props = SectionXml::AppendElement(root, "DocProps");
+  m_docConfig.SaveTo(props);
+  SectionXml::AppendText(props, "ActivePageIndex", std::to_string(m_nActivePage));
+  if (withOrgFields) m_orgFieldDisplay.SaveTo(props);
+  if (!m_vecStencils.empty()) {
+    Node* stencils = SectionXml::AppendElement(props, "Stencils");
+    for (const std::string& stencil : m_vecStencils) SectionXml::AppendText(stencils, "Stencil", stencil);
+  }
+  m_printInfo.SaveTo(props);
+  return root;
+}
+
+bool DGDocument::WriteTree(const std::wstring& path, rapidxml::xml_document<>& document) {
+  // The new file replaces the old one whole, so a failed write never costs
+  // the user the document that was there.
+  std::error_code error;
+  if (Platform::ReplaceFileContent(Platform::PathFromWide(path), PrintXml(document, false), error)) return true;
+  std::cout << error.message() << '\n';
+  return false;
+}
+
+bool DGDocument::SaveTo(const std::wstring& path, bool noPreview) {
+  rapidxml::xml_document<> document;
+  Node* root = BuildFrame(document, true);
+  if (m_nPageNumberStyle != 0) {
+    Node* numbering = SectionXml::AppendElement(root, "PageNumber");
+    SectionXml::AddAttribute(numbering, "Style", std::to_string(m_nPageNumberStyle));
+    SectionXml::AddAttribute(numbering, "Position", std::to_string(m_nPageNumberPos));
+  }
+  for (DGPage* page : m_vecPages)
+    if (page) AppendPageElement(root, *page);
+  if (!noPreview) SavePreviewImgToXml(root, 0);
+  return WriteTree(path, document);
+}
+
+bool DGDocument::SavePageAsDoc(const std::wstring& path, int index) {
+  DGPage* page = GetPageByIndex(index);
+  if (!page) return false;
+  rapidxml::xml_document<> document;
+  Node* root = BuildFrame(document, false);
+  AppendPageElement(root, *page);
+  SavePreviewImgToXml(root, index);
+  return WriteTree(path, document);
+}
