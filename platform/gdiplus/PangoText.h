@@ -1,0 +1,22 @@
+#pragma once
+// What fonts, layouts and text paths share on the pango side: font
+// descriptions and contexts whose measures do not depend on the device, so
+// that text measured once lays out the same at every transform.
+#include <pango/pango.h>
+
+#include <string>
+
+#include "platform/gdiplus/GdiplusTypes.h"
+
+namespace Gdiplus {
+
+// A description of the family in the style bits (bold, italic), at an
+// absolute em size in user units. The caller frees it.
+PangoFontDescription* NewFontDescription(const std::wstring& family, INT style, double emSize);
+// A context on the current font map without hinting or rounding of glyph
+// positions. The caller unrefs it.
+PangoContext* NewTextContext();
+// The font the family resolves to, or null; the caller unrefs it.
+PangoFont* LoadPangoFont(const std::wstring& family, INT style, double emSize);
+
+}  // namespace Gdiplus
