@@ -98,8 +98,12 @@ void TextLayout::Configure(const Font& font, REAL emSize, const StringFormat& fo
   const bool wrap = bounded && !format.HasFlag(StringFormatFlagsNoWrap);
   const StringTrimming trimming = format.GetTrimming();
   const bool ellipsis = trimming >= StringTrimmingEllipsisCharacter && bounded && (!wrap || box.Height > 0);
-  if (wrap || ellipsis) pango_layout_set_width(m_layout, ToPango(width));
-  pango_layout_set_wrap(m_layout, PANGO_WRAP_WORD_CHAR);
+  // An unwrapped line cut by character or word is wrapped at the width in
+  // that unit and keeps only its first line (see MeasureLines).
+  m_cutLines = bounded && !wrap && (trimming == StringTrimmingCharacter || trimming == StringTrimmingWord);
+  if (wrap || ellipsis || m_cutLines) pango_layout_set_width(m_layout, ToPango(width));
+  pango_layout_set_wrap(m_layout, m_cutLines && trimming == StringTrimmingCharacter ? PANGO_WRAP_CHAR
+                                                                                     : PANGO_WRAP_WORD_CHAR);
   if (ellipsis) {
     pango_layout_set_ellipsize(m_layout, trimming == StringTrimmingEllipsisPath ? PANGO_ELLIPSIZE_MIDDLE : PANGO_ELLIPSIZE_END);
     pango_layout_set_height(m_layout, wrap ? ToPango(box.Height) : -1);
@@ -129,6 +133,7 @@ void TextLayout::MeasureLines(const StringFormat& format, SizeF box, REAL lineSp
     PangoRectangle logical;
     pango_layout_iter_get_line_extents(iter, nullptr, &logical);
     PangoLayoutLine* line = pango_layout_iter_get_line_readonly(iter);
+    if (m_cutLines && !line->is_paragraph_start) continue;
     int end = line->start_index + line->length;
     if (!trailingSpaces)
       while (end > line->start_index && IsSpace(m_utf8[end - 1])) --end;
@@ -214,6 +219,10 @@ int TextLayout::ByteOfSource(INT index) const {
 }
 
 INT TextLayout::CharactersFitted() const {
+  if (m_cutLines && m_visibleLines > 0) {
+    const PangoLayoutLine* last = m_lines[m_visibleLines - 1].line;
+    return SourceOfByte(last->start_index + last->length);
+  }
   if (m_visibleLines == static_cast<INT>(m_lines.size())) return static_cast<INT>(m_byteOfSource.size()) - 1;
   return SourceOfByte(m_lines[m_visibleLines].line->start_index);
 }

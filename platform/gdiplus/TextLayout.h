@@ -73,6 +73,7 @@ class TextLayout {
   std::vector<int> m_byteOfSource;  // per caller character, and one past the end
   std::vector<Line> m_lines;
   INT m_visibleLines = 0;
+  bool m_cutLines = false;  // only the first line of each paragraph shows
   REAL m_padding = 0;
   PointF m_offset;  // where layout (0, 0) goes in the unturned box
   SizeF m_size;     // of the visible text with padding, unturned

@@ -144,6 +144,16 @@ TEST_F(TextTest, TrimmingCutsTheLastVisibleLine) {
   EXPECT_EQ(lines, 1);
   format.SetTrimming(StringTrimmingNone);
   EXPECT_GT(Measure(text, RectF(0, 0, 120, 0), &format).Width, 300);
+  // Cut by words, the line ends after the last whole word that fits.
+  format.SetTrimming(StringTrimmingWord);
+  box = Measure(text, RectF(0, 0, 120, 0), &format, &fitted, &lines);
+  EXPECT_EQ(lines, 1);
+  EXPECT_LE(box.Width, 120);
+  EXPECT_EQ(text[fitted - 1], L' ');
+  format.SetTrimming(StringTrimmingCharacter);
+  INT byCharacter = 0;
+  Measure(text, RectF(0, 0, 120, 0), &format, &byCharacter, &lines);
+  EXPECT_GT(byCharacter, fitted);
 
   // Wrapped text in a box of two lines: the rest is cut off with an ellipsis.
   StringFormat wrapped;
