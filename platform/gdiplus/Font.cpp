@@ -42,18 +42,18 @@ Font::Font(const LOGFONTW* logfont) {
   if (logfont->lfHeight < 0) pixels = static_cast<REAL>(-static_cast<double>(logfont->lfHeight));
   Init(family, pixels, style, UnitPixel);
   if (logfont->lfHeight > 0) {
-    const FontFamily& used = m_family;
-    const double cell = used.GetCellAscent(style) + used.GetCellDescent(style);
-    m_size = ClampSize(static_cast<REAL>(logfont->lfHeight * (cell > 0 ? used.GetEmHeight(style) / cell : 1)));
+    const FontFamily::Metrics metrics = m_family.GetMetrics(style);
+    const double cell = metrics.ascent + metrics.descent;
+    m_size = ClampSize(static_cast<REAL>(logfont->lfHeight * (cell > 0 ? metrics.em / cell : 1)));
   }
 }
 
 void Font::Init(const FontFamily& family, REAL emSize, INT style, Unit unit) {
   m_requestedAvailable = family.IsAvailable();
   m_family = m_requestedAvailable ? family : *FontFamily::GenericSansSerif();
-  const double em = m_family.GetEmHeight(style);
-  m_lineSpacingPerEm = static_cast<REAL>(m_family.GetLineSpacing(style) / em);
-  m_ascentPerEm = static_cast<REAL>(m_family.GetCellAscent(style) / em);
+  const FontFamily::Metrics metrics = m_family.GetMetrics(style);
+  m_lineSpacingPerEm = static_cast<REAL>(metrics.lineSpacing) / metrics.em;
+  m_ascentPerEm = static_cast<REAL>(metrics.ascent) / metrics.em;
   m_encoding = EncodingOfFace(family.Name());
   m_size = ClampSize(emSize);
   m_style = style & (FontStyleBoldItalic | FontStyleUnderline | FontStyleStrikeout);

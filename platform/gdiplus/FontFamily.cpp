@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <mutex>
 
 #include "platform/gdiplus/FontCollection.h"
@@ -67,6 +68,21 @@ Status FontFamily::GetFamilyName(WCHAR name[LF_FACESIZE], WCHAR /*language*/) co
 bool FontFamily::IsStyleAvailable(INT /*style*/) const { return m_available; }
 
 FontFamily::Metrics FontFamily::GetMetrics(INT style) const {
+  // Fonts are made far more often than families change: the metrics of a
+  // face are read once per font configuration.
+  static std::mutex mutex;
+  static std::map<std::pair<std::wstring, INT>, Metrics> known;
+  static unsigned generation = 0;
+  const std::pair<std::wstring, INT> key(m_name, style & FontStyleBoldItalic);
+  std::lock_guard lock(mutex);
+  const unsigned current = FontSystem::Instance().Generation();
+  if (generation != current) known.clear(), generation = current;
+  const auto found = known.find(key);
+  if (found != known.end()) return found->second;
+  return known[key] = ReadMetrics(key.second);
+}
+
+FontFamily::Metrics FontFamily::ReadMetrics(INT style) const {
   Metrics metrics;
   if (!m_available) return metrics;
   PangoFont* font = LoadPangoFont(m_name, style, 1000);

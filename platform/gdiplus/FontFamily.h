@@ -35,19 +35,20 @@ class FontFamily : public LastStatus {
   // that the family lacks are synthesised.
   bool IsStyleAvailable(INT style) const;
 
-  // Design units of the face of the style.
+  // Design units of the face of the style (bold and italic bits count).
+  struct Metrics {
+    uint16_t em = 2048, ascent = 0, descent = 0, lineSpacing = 0;
+  };
+  Metrics GetMetrics(INT style) const;
   uint16_t GetEmHeight(INT style) const;
   uint16_t GetCellAscent(INT style) const;
   uint16_t GetCellDescent(INT style) const;
   uint16_t GetLineSpacing(INT style) const;
 
  private:
-  struct Metrics {
-    uint16_t em = 2048, ascent = 0, descent = 0, lineSpacing = 0;
-  };
   explicit FontFamily(GenericFontFamily generic);
   static const FontFamily* Generic(GenericFontFamily generic);
-  Metrics GetMetrics(INT style) const;
+  Metrics ReadMetrics(INT style) const;
 
   std::wstring m_name;
   bool m_available = false;
