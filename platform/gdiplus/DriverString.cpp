@@ -27,12 +27,13 @@ void Place(PangoGlyphInfo& glyph, const PointF& position) {
 
 }  // namespace
 
-DriverString::DriverString(std::wstring_view text, const Font& font, REAL emSize, const PointF* positions, INT flags) {
+DriverString::DriverString(std::wstring_view text, const Font& font, REAL emSize, const PointF* positions, INT flags,
+                           bool smooth) {
   const bool realized = (flags & DriverStringOptionsRealizedAdvance) != 0;
   if (flags & DriverStringOptionsCmapLookup)
-    PlaceCharacters(text, font, emSize, positions, realized);
+    PlaceCharacters(text, font, emSize, positions, realized, smooth);
   else
-    PlaceGlyphs(text, font, emSize, positions, realized);
+    PlaceGlyphs(text, font, emSize, positions, realized, smooth);
 }
 
 DriverString::~DriverString() {
@@ -43,8 +44,8 @@ DriverString::~DriverString() {
 }
 
 void DriverString::PlaceCharacters(std::wstring_view text, const Font& font, REAL emSize, const PointF* positions,
-                                   bool realized) {
-  const auto layout = TextLayout::Get(text, font, emSize, *StringFormat::GenericTypographic(), SizeF(0, 0));
+                                   bool realized, bool smooth) {
+  const auto layout = TextLayout::Get(text, font, emSize, *StringFormat::GenericTypographic(), SizeF(0, 0), smooth);
   PangoLayoutIter* iter = pango_layout_get_iter(layout->Layout());
   const REAL firstBaseline = FromPango(pango_layout_iter_get_baseline(iter));
   do {
@@ -78,8 +79,8 @@ void DriverString::PlaceCharacters(std::wstring_view text, const Font& font, REA
 }
 
 void DriverString::PlaceGlyphs(std::wstring_view glyphs, const Font& font, REAL emSize, const PointF* positions,
-                               bool realized) {
-  PangoFont* pangoFont = LoadPangoFont(font.FaceName(), font.GetStyle(), emSize);
+                               bool realized, bool smooth) {
+  PangoFont* pangoFont = LoadPangoFont(font.FaceName(), font.GetStyle(), emSize, smooth);
   if (pangoFont == nullptr || glyphs.empty()) {
     if (pangoFont) g_object_unref(pangoFont);
     return;

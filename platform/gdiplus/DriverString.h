@@ -18,7 +18,8 @@ class DriverString {
  public:
   // `positions` holds one baseline origin per character (the first only
   // with DriverStringOptionsRealizedAdvance).
-  DriverString(std::wstring_view text, const Font& font, REAL emSize, const PointF* positions, INT flags);
+  DriverString(std::wstring_view text, const Font& font, REAL emSize, const PointF* positions, INT flags,
+               bool smooth = true);
   ~DriverString();
   DriverString(const DriverString&) = delete;
   DriverString& operator=(const DriverString&) = delete;
@@ -34,8 +35,10 @@ class DriverString {
     PangoFont* font;
     PangoGlyphString* glyphs;
   };
-  void PlaceCharacters(std::wstring_view text, const Font& font, REAL emSize, const PointF* positions, bool realized);
-  void PlaceGlyphs(std::wstring_view glyphs, const Font& font, REAL emSize, const PointF* positions, bool realized);
+  void PlaceCharacters(std::wstring_view text, const Font& font, REAL emSize, const PointF* positions, bool realized,
+                       bool smooth);
+  void PlaceGlyphs(std::wstring_view glyphs, const Font& font, REAL emSize, const PointF* positions, bool realized,
+                   bool smooth);
 
   std::vector<Run> m_runs;
 };

@@ -29,6 +29,11 @@ const StringFormat& FormatOrDefault(const StringFormat* format) {
 
 SizeF BoxOf(const RectF& rect) { return SizeF(std::max(rect.Width, 0.0F), std::max(rect.Height, 0.0F)); }
 
+// Glyphs in whole pixels only where the hint asks for one bit a pixel.
+bool IsSmooth(TextRenderingHint hint) {
+  return hint != TextRenderingHintSingleBitPerPixel && hint != TextRenderingHintSingleBitPerPixelGridFit;
+}
+
 }  // namespace
 
 Status Graphics::DrawString(const WCHAR* string, INT length, const Font* font, const RectF& layoutRect,
@@ -38,7 +43,8 @@ Status Graphics::DrawString(const WCHAR* string, INT length, const Font* font, c
   if (!Prepare()) return WrongState;
   const StringFormat& format = FormatOrDefault(stringFormat);
   const SizeF box = BoxOf(layoutRect);
-  const auto layout = TextLayout::Get(TextOf(string, length), *font, font->EmSizeIn(this), format, box);
+  const auto layout =
+      TextLayout::Get(TextOf(string, length), *font, font->EmSizeIn(this), format, box, IsSmooth(m_state.textHint));
   if (!UseBrush(*brush)) return Ok;
   cairo_save(m_cr);
   if (!format.HasFlag(StringFormatFlagsNoClip) && box.Width > 0 && box.Height > 0) {
@@ -127,7 +133,8 @@ Status Graphics::DrawDriverString(const WCHAR* text, INT length, const Font* fon
   if (text == nullptr || length < -1 || font == nullptr || brush == nullptr || positions == nullptr)
     return SetStatus(InvalidParameter);
   if (!Prepare()) return WrongState;
-  const DriverString glyphs(TextOf(text, length), *font, font->EmSizeIn(this), positions, flags);
+  const DriverString glyphs(TextOf(text, length), *font, font->EmSizeIn(this), positions, flags,
+                            IsSmooth(m_state.textHint));
   if (!UseBrush(*brush)) return Ok;
   cairo_save(m_cr);
   if (matrix) {

@@ -16,20 +16,20 @@ PangoFontDescription* NewFontDescription(const std::wstring& family, INT style, 
   return description;
 }
 
-PangoContext* NewTextContext() {
+PangoContext* NewTextContext(bool smooth) {
   PangoContext* context = pango_font_map_create_context(FontSystem::Instance().FontMap());
   cairo_font_options_t* options = cairo_font_options_create();
   cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
   cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+  cairo_font_options_set_antialias(options, smooth ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
   pango_cairo_context_set_font_options(context, options);
   cairo_font_options_destroy(options);
   pango_context_set_round_glyph_positions(context, FALSE);
   return context;
 }
 
-PangoFont* LoadPangoFont(const std::wstring& family, INT style, double emSize) {
-  PangoContext* context = NewTextContext();
+PangoFont* LoadPangoFont(const std::wstring& family, INT style, double emSize, bool smooth) {
+  PangoContext* context = NewTextContext(smooth);
   PangoFontDescription* description = NewFontDescription(family, style, emSize);
   PangoFont* font = pango_font_map_load_font(FontSystem::Instance().FontMap(), context, description);
   pango_font_description_free(description);

@@ -14,9 +14,10 @@ namespace Gdiplus {
 // absolute em size in user units. The caller frees it.
 PangoFontDescription* NewFontDescription(const std::wstring& family, INT style, double emSize);
 // A context on the current font map without hinting or rounding of glyph
-// positions. The caller unrefs it.
-PangoContext* NewTextContext();
+// positions, whose glyphs are drawn anti-aliased when `smooth` (grey, as
+// on every surface) or in whole pixels. The caller unrefs it.
+PangoContext* NewTextContext(bool smooth = true);
 // The font the family resolves to, or null; the caller unrefs it.
-PangoFont* LoadPangoFont(const std::wstring& family, INT style, double emSize);
+PangoFont* LoadPangoFont(const std::wstring& family, INT style, double emSize, bool smooth = true);
 
 }  // namespace Gdiplus

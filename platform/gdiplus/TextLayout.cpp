@@ -35,10 +35,11 @@ bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 }  // namespace
 
-TextLayout::TextLayout(std::wstring_view text, const Font& font, REAL emSize, const StringFormat& format, SizeF box) {
+TextLayout::TextLayout(std::wstring_view text, const Font& font, REAL emSize, const StringFormat& format, SizeF box,
+                       bool smooth) {
   const bool vertical = format.HasFlag(StringFormatFlagsDirectionVertical);
   const SizeF lineBox = vertical ? SizeF(box.Height, box.Width) : box;
-  m_layout = pango_layout_new(TextLayoutCache::Context(format.HasFlag(StringFormatFlagsDirectionRightToLeft)));
+  m_layout = pango_layout_new(TextLayoutCache::Context(format.HasFlag(StringFormatFlagsDirectionRightToLeft), smooth));
   PangoAttrList* attributes = pango_attr_list_new();
   BuildText(text, font, format, attributes);
   m_padding = format.Padded() && !text.empty() ? emSize / 6 : 0;
@@ -51,8 +52,8 @@ TextLayout::TextLayout(std::wstring_view text, const Font& font, REAL emSize, co
 TextLayout::~TextLayout() { g_object_unref(m_layout); }
 
 std::shared_ptr<const TextLayout> TextLayout::Get(std::wstring_view text, const Font& font, REAL emSize,
-                                                  const StringFormat& format, SizeF box) {
-  return TextLayoutCache::Get(text, font, emSize, format, box);
+                                                  const StringFormat& format, SizeF box, bool smooth) {
+  return TextLayoutCache::Get(text, font, emSize, format, box, smooth);
 }
 
 void TextLayout::BuildText(std::wstring_view text, const Font& font, const StringFormat& format,

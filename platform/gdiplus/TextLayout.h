@@ -24,15 +24,17 @@ namespace Gdiplus {
 
 class TextLayout {
  public:
-  // A box side of 0 leaves that side unbounded.
-  TextLayout(std::wstring_view text, const Font& font, REAL emSize, const StringFormat& format, SizeF box);
+  // A box side of 0 leaves that side unbounded; `smooth` draws the glyphs
+  // anti-aliased (measures are the same either way).
+  TextLayout(std::wstring_view text, const Font& font, REAL emSize, const StringFormat& format, SizeF box,
+             bool smooth = true);
   ~TextLayout();
   TextLayout(const TextLayout&) = delete;
   TextLayout& operator=(const TextLayout&) = delete;
 
   // The laid-out text, shared through the cache for one font configuration.
   static std::shared_ptr<const TextLayout> Get(std::wstring_view text, const Font& font, REAL emSize,
-                                               const StringFormat& format, SizeF box);
+                                               const StringFormat& format, SizeF box, bool smooth = true);
 
   PangoLayout* Layout() const { return m_layout; }
   // Draws the visible lines with the context's source, the box's top left

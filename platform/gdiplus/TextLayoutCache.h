@@ -23,9 +23,10 @@ namespace TextLayoutCache {
 constexpr size_t kCapacity = 4096;
 
 std::shared_ptr<const TextLayout> Get(std::wstring_view text, const Font& font, REAL emSize,
-                                      const StringFormat& format, SizeF box);
-// This thread's text context of the direction, on the current fonts.
-PangoContext* Context(bool rightToLeft);
+                                      const StringFormat& format, SizeF box, bool smooth);
+// This thread's text context of the direction and smoothing, on the
+// current fonts.
+PangoContext* Context(bool rightToLeft, bool smooth);
 
 }  // namespace TextLayoutCache
 

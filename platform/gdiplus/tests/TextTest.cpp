@@ -234,6 +234,26 @@ TEST_F(TextTest, DrawingHonoursTheClip) {
   EXPECT_GT(InkBetween(41, 400), 0);
 }
 
+TEST_F(TextTest, OneBitHintsDrawGlyphsInWholePixels) {
+  const auto greys = [&] {
+    int count = 0;
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 100; ++x) {
+        Color c;
+        m_bitmap.GetPixel(x, y, &c);
+        count += c.GetA() > 0 && c.GetA() < 255;
+      }
+    return count;
+  };
+  m_g.DrawString(L"Smooth", -1, &m_font, PointF(0, 0), &m_black);
+  EXPECT_GT(greys(), 0);
+  m_g.Clear(Color(0, 0, 0, 0));
+  m_g.SetTextRenderingHint(TextRenderingHintSingleBitPerPixelGridFit);
+  m_g.DrawString(L"Smooth", -1, &m_font, PointF(0, 0), &m_black);
+  EXPECT_EQ(greys(), 0);
+  EXPECT_GT(InkBetween(0, 100), 0);
+}
+
 TEST_F(TextTest, MeasuresDoNotDependOnTheTransform) {
   const RectF plain = Measure(L"Scaled text", RectF(0, 0, 0, 0));
   m_g.ScaleTransform(3, 3);
