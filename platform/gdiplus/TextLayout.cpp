@@ -45,6 +45,7 @@ TextLayout::TextLayout(std::wstring_view text, const Font& font, REAL emSize, co
   m_padding = format.Padded() && !text.empty() ? emSize / 6 : 0;
   Configure(font, emSize, format, lineBox, attributes);
   pango_attr_list_unref(attributes);
+  if (format.GetTrimming() == StringTrimmingEllipsisWord) CutAtWord();
   MeasureLines(format, lineBox, emSize * font.LineSpacingPerEm(), emSize * font.AscentPerEm());
   Align(format, lineBox, box, m_padding, vertical);
 }
@@ -125,6 +126,30 @@ void TextLayout::Configure(const Font& font, REAL emSize, const StringFormat& fo
     pango_layout_set_tabs(m_layout, tabs);
     pango_tab_array_free(tabs);
   }
+}
+
+void TextLayout::CutAtWord() {
+  // Pango's ellipsis stands for the text it removed, to the end of the text
+  // when it ends the layout.
+  int cut = -1;
+  PangoLayoutIter* iter = pango_layout_get_iter(m_layout);
+  do {
+    const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(iter);
+    if (run && (run->item->analysis.flags & PANGO_ANALYSIS_FLAG_IS_ELLIPSIS) &&
+        run->item->offset + run->item->length == static_cast<int>(m_utf8.size()))
+      cut = run->item->offset;
+  } while (cut < 0 && pango_layout_iter_next_run(iter));
+  pango_layout_iter_free(iter);
+  if (cut <= 0) return;
+  int end = cut;
+  if (end < static_cast<int>(m_utf8.size()) && !IsSpace(m_utf8[end]))
+    while (end > 0 && !IsSpace(m_utf8[end - 1])) --end;  // back over the cut word
+  while (end > 0 && IsSpace(m_utf8[end - 1])) --end;
+  if (end == 0) return;  // one long word: cut by characters after all
+  m_utf8.resize(end);
+  m_utf8 += "\u2026";
+  pango_layout_set_ellipsize(m_layout, PANGO_ELLIPSIZE_NONE);
+  pango_layout_set_text(m_layout, m_utf8.data(), static_cast<int>(m_utf8.size()));
 }
 
 void TextLayout::MeasureLines(const StringFormat& format, SizeF box, REAL lineSpacing, REAL ascent) {

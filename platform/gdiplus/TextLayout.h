@@ -65,6 +65,10 @@ class TextLayout {
   };
   void BuildText(std::wstring_view text, const Font& font, const StringFormat& format, PangoAttrList* attributes);
   void Configure(const Font& font, REAL emSize, const StringFormat& format, SizeF box, PangoAttrList* attributes);
+  // Trimming by words with an ellipsis: pango cuts at any character, so
+  // the text is cut after the last whole word before pango's cut instead
+  // and the ellipsis written in.
+  void CutAtWord();
   void MeasureLines(const StringFormat& format, SizeF box, REAL lineSpacing, REAL ascent);
   void Align(const StringFormat& format, SizeF box, SizeF realBox, REAL padding, bool vertical);
   int ByteOfSource(INT index) const;

@@ -155,6 +155,14 @@ TEST_F(TextTest, TrimmingCutsTheLastVisibleLine) {
   Measure(text, RectF(0, 0, 120, 0), &format, &byCharacter, &lines);
   EXPECT_GT(byCharacter, fitted);
 
+  // By word, the ellipsis follows the last whole word that fits with it.
+  StringFormat byWord(StringFormatFlagsNoWrap), byChar(StringFormatFlagsNoWrap);
+  byWord.SetTrimming(StringTrimmingEllipsisWord);
+  byChar.SetTrimming(StringTrimmingEllipsisCharacter);
+  const RectF wordBox = Measure(L"Alphabet Betamax", RectF(0, 0, 130, 0), &byWord);
+  EXPECT_NEAR(wordBox.Width, Measure(L"Alphabet\u2026", RectF(0, 0, 0, 0)).Width, 0.05);
+  EXPECT_GT(Measure(L"Alphabet Betamax", RectF(0, 0, 130, 0), &byChar).Width, wordBox.Width + 10);
+
   // Wrapped text in a box of two lines: the rest is cut off with an ellipsis.
   StringFormat wrapped;
   wrapped.SetTrimming(StringTrimmingEllipsisWord);
