@@ -19,8 +19,9 @@ class TextLayout;
 
 namespace TextLayoutCache {
 
-// Layouts kept per thread.
-constexpr size_t kCapacity = 4096;
+// Layouts kept per thread: enough for the labels of a large page drawn
+// again and again (a short string's layout takes about 2 KB).
+constexpr size_t kCapacity = 16384;
 
 std::shared_ptr<const TextLayout> Get(std::wstring_view text, const Font& font, REAL emSize,
                                       const StringFormat& format, SizeF box, bool smooth);
