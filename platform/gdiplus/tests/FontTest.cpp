@@ -47,6 +47,11 @@ TEST_F(FontTest, FamiliesAreFoundByNameAndAlias) {
   }
 }
 
+TEST_F(FontTest, AnUnreadableConfigurationChangesNothing) {
+  EXPECT_FALSE(FontSystem::Instance().UseConfiguration("/no/such/fonts.conf"));
+  EXPECT_EQ(FontFamily::GenericSansSerif()->Name(), L"DejaVu Sans");
+}
+
 TEST_F(FontTest, GenericFamiliesAreThePinnedFaces) {
   EXPECT_EQ(FontFamily::GenericSansSerif()->Name(), L"DejaVu Sans");
   EXPECT_EQ(FontFamily::GenericSerif()->Name(), L"DejaVu Serif");

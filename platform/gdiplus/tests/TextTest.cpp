@@ -195,6 +195,11 @@ TEST_F(TextTest, MissingGlyphsFallBackAndChineseLaysOut) {
   Measure(L"\u4E2D\u6587\u6D4B\u8BD5\u4E2D\u6587", RectF(0, 0, 70, 0), StringFormat::GenericTypographic(), nullptr,
           &lines);
   EXPECT_EQ(lines, 2);
+  // Without fallback the ideographs stay in the font, as boxes of another width.
+  StringFormat noFallback(StringFormatFlagsNoFontFallback);
+  EXPECT_GT(std::abs(Measure(L"\u4E2D\u6587", RectF(0, 0, 0, 0), &noFallback).Width -
+                     Measure(L"\u4E2D\u6587", RectF(0, 0, 0, 0)).Width),
+            1);
   ASSERT_EQ(m_g.DrawString(L"\u4E2D\u6587", -1, &m_font, PointF(0, 0), &m_black), Ok);
   EXPECT_GT(InkBetween(0, 50), 20);
 }
