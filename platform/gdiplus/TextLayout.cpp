@@ -91,6 +91,9 @@ void TextLayout::Configure(const Font& font, REAL emSize, const StringFormat& fo
   if (font.GetStyle() & FontStyleUnderline) pango_attr_list_insert(attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
   if (font.GetStyle() & FontStyleStrikeout) pango_attr_list_insert(attributes, pango_attr_strikethrough_new(TRUE));
   if (format.HasFlag(StringFormatFlagsNoFontFallback)) pango_attr_list_insert(attributes, pango_attr_fallback_new(FALSE));
+  // Invisible format controls (direction marks, joiners) shown as glyphs.
+  if (format.HasFlag(StringFormatFlagsDisplayFormatControl))
+    pango_attr_list_insert(attributes, pango_attr_show_new(PANGO_SHOW_IGNORABLES));
   pango_layout_set_text(m_layout, m_utf8.data(), static_cast<int>(m_utf8.size()));
   pango_layout_set_attributes(m_layout, attributes);
   pango_layout_set_auto_dir(m_layout, FALSE);

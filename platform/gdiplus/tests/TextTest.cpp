@@ -184,6 +184,13 @@ TEST_F(TextTest, HotkeyPrefixesHideTheAmpersand) {
   EXPECT_NEAR(Measure(L"A&&B", RectF(0, 0, 0, 0), &show).Width, Measure(L"A&B", RectF(0, 0, 0, 0), &none).Width, 0.01);
 }
 
+TEST_F(TextTest, FormatControlsShowOnlyWhenAsked) {
+  StringFormat shown(StringFormatFlagsDisplayFormatControl);
+  const std::wstring marked = L"a\u200Eb";
+  EXPECT_NEAR(Measure(marked, RectF(0, 0, 0, 0)).Width, Measure(L"ab", RectF(0, 0, 0, 0)).Width, 0.01);
+  EXPECT_GT(Measure(marked, RectF(0, 0, 0, 0), &shown).Width, Measure(L"ab", RectF(0, 0, 0, 0)).Width + 2);
+}
+
 TEST_F(TextTest, MissingGlyphsFallBackAndChineseLaysOut) {
   // Liberation has no Chinese: the CJK face draws it instead of boxes.
   INT lines = 0;
