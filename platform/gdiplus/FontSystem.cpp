@@ -21,9 +21,12 @@ std::filesystem::path AliasFile() { return Platform::ProgramFolder() / "config" 
 
 const char* GenericName(GenericFontFamily generic) {
   switch (generic) {
-    case GenericFontFamilySerif: return "serif";
-    case GenericFontFamilyMonospace: return "monospace";
-    default: return "sans-serif";
+    case GenericFontFamilySerif:
+      return "serif";
+    case GenericFontFamilyMonospace:
+      return "monospace";
+    default:
+      return "sans-serif";
   }
 }
 

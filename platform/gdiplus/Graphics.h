@@ -227,8 +227,8 @@ class Graphics : public LastStatus {
   // with its baseline origin at its own position; with
   // DriverStringOptionsRealizedAdvance only the first position counts and
   // the rest follow the advances. `matrix` transforms the positions.
-  Status DrawDriverString(const WCHAR* text, INT length, const Font* font, const Brush* brush,
-                          const PointF* positions, INT flags, const Matrix* matrix);
+  Status DrawDriverString(const WCHAR* text, INT length, const Font* font, const Brush* brush, const PointF* positions,
+                          INT flags, const Matrix* matrix);
   Status MeasureDriverString(const WCHAR* text, INT length, const Font* font, const PointF* positions, INT flags,
                              const Matrix* matrix, RectF* boundingBox) const;
 

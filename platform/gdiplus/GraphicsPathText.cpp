@@ -29,7 +29,9 @@ GraphicsPath FromCairoPath(const cairo_path_t& path) {
         if (!types.empty() && types.back() == PathPointTypeStart) points.pop_back(), types.pop_back();
         points.push_back(point(1)), types.push_back(PathPointTypeStart);
         break;
-      case CAIRO_PATH_LINE_TO: points.push_back(point(1)), types.push_back(PathPointTypeLine); break;
+      case CAIRO_PATH_LINE_TO:
+        points.push_back(point(1)), types.push_back(PathPointTypeLine);
+        break;
       case CAIRO_PATH_CURVE_TO:
         for (int k = 1; k <= 3; ++k) points.push_back(point(k)), types.push_back(PathPointTypeBezier);
         break;

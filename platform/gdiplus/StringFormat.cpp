@@ -63,7 +63,8 @@ Status StringFormat::SetDigitSubstitution(uint16_t /*language*/, StringDigitSubs
 }
 
 Status StringFormat::SetTabStops(REAL firstTabOffset, INT count, const REAL* tabStops) {
-  if (count < 0 || (count > 0 && tabStops == nullptr) || !std::isfinite(firstTabOffset)) return SetStatus(InvalidParameter);
+  if (count < 0 || (count > 0 && tabStops == nullptr) || !std::isfinite(firstTabOffset))
+    return SetStatus(InvalidParameter);
   if (std::any_of(tabStops, tabStops + count, [](REAL stop) { return !(stop >= 0) || !std::isfinite(stop); }))
     return SetStatus(InvalidParameter);
   m_firstTabOffset = firstTabOffset;

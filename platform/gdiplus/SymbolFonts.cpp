@@ -11,6 +11,8 @@ namespace {
 constexpr wchar_t kFirstCode = 0x20;
 constexpr wchar_t kPrivateUseBase = 0xF000;
 
+// One row for every eight codes, from 0x20.
+// clang-format off
 // Codes 0x20 to 0xFF of the Symbol face: Greek letters, mathematical signs,
 // arrows and the pieces of large brackets. Unused codes give U+FFFD.
 constexpr std::array<char32_t, 0xE0> kSymbol = {
@@ -77,6 +79,8 @@ constexpr std::array<char32_t, 0xE0> kWingdings = {
     0x2B02, 0x1F7AD, 0x1F7AB, 0x1F5F4, 0x2714, 0x1F5F7, 0x1F5F9, 0x1F5D4,
 };
 
+// clang-format on
+
 }  // namespace
 
 SymbolEncoding EncodingOfFace(const std::wstring& face) {
@@ -88,7 +92,8 @@ SymbolEncoding EncodingOfFace(const std::wstring& face) {
 wchar_t MapSymbolCode(SymbolEncoding encoding, wchar_t code) {
   if (encoding == SymbolEncodingNone) return code;
   // Symbol faces are also addressed through the private-use page F0xx.
-  const wchar_t low = code >= kPrivateUseBase + kFirstCode && code <= kPrivateUseBase + 0xFF ? code - kPrivateUseBase : code;
+  const wchar_t low =
+      code >= kPrivateUseBase + kFirstCode && code <= kPrivateUseBase + 0xFF ? code - kPrivateUseBase : code;
   if (low < kFirstCode || low > 0xFF) return code;
   const auto& table = encoding == SymbolEncodingSymbol ? kSymbol : kWingdings;
   return static_cast<wchar_t>(table[low - kFirstCode]);

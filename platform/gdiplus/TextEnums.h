@@ -54,7 +54,7 @@ enum StringDigitSubstitute {
 };
 
 enum DriverStringOptions {
-  DriverStringOptionsCmapLookup = 1,       // the text is characters, not glyph indices
+  DriverStringOptionsCmapLookup = 1,  // the text is characters, not glyph indices
   DriverStringOptionsVertical = 2,
   DriverStringOptionsRealizedAdvance = 4,  // only the first position counts
   DriverStringOptionsLimitSubpixel = 8,

@@ -88,9 +88,11 @@ void TextLayout::Configure(const Font& font, REAL emSize, const StringFormat& fo
   PangoFontDescription* description = NewFontDescription(font.FaceName(), font.GetStyle(), emSize);
   pango_layout_set_font_description(m_layout, description);
   pango_font_description_free(description);
-  if (font.GetStyle() & FontStyleUnderline) pango_attr_list_insert(attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+  if (font.GetStyle() & FontStyleUnderline)
+    pango_attr_list_insert(attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
   if (font.GetStyle() & FontStyleStrikeout) pango_attr_list_insert(attributes, pango_attr_strikethrough_new(TRUE));
-  if (format.HasFlag(StringFormatFlagsNoFontFallback)) pango_attr_list_insert(attributes, pango_attr_fallback_new(FALSE));
+  if (format.HasFlag(StringFormatFlagsNoFontFallback))
+    pango_attr_list_insert(attributes, pango_attr_fallback_new(FALSE));
   // Invisible format controls (direction marks, joiners) shown as glyphs.
   if (format.HasFlag(StringFormatFlagsDisplayFormatControl))
     pango_attr_list_insert(attributes, pango_attr_show_new(PANGO_SHOW_IGNORABLES));
@@ -107,10 +109,11 @@ void TextLayout::Configure(const Font& font, REAL emSize, const StringFormat& fo
   // that unit and keeps only its first line (see MeasureLines).
   m_cutLines = bounded && !wrap && (trimming == StringTrimmingCharacter || trimming == StringTrimmingWord);
   if (wrap || ellipsis || m_cutLines) pango_layout_set_width(m_layout, ToPango(width));
-  pango_layout_set_wrap(m_layout, m_cutLines && trimming == StringTrimmingCharacter ? PANGO_WRAP_CHAR
-                                                                                     : PANGO_WRAP_WORD_CHAR);
+  pango_layout_set_wrap(m_layout,
+                        m_cutLines && trimming == StringTrimmingCharacter ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
   if (ellipsis) {
-    pango_layout_set_ellipsize(m_layout, trimming == StringTrimmingEllipsisPath ? PANGO_ELLIPSIZE_MIDDLE : PANGO_ELLIPSIZE_END);
+    pango_layout_set_ellipsize(m_layout,
+                               trimming == StringTrimmingEllipsisPath ? PANGO_ELLIPSIZE_MIDDLE : PANGO_ELLIPSIZE_END);
     pango_layout_set_height(m_layout, wrap ? ToPango(box.Height) : -1);
   }
   // Near is the start of the reading direction: the right for right-to-left text.
@@ -179,15 +182,16 @@ void TextLayout::MeasureLines(const StringFormat& format, SizeF box, REAL lineSp
     // Baselines one line spacing of the font apart, whichever fonts the
     // line falls back to, as the font's own metrics place them.
     const REAL top = lineSpacing * static_cast<REAL>(m_lines.size());
-    m_lines.push_back({line, FromPango(logical.x), FromPango(logical.x - own.x), top, lineSpacing, top + ascent, width});
+    m_lines.push_back(
+        {line, FromPango(logical.x), FromPango(logical.x - own.x), top, lineSpacing, top + ascent, width});
   } while (pango_layout_iter_next_line(iter));
   pango_layout_iter_free(iter);
 
   const bool lineLimit = format.HasFlag(StringFormatFlagsLineLimit);
   m_visibleLines = 0;
   for (const Line& line : m_lines) {
-    const bool visible = box.Height <= 0 || (lineLimit ? line.top + line.height <= box.Height + kFitTolerance
-                                                       : line.top < box.Height);
+    const bool visible =
+        box.Height <= 0 || (lineLimit ? line.top + line.height <= box.Height + kFitTolerance : line.top < box.Height);
     if (!visible) break;
     ++m_visibleLines;
   }

@@ -61,7 +61,7 @@ class TextLayout {
     REAL left;    // of the line in the layout (its alignment)
     REAL origin;  // where pango draws the line from
     REAL top, height, baseline;
-    REAL width;   // without trailing spaces unless the format measures them
+    REAL width;  // without trailing spaces unless the format measures them
   };
   void BuildText(std::wstring_view text, const Font& font, const StringFormat& format, PangoAttrList* attributes);
   void Configure(const Font& font, REAL emSize, const StringFormat& format, SizeF box, PangoAttrList* attributes);

@@ -21,10 +21,18 @@ std::string MakeKey(std::wstring_view text, const Font& font, REAL emSize, const
                     bool smooth) {
   std::string key;
   key.reserve(64 + 4 * (text.size() + font.FaceName().size()));
-  const INT fields[] = {font.GetStyle(),         static_cast<INT>(font.Encoding()),  format.GetFormatFlags(),
-                        format.GetAlignment(),   format.GetLineAlignment(),          format.GetTrimming(),
-                        format.GetHotkeyPrefix(), static_cast<INT>(format.Padded()), format.GetTabStopCount(),
-                        static_cast<INT>(text.size()), static_cast<INT>(font.FaceName().size()), static_cast<INT>(smooth)};
+  const INT fields[] = {font.GetStyle(),
+                        static_cast<INT>(font.Encoding()),
+                        format.GetFormatFlags(),
+                        format.GetAlignment(),
+                        format.GetLineAlignment(),
+                        format.GetTrimming(),
+                        format.GetHotkeyPrefix(),
+                        static_cast<INT>(format.Padded()),
+                        format.GetTabStopCount(),
+                        static_cast<INT>(text.size()),
+                        static_cast<INT>(font.FaceName().size()),
+                        static_cast<INT>(smooth)};
   Append(key, fields);
   const REAL sizes[] = {emSize, box.Width, box.Height, format.FirstTabOffset()};
   Append(key, sizes);
@@ -72,8 +80,8 @@ PangoContext* Context(bool rightToLeft, bool smooth) {
   return context;
 }
 
-std::shared_ptr<const TextLayout> Get(std::wstring_view text, const Font& font, REAL emSize,
-                                      const StringFormat& format, SizeF box, bool smooth) {
+std::shared_ptr<const TextLayout> Get(std::wstring_view text, const Font& font, REAL emSize, const StringFormat& format,
+                                      SizeF box, bool smooth) {
   Cache& cache = t_cache;
   cache.Refresh();
   std::string key = MakeKey(text, font, emSize, format, box, smooth);

@@ -23,8 +23,8 @@ namespace TextLayoutCache {
 // again and again (a short string's layout takes about 2 KB).
 constexpr size_t kCapacity = 16384;
 
-std::shared_ptr<const TextLayout> Get(std::wstring_view text, const Font& font, REAL emSize,
-                                      const StringFormat& format, SizeF box, bool smooth);
+std::shared_ptr<const TextLayout> Get(std::wstring_view text, const Font& font, REAL emSize, const StringFormat& format,
+                                      SizeF box, bool smooth);
 // This thread's text context of the direction and smoothing, on the
 // current fonts.
 PangoContext* Context(bool rightToLeft, bool smooth);

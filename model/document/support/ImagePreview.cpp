@@ -2,8 +2,8 @@
 
 #include "platform/gdiplus/Pen.h"
 
-using Gdiplus::RectF;
 using Gdiplus::REAL;
+using Gdiplus::RectF;
 
 namespace {
 

@@ -80,8 +80,8 @@ TEST_F(FontTest, UnknownFamiliesFallBackToTheDefault) {
 
 TEST_F(FontTest, AbsurdSizesAreClamped) {
   const REAL nan = std::numeric_limits<REAL>::quiet_NaN();
-  const std::pair<REAL, REAL> cases[] = {{0, kMinFontSize},   {-5, kMinFontSize}, {nan, kMinFontSize},
-                                         {1e9F, kMaxFontSize}, {12, 12}};
+  const std::pair<REAL, REAL> cases[] = {
+      {0, kMinFontSize}, {-5, kMinFontSize}, {nan, kMinFontSize}, {1e9F, kMaxFontSize}, {12, 12}};
   Bitmap bitmap(50, 20);
   Graphics g(&bitmap);
   const SolidBrush black(Color(255, 0, 0, 0));
@@ -159,11 +159,11 @@ TEST_F(FontTest, SymbolCodesBecomeUnicode) {
     wchar_t code, shown;
   };
   const Case cases[] = {
-      {SymbolEncodingSymbol, L'a', L'\u03B1'},      {SymbolEncodingSymbol, L'W', L'\u03A9'},
-      {SymbolEncodingSymbol, 0xF061, L'\u03B1'},    {SymbolEncodingSymbol, 0xB3, L'\u2265'},
-      {SymbolEncodingSymbol, L'1', L'1'},           {SymbolEncodingWingdings, 0xFC, L'\u2714'},
-      {SymbolEncodingWingdings, L'J', L'\u263A'},   {SymbolEncodingWingdings, 0x81, L'\u2460'},
-      {SymbolEncodingNone, L'a', L'a'},             {SymbolEncodingSymbol, L'\u4E2D', L'\u4E2D'},
+      {SymbolEncodingSymbol, L'a', L'\u03B1'},    {SymbolEncodingSymbol, L'W', L'\u03A9'},
+      {SymbolEncodingSymbol, 0xF061, L'\u03B1'},  {SymbolEncodingSymbol, 0xB3, L'\u2265'},
+      {SymbolEncodingSymbol, L'1', L'1'},         {SymbolEncodingWingdings, 0xFC, L'\u2714'},
+      {SymbolEncodingWingdings, L'J', L'\u263A'}, {SymbolEncodingWingdings, 0x81, L'\u2460'},
+      {SymbolEncodingNone, L'a', L'a'},           {SymbolEncodingSymbol, L'\u4E2D', L'\u4E2D'},
   };
   for (const Case& c : cases) EXPECT_EQ(MapSymbolCode(c.encoding, c.code), c.shown) << int(c.code);
   EXPECT_EQ(EncodingOfFace(L"symbol"), SymbolEncodingSymbol);

@@ -194,8 +194,8 @@ TEST_F(TextTest, FormatControlsShowOnlyWhenAsked) {
 TEST_F(TextTest, MissingGlyphsFallBackAndChineseLaysOut) {
   // Liberation has no Chinese: the CJK face draws it instead of boxes.
   INT lines = 0;
-  const RectF box = Measure(L"\u4E2D\u6587\u6D4B\u8BD5", RectF(0, 0, 0, 0), StringFormat::GenericTypographic(),
-                            nullptr, &lines);
+  const RectF box =
+      Measure(L"\u4E2D\u6587\u6D4B\u8BD5", RectF(0, 0, 0, 0), StringFormat::GenericTypographic(), nullptr, &lines);
   EXPECT_EQ(lines, 1);
   EXPECT_NEAR(box.Width, 4 * 20, 1);  // CJK ideographs are one em wide
   // Wrapping breaks between ideographs.
@@ -305,13 +305,12 @@ TEST_F(TextTest, DriverStringsPlaceEachCharacter) {
   EXPECT_LT(box.GetRight(), 220);
   EXPECT_GT(box.GetBottom(), 80);
   RectF realized;
-  ASSERT_EQ(m_g.MeasureDriverString(L"abc", 3, &m_font, positions,
-                                    DriverStringOptionsCmapLookup | DriverStringOptionsRealizedAdvance, nullptr,
-                                    &realized),
-            Ok);
+  ASSERT_EQ(
+      m_g.MeasureDriverString(L"abc", 3, &m_font, positions,
+                              DriverStringOptionsCmapLookup | DriverStringOptionsRealizedAdvance, nullptr, &realized),
+      Ok);
   EXPECT_NEAR(realized.Width, Measure(L"abc", RectF(0, 0, 0, 0), StringFormat::GenericTypographic()).Width, 0.1);
-  ASSERT_EQ(m_g.DrawDriverString(L"abc", 3, &m_font, &m_black, positions, DriverStringOptionsCmapLookup, nullptr),
-            Ok);
+  ASSERT_EQ(m_g.DrawDriverString(L"abc", 3, &m_font, &m_black, positions, DriverStringOptionsCmapLookup, nullptr), Ok);
   EXPECT_GT(InkBetween(95, 115), 0);
   EXPECT_EQ(InkBetween(40, 95), 0);
 }
@@ -319,8 +318,8 @@ TEST_F(TextTest, DriverStringsPlaceEachCharacter) {
 TEST_F(TextTest, StringsBecomeGlyphOutlines) {
   GraphicsPath path;
   const FontFamily family(L"Arial");
-  ASSERT_EQ(path.AddString(L"o", -1, &family, FontStyleRegular, 100, PointF(10, 10), StringFormat::GenericTypographic()),
-            Ok);
+  ASSERT_EQ(
+      path.AddString(L"o", -1, &family, FontStyleRegular, 100, PointF(10, 10), StringFormat::GenericTypographic()), Ok);
   // "o" is an outer and an inner contour, each closed.
   std::vector<BYTE> types(path.PathTypes().begin(), path.PathTypes().end());
   int figures = 0, closed = 0;
