@@ -14,9 +14,6 @@ namespace Gdiplus {
 
 namespace {
 
-int ToPango(double value) { return static_cast<int>(std::lround(value * PANGO_SCALE)); }
-REAL FromPango(int value) { return static_cast<REAL>(value) / PANGO_SCALE; }
-
 // Places a glyph at an absolute position: glyphs of a run are drawn from
 // the run's origin at their offsets once no glyph advances the next.
 void Place(PangoGlyphInfo& glyph, const PointF& position) {

@@ -4,11 +4,16 @@
 // that text measured once lays out the same at every transform.
 #include <pango/pango.h>
 
+#include <cmath>
 #include <string>
 
 #include "platform/gdiplus/GdiplusTypes.h"
 
 namespace Gdiplus {
+
+// Pango's integer units (1/1024) to and from user units.
+inline REAL FromPango(int value) { return static_cast<REAL>(value) / PANGO_SCALE; }
+inline int ToPango(double value) { return static_cast<int>(std::lround(value * PANGO_SCALE)); }
 
 // A description of the family in the style bits (bold, italic), at an
 // absolute em size in user units. The caller frees it.

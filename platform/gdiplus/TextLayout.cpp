@@ -16,9 +16,6 @@ namespace {
 // Lines whose bottom passes the box by less than this still count as whole.
 constexpr REAL kFitTolerance = 0.01F;
 
-REAL FromPango(int value) { return static_cast<REAL>(value) / PANGO_SCALE; }
-int ToPango(double value) { return static_cast<int>(std::lround(value * PANGO_SCALE)); }
-
 // Where the text goes in the free space across (0 start, 1 end).
 REAL AlignFactor(StringAlignment align, bool mirrored = false) {
   const REAL factor = align == StringAlignmentCenter ? 0.5F : align == StringAlignmentFar ? 1.0F : 0.0F;
