@@ -12,6 +12,7 @@ packages=(
   librapidxml-dev libtinyxml-dev libboost-dev
   zlib1g-dev uuid-dev
   libcairo2-dev
+  libpango1.0-dev fontconfig fonts-liberation2 fonts-dejavu-core fonts-wqy-microhei
   libgdk-pixbuf-2.0-dev libgif-dev libtiff-dev
   unzip zip
 )

@@ -25,11 +25,14 @@
 #include "platform/gdiplus/Matrix.h"
 #include "platform/gdiplus/Pen.h"
 #include "platform/gdiplus/Region.h"
+#include "platform/gdiplus/TextEnums.h"
 
 namespace Gdiplus {
 
 class CachedBitmap;
+class Font;
 class Image;
+class StringFormat;
 class ImageAttributes;
 
 class Graphics : public LastStatus {
@@ -190,6 +193,44 @@ class Graphics : public LastStatus {
   // At whole device pixels (x, y) moved by the world transform, which may
   // only translate (WrongState otherwise).
   Status DrawCachedBitmap(CachedBitmap* cachedBitmap, INT x, INT y);
+
+  // --- text (GraphicsText.cpp)
+  // A length of -1 reads the string up to its terminating zero. A layout
+  // rectangle of zero width or height leaves that side unbounded; text is
+  // clipped to the rectangle unless the format says NoClip. Without a
+  // format the generic default one applies.
+  Status DrawString(const WCHAR* string, INT length, const Font* font, const RectF& layoutRect,
+                    const StringFormat* stringFormat, const Brush* brush);
+  Status DrawString(const WCHAR* string, INT length, const Font* font, const PointF& origin, const Brush* brush);
+  Status DrawString(const WCHAR* string, INT length, const Font* font, const PointF& origin,
+                    const StringFormat* stringFormat, const Brush* brush);
+  // The box of the visible text; `codepointsFitted` counts the characters
+  // of the visible lines and `linesFilled` those lines.
+  Status MeasureString(const WCHAR* string, INT length, const Font* font, const RectF& layoutRect,
+                       const StringFormat* stringFormat, RectF* boundingBox, INT* codepointsFitted = nullptr,
+                       INT* linesFilled = nullptr) const;
+  Status MeasureString(const WCHAR* string, INT length, const Font* font, const SizeF& layoutRectSize,
+                       const StringFormat* stringFormat, SizeF* size, INT* codepointsFitted = nullptr,
+                       INT* linesFilled = nullptr) const;
+  Status MeasureString(const WCHAR* string, INT length, const Font* font, const PointF& origin,
+                       const StringFormat* stringFormat, RectF* boundingBox) const;
+  Status MeasureString(const WCHAR* string, INT length, const Font* font, const RectF& layoutRect,
+                       RectF* boundingBox) const;
+  Status MeasureString(const WCHAR* string, INT length, const Font* font, const PointF& origin,
+                       RectF* boundingBox) const;
+  // One region per measurable range of the format (InvalidParameter when
+  // `regionCount` differs from their number): the area of the range's
+  // visible characters.
+  Status MeasureCharacterRanges(const WCHAR* string, INT length, const Font* font, const RectF& layoutRect,
+                                const StringFormat* stringFormat, INT regionCount, Region* regions) const;
+  // Each character (or glyph index, without DriverStringOptionsCmapLookup)
+  // with its baseline origin at its own position; with
+  // DriverStringOptionsRealizedAdvance only the first position counts and
+  // the rest follow the advances. `matrix` transforms the positions.
+  Status DrawDriverString(const WCHAR* text, INT length, const Font* font, const Brush* brush, const PointF* positions,
+                          INT flags, const Matrix* matrix);
+  Status MeasureDriverString(const WCHAR* text, INT length, const Font* font, const PointF* positions, INT flags,
+                             const Matrix* matrix, RectF* boundingBox) const;
 
  private:
   // Everything Save keeps.

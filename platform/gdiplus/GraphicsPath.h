@@ -18,9 +18,11 @@
 
 namespace Gdiplus {
 
+class FontFamily;
 class Graphics;
 class Matrix;
 class Pen;
+class StringFormat;
 
 // A copy of a path's points and types that owns its arrays.
 struct PathData {
@@ -105,6 +107,13 @@ class GraphicsPath : public LastStatus {
   // Only the segments offset .. offset + numberOfSegments - 1, shaped by all points.
   Status AddCurve(const PointF* points, INT count, INT offset, INT numberOfSegments, REAL tension);
   Status AddClosedCurve(const PointF* points, INT count, REAL tension = 0.5F);
+  // The outlines of the text's glyphs at an em size in world units, laid
+  // out from the origin or in the rectangle as DrawString lays them out;
+  // each glyph contour is a closed figure (GraphicsPathText.cpp).
+  Status AddString(const WCHAR* string, INT length, const FontFamily* family, INT style, REAL emSize,
+                   const PointF& origin, const StringFormat* format);
+  Status AddString(const WCHAR* string, INT length, const FontFamily* family, INT style, REAL emSize,
+                   const RectF& layoutRect, const StringFormat* format);
 
   // Reverses the order of the points (and so of the figures), keeping each
   // figure's segments, closing and marker sections.

@@ -1,0 +1,66 @@
+#pragma once
+// The fonts the drawing layer sees: one fontconfig configuration (the
+// system's, or a file that pins the fonts, as tests do) with the program's
+// aliases of Windows font names (config/fonts/aliases.conf) on top, the
+// font files the program adds itself, and the pango font map over them.
+#include <fontconfig/fontconfig.h>
+#include <pango/pango.h>
+
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/gdiplus/TextEnums.h"
+
+namespace Gdiplus {
+
+// Font names compare without regard to case, as fontconfig compares them.
+bool SameFontName(const std::wstring& a, const std::wstring& b);
+
+class FontSystem {
+ public:
+  static FontSystem& Instance();
+  FontSystem(const FontSystem&) = delete;
+  FontSystem& operator=(const FontSystem&) = delete;
+
+  // Replaces the system's fonts and rules by those of the fontconfig file,
+  // keeping the program's aliases and added fonts. False (nothing changes)
+  // when the file cannot be read.
+  bool UseConfiguration(const std::filesystem::path& file);
+  // Back to the system's configuration.
+  void UseSystemConfiguration();
+
+  // Makes the fonts of a file usable by their family names; false when the
+  // file holds no font. The families are appended to `families`.
+  bool AddFontFile(const std::filesystem::path& file, std::vector<std::wstring>* families);
+
+  // The family a requested name stands for: the installed family of that
+  // name (its own spelling) or the face an alias maps it to; empty when
+  // neither exists.
+  std::wstring ResolveFamily(const std::wstring& name);
+  // The face the configuration chooses for a generic family.
+  std::wstring GenericFamily(GenericFontFamily generic);
+  // Every installed family, sorted, each once.
+  std::vector<std::wstring> Families();
+
+  // The font map over the current configuration. Layouts made from it stay
+  // valid after a change of configuration, but caches compare Generation to
+  // drop them.
+  PangoFontMap* FontMap();
+  unsigned Generation();
+
+ private:
+  FontSystem();
+  ~FontSystem();
+  void Install(FcConfig* config);
+  std::wstring MatchFamily(FcPattern* request, bool requireNamed);
+
+  std::mutex m_mutex;
+  FcConfig* m_config = nullptr;
+  PangoFontMap* m_fontMap = nullptr;
+  std::vector<std::filesystem::path> m_addedFiles;
+  unsigned m_generation = 0;
+};
+
+}  // namespace Gdiplus

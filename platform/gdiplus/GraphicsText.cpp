@@ -1,0 +1,161 @@
+#include <pango/pangocairo.h>
+
+#include <cmath>
+#include <cwchar>
+
+#include "platform/gdiplus/DriverString.h"
+#include "platform/gdiplus/Font.h"
+#include "platform/gdiplus/Graphics.h"
+#include "platform/gdiplus/StringFormat.h"
+#include "platform/gdiplus/TextLayout.h"
+
+namespace Gdiplus {
+
+namespace {
+
+bool IsFiniteRect(const RectF& rect) {
+  return std::isfinite(rect.X) && std::isfinite(rect.Y) && std::isfinite(rect.Width) && std::isfinite(rect.Height);
+}
+
+bool ValidText(const WCHAR* string, INT length) { return string != nullptr && length >= -1; }
+
+std::wstring_view TextOf(const WCHAR* string, INT length) {
+  return std::wstring_view(string, length == -1 ? std::wcslen(string) : static_cast<size_t>(length));
+}
+
+const StringFormat& FormatOrDefault(const StringFormat* format) {
+  return format ? *format : *StringFormat::GenericDefault();
+}
+
+SizeF BoxOf(const RectF& rect) { return SizeF(std::max(rect.Width, 0.0F), std::max(rect.Height, 0.0F)); }
+
+// Glyphs in whole pixels only where the hint asks for one bit a pixel.
+bool IsSmooth(TextRenderingHint hint) {
+  return hint != TextRenderingHintSingleBitPerPixel && hint != TextRenderingHintSingleBitPerPixelGridFit;
+}
+
+}  // namespace
+
+Status Graphics::DrawString(const WCHAR* string, INT length, const Font* font, const RectF& layoutRect,
+                            const StringFormat* stringFormat, const Brush* brush) {
+  if (!ValidText(string, length) || font == nullptr || brush == nullptr || !IsFiniteRect(layoutRect))
+    return SetStatus(InvalidParameter);
+  if (!Prepare()) return WrongState;
+  const StringFormat& format = FormatOrDefault(stringFormat);
+  const SizeF box = BoxOf(layoutRect);
+  const auto layout =
+      TextLayout::Get(TextOf(string, length), *font, font->EmSizeIn(this), format, box, IsSmooth(m_state.textHint));
+  if (!UseBrush(*brush)) return Ok;
+  cairo_save(m_cr);
+  if (!format.HasFlag(StringFormatFlagsNoClip) && box.Width > 0 && box.Height > 0) {
+    cairo_rectangle(m_cr, layoutRect.X, layoutRect.Y, box.Width, box.Height);
+    cairo_clip(m_cr);
+  }
+  cairo_translate(m_cr, layoutRect.X, layoutRect.Y);
+  layout->Draw(m_cr);
+  cairo_restore(m_cr);
+  return Ok;
+}
+
+Status Graphics::DrawString(const WCHAR* string, INT length, const Font* font, const PointF& origin,
+                            const Brush* brush) {
+  return DrawString(string, length, font, RectF(origin.X, origin.Y, 0, 0), nullptr, brush);
+}
+
+Status Graphics::DrawString(const WCHAR* string, INT length, const Font* font, const PointF& origin,
+                            const StringFormat* stringFormat, const Brush* brush) {
+  return DrawString(string, length, font, RectF(origin.X, origin.Y, 0, 0), stringFormat, brush);
+}
+
+Status Graphics::MeasureString(const WCHAR* string, INT length, const Font* font, const RectF& layoutRect,
+                               const StringFormat* stringFormat, RectF* boundingBox, INT* codepointsFitted,
+                               INT* linesFilled) const {
+  if (!ValidText(string, length) || font == nullptr || boundingBox == nullptr || !IsFiniteRect(layoutRect))
+    return SetStatus(InvalidParameter);
+  const auto layout = TextLayout::Get(TextOf(string, length), *font, font->EmSizeIn(this),
+                                      FormatOrDefault(stringFormat), BoxOf(layoutRect));
+  *boundingBox = layout->Bounds();
+  boundingBox->Offset(layoutRect.X, layoutRect.Y);
+  if (codepointsFitted) *codepointsFitted = layout->CharactersFitted();
+  if (linesFilled) *linesFilled = layout->LinesFilled();
+  return Ok;
+}
+
+Status Graphics::MeasureString(const WCHAR* string, INT length, const Font* font, const SizeF& layoutRectSize,
+                               const StringFormat* stringFormat, SizeF* size, INT* codepointsFitted,
+                               INT* linesFilled) const {
+  if (size == nullptr) return SetStatus(InvalidParameter);
+  RectF bounds;
+  const Status status = MeasureString(string, length, font, RectF(0, 0, layoutRectSize.Width, layoutRectSize.Height),
+                                      stringFormat, &bounds, codepointsFitted, linesFilled);
+  if (status == Ok) *size = SizeF(bounds.Width, bounds.Height);
+  return status;
+}
+
+Status Graphics::MeasureString(const WCHAR* string, INT length, const Font* font, const PointF& origin,
+                               const StringFormat* stringFormat, RectF* boundingBox) const {
+  return MeasureString(string, length, font, RectF(origin.X, origin.Y, 0, 0), stringFormat, boundingBox);
+}
+
+Status Graphics::MeasureString(const WCHAR* string, INT length, const Font* font, const RectF& layoutRect,
+                               RectF* boundingBox) const {
+  return MeasureString(string, length, font, layoutRect, nullptr, boundingBox);
+}
+
+Status Graphics::MeasureString(const WCHAR* string, INT length, const Font* font, const PointF& origin,
+                               RectF* boundingBox) const {
+  return MeasureString(string, length, font, RectF(origin.X, origin.Y, 0, 0), nullptr, boundingBox);
+}
+
+Status Graphics::MeasureCharacterRanges(const WCHAR* string, INT length, const Font* font, const RectF& layoutRect,
+                                        const StringFormat* stringFormat, INT regionCount, Region* regions) const {
+  const StringFormat& format = FormatOrDefault(stringFormat);
+  if (!ValidText(string, length) || font == nullptr || !IsFiniteRect(layoutRect) ||
+      regionCount != format.GetMeasurableCharacterRangeCount() || (regionCount > 0 && regions == nullptr))
+    return SetStatus(InvalidParameter);
+  const std::wstring_view text = TextOf(string, length);
+  const auto layout = TextLayout::Get(text, *font, font->EmSizeIn(this), format, BoxOf(layoutRect));
+  for (INT i = 0; i < regionCount; ++i) {
+    const CharacterRange& range = format.Ranges()[i];
+    if (range.First < 0 || range.Length < 0 || static_cast<size_t>(range.First) + range.Length > text.size())
+      return SetStatus(InvalidParameter);
+    regions[i].MakeEmpty();
+    for (RectF rect : layout->RangeRects(range.First, range.Length)) {
+      rect.Offset(layoutRect.X, layoutRect.Y);
+      regions[i].Union(rect);
+    }
+  }
+  return Ok;
+}
+
+Status Graphics::DrawDriverString(const WCHAR* text, INT length, const Font* font, const Brush* brush,
+                                  const PointF* positions, INT flags, const Matrix* matrix) {
+  if (text == nullptr || length < -1 || font == nullptr || brush == nullptr || positions == nullptr)
+    return SetStatus(InvalidParameter);
+  if (!Prepare()) return WrongState;
+  const DriverString glyphs(TextOf(text, length), *font, font->EmSizeIn(this), positions, flags,
+                            IsSmooth(m_state.textHint));
+  if (!UseBrush(*brush)) return Ok;
+  cairo_save(m_cr);
+  if (matrix) {
+    REAL m[6];
+    matrix->GetElements(m);
+    cairo_matrix_t extra;
+    cairo_matrix_init(&extra, m[0], m[1], m[2], m[3], m[4], m[5]);
+    cairo_transform(m_cr, &extra);
+  }
+  glyphs.Draw(m_cr);
+  cairo_restore(m_cr);
+  return Ok;
+}
+
+Status Graphics::MeasureDriverString(const WCHAR* text, INT length, const Font* font, const PointF* positions,
+                                     INT flags, const Matrix* matrix, RectF* boundingBox) const {
+  if (text == nullptr || length < -1 || font == nullptr || positions == nullptr || boundingBox == nullptr)
+    return SetStatus(InvalidParameter);
+  const DriverString glyphs(TextOf(text, length), *font, font->EmSizeIn(this), positions, flags);
+  *boundingBox = glyphs.Bounds(matrix);
+  return Ok;
+}
+
+}  // namespace Gdiplus
