@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int kPatternCount = 24;
+constexpr int kPatternCount = Dash::kLastID + 1;
 constexpr int kMaxLengths = 6;
 
 // A row ends at its first length that is not above 0.

@@ -9,6 +9,8 @@ class Pen;
 
 class Dash {
  public:
+  static constexpr int kLastID = 23;
+
   Dash() = default;
 
   void Clear() { m_nID = 0; }
