@@ -41,6 +41,7 @@
 
 namespace Gdiplus {
 class Graphics;
+class Region;
 class Bitmap;
 }  // namespace Gdiplus
 
@@ -164,6 +165,10 @@ class DGItem : public DGObject {
   virtual void UpdateTransform();
   virtual Gdiplus::RectF GetOutline() const { return m_outline; }
   virtual Gdiplus::RectF GetOutline2(unsigned flags);
+  // Unites into the region the page fill areas of the shapes in the subtree
+  // (hidden items and their children left out), each transformed by m
+  // after the page transform: the area a group's shadow is cast from.
+  void GroupShadowRegion(Gdiplus::Region* region, Gdiplus::Graphics* g, Gdiplus::Matrix* m);
   virtual void UpdateOutline(bool notify);
   virtual void AddSelFlag(unsigned bits, bool children);
   virtual void RemoveSelFlag(unsigned bits, bool children);

@@ -44,6 +44,13 @@ bool Parser::ParseFloat(const char* text, float& value) {
   return true;
 }
 
+bool Parser::ParseFiniteFloat(const char* text, float& value) {
+  float number = 0;
+  if (!ParseFloat(text, number) || !std::isfinite(number)) return false;
+  value = number;
+  return true;
+}
+
 bool Parser::ParseDouble(const char* text, double& value) { return ReadNumber(text, value); }
 
 bool Parser::ParseInt(const char* text, int& value) { return ReadSaturated(text, value); }

@@ -10,6 +10,9 @@ class Parser {
 
   static bool ParseFloat(const char* text, float& value);
   static bool ParseDouble(const char* text, double& value);
+  // As ParseFloat, but NaN and infinities (written, or beyond the float
+  // range) are not read either: a size or offset from a file stays usable.
+  static bool ParseFiniteFloat(const char* text, float& value);
   // The number rounded to single precision, then truncated toward zero.
   // Numbers beyond the type's range saturate and NaN is not read, so that
   // "inf", "1e20" or "nan" in a file cannot overflow the conversion.

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "model/document/support/ColorChannel.h"
+#include "model/render/ThemeColor.h"
 
 using Gdiplus::Color;
 using ColorChannel::Rounded;
@@ -237,4 +238,39 @@ void ColorUtil::TintGrad(DGColor* first, DGColor* second, Color luminanceSource,
   first[1] = DGColor(Tint(base, Percent(t1 - 30)), t1 - 30, index);
   second[0] = TintedStop(base, t2, index);
   second[1] = TintedStop(base, t3, index);
+}
+
+namespace {
+
+// The colour a stop's tint or shade was taken from: the scheme's base
+// colour of its theme row, or the stop's own reference colour when it
+// follows no row (or no scheme was given).
+Color StopBase(const DGColor& stop, const ThemeColor* theme) {
+  const int row = stop.ColorIndex() - 1;
+  if (theme && row >= 0 && row < ThemeColor::kRows) return theme->GetColorByPos(row, 0).ToColor();
+  return stop.GetRefColor();
+}
+
+}  // namespace
+
+void ColorUtil::TintGradFromGrad(DGColor* stops, DGColor* others, int count, const ThemeColor* theme) {
+  constexpr int kMaxStops = 8;
+  count = std::min(count, kMaxStops);
+  if (count <= 0) return;
+  float darkest = 1;
+  for (int i = 0; i < count; ++i) {
+    float h, s, l;
+    RGBToHSL(stops[i].GetR(), stops[i].GetG(), stops[i].GetB(), h, s, l);
+    darkest = std::min(darkest, l);
+  }
+  const bool dark = darkest < 0.6f;
+  const int darken = static_cast<int>(ColorChannel::RoundHalfAway(darkest * 50));
+  const int lighten = static_cast<int>(ColorChannel::RoundHalfAway((1 - darkest) * 100));
+  DGColor derived[kMaxStops];
+  for (int i = 0; i < count; ++i) {
+    const int tint = dark ? std::min(stops[i].GetTint() + lighten, 95) : std::max(stops[i].GetTint() - darken, -60);
+    derived[i] = TintedStop(StopBase(stops[i], theme), -tint, stops[i].ColorIndex());
+  }
+  if (dark) std::copy(stops, stops + count, others);
+  std::copy(derived, derived + count, dark ? stops : others);
 }

@@ -9,6 +9,8 @@
 #include "model/render/format/DGColor.h"
 #include "platform/gdiplus/Color.h"
 
+class ThemeColor;
+
 class ColorUtil {
  public:
   using Color = Gdiplus::Color;
@@ -54,6 +56,11 @@ class ColorUtil {
   // Two pairs of gradient stops lighter and darker than the base colour, by
   // the luminance of the luminance source.
   static void TintGrad(DGColor* first, DGColor* second, Color luminanceSource, Color base, int index);
+  // A lighter and a darker version of a gradient of count stops (at most
+  // 8), by the lowest luminance among them: the stops end with the lighter
+  // one and the other stops with the darker. Stops with a theme index take
+  // the scheme's base colour of it as their reference.
+  static void TintGradFromGrad(DGColor* stops, DGColor* others, int count, const ThemeColor* theme);
 
   // The transforms of the name map.
   static void Comp(DGColor& color, float);

@@ -43,12 +43,7 @@ std::string Attribute(const Node& element, const char* name) {
 
 // A finite number from the text; unreadable, NaN and infinite numbers give
 // nothing and leave the caller's value.
-bool ReadFinite(const std::string& text, float& value) {
-  float number = 0;
-  if (!Parser::ParseFloat(text.c_str(), number) || !std::isfinite(number)) return false;
-  value = number;
-  return true;
-}
+bool ReadFinite(const std::string& text, float& value) { return Parser::ParseFiniteFloat(text.c_str(), value); }
 
 bool ReadInt(const std::string& text, int& value) { return Parser::ParseInt(text.c_str(), value); }
 

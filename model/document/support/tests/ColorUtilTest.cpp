@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "model/render/ThemeColor.h"
+
 namespace {
 
 using Gdiplus::Color;
@@ -235,6 +237,51 @@ TEST(DGColor, StoresSignedTintsAsCodes) {
   color.SetAlpha(0x40);
   color.SetRGB(1, 2, 3);
   EXPECT_EQ(color.ToColor().GetValue(), 0x40010203u);
+}
+
+// A gradient whose darkest stop has luminance 0.3 is dark: the stops are
+// lightened by 70 and the other stops keep the old ones; a light one (0.8)
+// stays and the other stops get it darkened by 40.
+TEST(ColorUtil, TintGradFromGradLightensDarkAndDarkensLightGradients) {
+  struct Case {
+    Color first;
+    int firstTint;
+    int expectedTint;
+  };
+  for (const Case& c : {Case{Color(0xFF4D4D4D), 0, 70}, Case{Color(0xFF4D4D4D), 40, 95},
+                        Case{Color(0xFFCCCCCC), 0, -40}, Case{Color(0xFFCCCCCC), -30, -60}}) {
+    DGColor stops[2] = {DGColor(c.first, c.firstTint, 0), DGColor(Color(0xFFFFFFFF))};
+    const DGColor before[2] = {stops[0], stops[1]};
+    DGColor others[2];
+    ColorUtil::TintGradFromGrad(stops, others, 2, nullptr);
+    const bool dark = c.first.GetR() < 0x80;
+    const DGColor& derived = dark ? stops[0] : others[0];
+    const DGColor& kept = dark ? others[0] : stops[0];
+    EXPECT_EQ(kept, before[0]);
+    EXPECT_EQ(derived.GetTint(), c.expectedTint);
+    const Color base = before[0].GetRefColor();
+    const Color expected = c.expectedTint > 0 ? ColorUtil::Tint(base, c.expectedTint * 0.01f)
+                                              : ColorUtil::Shade(base, -c.expectedTint * 0.01f);
+    EXPECT_EQ(derived.ToColor().GetValue(), expected.GetValue()) << c.expectedTint;
+  }
+}
+
+TEST(ColorUtil, TintGradFromGradTakesThemeStopsFromTheirRow) {
+  Color scheme[12];
+  for (Color& color : scheme) color = Color(0xFF000000);
+  scheme[5] = Color(0xFF4472C4);  // Accent1, theme index 6
+  const ThemeColor theme(L"Office", scheme, 12);
+  DGColor stops[9] = {DGColor(Color(0xFF102030), 0, 6)};
+  for (int i = 1; i < 9; ++i) stops[i] = DGColor(Color(0xFF000000 | unsigned(i)));
+  DGColor others[9];
+  // A ninth stop is beyond every gradient and stays untouched.
+  ColorUtil::TintGradFromGrad(stops, others, 9, &theme);
+  EXPECT_EQ(stops[0], DGColor(ColorUtil::Tint(Color(0xFF4472C4), 0.95f), 95, 6));
+  EXPECT_EQ(others[0], DGColor(Color(0xFF102030), 0, 6));
+  EXPECT_EQ(others[8], DGColor());
+  DGColor untouched[2] = {DGColor(Color(0xFF102030)), DGColor(Color(0xFF405060))};
+  ColorUtil::TintGradFromGrad(untouched, others, 0, &theme);
+  EXPECT_EQ(untouched[0], DGColor(Color(0xFF102030)));
 }
 
 }  // namespace

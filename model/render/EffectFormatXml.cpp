@@ -1,0 +1,96 @@
+// XML of a shadow and its effect element, in the current and the old
+// lower-case layouts.
+#include <string>
+
+#include "model/document/support/ColorUtil.h"
+#include "model/formula/sheet/SectionXml.h"
+#include "model/render/EffectFormat.h"
+#include "model/render/Parser.h"
+#include "model/render/format/Paint.h"
+#include "platform/core/Numbers.h"
+
+namespace {
+
+using Node = rapidxml::xml_node<>;
+
+bool IsKnownMode(int mode) {
+  return mode == Shadow::kNone || mode == Shadow::kOuter || mode == Shadow::kInner || mode == Shadow::kPerspective;
+}
+
+// A finite number from the attribute; missing, empty or unusable text
+// leaves the field.
+void ReadNumber(const Node& element, const char* name, float& field) {
+  const std::string text(SectionXml::AttributeText(element, name));
+  Parser::ParseFiniteFloat(text.c_str(), field);
+}
+
+// The old layout numbered its outer shadows 1 to 6 and its perspective
+// shadows from 7; it had no inner shadows.
+int ModeFromOldMode(int mode) {
+  if (mode > 6) return Shadow::kPerspective;
+  if (mode >= 1) return Shadow::kOuter;
+  return Shadow::kNone;
+}
+
+}  // namespace
+
+void Shadow::SaveTo(Node* parent) const {
+  Node* element = SectionXml::AppendElement(parent, "Shadow");
+  if (!element) return;
+  SectionXml::AddAttribute(element, "Mode", std::to_string(Mode));
+  if (Mode == kNone) return;
+  SectionXml::AddAttribute(element, "Scale", Platform::FormatGeneral(Scale));
+  SectionXml::AddAttribute(element, "OffsetX", Platform::FormatGeneral(OffsetX));
+  SectionXml::AddAttribute(element, "OffsetY", Platform::FormatGeneral(OffsetY));
+  SectionXml::AddAttribute(element, "Angle", Platform::FormatGeneral(Angle));
+  SectionXml::AddAttribute(element, "Blur", Platform::FormatGeneral(Blur));
+  Color.SaveTo(element, "Color");
+}
+
+bool Shadow::Parse(const Node* element) {
+  if (!element) return false;
+  if (const std::string_view mode = SectionXml::AttributeText(*element, "Mode"); !mode.empty()) {
+    const int read = SectionXml::ToInt(mode);
+    // A kind this program does not know would draw nothing on items but an
+    // outer shadow on groups; read as none, it behaves the same everywhere.
+    Mode = IsKnownMode(read) ? read : kNone;
+  }
+  ReadNumber(*element, "Scale", Scale);
+  ReadNumber(*element, "OffsetX", OffsetX);
+  ReadNumber(*element, "OffsetY", OffsetY);
+  ReadNumber(*element, "Angle", Angle);
+  ReadNumber(*element, "Blur", Blur);
+  const std::string value(SectionXml::AttributeText(*element, "Color"));
+  ColorUtil::ParseRGB4(value.c_str(), Color.GetColor());
+  if (const Node* color = SectionXml::First(*element, "Color")) Color.Parse(color);
+  return true;
+}
+
+bool Shadow::Parse3(const Node* element) {
+  if (!element) return false;
+  Paint fill;
+  if (!fill.Parse3(element)) return false;
+  // Only a number read from the element is an old one: a missing "mode"
+  // keeps the shadow's kind as it is.
+  if (int mode = 0; Parser::ParseInt(std::string(SectionXml::AttributeText(*element, "mode")).c_str(), mode))
+    Mode = ModeFromOldMode(mode);
+  if (Mode != kNone) {
+    ReadNumber(*element, "scale", Scale);
+    ReadNumber(*element, "offset-x", OffsetX);
+    ReadNumber(*element, "offset-y", OffsetY);
+    ReadNumber(*element, "angle", Angle);
+  }
+  Color = fill.GetColorAt(0);
+  return true;
+}
+
+void EffectFormat::SaveTo(Node* parent) const {
+  Shadow::SaveTo(SectionXml::AppendElement(parent, "EffectFormat"));
+}
+
+bool EffectFormat::Parse(const Node* element) {
+  if (!element) return false;
+  for (const Node* child = SectionXml::First(*element, "Shadow"); child; child = child->next_sibling("Shadow"))
+    Shadow::Parse(child);
+  return true;
+}

@@ -1,0 +1,66 @@
+#include "model/render/ThemeColor.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "model/document/support/ColorUtil.h"
+
+namespace {
+
+// The six variants of a row: a tint towards white (fraction above 0) or a
+// shade towards black (below 0), and the tint code stored beside it.
+struct Variant {
+  float fraction;
+  short code;
+};
+using Variants = std::array<Variant, 6>;
+
+// Dark colours get tints, light colours shades, the middle both.
+constexpr Variants kDark = {{{0.21f, 21}, {0.14f, 14}, {0.10f, 10}, {0.06f, 6}, {0.03f, 3}, {0.01f, 1}}};
+constexpr Variants kMiddle = {{{0.8f, 80}, {0.6f, 60}, {0.4f, 40}, {0.2f, 20}, {-0.25f, -25}, {-0.5f, -50}}};
+// Shades keeping 83, 68, 54, 43, 33 and 24 per cent; -31 is the code the
+// files have always carried for 68.
+constexpr Variants kLight = {
+    {{-0.17f, -17}, {-0.32f, -31}, {-0.46f, -46}, {-0.57f, -57}, {-0.67f, -67}, {-0.76f, -76}}};
+
+const Variants& VariantsOf(Gdiplus::Color base) {
+  const int lightness = (std::max({base.GetR(), base.GetG(), base.GetB()}) +
+                         std::min({base.GetR(), base.GetG(), base.GetB()})) / 2;
+  if (lightness < 50) return kDark;
+  if (lightness <= 200) return kMiddle;
+  return kLight;
+}
+
+}  // namespace
+
+ThemeColor::ThemeColor(std::wstring name, const Gdiplus::Color* colors, int count) : m_name(std::move(name)) {
+  SetColors(colors, count);
+}
+
+void ThemeColor::SetColors(const Gdiplus::Color* colors, int /*count*/) {
+  for (int row = 0; row < kRows; ++row) m_colors[row * kColumns] = colors[row].GetValue();
+  m_colors[kText] = colors[kRows].GetValue();
+  m_colors[kShadow] = colors[kRows + 1].GetValue();
+  InitColors();
+}
+
+void ThemeColor::InitColors() {
+  for (int row = 0; row < kRows; ++row) {
+    const Gdiplus::Color base(m_colors[row * kColumns]);
+    m_tints[row * kColumns] = 0;
+    const Variants& variants = VariantsOf(base);
+    for (int k = 0; k < 6; ++k) {
+      const Variant& variant = variants[k];
+      const Gdiplus::Color derived = variant.fraction > 0 ? ColorUtil::Tint(base, variant.fraction)
+                                                          : ColorUtil::Shade(base, -variant.fraction);
+      m_colors[row * kColumns + k + 1] = derived.GetValue();
+      m_tints[row * kColumns + k + 1] = variant.code;
+    }
+  }
+}
+
+DGColor ThemeColor::GetColorByPos(int row, int column) const {
+  if (row < 0 || row >= kRows || column < 0 || column >= kColumns) return DGColor(Gdiplus::Color(0xFFFFFFFF));
+  const int cell = row * kColumns + column;
+  return DGColor(Gdiplus::Color(m_colors[cell]), m_tints[cell], row + 1);
+}
