@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/render/LineFormat.h"
+#include "model/render/tests/XmlChildren.h"
 #include "platform/gdiplus/LineCaps.h"
 #include "platform/gdiplus/Pen.h"
 
@@ -222,11 +223,7 @@ TEST_F(LineFormatXmlTest, WritesEveryValueInOrder) {
   line.SaveTo(root);
   const auto* element = root->first_node("LineFormat");
   ASSERT_NE(element, nullptr);
-  std::string written;
-  for (const auto* child = element->first_node(); child; child = child->next_sibling())
-    written += std::string(child->name(), child->name_size()) + "=" +
-               std::string(child->value(), child->value_size()) + ";";
-  EXPECT_EQ(written,
+  EXPECT_EQ(XmlChildren(*element),
             "LineWeight=2.5;LineCap=2;LinePattern=7;Rounding=0;BeginArrowID=3;BeginArrowSize=6;EndArrowID=48;"
             "EndArrowSize=12;LineFill=;");
   EXPECT_EQ(RoundTrip(line), line);

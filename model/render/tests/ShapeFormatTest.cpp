@@ -6,6 +6,7 @@
 
 #include "model/render/ImageFormat.h"
 #include "model/render/ShapeFormat.h"
+#include "model/render/tests/XmlChildren.h"
 #include "model/testing/ParsedXml.h"
 
 namespace {
@@ -132,10 +133,7 @@ TEST(ShapeFormatXmlTest, WritesItsPartsInOrderAndReadsThemBack) {
   const auto* element = root->first_node("ShapeFormat");
   ASSERT_NE(element, nullptr);
   EXPECT_EQ(std::string(element->first_attribute("QuickMask")->value()), std::to_string(0x4107));
-  std::string children;
-  for (const auto* child = element->first_node(); child; child = child->next_sibling())
-    children += std::string(child->name(), child->name_size()) + ";";
-  EXPECT_EQ(children, "FillFormat;LineFormat;EffectFormat;");
+  EXPECT_EQ(XmlChildren(*element), "FillFormat=;LineFormat=;EffectFormat=;");
 
   ShapeFormat back;
   ASSERT_TRUE(back.Parse(element, kCurrentVersion));
@@ -198,11 +196,7 @@ TEST(ImageFormatTest, DefaultsCopiesAndXml) {
   format.SaveTo(root);
   const auto* element = root->first_node("ImageFormat");
   ASSERT_NE(element, nullptr);
-  std::string written;
-  for (const auto* child = element->first_node(); child; child = child->next_sibling())
-    written += std::string(child->name(), child->name_size()) + "=" + std::string(child->value(), child->value_size()) +
-               ";";
-  EXPECT_EQ(written, "Brightness=-20;Contrast=35;Recolor=2;Transparency=90;");
+  EXPECT_EQ(XmlChildren(*element), "Brightness=-20;Contrast=35;Recolor=2;Transparency=90;");
   ImageFormat back;
   ASSERT_TRUE(back.Parse(element));
   EXPECT_EQ(back, format);
