@@ -32,9 +32,9 @@ TEST(ItemOutlineTest, LineWeightAndArrowHeadsWidenShapesOnly) {
     PageWithLayer page;
     TestItem& item = AddPlaced(page, kBox, nullptr, c.type);
     item.GetLineFormat().m_weight = 2;
-    item.GetLineFormat().m_beginMarker.ID = c.beginArrow;
-    item.GetLineFormat().m_endMarker.ID = c.endArrow;
-    item.GetLineFormat().m_endMarker.Size = c.endSize;
+    item.GetLineFormat().m_beginMarker.SetID(c.beginArrow);
+    item.GetLineFormat().m_endMarker.SetID(c.endArrow);
+    item.GetLineFormat().m_endMarker.SetSize(c.endSize);
     RectF expected = kBoxOutline;
     expected.Inflate(c.grow, c.grow);
     EXPECT_TRUE(RectNear(item.GetOutline2(DGItem::kOutlineLine), expected));

@@ -1,8 +1,10 @@
 #include "model/document/support/Dash.h"
 
+#include "platform/gdiplus/Pen.h"
+
 namespace {
 
-constexpr int kPatternCount = 24;
+constexpr int kPatternCount = Dash::kLastID + 1;
 constexpr int kMaxLengths = 6;
 
 // A row ends at its first length that is not above 0.
@@ -41,5 +43,18 @@ void Dash::GetDashArray(std::vector<float>& lengths) const {
   for (float length : kPatterns[m_nID]) {
     if (!(length > 0)) break;
     lengths.push_back(length);
+  }
+}
+
+void Dash::ApplyToPen(Gdiplus::Pen& pen) const {
+  if (m_nID < 0 || m_nID >= kPatternCount) return;
+  if (m_nID == 0) {
+    pen.SetColor(Gdiplus::Color(0x00FFFFFF));
+  } else if (m_nID == 1) {
+    pen.SetDashStyle(Gdiplus::DashStyleSolid);
+  } else {
+    std::vector<float> lengths;
+    GetDashArray(lengths);
+    pen.SetDashPattern(lengths.data(), static_cast<int>(lengths.size()));
   }
 }

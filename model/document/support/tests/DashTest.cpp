@@ -1,6 +1,7 @@
 #include "model/document/support/Dash.h"
 
 #include "model/document/support/IdsMap.h"
+#include "platform/gdiplus/Pen.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,45 @@ TEST(Dash, ComparesAndClearsByIdOnly) {
   EXPECT_TRUE(a == b);
   a.Clear();
   EXPECT_EQ(a.GetID(), 0);
+}
+
+TEST(Dash, SetsThePensDashSettings) {
+  using namespace Gdiplus;
+  const struct {
+    int id;
+    DashStyle style;
+    std::vector<float> lengths;
+  } cases[] = {
+      {1, DashStyleSolid, {}},
+      {2, DashStyleCustom, {11, 5}},
+      {5, DashStyleCustom, {11, 5, 2.5f, 5, 2.5f, 5}},
+      {23, DashStyleCustom, {3.8f, 1.2f}},
+      {24, DashStyleDot, {1, 1}},  // outside the table: the pen stays
+      {-1, DashStyleDot, {1, 1}},
+  };
+  for (const auto& c : cases) {
+    Pen pen(Color(0xFF102030), 3);
+    pen.SetDashStyle(DashStyleDot);
+    Dash dash;
+    dash.SetID(c.id);
+    dash.ApplyToPen(pen);
+    EXPECT_EQ(pen.GetDashStyle(), c.style) << c.id;
+    EXPECT_EQ(pen.DashLengths(), c.lengths) << c.id;
+    Color color;
+    pen.GetColor(&color);
+    EXPECT_EQ(color.GetValue(), 0xFF102030u) << c.id;
+  }
+
+  // No line: transparent, with its width and dash style kept.
+  Pen pen(Color(0xFF102030), 3);
+  pen.SetDashStyle(DashStyleDash);
+  Dash none;
+  none.ApplyToPen(pen);
+  Color color;
+  pen.GetColor(&color);
+  EXPECT_EQ(color.GetValue(), 0x00FFFFFFu);
+  EXPECT_EQ(pen.GetWidth(), 3);
+  EXPECT_EQ(pen.GetDashStyle(), DashStyleDash);
 }
 
 TEST(IdsMap, ClearingForgetsThePairsOfTheLastBuild) {

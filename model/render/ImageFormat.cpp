@@ -1,0 +1,34 @@
+#include "model/render/ImageFormat.h"
+
+#include <string>
+
+#include "model/formula/sheet/SectionXml.h"
+#include "model/render/Parser.h"
+
+namespace {
+
+struct Field {
+  const char* name;
+  int ImageFormat::*value;
+};
+constexpr Field kFields[] = {{"Brightness", &ImageFormat::m_brightness},
+                             {"Contrast", &ImageFormat::m_contrast},
+                             {"Recolor", &ImageFormat::m_recolor},
+                             {"Transparency", &ImageFormat::m_transparency}};
+
+}  // namespace
+
+void ImageFormat::SaveTo(rapidxml::xml_node<>* parent) const {
+  rapidxml::xml_node<>* element = SectionXml::AppendElement(parent, "ImageFormat");
+  if (!element) return;
+  for (const Field& field : kFields) SectionXml::AppendText(element, field.name, std::to_string(this->*field.value));
+}
+
+bool ImageFormat::Parse(const rapidxml::xml_node<>* element) {
+  if (!element) return false;
+  for (const Field& field : kFields) {
+    const std::string text(SectionXml::Text(SectionXml::First(*element, field.name)));
+    Parser::ParseInt(text.c_str(), this->*field.value);
+  }
+  return true;
+}
