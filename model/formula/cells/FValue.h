@@ -32,6 +32,10 @@ class FValue {
   static constexpr unsigned kRateParentHeight = 0x8000;
   static constexpr unsigned kRateMask = 0xF000;
 
+  // What a formula reads from a cell: a number (a flag reads as 1 or 0), a
+  // text, or whatever a variant cell holds now.
+  enum class Kind : unsigned char { Number, Text, Variant };
+
   FValue() = default;
   FValue(const FValue&) = delete;
   FValue& operator=(const FValue&) = delete;
@@ -58,6 +62,7 @@ class FValue {
   // Takes the recorded value unit and formula back; null does nothing.
   virtual void SetUndoReVal(UndoRebVal* record);
 
+  Kind GetKind() const { return m_kind; }
   DGItem* GetMaster() const { return m_master; }
   void SetMaster(DGItem* master) { m_master = master; }
   int GetValueUnit() const { return m_valueUnit; }
@@ -139,6 +144,8 @@ class FValue {
   unsigned Trigger();
 
  protected:
+  explicit FValue(Kind kind) : m_kind(kind) {}
+
   virtual void SetRate(unsigned /*mode*/, float /*rate*/) {}
 
   // The first rate bit set, 0 when none.
@@ -189,6 +196,7 @@ class FValue {
   DGItem* m_master = nullptr;
   unsigned short m_flags = 0;
   unsigned short m_valueUnit = VT_NUM;
+  const Kind m_kind = Kind::Number;
   std::string m_formula;
   FValueLinks m_dependents;
   FValueLinks m_precedents;
