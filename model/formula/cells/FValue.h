@@ -3,12 +3,14 @@
 // unit, an optional formula and both sides of its links in the dependency
 // graph. A formula beginning with "GUARD" protects the cell: the ordinary
 // setters leave it alone and only the setters named ...Force replace it.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <rapidxml/rapidxml.hpp>
 
+#include "model/formula/engine/ExpProgramPtr.h"
 #include "model/formula/engine/ExpVariant.h"
 #include "model/formula/cells/FValueLinks.h"
 #include "model/formula/cells/FormulaResult.h"
@@ -159,8 +161,9 @@ class FValue {
   // The guarded set of every kind: false, with nothing changed, for a
   // guarded cell; otherwise any formula is dropped.
   bool PrepareGuardedSet();
-  // Runs the stored formula through the interpreter with the evaluating bit
-  // set. Gives FR_CannotRun when the cell cannot evaluate, the code of a caught
+  // Runs the stored formula with the evaluating bit set, from its compiled
+  // form (compiled again whenever the text is not the one compiled). Gives
+  // FR_CannotRun when the cell cannot evaluate, the code of a caught
   // exception, or FR_Done with `answered` holding the interpreter's answer.
   unsigned RunFormula(ExpVariant& result, bool& answered);
   // The results a kind of cell can hold.
@@ -198,6 +201,7 @@ class FValue {
   unsigned short m_valueUnit = VT_NUM;
   const Kind m_kind = Kind::Number;
   std::string m_formula;
+  ExpProgramPtr m_compiled;
   FValueLinks m_dependents;
   FValueLinks m_precedents;
 
