@@ -1,8 +1,8 @@
 // Recalculation through the dependency graph: a change to one cell brings
-// 100,000 dependent cells up to date. The cells are the widths of 100,000
+// 100,000 dependent cells up to date. The cells are cells of 100,000
 // shapes on a page whose formulas really read the changed cell: linked as a
 // chain (each width reads the shape before it by object ID) or as a fan
-// (every width reads the first shape's). The drive is the editing code's:
+// (every width reads the first shape's, or every height its parent's). The drive is the editing code's:
 // collect the dependents breadth first, mark them dirty, trigger each in
 // list order, clear the marks. Each is measured beside a plain C++ loop that
 // computes the same values over the same cells in topological order.
@@ -77,6 +77,9 @@ void Recalculate(FValue& changed, std::vector<FValue*>& list) {
 void Run(benchmark::State& state, Shape shape) {
   Graph graph(shape);
   std::vector<FValue*> list;
+  // The first recalculation compiles every formula; the steady state of
+  // repeated changes (a drag) is measured.
+  Recalculate(graph.Changed(), list);
   float value = 80;
   for (auto _ : state) {
     graph.Changed().SetFloatValue(value += 1);

@@ -53,16 +53,18 @@ BENCHMARK_CAPTURE(InterpreteReference, PinAndSize, "Width*0.5+LocPinX-GPinX/2");
 // A cell's own formula reading three cells of its item, evaluated as the
 // cell evaluates it, beside the same arithmetic written in C++ that reads
 // the same cells through the cell objects and stores into the same cell.
-void CellFormulaReadingThreeCells(benchmark::State& state) {
+void CellFormula(benchmark::State& state, const char* formula) {
   SizedItem item;
   FFloat& cell = item.GetDGAngle();
-  cell.SetFormulaForce("Width*0.5+LocPinX-GPinX/2");
+  cell.SetFormulaForce(formula);
   for (auto _ : state) {
     cell.Evaluate();
     benchmark::DoNotOptimize(cell.ResultFloat());
   }
 }
-BENCHMARK(CellFormulaReadingThreeCells);
+BENCHMARK_CAPTURE(CellFormula, ReadingThreeCells, "Width*0.5+LocPinX-GPinX/2");
+// The cost of a cell's evaluation around its formula's own work.
+BENCHMARK_CAPTURE(CellFormula, Constant, "0.25");
 
 void CppReadingThreeCells(benchmark::State& state) {
   SizedItem item;
