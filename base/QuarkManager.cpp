@@ -1,19 +1,29 @@
 #include "base/QuarkManager.h"
 
-#include <map>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "base/QuarkVocabularies.h"
 
 namespace {
 
-// One table: names in number order and the reverse map, kept in step.
+// Hashes std::string and any view of one alike, so that a lookup by a
+// C string builds no std::string.
+struct NameHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
+// One table: names in number order and the reverse map, kept in step. The
+// formula engine looks up every name part of every formula it evaluates,
+// so the reverse map is a hash table.
 struct QuarkTable {
   explicit QuarkTable(int firstNumber) : first(firstNumber) {}
 
   int Find(const char* name) const {
-    auto found = numbers.find(name);
+    auto found = numbers.find(std::string_view(name));
     return found == numbers.end() ? 0 : found->second;
   }
 
@@ -37,7 +47,7 @@ struct QuarkTable {
 
   const int first;
   std::vector<std::string> names;
-  std::map<std::string, int> numbers;
+  std::unordered_map<std::string, int, NameHash, std::equal_to<>> numbers;
 };
 
 bool IsEmptyName(const char* name) { return !name || !*name; }

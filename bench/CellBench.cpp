@@ -1,56 +1,68 @@
 // Recalculation through the dependency graph: a change to one cell brings
-// 100,000 dependent cells up to date, linked as a chain (each cell reads the
-// one before) or as a fan (every cell reads the same cell). The drive is the
-// editing code's: collect the dependents breadth first, mark them dirty,
-// trigger each in list order, clear the marks.
+// 100,000 dependent cells up to date. The cells are cells of 100,000
+// shapes on a page whose formulas really read the changed cell: linked as a
+// chain (each width reads the shape before it by object ID) or as a fan
+// (every width reads the first shape's, or every height its parent's). The drive is the editing code's:
+// collect the dependents breadth first, mark them dirty, trigger each in
+// list order, clear the marks. Each is measured beside a plain C++ loop that
+// computes the same values over the same cells in topological order.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchItem.h"
 #include "model/core/DGItem.h"
+#include "model/document/page/DGPage.h"
 #include "model/formula/cells/FFloat.h"
 
 namespace {
 
 constexpr int kCells = 100000;
 
-// The owner that the formulas are evaluated for.
-class BenchItem : public DGItem {
+enum class Shape { Chain, Fan, FanRateMode };
+
+// A page with 100,000 shapes under one layer. The chain and the fan change
+// the first shape's width and give every other width a formula over it,
+// directly or along the chain; the rate-mode fan changes the layer's width
+// and gives every shape's height the rate form Parent.Width*0.5, which needs
+// no interpreter.
+class Graph {
  public:
-  BenchItem() : DGItem(eObjShape) {
-    m_width.SetMaster(this);
-    m_width.SetResultFloat(80);
+  explicit Graph(Shape shape) : m_page(new DGPage(nullptr)) {
+    m_page->AddRef();
+    DGItem* layer = BenchItem::AddTo(m_page, eObjLayer);
+    std::vector<DGItem*> shapes;
+    for (int i = 0; i <= kCells; ++i) shapes.push_back(BenchItem::AddTo(layer, eObjShape));
+    m_changed = shape == Shape::FanRateMode ? &layer->GetDGWidth() : &shapes[0]->GetDGWidth();
+    m_changed->SetResultFloat(80);
+    const std::string hub = "Shape" + std::to_string(shapes[0]->GetID()) + ".Width";
+    for (int i = 1; i <= kCells; ++i) {
+      FFloat& cell = shape == Shape::FanRateMode ? shapes[i]->GetDGHeight() : shapes[i]->GetDGWidth();
+      if (shape == Shape::Chain)
+        cell.SetFormulaForce("Shape" + std::to_string(shapes[i - 1]->GetID()) + ".Width+1");
+      else if (shape == Shape::Fan)
+        cell.SetFormulaForce(hub + "*0.5");
+      else
+        cell.SetWidthFormula(0.5f, true);
+      cell.RebuildDependents();
+      m_cells.push_back(&cell);
+    }
   }
-  DGObject* Clone(int) override { return nullptr; }
-};
+  ~Graph() { m_page->Release(); }
+  Graph(const Graph&) = delete;
+  Graph& operator=(const Graph&) = delete;
 
-struct Graph {
-  BenchItem item;
-  FFloat source;
-  std::vector<std::unique_ptr<FFloat>> cells;
-};
+  FFloat& Changed() { return *m_changed; }
+  // The dependent cells in topological order.
+  const std::vector<FFloat*>& Cells() const { return m_cells; }
 
-// Cells with a formula that the interpreter evaluates, or in the rate mode
-// Width*0.5 that needs no interpreter.
-std::unique_ptr<Graph> MakeGraph(bool chain, bool rateMode) {
-  auto graph = std::make_unique<Graph>();
-  graph->source.SetMaster(&graph->item);
-  FFloat* hub = rateMode ? &graph->item.GetDGWidth() : &graph->source;
-  FFloat* previous = hub;
-  for (int i = 0; i < kCells; ++i) {
-    auto cell = std::make_unique<FFloat>();
-    cell->SetMaster(&graph->item);
-    if (rateMode)
-      cell->SetWidthFormula(0.5f, false);
-    else
-      cell->SetFormula("(1+2*3)/7-0.5");
-    (chain ? previous : hub)->AddRelation(cell.get());
-    previous = cell.get();
-    graph->cells.push_back(std::move(cell));
-  }
-  return graph;
-}
+ private:
+  DGPage* m_page;
+  FFloat* m_changed = nullptr;
+  std::vector<FFloat*> m_cells;
+};
 
 void Recalculate(FValue& changed, std::vector<FValue*>& list) {
   list.assign(1, &changed);
@@ -62,34 +74,76 @@ void Recalculate(FValue& changed, std::vector<FValue*>& list) {
   for (FValue* cell : list) cell->ClearEMask();
 }
 
-void Run(benchmark::State& state, bool chain, bool rateMode) {
-  auto graph = MakeGraph(chain, rateMode);
-  FValue& changed = rateMode ? graph->item.GetDGWidth() : graph->source;
+void Run(benchmark::State& state, Shape shape) {
+  Graph graph(shape);
   std::vector<FValue*> list;
+  // The first recalculation compiles every formula; the steady state of
+  // repeated changes (a drag) is measured.
+  Recalculate(graph.Changed(), list);
+  float value = 80;
   for (auto _ : state) {
-    Recalculate(changed, list);
-    benchmark::DoNotOptimize(graph->cells.back()->ResultFloat());
+    graph.Changed().SetFloatValue(value += 1);
+    Recalculate(graph.Changed(), list);
+    benchmark::DoNotOptimize(graph.Cells().back()->ResultFloat());
   }
   state.SetItemsProcessed(state.iterations() * kCells);
 }
 
-void BM_RecalcChain(benchmark::State& state) { Run(state, true, false); }
-void BM_RecalcFan(benchmark::State& state) { Run(state, false, false); }
-void BM_RecalcFanRateMode(benchmark::State& state) { Run(state, false, true); }
+void BM_RecalcChain(benchmark::State& state) { Run(state, Shape::Chain); }
+void BM_RecalcFan(benchmark::State& state) { Run(state, Shape::Fan); }
+void BM_RecalcFanRateMode(benchmark::State& state) { Run(state, Shape::FanRateMode); }
+
+// The references: the same arithmetic over the same cells, in an order
+// known beforehand, without formulas or dependency walks.
+void BM_RecalcChainCpp(benchmark::State& state) {
+  Graph graph(Shape::Chain);
+  const std::vector<FFloat*>& cells = graph.Cells();
+  float value = 80;
+  for (auto _ : state) {
+    FFloat* previous = &graph.Changed();
+    previous->SetFloatValue(value += 1);
+    for (FFloat* cell : cells) {
+      *cell = previous->ResultFloat() + 1;
+      previous = cell;
+    }
+    benchmark::DoNotOptimize(cells.back()->ResultFloat());
+  }
+  state.SetItemsProcessed(state.iterations() * kCells);
+}
+
+void BM_RecalcFanCpp(benchmark::State& state) {
+  Graph graph(Shape::Fan);
+  const std::vector<FFloat*>& cells = graph.Cells();
+  FFloat& hub = graph.Changed();
+  float value = 80;
+  for (auto _ : state) {
+    hub.SetFloatValue(value += 1);
+    for (FFloat* cell : cells) *cell = hub.ResultFloat() * 0.5f;
+    benchmark::DoNotOptimize(cells.back()->ResultFloat());
+  }
+  state.SetItemsProcessed(state.iterations() * kCells);
+}
 
 // Linking and unlinking a fan: every new dependent is checked against the
 // list, and every destroyed one leaves it.
 void BM_LinkAndDestroyFan(benchmark::State& state) {
   for (auto _ : state) {
-    auto graph = MakeGraph(false, false);
-    graph->cells.clear();
-    benchmark::DoNotOptimize(graph->source.GetDependents().size());
+    FFloat source;
+    std::vector<std::unique_ptr<FFloat>> cells;
+    for (int i = 0; i < kCells; ++i) {
+      cells.push_back(std::make_unique<FFloat>());
+      source.AddRelation(cells.back().get());
+    }
+    cells.clear();
+    benchmark::DoNotOptimize(source.GetDependents().size());
   }
   state.SetItemsProcessed(state.iterations() * kCells);
 }
 
 BENCHMARK(BM_RecalcChain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecalcChainCpp)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecalcFan)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecalcFanCpp)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecalcFanRateMode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LinkAndDestroyFan)->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "model/core/DGItem.h"
+#include "model/formula/cells/FFloat.h"
 #include "model/formula/engine/DGVurIzu.h"
 #include "model/formula/engine/FormulaText.h"
 
@@ -48,6 +49,36 @@ void InterpreteReference(benchmark::State& state, const char* formula) {
 BENCHMARK_CAPTURE(InterpreteReference, HalfWidth, "Width*0.5");
 BENCHMARK_CAPTURE(InterpreteReference, LargerSide, "IF(Height>Width) Height; ELSE Width;*0.25");
 BENCHMARK_CAPTURE(InterpreteReference, PinAndSize, "Width*0.5+LocPinX-GPinX/2");
+
+// A cell's own formula reading three cells of its item, evaluated as the
+// cell evaluates it, beside the same arithmetic written in C++ that reads
+// the same cells through the cell objects and stores into the same cell.
+void CellFormula(benchmark::State& state, const char* formula) {
+  SizedItem item;
+  FFloat& cell = item.GetDGAngle();
+  cell.SetFormulaForce(formula);
+  for (auto _ : state) {
+    cell.Evaluate();
+    benchmark::DoNotOptimize(cell.ResultFloat());
+  }
+}
+BENCHMARK_CAPTURE(CellFormula, ReadingThreeCells, "Width*0.5+LocPinX-GPinX/2");
+// The cost of a cell's evaluation around its formula's own work.
+BENCHMARK_CAPTURE(CellFormula, Constant, "0.25");
+
+void CppReadingThreeCells(benchmark::State& state) {
+  SizedItem item;
+  FFloat& cell = item.GetDGAngle();
+  const FValue& width = item.GetDGWidth();
+  const FValue& locPinX = item.GetDGLocalPin().X;
+  const FValue& gPinX = item.GetDGParentPin().X;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(&item);
+    cell = static_cast<float>(width.ResultFloat() * 0.5 + locPinX.ResultFloat() - gPinX.ResultFloat() / 2);
+    benchmark::DoNotOptimize(cell.ResultFloat());
+  }
+}
+BENCHMARK(CppReadingThreeCells);
 
 void TextIndex(benchmark::State& state) {
   const std::string list = "Rectangle;Ellipse;Triangle;Pentagon;Hexagon";

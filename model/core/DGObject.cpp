@@ -10,6 +10,7 @@ int DGObject::numInstances = 0;
 DGObject::DGObject(DGObject_Type type) : m_type(type) { ++numInstances; }
 
 DGObject::~DGObject() {
+  StructureChanged();
   if (m_page && m_id && m_page->GetObjectByID(m_id) == this) m_page->BindObjectToID(nullptr, m_id);
   m_page = nullptr;
   m_parent = nullptr;
@@ -39,6 +40,7 @@ void DGObject::Assign(const DGObject& other, int flags) {
   m_page = other.m_page;
   if (flags & kCopyParent) m_parent = other.m_parent;
   if (flags & kCopyID) m_id = other.m_id;
+  StructureChanged();
   if (flags & kCopyChildren) {
     for (DGObject* child = other.m_firstChild; child; child = child->m_next)
       AddChild(child->Clone(flags), m_lastChild, false);
@@ -56,6 +58,7 @@ bool DGObject::operator==(const DGObject& other) const {
 }
 
 void DGObject::SetPage(DGPage* page) {
+  StructureChanged();
   DGObject* cursor = nullptr;
   while (PreTraverseIterate(cursor, true)) cursor->m_page = page;
 }
@@ -74,6 +77,7 @@ DGObject* DGObject::GetRoot() {
 }
 
 void DGObject::Link(DGObject* child, DGObject* after) {
+  StructureChanged();
   DGObject*& slot = after ? after->m_next : m_firstChild;
   child->m_next = slot;
   slot = child;
@@ -81,6 +85,7 @@ void DGObject::Link(DGObject* child, DGObject* after) {
 }
 
 void DGObject::Unlink(DGObject* child) {
+  StructureChanged();
   DGObject* prev = child->GetPrev();
   (prev ? prev->m_next : m_firstChild) = child->m_next;
   if (m_lastChild == child) m_lastChild = prev;
@@ -218,6 +223,7 @@ bool DGObject::PreTraverseIterate(DGObject*& cursor, bool includeSelf) {
 }
 
 bool DGObject::SetID(ShapeID id) {
+  StructureChanged();
   if (!m_page || id == 0) return false;
   if (m_id && m_id != id) {
     m_page->BindObjectToID(nullptr, m_id);

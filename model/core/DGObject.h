@@ -112,13 +112,19 @@ class DGObject {
   // Sets the page on this node and on its whole subtree.
   void SetPage(DGPage* page);
   DGObject* GetParent() const { return m_parent; }
-  void SetParent(DGObject* parent) { m_parent = parent; }
+  void SetParent(DGObject* parent) {
+    m_parent = parent;
+    StructureChanged();
+  }
   DGObject* GetFirstChild() const { return m_firstChild; }
   DGObject* GetLastChild() const { return m_lastChild; }
   DGObject* GetNext() const { return m_next; }
   DGObject* GetPrev() const;
   ShapeID GetID() const { return m_id; }
-  void SetIDNoBind(ShapeID id) { m_id = id; }
+  void SetIDNoBind(ShapeID id) {
+    m_id = id;
+    StructureChanged();
+  }
   DGObject_Type GetObjectType() const { return m_type; }
   void SetObjectType(DGObject_Type type) { m_type = type; }
   // The type without the one-dimensional bit.
@@ -163,6 +169,14 @@ class DGObject {
   // never enter the process-wide name tables, so they leave with the page.
   static unsigned long StrToID(const char* text, DGPage* page);
 
+  // A number that moves on whenever a node is linked, unlinked, moved,
+  // renumbered, given another page or destroyed anywhere in the process, so
+  // that whoever remembers where a walk over the tree led (the compiled
+  // formulas' Parent, Shape<id>, sibling and child references) knows when
+  // to walk again.
+  static unsigned long StructureVersion() { return s_structureVersion; }
+  static void StructureChanged() { ++s_structureVersion; }
+
  protected:
   // Called after a child was linked, moved within the list or (`removed`)
   // unlinked; nodes that index their children keep the index in step.
@@ -177,6 +191,7 @@ class DGObject {
   DGObject* m_next = nullptr;
   ShapeID m_id = 0;
   int m_refCount = 0;
+  static inline unsigned long s_structureVersion = 0;
   DGObject_Type m_type;
 
  private:

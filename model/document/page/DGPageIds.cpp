@@ -11,6 +11,7 @@ unsigned long DGPage::GetUniqueID() const {
 }
 
 void DGPage::BindObjectToID(DGObject* object, unsigned long id) {
+  StructureChanged();
   if (object)
     m_idMap[id] = object;
   else

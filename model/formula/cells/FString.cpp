@@ -3,7 +3,7 @@
 #include "base/StringConversions.h"
 #include "model/document/format/DataFormat.h"
 
-FString::FString(const FString& other) : FValue() {
+FString::FString(const FString& other) : FValue(Kind::Text) {
   *this = other;
   m_master = nullptr;
   m_flags = 0;

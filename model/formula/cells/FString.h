@@ -4,7 +4,7 @@
 
 class FString : public FValue {
  public:
-  FString() { m_valueUnit = VT_STR; }
+  FString() : FValue(Kind::Text) { m_valueUnit = VT_STR; }
   // The copy holds the value unit NUM: the assignment does not copy units.
   FString(const FString& other);
   // Drops the links, then takes text and formula (forced); not the unit.

@@ -12,6 +12,7 @@
 #include "model/formula/cells/CellXml.h"
 #include "model/formula/engine/DGVurIzu.h"
 #include "model/formula/engine/ExpPathWalk.h"
+#include "model/formula/engine/ExpProgram.h"
 #include "model/formula/engine/ExpValues.h"
 #include "model/formula/engine/FormulaText.h"
 #include "model/undo/UndoRebVal.h"
@@ -69,6 +70,7 @@ void FValue::SetUndoReVal(UndoRebVal* record) {
 void FValue::DropFormula() {
   m_flags &= ~kRateMask;
   m_formula.clear();
+  m_compiled.reset();
   ClearPresRelation();
 }
 
@@ -148,8 +150,21 @@ unsigned FValue::RunFormula(ExpVariant& result, bool& answered) {
     ~EvaluatingMark() { cell.RemoveValFlag(kEvaluating); }
     FValue& cell;
   } mark(*this);
+  if (!m_compiled || m_compiled->Source() != m_formula) m_compiled = ExpProgram::Compile(m_formula);
+  // The program leaves the cell while it runs, so that a formula that
+  // rewrites its own cell's formula cannot free it under its own feet; it
+  // comes back unless a new one took its place.
+  struct Lent {
+    explicit Lent(ExpProgramPtr& home) : slot(home), program(std::move(home)) {}
+    ~Lent() {
+      if (!slot) slot = std::move(program);
+    }
+    ExpProgramPtr& slot;
+    ExpProgramPtr program;
+  } lent(m_compiled);
   try {
-    answered = DGVurIzu::Interprete(m_formula.c_str(), result, this);
+    lent.program->Run(this, result);
+    answered = true;
     return FR_Done;
   } catch (const DGException& e) {
     DGVurIzu::ClearState();

@@ -3,12 +3,14 @@
 // unit, an optional formula and both sides of its links in the dependency
 // graph. A formula beginning with "GUARD" protects the cell: the ordinary
 // setters leave it alone and only the setters named ...Force replace it.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <rapidxml/rapidxml.hpp>
 
+#include "model/formula/engine/ExpProgramPtr.h"
 #include "model/formula/engine/ExpVariant.h"
 #include "model/formula/cells/FValueLinks.h"
 #include "model/formula/cells/FormulaResult.h"
@@ -31,6 +33,10 @@ class FValue {
   static constexpr unsigned kRateParentWidth = 0x4000;
   static constexpr unsigned kRateParentHeight = 0x8000;
   static constexpr unsigned kRateMask = 0xF000;
+
+  // What a formula reads from a cell: a number (a flag reads as 1 or 0), a
+  // text, or whatever a variant cell holds now.
+  enum class Kind : unsigned char { Number, Text, Variant };
 
   FValue() = default;
   FValue(const FValue&) = delete;
@@ -58,6 +64,7 @@ class FValue {
   // Takes the recorded value unit and formula back; null does nothing.
   virtual void SetUndoReVal(UndoRebVal* record);
 
+  Kind GetKind() const { return m_kind; }
   DGItem* GetMaster() const { return m_master; }
   void SetMaster(DGItem* master) { m_master = master; }
   int GetValueUnit() const { return m_valueUnit; }
@@ -139,6 +146,8 @@ class FValue {
   unsigned Trigger();
 
  protected:
+  explicit FValue(Kind kind) : m_kind(kind) {}
+
   virtual void SetRate(unsigned /*mode*/, float /*rate*/) {}
 
   // The first rate bit set, 0 when none.
@@ -152,8 +161,9 @@ class FValue {
   // The guarded set of every kind: false, with nothing changed, for a
   // guarded cell; otherwise any formula is dropped.
   bool PrepareGuardedSet();
-  // Runs the stored formula through the interpreter with the evaluating bit
-  // set. Gives FR_CannotRun when the cell cannot evaluate, the code of a caught
+  // Runs the stored formula with the evaluating bit set, from its compiled
+  // form (compiled again whenever the text is not the one compiled). Gives
+  // FR_CannotRun when the cell cannot evaluate, the code of a caught
   // exception, or FR_Done with `answered` holding the interpreter's answer.
   unsigned RunFormula(ExpVariant& result, bool& answered);
   // The results a kind of cell can hold.
@@ -189,7 +199,9 @@ class FValue {
   DGItem* m_master = nullptr;
   unsigned short m_flags = 0;
   unsigned short m_valueUnit = VT_NUM;
+  const Kind m_kind = Kind::Number;
   std::string m_formula;
+  ExpProgramPtr m_compiled;
   FValueLinks m_dependents;
   FValueLinks m_precedents;
 

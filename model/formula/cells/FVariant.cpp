@@ -4,7 +4,7 @@
 #include "model/document/format/DataFormat.h"
 #include "platform/core/Numbers.h"
 
-FVariant::FVariant(const FVariant& other) : FValue() {
+FVariant::FVariant(const FVariant& other) : FValue(Kind::Variant) {
   *this = other;
   m_master = nullptr;
   m_flags = 0;

@@ -7,7 +7,7 @@
 
 class FVariant : public FValue {
  public:
-  FVariant() = default;
+  FVariant() : FValue(Kind::Variant) {}
   FVariant(const FVariant& other);
   // Drops the links, then takes unit, rate, value and the rate mode; the
   // formula through the guarded setter.

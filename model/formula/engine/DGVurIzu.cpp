@@ -11,6 +11,7 @@
 ExpState DGVurIzu::S_State = ExpIdle;
 bool DGVurIzu::S_CheckFlag = false;
 void* DGVurIzu::S_Data = nullptr;
+int DGVurIzu::S_Nesting = 0;
 
 std::string DGVurIzu::S_Buffer;
 int DGVurIzu::S_InputLen = 0;

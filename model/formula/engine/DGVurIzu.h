@@ -65,10 +65,17 @@ class DGVurIzu {
   // this, counted over nested evaluations too, so that no formula text can
   // exhaust the stack; deeper formulas fail with code 15.
   static constexpr int kMaxNesting = 200;
+  // Depth of the parse routines now on the stack, over nested evaluations too.
+  static int S_Nesting;
   // Token text copied out of a formula (names, text constants) is cut to this.
   static constexpr int kLexLimit = 254;
 
  protected:
+  // Compiled formulas parse with the scanner and grammar rules, and resolve
+  // names and act through the same members.
+  friend class ExpCompiler;
+  friend class ExpProgram;
+
   // Scanner.
   static void S_Reset(const char* text);
   static int S_Get();

@@ -9,35 +9,13 @@
 #include <numbers>
 
 #include "model/formula/engine/DGVurIzu.h"
+#include "model/formula/engine/ExpKeywords.h"
 #include "model/formula/engine/ExpValues.h"
 #include "model/formula/engine/ExpToken.h"
 #include "platform/core/CrtRandom.h"
 #include "platform/core/Numbers.h"
 
 namespace {
-
-enum Arity { NoArguments, OneArgument, TwoArguments, OneOrMore, NotAFunction };
-
-Arity ArityOf(int token) {
-  switch (token) {
-    case TokPi:
-    case TokTrue:
-    case TokFalse:
-      return NoArguments;
-    case TokAbs: case TokAcos: case TokAsin: case TokAtan: case TokCos: case TokSin: case TokTan:
-    case TokCeil: case TokFloor: case TokExp: case TokSqrt: case TokSign: case TokRound: case TokRand:
-    case TokNot: case TokTnum: case TokTstr:
-      return OneArgument;
-    case TokAtan2: case TokLog: case TokPow: case TokMod: case TokHyp: case TokMax: case TokMin:
-    case TokXor:
-      return TwoArguments;
-    case TokSum:
-    case TokAnd:
-    case TokOr:
-      return OneOrMore;
-  }
-  return NotAFunction;
-}
 
 double ToRadians(double degrees) { return degrees * std::numbers::pi / 180; }
 double ToDegrees(double radians) { return radians * 180 / std::numbers::pi; }
@@ -53,7 +31,9 @@ double Round(double x) {
 
 double Random(double x) { return x * Platform::CrtRand() / Platform::kCrtRandMax; }
 
-double Unary(int token, double x) {
+}  // namespace
+
+double KeywordUnary(int token, double x) {
   switch (token) {
     case TokAbs: return std::fabs(x);
     case TokAcos: return ToDegrees(std::acos(x));
@@ -73,7 +53,7 @@ double Unary(int token, double x) {
   }
 }
 
-double Binary(int token, double a, double b) {
+double KeywordBinary(int token, double a, double b) {
   switch (token) {
     case TokAtan2: return ToDegrees(std::atan2(a, b));
     case TokLog: return std::log(a) / std::log(b);
@@ -86,7 +66,30 @@ double Binary(int token, double a, double b) {
   }
 }
 
-void ApplyUnary(int token, ExpVariant& value) {
+KeywordArity KeywordArityOf(int token) {
+  switch (token) {
+    case TokPi:
+    case TokTrue:
+    case TokFalse:
+      return KeywordArity::None;
+    case TokAbs: case TokAcos: case TokAsin: case TokAtan: case TokCos: case TokSin: case TokTan:
+    case TokCeil: case TokFloor: case TokExp: case TokSqrt: case TokSign: case TokRound: case TokRand:
+    case TokNot: case TokTnum: case TokTstr:
+      return KeywordArity::One;
+    case TokAtan2: case TokLog: case TokPow: case TokMod: case TokHyp: case TokMax: case TokMin:
+    case TokXor:
+      return KeywordArity::Two;
+    case TokSum:
+    case TokAnd:
+    case TokOr:
+      return KeywordArity::OneOrMore;
+  }
+  return KeywordArity::NotAFunction;
+}
+
+double KeywordConstant(int token) { return token == TokPi ? std::numbers::pi : Truth(token == TokTrue); }
+
+void ApplyKeywordUnary(int token, ExpVariant& value) {
   if (token == TokTnum) {
     TextToNumber(value);
     value.kind = ExpVariant::Number;
@@ -99,19 +102,19 @@ void ApplyUnary(int token, ExpVariant& value) {
     return;
   }
   TextToNumber(value);
-  value.x = Unary(token, value.x);
+  value.x = KeywordUnary(token, value.x);
 }
 
 // XOR, like AND and OR, reads the x fields as they stand.
-void ApplyBinary(int token, ExpVariant& first, ExpVariant& second) {
+void ApplyKeywordBinary(int token, ExpVariant& first, ExpVariant& second) {
   if (token != TokXor) {
     TextToNumber(first);
     TextToNumber(second);
   }
-  first.x = Binary(token, first.x, second.x);
+  first.x = KeywordBinary(token, first.x, second.x);
 }
 
-void Accumulate(int token, ExpVariant& running, ExpVariant& next) {
+void AccumulateKeyword(int token, ExpVariant& running, ExpVariant& next) {
   if (token == TokSum) {
     TextToNumber(next);
     running.x += next.x;
@@ -122,31 +125,29 @@ void Accumulate(int token, ExpVariant& running, ExpVariant& next) {
   }
 }
 
-}  // namespace
-
-bool DGVurIzu::IsKeywordFunction(int token) { return ArityOf(token) != NotAFunction; }
+bool DGVurIzu::IsKeywordFunction(int token) { return KeywordArityOf(token) != KeywordArity::NotAFunction; }
 
 void DGVurIzu::KeywordFunction(ExpVariant& value, bool evaluate) {
   const int token = Sym;
-  const Arity arity = ArityOf(token);
+  const KeywordArity arity = KeywordArityOf(token);
   Sym = S_Get();
-  if (arity == NoArguments) {
-    if (evaluate) SetNumber(value, token == TokPi ? std::numbers::pi : Truth(token == TokTrue));
+  if (arity == KeywordArity::None) {
+    if (evaluate) SetNumber(value, KeywordConstant(token));
     return;
   }
   Expect(TokOpen);
   Expr(value, evaluate);
-  if (arity == OneArgument) {
+  if (arity == KeywordArity::One) {
     Expect(TokClose);
-    if (evaluate) ApplyUnary(token, value);
+    if (evaluate) ApplyKeywordUnary(token, value);
     return;
   }
-  if (arity == TwoArguments) {
+  if (arity == KeywordArity::Two) {
     Expect(TokComma);
     ExpVariant second;
     Expr(second, evaluate);
     Expect(TokClose);
-    if (evaluate) ApplyBinary(token, value, second);
+    if (evaluate) ApplyKeywordBinary(token, value, second);
     return;
   }
   if (evaluate && token == TokSum) TextToNumber(value);
@@ -154,7 +155,7 @@ void DGVurIzu::KeywordFunction(ExpVariant& value, bool evaluate) {
     Sym = S_Get();
     ExpVariant next;
     Expr(next, evaluate);
-    if (evaluate) Accumulate(token, value, next);
+    if (evaluate) AccumulateKeyword(token, value, next);
   }
   Expect(TokClose);
 }

@@ -13,38 +13,16 @@
 
 namespace {
 
-constexpr double kEqualTolerance = 1e-7;
-
-// Depth of the parse routines now on the stack, over nested evaluations too.
-int g_nesting = 0;
-
 class NestingGuard {
  public:
   NestingGuard() {
-    if (g_nesting >= DGVurIzu::kMaxNesting) throw DGException(FR_TooDeep, "");
-    ++g_nesting;
+    if (DGVurIzu::S_Nesting >= DGVurIzu::kMaxNesting) throw DGException(FR_TooDeep, "");
+    ++DGVurIzu::S_Nesting;
   }
-  ~NestingGuard() { --g_nesting; }
+  ~NestingGuard() { --DGVurIzu::S_Nesting; }
   NestingGuard(const NestingGuard&) = delete;
   NestingGuard& operator=(const NestingGuard&) = delete;
 };
-
-bool IsComparison(int token) {
-  return token == TokAssign || (token >= TokEqual && token <= TokGreaterEqual);
-}
-
-// Only the x fields take part; equality allows for rounding.
-bool Compare(int op, double left, double right) {
-  const bool equal = std::fabs(left - right) < kEqualTolerance;
-  switch (op) {
-    case TokNotEqual: return !equal;
-    case TokLess: return left < right;
-    case TokLessEqual: return left < right || equal;
-    case TokGreater: return left > right;
-    case TokGreaterEqual: return left > right || equal;
-    default: return equal;  // "=" and "=="
-  }
-}
 
 bool IsAssignment(int token) { return token == TokSetf || token == TokSetexp || token == TokSetval; }
 
@@ -63,12 +41,12 @@ void DGVurIzu::VurIzu() {
 
 void DGVurIzu::Expr(ExpVariant& value, bool evaluate) {
   ExpMid(value, evaluate);
-  while (IsComparison(Sym)) {
+  while (ExpIsComparison(Sym)) {
     const int op = Sym;
     Sym = S_Get();
     ExpVariant right;
     ExpMid(right, evaluate);
-    if (evaluate) value.x = Compare(op, value.x, right.x) ? 1 : 0;
+    if (evaluate) value.x = ExpCompare(op, value.x, right.x) ? 1 : 0;
   }
 }
 

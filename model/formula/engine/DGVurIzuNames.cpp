@@ -14,7 +14,6 @@
 #include "model/formula/engine/ExpPathWalk.h"
 #include "model/formula/engine/ExpValues.h"
 #include "model/formula/engine/functions/FormulaFunctions.h"
-#include "model/formula/cells/FVariant.h"
 #include "model/formula/engine/FormulaWord.h"
 #include "model/formula/sheet/SectionXml.h"
 #include "model/geometry/DGShape.h"
@@ -43,26 +42,6 @@ int LetterCode(char letter) {
     case 'Y': return FW_Y;
   }
   return 0;
-}
-
-void SetText(ExpVariant& result, std::string text) {
-  result.kind = ExpVariant::Text;
-  result.text = std::move(text);
-}
-
-// Text cells give their text, points of user cells pass through single
-// precision, everything else gives its number (a flag 1 or 0). Only the
-// kinds that hold a text read as one: a number cell whose file gave it the
-// text unit still holds its number.
-void ReadCell(const FValue& cell, bool allowPoint, ExpVariant& result) {
-  if (const auto* variant = dynamic_cast<const FVariant*>(&cell)) {
-    if (variant->GetValueUnit() == VT_STR) return SetText(result, variant->ResultStringU8());
-    if (allowPoint && variant->GetValueUnit() == VT_PNT)
-      return SetPoint(result, variant->ResultFloat(), variant->ResultFloat2());
-    return SetNumber(result, variant->ResultDouble());
-  }
-  if (dynamic_cast<const FString*>(&cell)) return SetText(result, cell.ResultStringU8());
-  SetNumber(result, cell.ResultFloat());
 }
 
 // The angle on the page: the item's angle and those of its ancestors below
@@ -137,7 +116,7 @@ unsigned ReadName(DGItem& item, const ExpPath& path, size_t at, const ExpPart& p
       ExpNameResolver::Resolve(item, path, at, part, ExpNameResolver::Use::Reading);
   if (target.code != FR_Done) return target.code;
   if (target.cell)
-    ReadCell(*target.cell, part.code == FW_Var, result);
+    ReadCellValue(*target.cell, part.code == FW_Var, result);
   else
     ReadComputed(item, path, at, part.code, result);
   return FR_Done;

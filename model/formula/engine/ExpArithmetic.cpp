@@ -4,9 +4,12 @@
 
 #include "base/DGException.h"
 #include "model/formula/cells/FormulaResult.h"
+#include "model/formula/engine/ExpToken.h"
 #include "model/formula/engine/ExpValues.h"
 
 namespace {
+
+constexpr double kEqualTolerance = 1e-7;
 
 [[noreturn]] void KindError() { throw DGException(FR_WrongKinds, ""); }
 
@@ -87,4 +90,18 @@ void ExpPower(ExpVariant& left, const ExpVariant& right) {
       return SetNumber(left, std::pow(TextNumber(left.text), NumberOf(right)));
   }
   KindError();
+}
+
+bool ExpIsComparison(int token) { return token == TokAssign || (token >= TokEqual && token <= TokGreaterEqual); }
+
+bool ExpCompare(int token, double left, double right) {
+  const bool equal = std::fabs(left - right) < kEqualTolerance;
+  switch (token) {
+    case TokNotEqual: return !equal;
+    case TokLess: return left < right;
+    case TokLessEqual: return left < right || equal;
+    case TokGreater: return left > right;
+    case TokGreaterEqual: return left > right || equal;
+    default: return equal;  // "=" and "=="
+  }
 }

@@ -12,3 +12,8 @@ void ExpMultiply(ExpVariant& left, const ExpVariant& right);
 void ExpDivide(ExpVariant& left, const ExpVariant& right);
 // "^": a point cannot be raised, nor raise a text.
 void ExpPower(ExpVariant& left, const ExpVariant& right);
+
+// "=", "==", "!=", "<", "<=", ">" and ">=".
+bool ExpIsComparison(int token);
+// Only the x fields of the operands take part; equality allows for rounding.
+bool ExpCompare(int token, double left, double right);

@@ -1,0 +1,294 @@
+#include "model/formula/engine/ExpProgram.h"
+
+#include <cmath>
+#include <utility>
+
+#include "base/DGException.h"
+#include "model/core/DGItem.h"
+#include "model/formula/cells/FValue.h"
+#include "model/formula/engine/ExpArithmetic.h"
+#include "model/formula/engine/ExpCellNames.h"
+#include "model/formula/engine/ExpCompiler.h"
+#include "model/formula/engine/ExpKeywords.h"
+#include "model/formula/engine/ExpToken.h"
+#include "model/formula/engine/ExpValues.h"
+
+namespace {
+
+// Sets the interpreter's nesting count for a call out of the program (a
+// name resolved, a form acting) to what the interpreter's would be there,
+// so that evaluations nested in the call meet the same limit.
+class NestingAt {
+ public:
+  explicit NestingAt(int depth) : m_saved(std::exchange(DGVurIzu::S_Nesting, depth)) {}
+  ~NestingAt() { DGVurIzu::S_Nesting = m_saved; }
+  NestingAt(const NestingAt&) = delete;
+  NestingAt& operator=(const NestingAt&) = delete;
+
+ private:
+  int m_saved;
+};
+
+void ApplyArithmetic(int token, ExpVariant& left, const ExpVariant& right) {
+  switch (token) {
+    case TokPlus: return ExpAdd(left, right, false);
+    case TokMinus: return ExpAdd(left, right, true);
+    case TokTimes: return ExpMultiply(left, right);
+    case TokDivide: return ExpDivide(left, right);
+    default: return ExpPower(left, right);
+  }
+}
+
+}  // namespace
+
+// One run of a program for a cell: the interpreter's parse routines turned
+// into a walk over the nodes, writing into the same values.
+class ExpProgram::Evaluation {
+ public:
+  Evaluation(ExpProgram& program, FValue* cell)
+      : m_program(program), m_item(cell ? cell->GetMaster() : nullptr), m_base(DGVurIzu::S_Nesting) {}
+
+  void Eval(int index, ExpVariant& value) {
+    const Node& node = m_program.m_nodes[index];
+    switch (node.op) {
+      case Op::Number: return SetNumber(value, node.constant.x);
+      case Op::Text:
+        value.kind = ExpVariant::Text;
+        value.text = node.constant.text;
+        return;
+      case Op::Folded:
+        value.kind = node.constant.kind;
+        value.x = node.constant.x;
+        value.text = node.constant.text;
+        return;
+      case Op::Negate:
+        Eval(node.first, value);
+        TextToNumber(value);
+        value.x = -value.x;
+        return;
+      case Op::Arithmetic: {
+        Eval(node.first, value);
+        ExpVariant right;
+        Eval(Next(node.first), right);
+        return ApplyArithmetic(node.token, value, right);
+      }
+      case Op::Compare: {
+        Eval(node.first, value);
+        ExpVariant right;
+        Eval(Next(node.first), right);
+        value.x = ExpCompare(node.token, value.x, right.x) ? 1 : 0;
+        return;
+      }
+      case Op::Keyword: return Keyword(node, value);
+      case Op::Name: return Name(node, value);
+      case Op::Condition: return Condition(node, value);
+      case Op::Act: return Act(node, value);
+      case Op::Both:
+      case Op::Either: break;  // only inside a condition
+    }
+  }
+
+ private:
+  int Next(int index) const { return m_program.m_nodes[index].next; }
+
+  void Keyword(const Node& node, ExpVariant& value) {
+    Eval(node.first, value);
+    switch (KeywordArityOf(node.token)) {
+      case KeywordArity::One: return ApplyKeywordUnary(node.token, value);
+      case KeywordArity::Two: {
+        ExpVariant second;
+        Eval(Next(node.first), second);
+        return ApplyKeywordBinary(node.token, value, second);
+      }
+      default: break;
+    }
+    if (node.token == TokSum) TextToNumber(value);
+    for (int operand = Next(node.first); operand >= 0; operand = Next(operand)) {
+      ExpVariant next;
+      Eval(operand, next);
+      AccumulateKeyword(node.token, value, next);
+    }
+  }
+
+  // Every argument is evaluated into the value before the name is read, as
+  // the interpreter does; a bound cell is read without walking the path.
+  void Name(const Node& node, ExpVariant& value) {
+    std::vector<ExpVariant> arguments;
+    for (int argument = node.first; argument >= 0; argument = Next(argument)) {
+      Eval(argument, value);
+      arguments.push_back(value);
+    }
+    Path& path = m_program.m_paths[node.path];
+    if (path.cellAt >= 0) {
+      if (const FValue* cell = m_program.BoundCell(path, m_item)) return ReadCellValue(*cell, false, value);
+    }
+    const NestingAt nesting(m_base + node.depth);
+    const unsigned code = DGVurIzu::ExpGetValue(path.parts, arguments, value);
+    if (code != FR_Done) DGVurIzu::GenError(static_cast<int>(code));
+  }
+
+  // The untaken branch is not evaluated; the interpreter's value of an
+  // untaken IF branch is replaced by the other branch's whole value.
+  void Condition(const Node& node, ExpVariant& value) {
+    const int taken = Next(node.first);
+    if (Holds(node.first)) return Eval(taken, value);
+    ExpVariant otherwise;
+    Eval(Next(taken), otherwise);
+    value = std::move(otherwise);
+  }
+
+  // Every operand of "&&" and "||" is evaluated, left to right.
+  bool Holds(int index) {
+    const Node& node = m_program.m_nodes[index];
+    if (node.op == Op::Both || node.op == Op::Either) {
+      const bool left = Holds(node.first);
+      ExpVariant right;
+      Eval(Next(node.first), right);
+      return node.op == Op::Both ? left && right.x > 0 : left || right.x > 0;
+    }
+    ExpVariant first;
+    Eval(index, first);
+    return first.x > 0;
+  }
+
+  void Act(const Node& node, ExpVariant& value) {
+    if (node.first >= 0) Eval(node.first, value);
+    const ExpPath& path = m_program.m_paths[node.path].parts;
+    const NestingAt nesting(m_base + node.depth);
+    unsigned code = FR_Done;
+    switch (node.token) {
+      case TokSetf: code = DGVurIzu::ExpSetValue(path, value, false, false); break;
+      case TokSetexp: code = DGVurIzu::ExpSetValue(path, value, true, false); break;
+      case TokSetval: code = DGVurIzu::ExpSetValue(path, value, false, true); break;
+      case TokNotv: code = DGVurIzu::NotVValue(path); break;
+      default: code = DGVurIzu::Trigger(path, false); break;
+    }
+    if (code != FR_Done) DGVurIzu::GenError(static_cast<int>(code));
+    SetNumber(value, 1);
+  }
+
+  ExpProgram& m_program;
+  DGItem* m_item;
+  int m_base;  // the interpreter's nesting count when the run began
+};
+
+void ExpProgramDeleter::operator()(ExpProgram* program) const { delete program; }
+
+ExpProgramPtr ExpProgram::Compile(const std::string& formula) {
+  ExpProgramPtr program(new ExpProgram(formula));
+  ExpCompiler::Compile(*program);
+  return program;
+}
+
+void ExpProgram::Run(FValue* cell, ExpVariant& result) {
+  // Deeper than the interpreter allows from here: the interpreter fails at
+  // the very place, after the same effects.
+  if (!IsCompiled() || DGVurIzu::S_Nesting + m_maxDepth > DGVurIzu::kMaxNesting) {
+    DGVurIzu::Interprete(m_source.c_str(), result, cell);
+    return;
+  }
+  DGVurIzu::S_Data = cell;
+  BindFor(cell ? cell->GetMaster() : nullptr);
+  if (m_numeric) return SetNumber(result, Number(m_root));
+  DGVurIzu::S_State = ExpEvaluating;
+  // Like the interpreter, a failing evaluation leaves the result untouched.
+  ExpVariant value = result;
+  Evaluation(*this, cell).Eval(m_root, value);
+  result = std::move(value);
+  DGVurIzu::S_State = ExpIdle;
+}
+
+bool ExpProgram::ConstantValue(int node, ExpVariant& value) {
+  // Evaluated from two unlike values: a constant gives the same kind, x and
+  // text from both and leaves y alone, so a single constant node can stand
+  // for it whatever value it is evaluated into.
+  ExpVariant from[2];
+  from[1].kind = ExpVariant::Text;
+  from[1].x = -7.25;
+  from[1].y = 3.5;
+  from[1].text = "constant";
+  ExpVariant result[2] = {from[0], from[1]};
+  try {
+    for (int i = 0; i < 2; ++i) Evaluation(*this, nullptr).Eval(node, result[i]);
+  } catch (const DGException&) {
+    return false;
+  }
+  for (int i = 0; i < 2; ++i)
+    if (result[i].y != from[i].y) return false;
+  if (result[0].kind != result[1].kind || result[0].text != result[1].text) return false;
+  const bool sameX = result[0].x == result[1].x || (std::isnan(result[0].x) && std::isnan(result[1].x));
+  if (!sameX) return false;
+  value = std::move(result[0]);
+  return true;
+}
+
+FValue* ExpProgram::BoundCell(Path& path, DGItem* item) {
+  BindFor(item);
+  return path.bound;
+}
+
+void ExpProgram::Bind(DGItem* item) {
+  m_boundItem = item;
+  m_boundVersion = DGObject::StructureVersion();
+  for (Path& path : m_paths) {
+    if (path.cellAt < 0) continue;
+    path.bound = nullptr;
+    DGItem* at = item;
+    const size_t cellAt = static_cast<size_t>(path.cellAt);
+    for (size_t i = 0; at && i < cellAt; ++i)
+      if (ExpPathWalk::Step(path.classified[i], path.parts.size() - i, ExpPathWalk::kReading, at) != FR_Done)
+        at = nullptr;
+    if (at) path.bound = ExpCellNames::ItemCell(*at, path.classified[cellAt].code);
+  }
+  m_numeric = IsCompiled() && IsNumeric(m_root);
+}
+
+bool ExpProgram::IsNumeric(int index) const {
+  const Node& node = m_nodes[index];
+  for (int operand = node.first; operand >= 0; operand = m_nodes[operand].next)
+    if (!IsNumeric(operand)) return false;
+  switch (node.op) {
+    case Op::Number:
+    case Op::Negate:
+    case Op::Arithmetic:
+    case Op::Compare: return true;
+    case Op::Folded: return node.constant.kind == ExpVariant::Number;
+    case Op::Keyword: {
+      const KeywordArity arity = KeywordArityOf(node.token);
+      return (arity == KeywordArity::One && node.token != TokTnum && node.token != TokTstr) ||
+             arity == KeywordArity::Two;
+    }
+    case Op::Name: {
+      const FValue* cell = m_paths[node.path].bound;
+      return node.first < 0 && cell && cell->GetKind() == FValue::Kind::Number;
+    }
+    default: return false;
+  }
+}
+
+// The operators on two numbers as ExpAdd, ExpMultiply, ExpDivide and
+// ExpPower compute them, and the comparisons.
+double ExpProgram::Number(int index) const {
+  const Node& node = m_nodes[index];
+  switch (node.op) {
+    case Op::Negate: return -Number(node.first);
+    case Op::Name: return m_paths[node.path].bound->ResultFloat();
+    case Op::Arithmetic:
+    case Op::Compare:
+    case Op::Keyword: break;
+    default: return node.constant.x;
+  }
+  const double left = Number(node.first);
+  if (node.op == Op::Keyword && node.first >= 0 && m_nodes[node.first].next < 0)
+    return KeywordUnary(node.token, left);
+  const double right = Number(m_nodes[node.first].next);
+  if (node.op == Op::Keyword) return KeywordBinary(node.token, left, right);
+  if (node.op == Op::Compare) return ExpCompare(node.token, left, right) ? 1 : 0;
+  switch (node.token) {
+    case TokPlus: return left + right;
+    case TokMinus: return left - right;
+    case TokTimes: return left * right;
+    case TokDivide: return right == 0 ? left : left / right;
+    default: return std::pow(left, right);
+  }
+}

@@ -1,0 +1,109 @@
+#pragma once
+// A formula compiled once: the tree of its operations with its numbers
+// parsed, its constant parts folded, its operators and keyword functions
+// dispatched by code and its name parts classified. A reference that walks
+// from the owner item over navigation words (Parent, Shape<id>, Child<n>,
+// PrevShape, NextShape) to one of an item's own cells is bound to that cell;
+// the binding is walked again when the owner changes or any item moves in
+// its tree. Every other name (section rows, page words, functions) is
+// resolved at evaluation as the interpreter resolves it.
+//
+// Evaluation follows the interpreter step for step: operands in the text's
+// order, each written into the same value the interpreter writes it into,
+// so results, kinds and error codes are the same. The formula text stays
+// the cell's truth; a text that does not parse as a whole is left to the
+// interpreter, which reports its error where the text stops making sense.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/core/DGObject.h"
+#include "model/formula/engine/DGVurIzu.h"
+#include "model/formula/engine/ExpPathWalk.h"
+#include "model/formula/engine/ExpProgramPtr.h"
+
+class DGItem;
+class FValue;
+
+class ExpProgram {
+ public:
+  // What a node does with the value it is evaluated into.
+  enum class Op : unsigned char {
+    Number,     // a number constant
+    Text,       // a text constant: kind and text, the rest as it was
+    Folded,     // a folded constant: kind, x and text
+    Negate,
+    Arithmetic,  // token: "+", "-", "*", "/" or "^"
+    Compare,     // token: the comparison
+    Keyword,     // token: the keyword function
+    Name,        // a name read, its arguments the operands
+    Condition,   // IF and IFV: condition, taken and untaken branch
+    Both,        // "&&" of a condition
+    Either,      // "||" of a condition
+    Act,         // token: SETF, SETEXP, SETVAL, NOTV or TRIGGER
+  };
+
+  struct Node {
+    Op op = Op::Number;
+    int token = 0;
+    int first = -1;  // the first operand
+    int next = -1;   // the operand after this one
+    int path = -1;   // the name's path
+    // Parse routines on the interpreter's stack where a name is resolved or
+    // a form acts, which nested evaluations count on.
+    int depth = 0;
+    ExpVariant constant;
+  };
+
+  // The program of the formula; one that only the interpreter can evaluate
+  // when the text does not parse as a whole.
+  static ExpProgramPtr Compile(const std::string& formula);
+
+  // Evaluates into result for the cell as DGVurIzu::Interprete evaluates
+  // the program's text, which it falls back to where the program cannot
+  // run; failures are thrown as DGException.
+  void Run(FValue* cell, ExpVariant& result);
+
+  const std::string& Source() const { return m_source; }
+  bool IsCompiled() const { return m_root >= 0; }
+
+ private:
+  friend class ExpCompiler;
+  class Evaluation;
+
+  // A name path with its parts classified; `cellAt` is the index of the
+  // part that names an item cell after navigation only, -1 when the name
+  // cannot be bound ahead.
+  struct Path {
+    ExpPath parts;
+    std::vector<ExpPart> classified;
+    int cellAt = -1;
+    FValue* bound = nullptr;
+  };
+
+  explicit ExpProgram(std::string source) : m_source(std::move(source)) {}
+
+  // The constant that the node's subtree always gives, if it does.
+  bool ConstantValue(int node, ExpVariant& value);
+  // Walks every bindable path from the item again.
+  void Bind(DGItem* item);
+  void BindFor(DGItem* item) {
+    if (item != m_boundItem || DGObject::StructureVersion() != m_boundVersion) Bind(item);
+  }
+  // A subtree of numbers only: number constants, bound number cells,
+  // arithmetic, comparisons and the keyword functions of numbers. Its value
+  // is the number alone, computed without the values' kinds and texts.
+  bool IsNumeric(int node) const;
+  double Number(int node) const;
+  // The bound cell of the path, rebinding first when the tree changed.
+  FValue* BoundCell(Path& path, DGItem* item);
+
+  std::string m_source;
+  std::vector<Node> m_nodes;
+  std::vector<Path> m_paths;
+  int m_root = -1;
+  int m_maxDepth = 0;
+  bool m_numeric = false;  // the whole program, as bound now
+  DGItem* m_boundItem = nullptr;
+  unsigned long m_boundVersion = 0;
+};
