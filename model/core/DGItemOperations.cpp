@@ -21,10 +21,12 @@
 // RebuildData alone has its final body here.
 #include "model/core/DGItem.h"
 
-void DGItem::SaveTo(rapidxml::xml_node<>* /*parent*/, unsigned /*flags*/) {}
-void DGItem::OnPostBuild(const rapidxml::xml_node<>* /*element*/, unsigned /*flags*/) {}
-void DGItem::OnBuildChild(const rapidxml::xml_node<>* /*element*/, unsigned /*flags*/, int /*index*/) {}
-void DGItem::OnSetAttribute(int /*name*/, const char* /*value*/, unsigned /*flags*/) {}
+void DGItem::SaveTo(rapidxml::xml_node<>* parent, unsigned flags) { DGObject::SaveTo(parent, flags); }
+void DGItem::OnPostBuild(const rapidxml::xml_node<>* element, unsigned flags) { DGObject::OnPostBuild(element, flags); }
+void DGItem::OnBuildChild(const rapidxml::xml_node<>* element, unsigned flags, int index) {
+  DGObject::OnBuildChild(element, flags, index);
+}
+void DGItem::OnSetAttribute(int name, const char* value, unsigned flags) { DGObject::OnSetAttribute(name, value, flags); }
 
 void DGItem::Draw(Gdiplus::Graphics& /*graphics*/, unsigned /*flags*/) {}
 void DGItem::ReplaceTextStr(std::wstring /*find*/, std::wstring /*replace*/) {}
