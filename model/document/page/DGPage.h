@@ -186,6 +186,16 @@ class DGPage : public DGItem {
   // Rewrites the item IDs of records through the program-wide map of IDs
   // that changed while objects were read (IdsMap).
   static void ReplaceTempConnect(std::vector<DGConnect>& records);
+  // Appends "Connects" to an element of a document: every record, or with
+  // an item only those whose two ends lie inside it. Nothing when the table
+  // is empty.
+  void SaveConnects(rapidxml::xml_node<>* parent, DGItem* item) const;
+  // Appends the records of a "Connects" element to the page's table as they
+  // are, duplicates included.
+  void ParseConnects(const rapidxml::xml_node<>* element);
+  // Appends one record per child element of "Connects"; a missing attribute
+  // leaves its field empty.
+  static void ReadConnects(std::vector<DGConnect>& records, const rapidxml::xml_node<>* element);
 
   // --- paper, unit and page breaks ---
   int GetPreDefinedPaper() const { return m_preDefinedPaper; }
