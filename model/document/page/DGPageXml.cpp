@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -17,6 +16,7 @@
 #include "model/document/support/ColorUtil.h"
 #include "model/document/support/DGPreDefinedPaper.h"
 #include "model/document/support/DGUnits.h"
+#include "model/formula/cells/CellXml.h"
 #include "model/formula/sheet/SectionXml.h"
 
 namespace {
@@ -27,12 +27,6 @@ using Node = rapidxml::xml_node<>;
 constexpr float kFormat2PaperScale = 3.5422f;
 constexpr int kMillimetre = QuarkManager::kFormulaFirst;
 constexpr int kFirstNewConnectPart = 100;
-
-std::string FloatText(float value) {
-  std::ostringstream out;
-  out << value;
-  return out.str();
-}
 
 void AppendValue(Node* parent, const char* name, const std::string& text) { SectionXml::AppendText(parent, name, text); }
 
@@ -65,8 +59,8 @@ void DGPage::SaveTo(rapidxml::xml_node<>* parent, unsigned flags) {
   SectionXml::AddAttribute(parent, "Type", "Page");
   if (!m_nameU.empty()) SectionXml::AddAttribute(parent, "NameU", m_nameU);
   if (!m_name.empty()) SectionXml::AddAttribute(parent, "Name", m_name);
-  SectionXml::AddAttribute(parent, "Zoom", FloatText(m_zoom));
-  SectionXml::AddAttribute(parent, "ZoomUI", FloatText(m_userZoom));
+  SectionXml::AddAttribute(parent, "Zoom", CellXml::NumberText(m_zoom));
+  SectionXml::AddAttribute(parent, "ZoomUI", CellXml::NumberText(m_userZoom));
   const char* unit = QuarkManager::QuarkToStringF(GetPageUnit());
   SectionXml::AddAttribute(parent, "Unit", unit ? unit : "");
   SectionXml::AddAttribute(parent, "PrePaper", std::to_string(m_preDefinedPaper));
@@ -82,10 +76,10 @@ void DGPage::SavePageProps(rapidxml::xml_node<>* parent, unsigned flags) {
   if (m_mmThemeClrID != -1) SectionXml::AddAttribute(props, "mmThemeClr", std::to_string(m_mmThemeClrID));
   m_width.SaveTo(props, "Width", flags);
   m_height.SaveTo(props, "Height", flags);
-  AppendValue(props, "CustWidth", FloatText(m_paperInUnits.Width));
-  AppendValue(props, "CustHeight", FloatText(m_paperInUnits.Height));
-  AppendValue(props, "PageBreakWidth", FloatText(m_tileSize.Width));
-  AppendValue(props, "PageBreakHeight", FloatText(m_tileSize.Height));
+  AppendValue(props, "CustWidth", CellXml::NumberText(m_paperInUnits.Width));
+  AppendValue(props, "CustHeight", CellXml::NumberText(m_paperInUnits.Height));
+  AppendValue(props, "PageBreakWidth", CellXml::NumberText(m_tileSize.Width));
+  AppendValue(props, "PageBreakHeight", CellXml::NumberText(m_tileSize.Height));
   AppendValue(props, "PageBreakLeft", std::to_string(m_breakLeft));
   AppendValue(props, "PageBreakTop", std::to_string(m_breakTop));
   AppendValue(props, "PageBreakRight", std::to_string(m_breakRight));
@@ -94,8 +88,8 @@ void DGPage::SavePageProps(rapidxml::xml_node<>* parent, unsigned flags) {
   AppendValue(props, "ScrollY", std::to_string(m_scrollPoint.Y));
   AppendValue(props, "BackColor", ColorUtil::RGBToString4(Gdiplus::Color(m_backColor)));
   AppendValue(props, "GridColor", ColorUtil::RGBToString4(Gdiplus::Color(m_gridColor)));
-  AppendValue(props, "GridSpace", FloatText(m_gridSpace));
-  AppendValue(props, "GridRealSpace", FloatText(m_minGridSpace));
+  AppendValue(props, "GridSpace", CellXml::NumberText(m_gridSpace));
+  AppendValue(props, "GridRealSpace", CellXml::NumberText(m_minGridSpace));
   AppendValue(props, "GridSubGrid", std::to_string(m_gridSubdivisions));
   AppendValue(props, "GridStyle", std::to_string(static_cast<unsigned>(m_gridStyle)));
 }
@@ -109,7 +103,7 @@ void DGPage::SaveLayout(rapidxml::xml_node<>* parent) const {
   AppendValue(layout, "OrgVerDist", std::to_string(m_orgVerDist));
   AppendValue(layout, "OrgHorDist", std::to_string(m_orgHorDist));
   AppendValue(layout, "OrgHorAss", std::to_string(m_orgAssistDist));
-  AppendValue(layout, "HpScale", FloatText(m_hpScale.ResultFloat()));
+  AppendValue(layout, "HpScale", CellXml::NumberText(m_hpScale.ResultFloat()));
   AppendValue(layout, "HpPrecistion", m_hpPrecision);
   AppendValue(layout, "HpDispMode", std::to_string(m_hpDispMode));
 }
