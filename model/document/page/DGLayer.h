@@ -33,6 +33,8 @@ class DGLayer : public DGItem {
   // The names and "Background"; a name "Background" sets the flag but never
   // clears it.
   void OnSetAttribute(int name, const char* value, unsigned flags) override;
+  // The background flag and the layer's objects, unbuilt, under their IDs.
+  void BuildStructure(const rapidxml::xml_node<>* element, unsigned flags);
   // Boxes first, then the lines and connectors, which follow the boxes they
   // may be glued to.
   void Zoom3(float factor) override;

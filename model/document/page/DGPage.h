@@ -114,6 +114,9 @@ class DGPage : public DGItem {
   void OnBuildChild(const rapidxml::xml_node<>* element, unsigned flags, int index) override;
   void OnPreBuild(const rapidxml::xml_node<>* element, unsigned flags) override;
   void OnPostBuild(const rapidxml::xml_node<>* element, unsigned flags) override;
+  // Reads only the page's name, its layers and the IDs of their objects,
+  // which stay unbuilt.
+  void BuildStructure(const rapidxml::xml_node<>* element, unsigned flags);
 
   DGDocument* GetDocument() const { return m_document; }
   // The document's settings; the defaults for a page without document.

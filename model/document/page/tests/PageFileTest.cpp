@@ -199,3 +199,25 @@ TEST(PageFile, BadValuesKeepDefaultsAndDeepGroupsStopAtTheBound) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PageFile, StructureReadGivesLayersAndIDsWithoutBuildingItems) {
+  OwnedPage original;
+  FillPage(*original.page);
+  const std::string text = Write(*original.page);
+  OwnedPage structure;
+  ParsedXml xml(text);
+  structure->BuildStructure(xml.Root(), kCurrent);
+  EXPECT_EQ(structure->GetName8(), "Sheet 1");
+  ASSERT_EQ(structure->GetChildrenCount(), 2);
+  EXPECT_TRUE(structure->GetFirstChild()->ObjToLayer()->IsBackground());
+  const DGObject* layer = structure->GetLastChild();
+  ASSERT_EQ(layer->GetChildrenCount(), 3);
+  const DGObject* box = layer->GetFirstChild();
+  EXPECT_EQ(box->GetID(), original->GetLastChild()->GetFirstChild()->GetID());
+  EXPECT_EQ(structure->GetObjectByID(box->GetID()), box);
+  EXPECT_FLOAT_EQ(box->ObjToItem()->GetWidth(), 0);  // not built
+}
+
+}  // namespace
