@@ -1,5 +1,6 @@
 // The item record and the item text form: order of what is written, round
 // trips, the older layout and the version fix-ups.
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -105,6 +106,24 @@ TEST_F(ItemRecordTest, RoundTripGivesIdenticalBytesAndEqualModel) {
   EXPECT_EQ(read.GetMiscSheet().Layout, 3);
   EXPECT_EQ(read.GetChildrenCount(), 1);
   EXPECT_EQ(read.GetID(), shape.GetID());
+}
+
+TEST_F(ItemRecordTest, HyperlinksAndShapeDataTravelWithTheItem) {
+  DGShape& shape = source.AddShape("Rectangle");
+  DGHyperLink* link = shape.GetHyperLinkSheet().AutoAddHyperLink();
+  ASSERT_NE(link, nullptr);
+  link->Address = L"https://example.org/\u00e9";
+  auto property = std::make_unique<DGProperty>();
+  property->Name = "Cost";
+  property->Label = L"Co\u00fbt";
+  shape.GetPropertySheet().AppendProperty(std::move(property));
+  const std::string first = Write(shape);
+  DGItem& read = Read(target, first);
+  EXPECT_EQ(Write(read), first);
+  ASSERT_EQ(read.GetHyperLinkSheet().GetCount(), 1);
+  ASSERT_EQ(read.GetPropertySheet().GetCount(), 1);
+  for (const std::string section : {"<HyperLinks>", "<Properties>"})
+    EXPECT_NE(first.find(section), std::string::npos) << section;
 }
 
 TEST_F(ItemRecordTest, NameAndUniversalNameFillEachOther) {
