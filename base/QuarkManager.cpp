@@ -94,6 +94,8 @@ int QuarkManager::QuarkFromString(const char* name) {
   return number ? number : table.Append(name);
 }
 
+int QuarkManager::FindQuark(const char* name) { return IsEmptyName(name) ? 0 : OpenTable().Find(name); }
+
 const char* QuarkManager::QuarkToString(int number) { return OpenTable().NameOf(number); }
 
 int QuarkManager::QuarkFromString4(const char* name) {

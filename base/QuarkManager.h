@@ -15,6 +15,10 @@ class QuarkManager {
   static int QuarkFromString(const char* name);
   // The pointer stays valid until the next new name enters the open table.
   static const char* QuarkToString(int number);
+  // The open table's number of a name without adding it: 0 for a name the
+  // table does not hold. Readers of untrusted files use it so that the
+  // names a file invents do not grow the process-wide table.
+  static int FindQuark(const char* name);
 
   static int QuarkFromString4(const char* name);
   static const char* QuarkToString4(int number);

@@ -1,5 +1,6 @@
 #include "base/TinyXmlExtensions.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "platform/core/Numbers.h"
@@ -8,6 +9,8 @@ namespace TinyXml {
 namespace {
 
 constexpr size_t kLongestUtf8Sequence = 4;
+
+bool noReturn = true;
 
 }  // namespace
 
@@ -40,6 +43,27 @@ std::string PrintOneLine(const TiXmlNode& node) {
   printer.SetStreamPrinting();
   node.Accept(&printer);
   return printer.Str();
+}
+
+bool NoReturn() { return noReturn; }
+
+void SetNoReturn(bool value) { noReturn = value; }
+
+std::string Print(const TiXmlNode& node) {
+  if (noReturn) return PrintOneLine(node);
+  TiXmlPrinter printer;
+  printer.SetIndent("    ");
+  node.Accept(&printer);
+  return printer.Str();
+}
+
+bool SaveFile(const TiXmlDocument& document, const char* path) {
+  if (!path) return false;
+  FILE* file = std::fopen(path, "wb");
+  if (!file) return false;
+  const std::string text = Print(document);
+  const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+  return std::fclose(file) == 0 && written;
 }
 
 }  // namespace TinyXml

@@ -18,4 +18,15 @@ void SetFloatAttribute(TiXmlElement& element, const char* name, double value);
 // Prints the node without indentation or line breaks between nodes.
 std::string PrintOneLine(const TiXmlNode& node);
 
+// The process-wide printing switch of the writers: true (its value at
+// start) prints trees on one line; false indents every level by four spaces
+// with one element a line. A writer that clears it leaves it cleared for
+// every later print of the process.
+bool NoReturn();
+void SetNoReturn(bool noReturn);
+// Prints the node by the switch.
+std::string Print(const TiXmlNode& node);
+// Writes the document by the switch; false when the file cannot be written.
+bool SaveFile(const TiXmlDocument& document, const char* path);
+
 }  // namespace TinyXml

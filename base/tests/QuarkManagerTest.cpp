@@ -32,6 +32,15 @@ TEST(QuarkManager, OpenTableAppendsNewNamesInTurn) {
   EXPECT_EQ(QuarkManager::QuarkToString(second + 1), nullptr);
 }
 
+TEST(QuarkManager, FindQuarkNeverAddsAName) {
+  EXPECT_EQ(QuarkManager::FindQuark("gpinx"), 26);
+  EXPECT_EQ(QuarkManager::FindQuark("quark-test-never-added"), 0);
+  EXPECT_EQ(QuarkManager::FindQuark("quark-test-never-added"), 0);
+  const int next = QuarkManager::QuarkFromString("quark-test-after-find");
+  EXPECT_EQ(QuarkManager::QuarkToString(next + 1), nullptr);
+  EXPECT_EQ(QuarkManager::FindQuark(""), 0);
+}
+
 TEST(QuarkManager, NamesAreCaseSensitiveAndEachTableNumbersItsOwn) {
   EXPECT_GT(QuarkManager::QuarkFromString("Page"), 164);  // only "page" is listed
   EXPECT_EQ(QuarkManager::QuarkFromString4("Page"), 515);

@@ -54,3 +54,14 @@ TEST(TinyXmlLoad, ATextEndingInsideAUtf8SequenceStaysInBounds) {
 }
 
 }  // namespace
+
+TEST(TinyXmlExtensions, NoReturnSwitchChoosesOneLineOrIndentedPrinting) {
+  TiXmlDocument document;
+  ASSERT_TRUE(TinyXml::LoadStringW(document, "<a><b c=\"1\"/><d>t</d></a>"));
+  ASSERT_TRUE(TinyXml::NoReturn());
+  EXPECT_EQ(TinyXml::Print(document), "<a><b c=\"1\" /><d>t</d></a>");
+  TinyXml::SetNoReturn(false);
+  const std::string indented = TinyXml::Print(document);
+  TinyXml::SetNoReturn(true);
+  EXPECT_EQ(indented, "<a>\n    <b c=\"1\" />\n    <d>t</d>\n</a>\n");
+}

@@ -90,17 +90,6 @@ void DGItem::Assign(const DGObject& other, int flags) {
   SetMaster();
 }
 
-void DGItem::OnPostPageBuild(unsigned flags) {
-  const unsigned major = (flags >> 8) & 0xFF;
-  if (major != 0 && major < 4) {
-    RebuildData();
-    return;
-  }
-  SetMaster();
-  BuildDependents();
-  UpdateOutline(false);
-}
-
 std::wstring DGItem::GetNameU() const { return UTF8ToWCS(m_nameU); }
 void DGItem::SetNameU(const std::wstring& name) { m_nameU = WCSToUTF8(name); }
 std::wstring DGItem::GetName() const { return UTF8ToWCS(m_name); }

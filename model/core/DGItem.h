@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <rapidxml/rapidxml.hpp>
@@ -107,6 +108,28 @@ class DGItem : public DGObject {
   void OnPostBuild(const rapidxml::xml_node<>* element, unsigned flags) override;
   void OnBuildChild(const rapidxml::xml_node<>* element, unsigned flags, int index) override;
   void OnSetAttribute(int name, const char* value, unsigned flags) override;
+
+  // The "Transform" element: appended after the item's other children, and
+  // read cell by cell (a missing cell is left alone).
+  void SaveTransformSheet(rapidxml::xml_node<>* parent, unsigned flags);
+  void ParseTransformSheet(const rapidxml::xml_node<>* element);
+  // Transform and outline of the item and of every item below it.
+  void BuildOutline();
+
+  // The item text: a one-line element named by the item's type with the
+  // glue records inside the item ("Connects") and the item's stand-alone
+  // record.
+  std::string ToString();
+  // A new item, not yet attached, rebuilt on the page from an item text
+  // with fresh IDs (the program-wide ID map holds old -> new). Its glue
+  // records go to the page's table, or to DGPage::s_vecConnects with flag
+  // 0x40000, rewritten to the new IDs unless flag 0x80000 is set. A
+  // non-empty name replaces the item's name. Null without a page, for a
+  // text that is not well formed or whose class is not an item.
+  static DGItem* FromString(DGPage* page, const std::string& text, unsigned flags, const std::string& name);
+  // The Misc references rewritten through the program-wide ID map; IDs not
+  // in it stay.
+  void ReplaceParseIDs();
 
   // --- the item's own slots, in their fixed order ---
   virtual void Draw(Gdiplus::Graphics& graphics, unsigned flags);
@@ -563,4 +586,21 @@ class DGItem : public DGObject {
   DGTextSheet m_textSheet;
   std::unique_ptr<DGComment> m_comment;
   std::unique_ptr<DGAttachment> m_attachment;
+
+ private:
+  // Pieces of the XML record (DGItemXml.cpp).
+  void SaveConPoints(rapidxml::xml_node<>* parent, unsigned flags);
+  void SaveEndPoint(rapidxml::xml_node<>* points, FPoint& point, const char* nameX, const char* nameY, unsigned flags);
+  void SaveMisc(rapidxml::xml_node<>* parent, unsigned flags);
+  void ParseConPoints(const rapidxml::xml_node<>& element);
+  // The transform, point, flag and glue attributes of the old layout; false
+  // for other names.
+  bool SetOldAttribute(int name, const char* value);
+  void AddOldConnect(int part, std::string_view target);
+  void SetOldAnchor(int part, std::string_view anchor);
+  // The sections of the old layout, by their hyphenated names; false for
+  // other names.
+  bool BuildOldChild(const rapidxml::xml_node<>& element);
+  // Layout codes and flags that older format versions numbered otherwise.
+  void FixOldMisc(unsigned flags);
 };

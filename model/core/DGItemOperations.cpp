@@ -2,8 +2,6 @@
 // bodies are placeholders, not the behaviour of a plain item: each is
 // replaced when its capability arrives, and none is meant to stay a silent
 // constant. Waiting, by capability:
-// - the item record of document files: SaveTo, OnPostBuild (also re-applies
-//   quick-style and theme formats), OnBuildChild, OnSetAttribute;
 // - the mind-map XML: SaveToMMXml;
 // - drawing: Draw, ToBitmap;
 // - picture export through metafiles: both SaveToMetafile forms;
@@ -18,13 +16,7 @@
 // - dynamic glue of connectors: GetAutoCPoint;
 // - mind maps and automatic layout: GetToggleCloud, SetLayoutMode,
 //   SetFlexoStyle.
-// RebuildData alone has its final body here.
 #include "model/core/DGItem.h"
-
-void DGItem::SaveTo(rapidxml::xml_node<>* /*parent*/, unsigned /*flags*/) {}
-void DGItem::OnPostBuild(const rapidxml::xml_node<>* /*element*/, unsigned /*flags*/) {}
-void DGItem::OnBuildChild(const rapidxml::xml_node<>* /*element*/, unsigned /*flags*/, int /*index*/) {}
-void DGItem::OnSetAttribute(int /*name*/, const char* /*value*/, unsigned /*flags*/) {}
 
 void DGItem::Draw(Gdiplus::Graphics& /*graphics*/, unsigned /*flags*/) {}
 Gdiplus::Bitmap* DGItem::ToBitmap(Gdiplus::Color /*background*/, float /*scaleX*/, float /*scaleY*/,
@@ -58,10 +50,6 @@ void DGItem::UpdateTextPreviewOutline() {}
 bool DGItem::SaveToMetafile(std::wstring /*path*/, Gdiplus::SizeF /*size*/) { return false; }
 bool DGItem::SaveToMetafile(std::wstring /*path*/, float /*scaleX*/, float /*scaleY*/) { return false; }
 void DGItem::SaveToMMXml(rapidxml::xml_node<>* /*parent*/, std::string /*name*/) {}
-void DGItem::RebuildData() {
-  SetMaster();
-  BuildDependents();
-}
 DGMulSel* DGItem::GetToggleCloud(bool /*create*/) { return nullptr; }
 Gdiplus::RectF DGItem::SetLayoutMode(int /*layout*/, int /*mode*/) { return m_outline; }
 Gdiplus::RectF DGItem::SetFlexoStyle(eFlexoStyle /*style*/) { return m_outline; }

@@ -8,6 +8,7 @@
 
 #include <rapidxml/rapidxml.hpp>
 
+#include "model/core/BuildReport.h"
 #include "model/core/DGObjectType.h"
 #include "model/core/ShapeID.h"
 
@@ -94,14 +95,36 @@ class DGObject {
   virtual void AddRef() { ++m_refCount; }
   // Deletes the object when the count drops below 1.
   virtual void Release();
-  // Writing and the build callbacks of reading: the node kinds give them
-  // their bodies.
-  virtual void SaveTo(rapidxml::xml_node<>* /*parent*/, unsigned /*flags*/) {}
+  // Rebuilds the object from an element: its attributes in document order
+  // (empty names and values skipped, names mapped through the layout's name
+  // table), then every child node, then OnPostBuild. Nested builds deeper
+  // than kMaxBuildDepth are skipped and counted in the build report, so a
+  // hostile file cannot exhaust the stack.
+  void Build(const rapidxml::xml_node<>* element, unsigned flags);
+  // One attribute through the same name mapping as Build.
+  void SetAttribute(const char* name, const char* value, unsigned flags);
+  // The nesting of objects that a build follows; the model's own trees stay
+  // far below it.
+  static constexpr int kMaxBuildDepth = 200;
+  static BuildReport& GetBuildReport() { return buildReport; }
+
+  // Writes "ID" and one element per child object ("Page", "Layer" or
+  // "Shape" by the child's type) into an element of a document; the node
+  // kinds write their own data first.
+  virtual void SaveTo(rapidxml::xml_node<>* parent, unsigned flags);
   virtual void OnPostPageBuild(unsigned /*flags*/) {}
+  // A hook before a build that Build itself does not call.
   virtual void OnPreBuild(const rapidxml::xml_node<>* /*element*/, unsigned /*flags*/) {}
-  virtual void OnPostBuild(const rapidxml::xml_node<>* /*element*/, unsigned /*flags*/) {}
-  virtual void OnBuildChild(const rapidxml::xml_node<>* /*element*/, unsigned /*flags*/, int /*index*/) {}
-  virtual void OnSetAttribute(int /*name*/, const char* /*value*/, unsigned /*flags*/) {}
+  // Gives an object still without ID a fresh one and reports a written ID
+  // that the object did not keep.
+  virtual void OnPostBuild(const rapidxml::xml_node<>* element, unsigned flags);
+  // A child element names a child object by its class ("Type"; in the old
+  // layout the element name, or "type" of a "shape"); the object is appended
+  // and built. A name that gives no object is skipped.
+  virtual void OnBuildChild(const rapidxml::xml_node<>* element, unsigned flags, int index);
+  // "ID" (old layout "id"): kept unless fresh IDs are asked for or another
+  // object of the page holds it.
+  virtual void OnSetAttribute(int name, const char* value, unsigned flags);
 
   bool operator!=(const DGObject& other) const { return !(*this == other); }
 
@@ -201,4 +224,6 @@ class DGObject {
   void Link(DGObject* child, DGObject* after);
 
   static int numInstances;
+  static BuildReport buildReport;
+  static int buildDepth;
 };

@@ -2,11 +2,43 @@
 // per section, and the single "path" element of the older layout.
 #include <string_view>
 
+#include "model/core/XmlFlags.h"
 #include "model/formula/sheet/SectionXml.h"
 #include "model/geometry/DGShape.h"
 
+namespace {
+
+// Text on a path has no class of its own yet; its type number is fixed.
+constexpr int kTextPathType = 0x3005;
+
+// The class name that "Type" gives each kind of shape; null for pictures,
+// whose records name themselves.
+const char* ShapeTypeName(DGObject_Type type) {
+  if (static_cast<int>(type) == kTextPathType) return "TextPath";
+  switch (type) {
+    case eObjRect: return "Rectangle";
+    case eObjEllipse: return "Ellipse";
+    case eObjGuideLine: return "GuideLine";
+    case eObjTextBlock: return "TextBlock";
+    case eObjChart: return "Chart";
+    case eObjLine: return "Line";
+    case eObjBezier: return "Bezier";
+    case eObjArc: return "Arc";
+    case eObjFreeLine: return "FreeLine";
+    case eObjConnectLine: return "ConnectLine";
+    case eObjFlexibleLine: return "FlexibleLine";
+    case eObjImage:
+    case eObjMetafile: return nullptr;
+    default: return (type & eObjGroupBit) ? "Group" : "Shape";
+  }
+}
+
+}  // namespace
+
 void DGShape::SaveTo(rapidxml::xml_node<>* parent, unsigned flags) {
-  DGItem::SaveTo(parent, flags);
+  if (!parent || !parent->document()) return;
+  if (const char* type = ShapeTypeName(GetObjectType())) SectionXml::AddAttribute(parent, "Type", type);
+  DGItem::SaveTo(parent, flags | XmlFlags::kTypeWritten);
   if (m_geoms.empty()) return;
   rapidxml::xml_node<>* geometries = SectionXml::AppendElement(parent, "Geometries");
   if (!geometries) return;

@@ -27,6 +27,14 @@ class DGLayer : public DGItem {
   // change nothing.
   void Assign(const DGObject& other, int flags) override;
   DGObject* Clone(int flags) override;
+  // "Type", the names, "Background" for the background layer, then "ID"
+  // and the items.
+  void SaveTo(rapidxml::xml_node<>* parent, unsigned flags) override;
+  // The names and "Background"; a name "Background" sets the flag but never
+  // clears it.
+  void OnSetAttribute(int name, const char* value, unsigned flags) override;
+  // The background flag and the layer's objects, unbuilt, under their IDs.
+  void BuildStructure(const rapidxml::xml_node<>* element, unsigned flags);
   // Boxes first, then the lines and connectors, which follow the boxes they
   // may be glued to.
   void Zoom3(float factor) override;

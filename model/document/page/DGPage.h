@@ -106,6 +106,18 @@ class DGPage : public DGItem {
   void SetUndoVals(UndoItemData* data, int& intPos, int& numPos, int& strPos, bool rebuild) override;
   using DGItem::SetUndoVals;
 
+  // The page file: attributes, "PageProps", "Layout", the layers and
+  // "Connects"; read back with the fix-ups of older files. Unusable zooms,
+  // sizes and paper indices read from a file keep the page's defaults.
+  void SaveTo(rapidxml::xml_node<>* parent, unsigned flags) override;
+  void OnSetAttribute(int name, const char* value, unsigned flags) override;
+  void OnBuildChild(const rapidxml::xml_node<>* element, unsigned flags, int index) override;
+  void OnPreBuild(const rapidxml::xml_node<>* element, unsigned flags) override;
+  void OnPostBuild(const rapidxml::xml_node<>* element, unsigned flags) override;
+  // Reads only the page's name, its layers and the IDs of their objects,
+  // which stay unbuilt.
+  void BuildStructure(const rapidxml::xml_node<>* element, unsigned flags);
+
   DGDocument* GetDocument() const { return m_document; }
   // The document's settings; the defaults for a page without document.
   const DocConfig& GetDocConfig() const;
@@ -186,6 +198,16 @@ class DGPage : public DGItem {
   // Rewrites the item IDs of records through the program-wide map of IDs
   // that changed while objects were read (IdsMap).
   static void ReplaceTempConnect(std::vector<DGConnect>& records);
+  // Appends "Connects" to an element of a document: every record, or with
+  // an item only those whose two ends lie inside it. Nothing when the table
+  // is empty.
+  void SaveConnects(rapidxml::xml_node<>* parent, DGItem* item) const;
+  // Appends the records of a "Connects" element to the page's table as they
+  // are, duplicates included.
+  void ParseConnects(const rapidxml::xml_node<>* element);
+  // Appends one record per child element of "Connects"; a missing attribute
+  // leaves its field empty.
+  static void ReadConnects(std::vector<DGConnect>& records, const rapidxml::xml_node<>* element);
 
   // --- paper, unit and page breaks ---
   int GetPreDefinedPaper() const { return m_preDefinedPaper; }
@@ -363,6 +385,20 @@ class DGPage : public DGItem {
   void RefreshPageInfo();
   // Minimum ruler and grid spacing at the current zoom.
   void UpdateSpacings();
+  // Pieces of the page file (DGPageXml.cpp).
+  void SavePageProps(rapidxml::xml_node<>* parent, unsigned flags);
+  void SaveLayout(rapidxml::xml_node<>* parent) const;
+  void ReadPaperIndex(int index, bool oldName, unsigned flags);
+  // The custom size becomes the preset paper's size in page units.
+  void PaperToCustomSize();
+  void ReadPageProps(const rapidxml::xml_node<>& props, unsigned flags);
+  void ReadLayout(const rapidxml::xml_node<>& layout);
+  // Old-layout items rebuilt in full and the zoom they were stored at undone.
+  void RebuildOldLayout(unsigned flags);
+  // Files before 5.0: the page takes its paper's sides in its orientation.
+  void FitOldPageToPaper();
+  // Files before 5.3 kept glue records of objects that are gone.
+  void RemoveDanglingConnects();
 
   // Every object of the page that is bound under its ID; holds no reference.
   std::map<unsigned long, DGObject*> m_idMap;

@@ -1,5 +1,6 @@
 // The XML forms of a number cell, including the formula attributes of older
 // files that carried their rate mode with them.
+#include <cmath>
 #include <string_view>
 
 #include "model/formula/cells/CellXml.h"
@@ -51,6 +52,18 @@ void FFloat::SaveValueTo(rapidxml::xml_node<>* parent, std::string name) {
   CellXml::AddUnit(element, "U", m_valueUnit);
 }
 
+namespace {
+
+// A value read from a file that is no finite single-precision number ("nan",
+// "inf", 1e300) would spread through every formula that reads the cell: the
+// cell keeps what it had instead.
+void StoreFinite(float& target, double value) {
+  const auto narrowed = static_cast<float>(value);
+  if (std::isfinite(narrowed)) target = narrowed;
+}
+
+}  // namespace
+
 void FFloat::Parse(const rapidxml::xml_node<>* element) {
   if (!element) return;
   for (const CellXml::Attribute* attribute = element->first_attribute(); attribute;
@@ -59,7 +72,7 @@ void FFloat::Parse(const rapidxml::xml_node<>* element) {
     const std::string_view text = CellXml::TextOf(*attribute);
     if (ReadFormulaAttribute(name, text, m_rate)) continue;
     if (name == "V") {
-      if (!text.empty()) m_value = static_cast<float>(TextNumber(text));
+      if (!text.empty()) StoreFinite(m_value, TextNumber(text));
     } else if (name == "U" || name == "Unit") {
       m_valueUnit = static_cast<unsigned short>(CellXml::UnitFromName(text));
     } else {
@@ -67,12 +80,12 @@ void FFloat::Parse(const rapidxml::xml_node<>* element) {
         if (name != form.name) continue;
         if (!text.empty()) {
           SetFormula(std::string(text));
-          if (text.size() > form.prefixLength) m_rate = static_cast<float>(TextNumber(text.substr(form.prefixLength)));
+          if (text.size() > form.prefixLength) StoreFinite(m_rate, TextNumber(text.substr(form.prefixLength)));
         }
         m_flags = static_cast<unsigned short>(m_flags | form.mode);
       }
     }
   }
-  if (element->value_size()) m_value = static_cast<float>(TextNumber(CellXml::TextOf(*element)));
+  if (element->value_size()) StoreFinite(m_value, TextNumber(CellXml::TextOf(*element)));
   RestoreRateFormula(m_rate);
 }

@@ -1,0 +1,391 @@
+// The item record: names, the begin and end points of one-dimensional
+// items, the transform cells, every shape-sheet section, the texts and the
+// child items, with the readers of the older layouts and the fix-ups of
+// older format versions.
+//
+// Still written and read elsewhere once their classes exist: the shape
+// format ("ShapeFormat", with its quick styles re-applied from the theme
+// after reading), the note ("Note"), the attachment ("Attachment"), old
+// style objects ("style" children and the "class" attribute) and old text
+// blocks ("text" children).
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "base/QuarkManager.h"
+#include "model/core/DGItem.h"
+#include "model/core/XmlFlags.h"
+#include "model/core/XmlNames.h"
+#include "model/document/page/DGConnect.h"
+#include "model/document/page/DGPage.h"
+#include "model/formula/sheet/SectionXml.h"
+
+namespace {
+
+using Node = rapidxml::xml_node<>;
+
+constexpr unsigned kMiscSuperDriller = 0x100;
+constexpr unsigned kSelOldLayout = 0x100;
+constexpr unsigned kSelOldGradient = 0x10000;
+constexpr int kBeginPart = 9;
+constexpr int kEndPart = 12;
+constexpr int kAnchorBase = 100;
+// Older files converted radians inside the angle formula.
+constexpr std::string_view kRadianSuffix = ")*180/3.1415926";
+
+std::string WithoutRadianSuffix(std::string formula) {
+  for (size_t at = formula.find(kRadianSuffix); at != std::string::npos; at = formula.find(kRadianSuffix, at))
+    formula.replace(at, kRadianSuffix.size(), ")");
+  return formula;
+}
+
+// A plain decimal number, as the old layout writes a cell without formula.
+bool IsPlainNumber(std::string_view text) {
+  if (text.empty()) return false;
+  size_t at = text[0] == '-' || text[0] == '+' ? 1 : 0;
+  bool digits = false, point = false;
+  for (; at < text.size(); ++at) {
+    if (text[at] >= '0' && text[at] <= '9') {
+      digits = true;
+    } else if (text[at] == '.' && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  return digits;
+}
+
+float ToFloat(std::string_view text) {
+  const std::string copy(text);
+  const float value = std::strtof(copy.c_str(), nullptr);
+  return std::isfinite(value) ? value : 0.0f;
+}
+
+// Org-chart layout codes of files before 6.4, and mind-map codes of files
+// before 6.8, in today's numbering.
+int OrgChartLayout(int code) {
+  switch (code) {
+    case 1: case 2: case 3: return 10;
+    case 4: return 5;
+    case 5: return 6;
+    case 6: return 7;
+    default: return 1;
+  }
+}
+
+int MindMapLayout(int code) {
+  switch (code) {
+    case 0: case 1: return 12;
+    case 2: return 10;
+    case 3: return 11;
+    case 4: return 5;
+    case 5: return 6;
+    case 6: return 7;
+    case 7: case 8: case 9: return 1;
+    default: return code > 9 ? 12 : 1;
+  }
+}
+
+bool IsOrgChartType(int type) { return type == 20 || type == 21; }
+bool IsMindMapType(int type) { return type >= 15 && type <= 17; }
+
+std::string NameOf(const Node& element) { return std::string(element.name(), element.name_size()); }
+
+}  // namespace
+
+void DGItem::SaveTo(rapidxml::xml_node<>* parent, unsigned flags) {
+  if (!parent || !parent->document()) return;
+  if (!(flags & XmlFlags::kTypeWritten)) SectionXml::AddAttribute(parent, "Type", "Item");
+  if (flags & XmlFlags::kStandAlone) SectionXml::AddAttribute(parent, "Version", "7.9");
+  if (!m_nameU.empty()) SectionXml::AddAttribute(parent, "NameU", m_nameU);
+  if (!m_name.empty()) SectionXml::AddAttribute(parent, "Name", m_name);
+  if (m_type & eObjOneDimBit) SaveConPoints(parent, flags);
+  SaveTransformSheet(parent, flags);
+  m_controlSheet.SaveTo(parent, flags);
+  m_userSheet.SaveTo(parent, flags);
+  m_cpointSheet.SaveTo(parent, flags);
+  m_variableSheet.SaveTo(parent, flags);
+  m_actionSheet.SaveTo(parent, flags);
+  m_hyperLinkSheet.SaveTo(parent, flags);
+  m_protection.SaveTo(parent, flags);
+  SaveMisc(parent, flags);
+  m_eventSheet.SaveTo(parent, flags);
+  m_propertySheet.SaveTo(parent, flags);
+  m_alignSheet.SaveTo(parent, flags);
+  const int quick = m_format.GetQuickMask();
+  if ((flags & XmlFlags::kStandAlone) && quick >= 1 && quick <= 249) {
+    Node* format = SectionXml::AppendElement(parent, "ShapeFormat");
+    SectionXml::AddAttribute(format, "QuickMask", std::to_string(quick));
+  }
+  m_textSheet.SaveTo(parent, flags);
+  DGObject::SaveTo(parent, flags);
+}
+
+void DGItem::SaveConPoints(rapidxml::xml_node<>* parent, unsigned flags) {
+  Node* points = SectionXml::AppendElement(parent, "ConPoints");
+  SaveEndPoint(points, m_beginPt, "BeginX", "BeginY", flags);
+  SaveEndPoint(points, m_endPt, "EndX", "EndY", flags);
+}
+
+void DGItem::SaveEndPoint(rapidxml::xml_node<>* points, FPoint& point, const char* nameX, const char* nameY,
+                          unsigned flags) {
+  DGItem* parent = GetParent() ? GetParent()->ObjToItem() : nullptr;
+  // A copied grouped connector whose end is glued outside the copy keeps
+  // its place relative to the group instead of the lost glue.
+  if ((flags & XmlFlags::kCopy) && IsGrouped() && parent && point.X.ExistPresOutClib()) {
+    FPoint placed;
+    SetPointFormulaInParent(parent, placed, {point.X.ResultFloat(), point.Y.ResultFloat()}, false);
+    placed.X.SaveTo(points, nameX, flags);
+    placed.Y.SaveTo(points, nameY, flags);
+    return;
+  }
+  point.X.SaveTo(points, nameX, flags);
+  point.Y.SaveTo(points, nameY, flags);
+}
+
+void DGItem::SaveMisc(rapidxml::xml_node<>* parent, unsigned flags) {
+  if (!(flags & XmlFlags::kCopy)) {
+    m_miscSheet.SaveTo(parent, flags);
+    return;
+  }
+  // A copy does not name a superior that stays behind, nor carry the
+  // drill-down mark; the item itself keeps both.
+  const int superLevel = m_miscSheet.SuperLevel;
+  const unsigned misc = m_miscSheet.Flags;
+  const DGItem* superior = GetSuperShape();
+  if (superior && !superior->IsSelFlag(kSelCopying)) m_miscSheet.SuperLevel = 0;
+  m_miscSheet.Flags &= ~kMiscSuperDriller;
+  m_miscSheet.SaveTo(parent, flags);
+  m_miscSheet.SuperLevel = superLevel;
+  m_miscSheet.Flags = misc;
+}
+
+void DGItem::SaveTransformSheet(rapidxml::xml_node<>* parent, unsigned flags) {
+  Node* transform = SectionXml::AppendElement(parent, "Transform");
+  if (!transform) return;
+  m_width.SaveTo(transform, "Width", flags);
+  m_height.SaveTo(transform, "Height", flags);
+  m_angle.SaveTo(transform, "Angle", flags);
+  m_parentPin.X.SaveTo(transform, "GPinX", flags);
+  m_parentPin.Y.SaveTo(transform, "GPinY", flags);
+  m_localPin.X.SaveTo(transform, "LocPinX", flags);
+  m_localPin.Y.SaveTo(transform, "LocPinY", flags);
+  m_flipX.SaveTo(transform, "FlipX", flags);
+  m_flipY.SaveTo(transform, "FlipY", flags);
+  if (flags & XmlFlags::kStandAlone) return;
+  if (!m_beginTag.IsNoFormula()) m_beginTag.SaveTo(transform, "BeginTag", flags);
+  if (!m_endTag.IsNoFormula()) m_endTag.SaveTo(transform, "EndTag", flags);
+}
+
+void DGItem::ParseTransformSheet(const rapidxml::xml_node<>* element) {
+  if (!element) return;
+  const std::pair<const char*, FValue*> cells[] = {
+      {"Width", &m_width},        {"Height", &m_height},       {"Angle", &m_angle},     {"GPinX", &m_parentPin.X},
+      {"GPinY", &m_parentPin.Y},  {"LocPinX", &m_localPin.X},  {"LocPinY", &m_localPin.Y}, {"FlipX", &m_flipX},
+      {"FlipY", &m_flipY},        {"BeginTag", &m_beginTag},   {"EndTag", &m_endTag},
+  };
+  for (const auto& [name, cell] : cells)
+    if (const Node* child = SectionXml::First(*element, name)) cell->Parse(child);
+  if (!m_angle.IsNoFormula()) m_angle.SetFormula(WithoutRadianSuffix(m_angle.GetFormulaU8()));
+}
+
+void DGItem::OnSetAttribute(int name, const char* value, unsigned flags) {
+  if (!XmlFlags::IsOldLayout(flags)) {
+    if (name == DocName::kName) {
+      m_name = value;
+      if (m_nameU.empty()) m_nameU = m_name;
+    } else if (name == DocName::kNameU) {
+      m_nameU = value;
+      if (m_name.empty()) m_name = m_nameU;
+    } else {
+      DGObject::OnSetAttribute(name, value, flags);
+    }
+    return;
+  }
+  if (!SetOldAttribute(name, value)) DGObject::OnSetAttribute(name, value, flags);
+}
+
+bool DGItem::SetOldAttribute(int name, const char* value) {
+  const std::string_view text(value);
+  FFloat* transform = nullptr;
+  switch (name) {
+    case OldName::kGPinX: transform = &m_parentPin.X; break;
+    case OldName::kGPinY: transform = &m_parentPin.Y; break;
+    case OldName::kLPinX: transform = &m_localPin.X; break;
+    case OldName::kLPinY: transform = &m_localPin.Y; break;
+    case OldName::kAngle: transform = &m_angle; break;
+    case OldName::kWidth: transform = &m_width; break;
+    case OldName::kHeight: transform = &m_height; break;
+    default: break;
+  }
+  if (transform) {
+    if (IsPlainNumber(text)) {
+      transform->SetResultFloat(ToFloat(text));
+      return true;
+    }
+    std::string formula(text);
+    if (!formula.empty() && formula[0] == '=') formula = "GUARD(" + formula.substr(1) + ")";
+    if (name == OldName::kAngle) formula = WithoutRadianSuffix(formula);
+    transform->Parse3(formula.c_str(), this);
+    return true;
+  }
+  FFloat* point = nullptr;
+  switch (name) {
+    case OldName::kBeginX: point = &m_beginPt.X; break;
+    case OldName::kBeginY: point = &m_beginPt.Y; break;
+    case OldName::kEndX: point = &m_endPt.X; break;
+    case OldName::kEndY: point = &m_endPt.Y; break;
+    default: break;
+  }
+  if (point) {
+    if (IsPlainNumber(text)) {
+      point->SetResultFloat(ToFloat(text));
+    } else {
+      point->Parse3(std::string(text.substr(0, text.find('@'))).c_str(), this);
+    }
+    return true;
+  }
+  switch (name) {
+    case OldName::kProtection: m_protection.Parse3(SectionXml::ToFlagWord(text), this); return true;
+    case OldName::kMisc: m_miscSheet.Parse3(SectionXml::ToFlagWord(text), this); return true;
+    case OldName::kFlipX: m_flipX.SetResultBool(text == "true"); return true;
+    case OldName::kFlipY: m_flipY.SetResultBool(text == "true"); return true;
+    case OldName::kConBeginId: AddOldConnect(kBeginPart, text); return true;
+    case OldName::kConEndId: AddOldConnect(kEndPart, text); return true;
+    case OldName::kConBeginAnchor: SetOldAnchor(kBeginPart, text); return true;
+    case OldName::kConEndAnchor: SetOldAnchor(kEndPart, text); return true;
+    default: return false;
+  }
+}
+
+void DGItem::AddOldConnect(int part, std::string_view target) {
+  DGConnect record;
+  record.FromShape = m_id;
+  record.FromPart = part;
+  record.ToShape = static_cast<ShapeID>(SectionXml::ToFlagWord(target));
+  if (record.ToShape != 0 && m_page) m_page->AddConnect(record);
+}
+
+void DGItem::SetOldAnchor(int part, std::string_view anchor) {
+  if (!m_page || m_page->GetConnects().empty()) return;
+  DGConnect& last = m_page->GetConnects().back();
+  if (last.FromShape == m_id && last.FromPart == part) last.ToPart = SectionXml::ToInt(anchor) + kAnchorBase;
+}
+
+void DGItem::OnBuildChild(const rapidxml::xml_node<>* element, unsigned flags, int index) {
+  if (!element || element->type() != rapidxml::node_element) return;
+  const int name = index != 0 ? index : SectionXml::NameQuark(*element);
+  switch (name) {
+    case DocName::kTransform: ParseTransformSheet(element); return;
+    case DocName::kConPoints: ParseConPoints(*element); return;
+    case DocName::kAlignment: m_alignSheet.Parse(element); return;
+    case DocName::kCPoints:
+    case DocName::kConnections: m_cpointSheet.Clear(); m_cpointSheet.Parse(element); return;
+    case DocName::kVariants:
+    case DocName::kUserDefs: m_userSheet.Clear(); m_userSheet.Parse(element); return;
+    case DocName::kNumbers:
+    case DocName::kVariables: m_variableSheet.Clear(); m_variableSheet.Parse(element); return;
+    case DocName::kControls: m_controlSheet.Clear(); m_controlSheet.Parse(element); return;
+    case DocName::kActions: m_actionSheet.Clear(); m_actionSheet.Parse(element); return;
+    case DocName::kHyperLinks: m_hyperLinkSheet.Clear(); m_hyperLinkSheet.Parse(element); return;
+    case DocName::kProperties: m_propertySheet.Clear(); m_propertySheet.Parse(element); return;
+    case DocName::kTexts: m_textSheet.Clear(); m_textSheet.Parse(element, this); return;
+    case DocName::kProtection: m_protection.Parse(element); return;
+    case DocName::kMisc:
+      m_miscSheet.Parse(element);
+      FixOldMisc(flags);
+      return;
+    case DocName::kEvents: m_eventSheet.Parse(element); return;
+    // The glue records of an item text, read by FromString.
+    case DocName::kConnects:
+    // Written and read by the shape format, the note and the attachment.
+    case DocName::kShapeFormat:
+    case DocName::kNote:
+    case DocName::kAttachment: return;
+    case QuarkManager::kDocumentUnknown:
+      if (BuildOldChild(*element)) return;
+      break;
+    default: break;
+  }
+  DGObject::OnBuildChild(element, flags, name);
+}
+
+void DGItem::ParseConPoints(const rapidxml::xml_node<>& element) {
+  m_type = static_cast<DGObject_Type>(m_type | eObjOneDimBit);
+  const std::pair<const char*, FFloat*> cells[] = {
+      {"BeginX", &m_beginPt.X}, {"BeginY", &m_beginPt.Y}, {"EndX", &m_endPt.X}, {"EndY", &m_endPt.Y}};
+  for (const auto& [name, cell] : cells)
+    if (const Node* child = SectionXml::First(element, name)) cell->Parse(child);
+}
+
+bool DGItem::BuildOldChild(const rapidxml::xml_node<>& element) {
+  const std::string name = NameOf(element);
+  if (name == "property-sheet") return m_propertySheet.Clear(), m_propertySheet.Parse3(&element, this), true;
+  if (name == "anchor-list") return m_cpointSheet.Clear(), m_cpointSheet.Parse3(&element, this), true;
+  if (name == "action-list") return m_actionSheet.Clear(), m_actionSheet.Parse3(&element, this), true;
+  if (name == "hyperlink-list") return m_hyperLinkSheet.Clear(), m_hyperLinkSheet.Parse3(&element, this), true;
+  if (name == "control-list") return m_controlSheet.Clear(), m_controlSheet.Parse3(&element, this), true;
+  if (name == "variable-list") return m_variableSheet.Clear(), m_variableSheet.Parse3(&element, this), true;
+  if (name == "events") {
+    const std::string drop(SectionXml::AttributeText(element, "eventdrop"));
+    if (!drop.empty()) m_eventSheet.EventDrop.SetFormula(drop);
+    return true;
+  }
+  if (name == "miscellaneous") {
+    const std::string hideText(SectionXml::AttributeText(element, "hidetext"));
+    const std::string invisible(SectionXml::AttributeText(element, "invisible"));
+    if (!hideText.empty()) m_miscSheet.HideText.Parse3(hideText.c_str(), this);
+    if (!invisible.empty()) m_miscSheet.HideShape.Parse3(invisible.c_str(), this);
+    return true;
+  }
+  // Old style objects and text blocks arrive with their classes.
+  return name == "style" || name == "text";
+}
+
+void DGItem::FixOldMisc(unsigned flags) {
+  const unsigned major = XmlFlags::Major(flags);
+  const unsigned minor = XmlFlags::Minor(flags);
+  if (XmlFlags::OlderThan(flags, 4, 2)) m_miscSheet.RemoveMiscFlag(0x1);
+  const int type = m_miscSheet.GetShapeType();
+  if (major == 6 && minor < 4 && IsOrgChartType(type)) m_miscSheet.Layout = OrgChartLayout(m_miscSheet.Layout);
+  if (XmlFlags::OlderThan(flags, 6, 8) && IsMindMapType(type)) m_miscSheet.Layout = MindMapLayout(m_miscSheet.Layout);
+}
+
+void DGItem::OnPostBuild(const rapidxml::xml_node<>* element, unsigned flags) {
+  DGObject::OnPostBuild(element, flags);
+  if (XmlFlags::OlderThan(flags, 7, 1) && m_format.m_fill.GetGradientType() == Paint::eGradientRadial)
+    AddSelFlag(kSelOldGradient, true);
+  UpdateTransform();
+}
+
+void DGItem::OnPostPageBuild(unsigned flags) {
+  const unsigned major = XmlFlags::Major(flags);
+  if (major != 0 && major < 4) {
+    RebuildData();
+    return;
+  }
+  SetMaster();
+  BuildDependents();
+  BuildOutline();
+}
+
+void DGItem::BuildOutline() {
+  UpdateTransform();
+  for (DGObject* child = GetFirstChild(); child; child = child->GetNext())
+    if (DGItem* item = child->ObjToItem()) item->BuildOutline();
+  UpdateOutline(false);
+  CalcAlginment(false);
+}
+
+void DGItem::RebuildData() {
+  DGItem* parent = GetParent() ? GetParent()->ObjToItem() : nullptr;
+  if (HasGroupParent() && parent->IsSelFlag(kSelOldLayout)) parent->RebuildData();
+  RemoveSelFlag(kSelOldLayout, false);
+  SetMaster();
+  BuildDependents();
+  EvaluateTransFormula();
+  UpdateTransform();
+  EvaluateDataFormula();
+}

@@ -1,0 +1,226 @@
+// The item record and the item text form: order of what is written, round
+// trips, the older layout and the version fix-ups.
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "base/XmlPrinter.h"
+#include "model/core/XmlFlags.h"
+#include "model/document/page/DGLayer.h"
+#include "model/document/page/DGPage.h"
+#include "model/document/support/IdsMap.h"
+#include "model/geometry/DGShape.h"
+#include "model/testing/ParsedXml.h"
+
+namespace {
+
+constexpr unsigned kCurrent = XmlFlags::WithVersion(0, 7, 9);
+
+// A page with one real layer; released with the fixture.
+struct RecordPage {
+  RecordPage() : page(new DGPage(nullptr)), layer(new DGLayer) {
+    page->AddRef();
+    page->SetMaster();
+    layer->SetPage(page);
+    page->AppendChild(layer, true);
+  }
+  ~RecordPage() { page->Release(); }
+  DGShape& AddShape(const char* type = "Shape") {
+    auto* shape = static_cast<DGShape*>(page->CreateObject(type, false));
+    layer->AppendChild(shape, true);
+    shape->SetMaster();
+    return *shape;
+  }
+  DGPage* page;
+  DGLayer* layer;
+};
+
+std::string Write(DGObject& object, unsigned flags = 0) {
+  rapidxml::xml_document<> document;
+  auto* root = document.allocate_node(rapidxml::node_element, object.GetElementName());
+  document.append_node(root);
+  object.SaveTo(root, flags);
+  return PrintXml(document, true);
+}
+
+// The item read from the text onto the page's layer.
+DGItem& Read(RecordPage& target, const std::string& text, unsigned flags = kCurrent) {
+  ParsedXml xml(text);
+  target.layer->OnBuildChild(xml.Root(), flags, 0);
+  return *target.layer->GetLastChild()->ObjToItem();
+}
+
+std::vector<std::string> ChildNames(const rapidxml::xml_node<>& element) {
+  std::vector<std::string> names;
+  for (auto* child = element.first_node(); child; child = child->next_sibling()) names.emplace_back(child->name());
+  return names;
+}
+
+class ItemRecordTest : public ::testing::Test {
+ protected:
+  ItemRecordTest() {
+    DGObject::GetBuildReport() = {};
+    ClearIdsMap();
+  }
+  RecordPage source;
+  RecordPage target;
+};
+
+TEST_F(ItemRecordTest, WritesAttributesAndChildrenInRecordOrder) {
+  DGShape& connector = source.AddShape("ConnectLine");
+  connector.SetName8("Link");
+  connector.SetNameU8("LinkU");
+  ParsedXml xml(Write(connector));
+  const auto& root = *xml.Root();
+  std::vector<std::string> attributes;
+  for (auto* a = root.first_attribute(); a; a = a->next_attribute()) attributes.emplace_back(a->name());
+  EXPECT_EQ(attributes, (std::vector<std::string>{"Type", "NameU", "Name", "ID"}));
+  EXPECT_STREQ(root.first_attribute("Type")->value(), "ConnectLine");
+  const auto names = ChildNames(root);
+  ASSERT_GE(names.size(), 3u);
+  EXPECT_EQ(names[0], "ConPoints");
+  EXPECT_EQ(names[1], "Transform");
+  EXPECT_EQ(ChildNames(*root.first_node("Transform")),
+            (std::vector<std::string>{"Width", "Height", "Angle", "GPinX", "GPinY", "LocPinX", "LocPinY", "FlipX",
+                                      "FlipY"}));
+  EXPECT_EQ(ChildNames(*root.first_node("ConPoints")), (std::vector<std::string>{"BeginX", "BeginY", "EndX", "EndY"}));
+}
+
+TEST_F(ItemRecordTest, RoundTripGivesIdenticalBytesAndEqualModel) {
+  DGShape& shape = source.AddShape("Rectangle");
+  shape.SetName8("Box");
+  shape.GetDGWidth().SetResultFloat(120.5f);
+  shape.GetDGHeight().SetResultFloat(40);
+  shape.GetMiscSheet().SetShapeType(16);
+  shape.GetMiscSheet().Layout = 3;
+  DGShape& child = source.AddShape();
+  source.layer->MoveChildTo(&child, &shape);
+  const std::string first = Write(shape);
+  DGItem& read = Read(target, first);
+  EXPECT_EQ(Write(read), first);
+  EXPECT_EQ(read.GetObjectType(), eObjRect);
+  EXPECT_EQ(read.GetName8(), "Box");
+  EXPECT_EQ(read.GetNameU8(), shape.GetNameU8());
+  EXPECT_FLOAT_EQ(read.GetWidth(), 120.5f);
+  EXPECT_EQ(read.GetMiscSheet().Layout, 3);
+  EXPECT_EQ(read.GetChildrenCount(), 1);
+  EXPECT_EQ(read.GetID(), shape.GetID());
+}
+
+TEST_F(ItemRecordTest, HyperlinksAndShapeDataTravelWithTheItem) {
+  DGShape& shape = source.AddShape("Rectangle");
+  DGHyperLink* link = shape.GetHyperLinkSheet().AutoAddHyperLink();
+  ASSERT_NE(link, nullptr);
+  link->Address = L"https://example.org/\u00e9";
+  auto property = std::make_unique<DGProperty>();
+  property->Name = "Cost";
+  property->Label = L"Co\u00fbt";
+  shape.GetPropertySheet().AppendProperty(std::move(property));
+  const std::string first = Write(shape);
+  DGItem& read = Read(target, first);
+  EXPECT_EQ(Write(read), first);
+  ASSERT_EQ(read.GetHyperLinkSheet().GetCount(), 1);
+  ASSERT_EQ(read.GetPropertySheet().GetCount(), 1);
+  for (const std::string section : {"<HyperLinks>", "<Properties>"})
+    EXPECT_NE(first.find(section), std::string::npos) << section;
+}
+
+TEST_F(ItemRecordTest, NameAndUniversalNameFillEachOther) {
+  EXPECT_EQ(Read(target, R"(<Shape Type="Shape" Name="A"/>)").GetNameU8(), "A");
+  EXPECT_EQ(Read(target, R"(<Shape Type="Shape" NameU="B"/>)").GetName8(), "B");
+  DGItem& both = Read(target, R"(<Shape Type="Shape" NameU="U" Name="N"/>)");
+  EXPECT_EQ(both.GetName8(), "N");
+  EXPECT_EQ(both.GetNameU8(), "U");
+}
+
+TEST_F(ItemRecordTest, OlderVersionsRenumberLayoutCodes) {
+  struct Case {
+    int objectType, layout, major, minor, expected;
+  };
+  const Case cases[] = {
+      {16, 3, 6, 5, 11}, {16, 3, 7, 9, 3}, {16, 12, 6, 7, 12}, {20, 2, 6, 2, 10}, {20, 2, 6, 5, 2}, {20, 9, 6, 3, 1},
+  };
+  for (const Case& c : cases) {
+    const std::string text = "<Shape Type=\"Shape\"><Misc><ObjectType>" + std::to_string(c.objectType) +
+                             "</ObjectType><Layout>" + std::to_string(c.layout) + "</Layout></Misc></Shape>";
+    DGItem& item = Read(target, text, XmlFlags::WithVersion(0, c.major, c.minor));
+    EXPECT_EQ(item.GetMiscSheet().Layout, c.expected) << c.objectType << " " << c.major << "." << c.minor;
+  }
+}
+
+TEST_F(ItemRecordTest, OldLayoutAttributesSetCellsAndGlue) {
+  target.page->GetConnects().clear();
+  DGItem& item = Read(target, R"(<shape type="connectline" id="300" width="50" angle="=(1+2)*180/3.1415926" )"
+                              R"(flipx="true" con-beginid="77" con-beginanchor="2"/>)",
+                      XmlFlags::WithVersion(0, 3, 0));
+  EXPECT_FLOAT_EQ(item.GetWidth(), 50);
+  EXPECT_EQ(item.GetDGAngle().GetFormulaU8().find("180"), std::string::npos);
+  EXPECT_EQ(item.GetDGAngle().GetFormulaU8().rfind("GUARD(", 0), 0u);
+  EXPECT_TRUE(item.GetDGFlipX().ResultBool());
+  ASSERT_EQ(target.page->GetConnects().size(), 1u);
+  const DGConnect& record = target.page->GetConnects()[0];
+  EXPECT_EQ(record.FromShape, item.GetID());
+  EXPECT_EQ(record.FromPart, 9);
+  EXPECT_EQ(record.ToShape, 77u);
+  EXPECT_EQ(record.ToPart, 102);
+}
+
+TEST_F(ItemRecordTest, UnreadableValuesKeepDefaults) {
+  DGItem& item = Read(target, R"(<Shape Type="Shape"><Transform><Width>nan</Width><Height>inf</Height>)"
+                              R"(<Angle>abc</Angle></Transform><Bogus><Deep/></Bogus></Shape>)");
+  EXPECT_TRUE(std::isfinite(item.GetWidth()));
+  EXPECT_TRUE(std::isfinite(item.GetHeight()));
+  EXPECT_EQ(DGObject::GetBuildReport().unknownClass, 1);
+}
+
+TEST_F(ItemRecordTest, TextFormRenumbersItemsAndTheirGlue) {
+  // A layer stands in for a container: it holds two glued shapes.
+  auto* holder = static_cast<DGLayer*>(source.page->CreateObject("Layer", true));
+  source.page->AppendChild(holder, true);
+  auto* a = static_cast<DGShape*>(source.page->CreateObject("Shape", false));
+  auto* b = static_cast<DGShape*>(source.page->CreateObject("ConnectLine", false));
+  holder->AppendChild(a, true);
+  holder->AppendChild(b, true);
+  source.page->AddConnect({b->GetID(), a->GetID(), "", "", 9, 101});
+  source.page->AddConnect({b->GetID(), 999999, "", "", 12, 101});  // leaves the container: not written
+  const std::string text = holder->ToString();
+  EXPECT_EQ(text.find('\n'), std::string::npos);
+  ParsedXml written(text);
+  ASSERT_NE(written.Root()->first_node(), nullptr);
+  EXPECT_STREQ(written.Root()->first_node()->name(), "Connects");
+  EXPECT_EQ(ChildNames(*written.Root()->first_node()), std::vector<std::string>{"Connect"});
+
+  target.page->GetConnects().clear();
+  DGItem* copy = DGItem::FromString(target.page, text, 0, "Pasted");
+  ASSERT_NE(copy, nullptr);
+  copy->AddRef();
+  EXPECT_EQ(copy->GetName8(), "Pasted");
+  ASSERT_EQ(copy->GetChildrenCount(), 2);
+  const ShapeID newA = copy->GetFirstChild()->GetID();
+  const ShapeID newB = copy->GetLastChild()->GetID();
+  EXPECT_EQ(IdsMap.at(a->GetID()), newA);
+  ASSERT_EQ(target.page->GetConnects().size(), 1u);
+  EXPECT_EQ(target.page->GetConnects()[0], (DGConnect{newB, newA, "", "", 9, 101}));
+
+  target.page->GetConnects().clear();
+  DGItem* kept = DGItem::FromString(target.page, text, XmlFlags::kConnectsToStaticList | XmlFlags::kKeepConnectIDs, "");
+  ASSERT_NE(kept, nullptr);
+  kept->AddRef();
+  EXPECT_TRUE(target.page->GetConnects().empty());
+  ASSERT_EQ(DGPage::s_vecConnects.size(), 1u);
+  EXPECT_EQ(DGPage::s_vecConnects[0].FromShape, b->GetID());
+  kept->Release();
+  copy->Release();
+}
+
+TEST_F(ItemRecordTest, TextThatGivesNoItemLeavesNothingBehind) {
+  const int before = DGObject::GetNumInstances();
+  for (const char* text : {"<Shape Type=\"NoSuchKind\"/>", "<Shape", "", "<Shape/>"})
+    EXPECT_EQ(DGItem::FromString(target.page, text, 0, ""), nullptr) << text;
+  EXPECT_EQ(DGItem::FromString(nullptr, "<Shape Type=\"Shape\"/>", 0, ""), nullptr);
+  EXPECT_EQ(DGObject::GetNumInstances(), before);
+  EXPECT_TRUE(DGPage::s_vecConnects.empty());
+}
+
+}  // namespace

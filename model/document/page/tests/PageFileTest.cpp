@@ -1,0 +1,223 @@
+// The page file, the layer record and the connection records: round trips
+// of pages built here, the older layouts and damaged input.
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "base/XmlPrinter.h"
+#include "model/core/XmlFlags.h"
+#include "model/document/page/DGLayer.h"
+#include "model/document/page/DGPage.h"
+#include "model/geometry/DGShape.h"
+#include "model/testing/ParsedXml.h"
+
+namespace {
+
+constexpr unsigned kCurrent = XmlFlags::WithVersion(0, 7, 9);
+
+struct OwnedPage {
+  OwnedPage() : page(new DGPage(nullptr)) { page->AddRef(); }
+  ~OwnedPage() { page->Release(); }
+  DGPage* operator->() const { return page; }
+  DGPage* page;
+};
+
+std::string Write(DGPage& page) {
+  rapidxml::xml_document<> document;
+  auto* root = document.allocate_node(rapidxml::node_element, "Page");
+  document.append_node(root);
+  page.SaveTo(root, kCurrent);
+  return PrintXml(document, true);
+}
+
+void Read(DGPage& page, const std::string& text, unsigned flags = kCurrent) {
+  ParsedXml xml(text);
+  page.Build(xml.Root(), flags);
+}
+
+DGLayer& AddLayer(DGPage& page, const char* name) {
+  auto* layer = static_cast<DGLayer*>(page.CreateObject("Layer", false));
+  page.AppendChild(layer, true);
+  layer->SetName8(name);
+  layer->SetNameU8(name);
+  return *layer;
+}
+
+DGShape& AddShape(DGObject& parent, const char* type) {
+  auto* shape = static_cast<DGShape*>(parent.GetPage()->CreateObject(type, false));
+  parent.AppendChild(shape, true);
+  shape->SetMaster();
+  return *shape;
+}
+
+// A page holding every kind of object the model has: layers (one of them
+// the background), shapes, rectangles, text blocks, connectors, nesting and
+// glue records.
+void FillPage(DGPage& page) {
+  page.SetIDNoBind(7);
+  page.SetName8("Sheet 1");
+  page.SetNameU8("Sheet 1");
+  page.SetZoom(1.5f);
+  page.SetPreDefinedPaper(9);
+  page.SetHpPrecision("0.00");
+  page.SetNumbLevel(2);
+  DGLayer& background = AddLayer(page, "Background");
+  background.SetBackground(true);
+  DGLayer& layer = AddLayer(page, "Layer 1");
+  DGShape& box = AddShape(layer, "Rectangle");
+  box.GetDGWidth().SetResultFloat(100);
+  box.GetDGHeight().SetResultFloat(50);
+  DGShape& text = AddShape(layer, "TextBlock");
+  AddShape(box, "Shape");
+  DGShape& link = AddShape(layer, "ConnectLine");
+  page.AddConnect({link.GetID(), box.GetID(), "", "", 9, 101});
+  page.AddConnect({link.GetID(), text.GetID(), "", "", 12, 102});
+}
+
+TEST(PageFile, RoundTripGivesIdenticalBytesAndEqualModel) {
+  OwnedPage original;
+  FillPage(*original.page);
+  const std::string first = Write(*original.page);
+  OwnedPage copy;
+  Read(*copy.page, first);
+  EXPECT_EQ(Write(*copy.page), first);
+  EXPECT_TRUE(*copy.page == *original.page);
+  EXPECT_EQ(copy->GetName8(), "Sheet 1");
+  EXPECT_FLOAT_EQ(copy->GetZoomFactor(), 1.5f);
+  EXPECT_EQ(copy->GetPreDefinedPaper(), 9);
+  EXPECT_EQ(copy->GetHpPrecision(), "0.00");
+  EXPECT_EQ(copy->GetConnects(), original->GetConnects());
+  ASSERT_NE(copy->GetFirstChild(), nullptr);
+  EXPECT_TRUE(copy->GetFirstChild()->ObjToLayer()->IsBackground());
+  EXPECT_FALSE(copy->GetLastChild()->ObjToLayer()->IsBackground());
+}
+
+TEST(PageFile, WritesInRecordOrder) {
+  OwnedPage page;
+  FillPage(*page.page);
+  ParsedXml xml(Write(*page.page));
+  std::vector<std::string> attributes, children;
+  for (auto* a = xml.Root()->first_attribute(); a; a = a->next_attribute()) attributes.emplace_back(a->name());
+  for (auto* c = xml.Root()->first_node(); c; c = c->next_sibling()) children.emplace_back(c->name());
+  EXPECT_EQ(attributes, (std::vector<std::string>{"Type", "NameU", "Name", "Zoom", "ZoomUI", "Unit", "PrePaper", "ID"}));
+  EXPECT_EQ(children, (std::vector<std::string>{"PageProps", "Layout", "Layer", "Layer", "Connects"}));
+  const auto* props = xml.Root()->first_node("PageProps");
+  EXPECT_EQ(props->first_attribute("mmTheme") != nullptr, page->GetMMThemeID() != -1);
+  EXPECT_EQ(props->first_attribute("mmThemeClr"), nullptr);
+  std::vector<std::string> names;
+  for (auto* c = props->first_node(); c; c = c->next_sibling()) names.emplace_back(c->name());
+  EXPECT_EQ(names, (std::vector<std::string>{"Width", "Height", "CustWidth", "CustHeight", "PageBreakWidth",
+                                             "PageBreakHeight", "PageBreakLeft", "PageBreakTop", "PageBreakRight",
+                                             "PageBreakBottom", "ScrollX", "ScrollY", "BackColor", "GridColor",
+                                             "GridSpace", "GridRealSpace", "GridSubGrid", "GridStyle"}));
+  const auto* link = xml.Root()->first_node("Connects")->first_node();
+  std::vector<std::string> glue;
+  for (auto* a = link->first_attribute(); a; a = a->next_attribute()) glue.emplace_back(a->name());
+  EXPECT_EQ(glue, (std::vector<std::string>{"FromShape", "FromPart", "FromName", "ToShape", "ToPart", "ToName"}));
+}
+
+TEST(PageFile, UnusableZoomOfAnOldFileReadsAsOne) {
+  for (const char* zoom : {"0", "abc", "-2", "nan", "inf"}) {
+    OwnedPage page;
+    Read(*page.page, std::string("<page zoom=\"") + zoom + "\" width=\"800\" height=\"600\" paper-index=\"-1\"/>",
+         XmlFlags::WithVersion(0, 2, 0));
+    EXPECT_FLOAT_EQ(page->GetZoomFactor(), 1) << zoom;
+    EXPECT_TRUE(std::isfinite(page->GetWidth()) && std::isfinite(page->GetHeight())) << zoom;
+    EXPECT_TRUE(std::isfinite(page->GetCustomPageSize().Width)) << zoom;
+  }
+}
+
+TEST(PageFile, OlderVersionsRenumberAndCleanGlueRecords) {
+  const std::string text =
+      R"(<Page Type="Page"><Layer Type="Layer"><Shape Type="Shape" ID="300"/><Shape Type="Shape" ID="301"/></Layer>)"
+      R"(<Connects><Connect FromShape="300" FromPart="100" ToShape="301" ToPart="105"/>)"
+      R"(<Connect FromShape="300" FromPart="99" ToShape="999" ToPart="9"/></Connects></Page>)";
+  struct Case {
+    unsigned major, minor;
+    size_t records;
+    int fromPart, toPart;
+  };
+  for (const Case& c : {Case{5, 1, 1, 101, 106}, Case{5, 2, 1, 100, 105}, Case{5, 3, 2, 100, 105}}) {
+    OwnedPage page;
+    Read(*page.page, text, XmlFlags::WithVersion(0, c.major, c.minor));
+    ASSERT_EQ(page->GetConnects().size(), c.records) << c.major << "." << c.minor;
+    EXPECT_EQ(page->GetConnects()[0].FromPart, c.fromPart);
+    EXPECT_EQ(page->GetConnects()[0].ToPart, c.toPart);
+  }
+}
+
+TEST(PageFile, LayerBackgroundFollowsAttributeOrder) {
+  struct Case {
+    const char* attributes;
+    bool background;
+    const char* name;
+  };
+  const Case cases[] = {
+      {R"(Name="Background" Background="0")", false, "Background"},
+      {R"(Background="0" Name="Background")", true, "Background"},
+      {R"(Background="1" Name="Top")", true, "Top"},
+      {R"(Name="Top" Background="true")", true, "Top"},
+  };
+  for (const Case& c : cases) {
+    OwnedPage page;
+    Read(*page.page, std::string("<Page><Layer Type=\"Layer\" ") + c.attributes + "/></Page>");
+    const DGLayer* layer = page->GetFirstChild()->ObjToLayer();
+    EXPECT_EQ(layer->IsBackground(), c.background) << c.attributes;
+    EXPECT_EQ(layer->GetName8(), c.name);
+  }
+  OwnedPage old;
+  Read(*old.page, R"(<page><layer name="background"/></page>)", XmlFlags::WithVersion(0, 3, 0));
+  EXPECT_TRUE(old->GetFirstChild()->ObjToLayer()->IsBackground());
+  EXPECT_EQ(old->GetFirstChild()->ObjToLayer()->GetName8(), "Background");
+}
+
+TEST(PageFile, GlueRecordsReadAsTheyStand) {
+  ParsedXml xml(R"(<Connects><Connect FromShape="5" ToName="x"/><Other ToPart="-3"/></Connects>)");
+  std::vector<DGConnect> records;
+  DGPage::ReadConnects(records, xml.Root());
+  DGPage::ReadConnects(records, xml.Root());
+  ASSERT_EQ(records.size(), 4u);
+  EXPECT_EQ(records[0], (DGConnect{5, 0, "", "x", 0, 0}));
+  EXPECT_EQ(records[1], (DGConnect{0, 0, "", "", 0, -3}));
+}
+
+TEST(PageFile, BadValuesKeepDefaultsAndDeepGroupsStopAtTheBound) {
+  std::string nested;
+  for (int i = 0; i < 10000; ++i) nested += "<Shape Type=\"Shape\">";
+  for (int i = 0; i < 10000; ++i) nested += "</Shape>";
+  OwnedPage page;
+  const float width = page->GetWidth();
+  DGObject::GetBuildReport() = {};
+  Read(*page.page, R"(<Page Zoom="inf" PrePaper="7000"><PageProps><Width>nan</Width><CustWidth>inf</CustWidth>)"
+                   R"(<GridSpace>x</GridSpace></PageProps><Layer Type="Layer">)" + nested + "</Layer></Page>");
+  EXPECT_FLOAT_EQ(page->GetZoomFactor(), 1);
+  EXPECT_EQ(page->GetPreDefinedPaper(), DGPage::kCustomPaper);
+  EXPECT_FLOAT_EQ(page->GetWidth(), width);
+  EXPECT_TRUE(std::isfinite(page->GetCustomPageSize().Width));
+  EXPECT_EQ(DGObject::GetBuildReport().tooDeep, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PageFile, StructureReadGivesLayersAndIDsWithoutBuildingItems) {
+  OwnedPage original;
+  FillPage(*original.page);
+  const std::string text = Write(*original.page);
+  OwnedPage structure;
+  ParsedXml xml(text);
+  structure->BuildStructure(xml.Root(), kCurrent);
+  EXPECT_EQ(structure->GetName8(), "Sheet 1");
+  ASSERT_EQ(structure->GetChildrenCount(), 2);
+  EXPECT_TRUE(structure->GetFirstChild()->ObjToLayer()->IsBackground());
+  const DGObject* layer = structure->GetLastChild();
+  ASSERT_EQ(layer->GetChildrenCount(), 3);
+  const DGObject* box = layer->GetFirstChild();
+  EXPECT_EQ(box->GetID(), original->GetLastChild()->GetFirstChild()->GetID());
+  EXPECT_EQ(structure->GetObjectByID(box->GetID()), box);
+  EXPECT_FLOAT_EQ(box->ObjToItem()->GetWidth(), 0);  // not built
+}
+
+}  // namespace
