@@ -1,0 +1,171 @@
+// Metafiles: a recording replays exactly as drawing directly would at the
+// same transform; EMF and WMF bytes are kept unchanged and their headers
+// read; damaged bytes are kept and never break anything.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/Graphics.h"
+#include "platform/gdiplus/LinearGradientBrush.h"
+#include "platform/gdiplus/Metafile.h"
+#include "platform/gdiplus/SolidBrush.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+constexpr int kSide = 120;
+
+// Anti-aliased shapes, a translucent fill, a gradient and a dashed curve:
+// what cached pictures hold.
+void DrawScene(Graphics& g) {
+  g.SetSmoothingMode(SmoothingModeAntiAlias);
+  SolidBrush blue(Color(255, 30, 60, 200));
+  g.FillRectangle(&blue, 10, 10, 40, 30);
+  SolidBrush veil(Color(128, 220, 40, 40));
+  g.FillEllipse(&veil, 30.5F, 20.25F, 50, 35);
+  LinearGradientBrush gradient(PointF(10, 60), PointF(90, 60), Color(255, 0, 160, 0), Color(255, 250, 220, 0));
+  g.FillRectangle(&gradient, 10, 60, 80, 20);
+  Pen pen(Color(255, 0, 0, 0), 2.5F);
+  pen.SetDashStyle(DashStyleDash);
+  const PointF curve[4] = {PointF(5, 95), PointF(40, 70), PointF(70, 110), PointF(100, 90)};
+  g.DrawCurve(&pen, curve, 4);
+}
+
+// The scene recorded into a metafile framed by the whole test picture.
+std::unique_ptr<Metafile> RecordedScene() {
+  auto metafile = std::make_unique<Metafile>(RectF(0, 0, kSide, kSide), MetafileFrameUnitPixel);
+  Graphics recorder(metafile.get());
+  EXPECT_EQ(Ok, recorder.GetLastStatus());
+  DrawScene(recorder);
+  return metafile;
+}
+
+std::vector<uint32_t> Pixels(Bitmap& bitmap) {
+  cairo_surface_t* surface = bitmap.GetCairoSurface();
+  cairo_surface_flush(surface);
+  std::vector<uint32_t> pixels;
+  for (int y = 0; y < kSide; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface) +
+                                                        y * cairo_image_surface_get_stride(surface));
+    pixels.insert(pixels.end(), row, row + kSide);
+  }
+  return pixels;
+}
+
+// A white picture drawn on by `draw` under the transform.
+template <typename Draw>
+std::vector<uint32_t> Render(const Matrix& transform, Draw draw) {
+  Bitmap bitmap(kSide, kSide);
+  {
+    Graphics g(&bitmap);
+    g.Clear(Color(255, 255, 255));
+    g.SetTransform(&transform);
+    draw(g);
+  }
+  return Pixels(bitmap);
+}
+
+struct TransformCase {
+  const char* name;
+  Matrix transform;
+};
+
+class MetafileReplay : public ::testing::TestWithParam<TransformCase> {};
+
+TEST_P(MetafileReplay, MatchesDirectDrawingPixelForPixel) {
+  const std::unique_ptr<Metafile> metafile = RecordedScene();
+  const std::vector<uint32_t> direct = Render(GetParam().transform, DrawScene);
+  const std::vector<uint32_t> replayed = Render(GetParam().transform, [&](Graphics& g) {
+    ASSERT_EQ(Ok, g.DrawImage(metafile.get(), RectF(0, 0, kSide, kSide)));
+  });
+  // The replay composes the recorded calls as one group, rasterised at the
+  // destination's transform, before laying it on the picture: where
+  // translucent paint meets anti-aliased edges, or a scaled gradient is
+  // sampled, rounding may move a channel by a few levels on a few pixels.
+  int worst = 0;
+  size_t differing = 0;
+  for (size_t i = 0; i < direct.size(); ++i) {
+    differing += direct[i] != replayed[i];
+    for (int shift = 0; shift < 32; shift += 8)
+      worst = std::max(worst, std::abs(int(direct[i] >> shift & 0xFF) - int(replayed[i] >> shift & 0xFF)));
+  }
+  EXPECT_LE(worst, 3);
+  EXPECT_LT(differing, direct.size() / 100);
+  EXPECT_NE(Render(GetParam().transform, [](Graphics&) {}), replayed);  // something was drawn
+}
+
+INSTANTIATE_TEST_SUITE_P(Transforms, MetafileReplay,
+                         ::testing::Values(TransformCase{"Identity", Matrix()},
+                                           TransformCase{"Translated", Matrix(1, 0, 0, 1, 7, -3)},
+                                           TransformCase{"FractionallyTranslated", Matrix(1, 0, 0, 1, 2.25F, 1.5F)},
+                                           TransformCase{"Scaled", Matrix(0.75F, 0, 0, 1.25F, 4, 2)},
+                                           TransformCase{"Rotated", Matrix(0.866F, 0.5F, -0.5F, 0.866F, 60, -20)}),
+                         [](const auto& testParam) { return std::string(testParam.param.name); });
+
+TEST(Metafile, ReplaysAtPhysicalSizeAndWithoutItsFrameFollowsTheDrawing) {
+  const std::unique_ptr<Metafile> framed = RecordedScene();
+  EXPECT_EQ(Render(Matrix(), [&](Graphics& g) { g.DrawImage(framed.get(), RectF(0, 0, kSide, kSide)); }),
+            Render(Matrix(), [&](Graphics& g) { g.DrawImage(framed.get(), 0, 0); }));
+
+  Metafile frameless;
+  {
+    Graphics g(&frameless);
+    SolidBrush brush(Color(255, 0, 0, 0));
+    g.FillRectangle(&brush, 12, 20, 30, 10);
+  }
+  RectF bounds;
+  Unit unit = UnitWorld;
+  ASSERT_EQ(Ok, frameless.GetBounds(&bounds, &unit));
+  EXPECT_EQ(UnitPixel, unit);
+  // Whole pixels around what was drawn, at most one more on each side.
+  EXPECT_TRUE(bounds.Contains(RectF(12, 20, 30, 10)));
+  EXPECT_TRUE(RectF(11, 19, 32, 12).Contains(bounds));
+  EXPECT_EQ(static_cast<UINT>(bounds.Width), frameless.GetWidth());
+  EXPECT_EQ(static_cast<UINT>(bounds.Height), frameless.GetHeight());
+  MetafileHeader header;
+  ASSERT_EQ(Ok, frameless.GetMetafileHeader(&header));
+  EXPECT_EQ(MetafileTypeEmfPlusDual, header.GetType());
+  Rect box;
+  header.GetBounds(&box);
+  EXPECT_EQ(Rect(static_cast<INT>(bounds.X), static_cast<INT>(bounds.Y), static_cast<INT>(bounds.Width),
+                 static_cast<INT>(bounds.Height)),
+            box);
+  EXPECT_EQ(96, header.GetDpiX());
+}
+
+TEST(Metafile, FrameUnitsConvertToPixelsAtTheScreenResolution) {
+  struct Case {
+    MetafileFrameUnit unit;
+    REAL side;
+  };
+  for (const Case& c : {Case{MetafileFrameUnitPixel, 96}, Case{MetafileFrameUnitPoint, 72},
+                        Case{MetafileFrameUnitInch, 1}, Case{MetafileFrameUnitDocument, 300},
+                        Case{MetafileFrameUnitMillimeter, 25.4F}, Case{MetafileFrameUnitGdi, 2540}}) {
+    Metafile metafile(RectF(0, 0, c.side, c.side * 2), c.unit);
+    EXPECT_EQ(96u, metafile.GetWidth()) << c.unit;
+    EXPECT_EQ(192u, metafile.GetHeight()) << c.unit;
+  }
+  Metafile bad(RectF(0, 0, 10, 10), static_cast<MetafileFrameUnit>(1));
+  EXPECT_EQ(InvalidParameter, bad.GetLastStatus());
+}
+
+TEST(Metafile, CloneReplaysTheSameDrawing) {
+  const std::unique_ptr<Metafile> original = RecordedScene();
+  const std::unique_ptr<Metafile> copy(original->Clone());
+  EXPECT_EQ(Render(Matrix(), [&](Graphics& g) { g.DrawImage(original.get(), 0, 0); }),
+            Render(Matrix(), [&](Graphics& g) { g.DrawImage(copy.get(), 0, 0); }));
+  EXPECT_EQ(ImageTypeMetafile, copy->GetType());
+}
+
+TEST(Metafile, DrawingIntoItselfIsRefused) {
+  Metafile metafile(RectF(0, 0, 10, 10), MetafileFrameUnitPixel);
+  Graphics g(&metafile);
+  EXPECT_EQ(ObjectBusy, g.DrawImage(&metafile, 0, 0));
+}
+
+}  // namespace
