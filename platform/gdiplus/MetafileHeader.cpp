@@ -18,6 +18,7 @@ constexpr uint32_t PlaceableKey = 0x9AC6CDD7;
 // The first EMF+ record rides in a comment record right after the header.
 constexpr uint32_t EmrComment = 70;
 constexpr uint32_t EmfPlusSignature = 0x2B464D45;  // "EMF+"
+constexpr uint16_t EmfPlusHeaderRecord = 0x4001;
 
 uint32_t Le32(const BYTE* p) {
   return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
@@ -38,13 +39,13 @@ bool IsPlausibleDpi(double dpi) { return dpi >= 1 && dpi <= 100000; }
 // A dual or EMF+-only file carries an EMF+ header in a comment record
 // right after the EMF header; its flags say whether GDI records follow.
 MetafileType EmfKind(const BYTE* data, size_t size, size_t headerSize) {
-  if (headerSize > size || size - headerSize < 28) return MetafileTypeEmf;
+  // Comment record: type, size, data size, then "EMF+" and the EMF+ header
+  // record's type and flags.
+  if (headerSize > size || size - headerSize < 20) return MetafileTypeEmf;
   const BYTE* record = data + headerSize;
-  if (Le32(record) != EmrComment || Le32(record + 8) != EmfPlusSignature) return MetafileTypeEmf;
-  const uint16_t plusType = Le16(record + 12);
-  if (plusType != 0x4001) return MetafileTypeEmf;  // not the EMF+ header record
-  const uint16_t flags = Le16(record + 14);
-  return (flags & 1) ? MetafileTypeEmfPlusDual : MetafileTypeEmfPlusOnly;
+  if (Le32(record) != EmrComment || Le32(record + 12) != EmfPlusSignature) return MetafileTypeEmf;
+  if (Le16(record + 16) != EmfPlusHeaderRecord) return MetafileTypeEmf;
+  return (Le16(record + 18) & 1) ? MetafileTypeEmfPlusDual : MetafileTypeEmfPlusOnly;
 }
 
 MetafileHeader ReadEmf(const BYTE* data, size_t size) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -166,6 +167,149 @@ TEST(Metafile, DrawingIntoItselfIsRefused) {
   Metafile metafile(RectF(0, 0, 10, 10), MetafileFrameUnitPixel);
   Graphics g(&metafile);
   EXPECT_EQ(ObjectBusy, g.DrawImage(&metafile, 0, 0));
+}
+
+// --- bytes
+
+void Put32(std::vector<BYTE>& bytes, size_t at, int32_t value) {
+  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<BYTE>(uint32_t(value) >> (8 * i));
+}
+void Put16(std::vector<BYTE>& bytes, size_t at, int16_t value) {
+  bytes[at] = static_cast<BYTE>(value & 0xFF);
+  bytes[at + 1] = static_cast<BYTE>(uint16_t(value) >> 8);
+}
+
+// An EMF header on a 960 by 480 pixel device of 254 by 127 mm (96 DPI),
+// framed 1 by 0.5 inch at (0.1, 0.2) inch, then the end record.
+std::vector<BYTE> EmfBytes() {
+  std::vector<BYTE> bytes(108, 0);
+  Put32(bytes, 0, 1);
+  Put32(bytes, 4, 88);
+  Put32(bytes, 24, 254);
+  Put32(bytes, 28, 508);
+  Put32(bytes, 32, 254 + 2540);
+  Put32(bytes, 36, 508 + 1270);
+  std::memcpy(&bytes[40], " EMF", 4);
+  Put32(bytes, 44, 0x10000);
+  Put32(bytes, 48, 108);
+  Put32(bytes, 52, 2);
+  Put32(bytes, 72, 960);
+  Put32(bytes, 76, 480);
+  Put32(bytes, 80, 254);
+  Put32(bytes, 84, 127);
+  Put32(bytes, 88, 14);  // end of file
+  Put32(bytes, 92, 20);
+  return bytes;
+}
+
+// The same with an EMF+ header comment (dual: GDI records follow).
+std::vector<BYTE> EmfPlusDualBytes() {
+  std::vector<BYTE> bytes = EmfBytes();
+  std::vector<BYTE> comment(28, 0);
+  Put32(comment, 0, 70);
+  Put32(comment, 4, 28);
+  Put32(comment, 8, 16);
+  std::memcpy(&comment[12], "EMF+", 4);
+  Put16(comment, 16, 0x4001);
+  Put16(comment, 18, 1);
+  bytes.insert(bytes.begin() + 88, comment.begin(), comment.end());
+  return bytes;
+}
+
+// A placeable WMF of 2 by 1 inch at 1440 units per inch.
+std::vector<BYTE> PlaceableWmfBytes() {
+  std::vector<BYTE> bytes(22 + 18 + 6, 0);
+  Put32(bytes, 0, int32_t(0x9AC6CDD7));
+  Put16(bytes, 10, 2880);
+  Put16(bytes, 12, 1440);
+  Put16(bytes, 14, 1440);
+  Put16(bytes, 22, 1);
+  Put16(bytes, 24, 9);
+  Put16(bytes, 26, 0x300);
+  return bytes;
+}
+
+TEST(MetafileBytes, HeadersGiveKindBoundsAndResolution) {
+  struct Case {
+    const char* name;
+    std::vector<BYTE> bytes;
+    MetafileType type;
+    Rect bounds;
+    REAL dpi;
+    const GUID* rawFormat;
+  };
+  const Case cases[] = {
+      {"emf", EmfBytes(), MetafileTypeEmf, Rect(10, 19, 96, 48), 96, &ImageFormatEMF},
+      {"emf+ dual", EmfPlusDualBytes(), MetafileTypeEmfPlusDual, Rect(10, 19, 96, 48), 96, &ImageFormatEMF},
+      {"placeable wmf", PlaceableWmfBytes(), MetafileTypeWmfPlaceable, Rect(0, 0, 2880, 1440), 1440, &ImageFormatWMF},
+  };
+  for (const Case& c : cases) {
+    Metafile metafile(c.bytes.data(), c.bytes.size());
+    EXPECT_EQ(Ok, metafile.GetLastStatus()) << c.name;
+    MetafileHeader header;
+    ASSERT_EQ(Ok, metafile.GetMetafileHeader(&header)) << c.name;
+    EXPECT_EQ(c.type, header.GetType()) << c.name;
+    Rect bounds;
+    header.GetBounds(&bounds);
+    EXPECT_EQ(c.bounds, bounds) << c.name;
+    EXPECT_FLOAT_EQ(c.dpi, header.GetDpiX()) << c.name;
+    EXPECT_EQ(c.bytes.size(), header.GetMetafileSize()) << c.name;
+    EXPECT_EQ(UINT(c.bounds.Width), metafile.GetWidth()) << c.name;
+    EXPECT_FLOAT_EQ(c.dpi, metafile.GetHorizontalResolution()) << c.name;
+    GUID format;
+    metafile.GetRawFormat(&format);
+    EXPECT_EQ(*c.rawFormat, format) << c.name;
+  }
+}
+
+// Whatever the bytes, they come back unchanged, also from a copy, and the
+// metafile neither draws nor records.
+TEST(MetafileBytes, AreKeptExactlyWhateverTheyHold) {
+  std::vector<BYTE> truncated = EmfBytes();
+  truncated.resize(60);
+  std::vector<BYTE> absurd = EmfBytes();
+  Put32(absurd, 24, INT32_MAX);  // reversed frame
+  Put32(absurd, 32, INT32_MIN);
+  Put32(absurd, 72, INT32_MAX);  // a resolution no device has
+  Put32(absurd, 80, 1);
+  Put32(absurd, 4, -1);  // a header larger than the file
+  std::vector<BYTE> shortWmf = PlaceableWmfBytes();
+  shortWmf.resize(10);
+  const std::vector<std::vector<BYTE>> inputs = {EmfBytes(), PlaceableWmfBytes(), truncated, absurd,
+                                                 shortWmf,   {1, 2, 3, 4, 5},     {}};
+  for (const std::vector<BYTE>& input : inputs) {
+    Metafile metafile(input.data(), input.size());
+    std::vector<BYTE> back{9};
+    ASSERT_EQ(Ok, metafile.GetBytes(&back));
+    EXPECT_EQ(input, back);
+    const std::unique_ptr<Metafile> copy(metafile.Clone());
+    ASSERT_EQ(Ok, copy->GetBytes(&back));
+    EXPECT_EQ(input, back);
+
+    MetafileHeader header;
+    EXPECT_EQ(Ok, metafile.GetMetafileHeader(&header));
+    EXPECT_GE(header.Width, 0);
+    EXPECT_GE(header.Height, 0);
+    const std::vector<uint32_t> blank = Render(Matrix(), [](Graphics&) {});
+    EXPECT_EQ(blank,
+              Render(Matrix(), [&](Graphics& g) { EXPECT_NE(Ok, g.DrawImage(&metafile, RectF(0, 0, 50, 50))); }));
+    Graphics recorder(&metafile);
+    EXPECT_EQ(WrongState, recorder.GetLastStatus());
+  }
+  Metafile unknown(inputs[5].data(), inputs[5].size());
+  EXPECT_EQ(UnknownImageFormat, unknown.GetLastStatus());
+}
+
+TEST(MetafileBytes, PicturesFromMetafileBytesAreMetafiles) {
+  const std::vector<BYTE> bytes = EmfBytes();
+  const std::unique_ptr<Image> image(Image::FromMemory(bytes.data(), bytes.size()));
+  ASSERT_EQ(ImageTypeMetafile, image->GetType());
+  std::vector<BYTE> back;
+  ASSERT_EQ(Ok, static_cast<Metafile*>(image.get())->GetBytes(&back));
+  EXPECT_EQ(bytes, back);
+
+  Metafile recorded(RectF(0, 0, 10, 10), MetafileFrameUnitPixel);
+  EXPECT_EQ(WrongState, recorded.GetBytes(&back));
 }
 
 }  // namespace
