@@ -4,10 +4,18 @@
 
 #include "platform/gdiplus/CairoBridge.h"
 #include "platform/gdiplus/Image.h"
+#include "platform/gdiplus/Metafile.h"
 #include "platform/gdiplus/SolidBrush.h"
 
 namespace Gdiplus {
 namespace {
+
+// A metafile is drawn on by recording; other pictures by their pixels.
+cairo_surface_t* TargetOf(Image* image) {
+  if (image == nullptr) return nullptr;
+  if (image->GetType() == ImageTypeMetafile) return static_cast<Metafile*>(image)->GetRecordingSurface();
+  return image->GetCairoSurface();
+}
 
 bool IsAntiAliased(SmoothingMode mode) {
   return mode == SmoothingModeHighQuality || mode == SmoothingModeAntiAlias || mode == SmoothingModeAntiAlias8x8;
@@ -16,10 +24,12 @@ bool IsAntiAliased(SmoothingMode mode) {
 }  // namespace
 
 Graphics::Graphics(Image* image)
-    : Graphics(image ? image->GetCairoSurface() : nullptr, image ? image->GetHorizontalResolution() : 96,
+    : Graphics(TargetOf(image), image ? image->GetHorizontalResolution() : 96,
                image ? image->GetVerticalResolution() : 96) {
   if (image != nullptr && m_cr == nullptr) {
-    GetLastStatus();  // a picture without pixels is the wrong state, not a bad argument
+    // A picture without pixels, or a metafile read from bytes, is the wrong
+    // state, not a bad argument.
+    GetLastStatus();
     SetStatus(WrongState);
   }
 }

@@ -34,6 +34,7 @@ class Font;
 class Image;
 class StringFormat;
 class ImageAttributes;
+class Metafile;
 
 class Graphics : public LastStatus {
  public:
@@ -279,6 +280,12 @@ class Graphics : public LastStatus {
   Status FillShape(const Brush* brush, const GraphicsPath& path, Status built);
   Status DrawSurface(cairo_surface_t* surface, const RectF& source, const PointF* destPoints,
                      const ImageAttributes* attributes);
+  Status DrawMetafile(const Metafile& metafile, const RectF& source, const PointF* destPoints,
+                      const ImageAttributes* attributes);
+  // Fills the destination parallelogram with the pattern's `area` placed
+  // on it, the pattern being read in the cairo space `patternSpace`.
+  void FillParallelogram(cairo_pattern_t* pattern, const RectF& area, const PointF* destPoints,
+                         const cairo_matrix_t& patternSpace);
 
   cairo_t* m_cr = nullptr;
   cairo_matrix_t m_base;  // the context's own matrix at construction

@@ -13,6 +13,7 @@
 #include "platform/gdiplus/Image.h"
 #include "platform/gdiplus/ImageAttributes.h"
 #include "platform/gdiplus/ImageSurface.h"
+#include "platform/gdiplus/Metafile.h"
 
 namespace Gdiplus {
 namespace {
@@ -57,8 +58,38 @@ Status Graphics::DrawSurface(cairo_surface_t* surface, const RectF& source, cons
   const RectF whole(0, 0, static_cast<REAL>(cairo_image_surface_get_width(surface)),
                     static_cast<REAL>(cairo_image_surface_get_height(surface)));
 
-  const cairo_matrix_t toCairo = Then(WorldToDevice(), m_base);
-  cairo_set_matrix(m_cr, &toCairo);
+  cairo_pattern_t* pattern = cairo_pattern_create_for_surface(surface);
+  cairo_pattern_set_extend(pattern, Extend(attributes, whole.Contains(area)));
+  cairo_pattern_set_filter(pattern, ImageFilter(m_state.interpolation));
+  FillParallelogram(pattern, area, destPoints, Then(WorldToDevice(), m_base));
+  cairo_pattern_destroy(pattern);
+  return Ok;
+}
+
+// The recording holds device coordinates that already carry the pixel
+// offset of the calls recorded; read through this object's own offset
+// instead of that one, a replay at any transform places every shape where
+// drawing it directly would. `source` counts from the frame's corner.
+Status Graphics::DrawMetafile(const Metafile& metafile, const RectF& source, const PointF* destPoints,
+                              const ImageAttributes* attributes) {
+  if (!Prepare()) return WrongState;
+  cairo_surface_t* recording = metafile.GetRecordingSurface();
+  if (recording == nullptr) return SetStatus(NotImplemented);  // bytes wait for their player
+  if (recording == cairo_get_target(m_cr)) return SetStatus(ObjectBusy);
+  if (attributes != nullptr && !attributes->IsIdentity()) return SetStatus(NotImplemented);
+  RectF frame;
+  Unit unit;
+  metafile.GetBounds(&frame, &unit);
+  RectF area = source;
+  area.Offset(frame.X + 0.5F, frame.Y + 0.5F);
+  cairo_pattern_t* pattern = cairo_pattern_create_for_surface(recording);
+  FillParallelogram(pattern, area, destPoints, Then(WorldToDevice(), DeviceToCairo()));
+  cairo_pattern_destroy(pattern);
+  return Ok;
+}
+
+void Graphics::FillParallelogram(cairo_pattern_t* pattern, const RectF& area, const PointF* destPoints,
+                                 const cairo_matrix_t& patternSpace) {
   const PointF& p0 = destPoints[0];
   const PointF& p1 = destPoints[1];
   const PointF& p2 = destPoints[2];
@@ -69,16 +100,11 @@ Status Graphics::DrawSurface(cairo_surface_t* surface, const RectF& source, cons
   cairo_matrix_transform_distance(&sourceToUser, &ox, &oy);
   sourceToUser.x0 = p0.X - ox;
   sourceToUser.y0 = p0.Y - oy;
-
-  cairo_pattern_t* pattern = cairo_pattern_create_for_surface(surface);
-  if (!PlacePattern(pattern, sourceToUser)) {  // a flat parallelogram shows nothing
-    cairo_pattern_destroy(pattern);
-    return Ok;
-  }
-  cairo_pattern_set_extend(pattern, Extend(attributes, whole.Contains(area)));
-  cairo_pattern_set_filter(pattern, ImageFilter(m_state.interpolation));
+  if (!PlacePattern(pattern, sourceToUser)) return;  // a flat parallelogram shows nothing
+  cairo_set_matrix(m_cr, &patternSpace);
   cairo_set_source(m_cr, pattern);
-  cairo_pattern_destroy(pattern);
+  const cairo_matrix_t toCairo = Then(WorldToDevice(), m_base);
+  cairo_set_matrix(m_cr, &toCairo);
   cairo_new_path(m_cr);
   cairo_move_to(m_cr, p0.X, p0.Y);
   cairo_line_to(m_cr, p1.X, p1.Y);
@@ -86,7 +112,6 @@ Status Graphics::DrawSurface(cairo_surface_t* surface, const RectF& source, cons
   cairo_line_to(m_cr, p2.X, p2.Y);
   cairo_close_path(m_cr);
   cairo_fill(m_cr);
-  return Ok;
 }
 
 Status Graphics::DrawImage(Image* image, const PointF* destPoints, INT count, REAL srcx, REAL srcy, REAL srcwidth,
@@ -101,6 +126,8 @@ Status Graphics::DrawImage(Image* image, const PointF* destPoints, INT count, RE
   const RectF source(static_cast<REAL>(srcx * kx), static_cast<REAL>(srcy * ky), static_cast<REAL>(srcwidth * kx),
                      static_cast<REAL>(srcheight * ky));
   if (source.Width == 0 || source.Height == 0) return SetStatus(InvalidParameter);
+  if (image->GetType() == ImageTypeMetafile)
+    return DrawMetafile(static_cast<const Metafile&>(*image), source, destPoints, imageAttributes);
   return DrawSurface(image->GetCairoSurface(), source, destPoints, imageAttributes);
 }
 

@@ -36,8 +36,9 @@ class Image : public LastStatus {
   virtual Image* Clone() const = 0;
 
   ImageType GetType() const { return m_type; }
-  UINT GetWidth() const { return m_width; }
-  UINT GetHeight() const { return m_height; }
+  // In pixels at the picture's resolution.
+  virtual UINT GetWidth() const { return m_width; }
+  virtual UINT GetHeight() const { return m_height; }
   PixelFormat GetPixelFormat() const { return m_pixelFormat; }
   Status GetRawFormat(GUID* format) const;
   UINT GetFlags() const;

@@ -4,6 +4,7 @@
 #include "platform/gdiplus/Bitmap.h"
 #include "platform/gdiplus/BitmapLock.h"
 #include "platform/gdiplus/ImageCodec.h"
+#include "platform/gdiplus/Metafile.h"
 
 namespace Gdiplus {
 
@@ -59,7 +60,13 @@ Image* Image::FromFile(const WCHAR* filename, bool useEmbeddedColorManagement) {
   return Bitmap::FromFile(filename, useEmbeddedColorManagement);
 }
 
-Image* Image::FromMemory(const BYTE* data, size_t size) { return Bitmap::FromMemory(data, size); }
+// Metafile bytes become a metafile that keeps them; everything else is
+// decoded into pixels.
+Image* Image::FromMemory(const BYTE* data, size_t size) {
+  const GUID format = SniffImageFormat(data, size);
+  if (format == ImageFormatEMF || format == ImageFormatWMF) return new Metafile(data, size);
+  return Bitmap::FromMemory(data, size);
+}
 
 // Colour profiles are not applied: pictures are drawn in the colours their
 // files store.

@@ -1,0 +1,74 @@
+// Replaying a display list of 10,000 recorded drawing calls (filled
+// rectangles, ellipses and stroked lines in turn) onto a 1000 x 1000
+// bitmap, at scale 1 and zoomed out to half, beside the same calls drawn
+// directly in the same run; and recording the list itself.
+#include <benchmark/benchmark.h>
+#include <cairo.h>
+
+#include "platform/gdiplus/Graphics.h"
+#include "platform/gdiplus/Metafile.h"
+#include "platform/gdiplus/SolidBrush.h"
+
+namespace {
+
+using namespace Gdiplus;
+
+constexpr int kSide = 1000;
+constexpr int kCalls = 10000;
+
+void DrawCalls(Graphics& g) {
+  g.SetSmoothingMode(SmoothingModeAntiAlias);
+  SolidBrush fill(Color(200, 40, 120, 200));
+  Pen pen(Color(255, 20, 20, 20), 1.5F);
+  for (int i = 0; i < kCalls; ++i) {
+    const REAL x = REAL(i % 100) * 10, y = REAL(i / 100) * 10;
+    switch (i % 3) {
+      case 0:
+        g.FillRectangle(&fill, x, y, 8.0F, 8.0F);
+        break;
+      case 1:
+        g.FillEllipse(&fill, x + 1, y + 1, 9.0F, 7.0F);
+        break;
+      default:
+        g.DrawLine(&pen, x, y, x + 10, y + 10);
+        break;
+    }
+  }
+}
+
+template <typename Draw>
+void OnBitmap(benchmark::State& state, REAL scale, Draw draw) {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSide, kSide);
+  for (auto _ : state) {
+    Graphics g(surface);
+    g.ScaleTransform(scale, scale);
+    draw(g);
+    g.Flush();
+  }
+  cairo_surface_destroy(surface);
+}
+
+void BM_MetafileRecord(benchmark::State& state) {
+  for (auto _ : state) {
+    Metafile metafile(RectF(0, 0, kSide, kSide), MetafileFrameUnitPixel);
+    Graphics g(&metafile);
+    DrawCalls(g);
+  }
+}
+BENCHMARK(BM_MetafileRecord)->Unit(benchmark::kMillisecond);
+
+void BM_MetafileReplay(benchmark::State& state) {
+  Metafile metafile(RectF(0, 0, kSide, kSide), MetafileFrameUnitPixel);
+  {
+    Graphics g(&metafile);
+    DrawCalls(g);
+  }
+  const REAL scale = REAL(state.range(0)) / 100;
+  OnBitmap(state, scale, [&](Graphics& g) { g.DrawImage(&metafile, RectF(0, 0, kSide, kSide)); });
+}
+BENCHMARK(BM_MetafileReplay)->Arg(100)->Arg(50)->Unit(benchmark::kMillisecond);
+
+void BM_MetafileDirectDrawing(benchmark::State& state) { OnBitmap(state, REAL(state.range(0)) / 100, DrawCalls); }
+BENCHMARK(BM_MetafileDirectDrawing)->Arg(100)->Arg(50)->Unit(benchmark::kMillisecond);
+
+}  // namespace
