@@ -14,6 +14,7 @@
 #include "model/document/page/DGPage.h"
 #include "model/document/support/RectHelpers.h"
 #include "model/geometry/DGFlexibleLine.h"
+#include "model/geometry/DGGuideLine.h"
 #include "model/geometry/DGLine.h"
 #include "model/geometry/DGRect.h"
 #include "model/render/DGView.h"
@@ -48,7 +49,7 @@ Factory MakeTyped(DGObject_Type type) {
 // and "g" (groups), "MetaFile", "metafile" and "symbol" (metafiles),
 // "Image" and "image", "TextPath", "Ellipse" and "ellipse", "FreeLine" and
 // "freeline", "OLE" and "ole-item", "Selection" and
-// "mulsel" (multiple selections), "GuideLine", "Chart", "Gantt", "Table",
+// "mulsel" (multiple selections), "Chart", "Gantt", "Table",
 // "defs" and "style"; these names give null until then.
 const std::map<std::string_view, Factory>& DocumentKinds() {
   static const std::map<std::string_view, Factory> kinds = {
@@ -63,6 +64,7 @@ const std::map<std::string_view, Factory>& DocumentKinds() {
       {"Arc", MakeTyped<DGLine>(eObjArc)},
       {"Curve", MakeTyped<DGLine>(eObjCurve)},
       {"FlexibleLine", Make<DGFlexibleLine>()},
+      {"GuideLine", Make<DGGuideLine>()},
   };
   return kinds;
 }

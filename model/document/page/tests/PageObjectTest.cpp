@@ -104,7 +104,7 @@ TEST(PageObjectTest, FactoryCreatesTheBuiltKindsOfBothVocabularies) {
       {"connectline", eObjConnectLine}, {"rect", eObjRect},      {"frameobj", eObjShape},
       {"Line", eObjLine},         {"Bezier", eObjBezier},       {"Arc", eObjArc},
       {"Curve", eObjCurve},       {"line", eObjLine},           {"arc", eObjArc},
-      {"bezier", eObjBezier},     {"FlexibleLine", eObjFlexibleLine},
+      {"bezier", eObjBezier},     {"FlexibleLine", eObjFlexibleLine}, {"GuideLine", eObjGuideLine},
   };
   for (const auto& c : made) {
     DGObject* object = page.CreateObject(c.name, false);
