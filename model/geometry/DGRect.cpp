@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 #include "model/geometry/DGPathSeg.h"
-#include "model/text/DGText.h"
 
 using Gdiplus::PointF;
 using Gdiplus::RectF;
@@ -89,9 +87,7 @@ void DGRect::InitRectData(RectF box) {
   } else {
     AutoSpawnCPoints(false);
   }
-  auto text = std::make_unique<DGText>(this);
-  text->DefaultInit(1, 1, 1, 0.5f, 0.5f, 0);
-  DGText::AttachToItem(std::move(text), this);
+  AttachBoxText();
   SetMaster();
   BuildDependents();
   // Waiting for item formats: SetDefaultFormats gives the new rectangle the

@@ -105,6 +105,8 @@ TEST(PageObjectTest, FactoryCreatesTheBuiltKindsOfBothVocabularies) {
       {"Line", eObjLine},         {"Bezier", eObjBezier},       {"Arc", eObjArc},
       {"Curve", eObjCurve},       {"line", eObjLine},           {"arc", eObjArc},
       {"bezier", eObjBezier},     {"FlexibleLine", eObjFlexibleLine}, {"GuideLine", eObjGuideLine},
+      {"Ellipse", eObjEllipse},   {"ellipse", eObjEllipse},     {"FreeLine", eObjFreeLine},
+      {"freeline", eObjFreeLine},
   };
   for (const auto& c : made) {
     DGObject* object = page.CreateObject(c.name, false);
