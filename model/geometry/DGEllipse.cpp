@@ -48,12 +48,7 @@ void DGEllipse::SetEllipseSize(PointF a, PointF b) {
 }
 
 void DGEllipse::InitEllipseData(RectF box) {
-  m_width.SetResultFloat(box.Width);
-  m_height.SetResultFloat(box.Height);
-  m_localPin.X.SetWidthFormula(0.5f, false);
-  m_localPin.Y.SetHeightFormula(0.5f, false);
-  m_parentPin.SetResultPointF(PointF(box.X + box.Width * 0.5f, box.Y + box.Height * 0.5f));
-  m_angle.SetResultFloat(0);
+  PlaceInRect(box);
   AttachBoxText();
   AutoSpawnCPoints(false);
   // Waiting for item formats: SetDefaultFormats gives the new ellipse the

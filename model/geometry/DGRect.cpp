@@ -66,12 +66,7 @@ void DGRect::SetRectSize(PointF a, PointF b) {
 }
 
 void DGRect::InitRectData(RectF box) {
-  m_width.SetResultFloat(box.Width);
-  m_height.SetResultFloat(box.Height);
-  m_localPin.X.SetWidthFormula(0.5f, false);
-  m_localPin.Y.SetHeightFormula(0.5f, false);
-  m_parentPin.SetResultPointF(PointF(box.X + box.Width * 0.5f, box.Y + box.Height * 0.5f));
-  m_angle.SetResultFloat(0);
+  PlaceInRect(box);
   DGPathSegList* section = GetPathSegListAt(0);
   for (int k = 0; section && k < static_cast<int>(std::size(kCornerFactors)); ++k) {
     DGPathSeg* segment = section->GetPathSegAt(k);
