@@ -18,6 +18,7 @@
 #include "model/geometry/DGEllipticalArc.h"
 #include "model/geometry/DGFlexibleLine.h"
 #include "model/geometry/DGFreeLine.h"
+#include "model/geometry/DGGroup.h"
 #include "model/geometry/DGGuideLine.h"
 #include "model/geometry/DGLine.h"
 #include "model/geometry/DGRect.h"
@@ -49,8 +50,8 @@ Factory MakeTyped(DGObject_Type type) {
   return [type] { return new T(type); };
 }
 
-// The kinds that exist so far. Still to come with their classes: "Group"
-// and "g" (groups), "MetaFile", "metafile" and "symbol" (metafiles),
+// The kinds that exist so far. Still to come with their classes:
+// "MetaFile", "metafile" and "symbol" (metafiles),
 // "Image" and "image", "TextPath", "OLE" and "ole-item", "Selection" and
 // "mulsel" (multiple selections), "Chart", "Gantt", "Table",
 // "defs" and "style"; these names give null until then.
@@ -70,6 +71,7 @@ const std::map<std::string_view, Factory>& DocumentKinds() {
       {"GuideLine", Make<DGGuideLine>()},
       {"Ellipse", Make<DGEllipse>()},
       {"FreeLine", Make<DGFreeLine>()},
+      {"Group", Make<DGGroup>()},
   };
   return kinds;
 }
@@ -82,7 +84,7 @@ const std::map<std::string_view, Factory>& OlderKinds() {
       {"layer", Make<DGLayer>()}, {"frameobj", Make<DGShape>()},
       {"line", Make<DGLine>()}, {"arc", Make<DGEllipticalArc>()},
       {"bezier", Make<DGBezier>()}, {"ellipse", Make<DGEllipse>()},
-      {"freeline", Make<DGFreeLine>()},
+      {"freeline", Make<DGFreeLine>()}, {"g", Make<DGGroup>()},
   };
   return kinds;
 }
