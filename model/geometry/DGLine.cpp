@@ -24,6 +24,10 @@ constexpr float kExtentFlatness = 0.01f;
 // A flat arc is lifted to this height while its side is read, so that its
 // relative formulas do not collapse.
 constexpr float kLiftedArcHeight = 20;
+// The height a line is lifted to while its pin's side is read, and how near
+// an edge the pin must lie to count as on it.
+constexpr float kLiftedLineHeight = 20;
+constexpr float kEdgeTolerance = 2.1f;
 
 // The text position's behaviour: a dragged handle keeps its offset from
 // the shape's centre.
@@ -54,9 +58,12 @@ std::string DisabledWhileEmpty(int n) { return "IFV(ISEMPTY(Text.T" + std::to_st
 
 DGLine::DGLine() : DGLine(eObjLine) {}
 
-DGLine::DGLine(DGObject_Type type) : DGShape(type) {
-  SetName8("Line");
-  SetNameU8("Line");
+DGLine::DGLine(DGObject_Type type) : DGLine(type, "Line") {}
+
+DGLine::DGLine(DGObject_Type type, const char* name) : DGShape(type) {
+  if (!name) return;
+  SetName8(name);
+  SetNameU8(name);
 }
 
 DGObject* DGLine::Clone(int flags) {
@@ -166,6 +173,22 @@ void DGLine::FinishCurvedData() {
   InitRelativeData(true);
   EvaluateDataFormula();
   UpdateOutline(false);
+}
+
+DGLine_Side DGLine::GetAlignSide() {
+  const float height = m_height.ResultFloat();
+  const bool lift = !m_height.IsGuard();
+  if (lift) m_height.SetFloatValue(kLiftedLineHeight);
+  m_localPin.Y.Evaluate();
+  const float pinY = m_localPin.Y.ResultFloat();
+  DGLine_Side side = eLineSideOnLine;
+  if (std::fabs(pinY) < kEdgeTolerance)
+    side = eLineSide2;
+  else if (std::fabs(pinY - kLiftedLineHeight) < kEdgeTolerance)
+    side = eLineSide1;
+  if (lift) m_height.SetFloatValue(height);
+  m_localPin.Y.Evaluate();
+  return side;
 }
 
 DGLine_Side DGLine::RaduisSide() {

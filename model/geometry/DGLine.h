@@ -44,6 +44,11 @@ class DGLine : public DGShape {
   // chord and one text position.
   void SetCurveSize(Gdiplus::PointF begin, Gdiplus::PointF end);
 
+  // The side of the chord from the begin to the end point on which the
+  // local pin lies, read with Height lifted to 20 (unless guarded): 2 at
+  // the top edge, 1 at the bottom edge, 3 in between.
+  DGLine_Side GetAlignSide();
+
   // For an arc, the side of its chord on which its control point lies; 3
   // for any other kind, or an arc whose geometry is no longer a move-to
   // followed by an elliptical arc.
@@ -51,6 +56,10 @@ class DGLine : public DGShape {
   DGLine_Side CurveSide() const { return eLineSideOnLine; }
 
  protected:
+  // A line of that type named `name` (both names); null leaves the names
+  // empty.
+  DGLine(DGObject_Type type, const char* name);
+
   void InitLineData(Gdiplus::PointF begin, Gdiplus::PointF end);
   void InitArcData(Gdiplus::PointF begin, Gdiplus::PointF end, DGLine_Side side);
   void InitBezierData(Gdiplus::PointF begin, Gdiplus::PointF end);

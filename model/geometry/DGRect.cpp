@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 #include "model/geometry/DGPathSeg.h"
-#include "model/text/DGText.h"
 
 using Gdiplus::PointF;
 using Gdiplus::RectF;
@@ -68,12 +66,7 @@ void DGRect::SetRectSize(PointF a, PointF b) {
 }
 
 void DGRect::InitRectData(RectF box) {
-  m_width.SetResultFloat(box.Width);
-  m_height.SetResultFloat(box.Height);
-  m_localPin.X.SetWidthFormula(0.5f, false);
-  m_localPin.Y.SetHeightFormula(0.5f, false);
-  m_parentPin.SetResultPointF(PointF(box.X + box.Width * 0.5f, box.Y + box.Height * 0.5f));
-  m_angle.SetResultFloat(0);
+  PlaceInRect(box);
   DGPathSegList* section = GetPathSegListAt(0);
   for (int k = 0; section && k < static_cast<int>(std::size(kCornerFactors)); ++k) {
     DGPathSeg* segment = section->GetPathSegAt(k);
@@ -89,9 +82,7 @@ void DGRect::InitRectData(RectF box) {
   } else {
     AutoSpawnCPoints(false);
   }
-  auto text = std::make_unique<DGText>(this);
-  text->DefaultInit(1, 1, 1, 0.5f, 0.5f, 0);
-  DGText::AttachToItem(std::move(text), this);
+  AttachBoxText();
   SetMaster();
   BuildDependents();
   // Waiting for item formats: SetDefaultFormats gives the new rectangle the

@@ -1,6 +1,7 @@
 #include "model/geometry/DGShape.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "model/geometry/DGPathSeg.h"
 #include "model/geometry/DGPathSegArcTo.h"
@@ -8,6 +9,7 @@
 #include "model/geometry/DGPathSegCurveTo.h"
 #include "model/geometry/DGPathSegEllipticalArcTo.h"
 #include "model/geometry/DGPathSegInfiniteLine.h"
+#include "model/text/DGText.h"
 #include "model/undo/UndoItemData.h"
 
 namespace {
@@ -217,6 +219,12 @@ void DGShape::FinishBuilding(bool pageGeometry) {
   if (pageGeometry) InitRelativeData(true);
   UpdateOutline(false);
   CalcAlginment(false);
+}
+
+void DGShape::AttachBoxText() {
+  auto text = std::make_unique<DGText>(this);
+  text->DefaultInit(1, 1, 1, 0.5f, 0.5f, 0);
+  DGText::AttachToItem(std::move(text), this);
 }
 
 void DGShape::RebuildData() {

@@ -166,6 +166,8 @@ class DGShape : public DGItem {
   // alignment. With pageGeometry the segment points, still page points,
   // first become relative to the new box.
   void FinishBuilding(bool pageGeometry);
+  // Text block 1 over the whole box, pinned at its centre, attached.
+  void AttachBoxText();
   // The "RemoveSeg" action is offered only while a vertex can go.
   void EnableRemoveSegment(bool enable);
 

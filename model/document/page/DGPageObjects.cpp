@@ -13,7 +13,13 @@
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/RectHelpers.h"
+#include "model/geometry/DGBezier.h"
+#include "model/geometry/DGEllipse.h"
+#include "model/geometry/DGEllipticalArc.h"
 #include "model/geometry/DGFlexibleLine.h"
+#include "model/geometry/DGFreeLine.h"
+#include "model/geometry/DGGroup.h"
+#include "model/geometry/DGGuideLine.h"
 #include "model/geometry/DGLine.h"
 #include "model/geometry/DGRect.h"
 #include "model/render/DGView.h"
@@ -44,11 +50,10 @@ Factory MakeTyped(DGObject_Type type) {
   return [type] { return new T(type); };
 }
 
-// The kinds that exist so far. Still to come with their classes: "Group"
-// and "g" (groups), "MetaFile", "metafile" and "symbol" (metafiles),
-// "Image" and "image", "TextPath", "Ellipse" and "ellipse", "FreeLine" and
-// "freeline", "OLE" and "ole-item", "Selection" and
-// "mulsel" (multiple selections), "GuideLine", "Chart", "Gantt", "Table",
+// The kinds that exist so far. Still to come with their classes:
+// "MetaFile", "metafile" and "symbol" (metafiles),
+// "Image" and "image", "TextPath", "OLE" and "ole-item", "Selection" and
+// "mulsel" (multiple selections), "Chart", "Gantt", "Table",
 // "defs" and "style"; these names give null until then.
 const std::map<std::string_view, Factory>& DocumentKinds() {
   static const std::map<std::string_view, Factory> kinds = {
@@ -59,10 +64,14 @@ const std::map<std::string_view, Factory>& DocumentKinds() {
       {"Rectangle", Make<DGRect>()},
       {"TextBlock", MakeTyped<DGRect>(eObjTextBlock)},
       {"Line", Make<DGLine>()},
-      {"Bezier", MakeTyped<DGLine>(eObjBezier)},
-      {"Arc", MakeTyped<DGLine>(eObjArc)},
+      {"Bezier", Make<DGBezier>()},
+      {"Arc", Make<DGEllipticalArc>()},
       {"Curve", MakeTyped<DGLine>(eObjCurve)},
       {"FlexibleLine", Make<DGFlexibleLine>()},
+      {"GuideLine", Make<DGGuideLine>()},
+      {"Ellipse", Make<DGEllipse>()},
+      {"FreeLine", Make<DGFreeLine>()},
+      {"Group", Make<DGGroup>()},
   };
   return kinds;
 }
@@ -73,8 +82,9 @@ const std::map<std::string_view, Factory>& OlderKinds() {
       {"connectline", Make<DGConnectLine>()}, {"shape", Make<DGShape>()},
       {"connector", MakeTyped<DGShape>(eObjConnector)}, {"rect", Make<DGRect>()},
       {"layer", Make<DGLayer>()}, {"frameobj", Make<DGShape>()},
-      {"line", Make<DGLine>()}, {"arc", MakeTyped<DGLine>(eObjArc)},
-      {"bezier", MakeTyped<DGLine>(eObjBezier)},
+      {"line", Make<DGLine>()}, {"arc", Make<DGEllipticalArc>()},
+      {"bezier", Make<DGBezier>()}, {"ellipse", Make<DGEllipse>()},
+      {"freeline", Make<DGFreeLine>()}, {"g", Make<DGGroup>()},
   };
   return kinds;
 }

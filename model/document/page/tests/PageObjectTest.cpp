@@ -104,7 +104,9 @@ TEST(PageObjectTest, FactoryCreatesTheBuiltKindsOfBothVocabularies) {
       {"connectline", eObjConnectLine}, {"rect", eObjRect},      {"frameobj", eObjShape},
       {"Line", eObjLine},         {"Bezier", eObjBezier},       {"Arc", eObjArc},
       {"Curve", eObjCurve},       {"line", eObjLine},           {"arc", eObjArc},
-      {"bezier", eObjBezier},     {"FlexibleLine", eObjFlexibleLine},
+      {"bezier", eObjBezier},     {"FlexibleLine", eObjFlexibleLine}, {"GuideLine", eObjGuideLine},
+      {"Ellipse", eObjEllipse},   {"ellipse", eObjEllipse},     {"FreeLine", eObjFreeLine},
+      {"freeline", eObjFreeLine}, {"Group", eObjGroup},       {"g", eObjGroup},
   };
   for (const auto& c : made) {
     DGObject* object = page.CreateObject(c.name, false);
@@ -114,7 +116,7 @@ TEST(PageObjectTest, FactoryCreatesTheBuiltKindsOfBothVocabularies) {
     EXPECT_EQ(object->GetID(), 0u);
     delete object;
   }
-  for (const char* name : {"Page", "circle", "Rect", "text", "", "Group", "curve"})
+  for (const char* name : {"Page", "circle", "Rect", "text", "", "curve"})
     EXPECT_EQ(page.CreateObject(name, false), nullptr) << name;
   EXPECT_EQ(page.CreateObject(nullptr, true), nullptr);
 }
