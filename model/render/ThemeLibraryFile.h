@@ -1,0 +1,46 @@
+#pragma once
+// What the theme libraries share: their files (a root element with a
+// "Version", one child per scheme, printed indented without a declaration)
+// and adding a scheme under a name no other scheme has.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <rapidxml/rapidxml.hpp>
+
+namespace ThemeLibraryFile {
+
+using Node = rapidxml::xml_node<>;
+
+// Loads the file and hands its root and version flags ((major << 8) |
+// (minor << 4); 7.9 when "Version" is missing or no version) to `read`.
+// False, without calling `read`, when the file cannot be read or parsed,
+// has no root, or its root is not named `rootName` (any name when null).
+bool Read(const std::wstring& path, const char* rootName, const std::function<void(const Node&, unsigned)>& read);
+// Writes a root named `rootName` with "Version" "7.9", filled by `write`.
+// False when the file cannot be created.
+bool Write(const std::wstring& path, const char* rootName, const std::function<void(Node*)>& write);
+
+// False for an empty name. Otherwise "1" is appended to the caller's name
+// until no scheme has it, and a copy goes to the front of the list.
+template <typename Scheme>
+bool AddUnique(std::vector<Scheme>& schemes, Scheme& scheme) {
+  if (scheme.GetName().empty()) return false;
+  const auto taken = [&schemes](const std::wstring& name) {
+    for (const Scheme& other : schemes)
+      if (other.GetName() == name) return true;
+    return false;
+  };
+  while (taken(scheme.GetName())) scheme.SetName(scheme.GetName() + L"1");
+  schemes.insert(schemes.begin(), scheme);
+  return true;
+}
+
+template <typename Scheme>
+bool Delete(std::vector<Scheme>& schemes, int i) {
+  if (i < 0 || i >= static_cast<int>(schemes.size())) return false;
+  schemes.erase(schemes.begin() + i);
+  return true;
+}
+
+}  // namespace ThemeLibraryFile
