@@ -40,30 +40,19 @@ bool ThemeColors::ParseColorPool(const rapidxml::xml_node<>* element, unsigned /
 }
 
 bool ThemeColors::SaveTo(const std::wstring& path, bool predefined) const {
-  return ThemeLibraryFile::Write(path, "ThemeColors", [this, predefined](rapidxml::xml_node<>* root) {
-    for (const ThemeColor& theme : m_themes)
-      if (theme.IsPreDefine() != predefined) theme.SaveTo(root);
-  });
+  return ThemeLibraryFile::WriteAll(path, "ThemeColors", m_themes, predefined);
 }
 
-const ThemeColor* ThemeColors::GetThemeClrAt(int i) const {
-  return i >= 0 && i < GetCount() ? &m_themes[static_cast<size_t>(i)] : nullptr;
-}
+const ThemeColor* ThemeColors::GetThemeClrAt(int i) const { return ThemeLibraryFile::At(m_themes, i); }
 
-ThemeColor* ThemeColors::GetThemeClrAt(int i) {
-  return i >= 0 && i < GetCount() ? &m_themes[static_cast<size_t>(i)] : nullptr;
-}
+ThemeColor* ThemeColors::GetThemeClrAt(int i) { return ThemeLibraryFile::At(m_themes, i); }
 
 const ThemeColor& ThemeColors::operator[](int i) const {
   const ThemeColor* theme = GetThemeClrAt(i);
   return theme ? *theme : m_themes.front();
 }
 
-int ThemeColors::GetThemeClrIdx(const ThemeColor& theme) const {
-  for (int i = 0; i < GetCount(); ++i)
-    if (m_themes[static_cast<size_t>(i)] == theme) return i;
-  return -1;
-}
+int ThemeColors::GetThemeClrIdx(const ThemeColor& theme) const { return ThemeLibraryFile::IndexOf(m_themes, theme); }
 
 const ThemeColor* ThemeColors::GetThemeClrByName(const std::wstring& name) const {
   for (const ThemeColor& theme : m_themes)
