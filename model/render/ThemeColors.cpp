@@ -5,7 +5,6 @@
 
 #include "model/document/support/ColorUtil.h"
 #include "model/formula/sheet/SectionXml.h"
-#include "model/render/ThemeLibraryFile.h"
 #include "platform/core/CrtRandom.h"
 
 std::vector<Gdiplus::Color> ThemeColors::vecColorPool;
@@ -17,7 +16,7 @@ bool ThemeColors::Parse(const std::wstring& path) {
       if (name == "ThemeColor") {
         ThemeColor theme;
         theme.Parse(child, flags);
-        m_themes.push_back(theme);
+        m_schemes.push_back(theme);
       } else if (name == "ColorPool") {
         ParseColorPool(child, flags);
       }
@@ -39,36 +38,17 @@ bool ThemeColors::ParseColorPool(const rapidxml::xml_node<>* element, unsigned /
   return true;
 }
 
-bool ThemeColors::SaveTo(const std::wstring& path, bool predefined) const {
-  return ThemeLibraryFile::WriteAll(path, "ThemeColors", m_themes, predefined);
-}
-
-const ThemeColor* ThemeColors::GetThemeClrAt(int i) const { return ThemeLibraryFile::At(m_themes, i); }
-
-ThemeColor* ThemeColors::GetThemeClrAt(int i) { return ThemeLibraryFile::At(m_themes, i); }
-
-const ThemeColor& ThemeColors::operator[](int i) const {
-  const ThemeColor* theme = GetThemeClrAt(i);
-  return theme ? *theme : m_themes.front();
-}
-
-int ThemeColors::GetThemeClrIdx(const ThemeColor& theme) const { return ThemeLibraryFile::IndexOf(m_themes, theme); }
-
 const ThemeColor* ThemeColors::GetThemeClrByName(const std::wstring& name) const {
-  for (const ThemeColor& theme : m_themes)
+  for (const ThemeColor& theme : m_schemes)
     if (theme.GetName() == name) return &theme;
   return nullptr;
 }
 
 const ThemeColor* ThemeColors::GetThemeClrByID(int id) const {
-  for (const ThemeColor& theme : m_themes)
+  for (const ThemeColor& theme : m_schemes)
     if (theme.GetID() == id) return &theme;
   return nullptr;
 }
-
-bool ThemeColors::AddClrTheme(ThemeColor& theme) { return ThemeLibraryFile::AddUnique(m_themes, theme); }
-
-bool ThemeColors::DeleteClrTheme(int i) { return ThemeLibraryFile::Delete(m_themes, i); }
 
 namespace {
 
