@@ -16,14 +16,7 @@ constexpr unsigned kProtectEffect = 0x100000;
 }  // namespace
 
 bool ThemeEffect::operator==(const ThemeEffect& other) const {
-  return m_rows == other.m_rows && m_bPreDefine == other.m_bPreDefine && m_name == other.m_name &&
-         m_variant == other.m_variant;
-}
-
-int ThemeEffect::ResolveRow(int n) const {
-  int row = n > kRows - 1 ? m_variant : n;
-  if (row == -1) row = kDefaultRow;
-  return row >= 0 && row < kRows ? row : -1;
+  return SameHeader(other) && m_rows == other.m_rows;
 }
 
 bool ThemeEffect::GetShapeFmt(ShapeFormat& format, int n) const {

@@ -4,19 +4,16 @@
 // replaces. Quick style q (1 to 49) is effect row (q - 1) / 7 drawn in
 // colour column (q - 1) % 7.
 #include <array>
-#include <string>
-#include <utility>
 
 #include <rapidxml/rapidxml.hpp>
 
 #include "model/render/ShapeFormat.h"
+#include "model/render/ThemeScheme.h"
 
 class ThemeColor;
 
-class ThemeEffect {
+class ThemeEffect : public ThemeScheme {
  public:
-  static constexpr int kRows = 7;
-  static constexpr int kDefaultRow = 3;
   static constexpr int kConnectorRow = 6;
   // The colours from which placeholders are recognised: the base and six
   // variants of the reference palette's line row.
@@ -24,13 +21,6 @@ class ThemeEffect {
 
   bool operator==(const ThemeEffect& other) const;
   bool operator!=(const ThemeEffect& other) const { return !(*this == other); }
-
-  const std::wstring& GetName() const { return m_name; }
-  void SetName(std::wstring name) { m_name = std::move(name); }
-  bool IsPreDefine() const { return m_bPreDefine; }
-  void SetPreDefine(bool predefined) { m_bPreDefine = predefined; }
-  int GetVariant() const { return m_variant; }
-  void SetVariant(int variant) { m_variant = variant; }
 
   ShapeFormat& RowAt(int row) { return m_rows[static_cast<size_t>(row)]; }
   const ShapeFormat& RowAt(int row) const { return m_rows[static_cast<size_t>(row)]; }
@@ -54,14 +44,9 @@ class ThemeEffect {
   bool Parse(const rapidxml::xml_node<>* element, unsigned flags);
 
  private:
-  // -1 when n resolves to no row.
-  int ResolveRow(int n) const;
   // The position of the reference colour with the colour's red, green and
   // blue, or -1.
   static int GetColorIdx(Gdiplus::Color color);
 
-  bool m_bPreDefine = false;
-  std::wstring m_name = L"SelfDefine1";
-  int m_variant = -1;
   std::array<ShapeFormat, kRows> m_rows;
 };

@@ -10,14 +10,7 @@ constexpr int kFirstColumnRow = 3;
 }  // namespace
 
 bool ThemeText::operator==(const ThemeText& other) const {
-  return m_bPreDefine == other.m_bPreDefine && m_name == other.m_name && m_variant == other.m_variant &&
-         m_textFormat == other.m_textFormat && m_fonts == other.m_fonts;
-}
-
-int ThemeText::ResolveRow(int n) const {
-  int row = n > kRows - 1 ? m_variant : n;
-  if (row == -1) row = kDefaultRow;
-  return row >= 0 && row < kRows ? row : -1;
+  return SameHeader(other) && m_textFormat == other.m_textFormat && m_fonts == other.m_fonts;
 }
 
 TextFormat ThemeText::RowFormat(int row) const {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/render/ThemeColor.h"
+#include "model/render/tests/DistinctColors.h"
 #include "model/render/ThemeEffects.h"
 #include "model/testing/ParsedXml.h"
 #include "platform/core/Folders.h"
@@ -12,12 +13,6 @@
 namespace {
 
 using Gdiplus::Color;
-
-ThemeColor Colors() {
-  Color colors[12];
-  for (int i = 0; i < 12; ++i) colors[i] = Color(0xFF000000 | (0x0F1713u * static_cast<unsigned>(i + 1)));
-  return ThemeColor(L"Colours", colors, 12);
-}
 
 // Row r has line weight r + 1 and a placeholder fill with tint 10 * r.
 ThemeEffect Scheme() {
@@ -41,7 +36,7 @@ ShapeFormat WithQuickStyle(int mask) {
 
 TEST(ThemeEffectTest, QuickStylesTakeTheirRowInTheirColourColumn) {
   const ThemeEffect scheme = Scheme();
-  const ThemeColor colors = Colors();
+  const ThemeColor colors = DistinctColors();
   struct Case {
     int quick;
     int row;
@@ -66,7 +61,7 @@ TEST(ThemeEffectTest, QuickStylesTakeTheirRowInTheirColourColumn) {
 
 TEST(ThemeEffectTest, AProtectedEffectStays) {
   ShapeFormat format = WithQuickStyle(0x100000 | 2);
-  ASSERT_TRUE(Scheme().ApplyShapeFmt(format, Colors()));
+  ASSERT_TRUE(Scheme().ApplyShapeFmt(format, DistinctColors()));
   EXPECT_EQ(format.m_effect, ShapeFormat().m_effect);
   EXPECT_EQ(format.m_line.m_weight, 1.0f);
 }
@@ -83,15 +78,15 @@ TEST(ThemeEffectTest, RowsResolveThroughTheVariant) {
   scheme.SetVariant(9);  // a file may say anything
   EXPECT_FALSE(scheme.GetShapeFmt(format, 8));
   ShapeFormat quick = WithQuickStyle(49);
-  EXPECT_TRUE(scheme.ApplyShapeFmt(quick, Colors()));
+  EXPECT_TRUE(scheme.ApplyShapeFmt(quick, DistinctColors()));
   quick = WithQuickStyle(50);
-  EXPECT_FALSE(scheme.ApplyShapeFmt(quick, Colors()));
+  EXPECT_FALSE(scheme.ApplyShapeFmt(quick, DistinctColors()));
   EXPECT_EQ(format, before);
 }
 
 TEST(ThemeEffectTest, ReferenceColoursBecomePlaceholders) {
   ThemeEffect scheme;
-  const ThemeColor colors = Colors();
+  const ThemeColor colors = DistinctColors();
   scheme.RowAt(2).m_fill.SetType(Paint::ePaintSolid);
   scheme.RowAt(2).m_fill.SetSolidColor(DGColor(Color(0xFF4F81BD)));
   scheme.RowAt(6).m_line.m_paint.SetColorAt(3, DGColor(Color(0x80244061)));
@@ -160,7 +155,7 @@ TEST(ThemeEffectTest, TheShippedEffectSchemesLoad) {
   ThemeEffects library;
   ASSERT_TRUE(library.Parse(Platform::WideFromPath(Platform::ProgramFolder() / "Config" / "ThemeEffects.xml")));
   ASSERT_EQ(library.GetCount(), 10);
-  const ThemeColor colors = Colors();
+  const ThemeColor colors = DistinctColors();
   for (int i = 0; i < library.GetCount(); ++i) {
     ShapeFormat format = WithQuickStyle(12);  // row 1, column 4: Accent2
     ASSERT_TRUE(library[i].ApplyShapeFmt(format, colors)) << i;

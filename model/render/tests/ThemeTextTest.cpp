@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/render/ThemeColor.h"
+#include "model/render/tests/DistinctColors.h"
 #include "model/render/ThemeTexts.h"
 #include "model/testing/ParsedXml.h"
 #include "platform/core/Folders.h"
@@ -18,12 +19,6 @@ ThemeText Read(const std::string& text) {
   ThemeText theme;
   EXPECT_TRUE(theme.Parse(xml.Root(), 0)) << text;
   return theme;
-}
-
-ThemeColor Colors() {
-  Color colors[12];
-  for (int i = 0; i < 12; ++i) colors[i] = Color(0xFF000000 | (0x101010u * static_cast<unsigned>(i + 1)));
-  return ThemeColor(L"Colours", colors, 12);
 }
 
 // A scheme whose rows differ, row 1 bold Verdana in a theme colour.
@@ -73,7 +68,7 @@ TEST(ThemeTextTest, RowsResolveThroughTheVariant) {
     TextFormat left = format;
     theme.GetTextFmt(left, 9);
     EXPECT_EQ(left, format) << variant;
-    EXPECT_FALSE(theme.ApplyTextFmt(left, Colors(), 60)) << variant;
+    EXPECT_FALSE(theme.ApplyTextFmt(left, DistinctColors(), 60)) << variant;
     EXPECT_EQ(left, format) << variant;
   }
   TextFormat left = format;
@@ -83,7 +78,7 @@ TEST(ThemeTextTest, RowsResolveThroughTheVariant) {
 
 TEST(ThemeTextTest, ApplyTakesTheColumnColourAndKeepsWhatTheUserSet) {
   const ThemeText theme = Styled();
-  const ThemeColor colors = Colors();
+  const ThemeColor colors = DistinctColors();
   TextFormat format;
   ASSERT_TRUE(theme.ApplyTextFmt(format, colors, 9));  // row 1, column 2
   DGColor expected(Color(0xFF000000), -25, 6);
