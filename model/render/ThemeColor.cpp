@@ -64,3 +64,31 @@ DGColor ThemeColor::GetColorByPos(int row, int column) const {
   const int cell = row * kColumns + column;
   return DGColor(Gdiplus::Color(m_colors[cell]), m_tints[cell], row + 1);
 }
+
+bool ThemeColor::operator==(const ThemeColor& other) const {
+  for (int row = 0; row < kRows; ++row)
+    if (m_colors[row * kColumns] != other.m_colors[row * kColumns]) return false;
+  return m_bPreDefine == other.m_bPreDefine && m_name == other.m_name && m_id == other.m_id &&
+         m_colors[kShadow] == other.m_colors[kShadow] && m_colors[kText] == other.m_colors[kText];
+}
+
+DGColor ThemeColor::GetColorByIdx(int cell) const {
+  if (cell < 0 || cell >= kCells) return DGColor(Gdiplus::Color(0xFFFFFFFF));
+  return GetColorByPos(cell / kColumns, cell % kColumns);
+}
+
+int ThemeColor::GetColorIndex(Gdiplus::Color color) const {
+  const Gdiplus::ARGB rgb = color.GetValue() & 0xFFFFFF;
+  for (int row = kRows - 1; row >= 0; --row)
+    for (int column = 0; column < kColumns; ++column)
+      if ((m_colors[row * kColumns + column] & 0xFFFFFF) == rgb) return row * kColumns + column;
+  return -1;
+}
+
+bool ThemeColor::BaseOfIndex(int index, Gdiplus::Color& base) const {
+  if (index >= 1 && index <= kRows) base = Gdiplus::Color(m_colors[(index - 1) * kColumns]);
+  else if (index == kShadowIndex) base = Gdiplus::Color(m_colors[kShadow]);
+  else if (index == kTextIndex) base = Gdiplus::Color(m_colors[kText]);
+  else return false;
+  return true;
+}

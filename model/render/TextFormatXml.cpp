@@ -1,0 +1,171 @@
+// XML of a text format: the current layout with one child per field, and
+// the oldest, lower-case layout.
+#include <cctype>
+#include <string>
+#include <string_view>
+
+#include "base/StringConversions.h"
+#include "model/document/support/ColorUtil.h"
+#include "model/formula/sheet/SectionXml.h"
+#include "model/render/TextFormat.h"
+
+namespace {
+
+using Node = rapidxml::xml_node<>;
+
+const char* BoolText(uint8_t value) { return value ? "TRUE" : "FALSE"; }
+
+const char* HAlignText(int align) {
+  switch (align) {
+    case DGText_Align_Left: return "Left";
+    case DGText_Align_Center: return "Center";
+    case DGText_Align_Right: return "Right";
+    default: return "Justify";
+  }
+}
+
+const char* VAlignText(int align) {
+  switch (align) {
+    case DGText_Align_Top: return "Top";
+    case DGText_Align_Middle: return "Middle";
+    default: return "Bottom";
+  }
+}
+
+bool EqualsIgnoringCase(std::string_view text, std::string_view word) {
+  if (text.size() != word.size()) return false;
+  for (size_t i = 0; i < text.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(text[i])) != std::tolower(static_cast<unsigned char>(word[i])))
+      return false;
+  return true;
+}
+
+// The child's text; empty when the child is missing.
+std::string_view ChildText(const Node& element, const char* name) {
+  return SectionXml::Text(SectionXml::First(element, name));
+}
+
+template <typename Number>
+void ReadNumber(const Node& element, const char* name, Number& field) {
+  const std::string_view text = ChildText(element, name);
+  if (!text.empty()) field = static_cast<Number>(SectionXml::ToInt(text));
+}
+
+// A present element sets the flag, even when empty (false then).
+void ReadFlag(const Node& element, const char* name, uint8_t& field) {
+  if (const Node* child = SectionXml::First(element, name)) field = SectionXml::IsTrueText(SectionXml::Text(child));
+}
+
+void ReadHAlign(std::string_view text, int& align) {
+  if (text == "Left") align = DGText_Align_Left;
+  else if (text == "Center") align = DGText_Align_Center;
+  else if (text == "Right") align = DGText_Align_Right;
+  else if (EqualsIgnoringCase(text, "Justify")) align = DGText_Align_Justify;
+}
+
+void ReadVAlign(std::string_view text, int& align) {
+  if (text == "Top") align = DGText_Align_Top;
+  else if (text == "Middle") align = DGText_Align_Middle;
+  else if (text == "Bottom") align = DGText_Align_Bottom;
+}
+
+// Older files wrote the colour as the element's text; then the theme index
+// and tint stay.
+void ReadColor(const Node& element, DGColor& color) {
+  if (!SectionXml::AttributeText(element, "Value").empty()) {
+    color.Parse(&element);
+    return;
+  }
+  const std::string text(SectionXml::Text(&element));
+  ColorUtil::ParseRGB4(text.c_str(), color.GetColor());
+}
+
+// "#RRGGBB" read as an opaque colour into the value; false when malformed.
+bool ReadRGB(std::string_view text, Gdiplus::ARGB& value) {
+  Gdiplus::Color color;
+  if (!ColorUtil::ParseRGB(std::string(text).c_str(), color)) return false;
+  value = Gdiplus::Color(255, color.GetR(), color.GetG(), color.GetB()).GetValue();
+  return true;
+}
+
+}  // namespace
+
+void TextFormat::SaveTo(Node* parent) const {
+  Node* element = SectionXml::AppendElement(parent, "TextFormat");
+  if (!element) return;
+  SectionXml::AppendText(element, "TextFormatMask", std::to_string(m_formatMask));
+  SectionXml::AppendText(element, "FontFamily", WCSToUTF8(m_font.lfFaceName));
+  SectionXml::AppendText(element, "FontWeight", std::to_string(m_font.lfWeight));
+  SectionXml::AppendText(element, "FontHeight", std::to_string(m_font.lfHeight));
+  SectionXml::AppendText(element, "FontItalic", BoolText(m_font.lfItalic));
+  SectionXml::AppendText(element, "FontUnderline", BoolText(m_font.lfUnderline));
+  SectionXml::AppendText(element, "FontStrikeout", BoolText(m_font.lfStrikeOut));
+  SectionXml::AppendText(element, "AlignHorizontal", HAlignText(m_hAlign));
+  SectionXml::AppendText(element, "AlignVertical", VAlignText(m_vAlign));
+  m_color.SaveTo(element, "Color");
+  SectionXml::AppendText(element, "FontOffset", std::to_string(m_fontOffset));
+  SectionXml::AppendText(element, "FontBackColor", ColorUtil::RGBToString(Gdiplus::Color(m_backColor)));
+  SectionXml::AppendText(element, "FontBullet", std::to_string(m_bullet));
+  SectionXml::AppendText(element, "LeftOffset", std::to_string(m_para.dxOffset));
+  SectionXml::AppendText(element, "StartIndent", std::to_string(m_para.dxStartIndent));
+  SectionXml::AppendText(element, "RightIndent", std::to_string(m_para.dxRightIndent));
+  SectionXml::AppendText(element, "LineSpace", std::to_string(m_para.dyLineSpacing));
+  SectionXml::AppendText(element, "SpaceBefore", std::to_string(m_para.dySpaceBefore));
+  SectionXml::AppendText(element, "SpaceAfter", std::to_string(m_para.dySpaceAfter));
+}
+
+bool TextFormat::Parse(const Node* element) {
+  if (!element) return false;
+  const std::string_view mask = ChildText(*element, "TextFormatMask");
+  if (!mask.empty()) m_formatMask = SectionXml::ToFlagWord(mask);
+  if (const Node* family = SectionXml::First(*element, "FontFamily"))
+    SetFaceName(UTF8ToWCS(std::string(SectionXml::Text(family)).c_str()));
+  ReadNumber(*element, "FontWeight", m_font.lfWeight);
+  ReadNumber(*element, "FontHeight", m_font.lfHeight);
+  ReadFlag(*element, "FontItalic", m_font.lfItalic);
+  ReadFlag(*element, "FontUnderline", m_font.lfUnderline);
+  ReadFlag(*element, "FontStrikeout", m_font.lfStrikeOut);
+  ReadHAlign(ChildText(*element, "AlignHorizontal"), m_hAlign);
+  ReadVAlign(ChildText(*element, "AlignVertical"), m_vAlign);
+  if (const Node* color = SectionXml::First(*element, "Color")) ReadColor(*color, m_color);
+  ReadNumber(*element, "FontOffset", m_fontOffset);
+  ReadRGB(ChildText(*element, "FontBackColor"), m_backColor);
+  // White highlight is no highlight, whatever wrote it.
+  if ((m_backColor & 0xFFFFFF) == 0xFFFFFF) m_backColor = kNoBackColor;
+  ReadNumber(*element, "FontBullet", m_bullet);
+  ReadNumber(*element, "LeftOffset", m_para.dxOffset);
+  ReadNumber(*element, "StartIndent", m_para.dxStartIndent);
+  ReadNumber(*element, "RightIndent", m_para.dxRightIndent);
+  ReadNumber(*element, "LineSpace", m_para.dyLineSpacing);
+  ReadNumber(*element, "SpaceBefore", m_para.dySpaceBefore);
+  ReadNumber(*element, "SpaceAfter", m_para.dySpaceAfter);
+  return true;
+}
+
+bool TextFormat::Parse3(const Node* element) {
+  if (!element) return false;
+  for (const Node* child = SectionXml::FirstElement(*element); child; child = SectionXml::NextElement(*child)) {
+    const std::string_view name(child->name(), child->name_size());
+    const std::string_view text = SectionXml::Text(child);
+    if (text.empty()) continue;
+    if (name == "font-family") SetFaceName(UTF8ToWCS(std::string(text).c_str()));
+    else if (name == "font-weight") {
+      if (text == "normal") m_font.lfWeight = FW_NORMAL;
+      else if (text == "bold") m_font.lfWeight = FW_BOLD;
+      else if (const int weight = SectionXml::ToInt(text); weight != 0) m_font.lfWeight = weight;
+    } else if (name == "font-height") m_font.lfHeight = SectionXml::ToInt(text);
+    else if (name == "font-italic") m_font.lfItalic = SectionXml::IsTrueText(text);
+    else if (name == "font-underline") m_font.lfUnderline = SectionXml::IsTrueText(text);
+    else if (name == "font-strikeout") m_font.lfStrikeOut = SectionXml::IsTrueText(text);
+    else if (name == "color") {
+      Gdiplus::ARGB value = 0;
+      if (ReadRGB(text, value)) m_color.GetColor() = Gdiplus::Color(value);
+    } else if (name == "font-offset") m_fontOffset = SectionXml::ToInt(text);
+    else if (name == "align-horizontal")
+      m_hAlign = text == "left" ? DGText_Align_Left : text == "center" ? DGText_Align_Center
+               : text == "right" ? DGText_Align_Right : DGText_Align_Justify;
+    else if (name == "align-vertical")
+      m_vAlign = text == "top" ? DGText_Align_Top : text == "center" ? DGText_Align_Middle : DGText_Align_Bottom;
+  }
+  return true;
+}
