@@ -90,23 +90,11 @@ void GrowByWeight(RectF& bounds, float weight) {
   bounds.Height += weight;
 }
 
-// The pen of a line's shadow: the line's weight, caps, join, miter limit
-// and dashes in the shadow's colour.
+// The pen of a line's shadow: the line's weight, caps, markers, join,
+// miter limit and dashes in the shadow's colour; markers at their own size.
 std::unique_ptr<Gdiplus::Pen> ShadowPen(const LineFormat& line, Gdiplus::Color color) {
   auto pen = std::make_unique<Gdiplus::Pen>(color, line.m_weight);
-  const int cap = line.m_cap >= 0 && line.m_cap <= 3 ? line.m_cap : 0;
-  const auto lineCap = static_cast<Gdiplus::LineCap>(cap);
-  const Gdiplus::DashCap dashCap = lineCap == Gdiplus::LineCapRound      ? Gdiplus::DashCapRound
-                                   : lineCap == Gdiplus::LineCapTriangle ? Gdiplus::DashCapTriangle
-                                                                         : Gdiplus::DashCapFlat;
-  pen->SetLineCap(lineCap, lineCap, dashCap);
-  if (line.m_join >= 0 && line.m_join <= 3) pen->SetLineJoin(static_cast<Gdiplus::LineJoin>(line.m_join));
-  pen->SetMiterLimit(line.m_miterLimit);
-  std::vector<float> dashes;
-  line.m_dash.GetDashArray(dashes);
-  if (!dashes.empty()) pen->SetDashPattern(dashes.data(), static_cast<Gdiplus::INT>(dashes.size()));
-  // A line without a dash pattern is not drawn, and neither is its shadow.
-  if (line.m_dash.GetID() == 0) pen->SetColor(Gdiplus::Color(0x00FFFFFF));
+  line.ApplyStroke(*pen, 1.0f);
   return pen;
 }
 

@@ -104,6 +104,31 @@ TEST(ShadowDrawTest, StrokedOuterShadowFollowsTheLine) {
   EXPECT_EQ(canvas.At(20, 20), kWhite);
 }
 
+// A line's shadow carries the line's arrow head: without the marker no
+// shadow pixel lies more than the pen's half width off the shadow's axis.
+TEST(ShadowDrawTest, StrokedShadowOfALineCarriesItsArrowHead) {
+  Gdiplus::GraphicsPath path;
+  path.AddLine(PointF(5, 20), PointF(50, 20));
+  Shadow shadow;
+  shadow.SetPreShadow(1);  // offset (2, 2): the shadow's axis is y = 22
+  shadow.SetColor(DGColor(Color(kRed)));
+  const auto pixelsOffTheAxis = [&](const LineFormat& line) {
+    Canvas canvas;
+    shadow.Draw(path, canvas.G(), &line, nullptr, nullptr);
+    int count = 0;
+    for (int y = 0; y < 60; ++y)
+      for (int x = 0; x < 60; ++x)
+        if ((y < 19 || y > 25) && canvas.Shade(x, y) > 128) ++count;
+    return count;
+  };
+  LineFormat plain;
+  plain.m_weight = 2;
+  LineFormat arrowed = plain;
+  arrowed.m_endMarker.Set(2, 9);
+  EXPECT_EQ(pixelsOffTheAxis(plain), 0);
+  EXPECT_GT(pixelsOffTheAxis(arrowed), 20);
+}
+
 TEST(ShadowDrawTest, PerspectiveShadowIsFlattenedTowardTheBottomEdge) {
   ShadowedBox item(19);
   item.shadow.SetAngle(0);
