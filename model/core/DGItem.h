@@ -589,6 +589,7 @@ class DGItem : public DGObject {
 
  private:
   // Pieces of the XML record (DGItemXml.cpp).
+  void SaveShapeFormat(rapidxml::xml_node<>* parent, unsigned flags) const;
   void SaveConPoints(rapidxml::xml_node<>* parent, unsigned flags);
   void SaveEndPoint(rapidxml::xml_node<>* points, FPoint& point, const char* nameX, const char* nameY, unsigned flags);
   void SaveMisc(rapidxml::xml_node<>* parent, unsigned flags);
