@@ -241,6 +241,11 @@ class DGItem : public DGObject {
   Gdiplus::Bitmap* ToBitmap(Gdiplus::Color background, float scaleX, float scaleY, unsigned flags);
   virtual bool SaveToMetafile(std::wstring path, Gdiplus::SizeF size);
   virtual bool SaveToMetafile(std::wstring path, float scaleX, float scaleY);
+  // Appends the item as an "mm:Topic" whose "mm:ID" is name, holding its
+  // first text, its hyperlinks and, one level below, the topics of its shown
+  // sub-shapes, numbered name + "." + 1, 2, 3... Nothing without a parent in
+  // a document; sub-topics stop kMaxBulletDepth levels down (a cycle of
+  // sub-shapes in a file).
   virtual void SaveToMMXml(rapidxml::xml_node<>* parent, std::string name);
   virtual void RebuildData();
   virtual DGMulSel* GetToggleCloud(bool create);
@@ -431,6 +436,11 @@ class DGItem : public DGObject {
   void Caught();
   void UnCaught();
   DGItem* GetSuperShape() const;
+  // Appends the sub-shapes named by the Misc sub list that exist on the page,
+  // in stored order, each once and never the item itself: hidden ones only
+  // with includeHidden, their own sub-shapes too (breadth first) with
+  // recursive.
+  void GetSubShapes(std::vector<DGItem*>& out, bool includeHidden, bool recursive) const;
   // The outline number of a mind-map topic ("2.1."): the super-shape's
   // number and the topic's place among its super-shape's topics. Empty for
   // a root, and, unless ignoreCell, for a topic whose "mmBullet" cell is
@@ -589,6 +599,7 @@ class DGItem : public DGObject {
 
  private:
   // Pieces of the XML record (DGItemXml.cpp).
+  void SaveShapeFormat(rapidxml::xml_node<>* parent, unsigned flags) const;
   void SaveConPoints(rapidxml::xml_node<>* parent, unsigned flags);
   void SaveEndPoint(rapidxml::xml_node<>* points, FPoint& point, const char* nameX, const char* nameY, unsigned flags);
   void SaveMisc(rapidxml::xml_node<>* parent, unsigned flags);

@@ -1,6 +1,7 @@
 // The super/sub-shape tree of organisational charts and mind maps as far as
 // the item's own editing needs it: the super-shape, the shape that a
-// hierarchy connector leads to, and dropping a member from the sub list.
+// hierarchy connector leads to, the sub-shapes, and dropping a member from
+// the sub list.
 #include <algorithm>
 
 #include "model/core/DGConnectTo.h"
@@ -33,6 +34,25 @@ DGItem* DGItem::GetShapeConToSuperViaMe() const {
   if (!record || record->ToShape == superID) return nullptr;
   DGItem* shape = ItemByID(*page, record->ToShape);
   return shape && shape->m_miscSheet.SuperLevel == m_miscSheet.SuperLevel ? shape : nullptr;
+}
+
+void DGItem::GetSubShapes(std::vector<DGItem*>& out, bool includeHidden, bool recursive) const {
+  const DGPage* page = GetPage();
+  if (!page) return;
+  // A work list rather than recursion: sub lists come from files and may
+  // form cycles or long chains.
+  std::vector<const DGItem*> pending{this};
+  std::vector<const DGItem*> seen{this};
+  for (size_t next = 0; next < pending.size(); ++next) {
+    for (const int id : pending[next]->m_miscSheet.SubLevel) {
+      DGItem* sub = id > 0 ? ItemByID(*page, static_cast<unsigned long>(id)) : nullptr;
+      if (!sub || std::find(seen.begin(), seen.end(), sub) != seen.end()) continue;
+      seen.push_back(sub);
+      if (!includeHidden && sub->m_miscSheet.IsHidden()) continue;
+      out.push_back(sub);
+      if (recursive) pending.push_back(sub);
+    }
+  }
 }
 
 void DGItem::RemoveSubShape(int id) {

@@ -2,7 +2,6 @@
 // bodies are placeholders, not the behaviour of a plain item: each is
 // replaced when its capability arrives, and none is meant to stay a silent
 // constant. Waiting, by capability:
-// - the mind-map XML: SaveToMMXml;
 // - drawing: Draw, ToBitmap;
 // - picture export through metafiles: both SaveToMetafile forms;
 // - item formats: GetTextFormat, GetImageFormat, SetFormat, SetLineFormat,
@@ -49,7 +48,6 @@ void DGItem::SetModifyTFormats(std::vector<TextFormat*>& /*formats*/, std::vecto
 void DGItem::UpdateTextPreviewOutline() {}
 bool DGItem::SaveToMetafile(std::wstring /*path*/, Gdiplus::SizeF /*size*/) { return false; }
 bool DGItem::SaveToMetafile(std::wstring /*path*/, float /*scaleX*/, float /*scaleY*/) { return false; }
-void DGItem::SaveToMMXml(rapidxml::xml_node<>* /*parent*/, std::string /*name*/) {}
 DGMulSel* DGItem::GetToggleCloud(bool /*create*/) { return nullptr; }
 Gdiplus::RectF DGItem::SetLayoutMode(int /*layout*/, int /*mode*/) { return m_outline; }
 Gdiplus::RectF DGItem::SetFlexoStyle(eFlexoStyle /*style*/) { return m_outline; }

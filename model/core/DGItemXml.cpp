@@ -3,11 +3,10 @@
 // child items, with the readers of the older layouts and the fix-ups of
 // older format versions.
 //
-// Still written and read elsewhere once their classes exist: the shape
-// format ("ShapeFormat", with its quick styles re-applied from the theme
-// after reading), the note ("Note"), the attachment ("Attachment"), old
-// style objects ("style" children and the "class" attribute) and old text
-// blocks ("text" children).
+// Still written and read elsewhere once their classes exist: the quick
+// styles re-applied from the theme after reading, the note ("Note"), the
+// attachment ("Attachment"), old style objects ("style" children and the
+// "class" attribute) and old text blocks ("text" children).
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -114,13 +113,21 @@ void DGItem::SaveTo(rapidxml::xml_node<>* parent, unsigned flags) {
   m_eventSheet.SaveTo(parent, flags);
   m_propertySheet.SaveTo(parent, flags);
   m_alignSheet.SaveTo(parent, flags);
+  SaveShapeFormat(parent, flags);
+  m_textSheet.SaveTo(parent, flags);
+  DGObject::SaveTo(parent, flags);
+}
+
+void DGItem::SaveShapeFormat(rapidxml::xml_node<>* parent, unsigned flags) const {
+  // A stand-alone item that follows a theme style names only the style:
+  // the reader takes fill, line and shadow from its own theme.
   const int quick = m_format.GetQuickMask();
   if ((flags & XmlFlags::kStandAlone) && quick >= 1 && quick <= 249) {
     Node* format = SectionXml::AppendElement(parent, "ShapeFormat");
     SectionXml::AddAttribute(format, "QuickMask", std::to_string(quick));
+    return;
   }
-  m_textSheet.SaveTo(parent, flags);
-  DGObject::SaveTo(parent, flags);
+  m_format.SaveTo(parent);
 }
 
 void DGItem::SaveConPoints(rapidxml::xml_node<>* parent, unsigned flags) {
@@ -300,8 +307,8 @@ void DGItem::OnBuildChild(const rapidxml::xml_node<>* element, unsigned flags, i
     case DocName::kEvents: m_eventSheet.Parse(element); return;
     // The glue records of an item text, read by FromString.
     case DocName::kConnects:
-    // Written and read by the shape format, the note and the attachment.
-    case DocName::kShapeFormat:
+    case DocName::kShapeFormat: m_format.Parse(element, flags); return;
+    // Written and read by the note and the attachment.
     case DocName::kNote:
     case DocName::kAttachment: return;
     case QuarkManager::kDocumentUnknown:

@@ -37,6 +37,7 @@ constexpr int kProtection = 691;
 constexpr int kMisc = 709;
 constexpr int kEvents = 718;
 constexpr int kGroupProps = 721;
+constexpr int kShapeLayout = 743;
 constexpr int kShapeFormat = 757;
 constexpr int kVariables = 787;
 constexpr int kConnections = 788;

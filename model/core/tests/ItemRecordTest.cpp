@@ -15,6 +15,8 @@
 
 namespace {
 
+using Gdiplus::Color;
+
 constexpr unsigned kCurrent = XmlFlags::WithVersion(0, 7, 9);
 
 // A page with one real layer; released with the fixture.
@@ -94,6 +96,13 @@ TEST_F(ItemRecordTest, RoundTripGivesIdenticalBytesAndEqualModel) {
   shape.GetDGHeight().SetResultFloat(40);
   shape.GetMiscSheet().SetShapeType(16);
   shape.GetMiscSheet().Layout = 3;
+  ShapeFormat& format = shape.GetFormat();
+  format.m_fill.SetSolidColor(DGColor(Color(0xC0112233)));
+  format.m_line.m_weight = 2.5f;
+  format.m_line.m_endMarker.Set(4, 9);
+  format.m_effect.SetPreShadow(3);
+  format.m_effect.SetColor(DGColor(Color(0x80102030)));
+  format.SetQuickMaskForce(0x1234);
   DGShape& child = source.AddShape();
   source.layer->MoveChildTo(&child, &shape);
   const std::string first = Write(shape);
@@ -104,6 +113,7 @@ TEST_F(ItemRecordTest, RoundTripGivesIdenticalBytesAndEqualModel) {
   EXPECT_EQ(read.GetNameU8(), shape.GetNameU8());
   EXPECT_FLOAT_EQ(read.GetWidth(), 120.5f);
   EXPECT_EQ(read.GetMiscSheet().Layout, 3);
+  EXPECT_EQ(read.GetFormat(), format);
   EXPECT_EQ(read.GetChildrenCount(), 1);
   EXPECT_EQ(read.GetID(), shape.GetID());
 }
@@ -124,6 +134,26 @@ TEST_F(ItemRecordTest, HyperlinksAndShapeDataTravelWithTheItem) {
   ASSERT_EQ(read.GetPropertySheet().GetCount(), 1);
   for (const std::string section : {"<HyperLinks>", "<Properties>"})
     EXPECT_NE(first.find(section), std::string::npos) << section;
+}
+
+TEST_F(ItemRecordTest, StandAloneItemFollowingAQuickStyleNamesOnlyTheStyle) {
+  DGShape& shape = source.AddShape("Rectangle");
+  shape.GetFormat().m_fill.SetSolidColor(DGColor(Color(0xFF00FF00)));
+  shape.GetFormat().SetQuickMaskForce(5);
+  ParsedXml quick(Write(shape, XmlFlags::kStandAlone));
+  const auto* format = quick.Root()->first_node("ShapeFormat");
+  ASSERT_NE(format, nullptr);
+  EXPECT_EQ(format->first_node(), nullptr);
+  ASSERT_NE(format->first_attribute("QuickMask"), nullptr);
+  EXPECT_STREQ(format->first_attribute("QuickMask")->value(), "5");
+  EXPECT_EQ(format->first_attribute()->next_attribute(), nullptr);
+
+  // Outside a stand-alone write, or past the theme's styles, the whole format is kept.
+  shape.GetFormat().SetQuickMaskForce(250);
+  for (unsigned flags : {0u, unsigned{XmlFlags::kStandAlone}}) {
+    ParsedXml full(Write(shape, flags));
+    EXPECT_NE(full.Root()->first_node("ShapeFormat")->first_node("FillFormat"), nullptr) << flags;
+  }
 }
 
 TEST_F(ItemRecordTest, NameAndUniversalNameFillEachOther) {

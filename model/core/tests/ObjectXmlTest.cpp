@@ -52,6 +52,7 @@ TEST(XmlNames, NumbersFollowTheNameTables) {
       {"Actions", DocName::kActions},     {"HyperLinks", DocName::kHyperLinks}, {"Properties", DocName::kProperties},
       {"Texts", DocName::kTexts},         {"Protection", DocName::kProtection}, {"Misc", DocName::kMisc},
       {"Events", DocName::kEvents},       {"GroupProps", DocName::kGroupProps}, {"ShapeFormat", DocName::kShapeFormat},
+      {"ShapeLayout", DocName::kShapeLayout},
       {"Variables", DocName::kVariables}, {"Connections", DocName::kConnections}, {"UserDefs", DocName::kUserDefs},
   };
   for (const auto& [name, number] : current) EXPECT_EQ(QuarkManager::QuarkFromString4(name), number) << name;
