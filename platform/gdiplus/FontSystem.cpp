@@ -83,6 +83,7 @@ void FontSystem::Install(FcConfig* config) {
   m_config = config;
   m_fontMap = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
   pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(m_fontMap), m_config);
+  m_resolved.clear();
   ++m_generation;
 }
 
@@ -102,6 +103,7 @@ bool FontSystem::AddFontFile(const std::filesystem::path& file, std::vector<std:
   if (!FcConfigAppFontAddFile(m_config, Fc(file.string()))) return false;
   m_addedFiles.push_back(file);
   pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(m_fontMap));
+  m_resolved.clear();
   ++m_generation;
   return true;
 }
@@ -129,9 +131,19 @@ std::wstring FontSystem::MatchFamily(FcPattern* request, bool requireNamed) {
 
 std::wstring FontSystem::ResolveFamily(const std::wstring& name) {
   if (name.empty()) return {};
+  unsigned generation = 0;
+  {
+    std::lock_guard lock(m_mutex);
+    if (const auto known = m_resolved.find(name); known != m_resolved.end()) return known->second;
+    generation = m_generation;
+  }
   FcPattern* request = FcPatternCreate();
   FcPatternAddString(request, FC_FAMILY, Fc(Platform::WideToUtf8(name)));
-  return MatchFamily(request, true);
+  std::wstring family = MatchFamily(request, true);
+  std::lock_guard lock(m_mutex);
+  // A configuration installed meanwhile may answer otherwise: keep nothing.
+  if (generation == m_generation) m_resolved.emplace(name, family);
+  return family;
 }
 
 std::wstring FontSystem::GenericFamily(GenericFontFamily generic) {
@@ -163,9 +175,6 @@ PangoFontMap* FontSystem::FontMap() {
   return m_fontMap;
 }
 
-unsigned FontSystem::Generation() {
-  std::lock_guard lock(m_mutex);
-  return m_generation;
-}
+unsigned FontSystem::Generation() { return m_generation; }
 
 }  // namespace Gdiplus

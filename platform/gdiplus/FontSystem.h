@@ -6,9 +6,11 @@
 #include <fontconfig/fontconfig.h>
 #include <pango/pango.h>
 
+#include <atomic>
 #include <filesystem>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/gdiplus/TextEnums.h"
@@ -60,7 +62,12 @@ class FontSystem {
   FcConfig* m_config = nullptr;
   PangoFontMap* m_fontMap = nullptr;
   std::vector<std::filesystem::path> m_addedFiles;
-  unsigned m_generation = 0;
+  // Names resolved under the current configuration: every font made from a
+  // name asks, and a fontconfig match is far dearer than the look-up.
+  std::unordered_map<std::wstring, std::wstring> m_resolved;
+  // Read on every string drawn, so it is read without the lock; it only
+  // moves on under the lock, with m_resolved cleared.
+  std::atomic<unsigned> m_generation = 0;
 };
 
 }  // namespace Gdiplus

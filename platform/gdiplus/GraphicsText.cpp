@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cwchar>
 
+#include "platform/gdiplus/CairoBridge.h"
 #include "platform/gdiplus/DriverString.h"
 #include "platform/gdiplus/Font.h"
 #include "platform/gdiplus/Graphics.h"
@@ -138,10 +139,7 @@ Status Graphics::DrawDriverString(const WCHAR* text, INT length, const Font* fon
   if (!UseBrush(*brush)) return Ok;
   cairo_save(m_cr);
   if (matrix) {
-    REAL m[6];
-    matrix->GetElements(m);
-    cairo_matrix_t extra;
-    cairo_matrix_init(&extra, m[0], m[1], m[2], m[3], m[4], m[5]);
+    const cairo_matrix_t extra = ToCairo(*matrix);
     cairo_transform(m_cr, &extra);
   }
   glyphs.Draw(m_cr);

@@ -4,6 +4,7 @@
 
 #include "platform/core/Utf.h"
 #include "platform/gdiplus/FontSystem.h"
+#include "platform/gdiplus/TextLayoutCache.h"
 
 namespace Gdiplus {
 
@@ -29,11 +30,12 @@ PangoContext* NewTextContext(bool smooth) {
 }
 
 PangoFont* LoadPangoFont(const std::wstring& family, INT style, double emSize, bool smooth) {
-  PangoContext* context = NewTextContext(smooth);
+  // The thread's layout context has the same options; making one per call
+  // cost more than loading the font.
+  PangoContext* context = TextLayoutCache::Context(false, smooth);
   PangoFontDescription* description = NewFontDescription(family, style, emSize);
-  PangoFont* font = pango_font_map_load_font(FontSystem::Instance().FontMap(), context, description);
+  PangoFont* font = pango_font_map_load_font(pango_context_get_font_map(context), context, description);
   pango_font_description_free(description);
-  g_object_unref(context);
   return font;
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/gdiplus/CairoBridge.h"
 #include "platform/gdiplus/PangoText.h"
 #include "platform/gdiplus/TextLayoutCache.h"
 
@@ -218,10 +219,7 @@ void TextLayout::Align(const StringFormat& format, SizeF box, SizeF realBox, REA
 
 void TextLayout::Render(cairo_t* cr, bool asPath) const {
   cairo_save(cr);
-  cairo_matrix_t toBox;
-  REAL m[6];
-  m_toBox.GetElements(m);
-  cairo_matrix_init(&toBox, m[0], m[1], m[2], m[3], m[4], m[5]);
+  const cairo_matrix_t toBox = ToCairo(m_toBox);
   cairo_transform(cr, &toBox);
   for (INT i = 0; i < m_visibleLines; ++i) {
     cairo_move_to(cr, m_lines[i].origin, m_lines[i].baseline);
