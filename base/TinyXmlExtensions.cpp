@@ -1,6 +1,5 @@
 #include "base/TinyXmlExtensions.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "platform/core/Numbers.h"
@@ -55,15 +54,6 @@ std::string Print(const TiXmlNode& node) {
   printer.SetIndent("    ");
   node.Accept(&printer);
   return printer.Str();
-}
-
-bool SaveFile(const TiXmlDocument& document, const char* path) {
-  if (!path) return false;
-  FILE* file = std::fopen(path, "wb");
-  if (!file) return false;
-  const std::string text = Print(document);
-  const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  return std::fclose(file) == 0 && written;
 }
 
 }  // namespace TinyXml

@@ -26,7 +26,5 @@ bool NoReturn();
 void SetNoReturn(bool noReturn);
 // Prints the node by the switch.
 std::string Print(const TiXmlNode& node);
-// Writes the document by the switch; false when the file cannot be written.
-bool SaveFile(const TiXmlDocument& document, const char* path);
 
 }  // namespace TinyXml

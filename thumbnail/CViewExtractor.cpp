@@ -4,7 +4,6 @@
 #include <rapidxml/rapidxml.hpp>
 
 #include <fstream>
-#include <vector>
 
 #include "model/document/archive/CGZip.h"
 #include "model/document/archive/ZipReader.h"
@@ -25,11 +24,9 @@ rapidxml::xml_node<>* ChildNamed(rapidxml::xml_node<>* parent, const char* name,
 // The base64 bytes of the `Preview` element of a single-file document. The
 // text may be wrapped over several lines: whitespace is skipped.
 std::string PreviewBytesOfXml(std::string text) {
-  std::vector<char> buffer(text.begin(), text.end());
-  buffer.push_back('\0');
   rapidxml::xml_document<> document;
   try {
-    document.parse<0>(buffer.data());
+    document.parse<0>(text.data());  // parses in place; the string ends in its own terminator
   } catch (const rapidxml::parse_error&) {
     return {};  // not XML: no preview
   }
@@ -38,10 +35,9 @@ std::string PreviewBytesOfXml(std::string text) {
   if (!preview) return {};
   const rapidxml::xml_base<>* holder =
       preview->first_node() ? static_cast<rapidxml::xml_base<>*>(preview->first_node()) : preview;
-  const std::string encoded(holder->value(), holder->value_size());
-  if (encoded.empty()) return {};
+  if (holder->value_size() == 0) return {};
   gsize size = 0;
-  guchar* decoded = g_base64_decode(encoded.c_str(), &size);
+  guchar* decoded = g_base64_decode(holder->value(), &size);  // rapidxml ended the value in place
   std::string bytes(reinterpret_cast<const char*>(decoded), size);
   g_free(decoded);
   return bytes;

@@ -5,7 +5,6 @@
 namespace {
 
 constexpr int kFirstChartKind = 48;
-constexpr int kLockSelect = 0x1000;
 
 int KindOf(const DGObject* object) {
   const DGItem* item = object ? object->ObjToItem() : nullptr;
@@ -73,7 +72,7 @@ void DGItem::ConvertShapeQuickFmtIndex() {
 }
 
 void DGItem::ClearLockSelFlag() {
-  m_protection.SetLockFlag(m_protection.GetLockFlag() & ~static_cast<unsigned>(kLockSelect));
+  m_protection.SetLockFlag(m_protection.GetLockFlag() & ~DGProtectionSheetU::kLockSelect);
   for (DGObject* child = GetFirstChild(); child; child = child->GetNext())
     if (DGItem* item = child->ObjToItem()) item->ClearLockSelFlag();
 }

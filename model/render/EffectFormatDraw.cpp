@@ -10,9 +10,9 @@
 
 #include "model/core/DGItem.h"
 #include "model/document/page/DGPage.h"
-#include "model/document/page/PageMath.h"
 #include "model/document/support/GaussianBlur.h"
 #include "model/geometry/DGShape.h"
+#include "model/document/support/DGUnits.h"
 #include "model/render/EffectFormat.h"
 #include "model/render/LineFormat.h"
 #include "platform/gdiplus/Bitmap.h"
@@ -31,7 +31,6 @@ using Gdiplus::MatrixOrderAppend;
 using Gdiplus::PointF;
 using Gdiplus::RectF;
 using Gdiplus::Region;
-using PageMath::RoundHalfAway;
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include "base/QuarkManager.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
-#include "model/document/page/PageMath.h"
 #include "model/document/settings/Config.h"
 #include "model/document/support/DGPreDefinedPaper.h"
 #include "model/document/support/DGUnits.h"
@@ -51,7 +50,7 @@ DGPage::DGPage(DGDocument* document)
   m_tileSize = {std::max(paper.width, paper.height), std::min(paper.width, paper.height)};
   m_width.SetResultFloat(m_tileSize.Width);
   m_height.SetResultFloat(m_tileSize.Height);
-  m_gridSubdivisions = PageMath::IsImperial(GetPageUnit()) ? 4 : 2;
+  m_gridSubdivisions = IsImperial(GetPageUnit()) ? 4 : 2;
   UpdateSpacings();
   const float unitPixels = GetPixelValue(1, GetPageUnit());
   m_paperInUnits = {m_tileSize.Width / unitPixels, m_tileSize.Height / unitPixels};

@@ -19,9 +19,7 @@
 using Gdiplus::PointF;
 using Gdiplus::RectF;
 using Gdiplus::SizeF;
-using PageMath::IsImperial;
 using PageMath::IsUsable;
-using PageMath::RoundHalfAway;
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "base/QuarkManager.h"
+#include "model/document/page/PageMath.h"
 #include "model/core/XmlFlags.h"
 #include "model/core/XmlNames.h"
 #include "model/document/page/DGLayer.h"
@@ -121,7 +122,7 @@ void DGPage::OnSetAttribute(int name, const char* value, unsigned flags) {
   } else if (!old && name == DocName::kZoom) {
     SetZoom(number);
   } else if (!old && name == DocName::kZoomUI) {
-    if (std::isfinite(number) && number > 0) m_userZoom = number;
+    if (PageMath::IsUsable(number)) m_userZoom = number;
   } else if ((old && name == OldName::kPaperIndex) || (!old && name == DocName::kPrePaper)) {
     ReadPaperIndex(SectionXml::ToInt(value), old, flags);
   } else if (old && name == OldName::kOrient) {
@@ -135,7 +136,7 @@ void DGPage::OnSetAttribute(int name, const char* value, unsigned flags) {
     Gdiplus::Color color;
     if (ColorUtil::ParseRGB(value, color)) m_backColor = color.GetValue();
   } else if (old && (name == OldName::kWidth || name == OldName::kHeight)) {
-    if (std::isfinite(number) && number > 0) (name == OldName::kWidth ? m_width : m_height).SetResultFloat(number);
+    if (PageMath::IsUsable(number)) (name == OldName::kWidth ? m_width : m_height).SetResultFloat(number);
   } else {
     DGItem::OnSetAttribute(name, value, flags);
   }
@@ -274,7 +275,7 @@ void DGPage::FitOldPageToPaper() {
   if (std::fabs(small - std::min(width, height)) > 1 || std::fabs(big - std::max(width, height)) > 1) {
     const bool wide = width > height;
     const auto fit = [](FFloat& cell, float value) {
-      if (cell.GetFormulaU8().rfind("GUARD", 0) != 0 && std::isfinite(value) && value > 0) cell.SetResultFloatForce(value);
+      if (cell.GetFormulaU8().rfind("GUARD", 0) != 0 && PageMath::IsUsable(value)) cell.SetResultFloatForce(value);
     };
     fit(m_width, wide ? big : small);
     fit(m_height, wide ? small : big);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/StringConversions.h"
+#include "model/document/support/DGUnits.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/page/PageMath.h"
@@ -13,7 +14,6 @@
 
 using Gdiplus::PointF;
 using PageMath::IsUsable;
-using PageMath::RoundHalfAway;
 
 int DGPage::GetLayerNums() const {
   int count = 0;

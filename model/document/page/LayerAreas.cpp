@@ -1,3 +1,4 @@
+#include "model/document/page/PageMath.h"
 #include "model/document/page/LayerAreas.h"
 
 #include <cmath>
@@ -65,7 +66,7 @@ unsigned MaskOf(const RectF& rect, float w, float h, float margin) {
 float OuterMargin(float displayFactor) {
   // A factor that is not positive and finite would make the margin endless
   // or negative; the outer areas then keep the margin of 100 % zoom.
-  if (!(displayFactor > 0) || !std::isfinite(displayFactor)) displayFactor = 1;
+  if (!PageMath::IsUsable(displayFactor)) displayFactor = 1;
   return 1000 / displayFactor + 100;
 }
 

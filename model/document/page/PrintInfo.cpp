@@ -1,3 +1,4 @@
+#include "model/document/page/PageMath.h"
 #include "model/document/page/PrintInfo.h"
 
 #include <cmath>
@@ -90,7 +91,7 @@ void PrintInfo::Apply(const char* name, std::string_view text) {
     m_autoFitPage = SectionXml::IsTrueText(text);
   } else if (is("Zoom")) {
     const float zoom = static_cast<float>(Platform::ParseDouble(text).value_or(0));
-    if (zoom > 0 && std::isfinite(zoom)) m_zoom = zoom;
+    if (PageMath::IsUsable(zoom)) m_zoom = zoom;
   } else if (is("SheetNumX") || is("SheetNumY")) {
     const int count = SectionXml::ToInt(text);
     if (count >= 1) (is("SheetNumX") ? m_sheetsAcross : m_sheetsDown) = count;

@@ -44,9 +44,6 @@ double RealPixelFactor(int unit) {
 }
 
 bool IsMetric(int unit) { return unit >= DGUnit_MM && unit <= DGUnit_KM; }
-bool IsImperial(int unit) { return unit >= DGUnit_YD && unit <= DGUnit_IN; }
-
-int RoundHalfAway(double value) { return static_cast<int>(std::lround(value)); }
 
 struct StepRow {
   float upTo;  // zoom upper bound, inclusive
@@ -71,6 +68,10 @@ float BaseStep(const StepRow (&rows)[N], float zoom, float beyond) {
 }
 
 }  // namespace
+
+bool IsImperial(int unit) { return unit >= DGUnit_YD && unit <= DGUnit_IN; }
+
+int RoundHalfAway(double value) { return static_cast<int>(std::lround(value)); }
 
 float GetPixelValue(float value, int unit) { return static_cast<float>(value * PixelFactor(unit)); }
 

@@ -34,6 +34,12 @@ float SwitchUnit(float value, int from, int to);
 float GetPixelValue(float value, const char* unit);
 float PixelToUnit(float pixels, const char* unit);
 
+// Yards, feet and inches: 1:48 floor-plan scales and 8-tick grid tiles.
+bool IsImperial(int unit);
+
+// Pixel rounding of the view: half away from zero.
+int RoundHalfAway(double value);
+
 // "mm", "cm", ...; empty for a number the unit table does not hold.
 std::wstring GetUnitName(int unit);
 
