@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/formula/engine/ExpPathWalk.h"
 #include "model/core/DGItem.h"
 #include "model/formula/engine/ExpSavedState.h"
 #include "model/formula/engine/functions/ControlCommands.h"
@@ -112,8 +113,7 @@ FormulaResult CopyFormats(DGItem& item) {
 }
 
 FormulaResult CopyNumberAcross(DGItem& item) {
-  DGObject* parentObject = item.GetParent();
-  DGItem* parent = parentObject ? parentObject->ObjToItem() : nullptr;
+  DGItem* parent = ExpPathWalk::ParentItem(item);
   if (!parent) return FR_NothingToDo;
   const std::vector<DGItem*> targets = ChildrenOfKind(*parent, kParallelGroup);
   const DGVariant* own = UserRow(item, "Nst");

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/formula/engine/ExpPathWalk.h"
 #include "model/core/DGItem.h"
 #include "model/document/support/ColorUtil.h"
 #include "model/formula/engine/functions/ControlCommands.h"
@@ -114,13 +115,8 @@ FormulaResult SmallHeight(FunctionCall& call) {
   return call.Done(topic.all.Empty() ? 0 : topic.all.Height() + 6);
 }
 
-DGItem* ParentTopic(DGItem& item) {
-  DGObject* parent = item.GetParent();
-  return parent ? parent->ObjToItem() : nullptr;
-}
-
 FormulaResult SmallX(FunctionCall& call) {
-  DGItem* parent = ParentTopic(call.item);
+  DGItem* parent = ExpPathWalk::ParentItem(call.item);
   if (!parent) return FR_NoParent;
   return call.Done(Topic(*parent).all.Before(&call.item));
 }
@@ -188,7 +184,7 @@ Gdiplus::PointF PlaceAbove(const Topic& topic, const DGItem& x) {
 }
 
 FormulaResult SmallPlace(FunctionCall& call) {
-  DGItem* parent = ParentTopic(call.item);
+  DGItem* parent = ExpPathWalk::ParentItem(call.item);
   if (!parent) return FR_NoParent;
   const Topic topic(*parent);
   const DGItem& x = call.item;

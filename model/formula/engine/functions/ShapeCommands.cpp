@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/formula/engine/ExpPathWalk.h"
 #include "model/core/DGItem.h"
 #include "model/document/page/DGPage.h"
 #include "model/formula/engine/DGVurIzu.h"
@@ -16,13 +17,6 @@
 namespace {
 
 constexpr int kTableShape = 31;
-
-bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
-
-DGItem* ParentItem(DGItem& item) {
-  DGObject* parent = item.GetParent();
-  return parent ? parent->ObjToItem() : nullptr;
-}
 
 // "UPTI"(n, w): column n (from 0) of the item's first table-like child
 // becomes w wide, as a fraction of the table's width. A table of no width
@@ -60,7 +54,7 @@ bool GuidOf(DGObject* object, std::string& guid) {
 // "sbUP", "sbDW": the item trades places with the part of the same list
 // before or after it; the list re-counts its parts.
 FormulaResult MovePart(FunctionCall& call, bool up) {
-  DGItem* parent = ParentItem(call.item);
+  DGItem* parent = ExpPathWalk::ParentItem(call.item);
   std::string own;
   std::string other;
   DGObject* neighbour = up ? call.item.GetPrev() : call.item.GetNext();
@@ -123,18 +117,18 @@ FormulaResult ShapeCmd(FunctionCall& call) {
   switch (command.empty() ? '\0' : command[0]) {
     case 'I': return TopicFamily(call);
     case 'P':
-      if (!StartsWith(command, "PT")) return FR_WrongForm;
+      if (!command.starts_with("PT")) return FR_WrongForm;
       call.item.NotifyProText(-1, true);
       return FR_Done;
     case 'T':
-      if (!StartsWith(command, "TN")) return FR_WrongForm;
+      if (!command.starts_with("TN")) return FR_WrongForm;
       return call.Done(call.item.GetTextSheet().GetCount());
     case 'U':
-      if (StartsWith(command, "UO")) {
+      if (command.starts_with("UO")) {
         call.item.UpdateOutline(true);
         return FR_Done;
       }
-      return StartsWith(command, "UPTI") ? ResizeColumn(call) : FR_WrongForm;
+      return command.starts_with("UPTI") ? ResizeColumn(call) : FR_WrongForm;
     case 'c': return ControlCommand(call);
     case 'h': return WallCorner(call);
     case 'm': return MindMapTopicCommand(call);
