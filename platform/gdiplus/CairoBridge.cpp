@@ -91,4 +91,20 @@ bool PlacePattern(cairo_pattern_t* pattern, const cairo_matrix_t& patternToUser)
   return true;
 }
 
+bool IsFiniteRect(const RectF& rect) {
+  return std::isfinite(rect.X) && std::isfinite(rect.Y) && std::isfinite(rect.Width) && std::isfinite(rect.Height);
+}
+
+RectF ToRectF(const Rect& rect) {
+  return RectF(static_cast<REAL>(rect.X), static_cast<REAL>(rect.Y), static_cast<REAL>(rect.Width),
+               static_cast<REAL>(rect.Height));
+}
+
+std::vector<PointF> ToPointF(const Point* points, INT count) {
+  std::vector<PointF> floats;
+  for (INT i = 0; points != nullptr && i < count; ++i)
+    floats.emplace_back(static_cast<REAL>(points[i].X), static_cast<REAL>(points[i].Y));
+  return floats;
+}
+
 }  // namespace Gdiplus

@@ -3,6 +3,8 @@
 // matrices, colours and paths. Internal to the drawing layer.
 #include <cairo.h>
 
+#include <vector>
+
 #include "platform/gdiplus/Color.h"
 #include "platform/gdiplus/DrawingEnums.h"
 #include "platform/gdiplus/GraphicsPath.h"
@@ -28,6 +30,11 @@ cairo_filter_t ImageFilter(InterpolationMode mode);
 
 // All coordinates finite.
 bool IsFinitePath(const GraphicsPath& path);
+bool IsFiniteRect(const RectF& rect);
+
+// The integer forms of the public calls widen to the float ones.
+RectF ToRectF(const Rect& rect);
+std::vector<PointF> ToPointF(const Point* points, INT count);
 
 }  // namespace Gdiplus
 

@@ -14,15 +14,6 @@
 namespace Gdiplus {
 namespace {
 
-bool IsFiniteRect(const RectF& r) {
-  return std::isfinite(r.X) && std::isfinite(r.Y) && std::isfinite(r.Width) && std::isfinite(r.Height);
-}
-
-RectF ToRectF(const Rect& r) {
-  return RectF(static_cast<REAL>(r.X), static_cast<REAL>(r.Y), static_cast<REAL>(r.Width),
-               static_cast<REAL>(r.Height));
-}
-
 void CombineRegion(Region& region, const Region& operand, CombineMode mode) {
   switch (mode) {
     case CombineModeIntersect: region.Intersect(&operand); break;

@@ -11,18 +11,6 @@
 namespace Gdiplus {
 namespace {
 
-RectF ToRectF(const Rect& r) {
-  return RectF(static_cast<REAL>(r.X), static_cast<REAL>(r.Y), static_cast<REAL>(r.Width),
-               static_cast<REAL>(r.Height));
-}
-
-std::vector<PointF> ToPointF(const Point* points, INT count) {
-  std::vector<PointF> floats;
-  for (INT i = 0; points != nullptr && i < count; ++i)
-    floats.emplace_back(static_cast<REAL>(points[i].X), static_cast<REAL>(points[i].Y));
-  return floats;
-}
-
 // Builds a path with one of its Add members and keeps the result.
 template <class Add>
 std::pair<GraphicsPath, Status> Shape(Add add, FillMode fillMode = FillModeAlternate) {

@@ -4,19 +4,16 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/gdiplus/CairoBridge.h"
 #include "platform/gdiplus/GraphicsPath.h"
 #include "platform/gdiplus/PathMath.h"
 
 namespace Gdiplus {
 namespace {
 
-bool IsFinite(const RectF& r) {
-  return std::isfinite(r.X) && std::isfinite(r.Y) && std::isfinite(r.Width) && std::isfinite(r.Height);
-}
-
 // Arcs need a real ellipse: a rectangle without area (or with NaN) has none.
 bool IsArcBox(const RectF& r, REAL startAngle, REAL sweepAngle) {
-  return IsFinite(r) && r.Width > 0 && r.Height > 0 && std::isfinite(startAngle) && std::isfinite(sweepAngle);
+  return IsFiniteRect(r) && r.Width > 0 && r.Height > 0 && std::isfinite(startAngle) && std::isfinite(sweepAngle);
 }
 
 // The Beziers of a cardinal spline: the first point, then control, control
@@ -62,7 +59,7 @@ Status GraphicsPath::AddRectangle(const RectF& rect) {
 Status GraphicsPath::AddRectangles(const RectF* rects, INT count) {
   if (rects == nullptr || count < 1) return SetStatus(InvalidParameter);
   for (INT i = 0; i < count; ++i)
-    if (!IsFinite(rects[i])) return SetStatus(InvalidParameter);
+    if (!IsFiniteRect(rects[i])) return SetStatus(InvalidParameter);
   for (INT i = 0; i < count; ++i) AddRectangle(rects[i]);
   return Ok;
 }

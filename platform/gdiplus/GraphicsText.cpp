@@ -14,10 +14,6 @@ namespace Gdiplus {
 
 namespace {
 
-bool IsFiniteRect(const RectF& rect) {
-  return std::isfinite(rect.X) && std::isfinite(rect.Y) && std::isfinite(rect.Width) && std::isfinite(rect.Height);
-}
-
 bool ValidText(const WCHAR* string, INT length) { return string != nullptr && length >= -1; }
 
 std::wstring_view TextOf(const WCHAR* string, INT length) {

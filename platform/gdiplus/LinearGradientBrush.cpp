@@ -29,11 +29,6 @@ RectF BoxOf(const PointF& a, const PointF& b) {
   return RectF(std::min(a.X, b.X), std::min(a.Y, b.Y), std::abs(b.X - a.X), std::abs(b.Y - a.Y));
 }
 
-RectF ToRectF(const Rect& r) {
-  return RectF(static_cast<REAL>(r.X), static_cast<REAL>(r.Y), static_cast<REAL>(r.Width),
-               static_cast<REAL>(r.Height));
-}
-
 REAL ModeAngle(LinearGradientMode mode) {
   switch (mode) {
     case LinearGradientModeVertical: return 90;

@@ -40,13 +40,6 @@ PointF Centroid(const GraphicsPath& path) {
   return PointF(static_cast<REAL>(sumX / n), static_cast<REAL>(sumY / n));
 }
 
-std::vector<PointF> ToPointF(const Point* points, INT count) {
-  std::vector<PointF> floats;
-  for (INT i = 0; points != nullptr && i < count; ++i)
-    floats.emplace_back(static_cast<REAL>(points[i].X), static_cast<REAL>(points[i].Y));
-  return floats;
-}
-
 }  // namespace
 
 PathGradientBrush::PathGradientBrush(const PointF* points, INT count, WrapMode wrapMode)
