@@ -16,6 +16,7 @@
 #include "model/formula/engine/ExpVariant.h"
 #include "model/formula/engine/ItpEntity.h"
 
+struct ExpPart;
 class FValue;
 class FFloat;
 class FBool;
@@ -112,7 +113,10 @@ class DGVurIzu {
 
   // Names, assignments, notifications, dependencies and spelling, resolved
   // against the item that owns the current cell.
-  static unsigned ExpGetValue(const ExpPath& path, const std::vector<ExpVariant>& arguments, ExpVariant& result);
+  // A compiled formula hands its parts already classified; the interpreter
+  // classifies each as it walks.
+  static unsigned ExpGetValue(const ExpPath& path, const std::vector<ExpVariant>& arguments, ExpVariant& result,
+                              const std::vector<ExpPart>* classified = nullptr);
   static unsigned ExpSetValue(const ExpPath& path, ExpVariant value, bool asFormula, bool keepFormula);
   static unsigned NotVValue(const ExpPath& path);
   static unsigned Trigger(const ExpPath& path, bool flag);

@@ -156,12 +156,13 @@ int DGVurIzu::HashName(const char* part, int& number) {
   return QuarkManager::QuarkFromStringF(part);
 }
 
-unsigned DGVurIzu::ExpGetValue(const ExpPath& path, const std::vector<ExpVariant>& arguments, ExpVariant& result) {
+unsigned DGVurIzu::ExpGetValue(const ExpPath& path, const std::vector<ExpVariant>& arguments, ExpVariant& result,
+                               const std::vector<ExpPart>* classified) {
   result.kind = ExpVariant::Number;
   DGItem* item = nullptr;
   if (const unsigned start = ExpPathWalk::Start(path, item); start != FR_Done) return start;
   for (size_t at = 0; at < path.size(); ++at) {
-    const ExpPart part = ExpPathWalk::Classify(path[at]);
+    const ExpPart part = classified ? (*classified)[at] : ExpPathWalk::Classify(path[at]);
     if (FormulaFunctions::IsNamedFunction(part.code)) return FormulaFunctions::Call(part.code, *item, arguments, result);
     if (!ExpPathWalk::IsNavigation(part.code)) return ReadName(*item, path, at, part, result);
     const unsigned step = ExpPathWalk::Step(part, ExpPathWalk::PartsLeft(path, at), ExpPathWalk::kReading, item);

@@ -123,7 +123,7 @@ class ExpProgram::Evaluation {
       if (const FValue* cell = m_program.BoundCell(path, m_item)) return ReadCellValue(*cell, false, value);
     }
     const NestingAt nesting(m_base + node.depth);
-    const unsigned code = DGVurIzu::ExpGetValue(path.parts, arguments, value);
+    const unsigned code = DGVurIzu::ExpGetValue(path.parts, arguments, value, &path.classified);
     if (code != FR_Done) DGVurIzu::GenError(static_cast<int>(code));
   }
 
