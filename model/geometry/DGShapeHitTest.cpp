@@ -111,9 +111,9 @@ bool DGShape::IsPtOnObj(PointF point, bool ignoreSelectLock) {
   const bool strokes = GetLineFormat().m_paint.GetType() != Paint::ePaintNone;
   if (m_miscSheet.IsMiscFlag(kMiscTextPath)) {
     GraphicsPath path;
-    AddSections(path, [](const DGPathSegList& s) { return !s.IsGeometryNoShow() && !s.IsGeometryNoFill(); });
+    GetFillPath(path);
     if (fills && path.IsVisible(local)) return true;
-    AddSections(path, [](const DGPathSegList& s) { return !s.IsGeometryNoShow() && !s.IsGeometryNoLine(); });
+    GetLinePath(path);
     if (strokes && path.IsOutlineVisible(local, &pen)) return true;
   } else {
     for (const DGPathSegList* section : m_geoms) {
