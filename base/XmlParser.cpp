@@ -1,13 +1,12 @@
 #include "base/XmlParser.h"
 
-#include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <string_view>
 
 #include "base/StringConversions.h"
 #include "base/XmlPrinter.h"
+#include "platform/core/Files.h"
 
 namespace {
 
@@ -126,17 +125,14 @@ bool XmlParser::SaveFile(FILE* stream, rapidxml::xml_document<>* document, bool 
 }
 
 bool XmlParser::SaveToFile(const std::wstring& path, rapidxml::xml_document<>* document, bool compact) {
-  std::ofstream file(WCSToUTF8(path), std::ios::out | std::ios::trunc | std::ios::binary);
-  if (!file) {
-    std::cout << std::strerror(errno) << '\n';
-    document->clear();
-    return false;
-  }
+  // The whole file is replaced in one step, so a failed or interrupted save
+  // leaves the previous file as it was instead of a truncated one.
   const std::string text = PrintXml(*document, compact);
-  file.write(text.data(), static_cast<std::streamsize>(text.size()));
-  file.close();
   document->clear();
-  return true;
+  std::error_code error;
+  if (Platform::ReplaceFileContent(WCSToUTF8(path), text, error)) return true;
+  std::cout << error.message() << '\n';
+  return false;
 }
 
 void XmlParser::SaveDeclaration(rapidxml::xml_document<>* document, bool standalone) {
