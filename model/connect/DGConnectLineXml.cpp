@@ -75,13 +75,11 @@ void DGConnectLine::ParseOldLayout(const rapidxml::xml_node<>& element) {
 void DGConnectLine::ParseOldJumps(const rapidxml::xml_node<>& element) {
   for (const Node* child = SectionXml::FirstElement(element); child; child = SectionXml::NextElement(*child)) {
     ConLineJump jump;
-    const std::string begin(SectionXml::AttributeText(*child, "jumpbegin"));
-    const std::string end(SectionXml::AttributeText(*child, "jumpend"));
     const std::string_view segment = SectionXml::AttributeText(*child, "segindex");
     const std::string_view direction = SectionXml::AttributeText(*child, "jumpdir");
     // Unreadable or non-finite positions keep the default.
-    if (!begin.empty()) Parser::ParseFiniteFloat(begin.c_str(), jump.Begin);
-    if (!end.empty()) Parser::ParseFiniteFloat(end.c_str(), jump.End);
+    Parser::ParseFiniteFloat(SectionXml::AttributeText(*child, "jumpbegin"), jump.Begin);
+    Parser::ParseFiniteFloat(SectionXml::AttributeText(*child, "jumpend"), jump.End);
     if (!segment.empty()) jump.SegmentIndex = SectionXml::ToInt(segment);
     if (!direction.empty()) jump.Horizontal = SectionXml::ToInt(direction) == 1;
     m_jumps.push_back(jump);

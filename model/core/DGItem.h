@@ -158,18 +158,27 @@ class DGItem : public DGObject {
   virtual LineFormat& GetLineFormat() { return m_format.m_line; }
   virtual Paint& GetFillFormat() { return m_format.m_fill; }
   virtual EffectFormat& GetEffectFormat() { return m_format.m_effect; }
-  // Null until item formats exist (see DGItemOperations.cpp).
+  // The format of the first text block, else the first one a child item
+  // answers; null when there is none (DGItemFormats.cpp).
   virtual TextFormat* GetTextFormat();
+  // A picture item's own; otherwise the first one a child item answers.
   virtual ImageFormat* GetImageFormat();
-  virtual void SetFormat(const ShapeFormat& format, unsigned mask);
-  virtual void SetLineFormat(const LineFormat& format, unsigned mask);
-  virtual void SetFillFormat(const Paint& paint, unsigned mask);
-  virtual void SetEffectFormat(const EffectFormat& effect, unsigned mask);
-  virtual void SetTextFormat(const TextFormat& format, unsigned mask, bool preview);
-  virtual void SetImageFormat(const ImageFormat& format, Gdiplus::Bitmap* bitmap, unsigned mask);
-  virtual void GetModifySFormats(std::vector<ShapeFormat*>& formats, unsigned mask);
-  virtual void SetModifySFormats(std::vector<ShapeFormat*>& formats, unsigned mask, int& index);
-  virtual void GetModifyTFormats(std::vector<TextFormat*>& formats, std::vector<std::wstring>& rtfs, unsigned mask);
+  // Format commands. The code names the part of the source to take (see
+  // DGItemFormats.cpp); each honours the item's format locks, marks the
+  // parts set by hand in the quick-style word and reaches every child item.
+  virtual void SetFormat(const ShapeFormat& format, unsigned code);
+  virtual void SetLineFormat(const LineFormat& format, unsigned code);
+  virtual void SetFillFormat(const Paint& paint, unsigned code);
+  virtual void SetEffectFormat(const EffectFormat& effect, unsigned code);
+  // force lets the command past this item's own locks, not its children's.
+  virtual void SetTextFormat(const TextFormat& format, unsigned mask, bool force);
+  virtual void SetImageFormat(const ImageFormat& format, Gdiplus::Bitmap* bitmap, unsigned code);
+  // Snapshots for undo: one record per item (per text block) in tree
+  // order, owned by the caller; restored with the same code onto the same
+  // items, index counting the records taken (DGItemFormatSnapshots.cpp).
+  virtual void GetModifySFormats(std::vector<ShapeFormat*>& formats, unsigned code);
+  virtual void SetModifySFormats(std::vector<ShapeFormat*>& formats, unsigned code, int& index);
+  virtual void GetModifyTFormats(std::vector<TextFormat*>& formats, std::vector<std::wstring>& rtfs, unsigned code);
   virtual void SetModifyTFormats(std::vector<TextFormat*>& formats, std::vector<std::wstring>& rtfs, unsigned mask,
                                  int& index);
   virtual void UpdateTextPreviewOutline();
@@ -264,6 +273,15 @@ class DGItem : public DGObject {
   virtual void GetUndoImage(DGItem* backup);
 
   // --- non-virtual members ---
+  // The line or fill part of a bare format that a code names, marking the
+  // quick-style word; tables and charts use them on their parts' formats.
+  static void SetLineFormat(ShapeFormat& target, const LineFormat& line, unsigned code);
+  static void SetFillFormat(ShapeFormat& target, const Paint& fill, unsigned code);
+  // Appends the items of the subtree, depth first, whose format equals
+  // ref's; nothing for a null ref.
+  void GetSameFormatShapes(std::vector<DGItem*>& out, DGItem* ref);
+  // True when printing the subtree needs an alpha channel.
+  bool IsNeedAlphaPrint();
   void SetUndoVals(UndoItemData* data, bool rebuild);
   // Rebuilds only the trigger cell's links (the item entered or left a
   // group).

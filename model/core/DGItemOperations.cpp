@@ -4,13 +4,10 @@
 // constant. Waiting, by capability:
 // - drawing: Draw, ToBitmap;
 // - picture export through metafiles: both SaveToMetafile forms;
-// - item formats: GetTextFormat, GetImageFormat, SetFormat, SetLineFormat,
-//   SetFillFormat, SetEffectFormat, SetTextFormat, SetImageFormat and the
-//   GetModify/SetModify pairs of shape and text formats;
 // - themes: ApplyDefaultTheme, ApplyTheme, ApplyThemeColor, ApplyThemeEffect,
 //   ApplyThemeText;
-// - text blocks (search, replace, editing): FindTextStr, ReplaceTextStr,
-//   UpdateTextPreviewOutline;
+// - text blocks (search, replace, editing, measuring): FindTextStr,
+//   ReplaceTextStr, UpdateTextPreviewOutline;
 // - the selection and editing tools: GetShapeByType;
 // - dynamic glue of connectors: GetAutoCPoint;
 // - mind maps and automatic layout: GetToggleCloud, SetLayoutMode,
@@ -31,20 +28,6 @@ void DGItem::ApplyTheme(const Theme& /*theme*/) {}
 void DGItem::ApplyThemeColor(const ThemeColor& /*colors*/) {}
 void DGItem::ApplyThemeEffect(const ThemeEffect& /*effect*/, const ThemeColor& /*colors*/) {}
 void DGItem::ApplyThemeText(const ThemeText& /*text*/) {}
-TextFormat* DGItem::GetTextFormat() { return nullptr; }
-ImageFormat* DGItem::GetImageFormat() { return nullptr; }
-void DGItem::SetFormat(const ShapeFormat& /*format*/, unsigned /*mask*/) {}
-void DGItem::SetLineFormat(const LineFormat& /*format*/, unsigned /*mask*/) {}
-void DGItem::SetFillFormat(const Paint& /*paint*/, unsigned /*mask*/) {}
-void DGItem::SetEffectFormat(const EffectFormat& /*effect*/, unsigned /*mask*/) {}
-void DGItem::SetTextFormat(const TextFormat& /*format*/, unsigned /*mask*/, bool /*preview*/) {}
-void DGItem::SetImageFormat(const ImageFormat& /*format*/, Gdiplus::Bitmap* /*bitmap*/, unsigned /*mask*/) {}
-void DGItem::GetModifySFormats(std::vector<ShapeFormat*>& /*formats*/, unsigned /*mask*/) {}
-void DGItem::SetModifySFormats(std::vector<ShapeFormat*>& /*formats*/, unsigned /*mask*/, int& /*index*/) {}
-void DGItem::GetModifyTFormats(std::vector<TextFormat*>& /*formats*/, std::vector<std::wstring>& /*rtfs*/,
-                               unsigned /*mask*/) {}
-void DGItem::SetModifyTFormats(std::vector<TextFormat*>& /*formats*/, std::vector<std::wstring>& /*rtfs*/,
-                               unsigned /*mask*/, int& /*index*/) {}
 void DGItem::UpdateTextPreviewOutline() {}
 bool DGItem::SaveToMetafile(std::wstring /*path*/, Gdiplus::SizeF /*size*/) { return false; }
 bool DGItem::SaveToMetafile(std::wstring /*path*/, float /*scaleX*/, float /*scaleY*/) { return false; }

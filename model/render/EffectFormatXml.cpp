@@ -20,8 +20,7 @@ bool IsKnownMode(int mode) {
 // A finite number from the attribute; missing, empty or unusable text
 // leaves the field.
 void ReadNumber(const Node& element, const char* name, float& field) {
-  const std::string text(SectionXml::AttributeText(element, name));
-  Parser::ParseFiniteFloat(text.c_str(), field);
+  Parser::ParseFiniteFloat(SectionXml::AttributeText(element, name), field);
 }
 
 // The old layout numbered its outer shadows 1 to 6 and its perspective
@@ -72,8 +71,7 @@ bool Shadow::Parse3(const Node* element) {
   if (!fill.Parse3(element)) return false;
   // Only a number read from the element is an old one: a missing "mode"
   // keeps the shadow's kind as it is.
-  if (int mode = 0; Parser::ParseInt(std::string(SectionXml::AttributeText(*element, "mode")).c_str(), mode))
-    Mode = ModeFromOldMode(mode);
+  if (int mode = 0; Parser::ParseInt(SectionXml::AttributeText(*element, "mode"), mode)) Mode = ModeFromOldMode(mode);
   if (Mode != kNone) {
     ReadNumber(*element, "scale", Scale);
     ReadNumber(*element, "offset-x", OffsetX);

@@ -27,8 +27,7 @@ void ImageFormat::SaveTo(rapidxml::xml_node<>* parent) const {
 bool ImageFormat::Parse(const rapidxml::xml_node<>* element) {
   if (!element) return false;
   for (const Field& field : kFields) {
-    const std::string text(SectionXml::Text(SectionXml::First(*element, field.name)));
-    Parser::ParseInt(text.c_str(), this->*field.value);
+    Parser::ParseInt(SectionXml::Text(SectionXml::First(*element, field.name)), this->*field.value);
   }
   return true;
 }

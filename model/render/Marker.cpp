@@ -270,9 +270,7 @@ void Marker::ApplyToPen(Gdiplus::Pen& pen, bool start, float markerScale) const 
 
 bool Marker::Parse3(const rapidxml::xml_node<>* element) {
   if (!element) return false;
-  const std::string id(SectionXml::Text(element));
-  Parser::ParseInt(id.c_str(), m_id);
-  const std::string size(SectionXml::AttributeText(*element, "size"));
-  Parser::ParseInt(size.c_str(), m_size);
+  Parser::ParseInt(SectionXml::Text(element), m_id);
+  Parser::ParseInt(SectionXml::AttributeText(*element, "size"), m_size);
   return true;
 }

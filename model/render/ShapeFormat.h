@@ -24,6 +24,7 @@ class ShapeFormat {
   static constexpr unsigned kProtectLineCap = 0x20000;
   static constexpr unsigned kProtectLineJoin = 0x40000;
   static constexpr unsigned kProtectLine = 0x80000;
+  static constexpr unsigned kProtectShadow = 0x100000;
   // Not a protection: a copied solid or hatch paint becomes tint-dependent.
   static constexpr unsigned kDependTint = 0x200000;
 

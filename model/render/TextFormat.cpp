@@ -132,6 +132,13 @@ unsigned TextFormat::ExtractSetFlag(unsigned formatMask) {
   return changeMask;
 }
 
+unsigned TextFormat::SetFlagsOfChange(unsigned changeMask) {
+  unsigned formatMask = 0;
+  for (const Field& field : kFields)
+    if (changeMask & field.changeBits) formatMask |= field.setBit;
+  return formatMask;
+}
+
 bool TextFormat::operator==(const TextFormat& other) const {
   return std::memcmp(&m_font, &other.m_font, sizeof m_font) == 0 && m_hAlign == other.m_hAlign &&
          m_vAlign == other.m_vAlign && SameRGB(m_color.GetColor().GetValue(), other.m_color.GetColor().GetValue()) &&

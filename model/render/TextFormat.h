@@ -78,6 +78,9 @@ class TextFormat {
   void AssignQuickText(const TextFormat& src);
   // The change mask of the fields a theme style may still replace.
   static unsigned ExtractSetFlag(unsigned formatMask);
+  // The format-mask bits of the fields a change mask carries: what a change
+  // the user made records as set by hand.
+  static unsigned SetFlagsOfChange(unsigned changeMask);
 
   // Font byte for byte, alignments, the colours' red, green and blue,
   // offset, bullet, indents and spacing. Theme indices, tints, alphas, the

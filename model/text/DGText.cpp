@@ -31,6 +31,7 @@ void DGText::Assign(const DGText& source, int /*flags*/) {
   m_textTrans = source.m_textTrans;
   m_nTextMode = source.m_nTextMode;
   m_outline = source.m_outline;
+  m_textFormat.Assign(source.m_textFormat);
   m_rtf = source.m_rtf;
   m_plainText = source.m_plainText;
   m_editLeft = source.m_editLeft;
@@ -126,6 +127,18 @@ void DGText::CreateTextFromPlainText(const std::wstring& text) {
   AddTextFlag(kFlagDirty);
 }
 
+void DGText::SetTextFormat(const TextFormat& format, unsigned changeMask) {
+  // A mask that names every field replays a whole format (reading, undo),
+  // which is no choice of the user's.
+  constexpr unsigned kEveryField = 0xFFFFFF00;
+  m_textFormat.AssignMask(format, changeMask);
+  if (changeMask & kChangeClearMask)
+    m_textFormat.ClearFormatMask();
+  else if (!(changeMask & (kChangeQuiet | kChangeNoRecord)) && changeMask < kEveryField)
+    m_textFormat.SetFormatMask(m_textFormat.GetFormatMask() | TextFormat::SetFlagsOfChange(changeMask));
+  AddTextFlag(kFlagDirty);
+}
+
 void DGText::_FTxtTrans() {
   if (!IsEditing()) AddTextFlag(kFlagPlaced);
 }
@@ -180,6 +193,7 @@ void DGText::SaveTo(rapidxml::xml_node<>* parent, unsigned flags) {
   SectionXml::AddAttribute(element, "Y", CellXml::NumberText(m_outline.Y));
   SectionXml::AddAttribute(element, "Width", CellXml::NumberText(m_outline.Width));
   SectionXml::AddAttribute(element, "Height", CellXml::NumberText(m_outline.Height));
+  m_textFormat.SaveTo(element);
   SectionXml::Node* transform = SectionXml::AppendElement(element, "Transform");
   m_width.SaveTo(transform, "Width", flags);
   m_height.SaveTo(transform, "Height", flags);
@@ -211,6 +225,7 @@ bool DGText::Parse(const rapidxml::xml_node<>* node, int index) {
     if (const std::string_view text = AttributeText(*node, part.name); !text.empty())
       m_outline.*part.field = static_cast<float>(SectionXml::ToInt(text));
   AddTextFlag(kFlagNoFormat);
+  if (m_textFormat.Parse(SectionXml::First(*node, "TextFormat"))) RemoveTextFlag(kFlagNoFormat);
   const char* const current[] = {"Width", "Height", "Angle", "GPinX", "GPinY", "LocPinX", "LocPinY"};
   const char* const older[] = {"TxtWidth", "TxtHeight", "TxtAngle", "TxtGPinX", "TxtGPinY", "TxtLocPinX", "TxtLocPinY"};
   FFloat* const cells[] = {&m_width, &m_height, &m_angle, &m_parentPin.X, &m_parentPin.Y, &m_localPin.X, &m_localPin.Y};

@@ -11,6 +11,7 @@
 #include "model/formula/cells/FFloat.h"
 #include "model/formula/cells/FPoint.h"
 #include "model/formula/cells/FString.h"
+#include "model/render/TextFormat.h"
 #include "platform/gdiplus/GdiplusTypes.h"
 #include "platform/gdiplus/Matrix.h"
 
@@ -30,6 +31,10 @@ class DGText final {
   static constexpr unsigned kModeOrgSkip = 0x8;
   static constexpr unsigned kModeFollowWidth = 0x40;
   static constexpr unsigned kModeFollowHeight = 0x80;
+  // Option bits in the low byte of a change mask (SetTextFormat).
+  static constexpr unsigned kChangeQuiet = 0x1;      // records nothing, updates no dependent cell
+  static constexpr unsigned kChangeNoRecord = 0x2;   // records nothing
+  static constexpr unsigned kChangeClearMask = 0x4;  // clears the format mask, records nothing
   // What one block adds to a full undo snapshot.
   static constexpr int kUndoIntegers = 7;
   static constexpr int kUndoNumbers = 11;
@@ -60,6 +65,16 @@ class DGText final {
   void RemoveTextFlag(unsigned bits) { m_nTextFlags &= ~bits; }
   bool IsTextFlag(unsigned bits) const { return (m_nTextFlags & bits) != 0; }
   bool IsEditing() const { return IsTextFlag(kFlagEditing); }
+  // The character and paragraph format of the whole block.
+  TextFormat& GetTextFormat() { return m_textFormat; }
+  const TextFormat& GetTextFormat() const { return m_textFormat; }
+  // Gives the whole block the fields of format that the change mask
+  // carries and records them in the format mask as set by the user, unless
+  // the mask's option bits (or a mask of every field) say otherwise; the
+  // block is then marked for rebuilding. Restyling the runs of the stored
+  // RTF waits for the rich-text layer: until then the block's format is
+  // what its text is drawn and saved with.
+  void SetTextFormat(const TextFormat& format, unsigned changeMask);
   const std::wstring& GetTextRTF() const { return m_rtf; }
   void SetTextRTF(const std::wstring& rtf) { m_rtf = rtf; }
   const std::wstring& GetPlainText() const { return m_plainText; }
@@ -138,6 +153,7 @@ class DGText final {
   int m_nTextID = -1;
   std::string m_strName;
   unsigned m_nTextFlags = kFlagDirty;
+  TextFormat m_textFormat;
   std::wstring m_rtf;
   int m_editLeft = 0;
   int m_editTop = 0;

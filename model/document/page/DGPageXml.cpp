@@ -19,6 +19,7 @@
 #include "model/document/support/DGUnits.h"
 #include "model/formula/cells/CellXml.h"
 #include "model/formula/sheet/SectionXml.h"
+#include "model/render/Parser.h"
 
 namespace {
 
@@ -136,7 +137,10 @@ void DGPage::OnSetAttribute(int name, const char* value, unsigned flags) {
     Gdiplus::Color color;
     if (ColorUtil::ParseRGB(value, color)) m_backColor = color.GetValue();
   } else if (old && (name == OldName::kWidth || name == OldName::kHeight)) {
-    if (PageMath::IsUsable(number)) (name == OldName::kWidth ? m_width : m_height).SetResultFloat(number);
+    // Lengths of the older layout may carry a unit ("210mm").
+    float length = 0;
+    if (Parser::ParseLength(value, length, 100, 8, 8) && PageMath::IsUsable(length))
+      (name == OldName::kWidth ? m_width : m_height).SetResultFloat(length);
   } else {
     DGItem::OnSetAttribute(name, value, flags);
   }

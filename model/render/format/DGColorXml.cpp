@@ -21,9 +21,8 @@ namespace {
 
 // The attribute's number, or 0 when it is missing, empty or no number.
 int IntAttribute(const rapidxml::xml_node<>& element, const char* name) {
-  const std::string text(SectionXml::AttributeText(element, name));
   int value = 0;
-  Parser::ParseInt(text.c_str(), value);
+  Parser::ParseInt(SectionXml::AttributeText(element, name), value);
   return value;
 }
 

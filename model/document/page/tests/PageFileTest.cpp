@@ -128,6 +128,14 @@ TEST(PageFile, UnusableZoomOfAnOldFileReadsAsOne) {
   }
 }
 
+TEST(PageFile, OldPageSizesMayCarryUnits) {
+  OwnedPage withUnits, inPixels;
+  Read(*withUnits.page, R"(<page width="210mm" height="50%" paper-index="-1"/>)", XmlFlags::WithVersion(0, 2, 0));
+  Read(*inPixels.page, R"(<page width="840" height="50" paper-index="-1"/>)", XmlFlags::WithVersion(0, 2, 0));
+  EXPECT_FLOAT_EQ(withUnits->GetWidth(), inPixels->GetWidth());
+  EXPECT_FLOAT_EQ(withUnits->GetHeight(), inPixels->GetHeight());
+}
+
 TEST(PageFile, OlderVersionsRenumberAndCleanGlueRecords) {
   const std::string text =
       R"(<Page Type="Page"><Layer Type="Layer"><Shape Type="Shape" ID="300"/><Shape Type="Shape" ID="301"/></Layer>)"
