@@ -107,6 +107,7 @@ TEST(PageObjectTest, FactoryCreatesTheBuiltKindsOfBothVocabularies) {
       {"bezier", eObjBezier},     {"FlexibleLine", eObjFlexibleLine}, {"GuideLine", eObjGuideLine},
       {"Ellipse", eObjEllipse},   {"ellipse", eObjEllipse},     {"FreeLine", eObjFreeLine},
       {"freeline", eObjFreeLine}, {"Group", eObjGroup},       {"g", eObjGroup},
+      {"defs", eObjDefs}, {"style", eObjStyle},
   };
   for (const auto& c : made) {
     DGObject* object = page.CreateObject(c.name, false);
