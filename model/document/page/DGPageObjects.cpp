@@ -22,6 +22,7 @@
 #include "model/geometry/DGGuideLine.h"
 #include "model/geometry/DGLine.h"
 #include "model/geometry/DGRect.h"
+#include "model/picture/DGImage.h"
 #include "model/render/DGDefs.h"
 #include "model/render/DGStyle.h"
 #include "model/render/DGView.h"
@@ -52,10 +53,10 @@ Factory MakeTyped(DGObject_Type type) {
   return [type] { return new T(type); };
 }
 
-// The kinds that exist so far. Still to come with their classes: "Image" and
-// "image", "MetaFile", "metafile" and "symbol" (metafiles), "OLE" and
-// "ole-item", "TextPath", "Selection" and "mulsel" (multiple selections),
-// "Chart", "Gantt" and "Table"; these names give null until then.
+// The kinds that exist so far. Still to come with their classes: "MetaFile",
+// "metafile" and "symbol" (metafiles), "OLE" and "ole-item", "TextPath",
+// "Selection" and "mulsel" (multiple selections), "Chart", "Gantt" and
+// "Table"; these names give null until then.
 const std::map<std::string_view, Factory>& DocumentKinds() {
   static const std::map<std::string_view, Factory> kinds = {
       {"Layer", Make<DGLayer>()},
@@ -73,6 +74,7 @@ const std::map<std::string_view, Factory>& DocumentKinds() {
       {"Ellipse", Make<DGEllipse>()},
       {"FreeLine", Make<DGFreeLine>()},
       {"Group", Make<DGGroup>()},
+      {"Image", Make<DGImage>()},
   };
   return kinds;
 }
@@ -87,6 +89,7 @@ const std::map<std::string_view, Factory>& OlderKinds() {
       {"bezier", Make<DGBezier>()}, {"ellipse", Make<DGEllipse>()},
       {"freeline", Make<DGFreeLine>()}, {"g", Make<DGGroup>()},
       {"defs", Make<DGDefs>()}, {"style", Make<DGStyle>()},
+      {"image", Make<DGImage>()},
   };
   return kinds;
 }

@@ -107,7 +107,8 @@ TEST(PageObjectTest, FactoryCreatesTheBuiltKindsOfBothVocabularies) {
       {"bezier", eObjBezier},     {"FlexibleLine", eObjFlexibleLine}, {"GuideLine", eObjGuideLine},
       {"Ellipse", eObjEllipse},   {"ellipse", eObjEllipse},     {"FreeLine", eObjFreeLine},
       {"freeline", eObjFreeLine}, {"Group", eObjGroup},       {"g", eObjGroup},
-      {"defs", eObjDefs}, {"style", eObjStyle},
+      {"defs", eObjDefs}, {"style", eObjStyle}, {"Image", eObjImage},
+      {"image", eObjImage},
   };
   for (const auto& c : made) {
     DGObject* object = page.CreateObject(c.name, false);

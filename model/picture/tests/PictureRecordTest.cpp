@@ -1,0 +1,143 @@
+// The records of picture items: picture files kept byte for byte through
+// a write and a read, the older layout's attributes, and damaged or
+// missing content.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/QuarkManager.h"
+#include "model/document/support/Base64Util.h"
+#include "model/picture/DGImage.h"
+#include "model/picture/PictureXml.h"
+#include "model/picture/tests/PictureTestSupport.h"
+
+using PictureTest::PictureFile;
+using Node = rapidxml::xml_node<>;
+
+namespace {
+
+std::string Base64(const std::string& bytes) { return Base64Util::Encode(bytes.data(), int(bytes.size())); }
+
+// The text of a content element of a written record.
+std::string ContentOf(const std::string& record, const char* name) {
+  ParsedXml xml(record);
+  const Node* element = xml.Root() ? xml.Root()->first_node(name) : nullptr;
+  const Node* content = element ? element->first_node() : nullptr;
+  return content ? std::string(content->value(), content->value_size()) : std::string();
+}
+
+template <class Item>
+std::string StoredFile(const Item& item) {
+  std::string bytes, extension;
+  item.GetPictureFile(bytes, extension);
+  return bytes;
+}
+
+class PictureRecordTest : public PictureTest::PictureTestPage {};
+
+TEST(PictureNames, NumbersAreTheVocabularys) {
+  const struct {
+    const char* name;
+    int number;
+  } current[] = {{"Data", PictureName::kData},
+                 {"Emf", PictureName::kEmf},
+                 {"X", PictureName::kX},
+                 {"Y", PictureName::kY},
+                 {"ImageFormat", PictureName::kImageFormat}};
+  for (const auto& n : current) EXPECT_EQ(QuarkManager::QuarkFromString4(n.name), n.number) << n.name;
+  const struct {
+    const char* name;
+    int number;
+  } old[] = {{"data", PictureName::kOldData},
+             {"extent-x", PictureName::kOldExtentX},
+             {"extent-y", PictureName::kOldExtentY},
+             {"emf", PictureName::kOldEmf}};
+  for (const auto& n : old) EXPECT_EQ(QuarkManager::FindQuark(n.name), n.number) << n.name;
+}
+
+TEST_F(PictureRecordTest, ImageFilesSurviveAWriteAndAReadByteForByte) {
+  for (const char* mimeType : {"image/png", "image/jpeg", "image/gif", "image/bmp", "image/tiff"}) {
+    const std::string file = PictureFile(mimeType);
+    ASSERT_FALSE(file.empty()) << mimeType;
+    DGImage& image = Add<DGImage>("Image");
+    ASSERT_TRUE(image.SetPictureFile(file)) << mimeType;
+    image.SetImageFormat(ImageFormat(), nullptr, DGImage::kFormatReset);
+    image.GetImageFormat()->m_contrast = 40;
+    const std::string record = Write(image);
+    EXPECT_EQ(ContentOf(record, "Data"), Base64(file)) << mimeType;
+    Layer().RemoveChild(&image);
+    DGObject* read = Read(record);
+    ASSERT_NE(read, nullptr) << mimeType;
+    DGImage* copy = read->ObjToImage();
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy->GetBitmap(), nullptr);
+    EXPECT_EQ(StoredFile(*copy), file) << mimeType;
+    EXPECT_EQ(copy->GetImageFormat()->m_contrast, 40);
+    EXPECT_EQ(Write(*copy), record) << mimeType;
+  }
+}
+
+TEST_F(PictureRecordTest, PicturesMadeInTheProgramAreStoredAsPngUnlessJpegGifOrTiff) {
+  DGImage& drawn = Add<DGImage>("Image");
+  drawn.SetBitmap(new Gdiplus::Bitmap(3, 3));
+  const std::string png = Base64Util::Decode(ContentOf(Write(drawn), "Data").c_str(), 1 << 20);
+  EXPECT_EQ(png.substr(1, 3), "PNG");
+
+  const std::string jpegFile = PictureFile("image/jpeg");
+  std::unique_ptr<Gdiplus::Bitmap> decoded(
+      Gdiplus::Bitmap::FromMemory(reinterpret_cast<const Gdiplus::BYTE*>(jpegFile.data()), jpegFile.size()));
+  DGImage& fromJpeg = Add<DGImage>("Image");
+  fromJpeg.SetBitmap2(decoded.get());
+  const std::string jpeg = Base64Util::Decode(ContentOf(Write(fromJpeg), "Data").c_str(), 1 << 20);
+  EXPECT_EQ(jpeg.substr(0, 2), "\xFF\xD8");
+}
+
+TEST_F(PictureRecordTest, AnImageWithoutPictureWritesNothingAndIsNotRead) {
+  DGImage& image = Add<DGImage>("Image");
+  EXPECT_EQ(Write(image), "<Shape/>");
+  EXPECT_EQ(Read("<Shape/>"), nullptr);
+}
+
+TEST_F(PictureRecordTest, DamagedImageBytesLoadTheItemAndAreWrittenBack) {
+  const std::string damaged = "\x89PNG but then nothing";
+  DGObject* read = Read("<Shape Type=\"Image\" ID=\"40\"><Data><![CDATA[" + Base64(damaged) + "]]></Data></Shape>");
+  ASSERT_NE(read, nullptr);
+  DGImage* image = read->ObjToImage();
+  EXPECT_EQ(image->GetBitmap(), nullptr);
+  EXPECT_EQ(ContentOf(Write(*image), "Data"), Base64(damaged));
+}
+
+TEST_F(PictureRecordTest, ContentThatIsMissingOrInAPackageLeavesNoPicture) {
+  for (const char* data : {"<Data/>", "<Data Res=\"rId3\"/>", "<Data><![CDATA[]]></Data>", ""}) {
+    DGObject* read = Read(std::string("<Shape Type=\"Image\" ID=\"50\">") + data + "</Shape>");
+    ASSERT_NE(read, nullptr) << data;
+    EXPECT_EQ(read->ObjToImage()->GetBitmap(), nullptr) << data;
+    EXPECT_EQ(Write(*read), "<Shape/>") << data;
+  }
+}
+
+TEST_F(PictureRecordTest, BoxesOfNoSizeOrNoNumberStillLoadThePicture) {
+  const std::string file = PictureFile("image/png");
+  for (const char* size : {"0", "NaN", "inf", "-1e40"}) {
+    const std::string record = std::string("<Shape Type=\"Image\" ID=\"60\"><Transform><Width V=\"") + size +
+                               "\"/><Height V=\"" + size + "\"/></Transform><Data><![CDATA[" + Base64(file) +
+                               "]]></Data></Shape>";
+    DGObject* read = Read(record);
+    ASSERT_NE(read, nullptr) << size;
+    DGImage* image = read->ObjToImage();
+    EXPECT_NE(image->GetBitmap(), nullptr) << size;
+    image->UpdateOutline(false);
+    image->SetImageFormat(ImageFormat(), nullptr, DGImage::kFormatScaleToBox);
+    EXPECT_EQ(StoredFile(*image), file) << size;
+  }
+}
+
+TEST_F(PictureRecordTest, OlderLayoutCarriesTheImageInAnAttribute) {
+  const std::string file = PictureFile("image/png");
+  ParsedXml image("<image id=\"5\" data=\"" + Base64(file) + "\"/>");
+  Layer().OnBuildChild(image.Root(), PictureTest::kOldLayout, 0);
+  ASSERT_NE(Layer().GetLastChild()->ObjToImage(), nullptr);
+  EXPECT_EQ(StoredFile(*Layer().GetLastChild()->ObjToImage()), file);
+}
+
+}  // namespace
