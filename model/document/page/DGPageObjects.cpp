@@ -23,6 +23,7 @@
 #include "model/geometry/DGLine.h"
 #include "model/geometry/DGRect.h"
 #include "model/picture/DGImage.h"
+#include "model/picture/DGMetafile.h"
 #include "model/render/DGDefs.h"
 #include "model/render/DGStyle.h"
 #include "model/render/DGView.h"
@@ -53,10 +54,9 @@ Factory MakeTyped(DGObject_Type type) {
   return [type] { return new T(type); };
 }
 
-// The kinds that exist so far. Still to come with their classes: "MetaFile",
-// "metafile" and "symbol" (metafiles), "OLE" and "ole-item", "TextPath",
-// "Selection" and "mulsel" (multiple selections), "Chart", "Gantt" and
-// "Table"; these names give null until then.
+// The kinds that exist so far. Still to come with their classes: "OLE" and
+// "ole-item", "TextPath", "Selection" and "mulsel" (multiple selections),
+// "Chart", "Gantt" and "Table"; these names give null until then.
 const std::map<std::string_view, Factory>& DocumentKinds() {
   static const std::map<std::string_view, Factory> kinds = {
       {"Layer", Make<DGLayer>()},
@@ -75,6 +75,7 @@ const std::map<std::string_view, Factory>& DocumentKinds() {
       {"FreeLine", Make<DGFreeLine>()},
       {"Group", Make<DGGroup>()},
       {"Image", Make<DGImage>()},
+      {"MetaFile", Make<DGMetafile>()},
   };
   return kinds;
 }
@@ -89,7 +90,8 @@ const std::map<std::string_view, Factory>& OlderKinds() {
       {"bezier", Make<DGBezier>()}, {"ellipse", Make<DGEllipse>()},
       {"freeline", Make<DGFreeLine>()}, {"g", Make<DGGroup>()},
       {"defs", Make<DGDefs>()}, {"style", Make<DGStyle>()},
-      {"image", Make<DGImage>()},
+      {"image", Make<DGImage>()}, {"metafile", Make<DGMetafile>()},
+      {"symbol", Make<DGMetafile>()},
   };
   return kinds;
 }

@@ -8,10 +8,13 @@
 #include "base/QuarkManager.h"
 #include "model/document/support/Base64Util.h"
 #include "model/picture/DGImage.h"
+#include "model/picture/DGMetafile.h"
 #include "model/picture/PictureXml.h"
 #include "model/picture/tests/PictureTestSupport.h"
 
+using PictureTest::EmfFile;
 using PictureTest::PictureFile;
+using PictureTest::WmfFile;
 using Node = rapidxml::xml_node<>;
 
 namespace {
@@ -138,6 +141,47 @@ TEST_F(PictureRecordTest, OlderLayoutCarriesTheImageInAnAttribute) {
   Layer().OnBuildChild(image.Root(), PictureTest::kOldLayout, 0);
   ASSERT_NE(Layer().GetLastChild()->ObjToImage(), nullptr);
   EXPECT_EQ(StoredFile(*Layer().GetLastChild()->ObjToImage()), file);
+}
+
+TEST_F(PictureRecordTest, MetafilesSurviveAWriteAndAReadByteForByte) {
+  for (const std::string& file : {EmfFile(), WmfFile()}) {
+    DGMetafile& item = Add<DGMetafile>("MetaFile");
+    ASSERT_TRUE(item.SetPictureFile(file));
+    const std::string record = Write(item);
+    EXPECT_EQ(ContentOf(record, "Data"), Base64(file));
+    DGObject* read = Read(record);
+    ASSERT_NE(read, nullptr);
+    ASSERT_NE(read->ObjToMetafile()->GetMetafile(), nullptr);
+    EXPECT_EQ(StoredFile(*read->ObjToMetafile()), file);
+  }
+}
+
+TEST_F(PictureRecordTest, DamagedMetafileBytesLoadTheItemAndAreWrittenBack) {
+  const std::string damaged = "no metafile";
+  DGObject* read = Read("<Shape Type=\"MetaFile\" ID=\"41\"><Data><![CDATA[" + Base64(damaged) + "]]></Data></Shape>");
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->ObjToMetafile()->GetMetafile(), nullptr);
+  EXPECT_EQ(ContentOf(Write(*read), "Data"), Base64(damaged));
+}
+
+TEST_F(PictureRecordTest, OlderLayoutCarriesTheMetafileInAnAttribute) {
+  for (const char* name : {"metafile", "symbol"}) {
+    ParsedXml metafile(std::string("<") + name + " id=\"6\" data=\"" + Base64(WmfFile()) + "\"/>");
+    Layer().OnBuildChild(metafile.Root(), PictureTest::kOldLayout, 0);
+    DGMetafile* item = Layer().GetLastChild()->ObjToMetafile();
+    ASSERT_NE(item, nullptr) << name;
+    EXPECT_EQ(StoredFile(*item), WmfFile()) << name;
+  }
+}
+
+TEST_F(PictureRecordTest, MetafileWithoutBytesWritesItsShapeOnly) {
+  DGMetafile& item = Add<DGMetafile>("MetaFile");
+  const std::string record = Write(item);
+  EXPECT_NE(record.find("Type=\"MetaFile\""), std::string::npos);
+  EXPECT_EQ(record.find("<Data"), std::string::npos);
+  DGObject* read = Read(record);
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->ObjToMetafile()->GetMetafile(), nullptr);
 }
 
 }  // namespace

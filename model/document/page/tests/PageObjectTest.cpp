@@ -108,7 +108,8 @@ TEST(PageObjectTest, FactoryCreatesTheBuiltKindsOfBothVocabularies) {
       {"Ellipse", eObjEllipse},   {"ellipse", eObjEllipse},     {"FreeLine", eObjFreeLine},
       {"freeline", eObjFreeLine}, {"Group", eObjGroup},       {"g", eObjGroup},
       {"defs", eObjDefs}, {"style", eObjStyle}, {"Image", eObjImage},
-      {"image", eObjImage},
+      {"image", eObjImage}, {"MetaFile", eObjMetafile}, {"metafile", eObjMetafile},
+      {"symbol", eObjMetafile},
   };
   for (const auto& c : made) {
     DGObject* object = page.CreateObject(c.name, false);
