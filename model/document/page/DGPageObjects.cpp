@@ -24,6 +24,7 @@
 #include "model/geometry/DGRect.h"
 #include "model/picture/DGImage.h"
 #include "model/picture/DGMetafile.h"
+#include "model/picture/DGOleObject.h"
 #include "model/render/DGDefs.h"
 #include "model/render/DGStyle.h"
 #include "model/render/DGView.h"
@@ -54,9 +55,9 @@ Factory MakeTyped(DGObject_Type type) {
   return [type] { return new T(type); };
 }
 
-// The kinds that exist so far. Still to come with their classes: "OLE" and
-// "ole-item", "TextPath", "Selection" and "mulsel" (multiple selections),
-// "Chart", "Gantt" and "Table"; these names give null until then.
+// The kinds that exist so far. Still to come with their classes: "TextPath",
+// "Selection" and "mulsel" (multiple selections), "Chart", "Gantt" and
+// "Table"; these names give null until then.
 const std::map<std::string_view, Factory>& DocumentKinds() {
   static const std::map<std::string_view, Factory> kinds = {
       {"Layer", Make<DGLayer>()},
@@ -76,6 +77,7 @@ const std::map<std::string_view, Factory>& DocumentKinds() {
       {"Group", Make<DGGroup>()},
       {"Image", Make<DGImage>()},
       {"MetaFile", Make<DGMetafile>()},
+      {"OLE", Make<DGOleObject>()},
   };
   return kinds;
 }
@@ -91,7 +93,7 @@ const std::map<std::string_view, Factory>& OlderKinds() {
       {"freeline", Make<DGFreeLine>()}, {"g", Make<DGGroup>()},
       {"defs", Make<DGDefs>()}, {"style", Make<DGStyle>()},
       {"image", Make<DGImage>()}, {"metafile", Make<DGMetafile>()},
-      {"symbol", Make<DGMetafile>()},
+      {"symbol", Make<DGMetafile>()}, {"ole-item", Make<DGOleObject>()},
   };
   return kinds;
 }

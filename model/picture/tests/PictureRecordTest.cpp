@@ -1,6 +1,6 @@
-// The records of picture items: picture files kept byte for byte through
-// a write and a read, the older layout's attributes, and damaged or
-// missing content.
+// The records of images, metafiles and embedded objects: picture files
+// kept byte for byte through a write and a read, the older layout's
+// attributes, and damaged or missing content.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +9,7 @@
 #include "model/document/support/Base64Util.h"
 #include "model/picture/DGImage.h"
 #include "model/picture/DGMetafile.h"
+#include "model/picture/DGOleObject.h"
 #include "model/picture/PictureXml.h"
 #include "model/picture/tests/PictureTestSupport.h"
 
@@ -182,6 +183,51 @@ TEST_F(PictureRecordTest, MetafileWithoutBytesWritesItsShapeOnly) {
   DGObject* read = Read(record);
   ASSERT_NE(read, nullptr);
   EXPECT_EQ(read->ObjToMetafile()->GetMetafile(), nullptr);
+}
+
+TEST_F(PictureRecordTest, OleObjectsKeepDataExtentAndPictureExactly) {
+  const std::string data("\x00\x01 archive \xFF", 12);
+  const std::string picture = PictureFile("image/bmp");
+  DGOleObject& object = Add<DGOleObject>("OLE");
+  object.SetOleData(data);
+  ASSERT_TRUE(object.SetPictureFile(picture));
+  object.SetAttribute("X", "640", PictureTest::kCurrent);
+  object.SetAttribute("Y", "480", PictureTest::kCurrent);
+  const std::string record = Write(object);
+  EXPECT_NE(record.find("Type=\"OLE\""), std::string::npos);
+  EXPECT_NE(record.find("X=\"640\""), std::string::npos);
+  EXPECT_EQ(ContentOf(record, "Data"), Base64(data));
+  EXPECT_EQ(ContentOf(record, "Emf"), Base64(picture));
+  Layer().RemoveChild(&object);
+  DGObject* read = Read(record);
+  ASSERT_NE(read, nullptr);
+  const DGOleObject* copy = read->ObjToOle();
+  EXPECT_EQ(copy->GetOleData(), data);
+  EXPECT_EQ(copy->GetPixelHeight(), 480);
+  EXPECT_EQ(StoredFile(*copy), picture);
+  EXPECT_EQ(Write(*read), record);
+}
+
+TEST_F(PictureRecordTest, OlderLayoutCarriesTheObjectInAttributes) {
+  const std::string file = PictureFile("image/png");
+  ParsedXml ole("<ole-item id=\"7\" extent-x=\"320\" extent-y=\"240\" data=\"" + Base64("object") + "\" emf=\"" +
+                Base64(file) + "\"/>");
+  Layer().OnBuildChild(ole.Root(), PictureTest::kOldLayout, 0);
+  DGOleObject* object = Layer().GetLastChild()->ObjToOle();
+  ASSERT_NE(object, nullptr);
+  EXPECT_EQ(object->GetPixelWidth(), 320);
+  EXPECT_EQ(object->GetPixelHeight(), 240);
+  EXPECT_EQ(object->GetOleData(), "object");
+  EXPECT_EQ(StoredFile(*object), file);
+}
+
+TEST_F(PictureRecordTest, OleObjectsWithoutPictureOrDataWriteNothing) {
+  DGOleObject& noPicture = Add<DGOleObject>("OLE");
+  noPicture.SetOleData("object");
+  EXPECT_EQ(Write(noPicture), "<Shape/>");
+  DGOleObject& noData = Add<DGOleObject>("OLE");
+  noData.SetPictureFile(PictureFile("image/png"));
+  EXPECT_EQ(Write(noData), "<Shape/>");
 }
 
 }  // namespace

@@ -109,7 +109,7 @@ TEST(PageObjectTest, FactoryCreatesTheBuiltKindsOfBothVocabularies) {
       {"freeline", eObjFreeLine}, {"Group", eObjGroup},       {"g", eObjGroup},
       {"defs", eObjDefs}, {"style", eObjStyle}, {"Image", eObjImage},
       {"image", eObjImage}, {"MetaFile", eObjMetafile}, {"metafile", eObjMetafile},
-      {"symbol", eObjMetafile},
+      {"symbol", eObjMetafile}, {"OLE", eObjOle}, {"ole-item", eObjOle},
   };
   for (const auto& c : made) {
     DGObject* object = page.CreateObject(c.name, false);
