@@ -255,10 +255,17 @@ TEST_F(ImageTest, SaveToFileWritesTheFileBytesOrTheAdjustedPicture) {
   EXPECT_EQ(extension, L"jpeg");
   EXPECT_EQ(ReadFile(folder.Path() / "picture.jpeg"), jpeg);
 
-  image.SetImageFormat(Format(10, 0, -1, 255), nullptr, DGImage::kFormatBrightness);
+  image.SetImageFormat(Format(64, 0, -1, 255), nullptr, DGImage::kFormatBrightness);
   ASSERT_TRUE(image.SaveToFile(path, extension));
   EXPECT_EQ(extension, L"bmp");
-  EXPECT_EQ(ReadFile(folder.Path() / "picture.bmp").substr(0, 2), "BM");
+  const std::string bmp = ReadFile(folder.Path() / "picture.bmp");
+  EXPECT_EQ(bmp.substr(0, 2), "BM");
+  Bitmap written(reinterpret_cast<const Gdiplus::BYTE*>(bmp.data()), bmp.size());
+  Gdiplus::Color original, brighter;
+  image.GetBitmap()->GetPixel(1, 1, &original);
+  written.GetPixel(1, 1, &brighter);
+  EXPECT_NEAR(brighter.GetRed(), original.GetRed() + 128, 2) << "brightness 64 adds half the range";
+  EXPECT_EQ(brighter.GetBlue(), 255);
 }
 
 TEST_F(ImageTest, CompressToJpgWritesAScaledJpeg) {
