@@ -5,8 +5,8 @@
 //
 // Still written and read elsewhere once their classes exist: the quick
 // styles re-applied from the theme after reading, the note ("Note"), the
-// attachment ("Attachment"), old style objects ("style" children and the
-// "class" attribute) and old text blocks ("text" children).
+// attachment ("Attachment"), the theme's quick format named by the old
+// "class" attribute "-1" and old text blocks ("text" children).
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -19,6 +19,7 @@
 #include "model/document/page/DGConnect.h"
 #include "model/document/page/DGPage.h"
 #include "model/formula/sheet/SectionXml.h"
+#include "model/render/DGStyle.h"
 
 namespace {
 
@@ -91,6 +92,13 @@ bool IsOrgChartType(int type) { return type == 20 || type == 21; }
 bool IsMindMapType(int type) { return type >= 15 && type <= 17; }
 
 std::string NameOf(const Node& element) { return std::string(element.name(), element.name_size()); }
+
+// The style an old "class" attribute names by its ID; null for "-1" (the
+// theme's quick format), for no page and for an object that is no style.
+const DGStyle* OldClassStyle(DGPage* page, std::string_view id) {
+  if (!page || id == "-1") return nullptr;
+  return dynamic_cast<const DGStyle*>(page->GetObjectByID(DGObject::StrToID(std::string(id).c_str(), page)));
+}
 
 }  // namespace
 
@@ -263,6 +271,7 @@ bool DGItem::SetOldAttribute(int name, const char* value) {
     case OldName::kConEndId: AddOldConnect(kEndPart, text); return true;
     case OldName::kConBeginAnchor: SetOldAnchor(kBeginPart, text); return true;
     case OldName::kConEndAnchor: SetOldAnchor(kEndPart, text); return true;
+    case OldName::kClass: m_format.AssignFromStyle(OldClassStyle(m_page, text)); return true;
     default: return false;
   }
 }
@@ -347,8 +356,14 @@ bool DGItem::BuildOldChild(const rapidxml::xml_node<>& element) {
     if (!invisible.empty()) m_miscSheet.HideShape.Parse3(invisible.c_str(), this);
     return true;
   }
-  // Old style objects and text blocks arrive with their classes.
-  return name == "style" || name == "text";
+  if (name == "style") {
+    DGStyle style;
+    style.Build(&element, XmlFlags::WithVersion(0, 3, 0));
+    m_format.AssignFromStyle(&style);
+    return true;
+  }
+  // Old text blocks arrive with their class.
+  return name == "text";
 }
 
 void DGItem::FixOldMisc(unsigned flags) {

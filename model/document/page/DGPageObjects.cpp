@@ -22,6 +22,11 @@
 #include "model/geometry/DGGuideLine.h"
 #include "model/geometry/DGLine.h"
 #include "model/geometry/DGRect.h"
+#include "model/picture/DGImage.h"
+#include "model/picture/DGMetafile.h"
+#include "model/picture/DGOleObject.h"
+#include "model/render/DGDefs.h"
+#include "model/render/DGStyle.h"
 #include "model/render/DGView.h"
 
 using Gdiplus::RectF;
@@ -50,11 +55,9 @@ Factory MakeTyped(DGObject_Type type) {
   return [type] { return new T(type); };
 }
 
-// The kinds that exist so far. Still to come with their classes:
-// "MetaFile", "metafile" and "symbol" (metafiles),
-// "Image" and "image", "TextPath", "OLE" and "ole-item", "Selection" and
-// "mulsel" (multiple selections), "Chart", "Gantt", "Table",
-// "defs" and "style"; these names give null until then.
+// The kinds that exist so far. Still to come with their classes: "TextPath",
+// "Selection" and "mulsel" (multiple selections), "Chart", "Gantt" and
+// "Table"; these names give null until then.
 const std::map<std::string_view, Factory>& DocumentKinds() {
   static const std::map<std::string_view, Factory> kinds = {
       {"Layer", Make<DGLayer>()},
@@ -72,6 +75,9 @@ const std::map<std::string_view, Factory>& DocumentKinds() {
       {"Ellipse", Make<DGEllipse>()},
       {"FreeLine", Make<DGFreeLine>()},
       {"Group", Make<DGGroup>()},
+      {"Image", Make<DGImage>()},
+      {"MetaFile", Make<DGMetafile>()},
+      {"OLE", Make<DGOleObject>()},
   };
   return kinds;
 }
@@ -85,6 +91,9 @@ const std::map<std::string_view, Factory>& OlderKinds() {
       {"line", Make<DGLine>()}, {"arc", Make<DGEllipticalArc>()},
       {"bezier", Make<DGBezier>()}, {"ellipse", Make<DGEllipse>()},
       {"freeline", Make<DGFreeLine>()}, {"g", Make<DGGroup>()},
+      {"defs", Make<DGDefs>()}, {"style", Make<DGStyle>()},
+      {"image", Make<DGImage>()}, {"metafile", Make<DGMetafile>()},
+      {"symbol", Make<DGMetafile>()}, {"ole-item", Make<DGOleObject>()},
   };
   return kinds;
 }

@@ -94,11 +94,16 @@ std::unique_ptr<DeviceBitmap> ImageUtil::LoadHBitmapFromString(const char* text)
 }
 
 std::string ImageUtil::SaveImageToString(Image* image, const char* mimeType) {
+  const std::string bytes = SaveImageToBytes(image, mimeType);
+  return Base64Util::Encode(bytes.data(), int(bytes.size()));
+}
+
+std::string ImageUtil::SaveImageToBytes(Image* image, const char* mimeType) {
   CLSID encoder;
   if (!image || !mimeType || ::GetEncoderClsid(Platform::Utf8ToWide(mimeType).c_str(), &encoder) < 0) return {};
   std::vector<BYTE> bytes;
-  if (image->Save(&bytes, &encoder) != Ok || bytes.empty()) return {};
-  return Base64Util::Encode(reinterpret_cast<const char*>(bytes.data()), int(bytes.size()));
+  if (image->Save(&bytes, &encoder) != Ok) return {};
+  return std::string(bytes.begin(), bytes.end());
 }
 
 std::vector<uint8_t> ImageUtil::DDBToDIB(const DeviceBitmap& bits) {

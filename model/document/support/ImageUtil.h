@@ -35,6 +35,8 @@ class ImageUtil {
   // The image text of the picture encoded by the encoder of the MIME type;
   // empty when nothing could be encoded.
   static std::string SaveImageToString(Gdiplus::Image* image, const char* mimeType);
+  // The same encoded file as bytes.
+  static std::string SaveImageToBytes(Gdiplus::Image* image, const char* mimeType);
 
   // A packed device-independent bitmap (info header, then rows bottom-up)
   // of the device bitmap at 24 bits a pixel.

@@ -107,6 +107,9 @@ TEST(PageObjectTest, FactoryCreatesTheBuiltKindsOfBothVocabularies) {
       {"bezier", eObjBezier},     {"FlexibleLine", eObjFlexibleLine}, {"GuideLine", eObjGuideLine},
       {"Ellipse", eObjEllipse},   {"ellipse", eObjEllipse},     {"FreeLine", eObjFreeLine},
       {"freeline", eObjFreeLine}, {"Group", eObjGroup},       {"g", eObjGroup},
+      {"defs", eObjDefs}, {"style", eObjStyle}, {"Image", eObjImage},
+      {"image", eObjImage}, {"MetaFile", eObjMetafile}, {"metafile", eObjMetafile},
+      {"symbol", eObjMetafile}, {"OLE", eObjOle}, {"ole-item", eObjOle},
   };
   for (const auto& c : made) {
     DGObject* object = page.CreateObject(c.name, false);

@@ -1,0 +1,31 @@
+#include "model/picture/PictureXml.h"
+
+#include <cstring>
+
+#include "model/document/support/Base64Util.h"
+#include "model/formula/sheet/SectionXml.h"
+
+namespace PictureXml {
+
+rapidxml::xml_node<>* AppendContent(rapidxml::xml_node<>* parent, const char* name, const std::string& bytes) {
+  rapidxml::xml_node<>* element = SectionXml::AppendElement(parent, name);
+  if (!element) return nullptr;
+  rapidxml::xml_document<>* document = element->document();
+  const std::string text = Base64Util::Encode(bytes.data(), static_cast<int>(bytes.size()));
+  element->append_node(document->allocate_node(
+      rapidxml::node_cdata, nullptr, document->allocate_string(text.c_str(), text.size() + 1), 0, text.size()));
+  return element;
+}
+
+std::optional<std::string> InlineContent(const rapidxml::xml_node<>& element) {
+  if (!SectionXml::AttributeText(element, "Res").empty()) return std::nullopt;
+  const rapidxml::xml_node<>* content = element.first_node();
+  if (!content) return std::nullopt;
+  return Base64Util::Decode(content->value(), static_cast<int>(content->value_size()));
+}
+
+std::string DecodeText(const char* text) {
+  return text ? Base64Util::Decode(text, static_cast<int>(std::strlen(text))) : std::string();
+}
+
+}  // namespace PictureXml
