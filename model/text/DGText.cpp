@@ -33,11 +33,17 @@ void DGText::Assign(const DGText& source, int /*flags*/) {
   m_outline = source.m_outline;
   m_rtf = source.m_rtf;
   m_plainText = source.m_plainText;
+  m_textFormat = source.m_textFormat;
   m_editLeft = source.m_editLeft;
   m_editTop = source.m_editTop;
   m_editRight = source.m_editRight;
   m_editBottom = source.m_editBottom;
   m_nTextFlags = kFlagDirty;
+}
+
+void DGText::SetTextFormat(const TextFormat& format, unsigned mask) {
+  m_textFormat.AssignMask(format, mask);
+  AddTextFlag(kFlagDirty);
 }
 
 void DGText::AddValueToList(std::vector<FValue*>& cells) {

@@ -11,6 +11,7 @@
 #include "model/formula/cells/FFloat.h"
 #include "model/formula/cells/FPoint.h"
 #include "model/formula/cells/FString.h"
+#include "model/render/TextFormat.h"
 #include "platform/gdiplus/GdiplusTypes.h"
 #include "platform/gdiplus/Matrix.h"
 
@@ -69,6 +70,14 @@ class DGText final {
   void CreateTextFromPlainText(const std::wstring& text);
   DGItem* GetParent() const { return m_owner; }
   Gdiplus::RectF GetOutline() const { return m_outline; }
+
+  // The character and paragraph format of the whole block.
+  TextFormat& GetTextFormat() { return m_textFormat; }
+  const TextFormat& GetTextFormat() const { return m_textFormat; }
+  // The format's fields that the change mask selects become the block's,
+  // and the block is marked for placing afresh. Carrying them into the
+  // rich text waits for the rich-text model.
+  void SetTextFormat(const TextFormat& format, unsigned mask);
 
   FFloat& GetDGWidth() { return m_width; }
   FFloat& GetDGHeight() { return m_height; }
@@ -147,6 +156,7 @@ class DGText final {
   int m_charCy = 0;
   unsigned m_nTextMode = 0;
   DGItem* m_owner;
+  TextFormat m_textFormat;
   FFloat m_width;
   FFloat m_height;
   FFloat m_angle;
