@@ -7,8 +7,6 @@
 // - item formats: GetTextFormat, GetImageFormat, SetFormat, SetLineFormat,
 //   SetFillFormat, SetEffectFormat, SetTextFormat, SetImageFormat and the
 //   GetModify/SetModify pairs of shape and text formats;
-// - themes: ApplyDefaultTheme, ApplyTheme, ApplyThemeColor, ApplyThemeEffect,
-//   ApplyThemeText;
 // - text blocks (search, replace, editing): FindTextStr, ReplaceTextStr,
 //   UpdateTextPreviewOutline;
 // - the selection and editing tools: GetShapeByType;
@@ -26,11 +24,6 @@ void DGItem::ReplaceTextStr(std::wstring /*find*/, std::wstring /*replace*/) {}
 Gdiplus::PointF DGItem::GetAutoCPoint(Gdiplus::RectF /*rect*/, Gdiplus::PointF /*from*/, Gdiplus::PointF to) {
   return to;
 }
-void DGItem::ApplyDefaultTheme() {}
-void DGItem::ApplyTheme(const Theme& /*theme*/) {}
-void DGItem::ApplyThemeColor(const ThemeColor& /*colors*/) {}
-void DGItem::ApplyThemeEffect(const ThemeEffect& /*effect*/, const ThemeColor& /*colors*/) {}
-void DGItem::ApplyThemeText(const ThemeText& /*text*/) {}
 TextFormat* DGItem::GetTextFormat() { return nullptr; }
 ImageFormat* DGItem::GetImageFormat() { return nullptr; }
 void DGItem::SetFormat(const ShapeFormat& /*format*/, unsigned /*mask*/) {}
