@@ -165,6 +165,22 @@ TEST_F(ItemThemesTest, ApplyThemeStylesTextsAndReachesChildren) {
   EXPECT_EQ(plain->GetTextFormat().m_font.lfHeight, 30);
 }
 
+// A block that protects its colour still follows its theme colour.
+TEST_F(ItemThemesTest, ApplyThemeRederivesAProtectedThemeColour) {
+  TestItem& item = Add(-1);
+  DGText* indexed = AddText(item);
+  indexed->GetTextFormat().m_color = DGColor(Color(0xFF999999), 0, 6);
+  indexed->GetTextFormat().SetFormatMask(TextFormat::kSetColor | TextFormat::kSetSize);
+  indexed->GetTextFormat().m_font.lfHeight = 30;
+  DGText* plain = AddText(item);
+  plain->GetTextFormat().m_color = DGColor(Color(0xFF999999));
+  plain->GetTextFormat().SetFormatMask(TextFormat::kSetColor);
+  item.ApplyTheme(theme());
+  EXPECT_EQ(indexed->GetTextFormat().m_color.ToColor().GetValue(), 0xFF000060u);
+  EXPECT_EQ(indexed->GetTextFormat().m_font.lfHeight, 30);
+  EXPECT_EQ(plain->GetTextFormat().m_color.ToColor().GetValue(), 0xFF999999u);
+}
+
 TEST_F(ItemThemesTest, ApplyThemeColorRecoloursFormatAndTexts) {
   TestItem& item = Add(0);
   item.GetFormat().m_fill.SetType(Paint::ePaintSolid);
