@@ -450,6 +450,26 @@ class DGItem : public DGObject {
   // such a row. With check nothing runs.
   double _FDoAction(int id, bool check);
 
+  // --- themes and quick styles (DGItemThemes.cpp) ---
+  // The document's quick style for new items (connector kinds take the
+  // connector style), its shape and text formats. Nothing on a page
+  // without document.
+  void SetDefaultFormats();
+  // The quick-style index; -1 without one or when a part was set by hand.
+  int GetQuickFmtIndex() const;
+  // Moves the quick style `offset` colour columns along its row, wrapping
+  // within the row, and re-applies the row's formats; items without a
+  // quick style are left, their children are reached.
+  void OffsetQuickStyle(int offset);
+  // 255 turns the quick style 30 into 255, 0 clears any quick style.
+  void SetQMIndex(int n, bool recursive);
+  void SetDependTint(bool dependTint, bool recursive);
+  // Paint selector bits: 0x1 leaves the line paint, 0x2 the fill alone.
+  void SetSingleRefColor(DGColor colour, int which, bool fromParent);
+  void OffsetTint(int offset, int which, bool fromParent);
+  // Drops the theme ties: colour indices (unless kept) and the quick style.
+  void ClearColorIndex(bool keepIndexes, bool withTexts);
+
   // --- hit marks and the super/sub-shape tree ---
   void Caught();
   void UnCaught();

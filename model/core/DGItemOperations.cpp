@@ -4,8 +4,6 @@
 // constant. Waiting, by capability:
 // - drawing: Draw, ToBitmap;
 // - picture export through metafiles: both SaveToMetafile forms;
-// - themes: ApplyDefaultTheme, ApplyTheme, ApplyThemeColor, ApplyThemeEffect,
-//   ApplyThemeText;
 // - text blocks (search, replace, editing, measuring): FindTextStr,
 //   ReplaceTextStr, UpdateTextPreviewOutline;
 // - the selection and editing tools: GetShapeByType;
@@ -23,11 +21,6 @@ void DGItem::ReplaceTextStr(std::wstring /*find*/, std::wstring /*replace*/) {}
 Gdiplus::PointF DGItem::GetAutoCPoint(Gdiplus::RectF /*rect*/, Gdiplus::PointF /*from*/, Gdiplus::PointF to) {
   return to;
 }
-void DGItem::ApplyDefaultTheme() {}
-void DGItem::ApplyTheme(const Theme& /*theme*/) {}
-void DGItem::ApplyThemeColor(const ThemeColor& /*colors*/) {}
-void DGItem::ApplyThemeEffect(const ThemeEffect& /*effect*/, const ThemeColor& /*colors*/) {}
-void DGItem::ApplyThemeText(const ThemeText& /*text*/) {}
 void DGItem::UpdateTextPreviewOutline() {}
 bool DGItem::SaveToMetafile(std::wstring /*path*/, Gdiplus::SizeF /*size*/) { return false; }
 bool DGItem::SaveToMetafile(std::wstring /*path*/, float /*scaleX*/, float /*scaleY*/) { return false; }

@@ -32,6 +32,7 @@ DGDocument::DGDocument() {
   const Config& settings = GetGlobalConfig();
   m_printInfo.m_paperIndex = static_cast<int>(settings.PrintPaperSizeIndex);
   m_version.FromString(kVersion);
+  m_theme.SetName(L"NoTheme");
   m_docConfig.OrgAutoLayout = settings.OrgAutoLayout;
   m_docConfig.mmAutoLayout = settings.mmAutoLayout;
   if (const auto guid = Platform::NewGuid()) m_sDocGuid = GuidText(*guid);
@@ -132,6 +133,27 @@ void DGDocument::FindTextStr(std::wstring& text, std::vector<sTextFinder>& hits)
   const int start = std::clamp(m_nActivePage, 0, count);
   for (int i = 0; i < count; ++i)
     if (DGPage* page = m_vecPages[static_cast<size_t>((start + i) % count)]) page->FindTextStr(text, hits);
+}
+
+void DGDocument::ChangeTheme(const Theme& theme) {
+  for (DGPage* page : m_vecPages)
+    if (page) {
+      page->ApplyTheme(theme);
+      page->SetMMThemeClrID(theme.GetThemeColor().GetID());
+    }
+}
+
+void DGDocument::ChangeThemeColor(const ThemeColor& colors) {
+  for (DGPage* page : m_vecPages)
+    if (page) {
+      page->ApplyThemeColor(colors);
+      page->SetMMThemeClrID(colors.GetID());
+    }
+}
+
+void DGDocument::ChangeThemeEffect(const ThemeEffect& effect) {
+  for (DGPage* page : m_vecPages)
+    if (page) page->ApplyThemeEffect(effect, m_theme.GetThemeColor());
 }
 
 void DGDocument::ChangeThemeText(const ThemeText& text) {

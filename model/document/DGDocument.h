@@ -19,11 +19,11 @@
 #include "model/document/settings/DocConfig.h"
 #include "model/document/support/Version.h"
 #include "model/document/support/sTextFinder.h"
+#include "model/render/Theme.h"
 
 class DGItem;
 class DGPage;
 class DGView;
-class ThemeText;
 class mmTheme;
 
 class DGDocument {
@@ -59,6 +59,9 @@ class DGDocument {
   PrintInfo& GetPrintInfo() { return m_printInfo; }
   sOrgFieldDisplay& GetOrgFieldDisplay() { return m_orgFieldDisplay; }
   const Version& GetVersion() const { return m_version; }
+  // The document theme; "NoTheme" in a new document.
+  Theme& GetTheme() { return m_theme; }
+  const Theme& GetTheme() const { return m_theme; }
   // "XXXXXXXX-XXXX-xxxx-XXXX-XXXXXXXXXXXX" (the third group lower case);
   // empty when the system made no GUID.
   const std::string& GetDocGuid() const { return m_sDocGuid; }
@@ -125,7 +128,13 @@ class DGDocument {
   // Collects the hits of every page from the active page on, then from the
   // first page up to it; nothing for an empty text.
   void FindTextStr(std::wstring& text, std::vector<sTextFinder>& hits);
-  // Every page applies the theme's text set; the theme itself is not kept.
+  // Every page applies the theme, or one of its sets; the theme itself is
+  // not kept. A whole theme or colour set also gives the pages' mind-map
+  // themes its colour set as their colour variant.
+  void ChangeTheme(const Theme& theme);
+  void ChangeThemeColor(const ThemeColor& colors);
+  // The effect set in the colours of the document's theme.
+  void ChangeThemeEffect(const ThemeEffect& effect);
   void ChangeThemeText(const ThemeText& text);
 
   // --- the single-file document ---
@@ -174,6 +183,7 @@ class DGDocument {
   std::string m_sDocGuid;
   PrintInfo m_printInfo;
   Version m_version;
+  Theme m_theme;
   std::vector<std::string> m_vecStencils;
   sOrgFieldDisplay m_orgFieldDisplay;
   int m_nPageNumberStyle = 0;

@@ -37,6 +37,7 @@ Node* DGDocument::BuildFrame(rapidxml::xml_document<>& document, bool withOrgFie
     for (const std::string& stencil : m_vecStencils) SectionXml::AppendText(stencils, "Stencil", stencil);
   }
   m_printInfo.SaveTo(props);
+  m_theme.SaveTo(props);
   return root;
 }
 

@@ -51,7 +51,5 @@ void DGEllipse::InitEllipseData(RectF box) {
   PlaceInRect(box);
   AttachBoxText();
   AutoSpawnCPoints(false);
-  // Waiting for item formats: SetDefaultFormats gives the new ellipse the
-  // theme's quick format between linking and evaluating.
-  FinishBuilding(true);
+  FinishBuilding(true, true);
 }

@@ -149,7 +149,8 @@ void DGFlexibleLine::InitFlexoData(PointF begin, PointF end, eFlexoStyle style, 
   m_flipY.SetFormula("GUARD(FALSE)");
   m_angle.SetFormula("GUARD(0)");
   GenerateGeoms();
-  FinishBuilding(false);
+  // Mind-map commands format the line themselves, by theme or by default.
+  FinishBuilding(false, false);
 }
 
 void DGFlexibleLine::SetFlexiStyle(eFlexoStyle style, bool vertical) {

@@ -125,10 +125,9 @@ void DGLine::InitLineData(PointF begin, PointF end) {
   AddTextPosition(1, "Text.T1.Width*0.5");
   AddTextPosition(2, "Width*0.5");
   AddTextPosition(3, "Width-Text.T3.Width*0.5");
-  // Waiting for item formats: SetDefaultFormats gives the line the theme's
-  // connector format between linking and evaluating, and the texts get
-  // their near-white background (FontBackColor 0xFFFEFEFE) at the end.
-  FinishBuilding(true);
+  // Waiting for item text formats: the texts get their near-white
+  // background (FontBackColor 0xFFFEFEFE) at the end.
+  FinishBuilding(true, true);
 }
 
 void DGLine::SetArcSize(PointF start, PointF end, PointF control, PointF centre) {
@@ -166,7 +165,7 @@ void DGLine::InitArcData(PointF begin, PointF end, DGLine_Side side) {
 void DGLine::FinishCurvedData() {
   SetMaster();
   BuildDependents();
-  // Waiting for item formats: SetDefaultFormats runs here.
+  SetDefaultFormats();
   EvaluateTransFormula();
   UpdateTransform();
   RemoveSelFlag(kSelFrozen, false);
@@ -271,6 +270,6 @@ void DGLine::SetCurveSize(PointF begin, PointF end) {
   tip.X.SetWidthFormula(1, false);
   section->AddTail(new DGPathSegMoveTo(PointF(0, 0), section, eJointCorner));
   section->AddTail(new DGPathSegCurveTo(control1, control2, tip, section, eJointCorner));
-  // Waiting for item formats, as for straight lines.
-  FinishBuilding(false);
+  // Waiting for item text formats, as for straight lines.
+  FinishBuilding(false, true);
 }

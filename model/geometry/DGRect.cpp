@@ -85,8 +85,7 @@ void DGRect::InitRectData(RectF box) {
   AttachBoxText();
   SetMaster();
   BuildDependents();
-  // Waiting for item formats: SetDefaultFormats gives the new rectangle the
-  // theme's quick format here, between linking and evaluating.
+  SetDefaultFormats();
   RemoveSelFlag(kSelFrozen, false);
   EvaluateTransFormula();
   UpdateTransform();

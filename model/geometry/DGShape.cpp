@@ -209,9 +209,10 @@ void DGShape::ClearDependents() {
     if (section) section->ClearDependents(true);
 }
 
-void DGShape::FinishBuilding(bool pageGeometry) {
+void DGShape::FinishBuilding(bool pageGeometry, bool defaultFormats) {
   SetMaster();
   BuildDependents();
+  if (defaultFormats) SetDefaultFormats();
   EvaluateTransFormula();
   EvaluateDataFormula();
   UpdateTransform();

@@ -164,8 +164,9 @@ class DGShape : public DGItem {
   // The end of a builder: the shape owns and links its cells, evaluates
   // them, places itself, lifts the freeze and measures its outline and
   // alignment. With pageGeometry the segment points, still page points,
-  // first become relative to the new box.
-  void FinishBuilding(bool pageGeometry);
+  // first become relative to the new box. With defaultFormats the shape
+  // takes the document's quick style once its cells are linked.
+  void FinishBuilding(bool pageGeometry, bool defaultFormats);
   // Text block 1 over the whole box, pinned at its centre, attached.
   void AttachBoxText();
   // The "RemoveSeg" action is offered only while a vertex can go.

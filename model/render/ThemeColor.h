@@ -45,6 +45,9 @@ class ThemeColor {
   bool IsPreDefine() const { return m_bPreDefine; }
   void SetPreDefine(bool predefined) { m_bPreDefine = predefined; }
 
+  // The text colour, the colour of theme index 12.
+  void SetTextColor(Gdiplus::Color color) { m_colors[kText] = color.GetValue(); }
+
   // Row 0 to 9, column 0 to 6: the cell with index row + 1 and its tint;
   // outside, opaque white without index.
   DGColor GetColorByPos(int row, int column) const;

@@ -38,12 +38,6 @@ bool ThemeColors::ParseColorPool(const rapidxml::xml_node<>* element, unsigned /
   return true;
 }
 
-const ThemeColor* ThemeColors::GetThemeClrByName(const std::wstring& name) const {
-  for (const ThemeColor& theme : m_schemes)
-    if (theme.GetName() == name) return &theme;
-  return nullptr;
-}
-
 const ThemeColor* ThemeColors::GetThemeClrByID(int id) const {
   for (const ThemeColor& theme : m_schemes)
     if (theme.GetID() == id) return &theme;

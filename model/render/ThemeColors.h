@@ -31,7 +31,7 @@ class ThemeColors : public ThemeLibrary<ThemeColor> {
   const ThemeColor& operator[](int i) const { return AtOrFirst(i); }
   // The first equal scheme's index, or -1.
   int GetThemeClrIdx(const ThemeColor& theme) const { return IndexOf(theme); }
-  const ThemeColor* GetThemeClrByName(const std::wstring& name) const;
+  const ThemeColor* GetThemeClrByName(const std::wstring& name) const { return ByName(name); }
   const ThemeColor* GetThemeClrByID(int id) const;
 
   // False for an empty name; otherwise the caller's scheme is renamed until

@@ -47,6 +47,12 @@ class ThemeLibrary {
     const Scheme* scheme = At(i);
     return scheme ? *scheme : m_schemes.front();
   }
+  // The first scheme with exactly that name, or null.
+  const Scheme* ByName(const std::wstring& name) const {
+    for (const Scheme& scheme : m_schemes)
+      if (scheme.GetName() == name) return &scheme;
+    return nullptr;
+  }
   // The first scheme equal to `scheme`, or -1.
   int IndexOf(const Scheme& scheme) const {
     for (int i = 0; i < GetCount(); ++i)
@@ -54,10 +60,13 @@ class ThemeLibrary {
     return -1;
   }
   // False for an empty name. Otherwise "1" is appended to the caller's name
-  // until no scheme has it, and a copy goes to the front of the list.
-  bool Add(Scheme& scheme) {
+  // until no scheme has it, and a copy goes to the front of the list. With
+  // a capacity, a full library first gives up its last scheme that is not
+  // predefined (never the first one).
+  bool Add(Scheme& scheme, int capacity = 0) {
     if (scheme.GetName().empty()) return false;
     while (HasName(scheme.GetName())) scheme.SetName(scheme.GetName() + L"1");
+    if (capacity > 0 && GetCount() >= capacity) RemoveLastUserScheme();
     m_schemes.insert(m_schemes.begin(), scheme);
     return true;
   }
@@ -70,11 +79,14 @@ class ThemeLibrary {
   std::vector<Scheme> m_schemes;
 
  private:
-  bool HasName(const std::wstring& name) const {
-    for (const Scheme& scheme : m_schemes)
-      if (scheme.GetName() == name) return true;
-    return false;
+  void RemoveLastUserScheme() {
+    for (int i = GetCount() - 1; i >= 1; --i)
+      if (!m_schemes[static_cast<size_t>(i)].IsPreDefine()) {
+        m_schemes.erase(m_schemes.begin() + i);
+        return;
+      }
   }
+  bool HasName(const std::wstring& name) const { return ByName(name) != nullptr; }
 
   const char* m_rootName;
 };

@@ -28,6 +28,8 @@ class ThemeText : public ThemeScheme {
   // A copy of the format becomes the base, and the default row follows it.
   void SetTextFormat(const TextFormat& format);
   const TextFormat& GetBaseTextFormat() const { return m_textFormat; }
+  // Only the base colour; the font styles keep theirs.
+  void SetBaseTextColor(const DGColor& color) { m_textFormat.m_color = color; }
   void UpdateDefaultScheme();
 
   FontScheme& FontSchemeAt(int row) { return m_fonts[static_cast<size_t>(row)]; }

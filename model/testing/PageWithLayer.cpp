@@ -13,7 +13,7 @@ class TestLayer : public TestItem {
 
 }  // namespace
 
-PageWithLayer::PageWithLayer() : m_page(new DGPage(nullptr)), m_layer(new TestLayer) {
+PageWithLayer::PageWithLayer(DGDocument* document) : m_page(new DGPage(document)), m_layer(new TestLayer) {
   m_page->AddRef();
   m_page->SetMaster();
   m_layer->SetPage(m_page);

@@ -7,7 +7,8 @@
 
 class PageWithLayer {
  public:
-  PageWithLayer();
+  // A page of the document, when one is given; not in its page list.
+  explicit PageWithLayer(DGDocument* document = nullptr);
   ~PageWithLayer();
   PageWithLayer(const PageWithLayer&) = delete;
   PageWithLayer& operator=(const PageWithLayer&) = delete;

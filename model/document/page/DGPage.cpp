@@ -10,6 +10,7 @@
 #include "model/document/support/DGUnits.h"
 #include "model/document/support/IdsMap.h"
 #include "model/render/DGView.h"
+#include "model/render/mmTheme.h"
 #include "model/undo/UndoItemReader.h"
 
 namespace {
@@ -157,6 +158,19 @@ const DocConfig& DGPage::GetDocConfig() const {
 }
 
 DGView* DGPage::GetView() const { return m_document ? m_document->GetDGView() : nullptr; }
+
+const Theme& DGPage::GetCurrentTheme() const {
+  static const Theme defaults;
+  return m_document ? m_document->GetTheme() : defaults;
+}
+
+const ThemeText& DGPage::GetCurrentThemeText() const { return GetCurrentTheme().GetThemeText(); }
+
+mmTheme* DGPage::GetMMTheme() const {
+  mmTheme* theme = m_document ? m_document->GetMMTheme(m_mmThemeID) : nullptr;
+  if (theme) theme->SetThemeClrID(m_mmThemeClrID);
+  return theme;
+}
 
 void DGPage::SetSolution(eSolution solution, bool notify) {
   if (solution == m_solution) return;

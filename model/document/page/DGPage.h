@@ -25,6 +25,7 @@
 class DGDocument;
 class DGLayer;
 class DGView;
+class mmTheme;
 struct DocConfig;
 
 // The diagram kind of a page.
@@ -123,6 +124,13 @@ class DGPage : public DGItem {
   const DocConfig& GetDocConfig() const;
   // The view of the page's document; null without one.
   DGView* GetView() const;
+  // The document's theme and its text set; a page without document gives
+  // a default theme.
+  const Theme& GetCurrentTheme() const;
+  const ThemeText& GetCurrentThemeText() const;
+  // The document's mind-map theme for the page's theme ID, given the
+  // page's colour variant; null without document or such a theme.
+  mmTheme* GetMMTheme() const;
 
   // --- IDs ---
   // The next ID of the process-wide counter that this page's map does not

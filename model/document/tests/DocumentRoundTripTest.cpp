@@ -33,6 +33,7 @@ class LoadedDocument : public DGDocument {
     RestoreActivePageIndex(SectionXml::ToInt(SectionXml::Text(props->first_node("ActivePageIndex"))));
     GetDocConfig().Parse(props->first_node("DocConfig"), kVersion79);
     GetPrintInfo().Parse(props->first_node("PrintConfig"), kVersion79);
+    GetTheme().Parse(SectionXml::Last(*props, "Theme"), kVersion79);
     ParseOrgFields(props->first_node("OrgFields"));
     if (const Node* numbering = root->first_node("PageNumber"))
       SetPageNumbering(SectionXml::ToInt(SectionXml::AttributeText(*numbering, "Style")),
@@ -73,7 +74,7 @@ class LoadedDocument : public DGDocument {
     return ::testing::AssertionFailure() << "photo settings differ";
   if (a.GetDocGuid() != b.GetDocGuid() || a.GetActivePageIndex() != b.GetActivePageIndex() ||
       a.GetPageNumberStyle() != b.GetPageNumberStyle() || a.GetPageNumberPos() != b.GetPageNumberPos() ||
-      a.GetStencils() != b.GetStencils() || a.GetPagesCount() != b.GetPagesCount())
+      a.GetStencils() != b.GetStencils() || a.GetPagesCount() != b.GetPagesCount() || a.GetTheme() != b.GetTheme())
     return ::testing::AssertionFailure() << "document members differ";
   return ::testing::AssertionSuccess();
 }
@@ -104,6 +105,8 @@ TEST(DocumentRoundTripTest, TheFrameReadsBackEqualAndWritesTheSameBytes) {
   title.m_nType = 6;
   document.SetPageNumbering(4, 1);
   document.GetStencils() = {"shapes/basic.dgl", "\u00e4/flow.dgl"};
+  document.GetTheme().SetName(L"Th\u00e8me");
+  document.GetTheme().GetThemeEffect().RowAt(2).m_line.m_weight = 3;
 
   TestFolder folder;
   const fs::path first = folder.Path() / "first.dgx";

@@ -1,0 +1,120 @@
+#include "model/render/mmTheme.h"
+
+#include "model/core/DGItem.h"
+#include "model/geometry/DGFlexibleLine.h"
+#include "model/layout/mmManager.h"
+#include "model/render/ThemeColors.h"
+#include "model/render/mmThemes.h"
+#include "model/text/DGText.h"
+#include "model/tools/DGOpeAssist.h"
+
+namespace {
+
+// Topic kinds (Misc "ObjectType"): the central topic, main topics and
+// sub-topics; a topic's level is its kind less the central topic's.
+constexpr int kCentralTopic = 15;
+constexpr int kSubTopic = 17;
+// DGItem::SetFormat codes: the whole format as it stands, and the whole
+// format keeping what the item's locks protect.
+constexpr unsigned kWholeFormat = 5;
+constexpr unsigned kWholeFormatLocked = 7;
+// Face and character set, underline, italic, weight, colour and size.
+constexpr unsigned kFontSchemeChanges = 0xF3000000;
+
+bool IsTopic(const DGItem& item) {
+  const int kind = item.GetMiscSheet().GetShapeType();
+  return kind >= kCentralTopic && kind <= kSubTopic;
+}
+
+// The entry for a level: the last one for deeper or negative levels; null
+// for an empty list.
+template <typename T>
+const T* AtLevel(const std::vector<T>& list, int level) {
+  if (list.empty()) return nullptr;
+  return level >= 0 && level < static_cast<int>(list.size()) ? &list[static_cast<size_t>(level)] : &list.back();
+}
+
+}  // namespace
+
+const ThemeColor* mmTheme::VariantColors(bool& active) const {
+  const ThemeColors* library = m_owner ? m_owner->GetThemeColors() : nullptr;
+  active = m_themeClrID != -1 && library;
+  return active ? library->GetThemeClrByID(m_themeClrID) : nullptr;
+}
+
+DGColor mmTheme::GetPageBackgndClr() {
+  bool active = false;
+  if (const ThemeColor* colors = VariantColors(active)) colors->ReplaceColor(m_pageBackgndClr);
+  return m_pageBackgndClr;
+}
+
+void mmTheme::ApplyMMTheme(DGItem* item, int level, DGItem* superItem) {
+  if (!item) return;
+  if (item->ObjToFlexibleLine()) ApplyToConnector(*item, level, superItem);
+  else if (IsTopic(*item)) ApplyToTopic(*item, level == -1 ? item->GetMiscSheet().GetShapeType() - kCentralTopic : level);
+}
+
+void mmTheme::ApplyToConnector(DGItem& connector, int level, DGItem* superItem) {
+  DGItem* super = connector.GetSuperShape();
+  if (!super) super = superItem;
+  // Found from the super-topic, the level also tells whether the
+  // connector starts at the central topic.
+  bool fromCentral = false;
+  if (level == -1 && super && IsTopic(*super)) {
+    const int superKind = super->GetMiscSheet().GetShapeType();
+    level = superKind - kCentralTopic + 1;
+    fromCentral = superKind == kCentralTopic;
+  }
+  // A connector belongs to the level above its topic.
+  --level;
+
+  const int* style = AtLevel(m_layoutSchemes, level);
+  const auto flexo = static_cast<eFlexoStyle>(style ? *style : 0);
+  bool vertical = false;
+  mmManager::mmFlexoStyle(super ? super->GetMiscSheet().Layout : 0, flexo, fromCentral, vertical);
+  connector.ObjToFlexibleLine()->SetFlexiStyle(flexo, vertical);
+
+  const ShapeFormat* line = AtLevel(m_lineSchemes, level);
+  if (!line) return;
+  ShapeFormat format = *line;
+  bool active = false;
+  if (const ThemeColor* colors = VariantColors(active)) colors->ApplyShapeFmt(format);
+  connector.SetFormat(format, kWholeFormatLocked);
+}
+
+void mmTheme::ApplyToTopic(DGItem& topic, int level) {
+  const int* style = AtLevel(m_layoutSchemes, level);
+  topic.GetMiscSheet().FlexoStyle = style ? *style : 0;
+
+  bool active = false;
+  const ThemeColor* colors = VariantColors(active);
+  if (const ShapeFormat* scheme = AtLevel(m_formatSchemes, level)) {
+    ShapeFormat format = *scheme;
+    if (colors) colors->ApplyShapeFmt(format);
+    topic.SetFormat(format, kWholeFormat);
+  }
+  if (const FontScheme* scheme = AtLevel(m_fontSchemes, level)) {
+    FontScheme font = *scheme;
+    if (colors) colors->ReplaceColor(font.m_color);
+    for (DGText* text : topic.GetTextSheet()) ApplyFontScheme(text, font);
+  }
+  UpdateLineCell(topic);
+}
+
+void mmTheme::UpdateLineCell(DGItem& topic) const {
+  DGVariant* line = topic.GetUserSheet().GetByName("Line", true);
+  if (!line || line->Value.ResultInt() == m_shapeStyle) return;
+  line->Value.SetResultInt(m_shapeStyle);
+  DGOpeAssist::UpdateSetValue(&line->Value, true);
+  if (DGVariant* level = topic.GetUserSheet().GetByName("mmTopic", true))
+    DGOpeAssist::UpdateSetValue(&level->Value, true);
+  topic.UpdateOutline(true);
+}
+
+void mmTheme::ApplyFontScheme(DGText* text, const FontScheme& font) {
+  if (!text) return;
+  TextFormat format;
+  font.ApplyTo(format);
+  text->SetTextFormat(format, kFontSchemeChanges);
+  text->GetTextFormat().ClearFormatMask();
+}
