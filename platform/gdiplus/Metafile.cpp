@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "platform/gdiplus/Graphics.h"
+#include "platform/gdiplus/MetafileCommand.h"
+
 namespace Gdiplus {
 
 namespace {
@@ -60,14 +63,30 @@ Metafile::Metafile(const BYTE* data, size_t size) {
 }
 
 Metafile::~Metafile() {
+  if (m_recorder != nullptr) {
+    m_recorder->m_recorder = nullptr;
+    EndRecording();
+  }
   if (m_recording != nullptr) cairo_surface_destroy(m_recording);
 }
+
+bool Metafile::AttachRecorder(Graphics* graphics) {
+  if (m_recorder != nullptr) return false;
+  m_recorder = graphics;
+  return true;
+}
+
+void Metafile::Append(MetafileCommand&& command) { m_commands.push_back(std::move(command)); }
+
+void Metafile::EndRecording() { m_recorder = nullptr; }
 
 Metafile* Metafile::Clone() const {
   if (m_recording == nullptr) return new Metafile(m_bytes.data(), m_bytes.size());
   auto* copy = new Metafile(m_frame, MetafileFrameUnitPixel, static_cast<EmfType>(m_header.Type));
   if (copy->m_recording == nullptr) return copy;
-  // The copy holds the original's calls as one painted recording.
+  copy->m_commands = m_commands;
+  // The copy's surface, which measures its extent, holds the original's as
+  // one painted recording.
   cairo_t* cr = cairo_create(copy->m_recording);
   cairo_set_source_surface(cr, m_recording, 0, 0);
   cairo_paint(cr);

@@ -1,13 +1,15 @@
 #pragma once
 // A picture made of drawing calls.
 //
-// Recorded: a graphics object made on the metafile records every call into
-// a cairo recording surface, in the metafile's own device units (pixels at
-// 96 dots per inch, the screen's). Drawing the metafile replays those calls
-// as vectors at the destination's transform, so a cached picture stays
-// sharp at any zoom and stays vector on PDF or SVG. The frame rectangle
-// given at recording is what a destination rectangle receives; without one
-// the frame is the drawing's own extent.
+// Recorded: a graphics object made on the metafile keeps every call as a
+// command, in the metafile's own device units (pixels at 96 dots per inch,
+// the screen's). Drawing the metafile makes those calls again at the
+// destination's transform, so a cached picture stays sharp at any zoom,
+// stays vector on PDF or SVG, and looks exactly as the calls drawn
+// directly. The frame rectangle given at recording is what a destination
+// rectangle receives; without one the frame is the drawing's own extent
+// (measured on a cairo recording surface the calls are also drawn on).
+// One graphics object records at a time.
 //
 // Read from EMF or WMF bytes: the bytes are kept exactly as given (also
 // when they are damaged) so that documents write them back unchanged; the
@@ -34,6 +36,9 @@ enum MetafileFrameUnit {
 
 enum EmfType { EmfTypeEmfOnly = 3, EmfTypeEmfPlusOnly = 4, EmfTypeEmfPlusDual = 5 };
 
+class Graphics;
+struct MetafileCommand;
+
 class Metafile : public Image {
  public:
   // The resolution of a recording's device units.
@@ -58,16 +63,28 @@ class Metafile : public Image {
   // The bytes given at construction; WrongState for a recording.
   Status GetBytes(std::vector<BYTE>* bytes) const;
 
-  // The surface a graphics object records into; null when the metafile
-  // came from bytes.
+  // The surface a graphics object draws on while recording; null when the
+  // metafile came from bytes.
   cairo_surface_t* GetRecordingSurface() const { return m_recording; }
+  // The recorded calls, in order.
+  const std::vector<MetafileCommand>& Commands() const { return m_commands; }
 
  private:
+  friend class Graphics;
+
+  // One graphics object records at a time; false when another does.
+  bool AttachRecorder(Graphics* graphics);
+  void Append(MetafileCommand&& command);
+  // The recording's graphics object is gone.
+  void EndRecording();
+
   cairo_surface_t* m_recording = nullptr;
   // A frame with no area follows the recording's extent.
   RectF m_frame;
   std::vector<BYTE> m_bytes;
   MetafileHeader m_header;
+  std::vector<MetafileCommand> m_commands;
+  Graphics* m_recorder = nullptr;
 };
 
 }  // namespace Gdiplus
