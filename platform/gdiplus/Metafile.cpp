@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/gdiplus/EmfWriter.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/MetafileCommand.h"
 
@@ -29,11 +30,12 @@ bool IsValidFrameUnit(MetafileFrameUnit unit) { return unit >= MetafileFrameUnit
 
 }  // namespace
 
-Metafile::Metafile(const RectF& frameRect, MetafileFrameUnit frameUnit, EmfType type) {
+Metafile::Metafile(const RectF& frameRect, MetafileFrameUnit frameUnit, EmfType type, const WCHAR* description) {
   m_type = ImageTypeMetafile;
   m_rawFormat = ImageFormatEMF;
   m_dpiX = m_dpiY = RecordingDpi;
   m_header.Type = RecordedType(type);
+  if (description != nullptr) m_description = description;
   if (!IsValidFrameUnit(frameUnit) || !std::isfinite(frameRect.X) || !std::isfinite(frameRect.Y) ||
       !std::isfinite(frameRect.Width) || !std::isfinite(frameRect.Height)) {
     SetStatus(InvalidParameter);
@@ -80,11 +82,20 @@ void Metafile::Append(MetafileCommand&& command) { m_commands.push_back(std::mov
 
 void Metafile::EndRecording() { m_recorder = nullptr; }
 
+Status Metafile::SetDownLevelRasterizationLimit(UINT metafileRasterizationLimitDpi) {
+  if (metafileRasterizationLimitDpi == 0) metafileRasterizationLimitDpi = static_cast<UINT>(RecordingDpi);
+  if (metafileRasterizationLimitDpi < 10) return SetStatus(InvalidParameter);
+  m_rasterDpi = metafileRasterizationLimitDpi;
+  return Ok;
+}
+
 Metafile* Metafile::Clone() const {
   if (m_recording == nullptr) return new Metafile(m_bytes.data(), m_bytes.size());
   auto* copy = new Metafile(m_frame, MetafileFrameUnitPixel, static_cast<EmfType>(m_header.Type));
   if (copy->m_recording == nullptr) return copy;
   copy->m_commands = m_commands;
+  copy->m_description = m_description;
+  copy->m_rasterDpi = m_rasterDpi;
   // The copy's surface, which measures its extent, holds the original's as
   // one painted recording.
   cairo_t* cr = cairo_create(copy->m_recording);
@@ -141,8 +152,15 @@ Status Metafile::GetMetafileHeader(MetafileHeader* header) const {
 
 Status Metafile::GetBytes(std::vector<BYTE>* bytes) const {
   if (bytes == nullptr) return SetStatus(InvalidParameter);
-  if (m_recording != nullptr) return SetStatus(WrongState);
-  *bytes = m_bytes;
+  if (m_recording == nullptr) {
+    *bytes = m_bytes;
+    return Ok;
+  }
+  if (m_recorder != nullptr) return SetStatus(WrongState);
+  RectF frame;
+  Unit unit;
+  GetBounds(&frame, &unit);
+  *bytes = WriteEmf(m_commands, frame, m_rasterDpi, m_description);
   return Ok;
 }
 

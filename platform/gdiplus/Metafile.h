@@ -9,7 +9,8 @@
 // directly. The frame rectangle given at recording is what a destination
 // rectangle receives; without one the frame is the drawing's own extent
 // (measured on a cairo recording surface the calls are also drawn on).
-// One graphics object records at a time.
+// One graphics object records at a time; once it is deleted, GetBytes
+// gives the recording written as EMF.
 //
 // Read from EMF or WMF bytes: the bytes are kept exactly as given (also
 // when they are damaged) so that documents write them back unchanged; the
@@ -17,6 +18,7 @@
 // nothing yet and reports NotImplemented when drawn.
 #include <cairo.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/gdiplus/DrawingEnums.h"
@@ -47,7 +49,7 @@ class Metafile : public Image {
   // A recording framed by `frameRect` in `frameUnit`; an empty rectangle
   // leaves the frame to the drawing's extent.
   explicit Metafile(const RectF& frameRect = RectF(), MetafileFrameUnit frameUnit = MetafileFrameUnitGdi,
-                    EmfType type = EmfTypeEmfPlusDual);
+                    EmfType type = EmfTypeEmfPlusDual, const WCHAR* description = nullptr);
   // The bytes of an EMF or WMF file, kept as given. Bytes of neither
   // format are kept too, with UnknownImageFormat as status.
   Metafile(const BYTE* data, size_t size);
@@ -60,8 +62,15 @@ class Metafile : public Image {
   Status GetMetafileHeader(MetafileHeader* header) const;
   // The frame in device units (UnitPixel at the header's resolution).
   Status GetBounds(RectF* rect, Unit* unit) const;
-  // The bytes given at construction; WrongState for a recording.
+  // The bytes given at construction, or a recording written as EMF
+  // (WrongState while a graphics object still records into it).
   Status GetBytes(std::vector<BYTE>* bytes) const;
+
+  // Fills, strokes and text that EMF cannot express (gradients, textures,
+  // translucent paint) are written as pixels at this resolution; 0 gives
+  // the default of 96, below 10 is refused.
+  Status SetDownLevelRasterizationLimit(UINT metafileRasterizationLimitDpi);
+  UINT GetDownLevelRasterizationLimit() const { return m_rasterDpi; }
 
   // The surface a graphics object draws on while recording; null when the
   // metafile came from bytes.
@@ -85,6 +94,8 @@ class Metafile : public Image {
   MetafileHeader m_header;
   std::vector<MetafileCommand> m_commands;
   Graphics* m_recorder = nullptr;
+  std::wstring m_description;
+  UINT m_rasterDpi = 96;
 };
 
 }  // namespace Gdiplus

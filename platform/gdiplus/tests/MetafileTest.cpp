@@ -297,12 +297,22 @@ TEST(MetafileBytes, PicturesFromMetafileBytesAreMetafiles) {
   ASSERT_EQ(Ok, static_cast<Metafile*>(image.get())->GetBytes(&back));
   EXPECT_EQ(bytes, back);
 
+  // A recording gives its EMF once no graphics object records into it.
   Metafile recorded(RectF(0, 0, 10, 10), MetafileFrameUnitPixel);
-  EXPECT_EQ(WrongState, recorded.GetBytes(&back));
-  // One graphics object records at a time.
-  Graphics g(&recorded);
-  Graphics second(&recorded);
-  EXPECT_EQ(ObjectBusy, second.GetLastStatus());
+  {
+    Graphics g(&recorded);
+    EXPECT_EQ(WrongState, recorded.GetBytes(&back));
+    Graphics second(&recorded);
+    EXPECT_EQ(ObjectBusy, second.GetLastStatus());
+  }
+  ASSERT_EQ(Ok, recorded.GetBytes(&back));
+  MetafileHeader header;
+  Metafile reread(back.data(), back.size());
+  ASSERT_EQ(Ok, reread.GetMetafileHeader(&header));
+  EXPECT_EQ(MetafileTypeEmf, header.GetType());
+  Rect bounds;
+  header.GetBounds(&bounds);
+  EXPECT_EQ(Rect(0, 0, 10, 10), bounds);
 }
 
 }  // namespace
