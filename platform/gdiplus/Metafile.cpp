@@ -1,9 +1,12 @@
 #include "platform/gdiplus/Metafile.h"
 
 #include <cmath>
+#include <fstream>
 
+#include "platform/core/Paths.h"
 #include "platform/gdiplus/EmfWriter.h"
 #include "platform/gdiplus/Graphics.h"
+#include "platform/gdiplus/ImageCodec.h"
 #include "platform/gdiplus/MetafileCommand.h"
 
 namespace Gdiplus {
@@ -31,6 +34,29 @@ bool IsValidFrameUnit(MetafileFrameUnit unit) { return unit >= MetafileFrameUnit
 }  // namespace
 
 Metafile::Metafile(const RectF& frameRect, MetafileFrameUnit frameUnit, EmfType type, const WCHAR* description) {
+  StartRecording(frameRect, frameUnit, type, description);
+}
+
+Metafile::Metafile(const WCHAR* fileName, EmfType type, const WCHAR* description)
+    : Metafile(fileName, RectF(), MetafileFrameUnitGdi, type, description) {}
+
+Metafile::Metafile(const WCHAR* fileName, const RectF& frameRect, MetafileFrameUnit frameUnit, EmfType type,
+                   const WCHAR* description) {
+  m_type = ImageTypeMetafile;
+  if (fileName == nullptr || *fileName == 0) {
+    SetStatus(InvalidParameter);
+    return;
+  }
+  m_fileName = Platform::PathFromWide(fileName);
+  if (!std::ofstream(m_fileName, std::ios::binary | std::ios::trunc)) {
+    SetStatus(Win32Error);
+    return;
+  }
+  StartRecording(frameRect, frameUnit, type, description);
+}
+
+void Metafile::StartRecording(const RectF& frameRect, MetafileFrameUnit frameUnit, EmfType type,
+                              const WCHAR* description) {
   m_type = ImageTypeMetafile;
   m_rawFormat = ImageFormatEMF;
   m_dpiX = m_dpiY = RecordingDpi;
@@ -54,7 +80,22 @@ Metafile::Metafile(const BYTE* data, size_t size) {
     SetStatus(InvalidParameter);
     return;
   }
-  if (size > 0) m_bytes.assign(data, data + size);
+  TakeBytes(std::vector<BYTE>(data, data + size));
+}
+
+Metafile::Metafile(const WCHAR* fileName) {
+  m_type = ImageTypeMetafile;
+  std::vector<BYTE> bytes;
+  const Status status = ReadFileBytes(fileName, &bytes);
+  if (status != Ok) {
+    SetStatus(status);
+    return;
+  }
+  TakeBytes(std::move(bytes));
+}
+
+void Metafile::TakeBytes(std::vector<BYTE> bytes) {
+  m_bytes = std::move(bytes);
   m_header = ReadMetafileHeader(m_bytes.data(), m_bytes.size());
   m_rawFormat = m_header.IsWmf() ? ImageFormatWMF : m_header.IsEmfOrEmfPlus() ? ImageFormatEMF : ImageFormatUndefined;
   m_dpiX = m_header.DpiX;
@@ -67,6 +108,7 @@ Metafile::Metafile(const BYTE* data, size_t size) {
 Metafile::~Metafile() {
   if (m_recorder != nullptr) {
     m_recorder->m_recorder = nullptr;
+    m_recorder = nullptr;
     EndRecording();
   }
   if (m_recording != nullptr) cairo_surface_destroy(m_recording);
@@ -80,7 +122,15 @@ bool Metafile::AttachRecorder(Graphics* graphics) {
 
 void Metafile::Append(MetafileCommand&& command) { m_commands.push_back(std::move(command)); }
 
-void Metafile::EndRecording() { m_recorder = nullptr; }
+void Metafile::EndRecording() {
+  m_recorder = nullptr;
+  if (m_fileName.empty()) return;
+  std::vector<BYTE> bytes;
+  GetBytes(&bytes);
+  std::ofstream file(m_fileName, std::ios::binary | std::ios::trunc);
+  if (!file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
+    SetStatus(Win32Error);
+}
 
 Status Metafile::SetDownLevelRasterizationLimit(UINT metafileRasterizationLimitDpi) {
   if (metafileRasterizationLimitDpi == 0) metafileRasterizationLimitDpi = static_cast<UINT>(RecordingDpi);

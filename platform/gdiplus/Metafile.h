@@ -9,8 +9,10 @@
 // directly. The frame rectangle given at recording is what a destination
 // rectangle receives; without one the frame is the drawing's own extent
 // (measured on a cairo recording surface the calls are also drawn on).
-// One graphics object records at a time; once it is deleted, GetBytes
-// gives the recording written as EMF.
+// One graphics object records at a time, and the recording ends when it
+// is deleted: a metafile recorded to a file writes the file then as EMF
+// (or at its own deletion if its graphics object still lives), and
+// GetBytes gives a finished recording's EMF bytes.
 //
 // Read from EMF or WMF bytes: the bytes are kept exactly as given (also
 // when they are damaged) so that documents write them back unchanged; the
@@ -18,6 +20,7 @@
 // nothing yet and reports NotImplemented when drawn.
 #include <cairo.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -50,9 +53,18 @@ class Metafile : public Image {
   // leaves the frame to the drawing's extent.
   explicit Metafile(const RectF& frameRect = RectF(), MetafileFrameUnit frameUnit = MetafileFrameUnitGdi,
                     EmfType type = EmfTypeEmfPlusDual, const WCHAR* description = nullptr);
+  // A recording written to the file `fileName` as EMF when it ends. The
+  // file is created (emptied) at once; when it cannot be, the status is
+  // Win32Error and nothing can be recorded.
+  Metafile(const WCHAR* fileName, EmfType type, const WCHAR* description = nullptr);
+  Metafile(const WCHAR* fileName, const RectF& frameRect, MetafileFrameUnit frameUnit = MetafileFrameUnitGdi,
+           EmfType type = EmfTypeEmfPlusDual, const WCHAR* description = nullptr);
   // The bytes of an EMF or WMF file, kept as given. Bytes of neither
   // format are kept too, with UnknownImageFormat as status.
   Metafile(const BYTE* data, size_t size);
+  // The bytes of an EMF or WMF file on disk, kept as the bytes above; a
+  // missing file gives FileNotFound.
+  explicit Metafile(const WCHAR* fileName);
   ~Metafile() override;
 
   Metafile* Clone() const override;
@@ -81,10 +93,12 @@ class Metafile : public Image {
  private:
   friend class Graphics;
 
+  void StartRecording(const RectF& frameRect, MetafileFrameUnit frameUnit, EmfType type, const WCHAR* description);
+  void TakeBytes(std::vector<BYTE> bytes);
   // One graphics object records at a time; false when another does.
   bool AttachRecorder(Graphics* graphics);
   void Append(MetafileCommand&& command);
-  // The recording's graphics object is gone.
+  // The recording's graphics object is gone: a file recording is written.
   void EndRecording();
 
   cairo_surface_t* m_recording = nullptr;
@@ -94,6 +108,7 @@ class Metafile : public Image {
   MetafileHeader m_header;
   std::vector<MetafileCommand> m_commands;
   Graphics* m_recorder = nullptr;
+  std::filesystem::path m_fileName;  // empty for a recording in memory
   std::wstring m_description;
   UINT m_rasterDpi = 96;
 };

@@ -1,9 +1,9 @@
 // EMF written from recorded drawing: every file passes a strict reading of
 // its structure (sizes, counts, offsets, object handles, path brackets),
 // the same drawing always gives the same bytes, the header describes the
-// picture, and what EMF can express is written as EMF records and the
-// rest as blended pixels. Where a converter of EMF files is installed, it
-// reads them too.
+// picture, what EMF can express is written as EMF records and the rest as
+// blended pixels, and files are written where and when callers expect.
+// Where a converter of EMF files is installed, it reads them too.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -201,6 +201,11 @@ std::vector<BYTE> EmfOf(const Metafile& metafile) {
   return bytes;
 }
 
+std::vector<BYTE> ReadAll(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::vector<BYTE>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
 class EmfFile : public PinnedFonts {
  protected:
   void SetUp() override {
@@ -324,6 +329,53 @@ TEST_F(EmfFile, PositionedCharactersGoAsTextAndGlyphIndicesAsPixels) {
   const std::multiset<uint32_t> types = TypesOf(ReadStrictly(EmfOf(*Recorded(drawGlyphs))));
   EXPECT_EQ(0u, types.count(EMR_EXTTEXTOUTW));
   EXPECT_EQ(1u, types.count(EMR_ALPHABLEND));
+}
+
+TEST_F(EmfFile, FileIsWrittenWhenTheRecordingEndsWhicheverIsReleasedFirst) {
+  const std::filesystem::path first = m_folder / "graphics-first.emf";
+  {
+    Metafile metafile(first.wstring().c_str(), EmfTypeEmfPlusDual);
+    ASSERT_EQ(Ok, metafile.GetLastStatus());
+    {
+      Graphics g(&metafile);
+      DrawScene(g);
+    }
+    EXPECT_EQ(EmfOf(metafile), ReadAll(first));
+  }
+  // The metafile released while its graphics object still records.
+  const std::filesystem::path second = m_folder / "metafile-first.emf";
+  auto* metafile = new Metafile(second.wstring().c_str(), EmfTypeEmfPlusDual);
+  auto* g = new Graphics(metafile);
+  DrawScene(*g);
+  delete metafile;
+  SolidBrush black(Color(255, 0, 0, 0));
+  g->FillRectangle(&black, 0, 0, 5, 5);  // lands nowhere, breaks nothing
+  delete g;
+  const std::vector<BYTE> written = ReadAll(second);
+  ReadStrictly(written);
+  EXPECT_EQ(ReadAll(first).size(), written.size());
+
+  // Read back from the file, the bytes are kept as written.
+  Metafile reread(second.wstring().c_str());
+  ASSERT_EQ(Ok, reread.GetLastStatus());
+  EXPECT_EQ(written, EmfOf(reread));
+  MetafileHeader header;
+  reread.GetMetafileHeader(&header);
+  EXPECT_EQ(MetafileTypeEmf, header.GetType());
+  const std::unique_ptr<Image> image(Image::FromFile(second.wstring().c_str()));
+  EXPECT_EQ(ImageTypeMetafile, image->GetType());
+}
+
+TEST_F(EmfFile, FilesThatCannotBeMadeOrReadFailClearly) {
+  const std::filesystem::path nowhere = m_folder / "missing-folder" / "x.emf";
+  Metafile unwritable(nowhere.wstring().c_str(), EmfTypeEmfPlusDual);
+  EXPECT_EQ(Win32Error, unwritable.GetLastStatus());
+  Graphics g(&unwritable);
+  EXPECT_EQ(WrongState, g.GetLastStatus());
+  Metafile missing(nowhere.wstring().c_str());
+  EXPECT_EQ(FileNotFound, missing.GetLastStatus());
+  Metafile unnamed(static_cast<const WCHAR*>(nullptr), EmfTypeEmfPlusDual);
+  EXPECT_EQ(InvalidParameter, unnamed.GetLastStatus());
 }
 
 TEST_F(EmfFile, PixelsFollowTheRasterisationLimit) {
