@@ -116,10 +116,8 @@ Status Graphics::DrawMetafile(const Metafile& metafile, const RectF& source, con
   const GraphicsState outside = Save();
   // A drawing that stays inside the area needs no clip (cairo would paint
   // through a mask, rounding translucent edges differently).
-  double x, y, width, height;
-  cairo_recording_surface_ink_extents(metafile.GetRecordingSurface(), &x, &y, &width, &height);
-  if (width > 0 && !area.Contains(RectF(static_cast<REAL>(x), static_cast<REAL>(y), static_cast<REAL>(width),
-                                        static_cast<REAL>(height)))) {
+  const RectF ink = metafile.InkExtents();
+  if (ink.Width > 0 && !area.Contains(ink)) {
     GraphicsPath parallelogram;
     const PointF corners[4] = {p0, p1, PointF(p1.X + p2.X - p0.X, p1.Y + p2.Y - p0.Y), p2};
     parallelogram.AddPolygon(corners, 4);

@@ -176,13 +176,23 @@ Status Metafile::GetBounds(RectF* rect, Unit* unit) const {
   if (m_recording != nullptr && (m_frame.Width <= 0 || m_frame.Height <= 0)) {
     // The drawing's extent out to whole pixels; cairo's own rounding may
     // add a pixel on a side.
-    double x, y, width, height;
-    cairo_recording_surface_ink_extents(m_recording, &x, &y, &width, &height);
-    const double left = std::floor(x), top = std::floor(y);
-    *rect = RectF(static_cast<REAL>(left), static_cast<REAL>(top), static_cast<REAL>(std::ceil(x + width) - left),
-                  static_cast<REAL>(std::ceil(y + height) - top));
+    const RectF ink = InkExtents();
+    const double left = std::floor(ink.X), top = std::floor(ink.Y);
+    *rect = RectF(static_cast<REAL>(left), static_cast<REAL>(top), static_cast<REAL>(std::ceil(ink.GetRight()) - left),
+                  static_cast<REAL>(std::ceil(ink.GetBottom()) - top));
   }
   return Ok;
+}
+
+RectF Metafile::InkExtents() const {
+  if (m_recording == nullptr) return RectF();
+  if (m_inkCommands != m_commands.size()) {
+    double x, y, width, height;
+    cairo_recording_surface_ink_extents(m_recording, &x, &y, &width, &height);
+    m_ink = RectF(static_cast<REAL>(x), static_cast<REAL>(y), static_cast<REAL>(width), static_cast<REAL>(height));
+    m_inkCommands = m_commands.size();
+  }
+  return m_ink;
 }
 
 Status Metafile::GetMetafileHeader(MetafileHeader* header) const {

@@ -20,6 +20,7 @@
 // nothing yet and reports NotImplemented when drawn.
 #include <cairo.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -89,6 +90,9 @@ class Metafile : public Image {
   cairo_surface_t* GetRecordingSurface() const { return m_recording; }
   // The recorded calls, in order.
   const std::vector<MetafileCommand>& Commands() const { return m_commands; }
+  // Where the recorded calls paint, in device units (empty when nothing
+  // is recorded).
+  RectF InkExtents() const;
 
  private:
   friend class Graphics;
@@ -108,6 +112,10 @@ class Metafile : public Image {
   MetafileHeader m_header;
   std::vector<MetafileCommand> m_commands;
   Graphics* m_recorder = nullptr;
+  // Measuring the extent replays the recording: it is kept until more
+  // calls are recorded.
+  mutable RectF m_ink;
+  mutable size_t m_inkCommands = SIZE_MAX;
   std::filesystem::path m_fileName;  // empty for a recording in memory
   std::wstring m_description;
   UINT m_rasterDpi = 96;
