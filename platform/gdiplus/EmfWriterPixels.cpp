@@ -109,17 +109,10 @@ void EmfWriter::WritePicture(const PictureCommand& picture, const cairo_matrix_t
   const int bottom =
       std::clamp(static_cast<int>(std::ceil(area.GetBottom())), top, cairo_image_surface_get_height(pixels));
   if (right == left || bottom == top || area.Width == 0 || area.Height == 0) return;
-  const PointF& p0 = picture.destination[0];
-  const PointF& p1 = picture.destination[1];
-  const PointF& p2 = picture.destination[2];
   // Source pixels (from the cropped corner) to world units.
   cairo_matrix_t sourceToWorld;
-  cairo_matrix_init(&sourceToWorld, (p1.X - p0.X) / area.Width, (p1.Y - p0.Y) / area.Width,
-                    (p2.X - p0.X) / area.Height, (p2.Y - p0.Y) / area.Height, 0, 0);
-  double cornerX = left - area.X, cornerY = top - area.Y;
-  cairo_matrix_transform_distance(&sourceToWorld, &cornerX, &cornerY);
-  sourceToWorld.x0 = p0.X + cornerX;
-  sourceToWorld.y0 = p0.Y + cornerY;
+  cairo_matrix_init_translate(&sourceToWorld, left, top);
+  sourceToWorld = Then(sourceToWorld, RectOntoPoints(area, picture.destination.data()));
   if (!UseTransform(Then(sourceToWorld, worldToDevice))) return;
   UseSetting(EMR_SETSTRETCHBLTMODE, mode == InterpolationModeNearestNeighbor ? COLORONCOLOR : HALFTONE,
              m_stretchMode);

@@ -102,25 +102,14 @@ Status Graphics::DrawMetafile(const Metafile& metafile, const RectF& source, con
   metafile.GetBounds(&frame, &unit);
   RectF area = source;
   area.Offset(frame.X, frame.Y);
-  const PointF& p0 = destPoints[0];
-  const PointF& p1 = destPoints[1];
-  const PointF& p2 = destPoints[2];
-  cairo_matrix_t deviceToWorld;
-  cairo_matrix_init(&deviceToWorld, (p1.X - p0.X) / area.Width, (p1.Y - p0.Y) / area.Width,
-                    (p2.X - p0.X) / area.Height, (p2.Y - p0.Y) / area.Height, 0, 0);
-  double cornerX = area.X, cornerY = area.Y;
-  cairo_matrix_transform_distance(&deviceToWorld, &cornerX, &cornerY);
-  deviceToWorld.x0 = p0.X - cornerX;
-  deviceToWorld.y0 = p0.Y - cornerY;
+  const cairo_matrix_t deviceToWorld = RectOntoPoints(area, destPoints);
   const std::vector<MetafileCommand>& commands = metafile.Commands();
   const GraphicsState outside = Save();
   // A drawing that stays inside the area needs no clip (cairo would paint
   // through a mask, rounding translucent edges differently).
   const RectF ink = metafile.InkExtents();
   if (ink.Width > 0 && !area.Contains(ink)) {
-    GraphicsPath parallelogram;
-    const PointF corners[4] = {p0, p1, PointF(p1.X + p2.X - p0.X, p1.Y + p2.Y - p0.Y), p2};
-    parallelogram.AddPolygon(corners, 4);
+    const GraphicsPath parallelogram = Parallelogram(destPoints);
     SetClip(&parallelogram, CombineModeIntersect);
   }
   const Status status = PlayCommands(commands.data(), commands.size(), deviceToWorld, frame);
@@ -130,27 +119,14 @@ Status Graphics::DrawMetafile(const Metafile& metafile, const RectF& source, con
 
 void Graphics::FillParallelogram(cairo_pattern_t* pattern, const RectF& area, const PointF* destPoints,
                                  const cairo_matrix_t& patternSpace) {
-  const PointF& p0 = destPoints[0];
-  const PointF& p1 = destPoints[1];
-  const PointF& p2 = destPoints[2];
-  cairo_matrix_t sourceToUser;
-  cairo_matrix_init(&sourceToUser, (p1.X - p0.X) / area.Width, (p1.Y - p0.Y) / area.Width,
-                    (p2.X - p0.X) / area.Height, (p2.Y - p0.Y) / area.Height, 0, 0);
-  double ox = area.X, oy = area.Y;
-  cairo_matrix_transform_distance(&sourceToUser, &ox, &oy);
-  sourceToUser.x0 = p0.X - ox;
-  sourceToUser.y0 = p0.Y - oy;
+  const cairo_matrix_t sourceToUser = RectOntoPoints(area, destPoints);
   if (!PlacePattern(pattern, sourceToUser)) return;  // a flat parallelogram shows nothing
   cairo_set_matrix(m_cr, &patternSpace);
   cairo_set_source(m_cr, pattern);
   const cairo_matrix_t toCairo = Then(WorldToDevice(), m_base);
   cairo_set_matrix(m_cr, &toCairo);
   cairo_new_path(m_cr);
-  cairo_move_to(m_cr, p0.X, p0.Y);
-  cairo_line_to(m_cr, p1.X, p1.Y);
-  cairo_line_to(m_cr, p1.X + p2.X - p0.X, p1.Y + p2.Y - p0.Y);
-  cairo_line_to(m_cr, p2.X, p2.Y);
-  cairo_close_path(m_cr);
+  AppendPath(m_cr, Parallelogram(destPoints));
   cairo_fill(m_cr);
 }
 
