@@ -247,9 +247,21 @@ void EmfWriter::UseSetting(uint32_t type, uint32_t value, uint32_t& current) {
   Simple(type, {value});
 }
 
-void EmfWriter::UseObject(uint32_t type, const std::vector<uint32_t>& description, int kind) {
+void EmfWriter::UseNullPen() {
+  if (m_nullPen) return;
+  Simple(EMR_SELECTOBJECT, {NULL_PEN});
+  m_nullPen = true;
+}
+
+void EmfWriter::UseObject(uint32_t type, const std::vector<uint32_t>& description, ObjectKind kind) {
   Selected& selected = m_selected[kind];
-  if (selected.slot != 0 && selected.description == description) return;
+  const bool pen = kind == PenObject;
+  if (selected.slot != 0 && selected.description == description) {
+    if (pen && m_nullPen) Simple(EMR_SELECTOBJECT, {selected.slot});
+    if (pen) m_nullPen = false;
+    return;
+  }
+  if (pen) m_nullPen = false;
   const uint32_t first = 1 + 2 * static_cast<uint32_t>(kind);
   const uint32_t slot = selected.slot == first ? first + 1 : first;
   const size_t start = Begin(type);

@@ -69,9 +69,12 @@ class EmfWriter {
   bool UseTransform(const cairo_matrix_t& worldToDevice);
   void UseClip(const RecordedClip* clip, const Region* narrower);
   void UseSetting(uint32_t type, uint32_t value, uint32_t& current);
+  enum ObjectKind { PenObject, BrushObject, FontObject };
   // Selects an object described by `description` (its record without type
   // and size), creating it unless the same one is selected.
-  void UseObject(uint32_t type, const std::vector<uint32_t>& description, int kind);
+  void UseObject(uint32_t type, const std::vector<uint32_t>& description, ObjectKind kind);
+  // Polygons fill without an outline.
+  void UseNullPen();
   // Logical coordinates of a world point.
   int32_t Logical(double value) const;
 
@@ -127,6 +130,7 @@ class EmfWriter {
     uint32_t slot = 0;
   };
   Selected m_selected[3];
+  bool m_nullPen = false;  // the stock pen that draws nothing replaces the pen selected
 };
 
 }  // namespace Gdiplus

@@ -1,4 +1,5 @@
 // Fills and strokes as EMF paths with brushes and pens.
+#include <algorithm>
 #include <cmath>
 
 #include "platform/gdiplus/EmfWriter.h"
@@ -11,8 +12,6 @@ namespace Gdiplus {
 using namespace Emf;
 
 namespace {
-
-enum ObjectKind { PenObject = 0, BrushObject = 1 };
 
 uint32_t ColorRef(const Color& color) {
   return static_cast<uint32_t>(color.GetR()) | static_cast<uint32_t>(color.GetG()) << 8 |
@@ -96,11 +95,30 @@ void EmfWriter::UsePen(const Pen& pen) {
   UseSetting(EMR_SETMITERLIMIT, static_cast<uint32_t>(std::max(1.0F, pen.GetMiterLimit())), m_miterLimit);
 }
 
+// One figure of straight lines (rectangles, polygons) is a polygon drawn
+// without a pen; anything else a filled path.
 void EmfWriter::WriteFill(const FillCommand& fill) {
   UseBrush(*fill.brush);
   UseSetting(EMR_SETPOLYFILLMODE, fill.path.GetFillMode() == FillModeWinding ? WINDING : ALTERNATE, m_fillMode);
-  WritePath(fill.path);
-  Simple(EMR_FILLPATH, {0, 0, 0xFFFFFFFF, 0xFFFFFFFF});
+  const auto points = fill.path.PathPoints();
+  const auto types = fill.path.PathTypes();
+  const bool polygon = points.size() >= 3 && std::all_of(types.begin() + 1, types.end(), [](BYTE type) {
+    return (type & PathPointTypePathTypeMask) == PathPointTypeLine;
+  });
+  if (!polygon) {
+    WritePath(fill.path);
+    Simple(EMR_FILLPATH, {0, 0, 0xFFFFFFFF, 0xFFFFFFFF});
+    return;
+  }
+  UseNullPen();
+  const size_t start = Begin(EMR_POLYGON);
+  PutRect(0, 0, -1, -1);  // bounds not computed
+  Put(static_cast<uint32_t>(points.size()));
+  for (const PointF& point : points) {
+    PutInt(Logical(point.X));
+    PutInt(Logical(point.Y));
+  }
+  End(start);
 }
 
 void EmfWriter::WriteStroke(const StrokeCommand& stroke) {

@@ -21,7 +21,6 @@ using namespace Emf;
 
 namespace {
 
-constexpr int FontObject = 2;
 constexpr size_t FaceNameLength = 32;
 
 // One cluster of a run: the characters [start, end) of the layout's text

@@ -82,6 +82,10 @@ std::vector<Record> ReadStrictly(const std::vector<BYTE>& bytes) {
           EXPECT_EQ(ExtCreateFontSize, record.size);
         }
         break;
+      case EMR_POLYGON:
+        EXPECT_EQ(28 + 8 * field(24), record.size);
+        EXPECT_GE(field(24), 3u);
+        break;
       case EMR_SELECTOBJECT:
         if (!(field(8) & StockObject)) {
           EXPECT_TRUE(alive.count(field(8))) << "selects a missing object";
@@ -220,7 +224,7 @@ class EmfFile : public PinnedFonts {
 TEST_F(EmfFile, WritesEachKindOfCallAsItsRecordsAndTheSameDrawingAsTheSameBytes) {
   const std::vector<BYTE> bytes = EmfOf(*Recorded(DrawScene));
   const std::multiset<uint32_t> types = TypesOf(ReadStrictly(bytes));
-  for (uint32_t type : {EMR_CREATEBRUSHINDIRECT, EMR_EXTCREATEPEN, EMR_BEGINPATH, EMR_POLYBEZIERTO, EMR_FILLPATH,
+  for (uint32_t type : {EMR_CREATEBRUSHINDIRECT, EMR_EXTCREATEPEN, EMR_POLYGON, EMR_BEGINPATH, EMR_POLYBEZIERTO, EMR_FILLPATH,
                         EMR_STROKEPATH, EMR_SETWORLDTRANSFORM, EMR_EXTSELECTCLIPRGN, EMR_STRETCHDIBITS,
                         EMR_ALPHABLEND, EMR_SETPOLYFILLMODE})
     EXPECT_TRUE(types.count(type)) << "no record of type " << type;
