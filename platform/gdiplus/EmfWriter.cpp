@@ -154,14 +154,18 @@ bool EmfWriter::IsNative(const MetafileCommand& command) {
   struct Check {
     bool operator()(const FillCommand& c) const { return Expressible(*c.brush); }
     bool operator()(const StrokeCommand& c) const { return Expressible(*c.pen); }
-    bool operator()(const TextCommand& c) const { return c.brush->GetType() == BrushTypeSolidColor && Expressible(*c.brush); }
+    bool operator()(const TextCommand& c) const {
+      return c.brush->GetType() == BrushTypeSolidColor && Expressible(*c.brush);
+    }
     bool operator()(const GlyphCommand& c) const {
       const INT characters = DriverStringOptionsCmapLookup;
       const INT unsupported = DriverStringOptionsRealizedAdvance | DriverStringOptionsVertical;
       return (c.flags & characters) && !(c.flags & unsupported) && c.brush->GetType() == BrushTypeSolidColor &&
              Expressible(*c.brush);
     }
-    bool operator()(const PictureCommand& c) const { return c.extend != CAIRO_EXTEND_REPEAT && c.extend != CAIRO_EXTEND_REFLECT; }
+    bool operator()(const PictureCommand& c) const {
+      return c.extend != CAIRO_EXTEND_REPEAT && c.extend != CAIRO_EXTEND_REFLECT;
+    }
     bool operator()(const ClearCommand&) const { return false; }
   };
   return std::visit(Check{}, command.action);

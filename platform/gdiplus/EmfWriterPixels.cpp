@@ -77,8 +77,7 @@ RectF PaintedArea(const MetafileCommand& command, const RectF& frame) {
     const double reach = std::max(1.0, double(pen.GetWidth())) * std::max(3.0F, pen.GetMiterLimit()) * scale;
     area = Grown(DeviceBoxOf(BoundsOf(stroke->path), toDevice), reach);
   } else if (const auto* text = std::get_if<TextCommand>(&command.action)) {
-    if (text->layoutRect.Width > 0 && text->layoutRect.Height > 0 &&
-        !text->format->HasFlag(StringFormatFlagsNoClip))
+    if (text->layoutRect.Width > 0 && text->layoutRect.Height > 0 && !text->format->HasFlag(StringFormatFlagsNoClip))
       area = DeviceBoxOf(text->layoutRect, toDevice);
   } else if (const auto* picture = std::get_if<PictureCommand>(&command.action)) {
     const auto& p = picture->destination;
@@ -105,7 +104,8 @@ void EmfWriter::WritePicture(const PictureCommand& picture, const cairo_matrix_t
   const RectF& area = picture.area;
   const int left = std::clamp(static_cast<int>(std::floor(area.X)), 0, cairo_image_surface_get_width(pixels));
   const int top = std::clamp(static_cast<int>(std::floor(area.Y)), 0, cairo_image_surface_get_height(pixels));
-  const int right = std::clamp(static_cast<int>(std::ceil(area.GetRight())), left, cairo_image_surface_get_width(pixels));
+  const int right =
+      std::clamp(static_cast<int>(std::ceil(area.GetRight())), left, cairo_image_surface_get_width(pixels));
   const int bottom =
       std::clamp(static_cast<int>(std::ceil(area.GetBottom())), top, cairo_image_surface_get_height(pixels));
   if (right == left || bottom == top || area.Width == 0 || area.Height == 0) return;
@@ -114,8 +114,7 @@ void EmfWriter::WritePicture(const PictureCommand& picture, const cairo_matrix_t
   cairo_matrix_init_translate(&sourceToWorld, left, top);
   sourceToWorld = Then(sourceToWorld, RectOntoPoints(area, picture.destination.data()));
   if (!UseTransform(Then(sourceToWorld, worldToDevice))) return;
-  UseSetting(EMR_SETSTRETCHBLTMODE, mode == InterpolationModeNearestNeighbor ? COLORONCOLOR : HALFTONE,
-             m_stretchMode);
+  UseSetting(EMR_SETSTRETCHBLTMODE, mode == InterpolationModeNearestNeighbor ? COLORONCOLOR : HALFTONE, m_stretchMode);
   WriteBitmap(pixels, left, top, right - left, bottom - top, 0, 0, Logical(right - left), Logical(bottom - top));
 }
 
@@ -156,8 +155,8 @@ void EmfWriter::WriteRaster(const MetafileCommand* commands, size_t count) {
 
 // Opaque pixels are stretched as they are; others blended by their
 // (premultiplied) alpha. Rows go bottom-up, as bitmaps store them.
-void EmfWriter::WriteBitmap(cairo_surface_t* pixels, int x, int y, int width, int height, int32_t destX,
-                            int32_t destY, int32_t destWidth, int32_t destHeight) {
+void EmfWriter::WriteBitmap(cairo_surface_t* pixels, int x, int y, int width, int height, int32_t destX, int32_t destY,
+                            int32_t destWidth, int32_t destHeight) {
   const bool opaque = IsOpaque(pixels, x, y, width, height);
   const uint32_t fixed = opaque ? StretchDIBitsFixedSize : AlphaBlendFixedSize;
   const auto bitsSize = static_cast<uint32_t>(4 * width * height);

@@ -1,6 +1,7 @@
 // Fills and strokes as EMF paths with brushes and pens.
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "platform/gdiplus/EmfWriter.h"
 #include "platform/gdiplus/HatchBrush.h"
@@ -22,18 +23,31 @@ bool IsOpaque(const Color& color) { return color.GetA() == 255; }
 
 uint32_t EndCapStyle(LineCap cap) {
   switch (cap) {
-    case LineCapSquare: return PS_ENDCAP_SQUARE;
-    case LineCapRound: return PS_ENDCAP_ROUND;
-    default: return PS_ENDCAP_FLAT;
+    case LineCapSquare:
+      return PS_ENDCAP_SQUARE;
+    case LineCapRound:
+      return PS_ENDCAP_ROUND;
+    default:
+      return PS_ENDCAP_FLAT;
   }
 }
 
 uint32_t JoinStyle(LineJoin join) {
   switch (join) {
-    case LineJoinBevel: return PS_JOIN_BEVEL;
-    case LineJoinRound: return PS_JOIN_ROUND;
-    default: return PS_JOIN_MITER;
+    case LineJoinBevel:
+      return PS_JOIN_BEVEL;
+    case LineJoinRound:
+      return PS_JOIN_ROUND;
+    default:
+      return PS_JOIN_MITER;
   }
+}
+
+bool IsLine(BYTE type) { return (type & PathPointTypePathTypeMask) == PathPointTypeLine; }
+
+// A start and at least two lines, and no other start.
+bool IsOnePolygon(std::span<const BYTE> types) {
+  return types.size() >= 3 && std::all_of(types.begin() + 1, types.end(), IsLine);
 }
 
 }  // namespace
@@ -88,8 +102,8 @@ void EmfWriter::UsePen(const Pen& pen) {
   // A pen of no width draws one device pixel whatever the transform.
   uint32_t logicalWidth = static_cast<uint32_t>(std::max(1, Logical(width)));
   if (width == 0) style = PS_COSMETIC | PS_SOLID, logicalWidth = 1, dashes.clear();
-  std::vector<uint32_t> description = {0, 0, 0, 0, style, logicalWidth, BS_SOLID, ColorRef(color), 0,
-                                       static_cast<uint32_t>(dashes.size())};
+  std::vector<uint32_t> description = {
+      0, 0, 0, 0, style, logicalWidth, BS_SOLID, ColorRef(color), 0, static_cast<uint32_t>(dashes.size())};
   description.insert(description.end(), dashes.begin(), dashes.end());
   UseObject(EMR_EXTCREATEPEN, description, PenObject);
   UseSetting(EMR_SETMITERLIMIT, static_cast<uint32_t>(std::max(1.0F, pen.GetMiterLimit())), m_miterLimit);
@@ -101,11 +115,7 @@ void EmfWriter::WriteFill(const FillCommand& fill) {
   UseBrush(*fill.brush);
   UseSetting(EMR_SETPOLYFILLMODE, fill.path.GetFillMode() == FillModeWinding ? WINDING : ALTERNATE, m_fillMode);
   const auto points = fill.path.PathPoints();
-  const auto types = fill.path.PathTypes();
-  const bool polygon = points.size() >= 3 && std::all_of(types.begin() + 1, types.end(), [](BYTE type) {
-    return (type & PathPointTypePathTypeMask) == PathPointTypeLine;
-  });
-  if (!polygon) {
+  if (!IsOnePolygon(fill.path.PathTypes())) {
     WritePath(fill.path);
     Simple(EMR_FILLPATH, {0, 0, 0xFFFFFFFF, 0xFFFFFFFF});
     return;

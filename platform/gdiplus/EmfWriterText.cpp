@@ -38,8 +38,7 @@ std::vector<Cluster> ClustersOf(const PangoGlyphItem& run, REAL originX) {
   for (int i = 0; i < run.glyphs->num_glyphs; ++i) {
     const int start = run.item->offset + run.glyphs->log_clusters[i];
     const REAL advance = FromPango(run.glyphs->glyphs[i].geometry.width);
-    if (clusters.empty() || clusters.back().start != start)
-      clusters.push_back({start, 0, x, 0});
+    if (clusters.empty() || clusters.back().start != start) clusters.push_back({start, 0, x, 0});
     clusters.back().width += advance;
     x += advance;
   }
@@ -58,7 +57,8 @@ std::vector<Cluster> ClustersOf(const PangoGlyphItem& run, REAL originX) {
 // which readers show as such.
 std::string Utf16(const char* text, int length) {
   std::wstring wide = Platform::Utf8ToWide(std::string_view(text, static_cast<size_t>(length)));
-  std::replace_if(wide.begin(), wide.end(), [](wchar_t c) { return c < 0x20; }, L' ');
+  for (wchar_t& c : wide)
+    if (c < 0x20) c = L' ';
   return Platform::EncodeUtf16LE(wide);
 }
 
@@ -165,8 +165,7 @@ void EmfWriter::UseFont(const std::string& family, const Font& font, REAL emSize
   UseObject(EMR_EXTCREATEFONTINDIRECTW, words, FontObject);
 }
 
-void EmfWriter::WriteTextRecord(int32_t x, int32_t y, const std::string& utf16,
-                                const std::vector<int32_t>& advances) {
+void EmfWriter::WriteTextRecord(int32_t x, int32_t y, const std::string& utf16, const std::vector<int32_t>& advances) {
   const auto count = static_cast<uint32_t>(utf16.size() / 2);
   const uint32_t stringBytes = (2 * count + 3) / 4 * 4;
   const size_t start = Begin(EMR_EXTTEXTOUTW);

@@ -315,8 +315,7 @@ class Graphics : public LastStatus {
   void RecordRegionFill(const Brush& brush, const Rect* scans, INT count);
   // Intersects the clip with a recorded one mapped by `toDevice`.
   void IntersectRecordedClip(const RecordedClip& clip, const cairo_matrix_t& toDevice);
-  void SetRecordedModes(const RecordedState& recorded, const cairo_matrix_t& toWorld,
-                        const cairo_matrix_t& toDevice);
+  void SetRecordedModes(const RecordedState& recorded, const cairo_matrix_t& toWorld, const cairo_matrix_t& toDevice);
   void PlayCommand(const MetafileCommand& command, const cairo_matrix_t& toWorld, const RectF& frame);
 
   cairo_t* m_cr = nullptr;

@@ -77,8 +77,8 @@ Status Graphics::DrawSurface(cairo_surface_t* surface, const RectF& source, cons
   if (IsRecording()) {
     auto pixels = CopyOf(surface);
     if (!pixels) return SetStatus(OutOfMemory);
-    Record({RecordedNow(), PictureCommand{std::move(pixels), area, {destPoints[0], destPoints[1], destPoints[2]},
-                                          extend}});
+    Record({RecordedNow(),
+            PictureCommand{std::move(pixels), area, {destPoints[0], destPoints[1], destPoints[2]}, extend}});
   }
   cairo_pattern_t* pattern = cairo_pattern_create_for_surface(surface);
   cairo_pattern_set_extend(pattern, extend);
@@ -227,7 +227,8 @@ Status Graphics::DrawCachedBitmap(CachedBitmap* cachedBitmap, INT x, INT y) {
     cairo_matrix_init_identity(&state.worldToDevice);
     const auto left = static_cast<REAL>(dx), top = static_cast<REAL>(dy);
     const auto width = static_cast<REAL>(cachedBitmap->Width()), height = static_cast<REAL>(cachedBitmap->Height());
-    Record({std::move(state), PictureCommand{std::move(pixels), RectF(0, 0, width, height),
+    Record({std::move(state), PictureCommand{std::move(pixels),
+                                             RectF(0, 0, width, height),
                                              {PointF(left, top), PointF(left + width, top), PointF(left, top + height)},
                                              CAIRO_EXTEND_NONE}});
   }

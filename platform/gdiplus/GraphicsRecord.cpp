@@ -27,9 +27,9 @@ RecordedState Graphics::RecordedNow() {
     }
     m_recordedClip = std::move(clip);
   }
-  return RecordedState{WorldToDevice(),        m_state.smoothing,     m_state.pixelOffset,
-                       m_state.compositing,    m_state.interpolation, m_state.textHint,
-                       m_state.originX,        m_state.originY,       m_recordedClip};
+  return RecordedState{WorldToDevice(),     m_state.smoothing,     m_state.pixelOffset,
+                       m_state.compositing, m_state.interpolation, m_state.textHint,
+                       m_state.originX,     m_state.originY,       m_recordedClip};
 }
 
 void Graphics::Record(MetafileCommand&& command) { m_recorder->Append(std::move(command)); }
@@ -126,8 +126,7 @@ void Graphics::PlayCommand(const MetafileCommand& command, const cairo_matrix_t&
       g.DrawLaidOutText(c.text, *c.font, c.emSize, c.layoutRect, *c.format, *c.brush);
     }
     void operator()(const GlyphCommand& c) const {
-      g.DrawGlyphs(c.text, *c.font, c.emSize, c.positions.data(), c.flags, c.matrix ? &*c.matrix : nullptr,
-                   *c.brush);
+      g.DrawGlyphs(c.text, *c.font, c.emSize, c.positions.data(), c.flags, c.matrix ? &*c.matrix : nullptr, *c.brush);
     }
     void operator()(const PictureCommand& c) const {
       if (!g.Prepare()) return;

@@ -39,8 +39,8 @@ Status Graphics::DrawString(const WCHAR* string, INT length, const Font* font, c
   if (!ValidText(string, length) || font == nullptr || brush == nullptr || !IsFiniteRect(layoutRect))
     return SetStatus(InvalidParameter);
   if (m_cr == nullptr) return SetStatus(WrongState);
-  return DrawLaidOutText(TextOf(string, length), *font, font->EmSizeIn(this), layoutRect,
-                         FormatOrDefault(stringFormat), *brush);
+  return DrawLaidOutText(TextOf(string, length), *font, font->EmSizeIn(this), layoutRect, FormatOrDefault(stringFormat),
+                         *brush);
 }
 
 Status Graphics::DrawLaidOutText(std::wstring_view text, const Font& font, REAL emSize, const RectF& layoutRect,
@@ -150,11 +150,10 @@ Status Graphics::DrawGlyphs(std::wstring_view text, const Font& font, REAL emSiz
   if (!UseBrush(brush)) return Ok;
   if (IsRecording()) {
     const size_t positionCount = (flags & DriverStringOptionsRealizedAdvance) ? 1 : text.size();
-    Record({RecordedNow(),
-            GlyphCommand{std::wstring(text), std::shared_ptr<const Font>(font.Clone()), emSize,
-                         std::vector<PointF>(positions, positions + positionCount), flags,
-                         matrix ? std::optional<Matrix>(*matrix) : std::nullopt,
-                         std::shared_ptr<const Brush>(brush.Clone())}});
+    Record({RecordedNow(), GlyphCommand{std::wstring(text), std::shared_ptr<const Font>(font.Clone()), emSize,
+                                        std::vector<PointF>(positions, positions + positionCount), flags,
+                                        matrix ? std::optional<Matrix>(*matrix) : std::nullopt,
+                                        std::shared_ptr<const Brush>(brush.Clone())}});
   }
   cairo_save(m_cr);
   if (matrix) {

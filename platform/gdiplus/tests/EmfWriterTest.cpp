@@ -224,8 +224,8 @@ class EmfFile : public PinnedFonts {
 TEST_F(EmfFile, WritesEachKindOfCallAsItsRecordsAndTheSameDrawingAsTheSameBytes) {
   const std::vector<BYTE> bytes = EmfOf(*Recorded(DrawScene));
   const std::multiset<uint32_t> types = TypesOf(ReadStrictly(bytes));
-  for (uint32_t type : {EMR_CREATEBRUSHINDIRECT, EMR_EXTCREATEPEN, EMR_POLYGON, EMR_BEGINPATH, EMR_POLYBEZIERTO, EMR_FILLPATH,
-                        EMR_STROKEPATH, EMR_SETWORLDTRANSFORM, EMR_EXTSELECTCLIPRGN, EMR_STRETCHDIBITS,
+  for (uint32_t type : {EMR_CREATEBRUSHINDIRECT, EMR_EXTCREATEPEN, EMR_POLYGON, EMR_BEGINPATH, EMR_POLYBEZIERTO,
+                        EMR_FILLPATH, EMR_STROKEPATH, EMR_SETWORLDTRANSFORM, EMR_EXTSELECTCLIPRGN, EMR_STRETCHDIBITS,
                         EMR_ALPHABLEND, EMR_SETPOLYFILLMODE})
     EXPECT_TRUE(types.count(type)) << "no record of type " << type;
   // The gradient and the translucent fill follow each other: one blend.
@@ -289,8 +289,8 @@ TEST_F(EmfFile, TextGoesAsTextInTheFontDrawnWithItsAdvances) {
   int64_t advance = 0;
   for (const Record& record : records) {
     if (record.type == EMR_EXTCREATEFONTINDIRECTW) {
-      EXPECT_EQ(-12 * 16, I32(bytes, record.offset + 12));          // em height in 1/16 pixel
-      EXPECT_EQ(700, I32(bytes, record.offset + 12 + 16));          // bold
+      EXPECT_EQ(-12 * 16, I32(bytes, record.offset + 12));  // em height in 1/16 pixel
+      EXPECT_EQ(700, I32(bytes, record.offset + 12 + 16));  // bold
       EXPECT_EQ('L', bytes[record.offset + 12 + 28]) << "Liberation Sans stands in for Arial";
     }
     if (record.type != EMR_EXTTEXTOUTW) continue;
@@ -421,8 +421,8 @@ TEST_F(EmfFile, AnotherProgramReadsTheFile) {
     g.DrawString(L"Label", -1, &font, PointF(20, 40), &black);
   }
   const std::vector<BYTE> bytes = EmfOf(metafile);
-  std::ofstream(emf, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(emf, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   const std::string command = std::string(converter) + " -i '" + emf.string() + "' -o '" + svg.string() + "'";
   ASSERT_EQ(0, std::system(command.c_str()));
   std::ifstream file(svg);
