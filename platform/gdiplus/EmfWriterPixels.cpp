@@ -15,6 +15,9 @@ using namespace Emf;
 
 namespace {
 
+// The most pixels one run of calls becomes (64 MB of them).
+constexpr double MaxRasterPixels = 16 * 1024 * 1024;
+
 const uint32_t* Row(cairo_surface_t* surface, int y) {
   return reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface) +
                                            static_cast<ptrdiff_t>(y) * cairo_image_surface_get_stride(surface));
@@ -129,8 +132,10 @@ void EmfWriter::WriteRaster(const MetafileCommand* commands, size_t count) {
   const auto left = static_cast<INT>(std::floor(reach.X)), top = static_cast<INT>(std::floor(reach.Y));
   const Rect area(left, top, static_cast<INT>(std::ceil(reach.GetRight())) - left,
                   static_cast<INT>(std::ceil(reach.GetBottom())) - top);
+  // A finer resolution than the pixel budget allows is given up.
   const double scale =
-      std::min({m_rasterScale, double(Image::MaxSide) / area.Width, double(Image::MaxSide) / area.Height});
+      std::min({m_rasterScale, double(Image::MaxSide) / area.Width, double(Image::MaxSide) / area.Height,
+                std::sqrt(MaxRasterPixels / (double(area.Width) * area.Height))});
   Bitmap bitmap(static_cast<INT>(std::ceil(area.Width * scale)), static_cast<INT>(std::ceil(area.Height * scale)),
                 PixelFormat32bppPARGB);
   if (bitmap.GetLastStatus() != Ok) return;

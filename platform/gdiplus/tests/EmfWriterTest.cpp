@@ -401,6 +401,12 @@ TEST_F(EmfFile, PixelsFollowTheRasterisationLimit) {
   EXPECT_EQ(std::make_pair(40, 20), blendSize(EmfOf(*metafile)));
   ASSERT_EQ(Ok, metafile->SetDownLevelRasterizationLimit(192));
   EXPECT_EQ(std::make_pair(80, 40), blendSize(EmfOf(*metafile)));
+  // A resolution beyond what memory allows is lowered, not refused.
+  ASSERT_EQ(Ok, metafile->SetDownLevelRasterizationLimit(96 * 1000));
+  const auto [width, height] = blendSize(EmfOf(*metafile));
+  EXPECT_NEAR(2 * height, width, 2);
+  EXPECT_LE(int64_t(width - 1) * (height - 1), 16 * 1024 * 1024);  // less rounding up
+  EXPECT_GT(width, 40);
   EXPECT_EQ(InvalidParameter, metafile->SetDownLevelRasterizationLimit(5));
   EXPECT_EQ(Ok, metafile->SetDownLevelRasterizationLimit(0));
   EXPECT_EQ(96u, metafile->GetDownLevelRasterizationLimit());
