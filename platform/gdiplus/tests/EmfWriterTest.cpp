@@ -306,6 +306,36 @@ TEST_F(EmfFile, TextGoesAsTextInTheFontDrawnWithItsAdvances) {
   EXPECT_LE(advance, measured.Width * 16);
 }
 
+// Scripts, sizes and shapes at the edges of what callers draw still give
+// well-formed files with every character written.
+TEST_F(EmfFile, UnusualTextAndShapesStayWellFormed) {
+  const auto draw = [](Graphics& g) {
+    const Font font(L"Arial", 11, FontStyleItalic | FontStyleUnderline, UnitPixel);
+    SolidBrush black(Color(255, 0, 0, 0));
+    StringFormat noClip(StringFormatFlagsNoClip);
+    g.DrawString(L"\u05E9\u05DC\u05D5\u05DD abc", -1, &font, RectF(5, 5, 150, 20), nullptr, &black);
+    g.DrawString(L"\u4E2D\u6587\tx\U0001F600", -1, &font, RectF(5, 30, 40, 15), &noClip, &black);
+    g.DrawString(L"", 0, &font, PointF(5, 50), &black);
+    g.RotateTransform(90);
+    g.DrawString(L"up", -1, &font, PointF(60, -20), &black);
+    g.ResetTransform();
+    SolidBrush red(Color(255, 255, 0, 0));
+    g.FillRectangle(&red, 1e7F, 1e7F, 10.0F, 10.0F);
+    g.FillRectangle(&red, 20.0F, 20.0F, 0.0F, 0.0F);
+    GraphicsPath empty;
+    g.FillPath(&red, &empty);
+    Pen hairline(Color(255, 0, 0, 255), 0);
+    g.DrawLine(&hairline, 0, 0, 100, 100);
+  };
+  const std::vector<BYTE> bytes = EmfOf(*Recorded(draw));
+  uint32_t characters = 0;
+  for (const Record& record : ReadStrictly(bytes))
+    if (record.type == EMR_EXTTEXTOUTW) characters += U32(bytes, record.offset + 44);
+  // The Hebrew word and "abc" with its space, the Chinese, tab, x and the
+  // emoji's two UTF-16 units (of text cut off or not), and "up".
+  EXPECT_GE(characters, 8u + 6u + 2u);
+}
+
 TEST_F(EmfFile, PositionedCharactersGoAsTextAndGlyphIndicesAsPixels) {
   const auto drawCharacters = [](Graphics& g) {
     const Font font(L"Arial", 10, FontStyleRegular, UnitPixel);
