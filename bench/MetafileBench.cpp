@@ -1,9 +1,13 @@
 // Replaying a display list of 10,000 recorded drawing calls (filled
 // rectangles, ellipses and stroked lines in turn) onto a 1000 x 1000
 // bitmap, at scale 1 and zoomed out to half, beside the same calls drawn
-// directly in the same run; and recording the list itself.
+// directly in the same run; recording the list itself; and writing it as
+// EMF, with opaque fills (all EMF records) and translucent ones (every
+// fill laid on as pixels between the lines).
 #include <benchmark/benchmark.h>
 #include <cairo.h>
+
+#include <vector>
 
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/Metafile.h"
@@ -16,9 +20,9 @@ using namespace Gdiplus;
 constexpr int kSide = 1000;
 constexpr int kCalls = 10000;
 
-void DrawCalls(Graphics& g) {
+void DrawCallsWithAlpha(Graphics& g, BYTE alpha) {
   g.SetSmoothingMode(SmoothingModeAntiAlias);
-  SolidBrush fill(Color(200, 40, 120, 200));
+  SolidBrush fill(Color(alpha, 40, 120, 200));
   Pen pen(Color(255, 20, 20, 20), 1.5F);
   for (int i = 0; i < kCalls; ++i) {
     const REAL x = REAL(i % 100) * 10, y = REAL(i / 100) * 10;
@@ -35,6 +39,8 @@ void DrawCalls(Graphics& g) {
     }
   }
 }
+
+void DrawCalls(Graphics& g) { DrawCallsWithAlpha(g, 200); }
 
 template <typename Draw>
 void OnBitmap(benchmark::State& state, REAL scale, Draw draw) {
@@ -70,5 +76,20 @@ BENCHMARK(BM_MetafileReplay)->Arg(100)->Arg(50)->Unit(benchmark::kMillisecond);
 
 void BM_MetafileDirectDrawing(benchmark::State& state) { OnBitmap(state, REAL(state.range(0)) / 100, DrawCalls); }
 BENCHMARK(BM_MetafileDirectDrawing)->Arg(100)->Arg(50)->Unit(benchmark::kMillisecond);
+
+void BM_MetafileWriteEmf(benchmark::State& state) {
+  Metafile metafile(RectF(0, 0, kSide, kSide), MetafileFrameUnitPixel);
+  {
+    Graphics g(&metafile);
+    DrawCallsWithAlpha(g, static_cast<BYTE>(state.range(0)));
+  }
+  std::vector<BYTE> bytes;
+  for (auto _ : state) {
+    metafile.GetBytes(&bytes);
+    benchmark::DoNotOptimize(bytes.data());
+  }
+  state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(BM_MetafileWriteEmf)->Arg(255)->Arg(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace

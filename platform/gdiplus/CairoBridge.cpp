@@ -91,6 +91,29 @@ bool PlacePattern(cairo_pattern_t* pattern, const cairo_matrix_t& patternToUser)
   return true;
 }
 
+cairo_matrix_t RectOntoPoints(const RectF& rect, const PointF* points) {
+  const PointF& p0 = points[0];
+  const PointF& p1 = points[1];
+  const PointF& p2 = points[2];
+  cairo_matrix_t map;
+  cairo_matrix_init(&map, (p1.X - p0.X) / rect.Width, (p1.Y - p0.Y) / rect.Width, (p2.X - p0.X) / rect.Height,
+                    (p2.Y - p0.Y) / rect.Height, 0, 0);
+  double cornerX = rect.X, cornerY = rect.Y;
+  cairo_matrix_transform_distance(&map, &cornerX, &cornerY);
+  map.x0 = p0.X - cornerX;
+  map.y0 = p0.Y - cornerY;
+  return map;
+}
+
+GraphicsPath Parallelogram(const PointF* points) {
+  const PointF corners[4] = {points[0], points[1],
+                             PointF(points[1].X + points[2].X - points[0].X, points[1].Y + points[2].Y - points[0].Y),
+                             points[2]};
+  GraphicsPath path;
+  path.AddPolygon(corners, 4);
+  return path;
+}
+
 bool IsFiniteRect(const RectF& rect) {
   return std::isfinite(rect.X) && std::isfinite(rect.Y) && std::isfinite(rect.Width) && std::isfinite(rect.Height);
 }

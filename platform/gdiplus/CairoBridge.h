@@ -45,4 +45,10 @@ namespace Gdiplus {
 // not finite.
 bool PlacePattern(cairo_pattern_t* pattern, const cairo_matrix_t& patternToUser);
 
+// The map putting the rectangle's top left, top right and bottom left
+// corners on the three points, and the four corners of the
+// parallelogram those points span.
+cairo_matrix_t RectOntoPoints(const RectF& rect, const PointF* points);
+GraphicsPath Parallelogram(const PointF* points);
+
 }  // namespace Gdiplus

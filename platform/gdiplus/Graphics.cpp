@@ -32,6 +32,18 @@ Graphics::Graphics(Image* image)
     GetLastStatus();
     SetStatus(WrongState);
   }
+  if (m_cr != nullptr && image->GetType() == ImageTypeMetafile) {
+    auto* metafile = static_cast<Metafile*>(image);
+    if (metafile->AttachRecorder(this)) {
+      m_recorder = metafile;
+    } else {
+      // Another graphics object records into it: this one draws nowhere.
+      cairo_restore(m_cr);
+      cairo_destroy(m_cr);
+      m_cr = nullptr;
+      SetStatus(ObjectBusy);
+    }
+  }
 }
 
 Graphics::Graphics(cairo_surface_t* surface, REAL dpiX, REAL dpiY) : m_dpiX(dpiX), m_dpiY(dpiY) {
@@ -67,6 +79,7 @@ void Graphics::Init(cairo_t* context) {
 }
 
 Graphics::~Graphics() {
+  if (m_recorder != nullptr) m_recorder->EndRecording();
   if (m_cr == nullptr) return;
   cairo_restore(m_cr);
   cairo_surface_flush(cairo_get_target(m_cr));

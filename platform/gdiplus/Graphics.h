@@ -16,6 +16,8 @@
 // nothing and report InvalidParameter.
 #include <cairo.h>
 
+#include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/gdiplus/Brush.h"
@@ -35,6 +37,9 @@ class Image;
 class StringFormat;
 class ImageAttributes;
 class Metafile;
+struct MetafileCommand;
+struct RecordedClip;
+struct RecordedState;
 
 class Graphics : public LastStatus {
  public:
@@ -233,7 +238,18 @@ class Graphics : public LastStatus {
   Status MeasureDriverString(const WCHAR* text, INT length, const Font* font, const PointF* positions, INT flags,
                              const Matrix* matrix, RectF* boundingBox) const;
 
+  // --- recorded calls (GraphicsRecord.cpp)
+  // Makes recorded calls again with their own transforms, modes and clips,
+  // the recording's device units mapped into this object's world units by
+  // `deviceToWorld`; a recorded clear fills `frame` (in the recording's
+  // device units). Drawn this way a recording looks exactly as drawing
+  // its calls directly would.
+  Status PlayCommands(const MetafileCommand* commands, size_t count, const cairo_matrix_t& deviceToWorld,
+                      const RectF& frame);
+
  private:
+  friend class Metafile;
+
   // Everything Save keeps.
   struct ClipState {
     Region region;  // device units
@@ -278,6 +294,10 @@ class Graphics : public LastStatus {
   RectF DeviceRectToWorld(const RectF& rect) const;
   Status StrokeShape(const Pen* pen, const GraphicsPath& path, Status built);
   Status FillShape(const Brush* brush, const GraphicsPath& path, Status built);
+  Status DrawLaidOutText(std::wstring_view text, const Font& font, REAL emSize, const RectF& layoutRect,
+                         const StringFormat& format, const Brush& brush);
+  Status DrawGlyphs(std::wstring_view text, const Font& font, REAL emSize, const PointF* positions, INT flags,
+                    const Matrix* matrix, const Brush& brush);
   Status DrawSurface(cairo_surface_t* surface, const RectF& source, const PointF* destPoints,
                      const ImageAttributes* attributes);
   Status DrawMetafile(const Metafile& metafile, const RectF& source, const PointF* destPoints,
@@ -287,7 +307,20 @@ class Graphics : public LastStatus {
   void FillParallelogram(cairo_pattern_t* pattern, const RectF& area, const PointF* destPoints,
                          const cairo_matrix_t& patternSpace);
 
+  // While recording into a metafile: the state and clip each call keeps.
+  bool IsRecording() const { return m_recorder != nullptr; }
+  RecordedState RecordedNow();
+  void Record(MetafileCommand&& command);
+  // A region's device pixels, recorded as a fill of their rectangles.
+  void RecordRegionFill(const Brush& brush, const Rect* scans, INT count);
+  // Intersects the clip with a recorded one mapped by `toDevice`.
+  void IntersectRecordedClip(const RecordedClip& clip, const cairo_matrix_t& toDevice);
+  void SetRecordedModes(const RecordedState& recorded, const cairo_matrix_t& toWorld, const cairo_matrix_t& toDevice);
+  void PlayCommand(const MetafileCommand& command, const cairo_matrix_t& toWorld, const RectF& frame);
+
   cairo_t* m_cr = nullptr;
+  Metafile* m_recorder = nullptr;
+  std::shared_ptr<const RecordedClip> m_recordedClip;
   cairo_matrix_t m_base;  // the context's own matrix at construction
   REAL m_dpiX;
   REAL m_dpiY;

@@ -63,6 +63,7 @@ RectF Graphics::DeviceRectToWorld(const RectF& rect) const {
 }
 
 void Graphics::ApplyClip() {
+  m_recordedClip.reset();
   if (m_cr == nullptr) return;
   cairo_restore(m_cr);
   cairo_save(m_cr);

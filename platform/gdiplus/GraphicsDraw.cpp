@@ -6,6 +6,7 @@
 
 #include "platform/gdiplus/CairoBridge.h"
 #include "platform/gdiplus/Graphics.h"
+#include "platform/gdiplus/MetafileCommand.h"
 #include "platform/gdiplus/PenStroke.h"
 
 namespace Gdiplus {
@@ -25,6 +26,7 @@ Status Graphics::StrokeShape(const Pen* pen, const GraphicsPath& path, Status bu
   if (pen == nullptr || built != Ok || !IsFinitePath(path)) return SetStatus(InvalidParameter);
   if (!Prepare()) return WrongState;
   if (!UsePen(*pen)) return Ok;
+  if (IsRecording()) Record({RecordedNow(), StrokeCommand{path, std::shared_ptr<const Pen>(pen->Clone())}});
   cairo_new_path(m_cr);
   StrokePath(m_cr, path, *pen);
   return Ok;
@@ -34,6 +36,7 @@ Status Graphics::FillShape(const Brush* brush, const GraphicsPath& path, Status 
   if (brush == nullptr || built != Ok || !IsFinitePath(path)) return SetStatus(InvalidParameter);
   if (!Prepare()) return WrongState;
   if (!UseBrush(*brush)) return Ok;
+  if (IsRecording()) Record({RecordedNow(), FillCommand{path, std::shared_ptr<const Brush>(brush->Clone())}});
   cairo_new_path(m_cr);
   AppendPath(m_cr, path);
   cairo_set_fill_rule(m_cr, FillRule(path.GetFillMode()));
@@ -43,6 +46,7 @@ Status Graphics::FillShape(const Brush* brush, const GraphicsPath& path, Status 
 
 Status Graphics::Clear(const Color& color) {
   if (m_cr == nullptr) return SetStatus(WrongState);
+  if (IsRecording()) Record({RecordedNow(), ClearCommand{color}});
   cairo_save(m_cr);
   cairo_set_operator(m_cr, CAIRO_OPERATOR_SOURCE);
   SetSourceColor(m_cr, color);
@@ -73,6 +77,7 @@ Status Graphics::FillRegion(const Brush* brush, const Region* region) {
   std::vector<Rect> scans(std::max(count, 1));
   if (device.GetRegionScans(nullptr, scans.data(), &count) != Ok || count == 0) return Ok;
   if (!UseBrush(*brush)) return Ok;
+  if (IsRecording()) RecordRegionFill(*brush, scans.data(), count);
   cairo_set_matrix(m_cr, &m_base);
   cairo_new_path(m_cr);
   for (INT i = 0; i < count; ++i) cairo_rectangle(m_cr, scans[i].X, scans[i].Y, scans[i].Width, scans[i].Height);

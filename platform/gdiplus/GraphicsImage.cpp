@@ -14,12 +14,27 @@
 #include "platform/gdiplus/ImageAttributes.h"
 #include "platform/gdiplus/ImageSurface.h"
 #include "platform/gdiplus/Metafile.h"
+#include "platform/gdiplus/MetafileCommand.h"
 
 namespace Gdiplus {
 namespace {
 
 bool AllFinite(std::initializer_list<REAL> values) {
   return std::all_of(values.begin(), values.end(), [](REAL v) { return std::isfinite(v); });
+}
+
+// A recording keeps its own copy of the pixels, which their picture may
+// change afterwards.
+std::shared_ptr<cairo_surface_t> CopyOf(cairo_surface_t* surface) {
+  cairo_surface_flush(surface);
+  SurfacePtr copy = NewImageSurface(cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface));
+  if (!copy) return nullptr;
+  cairo_t* cr = cairo_create(copy.get());
+  cairo_set_source_surface(cr, surface, 0, 0);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  return std::shared_ptr<cairo_surface_t>(copy.release(), cairo_surface_destroy);
 }
 
 cairo_extend_t Extend(const ImageAttributes* attributes, bool sourceInside) {
@@ -58,59 +73,60 @@ Status Graphics::DrawSurface(cairo_surface_t* surface, const RectF& source, cons
   const RectF whole(0, 0, static_cast<REAL>(cairo_image_surface_get_width(surface)),
                     static_cast<REAL>(cairo_image_surface_get_height(surface)));
 
+  const cairo_extend_t extend = Extend(attributes, whole.Contains(area));
+  if (IsRecording()) {
+    auto pixels = CopyOf(surface);
+    if (!pixels) return SetStatus(OutOfMemory);
+    Record({RecordedNow(),
+            PictureCommand{std::move(pixels), area, {destPoints[0], destPoints[1], destPoints[2]}, extend}});
+  }
   cairo_pattern_t* pattern = cairo_pattern_create_for_surface(surface);
-  cairo_pattern_set_extend(pattern, Extend(attributes, whole.Contains(area)));
+  cairo_pattern_set_extend(pattern, extend);
   cairo_pattern_set_filter(pattern, ImageFilter(m_state.interpolation));
   FillParallelogram(pattern, area, destPoints, Then(WorldToDevice(), m_base));
   cairo_pattern_destroy(pattern);
   return Ok;
 }
 
-// The recording holds device coordinates that already carry the pixel
-// offset of the calls recorded; read through this object's own offset
-// instead of that one, a replay at any transform places every shape where
-// drawing it directly would. `source` counts from the frame's corner.
+// The recorded calls are made again with the frame's `source` area
+// placed on the destination parallelogram, and clipped to it. A metafile
+// read from bytes waits for the EMF player.
 Status Graphics::DrawMetafile(const Metafile& metafile, const RectF& source, const PointF* destPoints,
                               const ImageAttributes* attributes) {
   if (!Prepare()) return WrongState;
-  cairo_surface_t* recording = metafile.GetRecordingSurface();
-  if (recording == nullptr) return SetStatus(NotImplemented);  // bytes wait for their player
-  if (recording == cairo_get_target(m_cr)) return SetStatus(ObjectBusy);
+  if (metafile.GetRecordingSurface() == nullptr) return SetStatus(NotImplemented);
+  if (&metafile == m_recorder) return SetStatus(ObjectBusy);
   if (attributes != nullptr && !attributes->IsIdentity()) return SetStatus(NotImplemented);
   RectF frame;
   Unit unit;
   metafile.GetBounds(&frame, &unit);
   RectF area = source;
-  area.Offset(frame.X + 0.5F, frame.Y + 0.5F);
-  cairo_pattern_t* pattern = cairo_pattern_create_for_surface(recording);
-  FillParallelogram(pattern, area, destPoints, Then(WorldToDevice(), DeviceToCairo()));
-  cairo_pattern_destroy(pattern);
-  return Ok;
+  area.Offset(frame.X, frame.Y);
+  const cairo_matrix_t deviceToWorld = RectOntoPoints(area, destPoints);
+  const std::vector<MetafileCommand>& commands = metafile.Commands();
+  const GraphicsState outside = Save();
+  // A drawing that stays inside the area needs no clip (cairo would paint
+  // through a mask, rounding translucent edges differently).
+  const RectF ink = metafile.InkExtents();
+  if (ink.Width > 0 && !area.Contains(ink)) {
+    const GraphicsPath parallelogram = Parallelogram(destPoints);
+    SetClip(&parallelogram, CombineModeIntersect);
+  }
+  const Status status = PlayCommands(commands.data(), commands.size(), deviceToWorld, frame);
+  Restore(outside);
+  return status;
 }
 
 void Graphics::FillParallelogram(cairo_pattern_t* pattern, const RectF& area, const PointF* destPoints,
                                  const cairo_matrix_t& patternSpace) {
-  const PointF& p0 = destPoints[0];
-  const PointF& p1 = destPoints[1];
-  const PointF& p2 = destPoints[2];
-  cairo_matrix_t sourceToUser;
-  cairo_matrix_init(&sourceToUser, (p1.X - p0.X) / area.Width, (p1.Y - p0.Y) / area.Width,
-                    (p2.X - p0.X) / area.Height, (p2.Y - p0.Y) / area.Height, 0, 0);
-  double ox = area.X, oy = area.Y;
-  cairo_matrix_transform_distance(&sourceToUser, &ox, &oy);
-  sourceToUser.x0 = p0.X - ox;
-  sourceToUser.y0 = p0.Y - oy;
+  const cairo_matrix_t sourceToUser = RectOntoPoints(area, destPoints);
   if (!PlacePattern(pattern, sourceToUser)) return;  // a flat parallelogram shows nothing
   cairo_set_matrix(m_cr, &patternSpace);
   cairo_set_source(m_cr, pattern);
   const cairo_matrix_t toCairo = Then(WorldToDevice(), m_base);
   cairo_set_matrix(m_cr, &toCairo);
   cairo_new_path(m_cr);
-  cairo_move_to(m_cr, p0.X, p0.Y);
-  cairo_line_to(m_cr, p1.X, p1.Y);
-  cairo_line_to(m_cr, p1.X + p2.X - p0.X, p1.Y + p2.Y - p0.Y);
-  cairo_line_to(m_cr, p2.X, p2.Y);
-  cairo_close_path(m_cr);
+  AppendPath(m_cr, Parallelogram(destPoints));
   cairo_fill(m_cr);
 }
 
@@ -204,6 +220,18 @@ Status Graphics::DrawCachedBitmap(CachedBitmap* cachedBitmap, INT x, INT y) {
   cairo_matrix_transform_point(&toDevice, &dx, &dy);
   dx = std::round(dx);
   dy = std::round(dy);
+  if (IsRecording()) {
+    auto pixels = CopyOf(cachedBitmap->Surface());
+    if (!pixels) return SetStatus(OutOfMemory);
+    RecordedState state = RecordedNow();
+    cairo_matrix_init_identity(&state.worldToDevice);
+    const auto left = static_cast<REAL>(dx), top = static_cast<REAL>(dy);
+    const auto width = static_cast<REAL>(cachedBitmap->Width()), height = static_cast<REAL>(cachedBitmap->Height());
+    Record({std::move(state), PictureCommand{std::move(pixels),
+                                             RectF(0, 0, width, height),
+                                             {PointF(left, top), PointF(left + width, top), PointF(left, top + height)},
+                                             CAIRO_EXTEND_NONE}});
+  }
   cairo_set_matrix(m_cr, &m_base);
   cairo_set_source_surface(m_cr, cachedBitmap->Surface(), dx, dy);
   cairo_new_path(m_cr);

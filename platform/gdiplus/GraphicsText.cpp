@@ -7,6 +7,7 @@
 #include "platform/gdiplus/DriverString.h"
 #include "platform/gdiplus/Font.h"
 #include "platform/gdiplus/Graphics.h"
+#include "platform/gdiplus/MetafileCommand.h"
 #include "platform/gdiplus/StringFormat.h"
 #include "platform/gdiplus/TextLayout.h"
 
@@ -37,12 +38,21 @@ Status Graphics::DrawString(const WCHAR* string, INT length, const Font* font, c
                             const StringFormat* stringFormat, const Brush* brush) {
   if (!ValidText(string, length) || font == nullptr || brush == nullptr || !IsFiniteRect(layoutRect))
     return SetStatus(InvalidParameter);
+  if (m_cr == nullptr) return SetStatus(WrongState);
+  return DrawLaidOutText(TextOf(string, length), *font, font->EmSizeIn(this), layoutRect, FormatOrDefault(stringFormat),
+                         *brush);
+}
+
+Status Graphics::DrawLaidOutText(std::wstring_view text, const Font& font, REAL emSize, const RectF& layoutRect,
+                                 const StringFormat& format, const Brush& brush) {
   if (!Prepare()) return WrongState;
-  const StringFormat& format = FormatOrDefault(stringFormat);
   const SizeF box = BoxOf(layoutRect);
-  const auto layout =
-      TextLayout::Get(TextOf(string, length), *font, font->EmSizeIn(this), format, box, IsSmooth(m_state.textHint));
-  if (!UseBrush(*brush)) return Ok;
+  const auto layout = TextLayout::Get(text, font, emSize, format, box, IsSmooth(m_state.textHint));
+  if (!UseBrush(brush)) return Ok;
+  if (IsRecording())
+    Record({RecordedNow(), TextCommand{std::wstring(text), std::shared_ptr<const Font>(font.Clone()), emSize,
+                                       layoutRect, std::shared_ptr<const StringFormat>(format.Clone()),
+                                       std::shared_ptr<const Brush>(brush.Clone())}});
   cairo_save(m_cr);
   if (!format.HasFlag(StringFormatFlagsNoClip) && box.Width > 0 && box.Height > 0) {
     cairo_rectangle(m_cr, layoutRect.X, layoutRect.Y, box.Width, box.Height);
@@ -129,10 +139,22 @@ Status Graphics::DrawDriverString(const WCHAR* text, INT length, const Font* fon
                                   const PointF* positions, INT flags, const Matrix* matrix) {
   if (text == nullptr || length < -1 || font == nullptr || brush == nullptr || positions == nullptr)
     return SetStatus(InvalidParameter);
+  if (m_cr == nullptr) return SetStatus(WrongState);
+  return DrawGlyphs(TextOf(text, length), *font, font->EmSizeIn(this), positions, flags, matrix, *brush);
+}
+
+Status Graphics::DrawGlyphs(std::wstring_view text, const Font& font, REAL emSize, const PointF* positions, INT flags,
+                            const Matrix* matrix, const Brush& brush) {
   if (!Prepare()) return WrongState;
-  const DriverString glyphs(TextOf(text, length), *font, font->EmSizeIn(this), positions, flags,
-                            IsSmooth(m_state.textHint));
-  if (!UseBrush(*brush)) return Ok;
+  const DriverString glyphs(text, font, emSize, positions, flags, IsSmooth(m_state.textHint));
+  if (!UseBrush(brush)) return Ok;
+  if (IsRecording()) {
+    const size_t positionCount = (flags & DriverStringOptionsRealizedAdvance) ? 1 : text.size();
+    Record({RecordedNow(), GlyphCommand{std::wstring(text), std::shared_ptr<const Font>(font.Clone()), emSize,
+                                        std::vector<PointF>(positions, positions + positionCount), flags,
+                                        matrix ? std::optional<Matrix>(*matrix) : std::nullopt,
+                                        std::shared_ptr<const Brush>(brush.Clone())}});
+  }
   cairo_save(m_cr);
   if (matrix) {
     const cairo_matrix_t extra = ToCairo(*matrix);

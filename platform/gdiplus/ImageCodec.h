@@ -37,6 +37,9 @@ using Bytes = std::vector<BYTE>;
 // The format of a file from its first bytes; ImageFormatUndefined when it
 // is none we know.
 GUID SniffImageFormat(const BYTE* data, size_t size);
+// The whole file; FileNotFound when it cannot be opened, OutOfMemory when
+// it is larger than any picture file we read.
+Status ReadFileBytes(const WCHAR* filename, Bytes* bytes);
 
 // Decodes the first picture of a file. Sides above Image::MaxSide fail with
 // OutOfMemory before the pixels are allocated; truncated or corrupt files

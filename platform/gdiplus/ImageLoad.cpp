@@ -14,7 +14,9 @@ namespace {
 // they are read.
 constexpr std::streamoff MaxFileBytes = std::streamoff(1) << 30;
 
-Status ReadFile(const WCHAR* filename, Bytes* bytes) {
+}  // namespace
+
+Status ReadFileBytes(const WCHAR* filename, Bytes* bytes) {
   if (!filename) return InvalidParameter;
   std::ifstream file(Platform::PathFromWide(filename), std::ios::binary | std::ios::ate);
   if (!file) return FileNotFound;
@@ -26,8 +28,6 @@ Status ReadFile(const WCHAR* filename, Bytes* bytes) {
   if (!file.read(reinterpret_cast<char*>(bytes->data()), size)) return Win32Error;
   return Ok;
 }
-
-}  // namespace
 
 void Image::Load(const BYTE* data, size_t size) {
   DecodedImage decoded;
@@ -48,7 +48,7 @@ void Image::Load(const BYTE* data, size_t size) {
 
 void Image::LoadFile(const WCHAR* filename) {
   Bytes bytes;
-  const Status status = ReadFile(filename, &bytes);
+  const Status status = ReadFileBytes(filename, &bytes);
   if (status != Ok) {
     SetStatus(status);
     return;
@@ -56,8 +56,11 @@ void Image::LoadFile(const WCHAR* filename) {
   Load(bytes.data(), bytes.size());
 }
 
+// Metafile files become metafiles, as their bytes do.
 Image* Image::FromFile(const WCHAR* filename, bool useEmbeddedColorManagement) {
-  return Bitmap::FromFile(filename, useEmbeddedColorManagement);
+  Bytes bytes;
+  if (ReadFileBytes(filename, &bytes) != Ok) return Bitmap::FromFile(filename, useEmbeddedColorManagement);
+  return FromMemory(bytes.data(), bytes.size());
 }
 
 // Metafile bytes become a metafile that keeps them; everything else is

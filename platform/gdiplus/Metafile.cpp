@@ -1,6 +1,13 @@
 #include "platform/gdiplus/Metafile.h"
 
 #include <cmath>
+#include <fstream>
+
+#include "platform/core/Paths.h"
+#include "platform/gdiplus/EmfWriter.h"
+#include "platform/gdiplus/Graphics.h"
+#include "platform/gdiplus/ImageCodec.h"
+#include "platform/gdiplus/MetafileCommand.h"
 
 namespace Gdiplus {
 
@@ -26,11 +33,35 @@ bool IsValidFrameUnit(MetafileFrameUnit unit) { return unit >= MetafileFrameUnit
 
 }  // namespace
 
-Metafile::Metafile(const RectF& frameRect, MetafileFrameUnit frameUnit, EmfType type) {
+Metafile::Metafile(const RectF& frameRect, MetafileFrameUnit frameUnit, EmfType type, const WCHAR* description) {
+  StartRecording(frameRect, frameUnit, type, description);
+}
+
+Metafile::Metafile(const WCHAR* fileName, EmfType type, const WCHAR* description)
+    : Metafile(fileName, RectF(), MetafileFrameUnitGdi, type, description) {}
+
+Metafile::Metafile(const WCHAR* fileName, const RectF& frameRect, MetafileFrameUnit frameUnit, EmfType type,
+                   const WCHAR* description) {
+  m_type = ImageTypeMetafile;
+  if (fileName == nullptr || *fileName == 0) {
+    SetStatus(InvalidParameter);
+    return;
+  }
+  m_fileName = Platform::PathFromWide(fileName);
+  if (!std::ofstream(m_fileName, std::ios::binary | std::ios::trunc)) {
+    SetStatus(Win32Error);
+    return;
+  }
+  StartRecording(frameRect, frameUnit, type, description);
+}
+
+void Metafile::StartRecording(const RectF& frameRect, MetafileFrameUnit frameUnit, EmfType type,
+                              const WCHAR* description) {
   m_type = ImageTypeMetafile;
   m_rawFormat = ImageFormatEMF;
   m_dpiX = m_dpiY = RecordingDpi;
   m_header.Type = RecordedType(type);
+  if (description != nullptr) m_description = description;
   if (!IsValidFrameUnit(frameUnit) || !std::isfinite(frameRect.X) || !std::isfinite(frameRect.Y) ||
       !std::isfinite(frameRect.Width) || !std::isfinite(frameRect.Height)) {
     SetStatus(InvalidParameter);
@@ -49,7 +80,22 @@ Metafile::Metafile(const BYTE* data, size_t size) {
     SetStatus(InvalidParameter);
     return;
   }
-  if (size > 0) m_bytes.assign(data, data + size);
+  TakeBytes(std::vector<BYTE>(data, data + size));
+}
+
+Metafile::Metafile(const WCHAR* fileName) {
+  m_type = ImageTypeMetafile;
+  std::vector<BYTE> bytes;
+  const Status status = ReadFileBytes(fileName, &bytes);
+  if (status != Ok) {
+    SetStatus(status);
+    return;
+  }
+  TakeBytes(std::move(bytes));
+}
+
+void Metafile::TakeBytes(std::vector<BYTE> bytes) {
+  m_bytes = std::move(bytes);
   m_header = ReadMetafileHeader(m_bytes.data(), m_bytes.size());
   m_rawFormat = m_header.IsWmf() ? ImageFormatWMF : m_header.IsEmfOrEmfPlus() ? ImageFormatEMF : ImageFormatUndefined;
   m_dpiX = m_header.DpiX;
@@ -60,14 +106,48 @@ Metafile::Metafile(const BYTE* data, size_t size) {
 }
 
 Metafile::~Metafile() {
+  if (m_recorder != nullptr) {
+    m_recorder->m_recorder = nullptr;
+    m_recorder = nullptr;
+    EndRecording();
+  }
   if (m_recording != nullptr) cairo_surface_destroy(m_recording);
+}
+
+bool Metafile::AttachRecorder(Graphics* graphics) {
+  if (m_recorder != nullptr) return false;
+  m_recorder = graphics;
+  return true;
+}
+
+void Metafile::Append(MetafileCommand&& command) { m_commands.push_back(std::move(command)); }
+
+void Metafile::EndRecording() {
+  m_recorder = nullptr;
+  if (m_fileName.empty()) return;
+  std::vector<BYTE> bytes;
+  GetBytes(&bytes);
+  std::ofstream file(m_fileName, std::ios::binary | std::ios::trunc);
+  if (!file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
+    SetStatus(Win32Error);
+}
+
+Status Metafile::SetDownLevelRasterizationLimit(UINT metafileRasterizationLimitDpi) {
+  if (metafileRasterizationLimitDpi == 0) metafileRasterizationLimitDpi = static_cast<UINT>(RecordingDpi);
+  if (metafileRasterizationLimitDpi < 10) return SetStatus(InvalidParameter);
+  m_rasterDpi = metafileRasterizationLimitDpi;
+  return Ok;
 }
 
 Metafile* Metafile::Clone() const {
   if (m_recording == nullptr) return new Metafile(m_bytes.data(), m_bytes.size());
   auto* copy = new Metafile(m_frame, MetafileFrameUnitPixel, static_cast<EmfType>(m_header.Type));
   if (copy->m_recording == nullptr) return copy;
-  // The copy holds the original's calls as one painted recording.
+  copy->m_commands = m_commands;
+  copy->m_description = m_description;
+  copy->m_rasterDpi = m_rasterDpi;
+  // The copy's surface, which measures its extent, holds the original's as
+  // one painted recording.
   cairo_t* cr = cairo_create(copy->m_recording);
   cairo_set_source_surface(cr, m_recording, 0, 0);
   cairo_paint(cr);
@@ -96,13 +176,23 @@ Status Metafile::GetBounds(RectF* rect, Unit* unit) const {
   if (m_recording != nullptr && (m_frame.Width <= 0 || m_frame.Height <= 0)) {
     // The drawing's extent out to whole pixels; cairo's own rounding may
     // add a pixel on a side.
-    double x, y, width, height;
-    cairo_recording_surface_ink_extents(m_recording, &x, &y, &width, &height);
-    const double left = std::floor(x), top = std::floor(y);
-    *rect = RectF(static_cast<REAL>(left), static_cast<REAL>(top), static_cast<REAL>(std::ceil(x + width) - left),
-                  static_cast<REAL>(std::ceil(y + height) - top));
+    const RectF ink = InkExtents();
+    const double left = std::floor(ink.X), top = std::floor(ink.Y);
+    *rect = RectF(static_cast<REAL>(left), static_cast<REAL>(top), static_cast<REAL>(std::ceil(ink.GetRight()) - left),
+                  static_cast<REAL>(std::ceil(ink.GetBottom()) - top));
   }
   return Ok;
+}
+
+RectF Metafile::InkExtents() const {
+  if (m_recording == nullptr) return RectF();
+  if (m_inkCommands != m_commands.size()) {
+    double x, y, width, height;
+    cairo_recording_surface_ink_extents(m_recording, &x, &y, &width, &height);
+    m_ink = RectF(static_cast<REAL>(x), static_cast<REAL>(y), static_cast<REAL>(width), static_cast<REAL>(height));
+    m_inkCommands = m_commands.size();
+  }
+  return m_ink;
 }
 
 Status Metafile::GetMetafileHeader(MetafileHeader* header) const {
@@ -122,8 +212,15 @@ Status Metafile::GetMetafileHeader(MetafileHeader* header) const {
 
 Status Metafile::GetBytes(std::vector<BYTE>* bytes) const {
   if (bytes == nullptr) return SetStatus(InvalidParameter);
-  if (m_recording != nullptr) return SetStatus(WrongState);
-  *bytes = m_bytes;
+  if (m_recording == nullptr) {
+    *bytes = m_bytes;
+    return Ok;
+  }
+  if (m_recorder != nullptr) return SetStatus(WrongState);
+  RectF frame;
+  Unit unit;
+  GetBounds(&frame, &unit);
+  *bytes = WriteEmf(m_commands, frame, m_rasterDpi, m_description);
   return Ok;
 }
 

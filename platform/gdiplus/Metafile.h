@@ -1,13 +1,18 @@
 #pragma once
 // A picture made of drawing calls.
 //
-// Recorded: a graphics object made on the metafile records every call into
-// a cairo recording surface, in the metafile's own device units (pixels at
-// 96 dots per inch, the screen's). Drawing the metafile replays those calls
-// as vectors at the destination's transform, so a cached picture stays
-// sharp at any zoom and stays vector on PDF or SVG. The frame rectangle
-// given at recording is what a destination rectangle receives; without one
-// the frame is the drawing's own extent.
+// Recorded: a graphics object made on the metafile keeps every call as a
+// command, in the metafile's own device units (pixels at 96 dots per inch,
+// the screen's). Drawing the metafile makes those calls again at the
+// destination's transform, so a cached picture stays sharp at any zoom,
+// stays vector on PDF or SVG, and looks exactly as the calls drawn
+// directly. The frame rectangle given at recording is what a destination
+// rectangle receives; without one the frame is the drawing's own extent
+// (measured on a cairo recording surface the calls are also drawn on).
+// One graphics object records at a time, and the recording ends when it
+// is deleted: a metafile recorded to a file writes the file then as EMF
+// (or at its own deletion if its graphics object still lives), and
+// GetBytes gives a finished recording's EMF bytes.
 //
 // Read from EMF or WMF bytes: the bytes are kept exactly as given (also
 // when they are damaged) so that documents write them back unchanged; the
@@ -15,6 +20,9 @@
 // nothing yet and reports NotImplemented when drawn.
 #include <cairo.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "platform/gdiplus/DrawingEnums.h"
@@ -34,6 +42,9 @@ enum MetafileFrameUnit {
 
 enum EmfType { EmfTypeEmfOnly = 3, EmfTypeEmfPlusOnly = 4, EmfTypeEmfPlusDual = 5 };
 
+class Graphics;
+struct MetafileCommand;
+
 class Metafile : public Image {
  public:
   // The resolution of a recording's device units.
@@ -42,10 +53,19 @@ class Metafile : public Image {
   // A recording framed by `frameRect` in `frameUnit`; an empty rectangle
   // leaves the frame to the drawing's extent.
   explicit Metafile(const RectF& frameRect = RectF(), MetafileFrameUnit frameUnit = MetafileFrameUnitGdi,
-                    EmfType type = EmfTypeEmfPlusDual);
+                    EmfType type = EmfTypeEmfPlusDual, const WCHAR* description = nullptr);
+  // A recording written to the file `fileName` as EMF when it ends. The
+  // file is created (emptied) at once; when it cannot be, the status is
+  // Win32Error and nothing can be recorded.
+  Metafile(const WCHAR* fileName, EmfType type, const WCHAR* description = nullptr);
+  Metafile(const WCHAR* fileName, const RectF& frameRect, MetafileFrameUnit frameUnit = MetafileFrameUnitGdi,
+           EmfType type = EmfTypeEmfPlusDual, const WCHAR* description = nullptr);
   // The bytes of an EMF or WMF file, kept as given. Bytes of neither
   // format are kept too, with UnknownImageFormat as status.
   Metafile(const BYTE* data, size_t size);
+  // The bytes of an EMF or WMF file on disk, kept as the bytes above; a
+  // missing file gives FileNotFound.
+  explicit Metafile(const WCHAR* fileName);
   ~Metafile() override;
 
   Metafile* Clone() const override;
@@ -55,19 +75,50 @@ class Metafile : public Image {
   Status GetMetafileHeader(MetafileHeader* header) const;
   // The frame in device units (UnitPixel at the header's resolution).
   Status GetBounds(RectF* rect, Unit* unit) const;
-  // The bytes given at construction; WrongState for a recording.
+  // The bytes given at construction, or a recording written as EMF
+  // (WrongState while a graphics object still records into it).
   Status GetBytes(std::vector<BYTE>* bytes) const;
 
-  // The surface a graphics object records into; null when the metafile
-  // came from bytes.
+  // Fills, strokes and text that EMF cannot express (gradients, textures,
+  // translucent paint) are written as pixels at this resolution; 0 gives
+  // the default of 96, below 10 is refused.
+  Status SetDownLevelRasterizationLimit(UINT metafileRasterizationLimitDpi);
+  UINT GetDownLevelRasterizationLimit() const { return m_rasterDpi; }
+
+  // The surface a graphics object draws on while recording; null when the
+  // metafile came from bytes.
   cairo_surface_t* GetRecordingSurface() const { return m_recording; }
+  // The recorded calls, in order.
+  const std::vector<MetafileCommand>& Commands() const { return m_commands; }
+  // Where the recorded calls paint, in device units (empty when nothing
+  // is recorded).
+  RectF InkExtents() const;
 
  private:
+  friend class Graphics;
+
+  void StartRecording(const RectF& frameRect, MetafileFrameUnit frameUnit, EmfType type, const WCHAR* description);
+  void TakeBytes(std::vector<BYTE> bytes);
+  // One graphics object records at a time; false when another does.
+  bool AttachRecorder(Graphics* graphics);
+  void Append(MetafileCommand&& command);
+  // The recording's graphics object is gone: a file recording is written.
+  void EndRecording();
+
   cairo_surface_t* m_recording = nullptr;
   // A frame with no area follows the recording's extent.
   RectF m_frame;
   std::vector<BYTE> m_bytes;
   MetafileHeader m_header;
+  std::vector<MetafileCommand> m_commands;
+  Graphics* m_recorder = nullptr;
+  // Measuring the extent replays the recording: it is kept until more
+  // calls are recorded.
+  mutable RectF m_ink;
+  mutable size_t m_inkCommands = SIZE_MAX;
+  std::filesystem::path m_fileName;  // empty for a recording in memory
+  std::wstring m_description;
+  UINT m_rasterDpi = 96;
 };
 
 }  // namespace Gdiplus

@@ -231,6 +231,17 @@ void TextLayout::Render(cairo_t* cr, bool asPath) const {
   cairo_restore(cr);
 }
 
+void TextLayout::ForEachRun(const std::function<void(const PangoGlyphItem& run, PointF origin)>& visit) const {
+  for (INT i = 0; i < m_visibleLines; ++i) {
+    int x = ToPango(m_lines[i].origin);
+    for (GSList* item = m_lines[i].line->runs; item != nullptr; item = item->next) {
+      const auto* run = static_cast<const PangoGlyphItem*>(item->data);
+      visit(*run, PointF(FromPango(x), m_lines[i].baseline));
+      x += pango_glyph_string_get_width(run->glyphs);
+    }
+  }
+}
+
 RectF TextLayout::Bounds() const {
   // The visible text spans the padded widest line, placed by alignment.
   REAL left = m_visibleLines > 0 ? std::numeric_limits<REAL>::max() : 0;

@@ -11,6 +11,7 @@
 #include <cairo.h>
 #include <pango/pango.h>
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,9 @@ class TextLayout {
   // outlines to the context's path.
   void Draw(cairo_t* cr) const { Render(cr, false); }
   void AppendPath(cairo_t* cr) const { Render(cr, true); }
+  // Each glyph run of the visible lines in drawing order, with where the
+  // run starts on its line's baseline, in layout coordinates.
+  void ForEachRun(const std::function<void(const PangoGlyphItem& run, PointF origin)>& visit) const;
   // Layout coordinates (x along the lines) to box coordinates.
   const Matrix& ToBox() const { return m_toBox; }
 

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -84,19 +83,9 @@ TEST_P(MetafileReplay, MatchesDirectDrawingPixelForPixel) {
   const std::vector<uint32_t> replayed = Render(GetParam().transform, [&](Graphics& g) {
     ASSERT_EQ(Ok, g.DrawImage(metafile.get(), RectF(0, 0, kSide, kSide)));
   });
-  // The replay composes the recorded calls as one group, rasterised at the
-  // destination's transform, before laying it on the picture: where
-  // translucent paint meets anti-aliased edges, or a scaled gradient is
-  // sampled, rounding may move a channel by a few levels on a few pixels.
-  int worst = 0;
-  size_t differing = 0;
-  for (size_t i = 0; i < direct.size(); ++i) {
-    differing += direct[i] != replayed[i];
-    for (int shift = 0; shift < 32; shift += 8)
-      worst = std::max(worst, std::abs(int(direct[i] >> shift & 0xFF) - int(replayed[i] >> shift & 0xFF)));
-  }
-  EXPECT_LE(worst, 3);
-  EXPECT_LT(differing, direct.size() / 100);
+  // The replay makes the recorded calls again under the destination's
+  // transform: the very same pixels.
+  EXPECT_EQ(direct, replayed);
   EXPECT_NE(Render(GetParam().transform, [](Graphics&) {}), replayed);  // something was drawn
 }
 
@@ -308,8 +297,22 @@ TEST(MetafileBytes, PicturesFromMetafileBytesAreMetafiles) {
   ASSERT_EQ(Ok, static_cast<Metafile*>(image.get())->GetBytes(&back));
   EXPECT_EQ(bytes, back);
 
+  // A recording gives its EMF once no graphics object records into it.
   Metafile recorded(RectF(0, 0, 10, 10), MetafileFrameUnitPixel);
-  EXPECT_EQ(WrongState, recorded.GetBytes(&back));
+  {
+    Graphics g(&recorded);
+    EXPECT_EQ(WrongState, recorded.GetBytes(&back));
+    Graphics second(&recorded);
+    EXPECT_EQ(ObjectBusy, second.GetLastStatus());
+  }
+  ASSERT_EQ(Ok, recorded.GetBytes(&back));
+  MetafileHeader header;
+  Metafile reread(back.data(), back.size());
+  ASSERT_EQ(Ok, reread.GetMetafileHeader(&header));
+  EXPECT_EQ(MetafileTypeEmf, header.GetType());
+  Rect bounds;
+  header.GetBounds(&bounds);
+  EXPECT_EQ(Rect(0, 0, 10, 10), bounds);
 }
 
 }  // namespace
