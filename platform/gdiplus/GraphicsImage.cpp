@@ -74,18 +74,40 @@ Status Graphics::DrawMetafile(const Metafile& metafile, const RectF& source, con
                               const ImageAttributes* attributes) {
   if (!Prepare()) return WrongState;
   cairo_surface_t* recording = metafile.GetRecordingSurface();
-  if (recording == nullptr) return SetStatus(NotImplemented);  // bytes wait for their player
-  if (recording == cairo_get_target(m_cr)) return SetStatus(ObjectBusy);
   if (attributes != nullptr && !attributes->IsIdentity()) return SetStatus(NotImplemented);
   RectF frame;
   Unit unit;
   metafile.GetBounds(&frame, &unit);
+  if (recording == nullptr) return SetStatus(DrawMetafileBytes(metafile, frame, source, destPoints));
+  if (recording == cairo_get_target(m_cr)) return SetStatus(ObjectBusy);
   RectF area = source;
   area.Offset(frame.X + 0.5F, frame.Y + 0.5F);
   cairo_pattern_t* pattern = cairo_pattern_create_for_surface(recording);
   FillParallelogram(pattern, area, destPoints, Then(WorldToDevice(), DeviceToCairo()));
   cairo_pattern_destroy(pattern);
   return Ok;
+}
+
+// The player draws the frame in place; the world transform carries the
+// source area onto the parallelogram and the clip keeps to that area.
+Status Graphics::DrawMetafileBytes(const Metafile& metafile, const RectF& frame, const RectF& source,
+                                   const PointF* destPoints) {
+  const Metafile::BytesPlayer player = Metafile::GetBytesPlayer();
+  if (player == nullptr) return NotImplemented;
+  if (source.Width == 0 || source.Height == 0) return Ok;
+  RectF area = source;
+  area.Offset(frame.X, frame.Y);
+  const PointF& p0 = destPoints[0];
+  const REAL m11 = (destPoints[1].X - p0.X) / area.Width, m12 = (destPoints[1].Y - p0.Y) / area.Width;
+  const REAL m21 = (destPoints[2].X - p0.X) / area.Height, m22 = (destPoints[2].Y - p0.Y) / area.Height;
+  const Matrix areaToDest(m11, m12, m21, m22, p0.X - m11 * area.X - m21 * area.Y, p0.Y - m12 * area.X - m22 * area.Y);
+  if (!areaToDest.IsInvertible()) return Ok;  // a flat parallelogram shows nothing
+  const GraphicsState saved = Save();
+  MultiplyTransform(&areaToDest);
+  IntersectClip(area);
+  const Status status = player(*this, metafile, frame);
+  Restore(saved);
+  return status;
 }
 
 void Graphics::FillParallelogram(cairo_pattern_t* pattern, const RectF& area, const PointF* destPoints,

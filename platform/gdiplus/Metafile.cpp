@@ -24,6 +24,8 @@ MetafileType RecordedType(EmfType type) {
 
 bool IsValidFrameUnit(MetafileFrameUnit unit) { return unit >= MetafileFrameUnitPixel && unit <= MetafileFrameUnitGdi; }
 
+Metafile::BytesPlayer s_bytesPlayer = nullptr;
+
 }  // namespace
 
 Metafile::Metafile(const RectF& frameRect, MetafileFrameUnit frameUnit, EmfType type) {
@@ -126,5 +128,9 @@ Status Metafile::GetBytes(std::vector<BYTE>* bytes) const {
   *bytes = m_bytes;
   return Ok;
 }
+
+void Metafile::SetBytesPlayer(BytesPlayer player) { s_bytesPlayer = player; }
+
+Metafile::BytesPlayer Metafile::GetBytesPlayer() { return s_bytesPlayer; }
 
 }  // namespace Gdiplus

@@ -12,7 +12,8 @@
 // Read from EMF or WMF bytes: the bytes are kept exactly as given (also
 // when they are damaged) so that documents write them back unchanged; the
 // header gives the picture's size and resolution. Such a metafile draws
-// nothing yet and reports NotImplemented when drawn.
+// through the player the layers above install (the records replayed onto
+// the graphics); without one it draws nothing and reports NotImplemented.
 #include <cairo.h>
 
 #include <vector>
@@ -22,6 +23,8 @@
 #include "platform/gdiplus/MetafileHeader.h"
 
 namespace Gdiplus {
+
+class Graphics;
 
 enum MetafileFrameUnit {
   MetafileFrameUnitPixel = 2,
@@ -61,6 +64,13 @@ class Metafile : public Image {
   // The surface a graphics object records into; null when the metafile
   // came from bytes.
   cairo_surface_t* GetRecordingSurface() const { return m_recording; }
+
+  // Draws a metafile made from bytes: its frame (in its device units, as
+  // GetBounds gives it) onto the same rectangle of the graphics' current
+  // world space.
+  using BytesPlayer = Status (*)(Graphics& graphics, const Metafile& metafile, const RectF& frame);
+  static void SetBytesPlayer(BytesPlayer player);
+  static BytesPlayer GetBytesPlayer();
 
  private:
   cairo_surface_t* m_recording = nullptr;
