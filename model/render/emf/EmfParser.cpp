@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/render/emf/EmfRecords.h"
+#include "model/render/emf/WmfConverter.h"
 
 namespace Emf {
 
@@ -64,13 +65,23 @@ unsigned EmfParser::PlayEmf(Graphics* graphics, const Metafile* metafile, const 
   return played;
 }
 
+std::vector<BYTE> EmfParser::ConvertWMFtoEMF(size_t size, const BYTE* bits) {
+  if (bits == nullptr) return {};
+  return WmfConverter(std::span<const BYTE>(bits, size)).Convert();
+}
+
 unsigned EmfParser::Run(Graphics* graphics, const Metafile& source, const RectF& playBox, bool textMode) {
   RunGuard guard;
   std::vector<BYTE> bytes;
   if (source.GetBytes(&bytes) != Ok) return 0;
   MetafileHeader header;
   source.GetMetafileHeader(&header);
-  if (!header.IsEmfOrEmfPlus()) return 0;
+  if (header.IsWmf()) {
+    bytes = ConvertWMFtoEMF(bytes.size(), bytes.data());
+    header = ReadMetafileHeader(bytes.data(), bytes.size());
+  } else if (!header.IsEmfOrEmfPlus()) {
+    return 0;
+  }
   m_metaBody.Init();
   const RectF frame(REAL(header.X), REAL(header.Y), REAL(header.Width), REAL(header.Height));
   m_metaBody.Begin(graphics, textMode, frame, playBox);

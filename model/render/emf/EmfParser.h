@@ -1,7 +1,7 @@
 #pragma once
-// The metafile player's entry points: enhanced metafiles replayed record
-// by record onto a graphics object, so that they look the same on every
-// surface.
+// The metafile player's entry points: enhanced metafiles (and Windows
+// metafiles, converted first) replayed record by record onto a graphics
+// object, so that they look the same on every surface.
 //
 // There is one player object for the process; a run resets it at its
 // start and end, so it keeps nothing between runs. Runs do not nest: a
@@ -27,6 +27,10 @@ class EmfParser {
   // Plays the metafile onto the graphics with its frame on the rectangle
   // (rounded to whole units); the graphics' state is kept.
   static unsigned PlayEmf(Gdiplus::Graphics* graphics, const Gdiplus::Metafile* metafile, const Gdiplus::RectF& rect);
+  // The EMF bytes of a Windows metafile (placeable or plain); empty when
+  // the bytes are not one.
+  static std::vector<Gdiplus::BYTE> ConvertWMFtoEMF(size_t size, const Gdiplus::BYTE* bits);
+
   static EmfBody m_metaBody;
 
  private:

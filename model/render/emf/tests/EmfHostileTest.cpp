@@ -151,10 +151,46 @@ std::vector<BYTE> Everything() {
   return Finish(w);
 }
 
+// A placeable Windows metafile with objects, figures, text and a bitmap.
+std::vector<BYTE> WindowsMetafile() {
+  Wmf wmf;
+  wmf.Record(Emf::META_SETWINDOWORG, {0, 0});
+  wmf.Record(Emf::META_SETWINDOWEXT, {200, 200});
+  wmf.Record(Emf::META_CREATEBRUSHINDIRECT, {0, 0x00FF, 0, 0});
+  wmf.Record(Emf::META_SELECTOBJECT, {0});
+  wmf.Record(Emf::META_CREATEPENINDIRECT, {0, 2, 0, 0, 0xFF});
+  wmf.Record(Emf::META_SELECTOBJECT, {1});
+  wmf.Record(Emf::META_SAVEDC, {});
+  wmf.Record(Emf::META_INTERSECTCLIPRECT, {180, 180, 0, 0});
+  wmf.Record(Emf::META_POLYGON, {3, 10, 10, 90, 10, 50, 90});
+  wmf.Record(Emf::META_POLYPOLYGON, {2, 3, 3, 0, 0, 50, 0, 0, 50, 100, 100, 150, 100, 100, 150});
+  wmf.Record(Emf::META_ROUNDRECT, {10, 10, 180, 80, 120, 20});
+  wmf.Record(Emf::META_PIE, {10, 50, 50, 100, 100, 100, 10, 10});
+  wmf.Record(Emf::META_RESTOREDC, {-1});
+  std::vector<BYTE> font(50, 0);
+  font[0] = 0xF0;
+  font[1] = 0xFF;
+  wmf.Raw(Emf::META_CREATEFONTINDIRECT, font);
+  wmf.Record(Emf::META_SELECTOBJECT, {2});
+  wmf.Raw(Emf::META_EXTTEXTOUT, {60, 0, 20, 0, 3, 0, 0, 0, 'A', 'b', 'c', 0, 10, 0, 12, 0, 14, 0});
+  const Dib dib = MakeDib(4, 4, [](int x, int y) { return (x * 60) << 16 | (y * 60); });
+  Fields f;
+  f.U32(0xCC0020).U16(0).I16(4).I16(4).I16(0).I16(0).I16(60).I16(60).I16(20).I16(120).Bytes(dib.info).Bytes(dib.bits);
+  wmf.Raw(Emf::META_STRETCHDIB, f.Data());
+  wmf.Record(Emf::META_DELETEOBJECT, {0});
+  return wmf.Bytes(std::array<int16_t, 5>{0, 0, 200, 200, 1440});
+}
+
 // Damaged copies: bytes overwritten, runs of bytes shifted, or the end
 // cut off, drawn from a fixed seed so that a failure repeats.
 TEST(EmfHostile, TenThousandDamagedCopiesPlaySafely) {
-  const std::vector<std::vector<BYTE>> fixtures = {Everything()};
+  const std::vector<std::vector<BYTE>> fixtures = {Everything(), WindowsMetafile()};
+  for (const std::vector<BYTE>& fixture : fixtures) {
+    Gdiplus::Metafile whole(fixture.data(), fixture.size());
+    Canvas undamaged(48);
+    ASSERT_EQ(Gdiplus::Ok, undamaged.G().DrawImage(&whole, Gdiplus::RectF(0, 0, 48, 48)));
+    ASSERT_FALSE(undamaged.AllWhite());
+  }
   std::mt19937 random(20261214);
   Canvas canvas(48);
   for (int copy = 0; copy < 10000; ++copy) {
@@ -177,7 +213,8 @@ TEST(EmfHostile, TenThousandDamagedCopiesPlaySafely) {
           break;
       }
     }
-    canvas.Play(bytes, Gdiplus::RectF(0, 0, 48, 48));
+    Gdiplus::Metafile metafile(bytes.data(), bytes.size());
+    canvas.G().DrawImage(&metafile, Gdiplus::RectF(0, 0, 48, 48));
   }
   SUCCEED();
 }
