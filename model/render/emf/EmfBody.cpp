@@ -239,9 +239,9 @@ void EmfBody::DrawState(const EmfRecord& record) {
       return;
     }
     case EMR_EXCLUDECLIPRECT:
-      return emfExcludeClipRect(record.Corners(8));
+      return emfExcludeClipRect(record.Box(8));
     case EMR_INTERSECTCLIPRECT:
-      return emfIntersectClipRect(record.Corners(8));
+      return emfIntersectClipRect(record.Box(8));
     case EMR_EXTSELECTCLIPRGN:
       return emfSelectClipRgn(record);
     case EMR_SELECTCLIPPATH:

@@ -95,6 +95,7 @@ class EmfBody {
   void emfSetViewportOrg(int32_t x, int32_t y);
   void emfScaleViewport(const EmfRecord& record);
   void emfScaleWindow(const EmfRecord& record);
+  void ScaleExtent(const EmfRecord& record, Gdiplus::PointF* extent);
   void FitIsotropic();
   void OnExtentChanged();
   void emfSetWorldTransform(const EmfRecord& record);

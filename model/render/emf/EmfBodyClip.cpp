@@ -38,23 +38,11 @@ CombineMode ModeOf(int32_t mode) {
   }
 }
 
-RectF Normalized(RectF rect) {
-  if (rect.Width < 0) {
-    rect.X += rect.Width;
-    rect.Width = -rect.Width;
-  }
-  if (rect.Height < 0) {
-    rect.Y += rect.Height;
-    rect.Height = -rect.Height;
-  }
-  return rect;
-}
-
 }  // namespace
 
-void EmfBody::emfIntersectClipRect(const RectF& rect) { m_graphics->IntersectClip(Normalized(rect)); }
+void EmfBody::emfIntersectClipRect(const RectF& rect) { m_graphics->IntersectClip(rect); }
 
-void EmfBody::emfExcludeClipRect(const RectF& rect) { m_graphics->ExcludeClip(Normalized(rect)); }
+void EmfBody::emfExcludeClipRect(const RectF& rect) { m_graphics->ExcludeClip(rect); }
 
 // The clip the run started with: the caller's, within the play box.
 void EmfBody::emfCropToPlayBox() {

@@ -15,19 +15,6 @@ namespace {
 // Point counts beyond this come from damaged or hostile records.
 constexpr size_t MaxFigures = 1u << 20;
 
-RectF Box(const EmfRecord& record, size_t offset) {
-  RectF box = record.Corners(offset);
-  if (box.Width < 0) {
-    box.X += box.Width;
-    box.Width = -box.Width;
-  }
-  if (box.Height < 0) {
-    box.Y += box.Height;
-    box.Height = -box.Height;
-  }
-  return box;
-}
-
 double Degrees(double y, double x) { return std::atan2(y, x) * 180 / std::numbers::pi; }
 
 }  // namespace
@@ -195,7 +182,7 @@ void EmfBody::emfDrawAngleArc(const EmfRecord& record) {
 
 void EmfBody::emfDrawBox(const EmfRecord& record) {
   if (!record.Has(8, 16)) return;
-  const RectF box = Box(record, 8);
+  const RectF box = record.Box(8);
   GraphicsPath figure(CurrentFillMode());
   if (record.Type() == EMR_ELLIPSE)
     figure.AddEllipse(box);
@@ -206,7 +193,7 @@ void EmfBody::emfDrawBox(const EmfRecord& record) {
 
 void EmfBody::emfDrawRoundRectangle(const EmfRecord& record) {
   if (!record.Has(8, 24)) return;
-  const RectF box = Box(record, 8);
+  const RectF box = record.Box(8);
   const INT l = INT(box.X), t = INT(box.Y), r = INT(box.GetRight()), b = INT(box.GetBottom());
   const INT w = std::min(std::abs(record.I32(24)), r - l), h = std::min(std::abs(record.I32(28)), b - t);
   GraphicsPath figure(CurrentFillMode());
@@ -232,7 +219,7 @@ void EmfBody::emfDrawRoundRectangle(const EmfRecord& record) {
 // that comes out empty is the full ellipse.
 void EmfBody::emfDrawArcFamily(const EmfRecord& record) {
   if (!record.Has(8, 32)) return;
-  const RectF box = Box(record, 8);
+  const RectF box = record.Box(8);
   if (box.Width <= 0 || box.Height <= 0) return;
   const PointF start = record.Point32(24), end = record.Point32(32);
   const double cx = std::trunc((double(box.X) + box.GetRight()) / 2),

@@ -122,23 +122,18 @@ void EmfBody::emfSetViewportOrg(int32_t x, int32_t y) {
   OnExtentChanged();
 }
 
-void EmfBody::emfScaleViewport(const EmfRecord& record) {
-  if (!record.Has(8, 16)) return;
-  const int32_t xNum = record.I32(8), xDen = record.I32(12), yNum = record.I32(16), yDen = record.I32(20);
-  if (xDen == 0 || yDen == 0) return;
-  if (m_dc.mapMode == MM_ISOTROPIC || m_dc.mapMode == MM_ANISOTROPIC)
-    m_dc.viewportExt = PointF(R(Platform::MulDiv(int(m_dc.viewportExt.X), xNum, xDen)),
-                              R(Platform::MulDiv(int(m_dc.viewportExt.Y), yNum, yDen)));
-  OnExtentChanged();
-}
+void EmfBody::emfScaleViewport(const EmfRecord& record) { ScaleExtent(record, &m_dc.viewportExt); }
 
-void EmfBody::emfScaleWindow(const EmfRecord& record) {
+void EmfBody::emfScaleWindow(const EmfRecord& record) { ScaleExtent(record, &m_dc.windowExt); }
+
+// x numerator, x denominator, y numerator, y denominator; only the two
+// scalable modes change their extents.
+void EmfBody::ScaleExtent(const EmfRecord& record, PointF* extent) {
   if (!record.Has(8, 16)) return;
   const int32_t xNum = record.I32(8), xDen = record.I32(12), yNum = record.I32(16), yDen = record.I32(20);
   if (xDen == 0 || yDen == 0) return;
   if (m_dc.mapMode == MM_ISOTROPIC || m_dc.mapMode == MM_ANISOTROPIC)
-    m_dc.windowExt = PointF(R(Platform::MulDiv(int(m_dc.windowExt.X), xNum, xDen)),
-                            R(Platform::MulDiv(int(m_dc.windowExt.Y), yNum, yDen)));
+    *extent = PointF(R(Platform::MulDiv(int(extent->X), xNum, xDen)), R(Platform::MulDiv(int(extent->Y), yNum, yDen)));
   OnExtentChanged();
 }
 

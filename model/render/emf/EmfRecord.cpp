@@ -35,6 +35,19 @@ Gdiplus::RectF EmfRecord::Corners(size_t offset) const {
   return Gdiplus::RectF(topLeft.X, topLeft.Y, bottomRight.X - topLeft.X, bottomRight.Y - topLeft.Y);
 }
 
+Gdiplus::RectF EmfRecord::Box(size_t offset) const {
+  Gdiplus::RectF box = Corners(offset);
+  if (box.Width < 0) {
+    box.X += box.Width;
+    box.Width = -box.Width;
+  }
+  if (box.Height < 0) {
+    box.Y += box.Height;
+    box.Height = -box.Height;
+  }
+  return box;
+}
+
 std::span<const BYTE> EmfRecord::Bytes(size_t offset, size_t count) const {
   if (!Has(offset, count)) return {};
   return m_bytes.subspan(offset, count);

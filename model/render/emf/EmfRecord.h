@@ -34,6 +34,8 @@ class EmfRecord {
   Gdiplus::PointF Point16(size_t offset) const;
   // A rectangle given by its corners (left, top, right, bottom).
   Gdiplus::RectF Corners(size_t offset) const;
+  // The same with its corners put in order: width and height positive.
+  Gdiplus::RectF Box(size_t offset) const;
   // `count` bytes at `offset`; empty when they do not all lie inside.
   std::span<const Gdiplus::BYTE> Bytes(size_t offset, size_t count) const;
   // Bytes named by an offset field and a size field of the record.
