@@ -1,6 +1,7 @@
 // The bitmap records: a source bitmap drawn into a destination with a
 // raster operation, through a mask, onto a parallelogram, or with a
 // transparent colour.
+#include <algorithm>
 #include <cmath>
 
 #include "model/render/emf/EmfBody.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr float LargeSource = 999;
 constexpr float SmallDestination = 500;
 constexpr uint32_t StretchHalftone = 4;
+constexpr double MaxWorkPixels = 1 << 20;
 
 // The source bitmap of a record, from the offset and size fields of its
 // header and of its bits.
@@ -99,7 +101,14 @@ void EmfBody::emfDrawImage(const DibImage& source, RectF sourceRect, const RectF
       h *= 2;
     }
   }
-  if (w < 1 || h < 1 || double(w) * h > double(MaxDibPixels)) return;
+  if (!(w >= 1 && h >= 1)) return;
+  // Emulation costs per working pixel: larger destinations are stretched
+  // from a working bitmap of bounded size.
+  if (double(w) * h > MaxWorkPixels) {
+    const double shrink = std::sqrt(MaxWorkPixels / (double(w) * h));
+    w = std::max(1.0F, std::floor(w * float(shrink)));
+    h = std::max(1.0F, std::floor(h * float(shrink)));
+  }
   DibImage work;
   work.Width = static_cast<int>(w);
   work.Height = static_cast<int>(h);
