@@ -130,13 +130,22 @@ bool IsSupported(const DibHeader& h) {
   }
 }
 
+size_t Stride(const DibHeader& h) { return ((size_t(h.width) * h.bitCount + 31) / 32) * 4; }
+
+// Whether the bits can hold the picture: every row when uncompressed; for
+// run-length encoding, no more than a full run of pixels per two bytes.
+bool BitsSuffice(std::span<const BYTE> bits, const DibHeader& h) {
+  if (h.compression == BI_RLE8 || h.compression == BI_RLE4)
+    return uint64_t(h.width) * uint64_t(std::abs(h.height)) <= uint64_t(bits.size()) * 128;
+  return bits.size() / Stride(h) >= uint64_t(std::abs(h.height));
+}
+
 // Rows given in the file's order (bottom-up unless the height is negative)
-// land top-down in the image; rows the bits do not reach stay transparent.
+// land top-down in the image.
 void DecodeRows(std::span<const BYTE> bits, const DibHeader& h, const std::vector<uint32_t>& table,
                 const DibOptions& options, DibImage* image) {
-  const size_t stride = ((size_t(h.width) * h.bitCount + 31) / 32) * 4;
-  const size_t rows = std::min<size_t>(size_t(image->Height), bits.size() / stride);
-  for (size_t r = 0; r < rows; ++r) {
+  const size_t stride = Stride(h);
+  for (size_t r = 0; r < size_t(image->Height); ++r) {
     const BYTE* row = bits.data() + r * stride;
     const size_t y = h.height < 0 ? r : size_t(image->Height) - 1 - r;
     uint32_t* out = image->Pixels.data() + y * size_t(image->Width);
@@ -185,7 +194,7 @@ void DecodeRle(std::span<const BYTE> bits, const DibHeader& h, const std::vector
 std::optional<DibImage> DecodeDib(std::span<const BYTE> info, std::span<const BYTE> bits, const DibOptions& options) {
   const EmfRecord header(info);
   const std::optional<DibHeader> h = ReadHeader(header);
-  if (!h || !IsSupported(*h)) return std::nullopt;
+  if (!h || !IsSupported(*h) || !BitsSuffice(bits, *h)) return std::nullopt;
   const std::vector<uint32_t> table = ReadTable(header, *h, options);
   DibImage image;
   image.Width = static_cast<int>(h->width);

@@ -224,10 +224,9 @@ TEST(EmfDib, ImpossibleHeadersGiveNoImage) {
   EXPECT_FALSE(Emf::DecodeDib(InfoHeader(2, 2, 7, 0, {}), std::vector<BYTE>(100)));
   EXPECT_FALSE(Emf::DecodeDib(InfoHeader(2, 2, 24, 9, {}), std::vector<BYTE>(100)));
   EXPECT_FALSE(Emf::DecodeDib(std::vector<BYTE>(10), std::vector<BYTE>(100)));
-  // Bits shorter than the rows: the missing rows stay transparent.
-  const auto partial = Emf::DecodeDib(InfoHeader(1, 2, 24, 0, {}), std::vector<BYTE>{0, 0, 255, 0});
-  ASSERT_TRUE(partial);
-  EXPECT_EQ((std::vector<uint32_t>{0, 0xFFFF0000}), partial->Pixels);
+  // Bits shorter than the rows, or than any run-length coding could make.
+  EXPECT_FALSE(Emf::DecodeDib(InfoHeader(1, 2, 24, 0, {}), std::vector<BYTE>{0, 0, 255, 0}));
+  EXPECT_FALSE(Emf::DecodeDib(InfoHeader(4000, 4000, 8, 1, {}), std::vector<BYTE>{255, 1, 0, 1}));
 }
 
 }  // namespace

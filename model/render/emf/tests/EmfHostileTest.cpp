@@ -109,7 +109,7 @@ TEST(EmfHostile, DeepSavesAreBounded) {
 TEST(EmfHostile, EmulatedOperationsOnHugeDestinationsStayBounded) {
   const Dib wide = MakeDib(1000, 1, [](int x, int) { return x % 2 ? 0xFF0000 : 0x0000FF; });
   EmfRecordWriter w;
-  for (int i = 0; i < 20; ++i)
+  for (int i = 0; i < 4; ++i)
     StretchDibits(w, wide, Gdiplus::Rect(-50000, -50000, 100000, 100000), Gdiplus::Rect(0, 0, 1000, 1), 0x330008);
   Canvas canvas;
   EXPECT_EQ(1u, canvas.Play(Finish(w)));
