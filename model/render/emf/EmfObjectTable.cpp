@@ -52,11 +52,14 @@ const std::array<EmfObject, 20>& StockObjects() {
 
 void EmfObjectTable::Reset(size_t count) {
   m_objects.clear();
-  m_objects.resize(count);
+  m_capacity = count;
 }
 
+// The table grows as objects arrive, so that a header promising many
+// handles costs nothing until they are made.
 bool EmfObjectTable::Put(uint32_t index, EmfObject object) {
-  if (index == 0 || index >= m_objects.size()) return false;
+  if (index == 0 || index >= m_capacity) return false;
+  if (index >= m_objects.size()) m_objects.resize(size_t(index) + 1);
   m_objects[index] = std::move(object);
   return true;
 }

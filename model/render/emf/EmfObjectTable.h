@@ -45,6 +45,7 @@ class EmfObjectTable {
 
  private:
   std::vector<std::optional<EmfObject>> m_objects;
+  size_t m_capacity = 0;
 };
 
 }  // namespace Emf
