@@ -54,6 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MappingCase{"HighMetric", {{Emf::EMR_SETMAPMODE, {3}}}, {0, 0, 2000, -2000}, {70, 70}, {85, 85}},
                       // Hundredths of an inch: 50 units are 48 pixels.
                       MappingCase{"LowEnglish", {{Emf::EMR_SETMAPMODE, {4}}}, {0, 0, 50, -50}, {40, 40}, {55, 55}},
+                      MappingCase{"HighEnglish", {{Emf::EMR_SETMAPMODE, {5}}}, {0, 0, 500, -500}, {40, 40}, {55, 55}},
                       MappingCase{"Twips", {{Emf::EMR_SETMAPMODE, {6}}}, {0, 0, 720, -720}, {40, 40}, {55, 55}},
                       // Equal units both ways: the smaller scale wins, signs stay.
                       MappingCase{"IsotropicKeepsAspect",
@@ -94,7 +95,19 @@ INSTANTIATE_TEST_SUITE_P(
                                    {Emf::EMR_SETWORLDTRANSFORM, {0x3F800000, 0, 0, 0x3F800000, 0x42C80000, 0}}},
                                   {0, 0, 40, 40},
                                   {60, 10},
-                                  {10, 10}}),
+                                  {10, 10}},
+                      // Scaling by half before the (identity) transform, then a reset.
+                      MappingCase{"ModifyWorldTransformPrepends",
+                                  {{Emf::EMR_MODIFYWORLDTRANSFORM, {0x3F000000, 0, 0, 0x3F000000, 0, 0, 2}}},
+                                  {20, 20, 80, 80},
+                                  {30, 30},
+                                  {60, 60}},
+                      MappingCase{"ModifyWorldTransformResets",
+                                  {{Emf::EMR_SETWORLDTRANSFORM, {0x3F800000, 0, 0, 0x3F800000, 0x42C80000, 0}},
+                                   {Emf::EMR_MODIFYWORLDTRANSFORM, {0, 0, 0, 0, 0, 0, 1}}},
+                                  {10, 10, 20, 20},
+                                  {15, 15},
+                                  {25, 25}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(EmfState, RestoringAStateBringsBackItsObjectsAndClip) {
