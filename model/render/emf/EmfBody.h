@@ -57,7 +57,7 @@ class EmfBody {
     Gdiplus::PointF position;
     int32_t mapMode = 1;
     int32_t bkMode = 2;
-    uint32_t textAlign = 24;
+    uint32_t textAlign = 0;  // left, top
     Gdiplus::PointF windowExt{1, 1};
     Gdiplus::PointF viewportExt{1, 1};
     Gdiplus::PointF viewportOrg;

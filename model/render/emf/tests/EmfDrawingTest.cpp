@@ -249,7 +249,8 @@ TEST(EmfDrawing, TriangleGradientsBlendTheirCorners) {
   EXPECT_EQ(kWhite, canvas.At(90, 90));
 }
 
-// A font of 20 pixels with the face the tests pin.
+// A font of 20 pixels with the face the tests pin; the text that follows
+// stands on its baseline unless a test aligns it otherwise.
 void Font(EmfRecordWriter& w, int32_t index, bool underline = false) {
   Fields f;
   f.I32(index).I32(-20).I32(0).I32(0).I32(0).I32(400);
@@ -258,6 +259,7 @@ void Font(EmfRecordWriter& w, int32_t index, bool underline = false) {
   for (int i = 0; i < 32; ++i) f.U16(i < 15 ? static_cast<uint16_t>(face[i]) : 0);
   w.Record(Emf::EMR_EXTCREATEFONTINDIRECTW, f);
   w.Record(Emf::EMR_SELECTOBJECT, {index});
+  w.Record(Emf::EMR_SETTEXTALIGN, {24});
 }
 
 // Text at the reference point with one advance per character.
@@ -303,6 +305,23 @@ TEST(EmfDrawing, TextAlignmentMovesTheText) {
   canvas.Play(Finish(w));
   EXPECT_GT(DarkInColumns(canvas, 80, 90, 10, 35), 0);
   EXPECT_EQ(0, DarkInColumns(canvas, 0, 78, 0, 100));
+}
+
+// A device context starts with text hanging from its top, the black pen
+// and the white brush.
+TEST(EmfDrawing, DefaultsAreThoseOfADeviceContext) {
+  EmfRecordWriter w;
+  Font(w, 1);
+  w.Record(Emf::EMR_SETTEXTALIGN, {0});
+  w.Record(Emf::EMR_SETBKMODE, {1});
+  Text(w, 10, 10, u"I", {10});
+  w.Record(Emf::EMR_RECTANGLE, {40, 40, 90, 90});
+  Canvas canvas;
+  canvas.Play(Finish(w));
+  EXPECT_GT(DarkInColumns(canvas, 10, 20, 10, 30), 0);
+  EXPECT_EQ(0, DarkInColumns(canvas, 0, 100, 0, 9));
+  EXPECT_LT(Gdiplus::Color(canvas.At(40, 60)).GetR(), 160);  // a hairline on a pixel edge
+  EXPECT_EQ(kWhite, canvas.At(60, 60));
 }
 
 TEST(EmfDrawing, UnderlinesAreDrawnByThePlayerAcrossTheAdvances) {

@@ -78,7 +78,7 @@ TEST(WmfConverter, TextAndFiguresConvert) {
   canvas.Play(Emf::EmfParser::ConvertWMFtoEMF(bytes.size(), bytes.data()));
   int dark = 0;
   for (int x = 5; x < 40; ++x)
-    for (int y = 20; y < 45; ++y) dark += Gdiplus::Color(canvas.At(x, y)).GetG() < 128;
+    for (int y = 20; y < 65; ++y) dark += Gdiplus::Color(canvas.At(x, y)).GetG() < 128;
   EXPECT_GT(dark, 0);
   EXPECT_EQ(kBlue, canvas.At(50, 90));
   EXPECT_EQ(kBlue, canvas.At(50, 70));
