@@ -251,10 +251,10 @@ TEST(EmfDrawing, TriangleGradientsBlendTheirCorners) {
 
 // A font of 20 pixels with the face the tests pin; the text that follows
 // stands on its baseline unless a test aligns it otherwise.
-void Font(EmfRecordWriter& w, int32_t index, bool underline = false) {
+void Font(EmfRecordWriter& w, int32_t index, bool underline = false, bool strikeOut = false) {
   Fields f;
   f.I32(index).I32(-20).I32(0).I32(0).I32(0).I32(400);
-  f.U8(0).U8(underline ? 1 : 0).U8(0).U8(0).U8(0).U8(0).U8(0).U8(0);
+  f.U8(0).U8(underline ? 1 : 0).U8(strikeOut ? 1 : 0).U8(0).U8(0).U8(0).U8(0).U8(0);
   const char16_t face[] = u"Liberation Sans";
   for (int i = 0; i < 32; ++i) f.U16(i < 15 ? static_cast<uint16_t>(face[i]) : 0);
   w.Record(Emf::EMR_EXTCREATEFONTINDIRECTW, f);
@@ -324,14 +324,19 @@ TEST(EmfDrawing, DefaultsAreThoseOfADeviceContext) {
   EXPECT_EQ(kWhite, canvas.At(60, 60));
 }
 
-TEST(EmfDrawing, UnderlinesAreDrawnByThePlayerAcrossTheAdvances) {
-  EmfRecordWriter w;
-  Font(w, 1, true);
-  w.Record(Emf::EMR_SETBKMODE, {1});
-  Text(w, 10, 50, u"II", {60, 10});
-  Canvas canvas;
-  canvas.Play(Finish(w));
-  EXPECT_GT(DarkInColumns(canvas, 40, 41, 50, 58), 0);  // under the gap between the characters
+// Under the gap between the two characters: the underline below the
+// baseline, the strike-out above it.
+TEST(EmfDrawing, DecorationsAreDrawnByThePlayerAcrossTheAdvances) {
+  for (const bool strikeOut : {false, true}) {
+    EmfRecordWriter w;
+    Font(w, 1, !strikeOut, strikeOut);
+    w.Record(Emf::EMR_SETBKMODE, {1});
+    Text(w, 10, 50, u"II", {60, 10});
+    Canvas canvas;
+    canvas.Play(Finish(w));
+    EXPECT_EQ(strikeOut ? 0 : 1, DarkInColumns(canvas, 40, 41, 50, 58) > 0) << strikeOut;
+    EXPECT_EQ(strikeOut ? 1 : 0, DarkInColumns(canvas, 40, 41, 35, 48) > 0) << strikeOut;
+  }
 }
 
 TEST(EmfDrawing, TextWithoutCharactersOrFontDrawsNothing) {
