@@ -48,8 +48,8 @@ class DGMetafile : public DGShape {
   // that are no metafile.
   bool SetPictureFile(std::string bytes);
   // The bytes a document stores and their file extension ("emf", "wmf",
-  // "exif", else "unknow"). False while the item holds no bytes: a
-  // metafile recorded in the program has no file form yet.
+  // "exif", else "unknow"): those read, or the EMF of a metafile recorded
+  // in the program. False while the item holds no metafile.
   bool GetPictureFile(std::string& bytes, std::string& extension) const;
   // Writes the metafile's bytes to path + "." + extension; false without
   // bytes or when the file cannot be written.

@@ -302,6 +302,7 @@ class Graphics : public LastStatus {
                      const ImageAttributes* attributes);
   Status DrawMetafile(const Metafile& metafile, const RectF& source, const PointF* destPoints,
                       const ImageAttributes* attributes);
+  Status DrawMetafileBytes(const Metafile& metafile, const RectF& frame, const RectF& source, const PointF* destPoints);
   // Fills the destination parallelogram with the pattern's `area` placed
   // on it, the pattern being read in the cairo space `patternSpace`.
   void FillParallelogram(cairo_pattern_t* pattern, const RectF& area, const PointF* destPoints,

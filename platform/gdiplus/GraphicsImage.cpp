@@ -94,12 +94,13 @@ Status Graphics::DrawSurface(cairo_surface_t* surface, const RectF& source, cons
 Status Graphics::DrawMetafile(const Metafile& metafile, const RectF& source, const PointF* destPoints,
                               const ImageAttributes* attributes) {
   if (!Prepare()) return WrongState;
-  if (metafile.GetRecordingSurface() == nullptr) return SetStatus(NotImplemented);
   if (&metafile == m_recorder) return SetStatus(ObjectBusy);
   if (attributes != nullptr && !attributes->IsIdentity()) return SetStatus(NotImplemented);
   RectF frame;
   Unit unit;
   metafile.GetBounds(&frame, &unit);
+  if (metafile.GetRecordingSurface() == nullptr)
+    return SetStatus(DrawMetafileBytes(metafile, frame, source, destPoints));
   RectF area = source;
   area.Offset(frame.X, frame.Y);
   const cairo_matrix_t deviceToWorld = RectOntoPoints(area, destPoints);
@@ -114,6 +115,25 @@ Status Graphics::DrawMetafile(const Metafile& metafile, const RectF& source, con
   }
   const Status status = PlayCommands(commands.data(), commands.size(), deviceToWorld, frame);
   Restore(outside);
+  return status;
+}
+
+// The player draws the frame in place; the world transform carries the
+// source area onto the parallelogram and the clip keeps to that area.
+Status Graphics::DrawMetafileBytes(const Metafile& metafile, const RectF& frame, const RectF& source,
+                                   const PointF* destPoints) {
+  const Metafile::BytesPlayer player = Metafile::GetBytesPlayer();
+  if (player == nullptr) return NotImplemented;
+  if (source.Width == 0 || source.Height == 0) return Ok;
+  RectF area = source;
+  area.Offset(frame.X, frame.Y);
+  const Matrix areaToDest = FromCairo(RectOntoPoints(area, destPoints));
+  if (!areaToDest.IsInvertible()) return Ok;  // a flat parallelogram shows nothing
+  const GraphicsState saved = Save();
+  MultiplyTransform(&areaToDest);
+  IntersectClip(area);
+  const Status status = player(*this, metafile, frame);
+  Restore(saved);
   return status;
 }
 

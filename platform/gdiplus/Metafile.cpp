@@ -31,6 +31,8 @@ MetafileType RecordedType(EmfType type) {
 
 bool IsValidFrameUnit(MetafileFrameUnit unit) { return unit >= MetafileFrameUnitPixel && unit <= MetafileFrameUnitGdi; }
 
+Metafile::BytesPlayer s_bytesPlayer = nullptr;
+
 }  // namespace
 
 Metafile::Metafile(const RectF& frameRect, MetafileFrameUnit frameUnit, EmfType type, const WCHAR* description) {
@@ -223,5 +225,9 @@ Status Metafile::GetBytes(std::vector<BYTE>* bytes) const {
   *bytes = WriteEmf(m_commands, frame, m_rasterDpi, m_description);
   return Ok;
 }
+
+void Metafile::SetBytesPlayer(BytesPlayer player) { s_bytesPlayer = player; }
+
+Metafile::BytesPlayer Metafile::GetBytesPlayer() { return s_bytesPlayer; }
 
 }  // namespace Gdiplus

@@ -17,7 +17,8 @@
 // Read from EMF or WMF bytes: the bytes are kept exactly as given (also
 // when they are damaged) so that documents write them back unchanged; the
 // header gives the picture's size and resolution. Such a metafile draws
-// nothing yet and reports NotImplemented when drawn.
+// through the player the layers above install (the records replayed onto
+// the graphics); without one it draws nothing and reports NotImplemented.
 #include <cairo.h>
 
 #include <cstdint>
@@ -30,6 +31,8 @@
 #include "platform/gdiplus/MetafileHeader.h"
 
 namespace Gdiplus {
+
+class Graphics;
 
 enum MetafileFrameUnit {
   MetafileFrameUnitPixel = 2,
@@ -93,6 +96,13 @@ class Metafile : public Image {
   // Where the recorded calls paint, in device units (empty when nothing
   // is recorded).
   RectF InkExtents() const;
+
+  // Draws a metafile made from bytes: its frame (in its device units, as
+  // GetBounds gives it) onto the same rectangle of the graphics' current
+  // world space.
+  using BytesPlayer = Status (*)(Graphics& graphics, const Metafile& metafile, const RectF& frame);
+  static void SetBytesPlayer(BytesPlayer player);
+  static BytesPlayer GetBytesPlayer();
 
  private:
   friend class Graphics;

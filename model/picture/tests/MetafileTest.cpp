@@ -118,7 +118,9 @@ TEST_F(MetafileTest, SaveToFileWritesTheMetafilesOwnBytes) {
   EXPECT_FALSE(item.SaveToFile(path, extension));
   EXPECT_EQ(extension, L"unchanged");
   item.SetMetafile(new Metafile);
-  EXPECT_FALSE(item.SaveToFile(path, extension)) << "a recording has no file form yet";
+  ASSERT_TRUE(item.SaveToFile(path, extension)) << "a recording is written as EMF";
+  EXPECT_EQ(extension, L"emf");
+  EXPECT_TRUE(std::filesystem::exists(folder.Path() / "drawing.emf"));
 
   item.SetPictureFile(WmfFile());
   ASSERT_TRUE(item.SaveToFile(path, extension));

@@ -1,0 +1,174 @@
+// The objects the records create and select: pens, brushes and fonts.
+#include <algorithm>
+
+#include "model/render/emf/EmfBody.h"
+#include "model/render/emf/EmfDib.h"
+#include "model/render/emf/EmfRecords.h"
+#include "platform/gdiplus/HatchBrush.h"
+#include "platform/gdiplus/SolidBrush.h"
+#include "platform/gdiplus/TextureBrush.h"
+
+namespace Emf {
+
+using namespace Gdiplus;
+
+namespace {
+
+constexpr uint32_t BS_SOLID = 0;
+constexpr uint32_t BS_HATCHED = 2;
+constexpr uint32_t BS_PATTERN = 3;
+constexpr uint32_t BS_DIBPATTERN = 5;
+constexpr uint32_t BS_DIBPATTERNPT = 6;
+constexpr uint32_t BS_PATTERN8X8 = 7;
+constexpr uint32_t BS_DIBPATTERN8X8 = 8;
+constexpr uint32_t PS_NULL = 5;
+constexpr uint32_t PS_INSIDEFRAME = 6;
+constexpr size_t LogFontBytes = 92;
+
+LOGFONTW ReadLogFont(const EmfRecord& record, size_t at) {
+  LOGFONTW font;
+  font.lfHeight = record.I32(at);
+  font.lfWidth = record.I32(at + 4);
+  font.lfEscapement = record.I32(at + 8);
+  font.lfOrientation = record.I32(at + 12);
+  font.lfWeight = record.I32(at + 16);
+  font.lfItalic = record.U8(at + 20);
+  font.lfUnderline = record.U8(at + 21);
+  font.lfStrikeOut = record.U8(at + 22);
+  font.lfCharSet = record.U8(at + 23);
+  font.lfPitchAndFamily = record.U8(at + 27);
+  for (int i = 0; i < LF_FACESIZE - 1; ++i) {
+    const uint16_t unit = record.U16(at + 28 + 2 * size_t(i));
+    if (unit == 0) break;
+    font.lfFaceName[i] = static_cast<wchar_t>(unit);
+  }
+  return font;
+}
+
+// The packed bitmap of a pattern-brush record: its header and bits,
+// wherever the record puts them, joined.
+std::vector<BYTE> PackedBitmap(const EmfRecord& record, size_t infoField, size_t bitsField) {
+  const auto info = record.BytesAt(infoField, infoField + 4);
+  const auto bits = record.BytesAt(bitsField, bitsField + 4);
+  std::vector<BYTE> packed(info.begin(), info.end());
+  packed.insert(packed.end(), bits.begin(), bits.end());
+  return packed;
+}
+
+}  // namespace
+
+// Creation records put the object's description at its index.
+void EmfBody::CreateObject(const EmfRecord& record) {
+  const uint32_t index = record.U32(8);
+  switch (record.Type()) {
+    case EMR_CREATEPEN:
+      if (record.Has(12, 16)) m_objects.Put(index, LogPen{record.U32(12), float(record.I32(16)), record.U32(24)});
+      return;
+    case EMR_EXTCREATEPEN:
+      if (record.Has(28, 24)) m_objects.Put(index, LogPen{record.U32(28), float(record.U32(32)), record.U32(40)});
+      return;
+    case EMR_CREATEBRUSHINDIRECT:
+      if (record.Has(12, 12)) m_objects.Put(index, LogBrush{record.U32(12), record.U32(16), record.U32(20), {}});
+      return;
+    case EMR_CREATEMONOBRUSH:
+    case EMR_CREATEDIBPATTERNBRUSHPT:
+      if (record.Has(12, 20)) {
+        const uint32_t style = record.Type() == EMR_CREATEMONOBRUSH ? BS_PATTERN : BS_DIBPATTERN;
+        m_objects.Put(index, LogBrush{style, 0, record.U32(12), PackedBitmap(record, 16, 24)});
+      }
+      return;
+    case EMR_EXTCREATEFONTINDIRECTW:
+      if (record.Has(12, LogFontBytes)) m_objects.Put(index, ReadLogFont(record, 12));
+      return;
+    default:
+      m_objects.Put(index, OtherObject{});
+      return;
+  }
+}
+
+// A description that cannot be found leaves the current object.
+void EmfBody::emfSelectObject(uint32_t index) {
+  const EmfObject* object = m_objects.Find(index);
+  if (object == nullptr) return;
+  if (const auto* pen = std::get_if<LogPen>(object)) return SelectPen(*pen);
+  if (const auto* brush = std::get_if<LogBrush>(object)) return OnChangeBrush(*brush);
+  if (const auto* font = std::get_if<LOGFONTW>(object)) return OnChangeFont(*font);
+}
+
+void EmfBody::SelectPen(const LogPen& description) {
+  const uint32_t style = description.Style & 0xF;
+  if (style == PS_NULL) {
+    m_dc.pen.reset();
+    return;
+  }
+  // A width of zero is the thinnest line the device draws.
+  auto pen = std::make_shared<Pen>(ColorFromRef(description.Color), std::max(0.0F, description.Width));
+  if (style <= 4) pen->SetDashStyle(static_cast<DashStyle>(style));
+  if (style == PS_INSIDEFRAME) pen->SetAlignment(PenAlignmentInset);
+  m_dc.pen = std::move(pen);
+}
+
+void EmfBody::OnChangeBrush(const LogBrush& description) {
+  m_dc.logBrush = std::make_shared<const LogBrush>(description);
+  m_dc.brush = MakeBrush(description);
+}
+
+std::unique_ptr<Brush> EmfBody::MakeBrush(const LogBrush& brush) const {
+  switch (brush.Style) {
+    case BS_SOLID:
+      return std::make_unique<SolidBrush>(ColorFromRef(brush.Color));
+    case BS_HATCHED: {
+      if (brush.Hatch > 5) return nullptr;
+      Color back = m_dc.bkColor;
+      back = Color(m_dc.bkMode == BkModeTransparent ? 0 : 255, back.GetR(), back.GetG(), back.GetB());
+      return std::make_unique<HatchBrush>(static_cast<HatchStyle>(brush.Hatch), ColorFromRef(brush.Color), back);
+    }
+    case BS_PATTERN:
+    case BS_DIBPATTERN:
+    case BS_DIBPATTERNPT:
+    case BS_PATTERN8X8:
+    case BS_DIBPATTERN8X8:
+      return MakePatternBrush(brush);
+    default:
+      return nullptr;
+  }
+}
+
+// Pattern brushes tile their bitmap in device pixels whatever the
+// transform, as on a device context.
+std::unique_ptr<Brush> EmfBody::MakePatternBrush(const LogBrush& brush) const {
+  DibOptions options;
+  options.KeepAlpha = true;
+  const bool mono = brush.Style == BS_PATTERN || brush.Style == BS_PATTERN8X8;
+  if (mono) options.MonoColors = std::make_pair(m_dc.textColor.GetValue(), m_dc.bkColor.GetValue());
+  std::optional<DibImage> image = DecodePackedDib(brush.Packed, options);
+  if (!image) return nullptr;
+  if (m_dc.rop2 == MixMaskPen)
+    for (uint32_t& pixel : image->Pixels)
+      if ((pixel & 0xFFFFFF) == 0xFFFFFF) pixel = 0;
+  std::unique_ptr<Bitmap> bitmap = image->ToBitmap();
+  auto texture = std::make_unique<TextureBrush>(bitmap.get());
+  Matrix inverse;
+  m_graphics->GetTransform(&inverse);
+  if (inverse.IsInvertible()) {
+    inverse.Invert();
+    texture->SetTransform(&inverse);
+  }
+  return texture;
+}
+
+uint32_t EmfBody::PatternColor() const {
+  if (!m_dc.logBrush) return 0;
+  if (m_dc.logBrush->Style == BS_SOLID) return ColorFromRef(m_dc.logBrush->Color).GetValue();
+  if (m_dc.logBrush->Style == BS_HATCHED) return m_dc.bkColor.GetValue();
+  return 0;
+}
+
+void EmfBody::OnChangeFont(const LOGFONTW& font) { m_dc.font = std::make_shared<const emfFont>(font); }
+
+void EmfBody::emfSetBkMode(int32_t mode) {
+  m_dc.bkMode = mode;
+  if (m_dc.logBrush && m_dc.logBrush->Style == BS_HATCHED) m_dc.brush = MakeBrush(*m_dc.logBrush);
+}
+
+}  // namespace Emf
