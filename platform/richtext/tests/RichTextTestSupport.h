@@ -1,11 +1,14 @@
 #pragma once
 // What the rich-text tests share: reading RTF into a fresh document and
 // building formats in one expression.
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <string_view>
 
+#include "platform/gdiplus/FontSystem.h"
 #include "platform/richtext/RichTextDocument.h"
 #include "platform/richtext/RtfReader.h"
 
@@ -31,5 +34,15 @@ inline CHARFORMAT2W Change(uint32_t mask, uint32_t effects) {
   change.dwEffects = effects;
   return change;
 }
+
+
+// Layout tests measure over the drawing layer's pinned fonts, so that sizes
+// are the same on every machine that ran setup.
+class PinnedFontsTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ASSERT_TRUE(Gdiplus::FontSystem::Instance().UseConfiguration(QUILLO_PINNED_FONTS));
+  }
+};
 
 }  // namespace RichText::Testing
