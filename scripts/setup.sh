@@ -14,6 +14,7 @@ packages=(
   libcairo2-dev
   libpango1.0-dev fontconfig fonts-liberation2 fonts-dejavu-core fonts-wqy-microhei
   libgdk-pixbuf-2.0-dev libgif-dev libtiff-dev
+  libhunspell-dev hunspell-en-us
   unzip zip
 )
 
