@@ -303,13 +303,16 @@ void CRichEditCtrl::OnKeyDown(unsigned key, unsigned repeat, unsigned /*flags*/)
 void CRichEditCtrl::MoveWindow(int x, int y, int width, int height) {
   // The control draws in its own client coordinates wherever it sits.
   (void)x, (void)y;
-  m_client = CRect{0, 0, std::max(width, 0), std::max(height, 0)};
+  const CRect client{0, 0, std::max(width, 0), std::max(height, 0)};
+  if (client == m_client) return;
+  m_client = client;
   Changed();
 }
 
 void CRichEditCtrl::GetClientRect(CRect* rect) const { *rect = m_client; }
 
 bool CRichEditCtrl::SetTargetDevice(void* /*device*/, long lineWidth) {
+  if (std::max(lineWidth, 0L) == m_lineWidth) return true;
   m_lineWidth = std::max(lineWidth, 0L);
   Changed();
   return true;
@@ -321,7 +324,7 @@ bool CRichEditCtrl::SetZoom(int numerator, int denominator) {
   } else {
     if (numerator <= 0 || denominator <= 0) return false;
     const double ratio = static_cast<double>(numerator) / denominator;
-    if (ratio <= 1.0 / 64 || ratio >= 64) return false;
+    if (ratio < 1.0 / 64 || ratio > 64) return false;
     m_zoomNumerator = numerator;
     m_zoomDenominator = denominator;
   }

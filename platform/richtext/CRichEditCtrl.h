@@ -82,7 +82,7 @@ class CRichEditCtrl {
 
   // --- streaming
   long StreamIn(uint32_t format, EDITSTREAM& stream);
-  long StreamOut(uint32_t format, EDITSTREAM& stream);
+  long StreamOut(uint32_t format, EDITSTREAM& stream) const;
 
   // --- editing
   bool CanUndo() const { return !m_undo.empty(); }
@@ -107,7 +107,7 @@ class CRichEditCtrl {
   // 0 wraps at the client width, 1 not at all, larger values at that many
   // twips.
   bool SetTargetDevice(void* device, long lineWidth);
-  // numerator/denominator; 0/0 resets to 1. False outside (1/64, 64).
+  // numerator/denominator; 0/0 resets to 1. False outside [1/64, 64].
   bool SetZoom(int numerator, int denominator);
   bool GetZoom(int* numerator, int* denominator) const;
   uint32_t SetEventMask(uint32_t mask);

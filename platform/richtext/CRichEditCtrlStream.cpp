@@ -47,7 +47,7 @@ long CRichEditCtrl::StreamIn(uint32_t format, EDITSTREAM& stream) {
   return static_cast<long>(bytes.size());
 }
 
-long CRichEditCtrl::StreamOut(uint32_t format, EDITSTREAM& stream) {
+long CRichEditCtrl::StreamOut(uint32_t format, EDITSTREAM& stream) const {
   stream.dwError = 0;
   if (stream.pfnCallback == nullptr) return 0;
   std::string bytes = (format & SF_RTF) ? RichText::WriteRtf(m_document) : Platform::WideToUtf8(GetWindowText());

@@ -38,7 +38,7 @@ void Load(CRichEditCtrl& control, uint32_t format, const std::string& bytes) {
 std::string Save(const CRichEditCtrl& control, uint32_t format) {
   Buffer buffer;
   EDITSTREAM stream{reinterpret_cast<uintptr_t>(&buffer), 0, WriteBuffer};
-  const_cast<CRichEditCtrl&>(control).StreamOut(format, stream);
+  control.StreamOut(format, stream);
   return buffer.bytes;
 }
 
