@@ -45,6 +45,10 @@ std::wstring CRichEditCtrl::GetWindowText() const {
 void CRichEditCtrl::SetWindowText(const std::wstring& text) {
   m_document.Reset(m_defaultChar, m_defaultPara);
   m_document.Replace(0, 0, text, m_defaultChar);
+  ContentReplaced();
+}
+
+void CRichEditCtrl::ContentReplaced() {
   m_start = m_end = 0;
   m_insertFormat.reset();
   m_undo.clear();

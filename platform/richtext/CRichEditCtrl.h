@@ -142,6 +142,8 @@ class CRichEditCtrl {
     long start, end;
   };
   void Changed();
+  // After the whole content was replaced: caret at the start, no undo.
+  void ContentReplaced();
   void SaveUndo();
   CHARFORMAT2W InsertionFormat() const;
   void MoveCaret(long index, bool extend);

@@ -35,15 +35,10 @@ long CRichEditCtrl::StreamIn(uint32_t format, EDITSTREAM& stream) {
   bytes.resize(std::min(bytes.size(), bytes.find('\0')));
   if (format & SF_RTF) {
     RichText::RtfReader(m_defaultChar, m_defaultPara).Read(bytes, m_document);
+    ContentReplaced();
   } else {
-    const std::wstring text = IsUtf8(bytes) ? Platform::Utf8ToWide(bytes) : Platform::AnsiToWide(bytes);
-    m_document.Reset(m_defaultChar, m_defaultPara);
-    m_document.Replace(0, 0, text, m_defaultChar);
+    SetWindowText(IsUtf8(bytes) ? Platform::Utf8ToWide(bytes) : Platform::AnsiToWide(bytes));
   }
-  m_start = m_end = 0;
-  m_insertFormat.reset();
-  m_undo.clear();
-  Changed();
   return static_cast<long>(bytes.size());
 }
 

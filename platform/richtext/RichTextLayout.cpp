@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Utf.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/PangoText.h"
 #include "platform/gdiplus/SymbolFonts.h"
@@ -26,25 +27,6 @@ constexpr int kMaxTabStops = 64;
 // Scripts are drawn at two thirds of the size, superscripts raised by a
 // third of the full size and subscripts lowered by a fifth.
 constexpr double kScriptScale = 2.0 / 3.0;
-
-void AppendUtf8(std::string& out, char32_t ch) {
-  if (ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) ch = 0xFFFD;
-  if (ch < 0x80) {
-    out += static_cast<char>(ch);
-  } else if (ch < 0x800) {
-    out += static_cast<char>(0xC0 | (ch >> 6));
-    out += static_cast<char>(0x80 | (ch & 0x3F));
-  } else if (ch < 0x10000) {
-    out += static_cast<char>(0xE0 | (ch >> 12));
-    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (ch & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (ch >> 18));
-    out += static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (ch & 0x3F));
-  }
-}
 
 // A soft line break is pango's line separator; the face's symbol codes
 // become the characters they show.
@@ -136,7 +118,7 @@ void RichTextLayout::LayOut(const RichTextDocument& document, int p, double widt
     const auto first = static_cast<unsigned>(utf8.size());
     for (int i = run.start; i < run.start + run.length; ++i) {
       paragraph.byteOfChar.push_back(static_cast<int>(utf8.size()));
-      AppendUtf8(utf8, Displayed(document.Text()[i], encoding));
+      Platform::AppendUtf8(utf8, Displayed(document.Text()[i], encoding));
     }
     AddRunAttributes(attributes, format, first, static_cast<unsigned>(utf8.size()), m_scale);
   }
@@ -164,7 +146,7 @@ void RichTextLayout::LayOut(const RichTextDocument& document, int p, double widt
     const CHARFORMAT2W& first = document.CharFormatAt(paragraph.start);
     paragraph.label = pango_layout_new(context);
     std::string labelText;
-    for (wchar_t ch : label) AppendUtf8(labelText, ch);
+    for (wchar_t ch : label) Platform::AppendUtf8(labelText, ch);
     pango_layout_set_text(paragraph.label, labelText.data(), static_cast<int>(labelText.size()));
     PangoAttrList* labelAttributes = pango_attr_list_new();
     AddRunAttributes(labelAttributes, first, 0, static_cast<unsigned>(labelText.size()), m_scale);
