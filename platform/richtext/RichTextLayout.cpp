@@ -35,7 +35,13 @@ wchar_t Displayed(wchar_t ch, Gdiplus::SymbolEncoding encoding) {
   return Gdiplus::MapSymbolCode(encoding, ch);
 }
 
-double EmPixels(const CHARFORMAT2W& format, double scale) { return std::max(format.yHeight, 1) * scale / 1440.0; }
+// Sizes are kept within what pango's integer units hold, whatever a
+// caller set.
+constexpr double kMaxEmPixels = 16384;
+
+double EmPixels(const CHARFORMAT2W& format, double scale) {
+  return std::clamp(format.yHeight * scale / 1440.0, 0.01, kMaxEmPixels);
+}
 
 PangoFontDescription* Description(const CHARFORMAT2W& format, double em) {
   int style = Gdiplus::FontStyleRegular;

@@ -9,6 +9,7 @@
 #include <cairo.h>
 #include <pango/pango.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/gdiplus/GdiplusTypes.h"
@@ -71,7 +72,10 @@ class RichTextLayout {
 
   void LayOut(const RichTextDocument& document, int paragraph, double width, int ordinal);
   void PlaceLines(const PARAFORMAT2& format, int paragraph);
-  double Pixels(int twips) const { return twips * m_scale / 1440.0; }
+  // Distances beyond about 700 inches are damage; they are clamped so that
+  // they stay within pango's integer units.
+  double Pixels(int twips) const { return std::clamp(twips, -kMaxTwips, kMaxTwips) * m_scale / 1440.0; }
+  static constexpr int kMaxTwips = 1'000'000;
   int CharOfByte(const Paragraph& paragraph, int byte) const;
 
   double m_scale;  // pixels per inch, zoomed

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cwchar>
 
 #include "platform/gdiplus/Bitmap.h"
@@ -76,6 +77,24 @@ TEST_F(RichTextLayoutTest, ListLabelsComeBeforeTheFirstLine) {
   const RichTextLayout tight(ReadDocument(R"({\rtf1\fs40{\*\pn\pnlvlbody\pndec{\pntxta .}} one})"), 0);
   EXPECT_GT(tight.PosFromChar(0).X, 10);
   EXPECT_GT(tight.Width(), RichTextLayout(ReadDocument(R"({\rtf1\fs40 one})"), 0).Width());
+}
+
+TEST_F(RichTextLayoutTest, AbsurdSizesAndIndentsStillLayOut) {
+  RichTextDocument document = ReadDocument(R"({\rtf1 x\par y})");
+  CHARFORMAT2W huge = Testing::Change(CFM_SIZE, 0);
+  huge.yHeight = 2000000000;
+  document.SetCharFormat(0, 1, huge);
+  PARAFORMAT2 far;
+  far.dwMask = PFM_STARTINDENT | PFM_OFFSET | PFM_LINESPACING;
+  far.dxStartIndent = 2000000000;
+  far.dxOffset = -2000000000;
+  far.bLineSpacingRule = kLineSpacingMultiple;
+  far.dyLineSpacing = 2000000000;
+  document.SetParaFormat(2, 2, far);
+  const RichTextLayout layout(document, 300, 64);
+  EXPECT_TRUE(std::isfinite(layout.Height()));
+  EXPECT_TRUE(std::isfinite(layout.Width()));
+  EXPECT_EQ(layout.LineCount(), 2);
 }
 
 TEST_F(RichTextLayoutTest, CharactersAndPointsMapBothWays) {
