@@ -226,11 +226,8 @@ class Writer {
         m_out += kHex[ch & 0xF];
         m_pendingSpace = false;
       } else if (ch >= 0x20) {
-        const std::string utf16 = Platform::EncodeUtf16LE(std::wstring_view(&ch, 1));
-        for (size_t i = 0; i + 1 < utf16.size(); i += 2) {
-          const auto unit = static_cast<uint16_t>(static_cast<unsigned char>(utf16[i]) |
-                                                  (static_cast<unsigned char>(utf16[i + 1]) << 8));
-          Word("\\u", static_cast<int16_t>(unit));
+        for (int16_t unit : Utf16Units(ch)) {
+          Word("\\u", unit);
           m_out += '?';
           m_pendingSpace = false;
         }
@@ -250,5 +247,30 @@ class Writer {
 }  // namespace
 
 std::string WriteRtf(const RichTextDocument& document) { return Writer(document).Write(); }
+
+std::vector<int16_t> Utf16Units(wchar_t ch) {
+  const std::string utf16 = Platform::EncodeUtf16LE(std::wstring_view(&ch, 1));
+  std::vector<int16_t> units;
+  for (size_t i = 0; i + 1 < utf16.size(); i += 2)
+    units.push_back(static_cast<int16_t>(static_cast<unsigned char>(utf16[i]) |
+                                         (static_cast<unsigned char>(utf16[i + 1]) << 8)));
+  return units;
+}
+
+std::string AsciiRtf(std::wstring_view rtf) {
+  std::string bytes;
+  bytes.reserve(rtf.size());
+  for (wchar_t ch : rtf) {
+    if (ch >= 0 && ch < 0x80) {
+      bytes += static_cast<char>(ch);
+      continue;
+    }
+    // A group of its own, so that its \uc and fallbacks touch nothing else.
+    bytes += "{\\uc1";
+    for (int16_t unit : Utf16Units(ch)) bytes += "\\u" + std::to_string(unit) + "?";
+    bytes += '}';
+  }
+  return bytes;
+}
 
 }  // namespace RichText

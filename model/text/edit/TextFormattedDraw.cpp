@@ -5,7 +5,7 @@
 
 #include "model/document/settings/Config.h"
 #include "model/text/edit/TextRichEdit.h"
-#include "platform/core/Utf.h"
+#include "platform/richtext/RtfWriter.h"
 
 // The hidden control that lays the text out, telling the host what size
 // its content asks for when asked (once per measure or draw, not on every
@@ -71,8 +71,8 @@ HRESULT TextFormattedDraw::SetText(const std::wstring& text) {
   m_text = text;
   m_measures.clear();
   if (!m_services) return S_FALSE;
-  // RTF is 7-bit; whatever else the text holds reaches the reader as UTF-8.
-  const std::string bytes = Platform::WideToUtf8(text);
+  // Characters beyond ASCII go to the reader as \u words, so none is lost.
+  const std::string bytes = RichText::AsciiRtf(text);
   std::pair<const std::string*, size_t> source{&bytes, 0};
   EDITSTREAM stream{reinterpret_cast<uintptr_t>(&source), 0, ReadBuffer};
   m_services->StreamIn(SF_RTF | SF_UNICODE, stream);

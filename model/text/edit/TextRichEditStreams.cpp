@@ -8,6 +8,7 @@
 
 #include "model/text/edit/TextRichEdit.h"
 #include "platform/core/Utf.h"
+#include "platform/richtext/RtfWriter.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ bool LooksLikeRtf(const uint8_t* bytes, size_t size) {
 
 void TextRichEdit::SetRTF(const std::wstring& rtf) {
   // The string stream ends with the string's terminating zero.
-  const std::string bytes = Platform::WideToUtf8(rtf) + '\0';
+  const std::string bytes = RichText::AsciiRtf(rtf) + '\0';
   ByteSource source{reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()};
   EDITSTREAM stream{reinterpret_cast<uintptr_t>(&source), 0, StreamInBytes};
   StreamIn(SF_RTF, stream);

@@ -177,6 +177,10 @@ TEST_F(TextRichEditTest, StreamsThroughStringsBytesAndFiles) {
   EXPECT_EQ(text.substr(0, 5), L"{\\rtf");
   EXPECT_EQ(text.back(), L'}');
 
+  // Characters beyond ASCII in RTF given as a string are kept.
+  m_edit.SetRTF(L"{\\rtf1\\ansi\\uc0 \u4e2d\u20ac\U0001F600 \\'e9}");
+  EXPECT_EQ(m_edit.GetWindowText(), L"\u4e2d\u20ac\U0001F600 \u00e9");
+
   const std::string exactly = "{\\rtf";
   m_edit.SetRTF(std::vector<uint8_t>(exactly.begin(), exactly.end()));
   EXPECT_EQ(m_edit.GetWindowText(), L"{\\rtf") << "five bytes are plain text";
