@@ -151,6 +151,7 @@ int CHSpellEdit::GetLineHeight(int line) const {
 }
 
 void CHSpellEdit::RepaintSpellingErrors() {
+  if (!IsPaintErrorsOK()) return;
   m_errors.clear();
   if (!m_pHunspell || !m_pUserDict) return;
   const std::wstring text = GetPlainText();
@@ -197,7 +198,7 @@ bool CHSpellEdit::GotoFirstError() {
 }
 
 void CHSpellEdit::RefreshMarks() {
-  m_marksShown = false;
+  // The window repaints its text before the marks are drawn again.
   m_marksShown = true;
   RepaintSpellingErrors();
 }

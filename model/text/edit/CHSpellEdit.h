@@ -91,6 +91,11 @@ class CHSpellEdit : public CRichEditCtrl {
   void DrawSpellingErrors(Gdiplus::Graphics& graphics) const;
 
  protected:
+  // False while a key other than F7 or a mouse button is held, which the
+  // window that shows the control knows; a refused pass keeps the last
+  // error records. Nothing is held without a window.
+  virtual bool IsPaintErrorsOK() const { return true; }
+
   bool m_marksShown = false;
   int64_t m_lastKeyTime = 0;
   HSPELLEDIT_ERRORSTAG m_currentError;

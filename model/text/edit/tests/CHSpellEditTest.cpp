@@ -10,10 +10,15 @@
 
 namespace {
 
-// A control whose last key press can be moved into the past.
+// A control whose last key press can be moved into the past, and whose
+// keys can be held.
 class TestSpellEdit : public CHSpellEdit {
  public:
   void KeyPressedAgo(int64_t milliseconds) { m_lastKeyTime -= milliseconds; }
+  bool keyHeld = false;
+
+ protected:
+  bool IsPaintErrorsOK() const override { return !keyHeld; }
 };
 
 class CHSpellEditTest : public ::testing::Test {
@@ -110,6 +115,12 @@ TEST_F(CHSpellEditTest, MarksWaitForASecondWithoutKeys) {
   EXPECT_EQ(edit.Errors().size(), 1U);
   edit.OnKeyDown(VK_LEFT);
   EXPECT_FALSE(edit.MarksShown());
+
+  // A pass refused while a key is held keeps the last records.
+  edit.SetWindowText(L"fine");
+  edit.keyHeld = true;
+  edit.RepaintSpellingErrors();
+  EXPECT_EQ(edit.Errors().size(), 1U);
 }
 
 TEST_F(CHSpellEditTest, TheContextMenuReplacesTheWordUnderThePoint) {
