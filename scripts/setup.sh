@@ -15,6 +15,7 @@ packages=(
   libpango1.0-dev fontconfig fonts-liberation2 fonts-dejavu-core fonts-wqy-microhei
   libgdk-pixbuf-2.0-dev libgif-dev libtiff-dev
   emf2svg
+  libhunspell-dev hunspell-en-us
   unzip zip
 )
 

@@ -34,6 +34,13 @@ char32_t DecodeOne(std::string_view text, size_t& i) {
   return code;
 }
 
+void AppendUnit(std::string& out, char16_t unit) {
+  out += static_cast<char>(unit & 0xFF);
+  out += static_cast<char>(unit >> 8);
+}
+
+}  // namespace
+
 void AppendUtf8(std::string& out, char32_t c) {
   if (!IsScalarValue(c)) c = kReplacement;
   if (c < 0x80) {
@@ -52,13 +59,6 @@ void AppendUtf8(std::string& out, char32_t c) {
     out += static_cast<char>(0x80 | (c & 0x3F));
   }
 }
-
-void AppendUnit(std::string& out, char16_t unit) {
-  out += static_cast<char>(unit & 0xFF);
-  out += static_cast<char>(unit >> 8);
-}
-
-}  // namespace
 
 std::wstring Utf8ToWide(std::string_view utf8) {
   std::wstring out;

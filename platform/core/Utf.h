@@ -10,6 +10,8 @@ namespace Platform {
 std::wstring Utf8ToWide(std::string_view utf8);
 // Code points that are not Unicode scalar values encode as U+FFFD.
 std::string WideToUtf8(std::wstring_view text);
+// One character, as WideToUtf8 encodes it.
+void AppendUtf8(std::string& out, char32_t c);
 
 // Little-endian UTF-16 bytes without a byte-order mark.
 std::string EncodeUtf16LE(std::wstring_view text);

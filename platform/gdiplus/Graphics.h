@@ -16,6 +16,7 @@
 // nothing and report InvalidParameter.
 #include <cairo.h>
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,10 @@ class Graphics : public LastStatus {
 
   // The context drawn on, for layers that draw beside this one (text).
   cairo_t* GetCairoContext() const { return m_cr; }
+  // For layers that lay text out themselves (rich text): runs `draw` on the
+  // context set up as for this object's own drawing (world transform, clip,
+  // modes), in world units. WrongState without a surface.
+  Status DrawWithContext(const std::function<void(cairo_t*)>& draw);
   Status Flush(FlushIntention intention = FlushIntentionFlush);
 
   // --- transforms (GraphicsState.cpp)

@@ -135,6 +135,15 @@ Status Graphics::MeasureCharacterRanges(const WCHAR* string, INT length, const F
   return Ok;
 }
 
+Status Graphics::DrawWithContext(const std::function<void(cairo_t*)>& draw) {
+  if (!draw) return SetStatus(InvalidParameter);
+  if (!Prepare()) return WrongState;
+  cairo_save(m_cr);
+  draw(m_cr);
+  cairo_restore(m_cr);
+  return Ok;
+}
+
 Status Graphics::DrawDriverString(const WCHAR* text, INT length, const Font* font, const Brush* brush,
                                   const PointF* positions, INT flags, const Matrix* matrix) {
   if (text == nullptr || length < -1 || font == nullptr || brush == nullptr || positions == nullptr)

@@ -1,0 +1,307 @@
+#include "model/text/edit/TextRichEdit.h"
+
+#include <pango/pango.h>
+
+#include <cmath>
+#include <cwchar>
+
+#include "model/document/settings/Config.h"
+#include "model/render/TextFormat.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/ScreenDpi.h"
+#include "platform/gdiplus/PangoText.h"
+#include "platform/gdiplus/TextEnums.h"
+#include "platform/gdiplus/TextLayoutCache.h"
+
+namespace {
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+
+CHARFORMAT2W Masked(uint32_t mask) {
+  CHARFORMAT2W format;
+  format.dwMask = mask;
+  return format;
+}
+
+int ScreenDpiY() {
+  const auto screen = Platform::Screen();
+  return screen ? screen->dpiY : 96;
+}
+
+// The average character width of a font, as the window's font metrics
+// give it: the mean advance of the Latin letters.
+int AverageCharWidth(const CHARFORMAT2W& format, int dpi) {
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  int style = Gdiplus::FontStyleRegular;
+  if (format.dwEffects & CFE_BOLD) style |= Gdiplus::FontStyleBold;
+  if (format.dwEffects & CFE_ITALIC) style |= Gdiplus::FontStyleItalic;
+  PangoLayout* layout = pango_layout_new(Gdiplus::TextLayoutCache::Context(false, true));
+  PangoFontDescription* description =
+      Gdiplus::NewFontDescription(format.szFaceName, style, format.yHeight * dpi / 1440.0);
+  pango_layout_set_font_description(layout, description);
+  pango_layout_set_text(layout, kLetters, -1);
+  int width = 0;
+  pango_layout_get_pixel_size(layout, &width, nullptr);
+  pango_font_description_free(description);
+  g_object_unref(layout);
+  return static_cast<int>(std::lround(static_cast<double>(width) / (sizeof kLetters - 1)));
+}
+
+}  // namespace
+
+int TextRichEdit::Effect(uint32_t mask, uint32_t effect) const {
+  CHARFORMAT2W format = Masked(mask);
+  if (!(GetSelectionCharFormat(format) & mask)) return -1;
+  return (format.dwEffects & effect) ? 1 : 0;
+}
+
+void TextRichEdit::ChangeCharFormat(const CHARFORMAT2W& change) { SetSelectionCharFormat(change); }
+
+void TextRichEdit::Toggle(uint32_t mask, uint32_t effect) {
+  const int now = Effect(mask, effect);
+  SetEffect(mask, now == 1 ? 0 : effect);
+}
+
+void TextRichEdit::SetEffect(uint32_t mask, uint32_t effects) {
+  CHARFORMAT2W change = Masked(mask);
+  change.dwEffects = effects;
+  ChangeCharFormat(change);
+}
+
+int TextRichEdit::GetFontSize() const {
+  CHARFORMAT2W format = Masked(CFM_SIZE);
+  const uint32_t mask = GetSelectionCharFormat(format);
+  return (mask & CFM_SIZE) && (format.dwMask & CFM_SIZE) ? format.yHeight : -1;
+}
+
+COLORREF TextRichEdit::GetColor() const {
+  CHARFORMAT2W format = Masked(CFM_COLOR);
+  return (GetSelectionCharFormat(format) & CFM_COLOR) ? format.crTextColor : 0;
+}
+
+COLORREF TextRichEdit::GetCharBkClr() const {
+  CHARFORMAT2W format = Masked(CFM_BACKCOLOR);
+  return (GetSelectionCharFormat(format) & CFM_BACKCOLOR) ? format.crBackColor : 0;
+}
+
+std::wstring TextRichEdit::GetFontName() const {
+  CHARFORMAT2W format = Masked(CFM_FACE);
+  return (GetSelectionCharFormat(format) & CFM_FACE) ? std::wstring(format.szFaceName) : GetDefaultFontName();
+}
+
+Gdiplus::Size TextRichEdit::GetSelFontPixelSize() const {
+  CHARFORMAT2W format = Masked(CFM_SIZE);
+  if (!(GetSelectionCharFormat(format) & CFM_SIZE)) return Gdiplus::Size(0, 0);
+  const int dpi = ScreenDpiY();
+  return Gdiplus::Size(AverageCharWidth(format, dpi), Platform::MulDiv(format.yHeight, dpi, 1440));
+}
+
+void TextRichEdit::SetUnderlined(int on) {
+  CHARFORMAT2W change = Masked(CFM_UNDERLINE | CFM_UNDERLINETYPE);
+  change.dwEffects = on ? CFE_UNDERLINE : 0;
+  change.bUnderlineType = on ? CFU_UNDERLINE : CFU_UNDERLINENONE;
+  ChangeCharFormat(change);
+}
+
+void TextRichEdit::SetSuperScript(int on) {
+  // Turning superscript off leaves a subscript alone.
+  if (!on && IsSubScript() == 1) return;
+  SetEffect(CFM_SUPERSCRIPT, on ? CFE_SUPERSCRIPT : 0);
+}
+
+void TextRichEdit::SetSubScript(int on) {
+  if (!on && IsSuperScript() == 1) return;
+  SetEffect(CFM_SUBSCRIPT, on ? CFE_SUBSCRIPT : 0);
+}
+
+void TextRichEdit::SetFontSize(int twips) {
+  CHARFORMAT2W change = Masked(CFM_SIZE);
+  change.yHeight = twips;
+  ChangeCharFormat(change);
+}
+
+void TextRichEdit::SetFontName(const std::wstring& face) {
+  CHARFORMAT2W change = Masked(CFM_FACE | CFM_CHARSET);
+  std::wcsncpy(change.szFaceName, face.c_str(), LF_FACESIZE - 1);
+  change.bCharSet = DEFAULT_CHARSET;
+  ChangeCharFormat(change);
+}
+
+void TextRichEdit::SetColour(COLORREF color) {
+  CHARFORMAT2W change = Masked(CFM_COLOR);
+  change.crTextColor = color;
+  ChangeCharFormat(change);
+}
+
+void TextRichEdit::SetCharBkClr(COLORREF color) {
+  if (color == kWhite) return;
+  CHARFORMAT2W change = Masked(CFM_BACKCOLOR);
+  change.crBackColor = color;
+  change.dwEffects = color == kNoBackground ? CFE_AUTOBACKCOLOR : 0;
+  ChangeCharFormat(change);
+}
+
+int TextRichEdit::ParaValue(uint32_t mask, int32_t PARAFORMAT2::*member) const {
+  PARAFORMAT2 format;
+  format.dwMask = mask;
+  return (GetParaFormat(format) & mask) ? format.*member : -1;
+}
+
+void TextRichEdit::SetParaValue(uint32_t mask, int32_t PARAFORMAT2::*member, int value) {
+  PARAFORMAT2 change;
+  change.dwMask = mask;
+  change.*member = value;
+  SetParaFormat(change);
+}
+
+int TextRichEdit::GetStartIndent() const { return ParaValue(PFM_STARTINDENT, &PARAFORMAT2::dxStartIndent); }
+int TextRichEdit::GetOffsetIndent() const { return ParaValue(PFM_OFFSET, &PARAFORMAT2::dxOffset); }
+int TextRichEdit::GetRightIndent() const { return ParaValue(PFM_RIGHTINDENT, &PARAFORMAT2::dxRightIndent); }
+int TextRichEdit::GetSpaceBefore() const { return ParaValue(PFM_SPACEBEFORE, &PARAFORMAT2::dySpaceBefore); }
+int TextRichEdit::GetSpaceAfter() const { return ParaValue(PFM_SPACEAFTER, &PARAFORMAT2::dySpaceAfter); }
+int TextRichEdit::GetLineSpacing() const { return ParaValue(PFM_LINESPACING, &PARAFORMAT2::dyLineSpacing); }
+void TextRichEdit::SetSpaceBefore(int twips) { SetParaValue(PFM_SPACEBEFORE, &PARAFORMAT2::dySpaceBefore, twips); }
+void TextRichEdit::SetSpaceAfter(int twips) { SetParaValue(PFM_SPACEAFTER, &PARAFORMAT2::dySpaceAfter, twips); }
+
+void TextRichEdit::SetLineSpacing(int rule, int value) {
+  PARAFORMAT2 change;
+  change.dwMask = PFM_LINESPACING;
+  change.bLineSpacingRule = static_cast<uint8_t>(rule);
+  change.dyLineSpacing = value;
+  SetParaFormat(change);
+}
+
+void TextRichEdit::SetAlignment(uint16_t alignment) {
+  PARAFORMAT2 change;
+  change.dwMask = PFM_ALIGNMENT;
+  change.wAlignment = alignment;
+  SetParaFormat(change);
+}
+
+int TextRichEdit::IsAligned(uint16_t alignment) const {
+  PARAFORMAT2 format;
+  format.dwMask = PFM_ALIGNMENT;
+  if (!(GetParaFormat(format) & PFM_ALIGNMENT)) return -1;
+  return format.wAlignment == alignment ? 1 : 0;
+}
+
+void TextRichEdit::SetBullet(int kind) {
+  struct Row {
+    int numbering, style, start;  // -1 keeps the value read
+  };
+  static constexpr Row kRows[] = {
+      {0, -1, -1},
+      {PFN_BULLET, -1, -1},
+      {PFN_ARABIC, PFNS_PERIOD, 1},
+      {PFN_ARABIC, PFNS_PAREN, 1},
+      {PFN_UCROMAN, PFNS_PERIOD, -1},
+      {PFN_UCLETTER, PFNS_PERIOD, -1},
+      {PFN_LCLETTER, PFNS_PAREN, -1},
+      {PFN_LCLETTER, PFNS_PERIOD, -1},
+      {PFN_LCROMAN, PFNS_PERIOD, 1},
+      {PFN_ARABIC, PFNS_PARENS, 1},
+      {PFN_LCLETTER, PFNS_PARENS, -1},
+      {PFN_UCLETTER, PFNS_PARENS, -1},
+  };
+  PARAFORMAT2 format;
+  format.dwMask = PFM_OFFSET | PFM_NUMBERING | PFM_NUMBERINGSTYLE | PFM_NUMBERINGSTART;
+  GetParaFormat(format);
+  if (kind >= 0 && kind < static_cast<int>(std::size(kRows))) {
+    const Row& row = kRows[kind];
+    format.wNumbering = static_cast<uint16_t>(row.numbering);
+    if (row.style >= 0) format.wNumberingStyle = static_cast<uint16_t>(row.style);
+    if (row.start >= 0) format.wNumberingStart = static_cast<uint16_t>(row.start);
+  }
+  format.dxOffset = 0;
+  format.dwMask = PFM_OFFSET | PFM_NUMBERING | PFM_NUMBERINGSTYLE | PFM_NUMBERINGSTART;
+  SetParaFormat(format);
+}
+
+int TextRichEdit::IsBulleted() const {
+  PARAFORMAT2 format;
+  format.dwMask = PFM_OFFSET | PFM_NUMBERING;
+  if (!(GetParaFormat(format) & PFM_NUMBERING)) return -1;
+  return format.wNumbering & 1;
+}
+
+void TextRichEdit::SetDefaultTextFormat(const TextFormat& f) {
+  CHARFORMAT2W chars;
+  GetDefaultCharFormat(chars);
+  chars.dwMask = CFM_SIZE | CFM_COLOR | CFM_FACE | CFM_OFFSET | CFM_CHARSET | CFM_BACKCOLOR | CFM_SUBSCRIPT |
+                 CFM_LINK | CFM_STRIKEOUT | CFM_UNDERLINE | CFM_ITALIC | CFM_BOLD;
+  const auto effect = [&chars](uint32_t bit, bool on) {
+    chars.dwEffects = on ? chars.dwEffects | bit : chars.dwEffects & ~bit;
+  };
+  effect(CFE_BOLD, f.m_font.lfWeight == FW_BOLD);
+  effect(CFE_ITALIC, f.m_font.lfItalic);
+  effect(CFE_UNDERLINE, f.m_font.lfUnderline);
+  effect(CFE_STRIKEOUT, f.m_font.lfStrikeOut);
+  effect(CFE_SUPERSCRIPT, f.m_fontOffset > 0);
+  effect(CFE_SUBSCRIPT, f.m_fontOffset < 0);
+  std::wcsncpy(chars.szFaceName, f.m_font.lfFaceName, LF_FACESIZE - 1);
+  chars.szFaceName[LF_FACESIZE - 1] = 0;
+  // The size is in points either way; a sign would only say em or cell.
+  chars.yHeight = std::abs(f.m_font.lfHeight) * 20;
+  const COLORREF color = f.m_color.ToColorRef();
+  chars.crTextColor = color == kWhite ? kEditingWhite : color;
+  effect(CFE_AUTOCOLOR, false);
+  const COLORREF back = RGB((f.m_backColor >> 16) & 0xFF, (f.m_backColor >> 8) & 0xFF, f.m_backColor & 0xFF);
+  if (back != kWhite) {
+    chars.crBackColor = back;
+    effect(CFE_AUTOBACKCOLOR, back == kNoBackground);
+  }
+  SetDefaultCharFormat(chars);
+
+  PARAFORMAT2 para;
+  para.dwMask = PFM_STARTINDENT | PFM_RIGHTINDENT | PFM_OFFSET | PFM_ALIGNMENT | PFM_NUMBERING | PFM_SPACEBEFORE |
+                PFM_SPACEAFTER | PFM_LINESPACING | PFM_NUMBERINGSTYLE;
+  GetParaFormat(para);
+  switch (f.m_hAlign) {
+    case DGText_Align_Left: para.wAlignment = PFA_LEFT; break;
+    case DGText_Align_Center: para.wAlignment = PFA_CENTER; break;
+    case DGText_Align_Right: para.wAlignment = PFA_RIGHT; break;
+    default: para.wAlignment = PFA_JUSTIFY; break;
+  }
+  para.dySpaceBefore = f.m_para.dySpaceBefore;
+  para.dySpaceAfter = f.m_para.dySpaceAfter;
+  para.dyLineSpacing = f.m_para.dyLineSpacing;
+  para.bLineSpacingRule = f.m_para.bLineSpacingRule;
+  para.dxStartIndent = f.m_para.dxStartIndent;
+  para.dxRightIndent = f.m_para.dxRightIndent;
+  para.dxOffset = f.m_para.dxOffset;
+  para.wNumbering = f.m_para.wNumbering;
+  para.wNumberingStyle = f.m_para.wNumberingStyle;
+  para.dwMask = PFM_STARTINDENT | PFM_RIGHTINDENT | PFM_OFFSET | PFM_ALIGNMENT | PFM_NUMBERING | PFM_SPACEBEFORE |
+                PFM_SPACEAFTER | PFM_LINESPACING | PFM_NUMBERINGSTYLE;
+  SetParaFormat(para);
+}
+
+bool TextRichEdit::SetZoom(float zoom) {
+  if (!(zoom > 0) || zoom > 64) return false;
+  return CRichEditCtrl::SetZoom(static_cast<int>(std::lround(zoom * 100)), 100);
+}
+
+float TextRichEdit::GetZoom() const {
+  int numerator = 0, denominator = 0;
+  CRichEditCtrl::GetZoom(&numerator, &denominator);
+  return numerator == 0 || denominator == 0 ? 1.0F : static_cast<float>(numerator) / denominator;
+}
+
+void TextRichEdit::SetWordWrap(bool wrap, int width) { SetTargetDevice(nullptr, !wrap && width == 0 ? 1 : width); }
+
+int TextRichEdit::IsSelEmpty() const {
+  long start, end;
+  GetSel(start, end);
+  return start == end;
+}
+
+int TextRichEdit::IsSelAll() const {
+  long start, end;
+  GetSel(start, end);
+  return end - start == GetTextLength();
+}
+
+void TextRichEdit::OnRequestResize(const CRect& requested) {
+  m_requestedWidth = requested.right - requested.left;
+  m_requestedHeight = requested.bottom - requested.top;
+}

@@ -1,0 +1,218 @@
+#include "model/text/edit/TextRichEdit.h"
+
+#include <gtest/gtest.h>
+
+#include "model/render/TextFormat.h"
+#include "platform/gdiplus/FontSystem.h"
+#include "platform/testing/TestFolder.h"
+
+namespace {
+
+class TextRichEditTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ASSERT_TRUE(Gdiplus::FontSystem::Instance().UseConfiguration(QUILLO_PINNED_FONTS));
+  }
+  // "plain BOLD": the second word bold, italic, underlined, struck out,
+  // superscript and red on yellow.
+  void SetUp() override {
+    m_edit.SetRTF(LR"({\rtf1{\colortbl;\red255\green0\blue0;\red255\green255\blue0;}\fs20 plain )"
+                  LR"(\fs28\b\i\ul\strike\super\cf1\highlight2 BOLD})");
+  }
+  TextRichEdit m_edit;
+};
+
+TEST_F(TextRichEditTest, QueriesAnswerMinusOneOverMixedSelections) {
+  struct Query {
+    const char* name;
+    int (TextRichEdit::*query)() const;
+  } queries[] = {{"bold", &TextRichEdit::IsBold},           {"italic", &TextRichEdit::IsItalic},
+                 {"underline", &TextRichEdit::IsUnderlined}, {"strikeout", &TextRichEdit::IsStrikeout},
+                 {"super", &TextRichEdit::IsSuperScript},    {"size", &TextRichEdit::GetFontSize}};
+  for (const Query& q : queries) {
+    m_edit.SetSel(0, -1);
+    EXPECT_EQ((m_edit.*q.query)(), -1) << q.name;
+    m_edit.SetSel(0, 5);
+    EXPECT_EQ((m_edit.*q.query)(), q.query == &TextRichEdit::GetFontSize ? 200 : 0) << q.name;
+    m_edit.SetSel(6, 10);
+    EXPECT_EQ((m_edit.*q.query)(), q.query == &TextRichEdit::GetFontSize ? 280 : 1) << q.name;
+  }
+  m_edit.SetSel(0, -1);
+  EXPECT_EQ(m_edit.IsSubScript(), -1);  // one mask for both scripts
+  EXPECT_EQ(m_edit.GetColor(), 0U);
+  EXPECT_EQ(m_edit.GetCharBkClr(), 0U);
+  EXPECT_TRUE(m_edit.GetSelFontPixelSize().Equals(Gdiplus::Size(0, 0)));
+  m_edit.SetSel(6, 10);
+  EXPECT_EQ(m_edit.GetColor(), RGB(255, 0, 0));
+  EXPECT_EQ(m_edit.GetCharBkClr(), RGB(255, 255, 0));
+  EXPECT_EQ(m_edit.GetSelFontPixelSize().Height, 19);  // 14 points at 96 DPI
+  EXPECT_GT(m_edit.GetSelFontPixelSize().Width, 0);
+}
+
+TEST_F(TextRichEditTest, SettersToggleSetAndClear) {
+  m_edit.SetSel(0, -1);
+  m_edit.SetBold();  // mixed: set
+  EXPECT_EQ(m_edit.IsBold(), 1);
+  m_edit.SetBold();  // uniform: toggled
+  EXPECT_EQ(m_edit.IsBold(), 0);
+  m_edit.SetSubScript(1);
+  EXPECT_EQ(m_edit.IsSubScript(), 1);
+  EXPECT_EQ(m_edit.IsSuperScript(), 0);
+  m_edit.SetSuperScript(0);
+  EXPECT_EQ(m_edit.IsSubScript(), 1) << "turning superscript off leaves subscript";
+  m_edit.SetFontName(L"Courier New");
+  EXPECT_EQ(m_edit.GetFontName(), L"Courier New");
+  m_edit.SetCharBkClr(RGB(255, 255, 255));
+  m_edit.SetSel(6, 10);
+  EXPECT_EQ(m_edit.GetCharBkClr(), RGB(255, 255, 0)) << "white changes nothing";
+  m_edit.SetCharBkClr(TextRichEdit::kNoBackground);
+  CHARFORMAT2W format;
+  m_edit.GetSelectionCharFormat(format);
+  EXPECT_TRUE(format.dwEffects & CFE_AUTOBACKCOLOR);
+}
+
+TEST_F(TextRichEditTest, BulletKindsFollowTheirTable) {
+  const struct {
+    int kind;
+    uint16_t numbering, style, start;
+  } rows[] = {{1, PFN_BULLET, 0, 0},          {2, PFN_ARABIC, PFNS_PERIOD, 1}, {3, PFN_ARABIC, PFNS_PAREN, 1},
+              {8, PFN_LCROMAN, PFNS_PERIOD, 1}, {9, PFN_ARABIC, PFNS_PARENS, 1}, {11, PFN_UCLETTER, PFNS_PARENS, 1},
+              {0, 0, PFNS_PARENS, 1}};
+  m_edit.SetSel(0, -1);
+  for (const auto& row : rows) {
+    m_edit.SetOffsetIndent(360);
+    m_edit.SetBullet(row.kind);
+    PARAFORMAT2 format;
+    m_edit.GetParaFormat(format);
+    EXPECT_EQ(format.wNumbering, row.numbering) << row.kind;
+    EXPECT_EQ(format.wNumberingStyle, row.style) << row.kind;
+    EXPECT_EQ(format.wNumberingStart, row.start) << row.kind;
+    EXPECT_EQ(format.dxOffset, 0) << row.kind;
+  }
+  m_edit.SetBullet(4);
+  m_edit.SetOffsetIndent(360);
+  m_edit.SetBullet(12);
+  PARAFORMAT2 format;
+  m_edit.GetParaFormat(format);
+  EXPECT_EQ(format.wNumbering, PFN_UCROMAN) << "kind 12 only resets the hanging indent";
+  EXPECT_EQ(format.dxOffset, 0);
+  EXPECT_EQ(m_edit.IsBulleted(), 0);
+}
+
+TEST_F(TextRichEditTest, ParagraphQueriesAnswerMinusOneOverMixedParagraphs) {
+  m_edit.SetRTF(LR"({\rtf1\pard\qc\li100 one\par\pard\qr\li100 two})");
+  m_edit.SetSel(0, -1);
+  EXPECT_EQ(m_edit.IsCentered(), -1);
+  EXPECT_EQ(m_edit.GetStartIndent(), 100);
+  m_edit.SetJustify();
+  EXPECT_EQ(m_edit.IsJustified(), 1);
+  m_edit.SetLineSpacing(4, 300);
+  m_edit.SetSpaceBefore(60);
+  EXPECT_EQ(m_edit.GetLineSpacing(), 300);
+  EXPECT_EQ(m_edit.GetSpaceBefore(), 60);
+  m_edit.SetSel(0, 0);
+  m_edit.SetRightIndent(50);
+  m_edit.SetSel(0, -1);
+  EXPECT_EQ(m_edit.GetRightIndent(), -1);
+}
+
+TEST_F(TextRichEditTest, TheDefaultTextFormatMapsEveryField) {
+  TextFormat format;
+  format.SetFaceName(L"Times New Roman");
+  format.m_font.lfHeight = 16;
+  format.m_font.lfWeight = FW_BOLD;
+  format.m_font.lfItalic = 1;
+  format.m_fontOffset = -1;
+  format.m_color = DGColor(255, 255, 255, 255);
+  format.m_backColor = 0xFF102030;
+  format.m_hAlign = DGText_Align_Right;
+  format.m_para.dxStartIndent = 120;
+  format.m_para.dySpaceAfter = 40;
+  format.m_para.wNumbering = PFN_ARABIC;
+  TextRichEdit edit;
+  edit.SetWindowText(L"text");
+  edit.SetDefaultTextFormat(format);
+  edit.SetSel(0, -1);
+  CHARFORMAT2W chars;
+  edit.GetSelectionCharFormat(chars);
+  EXPECT_EQ(std::wstring(chars.szFaceName), L"Times New Roman");
+  EXPECT_EQ(chars.yHeight, 320);
+  EXPECT_TRUE(chars.dwEffects & CFE_BOLD);
+  EXPECT_TRUE(chars.dwEffects & CFE_ITALIC);
+  EXPECT_TRUE(chars.dwEffects & CFE_SUBSCRIPT);
+  EXPECT_EQ(chars.crTextColor, TextRichEdit::kEditingWhite) << "white shows grey while editing";
+  EXPECT_EQ(chars.crBackColor, RGB(0x10, 0x20, 0x30));
+  EXPECT_EQ(edit.IsRight(), 1);
+  EXPECT_EQ(edit.GetStartIndent(), 120);
+  EXPECT_EQ(edit.GetSpaceAfter(), 40);
+  EXPECT_EQ(edit.IsBulleted(), 0);  // arabic numbering: the lowest bit of 2
+
+  // A negative logical height is the same size.
+  format.m_font.lfHeight = -16;
+  format.m_color = DGColor(255, 1, 2, 3);
+  edit.SetDefaultTextFormat(format);
+  edit.GetSelectionCharFormat(chars);
+  EXPECT_EQ(chars.yHeight, 320);
+  EXPECT_EQ(chars.crTextColor, RGB(1, 2, 3));
+}
+
+TEST_F(TextRichEditTest, ZoomIsLimitedToAboveZeroUpTo64) {
+  EXPECT_TRUE(m_edit.SetZoom(64));
+  EXPECT_FALSE(m_edit.SetZoom(64.01F));
+  EXPECT_FALSE(m_edit.SetZoom(0));
+  EXPECT_FLOAT_EQ(m_edit.GetZoom(), 64);
+  EXPECT_TRUE(m_edit.SetZoom(1.234F));
+  int numerator, denominator;
+  m_edit.CRichEditCtrl::GetZoom(&numerator, &denominator);
+  EXPECT_EQ(numerator, 123);
+  EXPECT_EQ(denominator, 100);
+}
+
+TEST_F(TextRichEditTest, StreamsThroughStringsBytesAndFiles) {
+  m_edit.SetWindowText(L"a}b}c");
+  std::wstring text;
+  m_edit.GetRTF(text, false);
+  EXPECT_EQ(text, L"a}b}");
+  m_edit.GetRTF(text, true);
+  EXPECT_EQ(text.substr(0, 5), L"{\\rtf");
+  EXPECT_EQ(text.back(), L'}');
+
+  // Characters beyond ASCII in RTF given as a string are kept.
+  m_edit.SetRTF(L"{\\rtf1\\ansi\\uc0 \u4e2d\u20ac\U0001F600 \\'e9}");
+  EXPECT_EQ(m_edit.GetWindowText(), L"\u4e2d\u20ac\U0001F600 \u00e9");
+
+  const std::string exactly = "{\\rtf";
+  m_edit.SetRTF(std::vector<uint8_t>(exactly.begin(), exactly.end()));
+  EXPECT_EQ(m_edit.GetWindowText(), L"{\\rtf") << "five bytes are plain text";
+  const std::string rtf = "{\\RTF1 x}";
+  m_edit.SetRTF(std::vector<uint8_t>(rtf.begin(), rtf.end()));
+  EXPECT_EQ(m_edit.GetWindowText(), L"x");
+
+  TestFolder folder;
+  m_edit.SetWindowText(L"\u00fcber \u4e2d");
+  ASSERT_EQ(m_edit.WriteRTF(folder.Path() / "t.rtf", true), TextRichEdit::FileOk);
+  ASSERT_EQ(m_edit.WriteRTF(folder.Path() / "t.txt", false), TextRichEdit::FileOk);
+  TextRichEdit read;
+  EXPECT_EQ(read.LoadRTF(folder.Path() / "t.rtf"), TextRichEdit::FileOk);
+  EXPECT_EQ(read.GetWindowText(), L"\u00fcber \u4e2d");
+  EXPECT_EQ(read.LoadRTF(folder.Path() / "t.txt"), TextRichEdit::FileOk);
+  EXPECT_EQ(read.GetWindowText(), L"\u00fcber \u4e2d");
+  EXPECT_EQ(read.LoadRTF(folder.Path()), TextRichEdit::InvalidFileName);
+  EXPECT_EQ(read.LoadRTF(folder.Path() / "missing"), TextRichEdit::InvalidFileName);
+  EXPECT_EQ(read.WriteRTF(folder.Path() / "no" / "t.rtf", true), TextRichEdit::FailedToSave);
+}
+
+TEST_F(TextRichEditTest, SelectionTestsAndTheRequestedSize) {
+  m_edit.SetSel(0, 0);
+  EXPECT_EQ(m_edit.IsSelEmpty(), 1);
+  m_edit.SetSel(0, -1);
+  EXPECT_EQ(m_edit.IsSelAll(), 1);
+  m_edit.SetEventMask(ENM_REQUESTRESIZE);
+  m_edit.MoveWindow(0, 0, 30, 8000);
+  EXPECT_EQ(m_edit.GetRequestedWidth(), 30);
+  const int wrapped = m_edit.GetRequestedHeight();
+  m_edit.SetWordWrap(false, 0);
+  EXPECT_LT(m_edit.GetRequestedHeight(), wrapped);
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#include "platform/richtext/CodePages.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/core/AnsiCodePage.h"
+
+namespace RichText {
+
+namespace {
+
+constexpr int kAnsiCodePage = 1252;
+
+class Decoder {
+ public:
+  explicit Decoder(int codePage)
+      : m_cd(iconv_open("WCHAR_T", codePage == 10000 ? "MACINTOSH" : ("CP" + std::to_string(codePage)).c_str())) {}
+  ~Decoder() {
+    if (Valid()) iconv_close(m_cd);
+  }
+  Decoder(const Decoder&) = delete;
+  Decoder& operator=(const Decoder&) = delete;
+  bool Valid() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
+
+  // Undecodable bytes are replaced one by one, so the rest still reads.
+  std::wstring Decode(std::string_view bytes) {
+    std::wstring result;
+    iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
+    char* src = const_cast<char*>(bytes.data());
+    size_t srcLeft = bytes.size();
+    while (srcLeft > 0) {
+      wchar_t buffer[256];
+      char* dst = reinterpret_cast<char*>(buffer);
+      size_t dstLeft = sizeof buffer;
+      const size_t done = iconv(m_cd, &src, &srcLeft, &dst, &dstLeft);
+      result.append(buffer, (sizeof buffer - dstLeft) / sizeof(wchar_t));
+      if (done == static_cast<size_t>(-1) && errno != E2BIG) {
+        result.push_back(L'\uFFFD');
+        ++src, --srcLeft;
+        iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
+      }
+    }
+    return result;
+  }
+
+ private:
+  iconv_t m_cd;
+};
+
+Decoder* DecoderFor(int codePage) {
+  thread_local std::map<int, std::unique_ptr<Decoder>> decoders;
+  auto& decoder = decoders[codePage];
+  if (!decoder) decoder = std::make_unique<Decoder>(codePage);
+  return decoder->Valid() ? decoder.get() : nullptr;
+}
+
+}  // namespace
+
+int CodePageOfCharset(int charset) {
+  switch (charset) {
+    case 2: return kSymbolCodePage;
+    case 77: return 10000;
+    case 128: return 932;
+    case 129: return 949;
+    case 134: return 936;
+    case 136: return 950;
+    case 161: return 1253;
+    case 162: return 1254;
+    case 163: return 1258;
+    case 177: return 1255;
+    case 178: return 1256;
+    case 186: return 1257;
+    case 204: return 1251;
+    case 222: return 874;
+    case 238: return 1250;
+    default: return 0;
+  }
+}
+
+std::wstring DecodeCodePage(std::string_view bytes, int codePage) {
+  if (codePage == kSymbolCodePage) {
+    std::wstring result;
+    for (char byte : bytes) result.push_back(static_cast<unsigned char>(byte));
+    return result;
+  }
+  if (codePage != kAnsiCodePage && codePage > 0 && codePage < 65536)
+    if (Decoder* decoder = DecoderFor(codePage)) return decoder->Decode(bytes);
+  return Platform::AnsiToWide(bytes);
+}
+
+}  // namespace RichText

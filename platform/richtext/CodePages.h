@@ -1,0 +1,19 @@
+#pragma once
+// RTF names the code page of its 8-bit text by number (\ansicpg) or through
+// a font's character set (\fcharset). These turn those numbers into text.
+#include <string>
+#include <string_view>
+
+namespace RichText {
+
+// The Windows code page of a font character set; 0 when the set says none
+// (the document's own code page applies). The symbol set answers 42.
+int CodePageOfCharset(int charset);
+constexpr int kSymbolCodePage = 42;
+
+// Bytes in a Windows code page to text. The symbol page keeps byte values
+// as characters (the face maps them when drawn); a page iconv lacks reads
+// as Windows-1252; bytes a page cannot decode become U+FFFD.
+std::wstring DecodeCodePage(std::string_view bytes, int codePage);
+
+}  // namespace RichText

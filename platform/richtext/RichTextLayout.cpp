@@ -1,0 +1,300 @@
+#include "platform/richtext/RichTextLayout.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Utf.h"
+#include "platform/gdiplus/Graphics.h"
+#include "platform/gdiplus/PangoText.h"
+#include "platform/gdiplus/SymbolFonts.h"
+#include "platform/gdiplus/TextEnums.h"
+#include "platform/gdiplus/TextLayoutCache.h"
+#include "platform/richtext/ListLabel.h"
+
+namespace RichText {
+
+namespace {
+
+using Gdiplus::FromPango;
+using Gdiplus::ToPango;
+
+// Tab stops beyond the paragraph's own fall every half inch, as far as
+// this many.
+constexpr int kDefaultTabTwips = 720;
+constexpr int kMaxTabStops = 64;
+// Scripts are drawn at two thirds of the size, superscripts raised by a
+// third of the full size and subscripts lowered by a fifth.
+constexpr double kScriptScale = 2.0 / 3.0;
+
+// A soft line break is pango's line separator; the face's symbol codes
+// become the characters they show.
+wchar_t Displayed(wchar_t ch, Gdiplus::SymbolEncoding encoding) {
+  if (ch == L'\v') return L'\u2028';
+  return Gdiplus::MapSymbolCode(encoding, ch);
+}
+
+// Sizes are kept within what pango's integer units hold, whatever a
+// caller set.
+constexpr double kMaxEmPixels = 16384;
+
+double EmPixels(const CHARFORMAT2W& format, double scale) {
+  return std::clamp(format.yHeight * scale / 1440.0, 0.01, kMaxEmPixels);
+}
+
+PangoFontDescription* Description(const CHARFORMAT2W& format, double em) {
+  int style = Gdiplus::FontStyleRegular;
+  if ((format.dwEffects & CFE_BOLD) || format.wWeight >= FW_BOLD) style |= Gdiplus::FontStyleBold;
+  if (format.dwEffects & CFE_ITALIC) style |= Gdiplus::FontStyleItalic;
+  return Gdiplus::NewFontDescription(format.szFaceName, style, em);
+}
+
+void AddRunAttributes(PangoAttrList* list, const CHARFORMAT2W& format, unsigned start, unsigned end, double scale) {
+  const auto add = [&](PangoAttribute* attribute) {
+    attribute->start_index = start;
+    attribute->end_index = end;
+    pango_attr_list_insert(list, attribute);
+  };
+  const double em = EmPixels(format, scale);
+  const bool super = format.dwEffects & CFE_SUPERSCRIPT;
+  const bool sub = format.dwEffects & CFE_SUBSCRIPT;
+  PangoFontDescription* description = Description(format, super || sub ? em * kScriptScale : em);
+  add(pango_attr_font_desc_new(description));
+  pango_font_description_free(description);
+  if (format.dwEffects & CFE_UNDERLINE) add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+  if (format.dwEffects & CFE_STRIKEOUT) add(pango_attr_strikethrough_new(TRUE));
+  const auto channel = [](unsigned value) { return static_cast<guint16>(value * 257); };
+  if (!(format.dwEffects & CFE_AUTOCOLOR)) {
+    const COLORREF c = format.crTextColor;
+    add(pango_attr_foreground_new(channel(GetRValue(c)), channel(GetGValue(c)), channel(GetBValue(c))));
+  }
+  if (!(format.dwEffects & CFE_AUTOBACKCOLOR)) {
+    const COLORREF c = format.crBackColor;
+    add(pango_attr_background_new(channel(GetRValue(c)), channel(GetGValue(c)), channel(GetBValue(c))));
+  }
+  const double rise = format.yOffset * scale / 1440.0 + (super ? em / 3 : 0) - (sub ? em / 5 : 0);
+  if (rise != 0) add(pango_attr_rise_new(ToPango(rise)));
+}
+
+PangoAlignment Alignment(uint16_t alignment) {
+  switch (alignment) {
+    case PFA_CENTER: return PANGO_ALIGN_CENTER;
+    case PFA_RIGHT: return PANGO_ALIGN_RIGHT;
+    default: return PANGO_ALIGN_LEFT;
+  }
+}
+
+}  // namespace
+
+RichTextLayout::RichTextLayout(const RichTextDocument& document, double width, double zoom, double dpi)
+    : m_scale(dpi * zoom), m_length(document.Length()) {
+  int ordinal = 0;
+  for (int p = 0; p < document.ParagraphCount(); ++p) {
+    const PARAFORMAT2& format = document.ParaFormat(p);
+    // Numbers count on over paragraphs numbered alike.
+    const bool continues = p > 0 && format.wNumbering != 0 &&
+                           format.wNumbering == document.ParaFormat(p - 1).wNumbering &&
+                           format.wNumberingStyle == document.ParaFormat(p - 1).wNumberingStyle;
+    ordinal = continues ? ordinal + 1 : 0;
+    LayOut(document, p, width, ordinal);
+  }
+}
+
+RichTextLayout::~RichTextLayout() {
+  for (Paragraph& paragraph : m_paragraphs) {
+    g_object_unref(paragraph.layout);
+    if (paragraph.label) g_object_unref(paragraph.label);
+  }
+}
+
+void RichTextLayout::LayOut(const RichTextDocument& document, int p, double width, int ordinal) {
+  Paragraph paragraph;
+  paragraph.start = document.ParagraphStart(p);
+  const int end = document.ParagraphEnd(p);
+  PangoContext* context = Gdiplus::TextLayoutCache::Context(false, true);
+  paragraph.layout = pango_layout_new(context);
+  PangoLayout* layout = paragraph.layout;
+
+  std::string utf8;
+  PangoAttrList* attributes = pango_attr_list_new();
+  for (const auto& run : document.Runs(paragraph.start, end)) {
+    const CHARFORMAT2W& format = document.Format(run.format);
+    const Gdiplus::SymbolEncoding encoding = Gdiplus::EncodingOfFace(format.szFaceName);
+    const auto first = static_cast<unsigned>(utf8.size());
+    for (int i = run.start; i < run.start + run.length; ++i) {
+      paragraph.byteOfChar.push_back(static_cast<int>(utf8.size()));
+      Platform::AppendUtf8(utf8, Displayed(document.Text()[i], encoding));
+    }
+    AddRunAttributes(attributes, format, first, static_cast<unsigned>(utf8.size()), m_scale);
+  }
+  paragraph.byteOfChar.push_back(static_cast<int>(utf8.size()));
+  pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.size()));
+  pango_layout_set_attributes(layout, attributes);
+  pango_attr_list_unref(attributes);
+  // An empty paragraph is as high as its mark's font.
+  const CHARFORMAT2W& mark = document.CharFormatAt(end);
+  PangoFontDescription* markFont = Description(mark, EmPixels(mark, m_scale));
+  pango_layout_set_font_description(layout, markFont);
+  pango_font_description_free(markFont);
+
+  const PARAFORMAT2& format = document.ParaFormat(p);
+  pango_layout_set_alignment(layout, Alignment(format.wAlignment));
+  pango_layout_set_justify(layout, format.wAlignment == PFA_JUSTIFY);
+
+  // The first line starts at the start indent (after the list label), the
+  // others at the start indent plus the offset.
+  const double start = Pixels(format.dxStartIndent);
+  double firstX = start;
+  const double restX = start + Pixels(format.dxOffset);
+  const std::wstring label = ListLabel(format, ordinal);
+  if (!label.empty()) {
+    const CHARFORMAT2W& first = document.CharFormatAt(paragraph.start);
+    paragraph.label = pango_layout_new(context);
+    std::string labelText;
+    for (wchar_t ch : label) Platform::AppendUtf8(labelText, ch);
+    pango_layout_set_text(paragraph.label, labelText.data(), static_cast<int>(labelText.size()));
+    PangoAttrList* labelAttributes = pango_attr_list_new();
+    AddRunAttributes(labelAttributes, first, 0, static_cast<unsigned>(labelText.size()), m_scale);
+    pango_layout_set_attributes(paragraph.label, labelAttributes);
+    pango_attr_list_unref(labelAttributes);
+    PangoRectangle logical;
+    pango_layout_get_extents(paragraph.label, nullptr, &logical);
+    paragraph.labelX = start;
+    const double gap = EmPixels(first, m_scale) / 4;
+    firstX = start + std::max(Pixels(format.dxOffset), FromPango(logical.width) + gap);
+  }
+  paragraph.x = std::min(firstX, restX);
+  pango_layout_set_indent(layout, ToPango(firstX - restX));
+  if (width > 0) {
+    const double available = width - paragraph.x - Pixels(format.dxRightIndent);
+    pango_layout_set_width(layout, ToPango(std::max(available, 1.0)));
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+  }
+
+  // Tab stops count from the left edge; pango counts from its origin.
+  PangoTabArray* tabs = pango_tab_array_new(0, FALSE);
+  int count = 0;
+  double last = 0;
+  for (int i = 0; i < std::clamp<int>(format.cTabCount, 0, MAX_TAB_STOPS); ++i) {
+    const double stop = Pixels(format.rgxTabs[i]) - paragraph.x;
+    if (stop <= last) continue;
+    pango_tab_array_resize(tabs, count + 1);
+    pango_tab_array_set_tab(tabs, count++, PANGO_TAB_LEFT, ToPango(stop));
+    last = stop;
+  }
+  const double step = Pixels(kDefaultTabTwips);
+  for (double stop = (std::floor((last + paragraph.x) / step) + 1) * step - paragraph.x; count < kMaxTabStops;
+       stop += step) {
+    pango_tab_array_resize(tabs, count + 1);
+    pango_tab_array_set_tab(tabs, count++, PANGO_TAB_LEFT, ToPango(stop));
+  }
+  pango_layout_set_tabs(layout, tabs);
+  pango_tab_array_free(tabs);
+
+  m_paragraphs.push_back(std::move(paragraph));
+  PlaceLines(format, p);
+}
+
+void RichTextLayout::PlaceLines(const PARAFORMAT2& format, int p) {
+  Paragraph& paragraph = m_paragraphs[p];
+  double y = m_height + Pixels(format.dySpaceBefore);
+  const double rule = Pixels(format.dyLineSpacing);
+  PangoLayoutIter* iter = pango_layout_get_iter(paragraph.layout);
+  do {
+    PangoLayoutLine* line = pango_layout_iter_get_line_readonly(iter);
+    PangoRectangle logical, own;
+    pango_layout_iter_get_line_extents(iter, nullptr, &logical);
+    pango_layout_line_get_extents(line, nullptr, &own);
+    const double natural = FromPango(logical.height);
+    const double ascent = FromPango(pango_layout_iter_get_baseline(iter) - logical.y);
+    double height = natural;
+    switch (format.bLineSpacingRule) {
+      case kLineSpacingOneAndHalf: height = natural * 1.5; break;
+      case kLineSpacingDouble: height = natural * 2; break;
+      case kLineSpacingAtLeast: height = std::max(natural, rule); break;
+      case kLineSpacingExactly: height = format.dyLineSpacing > 0 ? rule : natural; break;
+      case kLineSpacingMultiple:
+        if (format.dyLineSpacing > 0) height = natural * format.dyLineSpacing / 20.0;
+        break;
+      default: break;
+    }
+    // Exact spacing keeps the descent at the bottom; the others add their
+    // space below the text.
+    const double baseline =
+        format.bLineSpacingRule == kLineSpacingExactly ? y + height - (natural - ascent) : y + ascent;
+    const int start = paragraph.start + CharOfByte(paragraph, pango_layout_line_get_start_index(line));
+    m_lines.push_back({p, line, start, paragraph.x + FromPango(logical.x - own.x), y, height, baseline});
+    m_width = std::max(m_width, paragraph.x + FromPango(logical.x + logical.width) + Pixels(format.dxRightIndent));
+    y += height;
+  } while (pango_layout_iter_next_line(iter));
+  pango_layout_iter_free(iter);
+  if (paragraph.label) {
+    PangoRectangle logical;
+    pango_layout_get_extents(paragraph.label, nullptr, &logical);
+    m_width = std::max(m_width, paragraph.labelX + FromPango(logical.width));
+  }
+  m_height = y + Pixels(format.dySpaceAfter);
+}
+
+int RichTextLayout::CharOfByte(const Paragraph& paragraph, int byte) const {
+  const auto& bytes = paragraph.byteOfChar;
+  return static_cast<int>(std::lower_bound(bytes.begin(), bytes.end(), byte) - bytes.begin());
+}
+
+int RichTextLayout::LineFromChar(int index) const {
+  const auto after =
+      std::upper_bound(m_lines.begin(), m_lines.end(), index, [](int i, const Line& line) { return i < line.start; });
+  return std::max(0, static_cast<int>(after - m_lines.begin()) - 1);
+}
+
+int RichTextLayout::LineIndex(int line) const {
+  return line >= 0 && line < LineCount() ? m_lines[line].start : -1;
+}
+
+Gdiplus::PointF RichTextLayout::PosFromChar(int index) const {
+  index = std::clamp(index, 0, m_length);
+  const Line& line = m_lines[LineFromChar(index)];
+  const Paragraph& paragraph = m_paragraphs[line.paragraph];
+  const int local = std::min(index - paragraph.start, static_cast<int>(paragraph.byteOfChar.size()) - 1);
+  PangoRectangle position;
+  pango_layout_index_to_pos(paragraph.layout, paragraph.byteOfChar[local], &position);
+  return Gdiplus::PointF(static_cast<Gdiplus::REAL>(paragraph.x + FromPango(position.x)),
+                         static_cast<Gdiplus::REAL>(line.top));
+}
+
+int RichTextLayout::CharFromPos(const Gdiplus::PointF& point) const {
+  const auto below = std::find_if(m_lines.begin(), m_lines.end(),
+                                  [&](const Line& line) { return point.Y < line.top + line.height; });
+  const Line& line = below == m_lines.end() ? m_lines.back() : *below;
+  const Paragraph& paragraph = m_paragraphs[line.paragraph];
+  int byte = 0, trailing = 0;
+  pango_layout_line_x_to_index(line.line, ToPango(point.X - line.x), &byte, &trailing);
+  const int local = CharOfByte(paragraph, byte) + trailing;
+  const int paragraphLength = static_cast<int>(paragraph.byteOfChar.size()) - 1;
+  return paragraph.start + std::min(local, paragraphLength);
+}
+
+void RichTextLayout::Draw(cairo_t* cr, const Gdiplus::PointF& origin) const {
+  cairo_save(cr);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  for (const Line& line : m_lines) {
+    cairo_move_to(cr, origin.X + line.x, origin.Y + line.baseline);
+    pango_cairo_show_layout_line(cr, line.line);
+  }
+  for (size_t p = 0; p < m_paragraphs.size(); ++p) {
+    const Paragraph& paragraph = m_paragraphs[p];
+    if (!paragraph.label) continue;
+    const auto first = std::find_if(m_lines.begin(), m_lines.end(),
+                                    [&](const Line& line) { return line.paragraph == static_cast<int>(p); });
+    cairo_move_to(cr, origin.X + paragraph.labelX, origin.Y + first->baseline);
+    pango_cairo_show_layout_line(cr, pango_layout_get_line_readonly(paragraph.label, 0));
+  }
+  cairo_restore(cr);
+}
+
+void RichTextLayout::Draw(Gdiplus::Graphics& graphics, const Gdiplus::PointF& origin) const {
+  graphics.DrawWithContext([&](cairo_t* cr) { Draw(cr, origin); });
+}
+
+}  // namespace RichText

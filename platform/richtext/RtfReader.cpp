@@ -1,0 +1,349 @@
+#include "platform/richtext/RtfReader.h"
+
+#include <algorithm>
+#include <cwchar>
+#include <limits>
+
+#include "platform/richtext/CodePages.h"
+
+namespace RichText {
+
+namespace {
+
+// Control words are at most 32 letters; longer ones name nothing.
+constexpr size_t kMaxWordLength = 32;
+// Parameters saturate at this magnitude instead of overflowing.
+constexpr long long kMaxParam = std::numeric_limits<int>::max();
+constexpr size_t kMaxFontNameBytes = 255;
+
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+int HexValue(char c) {
+  if (IsDigit(c)) return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+}  // namespace
+
+RtfReader::RtfReader(const CHARFORMAT2W& base, const PARAFORMAT2& basePara) : m_base(base), m_basePara(basePara) {
+  m_basePara.dwMask = PFM_ALL2;
+}
+
+void RtfReader::Read(std::string_view rtf, RichTextDocument& document) {
+  *this = RtfReader(m_base, m_basePara);
+  m_in = rtf;
+  m_document = &document;
+  State outside;
+  outside.chars = PlainFormat();
+  outside.para = m_basePara;
+  m_states.assign(1, outside);
+  m_lastPara = m_basePara;
+  document.Reset(outside.chars, m_basePara);
+
+  while (m_pos < m_in.size()) {
+    const char c = m_in[m_pos++];
+    switch (c) {
+      case '{': OpenGroup(); break;
+      case '}': CloseGroup(); break;
+      case '\\': ReadControl(); break;
+      case '\r':
+      case '\n':
+      case '\0': break;
+      default:
+        if (m_started && !SkippingFallback()) Byte(c);
+    }
+  }
+  Finish();
+}
+
+void RtfReader::Finish() {
+  FlushText();
+  RichTextDocument& document = *m_document;
+  const std::wstring& text = document.Text();
+  if (!text.empty() && text.back() == L'\r')
+    document.DropFinalBreak();
+  else
+    document.SetParagraphFormat(document.ParagraphCount() - 1, m_lastPara);
+}
+
+void RtfReader::OpenGroup() {
+  FlushText();
+  m_skipFallback = 0;
+  m_started = true;
+  if (m_states.size() >= kMaxDepth) {
+    ++m_overflowDepth;
+    return;
+  }
+  m_states.push_back(Top());
+  Top().starred = false;
+}
+
+void RtfReader::CloseGroup() {
+  FlushText();
+  m_skipFallback = 0;
+  if (m_overflowDepth > 0) {
+    --m_overflowDepth;
+    return;
+  }
+  if (m_states.size() <= 1) return;  // a stray "}" before any group
+  const Destination closed = Top().destination;
+  m_states.pop_back();
+  if (closed == Destination::FontTable && !m_fontBytes.empty()) CommitFont();
+  if (closed != Top().destination) CloseDestination(closed);
+  // The outermost group ends the document; whatever follows is not RTF.
+  if (m_states.size() == 1) m_pos = m_in.size();
+}
+
+void RtfReader::CloseDestination(Destination closed) {
+  switch (closed) {
+    case Destination::FontTable:
+      if (m_defaultFont >= 0) SelectFont(m_defaultFont);
+      break;
+    case Destination::ListLevel:
+      if (m_levelCount == 1) m_firstLevel = m_level;
+      break;
+    case Destination::List:
+      if (static_cast<int>(m_lists.size()) < kMaxFonts) m_lists[m_listId] = m_firstLevel;
+      break;
+    case Destination::ListOverride:
+      if (static_cast<int>(m_listOverrides.size()) < kMaxFonts) m_listOverrides[m_overrideNumber] = m_overrideList;
+      break;
+    case Destination::Numbering: FinishNumbering(); break;
+    default: break;
+  }
+}
+
+void RtfReader::ReadControl() {
+  if (m_pos >= m_in.size()) return;
+  if (!IsLetter(m_in[m_pos])) {
+    ControlSymbol(m_in[m_pos++]);
+    return;
+  }
+  const size_t start = m_pos;
+  while (m_pos < m_in.size() && IsLetter(m_in[m_pos])) ++m_pos;
+  const std::string_view word = m_in.substr(start, std::min(m_pos - start, kMaxWordLength + 1));
+  bool negative = false;
+  if (m_pos + 1 < m_in.size() && m_in[m_pos] == '-' && IsDigit(m_in[m_pos + 1])) {
+    negative = true;
+    ++m_pos;
+  }
+  bool hasParam = false;
+  long long value = 0;
+  while (m_pos < m_in.size() && IsDigit(m_in[m_pos])) {
+    hasParam = true;
+    value = std::min(value * 10 + (m_in[m_pos++] - '0'), kMaxParam);
+  }
+  if (m_pos < m_in.size() && m_in[m_pos] == ' ') ++m_pos;
+  ControlWord(word, hasParam, static_cast<int>(negative ? -value : value));
+}
+
+void RtfReader::ControlSymbol(char symbol) {
+  switch (symbol) {
+    case '\'': HexByte(); return;
+    case '*': Top().starred = true; return;
+    case '\r':
+    case '\n':
+      if (!SkippingFallback()) ParagraphBreak();
+      return;
+    default: break;
+  }
+  if (SkippingFallback()) return;
+  switch (symbol) {
+    case '\\':
+    case '{':
+    case '}': Byte(symbol); break;
+    case '~': Character(L'\u00A0'); break;
+    case '_': Character(L'\u2011'); break;
+    case '-': break;  // an optional hyphen shows only where a line breaks
+    default: break;
+  }
+}
+
+void RtfReader::HexByte() {
+  int value = 0;
+  int digits = 0;
+  while (digits < 2 && m_pos < m_in.size() && HexValue(m_in[m_pos]) >= 0) {
+    value = value * 16 + HexValue(m_in[m_pos++]);
+    ++digits;
+  }
+  if (digits == 0 || SkippingFallback()) return;
+  Byte(static_cast<char>(value));
+}
+
+void RtfReader::ReadBinary(int length) {
+  if (length <= 0) return;
+  m_pos += std::min(static_cast<size_t>(length), m_in.size() - m_pos);
+}
+
+bool RtfReader::SkippingFallback() {
+  if (m_skipFallback == 0) return false;
+  --m_skipFallback;
+  return true;
+}
+
+void RtfReader::ControlWord(std::string_view word, bool hasParam, int param) {
+  if (word == "bin") {
+    // Binary data is never text, not even a fallback to skip.
+    ReadBinary(hasParam ? param : 0);
+    return;
+  }
+  if (word != "u") FlushText();
+  State& state = Top();
+  if (state.destination == Destination::Skip) return;
+  if (state.starred) {
+    state.starred = false;
+    if (!DestinationWord(word)) state.destination = Destination::Skip;
+    return;
+  }
+  if (word == "u") {
+    if (!hasParam || SkippingFallback()) return;
+    Unicode(param);
+    m_skipFallback = Top().unicodeSkip;
+    return;
+  }
+  if (SkippingFallback()) return;
+  if (DestinationWord(word) || TableWord(word, param)) return;
+  if (state.destination != Destination::Text) return;
+  if (CharacterWord(word, hasParam, param) || ParagraphWord(word, param)) return;
+  SpecialCharacterWord(word);
+}
+
+bool RtfReader::DestinationWord(std::string_view word) {
+  static constexpr std::string_view kSkipped[] = {
+      "stylesheet", "info",    "header",    "footer",  "headerl",  "headerr",   "headerf",    "footerl",
+      "footerr",    "footerf", "footnote",  "pict",    "object",   "pntext",    "listtext",   "fldinst",
+      "leveltext",  "levelnumbers", "shpinst", "nonshppict", "bkmkstart", "bkmkend", "xe", "tc",
+      "txe",        "rxe",     "annotation", "atnid", "atnauthor", "themedata", "colorschememapping",
+      "latentstyles", "datastore", "xmlnstbl", "rsidtbl", "generator", "filetbl", "revtbl", "template",
+      "userprops", "docvar", "listpicture", "pgdsctbl", "mmathPr", "wgrffmtfilter"};
+  State& state = Top();
+  if (word == "fldrslt") return true;  // a field's result is its text
+  if (std::find(std::begin(kSkipped), std::end(kSkipped), word) != std::end(kSkipped)) {
+    state.destination = Destination::Skip;
+    return true;
+  }
+  const auto enter = [&state](Destination destination) {
+    state.destination = destination;
+    return true;
+  };
+  if (word == "fonttbl") return enter(Destination::FontTable);
+  if (word == "colortbl") {
+    m_colors.clear();
+    return enter(Destination::ColorTable);
+  }
+  if (word == "listtable") return enter(Destination::ListTable);
+  if (word == "listoverridetable") return enter(Destination::ListOverrideTable);
+  if (word == "list" && state.destination == Destination::ListTable) {
+    m_levelCount = 0;
+    m_listId = 0;
+    m_firstLevel = ListLevel();
+    return enter(Destination::List);
+  }
+  if (word == "listlevel" && state.destination == Destination::List) {
+    m_level = ListLevel();
+    ++m_levelCount;
+    return enter(Destination::ListLevel);
+  }
+  if (word == "listoverride" && state.destination == Destination::ListOverrideTable) {
+    m_overrideList = m_overrideNumber = 0;
+    return enter(Destination::ListOverride);
+  }
+  if (word == "pn" && state.destination == Destination::Text) {
+    m_pnKind = 0;
+    m_pnStart = 1;
+    m_pnBefore.clear();
+    m_pnAfter.clear();
+    return enter(Destination::Numbering);
+  }
+  if (word == "pntxtb" && state.destination == Destination::Numbering) return enter(Destination::NumberingBefore);
+  if (word == "pntxta" && state.destination == Destination::Numbering) return enter(Destination::NumberingAfter);
+  return false;
+}
+
+void RtfReader::Byte(char byte) {
+  DropHighSurrogate();
+  switch (Top().destination) {
+    case Destination::Text: m_bytes.push_back(byte); break;
+    case Destination::FontTable:
+      if (byte == ';')
+        CommitFont();
+      else if (m_fontBytes.size() < kMaxFontNameBytes)
+        m_fontBytes.push_back(byte);
+      break;
+    case Destination::ColorTable:
+      if (byte == ';') CommitColor();
+      break;
+    case Destination::NumberingBefore: m_pnBefore.push_back(static_cast<unsigned char>(byte)); break;
+    case Destination::NumberingAfter: m_pnAfter.push_back(static_cast<unsigned char>(byte)); break;
+    default: break;
+  }
+}
+
+void RtfReader::DropHighSurrogate() {
+  if (!m_highSurrogate) return;
+  m_highSurrogate = 0;
+  Character(L'\uFFFD');
+}
+
+void RtfReader::Unicode(int codeUnit) {
+  // \u counts signed 16-bit units; anything out of that range is damage.
+  if (codeUnit < -32768 || codeUnit > 65535) return Character(L'\uFFFD');
+  const char16_t unit = static_cast<char16_t>(codeUnit < 0 ? codeUnit + 65536 : codeUnit);
+  const bool high = unit >= 0xD800 && unit <= 0xDBFF;
+  const bool low = unit >= 0xDC00 && unit <= 0xDFFF;
+  if (!low) DropHighSurrogate();
+  if (high) {
+    m_highSurrogate = unit;
+    return;
+  }
+  if (low) {
+    if (!m_highSurrogate) return Character(L'\uFFFD');
+    const auto ch = static_cast<wchar_t>(0x10000 + ((m_highSurrogate - 0xD800) << 10) + (unit - 0xDC00));
+    m_highSurrogate = 0;
+    return Character(ch);
+  }
+  Character(static_cast<wchar_t>(unit));
+}
+
+void RtfReader::Character(wchar_t ch) {
+  DropHighSurrogate();
+  FlushBytes();
+  switch (Top().destination) {
+    case Destination::Text: m_pending.push_back(ch); break;
+    case Destination::NumberingBefore: m_pnBefore.push_back(ch); break;
+    case Destination::NumberingAfter: m_pnAfter.push_back(ch); break;
+    default: break;
+  }
+}
+
+void RtfReader::FlushBytes() {
+  if (m_bytes.empty()) return;
+  const int codePage = Top().codePage ? Top().codePage : m_codePage;
+  m_pending += DecodeCodePage(m_bytes, codePage);
+  m_bytes.clear();
+}
+
+void RtfReader::FlushText() {
+  DropHighSurrogate();
+  FlushBytes();
+  if (m_pending.empty()) return;
+  if (Top().destination == Destination::Text) {
+    m_document->Append(m_pending, Top().chars);
+    m_lastPara = Top().para;
+  }
+  m_pending.clear();
+}
+
+void RtfReader::ParagraphBreak() {
+  FlushText();
+  if (Top().destination != Destination::Text) return;
+  RichTextDocument& document = *m_document;
+  document.SetParagraphFormat(document.ParagraphCount() - 1, Top().para);
+  document.Append(L"\r", Top().chars);
+  m_lastPara = Top().para;
+}
+
+}  // namespace RichText

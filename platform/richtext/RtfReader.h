@@ -1,0 +1,141 @@
+#pragma once
+// Reads RTF into a document, tolerant of what other programs write: font
+// and colour tables, text in the document's or a font's code page (\'hh),
+// Unicode (\u with its UTF-16 code units and their fallbacks), \bin data,
+// old (\pn) and new (\ls) numbering, and groups it does not know skipped.
+//
+// Damaged input loads what it can: unbalanced braces, truncation, huge
+// numbers (saturated), bad hex digits and huge tables are read without
+// failing, and the reader keeps no call stack or state per group beyond a
+// fixed depth, so nesting of any depth reads in linear time.
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/richtext/RichTextDocument.h"
+
+namespace RichText {
+
+class RtfReader {
+ public:
+  // Groups nested deeper than this share the state of the deepest kept one.
+  static constexpr size_t kMaxDepth = 256;
+  // Table entries past these counts are ignored.
+  static constexpr int kMaxFonts = 4096;
+  static constexpr int kMaxColors = 4096;
+
+  // `base` gives what the RTF leaves unsaid (the face when no font applies).
+  RtfReader(const CHARFORMAT2W& base, const PARAFORMAT2& basePara);
+  // Replaces the document's content by the RTF's.
+  void Read(std::string_view rtf, RichTextDocument& document);
+
+ private:
+  enum class Destination {
+    Text,
+    Skip,
+    FontTable,
+    ColorTable,
+    ListTable,
+    List,
+    ListLevel,
+    ListOverrideTable,
+    ListOverride,
+    Numbering,        // \pn
+    NumberingBefore,  // \pntxtb
+    NumberingAfter,   // \pntxta
+  };
+  struct State {
+    Destination destination = Destination::Text;
+    CHARFORMAT2W chars;
+    PARAFORMAT2 para;
+    int leftIndent = 0, firstIndent = 0;  // \li and \fi, kept apart until both are known
+    int lineSpacing = 0, lineMultiple = 0;  // \sl and \slmult
+    int unicodeSkip = 1;                    // \uc
+    int codePage = 0;                       // of the current font, 0 for the document's
+    bool starred = false;                   // the group began with \*
+  };
+  struct Font {
+    std::wstring name;
+    int charset = -1;
+  };
+  struct ListLevel {
+    int format = -1;  // \levelnfc
+    int start = 1;
+  };
+
+  void OpenGroup();
+  void CloseGroup();
+  void ReadControl();
+  void ControlWord(std::string_view word, bool hasParam, int param);
+  void ControlSymbol(char symbol);
+  void HexByte();
+  void ReadBinary(int length);
+  bool DestinationWord(std::string_view word);
+  // Words inside the font, colour and list tables and a \pn group.
+  bool TableWord(std::string_view word, int param);
+  bool CharacterWord(std::string_view word, bool hasParam, int param);
+  bool ParagraphWord(std::string_view word, int param);
+  bool SpecialCharacterWord(std::string_view word);
+
+  // Text arrives as bytes (literal or \'hh) and as Unicode characters.
+  void Byte(char byte);
+  void Unicode(int codeUnit);
+  // A high surrogate not followed by its low half is damage.
+  void DropHighSurrogate();
+  void Character(wchar_t ch);
+  void FlushBytes();
+  void FlushText();
+  void ParagraphBreak();
+  bool SkippingFallback();
+  void Finish();
+
+  void ApplyIndents();
+  void ApplyLineSpacing();
+  void SelectFont(int number);
+  void CommitFont();
+  void CommitColor();
+  CHARFORMAT2W PlainFormat() const;
+  void ApplyListNumbering(int listOverride);
+  void FinishNumbering();
+  void CloseDestination(Destination closed);
+
+  State& Top() { return m_states.back(); }
+
+  CHARFORMAT2W m_base;
+  PARAFORMAT2 m_basePara;
+  std::string_view m_in;
+  size_t m_pos = 0;
+  RichTextDocument* m_document = nullptr;
+
+  std::vector<State> m_states;
+  size_t m_overflowDepth = 0;  // groups open beyond kMaxDepth
+  bool m_started = false;      // past the outermost "{"
+  int m_codePage = 1252;
+  int m_defaultFont = -1;
+  int m_skipFallback = 0;  // fallback characters still to skip after \u
+  char16_t m_highSurrogate = 0;
+  std::string m_bytes;     // undecoded text bytes
+  std::wstring m_pending;  // decoded text not yet in the document
+  PARAFORMAT2 m_lastPara;  // of the text most recently read
+
+  std::map<int, Font> m_fonts;
+  int m_fontNumber = -1;
+  int m_fontCharset = -1;
+  std::string m_fontBytes;
+  std::vector<COLORREF> m_colors;  // CFE_AUTOCOLOR in the top byte marks "auto"
+  int m_red = -1, m_green = -1, m_blue = -1;
+
+  // Lists: a list's first level by list id, list ids by override number.
+  std::map<int, ListLevel> m_lists;
+  std::map<int, int> m_listOverrides;
+  ListLevel m_level, m_firstLevel;
+  int m_levelCount = 0;
+  int m_listId = 0, m_overrideList = 0, m_overrideNumber = 0;
+  // The \pn group being read.
+  uint16_t m_pnKind = 0;
+  int m_pnStart = 1;
+  std::wstring m_pnBefore, m_pnAfter;
+};
+
+}  // namespace RichText

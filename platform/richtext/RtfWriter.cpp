@@ -1,0 +1,276 @@
+#include "platform/richtext/RtfWriter.h"
+
+#include <algorithm>
+#include <cwchar>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Utf.h"
+
+namespace RichText {
+
+namespace {
+
+struct FontEntry {
+  std::wstring face;
+  int charset;
+  bool operator==(const FontEntry&) const = default;
+};
+
+class Writer {
+ public:
+  explicit Writer(const RichTextDocument& document) : m_document(document) {}
+
+  std::string Write() {
+    CollectTables();
+    m_out += "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033";
+    WriteFontTable();
+    WriteColorTable();
+    m_out += "\\viewkind4\\uc1";
+    // The reader starts every document from the plain format of font 0.
+    m_current = Plain();
+    for (int p = 0; p < m_document.ParagraphCount(); ++p) WriteParagraph(p);
+    m_out += "}\n";
+    return std::move(m_out);
+  }
+
+ private:
+  CHARFORMAT2W Plain() const {
+    CHARFORMAT2W plain = m_document.CharFormatAt(m_document.Length());
+    const FontEntry& first = m_fonts.front();
+    std::wcsncpy(plain.szFaceName, first.face.c_str(), LF_FACESIZE - 1);
+    plain.bCharSet = static_cast<uint8_t>(first.charset);
+    plain.dwEffects = CFE_AUTOCOLOR | CFE_AUTOBACKCOLOR;
+    plain.crTextColor = plain.crBackColor = 0;
+    plain.wWeight = FW_NORMAL;
+    plain.yHeight = 240;
+    plain.yOffset = 0;
+    plain.bUnderlineType = CFU_UNDERLINENONE;
+    return plain;
+  }
+
+  void CollectTables() {
+    const auto add = [this](const CHARFORMAT2W& format) {
+      const FontEntry font{format.szFaceName, format.bCharSet};
+      if (std::find(m_fonts.begin(), m_fonts.end(), font) == m_fonts.end()) m_fonts.push_back(font);
+      if (!(format.dwEffects & CFE_AUTOCOLOR)) AddColor(format.crTextColor);
+      if (!(format.dwEffects & CFE_AUTOBACKCOLOR)) AddColor(format.crBackColor);
+    };
+    add(m_document.CharFormatAt(m_document.Length()));
+    for (const auto& run : m_document.Runs(0, m_document.Length())) add(m_document.Format(run.format));
+  }
+
+  void AddColor(COLORREF color) {
+    if (std::find(m_colors.begin(), m_colors.end(), color) == m_colors.end()) m_colors.push_back(color);
+  }
+
+  int FontIndex(const CHARFORMAT2W& format) const {
+    const FontEntry font{format.szFaceName, format.bCharSet};
+    return static_cast<int>(std::find(m_fonts.begin(), m_fonts.end(), font) - m_fonts.begin());
+  }
+  int ColorIndex(COLORREF color) const {
+    return 1 + static_cast<int>(std::find(m_colors.begin(), m_colors.end(), color) - m_colors.begin());
+  }
+
+  void WriteFontTable() {
+    m_out += "{\\fonttbl";
+    for (size_t i = 0; i < m_fonts.size(); ++i) {
+      Word("{\\f", static_cast<int>(i));
+      m_out += "\\fnil";
+      Word("\\fcharset", m_fonts[i].charset);
+      // A name holding ";" or braces would end the entry early.
+      std::wstring face = m_fonts[i].face;
+      std::replace_if(face.begin(), face.end(), [](wchar_t c) { return c == L';' || c == L'{' || c == L'}'; }, L' ');
+      Text(face);
+      m_out += ";}";
+    }
+    m_out += "}\n";
+  }
+
+  void WriteColorTable() {
+    m_out += "{\\colortbl ;";
+    for (COLORREF color : m_colors) {
+      Word("\\red", static_cast<int>(GetRValue(color)));
+      Word("\\green", static_cast<int>(GetGValue(color)));
+      Word("\\blue", static_cast<int>(GetBValue(color)));
+      m_out += ';';
+    }
+    m_out += "}\n";
+  }
+
+  void WriteParagraph(int p) {
+    WriteParagraphFormat(m_document.ParaFormat(p));
+    const int start = m_document.ParagraphStart(p);
+    const int end = m_document.ParagraphEnd(p);
+    for (const auto& run : m_document.Runs(start, end)) {
+      CharacterChanges(m_document.Format(run.format));
+      Text(std::wstring_view(m_document.Text()).substr(run.start, run.length));
+    }
+    // The paragraph's mark carries a format of its own.
+    CharacterChanges(m_document.CharFormatAt(end));
+    m_out += "\\par\n";
+  }
+
+  void WriteParagraphFormat(const PARAFORMAT2& para) {
+    m_out += "\\pard";
+    WriteNumbering(para);
+    switch (para.wAlignment) {
+      case PFA_CENTER: m_out += "\\qc"; break;
+      case PFA_RIGHT: m_out += "\\qr"; break;
+      case PFA_JUSTIFY: m_out += "\\qj"; break;
+      default: break;
+    }
+    if (para.dxStartIndent + para.dxOffset) Word("\\li", para.dxStartIndent + para.dxOffset);
+    if (para.dxOffset) Word("\\fi", -para.dxOffset);
+    if (para.dxRightIndent) Word("\\ri", para.dxRightIndent);
+    if (para.dySpaceBefore) Word("\\sb", para.dySpaceBefore);
+    if (para.dySpaceAfter) Word("\\sa", para.dySpaceAfter);
+    WriteLineSpacing(para);
+    for (int i = 0; i < std::clamp<int>(para.cTabCount, 0, MAX_TAB_STOPS); ++i) Word("\\tx", para.rgxTabs[i]);
+    m_pendingSpace = true;
+  }
+
+  void WriteLineSpacing(const PARAFORMAT2& para) {
+    switch (para.bLineSpacingRule) {
+      case kLineSpacingOneAndHalf: m_out += "\\sl360\\slmult1"; break;
+      case kLineSpacingDouble: m_out += "\\sl480\\slmult1"; break;
+      case kLineSpacingAtLeast:
+        if (para.dyLineSpacing) Word("\\sl", para.dyLineSpacing), m_out += "\\slmult0";
+        break;
+      case kLineSpacingExactly:
+        if (para.dyLineSpacing) Word("\\sl", -para.dyLineSpacing), m_out += "\\slmult0";
+        break;
+      case kLineSpacingMultiple:
+        if (para.dyLineSpacing) Word("\\sl", para.dyLineSpacing * 12), m_out += "\\slmult1";
+        break;
+      default: break;
+    }
+  }
+
+  void WriteNumbering(const PARAFORMAT2& para) {
+    static constexpr std::string_view kKinds[] = {"", "\\pnlvlblt", "\\pnlvlbody\\pndec", "\\pnlvlbody\\pnlcltr",
+                                                  "\\pnlvlbody\\pnucltr", "\\pnlvlbody\\pnlcrm",
+                                                  "\\pnlvlbody\\pnucrm"};
+    if (para.wNumbering == 0 || para.wNumbering >= std::size(kKinds)) return;
+    m_out += "{\\*\\pn";
+    m_out += kKinds[para.wNumbering];
+    Word("\\pnstart", para.wNumberingStart);
+    switch (para.wNumberingStyle) {
+      case PFNS_PAREN: m_out += "{\\pntxta )}"; break;
+      case PFNS_PARENS: m_out += "{\\pntxtb (}{\\pntxta )}"; break;
+      case PFNS_PERIOD: m_out += "{\\pntxta .}"; break;
+      default: break;
+    }
+    m_out += '}';
+  }
+
+  void CharacterChanges(const CHARFORMAT2W& format) {
+    CHARFORMAT2W& was = m_current;
+    if (FontIndex(format) != FontIndex(was)) Word("\\f", FontIndex(format));
+    if (format.yHeight != was.yHeight) Word("\\fs", format.yHeight / 10);
+    Effect(format, CFE_BOLD, "\\b");
+    Effect(format, CFE_ITALIC, "\\i");
+    if ((format.dwEffects ^ was.dwEffects) & CFE_UNDERLINE)
+      Raw(format.dwEffects & CFE_UNDERLINE ? "\\ul" : "\\ulnone");
+    Effect(format, CFE_STRIKEOUT, "\\strike");
+    Effect(format, CFE_PROTECTED, "\\protect");
+    if (CharFormatDifference(format, was) & CFM_COLOR)
+      Word("\\cf", format.dwEffects & CFE_AUTOCOLOR ? 0 : ColorIndex(format.crTextColor));
+    if (CharFormatDifference(format, was) & CFM_BACKCOLOR)
+      Word("\\highlight", format.dwEffects & CFE_AUTOBACKCOLOR ? 0 : ColorIndex(format.crBackColor));
+    if ((format.dwEffects ^ was.dwEffects) & CFM_SUBSCRIPT)
+      Raw(format.dwEffects & CFE_SUPERSCRIPT ? "\\super" : format.dwEffects & CFE_SUBSCRIPT ? "\\sub" : "\\nosupersub");
+    if (format.yOffset != was.yOffset) {
+      if (format.yOffset >= 0)
+        Word("\\up", format.yOffset / 10);
+      else
+        Word("\\dn", -format.yOffset / 10);
+    }
+    was = format;
+  }
+
+  void Effect(const CHARFORMAT2W& format, uint32_t effect, const char* word) {
+    if (!((format.dwEffects ^ m_current.dwEffects) & effect)) return;
+    Raw(word);
+    if (!(format.dwEffects & effect)) m_out += '0';
+  }
+
+  void Raw(const char* words) {
+    m_out += words;
+    m_pendingSpace = true;
+  }
+
+  void Word(const char* word, int value) {
+    m_out += word;
+    m_out += std::to_string(value);
+    m_pendingSpace = true;
+  }
+
+  void Text(std::wstring_view text) {
+    for (wchar_t ch : text) {
+      if (ch == L'\t' || ch == L'\v') {
+        m_out += ch == L'\t' ? "\\tab" : "\\line";
+        m_pendingSpace = true;
+        continue;
+      }
+      if (ch >= 0x20 && ch < 0x7F) {
+        if (m_pendingSpace) m_out += ' ';
+        m_pendingSpace = false;
+        if (ch == L'\\' || ch == L'{' || ch == L'}') m_out += '\\';
+        m_out += static_cast<char>(ch);
+      } else if (ch >= 0xA0 && ch <= 0xFF) {
+        // Windows-1252 and Unicode agree on these.
+        static constexpr char kHex[] = "0123456789abcdef";
+        m_out += "\\'";
+        m_out += kHex[ch >> 4];
+        m_out += kHex[ch & 0xF];
+        m_pendingSpace = false;
+      } else if (ch >= 0x20) {
+        for (int16_t unit : Utf16Units(ch)) {
+          Word("\\u", unit);
+          m_out += '?';
+          m_pendingSpace = false;
+        }
+      }
+    }
+  }
+
+  const RichTextDocument& m_document;
+  std::string m_out;
+  std::vector<FontEntry> m_fonts;
+  std::vector<COLORREF> m_colors;
+  CHARFORMAT2W m_current;
+  // A control word was written last; text must be parted from it.
+  bool m_pendingSpace = false;
+};
+
+}  // namespace
+
+std::string WriteRtf(const RichTextDocument& document) { return Writer(document).Write(); }
+
+std::vector<int16_t> Utf16Units(wchar_t ch) {
+  const std::string utf16 = Platform::EncodeUtf16LE(std::wstring_view(&ch, 1));
+  std::vector<int16_t> units;
+  for (size_t i = 0; i + 1 < utf16.size(); i += 2)
+    units.push_back(static_cast<int16_t>(static_cast<unsigned char>(utf16[i]) |
+                                         (static_cast<unsigned char>(utf16[i + 1]) << 8)));
+  return units;
+}
+
+std::string AsciiRtf(std::wstring_view rtf) {
+  std::string bytes;
+  bytes.reserve(rtf.size());
+  for (wchar_t ch : rtf) {
+    if (ch >= 0 && ch < 0x80) {
+      bytes += static_cast<char>(ch);
+      continue;
+    }
+    // A group of its own, so that its \uc and fallbacks touch nothing else.
+    bytes += "{\\uc1";
+    for (int16_t unit : Utf16Units(ch)) bytes += "\\u" + std::to_string(unit) + "?";
+    bytes += '}';
+  }
+  return bytes;
+}
+
+}  // namespace RichText

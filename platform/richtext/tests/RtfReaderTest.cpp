@@ -1,0 +1,177 @@
+#include "platform/richtext/RtfReader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/richtext/tests/RichTextTestSupport.h"
+
+namespace RichText {
+namespace {
+
+using Testing::FixtureBytes;
+using Testing::ReadDocument;
+
+std::wstring Face(const CHARFORMAT2W& format) { return format.szFaceName; }
+
+TEST(RtfReaderTest, ReadsAnOfficeSuiteDocument) {
+  const RichTextDocument document = ReadDocument(FixtureBytes("office-writer.rtf"));
+  EXPECT_EQ(document.Text(),
+            L"Quarterly report\rPlain text, bold, italic, underlined and red.\rFirst bullet\rCaf\u00e9 numbered");
+  ASSERT_EQ(document.ParagraphCount(), 4);
+
+  const CHARFORMAT2W& title = document.CharFormatAt(0);
+  EXPECT_EQ(Face(title), L"Arial");
+  EXPECT_EQ(title.yHeight, 320);
+  EXPECT_TRUE(title.dwEffects & CFE_BOLD);
+  EXPECT_EQ(document.ParaFormat(0).wAlignment, PFA_CENTER);
+
+  const std::wstring& text = document.Text();
+  const auto at = [&](const wchar_t* word) { return document.CharFormatAt(static_cast<int>(text.find(word))); };
+  EXPECT_EQ(Face(at(L"Plain")), L"Liberation Serif");
+  EXPECT_EQ(at(L"Plain").yHeight, 240);
+  EXPECT_FALSE(at(L"Plain").dwEffects & CFE_BOLD);
+  EXPECT_TRUE(at(L"bold").dwEffects & CFE_BOLD);
+  EXPECT_TRUE(at(L"italic").dwEffects & CFE_ITALIC);
+  EXPECT_TRUE(at(L"underlined").dwEffects & CFE_UNDERLINE);
+  EXPECT_EQ(at(L"red").crTextColor, RGB(255, 0, 0));
+  EXPECT_FALSE(at(L"red").dwEffects & CFE_AUTOCOLOR);
+  EXPECT_TRUE(at(L"Plain").dwEffects & CFE_AUTOCOLOR);
+  EXPECT_EQ(document.ParaFormat(1).wAlignment, PFA_JUSTIFY);
+
+  const PARAFORMAT2& bullet = document.ParaFormat(2);
+  EXPECT_EQ(bullet.wNumbering, PFN_BULLET);
+  EXPECT_EQ(bullet.dxStartIndent, 360);
+  EXPECT_EQ(bullet.dxOffset, 360);
+  const PARAFORMAT2& numbered = document.ParaFormat(3);
+  EXPECT_EQ(numbered.wNumbering, PFN_ARABIC);
+  EXPECT_EQ(numbered.wNumberingStart, 3);
+  EXPECT_EQ(numbered.wNumberingStyle, PFNS_PERIOD);
+}
+
+TEST(RtfReaderTest, ReadsASimpleEditorDocument) {
+  const RichTextDocument document = ReadDocument(FixtureBytes("plain-editor.rtf"));
+  EXPECT_EQ(document.Text(), L"Right bold text\rBlue bullet\rGreen courier\r\u00c9t\u00e9 \u20ac italic");
+  ASSERT_EQ(document.ParagraphCount(), 4);
+  EXPECT_EQ(document.ParaFormat(0).wAlignment, PFA_RIGHT);
+  EXPECT_EQ(document.ParaFormat(0).dySpaceAfter, 200);
+  EXPECT_EQ(document.ParaFormat(0).bLineSpacingRule, kLineSpacingMultiple);
+  EXPECT_EQ(document.ParaFormat(0).dyLineSpacing, 23);
+  EXPECT_EQ(Face(document.CharFormatAt(0)), L"Calibri");
+  EXPECT_EQ(document.CharFormatAt(0).yHeight, 220);
+  EXPECT_TRUE(document.CharFormatAt(6).dwEffects & CFE_BOLD);
+  EXPECT_FALSE(document.CharFormatAt(11).dwEffects & CFE_BOLD);
+
+  for (int p : {1, 2}) {
+    EXPECT_EQ(document.ParaFormat(p).wNumbering, PFN_BULLET) << p;
+    EXPECT_EQ(document.ParaFormat(p).dxStartIndent, 360) << p;
+  }
+  EXPECT_EQ(document.ParaFormat(3).wNumbering, 0);
+  const int blue = document.ParagraphStart(1);
+  EXPECT_EQ(document.CharFormatAt(blue).crTextColor, RGB(0, 0, 255));
+  const int green = document.ParagraphStart(2);
+  EXPECT_EQ(document.CharFormatAt(green).crTextColor, RGB(0, 176, 80));
+  EXPECT_EQ(Face(document.CharFormatAt(green)), L"Courier New");
+  EXPECT_EQ(document.CharFormatAt(green).yHeight, 280);
+}
+
+struct TextCase {
+  const char* rtf;
+  const wchar_t* text;
+};
+
+class RtfTextTest : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(RtfTextTest, ReadsTheText) { EXPECT_EQ(ReadDocument(GetParam().rtf).Text(), GetParam().text); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RtfTextTest,
+    ::testing::Values(
+        // Unicode with one fallback character each, and a wider \uc.
+        TextCase{R"({\rtf1 \u1055?\u1088?\uc2\u1080\'3f\'3f!})", L"\u041f\u0440\u0438!"},
+        // Characters beyond the first plane come as surrogate pairs.
+        TextCase{R"({\rtf1 a\u-10179?\u-8704?b})", L"a\U0001F600b"},
+        TextCase{R"({\rtf1 a\u-10179?b})", L"a\uFFFDb"},
+        // \'hh in the document's and in a font's code page.
+        TextCase{R"({\rtf1\ansi\ansicpg1251 \'cf\'f0\'e8})", L"\u041f\u0440\u0438"},
+        TextCase{R"({\rtf1{\fonttbl{\f0 Arial;}{\f1\fcharset238 Arial CE;}}\f1 \'b9\f0 \'b9})", L"\u0105\u00b9"},
+        // Binary data is skipped whatever it holds.
+        TextCase{"{\\rtf1 a{\\*\\blob\\bin4 }}{x}b}", L"ab"},
+        TextCase{"{\\rtf1 a\\bin3 {}}b}", L"ab"},
+        // Unknown starred groups, known skipped groups, a field's result.
+        TextCase{R"({\rtf1 {\*\unknown text}{\info{\title T}}{\field{\*\fldinst HYPERLINK x}{\fldrslt link}}})",
+                 L"link"},
+        TextCase{R"({\rtf1 a\tab b\line c\~d\emdash\par\par})", L"a\tb\vc\u00a0d\u2014\r"},
+        TextCase{R"({\rtf1 \{braces\}\\})", L"{braces}\\"},
+        // Whatever follows the outermost group is not RTF.
+        TextCase{R"({\rtf1 in}out)", L"in"}));
+
+TEST(RtfReaderTest, AFinalParagraphMarkEndsTheLastParagraphInsteadOfStartingOne) {
+  const RichTextDocument document = ReadDocument(R"({\rtf1\pard\qc one\par\pard\qr two\par})");
+  EXPECT_EQ(document.Text(), L"one\rtwo");
+  EXPECT_EQ(document.ParaFormat(0).wAlignment, PFA_CENTER);
+  EXPECT_EQ(document.ParaFormat(1).wAlignment, PFA_RIGHT);
+}
+
+TEST(RtfReaderTest, ReadsCharacterAttributes) {
+  const RichTextDocument document = ReadDocument(
+      R"({\rtf1{\colortbl;\red1\green2\blue3;}\highlight1 h\highlight0\super s\nosupersub\up4 u\dn2 d\strike k\plain p})");
+  EXPECT_EQ(document.Text(), L"hsudkp");
+  EXPECT_EQ(document.CharFormatAt(0).crBackColor, RGB(1, 2, 3));
+  EXPECT_FALSE(document.CharFormatAt(0).dwEffects & CFE_AUTOBACKCOLOR);
+  EXPECT_TRUE(document.CharFormatAt(1).dwEffects & CFE_AUTOBACKCOLOR);
+  EXPECT_TRUE(document.CharFormatAt(1).dwEffects & CFE_SUPERSCRIPT);
+  EXPECT_EQ(document.CharFormatAt(2).yOffset, 40);
+  EXPECT_EQ(document.CharFormatAt(3).yOffset, -20);
+  EXPECT_TRUE(document.CharFormatAt(4).dwEffects & CFE_STRIKEOUT);
+  EXPECT_FALSE(document.CharFormatAt(5).dwEffects & CFE_STRIKEOUT);
+  EXPECT_EQ(document.CharFormatAt(5).yOffset, 0);
+}
+
+TEST(RtfReaderTest, ReadsParagraphAttributes) {
+  const RichTextDocument document =
+      ReadDocument(R"({\rtf1\pard\li1000\fi-200\ri300\sb40\sa60\sl-300\slmult0\tx720\tx1440 x\par})");
+  const PARAFORMAT2& para = document.ParaFormat(0);
+  EXPECT_EQ(para.dxStartIndent, 800);
+  EXPECT_EQ(para.dxOffset, 200);
+  EXPECT_EQ(para.dxRightIndent, 300);
+  EXPECT_EQ(para.dySpaceBefore, 40);
+  EXPECT_EQ(para.dySpaceAfter, 60);
+  EXPECT_EQ(para.bLineSpacingRule, kLineSpacingExactly);
+  EXPECT_EQ(para.dyLineSpacing, 300);
+  ASSERT_EQ(para.cTabCount, 2);
+  EXPECT_EQ(para.rgxTabs[1], 1440);
+}
+
+// Damaged input loads what it can and returns.
+TEST(RtfReaderTest, SurvivesHostileInput) {
+  const std::string deep = "{\\rtf1 a" + std::string(100000, '{') + "deep" + std::string(100000, '}') + "b}";
+  EXPECT_EQ(ReadDocument(deep).Text(), L"adeepb");
+
+  const std::string unclosed = "{\\rtf1 a" + std::string(100000, '{') + "x";
+  EXPECT_EQ(ReadDocument(unclosed).Text(), L"ax");
+
+  std::string fonts = "{\\rtf1{\\fonttbl";
+  for (int i = 0; i < 20000; ++i) fonts += "{\\f" + std::to_string(i) + " F" + std::to_string(i) + ";}";
+  fonts += "}\\f19999 z}";
+  EXPECT_EQ(ReadDocument(fonts).Text(), L"z");
+
+  const char* damaged[] = {
+      "",
+      "}}}{",
+      "{\\rtf1 \\fs99999999999999999999 big\\u99999999999999 \\li-99999999999999 \\bin99999999999",
+      "{\\rtf1 \\'zz\\'4\\' \\'",
+      "{\\rtf1{\\colortbl\\red999;}\\cf1 x\\cf7 y\\cf-1 z}",
+      "{\\rtf1\\f99 \\pard\\ls5 missing tables\\par",
+      "{\\rtf1 \\abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz12 text}",
+      "{\\rtf1\\uc99999999 \\u65 abc}",
+      "{\\rtf1\\bin-5 x}",
+      "\\",
+  };
+  for (const char* rtf : damaged) ReadDocument(rtf);
+  EXPECT_EQ(ReadDocument("{\\rtf1 \\'zz\\'4x}").Text(), L"zz\x04x");
+  EXPECT_EQ(ReadDocument("{\\rtf1\\fs99999999999999999999 x}").CharFormatAt(0).yHeight, 32760);
+}
+
+}  // namespace
+}  // namespace RichText
