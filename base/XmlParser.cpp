@@ -116,6 +116,10 @@ bool XmlParser::LoadFile(const std::wstring& path, rapidxml::xml_document<>* doc
   return false;
 }
 
+bool XmlParser::LoadBuffer(char* text, rapidxml::xml_document<>* document, int flags) {
+  return text && document && Parse(text, document, flags);
+}
+
 bool XmlParser::SaveFile(FILE* stream, rapidxml::xml_document<>* document, bool compact) {
   const std::string text = PrintXml(*document, compact);
   const size_t written = std::fwrite(text.data(), 1, text.size(), stream);

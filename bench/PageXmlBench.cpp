@@ -11,23 +11,13 @@
 #include <rapidxml/rapidxml.hpp>
 
 #include "base/XmlPrinter.h"
+#include "bench/BenchShapes.h"
 #include "model/core/XmlFlags.h"
-#include "model/document/page/DGLayer.h"
-#include "model/document/page/DGPage.h"
 #include "model/document/support/IdsMap.h"
-#include "model/geometry/DGPathSeg.h"
-#include "model/geometry/DGShape.h"
-#include "model/formula/sheet/DGProperty.h"
-#include "model/text/DGText.h"
 
 namespace {
 
-using Gdiplus::Color;
-
 constexpr int kShapes = 10000;
-constexpr int kPerRow = 100;
-constexpr float kSpacing = 40;
-constexpr float kSide = 20;
 constexpr unsigned kFlags = XmlFlags::WithVersion(0, 7, 9);
 
 // A page held by its own reference, released with the holder.
@@ -42,48 +32,10 @@ struct OwnedPage {
   DGPage* page;
 };
 
-void AddTriangle(DGShape& shape, float x, float y) {
-  auto* section = new DGPathSegList(&shape);
-  shape.AddPathSegList(section);
-  section->MoveTo({x, y}, true);
-  section->LineTo({x + kSide, y}, true);
-  section->LineTo({x + kSide, y + kSide}, true);
-  section->LineTo({x, y}, true);
-}
-
-void Decorate(DGShape& shape, int index) {
-  ShapeFormat& format = shape.GetFormat();
-  format.m_fill.SetSolidColor(DGColor(Color(0xFF000000u | static_cast<unsigned>(index))));
-  format.m_line.m_weight = 1.5f;
-  DGText* text = DGText::AttachToItem(std::make_unique<DGText>(&shape), &shape);
-  const std::wstring label = L"Shape " + std::to_wstring(index);
-  text->GetDGWidth().SetResultFloatForce(kSide);
-  text->GetDGHeight().SetResultFloatForce(kSide);
-  // The stored form of a text is its rich text; the plain text follows it.
-  text->CreateTextFromPlainText(label);
-  text->SetTextRTF(L"{\\rtf1 " + label + L"}");
-  auto property = std::make_unique<DGProperty>();
-  property->Name = "Cost";
-  property->Label = L"Cost";
-  shape.GetPropertySheet().AppendProperty(std::move(property));
-}
-
 void FillPage(DGPage& page) {
   auto* layer = static_cast<DGLayer*>(page.CreateObject("Layer", false));
   page.AppendChild(layer, true);
-  for (int i = 0; i < kShapes; ++i) {
-    auto* shape = static_cast<DGShape*>(page.CreateObject("Shape", false));
-    layer->AppendChild(shape, true);
-    shape->SetMaster();
-    const float x = static_cast<float>(i % kPerRow) * kSpacing;
-    const float y = static_cast<float>(i / kPerRow) * kSpacing;
-    shape->GetDGWidth().SetResultFloat(kSide);
-    shape->GetDGHeight().SetResultFloat(kSide);
-    shape->GetDGLocalPin().SetResultPointF({kSide / 2, kSide / 2});
-    shape->GetDGParentPin().SetResultPointF({x + kSide / 2, y + kSide / 2});
-    AddTriangle(*shape, x, y);
-    Decorate(*shape, i);
-  }
+  bench_shapes::AddShapes(page, *layer, kShapes);
 }
 
 std::string Write(DGPage& page) {

@@ -4,9 +4,9 @@
 // older format versions.
 //
 // Still written and read elsewhere once their classes exist: the quick
-// styles re-applied from the theme after reading, the note ("Note"), the
-// attachment ("Attachment"), the theme's quick format named by the old
-// "class" attribute "-1" and old text blocks ("text" children).
+// styles re-applied from the theme after reading, the theme's quick format
+// named by the old "class" attribute "-1" and old text blocks ("text"
+// children).
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -16,6 +16,8 @@
 #include "model/core/DGItem.h"
 #include "model/core/XmlFlags.h"
 #include "model/core/XmlNames.h"
+#include "model/document/AttachmentRecord.h"
+#include "model/document/CommentRecord.h"
 #include "model/document/page/DGConnect.h"
 #include "model/document/page/DGPage.h"
 #include "model/formula/sheet/SectionXml.h"
@@ -110,6 +112,8 @@ void DGItem::SaveTo(rapidxml::xml_node<>* parent, unsigned flags) {
   if (!m_name.empty()) SectionXml::AddAttribute(parent, "Name", m_name);
   if (m_type & eObjOneDimBit) SaveConPoints(parent, flags);
   SaveTransformSheet(parent, flags);
+  if (m_comment) CommentRecord::SaveTo(*m_comment, parent);
+  if (m_attachment) AttachmentRecord::SaveTo(*m_attachment, parent, m_page ? m_page->GetDocument() : nullptr);
   m_controlSheet.SaveTo(parent, flags);
   m_userSheet.SaveTo(parent, flags);
   m_cpointSheet.SaveTo(parent, flags);
@@ -317,9 +321,14 @@ void DGItem::OnBuildChild(const rapidxml::xml_node<>* element, unsigned flags, i
     // The glue records of an item text, read by FromString.
     case DocName::kConnects:
     case DocName::kShapeFormat: m_format.Parse(element, flags); return;
-    // Written and read by the note and the attachment.
     case DocName::kNote:
-    case DocName::kAttachment: return;
+      m_comment = std::make_unique<DGComment>();
+      CommentRecord::Parse(*m_comment, element);
+      return;
+    case DocName::kAttachment:
+      m_attachment = std::make_unique<DGAttachment>();
+      AttachmentRecord::Parse(*m_attachment, *element, m_page ? m_page->GetDocument() : nullptr);
+      return;
     case QuarkManager::kDocumentUnknown:
       if (BuildOldChild(*element)) return;
       break;

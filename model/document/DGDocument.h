@@ -9,11 +9,13 @@
 // The program's document class derives from this one and overrides the
 // virtual callbacks, so the model reports progress and modification to the
 // program without knowing it. The model keeps no modified flag of its own.
+#include <map>
 #include <string>
 #include <vector>
 
 #include <rapidxml/rapidxml.hpp>
 
+#include "model/document/DocumentLoadResult.h"
 #include "model/document/page/PrintInfo.h"
 #include "model/document/sOrgFieldDisplay.h"
 #include "model/document/settings/DocConfig.h"
@@ -21,6 +23,9 @@
 #include "model/document/support/sTextFinder.h"
 #include "model/render/Theme.h"
 
+namespace Gdiplus {
+class Bitmap;
+}
 class DGItem;
 class DGPage;
 class DGView;
@@ -50,6 +55,12 @@ class DGDocument {
   virtual bool IsModified() const { return false; }
   // The mind-map theme of that id; the model has none.
   virtual mmTheme* GetMMTheme(int /*id*/) { return nullptr; }
+  // Whether to go on reading a file of a newer format than this program
+  // writes; the program asks the user.
+  virtual bool AcceptNewerVersion(const Version& /*version*/) { return true; }
+  // A package save could not store the attached file of that name (it was
+  // moved or deleted): the attachment keeps only its name.
+  virtual void ReportMissingAttachment(const std::wstring& /*name*/) {}
 
   // --- parts ---
   DGView* GetDGView() const { return m_pView; }
@@ -141,6 +152,8 @@ class DGDocument {
   // Writes the whole document as one XML file, with the preview picture of
   // the first page unless noPreview. False when the file cannot be written.
   bool SaveTo(const std::wstring& path, bool noPreview);
+  // The same file's text.
+  std::string PrintSingleFile(bool noPreview);
   // Writes the page at the index as a one-page document; false for an
   // index outside the list and when the file cannot be written.
   bool SavePageAsDoc(const std::wstring& path, int index);
@@ -149,6 +162,45 @@ class DGDocument {
   // that cannot be made is left out without a report.
   void SavePPTPreviewImg(const std::wstring& path);
   void SaveVsdxPreviewEmf(const std::wstring& path);
+
+  // --- the package ---
+  // Writes the document as a package, replacing the file at the path in
+  // one step only once every part and media file was written; without the
+  // thumbnail when noThumbnail. False, with the file at the path untouched,
+  // when anything could not be written, and at once while another package
+  // save runs.
+  bool SaveToZEV(const std::wstring& path, bool noThumbnail);
+  // The media file name under which a bitmap with the same pixels was
+  // written during the running package save; empty when none (or null).
+  static std::string ExistInSavedList(Gdiplus::Bitmap* bitmap);
+
+  // --- reading document files ---
+  // Each reads a whole file into this document, which is normally fresh:
+  // settings, print set-up, org-chart fields, page numbering, stencils, the
+  // active page, the pages appended, the format version. A file that fails
+  // leaves the document as it was and writes nothing outside its own
+  // temporary folder. parseFlags receives the flags of the file's format.
+  // The package: a ZIP archive of parts and media.
+  virtual DocumentLoadResult LoadPackage(const std::wstring& path, unsigned& parseFlags);
+  // The single XML file; the pages replace those the document held.
+  virtual DocumentLoadResult LoadXmlFile(const std::wstring& path, unsigned& parseFlags);
+  // The same from its text, as a compressed file gives it.
+  virtual DocumentLoadResult LoadXmlBuffer(std::string text, unsigned& parseFlags);
+
+  // The package save state, one for the whole program (a single user
+  // interface thread runs every save): a package is being written; the next
+  // reference number; the relationship list of the part being written (null
+  // outside one); the media folder, ending in a separator; the bitmaps
+  // written so far with their file names; a media file that failed.
+  static bool m_bSaveZEV;
+  static int m_nResID;
+  static rapidxml::xml_node<>* m_pRelsNode;
+  static std::wstring m_wsMediaPath;
+  static std::map<Gdiplus::Bitmap*, std::string> m_mapBitmaps;
+  static bool m_bSaveFailed;
+  // While a package is read: reference id to the extracted media file of
+  // the part being built.
+  static std::map<std::string, std::wstring> m_mapRels;
 
   // --- org-chart fields ---
   // Appends an "OrgFields" element's fields to the document's set.
@@ -173,6 +225,34 @@ class DGDocument {
   // pages; the org-chart fields only when wanted.
   rapidxml::xml_node<>* BuildFrame(rapidxml::xml_document<>& document, bool withOrgFields);
   bool WriteTree(const std::wstring& path, rapidxml::xml_document<>& document);
+  void SaveStencilsTo(rapidxml::xml_node<>* parent) const;
+  void SavePageNumberTo(rapidxml::xml_node<>* parent) const;
+  // The single-file tree of the whole document.
+  void BuildSingleFile(rapidxml::xml_document<>& document, bool noPreview);
+
+  // The package parts, printed into the work folder; false when one could
+  // not be written.
+  bool WritePackageParts(const std::wstring& folder, bool noThumbnail);
+  void BuildPackageDocumentPart(rapidxml::xml_document<>& document);
+  // Reads the parts of an extracted package.
+  DocumentLoadResult ReadPackageParts(const std::wstring& folder, int entries, unsigned& parseFlags);
+
+  // The root's "Version", else "version", else this program's own.
+  static Version FileVersion(const rapidxml::xml_node<>& root);
+  // The file's version and the root's GUID taken; the parse flags of the
+  // version.
+  unsigned ApplyRootAttributes(const rapidxml::xml_node<>& root, const Version& version);
+  void ParsePageNumber(const rapidxml::xml_node<>* element);
+  void ParseStencils(const rapidxml::xml_node<>* element);
+  void ParseActivePageIndex(const rapidxml::xml_node<>* element);
+  // A new page built from the element and appended; the oldest files' pages
+  // are brought to whole-number scales.
+  void BuildPage(const rapidxml::xml_node<>& element, unsigned flags, bool integerScale);
+  // The single-file tree, parsed: the properties and the pages.
+  DocumentLoadResult ReadSingleFile(rapidxml::xml_document<>& document, unsigned& parseFlags);
+  // After the pages: the document counts as of this program's format and
+  // the print set-up follows the active page.
+  void FinishLoad();
 
   std::vector<std::wstring> m_vecTemplateFiles;
   int m_nActivePage = 0;

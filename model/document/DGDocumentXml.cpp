@@ -32,13 +32,23 @@ Node* DGDocument::BuildFrame(rapidxml::xml_document<>& document, bool withOrgFie
   m_docConfig.SaveTo(props);
   SectionXml::AppendText(props, "ActivePageIndex", std::to_string(m_nActivePage));
   if (withOrgFields) m_orgFieldDisplay.SaveTo(props);
-  if (!m_vecStencils.empty()) {
-    Node* stencils = SectionXml::AppendElement(props, "Stencils");
-    for (const std::string& stencil : m_vecStencils) SectionXml::AppendText(stencils, "Stencil", stencil);
-  }
+  SaveStencilsTo(props);
   m_printInfo.SaveTo(props);
   m_theme.SaveTo(props);
   return root;
+}
+
+void DGDocument::SaveStencilsTo(Node* parent) const {
+  if (m_vecStencils.empty()) return;
+  Node* stencils = SectionXml::AppendElement(parent, "Stencils");
+  for (const std::string& stencil : m_vecStencils) SectionXml::AppendText(stencils, "Stencil", stencil);
+}
+
+void DGDocument::SavePageNumberTo(Node* parent) const {
+  if (m_nPageNumberStyle == 0) return;
+  Node* numbering = SectionXml::AppendElement(parent, "PageNumber");
+  SectionXml::AddAttribute(numbering, "Style", std::to_string(m_nPageNumberStyle));
+  SectionXml::AddAttribute(numbering, "Position", std::to_string(m_nPageNumberPos));
 }
 
 bool DGDocument::WriteTree(const std::wstring& path, rapidxml::xml_document<>& document) {
@@ -50,18 +60,24 @@ bool DGDocument::WriteTree(const std::wstring& path, rapidxml::xml_document<>& d
   return false;
 }
 
-bool DGDocument::SaveTo(const std::wstring& path, bool noPreview) {
-  rapidxml::xml_document<> document;
+void DGDocument::BuildSingleFile(rapidxml::xml_document<>& document, bool noPreview) {
   Node* root = BuildFrame(document, true);
-  if (m_nPageNumberStyle != 0) {
-    Node* numbering = SectionXml::AppendElement(root, "PageNumber");
-    SectionXml::AddAttribute(numbering, "Style", std::to_string(m_nPageNumberStyle));
-    SectionXml::AddAttribute(numbering, "Position", std::to_string(m_nPageNumberPos));
-  }
+  SavePageNumberTo(root);
   for (DGPage* page : m_vecPages)
     if (page) AppendPageElement(root, *page);
   if (!noPreview) SavePreviewImgToXml(root, 0);
+}
+
+bool DGDocument::SaveTo(const std::wstring& path, bool noPreview) {
+  rapidxml::xml_document<> document;
+  BuildSingleFile(document, noPreview);
   return WriteTree(path, document);
+}
+
+std::string DGDocument::PrintSingleFile(bool noPreview) {
+  rapidxml::xml_document<> document;
+  BuildSingleFile(document, noPreview);
+  return PrintXml(document, false);
 }
 
 bool DGDocument::SavePageAsDoc(const std::wstring& path, int index) {

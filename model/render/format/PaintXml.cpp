@@ -2,8 +2,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string>
 
+#include "model/document/package/PackageMedia.h"
 #include "model/document/support/ColorUtil.h"
 #include "model/document/support/ImageUtil.h"
 #include "model/formula/sheet/SectionXml.h"
@@ -124,13 +126,18 @@ void Paint::SaveGradientTo(Node* element) const {
 }
 
 // Single-file documents and clipboard data embed the picture as JPEG in
-// Base64 text.
+// Base64 text; a package stores it as a media file in its own format.
 void Paint::SaveTextureTo(Node* element) const {
   SectionXml::AddAttribute(element, "Type", "Texture");
   SectionXml::AddAttribute(element, "Opacity", std::to_string(GetTextureAlpha()));
   SectionXml::AddAttribute(element, "PreDefine", std::to_string(m_count));
   if (!m_texture) return;
   Node* data = SectionXml::AppendElement(element, "Data");
+  if (PackageMedia::IsSaving()) {
+    const std::string name = PackageMedia::StoreBitmap(m_texture.get(), Gdiplus::ImageFormatUndefined);
+    if (!name.empty()) PackageMedia::AddReference(data, name);
+    return;
+  }
   rapidxml::xml_document<>* document = element->document();
   const std::string text = ImageUtil::SaveImageToString(m_texture.get(), "image/jpeg");
   data->append_node(document->allocate_node(rapidxml::node_cdata, nullptr,
@@ -214,9 +221,19 @@ bool Paint::ParseTexture(const Node& element) {
   const std::string data = Attribute(element, "Data");
   if (!data.empty() && !TakeTextureText(data.c_str())) return false;
   const Node* child = SectionXml::First(element, "Data");
-  // Pictures in a package are named by relationship ids that only the
-  // package reader resolves; an id it did not list leaves no picture.
-  if (child && SectionXml::AttributeText(*child, "Res").empty() && child->first_node())
+  if (!child) return true;
+  // Pictures in a package are named by relationship ids that the package
+  // reader resolves; an id it did not list leaves no picture.
+  const std::string_view reference = SectionXml::AttributeText(*child, "Res");
+  if (!reference.empty()) {
+    if (const std::optional<std::string> bytes = PackageMedia::ReadReference(reference)) {
+      std::unique_ptr<Gdiplus::Bitmap> picture(
+          Gdiplus::Bitmap::FromMemory(reinterpret_cast<const Gdiplus::BYTE*>(bytes->data()), bytes->size()));
+      if (picture->GetLastStatus() == Gdiplus::Ok) m_texture = std::move(picture);
+    }
+    return true;
+  }
+  if (child->first_node())
     return TakeTextureText(std::string(child->first_node()->value(), child->first_node()->value_size()).c_str());
   return true;
 }

@@ -1,0 +1,136 @@
+// The package loader: the archive is extracted into a fresh work folder,
+// "document.xml" gives the document's parts and the page count, and each
+// page is built from its part with the media references of its
+// relationship part. The work folder goes whichever way the load ends.
+#include <algorithm>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "base/StringConversions.h"
+#include "base/XmlParser.h"
+#include "model/document/DGDocument.h"
+#include "model/document/archive/ZipLimits.h"
+#include "model/document/archive/ZipReader.h"
+#include "model/document/package/PackageFolder.h"
+#include "model/formula/sheet/SectionXml.h"
+
+namespace {
+
+using Node = rapidxml::xml_node<>;
+
+// A package may hold at most this many bytes once extracted, all entries
+// together: each entry is held to the limits of ZipLimits.h, and many
+// entries must not add up to more than one may be.
+constexpr uint64_t kMaxPackageSize = kMaxInflatedSize;
+
+struct Extraction {
+  DocumentLoadResult result = DocumentLoadResult::kLoaded;
+  int entries = 0;
+};
+
+// True for the failures of an entry's own name: a name that would lead
+// outside the work folder, or that is no file name here. Such an entry is
+// left out (an attachment, say) and the rest of the package still loads.
+bool IsNameFailure(int result) { return result == ZR_UNSAFE_NAME || result == ZR_OPEN_FAILED; }
+
+// Every entry extracted below the folder; damaged data fails the whole load
+// rather than open a document with parts silently missing.
+Extraction ExtractAll(ZipArchive& archive, const std::wstring& folder) {
+  Extraction extraction;
+  uint64_t total = 0;
+  ZipEntry entry;
+  for (int index = 0; ZipReader::GetItem(index, entry, &archive) == ZR_OK; ++index) {
+    total += entry.uncompressedSize;
+    if (total > kMaxPackageSize) return {DocumentLoadResult::kDamaged, index};
+    const int result = ZipReader::ExtractItem(&archive, index, folder + entry.name);
+    if (result != ZR_OK && !IsNameFailure(result)) return {DocumentLoadResult::kDamaged, index};
+    extraction.entries = index + 1;
+  }
+  return extraction;
+}
+
+// The part of a relationship target after its first "/" (the target is
+// "../media/" and a file name), inside the folder; empty when it would lead
+// out of it.
+std::wstring TargetPath(const std::wstring& folder, std::string_view target) {
+  const size_t slash = target.find('/');
+  const std::string_view rest = slash == std::string_view::npos ? std::string_view() : target.substr(slash + 1);
+  if (rest.starts_with('/')) return {};
+  size_t start = 0;
+  while (start <= rest.size()) {
+    const size_t end = std::min(rest.find_first_of("/\\", start), rest.size());
+    if (rest.substr(start, end - start) == "..") return {};
+    start = end + 1;
+  }
+  return folder + UTF8ToWCS(std::string(rest));
+}
+
+// The references of a relationship part; a later entry of an id replaces
+// an earlier one. Nothing for a missing or broken part.
+std::map<std::string, std::wstring> ReadRelations(const std::wstring& folder, const std::wstring& part) {
+  std::map<std::string, std::wstring> relations;
+  rapidxml::xml_document<> document;
+  if (!XmlParser::LoadFile(folder + part, &document, 0)) return relations;
+  const Node* root = SectionXml::FirstElement(document);
+  for (const Node* entry = root ? SectionXml::FirstElement(*root) : nullptr; entry;
+       entry = SectionXml::NextElement(*entry)) {
+    const std::wstring path = TargetPath(folder, SectionXml::AttributeText(*entry, "Target"));
+    if (!path.empty()) relations[std::string(SectionXml::AttributeText(*entry, "Id"))] = path;
+  }
+  return relations;
+}
+
+// The relationship map of the part being read, emptied however the read ends.
+class RelationsScope {
+ public:
+  explicit RelationsScope(std::map<std::string, std::wstring> relations) {
+    DGDocument::m_mapRels = std::move(relations);
+  }
+  ~RelationsScope() { DGDocument::m_mapRels.clear(); }
+  RelationsScope(const RelationsScope&) = delete;
+  RelationsScope& operator=(const RelationsScope&) = delete;
+};
+
+}  // namespace
+
+DocumentLoadResult DGDocument::LoadPackage(const std::wstring& path, unsigned& parseFlags) {
+  const PackageFolder folder;
+  if (!folder.IsMade()) return DocumentLoadResult::kUnreadable;
+  std::unique_ptr<ZipArchive> archive = ZipReader::Open(path);
+  if (!archive) {
+    return ZipReader::LastResult() == ZR_OPEN_FAILED ? DocumentLoadResult::kUnreadable
+                                                     : DocumentLoadResult::kNotADocument;
+  }
+  const Extraction extraction = ExtractAll(*archive, folder.Path());
+  ZipReader::Close(archive);
+  if (extraction.result != DocumentLoadResult::kLoaded) return extraction.result;
+  return ReadPackageParts(folder.Path(), extraction.entries, parseFlags);
+}
+
+DocumentLoadResult DGDocument::ReadPackageParts(const std::wstring& folder, int entries, unsigned& parseFlags) {
+  rapidxml::xml_document<> documentPart;
+  if (!XmlParser::LoadFile(folder + L"document.xml", &documentPart, 0)) return DocumentLoadResult::kNotADocument;
+  const Node* root = SectionXml::FirstElement(documentPart);
+  if (!root) return DocumentLoadResult::kNotADocument;
+  const unsigned flags = ApplyRootAttributes(*root, FileVersion(*root));
+  parseFlags = flags;
+  m_docConfig.Parse(SectionXml::First(*root, "DocConfig"), flags);
+  if (const Node* print = SectionXml::First(*root, "PrintConfig")) m_printInfo.Parse(print, flags);
+  ParseOrgFields(SectionXml::First(*root, "OrgFields"));
+  ParsePageNumber(SectionXml::First(*root, "PageNumber"));
+  ParseStencils(SectionXml::First(*root, "Stencils"));
+  ParseActivePageIndex(SectionXml::Last(*root, "ActivePageIndex"));
+  // Every page is an entry of its own, so no count beyond the entries can
+  // be met: a damaged count costs no endless search for missing parts.
+  const int pages = std::min(SectionXml::ToInt(SectionXml::Text(SectionXml::Last(*root, "Pages"))), entries);
+  for (int n = 1; n <= pages; ++n) {
+    const std::wstring number = std::to_wstring(n);
+    const RelationsScope relations(ReadRelations(folder, L"rels/page" + number + L"_rels.xml"));
+    rapidxml::xml_document<> part;
+    if (!XmlParser::LoadFile(folder + L"pages/page" + number + L".xml", &part, 0)) continue;
+    if (const Node* page = SectionXml::FirstElement(part)) BuildPage(*page, flags, false);
+  }
+  FinishLoad();
+  return DocumentLoadResult::kLoaded;
+}

@@ -1,0 +1,108 @@
+#include "model/document/DocumentFiles.h"
+
+#include <cwctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "model/document/archive/CGZip.h"
+#include "model/document/support/TempFileManager.h"
+#include "platform/core/Files.h"
+#include "platform/core/Paths.h"
+
+namespace DocumentFiles {
+
+namespace {
+
+constexpr wchar_t kPackageExtension[] = L".dgdx";
+
+bool EndsWith(const std::wstring& path, std::wstring_view ending) {
+  if (path.size() < ending.size()) return false;
+  for (size_t i = 0; i < ending.size(); ++i)
+    if (static_cast<wchar_t>(std::towlower(path[path.size() - ending.size() + i])) != ending[i]) return false;
+  return true;
+}
+
+// The Visio forms, which are saved as packages of the same name.
+bool IsVisioDrawing(const std::wstring& path) { return EndsWith(path, L".vdx") || EndsWith(path, L".vsdx"); }
+
+DocumentLoadResult OpenCompressed(DGDocument& document, const std::wstring& path, unsigned& parseFlags) {
+  zlib::CGZip file;
+  if (!file.Open(path, zlib::CGZip::modeRead)) return DocumentLoadResult::kUnreadable;
+  std::string text;
+  if (!file.ReadAll(text)) return DocumentLoadResult::kNotADocument;
+  file.Close();
+  return document.LoadXmlBuffer(std::move(text), parseFlags);
+}
+
+// The single file's text gzipped through a scratch file, then put in place.
+bool SaveCompressed(DGDocument& document, const std::wstring& path) {
+  const std::string text = document.PrintSingleFile(false);
+  const std::wstring scratch = TempFileManager::GetTmpFileName(L"~dgdx");
+  if (scratch.empty()) return false;
+  zlib::CGZip file;
+  bool written = file.Open(scratch, zlib::CGZip::modeWrite) && file.WriteBytes(text.data(), text.size());
+  written = file.Close() && written;
+  std::string compressed;
+  {
+    std::ifstream in(Platform::PathFromWide(scratch), std::ios::binary);
+    compressed.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    written = written && !in.bad();
+  }
+  std::error_code error;
+  std::filesystem::remove(Platform::PathFromWide(scratch), error);
+  return written && Platform::ReplaceFileContent(Platform::PathFromWide(path), compressed, error);
+}
+
+}  // namespace
+
+Form FormOf(const std::wstring& path) {
+  if (EndsWith(path, kPackageExtension)) return Form::kPackage;
+  if (EndsWith(path, L".dgxz") || EndsWith(path, L".ctxz")) return Form::kCompressed;
+  if (EndsWith(path, L".dgx") || EndsWith(path, L".ctx")) return Form::kSingleFile;
+  if (EndsWith(path, L".dgd")) return Form::kSingleFileTwin;
+  return Form::kNone;
+}
+
+DocumentLoadResult Open(DGDocument& document, const std::wstring& path, unsigned& parseFlags) {
+  DocumentLoadResult result = DocumentLoadResult::kNotADocument;
+  switch (FormOf(path)) {
+    case Form::kPackage:
+      result = document.LoadPackage(path, parseFlags);
+      break;
+    case Form::kCompressed:
+      result = OpenCompressed(document, path, parseFlags);
+      break;
+    case Form::kSingleFile:
+      result = document.LoadXmlFile(path, parseFlags);
+      break;
+    case Form::kSingleFileTwin:
+      result = document.LoadXmlFile(path.substr(0, path.size() - 4) + L".dgx", parseFlags);
+      break;
+    case Form::kNone:
+      break;
+  }
+  if (result == DocumentLoadResult::kLoaded) document.SetModified(false);
+  return result;
+}
+
+bool Save(DGDocument& document, std::wstring& path) {
+  if (IsVisioDrawing(path)) path = path.substr(0, path.rfind(L'.')) + kPackageExtension;
+  bool saved = false;
+  switch (FormOf(path)) {
+    case Form::kPackage:
+      saved = document.SaveToZEV(path, false);
+      break;
+    case Form::kCompressed:
+      saved = SaveCompressed(document, path);
+      break;
+    default:
+      saved = document.SaveTo(path, false);
+      break;
+  }
+  if (saved) document.SetModified(false);
+  return saved;
+}
+
+}  // namespace DocumentFiles

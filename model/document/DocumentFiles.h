@@ -1,0 +1,30 @@
+#pragma once
+// Opening and saving a document file by its extension, as the program's
+// document class does, without a window: the package ".dgdx", the single
+// XML file ".dgx" (also ".ctx", and ".dgd" for its ".dgx" twin) and its
+// gzip-compressed form ".dgxz" (also ".ctxz"). Extensions compare in any
+// letter case. Visio drawings and pictures are the program's to import.
+#include <string>
+
+#include "model/document/DGDocument.h"
+
+namespace DocumentFiles {
+
+enum class Form { kNone, kPackage, kCompressed, kSingleFile, kSingleFileTwin };
+
+// The form a path's extension names; kNone for any other.
+Form FormOf(const std::wstring& path);
+
+// Reads the file into the document, which is then not modified. A path of
+// no document form is kNotADocument.
+DocumentLoadResult Open(DGDocument& document, const std::wstring& path, unsigned& parseFlags);
+
+// Writes the document in the form of the path's extension: a package, a
+// compressed file, or else a single XML file, the last two with their
+// preview. A Visio drawing that was opened is saved as the package of the
+// same name, and path changes to it. The file at the path is replaced in
+// one step and only when everything was written; the document counts as
+// not modified only then.
+bool Save(DGDocument& document, std::wstring& path);
+
+}  // namespace DocumentFiles

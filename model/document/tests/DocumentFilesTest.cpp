@@ -1,0 +1,90 @@
+// Opening and saving by extension: which form each name takes, the Visio
+// names saved as packages, and the modified state after a save or open.
+#include <gtest/gtest.h>
+
+#include "model/document/DocumentFiles.h"
+#include "model/document/archive/CGZip.h"
+#include "model/document/tests/DocumentFileTestSupport.h"
+
+namespace {
+
+using namespace document_file_test;
+using DocumentFiles::Form;
+
+TEST(DocumentFiles, TheExtensionNamesTheFormInAnyCase) {
+  const std::pair<const wchar_t*, Form> cases[] = {
+      {L"a.dgdx", Form::kPackage},
+      {L"A.DgDx", Form::kPackage},
+      {L"a.dgxz", Form::kCompressed},
+      {L"a.CTXZ", Form::kCompressed},
+      {L"a.dgx", Form::kSingleFile},
+      {L"a.ctx", Form::kSingleFile},
+      {L"a.dgd", Form::kSingleFileTwin},
+      {L"a.dgdx.txt", Form::kNone},
+      {L"dgx", Form::kNone},
+      {L"a.vsdx", Form::kNone},
+      {L"", Form::kNone},
+  };
+  for (const auto& [path, form] : cases) EXPECT_EQ(DocumentFiles::FormOf(path), form) << std::wstring(path).size();
+}
+
+TEST(DocumentFiles, EachFormOpensWhatItSaved) {
+  TestFolder folder;
+  for (const char* name : {"a.dgdx", "a.DGXZ", "a.dgx"}) {
+    ModifiedDocument document;
+    document.AppendPage(L"Only");
+    document.SetModified(true);
+    std::wstring path = (folder.Path() / name).wstring();
+    ASSERT_TRUE(DocumentFiles::Save(document, path)) << name;
+    EXPECT_FALSE(document.IsModified()) << name;
+    ModifiedDocument opened;
+    opened.SetModified(true);
+    unsigned flags = 0;
+    ASSERT_EQ(DocumentFiles::Open(opened, path, flags), DocumentLoadResult::kLoaded) << name;
+    EXPECT_EQ(opened.GetPagesCount(), 1) << name;
+    EXPECT_FALSE(opened.IsModified()) << name;
+  }
+  zlib::CGZip compressed;
+  ASSERT_TRUE(compressed.Open((folder.Path() / "a.DGXZ").wstring(), zlib::CGZip::modeRead));
+  std::string text;
+  ASSERT_TRUE(compressed.ReadAll(text));
+  EXPECT_TRUE(text.starts_with("<?xml")) << "a gzip of the single file";
+}
+
+TEST(DocumentFiles, AVisioDrawingIsSavedAsThePackageOfItsName) {
+  TestFolder folder;
+  DGDocument document;
+  document.AppendPage(L"Only");
+  for (const char* name : {"drawing.vsdx", "drawing.vdx"}) {
+    std::wstring path = (folder.Path() / name).wstring();
+    ASSERT_TRUE(DocumentFiles::Save(document, path));
+    EXPECT_EQ(path, (folder.Path() / "drawing.dgdx").wstring());
+    EXPECT_FALSE(fs::exists(folder.Path() / name));
+  }
+}
+
+TEST(DocumentFiles, ATwinOpensTheSingleFileOfItsName) {
+  TestFolder folder;
+  DGDocument document;
+  document.AppendPage(L"Twin");
+  ASSERT_TRUE(document.SaveTo((folder.Path() / "t.dgx").wstring(), true));
+  DGDocument opened;
+  unsigned flags = 0;
+  ASSERT_EQ(DocumentFiles::Open(opened, (folder.Path() / "t.dgd").wstring(), flags), DocumentLoadResult::kLoaded);
+  EXPECT_EQ(opened.GetPageByIndex(0)->GetName(), L"Twin");
+  EXPECT_EQ(DocumentFiles::Open(opened, (folder.Path() / "t.png").wstring(), flags), DocumentLoadResult::kNotADocument);
+}
+
+TEST(DocumentFiles, AFailedSaveLeavesTheDocumentModified) {
+  TestFolder folder;
+  for (const char* name : {"none/a.dgdx", "none/a.dgxz", "none/a.dgx"}) {
+    ModifiedDocument document;
+    document.AppendPage(L"Only");
+    document.SetModified(true);
+    std::wstring path = (folder.Path() / name).wstring();
+    EXPECT_FALSE(DocumentFiles::Save(document, path)) << name;
+    EXPECT_TRUE(document.IsModified()) << name;
+  }
+}
+
+}  // namespace

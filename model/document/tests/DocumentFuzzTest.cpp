@@ -1,0 +1,107 @@
+// Randomly damaged copies of a package and of a single file, each opened
+// into a fresh document: every open fails cleanly or reads what it can,
+// without a crash, a hang or a sanitizer report, and nothing is left on
+// disk but the work folders' removal leaves nothing at all.
+#include <cstdlib>
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "model/document/DocumentFiles.h"
+#include "model/document/tests/DocumentFileTestSupport.h"
+
+namespace {
+
+using namespace document_file_test;
+
+// 10,000 copies of each form; the sanitizer build opens fewer unless
+// QUILLO_DAMAGED_COPIES in the environment asks for another count.
+#ifndef QUILLO_DAMAGED_COPIES
+#define QUILLO_DAMAGED_COPIES 10000
+#endif
+
+int DamagedCopies() {
+  const char* asked = std::getenv("QUILLO_DAMAGED_COPIES");
+  return asked ? std::atoi(asked) : QUILLO_DAMAGED_COPIES;
+}
+
+// One to eight changes: bytes overwritten or flipped, a stretch cut out or
+// repeated, the end cut off.
+std::string Damaged(std::string bytes, std::mt19937& random) {
+  const int changes = std::uniform_int_distribution<int>(1, 8)(random);
+  for (int i = 0; i < changes && !bytes.empty(); ++i) {
+    const size_t at = std::uniform_int_distribution<size_t>(0, bytes.size() - 1)(random);
+    const size_t length = std::min<size_t>(bytes.size() - at, std::uniform_int_distribution<size_t>(1, 64)(random));
+    switch (std::uniform_int_distribution<int>(0, 4)(random)) {
+      case 0:
+        bytes[at] = static_cast<char>(random());
+        break;
+      case 1:
+        bytes[at] = static_cast<char>(bytes[at] ^ (1 << (random() % 8)));
+        break;
+      case 2:
+        bytes.erase(at, length);
+        break;
+      case 3:
+        bytes.insert(at, bytes.substr(at, length));
+        break;
+      default:
+        bytes.resize(at);
+        break;
+    }
+  }
+  return bytes;
+}
+
+class DamagedDocuments : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    fs::create_directories(m_folder.Path() / "tmp");
+    setenv("TMPDIR", (m_folder.Path() / "tmp").c_str(), 1);
+  }
+  void TearDown() override { unsetenv("TMPDIR"); }
+
+  // Everything in the test's folder but the program's temporary folder.
+  std::vector<fs::path> Files() const {
+    std::vector<fs::path> files;
+    for (auto it = fs::recursive_directory_iterator(m_folder.Path()); it != fs::recursive_directory_iterator(); ++it)
+      files.push_back(it->path());
+    std::sort(files.begin(), files.end());
+    return files;
+  }
+
+  TestFolder m_folder;
+};
+
+TEST_P(DamagedDocuments, OpenCleanlyOrNotAtAll) {
+  const std::string extension = GetParam();
+  std::string original;
+  {
+    DGDocument document;
+    FillDocument(document, m_folder.Path() / "attached");
+    std::wstring path = (m_folder.Path() / ("original" + extension)).wstring();
+    ASSERT_TRUE(DocumentFiles::Save(document, path));
+    original = TestFolder::Read(path);
+  }
+  const fs::path copy = m_folder.Write("damaged" + extension, original);
+  const std::vector<fs::path> before = Files();
+  std::mt19937 random(2026);
+  int loaded = 0;
+  const int count = DamagedCopies();
+  for (int i = 0; i < count; ++i) {
+    m_folder.Write("damaged" + extension, Damaged(original, random));
+    {
+      DGDocument document;
+      unsigned flags = 0;
+      loaded += DocumentFiles::Open(document, copy.wstring(), flags) == DocumentLoadResult::kLoaded ? 1 : 0;
+    }
+    if (i % 500 == 0 || i == count - 1) {
+      ASSERT_EQ(Files(), before) << "after copy " << i;
+    }
+  }
+  RecordProperty("loaded", loaded);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryForm, DamagedDocuments, ::testing::Values(".dgdx", ".dgx"));
+
+}  // namespace
