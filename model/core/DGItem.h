@@ -601,6 +601,10 @@ class DGItem : public DGObject {
   // Pieces of the XML record (DGItemXml.cpp).
   void SaveShapeFormat(rapidxml::xml_node<>* parent, unsigned flags) const;
   void SaveConPoints(rapidxml::xml_node<>* parent, unsigned flags);
+  // "Attachment" with the name and the full path; a package keeps the file
+  // itself among its media.
+  void SaveAttachment(rapidxml::xml_node<>* parent) const;
+  void ParseAttachment(const rapidxml::xml_node<>& element);
   void SaveEndPoint(rapidxml::xml_node<>* points, FPoint& point, const char* nameX, const char* nameY, unsigned flags);
   void SaveMisc(rapidxml::xml_node<>* parent, unsigned flags);
   void ParseConPoints(const rapidxml::xml_node<>& element);

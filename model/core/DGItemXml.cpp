@@ -4,15 +4,17 @@
 // older format versions.
 //
 // Still written and read elsewhere once their classes exist: the quick
-// styles re-applied from the theme after reading, the note ("Note"), the
-// attachment ("Attachment"), old style objects ("style" children and the
-// "class" attribute) and old text blocks ("text" children).
+// styles re-applied from the theme after reading, old style objects
+// ("style" children and the "class" attribute) and old text blocks ("text"
+// children).
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "base/QuarkManager.h"
+#include "base/StringConversions.h"
 #include "model/core/DGItem.h"
 #include "model/core/XmlFlags.h"
 #include "model/core/XmlNames.h"
@@ -102,6 +104,8 @@ void DGItem::SaveTo(rapidxml::xml_node<>* parent, unsigned flags) {
   if (!m_name.empty()) SectionXml::AddAttribute(parent, "Name", m_name);
   if (m_type & eObjOneDimBit) SaveConPoints(parent, flags);
   SaveTransformSheet(parent, flags);
+  if (m_comment) m_comment->SaveTo(parent, flags);
+  if (m_attachment) SaveAttachment(parent);
   m_controlSheet.SaveTo(parent, flags);
   m_userSheet.SaveTo(parent, flags);
   m_cpointSheet.SaveTo(parent, flags);
@@ -128,6 +132,20 @@ void DGItem::SaveShapeFormat(rapidxml::xml_node<>* parent, unsigned flags) const
     return;
   }
   m_format.SaveTo(parent);
+}
+
+void DGItem::SaveAttachment(rapidxml::xml_node<>* parent) const {
+  Node* attachment = SectionXml::AppendElement(parent, "Attachment");
+  if (!attachment) return;
+  SectionXml::AddAttribute(attachment, "Name", WCSToUTF8(m_attachment->Name));
+  SectionXml::AddAttribute(attachment, "Path", WCSToUTF8(m_attachment->Path));
+}
+
+void DGItem::ParseAttachment(const rapidxml::xml_node<>& element) {
+  m_attachment = std::make_unique<DGAttachment>();
+  const std::string_view name = SectionXml::AttributeText(element, "Name");
+  if (!name.empty()) m_attachment->Name = UTF8ToWCS(std::string(name));
+  m_attachment->Path = UTF8ToWCS(std::string(SectionXml::AttributeText(element, "Path")));
 }
 
 void DGItem::SaveConPoints(rapidxml::xml_node<>* parent, unsigned flags) {
@@ -306,11 +324,13 @@ void DGItem::OnBuildChild(const rapidxml::xml_node<>* element, unsigned flags, i
       return;
     case DocName::kEvents: m_eventSheet.Parse(element); return;
     // The glue records of an item text, read by FromString.
-    case DocName::kConnects:
+    case DocName::kConnects: return;
     case DocName::kShapeFormat: m_format.Parse(element, flags); return;
-    // Written and read by the note and the attachment.
     case DocName::kNote:
-    case DocName::kAttachment: return;
+      m_comment = std::make_unique<DGComment>();
+      m_comment->Parse(element);
+      return;
+    case DocName::kAttachment: ParseAttachment(*element); return;
     case QuarkManager::kDocumentUnknown:
       if (BuildOldChild(*element)) return;
       break;

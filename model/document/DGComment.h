@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include <rapidxml/rapidxml.hpp>
+
 // What the program attaches to a note while it is shown.
 class DGCommentCompanion {
  public:
@@ -34,6 +36,13 @@ class DGComment {
     m_width = width;
     m_height = height;
   }
+
+  // Appends "Note" with "Text", "Width" and "Height"; nothing for a null
+  // element.
+  void SaveTo(rapidxml::xml_node<>* parent, unsigned flags) const;
+  // Reads "Note": a missing text is empty, a missing or unreadable size 0.
+  // False only without an element.
+  bool Parse(const rapidxml::xml_node<>* element);
 
  private:
   std::wstring m_text;
