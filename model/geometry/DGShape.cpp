@@ -235,6 +235,7 @@ void DGShape::RebuildData() {
   UpdateTransform();
   EvaluateDataFormula();
   UpdateOutline(false);
+  CalcAlginment(false);
 }
 
 int DGShape::GetValueID(FValue* cell) {

@@ -195,6 +195,20 @@ TEST(PageFile, UnusableZoomOfAnOldFileReadsAsOne) {
   }
 }
 
+TEST(PageFile, ShapesOfTheOldLayoutAreRebuiltWithTheirAlignment) {
+  OwnedPage page;
+  Read(*page.page, R"(<page><layer name="L"><rect id="5" gpinx="60" gpiny="40" width="40" height="20")"
+                   R"( lpinx="20" lpiny="10"/></layer></page>)",
+       XmlFlags::WithVersion(0, 3, 0));
+  DGItem* rect = page->GetFirstChild()->GetFirstChild()->ObjToItem();
+  ASSERT_NE(rect, nullptr);
+  DGAlignmentSheet& align = rect->GetAlignSheet();
+  const float expected[] = {40, 60, 80, 30, 40, 50};
+  const FFloat* cells[] = {&align.AlignLeft, &align.AlignCenter, &align.AlignRight,
+                           &align.AlignTop,  &align.AlignMiddle, &align.AlignBottom};
+  for (int i = 0; i < 6; ++i) EXPECT_FLOAT_EQ(cells[i]->ResultFloat(), expected[i]) << i;
+}
+
 TEST(PageFile, OlderVersionsRenumberAndCleanGlueRecords) {
   const std::string text =
       R"(<Page Type="Page"><Layer Type="Layer"><Shape Type="Shape" ID="300"/><Shape Type="Shape" ID="301"/></Layer>)"
