@@ -20,6 +20,7 @@
 #include "model/core/XmlNames.h"
 #include "model/document/page/DGConnect.h"
 #include "model/document/page/DGPage.h"
+#include "model/document/support/LocalizeUtil.h"
 #include "model/formula/sheet/SectionXml.h"
 
 namespace {
@@ -385,6 +386,7 @@ void DGItem::OnPostBuild(const rapidxml::xml_node<>* element, unsigned flags) {
   if (XmlFlags::OlderThan(flags, 7, 1) && m_format.m_fill.GetGradientType() == Paint::eGradientRadial)
     AddSelFlag(kSelOldGradient, true);
   UpdateTransform();
+  if (!XmlFlags::IsOldLayout(flags)) LocalizeUtil::LocalizeShape(this);
 }
 
 void DGItem::OnPostPageBuild(unsigned flags) {
