@@ -613,9 +613,11 @@ class DGItem : public DGObject {
   bool SetOldAttribute(int name, const char* value);
   void AddOldConnect(int part, std::string_view target);
   void SetOldAnchor(int part, std::string_view anchor);
+  // The format of the old style object with that ID on the page.
+  void SetOldClass(std::string_view id);
   // The sections of the old layout, by their hyphenated names; false for
   // other names.
-  bool BuildOldChild(const rapidxml::xml_node<>& element);
+  bool BuildOldChild(const rapidxml::xml_node<>& element, unsigned flags);
   // Layout codes and flags that older format versions numbered otherwise.
   void FixOldMisc(unsigned flags);
 };

@@ -4,9 +4,8 @@
 // older format versions.
 //
 // Still written and read elsewhere once their classes exist: the quick
-// styles re-applied from the theme after reading, old style objects
-// ("style" children and the "class" attribute) and old text blocks ("text"
-// children).
+// styles re-applied from the theme after reading (and the theme's format
+// that an old "class" of -1 names) and old text blocks ("text" children).
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -16,6 +15,7 @@
 #include "base/QuarkManager.h"
 #include "base/StringConversions.h"
 #include "model/core/DGItem.h"
+#include "model/core/DGStyle.h"
 #include "model/core/XmlFlags.h"
 #include "model/core/XmlNames.h"
 #include "model/document/page/DGConnect.h"
@@ -280,6 +280,7 @@ bool DGItem::SetOldAttribute(int name, const char* value) {
     case OldName::kFlipY: m_flipY.SetResultBool(text == "true"); return true;
     case OldName::kConBeginId: AddOldConnect(kBeginPart, text); return true;
     case OldName::kConEndId: AddOldConnect(kEndPart, text); return true;
+    case OldName::kClass: SetOldClass(text); return true;
     case OldName::kConBeginAnchor: SetOldAnchor(kBeginPart, text); return true;
     case OldName::kConEndAnchor: SetOldAnchor(kEndPart, text); return true;
     default: return false;
@@ -292,6 +293,12 @@ void DGItem::AddOldConnect(int part, std::string_view target) {
   record.FromPart = part;
   record.ToShape = static_cast<ShapeID>(SectionXml::ToFlagWord(target));
   if (record.ToShape != 0 && m_page) m_page->AddConnect(record);
+}
+
+void DGItem::SetOldClass(std::string_view id) {
+  if (!m_page || id == "-1") return;
+  const DGObject* object = m_page->GetObjectByID(static_cast<unsigned long>(SectionXml::ToFlagWord(id)));
+  if (object && object->GetObjectType() == eObjStyle) m_format.AssignFromStyle(dynamic_cast<const DGStyle*>(object));
 }
 
 void DGItem::SetOldAnchor(int part, std::string_view anchor) {
@@ -333,7 +340,7 @@ void DGItem::OnBuildChild(const rapidxml::xml_node<>* element, unsigned flags, i
       return;
     case DocName::kAttachment: ParseAttachment(*element); return;
     case QuarkManager::kDocumentUnknown:
-      if (BuildOldChild(*element)) return;
+      if (BuildOldChild(*element, flags)) return;
       break;
     default: break;
   }
@@ -348,8 +355,15 @@ void DGItem::ParseConPoints(const rapidxml::xml_node<>& element) {
     if (const Node* child = SectionXml::First(element, name)) cell->Parse(child);
 }
 
-bool DGItem::BuildOldChild(const rapidxml::xml_node<>& element) {
+bool DGItem::BuildOldChild(const rapidxml::xml_node<>& element, unsigned flags) {
   const std::string name = NameOf(element);
+  if (name == "style") {
+    // A style of the item's own, read only to be copied into its format.
+    DGStyle style;
+    style.Build(&element, flags);
+    m_format.AssignFromStyle(&style);
+    return true;
+  }
   if (name == "property-sheet") return m_propertySheet.Clear(), m_propertySheet.Parse3(&element, this), true;
   if (name == "anchor-list") return m_cpointSheet.Clear(), m_cpointSheet.Parse3(&element, this), true;
   if (name == "action-list") return m_actionSheet.Clear(), m_actionSheet.Parse3(&element, this), true;
@@ -368,8 +382,8 @@ bool DGItem::BuildOldChild(const rapidxml::xml_node<>& element) {
     if (!invisible.empty()) m_miscSheet.HideShape.Parse3(invisible.c_str(), this);
     return true;
   }
-  // Old style objects and text blocks arrive with their classes.
-  return name == "style" || name == "text";
+  // Old text blocks arrive with their class's old reader.
+  return name == "text";
 }
 
 void DGItem::FixOldMisc(unsigned flags) {

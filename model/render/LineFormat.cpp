@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/core/DGStyle.h"
 #include "platform/gdiplus/Brush.h"
 #include "platform/gdiplus/Pen.h"
 
@@ -46,6 +47,18 @@ bool LineFormat::operator==(const LineFormat& other) const {
   return std::fabs(m_weight - other.m_weight) < 0.00001f && m_cap == other.m_cap && m_join == other.m_join &&
          m_miterLimit == other.m_miterLimit && m_dash == other.m_dash && m_beginMarker == other.m_beginMarker &&
          m_endMarker == other.m_endMarker && m_paint == other.m_paint;
+}
+
+void LineFormat::AssignFromStyle(const DGStyle* style) {
+  if (!style) return;
+  m_paint.Assign(style->GetStroke());
+  m_weight = style->GetStrokeWidth();
+  m_cap = style->GetLineCap();
+  m_join = style->GetLineJoin();
+  m_miterLimit = style->GetMiterLimit();
+  m_dash = style->GetDash();
+  m_beginMarker = style->GetStartMarker();
+  m_endMarker = style->GetEndMarker();
 }
 
 void LineFormat::AssignQuickLine(const LineFormat& src, unsigned mask) {

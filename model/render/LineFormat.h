@@ -14,6 +14,7 @@ namespace Gdiplus {
 class Matrix;
 class Pen;
 }  // namespace Gdiplus
+class DGStyle;
 
 class LineFormat {
  public:
@@ -43,6 +44,9 @@ class LineFormat {
   // A quick style's line fields that the item's quick-style word does not
   // protect; the paint is left to Paint::AssignQuickLineFill.
   void AssignQuickLine(const LineFormat& src, unsigned mask);
+  // The line of an old file's style: paint, weight, cap, join, miter limit,
+  // dash and both markers. Null does nothing.
+  void AssignFromStyle(const DGStyle* style);
 
   // A pen of the paint (laid over the box width x height, the transform
   // appended for non-solid paints) with weight, caps, markers, join, miter

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/core/DGStyle.h"
 #include "model/document/support/ColorUtil.h"
 #include "model/formula/sheet/SectionXml.h"
 
@@ -11,6 +12,13 @@ constexpr int kLastQuickStyle = 49;
 constexpr unsigned kKeptByModify = 0x0FFFFF00;
 
 }  // namespace
+
+void ShapeFormat::AssignFromStyle(const DGStyle* style) {
+  if (!style) return;
+  m_fill.Assign(style->GetFill());
+  static_cast<Shadow&>(m_effect) = style->GetShadow();
+  m_line.AssignFromStyle(style);
+}
 
 void ShapeFormat::Assign(const ShapeFormat& src, bool keepFill, bool keepEffect) {
   if (!keepFill) m_fill.Assign(src.m_fill);

@@ -8,6 +8,8 @@
 #include "model/render/LineFormat.h"
 #include "model/render/format/Paint.h"
 
+class DGStyle;
+
 class ShapeFormat {
  public:
   // Protection bits of the quick-style word: parts a format command set by
@@ -33,6 +35,9 @@ class ShapeFormat {
   // The fill unless keepFill, the effect unless keepEffect; always the line
   // and the quick-style word.
   void Assign(const ShapeFormat& src, bool keepFill, bool keepEffect);
+  // Fill, shadow and line of an old file's style; the quick-style word
+  // stays. Null does nothing.
+  void AssignFromStyle(const DGStyle* style);
   bool operator==(const ShapeFormat& other) const;
   bool operator!=(const ShapeFormat& other) const { return !(*this == other); }
 

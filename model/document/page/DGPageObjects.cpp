@@ -9,6 +9,7 @@
 #include "base/QuarkManager.h"
 #include "base/StringConversions.h"
 #include "model/connect/DGConnectLine.h"
+#include "model/core/DGStyle.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
@@ -53,8 +54,8 @@ Factory MakeTyped(DGObject_Type type) {
 // The kinds that exist so far. Still to come with their classes:
 // "MetaFile", "metafile" and "symbol" (metafiles),
 // "Image" and "image", "TextPath", "OLE" and "ole-item", "Selection" and
-// "mulsel" (multiple selections), "Chart", "Gantt", "Table",
-// "defs" and "style"; these names give null until then.
+// "mulsel" (multiple selections), "Chart", "Gantt" and "Table"; these
+// names give null until then.
 const std::map<std::string_view, Factory>& DocumentKinds() {
   static const std::map<std::string_view, Factory> kinds = {
       {"Layer", Make<DGLayer>()},
@@ -85,6 +86,7 @@ const std::map<std::string_view, Factory>& OlderKinds() {
       {"line", Make<DGLine>()}, {"arc", Make<DGEllipticalArc>()},
       {"bezier", Make<DGBezier>()}, {"ellipse", Make<DGEllipse>()},
       {"freeline", Make<DGFreeLine>()}, {"g", Make<DGGroup>()},
+      {"defs", Make<DGDefs>()}, {"style", Make<DGStyle>()},
   };
   return kinds;
 }

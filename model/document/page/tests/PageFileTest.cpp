@@ -209,6 +209,23 @@ TEST(PageFile, ShapesOfTheOldLayoutAreRebuiltWithTheirAlignment) {
   for (int i = 0; i < 6; ++i) EXPECT_FLOAT_EQ(cells[i]->ResultFloat(), expected[i]) << i;
 }
 
+TEST(PageFile, OldItemsTakeTheirFormatsFromStyles) {
+  OwnedPage page;
+  Read(*page.page, R"(<page><defs><style id="40"><stroke-width>2.5</stroke-width></style></defs>)"
+                   R"(<layer name="L"><rect id="5" class="40"/><rect id="6" class="5"/>)"
+                   R"(<rect id="7"><style><stroke-width>3</stroke-width></style></rect></layer></page>)",
+       XmlFlags::WithVersion(0, 3, 0));
+  DGObject* layer = page->GetLastChild();
+  ASSERT_NE(layer->ObjToLayer(), nullptr);
+  DGItem* byClass = layer->GetFirstChild()->ObjToItem();
+  EXPECT_FLOAT_EQ(byClass->GetFormat().m_line.m_weight, 2.5f);
+  // A class naming a shape rather than a style changes nothing.
+  EXPECT_FLOAT_EQ(byClass->GetNext()->ObjToItem()->GetFormat().m_line.m_weight, ShapeFormat().m_line.m_weight);
+  EXPECT_FLOAT_EQ(layer->GetLastChild()->ObjToItem()->GetFormat().m_line.m_weight, 3);
+  // The styles served the reading only.
+  EXPECT_EQ(page->GetObjectByID(40), nullptr);
+}
+
 TEST(PageFile, OlderVersionsRenumberAndCleanGlueRecords) {
   const std::string text =
       R"(<Page Type="Page"><Layer Type="Layer"><Shape Type="Shape" ID="300"/><Shape Type="Shape" ID="301"/></Layer>)"
