@@ -14,6 +14,10 @@ class DGConnectLine : public DGShape {
   // The connector itself whenever its type is one-dimensional.
   const DGConnectLine* ObjToConnectLine() const override { return IsConnector() ? this : nullptr; }
   DGConnectLine* ObjToConnectLine() override { return IsConnector() ? this : nullptr; }
+  // From another connector only: the shape part, then the routing and jump
+  // settings. Jumps are recomputed, never copied; the route points are the
+  // source's when it has any.
+  void Assign(const DGObject& other, int flags) override;
   DGObject* Clone(int flags) override;
 
   // One line jump: where it starts and ends along the route's line-to row

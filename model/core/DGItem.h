@@ -649,7 +649,7 @@ class DGItem : public DGObject {
   void SetOldAnchor(int part, std::string_view anchor);
   // The sections of the old layout, by their hyphenated names; false for
   // other names.
-  bool BuildOldChild(const rapidxml::xml_node<>& element);
+  bool BuildOldChild(const rapidxml::xml_node<>& element, unsigned flags);
   // Layout codes and flags that older format versions numbered otherwise.
   void FixOldMisc(unsigned flags);
 };

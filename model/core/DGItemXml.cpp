@@ -9,10 +9,12 @@
 // children).
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "base/QuarkManager.h"
+#include "base/StringConversions.h"
 #include "model/core/DGItem.h"
 #include "model/core/XmlFlags.h"
 #include "model/core/XmlNames.h"
@@ -20,6 +22,7 @@
 #include "model/document/CommentRecord.h"
 #include "model/document/page/DGConnect.h"
 #include "model/document/page/DGPage.h"
+#include "model/document/support/LocalizeUtil.h"
 #include "model/formula/sheet/SectionXml.h"
 #include "model/render/DGStyle.h"
 
@@ -319,7 +322,7 @@ void DGItem::OnBuildChild(const rapidxml::xml_node<>* element, unsigned flags, i
       return;
     case DocName::kEvents: m_eventSheet.Parse(element); return;
     // The glue records of an item text, read by FromString.
-    case DocName::kConnects:
+    case DocName::kConnects: return;
     case DocName::kShapeFormat: m_format.Parse(element, flags); return;
     case DocName::kNote:
       m_comment = std::make_unique<DGComment>();
@@ -330,7 +333,7 @@ void DGItem::OnBuildChild(const rapidxml::xml_node<>* element, unsigned flags, i
       AttachmentRecord::Parse(*m_attachment, *element, m_page ? m_page->GetDocument() : nullptr);
       return;
     case QuarkManager::kDocumentUnknown:
-      if (BuildOldChild(*element)) return;
+      if (BuildOldChild(*element, flags)) return;
       break;
     default: break;
   }
@@ -345,8 +348,15 @@ void DGItem::ParseConPoints(const rapidxml::xml_node<>& element) {
     if (const Node* child = SectionXml::First(element, name)) cell->Parse(child);
 }
 
-bool DGItem::BuildOldChild(const rapidxml::xml_node<>& element) {
+bool DGItem::BuildOldChild(const rapidxml::xml_node<>& element, unsigned flags) {
   const std::string name = NameOf(element);
+  if (name == "style") {
+    // A style of the item's own, read only to be copied into its format.
+    DGStyle style;
+    style.Build(&element, flags);
+    m_format.AssignFromStyle(&style);
+    return true;
+  }
   if (name == "property-sheet") return m_propertySheet.Clear(), m_propertySheet.Parse3(&element, this), true;
   if (name == "anchor-list") return m_cpointSheet.Clear(), m_cpointSheet.Parse3(&element, this), true;
   if (name == "action-list") return m_actionSheet.Clear(), m_actionSheet.Parse3(&element, this), true;
@@ -363,12 +373,6 @@ bool DGItem::BuildOldChild(const rapidxml::xml_node<>& element) {
     const std::string invisible(SectionXml::AttributeText(element, "invisible"));
     if (!hideText.empty()) m_miscSheet.HideText.Parse3(hideText.c_str(), this);
     if (!invisible.empty()) m_miscSheet.HideShape.Parse3(invisible.c_str(), this);
-    return true;
-  }
-  if (name == "style") {
-    DGStyle style;
-    style.Build(&element, XmlFlags::WithVersion(0, 3, 0));
-    m_format.AssignFromStyle(&style);
     return true;
   }
   // Old text blocks arrive with their class.
@@ -389,6 +393,7 @@ void DGItem::OnPostBuild(const rapidxml::xml_node<>* element, unsigned flags) {
   if (XmlFlags::OlderThan(flags, 7, 1) && m_format.m_fill.GetGradientType() == Paint::eGradientRadial)
     AddSelFlag(kSelOldGradient, true);
   UpdateTransform();
+  if (!XmlFlags::IsOldLayout(flags)) LocalizeUtil::LocalizeShape(this);
 }
 
 void DGItem::OnPostPageBuild(unsigned flags) {

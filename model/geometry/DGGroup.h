@@ -30,6 +30,10 @@ class DGGroup : public DGShape {
   ~DGGroup() override = default;
   // A new group assigned from this one; null when none can be made.
   DGObject* Clone(int flags) override;
+  // The shape record (members, then any geometry of its own), then
+  // "GroupProps"; reading hands every other child to the shape.
+  void SaveTo(rapidxml::xml_node<>* parent, unsigned flags) override;
+  void OnBuildChild(const rapidxml::xml_node<>* element, unsigned flags, int index) override;
   // The box of the members' outlines (and of the group's own geometry);
   // with BoxOutline the group's own box. With `members` the members update
   // theirs first; member groups always do.

@@ -236,6 +236,7 @@ void DGShape::RebuildData() {
   UpdateTransform();
   EvaluateDataFormula();
   UpdateOutline(false);
+  CalcAlginment(false);
 }
 
 int DGShape::GetValueID(FValue* cell) {

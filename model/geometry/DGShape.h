@@ -9,6 +9,7 @@
 // every point becomes a plain page coordinate and selection flag 0x100 is
 // set), moves points in page coordinates, and then refits the box to the
 // geometry (ReBoundShape), which writes the relative formulas again.
+#include <string_view>
 #include <vector>
 
 #include "model/core/DGItem.h"
@@ -117,6 +118,12 @@ class DGShape : public DGItem {
   // The shown, stroked sections.
   void GetLinePath(Gdiplus::GraphicsPath& path);
 
+  // Reads one shape of a foreign drawing's XML from the text, which starts
+  // at the shape's "<Shape" tag: the transform values, then one section
+  // per geometry block (curved rows other than splines become straight
+  // lines), relative to the new box.
+  void ReadFromConceptDrawXML(std::string_view text);
+
   void InitRelativeData(bool page);
   void UpdateToAbsValue();
   // Freezes every segment to page coordinates and marks the shape frozen.
@@ -173,6 +180,9 @@ class DGShape : public DGItem {
   void EnableRemoveSegment(bool enable);
 
  private:
+  // Pieces of the foreign drawing reader (DGShapeConceptDraw.cpp).
+  void ReadConceptDrawTransform(std::string_view text);
+  void ReadConceptDrawGeometry(std::string_view block);
   // The geometry cell that a formula reference names and the value it reads.
   FValue* FindGeometryCell(int geometry, int segment, int code, float& value) const;
   // Adds the sections that pass the test, in local coordinates.

@@ -1,5 +1,6 @@
 // The connector record: its routing settings, the older layout and jump
-// list, and the route points refilled after reading.
+// list, and the route points refilled after reading; copies of a connector.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,32 @@ TEST_F(ConnectLineRecordTest, RoutePointsAreRefilledAfterReading) {
   }
   // Without geometry there is no route, and none is made up.
   EXPECT_TRUE(Read(R"(<Shape Type="ConnectLine"/>)").GetRoutePoints().empty());
+}
+
+TEST_F(ConnectLineRecordTest, CopiesTakeSettingsAndRouteButNotJumps) {
+  DGConnectLine& source = Read(R"(<Shape Type="ConnectLine"><ConPoints><BeginX>0</BeginX><BeginY>0</BeginY>)"
+                               R"(<EndX>30</EndX><EndY>0</EndY></ConPoints><Geometries><Geometry>)"
+                               R"(<MoveTo><X>0</X><Y>0</Y></MoveTo><LineTo><X>30</X><Y>0</Y></LineTo></Geometry>)"
+                               R"(</Geometries><ShapeLayout><ConLineJumpStyle>1</ConLineJumpStyle>)"
+                               R"(<ConLineFixCode>3</ConLineFixCode><ConLineJumpCode>4</ConLineJumpCode>)"
+                               R"(<ConLineJumpDirX>1</ConLineJumpDirX><ConLineJumpDirY>2</ConLineJumpDirY>)"
+                               R"(<ConLineType>2</ConLineType></ShapeLayout><jump-list><jump/></jump-list></Shape>)");
+  ASSERT_EQ(source.GetJumps().size(), 1u);
+  std::unique_ptr<DGObject, void (*)(DGObject*)> copy(source.Clone(0), [](DGObject* o) { delete o; });
+  auto* connector = copy->ObjToItem()->ObjToConnectLine();
+  ASSERT_NE(connector, nullptr);
+  EXPECT_EQ(Settings(*connector), (std::vector<int>{1, 3, 4, 1, 2, 2}));
+  EXPECT_TRUE(connector->GetJumps().empty());
+  ASSERT_EQ(source.GetRoutePoints().size(), 2u);
+  EXPECT_EQ(connector->GetRoutePoints().size(), 2u);
+
+  // A plain shape is no connector: nothing is taken from it.
+  auto* plain = static_cast<DGShape*>(page->CreateObject("Shape", false));
+  plain->SetName8("Plain");
+  connector->Assign(*plain, 0);
+  EXPECT_EQ(connector->GetName8(), source.GetName8());
+  EXPECT_EQ(Settings(*connector), (std::vector<int>{1, 3, 4, 1, 2, 2}));
+  delete plain;
 }
 
 }  // namespace

@@ -44,6 +44,25 @@ DGColor TintedStop(Color base, int tint, int index) {
   return DGColor(value, -tint, index);
 }
 
+// "#" and then exactly two hexadecimal digits per byte, nothing more.
+// Colours are read for every format of every item, so without a scanf.
+template <size_t N>
+bool ParseHexBytes(const char* text, unsigned char (&bytes)[N]) {
+  if (!text || text[0] != '#' || std::strlen(text) != 1 + 2 * N) return false;
+  auto digit = [](char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    const char lower = static_cast<char>(c | 0x20);
+    return lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
+  };
+  for (size_t i = 0; i < N; ++i) {
+    const int high = digit(text[1 + 2 * i]);
+    const int low = digit(text[2 + 2 * i]);
+    if (high < 0 || low < 0) return false;
+    bytes[i] = static_cast<unsigned char>(high * 16 + low);
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string ColorUtil::RGBToString(Color color) {
@@ -59,18 +78,16 @@ std::string ColorUtil::RGBToString4(Color color) {
 }
 
 bool ColorUtil::ParseRGB(const char* text, Color& color) {
-  unsigned r, g, b;
-  if (!text || text[0] != '#' || std::strlen(text) != 7) return false;
-  if (std::sscanf(text, "#%2x%2x%2x", &r, &g, &b) != 3) return false;
-  color = Color(255, r, g, b);
+  unsigned char bytes[3];
+  if (!ParseHexBytes(text, bytes)) return false;
+  color = Color(255, bytes[0], bytes[1], bytes[2]);
   return true;
 }
 
 bool ColorUtil::ParseRGB4(const char* text, Color& color) {
-  unsigned a, r, g, b;
-  if (!text || text[0] != '#' || std::strlen(text) != 9) return false;
-  if (std::sscanf(text, "#%2x%2x%2x%2x", &a, &r, &g, &b) != 4) return false;
-  color = Color(a, r, g, b);
+  unsigned char bytes[4];
+  if (!ParseHexBytes(text, bytes)) return false;
+  color = Color(bytes[0], bytes[1], bytes[2], bytes[3]);
   return true;
 }
 

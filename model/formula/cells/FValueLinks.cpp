@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+namespace {
+
+constexpr size_t kFirstCapacity = 4;
+
+}  // namespace
+
 bool FValueLinks::Contains(const FValue* cell) const {
   if (m_index) return m_index->count(cell) != 0;
   return std::find(m_list.begin(), m_list.end(), cell) != m_list.end();
@@ -10,6 +16,9 @@ bool FValueLinks::Contains(const FValue* cell) const {
 bool FValueLinks::Add(FValue* cell) {
   if (!cell || Contains(cell)) return false;
   if (m_holes > Size()) Squeeze();
+  // Most cells link a handful of others: one allocation for them, not one
+  // per doubling.
+  if (m_list.capacity() == 0) m_list.reserve(kFirstCapacity);
   m_list.push_back(cell);
   if (m_index)
     m_index->emplace(cell, m_list.size() - 1);

@@ -1,7 +1,9 @@
 // The page file, the layer record and the connection records: round trips
 // of pages built here, the older layouts and damaged input.
 #include <cmath>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +11,7 @@
 #include "model/core/XmlFlags.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
+#include "model/geometry/DGGroup.h"
 #include "model/geometry/DGShape.h"
 #include "model/testing/ParsedXml.h"
 
@@ -52,8 +55,8 @@ DGShape& AddShape(DGObject& parent, const char* type) {
 }
 
 // A page holding every kind of object the model has: layers (one of them
-// the background), shapes, rectangles, text blocks, connectors, nesting and
-// glue records.
+// the background), shapes, rectangles, text blocks, connectors, groups,
+// nesting, notes, attachments and glue records.
 void FillPage(DGPage& page) {
   page.SetIDNoBind(7);
   page.SetName8("Sheet 1");
@@ -70,6 +73,15 @@ void FillPage(DGPage& page) {
   box.GetDGHeight().SetResultFloat(50);
   DGShape& text = AddShape(layer, "TextBlock");
   AddShape(box, "Shape");
+  box.SetComment(std::make_unique<DGComment>());
+  box.GetComment()->SetText(L"Check \u00e9 <this> & that");
+  box.GetComment()->SetSize(120, 80);
+  text.SetAttachment(std::make_unique<DGAttachment>(DGAttachment{L"/tmp/plan \u00e9.pdf", L"plan \u00e9.pdf", 0}));
+  auto& group = static_cast<DGGroup&>(AddShape(layer, "Group"));
+  group.GetGroupSheet().SelectMode = DGGroup::kSelectMembersFirst;
+  group.GetGroupSheet().GroupShadow = true;
+  AddShape(group, "Ellipse");
+  AddShape(group, "Shape");
   DGShape& link = AddShape(layer, "ConnectLine");
   page.AddConnect({link.GetID(), box.GetID(), "", "", 9, 101});
   page.AddConnect({link.GetID(), text.GetID(), "", "", 12, 102});
@@ -91,6 +103,21 @@ TEST(PageFile, RoundTripGivesIdenticalBytesAndEqualModel) {
   ASSERT_NE(copy->GetFirstChild(), nullptr);
   EXPECT_TRUE(copy->GetFirstChild()->ObjToLayer()->IsBackground());
   EXPECT_FALSE(copy->GetLastChild()->ObjToLayer()->IsBackground());
+  const DGObject* box = copy->GetLastChild()->GetFirstChild();
+  const DGComment* note = box->ObjToItem()->GetComment();
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(note->GetText(), L"Check \u00e9 <this> & that");
+  EXPECT_EQ(note->GetWidth(), 120);
+  EXPECT_EQ(note->GetHeight(), 80);
+  const DGAttachment* attachment = box->GetNext()->ObjToItem()->GetAttachment();
+  ASSERT_NE(attachment, nullptr);
+  EXPECT_EQ(attachment->Path, L"/tmp/plan \u00e9.pdf");
+  EXPECT_EQ(attachment->Name, L"plan \u00e9.pdf");
+  const DGGroup* group = box->GetNext()->GetNext()->ObjToGroup();
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(group->GetGroupSheet().SelectMode, DGGroup::kSelectMembersFirst);
+  EXPECT_TRUE(group->GetGroupSheet().GroupShadow);
+  EXPECT_EQ(group->GetChildrenCount(), 2);
 }
 
 TEST(PageFile, WritesInRecordOrder) {
@@ -117,6 +144,46 @@ TEST(PageFile, WritesInRecordOrder) {
   EXPECT_EQ(glue, (std::vector<std::string>{"FromShape", "FromPart", "FromName", "ToShape", "ToPart", "ToName"}));
 }
 
+TEST(PageFile, ItemPartsAreWrittenInRecordOrder) {
+  OwnedPage page;
+  FillPage(*page.page);
+  ParsedXml xml(Write(*page.page));
+  const auto* layer = xml.Root()->last_node("Layer");
+  const auto* box = layer->first_node("Shape");
+  std::vector<std::string> children;
+  for (auto* c = box->first_node(); c; c = c->next_sibling()) children.emplace_back(c->name());
+  ASSERT_GE(children.size(), 3u);
+  EXPECT_EQ((std::vector<std::string>(children.begin(), children.begin() + 2)),
+            (std::vector<std::string>{"Transform", "Note"}));
+  std::vector<std::string> note;
+  for (auto* a = box->first_node("Note")->first_attribute(); a; a = a->next_attribute()) note.emplace_back(a->name());
+  EXPECT_EQ(note, (std::vector<std::string>{"Text", "Width", "Height"}));
+  const auto* attachment = box->next_sibling()->first_node("Attachment");
+  ASSERT_NE(attachment, nullptr);
+  EXPECT_STREQ(attachment->previous_sibling()->name(), "Transform");
+  // A group lists its members before its own settings.
+  const auto* group = box->next_sibling()->next_sibling();
+  EXPECT_STREQ(group->first_attribute("Type")->value(), "Group");
+  EXPECT_STREQ(group->last_node()->name(), "GroupProps");
+  EXPECT_STREQ(group->last_node()->previous_sibling()->name(), "Shape");
+}
+
+TEST(PageFile, NotesAndAttachmentsWithoutAttributesReadEmpty) {
+  OwnedPage page;
+  Read(*page.page, R"(<Page><Layer Type="Layer"><Shape Type="Shape"><Note/><Attachment/></Shape>)"
+                   R"(<Shape Type="Shape"><Note Text="x" Width="wide" Height="-3"/></Shape></Layer></Page>)");
+  const DGItem* first = page->GetFirstChild()->GetFirstChild()->ObjToItem();
+  ASSERT_NE(first->GetComment(), nullptr);
+  EXPECT_EQ(first->GetComment()->GetText(), L"");
+  EXPECT_EQ(first->GetComment()->GetWidth(), 0);
+  ASSERT_NE(first->GetAttachment(), nullptr);
+  EXPECT_EQ(first->GetAttachment()->Path, L"");
+  const DGComment* second = first->GetNext()->ObjToItem()->GetComment();
+  EXPECT_EQ(second->GetText(), L"x");
+  EXPECT_EQ(second->GetWidth(), 0);
+  EXPECT_EQ(second->GetHeight(), -3);
+}
+
 TEST(PageFile, UnusableZoomOfAnOldFileReadsAsOne) {
   for (const char* zoom : {"0", "abc", "-2", "nan", "inf"}) {
     OwnedPage page;
@@ -134,6 +201,37 @@ TEST(PageFile, OldPageSizesMayCarryUnits) {
   Read(*inPixels.page, R"(<page width="840" height="50" paper-index="-1"/>)", XmlFlags::WithVersion(0, 2, 0));
   EXPECT_FLOAT_EQ(withUnits->GetWidth(), inPixels->GetWidth());
   EXPECT_FLOAT_EQ(withUnits->GetHeight(), inPixels->GetHeight());
+}
+
+TEST(PageFile, ShapesOfTheOldLayoutAreRebuiltWithTheirAlignment) {
+  OwnedPage page;
+  Read(*page.page, R"(<page><layer name="L"><rect id="5" gpinx="60" gpiny="40" width="40" height="20")"
+                   R"( lpinx="20" lpiny="10"/></layer></page>)",
+       XmlFlags::WithVersion(0, 3, 0));
+  DGItem* rect = page->GetFirstChild()->GetFirstChild()->ObjToItem();
+  ASSERT_NE(rect, nullptr);
+  DGAlignmentSheet& align = rect->GetAlignSheet();
+  const float expected[] = {40, 60, 80, 30, 40, 50};
+  const FFloat* cells[] = {&align.AlignLeft, &align.AlignCenter, &align.AlignRight,
+                           &align.AlignTop,  &align.AlignMiddle, &align.AlignBottom};
+  for (int i = 0; i < 6; ++i) EXPECT_FLOAT_EQ(cells[i]->ResultFloat(), expected[i]) << i;
+}
+
+TEST(PageFile, OldItemsTakeTheirFormatsFromStyles) {
+  OwnedPage page;
+  Read(*page.page, R"(<page><defs><style id="40"><stroke-width>2.5</stroke-width></style></defs>)"
+                   R"(<layer name="L"><rect id="5" class="40"/><rect id="6" class="5"/>)"
+                   R"(<rect id="7"><style><stroke-width>3</stroke-width></style></rect></layer></page>)",
+       XmlFlags::WithVersion(0, 3, 0));
+  DGObject* layer = page->GetLastChild();
+  ASSERT_NE(layer->ObjToLayer(), nullptr);
+  DGItem* byClass = layer->GetFirstChild()->ObjToItem();
+  EXPECT_FLOAT_EQ(byClass->GetFormat().m_line.m_weight, 2.5f);
+  // A class naming a shape rather than a style changes nothing.
+  EXPECT_FLOAT_EQ(byClass->GetNext()->ObjToItem()->GetFormat().m_line.m_weight, ShapeFormat().m_line.m_weight);
+  EXPECT_FLOAT_EQ(layer->GetLastChild()->ObjToItem()->GetFormat().m_line.m_weight, 3);
+  // The styles served the reading only.
+  EXPECT_EQ(page->GetObjectByID(40), nullptr);
 }
 
 TEST(PageFile, OlderVersionsRenumberAndCleanGlueRecords) {
@@ -221,7 +319,7 @@ TEST(PageFile, StructureReadGivesLayersAndIDsWithoutBuildingItems) {
   ASSERT_EQ(structure->GetChildrenCount(), 2);
   EXPECT_TRUE(structure->GetFirstChild()->ObjToLayer()->IsBackground());
   const DGObject* layer = structure->GetLastChild();
-  ASSERT_EQ(layer->GetChildrenCount(), 3);
+  ASSERT_EQ(layer->GetChildrenCount(), 4);
   const DGObject* box = layer->GetFirstChild();
   EXPECT_EQ(box->GetID(), original->GetLastChild()->GetFirstChild()->GetID());
   EXPECT_EQ(structure->GetObjectByID(box->GetID()), box);

@@ -29,6 +29,8 @@ TEST(ColorUtil, ParsingNeedsTheExactLength) {
       {"FF8000", false, false, 0},           {"#FF800", false, false, 0},
       {"#GG8000", false, false, 0},          {"", false, false, 0},
       {nullptr, false, false, 0},            {"#FF80001", false, false, 0},
+      {"# F8000", false, false, 0},          {"#-1800000", false, false, 0},
+      {"#0x80000", false, false, 0},         {"#aBcDeF", false, true, 0xFFABCDEF},
   };
   for (const auto& c : cases) {
     Color color(0x12345678);
