@@ -122,7 +122,7 @@ class DGShape : public DGItem {
   // at the shape's "<Shape" tag: the transform values, then one section
   // per geometry block (curved rows other than splines become straight
   // lines), relative to the new box.
-  void ReadFromConceptDrawXML(std::string_view text);
+  void ReadFromForeignXml(std::string_view text);
 
   void InitRelativeData(bool page);
   void UpdateToAbsValue();
@@ -180,9 +180,9 @@ class DGShape : public DGItem {
   void EnableRemoveSegment(bool enable);
 
  private:
-  // Pieces of the foreign drawing reader (DGShapeConceptDraw.cpp).
-  void ReadConceptDrawTransform(std::string_view text);
-  void ReadConceptDrawGeometry(std::string_view block);
+  // Pieces of the foreign drawing reader (DGShapeForeignXml.cpp).
+  void ReadForeignTransform(std::string_view text);
+  void ReadForeignGeometry(std::string_view block);
   // The geometry cell that a formula reference names and the value it reads.
   FValue* FindGeometryCell(int geometry, int segment, int code, float& value) const;
   // Adds the sections that pass the test, in local coordinates.

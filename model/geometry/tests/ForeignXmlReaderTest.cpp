@@ -15,14 +15,14 @@ using Gdiplus::PointF;
 
 namespace {
 
-class ConceptDrawReaderTest : public ::testing::Test {
+class ForeignXmlReaderTest : public ::testing::Test {
  protected:
-  ConceptDrawReaderTest() : layer(new DGLayer) { page.AppendChild(layer, true); }
+  ForeignXmlReaderTest() : layer(new DGLayer) { page.AppendChild(layer, true); }
 
   DGShape& Read(const std::string& text) {
     auto* shape = static_cast<DGShape*>(page.CreateObject("Shape", true));
     layer->AppendChild(shape, true);
-    shape->ReadFromConceptDrawXML(text);
+    shape->ReadFromForeignXml(text);
     return *shape;
   }
 
@@ -44,7 +44,7 @@ void ExpectNear(PointF actual, PointF expected, const char* what) {
   EXPECT_NEAR(actual.Y, expected.Y, 1e-3f) << what;
 }
 
-TEST_F(ConceptDrawReaderTest, TransformAndFlagsAreRead) {
+TEST_F(ForeignXmlReaderTest, TransformAndFlagsAreRead) {
   DGShape& shape = Read(ShapeText("<LineTo><X>100</X><Y>0</Y></LineTo>\n"));
   EXPECT_FLOAT_EQ(shape.GetWidth(), 100);
   EXPECT_FLOAT_EQ(shape.GetHeight(), 50);
@@ -58,7 +58,7 @@ TEST_F(ConceptDrawReaderTest, TransformAndFlagsAreRead) {
   EXPECT_FLOAT_EQ(Read(ShapeText("", "-50")).GetDGParentPin().X.ResultFloat(), 50);
 }
 
-TEST_F(ConceptDrawReaderTest, CurvedRowsBecomeLinesAndSplinesCurves) {
+TEST_F(ForeignXmlReaderTest, CurvedRowsBecomeLinesAndSplinesCurves) {
   DGShape& shape = Read(ShapeText(
       "<ArcTo><X>30</X><Y>40</Y><A>5</A></ArcTo>\n<EllipseTo><X>60</X><Y>40</Y></EllipseTo>\n"
       "<SplineStart><X>9</X><Y>9</Y><A>1</A><B>2</B></SplineStart>\n"
@@ -77,7 +77,7 @@ TEST_F(ConceptDrawReaderTest, CurvedRowsBecomeLinesAndSplinesCurves) {
   ExpectNear(section->GetAt(4)->GetEndPt(true), {100, 0}, "last knot");
 }
 
-TEST_F(ConceptDrawReaderTest, LongStretchesAndUnknownRowsAreSteppedOver) {
+TEST_F(ForeignXmlReaderTest, LongStretchesAndUnknownRowsAreSteppedOver) {
   const std::string padding(5000, ' ');
   const std::string rows = "<LineTo><X>10</X><Y>0</Y></LineTo>\n<Curve3D><X>1</X><Inner><Y>2</Y></Inner></Curve3D>\n"
                            "<Marker/>\n<!-- note -->\n<LineTo><X" + padding + ">20</X><Y>" + padding +
@@ -88,7 +88,7 @@ TEST_F(ConceptDrawReaderTest, LongStretchesAndUnknownRowsAreSteppedOver) {
   ExpectNear(section->GetAt(2)->GetEndPt(true), {20, 30}, "row after the unknown ones");
 }
 
-TEST_F(ConceptDrawReaderTest, DamagedTextKeepsWhatItHas) {
+TEST_F(ForeignXmlReaderTest, DamagedTextKeepsWhatItHas) {
   const std::string cases[] = {
       "",
       "<Shape><Width>",

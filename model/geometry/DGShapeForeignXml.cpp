@@ -100,11 +100,11 @@ Row RowAt(std::string_view text, size_t open) {
 
 }  // namespace
 
-void DGShape::ReadFromConceptDrawXML(std::string_view text) {
+void DGShape::ReadFromForeignXml(std::string_view text) {
   // The shape's own stretch: the next shape's values are not this one's.
   const size_t close = text.find("</Shape>");
   if (close != kNone) text = text.substr(0, close);
-  ReadConceptDrawTransform(text);
+  ReadForeignTransform(text);
   const size_t geometries = text.find("<Geometries>");
   if (geometries != kNone) {
     const size_t end = text.find("</Geometries>", geometries);
@@ -112,7 +112,7 @@ void DGShape::ReadFromConceptDrawXML(std::string_view text) {
     size_t from = std::string_view("<Geometries>").size();
     for (size_t open = blocks.find("<Geom", from); open != kNone; open = blocks.find("<Geom", from)) {
       const size_t blockEnd = blocks.find("</Geom>", open);
-      ReadConceptDrawGeometry(blocks.substr(open, blockEnd == kNone ? kNone : blockEnd - open));
+      ReadForeignGeometry(blocks.substr(open, blockEnd == kNone ? kNone : blockEnd - open));
       if (blockEnd == kNone) break;
       from = blockEnd;
     }
@@ -122,7 +122,7 @@ void DGShape::ReadFromConceptDrawXML(std::string_view text) {
   UpdateOutline(false);
 }
 
-void DGShape::ReadConceptDrawTransform(std::string_view text) {
+void DGShape::ReadForeignTransform(std::string_view text) {
   const struct {
     const char* tag;
     FFloat* cell;
@@ -153,7 +153,7 @@ void DGShape::ReadConceptDrawTransform(std::string_view text) {
   UpdateTransform();
 }
 
-void DGShape::ReadConceptDrawGeometry(std::string_view block) {
+void DGShape::ReadForeignGeometry(std::string_view block) {
   auto* section = new DGPathSegList(this);
   AddPathSegList(section);
   if (const auto filled = FindTagged(block, "Filled", 0); filled && WordIn(filled->body, "01") == "1") {
