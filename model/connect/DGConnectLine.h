@@ -15,6 +15,9 @@ class DGConnectLine : public DGShape {
   const DGConnectLine* ObjToConnectLine() const override { return IsConnector() ? this : nullptr; }
   DGConnectLine* ObjToConnectLine() override { return IsConnector() ? this : nullptr; }
   DGObject* Clone(int flags) override;
+  // Only stroked: its route with its shadow, gradients spanning the route
+  // (DGConnectLineDraw.cpp).
+  void Draw(Gdiplus::Graphics& g, unsigned flags) override;
 
   // One line jump: where it starts and ends along the route's line-to row
   // segmentIndex (-1 unset), as x positions on a horizontal run and y
