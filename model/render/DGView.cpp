@@ -3,7 +3,6 @@
 #include "model/document/DGDocument.h"
 #include "model/render/DGViewHost.h"
 #include "platform/gdiplus/Bitmap.h"
-#include "platform/gdiplus/CachedBitmap.h"
 
 DGView::DGView(DGViewHost* host) : m_host(host) {}
 
@@ -19,7 +18,4 @@ DGPage* DGView::GetActivePage() const { return m_document ? m_document->GetActiv
 
 DGTimerHost* DGView::GetTimerHost() { return m_host ? m_host->GetTimerHost() : nullptr; }
 
-void DGView::DropBuffers() {
-  m_pCachedBitmap.reset();
-  m_pMemBitmap.reset();
-}
+void DGView::DropBuffers() { m_pMemBitmap.reset(); }

@@ -26,7 +26,6 @@
 
 namespace Gdiplus {
 class Bitmap;
-class CachedBitmap;
 class Graphics;
 }  // namespace Gdiplus
 class DGDocument;
@@ -122,7 +121,9 @@ class DGView {
 
   // --- paint (DGViewPaint.cpp) ---
   // Paints the client area onto the window's graphics, whose origin is the
-  // client area's top left.
+  // client area's top left. The buffer is a cairo image surface in the
+  // window's own pixel format, so it is copied as it is, with no device
+  // copy kept beside it.
   void OnDraw(Gdiplus::Graphics& screen);
   // The back buffer of the client size; null until a paint made one.
   Gdiplus::Bitmap* GetMemBitmap() const { return m_pMemBitmap.get(); }
@@ -187,7 +188,6 @@ class DGView {
   DGViewHost* m_host = nullptr;
   DGDocument* m_document = nullptr;
   std::unique_ptr<Gdiplus::Bitmap> m_pMemBitmap;
-  std::unique_ptr<Gdiplus::CachedBitmap> m_pCachedBitmap;
   // A window always gets a size before its first paint, which draws all.
   unsigned m_nRepaintLevel = kRepaintRect;
   Gdiplus::RectF m_rcRepaint;

@@ -21,8 +21,6 @@ class DGViewHost {
   // Asks for a paint of a client rectangle, or of the whole client area
   // when rect is null; the paint comes later through DGView::OnDraw.
   virtual void InvalidateRect(const CRect* rect, bool erase) = 0;
-  // The colour depth of the window's display.
-  virtual int GetBitsPerPixel() const { return 32; }
   // The timers of the window; null when it has none.
   virtual DGTimerHost* GetTimerHost() { return nullptr; }
 };

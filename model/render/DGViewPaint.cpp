@@ -7,7 +7,6 @@
 #include "model/render/DGViewHost.h"
 #include "model/render/DrawFlags.h"
 #include "platform/gdiplus/Bitmap.h"
-#include "platform/gdiplus/CachedBitmap.h"
 #include "platform/gdiplus/Graphics.h"
 
 using Gdiplus::Bitmap;
@@ -19,7 +18,6 @@ namespace {
 
 // The largest side a cairo image surface can have.
 constexpr int kMaxBitmapSide = 32767;
-constexpr int kScreenDepth = 32;
 
 bool UsableSize(int width, int height) {
   return width > 0 && height > 0 && width <= kMaxBitmapSide && height <= kMaxBitmapSide;
@@ -48,10 +46,7 @@ void DGView::OnDraw(Graphics& screen) {
     m_nRepaintLevel = kRepaintPage;
   }
   if (m_nRepaintLevel >= kRepaintRect) DrawPageIntoBuffer(*page, doc, s);
-  const bool deep = !m_host || m_host->GetBitsPerPixel() >= kScreenDepth;
-  if (!m_pCachedBitmap && deep) m_pCachedBitmap = std::make_unique<Gdiplus::CachedBitmap>(m_pMemBitmap.get(), &screen);
-  if (!m_pCachedBitmap || screen.DrawCachedBitmap(m_pCachedBitmap.get(), 0, 0) != Gdiplus::Ok)
-    screen.DrawImage(m_pMemBitmap.get(), 0, 0);
+  screen.DrawImage(m_pMemBitmap.get(), 0, 0);
   m_preFormat = 0;
   m_nRepaintLevel = kRepaintBuffer;
   m_rcRepaint = RectF();
@@ -80,7 +75,6 @@ void DGView::DrawPageIntoBuffer(DGPage& page, const CRect& doc, float s) {
     SynchronizeZoomPan();
     m_bSyncZoomPan = false;
   }
-  m_pCachedBitmap.reset();
 }
 
 void DGView::DrawPendingRect(DGPage& page, Graphics& buffer, float s) {
