@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include <rapidxml/rapidxml.hpp>
+
 #include "platform/gdiplus/Color.h"
 
 namespace Gdiplus {
@@ -63,6 +65,17 @@ class DGWatermark {
   void SetColor(Gdiplus::ARGB color) { m_color = color; }
   int GetMode() const { return m_mode; }
   void SetMode(int mode) { m_mode = mode; }
+
+  // Appends "WaterMark" with the kind's attributes; a picture goes into a
+  // "Data" child as Base64 text of its file, in its own format when that
+  // is JPEG, GIF or TIFF and as PNG otherwise. Nothing without a parent in
+  // a document (DGWatermarkXml.cpp).
+  void SaveTo(rapidxml::xml_node<>* parent, unsigned flags) const;
+  // Reads the element: false for none and for a missing "Type"; a "Type"
+  // other than "None", "Picture" or "Text" (exactly) leaves the watermark
+  // as it was. The picture comes from a "Data" attribute, replaced by the
+  // "Data" child's text; text that gives no picture is skipped.
+  bool Parse(const rapidxml::xml_node<>* element);
 
   // Draws on the owner's active page, in that page's units, under the
   // drawing flags of the page drawing; nothing without an owner, without
