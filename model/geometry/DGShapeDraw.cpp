@@ -1,6 +1,9 @@
 // Drawing a shape: its fill with the shadow passes around it, then its
 // line, in device pixels of the page's display factor.
+#include <cmath>
+
 #include "model/document/page/DGPage.h"
+#include "model/geometry/DGPathSeg.h"
 #include "model/geometry/DGShape.h"
 #include "model/geometry/ShapeDrawing.h"
 #include "model/render/DrawFlags.h"
@@ -19,6 +22,32 @@ namespace {
 
 // Asks the fill to spread its radial stops over the box once.
 constexpr unsigned kSelUpdateRadial = 0x10000;
+// The special kind of lines that mark their ends across (user cells "BXM"
+// and "EXM"), each mark the first segment of its own geometry section.
+constexpr int kEndMarkKind = 35;
+constexpr int kEndMarkValueWide = 3;
+
+// The end marks of a line of the special kind, in the fill's first colour.
+void DrawEndMarks(DGShape& shape, Graphics& g, const ShapeFormat& format, const Matrix& m) {
+  if (shape.GetMiscSheet().GetShapeType() != kEndMarkKind || !shape.IsConnector() || shape.GetGeomCount() < 4) return;
+  const struct {
+    const char* cell;
+    int section;
+  } marks[] = {{"BXM", 2}, {"EXM", 3}};
+  DGColor color;
+  format.m_fill.GetSolidColor(color);
+  for (const auto& mark : marks) {
+    const DGVariant* row = shape.GetUserSheet().GetByName(mark.cell, true);
+    const float value = row ? std::trunc(row->Value.ResultFloat()) : 0;
+    const DGPathSegList* section = shape.GetPathSegListAt(mark.section);
+    if (!std::isfinite(value) || value == 0 || !section || section->GetCount() < 2) continue;
+    Gdiplus::PointF ends[2] = {section->GetAt(0)->GetEndPt(false), section->GetAt(1)->GetEndPt(false)};
+    m.TransformPoints(ends, 2);
+    const float width = format.m_line.m_weight + (value == kEndMarkValueWide ? 1.0f : 0.0f);
+    const Gdiplus::Pen pen(color.ToColor(), width);
+    g.DrawLine(&pen, ends[0], ends[1]);
+  }
+}
 
 void FillFigures(Graphics& g, const Gdiplus::Brush& brush, GraphicsPath& device, bool whole) {
   if (whole) {
@@ -90,6 +119,7 @@ void DGShape::Draw(Graphics& g, unsigned flags) {
         shadowDrawn = true;
       }
     }
+    DrawEndMarks(*this, g, format, m);
   }
   if (format.m_line.m_paint.GetType() == Paint::ePaintNone) return;
   if (!sameLine) {

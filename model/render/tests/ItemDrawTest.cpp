@@ -4,6 +4,8 @@
 
 #include "PageDrawingSupport.h"
 #include "model/geometry/DGGuideLine.h"
+#include "model/geometry/DGLine.h"
+#include "model/geometry/DGPathSegList.h"
 #include "model/render/DrawFlags.h"
 
 namespace {
@@ -83,6 +85,41 @@ TEST(ItemDrawTest, GuideLinesKeepTheirWidthAtEveryZoom) {
   EXPECT_EQ(rowsCovered(4), atOne);
   shown.document.GetDocConfig().ShowGuideline = false;
   EXPECT_EQ(rowsCovered(4), 0) << "guide lines hidden by the document";
+}
+
+// A line of the special kind that marks its ends: sections 3 and 4 hold
+// the marks across its begin and end, drawn in the fill's first colour.
+TEST(ItemDrawTest, EndMarksFollowTheirCellsAndTheFill) {
+  ShownPage shown(100, 80, 140, 120);
+  auto* line = new DGLine;
+  shown.layer->AppendChild(line, true);
+  line->SetLineSize(PointF(10, 40), PointF(90, 40));
+  line->GetMiscSheet().SetShapeType(35);
+  line->GetFillFormat().SetSolidColor(DGColor(Color(kRed)));
+  line->GetLineFormat().m_weight = 3;
+  for (const float x : {9.0f, 30.0f, 70.0f}) {  // page points
+    auto* section = new DGPathSegList(line);
+    line->AddPathSegList(section);
+    section->MoveTo({x, 30}, true);
+    section->LineTo({x, 50}, true);
+    section->GetDGNoLine().SetResultBool(true);
+  }
+  for (const char* name : {"BXM", "EXM"}) {
+    auto row = std::make_unique<DGVariant>();
+    row->Name = name;
+    row->Value = std::string(name) == "BXM" ? 1.0 : 0.0;
+    line->GetUserSheet().AppendVariant(std::move(row));
+  }
+  ASSERT_EQ(line->GetGeomCount(), 4);
+
+  line->UpdateTransform();
+  shown.Paint();
+  EXPECT_EQ(shown.At(20 + 30, 20 + 33), kRed) << "the begin mark is on";
+  EXPECT_EQ(shown.At(20 + 70, 20 + 33), kWhite) << "the end mark is off";
+  line->GetFillFormat().SetNone();
+  shown.view.SetDirty();
+  shown.Paint();
+  EXPECT_EQ(shown.At(20 + 30, 20 + 33), kWhite) << "no fill, no marks";
 }
 
 // A picture watermark of a red 10 x 10 picture, opaque and in colour.
