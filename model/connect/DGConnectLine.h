@@ -19,6 +19,9 @@ class DGConnectLine : public DGShape {
   // source's when it has any.
   void Assign(const DGObject& other, int flags) override;
   DGObject* Clone(int flags) override;
+  // Only stroked: its route with its shadow, gradients spanning the route
+  // (DGConnectLineDraw.cpp).
+  void Draw(Gdiplus::Graphics& g, unsigned flags) override;
 
   // One line jump: where it starts and ends along the route's line-to row
   // segmentIndex (-1 unset), as x positions on a horizontal run and y

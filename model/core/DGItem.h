@@ -63,6 +63,7 @@ class DGItem : public DGObject {
   // Selection flag marks that the cells read.
   static constexpr unsigned kSelSelected = 0x1;
   static constexpr unsigned kSelUntransformed = 0x100;  // GetPath gives the box as it is
+  static constexpr unsigned kSelHiddenWhileChanged = 0x200;  // a tool draws it while changing it
   static constexpr unsigned kSelCopying = 0x400;      // being copied to the clipboard
   static constexpr unsigned kSelHandled = 0x8000000;  // being changed or deleted by an edit
 
@@ -201,6 +202,10 @@ class DGItem : public DGObject {
   // (hidden items and their children left out), each transformed by m
   // after the page transform: the area a group's shadow is cast from.
   void GroupShadowRegion(Gdiplus::Region* region, Gdiplus::Graphics* g, Gdiplus::Matrix* m);
+  // The marks of the item's connection points and its children's, in
+  // device pixels of the page's display factor (page units with the
+  // drawing flag 0x100) (DGItemDraw.cpp).
+  void DrawCPoints(Gdiplus::Graphics& g, unsigned flags);
   virtual void UpdateOutline(bool notify);
   virtual void AddSelFlag(unsigned bits, bool children);
   virtual void RemoveSelFlag(unsigned bits, bool children);

@@ -2,7 +2,7 @@
 // bodies are placeholders, not the behaviour of a plain item: each is
 // replaced when its capability arrives, and none is meant to stay a silent
 // constant. Waiting, by capability:
-// - drawing: Draw, ToBitmap;
+// - pictures of items: ToBitmap;
 // - picture export through metafiles: both SaveToMetafile forms;
 // - text blocks (search, replace, editing, measuring): FindTextStr,
 //   ReplaceTextStr, UpdateTextPreviewOutline;
@@ -12,7 +12,6 @@
 //   SetFlexoStyle.
 #include "model/core/DGItem.h"
 
-void DGItem::Draw(Gdiplus::Graphics& /*graphics*/, unsigned /*flags*/) {}
 Gdiplus::Bitmap* DGItem::ToBitmap(Gdiplus::Color /*background*/, float /*scaleX*/, float /*scaleY*/,
                                   unsigned /*flags*/) {
   return nullptr;

@@ -33,6 +33,7 @@ DGDocument::DGDocument() {
   m_printInfo.m_paperIndex = static_cast<int>(settings.PrintPaperSizeIndex);
   m_version.FromString(kVersion);
   m_theme.SetName(L"NoTheme");
+  m_watermark.SetOwner(this);
   m_docConfig.OrgAutoLayout = settings.OrgAutoLayout;
   m_docConfig.mmAutoLayout = settings.mmAutoLayout;
   if (const auto guid = Platform::NewGuid()) m_sDocGuid = GuidText(*guid);

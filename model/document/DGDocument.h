@@ -22,6 +22,7 @@
 #include "model/document/support/Version.h"
 #include "model/document/support/sTextFinder.h"
 #include "model/render/Theme.h"
+#include "model/render/DGWatermark.h"
 
 namespace Gdiplus {
 class Bitmap;
@@ -67,6 +68,8 @@ class DGDocument {
   void SetDGView(DGView* view) { m_pView = view; }
   DocConfig& GetDocConfig() { return m_docConfig; }
   const DocConfig& GetDocConfig() const { return m_docConfig; }
+  // The watermark drawn on every page; its owner is the document.
+  DGWatermark& GetWatermark() { return m_watermark; }
   PrintInfo& GetPrintInfo() { return m_printInfo; }
   sOrgFieldDisplay& GetOrgFieldDisplay() { return m_orgFieldDisplay; }
   const Version& GetVersion() const { return m_version; }
@@ -259,6 +262,7 @@ class DGDocument {
   std::vector<DGPage*> m_vecPages;
   DGView* m_pView = nullptr;
   DocConfig m_docConfig;
+  DGWatermark m_watermark;
   std::wstring m_wsBackupPath;
   std::string m_sDocGuid;
   PrintInfo m_printInfo;

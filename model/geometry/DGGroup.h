@@ -41,6 +41,10 @@ class DGGroup : public DGShape {
   // Near the group (within 6 units of its outline), on its own geometry,
   // on a member or on one of its own texts.
   bool IsPtOnObj(Gdiplus::PointF point, bool ignoreSelectLock) override;
+  // The members (culled against the page's display region) under one
+  // shadow when the group casts it, then the group's own geometry
+  // (DGGroupDraw.cpp).
+  void Draw(Gdiplus::Graphics& g, unsigned flags) override;
   // Puts the group and its members hit at the point at the front of `out`
   // in the order the select mode gives.
   bool GetObjectsAt(Gdiplus::PointF point, std::vector<DGItem*>& out) override;

@@ -18,6 +18,9 @@ class DGGuideLine : public DGShape {
   // the page's view; empty off a page or for a line shorter than 1. The
   // margin is not used.
   void GetSelectedRectForTools(Gdiplus::GraphicsPath& path, float margin) override;
+  // Exactly level or upright, its weight not zoomed; nothing with flag 0x80
+  // (guide lines hidden) or 0x8000 (DGGuideLineDraw.cpp).
+  void Draw(Gdiplus::Graphics& g, unsigned flags) override;
 
   // Builds a fresh guide line through the page point: `length` long (the
   // page's height for a vertical line, its width for a horizontal one).

@@ -10,11 +10,15 @@
 // set), moves points in page coordinates, and then refits the box to the
 // geometry (ReBoundShape), which writes the relative formulas again.
 #include <string_view>
+#include <memory>
 #include <vector>
 
 #include "model/core/DGItem.h"
 #include "model/geometry/DGPathSegList.h"
 
+namespace Gdiplus {
+class Brush;
+}  // namespace Gdiplus
 class DGPathSeg;
 class DGPathSegEllipticalArcTo;
 
@@ -49,6 +53,9 @@ class DGShape : public DGItem {
   // Every section, whatever its flags; in page coordinates when asked and
   // not frozen.
   void GetPath(Gdiplus::GraphicsPath& path, bool global) override;
+  // The fill with the shadow passes around it, then the line; shapes draw
+  // no text here (DGShapeDraw.cpp).
+  void Draw(Gdiplus::Graphics& g, unsigned flags) override;
   void Zoom3(float factor) override;
   void UpdateOutline(bool notify) override;
   void EvaluateDataFormula() override;
@@ -183,6 +190,10 @@ class DGShape : public DGItem {
   // Pieces of the foreign drawing reader (DGShapeForeignXml.cpp).
   void ReadForeignTransform(std::string_view text);
   void ReadForeignGeometry(std::string_view block);
+  // The brush of the fill over its gradient box, placed by the drawing
+  // matrix; a path gradient follows the device path.
+  std::unique_ptr<Gdiplus::Brush> FillBrush(const Paint& fill, const Gdiplus::GraphicsPath& device,
+                                            const Gdiplus::RectF& box, const Gdiplus::Matrix& m);
   // The geometry cell that a formula reference names and the value it reads.
   FValue* FindGeometryCell(int geometry, int segment, int code, float& value) const;
   // Adds the sections that pass the test, in local coordinates.

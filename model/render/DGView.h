@@ -1,18 +1,39 @@
 #pragma once
 // The drawing view of a document as the model sees it: toolkit-neutral, it
 // reaches its window through the host that the program (or a test) gives
-// it. The model asks it to repaint page areas, for its client area and for
-// the page point at a client pixel, and tells it about page changes.
+// it. Three coordinate systems meet here: client pixels (the window's
+// client area), document coordinates (client pixels plus the scroll
+// position) and page units (a page's own coordinates, which become
+// document coordinates by the display factor and the page origin).
+//
+// Changes ask for a repaint by level; the paint (OnDraw) draws the active
+// page into a back buffer only as far as the pending level asks and copies
+// the buffer to the window:
+//   0 nothing is painted;
+//   1, 2 the back buffer is copied again (2: overlays changed);
+//   3 the page is drawn again inside the pending page rectangle, or
+//     wholly while that rectangle is empty;
+//   4 the whole visible page is drawn again.
+// The level only grows between two paints; a paint sets it back to 1.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "model/formula/engine/ExpVariant.h"
+#include "model/render/DGWatermark.h"
 #include "platform/core/CRect.h"
 #include "platform/gdiplus/GdiplusTypes.h"
 
+namespace Gdiplus {
+class Bitmap;
+class Graphics;
+}  // namespace Gdiplus
+class DGDocument;
 class DGItem;
+class DGPage;
 class DGTimerHost;
 class DGToolSet;
+class DGViewHost;
 class ShapeFormat;
 
 class DGView {
@@ -22,28 +43,110 @@ class DGView {
   // View event that reports a new diagram kind of the page (ViewEventsProc).
   static constexpr int kEventSolutionChanged = 13;
 
-  virtual ~DGView() = default;
-  // Schedules a repaint of a page rectangle (grown by 8 on every side).
-  virtual void ViewInvalidateShapes(Gdiplus::RectF rect, bool shapes, bool handles, bool now) = 0;
-  // Schedules a repaint of the whole client area at a repaint level (3: the
-  // pending page rectangle, 4: the whole visible page).
-  virtual void ViewInvalidateClient(unsigned level, bool overlay, bool erase) = 0;
-  // The window's client area in pixels.
-  virtual CRect GetClientRect() const = 0;
-  // The page point (page units) shown at a client pixel.
-  virtual Gdiplus::PointF ClientToPage(Gdiplus::Point client) const = 0;
-  // Scrolls the window so that this scroll position shows at its top left.
-  virtual void ScrollToPosition(Gdiplus::Point position) = 0;
-  // The live preview of a format the user is choosing: the pending-format
-  // mode (0: none) and the copy of the previewed format into an item's.
+  // Repaint levels.
+  static constexpr unsigned kRepaintNone = 0;
+  static constexpr unsigned kRepaintBuffer = 1;
+  static constexpr unsigned kRepaintOverlay = 2;
+  static constexpr unsigned kRepaintRect = 3;
+  static constexpr unsigned kRepaintPage = 4;
+  // Pending-format modes of a live preview that the page drawing reads.
+  static constexpr unsigned kPreviewWatermark = 13;
+  static constexpr unsigned kPreviewPageColor = 14;
+
+  explicit DGView(DGViewHost* host = nullptr);
+  virtual ~DGView();
+  DGView(const DGView&) = delete;
+  DGView& operator=(const DGView&) = delete;
+
+  // --- window and document ---
+  DGViewHost* GetHost() const { return m_host; }
+  void SetHost(DGViewHost* host) { m_host = host; }
+  // Shows the document: the document learns its view, the view forgets
+  // the buffers of what it showed before.
+  void AttachDocument(DGDocument* document);
+  DGDocument* GetDocument() const { return m_document; }
+  // The document's page at its active index; null without one.
+  virtual DGPage* GetActivePage() const;
+
+  // --- coordinates (DGViewCoordinates.cpp) ---
+  // The active page's zoom factor times the screen's DPI factor; 1 without
+  // an active page.
+  float GetDisplayFactor() const;
+  // The window's client area in pixels; empty without a host.
+  virtual CRect GetClientRect() const;
+  Gdiplus::Point GetScrollPosition() const;
+  // Scrolls the window so that this scroll position shows at its top left;
+  // the visible page is drawn again.
+  virtual void ScrollToPosition(Gdiplus::Point position);
+  void ClientToDoc(Gdiplus::Point& point) const;
+  void ClientToDoc(CRect& rect) const;
+  // Rounded half away from zero first.
+  void DocToClient(Gdiplus::PointF& point) const;
+  void DocToClient(CRect& rect) const;
+  // The page point (page units) shown at a client pixel; the document
+  // point without an active page.
+  virtual Gdiplus::PointF ClientToPage(Gdiplus::Point client) const;
+  // A client rectangle in page units (x, y, width, height).
+  Gdiplus::RectF ClientToPage(const CRect* client) const;
+  // Page units to client pixels; nothing changes without an active page.
+  // The point keeps its fractions, the rectangles' corners are rounded.
+  void PageToClient(Gdiplus::PointF& point) const;
+  void PageToClient(Gdiplus::RectF& rect) const;
+  void PageToClient(CRect& rect) const;
+  // The centre of the visible area in page units.
+  Gdiplus::PointF GetCenterPt() const;
+
+  // --- repaint requests (DGViewInvalidate.cpp) ---
+  // The level rises to `level` (3 and above also synchronise zoom and
+  // scroll bars at the paint) and the whole window is invalidated.
+  void ViewInvalidate(unsigned level, bool overlay, bool erase);
+  // The same, invalidating the client rectangle.
+  virtual void ViewInvalidateClient(unsigned level, bool overlay, bool erase);
+  // The same for one rectangle, converted from page units when asked.
+  void ViewInvalidateRect(Gdiplus::RectF rect, unsigned level, bool overlay, bool pageUnits, bool erase);
+  // The partial repaint of changed shapes: the page rectangle, grown by 8
+  // on every side, joins the pending rectangle (level 3); at level 4 the
+  // whole page is drawn anyway.
+  virtual void ViewInvalidateShapes(Gdiplus::RectF rect, bool syncZoomPan, bool overlay, bool erase);
+  // The pending rectangle becomes rect grown by 5 on every side.
+  void SetRedrawRect(Gdiplus::RectF rect);
+  // Drops the back buffer; the next paint makes one of the then client
+  // size and draws the whole page into it.
+  void SetDirty();
+  // The window changed size.
+  void OnSize() { SetDirty(); }
+  unsigned GetRepaintLevel() const { return m_nRepaintLevel; }
+  Gdiplus::RectF GetRepaintRect() const { return m_rcRepaint; }
+  bool IsSyncZoomPan() const { return m_bSyncZoomPan; }
+
+  // --- paint (DGViewPaint.cpp) ---
+  // Paints the client area onto the window's graphics, whose origin is the
+  // client area's top left. The buffer is a cairo image surface in the
+  // window's own pixel format, so it is copied as it is, with no device
+  // copy kept beside it.
+  void OnDraw(Gdiplus::Graphics& screen);
+  // The back buffer of the client size; null until a paint made one.
+  Gdiplus::Bitmap* GetMemBitmap() const { return m_pMemBitmap.get(); }
+  // Brings the program's zoom and scroll controls in step after a paint
+  // that followed a zoom or scroll change.
+  virtual void SynchronizeZoomPan() {}
+  // The watermark shown while the user previews watermark settings.
+  DGWatermark& GetPreviewWatermark() { return m_watermark; }
+
+  // --- live preview of formats ---
+  // The pending-format mode (0: none) lasts one paint.
   unsigned GetPreFormat() const { return m_preFormat; }
   void SetPreFormat(unsigned mode) { m_preFormat = mode; }
   void ClearPreFormat() { m_preFormat = 0; }
+  // The page colour shown while the user previews it.
+  unsigned GetPrePageColor() const { return m_clrPrePage; }
+  void SetPrePageColor(unsigned color) { m_clrPrePage = color; }
   // Fills a copy of an item's format with the previewed one; lockWord is the
   // item's lock flag word, mode 2 keeps the parts its group locks.
   virtual bool SetPreShapeFmt(ShapeFormat& format, unsigned lockWord, int mode) = 0;
-  // Callbacks through which the model tells the program's window about
-  // changes; a view that shows nothing of them ignores them.
+
+  // --- callbacks through which the model tells the program's window about
+  // changes; a view that shows nothing of them ignores them ---
   virtual void ViewEventsProc(int /*event*/, int /*param*/) {}
   virtual void RefreshPageInfo(unsigned /*what*/) {}
   // The page tabs, kept in step with the document's page list: a tab
@@ -68,8 +171,28 @@ class DGView {
   // nowhere to go.
   virtual void DoHyperlink(DGItem* /*item*/, int /*row*/, int /*unused*/) {}
   // The timers of the view's window; null when it has none.
-  virtual DGTimerHost* GetTimerHost() { return nullptr; }
+  virtual DGTimerHost* GetTimerHost();
 
  private:
+  // The level rises to `level`; 3 and above mark zoom and scroll for
+  // synchronising.
+  void RaiseLevel(unsigned level);
+  void InvalidateWindow(const CRect* rect, bool erase);
+  // Draws the page into the back buffer as the pending level asks.
+  void DrawPageIntoBuffer(DGPage& page, const CRect& doc, float s);
+  // The page drawn only inside the pending rectangle, through a bitmap of
+  // its size.
+  void DrawPendingRect(DGPage& page, Gdiplus::Graphics& buffer, float s);
+  void DropBuffers();
+
+  DGViewHost* m_host = nullptr;
+  DGDocument* m_document = nullptr;
+  std::unique_ptr<Gdiplus::Bitmap> m_pMemBitmap;
+  // A window always gets a size before its first paint, which draws all.
+  unsigned m_nRepaintLevel = kRepaintRect;
+  Gdiplus::RectF m_rcRepaint;
+  bool m_bSyncZoomPan = true;
+  DGWatermark m_watermark;
   unsigned m_preFormat = 0;
+  unsigned m_clrPrePage = 0xFF000000;
 };

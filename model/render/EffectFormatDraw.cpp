@@ -12,6 +12,7 @@
 #include "model/document/page/DGPage.h"
 #include "model/document/support/GaussianBlur.h"
 #include "model/geometry/DGShape.h"
+#include "model/geometry/ShapeDrawing.h"
 #include "model/document/support/DGUnits.h"
 #include "model/render/EffectFormat.h"
 #include "model/render/LineFormat.h"
@@ -34,9 +35,6 @@ using Gdiplus::Region;
 
 namespace {
 
-// Curves are flattened this finely before their bounds are taken, so that
-// the off-screen bitmap hugs the shape.
-constexpr float kBoundsFlatness = 0.25f;
 // The largest side a cairo image surface can have.
 constexpr float kMaxBitmapSide = 32767;
 
@@ -71,14 +69,6 @@ void ItemPath(DGItem& item, bool fill, GraphicsPath& path) {
     return;
   }
   path.AddRectangle(RectF(0, 0, item.GetWidth(), item.GetHeight()));
-}
-
-RectF FlattenedBounds(const GraphicsPath& path) {
-  GraphicsPath flat(path);
-  flat.Flatten(nullptr, kBoundsFlatness);
-  RectF bounds;
-  flat.GetBounds(&bounds);
-  return bounds;
 }
 
 // Room for a stroke of that weight centred on the outline.
@@ -245,7 +235,7 @@ void DrawOuterPass(const Shadow& shadow, DGItem& item, Graphics& g, unsigned fla
       g.FillPath(&brush, &path);
       return;
     }
-    RectF bounds = FlattenedBounds(path);
+    RectF bounds = ShapeDrawing::FlattenedBounds(path);
     GrowByWeight(bounds, weight);
     DrawBlurred(g, bounds, blur, flags, [&](Graphics& off) { off.FillPath(&brush, &path); });
     return;
@@ -255,7 +245,7 @@ void DrawOuterPass(const Shadow& shadow, DGItem& item, Graphics& g, unsigned fla
     g.DrawPath(pen.get(), &path);
     return;
   }
-  RectF bounds = FlattenedBounds(path);
+  RectF bounds = ShapeDrawing::FlattenedBounds(path);
   bounds.Width = std::max(bounds.Width, 1.0f);
   bounds.Height = std::max(bounds.Height, 1.0f);
   if (item.ObjToConnectLine()) bounds.Inflate(1, 1);
@@ -305,7 +295,9 @@ void Shadow::Draw(GraphicsPath& path, Graphics& g, const LineFormat* line, const
   AppendTransform(cast, BottomCentre(box));
   shape.Transform(&cast);
   if (hasFill) {
-    if (Blur > 0) DrawBlurred(g, FlattenedBounds(shape), Blur, 0, [&](Graphics& off) { off.FillPath(&brush, &shape); });
+    if (Blur > 0)
+      DrawBlurred(g, ShapeDrawing::FlattenedBounds(shape), Blur, 0,
+                  [&](Graphics& off) { off.FillPath(&brush, &shape); });
     else g.FillPath(&brush, &shape);
   }
   if (line && line->m_paint.GetType() != Paint::ePaintNone && line->m_weight != 0) {

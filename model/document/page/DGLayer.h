@@ -42,6 +42,13 @@ class DGLayer : public DGItem {
   // list is not empty afterwards (also for entries it held before).
   bool GetObjectsAt(Gdiplus::PointF point, std::vector<DGItem*>& out) override;
 
+  // The layer's items, unless it is hidden or is the background layer and
+  // the flags leave that out; items outside the page's display region are
+  // skipped unless the flags ask for every item (DGLayerDraw.cpp).
+  void Draw(Gdiplus::Graphics& g, unsigned flags) override;
+  // The connection-point marks of the shown items that meet the area.
+  void DrawCPoints(Gdiplus::Graphics& g, Gdiplus::RectF area);
+
   bool IsBackground() const { return m_background; }
   void SetBackground(bool background) { m_background = background; }
   // True when the layer has no child or its first child is the marker item

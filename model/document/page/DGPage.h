@@ -14,6 +14,7 @@
 // The page reaches its window only through the document's DGView, so it
 // works the same without one.
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -365,6 +366,21 @@ class DGPage : public DGItem {
   // without an item, a view or a pending preview.
   bool SetPreShapeFmt(ShapeFormat& format, DGItem* item);
 
+  // --- drawing (DGPageDraw.cpp) ---
+  // The page into a graphics whose origin is the page's top left: the
+  // surround with the page's shadow, the page colour, grid, background
+  // layer, page breaks, watermark, the other layers and the page number,
+  // as the drawing flags (model/render/DrawFlags.h) allow. Nothing
+  // without a document or a view.
+  void Draw(Gdiplus::Graphics& g, unsigned flags) override;
+  // Fills the page inside its margins with the grid tile.
+  void DrawGrid(Gdiplus::Graphics& g, unsigned flags);
+  // The connection-point marks of the shown items that meet the area.
+  void DrawCPoints(Gdiplus::Graphics& g, Gdiplus::RectF area);
+  // The picture of one grid tile, made by CalGridRealPixelSpace; null
+  // before or when the tile is too small or too large to draw.
+  Gdiplus::Bitmap* GetGridTile() const { return m_gridTile.get(); }
+
   int GetMMThemeID() const { return m_mmThemeID; }
   int GetMMThemeClrID() const { return m_mmThemeClrID; }
   void SetMMThemeClrID(int id) { m_mmThemeClrID = id; }
@@ -451,4 +467,10 @@ class DGPage : public DGItem {
   int m_gridSubdivisions = 2;
   float m_minGridSpace = 0;
   float m_minRulerSpace = 0;
+  std::shared_ptr<Gdiplus::Bitmap> m_gridTile;
+
+  // Draws a grid tile of that side in pixels (DGPageGridTile.cpp).
+  void MakeGridTile(float side);
+  void DrawPageNumber(Gdiplus::Graphics& g, unsigned flags);
+  void DrawPageBreaks(Gdiplus::Graphics& g, float width, float height, float breakWidth, float breakHeight);
 };

@@ -310,6 +310,7 @@ float DGPage::CalGridRealPixelSpace() {
   float step = 1;
   GetUnitSpaceInZoom(GetPageUnit(), GetDZFactor(), tick, step);
   const float tile = m_gridSpace * static_cast<float>(tick) * GridTicks(GetPageUnit());
+  MakeGridTile(tile);
   return tile / static_cast<float>(std::max(m_gridSubdivisions, 1));
 }
 

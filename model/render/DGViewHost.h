@@ -1,0 +1,26 @@
+#pragma once
+// What a view needs of the window that shows it: the client area, the
+// scroll position, repaint requests and the window's timers. The program's
+// window implements it over its toolkit; tests implement it headlessly, so
+// that the view draws and is tested with no display. The window hands the
+// view a graphics object on its own drawing context for every paint
+// (DGView::OnDraw).
+#include "platform/core/CRect.h"
+#include "platform/gdiplus/GdiplusTypes.h"
+
+class DGTimerHost;
+
+class DGViewHost {
+ public:
+  virtual ~DGViewHost() = default;
+  // The client area in pixels, origin at its top left.
+  virtual CRect GetClientRect() const = 0;
+  // The document point shown at the client area's top left.
+  virtual Gdiplus::Point GetScrollPosition() const = 0;
+  virtual void ScrollToPosition(Gdiplus::Point position) = 0;
+  // Asks for a paint of a client rectangle, or of the whole client area
+  // when rect is null; the paint comes later through DGView::OnDraw.
+  virtual void InvalidateRect(const CRect* rect, bool erase) = 0;
+  // The timers of the window; null when it has none.
+  virtual DGTimerHost* GetTimerHost() { return nullptr; }
+};

@@ -1,0 +1,95 @@
+// The paint of the view: the active page is drawn into a back buffer of
+// the client size only as far as the pending repaint level asks, and the
+// buffer is copied to the window.
+#include "model/document/page/DGPage.h"
+#include "model/document/support/DGUnits.h"
+#include "model/render/DGView.h"
+#include "model/render/DGViewHost.h"
+#include "model/render/DrawFlags.h"
+#include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/Graphics.h"
+
+using Gdiplus::Bitmap;
+using Gdiplus::Graphics;
+using Gdiplus::PointF;
+using Gdiplus::RectF;
+
+namespace {
+
+// The largest side a cairo image surface can have.
+constexpr int kMaxBitmapSide = 32767;
+
+bool UsableSize(int width, int height) {
+  return width > 0 && height > 0 && width <= kMaxBitmapSide && height <= kMaxBitmapSide;
+}
+
+std::unique_ptr<Bitmap> NewBitmap(int width, int height) {
+  auto bitmap = std::make_unique<Bitmap>(width, height, Gdiplus::PixelFormat32bppARGB);
+  if (bitmap->GetLastStatus() != Gdiplus::Ok) return nullptr;
+  return bitmap;
+}
+
+RectF Scaled(const RectF& r, float s) { return s == 1 ? r : RectF(r.X * s, r.Y * s, r.Width * s, r.Height * s); }
+
+}  // namespace
+
+void DGView::OnDraw(Graphics& screen) {
+  DGPage* page = GetActivePage();
+  if (m_nRepaintLevel == kRepaintNone || !page) return;
+  const float s = page->GetDZFactor();
+  CRect doc = GetClientRect();
+  ClientToDoc(doc);
+  if (!UsableSize(doc.Width(), doc.Height())) return;
+  if (!m_pMemBitmap) {
+    m_pMemBitmap = NewBitmap(doc.Width(), doc.Height());
+    if (!m_pMemBitmap) return;
+    m_nRepaintLevel = kRepaintPage;
+  }
+  if (m_nRepaintLevel >= kRepaintRect) DrawPageIntoBuffer(*page, doc, s);
+  screen.DrawImage(m_pMemBitmap.get(), 0, 0);
+  m_preFormat = 0;
+  m_nRepaintLevel = kRepaintBuffer;
+  m_rcRepaint = RectF();
+}
+
+void DGView::DrawPageIntoBuffer(DGPage& page, const CRect& doc, float s) {
+  Graphics buffer(m_pMemBitmap.get());
+  const PointF origin = page.GetTopLeftPt();
+  buffer.TranslateTransform(static_cast<float>(RoundHalfAway(origin.X - static_cast<float>(doc.left))),
+                            static_cast<float>(RoundHalfAway(origin.Y - static_cast<float>(doc.top))));
+  RectF visible(static_cast<float>(doc.left) - origin.X, static_cast<float>(doc.top) - origin.Y,
+                static_cast<float>(doc.Width()), static_cast<float>(doc.Height()));
+  if (s != 1) visible = RectF(visible.X / s, visible.Y / s, visible.Width / s, visible.Height / s);
+  const bool whole = m_nRepaintLevel == kRepaintPage || m_rcRepaint.IsEmptyArea();
+  RectF region;
+  if (whole) {
+    RectF::Intersect(region, visible, page.GetOutline());
+  } else {
+    if (!RectF::Intersect(region, m_rcRepaint, visible)) RectF::Intersect(region, page.GetOutline(), visible);
+    m_rcRepaint = region;
+  }
+  page.SetDisplayRegion(region);
+  if (whole) page.Draw(buffer, DrawFlags::kScreen);
+  else DrawPendingRect(page, buffer, s);
+  if (m_bSyncZoomPan) {
+    SynchronizeZoomPan();
+    m_bSyncZoomPan = false;
+  }
+}
+
+void DGView::DrawPendingRect(DGPage& page, Graphics& buffer, float s) {
+  const RectF area = Scaled(m_rcRepaint, s);
+  const int width = RoundHalfAway(area.Width);
+  const int height = RoundHalfAway(area.Height);
+  if (!UsableSize(width, height)) return;
+  const std::unique_ptr<Bitmap> part = NewBitmap(width, height);
+  if (!part) return;
+  const int x = RoundHalfAway(area.X);
+  const int y = RoundHalfAway(area.Y);
+  {
+    Graphics partial(part.get());
+    partial.TranslateTransform(static_cast<float>(-x), static_cast<float>(-y));
+    page.Draw(partial, DrawFlags::kScreen);
+  }
+  buffer.DrawImage(part.get(), x, y);
+}
