@@ -7,6 +7,7 @@
 #include "model/connect/DGConnectLine.h"
 #include "model/core/ForEachChildItem.h"
 #include "model/document/page/DGLayer.h"
+#include "model/tools/DGMulSel.h"
 #include "model/undo/UndoItemData.h"
 
 using Gdiplus::PointF;
@@ -147,6 +148,17 @@ void DGGroup::FreeGroupObject() {
   }
   if (DGLayer* layer = parent->ObjToLayer(); layer && parent->GetObjectType() == eObjLayer)
     layer->PlaceShapeIntoBSP(moved);
+}
+
+DGMulSel* DGGroup::UnGroup() {
+  DGObject* parent = GetParent();
+  if (IsLockFlag(DGProtectionSheetU::kLockGroup) || !parent) return nullptr;
+  auto* selection = new DGMulSel(GetPage(), false);
+  std::vector<DGItem*> members = Members();
+  FreeGroupObject();
+  parent->RemoveChild(this, true);  // ends the group unless someone else holds it
+  selection->AddSubObjs(members);
+  return selection;
 }
 
 void DGGroup::GetSubConLine(std::vector<DGConnectLine*>& out) {

@@ -64,6 +64,11 @@ class DGGroup : public DGShape {
   // the group stays, empty. Cells of other items that read the group keep
   // their last values as constants.
   void FreeGroupObject();
+  // Dissolves the group into its parent and ends it. The former members
+  // come back in a temporary selection on the page, which the caller owns;
+  // null, nothing changed, when the group is locked against ungrouping or
+  // has no parent to hand its members to.
+  DGMulSel* UnGroup();
   // The direct members that are connectors.
   void GetSubConLine(std::vector<DGConnectLine*>& out);
   // True when a member at any depth is locked against selection.

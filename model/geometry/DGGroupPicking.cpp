@@ -62,8 +62,8 @@ bool DGGroup::IsPtOnObj(PointF point, bool ignoreSelectLock) {
   near.Inflate(kPickMargin, kPickMargin);
   if (!near.Contains(point)) return false;
   if (GetGeomCount() > 0 && DGShape::IsPtOnObj(point, false)) return true;
-  for (DGItem* member : Members())
-    if (member->IsPtOnObj(point, ignoreSelectLock)) return true;
+  for (DGObject* child = GetFirstChild(); child; child = child->GetNext())
+    if (DGItem* member = child->ObjToItem(); member && member->IsPtOnObj(point, ignoreSelectLock)) return true;
   if (m_miscSheet.HideText.ResultBool()) return false;
   for (const DGText* text : m_textSheet)
     if (text->IsPtOnObj(point)) return true;

@@ -167,6 +167,14 @@ class DGPage : public DGItem {
   // become plain values, the items hear that they go, the view repaints and
   // the page's tiles are refitted. An empty list changes nothing.
   void DeleteObjects(const std::vector<DGItem*>& items);
+  // A new group on top of the active layer holding the items, which keep
+  // their place on the page. Null, nothing made, without an active layer or
+  // without an item to group.
+  DGGroup* Group(std::vector<DGItem*> items);
+  // Hands the group's members back to its parent at its place and ends the
+  // group. Null, kinds of group other than the plain one, groups locked
+  // against ungrouping and groups outside the tree are left alone.
+  void UnGroup(DGGroup* group);
   // The items of the user layers with exactly that name, in layer order.
   void GetShapesByName(std::vector<DGItem*>& out, const std::wstring& name);
   bool HasOrgChart();

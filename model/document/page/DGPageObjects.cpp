@@ -56,8 +56,10 @@ Factory MakeTyped(DGObject_Type type) {
 }
 
 // The kinds that exist so far. Still to come with their classes: "TextPath",
-// "Selection" and "mulsel" (multiple selections), "Chart", "Gantt" and
-// "Table"; these names give null until then.
+// "Chart", "Gantt" and "Table"; these names give null until then.
+// "Selection" and "mulsel" (multiple selections) give null as well: a
+// selection made while reading would hang in the tree with a reference of
+// its own that nothing drops, and take the page's selection ID.
 const std::map<std::string_view, Factory>& DocumentKinds() {
   static const std::map<std::string_view, Factory> kinds = {
       {"Layer", Make<DGLayer>()},
@@ -229,6 +231,29 @@ void DGPage::DeleteObjects(const std::vector<DGItem*>& items) {
     m_document->SetModified(true);
   }
   ExtendPageBreaks();
+}
+
+DGGroup* DGPage::Group(std::vector<DGItem*> items) {
+  const bool anyItem = std::any_of(items.begin(), items.end(), [](const DGItem* item) { return item != nullptr; });
+  if (!m_activeLayer || !anyItem) return nullptr;
+  DGObject* made = CreateObject("Group", true);
+  DGGroup* group = made ? made->ObjToGroup() : nullptr;
+  if (!group) {
+    delete made;
+    return nullptr;
+  }
+  m_activeLayer->AppendChild(group, true);
+  group->InitGroupObject(items);
+  return group;
+}
+
+void DGPage::UnGroup(DGGroup* group) {
+  if (!group || group->GetObjectType() != eObjGroup) return;
+  DGObject* parent = group->GetParent();
+  if (!parent || group->IsLockFlag(DGProtectionSheetU::kLockGroup)) return;
+  group->FreeGroupObject();
+  // Unlinking releases the group, which ends it unless someone else holds it.
+  parent->RemoveChild(group, true);
 }
 
 void DGPage::GetShapesByName(std::vector<DGItem*>& out, const std::wstring& name) {

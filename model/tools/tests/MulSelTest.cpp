@@ -1,0 +1,185 @@
+// The multiple selection: the operate rectangle, stacking order, the
+// reference member, temporary selections, hit tests, grouping and its
+// record.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <rapidxml/rapidxml.hpp>
+
+#include "model/geometry/DGGroup.h"
+#include "model/tools/DGMulSel.h"
+#include "model/tools/tests/SelectionTestSupport.h"
+
+using Gdiplus::PointF;
+
+namespace {
+
+constexpr unsigned kMemberBits = DGMulSel::kSelMemberBits;
+constexpr unsigned kReference = DGItem::kSelSelected | DGMulSel::kSelReference;
+constexpr unsigned kSecondary = DGItem::kSelSelected | DGMulSel::kSelSecondary;
+
+class MulSelTest : public LayerPageTest {
+ protected:
+  // A lasting selection hanging from the layer, as the selection tool makes it.
+  DGMulSel* NewSelection() {
+    auto* selection = new DGMulSel(&page, 0.0f, false);
+    selection->SetParent(layer);
+    return selection;
+  }
+};
+
+TEST_F(MulSelTest, OperateRectangleHoldsTheMembersWithAMargin) {
+  DGRect& a = AddRect(PointF(0, 0), PointF(100, 50));
+  DGRect& b = AddRect(PointF(200, 100), PointF(250, 150));
+  DGMulSel* selection = NewSelection();
+  selection->AddSubObj(&a);
+  selection->AddSubObj(&b);
+  EXPECT_FLOAT_EQ(selection->GetDGAngle().ResultFloat(), 0);
+  EXPECT_NEAR(selection->GetWidth(), 280, 1e-3f);
+  EXPECT_NEAR(selection->GetHeight(), 180, 1e-3f);
+  ExpectNearPoint(selection->GetGlobalPin(), PointF(125, 75), "pin");
+  const Gdiplus::RectF outline = selection->GetOutline();
+  EXPECT_NEAR(outline.Width, 250, 1e-3f);
+  EXPECT_NEAR(outline.Height, 150, 1e-3f);
+  selection->Release();
+}
+
+TEST_F(MulSelTest, LastingSelectionMarksMembersAndBindsItself) {
+  DGRect& a = AddRect(PointF(0, 0), PointF(10, 10));
+  DGRect& b = AddRect(PointF(20, 0), PointF(30, 10));
+  DGMulSel* selection = NewSelection();
+  EXPECT_EQ(page.GetObjectByID(DGMulSel::kSelectionID), selection);
+  EXPECT_EQ(selection->GetNameU8(), "Selection");
+  selection->AddSubObj(&a);
+  selection->AddSubObj(&b);
+  EXPECT_EQ(a.GetSelFlag() & kMemberBits, kReference);
+  EXPECT_EQ(b.GetSelFlag() & kMemberBits, kSecondary);
+  EXPECT_EQ(selection->GetRefObj(), &a);
+  selection->Release();
+  EXPECT_EQ(a.GetSelFlag() & kMemberBits, 0u);
+  EXPECT_EQ(b.GetSelFlag() & kMemberBits, 0u);
+  EXPECT_EQ(page.GetObjectByID(DGMulSel::kSelectionID), nullptr);
+}
+
+TEST_F(MulSelTest, MembersFollowTheStackingOrder) {
+  DGRect& bottom = AddRect(PointF(0, 0), PointF(10, 10));
+  DGRect& middle = AddRect(PointF(20, 0), PointF(30, 10));
+  DGRect& top = AddRect(PointF(40, 0), PointF(50, 10));
+  DGMulSel selection(&page, true);
+  selection.AddSubObj(&top);
+  selection.AddSubObj(&bottom);
+  selection.AddSubObjs({&middle});
+  EXPECT_EQ(selection.GetObjectList(), (std::vector<DGItem*>{&bottom, &middle, &top}));
+  EXPECT_EQ(selection.GetCount(), 3);
+}
+
+TEST_F(MulSelTest, RemovingHandsOnTheReferenceAndDissolvesAPair) {
+  DGRect& a = AddRect(PointF(0, 0), PointF(10, 10));
+  DGRect& b = AddRect(PointF(20, 0), PointF(30, 10));
+  DGRect& c = AddRect(PointF(40, 0), PointF(50, 10));
+  DGMulSel* selection = NewSelection();
+  selection->AddSubObjs({&a, &b, &c});
+  ASSERT_EQ(selection->GetRefObj(), &a);
+
+  EXPECT_EQ(selection->RemoveSubObj(&a), nullptr);
+  EXPECT_EQ(selection->GetRefObj(), &b);
+  EXPECT_EQ(a.GetSelFlag() & kMemberBits, 0u);
+  EXPECT_EQ(selection->RemoveSubObj(&a), nullptr) << "no longer a member";
+  EXPECT_EQ(selection->RemoveSubObj(nullptr), nullptr);
+
+  EXPECT_EQ(selection->RemoveSubObj(&c), &b);
+  EXPECT_EQ(selection->GetCount(), 0);
+  EXPECT_EQ(b.GetSelFlag() & kMemberBits, 0u);
+  EXPECT_EQ(c.GetSelFlag() & kMemberBits, 0u);
+  selection->Release();
+}
+
+TEST_F(MulSelTest, TemporarySelectionNeverTouchesSelectionFlags) {
+  DGRect& a = AddRect(PointF(0, 0), PointF(10, 10));
+  DGRect& b = AddRect(PointF(20, 0), PointF(30, 10));
+  DGRect& c = AddRect(PointF(40, 0), PointF(50, 10));
+  a.AddSelFlag(kReference, false);
+  {
+    auto selection = std::make_unique<DGMulSel>(&page, true);
+    EXPECT_EQ(page.GetObjectByID(DGMulSel::kSelectionID), nullptr);
+    selection->AddSubObjs({&a, &b});
+    selection->AddSubObj(&c);
+    EXPECT_EQ(selection->RemoveSubObj(&b), nullptr);
+    selection->FreeSelf();
+  }
+  EXPECT_EQ(a.GetSelFlag() & kMemberBits, kReference);
+  EXPECT_EQ(b.GetSelFlag() & kMemberBits, 0u);
+  EXPECT_EQ(c.GetSelFlag() & kMemberBits, 0u);
+}
+
+TEST_F(MulSelTest, HitsFindTheTopmostMemberAndMembersInsideGroups) {
+  DGRect& lower = AddRect(PointF(0, 0), PointF(40, 20));
+  DGRect& upper = AddRect(PointF(0, 0), PointF(40, 20));
+  auto* group = page.Group({&AddRect(PointF(100, 0), PointF(110, 10))});
+  ASSERT_NE(group, nullptr);
+  DGItem* inside = group->GetFirstChild()->ObjToItem();
+  DGMulSel selection(&page, true);
+  selection.AddSubObjs({&lower, &upper, group});
+  // On the boxes' common stroke: new boxes have no fill.
+  EXPECT_EQ(selection.GetSubObjectAt(PointF(0, 10)), &upper);
+  EXPECT_TRUE(selection.IsPtOnObj(PointF(0, 10), false));
+  EXPECT_EQ(selection.GetSubObjectAt(PointF(70, 10)), nullptr);
+  EXPECT_TRUE(selection.IsSubObject(inside));
+  EXPECT_FALSE(selection.IsSubShape(inside));
+  EXPECT_TRUE(selection.IsSubShape(group));
+  EXPECT_FALSE(selection.IsSubObject(nullptr));
+}
+
+TEST_F(MulSelTest, GroupingPutsTheMembersIntoANewGroupOnTop) {
+  DGRect& a = AddRect(PointF(0, 0), PointF(10, 10));
+  DGRect& b = AddRect(PointF(20, 0), PointF(30, 10));
+  DGRect& other = AddRect(PointF(50, 0), PointF(60, 10));
+  DGMulSel* selection = NewSelection();
+  selection->AddSubObjs({&a, &b});
+  DGGroup* group = selection->Group();
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(Children(*layer), (std::vector<DGObject*>{&other, group}));
+  EXPECT_EQ(Children(*group), (std::vector<DGObject*>{&a, &b}));
+  EXPECT_EQ(a.GetSelFlag() & kMemberBits, 0u);
+  ExpectNearPoint(b.GetGlobalPin(), PointF(25, 5), "member pin");
+  EXPECT_EQ(page.GetObjectByID(group->GetID()), group);
+}
+
+TEST_F(MulSelTest, GroupingWithoutALayerChangesNothing) {
+  DGRect& a = AddRect(PointF(0, 0), PointF(10, 10));
+  DGRect& b = AddRect(PointF(20, 0), PointF(30, 10));
+  DGMulSel selection(&page, true);
+  selection.AddSubObjs({&a, &b});
+  EXPECT_EQ(selection.Group(), nullptr);
+  EXPECT_EQ(Children(*layer), (std::vector<DGObject*>{&a, &b}));
+  EXPECT_EQ(selection.GetCount(), 2);
+}
+
+TEST_F(MulSelTest, RecordListsEveryMemberWithoutAnIdOfItsOwn) {
+  DGMulSel selection(&page, true);
+  std::vector<std::string> ids;
+  for (float x : {0.0f, 20.0f, 40.0f}) {
+    DGRect& box = AddRect(PointF(x, 0), PointF(x + 10, 10));
+    selection.AddSubObj(&box);
+    ids.push_back(std::to_string(box.GetID()));
+  }
+  rapidxml::xml_document<> document;
+  rapidxml::xml_node<>* items = document.allocate_node(rapidxml::node_element, "Items");
+  document.append_node(items);
+  selection.SaveTo(items, 0);
+  ASSERT_NE(items->first_attribute("Type"), nullptr);
+  EXPECT_EQ(std::string(items->first_attribute("Type")->value()), "Selection");
+  EXPECT_EQ(items->first_attribute("ID"), nullptr);
+  std::vector<std::string> written;
+  for (auto* child = items->first_node(); child; child = child->next_sibling()) {
+    EXPECT_EQ(std::string(child->name()), "Shape");
+    const auto* id = child->first_attribute("ID");
+    written.push_back(id ? id->value() : "");
+  }
+  EXPECT_EQ(written, ids);
+}
+
+}  // namespace
