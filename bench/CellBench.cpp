@@ -2,9 +2,10 @@
 // 100,000 dependent cells up to date. The cells are cells of 100,000
 // shapes on a page whose formulas really read the changed cell: linked as a
 // chain (each width reads the shape before it by object ID) or as a fan
-// (every width reads the first shape's, or every height its parent's). The drive is the editing code's:
-// collect the dependents breadth first, mark them dirty, trigger each in
-// list order, clear the marks. Each is measured beside a plain C++ loop that
+// (every width reads the first shape's, or every height its parent's). The
+// drive is the editing code's own: the operation assistant collects the
+// dependents breadth first, marks them dirty, triggers each in list order
+// and clears the marks. Each is measured beside a plain C++ loop that
 // computes the same values over the same cells in topological order.
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "model/core/DGItem.h"
 #include "model/document/page/DGPage.h"
 #include "model/formula/cells/FFloat.h"
+#include "model/tools/DGOpeAssist.h"
 
 namespace {
 
@@ -64,26 +66,15 @@ class Graph {
   std::vector<FFloat*> m_cells;
 };
 
-void Recalculate(FValue& changed, std::vector<FValue*>& list) {
-  list.assign(1, &changed);
-  changed.Caught();
-  for (size_t i = 0; i < list.size(); ++i) list[i]->GetAllDependents(list);
-  for (FValue* cell : list) cell->AddValFlag(FValue::kDirty);
-  for (FValue* cell : list)
-    if (cell->IsValFlag(FValue::kDirty)) cell->Trigger();
-  for (FValue* cell : list) cell->ClearEMask();
-}
-
 void Run(benchmark::State& state, Shape shape) {
   Graph graph(shape);
-  std::vector<FValue*> list;
   // The first recalculation compiles every formula; the steady state of
   // repeated changes (a drag) is measured.
-  Recalculate(graph.Changed(), list);
+  DGOpeAssist::UpdateSetValue(&graph.Changed(), true);
   float value = 80;
   for (auto _ : state) {
     graph.Changed().SetFloatValue(value += 1);
-    Recalculate(graph.Changed(), list);
+    DGOpeAssist::UpdateSetValue(&graph.Changed(), true);
     benchmark::DoNotOptimize(graph.Cells().back()->ResultFloat());
   }
   state.SetItemsProcessed(state.iterations() * kCells);

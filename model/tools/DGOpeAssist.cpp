@@ -3,38 +3,67 @@
 #include "model/formula/engine/DGVurIzu.h"
 #include "model/formula/cells/FValue.h"
 
+namespace {
+
+// A collected cell is marked dirty as it is caught, which spares the
+// triggers a pass of their own over the whole list.
+constexpr unsigned kMarks = FValue::kCaught | FValue::kDirty;
+
+// Appends the direct dependents not caught yet and marks them.
+void CatchDependents(FValue& cell, std::vector<FValue*>& cells) {
+  for (FValue* dependent : cell.GetDependents()) {
+    if (!dependent->NotCaught()) continue;
+    cells.push_back(dependent);
+    dependent->AddValFlag(kMarks);
+  }
+}
+
+}  // namespace
+
 std::vector<std::unique_ptr<DGOpeData>> DGOpeAssist::s_vOpeDatas;
+std::vector<std::unique_ptr<DGOpeData>> DGOpeAssist::s_vSpareOpeDatas;
+
+DGOpeData& DGOpeAssist::PushOpeData() {
+  if (s_vSpareOpeDatas.empty()) {
+    s_vOpeDatas.push_back(std::make_unique<DGOpeData>());
+  } else {
+    s_vOpeDatas.push_back(std::move(s_vSpareOpeDatas.back()));
+    s_vSpareOpeDatas.pop_back();
+  }
+  return *s_vOpeDatas.back();
+}
+
+void DGOpeAssist::PopOpeData() {
+  s_vOpeDatas.back()->Clear();
+  s_vSpareOpeDatas.push_back(std::move(s_vOpeDatas.back()));
+  s_vOpeDatas.pop_back();
+}
 
 void DGOpeAssist::UpdateSetValue(FValue* cell, bool skipSelf) {
   if (!cell) return;
-  s_vOpeDatas.push_back(std::make_unique<DGOpeData>());
-  // The record is reached through the stack, never through a pointer kept
-  // across the triggers: a nested call may grow the stack meanwhile.
-  const size_t depth = s_vOpeDatas.size() - 1;
-  s_vOpeDatas[depth]->values.push_back(cell);
-  AllChangeValues(s_vOpeDatas[depth]->values);
+  DGOpeData& record = PushOpeData();
+  record.values.push_back(cell);
+  AllChangeValues(record.values);
   DGVurIzu::SaveState();
-  if (skipSelf) cell->UnCaught();
-  TriggerAllChanges(s_vOpeDatas[depth]->values);
+  if (skipSelf) cell->RemoveValFlag(kMarks);
+  TriggerAllChanges(record.values);
   DGVurIzu::ResetState();
-  s_vOpeDatas.pop_back();
+  PopOpeData();
 }
 
 void DGOpeAssist::AllChangeValues(std::vector<FValue*>& cells) {
   for (FValue* cell : cells)
-    if (cell) cell->Caught();
+    if (cell) cell->AddValFlag(kMarks);
   size_t passStart = 0;
   while (passStart < cells.size()) {
     const size_t passEnd = cells.size();
     for (size_t i = passStart; i < passEnd; ++i)
-      if (FValue* cell = cells[i]) cell->GetAllDependents(cells);
+      if (FValue* cell = cells[i]) CatchDependents(*cell, cells);
     passStart = passEnd;
   }
 }
 
 void DGOpeAssist::TriggerAllChanges(std::vector<FValue*>& cells) {
-  for (FValue* cell : cells)
-    if (cell && !cell->NotCaught()) cell->AddValFlag(FValue::kDirty);
   // Index walk: a trigger may null entries of cells it destroys.
   for (size_t i = 0; i < cells.size(); ++i)
     if (FValue* cell = cells[i]; cell && cell->IsValFlag(FValue::kDirty)) cell->Trigger();

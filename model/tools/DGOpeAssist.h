@@ -4,6 +4,7 @@
 // functions that write into cells need: breadth first to collect, then each
 // cell re-evaluated with its dirty precedents first.
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "model/core/DGMessageType.h"
@@ -20,11 +21,12 @@ class DGOpeAssist {
   // itself keeps its value. No undo step is recorded. Null does nothing.
   static void UpdateSetValue(FValue* cell, bool skipSelf);
 
-  // Marks the cells caught and appends, pass after pass, every dependant
-  // not caught yet (marking it). The marks stay for TriggerAllChanges.
+  // Marks the cells caught and dirty and appends, pass after pass, every
+  // dependant not caught yet (marking it so). The marks stay for
+  // TriggerAllChanges; a cell to be left alone drops both.
   static void AllChangeValues(std::vector<FValue*>& cells);
-  // Marks every caught cell dirty, re-evaluates those still dirty in list
-  // order (each after its dirty precedents) and clears every mark byte.
+  // Re-evaluates the cells still dirty in list order (each after its dirty
+  // precedents) and clears every mark byte.
   static void TriggerAllChanges(std::vector<FValue*>& cells);
 
   // After the caller changed the given cells of the item: every dependant
@@ -63,4 +65,18 @@ class DGOpeAssist {
   static std::vector<unsigned long> s_vecToDelIDs;
   // While true, edits record no undo steps.
   static bool s_bIgnUndo;
+
+ private:
+  // Pushes an empty record on the stack, a spare one when there is one. The
+  // record stays where it is while nested calls push and pop theirs.
+  static DGOpeData& PushOpeData();
+  // Empties the innermost record (releasing its cells' marks) and keeps it
+  // for the next call.
+  static void PopOpeData();
+  // The work of both UpdateFormulaValue forms.
+  static Gdiplus::RectF PropagateCells(DGItem* item, std::span<FValue* const> cells, DGMessage_Type kind);
+
+  // Emptied records whose lists keep their room, so that a steady stream of
+  // changes allocates nothing.
+  static std::vector<std::unique_ptr<DGOpeData>> s_vSpareOpeDatas;
 };

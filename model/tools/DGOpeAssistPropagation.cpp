@@ -21,24 +21,25 @@ constexpr unsigned kPaintedOutline = 0xB;
 
 }  // namespace
 
-RectF DGOpeAssist::UpdateFormulaValue(DGItem* item, FValue& cell, DGMessage_Type kind, bool noUndo) {
-  if (!item) return RectF();
-  std::vector<FValue*> cells{&cell};
-  return UpdateFormulaValue(item, cells, kind, noUndo);
+RectF DGOpeAssist::UpdateFormulaValue(DGItem* item, FValue& cell, DGMessage_Type kind, bool /*noUndo*/) {
+  FValue* const cells[] = {&cell};
+  return PropagateCells(item, cells, kind);
 }
 
 RectF DGOpeAssist::UpdateFormulaValue(DGItem* item, std::vector<FValue*>& cells, DGMessage_Type kind,
                                       bool /*noUndo*/) {
+  return PropagateCells(item, cells, kind);
+}
+
+RectF DGOpeAssist::PropagateCells(DGItem* item, std::span<FValue* const> cells, DGMessage_Type kind) {
   if (!item || cells.empty() || !item->GetPage()) return RectF();
-  s_vOpeDatas.push_back(std::make_unique<DGOpeData>());
-  // The record is reached through the stack: a nested call may grow it.
-  const size_t depth = s_vOpeDatas.size() - 1;
-  s_vOpeDatas[depth]->values = cells;
-  AllChangeValues(s_vOpeDatas[depth]->values);
-  AllChangeShapes(s_vOpeDatas[depth]->values, s_vOpeDatas[depth]->items);
-  const RectF before = CalcDirtyRect(s_vOpeDatas[depth]->items);
-  const RectF after = UpdateOperateData(s_vOpeDatas[depth]->values, s_vOpeDatas[depth]->items, kind);
-  s_vOpeDatas.pop_back();
+  DGOpeData& record = PushOpeData();
+  record.values.assign(cells.begin(), cells.end());
+  AllChangeValues(record.values);
+  AllChangeShapes(record.values, record.items);
+  const RectF before = CalcDirtyRect(record.items);
+  const RectF after = UpdateOperateData(record.values, record.items, kind);
+  PopOpeData();
   if (before.IsEmptyArea()) return after;
   if (after.IsEmptyArea()) return before;
   RectF both;

@@ -68,7 +68,8 @@ std::wstring FFloat::GetValueString() {
 
 unsigned FFloat::Evaluate() {
   if (!m_master || IsNoFormula() || IsValFlag(kEvaluating)) return FR_CannotRun;
-  switch (RateMode()) {
+  // Most cells have no rate mode: one test of the mask spares the search.
+  switch ((m_flags & kRateMask) ? RateMode() : 0) {
     case 0: break;
     case kRateWidth: m_value = m_master->GetWidth() * m_rate; return FR_Done;
     case kRateHeight: m_value = m_master->GetHeight() * m_rate; return FR_Done;

@@ -1,5 +1,6 @@
 #include "model/formula/engine/ExpProgram.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -36,6 +37,20 @@ void ApplyArithmetic(int token, ExpVariant& left, const ExpVariant& right) {
     case TokTimes: return ExpMultiply(left, right);
     case TokDivide: return ExpDivide(left, right);
     default: return ExpPower(left, right);
+  }
+}
+
+// The operators on two numbers as ExpAdd, ExpMultiply, ExpDivide and
+// ExpPower compute them, the comparisons and the keywords of two numbers.
+double BinaryNumber(ExpProgram::Op op, int token, double left, double right) {
+  if (op == ExpProgram::Op::Keyword) return KeywordBinary(token, left, right);
+  if (op == ExpProgram::Op::Compare) return ExpCompare(token, left, right) ? 1 : 0;
+  switch (token) {
+    case TokPlus: return left + right;
+    case TokMinus: return left - right;
+    case TokTimes: return left * right;
+    case TokDivide: return right == 0 ? left : left / right;
+    default: return std::pow(left, right);
   }
 }
 
@@ -189,6 +204,7 @@ void ExpProgram::Run(FValue* cell, ExpVariant& result) {
   }
   DGVurIzu::S_Data = cell;
   BindFor(cell ? cell->GetMaster() : nullptr);
+  if (!m_steps.empty()) return SetNumber(result, RunSteps());
   if (m_numeric) return SetNumber(result, Number(m_root));
   DGVurIzu::S_State = ExpEvaluating;
   // Like the interpreter, a failing evaluation leaves the result untouched.
@@ -241,6 +257,8 @@ void ExpProgram::Bind(DGItem* item) {
     if (at) path.bound = ExpCellNames::ItemCell(*at, path.classified[cellAt].code);
   }
   m_numeric = IsCompiled() && IsNumeric(m_root);
+  m_steps.clear();
+  if (m_numeric && Flatten(m_root) > kMaxStack) m_steps.clear();
 }
 
 bool ExpProgram::IsNumeric(int index) const {
@@ -266,8 +284,7 @@ bool ExpProgram::IsNumeric(int index) const {
   }
 }
 
-// The operators on two numbers as ExpAdd, ExpMultiply, ExpDivide and
-// ExpPower compute them, and the comparisons.
+// The numeric subtree's value, as the values would carry it.
 double ExpProgram::Number(int index) const {
   const Node& node = m_nodes[index];
   switch (node.op) {
@@ -281,14 +298,51 @@ double ExpProgram::Number(int index) const {
   const double left = Number(node.first);
   if (node.op == Op::Keyword && node.first >= 0 && m_nodes[node.first].next < 0)
     return KeywordUnary(node.token, left);
-  const double right = Number(m_nodes[node.first].next);
-  if (node.op == Op::Keyword) return KeywordBinary(node.token, left, right);
-  if (node.op == Op::Compare) return ExpCompare(node.token, left, right) ? 1 : 0;
-  switch (node.token) {
-    case TokPlus: return left + right;
-    case TokMinus: return left - right;
-    case TokTimes: return left * right;
-    case TokDivide: return right == 0 ? left : left / right;
-    default: return std::pow(left, right);
+  return BinaryNumber(node.op, node.token, left, Number(m_nodes[node.first].next));
+}
+
+size_t ExpProgram::Flatten(int index) {
+  const Node& node = m_nodes[index];
+  Step step;
+  step.op = node.op;
+  step.token = node.token;
+  switch (node.op) {
+    case Op::Name: step.cell = m_paths[node.path].bound; break;
+    case Op::Negate:
+    case Op::Arithmetic:
+    case Op::Compare:
+    case Op::Keyword: break;
+    default: step.op = Op::Number; step.number = node.constant.x; break;
   }
+  if (step.op == Op::Number || step.op == Op::Name) {
+    m_steps.push_back(step);
+    return 1;
+  }
+  const size_t left = Flatten(node.first);
+  const int second = m_nodes[node.first].next;
+  step.unary = node.op == Op::Negate || (node.op == Op::Keyword && second < 0);
+  const size_t right = step.unary ? 0 : 1 + Flatten(second);
+  m_steps.push_back(step);
+  return std::max(left, right);
+}
+
+// Number's computation, step for step.
+double ExpProgram::RunSteps() const {
+  double stack[kMaxStack];
+  size_t top = 0;
+  for (const Step& step : m_steps) {
+    switch (step.op) {
+      case Op::Number: stack[top++] = step.number; continue;
+      case Op::Name: stack[top++] = step.cell->ResultFloat(); continue;
+      case Op::Negate: stack[top - 1] = -stack[top - 1]; continue;
+      default: break;
+    }
+    if (step.unary) {
+      stack[top - 1] = KeywordUnary(step.token, stack[top - 1]);
+      continue;
+    }
+    const double right = stack[--top];
+    stack[top - 1] = BinaryNumber(step.op, step.token, stack[top - 1], right);
+  }
+  return stack[0];
 }

@@ -95,6 +95,20 @@ class ExpProgram {
   // is the number alone, computed without the values' kinds and texts.
   bool IsNumeric(int node) const;
   double Number(int node) const;
+  // A numeric program flattened into steps run over a stack of numbers, so
+  // that the steady path of a cell's evaluation is one loop over a small
+  // array instead of a walk over the nodes.
+  struct Step {
+    Op op = Op::Number;
+    int token = 0;
+    bool unary = false;  // a keyword of one argument
+    double number = 0;
+    const FValue* cell = nullptr;
+  };
+  static constexpr size_t kMaxStack = 32;
+  // Appends the node's steps; gives the stack the subtree needs.
+  size_t Flatten(int node);
+  double RunSteps() const;
   // The bound cell of the path, rebinding first when the tree changed.
   FValue* BoundCell(Path& path, DGItem* item);
 
@@ -104,6 +118,7 @@ class ExpProgram {
   int m_root = -1;
   int m_maxDepth = 0;
   bool m_numeric = false;  // the whole program, as bound now
+  std::vector<Step> m_steps;  // empty when the program is not numeric or too deep
   DGItem* m_boundItem = nullptr;
   unsigned long m_boundVersion = 0;
 };

@@ -154,4 +154,57 @@ TEST_F(DependencyTest, CycleAcrossItemsTerminates) {
   EXPECT_EQ(other->GetDGWidth().GetValFlags() & 0xFF, 0u);
 }
 
+// The assistant keeps its emptied records for the next change: nothing of
+// one change (cells, marks) may reach the next, nested changes included.
+TEST_F(DependencyTest, ChangesShareNothingThroughTheRecords) {
+  TestItem* other = &page.AddSized(5, 0);
+  FFloat& first = shape->GetDGWidth();
+  FFloat& firstReader = shape->GetDGHeight();
+  FFloat& second = other->GetDGWidth();
+  FFloat& secondReader = other->GetDGHeight();
+  FFloat& setTarget = other->GetDGAngle();
+  FFloat& targetReader = other->GetDGLocalPin().X;
+  ASSERT_EQ(Link(firstReader, "Width*2"), 1u);
+  // Evaluating it writes the angle, a change carried on inside this one.
+  ASSERT_EQ(Link(secondReader, "Width+SETF(\"Angle\", Width*3)"), 1u);
+  ASSERT_EQ(Link(targetReader, "Angle+1"), 1u);
+
+  DGOpeAssist::UpdateSetValue(&first, true);
+  EXPECT_EQ(firstReader.ResultFloat(), 60);
+  first.SetResultFloat(99);  // not carried on: the next change must not see it
+  second.SetResultFloat(7);
+  DGOpeAssist::UpdateSetValue(&second, true);
+  EXPECT_EQ(firstReader.ResultFloat(), 60);
+  EXPECT_EQ(secondReader.ResultFloat(), 8);
+  EXPECT_EQ(setTarget.ResultFloat(), 21);
+  EXPECT_EQ(targetReader.ResultFloat(), 22);
+  second.SetResultFloat(2);
+  DGOpeAssist::UpdateSetValue(&second, true);
+  EXPECT_EQ(targetReader.ResultFloat(), 7);
+  EXPECT_EQ(firstReader.ResultFloat(), 60);
+  EXPECT_TRUE(DGOpeAssist::s_vOpeDatas.empty());
+  for (FValue* cell : std::initializer_list<FValue*>{&first, &firstReader, &second, &secondReader, &setTarget,
+                                                     &targetReader})
+    EXPECT_EQ(cell->GetValFlags() & 0xFF, 0u);
+}
+
+// With skipSelf the written cell keeps its own formula's value, however
+// often the records are reused.
+TEST_F(DependencyTest, SkippedCellIsNotEvaluated) {
+  FFloat& width = shape->GetDGWidth();
+  FFloat& reader = shape->GetDGHeight();
+  ASSERT_EQ(Link(width, "Angle+100"), 1u);
+  ASSERT_EQ(Link(reader, "Width*2"), 1u);
+  for (int round = 0; round < 2; ++round) {
+    width.SetResultFloatForce(5);
+    ASSERT_EQ(Link(width, "Angle+100"), 1u);
+    DGOpeAssist::UpdateSetValue(&width, true);
+    EXPECT_EQ(width.ResultFloat(), 5);
+    EXPECT_EQ(reader.ResultFloat(), 10);
+    DGOpeAssist::UpdateSetValue(&width, false);
+    EXPECT_EQ(width.ResultFloat(), 100);
+    EXPECT_EQ(reader.ResultFloat(), 200);
+  }
+}
+
 }  // namespace
