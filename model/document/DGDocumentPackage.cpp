@@ -172,6 +172,7 @@ void DGDocument::BuildPackageDocumentPart(rapidxml::xml_document<>& document) {
   SavePageNumberTo(root);
   SaveStencilsTo(root);
   m_printInfo.SaveTo(root);
+  m_watermark.SaveTo(root, 0);
   SectionXml::AppendText(root, "ActivePageIndex", std::to_string(m_nActivePage));
   SectionXml::AppendText(root, "Pages", std::to_string(m_vecPages.size()));
 }

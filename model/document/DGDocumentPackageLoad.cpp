@@ -120,6 +120,7 @@ DocumentLoadResult DGDocument::ReadPackageParts(const std::wstring& folder, int 
   ParseOrgFields(SectionXml::First(*root, "OrgFields"));
   ParsePageNumber(SectionXml::First(*root, "PageNumber"));
   ParseStencils(SectionXml::First(*root, "Stencils"));
+  m_watermark.Parse(SectionXml::Last(*root, "WaterMark"));
   ParseActivePageIndex(SectionXml::Last(*root, "ActivePageIndex"));
   // Every page is an entry of its own, so no count beyond the entries can
   // be met: a damaged count costs no endless search for missing parts.

@@ -68,6 +68,11 @@ std::string PictureOf(DGItem& item) {
       (s.GetThemeEffect().RowAt(0).m_fill.GetTextureBitmap() != nullptr) !=
           (t.GetThemeEffect().RowAt(0).m_fill.GetTextureBitmap() != nullptr))
     return ::testing::AssertionFailure() << "themes differ";
+  const DGWatermark& v = a.GetWatermark();
+  const DGWatermark& w = b.GetWatermark();
+  if (v.GetType() != w.GetType() || v.IsGray() != w.IsGray() || v.GetZoom() != w.GetZoom() ||
+      (v.GetImage() != nullptr) != (w.GetImage() != nullptr))
+    return ::testing::AssertionFailure() << "watermarks differ";
   for (int i = 0; i < a.GetPagesCount(); ++i) {
     DGPage& p = *a.GetPageByIndex(i);
     DGPage& q = *b.GetPageByIndex(i);
@@ -145,6 +150,9 @@ TEST(DocumentFileRoundTripContent, PackageMediaComeBackWithTheirBytes) {
     picture->GetPixel(0, 0, &pixel);
     EXPECT_EQ(pixel.GetValue(), 0xFF3366CCu);
     EXPECT_NE(again->GetFormat().m_fill.GetTextureBitmap(), nullptr);
+    ASSERT_NE(loaded.GetWatermark().GetImage(), nullptr);
+    loaded.GetWatermark().GetImage()->GetPixel(0, 0, &pixel);
+    EXPECT_EQ(pixel.GetValue(), 0xFF102030u);
     Gdiplus::Bitmap* themePicture = loaded.GetTheme().GetThemeEffect().RowAt(0).m_fill.GetTextureBitmap();
     ASSERT_NE(themePicture, nullptr) << "the theme's fill picture";
     themePicture->GetPixel(0, 0, &pixel);

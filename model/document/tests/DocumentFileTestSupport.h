@@ -86,8 +86,8 @@ inline void AddPictureItems(DGLayer& layer) {
   object->SetPictureFile(PictureTest::PictureFile("image/bmp", 3, 2, 0xFF20A040));
 }
 
-// A document with a theme of its own (with a fill picture when asked) and
-// two pages: the first holds every kind of item, a group with a child, a
+// A document with a theme of its own (with a fill picture when asked), a
+// picture watermark and two pages: the first holds every kind of item, a group with a child, a
 // text, glue, a note, an attachment and (when asked) a fill picture; the second the same picture again, a second
 // attachment of the same name, one named like a picture's media file and the picture items.
 inline void FillDocument(DGDocument& document, const fs::path& attachments, bool fillPictures = true) {
@@ -97,6 +97,11 @@ inline void FillDocument(DGDocument& document, const fs::path& attachments, bool
   document.SetPageNumbering(2, 1);
   document.GetStencils() = {"shapes/basic.dgl"};
   document.GetTheme().SetName(L"Harbour");
+  DGWatermark& watermark = document.GetWatermark();
+  watermark.SetWatermarkPicture();
+  watermark.SetImage(Picture(0xFF102030).get());
+  watermark.SetGray(false);
+  watermark.SetZoom(1.5f);
   if (fillPictures) {
     Paint& themeFill = document.GetTheme().GetThemeEffect().RowAt(0).m_fill;
     themeFill.SetTexture(L"", 255, -1);

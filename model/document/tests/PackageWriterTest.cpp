@@ -88,7 +88,7 @@ TEST_F(PackageFiles, DocumentPartHoldsTheDocumentsPartsDirectly) {
   EXPECT_STREQ(root.first_attribute("Version")->value(), "7.9");
   EXPECT_EQ(root.first_attribute("DocGuid")->value(), document.GetDocGuid());
   EXPECT_EQ(ChildNames(root), (std::vector<std::string>{"DocConfig", "OrgFields", "PageNumber", "Stencils",
-                                                        "PrintConfig", "ActivePageIndex", "Pages"}));
+                                                        "PrintConfig", "WaterMark", "ActivePageIndex", "Pages"}));
   EXPECT_STREQ(root.first_node("Pages")->value(), "1");
 
   DGDocument empty;
@@ -96,7 +96,7 @@ TEST_F(PackageFiles, DocumentPartHoldsTheDocumentsPartsDirectly) {
   EXPECT_EQ(Names(Path("empty.dgdx")), (std::vector<std::string>{"document.xml", "theme.xml"}));
   ParsedXml emptyPart(EntryMap(Path("empty.dgdx")).at("document.xml"));
   EXPECT_EQ(ChildNames(*emptyPart.Root()),
-            (std::vector<std::string>{"DocConfig", "PrintConfig", "ActivePageIndex", "Pages"}));
+            (std::vector<std::string>{"DocConfig", "PrintConfig", "WaterMark", "ActivePageIndex", "Pages"}));
   EXPECT_STREQ(emptyPart.Root()->first_node("Pages")->value(), "0");
 }
 
