@@ -1,15 +1,15 @@
 // The item record: names, the begin and end points of one-dimensional
 // items, the transform cells, every shape-sheet section, the texts and the
 // child items, with the readers of the older layouts and the fix-ups of
-// older format versions.
+// older format versions; after reading, the quick styles and the text
+// formats of the page's theme.
 //
-// Still written and read elsewhere once their classes exist: the quick
-// styles re-applied from the theme after reading, the theme's quick format
-// named by the old "class" attribute "-1" and old text blocks ("text"
+// Still read elsewhere once their class exists: old text blocks ("text"
 // children).
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,12 +19,15 @@
 #include "model/core/XmlFlags.h"
 #include "model/core/XmlNames.h"
 #include "model/document/AttachmentRecord.h"
+#include "model/document/DGDocument.h"
 #include "model/document/CommentRecord.h"
 #include "model/document/page/DGConnect.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/LocalizeUtil.h"
 #include "model/formula/sheet/SectionXml.h"
 #include "model/render/DGStyle.h"
+#include "model/render/Theme.h"
+#include "model/text/DGText.h"
 
 namespace {
 
@@ -36,6 +39,13 @@ constexpr unsigned kSelOldGradient = 0x10000;
 constexpr int kBeginPart = 9;
 constexpr int kEndPart = 12;
 constexpr int kAnchorBase = 100;
+// Quick style words: the document's quick style and its connector style.
+constexpr int kLastQuickWord = 249;
+constexpr int kDocumentQuickWord = 250;
+constexpr int kDocumentConnectorWord = 251;
+constexpr int kAnyQuickIndex = 255;
+// Every text format change, recorded nowhere.
+constexpr unsigned kAllTextChanges = 0xFFFFFF02;
 // Older files converted radians inside the angle formula.
 constexpr std::string_view kRadianSuffix = ")*180/3.1415926";
 
@@ -103,6 +113,75 @@ std::string NameOf(const Node& element) { return std::string(element.name(), ele
 const DGStyle* OldClassStyle(DGPage* page, std::string_view id) {
   if (!page || id == "-1") return nullptr;
   return dynamic_cast<const DGStyle*>(page->GetObjectByID(DGObject::StrToID(std::string(id).c_str(), page)));
+}
+
+// The theme that items read onto a page take their formats from, with the
+// document's quick style; none for a page outside a document, whose items
+// keep the formats as read.
+struct QuickStyle {
+  const Theme& theme;
+  int style;
+};
+
+std::optional<QuickStyle> QuickStyleOf(const DGPage* page) {
+  const DGDocument* document = page ? page->GetDocument() : nullptr;
+  if (!document) return std::nullopt;
+  return QuickStyle{page->GetCurrentTheme(), document->GetDocConfig().DefaultQuickFmt};
+}
+
+// A file names a quick style by its word rather than storing the format it
+// stands for: the format is made anew from the theme. A word of -1 stands
+// for the document's style only in items placed from a library or a paste.
+void ApplyQuickStyle(ShapeFormat& format, const QuickStyle& quick, bool placed) {
+  const int word = format.GetQuickMask();
+  ShapeFormat style;
+  if (word >= 1 && word <= kLastQuickWord) {
+    quick.theme.GetQuickShapeFormat(style, word - 1);
+    format.Assign(style, false, false);
+    format.SetQuickMaskForce(word);
+  } else if (word == kDocumentQuickWord || (word == -1 && placed)) {
+    quick.theme.GetQuickShapeFormat(style, quick.style);
+    format.m_fill = style.m_fill;
+    format.m_effect = style.m_effect;
+    format.m_line = style.m_line;
+    format.SetQuickMaskForce(style.GetQuickMask());
+  } else if (word == kDocumentConnectorWord) {
+    quick.theme.GetQuickConnectorFormat(style, quick.style);
+    format = style;
+  } else if (word >= 0) {
+    const int index = word & 0xFF;
+    if (index == kDocumentQuickWord || index == kAnyQuickIndex)
+      format.ModifyQuickIndex(quick.style + 1);
+    else if (index == kDocumentConnectorWord)
+      format.ModifyQuickIndex(Theme::ToConnectorQM(quick.style) + 1);
+  }
+}
+
+// The old "class" attribute: a style on the page by its ID, or "-1" for
+// the theme's quick format of the document's quick style.
+void ReadOldClass(ShapeFormat& format, DGPage* page, std::string_view id) {
+  if (id != "-1") {
+    format.AssignFromStyle(OldClassStyle(page, id));
+    return;
+  }
+  if (const auto quick = QuickStyleOf(page)) {
+    ShapeFormat style;
+    quick->theme.GetQuickShapeFormat(style, quick->style);
+    format = style;
+  }
+}
+
+// Text blocks read without a text format of their own take the theme's
+// quick text format.
+void ApplyQuickTextFormat(DGTextSheet& texts, const QuickStyle& quick) {
+  TextFormat format;
+  format.Reset();
+  quick.theme.GetQuickTextFormat(format, quick.style);
+  for (DGText* text : texts) {
+    if (!text->IsTextFlag(DGText::kFlagNoFormat)) continue;
+    text->SetTextFormat(format, kAllTextChanges);
+    text->RemoveTextFlag(DGText::kFlagNoFormat);
+  }
 }
 
 }  // namespace
@@ -278,7 +357,7 @@ bool DGItem::SetOldAttribute(int name, const char* value) {
     case OldName::kConEndId: AddOldConnect(kEndPart, text); return true;
     case OldName::kConBeginAnchor: SetOldAnchor(kBeginPart, text); return true;
     case OldName::kConEndAnchor: SetOldAnchor(kEndPart, text); return true;
-    case OldName::kClass: m_format.AssignFromStyle(OldClassStyle(m_page, text)); return true;
+    case OldName::kClass: ReadOldClass(m_format, m_page, text); return true;
     default: return false;
   }
 }
@@ -392,6 +471,10 @@ void DGItem::OnPostBuild(const rapidxml::xml_node<>* element, unsigned flags) {
   DGObject::OnPostBuild(element, flags);
   if (XmlFlags::OlderThan(flags, 7, 1) && m_format.m_fill.GetGradientType() == Paint::eGradientRadial)
     AddSelFlag(kSelOldGradient, true);
+  if (const auto quick = QuickStyleOf(m_page); quick && !XmlFlags::IsOldLayout(flags)) {
+    ApplyQuickStyle(m_format, *quick, (flags & XmlFlags::kFreshIDs) != 0);
+    ApplyQuickTextFormat(m_textSheet, *quick);
+  }
   UpdateTransform();
   if (!XmlFlags::IsOldLayout(flags)) LocalizeUtil::LocalizeShape(this);
 }

@@ -200,6 +200,8 @@ class DGDocument {
   static rapidxml::xml_node<>* m_pRelsNode;
   static std::wstring m_wsMediaPath;
   static std::map<Gdiplus::Bitmap*, std::string> m_mapBitmaps;
+  // Picture file bytes -> media file of the running package save.
+  static std::map<std::string, std::string> m_mapPictureFiles;
   static bool m_bSaveFailed;
   // While a package is read: reference id to the extracted media file of
   // the part being built.
@@ -239,6 +241,9 @@ class DGDocument {
   void BuildPackageDocumentPart(rapidxml::xml_document<>& document);
   // Reads the parts of an extracted package.
   DocumentLoadResult ReadPackageParts(const std::wstring& folder, int entries, unsigned& parseFlags);
+  // The document theme from "theme.xml", its fill pictures through the
+  // theme's own relationship part.
+  void ReadThemePart(const std::wstring& folder, unsigned flags);
 
   // The root's "Version", else "version", else this program's own.
   static Version FileVersion(const rapidxml::xml_node<>& root);

@@ -111,6 +111,8 @@ DocumentLoadResult DGDocument::ReadSingleFile(rapidxml::xml_document<>& document
     if (const Node* print = SectionXml::First(*props, "PrintConfig")) m_printInfo.Parse(print, flags);
     ParseOrgFields(SectionXml::First(*props, "OrgFields"));
     ParsePageNumber(SectionXml::First(*props, "PageNumber"));
+    m_theme.Parse(SectionXml::Last(*props, "Theme"), flags);
+    m_watermark.Parse(SectionXml::Last(*props, "WaterMark"));
     ParseStencils(SectionXml::Last(*props, "Stencils"));
   }
   for (const Node* element = props ? SectionXml::NextElement(*props) : nullptr; element;

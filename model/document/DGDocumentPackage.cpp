@@ -26,6 +26,7 @@ int DGDocument::m_nResID = 1;
 rapidxml::xml_node<>* DGDocument::m_pRelsNode = nullptr;
 std::wstring DGDocument::m_wsMediaPath;
 std::map<Gdiplus::Bitmap*, std::string> DGDocument::m_mapBitmaps;
+std::map<std::string, std::string> DGDocument::m_mapPictureFiles;
 bool DGDocument::m_bSaveFailed = false;
 std::map<std::string, std::wstring> DGDocument::m_mapRels;
 
@@ -45,11 +46,13 @@ class SaveStateScope {
     DGDocument::m_nResID = 1;
     DGDocument::m_wsMediaPath = mediaPath;
     DGDocument::m_mapBitmaps.clear();
+    DGDocument::m_mapPictureFiles.clear();
   }
   ~SaveStateScope() {
     DGDocument::m_bSaveZEV = false;
     DGDocument::m_pRelsNode = nullptr;
     DGDocument::m_mapBitmaps.clear();
+    DGDocument::m_mapPictureFiles.clear();
   }
   SaveStateScope(const SaveStateScope&) = delete;
   SaveStateScope& operator=(const SaveStateScope&) = delete;
@@ -143,9 +146,17 @@ bool DGDocument::WritePackageParts(const std::wstring& folder, bool noThumbnail)
   }
   rapidxml::xml_document<> documentPart;
   BuildPackageDocumentPart(documentPart);
+  // The fill pictures of the theme's formats are listed in a relationship
+  // part of the theme's own, so that they come back with it.
+  rapidxml::xml_document<> themeRelations;
+  m_pRelsNode = StartPart(themeRelations, "Relationships");
   rapidxml::xml_document<> themePart;
-  StartPart(themePart, "Themes");
-  if (!PrintPart(documentPart, folder + L"document.xml") || !PrintPart(themePart, folder + L"theme.xml")) return false;
+  m_theme.SaveTo(StartPart(themePart, "Themes"));
+  const bool themeHasMedia = m_pRelsNode && m_pRelsNode->first_node();
+  m_pRelsNode = nullptr;
+  if (!PrintPart(documentPart, folder + L"document.xml") || !PrintPart(themePart, folder + L"theme.xml") ||
+      (themeHasMedia && !PrintPart(themeRelations, folder + L"rels/theme_rels.xml")))
+    return false;
   // A page that cannot be rendered has no thumbnail; the document is whole
   // without one.
   if (!noThumbnail) SavePPTPreviewImg(folder + L"thumbnail.jpeg");
@@ -161,6 +172,7 @@ void DGDocument::BuildPackageDocumentPart(rapidxml::xml_document<>& document) {
   SavePageNumberTo(root);
   SaveStencilsTo(root);
   m_printInfo.SaveTo(root);
+  m_watermark.SaveTo(root, 0);
   SectionXml::AppendText(root, "ActivePageIndex", std::to_string(m_nActivePage));
   SectionXml::AppendText(root, "Pages", std::to_string(m_vecPages.size()));
 }

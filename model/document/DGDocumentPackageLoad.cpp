@@ -120,10 +120,12 @@ DocumentLoadResult DGDocument::ReadPackageParts(const std::wstring& folder, int 
   ParseOrgFields(SectionXml::First(*root, "OrgFields"));
   ParsePageNumber(SectionXml::First(*root, "PageNumber"));
   ParseStencils(SectionXml::First(*root, "Stencils"));
+  m_watermark.Parse(SectionXml::Last(*root, "WaterMark"));
   ParseActivePageIndex(SectionXml::Last(*root, "ActivePageIndex"));
   // Every page is an entry of its own, so no count beyond the entries can
   // be met: a damaged count costs no endless search for missing parts.
   const int pages = std::min(SectionXml::ToInt(SectionXml::Text(SectionXml::Last(*root, "Pages"))), entries);
+  ReadThemePart(folder, flags);
   for (int n = 1; n <= pages; ++n) {
     const std::wstring number = std::to_wstring(n);
     const RelationsScope relations(ReadRelations(folder, L"rels/page" + number + L"_rels.xml"));
@@ -133,4 +135,12 @@ DocumentLoadResult DGDocument::ReadPackageParts(const std::wstring& folder, int 
   }
   FinishLoad();
   return DocumentLoadResult::kLoaded;
+}
+
+void DGDocument::ReadThemePart(const std::wstring& folder, unsigned flags) {
+  const RelationsScope relations(ReadRelations(folder, L"rels/theme_rels.xml"));
+  rapidxml::xml_document<> part;
+  // A missing or broken theme part leaves the document theme as it is.
+  if (!XmlParser::LoadFile(folder + L"theme.xml", &part, 0)) return;
+  if (const Node* root = SectionXml::FirstElement(part)) m_theme.Parse(SectionXml::First(*root, "Theme"), flags);
 }

@@ -35,6 +35,7 @@ Node* DGDocument::BuildFrame(rapidxml::xml_document<>& document, bool withOrgFie
   SaveStencilsTo(props);
   m_printInfo.SaveTo(props);
   m_theme.SaveTo(props);
+  m_watermark.SaveTo(props, 0);
   return root;
 }
 

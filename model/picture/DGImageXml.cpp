@@ -14,7 +14,7 @@ void DGImage::SaveTo(rapidxml::xml_node<>* parent, unsigned flags) {
   DGShape::SaveTo(parent, flags | XmlFlags::kTypeWritten);
   std::string bytes, extension;
   GetPictureFile(bytes, extension);
-  PictureXml::AppendContent(parent, "Data", bytes);
+  PictureXml::AppendPicture(parent, "Data", bytes, extension);
   m_imageFormat.SaveTo(parent);
 }
 
@@ -34,7 +34,7 @@ void DGImage::OnBuildChild(const rapidxml::xml_node<>* element, unsigned flags, 
       m_imageFormat.Parse(element);
       return;
     case PictureName::kData:
-      if (auto bytes = PictureXml::InlineContent(*element)) SetPictureFile(std::move(*bytes));
+      if (auto bytes = PictureXml::Content(*element)) SetPictureFile(std::move(*bytes));
       return;
     default:
       DGShape::OnBuildChild(element, flags, index);

@@ -10,7 +10,7 @@ void DGMetafile::SaveTo(rapidxml::xml_node<>* parent, unsigned flags) {
   SectionXml::AddAttribute(parent, "Type", "MetaFile");
   DGShape::SaveTo(parent, flags | XmlFlags::kTypeWritten);
   std::string bytes, extension;
-  if (GetPictureFile(bytes, extension)) PictureXml::AppendContent(parent, "Data", bytes);
+  if (GetPictureFile(bytes, extension)) PictureXml::AppendPicture(parent, "Data", bytes, extension);
 }
 
 void DGMetafile::OnSetAttribute(int name, const char* value, unsigned flags) {
@@ -27,5 +27,5 @@ void DGMetafile::OnBuildChild(const rapidxml::xml_node<>* element, unsigned flag
     return;
   }
   // An empty content leaves the metafile as it is.
-  if (auto bytes = PictureXml::InlineContent(*element); bytes && !bytes->empty()) SetPictureFile(std::move(*bytes));
+  if (auto bytes = PictureXml::Content(*element); bytes && !bytes->empty()) SetPictureFile(std::move(*bytes));
 }

@@ -38,7 +38,7 @@ void DGOleObject::SaveTo(rapidxml::xml_node<>* parent, unsigned flags) {
   SectionXml::AddAttribute(parent, "Y", std::to_string(m_pixelHeight));
   PictureXml::AppendContent(parent, "Data", m_oleData);
   std::string bytes, extension;
-  if (GetPictureFile(bytes, extension)) PictureXml::AppendContent(parent, "Emf", bytes);
+  if (GetPictureFile(bytes, extension)) PictureXml::AppendPicture(parent, "Emf", bytes, extension);
 }
 
 void DGOleObject::OnSetAttribute(int name, const char* value, unsigned flags) {
@@ -69,7 +69,7 @@ void DGOleObject::OnBuildChild(const rapidxml::xml_node<>* element, unsigned fla
       return;
     case PictureName::kEmf:
       m_picture.Reset();
-      if (auto bytes = PictureXml::InlineContent(*element)) SetPictureFile(std::move(*bytes));
+      if (auto bytes = PictureXml::Content(*element)) SetPictureFile(std::move(*bytes));
       return;
     default:
       DGItem::OnBuildChild(element, flags, index);

@@ -1,7 +1,9 @@
 #include "model/picture/PictureXml.h"
 
 #include <cstring>
+#include <string_view>
 
+#include "model/document/package/PackageMedia.h"
 #include "model/document/support/Base64Util.h"
 #include "model/formula/sheet/SectionXml.h"
 
@@ -17,8 +19,19 @@ rapidxml::xml_node<>* AppendContent(rapidxml::xml_node<>* parent, const char* na
   return element;
 }
 
-std::optional<std::string> InlineContent(const rapidxml::xml_node<>& element) {
-  if (!SectionXml::AttributeText(element, "Res").empty()) return std::nullopt;
+rapidxml::xml_node<>* AppendPicture(rapidxml::xml_node<>* parent, const char* name, const std::string& bytes,
+                                    const std::string& extension) {
+  if (!PackageMedia::IsSaving()) return AppendContent(parent, name, bytes);
+  rapidxml::xml_node<>* element = SectionXml::AppendElement(parent, name);
+  // A file that cannot be written has failed the save already; the
+  // element still names it, so the part stays as the reader expects it.
+  if (element) PackageMedia::AddReference(element, PackageMedia::StorePicture(bytes, extension));
+  return element;
+}
+
+std::optional<std::string> Content(const rapidxml::xml_node<>& element) {
+  if (const std::string_view reference = SectionXml::AttributeText(element, "Res"); !reference.empty())
+    return PackageMedia::ReadReference(reference);
   const rapidxml::xml_node<>* content = element.first_node();
   if (!content) return std::nullopt;
   return Base64Util::Decode(content->value(), static_cast<int>(content->value_size()));

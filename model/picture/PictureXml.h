@@ -26,10 +26,15 @@ namespace PictureXml {
 
 // Appends the element holding the bytes as base64 in a CDATA section.
 rapidxml::xml_node<>* AppendContent(rapidxml::xml_node<>* parent, const char* name, const std::string& bytes);
-// The bytes of a content element written inline: its first child's text
-// decoded. None for an element without child and for one whose "Res"
-// names a package's media part: those bytes come from the package.
-std::optional<std::string> InlineContent(const rapidxml::xml_node<>& element);
+// Appends the element of a picture file: while a package is written the
+// file goes to the package's media (once however many items show it) and
+// the element names it with "Res"; otherwise as AppendContent.
+rapidxml::xml_node<>* AppendPicture(rapidxml::xml_node<>* parent, const char* name, const std::string& bytes,
+                                    const std::string& extension);
+// The bytes of a content element: with a "Res", the package media part it
+// names; otherwise its first child's text decoded. None for an element
+// without child and for a "Res" the package being read does not list.
+std::optional<std::string> Content(const rapidxml::xml_node<>& element);
 // The bytes of a base64 text (an attribute of the older records).
 std::string DecodeText(const char* text);
 

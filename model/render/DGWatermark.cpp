@@ -64,20 +64,25 @@ void DGWatermark::Assign(const DGWatermark& other) {
   m_color = other.m_color;
   m_mode = other.m_mode;
   m_picture = CopyOf(other.m_picture.get());
+  m_pictureText = other.m_pictureText;
   m_owner = nullptr;
 }
 
 void DGWatermark::SetImage(const std::wstring& path) {
   const Gdiplus::Bitmap file(path.c_str());
-  m_picture = CopyOf(&file);
+  SetImage(&file);
 }
 
-void DGWatermark::SetImage(const Gdiplus::Bitmap* picture) { m_picture = CopyOf(picture); }
+void DGWatermark::SetImage(const Gdiplus::Bitmap* picture) {
+  m_picture = CopyOf(picture);
+  m_pictureText.clear();
+}
 
 void DGWatermark::SetTransparency(int transparency) { m_transparency = std::clamp(transparency, 0, 255); }
 
 void DGWatermark::SetType(int type) {
   m_picture.reset();
+  m_pictureText.clear();
   m_type = type;
 }
 

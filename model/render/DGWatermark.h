@@ -74,7 +74,8 @@ class DGWatermark {
   // Reads the element: false for none and for a missing "Type"; a "Type"
   // other than "None", "Picture" or "Text" (exactly) leaves the watermark
   // as it was. The picture comes from a "Data" attribute, replaced by the
-  // "Data" child's text; text that gives no picture is skipped.
+  // "Data" child's text; text that gives no picture is kept to be written
+  // back.
   bool Parse(const rapidxml::xml_node<>* element);
 
   // Draws on the owner's active page, in that page's units, under the
@@ -91,6 +92,9 @@ class DGWatermark {
   bool m_gray = true;
   float m_zoom = -1;
   std::unique_ptr<Gdiplus::Bitmap> m_picture;
+  // The picture text read from a file when it gave no picture: written
+  // back as it was, so a picture that cannot be shown here is not lost.
+  std::string m_pictureText;
   std::wstring m_text;
   std::wstring m_fontName = L"Arial";
   int m_fontSize = -1;

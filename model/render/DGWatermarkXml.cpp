@@ -40,7 +40,7 @@ void DGWatermark::SaveTo(Node* parent, unsigned /*flags*/) const {
     SectionXml::AddAttribute(element, "Gray", m_gray ? "TRUE" : "FALSE");
     SectionXml::AddAttribute(element, "Zoom", Platform::FormatGeneral(m_zoom));
     Node* data = SectionXml::AppendElement(element, "Data");
-    const std::string text = m_picture ? PictureText(m_picture.get()) : std::string();
+    const std::string text = m_picture ? PictureText(m_picture.get()) : m_pictureText;
     rapidxml::xml_document<>* document = element->document();
     data->append_node(document->allocate_node(rapidxml::node_cdata, nullptr,
                                               document->allocate_string(text.c_str(), text.size() + 1), 0,
@@ -61,6 +61,7 @@ void DGWatermark::SaveTo(Node* parent, unsigned /*flags*/) const {
 bool DGWatermark::Parse(const Node* element) {
   if (!element) return false;
   m_picture.reset();
+  m_pictureText.clear();
   const std::string_view type = SectionXml::AttributeText(*element, "Type");
   if (type.empty()) return false;
   if (type == "None") {
@@ -84,13 +85,18 @@ bool DGWatermark::Parse(const Node* element) {
     Parser::ParseFiniteFloat(SectionXml::AttributeText(*element, "Zoom"), m_zoom);
     const Node* data = SectionXml::First(*element, "Data");
     const Node* cdata = data ? data->first_node() : nullptr;
+    std::string_view undecoded;
     for (const std::string_view text :
          {SectionXml::AttributeText(*element, "Data"), cdata ? std::string_view(cdata->value(), cdata->value_size())
                                                              : std::string_view()}) {
       if (text.empty()) continue;
       std::unique_ptr<Gdiplus::Bitmap> picture(ImageUtil::LoadBitmapFromString(std::string(text).c_str()));
-      if (picture) m_picture = std::move(picture);
+      if (picture)
+        m_picture = std::move(picture);
+      else
+        undecoded = text;
     }
+    if (!m_picture) m_pictureText = std::string(undecoded);
   }
   return true;
 }

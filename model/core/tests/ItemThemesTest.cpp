@@ -1,13 +1,18 @@
 // Themes and quick styles applied to items, their text blocks and their
 // children.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "model/core/XmlFlags.h"
 #include "model/document/DGDocument.h"
+#include "model/document/page/DGLayer.h"
+#include "model/document/page/DGPage.h"
 #include "model/render/mmTheme.h"
 #include "model/testing/PageWithLayer.h"
+#include "model/testing/ParsedXml.h"
 #include "model/text/DGText.h"
 
 namespace {
@@ -92,8 +97,8 @@ TEST_F(ItemThemesTest, QuickFormatIndexOfTheWord) {
     int word;
     int index;
   };
-  for (const Case& c : {Case{0, -1}, Case{23, 22}, Case{0x117, -1}, Case{60, 27}, Case{50, 49}, Case{-1, -1},
-                        Case{0x200005, -1}}) {
+  for (const Case& c :
+       {Case{0, -1}, Case{23, 22}, Case{0x117, -1}, Case{60, 27}, Case{50, 49}, Case{-1, -1}, Case{0x200005, -1}}) {
     TestItem item;
     item.GetFormat().SetQuickMaskForce(c.word);
     EXPECT_EQ(item.GetQuickFmtIndex(), c.index) << c.word;
@@ -255,9 +260,9 @@ TEST_F(ItemThemesTest, DependTintMarksOnlyAQuickStyle) {
     bool depend;
     int expected;
   };
-  for (const Case& c : {Case{5, true, 0x200005}, Case{0, true, 0}, Case{static_cast<int>(0x80200000), false,
-                                                                      static_cast<int>(0x80000000)},
-                        Case{0x200005, false, 5}}) {
+  for (const Case& c :
+       {Case{5, true, 0x200005}, Case{0, true, 0},
+        Case{static_cast<int>(0x80200000), false, static_cast<int>(0x80000000)}, Case{0x200005, false, 5}}) {
     TestItem& item = Add(c.word);
     TestItem& child = Add(5, &item);
     item.SetDependTint(c.depend, false);
@@ -370,14 +375,91 @@ TEST(DocumentThemeTest, PagesReachTheDocumentThemes) {
   ASSERT_NE(listed, nullptr);
   for (const bool whole : {true, false}) {
     listed->SetMMThemeClrID(-1);
-    if (whole) document.ChangeTheme(Theme());
-    else document.ChangeThemeColor(ThemeColor());
+    if (whole)
+      document.ChangeTheme(Theme());
+    else
+      document.ChangeThemeColor(ThemeColor());
     EXPECT_EQ(listed->GetMMThemeClrID(), 0) << whole;
   }
 
   PageWithLayer loose;
   EXPECT_EQ(loose.Page().GetCurrentTheme(), Theme());
   EXPECT_EQ(loose.Page().GetMMTheme(), nullptr);
+}
+
+// Items read onto a page of a document: the quick style words of their
+// records are made anew from the document's theme.
+class ItemReadThemeTest : public ::testing::Test {
+ protected:
+  ItemReadThemeTest() : m_page(new DGPage(&m_document)), m_layer(new DGLayer) {
+    m_document.GetTheme() = Sample();
+    m_page->AddRef();
+    m_page->SetMaster();
+    m_layer->SetPage(m_page);
+    m_page->AppendChild(m_layer, true);
+  }
+  ~ItemReadThemeTest() override { m_page->Release(); }
+
+  DGItem& Read(const std::string& text, unsigned flags = XmlFlags::WithVersion(0, 7, 9)) {
+    ParsedXml xml(text);
+    m_layer->OnBuildChild(xml.Root(), flags, 0);
+    return *m_layer->GetLastChild()->ObjToItem();
+  }
+  ShapeFormat Style(int n) const {
+    ShapeFormat format;
+    m_document.GetTheme().GetQuickShapeFormat(format, n);
+    return format;
+  }
+
+  DGDocument m_document;
+  DGPage* m_page;
+  DGLayer* m_layer;
+};
+
+TEST_F(ItemReadThemeTest, QuickStyleWordsTakeTheirFormatFromTheTheme) {
+  const int quick = m_document.GetDocConfig().DefaultQuickFmt;
+  const float unstyled = ShapeFormat().m_line.m_weight;
+  struct Case {
+    const char* word;
+    unsigned flags;
+    int expectedWord;
+    float lineWeight;  // the theme row's weight, or the format's own
+  };
+  const unsigned current = XmlFlags::WithVersion(0, 7, 9);
+  const Case cases[] = {
+      {"5", current, 5, Style(4).m_line.m_weight},
+      {"250", current, quick + 1, Style(quick).m_line.m_weight},
+      {"-1", current, -1, unstyled},
+      {"-1", current | XmlFlags::kFreshIDs, quick + 1, Style(quick).m_line.m_weight},
+      {"506", current, 0x100 | (quick + 1), unstyled},  // low byte 250 under a protection bit
+      {"251", current, -2, 7},                          // the connector row
+  };
+  for (const Case& c : cases) {
+    DGItem& item =
+        Read(std::string(R"(<Shape Type="Shape"><ShapeFormat QuickMask=")") + c.word + R"("/></Shape>)", c.flags);
+    if (c.expectedWord != -2) {
+      EXPECT_EQ(item.GetFormat().GetQuickMask(), c.expectedWord) << c.word;
+    }
+    EXPECT_FLOAT_EQ(item.GetFormat().m_line.m_weight, c.lineWeight) << c.word;
+  }
+  EXPECT_EQ(Read(R"(<Shape Type="Shape"><ShapeFormat QuickMask="5"/></Shape>)").GetFormat().m_fill, Style(4).m_fill);
+}
+
+TEST_F(ItemReadThemeTest, TextsWithoutAFormatTakeTheThemesQuickTextFormat) {
+  DGItem& item = Read(R"(<Shape Type="Shape"><Texts><Text/></Texts></Shape>)");
+  ASSERT_EQ(item.GetTextSheet().GetCount(), 1);
+  const DGText& text = *item.GetTextSheet().GetAt(0);
+  TextFormat expected;
+  m_document.GetTheme().GetQuickTextFormat(expected, m_document.GetDocConfig().DefaultQuickFmt);
+  EXPECT_EQ(text.GetTextFormat().m_font.lfHeight, expected.m_font.lfHeight);
+  EXPECT_FALSE(text.IsTextFlag(DGText::kFlagNoFormat));
+}
+
+TEST_F(ItemReadThemeTest, OldClassMinusOneNamesTheThemesQuickFormat) {
+  DGItem& item = Read(R"(<shape type="shape" id="9" class="-1"/>)", XmlFlags::WithVersion(0, 3, 0));
+  const int quick = m_document.GetDocConfig().DefaultQuickFmt;
+  EXPECT_EQ(item.GetFormat().GetQuickMask(), quick + 1);
+  EXPECT_FLOAT_EQ(item.GetFormat().m_line.m_weight, Style(quick).m_line.m_weight);
 }
 
 }  // namespace

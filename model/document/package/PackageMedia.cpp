@@ -83,6 +83,14 @@ std::string StoreBytes(std::string_view bytes, const std::string& extension) {
   return out ? name : Failed();
 }
 
+std::string StorePicture(const std::string& bytes, const std::string& extension) {
+  if (const auto stored = DGDocument::m_mapPictureFiles.find(bytes); stored != DGDocument::m_mapPictureFiles.end())
+    return stored->second;
+  std::string name = StoreBytes(bytes, extension);
+  if (!name.empty()) DGDocument::m_mapPictureFiles.emplace(bytes, name);
+  return name;
+}
+
 std::string StoreAttachment(const std::wstring& source, const std::wstring& name) {
   const fs::path from = Platform::PathFromWide(source);
   if (!Platform::IsReadableFile(from)) return {};

@@ -34,6 +34,10 @@ std::string StoreBitmap(Gdiplus::Bitmap* bitmap, const Gdiplus::GUID& format);
 // that is already encoded (metafiles, OLE presentation pictures). Empty when
 // it cannot be written.
 std::string StoreBytes(std::string_view bytes, const std::string& extension);
+// As StoreBytes for a picture file, except that a picture of the same bytes
+// stored earlier in this save gives that file, so a picture shown by many
+// items is stored once.
+std::string StorePicture(const std::string& bytes, const std::string& extension);
 // The attached file copied into the media folder under the attachment's
 // name made safe as a file name, with a number added when a media file of
 // that name exists already, so that no attachment or picture replaces

@@ -19,6 +19,18 @@ std::map<std::string, std::string> XmlParts(const fs::path& file) {
   return parts;
 }
 
+// The picture file of a picture item with its OLE data; empty for others.
+std::string PictureOf(DGItem& item) {
+  std::string bytes, extension;
+  if (DGImage* image = item.ObjToImage()) image->GetPictureFile(bytes, extension);
+  if (DGMetafile* metafile = item.ObjToMetafile()) metafile->GetPictureFile(bytes, extension);
+  if (DGOleObject* object = item.ObjToOle()) {
+    object->GetPictureFile(bytes, extension);
+    bytes += object->GetOleData();
+  }
+  return extension + bytes;
+}
+
 ::testing::AssertionResult SameItems(DGObject& a, DGObject& b) {
   if (!(a == b)) return ::testing::AssertionFailure() << "object trees differ";
   for (DGObject *x = a.GetFirstChild(), *y = b.GetFirstChild(); x && y; x = x->GetNext(), y = y->GetNext()) {
@@ -35,6 +47,7 @@ std::map<std::string, std::string> XmlParts(const fs::path& file) {
       return ::testing::AssertionFailure() << "attachments differ on " << p->GetID();
     if ((p->GetFormat().m_fill.GetTextureBitmap() != nullptr) != (q->GetFormat().m_fill.GetTextureBitmap() != nullptr))
       return ::testing::AssertionFailure() << "fill pictures differ on " << p->GetID();
+    if (PictureOf(*p) != PictureOf(*q)) return ::testing::AssertionFailure() << "pictures differ on " << p->GetID();
     if (::testing::AssertionResult inner = SameItems(*x, *y); !inner) return inner;
   }
   return ::testing::AssertionSuccess();
@@ -47,6 +60,19 @@ std::map<std::string, std::string> XmlParts(const fs::path& file) {
       a.GetDocConfig().ShowGrid != b.GetDocConfig().ShowGrid ||
       a.GetPrintInfo().m_paperIndex != b.GetPrintInfo().m_paperIndex)
     return ::testing::AssertionFailure() << "document parts differ";
+  // Fill pictures never compare equal as formats; their presence does.
+  const Theme& s = a.GetTheme();
+  const Theme& t = b.GetTheme();
+  if (s.GetName() != t.GetName() || !(s.GetThemeColor() == t.GetThemeColor()) ||
+      !(s.GetThemeText() == t.GetThemeText()) ||
+      (s.GetThemeEffect().RowAt(0).m_fill.GetTextureBitmap() != nullptr) !=
+          (t.GetThemeEffect().RowAt(0).m_fill.GetTextureBitmap() != nullptr))
+    return ::testing::AssertionFailure() << "themes differ";
+  const DGWatermark& v = a.GetWatermark();
+  const DGWatermark& w = b.GetWatermark();
+  if (v.GetType() != w.GetType() || v.IsGray() != w.IsGray() || v.GetZoom() != w.GetZoom() ||
+      (v.GetImage() != nullptr) != (w.GetImage() != nullptr))
+    return ::testing::AssertionFailure() << "watermarks differ";
   for (int i = 0; i < a.GetPagesCount(); ++i) {
     DGPage& p = *a.GetPageByIndex(i);
     DGPage& q = *b.GetPageByIndex(i);
@@ -95,8 +121,8 @@ TEST_P(DocumentFileRoundTrip, ReadsBackEqualAndSavesTheSameXml) {
 
 INSTANTIATE_TEST_SUITE_P(EveryForm, DocumentFileRoundTrip, ::testing::Values(".dgdx", ".dgx", ".dgxz"));
 
-// The attachments and the fill picture come back with their content, from
-// files that go with the document.
+// The attachments, the fill picture and the picture items come back with
+// their content, from files that go with the document.
 TEST(DocumentFileRoundTripContent, PackageMediaComeBackWithTheirBytes) {
   TestFolder folder;
   DGDocument original;
@@ -112,7 +138,7 @@ TEST(DocumentFileRoundTripContent, PackageMediaComeBackWithTheirBytes) {
     DGLayer& second = UserLayer(*loaded.GetPageByIndex(1));
     DGItem* attached = first.GetLastChild()->ObjToItem();
     DGItem* again = second.GetFirstChild()->ObjToItem();
-    DGItem* lookalike = second.GetLastChild()->ObjToItem();
+    DGItem* lookalike = second.GetFirstChild()->GetNext()->ObjToItem();
     ASSERT_TRUE(attached->GetAttachment() && again->GetAttachment() && lookalike->GetAttachment());
     EXPECT_EQ(attached->GetAttachment()->Name, L"notes.txt");
     EXPECT_EQ(TestFolder::Read(attached->GetAttachment()->Path), "first attachment");
@@ -124,6 +150,20 @@ TEST(DocumentFileRoundTripContent, PackageMediaComeBackWithTheirBytes) {
     picture->GetPixel(0, 0, &pixel);
     EXPECT_EQ(pixel.GetValue(), 0xFF3366CCu);
     EXPECT_NE(again->GetFormat().m_fill.GetTextureBitmap(), nullptr);
+    ASSERT_NE(loaded.GetWatermark().GetImage(), nullptr);
+    loaded.GetWatermark().GetImage()->GetPixel(0, 0, &pixel);
+    EXPECT_EQ(pixel.GetValue(), 0xFF102030u);
+    Gdiplus::Bitmap* themePicture = loaded.GetTheme().GetThemeEffect().RowAt(0).m_fill.GetTextureBitmap();
+    ASSERT_NE(themePicture, nullptr) << "the theme's fill picture";
+    themePicture->GetPixel(0, 0, &pixel);
+    EXPECT_EQ(pixel.GetValue(), 0xFF884422u);
+    std::vector<std::string> pictures;
+    for (DGObject* item = lookalike->GetNext(); item; item = item->GetNext())
+      pictures.push_back(PictureOf(*item->ObjToItem()));
+    const std::string png = PictureTest::PictureFile("image/png");
+    EXPECT_EQ(pictures, (std::vector<std::string>{"png" + png, "png" + png, "emf" + PictureTest::EmfFile(),
+                                                  "bmp" + PictureTest::PictureFile("image/bmp", 3, 2, 0xFF20A040) +
+                                                      std::string("\x00stored object\xFF", 15)}));
     for (DGItem* item : {attached, again, lookalike}) copies.push_back(item->GetAttachment()->Path);
   }
   for (const std::wstring& copy : copies) EXPECT_FALSE(fs::exists(copy)) << "deleted with the document";

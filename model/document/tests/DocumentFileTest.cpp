@@ -53,7 +53,8 @@ TEST_F(DocumentFileTest, TheFrameHoldsTheSettingsThenThePages) {
   EXPECT_EQ(SectionXml::AttributeText(root, "DocGuid"), m_document.GetDocGuid());
   EXPECT_EQ(ChildNames(root), (std::vector<std::string>{"DocProps", "Page"}));
   const Node& props = *root.first_node("DocProps");
-  EXPECT_EQ(ChildNames(props), (std::vector<std::string>{"DocConfig", "ActivePageIndex", "PrintConfig", "Theme"}));
+  EXPECT_EQ(ChildNames(props),
+            (std::vector<std::string>{"DocConfig", "ActivePageIndex", "PrintConfig", "Theme", "WaterMark"}));
   EXPECT_EQ(SectionXml::Text(props.first_node("ActivePageIndex")), "0");
   EXPECT_EQ(ChildNames(*props.first_node("DocConfig")).size(), 20u);
 }
@@ -70,7 +71,8 @@ TEST_F(DocumentFileTest, PageNumberingSitsBetweenTheSettingsAndThePages) {
   EXPECT_EQ(SectionXml::AttributeText(numbering, "Position"), "3");
   EXPECT_EQ(numbering.first_node(), nullptr);
   const Node& props = *root.first_node("DocProps");
-  EXPECT_EQ(ChildNames(props), (std::vector<std::string>{"DocConfig", "ActivePageIndex", "Stencils", "PrintConfig", "Theme"}));
+  EXPECT_EQ(ChildNames(props), (std::vector<std::string>{"DocConfig", "ActivePageIndex", "Stencils", "PrintConfig",
+                                                         "Theme", "WaterMark"}));
   const Node& stencils = *props.first_node("Stencils");
   EXPECT_EQ(ChildNames(stencils), (std::vector<std::string>{"Stencil", "Stencil"}));
   EXPECT_EQ(SectionXml::Text(stencils.last_node("Stencil")), "");
@@ -81,7 +83,8 @@ TEST_F(DocumentFileTest, OrgChartFieldsFollowTheActivePageIndex) {
   fields.Append(std::make_unique<sOrgField>(L"Name"));
   fields.Append(std::make_unique<sOrgField>(L"Title"));
   const Node& props = *Saved().first_node("DocProps");
-  EXPECT_EQ(ChildNames(props), (std::vector<std::string>{"DocConfig", "ActivePageIndex", "OrgFields", "PrintConfig", "Theme"}));
+  EXPECT_EQ(ChildNames(props), (std::vector<std::string>{"DocConfig", "ActivePageIndex", "OrgFields", "PrintConfig",
+                                                         "Theme", "WaterMark"}));
   const Node& org = *props.first_node("OrgFields");
   EXPECT_EQ(ChildNames(org), (std::vector<std::string>{"ShowPhoto", "Width", "Height", "Prop", "Prop"}));
   EXPECT_EQ(SectionXml::Text(org.first_node("Width")), "120");
@@ -100,7 +103,7 @@ TEST_F(DocumentFileTest, APageAloneIsWrittenWithoutFieldsOrNumbering) {
   const Node& root = Load();
   EXPECT_EQ(ChildNames(root), (std::vector<std::string>{"DocProps", "Page"}));
   EXPECT_EQ(ChildNames(*root.first_node("DocProps")),
-            (std::vector<std::string>{"DocConfig", "ActivePageIndex", "PrintConfig", "Theme"}));
+            (std::vector<std::string>{"DocConfig", "ActivePageIndex", "PrintConfig", "Theme", "WaterMark"}));
 }
 
 TEST_F(DocumentFileTest, AFailedWriteLeavesTheOldFileAlone) {

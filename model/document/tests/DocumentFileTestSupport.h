@@ -14,6 +14,10 @@
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/geometry/DGShape.h"
+#include "model/picture/DGImage.h"
+#include "model/picture/DGMetafile.h"
+#include "model/picture/DGOleObject.h"
+#include "model/picture/tests/PictureTestSupport.h"
 #include "model/testing/ModifiedDocument.h"
 #include "model/text/DGText.h"
 #include "platform/gdiplus/Bitmap.h"
@@ -69,16 +73,40 @@ inline void FillWithTexture(DGShape& shape, Gdiplus::ARGB tint = 0xFF3366CC) {
   fill.SetTextureBitmap(Picture(tint).get());
 }
 
-// A document of two pages: the first holds every kind of item, a group
-// with a child, a text, glue, a note, an attachment and (when asked) a fill
-// picture; the second the same picture again, a second attachment of the
-// same name and one named like a picture's media file.
+// The picture items: two images of the same picture file, a metafile and
+// an embedded object with its presentation picture.
+inline void AddPictureItems(DGLayer& layer) {
+  const std::string png = PictureTest::PictureFile("image/png");
+  for (float x : {300.0f, 360.0f}) AddItem(layer, "Image", x, 60).ObjToImage()->SetPictureFile(png);
+  AddItem(layer, "MetaFile", 420, 60).ObjToMetafile()->SetPictureFile(PictureTest::EmfFile());
+  auto* object = static_cast<DGOleObject*>(layer.GetPage()->CreateObject("OLE", true));
+  layer.AppendChild(object, true);
+  object->SetMaster();
+  object->SetOleData(std::string("\x00stored object\xFF", 15));
+  object->SetPictureFile(PictureTest::PictureFile("image/bmp", 3, 2, 0xFF20A040));
+}
+
+// A document with a theme of its own (with a fill picture when asked), a
+// picture watermark and two pages: the first holds every kind of item, a group with a child, a
+// text, glue, a note, an attachment and (when asked) a fill picture; the second the same picture again, a second
+// attachment of the same name, one named like a picture's media file and the picture items.
 inline void FillDocument(DGDocument& document, const fs::path& attachments, bool fillPictures = true) {
   document.GetDocConfig().ShowGrid = true;
   document.GetPrintInfo().m_paperIndex = 9;
   document.GetPrintInfo().m_autoFitPage = false;
   document.SetPageNumbering(2, 1);
   document.GetStencils() = {"shapes/basic.dgl"};
+  document.GetTheme().SetName(L"Harbour");
+  DGWatermark& watermark = document.GetWatermark();
+  watermark.SetWatermarkPicture();
+  watermark.SetImage(Picture(0xFF102030).get());
+  watermark.SetGray(false);
+  watermark.SetZoom(1.5f);
+  if (fillPictures) {
+    Paint& themeFill = document.GetTheme().GetThemeEffect().RowAt(0).m_fill;
+    themeFill.SetTexture(L"", 255, -1);
+    themeFill.SetTextureBitmap(Picture(0xFF884422).get());
+  }
   DGPage* first = &AppendNamedPage(document, L"First");
   DGLayer& layer = UserLayer(*first);
   float x = 50;
@@ -120,6 +148,7 @@ inline void FillDocument(DGDocument& document, const fs::path& attachments, bool
   lookalike->Path = (attachments / "image1.png").wstring();
   lookalike->Name = L"image1.png";
   mediaNamed.SetAttachment(std::move(lookalike));
+  AddPictureItems(other);
 }
 
 // Every entry of a ZIP archive by name, in archive order.

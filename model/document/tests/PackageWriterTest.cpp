@@ -70,6 +70,9 @@ TEST_F(PackageFiles, EntriesFollowTheLayoutInOrder) {
   EXPECT_STREQ(relations.Root()->name(), "Relationships");
   EXPECT_EQ(relations.Root()->first_node(), nullptr);
   EXPECT_TRUE(entries.at("document.xml").starts_with(R"(<?xml version="1.0" encoding="utf-8" standalone="no"?>)"));
+  ParsedXml theme(entries.at("theme.xml"));
+  EXPECT_EQ(ChildNames(*theme.Root()), std::vector<std::string>{"Theme"});
+  EXPECT_STREQ(theme.Root()->name(), "Themes");
   EXPECT_TRUE(NoWorkFolderLeft());
 }
 
@@ -85,7 +88,7 @@ TEST_F(PackageFiles, DocumentPartHoldsTheDocumentsPartsDirectly) {
   EXPECT_STREQ(root.first_attribute("Version")->value(), "7.9");
   EXPECT_EQ(root.first_attribute("DocGuid")->value(), document.GetDocGuid());
   EXPECT_EQ(ChildNames(root), (std::vector<std::string>{"DocConfig", "OrgFields", "PageNumber", "Stencils",
-                                                        "PrintConfig", "ActivePageIndex", "Pages"}));
+                                                        "PrintConfig", "WaterMark", "ActivePageIndex", "Pages"}));
   EXPECT_STREQ(root.first_node("Pages")->value(), "1");
 
   DGDocument empty;
@@ -93,7 +96,7 @@ TEST_F(PackageFiles, DocumentPartHoldsTheDocumentsPartsDirectly) {
   EXPECT_EQ(Names(Path("empty.dgdx")), (std::vector<std::string>{"document.xml", "theme.xml"}));
   ParsedXml emptyPart(EntryMap(Path("empty.dgdx")).at("document.xml"));
   EXPECT_EQ(ChildNames(*emptyPart.Root()),
-            (std::vector<std::string>{"DocConfig", "PrintConfig", "ActivePageIndex", "Pages"}));
+            (std::vector<std::string>{"DocConfig", "PrintConfig", "WaterMark", "ActivePageIndex", "Pages"}));
   EXPECT_STREQ(emptyPart.Root()->first_node("Pages")->value(), "0");
 }
 
@@ -107,8 +110,11 @@ TEST_F(PackageFiles, MediaAreSharedByPixelsAndNeverReplaceEachOther) {
   std::vector<std::string> media;
   for (auto& [name, bytes] : entries)
     if (name.starts_with("media/")) media.push_back(name);
-  EXPECT_EQ(media, (std::vector<std::string>{"media/image1 (2).png", "media/image2.bmp", "media/notes (2).txt",
-                                             "media/notes.txt"}));
+  EXPECT_EQ(media, (std::vector<std::string>{"media/image1 (2).png", "media/image10.bmp", "media/image2.bmp",
+                                             "media/image6.png", "media/image8.emf", "media/image9.bmp",
+                                             "media/notes (2).txt", "media/notes.txt"}));
+  EXPECT_EQ(entries.at("media/image6.png"), PictureTest::PictureFile("image/png"));
+  EXPECT_EQ(entries.at("media/image8.emf"), PictureTest::EmfFile());
   EXPECT_EQ(entries.at("media/notes.txt"), "first attachment");
   EXPECT_EQ(entries.at("media/notes (2).txt"), "second attachment");
   EXPECT_EQ(entries.at("media/image1 (2).png"), "not a picture");
@@ -118,9 +124,16 @@ TEST_F(PackageFiles, MediaAreSharedByPixelsAndNeverReplaceEachOther) {
   EXPECT_NE(first.find(R"(Id="rId2" Target="../media/image2.bmp")"), std::string::npos) << first;
   EXPECT_NE(second.find(R"(Target="../media/image2.bmp")"), std::string::npos) << second;
   EXPECT_NE(second.find(R"(Target="../media/notes (2).txt")"), std::string::npos) << second;
+  // The theme's fill picture is listed by the theme's own relationships.
+  EXPECT_NE(entries.at("rels/theme_rels.xml").find(R"(Id="rId10" Target="../media/image10.bmp")"), std::string::npos);
+  // The two images of one picture file: one media file, two references.
+  EXPECT_NE(second.find(R"(Id="rId6" Target="../media/image6.png")"), std::string::npos) << second;
+  EXPECT_NE(second.find(R"(Id="rId7" Target="../media/image6.png")"), std::string::npos) << second;
+  EXPECT_NE(entries.at("pages/page2.xml").find(R"(<Emf Res="rId9"/>)"), std::string::npos);
   EXPECT_NE(entries.at("pages/page1.xml").find(R"(Res="rId2")"), std::string::npos);
   EXPECT_FALSE(DGDocument::m_bSaveZEV);
   EXPECT_TRUE(DGDocument::m_mapBitmaps.empty());
+  EXPECT_TRUE(DGDocument::m_mapPictureFiles.empty());
 }
 
 class ReportingDocument : public DGDocument {

@@ -106,4 +106,19 @@ TEST(WatermarkXmlTest, ReadingIsExactAboutTheKind) {
   EXPECT_FLOAT_EQ(watermark.GetZoom(), -1) << "a zoom of no number keeps the old one";
 }
 
+// A picture that cannot be decoded here is written back as it was read;
+// a new kind or picture drops it.
+TEST(WatermarkXmlTest, AnUndecodablePictureIsKeptForTheNextSave) {
+  DGWatermark watermark;
+  const ParsedXml broken(R"(<WaterMark Type="Picture"><Data><![CDATA[bm90IGEgcGljdHVyZQ==]]></Data></WaterMark>)");
+  ASSERT_TRUE(watermark.Parse(broken.Root()));
+  EXPECT_EQ(watermark.GetType(), DGWatermark::kTypePicture);
+  const Written kept(watermark);
+  ASSERT_NE(kept.element->first_node("Data"), nullptr);
+  EXPECT_STREQ(kept.element->first_node("Data")->first_node()->value(), "bm90IGEgcGljdHVyZQ==");
+  watermark.SetWatermarkPicture();
+  const Written dropped(watermark);
+  EXPECT_EQ(dropped.element->first_node("Data")->first_node()->value_size(), 0u);
+}
+
 }  // namespace
