@@ -3,7 +3,7 @@
 
 #include "model/render/emf/EmfBody.h"
 #include "model/render/emf/EmfDib.h"
-#include "model/render/emf/EmfRecords.h"
+#include "platform/gdiplus/EmfRecords.h"
 #include "platform/gdiplus/HatchBrush.h"
 #include "platform/gdiplus/SolidBrush.h"
 #include "platform/gdiplus/TextureBrush.h"
@@ -13,17 +13,6 @@ namespace Emf {
 using namespace Gdiplus;
 
 namespace {
-
-constexpr uint32_t BS_SOLID = 0;
-constexpr uint32_t BS_HATCHED = 2;
-constexpr uint32_t BS_PATTERN = 3;
-constexpr uint32_t BS_DIBPATTERN = 5;
-constexpr uint32_t BS_DIBPATTERNPT = 6;
-constexpr uint32_t BS_PATTERN8X8 = 7;
-constexpr uint32_t BS_DIBPATTERN8X8 = 8;
-constexpr uint32_t PS_NULL = 5;
-constexpr uint32_t PS_INSIDEFRAME = 6;
-constexpr size_t LogFontBytes = 92;
 
 LOGFONTW ReadLogFont(const EmfRecord& record, size_t at) {
   LOGFONTW font;
@@ -78,7 +67,7 @@ void EmfBody::CreateObject(const EmfRecord& record) {
       }
       return;
     case EMR_EXTCREATEFONTINDIRECTW:
-      if (record.Has(12, LogFontBytes)) m_objects.Put(index, ReadLogFont(record, 12));
+      if (record.Has(12, LogFontSize)) m_objects.Put(index, ReadLogFont(record, 12));
       return;
     default:
       m_objects.Put(index, OtherObject{});
@@ -120,7 +109,7 @@ std::unique_ptr<Brush> EmfBody::MakeBrush(const LogBrush& brush) const {
     case BS_HATCHED: {
       if (brush.Hatch > 5) return nullptr;
       Color back = m_dc.bkColor;
-      back = Color(m_dc.bkMode == BkModeTransparent ? 0 : 255, back.GetR(), back.GetG(), back.GetB());
+      back = Color(m_dc.bkMode == TRANSPARENT ? 0 : 255, back.GetR(), back.GetG(), back.GetB());
       return std::make_unique<HatchBrush>(static_cast<HatchStyle>(brush.Hatch), ColorFromRef(brush.Color), back);
     }
     case BS_PATTERN:
@@ -143,7 +132,7 @@ std::unique_ptr<Brush> EmfBody::MakePatternBrush(const LogBrush& brush) const {
   if (mono) options.MonoColors = std::make_pair(m_dc.textColor.GetValue(), m_dc.bkColor.GetValue());
   std::optional<DibImage> image = DecodePackedDib(brush.Packed, options);
   if (!image) return nullptr;
-  if (m_dc.rop2 == MixMaskPen)
+  if (m_dc.rop2 == R2_MASKPEN)
     for (uint32_t& pixel : image->Pixels)
       if ((pixel & 0xFFFFFF) == 0xFFFFFF) pixel = 0;
   std::unique_ptr<Bitmap> bitmap = image->ToBitmap();

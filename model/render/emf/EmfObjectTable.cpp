@@ -2,16 +2,11 @@
 
 #include <array>
 
-#include "model/render/emf/EmfRecords.h"
+#include "platform/gdiplus/EmfRecords.h"
 
 namespace Emf {
 
 namespace {
-
-constexpr uint32_t BS_SOLID = 0;
-constexpr uint32_t BS_NULL = 1;
-constexpr uint32_t PS_SOLID = 0;
-constexpr uint32_t PS_NULL = 5;
 
 LOGFONTW StockFont(const wchar_t* face, int32_t height) {
   LOGFONTW font;
@@ -69,8 +64,8 @@ void EmfObjectTable::Delete(uint32_t index) {
 }
 
 const EmfObject* EmfObjectTable::Find(uint32_t index) const {
-  if (index & StockObjectBit) {
-    const uint32_t stock = index & ~StockObjectBit;
+  if (index & StockObject) {
+    const uint32_t stock = index & ~StockObject;
     return stock < StockObjects().size() ? &StockObjects()[stock] : nullptr;
   }
   if (index >= m_objects.size() || !m_objects[index]) return nullptr;
