@@ -25,9 +25,9 @@ const std::array<EmfObject, 20>& StockObjects() {
       LogBrush{BS_SOLID, 0x404040, 0, {}},  // dark grey brush
       LogBrush{BS_SOLID, 0x000000, 0, {}},  // black brush
       LogBrush{BS_NULL, 0, 0, {}},          // null brush
-      LogPen{PS_SOLID, 0, 0xFFFFFF},        // white pen
-      LogPen{PS_SOLID, 0, 0x000000},        // black pen
-      LogPen{PS_NULL, 0, 0},                // null pen
+      LogPen{PS_SOLID, 0, 0xFFFFFF, {}},    // white pen
+      LogPen{PS_SOLID, 0, 0x000000, {}},    // black pen
+      LogPen{PS_NULL, 0, 0, {}},            // null pen
       OtherObject{},
       StockFont(L"Courier New", 12),        // OEM fixed font
       StockFont(L"Courier New", 12),        // ANSI fixed font
@@ -38,7 +38,7 @@ const std::array<EmfObject, 20>& StockObjects() {
       StockFont(L"Courier New", 16),        // system fixed font
       StockFont(L"Tahoma", -11),            // default GUI font
       LogBrush{BS_SOLID, 0xFFFFFF, 0, {}},  // DC brush
-      LogPen{PS_SOLID, 0, 0x000000},        // DC pen
+      LogPen{PS_SOLID, 0, 0x000000, {}},    // DC pen
   };
   return objects;
 }
