@@ -23,9 +23,9 @@ FillMode EmfBody::CurrentFillMode() const {
   return m_dc.polyFillMode == ALTERNATE ? FillModeAlternate : FillModeWinding;
 }
 
-void EmfBody::OpenFigure(const GraphicsPath& figure) {
+void EmfBody::OpenFigure(const GraphicsPath& figure, bool continues) {
   if (PathOpen()) {
-    m_path->AddPath(&figure, false);
+    m_path->AddPath(&figure, continues);
     return;
   }
   if (m_dc.pen) m_graphics->DrawPath(m_dc.pen.get(), &figure);
@@ -72,7 +72,7 @@ void EmfBody::emfDrawPoly(const EmfRecord& record, bool small) {
     figure.AddLines(points.data(), count);
   }
   m_dc.position = points.back();
-  if (base != EMR_POLYGON) return OpenFigure(figure);
+  if (base != EMR_POLYGON) return OpenFigure(figure, fromPosition);
   ClosedFigure(figure);
   // Without a pen a solid polygon is outlined in its own colour, so that
   // filled neighbours leave no seam.

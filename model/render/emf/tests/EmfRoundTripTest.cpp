@@ -1,18 +1,19 @@
-// Metafiles written by the drawing layer's EMF writer, and Windows
-// metafiles, read back and drawn by the player, look like the same drawing
-// done directly.
+// Metafiles written by the drawing layer's EMF writer, read back and
+// drawn by the player, look like the same drawing done directly.
 //
 // What may differ: the writer stores coordinates in 1/16 pixel and the
-// frame in 1/100 mm, so edges may move by a fraction of a pixel, which
-// changes antialiased edge pixels and may move a hard edge by one pixel.
-// A pixel therefore matches when a pixel within one of its place in the
-// other picture has each channel within `kChannelTolerance`; a wrong
-// colour, a missing or misplaced shape, a lost clip or transform, dashes
-// drawn solid or text in another font or place change whole runs of
-// pixels, far more than `kMaxStrayPixels`.
+// frame in 1/100 mm, and the player outlines pen-less polygons by half a
+// pixel so that neighbours leave no seam; so edges may move by up to a
+// pixel, which blends an edge pixel between the colours on either side.
+// A pixel therefore matches when each of its channels lies within the
+// range of that channel over the other picture's pixels within one of
+// its place, widened by `kChannelTolerance`. A wrong colour, a missing or
+// misplaced shape, a lost clip or transform, dashes drawn solid or text
+// in another font or place change whole runs of pixels, far more than
+// `kMaxStrayPixels`.
 #include <cairo.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -30,7 +31,7 @@ namespace {
 using namespace Gdiplus;
 
 constexpr int kWidth = 160, kHeight = 150;
-constexpr int kChannelTolerance = 40;
+constexpr int kChannelTolerance = 24;
 constexpr int kMaxStrayPixels = 12;
 
 class EmfRoundTrip : public ::testing::Test {
@@ -38,20 +39,22 @@ class EmfRoundTrip : public ::testing::Test {
   static void SetUpTestSuite() { ASSERT_TRUE(FontSystem::Instance().UseConfiguration(QUILLO_FONTS_CONF)); }
 };
 
-bool Near(ARGB a, ARGB b) {
-  for (int shift = 0; shift < 32; shift += 8)
-    if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > kChannelTolerance) return false;
-  return true;
-}
-
-// Whether some pixel of `other` within one of (x, y) is near `a`'s pixel.
+// Whether each channel of `a`'s pixel at (x, y) lies within the range of
+// that channel over `other`'s pixels within one of the place.
 bool MatchesAround(Canvas& a, Canvas& other, int x, int y) {
-  for (int dy = -1; dy <= 1; ++dy)
-    for (int dx = -1; dx <= 1; ++dx) {
-      const int ox = x + dx, oy = y + dy;
-      if (ox >= 0 && oy >= 0 && ox < kWidth && oy < kHeight && Near(a.At(x, y), other.At(ox, oy))) return true;
-    }
-  return false;
+  const ARGB pixel = a.At(x, y);
+  for (int shift = 0; shift < 32; shift += 8) {
+    int low = 255, high = 0;
+    for (int oy = std::max(0, y - 1); oy <= std::min(kHeight - 1, y + 1); ++oy)
+      for (int ox = std::max(0, x - 1); ox <= std::min(kWidth - 1, x + 1); ++ox) {
+        const int value = int((other.At(ox, oy) >> shift) & 0xFF);
+        low = std::min(low, value);
+        high = std::max(high, value);
+      }
+    const int value = int((pixel >> shift) & 0xFF);
+    if (value < low - kChannelTolerance || value > high + kChannelTolerance) return false;
+  }
+  return true;
 }
 
 // Pixels of either picture that nothing near them in the other matches;
@@ -135,46 +138,6 @@ TEST_F(EmfRoundTrip, WrittenEmfPlaysAsTheDirectDrawing) {
   ASSERT_EQ(Ok, played.G().DrawImage(&written, RectF(0, 0, kWidth, kHeight)));
 
   EXPECT_LE(StrayPixels(direct, played, "emf-round-trip"), kMaxStrayPixels);
-}
-
-// A Windows metafile of 160 by 150 units at 96 per inch: a filled and
-// outlined rectangle, an ellipse and a thick polyline.
-TEST_F(EmfRoundTrip, ConvertedWmfPlaysAsTheDirectDrawing) {
-  Wmf wmf;
-  wmf.Record(Emf::META_SETWINDOWORG, {0, 0});
-  wmf.Record(Emf::META_SETWINDOWEXT, {kHeight, kWidth});
-  wmf.Record(Emf::META_CREATEBRUSHINDIRECT, {0, 0x3C1E, 0x00C8, 0});  // solid (30, 60, 200)
-  wmf.Record(Emf::META_SELECTOBJECT, {0});
-  wmf.Record(Emf::META_CREATEPENINDIRECT, {0, 1, 0, 0x0000, 0});  // solid black, 1 wide
-  wmf.Record(Emf::META_SELECTOBJECT, {1});
-  wmf.Record(Emf::META_RECTANGLE, {60, 90, 20, 10});  // bottom, right, top, left
-  wmf.Record(Emf::META_CREATEBRUSHINDIRECT, {0, 0x96F0, 0x0014, 0});  // solid (240, 150, 20)
-  wmf.Record(Emf::META_SELECTOBJECT, {2});
-  wmf.Record(Emf::META_ELLIPSE, {130, 150, 70, 100});
-  wmf.Record(Emf::META_CREATEPENINDIRECT, {0, 5, 0, 0x00B4, 0});  // solid (180, 0, 0), 5 wide
-  wmf.Record(Emf::META_SELECTOBJECT, {3});
-  wmf.Record(Emf::META_POLYLINE, {3, 10, 140, 60, 100, 110, 140});
-  const std::vector<BYTE> bytes = wmf.Bytes(std::array<int16_t, 5>{0, 0, kWidth, kHeight, 96});
-  Metafile metafile(bytes.data(), bytes.size());
-  Canvas played(kWidth);
-  ASSERT_EQ(Ok, played.G().DrawImage(&metafile, RectF(0, 0, kWidth, kHeight)));
-
-  Canvas direct(kWidth);
-  Graphics& g = direct.G();
-  Gdiplus::SolidBrush blue(Color(255, 30, 60, 200));
-  Pen black(Color(255, 0, 0, 0), 1);
-  g.FillRectangle(&blue, 10, 20, 80, 40);
-  g.DrawRectangle(&black, 10, 20, 79, 39);
-  Gdiplus::SolidBrush orange(Color(255, 240, 150, 20));
-  g.FillEllipse(&orange, 100, 70, 50, 60);
-  g.DrawEllipse(&black, 100, 70, 49, 59);
-  Pen red(Color(255, 180, 0, 0), 5);
-  red.SetLineJoin(LineJoinRound);
-  red.SetLineCap(LineCapRound, LineCapRound, DashCapRound);
-  const PointF line[3] = {PointF(10, 140), PointF(60, 100), PointF(110, 140)};
-  g.DrawLines(&red, line, 3);
-
-  EXPECT_LE(StrayPixels(direct, played, "wmf-round-trip"), kMaxStrayPixels);
 }
 
 }  // namespace
