@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "model/render/emf/EmfParser.h"
-#include "model/render/emf/EmfRecordWriter.h"
-#include "model/render/emf/EmfRecords.h"
 #include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/EmfRecordWriter.h"
+#include "platform/gdiplus/EmfRecords.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/SolidBrush.h"
 

@@ -4,10 +4,11 @@
 // used, and the values of their fields. Every record starts with its type
 // and its size in bytes (a multiple of 4), both 32-bit little-endian;
 // coordinates are signed 32-bit logical units unless a record says
-// otherwise, and colours are 0x00BBGGRR.
+// otherwise, and colours are 0x00BBGGRR. Windows metafiles (WMF), which
+// the player reads by turning them into EMF, close the file.
 #include <cstdint>
 
-namespace Gdiplus::Emf {
+namespace Emf {
 
 enum RecordType : uint32_t {
   EMR_HEADER = 1,
@@ -158,14 +159,19 @@ constexpr uint32_t RegionDataHeaderSize = 32;
 
 // --- stock objects (an object index with the top bit set)
 constexpr uint32_t StockObject = 0x80000000;
+constexpr uint32_t WHITE_BRUSH = StockObject | 0;
 constexpr uint32_t NULL_BRUSH = StockObject | 5;
 constexpr uint32_t BLACK_PEN = StockObject | 7;
 constexpr uint32_t NULL_PEN = StockObject | 8;
 constexpr uint32_t SYSTEM_FONT = StockObject | 13;
 
 // --- pens
+constexpr uint32_t PS_STYLE_MASK = 0x0000000F;
+constexpr uint32_t PS_ENDCAP_MASK = 0x00000F00;
+constexpr uint32_t PS_JOIN_MASK = 0x0000F000;
 constexpr uint32_t PS_SOLID = 0;
 constexpr uint32_t PS_NULL = 5;
+constexpr uint32_t PS_INSIDEFRAME = 6;
 constexpr uint32_t PS_USERSTYLE = 7;
 constexpr uint32_t PS_ENDCAP_ROUND = 0x0000;
 constexpr uint32_t PS_ENDCAP_SQUARE = 0x0100;
@@ -180,31 +186,139 @@ constexpr uint32_t PS_GEOMETRIC = 0x10000;
 constexpr uint32_t BS_SOLID = 0;
 constexpr uint32_t BS_NULL = 1;
 constexpr uint32_t BS_HATCHED = 2;
+constexpr uint32_t BS_PATTERN = 3;
+constexpr uint32_t BS_DIBPATTERN = 5;
+constexpr uint32_t BS_DIBPATTERNPT = 6;
+constexpr uint32_t BS_PATTERN8X8 = 7;
+constexpr uint32_t BS_DIBPATTERN8X8 = 8;
 // Hatch styles 0 to 5: horizontal, vertical, forward diagonal, backward
 // diagonal, cross, diagonal cross.
 constexpr uint32_t HS_LAST = 5;
 
 // --- modes and options
-constexpr uint32_t TRANSPARENT = 1;
-constexpr uint32_t OPAQUE = 2;
-constexpr uint32_t ALTERNATE = 1;
-constexpr uint32_t WINDING = 2;
+constexpr int32_t TRANSPARENT = 1;
+constexpr int32_t OPAQUE = 2;
+constexpr int32_t ALTERNATE = 1;
+constexpr int32_t WINDING = 2;
 constexpr uint32_t TA_BASELINE = 24;
-constexpr uint32_t GM_ADVANCED = 2;
+constexpr int32_t GM_COMPATIBLE = 1;
+constexpr int32_t GM_ADVANCED = 2;
 constexpr uint32_t MWT_IDENTITY = 1;
 constexpr uint32_t COLORONCOLOR = 3;
 constexpr uint32_t HALFTONE = 4;
 constexpr uint32_t RGN_AND = 1;
+constexpr uint32_t RGN_OR = 2;
+constexpr uint32_t RGN_XOR = 3;
+constexpr uint32_t RGN_DIFF = 4;
 constexpr uint32_t RGN_COPY = 5;
 constexpr uint32_t RDH_RECTANGLES = 1;
 constexpr uint32_t SRCCOPY = 0x00CC0020;
 constexpr uint32_t DIB_RGB_COLORS = 0;
 constexpr uint32_t BI_RGB = 0;
+constexpr uint32_t BI_RLE8 = 1;
+constexpr uint32_t BI_RLE4 = 2;
+constexpr uint32_t BI_BITFIELDS = 3;
 constexpr uint8_t AC_SRC_OVER = 0;
 constexpr uint8_t AC_SRC_ALPHA = 1;
-constexpr uint8_t DEFAULT_CHARSET = 1;
 constexpr uint8_t ANTIALIASED_QUALITY = 4;
-constexpr int32_t FW_NORMAL = 400;
-constexpr int32_t FW_BOLD = 700;
 
-}  // namespace Gdiplus::Emf
+// --- what only reading needs
+// Raster operations by their index (bits 16 to 23 of the code).
+constexpr uint8_t RopBlackness = 0x00;
+constexpr uint8_t RopSourceCopy = 0xCC;
+constexpr uint8_t RopPatternCopy = 0xF0;
+constexpr uint8_t RopWhiteness = 0xFF;
+constexpr uint8_t RopIndex(uint32_t code) { return static_cast<uint8_t>(code >> 16); }
+
+// Text alignment flags beside TA_BASELINE.
+constexpr uint32_t TA_UPDATECP = 1;
+constexpr uint32_t TA_RIGHT = 2;
+constexpr uint32_t TA_CENTER = 6;
+constexpr uint32_t TA_BOTTOM = 8;
+
+// Text output options.
+constexpr uint32_t ETO_OPAQUE = 2;
+constexpr uint32_t ETO_CLIPPED = 4;
+constexpr uint32_t ETO_GLYPH_INDEX = 0x10;
+constexpr uint32_t ETO_PDY = 0x2000;  // advances come as x, y pairs
+
+// Mapping modes.
+enum MapMode : int32_t {
+  MM_TEXT = 1,
+  MM_LOMETRIC = 2,
+  MM_HIMETRIC = 3,
+  MM_LOENGLISH = 4,
+  MM_HIENGLISH = 5,
+  MM_TWIPS = 6,
+  MM_ISOTROPIC = 7,
+  MM_ANISOTROPIC = 8,
+};
+
+constexpr int32_t AD_CLOCKWISE = 2;  // arc direction
+constexpr int32_t R2_MASKPEN = 9;    // mix mode
+
+// --- Windows metafiles
+// The key that starts a placeable Windows metafile (its header of bounds
+// and units per inch precedes the plain one).
+constexpr uint32_t PlaceableKey = 0x9AC6CDD7;
+
+// Record functions (the record's function word).
+enum WmfFunction : uint16_t {
+  META_EOF = 0x0000,
+  META_SAVEDC = 0x001E,
+  META_REALIZEPALETTE = 0x0035,
+  META_SETPALENTRIES = 0x0037,
+  META_SETBKMODE = 0x0102,
+  META_SETMAPMODE = 0x0103,
+  META_SETROP2 = 0x0104,
+  META_SETRELABS = 0x0105,
+  META_SETPOLYFILLMODE = 0x0106,
+  META_SETSTRETCHBLTMODE = 0x0107,
+  META_DELETEOBJECT = 0x01F0,
+  META_SETBKCOLOR = 0x0201,
+  META_SETTEXTCOLOR = 0x0209,
+  META_SETWINDOWORG = 0x020B,
+  META_SETWINDOWEXT = 0x020C,
+  META_SETVIEWPORTORG = 0x020D,
+  META_SETVIEWPORTEXT = 0x020E,
+  META_OFFSETWINDOWORG = 0x020F,
+  META_OFFSETVIEWPORTORG = 0x0211,
+  META_LINETO = 0x0213,
+  META_MOVETO = 0x0214,
+  META_OFFSETCLIPRGN = 0x0220,
+  META_SELECTOBJECT = 0x012D,
+  META_SETTEXTALIGN = 0x012E,
+  META_SELECTCLIPREGION = 0x012C,
+  META_SELECTPALETTE = 0x0234,
+  META_CREATEPALETTE = 0x00F7,
+  META_CREATEPATTERNBRUSH = 0x01F9,
+  META_CREATEPENINDIRECT = 0x02FA,
+  META_CREATEFONTINDIRECT = 0x02FB,
+  META_CREATEBRUSHINDIRECT = 0x02FC,
+  META_CREATEREGION = 0x06FF,
+  META_POLYGON = 0x0324,
+  META_POLYLINE = 0x0325,
+  META_SCALEWINDOWEXT = 0x0410,
+  META_SCALEVIEWPORTEXT = 0x0412,
+  META_EXCLUDECLIPRECT = 0x0415,
+  META_INTERSECTCLIPRECT = 0x0416,
+  META_ELLIPSE = 0x0418,
+  META_RECTANGLE = 0x041B,
+  META_SETPIXEL = 0x041F,
+  META_ROUNDRECT = 0x061C,
+  META_PATBLT = 0x061D,
+  META_RESTOREDC = 0x0127,
+  META_TEXTOUT = 0x0521,
+  META_POLYPOLYGON = 0x0538,
+  META_CREATEDIBPATTERNBRUSH = 0x0142,
+  META_EXTTEXTOUT = 0x0A32,
+  META_ARC = 0x0817,
+  META_PIE = 0x081A,
+  META_CHORD = 0x0830,
+  META_DIBBITBLT = 0x0940,
+  META_DIBSTRETCHBLT = 0x0B41,
+  META_STRETCHDIB = 0x0F43,
+  META_SETDIBTODEV = 0x0D33,
+};
+
+}  // namespace Emf

@@ -52,38 +52,26 @@ void EmfWriter::Write(const std::vector<MetafileCommand>& commands, const std::w
   WriteRaster(commands.data() + rasterStart, commands.size() - rasterStart);
   WriteEof();
   // The header counts what followed it.
-  const auto patch = [&](size_t at, uint32_t value, size_t bytes) {
-    for (size_t i = 0; i < bytes; ++i) m_bytes[at + i] = static_cast<BYTE>(value >> (8 * i));
-  };
-  patch(HeaderBytesOffset, static_cast<uint32_t>(m_bytes.size()), 4);
-  patch(HeaderRecordsOffset, m_records, 4);
-  patch(HeaderHandlesOffset, 7, 2);  // two slots for each of pen, brush and font, and the reserved 0
+  m_out.Patch32(HeaderBytesOffset, static_cast<uint32_t>(m_out.Size()));
+  m_out.Patch32(HeaderRecordsOffset, m_records);
+  // Two slots for each of pen, brush and font, and the reserved 0; the
+  // 16-bit reserved field after the count stays 0.
+  m_out.Patch32(HeaderHandlesOffset, 7);
 }
 
 // --- records
 
 size_t EmfWriter::Begin(uint32_t type) {
-  const size_t start = m_bytes.size();
+  const size_t start = m_out.Size();
   Put(type);
   Put(0);  // the size, set by End
   return start;
 }
 
 void EmfWriter::End(size_t start) {
-  Pad();
-  const auto size = static_cast<uint32_t>(m_bytes.size() - start);
-  for (int i = 0; i < 4; ++i) m_bytes[start + 4 + i] = static_cast<BYTE>(size >> (8 * i));
+  m_out.Align4();
+  m_out.Patch32(start + 4, static_cast<uint32_t>(m_out.Size() - start));
   ++m_records;
-}
-
-void EmfWriter::Put(uint32_t value) {
-  for (int i = 0; i < 4; ++i) m_bytes.push_back(static_cast<BYTE>(value >> (8 * i)));
-}
-
-void EmfWriter::PutFloat(float value) {
-  uint32_t bits;
-  std::memcpy(&bits, &value, 4);
-  Put(bits);
 }
 
 void EmfWriter::PutRect(int32_t left, int32_t top, int32_t right, int32_t bottom) {
@@ -93,13 +81,8 @@ void EmfWriter::PutRect(int32_t left, int32_t top, int32_t right, int32_t bottom
   PutInt(bottom);
 }
 
-void EmfWriter::PutBytes(const void* data, size_t size) {
-  const auto* bytes = static_cast<const BYTE*>(data);
-  m_bytes.insert(m_bytes.end(), bytes, bytes + size);
-}
-
-void EmfWriter::Pad() {
-  while (m_bytes.size() % 4 != 0) m_bytes.push_back(0);
+void EmfWriter::PutBytes(const std::string& bytes) {
+  m_out.Bytes({reinterpret_cast<const BYTE*>(bytes.data()), bytes.size()});
 }
 
 void EmfWriter::Simple(uint32_t type, std::initializer_list<uint32_t> values) {
@@ -133,7 +116,7 @@ void EmfWriter::WriteHeader(const std::wstring& description) {
   Put(0);  // no OpenGL
   PutInt(DeviceWidthMm * 1000);
   PutInt(DeviceHeightMm * 1000);
-  PutBytes(text.data(), text.size());
+  PutBytes(text);
   End(start);
   // Text draws on its baseline over what is below it.
   UseSetting(EMR_SETBKMODE, TRANSPARENT, m_backMode);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/gdiplus/DrawingEnums.h"
+#include "platform/gdiplus/EmfRecordWriter.h"
 #include "platform/gdiplus/EmfRecords.h"
 #include "platform/gdiplus/GdiplusTypes.h"
 #include "platform/gdiplus/GraphicsPath.h"
@@ -45,18 +46,17 @@ class EmfWriter {
  public:
   EmfWriter(const RectF& frame, UINT rasterDpi);
   void Write(const std::vector<MetafileCommand>& commands, const std::wstring& description);
-  std::vector<BYTE> TakeBytes() { return std::move(m_bytes); }
+  std::vector<BYTE> TakeBytes() { return m_out.Take(); }
 
  private:
   // --- records (EmfWriter.cpp)
   size_t Begin(uint32_t type);
   void End(size_t start);
-  void Put(uint32_t value);
-  void PutInt(int32_t value) { Put(static_cast<uint32_t>(value)); }
-  void PutFloat(float value);
+  void Put(uint32_t value) { m_out.U32(value); }
+  void PutInt(int32_t value) { m_out.I32(value); }
+  void PutFloat(float value) { m_out.F32(value); }
   void PutRect(int32_t left, int32_t top, int32_t right, int32_t bottom);
-  void PutBytes(const void* data, size_t size);
-  void Pad();
+  void PutBytes(const std::string& bytes);
   void Simple(uint32_t type, std::initializer_list<uint32_t> values);
   void WriteHeader(const std::wstring& description);
   void WriteEof();
@@ -105,7 +105,7 @@ class EmfWriter {
   void WriteBitmap(cairo_surface_t* pixels, int x, int y, int width, int height, int32_t destX, int32_t destY,
                    int32_t destWidth, int32_t destHeight);
 
-  std::vector<BYTE> m_bytes;
+  Emf::EmfRecordWriter::Fields m_out;
   uint32_t m_records = 0;
   RectF m_frame;
   double m_rasterScale;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <map>
 
+#include "platform/core/LogFont.h"
 #include "platform/core/Utf.h"
 #include "platform/gdiplus/CairoBridge.h"
 #include "platform/gdiplus/EmfWriter.h"
@@ -180,8 +181,8 @@ void EmfWriter::WriteTextRecord(int32_t x, int32_t y, const std::string& utf16, 
   Put(0);  // no options: no opaque box, no clipping rectangle
   PutRect(0, 0, -1, -1);
   Put(ExtTextOutFixedSize + stringBytes);
-  PutBytes(utf16.data(), utf16.size());
-  Pad();
+  PutBytes(utf16);
+  m_out.Align4();
   for (int32_t advance : advances) PutInt(advance);
   End(start);
 }

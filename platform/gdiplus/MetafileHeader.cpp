@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/gdiplus/EmfRecords.h"
 #include "platform/gdiplus/ImageCodec.h"
 
 namespace Gdiplus {
@@ -11,12 +12,10 @@ namespace Gdiplus {
 namespace {
 
 // Sizes of the fixed parts of the headers read here.
-constexpr size_t EmfHeaderBytes = 88;
+constexpr size_t EmfHeaderBytes = Emf::HeaderBaseSize;
 constexpr size_t PlaceableHeaderBytes = 22;
 constexpr size_t WmfHeaderBytes = 18;
-constexpr uint32_t PlaceableKey = 0x9AC6CDD7;
 // The first EMF+ record rides in a comment record right after the header.
-constexpr uint32_t EmrComment = 70;
 constexpr uint32_t EmfPlusSignature = 0x2B464D45;  // "EMF+"
 constexpr uint16_t EmfPlusHeaderRecord = 0x4001;
 
@@ -43,7 +42,7 @@ MetafileType EmfKind(const BYTE* data, size_t size, size_t headerSize) {
   // record's type and flags.
   if (headerSize > size || size - headerSize < 20) return MetafileTypeEmf;
   const BYTE* record = data + headerSize;
-  if (Le32(record) != EmrComment || Le32(record + 12) != EmfPlusSignature) return MetafileTypeEmf;
+  if (Le32(record) != Emf::EMR_GDICOMMENT || Le32(record + 12) != EmfPlusSignature) return MetafileTypeEmf;
   if (Le16(record + 16) != EmfPlusHeaderRecord) return MetafileTypeEmf;
   return (Le16(record + 18) & 1) ? MetafileTypeEmfPlusDual : MetafileTypeEmfPlusOnly;
 }
@@ -81,7 +80,7 @@ MetafileHeader ReadEmf(const BYTE* data, size_t size) {
 MetafileHeader ReadWmf(const BYTE* data, size_t size) {
   MetafileHeader header;
   header.Size = static_cast<UINT>(std::min<size_t>(size, UINT32_MAX));
-  if (size >= 4 && Le32(data) == PlaceableKey) {
+  if (size >= 4 && Le32(data) == Emf::PlaceableKey) {
     header.Type = MetafileTypeWmfPlaceable;
     if (size < PlaceableHeaderBytes) return header;
     const int16_t left = Le16s(data + 6), top = Le16s(data + 8), right = Le16s(data + 10), bottom = Le16s(data + 12);

@@ -2,7 +2,6 @@
 // What the picture item tests share: a page with a layer on which items
 // are made by their class names, picture files made in place, and the
 // write and read of one item record.
-#include <cstring>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -16,6 +15,7 @@
 #include "model/geometry/DGShape.h"
 #include "model/testing/ParsedXml.h"
 #include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/tests/MetafileBytes.h"
 
 namespace PictureTest {
 
@@ -88,47 +88,16 @@ inline std::string PictureFile(const char* mimeType, int width = 4, int height =
   return ImageUtil::SaveImageToBytes(&bitmap, mimeType);
 }
 
-inline void Put32(std::string& bytes, size_t at, uint32_t value) {
-  for (int i = 0; i < 4; ++i) bytes[at + i] = char((value >> (8 * i)) & 0xFF);
-}
-inline void Put16(std::string& bytes, size_t at, uint16_t value) {
-  bytes[at] = char(value & 0xFF);
-  bytes[at + 1] = char(value >> 8);
-}
-
-// An EMF file of a header and the end record, 96 by 48 pixels.
+// An EMF file of no drawing, 96 by 48 pixels.
 inline std::string EmfFile() {
-  std::string bytes(108, '\0');
-  Put32(bytes, 0, 1);
-  Put32(bytes, 4, 88);
-  Put32(bytes, 24, 254);
-  Put32(bytes, 28, 508);
-  Put32(bytes, 32, 254 + 2540);
-  Put32(bytes, 36, 508 + 1270);
-  std::memcpy(&bytes[40], " EMF", 4);
-  Put32(bytes, 44, 0x10000);
-  Put32(bytes, 48, 108);
-  Put32(bytes, 52, 2);
-  Put32(bytes, 72, 960);
-  Put32(bytes, 76, 480);
-  Put32(bytes, 80, 254);
-  Put32(bytes, 84, 127);
-  Put32(bytes, 88, 14);
-  Put32(bytes, 92, 20);
-  return bytes;
+  const std::vector<Gdiplus::BYTE> bytes = MetafileBytes::EmptyEmf();
+  return {bytes.begin(), bytes.end()};
 }
 
-// A placeable WMF file of 2 by 1 inch.
+// A placeable WMF file of no drawing, 2 by 1 inch.
 inline std::string WmfFile() {
-  std::string bytes(22 + 18 + 6, '\0');
-  Put32(bytes, 0, 0x9AC6CDD7);
-  Put16(bytes, 10, 2880);
-  Put16(bytes, 12, 1440);
-  Put16(bytes, 14, 1440);
-  Put16(bytes, 22, 1);
-  Put16(bytes, 24, 9);
-  Put16(bytes, 26, 0x300);
-  return bytes;
+  const std::vector<Gdiplus::BYTE> bytes = MetafileBytes::EmptyPlaceableWmf();
+  return {bytes.begin(), bytes.end()};
 }
 
 }  // namespace PictureTest

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "model/render/emf/EmfRecords.h"
 #include "platform/core/ScreenDpi.h"
+#include "platform/gdiplus/EmfRecords.h"
 
 namespace Emf {
 
@@ -14,8 +14,6 @@ namespace {
 // Deeper nesting comes from damaged or hostile files; further saves are
 // refused as a device context refuses them when it runs out of memory.
 constexpr size_t MaxSavedStates = 1024;
-constexpr uint32_t StockWhiteBrush = 0;
-constexpr uint32_t StockBlackPen = 7;
 
 // Device sizes beyond these are not those of a real device.
 bool IsPlausibleDevice(int32_t pixels, int32_t mm) { return pixels > 0 && mm > 0 && pixels <= 1000000 && mm <= 100000; }
@@ -33,8 +31,8 @@ void EmfBody::Init() {
   m_objects.Reset(0);
   // A device context starts with the black pen and the white brush.
   m_dc = DcState();
-  emfSelectObject(StockObjectBit | StockBlackPen);
-  emfSelectObject(StockObjectBit | StockWhiteBrush);
+  emfSelectObject(BLACK_PEN);
+  emfSelectObject(WHITE_BRUSH);
   m_saved.clear();
   m_path.reset();
   m_pathEnded = false;

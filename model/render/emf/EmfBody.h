@@ -135,7 +135,9 @@ class EmfBody {
   bool PathOpen() const { return m_path && !m_pathEnded; }
   Gdiplus::FillMode CurrentFillMode() const;
   // An open figure: added to the open path, or stroked.
-  void OpenFigure(const Gdiplus::GraphicsPath& figure);
+  // `continues`: drawn from the current position, so that inside a path
+  // bracket it extends the figure there rather than starting one.
+  void OpenFigure(const Gdiplus::GraphicsPath& figure, bool continues = false);
   // A closed figure: added to the open path, or filled and outlined.
   void ClosedFigure(const Gdiplus::GraphicsPath& figure);
   void MoveTo(const Gdiplus::PointF& point);

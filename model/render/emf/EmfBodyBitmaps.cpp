@@ -7,7 +7,7 @@
 #include "model/render/emf/EmfBody.h"
 #include "model/render/emf/EmfDib.h"
 #include "model/render/emf/EmfRasterOp.h"
-#include "model/render/emf/EmfRecords.h"
+#include "platform/gdiplus/EmfRecords.h"
 
 namespace Emf {
 
@@ -19,7 +19,6 @@ namespace {
 // source is large, then destination-sized (doubled when small).
 constexpr float LargeSource = 999;
 constexpr float SmallDestination = 500;
-constexpr uint32_t StretchHalftone = 4;
 constexpr double MaxWorkPixels = 1 << 20;
 
 // The source bitmap of a record, from the offset and size fields of its
@@ -79,8 +78,8 @@ void EmfBody::DrawBitmap(const DibImage& source, const RectF& sourceRect, const 
   if (!bitmap) return;
   if (attributes == nullptr) attributes = m_imageAttributes.get();
   // Halftone stretching blends; the other stretch modes pick pixels.
-  m_graphics->SetInterpolationMode(m_dc.stretchMode == StretchHalftone ? InterpolationModeHighQualityBilinear
-                                                                       : InterpolationModeNearestNeighbor);
+  m_graphics->SetInterpolationMode(m_dc.stretchMode == HALFTONE ? InterpolationModeHighQualityBilinear
+                                                                : InterpolationModeNearestNeighbor);
   m_graphics->DrawImage(bitmap.get(), dest, 3, sourceRect.X, sourceRect.Y, sourceRect.Width, sourceRect.Height,
                         UnitPixel, attributes);
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "model/render/emf/EmfBody.h"
-#include "model/render/emf/EmfRecords.h"
+#include "platform/gdiplus/EmfRecords.h"
 
 namespace Emf {
 
@@ -11,14 +11,9 @@ using namespace Gdiplus;
 
 namespace {
 
-constexpr int32_t RGN_AND = 1;
-constexpr int32_t RGN_OR = 2;
-constexpr int32_t RGN_XOR = 3;
-constexpr int32_t RGN_DIFF = 4;
-
-// Region data: a header of 32 bytes (its size, type, rectangle count,
-// data size, bounds), then the rectangles as corner pairs.
-constexpr size_t RegionHeaderBytes = 32;
+// Region data: a header (its size, type, rectangle count, data size,
+// bounds), then the rectangles as corner pairs.
+constexpr size_t RegionHeaderBytes = RegionDataHeaderSize;
 // More rectangles than this come from damaged or hostile data; the rest
 // are dropped so that building the region stays quick.
 constexpr size_t MaxRegionRects = 4096;

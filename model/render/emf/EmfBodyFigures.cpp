@@ -3,7 +3,7 @@
 #include <numbers>
 
 #include "model/render/emf/EmfBody.h"
-#include "model/render/emf/EmfRecords.h"
+#include "platform/gdiplus/EmfRecords.h"
 #include "platform/gdiplus/SolidBrush.h"
 
 namespace Emf {
@@ -20,12 +20,12 @@ double Degrees(double y, double x) { return std::atan2(y, x) * 180 / std::number
 }  // namespace
 
 FillMode EmfBody::CurrentFillMode() const {
-  return m_dc.polyFillMode == PolyFillAlternate ? FillModeAlternate : FillModeWinding;
+  return m_dc.polyFillMode == ALTERNATE ? FillModeAlternate : FillModeWinding;
 }
 
-void EmfBody::OpenFigure(const GraphicsPath& figure) {
+void EmfBody::OpenFigure(const GraphicsPath& figure, bool continues) {
   if (PathOpen()) {
-    m_path->AddPath(&figure, false);
+    m_path->AddPath(&figure, continues);
     return;
   }
   if (m_dc.pen) m_graphics->DrawPath(m_dc.pen.get(), &figure);
@@ -72,7 +72,7 @@ void EmfBody::emfDrawPoly(const EmfRecord& record, bool small) {
     figure.AddLines(points.data(), count);
   }
   m_dc.position = points.back();
-  if (base != EMR_POLYGON) return OpenFigure(figure);
+  if (base != EMR_POLYGON) return OpenFigure(figure, fromPosition);
   ClosedFigure(figure);
   // Without a pen a solid polygon is outlined in its own colour, so that
   // filled neighbours leave no seam.
@@ -122,12 +122,12 @@ void EmfBody::DrawPolyPolygon(const std::vector<PointF>& points, const std::vect
     if (count >= 2) {
       GraphicsPath one(CurrentFillMode());
       one.AddPolygon(points.data() + at, INT(count));
-      if (m_dc.brush && m_dc.polyFillMode != PolyFillAlternate) m_graphics->FillPath(m_dc.brush.get(), &one);
+      if (m_dc.brush && m_dc.polyFillMode != ALTERNATE) m_graphics->FillPath(m_dc.brush.get(), &one);
       all.AddPath(&one, false);
     }
     at += count;
   }
-  if (m_dc.brush && m_dc.polyFillMode == PolyFillAlternate) m_graphics->FillPath(m_dc.brush.get(), &all);
+  if (m_dc.brush && m_dc.polyFillMode == ALTERNATE) m_graphics->FillPath(m_dc.brush.get(), &all);
   if (m_dc.pen) m_graphics->DrawPath(m_dc.pen.get(), &all);
 }
 
@@ -226,7 +226,7 @@ void EmfBody::emfDrawArcFamily(const EmfRecord& record) {
                cy = std::trunc((double(box.Y) + box.GetBottom()) / 2);
   const double startAngle = Degrees(start.Y - cy, start.X - cx);
   double sweep = Degrees(end.Y - cy, end.X - cx) - startAngle;
-  if (m_dc.arcDirection == ArcDirectionClockwise) {
+  if (m_dc.arcDirection == AD_CLOCKWISE) {
     if (sweep <= 0) sweep += 360;
   } else if (sweep >= 0) {
     sweep -= 360;

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "model/render/emf/EmfBody.h"
-#include "model/render/emf/EmfRecords.h"
 #include "platform/core/Numbers.h"
+#include "platform/gdiplus/EmfRecords.h"
 
 namespace Emf {
 

@@ -1,9 +1,10 @@
 // The objects the records create and select: pens, brushes and fonts.
 #include <algorithm>
+#include <vector>
 
 #include "model/render/emf/EmfBody.h"
 #include "model/render/emf/EmfDib.h"
-#include "model/render/emf/EmfRecords.h"
+#include "platform/gdiplus/EmfRecords.h"
 #include "platform/gdiplus/HatchBrush.h"
 #include "platform/gdiplus/SolidBrush.h"
 #include "platform/gdiplus/TextureBrush.h"
@@ -13,17 +14,6 @@ namespace Emf {
 using namespace Gdiplus;
 
 namespace {
-
-constexpr uint32_t BS_SOLID = 0;
-constexpr uint32_t BS_HATCHED = 2;
-constexpr uint32_t BS_PATTERN = 3;
-constexpr uint32_t BS_DIBPATTERN = 5;
-constexpr uint32_t BS_DIBPATTERNPT = 6;
-constexpr uint32_t BS_PATTERN8X8 = 7;
-constexpr uint32_t BS_DIBPATTERN8X8 = 8;
-constexpr uint32_t PS_NULL = 5;
-constexpr uint32_t PS_INSIDEFRAME = 6;
-constexpr size_t LogFontBytes = 92;
 
 LOGFONTW ReadLogFont(const EmfRecord& record, size_t at) {
   LOGFONTW font;
@@ -55,6 +45,38 @@ std::vector<BYTE> PackedBitmap(const EmfRecord& record, size_t infoField, size_t
   return packed;
 }
 
+// An extended pen: its style, width, colour and, for a user style, the
+// dash and gap lengths that follow the fixed fields.
+LogPen ReadExtPen(const EmfRecord& record) {
+  LogPen pen{record.U32(28), float(record.U32(32)), record.U32(40), {}};
+  if ((pen.Style & PS_STYLE_MASK) != PS_USERSTYLE || !record.Has(48, 4)) return pen;
+  const size_t count = std::min(size_t(record.U32(48)), record.Room(ExtCreatePenFixedSize, 4));
+  for (size_t i = 0; i < count; ++i) pen.StyleEntries.push_back(float(record.U32(ExtCreatePenFixedSize + 4 * i)));
+  return pen;
+}
+
+LineCap CapOf(uint32_t style) {
+  switch (style & PS_ENDCAP_MASK) {
+    case PS_ENDCAP_SQUARE:
+      return LineCapSquare;
+    case PS_ENDCAP_FLAT:
+      return LineCapFlat;
+    default:
+      return LineCapRound;
+  }
+}
+
+LineJoin JoinOf(uint32_t style) {
+  switch (style & PS_JOIN_MASK) {
+    case PS_JOIN_BEVEL:
+      return LineJoinBevel;
+    case PS_JOIN_MITER:
+      return LineJoinMiter;
+    default:
+      return LineJoinRound;
+  }
+}
+
 }  // namespace
 
 // Creation records put the object's description at its index.
@@ -62,10 +84,10 @@ void EmfBody::CreateObject(const EmfRecord& record) {
   const uint32_t index = record.U32(8);
   switch (record.Type()) {
     case EMR_CREATEPEN:
-      if (record.Has(12, 16)) m_objects.Put(index, LogPen{record.U32(12), float(record.I32(16)), record.U32(24)});
+      if (record.Has(12, 16)) m_objects.Put(index, LogPen{record.U32(12), float(record.I32(16)), record.U32(24), {}});
       return;
     case EMR_EXTCREATEPEN:
-      if (record.Has(28, 24)) m_objects.Put(index, LogPen{record.U32(28), float(record.U32(32)), record.U32(40)});
+      if (record.Has(28, 24)) m_objects.Put(index, ReadExtPen(record));
       return;
     case EMR_CREATEBRUSHINDIRECT:
       if (record.Has(12, 12)) m_objects.Put(index, LogBrush{record.U32(12), record.U32(16), record.U32(20), {}});
@@ -78,7 +100,7 @@ void EmfBody::CreateObject(const EmfRecord& record) {
       }
       return;
     case EMR_EXTCREATEFONTINDIRECTW:
-      if (record.Has(12, LogFontBytes)) m_objects.Put(index, ReadLogFont(record, 12));
+      if (record.Has(12, LogFontSize)) m_objects.Put(index, ReadLogFont(record, 12));
       return;
     default:
       m_objects.Put(index, OtherObject{});
@@ -96,7 +118,7 @@ void EmfBody::emfSelectObject(uint32_t index) {
 }
 
 void EmfBody::SelectPen(const LogPen& description) {
-  const uint32_t style = description.Style & 0xF;
+  const uint32_t style = description.Style & PS_STYLE_MASK;
   if (style == PS_NULL) {
     m_dc.pen.reset();
     return;
@@ -104,6 +126,22 @@ void EmfBody::SelectPen(const LogPen& description) {
   // A width of zero is the thinnest line the device draws.
   auto pen = std::make_shared<Pen>(ColorFromRef(description.Color), std::max(0.0F, description.Width));
   if (style <= 4) pen->SetDashStyle(static_cast<DashStyle>(style));
+  // Wide and geometric pens end and join as their style says (round
+  // unless told otherwise); a cosmetic pen is one pixel with plain ends.
+  const bool geometric = (description.Style & PS_GEOMETRIC) != 0 || description.Width > 1;
+  if (geometric) {
+    const LineCap cap = CapOf(description.Style);
+    pen->SetLineCap(cap, cap, cap == LineCapRound ? DashCapRound : DashCapFlat);
+    pen->SetLineJoin(JoinOf(description.Style));
+  }
+  // User dashes are in logical units, the pen's pattern in pen widths.
+  if (style == PS_USERSTYLE && !description.StyleEntries.empty()) {
+    const float unit = std::max(1.0F, description.Width);
+    std::vector<REAL> pattern;
+    for (float length : description.StyleEntries) pattern.push_back(std::max(length / unit, 0.01F));
+    if (pattern.size() % 2 != 0) pattern.insert(pattern.end(), pattern.begin(), pattern.end());
+    pen->SetDashPattern(pattern.data(), INT(pattern.size()));
+  }
   if (style == PS_INSIDEFRAME) pen->SetAlignment(PenAlignmentInset);
   m_dc.pen = std::move(pen);
 }
@@ -120,7 +158,7 @@ std::unique_ptr<Brush> EmfBody::MakeBrush(const LogBrush& brush) const {
     case BS_HATCHED: {
       if (brush.Hatch > 5) return nullptr;
       Color back = m_dc.bkColor;
-      back = Color(m_dc.bkMode == BkModeTransparent ? 0 : 255, back.GetR(), back.GetG(), back.GetB());
+      back = Color(m_dc.bkMode == TRANSPARENT ? 0 : 255, back.GetR(), back.GetG(), back.GetB());
       return std::make_unique<HatchBrush>(static_cast<HatchStyle>(brush.Hatch), ColorFromRef(brush.Color), back);
     }
     case BS_PATTERN:
@@ -143,7 +181,7 @@ std::unique_ptr<Brush> EmfBody::MakePatternBrush(const LogBrush& brush) const {
   if (mono) options.MonoColors = std::make_pair(m_dc.textColor.GetValue(), m_dc.bkColor.GetValue());
   std::optional<DibImage> image = DecodePackedDib(brush.Packed, options);
   if (!image) return nullptr;
-  if (m_dc.rop2 == MixMaskPen)
+  if (m_dc.rop2 == R2_MASKPEN)
     for (uint32_t& pixel : image->Pixels)
       if ((pixel & 0xFFFFFF) == 0xFFFFFF) pixel = 0;
   std::unique_ptr<Bitmap> bitmap = image->ToBitmap();

@@ -3,8 +3,8 @@
 
 #include "model/render/emf/EmfBody.h"
 #include "model/render/emf/EmfRasterOp.h"
-#include "model/render/emf/EmfRecords.h"
 #include "platform/core/Numbers.h"
+#include "platform/gdiplus/EmfRecords.h"
 #include "platform/gdiplus/LinearGradientBrush.h"
 #include "platform/gdiplus/PathGradientBrush.h"
 #include "platform/gdiplus/SolidBrush.h"

@@ -6,7 +6,7 @@
 #include <numeric>
 
 #include "model/render/emf/EmfBody.h"
-#include "model/render/emf/EmfRecords.h"
+#include "platform/gdiplus/EmfRecords.h"
 #include "platform/gdiplus/SolidBrush.h"
 #include "platform/gdiplus/TextEnums.h"
 
@@ -19,8 +19,6 @@ namespace {
 // The fields of the text record.
 constexpr size_t GraphicsModeAt = 24, XScaleAt = 28, YScaleAt = 32, ReferenceAt = 36, CountAt = 44, StringAt = 48,
                  OptionsAt = 52, RectAt = 56, AdvancesAt = 72;
-constexpr int32_t GM_COMPATIBLE = 1;
-constexpr uint32_t ETO_PDY = 0x2000;  // advances come as x, y pairs
 constexpr double MaxDeviceEm = 20000;
 
 // One character of the record's text with its advance.
@@ -141,7 +139,7 @@ void EmfBody::emfDrawText(const std::wstring& text, const std::vector<float>& ad
   }
   RectF rect = record.Corners(RectAt);
   if (options & ETO_CLIPPED) m_graphics->IntersectClip(rect);
-  if (((options & ETO_OPAQUE) || m_dc.bkMode == BkModeOpaque) && rect.Width > 0 && rect.Height > 0) {
+  if (((options & ETO_OPAQUE) || m_dc.bkMode == OPAQUE) && rect.Width > 0 && rect.Height > 0) {
     const SolidBrush background(m_dc.bkColor);
     m_graphics->FillRectangle(&background, rect);
   }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "model/render/emf/EmfRecord.h"
+#include "platform/gdiplus/EmfRecords.h"
 
 namespace Emf {
 
@@ -12,10 +13,6 @@ using Gdiplus::BYTE;
 
 namespace {
 
-constexpr uint32_t BI_RGB = 0;
-constexpr uint32_t BI_RLE8 = 1;
-constexpr uint32_t BI_RLE4 = 2;
-constexpr uint32_t BI_BITFIELDS = 3;
 constexpr uint32_t Opaque = 0xFF000000;
 
 struct DibHeader {

@@ -2,16 +2,11 @@
 
 #include <array>
 
-#include "model/render/emf/EmfRecords.h"
+#include "platform/gdiplus/EmfRecords.h"
 
 namespace Emf {
 
 namespace {
-
-constexpr uint32_t BS_SOLID = 0;
-constexpr uint32_t BS_NULL = 1;
-constexpr uint32_t PS_SOLID = 0;
-constexpr uint32_t PS_NULL = 5;
 
 LOGFONTW StockFont(const wchar_t* face, int32_t height) {
   LOGFONTW font;
@@ -30,9 +25,9 @@ const std::array<EmfObject, 20>& StockObjects() {
       LogBrush{BS_SOLID, 0x404040, 0, {}},  // dark grey brush
       LogBrush{BS_SOLID, 0x000000, 0, {}},  // black brush
       LogBrush{BS_NULL, 0, 0, {}},          // null brush
-      LogPen{PS_SOLID, 0, 0xFFFFFF},        // white pen
-      LogPen{PS_SOLID, 0, 0x000000},        // black pen
-      LogPen{PS_NULL, 0, 0},                // null pen
+      LogPen{PS_SOLID, 0, 0xFFFFFF, {}},    // white pen
+      LogPen{PS_SOLID, 0, 0x000000, {}},    // black pen
+      LogPen{PS_NULL, 0, 0, {}},            // null pen
       OtherObject{},
       StockFont(L"Courier New", 12),        // OEM fixed font
       StockFont(L"Courier New", 12),        // ANSI fixed font
@@ -43,7 +38,7 @@ const std::array<EmfObject, 20>& StockObjects() {
       StockFont(L"Courier New", 16),        // system fixed font
       StockFont(L"Tahoma", -11),            // default GUI font
       LogBrush{BS_SOLID, 0xFFFFFF, 0, {}},  // DC brush
-      LogPen{PS_SOLID, 0, 0x000000},        // DC pen
+      LogPen{PS_SOLID, 0, 0x000000, {}},    // DC pen
   };
   return objects;
 }
@@ -69,8 +64,8 @@ void EmfObjectTable::Delete(uint32_t index) {
 }
 
 const EmfObject* EmfObjectTable::Find(uint32_t index) const {
-  if (index & StockObjectBit) {
-    const uint32_t stock = index & ~StockObjectBit;
+  if (index & StockObject) {
+    const uint32_t stock = index & ~StockObject;
     return stock < StockObjects().size() ? &StockObjects()[stock] : nullptr;
   }
   if (index >= m_objects.size() || !m_objects[index]) return nullptr;

@@ -19,6 +19,8 @@ struct LogPen {
   uint32_t Style = 0;
   float Width = 0;
   uint32_t Color = 0;  // COLORREF
+  // A user style: dash and gap lengths in logical units, alternately.
+  std::vector<float> StyleEntries;
 };
 
 struct LogBrush {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "model/render/emf/EmfRecords.h"
 #include "model/render/emf/WmfConverter.h"
+#include "platform/gdiplus/EmfRecords.h"
 
 namespace Emf {
 

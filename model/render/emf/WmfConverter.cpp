@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "model/render/emf/EmfDib.h"
-#include "model/render/emf/EmfRecords.h"
 #include "platform/core/AnsiCodePage.h"
 #include "platform/core/Numbers.h"
+#include "platform/gdiplus/EmfRecords.h"
 
 namespace Emf {
 
@@ -21,7 +21,7 @@ constexpr size_t Params = 6;  // where a record's parameters begin
 constexpr int DeviceDpi = 96;
 constexpr size_t MaxObjects = 65534;
 
-constexpr uint32_t ETO_OPAQUE_CLIPPED = 6;
+constexpr uint32_t ETO_OPAQUE_CLIPPED = ETO_OPAQUE | ETO_CLIPPED;
 
 // Parameter word i of a record.
 int32_t W(const EmfRecord& r, size_t i) { return r.I16(Params + 2 * i); }
@@ -383,7 +383,7 @@ void WmfConverter::StretchDib(const EmfRecord& r, const Gdiplus::Rect& dest, con
   const auto packed = r.Bytes(dibAt, r.Size() > dibAt ? r.Size() - dibAt : 0);
   const size_t infoSize = PackedDibInfoSize(packed);
   if (infoSize == 0) return;
-  constexpr uint32_t DataAt = 80;  // after the record's fixed fields
+  constexpr uint32_t DataAt = StretchDIBitsFixedSize;  // after the record's fixed fields
   Fields f = NoBounds();
   f.I32(dest.X).I32(dest.Y).I32(source.X).I32(source.Y).I32(source.Width).I32(source.Height);
   f.U32(DataAt).U32(uint32_t(infoSize)).U32(uint32_t(DataAt + infoSize)).U32(uint32_t(packed.size() - infoSize));
@@ -422,7 +422,7 @@ void WmfConverter::TranslateText(const EmfRecord& r) {
   const auto bytes = r.Bytes(stringAt, count);
   const std::wstring text = Platform::AnsiToWide(std::string_view(reinterpret_cast<const char*>(bytes.data()), count));
   const bool advances = r.U16(4) == META_EXTTEXTOUT && r.Room(after, 2) >= text.size();
-  constexpr uint32_t StringOffset = 76;
+  constexpr uint32_t StringOffset = ExtTextOutFixedSize;
   const size_t stringBytes = (text.size() * 2 + 3) & ~size_t(3);
   Fields f = NoBounds();
   f.I32(1).F32(0).F32(0).I32(x).I32(y).U32(uint32_t(text.size())).U32(StringOffset).U32(options & ETO_OPAQUE_CLIPPED);

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "model/render/emf/EmfRecord.h"
-#include "model/render/emf/EmfRecordWriter.h"
+#include "platform/gdiplus/EmfRecordWriter.h"
 
 namespace Emf {
 

@@ -30,7 +30,7 @@
 #include "platform/gdiplus/tests/PinnedFonts.h"
 
 using namespace Gdiplus;
-using namespace Gdiplus::Emf;
+using namespace Emf;
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "platform/gdiplus/LinearGradientBrush.h"
 #include "platform/gdiplus/Metafile.h"
 #include "platform/gdiplus/SolidBrush.h"
+#include "platform/gdiplus/tests/MetafileBytes.h"
 
 using namespace Gdiplus;
 
@@ -168,32 +169,12 @@ void Put16(std::vector<BYTE>& bytes, size_t at, int16_t value) {
   bytes[at + 1] = static_cast<BYTE>(uint16_t(value) >> 8);
 }
 
-// An EMF header on a 960 by 480 pixel device of 254 by 127 mm (96 DPI),
-// framed 1 by 0.5 inch at (0.1, 0.2) inch, then the end record.
-std::vector<BYTE> EmfBytes() {
-  std::vector<BYTE> bytes(108, 0);
-  Put32(bytes, 0, 1);
-  Put32(bytes, 4, 88);
-  Put32(bytes, 24, 254);
-  Put32(bytes, 28, 508);
-  Put32(bytes, 32, 254 + 2540);
-  Put32(bytes, 36, 508 + 1270);
-  std::memcpy(&bytes[40], " EMF", 4);
-  Put32(bytes, 44, 0x10000);
-  Put32(bytes, 48, 108);
-  Put32(bytes, 52, 2);
-  Put32(bytes, 72, 960);
-  Put32(bytes, 76, 480);
-  Put32(bytes, 80, 254);
-  Put32(bytes, 84, 127);
-  Put32(bytes, 88, 14);  // end of file
-  Put32(bytes, 92, 20);
-  return bytes;
-}
+using MetafileBytes::EmptyEmf;
+using MetafileBytes::EmptyPlaceableWmf;
 
 // The same with an EMF+ header comment (dual: GDI records follow).
 std::vector<BYTE> EmfPlusDualBytes() {
-  std::vector<BYTE> bytes = EmfBytes();
+  std::vector<BYTE> bytes = EmptyEmf();
   std::vector<BYTE> comment(28, 0);
   Put32(comment, 0, 70);
   Put32(comment, 4, 28);
@@ -202,19 +183,6 @@ std::vector<BYTE> EmfPlusDualBytes() {
   Put16(comment, 16, 0x4001);
   Put16(comment, 18, 1);
   bytes.insert(bytes.begin() + 88, comment.begin(), comment.end());
-  return bytes;
-}
-
-// A placeable WMF of 2 by 1 inch at 1440 units per inch.
-std::vector<BYTE> PlaceableWmfBytes() {
-  std::vector<BYTE> bytes(22 + 18 + 6, 0);
-  Put32(bytes, 0, int32_t(0x9AC6CDD7));
-  Put16(bytes, 10, 2880);
-  Put16(bytes, 12, 1440);
-  Put16(bytes, 14, 1440);
-  Put16(bytes, 22, 1);
-  Put16(bytes, 24, 9);
-  Put16(bytes, 26, 0x300);
   return bytes;
 }
 
@@ -228,9 +196,9 @@ TEST(MetafileBytes, HeadersGiveKindBoundsAndResolution) {
     const GUID* rawFormat;
   };
   const Case cases[] = {
-      {"emf", EmfBytes(), MetafileTypeEmf, Rect(10, 19, 96, 48), 96, &ImageFormatEMF},
+      {"emf", EmptyEmf(), MetafileTypeEmf, Rect(10, 19, 96, 48), 96, &ImageFormatEMF},
       {"emf+ dual", EmfPlusDualBytes(), MetafileTypeEmfPlusDual, Rect(10, 19, 96, 48), 96, &ImageFormatEMF},
-      {"placeable wmf", PlaceableWmfBytes(), MetafileTypeWmfPlaceable, Rect(0, 0, 2880, 1440), 1440, &ImageFormatWMF},
+      {"placeable wmf", EmptyPlaceableWmf(), MetafileTypeWmfPlaceable, Rect(0, 0, 2880, 1440), 1440, &ImageFormatWMF},
   };
   for (const Case& c : cases) {
     Metafile metafile(c.bytes.data(), c.bytes.size());
@@ -254,17 +222,17 @@ TEST(MetafileBytes, HeadersGiveKindBoundsAndResolution) {
 // Whatever the bytes, they come back unchanged, also from a copy, and the
 // metafile neither draws nor records.
 TEST(MetafileBytes, AreKeptExactlyWhateverTheyHold) {
-  std::vector<BYTE> truncated = EmfBytes();
+  std::vector<BYTE> truncated = EmptyEmf();
   truncated.resize(60);
-  std::vector<BYTE> absurd = EmfBytes();
+  std::vector<BYTE> absurd = EmptyEmf();
   Put32(absurd, 24, INT32_MAX);  // reversed frame
   Put32(absurd, 32, INT32_MIN);
   Put32(absurd, 72, INT32_MAX);  // a resolution no device has
   Put32(absurd, 80, 1);
   Put32(absurd, 4, -1);  // a header larger than the file
-  std::vector<BYTE> shortWmf = PlaceableWmfBytes();
+  std::vector<BYTE> shortWmf = EmptyPlaceableWmf();
   shortWmf.resize(10);
-  const std::vector<std::vector<BYTE>> inputs = {EmfBytes(), PlaceableWmfBytes(), truncated, absurd,
+  const std::vector<std::vector<BYTE>> inputs = {EmptyEmf(), EmptyPlaceableWmf(), truncated, absurd,
                                                  shortWmf,   {1, 2, 3, 4, 5},     {}};
   for (const std::vector<BYTE>& input : inputs) {
     Metafile metafile(input.data(), input.size());
@@ -290,7 +258,7 @@ TEST(MetafileBytes, AreKeptExactlyWhateverTheyHold) {
 }
 
 TEST(MetafileBytes, PicturesFromMetafileBytesAreMetafiles) {
-  const std::vector<BYTE> bytes = EmfBytes();
+  const std::vector<BYTE> bytes = EmptyEmf();
   const std::unique_ptr<Image> image(Image::FromMemory(bytes.data(), bytes.size()));
   ASSERT_EQ(ImageTypeMetafile, image->GetType());
   std::vector<BYTE> back;

@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "model/render/emf/EmfParser.h"
-#include "model/render/emf/EmfRecordWriter.h"
-#include "model/render/emf/EmfRecords.h"
 #include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/EmfRecordWriter.h"
+#include "platform/gdiplus/EmfRecords.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/Metafile.h"
+#include "platform/gdiplus/tests/MetafileBytes.h"
 
 namespace EmfTest {
 
@@ -133,42 +134,6 @@ inline void StretchDibits(EmfRecordWriter& w, const Dib& dib, Gdiplus::Rect dest
   w.Record(Emf::EMR_STRETCHDIBITS, f);
 }
 
-// A Windows metafile put together record by record (parameter words).
-class Wmf {
- public:
-  void Record(uint16_t function, std::initializer_list<int32_t> words) {
-    Put32(static_cast<uint32_t>(3 + words.size()));
-    Put16(function);
-    for (int32_t word : words) Put16(static_cast<uint16_t>(word));
-  }
-  void Raw(uint16_t function, const std::vector<BYTE>& params) {
-    Put32(static_cast<uint32_t>(3 + (params.size() + 1) / 2));
-    Put16(function);
-    m_records.insert(m_records.end(), params.begin(), params.end());
-    if (params.size() % 2) m_records.push_back(0);
-  }
-  // With a placeable header of the box at the units per inch, when given.
-  std::vector<BYTE> Bytes(std::optional<std::array<int16_t, 5>> placeable) const {
-    Fields f;
-    if (placeable) {
-      const auto& p = *placeable;
-      f.U32(0x9AC6CDD7).U16(0).I16(p[0]).I16(p[1]).I16(p[2]).I16(p[3]).U16(uint16_t(p[4])).U32(0).U16(0);
-    }
-    f.U16(1).U16(9).U16(0x300).U32(uint32_t(9 + m_records.size() / 2 + 3)).U16(8).U32(64).U16(0);
-    f.Bytes(m_records).U32(3).U16(0);
-    return f.Data();
-  }
-
- private:
-  void Put16(uint16_t v) {
-    m_records.push_back(BYTE(v));
-    m_records.push_back(BYTE(v >> 8));
-  }
-  void Put32(uint32_t v) {
-    Put16(uint16_t(v));
-    Put16(uint16_t(v >> 16));
-  }
-  std::vector<BYTE> m_records;
-};
+using MetafileBytes::Wmf;
 
 }  // namespace EmfTest

@@ -1,7 +1,8 @@
 #pragma once
 // Enhanced-metafile bytes put together record by record: the header, the
 // records as their fields are appended, and the closing record. Used where
-// records are made from other records (Windows metafiles).
+// records are made from other records (Windows metafiles) and by tests;
+// its fields are also the byte buffer of the metafile writer.
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -25,8 +26,11 @@ class EmfRecordWriter {
     Fields& Bytes(std::span<const Gdiplus::BYTE> bytes);
     // Zero bytes up to a multiple of four.
     Fields& Align4();
+    // Overwrites four bytes already appended (a size known only later).
+    void Patch32(size_t at, uint32_t value);
     size_t Size() const { return m_bytes.size(); }
     const std::vector<Gdiplus::BYTE>& Data() const { return m_bytes; }
+    std::vector<Gdiplus::BYTE> Take() { return std::move(m_bytes); }
 
    private:
     std::vector<Gdiplus::BYTE> m_bytes;

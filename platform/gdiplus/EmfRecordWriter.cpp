@@ -1,19 +1,12 @@
-#include "model/render/emf/EmfRecordWriter.h"
+#include "platform/gdiplus/EmfRecordWriter.h"
 
 #include <bit>
 
-#include "model/render/emf/EmfRecords.h"
+#include "platform/gdiplus/EmfRecords.h"
 
 namespace Emf {
 
 using Gdiplus::BYTE;
-
-namespace {
-
-constexpr uint32_t HeaderBytes = 88;
-constexpr uint32_t EofBytes = 20;
-
-}  // namespace
 
 EmfRecordWriter::Fields& EmfRecordWriter::Fields::U32(uint32_t value) {
   for (int i = 0; i < 4; ++i) m_bytes.push_back(static_cast<BYTE>(value >> (8 * i)));
@@ -43,6 +36,10 @@ EmfRecordWriter::Fields& EmfRecordWriter::Fields::Align4() {
   return *this;
 }
 
+void EmfRecordWriter::Fields::Patch32(size_t at, uint32_t value) {
+  for (size_t i = 0; i < 4; ++i) m_bytes.at(at + i) = static_cast<BYTE>(value >> (8 * i));
+}
+
 void EmfRecordWriter::Record(uint32_t type, const Fields& fields) {
   Fields record;
   record.U32(type).U32(static_cast<uint32_t>(8 + ((fields.Size() + 3) & ~size_t(3)))).Bytes(fields.Data()).Align4();
@@ -59,18 +56,18 @@ void EmfRecordWriter::Record(uint32_t type, std::initializer_list<int32_t> value
 std::vector<BYTE> EmfRecordWriter::Finish(const Gdiplus::Rect& bounds, const Gdiplus::Rect& frame,
                                           const Gdiplus::Size& devicePixels, const Gdiplus::Size& deviceMm,
                                           uint16_t handles) const {
-  const uint32_t total = HeaderBytes + static_cast<uint32_t>(m_records.size()) + EofBytes;
+  const uint32_t total = HeaderBaseSize + static_cast<uint32_t>(m_records.size()) + EofSize;
   Fields header;
-  header.U32(EMR_HEADER).U32(HeaderBytes);
+  header.U32(EMR_HEADER).U32(HeaderBaseSize);
   header.I32(bounds.X).I32(bounds.Y).I32(bounds.X + bounds.Width - 1).I32(bounds.Y + bounds.Height - 1);
   header.I32(frame.X).I32(frame.Y).I32(frame.X + frame.Width - 1).I32(frame.Y + frame.Height - 1);
-  header.U32(EmfSignature).U32(0x10000).U32(total).U32(m_count + 2).U16(handles).U16(0);
+  header.U32(Signature).U32(Version).U32(total).U32(m_count + 2).U16(handles).U16(0);
   header.U32(0).U32(0).U32(0);  // no description, no palette
   header.I32(devicePixels.Width).I32(devicePixels.Height).I32(deviceMm.Width).I32(deviceMm.Height);
   std::vector<BYTE> bytes = header.Data();
   bytes.insert(bytes.end(), m_records.begin(), m_records.end());
   Fields eof;
-  eof.U32(EMR_EOF).U32(EofBytes).U32(0).U32(16).U32(EofBytes);
+  eof.U32(EMR_EOF).U32(EofSize).U32(0).U32(16).U32(EofSize);
   bytes.insert(bytes.end(), eof.Data().begin(), eof.Data().end());
   return bytes;
 }
