@@ -3,6 +3,7 @@
 // hidden measuring control.
 #include <cstdlib>
 #include <cwctype>
+#include <new>
 #include <string_view>
 
 #include "model/text/DGText.h"
@@ -61,6 +62,17 @@ void ApplyFields(TextRichEdit& edit, const TextFormat& f, unsigned changeMask) {
 
 void DGText::LoadRtfIntoTmpEdit() {
   TextRichEdit& edit = TmpEdit();
+  // The control keeps nothing of a block once its text is read, even when
+  // reading fails half-way (out of memory).
+  struct Emptied {
+    TextRichEdit& edit;
+    ~Emptied() {
+      try {
+        edit.SetWindowText(L"");
+      } catch (const std::bad_alloc&) {
+      }
+    }
+  } emptied{edit};
   // Text that is no RTF at all (damaged or hand-written files) is shown as
   // it stands rather than lost.
   if (IsRtf(m_rtf))
