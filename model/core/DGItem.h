@@ -206,6 +206,9 @@ class DGItem : public DGObject {
   // device pixels of the page's display factor (page units with the
   // drawing flag 0x100) (DGItemDraw.cpp).
   void DrawCPoints(Gdiplus::Graphics& g, unsigned flags);
+  // The item's text blocks, unless its HideText cell or the flag 0x10
+  // hides them; items draw them last, over their geometry.
+  void DrawTextSheet(Gdiplus::Graphics& g, unsigned flags);
   virtual void UpdateOutline(bool notify);
   virtual void AddSelFlag(unsigned bits, bool children);
   virtual void RemoveSelFlag(unsigned bits, bool children);

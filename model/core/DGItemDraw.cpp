@@ -2,6 +2,7 @@
 // connection points that the view shows while connectors are drawn.
 #include "model/core/DGItem.h"
 #include "model/core/ForEachChildItem.h"
+#include "model/formula/sheet/DGTextSheet.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/DGUnits.h"
 #include "model/render/DrawFlags.h"
@@ -37,6 +38,12 @@ void DGItem::Draw(Graphics& g, unsigned flags) {
   ForEachChildItem(*this, [&](DGItem& child) {
     if (!child.IsSelFlag(kSelHiddenWhileChanged)) child.Draw(g, flags);
   });
+  DrawTextSheet(g, flags);
+}
+
+void DGItem::DrawTextSheet(Graphics& g, unsigned flags) {
+  if (m_miscSheet.HideText.ResultBool() || (flags & DrawFlags::kNoText)) return;
+  m_textSheet.Draw(g, flags);
 }
 
 void DGItem::DrawCPoints(Graphics& g, unsigned flags) {

@@ -48,8 +48,10 @@ void DGItem::SetModifyTFormats(std::vector<TextFormat*>& formats, std::vector<st
   for (DGText* text : m_textSheet) {
     // The two lists are filled together; a shorter one ends the restore.
     if (!IsInside(index, formats.size()) || !IsInside(index, rtfs.size()) || !formats[index]) return;
-    text->SetTextRTF(rtfs[index]);
+    // The format first: applying it restyles the RTF, which the snapshot
+    // then restores exactly.
     text->SetTextFormat(*formats[index], mask);
+    text->SetTextRTF(rtfs[index]);
     ++index;
   }
   ForEachChildItem(*this, [&](DGItem& child) { child.SetModifyTFormats(formats, rtfs, mask, index); });

@@ -21,5 +21,8 @@ void DGGroup::Draw(Gdiplus::Graphics& g, unsigned flags) {
     if (member.IsSelFlag(kSelHiddenWhileChanged)) return;
     if ((flags & DrawFlags::kNoCulling) || member.GetOutline2(0xB).IntersectsWith(visible)) member.Draw(g, flags);
   });
-  if (GetGeomCount() > 0) DGShape::Draw(g, flags);
+  if (GetGeomCount() > 0)
+    DGShape::Draw(g, flags);
+  else
+    DrawTextSheet(g, flags);
 }

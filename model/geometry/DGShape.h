@@ -187,6 +187,8 @@ class DGShape : public DGItem {
   void EnableRemoveSegment(bool enable);
 
  private:
+  // Fill, shadows and line of the shape (DGShapeDraw.cpp).
+  void DrawGeometry(Gdiplus::Graphics& g, unsigned flags);
   // Pieces of the foreign drawing reader (DGShapeForeignXml.cpp).
   void ReadForeignTransform(std::string_view text);
   void ReadForeignGeometry(std::string_view block);

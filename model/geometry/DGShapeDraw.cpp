@@ -83,8 +83,13 @@ std::unique_ptr<Gdiplus::Brush> DGShape::FillBrush(const Paint& fill, const Grap
 }
 
 void DGShape::Draw(Graphics& g, unsigned flags) {
+  if (m_miscSheet.IsHidden() || !GetPage()) return;
+  if (!(flags & DrawFlags::kItemsOnly)) DrawGeometry(g, flags);
+  DrawTextSheet(g, flags);
+}
+
+void DGShape::DrawGeometry(Graphics& g, unsigned flags) {
   DGPage* page = GetPage();
-  if (m_miscSheet.IsHidden() || !page || (flags & DrawFlags::kItemsOnly)) return;
   ShapeFormat format = m_format;
   if (flags & DrawFlags::kGray) format.ToGray();
   else page->SetPreShapeFmt(format, this);

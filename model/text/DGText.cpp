@@ -7,15 +7,45 @@
 #include "base/DGException.h"
 #include "base/StringConversions.h"
 #include "model/core/DGItem.h"
+#include "model/text/edit/TextFormattedDraw.h"
+#include "model/text/edit/TextRichEdit.h"
+#include "platform/gdiplus/Metafile.h"
 #include "model/formula/cells/CellXml.h"
 #include "model/formula/sheet/SectionXml.h"
 #include "model/undo/UndoItemData.h"
 #include "model/undo/UndoItemReader.h"
 
-DGText::DGText(DGItem* owner) : m_owner(owner) {}
+std::unique_ptr<TextRichEdit> DGText::s_richedit;
+std::unique_ptr<TextRichEdit> DGText::s_tmpEdit;
+bool DGText::s_bTextInit = false;
+
+DGText::DGText(DGItem* owner) : m_owner(owner) { InitSharedControls(m_textFormat); }
 
 DGText::DGText(const DGText* source, DGItem* owner) : m_owner(owner) {
+  InitSharedControls(m_textFormat);
   if (source) Assign(*source, 0);
+}
+
+DGText::~DGText() = default;
+
+void DGText::InitSharedControls(const TextFormat& format) {
+  if (s_bTextInit) return;
+  s_richedit = std::make_unique<TextRichEdit>();
+  s_tmpEdit = std::make_unique<TextRichEdit>();
+  s_richedit->SetDefaultTextFormat(format);
+  s_tmpEdit->SetDefaultTextFormat(format);
+  TextFormattedDraw::Instance().CreateTextServices();
+  s_bTextInit = true;
+}
+
+TextRichEdit& DGText::RichEdit() {
+  InitSharedControls(TextFormat());
+  return *s_richedit;
+}
+
+TextRichEdit& DGText::TmpEdit() {
+  InitSharedControls(TextFormat());
+  return *s_tmpEdit;
 }
 
 void DGText::Assign(const DGText& source, int /*flags*/) {
@@ -121,24 +151,6 @@ FValue* DGText::GetValueByID(int id) {
   }
 }
 
-void DGText::CreateTextFromPlainText(const std::wstring& text) {
-  m_plainText = text;
-  m_rtf.clear();
-  AddTextFlag(kFlagDirty);
-}
-
-void DGText::SetTextFormat(const TextFormat& format, unsigned changeMask) {
-  // A mask that names every field replays a whole format (reading, undo),
-  // which is no choice of the user's.
-  constexpr unsigned kEveryField = 0xFFFFFF00;
-  m_textFormat.AssignMask(format, changeMask);
-  if (changeMask & kChangeClearMask)
-    m_textFormat.ClearFormatMask();
-  else if (!(changeMask & (kChangeQuiet | kChangeNoRecord)) && changeMask < kEveryField)
-    m_textFormat.SetFormatMask(m_textFormat.GetFormatMask() | TextFormat::SetFlagsOfChange(changeMask));
-  AddTextFlag(kFlagDirty);
-}
-
 void DGText::_FTxtTrans() {
   if (!IsEditing()) AddTextFlag(kFlagPlaced);
 }
@@ -237,7 +249,12 @@ bool DGText::Parse(const rapidxml::xml_node<>* node, int index) {
   if (m_nTextID < 1) m_nTextID = index;
   if (m_strName.empty()) m_strName = "T" + std::to_string(m_nTextID);
   SetTransFormula();
+  LoadRtfIntoTmpEdit();
   AddTextFlag(kFlagDirty);
+  // An empty block takes its format into the content without marking the
+  // fields as chosen by the user.
+  constexpr unsigned kEveryFieldUnrecorded = 0xFFFFFF02;
+  if (IsTextEmpty() && !IsTextFlag(kFlagNoFormat)) SetTextFormat(m_textFormat, kEveryFieldUnrecorded);
   return true;
 }
 

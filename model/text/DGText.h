@@ -12,11 +12,18 @@
 #include "model/formula/cells/FPoint.h"
 #include "model/formula/cells/FString.h"
 #include "model/render/TextFormat.h"
+#include "platform/core/CRect.h"
 #include "platform/gdiplus/GdiplusTypes.h"
 #include "platform/gdiplus/Matrix.h"
 
 class DGItem;
+class TextRichEdit;
 struct UndoItemData;
+
+namespace Gdiplus {
+class Graphics;
+class Metafile;
+}  // namespace Gdiplus
 
 class DGText final {
  public:
@@ -47,7 +54,7 @@ class DGText final {
   DGText(const DGText* source, DGItem* owner);
   DGText(const DGText&) = delete;
   DGText& operator=(const DGText&) = delete;
-  virtual ~DGText() = default;
+  virtual ~DGText();
 
   // Copies ID, name, cells, mode, outline, RTF, plain text and editor box;
   // the flags become exactly "dirty". The owner stays.
@@ -65,23 +72,83 @@ class DGText final {
   void RemoveTextFlag(unsigned bits) { m_nTextFlags &= ~bits; }
   bool IsTextFlag(unsigned bits) const { return (m_nTextFlags & bits) != 0; }
   bool IsEditing() const { return IsTextFlag(kFlagEditing); }
+  // Content, format or placement changed since the picture was recorded.
+  bool IsTextDirty() const { return IsTextFlag(kFlagDirty | kFlagPlaced); }
+  void SetTextDirty() { AddTextFlag(kFlagDirty); }
+  void ClearTextDirty() { RemoveTextFlag(kFlagDirty | kFlagPlaced); }
   // The character and paragraph format of the whole block.
   TextFormat& GetTextFormat() { return m_textFormat; }
   const TextFormat& GetTextFormat() const { return m_textFormat; }
-  // Gives the whole block the fields of format that the change mask
-  // carries and records them in the format mask as set by the user, unless
-  // the mask's option bits (or a mask of every field) say otherwise; the
-  // block is then marked for rebuilding. Restyling the runs of the stored
-  // RTF waits for the rich-text layer: until then the block's format is
-  // what its text is drawn and saved with.
+  // Gives the whole content (the runs of the RTF) and the block's format
+  // the fields of format that the change mask carries, and records them in
+  // the format mask as set by the user unless the mask's option bits (or a
+  // mask of every field) say otherwise; the block is then marked for
+  // rebuilding.
   void SetTextFormat(const TextFormat& format, unsigned changeMask);
+  // Applies the fields the change mask carries to the selection of the
+  // measuring control (the whole content) and, unless the option bits say
+  // otherwise, records them in the format mask.
+  void TextFormatChanged(const TextFormat& format, unsigned changeMask);
   const std::wstring& GetTextRTF() const { return m_rtf; }
   void SetTextRTF(const std::wstring& rtf) { m_rtf = rtf; }
   const std::wstring& GetPlainText() const { return m_plainText; }
-  bool IsTextEmpty() const { return m_plainText.empty(); }
-  // Replaces the whole content by plain text in the block's base format:
-  // the rich text is dropped and marked to be rebuilt from the plain text.
+  // Replaces the whole content by plain text in the block's format.
   void CreateTextFromPlainText(const std::wstring& text);
+  // Replaces the whole content by rich text; the plain text follows it.
+  void CreateTextFromRTF(const std::wstring& rtf);
+
+  // --- measuring and the cached picture
+  // True for an empty RTF or an empty plain text.
+  bool IsTextEmpty() const { return m_rtf.empty() || m_plainText.empty(); }
+  // True when the owner is on a page and the block is no hidden-by-default
+  // block, or the page shows those.
+  bool IsShow() const;
+  // The rich-edit box of the block in page units at zoom 1, computed and
+  // stored.
+  CRect GetCacheRichEditRect();
+  CRect GetEditRect() const { return CRect(m_editLeft, m_editTop, m_editRight, m_editBottom); }
+  // Pixels: the height of the content wrapped at width; the natural width
+  // of its widest line; the size of its largest character.
+  int GetTotalHeightOnAllLines(int width);
+  int GetWidestlineWidth();
+  Gdiplus::Size GetMaxCharPixelSize(const std::wstring& rtf);
+  // Rebuilds the cached picture and the outline of a changed block.
+  void RebuildRichEditData();
+  // Records the content into the cached picture: 1 built, 0 not.
+  int CreateTextMetaFile();
+  // The cached picture; null when there is none.
+  const Gdiplus::Metafile* GetMetaFile() const { return m_metafile.get(); }
+  // The outline: the page-unit bounding box of the editor box turned by
+  // the block's angle about its centre.
+  void UpdateOutline();
+  // The bounding box of r turned by angle about pin.
+  static Gdiplus::RectF GetImageRealOutline(const CRect& r, float angle, Gdiplus::PointF pin);
+  // The block's angle on the page: its own plus its owner's.
+  float GetGlobalAngle() const;
+  // Where the block's pin lies on the page.
+  Gdiplus::PointF GetGlobalPin() const;
+  // Top left of the unrotated box on the page: global pin minus local pin.
+  Gdiplus::PointF GetTopLeftPt() const;
+  // Draws the shared drawer's current text into (0, 0, r.Width(),
+  // r.Height()) turned by angle about its centre and scaled; an angle
+  // within half a degree of a right angle snaps to it.
+  static bool DrawTextW(Gdiplus::Graphics& graphics, const CRect& r, float angle, float scale);
+  // Every font size word of rtf scaled by factor, half away from zero;
+  // sizes that would fall below 1 keep their numbers.
+  static void ZoomRTF(std::wstring& rtf, float factor);
+  // The natural size of rtf (width 0) or its height at width, in pixels.
+  static void GetRtfBox(const std::wstring& rtf, int& width, int& height);
+  // A new picture of rtf laid out in r; null on failure.
+  static std::unique_ptr<Gdiplus::Metafile> CreateMetaFileW(const std::wstring& rtf, const CRect& r);
+
+  // --- drawing
+  // Places the cached picture of the block on the page.
+  void Draw(Gdiplus::Graphics& graphics, unsigned flags);
+
+  // The two shared controls: the editor and the hidden measuring control,
+  // created with the first block.
+  static TextRichEdit& RichEdit();
+  static TextRichEdit& TmpEdit();
   DGItem* GetParent() const { return m_owner; }
   Gdiplus::RectF GetOutline() const { return m_outline; }
 
@@ -146,8 +213,16 @@ class DGText final {
   bool Parse(const rapidxml::xml_node<>* node, int index);
 
  private:
+  // Creates the shared controls once, with format as their default.
+  static void InitSharedControls(const TextFormat& format);
   // The transform cell's formula: "Text." name ".XTrans".
   void SetTransFormula();
+  // The RTF loaded into the measuring control; the plain text follows it.
+  void LoadRtfIntoTmpEdit();
+
+  static std::unique_ptr<TextRichEdit> s_richedit;
+  static std::unique_ptr<TextRichEdit> s_tmpEdit;
+  static bool s_bTextInit;
 
   std::wstring m_plainText;
   int m_nTextID = -1;
@@ -161,6 +236,7 @@ class DGText final {
   int m_editBottom = 0;
   int m_charCx = 0;
   int m_charCy = 0;
+  std::unique_ptr<Gdiplus::Metafile> m_metafile;
   unsigned m_nTextMode = 0;
   DGItem* m_owner;
   FFloat m_width;

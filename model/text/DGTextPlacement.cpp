@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "model/core/DGItem.h"
+#include "model/document/page/DGPage.h"
 #include "model/text/DGText.h"
 #include "platform/gdiplus/Matrix.h"
 
@@ -34,6 +35,10 @@ void DGText::Zoom3(float factor) {
   for (FFloat* cell : {&m_parentPin.X, &m_parentPin.Y, &m_localPin.X, &m_localPin.Y, &m_width, &m_height})
     if (cell->IsNoFormula()) *cell *= factor;
   EvaluateFormula();
+  const DGPage* page = m_owner ? m_owner->GetPage() : nullptr;
+  ZoomRTF(m_rtf, factor * (page ? page->GetZoomFactor() : 1.f));
+  CreateTextFromRTF(m_rtf);
+  RebuildRichEditData();
 }
 
 bool DGText::IsPtOnObj(Gdiplus::PointF point) const {
@@ -53,3 +58,57 @@ bool DGText::IsPtOnObj(Gdiplus::PointF point) const {
   return point.X >= std::min(0.f, w) && point.X <= std::max(0.f, w) && point.Y >= std::min(0.f, h) &&
          point.Y <= std::max(0.f, h);
 }
+
+namespace {
+
+// Angles are kept within (-180, 180].
+float InAngleRange(float angle) {
+  if (angle > 180) angle -= 360;
+  if (angle < -180) angle += 360;
+  return angle;
+}
+
+}  // namespace
+
+float DGText::GetGlobalAngle() const {
+  const float own = m_angle.ResultFloat();
+  return m_owner ? InAngleRange(own + m_owner->GetGlobalAngle()) : own;
+}
+
+Gdiplus::PointF DGText::GetGlobalPin() const {
+  Gdiplus::PointF pin = m_parentPin.ResultPointF();
+  if (m_owner) {
+    Gdiplus::Matrix toPage;
+    m_owner->GetGlobalTransformWithoutScale(toPage);
+    toPage.TransformPoints(&pin);
+  }
+  return pin;
+}
+
+Gdiplus::PointF DGText::GetTopLeftPt() const {
+  const Gdiplus::PointF pin = GetGlobalPin();
+  const Gdiplus::PointF local = m_localPin.ResultPointF();
+  return {pin.X - local.X, pin.Y - local.Y};
+}
+
+Gdiplus::RectF DGText::GetImageRealOutline(const CRect& r, float angle, Gdiplus::PointF pin) {
+  Gdiplus::PointF corners[] = {{static_cast<float>(r.left), static_cast<float>(r.top)},
+                               {static_cast<float>(r.right), static_cast<float>(r.top)},
+                               {static_cast<float>(r.right), static_cast<float>(r.bottom)},
+                               {static_cast<float>(r.left), static_cast<float>(r.bottom)}};
+  if (angle != 0) {
+    Gdiplus::Matrix turn;
+    turn.RotateAt(angle, pin);
+    turn.TransformPoints(corners, 4);
+  }
+  float x0 = corners[0].X, y0 = corners[0].Y, x1 = x0, y1 = y0;
+  for (const Gdiplus::PointF& p : corners) {
+    x0 = std::min(x0, p.X);
+    y0 = std::min(y0, p.Y);
+    x1 = std::max(x1, p.X);
+    y1 = std::max(y1, p.Y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void DGText::UpdateOutline() { m_outline = GetImageRealOutline(GetEditRect(), GetGlobalAngle(), GetGlobalPin()); }

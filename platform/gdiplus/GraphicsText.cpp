@@ -2,11 +2,14 @@
 
 #include <cmath>
 #include <cwchar>
+#include <functional>
+#include <memory>
 
 #include "platform/gdiplus/CairoBridge.h"
 #include "platform/gdiplus/DriverString.h"
 #include "platform/gdiplus/Font.h"
 #include "platform/gdiplus/Graphics.h"
+#include "platform/gdiplus/Metafile.h"
 #include "platform/gdiplus/MetafileCommand.h"
 #include "platform/gdiplus/StringFormat.h"
 #include "platform/gdiplus/TextLayout.h"
@@ -135,9 +138,49 @@ Status Graphics::MeasureCharacterRanges(const WCHAR* string, INT length, const F
   return Ok;
 }
 
+namespace {
+
+// What draw paints over the device area frame, as transparent pixels; null
+// for an empty frame.
+std::shared_ptr<cairo_surface_t> DrawnPixels(const Gdiplus::RectF& frame, const cairo_matrix_t& toDevice,
+                                             const std::function<void(cairo_t*)>& draw) {
+  if (!(frame.Width > 0 && frame.Height > 0)) return nullptr;
+  std::shared_ptr<cairo_surface_t> pixels(
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(std::ceil(frame.Width)),
+                                 static_cast<int>(std::ceil(frame.Height))),
+      cairo_surface_destroy);
+  if (cairo_surface_status(pixels.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+  cairo_t* cr = cairo_create(pixels.get());
+  cairo_translate(cr, -frame.X, -frame.Y);
+  cairo_transform(cr, &toDevice);
+  draw(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(pixels.get());
+  return pixels;
+}
+
+}  // namespace
+
 Status Graphics::DrawWithContext(const std::function<void(cairo_t*)>& draw) {
   if (!draw) return SetStatus(InvalidParameter);
   if (!Prepare()) return WrongState;
+  // A recording keeps what the caller draws as pixels over its frame, so
+  // that replaying it shows the drawing.
+  if (IsRecording()) {
+    const RectF frame = m_recorder->m_frame;
+    cairo_matrix_t toDevice;
+    cairo_get_matrix(m_cr, &toDevice);
+    if (auto pixels = DrawnPixels(frame, toDevice, draw)) {
+      RecordedState state = RecordedNow();
+      cairo_matrix_init_identity(&state.worldToDevice);
+      const auto w = static_cast<REAL>(cairo_image_surface_get_width(pixels.get()));
+      const auto h = static_cast<REAL>(cairo_image_surface_get_height(pixels.get()));
+      Record({std::move(state),
+              PictureCommand{std::move(pixels), RectF(0, 0, w, h),
+                             {PointF(frame.X, frame.Y), PointF(frame.X + w, frame.Y), PointF(frame.X, frame.Y + h)},
+                             CAIRO_EXTEND_NONE}});
+    }
+  }
   cairo_save(m_cr);
   draw(m_cr);
   cairo_restore(m_cr);

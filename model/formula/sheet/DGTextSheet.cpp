@@ -212,3 +212,10 @@ DGText* DGTextSheet::AddOrgText(DGItem* item, DGProperty* field, bool fixed) {
   text->GetDGTextTrans().SetFormula(block + ".XTrans");
   return DGText::AttachToItem(std::move(text), item);
 }
+
+void DGTextSheet::Draw(Gdiplus::Graphics& graphics, unsigned flags) const {
+  // Blocks with this flag are drawn by their owner (tables, fields).
+  constexpr unsigned kDrawnByOwner = 0x2;
+  for (const auto& text : m_texts)
+    if (!text->IsTextFlag(kDrawnByOwner)) text->Draw(graphics, flags);
+}

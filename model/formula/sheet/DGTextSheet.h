@@ -10,6 +10,10 @@
 
 #include "model/formula/sheet/OwnedRowIterator.h"
 
+namespace Gdiplus {
+class Graphics;
+}
+
 class DGItem;
 struct DGProperty;
 class DGText;
@@ -55,6 +59,9 @@ class DGTextSheet final {
   void BuildDependents();
   void ClearDependents(bool otherItemsOnly);
   void EvaluateFormula();
+
+  // Each block, in order, that is not marked as drawn by its owner itself.
+  void Draw(Gdiplus::Graphics& graphics, unsigned flags) const;
 
   bool Parse(const rapidxml::xml_node<>* node, DGItem* owner);
   // "Texts" with one "Text" per block; nothing for an empty sheet.

@@ -6,7 +6,7 @@
 #include "model/geometry/DGPathSeg.h"
 #include "model/geometry/DGShape.h"
 #include "model/text/DGText.h"
-#include "model/undo/UndoItemData.h"
+#include "base/StringConversions.h"
 
 namespace ShapeTest {
 
@@ -35,16 +35,7 @@ inline DGPathSegList* AddPolygon(DGShape& shape, std::initializer_list<Gdiplus::
   return section;
 }
 
-// Puts a plain text into the block, as an edit of the text leaves it; the
-// text editor that types it is not part of the model.
-inline void GiveText(DGText& text, const std::string& plain) {
-  UndoItemData data;
-  text.GetUndoVals(&data);
-  data.strings.back() = plain;
-  int intPos = 0;
-  int numPos = 0;
-  int strPos = 0;
-  text.SetUndoVals(&data, intPos, numPos, strPos);
-}
+// Puts a plain text into the block, as an edit of the text leaves it.
+inline void GiveText(DGText& text, const std::string& plain) { text.CreateTextFromPlainText(UTF8ToWCS(plain)); }
 
 }  // namespace ShapeTest

@@ -1,0 +1,117 @@
+// Text blocks on a shown page: the page (120 x 80) lies at client (20, 20)
+// on a white page, and a box without fill or line carries one block.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "PageDrawingSupport.h"
+#include "model/formula/sheet/DGTextSheet.h"
+#include "model/render/DrawFlags.h"
+#include "model/text/DGText.h"
+#include "platform/gdiplus/FontSystem.h"
+
+namespace {
+
+using page_drawing_test::ShownPage;
+
+class TextDrawTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ASSERT_TRUE(Gdiplus::FontSystem::Instance().UseConfiguration(QUILLO_FONTS_CONF)); }
+
+  TextDrawTest() : shown(120, 80, 300, 200) {
+    box = &shown.Add<DGRect>({10, 10}, {110, 50});
+    box->GetFillFormat().SetNone();
+    box->GetLineFormat().m_paint.SetNone();
+    text = box->GetTextSheet().GetAt(0);
+    TextFormat big = text->GetTextFormat();
+    big.m_font.lfHeight = 16;
+    text->SetTextFormat(big, TextFormat::kChangeSize);
+    text->CreateTextFromPlainText(L"Hello");
+  }
+
+  // Dark pixels of the last paint: their count and the right-most column.
+  std::pair<int, int> Ink() const {
+    int count = 0, right = -1;
+    for (int y = 0; y < 200; ++y)
+      for (int x = 0; x < 300; ++x)
+        if ((shown.At(x, y) & 0xFF) < 128) ++count, right = std::max(right, x);
+    return {count, right};
+  }
+
+  ShownPage shown;
+  DGRect* box = nullptr;
+  DGText* text = nullptr;
+};
+
+TEST_F(TextDrawTest, TheTextShowsCentredInItsBox) {
+  shown.Paint();
+  const auto [count, right] = Ink();
+  EXPECT_GT(count, 30);
+  EXPECT_LT(right, 20 + 110);
+  // Centred: as much white box to the left of the ink as to its right.
+  int left = 300;
+  for (int y = 20; y < 80; ++y)
+    for (int x = 0; x < 300; ++x)
+      if ((shown.At(x, y) & 0xFF) < 128) left = std::min(left, x);
+  EXPECT_NEAR((left + right) / 2.0, 20 + 60, 4);
+  EXPECT_FALSE(text->IsTextDirty()) << "the picture was rebuilt once";
+}
+
+TEST_F(TextDrawTest, HiddenTextAndTheNoTextFlagDrawNothing) {
+  box->GetMiscSheet().HideText.SetResultBool(true);
+  shown.Paint();
+  EXPECT_EQ(Ink().first, 0);
+  box->GetMiscSheet().HideText.SetResultBool(false);
+  Gdiplus::Bitmap bitmap(300, 200, Gdiplus::PixelFormat32bppARGB);
+  Gdiplus::Graphics g(&bitmap);
+  box->Draw(g, DrawFlags::kNoText);
+  Gdiplus::Color c;
+  int dark = 0;
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 300; ++x) dark += bitmap.GetPixel(x, y, &c) == Gdiplus::Ok && c.GetAlpha() > 0;
+  EXPECT_EQ(dark, 0);
+}
+
+TEST_F(TextDrawTest, DimensionTextsFollowThePagesDisplayMode) {
+  text->SetTextMode(DGText::kModeFollowWidth);
+  shown.page->SetHpDispMode(0);
+  shown.Paint();
+  EXPECT_EQ(Ink().first, 0) << "not selected";
+  shown.page->SetHpDispMode(1);
+  shown.view.SetDirty();
+  shown.Paint();
+  EXPECT_GT(Ink().first, 30);
+}
+
+TEST_F(TextDrawTest, TheTextFieldReplacesTheContent) {
+  text->GetDGTextField().SetResultStringU8("Field");
+  shown.Paint();
+  EXPECT_EQ(text->GetPlainText(), L"Field");
+  EXPECT_GT(Ink().first, 30);
+}
+
+TEST_F(TextDrawTest, TheTextGrowsWithTheZoom) {
+  shown.Paint();
+  const auto [count1, right1] = Ink();
+  shown.page->SetZoom(2);
+  shown.view.SetDirty();
+  shown.Paint();
+  const auto [count2, right2] = Ink();
+  EXPECT_GT(count2, count1 * 2);
+  EXPECT_GT(right2, right1 + 40);
+}
+
+TEST_F(TextDrawTest, UnusableSizesAndAnglesDrawNothingHarmful) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  for (const float value : {1e30f, -1e30f, nan}) {
+    text->GetDGWidth().SetResultFloat(value);
+    text->GetDGAngle().SetResultFloat(value);
+    text->SetTextDirty();
+    shown.view.SetDirty();
+    shown.Paint();
+    EXPECT_EQ(text->GetMetaFile(), nullptr) << value;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+// The content of a text block: RTF as the master copy, the plain text
+// taken from it, and formats applied to the whole content through the
+// hidden measuring control.
+#include <cstdlib>
+#include <cwctype>
+#include <new>
+#include <string_view>
+
+#include "model/text/DGText.h"
+#include "model/text/edit/TextFormattedDraw.h"
+#include "model/text/edit/TextRichEdit.h"
+
+namespace {
+
+// A change mask of every field replays a whole format (reading, undo,
+// replacing the content), which is no choice of the user's.
+constexpr unsigned kEveryField = 0xFFFFFF00;
+
+bool IsRtf(const std::wstring& text) {
+  static constexpr std::wstring_view kStart = L"{\\rtf";
+  if (text.size() < kStart.size()) return false;
+  for (size_t i = 0; i < kStart.size(); ++i)
+    if (static_cast<wchar_t>(std::towlower(text[i])) != kStart[i]) return false;
+  return true;
+}
+
+COLORREF ToColorRef(Gdiplus::ARGB argb) { return RGB((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF); }
+
+void ApplyHAlign(TextRichEdit& edit, int align) {
+  switch (align) {
+    case DGText_Align_Left: edit.SetLeft(); break;
+    case DGText_Align_Center: edit.SetCenter(); break;
+    case DGText_Align_Right: edit.SetRight(); break;
+    default: edit.SetJustify(); break;
+  }
+}
+
+// The fields of f that changeMask carries, on the control's selection.
+void ApplyFields(TextRichEdit& edit, const TextFormat& f, unsigned changeMask) {
+  const auto has = [changeMask](unsigned bit) { return (changeMask & bit) != 0; };
+  if (has(TextFormat::kChangeFaceName)) edit.SetFontName(f.GetFaceName());
+  if (has(TextFormat::kChangeUnderline)) edit.SetUnderlined(f.m_font.lfUnderline);
+  if (has(TextFormat::kChangeItalic)) edit.SetItalic(f.m_font.lfItalic);
+  if (has(TextFormat::kChangeWeight)) edit.SetBold(f.m_font.lfWeight >= FW_BOLD);
+  if (has(TextFormat::kChangeHAlign)) ApplyHAlign(edit, f.m_hAlign);
+  if (has(TextFormat::kChangeColor)) edit.SetColour(f.m_color.ToColorRef());
+  if (has(TextFormat::kChangeSize)) edit.SetFontSize(std::abs(f.m_font.lfHeight) * 20);
+  if (has(TextFormat::kChangeBackColor)) edit.SetCharBkClr(ToColorRef(f.m_backColor));
+  if (has(TextFormat::kChangeSubscript)) edit.SetSubScript(f.m_fontOffset < 0);
+  if (has(TextFormat::kChangeSuperscript)) edit.SetSuperScript(f.m_fontOffset > 0);
+  if (has(TextFormat::kChangeStrikeOut)) edit.SetStrikeout(f.m_font.lfStrikeOut);
+  if (has(TextFormat::kChangeSpaceAfter)) edit.SetSpaceAfter(f.m_para.dySpaceAfter);
+  if (has(TextFormat::kChangeSpaceBefore)) edit.SetSpaceBefore(f.m_para.dySpaceBefore);
+  if (has(TextFormat::kChangeBullet)) edit.SetBullet(f.m_bullet);
+  if (has(TextFormat::kChangeLineSpacing)) edit.SetLineSpacing(f.m_para.bLineSpacingRule, f.m_para.dyLineSpacing);
+  if (has(TextFormat::kChangeRightIndent)) edit.SetRightIndent(f.m_para.dxRightIndent);
+  if (has(TextFormat::kChangeStartIndent)) edit.SetStartIndent(f.m_para.dxStartIndent);
+  if (has(TextFormat::kChangeHangingIndent)) edit.SetOffsetIndent(f.m_para.dxOffset);
+}
+
+}  // namespace
+
+void DGText::LoadRtfIntoTmpEdit() {
+  TextRichEdit& edit = TmpEdit();
+  // The control keeps nothing of a block once its text is read, even when
+  // reading fails half-way (out of memory).
+  struct Emptied {
+    TextRichEdit& edit;
+    ~Emptied() {
+      try {
+        edit.SetWindowText(L"");
+      } catch (const std::bad_alloc&) {
+      }
+    }
+  } emptied{edit};
+  // Text that is no RTF at all (damaged or hand-written files) is shown as
+  // it stands rather than lost.
+  if (IsRtf(m_rtf))
+    edit.SetRTF(m_rtf);
+  else
+    edit.SetWindowText(m_rtf);
+  m_plainText = edit.GetWindowText();
+}
+
+void DGText::CreateTextFromRTF(const std::wstring& rtf) {
+  m_rtf = rtf;
+  LoadRtfIntoTmpEdit();
+  AddTextFlag(kFlagDirty);
+}
+
+void DGText::CreateTextFromPlainText(const std::wstring& text) {
+  constexpr unsigned kEveryFieldQuiet = 0xFFFFFF12;
+  TextRichEdit& edit = TmpEdit();
+  edit.SetWindowText(L"");
+  m_rtf.clear();
+  edit.SetDefaultTextFormat(m_textFormat);
+  edit.SetWindowText(text);
+  edit.SetSel(0, -1);
+  SetTextFormat(m_textFormat, kEveryFieldQuiet);
+  edit.GetRTF(m_rtf, true);
+  m_plainText = edit.GetWindowText();
+  TextFormattedDraw::Instance().SetText(m_rtf);
+  AddTextFlag(kFlagDirty);
+}
+
+void DGText::TextFormatChanged(const TextFormat& format, unsigned changeMask) {
+  ApplyFields(TmpEdit(), format, changeMask);
+  m_textFormat.AssignMask(format, changeMask);
+  if (changeMask & kChangeClearMask)
+    m_textFormat.ClearFormatMask();
+  else if (!(changeMask & (kChangeQuiet | kChangeNoRecord)) && changeMask < kEveryField)
+    m_textFormat.SetFormatMask(m_textFormat.GetFormatMask() | TextFormat::SetFlagsOfChange(changeMask));
+}
+
+void DGText::SetTextFormat(const TextFormat& format, unsigned changeMask) {
+  if (m_rtf.empty()) {
+    TextFormatChanged(format, changeMask);
+  } else {
+    TextRichEdit& edit = TmpEdit();
+    edit.SetRTF(m_rtf);
+    edit.SetSel(0, -1);
+    TextFormatChanged(format, changeMask);
+    edit.GetRTF(m_rtf, true);
+    TextFormattedDraw::Instance().SetText(m_rtf);
+  }
+  const Gdiplus::Size largest = GetMaxCharPixelSize(m_rtf);
+  m_charCx = largest.Width;
+  m_charCy = largest.Height;
+  AddTextFlag(kFlagDirty);
+}

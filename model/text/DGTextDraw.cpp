@@ -1,0 +1,72 @@
+// Drawing a text block: the view never lays out RTF, it places the block's
+// cached picture, rebuilt first when the block changed.
+#include "model/core/DGItem.h"
+#include "model/document/page/DGPage.h"
+#include "model/document/support/CDPI.h"
+#include "model/render/DrawFlags.h"
+#include "model/text/DGText.h"
+#include "platform/gdiplus/Graphics.h"
+#include "platform/gdiplus/Metafile.h"
+
+namespace {
+
+// Dimension texts of floor plans: shown only as the page's mode says.
+constexpr unsigned kModeDimension = DGText::kModeFollowWidth | DGText::kModeFollowHeight;
+
+bool ShowsDimensionText(const DGPage& page, const DGItem& owner) {
+  const int mode = page.GetHpDispMode();
+  return mode == 1 || (mode == 0 && owner.IsSelChild(7));
+}
+
+}  // namespace
+
+void DGText::Draw(Gdiplus::Graphics& g, unsigned flags) {
+  DGPage* page = m_owner ? m_owner->GetPage() : nullptr;
+  if (!page) return;
+  if (IsTextMode(kModeDimension) && !ShowsDimensionText(*page, *m_owner)) return;
+  if (!m_textField.IsNoFormula() || !m_textField.ResultString().empty()) {
+    const std::wstring field = m_textField.ResultString();
+    if (field != m_plainText) CreateTextFromPlainText(field);
+  }
+  if (IsTextEmpty()) {
+    if (IsTextDirty()) {
+      GetCacheRichEditRect();
+      UpdateOutline();
+      ClearTextDirty();
+    }
+    return;
+  }
+  if (IsEditing()) return;
+  if (IsTextDirty()) RebuildRichEditData();
+  if (!m_metafile) return;
+  const float z = page->GetZoomFactor();
+  const float d = GetDPI().GetDevScale();
+  float pw = static_cast<float>(m_metafile->GetWidth());
+  float ph = static_cast<float>(m_metafile->GetHeight());
+  float px = m_outline.X - (pw / d - m_outline.Width) * 0.5f;
+  float py = m_outline.Y - (ph / d - m_outline.Height) * 0.5f;
+  if (GetGlobalAngle() == 0) px -= 2;
+  if (flags & DrawFlags::kWithScale) {
+    px *= page->GetDrawingScaleX();
+    pw *= page->GetDrawingScaleX();
+    py *= page->GetDrawingScaleY();
+    ph *= page->GetDrawingScaleY();
+  }
+  const bool noZoom = (flags & DrawFlags::kNoZoom) != 0;
+  if (!noZoom && z != 1) {
+    px *= z;
+    py *= z;
+    pw *= z;
+    ph *= z;
+  }
+  if (d != 1) {
+    if (noZoom) {
+      pw /= d;
+      ph /= d;
+    } else {
+      px *= d;
+      py *= d;
+    }
+  }
+  g.DrawImage(m_metafile.get(), Gdiplus::RectF(px, py, pw, ph));
+}

@@ -1,0 +1,273 @@
+// Measuring a text block with the hidden control and the shared drawer,
+// its editor box, and the cached picture the view stretches onto the page:
+// laying out RTF is slow, so a block lays itself out only when it changed.
+#include <algorithm>
+#include <cmath>
+#include <cwctype>
+
+#include "model/core/DGItem.h"
+#include "model/document/page/DGPage.h"
+#include "model/document/settings/Config.h"
+#include "model/document/support/CDPI.h"
+#include "model/document/support/DGUnits.h"
+#include "model/render/DGText_Align.h"
+#include "model/text/DGText.h"
+#include "model/text/edit/TextFormattedDraw.h"
+#include "model/text/edit/TextRichEdit.h"
+#include "platform/gdiplus/Graphics.h"
+#include "platform/gdiplus/Matrix.h"
+#include "platform/gdiplus/Metafile.h"
+
+namespace {
+
+// The drawer shared by all blocks, with its text services ready.
+TextFormattedDraw& SharedDrawer() {
+  DGText::TmpEdit();
+  return TextFormattedDraw::Instance();
+}
+
+float DpiFactor() { return GetDPI().GetDevScale(); }
+// The margin and the least width of a box that follows its content.
+int Margin() { return RoundHalfAway(5 * DpiFactor()); }
+int MinimumWidth() { return RoundHalfAway(30 * DpiFactor()); }
+// Hidden measuring height: tall enough that nothing is cut.
+constexpr int kMeasureHeight = 8000;
+// Pictures of larger boxes are not recorded: such a box comes from a
+// damaged file, and its picture would be of no use.
+constexpr int kLargestPicture = 20000;
+
+void Normalise(CRect& r) {
+  if (r.left > r.right) std::swap(r.left, r.right);
+  if (r.top > r.bottom) std::swap(r.top, r.bottom);
+}
+
+// The slack a recorded picture needs to the right so that the last glyph
+// is not clipped.
+int WidthSlack(float dpi) {
+  if (dpi <= 1) return 2;
+  if (dpi <= 1.25f) return 3;
+  if (dpi <= 1.5f) return 4;
+  if (dpi <= 2) return 5;
+  return RoundHalfAway(2 * dpi);
+}
+
+int ToPixels(int pageUnits, float dpi) {
+  return dpi == 1 ? pageUnits : RoundHalfAway(pageUnits * dpi);
+}
+
+// The bounding box of (0, 0, w, h) turned by angle about its centre,
+// rounded to whole pixels.
+Gdiplus::RectF TurnedBox(int w, int h, float angle) {
+  const Gdiplus::RectF box = DGText::GetImageRealOutline(CRect(0, 0, w, h), angle, Gdiplus::PointF(w / 2.f, h / 2.f));
+  const float x0 = std::round(box.X);
+  const float y0 = std::round(box.Y);
+  return {x0, y0, std::round(box.X + box.Width) - x0, std::round(box.Y + box.Height) - y0};
+}
+
+bool IsUprightAngle(float angle) {
+  const double rounded = std::round(angle);
+  return rounded == angle && std::fmod(std::fabs(rounded), 90.0) == 0;
+}
+
+// Records the shared drawer's text, w × h pixels turned by angle, into a
+// new picture framed by the turned box.
+std::unique_ptr<Gdiplus::Metafile> RecordText(int w, int h, float angle, bool antiAliasSetting) {
+  const Gdiplus::RectF frame = TurnedBox(w, h, angle);
+  auto picture = std::make_unique<Gdiplus::Metafile>(Gdiplus::RectF(0, 0, frame.Width, frame.Height),
+                                                     Gdiplus::MetafileFrameUnitPixel, Gdiplus::EmfTypeEmfPlusDual);
+  if (picture->GetLastStatus() != Gdiplus::Ok) return nullptr;
+  {
+    Gdiplus::Graphics g(picture.get());
+    if (IsUprightAngle(angle)) {
+      g.SetTextRenderingHint(antiAliasSetting ? Gdiplus::TextRenderingHintClearTypeGridFit
+                                              : Gdiplus::TextRenderingHintAntiAliasGridFit);
+      g.SetSmoothingMode(Gdiplus::SmoothingModeHighSpeed);
+    } else {
+      g.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
+      g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
+    }
+    g.TranslateTransform(-frame.X, -frame.Y);
+    DGText::DrawTextW(g, CRect(0, 0, w, h), angle, 1);
+  }
+  return picture;
+}
+
+}  // namespace
+
+bool DGText::IsShow() const {
+  const DGPage* page = m_owner ? m_owner->GetPage() : nullptr;
+  if (!page) return false;
+  return (m_nTextMode & 0xFF) < 0x40 || page->GetHpDispMode() == 1;
+}
+
+int DGText::GetTotalHeightOnAllLines(int width) {
+  if (width <= 0 || m_rtf.empty()) return 0;
+  TextRichEdit& edit = TmpEdit();
+  edit.SetDefaultTextFormat(m_textFormat);
+  edit.MoveWindow(0, 0, width, kMeasureHeight);
+  edit.SetRTF(m_rtf);
+  edit.RequestResize();
+  return edit.GetRequestedHeight();
+}
+
+int DGText::GetWidestlineWidth() {
+  if (m_rtf.empty()) return 0;
+  int width = 0;
+  int height = 0;
+  GetRtfBox(m_rtf, width, height);
+  return width;
+}
+
+Gdiplus::Size DGText::GetMaxCharPixelSize(const std::wstring& rtf) {
+  if (rtf.empty() || m_plainText.empty()) return {};
+  TextRichEdit& edit = TmpEdit();
+  edit.SetRTF(rtf);
+  int largest = 0;
+  long at = -1;
+  for (long i = 0; i < edit.GetTextLength(); ++i) {
+    edit.SetSel(i, i + 1);
+    if (const int size = edit.GetFontSize(); size > largest) {
+      largest = size;
+      at = i;
+    }
+  }
+  if (at < 0) return {};
+  edit.SetSel(at, at + 1);
+  const Gdiplus::Size pixels = edit.GetSelFontPixelSize();
+  return pixels;
+}
+
+CRect DGText::GetCacheRichEditRect() {
+  const float dpi = DpiFactor();
+  const Gdiplus::PointF topLeft = GetTopLeftPt();
+  float x0 = topLeft.X * dpi;
+  const float y0 = topLeft.Y * dpi;
+  float w = m_width.ResultFloat() * dpi;
+  const float h = m_height.ResultFloat() * dpi;
+  if (!IsEditing() && m_charCx > w) {
+    x0 -= (m_charCx - w) / 2;
+    w = static_cast<float>(m_charCx);
+  }
+  CRect r(RoundHalfAway(x0), RoundHalfAway(y0), RoundHalfAway(x0 + w), RoundHalfAway(y0 + h));
+  if (IsTextMode(kModeExtend)) {
+    const int natural = std::max(Margin() + GetWidestlineWidth(), MinimumWidth());
+    const int tall = GetTotalHeightOnAllLines(natural);
+    r.top = (r.top + r.bottom) / 2 - tall / 2;
+    r.left = (r.left + r.right) / 2 - natural / 2;
+    r.bottom = r.top + tall;
+    r.right = r.left + natural + 2;
+    r.left -= 2;
+  } else {
+    const int t = GetTotalHeightOnAllLines(dpi == 1 ? RoundHalfAway(w) : RoundHalfAway(w - dpi / 2));
+    switch (m_textFormat.m_vAlign) {
+      case DGText_Align_Top:
+        r.top = RoundHalfAway(y0);
+        r.bottom = r.top + t;
+        break;
+      case DGText_Align_Middle: {
+        const float c = y0 + h / 2;
+        r.top = RoundHalfAway(c - t / 2);
+        r.bottom = RoundHalfAway(c + t / 2);
+        break;
+      }
+      default:
+        r.bottom = RoundHalfAway(y0 + h);
+        r.top = RoundHalfAway(y0 + h - t);
+        break;
+    }
+  }
+  Normalise(r);
+  if (dpi != 1) r = CRect(RoundHalfAway(r.left / dpi), RoundHalfAway(r.top / dpi), RoundHalfAway(r.right / dpi),
+                          RoundHalfAway(r.bottom / dpi));
+  m_editLeft = r.left;
+  m_editTop = r.top;
+  m_editRight = r.right;
+  m_editBottom = r.bottom;
+  return r;
+}
+
+void DGText::RebuildRichEditData() {
+  if (m_rtf.empty() || m_plainText.empty()) {
+    m_metafile.reset();
+    if (m_rtf.empty()) return;
+  } else {
+    CreateTextMetaFile();
+  }
+  ClearTextDirty();
+  UpdateOutline();
+}
+
+int DGText::CreateTextMetaFile() {
+  TextFormattedDraw& drawer = SharedDrawer();
+  drawer.SetText(m_rtf);
+  const CRect box = GetCacheRichEditRect();
+  const float dpi = DpiFactor();
+  const int w = ToPixels(box.Width(), dpi) + WidthSlack(dpi);
+  const int h = ToPixels(box.Height(), dpi);
+  if (w <= 0 || h <= 0 || w > kLargestPicture || h > kLargestPicture) {
+    m_metafile.reset();
+    return 0;
+  }
+  std::unique_ptr<Gdiplus::Metafile> picture = RecordText(w, h, GetGlobalAngle(), GetGlobalConfig().TextAntiAlias);
+  if (!picture) return 0;
+  m_metafile = std::move(picture);
+  return 1;
+}
+
+bool DGText::DrawTextW(Gdiplus::Graphics& g, const CRect& r, float angle, float scale) {
+  for (const float right : {0.f, 90.f, 180.f, 270.f, 360.f})
+    if (std::fabs(angle - right) < 0.5f) angle = right;
+  const Gdiplus::GraphicsState state = g.Save();
+  const float cx = static_cast<float>(r.Width() / 2);
+  const float cy = static_cast<float>(r.Height() / 2);
+  g.TranslateTransform(cx, cy);
+  g.RotateTransform(angle);
+  g.ScaleTransform(scale, scale);
+  g.TranslateTransform(-cx, -cy);
+  const CRect bounds(0, 0, r.Width(), r.Height());
+  const bool drawn = SharedDrawer().Draw(g, &bounds) == S_OK;
+  g.Restore(state);
+  return drawn;
+}
+
+std::unique_ptr<Gdiplus::Metafile> DGText::CreateMetaFileW(const std::wstring& rtf, const CRect& r) {
+  TmpEdit().SetZoom(1);
+  SharedDrawer().SetText(rtf);
+  const float dpi = DpiFactor();
+  const int w = ToPixels(r.Width(), dpi) + WidthSlack(dpi);
+  const int h = ToPixels(r.Height(), dpi);
+  if (w <= 0 || h <= 0 || w > kLargestPicture || h > kLargestPicture) return nullptr;
+  return RecordText(w, h, 0, true);
+}
+
+void DGText::GetRtfBox(const std::wstring& rtf, int& width, int& height) {
+  if (rtf.empty()) return;
+  TextFormattedDraw& drawer = SharedDrawer();
+  drawer.SetText(rtf);
+  if (width == 0)
+    drawer.GetNaturalSize(&width, &height);
+  else
+    drawer.GetNaturalSizeForWidth(width, &height);
+}
+
+void DGText::ZoomRTF(std::wstring& rtf, float factor) {
+  static constexpr std::wstring_view kSize = L"\\fs";
+  size_t at = 0;
+  while ((at = rtf.find(kSize, at)) != std::wstring::npos) {
+    const size_t digits = at + kSize.size();
+    size_t end = digits;
+    while (end < rtf.size() && std::iswdigit(rtf[end])) ++end;
+    // "\fswiss", "\fscript" and a word without a number are no sizes.
+    if (end == digits || (end < rtf.size() && std::iswalpha(rtf[end]))) {
+      at = digits;
+      continue;
+    }
+    const long old = std::wcstol(rtf.c_str() + digits, nullptr, 10);
+    const long scaled = std::lround(old * static_cast<double>(factor));
+    // A size that would vanish keeps its number, and so do those after it.
+    if (scaled < 1) return;
+    const std::wstring number = std::to_wstring(scaled);
+    rtf.replace(digits, end - digits, number);
+    at = digits + number.size();
+  }
+}

@@ -1,0 +1,99 @@
+// The content of a text block: plain text and RTF kept in step through the
+// rich-text layer, formats carried into the RTF, and blocks read from files
+// with missing or damaged RTF.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/StringConversions.h"
+#include "model/formula/sheet/tests/SectionTestSupport.h"
+#include "model/text/DGText.h"
+#include "platform/gdiplus/FontSystem.h"
+
+namespace {
+
+using SectionTest::XmlIn;
+
+class DGTextContentTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ASSERT_TRUE(Gdiplus::FontSystem::Instance().UseConfiguration(QUILLO_PINNED_FONTS));
+  }
+};
+
+bool Contains(const std::wstring& text, const std::wstring& part) { return text.find(part) != std::wstring::npos; }
+
+TEST_F(DGTextContentTest, PlainTextBecomesRtfInTheBlocksFormat) {
+  DGText text(nullptr);
+  text.GetTextFormat().m_font.lfWeight = FW_BOLD;
+  text.GetTextFormat().m_font.lfHeight = 18;
+  text.CreateTextFromPlainText(L"two words");
+  EXPECT_EQ(text.GetPlainText(), L"two words");
+  const std::wstring& rtf = text.GetTextRTF();
+  EXPECT_EQ(rtf.rfind(L"{\\rtf", 0), 0u) << WCSToUTF8(rtf);
+  EXPECT_TRUE(Contains(rtf, L"two words"));
+  EXPECT_TRUE(Contains(rtf, L"\\b")) << "bold carried into the runs";
+  EXPECT_TRUE(Contains(rtf, L"\\fs36")) << "18 points";
+  EXPECT_EQ(text.GetTextFormat().GetFormatMask(), 0u) << "replacing the content records no choice";
+  EXPECT_TRUE(text.IsTextDirty());
+}
+
+TEST_F(DGTextContentTest, SetTextFormatRestylesTheRtfAndRecordsTheChoice) {
+  DGText text(nullptr);
+  text.CreateTextFromPlainText(L"label");
+  ASSERT_FALSE(Contains(text.GetTextRTF(), L"\\i"));
+  TextFormat italic = text.GetTextFormat();
+  italic.m_font.lfItalic = 1;
+  text.ClearTextDirty();
+  text.SetTextFormat(italic, TextFormat::kChangeItalic);
+  EXPECT_TRUE(Contains(text.GetTextRTF(), L"\\i")) << WCSToUTF8(text.GetTextRTF());
+  EXPECT_TRUE(text.GetTextFormat().m_font.lfItalic);
+  EXPECT_EQ(text.GetTextFormat().GetFormatMask(), TextFormat::kSetItalic);
+  EXPECT_EQ(text.GetPlainText(), L"label") << "the words stay";
+  EXPECT_TRUE(text.IsTextDirty());
+
+  TextFormat quiet = text.GetTextFormat();
+  quiet.m_font.lfItalic = 0;
+  text.SetTextFormat(quiet, TextFormat::kChangeItalic | DGText::kChangeNoRecord);
+  EXPECT_FALSE(text.GetTextFormat().m_font.lfItalic);
+  EXPECT_EQ(text.GetTextFormat().GetFormatMask(), TextFormat::kSetItalic) << "nothing more recorded";
+}
+
+TEST_F(DGTextContentTest, ReadingTakesThePlainTextFromTheRtf) {
+  const struct {
+    const char* xml;
+    const wchar_t* plain;
+  } cases[] = {
+      {R"(<Text ID="1" Rtf="{\rtf1\ansi {\b Bold} text}"/>)", L"Bold text"},
+      {R"(<Text ID="1"/>)", L""},                             // no RTF at all
+      {R"(<Text ID="1" Rtf="{\rtf1 unclosed {\b group"/>)", L"unclosed group"},  // damaged RTF
+      {R"(<Text ID="1" Rtf="not rtf at all"/>)", L"not rtf at all"},
+  };
+  for (const auto& c : cases) {
+    XmlIn in(c.xml);
+    DGText text(nullptr);
+    ASSERT_TRUE(text.Parse(in.Top(), 1)) << c.xml;
+    EXPECT_EQ(text.GetPlainText(), c.plain) << c.xml;
+    EXPECT_TRUE(text.IsTextDirty());
+  }
+}
+
+TEST_F(DGTextContentTest, AnEmptyBlockTakesItsReadFormatWithoutRecordingIt) {
+  XmlIn in(R"(<Text ID="1" Rtf=""><TextFormat><FontItalic>TRUE</FontItalic></TextFormat></Text>)");
+  DGText text(nullptr);
+  ASSERT_TRUE(text.Parse(in.Top(), 1));
+  EXPECT_FALSE(text.IsTextFlag(DGText::kFlagNoFormat));
+  EXPECT_TRUE(text.GetTextFormat().m_font.lfItalic);
+  EXPECT_EQ(text.GetTextFormat().GetFormatMask(), 0u);
+  EXPECT_TRUE(text.IsTextEmpty());
+}
+
+TEST_F(DGTextContentTest, RtfReplacedWholesaleKeepsPlainTextInStep) {
+  DGText text(nullptr);
+  text.CreateTextFromRTF(LR"({\rtf1 first\par second})");
+  EXPECT_TRUE(Contains(text.GetPlainText(), L"first"));
+  EXPECT_TRUE(Contains(text.GetPlainText(), L"second"));
+  EXPECT_FALSE(text.IsTextEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+// Measuring text blocks and their cached pictures: the editor box, the
+// outline, the picture recorded once and its size, font sizes scaled in
+// the RTF, and blocks with unusable sizes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/text/DGText.h"
+#include "model/text/edit/TextFormattedDraw.h"
+#include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/FontSystem.h"
+#include "platform/gdiplus/Graphics.h"
+#include "platform/gdiplus/Metafile.h"
+
+namespace {
+
+class DGTextMeasureTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ASSERT_TRUE(Gdiplus::FontSystem::Instance().UseConfiguration(QUILLO_PINNED_FONTS));
+  }
+};
+
+// A free block of w x h page units whose pin sits at its centre (50, 40).
+void Place(DGText& text, float w, float h) {
+  text.GetDGWidth().SetResultFloat(w);
+  text.GetDGHeight().SetResultFloat(h);
+  text.GetDGParentPin().X.SetResultFloat(50);
+  text.GetDGParentPin().Y.SetResultFloat(40);
+  text.GetDGLocalPin().X.SetResultFloat(w / 2);
+  text.GetDGLocalPin().Y.SetResultFloat(h / 2);
+}
+
+TEST(DGTextZoomRtfTest, ScalesWholeSizeWordsOnly) {
+  const struct {
+    const wchar_t* rtf;
+    float factor;
+    const wchar_t* expected;
+  } cases[] = {
+      {LR"({\rtf1{\fonttbl{\f0\fswiss Arial;}}\f0\fs20 a})", 2, LR"({\rtf1{\fonttbl{\f0\fswiss Arial;}}\f0\fs40 a})"},
+      {LR"({\fs2 a\fs24 b})", 1.5f, LR"({\fs3 a\fs36 b})"},
+      {LR"({\fscript\fs24 a})", 0.5f, LR"({\fscript\fs12 a})"},
+      {LR"({\fs24 a})", 0.01f, LR"({\fs24 a})"},  // would vanish: kept
+      {LR"({\fs200 a\fs1 b\fs30 c})", 0.1f, LR"({\fs20 a\fs1 b\fs30 c})"},  // the rest keep theirs too
+      {LR"({\fs a})", 2, LR"({\fs a})"},
+  };
+  for (const auto& c : cases) {
+    std::wstring rtf = c.rtf;
+    DGText::ZoomRTF(rtf, c.factor);
+    EXPECT_EQ(rtf, c.expected);
+  }
+}
+
+TEST_F(DGTextMeasureTest, TheEditorBoxFollowsTheVerticalAlignment) {
+  DGText text(nullptr);
+  Place(text, 60, 40);
+  text.CreateTextFromPlainText(L"x");
+  const struct {
+    int align;
+    bool atTop, atBottom;
+  } cases[] = {{DGText_Align_Top, true, false}, {DGText_Align_Middle, false, false}, {DGText_Align_Bottom, false, true}};
+  for (const auto& c : cases) {
+    text.GetTextFormat().m_vAlign = c.align;
+    const CRect box = text.GetCacheRichEditRect();
+    EXPECT_EQ(box.left, 20);
+    EXPECT_EQ(box.right, 80);
+    EXPECT_GT(box.Height(), 5) << "one line";
+    EXPECT_LT(box.Height(), 40);
+    EXPECT_EQ(box.top == 20, c.atTop) << c.align;
+    EXPECT_EQ(box.bottom == 60, c.atBottom) << c.align;
+  }
+}
+
+TEST_F(DGTextMeasureTest, ExtendModeCentresAtLeastTheLeastWidth) {
+  DGText text(nullptr);
+  Place(text, 4, 4);
+  text.SetTextMode(DGText::kModeExtend);
+  text.CreateTextFromPlainText(L"i");
+  const CRect box = text.GetCacheRichEditRect();
+  EXPECT_GE(box.Width(), 30 + 4) << "the least width and two pixels of slack each side";
+  EXPECT_NEAR((box.left + box.right) / 2.0, 50, 1.5);
+}
+
+TEST_F(DGTextMeasureTest, ThePictureIsRecordedOnceAndCoversTheBox) {
+  DGText text(nullptr);
+  Place(text, 80, 30);
+  text.CreateTextFromPlainText(L"Hello");
+  ASSERT_TRUE(text.IsTextDirty());
+  text.RebuildRichEditData();
+  EXPECT_FALSE(text.IsTextDirty());
+  const Gdiplus::Metafile* picture = text.GetMetaFile();
+  ASSERT_NE(picture, nullptr);
+  const CRect box = text.GetEditRect();
+  EXPECT_EQ(static_cast<int>(picture->GetWidth()), box.Width() + 2) << "two pixels of slack at 96 DPI";
+  EXPECT_EQ(static_cast<int>(picture->GetHeight()), box.Height());
+  const Gdiplus::RectF outline = text.GetOutline();
+  EXPECT_EQ(outline.X, box.left);
+  EXPECT_EQ(outline.Width, box.Width());
+
+  // The picture shows the text: some dark pixels once replayed.
+  Gdiplus::Bitmap bitmap(picture->GetWidth(), picture->GetHeight(), Gdiplus::PixelFormat32bppARGB);
+  {
+    Gdiplus::Graphics g(&bitmap);
+    g.Clear(Gdiplus::Color(0xFFFFFFFF));
+    g.DrawImage(const_cast<Gdiplus::Metafile*>(picture), 0, 0);
+  }
+  int dark = 0;
+  for (Gdiplus::UINT y = 0; y < bitmap.GetHeight(); ++y)
+    for (Gdiplus::UINT x = 0; x < bitmap.GetWidth(); ++x) {
+      Gdiplus::Color c;
+      bitmap.GetPixel(x, y, &c);
+      dark += c.GetR() < 128;
+    }
+  EXPECT_GT(dark, 20);
+}
+
+TEST_F(DGTextMeasureTest, ATurnedBlockHasALargerPictureAndOutline) {
+  DGText upright(nullptr);
+  DGText turned(nullptr);
+  for (DGText* text : {&upright, &turned}) {
+    Place(*text, 80, 30);
+    text->CreateTextFromPlainText(L"Hello");
+  }
+  turned.GetDGAngle().SetResultFloat(45);
+  upright.RebuildRichEditData();
+  turned.RebuildRichEditData();
+  ASSERT_NE(turned.GetMetaFile(), nullptr);
+  EXPECT_GT(turned.GetMetaFile()->GetHeight(), upright.GetMetaFile()->GetHeight());
+  EXPECT_GT(turned.GetOutline().Height, upright.GetOutline().Height);
+}
+
+TEST_F(DGTextMeasureTest, EmptyAndUnusableBlocksHaveNoPicture) {
+  DGText empty(nullptr);
+  Place(empty, 80, 30);
+  empty.CreateTextFromPlainText(L"");
+  empty.RebuildRichEditData();
+  EXPECT_EQ(empty.GetMetaFile(), nullptr);
+
+  for (const float size : {1e9f, -1e9f}) {
+    DGText huge(nullptr);
+    Place(huge, size, size);
+    huge.CreateTextFromPlainText(L"text");
+    huge.RebuildRichEditData();
+    EXPECT_EQ(huge.GetMetaFile(), nullptr) << size;
+    EXPECT_FALSE(huge.IsTextDirty());
+  }
+}
+
+TEST_F(DGTextMeasureTest, ChangingTheFormatMarksTheBlockForANewPicture) {
+  DGText text(nullptr);
+  Place(text, 80, 30);
+  text.CreateTextFromPlainText(L"Hello");
+  text.RebuildRichEditData();
+  ASSERT_FALSE(text.IsTextDirty());
+  TextFormat bigger = text.GetTextFormat();
+  bigger.m_font.lfHeight = 30;
+  text.SetTextFormat(bigger, TextFormat::kChangeSize);
+  EXPECT_TRUE(text.IsTextDirty());
+  const Gdiplus::UINT before = text.GetMetaFile()->GetHeight();
+  text.RebuildRichEditData();
+  EXPECT_GT(text.GetMetaFile()->GetHeight(), before);
+}
+
+}  // namespace
