@@ -155,3 +155,21 @@ TEST_F(ItemPicturesTest, MetafileFileReplacesWhatWasThere) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ItemPicturesTest, ObjectsBitmapHasTheSizeAskedFor) {
+  RedBox(100, 100, 50, 40);
+  RedBox(200, 150, 50, 40);
+  std::unique_ptr<Bitmap> asked(shown.page->ObjectsToBitmap(Gdiplus::SizeF(200, 100), Color(kWhite)));
+  ASSERT_NE(asked, nullptr);
+  EXPECT_EQ(asked->GetWidth(), 200u);
+  EXPECT_EQ(asked->GetHeight(), 100u);
+  std::unique_ptr<Bitmap> plain(shown.page->ObjectsToBitmap(Gdiplus::SizeF(0, 300), Color(kWhite)));
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(plain->GetWidth(), 150u) << "a zero side keeps scale 1";
+  EXPECT_EQ(PixelOf(*plain, 10, 10), kRed);
+  EXPECT_EQ(PixelOf(*plain, 140, 10), kWhite);
+}
+
+}  // namespace
