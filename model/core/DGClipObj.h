@@ -16,6 +16,9 @@ class DGClipObj : public DGItem {
   ~DGClipObj() override = default;
   // A new frame assigned from this one; null when none can be made.
   DGObject* Clone(int flags) override;
+  // The veil over the visible page outside the frame and the dashed frame,
+  // in device pixels of the display factor (DGClipObjDraw.cpp).
+  void Draw(Gdiplus::Graphics& g, unsigned flags) override;
 
   // Switches the denser dash pattern of a frame being dragged on or off.
   void UpdateDynmicFrame() { m_dynamicFrame = !m_dynamicFrame; }

@@ -44,6 +44,7 @@ namespace Gdiplus {
 class Graphics;
 class Region;
 class Bitmap;
+class Metafile;
 }  // namespace Gdiplus
 
 struct DGConnect;
@@ -253,11 +254,22 @@ class DGItem : public DGObject {
   virtual void VertexAt(Gdiplus::PointF point, DGConnectTo& out, float tolerance, int kind);
   virtual bool GetObjectsAt(Gdiplus::PointF point, std::vector<DGItem*>& out);
   virtual void SetLockFlag(unsigned word) { m_protection.SetLockFlag(word); }
-  // A new bitmap of the item over the background at the scales, owned by
-  // the caller; null when it cannot be rendered.
+  // Pictures of the item (DGItemPictures.cpp), owned by the caller.
+  // A bitmap of the item over the background at the scales, sides limited
+  // to 10922 pixels; null on no page or without a visible outline.
   Gdiplus::Bitmap* ToBitmap(Gdiplus::Color background, float scaleX, float scaleY, unsigned flags);
+  // The same scaled to the size.
+  Gdiplus::Bitmap* ToBitmap(Gdiplus::Color background, Gdiplus::SizeF size, unsigned flags);
+  // A framed library tile of the size with the item centred inside (small
+  // items are not enlarged); null for a size no tile can have.
+  Gdiplus::Bitmap* ToIcon(Gdiplus::Size size, int unused);
+  // An EMF file of the item at the scales (or the size), replacing the
+  // file; false when the file cannot be recorded.
   virtual bool SaveToMetafile(std::wstring path, Gdiplus::SizeF size);
   virtual bool SaveToMetafile(std::wstring path, float scaleX, float scaleY);
+  // A metafile in memory of the item at the scales; null for scales that
+  // give no picture.
+  Gdiplus::Metafile* ToMetafile(float scaleX, float scaleY, unsigned flags);
   // Appends the item as an "mm:Topic" whose "mm:ID" is name, holding its
   // first text, its hyperlinks and, one level below, the topics of its shown
   // sub-shapes, numbered name + "." + 1, 2, 3... Nothing without a parent in

@@ -2,8 +2,6 @@
 // bodies are placeholders, not the behaviour of a plain item: each is
 // replaced when its capability arrives, and none is meant to stay a silent
 // constant. Waiting, by capability:
-// - pictures of items: ToBitmap;
-// - picture export through metafiles: both SaveToMetafile forms;
 // - text blocks (search, replace, editing, measuring): FindTextStr,
 //   ReplaceTextStr, UpdateTextPreviewOutline;
 // - the selection and editing tools: GetShapeByType;
@@ -12,17 +10,11 @@
 //   SetFlexoStyle.
 #include "model/core/DGItem.h"
 
-Gdiplus::Bitmap* DGItem::ToBitmap(Gdiplus::Color /*background*/, float /*scaleX*/, float /*scaleY*/,
-                                  unsigned /*flags*/) {
-  return nullptr;
-}
 void DGItem::ReplaceTextStr(std::wstring /*find*/, std::wstring /*replace*/) {}
 Gdiplus::PointF DGItem::GetAutoCPoint(Gdiplus::RectF /*rect*/, Gdiplus::PointF /*from*/, Gdiplus::PointF to) {
   return to;
 }
 void DGItem::UpdateTextPreviewOutline() {}
-bool DGItem::SaveToMetafile(std::wstring /*path*/, Gdiplus::SizeF /*size*/) { return false; }
-bool DGItem::SaveToMetafile(std::wstring /*path*/, float /*scaleX*/, float /*scaleY*/) { return false; }
 DGMulSel* DGItem::GetToggleCloud(bool /*create*/) { return nullptr; }
 Gdiplus::RectF DGItem::SetLayoutMode(int /*layout*/, int /*mode*/) { return m_outline; }
 Gdiplus::RectF DGItem::SetFlexoStyle(eFlexoStyle /*style*/) { return m_outline; }

@@ -41,6 +41,10 @@ class DGImage : public DGShape {
   // format as they are.
   void Assign(const DGObject& other, int flags) override;
   DGObject* Clone(int flags) override;
+  // The shadow, then the picture with its adjustments on the box (centred
+  // at its own ratio when the user cell "ImageRatio" is true), clipped to
+  // the shown geometry (DGImageDraw.cpp).
+  void Draw(Gdiplus::Graphics& g, unsigned flags) override;
   // The shape record, "Data" with the picture file and "ImageFormat";
   // nothing at all while the item has no picture data.
   void SaveTo(rapidxml::xml_node<>* parent, unsigned flags) override;

@@ -28,6 +28,9 @@ class DGMetafile : public DGShape {
   // item's metafile shared); nothing at all when other is no metafile item.
   void Assign(const DGObject& other, int flags) override;
   DGObject* Clone(int flags) override;
+  // The shadow, then the metafile played onto the box, clipped to the
+  // shown geometry (DGMetafileDraw.cpp).
+  void Draw(Gdiplus::Graphics& g, unsigned flags) override;
   // The shape record with "Type" "MetaFile" and "Data" with the metafile's
   // bytes while it has any.
   void SaveTo(rapidxml::xml_node<>* parent, unsigned flags) override;

@@ -29,6 +29,10 @@ class DGOleObject : public DGItem {
   // a page, its stored data; nothing at all when other is no OLE item.
   void Assign(const DGObject& other, int flags) override;
   DGObject* Clone(int flags) override;
+  // The shadow and fill, then the presentation picture on the box with its
+  // key colour transparent; nothing without embedded data
+  // (DGOleObjectDraw.cpp).
+  void Draw(Gdiplus::Graphics& g, unsigned flags) override;
   // The item record with "Type" "OLE", the extent in "X" and "Y", the
   // stored data in "Data" and the picture file in "Emf"; nothing at all
   // unless the item has both a picture and stored data.

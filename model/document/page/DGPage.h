@@ -362,6 +362,12 @@ class DGPage : public DGItem {
 
   float GetDrawingScaleX() const { return m_drawScaleX; }
   float GetDrawingScaleY() const { return m_drawScaleY; }
+  // A bitmap of the page's items alone, cropped to their bounds, over the
+  // background at the scales, or at the size asked for (a zero side keeps
+  // scale 1); null when the items have no visible bounds
+  // (DGPagePictures.cpp).
+  Gdiplus::Bitmap* ObjectsToBitmap(float scaleX, float scaleY, Gdiplus::Color background);
+  Gdiplus::Bitmap* ObjectsToBitmap(Gdiplus::SizeF size, Gdiplus::Color background);
   void SetDrawingScale(float x, float y) {
     m_drawScaleX = x;
     m_drawScaleY = y;

@@ -101,7 +101,7 @@ TEST_F(DocumentFileTest, APageAloneIsWrittenWithoutFieldsOrNumbering) {
   EXPECT_FALSE(fs::exists(m_file));
   ASSERT_TRUE(m_document.SavePageAsDoc(m_file.wstring(), 1));
   const Node& root = Load();
-  EXPECT_EQ(ChildNames(root), (std::vector<std::string>{"DocProps", "Page"}));
+  EXPECT_EQ(ChildNames(root), (std::vector<std::string>{"DocProps", "Page", "Preview"}));
   EXPECT_EQ(ChildNames(*root.first_node("DocProps")),
             (std::vector<std::string>{"DocConfig", "ActivePageIndex", "PrintConfig", "Theme", "WaterMark"}));
 }
@@ -116,10 +116,10 @@ TEST_F(DocumentFileTest, AFailedWriteLeavesTheOldFileAlone) {
       << "no scratch file is left";
 }
 
-TEST_F(DocumentFileTest, NoPreviewWithoutPagesAndNoneWhileThePageCannotBeRendered) {
+TEST_F(DocumentFileTest, NoPreviewWithoutPagesAndAPreviewOfTheFirstPage) {
   EXPECT_EQ(ChildNames(Saved(false)), (std::vector<std::string>{"DocProps"}));
   m_document.AppendPage(L"One");
-  EXPECT_EQ(ChildNames(Saved(false)), (std::vector<std::string>{"DocProps", "Page"}));
+  EXPECT_EQ(ChildNames(Saved(false)), (std::vector<std::string>{"DocProps", "Page", "Preview"}));
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+#pragma once
+// What the drawing of picture items (images and metafiles) shares: the
+// drawing matrix, the item's own shadow, the three corners of the target
+// parallelogram in device pixels, and the clip to the shown geometry.
+#include "platform/gdiplus/GdiplusTypes.h"
+#include "platform/gdiplus/Matrix.h"
+
+namespace Gdiplus {
+class Graphics;
+}
+class DGPage;
+class DGShape;
+
+namespace PictureDrawing {
+
+// The page the item draws on, or null when it draws nothing at all
+// (hidden, on no page, or only texts asked for).
+DGPage* DrawingPage(DGShape& picture, unsigned flags);
+// The item's own shadow unless the caller draws the shadows.
+void DrawShadow(DGShape& picture, Gdiplus::Graphics& g, unsigned flags);
+// Top left, top right and bottom left of the local rectangle (x, y, w, h)
+// under the matrix, each rounded half away from zero. False when one of
+// them is out of the device range.
+bool DevicePoints(const Gdiplus::Matrix& m, const Gdiplus::RectF& local, Gdiplus::PointF (&points)[3]);
+// True when the point is finite and within the device coordinates that
+// drawing handles (pictures placed further out draw nothing).
+bool InDeviceRange(Gdiplus::PointF point);
+// True when some geometry section of the item is shown.
+bool ShowsGeometry(const DGShape& picture);
+// Clips to the item's path under the matrix; the caller restores the
+// graphics state it saved before.
+void ClipToGeometry(DGShape& picture, Gdiplus::Graphics& g, const Gdiplus::Matrix& m);
+
+}  // namespace PictureDrawing
