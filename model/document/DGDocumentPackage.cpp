@@ -88,10 +88,10 @@ bool SamePixels(const Gdiplus::BitmapData& a, const Gdiplus::BitmapData& b) {
 
 // The whole file; false when it cannot be read.
 bool ReadWhole(const std::filesystem::path& path, std::string& bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  std::optional<std::string> content = Platform::ReadFileContent(path);
+  if (!content) return false;
+  bytes = std::move(*content);
+  return true;
 }
 
 // Zips the parts of the work folder in the package's entry order into an

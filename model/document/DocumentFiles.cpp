@@ -44,15 +44,11 @@ bool SaveCompressed(DGDocument& document, const std::wstring& path) {
   zlib::CGZip file;
   bool written = file.Open(scratch, zlib::CGZip::modeWrite) && file.WriteBytes(text.data(), text.size());
   written = file.Close() && written;
-  std::string compressed;
-  {
-    std::ifstream in(Platform::PathFromWide(scratch), std::ios::binary);
-    compressed.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    written = written && !in.bad();
-  }
+  const std::optional<std::string> compressed = Platform::ReadFileContent(Platform::PathFromWide(scratch));
+  written = written && compressed.has_value();
   std::error_code error;
   std::filesystem::remove(Platform::PathFromWide(scratch), error);
-  return written && Platform::ReplaceFileContent(Platform::PathFromWide(path), compressed, error);
+  return written && Platform::ReplaceFileContent(Platform::PathFromWide(path), *compressed, error);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -88,6 +90,17 @@ bool ReplaceFileContent(const std::filesystem::path& path, std::string_view byte
   }
   error.clear();
   return true;
+}
+
+std::optional<std::string> ReadFileContent(const std::filesystem::path& path) {
+  std::error_code error;
+  // Reading a folder through a stream throws from inside the library.
+  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return bytes;
 }
 
 }  // namespace Platform

@@ -2,6 +2,8 @@
 // File calls that std::filesystem does not offer: opening a file to learn that
 // it can be read, and creating a file only when its name is free.
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -26,5 +28,9 @@ std::filesystem::path CreateUniqueFile(const std::filesystem::path& folder, std:
 // existed keeps its permissions. On failure nothing of the old file changed,
 // no scratch file is left, and error says why.
 bool ReplaceFileContent(const std::filesystem::path& path, std::string_view bytes, std::error_code& error);
+
+// The whole content of a regular file; nothing for a folder, a device or a
+// file that cannot be read to its end.
+std::optional<std::string> ReadFileContent(const std::filesystem::path& path);
 
 }  // namespace Platform

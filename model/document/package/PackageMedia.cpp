@@ -118,11 +118,7 @@ const std::wstring* FindReference(std::string_view id) {
 std::optional<std::string> ReadReference(std::string_view id) {
   const std::wstring* path = FindReference(id);
   if (!path) return std::nullopt;
-  std::ifstream in(Platform::PathFromWide(*path), std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
+  return Platform::ReadFileContent(Platform::PathFromWide(*path));
 }
 
 std::wstring SafeFileName(const std::wstring& name) {

@@ -43,3 +43,14 @@ TEST(ReplaceFileContent, FailuresLeaveTheOldFileAndNoScratchFile) {
 }
 
 }  // namespace
+
+TEST(ReadFileContent, ReadsRegularFilesAndRefusesEverythingElse) {
+  TestFolder folder;
+  const std::filesystem::path file = folder.Path() / "bytes.bin";
+  std::error_code error;
+  ASSERT_TRUE(Platform::ReplaceFileContent(file, std::string_view("a\0b", 3), error));
+  EXPECT_EQ(Platform::ReadFileContent(file), std::string("a\0b", 3));
+  EXPECT_EQ(Platform::ReadFileContent(folder.Path()), std::nullopt) << "a folder";
+  EXPECT_EQ(Platform::ReadFileContent(folder.Path() / "missing"), std::nullopt);
+  EXPECT_EQ(Platform::ReadFileContent("/dev/null"), std::nullopt) << "a device";
+}
