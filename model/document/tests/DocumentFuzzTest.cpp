@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/testing/RepeatCount.h"
+
 #include "model/document/DocumentFiles.h"
 #include "model/document/tests/DocumentFileTestSupport.h"
 
@@ -20,10 +22,7 @@ using namespace document_file_test;
 #define QUILLO_DAMAGED_COPIES 10000
 #endif
 
-int DamagedCopies() {
-  const char* asked = std::getenv("QUILLO_DAMAGED_COPIES");
-  return asked ? std::atoi(asked) : QUILLO_DAMAGED_COPIES;
-}
+int DamagedCopies() { return RepeatCount("QUILLO_DAMAGED_COPIES", QUILLO_DAMAGED_COPIES); }
 
 // One to eight changes: bytes overwritten or flipped, a stretch cut out or
 // repeated, the end cut off.

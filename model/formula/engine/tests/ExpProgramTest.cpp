@@ -5,6 +5,8 @@
 // formula follows every change that can give its names another meaning.
 #include <gtest/gtest.h>
 
+#include "platform/testing/RepeatCount.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -239,10 +241,7 @@ class FormulaGenerator {
 #define QUILLO_RANDOM_FORMULAS 100000
 #endif
 
-int RandomFormulaCount() {
-  const char* asked = std::getenv("QUILLO_RANDOM_FORMULAS");
-  return asked ? std::atoi(asked) : QUILLO_RANDOM_FORMULAS;
-}
+int RandomFormulaCount() { return RepeatCount("QUILLO_RANDOM_FORMULAS", QUILLO_RANDOM_FORMULAS); }
 
 TEST_F(CompiledFormulas, RandomFormulasGiveTheSameResults) {
   std::mt19937 random(2026);

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "model/render/emf/tests/EmfTestSupport.h"
+#include "platform/testing/RepeatCount.h"
 
 namespace EmfTest {
 namespace {
@@ -193,9 +194,15 @@ std::vector<BYTE> WindowsMetafile() {
   return wmf.Bytes(std::array<int16_t, 5>{0, 0, 200, 200, 1440});
 }
 
+// 10,000 copies; the sanitizer build plays fewer unless
+// QUILLO_DAMAGED_COPIES in the environment asks for another count.
+#ifndef QUILLO_DAMAGED_COPIES
+#define QUILLO_DAMAGED_COPIES 10000
+#endif
+
 // Damaged copies: bytes overwritten, runs of bytes shifted, or the end
 // cut off, drawn from a fixed seed so that a failure repeats.
-TEST(EmfHostile, TenThousandDamagedCopiesPlaySafely) {
+TEST(EmfHostile, DamagedCopiesPlaySafely) {
   const std::vector<std::vector<BYTE>> fixtures = {Everything(), WindowsMetafile()};
   for (const std::vector<BYTE>& fixture : fixtures) {
     Gdiplus::Metafile whole(fixture.data(), fixture.size());
@@ -205,7 +212,8 @@ TEST(EmfHostile, TenThousandDamagedCopiesPlaySafely) {
   }
   std::mt19937 random(20261214);
   Canvas canvas(48);
-  for (int copy = 0; copy < 10000; ++copy) {
+  const int copies = RepeatCount("QUILLO_DAMAGED_COPIES", QUILLO_DAMAGED_COPIES);
+  for (int copy = 0; copy < copies; ++copy) {
     std::vector<BYTE> bytes = fixtures[size_t(copy) % fixtures.size()];
     const int damage = 1 + int(random() % 8);
     for (int i = 0; i < damage; ++i) {
