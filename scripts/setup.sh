@@ -16,6 +16,7 @@ packages=(
   libgdk-pixbuf-2.0-dev libgif-dev libtiff-dev
   emf2svg
   libhunspell-dev hunspell-en-us
+  libwxgtk3.2-dev libgtk-3-dev xvfb xauth
   unzip zip
 )
 

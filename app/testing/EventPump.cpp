@@ -1,0 +1,41 @@
+#include "app/testing/EventPump.h"
+
+#include <wx/app.h>
+#include <wx/utils.h>
+
+#include <thread>
+
+namespace QuilloGuiTest {
+
+namespace {
+
+void HandleQueuedEvents()
+{
+    wxYield();
+    if (wxTheApp) {
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->ProcessIdle();
+    }
+}
+
+} // namespace
+
+void PumpEvents(std::chrono::milliseconds span)
+{
+    PumpEventsUntil([] { return false; }, span);
+}
+
+bool PumpEventsUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        HandleQueuedEvents();
+        if (condition())
+            return true;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+} // namespace QuilloGuiTest

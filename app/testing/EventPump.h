@@ -1,0 +1,16 @@
+#pragma once
+// Lets the toolkit handle what is queued (sizes, paints, timers, posted
+// events), as the program's event loop would, for tests without one.
+#include <chrono>
+#include <functional>
+
+namespace QuilloGuiTest {
+
+// Handles events for the given span.
+void PumpEvents(std::chrono::milliseconds span = std::chrono::milliseconds(50));
+
+// Handles events until the condition holds; false when the timeout came first.
+bool PumpEventsUntil(const std::function<bool()>& condition,
+                     std::chrono::milliseconds timeout = std::chrono::seconds(5));
+
+} // namespace QuilloGuiTest
