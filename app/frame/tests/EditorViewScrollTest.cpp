@@ -23,6 +23,15 @@ void Wheel(CEditorView& view, int rotation, bool control = false, bool shift = f
 
 float Zoom(const CEditorView& view) { return view.GetActivePage()->GetUserZoomFactor(); }
 
+TEST(EditorViewScrollTest, PageOpensCentred) {
+  ShownPackage shown(1, wxSize(400, 300));
+  const Gdiplus::Size total = shown.view->GetViewHost().GetTotalSize();
+  const CRect client = shown.view->GetViewHost().GetClientRect();
+  ASSERT_GT(total.Height, client.Height());
+  EXPECT_EQ(shown.view->GetScrollPosition(),
+            Gdiplus::Point((total.Width - client.Width()) / 2, (total.Height - client.Height()) / 2 - 2));
+}
+
 TEST(EditorViewScrollTest, CtrlWheelZoomsByTheSteps) {
   ShownPackage shown;
   std::vector<float> seen;
