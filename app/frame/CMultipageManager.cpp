@@ -1,0 +1,32 @@
+#include "app/frame/CMultipageManager.h"
+
+#include <wx/sizer.h>
+
+#include "app/view/CEditorView.h"
+#include "app/view/CPageTabCtrl.h"
+#include "model/document/DGDocument.h"
+
+CMultipageManager::CMultipageManager(wxWindow* parent, DGDocument* document, wxFrame* childFrame)
+    : wxPanel(parent, wxID_ANY) {
+  m_pView = new CEditorView(this);
+  m_pTabs = new CPageTabCtrl(this);
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(m_pView, 1, wxEXPAND);
+  sizer->Add(m_pTabs, 0, wxEXPAND);
+  SetSizer(sizer);
+  m_pTabs->InsertTab(0, "Page 1");
+  m_pTabs->SetActiveTab(0);
+  m_pTabs->SetClickHandler([this](int index) { OnClickTab(index); });
+  m_pView->SetPageTabCtrl(m_pTabs);
+  m_pView->SetEditorDoc(document);
+  m_pView->SetChildFrame(childFrame);
+  m_pView->OnInitialUpdate();
+}
+
+// The model has no undo step for a page change yet: the page changes
+// directly, and is not undone.
+void CMultipageManager::OnClickTab(int index) {
+  DGDocument* document = m_pView->GetEditorDoc();
+  if (index < 0 || !document || index == document->GetActivePageIndex()) return;
+  document->SetActivePageIndex(index);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The page-tab view of a document window: one drawing view above a tab
+// control with one tab per page. The tabs are labels only; the same view
+// shows under every tab, and a click on a tab makes its page the document's
+// active page, which the view then shows.
+#include <wx/frame.h>
+#include <wx/panel.h>
+
+class CEditorView;
+class CPageTabCtrl;
+class DGDocument;
+
+class CMultipageManager : public wxPanel {
+ public:
+  // The view shows the document and knows the child frame that holds it.
+  CMultipageManager(wxWindow* parent, DGDocument* document, wxFrame* childFrame);
+
+  CEditorView* GetEditorView() const { return m_pView; }
+  CPageTabCtrl* GetTabCtrl() const { return m_pTabs; }
+
+  // A click on tab index: that page becomes active. Negative indexes (no
+  // tab hit) and the page already active change nothing.
+  void OnClickTab(int index);
+
+ private:
+  CEditorView* m_pView = nullptr;
+  CPageTabCtrl* m_pTabs = nullptr;
+};

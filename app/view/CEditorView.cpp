@@ -1,0 +1,119 @@
+#include "app/view/CEditorView.h"
+
+#include <gtk/gtk.h>
+
+#include <memory>
+
+#include <wx/dcclient.h>
+#include <wx/graphics.h>
+
+#include "app/view/CPageTabCtrl.h"
+#include "model/core/DGItem.h"
+#include "model/document/DGDocument.h"
+#include "model/document/page/DGPage.h"
+#include "platform/gdiplus/Graphics.h"
+
+namespace {
+
+// GTK draws its scroll bars over the content by default and shows them only
+// while scrolling; they would hide the drawing's edge, which a drawing view
+// shows whole. The bars take their own room instead, as the page tabs' bar
+// does.
+void KeepScrollBarsBesideTheDrawing(GtkWidget* widget) {
+  if (GTK_IS_SCROLLED_WINDOW(widget)) gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(widget), FALSE);
+}
+
+}  // namespace
+
+CEditorView::CEditorView(wxWindow* parent)
+    : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL | wxWANTS_CHARS),
+      m_host(*this, [this](unsigned id) { OnItemTimer(id); }) {
+  SetHost(&m_host);
+  KeepScrollBarsBesideTheDrawing(GetHandle());
+  // The model's paint covers every pixel: nothing is erased before it.
+  SetBackgroundStyle(wxBG_STYLE_PAINT);
+  Bind(wxEVT_PAINT, &CEditorView::OnPaint, this);
+  Bind(wxEVT_SIZE, &CEditorView::OnSize, this);
+  Bind(wxEVT_MOUSEWHEEL, &CEditorView::OnMouseWheel, this);
+  for (const wxEventTypeTag<wxScrollWinEvent>& type :
+       {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP, wxEVT_SCROLLWIN_LINEDOWN,
+        wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN, wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE})
+    Bind(type, &CEditorView::OnVScroll, this);
+}
+
+// The document may outlive its window: it must not call back into a view
+// that is gone.
+CEditorView::~CEditorView() {
+  if (m_pEditorDoc && m_pEditorDoc->GetDGView() == this) m_pEditorDoc->SetDGView(nullptr);
+}
+
+void CEditorView::SetEditorDoc(DGDocument* document) {
+  if (m_pEditorDoc && m_pEditorDoc != document && m_pEditorDoc->GetDGView() == this) m_pEditorDoc->SetDGView(nullptr);
+  m_pEditorDoc = document;
+  AttachDocument(document);
+}
+
+void CEditorView::SetPageTabCtrl(CPageTabCtrl* tabs) {
+  const wxEventTypeTag<wxScrollEvent> barEvents[] = {
+      wxEVT_SCROLL_TOP,    wxEVT_SCROLL_BOTTOM,   wxEVT_SCROLL_LINEUP,     wxEVT_SCROLL_LINEDOWN,
+      wxEVT_SCROLL_PAGEUP, wxEVT_SCROLL_PAGEDOWN, wxEVT_SCROLL_THUMBTRACK, wxEVT_SCROLL_THUMBRELEASE};
+  if (m_pTabs)
+    for (const wxEventTypeTag<wxScrollEvent>& type : barEvents)
+      m_pTabs->GetScrollBar()->Unbind(type, &CEditorView::OnHScroll, this);
+  m_pTabs = tabs;
+  m_host.SetHorizontalBar(tabs ? tabs->GetScrollBar() : nullptr);
+  if (tabs)
+    for (const wxEventTypeTag<wxScrollEvent>& type : barEvents)
+      tabs->GetScrollBar()->Bind(type, &CEditorView::OnHScroll, this);
+}
+
+void CEditorView::OnInitialUpdate() {
+  if (!m_pEditorDoc) return;
+  // A document is read before it is shown, so its pages got no tabs then.
+  RemoveAllPageLabel();
+  const std::vector<DGPage*>& pages = m_pEditorDoc->GetPages();
+  for (size_t i = 0; i < pages.size(); ++i) InsertPageLabel(static_cast<int>(i), pages[i]->GetName());
+  DGPage* page = GetActivePage();
+  m_toolSet.NotifyPageChanged(page);
+  m_nSizeCount = 1;
+  if (!page) return;
+  SetActivePageLabel(m_pEditorDoc->GetActivePageIndex());
+  m_host.SetScrollSizes(page->GetPageTotalSize(), {kPageStep, kPageStep}, {kLineStep, kLineStep});
+  CenterView();
+  RefreshPageInfo(kRefreshFirstDisplay);
+  ViewEventsProc(kEventInitialUpdate, -1);
+}
+
+void CEditorView::OnPaint(wxPaintEvent&) {
+  wxPaintDC dc(this);
+  if (!GetActivePage()) {
+    dc.SetBackground(wxBrush(GetBackgroundColour()));
+    dc.Clear();
+    return;
+  }
+  wxGraphicsRenderer* cairo = wxGraphicsRenderer::GetCairoRenderer();
+  const std::unique_ptr<wxGraphicsContext> context(cairo ? cairo->CreateContext(dc) : nullptr);
+  auto* native = context ? static_cast<cairo_t*>(context->GetNativeContext()) : nullptr;
+  if (!native) return;
+  Gdiplus::Graphics screen(native);
+  OnDraw(screen);
+}
+
+void CEditorView::OnSize(wxSizeEvent& event) {
+  DGView::OnSize();
+  m_host.UpdateBars();
+  if (m_nSizeCount >= 1 && m_nSizeCount <= kSettlingSizes) {
+    CenterView();
+    RefreshPageInfo(kRefreshFirstDisplay);
+    ++m_nSizeCount;
+  }
+  event.Skip();
+}
+
+// The model's items number their timers after their IDs.
+void CEditorView::OnItemTimer(unsigned id) {
+  DGPage* page = GetActivePage();
+  if (!page || id < DGItem::kTimerIdBase) return;
+  DGObject* object = page->GetObjectByID(id - DGItem::kTimerIdBase);
+  if (DGItem* item = object ? object->ObjToItem() : nullptr) item->OnTimer();
+}

@@ -1,0 +1,117 @@
+#pragma once
+// The program's drawing view: the window in which a document's active page
+// is shown, scrolled and zoomed. The model's view draws the page into the
+// paint's own cairo context; this window routes the toolkit's messages to
+// it, answers its callbacks and keeps the page tabs, the scroll bars and
+// the zoom controls in step with the page. The page, not the view, keeps
+// its zoom and scroll point, so every page reappears where it was left.
+//
+// The page-tab window creates one view per document, hands it the document
+// and the child frame, and shows it under every page tab.
+#include <string>
+#include <vector>
+
+#include <wx/window.h>
+
+#include "app/view/WxViewHost.h"
+#include "model/render/DGView.h"
+#include "model/tools/DGToolSet.h"
+
+class CPageTabCtrl;
+class DGDocument;
+class wxFrame;
+class wxScrollEvent;
+class wxScrollWinEvent;
+
+class CEditorView : public wxWindow, public DGView {
+ public:
+  // What RefreshPageInfo is asked to bring in line.
+  static constexpr unsigned kRefreshFirstDisplay = 0;
+  static constexpr unsigned kRefreshZoom = 7;
+  // View events that report the diagram kinds of the document: a diagram
+  // command set a kind, and the first display.
+  static constexpr int kEventDiagramKinds = 14;
+  static constexpr int kEventInitialUpdate = 17;
+  // Steps of the scroll bars, in pixels.
+  static constexpr int kPageStep = 500;
+  static constexpr int kLineStep = 20;
+
+  explicit CEditorView(wxWindow* parent);
+  ~CEditorView() override;
+
+  // --- what the page-tab window hands the view ---
+  // The document shown; every handler does nothing while it is null.
+  void SetEditorDoc(DGDocument* document);
+  DGDocument* GetEditorDoc() const { return m_pEditorDoc; }
+  void SetChildFrame(wxFrame* frame) { m_pChildFrame = frame; }
+  wxFrame* GetChildFrame() const { return m_pChildFrame; }
+  // The tab control whose labels follow the pages and whose bar scrolls the
+  // view horizontally.
+  void SetPageTabCtrl(CPageTabCtrl* tabs);
+
+  // First display of the document: tabs for its pages, the active page
+  // current, scroll sizes, the page centred.
+  void OnInitialUpdate();
+
+  // --- scrolling and zoom (CEditorViewScroll.cpp) ---
+  // Sets the page's scroll point so that the page shows centred; the view
+  // scrolls there at the next RefreshPageInfo.
+  void CenterView();
+  // Brings scroll sizes, scroll position and zoom controls in line with the
+  // active page.
+  void RefreshPageInfo(unsigned reason) override;
+  // The status bar's zoom slider moved to this position (1 to 20).
+  void OnZoomSlider(int position);
+  // Tells the top-level window the zoom to show (EVT_ZOOM_CONTROLS).
+  void UpdateZoomControls();
+
+  // --- page tabs (CEditorViewPageTabs.cpp) ---
+  void SetActivePageLabel(int index) override;
+  void RemovePageLabel(int index) override;
+  void RemoveAllPageLabel();
+  int GetPageLabelCount() const;
+  void InsertPageLabel(int index, const std::wstring& name) override;
+  void RenamePageLabel(int index, const std::wstring& name);
+  void ReOrderPageLabel(const std::vector<int>& order) override;
+
+  // --- model callbacks ---
+  DGToolSet* GetToolSet() override { return &m_toolSet; }
+  // Format previews come with the ribbon's galleries; nothing is previewed.
+  bool SetPreShapeFmt(ShapeFormat& /*format*/, unsigned /*lockWord*/, int /*mode*/) override { return false; }
+  // (CEditorViewEvents.cpp)
+  void ViewEventsProc(int event, int param) override;
+
+  // The window's scroll state, for the page-tab window and tests.
+  const WxViewHost& GetViewHost() const { return m_host; }
+
+ private:
+  // What the first size messages after the first display still do.
+  static constexpr int kSettlingSizes = 6;
+
+  void OnPaint(wxPaintEvent& event);
+  void OnSize(wxSizeEvent& event);
+  void OnItemTimer(unsigned id);
+  // The diagram kinds that the document holds (events 14 and 17).
+  void AddSolutionFlags(int flags);
+
+  // (CEditorViewScroll.cpp)
+  void OnVScroll(wxScrollWinEvent& event);
+  void OnHScroll(wxScrollEvent& event);
+  void OnMouseWheel(wxMouseEvent& event);
+  // Scrolls one axis to a position and lets the page remember it.
+  void ScrollAxis(int orient, int position);
+  void ZoomWheel(int delta);
+  void ScrollWheelHorizontally(int delta);
+  void ScrollWheelVertically(int delta);
+  // The page's zoom becomes factor, the view follows.
+  void ApplyZoom(float factor);
+
+  WxViewHost m_host;
+  DGToolSet m_toolSet;
+  DGDocument* m_pEditorDoc = nullptr;
+  wxFrame* m_pChildFrame = nullptr;
+  CPageTabCtrl* m_pTabs = nullptr;
+  // 0 until the first display; then counts the size messages that still
+  // centre the page.
+  int m_nSizeCount = 0;
+};

@@ -1,0 +1,62 @@
+#include "app/view/WxViewHost.h"
+
+#include <algorithm>
+
+using Gdiplus::Point;
+
+WxViewHost::WxViewHost(wxWindow& window, WxTimerHost::Handler onTimer)
+    : m_window(window), m_timers(std::move(onTimer)) {}
+
+void WxViewHost::SetHorizontalBar(wxScrollBar* bar) {
+  m_hBar = bar;
+  UpdateBars();
+}
+
+void WxViewHost::SetScrollSizes(Gdiplus::Size total, Gdiplus::Size page, Gdiplus::Size line) {
+  m_total = {std::max(total.Width, 0), std::max(total.Height, 0)};
+  m_page = page;
+  m_line = line;
+  UpdateBars();
+}
+
+CRect WxViewHost::GetClientRect() const {
+  const wxSize size = m_window.GetClientSize();
+  return {0, 0, size.x, size.y};
+}
+
+Point WxViewHost::MaxPosition() const {
+  const CRect client = GetClientRect();
+  return {std::max(m_total.Width - client.Width(), 0), std::max(m_total.Height - client.Height(), 0)};
+}
+
+void WxViewHost::ScrollToPosition(Point position) {
+  const Point limit = MaxPosition();
+  m_position = {std::clamp(position.X, 0, limit.X), std::clamp(position.Y, 0, limit.Y)};
+  UpdateBars();
+}
+
+// A bar whose range fits the client area hides itself; the position on
+// that axis is then 0.
+void WxViewHost::UpdateBars() {
+  const Point limit = MaxPosition();
+  m_position = {std::min(m_position.X, limit.X), std::min(m_position.Y, limit.Y)};
+  const CRect client = GetClientRect();
+  if (limit.Y > 0)
+    m_window.SetScrollbar(wxVERTICAL, m_position.Y, client.Height(), m_total.Height);
+  else
+    m_window.SetScrollbar(wxVERTICAL, 0, 0, 0);
+  if (!m_hBar) return;
+  if (limit.X > 0)
+    m_hBar->SetScrollbar(m_position.X, client.Width(), m_total.Width, std::max(client.Width(), 1));
+  else
+    m_hBar->SetScrollbar(0, 1, 1, 1);
+  m_hBar->Enable(limit.X > 0);
+}
+
+void WxViewHost::InvalidateRect(const CRect* rect, bool erase) {
+  if (!rect) {
+    m_window.Refresh(erase);
+    return;
+  }
+  m_window.RefreshRect(wxRect(rect->left, rect->top, rect->Width(), rect->Height()), erase);
+}

@@ -1,0 +1,3 @@
+#include "app/view/ZoomControlsEvent.h"
+
+wxDEFINE_EVENT(EVT_ZOOM_CONTROLS, wxCommandEvent);

@@ -1,0 +1,43 @@
+#include "app/view/ZoomScale.h"
+
+#include <array>
+
+#include "model/document/support/DGUnits.h"
+
+namespace ZoomScale {
+
+namespace {
+
+constexpr std::array<float, 12> kWheelSteps = {0.1f, 0.25f, 0.33f, 0.5f, 0.66f, 0.75f, 1, 1.25f, 1.5f, 2, 3, 4};
+constexpr int kSliderPositions = 20;
+
+}  // namespace
+
+std::optional<float> NextWheelStep(float z, int direction) {
+  if (direction == 0 || z < kWheelSteps.front() || z > kWheelSteps.back()) return std::nullopt;
+  if (direction > 0) {
+    for (const float step : kWheelSteps)
+      if (step > z) return step;
+  } else {
+    for (auto step = kWheelSteps.rbegin(); step != kWheelSteps.rend(); ++step)
+      if (*step < z) return *step;
+  }
+  return std::nullopt;
+}
+
+std::optional<int> SliderPercent(int position) {
+  if (position <= 0) return 10;
+  if (position <= 10) return 10 * position;
+  if (position <= kSliderPositions) return 30 * position - 200;
+  return std::nullopt;
+}
+
+int SliderPosition(float z) {
+  if (z < 0.1f) return 1;
+  if (z <= 1) return RoundHalfAway(z * 10);
+  return RoundHalfAway((z * 20 - 20) / 6 + 10);
+}
+
+int Percent(float z) { return RoundHalfAway(z * 100); }
+
+}  // namespace ZoomScale

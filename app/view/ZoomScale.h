@@ -1,0 +1,23 @@
+#pragma once
+// The zoom factors the drawing view steps through: the wheel's steps and the
+// status bar's zoom slider, whose positions 1 to 20 stand for 10 % to 100 %
+// in steps of 10 and then 130 % to 400 % in steps of 30.
+#include <optional>
+
+namespace ZoomScale {
+
+// The wheel's next step from zoom z: up for a positive direction, down for
+// a negative one; z between two steps goes to the nearer step that way.
+// Nothing at either end of the steps, outside them or for direction 0.
+std::optional<float> NextWheelStep(float z, int direction);
+
+// The percentage of a slider position: 10 at or below 0; nothing above 20.
+std::optional<int> SliderPercent(int position);
+
+// The slider position that shows zoom z: 1 below 10 %.
+int SliderPosition(float z);
+
+// The zoom as a whole percentage, rounded half away from zero.
+int Percent(float z);
+
+}  // namespace ZoomScale

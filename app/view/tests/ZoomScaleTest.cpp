@@ -1,0 +1,49 @@
+// The zoom factors of the wheel's steps and of the status bar's slider.
+#include "app/view/ZoomScale.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+std::vector<float> Walk(float from, int direction, int turns) {
+  std::vector<float> seen;
+  float z = from;
+  for (int i = 0; i < turns; ++i) {
+    if (const std::optional<float> next = ZoomScale::NextWheelStep(z, direction)) z = *next;
+    seen.push_back(z);
+  }
+  return seen;
+}
+
+TEST(ZoomScaleTest, WheelWalksTheStepsAndStopsAtTheEnds) {
+  EXPECT_EQ(Walk(1, 1, 6), (std::vector<float>{1.25f, 1.5f, 2, 3, 4, 4}));
+  EXPECT_EQ(Walk(1, -1, 7), (std::vector<float>{0.75f, 0.66f, 0.5f, 0.33f, 0.25f, 0.1f, 0.1f}));
+}
+
+TEST(ZoomScaleTest, WheelFromBetweenStepsOrOutsideThem) {
+  struct Case {
+    float z;
+    int direction;
+    std::optional<float> next;
+  };
+  const Case cases[] = {
+      {0.8f, 1, 1.0f},          {0.8f, -1, 0.75f},    {4.5f, 1, std::nullopt},  {4.5f, -1, std::nullopt},
+      {0.05f, 1, std::nullopt}, {1, 0, std::nullopt}, {0.1f, -1, std::nullopt}, {4, 1, std::nullopt},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ZoomScale::NextWheelStep(c.z, c.direction), c.next) << c.z << " direction " << c.direction;
+}
+
+TEST(ZoomScaleTest, SliderPositionsAndPercentages) {
+  const std::pair<int, std::optional<int>> percents[] = {{-3, 10},  {0, 10},   {1, 10},   {5, 50},
+                                                         {10, 100}, {11, 130}, {20, 400}, {21, std::nullopt}};
+  for (const auto& [position, percent] : percents) EXPECT_EQ(ZoomScale::SliderPercent(position), percent) << position;
+  const std::pair<float, int> positions[] = {{0.07f, 1}, {0.66f, 7}, {1, 10}, {1.3f, 11}, {4, 20}};
+  for (const auto& [z, position] : positions) EXPECT_EQ(ZoomScale::SliderPosition(z), position) << z;
+  EXPECT_EQ(ZoomScale::Percent(1.25f), 125);
+  EXPECT_EQ(ZoomScale::Percent(0.333f), 33);
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+// How much the window adds to opening a document: a package of 10 pages of
+// 1,000 shapes each is opened headless (read into a document) and opened and
+// shown (read, the page-tab view made, the first page painted in the drawing
+// view), in the same run. The view needs a display, so this is a program of
+// its own rather than a benchmark; run it in the release build under one:
+//   xvfb-run -a build-rel/bin/QuilloViewTiming [rounds]
+// It prints the median and the fastest round of each, in milliseconds.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/init.h>
+
+#include "app/frame/CMultipageManager.h"
+#include "app/view/CEditorView.h"
+#include "bench/BenchShapes.h"
+#include "model/document/DGDocument.h"
+#include "model/document/DocumentFiles.h"
+#include "platform/testing/TestFolder.h"
+
+namespace {
+
+constexpr int kPages = 10;
+constexpr int kShapesPerPage = 1000;
+constexpr int kDefaultRounds = 10;
+
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::duration span) { return std::chrono::duration<double, std::milli>(span).count(); }
+
+std::wstring WritePackage(const TestFolder& folder) {
+  DGDocument document;
+  for (int n = 1; n <= kPages; ++n) {
+    DGPage* page = document.AppendPage(L"Page " + std::to_wstring(n));
+    bench_shapes::AddShapes(*page, *page->GetLastChild()->ObjToLayer(), kShapesPerPage);
+  }
+  std::wstring path = (folder.Path() / "timing.dgdx").wstring();
+  if (!DocumentFiles::Save(document, path)) return {};
+  return path;
+}
+
+std::unique_ptr<DGDocument> Open(const std::wstring& path) {
+  auto document = std::make_unique<DGDocument>();
+  unsigned flags = 0;
+  if (DocumentFiles::Open(*document, path, flags) != DocumentLoadResult::kLoaded) {
+    std::fprintf(stderr, "the package could not be opened\n");
+    std::exit(1);
+  }
+  return document;
+}
+
+double OpenHeadless(const std::wstring& path) {
+  const Clock::time_point start = Clock::now();
+  std::unique_ptr<DGDocument> document = Open(path);
+  const double span = Milliseconds(Clock::now() - start);
+  return span;
+}
+
+// Until the view has painted its first page.
+double OpenShown(const std::wstring& path) {
+  const Clock::time_point start = Clock::now();
+  std::unique_ptr<DGDocument> document = Open(path);
+  auto* frame = new wxFrame(nullptr, wxID_ANY, "timing", wxDefaultPosition, wxSize(1280, 900));
+  auto* manager = new CMultipageManager(frame, document.get(), frame);
+  frame->Show();
+  while (!manager->GetEditorView()->GetMemBitmap()) wxTheApp->Yield(true);
+  const double span = Milliseconds(Clock::now() - start);
+  frame->Destroy();
+  wxTheApp->Yield(true);
+  return span;
+}
+
+void Report(const char* what, std::vector<double> spans) {
+  std::sort(spans.begin(), spans.end());
+  std::printf("%-18s median %8.1f ms   fastest %8.1f ms\n", what, spans[spans.size() / 2], spans.front());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int rounds = argc > 1 ? std::max(std::atoi(argv[1]), 1) : kDefaultRounds;
+  wxApp::SetInstance(new wxApp);
+  if (!wxEntryStart(argc, argv)) {
+    std::fprintf(stderr, "no display: run under xvfb-run\n");
+    return 1;
+  }
+  TestFolder folder;
+  const std::wstring path = WritePackage(folder);
+  if (path.empty()) {
+    std::fprintf(stderr, "the package could not be written\n");
+    return 1;
+  }
+  OpenShown(path);  // the toolkit's first window costs once per process
+  std::vector<double> headless;
+  std::vector<double> shown;
+  for (int i = 0; i < rounds; ++i) {
+    headless.push_back(OpenHeadless(path));
+    shown.push_back(OpenShown(path));
+  }
+  std::printf("%d pages of %d shapes, %d rounds\n", kPages, kShapesPerPage, rounds);
+  Report("open headless", headless);
+  Report("open and show", shown);
+  wxEntryCleanup();
+  return 0;
+}
