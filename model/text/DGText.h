@@ -145,6 +145,10 @@ class DGText final {
   static void GetRtfBox(const std::wstring& rtf, int& width, int& height);
   // A new picture of rtf laid out in r; null on failure.
   static std::unique_ptr<Gdiplus::Metafile> CreateMetaFileW(const std::wstring& rtf, const CRect& r);
+  // A new picture of the shared drawer's current text laid out in r
+  // (pixels at 96 dpi) and turned by angle; upright text is grid-fitted,
+  // with ClearType when asked. Null for an empty or an absurdly large box.
+  static std::unique_ptr<Gdiplus::Metafile> RecordDrawerText(const CRect& r, float angle, bool clearType);
 
   // --- layout records for the exporters (DGTextLayout.cpp)
   // The rtf laid out in a hidden control of the rectangle's size (page
