@@ -331,6 +331,12 @@ class DGItem : public DGObject {
   bool IncludeConnectLine();
   // Repaints the floor-plan dimension texts of the item and its subtree.
   void InvalidateHPChildText();
+  // Floor-plan dimension texts (DGItemFloorText.cpp): the block with the ID
+  // shows the item's width or height in the page's unit and drawing scale.
+  void NotifyFloorText(int textID);
+  // Takes a size typed into that block back into the item; true when the
+  // text was read, with dirty the page area to repaint after a change.
+  bool NotifyFloorTip(int textID, Gdiplus::RectF& dirty);
 
   // --- place on the page ---
   // Local to page: the local matrices of the item and each ancestor below

@@ -26,6 +26,7 @@ enum DGObject_Type : unsigned {
   eObjEllipse = 0x3002,
   eObjGuideLine = 0x3003,
   eObjTextBlock = 0x3004,
+  eObjTextPath = 0x3005,
   eObjChart = 0x3007,
   eObjGroup = 0x13000,
   eObjConnector = 0x103000,

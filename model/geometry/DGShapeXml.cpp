@@ -8,18 +8,15 @@
 
 namespace {
 
-// Text on a path has no class of its own yet; its type number is fixed.
-constexpr int kTextPathType = 0x3005;
-
 // The class name that "Type" gives each kind of shape; null for pictures,
 // whose records name themselves.
 const char* ShapeTypeName(DGObject_Type type) {
-  if (static_cast<int>(type) == kTextPathType) return "TextPath";
   switch (type) {
     case eObjRect: return "Rectangle";
     case eObjEllipse: return "Ellipse";
     case eObjGuideLine: return "GuideLine";
     case eObjTextBlock: return "TextBlock";
+    case eObjTextPath: return "TextPath";
     case eObjChart: return "Chart";
     case eObjLine: return "Line";
     case eObjBezier: return "Bezier";

@@ -17,7 +17,12 @@
 #include "platform/gdiplus/Matrix.h"
 
 class DGItem;
+class DGTextItemCollection;
+class DGTextParaCollection;
+class DGView;
 class TextRichEdit;
+struct CHARFORMAT2W;
+struct DGTextItem;
 struct UndoItemData;
 
 namespace Gdiplus {
@@ -140,6 +145,26 @@ class DGText final {
   static void GetRtfBox(const std::wstring& rtf, int& width, int& height);
   // A new picture of rtf laid out in r; null on failure.
   static std::unique_ptr<Gdiplus::Metafile> CreateMetaFileW(const std::wstring& rtf, const CRect& r);
+  // A new picture of the shared drawer's current text laid out in r
+  // (pixels at 96 dpi) and turned by angle; upright text is grid-fitted,
+  // with ClearType when asked. Null for an empty or an absurdly large box.
+  static std::unique_ptr<Gdiplus::Metafile> RecordDrawerText(const CRect& r, float angle, bool clearType);
+
+  // --- layout records for the exporters (DGTextLayout.cpp)
+  // The rtf laid out in a hidden control of the rectangle's size (page
+  // units): paragraphs of runs of equal character format, each run placed
+  // at the rectangle's corner plus its pixel position. The default format
+  // is format, or without one the reset format with 50-twip side indents.
+  static void BuildTextPara(const std::wstring& rtf, const CRect& rect, DGView* parent, DGTextParaCollection& out,
+                            const TextFormat* format);
+  // The same layout as a flat list of positioned runs, for SVG.
+  static void BuildTextItem(const std::wstring& rtf, const CRect& rect, DGView* parent, DGTextItemCollection& out);
+  // A positioned run of text in the character format.
+  static std::unique_ptr<DGTextItem> AddTextItem(const std::wstring& text, const CHARFORMAT2W& cf,
+                                                 Gdiplus::PointF at);
+  // Equal size of record, mask, effects, height, offset, text colour,
+  // character set, pitch and family and face name.
+  static bool IsSameCharFormat(const CHARFORMAT2W& a, const CHARFORMAT2W& b);
 
   // --- drawing
   // Places the cached picture of the block on the page.

@@ -24,40 +24,6 @@ bool IsRtf(const std::wstring& text) {
   return true;
 }
 
-COLORREF ToColorRef(Gdiplus::ARGB argb) { return RGB((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF); }
-
-void ApplyHAlign(TextRichEdit& edit, int align) {
-  switch (align) {
-    case DGText_Align_Left: edit.SetLeft(); break;
-    case DGText_Align_Center: edit.SetCenter(); break;
-    case DGText_Align_Right: edit.SetRight(); break;
-    default: edit.SetJustify(); break;
-  }
-}
-
-// The fields of f that changeMask carries, on the control's selection.
-void ApplyFields(TextRichEdit& edit, const TextFormat& f, unsigned changeMask) {
-  const auto has = [changeMask](unsigned bit) { return (changeMask & bit) != 0; };
-  if (has(TextFormat::kChangeFaceName)) edit.SetFontName(f.GetFaceName());
-  if (has(TextFormat::kChangeUnderline)) edit.SetUnderlined(f.m_font.lfUnderline);
-  if (has(TextFormat::kChangeItalic)) edit.SetItalic(f.m_font.lfItalic);
-  if (has(TextFormat::kChangeWeight)) edit.SetBold(f.m_font.lfWeight >= FW_BOLD);
-  if (has(TextFormat::kChangeHAlign)) ApplyHAlign(edit, f.m_hAlign);
-  if (has(TextFormat::kChangeColor)) edit.SetColour(f.m_color.ToColorRef());
-  if (has(TextFormat::kChangeSize)) edit.SetFontSize(std::abs(f.m_font.lfHeight) * 20);
-  if (has(TextFormat::kChangeBackColor)) edit.SetCharBkClr(ToColorRef(f.m_backColor));
-  if (has(TextFormat::kChangeSubscript)) edit.SetSubScript(f.m_fontOffset < 0);
-  if (has(TextFormat::kChangeSuperscript)) edit.SetSuperScript(f.m_fontOffset > 0);
-  if (has(TextFormat::kChangeStrikeOut)) edit.SetStrikeout(f.m_font.lfStrikeOut);
-  if (has(TextFormat::kChangeSpaceAfter)) edit.SetSpaceAfter(f.m_para.dySpaceAfter);
-  if (has(TextFormat::kChangeSpaceBefore)) edit.SetSpaceBefore(f.m_para.dySpaceBefore);
-  if (has(TextFormat::kChangeBullet)) edit.SetBullet(f.m_bullet);
-  if (has(TextFormat::kChangeLineSpacing)) edit.SetLineSpacing(f.m_para.bLineSpacingRule, f.m_para.dyLineSpacing);
-  if (has(TextFormat::kChangeRightIndent)) edit.SetRightIndent(f.m_para.dxRightIndent);
-  if (has(TextFormat::kChangeStartIndent)) edit.SetStartIndent(f.m_para.dxStartIndent);
-  if (has(TextFormat::kChangeHangingIndent)) edit.SetOffsetIndent(f.m_para.dxOffset);
-}
-
 }  // namespace
 
 void DGText::LoadRtfIntoTmpEdit() {
@@ -104,7 +70,7 @@ void DGText::CreateTextFromPlainText(const std::wstring& text) {
 }
 
 void DGText::TextFormatChanged(const TextFormat& format, unsigned changeMask) {
-  ApplyFields(TmpEdit(), format, changeMask);
+  TmpEdit().ApplyTextFormat(format, changeMask);
   m_textFormat.AssignMask(format, changeMask);
   if (changeMask & kChangeClearMask)
     m_textFormat.ClearFormatMask();

@@ -233,11 +233,15 @@ bool DGText::DrawTextW(Gdiplus::Graphics& g, const CRect& r, float angle, float 
 std::unique_ptr<Gdiplus::Metafile> DGText::CreateMetaFileW(const std::wstring& rtf, const CRect& r) {
   TmpEdit().SetZoom(1);
   SharedDrawer().SetText(rtf);
+  return RecordDrawerText(r, 0, true);
+}
+
+std::unique_ptr<Gdiplus::Metafile> DGText::RecordDrawerText(const CRect& r, float angle, bool clearType) {
   const float dpi = DpiFactor();
   const int w = ToPixels(r.Width(), dpi) + WidthSlack(dpi);
   const int h = ToPixels(r.Height(), dpi);
   if (w <= 0 || h <= 0 || w > kLargestPicture || h > kLargestPicture) return nullptr;
-  return RecordText(w, h, 0, true);
+  return RecordText(w, h, angle, clearType);
 }
 
 void DGText::GetRtfBox(const std::wstring& rtf, int& width, int& height) {

@@ -28,6 +28,7 @@
 #include "model/render/DGDefs.h"
 #include "model/render/DGStyle.h"
 #include "model/render/DGView.h"
+#include "model/text/DGTextPath.h"
 
 using Gdiplus::RectF;
 
@@ -55,8 +56,8 @@ Factory MakeTyped(DGObject_Type type) {
   return [type] { return new T(type); };
 }
 
-// The kinds that exist so far. Still to come with their classes: "TextPath",
-// "Chart", "Gantt" and "Table"; these names give null until then.
+// The kinds that exist so far. Still to come with their classes: "Chart",
+// "Gantt" and "Table"; these names give null until then.
 // "Selection" and "mulsel" (multiple selections) give null as well: a
 // selection made while reading would hang in the tree with a reference of
 // its own that nothing drops, and take the page's selection ID.
@@ -68,6 +69,7 @@ const std::map<std::string_view, Factory>& DocumentKinds() {
       {"ConnectLine", Make<DGConnectLine>()},
       {"Rectangle", Make<DGRect>()},
       {"TextBlock", MakeTyped<DGRect>(eObjTextBlock)},
+      {"TextPath", Make<DGTextPath>()},
       {"Line", Make<DGLine>()},
       {"Bezier", Make<DGBezier>()},
       {"Arc", Make<DGEllipticalArc>()},

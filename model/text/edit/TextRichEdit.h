@@ -101,6 +101,12 @@ class TextRichEdit : public CHSpellEdit {
 
   // The text format becomes the default character and paragraph format.
   void SetDefaultTextFormat(const TextFormat& format);
+  // The fields of format that the change mask (TextFormat::kChange...)
+  // carries, on the selection; the vertical alignment is no field of the
+  // control (TextRichEditTextFormat.cpp).
+  void ApplyTextFormat(const TextFormat& format, unsigned changeMask);
+  // A text alignment (DGText_Align): left, center, right, else justified.
+  void SetHorizontalAlign(int align);
 
   // False (and no change) outside (0, 64].
   bool SetZoom(float zoom) override;
