@@ -1,0 +1,131 @@
+#include "app/shell/CEditorApp.h"
+
+#include <wx/display.h>
+#include <wx/msgdlg.h>
+
+#include "app/frame/CMainFrame.h"
+#include "app/shell/CConfigFile.h"
+#include "app/shell/CDGDocManager.h"
+#include "app/shell/CDocumentFrameView.h"
+#include "app/shell/CEditorDoc.h"
+#include "app/shell/ShowMessage.h"
+#include "base/DGException.h"
+#include "model/document/settings/Config.h"
+#include "model/document/support/TempFileManager.h"
+#include "platform/core/Paths.h"
+#include "platform/core/ScreenDpi.h"
+
+namespace {
+
+constexpr wchar_t kWorkspaceSection[] = L"Settings";
+constexpr size_t kLanguageChars = 260;
+
+// The screen's resolution and size, which the model's drawing reads.
+void HandInScreen() {
+  const wxDisplay display;
+  const wxSize dpi = display.GetPPI();
+  const wxRect area = display.GetGeometry();
+  Platform::SetScreen(Platform::ScreenMetrics{dpi.x > 0 ? dpi.x : 96, dpi.y > 0 ? dpi.y : 96, area.width, area.height});
+}
+
+}  // namespace
+
+CEditorApp::CEditorApp() { SetAppName("Quillo"); }
+
+CEditorApp::~CEditorApp() = default;
+
+CEditorApp* CEditorApp::Get() { return dynamic_cast<CEditorApp*>(wxTheApp); }
+
+bool CEditorApp::OnInit() {
+  std::vector<std::wstring> files;
+  for (int i = 1; i < argc; ++i) files.push_back(argv[i].ToStdWstring());
+  return InitInstance(files);
+}
+
+int CEditorApp::OnExit() { return ExitInstance(); }
+
+bool CEditorApp::InitInstance(const std::vector<std::wstring>& files) {
+  HandInScreen();
+  GetGlobalConfig().Load(TempFileManager::GetSettingPathName(false));
+  if (!LoadLanguage()) return false;
+  m_registry.Load(CRegistryFile::DefaultPath());
+  ReadAppearance();
+
+  m_docManager = std::make_unique<CDGDocManager>();
+  new wxDocTemplate(m_docManager.get(), "Quillo Diagram", "*.dgdx;*.dgx", "", "dgdx", "Quillo Document", "Quillo View",
+                    CLASSINFO(CEditorDoc), CLASSINFO(CDocumentFrameView));
+
+  m_mainFrame = new CMainFrame;
+  if (!m_mainFrame->Create(m_docManager.get(), GetAppDisplayName())) {
+    m_mainFrame->Destroy();
+    m_mainFrame = nullptr;
+    return false;
+  }
+  SetTopWindow(m_mainFrame);
+
+  if (files.empty()) m_docManager->CreateNewDocument();
+  for (const std::wstring& file : files) OpenDocumentFile(file);
+
+  m_mainFrame->Show();
+  DGException::_Exp_Init();
+  return true;
+}
+
+int CEditorApp::ExitInstance() {
+  GetGlobalConfig().Save(TempFileManager::GetSettingPathName(true));
+  CLanguageLibrary::SetResourceSource(nullptr);
+  m_language.reset();
+  WriteAppearance();
+  m_registry.Save(CRegistryFile::DefaultPath());
+  m_docManager.reset();
+  m_mainFrame = nullptr;
+  return wxApp::OnExit();
+}
+
+wxDocument* CEditorApp::OpenDocumentFile(const std::wstring& path) {
+  return m_docManager ? m_docManager->CreateDocument(path, wxDOC_SILENT) : nullptr;
+}
+
+bool CEditorApp::LoadLanguage() {
+  CConfigFile::SetFileName(TempFileManager::GetLangPathName());
+  std::wstring language = CConfigFile().ReadString(L"GENERAL", L"lang").substr(0, kLanguageChars - 1);
+  if (language.empty()) language = L"en";
+  const std::filesystem::path path = CLanguageLibrary::PathOf(language);
+  auto library = std::make_unique<CLanguageLibrary>();
+  if (!library->Load(path)) {
+    ShowMessage(L"Failed to load the localized resources: Fault path: " + Platform::WideFromPath(path), wxOK);
+    return false;
+  }
+  m_language = std::move(library);
+  CLanguageLibrary::SetResourceSource(m_language.get());
+  return true;
+}
+
+void CEditorApp::ReadAppearance() {
+  Appearance& a = m_appearance;
+  const auto read = [this](const wchar_t* name, int fallback) {
+    return m_registry.GetProfileInt(kWorkspaceSection, name, fallback);
+  };
+  a.ShowFloaty = read(L"ShowFloaty", 1);
+  a.ShowDevTab = read(L"ShowDevTab", 0);
+  a.ApplicationLook = read(L"ApplicationLook", 0);
+  if (a.ApplicationLook == 0) a.ApplicationLook = kDefaultLook;
+  a.ShowToolTips = read(L"ShowToolTips", 1);
+  a.ShowKeyTips = read(L"ShowKeyTips", 1);
+  a.bShowToolTipDescr = read(L"bShowToolTipDescr", 1);
+  a.IsRTL = read(L"IsRTL", 0);
+}
+
+void CEditorApp::WriteAppearance() {
+  const Appearance& a = m_appearance;
+  const auto write = [this](const wchar_t* name, int value) {
+    m_registry.WriteProfileInt(kWorkspaceSection, name, value);
+  };
+  write(L"ShowFloaty", a.ShowFloaty);
+  write(L"ShowDevTab", a.ShowDevTab);
+  write(L"ApplicationLook", a.ApplicationLook);
+  write(L"ShowToolTips", a.ShowToolTips);
+  write(L"ShowKeyTips", a.ShowKeyTips);
+  write(L"bShowToolTipDescr", a.bShowToolTipDescr);
+  write(L"IsRTL", a.IsRTL);
+}
