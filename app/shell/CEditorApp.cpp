@@ -55,18 +55,17 @@ bool CEditorApp::InitInstance(const std::vector<std::wstring>& files) {
   new wxDocTemplate(m_docManager.get(), "Quillo Diagram", "*.dgdx;*.dgx", "", "dgdx", "Quillo Document", "Quillo View",
                     CLASSINFO(CEditorDoc), CLASSINFO(CDocumentFrameView));
 
-  m_mainFrame = new CMainFrame;
-  if (!m_mainFrame->Create(m_docManager.get(), GetAppDisplayName())) {
-    m_mainFrame->Destroy();
-    m_mainFrame = nullptr;
+  auto* frame = new CMainFrame;
+  if (!frame->Create(m_docManager.get(), GetAppDisplayName())) {
+    frame->Destroy();
     return false;
   }
-  SetTopWindow(m_mainFrame);
+  SetTopWindow(frame);
 
   if (files.empty()) m_docManager->CreateNewDocument();
   for (const std::wstring& file : files) OpenDocumentFile(file);
 
-  m_mainFrame->Show();
+  frame->Show();
   DGException::_Exp_Init();
   return true;
 }
@@ -78,7 +77,6 @@ int CEditorApp::ExitInstance() {
   WriteAppearance();
   m_registry.Save(CRegistryFile::DefaultPath());
   m_docManager.reset();
-  m_mainFrame = nullptr;
   return wxApp::OnExit();
 }
 

@@ -14,7 +14,6 @@
 #include "app/shell/CRegistryFile.h"
 
 class CDGDocManager;
-class CMainFrame;
 
 class CEditorApp : public wxApp {
  public:
@@ -63,5 +62,4 @@ class CEditorApp : public wxApp {
   CRegistryFile m_registry;
   Appearance m_appearance;
   std::unique_ptr<CDGDocManager> m_docManager;
-  CMainFrame* m_mainFrame = nullptr;
 };
