@@ -11,7 +11,9 @@
 #include "app/frame/CMainFrame.h"
 #include "app/frame/CMainStatusBar.h"
 #include "app/shell/CEditorDoc.h"
+#include "app/shell/CommandIds.h"
 #include "app/shell/tests/EditorAppFixture.h"
+#include "app/testing/EventPump.h"
 #include "model/document/page/DGPage.h"
 #include "platform/core/Paths.h"
 
@@ -132,6 +134,39 @@ TEST_F(DocumentFilesTest, AnsweringYesSavesTheDocumentBeforeItCloses) {
   EXPECT_EQ(PageNames(reread), (std::vector<std::wstring>{L"Plan", L"Details", L"Added"}));
 }
 
+TEST_F(DocumentFilesTest, TheFileCommandsWorkThroughTheirIds) {
+  const fs::path path = WritePackage("drawing.dgdx");
+  ASSERT_TRUE(Start());
+  CMainFrame& frame = *CMainFrame::Get();
+  const auto run = [&frame](int id) {
+    wxCommandEvent command(wxEVT_MENU, id);
+    frame.ProcessWindowEvent(command);
+  };
+
+  run(CommandIds::kFileNew);
+  EXPECT_EQ(DocumentWindows(), 2u);
+  answers.filePath = path.string();
+  run(CommandIds::kFileOpen);
+  ASSERT_EQ(DocumentWindows(), 3u);
+  CEditorDoc& opened = *ActiveDocument();
+  EXPECT_EQ(opened.GetFilename(), path.string());
+
+  opened.AppendPage(L"Added");
+  opened.Modify(true);
+  run(CommandIds::kFileSave);
+  EXPECT_FALSE(opened.IsModified());
+  EXPECT_NE(ReadBack(path).find("Added"), std::string::npos);
+
+  answers.filePath = (folder.Path() / "other.dgdx").string();
+  run(CommandIds::kFileSaveAs);
+  EXPECT_EQ(opened.GetFilename(), answers.filePath);
+  EXPECT_EQ(ReadBack(folder.Path() / "other.dgdx"), ReadBack(path));
+
+  run(CommandIds::kFileClose);
+  EXPECT_TRUE(QuilloGuiTest::PumpEventsUntil([] { return DocumentWindows() == 2u; }));
+  EXPECT_TRUE(answers.messages.empty());
+}
+
 struct BadFile {
   const char* name;
   const char* bytes;  // null: the file does not exist
@@ -189,6 +224,16 @@ TEST_F(DocumentFilesTest, APackageWithADamagedEntryIsReportedAsDamaged) {
   EXPECT_EQ(App().OpenDocumentFile(path.wstring()), nullptr);
   ASSERT_EQ(answers.messages.size(), 1u);
   EXPECT_EQ(answers.messages[0], L"Cannot open \"" + path.wstring() + L"\": the file is damaged.");
+}
+
+TEST_F(DocumentFilesTest, AFolderWithADocumentNameIsReportedAsUnreadable) {
+  const fs::path path = folder.Path() / "folder.dgdx";
+  fs::create_directory(path);
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(App().OpenDocumentFile(path.wstring()), nullptr);
+  ASSERT_EQ(answers.messages.size(), 1u);
+  EXPECT_EQ(answers.messages[0], L"Cannot open \"" + path.wstring() + L"\": the file cannot be read.");
+  EXPECT_EQ(DocumentWindows(), 1u);
 }
 
 TEST_F(DocumentFilesTest, AnUnreadableFileIsReportedAsSuch) {
