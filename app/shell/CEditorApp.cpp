@@ -20,6 +20,23 @@ namespace {
 constexpr wchar_t kWorkspaceSection[] = L"Settings";
 constexpr size_t kLanguageChars = 260;
 
+// The appearance values in the registry, in the order they are written, with
+// the values a first start reads; a stored look of 0 means the default look.
+struct AppearanceValue {
+  const wchar_t* name;
+  int CEditorApp::Appearance::*member;
+  int fallback;
+};
+constexpr AppearanceValue kAppearanceValues[] = {
+    {L"ShowFloaty", &CEditorApp::Appearance::ShowFloaty, 1},
+    {L"ShowDevTab", &CEditorApp::Appearance::ShowDevTab, 0},
+    {L"ApplicationLook", &CEditorApp::Appearance::ApplicationLook, 0},
+    {L"ShowToolTips", &CEditorApp::Appearance::ShowToolTips, 1},
+    {L"ShowKeyTips", &CEditorApp::Appearance::ShowKeyTips, 1},
+    {L"bShowToolTipDescr", &CEditorApp::Appearance::bShowToolTipDescr, 1},
+    {L"IsRTL", &CEditorApp::Appearance::IsRTL, 0},
+};
+
 // The screen's resolution and size, which the model's drawing reads.
 void HandInScreen() {
   const wxDisplay display;
@@ -100,30 +117,12 @@ bool CEditorApp::LoadLanguage() {
 }
 
 void CEditorApp::ReadAppearance() {
-  Appearance& a = m_appearance;
-  const auto read = [this](const wchar_t* name, int fallback) {
-    return m_registry.GetProfileInt(kWorkspaceSection, name, fallback);
-  };
-  a.ShowFloaty = read(L"ShowFloaty", 1);
-  a.ShowDevTab = read(L"ShowDevTab", 0);
-  a.ApplicationLook = read(L"ApplicationLook", 0);
-  if (a.ApplicationLook == 0) a.ApplicationLook = kDefaultLook;
-  a.ShowToolTips = read(L"ShowToolTips", 1);
-  a.ShowKeyTips = read(L"ShowKeyTips", 1);
-  a.bShowToolTipDescr = read(L"bShowToolTipDescr", 1);
-  a.IsRTL = read(L"IsRTL", 0);
+  for (const AppearanceValue& value : kAppearanceValues)
+    m_appearance.*value.member = m_registry.GetProfileInt(kWorkspaceSection, value.name, value.fallback);
+  if (m_appearance.ApplicationLook == 0) m_appearance.ApplicationLook = kDefaultLook;
 }
 
 void CEditorApp::WriteAppearance() {
-  const Appearance& a = m_appearance;
-  const auto write = [this](const wchar_t* name, int value) {
-    m_registry.WriteProfileInt(kWorkspaceSection, name, value);
-  };
-  write(L"ShowFloaty", a.ShowFloaty);
-  write(L"ShowDevTab", a.ShowDevTab);
-  write(L"ApplicationLook", a.ApplicationLook);
-  write(L"ShowToolTips", a.ShowToolTips);
-  write(L"ShowKeyTips", a.ShowKeyTips);
-  write(L"bShowToolTipDescr", a.bShowToolTipDescr);
-  write(L"IsRTL", a.IsRTL);
+  for (const AppearanceValue& value : kAppearanceValues)
+    m_registry.WriteProfileInt(kWorkspaceSection, value.name, m_appearance.*value.member);
 }
