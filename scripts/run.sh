@@ -1,12 +1,7 @@
 #!/usr/bin/env bash
-# Builds the release configuration and starts the program.
+# Builds the release configuration and starts the program; every argument is
+# a document file to open.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh" release
-program="$root/build/bin/Quillo"
-if [ -x "$program" ]; then
-  exec "$program" "$@"
-fi
-echo "The program itself is not built yet. Built so far, in $root/build/bin:"
-ls "$root/build/bin" | grep -v -E '^(config|Config)$' | sed 's/^/  /'
-echo "Run the tests with: scripts/test.sh"
+exec "$root/build/bin/Quillo" "$@"

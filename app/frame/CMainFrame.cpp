@@ -1,0 +1,124 @@
+#include "app/frame/CMainFrame.h"
+
+#include <wx/app.h>
+#include <wx/artprov.h>
+#include <wx/ribbon/bar.h>
+#include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/page.h>
+#include <wx/ribbon/panel.h>
+#include <wx/slider.h>
+
+#include <array>
+
+#include "app/frame/CMainStatusBar.h"
+#include "app/shell/CChildFrame.h"
+#include "app/shell/CEditorDoc.h"
+#include "app/shell/CLanguageLibrary.h"
+#include "app/shell/CommandIds.h"
+#include "app/shell/ResourceIds.h"
+#include "app/view/ZoomControlsEvent.h"
+
+namespace {
+
+const wxSize kButtonIcon(32, 32);
+const wxSize kInitialSize(1200, 800);
+
+struct FileCommand {
+  int id;
+  const char* art;
+};
+const std::array<FileCommand, 5> kFileCommands = {{{CommandIds::kFileNew, wxART_NEW},
+                                                   {CommandIds::kFileOpen, wxART_FILE_OPEN},
+                                                   {CommandIds::kFileSave, wxART_FILE_SAVE},
+                                                   {CommandIds::kFileSaveAs, wxART_FILE_SAVE_AS},
+                                                   {CommandIds::kFileClose, wxART_CLOSE}}};
+
+// The theme's icon, or a plain square where the desktop has no icon theme.
+wxBitmap ButtonIcon(const char* art) {
+  const wxBitmap icon = wxArtProvider::GetBitmap(art, wxART_TOOLBAR, kButtonIcon);
+  return icon.IsOk() ? icon : wxBitmap(wxImage(kButtonIcon));
+}
+
+}  // namespace
+
+CMainFrame::~CMainFrame() { m_paneManager.UnInit(); }
+
+CMainFrame* CMainFrame::Get() { return wxTheApp ? dynamic_cast<CMainFrame*>(wxTheApp->GetTopWindow()) : nullptr; }
+
+bool CMainFrame::Create(wxDocManager* manager, const wxString& title) {
+  if (!wxDocParentFrameAny::Create(manager, nullptr, wxID_ANY, title, wxDefaultPosition, kInitialSize)) return false;
+  if (!CreateRibbon() || !CreateStatusBar()) return false;
+  m_paneManager.SetManagedWindow(this);
+  m_paneManager.AddPane(m_ribbon, wxAuiPaneInfo()
+                                      .Name("ribbon")
+                                      .Top()
+                                      .CaptionVisible(false)
+                                      .PaneBorder(false)
+                                      .Floatable(false)
+                                      .Movable(false)
+                                      .Resizable(false)
+                                      .MinSize(-1, m_ribbon->GetBestSize().y));
+  m_paneManager.AddPane(GetClientWindow(), wxAuiPaneInfo().Name("documents").CenterPane().PaneBorder(false));
+  m_paneManager.Update();
+  m_statusBar->GetZoomSlider().Bind(wxEVT_SLIDER, &CMainFrame::OnZoomSlider, this);
+  Bind(EVT_ZOOM_CONTROLS, &CMainFrame::OnZoomControls, this);
+  return true;
+}
+
+bool CMainFrame::CreateRibbon() {
+  m_ribbon = new wxRibbonBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                             wxRIBBON_BAR_DEFAULT_STYLE | wxRIBBON_BAR_ALWAYS_SHOW_TABS);
+  auto* home = new wxRibbonPage(m_ribbon, wxID_ANY, LoadResString(ResourceIds::kHomeCategory));
+  auto* panel = new wxRibbonPanel(home, wxID_ANY, LoadResString(ResourceIds::kFilePanel));
+  auto* buttons = new wxRibbonButtonBar(panel);
+  for (const FileCommand& command : kFileCommands)
+    buttons->AddButton(command.id, LoadResString(command.id), ButtonIcon(command.art));
+  buttons->Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, &CMainFrame::OnRibbonButton, this);
+  return m_ribbon->Realize();
+}
+
+bool CMainFrame::CreateStatusBar() {
+  m_statusBar = new CMainStatusBar(this);
+  SetStatusBar(m_statusBar);
+  return true;
+}
+
+CEditorDoc* CMainFrame::GetActiveEditorDoc() const {
+  const auto* child = dynamic_cast<const CChildFrame*>(GetActiveChild());
+  return child ? dynamic_cast<CEditorDoc*>(child->GetDocument()) : nullptr;
+}
+
+DGView* CMainFrame::GetActiveEditorView() const {
+  const CEditorDoc* document = GetActiveEditorDoc();
+  return document ? document->GetDGView() : nullptr;
+}
+
+DGPage* CMainFrame::GetActivePage() const {
+  const CEditorDoc* document = GetActiveEditorDoc();
+  return document ? document->GetActivePage() : nullptr;
+}
+
+void CMainFrame::ShowStatusProgress(bool show) { m_statusBar->ShowProgress(show); }
+
+void CMainFrame::SetStatusProgress(int position) { m_statusBar->SetProgress(position); }
+
+void CMainFrame::OnRibbonButton(wxRibbonButtonBarEvent& event) {
+  wxCommandEvent command(wxEVT_MENU, event.GetId());
+  command.SetEventObject(this);
+  ProcessWindowEvent(command);
+}
+
+// The active view tells its zoom: slider position and percentage.
+void CMainFrame::OnZoomControls(wxCommandEvent& event) {
+  m_statusBar->GetZoomSlider().SetValue(event.GetInt());
+  m_statusBar->SetPaneText(CMainStatusBar::kZoomPane, event.GetString());
+}
+
+void CMainFrame::OnZoomSlider(wxCommandEvent& event) {
+  wxAuiMDIChildFrame* child = GetActiveChild();
+  if (!child) return;
+  wxCommandEvent command(wxEVT_MENU, CommandIds::kZoomSlider);
+  command.SetInt(event.GetInt());
+  command.SetEventObject(this);
+  child->ProcessWindowEvent(command);
+}

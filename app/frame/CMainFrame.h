@@ -1,0 +1,57 @@
+#pragma once
+// The program's main window: the ribbon at the top, the documents as tabs in
+// the middle, docking panes around them and the status bar below. Views,
+// documents and dialogs reach it through CMainFrame::Get and call the
+// services below.
+#include <wx/aui/aui.h>
+#include <wx/docview.h>
+
+class CEditorDoc;
+class CMainStatusBar;
+class DGPage;
+class DGView;
+class wxRibbonBar;
+class wxRibbonButtonBarEvent;
+
+class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
+ public:
+  CMainFrame() = default;
+  ~CMainFrame() override;
+
+  // The application's main window; null while there is none.
+  static CMainFrame* Get();
+
+  // Creates the window with its ribbon, document tabs and status bar; false
+  // when any part cannot be made.
+  bool Create(wxDocManager* manager, const wxString& title);
+  bool CreateRibbon();
+  using wxFrame::CreateStatusBar;
+  bool CreateStatusBar();
+
+  // --- services ---
+  // The document of the active document tab; null without one.
+  CEditorDoc* GetActiveEditorDoc() const;
+  // The drawing view of the active document; null without one.
+  DGView* GetActiveEditorView() const;
+  // The active page of the active document; null without one.
+  DGPage* GetActivePage() const;
+  // The status bar's progress bar, shown at 0 or taken away, and its position.
+  void ShowStatusProgress(bool show);
+  void SetStatusProgress(int position);
+
+  CMainStatusBar* GetMainStatusBar() const { return m_statusBar; }
+  wxRibbonBar* GetRibbonBar() const { return m_ribbon; }
+  // The docking panes gather around the document tabs here.
+  wxAuiManager& GetPaneManager() { return m_paneManager; }
+
+ private:
+  // A ribbon button runs the command of its id, as a menu item would.
+  void OnRibbonButton(wxRibbonButtonBarEvent& event);
+  // The active document window gets the slider's zoom command.
+  void OnZoomSlider(wxCommandEvent& event);
+  void OnZoomControls(wxCommandEvent& event);
+
+  wxAuiManager m_paneManager;
+  wxRibbonBar* m_ribbon = nullptr;
+  CMainStatusBar* m_statusBar = nullptr;
+};

@@ -1,0 +1,82 @@
+#include "app/frame/CMainStatusBar.h"
+
+#include <wx/gauge.h>
+#include <wx/slider.h>
+
+#include <algorithm>
+#include <array>
+
+#include "app/shell/CommandIds.h"
+
+namespace {
+
+// The fields from left to right; a command id of 0 is the stretching gap.
+constexpr std::array<int, 6> kFieldIds = {
+    CMainStatusBar::kPagePane,     CMainStatusBar::kMousePane, 0,
+    CMainStatusBar::kProgressPane, CMainStatusBar::kZoomPane,  CommandIds::kZoomSlider};
+constexpr int kProgressWidth = 150;
+constexpr int kSliderWidth = 140;
+// Tall enough for the slider's track and knob.
+constexpr int kMinHeight = 30;
+
+int FieldOf(int paneId) {
+  const auto found = std::find(kFieldIds.begin(), kFieldIds.end(), paneId);
+  return found == kFieldIds.end() || paneId == 0 ? -1 : static_cast<int>(found - kFieldIds.begin());
+}
+
+}  // namespace
+
+CMainStatusBar::CMainStatusBar(wxWindow* parent)
+    : wxStatusBar(parent, wxID_ANY, wxSTB_DEFAULT_STYLE & ~wxSTB_SIZEGRIP) {
+  SetMinHeight(kMinHeight);
+  SetFieldsCount(static_cast<int>(kFieldIds.size()));
+  m_zoomSlider = new wxSlider(this, wxID_ANY, kZoomSliderHome, 0, kZoomSliderMax);
+  m_zoomSlider->SetPageSize(1);
+  m_progress = new wxGauge(this, wxID_ANY, 100);
+  m_progress->Hide();
+  SetPaneText(kPagePane, "Page 1/1");
+  SetPaneText(kMousePane, "Mouse [100, 100]");
+  SetPaneText(kZoomPane, "10%");
+  SetFieldWidths();
+  Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+    PlaceControls();
+    event.Skip();
+  });
+}
+
+bool CMainStatusBar::SetPaneText(int paneId, const wxString& text) {
+  const int field = FieldOf(paneId);
+  if (field < 0 || paneId == CommandIds::kZoomSlider || paneId == kProgressPane) return false;
+  SetStatusText(text, field);
+  return true;
+}
+
+wxString CMainStatusBar::GetPaneText(int paneId) const {
+  const int field = FieldOf(paneId);
+  return field < 0 ? wxString() : GetStatusText(field);
+}
+
+void CMainStatusBar::ShowProgress(bool show) {
+  m_progress->SetValue(0);
+  m_progress->Show(show);
+  SetFieldWidths();
+}
+
+bool CMainStatusBar::IsProgressShown() const { return m_progress->IsShown(); }
+
+void CMainStatusBar::SetProgress(int position) { m_progress->SetValue(std::clamp(position, 0, 100)); }
+
+int CMainStatusBar::GetProgress() const { return m_progress->GetValue(); }
+
+void CMainStatusBar::SetFieldWidths() {
+  const int zoomWidth = GetTextExtent("400%").x + 16;
+  const std::array<int, 6> widths = {140, 180, -1, m_progress->IsShown() ? kProgressWidth : 0, zoomWidth, kSliderWidth};
+  SetStatusWidths(static_cast<int>(widths.size()), widths.data());
+  PlaceControls();
+}
+
+void CMainStatusBar::PlaceControls() {
+  wxRect field;
+  if (GetFieldRect(FieldOf(CommandIds::kZoomSlider), field)) m_zoomSlider->SetSize(field);
+  if (GetFieldRect(FieldOf(kProgressPane), field)) m_progress->SetSize(field.Deflate(2));
+}

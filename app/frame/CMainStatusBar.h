@@ -1,0 +1,40 @@
+#pragma once
+// The main frame's status bar: the page and mouse panes that the drawing view
+// keeps current, the progress bar of long opens and saves, and the zoom pane
+// with its slider. Panes are addressed by their command ids.
+#include <wx/statusbr.h>
+
+class wxGauge;
+class wxSlider;
+
+class CMainStatusBar : public wxStatusBar {
+ public:
+  static constexpr int kPagePane = 106;
+  static constexpr int kMousePane = 108;
+  static constexpr int kProgressPane = 110;
+  static constexpr int kZoomPane = 32849;
+  // The slider runs over 0 ... 20 in steps of 1; 10 stands for 100 %.
+  static constexpr int kZoomSliderMax = 20;
+  static constexpr int kZoomSliderHome = 10;
+
+  explicit CMainStatusBar(wxWindow* parent);
+
+  // False for an id that names no text pane.
+  bool SetPaneText(int paneId, const wxString& text);
+  wxString GetPaneText(int paneId) const;
+
+  wxSlider& GetZoomSlider() const { return *m_zoomSlider; }
+
+  // The progress bar appears at 0 and disappears again; positions are 0 ... 100.
+  void ShowProgress(bool show);
+  bool IsProgressShown() const;
+  void SetProgress(int position);
+  int GetProgress() const;
+
+ private:
+  void SetFieldWidths();
+  void PlaceControls();
+
+  wxSlider* m_zoomSlider = nullptr;
+  wxGauge* m_progress = nullptr;
+};

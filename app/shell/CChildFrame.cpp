@@ -1,0 +1,25 @@
+#include "app/shell/CChildFrame.h"
+
+#include <wx/sizer.h>
+
+#include "app/frame/CMultipageManager.h"
+#include "app/shell/CEditorDoc.h"
+#include "app/shell/CommandIds.h"
+#include "app/view/CEditorView.h"
+
+CChildFrame::CChildFrame(wxDocument* document, wxView* view, wxAuiMDIParentFrame* parent)
+    : wxDocChildFrameAny(document, view, parent, wxID_ANY, document->GetUserReadableName()) {
+  m_content = CreateDocumentContent(document);
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(m_content, 1, wxEXPAND);
+  SetSizer(sizer);
+  Bind(wxEVT_MENU, &CChildFrame::OnZoomSlider, this, CommandIds::kZoomSlider);
+}
+
+CMultipageManager* CChildFrame::CreateDocumentContent(wxDocument* document) {
+  return new CMultipageManager(this, dynamic_cast<CEditorDoc*>(document), this);
+}
+
+void CChildFrame::OnZoomSlider(wxCommandEvent& event) {
+  if (CEditorView* view = m_content->GetEditorView()) view->OnZoomSlider(event.GetInt());
+}

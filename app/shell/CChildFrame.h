@@ -1,0 +1,23 @@
+#pragma once
+// The window of one document: a tab of the main frame's document area, always
+// filling it. Its content is the page-tab view with the document's drawing
+// view; commands meant for the view (the zoom slider) pass through the frame.
+#include <wx/aui/aui.h>
+#include <wx/docview.h>
+
+class CMultipageManager;
+
+class CChildFrame : public wxDocChildFrameAny<wxAuiMDIChildFrame, wxAuiMDIParentFrame> {
+ public:
+  // A tab of the parent for the document's view, titled with the document's name.
+  CChildFrame(wxDocument* document, wxView* view, wxAuiMDIParentFrame* parent);
+
+  // The window that shows the document.
+  CMultipageManager* GetDocumentContent() const { return m_content; }
+
+ private:
+  CMultipageManager* CreateDocumentContent(wxDocument* document);
+  void OnZoomSlider(wxCommandEvent& event);
+
+  CMultipageManager* m_content = nullptr;
+};

@@ -1,0 +1,59 @@
+#include "app/shell/CDGDocManager.h"
+
+#include <wx/app.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+
+#include "app/shell/CLanguageLibrary.h"
+#include "app/shell/ResourceIds.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CDGDocManager, wxDocManager);
+
+namespace {
+
+constexpr char kFilter[] = "Quillo Diagram Files (*.dgdx)|*.dgdx|Quillo XML Files (*.dgx)|*.dgx";
+constexpr char kDefaultExtension[] = "dgdx";
+
+}  // namespace
+
+CDGDocManager::CDGDocManager() {
+  Bind(wxEVT_MENU, &wxDocManager::OnFileNew, this, CommandIds::kFileNew);
+  Bind(wxEVT_MENU, &wxDocManager::OnFileOpen, this, CommandIds::kFileOpen);
+  Bind(wxEVT_MENU, &wxDocManager::OnFileClose, this, CommandIds::kFileClose);
+  Bind(wxEVT_MENU, &wxDocManager::OnFileSave, this, CommandIds::kFileSave);
+  Bind(wxEVT_MENU, &wxDocManager::OnFileSaveAs, this, CommandIds::kFileSaveAs);
+  Bind(wxEVT_UPDATE_UI, &wxDocManager::OnUpdateDisableIfNoDoc, this, CommandIds::kFileClose);
+  Bind(wxEVT_UPDATE_UI, &wxDocManager::OnUpdateFileSave, this, CommandIds::kFileSave);
+  Bind(wxEVT_UPDATE_UI, &wxDocManager::OnUpdateFileSaveAs, this, CommandIds::kFileSaveAs);
+}
+
+wxString CDGDocManager::ProposedFileName(const wxString& fileName) {
+  const size_t slash = fileName.rfind('/');
+  const size_t start = slash == wxString::npos ? 0 : slash + 1;
+  const size_t dot = fileName.rfind('.');
+  return dot == wxString::npos || dot <= start ? fileName : fileName.substr(0, dot);
+}
+
+bool CDGDocManager::DoPromptFileName(wxString& fileName, unsigned titleId, bool open) {
+  const wxFileName proposed(ProposedFileName(fileName));
+  const long style = open ? wxFD_OPEN | wxFD_FILE_MUST_EXIST : wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
+  wxFileDialog dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, LoadResString(titleId), proposed.GetPath(),
+                      proposed.GetFullName(), kFilter, style);
+  if (dialog.ShowModal() != wxID_OK || dialog.GetPath().empty()) return false;
+  wxFileName chosen(dialog.GetPath());
+  if (!open && !chosen.HasExt()) chosen.SetExt(kDefaultExtension);
+  fileName = chosen.GetFullPath();
+  return true;
+}
+
+wxDocTemplate* CDGDocManager::FindTemplateForPath(const wxString& /*path*/) {
+  wxList& templates = GetTemplates();
+  return templates.empty() ? nullptr : static_cast<wxDocTemplate*>(templates.GetFirst()->GetData());
+}
+
+wxDocTemplate* CDGDocManager::SelectDocumentPath(wxDocTemplate** templates, int noTemplates, wxString& path,
+                                                 long /*flags*/, bool save) {
+  if (noTemplates <= 0 || !DoPromptFileName(path, save ? ResourceIds::kSaveAsTitle : ResourceIds::kOpenTitle, !save))
+    return nullptr;
+  return templates[0];
+}

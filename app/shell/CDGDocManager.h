@@ -1,0 +1,34 @@
+#pragma once
+// The program's document manager: the toolkit's, with the program's own
+// file dialog, which offers the two document forms, and with every file
+// handed to the one document class, which decides by the extension whether
+// and how it can read it.
+#include <wx/docview.h>
+
+#include <string>
+
+#include "app/shell/CommandIds.h"
+
+class CDGDocManager : public wxDocManager {
+ public:
+  CDGDocManager();
+
+  // The file dialog for opening (open true) or saving, titled by the text of
+  // titleId. It proposes fileName without its extension and, on OK, puts the
+  // chosen full path there (with ".dgdx" added when saving to a name without
+  // an extension); false, with fileName unchanged, when cancelled.
+  virtual bool DoPromptFileName(wxString& fileName, unsigned titleId, bool open);
+
+  // The name the dialog proposes: everything before the last dot of the file
+  // name, unless that dot is the name's first character. Dots in folder
+  // names never count.
+  static wxString ProposedFileName(const wxString& fileName);
+
+  // Every path belongs to the one document template.
+  wxDocTemplate* FindTemplateForPath(const wxString& path) override;
+  wxDocTemplate* SelectDocumentPath(wxDocTemplate** templates, int noTemplates, wxString& path, long flags,
+                                    bool save = false) override;
+
+ private:
+  wxDECLARE_DYNAMIC_CLASS(CDGDocManager);
+};

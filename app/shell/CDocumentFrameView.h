@@ -1,0 +1,23 @@
+#pragma once
+// The toolkit's view of a document: it makes the document's child frame when
+// the document opens and goes with it when the document closes. What the
+// frame shows is the child frame's content, not this object.
+#include <wx/docview.h>
+
+class CDocumentFrameView : public wxView {
+ public:
+  bool OnCreate(wxDocument* document, long flags) override;
+  // The content window paints itself.
+  void OnDraw(wxDC* dc) override;
+  // Keeps the child frame's tab title in step with the document's name.
+  void OnChangeFilename() override;
+  // A document read after its window was made is shown anew: tabs, active
+  // page, scroll sizes and centring.
+  void OnUpdate(wxView* sender, wxObject* hint) override;
+  // The document is deleted before its frame, which the toolkit destroys
+  // later: the drawing view lets go of the document first.
+  bool OnClose(bool deleteWindow) override;
+
+ private:
+  wxDECLARE_DYNAMIC_CLASS(CDocumentFrameView);
+};

@@ -1,0 +1,128 @@
+#include "app/shell/CEditorApp.h"
+
+#include <wx/display.h>
+#include <wx/msgdlg.h>
+
+#include "app/frame/CMainFrame.h"
+#include "app/shell/CConfigFile.h"
+#include "app/shell/CDGDocManager.h"
+#include "app/shell/CDocumentFrameView.h"
+#include "app/shell/CEditorDoc.h"
+#include "app/shell/ShowMessage.h"
+#include "base/DGException.h"
+#include "model/document/settings/Config.h"
+#include "model/document/support/TempFileManager.h"
+#include "platform/core/Paths.h"
+#include "platform/core/ScreenDpi.h"
+
+namespace {
+
+constexpr wchar_t kWorkspaceSection[] = L"Settings";
+constexpr size_t kLanguageChars = 260;
+
+// The appearance values in the registry, in the order they are written, with
+// the values a first start reads; a stored look of 0 means the default look.
+struct AppearanceValue {
+  const wchar_t* name;
+  int CEditorApp::Appearance::*member;
+  int fallback;
+};
+constexpr AppearanceValue kAppearanceValues[] = {
+    {L"ShowFloaty", &CEditorApp::Appearance::ShowFloaty, 1},
+    {L"ShowDevTab", &CEditorApp::Appearance::ShowDevTab, 0},
+    {L"ApplicationLook", &CEditorApp::Appearance::ApplicationLook, 0},
+    {L"ShowToolTips", &CEditorApp::Appearance::ShowToolTips, 1},
+    {L"ShowKeyTips", &CEditorApp::Appearance::ShowKeyTips, 1},
+    {L"bShowToolTipDescr", &CEditorApp::Appearance::bShowToolTipDescr, 1},
+    {L"IsRTL", &CEditorApp::Appearance::IsRTL, 0},
+};
+
+// The screen's resolution and size, which the model's drawing reads.
+void HandInScreen() {
+  const wxDisplay display;
+  const wxSize dpi = display.GetPPI();
+  const wxRect area = display.GetGeometry();
+  Platform::SetScreen(Platform::ScreenMetrics{dpi.x > 0 ? dpi.x : 96, dpi.y > 0 ? dpi.y : 96, area.width, area.height});
+}
+
+}  // namespace
+
+CEditorApp::CEditorApp() { SetAppName("Quillo"); }
+
+CEditorApp::~CEditorApp() = default;
+
+CEditorApp* CEditorApp::Get() { return dynamic_cast<CEditorApp*>(wxTheApp); }
+
+bool CEditorApp::OnInit() {
+  std::vector<std::wstring> files;
+  for (int i = 1; i < argc; ++i) files.push_back(argv[i].ToStdWstring());
+  return InitInstance(files);
+}
+
+int CEditorApp::OnExit() { return ExitInstance(); }
+
+bool CEditorApp::InitInstance(const std::vector<std::wstring>& files) {
+  HandInScreen();
+  GetGlobalConfig().Load(TempFileManager::GetSettingPathName(false));
+  if (!LoadLanguage()) return false;
+  m_registry.Load(CRegistryFile::DefaultPath());
+  ReadAppearance();
+
+  m_docManager = std::make_unique<CDGDocManager>();
+  new wxDocTemplate(m_docManager.get(), "Quillo Diagram", "*.dgdx;*.dgx", "", "dgdx", "Quillo Document", "Quillo View",
+                    CLASSINFO(CEditorDoc), CLASSINFO(CDocumentFrameView));
+
+  auto* frame = new CMainFrame;
+  if (!frame->Create(m_docManager.get(), GetAppDisplayName())) {
+    frame->Destroy();
+    return false;
+  }
+  SetTopWindow(frame);
+
+  if (files.empty()) m_docManager->CreateNewDocument();
+  for (const std::wstring& file : files) OpenDocumentFile(file);
+
+  frame->Show();
+  DGException::_Exp_Init();
+  return true;
+}
+
+int CEditorApp::ExitInstance() {
+  GetGlobalConfig().Save(TempFileManager::GetSettingPathName(true));
+  CLanguageLibrary::SetResourceSource(nullptr);
+  m_language.reset();
+  WriteAppearance();
+  m_registry.Save(CRegistryFile::DefaultPath());
+  m_docManager.reset();
+  return wxApp::OnExit();
+}
+
+wxDocument* CEditorApp::OpenDocumentFile(const std::wstring& path) {
+  return m_docManager ? m_docManager->CreateDocument(path, wxDOC_SILENT) : nullptr;
+}
+
+bool CEditorApp::LoadLanguage() {
+  CConfigFile::SetFileName(TempFileManager::GetLangPathName());
+  std::wstring language = CConfigFile().ReadString(L"GENERAL", L"lang").substr(0, kLanguageChars - 1);
+  if (language.empty()) language = L"en";
+  const std::filesystem::path path = CLanguageLibrary::PathOf(language);
+  auto library = std::make_unique<CLanguageLibrary>();
+  if (!library->Load(path)) {
+    ShowMessage(L"Failed to load the localized resources: Fault path: " + Platform::WideFromPath(path), wxOK);
+    return false;
+  }
+  m_language = std::move(library);
+  CLanguageLibrary::SetResourceSource(m_language.get());
+  return true;
+}
+
+void CEditorApp::ReadAppearance() {
+  for (const AppearanceValue& value : kAppearanceValues)
+    m_appearance.*value.member = m_registry.GetProfileInt(kWorkspaceSection, value.name, value.fallback);
+  if (m_appearance.ApplicationLook == 0) m_appearance.ApplicationLook = kDefaultLook;
+}
+
+void CEditorApp::WriteAppearance() {
+  for (const AppearanceValue& value : kAppearanceValues)
+    m_registry.WriteProfileInt(kWorkspaceSection, value.name, m_appearance.*value.member);
+}

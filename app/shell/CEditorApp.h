@@ -1,0 +1,65 @@
+#pragma once
+// The application object: it brings the program up in a fixed order
+// (settings, language, document handling, main frame, the files of the
+// command line) and takes it down again, and holds the few values that live
+// as long as the program.
+#include <wx/app.h>
+#include <wx/docview.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/shell/CLanguageLibrary.h"
+#include "app/shell/CRegistryFile.h"
+
+class CDGDocManager;
+
+class CEditorApp : public wxApp {
+ public:
+  // The appearance values the main frame reads and changes while the program
+  // runs, kept in the registry between runs.
+  struct Appearance {
+    int ShowFloaty = 1;
+    int ShowDevTab = 0;
+    int ApplicationLook = kDefaultLook;
+    int ShowToolTips = 1;
+    int ShowKeyTips = 1;
+    int bShowToolTipDescr = 1;
+    int IsRTL = 0;
+  };
+  static constexpr int kDefaultLook = 30411;
+
+  CEditorApp();
+  ~CEditorApp() override;
+
+  // The running application; null in a process without one.
+  static CEditorApp* Get();
+
+  // The toolkit's start: every command-line argument is a file to open.
+  bool OnInit() override;
+  int OnExit() override;
+
+  // Brings the program up and opens each file, or an empty document when
+  // there is none; false when the program cannot run (no language).
+  bool InitInstance(const std::vector<std::wstring>& files);
+  // Takes the program down again; the main frame must be closed first.
+  int ExitInstance();
+
+  // Opens the file as a document; null, with a message naming the file and
+  // the reason, when it cannot be opened.
+  wxDocument* OpenDocumentFile(const std::wstring& path);
+
+  CRegistryFile& GetRegistry() { return m_registry; }
+  Appearance& GetAppearance() { return m_appearance; }
+
+ private:
+  bool LoadLanguage();
+  void ReadAppearance();
+  void WriteAppearance();
+
+  std::unique_ptr<CLanguageLibrary> m_language;
+  CRegistryFile m_registry;
+  Appearance m_appearance;
+  std::unique_ptr<CDGDocManager> m_docManager;
+};

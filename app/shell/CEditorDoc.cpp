@@ -1,0 +1,162 @@
+#include "app/shell/CEditorDoc.h"
+
+#include <wx/filename.h>
+#include <wx/msgdlg.h>
+#include <wx/utils.h>
+
+#include <filesystem>
+
+#include "app/frame/CMainFrame.h"
+#include "app/shell/CDGDocManager.h"
+#include "app/shell/CLanguageLibrary.h"
+#include "app/shell/ResourceIds.h"
+#include "app/shell/ShowMessage.h"
+#include "model/document/DocumentFiles.h"
+#include "model/document/support/TempFileManager.h"
+#include "platform/core/Paths.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CEditorDoc, wxDocument);
+
+namespace {
+
+// Files older than this format held mind maps the drawing view converts.
+constexpr unsigned kMindMapFormatFlags = (7 << 8) | (7 << 4);
+constexpr unsigned kMindMapSolution = 1;
+
+unsigned ReasonId(const wxString& path, DocumentLoadResult result) {
+  std::error_code error;
+  if (!std::filesystem::exists(Platform::PathFromWide(path.ToStdWstring()), error)) return ResourceIds::kFileMissing;
+  switch (result) {
+    case DocumentLoadResult::kUnreadable:
+      return ResourceIds::kFileUnreadable;
+    case DocumentLoadResult::kDamaged:
+      return ResourceIds::kFileDamaged;
+    case DocumentLoadResult::kNewerDeclined:
+      return ResourceIds::kNewerDeclined;
+    default:
+      return ResourceIds::kNotADocument;
+  }
+}
+
+// Shows the status bar's progress for the span of one open or save.
+class StatusProgress {
+ public:
+  explicit StatusProgress(CMainFrame& frame) : m_frame(frame) { m_frame.ShowStatusProgress(true); }
+  ~StatusProgress() { m_frame.ShowStatusProgress(false); }
+  StatusProgress(const StatusProgress&) = delete;
+  StatusProgress& operator=(const StatusProgress&) = delete;
+
+ private:
+  CMainFrame& m_frame;
+};
+
+// A document is read as the model alone: a view attached while pages arrive
+// would make each new page the active one and lose the page the file names.
+class DetachedView {
+ public:
+  explicit DetachedView(DGDocument& document) : m_document(document), m_view(document.GetDGView()) {
+    m_document.SetDGView(nullptr);
+  }
+  ~DetachedView() { m_document.SetDGView(m_view); }
+  DetachedView(const DetachedView&) = delete;
+  DetachedView& operator=(const DetachedView&) = delete;
+
+ private:
+  DGDocument& m_document;
+  DGView* m_view;
+};
+
+}  // namespace
+
+CEditorDoc::~CEditorDoc() { TempFileManager::DeleteAllTmpFiles(); }
+
+bool CEditorDoc::OnNewDocument() {
+  if (!wxDocument::OnNewDocument()) return false;
+  if (GetTitle().ToStdWstring() == LoadResString(ResourceIds::kReservedTitle)) return true;
+  Clear();
+  AppendPage(LoadResString(ResourceIds::kPageName) + L"-1");
+  AutoPrintSetting();
+  if (!CMainFrame::Get()) return false;
+  SetModified(false);
+  return true;
+}
+
+bool CEditorDoc::OnOpenDocument(const wxString& path) {
+  CMainFrame* frame = CMainFrame::Get();
+  if (!frame) return false;
+  DocumentLoadResult result = DocumentLoadResult::kUnreadable;
+  unsigned parseFlags = 0;
+  {
+    const StatusProgress progress(*frame);
+    const DetachedView detached(*this);
+    result = DocumentFiles::Open(*this, path.ToStdWstring(), parseFlags);
+  }
+  SetModified(false);
+  if (result != DocumentLoadResult::kLoaded) {
+    ShowMessage(FormatResString(ResourceIds::kOpenFailed, {path.ToStdWstring(), LoadResString(ReasonId(path, result))}),
+                wxOK | wxICON_ERROR);
+    return false;
+  }
+  m_bOfferMindMapConversion = parseFlags < kMindMapFormatFlags && (GetDocConfig().SolMask & kMindMapSolution) != 0;
+  TakeFileName(path);
+  UpdateAllViews();
+  return true;
+}
+
+bool CEditorDoc::OnSaveDocument(const wxString& path) {
+  const wxBusyCursor wait;
+  if (GetTitle().ToStdWstring() == LoadResString(ResourceIds::kReservedTitle)) return true;
+  CMainFrame* frame = CMainFrame::Get();
+  if (!frame) return false;
+  std::wstring target = path.ToStdWstring();
+  bool saved = false;
+  {
+    const StatusProgress progress(*frame);
+    saved = DocumentFiles::Save(*this, target);
+  }
+  if (!saved) {
+    ShowMessage(FormatResString(ResourceIds::kSaveFailed, {target}), wxOK | wxICON_ERROR);
+    return false;
+  }
+  if (!m_nSaveCopy) TakeFileName(target);
+  return true;
+}
+
+bool CEditorDoc::SaveAs() {
+  auto* manager = wxDynamicCast(GetDocumentManager(), CDGDocManager);
+  if (!manager) return wxDocument::SaveAs();
+  wxString name = GetFilename().empty() ? GetTitle() : GetFilename();
+  if (!manager->DoPromptFileName(name, ResourceIds::kSaveAsTitle, false)) return false;
+  if (!OnSaveDocument(name)) return false;
+  manager->AddFileToHistory(GetFilename());
+  return true;
+}
+
+bool CEditorDoc::OnSaveModified() {
+  if (!IsModified()) return true;
+  switch (ShowMessage(FormatResString(ResourceIds::kAskToSave, {GetUserReadableName().ToStdWstring()}),
+                      wxYES_NO | wxCANCEL | wxICON_QUESTION)) {
+    case wxNO:
+      Modify(false);
+      return true;
+    case wxYES:
+      return Save();
+    default:
+      return false;
+  }
+}
+
+void CEditorDoc::UpdateProgress(int percent, const std::wstring& /*text*/) {
+  if (CMainFrame* frame = CMainFrame::Get()) frame->SetStatusProgress(percent);
+}
+
+void CEditorDoc::SetModified(bool modified) { Modify(modified); }
+
+bool CEditorDoc::IsModified() const { return wxDocument::IsModified(); }
+
+void CEditorDoc::TakeFileName(const wxString& path) {
+  SetFilename(path, true);
+  SetTitle(wxFileName(path).GetFullName());
+  Modify(false);
+  SetDocumentSaved(true);
+}

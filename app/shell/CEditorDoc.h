@@ -1,0 +1,50 @@
+#pragma once
+// The program's one document class: the toolkit's document (views, frames,
+// the file commands) joined with the model's document (pages and every
+// per-document part). The model calls the program back through the
+// callbacks it overrides; the toolkit opens, saves and closes it.
+#include <wx/docview.h>
+
+#include <string>
+
+#include "model/document/DGDocument.h"
+
+class CEditorDoc : public wxDocument, public DGDocument {
+ public:
+  CEditorDoc() = default;
+  // Deletes every temporary file the program has made so far.
+  ~CEditorDoc() override;
+
+  // --- the toolkit's document ---
+  // Clears the document to one page named "Page-1" (in the user's language).
+  bool OnNewDocument() override;
+  // Reads the file in the form its extension names; a file that cannot be
+  // read gives a message naming it and the reason, and the open fails, so
+  // the toolkit discards this document and nothing takes over the name.
+  bool OnOpenDocument(const wxString& path) override;
+  // Writes the file in the form its extension names; a failure gives a
+  // message and leaves both the file on disk and the modified flag alone.
+  bool OnSaveDocument(const wxString& path) override;
+  // Asks through the program's file dialog instead of the toolkit's.
+  bool SaveAs() override;
+  // Asks whether to save a modified document before it closes.
+  bool OnSaveModified() override;
+
+  // --- the model's callbacks ---
+  void UpdateProgress(int percent, const std::wstring& text) override;
+  void SetModified(bool modified) override;
+  // The toolkit's modified flag, for the toolkit and the model alike.
+  bool IsModified() const override;
+
+  // Set by an open of a file older than format 7.7 that holds a mind map;
+  // the drawing view offers to convert the old mind map and clears it.
+  bool m_bOfferMindMapConversion = false;
+  // While set, a successful save keeps the document's path and title.
+  int m_nSaveCopy = 0;
+
+ private:
+  // Makes the path the document's file and its name the title.
+  void TakeFileName(const wxString& path);
+
+  wxDECLARE_DYNAMIC_CLASS(CEditorDoc);
+};

@@ -1,0 +1,70 @@
+#include "app/shell/CLanguageLibrary.h"
+
+#include <charconv>
+#include <cstring>
+
+#include "base/StringConversions.h"
+#include "base/XmlParser.h"
+#include "platform/core/Folders.h"
+#include "platform/core/Paths.h"
+
+namespace {
+
+const CLanguageLibrary*& ResourceSource() {
+  static const CLanguageLibrary* library = nullptr;
+  return library;
+}
+
+bool ParseId(const char* text, unsigned& id) {
+  const char* end = text + std::strlen(text);
+  const auto [stop, error] = std::from_chars(text, end, id);
+  return error == std::errc() && stop == end && stop != text;
+}
+
+}  // namespace
+
+std::filesystem::path CLanguageLibrary::PathOf(const std::wstring& language) {
+  return Platform::ProgramFolder() / "lang" / Platform::PathFromWide(language) / "strings.xml";
+}
+
+bool CLanguageLibrary::Load(const std::filesystem::path& file) {
+  rapidxml::xml_document<> document;
+  if (!XmlParser::LoadFile(Platform::WideFromPath(file), &document, 0)) return false;
+  const rapidxml::xml_node<>* root = document.first_node("StringTable");
+  if (!root) return false;
+  std::map<unsigned, std::wstring> strings;
+  for (const rapidxml::xml_node<>* node = root->first_node("String"); node; node = node->next_sibling("String")) {
+    const rapidxml::xml_attribute<>* attribute = node->first_attribute("Id");
+    unsigned id = 0;
+    if (attribute && ParseId(attribute->value(), id)) strings[id] = UTF8ToWCS(node->value());
+  }
+  m_strings = std::move(strings);
+  return true;
+}
+
+std::wstring CLanguageLibrary::GetString(unsigned id) const {
+  const auto found = m_strings.find(id);
+  return found == m_strings.end() ? std::wstring() : found->second;
+}
+
+void CLanguageLibrary::SetResourceSource(const CLanguageLibrary* library) { ResourceSource() = library; }
+
+std::wstring LoadResString(unsigned id) {
+  const CLanguageLibrary* library = ResourceSource();
+  return library ? library->GetString(id) : std::wstring();
+}
+
+std::wstring FormatResString(unsigned id, const std::vector<std::wstring>& arguments) {
+  const std::wstring pattern = LoadResString(id);
+  std::wstring text;
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    const size_t index = i + 1 < pattern.size() ? static_cast<size_t>(pattern[i + 1] - L'1') : arguments.size();
+    if (pattern[i] == L'%' && index < arguments.size() && index < 9) {
+      text += arguments[index];
+      ++i;
+    } else {
+      text += pattern[i];
+    }
+  }
+  return text;
+}

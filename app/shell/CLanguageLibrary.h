@@ -1,0 +1,34 @@
+#pragma once
+// The texts of the user interface in one language, by the numeric ids the
+// program's commands and messages use. Each language is a folder under the
+// program's "lang" folder holding its string table, "strings.xml":
+//   <StringTable><String Id="101">text</String>...</StringTable>
+// The library loaded at start-up becomes the resource source of the whole
+// program, so every later lookup of a text by id goes to it.
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+class CLanguageLibrary {
+ public:
+  // The string table of a language beside the program: "lang/<language>/strings.xml".
+  static std::filesystem::path PathOf(const std::wstring& language);
+
+  // Reads the string table; false, with the library unchanged, when the file
+  // is missing, no XML, or not a string table.
+  bool Load(const std::filesystem::path& file);
+  // The text of the id; empty when the table has none.
+  std::wstring GetString(unsigned id) const;
+
+  // Makes a library the program's resource source; null forgets it.
+  static void SetResourceSource(const CLanguageLibrary* library);
+
+ private:
+  std::map<unsigned, std::wstring> m_strings;
+};
+
+// The text of the id from the resource source; empty while none is set.
+std::wstring LoadResString(unsigned id);
+// The same with "%1", "%2", ... replaced by the arguments in order.
+std::wstring FormatResString(unsigned id, const std::vector<std::wstring>& arguments);

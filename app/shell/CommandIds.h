@@ -1,0 +1,14 @@
+#pragma once
+// Numeric ids of the commands the program's shell and frame route. The file
+// commands keep the numbers the rest of the program knows them by.
+namespace CommandIds {
+
+constexpr int kFileNew = 57600;
+constexpr int kFileOpen = 57601;
+constexpr int kFileClose = 57602;
+constexpr int kFileSave = 57603;
+constexpr int kFileSaveAs = 57604;
+// The status bar's zoom slider; the event's integer is the slider position.
+constexpr int kZoomSlider = 32848;
+
+}  // namespace CommandIds

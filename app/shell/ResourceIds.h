@@ -1,0 +1,24 @@
+#pragma once
+// Ids of the texts in the language string tables ("lang/<language>/strings.xml")
+// that the program's shell uses.
+namespace ResourceIds {
+
+constexpr unsigned kPageName = 104;        // the name of a new document's first page, before "-1"
+constexpr unsigned kReservedTitle = 2280;  // a document of this title is never written
+constexpr unsigned kOpenTitle = 61440;     // the file dialog's title when opening
+constexpr unsigned kSaveAsTitle = 61441;   // the file dialog's title when saving
+constexpr unsigned kOpenFailed = 61697;    // "%1" cannot be opened, "%2" the reason
+constexpr unsigned kSaveFailed = 61698;    // "%1" cannot be saved
+constexpr unsigned kAskToSave = 61699;     // whether to save "%1" before it closes
+// The ribbon's first category and its panel of file commands; the command
+// buttons take the texts of their command ids.
+constexpr unsigned kHomeCategory = 59500;
+constexpr unsigned kFilePanel = 59501;
+// The reasons a file cannot be opened.
+constexpr unsigned kFileMissing = 61760;
+constexpr unsigned kFileUnreadable = 61761;
+constexpr unsigned kNotADocument = 61762;
+constexpr unsigned kFileDamaged = 61763;
+constexpr unsigned kNewerDeclined = 61764;
+
+}  // namespace ResourceIds

@@ -1,0 +1,83 @@
+#include "app/shell/tests/EditorAppFixture.h"
+
+#include <wx/filedlg.h>
+#include <wx/msgdlg.h>
+#include <wx/toplevel.h>
+
+#include <cstdlib>
+
+#include "app/frame/CMainFrame.h"
+#include "app/shell/CEditorDoc.h"
+#include "app/testing/EventPump.h"
+#include "app/testing/TestApplication.h"
+#include "model/document/settings/Config.h"
+
+wxApp* QuilloGuiTest::CreateTestApplication() { return new CEditorApp; }
+
+int DialogAnswers::Enter(wxDialog* dialog) {
+  if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) {
+    messages.push_back(box->GetMessage().ToStdWstring());
+    return messageAnswer;
+  }
+  if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+    if (filePath.empty()) return wxID_CANCEL;
+    files->SetPath(filePath);
+    // The file chooser takes a new folder in asynchronously.
+    const bool taken = QuilloGuiTest::PumpEventsUntil([&] { return files->GetPath() == filePath; });
+    return taken ? wxID_OK : wxID_CANCEL;
+  }
+  return wxID_CANCEL;
+}
+
+EditorAppFixture::EditorAppFixture() {
+  if (const char* tmp = std::getenv("TMPDIR")) m_savedTmpDir = tmp;
+  std::filesystem::create_directories(folder.Path() / "tmp");
+  setenv("XDG_CONFIG_HOME", (folder.Path() / "config").c_str(), 1);
+  setenv("XDG_DOCUMENTS_DIR", (folder.Path() / "documents").c_str(), 1);
+  setenv("TMPDIR", (folder.Path() / "tmp").c_str(), 1);
+  GetGlobalConfig() = Config();
+}
+
+EditorAppFixture::~EditorAppFixture() {
+  Stop();
+  if (m_savedTmpDir.empty())
+    unsetenv("TMPDIR");
+  else
+    setenv("TMPDIR", m_savedTmpDir.c_str(), 1);
+  unsetenv("XDG_CONFIG_HOME");
+  unsetenv("XDG_DOCUMENTS_DIR");
+}
+
+CEditorApp& EditorAppFixture::App() { return *CEditorApp::Get(); }
+
+bool EditorAppFixture::Start(const std::vector<std::wstring>& files) {
+  if (!App().InitInstance(files)) return false;
+  m_running = true;
+  return QuilloGuiTest::PumpEventsUntil([] { return CMainFrame::Get() && CMainFrame::Get()->IsShown(); });
+}
+
+bool EditorAppFixture::CloseFrame(bool force) {
+  CMainFrame* frame = CMainFrame::Get();
+  if (!frame) return true;
+  frame->Close(force);
+  return QuilloGuiTest::PumpEventsUntil([] { return wxTopLevelWindows.empty(); }, std::chrono::seconds(2));
+}
+
+void EditorAppFixture::Stop() {
+  if (!m_running) return;
+  CloseFrame(true);
+  App().ExitInstance();
+  m_running = false;
+}
+
+CEditorDoc* EditorAppFixture::ActiveDocument() const {
+  CMainFrame* frame = CMainFrame::Get();
+  return frame ? frame->GetActiveEditorDoc() : nullptr;
+}
+
+std::vector<std::filesystem::path> EditorAppFixture::TemporaryFiles() const {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path() / "tmp"))
+    if (!entry.is_directory()) files.push_back(entry.path());
+  return files;
+}

@@ -1,0 +1,59 @@
+#pragma once
+// Runs the program's start-up and shutdown in the test process, with the
+// user's folders (configuration, documents, temporary files) inside a test
+// folder, and answers every dialog the program shows: message boxes with a
+// chosen button, file dialogs with a chosen path.
+#include <gtest/gtest.h>
+
+#include <wx/modalhook.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/shell/CEditorApp.h"
+#include "platform/testing/TestFolder.h"
+
+class CEditorDoc;
+
+class DialogAnswers : public wxModalDialogHook {
+ public:
+  DialogAnswers() { Register(); }
+  ~DialogAnswers() override { Unregister(); }
+
+  // The button a message box answers with.
+  int messageAnswer = wxID_CANCEL;
+  // The path a file dialog answers with; empty cancels it.
+  wxString filePath;
+  // The texts of the message boxes shown, in order.
+  std::vector<std::wstring> messages;
+
+ protected:
+  int Enter(wxDialog* dialog) override;
+  void Exit(wxDialog* /*dialog*/) override {}
+};
+
+class EditorAppFixture : public ::testing::Test {
+ protected:
+  EditorAppFixture();
+  ~EditorAppFixture() override;
+
+  static CEditorApp& App();
+  // Starts the program with the files; true when it came up with its frame shown.
+  bool Start(const std::vector<std::wstring>& files = {});
+  // Closes the main frame, forcing (no questions) or not; true when it went.
+  bool CloseFrame(bool force);
+  // Closes the frame without questions and takes the program down.
+  void Stop();
+
+  CEditorDoc* ActiveDocument() const;
+  // Every file under the temporary folder.
+  std::vector<std::filesystem::path> TemporaryFiles() const;
+
+  TestFolder folder;
+  DialogAnswers answers;
+
+ private:
+  std::string m_savedTmpDir;
+  bool m_running = false;
+};

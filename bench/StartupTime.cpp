@@ -1,0 +1,140 @@
+// Measures the program's start-up to its first shown main frame, and opening
+// a package of 10 pages of 1,000 shapes each through the program beside
+// opening it headless (the window's overhead). Runs the program's own
+// application object in this process, with the user's folders in a scratch
+// folder; needs an X display (run it under xvfb-run on a machine without one).
+//   build-rel/bin/QuilloStartupTime [runs]
+#include <wx/app.h>
+#include <wx/init.h>
+#include <wx/ribbon/bar.h>
+#include <wx/toplevel.h>
+#include <wx/utils.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/frame/CMainFrame.h"
+#include "app/shell/CEditorApp.h"
+#include "app/shell/CEditorDoc.h"
+#include "bench/BenchShapes.h"
+#include "model/document/DGDocument.h"
+#include "platform/testing/TestFolder.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+constexpr int kPages = 10;
+constexpr int kShapesPerPage = 1000;
+
+void PumpUntil(const std::function<bool()>& condition) {
+  const auto deadline = Clock::now() + std::chrono::seconds(30);
+  while (!condition() && Clock::now() < deadline) {
+    wxYield();
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->ProcessIdle();
+  }
+}
+
+// Starts the program and waits for the main frame's first paint.
+double StartToFirstShownFrame(CEditorApp& app) {
+  bool painted = false;
+  const auto start = Clock::now();
+  if (!app.InitInstance({})) return -1;
+  CMainFrame::Get()->GetRibbonBar()->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+    painted = true;
+    event.Skip();
+  });
+  PumpUntil([&] { return painted; });
+  return Milliseconds(Clock::now() - start).count();
+}
+
+void Shutdown(CEditorApp& app) {
+  CMainFrame::Get()->Close(true);
+  PumpUntil([] { return wxTopLevelWindows.empty(); });
+  app.ExitInstance();
+}
+
+std::wstring WriteBenchPackage(const TestFolder& folder) {
+  DGDocument document;
+  for (int n = 1; n <= kPages; ++n) {
+    DGPage* page = document.AppendPage(L"Page " + std::to_wstring(n));
+    bench_shapes::AddShapes(*page, *page->GetLastChild()->ObjToLayer(), kShapesPerPage);
+  }
+  const std::wstring path = (folder.Path() / "bench.dgdx").wstring();
+  document.SaveToZEV(path, true);
+  return path;
+}
+
+double OpenHeadless(const std::wstring& path) {
+  const auto start = Clock::now();
+  DGDocument document;
+  unsigned flags = 0;
+  document.LoadPackage(path, flags);
+  return Milliseconds(Clock::now() - start).count();
+}
+
+// Opens the package as a document and waits until its window is shown.
+double OpenInProgram(CEditorApp& app, const std::wstring& path) {
+  const auto start = Clock::now();
+  wxDocument* document = app.OpenDocumentFile(path);
+  if (!document) return -1;
+  PumpUntil([&] {
+    wxWindow* window = document->GetDocumentWindow();
+    return window && window->IsShownOnScreen();
+  });
+  const double elapsed = Milliseconds(Clock::now() - start).count();
+  document->GetDocumentManager()->CloseDocument(document, true);
+  return elapsed;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0 : values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+  TestFolder folder;
+  setenv("XDG_CONFIG_HOME", (folder.Path() / "config").c_str(), 1);
+  setenv("XDG_DOCUMENTS_DIR", (folder.Path() / "documents").c_str(), 1);
+
+  const auto processStart = Clock::now();
+  wxApp::SetInstance(new CEditorApp);
+  int toolkitArgc = 1;
+  if (!wxEntryStart(toolkitArgc, argv)) {
+    std::fprintf(stderr, "no X display could be opened\n");
+    return 1;
+  }
+  const double toolkit = Milliseconds(Clock::now() - processStart).count();
+  CEditorApp& app = *CEditorApp::Get();
+
+  std::vector<double> starts;
+  for (int run = 0; run < runs; ++run) {
+    starts.push_back(StartToFirstShownFrame(app));
+    if (run + 1 < runs) Shutdown(app);
+  }
+  const std::wstring package = WriteBenchPackage(folder);
+  std::vector<double> headless, shown;
+  for (int run = 0; run < runs; ++run) {
+    headless.push_back(OpenHeadless(package));
+    shown.push_back(OpenInProgram(app, package));
+  }
+  Shutdown(app);
+  wxEntryCleanup();
+
+  std::printf("toolkit start (display, GTK):           %8.1f ms\n", toolkit);
+  std::printf("start to first shown frame, first run:  %8.1f ms\n", starts.front());
+  std::printf("start to first shown frame, median:     %8.1f ms (%d runs)\n", Median(starts), runs);
+  std::printf("open %d x %d shapes headless, median:   %8.1f ms\n", kPages, kShapesPerPage, Median(headless));
+  std::printf("open %d x %d shapes and show, median:   %8.1f ms\n", kPages, kShapesPerPage, Median(shown));
+  return 0;
+}
