@@ -12,6 +12,7 @@
 #include "model/document/support/IdsMap.h"
 #include "model/geometry/DGShape.h"
 #include "model/testing/ParsedXml.h"
+#include "model/tools/DGMulSel.h"
 
 namespace {
 
@@ -251,6 +252,34 @@ TEST_F(ItemRecordTest, TextThatGivesNoItemLeavesNothingBehind) {
   EXPECT_EQ(DGItem::FromString(nullptr, "<Shape Type=\"Shape\"/>", 0, ""), nullptr);
   EXPECT_EQ(DGObject::GetNumInstances(), before);
   EXPECT_TRUE(DGPage::s_vecConnects.empty());
+}
+
+TEST_F(ItemRecordTest, SelectionRecordsReadBackAsContainersOfTheirItems) {
+  DGMulSel selection(source.page, true);
+  for (int i = 0; i < 3; ++i) selection.AddSubObj(&source.AddShape());
+  const std::string text = selection.ToString();
+  const int before = DGObject::GetNumInstances();
+  DGItem* read = DGItem::FromString(target.page, text, 0, "");
+  ASSERT_NE(read, nullptr);
+  read->AddRef();
+  EXPECT_NE(read->ObjToMultiSel(), nullptr);
+  ASSERT_EQ(read->GetChildrenCount(), 3);
+  for (DGObject* child = read->GetFirstChild(); child; child = child->GetNext()) {
+    EXPECT_EQ(child->GetObjectType(), eObjShape);
+    EXPECT_EQ(target.page->GetObjectByID(child->GetID()), child);
+  }
+  // The page's own selection ID is never taken by a selection read.
+  EXPECT_NE(target.page->GetObjectByID(DGMulSel::kSelectionID), read);
+  read->Release();
+  EXPECT_EQ(DGObject::GetNumInstances(), before);
+
+  // The older layout's selection, read into a layer, goes with the layer.
+  DGItem& old = Read(target, R"(<mulsel><shape type="shape"/><shape type="rect"/></mulsel>)", XmlFlags::WithVersion(0, 3, 0));
+  EXPECT_NE(old.ObjToMultiSel(), nullptr);
+  EXPECT_EQ(old.GetChildrenCount(), 2);
+  EXPECT_NE(target.page->GetObjectByID(DGMulSel::kSelectionID), &old);
+  target.layer->RemoveChild(&old);
+  EXPECT_EQ(DGObject::GetNumInstances(), before);
 }
 
 }  // namespace
