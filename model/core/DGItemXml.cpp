@@ -3,9 +3,6 @@
 // child items, with the readers of the older layouts and the fix-ups of
 // older format versions; after reading, the quick styles and the text
 // formats of the page's theme.
-//
-// Still read elsewhere once their class exists: old text blocks ("text"
-// children).
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -28,6 +25,7 @@
 #include "model/render/DGStyle.h"
 #include "model/render/Theme.h"
 #include "model/text/DGText.h"
+#include "model/text/OldTextBlock.h"
 
 namespace {
 
@@ -171,17 +169,33 @@ void ReadOldClass(ShapeFormat& format, DGPage* page, std::string_view id) {
   }
 }
 
-// Text blocks read without a text format of their own take the theme's
-// quick text format.
-void ApplyQuickTextFormat(DGTextSheet& texts, const QuickStyle& quick) {
+TextFormat QuickTextFormat(const QuickStyle& quick) {
   TextFormat format;
   format.Reset();
   quick.theme.GetQuickTextFormat(format, quick.style);
+  return format;
+}
+
+// Text blocks read without a text format of their own take the theme's
+// quick text format.
+void ApplyQuickTextFormat(DGTextSheet& texts, const QuickStyle& quick) {
+  const TextFormat format = QuickTextFormat(quick);
   for (DGText* text : texts) {
     if (!text->IsTextFlag(DGText::kFlagNoFormat)) continue;
     text->SetTextFormat(format, kAllTextChanges);
     text->RemoveTextFlag(DGText::kFlagNoFormat);
   }
+}
+
+// An old "text" child: one more block of the item, read in its place among
+// the blocks; an empty one on a page of a document takes the theme's quick
+// text format.
+void ReadOldText(DGItem& item, DGTextSheet& texts, const Node& element) {
+  auto block = std::make_unique<DGText>(&item);
+  OldTextBlock::Parse(*block, &element, texts.GetCount() + 1, &item);
+  DGText* added = texts.AppendText(std::move(block));
+  const auto quick = QuickStyleOf(item.GetPage());
+  if (added && quick && added->IsTextEmpty()) added->SetTextFormat(QuickTextFormat(*quick), kAllTextChanges);
 }
 
 }  // namespace
@@ -454,8 +468,8 @@ bool DGItem::BuildOldChild(const rapidxml::xml_node<>& element, unsigned flags) 
     if (!invisible.empty()) m_miscSheet.HideShape.Parse3(invisible.c_str(), this);
     return true;
   }
-  // Old text blocks arrive with their class.
-  return name == "text";
+  if (name == "text") return ReadOldText(*this, m_textSheet, element), true;
+  return false;
 }
 
 void DGItem::FixOldMisc(unsigned flags) {

@@ -203,7 +203,7 @@ void DGPathSeg::ParseJointType(const xml_node& element) {
 }
 
 void DGPathSeg::ParseCell(const xml_node& element, const char* name, FValue& cell) {
-  if (const xml_node* child = element.first_node(name)) cell.Parse(child);
+  if (const xml_node* child = SectionXml::First(element, name)) cell.Parse(child);
 }
 
 DGPathSeg::xml_node* DGPathSeg::SaveEndPoint(xml_node* node, const char* name, unsigned flags) {

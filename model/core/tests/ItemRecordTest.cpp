@@ -12,6 +12,9 @@
 #include "model/document/support/IdsMap.h"
 #include "model/geometry/DGShape.h"
 #include "model/testing/ParsedXml.h"
+#include "model/text/DGText.h"
+#include "model/text/OldTextBlock.h"
+#include "model/tools/DGMulSel.h"
 
 namespace {
 
@@ -251,6 +254,64 @@ TEST_F(ItemRecordTest, TextThatGivesNoItemLeavesNothingBehind) {
   EXPECT_EQ(DGItem::FromString(nullptr, "<Shape Type=\"Shape\"/>", 0, ""), nullptr);
   EXPECT_EQ(DGObject::GetNumInstances(), before);
   EXPECT_TRUE(DGPage::s_vecConnects.empty());
+}
+
+TEST_F(ItemRecordTest, SelectionRecordsReadBackAsContainersOfTheirItems) {
+  DGMulSel selection(source.page, true);
+  for (int i = 0; i < 3; ++i) selection.AddSubObj(&source.AddShape());
+  const std::string text = selection.ToString();
+  const int before = DGObject::GetNumInstances();
+  DGItem* read = DGItem::FromString(target.page, text, 0, "");
+  ASSERT_NE(read, nullptr);
+  read->AddRef();
+  EXPECT_NE(read->ObjToMultiSel(), nullptr);
+  ASSERT_EQ(read->GetChildrenCount(), 3);
+  for (DGObject* child = read->GetFirstChild(); child; child = child->GetNext()) {
+    EXPECT_EQ(child->GetObjectType(), eObjShape);
+    EXPECT_EQ(target.page->GetObjectByID(child->GetID()), child);
+  }
+  // The page's own selection ID is never taken by a selection read.
+  EXPECT_NE(target.page->GetObjectByID(DGMulSel::kSelectionID), read);
+  read->Release();
+  EXPECT_EQ(DGObject::GetNumInstances(), before);
+
+  // The older layout's selection, read into a layer, goes with the layer.
+  DGItem& old = Read(target, R"(<mulsel><shape type="shape"/><shape type="rect"/></mulsel>)", XmlFlags::WithVersion(0, 3, 0));
+  EXPECT_NE(old.ObjToMultiSel(), nullptr);
+  EXPECT_EQ(old.GetChildrenCount(), 2);
+  EXPECT_NE(target.page->GetObjectByID(DGMulSel::kSelectionID), &old);
+  target.layer->RemoveChild(&old);
+  EXPECT_EQ(DGObject::GetNumInstances(), before);
+}
+
+TEST_F(ItemRecordTest, OldTextChildrenBecomeTheItemsTextBlocks) {
+  DGItem& item = Read(target,
+                      R"(<shape type="shape" width="100" height="50">)"
+                      R"(<text rtf="{\rtf1 Hello}" text-extendmode="2" misc="16" gpiny="inf">)"
+                      R"(<text-style><font-height>12</font-height></text-style></text>)"
+                      R"(<text rtf="{\rtf1 Two}" lpinx="=width*0.5" lpiny="7" gpinx="=parent.x"/></shape>)",
+                      XmlFlags::WithVersion(0, 3, 0));
+  DGTextSheet& texts = item.GetTextSheet();
+  ASSERT_EQ(texts.GetCount(), 2);
+  DGText& first = *texts.GetAt(0);
+  EXPECT_EQ(first.GetTextID(), 1);
+  EXPECT_EQ(first.GetTextName(), "T1");
+  EXPECT_EQ(first.GetPlainText(), L"Hello");
+  EXPECT_EQ(first.GetTextMode(), 2u);
+  EXPECT_TRUE(first.IsTextFlag(0x10));
+  EXPECT_EQ(first.GetTextFormat().m_font.lfHeight, 12);
+  EXPECT_TRUE(std::isfinite(first.GetDGParentPin().Y.ResultFloat()));
+  DGText& second = *texts.GetAt(1);
+  EXPECT_EQ(second.GetTextName(), "T2");
+  EXPECT_EQ(second.GetPlainText(), L"Two");
+  // The owner's width in a local pin is the width of this block.
+  EXPECT_EQ(second.GetDGLocalPin().X.GetFormulaU8(), "GUARD(TxtWidth2*0.5)");
+  EXPECT_FLOAT_EQ(second.GetDGLocalPin().Y.ResultFloat(), 7);
+  EXPECT_EQ(second.GetDGParentPin().X.GetFormulaU8().find("parent."), std::string::npos);
+
+  ParsedXml other(R"(<Text Rtf="x"/>)");
+  DGText block(&item);
+  EXPECT_FALSE(OldTextBlock::Parse(block, other.Root(), 1, &item));
 }
 
 }  // namespace

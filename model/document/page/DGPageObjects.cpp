@@ -29,6 +29,7 @@
 #include "model/render/DGStyle.h"
 #include "model/render/DGView.h"
 #include "model/text/DGTextPath.h"
+#include "model/tools/DGMulSel.h"
 
 using Gdiplus::RectF;
 
@@ -56,11 +57,21 @@ Factory MakeTyped(DGObject_Type type) {
   return [type] { return new T(type); };
 }
 
+// A selection read from a file or a text is a container of the items read
+// into it, owned by its parent or by whoever asked for it: a temporary one,
+// which holds no reference of its own that nothing would drop, and without
+// the selection ID, so that the reader gives it a fresh one instead of
+// taking the ID of the page's own selection.
+Factory MakeReadSelection() {
+  return [] {
+    auto* selection = new DGMulSel(nullptr, true);
+    selection->SetIDNoBind(0);
+    return selection;
+  };
+}
+
 // The kinds that exist so far. Still to come with their classes: "Chart",
 // "Gantt" and "Table"; these names give null until then.
-// "Selection" and "mulsel" (multiple selections) give null as well: a
-// selection made while reading would hang in the tree with a reference of
-// its own that nothing drops, and take the page's selection ID.
 const std::map<std::string_view, Factory>& DocumentKinds() {
   static const std::map<std::string_view, Factory> kinds = {
       {"Layer", Make<DGLayer>()},
@@ -82,6 +93,7 @@ const std::map<std::string_view, Factory>& DocumentKinds() {
       {"Image", Make<DGImage>()},
       {"MetaFile", Make<DGMetafile>()},
       {"OLE", Make<DGOleObject>()},
+      {"Selection", MakeReadSelection()},
   };
   return kinds;
 }
@@ -98,6 +110,7 @@ const std::map<std::string_view, Factory>& OlderKinds() {
       {"defs", Make<DGDefs>()}, {"style", Make<DGStyle>()},
       {"image", Make<DGImage>()}, {"metafile", Make<DGMetafile>()},
       {"symbol", Make<DGMetafile>()}, {"ole-item", Make<DGOleObject>()},
+      {"mulsel", MakeReadSelection()},
   };
   return kinds;
 }

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "model/document/DocumentPreview.h"
+#include "model/document/support/DGUnits.h"
 #include "model/document/tests/DocumentFileTestSupport.h"
+#include "model/geometry/DGRect.h"
 #include "model/testing/ParsedXml.h"
 
 namespace {
@@ -74,6 +77,40 @@ TEST_F(PackageFiles, EntriesFollowTheLayoutInOrder) {
   EXPECT_EQ(ChildNames(*theme.Root()), std::vector<std::string>{"Theme"});
   EXPECT_STREQ(theme.Root()->name(), "Themes");
   EXPECT_TRUE(NoWorkFolderLeft());
+}
+
+// A page of 400 by 300 page units covered by one box of the colour.
+void AppendColouredPage(DGDocument& document, const std::wstring& name, Gdiplus::ARGB colour) {
+  DGPage* page = document.AppendPage(name);
+  const float unit = GetPixelValue(1, page->GetPageUnit());
+  page->SetCustomPageSize(400 / unit, 300 / unit);
+  auto* box = new DGRect;
+  page->GetActiveLayer()->AppendChild(box, true);
+  box->SetRectSize({0, 0}, {400, 300});
+  box->GetFillFormat().SetSolidColor(DGColor(Gdiplus::Color(colour)));
+  box->UpdateOutline(false);
+}
+
+TEST_F(PackageFiles, TheThumbnailIsAPictureOfTheFirstPage) {
+  DGDocument document;
+  AppendColouredPage(document, L"Red", 0xFFFF0000);
+  AppendColouredPage(document, L"Blue", 0xFF0000FF);
+  ASSERT_TRUE(document.SaveToZEV(Path("shown.dgdx").wstring(), false));
+  const auto entries = EntryMap(Path("shown.dgdx"));
+  ASSERT_EQ(entries.count("thumbnail.jpeg"), 1u);
+  const std::string& bytes = entries.at("thumbnail.jpeg");
+  std::unique_ptr<Gdiplus::Bitmap> thumbnail(
+      Gdiplus::Bitmap::FromMemory(reinterpret_cast<const Gdiplus::BYTE*>(bytes.data()), bytes.size()));
+  ASSERT_NE(thumbnail, nullptr);
+  // The page's shape, its longer side scaled to the thumbnail's.
+  EXPECT_EQ(thumbnail->GetWidth(), static_cast<unsigned>(DocumentPreview::kLongerSide));
+  EXPECT_NEAR(thumbnail->GetHeight(), DocumentPreview::kLongerSide * 3 / 4, 1);
+  // The middle shows the first page's red box, give or take the encoding.
+  Gdiplus::Color middle;
+  thumbnail->GetPixel(static_cast<int>(thumbnail->GetWidth() / 2), static_cast<int>(thumbnail->GetHeight() / 2), &middle);
+  EXPECT_GT(middle.GetR(), 200);
+  EXPECT_LT(middle.GetG(), 60);
+  EXPECT_LT(middle.GetB(), 60);
 }
 
 TEST_F(PackageFiles, DocumentPartHoldsTheDocumentsPartsDirectly) {

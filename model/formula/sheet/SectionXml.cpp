@@ -34,7 +34,18 @@ std::string_view AttributeText(const Node& element, const char* name) {
   return attribute ? CellXml::TextOf(*attribute) : std::string_view();
 }
 
-const Node* First(const Node& parent, const char* name) { return parent.first_node(name); }
+// Readers look their cells up by name one by one: the name is measured
+// once, and a child of the same length is compared further only when its
+// last character matches (names of a section often share a prefix).
+const Node* First(const Node& parent, const char* name) {
+  if (!name) return parent.first_node();
+  const size_t size = std::strlen(name);
+  for (const Node* child = parent.first_node(); child; child = child->next_sibling())
+    if (child->name_size() == size &&
+        (size == 0 || (child->name()[size - 1] == name[size - 1] && std::memcmp(child->name(), name, size) == 0)))
+      return child;
+  return nullptr;
+}
 
 // RapidXML's last_node may only be asked of a node that has children.
 const Node* Last(const Node& parent, const char* name) {
