@@ -37,6 +37,7 @@ class WmfConverter {
   void TranslateText(const EmfRecord& r);
   void Poly(uint32_t type, const EmfRecord& r);
   void PolyPolygon(const EmfRecord& r);
+  void PatternBlt(const EmfRecord& r, size_t at);
   // A stretched bitmap record from the parts of a Windows one.
   void StretchDib(const EmfRecord& r, const Gdiplus::Rect& dest, const Gdiplus::Rect& source, uint32_t rop,
                   uint32_t usage, size_t dibAt);

@@ -84,6 +84,37 @@ TEST(WmfConverter, TextAndFiguresConvert) {
   EXPECT_EQ(kBlue, canvas.At(50, 70));
 }
 
+// Blits without a bitmap paint the selected brush (PATCOPY) onto the
+// destination (left 10, top 20, 30 wide, 40 high) wherever each form
+// keeps it among its words.
+TEST(WmfConverter, BlitsWithoutBitmapPaintTheirDestination) {
+  constexpr int32_t PatCopyLow = 0x0021, PatCopyHigh = 0x00F0;
+  const struct {
+    const char* name;
+    uint16_t function;
+    std::initializer_list<int32_t> words;
+  } cases[] = {
+      {"PATBLT", Emf::META_PATBLT, {PatCopyLow, PatCopyHigh, 40, 30, 20, 10}},
+      {"DIBBITBLT", Emf::META_DIBBITBLT, {PatCopyLow, PatCopyHigh, 0, 0, 0, 40, 30, 20, 10}},
+      {"DIBSTRETCHBLT", Emf::META_DIBSTRETCHBLT, {PatCopyLow, PatCopyHigh, 5, 5, 0, 0, 0, 40, 30, 20, 10}},
+  };
+  for (const auto& c : cases) {
+    Wmf wmf;
+    wmf.Record(Emf::META_SETWINDOWEXT, {100, 100});
+    wmf.Record(Emf::META_CREATEBRUSHINDIRECT, {0, 0xFF00, 0, 0});  // solid green
+    wmf.Record(Emf::META_SELECTOBJECT, {0});
+    wmf.Record(c.function, c.words);
+    const std::vector<BYTE> bytes = wmf.Bytes(std::nullopt);
+    Canvas canvas(100);
+    canvas.Play(Emf::EmfParser::ConvertWMFtoEMF(bytes.size(), bytes.data()));
+    EXPECT_EQ(kGreen, canvas.At(11, 21)) << c.name;
+    EXPECT_EQ(kGreen, canvas.At(38, 58)) << c.name;
+    EXPECT_EQ(kWhite, canvas.At(8, 40)) << c.name;
+    EXPECT_EQ(kWhite, canvas.At(42, 40)) << c.name;
+    EXPECT_EQ(kWhite, canvas.At(25, 62)) << c.name;
+  }
+}
+
 TEST(WmfConverter, OtherBytesGiveNothing) {
   const BYTE junk[] = {1, 0, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
   EXPECT_TRUE(Emf::EmfParser::ConvertWMFtoEMF(sizeof junk, junk).empty());
