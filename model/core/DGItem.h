@@ -190,6 +190,8 @@ class DGItem : public DGObject {
   void GetModifyImgFormats(std::vector<ImageFormat*>& formats, std::vector<Gdiplus::Bitmap*>& bitmaps, unsigned code);
   void SetModifyImgFormats(std::vector<ImageFormat*>& formats, std::vector<Gdiplus::Bitmap*>& bitmaps, unsigned code,
                            int& index);
+  // Each text block measured with the view's previewed text format, which
+  // it keeps only for its outline; the same for every child item.
   virtual void UpdateTextPreviewOutline();
   virtual void Move(float dx, float dy, bool force);
   virtual void MoveForDisplay(float dx, float dy, bool asChild);

@@ -25,6 +25,7 @@
 
 class DGDocument;
 class DGLayer;
+class DGText;
 class DGView;
 class mmTheme;
 struct DocConfig;
@@ -379,6 +380,10 @@ class DGPage : public DGItem {
   // previews, unless the item's locks keep it from the preview mode; false
   // without an item, a view or a pending preview.
   bool SetPreShapeFmt(ShapeFormat& format, DGItem* item);
+  // The same for the text format of one of the item's text blocks (or of
+  // the item when text is null); while the item's block is edited, only
+  // that block takes the previews of the selection modes.
+  bool SetPreTextFmt(TextFormat& format, DGItem* item, DGText* text);
 
   // --- drawing (DGPageDraw.cpp) ---
   // The page into a graphics whose origin is the page's top left: the
