@@ -133,6 +133,14 @@ class DGPage : public DGItem {
   // The document's mind-map theme for the page's theme ID, given the
   // page's colour variant; null without document or such a theme.
   mmTheme* GetMMTheme() const;
+  // The page's mind-map theme applied to the item, or without one to every
+  // item directly on a user layer; nothing without document or theme
+  // (DGPageThemes.cpp).
+  void ApplyMMTheme(DGItem* item);
+  // Makes the theme of that ID the page's, its colour variant reset, and
+  // applies it; its page colour becomes the page's and the view repaints.
+  // The current ID changes nothing.
+  void SetMMTheme(int id);
 
   // --- IDs ---
   // The next ID of the process-wide counter that this page's map does not
