@@ -130,20 +130,6 @@ TEST_F(MetafileTest, SaveToFileWritesTheMetafilesOwnBytes) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), WmfFile());
 }
 
-// A placeable Windows metafile of 1 by 0.5 inch (96 by 48 pixels) whose
-// left half is red.
-std::vector<Gdiplus::BYTE> RedLeftHalfWmf() {
-  MetafileBytes::Wmf wmf;
-  wmf.Record(Emf::META_SETWINDOWORG, {0, 0});
-  wmf.Record(Emf::META_SETWINDOWEXT, {500, 1000});
-  wmf.Record(Emf::META_CREATEBRUSHINDIRECT, {0, 0x00FF, 0x0000, 0});  // solid red
-  wmf.Record(Emf::META_SELECTOBJECT, {0});
-  wmf.Record(Emf::META_CREATEPENINDIRECT, {5, 0, 0, 0, 0});  // no pen
-  wmf.Record(Emf::META_SELECTOBJECT, {1});
-  wmf.Record(Emf::META_RECTANGLE, {500, 500, 0, 0});  // bottom, right, top, left
-  return wmf.Bytes(std::array<int16_t, 5>{0, 0, 1000, 500, 1000});
-}
-
 Gdiplus::ARGB PixelAt(Gdiplus::Bitmap& bitmap, int x, int y) {
   Gdiplus::Color color;
   bitmap.GetPixel(x, y, &color);
@@ -151,7 +137,9 @@ Gdiplus::ARGB PixelAt(Gdiplus::Bitmap& bitmap, int x, int y) {
 }
 
 TEST_F(MetafileTest, WindowsMetafilesHandedOverBecomeEnhancedOnes) {
-  const std::vector<Gdiplus::BYTE> wmf = RedLeftHalfWmf();
+  // 1 by 0.5 inch: 96 by 48 pixels.
+  const std::vector<Gdiplus::BYTE> wmf =
+      MetafileBytes::RedLeftHalfWmf().Bytes(std::array<int16_t, 5>{0, 0, 1000, 500, 1000});
   DGMetafile& item = AddMetafile();
   item.SetMetafile(new Metafile(wmf.data(), wmf.size()));
   Metafile* converted = item.GetMetafile();

@@ -4,21 +4,10 @@
 namespace EmfTest {
 namespace {
 
-// A red left half of a 1000 by 500 box.
-Wmf RedLeftHalf() {
-  Wmf wmf;
-  wmf.Record(Emf::META_SETWINDOWORG, {0, 0});
-  wmf.Record(Emf::META_SETWINDOWEXT, {500, 1000});
-  wmf.Record(Emf::META_CREATEBRUSHINDIRECT, {0, 0x00FF, 0x0000, 0});  // solid red
-  wmf.Record(Emf::META_SELECTOBJECT, {0});
-  wmf.Record(Emf::META_CREATEPENINDIRECT, {5, 0, 0, 0, 0});  // null pen
-  wmf.Record(Emf::META_SELECTOBJECT, {1});
-  wmf.Record(Emf::META_RECTANGLE, {500, 500, 0, 0});  // bottom, right, top, left
-  return wmf;
-}
+using MetafileBytes::RedLeftHalfWmf;
 
 TEST(WmfConverter, PlaceableBoxGivesThePictureSize) {
-  const std::vector<BYTE> wmf = RedLeftHalf().Bytes(std::array<int16_t, 5>{0, 0, 1000, 500, 1000});
+  const std::vector<BYTE> wmf = RedLeftHalfWmf().Bytes(std::array<int16_t, 5>{0, 0, 1000, 500, 1000});
   const std::vector<BYTE> emf = Emf::EmfParser::ConvertWMFtoEMF(wmf.size(), wmf.data());
   ASSERT_GE(emf.size(), 88u);
   const Emf::EmfRecord header(emf);
@@ -28,7 +17,7 @@ TEST(WmfConverter, PlaceableBoxGivesThePictureSize) {
 }
 
 TEST(WmfConverter, WindowsMetafilesDrawThroughThePlayer) {
-  const std::vector<BYTE> wmf = RedLeftHalf().Bytes(std::array<int16_t, 5>{0, 0, 1000, 500, 1000});
+  const std::vector<BYTE> wmf = RedLeftHalfWmf().Bytes(std::array<int16_t, 5>{0, 0, 1000, 500, 1000});
   Gdiplus::Metafile metafile(wmf.data(), wmf.size());
   Canvas canvas(100);
   ASSERT_EQ(Gdiplus::Ok, canvas.G().DrawImage(&metafile, Gdiplus::RectF(0, 0, 100, 50)));
