@@ -78,9 +78,7 @@ TEST(ImageUtilTest, TextsThatAreNoPicturesGiveNothing) {
   EXPECT_EQ(ImageUtil::SaveImageToString(nullptr, "image/png"), "");
 }
 
-std::string Text(const std::vector<BYTE>& bytes) {
-  return Base64(std::string(bytes.begin(), bytes.end()));
-}
+std::string Text(const std::vector<BYTE>& bytes) { return Base64(std::string(bytes.begin(), bytes.end())); }
 
 // Metafile texts hold EMF bytes exactly, whether read or recorded here.
 TEST(ImageUtilTest, MetafileTextsRoundTrip) {

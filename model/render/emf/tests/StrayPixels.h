@@ -50,8 +50,8 @@ inline int StrayPixels(Canvas& direct, Canvas& played, int width, int height, in
   Gdiplus::Bitmap strays(width, height, Gdiplus::PixelFormat32bppARGB);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
-      const bool bad = !MatchesAround(direct, played, x, y, width, height) ||
-                       !MatchesAround(played, direct, x, y, width, height);
+      const bool bad =
+          !MatchesAround(direct, played, x, y, width, height) || !MatchesAround(played, direct, x, y, width, height);
       stray += bad;
       strays.SetPixel(x, y, Gdiplus::Color(bad ? kRed : (direct.At(x, y) & 0x40FFFFFF)));
     }
