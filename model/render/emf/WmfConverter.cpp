@@ -1,6 +1,7 @@
 #include "model/render/emf/WmfConverter.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "model/render/emf/EmfDib.h"
 #include "platform/core/AnsiCodePage.h"
@@ -46,7 +47,8 @@ Fields NoBounds() {
 std::vector<BYTE> WmfConverter::Convert() {
   if (!ReadHeader()) return {};
   if (!m_placeable) SizeFromRecords();
-  const int width = std::max(1, m_box.Width), height = std::max(1, m_box.Height);
+  // A negative extent turns its axis over; the picture is as large.
+  const int width = std::max(1, std::abs(m_box.Width)), height = std::max(1, std::abs(m_box.Height));
   // The frame in hundredths of a millimetre and in device pixels.
   const int upi = m_unitsPerInch > 0 ? m_unitsPerInch : DeviceDpi;
   const int frameX = std::max(1, Platform::MulDiv(width, 2540, upi));

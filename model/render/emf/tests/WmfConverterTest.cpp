@@ -104,6 +104,25 @@ TEST(WmfConverter, BlitsWithoutBitmapPaintTheirDestination) {
   }
 }
 
+// A plain metafile whose window extent turns the y axis over (its origin
+// at the bottom left) is as tall as the extent says, drawn upright.
+TEST(WmfConverter, NegativeExtentsTurnThePictureOver) {
+  Wmf wmf;
+  wmf.Record(Emf::META_SETWINDOWORG, {100, 0});
+  wmf.Record(Emf::META_SETWINDOWEXT, {-100, 100});
+  wmf.Record(Emf::META_CREATEBRUSHINDIRECT, {0, 0x00FF, 0x0000, 0});  // solid red
+  wmf.Record(Emf::META_SELECTOBJECT, {0});
+  wmf.Record(Emf::META_RECTANGLE, {40, 100, 0, 0});  // the lowest 40 units
+  const std::vector<BYTE> bytes = wmf.Bytes(std::nullopt);
+  const std::vector<BYTE> emf = Emf::EmfParser::ConvertWMFtoEMF(bytes.size(), bytes.data());
+  const Emf::EmfRecord header(emf);
+  EXPECT_EQ(2646, header.I32(36) - header.I32(28) + 1);  // 100 pixels in 1/100 mm
+  Canvas canvas(100);
+  canvas.Play(emf);
+  EXPECT_EQ(kRed, canvas.At(50, 80));
+  EXPECT_EQ(kWhite, canvas.At(50, 20));
+}
+
 TEST(WmfConverter, OtherBytesGiveNothing) {
   const BYTE junk[] = {1, 0, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
   EXPECT_TRUE(Emf::EmfParser::ConvertWMFtoEMF(sizeof junk, junk).empty());
