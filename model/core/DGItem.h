@@ -183,6 +183,15 @@ class DGItem : public DGObject {
   virtual void GetModifyTFormats(std::vector<TextFormat*>& formats, std::vector<std::wstring>& rtfs, unsigned code);
   virtual void SetModifyTFormats(std::vector<TextFormat*>& formats, std::vector<std::wstring>& rtfs, unsigned mask,
                                  int& index);
+  // Picture snapshots of codes 300 to 398: the image format of each
+  // picture item and, for codes 306 to 308, a full-size copy of its picture
+  // (null when it has none), owned by the caller; restored as the other
+  // snapshots (DGItemFormatSnapshots.cpp).
+  void GetModifyImgFormats(std::vector<ImageFormat*>& formats, std::vector<Gdiplus::Bitmap*>& bitmaps, unsigned code);
+  void SetModifyImgFormats(std::vector<ImageFormat*>& formats, std::vector<Gdiplus::Bitmap*>& bitmaps, unsigned code,
+                           int& index);
+  // Each text block measured with the view's previewed text format, which
+  // it keeps only for its outline; the same for every child item.
   virtual void UpdateTextPreviewOutline();
   virtual void Move(float dx, float dy, bool force);
   virtual void MoveForDisplay(float dx, float dy, bool asChild);

@@ -6,6 +6,7 @@
 
 #include "model/core/DGItem.h"
 #include "model/core/ForEachChildItem.h"
+#include "model/picture/DGImage.h"
 #include "model/text/DGText.h"
 
 namespace {
@@ -14,6 +15,12 @@ namespace {
 bool KeepsShapeFormats(unsigned code) { return code <= 299 && code != 1 && code != 3; }
 
 bool IsInside(int index, size_t size) { return index >= 0 && static_cast<size_t>(index) < size; }
+
+// Codes of picture commands; the undo of those from 306 to 308 (a new
+// picture, a copy, a rescaled one) keeps the pictures too.
+bool KeepsImageFormats(unsigned code) { return code >= 300 && code <= 398; }
+bool KeepsPictures(unsigned code) { return code >= 306 && code <= 308; }
+constexpr unsigned kRestorePictureAndFormat = 306, kRestorePicture = 307, kRestoreScaledPicture = 308;
 
 }  // namespace
 
@@ -55,4 +62,38 @@ void DGItem::SetModifyTFormats(std::vector<TextFormat*>& formats, std::vector<st
     ++index;
   }
   ForEachChildItem(*this, [&](DGItem& child) { child.SetModifyTFormats(formats, rtfs, mask, index); });
+}
+
+void DGItem::GetModifyImgFormats(std::vector<ImageFormat*>& formats, std::vector<Gdiplus::Bitmap*>& bitmaps,
+                                 unsigned code) {
+  if (!KeepsImageFormats(code) || IsLockFlag(DGProtectionSheetU::kLockFormat)) return;
+  if (DGImage* image = ObjToImage()) {
+    formats.push_back(std::make_unique<ImageFormat>(*image->GetImageFormat()).release());
+    // A list entry for every format, so that both are read at one index.
+    if (KeepsPictures(code)) bitmaps.push_back(image->GetBitmap() ? image->GetBitmap()->Clone() : nullptr);
+  }
+  ForEachChildItem(*this, [&](DGItem& child) { child.GetModifyImgFormats(formats, bitmaps, code); });
+}
+
+void DGItem::SetModifyImgFormats(std::vector<ImageFormat*>& formats, std::vector<Gdiplus::Bitmap*>& bitmaps,
+                                 unsigned code, int& index) {
+  if (!KeepsImageFormats(code) || IsLockFlag(DGProtectionSheetU::kLockFormat)) return;
+  if (!IsInside(index, formats.size()) || !formats[index]) return;
+  if (KeepsPictures(code) && !IsInside(index, bitmaps.size())) return;
+  if (DGImage* image = ObjToImage()) {
+    switch (code) {
+      case kRestorePictureAndFormat:
+      case kRestoreScaledPicture:
+        image->SetBitmapEx(bitmaps[index], *formats[index]);
+        break;
+      case kRestorePicture:
+        image->SetBitmap2(bitmaps[index]);
+        break;
+      default:
+        image->SetImageFormat(*formats[index], nullptr, code);
+        break;
+    }
+    ++index;
+  }
+  ForEachChildItem(*this, [&](DGItem& child) { child.SetModifyImgFormats(formats, bitmaps, code, index); });
 }

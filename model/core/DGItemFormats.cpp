@@ -122,6 +122,11 @@ TextFormat* DGItem::GetTextFormat() {
   return found;
 }
 
+void DGItem::UpdateTextPreviewOutline() {
+  for (DGText* text : m_textSheet) text->UpdatePreviewFormatOutline();
+  ForEachChildItem(*this, [](DGItem& child) { child.UpdateTextPreviewOutline(); });
+}
+
 ImageFormat* DGItem::GetImageFormat() {
   ImageFormat* found = nullptr;
   ForEachChildItem(*this, [&](DGItem& child) {

@@ -2,8 +2,7 @@
 // bodies are placeholders, not the behaviour of a plain item: each is
 // replaced when its capability arrives, and none is meant to stay a silent
 // constant. Waiting, by capability:
-// - text blocks (search, replace, editing, measuring): FindTextStr,
-//   ReplaceTextStr, UpdateTextPreviewOutline;
+// - text blocks (search, replace, editing): FindTextStr, ReplaceTextStr;
 // - the selection and editing tools: GetShapeByType;
 // - dynamic glue of connectors: GetAutoCPoint;
 // - mind maps and automatic layout: GetToggleCloud, SetLayoutMode,
@@ -14,7 +13,6 @@ void DGItem::ReplaceTextStr(std::wstring /*find*/, std::wstring /*replace*/) {}
 Gdiplus::PointF DGItem::GetAutoCPoint(Gdiplus::RectF /*rect*/, Gdiplus::PointF /*from*/, Gdiplus::PointF to) {
   return to;
 }
-void DGItem::UpdateTextPreviewOutline() {}
 DGMulSel* DGItem::GetToggleCloud(bool /*create*/) { return nullptr; }
 Gdiplus::RectF DGItem::SetLayoutMode(int /*layout*/, int /*mode*/) { return m_outline; }
 Gdiplus::RectF DGItem::SetFlexoStyle(eFlexoStyle /*style*/) { return m_outline; }

@@ -6,6 +6,7 @@
 
 #include "model/picture/PictureGeometry.h"
 #include "model/picture/PictureXml.h"
+#include "model/render/emf/EmfParser.h"
 #include "platform/core/Files.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Utf.h"
@@ -14,9 +15,14 @@ using Gdiplus::Metafile;
 
 namespace {
 
-const char* ExtensionOf(const Metafile* metafile) {
+Gdiplus::GUID RawFormatOf(const Metafile* metafile) {
   Gdiplus::GUID format = Gdiplus::ImageFormatUndefined;
   if (metafile) metafile->GetRawFormat(&format);
+  return format;
+}
+
+const char* ExtensionOf(const Metafile* metafile) {
+  const Gdiplus::GUID format = RawFormatOf(metafile);
   if (format == Gdiplus::ImageFormatWMF) return "wmf";
   if (format == Gdiplus::ImageFormatEMF) return "emf";
   if (format == Gdiplus::ImageFormatEXIF) return "exif";
@@ -69,7 +75,28 @@ void DGMetafile::SetMetafile(Metafile* metafile) {
   if (!metafile || metafile == GetMetafile()) return;
   std::unique_ptr<Metafile> taken(metafile);
   m_picture.Reset();
-  if (IsReadable(*taken)) m_picture = SharedPicture<Metafile>(std::move(taken));
+  if (!IsReadable(*taken)) return;
+  if (RawFormatOf(taken.get()) == Gdiplus::ImageFormatWMF) {
+    std::vector<Gdiplus::BYTE> bits;
+    taken->GetBytes(&bits);
+    taken.reset();
+    SetWMF(bits);
+    return;
+  }
+  m_picture = SharedPicture<Metafile>(std::move(taken));
+}
+
+void DGMetafile::SetWMF(const std::vector<Gdiplus::BYTE>& bits) {
+  SetEMF(Emf::EmfParser::ConvertWMFtoEMF(bits.size(), bits.data()));
+}
+
+void DGMetafile::SetEMF(const std::vector<Gdiplus::BYTE>& bits) {
+  if (bits.empty()) return;
+  const Metafile source(bits.data(), bits.size());
+  const Gdiplus::RectF frame(0, 0, Gdiplus::REAL(source.GetWidth()), Gdiplus::REAL(source.GetHeight()));
+  auto recorded = std::make_unique<Metafile>(frame, Gdiplus::MetafileFrameUnitPixel, Gdiplus::EmfTypeEmfPlusDual);
+  Emf::EmfParser::ToEmfPlus(&source, recorded.get());
+  SetMetafile(recorded.release());
 }
 
 bool DGMetafile::SetPictureFile(std::string bytes) {

@@ -1,12 +1,14 @@
 #pragma once
 // The vector-picture item: a shape that shows one metafile. Metafiles read
-// from files and documents keep their bytes exactly as read (EMF, and WMF
-// as well, since no converter to EMF exists yet), so documents write them
-// back unchanged; bytes that are no metafile are kept without a picture.
+// from documents keep their bytes exactly as read (EMF, and WMF as well),
+// so documents write them back unchanged; bytes that are no metafile are
+// kept without a picture. A Windows metafile handed over as a metafile
+// (an inserted file, a pasted picture) is converted to an enhanced one.
 // Without geometry sections the item is its box; with sections the picture
 // shows and hits only inside them. Copies made without a deep copy share
 // one metafile.
 #include <string>
+#include <vector>
 
 #include "model/geometry/DGShape.h"
 #include "model/picture/SharedPicture.h"
@@ -44,7 +46,7 @@ class DGMetafile : public DGShape {
   Gdiplus::Metafile* GetMetafile() const { return m_picture.Get(); }
   // Takes the metafile over. Null and the held metafile change nothing; a
   // metafile whose format cannot be read is released and leaves the item
-  // without one.
+  // without one; a Windows metafile is released once converted (SetWMF).
   void SetMetafile(Gdiplus::Metafile* metafile);
   // Reads the bytes of a metafile file and keeps them; bytes that are no
   // metafile are kept without a picture. False for no bytes and for bytes
@@ -62,6 +64,13 @@ class DGMetafile : public DGShape {
   // The metafile of a base64 metafile text; a null or empty text gives
   // false and changes nothing.
   bool LoadImageFromString(const char* text);
+  // The bits of a Windows metafile converted to an enhanced metafile, which
+  // SetEMF takes.
+  void SetWMF(const std::vector<Gdiplus::BYTE>& bits);
+  // The bits of an enhanced metafile replayed into a recording framed by
+  // the picture's size in pixels, which the item keeps; no bits change
+  // nothing.
+  void SetEMF(const std::vector<Gdiplus::BYTE>& bits);
   void Clear() { m_picture.Reset(); }
 
  private:

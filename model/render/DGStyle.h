@@ -53,6 +53,10 @@ class DGStyle : public DGObject {
   // text, including one that is not well formed.
   static DGStyle* FromString(DGPage* page, const std::string& text);
 
+  // A new colour scheme for the document: styles of the older layout hold
+  // plain colours with no part in any scheme, so they stay as they are.
+  void ModifyColorScheme(unsigned long, unsigned long, unsigned long, unsigned long, unsigned long, unsigned long) {}
+
   Paint m_fill;
   int m_fillRule = kFillNonZero;
   Paint m_stroke;

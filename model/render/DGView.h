@@ -35,6 +35,7 @@ class DGTimerHost;
 class DGToolSet;
 class DGViewHost;
 class ShapeFormat;
+class TextFormat;
 
 class DGView {
  public:
@@ -144,6 +145,10 @@ class DGView {
   // Fills a copy of an item's format with the previewed one; lockWord is the
   // item's lock flag word, mode 2 keeps the parts its group locks.
   virtual bool SetPreShapeFmt(ShapeFormat& format, unsigned lockWord, int mode) = 0;
+  // The same for a text format, setting its preview mask to the fields
+  // the preview changed; option is the item's quick-style index (-1 for
+  // none). A view that previews no text leaves it and answers false.
+  virtual bool SetPreTextFmt(TextFormat& /*format*/, unsigned /*lockWord*/, int /*option*/) { return false; }
 
   // --- callbacks through which the model tells the program's window about
   // changes; a view that shows nothing of them ignores them ---

@@ -117,6 +117,11 @@ class DGText final {
   int GetTotalHeightOnAllLines(int width);
   int GetWidestlineWidth();
   Gdiplus::Size GetMaxCharPixelSize(const std::wstring& rtf);
+  // The outline the block takes while the view previews a text format
+  // on it: measured with the previewed format, after which the block's
+  // own format, RTF and sizes come back. The outline as it is when no
+  // preview applies.
+  Gdiplus::RectF UpdatePreviewFormatOutline();
   // Rebuilds the cached picture and the outline of a changed block.
   void RebuildRichEditData();
   // Records the content into the cached picture: 1 built, 0 not.

@@ -186,6 +186,26 @@ CRect DGText::GetCacheRichEditRect() {
   return r;
 }
 
+Gdiplus::RectF DGText::UpdatePreviewFormatOutline() {
+  // Applying a format may not record it as set by hand.
+  constexpr unsigned kUnrecorded = 0x1;
+  DGPage* page = m_owner ? m_owner->GetPage() : nullptr;
+  TextFormat previewed = m_textFormat;
+  if (!page || !page->SetPreTextFmt(previewed, m_owner, this)) return m_outline;
+  const TextFormat format = m_textFormat;
+  const std::wstring rtf = m_rtf;
+  const int charCx = m_charCx, charCy = m_charCy;
+  SetTextFormat(previewed, previewed.m_previewMask | kUnrecorded);
+  GetCacheRichEditRect();
+  UpdateOutline();
+  m_textFormat = format;
+  m_textFormat.m_previewMask = 0;
+  m_rtf = rtf;
+  m_charCx = charCx;
+  m_charCy = charCy;
+  return m_outline;
+}
+
 void DGText::RebuildRichEditData() {
   if (m_rtf.empty() || m_plainText.empty()) {
     m_metafile.reset();

@@ -112,6 +112,10 @@ bool DGMulSel::IsPtOnObj(PointF point, bool ignoreSelectLock) {
                      [&](DGItem* member) { return member->IsPtOnObj(point, ignoreSelectLock); });
 }
 
+void DGMulSel::UpdateTextPreviewOutline() {
+  for (DGItem* member : m_members) member->UpdateTextPreviewOutline();
+}
+
 void DGMulSel::AddSubObj(DGItem* item) {
   if (!item) return;
   if (!m_temporary) item->AddSelFlag(kSelSelected | (m_members.empty() ? kSelReference : kSelSecondary), false);

@@ -58,6 +58,8 @@ class DGMulSel : public DGItem {
   void RemoveSelFlag(unsigned bits, bool children) override;
   // Any member, the topmost first.
   bool IsPtOnObj(Gdiplus::PointF point, bool ignoreSelectLock) override;
+  // Each member measures its text with the previewed format.
+  void UpdateTextPreviewOutline() override;
 
   // A null item changes nothing. Marks the item (the first one as the
   // reference) unless temporary, files it in stacking order and refits the

@@ -14,6 +14,7 @@
 #include "model/geometry/DGGroup.h"
 #include "model/geometry/DGLine.h"
 #include "model/geometry/DGRect.h"
+#include "model/picture/DGImage.h"
 #include "model/testing/ParsedXml.h"
 #include "model/text/DGText.h"
 
@@ -59,6 +60,20 @@ class ItemFormatsTest : public ::testing::Test {
     layer->AppendChild(line, true);
     line->SetLineSize(PointF(0, 50), PointF(100, 50));
     return *line;
+  }
+  // A picture item at x, 40 by 20, holding a side by side picture.
+  DGImage& AddImage(float x, int side) {
+    auto* image = new DGImage;
+    layer->AppendChild(image, true);
+    image->SetMaster();
+    image->GetDGWidth().SetResultFloat(40);
+    image->GetDGHeight().SetResultFloat(20);
+    image->GetDGLocalPin().SetResultPointF({20, 10});
+    image->GetDGParentPin().SetResultPointF({x + 20, 10});
+    image->UpdateTransform();
+    image->UpdateOutline(false);
+    image->SetBitmap(new Gdiplus::Bitmap(side, side, Gdiplus::PixelFormat32bppARGB));
+    return *image;
   }
   DGGroup& Group(std::vector<DGItem*> items) {
     auto* group = new DGGroup;
@@ -269,6 +284,67 @@ TEST_F(ItemFormatsTest, TextSnapshotWithTooFewRecordsRestoresTheFirstBlocks) {
   EXPECT_NE(textA.GetTextFormat(), red);
   EXPECT_EQ(textB.GetTextFormat(), red);
   for (TextFormat* format : formats) delete format;
+}
+
+ImageFormat Brightness(int value) {
+  ImageFormat format;
+  format.m_brightness = value;
+  return format;
+}
+
+unsigned PictureSide(const DGImage& image) { return image.GetBitmap() ? image.GetBitmap()->GetWidth() : 0; }
+
+TEST_F(ItemFormatsTest, PictureSnapshotsRestoreFormatsAndPicturesOfPictureItems) {
+  DGImage& first = AddImage(0, 2);
+  DGRect& rect = AddRect(50);
+  DGImage& second = AddImage(100, 3);
+  DGGroup& group = Group({&first, &rect, &second});
+  second.SetImageFormat(Brightness(20), nullptr, DGImage::kFormatBrightness);
+  for (unsigned refused : {299u, 399u}) {
+    std::vector<ImageFormat*> none;
+    std::vector<Gdiplus::Bitmap*> noPictures;
+    group.GetModifyImgFormats(none, noPictures, refused);
+    EXPECT_TRUE(none.empty()) << "code " << refused;
+  }
+
+  // A format command keeps the formats only; the group and the rectangle
+  // have none.
+  std::vector<ImageFormat*> formats;
+  std::vector<Gdiplus::Bitmap*> pictures;
+  group.GetModifyImgFormats(formats, pictures, DGImage::kFormatBrightness);
+  ASSERT_EQ(formats.size(), 2u);
+  EXPECT_TRUE(pictures.empty());
+  group.SetImageFormat(Brightness(70), nullptr, DGImage::kFormatBrightness);
+  int index = 0;
+  group.SetModifyImgFormats(formats, pictures, DGImage::kFormatBrightness, index);
+  EXPECT_EQ(index, 2);
+  EXPECT_EQ(first.GetImageFormat()->m_brightness, 0);
+  EXPECT_EQ(second.GetImageFormat()->m_brightness, 20);
+  for (ImageFormat* format : formats) delete format;
+
+  // Replacing the pictures keeps copies of them with the formats.
+  formats.clear();
+  group.GetModifyImgFormats(formats, pictures, DGImage::kFormatReplacePicture);
+  ASSERT_EQ(pictures.size(), 2u);
+  Gdiplus::Bitmap replacement(5, 5, Gdiplus::PixelFormat32bppARGB);
+  group.SetImageFormat(Brightness(70), &replacement, DGImage::kFormatReplacePicture);
+  group.SetImageFormat(Brightness(70), nullptr, DGImage::kFormatBrightness);
+  ASSERT_EQ(PictureSide(first), 5u);
+  index = 0;
+  group.SetModifyImgFormats(formats, pictures, DGImage::kFormatReplacePicture, index);
+  EXPECT_EQ(index, 2);
+  EXPECT_EQ(PictureSide(first), 2u);
+  EXPECT_EQ(PictureSide(second), 3u);
+  EXPECT_EQ(second.GetImageFormat()->m_brightness, 20);
+
+  // A restore that runs past the records stops there.
+  group.SetImageFormat(Brightness(70), &replacement, DGImage::kFormatReplacePicture);
+  index = 1;
+  group.SetModifyImgFormats(formats, pictures, DGImage::kFormatReplacePicture + 1, index);
+  EXPECT_EQ(PictureSide(first), 3u) << "the second record went to the first item";
+  EXPECT_EQ(PictureSide(second), 5u);
+  for (ImageFormat* format : formats) delete format;
+  for (Gdiplus::Bitmap* picture : pictures) delete picture;
 }
 
 TEST_F(ItemFormatsTest, SameFormatSearchAndAlphaPrintingWalkTheTree) {

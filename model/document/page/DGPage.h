@@ -25,6 +25,7 @@
 
 class DGDocument;
 class DGLayer;
+class DGText;
 class DGView;
 class mmTheme;
 struct DocConfig;
@@ -132,6 +133,14 @@ class DGPage : public DGItem {
   // The document's mind-map theme for the page's theme ID, given the
   // page's colour variant; null without document or such a theme.
   mmTheme* GetMMTheme() const;
+  // The page's mind-map theme applied to the item, or without one to every
+  // item directly on a user layer; nothing without document or theme
+  // (DGPageThemes.cpp).
+  void ApplyMMTheme(DGItem* item);
+  // Makes the theme of that ID the page's, its colour variant reset, and
+  // applies it; its page colour becomes the page's and the view repaints.
+  // The current ID changes nothing.
+  void SetMMTheme(int id);
 
   // --- IDs ---
   // The next ID of the process-wide counter that this page's map does not
@@ -379,6 +388,10 @@ class DGPage : public DGItem {
   // previews, unless the item's locks keep it from the preview mode; false
   // without an item, a view or a pending preview.
   bool SetPreShapeFmt(ShapeFormat& format, DGItem* item);
+  // The same for the text format of one of the item's text blocks (or of
+  // the item when text is null); while the item's block is edited, only
+  // that block takes the previews of the selection modes.
+  bool SetPreTextFmt(TextFormat& format, DGItem* item, DGText* text);
 
   // --- drawing (DGPageDraw.cpp) ---
   // The page into a graphics whose origin is the page's top left: the

@@ -151,3 +151,23 @@ bool DGPage::SetPreShapeFmt(ShapeFormat& format, DGItem* item) {
   const int mode = item->IsLockGrpFormat(kLockGroupParts) ? 2 : 0;
   return view->SetPreShapeFmt(format, item->GetLockFlag(), mode);
 }
+
+bool DGPage::SetPreTextFmt(TextFormat& format, DGItem* item, DGText* text) {
+  constexpr unsigned kLockPreview = 0x8000;
+  constexpr unsigned kLockThemes = 0x200000;
+  constexpr unsigned kLockGroupFormat = 0x100000;
+  constexpr unsigned kSelTextPreviewed = 0x80;
+  constexpr unsigned kWholeFormatMode = 5, kLastThemeMode = 14;
+  DGView* view = GetView();
+  if (!item || !view || view->GetPreFormat() == 0 || item->IsLockFlag(kLockPreview)) return false;
+  const unsigned mode = view->GetPreFormat();
+  if (mode > kLastThemeMode || mode == kWholeFormatMode) {
+    const DGText* edited = item->GetTextSheet().GetEditingText();
+    if (!item->IsSelFlag(kSelTextPreviewed) || (text && edited && text != edited) ||
+        item->IsLockGrpFormat(kLockGroupFormat))
+      return false;
+  } else if (item->IsLockFlag(kLockThemes)) {
+    return false;
+  }
+  return view->SetPreTextFmt(format, item->GetLockFlag(), item->GetFormat().GetQuickIndex());
+}

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/Metafile.h"
 
 // The index of the first installed encoder whose MIME type equals the text
 // exactly (case counts), after copying its identifier out; -1, identifier
@@ -22,6 +23,14 @@ bool SaveBmp(const Gdiplus::DeviceBitmap& bits, const std::wstring& path);
 
 // True when the file opens as a picture.
 bool IsImageGDIPLUSValid(const std::wstring& path);
+
+// Metafile text: the base64 text of an enhanced metafile's records
+// (ImageUtilMetafile.cpp). Empty for a null metafile and for one that is
+// no EMF (a Windows metafile, damaged bytes).
+std::string SaveEMFToString(const Gdiplus::Metafile* metafile);
+// The enhanced metafile of a metafile text; null for a null or empty text
+// and for one that decodes to anything but an EMF.
+std::unique_ptr<Gdiplus::Metafile> LoadEMFFromString(const char* text);
 
 class ImageUtil {
  public:

@@ -8,6 +8,7 @@
 
 #include "model/picture/DGMetafile.h"
 #include "model/picture/tests/PictureTestSupport.h"
+#include "platform/gdiplus/Graphics.h"
 #include "platform/testing/TestFolder.h"
 
 using Gdiplus::Metafile;
@@ -127,6 +128,38 @@ TEST_F(MetafileTest, SaveToFileWritesTheMetafilesOwnBytes) {
   EXPECT_EQ(extension, L"wmf");
   std::ifstream file(folder.Path() / "drawing.wmf", std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), WmfFile());
+}
+
+Gdiplus::ARGB PixelAt(Gdiplus::Bitmap& bitmap, int x, int y) {
+  Gdiplus::Color color;
+  bitmap.GetPixel(x, y, &color);
+  return color.GetValue();
+}
+
+TEST_F(MetafileTest, WindowsMetafilesHandedOverBecomeEnhancedOnes) {
+  // 1 by 0.5 inch: 96 by 48 pixels.
+  const std::vector<Gdiplus::BYTE> wmf =
+      MetafileBytes::RedLeftHalfWmf().Bytes(std::array<int16_t, 5>{0, 0, 1000, 500, 1000});
+  DGMetafile& item = AddMetafile();
+  item.SetMetafile(new Metafile(wmf.data(), wmf.size()));
+  Metafile* converted = item.GetMetafile();
+  ASSERT_NE(converted, nullptr);
+  EXPECT_EQ(RawFormat(converted), Gdiplus::ImageFormatEMF);
+  EXPECT_EQ(converted->GetWidth(), 96u);
+  EXPECT_EQ(converted->GetHeight(), 48u);
+
+  Gdiplus::Bitmap canvas(96, 48, Gdiplus::PixelFormat32bppARGB);
+  Gdiplus::Graphics g(&canvas);
+  g.Clear(Gdiplus::Color(0xFFFFFFFF));
+  ASSERT_EQ(g.DrawImage(converted, Gdiplus::RectF(0, 0, 96, 48)), Gdiplus::Ok);
+  EXPECT_EQ(PixelAt(canvas, 20, 24), 0xFFFF0000);
+  EXPECT_EQ(PixelAt(canvas, 44, 24), 0xFFFF0000);
+  EXPECT_EQ(PixelAt(canvas, 52, 24), 0xFFFFFFFF);
+
+  TestFolder folder;
+  std::wstring extension;
+  ASSERT_TRUE(item.SaveToFile((folder.Path() / "pasted").wstring(), extension));
+  EXPECT_EQ(extension, L"emf") << "the item keeps the converted form";
 }
 
 TEST_F(MetafileTest, SectionsDecideHitsLikeImages) {

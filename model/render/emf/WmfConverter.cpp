@@ -1,6 +1,7 @@
 #include "model/render/emf/WmfConverter.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "model/render/emf/EmfDib.h"
 #include "platform/core/AnsiCodePage.h"
@@ -46,7 +47,8 @@ Fields NoBounds() {
 std::vector<BYTE> WmfConverter::Convert() {
   if (!ReadHeader()) return {};
   if (!m_placeable) SizeFromRecords();
-  const int width = std::max(1, m_box.Width), height = std::max(1, m_box.Height);
+  // A negative extent turns its axis over; the picture is as large.
+  const int width = std::max(1, std::abs(m_box.Width)), height = std::max(1, std::abs(m_box.Height));
   // The frame in hundredths of a millimetre and in device pixels.
   const int upi = m_unitsPerInch > 0 ? m_unitsPerInch : DeviceDpi;
   const int frameX = std::max(1, Platform::MulDiv(width, 2540, upi));
@@ -334,13 +336,7 @@ bool WmfConverter::TranslateBitmap(const EmfRecord& r) {
       return true;
     case META_DIBSTRETCHBLT:
       if (bare) {
-        m_out.Record(EMR_BITBLT, NoBounds()
-                                     .I32(W(r, 9))
-                                     .I32(W(r, 8))
-                                     .I32(W(r, 7))
-                                     .I32(W(r, 6))
-                                     .U32(r.U32(Params))
-                                     .Bytes(std::vector<BYTE>(56, 0)));
+        PatternBlt(r, 7);
         return true;
       }
       StretchDib(r, Gdiplus::Rect(W(r, 9), W(r, 8), W(r, 7), W(r, 6)),
@@ -348,13 +344,7 @@ bool WmfConverter::TranslateBitmap(const EmfRecord& r) {
       return true;
     case META_DIBBITBLT:
       if (bare) {
-        m_out.Record(EMR_BITBLT, NoBounds()
-                                     .I32(W(r, 7))
-                                     .I32(W(r, 6))
-                                     .I32(W(r, 5))
-                                     .I32(W(r, 4))
-                                     .U32(r.U32(Params))
-                                     .Bytes(std::vector<BYTE>(56, 0)));
+        PatternBlt(r, 5);
         return true;
       }
       StretchDib(r, Gdiplus::Rect(W(r, 7), W(r, 6), W(r, 5), W(r, 4)),
@@ -365,17 +355,20 @@ bool WmfConverter::TranslateBitmap(const EmfRecord& r) {
                  Gdiplus::Rect(W(r, 4), W(r, 3), W(r, 6), W(r, 5)), 0xCC0020, U(r, 0), Params + 18);
       return true;
     case META_PATBLT:
-      m_out.Record(EMR_BITBLT, NoBounds()
-                                   .I32(W(r, 5))
-                                   .I32(W(r, 4))
-                                   .I32(W(r, 3))
-                                   .I32(W(r, 2))
-                                   .U32(r.U32(Params))
-                                   .Bytes(std::vector<BYTE>(56, 0)));
+      PatternBlt(r, 2);
       return true;
     default:
       return false;
   }
+}
+
+// A blit without a source paints the selected brush through the raster
+// operation; the destination's height, width, top and left are the four
+// words from `at`.
+void WmfConverter::PatternBlt(const EmfRecord& r, size_t at) {
+  Fields f = NoBounds();
+  f.I32(W(r, at + 3)).I32(W(r, at + 2)).I32(W(r, at + 1)).I32(W(r, at)).U32(r.U32(Params));
+  m_out.Record(EMR_BITBLT, f.Bytes(std::vector<BYTE>(56, 0)));
 }
 
 void WmfConverter::StretchDib(const EmfRecord& r, const Gdiplus::Rect& dest, const Gdiplus::Rect& source, uint32_t rop,

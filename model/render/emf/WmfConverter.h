@@ -6,8 +6,9 @@
 // the converted metafile maps that box (as window) onto a frame of the
 // box's physical size, at 96 device pixels an inch. Without one, the
 // first window extent of the records sizes the picture, one unit to a
-// pixel. Object handles follow the Windows rule: a created object takes
-// the lowest free slot of the table. Records the player has no use for
+// pixel (a negative extent, which turns its axis over, by its size).
+// Object handles follow the Windows rule: a created object takes the
+// lowest free slot of the table. Records the player has no use for
 // (palettes, escapes, region selection) are dropped; a record whose size
 // runs past the end stops the conversion with what was converted so far.
 #include <span>
@@ -37,6 +38,7 @@ class WmfConverter {
   void TranslateText(const EmfRecord& r);
   void Poly(uint32_t type, const EmfRecord& r);
   void PolyPolygon(const EmfRecord& r);
+  void PatternBlt(const EmfRecord& r, size_t at);
   // A stretched bitmap record from the parts of a Windows one.
   void StretchDib(const EmfRecord& r, const Gdiplus::Rect& dest, const Gdiplus::Rect& source, uint32_t rop,
                   uint32_t usage, size_t dibAt);

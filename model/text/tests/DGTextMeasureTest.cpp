@@ -1,10 +1,16 @@
 // Measuring text blocks and their cached pictures: the editor box, the
 // outline, the picture recorded once and its size, font sizes scaled in
-// the RTF, and blocks with unusable sizes.
+// the RTF, blocks with unusable sizes, and the outline under a previewed
+// text format.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "model/testing/HeadlessView.h"
+#include "model/testing/ModifiedDocument.h"
+#include "model/testing/PageWithLayer.h"
 #include "model/text/DGText.h"
 #include "model/text/edit/TextFormattedDraw.h"
 #include "platform/gdiplus/Bitmap.h"
@@ -159,6 +165,91 @@ TEST_F(DGTextMeasureTest, ChangingTheFormatMarksTheBlockForANewPicture) {
   const Gdiplus::UINT before = text.GetMetaFile()->GetHeight();
   text.RebuildRichEditData();
   EXPECT_GT(text.GetMetaFile()->GetHeight(), before);
+}
+
+}  // namespace
+
+namespace {
+
+// A view previewing a font size of 40 points on the texts it is asked for.
+class SizePreviewView : public HeadlessView {
+ public:
+  bool SetPreTextFmt(TextFormat& format, unsigned /*lockWord*/, int option) override {
+    options.push_back(option);
+    format.m_font.lfHeight = 40;
+    format.m_previewMask = TextFormat::kChangeSize;
+    return true;
+  }
+  std::vector<int> options;
+};
+
+class TextPreviewTest : public DGTextMeasureTest {
+ protected:
+  static constexpr unsigned kPreviewFontSize = 18, kPreviewTheme = 4;
+  static constexpr unsigned kSelTextPreviewed = 0x80;
+
+  TextPreviewTest() : page(&document), item(page.AddSized(60, 40)) {
+    document.SetDGView(&view);
+    text = DGText::AttachToItem(std::make_unique<DGText>(&item), &item);
+    Place(*text, 60, 40);
+    text->CreateTextFromPlainText(L"Preview");
+    text->GetCacheRichEditRect();
+    text->UpdateOutline();
+  }
+
+  ModifiedDocument document;
+  SizePreviewView view;
+  PageWithLayer page;
+  TestItem& item;
+  DGText* text = nullptr;
+};
+
+TEST_F(TextPreviewTest, ThePreviewedFormatSizesTheOutlineAndLeavesTheBlock) {
+  const Gdiplus::RectF before = text->GetOutline();
+  const std::wstring rtf = text->GetTextRTF();
+  const TextFormat format = text->GetTextFormat();
+  item.Mark(kSelTextPreviewed);
+  view.SetPreFormat(kPreviewFontSize);
+  item.UpdateTextPreviewOutline();
+  EXPECT_EQ(view.options, std::vector<int>{0}) << "the item's quick-style index";
+  EXPECT_GT(text->GetOutline().Height, before.Height * 2);
+  EXPECT_EQ(text->GetTextRTF(), rtf);
+  EXPECT_EQ(text->GetTextFormat(), format);
+  EXPECT_EQ(text->GetTextFormat().m_previewMask, 0u);
+  EXPECT_EQ(text->GetTextFormat().GetFormatMask(), format.GetFormatMask()) << "a preview records nothing";
+
+  // Measured again without a preview, the block is its own size.
+  view.ClearPreFormat();
+  text->GetCacheRichEditRect();
+  text->UpdateOutline();
+  EXPECT_TRUE(text->GetOutline().Equals(before));
+}
+
+// Who the preview reaches: nothing without a pending mode; the selection
+// modes only items marked for them, not locked in their group and, while
+// one of their blocks is edited, only that block; the theme modes only
+// items open to themes; no mode an item locked against previews.
+TEST_F(TextPreviewTest, LocksAndMarksKeepItemsFromThePreview) {
+  TextFormat format;
+  EXPECT_FALSE(page.Page().SetPreTextFmt(format, &item, text)) << "no pending mode";
+  view.SetPreFormat(kPreviewFontSize);
+  EXPECT_FALSE(page.Page().SetPreTextFmt(format, &item, text)) << "not marked";
+  item.Mark(kSelTextPreviewed);
+  EXPECT_TRUE(page.Page().SetPreTextFmt(format, &item, text));
+  DGText other(&item);
+  item.GetTextSheet().GetAt(0)->AddTextFlag(DGText::kFlagEditing);
+  EXPECT_FALSE(page.Page().SetPreTextFmt(format, &item, &other)) << "another block is edited";
+  EXPECT_TRUE(page.Page().SetPreTextFmt(format, &item, text));
+  item.GetTextSheet().GetAt(0)->RemoveTextFlag(DGText::kFlagEditing);
+
+  view.SetPreFormat(kPreviewTheme);
+  item.SetLockFlag(0x200000);
+  EXPECT_FALSE(page.Page().SetPreTextFmt(format, &item, text)) << "locked against themes";
+  view.SetPreFormat(kPreviewFontSize);
+  EXPECT_TRUE(page.Page().SetPreTextFmt(format, &item, text)) << "the theme lock leaves the other modes";
+  item.SetLockFlag(0x8000);
+  EXPECT_FALSE(page.Page().SetPreTextFmt(format, &item, text)) << "locked against previews";
+  EXPECT_FALSE(page.Page().SetPreTextFmt(format, nullptr, text));
 }
 
 }  // namespace

@@ -55,4 +55,17 @@ class Wmf {
 // per inch.
 inline std::vector<BYTE> EmptyPlaceableWmf() { return Wmf().Bytes(std::array<int16_t, 5>{0, 0, 2880, 1440, 1440}); }
 
+// The records of a 1000 by 500 box whose left half is red.
+inline Wmf RedLeftHalfWmf() {
+  Wmf wmf;
+  wmf.Record(Emf::META_SETWINDOWORG, {0, 0});
+  wmf.Record(Emf::META_SETWINDOWEXT, {500, 1000});
+  wmf.Record(Emf::META_CREATEBRUSHINDIRECT, {0, 0x00FF, 0x0000, 0});  // solid red
+  wmf.Record(Emf::META_SELECTOBJECT, {0});
+  wmf.Record(Emf::META_CREATEPENINDIRECT, {5, 0, 0, 0, 0});  // null pen
+  wmf.Record(Emf::META_SELECTOBJECT, {1});
+  wmf.Record(Emf::META_RECTANGLE, {500, 500, 0, 0});  // bottom, right, top, left
+  return wmf;
+}
+
 }  // namespace MetafileBytes

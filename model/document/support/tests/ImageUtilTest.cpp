@@ -8,6 +8,9 @@
 
 #include "model/document/support/Base64Util.h"
 #include "platform/core/ScreenDpi.h"
+#include "platform/gdiplus/Graphics.h"
+#include "platform/gdiplus/SolidBrush.h"
+#include "platform/gdiplus/tests/MetafileBytes.h"
 
 namespace {
 
@@ -73,6 +76,48 @@ TEST(ImageUtilTest, TextsThatAreNoPicturesGiveNothing) {
   Bitmap bitmap(1, 1);
   EXPECT_EQ(ImageUtil::SaveImageToString(&bitmap, "image/x-unknown"), "");
   EXPECT_EQ(ImageUtil::SaveImageToString(nullptr, "image/png"), "");
+}
+
+std::string Text(const std::vector<BYTE>& bytes) { return Base64(std::string(bytes.begin(), bytes.end())); }
+
+// Metafile texts hold EMF bytes exactly, whether read or recorded here.
+TEST(ImageUtilTest, MetafileTextsRoundTrip) {
+  const std::vector<BYTE> emf = MetafileBytes::EmptyEmf();
+  const Metafile read(emf.data(), emf.size());
+  EXPECT_EQ(SaveEMFToString(&read), Text(emf));
+
+  Metafile recorded(RectF(0, 0, 20, 10), MetafileFrameUnitPixel);
+  {
+    Graphics g(&recorded);
+    const Gdiplus::SolidBrush red(Color(255, 255, 0, 0));
+    g.FillRectangle(&red, 2, 2, 10, 5);
+  }
+  const std::string text = SaveEMFToString(&recorded);
+  ASSERT_FALSE(text.empty());
+  const std::unique_ptr<Metafile> loaded = LoadEMFFromString(text.c_str());
+  ASSERT_TRUE(loaded);
+  std::vector<BYTE> written, reread;
+  recorded.GetBytes(&written);
+  loaded->GetBytes(&reread);
+  EXPECT_EQ(reread, written);
+  EXPECT_EQ(loaded->GetWidth(), 20u);
+}
+
+// Only enhanced metafiles have a metafile text.
+TEST(ImageUtilTest, MetafileTextsAreEnhancedMetafilesOnly) {
+  const std::vector<BYTE> wmf = MetafileBytes::EmptyPlaceableWmf();
+  const Metafile windows(wmf.data(), wmf.size());
+  EXPECT_EQ(SaveEMFToString(&windows), "");
+  EXPECT_EQ(SaveEMFToString(nullptr), "");
+  const BYTE junk[] = {1, 2, 3, 4, 5};
+  const Metafile damaged(junk, sizeof junk);
+  EXPECT_EQ(SaveEMFToString(&damaged), "");
+
+  EXPECT_FALSE(LoadEMFFromString(nullptr));
+  EXPECT_FALSE(LoadEMFFromString(""));
+  EXPECT_FALSE(LoadEMFFromString(Text(wmf).c_str()));
+  EXPECT_FALSE(LoadEMFFromString(Base64("no metafile").c_str()));
+  EXPECT_FALSE(LoadEMFFromString(PngText(0xFF00FF00).c_str()));
 }
 
 TEST(ImageUtilTest, FormatsHaveMimeTypesAndExtensions) {

@@ -4,21 +4,10 @@
 namespace EmfTest {
 namespace {
 
-// A red left half of a 1000 by 500 box.
-Wmf RedLeftHalf() {
-  Wmf wmf;
-  wmf.Record(Emf::META_SETWINDOWORG, {0, 0});
-  wmf.Record(Emf::META_SETWINDOWEXT, {500, 1000});
-  wmf.Record(Emf::META_CREATEBRUSHINDIRECT, {0, 0x00FF, 0x0000, 0});  // solid red
-  wmf.Record(Emf::META_SELECTOBJECT, {0});
-  wmf.Record(Emf::META_CREATEPENINDIRECT, {5, 0, 0, 0, 0});  // null pen
-  wmf.Record(Emf::META_SELECTOBJECT, {1});
-  wmf.Record(Emf::META_RECTANGLE, {500, 500, 0, 0});  // bottom, right, top, left
-  return wmf;
-}
+using MetafileBytes::RedLeftHalfWmf;
 
 TEST(WmfConverter, PlaceableBoxGivesThePictureSize) {
-  const std::vector<BYTE> wmf = RedLeftHalf().Bytes(std::array<int16_t, 5>{0, 0, 1000, 500, 1000});
+  const std::vector<BYTE> wmf = RedLeftHalfWmf().Bytes(std::array<int16_t, 5>{0, 0, 1000, 500, 1000});
   const std::vector<BYTE> emf = Emf::EmfParser::ConvertWMFtoEMF(wmf.size(), wmf.data());
   ASSERT_GE(emf.size(), 88u);
   const Emf::EmfRecord header(emf);
@@ -28,7 +17,7 @@ TEST(WmfConverter, PlaceableBoxGivesThePictureSize) {
 }
 
 TEST(WmfConverter, WindowsMetafilesDrawThroughThePlayer) {
-  const std::vector<BYTE> wmf = RedLeftHalf().Bytes(std::array<int16_t, 5>{0, 0, 1000, 500, 1000});
+  const std::vector<BYTE> wmf = RedLeftHalfWmf().Bytes(std::array<int16_t, 5>{0, 0, 1000, 500, 1000});
   Gdiplus::Metafile metafile(wmf.data(), wmf.size());
   Canvas canvas(100);
   ASSERT_EQ(Gdiplus::Ok, canvas.G().DrawImage(&metafile, Gdiplus::RectF(0, 0, 100, 50)));
@@ -82,6 +71,56 @@ TEST(WmfConverter, TextAndFiguresConvert) {
   EXPECT_GT(dark, 0);
   EXPECT_EQ(kBlue, canvas.At(50, 90));
   EXPECT_EQ(kBlue, canvas.At(50, 70));
+}
+
+// Blits without a bitmap paint the selected brush (PATCOPY) onto the
+// destination (left 10, top 20, 30 wide, 40 high) wherever each form
+// keeps it among its words.
+TEST(WmfConverter, BlitsWithoutBitmapPaintTheirDestination) {
+  constexpr int32_t PatCopyLow = 0x0021, PatCopyHigh = 0x00F0;
+  const struct {
+    const char* name;
+    uint16_t function;
+    std::initializer_list<int32_t> words;
+  } cases[] = {
+      {"PATBLT", Emf::META_PATBLT, {PatCopyLow, PatCopyHigh, 40, 30, 20, 10}},
+      {"DIBBITBLT", Emf::META_DIBBITBLT, {PatCopyLow, PatCopyHigh, 0, 0, 0, 40, 30, 20, 10}},
+      {"DIBSTRETCHBLT", Emf::META_DIBSTRETCHBLT, {PatCopyLow, PatCopyHigh, 5, 5, 0, 0, 0, 40, 30, 20, 10}},
+  };
+  for (const auto& c : cases) {
+    Wmf wmf;
+    wmf.Record(Emf::META_SETWINDOWEXT, {100, 100});
+    wmf.Record(Emf::META_CREATEBRUSHINDIRECT, {0, 0xFF00, 0, 0});  // solid green
+    wmf.Record(Emf::META_SELECTOBJECT, {0});
+    wmf.Record(c.function, c.words);
+    const std::vector<BYTE> bytes = wmf.Bytes(std::nullopt);
+    Canvas canvas(100);
+    canvas.Play(Emf::EmfParser::ConvertWMFtoEMF(bytes.size(), bytes.data()));
+    EXPECT_EQ(kGreen, canvas.At(11, 21)) << c.name;
+    EXPECT_EQ(kGreen, canvas.At(38, 58)) << c.name;
+    EXPECT_EQ(kWhite, canvas.At(8, 40)) << c.name;
+    EXPECT_EQ(kWhite, canvas.At(42, 40)) << c.name;
+    EXPECT_EQ(kWhite, canvas.At(25, 62)) << c.name;
+  }
+}
+
+// A plain metafile whose window extent turns the y axis over (its origin
+// at the bottom left) is as tall as the extent says, drawn upright.
+TEST(WmfConverter, NegativeExtentsTurnThePictureOver) {
+  Wmf wmf;
+  wmf.Record(Emf::META_SETWINDOWORG, {100, 0});
+  wmf.Record(Emf::META_SETWINDOWEXT, {-100, 100});
+  wmf.Record(Emf::META_CREATEBRUSHINDIRECT, {0, 0x00FF, 0x0000, 0});  // solid red
+  wmf.Record(Emf::META_SELECTOBJECT, {0});
+  wmf.Record(Emf::META_RECTANGLE, {40, 100, 0, 0});  // the lowest 40 units
+  const std::vector<BYTE> bytes = wmf.Bytes(std::nullopt);
+  const std::vector<BYTE> emf = Emf::EmfParser::ConvertWMFtoEMF(bytes.size(), bytes.data());
+  const Emf::EmfRecord header(emf);
+  EXPECT_EQ(2646, header.I32(36) - header.I32(28) + 1);  // 100 pixels in 1/100 mm
+  Canvas canvas(100);
+  canvas.Play(emf);
+  EXPECT_EQ(kRed, canvas.At(50, 80));
+  EXPECT_EQ(kWhite, canvas.At(50, 20));
 }
 
 TEST(WmfConverter, OtherBytesGiveNothing) {
