@@ -9,6 +9,7 @@
 #include "model/document/page/DGPage.h"
 #include "model/document/settings/Config.h"
 #include "model/document/support/LanguageText.h"
+#include "model/document/support/TempFileManager.h"
 #include "model/render/DGView.h"
 #include "model/tools/DGToolSet.h"
 #include "platform/core/Guid.h"
@@ -160,4 +161,13 @@ void DGDocument::ChangeThemeEffect(const ThemeEffect& effect) {
 void DGDocument::ChangeThemeText(const ThemeText& text) {
   for (DGPage* page : m_vecPages)
     if (page) page->ApplyThemeText(text);
+}
+
+bool DGDocument::SaveBackup() {
+  if (m_wsBackupPath.empty()) return false;
+  if (!IsModified()) return true;
+  // A folder that cannot be made shows in the package write's result.
+  std::error_code ignored;
+  std::filesystem::create_directories(Platform::PathFromWide(TempFileManager::GetAutoSaveDirName()), ignored);
+  return SaveToZEV(m_wsBackupPath, true);
 }

@@ -150,6 +150,10 @@ class DGDocument {
   // The effect set in the colours of the document's theme.
   void ChangeThemeEffect(const ThemeEffect& effect);
   void ChangeThemeText(const ThemeText& text);
+  // Writes the document as a package to its backup path, without the
+  // thumbnail, while it is modified: false without a backup path or when
+  // the package cannot be written; true, writing nothing, while unmodified.
+  bool SaveBackup();
 
   // --- the single-file document ---
   // Writes the whole document as one XML file, with the preview picture of
