@@ -154,6 +154,11 @@ class DGDocument {
   // thumbnail, while it is modified: false without a backup path or when
   // the package cannot be written; true, writing nothing, while unmodified.
   bool SaveBackup();
+  // Adds a shape to the active page's active layer for each "<Shape" that
+  // follows the "Shapes>" tag of a foreign drawing's XML text, up to the
+  // first shape that is not closed. Nothing for a null text or without an
+  // active page.
+  void ReadForeignXml(const char* text);
 
   // --- the single-file document ---
   // Writes the whole document as one XML file, with the preview picture of
