@@ -12,6 +12,7 @@
 #include "model/document/support/TempFileManager.h"
 #include "model/render/DGView.h"
 #include "model/tools/DGToolSet.h"
+#include "model/undo/ActionManager.h"
 #include "platform/core/Guid.h"
 #include "platform/core/Paths.h"
 
@@ -29,7 +30,7 @@ std::string GuidText(const Platform::Guid& guid) {
 
 }  // namespace
 
-DGDocument::DGDocument() {
+DGDocument::DGDocument() : m_pActionManager(std::make_unique<ActionManager>(this)) {
   const Config& settings = GetGlobalConfig();
   m_printInfo.m_paperIndex = static_cast<int>(settings.PrintPaperSizeIndex);
   m_version.FromString(kVersion);
@@ -41,6 +42,8 @@ DGDocument::DGDocument() {
 }
 
 DGDocument::~DGDocument() {
+  // Steps may hold pages of their own; they go before the page list.
+  m_pActionManager.reset();
   Clear();
   for (const std::wstring& file : m_vecTemplateFiles) {
     std::error_code ignored;  // a file already gone is what we want

@@ -10,6 +10,7 @@
 // virtual callbacks, so the model reports progress and modification to the
 // program without knowing it. The model keeps no modified flag of its own.
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 namespace Gdiplus {
 class Bitmap;
 }
+class ActionManager;
 class DGItem;
 class DGPage;
 class DGView;
@@ -67,6 +69,8 @@ class DGDocument {
   DGView* GetDGView() const { return m_pView; }
   void SetDGView(DGView* view) { m_pView = view; }
   DocConfig& GetDocConfig() { return m_docConfig; }
+  // The document's undo and redo lists.
+  ActionManager& GetActionManager() { return *m_pActionManager; }
   const DocConfig& GetDocConfig() const { return m_docConfig; }
   // The watermark drawn on every page; its owner is the document.
   DGWatermark& GetWatermark() { return m_watermark; }
@@ -272,6 +276,7 @@ class DGDocument {
   void FinishLoad();
 
   std::vector<std::wstring> m_vecTemplateFiles;
+  std::unique_ptr<ActionManager> m_pActionManager;
   int m_nActivePage = 0;
   std::vector<DGPage*> m_vecPages;
   DGView* m_pView = nullptr;
