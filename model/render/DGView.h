@@ -35,6 +35,9 @@ class DGTimerHost;
 class DGToolSet;
 class DGViewHost;
 class ShapeFormat;
+namespace Platform {
+class Clipboard;
+}
 
 class DGView {
  public:
@@ -172,6 +175,11 @@ class DGView {
   virtual void DoHyperlink(DGItem* /*item*/, int /*row*/, int /*unused*/) {}
   // The timers of the view's window; null when it has none.
   virtual DGTimerHost* GetTimerHost();
+  // The system clipboard of the view's window; null when it has none.
+  Platform::Clipboard* GetClipboard() const;
+  // What the user works on: the active tool's selected item, none while
+  // nothing or a clip frame is selected.
+  DGItem* GetActiveObj();
 
  private:
   // The level rises to `level`; 3 and above mark zoom and scroll for
