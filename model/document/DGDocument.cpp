@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "base/StringConversions.h"
+#include "model/document/ClipbdManager.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/settings/Config.h"
 #include "model/document/support/LanguageText.h"
@@ -30,7 +31,8 @@ std::string GuidText(const Platform::Guid& guid) {
 
 }  // namespace
 
-DGDocument::DGDocument() : m_pActionManager(std::make_unique<ActionManager>(this)) {
+DGDocument::DGDocument()
+    : m_pClipbdManager(std::make_unique<ClipbdManager>(this)), m_pActionManager(std::make_unique<ActionManager>(this)) {
   const Config& settings = GetGlobalConfig();
   m_printInfo.m_paperIndex = static_cast<int>(settings.PrintPaperSizeIndex);
   m_version.FromString(kVersion);
@@ -43,6 +45,7 @@ DGDocument::DGDocument() : m_pActionManager(std::make_unique<ActionManager>(this
 
 DGDocument::~DGDocument() {
   // Steps may hold pages of their own; they go before the page list.
+  m_pClipbdManager.reset();
   m_pActionManager.reset();
   Clear();
   for (const std::wstring& file : m_vecTemplateFiles) {

@@ -29,6 +29,7 @@ namespace Gdiplus {
 class Bitmap;
 }
 class ActionManager;
+class ClipbdManager;
 class DGItem;
 class DGPage;
 class DGView;
@@ -71,6 +72,8 @@ class DGDocument {
   DocConfig& GetDocConfig() { return m_docConfig; }
   // The document's undo and redo lists.
   ActionManager& GetActionManager() { return *m_pActionManager; }
+  // Copy and paste between the document and the system clipboard.
+  ClipbdManager& GetClipbdManager() { return *m_pClipbdManager; }
   const DocConfig& GetDocConfig() const { return m_docConfig; }
   // The watermark drawn on every page; its owner is the document.
   DGWatermark& GetWatermark() { return m_watermark; }
@@ -276,6 +279,7 @@ class DGDocument {
   void FinishLoad();
 
   std::vector<std::wstring> m_vecTemplateFiles;
+  std::unique_ptr<ClipbdManager> m_pClipbdManager;
   std::unique_ptr<ActionManager> m_pActionManager;
   int m_nActivePage = 0;
   std::vector<DGPage*> m_vecPages;
