@@ -120,6 +120,13 @@ class DGDocument {
   DGPage* NewPage(const std::wstring& name);
   DGPage* InsertPage(const std::wstring& name, int index);
   DGPage* AppendPage(const std::wstring& name);
+  // Gives the target the source's page settings and copies the source's
+  // items onto it through the clipboard as the view's active tool selects
+  // them: the user layer's to the target's user layer (unless
+  // backgroundOnly), the background layer's to its first layer. The target
+  // ends up the active page, with nothing selected. Nothing without a view
+  // with an active tool.
+  void CopyPage(DGPage* target, DGPage* source, bool backgroundOnly);
   // Takes the page out of the list and releases the list's reference; the
   // page that took its place (or the new last page) becomes active, and the
   // active index always names a page while there is one. The result is
