@@ -49,9 +49,9 @@ bool ClipbdManager::CanCopy(DGView* view) const { return view && view->GetActive
 bool ClipbdManager::CanPaste(DGView* view) const {
   Clipboard* clipboard = view ? view->GetClipboard() : nullptr;
   if (!clipboard || !clipboard->CanOpen()) return false;
-  for (const unsigned format : {clipboard->RegisterFormat(kPrivateFormat), Clipboard::kEnhancedMetafile,
-                                Clipboard::kDib, Clipboard::kBitmap, clipboard->RegisterFormat("Rich Text Format"),
-                                Clipboard::kUnicodeText, Clipboard::kText})
+  for (const unsigned format :
+       {clipboard->RegisterFormat(kPrivateFormat), Clipboard::kEnhancedMetafile, Clipboard::kDib, Clipboard::kBitmap,
+        clipboard->RegisterFormat("Rich Text Format"), Clipboard::kUnicodeText, Clipboard::kText})
     if (format && clipboard->IsAvailable(format)) return true;
   return false;
 }
@@ -126,16 +126,4 @@ void ClipbdManager::SaveConnectMap(DGPage* page, Node* node) const {
     SectionXml::AddAttribute(element, "ToPart", std::to_string(record.ToPart));
     AddNonEmptyAttribute(element, "ToName", record.ToName);
   }
-}
-
-bool ClipbdManager::ItemInSelection(unsigned long id, DGItem* selection) const {
-  const DGPage* page = m_document->GetActivePage();
-  const DGObject* object = id != 0 && page ? page->GetObjectByID(id) : nullptr;
-  if (!object || !selection) return false;
-  std::vector<DGItem*> roots{selection};
-  if (DGMulSel* multiple = selection->ObjToMultiSel()) roots = multiple->GetObjectList();
-  for (const DGObject* node = object; node; node = node->GetParent())
-    for (const DGItem* root : roots)
-      if (node == root) return true;
-  return false;
 }

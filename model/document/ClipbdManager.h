@@ -45,9 +45,6 @@ class ClipbdManager {
   int GetPasteCount() const { return m_pasteCount; }
 
  protected:
-  // True when the object of that ID on the active page is the selection or
-  // lies inside it (inside a member of a multiple selection).
-  bool ItemInSelection(unsigned long id, DGItem* selection) const;
   // Appends a "Connect" element for each glue record of the page whose two
   // ends carry the copy mark.
   void SaveConnectMap(DGPage* page, rapidxml::xml_node<>* node) const;

@@ -59,11 +59,12 @@ DGItem* CreateItem(DGPage& page, const std::string& kind) {
   return item;
 }
 
-// The items joined to the page's active layer and shown.
-void AddToPage(DGView& view, DGPage& page, const std::vector<DGItem*>& items) {
+// The items joined to the page's active layer and shown; false, with the
+// items deleted, on a page without an active layer.
+bool AddToPage(DGView& view, DGPage& page, const std::vector<DGItem*>& items) {
   if (!page.AddObjects(items, true)) {
     for (DGItem* item : items) item->Release();
-    return;
+    return false;
   }
   RectF area(0, 0, 0, 0);
   for (DGItem* item : items) {
@@ -74,6 +75,7 @@ void AddToPage(DGView& view, DGPage& page, const std::vector<DGItem*>& items) {
       RectF::Union(area, area, outline);
   }
   view.ViewInvalidateShapes(area, false, false, false);
+  return true;
 }
 
 // True when a pasted central topic would join one on the active layer: a
@@ -143,11 +145,13 @@ void ClipbdManager::Paste(DGView* view, unsigned short format) {
   if (auto text = data(Clipboard::kText); text && !text->empty())
     if (PasteText(*view, *page, Platform::AnsiToWide(text->c_str()), false)) return;
   if (auto emf = wanted(Clipboard::kMetafilePicture) ? clipboard->GetData(Clipboard::kEnhancedMetafile)
-                                                      : data(Clipboard::kEnhancedMetafile)) {
-    auto metafile = std::make_unique<Gdiplus::Metafile>(reinterpret_cast<const Gdiplus::BYTE*>(emf->data()),
-                                                        emf->size());
+                                                     : data(Clipboard::kEnhancedMetafile)) {
+    auto metafile =
+        std::make_unique<Gdiplus::Metafile>(reinterpret_cast<const Gdiplus::BYTE*>(emf->data()), emf->size());
     float w = static_cast<float>(metafile->GetWidth());
     float h = static_cast<float>(metafile->GetHeight());
+    // Bytes that are no picture have no size.
+    if (w <= 0 || h <= 0) return;
     if (w > kLargeMetafile) w /= 10, h /= 10;
     DGItem* item = CreateItem(*page, "MetaFile");
     if (!item) return;
@@ -185,16 +189,14 @@ bool ClipbdManager::PasteText(DGView& view, DGPage& page, const std::wstring& te
     block->CreateTextFromRTF(text);
   else
     block->CreateTextFromPlainText(text);
-  AddToPage(view, page, {box});
-  page.ExtendPageBreaks();
+  if (AddToPage(view, page, {box})) page.ExtendPageBreaks();
   return true;
 }
 
 void ClipbdManager::PastePicture(DGView& view, DGPage& page, DGItem* item, float w, float h) {
   const PointF c = ViewCentre(view);
   item->InitData(RectF(c.X - w / 2, c.Y - h / 2, w, h), true, false);
-  AddToPage(view, page, {item});
-  page.ExtendPageBreaks();
+  if (AddToPage(view, page, {item})) page.ExtendPageBreaks();
 }
 
 void ClipbdManager::PasteDGItems(DGView* view, std::string& text) {
@@ -235,7 +237,10 @@ void ClipbdManager::PasteDGItems(DGView* view, std::string& text) {
     DGPage::s_vecConnects.clear();
     return;
   }
-  AddToPage(*view, *page, pasted);
+  if (!AddToPage(*view, *page, pasted)) {
+    ClearIdsMap();
+    return;
+  }
   ReplaceIDInConnects(page, records);
   for (DGItem* item : pasted) item->ReplaceParseIDs();
   for (DGItem* item : pasted) item->OnPostPageBuild(flags);

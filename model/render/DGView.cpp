@@ -1,7 +1,7 @@
 #include "model/render/DGView.h"
 
-#include "model/document/DGDocument.h"
 #include "model/core/DGItem.h"
+#include "model/document/DGDocument.h"
 #include "model/render/DGViewHost.h"
 #include "model/tools/DGTool.h"
 #include "model/tools/DGToolSet.h"

@@ -208,6 +208,10 @@ TEST_F(ClipboardTest, MetafilesArePlacedAboutTheViewCentreLargeOnesShrunk) {
     EXPECT_NEAR(item->GetWidth(), c.placedW, 1) << c.w;
     EXPECT_NEAR(item->GetHeight(), c.placedH, 1) << c.w;
   }
+  const size_t before = Items().size();
+  Board().content = {{Clipboard::kEnhancedMetafile, "no picture"}};
+  Paste(Clipboard::kMetafilePicture);
+  EXPECT_EQ(Items().size(), before) << "bytes that are no picture paste nothing";
 }
 
 TEST_F(ClipboardTest, BitmapsRoundTripAsImages) {

@@ -23,7 +23,9 @@ struct Journal {
 class Step : public Action {
  public:
   Step(Journal& journal, int number, bool succeeds = true)
-      : Action(L"step " + std::to_wstring(number), nullptr), m_journal(journal), m_number(number),
+      : Action(L"step " + std::to_wstring(number), nullptr),
+        m_journal(journal),
+        m_number(number),
         m_succeeds(succeeds) {}
   ~Step() override { m_journal.deleted.push_back(m_number); }
   bool Execute() override { return Record("do"); }
