@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "base/StringConversions.h"
+#include "base/XmlParser.h"
 #include "model/core/DGItem.h"
 #include "model/core/XmlFlags.h"
 #include "model/document/ClipbdManager.h"
@@ -205,11 +206,8 @@ void ClipbdManager::PasteDGItems(DGView* view, std::string& text) {
   ClearIdsMap();
   text.push_back('\0');
   rapidxml::xml_document<> document;
-  try {
-    document.parse<0>(text.data());
-  } catch (const rapidxml::parse_error&) {
-    return;
-  }
+  // Another program's data is read as warily as a file.
+  if (!XmlParser::LoadBuffer(text.data(), &document, 0)) return;
   const unsigned flags = m_document->GetVersion().ToParseFlag() | XmlFlags::kPasteIDs;
   std::vector<DGItem*> pasted;
   std::vector<DGConnect> records;

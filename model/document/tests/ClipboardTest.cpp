@@ -167,6 +167,12 @@ TEST_F(ClipboardTest, EmptyOrMalformedPrivateDataEndsThePaste) {
   Board().content = {{format, std::string("<Page>1</Page><Items><Shape Type=\"Rectangle\"", 44) + '\0'}};
   Paste();
   EXPECT_TRUE(Items().empty());
+  std::string deep = "<Page>1</Page><Items>";
+  for (int i = 0; i < 100000; ++i) deep += "<Shape Type=\"Group\">";
+  for (int i = 0; i < 100000; ++i) deep += "</Shape>";
+  Board().content = {{format, deep + "</Items>" + '\0'}};
+  Paste();
+  EXPECT_TRUE(Items().empty()) << "nested 100,000 deep";
 }
 
 TEST_F(ClipboardTest, TextsBecomeTextBlocksInTheirOrder) {
