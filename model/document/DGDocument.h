@@ -239,6 +239,14 @@ class DGDocument {
   // the shape's user cell "Photo" is false. False, with the set kept, for
   // a null shape and while a page holds a chart and the set has fields.
   bool InitFieldsFromShape(DGItem* shape);
+  // Every page's org-chart shapes follow the field set (flags as
+  // DGItem::ApplyOrgDisplay takes them); the document is marked modified.
+  // The page area of the active page that changed; empty without one.
+  Gdiplus::RectF ApplyOrgChartDisplay(unsigned flags, bool unused);
+  // Every page's org-chart shapes carry the set's fields, after the fields
+  // labelled as in `removed` went, and show them. The area of the active
+  // page that changed.
+  Gdiplus::RectF ApplyOrgFields(const std::vector<std::wstring>& removed, bool unused);
 
  protected:
   // The active index a document file holds, restored by the program's

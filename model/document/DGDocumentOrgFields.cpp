@@ -58,3 +58,29 @@ bool DGDocument::InitFieldsFromShape(DGItem* shape) {
   m_orgFieldDisplay.m_bShowPhoto = !photo || photo->Value.ResultBool();
   return true;
 }
+
+Gdiplus::RectF DGDocument::ApplyOrgChartDisplay(unsigned flags, bool /*unused*/) {
+  Gdiplus::RectF result;
+  const DGPage* active = GetActivePage();
+  for (DGPage* page : m_vecPages) {
+    if (!page) continue;
+    Gdiplus::RectF area;
+    page->ApplyOrgDisplay(&m_orgFieldDisplay, area, flags);
+    if (page == active) result = area;
+  }
+  SetModified(true);
+  return result;
+}
+
+Gdiplus::RectF DGDocument::ApplyOrgFields(const std::vector<std::wstring>& removed, bool /*unused*/) {
+  Gdiplus::RectF result;
+  const DGPage* active = GetActivePage();
+  for (DGPage* page : m_vecPages) {
+    if (!page) continue;
+    Gdiplus::RectF area;
+    page->ApplyOrgFields(&m_orgFieldDisplay, removed);
+    page->ApplyOrgDisplay(&m_orgFieldDisplay, area, 0);
+    if (page == active) result = area;
+  }
+  return result;
+}
