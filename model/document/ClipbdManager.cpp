@@ -21,6 +21,9 @@ namespace {
 
 using Node = rapidxml::xml_node<>;
 
+// What a copy writes carries this selection flag while it is written.
+constexpr unsigned kCopyMark = DGItem::kSelCopying;
+
 // What the copied bitmap draws: the object as the page shows it, without
 // selection marks.
 constexpr unsigned kBitmapDrawFlags = 0x701C6;

@@ -25,8 +25,6 @@ class ClipbdManager {
  public:
   // The name of the private format.
   static constexpr const char* kPrivateFormat = "Quillo Drawing Data";
-  // The selection flag that marks what a copy writes.
-  static constexpr unsigned kCopyMark = 0x400;
 
   explicit ClipbdManager(DGDocument* document) : m_document(document) {}
   virtual ~ClipbdManager() = default;

@@ -80,8 +80,8 @@ TEST_F(ClipboardTest, AShapeGoesAsThePrivateFormatAMetafileAndABitmap) {
   EXPECT_EQ(Board().content.at(Board().RegisterFormat(ClipbdManager::kPrivateFormat)).back(), '\0');
   EXPECT_EQ(Board().content.at(Clipboard::kEnhancedMetafile).substr(40, 4), " EMF");
   EXPECT_EQ(Board().content.at(Clipboard::kDib), Board().content.at(Clipboard::kBitmap));
-  EXPECT_FALSE(box.IsSelFlag(ClipbdManager::kCopyMark)) << "the copy mark is gone";
-  EXPECT_FALSE(m_page->IsSelFlag(ClipbdManager::kCopyMark));
+  EXPECT_FALSE(box.IsSelFlag(DGItem::kSelCopying)) << "the copy mark is gone";
+  EXPECT_FALSE(m_page->IsSelFlag(DGItem::kSelCopying));
 }
 
 TEST_F(ClipboardTest, OnlyGlueBetweenCopiedShapesIsCopied) {

@@ -117,8 +117,8 @@ TEST_F(OrgDisplayTest, ShownFieldsFillTheirTextsInTheFieldsFormat) {
   EXPECT_TRUE(texts.GetAt(0)->IsTextFlag(0x4));
   EXPECT_EQ(m_shape->GetPropertySheet().GetByLabel(L"Title")->TextID, texts.GetAt(1)->GetTextID());
   const std::string stacking = m_shape->GetUserSheet().GetByName("TH", true)->Value.GetFormulaU8();
-  EXPECT_EQ(stacking, "SHAPECMD(\"orgTH\");@Text.T" + std::to_string(texts.GetAt(0)->GetTextID()) +
-                          ".Height;@Text.T" + std::to_string(texts.GetAt(1)->GetTextID()) + ".Height");
+  EXPECT_EQ(stacking, "SHAPECMD(\"orgTH\");@Text.T" + std::to_string(texts.GetAt(0)->GetTextID()) + ".Height;@Text.T" +
+                          std::to_string(texts.GetAt(1)->GetTextID()) + ".Height");
 }
 
 TEST_F(OrgDisplayTest, SurplusTextsGoFromTheEndButTheShapesOwnStay) {
@@ -132,8 +132,8 @@ TEST_F(OrgDisplayTest, SurplusTextsGoFromTheEndButTheShapesOwnStay) {
   const DGTextSheet& texts = m_shape->GetTextSheet();
   ASSERT_EQ(texts.GetCount(), 2);
   EXPECT_EQ(texts.GetAt(1), &own) << "a block of the shape's own is skipped and counted";
-  EXPECT_EQ(stacking.Value.GetFormulaU8(), "SHAPECMD(\"orgTH\");@Text.T" + std::to_string(texts.GetAt(0)->GetTextID()) +
-                                               ".Height");
+  EXPECT_EQ(stacking.Value.GetFormulaU8(),
+            "SHAPECMD(\"orgTH\");@Text.T" + std::to_string(texts.GetAt(0)->GetTextID()) + ".Height");
 }
 
 TEST_F(OrgDisplayTest, TheStackingFormulaStaysWhileTheTextCountDoes) {
