@@ -13,6 +13,7 @@
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/IdsMap.h"
+#include "model/formula/sheet/DGVariantSheet.h"
 #include "model/formula/sheet/SectionXml.h"
 #include "model/geometry/DGRect.h"
 #include "model/picture/DGImage.h"
@@ -40,6 +41,9 @@ constexpr int kOrgChartShape = 20;
 constexpr int kOrgChartAssistant = 21;
 // Each paste on the source page moves the copies this much further.
 constexpr float kPasteStep = 10;
+// Floor-plan dimension shapes, which show their numbers in the page's
+// precision.
+constexpr int kFloorPlanDimension = 38;
 // A metafile wider than this is taken to be in tenths of pixels.
 constexpr float kLargeMetafile = 1000;
 
@@ -88,6 +92,19 @@ bool SecondCentralTopic(DGPage& page, const std::vector<DGItem*>& pasted) {
   for (DGObject* child = layer ? layer->GetFirstChild() : nullptr; child; child = child->GetNext())
     if (central(child->ObjToItem())) return true;
   return false;
+}
+
+// Pasted dimension shapes take the page's display precision into their
+// "Prec" cell unless it is guarded.
+void TakeDimensionPrecision(DGPage& page, const std::vector<DGItem*>& pasted) {
+  for (DGItem* item : pasted) {
+    if (ShapeKind(*item) != kFloorPlanDimension) continue;
+    DGVariant* precision = item->GetUserSheet().GetByName("Prec", true);
+    if (!precision || precision->Value.IsGuard()) continue;
+    precision->Value.SetResultStringU8(page.GetHpPrecision());
+    std::vector<FValue*> cells{&precision->Value, &page.GetDGPageUnit()};
+    DGOpeAssist::UpdateFormulaValueHS(item, cells, true, true);
+  }
 }
 
 // The picture of a packed device-independent bitmap: its header, colour
@@ -246,6 +263,7 @@ void ClipbdManager::PasteDGItems(DGView* view, std::string& text) {
   PlacePasted(*view, *page, pasted);
   page->ExtendPageBreaks();
   ClearIdsMap();
+  TakeDimensionPrecision(*page, pasted);
   const auto charted = std::find_if(pasted.begin(), pasted.end(), [](const DGItem* item) {
     return ShapeKind(*item) == kOrgChartShape || ShapeKind(*item) == kOrgChartAssistant;
   });

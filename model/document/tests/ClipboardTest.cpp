@@ -12,6 +12,7 @@
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/tests/ClipboardTestSupport.h"
+#include "model/formula/sheet/DGVariantSheet.h"
 #include "model/geometry/DGRect.h"
 #include "model/picture/DGImage.h"
 #include "model/picture/DGMetafile.h"
@@ -157,6 +158,19 @@ TEST_F(ClipboardTest, ASecondCentralTopicIsRefused) {
   Paste();
   EXPECT_EQ(Items().size(), 1u);
   EXPECT_EQ(m_page->GetConnects().size(), connects);
+}
+
+TEST_F(ClipboardTest, PastedDimensionsShowThePagesPrecision) {
+  DGRect& dimension = Box(100, 100);
+  dimension.GetMiscSheet().SetShapeType(38);
+  auto precision = std::make_unique<DGVariant>();
+  precision->Name = "Prec";
+  precision->Value.SetResultStringForceU8("0.0");
+  dimension.GetUserSheet().AppendVariant(std::move(precision));
+  Copy({&dimension});
+  m_page->SetHpPrecision("0.000");
+  Paste();
+  EXPECT_EQ(Items().back()->GetUserSheet().GetByName("Prec", true)->Value.ResultStringU8(), "0.000");
 }
 
 TEST_F(ClipboardTest, EmptyOrMalformedPrivateDataEndsThePaste) {
