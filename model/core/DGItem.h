@@ -58,6 +58,7 @@ class ThemeEffect;
 class ThemeText;
 struct UndoItemData;
 class UndoItemReader;
+class sOrgFieldDisplay;
 
 class DGItem : public DGObject {
  public:
@@ -287,6 +288,16 @@ class DGItem : public DGObject {
   virtual void SaveToMMXml(rapidxml::xml_node<>* parent, std::string name);
   virtual void RebuildData();
   virtual DGMulSel* GetToggleCloud(bool create);
+  // Org-chart shapes (kinds 20 and 21) follow the document's field display
+  // (DGItemOrgDisplay.cpp); any other item passes the call to its children.
+  // ApplyOrgFields makes the shape data carry exactly the displayed fields,
+  // after the rows labelled as in `removed` went. ApplyOrgDisplay makes the
+  // text blocks, the "TH" stacking formula, the size (flag 2 the width,
+  // flag 4 the height) and the "Photo" switch follow it and unites the
+  // changed page area into `area` (flag 1: no message to the owners). A
+  // null display changes nothing.
+  void ApplyOrgFields(const sOrgFieldDisplay* display, const std::vector<std::wstring>& removed);
+  void ApplyOrgDisplay(const sOrgFieldDisplay* display, Gdiplus::RectF& area, unsigned flags);
   virtual Gdiplus::RectF SetLayoutMode(int layout, int mode);
   virtual Gdiplus::RectF SetFlexoStyle(eFlexoStyle style);
   // The cell's number within the item, -1 for a cell that is not the item's.

@@ -6,11 +6,14 @@
 #include <system_error>
 
 #include "base/StringConversions.h"
+#include "model/document/ClipbdManager.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/settings/Config.h"
 #include "model/document/support/LanguageText.h"
+#include "model/document/support/TempFileManager.h"
 #include "model/render/DGView.h"
 #include "model/tools/DGToolSet.h"
+#include "model/undo/ActionManager.h"
 #include "platform/core/Guid.h"
 #include "platform/core/Paths.h"
 
@@ -28,7 +31,8 @@ std::string GuidText(const Platform::Guid& guid) {
 
 }  // namespace
 
-DGDocument::DGDocument() {
+DGDocument::DGDocument()
+    : m_pClipbdManager(std::make_unique<ClipbdManager>(this)), m_pActionManager(std::make_unique<ActionManager>(this)) {
   const Config& settings = GetGlobalConfig();
   m_printInfo.m_paperIndex = static_cast<int>(settings.PrintPaperSizeIndex);
   m_version.FromString(kVersion);
@@ -40,6 +44,9 @@ DGDocument::DGDocument() {
 }
 
 DGDocument::~DGDocument() {
+  // Steps may hold pages of their own; they go before the page list.
+  m_pClipbdManager.reset();
+  m_pActionManager.reset();
   Clear();
   for (const std::wstring& file : m_vecTemplateFiles) {
     std::error_code ignored;  // a file already gone is what we want
@@ -160,4 +167,13 @@ void DGDocument::ChangeThemeEffect(const ThemeEffect& effect) {
 void DGDocument::ChangeThemeText(const ThemeText& text) {
   for (DGPage* page : m_vecPages)
     if (page) page->ApplyThemeText(text);
+}
+
+bool DGDocument::SaveBackup() {
+  if (m_wsBackupPath.empty()) return false;
+  if (!IsModified()) return true;
+  // A folder that cannot be made shows in the package write's result.
+  std::error_code ignored;
+  std::filesystem::create_directories(Platform::PathFromWide(TempFileManager::GetAutoSaveDirName()), ignored);
+  return SaveToZEV(m_wsBackupPath, true);
 }

@@ -10,6 +10,7 @@
 // virtual callbacks, so the model reports progress and modification to the
 // program without knowing it. The model keeps no modified flag of its own.
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@
 namespace Gdiplus {
 class Bitmap;
 }
+class ActionManager;
+class ClipbdManager;
 class DGItem;
 class DGPage;
 class DGView;
@@ -67,6 +70,10 @@ class DGDocument {
   DGView* GetDGView() const { return m_pView; }
   void SetDGView(DGView* view) { m_pView = view; }
   DocConfig& GetDocConfig() { return m_docConfig; }
+  // The document's undo and redo lists.
+  ActionManager& GetActionManager() { return *m_pActionManager; }
+  // Copy and paste between the document and the system clipboard.
+  ClipbdManager& GetClipbdManager() { return *m_pClipbdManager; }
   const DocConfig& GetDocConfig() const { return m_docConfig; }
   // The watermark drawn on every page; its owner is the document.
   DGWatermark& GetWatermark() { return m_watermark; }
@@ -113,6 +120,13 @@ class DGDocument {
   DGPage* NewPage(const std::wstring& name);
   DGPage* InsertPage(const std::wstring& name, int index);
   DGPage* AppendPage(const std::wstring& name);
+  // Gives the target the source's page settings and copies the source's
+  // items onto it through the clipboard as the view's active tool selects
+  // them: the user layer's to the target's user layer (unless
+  // backgroundOnly), the background layer's to its first layer. The target
+  // ends up the active page, with nothing selected. Nothing without a view
+  // with an active tool.
+  void CopyPage(DGPage* target, DGPage* source, bool backgroundOnly);
   // Takes the page out of the list and releases the list's reference; the
   // page that took its place (or the new last page) becomes active, and the
   // active index always names a page while there is one. The result is
@@ -150,6 +164,15 @@ class DGDocument {
   // The effect set in the colours of the document's theme.
   void ChangeThemeEffect(const ThemeEffect& effect);
   void ChangeThemeText(const ThemeText& text);
+  // Writes the document as a package to its backup path, without the
+  // thumbnail, while it is modified: false without a backup path or when
+  // the package cannot be written; true, writing nothing, while unmodified.
+  bool SaveBackup();
+  // Adds a shape to the active page's active layer for each "<Shape" that
+  // follows the "Shapes>" tag of a foreign drawing's XML text, up to the
+  // first shape that is not closed. Nothing for a null text or without an
+  // active page.
+  void ReadForeignXml(const char* text);
 
   // --- the single-file document ---
   // Writes the whole document as one XML file, with the preview picture of
@@ -216,6 +239,14 @@ class DGDocument {
   // the shape's user cell "Photo" is false. False, with the set kept, for
   // a null shape and while a page holds a chart and the set has fields.
   bool InitFieldsFromShape(DGItem* shape);
+  // Every page's org-chart shapes follow the field set (flags as
+  // DGItem::ApplyOrgDisplay takes them); the document is marked modified.
+  // The page area of the active page that changed; empty without one.
+  Gdiplus::RectF ApplyOrgChartDisplay(unsigned flags, bool unused);
+  // Every page's org-chart shapes carry the set's fields, after the fields
+  // labelled as in `removed` went, and show them. The area of the active
+  // page that changed.
+  Gdiplus::RectF ApplyOrgFields(const std::vector<std::wstring>& removed, bool unused);
 
  protected:
   // The active index a document file holds, restored by the program's
@@ -263,6 +294,8 @@ class DGDocument {
   void FinishLoad();
 
   std::vector<std::wstring> m_vecTemplateFiles;
+  std::unique_ptr<ClipbdManager> m_pClipbdManager;
+  std::unique_ptr<ActionManager> m_pActionManager;
   int m_nActivePage = 0;
   std::vector<DGPage*> m_vecPages;
   DGView* m_pView = nullptr;

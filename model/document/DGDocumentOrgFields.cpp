@@ -14,10 +14,22 @@ namespace {
 // The selection flag that the org-chart test of pages passes over.
 constexpr unsigned kIgnoredByChartTest = 0x10;
 
-bool HasTextNumbered(DGItem& shape, int textID) {
-  for (const DGText* block : shape.GetTextSheet())
-    if (block->GetTextID() == textID) return true;
-  return false;
+// The field shows in the shape's text of its number and takes that text's
+// format; a field without such a text takes the format of the shape's last
+// text, and on a shape without texts the theme's quick text format of the
+// shape's quick style.
+void TakeTextFormat(sOrgField& field, DGItem& shape, const Theme& theme) {
+  const DGTextSheet& texts = shape.GetTextSheet();
+  if (texts.IsEmpty()) {
+    theme.GetQuickTextFormat(field.m_textFormat, shape.GetFormat().GetQuickIndex());
+    return;
+  }
+  if (const DGText* shown = texts.GetByID(field.m_nTextID)) {
+    field.m_textFormat.Assign(shown->GetTextFormat());
+    field.m_nFlags |= sOrgField::kShown;
+    return;
+  }
+  field.m_textFormat.Assign(texts.GetAt(texts.GetCount() - 1)->GetTextFormat());
 }
 
 }  // namespace
@@ -33,9 +45,11 @@ bool DGDocument::InitFieldsFromShape(DGItem* shape) {
   if (charted && !m_orgFieldDisplay.GetFields().empty()) return false;
 
   m_orgFieldDisplay.Clear();
+  const DGPage* page = shape->GetPage();
+  const Theme& theme = page ? page->GetCurrentTheme() : m_theme;
   for (const DGProperty* property : shape->GetPropertySheet()) {
     auto field = std::make_unique<sOrgField>(*property);
-    if (HasTextNumbered(*shape, property->TextID)) field->m_nFlags |= sOrgField::kShown;
+    TakeTextFormat(*field, *shape, theme);
     m_orgFieldDisplay.AddField(std::move(field));
   }
   m_orgFieldDisplay.m_fWidth = shape->GetWidth();
@@ -43,4 +57,30 @@ bool DGDocument::InitFieldsFromShape(DGItem* shape) {
   const DGVariant* photo = shape->GetUserSheet().GetByName("Photo", true);
   m_orgFieldDisplay.m_bShowPhoto = !photo || photo->Value.ResultBool();
   return true;
+}
+
+Gdiplus::RectF DGDocument::ApplyOrgChartDisplay(unsigned flags, bool /*unused*/) {
+  Gdiplus::RectF result;
+  const DGPage* active = GetActivePage();
+  for (DGPage* page : m_vecPages) {
+    if (!page) continue;
+    Gdiplus::RectF area;
+    page->ApplyOrgDisplay(&m_orgFieldDisplay, area, flags);
+    if (page == active) result = area;
+  }
+  SetModified(true);
+  return result;
+}
+
+Gdiplus::RectF DGDocument::ApplyOrgFields(const std::vector<std::wstring>& removed, bool /*unused*/) {
+  Gdiplus::RectF result;
+  const DGPage* active = GetActivePage();
+  for (DGPage* page : m_vecPages) {
+    if (!page) continue;
+    Gdiplus::RectF area;
+    page->ApplyOrgFields(&m_orgFieldDisplay, removed);
+    page->ApplyOrgDisplay(&m_orgFieldDisplay, area, 0);
+    if (page == active) result = area;
+  }
+  return result;
 }

@@ -2,9 +2,9 @@
 // One data field of organisational charts (name, title, department, photo
 // ...): its shape-data type, its format, its universal name and, when the
 // field shows on the shapes, the number of the shape text that shows it.
-// The field's text format joins the record with the text formats
-// themselves.
 #include <string>
+
+#include "model/render/TextFormat.h"
 
 struct DGProperty;
 
@@ -36,4 +36,6 @@ struct sOrgField {
   std::string m_sNameU;   // UTF-8
   std::string m_sFormat;  // the format text of the field's shape-data property
   int m_nTextID = kNotShown;
+  // The format of the text that shows the field.
+  TextFormat m_textFormat;
 };

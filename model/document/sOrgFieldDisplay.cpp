@@ -30,6 +30,7 @@ std::unique_ptr<sOrgField> ReadField(const Node& prop) {
   field->m_sNameU = std::string(text("NameU"));
   if (!text("TextID").empty()) field->m_nTextID = SectionXml::ToInt(text("TextID"));
   if (field->m_nTextID != sOrgField::kNotShown) field->m_nFlags |= sOrgField::kShown;
+  field->m_textFormat.Parse(SectionXml::First(prop, "TextFormat"));
   return field;
 }
 
@@ -152,6 +153,7 @@ void sOrgFieldDisplay::SaveTo(Node* parent) const {
     SectionXml::AppendText(prop, "Name", WCSToUTF8(field->m_wsName));
     SectionXml::AppendText(prop, "NameU", field->m_sNameU);
     SectionXml::AppendText(prop, "TextID", std::to_string(field->m_nTextID));
+    field->m_textFormat.SaveTo(prop);
   }
 }
 

@@ -1,7 +1,10 @@
 #include "model/render/DGView.h"
 
+#include "model/core/DGItem.h"
 #include "model/document/DGDocument.h"
 #include "model/render/DGViewHost.h"
+#include "model/tools/DGTool.h"
+#include "model/tools/DGToolSet.h"
 #include "platform/gdiplus/Bitmap.h"
 
 DGView::DGView(DGViewHost* host) : m_host(host) {}
@@ -17,5 +20,14 @@ void DGView::AttachDocument(DGDocument* document) {
 DGPage* DGView::GetActivePage() const { return m_document ? m_document->GetActivePage() : nullptr; }
 
 DGTimerHost* DGView::GetTimerHost() { return m_host ? m_host->GetTimerHost() : nullptr; }
+
+Platform::Clipboard* DGView::GetClipboard() const { return m_host ? m_host->GetClipboard() : nullptr; }
+
+DGItem* DGView::GetActiveObj() {
+  DGToolSet* tools = GetToolSet();
+  DGTool* tool = tools ? tools->GetActiveTool() : nullptr;
+  DGItem* item = tool ? tool->GetActiveObj() : nullptr;
+  return item && item->GetObjectType() != eObjClip ? item : nullptr;
+}
 
 void DGView::DropBuffers() { m_pMemBitmap.reset(); }

@@ -36,6 +36,9 @@ class DGToolSet;
 class DGViewHost;
 class ShapeFormat;
 class TextFormat;
+namespace Platform {
+class Clipboard;
+}
 
 class DGView {
  public:
@@ -177,6 +180,11 @@ class DGView {
   virtual void DoHyperlink(DGItem* /*item*/, int /*row*/, int /*unused*/) {}
   // The timers of the view's window; null when it has none.
   virtual DGTimerHost* GetTimerHost();
+  // The system clipboard of the view's window; null when it has none.
+  Platform::Clipboard* GetClipboard() const;
+  // What the user works on: the active tool's selected item, none while
+  // nothing or a clip frame is selected.
+  DGItem* GetActiveObj();
 
  private:
   // The level rises to `level`; 3 and above mark zoom and scroll for

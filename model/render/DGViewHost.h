@@ -9,6 +9,9 @@
 #include "platform/gdiplus/GdiplusTypes.h"
 
 class DGTimerHost;
+namespace Platform {
+class Clipboard;
+}
 
 class DGViewHost {
  public:
@@ -23,4 +26,6 @@ class DGViewHost {
   virtual void InvalidateRect(const CRect* rect, bool erase) = 0;
   // The timers of the window; null when it has none.
   virtual DGTimerHost* GetTimerHost() { return nullptr; }
+  // The system clipboard; null when the window has none.
+  virtual Platform::Clipboard* GetClipboard() { return nullptr; }
 };

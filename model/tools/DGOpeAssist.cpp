@@ -41,11 +41,22 @@ void DGOpeAssist::PopOpeData() {
 
 void DGOpeAssist::UpdateSetValue(FValue* cell, bool skipSelf) {
   if (!cell) return;
+  FValue* const cells[] = {cell};
+  PropagateValues(cells, skipSelf);
+}
+
+void DGOpeAssist::UpdateFormulaValueHS(DGItem* item, std::vector<FValue*>& cells, bool skipGiven, bool /*noUndo*/) {
+  if (!item || cells.empty()) return;
+  PropagateValues(cells, skipGiven);
+}
+
+void DGOpeAssist::PropagateValues(std::span<FValue* const> cells, bool skipGiven) {
   DGOpeData& record = PushOpeData();
-  record.values.push_back(cell);
+  record.values.assign(cells.begin(), cells.end());
   AllChangeValues(record.values);
   DGVurIzu::SaveState();
-  if (skipSelf) cell->RemoveValFlag(kMarks);
+  if (skipGiven)
+    for (FValue* cell : cells) cell->RemoveValFlag(kMarks);
   TriggerAllChanges(record.values);
   DGVurIzu::ResetState();
   PopOpeData();

@@ -20,6 +20,10 @@ class DGOpeAssist {
   // others, inside a saved interpreter state; with skipSelf the written cell
   // itself keeps its value. No undo step is recorded. Null does nothing.
   static void UpdateSetValue(FValue* cell, bool skipSelf);
+  // The same for several written cells of the item, which must not be
+  // null: with skipGiven they keep the values written. No undo step is
+  // recorded, no area is computed and the owners get no message.
+  static void UpdateFormulaValueHS(DGItem* item, std::vector<FValue*>& cells, bool skipGiven, bool noUndo);
 
   // Marks the cells caught and dirty and appends, pass after pass, every
   // dependant not caught yet (marking it so). The marks stay for
@@ -70,6 +74,9 @@ class DGOpeAssist {
   // Pushes an empty record on the stack, a spare one when there is one. The
   // record stays where it is while nested calls push and pop theirs.
   static DGOpeData& PushOpeData();
+  // The dependents of the cells re-evaluated in a saved interpreter state;
+  // with skipGiven the cells themselves are not.
+  static void PropagateValues(std::span<FValue* const> cells, bool skipGiven);
   // Empties the innermost record (releasing its cells' marks) and keeps it
   // for the next call.
   static void PopOpeData();

@@ -15,14 +15,20 @@
 namespace {
 
 // A library shape of 150 by 70 with the fields Name (shown in text 1) and
-// Phone (in no text), and one text block numbered 1.
+// Phone (in no text), and text blocks numbered 1 (in Courier New) and 2 (in
+// Tahoma).
 class LibraryShape : public TestItem {
  public:
   LibraryShape() : TestItem(150, 70) {
     AddProperty(L"Name", 1);
     AddProperty(L"Phone", 5);
+    AddText(1, L"Courier New");
+    AddText(2, L"Tahoma");
+  }
+  void AddText(int id, const std::wstring& face) {
     auto text = std::make_unique<DGText>(this);
-    text->SetTextID(1);
+    text->SetTextID(id);
+    text->GetTextFormat().SetFaceName(face);
     GetTextSheet().AppendText(std::move(text));
   }
   void AddProperty(const std::wstring& label, int textID) {
@@ -44,6 +50,8 @@ TEST(DocumentOrgFieldsTest, ALibraryShapeGivesTheFieldsTheSizeAndThePhotoSwitch)
   EXPECT_TRUE(fields.GetFields()[0]->IsType(sOrgField::kShown));
   EXPECT_EQ(fields.GetFields()[0]->m_nTextID, 1);
   EXPECT_FALSE(fields.GetFields()[1]->IsType(sOrgField::kShown));
+  EXPECT_EQ(fields.GetFields()[0]->m_textFormat.GetFaceName(), L"Courier New") << "its own text's format";
+  EXPECT_EQ(fields.GetFields()[1]->m_textFormat.GetFaceName(), L"Tahoma") << "the last text's format";
   EXPECT_FLOAT_EQ(fields.m_fWidth, 150);
   EXPECT_FLOAT_EQ(fields.m_fHeight, 70);
   EXPECT_TRUE(fields.m_bShowPhoto) << "no Photo cell";
@@ -55,6 +63,24 @@ TEST(DocumentOrgFieldsTest, ALibraryShapeGivesTheFieldsTheSizeAndThePhotoSwitch)
   shape.GetUserSheet().AppendVariant(std::move(photo));
   ASSERT_TRUE(document.InitFieldsFromShape(&shape));
   EXPECT_FALSE(document.GetOrgFieldDisplay().m_bShowPhoto);
+}
+
+TEST(DocumentOrgFieldsTest, AShapeWithoutTextsGivesTheThemesQuickTextFormat) {
+  DGDocument document;
+  TestItem shape;
+  auto property = std::make_unique<DGProperty>();
+  property->Label = L"Name";
+  property->TextID = 1;
+  shape.GetPropertySheet().AppendProperty(std::move(property));
+  shape.GetFormat().SetQuickMaskForce(3);
+  document.GetTheme().GetThemeText().FontSchemeAt(0).m_size = 17;
+  ASSERT_TRUE(document.InitFieldsFromShape(&shape));
+  TextFormat quick;
+  document.GetTheme().GetQuickTextFormat(quick, 3);
+  const sOrgField& field = *document.GetOrgFieldDisplay().GetFields()[0];
+  EXPECT_EQ(field.m_textFormat, quick);
+  EXPECT_EQ(field.m_textFormat.m_font.lfHeight, 17);
+  EXPECT_FALSE(field.IsType(sOrgField::kShown)) << "no text shows it";
 }
 
 TEST(DocumentOrgFieldsTest, AnExistingChartKeepsItsFields) {

@@ -39,8 +39,10 @@ TEST(OrgFieldTest, CopiesAreDeepAndReplaceTheTarget) {
   set.m_bShowPhoto = true;
   sOrgFieldDisplay copy;
   copy.Append(std::make_unique<sOrgField>(L"Old"));
+  set.GetFields()[0]->m_textFormat.SetFaceName(L"Tahoma");
   copy.Assign(set);
   ASSERT_EQ(copy.GetFields().size(), 1u);
+  EXPECT_EQ(copy.GetFields()[0]->m_textFormat.GetFaceName(), L"Tahoma");
   EXPECT_NE(copy.GetFields()[0].get(), set.GetFields()[0].get());
   EXPECT_EQ(copy.GetFields()[0]->m_sFormat, "@");
   EXPECT_TRUE(copy.m_bShowPhoto);
@@ -54,6 +56,8 @@ TEST(OrgFieldTest, SetsRoundTripThroughXml) {
   name.m_nType = 2;
   name.m_sNameU = "Name";
   name.m_nTextID = 0;
+  name.m_textFormat.SetFaceName(L"Courier New");
+  name.m_textFormat.m_hAlign = DGText_Align_Left;
   set.Append(std::make_unique<sOrgField>(L"Phone")).m_sFormat = "0.00";
 
   rapidxml::xml_document<> document;
@@ -71,6 +75,8 @@ TEST(OrgFieldTest, SetsRoundTripThroughXml) {
   EXPECT_EQ(first.m_sNameU, "Name");
   EXPECT_EQ(first.m_nTextID, 0);
   EXPECT_TRUE(first.IsType(sOrgField::kShown));
+  EXPECT_EQ(first.m_textFormat, name.m_textFormat);
+  EXPECT_NE(first.m_textFormat, TextFormat());
   EXPECT_EQ(back.GetFields()[2]->m_sFormat, "0.00");
   EXPECT_FALSE(back.GetFields()[2]->IsType(sOrgField::kShown));
   EXPECT_TRUE(back.m_bShowPhoto);
