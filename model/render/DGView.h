@@ -35,6 +35,7 @@ class DGTimerHost;
 class DGToolSet;
 class DGViewHost;
 class ShapeFormat;
+class TextFormat;
 
 class DGView {
  public:
@@ -144,6 +145,11 @@ class DGView {
   // Fills a copy of an item's format with the previewed one; lockWord is the
   // item's lock flag word, mode 2 keeps the parts its group locks.
   virtual bool SetPreShapeFmt(ShapeFormat& format, unsigned lockWord, int mode) = 0;
+  // Fills a block's text format with the previewed one and names the
+  // fields it changes in the format's preview mask; quickIndex is the
+  // item's quick-style index (-1 without). A view that previews no text
+  // formats leaves it: false.
+  virtual bool SetPreTextFmt(TextFormat& /*format*/, unsigned /*lockWord*/, int /*quickIndex*/) { return false; }
 
   // --- callbacks through which the model tells the program's window about
   // changes; a view that shows nothing of them ignores them ---

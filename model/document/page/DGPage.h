@@ -399,6 +399,11 @@ class DGPage : public DGItem {
   // previews, unless the item's locks keep it from the preview mode; false
   // without an item, a view or a pending preview.
   bool SetPreShapeFmt(ShapeFormat& format, DGItem* item);
+  // The same for the text format of one of the item's text blocks: modes
+  // of the selection (5, and those after the page colour's) reach the
+  // items marked for a text preview, the others every item that themes may
+  // change.
+  bool SetPreTextFmt(TextFormat& format, DGItem* item);
 
   // --- drawing (DGPageDraw.cpp) ---
   // The page into a graphics whose origin is the page's top left: the
