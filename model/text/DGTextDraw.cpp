@@ -51,7 +51,7 @@ void DGText::Draw(Gdiplus::Graphics& g, unsigned flags) {
   m_textFormat = own;
   m_textFormat.m_previewMask = 0;
   m_rtf = rtf;
-  SetTextFormat(own, kChangeQuiet | kChangeNoRecord);
+  SetTextDirty();
 }
 
 void DGText::DrawPicture(Gdiplus::Graphics& g, unsigned flags, const DGPage& page) {
