@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "PageDrawingSupport.h"
+#include "model/connect/DGConnectLine.h"
 #include "model/formula/sheet/DGTextSheet.h"
 #include "model/render/DrawFlags.h"
 #include "model/text/DGText.h"
@@ -93,6 +94,29 @@ TEST_F(TextDrawTest, APreviewedColourShowsForOnePaintAndLeavesTheBlockAsItWas) {
   EXPECT_EQ(text->GetTextFormat().m_previewMask, 0u);
   preview.ViewInvalidate(DGView::kRepaintPage, false, false);
   EXPECT_EQ(redInk(), 0) << "the preview lasts one paint";
+}
+
+TEST_F(TextDrawTest, ConnectorsShowTheirLabelsWithOrWithoutALine) {
+  box->GetMiscSheet().HideShape.SetResultBool(true);
+  auto* connector = new DGConnectLine;
+  shown.layer->AppendChild(connector, true);
+  connector->SetMaster();
+  connector->GetDGWidth().SetResultFloat(100);
+  connector->GetDGHeight().SetResultFloat(40);
+  connector->GetDGLocalPin().SetResultPointF({50, 20});
+  connector->GetDGParentPin().SetResultPointF({60, 30});
+  connector->UpdateTransform();
+  connector->GetLineFormat().m_paint.SetNone();
+  auto label = std::make_unique<DGText>(connector);
+  label->DefaultInit(1, 1, 1, 0.5f, 0.5f, 0);
+  DGText* attached = DGText::AttachToItem(std::move(label), connector);
+  TextFormat big = attached->GetTextFormat();
+  big.m_font.lfHeight = 16;
+  attached->SetTextFormat(big, TextFormat::kChangeSize);
+  attached->CreateTextFromPlainText(L"Label");
+  connector->UpdateOutline(false);
+  shown.Paint();
+  EXPECT_GT(Ink().first, 30) << "no line, but the label";
 }
 
 TEST_F(TextDrawTest, HiddenTextAndTheNoTextFlagDrawNothing) {
