@@ -19,8 +19,8 @@ class DGConnectLine : public DGShape {
   // source's when it has any.
   void Assign(const DGObject& other, int flags) override;
   DGObject* Clone(int flags) override;
-  // Only stroked: its route with its shadow, gradients spanning the route
-  // (DGConnectLineDraw.cpp).
+  // Only stroked: its route with its shadow, gradients spanning the route;
+  // then its texts, the labels (DGConnectLineDraw.cpp).
   void Draw(Gdiplus::Graphics& g, unsigned flags) override;
 
   // One line jump: where it starts and ends along the route's line-to row
@@ -70,6 +70,8 @@ class DGConnectLine : public DGShape {
   void ParseOldLayout(const rapidxml::xml_node<>& element);
   void ParseOldJumps(const rapidxml::xml_node<>& element);
   void RefreshRoutePoints() { GetConLinePoints(m_routePoints, true); }
+  // The route stroked, with its shadow.
+  void DrawRoute(Gdiplus::Graphics& g, unsigned flags, DGPage& page);
 
   int m_jumpStyle = 0;
   int m_fixCode = 0;

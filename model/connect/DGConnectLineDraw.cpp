@@ -1,5 +1,5 @@
-// Drawing a connector: its route stroked, with its shadow; a connector
-// has no fill.
+// Drawing a connector: its route stroked, with its shadow (a connector
+// has no fill), then its labels.
 #include "model/connect/DGConnectLine.h"
 #include "model/document/page/DGPage.h"
 #include "model/geometry/ShapeDrawing.h"
@@ -10,21 +10,26 @@
 
 void DGConnectLine::Draw(Gdiplus::Graphics& g, unsigned flags) {
   DGPage* page = GetPage();
-  if (m_miscSheet.IsHidden() || !page || (flags & DrawFlags::kItemsOnly)) return;
+  if (m_miscSheet.IsHidden() || !page) return;
+  if (!(flags & DrawFlags::kItemsOnly)) DrawRoute(g, flags, *page);
+  DrawTextSheet(g, flags);
+}
+
+void DGConnectLine::DrawRoute(Gdiplus::Graphics& g, unsigned flags, DGPage& page) {
   ShapeFormat format = m_format;
-  page->SetPreShapeFmt(format, this);
+  page.SetPreShapeFmt(format, this);
   if (format.m_line.m_paint.GetType() == Paint::ePaintNone) return;
   // The route in the connector's own frame, which puts its begin point in
   // place on the page.
   Gdiplus::GraphicsPath route;
   GetLinePath(route);
   if (route.GetPointCount() == 0) return;
-  const Gdiplus::Matrix m = ShapeDrawing::DrawingMatrix(*this, *page, flags);
+  const Gdiplus::Matrix m = ShapeDrawing::DrawingMatrix(*this, page, flags);
   Gdiplus::GraphicsPath device(route);
   ShapeDrawing::ToDevice(device, m);
   if (!(flags & DrawFlags::kNoShadow) && format.m_effect.GetMode() != Shadow::kNone)
     format.m_effect.Draw(this, g, flags);
-  const auto pen = ShapeDrawing::LinePen(format.m_line, ShapeDrawing::LineScale(*page, flags),
+  const auto pen = ShapeDrawing::LinePen(format.m_line, ShapeDrawing::LineScale(page, flags),
                                          ShapeDrawing::FlattenedBounds(route), m);
   if (pen) g.DrawPath(pen.get(), &device);
 }

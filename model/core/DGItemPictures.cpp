@@ -10,8 +10,6 @@
 
 #include "model/core/DGItem.h"
 #include "model/core/PictureSize.h"
-#include "model/document/DGDocument.h"
-#include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/DGUnits.h"
 #include "platform/gdiplus/Bitmap.h"
@@ -19,7 +17,6 @@
 #include "platform/gdiplus/LinearGradientBrush.h"
 #include "platform/gdiplus/Metafile.h"
 #include "platform/gdiplus/Pen.h"
-#include "platform/gdiplus/SolidBrush.h"
 
 using Gdiplus::Color;
 using Gdiplus::Graphics;
@@ -29,10 +26,6 @@ using Gdiplus::RectF;
 namespace {
 
 // Flag words of the pictures.
-constexpr unsigned kBitmapLayer = 0x10184;
-constexpr unsigned kScaledBitmapLayer = 0x10384;
-constexpr unsigned kBitmapWatermark = 0x10100;
-constexpr unsigned kScaledBitmapWatermark = 0x10300;
 constexpr unsigned kBitmapPage = 0x90000;
 constexpr unsigned kScaledBitmapPage = 0x90200;
 constexpr unsigned kBitmapItem = 0x10000;
@@ -61,19 +54,6 @@ DGPage* ScalePage(DGItem& item) { return item.ObjToPage() ? item.ObjToPage() : i
 // Scales that can place a metafile: finite and positive.
 bool UsableScales(float scaleX, float scaleY) {
   return scaleX > 0 && scaleY > 0 && std::isfinite(scaleX) && std::isfinite(scaleY);
-}
-
-// Draws the page's background layer when it has one that is not empty;
-// false without.
-bool DrawBackgroundLayer(DGPage& page, Graphics& g, unsigned flags) {
-  DGLayer* background = page.GetFirstChild() ? page.GetFirstChild()->ObjToLayer() : nullptr;
-  if (!background || !background->IsBackground() || background->IsEmptyBkground()) return false;
-  background->Draw(g, flags);
-  return true;
-}
-
-void DrawWatermark(DGPage& page, Graphics& g, unsigned flags) {
-  if (DGDocument* document = page.GetDocument()) document->GetWatermark().Draw(g, flags);
 }
 
 // A 1-pixel line under a linear gradient between two points.
@@ -121,8 +101,7 @@ Gdiplus::Bitmap* DGItem::ToBitmap(Color background, float scaleX, float scaleY, 
   const bool scaled = size.scaleX != 1 || size.scaleY != 1;
   if (DGPage* self = ObjToPage()) {
     self->SetDrawingScale(size.scaleX, size.scaleY);
-    DrawBackgroundLayer(*self, g, size.scaleX != 1 ? kScaledBitmapLayer : kBitmapLayer);
-    DrawWatermark(*self, g, scaled ? kScaledBitmapWatermark : kBitmapWatermark);
+    self->DrawPictureBackdrop(g, 0, size.scaleX, size.scaleY, nullptr);
     DGItem::Draw(g, flags | (scaled ? kScaledBitmapPage : kBitmapPage));
     return bitmap;
   }
@@ -181,14 +160,11 @@ Gdiplus::Metafile* DGItem::ToMetafile(float scaleX, float scaleY, unsigned flags
   const bool scaled = scaleX != 1 || scaleY != 1;
   if (DGPage* self = ObjToPage()) {
     self->SetDrawingScale(scaleX, scaleY);
-    if (!DrawBackgroundLayer(*self, g, flags | (scaleX != 1 ? kScaledBitmapLayer : kBitmapLayer))) {
-      PictureSize size{scaleX, scaleY};
-      if (size.Compute(outline, true)) {
-        const Gdiplus::SolidBrush paper{Color(self->GetPageBackColor())};
-        g.FillRectangle(&paper, x, y, size.width, size.height);
-      }
-    }
-    DrawWatermark(*self, g, flags | (scaled ? kScaledBitmapWatermark : kBitmapWatermark));
+    PictureSize size{scaleX, scaleY};
+    const bool sized = size.Compute(outline, true);
+    const RectF paper(static_cast<float>(x), static_cast<float>(y), static_cast<float>(size.width),
+                      static_cast<float>(size.height));
+    self->DrawPictureBackdrop(g, flags, scaleX, scaleY, sized ? &paper : nullptr);
     DGItem::Draw(g, flags | kMemoryMetafilePage);
     return metafile;
   }

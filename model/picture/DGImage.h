@@ -43,7 +43,8 @@ class DGImage : public DGShape {
   DGObject* Clone(int flags) override;
   // The shadow, then the picture with its adjustments on the box (centred
   // at its own ratio when the user cell "ImageRatio" is true), clipped to
-  // the shown geometry (DGImageDraw.cpp).
+  // the shown geometry, then the texts; nothing without a picture
+  // (DGImageDraw.cpp).
   void Draw(Gdiplus::Graphics& g, unsigned flags) override;
   // The shape record, "Data" with the picture file and "ImageFormat";
   // nothing at all while the item has no picture data.

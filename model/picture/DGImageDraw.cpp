@@ -1,7 +1,7 @@
 // Drawing a picture item: its shadow, then the picture with the colour
 // adjustments of its image format on the item's box (or centred at its own
 // aspect ratio when the user cell "ImageRatio" asks), clipped to the shown
-// geometry.
+// geometry, then its texts.
 #include <algorithm>
 
 #include "model/document/page/DGPage.h"
@@ -29,22 +29,27 @@ Gdiplus::RectF TargetRect(DGImage& image, const Gdiplus::Bitmap& bitmap) {
   return {(width - w) / 2, (height - h) / 2, w, h};
 }
 
+// The shadow, then the bitmap with the colour adjustments.
+void DrawBitmap(DGImage& image, Gdiplus::Bitmap& bitmap, DGPage& page, Gdiplus::Graphics& g, unsigned flags) {
+  const Gdiplus::Matrix m = ShapeDrawing::DrawingMatrix(image, page, flags);
+  PictureDrawing::DrawShadow(image, g, flags);
+  Gdiplus::PointF points[3];
+  if (!PictureDrawing::DevicePoints(m, TargetRect(image, bitmap), points)) return;
+  Gdiplus::ImageAttributes attributes;
+  const Gdiplus::ColorMatrix colors = ImageColorMatrix(*image.GetImageFormat());
+  attributes.SetColorMatrix(&colors);
+  const Gdiplus::GraphicsState state = g.Save();
+  if (PictureDrawing::ShowsGeometry(image)) PictureDrawing::ClipToGeometry(image, g, m);
+  g.DrawImage(&bitmap, points, 3, 0, 0, static_cast<float>(bitmap.GetWidth()),
+              static_cast<float>(bitmap.GetHeight()), Gdiplus::UnitPixel, &attributes);
+  g.Restore(state);
+}
+
 }  // namespace
 
 void DGImage::Draw(Gdiplus::Graphics& g, unsigned flags) {
-  DGPage* page = PictureDrawing::DrawingPage(*this, flags);
+  DGPage* page = PictureDrawing::DrawingPage(*this);
   Gdiplus::Bitmap* bitmap = GetBitmap();
   if (!page || !bitmap) return;
-  const Gdiplus::Matrix m = ShapeDrawing::DrawingMatrix(*this, *page, flags);
-  PictureDrawing::DrawShadow(*this, g, flags);
-  Gdiplus::PointF points[3];
-  if (!PictureDrawing::DevicePoints(m, TargetRect(*this, *bitmap), points)) return;
-  Gdiplus::ImageAttributes attributes;
-  const Gdiplus::ColorMatrix colors = ImageColorMatrix(m_imageFormat);
-  attributes.SetColorMatrix(&colors);
-  const Gdiplus::GraphicsState state = g.Save();
-  if (PictureDrawing::ShowsGeometry(*this)) PictureDrawing::ClipToGeometry(*this, g, m);
-  g.DrawImage(bitmap, points, 3, 0, 0, static_cast<float>(bitmap->GetWidth()),
-              static_cast<float>(bitmap->GetHeight()), Gdiplus::UnitPixel, &attributes);
-  g.Restore(state);
+  PictureDrawing::DrawWithTexts(*this, g, flags, [&] { DrawBitmap(*this, *bitmap, *page, g, flags); });
 }

@@ -31,7 +31,8 @@ class DGMetafile : public DGShape {
   void Assign(const DGObject& other, int flags) override;
   DGObject* Clone(int flags) override;
   // The shadow, then the metafile played onto the box, clipped to the
-  // shown geometry (DGMetafileDraw.cpp).
+  // shown geometry, then the texts; nothing without a picture
+  // (DGMetafileDraw.cpp).
   void Draw(Gdiplus::Graphics& g, unsigned flags) override;
   // The shape record with "Type" "MetaFile" and "Data" with the metafile's
   // bytes while it has any.

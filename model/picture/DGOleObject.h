@@ -30,8 +30,8 @@ class DGOleObject : public DGItem {
   void Assign(const DGObject& other, int flags) override;
   DGObject* Clone(int flags) override;
   // The shadow and fill, then the presentation picture on the box with its
-  // key colour transparent; nothing without embedded data
-  // (DGOleObjectDraw.cpp).
+  // key colour transparent, then the texts; only the texts without
+  // embedded data (DGOleObjectDraw.cpp).
   void Draw(Gdiplus::Graphics& g, unsigned flags) override;
   // The item record with "Type" "OLE", the extent in "X" and "Y", the
   // stored data in "Data" and the picture file in "Emf"; nothing at all

@@ -1,6 +1,6 @@
 // Drawing an embedded object: its shadow and fill, then its presentation
 // picture on the item's box, with the near-white key colour of the
-// presentation left transparent.
+// presentation left transparent, then its texts.
 #include <cmath>
 
 #include "model/document/page/DGPage.h"
@@ -41,23 +41,21 @@ Gdiplus::ImageAttributes KeyedAttributes() {
   return attributes;
 }
 
-}  // namespace
-
-void DGOleObject::Draw(Graphics& g, unsigned flags) {
-  DGPage* page = GetPage();
-  if (m_miscSheet.IsHidden() || !page || (flags & DrawFlags::kItemsOnly) || m_oleData.empty()) return;
-  ShapeFormat format = m_format;
-  page->SetPreShapeFmt(format, this);
-  const Matrix m = ShapeDrawing::DrawingMatrix(*this, *page, flags);
-  if (!(flags & DrawFlags::kNoShadow) && m_format.m_effect.GetMode() != Shadow::kNone)
-    m_format.m_effect.Draw(this, g, flags | DrawFlags::kShadowUnderFill);
-  const float width = GetWidth();
-  const float height = GetHeight();
-  Gdiplus::Bitmap* picture = GetBitmap();
+// The shadow and fill, then the presentation picture.
+void DrawPresentation(DGOleObject& item, DGPage& page, Graphics& g, unsigned flags) {
+  ShapeFormat format = item.GetFormat();
+  page.SetPreShapeFmt(format, &item);
+  const Matrix m = ShapeDrawing::DrawingMatrix(item, page, flags);
+  const Shadow& shadow = item.GetFormat().m_effect;
+  if (!(flags & DrawFlags::kNoShadow) && shadow.GetMode() != Shadow::kNone)
+    shadow.Draw(&item, g, flags | DrawFlags::kShadowUnderFill);
+  const float width = item.GetWidth();
+  const float height = item.GetHeight();
+  Gdiplus::Bitmap* picture = item.GetBitmap();
   const Gdiplus::ImageAttributes attributes = KeyedAttributes();
   const auto pw = picture ? static_cast<int>(picture->GetWidth()) : 0;
   const auto ph = picture ? static_cast<int>(picture->GetHeight()) : 0;
-  if (GetGlobalAngle() != 0) {
+  if (item.GetGlobalAngle() != 0) {
     GraphicsPath device;
     device.AddRectangle(Gdiplus::RectF(0, 0, width, height));
     device.Transform(&m);
@@ -83,4 +81,14 @@ void DGOleObject::Draw(Graphics& g, unsigned flags) {
   if (!picture) return;
   const Gdiplus::Rect target(static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h));
   g.DrawImage(picture, target, 0, 0, pw, ph, Gdiplus::UnitPixel, &attributes);
+}
+
+}  // namespace
+
+void DGOleObject::Draw(Graphics& g, unsigned flags) {
+  DGPage* page = GetPage();
+  if (m_miscSheet.IsHidden() || !page) return;
+  PictureDrawing::DrawWithTexts(*this, g, flags, [&] {
+    if (!m_oleData.empty()) DrawPresentation(*this, *page, g, flags);
+  });
 }

@@ -24,10 +24,14 @@ bool InDeviceRange(Gdiplus::PointF point) {
   return std::fabs(point.X) < kMaxDeviceCoordinate && std::fabs(point.Y) < kMaxDeviceCoordinate;
 }
 
-DGPage* DrawingPage(DGShape& picture, unsigned flags) {
+DGPage* DrawingPage(DGShape& picture) {
   DGPage* page = picture.GetPage();
-  if (!page || picture.GetMiscSheet().IsHidden() || (flags & DrawFlags::kItemsOnly)) return nullptr;
-  return page;
+  return page && !picture.GetMiscSheet().IsHidden() ? page : nullptr;
+}
+
+void DrawWithTexts(DGItem& picture, Gdiplus::Graphics& g, unsigned flags, const std::function<void()>& drawPicture) {
+  if (!(flags & DrawFlags::kItemsOnly)) drawPicture();
+  picture.DrawTextSheet(g, flags);
 }
 
 void DrawShadow(DGShape& picture, Gdiplus::Graphics& g, unsigned flags) {

@@ -1,21 +1,28 @@
 #pragma once
-// What the drawing of picture items (images and metafiles) shares: the
-// drawing matrix, the item's own shadow, the three corners of the target
-// parallelogram in device pixels, and the clip to the shown geometry.
+// What the drawing of picture items (images, metafiles and embedded
+// objects) shares: the drawing matrix, the item's own shadow, the three
+// corners of the target parallelogram in device pixels, the clip to the
+// shown geometry, and the texts drawn over the picture.
+#include <functional>
+
 #include "platform/gdiplus/GdiplusTypes.h"
 #include "platform/gdiplus/Matrix.h"
 
 namespace Gdiplus {
 class Graphics;
 }
+class DGItem;
 class DGPage;
 class DGShape;
 
 namespace PictureDrawing {
 
 // The page the item draws on, or null when it draws nothing at all
-// (hidden, on no page, or only texts asked for).
-DGPage* DrawingPage(DGShape& picture, unsigned flags);
+// (hidden or on no page).
+DGPage* DrawingPage(DGShape& picture);
+// The picture part through `drawPicture` unless only texts are asked for,
+// then the item's texts.
+void DrawWithTexts(DGItem& picture, Gdiplus::Graphics& g, unsigned flags, const std::function<void()>& drawPicture);
 // The item's own shadow unless the caller draws the shadows.
 void DrawShadow(DGShape& picture, Gdiplus::Graphics& g, unsigned flags);
 // Top left, top right and bottom left of the local rectangle (x, y, w, h)

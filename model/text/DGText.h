@@ -17,6 +17,7 @@
 #include "platform/gdiplus/Matrix.h"
 
 class DGItem;
+class DGPage;
 class DGTextItemCollection;
 class DGTextParaCollection;
 class DGView;
@@ -172,7 +173,9 @@ class DGText final {
   static bool IsSameCharFormat(const CHARFORMAT2W& a, const CHARFORMAT2W& b);
 
   // --- drawing
-  // Places the cached picture of the block on the page.
+  // Places the cached picture of the block on the page; a live text-format
+  // preview of the view shows in it for this one paint, and the block's
+  // own format and content come back afterwards.
   void Draw(Gdiplus::Graphics& graphics, unsigned flags);
 
   // The two shared controls: the editor and the hidden measuring control,
@@ -249,6 +252,9 @@ class DGText final {
   void SetTransFormula();
   // The RTF loaded into the measuring control; the plain text follows it.
   void LoadRtfIntoTmpEdit();
+  // The cached picture, recorded again when out of date, centred on the
+  // block's box at the page's zoom and drawing scale (DGTextDraw.cpp).
+  void DrawPicture(Gdiplus::Graphics& graphics, unsigned flags, const DGPage& page);
 
   static std::unique_ptr<TextRichEdit> s_richedit;
   static std::unique_ptr<TextRichEdit> s_tmpEdit;

@@ -37,9 +37,27 @@ void DGText::Draw(Gdiplus::Graphics& g, unsigned flags) {
     return;
   }
   if (IsEditing()) return;
+  TextFormat previewed = m_textFormat;
+  if (!page->SetPreTextFmt(previewed, m_owner, this)) {
+    DrawPicture(g, flags, *page);
+    return;
+  }
+  // The preview lasts one paint: the block's own format and content come
+  // back, and the next paint records its real picture again.
+  const TextFormat own = m_textFormat;
+  const std::wstring rtf = m_rtf;
+  SetTextFormat(previewed, previewed.m_previewMask | kChangeQuiet);
+  DrawPicture(g, flags, *page);
+  m_textFormat = own;
+  m_textFormat.m_previewMask = 0;
+  m_rtf = rtf;
+  SetTextDirty();
+}
+
+void DGText::DrawPicture(Gdiplus::Graphics& g, unsigned flags, const DGPage& page) {
   if (IsTextDirty()) RebuildRichEditData();
   if (!m_metafile) return;
-  const float z = page->GetZoomFactor();
+  const float z = page.GetZoomFactor();
   const float d = GetDPI().GetDevScale();
   float pw = static_cast<float>(m_metafile->GetWidth());
   float ph = static_cast<float>(m_metafile->GetHeight());
@@ -47,10 +65,10 @@ void DGText::Draw(Gdiplus::Graphics& g, unsigned flags) {
   float py = m_outline.Y - (ph / d - m_outline.Height) * 0.5f;
   if (GetGlobalAngle() == 0) px -= 2;
   if (flags & DrawFlags::kWithScale) {
-    px *= page->GetDrawingScaleX();
-    pw *= page->GetDrawingScaleX();
-    py *= page->GetDrawingScaleY();
-    ph *= page->GetDrawingScaleY();
+    px *= page.GetDrawingScaleX();
+    pw *= page.GetDrawingScaleX();
+    py *= page.GetDrawingScaleY();
+    ph *= page.GetDrawingScaleY();
   }
   const bool noZoom = (flags & DrawFlags::kNoZoom) != 0;
   if (!noZoom && z != 1) {

@@ -161,6 +161,10 @@ bool Graphics::Prepare() {
   }
   const cairo_matrix_t matrix = Then(WorldToDevice(), DeviceToCairo());
   cairo_set_matrix(m_cr, &matrix);
+  // Curves, round joins and caps are made of segments as fine as paths
+  // flatten by default; cairo's own finer default costs drawing time for
+  // no visible difference.
+  cairo_set_tolerance(m_cr, FlatnessDefault);
   cairo_set_antialias(m_cr, IsAntiAliased(m_state.smoothing) ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
   cairo_set_operator(m_cr, m_state.compositing == CompositingModeSourceCopy ? CAIRO_OPERATOR_SOURCE
                                                                               : CAIRO_OPERATOR_OVER);

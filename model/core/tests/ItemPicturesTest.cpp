@@ -13,6 +13,7 @@
 #include "model/render/DrawFlags.h"
 #include "model/render/tests/PageDrawingSupport.h"
 #include "platform/gdiplus/Metafile.h"
+#include "platform/testing/TestFolder.h"
 
 using Gdiplus::ARGB;
 using Gdiplus::Bitmap;
@@ -23,6 +24,8 @@ namespace {
 
 constexpr ARGB kRed = 0xFFFF0000;
 constexpr ARGB kWhite = 0xFFFFFFFF;
+constexpr ARGB kGreen = 0xFF00FF00;
+constexpr ARGB kBlue = 0xFF0000FF;
 constexpr unsigned kFlags = DrawFlags::kNoZoom;
 
 ARGB PixelOf(Bitmap& bitmap, int x, int y) {
@@ -43,7 +46,32 @@ class ItemPicturesTest : public ::testing::Test {
     return box;
   }
 
+  // A box without line on the page's background layer.
+  DGRect& BackgroundBox(const std::string& name, ARGB color) {
+    auto* box = new DGRect;
+    shown.page->GetBkLayer()->AppendChild(box, true);
+    box->SetRectSize({0, 0}, {400, 300});
+    box->SetNameU8(name);
+    box->GetFillFormat().SetSolidColor(DGColor(Color(color)));
+    box->GetLineFormat().m_paint.SetNone();
+    box->UpdateOutline(false);
+    return *box;
+  }
+
+  // An EMF file read back and played onto white at its own size.
+  static std::unique_ptr<Bitmap> Played(const std::filesystem::path& file) {
+    Gdiplus::Metafile written(file.wstring().c_str());
+    EXPECT_EQ(written.GetLastStatus(), Gdiplus::Ok);
+    auto canvas = std::make_unique<Bitmap>(static_cast<int>(written.GetWidth()),
+                                           static_cast<int>(written.GetHeight()), Gdiplus::PixelFormat32bppARGB);
+    Gdiplus::Graphics g(canvas.get());
+    g.Clear(Color(kWhite));
+    g.DrawImage(&written, 0.0f, 0.0f);
+    return canvas;
+  }
+
   ShownPage shown{400, 300, 500, 400};
+  TestFolder files;
 };
 
 TEST_F(ItemPicturesTest, BitmapSizesFollowTheOutlineAndTheLimit) {
@@ -170,6 +198,74 @@ TEST_F(ItemPicturesTest, ObjectsBitmapHasTheSizeAskedFor) {
   EXPECT_EQ(plain->GetWidth(), 150u) << "a zero side keeps scale 1";
   EXPECT_EQ(PixelOf(*plain, 10, 10), kRed);
   EXPECT_EQ(PixelOf(*plain, 140, 10), kWhite);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemPicturesTest, RegionBitmapShowsThatPartOfTheDrawnPage) {
+  shown.page->SetPageBackColor(kGreen);
+  RedBox(100, 100, 50, 50);
+  std::unique_ptr<Bitmap> region(shown.page->RegionToBitmap(80, 90, 100, 40, 2));
+  ASSERT_NE(region, nullptr);
+  EXPECT_EQ(region->GetWidth(), 200u);
+  EXPECT_EQ(region->GetHeight(), 80u);
+  EXPECT_EQ(PixelOf(*region, 20, 10), kGreen) << "page point (90, 95)";
+  EXPECT_EQ(PixelOf(*region, 80, 60), kRed) << "page point (120, 120)";
+  EXPECT_FLOAT_EQ(shown.page->GetDrawingScaleX(), 2);
+  EXPECT_TRUE(shown.page->GetDisplayRegion().Equals(Gdiplus::RectF(70, 80, 120, 60)));
+}
+
+TEST_F(ItemPicturesTest, EmptyRegionOrUnusableScaleGivesNoBitmapAndLeavesThePage) {
+  const Gdiplus::RectF region = shown.page->GetDisplayRegion();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const struct {
+    int w, h;
+    float scale;
+  } cases[] = {{0, 10, 1}, {10, 0, 1}, {-5, 10, 1}, {10, 10, 0}, {10, 10, nan}, {10, 10, 1e30f}};
+  for (const auto& c : cases) {
+    std::unique_ptr<Bitmap> none(shown.page->RegionToBitmap(0, 0, c.w, c.h, c.scale));
+    EXPECT_EQ(none, nullptr) << c.w << " x " << c.h << " at " << c.scale;
+  }
+  EXPECT_FLOAT_EQ(shown.page->GetDrawingScaleX(), 1);
+  EXPECT_TRUE(shown.page->GetDisplayRegion().Equals(region));
+}
+
+TEST_F(ItemPicturesTest, PageMetafileShowsTheBackgroundLayerUnlessItIsEmpty) {
+  const std::filesystem::path file = files.Path() / "page.emf";
+  shown.page->SetPageBackColor(kGreen);
+  DGRect& background = BackgroundBox("Backdrop", kBlue);
+  RedBox(100, 100, 50, 50);
+  const struct {
+    const char* name;
+    ARGB under;
+  } cases[] = {{"Backdrop", kBlue}, {DGLayer::kNoBackgroundName, kGreen}};
+  for (const auto& c : cases) {
+    background.SetNameU8(c.name);
+    ASSERT_TRUE(shown.page->SaveToMetafile(file.wstring(), 1, 1)) << c.name;
+    const std::unique_ptr<Bitmap> played = Played(file);
+    EXPECT_EQ(PixelOf(*played, 20, 20), c.under) << c.name;
+    EXPECT_EQ(PixelOf(*played, 120, 120), kRed) << c.name;
+  }
+}
+
+TEST_F(ItemPicturesTest, ObjectsMetafileHoldsTheItemsAloneAtTheSizeAskedFor) {
+  const std::filesystem::path file = files.Write("objects.emf", "old contents");
+  EXPECT_FALSE(shown.page->ObjectsToMetafile(file.wstring(), Gdiplus::SizeF(100, 100))) << "a page without items";
+  EXPECT_FALSE(std::filesystem::exists(file));
+  RedBox(100, 100, 50, 40);
+  RedBox(200, 150, 50, 40);
+  ASSERT_TRUE(shown.page->ObjectsToMetafile(file.wstring(), Gdiplus::SizeF(300, 180)));
+  EXPECT_FLOAT_EQ(shown.page->GetDrawingScaleX(), 2);
+  const std::unique_ptr<Bitmap> played = Played(file);
+  EXPECT_NEAR(played->GetWidth(), 300, 2);
+  EXPECT_NEAR(played->GetHeight(), 180, 2);
+  EXPECT_EQ(PixelOf(*played, 10, 10), kRed);
+  EXPECT_EQ(PixelOf(*played, 290, 10), kWhite) << "no paper under the items";
+  EXPECT_EQ(PixelOf(*played, 290, 170), kRed);
+  EXPECT_FALSE(shown.page->ObjectsToMetafile(file.wstring(), 0, 1));
+  EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 }  // namespace

@@ -377,6 +377,26 @@ class DGPage : public DGItem {
   // (DGPagePictures.cpp).
   Gdiplus::Bitmap* ObjectsToBitmap(float scaleX, float scaleY, Gdiplus::Color background);
   Gdiplus::Bitmap* ObjectsToBitmap(Gdiplus::SizeF size, Gdiplus::Color background);
+  // The page's items alone into an EMF file at the scales or the size;
+  // false, with the file removed and nothing written, when the scales are
+  // unusable (also for a page without items) or the file cannot be made.
+  bool ObjectsToMetafile(const std::wstring& path, float scaleX, float scaleY);
+  bool ObjectsToMetafile(const std::wstring& path, Gdiplus::SizeF size);
+  // The region (x, y, width, height in page units) of the drawn page, paper
+  // included, at the scale; leaves the page's drawing scale and a display
+  // region around the region set. Null for an empty region or a scale that
+  // gives no bitmap.
+  Gdiplus::Bitmap* RegionToBitmap(int x, int y, int width, int height, float scale);
+  // The whole page into an EMF file: the background layer (or the page
+  // colour), the watermark and the items, without grid or page breaks.
+  using DGItem::SaveToMetafile;
+  bool SaveToMetafile(std::wstring path, float scaleX, float scaleY) override;
+  // What every picture of the page shows under its items: the background
+  // layer when it holds anything, else `paper` (when given) filled with the
+  // page colour; then the document's watermark. Scales other than 1 add the
+  // drawing scale to `flags`.
+  void DrawPictureBackdrop(Gdiplus::Graphics& g, unsigned flags, float scaleX, float scaleY,
+                           const Gdiplus::RectF* paper);
   void SetDrawingScale(float x, float y) {
     m_drawScaleX = x;
     m_drawScaleY = y;

@@ -15,6 +15,20 @@
 using Gdiplus::PointF;
 using PageMath::IsUsable;
 
+namespace {
+
+// Locks and selection flags that decide which items a preview reaches.
+constexpr unsigned kLockPreview = 0x8000;
+constexpr unsigned kLockThemes = 0x200000;
+constexpr unsigned kLockGroupFormat = 0x100000;
+constexpr unsigned kLockGroupParts = 64;
+constexpr unsigned kSelPreviewed = 0x40;
+constexpr unsigned kSelTextPreviewed = 0x80;
+// Preview modes from this one on concern the selected items only.
+constexpr unsigned kFirstSelectionMode = 5;
+
+}  // namespace
+
 int DGPage::GetLayerNums() const {
   int count = 0;
   for (DGObject* child = GetFirstChild(); child; child = child->GetNext())
@@ -135,12 +149,6 @@ float DGPage::GetPickDist(DGPick_Flag kind) const {
 }
 
 bool DGPage::SetPreShapeFmt(ShapeFormat& format, DGItem* item) {
-  constexpr unsigned kLockPreview = 0x8000;
-  constexpr unsigned kLockThemes = 0x200000;
-  constexpr unsigned kLockGroupFormat = 0x100000;
-  constexpr unsigned kLockGroupParts = 64;
-  constexpr unsigned kSelPreviewed = 0x40;
-  constexpr unsigned kFirstSelectionMode = 5;
   DGView* view = GetView();
   if (!item || !view || view->GetPreFormat() == 0 || item->IsLockFrom(kLockPreview)) return false;
   if (view->GetPreFormat() < kFirstSelectionMode) {
@@ -153,20 +161,16 @@ bool DGPage::SetPreShapeFmt(ShapeFormat& format, DGItem* item) {
 }
 
 bool DGPage::SetPreTextFmt(TextFormat& format, DGItem* item, DGText* text) {
-  constexpr unsigned kLockPreview = 0x8000;
-  constexpr unsigned kLockThemes = 0x200000;
-  constexpr unsigned kLockGroupFormat = 0x100000;
-  constexpr unsigned kSelTextPreviewed = 0x80;
-  constexpr unsigned kWholeFormatMode = 5, kLastThemeMode = 14;
   DGView* view = GetView();
-  if (!item || !view || view->GetPreFormat() == 0 || item->IsLockFlag(kLockPreview)) return false;
+  if (!item || !view || view->GetPreFormat() == 0 || item->IsLockFrom(kLockPreview)) return false;
   const unsigned mode = view->GetPreFormat();
-  if (mode > kLastThemeMode || mode == kWholeFormatMode) {
+  if (mode == kFirstSelectionMode || mode > DGView::kPreviewPageColor) {
+    // While one of the item's blocks is edited, only that block previews.
     const DGText* edited = item->GetTextSheet().GetEditingText();
     if (!item->IsSelFlag(kSelTextPreviewed) || (text && edited && text != edited) ||
         item->IsLockGrpFormat(kLockGroupFormat))
       return false;
-  } else if (item->IsLockFlag(kLockThemes)) {
+  } else if (item->IsLockFrom(kLockThemes)) {
     return false;
   }
   return view->SetPreTextFmt(format, item->GetLockFlag(), item->GetFormat().GetQuickIndex());

@@ -16,6 +16,7 @@
 #include "model/picture/DGOleObject.h"
 #include "model/picture/tests/PictureTestSupport.h"
 #include "model/render/DrawFlags.h"
+#include "model/text/DGText.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/Metafile.h"
 #include "platform/gdiplus/SolidBrush.h"
@@ -55,6 +56,24 @@ class PictureDrawTest : public PictureTest::PictureTestPage {
     auto& image = AddPlaced<DGImage>("Image", width, height);
     image.SetBitmap(Filled(4, 4, kRed));
     return image;
+  }
+
+  // The item's box gets a text block that says "Hello".
+  static void AddText(DGItem& item) {
+    auto text = std::make_unique<DGText>(&item);
+    text->DefaultInit(1, 1, 1, 0.5f, 0.5f, 0);
+    DGText::AttachToItem(std::move(text), &item)->CreateTextFromPlainText(L"Hello");
+  }
+  // Pixels of the canvas with little red: the text's ink over a red or
+  // empty picture.
+  int Ink() const {
+    int count = 0;
+    for (int y = 0; y < 120; ++y)
+      for (int x = 0; x < 240; ++x) {
+        const ARGB pixel = At(x, y);
+        if ((pixel >> 24) > 128 && ((pixel >> 16) & 0xFF) < 128) ++count;
+      }
+    return count;
   }
 
   std::unique_ptr<Bitmap> m_canvas;
@@ -178,6 +197,29 @@ TEST_F(PictureDrawTest, PresentationKeyColourShowsThrough) {
   ole.SetOleData("");
   Draw(ole);
   EXPECT_EQ(At(35, 10), kNothing) << "no embedded object, no picture";
+}
+
+TEST_F(PictureDrawTest, TextsDrawOverThePictureAndAloneWhenOnlyTextsAreAsked) {
+  DGImage& image = RedImage(120, 60);
+  AddText(image);
+  Draw(image);
+  EXPECT_EQ(At(2, 2), kRed);
+  const int ink = Ink();
+  EXPECT_GT(ink, 20);
+  Draw(image, kPageUnits | DrawFlags::kItemsOnly);
+  EXPECT_EQ(At(2, 2), kNothing) << "no picture";
+  EXPECT_EQ(Ink(), ink);
+  Draw(image, kPageUnits | DrawFlags::kNoText);
+  EXPECT_EQ(Ink(), 0);
+}
+
+TEST_F(PictureDrawTest, EmbeddedObjectWithoutDataStillShowsItsTexts) {
+  auto& ole = AddPlaced<DGOleObject>("OLE", 120, 60);
+  ole.GetFillFormat().SetSolidColor(DGColor(Color(kRed)));
+  AddText(ole);
+  Draw(ole);
+  EXPECT_EQ(At(2, 2), kNothing) << "neither fill nor picture without data";
+  EXPECT_GT(Ink(), 20);
 }
 
 TEST_F(PictureDrawTest, ClipFrameVeilsOutsideAndAlternatesItsDashes) {

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "PageDrawingSupport.h"
+#include "model/connect/DGConnectLine.h"
 #include "model/formula/sheet/DGTextSheet.h"
 #include "model/render/DrawFlags.h"
 #include "model/text/DGText.h"
@@ -14,6 +15,16 @@
 namespace {
 
 using page_drawing_test::ShownPage;
+
+// A view that previews a red text colour wherever the page lets it.
+class RedTextPreview : public HeadlessView {
+ public:
+  bool SetPreTextFmt(TextFormat& format, unsigned /*lockWord*/, int /*quickIndex*/) override {
+    format.m_color = DGColor(Gdiplus::Color(0xFFFF0000));
+    format.m_previewMask = TextFormat::kChangeColor;
+    return true;
+  }
+};
 
 class TextDrawTest : public ::testing::Test {
  protected:
@@ -56,6 +67,56 @@ TEST_F(TextDrawTest, TheTextShowsCentredInItsBox) {
       if ((shown.At(x, y) & 0xFF) < 128) left = std::min(left, x);
   EXPECT_NEAR((left + right) / 2.0, 20 + 60, 4);
   EXPECT_FALSE(text->IsTextDirty()) << "the picture was rebuilt once";
+}
+
+TEST_F(TextDrawTest, APreviewedColourShowsForOnePaintAndLeavesTheBlockAsItWas) {
+  RedTextPreview preview;
+  preview.host.client = {0, 0, 300, 200};
+  preview.AttachDocument(&shown.document);
+  shown.page->SetPageZero({ShownPage::kMargin, ShownPage::kMargin});
+  const std::wstring rtf = text->GetTextRTF();
+  const DGColor colour = text->GetTextFormat().m_color;
+  auto redInk = [&] {
+    Gdiplus::Bitmap screen(300, 200, Gdiplus::PixelFormat32bppARGB);
+    Gdiplus::Graphics g(&screen);
+    preview.OnDraw(g);
+    int red = 0;
+    Gdiplus::Color c;
+    for (int y = 0; y < 200; ++y)
+      for (int x = 0; x < 300; ++x)
+        if (screen.GetPixel(x, y, &c) == Gdiplus::Ok && c.GetR() > 200 && c.GetG() < 100 && c.GetB() < 100) ++red;
+    return red;
+  };
+  preview.SetPreFormat(1);
+  EXPECT_GT(redInk(), 20);
+  EXPECT_EQ(text->GetTextRTF(), rtf);
+  EXPECT_TRUE(text->GetTextFormat().m_color == colour);
+  EXPECT_EQ(text->GetTextFormat().m_previewMask, 0u);
+  preview.ViewInvalidate(DGView::kRepaintPage, false, false);
+  EXPECT_EQ(redInk(), 0) << "the preview lasts one paint";
+}
+
+TEST_F(TextDrawTest, ConnectorsShowTheirLabelsWithOrWithoutALine) {
+  box->GetMiscSheet().HideShape.SetResultBool(true);
+  auto* connector = new DGConnectLine;
+  shown.layer->AppendChild(connector, true);
+  connector->SetMaster();
+  connector->GetDGWidth().SetResultFloat(100);
+  connector->GetDGHeight().SetResultFloat(40);
+  connector->GetDGLocalPin().SetResultPointF({50, 20});
+  connector->GetDGParentPin().SetResultPointF({60, 30});
+  connector->UpdateTransform();
+  connector->GetLineFormat().m_paint.SetNone();
+  auto label = std::make_unique<DGText>(connector);
+  label->DefaultInit(1, 1, 1, 0.5f, 0.5f, 0);
+  DGText* attached = DGText::AttachToItem(std::move(label), connector);
+  TextFormat big = attached->GetTextFormat();
+  big.m_font.lfHeight = 16;
+  attached->SetTextFormat(big, TextFormat::kChangeSize);
+  attached->CreateTextFromPlainText(L"Label");
+  connector->UpdateOutline(false);
+  shown.Paint();
+  EXPECT_GT(Ink().first, 30) << "no line, but the label";
 }
 
 TEST_F(TextDrawTest, HiddenTextAndTheNoTextFlagDrawNothing) {

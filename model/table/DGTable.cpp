@@ -1,0 +1,38 @@
+#include "model/table/DGTable.h"
+
+#include <algorithm>
+
+#include "model/core/DGObjectType.h"
+
+DGTable::DGTable() : DGItem(eObjTable) {}
+
+DGTable::~DGTable() = default;
+
+void DGTable::Assign(const DGObject& other, int flags) {
+  const DGTable* source = other.ObjToTable();
+  if (!source) return;
+  DGItem::Assign(other, flags);
+  m_cells.clear();
+  for (const auto& cell : source->m_cells) {
+    auto copy = std::make_unique<DGTableCell>();
+    copy->Assign(*cell);
+    AddCell(std::move(copy));
+  }
+}
+
+DGObject* DGTable::Clone(int flags) {
+  auto* copy = new DGTable;
+  copy->Assign(*this, flags);
+  return copy;
+}
+
+void DGTable::AddCell(std::unique_ptr<DGTableCell> cell) {
+  cell->SetTable(this);
+  m_cells.push_back(std::move(cell));
+}
+
+int DGTable::GetSelectedCellNum() const {
+  return static_cast<int>(std::count_if(m_cells.begin(), m_cells.end(), [](const auto& cell) {
+    return (cell->GetState() & (DGTableCell::kSelected | DGTableCell::kEditing)) != 0;
+  }));
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The table item: a flat, ordered list of rectangular cells in the table's
+// own local units (rows and columns exist only as coinciding cell edges).
+// So far what drawing needs: the cells with their selection and editing
+// state; building, editing and the table's record arrive with tables.
+#include <memory>
+#include <vector>
+
+#include "model/core/DGItem.h"
+#include "model/table/DGTableCell.h"
+
+class DGTable : public DGItem {
+ public:
+  DGTable();
+  ~DGTable() override;
+
+  const DGTable* ObjToTable() const override { return this; }
+  DGTable* ObjToTable() override { return this; }
+  // The item part and copies of the other table's cells; nothing when
+  // other is no table.
+  void Assign(const DGObject& other, int flags) override;
+  DGObject* Clone(int flags) override;
+
+  // The cells in list order, owned by the table.
+  const std::vector<std::unique_ptr<DGTableCell>>& GetCellList() const { return m_cells; }
+  // Appends the cell, which now belongs to the table.
+  void AddCell(std::unique_ptr<DGTableCell> cell);
+  // The cells that are selected or being edited.
+  int GetSelectedCellNum() const;
+
+  // --- drawing (DGTableDraw.cpp) ---
+  // The shadow, then every cell's fill and after all of them every cell's
+  // borders, so that no fill covers a neighbour's border; the items-only
+  // pass draws the cells without shadow or borders. Nothing when the
+  // table is hidden or on no page.
+  void Draw(Gdiplus::Graphics& g, unsigned flags) override;
+  // The overlay of a selected table: its selected cells highlighted (not
+  // during a live preview) and the dashed grid of all cells.
+  void DrawSelected(Gdiplus::Graphics& g, unsigned flags);
+
+ private:
+  std::vector<std::unique_ptr<DGTableCell>> m_cells;
+};
