@@ -163,7 +163,7 @@ class DGText final {
   // The owner of the block and of every cell.
   void SetMaster(DGItem* item);
   // Hands the block over to the item: appended to its texts, bound, its
-  // formulas built and evaluated. The block as appended; null for a null
+  // formulas built and evaluated, placed and outlined. The block as appended; null for a null
   // item or block (the block is then deleted).
   static DGText* AttachToItem(std::unique_ptr<DGText> text, DGItem* item);
   // Gives a new block n its standard formulas: size and parent pin as
@@ -187,10 +187,9 @@ class DGText final {
   // an empty s.
   bool FindTextStr(const std::wstring& s) const;
 
-  // The text transform's formula: marks the block's placement as changed,
-  // unless the block is being edited in place. Only the flag for now:
-  // recomputing the text transform, the editor rectangle and the outline
-  // waits for text-block layout.
+  // The text transform's formula: the block is placed anew (local
+  // transform, editor box, outline) and marked as moved; nothing while its
+  // owner is being dragged as a whole.
   void _FTxtTrans();
 
   // Shifts the cached placement (outline and editor box) of a block whose
@@ -204,6 +203,38 @@ class DGText final {
   // Scales the block's formula-free size and position cells with its item.
   void Zoom3(float factor);
 
+  // --- placement by the cells (DGTextTransform.cpp)
+  // The local transform: block coordinates (origin at the box's top left)
+  // to the owner's, turning about the local pin, which sits on the parent
+  // pin.
+  void UpdateTransform();
+  const Gdiplus::Matrix& GetLocalTransform() const { return m_matrix; }
+  // The local transform followed by the owner's placement on the page.
+  void GetGlobalTransformWithoutScale(Gdiplus::Matrix& m) const;
+  // Top left plus half the size.
+  Gdiplus::PointF GetCenterPt() const;
+  // Moves the pin to p (a page point with fromPage, else one of the owner)
+  // as multiples of the owner's size; guarded cells keep their values.
+  void SetGlobalPin(Gdiplus::PointF p, bool fromPage);
+  // The size as multiples of the owner's size, turned by the block's angle.
+  void SetSize(float w, float h);
+  void SetGlobalAngle(float angle);
+  void Rotate(float angle);
+  void RotateTo(float angle);
+  void Move(float dx, float dy);
+  // Moves the centre to p.
+  void MoveTo(Gdiplus::PointF p);
+  // A drag: with outlineOnly the cached outline alone follows.
+  void MoveForDisplay(float dx, float dy, bool outlineOnly);
+  // Resizes by a selection handle (10 to 17, clockwise from the top left);
+  // the opposite edge or corner keeps its place, any other handle the
+  // centre.
+  void ScaleOffset(float dw, float dh, unsigned handle);
+  // The page area to repaint while the block is edited.
+  Gdiplus::RectF GetEditingOutline() const;
+  // The unrotated box: top left, Width and Height.
+  Gdiplus::RectF GetTextAdjustBox() const;
+
   void GetUndoVals(UndoItemData* data);
   void SetUndoVals(UndoItemData* data, int& intPos, int& numPos, int& strPos);
 
@@ -215,6 +246,8 @@ class DGText final {
  private:
   // Creates the shared controls once, with format as their default.
   static void InitSharedControls(const TextFormat& format);
+  // A formula error leaves the cell with what its evaluation left.
+  static void EvaluateCell(FValue& cell);
   // The transform cell's formula: "Text." name ".XTrans".
   void SetTransFormula();
   // The RTF loaded into the measuring control; the plain text follows it.

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "model/core/DGItem.h"
+#include "model/core/ItemAngles.h"
 #include "model/document/page/DGPage.h"
 #include "model/text/DGText.h"
 #include "platform/gdiplus/Matrix.h"
@@ -59,20 +60,9 @@ bool DGText::IsPtOnObj(Gdiplus::PointF point) const {
          point.Y <= std::max(0.f, h);
 }
 
-namespace {
-
-// Angles are kept within (-180, 180].
-float InAngleRange(float angle) {
-  if (angle > 180) angle -= 360;
-  if (angle < -180) angle += 360;
-  return angle;
-}
-
-}  // namespace
-
 float DGText::GetGlobalAngle() const {
   const float own = m_angle.ResultFloat();
-  return m_owner ? InAngleRange(own + m_owner->GetGlobalAngle()) : own;
+  return m_owner ? WrapItemAngle(own + m_owner->GetGlobalAngle()) : own;
 }
 
 Gdiplus::PointF DGText::GetGlobalPin() const {
