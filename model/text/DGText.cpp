@@ -32,8 +32,19 @@ void DGText::InitSharedControls(const TextFormat& format) {
   if (s_bTextInit) return;
   s_richedit = std::make_unique<TextRichEdit>();
   s_tmpEdit = std::make_unique<TextRichEdit>();
-  s_richedit->SetDefaultTextFormat(format);
-  s_tmpEdit->SetDefaultTextFormat(format);
+  // Automatic word selection, no hiding of the selection, save selection.
+  constexpr uint32_t kEditorOptions = 0x8101;
+  constexpr uint32_t kSetOptions = 2;
+  constexpr COLORREF kWhite = 0xFFFFFF;
+  for (TextRichEdit* edit : {s_richedit.get(), s_tmpEdit.get()}) {
+    edit->SetBackgroundColor(false, kWhite);
+    edit->SetOptions(kSetOptions, kEditorOptions);
+    edit->SetDefaultTextFormat(format);
+  }
+  s_richedit->SetUndoLimit(100);
+  // The editor reports changes, size requests and selection changes; the
+  // measuring control is asked for its size when it is measured.
+  s_richedit->SetEventMask(ENM_CHANGE | ENM_REQUESTRESIZE | ENM_SELCHANGE);
   TextFormattedDraw::Instance().CreateTextServices();
   s_bTextInit = true;
 }

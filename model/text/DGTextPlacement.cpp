@@ -8,6 +8,8 @@
 #include "model/core/ItemAngles.h"
 #include "model/document/page/DGPage.h"
 #include "model/text/DGText.h"
+#include "model/text/edit/TextFormattedDraw.h"
+#include "model/text/edit/TextRichEdit.h"
 #include "platform/gdiplus/Matrix.h"
 
 namespace {
@@ -38,6 +40,16 @@ void DGText::Zoom3(float factor) {
   EvaluateFormula();
   const DGPage* page = m_owner ? m_owner->GetPage() : nullptr;
   ZoomRTF(m_rtf, factor * (page ? page->GetZoomFactor() : 1.f));
+  if (IsEditing()) {
+    // The editor shows the scaled sizes at once.
+    TextRichEdit& editor = RichEdit();
+    editor.ShowWindow(false);
+    editor.SetRTF(m_rtf);
+    editor.SetSel(0, -1);
+    OnChangeRichedit();
+    TextFormattedDraw::Instance().SetText(m_rtf);
+    editor.ShowWindow(false);
+  }
   CreateTextFromRTF(m_rtf);
   RebuildRichEditData();
 }

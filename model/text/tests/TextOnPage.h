@@ -4,6 +4,9 @@
 // tests place, edit and measure.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
@@ -12,6 +15,13 @@
 #include "model/testing/HeadlessView.h"
 #include "model/text/DGText.h"
 #include "platform/gdiplus/FontSystem.h"
+
+// A headless view that keeps the events the model reports to it.
+class RecordingView : public HeadlessView {
+ public:
+  void ViewEventsProc(int event, int param) override { events.emplace_back(event, param); }
+  std::vector<std::pair<int, int>> events;
+};
 
 class TextOnPage : public ::testing::Test {
  protected:
@@ -34,7 +44,7 @@ class TextOnPage : public ::testing::Test {
     return shape;
   }
 
-  HeadlessView view;
+  RecordingView view;
   DGDocument document;
   DGPage* page = nullptr;
   DGRect* box = nullptr;
