@@ -670,6 +670,9 @@ class DGItem : public DGObject {
   // The sections of the old layout, by their hyphenated names; false for
   // other names.
   bool BuildOldChild(const rapidxml::xml_node<>& element, unsigned flags);
+  // An old "text" element: a block appended to the texts; an empty one
+  // takes the theme's quick text format.
+  void ReadOldText(const rapidxml::xml_node<>& element);
   // Layout codes and flags that older format versions numbered otherwise.
   void FixOldMisc(unsigned flags);
 };

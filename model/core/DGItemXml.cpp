@@ -454,8 +454,22 @@ bool DGItem::BuildOldChild(const rapidxml::xml_node<>& element, unsigned flags) 
     if (!invisible.empty()) m_miscSheet.HideShape.Parse3(invisible.c_str(), this);
     return true;
   }
-  // Old text blocks arrive with their class.
-  return name == "text";
+  if (name == "text") {
+    ReadOldText(element);
+    return true;
+  }
+  return false;
+}
+
+void DGItem::ReadOldText(const rapidxml::xml_node<>& element) {
+  auto text = std::make_unique<DGText>(this);
+  text->Parse3(&element, m_textSheet.GetCount() + 1, this);
+  DGText* added = m_textSheet.AppendText(std::move(text));
+  const auto quick = QuickStyleOf(m_page);
+  if (!added || !added->IsTextEmpty() || !quick) return;
+  TextFormat format;
+  quick->theme.GetQuickTextFormat(format, quick->style);
+  added->SetTextFormat(format, kAllTextChanges);
 }
 
 void DGItem::FixOldMisc(unsigned flags) {

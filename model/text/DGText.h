@@ -294,6 +294,9 @@ class DGText final {
   void SaveTo(rapidxml::xml_node<>* parent, unsigned flags);
   // index: the 1-based place of the element among its siblings.
   bool Parse(const rapidxml::xml_node<>* node, int index);
+  // The oldest layout: a "text" element with lower-case attributes; false
+  // for any other element.
+  bool Parse3(const rapidxml::xml_node<>* node, int index, DGItem* item);
 
  private:
   // Creates the shared controls once, with format as their default.

@@ -12,6 +12,7 @@
 #include "model/document/support/IdsMap.h"
 #include "model/geometry/DGShape.h"
 #include "model/testing/ParsedXml.h"
+#include "model/text/DGText.h"
 
 namespace {
 
@@ -194,6 +195,19 @@ TEST_F(ItemRecordTest, OldLayoutAttributesSetCellsAndGlue) {
   EXPECT_EQ(record.FromPart, 9);
   EXPECT_EQ(record.ToShape, 77u);
   EXPECT_EQ(record.ToPart, 102);
+}
+
+TEST_F(ItemRecordTest, OldTextElementsBecomeTextBlocks) {
+  DGItem& item = Read(target, R"(<shape type="rect" id="301" width="80" height="20">)"
+                              R"(<text rtf="{\rtf1 first}"/><text rtf="{\rtf1 second}" width="30"/></shape>)",
+                      XmlFlags::WithVersion(0, 3, 0));
+  DGTextSheet& texts = item.GetTextSheet();
+  ASSERT_GE(texts.GetCount(), 2);
+  DGText* last = texts.GetAt(texts.GetCount() - 1);
+  EXPECT_EQ(last->GetPlainText(), L"second");
+  EXPECT_EQ(last->GetTextID(), texts.GetCount()) << "numbered by its place";
+  EXPECT_FLOAT_EQ(last->GetDGWidth().ResultFloat(), 30);
+  EXPECT_EQ(texts.GetAt(texts.GetCount() - 2)->GetPlainText(), L"first");
 }
 
 TEST_F(ItemRecordTest, UnreadableValuesKeepDefaults) {
