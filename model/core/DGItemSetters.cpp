@@ -166,9 +166,7 @@ void DGItem::SetGlobalAngle(float angle) {
     else
       m_height.SetResultFloat(h);
   } else if (IsUsableSize(pw) && IsUsableSize(ph)) {
-    const AngleShares share(now);
-    m_width.SetSizeFormula(w * share.c / pw, w * share.s / ph, true);
-    m_height.SetSizeFormula(h * share.s / pw, h * share.c / ph, true);
+    SetTurnedSizeFormulas(m_width, m_height, w, h, now, pw, ph, true);
   } else {
     m_width.SetResultFloat(w);
     m_height.SetResultFloat(h);

@@ -4,6 +4,7 @@
 // written by earlier versions hold.
 #include <cmath>
 
+#include "model/formula/cells/FFloat.h"
 #include "model/geometry/Angles.h"
 
 inline float WrapItemAngle(float angle) {
@@ -23,3 +24,13 @@ struct AngleShares {
   float c;
   float s;
 };
+
+// A box of w x h turned by angle: its width and height cells become the
+// shares of a frame's width and height (both usable as divisors) that the
+// turned box spans.
+inline void SetTurnedSizeFormulas(FFloat& width, FFloat& height, float w, float h, float angle, float frameW,
+                                  float frameH, bool ofParent) {
+  const AngleShares share(angle);
+  width.SetSizeFormula(w * share.c / frameW, w * share.s / frameH, ofParent);
+  height.SetSizeFormula(h * share.s / frameW, h * share.c / frameH, ofParent);
+}

@@ -82,9 +82,7 @@ void DGText::SetSize(float w, float h) {
     StoreRelative(m_height, h, ownerH, false);
   } else if (IsUsableSize(ownerW) && IsUsableSize(ownerH)) {
     // A turned block spans both of the owner's directions.
-    const AngleShares share(angle);
-    m_width.SetSizeFormula(w * share.c / ownerW, w * share.s / ownerH, false);
-    m_height.SetSizeFormula(h * share.s / ownerW, h * share.c / ownerH, false);
+    SetTurnedSizeFormulas(m_width, m_height, w, h, angle, ownerW, ownerH, false);
   } else {
     m_width.SetResultFloat(w);
     m_height.SetResultFloat(h);
