@@ -14,7 +14,7 @@
 
 #include <vector>
 
-#include "model/document/DGDocument.h"
+#include "bench/ShownPage.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/DGUnits.h"
@@ -22,7 +22,6 @@
 #include "model/geometry/DGRect.h"
 #include "model/geometry/DGShape.h"
 #include "model/geometry/ShapeDrawing.h"
-#include "model/testing/HeadlessView.h"
 #include "platform/gdiplus/Bitmap.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/GraphicsPath.h"
@@ -52,14 +51,9 @@ void Style(DGShape& shape, int i) {
   if (i % 5 == 0) line.m_dash.SetID(2);
 }
 
-class BenchPage {
+class BenchPage : public ShownPage {
  public:
-  BenchPage() {
-    page = document.AppendPage(L"Page-1");
-    const float unit = GetPixelValue(1, page->GetPageUnit());
-    page->SetCustomPageSize(kWidth / unit, kHeight / unit);
-    view.host.client = {0, 0, kWidth, kHeight};
-    view.AttachDocument(&document);
+  BenchPage() : ShownPage(kWidth, kHeight) {
     DGLayer* layer = page->GetActiveLayer();
     for (int i = 0; i < kShapes; ++i) {
       const float x = static_cast<float>((i * 37) % (kWidth - 40));
@@ -83,16 +77,7 @@ class BenchPage {
     page->SetPageZero({0, 0});
   }
 
-  void Paint() {
-    Gdiplus::Graphics g(&screen);
-    view.OnDraw(g);
-  }
-
-  HeadlessView view;
-  DGDocument document;
-  DGPage* page = nullptr;
   std::vector<DGShape*> shapes;
-  Gdiplus::Bitmap screen{kWidth, kHeight, Gdiplus::PixelFormat32bppARGB};
 };
 
 BenchPage& Shared() {

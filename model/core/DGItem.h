@@ -489,6 +489,26 @@ class DGItem : public DGObject {
   // of the field whose TextID is that ID. With `all`, every field shown in a
   // block brings its block up to date.
   void NotifyProText(int textID, bool all);
+  // Text to shape data, after the user edited the block with the ID: the
+  // field shown in it takes the text parsed by the field's type, and the
+  // block shows the field's display text.
+  void NotifyTextPro(int textID);
+
+  // --- the item's text blocks (DGItemTexts.cpp)
+  // Attaches the block to the item; null for none.
+  DGText* AddTextObj(std::unique_ptr<DGText> text);
+  // Every hit-testable block under the point, the last in section order
+  // first. Always true.
+  bool GetTextsAt(Gdiplus::PointF pt, std::vector<DGText*>& list);
+  // The block under the point, else the nearest; a lone block wherever the
+  // point lies. Null without hit-testable blocks.
+  DGText* GetTextAt(Gdiplus::PointF pt);
+  // Every block's content is emptied.
+  void ClearTextContext();
+  // The blocks that show something; dimension texts only where the page
+  // shows them.
+  int GetNotEmptyTextCount();
+  void GetNotEmptyTexts(std::vector<DGText*>& list);
   // Follows the hyperlink row with that ID through the item's view: 1, or 0
   // without a view or such a row. With check nothing is followed.
   double _FGoHyperlink(int id, bool check);
@@ -696,6 +716,9 @@ class DGItem : public DGObject {
   // The sections of the old layout, by their hyphenated names; false for
   // other names.
   bool BuildOldChild(const rapidxml::xml_node<>& element, unsigned flags);
+  // An old "text" element: a block appended to the texts; an empty one
+  // takes the theme's quick text format.
+  void ReadOldText(const rapidxml::xml_node<>& element);
   // Layout codes and flags that older format versions numbered otherwise.
   void FixOldMisc(unsigned flags);
 };

@@ -5,46 +5,11 @@
 
 #include "model/core/DGConnectTo.h"
 #include "model/core/DGItem.h"
+#include "model/core/ScaleAnchor.h"
 
 using Gdiplus::PointF;
 
 namespace {
-
-// Anchor codes of ScaleOffset: the point of the box that stays in place.
-enum Anchor : unsigned {
-  kBottomRight = 10,
-  kBottomMiddle = 11,
-  kBottomLeft = 12,
-  kLeftMiddle = 13,
-  kTopLeft = 14,
-  kTopMiddle = 15,
-  kTopRight = 16,
-  kRightMiddle = 17,
-};
-
-// How far the pin moves along one axis, in the old local frame, when the
-// size goes from oldSize to newSize: the whole change when the far side is
-// fixed, none when the near side is, half of it otherwise.
-float PinShift(float oldSize, float newSize, bool farFixed, bool middleFixed, bool nearFixed) {
-  if (farFixed) return oldSize - newSize;
-  if (middleFixed) return oldSize / 2 - newSize / 2;
-  if (nearFixed) return 0;
-  return (oldSize - newSize) / 2;
-}
-
-float ShiftX(unsigned anchor, float oldW, float newW) {
-  const bool farFixed = anchor == kBottomRight || anchor == kTopRight || anchor == kRightMiddle;
-  const bool middleFixed = anchor == kBottomMiddle || anchor == kTopMiddle;
-  const bool nearFixed = anchor == kBottomLeft || anchor == kLeftMiddle || anchor == kTopLeft;
-  return PinShift(oldW, newW, farFixed, middleFixed, nearFixed);
-}
-
-float ShiftY(unsigned anchor, float oldH, float newH) {
-  const bool farFixed = anchor == kBottomRight || anchor == kBottomMiddle || anchor == kBottomLeft;
-  const bool middleFixed = anchor == kLeftMiddle || anchor == kRightMiddle;
-  const bool nearFixed = anchor == kTopLeft || anchor == kTopMiddle || anchor == kTopRight;
-  return PinShift(oldH, newH, farFixed, middleFixed, nearFixed);
-}
 
 // p turned by angle degrees about centre.
 PointF TurnAbout(PointF p, float angle, PointF centre) {
@@ -69,7 +34,8 @@ void DGItem::ScaleOffset(float dw, float dh, unsigned anchor) {
   const PointF pin = m_localPin.ResultPointF();
   const float newW = GetWidth();
   const float newH = GetHeight();
-  const PointF moved(pin.X + ShiftX(anchor, oldW, newW), pin.Y + ShiftY(anchor, oldH, newH));
+  const PointF shift = ScaleAnchor::Shift(anchor, oldW, newW, oldH, newH);
+  const PointF moved(pin.X + shift.X, pin.Y + shift.Y);
   SetGlobalPin(m_matrix.Transform(moved), false);
   SetSize(newW, newH, true, true);
 }

@@ -8,7 +8,6 @@
 #include "base/DGException.h"
 #include "model/core/DGItem.h"
 #include "model/core/ItemAngles.h"
-#include "model/geometry/Angles.h"
 
 using Gdiplus::PointF;
 
@@ -17,17 +16,6 @@ namespace {
 // A reference size that formulas may divide by: finite and at least one
 // unit either way.
 bool IsUsableSize(float size) { return std::isfinite(size) && std::fabs(size) >= 1.0f; }
-
-// cos² and sin² of an angle in degrees.
-struct AngleShares {
-  explicit AngleShares(float degrees) {
-    const float r = degrees * Angles::kPiCutToFloat / 180;
-    c = std::cos(r) * std::cos(r);
-    s = std::sin(r) * std::sin(r);
-  }
-  float c;
-  float s;
-};
 
 // One coordinate as size*k of the reference, keeping the value unless the
 // cell is guarded; a plain value where the size cannot be divided by.
@@ -178,9 +166,7 @@ void DGItem::SetGlobalAngle(float angle) {
     else
       m_height.SetResultFloat(h);
   } else if (IsUsableSize(pw) && IsUsableSize(ph)) {
-    const AngleShares share(now);
-    m_width.SetSizeFormula(w * share.c / pw, w * share.s / ph, true);
-    m_height.SetSizeFormula(h * share.s / pw, h * share.c / ph, true);
+    SetTurnedSizeFormulas(m_width, m_height, w, h, now, pw, ph, true);
   } else {
     m_width.SetResultFloat(w);
     m_height.SetResultFloat(h);

@@ -25,7 +25,6 @@
 #include "model/render/DGStyle.h"
 #include "model/render/Theme.h"
 #include "model/text/DGText.h"
-#include "model/text/OldTextBlock.h"
 
 namespace {
 
@@ -185,17 +184,6 @@ void ApplyQuickTextFormat(DGTextSheet& texts, const QuickStyle& quick) {
     text->SetTextFormat(format, kAllTextChanges);
     text->RemoveTextFlag(DGText::kFlagNoFormat);
   }
-}
-
-// An old "text" child: one more block of the item, read in its place among
-// the blocks; an empty one on a page of a document takes the theme's quick
-// text format.
-void ReadOldText(DGItem& item, DGTextSheet& texts, const Node& element) {
-  auto block = std::make_unique<DGText>(&item);
-  OldTextBlock::Parse(*block, &element, texts.GetCount() + 1, &item);
-  DGText* added = texts.AppendText(std::move(block));
-  const auto quick = QuickStyleOf(item.GetPage());
-  if (added && quick && added->IsTextEmpty()) added->SetTextFormat(QuickTextFormat(*quick), kAllTextChanges);
 }
 
 }  // namespace
@@ -468,8 +456,19 @@ bool DGItem::BuildOldChild(const rapidxml::xml_node<>& element, unsigned flags) 
     if (!invisible.empty()) m_miscSheet.HideShape.Parse3(invisible.c_str(), this);
     return true;
   }
-  if (name == "text") return ReadOldText(*this, m_textSheet, element), true;
+  if (name == "text") {
+    ReadOldText(element);
+    return true;
+  }
   return false;
+}
+
+void DGItem::ReadOldText(const rapidxml::xml_node<>& element) {
+  auto text = std::make_unique<DGText>(this);
+  text->Parse3(&element, m_textSheet.GetCount() + 1, this);
+  DGText* added = m_textSheet.AppendText(std::move(text));
+  const auto quick = QuickStyleOf(m_page);
+  if (added && quick && added->IsTextEmpty()) added->SetTextFormat(QuickTextFormat(*quick), kAllTextChanges);
 }
 
 void DGItem::FixOldMisc(unsigned flags) {

@@ -32,8 +32,19 @@ void DGText::InitSharedControls(const TextFormat& format) {
   if (s_bTextInit) return;
   s_richedit = std::make_unique<TextRichEdit>();
   s_tmpEdit = std::make_unique<TextRichEdit>();
-  s_richedit->SetDefaultTextFormat(format);
-  s_tmpEdit->SetDefaultTextFormat(format);
+  // Automatic word selection, no hiding of the selection, save selection.
+  constexpr uint32_t kEditorOptions = 0x8101;
+  constexpr uint32_t kSetOptions = 2;
+  constexpr COLORREF kWhite = 0xFFFFFF;
+  for (TextRichEdit* edit : {s_richedit.get(), s_tmpEdit.get()}) {
+    edit->SetBackgroundColor(false, kWhite);
+    edit->SetOptions(kSetOptions, kEditorOptions);
+    edit->SetDefaultTextFormat(format);
+  }
+  s_richedit->SetUndoLimit(100);
+  // The editor reports changes, size requests and selection changes; the
+  // measuring control is asked for its size when it is measured.
+  s_richedit->SetEventMask(ENM_CHANGE | ENM_REQUESTRESIZE | ENM_SELCHANGE);
   TextFormattedDraw::Instance().CreateTextServices();
   s_bTextInit = true;
 }
@@ -61,6 +72,7 @@ void DGText::Assign(const DGText& source, int /*flags*/) {
   m_textTrans = source.m_textTrans;
   m_nTextMode = source.m_nTextMode;
   m_outline = source.m_outline;
+  UpdateTransform();
   m_textFormat.Assign(source.m_textFormat);
   m_rtf = source.m_rtf;
   m_plainText = source.m_plainText;
@@ -90,6 +102,8 @@ DGText* DGText::AttachToItem(std::unique_ptr<DGText> text, DGItem* item) {
   attached->SetMaster(item);
   attached->BuildDependents();
   attached->EvaluateFormula();
+  attached->UpdateTransform();
+  attached->UpdateOutline();
   return attached;
 }
 
@@ -119,15 +133,18 @@ void DGText::ClearDeps(bool otherItemsOnly) {
   for (FValue* cell : cells) cell->ClearRelations(otherItemsOnly);
 }
 
+void DGText::EvaluateCell(FValue& cell) {
+  try {
+    cell.Evaluate();
+  } catch (const DGException&) {
+    // The cell keeps what its evaluation left in it.
+  }
+}
+
 void DGText::EvaluateFormula() {
   for (FValue* cell : std::initializer_list<FValue*>{&m_textField, &m_width, &m_height, &m_angle, &m_localPin.X,
-                                                     &m_localPin.Y, &m_parentPin.X, &m_parentPin.Y, &m_textTrans}) {
-    try {
-      cell->Evaluate();
-    } catch (const DGException&) {
-      // A formula error leaves the cell with what its evaluation left.
-    }
-  }
+                                                     &m_localPin.Y, &m_parentPin.X, &m_parentPin.Y, &m_textTrans})
+    EvaluateCell(*cell);
 }
 
 int DGText::GetValueID(FValue* cell) {
@@ -152,7 +169,13 @@ FValue* DGText::GetValueByID(int id) {
 }
 
 void DGText::_FTxtTrans() {
-  if (!IsEditing()) AddTextFlag(kFlagPlaced);
+  // A dragged owner moves its blocks' cached outlines itself.
+  constexpr unsigned kOwnerDragged = 0x2000000;
+  if (m_owner && !m_owner->IsConnector() && m_owner->IsSelFlag(kOwnerDragged)) return;
+  AddTextFlag(kFlagPlaced);
+  UpdateTransform();
+  GetCacheRichEditRect();
+  UpdateOutline();
 }
 
 namespace {
@@ -251,6 +274,7 @@ bool DGText::Parse(const rapidxml::xml_node<>* node, int index) {
   SetTransFormula();
   LoadRtfIntoTmpEdit();
   AddTextFlag(kFlagDirty);
+  UpdateTransform();
   // An empty block takes its format into the content without marking the
   // fields as chosen by the user.
   constexpr unsigned kEveryFieldUnrecorded = 0xFFFFFF02;

@@ -2,6 +2,7 @@
 // One text block of an item: its content as RTF and as plain text, an ID
 // and a name under which formulas reach it (Text.T1.Width), a mode word,
 // state flags, and the cells that place and size it relative to its owner.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,8 @@ class DGText final {
   static constexpr unsigned kChangeQuiet = 0x1;      // records nothing, updates no dependent cell
   static constexpr unsigned kChangeNoRecord = 0x2;   // records nothing
   static constexpr unsigned kChangeClearMask = 0x4;  // clears the format mask, records nothing
+  static constexpr unsigned kChangeOutline = 0x8;    // the editor box and outline are recomputed
+  static constexpr unsigned kChangeNoDependents = 0x10;  // updates no dependent cell
   // What one block adds to a full undo snapshot.
   static constexpr int kUndoIntegers = 7;
   static constexpr int kUndoNumbers = 11;
@@ -104,8 +107,9 @@ class DGText final {
   void CreateTextFromRTF(const std::wstring& rtf);
 
   // --- measuring and the cached picture
-  // True for an empty RTF or an empty plain text.
-  bool IsTextEmpty() const { return m_rtf.empty() || m_plainText.empty(); }
+  // While editing: true when the editor holds no text. Otherwise true for
+  // an empty RTF or an empty plain text.
+  bool IsTextEmpty() const;
   // True when the owner is on a page and the block is no hidden-by-default
   // block, or the page shows those.
   bool IsShow() const;
@@ -196,7 +200,7 @@ class DGText final {
   // The owner of the block and of every cell.
   void SetMaster(DGItem* item);
   // Hands the block over to the item: appended to its texts, bound, its
-  // formulas built and evaluated. The block as appended; null for a null
+  // formulas built and evaluated, placed and outlined. The block as appended; null for a null
   // item or block (the block is then deleted).
   static DGText* AttachToItem(std::unique_ptr<DGText> text, DGItem* item);
   // Gives a new block n its standard formulas: size and parent pin as
@@ -220,10 +224,9 @@ class DGText final {
   // an empty s.
   bool FindTextStr(const std::wstring& s) const;
 
-  // The text transform's formula: marks the block's placement as changed,
-  // unless the block is being edited in place. Only the flag for now:
-  // recomputing the text transform, the editor rectangle and the outline
-  // waits for text-block layout.
+  // The text transform's formula: the block is placed anew (local
+  // transform, editor box, outline) and marked as moved; nothing while its
+  // owner is being dragged as a whole.
   void _FTxtTrans();
 
   // Shifts the cached placement (outline and editor box) of a block whose
@@ -237,6 +240,85 @@ class DGText final {
   // Scales the block's formula-free size and position cells with its item.
   void Zoom3(float factor);
 
+  // --- placement by the cells (DGTextTransform.cpp)
+  // The local transform: block coordinates (origin at the box's top left)
+  // to the owner's, turning about the local pin, which sits on the parent
+  // pin.
+  void UpdateTransform();
+  const Gdiplus::Matrix& GetLocalTransform() const { return m_matrix; }
+  // The local transform followed by the owner's placement on the page.
+  void GetGlobalTransformWithoutScale(Gdiplus::Matrix& m) const;
+  // Top left plus half the size.
+  Gdiplus::PointF GetCenterPt() const;
+  // Moves the pin to p (a page point with fromPage, else one of the owner)
+  // as multiples of the owner's size; guarded cells keep their values.
+  void SetGlobalPin(Gdiplus::PointF p, bool fromPage);
+  // The size as multiples of the owner's size, turned by the block's angle.
+  void SetSize(float w, float h);
+  void SetGlobalAngle(float angle);
+  void Rotate(float angle);
+  void RotateTo(float angle);
+  void Move(float dx, float dy);
+  // Moves the centre to p.
+  void MoveTo(Gdiplus::PointF p);
+  // A drag: with outlineOnly the cached outline alone follows.
+  void MoveForDisplay(float dx, float dy, bool outlineOnly);
+  // Resizes by a selection handle (10 to 17, clockwise from the top left);
+  // the opposite edge or corner keeps its place, any other handle the
+  // centre.
+  void ScaleOffset(float dw, float dh, unsigned handle);
+  // The page area to repaint while the block is edited.
+  Gdiplus::RectF GetEditingOutline() const;
+  // The unrotated box: top left, Width and Height.
+  Gdiplus::RectF GetTextAdjustBox() const;
+
+  // --- editing in the shared editor (DGTextEditing.cpp)
+  // Create the shared controls when they do not exist: with indents of 50
+  // twips each side, or with format as their default.
+  static void InitText();
+  static void InitText(const TextFormat& format);
+  // Opens a session: the editor holds the content (white text shown
+  // grey), takes the page's zoom and becomes a child of the view; with
+  // selectAll everything is selected and the view's next paint places the
+  // editor, else it is placed at once.
+  void StartEdit(bool selectAll);
+  // Closes the session: the content comes back from the editor, trailing
+  // white space trimmed, a typed-over field text detached, the picture
+  // rebuilt.
+  void EndEdit();
+  // The editor's content changed: the box grows or shrinks with it and the
+  // cells that follow the text are updated.
+  void OnChangeRichedit();
+  // Places the editor over the block in client pixels and shows it.
+  void PlaceEditor();
+  // True until the view's paint placed the editor of a session opened with
+  // everything selected.
+  static bool IsEditorPlacementPending() { return s_placeEditor; }
+  // A key typed on a selected block that is not edited starts a session.
+  void OnChar(unsigned ch, unsigned repeat, unsigned flags);
+  void Copy();
+  void Cut();
+  void Paste();
+  void Delete();
+  void SelectAll();
+  // One character in the given font replaces the editor's selection.
+  void AppendSymbolText(const std::wstring& fontName, int ch);
+  // The format of the editor's selection (attributes that vary read as
+  // set), or the block's own with whole, when not edited or when empty.
+  void GetEditTextFormat(TextFormat& out, bool whole);
+  void SetHAlignment(int align);
+  // The editor box is placed vertically inside the block, keeping its
+  // height.
+  void SetVAlignment(int align);
+  // Every match of find, letters compared with case, becomes replacement.
+  void ReplaceTextStr(const std::wstring& find, const std::wstring& replacement);
+  // The view of the owner's document; null off a page.
+  DGView* GetView() const;
+  // The natural size of the editor's text in pixels; 20 x 16 when empty.
+  Gdiplus::Size GetExtendModeTextSize();
+  // The cached picture as EMF bytes; false without a picture.
+  bool GetHENMETAFILE(std::vector<uint8_t>& emf) const;
+
   void GetUndoVals(UndoItemData* data);
   void SetUndoVals(UndoItemData* data, int& intPos, int& numPos, int& strPos);
 
@@ -244,10 +326,27 @@ class DGText final {
   void SaveTo(rapidxml::xml_node<>* parent, unsigned flags);
   // index: the 1-based place of the element among its siblings.
   bool Parse(const rapidxml::xml_node<>* node, int index);
+  // The oldest layout: a "text" element with lower-case attributes; false
+  // for any other element.
+  bool Parse3(const rapidxml::xml_node<>* node, int index, DGItem* item);
 
  private:
   // Creates the shared controls once, with format as their default.
   static void InitSharedControls(const TextFormat& format);
+  // The editor while the block is edited, else the measuring control.
+  TextRichEdit& ActiveEdit();
+  // SetTextFormat on the edited selection and on the stored content.
+  void SetEditedTextFormat(const TextFormat& format, unsigned changeMask);
+  void SetStoredTextFormat(const TextFormat& format, unsigned changeMask);
+  // The RTF taken back from the editor, white text white again.
+  void TakeRtfFromEditor();
+  // Brings the cells that read the text field up to date; the page area
+  // they changed is repainted.
+  void UpdateFieldDependents();
+  // The editor moved to the editor box in client pixels and shown.
+  void MoveEditor(DGView& view);
+  // A formula error leaves the cell with what its evaluation left.
+  static void EvaluateCell(FValue& cell);
   // The transform cell's formula: "Text." name ".XTrans".
   void SetTransFormula();
   // The RTF loaded into the measuring control; the plain text follows it.
@@ -259,6 +358,7 @@ class DGText final {
   static std::unique_ptr<TextRichEdit> s_richedit;
   static std::unique_ptr<TextRichEdit> s_tmpEdit;
   static bool s_bTextInit;
+  static bool s_placeEditor;
 
   std::wstring m_plainText;
   int m_nTextID = -1;

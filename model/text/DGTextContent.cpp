@@ -50,8 +50,13 @@ void DGText::LoadRtfIntoTmpEdit() {
 
 void DGText::CreateTextFromRTF(const std::wstring& rtf) {
   m_rtf = rtf;
-  LoadRtfIntoTmpEdit();
+  if (IsEditing())
+    RichEdit().SetRTF(m_rtf);
+  else
+    LoadRtfIntoTmpEdit();
   AddTextFlag(kFlagDirty);
+  GetCacheRichEditRect();
+  UpdateOutline();
 }
 
 void DGText::CreateTextFromPlainText(const std::wstring& text) {
@@ -67,11 +72,25 @@ void DGText::CreateTextFromPlainText(const std::wstring& text) {
   m_plainText = edit.GetWindowText();
   TextFormattedDraw::Instance().SetText(m_rtf);
   AddTextFlag(kFlagDirty);
+  GetCacheRichEditRect();
+  UpdateOutline();
 }
 
 void DGText::TextFormatChanged(const TextFormat& format, unsigned changeMask) {
-  TmpEdit().ApplyTextFormat(format, changeMask);
-  m_textFormat.AssignMask(format, changeMask);
+  TextRichEdit& edit = ActiveEdit();
+  edit.ApplyTextFormat(format, changeMask);
+  // A part of the edited text keeps the block's own format, but for the
+  // face name, which the block takes either way.
+  const bool whole = !IsEditing() || edit.IsSelEmpty() == 1 || edit.IsSelAll() == 1;
+  constexpr unsigned kAlwaysStored = TextFormat::kChangeFaceName | TextFormat::kChangeVAlign;
+  if (whole) {
+    m_textFormat.AssignMask(format, changeMask);
+  } else {
+    const auto charSet = m_textFormat.m_font.lfCharSet;
+    m_textFormat.AssignMask(format, changeMask & kAlwaysStored);
+    m_textFormat.m_font.lfCharSet = charSet;
+  }
+  if ((changeMask & TextFormat::kChangeVAlign) && IsEditing()) SetVAlignment(format.m_vAlign);
   if (changeMask & kChangeClearMask)
     m_textFormat.ClearFormatMask();
   else if (!(changeMask & (kChangeQuiet | kChangeNoRecord)) && changeMask < kEveryField)
@@ -79,6 +98,30 @@ void DGText::TextFormatChanged(const TextFormat& format, unsigned changeMask) {
 }
 
 void DGText::SetTextFormat(const TextFormat& format, unsigned changeMask) {
+  if (IsEditing())
+    SetEditedTextFormat(format, changeMask);
+  else
+    SetStoredTextFormat(format, changeMask);
+  AddTextFlag(kFlagDirty);
+}
+
+void DGText::SetEditedTextFormat(const TextFormat& format, unsigned changeMask) {
+  TextRichEdit& editor = RichEdit();
+  long start = 0, end = 0;
+  editor.GetSel(start, end);
+  // A caret formats the whole text and comes back at its place.
+  const bool caret = start == end;
+  if (caret) editor.SetSel(0, -1);
+  TextFormatChanged(format, changeMask & ~kChangeOutline);
+  TakeRtfFromEditor();
+  if (caret) editor.SetSel(end, end);
+  if (editor.GetTextLength() == 0) {
+    editor.SetDefaultTextFormat(m_textFormat);
+    OnChangeRichedit();
+  }
+}
+
+void DGText::SetStoredTextFormat(const TextFormat& format, unsigned changeMask) {
   if (m_rtf.empty()) {
     TextFormatChanged(format, changeMask);
   } else {
@@ -89,8 +132,26 @@ void DGText::SetTextFormat(const TextFormat& format, unsigned changeMask) {
     edit.GetRTF(m_rtf, true);
     TextFormattedDraw::Instance().SetText(m_rtf);
   }
+  if (changeMask & kChangeOutline) {
+    GetCacheRichEditRect();
+    UpdateOutline();
+  }
+  if (!(changeMask & (kChangeQuiet | kChangeNoDependents))) UpdateFieldDependents();
   const Gdiplus::Size largest = GetMaxCharPixelSize(m_rtf);
   m_charCx = largest.Width;
   m_charCy = largest.Height;
-  AddTextFlag(kFlagDirty);
+}
+
+void DGText::SetHAlignment(int align) {
+  if (IsEditing()) {
+    RichEdit().SetHorizontalAlign(align);
+    TakeRtfFromEditor();
+    return;
+  }
+  TextRichEdit& edit = TmpEdit();
+  edit.SetRTF(m_rtf);
+  edit.SetSel(0, -1);
+  edit.SetHorizontalAlign(align);
+  edit.GetRTF(m_rtf, true);
+  CreateTextMetaFile();
 }

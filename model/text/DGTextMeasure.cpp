@@ -36,11 +36,6 @@ constexpr int kMeasureHeight = 8000;
 // damaged file, and its picture would be of no use.
 constexpr int kLargestPicture = 20000;
 
-void Normalise(CRect& r) {
-  if (r.left > r.right) std::swap(r.left, r.right);
-  if (r.top > r.bottom) std::swap(r.top, r.bottom);
-}
-
 // The slack a recorded picture needs to the right so that the last glyph
 // is not clipped.
 int WidthSlack(float dpi) {
@@ -100,7 +95,25 @@ bool DGText::IsShow() const {
   return (m_nTextMode & 0xFF) < 0x40 || page->GetHpDispMode() == 1;
 }
 
+namespace {
+
+float PageZoom(const DGItem* owner) {
+  const DGPage* page = owner ? owner->GetPage() : nullptr;
+  return page ? page->GetZoomFactor() : 1.f;
+}
+
+}  // namespace
+
 int DGText::GetTotalHeightOnAllLines(int width) {
+  if (IsEditing() && IsTextMode(kModeExtend)) return GetExtendModeTextSize().Height;
+  // Once placed, the editor reports the height its content asks for, at
+  // its zoom.
+  const TextRichEdit& editor = RichEdit();
+  if (IsEditing() && !IsTextFlag(kFlagEditStart) && editor.GetRequestedHeight() > 0) {
+    const int h = editor.GetRequestedHeight();
+    const float z = editor.GetZoom();
+    return z <= 1 ? h : RoundHalfAway(h / z) + RoundHalfAway(z);
+  }
   if (width <= 0 || m_rtf.empty()) return 0;
   TextRichEdit& edit = TmpEdit();
   edit.SetDefaultTextFormat(m_textFormat);
@@ -111,6 +124,7 @@ int DGText::GetTotalHeightOnAllLines(int width) {
 }
 
 int DGText::GetWidestlineWidth() {
+  if (IsEditing() && !IsTextFlag(kFlagEditStart)) return GetExtendModeTextSize().Width;
   if (m_rtf.empty()) return 0;
   int width = 0;
   int height = 0;
@@ -149,15 +163,30 @@ CRect DGText::GetCacheRichEditRect() {
     w = static_cast<float>(m_charCx);
   }
   CRect r(RoundHalfAway(x0), RoundHalfAway(y0), RoundHalfAway(x0 + w), RoundHalfAway(y0 + h));
+  const float zoom = PageZoom(m_owner);
   if (IsTextMode(kModeExtend)) {
-    const int natural = std::max(Margin() + GetWidestlineWidth(), MinimumWidth());
-    const int tall = GetTotalHeightOnAllLines(natural);
+    int natural = 0;
+    int tall = 0;
+    if (IsEditing()) {
+      // The editor grows a little ahead of the text at higher zooms.
+      const Gdiplus::Size size = GetExtendModeTextSize();
+      natural = Margin() + size.Width + (zoom > 1 ? 2 * RoundHalfAway(zoom * size.Width * 0.02f) : 0);
+      natural = std::max(natural, MinimumWidth());
+      tall = size.Height;
+    } else {
+      natural = std::max(Margin() + GetWidestlineWidth(), MinimumWidth());
+      tall = GetTotalHeightOnAllLines(natural);
+    }
     r.top = (r.top + r.bottom) / 2 - tall / 2;
     r.left = (r.left + r.right) / 2 - natural / 2;
     r.bottom = r.top + tall;
     r.right = r.left + natural + 2;
     r.left -= 2;
   } else {
+    if (IsEditing() && zoom > 1) {
+      ++r.right;
+      --r.left;
+    }
     const int t = GetTotalHeightOnAllLines(dpi == 1 ? RoundHalfAway(w) : RoundHalfAway(w - dpi / 2));
     switch (m_textFormat.m_vAlign) {
       case DGText_Align_Top:
@@ -176,7 +205,7 @@ CRect DGText::GetCacheRichEditRect() {
         break;
     }
   }
-  Normalise(r);
+  r.NormalizeRect();
   if (dpi != 1) r = CRect(RoundHalfAway(r.left / dpi), RoundHalfAway(r.top / dpi), RoundHalfAway(r.right / dpi),
                           RoundHalfAway(r.bottom / dpi));
   m_editLeft = r.left;

@@ -5,8 +5,11 @@
 #include <initializer_list>
 
 #include "model/core/DGItem.h"
+#include "model/core/ItemAngles.h"
 #include "model/document/page/DGPage.h"
 #include "model/text/DGText.h"
+#include "model/text/edit/TextFormattedDraw.h"
+#include "model/text/edit/TextRichEdit.h"
 #include "platform/gdiplus/Matrix.h"
 
 namespace {
@@ -37,6 +40,16 @@ void DGText::Zoom3(float factor) {
   EvaluateFormula();
   const DGPage* page = m_owner ? m_owner->GetPage() : nullptr;
   ZoomRTF(m_rtf, factor * (page ? page->GetZoomFactor() : 1.f));
+  if (IsEditing()) {
+    // The editor shows the scaled sizes at once.
+    TextRichEdit& editor = RichEdit();
+    editor.ShowWindow(false);
+    editor.SetRTF(m_rtf);
+    editor.SetSel(0, -1);
+    OnChangeRichedit();
+    TextFormattedDraw::Instance().SetText(m_rtf);
+    editor.ShowWindow(false);
+  }
   CreateTextFromRTF(m_rtf);
   RebuildRichEditData();
 }
@@ -59,20 +72,9 @@ bool DGText::IsPtOnObj(Gdiplus::PointF point) const {
          point.Y <= std::max(0.f, h);
 }
 
-namespace {
-
-// Angles are kept within (-180, 180].
-float InAngleRange(float angle) {
-  if (angle > 180) angle -= 360;
-  if (angle < -180) angle += 360;
-  return angle;
-}
-
-}  // namespace
-
 float DGText::GetGlobalAngle() const {
   const float own = m_angle.ResultFloat();
-  return m_owner ? InAngleRange(own + m_owner->GetGlobalAngle()) : own;
+  return m_owner ? WrapItemAngle(own + m_owner->GetGlobalAngle()) : own;
 }
 
 Gdiplus::PointF DGText::GetGlobalPin() const {

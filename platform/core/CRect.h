@@ -1,6 +1,7 @@
 #pragma once
 // The integer rectangle of window code, by its four edges: the model measures
 // views, dialogs and text areas in it as the Windows design does.
+#include <utility>
 
 struct CRect {
   int left = 0;
@@ -11,4 +12,9 @@ struct CRect {
   int Width() const { return right - left; }
   int Height() const { return bottom - top; }
   bool operator==(const CRect&) const = default;
+  // Swaps the edges where left lies right of right or top below bottom.
+  void NormalizeRect() {
+    if (left > right) std::swap(left, right);
+    if (top > bottom) std::swap(top, bottom);
+  }
 };

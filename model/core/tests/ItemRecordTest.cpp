@@ -13,7 +13,6 @@
 #include "model/geometry/DGShape.h"
 #include "model/testing/ParsedXml.h"
 #include "model/text/DGText.h"
-#include "model/text/OldTextBlock.h"
 #include "model/tools/DGMulSel.h"
 
 namespace {
@@ -199,6 +198,19 @@ TEST_F(ItemRecordTest, OldLayoutAttributesSetCellsAndGlue) {
   EXPECT_EQ(record.ToPart, 102);
 }
 
+TEST_F(ItemRecordTest, OldTextElementsBecomeTextBlocks) {
+  DGItem& item = Read(target, R"(<shape type="rect" id="301" width="80" height="20">)"
+                              R"(<text rtf="{\rtf1 first}"/><text rtf="{\rtf1 second}" width="30"/></shape>)",
+                      XmlFlags::WithVersion(0, 3, 0));
+  DGTextSheet& texts = item.GetTextSheet();
+  ASSERT_GE(texts.GetCount(), 2);
+  DGText* last = texts.GetAt(texts.GetCount() - 1);
+  EXPECT_EQ(last->GetPlainText(), L"second");
+  EXPECT_EQ(last->GetTextID(), texts.GetCount()) << "numbered by its place";
+  EXPECT_FLOAT_EQ(last->GetDGWidth().ResultFloat(), 30);
+  EXPECT_EQ(texts.GetAt(texts.GetCount() - 2)->GetPlainText(), L"first");
+}
+
 TEST_F(ItemRecordTest, UnreadableValuesKeepDefaults) {
   DGItem& item = Read(target, R"(<Shape Type="Shape"><Transform><Width>nan</Width><Height>inf</Height>)"
                               R"(<Angle>abc</Angle></Transform><Bogus><Deep/></Bogus></Shape>)");
@@ -311,7 +323,7 @@ TEST_F(ItemRecordTest, OldTextChildrenBecomeTheItemsTextBlocks) {
 
   ParsedXml other(R"(<Text Rtf="x"/>)");
   DGText block(&item);
-  EXPECT_FALSE(OldTextBlock::Parse(block, other.Root(), 1, &item));
+  EXPECT_FALSE(block.Parse3(other.Root(), 1, &item));
 }
 
 }  // namespace

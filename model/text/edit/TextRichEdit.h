@@ -15,6 +15,7 @@
 #include "model/text/edit/CHSpellEdit.h"
 #include "platform/gdiplus/GdiplusTypes.h"
 
+class DGView;
 class TextFormat;
 
 class TextRichEdit : public CHSpellEdit {
@@ -115,6 +116,19 @@ class TextRichEdit : public CHSpellEdit {
   int IsSelEmpty() const;
   int IsSelAll() const;
 
+  // --- the window that shows the editor over a view: the program's view
+  // shows the control where these say; the hidden controls only measure
+  void SetParentView(DGView* view) { m_parentView = view; }
+  DGView* GetParentView() const { return m_parentView; }
+  // Hiding also takes the focus away.
+  void ShowWindow(bool show) {
+    m_visible = show;
+    m_focused = m_focused && show;
+  }
+  bool IsWindowVisible() const { return m_visible; }
+  void SetFocus() { m_focused = true; }
+  bool HasFocus() const { return m_focused; }
+
   // --- streaming
   void SetRTF(const std::wstring& rtf);
   // RTF when the bytes are more than five and begin "{\rtf" in any case;
@@ -139,6 +153,9 @@ class TextRichEdit : public CHSpellEdit {
   void SetAlignment(uint16_t alignment);
   int IsAligned(uint16_t alignment) const;
 
+  DGView* m_parentView = nullptr;
+  bool m_visible = false;
+  bool m_focused = false;
   int m_requestedWidth = 0;
   int m_requestedHeight = 0;
 };

@@ -1,0 +1,174 @@
+// Placing text blocks by their cells: the local transform, the edits that
+// move, turn and resize a block relative to its owner, and the re-placing
+// that the text transform's formula triggers.
+#include <memory>
+#include <string>
+
+#include "model/text/tests/TextOnPage.h"
+#include "platform/gdiplus/Matrix.h"
+
+namespace {
+
+using Gdiplus::PointF;
+
+class DGTextTransformTest : public TextOnPage {};
+
+void ExpectPoint(PointF actual, PointF expected, const std::string& what) {
+  EXPECT_NEAR(actual.X, expected.X, 1e-3) << what;
+  EXPECT_NEAR(actual.Y, expected.Y, 1e-3) << what;
+}
+
+TEST_F(DGTextTransformTest, TheBlockTurnsAboutItsLocalPinSittingOnTheParentPin) {
+  // The box is 100 x 40 at (10, 10); the block fills it, pin at its centre.
+  text->GetDGAngle().SetResultFloat(90);
+  text->UpdateTransform();
+  ExpectPoint(text->GetLocalTransform().Transform(PointF(50, 20)), {50, 20}, "the local pin stays");
+  ExpectPoint(text->GetLocalTransform().Transform(PointF(0, 0)), {70, -30}, "a corner turns by 90 degrees");
+  Gdiplus::Matrix toPage;
+  text->GetGlobalTransformWithoutScale(toPage);
+  ExpectPoint(toPage.Transform(PointF(0, 0)), {80, -20}, "then the owner's placement");
+  ExpectPoint(text->GetCenterPt(), {60, 30}, "top left plus half the size");
+}
+
+TEST_F(DGTextTransformTest, GlobalAnglesStayWithinAHalfTurn) {
+  box->SetGlobalAngle(100);
+  box->UpdateTransform();
+  text->GetDGAngle().SetResultFloat(90);
+  EXPECT_FLOAT_EQ(text->GetGlobalAngle(), -170);
+  text->SetGlobalAngle(-150);
+  EXPECT_FLOAT_EQ(text->GetDGAngle().ResultFloat(), 110);
+  EXPECT_TRUE(text->GetDGAngle().IsNoFormula());
+}
+
+TEST_F(DGTextTransformTest, PinsAreStoredAsSharesOfTheOwnersSize) {
+  text->SetGlobalPin(PointF(35, 20), true);
+  EXPECT_EQ(text->GetDGParentPin().X.GetFormulaU8(), "Width*0.25");
+  EXPECT_EQ(text->GetDGParentPin().Y.GetFormulaU8(), "Height*0.25");
+  EXPECT_FLOAT_EQ(text->GetDGParentPin().X.ResultFloat(), 25);
+
+  DGRect* thin = AddBox({10, 10}, {10.5f, 50});
+  DGText* narrow = thin->GetTextSheet().GetAt(0);
+  narrow->SetGlobalPin(PointF(10.25f, 30), true);
+  EXPECT_TRUE(narrow->GetDGParentPin().X.IsNoFormula()) << "no share of a width below 1";
+  EXPECT_FLOAT_EQ(narrow->GetDGParentPin().X.ResultFloat(), 0.25f);
+  EXPECT_EQ(narrow->GetDGParentPin().Y.GetFormulaU8(), "Height*0.5");
+
+  narrow->GetDGParentPin().X.SetFormula("GUARD(3)");
+  narrow->GetDGParentPin().X.Evaluate();
+  narrow->SetGlobalPin(PointF(10.4f, 30), true);
+  EXPECT_EQ(narrow->GetDGParentPin().X.GetFormulaU8(), "GUARD(3)") << "a guarded pin stays";
+  EXPECT_FLOAT_EQ(narrow->GetDGParentPin().X.ResultFloat(), 3);
+}
+
+TEST_F(DGTextTransformTest, SizesFollowTheOwnerAlongTheBlocksAngle) {
+  text->SetSize(50, 10);
+  EXPECT_EQ(text->GetDGWidth().GetFormulaU8(), "Width*0.5");
+  EXPECT_EQ(text->GetDGHeight().GetFormulaU8(), "Height*0.25");
+
+  text->GetDGAngle().SetResultFloat(170);
+  text->Rotate(30);
+  EXPECT_FLOAT_EQ(text->GetDGAngle().ResultFloat(), -160);
+  for (FFloat* cell : {&text->GetDGWidth(), &text->GetDGHeight()}) {
+    const std::string formula = cell->GetFormulaU8();
+    EXPECT_NE(formula.find("Width*"), std::string::npos) << formula;
+    EXPECT_NE(formula.find("+Height*"), std::string::npos) << formula;
+  }
+  text->EvaluateFormula();
+  EXPECT_NEAR(text->GetDGWidth().ResultFloat(), 50, 0.01) << "the shares add up to the size";
+
+  auto lone = std::make_unique<DGText>(nullptr);
+  lone->SetSize(7, 8);
+  EXPECT_TRUE(lone->GetDGWidth().IsNoFormula());
+  EXPECT_FLOAT_EQ(lone->GetDGHeight().ResultFloat(), 8);
+}
+
+TEST_F(DGTextTransformTest, HandlesKeepTheOppositeSideInPlace) {
+  const struct {
+    unsigned handle;
+    PointF fixedBefore, fixedAfter;  // block coordinates of the point that stays
+  } cases[] = {
+      {14, {0, 0}, {0, 0}},      // top left
+      {10, {100, 40}, {60, 30}}, // bottom right
+      {11, {50, 40}, {30, 30}},  // bottom edge, centred
+      {17, {100, 20}, {60, 15}}, // right edge, centred
+      {0, {50, 20}, {30, 15}},   // the centre
+  };
+  for (const auto& c : cases) {
+    DGRect* owner = AddBox({10, 10}, {110, 50});
+    DGText* block = owner->GetTextSheet().GetAt(0);
+    Gdiplus::Matrix before;
+    block->GetGlobalTransformWithoutScale(before);
+    block->ScaleOffset(-40, -10, c.handle);
+    block->EvaluateFormula();
+    EXPECT_FLOAT_EQ(block->GetDGWidth().ResultFloat(), 60) << c.handle;
+    Gdiplus::Matrix after;
+    block->GetGlobalTransformWithoutScale(after);
+    ExpectPoint(after.Transform(c.fixedAfter), before.Transform(c.fixedBefore), "handle " + std::to_string(c.handle));
+  }
+
+  text->ScaleOffset(-500, 0, 14);
+  EXPECT_FLOAT_EQ(text->GetDGWidth().ResultFloat(), 0) << "never below 0";
+}
+
+TEST_F(DGTextTransformTest, MovingShiftsThePinOrOnlyTheCachedOutline) {
+  text->Move(5, -4);
+  ExpectPoint(text->GetGlobalPin(), {65, 26}, "moved");
+  text->MoveTo(PointF(20, 20));
+  ExpectPoint(text->GetCenterPt(), {20, 20}, "centred on the point");
+
+  text->CreateTextFromPlainText(L"x");
+  text->EvaluateFormula();
+  const Gdiplus::RectF outline = text->GetOutline();
+  const PointF pin = text->GetGlobalPin();
+  text->MoveForDisplay(3, 2, true);
+  ExpectPoint(text->GetGlobalPin(), pin, "a drag leaves the cells");
+  EXPECT_FLOAT_EQ(text->GetOutline().X, outline.X + 3);
+  text->MoveForDisplay(3, 2, false);
+  ExpectPoint(text->GetGlobalPin(), {pin.X + 3, pin.Y + 2}, "the drop moves the pin");
+}
+
+TEST_F(DGTextTransformTest, ResizingTheOwnerPlacesTheBlockAnew) {
+  text->CreateTextFromPlainText(L"Hello");
+  text->EvaluateFormula();
+  ASSERT_EQ(text->GetEditRect().left, 10);
+  ASSERT_EQ(text->GetEditRect().right, 110);
+  text->ClearTextDirty();
+
+  box->ScaleOffset(100, 0, 14);
+  box->UpdateTransform();
+  text->EvaluateFormula();
+  EXPECT_TRUE(text->IsTextFlag(DGText::kFlagPlaced));
+  EXPECT_EQ(text->GetEditRect().left, 10);
+  EXPECT_EQ(text->GetEditRect().right, 210);
+  EXPECT_FLOAT_EQ(text->GetOutline().Width, 200);
+
+  // A block attached to an item is placed and outlined at once.
+  auto second = std::make_unique<DGText>(nullptr);
+  second->DefaultInit(2, 0.5f, 1, 0.25f, 0.5f, 0);
+  second->CreateTextFromPlainText(L"x");
+  DGText* attached = DGText::AttachToItem(std::move(second), box);
+  ASSERT_NE(attached, nullptr);
+  EXPECT_FLOAT_EQ(attached->GetOutline().X, 10);
+  EXPECT_FLOAT_EQ(attached->GetOutline().Width, 100);
+}
+
+TEST_F(DGTextTransformTest, TheEditingOutlineCoversTheBoxOrTheText) {
+  text->CreateTextFromPlainText(L"x");
+  text->EvaluateFormula();
+  const CRect edit = text->GetEditRect();
+  ASSERT_LT(edit.Height(), 40);
+  const Gdiplus::RectF whole = text->GetEditingOutline();
+  EXPECT_FLOAT_EQ(whole.Y, 10);
+  EXPECT_FLOAT_EQ(whole.Height, 40) << "a block taller than its text repaints whole";
+
+  text->GetDGHeight().SetResultFloat(2);
+  text->GetDGLocalPin().Y.SetResultFloat(1);
+  text->GetTextFormat().m_vAlign = DGText_Align_Top;
+  const Gdiplus::RectF tight = text->GetEditingOutline();
+  EXPECT_FLOAT_EQ(tight.Y, 29 - 1);
+  EXPECT_FLOAT_EQ(tight.Height, edit.Height() + 2);
+  const Gdiplus::RectF adjust = text->GetTextAdjustBox();
+  EXPECT_FLOAT_EQ(adjust.Height, 2);
+}
+
+}  // namespace
