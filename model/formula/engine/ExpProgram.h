@@ -64,7 +64,6 @@ class ExpProgram {
   // run; failures are thrown as DGException.
   void Run(FValue* cell, ExpVariant& result);
 
-  const std::string& Source() const { return m_source; }
   bool IsCompiled() const { return m_root >= 0; }
 
  private:
