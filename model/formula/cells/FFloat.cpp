@@ -80,6 +80,11 @@ unsigned FFloat::Evaluate() {
       return FR_Done;
     }
   }
+  double number = 0;
+  if (RunNumericFormula(number)) {
+    m_value = static_cast<float>(number);
+    return FR_Done;
+  }
   ExpVariant result;
   bool answered = false;
   const unsigned code = RunFormula(result, answered);

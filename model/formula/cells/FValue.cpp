@@ -177,6 +177,11 @@ unsigned FValue::RunFormula(ExpVariant& result, bool& answered) {
   }
 }
 
+bool FValue::RunNumericFormula(double& number) {
+  if (!m_compiled) m_compiled = ExpProgram::Compile(m_formula);
+  return m_compiled->RunNumber(this, number);
+}
+
 bool FValue::Accepts(ResultKind kind, const ExpVariant& value) {
   switch (kind) {
     case ResultKind::Numeric: return value.kind != ExpVariant::Text;

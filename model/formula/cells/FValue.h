@@ -166,6 +166,12 @@ class FValue {
   // FR_CannotRun when the cell cannot evaluate, the code of a caught
   // exception, or FR_Done with `answered` holding the interpreter's answer.
   unsigned RunFormula(ExpVariant& result, bool& answered);
+  // The steady path of a number cell: when the compiled formula is numbers
+  // only, as bound now, its number without a variant, the evaluating mark
+  // or lending the program (nothing in such a formula can reach back into
+  // the cell). False when the formula needs RunFormula. The caller has
+  // checked that the cell can evaluate.
+  bool RunNumericFormula(double& number);
   // The results a kind of cell can hold.
   enum class ResultKind { Numeric, Text, Any };
   static bool Accepts(ResultKind kind, const ExpVariant& value);
