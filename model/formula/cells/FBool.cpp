@@ -13,7 +13,7 @@ FBool& FBool::operator=(const FBool& other) {
   ClearRelations(false);
   m_valueUnit = other.m_valueUnit;
   m_value = other.m_value;
-  SetFormulaForce(other.m_formula);
+  SetFormulaForce(other.GetFormulaU8());
   return *this;
 }
 

@@ -9,7 +9,7 @@ void FBool::SaveTo(rapidxml::xml_node<>* parent, std::string name, unsigned flag
   }
   CellXml::Node* element = CellXml::AppendCell(parent, name, m_value ? "1" : "0");
   if (!element || !WritesFormula(flags)) return;
-  if (!IsNoFormula()) CellXml::AddAttribute(element, "F", m_formula);
+  if (!IsNoFormula()) CellXml::AddAttribute(element, "F", GetFormulaU8());
 }
 
 void FBool::SaveTo8(rapidxml::xml_node<>* parent, std::string name, unsigned flags) {
@@ -17,7 +17,7 @@ void FBool::SaveTo8(rapidxml::xml_node<>* parent, std::string name, unsigned fla
   if (!element) return;
   CellXml::AddAttribute(element, "V", m_value ? "1" : "0");
   if (!WritesFormula(flags)) return;
-  if (!IsNoFormula()) CellXml::AddAttribute(element, "F", m_formula);
+  if (!IsNoFormula()) CellXml::AddAttribute(element, "F", GetFormulaU8());
 }
 
 void FBool::SaveValueTo(rapidxml::xml_node<>* parent, std::string name) {

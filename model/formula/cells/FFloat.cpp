@@ -17,7 +17,7 @@ FFloat& FFloat::operator=(const FFloat& other) {
   ClearRelations(false);
   m_value = other.m_value;
   m_rate = other.m_rate;
-  SetFormulaForce(other.m_formula);
+  SetFormulaForce(other.GetFormulaU8());
   m_flags = static_cast<unsigned short>(other.m_flags & kRateMask);
   return *this;
 }
@@ -28,7 +28,7 @@ FFloat& FFloat::operator=(float value) {
 }
 
 bool FFloat::operator==(const FFloat& other) const {
-  return std::fabs(m_value - other.m_value) < 0.0001f && m_formula == other.m_formula;
+  return std::fabs(m_value - other.m_value) < 0.0001f && GetFormulaU8() == other.GetFormulaU8();
 }
 
 void FFloat::StoreGuarded(float value, int unit) {
@@ -79,6 +79,11 @@ unsigned FFloat::Evaluate() {
       if (item) m_value = (RateMode() == kRateParentWidth ? item->GetWidth() : item->GetHeight()) * m_rate;
       return FR_Done;
     }
+  }
+  double number = 0;
+  if (RunNumericFormula(number)) {
+    m_value = static_cast<float>(number);
+    return FR_Done;
   }
   ExpVariant result;
   bool answered = false;

@@ -86,7 +86,7 @@ class FFloat : public FValue {
   // Stores a builder's formula: rate mode cleared, guarded set of the text.
   void SetBuiltFormula(const std::string& text);
   // The formula written to files: none for the one-character text 0.
-  bool HasSavedFormula() const { return !IsNoFormula() && m_formula != "0"; }
+  bool HasSavedFormula() const { return !IsNoFormula() && GetFormulaU8() != "0"; }
 
   float m_value = 0;
   float m_rate = 1;

@@ -13,7 +13,7 @@ FString& FString::operator=(const FString& other) {
   if (this == &other) return *this;
   ClearRelations(false);
   m_value = other.m_value;
-  SetFormulaForce(other.m_formula);
+  SetFormulaForce(other.GetFormulaU8());
   return *this;
 }
 
@@ -23,7 +23,7 @@ FString& FString::operator=(const std::string& text) {
 }
 
 bool FString::operator==(const FString& other) const {
-  return m_value == other.m_value && m_formula == other.m_formula;
+  return m_value == other.m_value && GetFormulaU8() == other.GetFormulaU8();
 }
 
 void FString::SetResultStringU8(const std::string& text) {

@@ -10,7 +10,7 @@ void FString::SaveTo(rapidxml::xml_node<>* parent, std::string name, unsigned fl
   CellXml::Node* element = CellXml::AppendCell(parent, name, m_value);
   if (!element) return;
   if (WritesFormula(flags) && !IsNoFormula())
-    CellXml::AddAttribute(element, "F", m_formula);
+    CellXml::AddAttribute(element, "F", GetFormulaU8());
   CellXml::AddAttribute(element, "U", "STR");
 }
 
@@ -19,7 +19,7 @@ void FString::SaveTo8(rapidxml::xml_node<>* parent, std::string name, unsigned f
   if (!element) return;
   CellXml::AddAttribute(element, "V", m_value);
   if (WritesFormula(flags) && !IsNoFormula())
-    CellXml::AddAttribute(element, "F", m_formula);
+    CellXml::AddAttribute(element, "F", GetFormulaU8());
   CellXml::AddAttribute(element, "U", "STR");
 }
 

@@ -47,7 +47,7 @@ FValue::~FValue() {
     if (!dependent) continue;
     // The dependent keeps its last value as a plain number. Its rate mode
     // goes with its formula, or a later save would bring the formula back.
-    dependent->m_formula.clear();
+    dependent->ReplaceFormulaText({});
     dependent->m_flags &= ~kRateMask;
     for (size_t j = 0; j < dependent->m_precedents.SlotCount(); ++j) {
       FValue* other = dependent->m_precedents.Slot(j);
@@ -67,10 +67,15 @@ void FValue::SetUndoReVal(UndoRebVal* record) {
   SetFormulaForce(record->formula);
 }
 
+void FValue::ReplaceFormulaText(std::string text) {
+  m_formula = std::move(text);
+  m_compiled.reset();
+  m_textReplaced = true;
+}
+
 void FValue::DropFormula() {
   m_flags &= ~kRateMask;
-  m_formula.clear();
-  m_compiled.reset();
+  ReplaceFormulaText({});
   ClearPresRelation();
 }
 
@@ -84,7 +89,7 @@ void FValue::SetFormulaForce(const char* text, int length) {
   std::string formula;
   if (text) formula.assign(text, length < 0 ? std::strlen(text) : strnlen(text, static_cast<size_t>(length)));
   DropFormula();
-  m_formula = std::move(formula);
+  ReplaceFormulaText(std::move(formula));
 }
 
 bool FValue::ClearFormula() {
@@ -106,7 +111,7 @@ void FValue::RepFormulaStr(const char* from, const char* to) {
   if (IsNoFormula() || !from || !*from || !to || !*to) return;
   std::string formula = ReplaceWholeName(m_formula, from, to);
   FormatFormula(formula, m_master);
-  if (!formula.empty()) m_formula = formula;
+  if (!formula.empty()) ReplaceFormulaText(std::move(formula));
 }
 
 void FValue::RepDepsValues(const char* from, const char* to) {
@@ -150,18 +155,18 @@ unsigned FValue::RunFormula(ExpVariant& result, bool& answered) {
     ~EvaluatingMark() { cell.RemoveValFlag(kEvaluating); }
     FValue& cell;
   } mark(*this);
-  if (!m_compiled || m_compiled->Source() != m_formula) m_compiled = ExpProgram::Compile(m_formula);
+  if (!m_compiled) m_compiled = ExpProgram::Compile(m_formula);
   // The program leaves the cell while it runs, so that a formula that
   // rewrites its own cell's formula cannot free it under its own feet; it
-  // comes back unless a new one took its place.
+  // comes back unless the text changed meanwhile.
   struct Lent {
-    explicit Lent(ExpProgramPtr& home) : slot(home), program(std::move(home)) {}
+    explicit Lent(FValue& home) : cell(home), program(std::move(home.m_compiled)) { cell.m_textReplaced = false; }
     ~Lent() {
-      if (!slot) slot = std::move(program);
+      if (!cell.m_textReplaced) cell.m_compiled = std::move(program);
     }
-    ExpProgramPtr& slot;
+    FValue& cell;
     ExpProgramPtr program;
-  } lent(m_compiled);
+  } lent(*this);
   try {
     lent.program->Run(this, result);
     answered = true;
@@ -170,6 +175,11 @@ unsigned FValue::RunFormula(ExpVariant& result, bool& answered) {
     DGVurIzu::ClearState();
     return static_cast<unsigned>(e.GetErrorCode());
   }
+}
+
+bool FValue::RunNumericFormula(double& number) {
+  if (!m_compiled) m_compiled = ExpProgram::Compile(m_formula);
+  return m_compiled->RunNumber(this, number);
 }
 
 bool FValue::Accepts(ResultKind kind, const ExpVariant& value) {

@@ -79,7 +79,7 @@ class FValue {
   bool ClearFormula();
   void ClearFormulaForce();
   // Replaces the text only: links, flags and the guard stay as they are.
-  void CopyFormula(const std::string& text) { m_formula = text; }
+  void CopyFormula(const std::string& text) { ReplaceFormulaText(text); }
   const char* GetFormula() const { return m_formula.empty() ? nullptr : m_formula.c_str(); }
   const std::string& GetFormulaU8() const { return m_formula; }
   bool IsNoFormula() const { return m_formula.empty(); }
@@ -162,10 +162,16 @@ class FValue {
   // guarded cell; otherwise any formula is dropped.
   bool PrepareGuardedSet();
   // Runs the stored formula with the evaluating bit set, from its compiled
-  // form (compiled again whenever the text is not the one compiled). Gives
+  // form (compiled on first use after each change of the text). Gives
   // FR_CannotRun when the cell cannot evaluate, the code of a caught
   // exception, or FR_Done with `answered` holding the interpreter's answer.
   unsigned RunFormula(ExpVariant& result, bool& answered);
+  // The steady path of a number cell: when the compiled formula is numbers
+  // only, as bound now, its number without a variant, the evaluating mark
+  // or lending the program (nothing in such a formula can reach back into
+  // the cell). False when the formula needs RunFormula. The caller has
+  // checked that the cell can evaluate.
+  bool RunNumericFormula(double& number);
   // The results a kind of cell can hold.
   enum class ResultKind { Numeric, Text, Any };
   static bool Accepts(ResultKind kind, const ExpVariant& value);
@@ -200,14 +206,21 @@ class FValue {
   unsigned short m_flags = 0;
   unsigned short m_valueUnit = VT_NUM;
   const Kind m_kind = Kind::Number;
-  std::string m_formula;
-  ExpProgramPtr m_compiled;
-  FValueLinks m_dependents;
-  FValueLinks m_precedents;
 
  private:
+  // Every change of the formula text comes here, so that the compiled form
+  // is dropped exactly when the text changes.
+  void ReplaceFormulaText(std::string text);
   // Trigger's walk when some precedent is dirty, with its own stack so that
   // long chains of formulas cannot exhaust the call stack.
   unsigned TriggerDeep();
   unsigned LinkRatePrecedent(unsigned mode);
+
+  // Set by every change of the text; a program lent out for a run goes
+  // back to the cell only when the run did not change the text.
+  bool m_textReplaced = false;
+  std::string m_formula;
+  ExpProgramPtr m_compiled;
+  FValueLinks m_dependents;
+  FValueLinks m_precedents;
 };

@@ -18,7 +18,7 @@ FVariant& FVariant::operator=(const FVariant& other) {
   m_x = other.m_x;
   m_y = other.m_y;
   m_text = other.m_text;
-  SetFormula(other.m_formula);
+  SetFormula(other.GetFormulaU8());
   m_flags = static_cast<unsigned short>(other.m_flags & kRateMask);
   return *this;
 }

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 #include <utility>
 
 #include "base/DGException.h"
 #include "model/core/DGItem.h"
-#include "model/formula/cells/FValue.h"
+#include "model/formula/cells/FFloat.h"
 #include "model/formula/engine/ExpArithmetic.h"
 #include "model/formula/engine/ExpCellNames.h"
 #include "model/formula/engine/ExpCompiler.h"
@@ -40,6 +41,10 @@ void ApplyArithmetic(int token, ExpVariant& left, const ExpVariant& right) {
   }
 }
 
+// Division of two numbers as ExpDivide computes it: by zero leaves the
+// dividend.
+double DivideNumber(double left, double right) { return right == 0 ? left : left / right; }
+
 // The operators on two numbers as ExpAdd, ExpMultiply, ExpDivide and
 // ExpPower compute them, the comparisons and the keywords of two numbers.
 double BinaryNumber(ExpProgram::Op op, int token, double left, double right) {
@@ -49,7 +54,7 @@ double BinaryNumber(ExpProgram::Op op, int token, double left, double right) {
     case TokPlus: return left + right;
     case TokMinus: return left - right;
     case TokTimes: return left * right;
-    case TokDivide: return right == 0 ? left : left / right;
+    case TokDivide: return DivideNumber(left, right);
     default: return std::pow(left, right);
   }
 }
@@ -196,22 +201,32 @@ ExpProgramPtr ExpProgram::Compile(const std::string& formula) {
 }
 
 void ExpProgram::Run(FValue* cell, ExpVariant& result) {
+  if (double number = 0; RunNumber(cell, number)) return SetNumber(result, number);
   // Deeper than the interpreter allows from here: the interpreter fails at
   // the very place, after the same effects.
   if (!IsCompiled() || DGVurIzu::S_Nesting + m_maxDepth > DGVurIzu::kMaxNesting) {
     DGVurIzu::Interprete(m_source.c_str(), result, cell);
     return;
   }
-  DGVurIzu::S_Data = cell;
-  BindFor(cell ? cell->GetMaster() : nullptr);
-  if (!m_steps.empty()) return SetNumber(result, RunSteps());
-  if (m_numeric) return SetNumber(result, Number(m_root));
   DGVurIzu::S_State = ExpEvaluating;
   // Like the interpreter, a failing evaluation leaves the result untouched.
   ExpVariant value = result;
   Evaluation(*this, cell).Eval(m_root, value);
   result = std::move(value);
   DGVurIzu::S_State = ExpIdle;
+}
+
+bool ExpProgram::RunNumber(FValue* cell, double& number) {
+  if (!IsCompiled() || DGVurIzu::S_Nesting + m_maxDepth > DGVurIzu::kMaxNesting) return false;
+  DGVurIzu::S_Data = cell;
+  BindFor(cell ? cell->GetMaster() : nullptr);
+  if (!m_steps.empty()) {
+    number = RunSteps();
+    return true;
+  }
+  if (!m_numeric) return false;
+  number = Number(m_root);
+  return true;
 }
 
 bool ExpProgram::ConstantValue(int node, ExpVariant& value) {
@@ -304,45 +319,72 @@ double ExpProgram::Number(int index) const {
 size_t ExpProgram::Flatten(int index) {
   const Node& node = m_nodes[index];
   Step step;
-  step.op = node.op;
   step.token = node.token;
   switch (node.op) {
-    case Op::Name: step.cell = m_paths[node.path].bound; break;
+    case Op::Name:
+      step.cell = m_paths[node.path].bound;
+      // Exactly an FFloat: its value is read without a virtual call.
+      step.code = typeid(*step.cell) == typeid(FFloat) ? Code::ReadFloat : Code::Read;
+      m_steps.push_back(step);
+      return 1;
     case Op::Negate:
     case Op::Arithmetic:
     case Op::Compare:
     case Op::Keyword: break;
-    default: step.op = Op::Number; step.number = node.constant.x; break;
-  }
-  if (step.op == Op::Number || step.op == Op::Name) {
-    m_steps.push_back(step);
-    return 1;
+    default:
+      step.number = node.constant.x;
+      m_steps.push_back(step);
+      return 1;
   }
   const size_t left = Flatten(node.first);
   const int second = m_nodes[node.first].next;
-  step.unary = node.op == Op::Negate || (node.op == Op::Keyword && second < 0);
-  const size_t right = step.unary ? 0 : 1 + Flatten(second);
+  const bool unary = node.op == Op::Negate || (node.op == Op::Keyword && second < 0);
+  const size_t right = unary ? 0 : 1 + Flatten(second);
+  step.code = StepCode(node.op, node.token, unary);
   m_steps.push_back(step);
   return std::max(left, right);
 }
 
-// Number's computation, step for step.
-double ExpProgram::RunSteps() const {
-  double stack[kMaxStack];
-  size_t top = 0;
-  for (const Step& step : m_steps) {
-    switch (step.op) {
-      case Op::Number: stack[top++] = step.number; continue;
-      case Op::Name: stack[top++] = step.cell->ResultFloat(); continue;
-      case Op::Negate: stack[top - 1] = -stack[top - 1]; continue;
-      default: break;
-    }
-    if (step.unary) {
-      stack[top - 1] = KeywordUnary(step.token, stack[top - 1]);
-      continue;
-    }
-    const double right = stack[--top];
-    stack[top - 1] = BinaryNumber(step.op, step.token, stack[top - 1], right);
+ExpProgram::Code ExpProgram::StepCode(Op op, int token, bool unary) {
+  switch (op) {
+    case Op::Negate: return Code::Negate;
+    case Op::Compare: return Code::Compare;
+    case Op::Keyword: return unary ? Code::Unary : Code::Binary;
+    default: break;
   }
-  return stack[0];
+  switch (token) {
+    case TokPlus: return Code::Add;
+    case TokMinus: return Code::Subtract;
+    case TokTimes: return Code::Multiply;
+    case TokDivide: return Code::Divide;
+    default: return Code::Power;
+  }
+}
+
+// Number's computation, step for step. The top of the stack stays in a
+// register: a value pushed moves the old top below it.
+double ExpProgram::RunSteps() const {
+  double below[kMaxStack];
+  size_t depth = 0;
+  double top = 0;
+  for (const Step& step : m_steps) {
+    double pushed = 0;
+    switch (step.code) {
+      case Code::Push: pushed = step.number; break;
+      case Code::ReadFloat: pushed = static_cast<const FFloat*>(step.cell)->FFloat::ResultFloat(); break;
+      case Code::Read: pushed = step.cell->ResultFloat(); break;
+      case Code::Negate: top = -top; continue;
+      case Code::Unary: top = KeywordUnary(step.token, top); continue;
+      case Code::Add: top = below[--depth] + top; continue;
+      case Code::Subtract: top = below[--depth] - top; continue;
+      case Code::Multiply: top = below[--depth] * top; continue;
+      case Code::Divide: top = DivideNumber(below[--depth], top); continue;
+      case Code::Power: top = std::pow(below[--depth], top); continue;
+      case Code::Compare: top = ExpCompare(step.token, below[--depth], top) ? 1 : 0; continue;
+      case Code::Binary: top = KeywordBinary(step.token, below[--depth], top); continue;
+    }
+    below[depth++] = top;
+    top = pushed;
+  }
+  return top;
 }

@@ -63,8 +63,12 @@ class ExpProgram {
   // the program's text, which it falls back to where the program cannot
   // run; failures are thrown as DGException.
   void Run(FValue* cell, ExpVariant& result);
+  // The number Run would give, computed without a variant, when the
+  // program, as bound for the cell now, is numbers only; false otherwise,
+  // with nothing evaluated (the binding is brought up to date either way).
+  // Cannot fail.
+  bool RunNumber(FValue* cell, double& number);
 
-  const std::string& Source() const { return m_source; }
   bool IsCompiled() const { return m_root >= 0; }
 
  private:
@@ -97,17 +101,33 @@ class ExpProgram {
   double Number(int node) const;
   // A numeric program flattened into steps run over a stack of numbers, so
   // that the steady path of a cell's evaluation is one loop over a small
-  // array instead of a walk over the nodes.
+  // array instead of a walk over the nodes. Each step's code says all it
+  // does, so that one switch runs it.
+  enum class Code : unsigned char {
+    Push,       // the number
+    ReadFloat,  // the cell, known at binding to be a plain FFloat
+    Read,       // the cell, any other number cell
+    Negate,
+    Add,
+    Subtract,
+    Multiply,
+    Divide,
+    Power,
+    Compare,  // token: the comparison
+    Unary,    // token: a keyword of one argument
+    Binary,   // token: a keyword of two arguments
+  };
   struct Step {
-    Op op = Op::Number;
+    Code code = Code::Push;
     int token = 0;
-    bool unary = false;  // a keyword of one argument
     double number = 0;
     const FValue* cell = nullptr;
   };
   static constexpr size_t kMaxStack = 32;
   // Appends the node's steps; gives the stack the subtree needs.
   size_t Flatten(int node);
+  // The code of an operator's step.
+  static Code StepCode(Op op, int token, bool unary);
   double RunSteps() const;
   // The bound cell of the path, rebinding first when the tree changed.
   FValue* BoundCell(Path& path, DGItem* item);

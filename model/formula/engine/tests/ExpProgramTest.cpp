@@ -294,6 +294,17 @@ TEST_F(CompiledFormulaFollows, NewDroppedAndCopiedFormulas) {
   EXPECT_EQ(Run("Width"), 40);
 }
 
+// The program of a formula that writes its own cell's formula is dropped
+// with the old text, though it was running when the text changed.
+TEST_F(CompiledFormulaFollows, AFormulaThatRewritesItsOwnCell) {
+  FFloat& angle = first->GetDGAngle();
+  angle.SetFormulaForce("SETF(\"Angle\", \"Width*2+1\")");
+  EXPECT_EQ(angle.Evaluate(), 1u);
+  EXPECT_EQ(angle.GetFormulaU8(), "Width*2+1");
+  EXPECT_EQ(angle.Evaluate(), 1u);
+  EXPECT_EQ(angle.ResultFloat(), 81);
+}
+
 TEST_F(CompiledFormulaFollows, RenamedAndDeletedRows) {
   EXPECT_EQ(Run("Var.Size*2"), 6);
   FFloat& angle = first->GetDGAngle();
