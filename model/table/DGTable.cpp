@@ -27,7 +27,7 @@ DGObject* DGTable::Clone(int flags) {
 }
 
 void DGTable::AddCell(std::unique_ptr<DGTableCell> cell) {
-  cell->SetTable(this);
+  cell->SetParent(this);
   m_cells.push_back(std::move(cell));
 }
 

@@ -6,7 +6,6 @@
 #include "model/render/DGView.h"
 #include "model/render/DrawFlags.h"
 #include "model/table/DGTable.h"
-#include "model/table/TableGeometry.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/GraphicsPath.h"
 #include "platform/gdiplus/Pen.h"
@@ -66,7 +65,7 @@ void DGTable::DrawSelected(Graphics& g, unsigned flags) {
       if (upright) {
         const Gdiplus::SmoothingMode mode = g.GetSmoothingMode();
         g.SetSmoothingMode(Gdiplus::SmoothingModeHighSpeed);
-        g.FillRectangle(&highlight, SnappedCellRect(cell->GetRect()));
+        g.FillRectangle(&highlight, cell->GetSnappedRect());
         g.SetSmoothingMode(mode);
       } else {
         Gdiplus::GraphicsPath area;

@@ -25,6 +25,7 @@ namespace Gdiplus {
 class Graphics;
 class Matrix;
 class Metafile;
+class Pen;
 }  // namespace Gdiplus
 
 class DGTextCell {
@@ -124,6 +125,8 @@ class DGTextCell {
   void SetExtendMode(unsigned mode) { m_nExtendMode = mode; }
   bool IsTextMode(unsigned mask) const { return (m_nExtendMode & mask) != 0; }
   unsigned GetState() const { return m_nState; }
+  // The whole state word, as an owner sets it when it selects its cells.
+  void SetState(unsigned state) { m_nState = state; }
   bool IsSelected() const { return (m_nState & kStateSelected) != 0; }
   void SetSelected(bool on) { SetState(kStateSelected, on); }
   bool IsEditing() const { return (m_nState & kStateEditing) != 0; }
@@ -131,6 +134,10 @@ class DGTextCell {
   void SetDirty() { m_nState |= kStateDirty; }
   Gdiplus::RectF GetRect() const { return m_rect; }
   void SetRect(const Gdiplus::RectF& rect) { m_rect = rect; }
+  // The rectangle on whole pixels, as an upright owner draws it: left and
+  // top rounded, width and height the rounded far edges minus them, so
+  // that neighbouring cells meet without gap or overlap.
+  Gdiplus::Rect GetSnappedRect() const;
   ShapeFormat& GetCellFormat() { return m_cellFormat; }
   TextFormat& GetCellTextFormat() { return m_textFormat; }
   int GetTextHeight() const { return m_nTextHeight; }
@@ -145,6 +152,12 @@ class DGTextCell {
   void TextFormatChanged(const TextFormat& format, unsigned mask, bool work);
   void SetTextAlignH(int align, bool work);
   void SetState(unsigned bits, bool on) { m_nState = on ? m_nState | bits : m_nState & ~bits; }
+  // Strokes the border through the corners top left, top right, bottom
+  // right, bottom left, already transformed by the owner or, when upright,
+  // on whole pixels; the pen has its placement. A text cell draws its
+  // frame.
+  virtual void StrokeBorder(Gdiplus::Graphics& g, const Gdiplus::Pen& pen, const Gdiplus::PointF (&corners)[4],
+                            bool upright);
 
  private:
   // The box of the extend mode within the pixel rectangle, and of the

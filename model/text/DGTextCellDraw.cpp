@@ -29,14 +29,6 @@ namespace {
 // Leaves out the fill and the borders: the owner draws only items' text.
 constexpr unsigned kNoCellFill = DrawFlags::kItemsOnly;
 
-// The cell rectangle snapped to whole pixels, so that neighbouring cells
-// meet without seams.
-Gdiplus::Rect Snapped(const RectF& r) {
-  const int left = RoundHalfAway(r.X);
-  const int top = RoundHalfAway(r.Y);
-  return {left, top, RoundHalfAway(r.X + r.Width - left), RoundHalfAway(r.Y + r.Height - top)};
-}
-
 Matrix Translation(float x, float y) {
   Matrix t;
   t.Translate(x, y);
@@ -60,6 +52,13 @@ class FastSmoothing {
 
 }  // namespace
 
+Gdiplus::Rect DGTextCell::GetSnappedRect() const {
+  const int left = RoundHalfAway(m_rect.X);
+  const int top = RoundHalfAway(m_rect.Y);
+  return {left, top, RoundHalfAway(double(m_rect.X) + m_rect.Width - left),
+          RoundHalfAway(double(m_rect.Y) + m_rect.Height - top)};
+}
+
 ShapeFormat DGTextCell::PreviewFormat(bool all) {
   ShapeFormat format = m_cellFormat;
   if (all || IsSelected() || IsEditing()) m_owner->GetPage()->SetPreShapeFmt(format, m_owner);
@@ -76,6 +75,8 @@ void DGTextCell::Draw(Gdiplus::Graphics& g, unsigned flags, bool all, const Matr
 
 void DGTextCell::DrawFill(Gdiplus::Graphics& g, const ShapeFormat& format, const Matrix* m) {
   const Paint& fill = format.m_fill;
+  // No fill paints nothing, whatever gradient it still remembers.
+  if (fill.GetType() == Paint::ePaintNone) return;
   const bool pathGradient = fill.GetGradientType() == Paint::eGradientPath;
   Gdiplus::GraphicsPath outline;
   outline.AddRectangle(m_rect);
@@ -88,7 +89,7 @@ void DGTextCell::DrawFill(Gdiplus::Graphics& g, const ShapeFormat& format, const
     if (brush) g.FillPath(brush.get(), &outline);
     return;
   }
-  const Gdiplus::Rect box = Snapped(m_rect);
+  const Gdiplus::Rect box = GetSnappedRect();
   const FastSmoothing fast(g);
   const Matrix placed = Translation(static_cast<float>(box.X), static_cast<float>(box.Y));
   const auto brush = pathGradient
@@ -149,20 +150,31 @@ void DGTextCell::DrawBorders(Gdiplus::Graphics& g, unsigned flags, bool all, con
     m->TransformPoints(corners, 4);
     Matrix placed = Translation(m_rect.X, m_rect.Y);
     placed.Multiply(m, Gdiplus::MatrixOrderAppend);
-    const auto pen = line.GetPen(m_rect.Width, m_rect.Height, &placed, 1.0f);
-    if (!pen) return;
-    g.DrawLines(pen.get(), corners, 4);
-    g.DrawLine(pen.get(), corners[0], corners[3]);
+    if (const auto pen = line.GetPen(m_rect.Width, m_rect.Height, &placed, 1.0f)) StrokeBorder(g, *pen, corners, false);
     return;
   }
-  const Gdiplus::Rect box = Snapped(m_rect);
+  const Gdiplus::Rect box = GetSnappedRect();
   const FastSmoothing fast(g, m_owner->GetGlobalAngle() == 0);
   const Matrix placed = Translation(static_cast<float>(box.X), static_cast<float>(box.Y));
   const auto pen = line.GetPen(static_cast<float>(box.Width), static_cast<float>(box.Height), &placed, 1.0f);
   if (!pen) return;
   pen->SetStartCap(Gdiplus::LineCapFlat);
   pen->SetEndCap(Gdiplus::LineCapFlat);
-  g.DrawRectangle(pen.get(), box);
+  const auto left = static_cast<float>(box.X);
+  const auto top = static_cast<float>(box.Y);
+  const auto right = static_cast<float>(box.X + box.Width);
+  const auto bottom = static_cast<float>(box.Y + box.Height);
+  const PointF corners[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+  StrokeBorder(g, *pen, corners, true);
+}
+
+void DGTextCell::StrokeBorder(Gdiplus::Graphics& g, const Gdiplus::Pen& pen, const PointF (&corners)[4], bool upright) {
+  if (upright) {
+    g.DrawRectangle(&pen, GetSnappedRect());
+    return;
+  }
+  g.DrawLines(&pen, corners, 4);
+  g.DrawLine(&pen, corners[0], corners[3]);
 }
 
 void DGTextCell::RebuildCellData() {

@@ -208,6 +208,29 @@ TEST_F(DGTextCellTest, DrawingRecordsThePictureOnceAndReplaysIt) {
   EXPECT_EQ(loose.GetMetaFile(), nullptr) << "without an owner nothing is drawn";
 }
 
+TEST_F(DGTextCellTest, AnUprightBorderFramesTheCellAndNoFillPaintsNothing) {
+  Paint& fill = cell.GetCellFormat().m_fill;
+  fill.SetType(Paint::ePaintGradient);
+  fill.SetGradientType(Paint::eGradientPath);
+  fill.SetType(Paint::ePaintNone);
+  Gdiplus::Bitmap bitmap(200, 100);
+  Gdiplus::Graphics g(&bitmap);
+  g.Clear(Gdiplus::Color(255, 0, 0, 255));
+  cell.Draw(g, 0, false, nullptr);
+  cell.DrawBorders(g, 0, false, nullptr);
+  const auto at = [&](int x, int y) {
+    Gdiplus::Color color;
+    bitmap.GetPixel(x, y, &color);
+    return color.GetValue();
+  };
+  EXPECT_EQ(at(60, 30), 0xFF0000FFu) << "no fill, though a path gradient is remembered";
+  const struct {
+    int x, y;
+    const char* edge;
+  } edges[] = {{60, 10, "top"}, {10, 30, "left"}, {60, 50, "bottom"}, {110, 30, "right"}};
+  for (const auto& e : edges) EXPECT_EQ(at(e.x, e.y), 0xFF808080u) << e.edge;
+}
+
 TEST_F(DGTextCellTest, ARotatedOwnerRecordsTurnedText) {
   cell.SetPlainText(L"turned text");
   const Gdiplus::Metafile* upright = cell.GetMetaFile();
