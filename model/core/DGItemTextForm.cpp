@@ -6,6 +6,7 @@
 
 #include <rapidxml/rapidxml.hpp>
 
+#include "base/XmlParser.h"
 #include "base/XmlPrinter.h"
 #include "model/core/DGItem.h"
 #include "model/core/XmlFlags.h"
@@ -18,13 +19,11 @@ namespace {
 
 using Node = rapidxml::xml_node<>;
 
-// The root element of a text; null when the text is not well formed.
+// The root element of a text; null when the text is not well formed or
+// breaks the file reader's limits (a text nested deep enough would otherwise
+// exhaust the stack while its items are built).
 const Node* ParseRoot(rapidxml::xml_document<>& document, std::string& text) {
-  try {
-    document.parse<0>(text.data());
-  } catch (const rapidxml::parse_error&) {
-    return nullptr;
-  }
+  if (!XmlParser::LoadBuffer(text.data(), &document, 0)) return nullptr;
   return document.first_node();
 }
 

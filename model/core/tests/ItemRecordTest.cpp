@@ -264,6 +264,12 @@ TEST_F(ItemRecordTest, TextThatGivesNoItemLeavesNothingBehind) {
   for (const char* text : {"<Shape Type=\"NoSuchKind\"/>", "<Shape", "", "<Shape/>"})
     EXPECT_EQ(DGItem::FromString(target.page, text, 0, ""), nullptr) << text;
   EXPECT_EQ(DGItem::FromString(nullptr, "<Shape Type=\"Shape\"/>", 0, ""), nullptr);
+  // Groups nested far deeper than any drawing: refused whole, not built
+  // until the stack runs out.
+  std::string deep;
+  for (int i = 0; i < 100000; ++i) deep += "<Group Type=\"Group\">";
+  for (int i = 0; i < 100000; ++i) deep += "</Group>";
+  EXPECT_EQ(DGItem::FromString(target.page, deep, 0, ""), nullptr);
   EXPECT_EQ(DGObject::GetNumInstances(), before);
   EXPECT_TRUE(DGPage::s_vecConnects.empty());
 }
