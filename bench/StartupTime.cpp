@@ -21,17 +21,11 @@
 #include "app/frame/CMainFrame.h"
 #include "app/shell/CEditorApp.h"
 #include "app/shell/CEditorDoc.h"
-#include "bench/BenchShapes.h"
-#include "model/document/DGDocument.h"
-#include "platform/testing/TestFolder.h"
+#include "bench/TimingPackage.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-using Milliseconds = std::chrono::duration<double, std::milli>;
-
-constexpr int kPages = 10;
-constexpr int kShapesPerPage = 1000;
+using namespace timing_package;
 
 void PumpUntil(const std::function<bool()>& condition) {
   const auto deadline = Clock::now() + std::chrono::seconds(30);
@@ -52,32 +46,13 @@ double StartToFirstShownFrame(CEditorApp& app) {
     event.Skip();
   });
   PumpUntil([&] { return painted; });
-  return Milliseconds(Clock::now() - start).count();
+  return Milliseconds(Clock::now() - start);
 }
 
 void Shutdown(CEditorApp& app) {
   CMainFrame::Get()->Close(true);
   PumpUntil([] { return wxTopLevelWindows.empty(); });
   app.ExitInstance();
-}
-
-std::wstring WriteBenchPackage(const TestFolder& folder) {
-  DGDocument document;
-  for (int n = 1; n <= kPages; ++n) {
-    DGPage* page = document.AppendPage(L"Page " + std::to_wstring(n));
-    bench_shapes::AddShapes(*page, *page->GetLastChild()->ObjToLayer(), kShapesPerPage);
-  }
-  const std::wstring path = (folder.Path() / "bench.dgdx").wstring();
-  document.SaveToZEV(path, true);
-  return path;
-}
-
-double OpenHeadless(const std::wstring& path) {
-  const auto start = Clock::now();
-  DGDocument document;
-  unsigned flags = 0;
-  document.LoadPackage(path, flags);
-  return Milliseconds(Clock::now() - start).count();
 }
 
 // Opens the package as a document and waits until its window is shown.
@@ -89,14 +64,9 @@ double OpenInProgram(CEditorApp& app, const std::wstring& path) {
     wxWindow* window = document->GetDocumentWindow();
     return window && window->IsShownOnScreen();
   });
-  const double elapsed = Milliseconds(Clock::now() - start).count();
+  const double elapsed = Milliseconds(Clock::now() - start);
   document->GetDocumentManager()->CloseDocument(document, true);
   return elapsed;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values.empty() ? 0 : values[values.size() / 2];
 }
 
 }  // namespace
@@ -114,7 +84,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "no X display could be opened\n");
     return 1;
   }
-  const double toolkit = Milliseconds(Clock::now() - processStart).count();
+  const double toolkit = Milliseconds(Clock::now() - processStart);
   CEditorApp& app = *CEditorApp::Get();
 
   std::vector<double> starts;
@@ -122,7 +92,7 @@ int main(int argc, char** argv) {
     starts.push_back(StartToFirstShownFrame(app));
     if (run + 1 < runs) Shutdown(app);
   }
-  const std::wstring package = WriteBenchPackage(folder);
+  const std::wstring package = WritePackage(folder);
   std::vector<double> headless, shown;
   for (int run = 0; run < runs; ++run) {
     headless.push_back(OpenHeadless(package));

@@ -6,7 +6,6 @@
 //   xvfb-run -a build-rel/bin/QuilloViewTiming [rounds]
 // It prints the median and the fastest round of each, in milliseconds.
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -19,48 +18,13 @@
 
 #include "app/frame/CMultipageManager.h"
 #include "app/view/CEditorView.h"
-#include "bench/BenchShapes.h"
-#include "model/document/DGDocument.h"
-#include "model/document/DocumentFiles.h"
-#include "platform/testing/TestFolder.h"
+#include "bench/TimingPackage.h"
 
 namespace {
 
-constexpr int kPages = 10;
-constexpr int kShapesPerPage = 1000;
+using namespace timing_package;
+
 constexpr int kDefaultRounds = 10;
-
-using Clock = std::chrono::steady_clock;
-
-double Milliseconds(Clock::duration span) { return std::chrono::duration<double, std::milli>(span).count(); }
-
-std::wstring WritePackage(const TestFolder& folder) {
-  DGDocument document;
-  for (int n = 1; n <= kPages; ++n) {
-    DGPage* page = document.AppendPage(L"Page " + std::to_wstring(n));
-    bench_shapes::AddShapes(*page, *page->GetLastChild()->ObjToLayer(), kShapesPerPage);
-  }
-  std::wstring path = (folder.Path() / "timing.dgdx").wstring();
-  if (!DocumentFiles::Save(document, path)) return {};
-  return path;
-}
-
-std::unique_ptr<DGDocument> Open(const std::wstring& path) {
-  auto document = std::make_unique<DGDocument>();
-  unsigned flags = 0;
-  if (DocumentFiles::Open(*document, path, flags) != DocumentLoadResult::kLoaded) {
-    std::fprintf(stderr, "the package could not be opened\n");
-    std::exit(1);
-  }
-  return document;
-}
-
-double OpenHeadless(const std::wstring& path) {
-  const Clock::time_point start = Clock::now();
-  std::unique_ptr<DGDocument> document = Open(path);
-  const double span = Milliseconds(Clock::now() - start);
-  return span;
-}
 
 // Until the view has painted its first page.
 double OpenShown(const std::wstring& path) {
@@ -76,9 +40,9 @@ double OpenShown(const std::wstring& path) {
   return span;
 }
 
-void Report(const char* what, std::vector<double> spans) {
-  std::sort(spans.begin(), spans.end());
-  std::printf("%-18s median %8.1f ms   fastest %8.1f ms\n", what, spans[spans.size() / 2], spans.front());
+void Report(const char* what, const std::vector<double>& spans) {
+  std::printf("%-18s median %8.1f ms   fastest %8.1f ms\n", what, Median(spans),
+              *std::min_element(spans.begin(), spans.end()));
 }
 
 }  // namespace
@@ -92,10 +56,6 @@ int main(int argc, char** argv) {
   }
   TestFolder folder;
   const std::wstring path = WritePackage(folder);
-  if (path.empty()) {
-    std::fprintf(stderr, "the package could not be written\n");
-    return 1;
-  }
   OpenShown(path);  // the toolkit's first window costs once per process
   std::vector<double> headless;
   std::vector<double> shown;
