@@ -11,6 +11,7 @@
 #include "model/core/DGItem.h"
 #include "model/core/PictureSize.h"
 #include "model/document/page/DGPage.h"
+#include "model/document/page/PageMath.h"
 #include "model/document/support/DGUnits.h"
 #include "platform/gdiplus/Bitmap.h"
 #include "platform/gdiplus/Graphics.h"
@@ -50,11 +51,6 @@ RectF PictureOutline(DGItem& item) {
 
 // The page whose drawing scale a picture of the item sets.
 DGPage* ScalePage(DGItem& item) { return item.ObjToPage() ? item.ObjToPage() : item.GetPage(); }
-
-// Scales that can place a metafile: finite and positive.
-bool UsableScales(float scaleX, float scaleY) {
-  return scaleX > 0 && scaleY > 0 && std::isfinite(scaleX) && std::isfinite(scaleY);
-}
 
 // A 1-pixel line under a linear gradient between two points.
 void GradientLine(Graphics& g, PointF from, PointF to, PointF g1, PointF g2, Gdiplus::ARGB c1, Gdiplus::ARGB c2) {
@@ -149,7 +145,7 @@ Gdiplus::Bitmap* DGItem::ToIcon(Gdiplus::Size size, int /*unused*/) {
 
 Gdiplus::Metafile* DGItem::ToMetafile(float scaleX, float scaleY, unsigned flags) {
   const RectF outline = PictureOutline(*this);
-  if (!UsableScales(scaleX, scaleY)) return nullptr;
+  if (!PageMath::IsUsable(scaleX) || !PageMath::IsUsable(scaleY)) return nullptr;
   const int x = RoundHalfAway(outline.X * scaleX);
   const int y = RoundHalfAway(outline.Y * scaleY);
   auto* metafile = new Gdiplus::Metafile();
@@ -178,7 +174,7 @@ bool DGItem::SaveToMetafile(std::wstring path, float scaleX, float scaleY) {
   std::error_code ignored;
   std::filesystem::remove(std::filesystem::path(path), ignored);
   const RectF outline = PictureOutline(*this);
-  if (!UsableScales(scaleX, scaleY)) return false;
+  if (!PageMath::IsUsable(scaleX) || !PageMath::IsUsable(scaleY)) return false;
   Gdiplus::Metafile metafile(path.c_str(), Gdiplus::EmfTypeEmfPlusDual);
   if (metafile.GetLastStatus() != Gdiplus::Ok) return false;
   {

@@ -10,6 +10,7 @@
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
+#include "model/document/page/PageMath.h"
 #include "model/document/support/DGUnits.h"
 #include "platform/gdiplus/Bitmap.h"
 #include "platform/gdiplus/Graphics.h"
@@ -48,11 +49,6 @@ void SetPictureQuality(Graphics& g) {
   g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
 }
 
-// Scales that can place a picture: finite and positive.
-bool UsableScales(float scaleX, float scaleY) {
-  return scaleX > 0 && scaleY > 0 && std::isfinite(scaleX) && std::isfinite(scaleY);
-}
-
 void RemoveFile(const std::wstring& path) {
   std::error_code ignored;
   std::filesystem::remove(std::filesystem::path(path), ignored);
@@ -73,7 +69,7 @@ void DGPage::DrawPictureBackdrop(Graphics& g, unsigned flags, float scaleX, floa
 }
 
 Gdiplus::Bitmap* DGPage::RegionToBitmap(int x, int y, int width, int height, float scale) {
-  if (width <= 0 || height <= 0 || !UsableScales(scale, scale)) return nullptr;
+  if (width <= 0 || height <= 0 || !PageMath::IsUsable(scale)) return nullptr;
   const double pixelsX = std::round(double(width) * scale);
   const double pixelsY = std::round(double(height) * scale);
   if (!(pixelsX >= 1 && pixelsY >= 1 && pixelsX <= kMaxBitmapSide && pixelsY <= kMaxBitmapSide)) return nullptr;
@@ -93,7 +89,7 @@ Gdiplus::Bitmap* DGPage::RegionToBitmap(int x, int y, int width, int height, flo
 
 bool DGPage::SaveToMetafile(std::wstring path, float scaleX, float scaleY) {
   RemoveFile(path);
-  if (!UsableScales(scaleX, scaleY)) return false;
+  if (!PageMath::IsUsable(scaleX) || !PageMath::IsUsable(scaleY)) return false;
   const RectF outline = GetOutline();
   const RectF frame(static_cast<float>(RoundHalfAway(double(outline.X) * scaleX)),
                     static_cast<float>(RoundHalfAway(double(outline.Y) * scaleY)),
@@ -134,7 +130,7 @@ Gdiplus::Bitmap* DGPage::ObjectsToBitmap(Gdiplus::SizeF size, Gdiplus::Color bac
 
 bool DGPage::ObjectsToMetafile(const std::wstring& path, float scaleX, float scaleY) {
   RemoveFile(path);
-  if (!UsableScales(scaleX, scaleY)) return false;
+  if (!PageMath::IsUsable(scaleX) || !PageMath::IsUsable(scaleY)) return false;
   const RectF outline = GetOutline2(kItemsOutline);
   Gdiplus::Metafile metafile(path.c_str(), Gdiplus::EmfTypeEmfPlusDual);
   if (metafile.GetLastStatus() != Gdiplus::Ok) return false;
