@@ -7,6 +7,7 @@
 #include "base/StringConversions.h"
 #include "base/XmlParser.h"
 #include "model/core/DGItem.h"
+#include "model/core/ShapeKinds.h"
 #include "model/core/XmlFlags.h"
 #include "model/document/ClipbdManager.h"
 #include "model/document/DGDocument.h"
@@ -35,10 +36,6 @@ namespace {
 
 using Node = rapidxml::xml_node<>;
 
-// Shape kinds: the central topic of a mind map, the shapes of org charts.
-constexpr int kCentralTopic = 15;
-constexpr int kOrgChartShape = 20;
-constexpr int kOrgChartAssistant = 21;
 // Each paste on the source page moves the copies this much further.
 constexpr float kPasteStep = 10;
 // Floor-plan dimension shapes, which show their numbers in the page's
@@ -46,8 +43,6 @@ constexpr float kPasteStep = 10;
 constexpr int kFloorPlanDimension = 38;
 // A metafile wider than this is taken to be in tenths of pixels.
 constexpr float kLargeMetafile = 1000;
-
-int ShapeKind(const DGItem& item) { return item.GetMiscSheet().GetShapeType(); }
 
 // The centre of the view's client area in page units.
 PointF ViewCentre(DGView& view) {
@@ -86,7 +81,7 @@ bool AddToPage(DGView& view, DGPage& page, const std::vector<DGItem*>& items) {
 // True when a pasted central topic would join one on the active layer: a
 // mind map has one only.
 bool SecondCentralTopic(DGPage& page, const std::vector<DGItem*>& pasted) {
-  const auto central = [](const DGItem* item) { return item && ShapeKind(*item) == kCentralTopic; };
+  const auto central = [](const DGItem* item) { return item && ShapeKinds::Of(*item) == ShapeKinds::kCentralTopic; };
   if (std::none_of(pasted.begin(), pasted.end(), central)) return false;
   const DGLayer* layer = page.GetActiveLayer();
   for (DGObject* child = layer ? layer->GetFirstChild() : nullptr; child; child = child->GetNext())
@@ -98,7 +93,7 @@ bool SecondCentralTopic(DGPage& page, const std::vector<DGItem*>& pasted) {
 // "Prec" cell unless it is guarded.
 void TakeDimensionPrecision(DGPage& page, const std::vector<DGItem*>& pasted) {
   for (DGItem* item : pasted) {
-    if (ShapeKind(*item) != kFloorPlanDimension) continue;
+    if (ShapeKinds::Of(*item) != kFloorPlanDimension) continue;
     DGVariant* precision = item->GetUserSheet().GetByName("Prec", true);
     if (!precision || precision->Value.IsGuard()) continue;
     precision->Value.SetResultStringU8(page.GetHpPrecision());
@@ -265,7 +260,7 @@ void ClipbdManager::PasteDGItems(DGView* view, std::string& text) {
   ClearIdsMap();
   TakeDimensionPrecision(*page, pasted);
   const auto charted = std::find_if(pasted.begin(), pasted.end(), [](const DGItem* item) {
-    return ShapeKind(*item) == kOrgChartShape || ShapeKind(*item) == kOrgChartAssistant;
+    return ShapeKinds::IsOrgChartShape(*item);
   });
   if (charted != pasted.end()) m_document->InitFieldsFromShape(*charted);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/core/DGItem.h"
+#include "model/core/ShapeKinds.h"
 #include "model/document/sOrgFieldDisplay.h"
 #include "model/formula/sheet/DGPropertySheet.h"
 #include "model/formula/sheet/DGTextSheet.h"
@@ -19,8 +20,6 @@ using Gdiplus::RectF;
 
 namespace {
 
-constexpr int kOrgChartShape = 20;
-constexpr int kOrgChartAssistant = 21;
 // Text blocks of the shape's own design: never removed, never stacked.
 constexpr unsigned kFixedText = 0x8;
 // A text block that shows a field.
@@ -34,11 +33,6 @@ constexpr unsigned kApplyHeight = 0x4;
 constexpr unsigned kFieldFormatChanges = 0xFFFFFF00;
 // Sizes closer than this to the display's count as equal.
 constexpr float kSizeTolerance = 0.4f;
-
-bool IsOrgChartShape(const DGItem& item) {
-  const int kind = item.GetMiscSheet().GetShapeType();
-  return kind == kOrgChartShape || kind == kOrgChartAssistant;
-}
 
 // An empty area is replaced by the rectangle, any other grows to hold it.
 void Unite(RectF& area, const RectF& rect) {
@@ -117,7 +111,7 @@ std::string StackingFormula(const DGTextSheet& texts) {
 
 void DGItem::ApplyOrgFields(const sOrgFieldDisplay* display, const std::vector<std::wstring>& removed) {
   if (!display) return;
-  if (!IsOrgChartShape(*this)) {
+  if (!ShapeKinds::IsOrgChartShape(*this)) {
     ForEachChild(*this, [&](DGItem& child) { child.ApplyOrgFields(display, removed); });
     return;
   }
@@ -170,7 +164,7 @@ void DGItem::ApplyOrgFields(const sOrgFieldDisplay* display, const std::vector<s
 
 void DGItem::ApplyOrgDisplay(const sOrgFieldDisplay* display, RectF& area, unsigned flags) {
   if (!display) return;
-  if (!IsOrgChartShape(*this)) {
+  if (!ShapeKinds::IsOrgChartShape(*this)) {
     ForEachChild(*this, [&](DGItem& child) { child.ApplyOrgDisplay(display, area, flags); });
     return;
   }

@@ -9,6 +9,7 @@
 #include "base/QuarkManager.h"
 #include "base/StringConversions.h"
 #include "model/connect/DGConnectLine.h"
+#include "model/core/ShapeKinds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
@@ -289,8 +290,7 @@ void DGPage::FindTextStr(std::wstring& text, std::vector<sTextFinder>& hits) {
 bool DGPage::HasOrgChart() {
   constexpr unsigned kSelHiddenBranch = 0x10;
   return AnyUserItem(*this, [](DGItem& item) {
-    const int kind = ShapeKind(item);
-    return !item.IsSelFlag(kSelHiddenBranch) && (kind == 20 || kind == 21);
+    return !item.IsSelFlag(kSelHiddenBranch) && ShapeKinds::IsOrgChartShape(item);
   });
 }
 
