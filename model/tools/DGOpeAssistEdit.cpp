@@ -16,8 +16,6 @@ namespace {
 
 // The name of an insertion nobody named.
 constexpr unsigned kInsertName = 8354;
-// Texts, line and shadow: the whole area an item paints.
-constexpr unsigned kPaintedOutline = 0xB;
 
 }  // namespace
 
@@ -38,13 +36,5 @@ void DGOpeAssist::AddShapes(DGPage* page, std::vector<DGItem*> items, std::wstri
                  [](DGItem* item) { return item->GetMiscSheet().IsNosHidden(); });
     tool->SelectObjects(shown);
   }
-  Gdiplus::RectF area;
-  for (DGItem* item : items) {
-    const Gdiplus::RectF outline = item->GetOutline2(kPaintedOutline);
-    if (area.IsEmptyArea())
-      area = outline;
-    else if (!outline.IsEmptyArea())
-      Gdiplus::RectF::Union(area, area, outline);
-  }
-  view->ViewInvalidateShapes(area, true, true, false);
+  view->ViewInvalidateShapes(CalcDirtyRect(items), true, true, false);
 }

@@ -5,21 +5,10 @@
 #include "model/core/DGItem.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
-#include "model/formula/engine/ProcessSwitches.h"
 #include "model/render/DGView.h"
-#include "model/tools/DGTool.h"
-#include "model/tools/DGToolSet.h"
+#include "model/undo/ItemStepHelpers.h"
 
 using Gdiplus::RectF;
-
-namespace {
-
-// Texts, line and shadow: the whole area an item paints.
-constexpr unsigned kPaintedOutline = 0xB;
-// The whole view: the overlay redrawn, nothing erased.
-constexpr unsigned kWholeViewLevel = 4;
-
-}  // namespace
 
 DGItemAction::DGItemAction(DGPage* page, std::wstring name, RectF dirty)
     : Action(std::move(name), page ? page->GetDocument() : nullptr) {
@@ -52,19 +41,7 @@ void DGItemAction::RecordPage(DGPage& page, RectF dirty) {
 }
 
 void DGItemAction::BackupObjIDs(std::vector<unsigned long>& ids) {
-  ids.clear();
-  DGView* view = GetView();
-  DGItem* active = view ? view->GetActiveObj() : nullptr;
-  if (!active) return;
-  if (active->ObjToMultiSel()) {
-    std::vector<DGItem*> members;
-    active->GetObjectVector(members);
-    for (const DGItem* member : members)
-      if (member) ids.push_back(member->GetID());
-    m_textIndex = -1;
-    return;
-  }
-  ids.push_back(active->GetID());
+  if (ItemSteps::SelectionIDs(GetView(), ids)) m_textIndex = -1;
 }
 
 void DGItemAction::BackupActObjIDs(const std::vector<DGItem*>& items) {
@@ -78,35 +55,16 @@ void DGItemAction::SwapActObjIDs() {
   std::swap(m_textIndex, m_otherTextIndex);
 }
 
-DGPage* DGItemAction::FindPage() const {
-  const DGDocument* document = GetDocument();
-  if (!document) return nullptr;
-  for (DGPage* page : document->GetPages()) {
-    if (!page) return nullptr;
-    if (page->GetID() == m_pageID) return page;
-  }
-  return nullptr;
-}
+DGPage* DGItemAction::FindPage() const { return ItemSteps::FindPage(GetDocument(), m_pageID); }
 
 void DGItemAction::SwapTilesAndScroll(DGPage& page) {
-  const int previous[4] = {page.GetLeftPageBreaks(), page.GetRightPageBreaks(), page.GetTopPageBreaks(),
-                           page.GetBottomPageBreaks()};
-  page.SetPageBreaks(m_tiles[0], m_tiles[2], m_tiles[1], m_tiles[3]);
-  std::copy(std::begin(previous), std::end(previous), m_tiles);
+  ItemSteps::SwapTiles(page, m_tiles);
   const Gdiplus::Point scroll = page.GetScrollPoint();
   page.SetScrollPoint(m_scroll);
   m_scroll = scroll;
 }
 
-void DGItemAction::AddDirty(DGItem* item) {
-  if (!item) return;
-  const RectF outline = item->GetOutline2(kPaintedOutline);
-  if (outline.IsEmptyArea()) return;
-  if (m_dirty.IsEmptyArea())
-    m_dirty = outline;
-  else
-    RectF::Union(m_dirty, m_dirty, outline);
-}
+void DGItemAction::AddDirty(DGItem* item) { ItemSteps::UniteOutline(m_dirty, item); }
 
 bool DGItemAction::inExecute(bool redo) {
   DGPage* page = FindPage();
@@ -116,8 +74,7 @@ bool DGItemAction::inExecute(bool redo) {
   DGLayer* layer = layerObject ? layerObject->ObjToLayer() : nullptr;
   if (!layer) return false;
   if (layer != page->GetActiveLayer()) page->SetActiveLayer(layer);
-  DGToolSet* tools = view->GetToolSet();
-  DGTool* tool = tools ? tools->GetActiveTool() : nullptr;
+  DGTool* tool = ItemSteps::ActiveTool(view);
   if (!tool) return false;
   if (redo) SwapTilesAndScroll(*page);
   if (m_solution != page->GetSolution()) {
@@ -125,23 +82,9 @@ bool DGItemAction::inExecute(bool redo) {
     page->SetSolution(m_solution, false);
     m_solution = current;
   }
-  // The tools must not take the restored selection for the user's.
-  SetActionSelect(true);
   SwapActObjIDs();
-  std::vector<DGItem*> selected;
-  for (const unsigned long id : m_objectIDs) {
-    DGObject* object = page->GetObjectByID(id);
-    DGItem* item = object ? object->ObjToItem() : nullptr;
-    // Items a collapsed or drilled branch hides stay unselected.
-    if (item && item->GetMiscSheet().IsNosHidden()) selected.push_back(item);
-  }
-  tool->SelectObjects(selected);
-  SetActionSelect(false);
-  if (!m_dirty.IsEmptyArea())
-    view->ViewInvalidateShapes(m_dirty, true, true, false);
-  else
-    view->ViewInvalidate(kWholeViewLevel, true, false);
-  ClearDirty();
+  ItemSteps::SelectByIDs(*page, *tool, m_objectIDs);
+  ItemSteps::Repaint(*view, m_dirty);
   if (DGDocument* document = GetDocument()) document->SetModified(true);
   return true;
 }
