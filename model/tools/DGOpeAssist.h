@@ -89,6 +89,13 @@ class DGOpeAssist {
   // (AddShape: "Unknow"-free default name), selects them and repaints.
   static void AddShape(DGPage* page, DGItem* item, std::wstring name);
   static void AddShapes(DGPage* page, std::vector<DGItem*> items, std::wstring name);
+  // Deletes the item, or the members of a multiple selection that are not
+  // locked against deletion, as DeleteShapes.
+  static void DeleteShape(DGItem* item, bool cut);
+  // Deletes the items with the connectors hanging on them (a mind-map
+  // topic with its whole branch) as one undo step, or as part of the step
+  // pending; a selected item deleted ends the selection.
+  static void DeleteShapes(std::vector<DGItem*> items, bool cut);
 
   // Re-evaluates every cell that depends on `cell`, directly or through
   // others, inside a saved interpreter state; with skipSelf the written cell

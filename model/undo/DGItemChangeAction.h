@@ -41,6 +41,12 @@ class DGItemChangeAction : public DGItemAction {
   // Items the edit added, put into the page when they have no parent yet.
   void AddAddedItem(DGItem* item);
   void AddAddedItems(std::vector<DGItem*> items);
+  // Items the edit deletes: recorded and taken out of the tree here. The
+  // super- and sub-shape links of the shapes that stay are mended, and the
+  // formulas of other items that referred to them lose their formulas
+  // (keeping their values) until undo brings both back.
+  void AddDeleteItem(DGItem* item);
+  void AddDeleteItems(std::vector<DGItem*> items);
   // A before-image of each item (backup kinds 2 to 4), with the formulas of
   // other items that refer to it.
   void AddBackupItem(DGItem* item, int kind);
@@ -82,8 +88,12 @@ class DGItemChangeAction : public DGItemAction {
   // A change record of the kind filled from the item, unless the newest
   // one of the item already covers it.
   void RecordChange(DGItem& item, int kind);
-  // The formulas of other items' cells that refer to the items.
-  void RecordDependentFormulas(const std::vector<DGItem*>& items);
+  // The formulas of other items' cells that refer to the items; returns
+  // those cells, each once.
+  std::vector<FValue*> RecordDependentFormulas(const std::vector<DGItem*>& items);
+  // The links of the super-shape and of the shape glued through a deleted
+  // connector, which stay on the page.
+  void UnlinkDeleted(DGPage& page, DGItem& deleted);
   void RecordFormula(FValue& cell);
   // Marks the covered items (and the given ones) with `bits`, or clears it.
   void MarkCovered(unsigned bits, bool on, const std::vector<DGItem*>& extra);

@@ -141,6 +141,71 @@ void DGItemChangeAction::AddAddedItems(std::vector<DGItem*> items) {
   view->ViewEventsProc(kEventItemsAdded, static_cast<int>(mask));
 }
 
+void DGItemChangeAction::AddDeleteItem(DGItem* item) { AddDeleteItems({item}); }
+
+void DGItemChangeAction::AddDeleteItems(std::vector<DGItem*> items) {
+  constexpr unsigned kBoth = kCovered | kExcluded;
+  MarkCovered(kCovered, true, {});
+  const size_t first = m_backups.size();
+  std::vector<DGItem*> deleted;
+  for (DGItem* item : items) {
+    // An item out of the tree has nothing to be deleted from.
+    if (!item || item->IsSelFlag(kCovered) || !item->GetParent()) continue;
+    item->AddSelFlag(kBoth, true);
+    m_backups.push_back({UndoBpShape::kDeleted, item->GetParent()->GetID(), 0ul, item->GetID(), nullptr});
+    deleted.push_back(item);
+  }
+  if (DGPage* page = FindPage())
+    for (DGItem* item : deleted) UnlinkDeleted(*page, *item);
+  // Formulas that name a deleted item would fail: they go, the values stay.
+  for (FValue* cell : RecordDependentFormulas(deleted))
+    if (cell->GetMaster()) cell->ClearFormulaForce();
+  std::vector<DGObject*> parents;
+  for (size_t i = m_backups.size(); i > first; --i) {
+    UndoBpShape& record = m_backups[i - 1];
+    DGItem* item = deleted[i - 1 - first];
+    const DGObject* prev = item->GetPrev();
+    record.prevSiblingID = prev ? prev->GetID() : 0;
+    DGObject* parent = item->GetParent();
+    if (std::find(parents.begin(), parents.end(), parent) == parents.end()) parents.push_back(parent);
+    item->ClearDependents();
+    item->AddRef();
+    parent->RemoveChild(item, false);
+    record.item = item;
+    item->ProcessEvents(eMsgDeleting, 0);
+  }
+  MarkCovered(kBoth, false, items);
+  for (DGObject* parent : parents) {
+    DGItem* group = parent->ObjToItem();
+    if (group && !parent->ObjToLayer() && !parent->ObjToPage()) group->ProcessEvents(eMsgPartRemoved, 0);
+  }
+  constexpr int kEventItemsRemoved = 15;
+  if (DGView* view = GetView()) view->ViewEventsProc(kEventItemsRemoved, -1);
+}
+
+void DGItemChangeAction::UnlinkDeleted(DGPage& page, DGItem& deleted) {
+  const int superID = deleted.GetMiscSheet().SuperLevel;
+  if (superID == 0) return;
+  const auto alive = [](DGItem* item) { return item && !item->IsSelFlag(kCovered | kExcluded); };
+  DGItem* super = nullptr;
+  if (superID > 0) {
+    DGObject* object = page.GetObjectByID(static_cast<unsigned long>(superID));
+    super = object ? object->ObjToItem() : nullptr;
+    if (alive(super)) {
+      RecordChange(*super, DGItem::kUndoHierarchy);
+      super->RemoveSubShape(static_cast<int>(deleted.GetID()));
+    } else {
+      super = nullptr;
+    }
+  }
+  if (!deleted.IsConnector()) return;
+  DGItem* glued = deleted.GetShapeConToSuperViaMe();
+  if (!alive(glued)) return;
+  RecordChange(*glued, DGItem::kUndoHierarchy);
+  glued->GetMiscSheet().SuperLevel = 0;
+  if (super) super->RemoveSubShape(static_cast<int>(glued->GetID()));
+}
+
 void DGItemChangeAction::AddBackupItem(DGItem* item, int kind) { AddBackupItems({item}, kind); }
 
 void DGItemChangeAction::AddBackupItems(std::vector<DGItem*> items, int kind) {
@@ -181,7 +246,7 @@ void DGItemChangeAction::AddBackupItems(std::vector<DGItem*> items, int kind) {
   MarkCovered(kBoth, false, items);
 }
 
-void DGItemChangeAction::RecordDependentFormulas(const std::vector<DGItem*>& items) {
+std::vector<FValue*> DGItemChangeAction::RecordDependentFormulas(const std::vector<DGItem*>& items) {
   std::vector<FValue*> dependents;
   for (DGItem* item : items) item->GetDepsToMe(dependents, true);
   // Each cell once, the first occurrence kept.
@@ -196,6 +261,7 @@ void DGItemChangeAction::RecordDependentFormulas(const std::vector<DGItem*>& ite
     cell->RemoveValFlag(kSeen);
     RecordFormula(*cell);
   }
+  return distinct;
 }
 
 void DGItemChangeAction::RecordFormula(FValue& cell) {
