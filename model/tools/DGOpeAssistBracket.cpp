@@ -86,6 +86,32 @@ int ChangeKindFor(DGItem& owner, int changedCells) {
   return DGItem::kUndoFull;
 }
 
+// The kinds of AddAction: each one's name, kCallerName for those the
+// caller names, 0 for kinds that make no step. The lock change records
+// only the lock words.
+constexpr unsigned kCallerName = ~0u;
+constexpr int kLockChange = 72;
+unsigned ActionNameID(int type) {
+  switch (type) {
+    case 28:
+      return 8505;
+    case 48:
+      return 8905;
+    case 49:
+      return 8906;
+    case 66:
+    case kLockChange:
+      return 2285;
+    case 73:
+      return 8430;
+    case 74:
+    case 78:
+      return kCallerName;
+    default:
+      return 0;
+  }
+}
+
 }  // namespace
 
 void DGOpeAssist::PreUndoAction(DGPage* page, const std::wstring& name) {
@@ -298,39 +324,11 @@ void DGOpeAssist::AddAction(DGItem* item, int type, const std::wstring& name) {
   if (!page || !page->GetDocument()) return;
   s_vecChangeShapes.clear();
   item->GetObjectVector(s_vecChangeShapes);
-  std::wstring stepName;
-  bool locks = false;
-  switch (type) {
-    case 28:
-      stepName = s_vecChangeShapes.empty() ? std::wstring() : StepNames::Load(8505);
-      break;
-    case 48:
-      stepName = StepNames::Load(8905);
-      break;
-    case 49:
-      stepName = StepNames::Load(8906);
-      break;
-    case 66:
-      stepName = StepNames::Load(2285);
-      break;
-    case 72:
-      stepName = StepNames::Load(2285);
-      locks = true;
-      break;
-    case 73:
-      stepName = StepNames::Load(8430);
-      break;
-    case 74:
-    case 78:
-      stepName = StepNames::OrUnknown(name);
-      break;
-    default:
-      break;
-  }
-  if (!stepName.empty()) {
-    PreUndoAction(page, stepName);
+  const unsigned id = ActionNameID(type);
+  if (id != 0 && !(type == 28 && s_vecChangeShapes.empty())) {
+    PreUndoAction(page, id == kCallerName ? StepNames::OrUnknown(name) : StepNames::Load(id));
     if (s_pUndoAction) {
-      if (locks)
+      if (type == kLockChange)
         s_pUndoAction->AddChangedItems(s_vecChangeShapes, DGItem::kUndoLock);
       else
         s_pUndoAction->AddBackupItems(s_vecChangeShapes, UndoBpShape::kReplaced);

@@ -16,28 +16,19 @@
 #include "model/undo/ActionManager.h"
 #include "model/undo/StepNames.h"
 
-using Gdiplus::PointF;
 using Platform::Clipboard;
 
 namespace {
 
 using namespace clipboard_test;
 
-class ClipboardUndoTest : public ::testing::Test {
+class ClipboardUndoTest : public ClipboardPage {
  protected:
-  ClipboardUndoTest() : m_page(m_document.AppendPage(L"One")), m_view(m_document) {}
   ~ClipboardUndoTest() override { StepNames::SetSource(nullptr); }
 
-  DGRect& Box(float x, float y) {
-    auto* box = static_cast<DGRect*>(m_page->CreateObject("Rectangle", true));
-    m_page->GetActiveLayer()->AppendChild(box, true);
-    box->SetRectSize(PointF(x, y), PointF(x + 40, y + 30));
-    return *box;
-  }
   std::vector<unsigned long> IDs() const {
     std::vector<unsigned long> ids;
-    for (DGObject* child = m_page->GetActiveLayer()->GetFirstChild(); child; child = child->GetNext())
-      ids.push_back(child->GetID());
+    for (const DGItem* item : Items()) ids.push_back(item->GetID());
     return ids;
   }
   // The page as its file records it: items, cells, glue and tiles.
@@ -48,13 +39,7 @@ class ClipboardUndoTest : public ::testing::Test {
     m_page->SaveTo(root, XmlFlags::WithVersion(0, XmlFlags::kCurrentMajor, XmlFlags::kCurrentMinor));
     return PrintXml(*root, true);
   }
-  ClipbdManager& Manager() { return m_document.GetClipbdManager(); }
   ActionManager& Steps() { return m_document.GetActionManager(); }
-  MapClipboard& Board() { return m_view.clipboardHost.clipboard; }
-
-  DGDocument m_document;
-  DGPage* m_page;
-  ClipboardView m_view;
 };
 
 TEST_F(ClipboardUndoTest, UndoTakesThePasteAwayAndRedoBringsItBack) {
@@ -62,12 +47,11 @@ TEST_F(ClipboardUndoTest, UndoTakesThePasteAwayAndRedoBringsItBack) {
   DGRect& a = Box(100, 100);
   DGRect& b = Box(200, 100);
   m_page->AddConnect({a.GetID(), b.GetID(), "", "Right", 1, 2});
-  m_view.tool.SelectObjects({&a, &b});
-  Manager().Copy(&m_view);
+  Copy({&a, &b});
   const std::string before = PageText();
   const std::vector<unsigned long> idsBefore = IDs();
 
-  Manager().Paste(&m_view, 0);
+  Paste();
   ASSERT_EQ(Steps().GetUndoDepth(), 1);
   EXPECT_EQ(Steps().GetLastUndoAction()->GetText(), L"Paste");
   const std::string pasted = PageText();
@@ -96,7 +80,7 @@ TEST_F(ClipboardUndoTest, UndoTakesThePasteAwayAndRedoBringsItBack) {
 
 TEST_F(ClipboardUndoTest, TextAndPicturePastesAreStepsToo) {
   Board().content[Clipboard::kUnicodeText] = "pasted text";
-  Manager().Paste(&m_view, Clipboard::kUnicodeText);
+  Paste(Clipboard::kUnicodeText);
   ASSERT_EQ(IDs().size(), 1u);
   EXPECT_EQ(m_view.GetActiveObj(), m_page->GetObjectByID(IDs()[0])) << "the new text block is selected";
   EXPECT_EQ(Steps().GetUndoDepth(), 1);
@@ -109,10 +93,10 @@ TEST_F(ClipboardUndoTest, TextAndPicturePastesAreStepsToo) {
 
 TEST_F(ClipboardUndoTest, APasteThatPastesNothingFilesNoStep) {
   Board().content[Board().RegisterFormat(ClipbdManager::kPrivateFormat)] = std::string("<Items>", 8);
-  Manager().Paste(&m_view, 0);
+  Paste();
   Board().content.clear();
   Board().content[Board().RegisterFormat(ClipbdManager::kPrivateFormat)] = std::string("not xml", 8);
-  Manager().Paste(&m_view, 0);
+  Paste();
   EXPECT_TRUE(IDs().empty());
   EXPECT_EQ(Steps().GetUndoDepth(), 0);
 }
