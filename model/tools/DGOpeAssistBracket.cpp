@@ -8,6 +8,7 @@
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/formula/cells/FValue.h"
+#include "model/geometry/DGShape.h"
 #include "model/render/DGView.h"
 #include "model/tools/DGMulSel.h"
 #include "model/tools/DGOpeAssist.h"
@@ -112,6 +113,20 @@ unsigned ActionNameID(int type) {
   }
 }
 
+// Vertex edits of the drawing-mode tools: they change the size, the place
+// and the geometry of the shape.
+constexpr int kVertexReduce = 62;
+constexpr int kVertexEdit = 63;
+void ListGeometryCells(DGItem& item) {
+  DGOpeAssist::PreChangeValues(
+      {&item.GetDGWidth(), &item.GetDGHeight(), &item.GetDGParentPin().X, &item.GetDGParentPin().Y});
+  if (DGShape* shape = item.ObjToShape()) {
+    std::vector<FValue*> cells;
+    shape->GetGeomsCells(cells);
+    DGOpeAssist::PreChangeValues(cells);
+  }
+}
+
 }  // namespace
 
 void DGOpeAssist::PreUndoAction(DGPage* page, const std::wstring& name) {
@@ -211,6 +226,10 @@ void DGOpeAssist::UpdateOperateData() {
       break;
     case eMsgTextEdit:
       if (s_vecPreChangeValues.empty()) s_eMsgType = static_cast<DGMessage_Type>(0);
+      break;
+    case kVertexReduce:
+    case kVertexEdit:
+      if (s_pCurItem) ListGeometryCells(*s_pCurItem);
       break;
     default:
       break;

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kPageValues = 6;
-
 DGItem* ItemByID(DGPage& page, unsigned long id) {
   DGObject* object = page.GetObjectByID(id);
   return object ? object->ObjToItem() : nullptr;

@@ -25,6 +25,9 @@ class FValue;
 
 class DGItemChangeAction : public DGItemAction {
  public:
+  // The change kind of a page's own layout values.
+  static constexpr int kPageValues = 6;
+
   DGItemChangeAction(DGPage* page, std::wstring name);
   // Lets go of every held item; one that nothing else holds dies with the
   // step.
@@ -51,9 +54,22 @@ class DGItemChangeAction : public DGItemAction {
   // other items that refer to it.
   void AddBackupItem(DGItem* item, int kind);
   void AddBackupItems(std::vector<DGItem*> items, int kind);
+  // Items the caller replaces in the tree by others with their IDs: the
+  // records hold the items themselves, on the reference the caller hands
+  // over when it takes each out.
+  void AddNoCloneBpItems(std::vector<DGItem*> items);
+  // A copy of an item about to move into or out of a group, recorded as
+  // deleted; with withSuper its super-shape's links as well, and formulas
+  // of others naming its own cells are cleared.
+  void AddGroupDelItem(DGItem* item, bool withSuper);
   // The current formulas of the cells, each once per owner.
   void AddRebValue(FValue* cell);
   void AddRebValues(std::vector<FValue*>& cells);
+  // Entries the caller prepared for the item's cells before changing them.
+  void AddRebValues(DGItem* item, std::vector<UndoRebVal>& entries);
+  // The page's own layout values (numbering level, distances, precision),
+  // once per step.
+  void BackPageDist();
   // True when a structure record names the item.
   bool IsShapeInBpList(const DGItem* item) const;
 
@@ -95,6 +111,8 @@ class DGItemChangeAction : public DGItemAction {
   // connector, which stay on the page.
   void UnlinkDeleted(DGPage& page, DGItem& deleted);
   void RecordFormula(FValue& cell);
+  // The item's cell record, appended when it has none.
+  UndoRebValData& CellRecordOf(unsigned long itemID);
   // Marks the covered items (and the given ones) with `bits`, or clears it.
   void MarkCovered(unsigned bits, bool on, const std::vector<DGItem*>& extra);
 

@@ -17,6 +17,10 @@ namespace {
 constexpr unsigned kCovered = 0x4000000;
 constexpr unsigned kExcluded = DGItem::kSelHandled;
 
+// Copies that keep the ID, children and transform; with or without the
+// pictures.
+constexpr int kCloneNoPictures = 0x243;
+constexpr int kCloneWithPictures = 0x63;
 // Kinds 2 to 6 capture a part of the state; every other kind all of it.
 int EffectiveKind(int kind) { return kind >= 2 && kind <= 6 ? kind : DGItem::kUndoFull; }
 
@@ -220,8 +224,6 @@ void DGItemChangeAction::AddBackupItems(std::vector<DGItem*> items, int kind) {
     if (!parent) continue;
     // Pictures go only with a before-image of a replaced picture; otherwise
     // they pass between the two objects at every exchange.
-    constexpr int kCloneNoPictures = 0x243;
-    constexpr int kCloneWithPictures = 0x63;
     DGObject* copy = item->Clone(kind == UndoBpShape::kReplacedPictures ? kCloneWithPictures : kCloneNoPictures);
     DGItem* clone = copy ? copy->ObjToItem() : nullptr;
     if (!clone) {
@@ -264,20 +266,89 @@ std::vector<FValue*> DGItemChangeAction::RecordDependentFormulas(const std::vect
   return distinct;
 }
 
+UndoRebValData& DGItemChangeAction::CellRecordOf(unsigned long itemID) {
+  if (UndoRebValData* record = GetRebValData(itemID)) return *record;
+  m_cells.push_back(std::make_unique<UndoRebValData>());
+  m_cells.back()->itemID = itemID;
+  return *m_cells.back();
+}
+
 void DGItemChangeAction::RecordFormula(FValue& cell) {
   DGItem* owner = cell.GetMaster();
   if (!owner) return;
-  UndoRebValData* record = GetRebValData(owner->GetID());
-  if (!record) {
-    m_cells.push_back(std::make_unique<UndoRebValData>());
-    record = m_cells.back().get();
-    record->itemID = owner->GetID();
-  }
+  UndoRebValData& record = CellRecordOf(owner->GetID());
   UndoRebVal entry;
   entry.valueID = owner->GetValueID(&cell);
   if (entry.valueID == -1) return;
   entry = cell;
-  record->AddRebVal(entry);
+  record.AddRebVal(entry);
+}
+
+void DGItemChangeAction::AddRebValues(DGItem* item, std::vector<UndoRebVal>& entries) {
+  if (!item) return;
+  MarkCovered(kCovered, true, {});
+  if (!item->IsSelFlag(kCovered)) {
+    UndoRebValData& record = CellRecordOf(item->GetID());
+    for (const UndoRebVal& entry : entries)
+      if (entry.valueID != -1) record.AddRebVal(entry);
+  }
+  MarkCovered(kCovered, false, {});
+}
+
+void DGItemChangeAction::BackPageDist() {
+  DGPage* page = FindPage();
+  if (!page) return;
+  const bool recorded = std::any_of(m_changes.begin(), m_changes.end(), [page](const auto& record) {
+    return record->kind == DGItemChangeAction::kPageValues && record->itemID == page->GetID();
+  });
+  if (recorded) return;
+  auto record = std::make_unique<UndoItemData>();
+  record->kind = DGItemChangeAction::kPageValues;
+  page->GetUndoVals(record.get());
+  m_changes.push_back(std::move(record));
+}
+
+void DGItemChangeAction::AddNoCloneBpItems(std::vector<DGItem*> items) {
+  constexpr unsigned kBoth = kCovered | kExcluded;
+  MarkCovered(kBoth, true, {});
+  std::vector<DGItem*> recorded;
+  for (DGItem* item : items) {
+    if (!item || item->IsSelFlag(kCovered)) continue;
+    item->AddSelFlag(kBoth, true);
+    const DGObject* parent = item->GetParent();
+    m_backups.push_back({UndoBpShape::kReplaced, parent ? parent->GetID() : 0ul, 0ul, item->GetID(), item});
+    recorded.push_back(item);
+  }
+  RecordDependentFormulas(recorded);
+  MarkCovered(kBoth, false, items);
+}
+
+void DGItemChangeAction::AddGroupDelItem(DGItem* item, bool withSuper) {
+  if (!item) return;
+  DGObject* copy = item->Clone(kCloneWithPictures);
+  DGItem* clone = copy ? copy->ObjToItem() : nullptr;
+  if (!clone) {
+    if (copy) copy->Release();
+    return;
+  }
+  clone->AddRef();
+  const DGObject* parent = item->GetParent();
+  const DGObject* prev = item->GetPrev();
+  m_backups.push_back(
+      {UndoBpShape::kDeleted, parent ? parent->GetID() : 0ul, prev ? prev->GetID() : 0ul, item->GetID(), clone});
+  DGItem* super = withSuper ? item->GetSuperShape() : nullptr;
+  if (super) RecordChange(*super, DGItem::kUndoHierarchy);
+  item->AddSelFlag(kExcluded, true);
+  RecordDependentFormulas({item});
+  std::vector<FValue*> dependents;
+  // Ungrouped, formulas of others naming the item's own cells would no
+  // longer find them where they were.
+  if (withSuper) item->GetDepsToMe(dependents, false);
+  item->RemoveSelFlag(kExcluded, true);
+  std::sort(dependents.begin(), dependents.end());
+  dependents.erase(std::unique(dependents.begin(), dependents.end()), dependents.end());
+  for (FValue* cell : dependents)
+    if (cell->GetMaster()) cell->ClearFormulaForce();
 }
 
 void DGItemChangeAction::AddRebValue(FValue* cell) {

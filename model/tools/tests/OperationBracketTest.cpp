@@ -140,6 +140,21 @@ TEST_F(OperationBracketTest, EachKindListsTheCellsItsLocksLeaveFree) {
   }
 }
 
+TEST_F(OperationBracketTest, AVertexEditTakesInTheGeometryWhenItUpdates) {
+  DGRect& box = Box(100, 100);
+  DGOpeAssist::StartOperator(&box, static_cast<DGMessage_Type>(63), true);
+  EXPECT_TRUE(DGOpeAssist::s_vecPreChangeValues.empty());
+  DGOpeAssist::UpdateOperateData();
+  std::vector<FValue*> geometry;
+  box.GetGeomsCells(geometry);
+  ASSERT_FALSE(geometry.empty());
+  const std::vector<FValue*>& listed = DGOpeAssist::s_vecPreChangeValues;
+  EXPECT_EQ(listed.size(), 4 + geometry.size());
+  EXPECT_EQ(listed.front(), &box.GetDGWidth());
+  EXPECT_EQ(listed.back(), geometry.back());
+  DGOpeAssist::FinishOperator();
+}
+
 TEST_F(OperationBracketTest, AGuardedPinIsNotMovedAsAWhole) {
   DGRect& box = Box(100, 100);
   box.GetDGParentPin().X.SetFormulaForce("GUARD(120)");

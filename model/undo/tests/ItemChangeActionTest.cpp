@@ -146,6 +146,84 @@ TEST_F(ItemChangeActionTest, AStepWithoutRecordsRestoresTheSelectionAndRepaintsA
   EXPECT_EQ(view.GetActiveObj(), nullptr) << "redo selects what undo found";
 }
 
+TEST_F(ItemChangeActionTest, ThePagesOwnValuesAreRecordedOnce) {
+  page->SetNumbLevel(2);
+  page->SetHpPrecision("0.00");
+  DGItemChangeAction& step = Open();
+  step.BackPageDist();
+  page->SetNumbLevel(5);
+  step.BackPageDist();
+  EXPECT_EQ(step.GetChangeRecords().size(), 1u);
+  page->SetHpPrecision("0.0");
+  File();
+  Manager().Undo(1);
+  EXPECT_EQ(page->GetNumbLevel(), 2);
+  EXPECT_EQ(page->GetHpPrecision(), "0.00");
+  Manager().Redo(1);
+  EXPECT_EQ(page->GetNumbLevel(), 5);
+  EXPECT_EQ(page->GetHpPrecision(), "0.0");
+}
+
+TEST_F(ItemChangeActionTest, AReplacedItemAlternatesWithItsReplacement) {
+  DGRect& old = Box(100, 100);
+  Box(200, 100);
+  const unsigned long id = old.GetID();
+  Open().AddNoCloneBpItems({&old});
+  // The caller hands its reference to the step and puts a replacement with
+  // the same ID in the item's place.
+  DGLayer* layer = page->GetActiveLayer();
+  old.AddRef();
+  layer->RemoveChild(&old, false);
+  auto* replacement = static_cast<DGItem*>(old.Clone(0x243));
+  layer->AddChild(replacement, nullptr, true);
+  File();
+  for (int round = 0; round < 2; ++round) {
+    Manager().Undo(1);
+    EXPECT_EQ(Item(id), &old);
+    EXPECT_EQ(IndexOf(id), 0);
+    Manager().Redo(1);
+    EXPECT_EQ(Item(id), replacement);
+  }
+}
+
+TEST_F(ItemChangeActionTest, AnItemMovedIntoAGroupComesBackFromItsCopy) {
+  DGRect& member = Box(100, 100);
+  const unsigned long id = member.GetID();
+  DGItemChangeAction& step = Open();
+  step.AddGroupDelItem(&member, false);
+  DGRect& group = Box(50, 50, 200, 200);
+  page->GetActiveLayer()->MoveChildTo(&member, &group);
+  step.AddAddedItem(&group);
+  File();
+  Manager().Undo(1);
+  EXPECT_EQ(Items().size(), 1u) << "the group is gone";
+  ASSERT_NE(Item(id), nullptr);
+  EXPECT_EQ(Item(id)->GetParent(), page->GetActiveLayer());
+  Manager().Redo(1);
+  EXPECT_EQ(Items(), std::vector<DGItem*>{&group});
+  EXPECT_EQ(Item(id), &member);
+  EXPECT_EQ(member.GetParent(), &group);
+}
+
+TEST_F(ItemChangeActionTest, PreparedFormulaEntriesAreKeptPerCell) {
+  DGRect& box = Box(100, 100);
+  FValue& width = box.GetDGWidth();
+  UndoRebVal entry;
+  entry.valueID = box.GetValueID(&width);
+  entry.formula = "Height*4";
+  UndoRebVal later = entry;
+  later.formula = "Height*5";
+  std::vector<UndoRebVal> entries{entry, later, UndoRebVal()};
+  DGItemChangeAction& step = Open();
+  step.AddRebValues(&box, entries);
+  ASSERT_EQ(step.GetCellRecords().size(), 1u);
+  EXPECT_EQ(step.GetCellRecords()[0]->entries.size(), 1u) << "the first entry of a cell wins; unset IDs are skipped";
+  width.SetFormula("Height*6");
+  File();
+  Manager().Undo(1);
+  EXPECT_EQ(width.GetFormulaU8(), "Height*4");
+}
+
 TEST_F(ItemChangeActionTest, StepsThatCannotSwitchAreDropped) {
   DGRect& box = Box(100, 100);
   Open().AddChangedItem(&box, DGItem::kUndoFull);
