@@ -300,15 +300,13 @@ void ClipbdManager::PlacePasted(DGView& view, DGPage& page, const std::vector<DG
     dy = area.Y + area.Height / 2 + kPasteStep * static_cast<float>(m_pasteCount) - my;
     ++m_pasteCount;
   }
-  // Each item moves itself, and the cells that follow its place with it:
-  // the selection's own move leaves its members to the operation that
-  // would follow it.
-  for (DGItem* item : items) {
-    item->Move(dx, dy, true);
-    std::vector<FValue*> cells{&item->GetDGParentPin().X, &item->GetDGParentPin().Y, &item->GetDGBeginPt().X,
-                               &item->GetDGBeginPt().Y,   &item->GetDGEndPt().X,     &item->GetDGEndPt().Y};
-    DGOpeAssist::UpdateFormulaValue(item, cells, eMsgMove, true);
-  }
+  // One move past the locks for all copies, so that whatever depends on
+  // any of them follows once. Each item moves itself: the selection's own
+  // move would move only the selection.
+  DGOpeAssist::StartMoveIgnoreLock(&selection);
+  for (DGItem* item : items) item->Move(dx, dy, true);
+  DGOpeAssist::UpdateOperateData();
+  DGOpeAssist::FinishOperator();
 }
 
 void ClipbdManager::ReplaceIDInConnects(DGPage* page, std::vector<DGConnect>& records) const {
