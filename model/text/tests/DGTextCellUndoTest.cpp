@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "model/table/DGTable.h"
+#include "model/testing/EditedPage.h"
 #include "model/text/DGText.h"
 #include "model/text/DGTextCell.h"
 #include "model/text/edit/TextRichEdit.h"
 #include "model/undo/DGItemChangeAction.h"
-#include "model/undo/tests/EditedPageSupport.h"
 #include "platform/gdiplus/FontSystem.h"
 
 using Gdiplus::RectF;

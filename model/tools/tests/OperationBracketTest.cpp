@@ -8,10 +8,10 @@
 
 #include "model/document/settings/Config.h"
 #include "model/formula/cells/FValue.h"
+#include "model/testing/EditedPage.h"
 #include "model/tools/DGMulSel.h"
 #include "model/undo/DGItemChangeAction.h"
 #include "model/undo/StepNames.h"
-#include "model/undo/tests/EditedPageSupport.h"
 
 using Gdiplus::PointF;
 using Gdiplus::RectF;

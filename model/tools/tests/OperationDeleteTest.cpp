@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "model/formula/cells/FValue.h"
+#include "model/testing/EditedPage.h"
 #include "model/undo/DGItemChangeAction.h"
-#include "model/undo/tests/EditedPageSupport.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // their copies from before.
 #include <gtest/gtest.h>
 
+#include "model/testing/EditedPage.h"
 #include "model/undo/AddItemAction.h"
-#include "model/undo/tests/EditedPageSupport.h"
 
 namespace {
 
