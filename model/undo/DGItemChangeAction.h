@@ -12,6 +12,7 @@
 // out of the tree at that moment (or before-images standing in for one
 // that is in it). An item is covered by one structure record or by change
 // records, never both; the first record of an item wins.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -113,6 +114,10 @@ class DGItemChangeAction : public DGItemAction {
   void RecordFormula(FValue& cell);
   // The item's cell record, appended when it has none.
   UndoRebValData& CellRecordOf(unsigned long itemID);
+  // Calls record for each item not covered yet, the covered and the given
+  // items carrying both marks meanwhile, and records the formulas of other
+  // items that name the items it recorded (it answered true).
+  void BackUpEach(const std::vector<DGItem*>& items, const std::function<bool(DGItem&)>& record);
   // Marks the covered items (and the given ones) with `bits`, or clears it.
   void MarkCovered(unsigned bits, bool on, const std::vector<DGItem*>& extra);
 

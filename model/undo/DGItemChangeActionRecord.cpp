@@ -1,6 +1,7 @@
 // Recording into an open item change step: each operation captures the
 // state before the caller changes it, and skips items already covered.
 #include <algorithm>
+#include <functional>
 
 #include "model/core/DGItem.h"
 #include "model/document/DGDocument.h"
@@ -21,6 +22,18 @@ constexpr unsigned kExcluded = DGItem::kSelHandled;
 // pictures.
 constexpr int kCloneNoPictures = 0x243;
 constexpr int kCloneWithPictures = 0x63;
+// A copy of the item holding one reference for its record; null when the
+// item makes no copy.
+DGItem* HeldClone(DGItem& item, int flags) {
+  DGObject* copy = item.Clone(flags);
+  DGItem* clone = copy ? copy->ObjToItem() : nullptr;
+  if (clone)
+    clone->AddRef();
+  else if (copy)
+    copy->Release();
+  return clone;
+}
+
 // Kinds 2 to 6 capture a part of the state; every other kind all of it.
 int EffectiveKind(int kind) { return kind >= 2 && kind <= 6 ? kind : DGItem::kUndoFull; }
 
@@ -213,6 +226,29 @@ void DGItemChangeAction::UnlinkDeleted(DGPage& page, DGItem& deleted) {
 void DGItemChangeAction::AddBackupItem(DGItem* item, int kind) { AddBackupItems({item}, kind); }
 
 void DGItemChangeAction::AddBackupItems(std::vector<DGItem*> items, int kind) {
+  BackUpEach(items, [this, kind](DGItem& item) {
+    const DGObject* parent = item.GetParent();
+    if (!parent) return false;
+    // Pictures go only with a before-image of a replaced picture; otherwise
+    // they pass between the two objects at every exchange.
+    DGItem* clone = HeldClone(item, kind == UndoBpShape::kReplacedPictures ? kCloneWithPictures : kCloneNoPictures);
+    if (!clone) return false;
+    const DGObject* prev = kind == UndoBpShape::kMoved ? item.GetPrev() : nullptr;
+    // The clone takes the formulas and states recorded before the edit
+    // changed them, and the change records are no longer needed.
+    if (const UndoRebValData* cells = GetRebValData(item.GetID()))
+      for (UndoRebVal entry : cells->entries)
+        if (FValue* cell = clone->GetValueByID(entry.valueID)) cell->SetUndoReVal(&entry);
+    for (UndoItemData* change = GetItemData(item.GetID()); change; change = GetItemData(item.GetID())) {
+      clone->SetUndoVals(change, false);
+      std::erase_if(m_changes, [change](const auto& record) { return record.get() == change; });
+    }
+    m_backups.push_back({kind, parent->GetID(), prev ? prev->GetID() : 0ul, item.GetID(), clone});
+    return true;
+  });
+}
+
+void DGItemChangeAction::BackUpEach(const std::vector<DGItem*>& items, const std::function<bool(DGItem&)>& record) {
   if (items.empty()) return;
   constexpr unsigned kBoth = kCovered | kExcluded;
   MarkCovered(kBoth, true, {});
@@ -220,29 +256,7 @@ void DGItemChangeAction::AddBackupItems(std::vector<DGItem*> items, int kind) {
   for (DGItem* item : items) {
     if (!item || item->IsSelFlag(kCovered)) continue;
     item->AddSelFlag(kBoth, true);
-    const DGObject* parent = item->GetParent();
-    if (!parent) continue;
-    // Pictures go only with a before-image of a replaced picture; otherwise
-    // they pass between the two objects at every exchange.
-    DGObject* copy = item->Clone(kind == UndoBpShape::kReplacedPictures ? kCloneWithPictures : kCloneNoPictures);
-    DGItem* clone = copy ? copy->ObjToItem() : nullptr;
-    if (!clone) {
-      if (copy) copy->Release();
-      continue;
-    }
-    clone->AddRef();
-    const DGObject* prev = kind == UndoBpShape::kMoved ? item->GetPrev() : nullptr;
-    // The clone takes the formulas and states recorded before the edit
-    // changed them, and the change records are no longer needed.
-    if (const UndoRebValData* cells = GetRebValData(item->GetID()))
-      for (UndoRebVal entry : cells->entries)
-        if (FValue* cell = clone->GetValueByID(entry.valueID)) cell->SetUndoReVal(&entry);
-    for (UndoItemData* change = GetItemData(item->GetID()); change; change = GetItemData(item->GetID())) {
-      clone->SetUndoVals(change, false);
-      std::erase_if(m_changes, [change](const auto& record) { return record.get() == change; });
-    }
-    m_backups.push_back({kind, parent->GetID(), prev ? prev->GetID() : 0ul, item->GetID(), clone});
-    recorded.push_back(item);
+    if (record(*item)) recorded.push_back(item);
   }
   RecordDependentFormulas(recorded);
   MarkCovered(kBoth, false, items);
@@ -309,29 +323,16 @@ void DGItemChangeAction::BackPageDist() {
 }
 
 void DGItemChangeAction::AddNoCloneBpItems(std::vector<DGItem*> items) {
-  constexpr unsigned kBoth = kCovered | kExcluded;
-  MarkCovered(kBoth, true, {});
-  std::vector<DGItem*> recorded;
-  for (DGItem* item : items) {
-    if (!item || item->IsSelFlag(kCovered)) continue;
-    item->AddSelFlag(kBoth, true);
-    const DGObject* parent = item->GetParent();
-    m_backups.push_back({UndoBpShape::kReplaced, parent ? parent->GetID() : 0ul, 0ul, item->GetID(), item});
-    recorded.push_back(item);
-  }
-  RecordDependentFormulas(recorded);
-  MarkCovered(kBoth, false, items);
+  BackUpEach(items, [this](DGItem& item) {
+    const DGObject* parent = item.GetParent();
+    m_backups.push_back({UndoBpShape::kReplaced, parent ? parent->GetID() : 0ul, 0ul, item.GetID(), &item});
+    return true;
+  });
 }
 
 void DGItemChangeAction::AddGroupDelItem(DGItem* item, bool withSuper) {
-  if (!item) return;
-  DGObject* copy = item->Clone(kCloneWithPictures);
-  DGItem* clone = copy ? copy->ObjToItem() : nullptr;
-  if (!clone) {
-    if (copy) copy->Release();
-    return;
-  }
-  clone->AddRef();
+  DGItem* clone = item ? HeldClone(*item, kCloneWithPictures) : nullptr;
+  if (!clone) return;
   const DGObject* parent = item->GetParent();
   const DGObject* prev = item->GetPrev();
   m_backups.push_back(
