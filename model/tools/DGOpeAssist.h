@@ -86,7 +86,8 @@ class DGOpeAssist {
 
   // --- edits made by code ---
   // Files one step recording items that the caller added to the page
-  // (AddShape: "Unknow"-free default name), selects them and repaints.
+  // (named as an insertion when the name is empty), selects them and
+  // repaints. Without an item nothing is filed.
   static void AddShape(DGPage* page, DGItem* item, std::wstring name);
   static void AddShapes(DGPage* page, std::vector<DGItem*> items, std::wstring name);
   // Deletes the item, or the members of a multiple selection that are not
