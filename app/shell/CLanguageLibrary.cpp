@@ -5,6 +5,7 @@
 
 #include "base/StringConversions.h"
 #include "base/XmlParser.h"
+#include "model/undo/StepNames.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Paths.h"
 
@@ -47,7 +48,11 @@ std::wstring CLanguageLibrary::GetString(unsigned id) const {
   return found == m_strings.end() ? std::wstring() : found->second;
 }
 
-void CLanguageLibrary::SetResourceSource(const CLanguageLibrary* library) { ResourceSource() = library; }
+void CLanguageLibrary::SetResourceSource(const CLanguageLibrary* library) {
+  ResourceSource() = library;
+  // The model names its undo steps by texts of the same library.
+  StepNames::SetSource(library ? std::function<std::wstring(unsigned)>(LoadResString) : nullptr);
+}
 
 std::wstring LoadResString(unsigned id) {
   const CLanguageLibrary* library = ResourceSource();

@@ -63,6 +63,8 @@ class ClipbdManager {
   bool PasteText(DGView& view, DGPage& page, const std::wstring& text, bool rich);
   // A picture item of w by h about the view's centre.
   void PastePicture(DGView& view, DGPage& page, DGItem* item, float w, float h);
+  // A text block or picture joined to the page as the paste's undo step.
+  void AddOne(DGPage& page, DGItem* item);
 
   DGDocument* m_document;
   unsigned m_sourcePage = 0;

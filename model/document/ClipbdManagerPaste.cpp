@@ -24,6 +24,7 @@
 #include "model/text/DGText.h"
 #include "model/tools/DGMulSel.h"
 #include "model/tools/DGOpeAssist.h"
+#include "model/undo/StepNames.h"
 #include "platform/core/AnsiCodePage.h"
 #include "platform/core/Clipboard.h"
 #include "platform/gdiplus/Metafile.h"
@@ -59,23 +60,21 @@ DGItem* CreateItem(DGPage& page, const std::string& kind) {
   return item;
 }
 
-// The items joined to the page's active layer and shown; false, with the
-// items deleted, on a page without an active layer.
-bool AddToPage(DGView& view, DGPage& page, const std::vector<DGItem*>& items) {
-  if (!page.AddObjects(items, true)) {
-    for (DGItem* item : items) item->Release();
-    return false;
-  }
-  RectF area(0, 0, 0, 0);
-  for (DGItem* item : items) {
-    const RectF outline = item->GetOutline();
-    if (area.IsEmptyArea())
-      area = outline;
-    else
-      RectF::Union(area, area, outline);
-  }
-  view.ViewInvalidateShapes(area, false, false, false);
-  return true;
+// The display name of every paste's undo step.
+constexpr unsigned kPasteName = 543;
+
+// The items joined to the page's active layer; false, with the items
+// deleted, on a page without an active layer.
+bool AddToPage(DGPage& page, const std::vector<DGItem*>& items) {
+  if (page.AddObjects(items, true)) return true;
+  for (DGItem* item : items) item->Release();
+  return false;
+}
+
+// Items already on the page filed as the paste's one undo step, selected
+// and shown.
+void FilePaste(DGPage& page, const std::vector<DGItem*>& items) {
+  DGOpeAssist::AddShapes(&page, items, StepNames::Load(kPasteName));
 }
 
 // True when a pasted central topic would join one on the active layer: a
@@ -202,14 +201,20 @@ bool ClipbdManager::PasteText(DGView& view, DGPage& page, const std::wstring& te
     block->CreateTextFromRTF(text);
   else
     block->CreateTextFromPlainText(text);
-  if (AddToPage(view, page, {box})) page.ExtendPageBreaks();
+  AddOne(page, box);
   return true;
 }
 
 void ClipbdManager::PastePicture(DGView& view, DGPage& page, DGItem* item, float w, float h) {
   const PointF c = ViewCentre(view);
   item->InitData(RectF(c.X - w / 2, c.Y - h / 2, w, h), true, false);
-  if (AddToPage(view, page, {item})) page.ExtendPageBreaks();
+  AddOne(page, item);
+}
+
+void ClipbdManager::AddOne(DGPage& page, DGItem* item) {
+  if (!AddToPage(page, {item})) return;
+  FilePaste(page, {item});
+  page.ExtendPageBreaks();
 }
 
 void ClipbdManager::PasteDGItems(DGView* view, std::string& text) {
@@ -247,15 +252,21 @@ void ClipbdManager::PasteDGItems(DGView* view, std::string& text) {
     DGPage::s_vecConnects.clear();
     return;
   }
-  if (!AddToPage(*view, *page, pasted)) {
+  if (!AddToPage(*page, pasted)) {
     ClearIdsMap();
     return;
   }
   ReplaceIDInConnects(page, records);
   for (DGItem* item : pasted) item->ReplaceParseIDs();
   for (DGItem* item : pasted) item->OnPostPageBuild(flags);
+  // The glue holds while the copies move; the step then records the table
+  // without it, so that undo takes the pasted glue away with the items.
+  const std::vector<DGConnect> before = page->GetConnects();
   if (!records.empty()) page->AddConnects(records);
   PlacePasted(*view, *page, pasted);
+  if (!records.empty()) page->GetConnects() = before;
+  FilePaste(*page, pasted);
+  if (!records.empty()) page->AddConnects(records);
   page->ExtendPageBreaks();
   ClearIdsMap();
   TakeDimensionPrecision(*page, pasted);
@@ -289,15 +300,13 @@ void ClipbdManager::PlacePasted(DGView& view, DGPage& page, const std::vector<DG
     dy = area.Y + area.Height / 2 + kPasteStep * static_cast<float>(m_pasteCount) - my;
     ++m_pasteCount;
   }
-  // Each item moves itself, and the cells that follow its place with it:
-  // the selection's own move leaves its members to the operation that
-  // would follow it.
-  for (DGItem* item : items) {
-    item->Move(dx, dy, true);
-    std::vector<FValue*> cells{&item->GetDGParentPin().X, &item->GetDGParentPin().Y, &item->GetDGBeginPt().X,
-                               &item->GetDGBeginPt().Y,   &item->GetDGEndPt().X,     &item->GetDGEndPt().Y};
-    DGOpeAssist::UpdateFormulaValue(item, cells, eMsgMove, true);
-  }
+  // One move past the locks for all copies, so that whatever depends on
+  // any of them follows once. Each item moves itself: the selection's own
+  // move would move only the selection.
+  DGOpeAssist::StartMoveIgnoreLock(&selection);
+  for (DGItem* item : items) item->Move(dx, dy, true);
+  DGOpeAssist::UpdateOperateData();
+  DGOpeAssist::FinishOperator();
 }
 
 void ClipbdManager::ReplaceIDInConnects(DGPage* page, std::vector<DGConnect>& records) const {

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cwctype>
 #include <string>
-#include <vector>
 
 #include "model/core/DGItem.h"
 #include "model/document/page/DGPage.h"
@@ -80,9 +79,13 @@ void DGTextCell::OnCellChangeRichEdit() {
   const int height = std::max(RoundHalfAway(measured / s), kLeastTextHeight);
   if (height != m_nTextHeight) {
     m_nTextHeight = height;
+    // A resize of the owner like any other, but recording nothing: the
+    // edit's own step, when one is open, holds the owner as it was.
+    DGOpeAssist::StartOperator(m_owner, eMsgSize, true, 0);
     m_owner->ScaleOffset(0, static_cast<float>(height + kTextPadding) - m_rect.Height, kAnchorCentre);
-    std::vector<FValue*> size = {&m_owner->GetDGWidth(), &m_owner->GetDGHeight()};
-    view->ViewInvalidateShapes(DGOpeAssist::UpdateFormulaValue(m_owner, size, eMsgSize, false), true, true, false);
+    DGOpeAssist::UpdateOperateData();
+    DGOpeAssist::FinishOperator();
+    view->ViewInvalidateShapes(DGOpeAssist::GetUnionDirtyRect(), true, true, false);
   }
   PlaceEditor(*editor);
 }

@@ -6,6 +6,7 @@
 #include "model/core/DGItem.h"
 #include "model/formula/cells/FValue.h"
 #include "model/tools/DGOpeAssist.h"
+#include "model/undo/ItemStepHelpers.h"
 
 using Gdiplus::RectF;
 
@@ -16,8 +17,6 @@ namespace {
 
 // Marks an owner already listed by AllChangeShapes.
 constexpr unsigned kListedOwner = 0x20000000;
-// Texts, line and shadow: the whole area an item paints.
-constexpr unsigned kPaintedOutline = 0xB;
 
 }  // namespace
 
@@ -26,8 +25,7 @@ RectF DGOpeAssist::UpdateFormulaValue(DGItem* item, FValue& cell, DGMessage_Type
   return PropagateCells(item, cells, kind);
 }
 
-RectF DGOpeAssist::UpdateFormulaValue(DGItem* item, std::vector<FValue*>& cells, DGMessage_Type kind,
-                                      bool /*noUndo*/) {
+RectF DGOpeAssist::UpdateFormulaValue(DGItem* item, std::vector<FValue*>& cells, DGMessage_Type kind, bool /*noUndo*/) {
   return PropagateCells(item, cells, kind);
 }
 
@@ -68,20 +66,16 @@ RectF DGOpeAssist::UpdateOperateData(std::vector<FValue*>& cells, std::vector<DG
 
 RectF DGOpeAssist::CalcDirtyRect(std::vector<DGItem*>& items) {
   RectF dirty;
-  for (DGItem* item : items) {
-    if (!item) continue;
-    const RectF outline = item->GetOutline2(kPaintedOutline);
-    if (outline.IsEmptyArea()) continue;
-    if (dirty.IsEmptyArea())
-      dirty = outline;
-    else
-      RectF::Union(dirty, dirty, outline);
-  }
+  for (DGItem* item : items) ItemSteps::UniteOutline(dirty, item);
   return dirty;
 }
 
 void DGOpeAssist::ClearValues(const std::vector<FValue*>& cells) {
-  for (const std::unique_ptr<DGOpeData>& record : s_vOpeDatas)
-    for (FValue*& value : record->values)
+  const auto forget = [&cells](std::vector<FValue*>& list) {
+    for (FValue*& value : list)
       if (value && std::find(cells.begin(), cells.end(), value) != cells.end()) value = nullptr;
+  };
+  forget(s_vecChangeValues);
+  forget(s_vecPreChangeValues);
+  for (const std::unique_ptr<DGOpeData>& record : s_vOpeDatas) forget(record->values);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/undo/StepNames.h"
 #include "platform/core/Folders.h"
 #include "platform/testing/TestFolder.h"
 
@@ -45,8 +46,10 @@ TEST_F(CLanguageLibraryTest, TextsComeFromTheResourceSourceOnlyWhileItIsSet) {
   CLanguageLibrary::SetResourceSource(&library);
   EXPECT_EQ(LoadResString(5), L"%1 of %2, %3 100%");
   EXPECT_EQ(FormatResString(5, {L"one", L"%2"}), L"one of %2, %3 100%");
+  EXPECT_EQ(StepNames::Load(5), L"%1 of %2, %3 100%") << "undo steps are named from the same table";
   CLanguageLibrary::SetResourceSource(nullptr);
   EXPECT_EQ(FormatResString(5, {L"one"}), L"");
+  EXPECT_EQ(StepNames::Load(5), L"Unknow");
 }
 
 TEST_F(CLanguageLibraryTest, TheShippedEnglishTableLoads) {

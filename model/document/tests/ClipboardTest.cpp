@@ -28,35 +28,7 @@ namespace {
 
 using namespace clipboard_test;
 
-class ClipboardTest : public ::testing::Test {
- protected:
-  ClipboardTest() : m_page(m_document.AppendPage(L"One")), m_view(m_document) {}
-
-  DGRect& Box(float x, float y, DGPage* page = nullptr) {
-    DGLayer* layer = (page ? page : m_page)->GetActiveLayer();
-    auto* box = static_cast<DGRect*>(layer->GetPage()->CreateObject("Rectangle", true));
-    layer->AppendChild(box, true);
-    box->SetRectSize(PointF(x, y), PointF(x + 40, y + 30));
-    return *box;
-  }
-  std::vector<DGItem*> Items(DGPage* page = nullptr) const {
-    std::vector<DGItem*> items;
-    for (DGObject* child = (page ? page : m_page)->GetActiveLayer()->GetFirstChild(); child; child = child->GetNext())
-      items.push_back(child->ObjToItem());
-    return items;
-  }
-  void Copy(const std::vector<DGItem*>& items) {
-    m_view.tool.SelectObjects(items);
-    Manager().Copy(&m_view);
-  }
-  void Paste(unsigned short format = 0) { Manager().Paste(&m_view, format); }
-  ClipbdManager& Manager() { return m_document.GetClipbdManager(); }
-  MapClipboard& Board() { return m_view.clipboardHost.clipboard; }
-
-  DGDocument m_document;
-  DGPage* m_page;
-  ClipboardView m_view;
-};
+using ClipboardTest = ClipboardPage;
 
 TEST_F(ClipboardTest, NothingActiveCopiesNothing) {
   Board().content[Clipboard::kText] = "kept";

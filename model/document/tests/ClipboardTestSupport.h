@@ -4,8 +4,15 @@
 // document, without a display.
 #include <map>
 #include <string>
+#include <vector>
 
+#include <gtest/gtest.h>
+
+#include "model/document/ClipbdManager.h"
 #include "model/document/DGDocument.h"
+#include "model/document/page/DGLayer.h"
+#include "model/document/page/DGPage.h"
+#include "model/geometry/DGRect.h"
 #include "model/testing/HeadlessView.h"
 #include "model/tools/DGTool.h"
 #include "model/tools/DGToolSet.h"
@@ -69,6 +76,39 @@ class ClipboardView : public HeadlessView {
   ClipboardHost clipboardHost;
   DGToolSet tools;
   DGTool tool{&tools};
+};
+
+// A document with the page "One" shown in a clipboard view.
+class ClipboardPage : public ::testing::Test {
+ protected:
+  ClipboardPage() : m_page(m_document.AppendPage(L"One")), m_view(m_document) {}
+
+  // A rectangle of 40 by 30 with its top left corner at (x, y) on the page
+  // (the first one when null).
+  DGRect& Box(float x, float y, DGPage* page = nullptr) {
+    DGLayer* layer = (page ? page : m_page)->GetActiveLayer();
+    auto* box = static_cast<DGRect*>(layer->GetPage()->CreateObject("Rectangle", true));
+    layer->AppendChild(box, true);
+    box->SetRectSize(Gdiplus::PointF(x, y), Gdiplus::PointF(x + 40, y + 30));
+    return *box;
+  }
+  std::vector<DGItem*> Items(DGPage* page = nullptr) const {
+    std::vector<DGItem*> items;
+    for (DGObject* child = (page ? page : m_page)->GetActiveLayer()->GetFirstChild(); child; child = child->GetNext())
+      items.push_back(child->ObjToItem());
+    return items;
+  }
+  void Copy(const std::vector<DGItem*>& items) {
+    m_view.tool.SelectObjects(items);
+    Manager().Copy(&m_view);
+  }
+  void Paste(unsigned short format = 0) { Manager().Paste(&m_view, format); }
+  ClipbdManager& Manager() { return m_document.GetClipbdManager(); }
+  MapClipboard& Board() { return m_view.clipboardHost.clipboard; }
+
+  DGDocument m_document;
+  DGPage* m_page;
+  ClipboardView m_view;
 };
 
 }  // namespace clipboard_test

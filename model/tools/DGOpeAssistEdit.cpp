@@ -1,0 +1,117 @@
+// Edits made by code rather than by a drag: items inserted into a page as
+// one undo step.
+#include <algorithm>
+
+#include "model/core/DGItem.h"
+#include "model/document/DGDocument.h"
+#include "model/document/page/DGPage.h"
+#include "model/render/DGView.h"
+#include "model/tools/DGOpeAssist.h"
+#include "model/tools/DGTool.h"
+#include "model/tools/DGToolSet.h"
+#include "model/undo/DGItemChangeAction.h"
+#include "model/undo/StepNames.h"
+
+namespace {
+
+// The name of an insertion nobody named; of a deletion and of a cut.
+constexpr unsigned kInsertName = 8354;
+constexpr unsigned kDeleteName = 2189;
+constexpr unsigned kCutName = 1215;
+// Members of a multiple selection with this lock stay when it is deleted.
+constexpr unsigned kLockDelete = 0x2000;
+// Marks the items collected for one deletion.
+constexpr unsigned kSelDeleting = 0x8000;
+
+// Selected by its mark or as the view's selection (or one of its members).
+bool IsSelected(DGView& view, DGItem& item) {
+  if (item.IsSelFlag(DGItem::kSelSelected)) return true;
+  DGItem* active = view.GetActiveObj();
+  if (!active) return false;
+  std::vector<DGItem*> members;
+  active->GetObjectVector(members);
+  return std::find(members.begin(), members.end(), &item) != members.end();
+}
+
+bool IsTopic(const DGItem& item) {
+  const int kind = item.GetMiscSheet().GetShapeType();
+  return kind >= 15 && kind <= 17;
+}
+
+// The items with what hangs on them: a topic's whole branch, otherwise
+// the connectors among the sub-shapes; each once, all marked.
+std::vector<DGItem*> CollectDeleted(const std::vector<DGItem*>& items) {
+  std::vector<DGItem*> collected;
+  const auto add = [&collected](DGItem* item) {
+    if (!item || item->IsSelFlag(kSelDeleting)) return;
+    item->AddSelFlag(kSelDeleting, false);
+    collected.push_back(item);
+  };
+  for (DGItem* item : items) add(item);
+  for (DGItem* item : items) {
+    if (!item) continue;
+    std::vector<DGItem*> subs;
+    item->GetSubShapes(subs, IsTopic(*item), true);
+    for (DGItem* sub : subs)
+      if (IsTopic(*item) || sub->IsConnector()) add(sub);
+  }
+  return collected;
+}
+
+}  // namespace
+
+void DGOpeAssist::AddShape(DGPage* page, DGItem* item, std::wstring name) { AddShapes(page, {item}, std::move(name)); }
+
+void DGOpeAssist::AddShapes(DGPage* page, std::vector<DGItem*> items, std::wstring name) {
+  std::erase(items, nullptr);
+  if (!page || !page->GetDocument() || items.empty()) return;
+  auto* step = new DGItemChangeAction(page, name.empty() ? StepNames::Load(kInsertName) : std::move(name));
+  step->AddAddedItems(items);
+  FileNow(step);
+  DGView* view = page->GetDocument()->GetDGView();
+  if (!view) return;
+  DGToolSet* tools = view->GetToolSet();
+  if (DGTool* tool = tools ? tools->GetActiveTool() : nullptr) {
+    std::vector<DGItem*> shown;
+    std::copy_if(items.begin(), items.end(), std::back_inserter(shown),
+                 [](DGItem* item) { return item->GetMiscSheet().IsNosHidden(); });
+    tool->SelectObjects(shown);
+  }
+  view->ViewInvalidateShapes(CalcDirtyRect(items), true, true, false);
+}
+
+void DGOpeAssist::DeleteShape(DGItem* item, bool cut) {
+  if (!item) return;
+  std::vector<DGItem*> items;
+  if (item->ObjToMultiSel()) {
+    item->GetObjectVector(items);
+    std::erase_if(items, [](const DGItem* member) { return !member || member->IsLockFlag(kLockDelete); });
+  } else {
+    items.push_back(item);
+  }
+  DeleteShapes(std::move(items), cut);
+}
+
+void DGOpeAssist::DeleteShapes(std::vector<DGItem*> items, bool cut) {
+  DGPage* page = items.empty() || !items.front() ? nullptr : items.front()->GetPage();
+  DGDocument* document = page ? page->GetDocument() : nullptr;
+  DGView* view = document ? document->GetDGView() : nullptr;
+  if (!view) return;
+  std::vector<DGItem*> collected = CollectDeleted(items);
+  const Gdiplus::RectF area = CalcDirtyRect(collected);
+  const bool selected =
+      std::any_of(collected.begin(), collected.end(), [view](DGItem* item) { return IsSelected(*view, *item); });
+  for (DGItem* item : collected) item->RemoveSelFlag(kSelDeleting, false);
+  // Items out of the tree are not deleted again, and nothing deleted files
+  // no step.
+  std::erase_if(collected, [](const DGItem* item) { return !item->GetParent(); });
+  if (collected.empty()) return;
+  const bool ownStep = !s_pUndoAction;
+  if (ownStep) PreUndoAction(page, StepNames::Load(cut ? kCutName : kDeleteName));
+  s_pUndoAction->AddDeleteItems(collected);
+  if (ownStep) AddUndoAction();
+  if (selected)
+    if (DGTool* tool = view->GetToolSet() ? view->GetToolSet()->GetActiveTool() : nullptr) tool->SelectObject(nullptr);
+  view->ViewInvalidateShapes(area, true, true, false);
+  s_nSpecialOpe = 0;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// What the steps on the items of one page share when they switch states:
+// finding their page again, capturing and restoring the selection by IDs,
+// uniting outlines into the area to repaint and repainting it.
+#include <vector>
+
+#include "platform/gdiplus/GdiplusTypes.h"
+
+class DGDocument;
+class DGItem;
+class DGPage;
+class DGTool;
+class DGView;
+
+namespace ItemSteps {
+
+// The first page of the document with the ID; null when none has it or
+// the list holds a null entry before it.
+DGPage* FindPage(const DGDocument* document, unsigned long pageID);
+// The active tool of the view; null without view, tool set or tool.
+DGTool* ActiveTool(DGView* view);
+// The IDs of the view's selection (the members of a multiple selection);
+// true when the selection was a multiple one.
+bool SelectionIDs(DGView* view, std::vector<unsigned long>& ids);
+// Selects the items of the page with the IDs that no collapsed or drilled
+// branch hides, telling the tools that undo or redo selects them.
+void SelectByIDs(DGPage& page, DGTool& tool, const std::vector<unsigned long>& ids);
+// Exchanges the page's tiles (left, right, top, bottom) with the recorded ones.
+void SwapTiles(DGPage& page, int (&tiles)[4]);
+// Unites the item's painted outline into the area; an empty area takes it.
+void UniteOutline(Gdiplus::RectF& area, DGItem* item);
+// Repaints the area, or the whole view when it is empty, and empties it.
+void Repaint(DGView& view, Gdiplus::RectF& area);
+
+}  // namespace ItemSteps
