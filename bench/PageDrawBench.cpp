@@ -1,10 +1,15 @@
 // Drawing a page through the view: 10,000 mixed shapes (rectangles and
 // ellipses with solid, gradient and hatch fills, lines of several weights
-// and dashes) on a 2000 x 1500 page shown in a 2000 x 1500 client area.
+// and dashes, every fourth with a short label) on a 2000 x 1500 page shown
+// in a 2000 x 1500 client area.
 //
-// Cold: every paint makes a new back buffer and draws the whole page.
-// Warm: the buffer stays and the whole page is drawn again into it.
+// Cold: every paint makes a new back buffer, lays out every label again
+// and draws the whole page.
+// Warm: the buffer and the labels' pictures stay and the whole page is
+// drawn again into it.
 // Partial: one shape moves and only its old and new places are drawn.
+// Texts: the page's labels alone, from their kept pictures: the share of a
+// warm paint that the floor below does not draw.
 // Floor: cairo alone fills and strokes the same flattened device paths with
 // the same paints (gradients, hatches, line weights, joins and dashes) at
 // the same tolerance and on the same pixels, its patterns made once before
@@ -13,6 +18,7 @@
 
 #include <cairo.h>
 
+#include <string>
 #include <vector>
 
 #include "bench/ShownPage.h"
@@ -23,7 +29,10 @@
 #include "model/geometry/DGRect.h"
 #include "model/geometry/DGShape.h"
 #include "model/geometry/ShapeDrawing.h"
+#include "model/formula/sheet/DGTextSheet.h"
+#include "model/render/DrawFlags.h"
 #include "model/render/LineFormat.h"
+#include "model/text/DGText.h"
 #include "platform/gdiplus/Bitmap.h"
 #include "platform/gdiplus/Brush.h"
 #include "platform/gdiplus/Graphics.h"
@@ -59,6 +68,16 @@ void Style(DGShape& shape, int i) {
   if (i % 5 == 0) line.m_dash.SetID(2);
 }
 
+// A label in a small font, small enough for the shape to hold.
+DGText* Label(DGShape& shape, int i) {
+  DGText* text = shape.GetTextSheet().GetAt(0);
+  TextFormat small = text->GetTextFormat();
+  small.m_font.lfHeight = 6;
+  text->SetTextFormat(small, TextFormat::kChangeSize);
+  text->CreateTextFromPlainText(L"Item " + std::to_wstring(i));
+  return text;
+}
+
 class BenchPage : public ShownPage {
  public:
   BenchPage() : ShownPage(kWidth, kHeight) {
@@ -80,12 +99,14 @@ class BenchPage : public ShownPage {
         shape = ellipse;
       }
       Style(*shape, i);
+      if (i % 4 == 3) labels.push_back(Label(*shape, i));
       shapes.push_back(shape);
     }
     page->SetPageZero({0, 0});
   }
 
   std::vector<DGShape*> shapes;
+  std::vector<DGText*> labels;
 };
 
 BenchPage& Shared() {
@@ -97,6 +118,7 @@ void BM_PageDrawCold(benchmark::State& state) {
   BenchPage& bench = Shared();
   for (auto _ : state) {
     bench.view.SetDirty();
+    for (DGText* label : bench.labels) label->SetTextDirty();
     bench.Paint();
   }
 }
@@ -129,6 +151,19 @@ void BM_PageRepaintAfterMovingOneShape(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PageRepaintAfterMovingOneShape)->Unit(benchmark::kMillisecond);
+
+void BM_PageTextsAlone(benchmark::State& state) {
+  BenchPage& bench = Shared();
+  // A whole paint first: it keeps every label's picture and shows the
+  // whole page again after a partial repaint narrowed it.
+  bench.view.ViewInvalidate(DGView::kRepaintPage, false, false);
+  bench.Paint();
+  for (auto _ : state) {
+    Gdiplus::Graphics g(&bench.screen);
+    bench.page->Draw(g, DrawFlags::kScreen | DrawFlags::kItemsOnly);
+  }
+}
+BENCHMARK(BM_PageTextsAlone)->Unit(benchmark::kMillisecond);
 
 // One shape's flattened device outline with the paints it is drawn in:
 // the fill's cairo pattern (a plain colour, the linear gradient over the
