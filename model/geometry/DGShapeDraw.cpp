@@ -49,6 +49,21 @@ void DrawEndMarks(DGShape& shape, Graphics& g, const ShapeFormat& format, const 
   }
 }
 
+// Whether a paint is laid over the shape's box (gradients and pictures);
+// plain colours and hatches ignore the box.
+bool SpreadOverBox(const Paint& paint) { return paint.IsGradient() || paint.GetType() == Paint::ePaintTexture; }
+
+// The box the shape's paints are laid over: the outline flattened as
+// gradient boxes are taken when a paint spreads over it, else the exact
+// extent, whose emptiness alone matters then and which costs no copy of
+// the path.
+RectF PaintBox(const GraphicsPath& outline, bool spread) {
+  if (spread) return ShapeDrawing::FlattenedBounds(outline);
+  RectF extent;
+  outline.GetBounds(&extent);
+  return extent;
+}
+
 void FillFigures(Graphics& g, const Gdiplus::Brush& brush, GraphicsPath& device, bool whole) {
   if (whole) {
     device.SetFillMode(Gdiplus::FillModeAlternate);
@@ -102,6 +117,8 @@ void DGShape::DrawGeometry(Graphics& g, unsigned flags) {
   bool haveBox = false;
   bool shadowDrawn = false;
   bool sameLine = false;
+  const bool spread = SpreadOverBox(format.m_fill) || SpreadOverBox(format.m_line.m_paint) ||
+                      IsSelFlag(kSelUpdateRadial);
   if (format.m_fill.GetType() != Paint::ePaintNone) {
     GraphicsPath fill;
     sameLine = GetFillPath(fill) && fill.GetPointCount() > 0;
@@ -113,7 +130,7 @@ void DGShape::DrawGeometry(Graphics& g, unsigned flags) {
         shadowDrawn = true;
       }
       box = m_miscSheet.IsMiscFlag(DGMiscSheet::kFillAsWhole) ? RectF(0, 0, GetWidth(), GetHeight())
-                                                               : ShapeDrawing::FlattenedBounds(fill);
+                                                               : PaintBox(fill, spread);
       haveBox = true;
       if (box.Width > 0 && box.Height > 0) {
         if (const auto brush = FillBrush(format.m_fill, device, box, m))
