@@ -228,6 +228,13 @@ class DGText final {
   // transform, editor box, outline) and marked as moved; nothing while its
   // owner is being dragged as a whole.
   void _FTxtTrans();
+  // TEXTWIDTH: the width the content needs, in page units: its natural
+  // width while edited, else its widest line. The argument is not read.
+  float _FTxtWidth(float width);
+  // TEXTHEIGHT: the height the content needs at width (-1: the block's
+  // Width), in page units; a box that follows its content measures at its
+  // natural width, at least the least width of such a box.
+  float _FTxtHeight(float width);
 
   // Shifts the cached placement (outline and editor box) of a block whose
   // owner moved, without evaluating formulas.
@@ -349,6 +356,8 @@ class DGText final {
   static void EvaluateCell(FValue& cell);
   // The transform cell's formula: "Text." name ".XTrans".
   void SetTransFormula();
+  // A text field that shows a value other than the content replaces it.
+  void ApplyTextField();
   // The RTF loaded into the measuring control; the plain text follows it.
   void LoadRtfIntoTmpEdit();
   // The cached picture, recorded again when out of date, centred on the
