@@ -29,6 +29,7 @@ struct UndoItemData;
 
 namespace Gdiplus {
 class Graphics;
+class GraphicsPath;
 class Metafile;
 }  // namespace Gdiplus
 
@@ -278,6 +279,10 @@ class DGText final {
   Gdiplus::RectF GetEditingOutline() const;
   // The unrotated box: top left, Width and Height.
   Gdiplus::RectF GetTextAdjustBox() const;
+  // The box's frame in view pixels (the page's display factor), corners
+  // rounded: its outline, or the one edge a box without width or height
+  // keeps; empty when it has neither.
+  void GetSelectedRectForTools(Gdiplus::GraphicsPath& path);
 
   // --- editing in the shared editor (DGTextEditing.cpp)
   // Create the shared controls when they do not exist: with indents of 50
