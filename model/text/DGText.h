@@ -303,6 +303,9 @@ class DGText final {
   void OnChangeRichedit();
   // Places the editor over the block in client pixels and shows it.
   void PlaceEditor();
+  // The editor moved to the editor box in the view's client pixels (where
+  // the view now shows the page) and shown.
+  void MoveEditor(DGView& view);
   // True until the view's paint placed the editor of a session opened with
   // everything selected.
   static bool IsEditorPlacementPending() { return s_placeEditor; }
@@ -355,8 +358,6 @@ class DGText final {
   // Brings the cells that read the text field up to date; the page area
   // they changed is repainted.
   void UpdateFieldDependents();
-  // The editor moved to the editor box in client pixels and shown.
-  void MoveEditor(DGView& view);
   // A formula error leaves the cell with what its evaluation left.
   static void EvaluateCell(FValue& cell);
   // The transform cell's formula: "Text." name ".XTrans".
