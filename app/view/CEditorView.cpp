@@ -35,6 +35,12 @@ CEditorView::CEditorView(wxWindow* parent)
   Bind(wxEVT_PAINT, &CEditorView::OnPaint, this);
   Bind(wxEVT_SIZE, &CEditorView::OnSize, this);
   Bind(wxEVT_MOUSEWHEEL, &CEditorView::OnMouseWheel, this);
+  Bind(wxEVT_KEY_DOWN, &CEditorView::OnViewKeyDown, this);
+  Bind(wxEVT_KEY_UP, &CEditorView::OnViewKeyUp, this);
+  Bind(wxEVT_CHAR, &CEditorView::OnViewChar, this);
+  Bind(wxEVT_LEFT_DOWN, &CEditorView::OnLeftDown, this);
+  Bind(wxEVT_MOTION, &CEditorView::OnMouseMotion, this);
+  Bind(wxEVT_LEFT_UP, &CEditorView::OnLeftUp, this);
   for (const wxEventTypeTag<wxScrollWinEvent>& type :
        {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP, wxEVT_SCROLLWIN_LINEDOWN,
         wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN, wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE})
@@ -97,6 +103,9 @@ void CEditorView::OnPaint(wxPaintEvent&) {
   if (!native) return;
   Gdiplus::Graphics screen(native);
   OnDraw(screen);
+  PlacePendingEditor();
+  FollowEditedText();
+  DrawEditor(screen);
 }
 
 void CEditorView::OnSize(wxSizeEvent& event) {
