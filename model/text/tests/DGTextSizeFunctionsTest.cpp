@@ -29,14 +29,14 @@ TEST_F(DGTextSizeFunctionsTest, TheContentDecidesWidthAndHeight) {
   EXPECT_GT(oneLine, 5);
   text->CreateTextFromPlainText(L"abcdefgh abcdefgh");
   EXPECT_GT(text->_FTxtWidth(-1), 3 * narrow);
-  EXPECT_FLOAT_EQ(text->_FTxtHeight(-1), oneLine) << "one line fits the block's width";
-  EXPECT_GT(text->_FTxtHeight(30), oneLine) << "wraps at a given narrow width";
+  EXPECT_FLOAT_EQ(text->_FTxtHeight(400), oneLine) << "one line at a given wide width";
+  EXPECT_GT(text->_FTxtHeight(-1), oneLine) << "wraps at the block's own width";
   text->CreateTextFromPlainText(L"ab\r\ncd");
   EXPECT_GT(text->_FTxtHeight(-1), 1.5f * oneLine);
 }
 
-TEST_F(DGTextSizeFunctionsTest, AnEmptyBlockNeedsOneLineOnlyWhenItFollowsItsContent) {
-  text->CreateTextFromPlainText(L"");
+TEST_F(DGTextSizeFunctionsTest, ABlockWithoutContentNeedsOneLineOnlyWhenItFollowsIt) {
+  text->SetTextRTF(L"");
   EXPECT_EQ(text->_FTxtHeight(-1), 0);
   EXPECT_EQ(text->_FTxtWidth(-1), 0);
   text->SetTextMode(DGText::kModeExtend);
