@@ -12,6 +12,7 @@
 #include "model/document/page/DGPage.h"
 #include "model/text/DGText.h"
 #include "model/text/edit/TextRichEdit.h"
+#include "model/undo/StepNames.h"
 #include "model/undo/TextEditAction.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/Pen.h"
@@ -149,7 +150,8 @@ void CEditorView::OnViewKeyDown(wxKeyEvent& event) {
   if (key == 0 || key == VK_BACK) event.Skip();
   if (key == 0) return;
   if (key == VK_DELETE)
-    if (DGText* edited = GetEditingText()) AddEditingAction(edited->GetParent(), {}, TextEditAction::kRemoval, {});
+    if (DGText* edited = GetEditingText())
+      AddEditingAction(edited->GetParent(), StepNames::Load(TextEditAction::kDeleteName), TextEditAction::kRemoval, {});
   // A caret moved by a key starts a new typing run.
   if (key != VK_DELETE && key != VK_BACK && key != VK_SHIFT && key != VK_CONTROL) ClearEditingState();
   editor->OnKeyDown(key);

@@ -13,6 +13,7 @@
 #include "model/tools/DGTool.h"
 #include "model/tools/DGToolSet.h"
 #include "model/undo/ActionManager.h"
+#include "model/undo/StepNames.h"
 #include "model/undo/TextEditAction.h"
 #include "model/undo/TextEditFormatAction.h"
 
@@ -40,10 +41,11 @@ void DGView::OnChar(unsigned ch, unsigned repeat, unsigned flags) {
     const TypingRun run = ch == kBackspace ? TypingRun::Backspace : TypingRun::Typing;
     if (m_typingRun == run) return;
     m_typingRun = run;
+    const std::wstring name = StepNames::Load(TextEditAction::kTypingName);
     if (run == TypingRun::Backspace)
-      AddEditingAction(edited->GetParent(), {}, TextEditAction::kBackspaceRun, m_preBackspaceRtf);
+      AddEditingAction(edited->GetParent(), name, TextEditAction::kBackspaceRun, m_preBackspaceRtf);
     else
-      AddEditingAction(edited->GetParent(), {}, TextEditAction::kInsertion, {});
+      AddEditingAction(edited->GetParent(), name, TextEditAction::kInsertion, {});
     return;
   }
   // A session of a block that is not the active text goes on undisturbed.

@@ -84,8 +84,10 @@ bool TextEditAction::UnExecute() {
   DGText* target = item ? item->GetTextSheet().GetAt(m_textIndex) : nullptr;
   if (!target) return false;
   Gdiplus::RectF dirty = item->GetOutline2(kWholeOutline);
+  // Noted first: selecting the item leaves no active text.
+  DGText* editing = view->GetEditingText();
   if (view->GetActiveObj() != item) tool->SelectObject(item);
-  EditTarget(*tool, *view, *target);
+  EditTarget(*tool, editing, *target);
   TextRichEdit& editor = DGText::RichEdit();
   const long lengthBefore = editor.GetTextLength();
   std::wstring found;
@@ -102,10 +104,10 @@ bool TextEditAction::UnExecute() {
   return true;
 }
 
-void TextEditAction::EditTarget(DGTool& tool, DGView& view, DGText& target) {
-  DGText* editing = view.GetEditingText();
+void TextEditAction::EditTarget(DGTool& tool, DGText* editing, DGText& target) {
   if (editing && editing != &target) editing->EndEdit();
-  if (view.GetActiveText() != &target) tool.SelectText(&target);
+  DGToolSet* tools = tool.GetToolSet();
+  if (tools && tools->GetActiveText() != &target) tool.SelectText(&target);
   if (!target.IsEditing()) target.StartEdit(true);
 }
 
@@ -127,17 +129,17 @@ void TextEditAction::ExchangeTextField(DGText& text) {
   const std::string formula = std::exchange(m_fieldFormula, field.GetFormulaU8());
   if (field.IsGuard()) return;
   bool changed = false;
-  if (!formula.empty() || !m_fieldFormula.empty()) {
-    if (formula.empty()) {
-      field.ClearFormula();
-    } else {
-      field.SetFormula(formula);
-      field.BuildDependents();
-    }
-    changed = true;
-  }
+  // The value first: setting it drops the formula.
   if (!value.empty() || !m_fieldValue.empty()) {
     field.SetResultStringForceU8(value);
+    changed = true;
+  }
+  if (!formula.empty()) {
+    field.SetFormula(formula);
+    field.BuildDependents();
+    changed = true;
+  } else if (!m_fieldFormula.empty()) {
+    field.ClearFormula();
     changed = true;
   }
   if (changed && text.GetParent()) UpdateFieldReaders(*text.GetParent(), field);

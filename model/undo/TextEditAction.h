@@ -24,6 +24,10 @@ class TextEditAction : public Action {
   static constexpr int kInsertion = 1;
   static constexpr int kBackspaceRun = 2;
   static constexpr int kFormat = 3;
+  // Language-library ids of the steps' names: a run of typing or of
+  // backspaces, a deletion.
+  static constexpr unsigned kTypingName = 8780;
+  static constexpr unsigned kDeleteName = 2094;
 
   // Records the edited block of the item and the editor's content, or for
   // a backspace run the given text (the content before the first
@@ -42,8 +46,9 @@ class TextEditAction : public Action {
   int GetTextIndex() const { return m_textIndex; }
 
  private:
-  // The view's editing moves to the target block, which is edited.
-  void EditTarget(DGTool& tool, DGView& view, DGText& target);
+  // The editing moves from the block edited before to the target block,
+  // which becomes the active text.
+  void EditTarget(DGTool& tool, DGText* editing, DGText& target);
   // The editor's selection after the content was loaded.
   void PlaceSelection(long lengthBefore) const;
   // The text field's value and formula change places with the saved ones.

@@ -125,7 +125,9 @@ TEST_F(TextEditActionTest, TypingOverAFieldDetachesItAndUndoGivesItBack) {
   Edit(text);
   Type(L"s and more");
   EXPECT_TRUE(field.IsNoFormula()) << "the user now edits the text by hand";
+  ASSERT_EQ(Steps().GetUndoDepth(), 1);
   Steps().Undo(1);
+  ASSERT_EQ(Steps().GetRedoDepth(), 1) << "undone";
   EXPECT_EQ(field.GetFormulaU8(), "\"field\"");
   EXPECT_EQ(field.ResultStringU8(), "field");
   EXPECT_FLOAT_EQ(reader.ResultFloat(), fieldWidth) << "the cells reading the field follow it";
@@ -149,6 +151,7 @@ TEST_F(TextEditActionTest, UndoMovesTheEditingToTheStepsBlock) {
   text->EndEdit();
   Edit(other);
   Steps().Undo(1);
+  ASSERT_EQ(Steps().GetRedoDepth(), 1) << "undone";
   EXPECT_FALSE(other->IsEditing());
   EXPECT_TRUE(text->IsEditing());
   EXPECT_EQ(view.GetActiveText(), text);
