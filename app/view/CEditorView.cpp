@@ -11,6 +11,7 @@
 #include "model/core/DGItem.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
+#include "model/text/edit/CHSpellEdit.h"
 #include "platform/gdiplus/Graphics.h"
 
 namespace {
@@ -119,8 +120,13 @@ void CEditorView::OnSize(wxSizeEvent& event) {
   event.Skip();
 }
 
-// The model's items number their timers after their IDs.
+// The model's items number their timers after their IDs; the editor's
+// spelling check has a timer of its own.
 void CEditorView::OnItemTimer(unsigned id) {
+  if (id == CHSpellEdit::kCheckTimer) {
+    OnEditorTimer(id);
+    return;
+  }
   DGPage* page = GetActivePage();
   if (!page || id < DGItem::kTimerIdBase) return;
   DGObject* object = page->GetObjectByID(id - DGItem::kTimerIdBase);

@@ -104,6 +104,7 @@ class CEditorView : public wxWindow, public DGView {
   void OnLeftDown(wxMouseEvent& event);
   void OnMouseMotion(wxMouseEvent& event);
   void OnLeftUp(wxMouseEvent& event);
+  void OnEditorTimer(unsigned id);
   // The shown editor stays over the edited block at the page's zoom.
   void FollowEditedText();
   // The editor over the page: its box, text, selection, caret and marks.

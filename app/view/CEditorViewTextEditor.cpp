@@ -4,6 +4,7 @@
 // spelling marks) and hands it the keys, the characters (those an input
 // method commits among them) and the clicks that fall inside it.
 #include <algorithm>
+#include <cmath>
 
 #include <wx/dcclient.h>
 
@@ -23,6 +24,8 @@ namespace {
 
 constexpr Gdiplus::ARGB kSelectionColor = 0x603399FF;
 constexpr Gdiplus::ARGB kCaretColor = 0xFF000000;
+// The editor's zoom goes in hundredths.
+constexpr float kZoomStep = 0.01f;
 
 // The editor's key for a key of the toolkit; 0 for a key it takes as a
 // character instead.
@@ -93,8 +96,11 @@ void CEditorView::FollowEditedText() {
   DGText* edited = ShownEditor() ? GetEditingText() : nullptr;
   const DGPage* page = GetActivePage();
   if (!edited || !page) return;
-  // The page may have scrolled or zoomed since the editor was placed.
-  DGText::RichEdit().SetZoom(std::max(1.f, page->GetZoomFactor()));
+  // The page may have scrolled or zoomed since the editor was placed; a
+  // new zoom lays the editor's text out anew.
+  TextRichEdit& editor = DGText::RichEdit();
+  const float zoom = std::max(1.f, page->GetZoomFactor());
+  if (std::abs(editor.GetZoom() - zoom) > kZoomStep / 2) editor.SetZoom(zoom);
   edited->MoveEditor(*this);
 }
 
@@ -133,6 +139,15 @@ void CEditorView::EndTextEditing() {
 void CEditorView::EditorChanged() {
   OnChangeRichedit();
   RefreshEditor();
+}
+
+// The spelling check marks the misspelt words once the typing paused.
+void CEditorView::OnEditorTimer(unsigned id) {
+  TextRichEdit* editor = ShownEditor();
+  if (!editor) return;
+  const bool shown = editor->MarksShown();
+  editor->OnTimer(id);
+  if (editor->MarksShown() != shown) RefreshEditor();
 }
 
 void CEditorView::OnViewKeyDown(wxKeyEvent& event) {

@@ -19,9 +19,12 @@
 #include "model/formula/sheet/DGTextSheet.h"
 #include "model/geometry/DGRect.h"
 #include "model/text/DGText.h"
+#include "model/text/edit/CHSpellEdit.h"
 #include "model/text/edit/TextRichEdit.h"
 #include "model/tools/DGTool.h"
 #include "model/undo/ActionManager.h"
+#include "platform/core/Folders.h"
+#include "platform/testing/TestFolder.h"
 
 namespace {
 
@@ -100,15 +103,20 @@ class EditorViewTextEditingTest : public ::testing::Test {
     view->PageToClient(r);
     return r;
   }
-  // Dark pixels, the text's, shown inside r.
-  int InkIn(const CRect& r) {
+  // The pixels shown inside r that the test counts.
+  template <typename Counts>
+  int PixelsIn(const CRect& r, Counts counts) {
     QuilloGuiTest::PumpEvents(std::chrono::milliseconds(100));
     const wxImage shown = QuilloGuiTest::CaptureWindow(*view);
-    int ink = 0;
+    int found = 0;
     for (int y = std::max(r.top, 0); y < std::min(r.bottom, shown.GetHeight()); ++y)
       for (int x = std::max(r.left, 0); x < std::min(r.right, shown.GetWidth()); ++x)
-        ink += shown.GetRed(x, y) + shown.GetGreen(x, y) + shown.GetBlue(x, y) < 300 ? 1 : 0;
-    return ink;
+        found += counts(shown.GetRed(x, y), shown.GetGreen(x, y), shown.GetBlue(x, y)) ? 1 : 0;
+    return found;
+  }
+  // Dark pixels, the text's, shown inside r.
+  int InkIn(const CRect& r) {
+    return PixelsIn(r, [](int red, int green, int blue) { return red + green + blue < 300; });
   }
 
   DGDocument document;
@@ -180,6 +188,38 @@ TEST_F(EditorViewTextEditingTest, ClicksPlaceTheCaretOrEndTheEditing) {
   Click({editor.right + 40, editor.bottom + 40});
   EXPECT_FALSE(text->IsEditing());
   EXPECT_EQ(text->GetPlainText(), L"Zabcdef");
+}
+
+// With the checker running, the editor's timer marks misspelt words once
+// the typing paused, and the view shows the red marks.
+class EditorViewSpellingTest : public EditorViewTextEditingTest {
+ protected:
+  static void SetUpTestSuite() {
+    s_folder = new TestFolder;
+    CHSpellEdit::m_sDictLocation = Platform::ProgramFolder() / "dic";
+    CHSpellEdit::m_sUserDictLocation = s_folder->Path();
+    CHSpellEdit::m_bCreateUserDict = true;
+    CHSpellEdit::StartHunspell();
+    CHSpellEdit::StartUserDict();
+  }
+  static void TearDownTestSuite() {
+    CHSpellEdit::Terminate();
+    delete s_folder;
+  }
+  static TestFolder* s_folder;
+};
+
+TestFolder* EditorViewSpellingTest::s_folder = nullptr;
+
+TEST_F(EditorViewSpellingTest, MisspeltWordsAreMarkedAfterTheTypingPaused) {
+  ASSERT_TRUE(CHSpellEdit::HasChecker());
+  StartEditing();
+  Type(L"Thiss is wrng");
+  const auto red = [](int r, int g, int b) { return r > 200 && g < 80 && b < 80; };
+  EXPECT_EQ(PixelsIn(Editor().GetWindowRect(), red), 0) << "no marks while typing";
+  ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([] { return Editor().MarksShown(); }));
+  EXPECT_EQ(Editor().Errors().size(), 2u);
+  EXPECT_GT(PixelsIn(Editor().GetWindowRect(), red), 10);
 }
 
 }  // namespace
