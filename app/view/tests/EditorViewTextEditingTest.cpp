@@ -18,13 +18,12 @@
 #include "model/document/page/DGPage.h"
 #include "model/formula/sheet/DGTextSheet.h"
 #include "model/geometry/DGRect.h"
+#include "model/testing/SpellChecking.h"
 #include "model/text/DGText.h"
 #include "model/text/edit/CHSpellEdit.h"
 #include "model/text/edit/TextRichEdit.h"
 #include "model/tools/DGTool.h"
 #include "model/undo/ActionManager.h"
-#include "platform/core/Folders.h"
-#include "platform/testing/TestFolder.h"
 
 namespace {
 
@@ -194,22 +193,9 @@ TEST_F(EditorViewTextEditingTest, ClicksPlaceTheCaretOrEndTheEditing) {
 // the typing paused, and the view shows the red marks.
 class EditorViewSpellingTest : public EditorViewTextEditingTest {
  protected:
-  static void SetUpTestSuite() {
-    s_folder = new TestFolder;
-    CHSpellEdit::m_sDictLocation = Platform::ProgramFolder() / "dic";
-    CHSpellEdit::m_sUserDictLocation = s_folder->Path();
-    CHSpellEdit::m_bCreateUserDict = true;
-    CHSpellEdit::StartHunspell();
-    CHSpellEdit::StartUserDict();
-  }
-  static void TearDownTestSuite() {
-    CHSpellEdit::Terminate();
-    delete s_folder;
-  }
-  static TestFolder* s_folder;
+  static void SetUpTestSuite() { SpellChecking::Start(); }
+  static void TearDownTestSuite() { SpellChecking::Stop(); }
 };
-
-TestFolder* EditorViewSpellingTest::s_folder = nullptr;
 
 TEST_F(EditorViewSpellingTest, MisspeltWordsAreMarkedAfterTheTypingPaused) {
   ASSERT_TRUE(CHSpellEdit::HasChecker());
