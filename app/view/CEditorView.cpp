@@ -11,6 +11,7 @@
 #include "model/core/DGItem.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
+#include "model/text/edit/CHSpellEdit.h"
 #include "platform/gdiplus/Graphics.h"
 
 namespace {
@@ -35,6 +36,12 @@ CEditorView::CEditorView(wxWindow* parent)
   Bind(wxEVT_PAINT, &CEditorView::OnPaint, this);
   Bind(wxEVT_SIZE, &CEditorView::OnSize, this);
   Bind(wxEVT_MOUSEWHEEL, &CEditorView::OnMouseWheel, this);
+  Bind(wxEVT_KEY_DOWN, &CEditorView::OnViewKeyDown, this);
+  Bind(wxEVT_KEY_UP, &CEditorView::OnViewKeyUp, this);
+  Bind(wxEVT_CHAR, &CEditorView::OnViewChar, this);
+  Bind(wxEVT_LEFT_DOWN, &CEditorView::OnLeftDown, this);
+  Bind(wxEVT_MOTION, &CEditorView::OnMouseMotion, this);
+  Bind(wxEVT_LEFT_UP, &CEditorView::OnLeftUp, this);
   for (const wxEventTypeTag<wxScrollWinEvent>& type :
        {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP, wxEVT_SCROLLWIN_LINEDOWN,
         wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN, wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE})
@@ -97,6 +104,9 @@ void CEditorView::OnPaint(wxPaintEvent&) {
   if (!native) return;
   Gdiplus::Graphics screen(native);
   OnDraw(screen);
+  PlacePendingEditor();
+  FollowEditedText();
+  DrawEditor(screen);
 }
 
 void CEditorView::OnSize(wxSizeEvent& event) {
@@ -110,8 +120,13 @@ void CEditorView::OnSize(wxSizeEvent& event) {
   event.Skip();
 }
 
-// The model's items number their timers after their IDs.
+// The model's items number their timers after their IDs; the editor's
+// spelling check has a timer of its own.
 void CEditorView::OnItemTimer(unsigned id) {
+  if (id == CHSpellEdit::kCheckTimer) {
+    OnEditorTimer(id);
+    return;
+  }
   DGPage* page = GetActivePage();
   if (!page || id < DGItem::kTimerIdBase) return;
   DGObject* object = page->GetObjectByID(id - DGItem::kTimerIdBase);

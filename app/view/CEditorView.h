@@ -19,6 +19,7 @@
 
 class CPageTabCtrl;
 class DGDocument;
+class TextRichEdit;
 class wxFrame;
 class wxScrollEvent;
 class wxScrollWinEvent;
@@ -84,11 +85,32 @@ class CEditorView : public wxWindow, public DGView {
   // The window's scroll state, for the page-tab window and tests.
   const WxViewHost& GetViewHost() const { return m_host; }
 
+  // --- the in-place text editor (CEditorViewTextEditor.cpp) ---
+  // The shared editor while it is shown in this view; null otherwise.
+  TextRichEdit* ShownEditor() const;
+  // Ends the editing of the edited block; the page shows it again.
+  void EndTextEditing();
+
  private:
   // What the first size messages after the first display still do.
   static constexpr int kSettlingSizes = 6;
 
   void OnPaint(wxPaintEvent& event);
+  // (CEditorViewTextEditor.cpp) Keys, characters and clicks go to the
+  // shown editor; a character typed on a selected item starts editing.
+  void OnViewKeyDown(wxKeyEvent& event);
+  void OnViewKeyUp(wxKeyEvent& event);
+  void OnViewChar(wxKeyEvent& event);
+  void OnLeftDown(wxMouseEvent& event);
+  void OnMouseMotion(wxMouseEvent& event);
+  void OnLeftUp(wxMouseEvent& event);
+  void OnEditorTimer(unsigned id);
+  // The shown editor stays over the edited block at the page's zoom.
+  void FollowEditedText();
+  // The editor over the page: its box, text, selection, caret and marks.
+  void DrawEditor(Gdiplus::Graphics& screen);
+  void RefreshEditor();
+  void EditorChanged();
   void OnSize(wxSizeEvent& event);
   void OnItemTimer(unsigned id);
   // The diagram kinds that the document holds (events 14 and 17).
@@ -114,4 +136,6 @@ class CEditorView : public wxWindow, public DGView {
   // 0 until the first display; then counts the size messages that still
   // centre the page.
   int m_nSizeCount = 0;
+  // A press inside the editor selects while the pointer moves.
+  bool m_bEditorDrag = false;
 };

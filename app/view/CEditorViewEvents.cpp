@@ -1,4 +1,5 @@
-// What the model reports of the view: the diagram kinds of the document.
+// What the model reports of the view: the diagram kinds of the document,
+// and text editing starting and ending.
 // The contextual ribbon categories that show those kinds come with the
 // ribbon.
 #include "app/view/CEditorView.h"
@@ -8,6 +9,9 @@
 void CEditorView::ViewEventsProc(int event, int param) {
   DGView::ViewEventsProc(event, param);
   if (!m_pEditorDoc) return;
+  // The page draws an edited block only through the editor: its picture
+  // goes when the editing starts and comes back when it ends.
+  if (event == kEventEditStarted || event == kEventEditEnded) ViewInvalidate(kRepaintPage, true, false);
   if (event == kEventDiagramKinds || event == kEventInitialUpdate) AddSolutionFlags(param);
 }
 

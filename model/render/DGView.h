@@ -17,6 +17,7 @@
 // The level only grows between two paints; a paint sets it back to 1.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/formula/engine/ExpVariant.h"
@@ -28,9 +29,11 @@ namespace Gdiplus {
 class Bitmap;
 class Graphics;
 }  // namespace Gdiplus
+class Action;
 class DGDocument;
 class DGItem;
 class DGPage;
+class DGText;
 class DGTimerHost;
 class DGToolSet;
 class DGViewHost;
@@ -186,6 +189,48 @@ class DGView {
   // nothing or a clip frame is selected.
   DGItem* GetActiveObj();
 
+  // --- the in-place text editor (DGViewTextEditing.cpp) ---
+  // View events of editing a text block in place: the editor's content or
+  // selection changed, the editing started, the editing of a block ended
+  // (with the block's ID).
+  static constexpr int kEventEditorChanged = 3;
+  static constexpr int kEventEditStarted = 4;
+  static constexpr int kEventEditEnded = 5;
+  // The tool set's active text block; null without one.
+  DGText* GetActiveText();
+  // The active text while it is being edited; null otherwise.
+  DGText* GetEditingText();
+  // A typed character. While a block is edited the editor hands it here
+  // before it inserts it: a new typing or backspace run opens an undo
+  // step. Otherwise a key other than Escape and Tab on a selected item
+  // starts editing its active block, else its first one, with the key.
+  virtual void OnChar(unsigned ch, unsigned repeat, unsigned flags);
+  // A navigation or modifier key pressed or released in the editor, handed
+  // to the view first; a view that uses a key itself sets the key-handled
+  // flag, and the editor then drops the key.
+  virtual void OnKeyDown(unsigned /*key*/) {}
+  virtual void OnKeyUp(unsigned /*key*/) {}
+  void SetKeyHandled() { m_bKeyHandled = true; }
+  // The one-shot flag: true once after SetKeyHandled.
+  bool TakeKeyHandled() { return std::exchange(m_bKeyHandled, false); }
+  // The editor's RTF just before a Backspace: what a backspace run's undo
+  // step brings back.
+  void SetPreBackspaceRtf(const std::wstring& rtf) { m_preBackspaceRtf = rtf; }
+  // The editor's content or selection changed: the edited block follows it.
+  void OnChangeRichedit();
+  // The view's next paint after a session opened with everything selected:
+  // the editor is placed over the active text and shown.
+  void PlacePendingEditor();
+  // Undo steps of the edited text: one for an operation of the editor
+  // (kind 0 a removal, 1 an insertion, 2 a backspace run with the text as
+  // it was), one for a format change of the edited selection; filed with
+  // the document's undo manager, its redo list emptied.
+  void AddEditingAction(DGItem* item, const std::wstring& name, int kind, const std::wstring& text);
+  void AddEditFormatAction(DGItem* item, const std::wstring& name);
+  // Forgets the open typing run: the next character opens a new step
+  // (each editing session begins so).
+  void ClearEditingState() { m_typingRun = TypingRun::None; }
+
  private:
   // The level rises to `level`; 3 and above mark zoom and scroll for
   // synchronising.
@@ -208,4 +253,11 @@ class DGView {
   DGWatermark m_watermark;
   unsigned m_preFormat = 0;
   unsigned m_clrPrePage = 0xFF000000;
+  // The run of typed characters whose undo step is open.
+  enum class TypingRun { None, Typing, Backspace };
+  // Files a step with the document's undo manager, its redo list emptied.
+  void FileEditingStep(std::unique_ptr<Action> step);
+  TypingRun m_typingRun = TypingRun::None;
+  bool m_bKeyHandled = false;
+  std::wstring m_preBackspaceRtf;
 };

@@ -29,6 +29,7 @@ struct UndoItemData;
 
 namespace Gdiplus {
 class Graphics;
+class GraphicsPath;
 class Metafile;
 }  // namespace Gdiplus
 
@@ -228,6 +229,13 @@ class DGText final {
   // transform, editor box, outline) and marked as moved; nothing while its
   // owner is being dragged as a whole.
   void _FTxtTrans();
+  // TEXTWIDTH: the width the content needs, in page units: its natural
+  // width while edited, else its widest line. The argument is not read.
+  float _FTxtWidth(float width);
+  // TEXTHEIGHT: the height the content needs at width (-1: the block's
+  // Width), in page units; a box that follows its content measures at its
+  // natural width, at least the least width of such a box.
+  float _FTxtHeight(float width);
 
   // Shifts the cached placement (outline and editor box) of a block whose
   // owner moved, without evaluating formulas.
@@ -271,6 +279,10 @@ class DGText final {
   Gdiplus::RectF GetEditingOutline() const;
   // The unrotated box: top left, Width and Height.
   Gdiplus::RectF GetTextAdjustBox() const;
+  // The box's frame in view pixels (the page's display factor), corners
+  // rounded: its outline, or the one edge a box without width or height
+  // keeps; empty when it has neither.
+  void GetSelectedRectForTools(Gdiplus::GraphicsPath& path);
 
   // --- editing in the shared editor (DGTextEditing.cpp)
   // Create the shared controls when they do not exist: with indents of 50
@@ -291,6 +303,9 @@ class DGText final {
   void OnChangeRichedit();
   // Places the editor over the block in client pixels and shows it.
   void PlaceEditor();
+  // The editor moved to the editor box in the view's client pixels (where
+  // the view now shows the page) and shown.
+  void MoveEditor(DGView& view);
   // True until the view's paint placed the editor of a session opened with
   // everything selected.
   static bool IsEditorPlacementPending() { return s_placeEditor; }
@@ -343,12 +358,12 @@ class DGText final {
   // Brings the cells that read the text field up to date; the page area
   // they changed is repainted.
   void UpdateFieldDependents();
-  // The editor moved to the editor box in client pixels and shown.
-  void MoveEditor(DGView& view);
   // A formula error leaves the cell with what its evaluation left.
   static void EvaluateCell(FValue& cell);
   // The transform cell's formula: "Text." name ".XTrans".
   void SetTransFormula();
+  // A text field that shows a value other than the content replaces it.
+  void ApplyTextField();
   // The RTF loaded into the measuring control; the plain text follows it.
   void LoadRtfIntoTmpEdit();
   // The cached picture, recorded again when out of date, centred on the

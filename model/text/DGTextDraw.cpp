@@ -24,10 +24,7 @@ void DGText::Draw(Gdiplus::Graphics& g, unsigned flags) {
   DGPage* page = m_owner ? m_owner->GetPage() : nullptr;
   if (!page) return;
   if (IsTextMode(kModeDimension) && !ShowsDimensionText(*page, *m_owner)) return;
-  if (!m_textField.IsNoFormula() || !m_textField.ResultString().empty()) {
-    const std::wstring field = m_textField.ResultString();
-    if (field != m_plainText) CreateTextFromPlainText(field);
-  }
+  ApplyTextField();
   if (IsTextEmpty()) {
     if (IsTextDirty()) {
       GetCacheRichEditRect();

@@ -23,9 +23,6 @@
 
 namespace {
 
-// View events of an editing session.
-constexpr int kEventEditStarted = 4;
-constexpr int kEventEditEnded = 5;
 // The owner's selection mark while one of its blocks is edited.
 constexpr unsigned kSelEditing = 0x8;
 // White text would vanish on the white editor: it shows grey there.
@@ -107,7 +104,8 @@ void DGText::StartEdit(bool selectAll) {
   if (view) {
     if (DGTimerHost* timers = view->GetTimerHost()) timers->SetTimer(CHSpellEdit::kCheckTimer, CHSpellEdit::kCheckInterval);
     editor.SetParentView(view);
-    view->ViewEventsProc(kEventEditStarted, -1);
+    view->ClearEditingState();
+    view->ViewEventsProc(DGView::kEventEditStarted, -1);
   }
   if (!m_rtf.empty()) {
     // Only the editor's copy turns grey: the block keeps its colours.
@@ -162,7 +160,7 @@ void DGText::EndEdit() {
   for (FValue* reader : m_textField.GetDependents())
     if (reader->GetFormulaU8().find("ISEMPTY") != std::string::npos) EvaluateCell(*reader);
   if (m_owner) m_owner->RemoveSelFlag(kSelEditing, false);
-  if (view) view->ViewEventsProc(kEventEditEnded, m_nTextID);
+  if (view) view->ViewEventsProc(DGView::kEventEditEnded, m_nTextID);
   editor.ShowWindow(false);
   editor.SetParentView(nullptr);
 }

@@ -215,6 +215,37 @@ CRect DGText::GetCacheRichEditRect() {
   return r;
 }
 
+void DGText::ApplyTextField() {
+  if (m_textField.IsNoFormula() && m_textField.ResultString().empty()) return;
+  const std::wstring field = m_textField.ResultString();
+  if (field != m_plainText) CreateTextFromPlainText(field);
+}
+
+float DGText::_FTxtWidth(float /*width*/) {
+  ApplyTextField();
+  const int natural = IsEditing() ? GetExtendModeTextSize().Width : GetWidestlineWidth();
+  return static_cast<float>(natural) / DpiFactor();
+}
+
+float DGText::_FTxtHeight(float width) {
+  // The height of an empty box that follows its content: one line.
+  constexpr float kEmptyExtendHeight = 16;
+  ApplyTextField();
+  if (m_rtf.empty()) return IsTextMode(kModeExtend) ? kEmptyExtendHeight : 0;
+  const float dpi = DpiFactor();
+  const float given = width == -1 ? m_width.ResultFloat() : width;
+  int measured = 0;
+  if (IsTextMode(kModeExtend)) {
+    measured = IsEditing() ? GetExtendModeTextSize().Height
+                           : GetTotalHeightOnAllLines(std::max(static_cast<int>(Margin() + given), MinimumWidth()));
+  } else {
+    // Until the editor is placed, the block keeps the height it had.
+    if (IsTextFlag(kFlagEditStart)) return m_height.ResultFloat();
+    measured = GetTotalHeightOnAllLines(static_cast<int>(given));
+  }
+  return static_cast<float>(measured) / dpi;
+}
+
 Gdiplus::RectF DGText::UpdatePreviewFormatOutline() {
   // Applying a format may not record it as set by hand.
   constexpr unsigned kUnrecorded = 0x1;

@@ -8,8 +8,11 @@
 #include "model/core/DGItem.h"
 #include "model/core/ItemAngles.h"
 #include "model/core/ScaleAnchor.h"
+#include "model/document/page/DGPage.h"
 #include "model/render/DGText_Align.h"
 #include "model/text/DGText.h"
+#include "platform/gdiplus/GraphicsPath.h"
+#include "platform/gdiplus/Matrix.h"
 
 using Gdiplus::PointF;
 using Gdiplus::RectF;
@@ -167,4 +170,27 @@ RectF DGText::GetEditingOutline() const {
 RectF DGText::GetTextAdjustBox() const {
   const PointF topLeft = GetTopLeftPt();
   return {topLeft.X, topLeft.Y, m_width.ResultFloat(), m_height.ResultFloat()};
+}
+
+void DGText::GetSelectedRectForTools(Gdiplus::GraphicsPath& path) {
+  path.Reset();
+  const float w = m_width.ResultFloat();
+  const float h = m_height.ResultFloat();
+  if (w < 1 && h < 1) return;
+  PointF corners[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+  Gdiplus::Matrix toView;
+  GetGlobalTransformWithoutScale(toView);
+  if (const DGPage* page = m_owner ? m_owner->GetPage() : nullptr) {
+    const float s = page->GetDZFactor();
+    toView.Scale(s, s, Gdiplus::MatrixOrderAppend);
+  }
+  toView.TransformPoints(corners, 4);
+  for (PointF& corner : corners) corner = corner.Rounded();
+  // A box without width or height shows as the edge it still has.
+  if (w < 1)
+    path.AddLine(corners[0], corners[3]);
+  else if (h < 1)
+    path.AddLine(corners[0], corners[1]);
+  else
+    path.AddPolygon(corners, 4);
 }

@@ -1,5 +1,6 @@
 #include "model/tools/DGTool.h"
 
+#include "model/text/DGText.h"
 #include "model/tools/DGMulSel.h"
 #include "model/tools/DGToolSet.h"
 
@@ -9,6 +10,8 @@ void DGTool::SelectObject(DGItem* item) {
   if (item == m_activeItem) return;
   DropSelection();
   m_activeItem = item;
+  // A block of the item that is no longer selected is no longer worked on.
+  if (m_toolSet) m_toolSet->SetActiveText(nullptr);
 }
 
 void DGTool::SelectObjects(const std::vector<DGItem*>& items) {
@@ -20,6 +23,11 @@ void DGTool::SelectObjects(const std::vector<DGItem*>& items) {
   m_selection = new DGMulSel(m_toolSet ? m_toolSet->GetPage() : nullptr, true);
   m_selection->AddSubObjs(items);
   m_activeItem = m_selection;
+}
+
+void DGTool::SelectText(DGText* text) {
+  if (text) SelectObject(text->GetParent());
+  if (m_toolSet) m_toolSet->SetActiveText(text);
 }
 
 void DGTool::DropSelection() {

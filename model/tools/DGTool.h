@@ -6,6 +6,7 @@
 
 class DGItem;
 class DGMulSel;
+class DGText;
 class DGToolSet;
 
 class DGTool {
@@ -23,6 +24,9 @@ class DGTool {
   // Selects the items: one item itself, several as a multiple selection on
   // the tool set's page; none clears the selection.
   virtual void SelectObjects(const std::vector<DGItem*>& items);
+  // Makes the block the tool set's active text, its owner selected first;
+  // null leaves no active text.
+  void SelectText(DGText* text);
 
  private:
   // Lets go of a multiple selection the tool made.

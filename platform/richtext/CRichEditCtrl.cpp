@@ -305,8 +305,7 @@ void CRichEditCtrl::OnKeyDown(unsigned key, unsigned repeat, unsigned /*flags*/)
 }
 
 void CRichEditCtrl::MoveWindow(int x, int y, int width, int height) {
-  // The control draws in its own client coordinates wherever it sits.
-  (void)x, (void)y;
+  m_origin = Gdiplus::Point(x, y);
   const CRect client{0, 0, std::max(width, 0), std::max(height, 0)};
   if (client == m_client) return;
   m_client = client;

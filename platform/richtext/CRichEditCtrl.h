@@ -100,8 +100,14 @@ class CRichEditCtrl {
   virtual void OnKeyDown(unsigned key, unsigned repeat = 1, unsigned flags = 0);
 
   // --- window, layout and drawing (pixels of the client area)
+  // (x, y) places the window in its parent's client area; the control
+  // draws in its own client coordinates wherever it sits.
   void MoveWindow(int x, int y, int width, int height);
   void GetClientRect(CRect* rect) const;
+  // The window in its parent's client coordinates.
+  CRect GetWindowRect() const {
+    return {m_origin.X, m_origin.Y, m_origin.X + m_client.Width(), m_origin.Y + m_client.Height()};
+  }
   // The formatting rectangle: the client area.
   void GetRect(CRect* rect) const { GetClientRect(rect); }
   // 0 wraps at the client width, 1 not at all, larger values at that many
@@ -158,6 +164,7 @@ class CRichEditCtrl {
   std::vector<Snapshot> m_undo;
   int m_undoLimit = 100;
   CRect m_client;
+  Gdiplus::Point m_origin;
   long m_lineWidth = 0;
   int m_zoomNumerator = 0, m_zoomDenominator = 0;
   uint32_t m_eventMask = 0;

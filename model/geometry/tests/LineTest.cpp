@@ -70,6 +70,9 @@ TEST(Line, ThreeTextPositionsEnabledByTheirTexts) {
 
   ShapeTest::GiveText(*line.GetTextSheet().GetAt(2), "end");
   line.EvaluateDataFormula();
+  // The text's width is measured after the handles are evaluated: a second
+  // pass lets the handle, and the text's pin, follow it.
+  line.EvaluateDataFormula();
   EXPECT_FALSE(handles.GetAt(2)->Disabled.ResultBool());
   EXPECT_TRUE(handles.GetAt(0)->Disabled.ResultBool());
   // Text 3 is placed so that its right edge is the end point.

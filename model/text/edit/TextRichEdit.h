@@ -129,6 +129,21 @@ class TextRichEdit : public CHSpellEdit {
   void SetFocus() { m_focused = true; }
   bool HasFocus() const { return m_focused; }
 
+  // --- input that the window showing the editor hands it; the parent view
+  // takes part in editing, so it hears keys first (TextRichEditInput.cpp)
+  // A character: the view hears it, then it is inserted.
+  void OnChar(unsigned ch, unsigned repeat = 1, unsigned flags = 0) override;
+  // Arrows, Delete, Shift and Ctrl go to the view first and are dropped
+  // when the view used them; before a Backspace the view keeps the RTF.
+  void OnKeyDown(unsigned key, unsigned repeat = 1, unsigned flags = 0) override;
+  // Shift and Ctrl released: the view hears it.
+  void OnKeyUp(unsigned key);
+  // A press at a point of the editor's client area puts the caret there;
+  // with extend the selection reaches from its anchor to the point.
+  void OnLButtonDown(Gdiplus::Point point, bool extend);
+  // The pointer moved with the button held: the selection follows it.
+  void OnMouseDrag(Gdiplus::Point point);
+
   // --- streaming
   void SetRTF(const std::wstring& rtf);
   // RTF when the bytes are more than five and begin "{\rtf" in any case;
@@ -158,4 +173,5 @@ class TextRichEdit : public CHSpellEdit {
   bool m_focused = false;
   int m_requestedWidth = 0;
   int m_requestedHeight = 0;
+  long m_anchor = 0;  // where a press with the mouse began the selection
 };

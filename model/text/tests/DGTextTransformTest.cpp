@@ -3,8 +3,10 @@
 // that the text transform's formula triggers.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/text/tests/TextOnPage.h"
+#include "platform/gdiplus/GraphicsPath.h"
 #include "platform/gdiplus/Matrix.h"
 
 namespace {
@@ -169,6 +171,40 @@ TEST_F(DGTextTransformTest, TheEditingOutlineCoversTheBoxOrTheText) {
   EXPECT_FLOAT_EQ(tight.Height, edit.Height() + 2);
   const Gdiplus::RectF adjust = text->GetTextAdjustBox();
   EXPECT_FLOAT_EQ(adjust.Height, 2);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<PointF> PathPoints(const Gdiplus::GraphicsPath& path) {
+  std::vector<PointF> points(static_cast<size_t>(path.GetPointCount()));
+  if (!points.empty()) path.GetPathPoints(points.data(), path.GetPointCount());
+  return points;
+}
+
+// The tools' frame of a block in view pixels: at zoom 2 the box from
+// (10, 10) to (110, 50) is framed from (20, 20) to (220, 100), turned with
+// the block, and a box without width or height keeps its one edge.
+TEST_F(DGTextTransformTest, TheToolsFrameFollowsTheBoxInViewPixels) {
+  page->SetZoom(2);
+  Gdiplus::GraphicsPath path;
+  text->GetSelectedRectForTools(path);
+  EXPECT_EQ(PathPoints(path), (std::vector<PointF>{{20, 20}, {220, 20}, {220, 100}, {20, 100}}));
+
+  text->GetDGAngle().SetResultFloat(90);
+  text->UpdateTransform();
+  text->GetSelectedRectForTools(path);
+  EXPECT_EQ(PathPoints(path), (std::vector<PointF>{{160, -40}, {160, 160}, {80, 160}, {80, -40}}));
+
+  text->GetDGAngle().SetResultFloat(0);
+  text->GetDGWidth().SetResultFloat(0.5f);
+  text->UpdateTransform();
+  text->GetSelectedRectForTools(path);
+  EXPECT_EQ(PathPoints(path).size(), 2u) << "the left edge";
+  text->GetDGHeight().SetResultFloat(0);
+  text->GetSelectedRectForTools(path);
+  EXPECT_EQ(path.GetPointCount(), 0);
 }
 
 }  // namespace

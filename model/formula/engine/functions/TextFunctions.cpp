@@ -34,6 +34,17 @@ FormulaResult IsEmpty(FunctionCall& call) {
   return call.Done(block->IsTextEmpty() && block->GetDGTextField().ResultStringU8().empty() ? 1 : 0);
 }
 
+// TEXTWIDTH(block [, width]) and TEXTHEIGHT: what the block's content
+// needs; without a width the block measures at its own (-1).
+template <float (DGText::*measure)(float)>
+FormulaResult TextSize(FunctionCall& call) {
+  if (call.Count() != 1 && call.Count() != 2) return FR_WrongArgCount;
+  DGText* block = Block(call, 0);
+  if (!block) return FR_NoTextBlock;
+  const float width = call.Count() == 2 ? static_cast<float>(call.Number(1)) : -1.f;
+  return call.Done((block->*measure)(width));
+}
+
 FormulaResult TextAtY(FunctionCall& call) {
   if (call.Count() != 1) return FR_WrongArgCount;
   return call.Done(call.item.GetTextSheet()._FAutoPosY(call.Text(0)));
@@ -119,7 +130,8 @@ constexpr FunctionEntry kFunctions[] = {
     {"SHAPETEXT", ShapeText}, {"ISEMPTY", IsEmpty},   {"TEXTATY", TextAtY},     {"DEFAULTTEXTHEIGHT", DefaultTextHeight},
     {"STRSAME", StrSame},     {"INDEX", Index},       {"LOOKUP", LookUp},       {"TFORMAT", TFormat},
     {"TFORMATEX", TFormatEx}, {"RESULTUI", ResultUI}, {"SUMVAL", SumVal},       {"SETSELF", SetSelf},
-    {"BULLETSTR", BulletStr},
+    {"BULLETSTR", BulletStr}, {"TEXTWIDTH", TextSize<&DGText::_FTxtWidth>},
+    {"TEXTHEIGHT", TextSize<&DGText::_FTxtHeight>},
 };
 
 }  // namespace

@@ -4,9 +4,8 @@
 
 #include <algorithm>
 
-#include "platform/core/Folders.h"
+#include "model/testing/SpellChecking.h"
 #include "platform/gdiplus/FontSystem.h"
-#include "platform/testing/TestFolder.h"
 
 namespace {
 
@@ -25,27 +24,16 @@ class CHSpellEditTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     ASSERT_TRUE(Gdiplus::FontSystem::Instance().UseConfiguration(QUILLO_PINNED_FONTS));
-    s_folder = new TestFolder;
-    CHSpellEdit::m_sDictLocation = Platform::ProgramFolder() / "dic";
-    CHSpellEdit::m_sUserDictLocation = s_folder->Path();
-    CHSpellEdit::m_bCreateUserDict = true;
-    CHSpellEdit::StartHunspell();
-    CHSpellEdit::StartUserDict();
+    SpellChecking::Start();
   }
-  static void TearDownTestSuite() {
-    CHSpellEdit::Terminate();
-    delete s_folder;
-  }
+  static void TearDownTestSuite() { SpellChecking::Stop(); }
   static std::vector<std::wstring> Marked(TestSpellEdit& edit) {
     edit.RepaintSpellingErrors();
     std::vector<std::wstring> words;
     for (const auto& error : edit.Errors()) words.push_back(error.word);
     return words;
   }
-  static TestFolder* s_folder;
 };
-
-TestFolder* CHSpellEditTest::s_folder = nullptr;
 
 TEST_F(CHSpellEditTest, FindsMisspeltWordsAsTheSplittingRuleCutsThem) {
   ASSERT_TRUE(CHSpellEdit::HasChecker()) << "the dictionary is copied into bin/dic at configure time";

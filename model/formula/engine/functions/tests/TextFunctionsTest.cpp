@@ -43,6 +43,8 @@ TEST_F(TextFunctionsTest, TextBlocksAreReadByName) {
   CheckNumbers({
       {"SHAPETEXT(\"T9\")", 25, 0}, {"SHAPETEXT()", 8, 0},      {"ISEMPTY(\"T2\")", 1, 1}, {"ISEMPTY(1)", 9, 0},
       {"ISEMPTY(\"T1\",1)", 8, 0},  {"TEXTATY(\"T2\")", 1, 12}, {"TEXTATY(\"T1\")", 1, 0},
+      {"TEXTWIDTH(\"T9\")", 25, 0}, {"TEXTWIDTH()", 8, 0},      {"TEXTHEIGHT(\"T2\",1,2)", 8, 0},
+      {"TEXTHEIGHT(\"T2\")", 1, 0}, {"TEXTWIDTH(\"T2\",40)", 1, 0},
   });
   // A block that is not there leaves the value as the parser had it.
   EXPECT_EQ(Run("ISEMPTY(\"T9\")").code, 1);

@@ -1,0 +1,240 @@
+// The in-place text editor inside the drawing view. The model's editor has
+// no window: the view places it where the edited block lies, draws it over
+// the page (its white box, the text, the selection, the caret and the
+// spelling marks) and hands it the keys, the characters (those an input
+// method commits among them) and the clicks that fall inside it.
+#include <algorithm>
+#include <cmath>
+
+#include <wx/dcclient.h>
+
+#include "app/view/CEditorView.h"
+#include "model/core/DGItem.h"
+#include "model/document/page/DGPage.h"
+#include "model/text/DGText.h"
+#include "model/text/edit/TextRichEdit.h"
+#include "model/undo/StepNames.h"
+#include "model/undo/TextEditAction.h"
+#include "platform/gdiplus/Graphics.h"
+#include "platform/gdiplus/Pen.h"
+#include "platform/gdiplus/SolidBrush.h"
+#include "platform/richtext/RichTextLayout.h"
+
+namespace {
+
+constexpr Gdiplus::ARGB kSelectionColor = 0x603399FF;
+constexpr Gdiplus::ARGB kCaretColor = 0xFF000000;
+// The editor's zoom goes in hundredths.
+constexpr float kZoomStep = 0.01f;
+
+// The editor's key for a key of the toolkit; 0 for a key it takes as a
+// character instead.
+unsigned EditorKey(int code) {
+  switch (code) {
+    case WXK_LEFT: return VK_LEFT;
+    case WXK_RIGHT: return VK_RIGHT;
+    case WXK_UP: return VK_UP;
+    case WXK_DOWN: return VK_DOWN;
+    case WXK_HOME: return VK_HOME;
+    case WXK_END: return VK_END;
+    case WXK_DELETE: return VK_DELETE;
+    case WXK_BACK: return VK_BACK;
+    case WXK_SHIFT: return VK_SHIFT;
+    case WXK_CONTROL: return VK_CONTROL;
+    default: return 0;
+  }
+}
+
+Gdiplus::Point InEditor(const TextRichEdit& editor, const wxPoint& client) {
+  const CRect window = editor.GetWindowRect();
+  return {client.x - window.left, client.y - window.top};
+}
+
+bool Inside(const CRect& r, const wxPoint& p) {
+  return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
+
+// The selected part of each line, in the editor's client pixels; a line
+// that the selection runs past is marked to the layout's right edge.
+void DrawSelection(Gdiplus::Graphics& g, const TextRichEdit& editor) {
+  long start = 0, end = 0;
+  editor.GetSel(start, end);
+  if (start == end) return;
+  const RichText::RichTextLayout& layout = editor.Layout();
+  const Gdiplus::SolidBrush brush{Gdiplus::Color(kSelectionColor)};
+  const int last = std::min(layout.LineFromChar(static_cast<int>(end)), layout.LineCount() - 1);
+  for (int line = layout.LineFromChar(static_cast<int>(start)); line >= 0 && line <= last; ++line) {
+    const int from = std::max(static_cast<int>(start), layout.LineIndex(line));
+    const float x0 = layout.PosFromChar(from).X;
+    const float x1 = line < last ? static_cast<float>(layout.Width()) : layout.PosFromChar(static_cast<int>(end)).X;
+    const auto top = static_cast<float>(layout.LineTop(line));
+    g.FillRectangle(&brush, x0, top, std::max(x1 - x0, 2.f), static_cast<float>(layout.LineHeight(line)));
+  }
+}
+
+void DrawCaret(Gdiplus::Graphics& g, const TextRichEdit& editor) {
+  long start = 0, end = 0;
+  editor.GetSel(start, end);
+  if (start != end) return;
+  const RichText::RichTextLayout& layout = editor.Layout();
+  const int line =
+      layout.LineCount() > 0 ? std::min(layout.LineFromChar(static_cast<int>(end)), layout.LineCount() - 1) : -1;
+  const Gdiplus::PointF at = layout.PosFromChar(static_cast<int>(end));
+  const float height = line >= 0 ? static_cast<float>(layout.LineHeight(line)) : 16.f;
+  const Gdiplus::Pen pen{Gdiplus::Color(kCaretColor), 1};
+  g.DrawLine(&pen, at.X, at.Y, at.X, at.Y + height);
+}
+
+}  // namespace
+
+TextRichEdit* CEditorView::ShownEditor() const {
+  TextRichEdit& editor = DGText::RichEdit();
+  return editor.IsWindowVisible() && editor.GetParentView() == this ? &editor : nullptr;
+}
+
+void CEditorView::FollowEditedText() {
+  DGText* edited = ShownEditor() ? GetEditingText() : nullptr;
+  const DGPage* page = GetActivePage();
+  if (!edited || !page) return;
+  // The page may have scrolled or zoomed since the editor was placed; a
+  // new zoom lays the editor's text out anew.
+  TextRichEdit& editor = DGText::RichEdit();
+  const float zoom = std::max(1.f, page->GetZoomFactor());
+  if (std::abs(editor.GetZoom() - zoom) > kZoomStep / 2) editor.SetZoom(zoom);
+  edited->MoveEditor(*this);
+}
+
+void CEditorView::DrawEditor(Gdiplus::Graphics& screen) {
+  const TextRichEdit* editor = ShownEditor();
+  if (!editor) return;
+  const CRect window = editor->GetWindowRect();
+  const Gdiplus::RectF box(static_cast<float>(window.left), static_cast<float>(window.top),
+                           static_cast<float>(window.Width()), static_cast<float>(window.Height()));
+  const Gdiplus::GraphicsState state = screen.Save();
+  screen.SetClip(box);
+  const Gdiplus::SolidBrush white{Gdiplus::Color(0xFFFFFFFF)};
+  screen.FillRectangle(&white, box);
+  screen.TranslateTransform(box.X, box.Y);
+  editor->Draw(screen, Gdiplus::RectF(0, 0, box.Width, box.Height));
+  DrawSelection(screen, *editor);
+  if (editor->HasFocus()) DrawCaret(screen, *editor);
+  editor->DrawSpellingErrors(screen);
+  screen.Restore(state);
+}
+
+void CEditorView::RefreshEditor() {
+  if (const TextRichEdit* editor = ShownEditor()) {
+    const CRect r = editor->GetWindowRect();
+    RefreshRect(wxRect(r.left - 1, r.top - 1, r.Width() + 2, r.Height() + 2), false);
+  }
+}
+
+void CEditorView::EndTextEditing() {
+  DGText* edited = GetEditingText();
+  if (!edited) return;
+  edited->EndEdit();
+}
+
+// The editor changed: the block follows it and the editor shows anew.
+void CEditorView::EditorChanged() {
+  OnChangeRichedit();
+  RefreshEditor();
+}
+
+// The spelling check marks the misspelt words once the typing paused.
+void CEditorView::OnEditorTimer(unsigned id) {
+  TextRichEdit* editor = ShownEditor();
+  if (!editor) return;
+  const bool shown = editor->MarksShown();
+  editor->OnTimer(id);
+  if (editor->MarksShown() != shown) RefreshEditor();
+}
+
+void CEditorView::OnViewKeyDown(wxKeyEvent& event) {
+  TextRichEdit* editor = ShownEditor();
+  if (!editor) {
+    event.Skip();
+    return;
+  }
+  if (event.GetKeyCode() == WXK_ESCAPE) {
+    EndTextEditing();
+    return;
+  }
+  const unsigned key = EditorKey(event.GetKeyCode());
+  // Characters, Backspace among them, follow as character events.
+  if (key == 0 || key == VK_BACK) event.Skip();
+  if (key == 0) return;
+  if (key == VK_DELETE)
+    if (DGText* edited = GetEditingText())
+      AddEditingAction(edited->GetParent(), StepNames::Load(TextEditAction::kDeleteName), TextEditAction::kRemoval, {});
+  // A caret moved by a key starts a new typing run.
+  if (key != VK_DELETE && key != VK_BACK && key != VK_SHIFT && key != VK_CONTROL) ClearEditingState();
+  editor->OnKeyDown(key);
+  EditorChanged();
+}
+
+void CEditorView::OnViewKeyUp(wxKeyEvent& event) {
+  if (TextRichEdit* editor = ShownEditor()) editor->OnKeyUp(EditorKey(event.GetKeyCode()));
+  event.Skip();
+}
+
+void CEditorView::OnViewChar(wxKeyEvent& event) {
+  const wxChar unicode = event.GetUnicodeKey();
+  const unsigned ch = unicode != WXK_NONE ? static_cast<unsigned>(unicode) : static_cast<unsigned>(event.GetKeyCode());
+  // Control letters are commands of the editor, not text.
+  if (event.ControlDown() && !event.AltDown()) {
+    TextRichEdit* editor = ShownEditor();
+    if (editor && (ch == 1 || ch == 'a' || ch == 'A')) {
+      editor->SetSel(0, -1);
+      EditorChanged();
+    } else {
+      event.Skip();
+    }
+    return;
+  }
+  if (TextRichEdit* editor = ShownEditor()) {
+    editor->OnChar(ch);
+    EditorChanged();
+    return;
+  }
+  DGView::OnChar(ch, 1, 0);
+  if (GetEditingText()) {
+    // The paint places the editor of the session the key opened.
+    OnChangeRichedit();
+    Refresh(false);
+  }
+}
+
+void CEditorView::OnLeftDown(wxMouseEvent& event) {
+  TextRichEdit* editor = ShownEditor();
+  if (editor && Inside(editor->GetWindowRect(), event.GetPosition())) {
+    editor->OnLButtonDown(InEditor(*editor, event.GetPosition()), event.ShiftDown());
+    editor->SetFocus();
+    m_bEditorDrag = true;
+    ClearEditingState();
+    EditorChanged();
+    return;
+  }
+  // A press beside the editor ends the editing.
+  if (editor) {
+    EndTextEditing();
+    Refresh(false);
+  }
+  event.Skip();
+}
+
+void CEditorView::OnMouseMotion(wxMouseEvent& event) {
+  TextRichEdit* editor = ShownEditor();
+  const bool over = editor && Inside(editor->GetWindowRect(), event.GetPosition());
+  SetCursor(over ? wxCursor(wxCURSOR_IBEAM) : wxNullCursor);
+  if (editor && m_bEditorDrag && event.LeftIsDown()) {
+    editor->OnMouseDrag(InEditor(*editor, event.GetPosition()));
+    EditorChanged();
+  }
+  event.Skip();
+}
+
+void CEditorView::OnLeftUp(wxMouseEvent& event) {
+  m_bEditorDrag = false;
+  event.Skip();
+}

@@ -1,0 +1,211 @@
+// The in-place text editor in the drawing view: the paint places it over
+// the edited block and shows it, keys, characters and clicks reach it, and
+// what it shows changes as the user types; ending the editing gives the
+// block its text.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include <wx/frame.h>
+#include <wx/image.h>
+
+#include "app/testing/EventPump.h"
+#include "app/testing/WindowCapture.h"
+#include "app/view/CEditorView.h"
+#include "model/document/DGDocument.h"
+#include "model/document/page/DGLayer.h"
+#include "model/document/page/DGPage.h"
+#include "model/formula/sheet/DGTextSheet.h"
+#include "model/geometry/DGRect.h"
+#include "model/testing/SpellChecking.h"
+#include "model/text/DGText.h"
+#include "model/text/edit/CHSpellEdit.h"
+#include "model/text/edit/TextRichEdit.h"
+#include "model/tools/DGTool.h"
+#include "model/undo/ActionManager.h"
+
+namespace {
+
+class EditorViewTextEditingTest : public ::testing::Test {
+ protected:
+  EditorViewTextEditingTest() {
+    DGPage* page = document.AppendPage(L"Page-1");
+    box = new DGRect;
+    page->GetActiveLayer()->AppendChild(box, true);
+    const Gdiplus::PointF centre(page->GetWidth() / 2, page->GetHeight() / 2);
+    box->SetRectSize({centre.X - 120, centre.Y - 40}, {centre.X + 120, centre.Y + 40});
+    text = box->GetTextSheet().GetAt(0);
+    text->CreateTextFromPlainText(L"Hi");
+    text->EvaluateFormula();
+    frame = new wxFrame(nullptr, wxID_ANY, "text editing", wxDefaultPosition, wxSize(640, 480));
+    view = new CEditorView(frame);
+    view->SetEditorDoc(&document);
+    frame->Show();
+    view->OnInitialUpdate();
+    QuilloGuiTest::PumpEventsUntil([this] { return view->GetMemBitmap() != nullptr; });
+    tool = std::make_unique<DGTool>(view->GetToolSet());
+    view->GetToolSet()->SetActiveTool(tool.get());
+  }
+  ~EditorViewTextEditingTest() override {
+    view->EndTextEditing();
+    view->GetToolSet()->SetActiveTool(nullptr);
+    frame->Destroy();
+    QuilloGuiTest::PumpEvents();
+  }
+
+  static TextRichEdit& Editor() { return DGText::RichEdit(); }
+
+  // A key as the toolkit delivers it: pressed, as a character when the
+  // press was not used, released.
+  void Key(int code, wxChar character = WXK_NONE, bool control = false) {
+    wxKeyEvent down(wxEVT_KEY_DOWN);
+    down.m_keyCode = code;
+    down.m_uniChar = character;
+    down.SetControlDown(control);
+    down.SetEventObject(view);
+    if (!view->ProcessWindowEvent(down)) {
+      wxKeyEvent typed(wxEVT_CHAR);
+      typed.m_keyCode = code;
+      typed.m_uniChar = character;
+      typed.SetControlDown(control);
+      typed.SetEventObject(view);
+      view->ProcessWindowEvent(typed);
+    }
+    wxKeyEvent up(wxEVT_KEY_UP);
+    up.m_keyCode = code;
+    up.SetEventObject(view);
+    view->ProcessWindowEvent(up);
+  }
+  void Type(const std::wstring& characters) {
+    for (const wchar_t c : characters) Key(c, c);
+  }
+  void Click(wxPoint at) {
+    for (const wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+      wxMouseEvent click(type);
+      click.SetPosition(at);
+      click.SetEventObject(view);
+      view->ProcessWindowEvent(click);
+    }
+  }
+  // Opens the editing as a command does, and lets the paint place the
+  // editor.
+  void StartEditing() {
+    tool->SelectText(text);
+    text->StartEdit(true);
+    ASSERT_TRUE(DGText::IsEditorPlacementPending());
+    ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([] { return !DGText::IsEditorPlacementPending(); }));
+  }
+  // The block's box in client pixels.
+  CRect BlockOnScreen() const {
+    CRect r = text->GetEditRect();
+    view->PageToClient(r);
+    return r;
+  }
+  // The pixels shown inside r that the test counts.
+  template <typename Counts>
+  int PixelsIn(const CRect& r, Counts counts) {
+    QuilloGuiTest::PumpEvents(std::chrono::milliseconds(100));
+    const wxImage shown = QuilloGuiTest::CaptureWindow(*view);
+    int found = 0;
+    for (int y = std::max(r.top, 0); y < std::min(r.bottom, shown.GetHeight()); ++y)
+      for (int x = std::max(r.left, 0); x < std::min(r.right, shown.GetWidth()); ++x)
+        found += counts(shown.GetRed(x, y), shown.GetGreen(x, y), shown.GetBlue(x, y)) ? 1 : 0;
+    return found;
+  }
+  // Dark pixels, the text's, shown inside r.
+  int InkIn(const CRect& r) {
+    return PixelsIn(r, [](int red, int green, int blue) { return red + green + blue < 300; });
+  }
+
+  DGDocument document;
+  DGRect* box = nullptr;
+  DGText* text = nullptr;
+  wxFrame* frame = nullptr;
+  CEditorView* view = nullptr;
+  std::unique_ptr<DGTool> tool;
+};
+
+TEST_F(EditorViewTextEditingTest, ThePaintPlacesTheEditorAndTypingShowsInIt) {
+  StartEditing();
+  ASSERT_EQ(view->ShownEditor(), &Editor());
+  EXPECT_EQ(Editor().GetWindowRect(), BlockOnScreen());
+  EXPECT_TRUE(Editor().HasFocus());
+  const int before = InkIn(Editor().GetWindowRect());
+  EXPECT_GT(before, 0) << "the editor shows the block's text";
+
+  Type(L"Hello there");
+  EXPECT_EQ(Editor().GetWindowText(), L"Hello there") << "the selected text was replaced";
+  EXPECT_GT(InkIn(Editor().GetWindowRect()), 2 * before) << "the view repainted the editor";
+  EXPECT_EQ(text->GetPlainText(), L"Hi") << "the block gets its text when the editing ends";
+
+  Key(WXK_ESCAPE);
+  EXPECT_FALSE(text->IsEditing());
+  EXPECT_EQ(view->ShownEditor(), nullptr);
+  EXPECT_EQ(text->GetPlainText(), L"Hello there");
+  EXPECT_GT(InkIn(BlockOnScreen()), 2 * before) << "the page draws the new text";
+}
+
+TEST_F(EditorViewTextEditingTest, EditingKeysReachTheEditor) {
+  StartEditing();
+  Type(L"abc");
+  Key(WXK_LEFT);
+  Key(WXK_BACK, WXK_BACK);
+  EXPECT_EQ(Editor().GetWindowText(), L"ac");
+  Key(WXK_DELETE);
+  Key(WXK_RETURN, WXK_RETURN);
+  Type(L"d");
+  EXPECT_EQ(Editor().GetWindowText(), L"a\r\nd");
+  EXPECT_GT(text->GetEditRect().Height(), 0);
+  Key('A', 1, true);  // Ctrl+A, as the toolkit spells it, selects everything
+  long start = 0, end = 0;
+  Editor().GetSel(start, end);
+  EXPECT_EQ(end - start, Editor().GetTextLength());
+}
+
+TEST_F(EditorViewTextEditingTest, ACharacterOnASelectedShapeStartsEditingIt) {
+  tool->SelectObject(box);
+  Type(L"x");
+  EXPECT_TRUE(text->IsEditing());
+  EXPECT_EQ(view->GetActiveText(), text);
+  ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([this] { return view->ShownEditor() != nullptr; }));
+  Type(L"y");
+  EXPECT_EQ(Editor().GetWindowText(), L"xy");
+  // The typing is one step of the document's undo list.
+  document.GetActionManager().Undo(1);
+  EXPECT_EQ(Editor().GetWindowText(), L"Hi");
+}
+
+TEST_F(EditorViewTextEditingTest, ClicksPlaceTheCaretOrEndTheEditing) {
+  StartEditing();
+  Type(L"abcdef");
+  const CRect editor = Editor().GetWindowRect();
+  // The text is centred: a click at the editor's left edge is before it.
+  Click({editor.left + 1, (editor.top + editor.bottom) / 2});
+  Type(L"Z");
+  EXPECT_EQ(Editor().GetWindowText(), L"Zabcdef");
+  Click({editor.right + 40, editor.bottom + 40});
+  EXPECT_FALSE(text->IsEditing());
+  EXPECT_EQ(text->GetPlainText(), L"Zabcdef");
+}
+
+// With the checker running, the editor's timer marks misspelt words once
+// the typing paused, and the view shows the red marks.
+class EditorViewSpellingTest : public EditorViewTextEditingTest {
+ protected:
+  static void SetUpTestSuite() { SpellChecking::Start(); }
+  static void TearDownTestSuite() { SpellChecking::Stop(); }
+};
+
+TEST_F(EditorViewSpellingTest, MisspeltWordsAreMarkedAfterTheTypingPaused) {
+  ASSERT_TRUE(CHSpellEdit::HasChecker());
+  StartEditing();
+  Type(L"Thiss is wrng");
+  const auto red = [](int r, int g, int b) { return r > 200 && g < 80 && b < 80; };
+  EXPECT_EQ(PixelsIn(Editor().GetWindowRect(), red), 0) << "no marks while typing";
+  ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([] { return Editor().MarksShown(); }));
+  EXPECT_EQ(Editor().Errors().size(), 2u);
+  EXPECT_GT(PixelsIn(Editor().GetWindowRect(), red), 10);
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+#include "model/undo/TextEditAction.h"
+
+#include <utility>
+#include <vector>
+
+#include "model/core/DGItem.h"
+#include "model/document/DGDocument.h"
+#include "model/document/page/DGPage.h"
+#include "model/formula/sheet/DGTextSheet.h"
+#include "model/render/DGView.h"
+#include "model/text/DGText.h"
+#include "model/text/edit/TextRichEdit.h"
+#include "model/tools/DGOpeAssist.h"
+#include "model/tools/DGTool.h"
+#include "model/tools/DGToolSet.h"
+
+namespace {
+
+// The outline flags of a repaint: every part of the item.
+constexpr unsigned kWholeOutline = 11;
+
+DGDocument* DocumentOf(const DGItem* item) {
+  const DGPage* page = item ? item->GetPage() : nullptr;
+  return page ? page->GetDocument() : nullptr;
+}
+
+// The cells that read the text field follow its new value or formula.
+void UpdateFieldReaders(DGItem& owner, FValue& field) {
+  std::vector<FValue*> readers;
+  field.GetAllDependents2(readers);
+  DGOpeAssist::UpdateFormulaValue(&owner, readers, eMsgTextEdit, true);
+}
+
+}  // namespace
+
+TextEditAction::TextEditAction(DGItem* item, std::wstring name, int kind, const std::wstring& text)
+    : Action(std::move(name), DocumentOf(item)) {
+  if (!GetDocument()) return;
+  m_nKind = kind;
+  m_pageID = item->GetPage()->GetID();
+  m_itemID = item->GetID();
+  DGText* block = item->GetTextSheet().GetEditingText();
+  if (!block) return;
+  if (kind != kFormat) {
+    FValue& field = block->GetDGTextField();
+    m_fieldValue = field.ResultStringU8();
+    m_fieldFormula = field.GetFormulaU8();
+    if ((!m_fieldValue.empty() || !m_fieldFormula.empty()) && !field.IsGuard()) {
+      field.ClearFormula();
+      field.SetResultStringForceU8("");
+      UpdateFieldReaders(*item, field);
+    }
+  }
+  m_textIndex = item->GetTextSheet().GetTextIndex(block);
+  TextRichEdit& editor = DGText::RichEdit();
+  editor.GetSel(m_selStart, m_selEnd);
+  // The editor hands the view each key before it acts on it, so the
+  // selection is still where the first backspace found it.
+  if (kind == kBackspaceRun)
+    m_savedRtf = text;
+  else
+    editor.GetRTF(m_savedRtf, true);
+}
+
+bool TextEditAction::Execute() {
+  m_bRedo = true;
+  const bool done = UnExecute();
+  m_bRedo = false;
+  return done;
+}
+
+DGItem* TextEditAction::FindItem() const {
+  DGDocument* document = GetDocument();
+  DGPage* page = document ? document->GetPageByID(m_pageID) : nullptr;
+  DGObject* object = page ? page->GetObjectByID(m_itemID) : nullptr;
+  return object ? object->ObjToItem() : nullptr;
+}
+
+bool TextEditAction::UnExecute() {
+  DGView* view = GetView();
+  DGToolSet* tools = view ? view->GetToolSet() : nullptr;
+  DGTool* tool = tools ? tools->GetActiveTool() : nullptr;
+  DGItem* item = tool ? FindItem() : nullptr;
+  DGText* target = item ? item->GetTextSheet().GetAt(m_textIndex) : nullptr;
+  if (!target) return false;
+  Gdiplus::RectF dirty = item->GetOutline2(kWholeOutline);
+  // Noted first: selecting the item leaves no active text.
+  DGText* editing = view->GetEditingText();
+  if (view->GetActiveObj() != item) tool->SelectObject(item);
+  EditTarget(*tool, editing, *target);
+  TextRichEdit& editor = DGText::RichEdit();
+  const long lengthBefore = editor.GetTextLength();
+  std::wstring found;
+  editor.GetRTF(found, true);
+  target->SetTextRTF(m_savedRtf);
+  editor.SetRTF(m_savedRtf);
+  PlaceSelection(lengthBefore);
+  m_savedRtf = std::move(found);
+  view->OnChangeRichedit();
+  if (m_nKind != kFormat) ExchangeTextField(*target);
+  Gdiplus::RectF::Union(dirty, dirty, item->GetOutline2(kWholeOutline));
+  view->ViewInvalidateShapes(dirty, true, true, false);
+  view->ClearEditingState();
+  return true;
+}
+
+void TextEditAction::EditTarget(DGTool& tool, DGText* editing, DGText& target) {
+  if (editing && editing != &target) editing->EndEdit();
+  DGToolSet* tools = tool.GetToolSet();
+  if (tools && tools->GetActiveText() != &target) tool.SelectText(&target);
+  if (!target.IsEditing()) target.StartEdit(true);
+}
+
+void TextEditAction::PlaceSelection(long lengthBefore) const {
+  TextRichEdit& editor = DGText::RichEdit();
+  if (!m_bRedo || m_nKind == kFormat || m_nKind == kBackspaceRun) {
+    editor.SetSel(m_selStart, m_selEnd);
+  } else if (m_nKind == kRemoval) {
+    editor.SetSel(m_selStart, m_selStart);
+  } else if (m_nKind == kInsertion) {
+    const long caret = m_selEnd + editor.GetTextLength() - lengthBefore;
+    editor.SetSel(caret, caret);
+  }
+}
+
+void TextEditAction::ExchangeTextField(DGText& text) {
+  FValue& field = text.GetDGTextField();
+  const std::string value = std::exchange(m_fieldValue, field.ResultStringU8());
+  const std::string formula = std::exchange(m_fieldFormula, field.GetFormulaU8());
+  if (field.IsGuard()) return;
+  bool changed = false;
+  // The value first: setting it drops the formula.
+  if (!value.empty() || !m_fieldValue.empty()) {
+    field.SetResultStringForceU8(value);
+    changed = true;
+  }
+  if (!formula.empty()) {
+    field.SetFormula(formula);
+    field.BuildDependents();
+    changed = true;
+  } else if (!m_fieldFormula.empty()) {
+    field.ClearFormula();
+    changed = true;
+  }
+  if (changed && text.GetParent()) UpdateFieldReaders(*text.GetParent(), field);
+}
