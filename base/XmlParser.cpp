@@ -32,6 +32,27 @@ bool HoldsCharacterZero(const rapidxml::xml_node<>& node) {
   return false;
 }
 
+// True when the character reference starting at `at` ("&#...") decodes to
+// the character 0 the way RapidXML decodes it: its digit table, its
+// wrapping arithmetic.
+bool IsZeroReference(const char* at) {
+  const bool hex = at[2] == 'x';
+  unsigned long code = 0;
+  for (const char* digits = at + (hex ? 3 : 2);; ++digits) {
+    const unsigned char digit = rapidxml::internal::lookup_tables<0>::lookup_digits[static_cast<unsigned char>(*digits)];
+    if (digit == 0xFF) return code == 0;
+    code = code * (hex ? 16 : 10) + digit;
+  }
+}
+
+// False when no character reference of the text can decode to 0, which
+// spares walking the parsed tree for one.
+bool MayHoldCharacterZero(const char* text) {
+  for (const char* at = std::strstr(text, "&#"); at; at = std::strstr(at + 2, "&#"))
+    if (IsZeroReference(at)) return true;
+  return false;
+}
+
 // The position just past `end` at or after `at`; the text's end when none.
 size_t After(std::string_view text, size_t at, std::string_view end) {
   const size_t found = text.find(end, at);
@@ -82,6 +103,8 @@ bool NestsTooDeep(std::string_view text) {
 
 bool Parse(char* text, rapidxml::xml_document<>* document, int flags) {
   if (NestsTooDeep(text)) return false;
+  // Parsing decodes the references in place, so they are looked at first.
+  const bool mayHoldZero = MayHoldCharacterZero(text);
   try {
     if (flags == XmlParser::kKeepComments)
       document->parse<rapidxml::parse_comment_nodes>(text);
@@ -90,7 +113,7 @@ bool Parse(char* text, rapidxml::xml_document<>* document, int flags) {
   } catch (const rapidxml::parse_error&) {
     return false;  // a malformed file is reported through the result alone
   }
-  return !HoldsCharacterZero(*document);
+  return !mayHoldZero || !HoldsCharacterZero(*document);
 }
 
 }  // namespace

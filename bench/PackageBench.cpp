@@ -1,10 +1,10 @@
 // Saving and opening a package of 10 pages of 1,000 shapes each, beside the
 // floor of opening it: zlib inflating the same XML parts and RapidXML
 // parsing them, in the same run. Opening also reports its peak heap beside
-// the package's uncompressed size, counted by this binary's operator new
-// (one untimed open; counting is off otherwise and costs one test). The
-// document is built and saved once per run; only the save, the open or the
-// floor's work is timed.
+// the package's uncompressed size and the heap the opened document keeps,
+// counted by this binary's operator new (one untimed open; counting is off
+// otherwise and costs one test). The document is built and saved once per
+// run; only the save, the open or the floor's work is timed.
 #include <malloc.h>
 
 #include <atomic>
@@ -143,13 +143,16 @@ void BM_PackageOpen(benchmark::State& state) {
   size_t uncompressed = 0;
   for (const DeflatedPart& part : DeflatedParts(package.path)) uncompressed += part.size;
   StartCounting();
+  long long held = 0;
   {
     DGDocument document;
     unsigned flags = 0;
     document.LoadPackage(package.path, flags);
+    held = heapNow;
   }
   counting = false;
   state.counters["peak_heap_MiB"] = static_cast<double>(heapPeak) / kMiB;
+  state.counters["document_MiB"] = static_cast<double>(held) / kMiB;
   state.counters["uncompressed_MiB"] = static_cast<double>(uncompressed) / kMiB;
 }
 BENCHMARK(BM_PackageOpen)->Unit(benchmark::kMillisecond);

@@ -102,7 +102,9 @@ TEST_F(XmlParserTest, AFileClaimingAGigabyteFailsBeforeAnythingIsRead) {
 }
 
 TEST_F(XmlParserTest, AReferenceToCharacterZeroIsRefused) {
-  for (const char* text : {"<a>x&#0;y</a>", "<a v=\"&#x0;\"/>", "<a>&#x;</a>", "<a><b>&#00;</b></a>"})
+  // The last wraps around to 0 as the parser counts, 2 to the power 64.
+  for (const char* text : {"<a>x&#0;y</a>", "<a v=\"&#x0;\"/>", "<a>&#x;</a>", "<a><b>&#00;</b></a>",
+                           "<a>&#65;&#x0000;</a>", "<a>&#18446744073709551616;</a>"})
     EXPECT_FALSE(Load(text)) << text;
   EXPECT_TRUE(Load("<a v=\"&#x41;\">&#65;&#10;</a>"));
   EXPECT_EQ(std::string(m_document->first_node()->value()), "A\n");

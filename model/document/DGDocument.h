@@ -34,6 +34,7 @@ class DGItem;
 class DGPage;
 class DGView;
 class mmTheme;
+class PackageParts;
 
 class DGDocument {
  public:
@@ -270,11 +271,12 @@ class DGDocument {
   // not be written.
   bool WritePackageParts(const std::wstring& folder, bool noThumbnail);
   void BuildPackageDocumentPart(rapidxml::xml_document<>& document);
-  // Reads the parts of an extracted package.
-  DocumentLoadResult ReadPackageParts(const std::wstring& folder, int entries, unsigned& parseFlags);
+  // Reads the parts of an extracted package; its media are in the folder.
+  DocumentLoadResult ReadPackageParts(const std::wstring& folder, PackageParts& parts, int entries,
+                                      unsigned& parseFlags);
   // The document theme from "theme.xml", its fill pictures through the
   // theme's own relationship part.
-  void ReadThemePart(const std::wstring& folder, unsigned flags);
+  void ReadThemePart(const std::wstring& folder, PackageParts& parts, unsigned flags);
 
   // The root's "Version", else "version", else this program's own.
   static Version FileVersion(const rapidxml::xml_node<>& root);

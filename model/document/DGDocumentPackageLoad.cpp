@@ -1,7 +1,8 @@
-// The package loader: the archive is extracted into a fresh work folder,
-// "document.xml" gives the document's parts and the page count, and each
-// page is built from its part with the media references of its
-// relationship part. The work folder goes whichever way the load ends.
+// The package loader: the archive is checked whole before the document
+// changes, its XML parts inflated into memory and its media extracted into a
+// fresh work folder; "document.xml" gives the document's parts and the page
+// count, and each page is built from its part with the media references of
+// its relationship part. The work folder goes whichever way the load ends.
 #include <algorithm>
 #include <map>
 #include <string>
@@ -13,6 +14,7 @@
 #include "model/document/archive/ZipLimits.h"
 #include "model/document/archive/ZipReader.h"
 #include "model/document/package/PackageFolder.h"
+#include "model/document/package/PackageParts.h"
 #include "model/formula/sheet/SectionXml.h"
 
 namespace {
@@ -34,20 +36,37 @@ struct Extraction {
 // left out (an attachment, say) and the rest of the package still loads.
 bool IsNameFailure(int result) { return result == ZR_UNSAFE_NAME || result == ZR_OPEN_FAILED; }
 
-// Every entry extracted below the folder; damaged data fails the whole load
-// rather than open a document with parts silently missing.
-Extraction ExtractAll(ZipArchive& archive, const std::wstring& folder) {
+// The entry at the index, a part into memory and anything else into a file
+// below the folder.
+int ExtractEntry(ZipArchive& archive, int index, const std::wstring& name, const std::wstring& folder,
+                 PackageParts& parts) {
+  if (!PackageParts::IsPart(name)) return ZipReader::ExtractItem(&archive, index, folder + name);
+  std::string text;
+  const int result = ZipReader::ExtractItemToMemory(&archive, index, text);
+  if (result != ZR_OK) return result;
+  return parts.Add(name, std::move(text)) ? ZR_OK : ZR_TOO_LARGE;
+}
+
+// Every entry extracted; damaged data fails the whole load rather than open
+// a document with parts silently missing.
+Extraction ExtractAll(ZipArchive& archive, const std::wstring& folder, PackageParts& parts) {
   Extraction extraction;
   uint64_t total = 0;
   ZipEntry entry;
   for (int index = 0; ZipReader::GetItem(index, entry, &archive) == ZR_OK; ++index) {
     total += entry.uncompressedSize;
     if (total > kMaxPackageSize) return {DocumentLoadResult::kDamaged, index};
-    const int result = ZipReader::ExtractItem(&archive, index, folder + entry.name);
+    const int result = ExtractEntry(archive, index, entry.name, folder, parts);
     if (result != ZR_OK && !IsNameFailure(result)) return {DocumentLoadResult::kDamaged, index};
     extraction.entries = index + 1;
   }
   return extraction;
+}
+
+// Parses a part's text in place; false for a missing or empty part and for
+// text the XML parser refuses.
+bool ParsePart(std::string& text, rapidxml::xml_document<>& document) {
+  return !text.empty() && XmlParser::LoadBuffer(text.data(), &document, 0);
 }
 
 // The part of a relationship target after its first "/" (the target is
@@ -68,10 +87,12 @@ std::wstring TargetPath(const std::wstring& folder, std::string_view target) {
 
 // The references of a relationship part; a later entry of an id replaces
 // an earlier one. Nothing for a missing or broken part.
-std::map<std::string, std::wstring> ReadRelations(const std::wstring& folder, const std::wstring& part) {
+std::map<std::string, std::wstring> ReadRelations(const std::wstring& folder, PackageParts& parts,
+                                                  const std::wstring& part) {
   std::map<std::string, std::wstring> relations;
+  std::string text = parts.Take(part);
   rapidxml::xml_document<> document;
-  if (!XmlParser::LoadFile(folder + part, &document, 0)) return relations;
+  if (!ParsePart(text, document)) return relations;
   const Node* root = SectionXml::FirstElement(document);
   for (const Node* entry = root ? SectionXml::FirstElement(*root) : nullptr; entry;
        entry = SectionXml::NextElement(*entry)) {
@@ -102,15 +123,18 @@ DocumentLoadResult DGDocument::LoadPackage(const std::wstring& path, unsigned& p
     return ZipReader::LastResult() == ZR_OPEN_FAILED ? DocumentLoadResult::kUnreadable
                                                      : DocumentLoadResult::kNotADocument;
   }
-  const Extraction extraction = ExtractAll(*archive, folder.Path());
+  PackageParts parts;
+  const Extraction extraction = ExtractAll(*archive, folder.Path(), parts);
   ZipReader::Close(archive);
   if (extraction.result != DocumentLoadResult::kLoaded) return extraction.result;
-  return ReadPackageParts(folder.Path(), extraction.entries, parseFlags);
+  return ReadPackageParts(folder.Path(), parts, extraction.entries, parseFlags);
 }
 
-DocumentLoadResult DGDocument::ReadPackageParts(const std::wstring& folder, int entries, unsigned& parseFlags) {
+DocumentLoadResult DGDocument::ReadPackageParts(const std::wstring& folder, PackageParts& parts, int entries,
+                                                unsigned& parseFlags) {
+  std::string documentText = parts.Take(L"document.xml");
   rapidxml::xml_document<> documentPart;
-  if (!XmlParser::LoadFile(folder + L"document.xml", &documentPart, 0)) return DocumentLoadResult::kNotADocument;
+  if (!ParsePart(documentText, documentPart)) return DocumentLoadResult::kNotADocument;
   const Node* root = SectionXml::FirstElement(documentPart);
   if (!root) return DocumentLoadResult::kNotADocument;
   const unsigned flags = ApplyRootAttributes(*root, FileVersion(*root));
@@ -125,22 +149,24 @@ DocumentLoadResult DGDocument::ReadPackageParts(const std::wstring& folder, int 
   // Every page is an entry of its own, so no count beyond the entries can
   // be met: a damaged count costs no endless search for missing parts.
   const int pages = std::min(SectionXml::ToInt(SectionXml::Text(SectionXml::Last(*root, "Pages"))), entries);
-  ReadThemePart(folder, flags);
+  ReadThemePart(folder, parts, flags);
   for (int n = 1; n <= pages; ++n) {
     const std::wstring number = std::to_wstring(n);
-    const RelationsScope relations(ReadRelations(folder, L"rels/page" + number + L"_rels.xml"));
+    const RelationsScope relations(ReadRelations(folder, parts, L"rels/page" + number + L"_rels.xml"));
+    std::string text = parts.Take(L"pages/page" + number + L".xml");
     rapidxml::xml_document<> part;
-    if (!XmlParser::LoadFile(folder + L"pages/page" + number + L".xml", &part, 0)) continue;
+    if (!ParsePart(text, part)) continue;
     if (const Node* page = SectionXml::FirstElement(part)) BuildPage(*page, flags, false);
   }
   FinishLoad();
   return DocumentLoadResult::kLoaded;
 }
 
-void DGDocument::ReadThemePart(const std::wstring& folder, unsigned flags) {
-  const RelationsScope relations(ReadRelations(folder, L"rels/theme_rels.xml"));
+void DGDocument::ReadThemePart(const std::wstring& folder, PackageParts& parts, unsigned flags) {
+  const RelationsScope relations(ReadRelations(folder, parts, L"rels/theme_rels.xml"));
+  std::string text = parts.Take(L"theme.xml");
   rapidxml::xml_document<> part;
   // A missing or broken theme part leaves the document theme as it is.
-  if (!XmlParser::LoadFile(folder + L"theme.xml", &part, 0)) return;
+  if (!ParsePart(text, part)) return;
   if (const Node* root = SectionXml::FirstElement(part)) m_theme.Parse(SectionXml::First(*root, "Theme"), flags);
 }

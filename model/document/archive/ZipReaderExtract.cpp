@@ -1,5 +1,6 @@
 // The reader's extraction: an entry's data streamed through raw inflate, or
 // copied when stored, to a file or into memory.
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -168,6 +169,11 @@ int ZipReader::ExtractItemToMemory(ZipArchive* handle, int index, std::string& c
   if (!state) return SetReaderResult(result);
   ZipEntry entry;
   if (result = PrepareEntry(handle, index, entry); result != ZR_OK) return SetReaderResult(result);
+  // The stated size is room enough for a sound entry; it is taken only when
+  // the compressed data fits in the file, since the inflate limits alone
+  // would allow a damaged record to claim 1000 times the data it has.
+  if (state->lastRecord.compressedSize <= state->fileSize - std::min(state->fileSize, state->lastDataOffset))
+    content.reserve(entry.uncompressedSize);
   const Sink toMemory = [&content](const char* bytes, size_t count) {
     content.append(bytes, count);
     return true;

@@ -103,6 +103,28 @@ TEST_F(PackageLoader, VersionGuidAndRepeatedElements) {
   EXPECT_EQ(document.GetStencils(), (std::vector<std::string>{"a.dgl", "b.dgl"}));
 }
 
+// The parts are read from memory and the media from the work folder; an
+// entry repeated under one name counts with its last copy, as it always has.
+TEST_F(PackageLoader, PartsAndMediaLoadAndTheLastCopyOfANameCounts) {
+  const fs::path file = Package(
+      {{"document.xml", "<Document><Pages>2</Pages></Document>"},
+       {"pages/page1.xml", R"(<Page Type="Page" Name="First"/>)"},
+       {"pages/page1.xml", R"(<Page Type="Page" Name="Second"><Layer Type="Layer"><Shape Type="Shape" ID="200">)"
+                           R"(<Attachment Name="a.txt" Res="rId1"/></Shape></Layer></Page>)"},
+       {"rels/page1_rels.xml", R"(<Relationships><Relationship Id="rId1" Target="../media/a.txt"/></Relationships>)"},
+       {"media/a.txt", "old"},
+       {"media/a.txt", "new"},
+       {"pages/page2.xml", "<Page Type=\"Page\" Name=\"Broken\">"}});
+  DGDocument document;
+  ASSERT_EQ(Load(document, file), DocumentLoadResult::kLoaded);
+  ASSERT_EQ(document.GetPagesCount(), 1) << "a part that is not well formed is left out";
+  DGPage& page = *document.GetPageByIndex(0);
+  EXPECT_EQ(page.GetName(), L"Second");
+  const DGAttachment* attachment = UserLayer(page).GetFirstChild()->ObjToItem()->GetAttachment();
+  ASSERT_TRUE(attachment);
+  EXPECT_EQ(TestFolder::Read(attachment->Path), "new");
+}
+
 // Whatever is wrong with the file, the document stays as it was and no
 // work folder is left behind.
 TEST_F(PackageLoader, FilesThatAreNoPackageFailWithoutChangingTheDocument) {
