@@ -1,10 +1,24 @@
 #pragma once
-// The operation assistant: static members only. This part of it carries a
-// change of one cell to every cell that depends on it, as the formula
-// functions that write into cells need: breadth first to collect, then each
-// cell re-evaluated with its dirty precedents first.
+// The operation assistant: static members only. It brackets every edit of
+// a page into one undo step with its repaint area:
+//   PreUndoAction opens a pending item change step;
+//   StartOperator lists the cells the operation changes and all that depend
+//     on them, records the items that own them in the step and measures
+//     their outline;
+//   the caller changes the item;
+//   UpdateOperateData re-evaluates the dependents, lets the touched items
+//     hear the message and measures again (at every mouse move of a drag);
+//   FinishOperator clears the marks and re-files the items in the layer;
+//   AddUndoAction files the step (ClearUndoAction drops it);
+//   the caller repaints GetUnionDirtyRect.
+// The state is process-wide: one operation at a time across all documents.
+// The stateless calls below carry a change of cells to every cell that
+// depends on them, as the formula functions that write into cells need:
+// breadth first to collect, then each cell re-evaluated with its dirty
+// precedents first; they keep their own records on a stack.
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "model/core/DGMessageType.h"
@@ -12,10 +26,70 @@
 #include "platform/gdiplus/GdiplusTypes.h"
 
 class DGItem;
+class DGItemChangeAction;
+class DGPage;
 class FValue;
 
 class DGOpeAssist {
  public:
+  // --- the operation bracket ---
+  // Opens a pending step on the page, named by the text ("Unknow" when
+  // empty), by the kind of operation or by a text of the language library.
+  // A step that was pending is dropped first. A null page does nothing.
+  static void PreUndoAction(DGPage* page, const std::wstring& name);
+  static void PreUndoAction(DGPage* page, DGMessage_Type type);
+  static void PreUndoAction2(DGPage* page, unsigned resourceID);
+  // Files the pending step with its document's undo manager, emptying the
+  // redo list; a step without document stays pending.
+  static void AddUndoAction();
+  // Drops the pending step.
+  static void ClearUndoAction();
+  // A step is pending and recording is not suppressed.
+  static bool UndoActReady();
+  // Adds a cell that the next operation changes directly, once.
+  static void PreChangeValue(FValue* cell);
+  static void PreChangeValues(std::vector<FValue*> cells);
+  // Starts an operation of the kind on the item (on each member of a
+  // multiple selection); row names the control row of kind 16. Unless
+  // noBackup, the pending step records the touched items as they are now.
+  static void StartOperator(DGItem* item, DGMessage_Type type, bool noBackup = false, int row = 0);
+  // Several items; only moves (2) list cells. The layouts use it.
+  static void StartOperator(std::vector<DGItem*>& items, DGMessage_Type type, bool noBackup = false);
+  // A move past the move locks that records nothing; refused while an
+  // operation runs.
+  static void StartMoveIgnoreLock(DGItem* item);
+  // Re-evaluates everything that depends on the changed cells, lets each
+  // touched item hear the message and measures the area again.
+  static void UpdateOperateData();
+  // Ends the operation; the dirty rectangles and the pending step stay.
+  static void FinishOperator();
+  // Marks every touched item hidden while a tool draws it changing.
+  static void HideChangeShapes();
+  // Records the state of the item (or the members of a multiple selection)
+  // before the caller changes it, as one filed step; the kinds 28, 48, 49,
+  // 66, 72 to 74 and 78 make one, the others only end the operation.
+  static void AddAction(DGItem* item, int type, const std::wstring& name);
+  // The area before and after the change, either one when the other is empty.
+  static Gdiplus::RectF GetUnionDirtyRect();
+  static Gdiplus::RectF GetPreDirtyRect() { return s_rcfPreDirty; }
+  static Gdiplus::RectF GetDirtyRect() { return s_rcfDirty; }
+  static void SetOperateItem(DGItem* item) { s_pCurItem = item; }
+  // Resets the operation: marks cleared, lists emptied (the pre-change list
+  // only without keepPreChange). The pending step and the areas stay.
+  static void ClearOpeData(bool keepPreChange);
+  // Forgets every listed cell and item entry of an item about to be
+  // destroyed; the entries stay as nulls that every pass skips.
+  static void ClearValues(DGItem* item);
+  // Records the owners of the cells in the pending step, each with the
+  // snapshot kind that its changed cells need; lines and tables whole.
+  static void AnalysisUndoShapes(std::vector<FValue*>& cells, int type);
+
+  // --- edits made by code ---
+  // Files one step recording items that the caller added to the page
+  // (AddShape: "Unknow"-free default name), selects them and repaints.
+  static void AddShape(DGPage* page, DGItem* item, std::wstring name);
+  static void AddShapes(DGPage* page, std::vector<DGItem*> items, std::wstring name);
+
   // Re-evaluates every cell that depends on `cell`, directly or through
   // others, inside a saved interpreter state; with skipSelf the written cell
   // itself keeps its value. No undo step is recorded. Null does nothing.
@@ -40,8 +114,9 @@ class DGOpeAssist {
   static Gdiplus::RectF UpdateFormulaValue(DGItem* item, std::vector<FValue*>& cells, DGMessage_Type kind,
                                            bool noUndo);
   static Gdiplus::RectF UpdateFormulaValue(DGItem* item, FValue& cell, DGMessage_Type kind, bool noUndo);
-  // Nulls the cells in every propagation record under way, so that cells
-  // about to be deleted are skipped by the work that remains.
+  // Nulls the cells in the change list and in every propagation record
+  // under way, so that cells about to be deleted are skipped by the work
+  // that remains.
   static void ClearValues(const std::vector<FValue*>& cells);
   // Appends each owner of the cells once.
   static void AllChangeShapes(std::vector<FValue*>& cells, std::vector<DGItem*>& items);
@@ -69,8 +144,41 @@ class DGOpeAssist {
   static std::vector<unsigned long> s_vecToDelIDs;
   // While true, edits record no undo steps.
   static bool s_bIgnUndo;
+  // The message being propagated, non-zero only while UpdateOperateData
+  // re-evaluates cells.
+  static int s_uMessage;
+  // The kind of the operation under way; 0 when none.
+  static DGMessage_Type s_eMsgType;
+  static DGItem* s_pCurItem;
+  static DGPage* s_pPage;
+  // The pending step, the assistant's until filed or dropped.
+  static DGItemChangeAction* s_pUndoAction;
+  static Gdiplus::RectF s_rcfPreDirty;
+  static Gdiplus::RectF s_rcfDirty;
+  // Cells the operation changes directly; those with every dependent, once
+  // each; the items that own them, once each.
+  static std::vector<FValue*> s_vecPreChangeValues;
+  static std::vector<FValue*> s_vecChangeValues;
+  static std::vector<DGItem*> s_vecChangeShapes;
 
  private:
+  // The passes of the bracket over its lists.
+  static void CalcDirtyRect();
+  static void AllChangeValues();
+  static void TriggerAllChanges();
+  static void AllChangeShapes();
+  // What StartOperator does after listing the cells of a kind.
+  enum class AfterListing { Nothing, Backup, Analysis, BackupWithoutPropagation, Stop };
+  // Lists the cells of the kind for the item or the members of a multiple
+  // selection and records them.
+  static AfterListing ListOperatedCells(DGItem& item, DGMessage_Type type, int row);
+  // Starts the state of an operation on the item's page; false without one.
+  static bool BeginOperation(DGItem& item, DGMessage_Type type, bool keepPreChange);
+  // Records an item as touched, once.
+  static void RecordItem(DGItem* item);
+  // Files a step at once, as the edits made by code do.
+  static void FileNow(DGItemChangeAction* step);
+
   // Pushes an empty record on the stack, a spare one when there is one. The
   // record stays where it is while nested calls push and pop theirs.
   static DGOpeData& PushOpeData();

@@ -81,7 +81,11 @@ RectF DGOpeAssist::CalcDirtyRect(std::vector<DGItem*>& items) {
 }
 
 void DGOpeAssist::ClearValues(const std::vector<FValue*>& cells) {
-  for (const std::unique_ptr<DGOpeData>& record : s_vOpeDatas)
-    for (FValue*& value : record->values)
+  const auto forget = [&cells](std::vector<FValue*>& list) {
+    for (FValue*& value : list)
       if (value && std::find(cells.begin(), cells.end(), value) != cells.end()) value = nullptr;
+  };
+  forget(s_vecChangeValues);
+  forget(s_vecPreChangeValues);
+  for (const std::unique_ptr<DGOpeData>& record : s_vOpeDatas) forget(record->values);
 }

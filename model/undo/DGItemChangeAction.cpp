@@ -1,0 +1,173 @@
+// Executing an item change step: every pass exchanges its records with the
+// page, so the same sequence undoes and redoes.
+#include <algorithm>
+
+#include "model/core/DGItem.h"
+#include "model/document/DGDocument.h"
+#include "model/formula/cells/FValue.h"
+#include "model/undo/DGItemChangeAction.h"
+
+namespace {
+
+constexpr int kPageValues = 6;
+
+DGItem* ItemByID(DGPage& page, unsigned long id) {
+  DGObject* object = page.GetObjectByID(id);
+  return object ? object->ObjToItem() : nullptr;
+}
+
+// The child of parent with the ID; null for 0 or when none has it.
+DGObject* ChildByID(DGObject& parent, unsigned long id) {
+  if (id == 0) return nullptr;
+  for (DGObject* child = parent.GetFirstChild(); child; child = child->GetNext())
+    if (child->GetID() == id) return child;
+  return nullptr;
+}
+
+void Remember(std::vector<DGObject*>& list, DGObject* object) {
+  if (std::find(list.begin(), list.end(), object) == list.end()) list.push_back(object);
+}
+
+// Groups hear that they lost or got back a member; layers and pages do not.
+void Notify(const std::vector<DGObject*>& parents, DGMessage_Type message) {
+  for (DGObject* parent : parents) {
+    DGItem* item = parent->ObjToItem();
+    if (item && !parent->ObjToLayer() && !parent->ObjToPage()) item->ProcessEvents(message, 0);
+  }
+}
+
+}  // namespace
+
+void DGItemChangeAction::TakeOut(DGItem& item) {
+  AddDirty(&item);
+  item.AddRef();
+  item.ClearDependents();
+  if (DGObject* parent = item.GetParent()) parent->RemoveChild(&item, false);
+}
+
+void DGItemChangeAction::PutIn(DGObject& parent, DGItem& item, unsigned long prevSiblingID) {
+  parent.AddChild(&item, ChildByID(parent, prevSiblingID), true);
+  item.Release();
+  AddDirty(&item);
+}
+
+bool DGItemChangeAction::Exchange(bool redo) {
+  DGPage* page = FindPage();
+  if (!page) return false;
+  DGDocument* document = GetDocument();
+  if (document->GetActivePage() != page) document->SetActivePage(page);
+  // Redo leaves the tiles to the base's part, after the selection.
+  if (!redo) SwapTilesAndScroll(*page);
+  CaptureSelection();
+  ClearDirty();
+  std::vector<DGObject*> takenOut;
+  std::vector<DGObject*> putBack;
+  std::vector<DGItem*> restored;
+  RemovalPass(*page, redo ? UndoBpShape::kDeleted : UndoBpShape::kAdded, takenOut);
+  InsertionPass(*page, redo ? UndoBpShape::kAdded : UndoBpShape::kDeleted, putBack, restored);
+  ExchangePass(*page, restored);
+  CellPass(*page);
+  ChangePass(*page, redo);
+  for (DGItem* item : restored) item->BuildDependents();
+  std::swap(Connects(), page->GetConnects());
+  if (redo) {
+    Notify(takenOut, eMsgPartRemoved);
+    Notify(putBack, eMsgPartRestored);
+  } else {
+    Notify(putBack, eMsgPartRestored);
+    Notify(takenOut, eMsgPartRemoved);
+  }
+  return inExecute(redo);
+}
+
+void DGItemChangeAction::RemovalPass(DGPage& page, int kind, std::vector<DGObject*>& takenOut) {
+  for (auto it = m_backups.rbegin(); it != m_backups.rend(); ++it) {
+    UndoBpShape& record = *it;
+    if (record.kind != kind || record.item) continue;
+    DGObject* parent = page.GetObjectByID(record.parentID);
+    if (!parent) continue;
+    DGItem* item = ItemByID(page, record.itemID);
+    if (!item) continue;
+    Remember(takenOut, parent);
+    TakeOut(*item);
+    record.item = item;
+  }
+}
+
+void DGItemChangeAction::InsertionPass(DGPage& page, int kind, std::vector<DGObject*>& putBack,
+                                       std::vector<DGItem*>& restored) {
+  for (UndoBpShape& record : m_backups) {
+    if (record.kind != kind || !record.item) continue;
+    DGObject* parent = page.GetObjectByID(record.parentID);
+    if (!parent) continue;
+    Remember(putBack, parent);
+    PutIn(*parent, *record.item, record.prevSiblingID);
+    restored.push_back(record.item);
+    record.item = nullptr;
+  }
+}
+
+void DGItemChangeAction::ExchangePass(DGPage& page, std::vector<DGItem*>& restored) {
+  for (UndoBpShape& record : m_backups) {
+    if (record.kind < UndoBpShape::kReplaced || !record.item) continue;
+    DGItem* held = record.item;
+    DGItem* live = nullptr;
+    DGObject* target = page.GetObjectByID(record.parentID);
+    unsigned long prevID = 0;
+    if (record.kind == UndoBpShape::kMoved) {
+      live = ItemByID(page, record.itemID);
+      // Without the recorded parent the live item stays where it is.
+      if (!live || !live->GetParent() || !target) continue;
+      const DGObject* prev = live->GetPrev();
+      record.parentID = live->GetParent()->GetID();
+      prevID = record.prevSiblingID;
+      record.prevSiblingID = prev ? prev->GetID() : 0;
+    } else {
+      DGObject* found = target ? ChildByID(*target, record.itemID) : nullptr;
+      live = found ? found->ObjToItem() : nullptr;
+      if (!live) continue;
+      const DGObject* prev = live->GetPrev();
+      prevID = prev ? prev->GetID() : 0;
+    }
+    TakeOut(*live);
+    PutIn(*target, *held, prevID);
+    if (record.kind != UndoBpShape::kReplacedPictures) held->GetUndoImage(live);
+    restored.push_back(held);
+    record.item = live;
+  }
+}
+
+void DGItemChangeAction::CellPass(DGPage& page) {
+  for (const auto& record : m_cells) {
+    DGItem* owner = ItemByID(page, record->itemID);
+    if (!owner) continue;
+    for (UndoRebVal& entry : record->entries) {
+      FValue* cell = owner->GetValueByID(entry.valueID);
+      if (!cell) continue;
+      UndoRebVal now;
+      now.valueID = entry.valueID;
+      now = *cell;
+      cell->SetUndoReVal(&entry);
+      cell->RebuildDependents();
+      entry = now;
+    }
+  }
+}
+
+void DGItemChangeAction::ChangePass(DGPage& page, bool redo) {
+  const auto apply = [this, &page](UndoItemData& record) {
+    DGItem* item = record.kind == kPageValues ? &page : ItemByID(page, record.itemID);
+    if (!item) return;
+    AddDirty(item);
+    UndoItemData now;
+    now.kind = record.kind;
+    item->GetUndoVals(&now);
+    item->SetUndoVals(&record, true);
+    record = now;
+    AddDirty(item);
+  };
+  if (redo)
+    for (const auto& record : m_changes) apply(*record);
+  else
+    for (auto it = m_changes.rbegin(); it != m_changes.rend(); ++it) apply(**it);
+}
