@@ -569,6 +569,12 @@ class DGItem : public DGObject {
   // kind, is descended into depth first, and deeper levels always skip
   // hidden and flagged items.
   void GetmmSubShapes(std::vector<DGItem*>& out, bool recursive, bool skipHidden, bool skipFlagged) const;
+  // The shapes that the item's collapse hid: nothing unless its branch is
+  // collapsed (misc flag kToggler); else the items directly on the page's
+  // active layer whose toggler ID is the item's, in layer order, each
+  // followed at once, with recursive, by its own when it is collapsed too.
+  // Each item comes once, however the toggler IDs of a file loop.
+  void GetToggledShapes(std::vector<DGItem*>& out, bool recursive) const;
   // Appends the sub-shapes named by the Misc sub list that exist on the page,
   // in stored order, each once and never the item itself: hidden ones only
   // with includeHidden, their own sub-shapes too (breadth first) with
