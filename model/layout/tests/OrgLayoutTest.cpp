@@ -18,6 +18,7 @@
 #include "model/layout/DGLayout.h"
 #include "model/tools/DGMulSel.h"
 #include "model/tools/DGOpeAssist.h"
+#include "model/undo/ActionManager.h"
 #include "platform/testing/RepeatCount.h"
 
 using Gdiplus::PointF;
@@ -315,6 +316,37 @@ TEST_F(OrgLayoutTest, SelectionLaysOutTheTreesOfItsMembers) {
   EXPECT_TRUE(PinsAre(b, {{600, 136}}));
   EXPECT_TRUE(PinsAre(c, {{0, 900}}));
   EXPECT_FALSE(first.IsSelFlag(DGItem::kSelCollected));
+}
+
+TEST_F(OrgLayoutTest, DisplayAppliedWithTheLayoutFlagLaysChartsOut) {
+  DGItem& parent = AddShape(200, 100);
+  const std::vector<DGItem*> members = Members(parent, 1);
+  m_document.SetActivePage(m_page);
+  m_document.ApplyOrgChartDisplay(0, false);
+  EXPECT_TRUE(PinsAre(members, {{0, 900}}));
+  const RectF area = m_document.ApplyOrgChartDisplay(0x1, false);
+  EXPECT_TRUE(PinsAre(members, {{200, 136}}));
+  EXPECT_TRUE(area.Contains(PointF(0, 900)));
+  EXPECT_TRUE(area.Contains(PointF(200, 136)));
+}
+
+TEST_F(OrgLayoutTest, DisplayLayoutIsOneUndoStepWhenSomethingMoved) {
+  DGItem& parent = AddShape(200, 100);
+  const std::vector<DGItem*> members = Members(parent, 2);
+  m_document.SetActivePage(m_page);
+  const ActionManager& steps = m_document.GetActionManager();
+  m_document.ApplyOrgChartDisplay(0x1, false);
+  EXPECT_EQ(steps.GetUndoDepth(), 1);
+  m_document.ApplyOrgChartDisplay(0x1, false);
+  EXPECT_EQ(steps.GetUndoDepth(), 1);
+  // A step that the caller holds takes the layout in.
+  members[0]->GetDGParentPin().X.SetResultFloat(0);
+  DGOpeAssist::PreUndoAction(m_page, L"Fields");
+  m_document.ApplyOrgChartDisplay(0x1, false);
+  EXPECT_EQ(steps.GetUndoDepth(), 1);
+  EXPECT_TRUE(PinsAre(members, {{172, 136}, {228, 136}}));
+  DGOpeAssist::AddUndoAction();
+  EXPECT_EQ(steps.GetUndoDepth(), 2);
 }
 
 TEST_F(OrgLayoutTest, NothingToDoGivesAnEmptyArea) {
