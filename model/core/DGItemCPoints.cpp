@@ -8,6 +8,7 @@
 
 #include "model/core/DGConnectTo.h"
 #include "model/core/DGItem.h"
+#include "model/core/GlueUndo.h"
 #include "model/document/page/DGPage.h"
 
 using Gdiplus::PointF;
@@ -103,6 +104,7 @@ int DGItem::GetCPointAtDir(int dir, bool corners) {
   // Closer than this a point counts as lying on the spot.
   constexpr float kNear = 10;
   if (best < kNear) return found;
+  BackUpForGlue(*this);
   return AddCPoint(target, true, false);
 }
 

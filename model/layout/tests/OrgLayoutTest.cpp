@@ -28,7 +28,7 @@ namespace {
 
 constexpr int kMember = 20;
 constexpr int kAssistant = 21;
-// The connection points that AutoSpawnCPoints gives a box, by ID.
+// The connection points that a new box gets at its sides' middles, by ID.
 constexpr int kLeftPoint = 1;
 constexpr int kTopPoint = 2;
 constexpr int kRightPoint = 3;
@@ -42,14 +42,12 @@ class OrgLayoutTest : public ::testing::Test {
     DGOpeAssist::ClearOpeData(false);
   }
 
-  // A w x h box of an org-chart kind with its pin at its centre (x, y) and
-  // a connection point at each side's middle.
+  // A w x h box of an org-chart kind with its pin at its centre (x, y).
   DGItem& AddShape(float x, float y, int kind = kMember, float w = 40, float h = 20) {
     auto* shape = static_cast<DGRect*>(m_page->CreateObject("Rectangle", true));
     m_page->GetActiveLayer()->AppendChild(shape, true);
     shape->SetRectSize(PointF(x - w / 2, y - h / 2), PointF(x + w / 2, y + h / 2));
     shape->GetMiscSheet().SetShapeType(kind);
-    shape->AutoSpawnCPoints(false);
     return *shape;
   }
   // Puts sub under parent with a connector in front of it in the sub list,
@@ -347,6 +345,28 @@ TEST_F(OrgLayoutTest, DisplayLayoutIsOneUndoStepWhenSomethingMoved) {
   EXPECT_TRUE(PinsAre(members, {{172, 136}, {228, 136}}));
   DGOpeAssist::AddUndoAction();
   EXPECT_EQ(steps.GetUndoDepth(), 2);
+}
+
+// Undo swaps the shapes the step backed up for their before-images: they
+// are looked up again by ID.
+TEST_F(OrgLayoutTest, UndoPutsShapesAndGlueBack) {
+  DGItem& parent = AddShape(200, 100);
+  const std::vector<DGItem*> members = Members(parent, 2);
+  const unsigned long connectorID = static_cast<unsigned long>(parent.GetMiscSheet().SubLevel[0]);
+  const std::vector<unsigned long> ids{parent.GetID(), members[0]->GetID(), members[1]->GetID()};
+  auto shape = [&](unsigned long id) { return m_page->GetObjectByID(id)->ObjToItem(); };
+  // Without a bottom point the layout adds one to glue the connectors to.
+  parent.DeleteCPointByID(kBottomPoint);
+  m_document.SetActivePage(m_page);
+  m_document.ApplyOrgChartDisplay(0x1, false);
+  ASSERT_EQ(parent.GetCPointsSheet().GetCount(), 4);
+  const int added = GluedPoint(*shape(connectorID), true);
+  ASSERT_EQ(shape(ids[0])->GetCPointsSheet().GetByID(added)->Position.ResultPointF(), PointF(20, 20));
+  m_document.GetActionManager().Undo(1);
+  EXPECT_EQ(GluedPoint(*shape(connectorID), true), kLeftPoint);
+  EXPECT_EQ(GluedPoint(*shape(connectorID), false), kRightPoint);
+  EXPECT_TRUE(PinsAre({shape(ids[1]), shape(ids[2])}, {{0, 900}, {30, 900}}));
+  EXPECT_EQ(shape(ids[0])->GetCPointsSheet().GetCount(), 3);
 }
 
 TEST_F(OrgLayoutTest, NothingToDoGivesAnEmptyArea) {
