@@ -5,6 +5,7 @@
 
 #include "model/core/DGConnectTo.h"
 #include "model/core/DGItem.h"
+#include "model/core/GlueUndo.h"
 #include "model/document/page/DGConnect.h"
 #include "model/document/page/DGPage.h"
 
@@ -39,8 +40,10 @@ DGItem* ItemOnPage(DGPage& page, unsigned id) {
 
 void AddRequestedPoint(DGPage& page, DGConnectTo& target) {
   if (target.m_nPart != kPartNewPoint) return;
-  if (DGItem* item = ItemOnPage(page, target.m_nShapeID))
+  if (DGItem* item = ItemOnPage(page, target.m_nShapeID)) {
+    BackUpForGlue(*item);
     target.m_nPart = DGConnectTo::kPartInwardBase + item->AddCPoint(target.m_pt, false, true);
+  }
 }
 
 // A point that was added for a glue goes again when no glue ends there.
@@ -50,6 +53,7 @@ void DropPointAddedForGlue(DGPage& page, unsigned shapeID, int part) {
   if (!point || !point->Dynamic) return;
   for (const DGConnect& record : page.GetConnects())
     if (record.ToShape == shapeID && record.ToPart == part) return;
+  BackUpForGlue(*item);
   item->GetCPointsSheet().DeleteCPointByID(point->ID);
 }
 
@@ -69,6 +73,7 @@ void DGItem::ConnectToCPoint(DGConnectTo& target, bool begin) {
   DGConnect* record = page->GetConnectFrom(GetID(), end.part);
   if (!record && target.m_nPart == DGConnectTo::kPartNone) return;
   if (record && record->ToShape == target.m_nShapeID && record->ToPart == target.m_nPart) return;
+  BackUpForGlue(*this);
   const unsigned oldShape = record ? record->ToShape : 0;
   const int oldPart = record ? record->ToPart : DGConnectTo::kPartNone;
   if (target.m_nPart == DGConnectTo::kPartNone) {

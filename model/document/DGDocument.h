@@ -241,8 +241,10 @@ class DGDocument {
   // a null shape and while a page holds a chart and the set has fields.
   bool InitFieldsFromShape(DGItem* shape);
   // Every page's org-chart shapes follow the field set (flags as
-  // DGItem::ApplyOrgDisplay takes them); the document is marked modified.
-  // The page area of the active page that changed; empty without one.
+  // DGItem::ApplyOrgDisplay takes them) and, with flag 0x1, every page's
+  // charts are laid out again, each page's layout one undo step unless the
+  // caller has a step pending; the document is marked modified. The page
+  // area of the active page that changed; empty without one.
   Gdiplus::RectF ApplyOrgChartDisplay(unsigned flags, bool unused);
   // Every page's org-chart shapes carry the set's fields, after the fields
   // labelled as in `removed` went, and show them. The area of the active

@@ -4,15 +4,21 @@
 
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
+#include "model/document/support/RectHelpers.h"
 #include "model/formula/sheet/DGPropertySheet.h"
 #include "model/formula/sheet/DGTextSheet.h"
 #include "model/formula/sheet/DGVariantSheet.h"
+#include "model/layout/DGLayout.h"
 #include "model/text/DGText.h"
+#include "model/tools/DGOpeAssist.h"
 
 namespace {
 
 // The selection flag that the org-chart test of pages passes over.
 constexpr unsigned kIgnoredByChartTest = 0x10;
+// The flag of ApplyOrgChartDisplay that lays the charts out again, since
+// shapes of another size need other places.
+constexpr unsigned kLayOutCharts = 0x1;
 
 // The field shows in the shape's text of its number and takes that text's
 // format; a field without such a text takes the format of the shape's last
@@ -30,6 +36,23 @@ void TakeTextFormat(sOrgField& field, DGItem& shape, const Theme& theme) {
     return;
   }
   field.m_textFormat.Assign(texts.GetAt(texts.GetCount() - 1)->GetTextFormat());
+}
+
+// The undo step name of a re-layout, a text of the language library.
+constexpr unsigned kReLayoutStepName = 4567;
+
+// Lays out the page's charts as one undo step of their own unless the
+// caller has one pending (or records none); an empty area drops the step.
+Gdiplus::RectF LayOutChartsAsOneStep(DGPage& page) {
+  const bool ownStep = !DGOpeAssist::s_pUndoAction && !DGOpeAssist::s_bIgnUndo;
+  if (ownStep) DGOpeAssist::PreUndoAction2(&page, kReLayoutStepName);
+  const Gdiplus::RectF area = DGLayout::ReLayoutOrgChart(&page, false);
+  if (!ownStep) return area;
+  if (area.IsEmptyArea())
+    DGOpeAssist::ClearUndoAction();
+  else
+    DGOpeAssist::AddUndoAction();
+  return area;
 }
 
 }  // namespace
@@ -67,6 +90,13 @@ Gdiplus::RectF DGDocument::ApplyOrgChartDisplay(unsigned flags, bool /*unused*/)
     Gdiplus::RectF area;
     page->ApplyOrgDisplay(&m_orgFieldDisplay, area, flags);
     if (page == active) result = area;
+  }
+  if (flags & kLayOutCharts) {
+    for (DGPage* page : m_vecPages) {
+      if (!page) continue;
+      const Gdiplus::RectF laidOut = LayOutChartsAsOneStep(*page);
+      if (page == active) MergeRect(result, laidOut);
+    }
   }
   SetModified(true);
   return result;

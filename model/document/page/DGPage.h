@@ -194,6 +194,16 @@ class DGPage : public DGItem {
   eSolution GetSolution() const { return m_solution; }
   // With notify, a change is reported to the view.
   void SetSolution(eSolution solution, bool notify);
+  // Org-chart spacings in page units: between a row and the next, between
+  // neighbours of a row, and of assistants from their parent's pin.
+  int GetOrgVerDist() const { return m_orgVerDist; }
+  int GetOrgHorDist() const { return m_orgHorDist; }
+  int GetOrgHorAss() const { return m_orgAssistDist; }
+  void SetOrgDistances(int vertical, int horizontal, int assistant) {
+    m_orgVerDist = vertical;
+    m_orgHorDist = horizontal;
+    m_orgAssistDist = assistant;
+  }
   int GetNumbLevel() const { return m_numbLevel; }
   void SetNumbLevel(int level) { m_numbLevel = level; }
 

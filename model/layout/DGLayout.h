@@ -1,0 +1,68 @@
+#pragma once
+// The automatic layout of organisational charts: trees of member and
+// assistant shapes joined by hierarchy connectors. Every shape's target
+// pin is computed first, from the tree, each branch's layout code and the
+// page's three spacings; the hierarchy connectors are glued to the
+// connection points that the layout calls for; then every shape that has
+// to move moves in one operation.
+//
+// The engine works top-down and left to right with per-level contours: for
+// every level (row, or column in the horizontal chart) it keeps the
+// leftmost and the rightmost extent of what has been placed so far, so that
+// a branch placed later is pushed clear of the branches beside it, and a
+// parent is centred over (or aligned with) its children once their
+// branches have found their room.
+#include <vector>
+
+#include "model/layout/sLytShapeTarPos.h"
+#include "platform/gdiplus/GdiplusTypes.h"
+
+class DGItem;
+
+// What the engine hands down a tree and back up.
+struct sLytVerTree {
+  bool m_bHorizontal = false;  // laid out with code 10 throughout
+  bool m_bBounded = false;     // m_fBound is in force
+  float m_fBound = 0;          // no level of the branch may start left of it
+  float m_fBottom = 0;         // the lowest row bottom plus the row gap reached so far
+  int m_nDeepest = 0;          // the deepest level reached so far
+};
+
+class DGLayout {
+ public:
+  // Lays out every org-chart tree that the item stands for: the trees of
+  // the members of a multiple selection (each once), every tree on the
+  // active layer of a page, or the tree of a shape. Returns the page area
+  // to repaint; all zero when nothing was to do. The caller brackets the
+  // call with the pending undo step. With forceConnectors every hierarchy
+  // connector of the trees is told to follow its shapes, not only those
+  // glued anew.
+  static Gdiplus::RectF ReLayoutOrgChart(DGItem* item, bool forceConnectors);
+
+  // True only inside a ReLayoutOrgChart call that asked for it.
+  static bool s_bForceUpCons;
+
+  // Deeper levels than this are left where they are: the engine recurses
+  // once per level, and trees from files may be of any depth.
+  static constexpr int kMaxLevels = 1000;
+
+ protected:
+  // Lays out the branch below shape, whose own record must be the last of
+  // targets, at level: appends the records of the branch, updates both
+  // contours (left edges, and right edges plus the row gap, per level) and
+  // the tree state for the caller, re-glues hierarchy connectors and
+  // appends the connectors that must follow their shapes.
+  static void orgReLayout2(DGItem* shape, int level, std::vector<sLytShapeTarPos>& targets, std::vector<float>& left,
+                           std::vector<float>& right, sLytVerTree& tree, std::vector<DGItem*>& connectors);
+
+ private:
+  friend class OrgBranchLayout;
+
+  // Lays out the tree below the top shape and moves its shapes.
+  static Gdiplus::RectF LayOutTree(DGItem& top);
+  // Moves every shape whose pin lies more than 1 off its target, with the
+  // shapes its collapse hid, and lets the connectors follow; returns the
+  // area to repaint.
+  static Gdiplus::RectF MoveToTargets(const std::vector<sLytShapeTarPos>& targets,
+                                      const std::vector<DGItem*>& connectors);
+};
