@@ -68,6 +68,8 @@ class DGItem : public DGObject {
   static constexpr unsigned kSelHiddenWhileChanged = 0x200;  // a tool draws it while changing it
   static constexpr unsigned kSelCopying = 0x400;      // being copied to the clipboard
   static constexpr unsigned kSelHandled = 0x8000000;  // being changed or deleted by an edit
+  static constexpr unsigned kSelPassedOver = 0x10;    // layouts and docking pass it over
+  static constexpr unsigned kSelCollected = 0x40000000;  // a walk's mark, cleared before it ends
 
   // Copy flags of Assign that the item reads.
   static constexpr int kCopyMatrix = 0x40;          // the local matrix and the area mask
@@ -407,6 +409,16 @@ class DGItem : public DGObject {
   void AllConnections(std::vector<DGConnectTo>& out, bool inward);
   bool GetCPointAt(Gdiplus::PointF pt, DGConnectTo& out);
   int OutwardCntPointNum() const;
+  // The connection point for a page direction (0 top, 1 bottom, 2 left,
+  // 3 right, anything else the centre), the item's rotation taken into
+  // account: the point nearest (Manhattan, local units) the middle of the
+  // side facing that way; with corners, a left or right side also looks
+  // for a point near its bottom corner. When none lies closer than 10, a
+  // point is added at the last place looked at. Returns the point's ID.
+  int GetCPointAtDir(int dir, bool corners);
+  // The page position of the connection point with that ID; (0, 0) when
+  // there is none.
+  Gdiplus::PointF GetCPointPos(int id) const;
 
   // --- glue records of the page ---
   // Glues the begin (true) or end point to the target; part 0 frees it.
@@ -540,6 +552,23 @@ class DGItem : public DGObject {
   void Caught();
   void UnCaught();
   DGItem* GetSuperShape() const;
+  // The item with that ID on the page as the super/sub-shape tree sees it:
+  // null for IDs of 0 or below, IDs not on the page, and objects that are
+  // no item or are a page or a layer.
+  static DGItem* LookUpShape(const DGPage& page, int id);
+  // The top of the item's tree: the highest ancestor reached without
+  // passing a hidden one, so a hidden super-shape makes the item its own
+  // top; the item itself when its super ID does not resolve; null without
+  // a page. A super chain that comes back on itself (a damaged file) ends
+  // at the last shape before the repeat.
+  DGItem* GetTopLvShape();
+  // Appends, in sub-list order, the sub-shapes of the mind-map and
+  // org-chart kinds (15 to 23), each once and never the item itself.
+  // skipHidden and skipFlagged (selection flag 0x10) pass such items over
+  // at the first level; with recursive, every item that passed, of any
+  // kind, is descended into depth first, and deeper levels always skip
+  // hidden and flagged items.
+  void GetmmSubShapes(std::vector<DGItem*>& out, bool recursive, bool skipHidden, bool skipFlagged) const;
   // Appends the sub-shapes named by the Misc sub list that exist on the page,
   // in stored order, each once and never the item itself: hidden ones only
   // with includeHidden, their own sub-shapes too (breadth first) with

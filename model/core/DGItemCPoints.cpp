@@ -1,7 +1,9 @@
 // Connection points of an item: the places where connector ends glue, kept
 // as fractions of the item's own size so that they stay on the box when it
 // is resized. Deleting a point drops the page's glue records that end there;
-// connectors glued to it keep their last positions.
+// connectors glued to it keep their last positions. Layouts ask for the
+// point on the side of an item that faces a page direction.
+#include <cmath>
 #include <memory>
 
 #include "model/core/DGConnectTo.h"
@@ -9,6 +11,37 @@
 #include "model/document/page/DGPage.h"
 
 using Gdiplus::PointF;
+
+namespace {
+
+enum Side { kTop, kBottom, kLeft, kRight, kCentre };
+
+// The item's own side that faces a page side when it is turned by the
+// angle (degrees): a quarter turn either way brings the neighbouring side
+// round.
+Side SideFacing(Side pageSide, float angle) {
+  static constexpr Side kByBand[4][4] = {
+      {kTop, kLeft, kRight, kBottom},
+      {kBottom, kRight, kLeft, kTop},
+      {kLeft, kBottom, kTop, kRight},
+      {kRight, kTop, kBottom, kLeft},
+  };
+  int band = 3;
+  if (angle > -60 && angle < 60)
+    band = 0;
+  else if (angle >= 60 && angle <= 120)
+    band = 1;
+  else if (angle >= -120 && angle <= -60)
+    band = 2;
+  return kByBand[pageSide][band];
+}
+
+PointF SideMiddle(Side side, float w, float h) {
+  const PointF middles[] = {{w / 2, 0}, {w / 2, h}, {0, h / 2}, {w, h / 2}, {w / 2, h / 2}};
+  return middles[side];
+}
+
+}  // namespace
 
 void DGItem::MoveCPointTo(int id, PointF pt) {
   DGCPoint* point = m_cpointSheet.GetByID(id);
@@ -42,4 +75,41 @@ void DGItem::AutoSpawnCPoints(bool center) {
   const float h = GetHeight();
   for (PointF side : {PointF(0, h / 2), PointF(w / 2, 0), PointF(w, h / 2), PointF(w / 2, h)}) AddCPoint(side, true, false);
   if (center) AddCPoint(PointF(w / 2, h / 2), true, false);
+}
+
+int DGItem::GetCPointAtDir(int dir, bool corners) {
+  const float w = GetWidth();
+  const float h = GetHeight();
+  const Side side = dir >= kTop && dir <= kRight ? SideFacing(static_cast<Side>(dir), m_angle.ResultFloat()) : kCentre;
+  float best = w + h;
+  int found = 1;
+  auto nearest = [&](PointF target) {
+    for (const DGCPoint* point : m_cpointSheet) {
+      if (!point) continue;
+      const PointF at = point->Position.ResultPointF();
+      const float d = std::fabs(at.X - target.X) + std::fabs(at.Y - target.Y);
+      if (d < best) {
+        best = d;
+        found = point->ID;
+      }
+    }
+  };
+  PointF target = SideMiddle(side, w, h);
+  nearest(target);
+  if (corners && (side == kLeft || side == kRight)) {
+    target = side == kLeft ? PointF(0, h) : PointF(w, h);
+    nearest(target);
+  }
+  // Closer than this a point counts as lying on the spot.
+  constexpr float kNear = 10;
+  if (best < kNear) return found;
+  return AddCPoint(target, true, false);
+}
+
+PointF DGItem::GetCPointPos(int id) const {
+  const DGCPoint* point = m_cpointSheet.GetByID(id);
+  if (!point) return {0, 0};
+  PointF at = point->Position.ResultPointF();
+  ToWorld(at);
+  return at;
 }

@@ -1,26 +1,46 @@
-// The super/sub-shape tree of organisational charts and mind maps as far as
-// the item's own editing needs it: the super-shape, the shape that a
-// hierarchy connector leads to, the sub-shapes, and dropping a member from
-// the sub list.
+// The super/sub-shape tree of organisational charts and mind maps: the
+// super-shape and the top of the tree, the shape that a hierarchy connector
+// leads to, the sub-shapes of several kinds, and dropping a member from the
+// sub list. Sub lists and super IDs come from files: every walk survives
+// cycles and chains of any length.
 #include <algorithm>
+#include <unordered_set>
 
 #include "model/core/DGConnectTo.h"
 #include "model/core/DGItem.h"
+#include "model/core/ShapeKinds.h"
 #include "model/document/page/DGPage.h"
 
 namespace {
 
-DGItem* ItemByID(const DGPage& page, unsigned long id) {
-  DGObject* object = page.GetObjectByID(id);
-  return object ? object->ObjToItem() : nullptr;
-}
+DGItem* ItemByID(const DGPage& page, unsigned long id) { return DGItem::LookUpShape(page, static_cast<int>(id)); }
 
 }  // namespace
+
+// Pages and layers, which a damaged file may name, take no part in a tree.
+DGItem* DGItem::LookUpShape(const DGPage& page, int id) {
+  if (id <= 0) return nullptr;
+  DGObject* object = page.GetObjectByID(static_cast<unsigned long>(id));
+  if (!object || object->ObjToPage() || object->ObjToLayer()) return nullptr;
+  return object->ObjToItem();
+}
 
 DGItem* DGItem::GetSuperShape() const {
   const int superID = m_miscSheet.SuperLevel;
   if (superID <= 0 || !GetPage()) return nullptr;
   return ItemByID(*GetPage(), static_cast<unsigned long>(superID));
+}
+
+DGItem* DGItem::GetTopLvShape() {
+  if (!GetPage()) return nullptr;
+  DGItem* kept = this;
+  DGItem* up = GetSuperShape();
+  std::unordered_set<const DGItem*> passed{this};
+  while (up && !up->m_miscSheet.IsHidden() && passed.insert(up).second) {
+    kept = up;
+    up = up->GetSuperShape();
+  }
+  return kept;
 }
 
 DGItem* DGItem::GetShapeConToSuperViaMe() const {
@@ -52,6 +72,35 @@ void DGItem::GetSubShapes(std::vector<DGItem*>& out, bool includeHidden, bool re
       out.push_back(sub);
       if (recursive) pending.push_back(sub);
     }
+  }
+}
+
+void DGItem::GetmmSubShapes(std::vector<DGItem*>& out, bool recursive, bool skipHidden, bool skipFlagged) const {
+  const DGPage* page = GetPage();
+  if (!page) return;
+  std::unordered_set<const DGItem*> listed(out.begin(), out.end());
+  std::unordered_set<const DGItem*> descended{this};
+  // Depth first without recursion: each entry is an item and the position
+  // in its sub list to go on from.
+  std::vector<std::pair<const DGItem*, size_t>> stack{{this, 0}};
+  while (!stack.empty()) {
+    const bool firstLevel = stack.size() == 1;
+    auto& [item, next] = stack.back();
+    const std::vector<int>& subs = item->m_miscSheet.SubLevel;
+    if (next == subs.size()) {
+      stack.pop_back();
+      continue;
+    }
+    const int id = subs[next++];
+    DGItem* sub = id > 0 ? ItemByID(*page, static_cast<unsigned long>(id)) : nullptr;
+    if (!sub || sub == this || listed.count(sub)) continue;
+    if ((skipFlagged || !firstLevel) && sub->IsSelFlag(kSelPassedOver)) continue;
+    if ((skipHidden || !firstLevel) && sub->m_miscSheet.IsHidden()) continue;
+    if (ShapeKinds::IsMindMapOrOrgKind(*sub)) {
+      out.push_back(sub);
+      listed.insert(sub);
+    }
+    if (recursive && descended.insert(sub).second) stack.emplace_back(sub, 0);
   }
 }
 

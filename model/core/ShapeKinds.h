@@ -6,6 +6,7 @@
 namespace ShapeKinds {
 
 constexpr int kCentralTopic = 15;
+constexpr int kLastMindMapKind = 23;
 constexpr int kOrgChartShape = 20;
 constexpr int kOrgChartAssistant = 21;
 
@@ -15,6 +16,12 @@ inline int Of(const DGItem& item) { return item.GetMiscSheet().GetShapeType(); }
 inline bool IsOrgChartShape(const DGItem& item) {
   const int kind = Of(item);
   return kind == kOrgChartShape || kind == kOrgChartAssistant;
+}
+
+// Any kind that takes part in a mind map or an organisational chart.
+inline bool IsMindMapOrOrgKind(const DGItem& item) {
+  const int kind = Of(item);
+  return kind >= kCentralTopic && kind <= kLastMindMapKind;
 }
 
 }  // namespace ShapeKinds

@@ -302,4 +302,73 @@ TEST(ItemConnectToTest, PointUnderThePointer) {
   EXPECT_FALSE(group.GetCPointAt(PointF(84, 19), out));  // its children are not asked
 }
 
+// A 100 x 60 box with its pin at the centre, turned by the angle, with a
+// point at each side's middle (IDs 1 top, 2 bottom, 3 left, 4 right) when
+// asked.
+TestItem& BoxFacing(PageWithLayer& page, float angle, bool withPoints) {
+  TestItem& box = AddPlaced(page, {100, 60, 50, 30, 200, 100, angle});
+  if (withPoints) {
+    AddPoint(box, 50, 0, 0, 1);
+    AddPoint(box, 50, 60, 0, 2);
+    AddPoint(box, 0, 30, 0, 3);
+    AddPoint(box, 100, 30, 0, 4);
+  }
+  return box;
+}
+
+TEST(ItemCPointAtDirTest, SideFacingThePageDirection) {
+  struct Case {
+    float angle;
+    int dir;
+    int id;
+  };
+  const Case cases[] = {
+      {0, 0, 1},   {0, 1, 2},   {0, 2, 3},   {0, 3, 4},    {59, 0, 1},  {60, 0, 3},
+      {90, 0, 3},  {90, 1, 4},  {90, 2, 2},  {90, 3, 1},   {120, 0, 3}, {121, 0, 2},
+      {-90, 0, 4}, {-90, 2, 1}, {-60, 0, 4}, {-121, 3, 3}, {180, 0, 2}, {180, 2, 4},
+  };
+  for (const Case& c : cases) {
+    PageWithLayer page;
+    TestItem& box = BoxFacing(page, c.angle, true);
+    EXPECT_EQ(box.GetCPointAtDir(c.dir, false), c.id) << c.angle << " " << c.dir;
+    EXPECT_EQ(box.GetCPointsSheet().GetCount(), 4) << c.angle << " " << c.dir;
+  }
+}
+
+TEST(ItemCPointAtDirTest, MissingPointIsAddedWhereItWasLookedFor) {
+  PageWithLayer page;
+  TestItem& box = BoxFacing(page, 0, false);
+  AddPoint(box, 55, 5, 0, 1);  // 10 from the top middle: not near enough
+  const int top = box.GetCPointAtDir(0, false);
+  EXPECT_NE(top, 1);
+  EXPECT_EQ(box.GetCPointsSheet().GetByID(top)->Position.ResultPointF(), PointF(50, 0));
+  EXPECT_EQ(box.GetCPointPos(top), PointF(200, 70));
+  EXPECT_EQ(box.GetCPointAtDir(0, false), top);  // asked again: found
+  const int centre = box.GetCPointAtDir(4, false);
+  EXPECT_EQ(box.GetCPointsSheet().GetByID(centre)->Position.ResultPointF(), PointF(50, 30));
+  EXPECT_EQ(box.GetCPointsSheet().GetCount(), 3);
+  EXPECT_EQ(box.GetCPointPos(999), PointF(0, 0));
+}
+
+TEST(ItemCPointAtDirTest, CornersLookAtTheBottomCornerOfASide) {
+  PageWithLayer page;
+  TestItem& box = BoxFacing(page, 0, false);
+  AddPoint(box, 0, 24, 0, 1);    // 6 from the left middle
+  AddPoint(box, 0, 58, 0, 2);    // 2 from the bottom left corner
+  AddPoint(box, 100, 50, 0, 3);  // 10 from the bottom right corner
+  EXPECT_EQ(box.GetCPointAtDir(2, false), 1);
+  EXPECT_EQ(box.GetCPointAtDir(2, true), 2);
+  // On the right the middle search found nothing near, nor did the corner:
+  // the new point goes to the corner, the last place looked at.
+  const int right = box.GetCPointAtDir(3, true);
+  EXPECT_EQ(box.GetCPointsSheet().GetByID(right)->Position.ResultPointF(), PointF(100, 60));
+}
+
+TEST(ItemCPointAtDirTest, TinyItemWithoutPointsAnswersTheFirstID) {
+  PageWithLayer page;
+  TestItem& dot = AddPlaced(page, {4, 4, 2, 2, 10, 10});
+  EXPECT_EQ(dot.GetCPointAtDir(0, false), 1);
+  EXPECT_EQ(dot.GetCPointsSheet().GetCount(), 0);
+}
+
 }  // namespace
