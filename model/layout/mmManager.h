@@ -41,6 +41,10 @@ class mmManager {
 
   // Appends the top topics of the page's active layer, in layer order.
   static void mmGetTopShapes(std::vector<DGItem*>& out, DGPage* page);
+  // Lays out every map on every layer of the page again after a theme
+  // change, recording nothing for undo: the theme's own undo step repeats
+  // the re-layout.
+  static void mmThemeReLayout(DGPage* page);
 
   // While set, two-sided layouts share their sub-topics out by count; lives
   // for one ReLayoutMindMap call.

@@ -1,9 +1,13 @@
 // Laying out whole maps: which maps an item reaches, which topics move,
-// and the one undo step they make.
+// the one undo step they make, and the page's theme change that lays its
+// maps out again.
 #include <gtest/gtest.h>
 
 #include "model/layout/tests/MindMapPage.h"
+#include "model/render/mmThemes.h"
+#include "model/testing/ModifiedDocument.h"
 #include "model/tools/DGMulSel.h"
+#include "model/tools/DGOpeAssist.h"
 #include "model/undo/tests/EditedPageSupport.h"
 
 namespace {
@@ -141,6 +145,71 @@ TEST_F(mmReLayoutTest, ACycleOfSuperShapesEndsTheWalkUp) {
   mmManager::ReLayoutMindMap(m_subs[1], false);
   mmManager::ReLayoutMindMap(&m_page, false);
   SUCCEED();
+}
+
+// After a document theme change the maps of every layer are laid out
+// again, recording nothing, and recording is back on afterwards.
+TEST_F(mmReLayoutTest, AThemeChangeLaysOutTheMapsOfEveryLayer) {
+  BuildMap();
+  auto* other = new DGLayer;
+  m_page.AppendChild(other, true);
+  auto* root = new TestItem;
+  auto* sub = new TestItem;
+  other->AppendChild(root, true);
+  other->AppendChild(sub, true);
+  root->InitData(RectF(1000, 0, 80, 30), false, false);
+  root->GetMiscSheet().SetShapeType(kCentral);
+  root->GetMiscSheet().SubLevel = {static_cast<int>(sub->GetID())};
+  sub->InitData(RectF(0, 0, 40, 20), false, false);
+  sub->GetMiscSheet().SetShapeType(kSub);
+  sub->GetMiscSheet().SuperLevel = static_cast<int>(root->GetID());
+
+  mmManager::mmThemeReLayout(&m_page);
+  EXPECT_FLOAT_EQ(Pin(*sub).X, 1040);
+  EXPECT_FLOAT_EQ(Pin(*sub).Y, 30 + 40 + 10);
+  EXPECT_FLOAT_EQ(Pin(*m_subs[0]).X, 60 + 80 + 40);
+  EXPECT_FALSE(DGOpeAssist::s_bIgnUndo);
+  mmManager::mmThemeReLayout(nullptr);
+}
+
+class ThemedDocument : public ModifiedDocument {
+ public:
+  ThemedDocument() { theme.LayoutSchemes() = {3}; }
+  mmTheme* GetMMTheme(int id) override { return id == kThemeID ? &theme : nullptr; }
+  static constexpr int kThemeID = 4;
+  mmThemes library;
+  mmTheme& theme = *library.AddMMTheme();
+};
+
+TEST(mmThemeReLayout, ANewThemeLaysOutThePagesMaps) {
+  ThemedDocument document;
+  DGPage& page = *new DGPage(&document);
+  page.AddRef();
+  page.SetMaster();
+  auto* layer = new DGLayer;
+  page.AppendChild(layer, true);
+  page.SetActiveLayer(layer);
+  auto* root = new TestItem;
+  auto* sub = new TestItem;
+  auto* connector = new DGFlexibleLine;
+  for (DGItem* item : {static_cast<DGItem*>(root), static_cast<DGItem*>(sub), static_cast<DGItem*>(connector)})
+    layer->AppendChild(item, true);
+  root->InitData(RectF(0, 0, 100, 40), false, false);
+  root->GetMiscSheet().SetShapeType(kCentral);
+  root->GetMiscSheet().Layout = mmLytTreeRight;
+  sub->InitData(RectF(500, 500, 60, 20), false, false);
+  sub->GetMiscSheet().SetShapeType(kSub);
+  sub->GetMiscSheet().SuperLevel = static_cast<int>(root->GetID());
+  root->GetMiscSheet().SubLevel = {static_cast<int>(connector->GetID()), static_cast<int>(sub->GetID())};
+  connector->InitFlexoData(PointF(50, 20), PointF(530, 510), eFlexoStraight, false);
+
+  page.SetMMTheme(ThemedDocument::kThemeID);
+  // Right of the root by twice the major spacing, centred on its pin.
+  EXPECT_FLOAT_EQ(sub->GetDGParentPin().X.ResultFloat(), 100 + 40);
+  EXPECT_FLOAT_EQ(sub->GetDGParentPin().Y.ResultFloat(), 20);
+  // The theme's connector style 3, as the sideways layout draws it.
+  EXPECT_EQ(connector->GetFlexo(), eFlexoSCurve);
+  page.Release();
 }
 
 // The command that lays a map out brackets it: the moves, the layout codes
