@@ -430,6 +430,12 @@ class DGItem : public DGObject {
   // --- editing: moves, turns, sizes ---
   // Shifts the cached placement of the texts of the item and its subtree.
   void MoveUpdateText(float dx, float dy);
+  // Shifts the stored outline only, for a change that moved the shape
+  // without touching its cells.
+  void OffsetOutline(float dx, float dy) {
+    m_outline.X += dx;
+    m_outline.Y += dy;
+  }
   // Centres the box on the page across, respectively down.
   void MoveToHorizontalCenter();
   void MoveToVerticalMiddle();

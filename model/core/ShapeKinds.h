@@ -6,6 +6,7 @@
 namespace ShapeKinds {
 
 constexpr int kCentralTopic = 15;
+constexpr int kSubTopic = 17;
 constexpr int kLastMindMapKind = 23;
 constexpr int kOrgChartShape = 20;
 constexpr int kOrgChartAssistant = 21;
@@ -22,6 +23,12 @@ inline bool IsOrgChartShape(const DGItem& item) {
 inline bool IsMindMapOrOrgKind(const DGItem& item) {
   const int kind = Of(item);
   return kind >= kCentralTopic && kind <= kLastMindMapKind;
+}
+
+// A topic of a mind map: the central topic, a main topic or a sub-topic.
+inline bool IsMindMapTopic(const DGItem& item) {
+  const int kind = Of(item);
+  return kind >= kCentralTopic && kind <= kSubTopic;
 }
 
 }  // namespace ShapeKinds

@@ -1,7 +1,27 @@
 #pragma once
-// The mind-map services: static rules that the layout, topic commands and
-// mind-map themes share. So far the connector style rule.
+// The mind-map services: static rules and operations that the layout,
+// topic commands and mind-map themes share: the connector style rule, the
+// layout of whole maps and the queries for a page's maps.
+#include <vector>
+
 #include "model/core/eFlexoStyle.h"
+#include "platform/gdiplus/GdiplusTypes.h"
+
+class DGItem;
+class DGPage;
+struct sLytShapeTarPos;
+
+// How a topic places its sub-topics (misc "Layout"; 0 counts as
+// mmLytTreeDown); the numbers are stored in files.
+enum eMMLayout : int {
+  mmLytTreeDown = 1,    // one row below the topic
+  mmLytHangBoth = 5,    // two columns hanging below, one on each side
+  mmLytHangLeft = 8,    // one column hanging below, left of the centre
+  mmLytHangRight = 9,   // one column hanging below, right of the centre
+  mmLytTreeRight = 10,  // one column right of the topic
+  mmLytTreeLeft = 11,   // one column left of the topic
+  mmLytBalanced = 12,   // a column on each side
+};
 
 class mmManager {
  public:
@@ -10,4 +30,35 @@ class mmManager {
   // the topic has no super-topic. Sets `vertical` to the connectors'
   // orientation.
   static eFlexoStyle mmFlexoStyle(int layout, eFlexoStyle style, bool top, bool& vertical);
+
+  // Lays out every map that the item reaches (a topic: its map; a multiple
+  // selection: the map of each selected topic, once; a page: the maps of
+  // its active layer), each as one move of the operation assistant, and
+  // re-glues the connectors that join the topics. splitAnew shares the
+  // sub-topics of two-sided layouts out by count rather than by where they
+  // stand. Returns the area to repaint; empty when nothing was laid out.
+  static Gdiplus::RectF ReLayoutMindMap(DGItem* item, bool splitAnew);
+
+  // Appends the top topics of the page's active layer, in layer order.
+  static void mmGetTopShapes(std::vector<DGItem*>& out, DGPage* page);
+  // Lays out every map on every layer of the page again after a theme
+  // change, recording nothing for undo: the theme's own undo step repeats
+  // the re-layout.
+  static void mmThemeReLayout(DGPage* page);
+
+  // While set, two-sided layouts share their sub-topics out by count; lives
+  // for one ReLayoutMindMap call.
+  static bool s_bUpdateAllDir;
+  // While set, every hierarchy connector is refreshed after the move, not
+  // only those whose begin was glued anew.
+  static bool s_bForceUpCons;
+
+ protected:
+  // Lays out the branch below the topic, whose own target must be the
+  // last record of `targets`: appends a target for every topic placed,
+  // unites the branch into `branch`, restyles and re-glues the hierarchy
+  // connectors and appends to `connectors` those that need refreshing after
+  // the move. Nothing moves here.
+  static void mmReLayout2(DGItem* topic, std::vector<sLytShapeTarPos>& targets, Gdiplus::RectF& branch,
+                          std::vector<DGItem*>& connectors);
 };

@@ -1,6 +1,7 @@
 #include "model/render/mmTheme.h"
 
 #include "model/core/DGItem.h"
+#include "model/core/ShapeKinds.h"
 #include "model/geometry/DGFlexibleLine.h"
 #include "model/layout/mmManager.h"
 #include "model/render/ThemeColors.h"
@@ -10,21 +11,14 @@
 
 namespace {
 
-// Topic kinds (Misc "ObjectType"): the central topic, main topics and
-// sub-topics; a topic's level is its kind less the central topic's.
-constexpr int kCentralTopic = 15;
-constexpr int kSubTopic = 17;
+// A topic's level is its kind less the central topic's.
+using ShapeKinds::kCentralTopic;
 // DGItem::SetFormat codes: the whole format as it stands, and the whole
 // format keeping what the item's locks protect.
 constexpr unsigned kWholeFormat = 5;
 constexpr unsigned kWholeFormatLocked = 7;
 // Face and character set, underline, italic, weight, colour and size.
 constexpr unsigned kFontSchemeChanges = 0xF3000000;
-
-bool IsTopic(const DGItem& item) {
-  const int kind = item.GetMiscSheet().GetShapeType();
-  return kind >= kCentralTopic && kind <= kSubTopic;
-}
 
 // The entry for a level: the last one for deeper or negative levels; null
 // for an empty list.
@@ -50,8 +44,10 @@ DGColor mmTheme::GetPageBackgndClr() {
 
 void mmTheme::ApplyMMTheme(DGItem* item, int level, DGItem* superItem) {
   if (!item) return;
-  if (item->ObjToFlexibleLine()) ApplyToConnector(*item, level, superItem);
-  else if (IsTopic(*item)) ApplyToTopic(*item, level == -1 ? item->GetMiscSheet().GetShapeType() - kCentralTopic : level);
+  if (item->ObjToFlexibleLine())
+    ApplyToConnector(*item, level, superItem);
+  else if (ShapeKinds::IsMindMapTopic(*item))
+    ApplyToTopic(*item, level == -1 ? item->GetMiscSheet().GetShapeType() - kCentralTopic : level);
 }
 
 void mmTheme::ApplyToConnector(DGItem& connector, int level, DGItem* superItem) {
@@ -60,7 +56,7 @@ void mmTheme::ApplyToConnector(DGItem& connector, int level, DGItem* superItem) 
   // Found from the super-topic, the level also tells whether the
   // connector starts at the central topic.
   bool fromCentral = false;
-  if (level == -1 && super && IsTopic(*super)) {
+  if (level == -1 && super && ShapeKinds::IsMindMapTopic(*super)) {
     const int superKind = super->GetMiscSheet().GetShapeType();
     level = superKind - kCentralTopic + 1;
     fromCentral = superKind == kCentralTopic;

@@ -441,6 +441,12 @@ class DGPage : public DGItem {
   int GetMMThemeID() const { return m_mmThemeID; }
   int GetMMThemeClrID() const { return m_mmThemeClrID; }
   void SetMMThemeClrID(int id) { m_mmThemeClrID = id; }
+  // The mind maps' spacings in page units: "mmMajor" across, "mmMinor"
+  // down.
+  int GetmmMajor() const { return m_mmMajor; }
+  int GetmmMinor() const { return m_mmMinor; }
+  void SetmmMajor(int spacing) { m_mmMajor = spacing; }
+  void SetmmMinor(int spacing) { m_mmMinor = spacing; }
 
   // The next candidate ID, shared by all pages of the process.
   static unsigned currentMaxID;
