@@ -65,6 +65,10 @@ void DrawingXmlImport::BuildGeometry(const Node* element, viShape& shape, bool m
   DGShape* masterShape = m_inheritItem ? m_inheritItem->ObjToShape() : nullptr;
   const DGPathSegList* masterSection = masterShape ? masterShape->GetPathSegListAt(item->GetGeomCount()) : nullptr;
   auto section = std::make_unique<DGPathSegList>(item);
+  // The drawing fills, strokes and shows a section that says nothing else.
+  section->SetGeometryNoFill(false);
+  section->SetGeometryNoLine(false);
+  section->SetGeometryNoShow(false);
   const float height = item->GetHeight();
   const float width = item->GetWidth();
   int rowCounter = 0;

@@ -91,6 +91,9 @@ TEST_F(DrawingXmlImportTest, ShapesBecomeItemsWithGeometryTextAndData) {
   const Gdiplus::PointF corners[] = {{0, 96}, {192, 96}, {192, 0}, {0, 0}, {0, 96}};
   for (int i = 0; i < 5; ++i) EXPECT_TRUE(PointNear(section->GetAt(i)->GetDGEndPt().ResultPointF(), corners[i])) << i;
   EXPECT_TRUE(section->IsGeometryClosed());
+  // A section that says nothing of its flags is filled and stroked.
+  EXPECT_FALSE(section->IsGeometryNoFill());
+  EXPECT_FALSE(section->IsGeometryNoLine());
   ASSERT_EQ(rectangle->GetTextSheet().GetCount(), 1);
   EXPECT_EQ(rectangle->GetTextSheet().GetAt(0)->GetPlainText(), L"Hello world");
   ASSERT_EQ(rectangle->GetPropertySheet().GetCount(), 1);
