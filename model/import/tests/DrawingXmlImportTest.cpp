@@ -3,6 +3,7 @@
 // background pages; files that cannot be read failing; hostile files read
 // as far as they go without harm.
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,19 @@ TEST_F(DrawingXmlImportTest, FilesThatCannotBeReadFail) {
     EXPECT_FALSE(DrawingXmlImport().BuildFromFile(UTF8ToWCS(folder.Write("bad.xml", text).string()), &document))
         << text;
   EXPECT_EQ(document.GetPagesCount(), 0);
+}
+
+TEST_F(DrawingXmlImportTest, ConversionWritesASingleFileDocumentEvenForAFailedImport) {
+  const std::filesystem::path converted = folder.Path() / "converted.dgx";
+  ASSERT_TRUE(DrawingXmlImport::ConvertDrawingXmlToDgxFile(Fixture("three-pages.xml"), converted.wstring()));
+  unsigned flags = 0;
+  ASSERT_EQ(document.LoadXmlFile(converted.wstring(), flags), DocumentLoadResult::kLoaded);
+  EXPECT_EQ(document.GetPagesCount(), 2);
+  const std::filesystem::path empty = folder.Path() / "empty.dgx";
+  EXPECT_FALSE(DrawingXmlImport::ConvertDrawingXmlToDgxFile(Fixture("missing.xml"), empty.wstring()));
+  DGDocument reread;
+  ASSERT_EQ(reread.LoadXmlFile(empty.wstring(), flags), DocumentLoadResult::kLoaded);
+  EXPECT_EQ(reread.GetPagesCount(), 0);
 }
 
 TEST_F(DrawingXmlImportTest, HostileDrawingsLoadWhatTheyCan) {
