@@ -181,6 +181,9 @@ class DrawingXmlImport {
   void ReadText(const Node& element, DGItem& item, bool master, const viShape& shape, const ShapeTexts& texts);
   void ReadTextFormatRow(const Node& element, bool isChar, const viShape& shape, ShapeTexts& texts);
   void FinishShape(DGItem& item, const ShapeTexts& texts);
+  // The base64 picture of a "ForeignData" element into an image or a
+  // metafile; other items ignore it.
+  void ReadPicture(const Node& element, DGItem& item);
 
   // --- sections (DrawingXmlImportSections.cpp) ---
   void BuildControl(const Node* element, DGItem* item, bool master);

@@ -3,6 +3,7 @@
 // read over the copy, so that each element changes only what it gives.
 // Master shapes keep the drawing's shape IDs as object IDs, which is how
 // group members find the master member they are an instance of.
+#include <cctype>
 #include <cmath>
 #include <string_view>
 #include <typeinfo>
@@ -18,6 +19,7 @@
 #include "model/geometry/DGShape.h"
 #include "model/import/DrawingXmlImport.h"
 #include "model/import/DrawingXmlText.h"
+#include "model/document/support/Base64Util.h"
 #include "model/picture/DGImage.h"
 #include "model/picture/DGMetafile.h"
 #include "model/text/DGText.h"
@@ -256,6 +258,25 @@ void DrawingXmlImport::ReadShapeChild(const Node& child, viShape& shape, bool ma
   else if (name == "Group") BuildGroup(&child, item, master);
   else if (name == "Align") BuildAlign(&child, item, master);
   else if (name == "Protection") BuildProtection(&child, item);
+  else if (name == "ForeignData") ReadPicture(child, *item);
+}
+
+void DrawingXmlImport::ReadPicture(const Node& element, DGItem& item) {
+  DGImage* image = item.ObjToImage();
+  DGMetafile* metafile = item.ObjToMetafile();
+  if (!image && !metafile) return;
+  // The picture file's bytes as base64 text, broken into lines.
+  std::string text;
+  for (const char c : Text(element))
+    if (std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '/') text += c;
+  std::string bytes = Base64Util::Decode(text.c_str(), static_cast<int>(text.size()));
+  // Undecodable data leaves the item without a picture.
+  if (image) {
+    image->Clear();
+    image->SetPictureFile(std::move(bytes));
+  } else {
+    metafile->SetPictureFile(std::move(bytes));
+  }
 }
 
 void DrawingXmlImport::ReadTransform(const Node& element, DGItem& item) {

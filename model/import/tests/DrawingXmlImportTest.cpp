@@ -19,6 +19,8 @@
 #include "model/geometry/DGPathSegList.h"
 #include "model/geometry/DGShape.h"
 #include "model/import/DrawingXmlImport.h"
+#include "model/picture/DGImage.h"
+#include "platform/gdiplus/Image.h"
 #include "model/text/DGText.h"
 #include "platform/testing/TestFolder.h"
 
@@ -166,6 +168,27 @@ TEST_F(DrawingXmlImportTest, FilesThatCannotBeReadFail) {
     EXPECT_FALSE(DrawingXmlImport().BuildFromFile(UTF8ToWCS(folder.Write("bad.xml", text).string()), &document))
         << text;
   EXPECT_EQ(document.GetPagesCount(), 0);
+}
+
+TEST_F(DrawingXmlImportTest, ForeignPicturesBecomeImages) {
+  // A one-pixel PNG as base64, broken into lines as the drawing writes it.
+  const std::string text =
+      "<VisioDocument><Pages><Page><Shapes>"
+      "<Shape ID=\"1\" Type=\"Foreign\"><XForm><Width>1</Width><Height>1</Height></XForm>"
+      "<ForeignData ForeignType=\"Bitmap\">iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQ\n"
+      "DwAEhQGAhKmMIQAAAABJRU5ErkJggg==</ForeignData></Shape>"
+      "<Shape ID=\"2\" Type=\"Foreign\"><ForeignData ForeignType=\"Bitmap\">not a picture</ForeignData></Shape>"
+      "<Shape ID=\"3\" Type=\"Foreign\"><ForeignData ForeignType=\"Object\"/></Shape>"
+      "</Shapes></Page></Pages></VisioDocument>";
+  ASSERT_TRUE(ImportText(text));
+  const std::vector<DGItem*> items = ItemsOf(document.GetPageByIndex(0)->GetLayerByIndex(1));
+  // The embedded object is skipped; undecodable data leaves an image
+  // without a picture.
+  ASSERT_EQ(items.size(), 2u);
+  ASSERT_NE(items[0]->ObjToImage(), nullptr);
+  ASSERT_NE(items[0]->ObjToImage()->GetBitmap(), nullptr);
+  EXPECT_EQ(items[0]->ObjToImage()->GetBitmap()->GetWidth(), 1u);
+  EXPECT_EQ(items[1]->ObjToImage()->GetBitmap(), nullptr);
 }
 
 TEST_F(DrawingXmlImportTest, ConversionWritesASingleFileDocumentEvenForAFailedImport) {
