@@ -3,15 +3,17 @@
 // page shape inherits the formulas of the row it overrides. Every vertical
 // coordinate is turned over into the model's downward y axis: the cell gets
 // a formula measured from the top when it has none, and its number is
-// turned over at once. Rows the model has no segment for become line
-// segments to their points (polylines, and NURBS curves on page shapes).
+// turned over at once. Rows the model has no segment for are expanded: a
+// polyline into line segments, a NURBS curve into cubic curves.
 #include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "model/connect/DGConnectLine.h"
 #include "model/core/DGItem.h"
 #include "model/geometry/DGPathSegArcTo.h"
+#include "model/geometry/DGPathSegCurveTo.h"
 #include "model/geometry/DGPathSegEllipse.h"
 #include "model/geometry/DGPathSegEllipticalArcTo.h"
 #include "model/geometry/DGPathSegInfiniteLine.h"
@@ -19,6 +21,7 @@
 #include "model/geometry/DGPathSegList.h"
 #include "model/geometry/DGPathSegMoveTo.h"
 #include "model/geometry/DGShape.h"
+#include "model/geometry/PathUtil.h"
 #include "model/import/DrawingXmlImport.h"
 #include "model/import/DrawingXmlText.h"
 
@@ -51,6 +54,56 @@ std::vector<double> ListNumbers(std::string_view text, std::string_view keyword)
     start = comma + 1;
   }
   return numbers;
+}
+
+// The highest degree a curve of the drawing has; higher ones are no curve.
+constexpr int kMaxNurbsDegree = 10;
+
+// A NURBS row as cubic curves to its end point, from the section's current
+// point (already in the model's frame) through the control points of its
+// list NURBS(knotLast, degree, xType, yType, x1, y1, knot1, weight1, ...).
+// A row whose list gives no curve ends in a line to its end point.
+void AddNurbs(const DrawingXml::Node& row, DGPathSegList& section, const FPoint& end, DGItem& item) {
+  const auto number = [&row](const char* name, double fallback) {
+    const DrawingXml::Node* cell = Child(&row, name);
+    return cell ? ToFloat(Text(*cell), fallback) : fallback;
+  };
+  const DrawingXml::Node* list = Child(&row, "E");
+  const std::vector<double> fields = list ? ListNumbers(Text(*list), "NURBS") : std::vector<double>{};
+  const float width = item.GetWidth();
+  const float height = item.GetHeight();
+  DGConnectLine* connector = item.ObjToConnectLine();
+  // A connector drawn along a curve routes as a curved one.
+  if (connector) connector->SetConLineType(1);
+  const auto turned = [&](double y) { return static_cast<float>(connector ? -y : height - y); };
+  std::vector<PointF> polygon;
+  if (const DGPathSeg* last = section.GetTail()) polygon.push_back(last->GetDGEndPt().ResultPointF());
+  std::vector<float> knots{static_cast<float>(number("C", 0))};
+  std::vector<float> weights{static_cast<float>(number("D", 1))};
+  const int degree = fields.size() >= 4 ? static_cast<int>(fields[1]) : 0;
+  if (fields.size() >= 4) {
+    const double xScale = fields[2] == 0 ? width : fields[2] == 1 ? kPixelsPerInch : 1;
+    const double yScale = fields[3] != 0 ? kPixelsPerInch : height;
+    for (size_t at = 4; at < fields.size(); at += 4) {
+      const auto field = [&](size_t offset, double fallback) { return at + offset < fields.size() ? fields[at + offset] : fallback; };
+      polygon.push_back(PointF(static_cast<float>(field(0, 0) * xScale), turned(field(1, 0) * yScale)));
+      knots.push_back(static_cast<float>(field(2, 0)));
+      weights.push_back(static_cast<float>(field(3, 1)));
+    }
+    knots.push_back(static_cast<float>(number("A", 0)));
+    knots.push_back(static_cast<float>(fields[0]));
+    weights.push_back(static_cast<float>(number("B", 1)));
+  }
+  polygon.push_back(end.ResultPointF());
+  std::vector<PointF> bezier;
+  if (polygon.size() >= 3 && degree >= 1 && degree <= kMaxNurbsDegree &&
+      PathUtil::NURBSToBezier(knots, polygon, degree, weights, bezier) && bezier.size() >= 4) {
+    for (size_t i = 0; 3 * i + 3 < bezier.size(); ++i)
+      section.AddTail(new DGPathSegCurveTo(FPoint(bezier[3 * i + 1]), FPoint(bezier[3 * i + 2]), FPoint(bezier[3 * i + 3]),
+                                           &section, eJointCorner));
+    return;
+  }
+  section.AddTail(new DGPathSegLineTo(end, &section, eJointCorner));
 }
 
 }  // namespace
@@ -135,8 +188,8 @@ void DrawingXmlImport::BuildGeometry(const Node* element, viShape& shape, bool m
       // The drawing turns the axis against its upward y axis, in radians.
       angle.SetResultFloatForce(static_cast<float>(-(c ? ToFloat(Text(*c)) : 0) * kDegreesPerRadian));
       ratio.SetResultFloatForce(static_cast<float>(d ? ToFloat(Text(*d), 1) : 1));
-      PointF start;
-      section->GetLastPt(start);
+      const DGPathSeg* last = section->GetTail();
+      const PointF start = last ? last->GetDGEndPt().ResultPointF() : PointF();
       const PointF points[] = {start, control.ResultPointF(), end.ResultPointF()};
       float radius1 = 0, radius2 = 0;
       PointF centre;
@@ -166,6 +219,8 @@ void DrawingXmlImport::BuildGeometry(const Node* element, viShape& shape, bool m
         add(new DGPathSegLineTo(FPoint(PointF(x, InvertInItem(*item, y))), section.get(), eJointCorner));
       }
       add(new DGPathSegLineTo(end, section.get(), eJointCorner));
+    } else if (name == "NURBSTo") {
+      AddNurbs(*row, *section, end, *item);
     } else {
       add(new DGPathSegLineTo(end, section.get(), eJointCorner));
     }

@@ -170,6 +170,34 @@ TEST_F(DrawingXmlImportTest, FilesThatCannotBeReadFail) {
   EXPECT_EQ(document.GetPagesCount(), 0);
 }
 
+TEST_F(DrawingXmlImportTest, RowsWithoutASegmentOfTheirOwnAreExpanded) {
+  // A polyline of two points relative to the box, and a cubic curve of
+  // four control points; a curve list without its keyword draws a line.
+  const std::string text =
+      "<VisioDocument><Pages><Page><Shapes><Shape ID=\"1\" Type=\"Shape\">"
+      "<XForm><Width>2</Width><Height>1</Height></XForm>"
+      "<Geom><MoveTo><X>0</X><Y>0</Y></MoveTo>"
+      "<PolylineTo><X>2</X><Y>1</Y><A>POLYLINE(0, 0, 0.5, 1, 1, 0)</A></PolylineTo></Geom>"
+      "<Geom><MoveTo><X>0</X><Y>0</Y></MoveTo>"
+      "<NURBSTo><X>2</X><Y>0</Y><A>0</A><B>1</B><C>0</C><D>1</D>"
+      "<E>NURBS(1, 3, 0, 0, 0.25, 1, 0, 1, 0.75, 1, 0, 1)</E></NURBSTo>"
+      "<NURBSTo><X>1</X><Y>1</Y><E>no list</E></NURBSTo></Geom>"
+      "</Shape></Shapes></Page></Pages></VisioDocument>";
+  ASSERT_TRUE(ImportText(text));
+  DGShape* shape = ItemsOf(document.GetPageByIndex(0)->GetLayerByIndex(1)).at(0)->ObjToShape();
+  ASSERT_EQ(shape->GetGeomCount(), 2);
+  const DGPathSegList& polyline = *shape->GetPathSegListAt(0);
+  ASSERT_EQ(polyline.GetCount(), 4);
+  EXPECT_TRUE(PointNear(polyline.GetAt(1)->GetDGEndPt().ResultPointF(), {96, 0}));
+  EXPECT_TRUE(PointNear(polyline.GetAt(2)->GetDGEndPt().ResultPointF(), {192, 96}));
+  EXPECT_TRUE(PointNear(polyline.GetAt(3)->GetDGEndPt().ResultPointF(), {192, 0}));
+  const DGPathSegList& curve = *shape->GetPathSegListAt(1);
+  ASSERT_EQ(curve.GetCount(), 3);
+  EXPECT_EQ(curve.GetAt(1)->GetType(), ePathSegCurveTo);
+  EXPECT_TRUE(PointNear(curve.GetAt(1)->GetDGEndPt().ResultPointF(), {192, 96}));
+  EXPECT_EQ(curve.GetAt(2)->GetType(), ePathSegLineTo);
+}
+
 TEST_F(DrawingXmlImportTest, ForeignPicturesBecomeImages) {
   // A one-pixel PNG as base64, broken into lines as the drawing writes it.
   const std::string text =
