@@ -205,6 +205,8 @@ class DrawingXmlImport {
   void BuildText(const Node* element, viShape& shape, bool master);
   void BuildLineFormat(const Node* element, LineFormat& line) const;
   void BuildFillFormat(const Node* element, ShapeFormat& format) const;
+  // The shadow cells of a "Fill" element; no shadow without a fill.
+  void ReadShadow(const Node& element, Shadow& shadow, int fillPattern) const;
   void BuildChar(const Node* element, TextFormat& format) const;
   static void BuildPara(const Node* element, TextFormat& format);
   void BuildTextBlock(const Node* element, TextFormat& format) const;

@@ -164,6 +164,7 @@ void DrawingXmlImport::BuildFillFormat(const Node* element, ShapeFormat& format)
       }
     }
   }
+  ReadShadow(*element, format.m_effect, pattern);
   const bool threeStops = pattern == 26 || pattern == 29;
   if (const Node* trans = Child(element, "FillForegndTrans"))
     fill.SetColorAlpha(threeStops ? 1 : 0, AlphaOf(ToFloat(Text(*trans))));
@@ -176,6 +177,32 @@ void DrawingXmlImport::BuildFillFormat(const Node* element, ShapeFormat& format)
       fill.SetColorAlpha(1, alpha);
     }
   }
+}
+
+void DrawingXmlImport::ReadShadow(const Node& element, Shadow& shadow, int fillPattern) const {
+  const auto number = [&element](const char* name, double& value) {
+    const Node* cell = Child(&element, name);
+    if (cell) value = ToFloat(Text(*cell));
+    return cell != nullptr;
+  };
+  Gdiplus::Color fore(0xFF000000);
+  if (const Node* cell = Child(&element, "ShdwForegnd")) fore = ColorOf(Text(*cell));
+  if (const Node* cell = Child(&element, "ShdwBkgnd")) shadow.Color = DGColor(ColorOf(Text(*cell)));
+  double pattern = 0;
+  if (number("ShdwPattern", pattern) && static_cast<int>(pattern) == 1) shadow.Color = DGColor(fore);
+  if (double trans = 0; number("ShdwBkgndTrans", trans)) shadow.Color.SetAlpha(AlphaOf(trans));
+  double type = 0;
+  number("ShapeShdwType", type);
+  if (double x = 0; number("ShapeShdwOffsetX", x)) shadow.OffsetX = static_cast<float>(x * kPixelsPerInch);
+  if (double y = 0; number("ShapeShdwOffsetY", y)) shadow.OffsetY = static_cast<float>(-y * kPixelsPerInch);
+  if (double angle = 0; number("ShapeShdwObliqueAngle", angle)) shadow.Angle = static_cast<float>(angle * 180 / 3.1415925);
+  if (double scale = 1; number("ShapeShdwScaleFactor", scale)) shadow.Scale = static_cast<float>(scale);
+  const bool plain = shadow.Angle == 0 && shadow.OffsetX == 0 && shadow.OffsetY == 0 && type == 0 && shadow.Scale == 1;
+  if (fillPattern == 0 || plain)
+    shadow.Mode = Shadow::kNone;
+  else
+    shadow.Mode = shadow.Angle == 0 ? Shadow::kOuter : Shadow::kPerspective;
+  shadow.Blur = 0;
 }
 
 void DrawingXmlImport::BuildChar(const Node* element, TextFormat& format) const {
@@ -231,7 +258,9 @@ void DrawingXmlImport::BuildTextBlock(const Node* element, TextFormat& format) c
   }
   if (const Node* trans = Child(element, "TextBkgndTrans"); trans && stored) {
     const int percent = std::clamp(ToInt(Text(*trans), 0), 0, 100);
-    const auto alpha = static_cast<Gdiplus::ARGB>(std::lround((100 - percent) * 0.01f * 255));
+    // The percentage in single precision, the product in double: 30 gives
+    // 178, not the 179 that rounding in single precision would give.
+    const auto alpha = static_cast<Gdiplus::ARGB>(std::lround((100 - percent) * static_cast<double>(0.01f) * 255));
     format.m_backColor = (format.m_backColor & 0x00FFFFFF) | (alpha << 24);
   }
   if (const Node* left = Child(element, "LeftMargin"))

@@ -21,6 +21,7 @@
 #include "model/import/DrawingXmlImport.h"
 #include "model/picture/DGImage.h"
 #include "platform/gdiplus/Image.h"
+#include "model/testing/ParsedXml.h"
 #include "model/text/DGText.h"
 #include "platform/testing/TestFolder.h"
 
@@ -196,6 +197,45 @@ TEST_F(DrawingXmlImportTest, RowsWithoutASegmentOfTheirOwnAreExpanded) {
   EXPECT_EQ(curve.GetAt(1)->GetType(), ePathSegCurveTo);
   EXPECT_TRUE(PointNear(curve.GetAt(1)->GetDGEndPt().ResultPointF(), {192, 96}));
   EXPECT_EQ(curve.GetAt(2)->GetType(), ePathSegLineTo);
+}
+
+TEST_F(DrawingXmlImportTest, FormatsTakeTheDrawingsColoursAndPatterns) {
+  ASSERT_TRUE(ImportText("<VisioDocument><Colors><C RGB=\"#FF0000\"/><C RGB=\"#0000FF\"/><C RGB=\"#FFFFFF\"/>"
+                         "</Colors></VisioDocument>"));
+  ShapeFormat format;
+  reader.BuildFillFormat(ParsedXml("<Fill><FillForegnd>0</FillForegnd><FillBkgnd>1</FillBkgnd>"
+                                   "<FillPattern>26</FillPattern><FillForegndTrans>0.5</FillForegndTrans>"
+                                   "<ShdwForegnd>#00FF00</ShdwForegnd><ShdwPattern>1</ShdwPattern>"
+                                   "<ShapeShdwOffsetX>0.0625</ShapeShdwOffsetX><ShapeShdwOffsetY>-0.0625</ShapeShdwOffsetY>"
+                                   "</Fill>").Root(),
+                         format);
+  const Paint& fill = format.m_fill;
+  ASSERT_EQ(fill.GetColorCount(), 3);
+  EXPECT_EQ(fill.GetColorAt(0).ToColor().GetValue(), 0xFF0000FFu);
+  EXPECT_EQ(fill.GetColorAt(1).ToColor().GetValue(), 0x7FFF0000u);
+  EXPECT_EQ(fill.GetColorAt(2).ToColor().GetValue(), 0xFF0000FFu);
+  EXPECT_EQ(format.m_effect.Mode, Shadow::kOuter);
+  EXPECT_FLOAT_EQ(format.m_effect.OffsetX, 6);
+  EXPECT_FLOAT_EQ(format.m_effect.OffsetY, 6);
+  EXPECT_EQ(format.m_effect.Color.ToColor().GetValue(), 0xFF00FF00u);
+
+  reader.BuildFillFormat(ParsedXml("<Fill><FillPattern>40</FillPattern></Fill>").Root(), format);
+  EXPECT_EQ(fill.GetGradientType(), Paint::eGradientRadial);
+  EXPECT_EQ(fill.GetRadialIdx(), 2);
+
+  TextFormat text;
+  reader.BuildChar(ParsedXml("<Char><Style>5</Style><Size>0.1666667</Size><Color>7</Color></Char>").Root(), text);
+  EXPECT_EQ(text.m_font.lfWeight, 700);
+  EXPECT_EQ(text.m_font.lfUnderline, 1);
+  EXPECT_EQ(text.m_font.lfItalic, 0);
+  EXPECT_EQ(text.m_font.lfHeight, 12);
+  // A colour index outside the table is no colour of the drawing.
+  EXPECT_EQ(text.m_color.ToColor().GetValue(), 0xFF000000u);
+  reader.BuildTextBlock(ParsedXml("<TextBlock><TextBkgnd>3</TextBkgnd><TextBkgndTrans>30</TextBkgndTrans>"
+                                  "<VerticalAlign>0</VerticalAlign></TextBlock>").Root(),
+                        text);
+  EXPECT_EQ(text.m_backColor, 0xB2FFFEFFu);
+  EXPECT_EQ(text.m_vAlign, 3);
 }
 
 TEST_F(DrawingXmlImportTest, ForeignPicturesBecomeImages) {
