@@ -55,6 +55,17 @@ class DrawingXmlImport {
   static constexpr unsigned kReplaceHyperlinks = 64;
   static constexpr unsigned kReplaceProps = 128;
 
+  // Pixels per inch of the drawing's lengths.
+  static constexpr float kPixelsPerInch = 96;
+  // Degrees per radian of the drawing's two angle units, "DA" and "RAD".
+  static constexpr double kPerRadianDA = 57.29578399658203;
+  static constexpr double kPerRadianRAD = 57.29600143432617;
+  // The selection mark of a connector whose ends moved while it was read:
+  // it is routed anew once its page is complete.
+  static constexpr unsigned kSelReroute = 0x1000;
+  // How the importer clones a master's item or a background page's shape.
+  static constexpr int kCloneFlags = 98;
+
   // Groups nested deeper than this are skipped: no drawing comes near it,
   // and the shape reader recurses once per level.
   static constexpr int kMaxGroupDepth = 64;
@@ -176,7 +187,9 @@ class DrawingXmlImport {
   void ReadShapeChild(const Node& child, viShape& shape, bool master, ShapeTexts& texts);
   void ReadMembers(const Node& shapes, DGItem& group, bool master);
   void ReadTransform(const Node& element, DGItem& item);
-  void ReadAngle(const Node& element, DGItem& item);
+  // An angle in radians (or the unit its element names) as degrees turned
+  // against the model's downward y axis.
+  void ReadAngle(const Node& element, FFloat& cell, const FFloat* master);
   void ReadTransform1D(const Node& element, DGItem& item);
   void ReadText(const Node& element, DGItem& item, bool master, const viShape& shape, const ShapeTexts& texts);
   void ReadTextFormatRow(const Node& element, bool isChar, const viShape& shape, ShapeTexts& texts);
@@ -205,8 +218,6 @@ class DrawingXmlImport {
   void BuildText(const Node* element, viShape& shape, bool master);
   void BuildLineFormat(const Node* element, LineFormat& line) const;
   void BuildFillFormat(const Node* element, ShapeFormat& format) const;
-  // The shadow cells of a "Fill" element; no shadow without a fill.
-  void ReadShadow(const Node& element, Shadow& shadow, int fillPattern) const;
   void BuildChar(const Node* element, TextFormat& format) const;
   static void BuildPara(const Node* element, TextFormat& format);
   void BuildTextBlock(const Node* element, TextFormat& format) const;
@@ -222,8 +233,11 @@ class DrawingXmlImport {
   // Turns a number read in the drawing's frame over in the item's own frame:
   // negated on a connector, else the item's height minus it.
   static float InvertInItem(const DGItem& item, float value);
-  // The formula part that every cell reader shares; false when the cell is
-  // left without formula and was given none.
+  // The shadow cells of a "Fill" element; no shadow without a fill.
+  void ReadShadow(const Node& element, Shadow& shadow, int fillPattern) const;
+  // The formula part that every cell reader shares; true when the element
+  // gives the cell no formula, so that a reader may give it one measuring
+  // from the other edge.
   bool ReadFormula(FValue& cell, const Node& element, const FValue* master, int kind);
   void Translate(std::string& formula, int kind);
   DrawingFormulaTranslator::Context TranslationContext() const;

@@ -19,11 +19,6 @@ using namespace DrawingXml;
 
 namespace {
 
-constexpr float kPixelsPerInch = 96;
-// The drawing's degrees-per-radian factors of its two angle units.
-constexpr double kPerRadianDA = 57.29578399658203;
-constexpr double kPerRadianRAD = 57.29600143432617;
-
 struct UnitCode {
   const char* code;
   int unit;

@@ -17,7 +17,6 @@ using Kind = DrawingFormulaTranslator;
 
 namespace {
 
-constexpr float kPixelsPerInch = 96;
 constexpr int kPointsPerInch = 72;
 constexpr int kBoldWeight = 700;
 // The drawing's top, middle and bottom (0, 1, 2) are the model's 3, 4, 5.
@@ -104,9 +103,8 @@ void DrawingXmlImport::BuildText(const Node* element, viShape& shape, bool maste
     BuildFloatValue(cell, locPinY, masterText ? &masterText->GetDGLocalPin().Y : nullptr, Kind::kTextFrame);
     cell.SetFloatValue(block->GetDGHeight().ResultFloat() - cell.ResultFloat());
   }
-  // The text block's angle is an angle, not a length: it is read in the
-  // unit its element names.
-  BuildFloatValue2(block->GetDGAngle(), Child(element, "TxtAngle"), from(&DGText::GetDGAngle));
+  // The text block's angle is an angle like the shape's, not a length.
+  if (const Node* angle = Child(element, "TxtAngle")) ReadAngle(*angle, block->GetDGAngle(), from(&DGText::GetDGAngle));
   block->SetTextID(1);
   block->SetTextName("T1");
   block->GetDGTextTrans().SetFormulaForce("Text.T1.XTrans");

@@ -31,7 +31,6 @@ using Kind = DrawingFormulaTranslator;
 
 namespace {
 
-constexpr float kPixelsPerInch = 96;
 // The first and last points of a closed section lie closer than this.
 constexpr float kClosedDistance = 0.01f;
 constexpr double kDegreesPerRadian = 57.29577951308232;
@@ -82,8 +81,8 @@ void AddNurbs(const DrawingXml::Node& row, DGPathSegList& section, const FPoint&
   std::vector<float> weights{static_cast<float>(number("D", 1))};
   const int degree = fields.size() >= 4 ? static_cast<int>(fields[1]) : 0;
   if (fields.size() >= 4) {
-    const double xScale = fields[2] == 0 ? width : fields[2] == 1 ? kPixelsPerInch : 1;
-    const double yScale = fields[3] != 0 ? kPixelsPerInch : height;
+    const double xScale = fields[2] == 0 ? width : fields[2] == 1 ? DrawingXmlImport::kPixelsPerInch : 1;
+    const double yScale = fields[3] != 0 ? DrawingXmlImport::kPixelsPerInch : height;
     for (size_t at = 4; at < fields.size(); at += 4) {
       const auto field = [&](size_t offset, double fallback) { return at + offset < fields.size() ? fields[at + offset] : fallback; };
       polygon.push_back(PointF(static_cast<float>(field(0, 0) * xScale), turned(field(1, 0) * yScale)));

@@ -26,9 +26,6 @@ using Gdiplus::PointF;
 namespace {
 
 constexpr unsigned kBuildFlags = XmlFlags::WithVersion(0, 7, 9);
-constexpr int kCloneFlags = 98;
-// The selection mark of a connector whose ends moved while it was read.
-constexpr unsigned kSelReroute = 0x1000;
 // Glue parts of the drawing's connection records.
 constexpr int kPartWholeShape = 3;
 constexpr int kPartGuide = 4;
@@ -106,7 +103,7 @@ void DrawingXmlImport::ReadPageSheet(DGPage& page, const Node& element) {
   const auto usable = [](float side) { return side > 0 && side <= kMaxPageInches; };
   if (!usable(width) || !usable(height)) return;
   const int unit = page.GetPageUnit();
-  page.SetCustomPageSize(PixelToUnit(width * 96, unit), PixelToUnit(height * 96, unit));
+  page.SetCustomPageSize(PixelToUnit(width * kPixelsPerInch, unit), PixelToUnit(height * kPixelsPerInch, unit));
 }
 
 bool DrawingXmlImport::ReadConnect(const Node& element, DGPage& page, DGConnect& record) {

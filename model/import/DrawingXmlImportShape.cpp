@@ -30,12 +30,7 @@ using Kind = DrawingFormulaTranslator;
 
 namespace {
 
-constexpr int kCloneFlags = 98;
 constexpr int kAssignFlags = 32;
-constexpr unsigned kSelReroute = 0x1000;
-// The drawing's degrees per radian for its two angle units.
-constexpr float kPerRadianDA = 57.295784f;
-constexpr float kPerRadianRAD = 57.296f;
 
 bool NameIs(const DrawingXml::Node& node, std::string_view name) {
   return std::string_view(node.name(), node.name_size()) == name;
@@ -44,7 +39,7 @@ bool NameIs(const DrawingXml::Node& node, std::string_view name) {
 bool IsConnectorItem(const DGItem* item) { return item && item->ObjToConnectLine(); }
 
 DGItem* CloneItem(DGItem* source) {
-  DGObject* copy = source ? source->Clone(kCloneFlags) : nullptr;
+  DGObject* copy = source ? source->Clone(DrawingXmlImport::kCloneFlags) : nullptr;
   DGItem* item = copy ? copy->ObjToItem() : nullptr;
   if (copy && !item) copy->Release();
   return item;
@@ -305,17 +300,16 @@ void DrawingXmlImport::ReadTransform(const Node& element, DGItem& item) {
     BuildFloatValue(cell, locPinY, inherit ? &inherit->GetDGLocalPin().Y : nullptr, Kind::kItemFrame);
     cell.SetFloatValue(item.GetHeight() - cell.ResultFloat());
   }
-  if (const Node* angle = Child(&element, "Angle")) ReadAngle(*angle, item);
+  if (const Node* angle = Child(&element, "Angle")) ReadAngle(*angle, item.GetDGAngle(), inherit ? &inherit->GetDGAngle() : nullptr);
   BuildBoolValue(item.GetDGFlipX(), Child(&element, "FlipX"), from(&DGItem::GetDGFlipX));
   BuildBoolValue(item.GetDGFlipY(), Child(&element, "FlipY"), from(&DGItem::GetDGFlipY));
 }
 
-void DrawingXmlImport::ReadAngle(const Node& element, DGItem& item) {
-  FFloat& cell = item.GetDGAngle();
+void DrawingXmlImport::ReadAngle(const Node& element, FFloat& cell, const FFloat* master) {
   cell.ClearFormulaForce();
   std::string formula(Attr(element, "F"));
   if (formula == "Inh") {
-    formula = m_inheritItem ? m_inheritItem->GetDGAngle().GetFormulaU8() : std::string();
+    formula = master ? master->GetFormulaU8() : std::string();
   } else if (formula == "No Formula") {
     formula.clear();
   } else if (!formula.empty()) {
@@ -326,8 +320,8 @@ void DrawingXmlImport::ReadAngle(const Node& element, DGItem& item) {
   if (const std::string_view text = Text(element); !text.empty()) value = static_cast<float>(ToFloat(text));
   const std::string_view unitText = Attr(element, "Unit");
   const int unit = unitText.empty() ? DGUnit_DA : ViToDgUnit(std::string(unitText));
-  if (unit == DGUnit_DA) value *= kPerRadianDA;
-  if (unit == DGUnit_RAD) value *= kPerRadianRAD;
+  if (unit == DGUnit_DA) value *= static_cast<float>(kPerRadianDA);
+  if (unit == DGUnit_RAD) value *= static_cast<float>(kPerRadianRAD);
   cell.SetFloatValue(std::isfinite(value) ? -value : 0.0f);
 }
 

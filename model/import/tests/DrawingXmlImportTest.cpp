@@ -100,6 +100,11 @@ TEST_F(DrawingXmlImportTest, ShapesBecomeItemsWithGeometryTextAndData) {
   EXPECT_FALSE(section->IsGeometryNoLine());
   ASSERT_EQ(rectangle->GetTextSheet().GetCount(), 1);
   EXPECT_EQ(rectangle->GetTextSheet().GetAt(0)->GetPlainText(), L"Hello world");
+  // The text takes the characters of its style sheet.
+  const TextFormat& characters = rectangle->GetTextSheet().GetAt(0)->GetTextFormat();
+  EXPECT_EQ(characters.GetFaceName(), L"DejaVu Sans");
+  EXPECT_EQ(characters.m_color.ToColor().GetValue(), 0xFFFF0000u);
+  EXPECT_EQ(characters.m_font.lfHeight, 12);
   ASSERT_EQ(rectangle->GetPropertySheet().GetCount(), 1);
   EXPECT_EQ(rectangle->GetPropertySheet().GetAt(0)->Value.ResultStringU8(), "Ann");
   // The style sheet's line: 0.01 inch in the third colour of the table.
@@ -236,6 +241,22 @@ TEST_F(DrawingXmlImportTest, FormatsTakeTheDrawingsColoursAndPatterns) {
                         text);
   EXPECT_EQ(text.m_backColor, 0xB2FFFEFFu);
   EXPECT_EQ(text.m_vAlign, 3);
+}
+
+TEST_F(DrawingXmlImportTest, AnglesAreDegreesTurnedAgainstTheYAxis) {
+  const std::string text =
+      "<VisioDocument><Pages><Page><Shapes>"
+      "<Shape ID=\"1\" Type=\"Shape\"><XForm><Angle>1.5707963</Angle></XForm>"
+      "<TextXForm><TxtAngle>0.5235988</TxtAngle></TextXForm></Shape>"
+      "<Shape ID=\"2\" Type=\"Shape\"><XForm><Angle Unit=\"DEG\">1.5707963</Angle></XForm></Shape>"
+      "</Shapes></Page></Pages></VisioDocument>";
+  ASSERT_TRUE(ImportText(text));
+  const std::vector<DGItem*> items = ItemsOf(document.GetPageByIndex(0)->GetLayerByIndex(1));
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_NEAR(items[0]->GetDGAngle().ResultFloat(), -90, 0.001);
+  ASSERT_EQ(items[0]->GetTextSheet().GetCount(), 1);
+  EXPECT_NEAR(items[0]->GetTextSheet().GetAt(0)->GetDGAngle().ResultFloat(), -30, 0.001);
+  EXPECT_NEAR(items[1]->GetDGAngle().ResultFloat(), -1.5707963, 0.0001);
 }
 
 TEST_F(DrawingXmlImportTest, ForeignPicturesBecomeImages) {
