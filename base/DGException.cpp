@@ -14,7 +14,7 @@
 bool DGException::_exp_init = false;
 bool DGException::_exp_runtime_log = false;
 bool DGException::_exp_exception = false;
-bool DGException::_exp_parse_visio_log = false;
+bool DGException::_exp_parse_import_log = false;
 std::map<int, std::wstring> DGException::_exp_map;
 
 namespace {
@@ -41,7 +41,7 @@ void ReadSwitches(const rapidxml::xml_node<>* config) {
     if (child->type() != rapidxml::node_element) continue;
     if (NameIs(child, "RuntimeLog")) ReadSwitch(child, DGException::_exp_runtime_log);
     else if (NameIs(child, "Exception")) ReadSwitch(child, DGException::_exp_exception);
-    else if (NameIs(child, "ParseVisioLog")) ReadSwitch(child, DGException::_exp_parse_visio_log);
+    else if (NameIs(child, "ParseVisioLog")) ReadSwitch(child, DGException::_exp_parse_import_log);
   }
 }
 

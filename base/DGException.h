@@ -28,12 +28,14 @@ class DGException {
 
   static bool _Exp_RuntimeLog() { return _exp_runtime_log; }
   static bool _Exp_Exception() { return _exp_exception; }
-  static bool _Exp_ParseVisioLog() { return _exp_parse_visio_log; }
+  // Whether the formulas a drawing import could not translate are written
+  // to the parse log (the exception catalogue's parse-log switch).
+  static bool _Exp_ParseImportLog() { return _exp_parse_import_log; }
 
   static bool _exp_init;
   static bool _exp_runtime_log;
   static bool _exp_exception;
-  static bool _exp_parse_visio_log;
+  static bool _exp_parse_import_log;
   static std::map<int, std::wstring> _exp_map;
 
  private:

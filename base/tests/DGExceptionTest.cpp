@@ -19,7 +19,7 @@ class CatalogueTest : public ::testing::Test {
     DGException::_exp_init = false;
     DGException::_exp_runtime_log = false;
     DGException::_exp_exception = false;
-    DGException::_exp_parse_visio_log = false;
+    DGException::_exp_parse_import_log = false;
     DGException::_exp_map.clear();
   }
   void TearDown() override { Platform::SetProgramFolder({}); }
@@ -114,7 +114,7 @@ TEST_F(CatalogueTest, ShippedCatalogueHasTheSwitchesOnAndAMessageForEveryCode) {
   EXPECT_NE(DGException::QuarkExpMessage(4), kUninitialised);
   EXPECT_NE(DGException::QuarkExpMessage(4), DGException::QuarkExpMessage(0));
   EXPECT_TRUE(DGException::_Exp_Exception());
-  EXPECT_TRUE(DGException::_Exp_ParseVisioLog());
+  EXPECT_TRUE(DGException::_Exp_ParseImportLog());
 }
 
 TEST_F(CatalogueTest, FlushWritesTheHeaderAndEachLineAndReplacesTheFile) {

@@ -174,6 +174,13 @@ class DGDocument {
   // first shape that is not closed. Nothing for a null text or without an
   // active page.
   void ReadForeignXml(const char* text);
+  // Imports another program's XML drawing (root "VisioDocument") into a
+  // document of its own and, only when that succeeded, replaces this
+  // document's pages by the imported ones; a failed import leaves this
+  // document as it was. When the catalogue's parse-log switch is on, the
+  // formulas the import could not translate are written to "ParseLog.txt"
+  // (DGException::_Exp_FlushToFile); showing that file is the program's.
+  bool LoadFromDrawingXml(const std::wstring& path);
 
   // --- the single-file document ---
   // Writes the whole document as one XML file, with the preview picture of

@@ -122,6 +122,9 @@ class DGPage : public DGItem {
   void BuildStructure(const rapidxml::xml_node<>* element, unsigned flags);
 
   DGDocument* GetDocument() const { return m_document; }
+  // Hands the page to another document: a page built in a document of its
+  // own (an import) and moved into the one that shows it.
+  void SetDocument(DGDocument* document) { m_document = document; }
   // The document's settings; the defaults for a page without document.
   const DocConfig& GetDocConfig() const;
   // The view of the page's document; null without one.

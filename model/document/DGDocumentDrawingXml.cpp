@@ -1,0 +1,32 @@
+// Opening another program's XML drawing. The import builds a document of
+// its own, so that a file that cannot be read leaves this one untouched;
+// only a finished import replaces the pages shown.
+#include <vector>
+
+#include "base/DGException.h"
+#include "model/document/DGDocument.h"
+#include "model/document/page/DGPage.h"
+#include "model/import/DrawingXmlImport.h"
+
+bool DGDocument::LoadFromDrawingXml(const std::wstring& path) {
+  DGDocument imported;
+  DrawingXmlImport reader;
+  if (!reader.BuildFromFile(path, &imported)) return false;
+  std::vector<DGPage*> pages = imported.GetPages();
+  // Each page is held here while it passes from one document to the other.
+  for (DGPage* page : pages) page->AddRef();
+  imported.Clear();
+  while (GetPagesCount() > 0) RemovePage(GetPagesCount() - 1);
+  for (DGPage* page : pages) {
+    page->SetDocument(this);
+    InsertPage(page, GetPagesCount());
+    page->Release();
+  }
+  if (!pages.empty()) {
+    RestoreActivePageIndex(0);
+    SetActivePageIndex(0);
+  }
+  std::vector<std::string> log = reader.GetParseLog();
+  if (!log.empty() && DGException::_Exp_ParseImportLog()) DGException::_Exp_FlushToFile(log, L"ParseLog.txt");
+  return true;
+}

@@ -1,0 +1,335 @@
+// Importing another program's XML drawings: pages with their layers,
+// shapes with their geometry, text, shape data and glue, masters and
+// background pages; files that cannot be read failing; hostile files read
+// as far as they go without harm.
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "base/StringConversions.h"
+#include "model/connect/DGConnectLine.h"
+#include "model/document/DGDocument.h"
+#include "model/document/page/DGLayer.h"
+#include "model/document/page/DGPage.h"
+#include "model/geometry/DGGroup.h"
+#include "model/geometry/DGPathSeg.h"
+#include "model/geometry/DGPathSegList.h"
+#include "model/geometry/DGShape.h"
+#include "model/import/DrawingXmlImport.h"
+#include "model/picture/DGImage.h"
+#include "platform/gdiplus/Image.h"
+#include "model/testing/ParsedXml.h"
+#include "model/text/DGText.h"
+#include "platform/testing/TestFolder.h"
+
+namespace {
+
+std::wstring Fixture(const char* name) { return UTF8ToWCS(std::string(QUILLO_DRAWING_FIXTURES) + "/" + name); }
+
+std::vector<DGItem*> ItemsOf(const DGLayer* layer) {
+  std::vector<DGItem*> items;
+  for (DGObject* child = layer ? layer->GetFirstChild() : nullptr; child; child = child->GetNext())
+    if (DGItem* item = child->ObjToItem()) items.push_back(item);
+  return items;
+}
+
+DGItem* ItemNamed(const DGPage& page, const std::string& nameU) {
+  for (DGItem* item : ItemsOf(page.GetLayerByIndex(1)))
+    if (item->GetNameU8() == nameU) return item;
+  return nullptr;
+}
+
+::testing::AssertionResult PointNear(Gdiplus::PointF actual, Gdiplus::PointF expected) {
+  if (std::fabs(actual.X - expected.X) < 0.01f && std::fabs(actual.Y - expected.Y) < 0.01f)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "(" << actual.X << ", " << actual.Y << ") is not (" << expected.X << ", "
+                                       << expected.Y << ")";
+}
+
+class DrawingXmlImportTest : public ::testing::Test {
+ protected:
+  DGDocument document;
+  DrawingXmlImport reader;
+  TestFolder folder;
+
+  bool ImportText(const std::string& text) {
+    return reader.BuildFromFile(UTF8ToWCS(folder.Write("drawing.xml", text).string()), &document);
+  }
+};
+
+TEST_F(DrawingXmlImportTest, PagesGetTheirNamesLayersAndSizes) {
+  ASSERT_TRUE(reader.BuildFromFile(Fixture("three-pages.xml"), &document));
+  // The background page is no page of the document.
+  ASSERT_EQ(document.GetPagesCount(), 2);
+  DGPage* first = document.GetPageByIndex(0);
+  EXPECT_EQ(first->GetName8(), "First");
+  EXPECT_EQ(document.GetPageByIndex(1)->GetName8(), "Page-2");
+  EXPECT_FLOAT_EQ(first->GetZoomFactor(), 0.5f);
+  EXPECT_NEAR(first->GetWidth(), 8.5f * 96, 0.5f);
+  EXPECT_NEAR(first->GetHeight(), 11.0f * 96, 0.5f);
+  for (const DGPage* page : document.GetPages()) {
+    ASSERT_EQ(page->GetLayerNums(), 2);
+    EXPECT_EQ(page->GetLayerByIndex(0)->GetName8(), "Background");
+    EXPECT_TRUE(page->GetLayerByIndex(0)->IsBackground());
+    EXPECT_EQ(page->GetLayerByIndex(1)->GetName8(), "Layer-1");
+    EXPECT_EQ(page->GetActiveLayer(), page->GetLayerByIndex(1));
+  }
+  EXPECT_EQ(ItemsOf(first->GetLayerByIndex(1)).size(), 6u);
+}
+
+TEST_F(DrawingXmlImportTest, ShapesBecomeItemsWithGeometryTextAndData) {
+  ASSERT_TRUE(reader.BuildFromFile(Fixture("three-pages.xml"), &document));
+  DGPage& page = *document.GetPageByIndex(0);
+  DGItem* rectangle = ItemNamed(page, "Rectangle");
+  ASSERT_NE(rectangle, nullptr);
+  EXPECT_FLOAT_EQ(rectangle->GetWidth(), 192);
+  EXPECT_FLOAT_EQ(rectangle->GetHeight(), 96);
+  // The pin is measured from the page's top edge.
+  EXPECT_TRUE(PointNear(rectangle->GetDGParentPin().ResultPointF(), {192, 11 * 96 - 9 * 96}));
+  DGPathSegList* section = rectangle->ObjToShape()->GetPathSegListAt(0);
+  ASSERT_NE(section, nullptr);
+  ASSERT_EQ(section->GetCount(), 5);
+  const Gdiplus::PointF corners[] = {{0, 96}, {192, 96}, {192, 0}, {0, 0}, {0, 96}};
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(PointNear(section->GetAt(i)->GetDGEndPt().ResultPointF(), corners[i])) << i;
+  EXPECT_TRUE(section->IsGeometryClosed());
+  // A section that says nothing of its flags is filled and stroked.
+  EXPECT_FALSE(section->IsGeometryNoFill());
+  EXPECT_FALSE(section->IsGeometryNoLine());
+  ASSERT_EQ(rectangle->GetTextSheet().GetCount(), 1);
+  EXPECT_EQ(rectangle->GetTextSheet().GetAt(0)->GetPlainText(), L"Hello world");
+  // The text takes the characters of its style sheet.
+  const TextFormat& characters = rectangle->GetTextSheet().GetAt(0)->GetTextFormat();
+  EXPECT_EQ(characters.GetFaceName(), L"DejaVu Sans");
+  EXPECT_EQ(characters.m_color.ToColor().GetValue(), 0xFFFF0000u);
+  EXPECT_EQ(characters.m_font.lfHeight, 12);
+  ASSERT_EQ(rectangle->GetPropertySheet().GetCount(), 1);
+  EXPECT_EQ(rectangle->GetPropertySheet().GetAt(0)->Value.ResultStringU8(), "Ann");
+  // The style sheet's line: 0.01 inch in the third colour of the table.
+  EXPECT_NEAR(rectangle->GetLineFormat().m_weight, 0.96f, 0.001f);
+  EXPECT_EQ(rectangle->GetLineFormat().m_paint.GetColorAt(0).ToColor().GetValue(), 0xFFFF0000u);
+
+  DGItem* ellipse = ItemNamed(page, "Ellipse");
+  ASSERT_NE(ellipse, nullptr);
+  ASSERT_EQ(ellipse->ObjToShape()->GetGeomCount(), 1);
+  EXPECT_EQ(ellipse->ObjToShape()->GetPathSegListAt(0)->GetAt(0)->GetType(), ePathSegEllipse);
+  EXPECT_EQ(ellipse->GetLineFormat().m_paint.GetColorAlpha(0), 127);
+
+  DGItem* group = ItemNamed(page, "Pair");
+  ASSERT_NE(group, nullptr);
+  ASSERT_NE(group->ObjToGroup(), nullptr);
+  EXPECT_EQ(group->GetChildrenCount(), 2);
+}
+
+TEST_F(DrawingXmlImportTest, MasterInstancesCopyTheMasterAndKeepTheirOwnValues) {
+  ASSERT_TRUE(reader.BuildFromFile(Fixture("three-pages.xml"), &document));
+  DGItem* box = ItemNamed(*document.GetPageByIndex(0), "Box.3");
+  ASSERT_NE(box, nullptr);
+  EXPECT_FLOAT_EQ(box->GetWidth(), 96);
+  EXPECT_FLOAT_EQ(box->GetHeight(), 48);
+  ASSERT_EQ(box->ObjToShape()->GetGeomCount(), 1);
+  EXPECT_EQ(box->ObjToShape()->GetPathSegListAt(0)->GetCount(), 5);
+  ASSERT_EQ(box->GetPropertySheet().GetCount(), 1);
+  EXPECT_DOUBLE_EQ(box->GetPropertySheet().GetAt(0)->Value.ResultDouble(), 7);
+  ASSERT_EQ(box->GetUserSheet().GetCount(), 1);
+  EXPECT_EQ(box->GetUserSheet().GetAt(0)->Value.ResultStringU8(), "box");
+}
+
+TEST_F(DrawingXmlImportTest, ConnectorsAreGluedAndBackgroundShapesCopied) {
+  ASSERT_TRUE(reader.BuildFromFile(Fixture("three-pages.xml"), &document));
+  DGPage& page = *document.GetPageByIndex(0);
+  DGItem* connector = ItemNamed(page, "Dynamic connector");
+  ASSERT_NE(connector, nullptr);
+  ASSERT_NE(connector->ObjToConnectLine(), nullptr);
+  // Both ends glued; the record to a shape that is not there is dropped.
+  EXPECT_EQ(page.GetConnects().size(), 2u);
+  EXPECT_TRUE(page.IsConnected(connector->GetID(), 9));
+  EXPECT_TRUE(page.IsConnected(connector->GetID(), 12));
+  // Whole-shape glue became glue to a connection point added at the end.
+  EXPECT_EQ(ItemNamed(page, "Rectangle")->GetCPointsSheet().GetCount(), 1);
+  const std::vector<DGItem*> background = ItemsOf(page.GetLayerByIndex(0));
+  ASSERT_EQ(background.size(), 1u);
+  EXPECT_EQ(background[0]->GetNameU8(), "Frame");
+  EXPECT_EQ(background[0]->GetPage(), &page);
+  EXPECT_TRUE(ItemsOf(document.GetPageByIndex(1)->GetLayerByIndex(0)).empty());
+}
+
+TEST_F(DrawingXmlImportTest, UntranslatedFormulasKeepTheirValuesAndAreLogged) {
+  ASSERT_TRUE(reader.BuildFromFile(Fixture("three-pages.xml"), &document));
+  DGItem* odd = ItemNamed(*document.GetPageByIndex(0), "Odd");
+  ASSERT_NE(odd, nullptr);
+  EXPECT_FLOAT_EQ(odd->GetWidth(), 192);
+  EXPECT_TRUE(odd->GetDGWidth().IsNoFormula());
+  EXPECT_EQ(reader.GetFailCount(), 1);
+  ASSERT_FALSE(reader.GetParseLog().empty());
+  EXPECT_EQ(reader.GetParseLog().front(), "Shape Odd : PinX*2");
+}
+
+TEST_F(DrawingXmlImportTest, FilesThatCannotBeReadFail) {
+  EXPECT_FALSE(reader.BuildFromFile(Fixture("three-pages.xml"), nullptr));
+  EXPECT_FALSE(DrawingXmlImport().BuildFromFile(Fixture("missing.xml"), &document));
+  for (const char* text : {"", "<VisioDocument><Pages>", "<Document/>", "not xml at all"})
+    EXPECT_FALSE(DrawingXmlImport().BuildFromFile(UTF8ToWCS(folder.Write("bad.xml", text).string()), &document))
+        << text;
+  EXPECT_EQ(document.GetPagesCount(), 0);
+}
+
+TEST_F(DrawingXmlImportTest, RowsWithoutASegmentOfTheirOwnAreExpanded) {
+  // A polyline of two points relative to the box, and a cubic curve of
+  // four control points; a curve list without its keyword draws a line.
+  const std::string text =
+      "<VisioDocument><Pages><Page><Shapes><Shape ID=\"1\" Type=\"Shape\">"
+      "<XForm><Width>2</Width><Height>1</Height></XForm>"
+      "<Geom><MoveTo><X>0</X><Y>0</Y></MoveTo>"
+      "<PolylineTo><X>2</X><Y>1</Y><A>POLYLINE(0, 0, 0.5, 1, 1, 0)</A></PolylineTo></Geom>"
+      "<Geom><MoveTo><X>0</X><Y>0</Y></MoveTo>"
+      "<NURBSTo><X>2</X><Y>0</Y><A>0</A><B>1</B><C>0</C><D>1</D>"
+      "<E>NURBS(1, 3, 0, 0, 0.25, 1, 0, 1, 0.75, 1, 0, 1)</E></NURBSTo>"
+      "<NURBSTo><X>1</X><Y>1</Y><E>no list</E></NURBSTo></Geom>"
+      "</Shape></Shapes></Page></Pages></VisioDocument>";
+  ASSERT_TRUE(ImportText(text));
+  DGShape* shape = ItemsOf(document.GetPageByIndex(0)->GetLayerByIndex(1)).at(0)->ObjToShape();
+  ASSERT_EQ(shape->GetGeomCount(), 2);
+  const DGPathSegList& polyline = *shape->GetPathSegListAt(0);
+  ASSERT_EQ(polyline.GetCount(), 4);
+  EXPECT_TRUE(PointNear(polyline.GetAt(1)->GetDGEndPt().ResultPointF(), {96, 0}));
+  EXPECT_TRUE(PointNear(polyline.GetAt(2)->GetDGEndPt().ResultPointF(), {192, 96}));
+  EXPECT_TRUE(PointNear(polyline.GetAt(3)->GetDGEndPt().ResultPointF(), {192, 0}));
+  const DGPathSegList& curve = *shape->GetPathSegListAt(1);
+  ASSERT_EQ(curve.GetCount(), 3);
+  EXPECT_EQ(curve.GetAt(1)->GetType(), ePathSegCurveTo);
+  EXPECT_TRUE(PointNear(curve.GetAt(1)->GetDGEndPt().ResultPointF(), {192, 96}));
+  EXPECT_EQ(curve.GetAt(2)->GetType(), ePathSegLineTo);
+}
+
+TEST_F(DrawingXmlImportTest, FormatsTakeTheDrawingsColoursAndPatterns) {
+  ASSERT_TRUE(ImportText("<VisioDocument><Colors><C RGB=\"#FF0000\"/><C RGB=\"#0000FF\"/><C RGB=\"#FFFFFF\"/>"
+                         "</Colors></VisioDocument>"));
+  ShapeFormat format;
+  reader.BuildFillFormat(ParsedXml("<Fill><FillForegnd>0</FillForegnd><FillBkgnd>1</FillBkgnd>"
+                                   "<FillPattern>26</FillPattern><FillForegndTrans>0.5</FillForegndTrans>"
+                                   "<ShdwForegnd>#00FF00</ShdwForegnd><ShdwPattern>1</ShdwPattern>"
+                                   "<ShapeShdwOffsetX>0.0625</ShapeShdwOffsetX><ShapeShdwOffsetY>-0.0625</ShapeShdwOffsetY>"
+                                   "</Fill>").Root(),
+                         format);
+  const Paint& fill = format.m_fill;
+  ASSERT_EQ(fill.GetColorCount(), 3);
+  EXPECT_EQ(fill.GetColorAt(0).ToColor().GetValue(), 0xFF0000FFu);
+  EXPECT_EQ(fill.GetColorAt(1).ToColor().GetValue(), 0x7FFF0000u);
+  EXPECT_EQ(fill.GetColorAt(2).ToColor().GetValue(), 0xFF0000FFu);
+  EXPECT_EQ(format.m_effect.Mode, Shadow::kOuter);
+  EXPECT_FLOAT_EQ(format.m_effect.OffsetX, 6);
+  EXPECT_FLOAT_EQ(format.m_effect.OffsetY, 6);
+  EXPECT_EQ(format.m_effect.Color.ToColor().GetValue(), 0xFF00FF00u);
+
+  reader.BuildFillFormat(ParsedXml("<Fill><FillPattern>40</FillPattern></Fill>").Root(), format);
+  EXPECT_EQ(fill.GetGradientType(), Paint::eGradientRadial);
+  EXPECT_EQ(fill.GetRadialIdx(), 2);
+
+  TextFormat text;
+  reader.BuildChar(ParsedXml("<Char><Style>5</Style><Size>0.1666667</Size><Color>7</Color></Char>").Root(), text);
+  EXPECT_EQ(text.m_font.lfWeight, 700);
+  EXPECT_EQ(text.m_font.lfUnderline, 1);
+  EXPECT_EQ(text.m_font.lfItalic, 0);
+  EXPECT_EQ(text.m_font.lfHeight, 12);
+  // A colour index outside the table is no colour of the drawing.
+  EXPECT_EQ(text.m_color.ToColor().GetValue(), 0xFF000000u);
+  reader.BuildTextBlock(ParsedXml("<TextBlock><TextBkgnd>3</TextBkgnd><TextBkgndTrans>30</TextBkgndTrans>"
+                                  "<VerticalAlign>0</VerticalAlign></TextBlock>").Root(),
+                        text);
+  EXPECT_EQ(text.m_backColor, 0xB2FFFEFFu);
+  EXPECT_EQ(text.m_vAlign, 3);
+}
+
+TEST_F(DrawingXmlImportTest, AnglesAreDegreesTurnedAgainstTheYAxis) {
+  const std::string text =
+      "<VisioDocument><Pages><Page><Shapes>"
+      "<Shape ID=\"1\" Type=\"Shape\"><XForm><Angle>1.5707963</Angle></XForm>"
+      "<TextXForm><TxtAngle>0.5235988</TxtAngle></TextXForm></Shape>"
+      "<Shape ID=\"2\" Type=\"Shape\"><XForm><Angle Unit=\"DEG\">1.5707963</Angle></XForm></Shape>"
+      "</Shapes></Page></Pages></VisioDocument>";
+  ASSERT_TRUE(ImportText(text));
+  const std::vector<DGItem*> items = ItemsOf(document.GetPageByIndex(0)->GetLayerByIndex(1));
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_NEAR(items[0]->GetDGAngle().ResultFloat(), -90, 0.001);
+  ASSERT_EQ(items[0]->GetTextSheet().GetCount(), 1);
+  EXPECT_NEAR(items[0]->GetTextSheet().GetAt(0)->GetDGAngle().ResultFloat(), -30, 0.001);
+  EXPECT_NEAR(items[1]->GetDGAngle().ResultFloat(), -1.5707963, 0.0001);
+}
+
+TEST_F(DrawingXmlImportTest, ForeignPicturesBecomeImages) {
+  // A one-pixel PNG as base64, broken into lines as the drawing writes it.
+  const std::string text =
+      "<VisioDocument><Pages><Page><Shapes>"
+      "<Shape ID=\"1\" Type=\"Foreign\"><XForm><Width>1</Width><Height>1</Height></XForm>"
+      "<ForeignData ForeignType=\"Bitmap\">iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQ\n"
+      "DwAEhQGAhKmMIQAAAABJRU5ErkJggg==</ForeignData></Shape>"
+      "<Shape ID=\"2\" Type=\"Foreign\"><ForeignData ForeignType=\"Bitmap\">not a picture</ForeignData></Shape>"
+      "<Shape ID=\"3\" Type=\"Foreign\"><ForeignData ForeignType=\"Object\"/></Shape>"
+      "</Shapes></Page></Pages></VisioDocument>";
+  ASSERT_TRUE(ImportText(text));
+  const std::vector<DGItem*> items = ItemsOf(document.GetPageByIndex(0)->GetLayerByIndex(1));
+  // The embedded object is skipped; undecodable data leaves an image
+  // without a picture.
+  ASSERT_EQ(items.size(), 2u);
+  ASSERT_NE(items[0]->ObjToImage(), nullptr);
+  ASSERT_NE(items[0]->ObjToImage()->GetBitmap(), nullptr);
+  EXPECT_EQ(items[0]->ObjToImage()->GetBitmap()->GetWidth(), 1u);
+  EXPECT_EQ(items[1]->ObjToImage()->GetBitmap(), nullptr);
+}
+
+TEST_F(DrawingXmlImportTest, ConversionWritesASingleFileDocumentEvenForAFailedImport) {
+  const std::filesystem::path converted = folder.Path() / "converted.dgx";
+  ASSERT_TRUE(DrawingXmlImport::ConvertDrawingXmlToDgxFile(Fixture("three-pages.xml"), converted.wstring()));
+  unsigned flags = 0;
+  ASSERT_EQ(document.LoadXmlFile(converted.wstring(), flags), DocumentLoadResult::kLoaded);
+  EXPECT_EQ(document.GetPagesCount(), 2);
+  const std::filesystem::path empty = folder.Path() / "empty.dgx";
+  EXPECT_FALSE(DrawingXmlImport::ConvertDrawingXmlToDgxFile(Fixture("missing.xml"), empty.wstring()));
+  DGDocument reread;
+  ASSERT_EQ(reread.LoadXmlFile(empty.wstring(), flags), DocumentLoadResult::kLoaded);
+  EXPECT_EQ(reread.GetPagesCount(), 0);
+}
+
+TEST_F(DrawingXmlImportTest, HostileDrawingsLoadWhatTheyCan) {
+  std::string nested;
+  for (int i = 0; i < 300; ++i) nested += "<Shape ID=\"" + std::to_string(i + 10) + "\" Type=\"Group\"><Shapes>";
+  for (int i = 0; i < 300; ++i) nested += "</Shapes></Shape>";
+  const std::string text =
+      "<VisioDocument><Colors><ColorEntry/><ColorEntry RGB=\"#zzzzzz\"/></Colors>"
+      "<StyleSheets><StyleSheet LineStyle=\"0\"><Char IX=\"x\"/></StyleSheet></StyleSheets>"
+      "<Masters><Master/><Master ID=\"1\"><Shapes><Shape Type=\"Weird\"/></Shapes></Master><NotAMaster/></Masters>"
+      "<Pages><Page ID=\"1\" BackPage=\"1\" ViewScale=\"nan\">"
+      "<PageSheet><PageProps><PageWidth>1e300</PageWidth><PageHeight>-4</PageHeight></PageProps></PageSheet>"
+      "<Shapes>"
+      "<Shape ID=\"1\" Type=\"Shape\" Master=\"77\" LineStyle=\"99999999999\">"
+      "<XForm><PinX>nan</PinX><PinY>inf</PinY><Width>1e308</Width><Height>-1e999</Height><Angle Unit=\"X\">1e40</Angle></XForm>"
+      "<Char IX=\"2147483647\"><Size>1e9</Size><Font>-5</Font><Color>999</Color></Char>"
+      "<Scratch IX=\"2147483647\"><X>1</X><C>2</C></Scratch><Scratch IX=\"-3\"><D>1</D></Scratch>"
+      "<Prop ID=\"-1\"><Type>1e30</Type></Prop><User ID=\"2\" Del=\"1\"/><Connection Del=\"TRUE\"/>"
+      "<Geom><MoveTo><X F=\"Sheet.1!Nope\">1</X></MoveTo><PolylineTo><A>POLYLINE(0,0,0.5</A></PolylineTo>"
+      "<NURBSTo><E>NURBS(1,3,0,0,</E></NURBSTo><EllipticalArcTo/><Mystery/></Geom>"
+      "<Text>\x0E\x0E</Text></Shape>"
+      "<Shape ID=\"1\" Type=\"Shape\" NameU=\"Twin\"/>"
+      "<Shape Type=\"Foreign\"><ForeignData ForeignType=\"Object\"/></Shape>"
+      "<Shape Type=\"Foreign\" MasterShape=\"4\"/>" +
+      nested +
+      "</Shapes><Connects><Connect FromSheet=\"1\" ToSheet=\"1\" ToPart=\"2147483647\"/><Connect/>"
+      "<Connect FromSheet=\"1\" FromPart=\"1\" ToSheet=\"10\" ToPart=\"4\"/></Connects></Page>"
+      "<Page Background=\"TRUE\" ID=\"1\"/></Pages></VisioDocument>";
+  ASSERT_TRUE(ImportText(text));
+  ASSERT_EQ(document.GetPagesCount(), 1);
+  DGPage& page = *document.GetPageByIndex(0);
+  for (DGItem* item : ItemsOf(page.GetLayerByIndex(1))) {
+    EXPECT_TRUE(std::isfinite(item->GetWidth()));
+    EXPECT_TRUE(std::isfinite(item->GetHeight()));
+    EXPECT_TRUE(std::isfinite(item->GetDGAngle().ResultFloat()));
+  }
+  EXPECT_TRUE(std::isfinite(page.GetWidth()));
+  EXPECT_GT(page.GetWidth(), 0);
+  EXPECT_EQ(page.GetZoomFactor(), 1);
+}
+
+}  // namespace
