@@ -8,7 +8,7 @@
 #include "model/testing/ModifiedDocument.h"
 #include "model/tools/DGMulSel.h"
 #include "model/tools/DGOpeAssist.h"
-#include "model/undo/tests/EditedPageSupport.h"
+#include "model/testing/EditedPage.h"
 
 namespace {
 
