@@ -20,6 +20,9 @@
 #include "model/document/DGAttachment.h"
 #include "model/document/DGComment.h"
 #include "model/document/support/sTextFinder.h"
+#include "model/formula/cells/FBool.h"
+#include "model/formula/cells/FFloat.h"
+#include "model/formula/cells/FPoint.h"
 #include "model/formula/sheet/DGActionSheet.h"
 #include "model/formula/sheet/DGAlignmentSheet.h"
 #include "model/formula/sheet/DGCPointSheet.h"
@@ -32,9 +35,6 @@
 #include "model/formula/sheet/DGTextSheet.h"
 #include "model/formula/sheet/DGVariableSheet.h"
 #include "model/formula/sheet/DGVariantSheet.h"
-#include "model/formula/cells/FBool.h"
-#include "model/formula/cells/FFloat.h"
-#include "model/formula/cells/FPoint.h"
 #include "model/render/ShapeFormat.h"
 #include "platform/gdiplus/GdiplusTypes.h"
 #include "platform/gdiplus/GraphicsPath.h"
@@ -64,15 +64,17 @@ class DGItem : public DGObject {
  public:
   // Selection flag marks that the cells read.
   static constexpr unsigned kSelSelected = 0x1;
-  static constexpr unsigned kSelUntransformed = 0x100;  // GetPath gives the box as it is
+  static constexpr unsigned kSelUntransformed = 0x100;       // GetPath gives the box as it is
   static constexpr unsigned kSelHiddenWhileChanged = 0x200;  // a tool draws it while changing it
-  static constexpr unsigned kSelCopying = 0x400;      // being copied to the clipboard
-  static constexpr unsigned kSelHandled = 0x8000000;  // being changed or deleted by an edit
-  static constexpr unsigned kSelPassedOver = 0x10;    // layouts and docking pass it over
-  static constexpr unsigned kSelCollected = 0x40000000;  // a walk's mark, cleared before it ends
+  static constexpr unsigned kSelCopying = 0x400;             // being copied to the clipboard
+  static constexpr unsigned kSelOperated = 0x2000000;        // moved by the operation under way
+  static constexpr unsigned kSelHandled = 0x8000000;         // being changed or deleted by an edit
+  static constexpr unsigned kSelCaught = 0x10000000;         // reached by the change of the operation under way
+  static constexpr unsigned kSelPassedOver = 0x10;           // layouts and docking pass it over
+  static constexpr unsigned kSelCollected = 0x40000000;      // a walk's mark, cleared before it ends
 
   // Copy flags of Assign that the item reads.
-  static constexpr int kCopyMatrix = 0x40;          // the local matrix and the area mask
+  static constexpr int kCopyMatrix = 0x40;           // the local matrix and the area mask
   static constexpr int kCopyLeaveHierarchy = 0x400;  // the copy leaves any super/sub-shape tree
   static constexpr int kCopyNoShapeData = 0x800;     // keep the own shape data
   static constexpr int kCopyNoTexts = 0x1000;        // keep the own texts

@@ -12,7 +12,6 @@ namespace {
 // The quick test's outline: texts and shadow, grown by this margin.
 constexpr unsigned kHitOutline = 0x9;
 constexpr float kHitMargin = 6;
-constexpr unsigned kSelCaught = 0x10000000;
 
 bool RefusesHit(DGItem& item, bool ignoreSelectLock) {
   if (!ignoreSelectLock && item.IsLockFlag(DGProtectionSheetU::kLockSelect)) return true;

@@ -11,6 +11,7 @@
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/RectHelpers.h"
+#include "model/layout/LayoutTrees.h"
 #include "model/layout/OrgBranchLayout.h"
 #include "model/layout/OrgLayoutCodes.h"
 #include "model/tools/DGOpeAssist.h"
@@ -34,16 +35,7 @@ class ForceFlag {
 // for a page without an active layer.
 bool CollectTops(DGItem& item, const DGPage& page, std::vector<DGItem*>& tops) {
   if (item.ObjToMultiSel()) {
-    std::vector<DGItem*> members;
-    item.GetObjectVector(members);
-    for (DGItem* member : members) {
-      if (!member || !ShapeKinds::IsOrgChartShape(*member)) continue;
-      DGItem* top = member->GetTopLvShape();
-      if (!top || top->IsSelFlag(DGItem::kSelCollected)) continue;
-      top->AddSelFlag(DGItem::kSelCollected, false);
-      tops.push_back(top);
-    }
-    for (DGItem* top : tops) top->RemoveSelFlag(DGItem::kSelCollected, false);
+    tops = SelectedTreeTops(item, ShapeKinds::IsOrgChartShape);
     return true;
   }
   if (item.ObjToPage()) {
@@ -71,11 +63,6 @@ std::vector<DGItem*> HiddenBranch(const DGItem& shape) {
   std::erase_if(hidden, [](const DGItem* item) { return item->IsConnector(); });
   return hidden;
 }
-
-// Marks of the running operation on the items it moves, and on the items
-// its change reached.
-constexpr unsigned kSelOperated = 0x2000000;
-constexpr unsigned kSelCaught = 0x10000000;
 
 // Sets the pin; guarded cells keep their values.
 void SetPin(DGItem& shape, float x, float y) {
@@ -139,7 +126,7 @@ RectF DGLayout::MoveToTargets(const std::vector<sLytShapeTarPos>& targets, const
   if (!moving.empty()) DGOpeAssist::StartOperator(moving, eMsgMove, false);
   for (const sLytShapeTarPos& target : targets) {
     DGItem& shape = *target.m_pShape;
-    if (!shape.IsSelFlag(kSelOperated)) continue;
+    if (!shape.IsSelFlag(DGItem::kSelOperated)) continue;
     const Gdiplus::PointF pin = shape.GetDGParentPin().ResultPointF();
     const float dx = target.m_fX - pin.X;
     const float dy = target.m_fY - pin.Y;
@@ -154,7 +141,7 @@ RectF DGLayout::MoveToTargets(const std::vector<sLytShapeTarPos>& targets, const
   if (!moving.empty()) DGOpeAssist::UpdateOperateData();
   // Connectors that the operation caught have followed their shapes.
   for (DGItem* connector : connectors) {
-    if (connector->IsSelFlag(kSelCaught)) continue;
+    if (connector->IsSelFlag(DGItem::kSelCaught)) continue;
     MergeRect(result, connector->GetOutline());
     connector->ProcessEvents(eMsgMove, kMsgConnectorsPass);
   }

@@ -7,6 +7,7 @@
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/RectHelpers.h"
+#include "model/layout/LayoutTrees.h"
 #include "model/layout/mmBranchLayout.h"
 #include "model/layout/mmManager.h"
 #include "model/tools/DGOpeAssist.h"
@@ -19,32 +20,12 @@ bool mmManager::s_bForceUpCons = false;
 
 namespace {
 
-// Set by the operation assistant on the items it moves, and on every item
-// it caught.
-constexpr unsigned kSelOperated = 0x2000000;
-constexpr unsigned kSelCaught = 0x10000000;
 // A topic that stands no further than this from its target stays.
 constexpr float kMoveTolerance = 1;
 
-// The roots of the maps of the selected topics, each once.
-std::vector<DGItem*> SelectionRoots(DGItem& selection) {
-  std::vector<DGItem*> members;
-  selection.GetObjectVector(members);
-  std::vector<DGItem*> roots;
-  for (DGItem* member : members) {
-    if (!member || !ShapeKinds::IsMindMapTopic(*member)) continue;
-    DGItem* top = member->GetTopLvShape();
-    if (!top || top->IsSelFlag(DGItem::kSelCollected)) continue;
-    top->AddSelFlag(DGItem::kSelCollected, false);
-    roots.push_back(top);
-  }
-  for (DGItem* root : roots) root->RemoveSelFlag(DGItem::kSelCollected, false);
-  return roots;
-}
-
 std::vector<DGItem*> MapRoots(DGItem& item, DGPage& page) {
   std::vector<DGItem*> roots;
-  if (item.ObjToMultiSel()) return SelectionRoots(item);
+  if (item.ObjToMultiSel()) return SelectedTreeTops(item, ShapeKinds::IsMindMapTopic);
   if (item.ObjToPage()) {
     mmManager::mmGetTopShapes(roots, &page);
   } else if (item.GetMiscSheet().SuperLevel != 0) {
@@ -67,7 +48,7 @@ RectF MoveTopics(const std::vector<sLytShapeTarPos>& targets, const std::vector<
   }
   DGOpeAssist::StartOperator(moved, eMsgMove, false);
   for (const sLytShapeTarPos& target : targets) {
-    if (!target.m_pShape->IsSelFlag(kSelOperated)) continue;
+    if (!target.m_pShape->IsSelFlag(DGItem::kSelOperated)) continue;
     FPoint& pin = target.m_pShape->GetDGParentPin();
     target.m_pShape->MoveUpdateText(target.m_fX - pin.X.ResultFloat(), target.m_fY - pin.Y.ResultFloat());
     // The values alone, formulas left as they are; a pin held by a "GUARD"
@@ -78,7 +59,7 @@ RectF MoveTopics(const std::vector<sLytShapeTarPos>& targets, const std::vector<
   DGOpeAssist::UpdateOperateData();
   RectF area;
   for (DGItem* connector : connectors) {
-    if (connector->IsSelFlag(kSelCaught)) continue;
+    if (connector->IsSelFlag(DGItem::kSelCaught)) continue;
     MergeRect(area, connector->GetOutline());
     connector->ProcessEvents(eMsgMove, kMsgConnectorsPass);
   }

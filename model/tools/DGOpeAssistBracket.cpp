@@ -31,11 +31,6 @@ std::vector<DGItem*> DGOpeAssist::s_vecChangeShapes;
 
 namespace {
 
-// Marks an item the operation moves; and the hidden mark of a tool that
-// draws the item while changing it.
-constexpr unsigned kSelOperated = 0x2000000;
-constexpr unsigned kSelCaught = 0x10000000;
-
 // The display name of each kind of operation, a text of the language
 // library.
 unsigned NameID(DGMessage_Type type) {
@@ -174,7 +169,7 @@ void DGOpeAssist::PreChangeValues(std::vector<FValue*> cells) {
 }
 
 void DGOpeAssist::RecordItem(DGItem* item) {
-  if (!item || item->IsSelFlag(kSelCaught)) return;
+  if (!item || item->IsSelFlag(DGItem::kSelCaught)) return;
   item->Caught();
   s_vecChangeShapes.push_back(item);
 }
@@ -248,7 +243,7 @@ void DGOpeAssist::UpdateOperateData() {
 
 void DGOpeAssist::FinishOperator() {
   for (DGItem* item : s_vecChangeShapes)
-    if (item) item->RemoveSelFlag(kSelOperated, true);
+    if (item) item->RemoveSelFlag(DGItem::kSelOperated, true);
   DGDocument* document = s_pPage ? s_pPage->GetDocument() : nullptr;
   DGView* view = document ? document->GetDGView() : nullptr;
   if (DGItem* active = view ? view->GetActiveObj() : nullptr; active && active->ObjToMultiSel()) {

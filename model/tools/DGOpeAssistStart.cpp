@@ -21,8 +21,6 @@ constexpr unsigned kLockBegin = 0x100;
 constexpr unsigned kLockEnd = 0x200;
 constexpr unsigned kLockEnds = kLockBegin | kLockEnd;
 
-constexpr unsigned kSelOperated = 0x2000000;
-
 void List(FValue& cell) { DGOpeAssist::PreChangeValue(&cell); }
 
 void ListBegin(DGItem& item) {
@@ -60,7 +58,8 @@ void ListMove(DGItem& item) {
     ListEnds(item);
     return;
   }
-  if (item.GetDGParentPin().X.IsGuard() || item.GetDGParentPin().Y.IsGuard()) item.RemoveSelFlag(kSelOperated, true);
+  if (item.GetDGParentPin().X.IsGuard() || item.GetDGParentPin().Y.IsGuard())
+    item.RemoveSelFlag(DGItem::kSelOperated, true);
   if (!item.IsLockFlag(kLockMoveX)) List(item.GetDGParentPin().X);
   if (!item.IsLockFlag(kLockMoveY)) List(item.GetDGParentPin().Y);
 }
@@ -105,7 +104,7 @@ void DGOpeAssist::StartOperator(std::vector<DGItem*>& items, DGMessage_Type type
   if (type == eMsgMove) {
     for (DGItem* item : items) {
       if (!item) continue;
-      item->AddSelFlag(kSelOperated, true);
+      item->AddSelFlag(DGItem::kSelOperated, true);
       RecordItem(item);
       if (item->IsConnector()) {
         ListEnds(*item);
@@ -124,7 +123,7 @@ void DGOpeAssist::StartOperator(std::vector<DGItem*>& items, DGMessage_Type type
 
 void DGOpeAssist::StartMoveIgnoreLock(DGItem* item) {
   if (!item || s_eMsgType != 0 || !BeginOperation(*item, eMsgMove, false)) return;
-  item->AddSelFlag(kSelOperated, true);
+  item->AddSelFlag(DGItem::kSelOperated, true);
   const auto list = [](DGItem& member) {
     if (member.IsConnector()) {
       ListBegin(member);
@@ -174,7 +173,7 @@ DGOpeAssist::AfterListing DGOpeAssist::ListOperatedCells(DGItem& item, DGMessage
       };
       break;
     case eMsgMove:
-      item.AddSelFlag(kSelOperated, true);
+      item.AddSelFlag(DGItem::kSelOperated, true);
       list = [](DGItem& m) {
         ListMove(m);
         return true;
@@ -265,7 +264,7 @@ DGOpeAssist::AfterListing DGOpeAssist::ListOperatedCells(DGItem& item, DGMessage
     case eMsgAlign:
     case eMsgDistribute:
       if (!multi) return AfterListing::Nothing;
-      item.AddSelFlag(kSelOperated, true);
+      item.AddSelFlag(DGItem::kSelOperated, true);
       list = [](DGItem& m) {
         if (!m.IsConnector() || !GluedAtAnEnd(m)) ListMove(m);
         return true;
