@@ -177,6 +177,11 @@ bool DGPathSegList::Parse(const xml_node* node) {
   // from producers that marked a closed section by a close-path element
   // alone.
   const bool closedByElement = !SectionXml::First(*node, "Closed");
+  // Room for every child at once rather than one growth after another: a
+  // page read from a file holds thousands of sections.
+  size_t children = 0;
+  for (const xml_node* child = node->first_node(); child; child = child->next_sibling()) ++children;
+  m_segments.reserve(m_segments.size() + children);
   for (const xml_node* child = SectionXml::FirstElement(*node); child; child = SectionXml::NextElement(*child)) {
     const int quark = SectionXml::NameQuark(*child);
     if (quark == kQuarkClosePath) {

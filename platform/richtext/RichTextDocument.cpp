@@ -8,9 +8,10 @@ namespace RichText {
 namespace {
 
 // The members that make a format, in a form to hash: everything but the
-// size and mask words.
-std::string FormatKey(const CHARFORMAT2W& format) {
-  std::string key;
+// size and mask words. Written into the caller's buffer, whose room is kept
+// from one format to the next.
+void FormatKey(const CHARFORMAT2W& format, std::string& key) {
+  key.clear();
   const auto append = [&key](const auto& value) {
     key.append(reinterpret_cast<const char*>(&value), sizeof value);
   };
@@ -25,7 +26,6 @@ std::string FormatKey(const CHARFORMAT2W& format) {
   append(format.sStyle);
   append(format.bUnderlineType);
   key.append(reinterpret_cast<const char*>(format.szFaceName), sizeof format.szFaceName);
-  return key;
 }
 
 // CR LF and LF become the one paragraph break, CR.
@@ -60,9 +60,15 @@ RichTextDocument::FormatId RichTextDocument::Intern(const CHARFORMAT2W& format) 
   // Members past the terminator do not name the face.
   const size_t nameLength = std::wcslen(whole.szFaceName);
   std::fill(whole.szFaceName + nameLength, whole.szFaceName + LF_FACESIZE, L'\0');
-  auto [it, inserted] = m_formatIds.emplace(FormatKey(whole), static_cast<FormatId>(m_formats.size()));
-  if (inserted) m_formats.push_back(whole);
-  return it->second;
+  // Reading rich text interns every run's format, nearly always one already
+  // known: looking it up allocates nothing.
+  thread_local std::string key;
+  FormatKey(whole, key);
+  if (const auto known = m_formatIds.find(key); known != m_formatIds.end()) return known->second;
+  const auto id = static_cast<FormatId>(m_formats.size());
+  m_formatIds.emplace(key, id);
+  m_formats.push_back(whole);
+  return id;
 }
 
 int RichTextDocument::Clamp(int index) const { return std::clamp(index, 0, Length()); }

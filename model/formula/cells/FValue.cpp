@@ -38,7 +38,7 @@ std::string ReplaceWholeName(const std::string& text, std::string_view from, std
 }  // namespace
 
 FValue::~FValue() {
-  m_formula.clear();
+  m_formula.reset();
   for (size_t i = 0; i < m_precedents.SlotCount(); ++i)
     if (FValue* precedent = m_precedents.Slot(i)) precedent->m_dependents.Remove(this);
   m_precedents.Clear();
@@ -61,6 +61,11 @@ FValue::~FValue() {
   m_dependents.Clear();
 }
 
+const std::string& FValue::NoFormulaText() {
+  static const std::string none;
+  return none;
+}
+
 void FValue::SetUndoReVal(UndoRebVal* record) {
   if (!record) return;
   m_valueUnit = record->unit;
@@ -68,7 +73,12 @@ void FValue::SetUndoReVal(UndoRebVal* record) {
 }
 
 void FValue::ReplaceFormulaText(std::string text) {
-  m_formula = std::move(text);
+  if (text.empty())
+    m_formula.reset();
+  else if (m_formula)
+    *m_formula = std::move(text);
+  else
+    m_formula = std::make_unique<std::string>(std::move(text));
   m_compiled.reset();
   m_textReplaced = true;
 }
@@ -109,7 +119,7 @@ bool FValue::PrepareGuardedSet() {
 
 void FValue::RepFormulaStr(const char* from, const char* to) {
   if (IsNoFormula() || !from || !*from || !to || !*to) return;
-  std::string formula = ReplaceWholeName(m_formula, from, to);
+  std::string formula = ReplaceWholeName(*m_formula, from, to);
   FormatFormula(formula, m_master);
   if (!formula.empty()) ReplaceFormulaText(std::move(formula));
 }
@@ -119,15 +129,16 @@ void FValue::RepDepsValues(const char* from, const char* to) {
   // Each rewritten dependent leaves this list, so walk a copy of it.
   const std::vector<FValue*> dependents = GetDependents();
   for (FValue* dependent : dependents)
-    if (!dependent->IsNoFormula()) dependent->SetFormula(ReplaceWholeName(dependent->m_formula, from, to));
+    if (!dependent->IsNoFormula()) dependent->SetFormula(ReplaceWholeName(*dependent->m_formula, from, to));
 }
 
 bool FValue::FunSetSelfValue(float x) {
-  const size_t at = m_formula.find("SETSELF");
+  const std::string& text = GetFormulaU8();
+  const size_t at = text.find("SETSELF");
   if (at == std::string::npos) return false;
-  const size_t close = m_formula.find(')', at + 7);
-  std::string formula = m_formula.substr(0, at) + "SETSELF(" + Platform::FormatGeneral(x) + ")";
-  if (close != std::string::npos) formula.append(m_formula, close + 1, std::string::npos);
+  const size_t close = text.find(')', at + 7);
+  std::string formula = text.substr(0, at) + "SETSELF(" + Platform::FormatGeneral(x) + ")";
+  if (close != std::string::npos) formula.append(text, close + 1, std::string::npos);
   SetFormulaForce(formula);
   return true;
 }
@@ -155,7 +166,7 @@ unsigned FValue::RunFormula(ExpVariant& result, bool& answered) {
     ~EvaluatingMark() { cell.RemoveValFlag(kEvaluating); }
     FValue& cell;
   } mark(*this);
-  if (!m_compiled) m_compiled = ExpProgram::Compile(m_formula);
+  if (!m_compiled) m_compiled = ExpProgram::Compile(*m_formula);
   // The program leaves the cell while it runs, so that a formula that
   // rewrites its own cell's formula cannot free it under its own feet; it
   // comes back unless the text changed meanwhile.
@@ -178,7 +189,7 @@ unsigned FValue::RunFormula(ExpVariant& result, bool& answered) {
 }
 
 bool FValue::RunNumericFormula(double& number) {
-  if (!m_compiled) m_compiled = ExpProgram::Compile(m_formula);
+  if (!m_compiled) m_compiled = ExpProgram::Compile(GetFormulaU8());
   return m_compiled->RunNumber(this, number);
 }
 
@@ -310,8 +321,9 @@ void FValue::DetectRateMode() {
   };
   for (const auto& form : forms) {
     const std::string_view prefix = RatePrefix(form.mode);
-    if (form.size != precedent || m_formula.compare(0, prefix.size(), prefix) != 0) continue;
-    const std::string_view factor = std::string_view(m_formula).substr(prefix.size());
+    const std::string& formula = GetFormulaU8();
+    if (form.size != precedent || formula.compare(0, prefix.size(), prefix) != 0) continue;
+    const std::string_view factor = std::string_view(formula).substr(prefix.size());
     for (size_t i = 0; i < factor.size(); ++i) {
       const char c = factor[i];
       const bool allowed = (c >= '0' && c <= '9') || c == '.' || c == 'e' || (c == '-' && i == 0);
@@ -379,7 +391,7 @@ void FValue::AddFormulaAndRate(rapidxml::xml_node<>* element, unsigned flags, bo
                                bool attributeForm) const {
   if (!WritesFormula(flags)) return;
   const unsigned mode = RateMode();
-  if (hasFormula && !(attributeForm && mode)) CellXml::AddAttribute(element, "F", m_formula);
+  if (hasFormula && !(attributeForm && mode)) CellXml::AddAttribute(element, "F", GetFormulaU8());
   if (mode) CellXml::AddRate(element, mode, rate);
 }
 

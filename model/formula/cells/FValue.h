@@ -80,10 +80,10 @@ class FValue {
   void ClearFormulaForce();
   // Replaces the text only: links, flags and the guard stay as they are.
   void CopyFormula(const std::string& text) { ReplaceFormulaText(text); }
-  const char* GetFormula() const { return m_formula.empty() ? nullptr : m_formula.c_str(); }
-  const std::string& GetFormulaU8() const { return m_formula; }
-  bool IsNoFormula() const { return m_formula.empty(); }
-  bool IsGuard() const { return m_formula.compare(0, 5, "GUARD") == 0; }
+  const char* GetFormula() const { return m_formula ? m_formula->c_str() : nullptr; }
+  const std::string& GetFormulaU8() const { return m_formula ? *m_formula : NoFormulaText(); }
+  bool IsNoFormula() const { return !m_formula; }
+  bool IsGuard() const { return m_formula && m_formula->compare(0, 5, "GUARD") == 0; }
   // Renames a whole name in the formula (a longer name that merely begins
   // with it is left alone), bypassing the guard.
   void RepFormulaStr(const char* from, const char* to);
@@ -211,6 +211,8 @@ class FValue {
   // Every change of the formula text comes here, so that the compiled form
   // is dropped exactly when the text changes.
   void ReplaceFormulaText(std::string text);
+  // The text that GetFormulaU8 gives for a cell without formula.
+  static const std::string& NoFormulaText();
   // Trigger's walk when some precedent is dirty, with its own stack so that
   // long chains of formulas cannot exhaust the call stack.
   unsigned TriggerDeep();
@@ -219,7 +221,9 @@ class FValue {
   // Set by every change of the text; a program lent out for a run goes
   // back to the cell only when the run did not change the text.
   bool m_textReplaced = false;
-  std::string m_formula;
+  // Most cells of a page have no formula: the text lives outside the cell,
+  // null when there is none (never an empty text).
+  std::unique_ptr<std::string> m_formula;
   ExpProgramPtr m_compiled;
   FValueLinks m_dependents;
   FValueLinks m_precedents;

@@ -4,71 +4,103 @@
 
 namespace {
 
-constexpr size_t kFirstCapacity = 4;
+// A list that leaves the cell has already grown past its inline room:
+// room for a few more before the first doubling.
+constexpr size_t kSpillCapacity = 8;
 
 }  // namespace
 
 bool FValueLinks::Contains(const FValue* cell) const {
-  if (m_index) return m_index->count(cell) != 0;
-  return std::find(m_list.begin(), m_list.end(), cell) != m_list.end();
+  if (!m_spill) return cell && std::find(m_inline, m_inline + kInline, cell) != m_inline + kInline;
+  if (m_spill->index) return m_spill->index->count(cell) != 0;
+  return std::find(m_spill->list.begin(), m_spill->list.end(), cell) != m_spill->list.end();
 }
 
 bool FValueLinks::Add(FValue* cell) {
   if (!cell || Contains(cell)) return false;
-  if (m_holes > Size()) Squeeze();
-  // Most cells link a handful of others: one allocation for them, not one
-  // per doubling.
-  if (m_list.capacity() == 0) m_list.reserve(kFirstCapacity);
-  m_list.push_back(cell);
-  if (m_index)
-    m_index->emplace(cell, m_list.size() - 1);
-  else if (m_list.size() >= kIndexFrom)
+  if (!m_spill) {
+    if (const size_t count = InlineCount(); count < kInline) {
+      m_inline[count] = cell;
+      return true;
+    }
+    MoveToSpill();
+  }
+  Spill& spill = *m_spill;
+  if (spill.holes > Size()) Squeeze();
+  spill.list.push_back(cell);
+  if (spill.index)
+    spill.index->emplace(cell, spill.list.size() - 1);
+  else if (spill.list.size() >= kIndexFrom)
     BuildIndex();
   return true;
 }
 
 void FValueLinks::Remove(const FValue* cell) {
-  if (!m_index) {
-    const auto found = std::find(m_list.begin(), m_list.end(), cell);
-    if (found != m_list.end()) m_list.erase(found);
+  if (!m_spill) {
+    FValue** end = m_inline + kInline;
+    FValue** found = cell ? std::find(m_inline, end, cell) : end;
+    if (found == end) return;
+    std::move(found + 1, end, found);
+    end[-1] = nullptr;
     return;
   }
-  const auto found = m_index->find(cell);
-  if (found == m_index->end()) return;
-  m_list[found->second] = nullptr;
-  m_index->erase(found);
-  ++m_holes;
+  Spill& spill = *m_spill;
+  if (!spill.index) {
+    const auto found = std::find(spill.list.begin(), spill.list.end(), cell);
+    if (found != spill.list.end()) spill.list.erase(found);
+    return;
+  }
+  const auto found = spill.index->find(cell);
+  if (found == spill.index->end()) return;
+  spill.list[found->second] = nullptr;
+  spill.index->erase(found);
+  ++spill.holes;
 }
 
 void FValueLinks::Clear() {
-  m_list.clear();
-  m_index.reset();
-  m_holes = 0;
+  std::fill(m_inline, m_inline + kInline, nullptr);
+  // A spilled list keeps its vector, so that a reference from List()
+  // stays valid.
+  if (!m_spill) return;
+  m_spill->list.clear();
+  m_spill->index.reset();
+  m_spill->holes = 0;
 }
 
 std::vector<FValue*>& FValueLinks::List() {
-  if (m_holes) Squeeze();
-  return m_list;
+  if (!m_spill) MoveToSpill();
+  if (m_spill->holes) Squeeze();
+  return m_spill->list;
 }
 
 FValue* FValueLinks::First() const {
-  for (FValue* cell : m_list)
-    if (cell) return cell;
+  for (size_t i = 0; i < SlotCount(); ++i)
+    if (FValue* cell = Slot(i)) return cell;
   return nullptr;
 }
 
+void FValueLinks::MoveToSpill() {
+  auto spill = std::make_unique<Spill>();
+  spill->list.reserve(kSpillCapacity);
+  spill->list.assign(m_inline, m_inline + InlineCount());
+  std::fill(m_inline, m_inline + kInline, nullptr);
+  m_spill = std::move(spill);
+}
+
 void FValueLinks::Squeeze() {
-  m_list.erase(std::remove(m_list.begin(), m_list.end(), nullptr), m_list.end());
-  m_holes = 0;
-  if (m_list.size() < kIndexFrom)
-    m_index.reset();
+  Spill& spill = *m_spill;
+  spill.list.erase(std::remove(spill.list.begin(), spill.list.end(), nullptr), spill.list.end());
+  spill.holes = 0;
+  if (spill.list.size() < kIndexFrom)
+    spill.index.reset();
   else
     BuildIndex();
 }
 
 void FValueLinks::BuildIndex() {
-  if (!m_index) m_index = std::make_unique<std::unordered_map<const FValue*, size_t>>();
-  m_index->clear();
-  m_index->reserve(m_list.size() * 2);
-  for (size_t i = 0; i < m_list.size(); ++i) m_index->emplace(m_list[i], i);
+  Spill& spill = *m_spill;
+  if (!spill.index) spill.index = std::make_unique<std::unordered_map<const FValue*, size_t>>();
+  spill.index->clear();
+  spill.index->reserve(spill.list.size() * 2);
+  for (size_t i = 0; i < spill.list.size(); ++i) spill.index->emplace(spill.list[i], i);
 }

@@ -148,6 +148,39 @@ TEST(CellLinks, LongListsKeepOrderThroughRemovals) {
   EXPECT_EQ(hub.GetDependents().front(), expected[1]);
 }
 
+// The first links live inside the cell, later ones in a list of their own:
+// at every length around that change, order, duplicates and removal behave
+// as in one plain list, and asking for the list as a vector changes nothing.
+TEST(CellLinks, ShortListsKeepOrderAtEveryLength) {
+  for (size_t length = 1; length <= 5; ++length) {
+    for (size_t removed = 0; removed < length; ++removed) {
+      SCOPED_TRACE(testing::Message() << length << " links, removed " << removed);
+      FFloat hub;
+      std::vector<std::unique_ptr<FFloat>> cells;
+      std::vector<FValue*> expected;
+      for (size_t i = 0; i < length; ++i) {
+        cells.push_back(std::make_unique<FFloat>());
+        hub.AddRelation(cells.back().get());
+        hub.AddRelation(cells.back().get());
+        expected.push_back(cells.back().get());
+      }
+      cells[removed].reset();
+      expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(removed));
+      std::vector<FValue*> walked;
+      hub.GetAllDependents2(walked);
+      EXPECT_EQ(walked, expected);
+      auto added = std::make_unique<FFloat>();
+      hub.AddRelation(added.get());
+      expected.push_back(added.get());
+      for (FValue* cell : expected) EXPECT_TRUE(hub.IsDependent(cell));
+      EXPECT_EQ(hub.GetDependents(), expected);
+      hub.RemoveDependent(expected.front());
+      expected.erase(expected.begin());
+      EXPECT_EQ(hub.GetDependents(), expected);
+    }
+  }
+}
+
 TEST(CellLinks, DestroyedCellLeavesItsDependantsAsPlainValues) {
   FFloat reader;
   FFloat other;
