@@ -36,6 +36,13 @@ DocumentLoadResult OpenCompressed(DGDocument& document, const std::wstring& path
   return document.LoadXmlBuffer(std::move(text), parseFlags);
 }
 
+// The import tells only success, so a file that cannot be opened at all is
+// told apart first.
+DocumentLoadResult OpenDrawingXml(DGDocument& document, const std::wstring& path) {
+  if (!std::ifstream(Platform::PathFromWide(path), std::ios::binary)) return DocumentLoadResult::kUnreadable;
+  return document.LoadFromDrawingXml(path) ? DocumentLoadResult::kLoaded : DocumentLoadResult::kNotADocument;
+}
+
 // The single file's text gzipped through a scratch file, then put in place.
 bool SaveCompressed(DGDocument& document, const std::wstring& path) {
   const std::string text = document.PrintSingleFile(false);
@@ -58,6 +65,7 @@ Form FormOf(const std::wstring& path) {
   if (EndsWith(path, L".dgxz") || EndsWith(path, L".ctxz")) return Form::kCompressed;
   if (EndsWith(path, L".dgx") || EndsWith(path, L".ctx")) return Form::kSingleFile;
   if (EndsWith(path, L".dgd")) return Form::kSingleFileTwin;
+  if (EndsWith(path, L".vdx")) return Form::kDrawingXml;
   return Form::kNone;
 }
 
@@ -75,6 +83,9 @@ DocumentLoadResult Open(DGDocument& document, const std::wstring& path, unsigned
       break;
     case Form::kSingleFileTwin:
       result = document.LoadXmlFile(path.substr(0, path.size() - 4) + L".dgx", parseFlags);
+      break;
+    case Form::kDrawingXml:
+      result = OpenDrawingXml(document, path);
       break;
     case Form::kNone:
       break;

@@ -2,15 +2,16 @@
 // Opening and saving a document file by its extension, as the program's
 // document class does, without a window: the package ".dgdx", the single
 // XML file ".dgx" (also ".ctx", and ".dgd" for its ".dgx" twin) and its
-// gzip-compressed form ".dgxz" (also ".ctxz"). Extensions compare in any
-// letter case. Visio drawings and pictures are the program's to import.
+// gzip-compressed form ".dgxz" (also ".ctxz"); another program's XML
+// drawing ".vdx" is imported. Extensions compare in any letter case.
+// Pictures are the program's to insert.
 #include <string>
 
 #include "model/document/DGDocument.h"
 
 namespace DocumentFiles {
 
-enum class Form { kNone, kPackage, kCompressed, kSingleFile, kSingleFileTwin };
+enum class Form { kNone, kPackage, kCompressed, kSingleFile, kSingleFileTwin, kDrawingXml };
 
 // The form a path's extension names; kNone for any other.
 Form FormOf(const std::wstring& path);

@@ -1,5 +1,6 @@
 // Opening and saving by extension: which form each name takes, the Visio
-// names saved as packages, and the modified state after a save or open.
+// names saved as packages, XML drawings imported, and the modified state
+// after a save or open.
 #include <gtest/gtest.h>
 
 #include "model/document/DocumentFiles.h"
@@ -13,17 +14,12 @@ using DocumentFiles::Form;
 
 TEST(DocumentFiles, TheExtensionNamesTheFormInAnyCase) {
   const std::pair<const wchar_t*, Form> cases[] = {
-      {L"a.dgdx", Form::kPackage},
-      {L"A.DgDx", Form::kPackage},
-      {L"a.dgxz", Form::kCompressed},
-      {L"a.CTXZ", Form::kCompressed},
-      {L"a.dgx", Form::kSingleFile},
-      {L"a.ctx", Form::kSingleFile},
-      {L"a.dgd", Form::kSingleFileTwin},
-      {L"a.dgdx.txt", Form::kNone},
-      {L"dgx", Form::kNone},
-      {L"a.vsdx", Form::kNone},
-      {L"", Form::kNone},
+      {L"a.dgdx", Form::kPackage},       {L"A.DgDx", Form::kPackage},
+      {L"a.dgxz", Form::kCompressed},    {L"a.CTXZ", Form::kCompressed},
+      {L"a.dgx", Form::kSingleFile},     {L"a.ctx", Form::kSingleFile},
+      {L"a.dgd", Form::kSingleFileTwin}, {L"a.VDX", Form::kDrawingXml},
+      {L"a.dgdx.txt", Form::kNone},      {L"dgx", Form::kNone},
+      {L"a.vsdx", Form::kNone},          {L"", Form::kNone},
   };
   for (const auto& [path, form] : cases) EXPECT_EQ(DocumentFiles::FormOf(path), form) << std::wstring(path).size();
 }
@@ -61,6 +57,26 @@ TEST(DocumentFiles, AVisioDrawingIsSavedAsThePackageOfItsName) {
     EXPECT_EQ(path, (folder.Path() / "drawing.dgdx").wstring());
     EXPECT_FALSE(fs::exists(folder.Path() / name));
   }
+}
+
+TEST(DocumentFiles, AnXmlDrawingOpensAsImportedPages) {
+  TestFolder folder;
+  const fs::path drawing = folder.Write("drawing.vdx",
+                                        "<VisioDocument><Pages><Page ID=\"0\" NameU=\"Imported\" Name=\"Imported\"/>"
+                                        "</Pages></VisioDocument>");
+  ModifiedDocument document;
+  document.AppendPage(L"Kept");
+  unsigned flags = 0;
+  EXPECT_EQ(DocumentFiles::Open(document, (folder.Path() / "none.vdx").wstring(), flags),
+            DocumentLoadResult::kUnreadable);
+  EXPECT_EQ(DocumentFiles::Open(document, folder.Write("bad.vdx", "<Drawing/>").wstring(), flags),
+            DocumentLoadResult::kNotADocument);
+  EXPECT_EQ(document.GetPageByIndex(0)->GetName(), L"Kept");
+  document.SetModified(true);
+  ASSERT_EQ(DocumentFiles::Open(document, drawing.wstring(), flags), DocumentLoadResult::kLoaded);
+  ASSERT_EQ(document.GetPagesCount(), 1);
+  EXPECT_EQ(document.GetPageByIndex(0)->GetName(), L"Imported");
+  EXPECT_FALSE(document.IsModified());
 }
 
 TEST(DocumentFiles, ATwinOpensTheSingleFileOfItsName) {
