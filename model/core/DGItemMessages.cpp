@@ -35,7 +35,7 @@ bool IsGenericMessage(DGMessage_Type msg) {
     case eMsgSize:
     case eMsgHandleResize:
     case eMsgGeneric:
-    case eMsgVisioImported:
+    case eMsgDrawingImported:
     case eMsgTextEdit:
     case eMsgControlDrag:
     case eMsgCPointMoved:

@@ -9,9 +9,8 @@ enum DGMessage_Type : int {
   eMsgSize = 4,
   eMsgHandleResize = 5,
   eMsgGeneric = 6,
-  eMsgVisioImported = 7,
-  // The same message as the drawing importer sends it: a connector whose
-  // ends moved while it was read is routed anew.
+  // Sent by the drawing importer: a connector whose ends moved while it was
+  // read is routed anew.
   eMsgDrawingImported = 7,
   eMsgConnectorEdit = 8,
   eMsgKeyMove = 12,
