@@ -89,6 +89,13 @@ const char* AfterStartTag(const char* at, const char* last) {
   return last;
 }
 
+// The position just past the first '>' at or after `at`; `last` when none.
+// Closing tags are short, so a plain loop beats a library search here.
+const char* AfterClosingTag(const char* at, const char* last) {
+  while (at != last && *at != '>') ++at;
+  return at == last ? last : at + 1;
+}
+
 // The position just past a document type declaration whose keyword ends at
 // `at`: its first '>' outside square brackets; `last` when none.
 const char* AfterDoctype(const char* at, const char* last) {
@@ -130,7 +137,7 @@ bool NestsTooDeep(std::string_view text) {
       at = After(at + 2, last, "?>");
     } else if (kind == '/') {
       if (depth > 0) --depth;
-      at = After(at + 2, last, ">");
+      at = AfterClosingTag(at + 2, last);
     } else {
       const char* end = AfterStartTag(at, last);
       const bool empty = end - at >= 2 && end[-1] == '>' && end[-2] == '/';
