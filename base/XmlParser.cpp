@@ -53,52 +53,98 @@ bool MayHoldCharacterZero(const char* text) {
   return false;
 }
 
-// The position just past `end` at or after `at`; the text's end when none.
-size_t After(std::string_view text, size_t at, std::string_view end) {
-  const size_t found = text.find(end, at);
-  return found == std::string_view::npos ? text.size() : found + end.size();
+// The pre-scan below reads markup the way RapidXML does, so that it never
+// sees fewer open elements than the parser will: a quote opens an attribute
+// value only after '=', names may hold quotes, and closing tags and
+// declarations end at their first '>'.
+
+// The position just past `end` at or after `at`; `last` when none.
+const char* After(const char* at, const char* last, std::string_view end) {
+  const std::string_view rest(at, static_cast<size_t>(last - at));
+  const size_t found = rest.find(end);
+  return found == std::string_view::npos ? last : at + found + end.size();
 }
 
-// The position just past the '>' that closes the tag starting at `at`,
-// quoted attribute values skipped; the text's end when none.
-size_t AfterTag(std::string_view text, size_t at) {
-  char quote = 0;
-  for (size_t i = at; i < text.size(); ++i) {
-    if (quote) {
-      if (text[i] == quote) quote = 0;
-    } else if (text[i] == '"' || text[i] == '\'') {
-      quote = text[i];
-    } else if (text[i] == '>') {
-      return i + 1;
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// True when the quote at `quote` opens a value: '=' and blanks before it.
+bool OpensValue(const char* from, const char* quote) {
+  while (quote != from && IsSpace(quote[-1])) --quote;
+  return quote != from && quote[-1] == '=';
+}
+
+// The position just past the '>' that closes the start tag at `at`, its
+// element name and attribute values skipped; `last` when none.
+const char* AfterStartTag(const char* at, const char* last) {
+  ++at;
+  while (at != last && !IsSpace(*at) && *at != '/' && *at != '>' && *at != '?') ++at;
+  for (const char* from = at; at != last; ++at) {
+    if (*at == '>') return at + 1;
+    if ((*at != '"' && *at != '\'') || !OpensValue(from, at)) continue;
+    const char quote = *at++;
+    while (at != last && *at != quote) ++at;
+    if (at == last) break;
+    from = at + 1;
+  }
+  return last;
+}
+
+// The position just past the first '>' at or after `at`; `last` when none.
+// Closing tags are short, so a plain loop beats a library search here.
+const char* AfterClosingTag(const char* at, const char* last) {
+  while (at != last && *at != '>') ++at;
+  return at == last ? last : at + 1;
+}
+
+// The position just past a document type declaration whose keyword ends at
+// `at`: its first '>' outside square brackets; `last` when none.
+const char* AfterDoctype(const char* at, const char* last) {
+  while (at != last && *at != '>') {
+    if (*at++ != '[') continue;
+    for (int depth = 1; depth > 0; ++at) {
+      if (at == last) return last;
+      depth += (*at == '[') - (*at == ']');
     }
   }
-  return text.size();
+  return at == last ? last : at + 1;
+}
+
+bool StartsWith(const char* at, const char* last, std::string_view prefix) {
+  return static_cast<size_t>(last - at) >= prefix.size() && std::memcmp(at, prefix.data(), prefix.size()) == 0;
+}
+
+// The position just past the markup starting "<!" at `at`; `last` when none.
+const char* AfterDeclaration(const char* at, const char* last) {
+  if (StartsWith(at, last, "<!--")) return After(at + 4, last, "-->");
+  if (StartsWith(at, last, "<![CDATA[")) return After(at + 9, last, "]]>");
+  if (StartsWith(at, last, "<!DOCTYPE") && last - at > 9 && IsSpace(at[9])) return AfterDoctype(at + 10, last);
+  return After(at + 2, last, ">");
 }
 
 // True when elements nest deeper than the readers allow. The parser and
 // every reader of the tree descend recursively, so a file nested many
 // thousand levels deep would exhaust the stack instead of failing.
 bool NestsTooDeep(std::string_view text) {
+  const char* const last = text.data() + text.size();
   size_t depth = 0;
-  for (size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at)) {
-    const std::string_view rest = text.substr(at);
-    if (rest.starts_with("<!--")) {
-      at = After(text, at + 4, "-->");
-    } else if (rest.starts_with("<![CDATA[")) {
-      at = After(text, at + 9, "]]>");
-    } else if (rest.starts_with("<?")) {
-      at = After(text, at + 2, "?>");
-    } else if (rest.starts_with("</")) {
+  for (const char* at = text.data();;) {
+    at = static_cast<const char*>(std::memchr(at, '<', static_cast<size_t>(last - at)));
+    if (!at) return false;
+    const char kind = at + 1 != last ? at[1] : '\0';
+    if (kind == '!') {
+      at = AfterDeclaration(at, last);
+    } else if (kind == '?') {
+      at = After(at + 2, last, "?>");
+    } else if (kind == '/') {
       if (depth > 0) --depth;
-      at = AfterTag(text, at);
+      at = AfterClosingTag(at + 2, last);
     } else {
-      const size_t end = AfterTag(text, at);
-      const bool empty = end >= 2 && text[end - 1] == '>' && text[end - 2] == '/';
-      if (!rest.starts_with("<!") && !empty && ++depth > XmlParser::kMaxDepth) return true;
+      const char* end = AfterStartTag(at, last);
+      const bool empty = end - at >= 2 && end[-1] == '>' && end[-2] == '/';
+      if (!empty && ++depth > XmlParser::kMaxDepth) return true;
       at = end;
     }
   }
-  return false;
 }
 
 bool Parse(char* text, rapidxml::xml_document<>* document, int flags) {

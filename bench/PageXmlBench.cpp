@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 #include <rapidxml/rapidxml.hpp>
 
+#include "base/XmlParser.h"
 #include "base/XmlPrinter.h"
 #include "bench/BenchShapes.h"
 #include "model/core/XmlFlags.h"
@@ -99,19 +100,38 @@ void BM_PageXmlRead(benchmark::State& state) {
 }
 BENCHMARK(BM_PageXmlRead)->Unit(benchmark::kMillisecond);
 
-// The floor: RapidXML alone over the same bytes, with the same untimed copy.
-void BM_PageXmlParseFloor(benchmark::State& state) {
+// Times one parse per iteration of a fresh copy of the page bytes, which
+// the in-place parser needs, made outside the timing.
+template <typename ParseFn>
+void TimeParses(benchmark::State& state, ParseFn parse) {
   const std::string& bytes = PageBytes();
   for (auto _ : state) {
     state.PauseTiming();
     std::string text = bytes;
     state.ResumeTiming();
     rapidxml::xml_document<> document;
-    document.parse<0>(text.data());
+    if (!parse(text.data(), document)) state.SkipWithError("the page bytes did not load");
     benchmark::DoNotOptimize(document.first_node());
   }
   ReportCounters(state, bytes.size());
 }
+
+// The floor: RapidXML alone over the same bytes, with the same untimed copy.
+void BM_PageXmlParseFloor(benchmark::State& state) {
+  TimeParses(state, [](char* text, rapidxml::xml_document<>& document) {
+    document.parse<0>(text);
+    return true;
+  });
+}
 BENCHMARK(BM_PageXmlParseFloor)->Unit(benchmark::kMillisecond);
+
+// The checked load that files go through: the floor plus the pre-scans for
+// nesting depth and references to the character 0.
+void BM_PageXmlCheckedLoad(benchmark::State& state) {
+  TimeParses(state, [](char* text, rapidxml::xml_document<>& document) {
+    return XmlParser::LoadBuffer(text, &document, 0);
+  });
+}
+BENCHMARK(BM_PageXmlCheckedLoad)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -80,7 +80,7 @@ TEST_F(XmlParserTest, LineBreaksInValuesAreWrittenAsReferencesAndLoadBack) {
 // between them.
 std::string Nested(size_t depth) {
   std::string text = "<?xml version=\"1.0\"?><!-- <a> --><r>";
-  for (size_t i = 1; i < depth; ++i) text += "<e k=\"<b>\"><![CDATA[<c>]]><x/>";
+  for (size_t i = 1; i < depth; ++i) text += "<e k=\"<b>\" j = '/>'><![CDATA[<c>]]><x/>";
   for (size_t i = 1; i < depth; ++i) text += "</e>";
   return text + "</r>";
 }
@@ -92,6 +92,25 @@ TEST_F(XmlParserTest, FilesNestedBeyondTheLimitFailInsteadOfExhaustingTheStack) 
   for (int i = 0; i < 100000; ++i) deep += "<a>";
   EXPECT_FALSE(Load(deep));
   EXPECT_TRUE(Load("<r>" + std::string(100000, ' ') + "<a/><a/></r>")) << "siblings do not nest";
+}
+
+// Each hides 100,000 nested elements from a scanner that reads markup more
+// loosely than the parser does; the parser would recurse through them all.
+TEST_F(XmlParserTest, DeepNestingCannotHideBehindQuotesNamesOrDeclarations) {
+  std::string opens;
+  for (int i = 0; i < 100000; ++i) opens += "<a>";
+  for (const char* prefix : {"",
+                             "<r\">",                          // a quote inside an element name
+                             "<r x\"y='1'>",                   // ... inside an attribute name
+                             "<r></r\">",                      // ... inside a closing tag
+                             "<!X \"> ",                       // a declaration ends at its first '>'
+                             "<!DOCTYPE d [ > <!-- ]> ",       // ... a document type at its ']>'
+                             "<r x=\"",                        // unterminated value, comment, CDATA
+                             "<!--", "<![CDATA[", "<?pi "})
+    EXPECT_FALSE(Load(prefix + opens)) << prefix;
+  std::string quotedEnds;
+  for (int i = 0; i < 100000; ++i) quotedEnds += "<a v=\"/>\" w='>'>";
+  EXPECT_FALSE(Load(quotedEnds)) << "'/>' and '>' inside values close no tag";
 }
 
 TEST_F(XmlParserTest, AFileClaimingAGigabyteFailsBeforeAnythingIsRead) {
