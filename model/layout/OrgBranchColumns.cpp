@@ -1,6 +1,7 @@
 // Org-chart columns (codes 6 to 9): one member per row, aligned left or
 // right on a line drawn from the parent's edge or pin; each member starts
 // below the lowest point of the branch of the member above it.
+#include "model/core/CPointDirections.h"
 #include "model/core/DGItem.h"
 #include "model/layout/OrgBranchLayout.h"
 #include "model/layout/OrgLayoutCodes.h"
@@ -26,7 +27,7 @@ void OrgBranchLayout::PlaceColumn() {
     const float x = leftAligned ? line : line - member.width - m_horDist;
     Put(m_left, m_u, x);
     Put(m_right, m_u, leftAligned ? x + member.width + m_horDist : line);
-    Glue(member, leftAligned ? OrgLayoutDirs::kLeft : OrgLayoutDirs::kRight, OrgLayoutDirs::kBottom);
+    Glue(member, leftAligned ? CPointDirections::kLeft : CPointDirections::kRight, CPointDirections::kBottom);
     const size_t record = Target(member, x + member.pinX, m_Z + member.pinY);
     column.m_fBottom = m_Z + member.height + m_verDist;
     column.m_nDeepest = m_u;

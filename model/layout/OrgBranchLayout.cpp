@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cfloat>
 
+#include "model/core/CPointDirections.h"
 #include "model/core/DGConnectTo.h"
 #include "model/core/DGItem.h"
 #include "model/core/ShapeKinds.h"
@@ -122,7 +123,7 @@ void OrgBranchLayout::Put(std::vector<float>& contour, int level, float value) {
 }
 
 void OrgBranchLayout::PlaceAssistants() {
-  using namespace OrgLayoutDirs;
+  using namespace CPointDirections;
   for (size_t i = 0; i < m_assistants.size(); i += 2) {
     ++m_u;
     m_tree.m_nDeepest = m_u;

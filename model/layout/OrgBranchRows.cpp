@@ -6,6 +6,7 @@
 // far as the branches on its left allow, or the parent is centred over it.
 #include <algorithm>
 
+#include "model/core/CPointDirections.h"
 #include "model/core/DGItem.h"
 #include "model/layout/OrgBranchLayout.h"
 #include "model/layout/OrgLayoutCodes.h"
@@ -43,7 +44,7 @@ void OrgBranchLayout::PlaceRow() {
   m_tree.m_fBottom = std::max(m_tree.m_fBottom, m_Z + head.height + m_verDist);
   for (size_t i = 0; i < m_members.size(); ++i) {
     const Box& member = m_members[i];
-    Glue(member, OrgLayoutDirs::kTop, OrgLayoutDirs::kBottom);
+    Glue(member, CPointDirections::kTop, CPointDirections::kBottom);
     const size_t record = Target(member, m_right[m_u] + member.pinX, m_Z + member.pinY);
     m_right[m_u] += member.width + m_horDist;
     const float moved = LayOutBranch(record, m_left, m_right, m_tree, kAlongX);
@@ -62,7 +63,7 @@ void OrgBranchLayout::PlaceRow() {
 }
 
 void OrgBranchLayout::PlaceColumnRight() {
-  using namespace OrgLayoutDirs;
+  using namespace CPointDirections;
   float xc = m_V - m_self.pinX + m_self.width + m_horDist;
   if (!m_assistants.empty()) {
     ++m_u;

@@ -5,6 +5,7 @@
 // its branches reach over the line, then the contours are merged.
 #include <algorithm>
 
+#include "model/core/CPointDirections.h"
 #include "model/core/DGItem.h"
 #include "model/layout/OrgBranchLayout.h"
 #include "model/layout/OrgLayoutCodes.h"
@@ -42,11 +43,11 @@ void OrgBranchLayout::PlacePairs() { PlaceSideRows(2, &OrgBranchLayout::PlacePai
 
 void OrgBranchLayout::PlaceFours() {
   PlaceSideRows(4, &OrgBranchLayout::PlaceFour);
-  for (const Box& member : m_members) Glue(member, OrgLayoutDirs::kTop, OrgLayoutDirs::kBottom);
+  for (const Box& member : m_members) Glue(member, CPointDirections::kTop, CPointDirections::kBottom);
 }
 
 void OrgBranchLayout::PlacePair(size_t first, std::vector<float>& left2, std::vector<float>& right2, float line) {
-  using namespace OrgLayoutDirs;
+  using namespace CPointDirections;
   const Box& east = m_members[first];
   Put(m_left, m_u, line);
   Put(m_right, m_u, line + east.width + m_horDist);

@@ -19,10 +19,3 @@ enum : int {
 };
 
 }  // namespace OrgLayoutCodes
-
-// Page directions of DGItem::GetCPointAtDir.
-namespace OrgLayoutDirs {
-
-enum : int { kTop = 0, kBottom = 1, kLeft = 2, kRight = 3 };
-
-}  // namespace OrgLayoutDirs

@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "model/core/CPointDirections.h"
 #include "model/core/DGConnectTo.h"
 #include "model/core/DGItem.h"
 #include "model/core/ShapeKinds.h"
@@ -19,12 +20,7 @@ using Gdiplus::RectF;
 
 namespace {
 
-// Directions of DGItem::GetCPointAtDir.
-constexpr int kTop = 0;
-constexpr int kBottom = 1;
-constexpr int kLeftSide = 2;
-constexpr int kRightSide = 3;
-constexpr int kCentre = 4;
+using namespace CPointDirections;
 
 // The undo record of a sub-topic that the engine changes: its whole state.
 constexpr int kChangeWhole = DGItem::kUndoFull;
@@ -125,8 +121,8 @@ void mmBranchLayout::LayOutBranch(DGItem& item, RectF& branch, int depth) {
                  .rightAlign = left,
                  .pin = left ? PinAt::RightEdge : PinAt::LeftEdge,
                  .forced = left ? UnderTreeLeft : UnderTreeRight,
-                 .endDir = left ? kRightSide : kLeftSide,
-                 .beginDir = topic.root ? kCentre : (left ? kLeftSide : kRightSide),
+                 .endDir = left ? kRight : kLeft,
+                 .beginDir = topic.root ? kCentre : (left ? kLeft : kRight),
                  .centred = true,
                  .start = 0,
                  .reversed = false,
@@ -139,7 +135,7 @@ void mmBranchLayout::LayOutBranch(DGItem& item, RectF& branch, int depth) {
                  .rightAlign = left,
                  .pin = left ? PinAt::RightEdge : PinAt::LeftEdge,
                  .forced = left ? UnderHangLeft : UnderHangRight,
-                 .endDir = left ? kRightSide : kLeftSide,
+                 .endDir = left ? kRight : kLeft,
                  .beginDir = topic.root ? kCentre : kBottom,
                  .centred = false,
                  .start = topic.bottom + topic.down,

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/core/CPointDirections.h"
 #include "model/core/DGConnectTo.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
@@ -19,12 +20,7 @@ constexpr int kCentral = 15;
 constexpr int kMain = 16;
 constexpr int kSub = 17;
 
-// Directions of DGItem::GetCPointAtDir.
-constexpr int kTop = 0;
-constexpr int kBottom = 1;
-constexpr int kLeftSide = 2;
-constexpr int kRightSide = 3;
-constexpr int kCentre = 4;
+using namespace CPointDirections;
 
 // Reaches the engine, which only the layout itself calls.
 struct Engine : mmManager {

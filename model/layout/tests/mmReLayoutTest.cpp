@@ -5,10 +5,10 @@
 
 #include "model/layout/tests/MindMapPage.h"
 #include "model/render/mmThemes.h"
+#include "model/testing/EditedPage.h"
 #include "model/testing/ModifiedDocument.h"
 #include "model/tools/DGMulSel.h"
 #include "model/tools/DGOpeAssist.h"
-#include "model/testing/EditedPage.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ TEST_F(mmReLayoutTest, TopicsMoveOntoTheirTargetsAsOneOperation) {
   EXPECT_FALSE(mmManager::s_bForceUpCons);
   // The connectors follow their topics.
   EXPECT_EQ(GluedPart(*m_page.GetObjectByID(m_root->GetMiscSheet().SubLevel[0])->ObjToItem(), DGConnectTo::kPartEnd),
-            PointOf(*m_subs[0], kLeftSide).m_nPart);
+            PointOf(*m_subs[0], kLeft).m_nPart);
 }
 
 // A topic no more than one unit off its target stays where it is.
