@@ -129,12 +129,5 @@ void DGTextCell::SelectAll() {
 }
 
 void DGTextCell::AppendSymbolText(const std::wstring& fontName, int ch) {
-  TextRichEdit& editor = GetRichEditCtrl();
-  editor.ReplaceSel(std::wstring(1, static_cast<wchar_t>(ch)), false);
-  long start = 0;
-  long end = 0;
-  editor.GetSel(start, end);
-  editor.SetSel(end - 1, end);
-  editor.SetFontName(fontName);
-  editor.SetSel(end, end);
+  GetRichEditCtrl().InsertSymbol(fontName, ch);
 }

@@ -213,13 +213,7 @@ void DGText::SelectAll() {
 }
 
 void DGText::AppendSymbolText(const std::wstring& fontName, int ch) {
-  TextRichEdit& editor = RichEdit();
-  editor.ReplaceSel(std::wstring(1, static_cast<wchar_t>(ch)));
-  long start = 0, end = 0;
-  editor.GetSel(start, end);
-  editor.SetSel(end - 1, end);
-  editor.SetFontName(fontName);
-  editor.SetSel(end, end);
+  RichEdit().InsertSymbol(fontName, ch);
   AddTextFlag(kFlagDirty);
 }
 

@@ -127,6 +127,16 @@ void TextRichEdit::SetFontName(const std::wstring& face) {
   ChangeCharFormat(change);
 }
 
+void TextRichEdit::InsertSymbol(const std::wstring& face, int ch) {
+  ReplaceSel(std::wstring(1, static_cast<wchar_t>(ch)));
+  long start = 0;
+  long end = 0;
+  GetSel(start, end);
+  SetSel(end - 1, end);
+  SetFontName(face);
+  SetSel(end, end);
+}
+
 void TextRichEdit::SetColour(COLORREF color) {
   CHARFORMAT2W change = Masked(CFM_COLOR);
   change.crTextColor = color;

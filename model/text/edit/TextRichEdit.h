@@ -68,6 +68,9 @@ class TextRichEdit : public CHSpellEdit {
   void SetSubScript(int on);
   void SetFontSize(int twips);
   void SetFontName(const std::wstring& face);
+  // One character in the font replaces the selection; the caret ends
+  // after it.
+  void InsertSymbol(const std::wstring& face, int ch);
   void SetColour(COLORREF color);
   // White changes nothing; kNoBackground removes the background.
   void SetCharBkClr(COLORREF color);
