@@ -102,7 +102,8 @@ void DGText::StartEdit(bool selectAll) {
   editor.SetSpellCheckLock(false);
   DGView* view = GetView();
   if (view) {
-    if (DGTimerHost* timers = view->GetTimerHost()) timers->SetTimer(CHSpellEdit::kCheckTimer, CHSpellEdit::kCheckInterval);
+    if (DGTimerHost* timers = view->GetTimerHost())
+      timers->SetTimer(CHSpellEdit::kCheckTimer, CHSpellEdit::kCheckInterval);
     editor.SetParentView(view);
     view->ClearEditingState();
     view->ViewEventsProc(DGView::kEventEditStarted, -1);
@@ -157,8 +158,9 @@ void DGText::EndEdit() {
   m_charCx = largest.Width;
   m_charCy = largest.Height;
   RebuildRichEditData();
-  for (FValue* reader : m_textField.GetDependents())
+  m_textField.ForEachDependent([](FValue* reader) {
     if (reader->GetFormulaU8().find("ISEMPTY") != std::string::npos) EvaluateCell(*reader);
+  });
   if (m_owner) m_owner->RemoveSelFlag(kSelEditing, false);
   if (view) view->ViewEventsProc(DGView::kEventEditEnded, m_nTextID);
   editor.ShowWindow(false);

@@ -1,7 +1,7 @@
 #include "model/tools/DGOpeAssist.h"
 
-#include "model/formula/engine/DGVurIzu.h"
 #include "model/formula/cells/FValue.h"
+#include "model/formula/engine/DGVurIzu.h"
 
 namespace {
 
@@ -11,11 +11,11 @@ constexpr unsigned kMarks = FValue::kCaught | FValue::kDirty;
 
 // Appends the direct dependents not caught yet and marks them.
 void CatchDependents(FValue& cell, std::vector<FValue*>& cells) {
-  for (FValue* dependent : cell.GetDependents()) {
-    if (!dependent->NotCaught()) continue;
+  cell.ForEachDependent([&](FValue* dependent) {
+    if (!dependent->NotCaught()) return;
     cells.push_back(dependent);
     dependent->AddValFlag(kMarks);
-  }
+  });
 }
 
 }  // namespace

@@ -39,8 +39,7 @@ std::string ReplaceWholeName(const std::string& text, std::string_view from, std
 
 FValue::~FValue() {
   m_formula.reset();
-  for (size_t i = 0; i < m_precedents.SlotCount(); ++i)
-    if (FValue* precedent = m_precedents.Slot(i)) precedent->m_dependents.Remove(this);
+  m_precedents.ForEach([this](FValue* precedent) { precedent->m_dependents.Remove(this); });
   m_precedents.Clear();
   for (size_t i = 0; i < m_dependents.SlotCount(); ++i) {
     FValue* dependent = m_dependents.Slot(i);
@@ -240,21 +239,18 @@ void FValue::AddRelation(FValue* cell) {
 }
 
 void FValue::ClearPresRelation() {
-  for (size_t i = 0; i < m_precedents.SlotCount(); ++i)
-    if (FValue* precedent = m_precedents.Slot(i)) precedent->m_dependents.Remove(this);
+  m_precedents.ForEach([this](FValue* precedent) { precedent->m_dependents.Remove(this); });
   m_precedents.Clear();
 }
 
 void FValue::ClearRelations(bool onlyOtherItems) {
   const auto unlinks = [&](const FValue* cell) { return !onlyOtherItems || cell->m_master != m_master; };
-  for (size_t i = 0; i < m_dependents.SlotCount(); ++i) {
-    FValue* dependent = m_dependents.Slot(i);
-    if (dependent && unlinks(dependent)) dependent->m_precedents.Remove(this);
-  }
-  for (size_t i = 0; i < m_precedents.SlotCount(); ++i) {
-    FValue* precedent = m_precedents.Slot(i);
-    if (precedent && unlinks(precedent)) precedent->m_dependents.Remove(this);
-  }
+  m_dependents.ForEach([&](FValue* dependent) {
+    if (unlinks(dependent)) dependent->m_precedents.Remove(this);
+  });
+  m_precedents.ForEach([&](FValue* precedent) {
+    if (unlinks(precedent)) precedent->m_dependents.Remove(this);
+  });
   m_dependents.Clear();
   m_precedents.Clear();
 }
@@ -340,29 +336,25 @@ unsigned FValue::RebuildDependents() {
 }
 
 void FValue::GetAllDependents(std::vector<FValue*>& out) {
-  for (size_t i = 0; i < m_dependents.SlotCount(); ++i) {
-    FValue* dependent = m_dependents.Slot(i);
-    if (!dependent || !dependent->NotCaught()) continue;
+  m_dependents.ForEach([&](FValue* dependent) {
+    if (!dependent->NotCaught()) return;
     out.push_back(dependent);
     dependent->Caught();
-  }
+  });
 }
 
 void FValue::GetAllDependents2(std::vector<FValue*>& out) {
   std::unordered_set<const FValue*> listed(out.begin(), out.end());
-  for (size_t i = 0; i < m_dependents.SlotCount(); ++i) {
-    FValue* dependent = m_dependents.Slot(i);
-    if (dependent && listed.insert(dependent).second) out.push_back(dependent);
-  }
+  m_dependents.ForEach([&](FValue* dependent) {
+    if (listed.insert(dependent).second) out.push_back(dependent);
+  });
 }
 
 void FValue::GetDepsDiffMaster(std::vector<FValue*>& out) {
-  for (size_t i = 0; i < m_dependents.SlotCount(); ++i) {
-    FValue* dependent = m_dependents.Slot(i);
-    if (!dependent) continue;
+  m_dependents.ForEach([&](FValue* dependent) {
     const DGItem* owner = dependent->m_master;
     if (!owner || !owner->IsSelFlag(DGItem::kSelHandled)) out.push_back(dependent);
-  }
+  });
 }
 
 bool FValue::NoPreCaught() const {

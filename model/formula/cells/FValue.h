@@ -10,11 +10,11 @@
 
 #include <rapidxml/rapidxml.hpp>
 
-#include "model/formula/engine/ExpProgramPtr.h"
-#include "model/formula/engine/ExpVariant.h"
 #include "model/formula/cells/FValueLinks.h"
 #include "model/formula/cells/FormulaResult.h"
 #include "model/formula/cells/ValueType.h"
+#include "model/formula/engine/ExpProgramPtr.h"
+#include "model/formula/engine/ExpVariant.h"
 
 class DGItem;
 struct UndoRebVal;
@@ -114,6 +114,12 @@ class FValue {
   // dependent of this cell on both sides.
   std::vector<FValue*>& GetDependents() { return m_dependents.List(); }
   std::vector<FValue*>& GetPrecedents() { return m_precedents.List(); }
+  // The dependents in order, for walks that need no vector: a list short
+  // enough to live inside the cell stays there.
+  template <class Visit>
+  void ForEachDependent(Visit&& visit) const {
+    m_dependents.ForEach(visit);
+  }
   void AddDependent(FValue* cell) { m_dependents.Add(cell); }
   void AddPrecedent(FValue* cell) { m_precedents.Add(cell); }
   void AddRelation(FValue* cell);

@@ -41,6 +41,13 @@ class FValueLinks {
   size_t SlotCount() const { return m_spill ? m_spill->list.size() : InlineCount(); }
   FValue* Slot(size_t i) const { return m_spill ? m_spill->list[i] : m_inline[i]; }
   FValue* First() const;
+  // Calls visit with each live entry in order without moving the list out
+  // of the cell; the slots are read afresh, so visit may change the list.
+  template <class Visit>
+  void ForEach(Visit&& visit) const {
+    for (size_t i = 0; i < SlotCount(); ++i)
+      if (FValue* cell = Slot(i)) visit(cell);
+  }
 
  private:
   static constexpr size_t kInline = 2;
