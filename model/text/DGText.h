@@ -364,8 +364,9 @@ class DGText final {
   void SetTransFormula();
   // A text field that shows a value other than the content replaces it.
   void ApplyTextField();
-  // The RTF loaded into the measuring control; the plain text follows it.
-  void LoadRtfIntoTmpEdit();
+  // The plain text becomes the text of the RTF, as the measuring control
+  // would show it.
+  void TakePlainTextFromRtf();
   // The cached picture, recorded again when out of date, centred on the
   // block's box at the page's zoom and drawing scale (DGTextDraw.cpp).
   void DrawPicture(Gdiplus::Graphics& graphics, unsigned flags, const DGPage& page);

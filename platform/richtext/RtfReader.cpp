@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cwchar>
 #include <limits>
+#include <utility>
 
 #include "platform/richtext/CodePages.h"
 
@@ -32,16 +33,23 @@ RtfReader::RtfReader(const CHARFORMAT2W& base, const PARAFORMAT2& basePara) : m_
   m_basePara.dwMask = PFM_ALL2;
 }
 
-void RtfReader::Read(std::string_view rtf, RichTextDocument& document) {
+void RtfReader::Read(std::string_view rtf, RichTextDocument& document) { Run(rtf, &document); }
+
+std::wstring RtfReader::ReadText(std::string_view rtf) {
+  Run(rtf, nullptr);
+  return std::move(m_text);
+}
+
+void RtfReader::Run(std::string_view rtf, RichTextDocument* document) {
   *this = RtfReader(m_base, m_basePara);
   m_in = rtf;
-  m_document = &document;
+  m_document = document;
   State outside;
   outside.chars = PlainFormat();
   outside.para = m_basePara;
   m_states.assign(1, outside);
   m_lastPara = m_basePara;
-  document.Reset(outside.chars, m_basePara);
+  if (m_document) m_document->Reset(outside.chars, m_basePara);
 
   while (m_pos < m_in.size()) {
     const char c = m_in[m_pos++];
@@ -61,6 +69,10 @@ void RtfReader::Read(std::string_view rtf, RichTextDocument& document) {
 
 void RtfReader::Finish() {
   FlushText();
+  if (!m_document) {
+    if (!m_text.empty() && m_text.back() == L'\r') m_text.pop_back();
+    return;
+  }
   RichTextDocument& document = *m_document;
   const std::wstring& text = document.Text();
   if (!text.empty() && text.back() == L'\r')
@@ -331,7 +343,10 @@ void RtfReader::FlushText() {
   FlushBytes();
   if (m_pending.empty()) return;
   if (Top().destination == Destination::Text) {
-    m_document->Append(m_pending, Top().chars);
+    if (m_document)
+      m_document->Append(m_pending, Top().chars);
+    else
+      m_text += m_pending;
     m_lastPara = Top().para;
   }
   m_pending.clear();
@@ -340,10 +355,14 @@ void RtfReader::FlushText() {
 void RtfReader::ParagraphBreak() {
   FlushText();
   if (Top().destination != Destination::Text) return;
+  m_lastPara = Top().para;
+  if (!m_document) {
+    m_text.push_back(L'\r');
+    return;
+  }
   RichTextDocument& document = *m_document;
   document.SetParagraphFormat(document.ParagraphCount() - 1, Top().para);
   document.Append(L"\r", Top().chars);
-  m_lastPara = Top().para;
 }
 
 }  // namespace RichText
