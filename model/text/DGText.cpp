@@ -259,16 +259,23 @@ bool DGText::Parse(const rapidxml::xml_node<>* node, int index) {
   for (const auto& part : outline)
     if (const std::string_view text = AttributeText(*node, part.name); !text.empty())
       m_outline.*part.field = static_cast<float>(SectionXml::ToInt(text));
+  // Children are found in one walk each, in the order SaveTo writes them;
+  // a repeated one counts by its first.
+  static constexpr std::string_view kChildren[] = {"TextFormat", "Transform", "TxtTransform", "TxtField"};
+  const auto children = SectionXml::FirstOfEach(*node, kChildren);
   AddTextFlag(kFlagNoFormat);
-  if (m_textFormat.Parse(SectionXml::First(*node, "TextFormat"))) RemoveTextFlag(kFlagNoFormat);
-  const char* const current[] = {"Width", "Height", "Angle", "GPinX", "GPinY", "LocPinX", "LocPinY"};
-  const char* const older[] = {"TxtWidth", "TxtHeight", "TxtAngle", "TxtGPinX", "TxtGPinY", "TxtLocPinX", "TxtLocPinY"};
+  if (m_textFormat.Parse(children[0])) RemoveTextFlag(kFlagNoFormat);
+  static constexpr std::string_view kCurrent[] = {"Width", "Height", "Angle", "GPinX", "GPinY", "LocPinX", "LocPinY"};
+  static constexpr std::string_view kOlder[] = {"TxtWidth", "TxtHeight",  "TxtAngle",  "TxtGPinX",
+                                                "TxtGPinY", "TxtLocPinX", "TxtLocPinY"};
   FFloat* const cells[] = {&m_width, &m_height, &m_angle, &m_parentPin.X, &m_parentPin.Y, &m_localPin.X, &m_localPin.Y};
-  const SectionXml::Node* transform = SectionXml::First(*node, "Transform");
-  const bool isOlder = !transform && (transform = SectionXml::First(*node, "TxtTransform"));
-  if (transform)
-    for (int i = 0; i < 7; ++i) cells[i]->Parse(SectionXml::First(*transform, isOlder ? older[i] : current[i]));
-  m_textField.Parse(SectionXml::First(*node, "TxtField"));
+  const SectionXml::Node* transform = children[1];
+  const bool isOlder = !transform && (transform = children[2]);
+  if (transform) {
+    const auto found = SectionXml::FirstOfEach(*transform, isOlder ? kOlder : kCurrent);
+    for (size_t i = 0; i < found.size(); ++i) cells[i]->Parse(found[i]);
+  }
+  m_textField.Parse(children[3]);
   if (m_nTextID < 1) m_nTextID = index;
   if (m_strName.empty()) m_strName = "T" + std::to_string(m_nTextID);
   SetTransFormula();
