@@ -1,6 +1,7 @@
 #include "model/text/DGText.h"
 
 #include <algorithm>
+#include <array>
 #include <cwctype>
 #include <initializer_list>
 
@@ -49,13 +50,15 @@ void DGText::InitSharedControls(const TextFormat& format) {
   s_bTextInit = true;
 }
 
+// The default format is made only when the controls are created: making
+// one costs more than the lookup itself.
 TextRichEdit& DGText::RichEdit() {
-  InitSharedControls(TextFormat());
+  if (!s_bTextInit) InitSharedControls(TextFormat());
   return *s_richedit;
 }
 
 TextRichEdit& DGText::TmpEdit() {
-  InitSharedControls(TextFormat());
+  if (!s_bTextInit) InitSharedControls(TextFormat());
   return *s_tmpEdit;
 }
 
@@ -83,15 +86,18 @@ void DGText::Assign(const DGText& source, int /*flags*/) {
   m_nTextFlags = kFlagDirty;
 }
 
+std::array<FValue*, DGText::kCellCount> DGText::Cells() {
+  return {&m_width,       &m_height,      &m_angle,     &m_localPin.X, &m_localPin.Y,
+          &m_parentPin.X, &m_parentPin.Y, &m_textField, &m_textTrans};
+}
+
 void DGText::AddValueToList(std::vector<FValue*>& cells) {
-  cells.insert(cells.end(), {&m_width, &m_height, &m_angle, &m_localPin.X, &m_localPin.Y, &m_parentPin.X,
-                             &m_parentPin.Y, &m_textField, &m_textTrans});
+  const auto own = Cells();
+  cells.insert(cells.end(), own.begin(), own.end());
 }
 
 void DGText::SetMaster(DGItem* item) {
-  std::vector<FValue*> cells;
-  AddValueToList(cells);
-  for (FValue* cell : cells) cell->SetMaster(item);
+  for (FValue* cell : Cells()) cell->SetMaster(item);
 }
 
 DGText* DGText::AttachToItem(std::unique_ptr<DGText> text, DGItem* item) {
@@ -128,9 +134,7 @@ void DGText::BuildDependents() {
 }
 
 void DGText::ClearDeps(bool otherItemsOnly) {
-  std::vector<FValue*> cells;
-  AddValueToList(cells);
-  for (FValue* cell : cells) cell->ClearRelations(otherItemsOnly);
+  for (FValue* cell : Cells()) cell->ClearRelations(otherItemsOnly);
 }
 
 void DGText::EvaluateCell(FValue& cell) {
