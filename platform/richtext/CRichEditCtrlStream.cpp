@@ -45,7 +45,10 @@ long CRichEditCtrl::StreamIn(uint32_t format, EDITSTREAM& stream) {
 }
 
 std::wstring CRichEditCtrl::WindowTextOfRtf(std::string_view rtf) const {
-  return WindowText(RichText::RtfReader(m_defaultChar, m_defaultPara).ReadText(BeforeTerminator(rtf)));
+  std::wstring text = RichText::RtfReader(m_defaultChar, m_defaultPara).ReadText(BeforeTerminator(rtf));
+  // Text of one paragraph reads as it stands.
+  if (text.find(L'\r') == std::wstring::npos) return text;
+  return WindowText(text);
 }
 
 long CRichEditCtrl::StreamOut(uint32_t format, EDITSTREAM& stream) const {

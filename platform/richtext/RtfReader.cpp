@@ -20,6 +20,15 @@ constexpr size_t kMaxFontNameBytes = 255;
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Text mostly arrives in one piece: the first piece is taken over rather
+// than copied.
+void Append(std::wstring& text, std::wstring&& piece) {
+  if (text.empty())
+    text = std::move(piece);
+  else
+    text += piece;
+}
+
 int HexValue(char c) {
   if (IsDigit(c)) return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -47,6 +56,9 @@ void RtfReader::Run(std::string_view rtf, RichTextDocument* document) {
   State outside;
   outside.chars = PlainFormat();
   outside.para = m_basePara;
+  // Room for the few groups most texts open, so that entering them moves
+  // no states.
+  m_states.reserve(kUsualDepth);
   m_states.assign(1, outside);
   m_lastPara = m_basePara;
   if (m_document) m_document->Reset(outside.chars, m_basePara);
@@ -334,7 +346,7 @@ void RtfReader::Character(wchar_t ch) {
 void RtfReader::FlushBytes() {
   if (m_bytes.empty()) return;
   const int codePage = Top().codePage ? Top().codePage : m_codePage;
-  m_pending += DecodeCodePage(m_bytes, codePage);
+  Append(m_pending, DecodeCodePage(m_bytes, codePage));
   m_bytes.clear();
 }
 
@@ -346,7 +358,7 @@ void RtfReader::FlushText() {
     if (m_document)
       m_document->Append(m_pending, Top().chars);
     else
-      m_text += m_pending;
+      Append(m_text, std::move(m_pending));
     m_lastPara = Top().para;
   }
   m_pending.clear();

@@ -105,6 +105,7 @@ class RtfReader {
   void FinishNumbering();
   void CloseDestination(Destination closed);
 
+  static constexpr size_t kUsualDepth = 8;
   State& Top() { return m_states.back(); }
 
   CHARFORMAT2W m_base;
