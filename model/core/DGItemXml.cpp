@@ -284,13 +284,14 @@ void DGItem::SaveTransformSheet(rapidxml::xml_node<>* parent, unsigned flags) {
 
 void DGItem::ParseTransformSheet(const rapidxml::xml_node<>* element) {
   if (!element) return;
-  const std::pair<const char*, FValue*> cells[] = {
-      {"Width", &m_width},        {"Height", &m_height},       {"Angle", &m_angle},     {"GPinX", &m_parentPin.X},
-      {"GPinY", &m_parentPin.Y},  {"LocPinX", &m_localPin.X},  {"LocPinY", &m_localPin.Y}, {"FlipX", &m_flipX},
-      {"FlipY", &m_flipY},        {"BeginTag", &m_beginTag},   {"EndTag", &m_endTag},
-  };
-  for (const auto& [name, cell] : cells)
-    if (const Node* child = SectionXml::First(*element, name)) cell->Parse(child);
+  static constexpr std::string_view kNames[] = {"Width",   "Height",  "Angle", "GPinX", "GPinY",    "LocPinX",
+                                                "LocPinY", "FlipX",   "FlipY", "BeginTag", "EndTag"};
+  FValue* const cells[] = {&m_width,      &m_height, &m_angle, &m_parentPin.X, &m_parentPin.Y, &m_localPin.X,
+                           &m_localPin.Y, &m_flipX,  &m_flipY, &m_beginTag,    &m_endTag};
+  static_assert(std::size(kNames) == std::size(cells));
+  const auto found = SectionXml::FirstOfEach(*element, kNames);
+  for (size_t i = 0; i < found.size(); ++i)
+    if (found[i]) cells[i]->Parse(found[i]);
   if (!m_angle.IsNoFormula()) m_angle.SetFormula(WithoutRadianSuffix(m_angle.GetFormulaU8()));
 }
 
@@ -423,10 +424,12 @@ void DGItem::OnBuildChild(const rapidxml::xml_node<>* element, unsigned flags, i
 
 void DGItem::ParseConPoints(const rapidxml::xml_node<>& element) {
   m_type = static_cast<DGObject_Type>(m_type | eObjOneDimBit);
-  const std::pair<const char*, FFloat*> cells[] = {
-      {"BeginX", &m_beginPt.X}, {"BeginY", &m_beginPt.Y}, {"EndX", &m_endPt.X}, {"EndY", &m_endPt.Y}};
-  for (const auto& [name, cell] : cells)
-    if (const Node* child = SectionXml::First(element, name)) cell->Parse(child);
+  static constexpr std::string_view kNames[] = {"BeginX", "BeginY", "EndX", "EndY"};
+  FFloat* const cells[] = {&m_beginPt.X, &m_beginPt.Y, &m_endPt.X, &m_endPt.Y};
+  static_assert(std::size(kNames) == std::size(cells));
+  const auto found = SectionXml::FirstOfEach(element, kNames);
+  for (size_t i = 0; i < found.size(); ++i)
+    if (found[i]) cells[i]->Parse(found[i]);
 }
 
 bool DGItem::BuildOldChild(const rapidxml::xml_node<>& element, unsigned flags) {

@@ -1,6 +1,7 @@
 // XML of a text format: the current layout with one child per field, and
 // the oldest, lower-case layout.
 #include <cctype>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -40,20 +41,44 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view word) {
   return true;
 }
 
-// The child's text; empty when the child is missing.
-std::string_view ChildText(const Node& element, const char* name) {
-  return SectionXml::Text(SectionXml::First(element, name));
-}
+// The children of the current layout, found in one walk (a repeated one
+// counts by its first), named in the order SaveTo writes them.
+enum Field {
+  kMask,
+  kFamily,
+  kWeight,
+  kHeight,
+  kItalic,
+  kUnderline,
+  kStrikeout,
+  kHAlign,
+  kVAlign,
+  kColor,
+  kOffset,
+  kBackColor,
+  kBullet,
+  kLeftOffset,
+  kStartIndent,
+  kRightIndent,
+  kLineSpace,
+  kSpaceBefore,
+  kSpaceAfter
+};
+constexpr std::string_view kFieldNames[] = {
+    "TextFormatMask",  "FontFamily",    "FontWeight", "FontHeight",  "FontItalic",    "FontUnderline", "FontStrikeout",
+    "AlignHorizontal", "AlignVertical", "Color",      "FontOffset",  "FontBackColor", "FontBullet",    "LeftOffset",
+    "StartIndent",     "RightIndent",   "LineSpace",  "SpaceBefore", "SpaceAfter"};
+static_assert(std::size(kFieldNames) == kSpaceAfter + 1);
 
 template <typename Number>
-void ReadNumber(const Node& element, const char* name, Number& field) {
-  const std::string_view text = ChildText(element, name);
+void ReadNumber(const Node* child, Number& field) {
+  const std::string_view text = SectionXml::Text(child);
   if (!text.empty()) field = static_cast<Number>(SectionXml::ToInt(text));
 }
 
 // A present element sets the flag, even when empty (false then).
-void ReadFlag(const Node& element, const char* name, uint8_t& field) {
-  if (const Node* child = SectionXml::First(element, name)) field = SectionXml::IsTrueText(SectionXml::Text(child));
+void ReadFlag(const Node* child, uint8_t& field) {
+  if (child) field = SectionXml::IsTrueText(SectionXml::Text(child));
 }
 
 void ReadHAlign(std::string_view text, int& align) {
@@ -116,29 +141,29 @@ void TextFormat::SaveTo(Node* parent) const {
 
 bool TextFormat::Parse(const Node* element) {
   if (!element) return false;
-  const std::string_view mask = ChildText(*element, "TextFormatMask");
+  const auto found = SectionXml::FirstOfEach(*element, kFieldNames);
+  const std::string_view mask = SectionXml::Text(found[kMask]);
   if (!mask.empty()) m_formatMask = SectionXml::ToFlagWord(mask);
-  if (const Node* family = SectionXml::First(*element, "FontFamily"))
-    SetFaceName(UTF8ToWCS(std::string(SectionXml::Text(family)).c_str()));
-  ReadNumber(*element, "FontWeight", m_font.lfWeight);
-  ReadNumber(*element, "FontHeight", m_font.lfHeight);
-  ReadFlag(*element, "FontItalic", m_font.lfItalic);
-  ReadFlag(*element, "FontUnderline", m_font.lfUnderline);
-  ReadFlag(*element, "FontStrikeout", m_font.lfStrikeOut);
-  ReadHAlign(ChildText(*element, "AlignHorizontal"), m_hAlign);
-  ReadVAlign(ChildText(*element, "AlignVertical"), m_vAlign);
-  if (const Node* color = SectionXml::First(*element, "Color")) ReadColor(*color, m_color);
-  ReadNumber(*element, "FontOffset", m_fontOffset);
-  ReadRGB(ChildText(*element, "FontBackColor"), m_backColor);
+  if (const Node* family = found[kFamily]) SetFaceName(UTF8ToWCS(std::string(SectionXml::Text(family)).c_str()));
+  ReadNumber(found[kWeight], m_font.lfWeight);
+  ReadNumber(found[kHeight], m_font.lfHeight);
+  ReadFlag(found[kItalic], m_font.lfItalic);
+  ReadFlag(found[kUnderline], m_font.lfUnderline);
+  ReadFlag(found[kStrikeout], m_font.lfStrikeOut);
+  ReadHAlign(SectionXml::Text(found[kHAlign]), m_hAlign);
+  ReadVAlign(SectionXml::Text(found[kVAlign]), m_vAlign);
+  if (const Node* color = found[kColor]) ReadColor(*color, m_color);
+  ReadNumber(found[kOffset], m_fontOffset);
+  ReadRGB(SectionXml::Text(found[kBackColor]), m_backColor);
   // White highlight is no highlight, whatever wrote it.
   if ((m_backColor & 0xFFFFFF) == 0xFFFFFF) m_backColor = kNoBackColor;
-  ReadNumber(*element, "FontBullet", m_bullet);
-  ReadNumber(*element, "LeftOffset", m_para.dxOffset);
-  ReadNumber(*element, "StartIndent", m_para.dxStartIndent);
-  ReadNumber(*element, "RightIndent", m_para.dxRightIndent);
-  ReadNumber(*element, "LineSpace", m_para.dyLineSpacing);
-  ReadNumber(*element, "SpaceBefore", m_para.dySpaceBefore);
-  ReadNumber(*element, "SpaceAfter", m_para.dySpaceAfter);
+  ReadNumber(found[kBullet], m_bullet);
+  ReadNumber(found[kLeftOffset], m_para.dxOffset);
+  ReadNumber(found[kStartIndent], m_para.dxStartIndent);
+  ReadNumber(found[kRightIndent], m_para.dxRightIndent);
+  ReadNumber(found[kLineSpace], m_para.dyLineSpacing);
+  ReadNumber(found[kSpaceBefore], m_para.dySpaceBefore);
+  ReadNumber(found[kSpaceAfter], m_para.dySpaceAfter);
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "model/text/DGText.h"
 
 #include <algorithm>
+#include <array>
 #include <cwctype>
 #include <initializer_list>
 
@@ -49,13 +50,15 @@ void DGText::InitSharedControls(const TextFormat& format) {
   s_bTextInit = true;
 }
 
+// The default format is made only when the controls are created: making
+// one costs more than the lookup itself.
 TextRichEdit& DGText::RichEdit() {
-  InitSharedControls(TextFormat());
+  if (!s_bTextInit) InitSharedControls(TextFormat());
   return *s_richedit;
 }
 
 TextRichEdit& DGText::TmpEdit() {
-  InitSharedControls(TextFormat());
+  if (!s_bTextInit) InitSharedControls(TextFormat());
   return *s_tmpEdit;
 }
 
@@ -83,15 +86,18 @@ void DGText::Assign(const DGText& source, int /*flags*/) {
   m_nTextFlags = kFlagDirty;
 }
 
+std::array<FValue*, DGText::kCellCount> DGText::Cells() {
+  return {&m_width,       &m_height,      &m_angle,     &m_localPin.X, &m_localPin.Y,
+          &m_parentPin.X, &m_parentPin.Y, &m_textField, &m_textTrans};
+}
+
 void DGText::AddValueToList(std::vector<FValue*>& cells) {
-  cells.insert(cells.end(), {&m_width, &m_height, &m_angle, &m_localPin.X, &m_localPin.Y, &m_parentPin.X,
-                             &m_parentPin.Y, &m_textField, &m_textTrans});
+  const auto own = Cells();
+  cells.insert(cells.end(), own.begin(), own.end());
 }
 
 void DGText::SetMaster(DGItem* item) {
-  std::vector<FValue*> cells;
-  AddValueToList(cells);
-  for (FValue* cell : cells) cell->SetMaster(item);
+  for (FValue* cell : Cells()) cell->SetMaster(item);
 }
 
 DGText* DGText::AttachToItem(std::unique_ptr<DGText> text, DGItem* item) {
@@ -128,9 +134,7 @@ void DGText::BuildDependents() {
 }
 
 void DGText::ClearDeps(bool otherItemsOnly) {
-  std::vector<FValue*> cells;
-  AddValueToList(cells);
-  for (FValue* cell : cells) cell->ClearRelations(otherItemsOnly);
+  for (FValue* cell : Cells()) cell->ClearRelations(otherItemsOnly);
 }
 
 void DGText::EvaluateCell(FValue& cell) {
@@ -259,20 +263,27 @@ bool DGText::Parse(const rapidxml::xml_node<>* node, int index) {
   for (const auto& part : outline)
     if (const std::string_view text = AttributeText(*node, part.name); !text.empty())
       m_outline.*part.field = static_cast<float>(SectionXml::ToInt(text));
+  // Children are found in one walk each, in the order SaveTo writes them;
+  // a repeated one counts by its first.
+  static constexpr std::string_view kChildren[] = {"TextFormat", "Transform", "TxtTransform", "TxtField"};
+  const auto children = SectionXml::FirstOfEach(*node, kChildren);
   AddTextFlag(kFlagNoFormat);
-  if (m_textFormat.Parse(SectionXml::First(*node, "TextFormat"))) RemoveTextFlag(kFlagNoFormat);
-  const char* const current[] = {"Width", "Height", "Angle", "GPinX", "GPinY", "LocPinX", "LocPinY"};
-  const char* const older[] = {"TxtWidth", "TxtHeight", "TxtAngle", "TxtGPinX", "TxtGPinY", "TxtLocPinX", "TxtLocPinY"};
+  if (m_textFormat.Parse(children[0])) RemoveTextFlag(kFlagNoFormat);
+  static constexpr std::string_view kCurrent[] = {"Width", "Height", "Angle", "GPinX", "GPinY", "LocPinX", "LocPinY"};
+  static constexpr std::string_view kOlder[] = {"TxtWidth", "TxtHeight",  "TxtAngle",  "TxtGPinX",
+                                                "TxtGPinY", "TxtLocPinX", "TxtLocPinY"};
   FFloat* const cells[] = {&m_width, &m_height, &m_angle, &m_parentPin.X, &m_parentPin.Y, &m_localPin.X, &m_localPin.Y};
-  const SectionXml::Node* transform = SectionXml::First(*node, "Transform");
-  const bool isOlder = !transform && (transform = SectionXml::First(*node, "TxtTransform"));
-  if (transform)
-    for (int i = 0; i < 7; ++i) cells[i]->Parse(SectionXml::First(*transform, isOlder ? older[i] : current[i]));
-  m_textField.Parse(SectionXml::First(*node, "TxtField"));
+  const SectionXml::Node* transform = children[1];
+  const bool isOlder = !transform && (transform = children[2]);
+  if (transform) {
+    const auto found = SectionXml::FirstOfEach(*transform, isOlder ? kOlder : kCurrent);
+    for (size_t i = 0; i < found.size(); ++i) cells[i]->Parse(found[i]);
+  }
+  m_textField.Parse(children[3]);
   if (m_nTextID < 1) m_nTextID = index;
   if (m_strName.empty()) m_strName = "T" + std::to_string(m_nTextID);
   SetTransFormula();
-  LoadRtfIntoTmpEdit();
+  TakePlainTextFromRtf();
   AddTextFlag(kFlagDirty);
   UpdateTransform();
   // An empty block takes its format into the content without marking the

@@ -2,6 +2,7 @@
 // One text block of an item: its content as RTF and as plain text, an ID
 // and a name under which formulas reach it (Text.T1.Width), a mode word,
 // state flags, and the cells that place and size it relative to its owner.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -358,14 +359,17 @@ class DGText final {
   // Brings the cells that read the text field up to date; the page area
   // they changed is repainted.
   void UpdateFieldDependents();
+  // The cells in AddValueToList's order, without a list to fill.
+  std::array<FValue*, kCellCount> Cells();
   // A formula error leaves the cell with what its evaluation left.
   static void EvaluateCell(FValue& cell);
   // The transform cell's formula: "Text." name ".XTrans".
   void SetTransFormula();
   // A text field that shows a value other than the content replaces it.
   void ApplyTextField();
-  // The RTF loaded into the measuring control; the plain text follows it.
-  void LoadRtfIntoTmpEdit();
+  // The plain text becomes the text of the RTF, as the measuring control
+  // would show it.
+  void TakePlainTextFromRtf();
   // The cached picture, recorded again when out of date, centred on the
   // block's box at the page's zoom and drawing scale (DGTextDraw.cpp).
   void DrawPicture(Gdiplus::Graphics& graphics, unsigned flags, const DGPage& page);

@@ -26,8 +26,13 @@ bool IsRtf(const std::wstring& text) {
 
 }  // namespace
 
-void DGText::LoadRtfIntoTmpEdit() {
+void DGText::TakePlainTextFromRtf() {
   TextRichEdit& edit = TmpEdit();
+  // Reading the text alone builds no formatted content in the control.
+  if (IsRtf(m_rtf)) {
+    m_plainText = edit.GetPlainTextOfRtf(m_rtf);
+    return;
+  }
   // The control keeps nothing of a block once its text is read, even when
   // reading fails half-way (out of memory).
   struct Emptied {
@@ -41,10 +46,7 @@ void DGText::LoadRtfIntoTmpEdit() {
   } emptied{edit};
   // Text that is no RTF at all (damaged or hand-written files) is shown as
   // it stands rather than lost.
-  if (IsRtf(m_rtf))
-    edit.SetRTF(m_rtf);
-  else
-    edit.SetWindowText(m_rtf);
+  edit.SetWindowText(m_rtf);
   m_plainText = edit.GetWindowText();
 }
 
@@ -53,7 +55,7 @@ void DGText::CreateTextFromRTF(const std::wstring& rtf) {
   if (IsEditing())
     RichEdit().SetRTF(m_rtf);
   else
-    LoadRtfIntoTmpEdit();
+    TakePlainTextFromRtf();
   AddTextFlag(kFlagDirty);
   GetCacheRichEditRect();
   UpdateOutline();

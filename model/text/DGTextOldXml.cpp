@@ -76,7 +76,7 @@ bool DGText::Parse3(const rapidxml::xml_node<>* node, int index, DGItem* item) {
   for (const SectionXml::Node* style = SectionXml::First(*node, "text-style"); style;
        style = style->next_sibling("text-style"))
     m_textFormat.Parse3(style);
-  LoadRtfIntoTmpEdit();
+  TakePlainTextFromRtf();
   OnChangeRichedit();
   return true;
 }

@@ -31,9 +31,12 @@ CRichEditCtrl::CRichEditCtrl()
 
 CRichEditCtrl::~CRichEditCtrl() = default;
 
-std::wstring CRichEditCtrl::GetWindowText() const {
+std::wstring CRichEditCtrl::GetWindowText() const { return WindowText(m_document.Text()); }
+
+std::wstring CRichEditCtrl::WindowText(std::wstring_view documentText) {
   std::wstring text;
-  for (wchar_t ch : m_document.Text()) {
+  text.reserve(documentText.size());
+  for (wchar_t ch : documentText) {
     if (ch == L'\r')
       text += L"\r\n";
     else

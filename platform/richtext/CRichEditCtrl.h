@@ -10,6 +10,7 @@
 // spells paragraph breaks CR LF.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/CRect.h"
@@ -83,6 +84,9 @@ class CRichEditCtrl {
   // --- streaming
   long StreamIn(uint32_t format, EDITSTREAM& stream);
   long StreamOut(uint32_t format, EDITSTREAM& stream) const;
+  // The window text that streaming in these RTF bytes would give, read
+  // without touching the content.
+  std::wstring WindowTextOfRtf(std::string_view rtf) const;
 
   // --- editing
   bool CanUndo() const { return !m_undo.empty(); }
@@ -147,6 +151,8 @@ class CRichEditCtrl {
     RichText::RichTextDocument document;
     long start, end;
   };
+  // Text as a document holds it, paragraph breaks spelled CR LF.
+  static std::wstring WindowText(std::wstring_view documentText);
   void Changed();
   // After the whole content was replaced: caret at the start, no undo.
   void ContentReplaced();

@@ -18,6 +18,9 @@ bool IsUtf8(std::string_view bytes) {
          bytes.find("\xEF\xBF\xBD") != std::string_view::npos;
 }
 
+// A string stream ends with its terminating zero.
+std::string_view BeforeTerminator(std::string_view bytes) { return bytes.substr(0, bytes.find('\0')); }
+
 }  // namespace
 
 long CRichEditCtrl::StreamIn(uint32_t format, EDITSTREAM& stream) {
@@ -31,8 +34,7 @@ long CRichEditCtrl::StreamIn(uint32_t format, EDITSTREAM& stream) {
     if (stream.dwError != 0 || done <= 0) break;
     bytes.append(reinterpret_cast<const char*>(buffer), static_cast<size_t>(std::min(done, kChunk)));
   }
-  // A string stream ends with its terminating zero.
-  bytes.resize(std::min(bytes.size(), bytes.find('\0')));
+  bytes.resize(BeforeTerminator(bytes).size());
   if (format & SF_RTF) {
     RichText::RtfReader(m_defaultChar, m_defaultPara).Read(bytes, m_document);
     ContentReplaced();
@@ -40,6 +42,13 @@ long CRichEditCtrl::StreamIn(uint32_t format, EDITSTREAM& stream) {
     SetWindowText(IsUtf8(bytes) ? Platform::Utf8ToWide(bytes) : Platform::AnsiToWide(bytes));
   }
   return static_cast<long>(bytes.size());
+}
+
+std::wstring CRichEditCtrl::WindowTextOfRtf(std::string_view rtf) const {
+  std::wstring text = RichText::RtfReader(m_defaultChar, m_defaultPara).ReadText(BeforeTerminator(rtf));
+  // Text of one paragraph reads as it stands.
+  if (text.find(L'\r') == std::wstring::npos) return text;
+  return WindowText(text);
 }
 
 long CRichEditCtrl::StreamOut(uint32_t format, EDITSTREAM& stream) const {

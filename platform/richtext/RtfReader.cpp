@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cwchar>
 #include <limits>
+#include <utility>
 
 #include "platform/richtext/CodePages.h"
 
@@ -19,6 +20,15 @@ constexpr size_t kMaxFontNameBytes = 255;
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Text mostly arrives in one piece: the first piece is taken over rather
+// than copied.
+void Append(std::wstring& text, std::wstring&& piece) {
+  if (text.empty())
+    text = std::move(piece);
+  else
+    text += piece;
+}
+
 int HexValue(char c) {
   if (IsDigit(c)) return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -32,16 +42,26 @@ RtfReader::RtfReader(const CHARFORMAT2W& base, const PARAFORMAT2& basePara) : m_
   m_basePara.dwMask = PFM_ALL2;
 }
 
-void RtfReader::Read(std::string_view rtf, RichTextDocument& document) {
+void RtfReader::Read(std::string_view rtf, RichTextDocument& document) { Run(rtf, &document); }
+
+std::wstring RtfReader::ReadText(std::string_view rtf) {
+  Run(rtf, nullptr);
+  return std::move(m_text);
+}
+
+void RtfReader::Run(std::string_view rtf, RichTextDocument* document) {
   *this = RtfReader(m_base, m_basePara);
   m_in = rtf;
-  m_document = &document;
+  m_document = document;
   State outside;
   outside.chars = PlainFormat();
   outside.para = m_basePara;
+  // Room for the few groups most texts open, so that entering them moves
+  // no states.
+  m_states.reserve(kUsualDepth);
   m_states.assign(1, outside);
   m_lastPara = m_basePara;
-  document.Reset(outside.chars, m_basePara);
+  if (m_document) m_document->Reset(outside.chars, m_basePara);
 
   while (m_pos < m_in.size()) {
     const char c = m_in[m_pos++];
@@ -61,6 +81,10 @@ void RtfReader::Read(std::string_view rtf, RichTextDocument& document) {
 
 void RtfReader::Finish() {
   FlushText();
+  if (!m_document) {
+    if (!m_text.empty() && m_text.back() == L'\r') m_text.pop_back();
+    return;
+  }
   RichTextDocument& document = *m_document;
   const std::wstring& text = document.Text();
   if (!text.empty() && text.back() == L'\r')
@@ -322,7 +346,7 @@ void RtfReader::Character(wchar_t ch) {
 void RtfReader::FlushBytes() {
   if (m_bytes.empty()) return;
   const int codePage = Top().codePage ? Top().codePage : m_codePage;
-  m_pending += DecodeCodePage(m_bytes, codePage);
+  Append(m_pending, DecodeCodePage(m_bytes, codePage));
   m_bytes.clear();
 }
 
@@ -331,7 +355,10 @@ void RtfReader::FlushText() {
   FlushBytes();
   if (m_pending.empty()) return;
   if (Top().destination == Destination::Text) {
-    m_document->Append(m_pending, Top().chars);
+    if (m_document)
+      m_document->Append(m_pending, Top().chars);
+    else
+      Append(m_text, std::move(m_pending));
     m_lastPara = Top().para;
   }
   m_pending.clear();
@@ -340,10 +367,14 @@ void RtfReader::FlushText() {
 void RtfReader::ParagraphBreak() {
   FlushText();
   if (Top().destination != Destination::Text) return;
+  m_lastPara = Top().para;
+  if (!m_document) {
+    m_text.push_back(L'\r');
+    return;
+  }
   RichTextDocument& document = *m_document;
   document.SetParagraphFormat(document.ParagraphCount() - 1, Top().para);
   document.Append(L"\r", Top().chars);
-  m_lastPara = Top().para;
 }
 
 }  // namespace RichText

@@ -29,6 +29,9 @@ class RtfReader {
   RtfReader(const CHARFORMAT2W& base, const PARAFORMAT2& basePara);
   // Replaces the document's content by the RTF's.
   void Read(std::string_view rtf, RichTextDocument& document);
+  // The characters Read would give a document, without their formats:
+  // when only the text is wanted, no document is built.
+  std::wstring ReadText(std::string_view rtf);
 
  private:
   enum class Destination {
@@ -64,6 +67,8 @@ class RtfReader {
     int start = 1;
   };
 
+  // Reads into the document, or without one into m_text.
+  void Run(std::string_view rtf, RichTextDocument* document);
   void OpenGroup();
   void CloseGroup();
   void ReadControl();
@@ -100,6 +105,7 @@ class RtfReader {
   void FinishNumbering();
   void CloseDestination(Destination closed);
 
+  static constexpr size_t kUsualDepth = 8;
   State& Top() { return m_states.back(); }
 
   CHARFORMAT2W m_base;
@@ -107,6 +113,7 @@ class RtfReader {
   std::string_view m_in;
   size_t m_pos = 0;
   RichTextDocument* m_document = nullptr;
+  std::wstring m_text;  // the text read when there is no document
 
   std::vector<State> m_states;
   size_t m_overflowDepth = 0;  // groups open beyond kMaxDepth

@@ -47,6 +47,24 @@ const Node* First(const Node& parent, const char* name) {
   return nullptr;
 }
 
+void FindFirsts(const Node& parent, std::span<const std::string_view> names, std::span<const Node*> found) {
+  std::fill(found.begin(), found.end(), nullptr);
+  size_t missing = names.size();
+  size_t expected = 0;
+  for (const Node* child = parent.first_node(); child && missing > 0; child = child->next_sibling()) {
+    const std::string_view name(child->name(), child->name_size());
+    for (size_t tried = 0, at = expected; tried < names.size(); ++tried, at = at + 1 < names.size() ? at + 1 : 0) {
+      if (names[at] != name) continue;
+      if (!found[at]) {
+        found[at] = child;
+        --missing;
+      }
+      expected = at + 1 < names.size() ? at + 1 : 0;
+      break;
+    }
+  }
+}
+
 // RapidXML's last_node may only be asked of a node that has children.
 const Node* Last(const Node& parent, const char* name) {
   return parent.first_node() ? parent.last_node(name) : nullptr;

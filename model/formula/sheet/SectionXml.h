@@ -4,6 +4,9 @@
 // rows carry "Name" and "ID" attributes, and readers look values up by
 // exact element and attribute names, taking missing texts as empty.
 #include <rapidxml/rapidxml.hpp>
+#include <array>
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,6 +28,19 @@ std::string_view AttributeText(const Node& element, const char* name);
 // The first or last child element of that exact name; null when none.
 const Node* First(const Node& parent, const char* name);
 const Node* Last(const Node& parent, const char* name);
+// What First gives for each of `names` (distinct names), found in one walk
+// over the children: found[i] is the first child named names[i], null when
+// none (found holds as many entries as names). A reader asking for many cells of
+// one element calls this once instead of First per cell: each child's name
+// is looked for first after the name the previous child matched, so
+// children written in the order of `names` cost one comparison each.
+void FindFirsts(const Node& parent, std::span<const std::string_view> names, std::span<const Node*> found);
+template <std::size_t N>
+std::array<const Node*, N> FirstOfEach(const Node& parent, const std::string_view (&names)[N]) {
+  std::array<const Node*, N> found;
+  FindFirsts(parent, names, found);
+  return found;
+}
 // Child elements only (text and comment nodes are skipped): the first one,
 // and the element after `element` among its siblings; null when none.
 const Node* FirstElement(const Node& parent);

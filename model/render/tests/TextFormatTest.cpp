@@ -161,6 +161,25 @@ TEST(TextFormatTest, RoundTripsThroughTheCurrentLayout) {
   EXPECT_FALSE(TextFormat().Parse(nullptr));
 }
 
+// Fields come in any order; of a repeated one the first counts, and
+// elements of no field are passed over.
+TEST(TextFormatTest, ReadsFieldsInAnyOrderAndTheFirstOfRepeatedOnes) {
+  rapidxml::xml_document<> styled, plain;
+  Styled().SaveTo(&styled);
+  TextFormat().SaveTo(&plain);
+  rapidxml::xml_node<>* element = styled.allocate_node(rapidxml::node_element, "TextFormat");
+  for (const auto* child = styled.first_node("TextFormat")->first_node(); child; child = child->next_sibling())
+    element->prepend_node(styled.clone_node(child));
+  element->append_node(styled.allocate_node(rapidxml::node_element, "Stranger", "1"));
+  for (const auto* child = plain.first_node("TextFormat")->first_node(); child; child = child->next_sibling())
+    element->append_node(styled.clone_node(child));
+  TextFormat back;
+  ASSERT_TRUE(back.Parse(element));
+  EXPECT_EQ(back, Styled());
+  EXPECT_EQ(back.m_color, Styled().m_color);
+  EXPECT_EQ(back.GetFormatMask(), Styled().GetFormatMask());
+}
+
 TEST(TextFormatTest, ReadingKeepsFieldsThatAreMissingOrMalformed) {
   const TextFormat styled = Styled();
   const TextFormat back = Read(

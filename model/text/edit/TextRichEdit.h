@@ -149,6 +149,8 @@ class TextRichEdit : public CHSpellEdit {
 
   // --- streaming
   void SetRTF(const std::wstring& rtf);
+  // The window text SetRTF(rtf) would give, the content left as it is.
+  std::wstring GetPlainTextOfRtf(const std::wstring& rtf) const;
   // RTF when the bytes are more than five and begin "{\rtf" in any case;
   // plain text otherwise.
   void SetRTF(const std::vector<uint8_t>& bytes);

@@ -70,6 +70,10 @@ void TextRichEdit::SetRTF(const std::wstring& rtf) {
   StreamIn(SF_RTF, stream);
 }
 
+std::wstring TextRichEdit::GetPlainTextOfRtf(const std::wstring& rtf) const {
+  return WindowTextOfRtf(RichText::AsciiRtf(rtf));
+}
+
 void TextRichEdit::SetRTF(const std::vector<uint8_t>& bytes) {
   ByteSource source{bytes.data(), bytes.size()};
   EDITSTREAM stream{reinterpret_cast<uintptr_t>(&source), 0, StreamInBytes};

@@ -3,6 +3,7 @@
 // with missing or damaged RTF.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "base/StringConversions.h"
@@ -76,6 +77,28 @@ TEST_F(DGTextContentTest, ReadingTakesThePlainTextFromTheRtf) {
     EXPECT_EQ(text.GetPlainText(), c.plain) << c.xml;
     EXPECT_TRUE(text.IsTextDirty());
   }
+}
+
+// Children in any order: of repeated ones the first counts, and the
+// current transform wins over the older one wherever it stands.
+TEST_F(DGTextContentTest, ReadingTakesTheFirstOfRepeatedChildrenInAnyOrder) {
+  XmlIn in(R"(<Text ID="1" Rtf="{\rtf1 x}"><TxtField V="field"/><TxtField V="second"/>)"
+           R"(<TxtTransform><TxtWidth V="99"/></TxtTransform>)"
+           R"(<Transform><LocPinY V="6"/><LocPinX V="5"/><GPinY V="4"/><GPinX V="3"/><Angle V="0.5"/>)"
+           R"(<Height V="2"/><Width V="1"/><Width V="7"/></Transform><Transform><Width V="8"/></Transform>)"
+           R"(<TextFormat><FontItalic>TRUE</FontItalic></TextFormat><TextFormat><FontWeight>700</FontWeight></TextFormat>)"
+           R"(</Text>)");
+  DGText text(nullptr);
+  ASSERT_TRUE(text.Parse(in.Top(), 1));
+  const float expected[] = {1, 2, 0.5f, 3, 4, 5, 6};
+  const FFloat* cells[] = {&text.GetDGWidth(),       &text.GetDGHeight(),      &text.GetDGAngle(),
+                           &text.GetDGParentPin().X, &text.GetDGParentPin().Y, &text.GetDGLocalPin().X,
+                           &text.GetDGLocalPin().Y};
+  for (size_t i = 0; i < std::size(cells); ++i) EXPECT_EQ(cells[i]->ResultFloat(), expected[i]) << i;
+  EXPECT_EQ(text.GetDGTextField().ResultStringU8(), "field");
+  EXPECT_TRUE(text.GetTextFormat().m_font.lfItalic);
+  EXPECT_EQ(text.GetTextFormat().m_font.lfWeight, FW_NORMAL);
+  EXPECT_FALSE(text.IsTextFlag(DGText::kFlagNoFormat));
 }
 
 TEST_F(DGTextContentTest, AnEmptyBlockTakesItsReadFormatWithoutRecordingIt) {

@@ -84,6 +84,10 @@ class RtfTextTest : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(RtfTextTest, ReadsTheText) { EXPECT_EQ(ReadDocument(GetParam().rtf).Text(), GetParam().text); }
 
+TEST_P(RtfTextTest, ReadsTheSameTextWithoutADocument) {
+  EXPECT_EQ(RtfReader(DefaultCharFormat(), DefaultParaFormat()).ReadText(GetParam().rtf), GetParam().text);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, RtfTextTest,
     ::testing::Values(
@@ -105,6 +109,15 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{R"({\rtf1 \{braces\}\\})", L"{braces}\\"},
         // Whatever follows the outermost group is not RTF.
         TextCase{R"({\rtf1 in}out)", L"in"}));
+
+TEST(RtfReaderTest, ReadingTheTextAloneGivesTheDocumentsTextOfWholeFiles) {
+  RtfReader reader(DefaultCharFormat(), DefaultParaFormat());
+  for (const char* name : {"office-writer.rtf", "plain-editor.rtf"}) {
+    const std::string bytes = FixtureBytes(name);
+    EXPECT_EQ(reader.ReadText(bytes), ReadDocument(bytes).Text()) << name;
+  }
+  EXPECT_EQ(reader.ReadText(R"({\rtf1\pard\qc one\par\pard\qr two\par})"), L"one\rtwo") << "the reader is reused";
+}
 
 TEST(RtfReaderTest, AFinalParagraphMarkEndsTheLastParagraphInsteadOfStartingOne) {
   const RichTextDocument document = ReadDocument(R"({\rtf1\pard\qc one\par\pard\qr two\par})");
@@ -168,7 +181,9 @@ TEST(RtfReaderTest, SurvivesHostileInput) {
       "{\\rtf1\\bin-5 x}",
       "\\",
   };
-  for (const char* rtf : damaged) ReadDocument(rtf);
+  RtfReader reader(DefaultCharFormat(), DefaultParaFormat());
+  for (const std::string& rtf : {deep, unclosed, fonts}) EXPECT_EQ(reader.ReadText(rtf), ReadDocument(rtf).Text());
+  for (const char* rtf : damaged) EXPECT_EQ(reader.ReadText(rtf), ReadDocument(rtf).Text()) << rtf;
   EXPECT_EQ(ReadDocument("{\\rtf1 \\'zz\\'4x}").Text(), L"zz\x04x");
   EXPECT_EQ(ReadDocument("{\\rtf1\\fs99999999999999999999 x}").CharFormatAt(0).yHeight, 32760);
 }

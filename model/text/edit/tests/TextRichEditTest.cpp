@@ -202,6 +202,24 @@ TEST_F(TextRichEditTest, StreamsThroughStringsBytesAndFiles) {
   EXPECT_EQ(read.WriteRTF(folder.Path() / "no" / "t.rtf", true), TextRichEdit::FailedToSave);
 }
 
+// The text of an RTF string, read without loading it, is the window text
+// loading it gives; the content stays.
+TEST_F(TextRichEditTest, ThePlainTextOfRtfIsWhatLoadingItShows) {
+  const std::wstring cases[] = {
+      L"{\\rtf1\\ansi\\uc0 \u4e2d\u20ac\U0001F600 \\'e9}",
+      L"{\\rtf1 one\\par two\\par}",
+      std::wstring(L"{\\rtf1 cut\0here}", 16),  // a string stream ends at its first zero
+      L"{\\rtf1 in}out",
+  };
+  TextRichEdit loaded;
+  for (const std::wstring& rtf : cases) {
+    loaded.SetRTF(rtf);
+    EXPECT_EQ(m_edit.GetPlainTextOfRtf(rtf), loaded.GetWindowText());
+  }
+  EXPECT_EQ(m_edit.GetPlainTextOfRtf(L"{\\rtf1 one\\par two}"), L"one\r\ntwo");
+  EXPECT_EQ(m_edit.GetWindowText(), L"plain BOLD");
+}
+
 TEST_F(TextRichEditTest, SelectionTestsAndTheRequestedSize) {
   m_edit.SetSel(0, 0);
   EXPECT_EQ(m_edit.IsSelEmpty(), 1);
