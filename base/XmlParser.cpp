@@ -1,5 +1,6 @@
 #include "base/XmlParser.h"
 
+#include <array>
 #include <cstring>
 #include <iostream>
 #include <string_view>
@@ -56,13 +57,39 @@ bool MayHoldCharacterZero(const char* text) {
 // The pre-scan below reads markup the way RapidXML does, so that it never
 // sees fewer open elements than the parser will: a quote opens an attribute
 // value only after '=', names may hold quotes, and closing tags and
-// declarations end at their first '>'.
+// declarations end at their first '>'. Like the parser, it reads up to the
+// text's terminating zero, at which every scan stops.
 
-// The position just past `end` at or after `at`; `last` when none.
-const char* After(const char* at, const char* last, std::string_view end) {
-  const std::string_view rest(at, static_cast<size_t>(last - at));
-  const size_t found = rest.find(end);
-  return found == std::string_view::npos ? last : at + found + end.size();
+// The characters a scan stops at, the terminating zero among them: one
+// table look-up per character instead of a comparison for each of them.
+using StopSet = std::array<bool, 256>;
+
+constexpr StopSet Stops(std::string_view characters) {
+  StopSet stops{};
+  stops[0] = true;
+  for (const char c : characters) stops[static_cast<unsigned char>(c)] = true;
+  return stops;
+}
+
+constexpr StopSet kNameEnds = Stops(" \t\n\r/>?");
+constexpr StopSet kTagStops = Stops(">\"'");
+constexpr StopSet kDoubleQuote = Stops("\"");
+constexpr StopSet kSingleQuote = Stops("'");
+constexpr StopSet kTagEnd = Stops(">");
+
+// The first position at or after `at` holding a character of the set.
+const char* SkipTo(const char* at, const StopSet& stops) {
+  while (!stops[static_cast<unsigned char>(*at)]) ++at;
+  return at;
+}
+
+// The position just past the character at `at`, unless it is the end.
+const char* Past(const char* at) { return *at == '\0' ? at : at + 1; }
+
+// The position just past `end` at or after `at`; the end of the text when none.
+const char* After(const char* at, const char* end) {
+  const char* found = std::strstr(at, end);
+  return found ? found + std::strlen(end) : at + std::strlen(at);
 }
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
@@ -74,72 +101,62 @@ bool OpensValue(const char* from, const char* quote) {
 }
 
 // The position just past the '>' that closes the start tag at `at`, its
-// element name and attribute values skipped; `last` when none.
-const char* AfterStartTag(const char* at, const char* last) {
-  ++at;
-  while (at != last && !IsSpace(*at) && *at != '/' && *at != '>' && *at != '?') ++at;
-  for (const char* from = at; at != last; ++at) {
-    if (*at == '>') return at + 1;
-    if ((*at != '"' && *at != '\'') || !OpensValue(from, at)) continue;
-    const char quote = *at++;
-    while (at != last && *at != quote) ++at;
-    if (at == last) break;
+// element name and attribute values skipped.
+const char* AfterStartTag(const char* at) {
+  at = SkipTo(at + 1, kNameEnds);
+  for (const char* from = at;; ++at) {
+    at = SkipTo(at, kTagStops);
+    if (*at != '"' && *at != '\'') return Past(at);
+    if (!OpensValue(from, at)) continue;
+    at = SkipTo(at + 1, *at == '"' ? kDoubleQuote : kSingleQuote);
+    if (*at == '\0') return at;
     from = at + 1;
   }
-  return last;
-}
-
-// The position just past the first '>' at or after `at`; `last` when none.
-// Closing tags are short, so a plain loop beats a library search here.
-const char* AfterClosingTag(const char* at, const char* last) {
-  while (at != last && *at != '>') ++at;
-  return at == last ? last : at + 1;
 }
 
 // The position just past a document type declaration whose keyword ends at
-// `at`: its first '>' outside square brackets; `last` when none.
-const char* AfterDoctype(const char* at, const char* last) {
-  while (at != last && *at != '>') {
+// `at`: its first '>' outside square brackets.
+const char* AfterDoctype(const char* at) {
+  while (*at != '\0' && *at != '>') {
     if (*at++ != '[') continue;
     for (int depth = 1; depth > 0; ++at) {
-      if (at == last) return last;
+      if (*at == '\0') return at;
       depth += (*at == '[') - (*at == ']');
     }
   }
-  return at == last ? last : at + 1;
+  return Past(at);
 }
 
-bool StartsWith(const char* at, const char* last, std::string_view prefix) {
-  return static_cast<size_t>(last - at) >= prefix.size() && std::memcmp(at, prefix.data(), prefix.size()) == 0;
+bool StartsWith(const char* at, std::string_view prefix) {
+  return std::strncmp(at, prefix.data(), prefix.size()) == 0;
 }
 
-// The position just past the markup starting "<!" at `at`; `last` when none.
-const char* AfterDeclaration(const char* at, const char* last) {
-  if (StartsWith(at, last, "<!--")) return After(at + 4, last, "-->");
-  if (StartsWith(at, last, "<![CDATA[")) return After(at + 9, last, "]]>");
-  if (StartsWith(at, last, "<!DOCTYPE") && last - at > 9 && IsSpace(at[9])) return AfterDoctype(at + 10, last);
-  return After(at + 2, last, ">");
+// The position just past the markup starting "<!" at `at`.
+const char* AfterDeclaration(const char* at) {
+  if (StartsWith(at, "<!--")) return After(at + 4, "-->");
+  if (StartsWith(at, "<![CDATA[")) return After(at + 9, "]]>");
+  if (StartsWith(at, "<!DOCTYPE") && IsSpace(at[9])) return AfterDoctype(at + 10);
+  return After(at + 2, ">");
 }
 
 // True when elements nest deeper than the readers allow. The parser and
 // every reader of the tree descend recursively, so a file nested many
 // thousand levels deep would exhaust the stack instead of failing.
-bool NestsTooDeep(std::string_view text) {
-  const char* const last = text.data() + text.size();
+bool NestsTooDeep(const char* text) {
   size_t depth = 0;
-  for (const char* at = text.data();;) {
-    at = static_cast<const char*>(std::memchr(at, '<', static_cast<size_t>(last - at)));
+  for (const char* at = text;;) {
+    at = std::strchr(at, '<');
     if (!at) return false;
-    const char kind = at + 1 != last ? at[1] : '\0';
+    const char kind = at[1];
     if (kind == '!') {
-      at = AfterDeclaration(at, last);
+      at = AfterDeclaration(at);
     } else if (kind == '?') {
-      at = After(at + 2, last, "?>");
+      at = After(at + 2, "?>");
     } else if (kind == '/') {
       if (depth > 0) --depth;
-      at = AfterClosingTag(at + 2, last);
+      at = Past(SkipTo(at + 2, kTagEnd));
     } else {
-      const char* end = AfterStartTag(at, last);
+      const char* end = AfterStartTag(at);
       const bool empty = end - at >= 2 && end[-1] == '>' && end[-2] == '/';
       if (!empty && ++depth > XmlParser::kMaxDepth) return true;
       at = end;

@@ -10,7 +10,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config
   libgtest-dev libbenchmark-dev
   librapidxml-dev libtinyxml-dev libboost-dev
-  zlib1g-dev uuid-dev
+  zlib1g-dev libisal-dev uuid-dev
   libcairo2-dev
   libpango1.0-dev fontconfig fonts-liberation2 fonts-dejavu-core fonts-wqy-microhei
   libgdk-pixbuf-2.0-dev libgif-dev libtiff-dev

@@ -113,6 +113,26 @@ TEST_F(XmlParserTest, DeepNestingCannotHideBehindQuotesNamesOrDeclarations) {
   EXPECT_FALSE(Load(quotedEnds)) << "'/>' and '>' inside values close no tag";
 }
 
+// The pre-scan stops at the text's terminating zero wherever the text ends:
+// each cut of a text holding every kind of markup is loaded from a buffer
+// of exactly its size, where a read past the end would be caught, and of
+// those that reach the root element only the whole text loads.
+TEST_F(XmlParserTest, TextCutAnywhereIsReadNoFurtherThanItsEnd) {
+  const std::string text =
+      "<?xml version=\"1.0\"?><!DOCTYPE d [ <!ENTITY e \"x\"> ]><!-- c --><r a=\"1\" b = '2'>"
+      "<![CDATA[<x>]]><!X y><e/></r>";
+  for (size_t size = 0; size <= text.size(); ++size) {
+    auto buffer = std::make_unique<char[]>(size + 1);
+    std::memcpy(buffer.get(), text.data(), size);
+    buffer[size] = '\0';
+    Document document;
+    const bool loaded = XmlParser::LoadBuffer(buffer.get(), &document, 0);
+    if (size > text.find("<r ")) {
+      EXPECT_EQ(loaded, size == text.size()) << text.substr(0, size);
+    }
+  }
+}
+
 TEST_F(XmlParserTest, AFileClaimingAGigabyteFailsBeforeAnythingIsRead) {
   const auto path = m_folder.Write("huge.xml", "<a/>");
   std::filesystem::resize_file(path, 1L << 30);  // sparse: claims the size, holds nothing

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 
+#include <isa-l/crc.h>
 #include <zlib.h>
 
 #include "model/document/archive/ZipEntryName.h"
@@ -49,7 +50,9 @@ class EntryStream {
   bool Deliver(const char* bytes, size_t count) {
     if (count > m_state.lastRecord.uncompressedSize - m_delivered) return false;  // more than stated
     m_delivered += count;
-    m_crc = crc32(m_crc, reinterpret_cast<const Bytef*>(bytes), static_cast<uInt>(count));
+    // The same CRC-32 as zlib's, several times faster: it is worked out
+    // over every inflated byte of a package being opened.
+    m_crc = crc32_gzip_refl(m_crc, reinterpret_cast<const unsigned char*>(bytes), count);
     return m_sink(bytes, count);
   }
 
@@ -91,7 +94,7 @@ class EntryStream {
   const Sink& m_sink;
   uint64_t m_consumed = 0;
   uint64_t m_delivered = 0;
-  uLong m_crc = crc32(0, nullptr, 0);
+  uint32_t m_crc = 0;  // the CRC-32 of no bytes
 };
 
 ZipReadState* ReadingState(ZipArchive* handle, int& result) {
