@@ -57,7 +57,7 @@ int FlagNumber(int quark) {
 // Kinds whose cells are the end point alone.
 template <class Kind>
 DGPathSeg* ReadEndPointSegment(DGPathSegList* section, const Node& element) {
-  auto* segment = new Kind(FPoint(), section, eJointCorner);
+  auto* segment = new Kind(section);
   segment->Parse(&element);
   return segment;
 }
