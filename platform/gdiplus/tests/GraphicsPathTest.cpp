@@ -284,6 +284,16 @@ TEST(GraphicsPath, FlattenKeepsEveryChordWithinTheFlatness) {
   EXPECT_EQ(path.Flatten(nullptr, 0), Gdiplus::InvalidParameter);
 }
 
+TEST(GraphicsPath, ReservingRoomChangesNothingInThePath) {
+  GraphicsPath path;
+  path.AddLine(0, 0, 10, 0);
+  path.Reserve(64);
+  path.Reserve(-1);
+  path.AddLine(10, 0, 10, 10);  // still continues the open figure
+  EXPECT_EQ(Points(path), (std::vector<PointF>{{0, 0}, {10, 0}, {10, 10}}));
+  EXPECT_EQ(Types(path), (std::vector<int>{0, 1, 1}));
+}
+
 // Paths of lines alone are flattened in place; the matrix must still reach
 // every point, and the types (markers, closed figures) stay as they were.
 TEST(GraphicsPath, FlattenMovesLinesByTheMatrixWithOrWithoutCurves) {
