@@ -147,6 +147,16 @@ TEST(GeometryXml, EachFlagAndRowIsKnownByItsExactName) {
   EXPECT_EQ(section->GetAt(1)->GetEndPt(false).X, 2);
 }
 
+TEST(GeometryXml, AnEndPointTakesTheFirstChildOfEachNameInAnyOrder) {
+  auto section = Read(
+      "<Geometry><MoveTo><Y>5</Y><XX>8</XX><X>1</X><X>9</X><Y>7</Y></MoveTo>"
+      "<LineTo><Y>3</Y></LineTo><LineTo><A>4</A></LineTo></Geometry>");
+  ASSERT_EQ(section->GetCount(), 3);
+  EXPECT_EQ(section->GetAt(0)->GetEndPt(false), PointF(1, 5));
+  EXPECT_EQ(section->GetAt(1)->GetEndPt(false), PointF(0, 3));
+  EXPECT_EQ(section->GetAt(2)->GetEndPt(false), PointF(0, 0));
+}
+
 TEST(GeometryXml, DamagedValuesNeverStopTheReader) {
   auto section = Read(
       "<Geometry><NoFill>maybe</NoFill>"
