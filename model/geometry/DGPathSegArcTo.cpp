@@ -34,6 +34,8 @@ DGPathSegArcTo::DGPathSegArcTo(PointF end, float bulge, DGPathSegList* section, 
 DGPathSegArcTo::DGPathSegArcTo(const FPoint& end, const FFloat& bulge, DGPathSegList* section, DGPathSegJointType joint)
     : DGPathSeg(ePathSegArcTo, end, section, joint), m_bulge(bulge) {}
 
+DGPathSegArcTo::DGPathSegArcTo(DGPathSegList* section) : DGPathSeg(ePathSegArcTo, section, eJointCorner) {}
+
 DGPathSegArcTo::Arc DGPathSegArcTo::ComputeArc(PointF start, PointF end, float bulge) {
   Arc arc;
   const float h = std::fabs(bulge);
@@ -107,7 +109,7 @@ bool DGPathSegArcTo::Parse(const xml_node* element) {
 }
 
 DGPathSeg* DGPathSegArcTo::FromXml(DGPathSegList* section, const xml_node& element) {
-  auto* segment = new DGPathSegArcTo(FPoint(), FFloat(), section, eJointCorner);
+  auto* segment = new DGPathSegArcTo(section);
   segment->Parse(&element);
   return segment;
 }

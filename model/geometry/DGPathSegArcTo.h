@@ -17,6 +17,8 @@ class DGPathSegArcTo final : public DGPathSeg {
   DGPathSegArcTo(Gdiplus::PointF end, float bulge, DGPathSegList* section, DGPathSegJointType joint);
   // Copies of the cells, formulas included.
   DGPathSegArcTo(const FPoint& end, const FFloat& bulge, DGPathSegList* section, DGPathSegJointType joint);
+  // Default cells and a corner joint: a row for the XML reader to fill.
+  explicit DGPathSegArcTo(DGPathSegList* section);
 
   void SaveTo(xml_node* node, unsigned flags) override;
   std::string ToPathString(bool rounded) const override;

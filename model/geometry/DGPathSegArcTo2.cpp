@@ -41,6 +41,8 @@ DGPathSegArcTo2::DGPathSegArcTo2(const FPoint& centre, const FFloat& xRadius, co
       m_startAngle(startAngle),
       m_sweep(sweep) {}
 
+DGPathSegArcTo2::DGPathSegArcTo2(DGPathSegList* section) : DGPathSeg(ePathSegArcTo2, section, eJointCorner) {}
+
 PointF DGPathSegArcTo2::GetEndPt(bool page) const {
   const float phi = NormalisedRadians(m_startAngle.ResultFloat() + m_sweep.ResultFloat());
   if (m_yRadius.ResultFloat() < kMinYRadius) m_yRadius = kMinYRadius;
@@ -105,7 +107,7 @@ bool DGPathSegArcTo2::Parse(const xml_node* element) {
 }
 
 DGPathSeg* DGPathSegArcTo2::FromXml(DGPathSegList* section, const xml_node& element) {
-  auto* segment = new DGPathSegArcTo2(FPoint(), FFloat(), FFloat(), FFloat(), FFloat(), section, eJointCorner);
+  auto* segment = new DGPathSegArcTo2(section);
   segment->Parse(&element);
   return segment;
 }

@@ -21,6 +21,8 @@ class DGPathSegArcTo2 final : public DGPathSeg {
   // Copies of the cells, formulas included.
   DGPathSegArcTo2(const FPoint& centre, const FFloat& xRadius, const FFloat& yRadius, const FFloat& startAngle,
                   const FFloat& sweep, DGPathSegList* section, DGPathSegJointType joint);
+  // Default cells and a corner joint: a row for the XML reader to fill.
+  explicit DGPathSegArcTo2(DGPathSegList* section);
 
   // Where the arc ends. A Y radius below 0.00001 is first stored as
   // 0.00001 (unless guarded), so that the ellipse parameter exists.

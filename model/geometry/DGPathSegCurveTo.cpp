@@ -19,6 +19,8 @@ DGPathSegCurveTo::DGPathSegCurveTo(const FPoint& control1, const FPoint& control
                                    DGPathSegList* section, DGPathSegJointType joint)
     : DGPathSeg(ePathSegCurveTo, end, section, joint), m_ctrlPt1(control1), m_ctrlPt2(control2) {}
 
+DGPathSegCurveTo::DGPathSegCurveTo(DGPathSegList* section) : DGPathSeg(ePathSegCurveTo, section, eJointCorner) {}
+
 void DGPathSegCurveTo::GetLocalSegPath(Gdiplus::GraphicsPath& path, bool page) const {
   path.Reset();
   path.AddBezier(GetStartPt(page), GetFirstCtrlPt(page), GetSecondCtrlPt(page), GetEndPt(page));
@@ -55,7 +57,7 @@ bool DGPathSegCurveTo::Parse(const xml_node* element) {
 }
 
 DGPathSeg* DGPathSegCurveTo::FromXml(DGPathSegList* section, const xml_node& element) {
-  auto* segment = new DGPathSegCurveTo(FPoint(), FPoint(), FPoint(), section, eJointCorner);
+  auto* segment = new DGPathSegCurveTo(section);
   segment->Parse(&element);
   return segment;
 }

@@ -12,6 +12,8 @@ class DGPathSegCurveTo final : public DGPathSeg {
   // Copies of the cells, formulas included.
   DGPathSegCurveTo(const FPoint& control1, const FPoint& control2, const FPoint& end, DGPathSegList* section,
                    DGPathSegJointType joint);
+  // Default cells and a corner joint: a row for the XML reader to fill.
+  explicit DGPathSegCurveTo(DGPathSegList* section);
 
   void SaveTo(xml_node* node, unsigned flags) override;
   std::string ToPathString(bool rounded) const override;

@@ -20,6 +20,8 @@ DGPathSegEllipse::DGPathSegEllipse(const FPoint& centre, const FPoint& pointA, c
                                    DGPathSegList* section)
     : DGPathSeg(ePathSegEllipse, centre, section, eJointCorner), m_pointA(pointA), m_pointB(pointB) {}
 
+DGPathSegEllipse::DGPathSegEllipse(DGPathSegList* section) : DGPathSeg(ePathSegEllipse, section, eJointCorner) {}
+
 PointF DGPathSegEllipse::Radii() const {
   const PointF centre = m_endPt.ResultPointF();
   const PointF a = m_pointA.ResultPointF();
@@ -78,7 +80,7 @@ bool DGPathSegEllipse::Parse(const xml_node* element) {
 }
 
 DGPathSeg* DGPathSegEllipse::FromXml(DGPathSegList* section, const xml_node& element) {
-  auto* segment = new DGPathSegEllipse(FPoint(), FPoint(), FPoint(), section);
+  auto* segment = new DGPathSegEllipse(section);
   segment->Parse(&element);
   return segment;
 }

@@ -16,6 +16,8 @@ class DGPathSegEllipse final : public DGPathSeg {
   DGPathSegEllipse(Gdiplus::PointF centre, Gdiplus::PointF pointA, Gdiplus::PointF pointB, DGPathSegList* section);
   // Copies of the cells, formulas included.
   DGPathSegEllipse(const FPoint& centre, const FPoint& pointA, const FPoint& pointB, DGPathSegList* section);
+  // Default cells and a corner joint: a row for the XML reader to fill.
+  explicit DGPathSegEllipse(DGPathSegList* section);
 
   void SaveTo(xml_node* node, unsigned flags) override;
   std::string ToPathString(bool rounded) const override;

@@ -46,6 +46,9 @@ DGPathSegEllipticalArcTo::DGPathSegEllipticalArcTo(const FPoint& end, const FPoi
       m_axisRotation(axisRotation),
       m_radiusRatio(radiusRatio) {}
 
+DGPathSegEllipticalArcTo::DGPathSegEllipticalArcTo(DGPathSegList* section)
+    : DGPathSeg(ePathSegEllipticalArcTo, section, eJointCorner) {}
+
 DGPathSegEllipticalArcTo::DGPathSegEllipticalArcTo(PointF end, PointF control, PointF centre, DGPathSegList* section,
                                                    DGPathSegJointType joint)
     : DGPathSeg(ePathSegEllipticalArcTo, section, joint) {
@@ -265,7 +268,7 @@ bool DGPathSegEllipticalArcTo::Parse(const xml_node* element) {
 }
 
 DGPathSeg* DGPathSegEllipticalArcTo::FromXml(DGPathSegList* section, const xml_node& element) {
-  auto* segment = new DGPathSegEllipticalArcTo(FPoint(), FPoint(), FPoint(), FFloat(), FFloat(), section, eJointCorner);
+  auto* segment = new DGPathSegEllipticalArcTo(section);
   segment->Parse(&element);
   return segment;
 }

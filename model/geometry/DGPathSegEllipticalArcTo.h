@@ -36,6 +36,8 @@ class DGPathSegEllipticalArcTo final : public DGPathSeg {
   // Copies of the cells, formulas included.
   DGPathSegEllipticalArcTo(const FPoint& end, const FPoint& control, const FPoint& centre, const FFloat& axisRotation,
                            const FFloat& radiusRatio, DGPathSegList* section, DGPathSegJointType joint);
+  // Default cells and a corner joint: a row for the XML reader to fill.
+  explicit DGPathSegEllipticalArcTo(DGPathSegList* section);
   // By centre; the points are in page coordinates.
   DGPathSegEllipticalArcTo(Gdiplus::PointF end, Gdiplus::PointF control, Gdiplus::PointF centre, DGPathSegList* section,
                            DGPathSegJointType joint);

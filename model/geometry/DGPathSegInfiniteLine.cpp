@@ -15,6 +15,9 @@ DGPathSegInfiniteLine::DGPathSegInfiniteLine(PointF first, PointF second, DGPath
 DGPathSegInfiniteLine::DGPathSegInfiniteLine(const FPoint& first, const FPoint& second, DGPathSegList* section)
     : DGPathSeg(ePathSegInfiniteLine, second, section, eJointCorner), m_startPt(first) {}
 
+DGPathSegInfiniteLine::DGPathSegInfiniteLine(DGPathSegList* section)
+    : DGPathSeg(ePathSegInfiniteLine, section, eJointCorner) {}
+
 void DGPathSegInfiniteLine::GetLocalSegPath(Gdiplus::GraphicsPath& path, bool page) const {
   path.Reset();
   path.AddLine(GetStartPt(page), GetEndPt(page));
@@ -43,7 +46,7 @@ bool DGPathSegInfiniteLine::Parse(const xml_node* element) {
 }
 
 DGPathSeg* DGPathSegInfiniteLine::FromXml(DGPathSegList* section, const xml_node& element) {
-  auto* segment = new DGPathSegInfiniteLine(FPoint(), FPoint(), section);
+  auto* segment = new DGPathSegInfiniteLine(section);
   segment->Parse(&element);
   return segment;
 }

@@ -12,6 +12,8 @@ class DGPathSegInfiniteLine final : public DGPathSeg {
   DGPathSegInfiniteLine(Gdiplus::PointF first, Gdiplus::PointF second, DGPathSegList* section);
   // Copies of the cells, formulas included.
   DGPathSegInfiniteLine(const FPoint& first, const FPoint& second, DGPathSegList* section);
+  // Default cells and a corner joint: a row for the XML reader to fill.
+  explicit DGPathSegInfiniteLine(DGPathSegList* section);
 
   Gdiplus::PointF GetStartPt(bool page) const override { return GetPointValue(m_startPt, page); }
   void SetStartPt(Gdiplus::PointF point, bool page) override { SetPointValue(point, m_startPt, page); }

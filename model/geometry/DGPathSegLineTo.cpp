@@ -10,6 +10,8 @@ DGPathSegLineTo::DGPathSegLineTo(Gdiplus::PointF point, DGPathSegList* section, 
 DGPathSegLineTo::DGPathSegLineTo(const FPoint& point, DGPathSegList* section, DGPathSegJointType joint)
     : DGPathSeg(ePathSegLineTo, point, section, joint) {}
 
+DGPathSegLineTo::DGPathSegLineTo(DGPathSegList* section) : DGPathSeg(ePathSegLineTo, section, eJointCorner) {}
+
 void DGPathSegLineTo::SaveTo(xml_node* node, unsigned flags) { SaveEndPoint(node, "LineTo", flags); }
 
 std::string DGPathSegLineTo::ToPathString(bool rounded) const {

@@ -9,6 +9,8 @@ class DGPathSegLineTo final : public DGPathSeg {
   DGPathSegLineTo(Gdiplus::PointF point, DGPathSegList* section, DGPathSegJointType joint);
   // Copies of the cells, formulas included.
   DGPathSegLineTo(const FPoint& point, DGPathSegList* section, DGPathSegJointType joint);
+  // Default cells and a corner joint: a row for the XML reader to fill.
+  explicit DGPathSegLineTo(DGPathSegList* section);
 
   void SaveTo(xml_node* node, unsigned flags) override;
   std::string ToPathString(bool rounded) const override;

@@ -24,65 +24,55 @@ namespace {
 
 using Node = rapidxml::xml_node<>;
 
-// Numbers of the element names in the document vocabulary.
-constexpr int kQuarkNoFill = 725;
-constexpr int kQuarkNoLine = 726;
-constexpr int kQuarkNoShow = 727;
-constexpr int kQuarkClosed = 728;
-constexpr int kQuarkNoSnap = 729;
-constexpr int kQuarkMoveTo = 731;
-constexpr int kQuarkLineTo = 732;
-constexpr int kQuarkInfiniteLine = 733;
-constexpr int kQuarkArcTo = 734;
-constexpr int kQuarkCurveTo = 735;
-constexpr int kQuarkEllipseArcTo = 736;
-constexpr int kQuarkEllipseArcTo2 = 737;
-constexpr int kQuarkPolyLineTo = 738;
-constexpr int kQuarkNURBSTo = 739;
-constexpr int kQuarkEllipse = 524;
-constexpr int kQuarkClosePath = 742;
+// Rows are told apart by their element names, compared directly: a section
+// knows few names, and comparing them costs less than looking every row of
+// a page up in the document vocabulary.
 
 // The section number of a flag cell's element; -1 for other elements.
-int FlagNumber(int quark) {
-  switch (quark) {
-    case kQuarkClosed: return DGPathSegList::kClosedNumber;
-    case kQuarkNoFill: return DGPathSegList::kNoFillNumber;
-    case kQuarkNoLine: return DGPathSegList::kNoLineNumber;
-    case kQuarkNoShow: return DGPathSegList::kNoShowNumber;
-    case kQuarkNoSnap: return DGPathSegList::kNoSnapNumber;
-    default: return -1;
-  }
+int FlagNumber(std::string_view name) {
+  constexpr struct {
+    std::string_view name;
+    int number;
+  } kFlags[] = {{"Closed", DGPathSegList::kClosedNumber},
+                {"NoFill", DGPathSegList::kNoFillNumber},
+                {"NoLine", DGPathSegList::kNoLineNumber},
+                {"NoShow", DGPathSegList::kNoShowNumber},
+                {"NoSnap", DGPathSegList::kNoSnapNumber}};
+  for (const auto& flag : kFlags)
+    if (flag.name == name) return flag.number;
+  return -1;
 }
 
 // Kinds whose cells are the end point alone.
 template <class Kind>
 DGPathSeg* ReadEndPointSegment(DGPathSegList* section, const Node& element) {
-  auto* segment = new Kind(FPoint(), section, eJointCorner);
+  auto* segment = new Kind(section);
   segment->Parse(&element);
   return segment;
 }
 
 struct SegmentReader {
-  int quark;
+  std::string_view name;
   DGPathSeg* (*read)(DGPathSegList* section, const Node& element);
 };
 
+// The commonest rows first.
 constexpr SegmentReader kSegmentReaders[] = {
-    {kQuarkMoveTo, ReadEndPointSegment<DGPathSegMoveTo>},
-    {kQuarkLineTo, ReadEndPointSegment<DGPathSegLineTo>},
-    {kQuarkInfiniteLine, DGPathSegInfiniteLine::FromXml},
-    {kQuarkArcTo, DGPathSegArcTo::FromXml},
-    {kQuarkCurveTo, DGPathSegCurveTo::FromXml},
-    {kQuarkEllipseArcTo, DGPathSegEllipticalArcTo::FromXml},
-    {kQuarkEllipseArcTo2, DGPathSegArcTo2::FromXml},
-    {kQuarkEllipse, DGPathSegEllipse::FromXml},
-    {kQuarkPolyLineTo, DGPathSegPolyLineTo::FromXml},
-    {kQuarkNURBSTo, DGPathSegNURBSTo::FromXml},
+    {"LineTo", ReadEndPointSegment<DGPathSegLineTo>},
+    {"MoveTo", ReadEndPointSegment<DGPathSegMoveTo>},
+    {"CurveTo", DGPathSegCurveTo::FromXml},
+    {"ArcTo", DGPathSegArcTo::FromXml},
+    {"EllipseArcTo", DGPathSegEllipticalArcTo::FromXml},
+    {"EllipseArcTo2", DGPathSegArcTo2::FromXml},
+    {"Ellipse", DGPathSegEllipse::FromXml},
+    {"InfiniteLine", DGPathSegInfiniteLine::FromXml},
+    {"PolyLineTo", DGPathSegPolyLineTo::FromXml},
+    {"NURBSTo", DGPathSegNURBSTo::FromXml},
 };
 
-const SegmentReader* FindReader(int quark) {
+const SegmentReader* FindReader(std::string_view name) {
   for (const SegmentReader& reader : kSegmentReaders)
-    if (reader.quark == quark) return &reader;
+    if (reader.name == name) return &reader;
   return nullptr;
 }
 
@@ -183,16 +173,16 @@ bool DGPathSegList::Parse(const xml_node* node) {
   for (const xml_node* child = node->first_node(); child; child = child->next_sibling()) ++children;
   m_segments.reserve(m_segments.size() + children);
   for (const xml_node* child = SectionXml::FirstElement(*node); child; child = SectionXml::NextElement(*child)) {
-    const int quark = SectionXml::NameQuark(*child);
-    if (quark == kQuarkClosePath) {
+    const std::string_view name(child->name(), child->name_size());
+    if (const SegmentReader* reader = FindReader(name)) {
+      AddTail(reader->read(this, *child));
+    } else if (FBool* flag = FlagCell(FlagNumber(name))) {
+      flag->Parse(child);
+    } else if (name == "ClosePath") {
       if (closedByElement)
         SetGeometryClosed(true);
       else
         AddTail(new DGPathSegClosePath(this));
-    } else if (FBool* flag = FlagCell(FlagNumber(quark))) {
-      flag->Parse(child);
-    } else if (const SegmentReader* reader = FindReader(quark)) {
-      AddTail(reader->read(this, *child));
     }
   }
   return true;

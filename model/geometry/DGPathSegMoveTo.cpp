@@ -10,6 +10,8 @@ DGPathSegMoveTo::DGPathSegMoveTo(Gdiplus::PointF point, DGPathSegList* section, 
 DGPathSegMoveTo::DGPathSegMoveTo(const FPoint& point, DGPathSegList* section, DGPathSegJointType joint)
     : DGPathSeg(ePathSegMoveTo, point, section, joint) {}
 
+DGPathSegMoveTo::DGPathSegMoveTo(DGPathSegList* section) : DGPathSeg(ePathSegMoveTo, section, eJointCorner) {}
+
 void DGPathSegMoveTo::SaveTo(xml_node* node, unsigned flags) { SaveEndPoint(node, "MoveTo", flags); }
 
 std::string DGPathSegMoveTo::ToPathString(bool rounded) const {

@@ -9,6 +9,8 @@ class DGPathSegMoveTo final : public DGPathSeg {
   DGPathSegMoveTo(Gdiplus::PointF point, DGPathSegList* section, DGPathSegJointType joint);
   // Copies of the cells, formulas included.
   DGPathSegMoveTo(const FPoint& point, DGPathSegList* section, DGPathSegJointType joint);
+  // Default cells and a corner joint: a row for the XML reader to fill.
+  explicit DGPathSegMoveTo(DGPathSegList* section);
 
   // A figure starts where the move-to puts it.
   Gdiplus::PointF GetStartPt(bool page) const override { return GetEndPt(page); }

@@ -27,6 +27,8 @@ DGPathSegNURBSTo::DGPathSegNURBSTo(const FPoint& end, const FFloat& a, const FFl
                                    const FFloat& d, const FString& e, DGPathSegList* section, DGPathSegJointType joint)
     : DGPathSeg(ePathSegNURBSTo, end, section, joint), m_a(a), m_b(b), m_c(c), m_d(d), m_e(e) {}
 
+DGPathSegNURBSTo::DGPathSegNURBSTo(DGPathSegList* section) : DGPathSeg(ePathSegNURBSTo, section, eJointCorner) {}
+
 void DGPathSegNURBSTo::GetLocalSegPath(Gdiplus::GraphicsPath& path, bool /*page*/) const { path.Reset(); }
 
 void DGPathSegNURBSTo::ClearSegmentData() {
@@ -55,8 +57,7 @@ bool DGPathSegNURBSTo::Parse(const xml_node* element) {
 }
 
 DGPathSeg* DGPathSegNURBSTo::FromXml(DGPathSegList* section, const xml_node& element) {
-  auto* segment =
-      new DGPathSegNURBSTo(FPoint(), FFloat(), FFloat(), FFloat(), FFloat(), FString(), section, eJointCorner);
+  auto* segment = new DGPathSegNURBSTo(section);
   segment->Parse(&element);
   return segment;
 }

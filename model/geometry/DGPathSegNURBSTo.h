@@ -23,6 +23,8 @@ class DGPathSegNURBSTo final : public DGPathSeg {
   // Copies of the cells, formulas included.
   DGPathSegNURBSTo(const FPoint& end, const FFloat& a, const FFloat& b, const FFloat& c, const FFloat& d,
                    const FString& e, DGPathSegList* section, DGPathSegJointType joint);
+  // Default cells and a corner joint: a row for the XML reader to fill.
+  explicit DGPathSegNURBSTo(DGPathSegList* section);
 
   void SaveTo(xml_node* node, unsigned flags) override;
   DGPathSeg* Clone(bool page) const override;

@@ -16,6 +16,9 @@ DGPathSegPolyLineTo::DGPathSegPolyLineTo(const FPoint& end, const FString& a, DG
                                          DGPathSegJointType joint)
     : DGPathSeg(ePathSegPolyLineTo, end, section, joint), m_a(a) {}
 
+DGPathSegPolyLineTo::DGPathSegPolyLineTo(DGPathSegList* section)
+    : DGPathSeg(ePathSegPolyLineTo, section, eJointCorner) {}
+
 void DGPathSegPolyLineTo::GetLocalSegPath(Gdiplus::GraphicsPath& path, bool /*page*/) const { path.Reset(); }
 
 void DGPathSegPolyLineTo::ClearSegmentData() {
@@ -38,7 +41,7 @@ bool DGPathSegPolyLineTo::Parse(const xml_node* element) {
 }
 
 DGPathSeg* DGPathSegPolyLineTo::FromXml(DGPathSegList* section, const xml_node& element) {
-  auto* segment = new DGPathSegPolyLineTo(FPoint(), FString(), section, eJointCorner);
+  auto* segment = new DGPathSegPolyLineTo(section);
   segment->Parse(&element);
   return segment;
 }

@@ -18,6 +18,8 @@ class DGPathSegPolyLineTo final : public DGPathSeg {
   DGPathSegPolyLineTo(Gdiplus::PointF end, std::string a, DGPathSegList* section, DGPathSegJointType joint);
   // Copies of the cells, formulas included.
   DGPathSegPolyLineTo(const FPoint& end, const FString& a, DGPathSegList* section, DGPathSegJointType joint);
+  // Default cells and a corner joint: a row for the XML reader to fill.
+  explicit DGPathSegPolyLineTo(DGPathSegList* section);
 
   void SaveTo(xml_node* node, unsigned flags) override;
   DGPathSeg* Clone(bool page) const override;

@@ -37,6 +37,12 @@ void Settle(DGShape& shape) {
 }  // namespace
 
 void DGShape::AddSections(GraphicsPath& path, SectionTest test) const {
+  // Room for a point per segment and a start per section, so that the path
+  // of lines that most shapes have grows once instead of once per doubling.
+  int points = path.GetPointCount();
+  for (const DGPathSegList* section : m_geoms)
+    if (section && test(*section)) points += section->GetCount() + 1;
+  path.Reserve(points);
   for (const DGPathSegList* section : m_geoms)
     if (section && test(*section)) section->AddToPath(path, nullptr);
 }

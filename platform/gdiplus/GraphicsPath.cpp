@@ -62,6 +62,12 @@ Status GraphicsPath::Reset() {
   return Ok;
 }
 
+void GraphicsPath::Reserve(INT count) {
+  if (count <= 0) return;
+  m_points.reserve(static_cast<size_t>(count));
+  m_types.reserve(static_cast<size_t>(count));
+}
+
 Status GraphicsPath::SetFillMode(FillMode fillMode) {
   if (fillMode != FillModeAlternate && fillMode != FillModeWinding) return SetStatus(InvalidParameter);
   m_fillMode = fillMode;

@@ -51,6 +51,9 @@ class GraphicsPath : public LastStatus {
 
   // Empties the path and sets the fill mode back to alternate.
   Status Reset();
+  // Room for that many points in all, so that a path built point by point
+  // grows once; the points and types are left as they are.
+  void Reserve(INT count);
   FillMode GetFillMode() const { return m_fillMode; }
   Status SetFillMode(FillMode fillMode);
 

@@ -18,6 +18,13 @@ Status GraphicsPath::Flatten(const Matrix* matrix, REAL flatness) {
   if (!(flatness > 0)) return SetStatus(InvalidParameter);
   const Matrix identity;
   const Matrix& m = matrix != nullptr ? *matrix : identity;
+  // A path of lines alone (most shape outlines) keeps its arrays: only the
+  // matrix applies, point by point, as the loop below would apply it.
+  const auto isBezier = [](BYTE type) { return (type & PathPointTypePathTypeMask) == PathPointTypeBezier; };
+  if (std::none_of(m_types.begin(), m_types.end(), isBezier)) {
+    for (PointF& point : m_points) point = m.Transform(point);
+    return Ok;
+  }
   std::vector<PointF> points;
   std::vector<BYTE> types;
   points.reserve(m_points.size());

@@ -2,6 +2,7 @@
 // round trips and damaged input.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -123,6 +124,37 @@ TEST(GeometryXml, UnknownElementsAreSkipped) {
   EXPECT_EQ(section->GetAt(2)->GetType(), ePathSegLineTo);
   EXPECT_EQ(section->GetAt(2)->GetJointType(), eJointCorner);
   EXPECT_EQ(section->GetAt(2)->GetEndPt(false), PointF(3, 0));  // missing Y stays 0
+}
+
+// Rows are told apart by exact, case-sensitive names: each flag element
+// sets its own cell (every one away from its default here), and names that
+// differ only by case or by a suffix are not rows.
+TEST(GeometryXml, EachFlagAndRowIsKnownByItsExactName) {
+  auto section = Read(
+      "<Geometry><NoFill>0</NoFill><NoLine>1</NoLine><NoShow>1</NoShow><Closed>1</Closed><NoSnap>0</NoSnap>"
+      "<noline>0</noline><NoLineX>0</NoLineX><lineto><X>9</X></lineto><LineTo2><X>9</X></LineTo2>"
+      "<MoveTo><X>1</X></MoveTo><LineTo><X>2</X></LineTo><Ellipse><X>3</X></Ellipse>"
+      "<EllipseArcTo><X>4</X></EllipseArcTo><EllipseArcTo2><X>5</X></EllipseArcTo2><ClosePath/></Geometry>");
+  EXPECT_FALSE(section->IsGeometryNoFill());
+  EXPECT_TRUE(section->IsGeometryNoLine());
+  EXPECT_TRUE(section->IsGeometryNoShow());
+  EXPECT_TRUE(section->IsGeometryClosed());
+  EXPECT_FALSE(section->IsGeometryNoSnap());
+  const DGPathSegType types[] = {ePathSegMoveTo,          ePathSegLineTo, ePathSegEllipse,
+                                 ePathSegEllipticalArcTo, ePathSegArcTo2, ePathSegClosePath};
+  ASSERT_EQ(section->GetCount(), int(std::size(types)));
+  for (int i = 0; i < section->GetCount(); ++i) EXPECT_EQ(section->GetAt(i)->GetType(), types[i]) << i;
+  EXPECT_EQ(section->GetAt(1)->GetEndPt(false).X, 2);
+}
+
+TEST(GeometryXml, AnEndPointTakesTheFirstChildOfEachNameInAnyOrder) {
+  auto section = Read(
+      "<Geometry><MoveTo><Y>5</Y><XX>8</XX><X>1</X><X>9</X><Y>7</Y></MoveTo>"
+      "<LineTo><Y>3</Y></LineTo><LineTo><A>4</A></LineTo></Geometry>");
+  ASSERT_EQ(section->GetCount(), 3);
+  EXPECT_EQ(section->GetAt(0)->GetEndPt(false), PointF(1, 5));
+  EXPECT_EQ(section->GetAt(1)->GetEndPt(false), PointF(0, 3));
+  EXPECT_EQ(section->GetAt(2)->GetEndPt(false), PointF(0, 0));
 }
 
 TEST(GeometryXml, DamagedValuesNeverStopTheReader) {

@@ -284,6 +284,45 @@ TEST(GraphicsPath, FlattenKeepsEveryChordWithinTheFlatness) {
   EXPECT_EQ(path.Flatten(nullptr, 0), Gdiplus::InvalidParameter);
 }
 
+TEST(GraphicsPath, ReservingRoomChangesNothingInThePath) {
+  GraphicsPath path;
+  path.AddLine(0, 0, 10, 0);
+  path.Reserve(64);
+  path.Reserve(-1);
+  path.AddLine(10, 0, 10, 10);  // still continues the open figure
+  EXPECT_EQ(Points(path), (std::vector<PointF>{{0, 0}, {10, 0}, {10, 10}}));
+  EXPECT_EQ(Types(path), (std::vector<int>{0, 1, 1}));
+}
+
+// Paths of lines alone are flattened in place; the matrix must still reach
+// every point, and the types (markers, closed figures) stay as they were.
+TEST(GraphicsPath, FlattenMovesLinesByTheMatrixWithOrWithoutCurves) {
+  const Gdiplus::Matrix shift(2, 0, 0, 1, 5, -1);
+  GraphicsPath lines;
+  lines.AddLines(std::vector<PointF>{{0, 0}, {10, 0}, {10, 5}}.data(), 3);
+  lines.SetMarker();
+  lines.CloseFigure();
+  lines.AddLine(20, 20, 30, 20);
+  const std::vector<int> types = Types(lines);
+  ASSERT_EQ(lines.Flatten(&shift), Gdiplus::Ok);
+  EXPECT_EQ(Points(lines), (std::vector<PointF>{{5, -1}, {25, -1}, {25, 4}, {45, 19}, {65, 19}}));
+  EXPECT_EQ(Types(lines), types);
+  ASSERT_EQ(lines.Flatten(), Gdiplus::Ok);
+  EXPECT_EQ(Points(lines), (std::vector<PointF>{{5, -1}, {25, -1}, {25, 4}, {45, 19}, {65, 19}}));
+  EXPECT_EQ(lines.Flatten(&shift, -1), Gdiplus::InvalidParameter);
+
+  GraphicsPath mixed;
+  mixed.AddLine(0, 0, 10, 0);
+  mixed.AddBezier(PointF(10, 0), PointF(10, 10), PointF(20, 10), PointF(20, 0));
+  mixed.AddLine(20, 0, 30, 0);
+  ASSERT_EQ(mixed.Flatten(&shift), Gdiplus::Ok);
+  const std::vector<PointF> points = Points(mixed);
+  EXPECT_EQ(points[0], PointF(5, -1));
+  EXPECT_EQ(points[1], PointF(25, -1));
+  EXPECT_EQ(points[points.size() - 2], PointF(45, -1));
+  EXPECT_EQ(points.back(), PointF(65, -1));
+}
+
 TEST(GraphicsPath, WidenOutlinesLinesAndClosedFigures) {
   GraphicsPath line;
   line.AddLine(0, 0, 10, 0);
