@@ -68,7 +68,11 @@ int UnitFromName(std::string_view name) {
 }
 
 unsigned RateModeFromText(std::string_view text) {
-  switch (Platform::ParseInteger(text).value_or(0)) {
+  // Files write the mode as one digit; any other spelling is read as strtol.
+  const long long number = text.size() == 1 && text[0] >= '0' && text[0] <= '9'
+                               ? text[0] - '0'
+                               : Platform::ParseInteger(text).value_or(0);
+  switch (number) {
     case 1: return FValue::kRateWidth;
     case 2: return FValue::kRateHeight;
     case 3: return FValue::kRateParentWidth;

@@ -17,7 +17,10 @@ FFloat& FFloat::operator=(const FFloat& other) {
   ClearRelations(false);
   m_value = other.m_value;
   m_rate = other.m_rate;
-  SetFormulaForce(other.GetFormulaU8());
+  // Most cells copied (the points of every segment built from a file) hold
+  // a plain number: with no formula on either side there is nothing to
+  // replace, and the links are gone already.
+  if (!IsNoFormula() || !other.IsNoFormula()) SetFormulaForce(other.GetFormulaU8());
   m_flags = static_cast<unsigned short>(other.m_flags & kRateMask);
   return *this;
 }

@@ -71,13 +71,13 @@ void FValue::SetUndoReVal(UndoRebVal* record) {
   SetFormulaForce(record->formula);
 }
 
-void FValue::ReplaceFormulaText(std::string text) {
+void FValue::ReplaceFormulaText(std::string_view text) {
   if (text.empty())
     m_formula.reset();
   else if (m_formula)
-    *m_formula = std::move(text);
+    m_formula->assign(text);
   else
-    m_formula = std::make_unique<std::string>(std::move(text));
+    m_formula = std::make_unique<std::string>(text);
   m_compiled.reset();
   m_textReplaced = true;
 }
@@ -94,11 +94,13 @@ void FValue::SetFormula(const char* text, int length) {
 }
 
 void FValue::SetFormulaForce(const char* text, int length) {
-  // Copied first: the text may be the cell's own formula.
-  std::string formula;
-  if (text) formula.assign(text, length < 0 ? std::strlen(text) : strnlen(text, static_cast<size_t>(length)));
-  DropFormula();
-  ReplaceFormulaText(std::move(formula));
+  std::string_view formula;
+  if (text) formula = {text, length < 0 ? std::strlen(text) : strnlen(text, static_cast<size_t>(length))};
+  // DropFormula without dropping the text first: the new text is written
+  // over the old one in place, which also holds when it is a view of it.
+  m_flags &= ~kRateMask;
+  ClearPresRelation();
+  ReplaceFormulaText(formula);
 }
 
 bool FValue::ClearFormula() {
@@ -389,7 +391,7 @@ void FValue::AddFormulaAndRate(rapidxml::xml_node<>* element, unsigned flags, bo
 
 bool FValue::ReadFormulaAttribute(std::string_view name, std::string_view text, float& rate) {
   if (name == "F") {
-    if (!text.empty()) SetFormula(std::string(text));
+    if (!text.empty()) SetFormula(text.data(), static_cast<int>(text.size()));
   } else if (name == "R") {
     if (!text.empty()) rate = static_cast<float>(TextNumber(text));
   } else if (name == "M") {

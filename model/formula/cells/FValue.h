@@ -215,8 +215,9 @@ class FValue {
 
  private:
   // Every change of the formula text comes here, so that the compiled form
-  // is dropped exactly when the text changes.
-  void ReplaceFormulaText(std::string text);
+  // is dropped exactly when the text changes. The text may be a view of the
+  // formula itself: an existing text object is written over in place.
+  void ReplaceFormulaText(std::string_view text);
   // The text that GetFormulaU8 gives for a cell without formula.
   static const std::string& NoFormulaText();
   // Trigger's walk when some precedent is dirty, with its own stack so that

@@ -1,7 +1,10 @@
 #include "platform/core/Numbers.h"
 
+#include <bit>
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <locale.h>
 
 #include <gtest/gtest.h>
 
@@ -75,6 +78,29 @@ TEST(Numbers, ParseClassifiesOutOfRangeByTheValue) {
   EXPECT_EQ(*Platform::ParseDouble("1000e-400"), 0.0);
   EXPECT_DOUBLE_EQ(*Platform::ParseDouble("4.9e-324"), 4.9e-324);
   EXPECT_DOUBLE_EQ(*Platform::ParseDouble("2.5e-310"), 2.5e-310);
+}
+
+// Plain decimals take a shortcut of their own; every value and length must
+// be the C runtime's to the last bit, at the edges of the shortcut too.
+TEST(Numbers, ParseReadsPlainDecimalsExactlyAsStrtod) {
+  const char* const texts[] = {"0",     "-0",    "20",       "1.5",     "0.1",      "-0.25",   "123.456",  ".5",
+                               "5.",    "007",   "1.5.3",    "2mm",     "0.3e2",    "1E3",     "3.14159265358979",
+                               "9007199254740992",           "9007199254740993",    "90071992547409921",
+                               "0.9007199254740993",         "1.0000000000000000000001",
+                               "1.00000000000000000000001",  "0.0000000000000000000001",
+                               "0.00000000000000000000001",  "123456789012345.6", "  42", "4.9406564584124654"};
+  const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  ASSERT_NE(cLocale, static_cast<locale_t>(nullptr));
+  for (const char* text : texts) {
+    char* end = nullptr;
+    const double expected = strtod_l(text, &end, cLocale);
+    size_t used = 0;
+    const auto value = Platform::ParseDouble(text, &used);
+    ASSERT_TRUE(value.has_value()) << text;
+    EXPECT_EQ(std::bit_cast<unsigned long long>(*value), std::bit_cast<unsigned long long>(expected)) << text;
+    EXPECT_EQ(used, static_cast<size_t>(end - text)) << text;
+  }
+  freelocale(cLocale);
 }
 
 TEST(Numbers, ParseRejectsTextWithoutANumber) {

@@ -312,6 +312,17 @@ TEST_F(CellKindsTest, CopiesTakeValueAndFormulaNotLinks) {
   EXPECT_EQ(copy.GetValFlags(), 0u);
   EXPECT_EQ(copy.GetValueUnit(), VT_NUM);
 
+  // A plain source leaves no formula, rate mode or link behind.
+  FFloat plain;
+  plain.SetFloatValue(7);
+  target.AddRelation(&copy);
+  target = plain;
+  EXPECT_EQ(target.ResultFloat(), 7);
+  EXPECT_TRUE(target.IsNoFormula());
+  EXPECT_EQ(target.GetValFlags(), 0u);
+  EXPECT_TRUE(target.GetDependents().empty());
+  EXPECT_FALSE(copy.IsPrecedent(&target));
+
   FBool flagSource;
   flagSource.SetValueUnit(VT_INT);
   FBool flagTarget;

@@ -76,6 +76,18 @@ TEST(CellFormula, LengthCutsTheTextAndGuardIsCaseSensitive) {
   EXPECT_TRUE(cell.IsNoFormula());
 }
 
+// The new text may be the old one, or a part of it, that is written over.
+TEST(CellFormula, TextTakenFromTheOwnFormula) {
+  FFloat cell;
+  cell.SetFormula("Width*2+Height*3");
+  cell.SetFormulaForce(cell.GetFormulaU8());
+  EXPECT_STREQ(cell.GetFormula(), "Width*2+Height*3");
+  cell.SetFormulaForce(cell.GetFormula() + 8, -1);
+  EXPECT_STREQ(cell.GetFormula(), "Height*3");
+  cell.SetFormulaForce(cell.GetFormula(), 6);
+  EXPECT_STREQ(cell.GetFormula(), "Height");
+}
+
 TEST(CellFormula, ClearingTheFormulaClearsTheRateMode) {
   FFloat cell;
   cell.SetWidthFormula(0.5f, false);
