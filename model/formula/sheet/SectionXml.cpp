@@ -84,15 +84,7 @@ const Node* FirstElement(const Node& parent) { return ElementFrom(parent.first_n
 const Node* NextElement(const Node& element) { return ElementFrom(element.next_sibling()); }
 
 int NameQuark(const Node& element) {
-  // Every child element of every record is looked up: names of the
-  // vocabulary's length go through a buffer on the stack, not the heap.
-  constexpr size_t kShortName = 64;
-  if (element.name_size() >= kShortName)
-    return QuarkManager::QuarkFromString4(std::string(element.name(), element.name_size()).c_str());
-  char name[kShortName];
-  std::memcpy(name, element.name(), element.name_size());
-  name[element.name_size()] = '\0';
-  return QuarkManager::QuarkFromString4(name);
+  return QuarkManager::QuarkFromString4(std::string_view(element.name(), element.name_size()));
 }
 
 std::string_view Text(const Node* element) { return element ? CellXml::TextOf(*element) : std::string_view(); }
