@@ -40,6 +40,9 @@ const Node* Last(const Node& parent, const char* name);
 // `names` cost one comparison each.
 template <std::size_t N>
 std::array<const Node*, N> FirstOfEach(const Node& parent, const std::string_view (&names)[N]);
+// The same walk giving what Last gives for each name: the last child of it.
+template <std::size_t N>
+std::array<const Node*, N> LastOfEach(const Node& parent, const std::string_view (&names)[N]);
 // Child elements only (text and comment nodes are skipped): the first one,
 // and the element after `element` among its siblings; null when none.
 const Node* FirstElement(const Node& parent);
@@ -63,10 +66,11 @@ bool IsTrueText(std::string_view text);
 // "Name" and, when not empty, "ID" of a row element.
 void ReadNameAndID(const Node& row, std::string& name, int& id);
 
-// The walks behind FirstOfEach and AttributeTextsOf, which fill `found`
-// and `texts` (as many entries as names).
+// The walks behind FirstOfEach, LastOfEach and AttributeTextsOf, which
+// fill `found` and `texts` (as many entries as names).
 inline constexpr std::size_t kMaxNames = 64;
 void FindFirsts(const Node& parent, std::span<const std::string_view> names, std::span<const Node*> found);
+void FindLasts(const Node& parent, std::span<const std::string_view> names, std::span<const Node*> found);
 void FindAttributeTexts(const Node& element, std::span<const std::string_view> names,
                         std::span<std::string_view> texts);
 
@@ -75,6 +79,14 @@ std::array<const Node*, N> FirstOfEach(const Node& parent, const std::string_vie
   static_assert(N <= kMaxNames);
   std::array<const Node*, N> found;
   FindFirsts(parent, names, found);
+  return found;
+}
+
+template <std::size_t N>
+std::array<const Node*, N> LastOfEach(const Node& parent, const std::string_view (&names)[N]) {
+  static_assert(N <= kMaxNames);
+  std::array<const Node*, N> found;
+  FindLasts(parent, names, found);
   return found;
 }
 

@@ -15,7 +15,7 @@ using SectionTest::XmlIn;
 
 constexpr std::string_view kNames[] = {"Width", "Height", "Angle", "FlipX"};
 
-TEST(SectionXmlFirstOfEach, FindsWhatFirstFindsForEveryName) {
+TEST(SectionXmlFirstOfEach, FindsWhatFirstAndLastFindForEveryName) {
   const char* const cases[] = {
       "<S/>",
       "<S><Width>1</Width><Height>2</Height><Angle>3</Angle><FlipX>4</FlipX></S>",
@@ -29,10 +29,13 @@ TEST(SectionXmlFirstOfEach, FindsWhatFirstFindsForEveryName) {
   for (const char* xml : cases) {
     SCOPED_TRACE(xml);
     XmlIn in(xml);
-    const auto found = SectionXml::FirstOfEach(*in.Top(), kNames);
+    const auto first = SectionXml::FirstOfEach(*in.Top(), kNames);
+    const auto last = SectionXml::LastOfEach(*in.Top(), kNames);
     for (size_t i = 0; i < std::size(kNames); ++i) {
       SCOPED_TRACE(kNames[i]);
-      EXPECT_EQ(found[i], SectionXml::First(*in.Top(), std::string(kNames[i]).c_str()));
+      const std::string name(kNames[i]);
+      EXPECT_EQ(first[i], SectionXml::First(*in.Top(), name.c_str()));
+      EXPECT_EQ(last[i], SectionXml::Last(*in.Top(), name.c_str()));
     }
   }
 }
