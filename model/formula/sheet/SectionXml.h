@@ -74,28 +74,29 @@ void FindLasts(const Node& parent, std::span<const std::string_view> names, std:
 void FindAttributeTexts(const Node& element, std::span<const std::string_view> names,
                         std::span<std::string_view> texts);
 
+// One of the walks above, over a table of names, into an array of results.
+template <typename Result, std::size_t N, typename Element>
+std::array<Result, N> EachOf(const Element& element, const std::string_view (&names)[N],
+                             void (*find)(const Element&, std::span<const std::string_view>, std::span<Result>)) {
+  static_assert(N <= kMaxNames);
+  std::array<Result, N> results;
+  find(element, std::span<const std::string_view>(names, N), results);
+  return results;
+}
+
 template <std::size_t N>
 std::array<const Node*, N> FirstOfEach(const Node& parent, const std::string_view (&names)[N]) {
-  static_assert(N <= kMaxNames);
-  std::array<const Node*, N> found;
-  FindFirsts(parent, names, found);
-  return found;
+  return EachOf<const Node*>(parent, names, FindFirsts);
 }
 
 template <std::size_t N>
 std::array<const Node*, N> LastOfEach(const Node& parent, const std::string_view (&names)[N]) {
-  static_assert(N <= kMaxNames);
-  std::array<const Node*, N> found;
-  FindLasts(parent, names, found);
-  return found;
+  return EachOf<const Node*>(parent, names, FindLasts);
 }
 
 template <std::size_t N>
 std::array<std::string_view, N> AttributeTextsOf(const Node& element, const std::string_view (&names)[N]) {
-  static_assert(N <= kMaxNames);
-  std::array<std::string_view, N> texts;
-  FindAttributeTexts(element, names, texts);
-  return texts;
+  return EachOf<std::string_view>(element, names, FindAttributeTexts);
 }
 
 }  // namespace SectionXml
