@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "model/core/DGItem.h"
@@ -491,7 +492,9 @@ class DGPage : public DGItem {
   void RemoveDanglingConnects();
 
   // Every object of the page that is bound under its ID; holds no reference.
-  std::map<unsigned long, DGObject*> m_idMap;
+  // Hashed: reading a page binds and looks up every object by ID, and a
+  // search tree of thousands of nodes costs a cache miss per level.
+  std::unordered_map<unsigned long, DGObject*> m_idMap;
   std::map<std::string, unsigned long> m_nameIDs;
   unsigned m_marginColor;
   unsigned m_backColor;

@@ -1,5 +1,7 @@
 #include "model/formula/sheet/DGMiscSheet.h"
 
+#include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -8,18 +10,40 @@
 
 namespace {
 
-struct NamedFlag {
-  const char* name;
+// A file may repeat a cell: for some cells the first element counts, for
+// the others the last.
+enum FirstCell { kHideText, kHideShape, kObjectType, kAdapte, kNoObjHandles, kNoCtrlHandles, kNoAlignBox, kFillAlternate };
+constexpr std::string_view kFirstCells[] = {"HideText", "HideShape",     "ObjectType", "Adapte",
+                                            "NoObjHandles", "NoCtrlHandles", "NoAlignBox", "FillAlternate"};
+enum LastCell {
+  kFillAsWhole, kIgnoreExtend, kVertical, kToggler, kBoxOutline,
+  kTogglerID, kDrillerID, kSuperLevel, kSubLevel, kLayout, kFlexoStyle
+};
+constexpr std::string_view kLastCells[] = {"FillAsWhole", "IgnoreExtend", "Vertical",   "Toggler",
+                                           "BoxOutline",  "TogglerID",    "DrillerID",  "SuperLevel",
+                                           "SubLevel",    "Layout",       "FlexoStyle"};
+
+// Flags written as cells of their own, by the cell that holds each.
+struct CellFlag {
+  int cell;
   unsigned bit;
-  bool takesLast;
 };
-constexpr NamedFlag kNamedFlags[] = {
-    {"NoObjHandles", DGMiscSheet::kNoObjHandles, false}, {"NoCtrlHandles", DGMiscSheet::kNoCtrlHandles, false},
-    {"NoAlignBox", DGMiscSheet::kNoAlignBox, false},     {"FillAlternate", DGMiscSheet::kFillAlternate, false},
-    {"FillAsWhole", DGMiscSheet::kFillAsWhole, true},    {"IgnoreExtend", DGMiscSheet::kIgnoreExtend, true},
-    {"Vertical", DGMiscSheet::kVertical, true},          {"Toggler", DGMiscSheet::kToggler, true},
-    {"BoxOutline", DGMiscSheet::kBoxOutline, true},
-};
+constexpr CellFlag kFirstCellFlags[] = {{kNoObjHandles, DGMiscSheet::kNoObjHandles},
+                                        {kNoCtrlHandles, DGMiscSheet::kNoCtrlHandles},
+                                        {kNoAlignBox, DGMiscSheet::kNoAlignBox},
+                                        {kFillAlternate, DGMiscSheet::kFillAlternate}};
+constexpr CellFlag kLastCellFlags[] = {{kFillAsWhole, DGMiscSheet::kFillAsWhole},
+                                       {kIgnoreExtend, DGMiscSheet::kIgnoreExtend},
+                                       {kVertical, DGMiscSheet::kVertical},
+                                       {kToggler, DGMiscSheet::kToggler},
+                                       {kBoxOutline, DGMiscSheet::kBoxOutline}};
+
+template <size_t N>
+void ReadFlags(const std::array<const rapidxml::xml_node<>*, N>& cells, std::span<const CellFlag> flags,
+               unsigned& word) {
+  for (const CellFlag& flag : flags)
+    if (SectionXml::IsTrueText(SectionXml::Text(cells[flag.cell]))) word |= flag.bit;
+}
 
 constexpr unsigned kOneDimensional = 0x100000;
 
@@ -128,23 +152,21 @@ void DGMiscSheet::SaveTo(rapidxml::xml_node<>* parent, unsigned flags) {
 
 bool DGMiscSheet::Parse(const rapidxml::xml_node<>* node) {
   if (!node) return false;
-  HideText.Parse(SectionXml::First(*node, "HideText"));
-  HideShape.Parse(SectionXml::First(*node, "HideShape"));
-  ReadInt(SectionXml::First(*node, "ObjectType"), ObjectType);
-  if (const std::string_view word = SectionXml::Text(SectionXml::First(*node, "Adapte")); !word.empty())
+  const auto first = SectionXml::FirstOfEach(*node, kFirstCells);
+  const auto last = SectionXml::LastOfEach(*node, kLastCells);
+  HideText.Parse(first[kHideText]);
+  HideShape.Parse(first[kHideShape]);
+  ReadInt(first[kObjectType], ObjectType);
+  if (const std::string_view word = SectionXml::Text(first[kAdapte]); !word.empty())
     Flags = SectionXml::ToFlagWord(word);
-  for (const NamedFlag& flag : kNamedFlags) {
-    const rapidxml::xml_node<>* element =
-        flag.takesLast ? SectionXml::Last(*node, flag.name) : SectionXml::First(*node, flag.name);
-    if (SectionXml::IsTrueText(SectionXml::Text(element))) Flags |= flag.bit;
-  }
-  ReadInt(SectionXml::Last(*node, "TogglerID"), TogglerID);
-  ReadInt(SectionXml::Last(*node, "DrillerID"), DrillerID);
-  ReadInt(SectionXml::Last(*node, "SuperLevel"), SuperLevel);
-  if (const rapidxml::xml_node<>* list = SectionXml::Last(*node, "SubLevel"))
-    SubLevel = ReadIdList(SectionXml::Text(list));
-  ReadInt(SectionXml::Last(*node, "Layout"), Layout);
-  ReadInt(SectionXml::Last(*node, "FlexoStyle"), FlexoStyle);
+  ReadFlags(first, kFirstCellFlags, Flags);
+  ReadFlags(last, kLastCellFlags, Flags);
+  ReadInt(last[kTogglerID], TogglerID);
+  ReadInt(last[kDrillerID], DrillerID);
+  ReadInt(last[kSuperLevel], SuperLevel);
+  if (last[kSubLevel]) SubLevel = ReadIdList(SectionXml::Text(last[kSubLevel]));
+  ReadInt(last[kLayout], Layout);
+  ReadInt(last[kFlexoStyle], FlexoStyle);
   return true;
 }
 

@@ -1,5 +1,8 @@
 // The shape-data element of an item record: "Properties" with one "Prop"
 // per field, and the attribute form of older files.
+#include <string>
+#include <string_view>
+
 #include "base/StringConversions.h"
 #include "model/formula/sheet/DGPropertySheet.h"
 #include "model/formula/sheet/SectionXml.h"
@@ -27,10 +30,18 @@ void DGPropertySheet::SaveTo(rapidxml::xml_node<>* parent, unsigned flags) const
 
 namespace {
 
-// The text of a child element; none when the child is missing.
-const Node* Child(const Node& row, const char* name) { return SectionXml::First(row, name); }
-
 std::wstring WideText(const Node* element) { return UTF8ToWCS(std::string(SectionXml::Text(element))); }
+
+// The cells of a field, in the order they are written.
+enum Cell { kType, kFormat, kValue, kInvisible, kLabel, kPrompt, kDisplayMode, kTextID };
+constexpr std::string_view kCellNames[] = {"Type",   "Format", "Value",       "Invisible",
+                                           "Label",  "Prompt", "DisplayMode", "TextID"};
+constexpr std::string_view kRowAttributes[] = {"Name", "ID"};
+
+// The number of a cell that holds text; the field as it was otherwise.
+void ReadInt(const Node* cell, int& field) {
+  if (const std::string_view text = SectionXml::Text(cell); !text.empty()) field = SectionXml::ToInt(text);
+}
 
 }  // namespace
 
@@ -38,20 +49,19 @@ bool DGPropertySheet::Parse(const rapidxml::xml_node<>* node) {
   if (!node) return true;
   for (const Node* row = SectionXml::FirstElement(*node); row; row = SectionXml::NextElement(*row)) {
     auto field = std::make_unique<DGProperty>();
+    const auto [name, id] = SectionXml::AttributeTextsOf(*row, kRowAttributes);
     // A field without a name is named after its ID when appended.
-    field->Name = AttributeText(*row, "Name");
-    if (const std::string_view id = AttributeText(*row, "ID"); !id.empty()) field->ID = SectionXml::ToInt(id);
-    if (const Node* label = Child(*row, "Label")) field->Label = WideText(label);
-    if (const std::string_view type = SectionXml::Text(Child(*row, "Type")); !type.empty())
-      field->Type = SectionXml::ToInt(type);
-    field->Format.Parse(Child(*row, "Format"));
-    field->Value.Parse(Child(*row, "Value"));
-    field->Invisible.Parse(Child(*row, "Invisible"));
-    if (const Node* prompt = Child(*row, "Prompt")) field->Prompt = WideText(prompt);
-    if (const std::string_view mode = SectionXml::Text(Child(*row, "DisplayMode")); !mode.empty())
-      field->DisplayMode = SectionXml::ToInt(mode);
-    if (const std::string_view textID = SectionXml::Text(Child(*row, "TextID")); !textID.empty())
-      field->TextID = SectionXml::ToInt(textID);
+    field->Name = name;
+    if (!id.empty()) field->ID = SectionXml::ToInt(id);
+    const auto cells = SectionXml::FirstOfEach(*row, kCellNames);
+    if (cells[kLabel]) field->Label = WideText(cells[kLabel]);
+    ReadInt(cells[kType], field->Type);
+    field->Format.Parse(cells[kFormat]);
+    field->Value.Parse(cells[kValue]);
+    field->Invisible.Parse(cells[kInvisible]);
+    if (cells[kPrompt]) field->Prompt = WideText(cells[kPrompt]);
+    ReadInt(cells[kDisplayMode], field->DisplayMode);
+    ReadInt(cells[kTextID], field->TextID);
     AppendProperty(std::move(field));
   }
   return true;

@@ -130,6 +130,18 @@ TEST(MiscSheet, ReadsValuesAndNamedFlags) {
   EXPECT_EQ(back.Flags, 0x80001000u);
 }
 
+TEST(MiscSheet, RepeatedCellsKeepTheFirstOrTheLastElementByCell) {
+  XmlIn in(
+      "<Misc><NoCtrlHandles>0</NoCtrlHandles><FillAsWhole>0</FillAsWhole><ObjectType>3</ObjectType>"
+      "<NoCtrlHandles>1</NoCtrlHandles><FillAsWhole>1</FillAsWhole><ObjectType>20</ObjectType>"
+      "<Layout>4</Layout><Layout>9</Layout></Misc>");
+  DGMiscSheet misc;
+  EXPECT_TRUE(misc.Parse(in.Top()));
+  EXPECT_EQ(misc.Flags, DGMiscSheet::kFillAsWhole);
+  EXPECT_EQ(misc.ObjectType, 3);
+  EXPECT_EQ(misc.Layout, 9);
+}
+
 TEST(MiscSheet, SubShapeLists) {
   DGMiscSheet misc;
   misc.SubLevel = {10, 1, 11, 2};
