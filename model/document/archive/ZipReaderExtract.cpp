@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <span>
 
 #include <isa-l/crc.h>
-#include <zlib.h>
+#include <isa-l/igzip_lib.h>
 
 #include "model/document/archive/ZipEntryName.h"
 #include "model/document/archive/ZipLimits.h"
@@ -28,7 +30,11 @@ using Sink = std::function<bool(const char* bytes, size_t count)>;
 // exactly the stored size and CRC-32.
 class EntryStream {
  public:
-  EntryStream(ZipReadState& state, const Sink& sink) : m_state(state), m_sink(sink) {}
+  // Hands the content to sink piece by piece.
+  EntryStream(ZipReadState& state, const Sink& sink) : m_state(state), m_sink(&sink) {}
+  // Inflates a deflated entry straight into destination, which has room for
+  // a byte more than the stated size so that longer data is caught.
+  EntryStream(ZipReadState& state, std::span<char> destination) : m_state(state), m_destination(destination) {}
 
   int Run() {
     const ZipFormat::CentralRecord& record = m_state.lastRecord;
@@ -53,7 +59,7 @@ class EntryStream {
     // The same CRC-32 as zlib's, several times faster: it is worked out
     // over every inflated byte of a package being opened.
     m_crc = crc32_gzip_refl(m_crc, reinterpret_cast<const unsigned char*>(bytes), count);
-    return m_sink(bytes, count);
+    return !m_sink || (*m_sink)(bytes, count);
   }
 
   int Copy() {
@@ -64,34 +70,40 @@ class EntryStream {
     return ZR_OK;
   }
 
+  // ISA-L's inflate rather than zlib's: the same raw deflate in under half
+  // the instructions when it writes straight into the destination, and
+  // opening a package inflates every part.
   int Inflate() {
-    z_stream stream{};
-    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) return ZR_EXTRACT_FAILED;
-    const int result = InflateWith(stream);
-    inflateEnd(&stream);
-    return result;
-  }
-
-  int InflateWith(z_stream& stream) {
+    // Some 85 KB of tables and history: too much for the stack.
+    const auto stream = std::make_unique<inflate_state>();
+    isal_inflate_init(stream.get());
     std::string chunk;
-    char output[kChunkSize];
-    for (int status = Z_OK; status != Z_STREAM_END;) {
-      if (stream.avail_in == 0) {
-        if (m_consumed == m_state.lastRecord.compressedSize || !ReadChunk(chunk)) return ZR_EXTRACT_FAILED;
-        stream.next_in = reinterpret_cast<Bytef*>(chunk.data());
-        stream.avail_in = static_cast<uInt>(chunk.size());
+    char buffer[kChunkSize];
+    while (stream->block_state != ISAL_BLOCK_FINISH) {
+      if (stream->avail_in == 0 && m_consumed < m_state.lastRecord.compressedSize) {
+        if (!ReadChunk(chunk)) return ZR_EXTRACT_FAILED;
+        stream->next_in = reinterpret_cast<uint8_t*>(chunk.data());
+        stream->avail_in = static_cast<uint32_t>(chunk.size());
       }
-      stream.next_out = reinterpret_cast<Bytef*>(output);
-      stream.avail_out = sizeof output;
-      status = inflate(&stream, Z_NO_FLUSH);
-      if (status != Z_OK && status != Z_STREAM_END) return ZR_EXTRACT_FAILED;
-      if (!Deliver(output, sizeof output - stream.avail_out)) return ZR_EXTRACT_FAILED;
+      // Into the destination after what is there already, or into the buffer for the sink.
+      const std::span<char> room = m_destination.empty() ? std::span<char>(buffer) : m_destination.subspan(m_delivered);
+      stream->next_out = reinterpret_cast<uint8_t*>(room.data());
+      stream->avail_out = static_cast<uint32_t>(room.size());
+      if (isal_inflate(stream.get()) != ISAL_DECOMP_OK) return ZR_EXTRACT_FAILED;
+      if (!Deliver(room.data(), room.size() - stream->avail_out)) return ZR_EXTRACT_FAILED;
+      // Room left over means the inflater ran out of input: the data is cut
+      // short when there is no more. With no room left it may still hold the
+      // input's last bits, read ahead, for output still to come.
+      if (stream->block_state != ISAL_BLOCK_FINISH && stream->avail_out != 0 &&
+          (stream->avail_in != 0 || m_consumed == m_state.lastRecord.compressedSize))
+        return ZR_EXTRACT_FAILED;
     }
     return ZR_OK;
   }
 
   ZipReadState& m_state;
-  const Sink& m_sink;
+  const Sink* m_sink = nullptr;
+  std::span<char> m_destination;
   uint64_t m_consumed = 0;
   uint64_t m_delivered = 0;
   uint32_t m_crc = 0;  // the CRC-32 of no bytes
@@ -146,6 +158,24 @@ int ExtractFile(ZipReadState& state, const ZipEntry& entry, const fs::path& path
   return ZR_OK;
 }
 
+// Inflates the entry straight into content, which saves copying every piece.
+int InflateInPlace(ZipReadState& state, std::string& content) {
+  const uint64_t size = state.lastRecord.uncompressedSize;
+  content.resize(size + 1);
+  const int result = EntryStream(state, std::span<char>(content)).Run();
+  content.resize(size);
+  return result;
+}
+
+int AppendPieces(ZipReadState& state, bool sizeTrusted, std::string& content) {
+  if (sizeTrusted) content.reserve(state.lastRecord.uncompressedSize);
+  const Sink toMemory = [&content](const char* bytes, size_t count) {
+    content.append(bytes, count);
+    return true;
+  };
+  return EntryStream(state, toMemory).Run();
+}
+
 }  // namespace
 
 int ZipReader::ExtractItem(ZipArchive* handle, int index, const std::wstring& destination) {
@@ -172,16 +202,13 @@ int ZipReader::ExtractItemToMemory(ZipArchive* handle, int index, std::string& c
   if (!state) return SetReaderResult(result);
   ZipEntry entry;
   if (result = PrepareEntry(handle, index, entry); result != ZR_OK) return SetReaderResult(result);
+  const ZipFormat::CentralRecord& record = state->lastRecord;
   // The stated size is room enough for a sound entry; it is taken only when
   // the compressed data fits in the file, since the inflate limits alone
   // would allow a damaged record to claim 1000 times the data it has.
-  if (state->lastRecord.compressedSize <= state->fileSize - std::min(state->fileSize, state->lastDataOffset))
-    content.reserve(entry.uncompressedSize);
-  const Sink toMemory = [&content](const char* bytes, size_t count) {
-    content.append(bytes, count);
-    return true;
-  };
-  result = EntryStream(*state, toMemory).Run();
+  const bool sizeTrusted = record.compressedSize <= state->fileSize - std::min(state->fileSize, state->lastDataOffset);
+  result = sizeTrusted && record.method != ZipFormat::kMethodStored ? InflateInPlace(*state, content)
+                                                                    : AppendPieces(*state, sizeTrusted, content);
   if (result != ZR_OK) content.clear();
   return SetReaderResult(result);
 }

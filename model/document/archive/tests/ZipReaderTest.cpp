@@ -73,6 +73,29 @@ TEST_F(ZipReaderTest, ListsAndExtractsStoredAndDeflatedEntries) {
   EXPECT_FALSE(handle);
 }
 
+// Contents that end on and beside the inflater's pieces of output, span many
+// pieces of input, or are empty, read alike to a file and to memory.
+TEST_F(ZipReaderTest, InflatesContentsOfEverySizeToFileAndMemory) {
+  std::string noise(200000, '\0');
+  uint32_t seed = 12345;
+  for (char& c : noise) c = static_cast<char>((seed = seed * 1103515245 + 12345) >> 24);
+  const std::vector<std::string> contents = {"", std::string(3 * 16384, 'w'), std::string(3 * 16384 + 1, 'w'), noise,
+                                             noise.substr(0, 65536) + std::string(300000, 'r') + noise.substr(7)};
+  RawArchive archive;
+  for (size_t i = 0; i < contents.size(); ++i)
+    archive.entries.push_back({.name = "part" + std::to_string(i), .content = contents[i]});
+  auto handle = OpenRaw(archive);
+  ASSERT_TRUE(handle);
+  for (int i = 0; i < static_cast<int>(contents.size()); ++i) {
+    std::string content = "old";
+    ASSERT_EQ(ZR_OK, ZipReader::ExtractItemToMemory(handle.get(), i, content)) << i;
+    EXPECT_EQ(contents[i], content) << i;
+    const std::wstring name = L"part" + std::to_wstring(i);
+    ASSERT_EQ(ZR_OK, ExtractToWork(handle.get(), i, name)) << i;
+    EXPECT_EQ(contents[i], TestFolder::Read(Work() / name)) << i;
+  }
+}
+
 TEST_F(ZipReaderTest, FindsEntriesByExactName) {
   auto handle = OpenRaw(TwoEntries());
   ZipEntry entry;
@@ -284,6 +307,9 @@ TEST_F(ZipReaderTest, TruncatedDataIsAnErrorAndLeavesNoFile) {
   ASSERT_TRUE(handle);
   EXPECT_EQ(ZR_EXTRACT_FAILED, ExtractToWork(handle.get(), 0, L"big.xml"));
   EXPECT_FALSE(fs::exists(Work() / "big.xml"));
+  std::string content = "old";
+  EXPECT_EQ(ZR_EXTRACT_FAILED, ZipReader::ExtractItemToMemory(handle.get(), 0, content));
+  EXPECT_TRUE(content.empty());
 }
 
 TEST_F(ZipReaderTest, HeaderThatDisagreesWithItsRecordIsRefused) {
