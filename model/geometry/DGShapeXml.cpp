@@ -1,5 +1,6 @@
 // The shape's geometry inside its XML element: "Geometries" with one element
 // per section, and the single "path" element of the older layout.
+#include <cstddef>
 #include <string_view>
 
 #include "model/core/XmlFlags.h"
@@ -47,6 +48,12 @@ void DGShape::OnBuildChild(const rapidxml::xml_node<>* element, unsigned flags, 
   if (!element) return;
   const std::string_view name(element->name(), element->name_size());
   if (name == "Geometries") {
+    // The shape's list takes every section at once rather than growing
+    // section by section; counting every child node may reserve a little
+    // more than the sections read, never less.
+    size_t sections = 0;
+    for (const auto* child = element->first_node(); child; child = child->next_sibling()) ++sections;
+    m_geoms.reserve(m_geoms.size() + sections);
     for (const auto* child = SectionXml::FirstElement(*element); child; child = SectionXml::NextElement(*child)) {
       auto* section = new DGPathSegList(this);
       AddPathSegList(section);
