@@ -1,5 +1,6 @@
 #include "base/QuarkManager.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -16,9 +17,8 @@ struct NameHash {
   size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
 };
 
-// One table: names in number order and the reverse map, kept in step. The
-// formula engine looks up every name part of every formula it evaluates,
-// so the reverse map is a hash table.
+// The open table: names in number order and the reverse map, kept in step
+// as new names come.
 struct QuarkTable {
   explicit QuarkTable(int firstNumber) : first(firstNumber) {}
 
@@ -50,6 +50,63 @@ struct QuarkTable {
   std::unordered_map<std::string, int, NameHash, std::equal_to<>> numbers;
 };
 
+// A vocabulary fixed at start-up. Every child element of every record is
+// looked up by name while a page is read, so the numbers sit in an
+// open-addressed table of a power-of-two size, probed linearly, under a
+// byte-wise hash: no division and no list node to chase.
+class Vocabulary {
+ public:
+  Vocabulary(int firstNumber, const std::vector<const char*>& list) : m_first(firstNumber) {
+    for (const char* name : list)
+      if (name && *name) m_names.emplace_back(name);
+    size_t size = 1;
+    while (size < 2 * m_names.size()) size *= 2;
+    m_slots.assign(size, kEmpty);
+    m_mask = size - 1;
+    // A repeated name keeps its first number, as the open table does.
+    for (size_t index = 0; index < m_names.size(); ++index) {
+      size_t& slot = SlotOf(m_names[index]);
+      if (slot == kEmpty) slot = index;
+    }
+  }
+
+  // The name's number; 0 when the vocabulary does not hold it.
+  int Find(std::string_view name) const {
+    const size_t index = m_slots[ProbeOf(name)];
+    return index == kEmpty ? 0 : m_first + static_cast<int>(index);
+  }
+
+  const char* NameOf(int number) const {
+    const long index = static_cast<long>(number) - m_first;
+    if (index < 0 || index >= static_cast<long>(m_names.size())) return nullptr;
+    return m_names[static_cast<size_t>(index)].c_str();
+  }
+
+ private:
+  static constexpr size_t kEmpty = static_cast<size_t>(-1);
+
+  // FNV-1a: a few operations per byte, good enough for a few hundred names.
+  static size_t Hash(std::string_view name) {
+    uint32_t hash = 2166136261u;
+    for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    return hash;
+  }
+
+  // The slot that holds the name, or the empty slot where it would go.
+  size_t ProbeOf(std::string_view name) const {
+    size_t at = Hash(name) & m_mask;
+    while (m_slots[at] != kEmpty && m_names[m_slots[at]] != name) at = (at + 1) & m_mask;
+    return at;
+  }
+
+  size_t& SlotOf(std::string_view name) { return m_slots[ProbeOf(name)]; }
+
+  const int m_first;
+  std::vector<std::string> m_names;
+  std::vector<size_t> m_slots;
+  size_t m_mask = 0;
+};
+
 bool IsEmptyName(const char* name) { return !name || !*name; }
 
 QuarkTable& OpenTable() {
@@ -61,26 +118,18 @@ QuarkTable& OpenTable() {
   return table;
 }
 
-const QuarkTable& DocumentTable() {
-  static const QuarkTable table = [] {
-    QuarkTable t(QuarkManager::kDocumentFirst);
-    t.FillFrom(DocumentVocabulary());
-    return t;
-  }();
+const Vocabulary& DocumentTable() {
+  static const Vocabulary table(QuarkManager::kDocumentFirst, DocumentVocabulary());
   return table;
 }
 
-const QuarkTable& FormulaTable() {
-  static const QuarkTable table = [] {
-    QuarkTable t(QuarkManager::kFormulaFirst);
-    t.FillFrom(FormulaVocabulary());
-    return t;
-  }();
+const Vocabulary& FormulaTable() {
+  static const Vocabulary table(QuarkManager::kFormulaFirst, FormulaVocabulary());
   return table;
 }
 
-int FixedLookup(const QuarkTable& table, const char* name, int unknown) {
-  if (IsEmptyName(name)) return 0;
+int FixedLookup(const Vocabulary& table, std::string_view name, int unknown) {
+  if (name.empty()) return 0;
   const int number = table.Find(name);
   return number ? number : unknown;
 }
@@ -99,13 +148,17 @@ int QuarkManager::FindQuark(const char* name) { return IsEmptyName(name) ? 0 : O
 const char* QuarkManager::QuarkToString(int number) { return OpenTable().NameOf(number); }
 
 int QuarkManager::QuarkFromString4(const char* name) {
+  return QuarkFromString4(std::string_view(name ? name : ""));
+}
+
+int QuarkManager::QuarkFromString4(std::string_view name) {
   return FixedLookup(DocumentTable(), name, kDocumentUnknown);
 }
 
 const char* QuarkManager::QuarkToString4(int number) { return DocumentTable().NameOf(number); }
 
 int QuarkManager::QuarkFromStringF(const char* name) {
-  return FixedLookup(FormulaTable(), name, kFormulaUnknown);
+  return FixedLookup(FormulaTable(), name ? name : "", kFormulaUnknown);
 }
 
 const char* QuarkManager::QuarkToStringF(int number) { return FormulaTable().NameOf(number); }

@@ -4,6 +4,7 @@
 // (501 to 884, else 500) and the formula vocabulary (10001 to 10167, else
 // 10000). Readers and the formula engine compare these numbers as constants.
 // A null or empty name gives 0 everywhere; names are case-sensitive.
+#include <string_view>
 
 class QuarkManager {
  public:
@@ -21,6 +22,8 @@ class QuarkManager {
   static int FindQuark(const char* name);
 
   static int QuarkFromString4(const char* name);
+  // The same for a name that is not terminated, such as a parsed element's.
+  static int QuarkFromString4(std::string_view name);
   static const char* QuarkToString4(int number);
 
   static int QuarkFromStringF(const char* name);

@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,14 @@ TEST(QuarkManager, NamesAreCaseSensitiveAndEachTableNumbersItsOwn) {
   EXPECT_EQ(QuarkManager::QuarkFromStringF("F"), 10121);
   EXPECT_EQ(QuarkManager::QuarkFromString4("X"), 643);
   EXPECT_EQ(QuarkManager::QuarkFromString4("F"), 506);
+}
+
+TEST(QuarkManager, AViewIsLookedUpByItsOwnCharactersOnly) {
+  const std::string_view parsed = "WidthHeight";
+  EXPECT_EQ(QuarkManager::QuarkFromString4(parsed.substr(0, 5)), 606);
+  EXPECT_EQ(QuarkManager::QuarkFromString4(parsed.substr(0, 4)), 500);
+  EXPECT_EQ(QuarkManager::QuarkFromString4(parsed.substr(5)), QuarkManager::QuarkFromString4("Height"));
+  EXPECT_EQ(QuarkManager::QuarkFromString4(parsed.substr(0, 0)), 0);
 }
 
 TEST(QuarkManager, NullAndEmptyNamesGiveZeroAndAddNothing) {

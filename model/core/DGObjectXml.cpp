@@ -30,8 +30,8 @@ class DepthGuard {
 
 // The number a name has in the layout's table; 0 for a name the callbacks
 // never see. Old-layout names a file invents are looked up, never added.
-int AttributeNumber(const char* name, unsigned flags) {
-  if (XmlFlags::IsOldLayout(flags)) return QuarkManager::FindQuark(name);
+int AttributeNumber(std::string_view name, unsigned flags) {
+  if (XmlFlags::IsOldLayout(flags)) return QuarkManager::FindQuark(std::string(name).c_str());
   const int number = QuarkManager::QuarkFromString4(name);
   return number == QuarkManager::kDocumentUnknown ? 0 : number;
 }
@@ -52,8 +52,7 @@ void DGObject::Build(const rapidxml::xml_node<>* element, unsigned flags) {
   DepthGuard guard(buildDepth);
   for (const auto* attribute = element->first_attribute(); attribute; attribute = attribute->next_attribute()) {
     if (attribute->name_size() == 0 || attribute->value_size() == 0) continue;
-    const std::string name(attribute->name(), attribute->name_size());
-    const int number = AttributeNumber(name.c_str(), flags);
+    const int number = AttributeNumber(std::string_view(attribute->name(), attribute->name_size()), flags);
     if (number == 0) continue;
     const std::string value(attribute->value(), attribute->value_size());
     OnSetAttribute(number, value.c_str(), flags);

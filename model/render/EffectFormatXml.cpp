@@ -1,6 +1,7 @@
 // XML of a shadow and its effect element, in the current and the old
 // lower-case layouts.
 #include <string>
+#include <string_view>
 
 #include "model/document/support/ColorUtil.h"
 #include "model/formula/sheet/SectionXml.h"
@@ -17,11 +18,8 @@ bool IsKnownMode(int mode) {
   return mode == Shadow::kNone || mode == Shadow::kOuter || mode == Shadow::kInner || mode == Shadow::kPerspective;
 }
 
-// A finite number from the attribute; missing, empty or unusable text
-// leaves the field.
-void ReadNumber(const Node& element, const char* name, float& field) {
-  Parser::ParseFiniteFloat(SectionXml::AttributeText(element, name), field);
-}
+// A finite number from the text; empty or unusable text leaves the field.
+void ReadNumber(std::string_view text, float& field) { Parser::ParseFiniteFloat(text, field); }
 
 // The old layout numbered its outer shadows 1 to 6 and its perspective
 // shadows from 7; it had no inner shadows.
@@ -48,20 +46,21 @@ void Shadow::SaveTo(Node* parent) const {
 
 bool Shadow::Parse(const Node* element) {
   if (!element) return false;
-  if (const std::string_view mode = SectionXml::AttributeText(*element, "Mode"); !mode.empty()) {
+  static constexpr std::string_view kAttributes[] = {"Mode", "Scale", "OffsetX", "OffsetY", "Angle", "Blur", "Color"};
+  const auto [mode, scale, offsetX, offsetY, angle, blur, color] = SectionXml::AttributeTextsOf(*element, kAttributes);
+  if (!mode.empty()) {
     const int read = SectionXml::ToInt(mode);
     // A kind this program does not know would draw nothing on items but an
     // outer shadow on groups; read as none, it behaves the same everywhere.
     Mode = IsKnownMode(read) ? read : kNone;
   }
-  ReadNumber(*element, "Scale", Scale);
-  ReadNumber(*element, "OffsetX", OffsetX);
-  ReadNumber(*element, "OffsetY", OffsetY);
-  ReadNumber(*element, "Angle", Angle);
-  ReadNumber(*element, "Blur", Blur);
-  const std::string value(SectionXml::AttributeText(*element, "Color"));
-  ColorUtil::ParseRGB4(value.c_str(), Color.GetColor());
-  if (const Node* color = SectionXml::First(*element, "Color")) Color.Parse(color);
+  ReadNumber(scale, Scale);
+  ReadNumber(offsetX, OffsetX);
+  ReadNumber(offsetY, OffsetY);
+  ReadNumber(angle, Angle);
+  ReadNumber(blur, Blur);
+  ColorUtil::ParseRGB4(std::string(color).c_str(), Color.GetColor());
+  if (const Node* colorElement = SectionXml::First(*element, "Color")) Color.Parse(colorElement);
   return true;
 }
 
@@ -73,10 +72,10 @@ bool Shadow::Parse3(const Node* element) {
   // keeps the shadow's kind as it is.
   if (int mode = 0; Parser::ParseInt(SectionXml::AttributeText(*element, "mode"), mode)) Mode = ModeFromOldMode(mode);
   if (Mode != kNone) {
-    ReadNumber(*element, "scale", Scale);
-    ReadNumber(*element, "offset-x", OffsetX);
-    ReadNumber(*element, "offset-y", OffsetY);
-    ReadNumber(*element, "angle", Angle);
+    ReadNumber(SectionXml::AttributeText(*element, "scale"), Scale);
+    ReadNumber(SectionXml::AttributeText(*element, "offset-x"), OffsetX);
+    ReadNumber(SectionXml::AttributeText(*element, "offset-y"), OffsetY);
+    ReadNumber(SectionXml::AttributeText(*element, "angle"), Angle);
   }
   Color = fill.GetColorAt(0);
   return true;

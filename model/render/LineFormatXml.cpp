@@ -1,6 +1,7 @@
 // XML of a line format: one child element per value, then the paint.
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "model/formula/sheet/SectionXml.h"
 #include "model/render/LineFormat.h"
@@ -11,28 +12,25 @@ namespace {
 
 using Node = rapidxml::xml_node<>;
 
-// The child's text when it is present and not empty.
-bool ChildText(const Node& element, const char* name, std::string& text) {
-  text = std::string(SectionXml::Text(SectionXml::First(element, name)));
-  return !text.empty();
-}
+// The cells of a line format, in the order they are written.
+enum Cell { kWeight, kCap, kPattern, kRounding, kBeginID, kBeginSize, kEndID, kEndSize, kFill };
+constexpr std::string_view kCellNames[] = {"LineWeight",     "LineCap",    "LinePattern",  "Rounding", "BeginArrowID",
+                                           "BeginArrowSize", "EndArrowID", "EndArrowSize", "LineFill"};
 
-// An integer child; a number outside [low, high] takes the fallback, so
+// An integer cell; a number outside [low, high] takes the fallback, so
 // that no cap, join, pattern or marker that nothing can draw is kept.
-void ReadChoice(const Node& element, const char* name, int low, int high, int fallback, int& field) {
-  std::string text;
+void ReadChoice(const Node* cell, int low, int high, int fallback, int& field) {
   int value = 0;
-  if (!ChildText(element, name, text) || !Parser::ParseInt(text.c_str(), value)) return;
+  if (!Parser::ParseInt(SectionXml::Text(cell), value)) return;
   field = value >= low && value <= high ? value : fallback;
 }
 
-void ReadMarker(const Node& element, const char* idName, const char* sizeName, Marker& marker) {
+void ReadMarker(const Node* idCell, const Node* sizeCell, Marker& marker) {
   int id = marker.GetID();
-  ReadChoice(element, idName, Marker::kNone, Marker::kLastShape, Marker::kNone, id);
+  ReadChoice(idCell, Marker::kNone, Marker::kLastShape, Marker::kNone, id);
   marker.SetID(id);
-  std::string text;
   int size = marker.GetSize();
-  if (ChildText(element, sizeName, text)) Parser::ParseInt(text.c_str(), size);
+  Parser::ParseInt(SectionXml::Text(sizeCell), size);
   marker.SetSize(size);
 }
 
@@ -54,17 +52,17 @@ void LineFormat::SaveTo(Node* parent) const {
 
 bool LineFormat::Parse(const Node* element, unsigned flags) {
   if (!element) return false;
-  std::string text;
+  const auto cells = SectionXml::FirstOfEach(*element, kCellNames);
   float weight = 0;
-  if (ChildText(*element, "LineWeight", text) && Parser::ParseFloat(text.c_str(), weight))
+  if (Parser::ParseFloat(SectionXml::Text(cells[kWeight]), weight))
     m_weight = std::isfinite(weight) && weight >= 0 ? weight : 1;
-  ReadChoice(*element, "LineCap", kCapFlat, kCapTriangle, kCapFlat, m_cap);
-  ReadChoice(*element, "Rounding", kJoinMiter, kJoinMiterClipped, kJoinBevel, m_join);
+  ReadChoice(cells[kCap], kCapFlat, kCapTriangle, kCapFlat, m_cap);
+  ReadChoice(cells[kRounding], kJoinMiter, kJoinMiterClipped, kJoinBevel, m_join);
   int dash = m_dash.GetID();
-  ReadChoice(*element, "LinePattern", 0, Dash::kLastID, kDashSolid, dash);
+  ReadChoice(cells[kPattern], 0, Dash::kLastID, kDashSolid, dash);
   m_dash.SetID(dash);
-  ReadMarker(*element, "BeginArrowID", "BeginArrowSize", m_beginMarker);
-  ReadMarker(*element, "EndArrowID", "EndArrowSize", m_endMarker);
-  if (const Node* fill = SectionXml::First(*element, "LineFill")) m_paint.Parse(fill, flags);
+  ReadMarker(cells[kBeginID], cells[kBeginSize], m_beginMarker);
+  ReadMarker(cells[kEndID], cells[kEndSize], m_endMarker);
+  if (cells[kFill]) m_paint.Parse(cells[kFill], flags);
   return true;
 }

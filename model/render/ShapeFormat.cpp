@@ -1,6 +1,7 @@
 #include "model/render/ShapeFormat.h"
 
 #include <string>
+#include <string_view>
 
 #include "model/document/support/ColorUtil.h"
 #include "model/formula/sheet/SectionXml.h"
@@ -65,8 +66,10 @@ bool ShapeFormat::Parse(const rapidxml::xml_node<>* element, unsigned flags) {
   // Words with the top bit set are written signed; every bit reads back.
   const std::string_view mask = SectionXml::AttributeText(*element, "QuickMask");
   if (!mask.empty()) m_nQuickMask = static_cast<int>(SectionXml::ToFlagWord(mask));
-  if (const auto* fill = SectionXml::First(*element, "FillFormat")) m_fill.Parse(fill, flags);
-  if (const auto* effect = SectionXml::First(*element, "EffectFormat")) m_effect.Parse(effect);
-  if (const auto* line = SectionXml::First(*element, "LineFormat")) m_line.Parse(line, flags);
+  static constexpr std::string_view kParts[] = {"FillFormat", "LineFormat", "EffectFormat"};
+  const auto [fill, line, effect] = SectionXml::FirstOfEach(*element, kParts);
+  if (fill) m_fill.Parse(fill, flags);
+  if (effect) m_effect.Parse(effect);
+  if (line) m_line.Parse(line, flags);
   return true;
 }

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <climits>
 #include <cstring>
+#include <cstdint>
 #include <string>
 
 #include "base/QuarkManager.h"
@@ -47,22 +48,51 @@ const Node* First(const Node& parent, const char* name) {
   return nullptr;
 }
 
-void FindFirsts(const Node& parent, std::span<const std::string_view> names, std::span<const Node*> found) {
-  std::fill(found.begin(), found.end(), nullptr);
+namespace {
+
+using Attribute = rapidxml::xml_attribute<>;
+
+const Node* NextOf(const Node& child) { return child.next_sibling(); }
+const Attribute* NextOf(const Attribute& attribute) { return attribute.next_attribute(); }
+
+// Hands `take` the index of the name that each of the items (children or
+// attributes) from `first` on bears, the first time that name is met. A
+// name is looked for first after the one the previous item matched, so
+// items in the order of `names` cost one comparison each; the walk stops
+// once every name has been met. Names past kMaxNames are never looked for.
+template <typename Item, typename Take>
+void MatchFirsts(const Item* first, std::span<const std::string_view> names, Take take) {
+  names = names.first(std::min(names.size(), kMaxNames));
+  uint64_t met = 0;
   size_t missing = names.size();
   size_t expected = 0;
-  for (const Node* child = parent.first_node(); child && missing > 0; child = child->next_sibling()) {
-    const std::string_view name(child->name(), child->name_size());
+  for (const Item* item = first; item && missing > 0; item = NextOf(*item)) {
+    const std::string_view name(item->name(), item->name_size());
     for (size_t tried = 0, at = expected; tried < names.size(); ++tried, at = at + 1 < names.size() ? at + 1 : 0) {
       if (names[at] != name) continue;
-      if (!found[at]) {
-        found[at] = child;
+      if (!(met & (uint64_t{1} << at))) {
+        met |= uint64_t{1} << at;
         --missing;
+        take(at, *item);
       }
       expected = at + 1 < names.size() ? at + 1 : 0;
       break;
     }
   }
+}
+
+}  // namespace
+
+void FindFirsts(const Node& parent, std::span<const std::string_view> names, std::span<const Node*> found) {
+  std::fill(found.begin(), found.end(), nullptr);
+  MatchFirsts(parent.first_node(), names, [&](size_t at, const Node& child) { found[at] = &child; });
+}
+
+void FindAttributeTexts(const Node& element, std::span<const std::string_view> names,
+                        std::span<std::string_view> texts) {
+  std::fill(texts.begin(), texts.end(), std::string_view());
+  MatchFirsts(element.first_attribute(), names,
+              [&](size_t at, const Attribute& attribute) { texts[at] = CellXml::TextOf(attribute); });
 }
 
 // RapidXML's last_node may only be asked of a node that has children.
@@ -84,15 +114,7 @@ const Node* FirstElement(const Node& parent) { return ElementFrom(parent.first_n
 const Node* NextElement(const Node& element) { return ElementFrom(element.next_sibling()); }
 
 int NameQuark(const Node& element) {
-  // Every child element of every record is looked up: names of the
-  // vocabulary's length go through a buffer on the stack, not the heap.
-  constexpr size_t kShortName = 64;
-  if (element.name_size() >= kShortName)
-    return QuarkManager::QuarkFromString4(std::string(element.name(), element.name_size()).c_str());
-  char name[kShortName];
-  std::memcpy(name, element.name(), element.name_size());
-  name[element.name_size()] = '\0';
-  return QuarkManager::QuarkFromString4(name);
+  return QuarkManager::QuarkFromString4(std::string_view(element.name(), element.name_size()));
 }
 
 std::string_view Text(const Node* element) { return element ? CellXml::TextOf(*element) : std::string_view(); }

@@ -25,22 +25,21 @@ void AddAttribute(Node* element, const char* name, const std::string& value);
 
 // The attribute's text; empty when the attribute is missing.
 std::string_view AttributeText(const Node& element, const char* name);
+// What AttributeText gives for each of `names`, found in one walk over the
+// attributes as FirstOfEach finds children.
+template <std::size_t N>
+std::array<std::string_view, N> AttributeTextsOf(const Node& element, const std::string_view (&names)[N]);
 // The first or last child element of that exact name; null when none.
 const Node* First(const Node& parent, const char* name);
 const Node* Last(const Node& parent, const char* name);
-// What First gives for each of `names` (distinct names), found in one walk
-// over the children: found[i] is the first child named names[i], null when
-// none (found holds as many entries as names). A reader asking for many cells of
-// one element calls this once instead of First per cell: each child's name
-// is looked for first after the name the previous child matched, so
-// children written in the order of `names` cost one comparison each.
-void FindFirsts(const Node& parent, std::span<const std::string_view> names, std::span<const Node*> found);
+// What First gives for each of `names` (distinct, at most kMaxNames),
+// found in one walk over the children: the first child named names[i], null
+// when none. A reader asking for many cells of one element calls this once
+// instead of First per cell: each child's name is looked for first after
+// the name the previous child matched, so children written in the order of
+// `names` cost one comparison each.
 template <std::size_t N>
-std::array<const Node*, N> FirstOfEach(const Node& parent, const std::string_view (&names)[N]) {
-  std::array<const Node*, N> found;
-  FindFirsts(parent, names, found);
-  return found;
-}
+std::array<const Node*, N> FirstOfEach(const Node& parent, const std::string_view (&names)[N]);
 // Child elements only (text and comment nodes are skipped): the first one,
 // and the element after `element` among its siblings; null when none.
 const Node* FirstElement(const Node& parent);
@@ -63,5 +62,28 @@ bool IsTrueText(std::string_view text);
 
 // "Name" and, when not empty, "ID" of a row element.
 void ReadNameAndID(const Node& row, std::string& name, int& id);
+
+// The walks behind FirstOfEach and AttributeTextsOf, which fill `found`
+// and `texts` (as many entries as names).
+inline constexpr std::size_t kMaxNames = 64;
+void FindFirsts(const Node& parent, std::span<const std::string_view> names, std::span<const Node*> found);
+void FindAttributeTexts(const Node& element, std::span<const std::string_view> names,
+                        std::span<std::string_view> texts);
+
+template <std::size_t N>
+std::array<const Node*, N> FirstOfEach(const Node& parent, const std::string_view (&names)[N]) {
+  static_assert(N <= kMaxNames);
+  std::array<const Node*, N> found;
+  FindFirsts(parent, names, found);
+  return found;
+}
+
+template <std::size_t N>
+std::array<std::string_view, N> AttributeTextsOf(const Node& element, const std::string_view (&names)[N]) {
+  static_assert(N <= kMaxNames);
+  std::array<std::string_view, N> texts;
+  FindAttributeTexts(element, names, texts);
+  return texts;
+}
 
 }  // namespace SectionXml

@@ -1,6 +1,7 @@
 // XML of a colour element.
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "model/document/support/ColorUtil.h"
 #include "model/formula/sheet/SectionXml.h"
@@ -19,10 +20,10 @@ void DGColor::SaveTo(rapidxml::xml_node<>* parent, const char* name) const {
 
 namespace {
 
-// The attribute's number, or 0 when it is missing, empty or no number.
-int IntAttribute(const rapidxml::xml_node<>& element, const char* name) {
+// The text's number, or 0 when it is empty or no number.
+int IntOf(std::string_view text) {
   int value = 0;
-  Parser::ParseInt(SectionXml::AttributeText(element, name), value);
+  Parser::ParseInt(text, value);
   return value;
 }
 
@@ -30,15 +31,15 @@ int IntAttribute(const rapidxml::xml_node<>& element, const char* name) {
 
 void DGColor::Parse(const rapidxml::xml_node<>* element) {
   if (!element) return;
-  const std::string value(SectionXml::AttributeText(*element, "Value"));
-  ColorUtil::ParseRGB4(value.c_str(), m_value);
+  static constexpr std::string_view kAttributes[] = {"Value", "ThemeColor", "Tint", "Shade"};
+  const auto [value, themeColor, tint, shade] = SectionXml::AttributeTextsOf(*element, kAttributes);
+  ColorUtil::ParseRGB4(std::string(value).c_str(), m_value);
   // An index that no byte holds names no theme slot.
-  const int index = IntAttribute(*element, "ThemeColor");
+  const int index = IntOf(themeColor);
   SetIndex(index <= 255 ? index : 0);
   // Clamped before the shade's sign is turned, which no int could hold for
   // the lowest value.
-  if (!SectionXml::AttributeText(*element, "Tint").empty()) SetTint(IntAttribute(*element, "Tint"));
-  else if (!SectionXml::AttributeText(*element, "Shade").empty())
-    SetTint(-std::clamp(IntAttribute(*element, "Shade"), -100, 100));
+  if (!tint.empty()) SetTint(IntOf(tint));
+  else if (!shade.empty()) SetTint(-std::clamp(IntOf(shade), -100, 100));
   else SetTint(0);
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "model/document/package/PackageMedia.h"
 #include "model/document/support/ColorUtil.h"
@@ -72,8 +73,6 @@ void ReadColor(const Node& element, const char* name, bool oldColors, DGColor& c
   if (oldColors) ReadOldColor(element, name, color);
   else color.Parse(SectionXml::First(element, name));
 }
-
-bool IsDependTintText(const Node& element) { return SectionXml::IsTrueText(SectionXml::AttributeText(element, "DependTint")); }
 
 void AddDependTint(Node* element, short gradientType) {
   if (gradientType == Paint::eGradientDependTint) SectionXml::AddAttribute(element, "DependTint", "TRUE");
@@ -149,19 +148,20 @@ bool Paint::Parse(const Node* element, unsigned flags) {
   if (!element) return false;
   Clear();
   const bool oldColors = HasOldColors(flags);
-  m_gradientType = GradientTypeOf(SectionXml::AttributeText(*element, "GradientType"));
-  const std::string type = Attribute(*element, "Type");
+  static constexpr std::string_view kAttributes[] = {"Type", "GradientType", "DependTint"};
+  const auto [type, gradientType, dependTint] = SectionXml::AttributeTextsOf(*element, kAttributes);
+  m_gradientType = GradientTypeOf(gradientType);
   if (type == "Solid") {
     m_type = ePaintSolid;
     ReadColor(*element, "Color", oldColors, m_colors[0]);
-    if (IsDependTintText(*element)) m_gradientType = eGradientDependTint;
+    if (SectionXml::IsTrueText(dependTint)) m_gradientType = eGradientDependTint;
   } else if (type == "Hatch") {
     m_type = ePaintHatch;
     ReadColor(*element, "ForeColor", oldColors, m_colors[0]);
     ReadColor(*element, "BackColor", oldColors, m_colors[1]);
     ReadInt(Attribute(*element, "Style"), m_count);
     m_count = CheckedHatchStyle(m_count);
-    if (IsDependTintText(*element)) m_gradientType = eGradientDependTint;
+    if (SectionXml::IsTrueText(dependTint)) m_gradientType = eGradientDependTint;
   } else if (type == "Texture") {
     return ParseTexture(*element);
   } else if (type == "Gradient" || type == "SingleGradient") {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,7 +34,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(IntCase{"12", true, 12}, IntCase{"-2.7", true, -2}, IntCase{"16777217", true, 16777216},
                     IntCase{" 3px", true, 3}, IntCase{"1e20", true, INT_MAX}, IntCase{"-1e20", true, INT_MIN},
                     IntCase{"inf", true, INT_MAX}, IntCase{"-inf", true, INT_MIN}, IntCase{"2147483647", true, INT_MAX},
-                    IntCase{"nan", false, 7}, IntCase{"", false, 7}, IntCase{"x", false, 7}, IntCase{nullptr, false, 7}));
+                    IntCase{"nan", false, 7}, IntCase{"", false, 7}, IntCase{"x", false, 7}, IntCase{nullptr, false, 7},
+                    IntCase{"+7", true, 7}, IntCase{"-0", true, 0}, IntCase{"007", true, 7}, IntCase{"12 ", true, 12},
+                    IntCase{"-123456789", true, -123456792}, IntCase{"123456789012345", true, INT_MAX},
+                    IntCase{"-1234567890123456", true, INT_MIN}, IntCase{"-", false, 7}, IntCase{"+", false, 7},
+                    IntCase{"0x10", true, 0}));
 
 TEST(ParserTest, UnsignedKeepsTheLowBitsOfSignedWords) {
   unsigned value = 7;
@@ -53,6 +58,10 @@ TEST(ParserTest, FloatsReadTheLeadingNumber) {
   EXPECT_EQ(value, 0.25f);
   EXPECT_FALSE(Parser::ParseFloat("abc", value));
   EXPECT_EQ(value, 0.25f);
+  EXPECT_TRUE(Parser::ParseFloat("-0", value));
+  EXPECT_TRUE(std::signbit(value));
+  EXPECT_TRUE(Parser::ParseFloat("16777217", value));
+  EXPECT_EQ(value, 16777216.0f);
 }
 
 struct LengthCase {

@@ -1,6 +1,6 @@
-// The one-walk lookup of many cells must find exactly what looking each
-// name up with First finds, whatever order, repeats or strangers the
-// element holds.
+// The one-walk lookups of many cells or attributes must find exactly what
+// looking each name up alone finds, whatever order, repeats or strangers
+// the element holds.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -33,6 +33,27 @@ TEST(SectionXmlFirstOfEach, FindsWhatFirstFindsForEveryName) {
     for (size_t i = 0; i < std::size(kNames); ++i) {
       SCOPED_TRACE(kNames[i]);
       EXPECT_EQ(found[i], SectionXml::First(*in.Top(), std::string(kNames[i]).c_str()));
+    }
+  }
+}
+
+TEST(SectionXmlAttributeTextsOf, FindsWhatAttributeTextFindsForEveryName) {
+  const char* const cases[] = {
+      "<S/>",
+      R"(<S Width="1" Height="2" Angle="3" FlipX="4"/>)",
+      R"(<S FlipX="4" Angle="3" Height="2" Width="1"/>)",
+      R"(<S Width="" Height="2" Width="5" Other="x" Height="6"/>)",
+      R"(<S Wide="0" Angle="3" FlipY="9"/>)",
+  };
+  for (const char* xml : cases) {
+    SCOPED_TRACE(xml);
+    XmlIn in(xml);
+    const auto texts = SectionXml::AttributeTextsOf(*in.Top(), kNames);
+    for (size_t i = 0; i < std::size(kNames); ++i) {
+      SCOPED_TRACE(kNames[i]);
+      const std::string_view expected = SectionXml::AttributeText(*in.Top(), std::string(kNames[i]).c_str());
+      EXPECT_EQ(texts[i], expected);
+      EXPECT_EQ(texts[i].data(), expected.data());
     }
   }
 }
