@@ -4,6 +4,7 @@
 // keeps a format mask of the fields the user set by hand, so that applying
 // a theme later changes only what the user left alone. A plain value.
 #include <string>
+#include <string_view>
 
 #include <rapidxml/rapidxml.hpp>
 
@@ -59,7 +60,8 @@ class TextFormat {
   // The highlight value that means no highlight.
   static constexpr Gdiplus::ARGB kNoBackColor = 0xFFFFFEFD;
 
-  TextFormat() { Reset(); }
+  // The defaults Reset gives.
+  TextFormat();
   TextFormat(const TextFormat& other) { Assign(other); }
   TextFormat& operator=(const TextFormat& other) {
     Assign(other);
@@ -94,7 +96,7 @@ class TextFormat {
 
   std::wstring GetFaceName() const { return m_font.lfFaceName; }
   // At most LF_FACESIZE - 1 characters are kept; a longer name is cut.
-  void SetFaceName(const std::wstring& name);
+  void SetFaceName(std::wstring_view name);
 
   // "TextFormat" with one child per field. Nothing without a parent in a
   // document.
