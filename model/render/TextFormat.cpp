@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 #include "model/document/settings/Config.h"
 
@@ -71,15 +70,15 @@ bool SameRGB(Gdiplus::ARGB a, Gdiplus::ARGB b) { return (a & 0xFFFFFF) == (b & 0
 
 // The defaults that no setting changes, made once: a new format copies
 // them instead of setting its fields one by one.
-constexpr LOGFONTW DefaultFont() {
-  LOGFONTW font;
+constexpr TextFormat::Font DefaultFont() {
+  TextFormat::Font font;
   font.lfCharSet = DEFAULT_CHARSET;
   font.lfWeight = FW_NORMAL;
   return font;
 }
 
-constexpr PARAFORMAT2 DefaultPara() {
-  PARAFORMAT2 para;
+constexpr TextFormat::Para DefaultPara() {
+  TextFormat::Para para;
   para.bLineSpacingRule = 5;
   para.dyLineSpacing = 20;
   return para;
@@ -144,7 +143,7 @@ unsigned TextFormat::SetFlagsOfChange(unsigned changeMask) {
 }
 
 bool TextFormat::operator==(const TextFormat& other) const {
-  return std::memcmp(&m_font, &other.m_font, sizeof m_font) == 0 && m_hAlign == other.m_hAlign &&
+  return m_font == other.m_font && m_hAlign == other.m_hAlign &&
          m_vAlign == other.m_vAlign && SameRGB(m_color.GetColor().GetValue(), other.m_color.GetColor().GetValue()) &&
          m_fontOffset == other.m_fontOffset && SameRGB(m_backColor, other.m_backColor) && m_bullet == other.m_bullet &&
          m_para.dxOffset == other.m_para.dxOffset && m_para.dxStartIndent == other.m_para.dxStartIndent &&
