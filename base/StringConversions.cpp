@@ -13,7 +13,9 @@ std::wstring UTF8ToWCS(const char* text) {
   return text ? Platform::Utf8ToWide(text) : std::wstring();
 }
 
-std::wstring UTF8ToWCS(std::string text) { return UTF8ToWCS(text.c_str()); }
+std::wstring UTF8ToWCS(std::string text) { return UTF8ToWCS(std::string_view(text)); }
+
+std::wstring UTF8ToWCS(std::string_view text) { return Platform::Utf8ToWide(text.substr(0, text.find('\0'))); }
 
 std::string WCSToMBS(const wchar_t* text) {
   return text ? Platform::WideToAnsi(text) : std::string();

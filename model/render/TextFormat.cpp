@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 #include "model/document/settings/Config.h"
 
@@ -69,30 +68,34 @@ constexpr unsigned kOptionBits = 0xFF;
 
 bool SameRGB(Gdiplus::ARGB a, Gdiplus::ARGB b) { return (a & 0xFFFFFF) == (b & 0xFFFFFF); }
 
+// The defaults that no setting changes, made once: a new format copies
+// them instead of setting its fields one by one.
+constexpr TextFormat::Font DefaultFont() {
+  TextFormat::Font font;
+  font.lfCharSet = DEFAULT_CHARSET;
+  font.lfWeight = FW_NORMAL;
+  return font;
+}
+
+constexpr TextFormat::Para DefaultPara() {
+  TextFormat::Para para;
+  para.bLineSpacingRule = 5;
+  para.dyLineSpacing = 20;
+  return para;
+}
+
 }  // namespace
 
+TextFormat::TextFormat() : m_font(DefaultFont()), m_para(DefaultPara()), m_color(Gdiplus::Color(0xFF000000)) {
+  // The settings are read in place: a copy of the font name would cost an
+  // allocation per format.
+  const Config& settings = GetGlobalConfig();
+  SetFaceName(settings.FontName.empty() ? std::wstring_view(L"Arial") : std::wstring_view(settings.FontName));
+  m_font.lfHeight = settings.FontSize;
+}
+
 void TextFormat::Reset() {
-  m_font = LOGFONTW{};
-  const std::wstring face = GetDefaultFontName();
-  SetFaceName(face.empty() ? L"Arial" : face);
-  m_font.lfCharSet = DEFAULT_CHARSET;
-  m_font.lfHeight = GetGlobalConfig().FontSize;
-  m_font.lfWeight = FW_NORMAL;
-  m_para.bLineSpacingRule = 5;
-  m_para.dyLineSpacing = 20;
-  m_para.dySpaceBefore = 0;
-  m_para.dySpaceAfter = 0;
-  m_para.wNumbering = 0;
-  m_para.dxOffset = 0;
-  m_para.dxStartIndent = 0;
-  m_para.dxRightIndent = 0;
-  m_hAlign = DGText_Align_Center;
-  m_vAlign = DGText_Align_Middle;
-  m_color = DGColor(Gdiplus::Color(0xFF000000));
-  m_fontOffset = 0;
-  m_bullet = 0;
-  m_backColor = kNoBackColor;
-  m_formatMask = 0;
+  Assign(TextFormat());
   m_previewMask = 0;
 }
 
@@ -140,7 +143,7 @@ unsigned TextFormat::SetFlagsOfChange(unsigned changeMask) {
 }
 
 bool TextFormat::operator==(const TextFormat& other) const {
-  return std::memcmp(&m_font, &other.m_font, sizeof m_font) == 0 && m_hAlign == other.m_hAlign &&
+  return m_font == other.m_font && m_hAlign == other.m_hAlign &&
          m_vAlign == other.m_vAlign && SameRGB(m_color.GetColor().GetValue(), other.m_color.GetColor().GetValue()) &&
          m_fontOffset == other.m_fontOffset && SameRGB(m_backColor, other.m_backColor) && m_bullet == other.m_bullet &&
          m_para.dxOffset == other.m_para.dxOffset && m_para.dxStartIndent == other.m_para.dxStartIndent &&
@@ -148,7 +151,7 @@ bool TextFormat::operator==(const TextFormat& other) const {
          m_para.dySpaceBefore == other.m_para.dySpaceBefore && m_para.dySpaceAfter == other.m_para.dySpaceAfter;
 }
 
-void TextFormat::SetFaceName(const std::wstring& name) {
+void TextFormat::SetFaceName(std::wstring_view name) {
   std::fill(std::begin(m_font.lfFaceName), std::end(m_font.lfFaceName), L'\0');
   const size_t kept = std::min<size_t>(name.size(), LF_FACESIZE - 1);
   std::copy_n(name.begin(), kept, m_font.lfFaceName);

@@ -3,7 +3,9 @@
 // colours, both alignments, paragraph indents and spacing, and bullets. It
 // keeps a format mask of the fields the user set by hand, so that applying
 // a theme later changes only what the user left alone. A plain value.
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include <rapidxml/rapidxml.hpp>
 
@@ -59,7 +61,8 @@ class TextFormat {
   // The highlight value that means no highlight.
   static constexpr Gdiplus::ARGB kNoBackColor = 0xFFFFFEFD;
 
-  TextFormat() { Reset(); }
+  // The defaults Reset gives.
+  TextFormat();
   TextFormat(const TextFormat& other) { Assign(other); }
   TextFormat& operator=(const TextFormat& other) {
     Assign(other);
@@ -94,7 +97,7 @@ class TextFormat {
 
   std::wstring GetFaceName() const { return m_font.lfFaceName; }
   // At most LF_FACESIZE - 1 characters are kept; a longer name is cut.
-  void SetFaceName(const std::wstring& name);
+  void SetFaceName(std::wstring_view name);
 
   // "TextFormat" with one child per field. Nothing without a parent in a
   // document.
@@ -105,8 +108,33 @@ class TextFormat {
   // The oldest, lower-case layout. False only for a null element.
   bool Parse3(const rapidxml::xml_node<>* element);
 
-  LOGFONTW m_font;        // lfHeight holds the size in points
-  PARAFORMAT2 m_para;     // twips
+  // The font and paragraph fields a format keeps, named as in the font
+  // and paragraph records of the rich-text control but without the fields
+  // no format sets: a text block holds one, and a page many blocks.
+  struct Font {
+    int32_t lfHeight = 0;  // the size in points
+    int32_t lfWeight = 0;
+    uint8_t lfItalic = 0;
+    uint8_t lfUnderline = 0;
+    uint8_t lfStrikeOut = 0;
+    uint8_t lfCharSet = 0;
+    wchar_t lfFaceName[LF_FACESIZE] = {};
+    bool operator==(const Font&) const = default;
+  };
+  struct Para {  // twips
+    uint16_t wNumbering = 0;
+    uint16_t wNumberingStyle = 0;
+    int32_t dxStartIndent = 0;
+    int32_t dxRightIndent = 0;
+    int32_t dxOffset = 0;
+    int32_t dySpaceBefore = 0;
+    int32_t dySpaceAfter = 0;
+    int32_t dyLineSpacing = 0;
+    uint8_t bLineSpacingRule = 0;
+  };
+
+  Font m_font;
+  Para m_para;
   int m_fontOffset = 0;   // above 0 superscript, below 0 subscript
   DGColor m_color;
   Gdiplus::ARGB m_backColor = kNoBackColor;

@@ -144,7 +144,7 @@ bool TextFormat::Parse(const Node* element) {
   const auto found = SectionXml::FirstOfEach(*element, kFieldNames);
   const std::string_view mask = SectionXml::Text(found[kMask]);
   if (!mask.empty()) m_formatMask = SectionXml::ToFlagWord(mask);
-  if (const Node* family = found[kFamily]) SetFaceName(UTF8ToWCS(std::string(SectionXml::Text(family)).c_str()));
+  if (const Node* family = found[kFamily]) SetFaceName(UTF8ToWCS(SectionXml::Text(family)));
   ReadNumber(found[kWeight], m_font.lfWeight);
   ReadNumber(found[kHeight], m_font.lfHeight);
   ReadFlag(found[kItalic], m_font.lfItalic);
@@ -173,7 +173,7 @@ bool TextFormat::Parse3(const Node* element) {
     const std::string_view name(child->name(), child->name_size());
     const std::string_view text = SectionXml::Text(child);
     if (text.empty()) continue;
-    if (name == "font-family") SetFaceName(UTF8ToWCS(std::string(text).c_str()));
+    if (name == "font-family") SetFaceName(UTF8ToWCS(text));
     else if (name == "font-weight") {
       if (text == "normal") m_font.lfWeight = FW_NORMAL;
       else if (text == "bold") m_font.lfWeight = FW_BOLD;

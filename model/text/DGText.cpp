@@ -246,23 +246,20 @@ void DGText::SaveTo(rapidxml::xml_node<>* parent, unsigned flags) {
 
 bool DGText::Parse(const rapidxml::xml_node<>* node, int index) {
   if (!node) return false;
-  using SectionXml::AttributeText;
-  if (const std::string_view id = AttributeText(*node, "ID"); !id.empty()) m_nTextID = SectionXml::ToInt(id);
-  m_strName = AttributeText(*node, "Name");
-  m_rtf = UTF8ToWCS(std::string(AttributeText(*node, "Rtf")));
-  if (const std::string_view mode = AttributeText(*node, "ExtendMode"); !mode.empty())
-    m_nTextMode = SectionXml::ToFlagWord(mode);
+  // The attributes are found in one walk, in the order SaveTo writes them.
+  enum { kID, kName, kRtf, kMode, kX, kY, kWidth, kHeight };
+  static constexpr std::string_view kAttributes[] = {"ID", "Name", "Rtf", "ExtendMode", "X", "Y", "Width", "Height"};
+  const auto texts = SectionXml::AttributeTextsOf(*node, kAttributes);
+  if (!texts[kID].empty()) m_nTextID = SectionXml::ToInt(texts[kID]);
+  m_strName = texts[kName];
+  m_rtf = UTF8ToWCS(texts[kRtf]);
+  if (!texts[kMode].empty()) m_nTextMode = SectionXml::ToFlagWord(texts[kMode]);
   // Whole numbers only: the outline is rebuilt when the block is laid out.
-  const struct {
-    const char* name;
-    float Gdiplus::RectF::*field;
-  } outline[] = {{"X", &Gdiplus::RectF::X},
-                 {"Y", &Gdiplus::RectF::Y},
-                 {"Width", &Gdiplus::RectF::Width},
-                 {"Height", &Gdiplus::RectF::Height}};
-  for (const auto& part : outline)
-    if (const std::string_view text = AttributeText(*node, part.name); !text.empty())
-      m_outline.*part.field = static_cast<float>(SectionXml::ToInt(text));
+  float Gdiplus::RectF::*const outline[] = {&Gdiplus::RectF::X, &Gdiplus::RectF::Y, &Gdiplus::RectF::Width,
+                                            &Gdiplus::RectF::Height};
+  for (int part = 0; part < 4; ++part)
+    if (const std::string_view text = texts[kX + part]; !text.empty())
+      m_outline.*outline[part] = static_cast<float>(SectionXml::ToInt(text));
   // Children are found in one walk each, in the order SaveTo writes them;
   // a repeated one counts by its first.
   static constexpr std::string_view kChildren[] = {"TextFormat", "Transform", "TxtTransform", "TxtField"};

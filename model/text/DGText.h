@@ -65,7 +65,7 @@ class DGText final {
   DGText(const DGText* source, DGItem* owner);
   DGText(const DGText&) = delete;
   DGText& operator=(const DGText&) = delete;
-  virtual ~DGText();
+  ~DGText();
 
   // Copies ID, name, cells, mode, outline, RTF, plain text and editor box;
   // the flags become exactly "dirty". The owner stays.

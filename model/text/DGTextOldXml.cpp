@@ -40,7 +40,7 @@ bool DGText::Parse3(const rapidxml::xml_node<>* node, int index, DGItem* item) {
   if (!node || std::string_view(node->name(), node->name_size()) != "text") return false;
   using SectionXml::AttributeText;
   const auto present = [node](const char* name) { return !AttributeText(*node, name).empty(); };
-  if (present("rtf")) m_rtf = UTF8ToWCS(std::string(AttributeText(*node, "rtf")));
+  if (present("rtf")) m_rtf = UTF8ToWCS(AttributeText(*node, "rtf"));
   if (present("text-extendmode")) m_nTextMode = SectionXml::ToFlagWord(AttributeText(*node, "text-extendmode"));
   const std::string number = std::to_string(index);
   const struct {

@@ -260,11 +260,16 @@ std::vector<int16_t> Utf16Units(wchar_t ch) {
 std::string AsciiRtf(std::wstring_view rtf) {
   std::string bytes;
   bytes.reserve(rtf.size());
-  for (wchar_t ch : rtf) {
-    if (ch >= 0 && ch < 0x80) {
-      bytes += static_cast<char>(ch);
-      continue;
-    }
+  const auto isAscii = [](wchar_t ch) { return ch >= 0 && ch < 0x80; };
+  for (auto at = rtf.begin(); at != rtf.end(); ++at) {
+    // A run of ASCII, nearly all of an RTF, is copied in one go.
+    const auto runEnd = std::find_if_not(at, rtf.end(), isAscii);
+    const size_t start = bytes.size();
+    bytes.resize(start + static_cast<size_t>(runEnd - at));
+    std::transform(at, runEnd, bytes.begin() + static_cast<std::ptrdiff_t>(start),
+                   [](wchar_t ch) { return static_cast<char>(ch); });
+    if ((at = runEnd) == rtf.end()) break;
+    const wchar_t ch = *at;
     // A group of its own, so that its \uc and fallbacks touch nothing else.
     bytes += "{\\uc1";
     for (int16_t unit : Utf16Units(ch)) bytes += "\\u" + std::to_string(unit) + "?";
