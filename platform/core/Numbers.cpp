@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <iterator>
 #include <locale.h>
 
 namespace Platform {
@@ -35,42 +34,6 @@ double OutOfRangeValue(std::string_view number) {
   return cLocale ? strtod_l(text.c_str(), nullptr, cLocale) : std::strtod(text.c_str(), nullptr);
 }
 
-// The exact path for the short plain decimals that files are full of ("20",
-// "1.5", "0.25"): digits with an optional point and no exponent, whose
-// digits make an integer of at most 2^53 and whose fraction has at most 22
-// digits. Both the integer and the power of ten are then exact doubles, so
-// their one quotient is rounded exactly as from_chars rounds the text.
-// Nothing for any other form (no digit, an exponent, more digits), which
-// takes the general path.
-constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-std::optional<double> ParsePlainDecimal(const char* begin, const char* end, const char*& stop) {
-  constexpr unsigned long long kExactLimit = 1ull << 53;
-  unsigned long long digits = 0;
-  size_t fractionDigits = 0;
-  bool anyDigit = false;
-  bool inFraction = false;
-  const char* p = begin;
-  for (; p < end; ++p) {
-    const char c = *p;
-    if (c >= '0' && c <= '9') {
-      digits = digits * 10 + static_cast<unsigned>(c - '0');
-      if (digits > kExactLimit) return std::nullopt;
-      anyDigit = true;
-      if (inFraction) ++fractionDigits;
-    } else if (c == '.' && !inFraction) {
-      inFraction = true;
-    } else {
-      break;
-    }
-  }
-  if (!anyDigit || fractionDigits >= std::size(kExactPowersOfTen)) return std::nullopt;
-  if (p < end && (*p == 'e' || *p == 'E')) return std::nullopt;
-  stop = p;
-  return static_cast<double>(digits) / kExactPowersOfTen[fractionDigits];
-}
-
 }  // namespace
 
 std::string FormatGeneral(double value, int significantDigits) {
@@ -85,17 +48,17 @@ std::string FormatFixed(double value, int decimals) {
 std::optional<double> ParseDouble(std::string_view text, size_t* used) {
   if (used) *used = 0;
   size_t i = SkipBlanks(text);
+  size_t plainUsed = 0;
+  if (const std::optional<double> plain = ParsePlainDecimal(text.substr(i), &plainUsed)) {
+    if (used) *used = i + plainUsed;
+    return plain;
+  }
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
   if (i >= text.size() || text[i] == '+' || text[i] == '-') return std::nullopt;
 
   const char* begin = text.data() + i;
   const char* end = text.data() + text.size();
-  const char* stop = nullptr;
-  if (const std::optional<double> plain = ParsePlainDecimal(begin, end, stop)) {
-    if (used) *used = static_cast<size_t>(stop - text.data());
-    return negative ? -*plain : *plain;
-  }
   double value = 0;
   const auto result = std::from_chars(begin, end, value);
   if (result.ec == std::errc::invalid_argument) return std::nullopt;

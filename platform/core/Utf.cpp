@@ -61,10 +61,19 @@ void AppendUtf8(std::string& out, char32_t c) {
 }
 
 std::wstring Utf8ToWide(std::string_view utf8) {
-  std::wstring out;
-  out.reserve(utf8.size());
-  for (size_t i = 0; i < utf8.size();)
-    out += static_cast<wchar_t>(DecodeOne(utf8, i));
+  // Every character takes at least one byte, so the bytes bound the length
+  // and characters are written in place, without a capacity check each.
+  std::wstring out(utf8.size(), L'\0');
+  wchar_t* const first = out.data();
+  wchar_t* next = first;
+  for (size_t i = 0; i < utf8.size();) {
+    // Files hold mostly ASCII; its runs widen byte by byte, as DecodeOne
+    // would decode them, and only the other bytes go through it.
+    while (i < utf8.size() && static_cast<unsigned char>(utf8[i]) < 0x80)
+      *next++ = static_cast<wchar_t>(utf8[i++]);
+    if (i < utf8.size()) *next++ = static_cast<wchar_t>(DecodeOne(utf8, i));
+  }
+  out.resize(static_cast<size_t>(next - first));
   return out;
 }
 

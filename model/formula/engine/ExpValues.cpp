@@ -1,9 +1,6 @@
 #include "model/formula/engine/ExpValues.h"
 
 #include "model/formula/cells/FVariant.h"
-#include "platform/core/Numbers.h"
-
-double TextNumber(std::string_view text) { return Platform::ParseDouble(text).value_or(0.0); }
 
 void TextToNumber(ExpVariant& value) {
   if (value.kind != ExpVariant::Text) return;

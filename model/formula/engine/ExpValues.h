@@ -3,14 +3,20 @@
 // runtime's atof reads it, but independent of the process locale: leading
 // blanks, a sign, digits, a point and an exponent; the first other byte ends
 // it and no digits give 0. A text value's x is never derived from its text.
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "model/formula/engine/ExpVariant.h"
+#include "platform/core/Numbers.h"
 
 class FValue;
 
-double TextNumber(std::string_view text);
+// Plain decimals, most numbers of a file, are read inline.
+inline double TextNumber(std::string_view text) {
+  if (const std::optional<double> plain = Platform::ParsePlainDecimal(text)) return *plain;
+  return Platform::ParseDouble(text).value_or(0.0);
+}
 
 // A text value becomes the number of its text; numbers and points stay.
 void TextToNumber(ExpVariant& value);

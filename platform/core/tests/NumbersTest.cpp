@@ -88,7 +88,8 @@ TEST(Numbers, ParseReadsPlainDecimalsExactlyAsStrtod) {
                                "9007199254740992",           "9007199254740993",    "90071992547409921",
                                "0.9007199254740993",         "1.0000000000000000000001",
                                "1.00000000000000000000001",  "0.0000000000000000000001",
-                               "0.00000000000000000000001",  "123456789012345.6", "  42", "4.9406564584124654"};
+                               "0.00000000000000000000001",  "123456789012345.6", "  42", "4.9406564584124654",
+                               "+1.5",  "-.5",   "+.5"};
   const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
   ASSERT_NE(cLocale, static_cast<locale_t>(nullptr));
   for (const char* text : texts) {
@@ -101,6 +102,24 @@ TEST(Numbers, ParseReadsPlainDecimalsExactlyAsStrtod) {
     EXPECT_EQ(used, static_cast<size_t>(end - text)) << text;
   }
   freelocale(cLocale);
+}
+
+// Number readers try the shortcut alone first, so what it takes must read
+// as ParseDouble reads it, and it must leave every other form to ParseDouble.
+TEST(Numbers, PlainDecimalsTakeOnlyTheirOwnForm) {
+  for (const char* text : {"20", "-1.5", "+0.25", "5.", ".5", "2mm", "1.5.3", "-0"}) {
+    size_t plainUsed = 0;
+    size_t used = 0;
+    const auto plain = Platform::ParsePlainDecimal(text, &plainUsed);
+    ASSERT_TRUE(plain.has_value()) << text;
+    EXPECT_EQ(std::bit_cast<unsigned long long>(*plain),
+              std::bit_cast<unsigned long long>(*Platform::ParseDouble(text, &used)))
+        << text;
+    EXPECT_EQ(plainUsed, used) << text;
+  }
+  for (const char* text : {"", "-", ".", "+-1", "--1", "  42", "mm", "1e3", "2E-1", "9007199254740993",
+                           "1.00000000000000000000001"})
+    EXPECT_FALSE(Platform::ParsePlainDecimal(text).has_value()) << text;
 }
 
 TEST(Numbers, ParseRejectsTextWithoutANumber) {

@@ -26,4 +26,38 @@ TEST(Utf8, NonScalarCodePointsEncodeAsReplacement) {
   EXPECT_EQ(Platform::WideToUtf8(std::wstring(1, static_cast<wchar_t>(0x110000))), "\xEF\xBF\xBD");
 }
 
+struct Utf8Case {
+  std::string bytes;
+  std::wstring expected;
+};
+
+// ASCII runs are widened apart from the general decoder, so the cases put
+// every kind of sequence, whole, cut short or invalid, right after ASCII,
+// and ASCII right after them.
+TEST(Utf8, DecodesMixedAsciiAndDamagedSequencesCharacterByCharacter) {
+  const std::string longRun(37, 'q');
+  const Utf8Case cases[] = {
+      {"", L""},
+      {"plain", L"plain"},
+      {"ab\xC3\xA9" "cd", L"ab\u00E9cd"},
+      {"a\xE6\xBC\xA2" "b\xF0\x9F\x98\x80" "c", L"a\u6F22b\U0001F600c"},
+      {"ab\xC3", L"ab\uFFFD"},                       // two-byte sequence cut by the end
+      {"ab\xE2\x82" "c", L"ab\uFFFDc"},              // three-byte sequence cut by ASCII
+      {"ab\xF0\x9F\x98", L"ab\uFFFD"},               // four-byte sequence cut by the end
+      {"ab\x80" "cd", L"ab\uFFFDcd"},                 // lone continuation byte
+      {"ab\xFF\xFE" "c", L"ab\uFFFD\uFFFDc"},         // bytes no sequence starts with
+      {"x\xC0\xAF" "y", L"x\uFFFDy"},                 // overlong form
+      {"x\xED\xA0\x80" "y", L"x\uFFFDy"},             // surrogate
+      {"x\xF4\x90\x80\x80" "y", L"x\uFFFDy"},         // beyond U+10FFFF
+      {std::string("a\0\xC3\xA9\0b", 6), std::wstring(L"a\0\u00E9\0b", 5)},
+      {longRun + "\xC3\xA9" + longRun, std::wstring(37, L'q') + L"\u00E9" + std::wstring(37, L'q')},
+      {longRun + "\xE2\x82", std::wstring(37, L'q') + L"\uFFFD"},
+  };
+  for (const Utf8Case& c : cases) {
+    const std::wstring decoded = Platform::Utf8ToWide(c.bytes);
+    EXPECT_EQ(decoded.size(), c.expected.size()) << c.bytes;
+    EXPECT_EQ(decoded, c.expected) << c.bytes;
+  }
+}
+
 }  // namespace
