@@ -3,6 +3,8 @@
 // resumes at exactly its scanner position, look-ahead and partial result.
 #include "model/formula/engine/DGVurIzu.h"
 
+#include <utility>
+
 #include "base/DGException.h"
 
 #include "model/formula/engine/ExpToken.h"
@@ -24,6 +26,7 @@ int DGVurIzu::S_NextLen = 0;
 int DGVurIzu::Sym = 0;
 ExpVariant DGVurIzu::gresult;
 std::vector<ItpEntity> DGVurIzu::vecExpStates;
+ExpPath DGVurIzu::S_ScanPath;
 
 // A missing formula reads as an empty one, so the scanner never resumes a
 // text left over from an earlier evaluation.
@@ -49,9 +52,10 @@ bool DGVurIzu::BuildDependents(FValue* cell) {
   const char* formula = cell->GetFormula();
   S_Reset(formula ? formula : "");
   Sym = S_Get();
+  ExpPath path = std::move(S_ScanPath);
   while (Sym != TokEnd) {
     const int token = Sym;
-    ExpPath path;
+    path.clear();
     unsigned code = FR_Done;
     if (token == TokIdent) {
       Ident(&path);
@@ -76,6 +80,7 @@ bool DGVurIzu::BuildDependents(FValue* cell) {
     }
     if (code != FR_Done) GenError(static_cast<int>(code));
   }
+  S_ScanPath = std::move(path);
   S_State = ExpIdle;
   return true;
 }

@@ -134,6 +134,11 @@ class DGVurIzu {
   static int Sym;
   static ExpVariant gresult;
   static std::vector<ItpEntity> vecExpStates;
+  // The storage of the dependency scan's name path, kept from one scan to
+  // the next: a page's cells mostly name paths of a few short parts, which
+  // then cost no allocation. A scan nested in another finds it taken and
+  // makes its own.
+  static ExpPath S_ScanPath;
 
  private:
   // The setters of the assigning functions, one per kind of cell: each
