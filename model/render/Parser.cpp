@@ -21,27 +21,9 @@ std::optional<double> ReadLeadingNumber(std::string_view text, size_t& used) {
   return number;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Files mostly hold whole texts of a sign and a few digits. Up to 15 digits
-// are exact in a double, so they are read here, giving what the general
-// reader would, without it.
-std::optional<double> PlainInteger(std::string_view text) {
-  constexpr size_t kExactDigits = 15;
-  const bool sign = !text.empty() && (text.front() == '-' || text.front() == '+');
-  const std::string_view digits = text.substr(sign ? 1 : 0);
-  if (digits.empty() || digits.size() > kExactDigits) return std::nullopt;
-  long long magnitude = 0;
-  for (const char c : digits) {
-    if (!IsDigit(c)) return std::nullopt;
-    magnitude = magnitude * 10 + (c - '0');
-  }
-  const double number = static_cast<double>(magnitude);
-  return text.front() == '-' ? -number : number;
-}
-
 bool ReadNumber(std::string_view text, double& value) {
-  if (const std::optional<double> number = PlainInteger(text)) {
+  // Files mostly hold plain decimals: read inline, as ParseDouble would.
+  if (const std::optional<double> number = Platform::ParsePlainDecimal(text)) {
     value = *number;
     return true;
   }
@@ -74,6 +56,7 @@ bool ReadSaturated(std::string_view text, Int& value) {
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 bool IsAlnum(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::string_view SkipSpace(std::string_view text) {
   while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
