@@ -221,15 +221,8 @@ bool DGPathSeg::ParseEndPoint(const xml_node* element) {
   // Every row of every section comes through here: both coordinates are
   // found in one walk over the children, the first child of each name
   // counting, as ParseCell would find it.
-  const xml_node* x = nullptr;
-  const xml_node* y = nullptr;
-  for (const xml_node* child = element->first_node(); child && !(x && y); child = child->next_sibling()) {
-    if (child->name_size() != 1) continue;
-    if (!x && child->name()[0] == 'X')
-      x = child;
-    else if (!y && child->name()[0] == 'Y')
-      y = child;
-  }
+  static constexpr std::string_view kCoordinates[] = {"X", "Y"};
+  const auto [x, y] = SectionXml::FirstOfEach(*element, kCoordinates);
   if (x) m_endPt.X.Parse(x);
   if (y) m_endPt.Y.Parse(y);
   return true;
