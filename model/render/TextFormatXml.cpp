@@ -9,6 +9,7 @@
 #include "model/document/support/ColorUtil.h"
 #include "model/formula/sheet/SectionXml.h"
 #include "model/render/TextFormat.h"
+#include "platform/core/Utf.h"
 
 namespace {
 
@@ -94,6 +95,14 @@ void ReadVAlign(std::string_view text, int& align) {
   else if (text == "Bottom") align = DGText_Align_Bottom;
 }
 
+// The face name as UTF8ToWCS would give it (up to a zero byte), decoded
+// into a buffer of what the font keeps rather than into a string.
+void ReadFaceName(std::string_view text, TextFormat& format) {
+  wchar_t face[LF_FACESIZE - 1];
+  const size_t length = Platform::Utf8ToWide(text.substr(0, text.find('\0')), face);
+  format.SetFaceName(std::wstring_view(face, length));
+}
+
 // Older files wrote the colour as the element's text; then the theme index
 // and tint stay.
 void ReadColor(const Node& element, DGColor& color) {
@@ -144,7 +153,7 @@ bool TextFormat::Parse(const Node* element) {
   const auto found = SectionXml::FirstOfEach(*element, kFieldNames);
   const std::string_view mask = SectionXml::Text(found[kMask]);
   if (!mask.empty()) m_formatMask = SectionXml::ToFlagWord(mask);
-  if (const Node* family = found[kFamily]) SetFaceName(UTF8ToWCS(SectionXml::Text(family)));
+  if (const Node* family = found[kFamily]) ReadFaceName(SectionXml::Text(family), *this);
   ReadNumber(found[kWeight], m_font.lfWeight);
   ReadNumber(found[kHeight], m_font.lfHeight);
   ReadFlag(found[kItalic], m_font.lfItalic);
@@ -173,7 +182,7 @@ bool TextFormat::Parse3(const Node* element) {
     const std::string_view name(child->name(), child->name_size());
     const std::string_view text = SectionXml::Text(child);
     if (text.empty()) continue;
-    if (name == "font-family") SetFaceName(UTF8ToWCS(text));
+    if (name == "font-family") ReadFaceName(text, *this);
     else if (name == "font-weight") {
       if (text == "normal") m_font.lfWeight = FW_NORMAL;
       else if (text == "bold") m_font.lfWeight = FW_BOLD;

@@ -1,5 +1,7 @@
 #include "platform/core/Utf.h"
 
+#include <algorithm>
+
 namespace Platform {
 namespace {
 
@@ -61,20 +63,25 @@ void AppendUtf8(std::string& out, char32_t c) {
 }
 
 std::wstring Utf8ToWide(std::string_view utf8) {
-  // Every character takes at least one byte, so the bytes bound the length
-  // and characters are written in place, without a capacity check each.
+  // Every character takes at least one byte, so the bytes bound the length.
   std::wstring out(utf8.size(), L'\0');
-  wchar_t* const first = out.data();
-  wchar_t* next = first;
-  for (size_t i = 0; i < utf8.size();) {
+  out.resize(Utf8ToWide(utf8, std::span<wchar_t>(out)));
+  return out;
+}
+
+size_t Utf8ToWide(std::string_view utf8, std::span<wchar_t> out) {
+  wchar_t* next = out.data();
+  wchar_t* const last = next + out.size();
+  for (size_t i = 0; i < utf8.size() && next != last;) {
+    // A character takes at least one byte: up to `end` every character read
+    // has room, with no check of the room each.
+    const size_t end = i + std::min(utf8.size() - i, static_cast<size_t>(last - next));
     // Files hold mostly ASCII; its runs widen byte by byte, as DecodeOne
     // would decode them, and only the other bytes go through it.
-    while (i < utf8.size() && static_cast<unsigned char>(utf8[i]) < 0x80)
-      *next++ = static_cast<wchar_t>(utf8[i++]);
-    if (i < utf8.size()) *next++ = static_cast<wchar_t>(DecodeOne(utf8, i));
+    while (i < end && static_cast<unsigned char>(utf8[i]) < 0x80) *next++ = static_cast<wchar_t>(utf8[i++]);
+    if (i < end) *next++ = static_cast<wchar_t>(DecodeOne(utf8, i));
   }
-  out.resize(static_cast<size_t>(next - first));
-  return out;
+  return static_cast<size_t>(next - out.data());
 }
 
 std::string WideToUtf8(std::wstring_view text) {

@@ -1,6 +1,7 @@
 #pragma once
 // Unicode transforms. On Linux std::wstring holds UTF-32, so the explicit
 // UTF-16 forms exist only for the file formats that store or count UTF-16.
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,9 @@ namespace Platform {
 
 // Malformed UTF-8 sequences decode to U+FFFD, as the Windows converter does.
 std::wstring Utf8ToWide(std::string_view utf8);
+// The first characters Utf8ToWide gives, at most out.size() of them, decoded
+// straight into `out` (a fixed field needs no string); returns how many.
+size_t Utf8ToWide(std::string_view utf8, std::span<wchar_t> out);
 // Code points that are not Unicode scalar values encode as U+FFFD.
 std::string WideToUtf8(std::wstring_view text);
 // One character, as WideToUtf8 encodes it.

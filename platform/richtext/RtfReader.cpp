@@ -56,9 +56,6 @@ void RtfReader::Run(std::string_view rtf, RichTextDocument* document) {
   State outside;
   outside.chars = PlainFormat();
   outside.para = m_basePara;
-  // Room for the few groups most texts open, so that entering them moves
-  // no states.
-  m_states.reserve(kUsualDepth);
   m_states.assign(1, outside);
   m_lastPara = m_basePara;
   if (m_document) m_document->Reset(outside.chars, m_basePara);

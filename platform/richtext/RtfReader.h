@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include <boost/container/small_vector.hpp>
+
 #include "platform/richtext/RichTextDocument.h"
 
 namespace RichText {
@@ -115,7 +117,9 @@ class RtfReader {
   RichTextDocument* m_document = nullptr;
   std::wstring m_text;  // the text read when there is no document
 
-  std::vector<State> m_states;
+  // The few groups most texts open are held in the reader itself: reading
+  // a short text allocates nothing for them.
+  boost::container::small_vector<State, kUsualDepth> m_states;
   size_t m_overflowDepth = 0;  // groups open beyond kMaxDepth
   bool m_started = false;      // past the outermost "{"
   int m_codePage = 1252;

@@ -259,6 +259,12 @@ std::vector<int16_t> Utf16Units(wchar_t ch) {
 
 std::string AsciiRtf(std::wstring_view rtf) {
   std::string bytes;
+  AsciiRtf(rtf, bytes);
+  return bytes;
+}
+
+void AsciiRtf(std::wstring_view rtf, std::string& bytes) {
+  bytes.clear();
   bytes.reserve(rtf.size());
   const auto isAscii = [](wchar_t ch) { return ch >= 0 && ch < 0x80; };
   for (auto at = rtf.begin(); at != rtf.end(); ++at) {
@@ -275,7 +281,6 @@ std::string AsciiRtf(std::wstring_view rtf) {
     for (int16_t unit : Utf16Units(ch)) bytes += "\\u" + std::to_string(unit) + "?";
     bytes += '}';
   }
-  return bytes;
 }
 
 }  // namespace RichText

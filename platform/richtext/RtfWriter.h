@@ -19,6 +19,9 @@ std::string WriteRtf(const RichTextDocument& document);
 // becomes a group of its UTF-16 units as \u words, so that it reads back
 // as itself whatever code page or \uc the RTF declares.
 std::string AsciiRtf(std::wstring_view rtf);
+// The same into `bytes`, replacing what they held: a reader of many RTFs
+// keeps one buffer for all of them.
+void AsciiRtf(std::wstring_view rtf, std::string& bytes);
 // The UTF-16 code units of a character, as \u writes them (signed).
 std::vector<int16_t> Utf16Units(wchar_t ch);
 

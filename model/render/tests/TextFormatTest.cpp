@@ -208,6 +208,23 @@ TEST(TextFormatTest, ReadsValuesOfOlderWriters) {
   EXPECT_EQ(back.m_color.ColorIndex(), 6);
 }
 
+// Face names are decoded from UTF-8 straight into the font: damaged bytes,
+// a zero byte and a name of many-byte characters longer than the font
+// holds read as the string decoder gives them, in both layouts.
+TEST(TextFormatTest, FaceNamesReadAsTheirDecodedText) {
+  std::string longName;
+  for (int i = 0; i < 40; ++i) longName += "\xC3\xA9";
+  const std::pair<std::string, std::wstring> cases[] = {
+      {"Arial", L"Arial"},   {"\xE5\xBE\xAE\xE8\xBD\xAF Ya", L"\u5FAE\u8F6F Ya"},
+      {"A\xC3", L"A\uFFFD"}, {"x\xF0\x9F\x98\x80\xFF", L"x\U0001F600\uFFFD"},
+      {"Ar&#0;ial", L"Ar"},  {longName, std::wstring(LF_FACESIZE - 1, L'\u00E9')},
+  };
+  for (const auto& [name, face] : cases) {
+    EXPECT_EQ(Read("<TextFormat><FontFamily>" + name + "</FontFamily></TextFormat>").GetFaceName(), face) << name;
+    EXPECT_EQ(Read3("<text><font-family>" + name + "</font-family></text>").GetFaceName(), face) << name;
+  }
+}
+
 // A face name from a file longer than the font record holds is cut to fit,
 // and the rest of the format is still read.
 TEST(TextFormatTest, AnOverlongFaceNameIsCutToFit) {

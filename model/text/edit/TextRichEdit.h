@@ -179,4 +179,7 @@ class TextRichEdit : public CHSpellEdit {
   int m_requestedWidth = 0;
   int m_requestedHeight = 0;
   long m_anchor = 0;  // where a press with the mouse began the selection
+  // The 7-bit bytes of the RTF whose text was read last: reading the text
+  // of every block of a page reuses one buffer.
+  mutable std::string m_rtfBytes;
 };

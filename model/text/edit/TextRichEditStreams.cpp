@@ -71,7 +71,8 @@ void TextRichEdit::SetRTF(const std::wstring& rtf) {
 }
 
 std::wstring TextRichEdit::GetPlainTextOfRtf(const std::wstring& rtf) const {
-  return WindowTextOfRtf(RichText::AsciiRtf(rtf));
+  RichText::AsciiRtf(rtf, m_rtfBytes);
+  return WindowTextOfRtf(m_rtfBytes);
 }
 
 void TextRichEdit::SetRTF(const std::vector<uint8_t>& bytes) {

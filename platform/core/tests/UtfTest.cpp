@@ -1,5 +1,8 @@
 #include "platform/core/Utf.h"
 
+#include <algorithm>
+#include <span>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -57,6 +60,16 @@ TEST(Utf8, DecodesMixedAsciiAndDamagedSequencesCharacterByCharacter) {
     const std::wstring decoded = Platform::Utf8ToWide(c.bytes);
     EXPECT_EQ(decoded.size(), c.expected.size()) << c.bytes;
     EXPECT_EQ(decoded, c.expected) << c.bytes;
+    // Into a fixed buffer of any size: the first characters, the rest of
+    // the buffer untouched.
+    for (size_t room = 0; room <= c.expected.size() + 1; ++room) {
+      std::wstring buffer(room + 1, L'#');
+      const size_t count = Platform::Utf8ToWide(c.bytes, std::span<wchar_t>(buffer.data(), room));
+      const size_t expected = std::min(room, c.expected.size());
+      ASSERT_EQ(count, expected) << c.bytes << " into " << room;
+      EXPECT_EQ(buffer.substr(0, count), c.expected.substr(0, count)) << c.bytes << " into " << room;
+      EXPECT_EQ(buffer.substr(count), std::wstring(room + 1 - count, L'#')) << c.bytes << " into " << room;
+    }
   }
 }
 

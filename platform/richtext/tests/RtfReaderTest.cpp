@@ -157,6 +157,24 @@ TEST(RtfReaderTest, ReadsParagraphAttributes) {
 }
 
 // Damaged input loads what it can and returns.
+// The states of the first groups are kept apart from those of deeper ones:
+// each group's size comes back when a deeper one closes, on both sides of
+// that boundary, and the text alone reads the same.
+TEST(RtfReaderTest, ClosingAGroupRestoresItsFormatAtEveryDepth) {
+  constexpr int kDepth = 20;
+  std::string rtf = "{\\rtf1\\fs2 ";
+  for (int depth = 1; depth <= kDepth; ++depth) rtf += "{\\fs" + std::to_string(2 * depth + 2) + " a";
+  for (int depth = kDepth; depth >= 1; --depth) rtf += "}b";
+  rtf += "}";
+  const RichTextDocument document = ReadDocument(rtf);
+  ASSERT_EQ(document.Text(), std::wstring(kDepth, L'a') + std::wstring(kDepth, L'b'));
+  for (int depth = 1; depth <= kDepth; ++depth) {
+    EXPECT_EQ(document.CharFormatAt(depth - 1).yHeight, (2 * depth + 2) * 10) << "opened " << depth;
+    EXPECT_EQ(document.CharFormatAt(2 * kDepth - depth).yHeight, 2 * depth * 10) << "closed " << depth;
+  }
+  EXPECT_EQ(RtfReader(DefaultCharFormat(), DefaultParaFormat()).ReadText(rtf), document.Text());
+}
+
 TEST(RtfReaderTest, SurvivesHostileInput) {
   const std::string deep = "{\\rtf1 a" + std::string(100000, '{') + "deep" + std::string(100000, '}') + "b}";
   EXPECT_EQ(ReadDocument(deep).Text(), L"adeepb");

@@ -210,6 +210,7 @@ TEST_F(TextRichEditTest, ThePlainTextOfRtfIsWhatLoadingItShows) {
       L"{\\rtf1 one\\par two\\par}",
       std::wstring(L"{\\rtf1 cut\0here}", 16),  // a string stream ends at its first zero
       L"{\\rtf1 in}out",
+      L"{\\rtf1 \u00e9t\u00e9 after shorter ones}",  // the control's buffer reused, longer
   };
   TextRichEdit loaded;
   for (const std::wstring& rtf : cases) {
