@@ -41,8 +41,8 @@ bool IsNameFailure(int result) { return result == ZR_UNSAFE_NAME || result == ZR
 int ExtractEntry(ZipArchive& archive, int index, const std::wstring& name, const std::wstring& folder,
                  PackageParts& parts) {
   if (!PackageParts::IsPart(name)) return ZipReader::ExtractItem(&archive, index, folder + name);
-  std::string text;
-  const int result = ZipReader::ExtractItemToMemory(&archive, index, text);
+  ZipText text;
+  const int result = ZipReader::ExtractItemToText(&archive, index, text);
   if (result != ZR_OK) return result;
   return parts.Add(name, std::move(text)) ? ZR_OK : ZR_TOO_LARGE;
 }
@@ -65,8 +65,8 @@ Extraction ExtractAll(ZipArchive& archive, const std::wstring& folder, PackagePa
 
 // Parses a part's text in place; false for a missing or empty part and for
 // text the XML parser refuses.
-bool ParsePart(std::string& text, rapidxml::xml_document<>& document) {
-  return !text.empty() && XmlParser::LoadBuffer(text.data(), &document, 0);
+bool ParsePart(ZipText& text, rapidxml::xml_document<>& document) {
+  return text.size != 0 && XmlParser::LoadBuffer(text.bytes.get(), &document, 0);
 }
 
 // The part of a relationship target after its first "/" (the target is
@@ -90,7 +90,7 @@ std::wstring TargetPath(const std::wstring& folder, std::string_view target) {
 std::map<std::string, std::wstring> ReadRelations(const std::wstring& folder, PackageParts& parts,
                                                   const std::wstring& part) {
   std::map<std::string, std::wstring> relations;
-  std::string text = parts.Take(part);
+  ZipText text = parts.Take(part);
   rapidxml::xml_document<> document;
   if (!ParsePart(text, document)) return relations;
   const Node* root = SectionXml::FirstElement(document);
@@ -132,7 +132,7 @@ DocumentLoadResult DGDocument::LoadPackage(const std::wstring& path, unsigned& p
 
 DocumentLoadResult DGDocument::ReadPackageParts(const std::wstring& folder, PackageParts& parts, int entries,
                                                 unsigned& parseFlags) {
-  std::string documentText = parts.Take(L"document.xml");
+  ZipText documentText = parts.Take(L"document.xml");
   rapidxml::xml_document<> documentPart;
   if (!ParsePart(documentText, documentPart)) return DocumentLoadResult::kNotADocument;
   const Node* root = SectionXml::FirstElement(documentPart);
@@ -153,7 +153,7 @@ DocumentLoadResult DGDocument::ReadPackageParts(const std::wstring& folder, Pack
   for (int n = 1; n <= pages; ++n) {
     const std::wstring number = std::to_wstring(n);
     const RelationsScope relations(ReadRelations(folder, parts, L"rels/page" + number + L"_rels.xml"));
-    std::string text = parts.Take(L"pages/page" + number + L".xml");
+    ZipText text = parts.Take(L"pages/page" + number + L".xml");
     rapidxml::xml_document<> part;
     if (!ParsePart(text, part)) continue;
     if (const Node* page = SectionXml::FirstElement(part)) BuildPage(*page, flags, false);
@@ -164,7 +164,7 @@ DocumentLoadResult DGDocument::ReadPackageParts(const std::wstring& folder, Pack
 
 void DGDocument::ReadThemePart(const std::wstring& folder, PackageParts& parts, unsigned flags) {
   const RelationsScope relations(ReadRelations(folder, parts, L"rels/theme_rels.xml"));
-  std::string text = parts.Take(L"theme.xml");
+  ZipText text = parts.Take(L"theme.xml");
   rapidxml::xml_document<> part;
   // A missing or broken theme part leaves the document theme as it is.
   if (!ParsePart(text, part)) return;

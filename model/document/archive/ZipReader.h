@@ -36,6 +36,13 @@ struct ZipEntry {
   uint64_t uncompressedSize = 0;
 };
 
+// An entry's content with a zero byte after it, for parsers that read text
+// in place.
+struct ZipText {
+  std::unique_ptr<char[]> bytes;
+  size_t size = 0;  // of the content, without the zero byte
+};
+
 class ZipReader {
  public:
   // Null when the archive cannot be opened; LastResult() says why.
@@ -49,6 +56,10 @@ class ZipReader {
   static int ExtractItem(ZipArchive* handle, int index, const std::wstring& destination);
   // The entry's content in memory, under the same checks as ExtractItem.
   static int ExtractItemToMemory(ZipArchive* handle, int index, std::string& content);
+  // The entry's content and a zero byte after it, under the same checks, in
+  // a buffer that is not cleared before the content is inflated into it:
+  // every open of a package inflates all its parts, to be parsed in place.
+  static int ExtractItemToText(ZipArchive* handle, int index, ZipText& text);
   // Frees the handle unless it is not a reading handle.
   static int Close(std::unique_ptr<ZipArchive>& handle);
 

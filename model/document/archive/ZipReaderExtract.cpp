@@ -2,6 +2,7 @@
 // copied when stored, to a file or into memory.
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -158,11 +159,14 @@ int ExtractFile(ZipReadState& state, const ZipEntry& entry, const fs::path& path
   return ZR_OK;
 }
 
-// Inflates the entry straight into content, which saves copying every piece.
+// Inflates the entry straight into room, which saves copying every piece;
+// room holds a byte more than the stated size, so that longer data is caught.
+int InflateInto(ZipReadState& state, std::span<char> room) { return EntryStream(state, room).Run(); }
+
 int InflateInPlace(ZipReadState& state, std::string& content) {
   const uint64_t size = state.lastRecord.uncompressedSize;
   content.resize(size + 1);
-  const int result = EntryStream(state, std::span<char>(content)).Run();
+  const int result = InflateInto(state, std::span<char>(content));
   content.resize(size);
   return result;
 }
@@ -174,6 +178,27 @@ int AppendPieces(ZipReadState& state, bool sizeTrusted, std::string& content) {
     return true;
   };
   return EntryStream(state, toMemory).Run();
+}
+
+// Room for size bytes and a zero byte after them, left uncleared.
+ZipText TextBuffer(size_t size) { return {std::make_unique_for_overwrite<char[]>(size + 1), size}; }
+
+// Reads the entry record, refuses what must not be extracted and hands the
+// rest to extract, with whether the stated size is room enough to inflate
+// the content into and whether it can be trusted at all.
+template <typename Extract>
+int ExtractToMemory(ZipArchive* handle, int index, const Extract& extract) {
+  int result = ZR_OK;
+  ZipReadState* state = ReadingState(handle, result);
+  if (!state) return SetReaderResult(result);
+  ZipEntry entry;
+  if (result = PrepareEntry(handle, index, entry); result != ZR_OK) return SetReaderResult(result);
+  const ZipFormat::CentralRecord& record = state->lastRecord;
+  // The stated size is room enough for a sound entry; it is taken only when
+  // the compressed data fits in the file, since the inflate limits alone
+  // would allow a damaged record to claim 1000 times the data it has.
+  const bool sizeTrusted = record.compressedSize <= state->fileSize - std::min(state->fileSize, state->lastDataOffset);
+  return SetReaderResult(extract(*state, sizeTrusted && record.method != ZipFormat::kMethodStored, sizeTrusted));
 }
 
 }  // namespace
@@ -196,19 +221,28 @@ int ZipReader::ExtractItem(ZipArchive* handle, int index, const std::wstring& de
 }
 
 int ZipReader::ExtractItemToMemory(ZipArchive* handle, int index, std::string& content) {
-  int result = ZR_OK;
-  ZipReadState* state = ReadingState(handle, result);
   content.clear();
-  if (!state) return SetReaderResult(result);
-  ZipEntry entry;
-  if (result = PrepareEntry(handle, index, entry); result != ZR_OK) return SetReaderResult(result);
-  const ZipFormat::CentralRecord& record = state->lastRecord;
-  // The stated size is room enough for a sound entry; it is taken only when
-  // the compressed data fits in the file, since the inflate limits alone
-  // would allow a damaged record to claim 1000 times the data it has.
-  const bool sizeTrusted = record.compressedSize <= state->fileSize - std::min(state->fileSize, state->lastDataOffset);
-  result = sizeTrusted && record.method != ZipFormat::kMethodStored ? InflateInPlace(*state, content)
-                                                                    : AppendPieces(*state, sizeTrusted, content);
-  if (result != ZR_OK) content.clear();
-  return SetReaderResult(result);
+  return ExtractToMemory(handle, index, [&content](ZipReadState& state, bool inPlace, bool sizeTrusted) {
+    const int result = inPlace ? InflateInPlace(state, content) : AppendPieces(state, sizeTrusted, content);
+    if (result != ZR_OK) content.clear();
+    return result;
+  });
+}
+
+int ZipReader::ExtractItemToText(ZipArchive* handle, int index, ZipText& text) {
+  text = {};
+  return ExtractToMemory(handle, index, [&text](ZipReadState& state, bool inPlace, bool sizeTrusted) {
+    std::string pieces;  // the content of an entry that cannot be inflated in place
+    ZipText content = TextBuffer(inPlace ? static_cast<size_t>(state.lastRecord.uncompressedSize) : 0);
+    const int result = inPlace ? InflateInto(state, std::span<char>(content.bytes.get(), content.size + 1))
+                               : AppendPieces(state, sizeTrusted, pieces);
+    if (result != ZR_OK) return result;
+    if (!inPlace) {
+      content = TextBuffer(pieces.size());
+      std::memcpy(content.bytes.get(), pieces.data(), pieces.size());
+    }
+    content.bytes[content.size] = '\0';
+    text = std::move(content);
+    return result;
+  });
 }

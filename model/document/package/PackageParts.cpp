@@ -7,17 +7,17 @@ bool PackageParts::IsPart(const std::wstring& name) {
   return view == L"document.xml" || view == L"theme.xml" || view.starts_with(L"pages/") || view.starts_with(L"rels/");
 }
 
-bool PackageParts::Add(const std::wstring& name, std::string text) {
-  if (text.size() > kMaxSize - m_size) return false;
-  m_size += text.size();
+bool PackageParts::Add(const std::wstring& name, ZipText text) {
+  if (text.size > kMaxSize - m_size) return false;
+  m_size += text.size;
   m_parts.insert_or_assign(name, std::move(text));
   return true;
 }
 
-std::string PackageParts::Take(const std::wstring& name) {
+ZipText PackageParts::Take(const std::wstring& name) {
   auto found = m_parts.find(name);
   if (found == m_parts.end()) return {};
-  std::string text = std::move(found->second);
+  ZipText text = std::move(found->second);
   m_parts.erase(found);
   return text;
 }

@@ -8,6 +8,8 @@
 #include <map>
 #include <string>
 
+#include "model/document/archive/ZipReader.h"
+
 class PackageParts {
  public:
   // All parts together may hold at most this many bytes. No document comes
@@ -22,12 +24,12 @@ class PackageParts {
   // Keeps the part's text; a later part of the same name replaces it, as a
   // later entry would overwrite the file. False, with nothing kept, when the
   // parts together would hold more than kMaxSize bytes.
-  bool Add(const std::wstring& name, std::string text);
+  bool Add(const std::wstring& name, ZipText text);
   // Hands the part's text over and forgets it, so that each part's memory
   // goes as soon as its page is built; empty when there is no such part.
-  std::string Take(const std::wstring& name);
+  ZipText Take(const std::wstring& name);
 
  private:
-  std::map<std::wstring, std::string> m_parts;
+  std::map<std::wstring, ZipText> m_parts;
   uint64_t m_size = 0;
 };

@@ -36,6 +36,12 @@ class ZipReaderTest : public ::testing::Test {
 
 const std::string kText = "<Document>" + std::string(5000, 'q') + "</Document>";
 
+// The content of an entry extracted as text, when a zero byte follows it.
+std::string ContentOf(const ZipText& text) {
+  if (!text.bytes || text.bytes[text.size] != '\0') return "(no zero byte after the content)";
+  return std::string(text.bytes.get(), text.size);
+}
+
 RawArchive TwoEntries() {
   RawArchive archive;
   archive.entries.push_back({.name = "pages/page1.xml", .content = std::string(3000, 'x') + "<Page/>"});
@@ -69,6 +75,11 @@ TEST_F(ZipReaderTest, ListsAndExtractsStoredAndDeflatedEntries) {
   std::string content;
   EXPECT_EQ(ZR_OK, ZipReader::ExtractItemToMemory(handle.get(), 1, content));
   EXPECT_EQ("\x89PNG raw", content);
+  ZipText text;
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(ZR_OK, ZipReader::ExtractItemToText(handle.get(), i, text));
+    EXPECT_EQ(TwoEntries().entries[i].content, ContentOf(text));
+  }
   EXPECT_EQ(ZR_OK, ZipReader::Close(handle));
   EXPECT_FALSE(handle);
 }
@@ -90,6 +101,9 @@ TEST_F(ZipReaderTest, InflatesContentsOfEverySizeToFileAndMemory) {
     std::string content = "old";
     ASSERT_EQ(ZR_OK, ZipReader::ExtractItemToMemory(handle.get(), i, content)) << i;
     EXPECT_EQ(contents[i], content) << i;
+    ZipText text;
+    ASSERT_EQ(ZR_OK, ZipReader::ExtractItemToText(handle.get(), i, text)) << i;
+    EXPECT_EQ(contents[i], ContentOf(text)) << i;
     const std::wstring name = L"part" + std::to_wstring(i);
     ASSERT_EQ(ZR_OK, ExtractToWork(handle.get(), i, name)) << i;
     EXPECT_EQ(contents[i], TestFolder::Read(Work() / name)) << i;
@@ -271,6 +285,10 @@ TEST_P(ZipReaderDamageTest, RefusesAndLeavesNoFile) {
   std::string content = "old";
   EXPECT_EQ(GetParam().result, ZipReader::ExtractItemToMemory(handle.get(), 0, content));
   EXPECT_TRUE(content.empty());
+  ZipText text{std::make_unique<char[]>(4), 3};
+  EXPECT_EQ(GetParam().result, ZipReader::ExtractItemToText(handle.get(), 0, text));
+  EXPECT_FALSE(text.bytes);
+  EXPECT_EQ(0u, text.size);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -310,6 +328,9 @@ TEST_F(ZipReaderTest, TruncatedDataIsAnErrorAndLeavesNoFile) {
   std::string content = "old";
   EXPECT_EQ(ZR_EXTRACT_FAILED, ZipReader::ExtractItemToMemory(handle.get(), 0, content));
   EXPECT_TRUE(content.empty());
+  ZipText text;
+  EXPECT_EQ(ZR_EXTRACT_FAILED, ZipReader::ExtractItemToText(handle.get(), 0, text));
+  EXPECT_FALSE(text.bytes);
 }
 
 TEST_F(ZipReaderTest, HeaderThatDisagreesWithItsRecordIsRefused) {
