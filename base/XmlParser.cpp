@@ -1,11 +1,10 @@
 #include "base/XmlParser.h"
 
-#include <array>
 #include <cstring>
 #include <iostream>
-#include <string_view>
 
 #include "base/StringConversions.h"
+#include "base/XmlNesting.h"
 #include "base/XmlPrinter.h"
 #include "platform/core/Files.h"
 
@@ -54,118 +53,8 @@ bool MayHoldCharacterZero(const char* text) {
   return false;
 }
 
-// The pre-scan below reads markup the way RapidXML does, so that it never
-// sees fewer open elements than the parser will: a quote opens an attribute
-// value only after '=', names may hold quotes, and closing tags and
-// declarations end at their first '>'. Like the parser, it reads up to the
-// text's terminating zero, at which every scan stops.
-
-// The characters a scan stops at, the terminating zero among them: one
-// table look-up per character instead of a comparison for each of them.
-using StopSet = std::array<bool, 256>;
-
-constexpr StopSet Stops(std::string_view characters) {
-  StopSet stops{};
-  stops[0] = true;
-  for (const char c : characters) stops[static_cast<unsigned char>(c)] = true;
-  return stops;
-}
-
-constexpr StopSet kNameEnds = Stops(" \t\n\r/>?");
-constexpr StopSet kTagStops = Stops(">\"'");
-constexpr StopSet kDoubleQuote = Stops("\"");
-constexpr StopSet kSingleQuote = Stops("'");
-constexpr StopSet kTagEnd = Stops(">");
-
-// The first position at or after `at` holding a character of the set.
-const char* SkipTo(const char* at, const StopSet& stops) {
-  while (!stops[static_cast<unsigned char>(*at)]) ++at;
-  return at;
-}
-
-// The position just past the character at `at`, unless it is the end.
-const char* Past(const char* at) { return *at == '\0' ? at : at + 1; }
-
-// The position just past `end` at or after `at`; the end of the text when none.
-const char* After(const char* at, const char* end) {
-  const char* found = std::strstr(at, end);
-  return found ? found + std::strlen(end) : at + std::strlen(at);
-}
-
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
-// True when the quote at `quote` opens a value: '=' and blanks before it.
-bool OpensValue(const char* from, const char* quote) {
-  while (quote != from && IsSpace(quote[-1])) --quote;
-  return quote != from && quote[-1] == '=';
-}
-
-// The position just past the '>' that closes the start tag at `at`, its
-// element name and attribute values skipped.
-const char* AfterStartTag(const char* at) {
-  at = SkipTo(at + 1, kNameEnds);
-  for (const char* from = at;; ++at) {
-    at = SkipTo(at, kTagStops);
-    if (*at != '"' && *at != '\'') return Past(at);
-    if (!OpensValue(from, at)) continue;
-    at = SkipTo(at + 1, *at == '"' ? kDoubleQuote : kSingleQuote);
-    if (*at == '\0') return at;
-    from = at + 1;
-  }
-}
-
-// The position just past a document type declaration whose keyword ends at
-// `at`: its first '>' outside square brackets.
-const char* AfterDoctype(const char* at) {
-  while (*at != '\0' && *at != '>') {
-    if (*at++ != '[') continue;
-    for (int depth = 1; depth > 0; ++at) {
-      if (*at == '\0') return at;
-      depth += (*at == '[') - (*at == ']');
-    }
-  }
-  return Past(at);
-}
-
-bool StartsWith(const char* at, std::string_view prefix) {
-  return std::strncmp(at, prefix.data(), prefix.size()) == 0;
-}
-
-// The position just past the markup starting "<!" at `at`.
-const char* AfterDeclaration(const char* at) {
-  if (StartsWith(at, "<!--")) return After(at + 4, "-->");
-  if (StartsWith(at, "<![CDATA[")) return After(at + 9, "]]>");
-  if (StartsWith(at, "<!DOCTYPE") && IsSpace(at[9])) return AfterDoctype(at + 10);
-  return After(at + 2, ">");
-}
-
-// True when elements nest deeper than the readers allow. The parser and
-// every reader of the tree descend recursively, so a file nested many
-// thousand levels deep would exhaust the stack instead of failing.
-bool NestsTooDeep(const char* text) {
-  size_t depth = 0;
-  for (const char* at = text;;) {
-    at = std::strchr(at, '<');
-    if (!at) return false;
-    const char kind = at[1];
-    if (kind == '!') {
-      at = AfterDeclaration(at);
-    } else if (kind == '?') {
-      at = After(at + 2, "?>");
-    } else if (kind == '/') {
-      if (depth > 0) --depth;
-      at = Past(SkipTo(at + 2, kTagEnd));
-    } else {
-      const char* end = AfterStartTag(at);
-      const bool empty = end - at >= 2 && end[-1] == '>' && end[-2] == '/';
-      if (!empty && ++depth > XmlParser::kMaxDepth) return true;
-      at = end;
-    }
-  }
-}
-
 bool Parse(char* text, rapidxml::xml_document<>* document, int flags) {
-  if (NestsTooDeep(text)) return false;
+  if (XmlNesting::NestsDeeperThan(text, XmlParser::kMaxDepth)) return false;
   // Parsing decodes the references in place, so they are looked at first.
   const bool mayHoldZero = MayHoldCharacterZero(text);
   try {
