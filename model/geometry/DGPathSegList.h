@@ -200,6 +200,9 @@ class DGPathSegList {
   FBool* FlagCell(int number);
   void CopyFlags(const DGPathSegList& other);
   void CloneSegments(const DGPathSegList& other);
+  // Before a row read from XML is appended to a full list: room for it and
+  // every row after it.
+  void ReserveRows(const xml_node& row);
   // The segment's position, or -1. Drawing and neighbour lookups walk the
   // section in order, so the position found last and the one after it are
   // tried before the list is searched: long sections stay linear to draw.

@@ -163,29 +163,39 @@ void DGPathSegList::SaveTo(xml_node* node, unsigned flags) {
 
 bool DGPathSegList::Parse(const xml_node* node) {
   if (!node) return true;
-  // The writer always writes the Closed cell; an element without it comes
-  // from producers that marked a closed section by a close-path element
-  // alone.
-  const bool closedByElement = !SectionXml::First(*node, "Closed");
-  // Room for every child at once rather than one growth after another: a
-  // page read from a file holds thousands of sections.
-  size_t children = 0;
-  for (const xml_node* child = node->first_node(); child; child = child->next_sibling()) ++children;
-  m_segments.reserve(m_segments.size() + children);
+  // The writer always writes the Closed cell, ahead of the segments; an
+  // element without it comes from producers that marked a closed section by
+  // a close-path element alone. Only a close-path asks, and then only the
+  // rows not read yet, so a section is walked once.
+  bool closedCell = false;
   for (const xml_node* child = SectionXml::FirstElement(*node); child; child = SectionXml::NextElement(*child)) {
     const std::string_view name(child->name(), child->name_size());
     if (const SegmentReader* reader = FindReader(name)) {
+      ReserveRows(*child);
       AddTail(reader->read(this, *child));
-    } else if (FBool* flag = FlagCell(FlagNumber(name))) {
-      flag->Parse(child);
+    } else if (const int number = FlagNumber(name); number >= 0) {
+      closedCell = closedCell || number == kClosedNumber;
+      FlagCell(number)->Parse(child);
     } else if (name == "ClosePath") {
-      if (closedByElement)
-        SetGeometryClosed(true);
-      else
+      if (closedCell || child->next_sibling("Closed")) {
+        ReserveRows(*child);
         AddTail(new DGPathSegClosePath(this));
+      } else {
+        SetGeometryClosed(true);
+      }
     }
   }
   return true;
+}
+
+void DGPathSegList::ReserveRows(const xml_node& row) {
+  // Room for every row from here on at once rather than one growth after
+  // another: a page read from a file holds thousands of sections, and the
+  // writer puts the flags first, so this counts the segments alone.
+  if (m_segments.size() < m_segments.capacity()) return;
+  size_t rows = 0;
+  for (const xml_node* next = &row; next; next = next->next_sibling()) ++rows;
+  m_segments.reserve(m_segments.size() + rows);
 }
 
 bool DGPathSegList::Parse3(const xml_node* node, DGItem* item) {

@@ -110,6 +110,24 @@ TEST(GeometryXml, AClosePathWithoutAClosedCellClosesTheSection) {
   EXPECT_TRUE(section->IsGeometryNoSnap());
 }
 
+// With a Closed cell anywhere in the section, before or after it, a
+// close-path is a row of its own and the cell alone says whether the
+// section is closed.
+TEST(GeometryXml, AClosedCellAnywhereKeepsTheClosePathARow) {
+  const char* texts[] = {
+      "<Geometry><Closed>0</Closed><MoveTo><X>1</X></MoveTo><ClosePath/><LineTo><X>2</X></LineTo></Geometry>",
+      "<Geometry><MoveTo><X>1</X></MoveTo><ClosePath/><LineTo><X>2</X></LineTo><Closed>0</Closed></Geometry>",
+      "<Geometry><MoveTo><X>1</X></MoveTo><ClosePath/>text<LineTo><X>2</X></LineTo>text<Closed>0</Closed></Geometry>",
+  };
+  for (const char* text : texts) {
+    auto section = Read(text);
+    EXPECT_FALSE(section->IsGeometryClosed()) << text;
+    ASSERT_EQ(section->GetCount(), 3) << text;
+    EXPECT_EQ(section->GetAt(1)->GetType(), ePathSegClosePath) << text;
+    EXPECT_EQ(section->GetAt(2)->GetEndPt(false).X, 2) << text;
+  }
+}
+
 TEST(GeometryXml, UnknownElementsAreSkipped) {
   auto section = Read(
       "<Geometry><Closed>1</Closed>"
