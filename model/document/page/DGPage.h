@@ -16,11 +16,11 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "model/core/DGItem.h"
 #include "model/document/page/DGConnect.h"
+#include "model/document/page/FlatHashMap.h"
 #include "platform/core/CRect.h"
 #include "platform/gdiplus/GdiplusTypes.h"
 
@@ -492,9 +492,9 @@ class DGPage : public DGItem {
   void RemoveDanglingConnects();
 
   // Every object of the page that is bound under its ID; holds no reference.
-  // Hashed: reading a page binds and looks up every object by ID, and a
-  // search tree of thousands of nodes costs a cache miss per level.
-  std::unordered_map<unsigned long, DGObject*> m_idMap;
+  // Hashed in one array: reading a page binds, rebinds and looks up every
+  // object by ID.
+  FlatHashMap<unsigned long, DGObject*> m_idMap;
   std::map<std::string, unsigned long> m_nameIDs;
   unsigned m_marginColor;
   unsigned m_backColor;

@@ -13,9 +13,9 @@ unsigned long DGPage::GetUniqueID() const {
 void DGPage::BindObjectToID(DGObject* object, unsigned long id) {
   StructureChanged();
   if (object)
-    m_idMap[id] = object;
+    m_idMap.Set(id, object);
   else
-    m_idMap.erase(id);
+    m_idMap.Erase(id);
 }
 
 unsigned long DGPage::IDOfName(const std::string& name) {
@@ -27,9 +27,8 @@ unsigned long DGPage::IDOfName(const std::string& name) {
 }
 
 DGObject* DGPage::GetObjectByID(unsigned long id) const {
-  if (m_idMap.empty()) return nullptr;
-  const auto found = m_idMap.find(id);
-  return found == m_idMap.end() ? nullptr : found->second;
+  DGObject* const* found = m_idMap.Find(id);
+  return found ? *found : nullptr;
 }
 
 unsigned long DGPage::BindReadObject(DGObject* object, unsigned long fileID) {

@@ -25,12 +25,12 @@ bool Overlaps(const RectF& a, const RectF& b) {
 }  // namespace
 
 void LayerGrid::File(const DGItem* item, const RectF& filed) {
-  m_filed[item] = filed;
+  m_filed.Set(item, filed);
   m_stale = true;
 }
 
 void LayerGrid::ChildrenChanged(const DGObject* removed) {
-  if (removed) m_filed.erase(removed->ObjToItem());
+  if (removed) m_filed.Erase(removed->ObjToItem());
   m_stale = true;
 }
 
@@ -50,23 +50,24 @@ void LayerGrid::Span(const RectF& r, int& x0, int& y0, int& x1, int& y1) const {
 void LayerGrid::Rebuild(const DGObject& layer) {
   // The entries in child order; rectangles of items that left the layer go.
   m_entries.clear();
-  std::unordered_map<const DGItem*, RectF> filed;
+  FlatHashMap<const DGItem*, RectF> filed;
+  filed.Reserve(m_filed.Size());
   bool haveBounds = false;
   for (DGObject* child = layer.GetFirstChild(); child; child = child->GetNext()) {
     DGItem* item = child->ObjToItem();
     if (!item) continue;
-    const auto found = m_filed.find(item);
-    if (found == m_filed.end()) {
+    const RectF* found = m_filed.Find(item);
+    if (!found) {
       if (item->GetAreaMask() != 0) m_entries.push_back({item, RectF(), true});
       continue;
     }
-    filed.insert(*found);
-    m_entries.push_back({item, found->second, false});
-    if (!haveBounds) m_bounds = found->second;
-    RectF::Union(m_bounds, m_bounds, found->second);
+    filed.Set(item, *found);
+    m_entries.push_back({item, *found, false});
+    if (!haveBounds) m_bounds = *found;
+    RectF::Union(m_bounds, m_bounds, *found);
     haveBounds = true;
   }
-  m_filed.swap(filed);
+  m_filed.Swap(filed);
   if (!haveBounds) m_bounds = RectF();
 
   const double wanted = std::ceil(std::sqrt(static_cast<double>(m_entries.size()) / kItemsPerCell));

@@ -7,9 +7,9 @@
 // rebuilt lazily, in child order, on the first query after a change; items
 // that cover many cells, and items with a mask but no filed rectangle (a
 // copy), are asked by every query.
-#include <unordered_map>
 #include <vector>
 
+#include "model/document/page/FlatHashMap.h"
 #include "platform/gdiplus/GdiplusTypes.h"
 
 class DGItem;
@@ -44,7 +44,7 @@ class LayerGrid {
   // in child order, without repeats, into m_found.
   void Collect(int x0, int y0, int x1, int y1);
 
-  std::unordered_map<const DGItem*, Gdiplus::RectF> m_filed;
+  FlatHashMap<const DGItem*, Gdiplus::RectF> m_filed;
   bool m_stale = true;
   std::vector<Entry> m_entries;        // in child order
   std::vector<int> m_everyQuery;       // entry indexes asked by every query

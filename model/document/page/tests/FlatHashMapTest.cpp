@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <unordered_map>
+
+#include "model/document/page/FlatHashMap.h"
+
+namespace {
+
+// Runs a long random mix of stores, overwrites and removals over a small
+// key range, so that probe runs collide, wrap past the end of the table and
+// lose entries from their middle, and checks every key against a node-based
+// map after each step.
+template <class Key>
+::testing::AssertionResult AgreesWithNodeMap(Key (*keyOf)(unsigned), unsigned keyRange, int steps) {
+  FlatHashMap<Key, int> flat;
+  std::unordered_map<Key, int> reference;
+  std::mt19937 random(7);
+  for (int step = 0; step < steps; ++step) {
+    const Key key = keyOf(static_cast<unsigned>(random() % keyRange));
+    if (random() % 3 == 0) {
+      if (flat.Erase(key) != (reference.erase(key) == 1))
+        return ::testing::AssertionFailure() << "erase disagrees at step " << step;
+    } else {
+      flat.Set(key, step);
+      reference[key] = step;
+    }
+    if (flat.Size() != reference.size()) return ::testing::AssertionFailure() << "size differs at step " << step;
+    for (unsigned k = 0; k < keyRange; ++k) {
+      const auto expected = reference.find(keyOf(k));
+      const int* found = flat.Find(keyOf(k));
+      if ((found == nullptr) != (expected == reference.end()) || (found && *found != expected->second))
+        return ::testing::AssertionFailure() << "key " << k << " differs at step " << step;
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+unsigned long IdKey(unsigned k) { return k; }
+// Spaced like heap objects: the low bits of every key are zero.
+const void* PointerKey(unsigned k) { return reinterpret_cast<const void*>(static_cast<uintptr_t>(k + 1) * 64); }
+
+TEST(FlatHashMapTest, IntegerKeysBehaveLikeANodeMap) {
+  for (unsigned range : {3u, 20u, 200u}) EXPECT_TRUE(AgreesWithNodeMap<unsigned long>(IdKey, range, 3000)) << range;
+}
+
+TEST(FlatHashMapTest, AlignedPointerKeysBehaveLikeANodeMap) {
+  EXPECT_TRUE(AgreesWithNodeMap<const void*>(PointerKey, 200, 3000));
+}
+
+TEST(FlatHashMapTest, ReserveAndSwapKeepTheEntries) {
+  FlatHashMap<unsigned long, int> map;
+  for (unsigned long id = 100; id < 140; ++id) map.Set(id, static_cast<int>(id));
+  map.Reserve(1000);
+  FlatHashMap<unsigned long, int> other;
+  other.Swap(map);
+  EXPECT_TRUE(map.Empty());
+  EXPECT_EQ(map.Find(100), nullptr);
+  ASSERT_EQ(other.Size(), 40u);
+  for (unsigned long id = 100; id < 140; ++id) ASSERT_NE(other.Find(id), nullptr) << id;
+  EXPECT_EQ(*other.Find(139), 139);
+  EXPECT_FALSE(other.Erase(99));
+}
+
+}  // namespace
