@@ -4,6 +4,7 @@
 // an ID unique within its page and is owned through a reference count: a
 // parent holds one reference to each child. The tree operations keep the
 // page's map from ID to object in step with the tree.
+#include <string_view>
 #include <vector>
 
 #include <rapidxml/rapidxml.hpp>
@@ -122,6 +123,8 @@ class DGObject {
   // layout the element name, or "type" of a "shape"); the object is appended
   // and built. A name that gives no object is skipped.
   virtual void OnBuildChild(const rapidxml::xml_node<>* element, unsigned flags, int index);
+  // The class name a child element gives, as OnBuildChild reads it.
+  static std::string_view ChildClassName(const rapidxml::xml_node<>& element, bool oldLayout);
   // "ID" (old layout "id"): kept unless fresh IDs are asked for or another
   // object of the page holds it.
   virtual void OnSetAttribute(int name, const char* value, unsigned flags);

@@ -36,16 +36,16 @@ int AttributeNumber(std::string_view name, unsigned flags) {
   return number == QuarkManager::kDocumentUnknown ? 0 : number;
 }
 
-// The class a child element names: "Type", or in the old layout the element
-// name itself ("type" for an element named "shape").
-std::string ChildClassName(const rapidxml::xml_node<>& element, unsigned flags) {
-  if (!XmlFlags::IsOldLayout(flags)) return std::string(SectionXml::AttributeText(element, "Type"));
-  const std::string_view name(element.name(), element.name_size());
-  if (name == "shape") return std::string(SectionXml::AttributeText(element, "type"));
-  return std::string(name);
-}
-
 }  // namespace
+
+std::string_view DGObject::ChildClassName(const rapidxml::xml_node<>& element, bool oldLayout) {
+  const std::string_view elementName(element.name(), element.name_size());
+  const std::string_view name = !oldLayout                ? SectionXml::AttributeText(element, "Type")
+                                : elementName == "shape" ? SectionXml::AttributeText(element, "type")
+                                                          : elementName;
+  // A character reference can put a NUL into a name; the name ends there.
+  return name.substr(0, name.find('\0'));
+}
 
 void DGObject::Build(const rapidxml::xml_node<>* element, unsigned flags) {
   if (!element) return;
@@ -96,8 +96,7 @@ void DGObject::OnBuildChild(const rapidxml::xml_node<>* element, unsigned flags,
     ++buildReport.tooDeep;
     return;
   }
-  const std::string name = ChildClassName(*element, flags);
-  DGObject* child = m_page->CreateObject(name.c_str(), false);
+  DGObject* child = m_page->CreateObject(ChildClassName(*element, XmlFlags::IsOldLayout(flags)), false);
   if (!child) {
     ++buildReport.unknownClass;
     return;

@@ -108,6 +108,14 @@ TEST_F(ObjectXmlTest, UnknownClassIsSkippedAndItsSiblingsBuilt) {
   EXPECT_EQ(DGObject::GetBuildReport().unknownClass, 2);
 }
 
+TEST_F(ObjectXmlTest, ClassNameEndsWhereACharacterReferencePutsANul) {
+  DGLayer& layer = BuildLayer(R"(<Layer><Shape Type="Shape&#0;Extra" ID="4"/><Shape Type="Sha&#0;pe" ID="5"/></Layer>)");
+  ASSERT_EQ(layer.GetChildrenCount(), 1);
+  EXPECT_EQ(layer.GetFirstChild()->GetObjectType(), eObjShape);
+  EXPECT_EQ(layer.GetFirstChild()->GetID(), 4u);
+  EXPECT_EQ(DGObject::GetBuildReport().unknownClass, 1);
+}
+
 TEST_F(ObjectXmlTest, OldLayoutTakesClassFromElementNameAndNamedIDs) {
   DGLayer& layer = BuildLayer(R"(<layer><rect id="start"/><shape type="rect" id="12"/></layer>)",
                               XmlFlags::WithVersion(0, 3, 0));

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/core/DGItem.h"
@@ -171,6 +172,7 @@ class DGPage : public DGItem {
   // older lower-case layout, on this page; with withID it gets a fresh ID
   // and is bound. Null for other names and for kinds not built yet.
   DGObject* CreateObject(const char* name, bool withID);
+  DGObject* CreateObject(std::string_view name, bool withID);
   // Puts the item on the active layer (see InsertionPoint); false without
   // an active layer or item.
   bool AddObject(DGItem* item, bool connectorsBehind);

@@ -2,9 +2,8 @@
 // added, deleted and found.
 #include <algorithm>
 #include <cstring>
-#include <functional>
-#include <map>
 #include <string_view>
+#include <unordered_map>
 
 #include "base/QuarkManager.h"
 #include "base/StringConversions.h"
@@ -46,16 +45,16 @@ constexpr unsigned kDirtyOutline = DGItem::kOutlineTexts | DGItem::kOutlineLine 
 constexpr int kFloorPlanWall = 35;
 constexpr int kFloorPlanRoom = 36;
 
-using Factory = std::function<DGObject*()>;
+using Factory = DGObject* (*)();
 
 template <class T>
-Factory Make() {
-  return [] { return new T; };
+DGObject* Make() {
+  return new T;
 }
 
-template <class T>
-Factory MakeTyped(DGObject_Type type) {
-  return [type] { return new T(type); };
+template <class T, DGObject_Type type>
+DGObject* MakeTyped() {
+  return new T(type);
 }
 
 // A selection read from a file or a text is a container of the items read
@@ -63,56 +62,71 @@ Factory MakeTyped(DGObject_Type type) {
 // which holds no reference of its own that nothing would drop, and without
 // the selection ID, so that the reader gives it a fresh one instead of
 // taking the ID of the page's own selection.
-Factory MakeReadSelection() {
-  return [] {
-    auto* selection = new DGMulSel(nullptr, true);
-    selection->SetIDNoBind(0);
-    return selection;
-  };
+DGObject* MakeReadSelection() {
+  auto* selection = new DGMulSel(nullptr, true);
+  selection->SetIDNoBind(0);
+  return selection;
 }
+
+struct Kind {
+  std::string_view name;
+  Factory make;
+};
 
 // The kinds that exist so far. Still to come with their classes: "Chart",
 // "Gantt" and "Table"; these names give null until then.
-const std::map<std::string_view, Factory>& DocumentKinds() {
-  static const std::map<std::string_view, Factory> kinds = {
-      {"Layer", Make<DGLayer>()},
-      {"Shape", Make<DGShape>()},
-      {"Connector", MakeTyped<DGShape>(eObjConnector)},
-      {"ConnectLine", Make<DGConnectLine>()},
-      {"Rectangle", Make<DGRect>()},
-      {"TextBlock", MakeTyped<DGRect>(eObjTextBlock)},
-      {"TextPath", Make<DGTextPath>()},
-      {"Line", Make<DGLine>()},
-      {"Bezier", Make<DGBezier>()},
-      {"Arc", Make<DGEllipticalArc>()},
-      {"Curve", MakeTyped<DGLine>(eObjCurve)},
-      {"FlexibleLine", Make<DGFlexibleLine>()},
-      {"GuideLine", Make<DGGuideLine>()},
-      {"Ellipse", Make<DGEllipse>()},
-      {"FreeLine", Make<DGFreeLine>()},
-      {"Group", Make<DGGroup>()},
-      {"Image", Make<DGImage>()},
-      {"MetaFile", Make<DGMetafile>()},
-      {"OLE", Make<DGOleObject>()},
-      {"Selection", MakeReadSelection()},
-  };
-  return kinds;
-}
+constexpr Kind kDocumentKinds[] = {
+    {"Layer", Make<DGLayer>},
+    {"Shape", Make<DGShape>},
+    {"Connector", MakeTyped<DGShape, eObjConnector>},
+    {"ConnectLine", Make<DGConnectLine>},
+    {"Rectangle", Make<DGRect>},
+    {"TextBlock", MakeTyped<DGRect, eObjTextBlock>},
+    {"TextPath", Make<DGTextPath>},
+    {"Line", Make<DGLine>},
+    {"Bezier", Make<DGBezier>},
+    {"Arc", Make<DGEllipticalArc>},
+    {"Curve", MakeTyped<DGLine, eObjCurve>},
+    {"FlexibleLine", Make<DGFlexibleLine>},
+    {"GuideLine", Make<DGGuideLine>},
+    {"Ellipse", Make<DGEllipse>},
+    {"FreeLine", Make<DGFreeLine>},
+    {"Group", Make<DGGroup>},
+    {"Image", Make<DGImage>},
+    {"MetaFile", Make<DGMetafile>},
+    {"OLE", Make<DGOleObject>},
+    {"Selection", MakeReadSelection},
+};
 
 // The older lower-case layout.
-const std::map<std::string_view, Factory>& OlderKinds() {
-  static const std::map<std::string_view, Factory> kinds = {
-      {"connectline", Make<DGConnectLine>()}, {"shape", Make<DGShape>()},
-      {"connector", MakeTyped<DGShape>(eObjConnector)}, {"rect", Make<DGRect>()},
-      {"layer", Make<DGLayer>()}, {"frameobj", Make<DGShape>()},
-      {"line", Make<DGLine>()}, {"arc", Make<DGEllipticalArc>()},
-      {"bezier", Make<DGBezier>()}, {"ellipse", Make<DGEllipse>()},
-      {"freeline", Make<DGFreeLine>()}, {"g", Make<DGGroup>()},
-      {"defs", Make<DGDefs>()}, {"style", Make<DGStyle>()},
-      {"image", Make<DGImage>()}, {"metafile", Make<DGMetafile>()},
-      {"symbol", Make<DGMetafile>()}, {"ole-item", Make<DGOleObject>()},
-      {"mulsel", MakeReadSelection()},
-  };
+constexpr Kind kOlderKinds[] = {
+    {"connectline", Make<DGConnectLine>}, {"shape", Make<DGShape>},
+    {"connector", MakeTyped<DGShape, eObjConnector>}, {"rect", Make<DGRect>},
+    {"layer", Make<DGLayer>}, {"frameobj", Make<DGShape>},
+    {"line", Make<DGLine>}, {"arc", Make<DGEllipticalArc>},
+    {"bezier", Make<DGBezier>}, {"ellipse", Make<DGEllipse>},
+    {"freeline", Make<DGFreeLine>}, {"g", Make<DGGroup>},
+    {"defs", Make<DGDefs>}, {"style", Make<DGStyle>},
+    {"image", Make<DGImage>}, {"metafile", Make<DGMetafile>},
+    {"symbol", Make<DGMetafile>}, {"ole-item", Make<DGOleObject>},
+    {"mulsel", MakeReadSelection},
+};
+
+// Every name the page makes objects of, looked up once per object read: a
+// name of the document vocabulary names a current kind or nothing, and the
+// older kinds answer only to names outside that vocabulary.
+const std::unordered_map<std::string_view, Factory>& Kinds() {
+  static const std::unordered_map<std::string_view, Factory> kinds = [] {
+    const auto current = [](std::string_view name) {
+      return QuarkManager::QuarkFromString4(name) != QuarkManager::kDocumentUnknown;
+    };
+    std::unordered_map<std::string_view, Factory> all;
+    for (const Kind& kind : kDocumentKinds)
+      if (current(kind.name)) all.emplace(kind.name, kind.make);
+    for (const Kind& kind : kOlderKinds)
+      if (!current(kind.name)) all.emplace(kind.name, kind.make);
+    return all;
+  }();
   return kinds;
 }
 
@@ -170,11 +184,12 @@ std::vector<FValue*> DependentCells(const std::vector<DGItem*>& items) {
 }  // namespace
 
 DGObject* DGPage::CreateObject(const char* name, bool withID) {
-  if (!name) return nullptr;
-  const std::string_view key(name);
-  const bool current = QuarkManager::QuarkFromString4(name) != QuarkManager::kDocumentUnknown;
-  const auto& kinds = current ? DocumentKinds() : OlderKinds();
-  const auto found = kinds.find(key);
+  return name ? CreateObject(std::string_view(name), withID) : nullptr;
+}
+
+DGObject* DGPage::CreateObject(std::string_view name, bool withID) {
+  const auto& kinds = Kinds();
+  const auto found = kinds.find(name);
   if (found == kinds.end()) return nullptr;
   DGObject* object = found->second();
   object->SetPage(this);

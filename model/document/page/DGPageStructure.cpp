@@ -38,12 +38,6 @@ bool IsRecordPartName(int name) {
   }
 }
 
-std::string ClassName(const Node& element, bool oldLayout) {
-  if (!oldLayout) return std::string(SectionXml::AttributeText(element, "Type"));
-  const std::string_view name(element.name(), element.name_size());
-  return std::string(name == "shape" ? SectionXml::AttributeText(element, "type") : name);
-}
-
 // Appends the object to the parent under the element's ID (a fresh one
 // when another object holds it); the page binds it.
 void AppendUnbuilt(DGPage& page, DGObject& parent, DGObject* object, const Node& element, const char* idName) {
@@ -64,7 +58,7 @@ void DGPage::BuildStructure(const rapidxml::xml_node<>* element, unsigned flags)
     const std::string_view childName(child->name(), child->name_size());
     const bool layer = number == DocName::kLayer;
     if (!layer && (number != QuarkManager::kDocumentUnknown || IsOldSectionName(childName))) continue;
-    DGObject* object = CreateObject(ClassName(*child, layer ? false : old).c_str(), false);
+    DGObject* object = CreateObject(ChildClassName(*child, layer ? false : old), false);
     if (!object) return;
     AppendUnbuilt(*this, *this, object, *child, layer ? "ID" : "id");
     if (DGLayer* built = object->ObjToLayer()) built->BuildStructure(child, flags);
@@ -90,7 +84,7 @@ void DGLayer::BuildStructure(const rapidxml::xml_node<>* element, unsigned flags
     const std::string_view childName(child->name(), child->name_size());
     if (IsRecordPartName(number) || IsOldSectionName(childName)) continue;
     const bool oldName = number == QuarkManager::kDocumentUnknown;
-    DGObject* object = m_page->CreateObject(ClassName(*child, old).c_str(), false);
+    DGObject* object = m_page->CreateObject(ChildClassName(*child, old), false);
     if (!object) {
       if (oldName) return;
       continue;
