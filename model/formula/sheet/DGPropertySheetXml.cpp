@@ -30,7 +30,7 @@ void DGPropertySheet::SaveTo(rapidxml::xml_node<>* parent, unsigned flags) const
 
 namespace {
 
-std::wstring WideText(const Node* element) { return UTF8ToWCS(std::string(SectionXml::Text(element))); }
+std::wstring WideText(const Node* element) { return UTF8ToWCS(SectionXml::Text(element)); }
 
 // The cells of a field, in the order they are written.
 enum Cell { kType, kFormat, kValue, kInvisible, kLabel, kPrompt, kDisplayMode, kTextID };
