@@ -122,7 +122,7 @@ FValue* DGItem::GetValueByName(const std::string& name) {
   probe.SetFormula(name);
   probe.SetMaster(this);
   probe.BuildDependents();
-  std::vector<FValue*>& found = probe.GetPrecedents();
+  const std::vector<FValue*> found = probe.GetPrecedents();
   if (found.empty()) return nullptr;
   FValue* cell = found.front();
   cell->RemoveDependent(&probe);

@@ -7,7 +7,7 @@
 
 namespace {
 
-bool Lists(std::vector<FValue*>& list, const FValue* cell) {
+bool Lists(const std::vector<FValue*>& list, const FValue* cell) {
   return std::find(list.begin(), list.end(), cell) != list.end();
 }
 
@@ -31,7 +31,7 @@ TEST(ItemDependenciesTest, TransformCellFollowsItsPositionAndItsGroup) {
   group.AppendChild(member, false);
   group.SetMaster();
   group.BuildDependents();
-  auto& precedents = member->GetDGTrans().GetPrecedents();
+  const auto precedents = member->GetDGTrans().GetPrecedents();
   EXPECT_TRUE(Lists(precedents, &group.GetDGTrans()));
   for (FValue* cell : {static_cast<FValue*>(&member->GetDGAngle()), static_cast<FValue*>(&member->GetDGFlipY()),
                        static_cast<FValue*>(&member->GetDGParentPin().Y)})

@@ -112,10 +112,10 @@ class FValue {
 
   // Links. Neither Add touches the other side; AddRelation(c) makes c a
   // dependent of this cell on both sides.
-  std::vector<FValue*>& GetDependents() { return m_dependents.List(); }
-  std::vector<FValue*>& GetPrecedents() { return m_precedents.List(); }
-  // The dependents in order, for walks that need no vector: a list short
-  // enough to live inside the cell stays there.
+  // Copies of the lists, in order.
+  std::vector<FValue*> GetDependents() const { return m_dependents.List(); }
+  std::vector<FValue*> GetPrecedents() const { return m_precedents.List(); }
+  // The dependents in order, for walks that need no copy.
   template <class Visit>
   void ForEachDependent(Visit&& visit) const {
     m_dependents.ForEach(visit);

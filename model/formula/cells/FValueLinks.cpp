@@ -1,76 +1,73 @@
 #include "model/formula/cells/FValueLinks.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
 // A list that leaves the cell has already grown past its inline room:
 // room for a few more before the first doubling.
-constexpr size_t kSpillCapacity = 8;
+constexpr uint32_t kSpillCapacity = 8;
 
 }  // namespace
 
+FValueLinks::~FValueLinks() {
+  if (!IsInline()) std::destroy_at(&m_heap);
+}
+
 bool FValueLinks::Contains(const FValue* cell) const {
-  if (!m_spill) return cell && std::find(m_inline, m_inline + kInline, cell) != m_inline + kInline;
-  if (m_spill->index) return m_spill->index->count(cell) != 0;
-  return std::find(m_spill->list.begin(), m_spill->list.end(), cell) != m_spill->list.end();
+  if (IsInline()) return cell && std::find(m_inline, m_inline + m_size, cell) != m_inline + m_size;
+  if (m_heap.index) return m_heap.index->positions.count(cell) != 0;
+  FValue* const* slots = m_heap.slots.get();
+  return cell && std::find(slots, slots + m_size, cell) != slots + m_size;
 }
 
 bool FValueLinks::Add(FValue* cell) {
   if (!cell || Contains(cell)) return false;
-  if (!m_spill) {
-    if (const size_t count = InlineCount(); count < kInline) {
-      m_inline[count] = cell;
-      return true;
-    }
-    MoveToSpill();
+  if (IsInline() && m_size < kInline) {
+    m_inline[m_size++] = cell;
+    return true;
   }
-  Spill& spill = *m_spill;
-  if (spill.holes > Size()) Squeeze();
-  spill.list.push_back(cell);
-  if (spill.index)
-    spill.index->emplace(cell, spill.list.size() - 1);
-  else if (spill.list.size() >= kIndexFrom)
+  if (Holes() > Size()) Squeeze();
+  if (m_size == m_capacity) Grow();
+  m_heap.slots[m_size++] = cell;
+  if (m_heap.index)
+    m_heap.index->positions.emplace(cell, m_size - 1);
+  else if (m_size >= kIndexFrom)
     BuildIndex();
   return true;
 }
 
 void FValueLinks::Remove(const FValue* cell) {
-  if (!m_spill) {
-    FValue** end = m_inline + kInline;
-    FValue** found = cell ? std::find(m_inline, end, cell) : end;
-    if (found == end) return;
-    std::move(found + 1, end, found);
-    end[-1] = nullptr;
+  if (!cell) return;
+  FValue** slots = Slots();
+  if (Index* index = GetIndex()) {
+    const auto found = index->positions.find(cell);
+    if (found == index->positions.end()) return;
+    slots[found->second] = nullptr;
+    index->positions.erase(found);
+    ++index->holes;
     return;
   }
-  Spill& spill = *m_spill;
-  if (!spill.index) {
-    const auto found = std::find(spill.list.begin(), spill.list.end(), cell);
-    if (found != spill.list.end()) spill.list.erase(found);
-    return;
-  }
-  const auto found = spill.index->find(cell);
-  if (found == spill.index->end()) return;
-  spill.list[found->second] = nullptr;
-  spill.index->erase(found);
-  ++spill.holes;
+  FValue** end = slots + m_size;
+  FValue** found = std::find(slots, end, cell);
+  if (found == end) return;
+  std::move(found + 1, end, found);
+  --m_size;
 }
 
 void FValueLinks::Clear() {
-  std::fill(m_inline, m_inline + kInline, nullptr);
-  // A spilled list keeps its vector, so that a reference from List()
-  // stays valid.
-  if (!m_spill) return;
-  m_spill->list.clear();
-  m_spill->index.reset();
-  m_spill->holes = 0;
+  // A list that left the cell keeps its array: a rebuild of the links
+  // fills it again.
+  m_size = 0;
+  if (!IsInline()) m_heap.index.reset();
 }
 
-std::vector<FValue*>& FValueLinks::List() {
-  if (!m_spill) MoveToSpill();
-  if (m_spill->holes) Squeeze();
-  return m_spill->list;
+std::vector<FValue*> FValueLinks::List() const {
+  std::vector<FValue*> live;
+  live.reserve(Size());
+  ForEach([&live](FValue* cell) { live.push_back(cell); });
+  return live;
 }
 
 FValue* FValueLinks::First() const {
@@ -79,28 +76,32 @@ FValue* FValueLinks::First() const {
   return nullptr;
 }
 
-void FValueLinks::MoveToSpill() {
-  auto spill = std::make_unique<Spill>();
-  spill->list.reserve(kSpillCapacity);
-  spill->list.assign(m_inline, m_inline + InlineCount());
-  std::fill(m_inline, m_inline + kInline, nullptr);
-  m_spill = std::move(spill);
+void FValueLinks::Grow() {
+  const uint32_t capacity = IsInline() ? kSpillCapacity : m_capacity * 2;
+  auto slots = std::make_unique<FValue*[]>(capacity);
+  std::copy(Slots(), Slots() + m_size, slots.get());
+  if (IsInline())
+    std::construct_at(&m_heap, Heap{std::move(slots), nullptr});
+  else
+    m_heap.slots = std::move(slots);
+  m_capacity = capacity;
 }
 
 void FValueLinks::Squeeze() {
-  Spill& spill = *m_spill;
-  spill.list.erase(std::remove(spill.list.begin(), spill.list.end(), nullptr), spill.list.end());
-  spill.holes = 0;
-  if (spill.list.size() < kIndexFrom)
-    spill.index.reset();
+  FValue** slots = Slots();
+  m_size = static_cast<uint32_t>(std::remove(slots, slots + m_size, nullptr) - slots);
+  if (m_size < kIndexFrom)
+    m_heap.index.reset();
   else
     BuildIndex();
 }
 
 void FValueLinks::BuildIndex() {
-  Spill& spill = *m_spill;
-  if (!spill.index) spill.index = std::make_unique<std::unordered_map<const FValue*, size_t>>();
-  spill.index->clear();
-  spill.index->reserve(spill.list.size() * 2);
-  for (size_t i = 0; i < spill.list.size(); ++i) spill.index->emplace(spill.list[i], i);
+  if (!m_heap.index) m_heap.index = std::make_unique<Index>();
+  Index& index = *m_heap.index;
+  index.holes = 0;
+  index.positions.clear();
+  index.positions.reserve(m_size * 2);
+  FValue* const* slots = m_heap.slots.get();
+  for (size_t i = 0; i < m_size; ++i) index.positions.emplace(slots[i], i);
 }

@@ -3,14 +3,15 @@
 // list without duplicates. Most cells link a handful of others, and a page
 // read from a file links every cell of every shape, so the first few links
 // live inside the cell itself and cost no allocation. A list that outgrows
-// them, or that a caller asks for as a vector, moves into a vector of its
-// own and stays there. Short lists are searched linearly; once a list grows
-// long (a cell that many formulas read), an index from cell to position
-// makes the duplicate test and the removal constant-time: a removed entry
-// leaves a null hole that is squeezed out when the list is handed out or
-// has become half holes. Order and first-occurrence semantics are those of
-// the plain list in every form.
+// them moves into one array of its own, which grows by doubling and is kept
+// when the list is emptied, as a rebuild of the links fills it again.
+// Short lists are searched linearly; once a list grows long (a cell that
+// many formulas read), an index from cell to position makes the duplicate
+// test and the removal constant-time: a removed entry leaves a null hole
+// that is squeezed out when the list has become half holes. Order and
+// first-occurrence semantics are those of the plain list in every form.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -19,7 +20,8 @@ class FValue;
 
 class FValueLinks {
  public:
-  FValueLinks() = default;
+  FValueLinks() : m_inline{} {}
+  ~FValueLinks();
   FValueLinks(const FValueLinks&) = delete;
   FValueLinks& operator=(const FValueLinks&) = delete;
 
@@ -29,20 +31,18 @@ class FValueLinks {
   void Remove(const FValue* cell);
   void Clear();
 
-  size_t Size() const { return m_spill ? m_spill->list.size() - m_spill->holes : InlineCount(); }
+  size_t Size() const { return m_size - Holes(); }
   bool Empty() const { return Size() == 0; }
-  // The live entries in order, without holes. A list held inside the cell
-  // moves into a vector first; the reference stays valid until the list
-  // changes.
-  std::vector<FValue*>& List();
+  // A copy of the live entries in order, without holes.
+  std::vector<FValue*> List() const;
 
   // Raw slots for walks that may see the list change under them: read
   // Slot(i) afresh for each i < SlotCount() and skip nulls.
-  size_t SlotCount() const { return m_spill ? m_spill->list.size() : InlineCount(); }
-  FValue* Slot(size_t i) const { return m_spill ? m_spill->list[i] : m_inline[i]; }
+  size_t SlotCount() const { return m_size; }
+  FValue* Slot(size_t i) const { return Slots()[i]; }
   FValue* First() const;
-  // Calls visit with each live entry in order without moving the list out
-  // of the cell; the slots are read afresh, so visit may change the list.
+  // Calls visit with each live entry in order; the slots are read afresh,
+  // so visit may change the list.
   template <class Visit>
   void ForEach(Visit&& visit) const {
     for (size_t i = 0; i < SlotCount(); ++i)
@@ -50,27 +50,39 @@ class FValueLinks {
   }
 
  private:
-  static constexpr size_t kInline = 2;
+  static constexpr uint32_t kInline = 2;
   static constexpr size_t kIndexFrom = 24;
 
-  // The list once it has left the cell.
-  struct Spill {
-    std::vector<FValue*> list;
-    std::unique_ptr<std::unordered_map<const FValue*, size_t>> index;
+  // The positions of a long list's entries, and how many of its slots are
+  // holes.
+  struct Index {
+    std::unordered_map<const FValue*, size_t> positions;
     size_t holes = 0;
   };
+  // The list once it has left the cell.
+  struct Heap {
+    std::unique_ptr<FValue*[]> slots;
+    std::unique_ptr<Index> index;
+  };
 
-  // The inline entries are packed at the front, so the first null ends them.
-  size_t InlineCount() const {
-    size_t count = 0;
-    while (count < kInline && m_inline[count]) ++count;
-    return count;
+  bool IsInline() const { return m_capacity == kInline; }
+  FValue* const* Slots() const { return IsInline() ? m_inline : m_heap.slots.get(); }
+  FValue** Slots() { return IsInline() ? m_inline : m_heap.slots.get(); }
+  Index* GetIndex() const { return IsInline() ? nullptr : m_heap.index.get(); }
+  size_t Holes() const {
+    const Index* index = GetIndex();
+    return index ? index->holes : 0;
   }
-  void MoveToSpill();
+  void Grow();
   void Squeeze();
   void BuildIndex();
 
-  // The entries while there is no spill; unused slots are null.
-  FValue* m_inline[kInline] = {};
-  std::unique_ptr<Spill> m_spill;
+  uint32_t m_size = 0;
+  // kInline while the entries live in m_inline; m_heap is the active member
+  // of the union exactly when it is larger.
+  uint32_t m_capacity = kInline;
+  union {
+    FValue* m_inline[kInline];
+    Heap m_heap;
+  };
 };

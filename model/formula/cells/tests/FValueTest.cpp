@@ -193,6 +193,27 @@ TEST(CellLinks, ShortListsKeepOrderAtEveryLength) {
   }
 }
 
+// A list that left the cell keeps its array when emptied: filled again, it
+// lists only the new links, whatever length it had before.
+TEST(CellLinks, EmptiedListsFillAgain) {
+  for (size_t before : {3u, 30u}) {
+    SCOPED_TRACE(testing::Message() << before << " links before");
+    FFloat hub;
+    std::vector<std::unique_ptr<FFloat>> cells;
+    for (size_t i = 0; i < before; ++i) {
+      cells.push_back(std::make_unique<FFloat>());
+      hub.AddRelation(cells.back().get());
+    }
+    hub.ClearRelations(false);
+    EXPECT_TRUE(hub.GetDependents().empty());
+    EXPECT_FALSE(hub.IsDependent(cells.front().get()));
+    hub.AddRelation(cells.back().get());
+    hub.AddRelation(cells.front().get());
+    hub.AddRelation(cells.back().get());
+    EXPECT_EQ(hub.GetDependents(), (std::vector<FValue*>{cells.back().get(), cells.front().get()}));
+  }
+}
+
 TEST(CellLinks, DestroyedCellLeavesItsDependantsAsPlainValues) {
   FFloat reader;
   FFloat other;
