@@ -3,19 +3,10 @@
 #include "base/StringConversions.h"
 #include "model/text/DGText.h"
 
-DGItem::DGItem(DGObject_Type type) : DGObject(type) {
-  m_angle.SetResultFloat(0);
-  m_width.SetResultFloat(0);
-  m_height.SetResultFloat(0);
-  m_parentPin.SetResultPointF({0, 0});
-  m_localPin.SetResultPointF({0, 0});
-  SetFlipX(false);
-  SetFlipY(false);
-  m_matrix.Reset();
-  m_trans.SetFormula("XTrans");
-  m_beginPt.SetResultPointF({0, 0});
-  m_endPt.SetResultPointF({0, 0});
-}
+// Fresh cells already hold what an item starts with: no formula, zero
+// values, no flips, and an identity matrix. Only the trigger cell needs its
+// formula.
+DGItem::DGItem(DGObject_Type type) : DGObject(type) { m_trans.SetFormula("XTrans"); }
 
 DGItem::~DGItem() {
   // Rows go before the cells they may read, so that every formula that
