@@ -289,9 +289,8 @@ void DGItem::ParseTransformSheet(const rapidxml::xml_node<>* element) {
   FValue* const cells[] = {&m_width,      &m_height, &m_angle, &m_parentPin.X, &m_parentPin.Y, &m_localPin.X,
                            &m_localPin.Y, &m_flipX,  &m_flipY, &m_beginTag,    &m_endTag};
   static_assert(std::size(kNames) == std::size(cells));
-  const auto found = SectionXml::FirstOfEach(*element, kNames);
-  for (size_t i = 0; i < found.size(); ++i)
-    if (found[i]) cells[i]->Parse(found[i]);
+  SectionXml::ForEachFirst(*element, kNames,
+                           [&](size_t i, const rapidxml::xml_node<>& cell) { cells[i]->Parse(&cell); });
   if (!m_angle.IsNoFormula()) m_angle.SetFormula(WithoutRadianSuffix(m_angle.GetFormulaU8()));
 }
 
@@ -427,9 +426,8 @@ void DGItem::ParseConPoints(const rapidxml::xml_node<>& element) {
   static constexpr std::string_view kNames[] = {"BeginX", "BeginY", "EndX", "EndY"};
   FFloat* const cells[] = {&m_beginPt.X, &m_beginPt.Y, &m_endPt.X, &m_endPt.Y};
   static_assert(std::size(kNames) == std::size(cells));
-  const auto found = SectionXml::FirstOfEach(element, kNames);
-  for (size_t i = 0; i < found.size(); ++i)
-    if (found[i]) cells[i]->Parse(found[i]);
+  SectionXml::ForEachFirst(element, kNames,
+                           [&](size_t i, const rapidxml::xml_node<>& cell) { cells[i]->Parse(&cell); });
 }
 
 bool DGItem::BuildOldChild(const rapidxml::xml_node<>& element, unsigned flags) {

@@ -25,12 +25,27 @@ void ReadChoice(const Node* cell, int low, int high, int fallback, int& field) {
   field = value >= low && value <= high ? value : fallback;
 }
 
-void ReadMarker(const Node* idCell, const Node* sizeCell, Marker& marker) {
+// A weight that is no usable width draws as one unit.
+void ReadWeight(const Node& cell, float& field) {
+  float weight = 0;
+  if (Parser::ParseFloat(SectionXml::Text(&cell), weight)) field = std::isfinite(weight) && weight >= 0 ? weight : 1;
+}
+
+void ReadDash(const Node& cell, Dash& dash) {
+  int id = dash.GetID();
+  ReadChoice(&cell, 0, Dash::kLastID, LineFormat::kDashSolid, id);
+  dash.SetID(id);
+}
+
+void ReadMarkerID(const Node& cell, Marker& marker) {
   int id = marker.GetID();
-  ReadChoice(idCell, Marker::kNone, Marker::kLastShape, Marker::kNone, id);
+  ReadChoice(&cell, Marker::kNone, Marker::kLastShape, Marker::kNone, id);
   marker.SetID(id);
+}
+
+void ReadMarkerSize(const Node& cell, Marker& marker) {
   int size = marker.GetSize();
-  Parser::ParseInt(SectionXml::Text(sizeCell), size);
+  Parser::ParseInt(SectionXml::Text(&cell), size);
   marker.SetSize(size);
 }
 
@@ -52,17 +67,19 @@ void LineFormat::SaveTo(Node* parent) const {
 
 bool LineFormat::Parse(const Node* element, unsigned flags) {
   if (!element) return false;
-  const auto cells = SectionXml::FirstOfEach(*element, kCellNames);
-  float weight = 0;
-  if (Parser::ParseFloat(SectionXml::Text(cells[kWeight]), weight))
-    m_weight = std::isfinite(weight) && weight >= 0 ? weight : 1;
-  ReadChoice(cells[kCap], kCapFlat, kCapTriangle, kCapFlat, m_cap);
-  ReadChoice(cells[kRounding], kJoinMiter, kJoinMiterClipped, kJoinBevel, m_join);
-  int dash = m_dash.GetID();
-  ReadChoice(cells[kPattern], 0, Dash::kLastID, kDashSolid, dash);
-  m_dash.SetID(dash);
-  ReadMarker(cells[kBeginID], cells[kBeginSize], m_beginMarker);
-  ReadMarker(cells[kEndID], cells[kEndSize], m_endMarker);
-  if (cells[kFill]) m_paint.Parse(cells[kFill], flags);
+  SectionXml::ForEachFirst(*element, kCellNames, [&](size_t cell, const Node& node) {
+    switch (cell) {
+      case kWeight: ReadWeight(node, m_weight); break;
+      case kCap: ReadChoice(&node, kCapFlat, kCapTriangle, kCapFlat, m_cap); break;
+      case kPattern: ReadDash(node, m_dash); break;
+      case kRounding: ReadChoice(&node, kJoinMiter, kJoinMiterClipped, kJoinBevel, m_join); break;
+      case kBeginID: ReadMarkerID(node, m_beginMarker); break;
+      case kBeginSize: ReadMarkerSize(node, m_beginMarker); break;
+      case kEndID: ReadMarkerID(node, m_endMarker); break;
+      case kEndSize: ReadMarkerSize(node, m_endMarker); break;
+      case kFill: m_paint.Parse(&node, flags); break;
+      default: break;
+    }
+  });
   return true;
 }

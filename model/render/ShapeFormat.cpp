@@ -66,10 +66,15 @@ bool ShapeFormat::Parse(const rapidxml::xml_node<>* element, unsigned flags) {
   // Words with the top bit set are written signed; every bit reads back.
   const std::string_view mask = SectionXml::AttributeText(*element, "QuickMask");
   if (!mask.empty()) m_nQuickMask = static_cast<int>(SectionXml::ToFlagWord(mask));
+  enum Part { kFill, kLine, kEffect };
   static constexpr std::string_view kParts[] = {"FillFormat", "LineFormat", "EffectFormat"};
-  const auto [fill, line, effect] = SectionXml::FirstOfEach(*element, kParts);
-  if (fill) m_fill.Parse(fill, flags);
-  if (effect) m_effect.Parse(effect);
-  if (line) m_line.Parse(line, flags);
+  SectionXml::ForEachFirst(*element, kParts, [&](size_t part, const rapidxml::xml_node<>& node) {
+    switch (part) {
+      case kFill: m_fill.Parse(&node, flags); break;
+      case kLine: m_line.Parse(&node, flags); break;
+      case kEffect: m_effect.Parse(&node); break;
+      default: break;
+    }
+  });
   return true;
 }

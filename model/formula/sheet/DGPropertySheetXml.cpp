@@ -43,6 +43,20 @@ void ReadInt(const Node* cell, int& field) {
   if (const std::string_view text = SectionXml::Text(cell); !text.empty()) field = SectionXml::ToInt(text);
 }
 
+void ReadCell(size_t cell, const Node& element, DGProperty& field) {
+  switch (cell) {
+    case kType: ReadInt(&element, field.Type); break;
+    case kFormat: field.Format.Parse(&element); break;
+    case kValue: field.Value.Parse(&element); break;
+    case kInvisible: field.Invisible.Parse(&element); break;
+    case kLabel: field.Label = WideText(&element); break;
+    case kPrompt: field.Prompt = WideText(&element); break;
+    case kDisplayMode: ReadInt(&element, field.DisplayMode); break;
+    case kTextID: ReadInt(&element, field.TextID); break;
+    default: break;
+  }
+}
+
 }  // namespace
 
 bool DGPropertySheet::Parse(const rapidxml::xml_node<>* node) {
@@ -53,15 +67,8 @@ bool DGPropertySheet::Parse(const rapidxml::xml_node<>* node) {
     // A field without a name is named after its ID when appended.
     field->Name = name;
     if (!id.empty()) field->ID = SectionXml::ToInt(id);
-    const auto cells = SectionXml::FirstOfEach(*row, kCellNames);
-    if (cells[kLabel]) field->Label = WideText(cells[kLabel]);
-    ReadInt(cells[kType], field->Type);
-    field->Format.Parse(cells[kFormat]);
-    field->Value.Parse(cells[kValue]);
-    field->Invisible.Parse(cells[kInvisible]);
-    if (cells[kPrompt]) field->Prompt = WideText(cells[kPrompt]);
-    ReadInt(cells[kDisplayMode], field->DisplayMode);
-    ReadInt(cells[kTextID], field->TextID);
+    SectionXml::ForEachFirst(*row, kCellNames,
+                             [&](size_t cell, const Node& element) { ReadCell(cell, element, *field); });
     AppendProperty(std::move(field));
   }
   return true;

@@ -52,57 +52,23 @@ namespace {
 
 using Attribute = rapidxml::xml_attribute<>;
 
-const Node* NextOf(const Node& child) { return child.next_sibling(); }
-const Attribute* NextOf(const Attribute& attribute) { return attribute.next_attribute(); }
-
-enum class Wins { kFirst, kLast };
-
-// Hands `take` the index of the name that each of the items (children or
-// attributes) from `first` on bears: every time, or only the first time
-// that name is met. A name is looked for first after the one the previous
-// item matched, so items in the order of `names` cost one comparison each;
-// a walk for first items stops once every name has been met. Names past
-// kMaxNames are never looked for.
-template <Wins wins, typename Item, typename Take>
-void MatchEach(const Item* first, std::span<const std::string_view> names, Take take) {
-  names = names.first(std::min(names.size(), kMaxNames));
-  uint64_t met = 0;
-  size_t missing = names.size();
-  size_t expected = 0;
-  for (const Item* item = first; item && (missing > 0 || wins == Wins::kLast); item = NextOf(*item)) {
-    const std::string_view name(item->name(), item->name_size());
-    for (size_t tried = 0, at = expected; tried < names.size(); ++tried, at = at + 1 < names.size() ? at + 1 : 0) {
-      if (names[at] != name) continue;
-      if constexpr (wins == Wins::kLast) {
-        take(at, *item);
-      } else if (!(met & (uint64_t{1} << at))) {
-        met |= uint64_t{1} << at;
-        --missing;
-        take(at, *item);
-      }
-      expected = at + 1 < names.size() ? at + 1 : 0;
-      break;
-    }
-  }
-}
-
 }  // namespace
 
 void FindFirsts(const Node& parent, std::span<const std::string_view> names, std::span<const Node*> found) {
   std::fill(found.begin(), found.end(), nullptr);
-  MatchEach<Wins::kFirst>(parent.first_node(), names, [&](size_t at, const Node& child) { found[at] = &child; });
+  MatchEach<MatchWins::kFirst>(parent.first_node(), names, [&](size_t at, const Node& child) { found[at] = &child; });
 }
 
 void FindLasts(const Node& parent, std::span<const std::string_view> names, std::span<const Node*> found) {
   std::fill(found.begin(), found.end(), nullptr);
-  MatchEach<Wins::kLast>(parent.first_node(), names, [&](size_t at, const Node& child) { found[at] = &child; });
+  MatchEach<MatchWins::kLast>(parent.first_node(), names, [&](size_t at, const Node& child) { found[at] = &child; });
 }
 
 void FindAttributeTexts(const Node& element, std::span<const std::string_view> names,
                         std::span<std::string_view> texts) {
   std::fill(texts.begin(), texts.end(), std::string_view());
-  MatchEach<Wins::kFirst>(element.first_attribute(), names,
-                          [&](size_t at, const Attribute& attribute) { texts[at] = CellXml::TextOf(attribute); });
+  MatchEach<MatchWins::kFirst>(element.first_attribute(), names,
+                               [&](size_t at, const Attribute& attribute) { texts[at] = CellXml::TextOf(attribute); });
 }
 
 // RapidXML's last_node may only be asked of a node that has children.

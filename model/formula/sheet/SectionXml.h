@@ -4,8 +4,10 @@
 // rows carry "Name" and "ID" attributes, and readers look values up by
 // exact element and attribute names, taking missing texts as empty.
 #include <rapidxml/rapidxml.hpp>
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -43,6 +45,12 @@ std::array<const Node*, N> FirstOfEach(const Node& parent, const std::string_vie
 // The same walk giving what Last gives for each name: the last child of it.
 template <std::size_t N>
 std::array<const Node*, N> LastOfEach(const Node& parent, const std::string_view (&names)[N]);
+// The same walk handing visit(i, child) the first child named names[i] as
+// it is met, in document order. A reader that takes each cell on its own
+// reads the element front to back, touching each node once, where looking
+// all cells up first would walk the siblings over subtrees not yet read.
+template <std::size_t N, typename Visit>
+void ForEachFirst(const Node& parent, const std::string_view (&names)[N], Visit visit);
 // Child elements only (text and comment nodes are skipped): the first one,
 // and the element after `element` among its siblings; null when none.
 const Node* FirstElement(const Node& parent);
@@ -74,6 +82,42 @@ void FindLasts(const Node& parent, std::span<const std::string_view> names, std:
 void FindAttributeTexts(const Node& element, std::span<const std::string_view> names,
                         std::span<std::string_view> texts);
 
+inline const Node* NextOf(const Node& child) { return child.next_sibling(); }
+inline const rapidxml::xml_attribute<>* NextOf(const rapidxml::xml_attribute<>& attribute) {
+  return attribute.next_attribute();
+}
+
+enum class MatchWins { kFirst, kLast };
+
+// Hands `take` the index of the name that each of the items (children or
+// attributes) from `first` on bears: every time, or only the first time
+// that name is met. A name is looked for first after the one the previous
+// item matched, so items in the order of `names` cost one comparison each;
+// a walk for first items stops once every name has been met. Names past
+// kMaxNames are never looked for.
+template <MatchWins wins, typename Item, typename Take>
+void MatchEach(const Item* first, std::span<const std::string_view> names, Take take) {
+  names = names.first(std::min(names.size(), kMaxNames));
+  uint64_t met = 0;
+  size_t missing = names.size();
+  size_t expected = 0;
+  for (const Item* item = first; item && (missing > 0 || wins == MatchWins::kLast); item = NextOf(*item)) {
+    const std::string_view name(item->name(), item->name_size());
+    for (size_t tried = 0, at = expected; tried < names.size(); ++tried, at = at + 1 < names.size() ? at + 1 : 0) {
+      if (names[at] != name) continue;
+      if constexpr (wins == MatchWins::kLast) {
+        take(at, *item);
+      } else if (!(met & (uint64_t{1} << at))) {
+        met |= uint64_t{1} << at;
+        --missing;
+        take(at, *item);
+      }
+      expected = at + 1 < names.size() ? at + 1 : 0;
+      break;
+    }
+  }
+}
+
 // One of the walks above, over a table of names, into an array of results.
 template <typename Result, std::size_t N, typename Element>
 std::array<Result, N> EachOf(const Element& element, const std::string_view (&names)[N],
@@ -92,6 +136,12 @@ std::array<const Node*, N> FirstOfEach(const Node& parent, const std::string_vie
 template <std::size_t N>
 std::array<const Node*, N> LastOfEach(const Node& parent, const std::string_view (&names)[N]) {
   return EachOf<const Node*>(parent, names, FindLasts);
+}
+
+template <std::size_t N, typename Visit>
+void ForEachFirst(const Node& parent, const std::string_view (&names)[N], Visit visit) {
+  static_assert(N <= kMaxNames);
+  MatchEach<MatchWins::kFirst>(parent.first_node(), std::span<const std::string_view>(names, N), visit);
 }
 
 template <std::size_t N>

@@ -3,6 +3,7 @@
 // the element holds.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,13 @@ namespace {
 using SectionTest::XmlIn;
 
 constexpr std::string_view kNames[] = {"Width", "Height", "Angle", "FlipX"};
+
+// True when `later` follows `earlier` among their siblings.
+bool IsAfter(const SectionXml::Node& later, const SectionXml::Node& earlier) {
+  for (const SectionXml::Node* node = earlier.next_sibling(); node; node = node->next_sibling())
+    if (node == &later) return true;
+  return false;
+}
 
 TEST(SectionXmlFirstOfEach, FindsWhatFirstAndLastFindForEveryName) {
   const char* const cases[] = {
@@ -31,11 +39,22 @@ TEST(SectionXmlFirstOfEach, FindsWhatFirstAndLastFindForEveryName) {
     XmlIn in(xml);
     const auto first = SectionXml::FirstOfEach(*in.Top(), kNames);
     const auto last = SectionXml::LastOfEach(*in.Top(), kNames);
+    // The visiting walk hands over the same children, each once, in
+    // document order.
+    std::array<const SectionXml::Node*, std::size(kNames)> visited{};
+    const SectionXml::Node* previous = nullptr;
+    SectionXml::ForEachFirst(*in.Top(), kNames, [&](size_t i, const SectionXml::Node& child) {
+      EXPECT_EQ(visited[i], nullptr) << kNames[i] << " handed over twice";
+      EXPECT_TRUE(!previous || IsAfter(child, *previous)) << kNames[i] << " out of document order";
+      visited[i] = &child;
+      previous = &child;
+    });
     for (size_t i = 0; i < std::size(kNames); ++i) {
       SCOPED_TRACE(kNames[i]);
       const std::string name(kNames[i]);
       EXPECT_EQ(first[i], SectionXml::First(*in.Top(), name.c_str()));
       EXPECT_EQ(last[i], SectionXml::Last(*in.Top(), name.c_str()));
+      EXPECT_EQ(visited[i], first[i]);
     }
   }
 }
