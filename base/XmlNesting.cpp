@@ -2,6 +2,8 @@
 
 #include <array>
 #include <bit>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -39,12 +41,7 @@ constexpr StopSet Stops(std::string_view characters) {
   return stops;
 }
 
-constexpr StopSet kTagStarts = Stops("<");
 constexpr StopSet kNameEnds = Stops(" \t\n\r/>?");
-constexpr StopSet kTagStops = Stops(">\"'");
-constexpr StopSet kDoubleQuote = Stops("\"");
-constexpr StopSet kSingleQuote = Stops("'");
-constexpr StopSet kTagEnd = Stops(">");
 
 #if defined(__SSE2__)
 // One bit for each of the sixteen characters at `at` that may belong to the set.
@@ -60,9 +57,7 @@ unsigned Candidates(const char* at) {
 
 // The first position at or after `at` holding a character of the set.
 // Wherever sixteen characters are left before the terminating zero at
-// `end`, they are compared at once: tags and element names make up most of
-// a page's text, and one character at a time this scan cost the load more
-// than half as much as the parse it guards.
+// `end`, they are compared at once.
 template <const StopSet& kStops>
 const char* SkipTo(const char* at, const char* end) {
 #if defined(__SSE2__)
@@ -76,6 +71,71 @@ const char* SkipTo(const char* at, const char* end) {
   while (!kStops.table[static_cast<unsigned char>(*at)]) ++at;
   return at;
 }
+
+// The positions of the characters that delimit tags and values, '<', '>'
+// and the quotes, met in the order of the text. Each block of sixty-four
+// characters is compared once for all four and its marks are then taken
+// one by one: tags are a dozen characters apart on a page, and a search of
+// its own for each name end, tag end and quote compared most characters
+// several times over and cost the load half as much as the parse.
+class Marks {
+ public:
+  Marks(const char* text, const char* end) : m_end(end) { Load(text); }
+
+  // The next mark's position; the text's end when no mark is left.
+  const char* Next() {
+    while (m_pending == 0) {
+      if (m_end - m_base <= kBlock) return m_end;
+      Load(m_base + kBlock);
+    }
+    const char* at = m_base + std::countr_zero(m_pending);
+    m_pending &= m_pending - 1;
+    return at;
+  }
+
+  // Passes over the marks before `at`, which is past the last mark met:
+  // those of markup that another scan has read.
+  void Skip(const char* at) {
+    if (at - m_base < kBlock)
+      m_pending &= ~uint64_t{0} << (at - m_base);
+    else
+      Load(at);
+  }
+
+ private:
+  static constexpr ptrdiff_t kBlock = 64;
+
+  static bool IsMark(char c) { return c == '<' || c == '>' || c == '"' || c == '\''; }
+
+  // The block at `at`. The text's last block is looked at one character at
+  // a time, so that no comparison reads past its end.
+  void Load(const char* at) {
+    m_base = at;
+    m_pending = 0;
+    if (m_end - at < kBlock) {
+      for (ptrdiff_t n = 0; n < m_end - at; ++n) m_pending |= uint64_t{IsMark(at[n])} << n;
+      return;
+    }
+#if defined(__SSE2__)
+    for (ptrdiff_t part = 0; part < kBlock; part += 16) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + part));
+      const __m128i marks =
+          _mm_or_si128(_mm_or_si128(Equal(bytes, '<'), Equal(bytes, '>')), _mm_or_si128(Equal(bytes, '"'), Equal(bytes, '\'')));
+      m_pending |= uint64_t{static_cast<unsigned>(_mm_movemask_epi8(marks))} << part;
+    }
+#else
+    for (ptrdiff_t n = 0; n < kBlock; ++n) m_pending |= uint64_t{IsMark(at[n])} << n;
+#endif
+  }
+
+#if defined(__SSE2__)
+  static __m128i Equal(__m128i bytes, char c) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)); }
+#endif
+
+  const char* m_base = nullptr;
+  const char* m_end;
+  uint64_t m_pending = 0;  // the block's marks not yet met
+};
 
 // The position just past the character at `at`, unless it is the end.
 const char* Past(const char* at) { return *at == '\0' ? at : at + 1; }
@@ -95,16 +155,22 @@ bool OpensValue(const char* from, const char* quote) {
 }
 
 // The position just past the '>' that closes the start tag at `at`, its
-// element name and attribute values skipped.
-const char* AfterStartTag(const char* at, const char* end) {
-  at = SkipTo<kNameEnds>(at + 1, end);
-  for (const char* from = at;; ++at) {
-    at = SkipTo<kTagStops>(at, end);
-    if (*at != '"' && *at != '\'') return Past(at);
-    if (!OpensValue(from, at)) continue;
-    at = *at == '"' ? SkipTo<kDoubleQuote>(at + 1, end) : SkipTo<kSingleQuote>(at + 1, end);
-    if (*at == '\0') return at;
-    from = at + 1;
+// element name and attribute values skipped. Quotes inside the name open
+// no value; the name's end is looked for only when a quote comes, since a
+// tag without one ends at its first '>' wherever its name ends.
+const char* AfterStartTag(const char* at, const char* end, Marks& marks) {
+  const char* from = nullptr;  // where a value may open: past the name or the last value
+  for (;;) {
+    const char* mark = marks.Next();
+    if (*mark == '>') return mark + 1;
+    if (*mark == '<') continue;  // opens nothing inside a tag
+    if (*mark == '\0') return mark;
+    if (!from) from = SkipTo<kNameEnds>(at + 1, end);
+    if (mark < from || !OpensValue(from, mark)) continue;
+    const char quote = *mark;
+    do mark = marks.Next(); while (*mark != quote && *mark != '\0');
+    if (*mark == '\0') return mark;
+    from = mark + 1;
   }
 }
 
@@ -135,23 +201,28 @@ const char* AfterDeclaration(const char* at, const char* end) {
 
 bool XmlNesting::NestsDeeperThan(const char* text, size_t maxDepth) {
   const char* end = text + std::strlen(text);
+  Marks marks(text, end);
   size_t depth = 0;
-  for (const char* at = text;;) {
-    at = SkipTo<kTagStarts>(at, end);
-    if (*at == '\0') return false;
+  for (;;) {
+    const char* at = marks.Next();
+    if (*at != '<') {
+      if (*at == '\0') return false;
+      continue;  // outside tags, '>' and quotes are text
+    }
     const char kind = at[1];
-    if (kind == '!') {
-      at = AfterDeclaration(at, end);
-    } else if (kind == '?') {
-      at = After(at + 2, "?>", end);
-    } else if (kind == '/') {
+    if (kind == '/') {
       if (depth > 0) --depth;
-      at = Past(SkipTo<kTagEnd>(at + 2, end));
+      // A closing tag ends at its first '>', quotes or not.
+      const char* mark = marks.Next();
+      while (*mark != '>' && *mark != '\0') mark = marks.Next();
+    } else if (kind == '!') {
+      marks.Skip(AfterDeclaration(at, end));
+    } else if (kind == '?') {
+      marks.Skip(After(at + 2, "?>", end));
     } else {
-      const char* tagEnd = AfterStartTag(at, end);
+      const char* tagEnd = AfterStartTag(at, end, marks);
       const bool empty = tagEnd - at >= 2 && tagEnd[-1] == '>' && tagEnd[-2] == '/';
       if (!empty && ++depth > maxDepth) return true;
-      at = tagEnd;
     }
   }
 }

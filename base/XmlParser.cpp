@@ -46,10 +46,12 @@ bool IsZeroReference(const char* at) {
 }
 
 // False when no character reference of the text can decode to 0, which
-// spares walking the parsed tree for one.
+// spares walking the parsed tree for one. The scan looks for '&' alone:
+// searching for one character goes several times as fast as searching for
+// the pair "&#", and a page holds few.
 bool MayHoldCharacterZero(const char* text) {
-  for (const char* at = std::strstr(text, "&#"); at; at = std::strstr(at + 2, "&#"))
-    if (IsZeroReference(at)) return true;
+  for (const char* at = std::strchr(text, '&'); at; at = std::strchr(at + 1, '&'))
+    if (at[1] == '#' && IsZeroReference(at)) return true;
   return false;
 }
 

@@ -78,14 +78,15 @@ class CharacterScan {
 };
 
 // Texts pieced together from every kind of markup the scan tells apart, and
-// from runs long enough to span several sixteen-character comparisons, each
-// in a buffer of exactly its size so that a read past its end is caught.
+// from runs long enough to span several blocks of the scan, each in a buffer
+// of exactly its size so that a read past its end is caught.
 TEST(XmlNesting, AgreesWithTheCharacterScanOnRandomMarkup) {
   // clang-format off
   constexpr std::string_view kPieces[] = {
       "<", ">", "</", "/>", "<a", "<a>", "</a>", "<a/>", "\"", "'", "=", " = ", "\t", "\n", "\r", "?", "/",
       "<!--", "-->", "<![CDATA[", "]]>", "<!DOCTYPE", "<!DOCTYPE ", "[", "]", "<?", "?>", "<!", "&#0;",
-      "<e k=\"v\">", "<e k='v' j = \"w\"/>", "abcdefghijklmnopqrstuvwxyz", "                 "};
+      "<e k=\"v\">", "<e k='v' j = \"w\"/>", "abcdefghijklmnopqrstuvwxyz", "                 ",
+      "<e k=\"<a>'</a>/>\" j='\"<b>'>", "<e\"k=\"v\">", "0123456789012345678901234567890123456789012345678901234567890"};
   // clang-format on
   std::mt19937 random(20261215);
   for (int round = 0; round < 50000; ++round) {
@@ -98,6 +99,28 @@ TEST(XmlNesting, AgreesWithTheCharacterScanOnRandomMarkup) {
     ASSERT_EQ(XmlNesting::NestsDeeperThan(buffer.get(), maxDepth),
               CharacterScan::NestsDeeperThan(text.c_str(), maxDepth))
         << "depth " << maxDepth << ": " << text;
+  }
+}
+
+// The scan compares the text in blocks: markup of every kind, shifted one
+// character at a time past the places where blocks begin and end, is read
+// alike wherever it falls, and so is the same text ended early by a zero.
+TEST(XmlNesting, AgreesWithTheCharacterScanWhereverABlockBegins) {
+  const std::string markup =
+      "<?pi <a> ?><!DOCTYPE d [ <!ENTITY e \"<a>\"> ]><!-- <a> --><r a=\"<b>\" b = '>' c\"d='<c>'>"
+      "<![CDATA[<x>]]><!X <y>><e k=\"/>\"/><f>text > \" ' <g/></f></r x=\"<h>\"><i><j a='\"<k>\"'><l>"
+      "<n=\"m a='<p>'><s <t></s <u><v/ ><w/>";
+  for (size_t shift = 0; shift <= 130; ++shift) {
+    const std::string text = std::string(shift, shift % 2 ? ' ' : 'x') + markup;
+    for (size_t cut = shift; cut <= text.size(); cut += 7) {
+      auto buffer = std::make_unique<char[]>(text.size() + 1);
+      std::memcpy(buffer.get(), text.c_str(), text.size() + 1);
+      buffer[cut] = '\0';
+      for (size_t maxDepth = 0; maxDepth <= 5; ++maxDepth)
+        ASSERT_EQ(XmlNesting::NestsDeeperThan(buffer.get(), maxDepth),
+                  CharacterScan::NestsDeeperThan(buffer.get(), maxDepth))
+            << "depth " << maxDepth << ": " << buffer.get();
+    }
   }
 }
 
