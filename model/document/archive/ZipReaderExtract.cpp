@@ -75,8 +75,11 @@ class EntryStream {
   // the instructions when it writes straight into the destination, and
   // opening a package inflates every part.
   int Inflate() {
-    // Some 85 KB of tables and history: too much for the stack.
-    const auto stream = std::make_unique<inflate_state>();
+    // Some 85 KB of tables and history: too much for the stack. Left
+    // uncleared, as isal_inflate_init sets every field the inflater reads
+    // before it writes it: clearing cost a memset of the whole state for
+    // every part of a package being opened.
+    const auto stream = std::make_unique_for_overwrite<inflate_state>();
     isal_inflate_init(stream.get());
     std::string chunk;
     char buffer[kChunkSize];
