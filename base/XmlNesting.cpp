@@ -119,8 +119,9 @@ class Marks {
 #if defined(__SSE2__)
     for (ptrdiff_t part = 0; part < kBlock; part += 16) {
       const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + part));
-      const __m128i marks =
-          _mm_or_si128(_mm_or_si128(Equal(bytes, '<'), Equal(bytes, '>')), _mm_or_si128(Equal(bytes, '"'), Equal(bytes, '\'')));
+      // '<' and '>' differ in one bit only: one comparison finds both.
+      const __m128i angles = Equal(_mm_or_si128(bytes, _mm_set1_epi8(2)), '>');
+      const __m128i marks = _mm_or_si128(angles, _mm_or_si128(Equal(bytes, '"'), Equal(bytes, '\'')));
       m_pending |= uint64_t{static_cast<unsigned>(_mm_movemask_epi8(marks))} << part;
     }
 #else
@@ -220,8 +221,10 @@ bool XmlNesting::NestsDeeperThan(const char* text, size_t maxDepth) {
     } else if (kind == '?') {
       marks.Skip(After(at + 2, "?>", end));
     } else {
+      // The tag ends past its '<', and a '>' that ends it is past the '<'
+      // too: the test reads nothing before the tag.
       const char* tagEnd = AfterStartTag(at, end, marks);
-      const bool empty = tagEnd - at >= 2 && tagEnd[-1] == '>' && tagEnd[-2] == '/';
+      const bool empty = tagEnd[-1] == '>' && tagEnd[-2] == '/';
       if (!empty && ++depth > maxDepth) return true;
     }
   }
