@@ -115,13 +115,13 @@ DGText* DGText::AttachToItem(std::unique_ptr<DGText> text, DGItem* item) {
 
 void DGText::DefaultInit(int n, float w, float h, float px, float py, float angle) {
   const std::string name = "T" + std::to_string(n);
-  m_textTrans.SetFormula("Text." + name + ".XTrans");
+  m_strName = name;
+  SetTransFormula();
   m_width.SetWidthFormula(w, false);
   m_height.SetHeightFormula(h, false);
   m_parentPin.X.SetWidthFormula(px, false);
   m_parentPin.Y.SetHeightFormula(py, false);
   m_nTextID = n;
-  m_strName = name;
   m_localPin.X.SetTxtWidthFormula(0.5f, name);
   m_localPin.Y.SetTxtHeightFormula(0.5f, name);
   m_angle.SetResultFloat(angle);
@@ -129,8 +129,36 @@ void DGText::DefaultInit(int n, float w, float h, float px, float py, float angl
 
 void DGText::BuildDependents() {
   for (FValue* cell : std::initializer_list<FValue*>{&m_textField, &m_width, &m_height, &m_angle, &m_localPin.X,
-                                                     &m_localPin.Y, &m_parentPin.X, &m_parentPin.Y, &m_textTrans})
+                                                     &m_localPin.Y, &m_parentPin.X, &m_parentPin.Y})
     cell->BuildDependents();
+  if (!LinkOwnPlacement()) m_textTrans.BuildDependents();
+}
+
+bool DGText::HoldsOwnTransFormula() const {
+  // The scanner reads a default name ("T" and digits) as one plain word,
+  // never as a keyword; other names are left to the formula engine.
+  const std::string_view name = m_strName;
+  if (name.size() < 2 || name[0] != 'T' ||
+      !std::all_of(name.begin() + 1, name.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return false;
+  const std::string_view formula = m_textTrans.GetFormulaU8();
+  return formula.size() == kTransHead.size() + name.size() + kTransTail.size() && formula.starts_with(kTransHead) &&
+         formula.ends_with(kTransTail) && formula.substr(kTransHead.size(), name.size()) == name;
+}
+
+bool DGText::LinkOwnPlacement() {
+  // The transform cell's own formula links what the engine would link for
+  // it (the seven placing cells, then the owner's transform), without
+  // being parsed on every build.
+  DGItem* item = m_textTrans.GetMaster();
+  if (!item || m_textTrans.IsValFlag(FValue::kRateMask) || !HoldsOwnTransFormula() ||
+      item->GetTextSheet().GetByName(m_strName, true) != this)
+    return false;
+  for (FValue* cell : std::initializer_list<FValue*>{&m_width, &m_height, &m_localPin.X, &m_localPin.Y, &m_parentPin.X,
+                                                     &m_parentPin.Y, &m_angle})
+    cell->AddRelation(&m_textTrans);
+  item->GetDGTrans().AddRelation(&m_textTrans);
+  return true;
 }
 
 void DGText::ClearDeps(bool otherItemsOnly) {
@@ -219,7 +247,12 @@ void DGText::SetUndoVals(UndoItemData* data, int& intPos, int& numPos, int& strP
   m_plainText = UTF8ToWCS(in.String());
 }
 
-void DGText::SetTransFormula() { m_textTrans.SetFormula("Text." + m_strName + ".XTrans"); }
+void DGText::SetTransFormula() {
+  std::string formula;
+  formula.reserve(kTransHead.size() + m_strName.size() + kTransTail.size());
+  formula.append(kTransHead).append(m_strName).append(kTransTail);
+  m_textTrans.SetFormula(formula);
+}
 
 void DGText::SaveTo(rapidxml::xml_node<>* parent, unsigned flags) {
   SectionXml::Node* element = SectionXml::AppendElement(parent, "Text");

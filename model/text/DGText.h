@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <rapidxml/rapidxml.hpp>
@@ -365,6 +366,12 @@ class DGText final {
   static void EvaluateCell(FValue& cell);
   // The transform cell's formula: "Text." name ".XTrans".
   void SetTransFormula();
+  // True when the transform cell holds that formula for a default name.
+  bool HoldsOwnTransFormula() const;
+  // Links the transform cell to what places the block when it holds its
+  // own formula and the owner finds the block by its name; false, linking
+  // nothing, otherwise.
+  bool LinkOwnPlacement();
   // A text field that shows a value other than the content replaces it.
   void ApplyTextField();
   // The plain text becomes the text of the RTF, as the measuring control
@@ -373,6 +380,9 @@ class DGText final {
   // The cached picture, recorded again when out of date, centred on the
   // block's box at the page's zoom and drawing scale (DGTextDraw.cpp).
   void DrawPicture(Gdiplus::Graphics& graphics, unsigned flags, const DGPage& page);
+
+  static constexpr std::string_view kTransHead = "Text.";
+  static constexpr std::string_view kTransTail = ".XTrans";
 
   static std::unique_ptr<TextRichEdit> s_richedit;
   static std::unique_ptr<TextRichEdit> s_tmpEdit;

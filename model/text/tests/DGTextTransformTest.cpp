@@ -207,4 +207,28 @@ TEST_F(DGTextTransformTest, TheToolsFrameFollowsTheBoxInViewPixels) {
   EXPECT_EQ(path.GetPointCount(), 0);
 }
 
+// The transform cell links what its formula names, whether the block's own
+// formula is linked directly or left to the formula engine: for any name,
+// a default name, and a default name another block took first.
+TEST_F(DGTextTransformTest, TheTransformCellLinksWhatItsFormulaNames) {
+  DGText* second = DGText::AttachToItem(std::make_unique<DGText>(box), box);
+  ASSERT_NE(second, nullptr);
+  const struct {
+    DGText* block;
+    std::string name;
+  } cases[] = {{text, "Label"}, {text, "T1"}, {second, "T1"}};
+  for (const auto& [block, name] : cases) {
+    block->SetTextName(name);
+    FFloat& trans = block->GetDGTextTrans();
+    trans.SetFormula("Text." + name + ".XTrans");
+    trans.ClearPresRelation();
+    block->BuildDependents();
+    const std::vector<FValue*> linked = trans.GetPrecedents();
+    trans.ClearPresRelation();
+    trans.BuildDependents();
+    EXPECT_EQ(linked, trans.GetPrecedents()) << name;
+    EXPECT_EQ(linked.size(), 8u) << name;
+  }
+}
+
 }  // namespace
