@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include <map>
@@ -28,8 +29,7 @@ class Decoder {
   bool Valid() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
 
   // Undecodable bytes are replaced one by one, so the rest still reads.
-  std::wstring Decode(std::string_view bytes) {
-    std::wstring result;
+  void Decode(std::string_view bytes, std::wstring& result) {
     iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
     char* src = const_cast<char*>(bytes.data());
     size_t srcLeft = bytes.size();
@@ -45,7 +45,6 @@ class Decoder {
         iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
       }
     }
-    return result;
   }
 
  private:
@@ -82,15 +81,26 @@ int CodePageOfCharset(int charset) {
   }
 }
 
-std::wstring DecodeCodePage(std::string_view bytes, int codePage) {
+void AppendDecoded(std::string_view bytes, int codePage, std::wstring& text) {
   if (codePage == kSymbolCodePage) {
-    std::wstring result;
-    for (char byte : bytes) result.push_back(static_cast<unsigned char>(byte));
-    return result;
+    for (char byte : bytes) text.push_back(static_cast<unsigned char>(byte));
+    return;
   }
   if (codePage != kAnsiCodePage && codePage > 0 && codePage < 65536)
-    if (Decoder* decoder = DecoderFor(codePage)) return decoder->Decode(bytes);
-  return Platform::AnsiToWide(bytes);
+    if (Decoder* decoder = DecoderFor(codePage)) return decoder->Decode(bytes, text);
+  // The ANSI page leaves ASCII as it is: only the bytes from the first
+  // other one on need the converter.
+  const auto other = std::find_if(bytes.begin(), bytes.end(), [](char byte) { return byte & 0x80; });
+  const size_t at = text.size();
+  text.resize(at + static_cast<size_t>(other - bytes.begin()));
+  std::copy(bytes.begin(), other, text.begin() + static_cast<std::ptrdiff_t>(at));
+  if (other != bytes.end()) text += Platform::AnsiToWide(bytes.substr(static_cast<size_t>(other - bytes.begin())));
+}
+
+std::wstring DecodeCodePage(std::string_view bytes, int codePage) {
+  std::wstring text;
+  AppendDecoded(bytes, codePage, text);
+  return text;
 }
 
 }  // namespace RichText

@@ -15,5 +15,7 @@ constexpr int kSymbolCodePage = 42;
 // as characters (the face maps them when drawn); a page iconv lacks reads
 // as Windows-1252; bytes a page cannot decode become U+FFFD.
 std::wstring DecodeCodePage(std::string_view bytes, int codePage);
+// The same text appended to `text`.
+void AppendDecoded(std::string_view bytes, int codePage, std::wstring& text);
 
 }  // namespace RichText

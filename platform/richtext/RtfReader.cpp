@@ -19,6 +19,8 @@ constexpr size_t kMaxFontNameBytes = 255;
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+// What Run acts on besides text.
+bool IsSpecial(char c) { return c == '{' || c == '}' || c == '\\' || c == '\r' || c == '\n' || c == '\0'; }
 
 // Text mostly arrives in one piece: the first piece is taken over rather
 // than copied.
@@ -50,7 +52,9 @@ std::wstring RtfReader::ReadText(std::string_view rtf) {
 }
 
 void RtfReader::Run(std::string_view rtf, RichTextDocument* document) {
-  *this = RtfReader(m_base, m_basePara);
+  // A reader used before starts over; a new one is as that would leave it.
+  if (m_used) *this = RtfReader(m_base, m_basePara);
+  m_used = true;
   m_in = rtf;
   m_document = document;
   State outside;
@@ -71,9 +75,19 @@ void RtfReader::Run(std::string_view rtf, RichTextDocument* document) {
       case '\0': break;
       default:
         if (m_started && !SkippingFallback()) Byte(c);
+        if (m_started && m_skipFallback == 0 && !m_highSurrogate && Top().destination == Destination::Text)
+          TextBytes();
     }
   }
   Finish();
+}
+
+void RtfReader::TextBytes() {
+  // With no fallback to skip and no surrogate half waiting, Byte would add
+  // each of these to the text bytes as it stands.
+  const size_t start = m_pos;
+  while (m_pos < m_in.size() && !IsSpecial(m_in[m_pos])) ++m_pos;
+  m_bytes.append(m_in.substr(start, m_pos - start));
 }
 
 void RtfReader::Finish() {
@@ -205,13 +219,15 @@ bool RtfReader::SkippingFallback() {
   return true;
 }
 
-void RtfReader::ControlWord(std::string_view word, bool hasParam, int param) {
-  if (word == "bin") {
+void RtfReader::ControlWord(std::string_view letters, bool hasParam, int param) {
+  const RtfWordMeaning meaning = LookUpRtfWord(letters);
+  const RtfWord word = meaning.word;
+  if (word == RtfWord::kBin) {
     // Binary data is never text, not even a fallback to skip.
     ReadBinary(hasParam ? param : 0);
     return;
   }
-  if (word != "u") FlushText();
+  if (word != RtfWord::kUnicode) FlushText();
   State& state = Top();
   if (state.destination == Destination::Skip) return;
   if (state.starred) {
@@ -219,7 +235,7 @@ void RtfReader::ControlWord(std::string_view word, bool hasParam, int param) {
     if (!DestinationWord(word)) state.destination = Destination::Skip;
     return;
   }
-  if (word == "u") {
+  if (word == RtfWord::kUnicode) {
     if (!hasParam || SkippingFallback()) return;
     Unicode(param);
     m_skipFallback = Top().unicodeSkip;
@@ -229,59 +245,52 @@ void RtfReader::ControlWord(std::string_view word, bool hasParam, int param) {
   if (DestinationWord(word) || TableWord(word, param)) return;
   if (state.destination != Destination::Text) return;
   if (CharacterWord(word, hasParam, param) || ParagraphWord(word, param)) return;
-  SpecialCharacterWord(word);
+  if (word == RtfWord::kCharacter) Character(meaning.character);
 }
 
-bool RtfReader::DestinationWord(std::string_view word) {
-  static constexpr std::string_view kSkipped[] = {
-      "stylesheet", "info",    "header",    "footer",  "headerl",  "headerr",   "headerf",    "footerl",
-      "footerr",    "footerf", "footnote",  "pict",    "object",   "pntext",    "listtext",   "fldinst",
-      "leveltext",  "levelnumbers", "shpinst", "nonshppict", "bkmkstart", "bkmkend", "xe", "tc",
-      "txe",        "rxe",     "annotation", "atnid", "atnauthor", "themedata", "colorschememapping",
-      "latentstyles", "datastore", "xmlnstbl", "rsidtbl", "generator", "filetbl", "revtbl", "template",
-      "userprops", "docvar", "listpicture", "pgdsctbl", "mmathPr", "wgrffmtfilter"};
+bool RtfReader::DestinationWord(RtfWord word) {
   State& state = Top();
-  if (word == "fldrslt") return true;  // a field's result is its text
-  if (std::find(std::begin(kSkipped), std::end(kSkipped), word) != std::end(kSkipped)) {
-    state.destination = Destination::Skip;
-    return true;
-  }
   const auto enter = [&state](Destination destination) {
     state.destination = destination;
     return true;
   };
-  if (word == "fonttbl") return enter(Destination::FontTable);
-  if (word == "colortbl") {
-    m_colors.clear();
-    return enter(Destination::ColorTable);
+  switch (word) {
+    case RtfWord::kFieldResult: return true;  // a field's result is its text
+    case RtfWord::kSkipped: return enter(Destination::Skip);
+    case RtfWord::kFontTable: return enter(Destination::FontTable);
+    case RtfWord::kColorTable:
+      m_colors.clear();
+      return enter(Destination::ColorTable);
+    case RtfWord::kListTable: return enter(Destination::ListTable);
+    case RtfWord::kListOverrideTable: return enter(Destination::ListOverrideTable);
+    case RtfWord::kList:
+      if (state.destination != Destination::ListTable) return false;
+      m_levelCount = 0;
+      m_listId = 0;
+      m_firstLevel = ListLevel();
+      return enter(Destination::List);
+    case RtfWord::kListLevel:
+      if (state.destination != Destination::List) return false;
+      m_level = ListLevel();
+      ++m_levelCount;
+      return enter(Destination::ListLevel);
+    case RtfWord::kListOverride:
+      if (state.destination != Destination::ListOverrideTable) return false;
+      m_overrideList = m_overrideNumber = 0;
+      return enter(Destination::ListOverride);
+    case RtfWord::kNumbering:
+      if (state.destination != Destination::Text) return false;
+      m_pnKind = 0;
+      m_pnStart = 1;
+      m_pnBefore.clear();
+      m_pnAfter.clear();
+      return enter(Destination::Numbering);
+    case RtfWord::kNumberingBefore:
+      return state.destination == Destination::Numbering && enter(Destination::NumberingBefore);
+    case RtfWord::kNumberingAfter:
+      return state.destination == Destination::Numbering && enter(Destination::NumberingAfter);
+    default: return false;
   }
-  if (word == "listtable") return enter(Destination::ListTable);
-  if (word == "listoverridetable") return enter(Destination::ListOverrideTable);
-  if (word == "list" && state.destination == Destination::ListTable) {
-    m_levelCount = 0;
-    m_listId = 0;
-    m_firstLevel = ListLevel();
-    return enter(Destination::List);
-  }
-  if (word == "listlevel" && state.destination == Destination::List) {
-    m_level = ListLevel();
-    ++m_levelCount;
-    return enter(Destination::ListLevel);
-  }
-  if (word == "listoverride" && state.destination == Destination::ListOverrideTable) {
-    m_overrideList = m_overrideNumber = 0;
-    return enter(Destination::ListOverride);
-  }
-  if (word == "pn" && state.destination == Destination::Text) {
-    m_pnKind = 0;
-    m_pnStart = 1;
-    m_pnBefore.clear();
-    m_pnAfter.clear();
-    return enter(Destination::Numbering);
-  }
-  if (word == "pntxtb" && state.destination == Destination::Numbering) return enter(Destination::NumberingBefore);
-  if (word == "pntxta" && state.destination == Destination::Numbering) return enter(Destination::NumberingAfter);
-  return false;
 }
 
 void RtfReader::Byte(char byte) {
@@ -343,7 +352,7 @@ void RtfReader::Character(wchar_t ch) {
 void RtfReader::FlushBytes() {
   if (m_bytes.empty()) return;
   const int codePage = Top().codePage ? Top().codePage : m_codePage;
-  Append(m_pending, DecodeCodePage(m_bytes, codePage));
+  AppendDecoded(m_bytes, codePage, m_pending);
   m_bytes.clear();
 }
 

@@ -16,6 +16,7 @@
 #include <boost/container/small_vector.hpp>
 
 #include "platform/richtext/RichTextDocument.h"
+#include "platform/richtext/RtfWords.h"
 
 namespace RichText {
 
@@ -74,19 +75,25 @@ class RtfReader {
   void OpenGroup();
   void CloseGroup();
   void ReadControl();
-  void ControlWord(std::string_view word, bool hasParam, int param);
+  void ControlWord(std::string_view letters, bool hasParam, int param);
   void ControlSymbol(char symbol);
   void HexByte();
   void ReadBinary(int length);
-  bool DestinationWord(std::string_view word);
+  // A handler that answers false has changed nothing: the word is not its
+  // own where the reader is.
+  bool DestinationWord(RtfWord word);
   // Words inside the font, colour and list tables and a \pn group.
-  bool TableWord(std::string_view word, int param);
-  bool CharacterWord(std::string_view word, bool hasParam, int param);
-  bool ParagraphWord(std::string_view word, int param);
-  bool SpecialCharacterWord(std::string_view word);
+  bool TableWord(RtfWord word, int param);
+  // The kind and start of a \pn group's numbering.
+  void NumberingWord(RtfWord word, int param);
+  bool CharacterWord(RtfWord word, bool hasParam, int param);
+  bool ParagraphWord(RtfWord word, int param);
 
   // Text arrives as bytes (literal or \'hh) and as Unicode characters.
   void Byte(char byte);
+  // The bytes from the cursor to the next brace, backslash, line break or
+  // zero, added to the text bytes in one go.
+  void TextBytes();
   void Unicode(int codeUnit);
   // A high surrogate not followed by its low half is damage.
   void DropHighSurrogate();
@@ -121,6 +128,7 @@ class RtfReader {
   // a short text allocates nothing for them.
   boost::container::small_vector<State, kUsualDepth> m_states;
   size_t m_overflowDepth = 0;  // groups open beyond kMaxDepth
+  bool m_used = false;         // Run has read with this reader
   bool m_started = false;      // past the outermost "{"
   int m_codePage = 1252;
   int m_defaultFont = -1;

@@ -31,13 +31,6 @@ std::wstring Trimmed(const std::wstring& text) {
   return first == std::wstring::npos ? std::wstring() : text.substr(first, text.find_last_not_of(L' ') - first + 1);
 }
 
-bool IsUnderlineWord(std::string_view word) {
-  static constexpr std::string_view kWords[] = {
-      "ul",    "uld",     "uldash",  "uldashd",   "uldashdd", "uldb",     "ulth",     "ulw",       "ulwave",
-      "ulhwave", "ululdbwave", "ulthd", "ulthdash", "ulthdashd", "ulthdashdd", "ulldash", "ulthldash"};
-  return std::find(std::begin(kWords), std::end(kWords), word) != std::end(kWords);
-}
-
 uint16_t NumberingOfLevelFormat(int format) {
   switch (format) {
     case 0: return PFN_ARABIC;
@@ -52,38 +45,32 @@ uint16_t NumberingOfLevelFormat(int format) {
 
 }  // namespace
 
-bool RtfReader::TableWord(std::string_view word, int param) {
+bool RtfReader::TableWord(RtfWord word, int param) {
   switch (Top().destination) {
     case Destination::FontTable:
-      if (word == "f") m_fontNumber = param;
-      if (word == "fcharset") m_fontCharset = param;
+      if (word == RtfWord::kFont) m_fontNumber = param;
+      if (word == RtfWord::kFontCharset) m_fontCharset = param;
       return true;
     case Destination::ColorTable:
-      if (word == "red") m_red = std::clamp(param, 0, 255);
-      if (word == "green") m_green = std::clamp(param, 0, 255);
-      if (word == "blue") m_blue = std::clamp(param, 0, 255);
+      if (word == RtfWord::kRed) m_red = std::clamp(param, 0, 255);
+      if (word == RtfWord::kGreen) m_green = std::clamp(param, 0, 255);
+      if (word == RtfWord::kBlue) m_blue = std::clamp(param, 0, 255);
       return true;
     case Destination::List:
-      if (word == "listid") m_listId = param;
+      if (word == RtfWord::kListId) m_listId = param;
       return true;
     case Destination::ListLevel:
-      if (word == "levelnfc" || word == "levelnfcn") m_level.format = param;
-      if (word == "levelstartat") m_level.start = param;
+      if (word == RtfWord::kLevelFormat) m_level.format = param;
+      if (word == RtfWord::kLevelStart) m_level.start = param;
       return true;
     case Destination::ListOverride:
-      if (word == "listid") m_overrideList = param;
-      if (word == "ls") m_overrideNumber = param;
+      if (word == RtfWord::kListId) m_overrideList = param;
+      if (word == RtfWord::kListNumber) m_overrideNumber = param;
       return true;
     case Destination::Numbering:
     case Destination::NumberingBefore:
     case Destination::NumberingAfter:
-      if (word == "pnlvlblt") m_pnKind = PFN_BULLET;
-      if (word == "pndec") m_pnKind = PFN_ARABIC;
-      if (word == "pnucltr") m_pnKind = PFN_UCLETTER;
-      if (word == "pnlcltr") m_pnKind = PFN_LCLETTER;
-      if (word == "pnucrm") m_pnKind = PFN_UCROMAN;
-      if (word == "pnlcrm") m_pnKind = PFN_LCROMAN;
-      if (word == "pnstart") m_pnStart = std::clamp(param, 0, 65535);
+      NumberingWord(word, param);
       return true;
     case Destination::ListTable:
     case Destination::ListOverrideTable: return true;
@@ -91,110 +78,124 @@ bool RtfReader::TableWord(std::string_view word, int param) {
   }
 }
 
-bool RtfReader::CharacterWord(std::string_view word, bool hasParam, int param) {
+void RtfReader::NumberingWord(RtfWord word, int param) {
+  switch (word) {
+    case RtfWord::kNumberingBullet: m_pnKind = PFN_BULLET; break;
+    case RtfWord::kNumberingDecimal: m_pnKind = PFN_ARABIC; break;
+    case RtfWord::kNumberingUpperLetter: m_pnKind = PFN_UCLETTER; break;
+    case RtfWord::kNumberingLowerLetter: m_pnKind = PFN_LCLETTER; break;
+    case RtfWord::kNumberingUpperRoman: m_pnKind = PFN_UCROMAN; break;
+    case RtfWord::kNumberingLowerRoman: m_pnKind = PFN_LCROMAN; break;
+    case RtfWord::kNumberingStart: m_pnStart = std::clamp(param, 0, 65535); break;
+    default: break;
+  }
+}
+
+bool RtfReader::CharacterWord(RtfWord word, bool hasParam, int param) {
   CHARFORMAT2W& chars = Top().chars;
-  if (word == "plain") {
-    chars = PlainFormat();
-    Top().codePage = 0;
-    if (m_defaultFont >= 0) SelectFont(m_defaultFont);
-  } else if (word == "b") {
-    SetEffect(chars, CFE_BOLD, On(hasParam, param));
-    chars.wWeight = On(hasParam, param) ? FW_BOLD : FW_NORMAL;
-  } else if (word == "i") {
-    SetEffect(chars, CFE_ITALIC, On(hasParam, param));
-  } else if (word == "strike" || word == "striked") {
-    SetEffect(chars, CFE_STRIKEOUT, On(hasParam, param));
-  } else if (IsUnderlineWord(word)) {
-    SetEffect(chars, CFE_UNDERLINE, On(hasParam, param));
-    chars.bUnderlineType = On(hasParam, param) ? CFU_UNDERLINE : CFU_UNDERLINENONE;
-  } else if (word == "ulnone") {
-    SetEffect(chars, CFE_UNDERLINE, false);
-    chars.bUnderlineType = CFU_UNDERLINENONE;
-  } else if (word == "protect") {
-    SetEffect(chars, CFE_PROTECTED, On(hasParam, param));
-  } else if (word == "f") {
-    if (hasParam) SelectFont(param);
-  } else if (word == "fs") {
-    if (hasParam && param > 0) chars.yHeight = std::min(param, kMaxHalfPoints) * 10;
-  } else if (word == "cf" || word == "cb" || word == "highlight") {
-    const bool text = word == "cf";
-    const bool valid = hasParam && param > 0 && param < static_cast<int>(m_colors.size());
-    const COLORREF color = valid ? m_colors[param] : kAutoColor;
-    const bool automatic = color == kAutoColor;
-    SetEffect(chars, text ? CFE_AUTOCOLOR : CFE_AUTOBACKCOLOR, automatic);
-    (text ? chars.crTextColor : chars.crBackColor) = automatic ? 0 : color;
-  } else if (word == "up" || word == "dn") {
-    const int halfPoints = std::clamp(hasParam ? param : 6, -kMaxHalfPoints, kMaxHalfPoints);
-    chars.yOffset = (word == "up" ? 10 : -10) * halfPoints;
-  } else if (word == "super" || word == "sub") {
-    chars.dwEffects = (chars.dwEffects & ~CFM_SUBSCRIPT) | (word == "super" ? CFE_SUPERSCRIPT : CFE_SUBSCRIPT);
-  } else if (word == "nosupersub") {
-    chars.dwEffects &= ~CFM_SUBSCRIPT;
-  } else if (word == "ansicpg") {
-    if (param > 0 && param < 65536) m_codePage = param;
-  } else if (word == "ansi" || word == "mac" || word == "pc" || word == "pca") {
-    m_codePage = word == "ansi" ? 1252 : word == "mac" ? 10000 : word == "pc" ? 437 : 850;
-  } else if (word == "deff") {
-    m_defaultFont = param;
-  } else if (word == "uc") {
-    Top().unicodeSkip = std::clamp(param, 0, 16);
-  } else {
-    return false;
+  switch (word) {
+    case RtfWord::kPlain:
+      chars = PlainFormat();
+      Top().codePage = 0;
+      if (m_defaultFont >= 0) SelectFont(m_defaultFont);
+      break;
+    case RtfWord::kBold:
+      SetEffect(chars, CFE_BOLD, On(hasParam, param));
+      chars.wWeight = On(hasParam, param) ? FW_BOLD : FW_NORMAL;
+      break;
+    case RtfWord::kItalic: SetEffect(chars, CFE_ITALIC, On(hasParam, param)); break;
+    case RtfWord::kStrike: SetEffect(chars, CFE_STRIKEOUT, On(hasParam, param)); break;
+    case RtfWord::kUnderline:
+      SetEffect(chars, CFE_UNDERLINE, On(hasParam, param));
+      chars.bUnderlineType = On(hasParam, param) ? CFU_UNDERLINE : CFU_UNDERLINENONE;
+      break;
+    case RtfWord::kNoUnderline:
+      SetEffect(chars, CFE_UNDERLINE, false);
+      chars.bUnderlineType = CFU_UNDERLINENONE;
+      break;
+    case RtfWord::kProtect: SetEffect(chars, CFE_PROTECTED, On(hasParam, param)); break;
+    case RtfWord::kFont:
+      if (hasParam) SelectFont(param);
+      break;
+    case RtfWord::kFontSize:
+      if (hasParam && param > 0) chars.yHeight = std::min(param, kMaxHalfPoints) * 10;
+      break;
+    case RtfWord::kTextColor:
+    case RtfWord::kBackColor:
+    case RtfWord::kHighlight: {
+      const bool text = word == RtfWord::kTextColor;
+      const bool valid = hasParam && param > 0 && param < static_cast<int>(m_colors.size());
+      const COLORREF color = valid ? m_colors[param] : kAutoColor;
+      const bool automatic = color == kAutoColor;
+      SetEffect(chars, text ? CFE_AUTOCOLOR : CFE_AUTOBACKCOLOR, automatic);
+      (text ? chars.crTextColor : chars.crBackColor) = automatic ? 0 : color;
+      break;
+    }
+    case RtfWord::kUp:
+    case RtfWord::kDown: {
+      const int halfPoints = std::clamp(hasParam ? param : 6, -kMaxHalfPoints, kMaxHalfPoints);
+      chars.yOffset = (word == RtfWord::kUp ? 10 : -10) * halfPoints;
+      break;
+    }
+    case RtfWord::kSuper:
+    case RtfWord::kSub:
+      chars.dwEffects =
+          (chars.dwEffects & ~CFM_SUBSCRIPT) | (word == RtfWord::kSuper ? CFE_SUPERSCRIPT : CFE_SUBSCRIPT);
+      break;
+    case RtfWord::kNoSuperSub: chars.dwEffects &= ~CFM_SUBSCRIPT; break;
+    case RtfWord::kAnsiCodePage:
+      if (param > 0 && param < 65536) m_codePage = param;
+      break;
+    case RtfWord::kAnsi: m_codePage = 1252; break;
+    case RtfWord::kMac: m_codePage = 10000; break;
+    case RtfWord::kPc: m_codePage = 437; break;
+    case RtfWord::kPca: m_codePage = 850; break;
+    case RtfWord::kDefaultFont: m_defaultFont = param; break;
+    case RtfWord::kUnicodeSkip: Top().unicodeSkip = std::clamp(param, 0, 16); break;
+    default: return false;
   }
   return true;
 }
 
-bool RtfReader::ParagraphWord(std::string_view word, int param) {
+bool RtfReader::ParagraphWord(RtfWord word, int param) {
   State& state = Top();
   PARAFORMAT2& para = state.para;
-  if (word == "par" || word == "sect" || word == "row") {
-    ParagraphBreak();
-  } else if (word == "pard") {
-    para = m_basePara;
-    state.leftIndent = state.firstIndent = state.lineSpacing = state.lineMultiple = 0;
-  } else if (word == "ql" || word == "qc" || word == "qr" || word == "qj" || word == "qd") {
-    para.wAlignment = word == "ql" ? PFA_LEFT : word == "qc" ? PFA_CENTER : word == "qr" ? PFA_RIGHT : PFA_JUSTIFY;
-  } else if (word == "li" || word == "lin") {
-    state.leftIndent = Twips(param);
-    ApplyIndents();
-  } else if (word == "fi") {
-    state.firstIndent = Twips(param);
-    ApplyIndents();
-  } else if (word == "ri" || word == "rin") {
-    para.dxRightIndent = Twips(param);
-  } else if (word == "sb") {
-    para.dySpaceBefore = Twips(param);
-  } else if (word == "sa") {
-    para.dySpaceAfter = Twips(param);
-  } else if (word == "sl") {
-    state.lineSpacing = Twips(param);
-    ApplyLineSpacing();
-  } else if (word == "slmult") {
-    state.lineMultiple = param;
-    ApplyLineSpacing();
-  } else if (word == "tx") {
-    if (para.cTabCount < MAX_TAB_STOPS && param > 0) para.rgxTabs[para.cTabCount++] = Twips(param);
-  } else if (word == "ls") {
-    ApplyListNumbering(param);
-  } else {
-    return false;
+  switch (word) {
+    case RtfWord::kParagraph: ParagraphBreak(); break;
+    case RtfWord::kParagraphDefault:
+      para = m_basePara;
+      state.leftIndent = state.firstIndent = state.lineSpacing = state.lineMultiple = 0;
+      break;
+    case RtfWord::kAlignLeft: para.wAlignment = PFA_LEFT; break;
+    case RtfWord::kAlignCenter: para.wAlignment = PFA_CENTER; break;
+    case RtfWord::kAlignRight: para.wAlignment = PFA_RIGHT; break;
+    case RtfWord::kAlignJustify: para.wAlignment = PFA_JUSTIFY; break;
+    case RtfWord::kLeftIndent:
+      state.leftIndent = Twips(param);
+      ApplyIndents();
+      break;
+    case RtfWord::kFirstIndent:
+      state.firstIndent = Twips(param);
+      ApplyIndents();
+      break;
+    case RtfWord::kRightIndent: para.dxRightIndent = Twips(param); break;
+    case RtfWord::kSpaceBefore: para.dySpaceBefore = Twips(param); break;
+    case RtfWord::kSpaceAfter: para.dySpaceAfter = Twips(param); break;
+    case RtfWord::kLineSpacing:
+      state.lineSpacing = Twips(param);
+      ApplyLineSpacing();
+      break;
+    case RtfWord::kLineMultiple:
+      state.lineMultiple = param;
+      ApplyLineSpacing();
+      break;
+    case RtfWord::kTabStop:
+      if (para.cTabCount < MAX_TAB_STOPS && param > 0) para.rgxTabs[para.cTabCount++] = Twips(param);
+      break;
+    case RtfWord::kListNumber: ApplyListNumbering(param); break;
+    default: return false;
   }
   return true;
-}
-
-bool RtfReader::SpecialCharacterWord(std::string_view word) {
-  static constexpr std::pair<std::string_view, wchar_t> kCharacters[] = {
-      {"tab", L'\t'},           {"cell", L'\t'},          {"nestcell", L'\t'},      {"line", L'\v'},
-      {"emdash", L'\u2014'},    {"endash", L'\u2013'},    {"emspace", L'\u2003'},   {"enspace", L'\u2002'},
-      {"qmspace", L'\u2005'},   {"bullet", L'\u2022'},    {"lquote", L'\u2018'},    {"rquote", L'\u2019'},
-      {"ldblquote", L'\u201C'}, {"rdblquote", L'\u201D'}, {"zwj", L'\u200D'},       {"zwnj", L'\u200C'},
-      {"zwbo", L'\u200B'},      {"ltrmark", L'\u200E'},   {"rtlmark", L'\u200F'}};
-  for (const auto& [name, ch] : kCharacters)
-    if (word == name) {
-      Character(ch);
-      return true;
-    }
-  return false;
 }
 
 void RtfReader::ApplyIndents() {

@@ -93,6 +93,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Unicode with one fallback character each, and a wider \uc.
         TextCase{R"({\rtf1 \u1055?\u1088?\uc2\u1080\'3f\'3f!})", L"\u041f\u0440\u0438!"},
+        // Fallbacks are skipped within a run of text; bytes before the
+        // first group are no text.
+        TextCase{R"(ab{\rtf1\uc2\u1055 xyz})", L"\u041fz"},
         // Characters beyond the first plane come as surrogate pairs.
         TextCase{R"({\rtf1 a\u-10179?\u-8704?b})", L"a\U0001F600b"},
         TextCase{R"({\rtf1 a\u-10179?b})", L"a\uFFFDb"},
@@ -106,6 +109,9 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{R"({\rtf1 {\*\unknown text}{\info{\title T}}{\field{\*\fldinst HYPERLINK x}{\fldrslt link}}})",
                  L"link"},
         TextCase{R"({\rtf1 a\tab b\line c\~d\emdash\par\par})", L"a\tb\vc\u00a0d\u2014\r"},
+        TextCase{R"({\rtf1 \cell\nestcell\endash\emspace\enspace\qmspace\bullet\lquote\rquote\ldblquote)"
+                 R"(\rdblquote\zwj\zwnj\zwbo\ltrmark\rtlmark\sect\row})",
+                 L"\t\t\u2013\u2003\u2002\u2005\u2022\u2018\u2019\u201C\u201D\u200D\u200C\u200B\u200E\u200F\r"},
         TextCase{R"({\rtf1 \{braces\}\\})", L"{braces}\\"},
         // Whatever follows the outermost group is not RTF.
         TextCase{R"({\rtf1 in}out)", L"in"}));
