@@ -2,7 +2,6 @@
 // taken from it, and formats applied to the whole content through the
 // hidden measuring control.
 #include <cstdlib>
-#include <cwctype>
 #include <new>
 #include <string_view>
 
@@ -19,8 +18,12 @@ constexpr unsigned kEveryField = 0xFFFFFF00;
 bool IsRtf(const std::wstring& text) {
   static constexpr std::wstring_view kStart = L"{\\rtf";
   if (text.size() < kStart.size()) return false;
-  for (size_t i = 0; i < kStart.size(); ++i)
-    if (static_cast<wchar_t>(std::towlower(text[i])) != kStart[i]) return false;
+  // No letter outside ASCII lowers to one of these, so ASCII folding is
+  // the whole comparison without case.
+  for (size_t i = 0; i < kStart.size(); ++i) {
+    const wchar_t c = text[i];
+    if ((c >= L'A' && c <= L'Z' ? c + (L'a' - L'A') : c) != kStart[i]) return false;
+  }
   return true;
 }
 
