@@ -57,10 +57,10 @@ void RtfReader::Run(std::string_view rtf, RichTextDocument* document) {
   m_used = true;
   m_in = rtf;
   m_document = document;
-  State outside;
+  m_states.clear();
+  State& outside = m_states.emplace_back();
   outside.chars = PlainFormat();
   outside.para = m_basePara;
-  m_states.assign(1, outside);
   m_lastPara = m_basePara;
   if (m_document) m_document->Reset(outside.chars, m_basePara);
 
