@@ -40,8 +40,11 @@ Status Matrix::SetElements(REAL m11, REAL m12, REAL m21, REAL m22, REAL dx, REAL
 Status Matrix::Reset() { return SetElements(1, 0, 0, 1, 0, 0); }
 
 // Row vectors: a point goes through `first` and then `second`, so the
-// product is first * second.
-void Matrix::Combine(const double other[6], MatrixOrder order) {
+// product is first * second. Inline, so that each composing call below
+// builds its own product with its transform's constants in place: items
+// rebuild their matrix from a translation, a turn and two more translations
+// whenever they move, and the products by one then cost nothing.
+inline void Matrix::Combine(const double other[6], MatrixOrder order) {
   const double self[6] = {m_m[0], m_m[1], m_m[2], m_m[3], m_m[4], m_m[5]};
   const double* a = order == MatrixOrderAppend ? self : other;
   const double* b = order == MatrixOrderAppend ? other : self;
