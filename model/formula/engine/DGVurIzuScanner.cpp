@@ -57,12 +57,26 @@ constexpr auto kSortedKeywords = [] {
   return sorted;
 }();
 
+// Where the keywords of each first letter begin in the sorted table: most
+// names of a formula (Width, Text, LocPinX) begin with a capital letter that
+// few keywords share, so a name is compared with those few only.
+constexpr auto kFirstOfLetter = [] {
+  std::array<unsigned char, 27> first{};
+  size_t at = 0;
+  for (int letter = 0; letter <= 26; ++letter) {
+    while (at < kSortedKeywords.size() && kSortedKeywords[at].name[0] - 'A' < letter) ++at;
+    first[letter] = static_cast<unsigned char>(at);
+  }
+  return first;
+}();
+
 // Keywords are upper case only; if, Pi and guard are ordinary names.
 int NameToken(std::string_view name) {
   if (name[0] < 'A' || name[0] > 'Z') return TokIdent;
-  const Keyword probe{name, TokIdent};
-  const auto found = std::lower_bound(kSortedKeywords.begin(), kSortedKeywords.end(), probe, ByName);
-  return found != kSortedKeywords.end() && found->name == name ? found->token : TokIdent;
+  const int letter = name[0] - 'A';
+  for (size_t at = kFirstOfLetter[letter]; at < kFirstOfLetter[letter + 1]; ++at)
+    if (kSortedKeywords[at].name == name) return kSortedKeywords[at].token;
+  return TokIdent;
 }
 
 }  // namespace
