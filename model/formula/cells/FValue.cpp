@@ -72,13 +72,16 @@ void FValue::SetUndoReVal(UndoRebVal* record) {
 }
 
 void FValue::ReplaceFormulaText(std::string_view text) {
-  if (text.empty())
+  if (text.empty()) {
     m_formula.reset();
-  else if (m_formula)
-    m_formula->assign(text);
-  else
-    m_formula = std::make_unique<std::string>(text);
-  m_compiled.reset();
+  } else if (m_formula) {
+    m_formula->text.assign(text);
+    m_formula->compiled.reset();
+  } else {
+    auto formula = std::make_unique<Formula>();
+    formula->text.assign(text);
+    m_formula = std::move(formula);
+  }
   m_textReplaced = true;
 }
 
@@ -120,7 +123,7 @@ bool FValue::PrepareGuardedSet() {
 
 void FValue::RepFormulaStr(const char* from, const char* to) {
   if (IsNoFormula() || !from || !*from || !to || !*to) return;
-  std::string formula = ReplaceWholeName(*m_formula, from, to);
+  std::string formula = ReplaceWholeName(m_formula->text, from, to);
   FormatFormula(formula, m_master);
   if (!formula.empty()) ReplaceFormulaText(std::move(formula));
 }
@@ -130,7 +133,7 @@ void FValue::RepDepsValues(const char* from, const char* to) {
   // Each rewritten dependent leaves this list, so walk a copy of it.
   const std::vector<FValue*> dependents = GetDependents();
   for (FValue* dependent : dependents)
-    if (!dependent->IsNoFormula()) dependent->SetFormula(ReplaceWholeName(*dependent->m_formula, from, to));
+    if (!dependent->IsNoFormula()) dependent->SetFormula(ReplaceWholeName(dependent->m_formula->text, from, to));
 }
 
 bool FValue::FunSetSelfValue(float x) {
@@ -167,14 +170,18 @@ unsigned FValue::RunFormula(ExpVariant& result, bool& answered) {
     ~EvaluatingMark() { cell.RemoveValFlag(kEvaluating); }
     FValue& cell;
   } mark(*this);
-  if (!m_compiled) m_compiled = ExpProgram::Compile(*m_formula);
+  ExpProgramPtr& compiled = m_formula->compiled;
+  if (!compiled) compiled = ExpProgram::Compile(m_formula->text);
   // The program leaves the cell while it runs, so that a formula that
   // rewrites its own cell's formula cannot free it under its own feet; it
   // comes back unless the text changed meanwhile.
   struct Lent {
-    explicit Lent(FValue& home) : cell(home), program(std::move(home.m_compiled)) { cell.m_textReplaced = false; }
+    explicit Lent(FValue& home) : cell(home), program(std::move(home.m_formula->compiled)) {
+      cell.m_textReplaced = false;
+    }
+    // An unchanged text is still the record the program came from.
     ~Lent() {
-      if (!cell.m_textReplaced) cell.m_compiled = std::move(program);
+      if (!cell.m_textReplaced) cell.m_formula->compiled = std::move(program);
     }
     FValue& cell;
     ExpProgramPtr program;
@@ -190,8 +197,9 @@ unsigned FValue::RunFormula(ExpVariant& result, bool& answered) {
 }
 
 bool FValue::RunNumericFormula(double& number) {
-  if (!m_compiled) m_compiled = ExpProgram::Compile(GetFormulaU8());
-  return m_compiled->RunNumber(this, number);
+  ExpProgramPtr& compiled = m_formula->compiled;
+  if (!compiled) compiled = ExpProgram::Compile(m_formula->text);
+  return compiled->RunNumber(this, number);
 }
 
 bool FValue::Accepts(ResultKind kind, const ExpVariant& value) {

@@ -80,10 +80,10 @@ class FValue {
   void ClearFormulaForce();
   // Replaces the text only: links, flags and the guard stay as they are.
   void CopyFormula(const std::string& text) { ReplaceFormulaText(text); }
-  const char* GetFormula() const { return m_formula ? m_formula->c_str() : nullptr; }
-  const std::string& GetFormulaU8() const { return m_formula ? *m_formula : NoFormulaText(); }
+  const char* GetFormula() const { return m_formula ? m_formula->text.c_str() : nullptr; }
+  const std::string& GetFormulaU8() const { return m_formula ? m_formula->text : NoFormulaText(); }
   bool IsNoFormula() const { return !m_formula; }
-  bool IsGuard() const { return m_formula && m_formula->compare(0, 5, "GUARD") == 0; }
+  bool IsGuard() const { return m_formula && m_formula->text.compare(0, 5, "GUARD") == 0; }
   // Renames a whole name in the formula (a longer name that merely begins
   // with it is left alone), bypassing the guard.
   void RepFormulaStr(const char* from, const char* to);
@@ -225,13 +225,20 @@ class FValue {
   unsigned TriggerDeep();
   unsigned LinkRatePrecedent(unsigned mode);
 
+  // A formula's text and, once it has run, its compiled form (dropped with
+  // every change of the text).
+  struct Formula {
+    std::string text;
+    ExpProgramPtr compiled;
+  };
+
   // Set by every change of the text; a program lent out for a run goes
   // back to the cell only when the run did not change the text.
   bool m_textReplaced = false;
-  // Most cells of a page have no formula: the text lives outside the cell,
-  // null when there is none (never an empty text).
-  std::unique_ptr<std::string> m_formula;
-  ExpProgramPtr m_compiled;
+  // Most cells of a page have no formula: the formula lives outside the
+  // cell, null when there is none (never an empty text), so that a cell
+  // without one spends a single pointer on it.
+  std::unique_ptr<Formula> m_formula;
   FValueLinks m_dependents;
   FValueLinks m_precedents;
 };
