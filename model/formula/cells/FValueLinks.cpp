@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -12,36 +13,68 @@ constexpr uint32_t kSpillCapacity = 8;
 }  // namespace
 
 FValueLinks::~FValueLinks() {
-  if (!IsInline()) std::destroy_at(&m_heap);
+  if (!IsInline()) DeleteBlock(GetBlock());
+}
+
+FValueLinks::Block* FValueLinks::NewBlock(uint32_t capacity) {
+  static_assert(sizeof(Block) % alignof(FValue*) == 0, "the slots follow the block's header");
+  void* storage = ::operator new(sizeof(Block) + capacity * sizeof(FValue*));
+  return new (storage) Block();
+}
+
+void FValueLinks::DeleteBlock(Block* block) {
+  block->~Block();
+  ::operator delete(block);
 }
 
 bool FValueLinks::Contains(const FValue* cell) const {
-  if (IsInline()) return cell && std::find(m_inline, m_inline + m_size, cell) != m_inline + m_size;
-  if (m_heap.index) return m_heap.index->positions.count(cell) != 0;
-  FValue* const* slots = m_heap.slots.get();
-  return cell && std::find(slots, slots + m_size, cell) != slots + m_size;
+  if (!cell) return false;
+  if (IsInline()) return m_words[0] == Word(cell) || m_words[1] == Word(cell);
+  Block* block = GetBlock();
+  if (block->index) return block->index->positions.count(cell) != 0;
+  FValue* const* slots = block->Slots();
+  return std::find(slots, slots + SpilledSize(), cell) != slots + SpilledSize();
 }
 
 bool FValueLinks::Add(FValue* cell) {
   if (!cell || Contains(cell)) return false;
-  if (IsInline() && m_size < kInline) {
-    m_inline[m_size++] = cell;
-    return true;
+  if (IsInline()) {
+    if (m_words[0] == 0) {
+      m_words[0] = Word(cell);
+      return true;
+    }
+    if (m_words[1] == 0) {
+      m_words[1] = Word(cell);
+      return true;
+    }
   }
   if (Holes() > Size()) Squeeze();
-  if (m_size == m_capacity) Grow();
-  m_heap.slots[m_size++] = cell;
-  if (m_heap.index)
-    m_heap.index->positions.emplace(cell, m_size - 1);
-  else if (m_size >= kIndexFrom)
+  if (IsInline() || SpilledSize() == Capacity()) Grow();
+  Block* block = GetBlock();
+  const uint32_t at = SpilledSize();
+  block->Slots()[at] = cell;
+  SetSpilledSize(at + 1);
+  if (block->index)
+    block->index->positions.emplace(cell, at);
+  else if (at + 1 >= kIndexFrom)
     BuildIndex();
   return true;
 }
 
 void FValueLinks::Remove(const FValue* cell) {
   if (!cell) return;
-  FValue** slots = Slots();
-  if (Index* index = GetIndex()) {
+  if (IsInline()) {
+    if (m_words[1] == Word(cell)) {
+      m_words[1] = 0;
+    } else if (m_words[0] == Word(cell)) {
+      m_words[0] = m_words[1];
+      m_words[1] = 0;
+    }
+    return;
+  }
+  Block* block = GetBlock();
+  FValue** slots = block->Slots();
+  if (Index* index = block->index.get()) {
     const auto found = index->positions.find(cell);
     if (found == index->positions.end()) return;
     slots[found->second] = nullptr;
@@ -49,18 +82,22 @@ void FValueLinks::Remove(const FValue* cell) {
     ++index->holes;
     return;
   }
-  FValue** end = slots + m_size;
+  FValue** end = slots + SpilledSize();
   FValue** found = std::find(slots, end, cell);
   if (found == end) return;
   std::move(found + 1, end, found);
-  --m_size;
+  SetSpilledSize(SpilledSize() - 1);
 }
 
 void FValueLinks::Clear() {
+  if (IsInline()) {
+    m_words[0] = m_words[1] = 0;
+    return;
+  }
   // A list that left the cell keeps its array: a rebuild of the links
   // fills it again.
-  m_size = 0;
-  if (!IsInline()) m_heap.index.reset();
+  SetSpilledSize(0);
+  GetBlock()->index.reset();
 }
 
 std::vector<FValue*> FValueLinks::List() const {
@@ -77,31 +114,35 @@ FValue* FValueLinks::First() const {
 }
 
 void FValueLinks::Grow() {
-  const uint32_t capacity = IsInline() ? kSpillCapacity : m_capacity * 2;
-  auto slots = std::make_unique<FValue*[]>(capacity);
-  std::copy(Slots(), Slots() + m_size, slots.get());
-  if (IsInline())
-    std::construct_at(&m_heap, Heap{std::move(slots), nullptr});
-  else
-    m_heap.slots = std::move(slots);
-  m_capacity = capacity;
+  const uint32_t size = static_cast<uint32_t>(SlotCount());
+  const uint32_t capacity = IsInline() ? kSpillCapacity : Capacity() * 2;
+  Block* grown = NewBlock(capacity);
+  for (uint32_t i = 0; i < size; ++i) grown->Slots()[i] = Slot(i);
+  if (!IsInline()) {
+    Block* old = GetBlock();
+    grown->index = std::move(old->index);
+    DeleteBlock(old);
+  }
+  SetSpilled(grown, size, capacity);
 }
 
 void FValueLinks::Squeeze() {
-  FValue** slots = Slots();
-  m_size = static_cast<uint32_t>(std::remove(slots, slots + m_size, nullptr) - slots);
-  if (m_size < kIndexFrom)
-    m_heap.index.reset();
+  Block* block = GetBlock();
+  FValue** slots = block->Slots();
+  SetSpilledSize(static_cast<uint32_t>(std::remove(slots, slots + SpilledSize(), nullptr) - slots));
+  if (SpilledSize() < kIndexFrom)
+    block->index.reset();
   else
     BuildIndex();
 }
 
 void FValueLinks::BuildIndex() {
-  if (!m_heap.index) m_heap.index = std::make_unique<Index>();
-  Index& index = *m_heap.index;
+  Block* block = GetBlock();
+  if (!block->index) block->index = std::make_unique<Index>();
+  Index& index = *block->index;
   index.holes = 0;
   index.positions.clear();
-  index.positions.reserve(m_size * 2);
-  FValue* const* slots = m_heap.slots.get();
-  for (size_t i = 0; i < m_size; ++i) index.positions.emplace(slots[i], i);
+  index.positions.reserve(SpilledSize() * 2);
+  FValue* const* slots = block->Slots();
+  for (size_t i = 0; i < SpilledSize(); ++i) index.positions.emplace(slots[i], i);
 }

@@ -20,7 +20,7 @@ class FValue;
 
 class FValueLinks {
  public:
-  FValueLinks() : m_inline{} {}
+  FValueLinks() = default;
   ~FValueLinks();
   FValueLinks(const FValueLinks&) = delete;
   FValueLinks& operator=(const FValueLinks&) = delete;
@@ -31,15 +31,17 @@ class FValueLinks {
   void Remove(const FValue* cell);
   void Clear();
 
-  size_t Size() const { return m_size - Holes(); }
+  size_t Size() const { return SlotCount() - Holes(); }
   bool Empty() const { return Size() == 0; }
   // A copy of the live entries in order, without holes.
   std::vector<FValue*> List() const;
 
   // Raw slots for walks that may see the list change under them: read
   // Slot(i) afresh for each i < SlotCount() and skip nulls.
-  size_t SlotCount() const { return m_size; }
-  FValue* Slot(size_t i) const { return Slots()[i]; }
+  size_t SlotCount() const {
+    return IsInline() ? static_cast<size_t>(m_words[0] != 0) + (m_words[1] != 0) : SpilledSize();
+  }
+  FValue* Slot(size_t i) const { return IsInline() ? Entry(m_words[i]) : GetBlock()->Slots()[i]; }
   FValue* First() const;
   // Calls visit with each live entry in order; the slots are read afresh,
   // so visit may change the list.
@@ -50,8 +52,9 @@ class FValueLinks {
   }
 
  private:
-  static constexpr uint32_t kInline = 2;
+  static constexpr size_t kInline = 2;
   static constexpr size_t kIndexFrom = 24;
+  static constexpr uintptr_t kSpilled = 1;
 
   // The positions of a long list's entries, and how many of its slots are
   // holes.
@@ -59,16 +62,27 @@ class FValueLinks {
     std::unordered_map<const FValue*, size_t> positions;
     size_t holes = 0;
   };
-  // The list once it has left the cell.
-  struct Heap {
-    std::unique_ptr<FValue*[]> slots;
+  // The list once it has left the cell: the index of a long list, then the
+  // slots, in one allocation.
+  struct Block {
     std::unique_ptr<Index> index;
+    FValue** Slots() { return reinterpret_cast<FValue**>(this + 1); }
   };
+  static Block* NewBlock(uint32_t capacity);
+  static void DeleteBlock(Block* block);
 
-  bool IsInline() const { return m_capacity == kInline; }
-  FValue* const* Slots() const { return IsInline() ? m_inline : m_heap.slots.get(); }
-  FValue** Slots() { return IsInline() ? m_inline : m_heap.slots.get(); }
-  Index* GetIndex() const { return IsInline() ? nullptr : m_heap.index.get(); }
+  static FValue* Entry(uintptr_t word) { return reinterpret_cast<FValue*>(word); }
+  static uintptr_t Word(const FValue* cell) { return reinterpret_cast<uintptr_t>(cell); }
+  bool IsInline() const { return (m_words[0] & kSpilled) == 0; }
+  Block* GetBlock() const { return reinterpret_cast<Block*>(m_words[0] & ~kSpilled); }
+  uint32_t SpilledSize() const { return static_cast<uint32_t>(m_words[1]); }
+  uint32_t Capacity() const { return static_cast<uint32_t>(m_words[1] >> 32); }
+  void SetSpilled(Block* block, uint32_t size, uint32_t capacity) {
+    m_words[0] = reinterpret_cast<uintptr_t>(block) | kSpilled;
+    m_words[1] = size | static_cast<uint64_t>(capacity) << 32;
+  }
+  void SetSpilledSize(uint32_t size) { SetSpilled(GetBlock(), size, Capacity()); }
+  Index* GetIndex() const { return IsInline() ? nullptr : GetBlock()->index.get(); }
   size_t Holes() const {
     const Index* index = GetIndex();
     return index ? index->holes : 0;
@@ -77,12 +91,11 @@ class FValueLinks {
   void Squeeze();
   void BuildIndex();
 
-  uint32_t m_size = 0;
-  // kInline while the entries live in m_inline; m_heap is the active member
-  // of the union exactly when it is larger.
-  uint32_t m_capacity = kInline;
-  union {
-    FValue* m_inline[kInline];
-    Heap m_heap;
-  };
+  // Sixteen bytes in every cell's two lists, as most lists are empty or
+  // short. Inline, the words are the entries in order, 0 past the last (a
+  // list holds no null). Spilled, the first is the block's address marked
+  // with the low bit, which no entry has (cells are aligned), and the second
+  // holds the size in its low half and the capacity in its high half.
+  uintptr_t m_words[kInline] = {0, 0};
+  static_assert(sizeof(uintptr_t) == sizeof(uint64_t), "the size and the capacity share one word");
 };
