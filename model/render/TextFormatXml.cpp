@@ -42,8 +42,8 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view word) {
   return true;
 }
 
-// The children of the current layout, found in one walk (a repeated one
-// counts by its first), named in the order SaveTo writes them.
+// The children of the current layout (a repeated one counts by its first),
+// named in the order SaveTo writes them.
 enum Field {
   kMask,
   kFamily,
@@ -71,15 +71,10 @@ constexpr std::string_view kFieldNames[] = {
     "StartIndent",     "RightIndent",   "LineSpace",  "SpaceBefore", "SpaceAfter"};
 static_assert(std::size(kFieldNames) == kSpaceAfter + 1);
 
+// An empty text keeps the field.
 template <typename Number>
-void ReadNumber(const Node* child, Number& field) {
-  const std::string_view text = SectionXml::Text(child);
+void ReadNumber(std::string_view text, Number& field) {
   if (!text.empty()) field = static_cast<Number>(SectionXml::ToInt(text));
-}
-
-// A present element sets the flag, even when empty (false then).
-void ReadFlag(const Node* child, uint8_t& field) {
-  if (child) field = SectionXml::IsTrueText(SectionXml::Text(child));
 }
 
 void ReadHAlign(std::string_view text, int& align) {
@@ -122,6 +117,35 @@ bool ReadRGB(std::string_view text, Gdiplus::ARGB& value) {
   return true;
 }
 
+// The field that the child numbered `field` holds, read from that child.
+void ReadField(size_t field, const Node& child, TextFormat& format) {
+  const std::string_view text = SectionXml::Text(&child);
+  switch (static_cast<Field>(field)) {
+    case kMask:
+      if (!text.empty()) format.SetFormatMask(SectionXml::ToFlagWord(text));
+      break;
+    case kFamily: ReadFaceName(text, format); break;
+    case kWeight: ReadNumber(text, format.m_font.lfWeight); break;
+    case kHeight: ReadNumber(text, format.m_font.lfHeight); break;
+    // A present element sets a flag, even when empty (false then).
+    case kItalic: format.m_font.lfItalic = SectionXml::IsTrueText(text); break;
+    case kUnderline: format.m_font.lfUnderline = SectionXml::IsTrueText(text); break;
+    case kStrikeout: format.m_font.lfStrikeOut = SectionXml::IsTrueText(text); break;
+    case kHAlign: ReadHAlign(text, format.m_hAlign); break;
+    case kVAlign: ReadVAlign(text, format.m_vAlign); break;
+    case kColor: ReadColor(child, format.m_color); break;
+    case kOffset: ReadNumber(text, format.m_fontOffset); break;
+    case kBackColor: ReadRGB(text, format.m_backColor); break;
+    case kBullet: ReadNumber(text, format.m_bullet); break;
+    case kLeftOffset: ReadNumber(text, format.m_para.dxOffset); break;
+    case kStartIndent: ReadNumber(text, format.m_para.dxStartIndent); break;
+    case kRightIndent: ReadNumber(text, format.m_para.dxRightIndent); break;
+    case kLineSpace: ReadNumber(text, format.m_para.dyLineSpacing); break;
+    case kSpaceBefore: ReadNumber(text, format.m_para.dySpaceBefore); break;
+    case kSpaceAfter: ReadNumber(text, format.m_para.dySpaceAfter); break;
+  }
+}
+
 }  // namespace
 
 void TextFormat::SaveTo(Node* parent) const {
@@ -148,31 +172,14 @@ void TextFormat::SaveTo(Node* parent) const {
   SectionXml::AppendText(element, "SpaceAfter", std::to_string(m_para.dySpaceAfter));
 }
 
+// Each child sets its own field, so the children are read as the walk meets
+// them; a missing child keeps its field.
 bool TextFormat::Parse(const Node* element) {
   if (!element) return false;
-  const auto found = SectionXml::FirstOfEach(*element, kFieldNames);
-  const std::string_view mask = SectionXml::Text(found[kMask]);
-  if (!mask.empty()) m_formatMask = SectionXml::ToFlagWord(mask);
-  if (const Node* family = found[kFamily]) ReadFaceName(SectionXml::Text(family), *this);
-  ReadNumber(found[kWeight], m_font.lfWeight);
-  ReadNumber(found[kHeight], m_font.lfHeight);
-  ReadFlag(found[kItalic], m_font.lfItalic);
-  ReadFlag(found[kUnderline], m_font.lfUnderline);
-  ReadFlag(found[kStrikeout], m_font.lfStrikeOut);
-  ReadHAlign(SectionXml::Text(found[kHAlign]), m_hAlign);
-  ReadVAlign(SectionXml::Text(found[kVAlign]), m_vAlign);
-  if (const Node* color = found[kColor]) ReadColor(*color, m_color);
-  ReadNumber(found[kOffset], m_fontOffset);
-  ReadRGB(SectionXml::Text(found[kBackColor]), m_backColor);
+  SectionXml::ForEachFirst(*element, kFieldNames,
+                           [this](size_t field, const Node& child) { ReadField(field, child, *this); });
   // White highlight is no highlight, whatever wrote it.
   if ((m_backColor & 0xFFFFFF) == 0xFFFFFF) m_backColor = kNoBackColor;
-  ReadNumber(found[kBullet], m_bullet);
-  ReadNumber(found[kLeftOffset], m_para.dxOffset);
-  ReadNumber(found[kStartIndent], m_para.dxStartIndent);
-  ReadNumber(found[kRightIndent], m_para.dxRightIndent);
-  ReadNumber(found[kLineSpace], m_para.dyLineSpacing);
-  ReadNumber(found[kSpaceBefore], m_para.dySpaceBefore);
-  ReadNumber(found[kSpaceAfter], m_para.dySpaceAfter);
   return true;
 }
 
