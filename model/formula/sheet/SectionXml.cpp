@@ -1,7 +1,6 @@
 #include "model/formula/sheet/SectionXml.h"
 
 #include <algorithm>
-#include <cctype>
 #include <climits>
 #include <cstring>
 #include <cstdint>
@@ -97,11 +96,15 @@ std::string_view Text(const Node* element) { return element ? CellXml::TextOf(*e
 
 namespace {
 
+// The white space atoi skips in the "C" locale, which these reads run in;
+// tested inline because the library's test is a call per character.
+bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
 // The sign and magnitude that atoi would read, the magnitude saturated just
 // beyond the 32-bit unsigned range.
 long long LeadingNumber(std::string_view text) {
   size_t at = 0;
-  while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
+  while (at < text.size() && IsSpace(text[at])) ++at;
   bool negative = false;
   if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
   constexpr long long kCap = 1LL << 33;

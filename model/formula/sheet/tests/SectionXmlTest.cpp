@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
 #include <string>
 #include <string_view>
 
@@ -77,6 +78,43 @@ TEST(SectionXmlAttributeTextsOf, FindsWhatAttributeTextFindsForEveryName) {
       EXPECT_EQ(texts[i], expected);
       EXPECT_EQ(texts[i].data(), expected.data());
     }
+  }
+}
+
+// Numbers read as the C library's atoi reads them in the "C" locale: the
+// white space it skips is exactly that of isspace there, and no byte above
+// ASCII is white space.
+TEST(SectionXmlToInt, ReadsWhatAtoiReads) {
+  const struct {
+    std::string_view text;
+    int value;
+  } cases[] = {
+      {"", 0},
+      {"12", 12},
+      {"-12", -12},
+      {"+7", 7},
+      {" 5", 5},
+      {"\t5", 5},
+      {"\n5", 5},
+      {"\v5", 5},
+      {"\f5", 5},
+      {"\r5", 5},
+      {" \t\n\v\f\r-3", -3},
+      {"\x08" "5", 0},
+      {"\x0e" "5", 0},
+      {"\x1c" "5", 0},
+      {"\x85" "5", 0},
+      {"\xa0" "5", 0},
+      {"\xff" "5", 0},
+      {"5x", 5},
+      {"x5", 0},
+      {"- 5", 0},
+      {"99999999999", INT_MAX},
+      {"-99999999999", INT_MIN},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::string(c.text)));
+    EXPECT_EQ(SectionXml::ToInt(c.text), c.value);
   }
 }
 
