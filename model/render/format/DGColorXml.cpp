@@ -20,10 +20,11 @@ void DGColor::SaveTo(rapidxml::xml_node<>* parent, const char* name) const {
 
 namespace {
 
-// The text's number, or 0 when it is empty or no number.
+// The text's number, or 0 when it is empty or no number. Most colours
+// carry no theme index, tint or shade: an empty text is answered at once.
 int IntOf(std::string_view text) {
   int value = 0;
-  Parser::ParseInt(text, value);
+  if (!text.empty()) Parser::ParseInt(text, value);
   return value;
 }
 
