@@ -84,10 +84,7 @@ class Marks {
 
   // The next mark's position; the text's end when no mark is left.
   const char* Next() {
-    while (m_pending == 0) {
-      if (m_end - m_base <= kBlock) return m_end;
-      Load(m_base + kBlock);
-    }
+    if (m_pending == 0 && !LoadNext()) return m_end;
     const char* at = m_base + std::countr_zero(m_pending);
     m_pending &= m_pending - 1;
     return at;
@@ -104,6 +101,16 @@ class Marks {
 
  private:
   static constexpr ptrdiff_t kBlock = 64;
+
+  // Loads the blocks after the current one up to the first that holds a
+  // mark; false when the text ends first.
+  bool LoadNext() {
+    do {
+      if (m_end - m_base <= kBlock) return false;
+      Load(m_base + kBlock);
+    } while (m_pending == 0);
+    return true;
+  }
 
   static bool IsMark(char c) { return c == '<' || c == '>' || c == '"' || c == '\''; }
 
@@ -150,23 +157,23 @@ const char* After(const char* at, const char* marker, const char* end) {
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 // True when the quote at `quote` opens a value: '=' and blanks before it.
+// Most values follow their '=' at once.
 bool OpensValue(const char* from, const char* quote) {
+  if (quote != from && quote[-1] == '=') return true;
   while (quote != from && IsSpace(quote[-1])) --quote;
   return quote != from && quote[-1] == '=';
 }
 
 // The position just past the '>' that closes the start tag at `at`, its
-// element name and attribute values skipped. Quotes inside the name open
-// no value; the name's end is looked for only when a quote comes, since a
-// tag without one ends at its first '>' wherever its name ends.
-const char* AfterStartTag(const char* at, const char* end, Marks& marks) {
-  const char* from = nullptr;  // where a value may open: past the name or the last value
-  for (;;) {
-    const char* mark = marks.Next();
+// element name and attribute values skipped, for a tag whose first mark
+// `mark` is no '>': a tag whose first mark is its end needs no name's end.
+// Quotes inside the name open no value.
+const char* AfterStartTag(const char* at, const char* end, const char* mark, Marks& marks) {
+  const char* from = SkipTo<kNameEnds>(at + 1, end);  // where a value may open: past the name or the last value
+  for (;; mark = marks.Next()) {
     if (*mark == '>') return mark + 1;
     if (*mark == '<') continue;  // opens nothing inside a tag
     if (*mark == '\0') return mark;
-    if (!from) from = SkipTo<kNameEnds>(at + 1, end);
     if (mark < from || !OpensValue(from, mark)) continue;
     const char quote = *mark;
     do mark = marks.Next(); while (*mark != quote && *mark != '\0');
@@ -221,9 +228,11 @@ bool XmlNesting::NestsDeeperThan(const char* text, size_t maxDepth) {
     } else if (kind == '?') {
       marks.Skip(After(at + 2, "?>", end));
     } else {
+      // Most tags hold no value: their first mark is the '>' that ends them.
+      const char* mark = marks.Next();
+      const char* tagEnd = *mark == '>' ? mark + 1 : AfterStartTag(at, end, mark, marks);
       // The tag ends past its '<', and a '>' that ends it is past the '<'
       // too: the test reads nothing before the tag.
-      const char* tagEnd = AfterStartTag(at, end, marks);
       const bool empty = tagEnd[-1] == '>' && tagEnd[-2] == '/';
       if (!empty && ++depth > maxDepth) return true;
     }
