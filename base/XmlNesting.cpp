@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -207,9 +208,10 @@ const char* AfterDeclaration(const char* at, const char* end) {
 
 }  // namespace
 
-bool XmlNesting::NestsDeeperThan(const char* text, size_t maxDepth) {
-  const char* end = text + std::strlen(text);
-  Marks marks(text, end);
+bool XmlNesting::NestsDeeperThan(std::string_view text, size_t maxDepth) {
+  assert(text.data()[text.size()] == '\0');
+  const char* end = text.data() + text.size();
+  Marks marks(text.data(), end);
   size_t depth = 0;
   for (;;) {
     const char* at = marks.Next();

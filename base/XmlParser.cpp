@@ -45,20 +45,30 @@ bool IsZeroReference(const char* at) {
   }
 }
 
-// False when no character reference of the text can decode to 0, which
-// spares walking the parsed tree for one. The scan looks for '&' alone:
-// searching for one character goes several times as fast as searching for
-// the pair "&#", and a page holds few.
-bool MayHoldCharacterZero(const char* text) {
-  for (const char* at = std::strchr(text, '&'); at; at = std::strchr(at + 1, '&'))
-    if (at[1] == '#' && IsZeroReference(at)) return true;
-  return false;
+// The text's end, its first zero, and whether a character reference of
+// it may decode to 0.
+struct References {
+  const char* end;
+  bool mayHoldZero;
+};
+
+// False for mayHoldZero when no character reference of the text can decode
+// to 0, which spares walking the parsed tree for one. The scan looks for
+// '&' alone: searching for one character goes several times as fast as
+// searching for the pair "&#", and a page holds few. The same pass finds
+// the text's end, which the nesting check needs: measuring the text
+// beforehand read it once more.
+References ScanReferences(const char* text) {
+  const char* at = strchrnul(text, '&');
+  for (; *at != '\0'; at = strchrnul(at + 1, '&'))
+    if (at[1] == '#' && IsZeroReference(at)) return {at + std::strlen(at), true};
+  return {at, false};
 }
 
 bool Parse(char* text, rapidxml::xml_document<>* document, int flags) {
-  if (XmlNesting::NestsDeeperThan(text, XmlParser::kMaxDepth)) return false;
   // Parsing decodes the references in place, so they are looked at first.
-  const bool mayHoldZero = MayHoldCharacterZero(text);
+  const References references = ScanReferences(text);
+  if (XmlNesting::NestsDeeperThan({text, references.end}, XmlParser::kMaxDepth)) return false;
   try {
     if (flags == XmlParser::kKeepComments)
       document->parse<rapidxml::parse_comment_nodes>(text);
@@ -67,7 +77,7 @@ bool Parse(char* text, rapidxml::xml_document<>* document, int flags) {
   } catch (const rapidxml::parse_error&) {
     return false;  // a malformed file is reported through the result alone
   }
-  return !mayHoldZero || !HoldsCharacterZero(*document);
+  return !references.mayHoldZero || !HoldsCharacterZero(*document);
 }
 
 }  // namespace

@@ -105,6 +105,7 @@ TEST_F(XmlParserTest, DeepNestingCannotHideBehindQuotesNamesOrDeclarations) {
                              "<r></r\">",                      // ... inside a closing tag
                              "<!X \"> ",                       // a declaration ends at its first '>'
                              "<!DOCTYPE d [ > <!-- ]> ",       // ... a document type at its ']>'
+                             "<r v=\"&#0;\">",                 // a reference to 0 ends no scan early
                              "<r x=\"",                        // unterminated value, comment, CDATA
                              "<!--", "<![CDATA[", "<?pi "})
     EXPECT_FALSE(Load(prefix + opens)) << prefix;
@@ -130,6 +131,17 @@ TEST_F(XmlParserTest, TextCutAnywhereIsReadNoFurtherThanItsEnd) {
     if (size > text.find("<r ")) {
       EXPECT_EQ(loaded, size == text.size()) << text.substr(0, size);
     }
+  }
+}
+
+// A zero byte ends the text for every check as it does for the parser:
+// what follows it, however deep and whatever it refers to, is not read.
+TEST_F(XmlParserTest, NothingPastAZeroByteCounts) {
+  std::string opens;
+  for (int i = 0; i < 100000; ++i) opens += "<a>";
+  for (const std::string& rest : {opens, std::string("<a>&#0;</a>")}) {
+    ASSERT_TRUE(Load(std::string("<r/>\0", 5) + rest)) << rest.substr(0, 12);
+    EXPECT_EQ(Name(m_document->first_node()), "r");
   }
 }
 
