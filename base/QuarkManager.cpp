@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/QuarkVocabularies.h"
+#include "base/SameName.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ class Vocabulary {
   // The slot that holds the name, or the empty slot where it would go.
   size_t ProbeOf(std::string_view name) const {
     size_t at = Hash(name) & m_mask;
-    while (m_slots[at] != kEmpty && m_names[m_slots[at]] != name) at = (at + 1) & m_mask;
+    while (m_slots[at] != kEmpty && !SameName(m_names[m_slots[at]], name)) at = (at + 1) & m_mask;
     return at;
   }
 

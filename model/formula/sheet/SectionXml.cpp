@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstring>
 #include <cstdint>
 #include <string>
 
@@ -35,15 +34,12 @@ std::string_view AttributeText(const Node& element, const char* name) {
 }
 
 // Readers look their cells up by name one by one: the name is measured
-// once, and a child of the same length is compared further only when its
-// last character matches (names of a section often share a prefix).
+// once.
 const Node* First(const Node& parent, const char* name) {
   if (!name) return parent.first_node();
-  const size_t size = std::strlen(name);
+  const std::string_view wanted(name);
   for (const Node* child = parent.first_node(); child; child = child->next_sibling())
-    if (child->name_size() == size &&
-        (size == 0 || (child->name()[size - 1] == name[size - 1] && std::memcmp(child->name(), name, size) == 0)))
-      return child;
+    if (SameName(std::string_view(child->name(), child->name_size()), wanted)) return child;
   return nullptr;
 }
 

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/SameName.h"
+
 namespace SectionXml {
 
 using Node = rapidxml::xml_node<>;
@@ -104,7 +106,7 @@ void MatchEach(const Item* first, std::span<const std::string_view> names, Take 
   for (const Item* item = first; item && (missing > 0 || wins == MatchWins::kLast); item = NextOf(*item)) {
     const std::string_view name(item->name(), item->name_size());
     for (size_t tried = 0, at = expected; tried < names.size(); ++tried, at = at + 1 < names.size() ? at + 1 : 0) {
-      if (names[at] != name) continue;
+      if (!SameName(names[at], name)) continue;
       if constexpr (wins == MatchWins::kLast) {
         take(at, *item);
       } else if (!(met & (uint64_t{1} << at))) {

@@ -81,6 +81,41 @@ TEST(SectionXmlAttributeTextsOf, FindsWhatAttributeTextFindsForEveryName) {
   }
 }
 
+// Names of one size that differ in one byte, and names that begin or end
+// others: each is found only by a child or attribute of exactly that name.
+TEST(SectionXmlFirstOfEach, TellsApartNamesThatShareASizeOrAPrefix) {
+  static constexpr std::string_view kLookalikes[] = {
+      "X", "Y", "LocPinX", "LocPinY", "FontUnderline", "FontStrikeout", "BeginArrowID", "BeginArrowSize", "TxtLocPinX"};
+  const char* const cases[] = {
+      R"(<S X="1" LocPinY="2" TxtLocPinX="3"><LocPinY/><LocPinX/><Y/><X/><FontStrikeout/><FontUnderline/></S>)",
+      R"(<S LocPin="1" XY="2"><LocPin/><LocPinXY/><TxtLocPinY/><BeginArrowIDs/><FontUnderlinE/><XY/><x/></S>)",
+      R"(<S BeginArrowSize="1" BeginArrowID="2"><BeginArrowSize/><BeginArrowID/><BeginArrowSize/><TxtLocPinX/></S>)",
+  };
+  for (const char* xml : cases) {
+    SCOPED_TRACE(xml);
+    XmlIn in(xml);
+    const auto first = SectionXml::FirstOfEach(*in.Top(), kLookalikes);
+    const auto last = SectionXml::LastOfEach(*in.Top(), kLookalikes);
+    const auto texts = SectionXml::AttributeTextsOf(*in.Top(), kLookalikes);
+    for (size_t i = 0; i < std::size(kLookalikes); ++i) {
+      SCOPED_TRACE(kLookalikes[i]);
+      const SectionXml::Node* firstNamed = nullptr;
+      const SectionXml::Node* lastNamed = nullptr;
+      for (const SectionXml::Node* child = in.Top()->first_node(); child; child = child->next_sibling()) {
+        if (std::string_view(child->name(), child->name_size()) != kLookalikes[i]) continue;
+        if (!firstNamed) firstNamed = child;
+        lastNamed = child;
+      }
+      EXPECT_EQ(first[i], firstNamed);
+      EXPECT_EQ(last[i], lastNamed);
+      const auto* attribute = in.Top()->first_attribute();
+      while (attribute && std::string_view(attribute->name(), attribute->name_size()) != kLookalikes[i])
+        attribute = attribute->next_attribute();
+      EXPECT_EQ(texts[i].data(), attribute ? attribute->value() : nullptr);
+    }
+  }
+}
+
 // Numbers read as the C library's atoi reads them in the "C" locale: the
 // white space it skips is exactly that of isspace there, and no byte above
 // ASCII is white space.
