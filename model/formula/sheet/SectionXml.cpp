@@ -28,8 +28,15 @@ void AddAttribute(Node* element, const char* name, const std::string& value) {
   CellXml::AddAttribute(element, name, value);
 }
 
+// Names are compared in words, where the library's lookup compares them
+// byte by byte. No name stands for the first attribute, as in the library.
 std::string_view AttributeText(const Node& element, const char* name) {
-  const CellXml::Attribute* attribute = CellXml::Find(element, name);
+  const CellXml::Attribute* attribute = element.first_attribute();
+  if (name) {
+    const std::string_view wanted(name);
+    while (attribute && !SameName({attribute->name(), attribute->name_size()}, wanted))
+      attribute = attribute->next_attribute();
+  }
   return attribute ? CellXml::TextOf(*attribute) : std::string_view();
 }
 

@@ -82,7 +82,8 @@ TEST(SectionXmlAttributeTextsOf, FindsWhatAttributeTextFindsForEveryName) {
 }
 
 // Names of one size that differ in one byte, and names that begin or end
-// others: each is found only by a child or attribute of exactly that name.
+// others: each is found only by a child or attribute of exactly that name,
+// whether looked up alone or in one walk.
 TEST(SectionXmlFirstOfEach, TellsApartNamesThatShareASizeOrAPrefix) {
   static constexpr std::string_view kLookalikes[] = {
       "X", "Y", "LocPinX", "LocPinY", "FontUnderline", "FontStrikeout", "BeginArrowID", "BeginArrowSize", "TxtLocPinX"};
@@ -112,7 +113,11 @@ TEST(SectionXmlFirstOfEach, TellsApartNamesThatShareASizeOrAPrefix) {
       while (attribute && std::string_view(attribute->name(), attribute->name_size()) != kLookalikes[i])
         attribute = attribute->next_attribute();
       EXPECT_EQ(texts[i].data(), attribute ? attribute->value() : nullptr);
+      EXPECT_EQ(SectionXml::AttributeText(*in.Top(), std::string(kLookalikes[i]).c_str()).data(),
+                attribute ? attribute->value() : nullptr);
     }
+    // No name stands for the first attribute.
+    EXPECT_EQ(SectionXml::AttributeText(*in.Top(), nullptr).data(), in.Top()->first_attribute()->value());
   }
 }
 
