@@ -1,6 +1,8 @@
 #include "base/QuarkManager.h"
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -54,16 +56,17 @@ struct QuarkTable {
 // A vocabulary fixed at start-up. Every child element of every record is
 // looked up by name while a page is read, so the numbers sit in an
 // open-addressed table of a power-of-two size, probed linearly, under a
-// byte-wise hash: no division and no list node to chase.
+// hash of the name's size and ends: no division and no list node to chase.
 class Vocabulary {
  public:
   Vocabulary(int firstNumber, const std::vector<const char*>& list) : m_first(firstNumber) {
     for (const char* name : list)
       if (name && *name) m_names.emplace_back(name);
-    size_t size = 1;
+    size_t size = 2;
     while (size < 2 * m_names.size()) size *= 2;
     m_slots.assign(size, kEmpty);
     m_mask = size - 1;
+    m_shift = 64 - std::countr_zero(size);
     // A repeated name keeps its first number, as the open table does.
     for (size_t index = 0; index < m_names.size(); ++index) {
       size_t& slot = SlotOf(m_names[index]);
@@ -86,16 +89,31 @@ class Vocabulary {
  private:
   static constexpr size_t kEmpty = static_cast<size_t>(-1);
 
-  // FNV-1a: a few operations per byte, good enough for a few hundred names.
-  static size_t Hash(std::string_view name) {
-    uint32_t hash = 2166136261u;
-    for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    return hash;
+  // The size and the first and last four bytes (or the first two and the
+  // last one of a shorter name), mixed by one multiplication whose high bits
+  // pick the slot: a few operations per name, where a hash over every byte
+  // cost more than the rest of the lookup. The vocabulary's names spread as
+  // well as under a byte-wise hash.
+  static uint64_t Hash(std::string_view name) {
+    const size_t size = name.size();
+    uint64_t head = 0;
+    uint64_t tail = 0;
+    if (size >= 4) {
+      uint32_t word = 0;
+      std::memcpy(&word, name.data(), 4);
+      head = word;
+      std::memcpy(&word, name.data() + size - 4, 4);
+      tail = word;
+    } else if (size > 0) {
+      head = static_cast<unsigned char>(name[0]) | (size > 1 ? static_cast<unsigned char>(name[1]) << 8 : 0);
+      tail = static_cast<unsigned char>(name[size - 1]);
+    }
+    return ((head << 32 | tail) ^ size) * 0x9E3779B97F4A7C15u;
   }
 
   // The slot that holds the name, or the empty slot where it would go.
   size_t ProbeOf(std::string_view name) const {
-    size_t at = Hash(name) & m_mask;
+    size_t at = static_cast<size_t>(Hash(name) >> m_shift);
     while (m_slots[at] != kEmpty && !SameName(m_names[m_slots[at]], name)) at = (at + 1) & m_mask;
     return at;
   }
@@ -106,6 +124,7 @@ class Vocabulary {
   std::vector<std::string> m_names;
   std::vector<size_t> m_slots;
   size_t m_mask = 0;
+  int m_shift = 64;
 };
 
 bool IsEmptyName(const char* name) { return !name || !*name; }
