@@ -82,6 +82,8 @@ void DGPathSeg::SetMaster(DGItem* item) { PathSegCells::SetMaster(GraphCells(), 
 
 void DGPathSeg::BuildDependents() { PathSegCells::BuildDependents(GraphCells()); }
 
+void DGPathSeg::BuildUnsettledDependents() { PathSegCells::BuildUnsettledDependents(GraphCells()); }
+
 void DGPathSeg::ClearDeps(bool otherItemsOnly) { PathSegCells::ClearRelations(GraphCells(), otherItemsOnly); }
 
 void DGPathSeg::GetAllDependents2(std::vector<FValue*>& out) { PathSegCells::GetAllDependents2(GraphCells(), out); }

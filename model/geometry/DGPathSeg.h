@@ -79,6 +79,9 @@ class DGPathSeg {
   virtual PathSegCells::CellList Cells() { return {&m_endPt.X, &m_endPt.Y}; }
   void SetMaster(DGItem* item);
   void BuildDependents();
+  // BuildDependents after the cells were linked when the segment was added
+  // and have dropped no links since.
+  void BuildUnsettledDependents();
   void ClearDeps(bool otherItemsOnly);
   void GetAllDependents2(std::vector<FValue*>& out);
   // Cells() in their order.

@@ -1,6 +1,7 @@
 #include "model/geometry/DGPathSegList.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "model/geometry/DGPathSeg.h"
 #include "model/geometry/DGShape.h"
@@ -134,10 +135,15 @@ void DGPathSegList::SetMaster(DGItem* item) {
 
 void DGPathSegList::BuildDependents() {
   for (FBool* flag : {&m_noShow, &m_noLine, &m_noFill, &m_closed, &m_noSnap}) flag->BuildDependents();
-  for (DGPathSeg* segment : m_segments) segment->BuildDependents();
+  if (std::exchange(m_linkedOnRead, false)) {
+    for (DGPathSeg* segment : m_segments) segment->BuildUnsettledDependents();
+  } else {
+    for (DGPathSeg* segment : m_segments) segment->BuildDependents();
+  }
 }
 
 void DGPathSegList::ClearDependents(bool otherItemsOnly) {
+  m_linkedOnRead = false;
   for (FBool* flag : {&m_noShow, &m_noLine, &m_noFill, &m_closed, &m_noSnap}) flag->ClearRelations(otherItemsOnly);
   for (DGPathSeg* segment : m_segments) segment->ClearDeps(otherItemsOnly);
 }

@@ -147,6 +147,8 @@ class DGPathSegList {
   void Zoom3(float factor);
 
   void SetMaster(DGItem* item);
+  // The first linking after a read relinks only what the read could not
+  // settle (see m_linkedOnRead).
   void BuildDependents();
   void ClearDependents(bool otherItemsOnly);
   void EvaluateDataFormula();
@@ -213,6 +215,11 @@ class DGPathSegList {
   // Whether the last curve command was a cubic one rather than a quadratic
   // one, which decides how the smooth commands recover its control point.
   bool m_lastCurveCubic = false;
+  // Set by a read into an empty section, whose rows were bound and linked
+  // one by one as they were added, and reset by the next linking or
+  // unlinking of the section: until then a page's post-read pass, which
+  // links every cell again, need not repeat what those links settled.
+  bool m_linkedOnRead = false;
   FBool m_closed;
   FBool m_noFill;
   FBool m_noLine;

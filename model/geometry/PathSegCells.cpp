@@ -13,6 +13,11 @@ void BuildDependents(List cells) {
   for (FValue* cell : cells) cell->BuildDependents();
 }
 
+void BuildUnsettledDependents(List cells) {
+  for (FValue* cell : cells)
+    if (!cell->ListsOwnRatePrecedent()) cell->BuildDependents();
+}
+
 void ClearRelations(List cells, bool otherItemsOnly) {
   for (FValue* cell : cells) cell->ClearRelations(otherItemsOnly);
 }

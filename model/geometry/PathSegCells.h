@@ -47,6 +47,10 @@ class CellList {
 
 void SetMaster(List cells, DGItem* item);
 void BuildDependents(List cells);
+// BuildDependents for cells that were linked once already and have not
+// dropped links since: a cell whose rate link to its own shape's size is in
+// place would only link it again and is passed over.
+void BuildUnsettledDependents(List cells);
 void ClearRelations(List cells, bool otherItemsOnly);
 void GetAllDependents2(List cells, std::vector<FValue*>& out);
 void Append(List cells, std::vector<FValue*>& out);

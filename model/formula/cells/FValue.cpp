@@ -312,6 +312,12 @@ unsigned FValue::BuildDependents() {
   return FR_Done;
 }
 
+bool FValue::ListsOwnRatePrecedent() const {
+  const unsigned mode = RateMode();
+  if (IsNoFormula() || !m_master || (mode != kRateWidth && mode != kRateHeight)) return false;
+  return m_precedents.Contains(mode == kRateWidth ? &m_master->GetDGWidth() : &m_master->GetDGHeight());
+}
+
 void FValue::DetectRateMode() {
   if (m_precedents.Size() != 1) return;
   const FValue* precedent = m_precedents.First();

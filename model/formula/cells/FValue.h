@@ -135,6 +135,12 @@ class FValue {
   // item keep their side of the links.
   void ClearRelations(bool onlyOtherItems);
   unsigned BuildDependents();
+  // True when BuildDependents could only link again what the cell already
+  // lists: its formula is a rate of its own item's width or height and that
+  // cell is its precedent. Read from the cell's own list: the size cell
+  // lists it as a dependent too, unless the size cell's item dropped its
+  // own links one-sidedly since (ClearRelations of the same item).
+  bool ListsOwnRatePrecedent() const;
   unsigned RebuildDependents();
   // Appends the direct dependents not caught yet and marks them caught.
   void GetAllDependents(std::vector<FValue*>& out);
