@@ -7,7 +7,8 @@
 namespace {
 
 // A list that leaves the cell has already grown past its inline room:
-// room for a few more before the first doubling.
+// room for a few more before the first doubling (twice its entries, at
+// least this many).
 constexpr uint32_t kSpillCapacity = 8;
 
 }  // namespace
@@ -27,9 +28,57 @@ void FValueLinks::DeleteBlock(Block* block) {
   ::operator delete(block);
 }
 
+uint16_t FValueLinks::LaneOf(const FValue* cell) const {
+  constexpr intptr_t kStep = 8;
+  constexpr intptr_t kReach = intptr_t{1} << 13;  // steps either way in fourteen signed bits
+  const intptr_t distance = reinterpret_cast<intptr_t>(cell) - reinterpret_cast<intptr_t>(this);
+  if (distance % kStep != 0) return 0;
+  const intptr_t steps = distance / kStep;
+  if (steps < -kReach || steps >= kReach) return 0;
+  return static_cast<uint16_t>((static_cast<uintptr_t>(steps) << 2) | kNearMark);
+}
+
+void FValueLinks::SetLane(size_t i, uint16_t lane) {
+  const unsigned shift = kLaneBits * (i % kLanesPerWord);
+  uintptr_t& word = m_words[i / kLanesPerWord];
+  word = (word & ~(uintptr_t{0xFFFF} << shift)) | (uintptr_t{lane} << shift);
+}
+
+bool FValueLinks::GoNear(FValue* cell) {
+  const uint16_t lanes[] = {LaneOf(Entry(m_words[0])), LaneOf(Entry(m_words[1])), LaneOf(cell)};
+  if (std::find(std::begin(lanes), std::end(lanes), 0) != std::end(lanes)) return false;
+  m_words[0] = m_words[1] = 0;
+  for (size_t i = 0; i < std::size(lanes); ++i) SetLane(i, lanes[i]);
+  return true;
+}
+
+bool FValueLinks::NearContains(uint16_t lane) const {
+  // A lane equal to the cell's is a zero lane of word ^ lanes; unused lanes
+  // are 0 and never match, as no cell's lane is 0.
+  constexpr uintptr_t kHighs = 0x8000800080008000;
+  const uintptr_t x = m_words[0] ^ (kLaneOnes * lane);
+  const uintptr_t y = m_words[1] ^ (kLaneOnes * lane);
+  return (((x - kLaneOnes) & ~x) | ((y - kLaneOnes) & ~y)) & kHighs;
+}
+
+void FValueLinks::NearRemove(const FValue* cell) {
+  const uint16_t lane = LaneOf(cell);
+  if (lane == 0) return;
+  const size_t count = NearCount();
+  size_t at = 0;
+  while (at < count && Lane(at) != lane) ++at;
+  if (at == count) return;
+  for (size_t i = at; i + 1 < count; ++i) SetLane(i, Lane(i + 1));
+  SetLane(count - 1, 0);
+}
+
 bool FValueLinks::Contains(const FValue* cell) const {
   if (!cell) return false;
-  if (IsInline()) return m_words[0] == Word(cell) || m_words[1] == Word(cell);
+  if (IsWide()) return m_words[0] == Word(cell) || m_words[1] == Word(cell);
+  if (IsNear()) {
+    const uint16_t lane = LaneOf(cell);
+    return lane != 0 && NearContains(lane);
+  }
   Block* block = GetBlock();
   if (block->index) return block->index->positions.count(cell) != 0;
   FValue* const* slots = block->Slots();
@@ -37,8 +86,21 @@ bool FValueLinks::Contains(const FValue* cell) const {
 }
 
 bool FValueLinks::Add(FValue* cell) {
-  if (!cell || Contains(cell)) return false;
-  if (IsInline()) {
+  if (!cell) return false;
+  if (IsNear()) {
+    const uint16_t lane = LaneOf(cell);
+    if (lane != 0) {
+      if (NearContains(lane)) return false;
+      const size_t count = NearCount();
+      if (count < kLanes) {
+        SetLane(count, lane);
+        return true;
+      }
+    }
+    // A far cell or a ninth: the list moves out below.
+  }
+  if (Contains(cell)) return false;
+  if (IsWide()) {
     if (m_words[0] == 0) {
       m_words[0] = Word(cell);
       return true;
@@ -47,6 +109,7 @@ bool FValueLinks::Add(FValue* cell) {
       m_words[1] = Word(cell);
       return true;
     }
+    if (GoNear(cell)) return true;
   }
   if (Holes() > Size()) Squeeze();
   if (IsInline() || SpilledSize() == Capacity()) Grow();
@@ -63,7 +126,11 @@ bool FValueLinks::Add(FValue* cell) {
 
 void FValueLinks::Remove(const FValue* cell) {
   if (!cell) return;
-  if (IsInline()) {
+  if (IsNear()) {
+    NearRemove(cell);
+    return;
+  }
+  if (IsWide()) {
     if (m_words[1] == Word(cell)) {
       m_words[1] = 0;
     } else if (m_words[0] == Word(cell)) {
@@ -115,7 +182,7 @@ FValue* FValueLinks::First() const {
 
 void FValueLinks::Grow() {
   const uint32_t size = static_cast<uint32_t>(SlotCount());
-  const uint32_t capacity = IsInline() ? kSpillCapacity : Capacity() * 2;
+  const uint32_t capacity = IsInline() ? std::max(kSpillCapacity, 2 * size) : Capacity() * 2;
   Block* grown = NewBlock(capacity);
   for (uint32_t i = 0; i < size; ++i) grown->Slots()[i] = Slot(i);
   if (!IsInline()) {

@@ -1,15 +1,18 @@
 #pragma once
 // One side of a cell's links (its dependents or its precedents): an ordered
 // list without duplicates. Most cells link a handful of others, and a page
-// read from a file links every cell of every shape, so the first few links
-// live inside the cell itself and cost no allocation. A list that outgrows
-// them moves into one array of its own, which grows by doubling and is kept
-// when the list is emptied, as a rebuild of the links fills it again.
-// Short lists are searched linearly; once a list grows long (a cell that
-// many formulas read), an index from cell to position makes the duplicate
-// test and the removal constant-time: a removed entry leaves a null hole
-// that is squeezed out when the list has become half holes. Order and
-// first-occurrence semantics are those of the plain list in every form.
+// read from a file links every cell of every shape, so the first links live
+// inside the cell itself and cost no allocation: two at any address, or up
+// to eight when they lie near the list, as the cells of one shape mostly do
+// (its transform reads seven of them, its size feeds its geometry). A list
+// that outgrows that room moves into one array of its own, which grows by
+// doubling and is kept when the list is emptied, as a rebuild of the links
+// fills it again. Short lists are searched linearly; once a list grows long
+// (a cell that many formulas read), an index from cell to position makes
+// the duplicate test and the removal constant-time: a removed entry leaves
+// a null hole that is squeezed out when the list has become half holes.
+// Order and first-occurrence semantics are those of the plain list in every
+// form.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -39,9 +42,13 @@ class FValueLinks {
   // Raw slots for walks that may see the list change under them: read
   // Slot(i) afresh for each i < SlotCount() and skip nulls.
   size_t SlotCount() const {
-    return IsInline() ? static_cast<size_t>(m_words[0] != 0) + (m_words[1] != 0) : SpilledSize();
+    if (IsWide()) return static_cast<size_t>(m_words[0] != 0) + (m_words[1] != 0);
+    return IsNear() ? NearCount() : SpilledSize();
   }
-  FValue* Slot(size_t i) const { return IsInline() ? Entry(m_words[i]) : GetBlock()->Slots()[i]; }
+  FValue* Slot(size_t i) const {
+    if (IsWide()) return Entry(m_words[i]);
+    return IsNear() ? NearEntry(i) : GetBlock()->Slots()[i];
+  }
   FValue* First() const;
   // Calls visit with each live entry in order; the slots are read afresh,
   // so visit may change the list.
@@ -55,6 +62,13 @@ class FValueLinks {
   static constexpr size_t kInline = 2;
   static constexpr size_t kIndexFrom = 24;
   static constexpr uintptr_t kSpilled = 1;
+  static constexpr uintptr_t kNearMark = 2;
+  static constexpr uintptr_t kFormBits = 3;
+  // The near form: sixteen-bit lanes, four to a word, lane i of the list in
+  // bits 16 * (i % 4) of word i / 4.
+  static constexpr size_t kLanes = 8;
+  static constexpr size_t kLanesPerWord = 4;
+  static constexpr unsigned kLaneBits = 16;
 
   // The positions of a long list's entries, and how many of its slots are
   // holes.
@@ -73,7 +87,34 @@ class FValueLinks {
 
   static FValue* Entry(uintptr_t word) { return reinterpret_cast<FValue*>(word); }
   static uintptr_t Word(const FValue* cell) { return reinterpret_cast<uintptr_t>(cell); }
+  bool IsWide() const { return (m_words[0] & kFormBits) == 0; }
+  bool IsNear() const { return (m_words[0] & kFormBits) == kNearMark; }
   bool IsInline() const { return (m_words[0] & kSpilled) == 0; }
+  // The lane of a cell near the list, 0 for one too far to have a lane.
+  uint16_t LaneOf(const FValue* cell) const;
+  uint16_t Lane(size_t i) const {
+    return static_cast<uint16_t>(m_words[i / kLanesPerWord] >> (kLaneBits * (i % kLanesPerWord)));
+  }
+  void SetLane(size_t i, uint16_t lane);
+  static constexpr uintptr_t kLaneOnes = 0x0001000100010001;
+  size_t NearCount() const {
+    // Every used lane has the mark bit and the used lanes come first: the
+    // marks, moved to the lanes' low bits and summed over both words, are
+    // added up across the lanes by one multiplication into the top lane.
+    const uintptr_t marks = ((m_words[0] >> 1) & kLaneOnes) + ((m_words[1] >> 1) & kLaneOnes);
+    return static_cast<size_t>((marks * kLaneOnes) >> (3 * kLaneBits));
+  }
+  FValue* NearEntry(size_t i) const {
+    // The lane's high fourteen bits are the signed distance in steps of
+    // eight bytes.
+    const auto steps = static_cast<intptr_t>(static_cast<int16_t>(Lane(i)) >> 2);
+    return reinterpret_cast<FValue*>(reinterpret_cast<intptr_t>(this) + steps * 8);
+  }
+  // Moves a wide list of two and the cell into the near form when all three
+  // are near; false, with nothing changed, otherwise.
+  bool GoNear(FValue* cell);
+  bool NearContains(uint16_t lane) const;
+  void NearRemove(const FValue* cell);
   Block* GetBlock() const { return reinterpret_cast<Block*>(m_words[0] & ~kSpilled); }
   uint32_t SpilledSize() const { return static_cast<uint32_t>(m_words[1]); }
   uint32_t Capacity() const { return static_cast<uint32_t>(m_words[1] >> 32); }
@@ -92,10 +133,14 @@ class FValueLinks {
   void BuildIndex();
 
   // Sixteen bytes in every cell's two lists, as most lists are empty or
-  // short. Inline, the words are the entries in order, 0 past the last (a
-  // list holds no null). Spilled, the first is the block's address marked
-  // with the low bit, which no entry has (cells are aligned), and the second
-  // holds the size in its low half and the capacity in its high half.
+  // short. Wide, the words are the entries in order, 0 past the last (a list
+  // holds no null). Near, the lanes are the entries in order, 0 past the
+  // last: an entry's distance from the list in steps of eight bytes (cells
+  // are aligned) shifted left by two over the mark 2, which no address has
+  // in its low bits and which keeps every used lane nonzero. Spilled, the
+  // first word is the block's address marked with the low bit, and the
+  // second holds the size in its low half and the capacity in its high
+  // half.
   uintptr_t m_words[kInline] = {0, 0};
   static_assert(sizeof(uintptr_t) == sizeof(uint64_t), "the size and the capacity share one word");
 };

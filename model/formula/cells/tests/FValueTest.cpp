@@ -193,6 +193,49 @@ TEST(CellLinks, ShortListsKeepOrderAtEveryLength) {
   }
 }
 
+// Links to cells lying near the list are kept in the cell in a packed form,
+// up to eight of them; a far cell or a ninth moves the list out. At every
+// length, with a far cell at every place or none, order, duplicates,
+// removal and refilling behave as in one plain list.
+TEST(CellLinks, NearAndFarLinksKeepOrder) {
+  // Cells of one array lie near each other, but its last lies more than 64
+  // KiB past its first.
+  constexpr size_t kCells = 1000;
+  for (size_t length = 1; length <= 10; ++length) {
+    for (size_t farAt = 0; farAt <= length; ++farAt) {  // length: no far cell
+      for (size_t removed = 0; removed < length; ++removed) {
+        SCOPED_TRACE(testing::Message() << length << " links, far at " << farAt << ", removed " << removed);
+        auto cells = std::make_unique<FFloat[]>(kCells);
+        FFloat& hub = cells[0];
+        FFloat& far = cells[kCells - 1];
+        std::vector<FValue*> expected;
+        for (size_t i = 0; i < length; ++i) expected.push_back(i == farAt ? &far : &cells[i + 1]);
+        for (FValue* cell : expected) {
+          hub.AddDependent(cell);
+          hub.AddDependent(cell);
+        }
+        EXPECT_EQ(hub.GetDependents(), expected);
+        for (FValue* cell : expected) EXPECT_TRUE(hub.IsDependent(cell));
+        EXPECT_FALSE(hub.IsDependent(&cells[length + 1]));
+        EXPECT_EQ(hub.IsDependent(&far), farAt < length);
+        hub.RemoveDependent(expected[removed]);
+        hub.RemoveDependent(&cells[length + 1]);
+        expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(removed));
+        EXPECT_EQ(hub.GetDependents(), expected);
+        hub.AddDependent(&cells[length + 1]);
+        expected.push_back(&cells[length + 1]);
+        EXPECT_EQ(hub.GetDependents(), expected);
+        hub.ClearDependents();
+        EXPECT_TRUE(hub.GetDependents().empty());
+        hub.AddDependent(&far);
+        hub.AddDependent(&cells[1]);
+        EXPECT_EQ(hub.GetDependents(), (std::vector<FValue*>{&far, &cells[1]}));
+        hub.ClearDependents();  // only this side was linked: the cells go first
+      }
+    }
+  }
+}
+
 // A list that left the cell keeps its array when emptied: filled again, it
 // lists only the new links, whatever length it had before.
 TEST(CellLinks, EmptiedListsFillAgain) {
