@@ -152,26 +152,32 @@ void RtfReader::CloseDestination(Destination closed) {
 }
 
 void RtfReader::ReadControl() {
-  if (m_pos >= m_in.size()) return;
-  if (!IsLetter(m_in[m_pos])) {
-    ControlSymbol(m_in[m_pos++]);
+  // The word is scanned through local pointers: the reader's own members
+  // would be reloaded after every character.
+  const char* const end = m_in.data() + m_in.size();
+  const char* at = m_in.data() + m_pos;
+  if (at == end) return;
+  if (!IsLetter(*at)) {
+    ++m_pos;
+    ControlSymbol(*at);
     return;
   }
-  const size_t start = m_pos;
-  while (m_pos < m_in.size() && IsLetter(m_in[m_pos])) ++m_pos;
-  const std::string_view word = m_in.substr(start, std::min(m_pos - start, kMaxWordLength + 1));
+  const char* const start = at;
+  while (at != end && IsLetter(*at)) ++at;
+  const std::string_view word(start, std::min(static_cast<size_t>(at - start), kMaxWordLength + 1));
   bool negative = false;
-  if (m_pos + 1 < m_in.size() && m_in[m_pos] == '-' && IsDigit(m_in[m_pos + 1])) {
+  if (end - at > 1 && *at == '-' && IsDigit(at[1])) {
     negative = true;
-    ++m_pos;
+    ++at;
   }
   bool hasParam = false;
   long long value = 0;
-  while (m_pos < m_in.size() && IsDigit(m_in[m_pos])) {
+  while (at != end && IsDigit(*at)) {
     hasParam = true;
-    value = std::min(value * 10 + (m_in[m_pos++] - '0'), kMaxParam);
+    value = std::min(value * 10 + (*at++ - '0'), kMaxParam);
   }
-  if (m_pos < m_in.size() && m_in[m_pos] == ' ') ++m_pos;
+  if (at != end && *at == ' ') ++at;
+  m_pos = static_cast<size_t>(at - m_in.data());
   ControlWord(word, hasParam, static_cast<int>(negative ? -value : value));
 }
 
@@ -356,7 +362,7 @@ void RtfReader::FlushBytes() {
   m_bytes.clear();
 }
 
-void RtfReader::FlushText() {
+void RtfReader::FlushWaitingText() {
   DropHighSurrogate();
   FlushBytes();
   if (m_pending.empty()) return;

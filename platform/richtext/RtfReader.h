@@ -11,7 +11,6 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include <boost/container/small_vector.hpp>
 
@@ -99,7 +98,12 @@ class RtfReader {
   void DropHighSurrogate();
   void Character(wchar_t ch);
   void FlushBytes();
-  void FlushText();
+  // Most control words follow others, with nothing waiting to be flushed:
+  // that case costs no call.
+  void FlushText() {
+    if (m_highSurrogate || !m_bytes.empty() || !m_pending.empty()) FlushWaitingText();
+  }
+  void FlushWaitingText();
   void ParagraphBreak();
   bool SkippingFallback();
   void Finish();
@@ -142,7 +146,9 @@ class RtfReader {
   int m_fontNumber = -1;
   int m_fontCharset = -1;
   std::string m_fontBytes;
-  std::vector<COLORREF> m_colors;  // CFE_AUTOCOLOR in the top byte marks "auto"
+  // CFE_AUTOCOLOR in the top byte marks "auto"; the few colours of most
+  // tables are held in the reader itself.
+  boost::container::small_vector<COLORREF, 16> m_colors;
   int m_red = -1, m_green = -1, m_blue = -1;
 
   // Lists: a list's first level by list id, list ids by override number.

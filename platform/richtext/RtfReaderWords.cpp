@@ -2,6 +2,7 @@
 // characters.
 #include <algorithm>
 #include <cwchar>
+#include <utility>
 
 #include "platform/richtext/CodePages.h"
 #include "platform/richtext/RtfReader.h"
@@ -26,9 +27,14 @@ void SetEffect(CHARFORMAT2W& format, uint32_t effect, bool on) {
   format.dwEffects = on ? format.dwEffects | effect : format.dwEffects & ~effect;
 }
 
-std::wstring Trimmed(const std::wstring& text) {
+// Spaces trimmed off both ends; taken by value, so a name just decoded is
+// trimmed in place rather than copied.
+std::wstring Trimmed(std::wstring text) {
   const size_t first = text.find_first_not_of(L' ');
-  return first == std::wstring::npos ? std::wstring() : text.substr(first, text.find_last_not_of(L' ') - first + 1);
+  if (first == std::wstring::npos) return {};
+  text.erase(text.find_last_not_of(L' ') + 1);
+  text.erase(0, first);
+  return text;
 }
 
 uint16_t NumberingOfLevelFormat(int format) {
@@ -242,11 +248,11 @@ void RtfReader::SelectFont(int number) {
 
 void RtfReader::CommitFont() {
   const int codePage = CodePageOfCharset(m_fontCharset);
-  const std::wstring name =
+  std::wstring name =
       Trimmed(DecodeCodePage(m_fontBytes, codePage && codePage != kSymbolCodePage ? codePage : m_codePage));
   m_fontBytes.clear();
   const bool room = static_cast<int>(m_fonts.size()) < kMaxFonts || m_fonts.count(m_fontNumber);
-  if (m_fontNumber >= 0 && room && !name.empty()) m_fonts[m_fontNumber] = Font{name, m_fontCharset};
+  if (m_fontNumber >= 0 && room && !name.empty()) m_fonts[m_fontNumber] = Font{std::move(name), m_fontCharset};
   m_fontCharset = -1;
 }
 

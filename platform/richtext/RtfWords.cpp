@@ -107,6 +107,15 @@ constexpr bool NamedOnce() {
 }
 static_assert(NamedOnce());
 
+// Words are a few letters long: comparing them in place is cheaper than a
+// call to compare memory.
+bool SameLetters(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
 }  // namespace
 
 RtfWordMeaning LookUpRtfWord(std::string_view letters) {
@@ -114,7 +123,7 @@ RtfWordMeaning LookUpRtfWord(std::string_view letters) {
     const uint8_t index = kSlotsOfEntries[at];
     if (index == kEmpty) return {};
     const Entry& entry = kEntries[index];
-    if (entry.letters == letters) return {entry.word, entry.character};
+    if (SameLetters(entry.letters, letters)) return {entry.word, entry.character};
   }
 }
 
