@@ -248,6 +248,9 @@ void RtfReader::ControlWord(std::string_view letters, bool hasParam, int param) 
     return;
   }
   if (SkippingFallback()) return;
+  // Outside a starred group, a word the reader does not know (\rtf1,
+  // \deflang, \viewkind...) changes nothing: no handler is asked.
+  if (word == RtfWord::kUnknown) return;
   if (DestinationWord(word) || TableWord(word, param)) return;
   if (state.destination != Destination::Text) return;
   if (CharacterWord(word, hasParam, param) || ParagraphWord(word, param)) return;

@@ -96,6 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Fallbacks are skipped within a run of text; bytes before the
         // first group are no text.
         TextCase{R"(ab{\rtf1\uc2\u1055 xyz})", L"\u041fz"},
+        // A word the reader does not know counts as a fallback character.
+        TextCase{R"({\rtf1\u1055\unknown x})", L"\u041fx"},
         // Characters beyond the first plane come as surrogate pairs.
         TextCase{R"({\rtf1 a\u-10179?\u-8704?b})", L"a\U0001F600b"},
         TextCase{R"({\rtf1 a\u-10179?b})", L"a\uFFFDb"},
@@ -145,6 +147,13 @@ TEST(RtfReaderTest, ReadsCharacterAttributes) {
   EXPECT_TRUE(document.CharFormatAt(4).dwEffects & CFE_STRIKEOUT);
   EXPECT_FALSE(document.CharFormatAt(5).dwEffects & CFE_STRIKEOUT);
   EXPECT_EQ(document.CharFormatAt(5).yOffset, 0);
+}
+
+TEST(RtfReaderTest, ReadsEveryEntryOfALongColourTable) {
+  std::string rtf = "{\\rtf1{\\colortbl;";
+  for (int red = 1; red <= 40; ++red) rtf += "\\red" + std::to_string(red) + "\\green0\\blue0;";
+  rtf += "}\\cf40 x}";
+  EXPECT_EQ(ReadDocument(rtf).CharFormatAt(0).crTextColor, RGB(40, 0, 0));
 }
 
 TEST(RtfReaderTest, ReadsParagraphAttributes) {
