@@ -4,6 +4,7 @@
 #include <array>
 #include <cwctype>
 #include <initializer_list>
+#include <iterator>
 
 #include "base/DGException.h"
 #include "base/StringConversions.h"
@@ -293,23 +294,40 @@ bool DGText::Parse(const rapidxml::xml_node<>* node, int index) {
   for (int part = 0; part < 4; ++part)
     if (const std::string_view text = texts[kX + part]; !text.empty())
       m_outline.*outline[part] = static_cast<float>(SectionXml::ToInt(text));
-  // Children are found in one walk each, in the order SaveTo writes them;
-  // a repeated one counts by its first.
+  // Children are read as the walk meets them, in the order SaveTo writes
+  // them, each subtree right after its element: the walk touches the
+  // document front to back instead of finding the children first and
+  // coming back to their subtrees. A repeated one counts by its first.
   static constexpr std::string_view kChildren[] = {"TextFormat", "Transform", "TxtTransform", "TxtField"};
-  const auto children = SectionXml::FirstOfEach(*node, kChildren);
-  AddTextFlag(kFlagNoFormat);
-  if (m_textFormat.Parse(children[0])) RemoveTextFlag(kFlagNoFormat);
+  enum { kFormat, kTransform, kOlderTransform, kField };
   static constexpr std::string_view kCurrent[] = {"Width", "Height", "Angle", "GPinX", "GPinY", "LocPinX", "LocPinY"};
   static constexpr std::string_view kOlder[] = {"TxtWidth", "TxtHeight",  "TxtAngle",  "TxtGPinX",
                                                 "TxtGPinY", "TxtLocPinX", "TxtLocPinY"};
   FFloat* const cells[] = {&m_width, &m_height, &m_angle, &m_parentPin.X, &m_parentPin.Y, &m_localPin.X, &m_localPin.Y};
-  const SectionXml::Node* transform = children[1];
-  const bool isOlder = !transform && (transform = children[2]);
-  if (transform) {
-    const auto found = SectionXml::FirstOfEach(*transform, isOlder ? kOlder : kCurrent);
-    for (size_t i = 0; i < found.size(); ++i) cells[i]->Parse(found[i]);
-  }
-  m_textField.Parse(children[3]);
+  static_assert(std::size(kCurrent) == std::size(cells) && std::size(kOlder) == std::size(cells));
+  const auto readCells = [&cells](const SectionXml::Node& transform, const auto& names) {
+    SectionXml::ForEachFirst(transform, names, [&cells](size_t cell, const SectionXml::Node& element) {
+      cells[cell]->Parse(&element);
+    });
+  };
+  AddTextFlag(kFlagNoFormat);
+  bool hasTransform = false;
+  const SectionXml::Node* older = nullptr;
+  SectionXml::ForEachFirst(*node, kChildren, [&](size_t child, const SectionXml::Node& element) {
+    switch (child) {
+      case kFormat:
+        if (m_textFormat.Parse(&element)) RemoveTextFlag(kFlagNoFormat);
+        break;
+      case kTransform:
+        readCells(element, kCurrent);
+        hasTransform = true;
+        break;
+      case kOlderTransform: older = &element; break;
+      case kField: m_textField.Parse(&element); break;
+    }
+  });
+  // The older element counts only where the current one is missing.
+  if (!hasTransform && older) readCells(*older, kOlder);
   if (m_nTextID < 1) m_nTextID = index;
   if (m_strName.empty()) m_strName = "T" + std::to_string(m_nTextID);
   SetTransFormula();

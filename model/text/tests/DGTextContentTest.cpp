@@ -101,6 +101,16 @@ TEST_F(DGTextContentTest, ReadingTakesTheFirstOfRepeatedChildrenInAnyOrder) {
   EXPECT_FALSE(text.IsTextFlag(DGText::kFlagNoFormat));
 }
 
+TEST_F(DGTextContentTest, ReadingTakesTheOlderTransformWhereTheCurrentOneIsMissing) {
+  XmlIn in(R"(<Text ID="1" Rtf="{\rtf1 x}"><TxtTransform><TxtHeight V="2"/><TxtWidth V="9"/></TxtTransform>)"
+           R"(<TxtField V="field"/></Text>)");
+  DGText text(nullptr);
+  ASSERT_TRUE(text.Parse(in.Top(), 1));
+  EXPECT_EQ(text.GetDGWidth().ResultFloat(), 9);
+  EXPECT_EQ(text.GetDGHeight().ResultFloat(), 2);
+  EXPECT_EQ(text.GetDGTextField().ResultStringU8(), "field");
+}
+
 TEST_F(DGTextContentTest, AnEmptyBlockTakesItsReadFormatWithoutRecordingIt) {
   XmlIn in(R"(<Text ID="1" Rtf=""><TextFormat><FontItalic>TRUE</FontItalic></TextFormat></Text>)");
   DGText text(nullptr);
