@@ -331,7 +331,7 @@ bool DGText::Parse(const rapidxml::xml_node<>* node, int index) {
   if (m_nTextID < 1) m_nTextID = index;
   if (m_strName.empty()) m_strName = "T" + std::to_string(m_nTextID);
   SetTransFormula();
-  TakePlainTextFromRtf();
+  TakePlainTextFromRtf(texts[kRtf]);
   AddTextFlag(kFlagDirty);
   UpdateTransform();
   // An empty block takes its format into the content without marking the

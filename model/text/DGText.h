@@ -377,6 +377,9 @@ class DGText final {
   // The plain text becomes the text of the RTF, as the measuring control
   // would show it.
   void TakePlainTextFromRtf();
+  // The same for a block whose RTF was just decoded from utf8 (m_rtf is
+  // UTF8ToWCS(utf8)).
+  void TakePlainTextFromRtf(std::string_view utf8);
   // The cached picture, recorded again when out of date, centred on the
   // block's box at the page's zoom and drawing scale (DGTextDraw.cpp).
   void DrawPicture(Gdiplus::Graphics& graphics, unsigned flags, const DGPage& page);

@@ -27,7 +27,24 @@ bool IsRtf(const std::wstring& text) {
   return true;
 }
 
+bool IsAscii(std::string_view bytes) {
+  unsigned char any = 0;
+  for (const char byte : bytes) any |= static_cast<unsigned char>(byte);
+  return any < 0x80;
+}
+
 }  // namespace
+
+void DGText::TakePlainTextFromRtf(std::string_view utf8) {
+  // RTF as the program writes it is ASCII: its bytes as read are the very
+  // bytes the reader takes, so the wide copy need not be made bytes again.
+  const std::string_view bytes = utf8.substr(0, utf8.find('\0'));
+  if (IsRtf(m_rtf) && IsAscii(bytes)) {
+    m_plainText = TmpEdit().WindowTextOfRtf(bytes);
+    return;
+  }
+  TakePlainTextFromRtf();
+}
 
 void DGText::TakePlainTextFromRtf() {
   TextRichEdit& edit = TmpEdit();

@@ -69,6 +69,10 @@ TEST_F(DGTextContentTest, ReadingTakesThePlainTextFromTheRtf) {
       {R"(<Text ID="1"/>)", L""},                             // no RTF at all
       {R"(<Text ID="1" Rtf="{\rtf1 unclosed {\b group"/>)", L"unclosed group"},  // damaged RTF
       {R"(<Text ID="1" Rtf="not rtf at all"/>)", L"not rtf at all"},
+      // Characters beyond ASCII written as they are, and a zero that ends
+      // the RTF early.
+      {"<Text ID=\"1\" Rtf=\"{\\rtf1 caf\xC3\xA9}\"/>", L"caf\u00e9"},
+      {R"(<Text ID="1" Rtf="{\rtf1 cut}&#0;{\rtf1 more}"/>)", L"cut"},
   };
   for (const auto& c : cases) {
     XmlIn in(c.xml);
