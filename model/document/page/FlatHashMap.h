@@ -8,13 +8,18 @@
 //
 // Keys are integers or pointers. Both hash to themselves under std::hash,
 // so the home slot takes the top bits of a multiplicative (Fibonacci) mix:
-// pointers with their low bits all zero and runs of consecutive IDs spread
-// evenly. The table is a power of two at most half full.
+// pointers with their low bits all zero spread evenly. Integer keys are IDs
+// handed out in turn and looked up in that order while a page is read, so
+// they are mixed in blocks of kBlockSlots: consecutive IDs take neighbouring
+// slots of one block, whose place is mixed, and a lookup mostly lands on the
+// cache line of the one before, while IDs far apart still spread. The table
+// is a power of two at most half full.
 #include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -85,11 +90,18 @@ class FlatHashMap {
   static constexpr size_t kNone = static_cast<size_t>(-1);
   static constexpr size_t kMinSlots = 16;
   static constexpr uint64_t kGolden = 0x9E3779B97F4A7C15ull;
+  // Bits of an integer key kept as its place within a block; a table has
+  // more slots than a block.
+  static constexpr int kBlockBits = std::is_integral_v<Key> ? 3 : 0;
+  static constexpr uint64_t kBlockSlots = uint64_t{1} << kBlockBits;
+  static_assert(kMinSlots > kBlockSlots);
 
   size_t Mask() const { return m_slots.size() - 1; }
   size_t Next(size_t at) const { return (at + 1) & Mask(); }
   size_t HomeOf(const Key& key) const {
-    return static_cast<size_t>((static_cast<uint64_t>(std::hash<Key>{}(key)) * kGolden) >> m_shift);
+    const auto hash = static_cast<uint64_t>(std::hash<Key>{}(key));
+    const uint64_t block = ((hash >> kBlockBits) * kGolden) >> m_shift;
+    return static_cast<size_t>((block << kBlockBits) | (hash & (kBlockSlots - 1)));
   }
   size_t SlotOf(const Key& key) const {
     if (m_size == 0) return kNone;
@@ -101,7 +113,7 @@ class FlatHashMap {
   void Rehash(size_t slots) {
     std::vector<Slot> old(slots);
     old.swap(m_slots);
-    m_shift = 64 - std::countr_zero(slots);
+    m_shift = 64 - (std::countr_zero(slots) - kBlockBits);
     m_size = 0;
     for (const Slot& slot : old)
       if (slot.used) Set(slot.key, slot.value);

@@ -38,11 +38,22 @@ template <class Key>
 }
 
 unsigned long IdKey(unsigned k) { return k; }
+// IDs at the same place of their blocks, so that only the blocks' mix
+// spreads them.
+unsigned long BlockAlignedIdKey(unsigned k) { return 8ul * k; }
+// Two runs of IDs far apart, as a page holds the IDs read from its file
+// next to the ones it hands out itself.
+unsigned long TwoRunsIdKey(unsigned k) { return k % 2 ? 100 + k : 4000000000ul + k; }
 // Spaced like heap objects: the low bits of every key are zero.
 const void* PointerKey(unsigned k) { return reinterpret_cast<const void*>(static_cast<uintptr_t>(k + 1) * 64); }
 
 TEST(FlatHashMapTest, IntegerKeysBehaveLikeANodeMap) {
   for (unsigned range : {3u, 20u, 200u}) EXPECT_TRUE(AgreesWithNodeMap<unsigned long>(IdKey, range, 3000)) << range;
+}
+
+TEST(FlatHashMapTest, PatternedIntegerKeysBehaveLikeANodeMap) {
+  EXPECT_TRUE(AgreesWithNodeMap<unsigned long>(BlockAlignedIdKey, 200, 3000));
+  EXPECT_TRUE(AgreesWithNodeMap<unsigned long>(TwoRunsIdKey, 200, 3000));
 }
 
 TEST(FlatHashMapTest, AlignedPointerKeysBehaveLikeANodeMap) {
