@@ -152,6 +152,8 @@ void DGMiscSheet::SaveTo(rapidxml::xml_node<>* parent, unsigned flags) {
 
 bool DGMiscSheet::Parse(const rapidxml::xml_node<>* node) {
   if (!node) return false;
+  // Most items write the section empty: no cell to look for, nothing read.
+  if (!node->first_node()) return true;
   const auto first = SectionXml::FirstOfEach(*node, kFirstCells);
   const auto last = SectionXml::LastOfEach(*node, kLastCells);
   HideText.Parse(first[kHideText]);

@@ -130,6 +130,18 @@ TEST(MiscSheet, ReadsValuesAndNamedFlags) {
   EXPECT_EQ(back.Flags, 0x80001000u);
 }
 
+TEST(MiscSheet, AnEmptySectionLeavesEveryValue) {
+  DGMiscSheet misc;
+  misc.Flags = 0x85;
+  misc.Layout = 6;
+  misc.SubLevel = {10, 1};
+  misc.HideText.SetResultBool(true);
+  XmlIn in("<Misc/>");
+  EXPECT_TRUE(misc.Parse(in.Top()));
+  EXPECT_EQ(Saved(misc),
+            "<Misc><HideText>1</HideText><Adapte>133</Adapte><SubLevel>10;1;</SubLevel><Layout>6</Layout></Misc>");
+}
+
 TEST(MiscSheet, RepeatedCellsKeepTheFirstOrTheLastElementByCell) {
   XmlIn in(
       "<Misc><NoCtrlHandles>0</NoCtrlHandles><FillAsWhole>0</FillAsWhole><ObjectType>3</ObjectType>"
