@@ -1,7 +1,10 @@
 #include "platform/core/AnsiCodePage.h"
 
-#include <cerrno>
 #include <iconv.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstddef>
 
 namespace Platform {
 namespace {
@@ -86,21 +89,34 @@ std::string WideToAnsi(std::wstring_view text) {
 
 std::wstring AnsiToWide(std::string_view bytes) {
   std::wstring out;
-  out.reserve(bytes.size());
+  AppendAnsiAsWide(bytes, out);
+  return out;
+}
+
+void AppendAnsiAsWide(std::string_view bytes, std::wstring& out) {
+  // The code page leaves ASCII as it is, and most text is ASCII: the run
+  // before the first other byte is copied at once.
+  const auto other = std::find_if(bytes.begin(), bytes.end(), [](char byte) { return byte & 0x80; });
+  const size_t ascii = static_cast<size_t>(other - bytes.begin());
+  const size_t at = out.size();
+  // Resized and copied: appending a range of another character type would
+  // build a temporary string of it first.
+  out.resize(at + ascii);
+  std::copy(bytes.begin(), other, out.begin() + static_cast<std::ptrdiff_t>(at));
+  if (other == bytes.end()) return;
+  out.reserve(at + bytes.size());
   Converter& converter = FromAnsi();
   std::string utf32;
-  for (char byte : bytes) {
+  for (char byte : bytes.substr(ascii)) {
     const unsigned char b = static_cast<unsigned char>(byte);
     utf32.clear();
-    if (b >= 0x80 && converter.Valid() && converter.ConvertUnit(&byte, 1, utf32) &&
-        utf32.size() == 4) {
+    if (b >= 0x80 && converter.Valid() && converter.ConvertUnit(&byte, 1, utf32) && utf32.size() == 4) {
       const auto u = [&](int k) { return static_cast<char32_t>(static_cast<unsigned char>(utf32[k])); };
       out += static_cast<wchar_t>(u(0) | (u(1) << 8) | (u(2) << 16) | (u(3) << 24));
     } else {
       out += static_cast<wchar_t>(b);
     }
   }
-  return out;
 }
 
 }  // namespace Platform

@@ -13,5 +13,7 @@ const char* AnsiCodePageName();
 std::string WideToAnsi(std::wstring_view text);
 // Bytes the code page leaves undefined map to the control character of the same value.
 std::wstring AnsiToWide(std::string_view bytes);
+// The same characters appended to `out`.
+void AppendAnsiAsWide(std::string_view bytes, std::wstring& out);
 
 }  // namespace Platform

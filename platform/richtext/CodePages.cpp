@@ -2,7 +2,6 @@
 
 #include <iconv.h>
 
-#include <algorithm>
 #include <cerrno>
 
 #include <map>
@@ -88,13 +87,7 @@ void AppendDecoded(std::string_view bytes, int codePage, std::wstring& text) {
   }
   if (codePage != kAnsiCodePage && codePage > 0 && codePage < 65536)
     if (Decoder* decoder = DecoderFor(codePage)) return decoder->Decode(bytes, text);
-  // The ANSI page leaves ASCII as it is: only the bytes from the first
-  // other one on need the converter.
-  const auto other = std::find_if(bytes.begin(), bytes.end(), [](char byte) { return byte & 0x80; });
-  const size_t at = text.size();
-  text.resize(at + static_cast<size_t>(other - bytes.begin()));
-  std::copy(bytes.begin(), other, text.begin() + static_cast<std::ptrdiff_t>(at));
-  if (other != bytes.end()) text += Platform::AnsiToWide(bytes.substr(static_cast<size_t>(other - bytes.begin())));
+  Platform::AppendAnsiAsWide(bytes, text);
 }
 
 std::wstring DecodeCodePage(std::string_view bytes, int codePage) {
