@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/QuarkVocabularies.h"
-#include "base/SameName.h"
+#include "platform/core/SameName.h"
 
 namespace {
 

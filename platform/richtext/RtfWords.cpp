@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <iterator>
 
+#include "platform/core/SameName.h"
+
 namespace RichText {
 
 namespace {
@@ -107,15 +109,6 @@ constexpr bool NamedOnce() {
 }
 static_assert(NamedOnce());
 
-// Words are a few letters long: comparing them in place is cheaper than a
-// call to compare memory.
-bool SameLetters(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (a[i] != b[i]) return false;
-  return true;
-}
-
 }  // namespace
 
 RtfWordMeaning LookUpRtfWord(std::string_view letters) {
@@ -123,7 +116,7 @@ RtfWordMeaning LookUpRtfWord(std::string_view letters) {
     const uint8_t index = kSlotsOfEntries[at];
     if (index == kEmpty) return {};
     const Entry& entry = kEntries[index];
-    if (SameLetters(entry.letters, letters)) return {entry.word, entry.character};
+    if (SameName(entry.letters, letters)) return {entry.word, entry.character};
   }
 }
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/SameName.h"
+#include "platform/core/SameName.h"
 
 namespace SectionXml {
 

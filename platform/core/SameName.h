@@ -1,9 +1,10 @@
 #pragma once
-// Equality of two names, such as a parsed element's name and one a reader
-// looks for. Readers compare every element and attribute of a page against
-// lists of a few to twenty-byte names; comparing in machine words inline
-// costs a fraction of a call to the library's memcmp for such names. Every
-// load stays inside [data, data + size) of both names.
+// Equality of two short names, such as a parsed element's name and one a
+// reader looks for, or an RTF control word and one of the reader's table.
+// Readers compare every element and attribute of a page against lists of a
+// few to twenty-byte names; comparing in machine words inline costs a
+// fraction of a call to the library's memcmp for such names. Every load
+// stays inside [data, data + size) of both names.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>

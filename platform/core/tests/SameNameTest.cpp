@@ -2,7 +2,7 @@
 // must agree with a byte-wise comparison wherever the two names differ, and
 // no load may leave either name (each name here is a heap block of exactly
 // its size, so the sanitizer build catches a load past its end).
-#include "base/SameName.h"
+#include "platform/core/SameName.h"
 
 #include <cstddef>
 #include <cstring>
