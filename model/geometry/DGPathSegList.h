@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <boost/container/small_vector.hpp>
 #include <rapidxml/rapidxml.hpp>
 
 #include "model/formula/cells/FBool.h"
@@ -210,7 +211,13 @@ class DGPathSegList {
   // tried before the list is searched: long sections stay linear to draw.
   int IndexOf(const DGPathSeg* segment) const;
 
-  std::vector<DGPathSeg*> m_segments;
+  // The program's own rectangles and ellipses have five rows (a move and
+  // four lines or curves), and most sections of a drawing are no longer:
+  // those rows live in the section itself, so reading a page makes no list
+  // allocation for them and never walks ahead over their elements to size
+  // one.
+  static constexpr size_t kUsualRows = 5;
+  boost::container::small_vector<DGPathSeg*, kUsualRows> m_segments;
   mutable size_t m_lookupHint = 0;
   // Whether the last curve command was a cubic one rather than a quadratic
   // one, which decides how the smooth commands recover its control point.

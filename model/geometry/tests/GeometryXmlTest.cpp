@@ -196,6 +196,20 @@ TEST(GeometryXml, LongSectionsReadWhole) {
   EXPECT_EQ(section->GetTail()->GetEndPt(false), PointF(2000, 1));
 }
 
+TEST(GeometryXml, SectionsAroundTheInlineRowCountReadWholeAndGrow) {
+  for (int rows = 1; rows <= 8; ++rows) {
+    std::string text = "<Geometry><NoFill>0</NoFill>";
+    for (int i = 0; i < rows; ++i) text += "<LineTo><X>" + std::to_string(i) + "</X><Y>1</Y></LineTo>";
+    text += "</Geometry>";
+    auto shape = ShapeTest::MakeShape(120, 80);
+    auto section = Read(text, shape.get());
+    section->LineTo(PointF(50, 2), true);
+    ASSERT_EQ(section->GetCount(), rows + 1) << rows;
+    for (int i = 0; i < rows; ++i) EXPECT_EQ(section->GetAt(i)->GetEndPt(false), PointF(i, 1)) << rows;
+    EXPECT_EQ(section->GetTail()->GetEndPt(false), PointF(50, 2)) << rows;
+  }
+}
+
 TEST(GeometryXml, OlderPathElementsReadValuesFormulasAndGuards) {
   XmlText xml(
       "<path nofill=\"0\" noline=\"TRUE\" path-closed=\"1\" noshow=\"\">"
