@@ -164,7 +164,7 @@ void DGPathSegList::SaveTo(xml_node* node, unsigned flags) {
 bool DGPathSegList::Parse(const xml_node* node) {
   if (!node) return true;
   // Every row is bound and linked as AddTail adds it.
-  if (m_segments.empty()) m_linkedOnRead = true;
+  if (m_segments.empty()) m_linkedOnRead = m_rowsSettled = true;
   // The writer always writes the Closed cell, ahead of the segments; an
   // element without it comes from producers that marked a closed section by
   // a close-path element alone. Only a close-path asks, and then only the
