@@ -438,8 +438,10 @@ bool FValue::ReadFormulaAttribute(std::string_view name, std::string_view text, 
 }
 
 void FValue::RestoreRateFormula(float rate) {
-  if (const unsigned mode = RateMode(); mode && IsNoFormula())
-    CopyFormula(RatePrefix(mode) + Platform::FormatGeneral(rate));
+  // Every number read comes here and few have a rate mode: one test of the
+  // mask spares the search for the mode.
+  if (!(m_flags & kRateMask) || !IsNoFormula()) return;
+  CopyFormula(RatePrefix(RateMode()) + Platform::FormatGeneral(rate));
 }
 
 unsigned FValue::Trigger() {
