@@ -21,6 +21,8 @@ constexpr float kRunawayExtent = 100000;
 // The smallest box side that refitting gives a flat geometry.
 constexpr float kMinBoundSide = 0.1f;
 constexpr float kOutlineFlatness = 0.25f;
+// Outline paths up to this many points keep their arrays for the next one.
+constexpr int kKeptOutlinePoints = 4096;
 
 // After the box of a frozen shape was placed: its cells evaluated in their
 // new setting, its transform rebuilt, the freeze lifted and its geometry
@@ -32,6 +34,21 @@ void Settle(DGShape& shape) {
   shape.RemoveSelFlag(DGShape::kSelFrozen, false);
   shape.InitRelativeData(true);
   shape.EvaluateDataFormula();
+}
+
+// The empty path an outline is measured on. Every shape's outline is measured
+// after a page is read and again after each edit; one path per thread keeps
+// its arrays from one shape to the next instead of allocating two and
+// freeing them for each, unless a large outline left them large. Nothing
+// that measuring an outline reaches measures another one, so the path is
+// never in use twice.
+GraphicsPath& EmptyOutlinePath() {
+  thread_local GraphicsPath path;
+  if (path.GetPointCount() > kKeptOutlinePoints)
+    path = GraphicsPath();
+  else
+    path.Reset();
+  return path;
 }
 
 }  // namespace
@@ -108,7 +125,7 @@ void DGShape::UpdateOutline(bool /*notify*/) {
     m_outline = RectF(pin.X, pin.Y, 0, 0);
     return;
   }
-  GraphicsPath path;
+  GraphicsPath& path = EmptyOutlinePath();
   GetPath(path, true);
   if (path.GetPointCount() == 0) {
     m_outline = RectF(0, 0, 0, 0);

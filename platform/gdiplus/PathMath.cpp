@@ -46,6 +46,9 @@ int UnitRoots(double a, double b, double c, double* roots) {
 }  // namespace
 
 SinCos SinCosDegrees(double degrees) {
+  // Most items and texts are not turned at all, and rebuild their matrices
+  // often: they need no remainder taken.
+  if (degrees == 0) return {0, 1};
   const double turn = std::fmod(degrees, 360.0);
   if (turn == 0) return {0, 1};
   if (turn == 90 || turn == -270) return {1, 0};

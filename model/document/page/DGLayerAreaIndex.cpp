@@ -17,6 +17,21 @@ const DGPage* PageOf(const DGLayer& layer) {
   return parent ? parent->ObjToPage() : nullptr;
 }
 
+// The page measures that area masks depend on, read once for a batch: filing
+// the items of a page read would otherwise ask the page (and its display
+// scale) again for every item.
+struct AreaFrame {
+  float width;
+  float height;
+  float margin;
+
+  unsigned MaskOf(const RectF& rect) const { return LayerAreas::MaskOf(rect, width, height, margin); }
+};
+
+AreaFrame FrameOf(const DGPage& page) {
+  return {page.GetWidth(), page.GetHeight(), LayerAreas::OuterMargin(page.GetDZFactor())};
+}
+
 // The item itself when it sits on a layer, else its ancestor on a layer, else
 // its topmost ancestor.
 DGObject* TopLevelOf(DGObject* item) {
@@ -34,9 +49,7 @@ int DGLayer::GetAreaIndex(PointF point) const {
 
 unsigned DGLayer::GetAreaMask(const RectF& rect) const {
   const DGPage* page = PageOf(*this);
-  if (!page) return 0;
-  const float margin = LayerAreas::OuterMargin(page->GetDZFactor());
-  return LayerAreas::MaskOf(rect, page->GetWidth(), page->GetHeight(), margin);
+  return page ? FrameOf(*page).MaskOf(rect) : 0;
 }
 
 void DGLayer::PlaceShapeIntoBSP(DGItem* item) {
@@ -44,13 +57,16 @@ void DGLayer::PlaceShapeIntoBSP(DGItem* item) {
 }
 
 void DGLayer::PlaceShapeIntoBSP(const std::vector<DGItem*>& items) {
-  if (!PageOf(*this)) return;
+  const DGPage* page = PageOf(*this);
+  if (!page) return;
+  const AreaFrame frame = FrameOf(*page);
+  m_grid.Reserve(items.size());
   for (DGItem* item : items) {
     DGItem* top = TopLevelOf(item)->ObjToItem();
     if (!top) continue;
     RectF box = top->GetOutline2(kFilingOutline);
     box.Inflate(kFilingGrowth, kFilingGrowth);
-    top->SetAreaMask(GetAreaMask(box));
+    top->SetAreaMask(frame.MaskOf(box));
     m_grid.File(top, box);
   }
 }

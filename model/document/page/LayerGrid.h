@@ -17,6 +17,9 @@ class DGObject;
 
 class LayerGrid {
  public:
+  // Room for that many filed items in all, so that filing a whole layer
+  // grows the table once.
+  void Reserve(size_t count) { m_filed.Reserve(count); }
   // Records the rectangle an item was filed under.
   void File(const DGItem* item, const Gdiplus::RectF& filed);
   // The layer's child list changed; a removed child is forgotten.

@@ -196,6 +196,23 @@ TEST(Shape, OutlinesOfHiddenEmptyAndFlatGeometry) {
   EXPECT_EQ(shape->GetOutline(), RectF(60, 40, 0, 0));
 }
 
+// Outlines are measured on a path kept from one shape to the next: neither
+// the points a shape measured before left in it, nor dropping a path that
+// grew large, may show in the next outline.
+TEST(Shape, OutlinesKeepNothingOfTheShapeMeasuredBefore) {
+  auto large = ShapeTest::MakeShape(5000, 5000);
+  DGPathSegList* zigzag = ShapeTest::AddPolygon(*large, {{0, 0}});
+  for (int i = 1; i <= 5000; ++i) zigzag->LineTo(PointF(static_cast<float>(i), i % 2 ? 5000.0f : 0.0f), true);
+  auto small = ShapeTest::MakeShape(120, 80);
+  ShapeTest::AddPolygon(*small, {{6000, 6000}, {6100, 6060}, {6000, 6060}});
+  for (int round = 0; round < 2; ++round) {
+    small->UpdateOutline(false);
+    EXPECT_EQ(small->GetOutline(), RectF(6000, 6000, 100, 60));
+    large->UpdateOutline(false);
+    EXPECT_EQ(large->GetOutline(), RectF(0, 0, 5000, 5000));
+  }
+}
+
 TEST(Shape, RunawayPathsMeasureEmpty) {
   auto shape = ShapeTest::MakeShape(120, 80);
   GraphicsPath path;
