@@ -59,7 +59,8 @@ bool Shadow::Parse(const Node* element) {
   ReadNumber(offsetY, OffsetY);
   ReadNumber(angle, Angle);
   ReadNumber(blur, Blur);
-  ColorUtil::ParseRGB4(std::string(color).c_str(), Color.GetColor());
+  // The colour is written as a child element; the attribute form is rare.
+  if (!color.empty()) ColorUtil::ParseRGB4(std::string(color).c_str(), Color.GetColor());
   if (const Node* colorElement = SectionXml::First(*element, "Color")) Color.Parse(colorElement);
   return true;
 }

@@ -26,9 +26,11 @@ Gdiplus::DashCap DashCapOf(int cap) {
 
 }  // namespace
 
+// The fields start at Clear's values but for the dash and the colour; every
+// item makes one, so the paint is set once instead of cleared and set again.
 LineFormat::LineFormat() {
-  Clear();
-  m_paint.SetSolidColor(DGColor(Gdiplus::Color(kDefaultLineColor)));
+  m_dash.SetID(kDashSolid);
+  m_paint.SetSolidColorForce(DGColor(Gdiplus::Color(kDefaultLineColor)));
 }
 
 void LineFormat::Clear() {

@@ -15,7 +15,9 @@ class DGItem;
 
 
 struct DGProperty {
-  DGProperty() { ProClear(); }
+  // Fresh cells already hold ProClear's values: an empty format, the
+  // number 0 and visible.
+  DGProperty() = default;
   DGProperty(const DGProperty& other) { *this = other; }
   DGProperty& operator=(const DGProperty& other);
 
@@ -47,9 +49,9 @@ struct DGProperty {
   static int StringToType(const std::string& name);
 
   int ID = 0;
-  std::string Name;
+  std::string Name = "None";
   std::wstring Label;
-  int Type = 0;  // a Data_Value_Type
+  int Type = static_cast<int>(Data_Value_Type::String);
   FString Format;
   FVariant Value;
   FBool Invisible;

@@ -38,6 +38,23 @@ TEST(LineFormatTest, DefaultLineIsAThinSolidBlueGreyStroke) {
   EXPECT_EQ(pen->GetDashStyle(), DashStyleSolid);
 }
 
+// A new line sets only what its members do not start with; it must still be
+// the line that Clear leaves, in the default colour.
+TEST(LineFormatTest, NewLineIsAClearedLineInTheDefaultColour) {
+  LineFormat cleared;
+  cleared.m_paint.SetSolidColor(DGColor(Color(0xFF00FF00)));
+  cleared.m_weight = 3;
+  cleared.m_cap = LineFormat::kCapRound;
+  cleared.m_join = LineFormat::kJoinMiter;
+  cleared.m_miterLimit = 9;
+  cleared.m_dash.SetID(5);
+  cleared.m_beginMarker.Set(3, 6);
+  cleared.m_endMarker.Set(4, 2);
+  cleared.Clear();
+  cleared.m_paint.SetSolidColor(DGColor(Color(0xFF3C5C74)));
+  EXPECT_EQ(LineFormat(), cleared);
+}
+
 TEST(LineFormatTest, CapsSetTheEndsAndTheDashes) {
   const struct {
     int cap;

@@ -27,6 +27,11 @@ TEST(DGPropertyTest, NewFieldHasTheClearedDefaults) {
   EXPECT_EQ(field.DisplayMode, 0);
   EXPECT_FALSE(field.Invisible.ResultBool());
   EXPECT_EQ(field.Value.ResultDouble(), 0);
+  EXPECT_EQ(field.Value.GetValueUnit(), VT_NUM);
+  EXPECT_EQ(field.Format.ResultStringU8(), "");
+  EXPECT_TRUE(field.Label.empty());
+  EXPECT_TRUE(field.Prompt.empty());
+  EXPECT_TRUE(field.Format.IsNoFormula() && field.Value.IsNoFormula() && field.Invisible.IsNoFormula());
 }
 
 TEST(DGPropertySheetTest, AppendingRepairsTakenIDsNamesAndLabels) {
