@@ -335,9 +335,12 @@ bool DGText::Parse(const rapidxml::xml_node<>* node, int index) {
   AddTextFlag(kFlagDirty);
   UpdateTransform();
   // An empty block takes its format into the content without marking the
-  // fields as chosen by the user.
+  // fields as chosen by the user. A block without any content (every block
+  // drawn and saved without text) has no content to take it: its format is
+  // its own already, and the measuring control would be formatted for
+  // nothing.
   constexpr unsigned kEveryFieldUnrecorded = 0xFFFFFF02;
-  if (IsTextEmpty() && !IsTextFlag(kFlagNoFormat)) SetTextFormat(m_textFormat, kEveryFieldUnrecorded);
+  if (IsTextEmpty() && !m_rtf.empty() && !IsTextFlag(kFlagNoFormat)) SetTextFormat(m_textFormat, kEveryFieldUnrecorded);
   return true;
 }
 

@@ -1,6 +1,8 @@
 #include "platform/core/Utf.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace Platform {
 namespace {
@@ -76,8 +78,18 @@ size_t Utf8ToWide(std::string_view utf8, std::span<wchar_t> out) {
     // A character takes at least one byte: up to `end` every character read
     // has room, with no check of the room each.
     const size_t end = i + std::min(utf8.size() - i, static_cast<size_t>(last - next));
-    // Files hold mostly ASCII; its runs widen byte by byte, as DecodeOne
-    // would decode them, and only the other bytes go through it.
+    // Files hold mostly ASCII; its runs widen as DecodeOne would decode
+    // them, eight bytes at a time while no byte of eight has its high bit
+    // set, and only the other bytes go through it.
+    constexpr uint64_t kHighBits = 0x8080808080808080;
+    while (end - i >= sizeof(uint64_t)) {
+      uint64_t word;
+      std::memcpy(&word, utf8.data() + i, sizeof word);
+      if (word & kHighBits) break;
+      for (size_t k = 0; k < sizeof word; ++k) next[k] = static_cast<wchar_t>(utf8[i + k]);
+      next += sizeof word;
+      i += sizeof word;
+    }
     while (i < end && static_cast<unsigned char>(utf8[i]) < 0x80) *next++ = static_cast<wchar_t>(utf8[i++]);
     if (i < end) *next++ = static_cast<wchar_t>(DecodeOne(utf8, i));
   }

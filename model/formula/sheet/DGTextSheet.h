@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <boost/container/small_vector.hpp>
+
 #include "model/formula/sheet/OwnedRowIterator.h"
 
 namespace Gdiplus {
@@ -21,6 +23,10 @@ class FValue;
 
 class DGTextSheet final {
  public:
+  // Most items hold at most one block: the first is kept in the sheet
+  // itself, so reading an item allocates no list for its block.
+  using Texts = boost::container::small_vector<std::unique_ptr<DGText>, 1>;
+
   DGTextSheet();
   DGTextSheet(const DGTextSheet&) = delete;
   DGTextSheet& operator=(const DGTextSheet&) = delete;
@@ -29,8 +35,8 @@ class DGTextSheet final {
   int GetCount() const { return static_cast<int>(m_texts.size()); }
   bool IsEmpty() const { return m_texts.empty(); }
   DGText* GetAt(int index) const;
-  OwnedRowIterator<DGText> begin() const { return OwnedRowIterator<DGText>(m_texts.begin()); }
-  OwnedRowIterator<DGText> end() const { return OwnedRowIterator<DGText>(m_texts.end()); }
+  OwnedRowIterator<DGText, Texts> begin() const { return OwnedRowIterator<DGText, Texts>(m_texts.begin()); }
+  OwnedRowIterator<DGText, Texts> end() const { return OwnedRowIterator<DGText, Texts>(m_texts.end()); }
 
   // A missing or taken ID becomes a fresh one, an empty or taken name
   // "T" + ID. The appended block, or null for none.
@@ -83,5 +89,5 @@ class DGTextSheet final {
 
   static constexpr const char* kReference = "Text.";
 
-  std::vector<std::unique_ptr<DGText>> m_texts;
+  Texts m_texts;
 };

@@ -6,10 +6,11 @@
 #include <memory>
 #include <vector>
 
-template <class Row>
+// List: the container that owns the rows.
+template <class Row, class List = std::vector<std::unique_ptr<Row>>>
 class OwnedRowIterator final {
  public:
-  using Owned = typename std::vector<std::unique_ptr<Row>>::const_iterator;
+  using Owned = typename List::const_iterator;
   using iterator_category = std::forward_iterator_tag;
   using value_type = Row*;
   using difference_type = std::ptrdiff_t;

@@ -55,6 +55,7 @@ TEST(Utf8, DecodesMixedAsciiAndDamagedSequencesCharacterByCharacter) {
       {std::string("a\0\xC3\xA9\0b", 6), std::wstring(L"a\0\u00E9\0b", 5)},
       {longRun + "\xC3\xA9" + longRun, std::wstring(37, L'q') + L"\u00E9" + std::wstring(37, L'q')},
       {longRun + "\xE2\x82", std::wstring(37, L'q') + L"\uFFFD"},
+      {"abcdefghij\xC3\xA9klmnopqrstuvw", L"abcdefghij\u00E9klmnopqrstuvw"},  // inside the second eight bytes
   };
   for (const Utf8Case& c : cases) {
     const std::wstring decoded = Platform::Utf8ToWide(c.bytes);
