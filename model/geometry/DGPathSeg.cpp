@@ -84,6 +84,8 @@ void DGPathSeg::BuildDependents() { PathSegCells::BuildDependents(GraphCells());
 
 void DGPathSeg::BuildUnsettledDependents() { PathSegCells::BuildUnsettledDependents(GraphCells()); }
 
+bool DGPathSeg::BuildSettledDependents() { return PathSegCells::BuildSettledDependents(GraphCells()); }
+
 void DGPathSeg::ClearDeps(bool otherItemsOnly) { PathSegCells::ClearRelations(GraphCells(), otherItemsOnly); }
 
 void DGPathSeg::GetAllDependents2(std::vector<FValue*>& out) { PathSegCells::GetAllDependents2(GraphCells(), out); }

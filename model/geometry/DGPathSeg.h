@@ -82,6 +82,9 @@ class DGPathSeg {
   // BuildDependents after the cells were linked when the segment was added
   // and have dropped no links since.
   void BuildUnsettledDependents();
+  // BuildDependents, then whether BuildUnsettledDependents would find
+  // nothing more to link.
+  bool BuildSettledDependents();
   void ClearDeps(bool otherItemsOnly);
   void GetAllDependents2(std::vector<FValue*>& out);
   // Cells() in their order.

@@ -38,6 +38,8 @@ void DGPathSegList::CopyFlags(const DGPathSegList& other) {
 }
 
 void DGPathSegList::CloneSegments(const DGPathSegList& other) {
+  // Clones have no owner until the next binding.
+  m_linkedOnRead = false;
   m_segments.reserve(m_segments.size() + other.m_segments.size());
   for (const DGPathSeg* segment : other.m_segments) {
     if (!segment) continue;
@@ -98,7 +100,12 @@ void DGPathSegList::AddTail(DGPathSeg* segment) {
   m_segments.push_back(segment);
   segment->SetParentList(this);
   segment->SetMaster(m_owner);
-  segment->BuildDependents();
+  if (!m_linkedOnRead) {
+    segment->BuildDependents();
+    return;
+  }
+  const bool settled = segment->BuildSettledDependents();
+  m_rowsSettled = m_rowsSettled && settled;
 }
 
 void DGPathSegList::RemoveAll(bool deleteSegments) {
@@ -113,14 +120,17 @@ void DGPathSegList::RemoveAll(bool deleteSegments) {
 }
 
 void DGPathSegList::InitRelativeData(bool page) {
+  m_linkedOnRead = false;
   for (DGPathSeg* segment : m_segments) segment->InitRelativeData(page);
 }
 
 void DGPathSegList::UpdateToAbsValue() {
+  m_linkedOnRead = false;
   for (DGPathSeg* segment : m_segments) segment->UpdateToAbsValue();
 }
 
 void DGPathSegList::ClearSegmentsData() {
+  m_linkedOnRead = false;
   for (DGPathSeg* segment : m_segments) segment->ClearSegmentData();
 }
 
@@ -130,12 +140,14 @@ void DGPathSegList::Zoom3(float factor) {
 
 void DGPathSegList::SetMaster(DGItem* item) {
   for (FBool* flag : {&m_closed, &m_noFill, &m_noLine, &m_noShow, &m_noSnap}) flag->SetMaster(item);
+  if (m_linkedOnRead && item == m_owner) return;
   for (DGPathSeg* segment : m_segments) segment->SetMaster(item);
 }
 
 void DGPathSegList::BuildDependents() {
   for (FBool* flag : {&m_noShow, &m_noLine, &m_noFill, &m_closed, &m_noSnap}) flag->BuildDependents();
   if (std::exchange(m_linkedOnRead, false)) {
+    if (m_rowsSettled) return;
     for (DGPathSeg* segment : m_segments) segment->BuildUnsettledDependents();
   } else {
     for (DGPathSeg* segment : m_segments) segment->BuildDependents();

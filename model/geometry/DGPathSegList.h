@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <boost/container/small_vector.hpp>
 #include <rapidxml/rapidxml.hpp>
 
 #include "model/formula/cells/FBool.h"
@@ -55,7 +56,11 @@ class DGPathSegList {
   void Clear();
 
   DGShape* GetParent() const { return m_owner; }
-  void SetParent(DGShape* owner) { m_owner = owner; }
+  // Rows read for another owner were bound to that one (see m_linkedOnRead).
+  void SetParent(DGShape* owner) {
+    if (owner != m_owner) m_linkedOnRead = false;
+    m_owner = owner;
+  }
   // The number formulas name the section by (Geometry1 is the first); 0
   // while no shape holds it.
   int GetSectionNumber() const;
@@ -146,9 +151,12 @@ class DGPathSegList {
   void ClearSegmentsData();
   void Zoom3(float factor);
 
+  // Rows read from a file were bound to the owner as they were added: the
+  // first binding to the owner after the read leaves them as they are (see
+  // m_linkedOnRead).
   void SetMaster(DGItem* item);
   // The first linking after a read relinks only what the read could not
-  // settle (see m_linkedOnRead).
+  // settle, and nothing when every row was settled (see m_linkedOnRead).
   void BuildDependents();
   void ClearDependents(bool otherItemsOnly);
   void EvaluateDataFormula();
@@ -210,16 +218,28 @@ class DGPathSegList {
   // tried before the list is searched: long sections stay linear to draw.
   int IndexOf(const DGPathSeg* segment) const;
 
-  std::vector<DGPathSeg*> m_segments;
+  // The program's own rectangles and ellipses have five rows (a move and
+  // four lines or curves), and most sections of a drawing are no longer:
+  // those rows live in the section itself, so reading a page makes no list
+  // allocation for them and never walks ahead over their elements to size
+  // one.
+  static constexpr size_t kUsualRows = 5;
+  boost::container::small_vector<DGPathSeg*, kUsualRows> m_segments;
   mutable size_t m_lookupHint = 0;
   // Whether the last curve command was a cubic one rather than a quadratic
   // one, which decides how the smooth commands recover its control point.
   bool m_lastCurveCubic = false;
-  // Set by a read into an empty section, whose rows were bound and linked
-  // one by one as they were added, and reset by the next linking or
-  // unlinking of the section: until then a page's post-read pass, which
-  // links every cell again, need not repeat what those links settled.
+  // Set by a read into an empty section, whose rows were bound to the owner
+  // and linked one by one as they were added, and reset by the next linking
+  // or unlinking of the section and by whatever rebinds or rewrites its rows
+  // wholesale: until then a page's post-read passes, which bind and link
+  // every cell again, need not repeat what those bindings and links settled.
+  // The passes walk every shape of the page once each, so a section they
+  // skip is memory they do not bring back into the cache.
   bool m_linkedOnRead = false;
+  // While m_linkedOnRead: every row added since the read began was settled
+  // once linked (DGPathSeg::BuildSettledDependents); relinking would repeat.
+  bool m_rowsSettled = false;
   FBool m_closed;
   FBool m_noFill;
   FBool m_noLine;

@@ -164,7 +164,7 @@ void DGPathSegList::SaveTo(xml_node* node, unsigned flags) {
 bool DGPathSegList::Parse(const xml_node* node) {
   if (!node) return true;
   // Every row is bound and linked as AddTail adds it.
-  if (m_segments.empty()) m_linkedOnRead = true;
+  if (m_segments.empty()) m_linkedOnRead = m_rowsSettled = true;
   // The writer always writes the Closed cell, ahead of the segments; an
   // element without it comes from producers that marked a closed section by
   // a close-path element alone. Only a close-path asks, and then only the
@@ -191,9 +191,9 @@ bool DGPathSegList::Parse(const xml_node* node) {
 }
 
 void DGPathSegList::ReserveRows(const xml_node& row) {
-  // Room for every row from here on at once rather than one growth after
-  // another: a page read from a file holds thousands of sections, and the
-  // writer puts the flags first, so this counts the segments alone.
+  // A section outgrowing the rows it keeps inline takes room for every row
+  // from here on at once rather than one growth after another; the writer
+  // puts the flags first, so this counts the segments alone.
   if (m_segments.size() < m_segments.capacity()) return;
   size_t rows = 0;
   for (const xml_node* next = &row; next; next = next->next_sibling()) ++rows;

@@ -18,6 +18,15 @@ void BuildUnsettledDependents(List cells) {
     if (!cell->ListsOwnRatePrecedent()) cell->BuildDependents();
 }
 
+bool BuildSettledDependents(List cells) {
+  bool settled = true;
+  for (FValue* cell : cells) {
+    cell->BuildDependents();
+    settled = settled && (cell->IsNoFormula() || cell->ListsOwnRatePrecedent());
+  }
+  return settled;
+}
+
 void ClearRelations(List cells, bool otherItemsOnly) {
   for (FValue* cell : cells) cell->ClearRelations(otherItemsOnly);
 }

@@ -51,6 +51,10 @@ void BuildDependents(List cells);
 // dropped links since: a cell whose rate link to its own shape's size is in
 // place would only link it again and is passed over.
 void BuildUnsettledDependents(List cells);
+// BuildDependents, then whether BuildUnsettledDependents would link
+// nothing more: every cell has no formula or lists its rate link to its own
+// shape's size.
+bool BuildSettledDependents(List cells);
 void ClearRelations(List cells, bool otherItemsOnly);
 void GetAllDependents2(List cells, std::vector<FValue*>& out);
 void Append(List cells, std::vector<FValue*>& out);

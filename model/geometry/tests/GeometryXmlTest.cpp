@@ -5,6 +5,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <rapidxml/rapidxml.hpp>
@@ -194,6 +195,73 @@ TEST(GeometryXml, LongSectionsReadWhole) {
   auto section = Read(text, shape.get());
   EXPECT_EQ(section->GetCount(), 2001);
   EXPECT_EQ(section->GetTail()->GetEndPt(false), PointF(2000, 1));
+}
+
+TEST(GeometryXml, SectionsAroundTheInlineRowCountReadWholeAndGrow) {
+  for (int rows = 1; rows <= 8; ++rows) {
+    std::string text = "<Geometry><NoFill>0</NoFill>";
+    for (int i = 0; i < rows; ++i) text += "<LineTo><X>" + std::to_string(i) + "</X><Y>1</Y></LineTo>";
+    text += "</Geometry>";
+    auto shape = ShapeTest::MakeShape(120, 80);
+    auto section = Read(text, shape.get());
+    section->LineTo(PointF(50, 2), true);
+    ASSERT_EQ(section->GetCount(), rows + 1) << rows;
+    for (int i = 0; i < rows; ++i) EXPECT_EQ(section->GetAt(i)->GetEndPt(false), PointF(i, 1)) << rows;
+    EXPECT_EQ(section->GetTail()->GetEndPt(false), PointF(50, 2)) << rows;
+  }
+}
+
+// Each segment cell's owner, formula and precedents.
+using CellState = std::tuple<const DGItem*, std::string, std::vector<FValue*>>;
+
+std::vector<CellState> RowCells(DGPathSegList& section) {
+  std::vector<FValue*> cells;
+  section.GetValues(cells);
+  std::vector<CellState> states;
+  for (const FValue* cell : cells) states.emplace_back(cell->GetMaster(), cell->GetFormulaU8(), cell->GetPrecedents());
+  return states;
+}
+
+// The first binding and linking after a read may pass over what the read
+// settled; after whatever else happened to the rows in between, the cells
+// must end bound to the section's owner and as a full relink leaves them.
+TEST(GeometryXml, TheFirstBindingAfterAReadLeavesTheRowsAsAFullOne) {
+  const std::string settled = R"(<Geometry><MoveTo><X F="Width*0.5" R="0.5" M="1">60</X><Y>0</Y></MoveTo>)"
+                              R"(<LineTo><X>0</X><Y F="Height*0.25">20</Y></LineTo></Geometry>)";
+  const std::string unsettled =
+      R"(<Geometry><MoveTo><X F="Width*0.5" R="0.5" M="1">60</X><Y F="Geometry1.X2">0</Y></MoveTo>)"
+      R"(<LineTo><X>0</X><Y F="Height*2+Width">20</Y></LineTo></Geometry>)";
+  auto owner = ShapeTest::MakeShape(120, 80);
+  auto other = ShapeTest::MakeShape(40, 30);
+  const struct {
+    const char* name;
+    void (*between)(DGPathSegList& section, DGShape& other);
+  } cases[] = {
+      {"nothing", [](DGPathSegList&, DGShape&) {}},
+      {"a new owner", [](DGPathSegList& section, DGShape& to) { section.SetParent(&to); }},
+      {"frozen rows", [](DGPathSegList& section, DGShape&) { section.ClearSegmentsData(); }},
+      {"page values", [](DGPathSegList& section, DGShape&) { section.UpdateToAbsValue(); }},
+      {"relative again", [](DGPathSegList& section, DGShape&) { section.InitRelativeData(false); }},
+      {"copied rows",
+       [](DGPathSegList& section, DGShape&) {
+         DGPathSegList copy(section);
+         copy.SetParent(section.GetParent());
+         section = copy;
+       }},
+  };
+  for (const std::string& text : {settled, unsettled}) {
+    for (const auto& c : cases) {
+      auto section = Read(text, owner.get());
+      c.between(*section, *other);
+      section->SetMaster(section->GetParent());
+      section->BuildDependents();
+      const std::vector<CellState> first = RowCells(*section);
+      for (const CellState& cell : first) EXPECT_EQ(std::get<0>(cell), section->GetParent()) << c.name;
+      section->SetMaster(section->GetParent());
+      section->BuildDependents();
+      EXPECT_EQ(RowCells(*section), first) << c.name << " " << text;
+    }
+  }
 }
 
 TEST(GeometryXml, OlderPathElementsReadValuesFormulasAndGuards) {
