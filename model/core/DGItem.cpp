@@ -3,10 +3,19 @@
 #include "base/StringConversions.h"
 #include "model/text/DGText.h"
 
+namespace {
+
+FValue::SharedFormula& TriggerFormula() {
+  static FValue::SharedFormula formula("XTrans");
+  return formula;
+}
+
+}  // namespace
+
 // Fresh cells already hold what an item starts with: no formula, zero
 // values, no flips, and an identity matrix. Only the trigger cell needs its
-// formula.
-DGItem::DGItem(DGObject_Type type) : DGObject(type) { m_trans.SetFormula("XTrans"); }
+// formula, the same for every item.
+DGItem::DGItem(DGObject_Type type) : DGObject(type) { m_trans.SetFormulaForce(TriggerFormula()); }
 
 DGItem::~DGItem() {
   // Rows go before the cells they may read, so that every formula that

@@ -38,7 +38,7 @@ std::string ReplaceWholeName(const std::string& text, std::string_view from, std
 }  // namespace
 
 FValue::~FValue() {
-  m_formula.reset();
+  SetFormulaRecord(nullptr, false);
   m_precedents.ForEach([this](FValue* precedent) { precedent->m_dependents.Remove(this); });
   m_precedents.Clear();
   for (size_t i = 0; i < m_dependents.SlotCount(); ++i) {
@@ -71,16 +71,30 @@ void FValue::SetUndoReVal(UndoRebVal* record) {
   SetFormulaForce(record->formula);
 }
 
+void FValue::SetFormulaRecord(Formula* record, bool shared) {
+  if (!m_formulaShared) delete m_formula;
+  m_formula = record;
+  m_formulaShared = shared;
+}
+
+FValue::Formula& FValue::OwnFormula() {
+  if (m_formulaShared) SetFormulaRecord(new Formula{m_formula->text, {}}, false);
+  return *m_formula;
+}
+
 void FValue::ReplaceFormulaText(std::string_view text) {
   if (text.empty()) {
-    m_formula.reset();
-  } else if (m_formula) {
+    SetFormulaRecord(nullptr, false);
+  } else if (!m_formula) {
+    m_formula = new Formula{std::string(text), {}};
+  } else if (!m_formulaShared) {
     m_formula->text.assign(text);
     m_formula->compiled.reset();
   } else {
-    auto formula = std::make_unique<Formula>();
-    formula->text.assign(text);
-    m_formula = std::move(formula);
+    // A shared record is never written: the cell takes one of its own. A
+    // text that views the shared record stays valid, as the record outlives
+    // the cell's hold on it.
+    SetFormulaRecord(new Formula{std::string(text), {}}, false);
   }
   m_textReplaced = true;
 }
@@ -104,6 +118,13 @@ void FValue::SetFormulaForce(const char* text, int length) {
   m_flags &= ~kRateMask;
   ClearPresRelation();
   ReplaceFormulaText(formula);
+}
+
+void FValue::SetFormulaForce(SharedFormula& formula) {
+  m_flags &= ~kRateMask;
+  ClearPresRelation();
+  SetFormulaRecord(&formula.m_record, true);
+  m_textReplaced = true;
 }
 
 bool FValue::ClearFormula() {
@@ -170,7 +191,7 @@ unsigned FValue::RunFormula(ExpVariant& result, bool& answered) {
     ~EvaluatingMark() { cell.RemoveValFlag(kEvaluating); }
     FValue& cell;
   } mark(*this);
-  ExpProgramPtr& compiled = m_formula->compiled;
+  ExpProgramPtr& compiled = OwnFormula().compiled;
   if (!compiled) compiled = ExpProgram::Compile(m_formula->text);
   // The program leaves the cell while it runs, so that a formula that
   // rewrites its own cell's formula cannot free it under its own feet; it
@@ -197,7 +218,7 @@ unsigned FValue::RunFormula(ExpVariant& result, bool& answered) {
 }
 
 bool FValue::RunNumericFormula(double& number) {
-  ExpProgramPtr& compiled = m_formula->compiled;
+  ExpProgramPtr& compiled = OwnFormula().compiled;
   if (!compiled) compiled = ExpProgram::Compile(m_formula->text);
   return compiled->RunNumber(this, number);
 }
@@ -417,8 +438,10 @@ bool FValue::ReadFormulaAttribute(std::string_view name, std::string_view text, 
 }
 
 void FValue::RestoreRateFormula(float rate) {
-  if (const unsigned mode = RateMode(); mode && IsNoFormula())
-    CopyFormula(RatePrefix(mode) + Platform::FormatGeneral(rate));
+  // Every number read comes here and few have a rate mode: one test of the
+  // mask spares the search for the mode.
+  if (!(m_flags & kRateMask) || !IsNoFormula()) return;
+  CopyFormula(RatePrefix(RateMode()) + Platform::FormatGeneral(rate));
 }
 
 unsigned FValue::Trigger() {

@@ -3,7 +3,6 @@
 // unit, an optional formula and both sides of its links in the dependency
 // graph. A formula beginning with "GUARD" protects the cell: the ordinary
 // setters leave it alone and only the setters named ...Force replace it.
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,11 +69,19 @@ class FValue {
   int GetValueUnit() const { return m_valueUnit; }
   void SetValueUnit(int unit) { m_valueUnit = static_cast<unsigned short>(unit); }
 
+  // A formula text that the program gives to every fresh cell of a kind
+  // (an item's trigger cell starts with "XTrans"): one record of it serves
+  // all those cells, each of which takes a record of its own only when its
+  // formula first runs or its text changes, so that the cells of a page
+  // read from a file spend no allocation on it.
+  class SharedFormula;
+
   // Formula text. The ordinary setters leave a guarded formula alone.
   void SetFormula(const char* text, int length);
   void SetFormula(const std::string& text) { SetFormula(text.data(), static_cast<int>(text.size())); }
   void SetFormulaForce(const char* text, int length);
   void SetFormulaForce(const std::string& text) { SetFormulaForce(text.data(), static_cast<int>(text.size())); }
+  void SetFormulaForce(SharedFormula& formula);
   // False, with nothing changed, for a guarded formula.
   bool ClearFormula();
   void ClearFormulaForce();
@@ -220,6 +227,19 @@ class FValue {
   const Kind m_kind = Kind::Number;
 
  private:
+  // A formula's text and, once it has run, its compiled form (dropped with
+  // every change of the text).
+  struct Formula {
+    std::string text;
+    ExpProgramPtr compiled;
+  };
+
+  // Takes the record as the cell's formula (null for none), deleting the
+  // one the cell owned.
+  void SetFormulaRecord(Formula* record, bool shared);
+  // The formula's record, first copied into one of the cell's own when it
+  // is shared, for what writes to it.
+  Formula& OwnFormula();
   // Every change of the formula text comes here, so that the compiled form
   // is dropped exactly when the text changes. The text may be a view of the
   // formula itself: an existing text object is written over in place.
@@ -231,20 +251,28 @@ class FValue {
   unsigned TriggerDeep();
   unsigned LinkRatePrecedent(unsigned mode);
 
-  // A formula's text and, once it has run, its compiled form (dropped with
-  // every change of the text).
-  struct Formula {
-    std::string text;
-    ExpProgramPtr compiled;
-  };
-
   // Set by every change of the text; a program lent out for a run goes
   // back to the cell only when the run did not change the text.
   bool m_textReplaced = false;
+  // Whether m_formula is a SharedFormula's record, which the cell never
+  // writes or deletes.
+  bool m_formulaShared = false;
   // Most cells of a page have no formula: the formula lives outside the
   // cell, null when there is none (never an empty text), so that a cell
-  // without one spends a single pointer on it.
-  std::unique_ptr<Formula> m_formula;
+  // without one spends a single pointer on it. The cell owns it unless it
+  // is shared.
+  Formula* m_formula = nullptr;
   FValueLinks m_dependents;
   FValueLinks m_precedents;
+};
+
+class FValue::SharedFormula {
+ public:
+  explicit SharedFormula(std::string_view text) : m_record{std::string(text), {}} {}
+  SharedFormula(const SharedFormula&) = delete;
+  SharedFormula& operator=(const SharedFormula&) = delete;
+
+ private:
+  friend class FValue;
+  Formula m_record;
 };

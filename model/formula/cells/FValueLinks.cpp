@@ -28,37 +28,12 @@ void FValueLinks::DeleteBlock(Block* block) {
   ::operator delete(block);
 }
 
-uint16_t FValueLinks::LaneOf(const FValue* cell) const {
-  constexpr intptr_t kStep = 8;
-  constexpr intptr_t kReach = intptr_t{1} << 13;  // steps either way in fourteen signed bits
-  const intptr_t distance = reinterpret_cast<intptr_t>(cell) - reinterpret_cast<intptr_t>(this);
-  if (distance % kStep != 0) return 0;
-  const intptr_t steps = distance / kStep;
-  if (steps < -kReach || steps >= kReach) return 0;
-  return static_cast<uint16_t>((static_cast<uintptr_t>(steps) << 2) | kNearMark);
-}
-
-void FValueLinks::SetLane(size_t i, uint16_t lane) {
-  const unsigned shift = kLaneBits * (i % kLanesPerWord);
-  uintptr_t& word = m_words[i / kLanesPerWord];
-  word = (word & ~(uintptr_t{0xFFFF} << shift)) | (uintptr_t{lane} << shift);
-}
-
 bool FValueLinks::GoNear(FValue* cell) {
   const uint16_t lanes[] = {LaneOf(Entry(m_words[0])), LaneOf(Entry(m_words[1])), LaneOf(cell)};
   if (std::find(std::begin(lanes), std::end(lanes), 0) != std::end(lanes)) return false;
   m_words[0] = m_words[1] = 0;
   for (size_t i = 0; i < std::size(lanes); ++i) SetLane(i, lanes[i]);
   return true;
-}
-
-bool FValueLinks::NearContains(uint16_t lane) const {
-  // A lane equal to the cell's is a zero lane of word ^ lanes; unused lanes
-  // are 0 and never match, as no cell's lane is 0.
-  constexpr uintptr_t kHighs = 0x8000800080008000;
-  const uintptr_t x = m_words[0] ^ (kLaneOnes * lane);
-  const uintptr_t y = m_words[1] ^ (kLaneOnes * lane);
-  return (((x - kLaneOnes) & ~x) | ((y - kLaneOnes) & ~y)) & kHighs;
 }
 
 void FValueLinks::NearRemove(const FValue* cell) {
@@ -87,7 +62,19 @@ bool FValueLinks::Contains(const FValue* cell) const {
 
 bool FValueLinks::Add(FValue* cell) {
   if (!cell) return false;
-  if (IsNear()) {
+  // The inline forms test and add in place; a list that has left them
+  // below holds no copy of a cell that reaches there.
+  if (IsWide()) {
+    const uintptr_t word = Word(cell);
+    for (uintptr_t& slot : m_words) {
+      if (slot == word) return false;
+      if (slot == 0) {
+        slot = word;
+        return true;
+      }
+    }
+    if (GoNear(cell)) return true;
+  } else if (IsNear()) {
     const uint16_t lane = LaneOf(cell);
     if (lane != 0) {
       if (NearContains(lane)) return false;
@@ -98,18 +85,8 @@ bool FValueLinks::Add(FValue* cell) {
       }
     }
     // A far cell or a ninth: the list moves out below.
-  }
-  if (Contains(cell)) return false;
-  if (IsWide()) {
-    if (m_words[0] == 0) {
-      m_words[0] = Word(cell);
-      return true;
-    }
-    if (m_words[1] == 0) {
-      m_words[1] = Word(cell);
-      return true;
-    }
-    if (GoNear(cell)) return true;
+  } else if (Contains(cell)) {
+    return false;
   }
   if (Holes() > Size()) Squeeze();
   if (IsInline() || SpilledSize() == Capacity()) Grow();

@@ -91,11 +91,25 @@ class FValueLinks {
   bool IsNear() const { return (m_words[0] & kFormBits) == kNearMark; }
   bool IsInline() const { return (m_words[0] & kSpilled) == 0; }
   // The lane of a cell near the list, 0 for one too far to have a lane.
-  uint16_t LaneOf(const FValue* cell) const;
+  // This and the other lane helpers are defined here, where every add and
+  // test of a link can inline them.
+  uint16_t LaneOf(const FValue* cell) const {
+    constexpr intptr_t kStep = 8;
+    constexpr intptr_t kReach = intptr_t{1} << 13;  // steps either way in fourteen signed bits
+    const intptr_t distance = reinterpret_cast<intptr_t>(cell) - reinterpret_cast<intptr_t>(this);
+    if (distance % kStep != 0) return 0;
+    const intptr_t steps = distance / kStep;
+    if (steps < -kReach || steps >= kReach) return 0;
+    return static_cast<uint16_t>((static_cast<uintptr_t>(steps) << 2) | kNearMark);
+  }
   uint16_t Lane(size_t i) const {
     return static_cast<uint16_t>(m_words[i / kLanesPerWord] >> (kLaneBits * (i % kLanesPerWord)));
   }
-  void SetLane(size_t i, uint16_t lane);
+  void SetLane(size_t i, uint16_t lane) {
+    const unsigned shift = kLaneBits * (i % kLanesPerWord);
+    uintptr_t& word = m_words[i / kLanesPerWord];
+    word = (word & ~(uintptr_t{0xFFFF} << shift)) | (uintptr_t{lane} << shift);
+  }
   static constexpr uintptr_t kLaneOnes = 0x0001000100010001;
   size_t NearCount() const {
     // Every used lane has the mark bit and the used lanes come first: the
@@ -113,7 +127,14 @@ class FValueLinks {
   // Moves a wide list of two and the cell into the near form when all three
   // are near; false, with nothing changed, otherwise.
   bool GoNear(FValue* cell);
-  bool NearContains(uint16_t lane) const;
+  bool NearContains(uint16_t lane) const {
+    // A lane equal to the cell's is a zero lane of word ^ lanes; unused lanes
+    // are 0 and never match, as no cell's lane is 0.
+    constexpr uintptr_t kHighs = 0x8000800080008000;
+    const uintptr_t x = m_words[0] ^ (kLaneOnes * lane);
+    const uintptr_t y = m_words[1] ^ (kLaneOnes * lane);
+    return (((x - kLaneOnes) & ~x) | ((y - kLaneOnes) & ~y)) & kHighs;
+  }
   void NearRemove(const FValue* cell);
   Block* GetBlock() const { return reinterpret_cast<Block*>(m_words[0] & ~kSpilled); }
   uint32_t SpilledSize() const { return static_cast<uint32_t>(m_words[1]); }

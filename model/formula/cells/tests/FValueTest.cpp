@@ -88,6 +88,36 @@ TEST(CellFormula, TextTakenFromTheOwnFormula) {
   EXPECT_STREQ(cell.GetFormula(), "Height");
 }
 
+TEST(CellFormula, SharedTextIsCopiedBeforeACellChangesOrRunsIt) {
+  FValue::SharedFormula shared("Width*2+1");
+  TestItem item(10, 4);
+  FFloat edited;
+  FFloat renamed;
+  FFloat run;
+  FFloat kept;
+  for (FFloat* cell : {&edited, &renamed, &run, &kept}) {
+    cell->SetMaster(&item);
+    cell->SetFormulaForce(shared);
+  }
+  edited.SetFormulaForce(edited.GetFormula() + 6, -1);
+  renamed.RepFormulaStr("Width", "Height");
+  ASSERT_EQ(run.Evaluate(), FR_Done);
+  ASSERT_EQ(run.Evaluate(), FR_Done);
+
+  EXPECT_STREQ(edited.GetFormula(), "2+1");
+  EXPECT_STREQ(renamed.GetFormula(), "Height*2+1");
+  EXPECT_EQ(run.ResultFloat(), 21);
+  EXPECT_STREQ(run.GetFormula(), "Width*2+1");
+  EXPECT_STREQ(kept.GetFormula(), "Width*2+1");
+  ASSERT_EQ(kept.Evaluate(), FR_Done);
+  EXPECT_EQ(kept.ResultFloat(), 21);
+  kept.ClearFormulaForce();
+  EXPECT_TRUE(kept.IsNoFormula());
+  FFloat fresh;
+  fresh.SetFormulaForce(shared);
+  EXPECT_STREQ(fresh.GetFormula(), "Width*2+1");
+}
+
 TEST(CellFormula, ClearingTheFormulaClearsTheRateMode) {
   FFloat cell;
   cell.SetWidthFormula(0.5f, false);
