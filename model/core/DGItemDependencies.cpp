@@ -62,11 +62,16 @@ void DGItem::BuildXFormDeps() {
   if (HasGroupParent()) GetParent()->ObjToItem()->GetDGTrans().AddRelation(&m_trans);
   m_width.BuildDependents();
   m_height.BuildDependents();
-  for (FValue* cell : std::initializer_list<FValue*>{&m_angle, &m_flipX, &m_flipY, &m_localPin.X, &m_localPin.Y,
-                                                     &m_parentPin.X, &m_parentPin.Y}) {
-    cell->AddRelation(&m_trans);
+  FValue* const placing[] = {&m_angle,      &m_flipX,       &m_flipY,      &m_localPin.X,
+                             &m_localPin.Y, &m_parentPin.X, &m_parentPin.Y};
+  // Each cell takes the transform as a dependent before its own links are
+  // built, which keeps the order of its dependents; the transform's side,
+  // which those builds leave alone, is linked in one step.
+  for (FValue* cell : placing) {
+    cell->AddDependent(&m_trans);
     cell->BuildDependents();
   }
+  m_trans.AddPrecedents(placing);
 }
 
 void DGItem::BuildXTrans() {

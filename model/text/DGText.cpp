@@ -155,10 +155,10 @@ bool DGText::LinkOwnPlacement() {
   if (!item || m_textTrans.IsValFlag(FValue::kRateMask) || !HoldsOwnTransFormula() ||
       item->GetTextSheet().GetByName(m_strName, true) != this)
     return false;
-  for (FValue* cell : std::initializer_list<FValue*>{&m_width, &m_height, &m_localPin.X, &m_localPin.Y, &m_parentPin.X,
-                                                     &m_parentPin.Y, &m_angle})
-    cell->AddRelation(&m_textTrans);
-  item->GetDGTrans().AddRelation(&m_textTrans);
+  FValue* const placing[] = {&m_width,       &m_height,      &m_localPin.X, &m_localPin.Y,
+                             &m_parentPin.X, &m_parentPin.Y, &m_angle,      &item->GetDGTrans()};
+  for (FValue* cell : placing) cell->AddDependent(&m_textTrans);
+  m_textTrans.AddPrecedents(placing);
   return true;
 }
 

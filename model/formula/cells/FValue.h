@@ -3,6 +3,7 @@
 // unit, an optional formula and both sides of its links in the dependency
 // graph. A formula beginning with "GUARD" protects the cell: the ordinary
 // setters leave it alone and only the setters named ...Force replace it.
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -129,6 +130,8 @@ class FValue {
   }
   void AddDependent(FValue* cell) { m_dependents.Add(cell); }
   void AddPrecedent(FValue* cell) { m_precedents.Add(cell); }
+  // AddPrecedent for each cell in turn, in one step where the list allows.
+  void AddPrecedents(std::span<FValue* const> cells) { m_precedents.AddAll(cells); }
   void AddRelation(FValue* cell);
   void RemoveDependent(FValue* cell) { m_dependents.Remove(cell); }
   void RemovePrecedent(FValue* cell) { m_precedents.Remove(cell); }

@@ -36,6 +36,17 @@ bool FValueLinks::GoNear(FValue* cell) {
   return true;
 }
 
+bool FValueLinks::FillNear(std::span<FValue* const> cells) {
+  if (m_words[0] != 0 || cells.size() <= kInline || cells.size() > kLanes) return false;
+  uint16_t lanes[kLanes];
+  for (size_t i = 0; i < cells.size(); ++i)
+    if ((lanes[i] = LaneOf(cells[i])) == 0) return false;
+  size_t count = 0;
+  for (size_t i = 0; i < cells.size(); ++i)
+    if (!NearContains(lanes[i])) SetLane(count++, lanes[i]);
+  return true;
+}
+
 void FValueLinks::NearRemove(const FValue* cell) {
   const uint16_t lane = LaneOf(cell);
   if (lane == 0) return;
@@ -99,6 +110,11 @@ bool FValueLinks::Add(FValue* cell) {
   else if (at + 1 >= kIndexFrom)
     BuildIndex();
   return true;
+}
+
+void FValueLinks::AddAll(std::span<FValue* const> cells) {
+  if (FillNear(cells)) return;
+  for (FValue* cell : cells) Add(cell);
 }
 
 void FValueLinks::Remove(const FValue* cell) {

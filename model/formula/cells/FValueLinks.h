@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -31,6 +32,11 @@ class FValueLinks {
   bool Contains(const FValue* cell) const;
   // Appends the cell unless it is null or already listed; false then.
   bool Add(FValue* cell);
+  // Appends, in order, each of the cells that is neither null nor listed
+  // yet, as Add for each in turn would. A fixed set of links made at once
+  // mostly lands in an empty list and lies near it: it is packed in one
+  // step instead of one add at a time.
+  void AddAll(std::span<FValue* const> cells);
   void Remove(const FValue* cell);
   void Clear();
 
@@ -127,6 +133,10 @@ class FValueLinks {
   // Moves a wide list of two and the cell into the near form when all three
   // are near; false, with nothing changed, otherwise.
   bool GoNear(FValue* cell);
+  // Fills an empty list with three to eight near cells in the near form,
+  // each once and in order, as adding them one by one would; false, with
+  // nothing changed, for any other list or cells.
+  bool FillNear(std::span<FValue* const> cells);
   bool NearContains(uint16_t lane) const {
     // A lane equal to the cell's is a zero lane of word ^ lanes; unused lanes
     // are 0 and never match, as no cell's lane is 0.

@@ -266,6 +266,55 @@ TEST(CellLinks, NearAndFarLinksKeepOrder) {
   }
 }
 
+// A set of precedents added in one call, which packs an empty list at once
+// when it can, ends as adding them one by one does: into an empty or a
+// started list, with near and far cells, repeats, nulls, up to the packed
+// form's room and past it; later adds and removals behave alike too.
+TEST(CellLinks, PrecedentsAddedAtOnceMatchOneByOne) {
+  constexpr size_t kCells = 1000;  // the last lies more than 64 KiB past the first
+  auto cells = std::make_unique<FFloat[]>(kCells);
+  const auto near = [&cells](size_t first, size_t count) {
+    std::vector<FValue*> set;
+    for (size_t i = first; i < first + count; ++i) set.push_back(&cells[i]);
+    return set;
+  };
+  FValue* const far = &cells[kCells - 1];
+  const std::vector<std::vector<FValue*>> sets = {
+      {},
+      near(2, 1),
+      near(2, 3),
+      near(2, 8),
+      near(2, 9),
+      {&cells[2], far, &cells[3]},
+      {&cells[2], &cells[3], &cells[2], &cells[4]},
+      {&cells[2], &cells[2], &cells[2]},
+      {&cells[2], nullptr, &cells[3], &cells[4]},
+  };
+  for (const bool started : {false, true}) {
+    for (size_t s = 0; s < sets.size(); ++s) {
+      SCOPED_TRACE(testing::Message() << "set " << s << (started ? ", list started" : ", list empty"));
+      FFloat& atOnce = cells[0];
+      FFloat& oneByOne = cells[1];
+      if (started) {
+        atOnce.AddPrecedent(&cells[3]);
+        oneByOne.AddPrecedent(&cells[3]);
+      }
+      atOnce.AddPrecedents(sets[s]);
+      for (FValue* cell : sets[s]) oneByOne.AddPrecedent(cell);
+      EXPECT_EQ(atOnce.GetPrecedents(), oneByOne.GetPrecedents());
+      for (FFloat* hub : {&atOnce, &oneByOne}) {
+        hub->AddPrecedent(&cells[20]);
+        hub->AddPrecedent(&cells[2]);
+        hub->RemovePrecedent(&cells[3]);
+      }
+      EXPECT_EQ(atOnce.GetPrecedents(), oneByOne.GetPrecedents());
+      for (size_t i = 2; i < 12; ++i) EXPECT_EQ(atOnce.IsPrecedent(&cells[i]), oneByOne.IsPrecedent(&cells[i]));
+      atOnce.ClearPrecedents();  // only this side was linked
+      oneByOne.ClearPrecedents();
+    }
+  }
+}
+
 // A list that left the cell keeps its array when emptied: filled again, it
 // lists only the new links, whatever length it had before.
 TEST(CellLinks, EmptiedListsFillAgain) {
