@@ -6,7 +6,6 @@
 #include <memory>
 #include <rapidxml/rapidxml.hpp>
 #include <string>
-#include <vector>
 
 #include <boost/container/small_vector.hpp>
 
