@@ -42,7 +42,7 @@ void DetachReaders(const std::vector<FValue*>& readers) {
 
 int DGPathSegList::GetSectionNumber() const {
   if (!m_owner) return 0;
-  const std::vector<DGPathSegList*>& sections = m_owner->GetGeomsList();
+  const DGShape::SectionList& sections = m_owner->GetGeomsList();
   for (size_t k = 0; k < sections.size(); ++k)
     if (sections[k] == this) return static_cast<int>(k) + 1;
   return 0;

@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+#include <boost/container/small_vector.hpp>
+
 #include "model/core/DGItem.h"
 #include "model/geometry/DGPathSegList.h"
 
@@ -97,7 +99,11 @@ class DGShape : public DGItem {
   // any section; false, with the point untouched, when there is none.
   bool GetVertexAt(Gdiplus::PointF& point, float distance) const;
 
-  std::vector<DGPathSegList*>& GetGeomsList() { return m_geoms; }
+  // Nearly every shape has a single section: its pointer lives in the shape
+  // itself, so reading a page allocates no section list for such shapes.
+  using SectionList = boost::container::small_vector<DGPathSegList*, 1>;
+
+  SectionList& GetGeomsList() { return m_geoms; }
   int GetGeomCount() const { return static_cast<int>(m_geoms.size()); }
   // The first section, appended empty (and not yet linked) when there is none.
   DGPathSegList* GetFirstSegList();
@@ -210,5 +216,5 @@ class DGShape : public DGItem {
   // in the shape's current local frame, each side at least 0.1.
   Gdiplus::RectF GeometryBounds(bool local);
 
-  std::vector<DGPathSegList*> m_geoms;
+  SectionList m_geoms;
 };

@@ -2,10 +2,13 @@
 // refitting of the box to edited geometry, formula access and XML.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <rapidxml/rapidxml.hpp>
 
@@ -34,6 +37,62 @@ TEST(Shape, ANewShapeHasNoSections) {
   DGPathSegList* first = shape.GetFirstSegList();
   EXPECT_EQ(first->GetParent(), &shape);
   EXPECT_EQ(shape.GetFirstSegList(), first);
+}
+
+// Adding, removing and repeating sections, across the change between the
+// one section a shape keeps in itself and a list of several: the shape
+// lists, numbers and owns exactly the sections an ordinary list would hold,
+// in the same order.
+TEST(Shape, SectionsKeepTheirOrderAsTheyComeAndGo) {
+  enum class Step { Add, Remove, RepeatTo };
+  const struct {
+    const char* name;
+    int sections;
+    std::vector<std::pair<Step, int>> steps;
+  } cases[] = {
+      {"none, nothing to remove", 0, {{Step::Remove, 0}, {Step::Add, 0}}},
+      {"one removed, then added again", 1, {{Step::Remove, 0}, {Step::Add, 0}, {Step::Add, 0}}},
+      {"one grows to several", 1, {{Step::Add, 0}, {Step::Add, 0}, {Step::Remove, 1}}},
+      {"two, the first removed", 2, {{Step::Remove, 0}, {Step::Remove, 0}, {Step::Remove, 0}}},
+      {"two, the last removed", 2, {{Step::Remove, 1}, {Step::Add, 0}}},
+      {"several, from the middle and the ends", 5,
+       {{Step::Remove, 2}, {Step::Remove, 0}, {Step::Add, 0}, {Step::Remove, 3}, {Step::Remove, -1}, {Step::Remove, 7}}},
+      {"one repeated, then cut back", 1, {{Step::RepeatTo, 4}, {Step::RepeatTo, 1}, {Step::Remove, 0}}},
+      {"several cut back to one", 5, {{Step::RepeatTo, 1}, {Step::Add, 0}}},
+  };
+  for (const auto& c : cases) {
+    auto shape = ShapeTest::MakeShape(120, 80);
+    std::vector<DGPathSegList*> expected;
+    for (int k = 0; k < c.sections; ++k) expected.push_back(ShapeTest::AddPolygon(*shape, {{0, 0}, {10.0f * k, 5}}));
+    for (const auto& [step, number] : c.steps) {
+      if (step == Step::Add) {
+        expected.push_back(new DGPathSegList(nullptr));
+        shape->AddPathSegList(expected.back());
+      } else if (step == Step::Remove) {
+        shape->RemovePathSegList(number);
+        if (number >= 0 && number < static_cast<int>(expected.size())) expected.erase(expected.begin() + number);
+      } else {
+        ASSERT_TRUE(shape->_FCloneGeoms(0, 0, number, 0)) << c.name;
+        // Repetitions are new sections appended behind the ones kept.
+        expected.resize(std::min(expected.size(), static_cast<size_t>(number)), nullptr);
+        for (int k = static_cast<int>(expected.size()); k < number; ++k) {
+          DGPathSegList* added = shape->GetPathSegListAt(k);
+          ASSERT_NE(added, nullptr) << c.name;
+          EXPECT_EQ(std::count(expected.begin(), expected.end(), added), 0) << c.name;
+          expected.push_back(added);
+        }
+      }
+    }
+    ASSERT_EQ(shape->GetGeomCount(), static_cast<int>(expected.size())) << c.name;
+    const std::vector<DGPathSegList*> listed(shape->GetGeomsList().begin(), shape->GetGeomsList().end());
+    EXPECT_EQ(listed, expected) << c.name;
+    for (size_t k = 0; k < expected.size(); ++k) {
+      EXPECT_EQ(shape->GetPathSegListAt(static_cast<int>(k)), expected[k]) << c.name;
+      EXPECT_EQ(expected[k]->GetParent(), shape.get()) << c.name;
+      EXPECT_EQ(expected[k]->GetSectionNumber(), static_cast<int>(k) + 1) << c.name;
+    }
+    EXPECT_EQ(shape->GetPathSegListAt(static_cast<int>(expected.size())), nullptr) << c.name;
+  }
 }
 
 // A shape whose sections are all gone is still its box, so it can be hit and drawn.
