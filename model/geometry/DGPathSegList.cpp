@@ -139,29 +139,38 @@ void DGPathSegList::Zoom3(float factor) {
 }
 
 void DGPathSegList::SetMaster(DGItem* item) {
-  for (FBool* flag : {&m_closed, &m_noFill, &m_noLine, &m_noShow, &m_noSnap}) flag->SetMaster(item);
   if (m_linkedOnRead && item == m_owner) return;
+  for (FBool* flag : Flags()) flag->SetMaster(item);
   for (DGPathSeg* segment : m_segments) segment->SetMaster(item);
 }
 
+void DGPathSegList::BindFlagsOnRead() {
+  m_flagFormulas = false;
+  for (FBool* flag : Flags()) {
+    flag->SetMaster(m_owner);
+    m_flagFormulas = m_flagFormulas || !flag->IsNoFormula();
+  }
+}
+
 void DGPathSegList::BuildDependents() {
-  for (FBool* flag : {&m_noShow, &m_noLine, &m_noFill, &m_closed, &m_noSnap}) flag->BuildDependents();
-  if (std::exchange(m_linkedOnRead, false)) {
-    if (m_rowsSettled) return;
-    for (DGPathSeg* segment : m_segments) segment->BuildUnsettledDependents();
-  } else {
+  const bool linkedOnRead = std::exchange(m_linkedOnRead, false);
+  if (!linkedOnRead || m_flagFormulas)
+    for (FBool* flag : Flags()) flag->BuildDependents();
+  if (!linkedOnRead) {
     for (DGPathSeg* segment : m_segments) segment->BuildDependents();
+  } else if (!m_rowsSettled) {
+    for (DGPathSeg* segment : m_segments) segment->BuildUnsettledDependents();
   }
 }
 
 void DGPathSegList::ClearDependents(bool otherItemsOnly) {
   m_linkedOnRead = false;
-  for (FBool* flag : {&m_noShow, &m_noLine, &m_noFill, &m_closed, &m_noSnap}) flag->ClearRelations(otherItemsOnly);
+  for (FBool* flag : Flags()) flag->ClearRelations(otherItemsOnly);
   for (DGPathSeg* segment : m_segments) segment->ClearDeps(otherItemsOnly);
 }
 
 void DGPathSegList::EvaluateDataFormula() {
-  for (FBool* flag : {&m_noShow, &m_noLine, &m_noFill, &m_closed, &m_noSnap}) flag->Evaluate();
+  for (FBool* flag : Flags()) flag->Evaluate();
   for (DGPathSeg* segment : m_segments) segment->EvaluateDataFormula();
 }
 

@@ -5,6 +5,7 @@
 // figures, builds segments from page points, numbers its cells for undo and
 // the operation assistant, and relays the formula-graph operations to every
 // segment.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@ class DGPathSegList {
   static constexpr int kNoLineNumber = 2;
   static constexpr int kNoShowNumber = 3;
   static constexpr int kNoSnapNumber = 4;
+  static constexpr int kFlagCount = kNoSnapNumber + 1;
   static constexpr int kSegmentBlock = 10;
   // Section numbers stay below this so that they never run into the next
   // section's cell IDs; segments at positions beyond it have no numbers.
@@ -151,12 +153,13 @@ class DGPathSegList {
   void ClearSegmentsData();
   void Zoom3(float factor);
 
-  // Rows read from a file were bound to the owner as they were added: the
-  // first binding to the owner after the read leaves them as they are (see
-  // m_linkedOnRead).
+  // Rows and flags read from a file were bound to the owner by the read:
+  // the first binding to the owner after the read leaves them as they are
+  // (see m_linkedOnRead).
   void SetMaster(DGItem* item);
   // The first linking after a read relinks only what the read could not
-  // settle, and nothing when every row was settled (see m_linkedOnRead).
+  // settle: the flags when one has a formula, the rows unless every one was
+  // settled (see m_linkedOnRead).
   void BuildDependents();
   void ClearDependents(bool otherItemsOnly);
   void EvaluateDataFormula();
@@ -208,6 +211,12 @@ class DGPathSegList {
   Gdiplus::PointF Absolute(Gdiplus::PointF point, bool absolute) const;
   // The flag cells in the order of their section numbers.
   FBool* FlagCell(int number);
+  // The flag cells in the order the section binds, links, unlinks and
+  // evaluates them.
+  std::array<FBool*, kFlagCount> Flags() { return {&m_noShow, &m_noLine, &m_noFill, &m_closed, &m_noSnap}; }
+  // The end of a read into an empty section: the flag cells are bound to
+  // the owner, and whether any of them needs linking is noted.
+  void BindFlagsOnRead();
   void CopyFlags(const DGPathSegList& other);
   void CloneSegments(const DGPathSegList& other);
   // Before a row read from XML is appended to a full list: room for it and
@@ -218,6 +227,27 @@ class DGPathSegList {
   // tried before the list is searched: long sections stay linear to draw.
   int IndexOf(const DGPathSeg* segment) const;
 
+  // The post-read binding and linking passes read only the owner and the
+  // read marks below while the section is as a read left it, so they come
+  // first, next to each other: passing over a settled section brings in the
+  // section's head alone, not its rows or flag cells.
+  DGShape* m_owner;
+  // Set by a read into an empty section, whose rows were bound to the owner
+  // and linked one by one as they were added and whose flag cells were
+  // bound to the owner once read, and reset by the next linking or
+  // unlinking of the section and by whatever rebinds or rewrites its rows
+  // wholesale: until then a page's post-read passes, which bind and link
+  // every cell again, need not repeat what those bindings and links
+  // settled. The passes walk every shape of the page once each, so a
+  // section they skip is memory they do not bring back into the cache.
+  bool m_linkedOnRead = false;
+  // While m_linkedOnRead: every row added since the read began was settled
+  // once linked (DGPathSeg::BuildSettledDependents); relinking would repeat.
+  bool m_rowsSettled = false;
+  // While m_linkedOnRead: some flag cell has a formula, which the read could
+  // not link (the cells it names may not exist yet), so the first linking
+  // links the flags.
+  bool m_flagFormulas = false;
   // The program's own rectangles and ellipses have five rows (a move and
   // four lines or curves), and most sections of a drawing are no longer:
   // those rows live in the section itself, so reading a page makes no list
@@ -229,21 +259,9 @@ class DGPathSegList {
   // Whether the last curve command was a cubic one rather than a quadratic
   // one, which decides how the smooth commands recover its control point.
   bool m_lastCurveCubic = false;
-  // Set by a read into an empty section, whose rows were bound to the owner
-  // and linked one by one as they were added, and reset by the next linking
-  // or unlinking of the section and by whatever rebinds or rewrites its rows
-  // wholesale: until then a page's post-read passes, which bind and link
-  // every cell again, need not repeat what those bindings and links settled.
-  // The passes walk every shape of the page once each, so a section they
-  // skip is memory they do not bring back into the cache.
-  bool m_linkedOnRead = false;
-  // While m_linkedOnRead: every row added since the read began was settled
-  // once linked (DGPathSeg::BuildSettledDependents); relinking would repeat.
-  bool m_rowsSettled = false;
   FBool m_closed;
   FBool m_noFill;
   FBool m_noLine;
   FBool m_noShow;
   FBool m_noSnap;
-  DGShape* m_owner;
 };

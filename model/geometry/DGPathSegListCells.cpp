@@ -123,7 +123,6 @@ int DGPathSegList::GetUndoVals(UndoItemData* data) {
 }
 
 void DGPathSegList::SetUndoVals(UndoItemData* data, int& position, int& remaining) {
-  constexpr int kFlagCount = kNoSnapNumber + 1;
   if (!data || position < 0) return;
   // A record shorter than it claims is read only as far as it goes.
   const int stored = static_cast<int>(data->numbers.size()) - position;

@@ -163,7 +163,7 @@ void DGPathSegList::SaveTo(xml_node* node, unsigned flags) {
 
 bool DGPathSegList::Parse(const xml_node* node) {
   if (!node) return true;
-  // Every row is bound and linked as AddTail adds it.
+  // Every row is bound and linked as AddTail adds it, the flags once read.
   if (m_segments.empty()) m_linkedOnRead = m_rowsSettled = true;
   // The writer always writes the Closed cell, ahead of the segments; an
   // element without it comes from producers that marked a closed section by
@@ -187,6 +187,7 @@ bool DGPathSegList::Parse(const xml_node* node) {
       }
     }
   }
+  if (m_linkedOnRead) BindFlagsOnRead();
   return true;
 }
 

@@ -211,11 +211,13 @@ TEST(GeometryXml, SectionsAroundTheInlineRowCountReadWholeAndGrow) {
   }
 }
 
-// Each segment cell's owner, formula and precedents.
+// Each flag and segment cell's owner, formula and precedents.
 using CellState = std::tuple<const DGItem*, std::string, std::vector<FValue*>>;
 
-std::vector<CellState> RowCells(DGPathSegList& section) {
+std::vector<CellState> SectionCells(DGPathSegList& section) {
   std::vector<FValue*> cells;
+  for (int number = DGPathSegList::kClosedNumber; number <= DGPathSegList::kNoSnapNumber; ++number)
+    cells.push_back(section.GetValueByID(number));
   section.GetValues(cells);
   std::vector<CellState> states;
   for (const FValue* cell : cells) states.emplace_back(cell->GetMaster(), cell->GetFormulaU8(), cell->GetPrecedents());
@@ -225,12 +227,16 @@ std::vector<CellState> RowCells(DGPathSegList& section) {
 // The first binding and linking after a read may pass over what the read
 // settled; after whatever else happened to the rows in between, the cells
 // must end bound to the section's owner and as a full relink leaves them.
-TEST(GeometryXml, TheFirstBindingAfterAReadLeavesTheRowsAsAFullOne) {
-  const std::string settled = R"(<Geometry><MoveTo><X F="Width*0.5" R="0.5" M="1">60</X><Y>0</Y></MoveTo>)"
+TEST(GeometryXml, TheFirstBindingAfterAReadLeavesTheCellsAsAFullOne) {
+  const std::string settled = R"(<Geometry><NoFill>0</NoFill>)"
+                              R"(<MoveTo><X F="Width*0.5" R="0.5" M="1">60</X><Y>0</Y></MoveTo>)"
                               R"(<LineTo><X>0</X><Y F="Height*0.25">20</Y></LineTo></Geometry>)";
   const std::string unsettled =
       R"(<Geometry><MoveTo><X F="Width*0.5" R="0.5" M="1">60</X><Y F="Geometry1.X2">0</Y></MoveTo>)"
       R"(<LineTo><X>0</X><Y F="Height*2+Width">20</Y></LineTo></Geometry>)";
+  // Settled rows behind a flag whose formula only the first linking can link.
+  const std::string flagFormula = R"(<Geometry><NoShow F="Width&gt;100">0</NoShow>)"
+                                  R"(<MoveTo><X>0</X><Y>0</Y></MoveTo></Geometry>)";
   auto owner = ShapeTest::MakeShape(120, 80);
   auto other = ShapeTest::MakeShape(40, 30);
   const struct {
@@ -249,19 +255,33 @@ TEST(GeometryXml, TheFirstBindingAfterAReadLeavesTheRowsAsAFullOne) {
          section = copy;
        }},
   };
-  for (const std::string& text : {settled, unsettled}) {
+  for (const std::string& text : {settled, unsettled, flagFormula}) {
     for (const auto& c : cases) {
       auto section = Read(text, owner.get());
       c.between(*section, *other);
       section->SetMaster(section->GetParent());
       section->BuildDependents();
-      const std::vector<CellState> first = RowCells(*section);
+      const std::vector<CellState> first = SectionCells(*section);
       for (const CellState& cell : first) EXPECT_EQ(std::get<0>(cell), section->GetParent()) << c.name;
       section->SetMaster(section->GetParent());
       section->BuildDependents();
-      EXPECT_EQ(RowCells(*section), first) << c.name << " " << text;
+      EXPECT_EQ(SectionCells(*section), first) << c.name << " " << text;
     }
   }
+}
+
+TEST(GeometryXml, AFlagFormulaIsLinkedByTheFirstLinkingAfterARead) {
+  auto owner = ShapeTest::MakeShape(120, 80);
+  auto section = Read(R"(<Geometry><NoShow F="Width&gt;100">0</NoShow><MoveTo><X>0</X><Y>0</Y></MoveTo></Geometry>)",
+                      owner.get());
+  section->SetMaster(owner.get());
+  section->BuildDependents();
+  FBool& noShow = section->GetDGNoShow();
+  EXPECT_EQ(noShow.GetMaster(), owner.get());
+  EXPECT_EQ(noShow.GetPrecedents(), std::vector<FValue*>{&owner->GetDGWidth()});
+  EXPECT_TRUE(owner->GetDGWidth().IsDependent(&noShow));
+  section->EvaluateDataFormula();
+  EXPECT_TRUE(section->IsGeometryNoShow());
 }
 
 TEST(GeometryXml, OlderPathElementsReadValuesFormulasAndGuards) {
