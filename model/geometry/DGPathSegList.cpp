@@ -140,6 +140,8 @@ void DGPathSegList::Zoom3(float factor) {
 
 void DGPathSegList::SetMaster(DGItem* item) {
   if (m_linkedOnRead && item == m_owner) return;
+  // Bound to any other item, the cells are no longer as the read left them.
+  m_linkedOnRead = false;
   for (FBool* flag : Flags()) flag->SetMaster(item);
   for (DGPathSeg* segment : m_segments) segment->SetMaster(item);
 }

@@ -154,8 +154,8 @@ class DGPathSegList {
   void Zoom3(float factor);
 
   // Rows and flags read from a file were bound to the owner by the read:
-  // the first binding to the owner after the read leaves them as they are
-  // (see m_linkedOnRead).
+  // the first binding to the owner after the read leaves them as they are,
+  // and a binding to any other item ends that state (see m_linkedOnRead).
   void SetMaster(DGItem* item);
   // The first linking after a read relinks only what the read could not
   // settle: the flags when one has a formula, the rows unless every one was
@@ -235,11 +235,12 @@ class DGPathSegList {
   // Set by a read into an empty section, whose rows were bound to the owner
   // and linked one by one as they were added and whose flag cells were
   // bound to the owner once read, and reset by the next linking or
-  // unlinking of the section and by whatever rebinds or rewrites its rows
-  // wholesale: until then a page's post-read passes, which bind and link
-  // every cell again, need not repeat what those bindings and links
-  // settled. The passes walk every shape of the page once each, so a
-  // section they skip is memory they do not bring back into the cache.
+  // unlinking of the section, by any binding to another item and by
+  // whatever rebinds or rewrites its rows wholesale: until then a page's
+  // post-read passes, which bind and link every cell again, need not repeat
+  // what those bindings and links settled. The passes walk every shape of
+  // the page once each, so a section they skip is memory they do not bring
+  // back into the cache.
   bool m_linkedOnRead = false;
   // While m_linkedOnRead: every row added since the read began was settled
   // once linked (DGPathSeg::BuildSettledDependents); relinking would repeat.

@@ -245,6 +245,7 @@ TEST(GeometryXml, TheFirstBindingAfterAReadLeavesTheCellsAsAFullOne) {
   } cases[] = {
       {"nothing", [](DGPathSegList&, DGShape&) {}},
       {"a new owner", [](DGPathSegList& section, DGShape& to) { section.SetParent(&to); }},
+      {"bound to another item", [](DGPathSegList& section, DGShape& to) { section.SetMaster(&to); }},
       {"frozen rows", [](DGPathSegList& section, DGShape&) { section.ClearSegmentsData(); }},
       {"page values", [](DGPathSegList& section, DGShape&) { section.UpdateToAbsValue(); }},
       {"relative again", [](DGPathSegList& section, DGShape&) { section.InitRelativeData(false); }},
