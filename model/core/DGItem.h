@@ -109,8 +109,8 @@ class DGItem : public DGObject {
   void Assign(const DGObject& other, int flags) override;
   ~DGItem() override;
   void SaveTo(rapidxml::xml_node<>* parent, unsigned flags) override;
-  // Binds and links the cells of a built page; files older than format 4
-  // rebuild the item's data instead.
+  // Binds and links the cells of a built page and builds the outlines;
+  // files older than format 4 rebuild the item's data instead.
   void OnPostPageBuild(unsigned flags) override;
   void OnPostBuild(const rapidxml::xml_node<>* element, unsigned flags) override;
   void OnBuildChild(const rapidxml::xml_node<>* element, unsigned flags, int index) override;
@@ -257,6 +257,14 @@ class DGItem : public DGObject {
   virtual void SetMaster();
   // Builds the links of every cell, then of the child items.
   virtual void BuildDependents();
+  // BuildDependents and BuildOutline in one walk: each child is linked and
+  // outlined before the next one is linked, while its cells are still in
+  // cache. The links come in BuildDependents' order, so an item whose
+  // BuildDependents links more after its children links and outlines itself
+  // whole. Outlines read no links and nothing that linking writes outside
+  // the cell it links, so building one before a later item is linked gives
+  // the outline that building it after every link gives.
+  virtual void LinkAndOutline();
   // Drops the links of every cell on both sides, then of the child items.
   virtual void ClearDependents();
   // Appends the cells of items not being handled that depend on this
@@ -745,6 +753,9 @@ class DGItem : public DGObject {
   std::unique_ptr<DGAttachment> m_attachment;
 
  private:
+  // The links of the item's own cells: BuildDependents without the child
+  // items.
+  void LinkOwnCells();
   // Pieces of the XML record (DGItemXml.cpp).
   void SaveShapeFormat(rapidxml::xml_node<>* parent, unsigned flags) const;
   void SaveConPoints(rapidxml::xml_node<>* parent, unsigned flags);

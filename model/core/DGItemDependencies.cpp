@@ -29,6 +29,11 @@ void DGItem::SetMaster() {
 }
 
 void DGItem::BuildDependents() {
+  LinkOwnCells();
+  ForEachChildItem(*this, [](DGItem& child) { child.BuildDependents(); });
+}
+
+void DGItem::LinkOwnCells() {
   if (IsConnector()) {
     for (FValue* cell : {&m_beginPt.X, &m_beginPt.Y, &m_endPt.X, &m_endPt.Y}) cell->BuildDependents();
     // A glue tag without a formula follows its end point.
@@ -55,7 +60,6 @@ void DGItem::BuildDependents() {
   m_miscSheet.HideShape.BuildDependents();
   m_propertySheet.BuildDependents();
   m_textSheet.BuildDependents();
-  ForEachChildItem(*this, [](DGItem& child) { child.BuildDependents(); });
 }
 
 void DGItem::BuildXFormDeps() {

@@ -13,6 +13,7 @@
 #include "base/QuarkManager.h"
 #include "base/StringConversions.h"
 #include "model/core/DGItem.h"
+#include "model/core/ForEachChildItem.h"
 #include "model/core/XmlFlags.h"
 #include "model/core/XmlNames.h"
 #include "model/document/AttachmentRecord.h"
@@ -499,15 +500,23 @@ void DGItem::OnPostPageBuild(unsigned flags) {
     RebuildData();
     return;
   }
+  // Binding is a walk of its own: a link that reads another item needs that
+  // item bound first.
   SetMaster();
-  BuildDependents();
-  BuildOutline();
+  LinkAndOutline();
 }
 
 void DGItem::BuildOutline() {
   UpdateTransform();
-  for (DGObject* child = GetFirstChild(); child; child = child->GetNext())
-    if (DGItem* item = child->ObjToItem()) item->BuildOutline();
+  ForEachChildItem(*this, [](DGItem& child) { child.BuildOutline(); });
+  UpdateOutline(false);
+  CalcAlginment(false);
+}
+
+void DGItem::LinkAndOutline() {
+  LinkOwnCells();
+  UpdateTransform();
+  ForEachChildItem(*this, [](DGItem& child) { child.LinkAndOutline(); });
   UpdateOutline(false);
   CalcAlginment(false);
 }

@@ -203,6 +203,11 @@ void DGShape::BuildDependents() {
     if (section) section->BuildDependents();
 }
 
+void DGShape::LinkAndOutline() {
+  BuildDependents();
+  BuildOutline();
+}
+
 void DGShape::ClearDependents() {
   DGItem::ClearDependents();
   for (DGPathSegList* section : m_geoms)

@@ -63,6 +63,9 @@ class DGShape : public DGItem {
   void EvaluateDataFormula() override;
   void SetMaster() override;
   void BuildDependents() override;
+  // The sections link after the child items: the shape is linked whole,
+  // then outlined.
+  void LinkAndOutline() override;
   void ClearDependents() override;
   void RebuildData() override;
   // Item cells by the item's numbers, geometry cells by 49000 + 1000 n +

@@ -1,13 +1,18 @@
-// The links a page read from a file ends with: the read links each geometry
-// row as it is added and the post-read pass links every cell again, passing
-// over what the first links settled. Linking everything once more must then
-// change nothing, whatever the formulas refer to.
+// The links and outlines a page read from a file ends with: the read links
+// each geometry row as it is added and the post-read pass links every cell
+// again, passing over what the first links settled. Linking everything once
+// more must then change nothing, whatever the formulas refer to. The pass
+// links and outlines one top-level shape after the other: the links must
+// come in the order of linking the whole page at once, and the outlines
+// must be those built after every link.
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "base/XmlPrinter.h"
 #include "model/core/XmlFlags.h"
 #include "model/document/page/DGPage.h"
 #include "model/formula/cells/FValue.h"
@@ -101,6 +106,125 @@ TEST(PageReadLinks, LinkingAgainAfterTheReadChangesNoList) {
   page.page->SetMaster();
   page.page->BuildDependents();
   EXPECT_EQ(Links(*page.page), read);
+}
+
+// Pages built here, written and read back: what the read builds after the
+// shapes are in place is what the tests look at.
+class PageReadPass : public ::testing::Test {
+ protected:
+  PageReadPass() : m_layer(*m_written.page->CreateObject("Layer", false)) {
+    m_written.page->AppendChild(&m_layer, true);
+  }
+
+  // A shape of the kind with a triangle of geometry, 10 by 20, placed at the
+  // point of its parent.
+  DGShape& AddShape(DGObject& parent, const char* kind, float x, float y) {
+    auto* shape = static_cast<DGShape*>(m_written.page->CreateObject(kind, false));
+    parent.AppendChild(shape, true);
+    shape->SetMaster();
+    auto* section = new DGPathSegList(shape);
+    section->MoveTo({0, 0}, true);
+    section->LineTo({10, 0}, true);
+    section->LineTo({10, 20}, true);
+    shape->AddPathSegList(section);
+    shape->GetDGWidth().SetResultFloat(10);
+    shape->GetDGHeight().SetResultFloat(20);
+    shape->GetDGParentPin().X.SetResultFloat(x);
+    shape->GetDGParentPin().Y.SetResultFloat(y);
+    return *shape;
+  }
+
+  // A formula that reads the later shape's width.
+  static void ReadWidthOf(const DGShape& later, FValue& cell) {
+    cell.SetFormula("Shape" + std::to_string(later.GetID()) + ".Width");
+  }
+
+  // The written page read into a fresh one.
+  DGPage& Read() {
+    rapidxml::xml_document<> document;
+    auto* root = document.allocate_node(rapidxml::node_element, "Page");
+    document.append_node(root);
+    m_written.page->SaveTo(root, kCurrent);
+    ParsedXml xml(PrintXml(document, true));
+    m_read.page->Build(xml.Root(), kCurrent);
+    return *m_read.page;
+  }
+
+  OwnedPage m_written;
+  OwnedPage m_read;
+  DGObject& m_layer;
+};
+
+// The first cell of the first geometry row of a shape.
+FValue& FirstRowCell(DGShape& shape) {
+  std::vector<FValue*> cells;
+  shape.GetGeomsList().front()->GetValues(cells);
+  return *cells.front();
+}
+
+DGShape& ShapeByID(DGPage& page, const DGShape& written) { return *page.GetObjectByID(written.GetID())->ObjToShape(); }
+
+TEST_F(PageReadPass, LinksAShapeWholeWithItsSectionsAfterItsChildren) {
+  DGShape& parent = AddShape(m_layer, "Group", 50, 50);
+  DGShape& child = AddShape(parent, "Shape", 5, 5);
+  DGShape& next = AddShape(m_layer, "Shape", 100, 50);
+  DGShape& target = AddShape(m_layer, "Shape", 150, 50);
+  for (FValue* reader : std::initializer_list<FValue*>{&parent.GetDGHeight(), &FirstRowCell(parent),
+                                                       &child.GetDGHeight(), &next.GetDGHeight()})
+    ReadWidthOf(target, *reader);
+
+  DGPage& page = Read();
+  std::vector<FValue*> readers;
+  ShapeByID(page, target).GetDGWidth().ForEachDependent([&](FValue* cell) {
+    if (cell->GetMaster()->GetID() != target.GetID()) readers.push_back(cell);
+  });
+  DGShape& readParent = ShapeByID(page, parent);
+  EXPECT_EQ(readers, (std::vector<FValue*>{&readParent.GetDGHeight(), &ShapeByID(page, child).GetDGHeight(),
+                                           &FirstRowCell(readParent), &ShapeByID(page, next).GetDGHeight()}));
+}
+
+// Each item's outline, matrix and alignment cells, in page order.
+std::vector<std::string> Outlines(DGPage& page) {
+  std::vector<std::string> out;
+  DGObject* node = nullptr;
+  while (page.PreTraverseIterate(node, false)) {
+    DGItem* item = node->ObjToItem();
+    if (!item) continue;
+    const Gdiplus::RectF box = item->GetOutline();
+    float matrix[6];
+    item->GetMatrix().GetElements(matrix);
+    std::string text = std::to_string(item->GetID()) + ":";
+    for (float value : {box.X, box.Y, box.Width, box.Height}) text += " " + std::to_string(value);
+    text += " |";
+    for (float value : matrix) text += " " + std::to_string(value);
+    text += " |";
+    DGAlignmentSheet& align = item->GetAlignSheet();
+    for (const FFloat* cell : {&align.AlignLeft, &align.AlignCenter, &align.AlignRight, &align.AlignTop,
+                               &align.AlignMiddle, &align.AlignBottom})
+      text += " " + std::to_string(cell->ResultFloat());
+    out.push_back(text);
+  }
+  return out;
+}
+
+TEST_F(PageReadPass, OutlinesAreThoseBuiltAfterEveryLink) {
+  // A group member and a shape whose pins and geometry read a shape that is
+  // linked after both are outlined.
+  DGShape& group = AddShape(m_layer, "Group", 50, 50);
+  DGShape& member = AddShape(group, "Shape", 5, 5);
+  DGShape& reader = AddShape(m_layer, "Shape", 100, 50);
+  DGShape& target = AddShape(m_layer, "Shape", 150, 50);
+  target.GetDGAngle().SetResultFloat(0.5f);
+  for (FValue* cell :
+       std::initializer_list<FValue*>{&member.GetDGParentPin().X, &FirstRowCell(member), &reader.GetDGLocalPin().Y,
+                                      &FirstRowCell(reader), &group.GetDGWidth()})
+    ReadWidthOf(target, *cell);
+
+  DGPage& page = Read();
+  const std::vector<std::string> read = Outlines(page);
+  ASSERT_EQ(read.size(), 5u);
+  page.BuildOutline();
+  EXPECT_EQ(Outlines(page), read);
 }
 
 }  // namespace
