@@ -35,9 +35,14 @@ bool ReadNumber(std::string_view text, double& value) {
 }
 
 // The single-precision number truncated toward zero, held within the
-// integer type's range.
+// integer type's range. Short integers, the most common by far, are exact
+// in single precision and read directly.
 template <typename Int>
 bool ReadSaturated(std::string_view text, Int& value) {
+  if (const std::optional<int> plain = Platform::ParseShortPlainInt<7>(text)) {
+    value = *plain;
+    return true;
+  }
   double number = 0;
   if (!ReadNumber(text, number) || std::isnan(number)) return false;
   const float rounded = static_cast<float>(number);

@@ -2,6 +2,7 @@
 // Number text independent of the process locale: the GUI toolkit may switch
 // the C locale to one with a decimal comma, but formulas and files always use
 // the C form.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,6 +60,27 @@ inline std::optional<double> ParsePlainDecimal(std::string_view text, size_t* us
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) return std::nullopt;
   if (used) *used = i;
   const double value = static_cast<double>(digits) / kExactPowersOfTen[fractionDigits];
+  return negative ? -value : value;
+}
+
+// The value of a text that is only an optional '-' and one to MaxDigits
+// decimal digits; nothing for any other text (a '+', white space, a point,
+// more digits or anything after them). Nine digits always fit an int and
+// seven are exact in single precision, so readers whose general path is
+// atoi-like, or goes through a float, read these texts at once with the
+// same result. Inline, as ParsePlainDecimal.
+template <size_t MaxDigits = 9>
+constexpr std::optional<int> ParseShortPlainInt(std::string_view text) {
+  static_assert(MaxDigits >= 1 && MaxDigits <= 9);
+  const bool negative = !text.empty() && text.front() == '-';
+  if (negative) text.remove_prefix(1);
+  if (text.empty() || text.size() > MaxDigits) return std::nullopt;
+  int value = 0;
+  for (const char c : text) {
+    const unsigned digit = static_cast<unsigned char>(c) - unsigned{'0'};
+    if (digit > 9) return std::nullopt;
+    value = value * 10 + static_cast<int>(digit);
+  }
   return negative ? -value : value;
 }
 

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "base/QuarkManager.h"
 #include "model/formula/cells/CellXml.h"
+#include "platform/core/Numbers.h"
 
 namespace SectionXml {
 
@@ -120,11 +122,13 @@ long long LeadingNumber(std::string_view text) {
 }  // namespace
 
 int ToInt(std::string_view text) {
+  if (const std::optional<int> plain = Platform::ParseShortPlainInt(text)) return *plain;
   const long long value = LeadingNumber(text);
   return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
 unsigned ToFlagWord(std::string_view text) {
+  if (const std::optional<int> plain = Platform::ParseShortPlainInt(text)) return static_cast<unsigned>(*plain);
   const long long value = LeadingNumber(text);
   if (value > static_cast<long long>(UINT_MAX)) return UINT_MAX;
   if (value < INT_MIN) return static_cast<unsigned>(INT_MIN);

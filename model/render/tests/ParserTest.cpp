@@ -38,7 +38,26 @@ INSTANTIATE_TEST_SUITE_P(
                     IntCase{"+7", true, 7}, IntCase{"-0", true, 0}, IntCase{"007", true, 7}, IntCase{"12 ", true, 12},
                     IntCase{"-123456789", true, -123456792}, IntCase{"123456789012345", true, INT_MAX},
                     IntCase{"-1234567890123456", true, INT_MIN}, IntCase{"-", false, 7}, IntCase{"+", false, 7},
-                    IntCase{"0x10", true, 0}));
+                    IntCase{"0x10", true, 0}, IntCase{"0", true, 0}, IntCase{"9999999", true, 9999999},
+                    IntCase{"-9999999", true, -9999999}, IntCase{"16777215", true, 16777215},
+                    IntCase{"99999999", true, 100000000}, IntCase{"-16777217", true, -16777216},
+                    IntCase{"--1", false, 7}, IntCase{"-x", false, 7}));
+
+// Texts of up to seven plain digits are read at once; a leading blank sends
+// the same number down the general path, which must agree.
+TEST(ParserTest, ShortIntegersReadAsTheGeneralPathReadsThem) {
+  for (const std::string text : {"0", "-0", "7", "-7", "007", "1234567", "-1234567", "9999999", "-9999999",
+                                 "12345678", "-12345678", "16777217", "1.5", "12px", "-", "--1", "\x80"}) {
+    int direct = 7;
+    int general = 7;
+    EXPECT_EQ(Parser::ParseInt(text, direct), Parser::ParseInt(" " + text, general)) << text;
+    EXPECT_EQ(direct, general) << text;
+    unsigned directWord = 7;
+    unsigned generalWord = 7;
+    EXPECT_EQ(Parser::ParseUInt(text, directWord), Parser::ParseUInt(" " + text, generalWord)) << text;
+    EXPECT_EQ(directWord, generalWord) << text;
+  }
+}
 
 TEST(ParserTest, UnsignedKeepsTheLowBitsOfSignedWords) {
   unsigned value = 7;

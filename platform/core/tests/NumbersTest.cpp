@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <locale.h>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -120,6 +123,46 @@ TEST(Numbers, PlainDecimalsTakeOnlyTheirOwnForm) {
   for (const char* text : {"", "-", ".", "+-1", "--1", "  42", "mm", "1e3", "2E-1", "9007199254740993",
                            "1.00000000000000000000001"})
     EXPECT_FALSE(Platform::ParsePlainDecimal(text).has_value()) << text;
+}
+
+// The shortcut of integer readers: only '-' and up to MaxDigits digits, the
+// whole text, or nothing, so that the reader's own path takes the rest.
+TEST(Numbers, ShortPlainIntsTakeOnlyTheirOwnForm) {
+  const struct {
+    std::string_view text;
+    std::optional<int> nine;
+    std::optional<int> seven;
+  } cases[] = {
+      {"0", 0, 0},
+      {"-0", 0, 0},
+      {"42", 42, 42},
+      {"-42", -42, -42},
+      {"007", 7, 7},
+      {"1234567", 1234567, 1234567},
+      {"-9999999", -9999999, -9999999},
+      {"12345678", 12345678, std::nullopt},
+      {"999999999", 999999999, std::nullopt},
+      {"-999999999", -999999999, std::nullopt},
+      {"1234567890", std::nullopt, std::nullopt},
+      {"", std::nullopt, std::nullopt},
+      {"-", std::nullopt, std::nullopt},
+      {"+1", std::nullopt, std::nullopt},
+      {"--1", std::nullopt, std::nullopt},
+      {" 1", std::nullopt, std::nullopt},
+      {"1 ", std::nullopt, std::nullopt},
+      {"1.0", std::nullopt, std::nullopt},
+      {"1e3", std::nullopt, std::nullopt},
+      {"12x", std::nullopt, std::nullopt},
+      {"/", std::nullopt, std::nullopt},
+      {":", std::nullopt, std::nullopt},
+      {"\xb1", std::nullopt, std::nullopt},
+      {std::string_view("1\0" "2", 3), std::nullopt, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::string(c.text)));
+    EXPECT_EQ(Platform::ParseShortPlainInt(c.text), c.nine);
+    EXPECT_EQ(Platform::ParseShortPlainInt<7>(c.text), c.seven);
+  }
 }
 
 TEST(Numbers, ParseRejectsTextWithoutANumber) {

@@ -151,10 +151,37 @@ TEST(SectionXmlToInt, ReadsWhatAtoiReads) {
       {"- 5", 0},
       {"99999999999", INT_MAX},
       {"-99999999999", INT_MIN},
+      {"0", 0},
+      {"-0", 0},
+      {"-", 0},
+      {"--5", 0},
+      {"123456789", 123456789},
+      {"-123456789", -123456789},
+      {"1234567890", 1234567890},
+      {"-1234567890", -1234567890},
+      {"0000000007", 7},
+      {"2147483647", INT_MAX},
+      {"-2147483648", INT_MIN},
+      {"2147483648", INT_MAX},
+      {"-2147483649", INT_MIN},
+      {"12345678x", 12345678},
+      {"-1 ", -1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(std::string(c.text)));
     EXPECT_EQ(SectionXml::ToInt(c.text), c.value);
+  }
+}
+
+// Texts of up to nine plain digits are read at once; a leading blank sends
+// the same number down the general path, which must agree, for flag words
+// as for numbers.
+TEST(SectionXmlToInt, ShortNumbersReadAsTheGeneralPathReadsThem) {
+  for (const std::string text : {"", "0", "-0", "7", "-7", "007", "123456789", "-123456789", "999999999",
+                                 "-999999999", "1234567890", "4294967295", "-2147483648", "12x", "-", "1.5"}) {
+    SCOPED_TRACE(testing::PrintToString(text));
+    EXPECT_EQ(SectionXml::ToInt(text), SectionXml::ToInt(" " + text));
+    EXPECT_EQ(SectionXml::ToFlagWord(text), SectionXml::ToFlagWord(" " + text));
   }
 }
 
