@@ -56,10 +56,10 @@ void DrawingXmlImport::ReadColors(const Node& root) {
   if (!colors) return;
   Gdiplus::Color previous(kOpaqueBlack);
   for (const Node* entry = colors->first_node(); entry; entry = entry->next_sibling()) {
-    const std::string rgb(Attr(*entry, "RGB"));
+    const std::string_view rgb = Attr(*entry, "RGB");
     Gdiplus::Color color;
     // Exactly "#" and six digits; anything else repeats the entry before.
-    if (rgb.size() == 7 && rgb[0] == '#' && ColorUtil::ParseRGB(rgb.c_str(), color)) previous = color;
+    if (rgb.size() == 7 && rgb[0] == '#' && ColorUtil::ParseRGB(rgb, color)) previous = color;
     m_colors.push_back(previous);
   }
 }
@@ -139,7 +139,7 @@ int DrawingXmlImport::GetStyleSheetIdx(int id) const {
 Gdiplus::Color DrawingXmlImport::ColorOf(std::string_view text) const {
   Gdiplus::Color color(kOpaqueBlack);
   if (!text.empty() && text[0] == '#') {
-    ColorUtil::ParseRGB(std::string(text).c_str(), color);
+    ColorUtil::ParseRGB(text, color);
     return color;
   }
   const int index = ToInt(text, 0);

@@ -76,7 +76,7 @@ bool DGWatermark::Parse(const Node* element) {
     ReadInt(*element, "Transparency", transparency);
     SetTransparency(transparency);
     Gdiplus::Color color(m_color);
-    if (ColorUtil::ParseRGB4(std::string(SectionXml::AttributeText(*element, "Color")).c_str(), color))
+    if (ColorUtil::ParseRGB4(SectionXml::AttributeText(*element, "Color"), color))
       m_color = color.GetValue();
   } else if (type == "Picture") {
     m_type = kTypePicture;

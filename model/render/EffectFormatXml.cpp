@@ -60,7 +60,7 @@ bool Shadow::Parse(const Node* element) {
   ReadNumber(angle, Angle);
   ReadNumber(blur, Blur);
   // The colour is written as a child element; the attribute form is rare.
-  if (!color.empty()) ColorUtil::ParseRGB4(std::string(color).c_str(), Color.GetColor());
+  if (!color.empty()) ColorUtil::ParseRGB4(color, Color.GetColor());
   if (const Node* colorElement = SectionXml::First(*element, "Color")) Color.Parse(colorElement);
   return true;
 }

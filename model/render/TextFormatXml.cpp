@@ -105,14 +105,13 @@ void ReadColor(const Node& element, DGColor& color) {
     color.Parse(&element);
     return;
   }
-  const std::string text(SectionXml::Text(&element));
-  ColorUtil::ParseRGB4(text.c_str(), color.GetColor());
+  ColorUtil::ParseRGB4(SectionXml::Text(&element), color.GetColor());
 }
 
 // "#RRGGBB" read as an opaque colour into the value; false when malformed.
 bool ReadRGB(std::string_view text, Gdiplus::ARGB& value) {
   Gdiplus::Color color;
-  if (!ColorUtil::ParseRGB(std::string(text).c_str(), color)) return false;
+  if (!ColorUtil::ParseRGB(text, color)) return false;
   value = Gdiplus::Color(255, color.GetR(), color.GetG(), color.GetB()).GetValue();
   return true;
 }

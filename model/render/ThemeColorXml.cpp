@@ -33,7 +33,7 @@ namespace {
 // "#AARRGGBB"; a missing or malformed attribute keeps the colour.
 void ReadColor(const rapidxml::xml_node<>& element, const char* name, Gdiplus::ARGB& value) {
   Gdiplus::Color color;
-  if (ColorUtil::ParseRGB4(std::string(SectionXml::AttributeText(element, name)).c_str(), color))
+  if (ColorUtil::ParseRGB4(SectionXml::AttributeText(element, name), color))
     value = color.GetValue();
 }
 

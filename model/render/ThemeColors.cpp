@@ -29,10 +29,10 @@ bool ThemeColors::ParseColorPool(const rapidxml::xml_node<>* element, unsigned /
   // A malformed entry repeats the colour before it, as the files expect.
   Gdiplus::Color color(0xFF000000);
   for (const auto* child = SectionXml::FirstElement(*element); child; child = SectionXml::NextElement(*child)) {
-    const std::string text(SectionXml::Text(child));
+    const std::string_view text = SectionXml::Text(child);
     if (text.empty()) continue;
     Gdiplus::Color read;
-    if (ColorUtil::ParseRGB(text.c_str(), read)) color = Gdiplus::Color(255, read.GetR(), read.GetG(), read.GetB());
+    if (ColorUtil::ParseRGB(text, read)) color = Gdiplus::Color(255, read.GetR(), read.GetG(), read.GetB());
     vecColorPool.push_back(color);
   }
   return true;

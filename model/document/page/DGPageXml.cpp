@@ -47,9 +47,9 @@ void ReadInt(const Node& parent, const char* name, Int& field) {
 }
 
 void ReadColor(const Node& parent, const char* name, unsigned& field) {
-  const std::string text(SectionXml::Text(SectionXml::First(parent, name)));
+  const std::string_view text = SectionXml::Text(SectionXml::First(parent, name));
   Gdiplus::Color color;
-  if (!text.empty() && ColorUtil::ParseRGB4(text.c_str(), color)) field = color.GetValue();
+  if (!text.empty() && ColorUtil::ParseRGB4(text, color)) field = color.GetValue();
 }
 
 bool IsPreset(int paper) { return paper >= 0 && paper < kPreDefinedPaperCount; }

@@ -148,7 +148,7 @@ struct ApplyValue {
   void operator()(std::wstring Config::*m) const { config.*m = UTF8ToWCS(std::string(text)); }
   void operator()(Colour c) const {
     ColorUtil::Color colour(config.*c.member);
-    if (ColorUtil::ParseRGB4(std::string(text).c_str(), colour)) config.*c.member = colour.GetValue();
+    if (ColorUtil::ParseRGB4(text, colour)) config.*c.member = colour.GetValue();
   }
   void operator()(auto m) const { SettingsText::Read(text, config.*m); }
 };

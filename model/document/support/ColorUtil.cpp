@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
+#include <string_view>
 
 #include "model/document/support/ColorChannel.h"
 #include "model/render/ThemeColor.h"
@@ -47,8 +47,12 @@ DGColor TintedStop(Color base, int tint, int index) {
 // "#" and then exactly two hexadecimal digits per byte, nothing more.
 // Colours are read for every format of every item, so without a scanf.
 template <size_t N>
-bool ParseHexBytes(const char* text, unsigned char (&bytes)[N]) {
-  if (!text || text[0] != '#' || std::strlen(text) != 1 + 2 * N) return false;
+bool ParseHexBytes(std::string_view text, unsigned char (&bytes)[N]) {
+  constexpr size_t kLength = 1 + 2 * N;
+  // A NUL ends the text as it ends a C string; one earlier than kLength
+  // fails the digit test below.
+  if (text.size() > kLength && text[kLength] == '\0') text = text.substr(0, kLength);
+  if (text.size() != kLength || text[0] != '#') return false;
   auto digit = [](char c) {
     if (c >= '0' && c <= '9') return c - '0';
     const char lower = static_cast<char>(c | 0x20);
@@ -77,19 +81,23 @@ std::string ColorUtil::RGBToString4(Color color) {
   return Format("#%02X%02X%02X%02X", color.GetA(), color.GetR(), color.GetG(), color.GetB(), true);
 }
 
-bool ColorUtil::ParseRGB(const char* text, Color& color) {
+bool ColorUtil::ParseRGB(std::string_view text, Color& color) {
   unsigned char bytes[3];
   if (!ParseHexBytes(text, bytes)) return false;
   color = Color(255, bytes[0], bytes[1], bytes[2]);
   return true;
 }
 
-bool ColorUtil::ParseRGB4(const char* text, Color& color) {
+bool ColorUtil::ParseRGB4(std::string_view text, Color& color) {
   unsigned char bytes[4];
   if (!ParseHexBytes(text, bytes)) return false;
   color = Color(bytes[0], bytes[1], bytes[2], bytes[3]);
   return true;
 }
+
+bool ColorUtil::ParseRGB(const char* text, Color& color) { return text && ParseRGB(std::string_view(text), color); }
+
+bool ColorUtil::ParseRGB4(const char* text, Color& color) { return text && ParseRGB4(std::string_view(text), color); }
 
 void ColorUtil::RGBToHSL(unsigned char r, unsigned char g, unsigned char b, float& h, float& s, float& l) {
   const float hi = std::max({r, g, b});

@@ -5,6 +5,7 @@
 // transforms looked up by name. Colours are ARGB words; alpha is kept unless a
 // function says otherwise. User-interface thread only.
 #include <string>
+#include <string_view>
 
 #include "model/render/format/DGColor.h"
 #include "platform/gdiplus/Color.h"
@@ -24,7 +25,11 @@ class ColorUtil {
   static std::string RGBToStringPPT(Color color);  // "RRGGBB"
   static std::string RGBToString4(Color color);    // "#AARRGGBB"
   // "#" and exactly six (ParseRGB4: eight, alpha first) hexadecimal digits;
-  // false, the colour untouched, for anything else.
+  // false, the colour untouched, for anything else. A view is read up to its
+  // first NUL, as the C string it stands for, so readers pass an attribute's
+  // text without copying it; a null C string is no colour.
+  static bool ParseRGB(std::string_view text, Color& color);
+  static bool ParseRGB4(std::string_view text, Color& color);
   static bool ParseRGB(const char* text, Color& color);
   static bool ParseRGB4(const char* text, Color& color);
 

@@ -34,7 +34,7 @@ void DGColor::Parse(const rapidxml::xml_node<>* element) {
   if (!element) return;
   static constexpr std::string_view kAttributes[] = {"Value", "ThemeColor", "Tint", "Shade"};
   const auto [value, themeColor, tint, shade] = SectionXml::AttributeTextsOf(*element, kAttributes);
-  ColorUtil::ParseRGB4(std::string(value).c_str(), m_value);
+  ColorUtil::ParseRGB4(value, m_value);
   // An index that no byte holds names no theme slot.
   const int index = IntOf(themeColor);
   SetIndex(index <= 255 ? index : 0);

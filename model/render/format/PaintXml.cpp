@@ -65,8 +65,7 @@ bool HasReversedCentredStops(unsigned flags) {
 }
 
 void ReadOldColor(const Node& element, const char* name, DGColor& color) {
-  const std::string text = Attribute(element, name);
-  ColorUtil::ParseRGB4(text.c_str(), color.GetColor());
+  ColorUtil::ParseRGB4(SectionXml::AttributeText(element, name), color.GetColor());
 }
 
 void ReadColor(const Node& element, const char* name, bool oldColors, DGColor& color) {

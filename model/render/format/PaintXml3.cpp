@@ -35,7 +35,7 @@ unsigned char OldAlpha(const Node& element) {
 // "#RRGGBB" with the paint's alpha; anything else is black.
 DGColor OldColor(const Node& element, const char* name, unsigned char alpha) {
   Gdiplus::Color color(0xFF000000);
-  ColorUtil::ParseRGB(Attribute(element, name).c_str(), color);
+  ColorUtil::ParseRGB(SectionXml::AttributeText(element, name), color);
   return DGColor(alpha, color.GetR(), color.GetG(), color.GetB());
 }
 

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +41,48 @@ TEST(ColorUtil, ParsingNeedsTheExactLength) {
     Color color4(0x12345678);
     EXPECT_EQ(ColorUtil::ParseRGB4(c.text, color4), c.ok4) << (c.text ? c.text : "null");
     EXPECT_EQ(color4.GetValue(), c.ok4 ? c.value : 0x12345678u);
+  }
+}
+
+// Readers hand over an attribute's text as a view, where they used to copy
+// it into a C string: the view must read as that copy does, so a NUL ends
+// it, and its own end is respected even where the bytes go on.
+TEST(ColorUtil, ViewsParseAsTheirCStrings) {
+  using namespace std::string_view_literals;
+  const struct {
+    std::string_view text;
+    bool ok;
+    bool ok4;
+  } cases[] = {
+      {"#FF8000"sv, true, false},
+      {"#80ff8000"sv, false, true},
+      {""sv, false, false},
+      {"#"sv, false, false},
+      {"#FF80"sv, false, false},
+      {"#FF8000FF00"sv, false, false},
+      {"#FF8000\0"sv, true, false},
+      {"#FF8000\0junk"sv, true, false},
+      {"#80FF8000\0\0"sv, false, true},
+      {"#FF80\0" "00"sv, false, false},
+      {"\0#FF8000"sv, false, false},
+      {"#FF800G"sv, false, false},
+      {"#80FF80 0"sv, false, false},
+      {std::string_view("#FF8000FF", 7), true, false},
+      {std::string_view("#80FF8000AB", 9), false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::string(c.text)));
+    const std::string copy(c.text);
+    Color fromView(0x12345678);
+    Color fromCopy(0x12345678);
+    EXPECT_EQ(ColorUtil::ParseRGB(c.text, fromView), c.ok);
+    EXPECT_EQ(ColorUtil::ParseRGB(copy.c_str(), fromCopy), c.ok);
+    EXPECT_EQ(fromView.GetValue(), fromCopy.GetValue());
+    Color fromView4(0x12345678);
+    Color fromCopy4(0x12345678);
+    EXPECT_EQ(ColorUtil::ParseRGB4(c.text, fromView4), c.ok4);
+    EXPECT_EQ(ColorUtil::ParseRGB4(copy.c_str(), fromCopy4), c.ok4);
+    EXPECT_EQ(fromView4.GetValue(), fromCopy4.GetValue());
   }
 }
 

@@ -25,7 +25,7 @@ std::vector<DGColor> ParseColors(const std::string& list) {
   colors.reserve(texts.size());
   for (const std::string& text : texts) {
     Gdiplus::Color color(0xFF000000);
-    ColorUtil::ParseRGB4(text.c_str(), color);
+    ColorUtil::ParseRGB4(text, color);
     colors.emplace_back(color);
   }
   return colors;
