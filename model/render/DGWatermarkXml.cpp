@@ -25,7 +25,7 @@ std::string PictureText(Gdiplus::Bitmap* picture) {
   return ImageUtil::SaveImageToString(picture, KeepsOwnFormat(own) ? own.c_str() : "image/png");
 }
 
-void ReadInt(const Node& element, const char* name, int& field) {
+void ReadInt(const Node& element, std::string_view name, int& field) {
   if (const std::string_view text = SectionXml::AttributeText(element, name); !text.empty())
     field = SectionXml::ToInt(text);
 }

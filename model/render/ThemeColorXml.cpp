@@ -1,6 +1,7 @@
 // XML of a colour scheme: one "ThemeColor" element whose attributes are
 // the name, ID, predefined flag and the twelve colours.
 #include <string>
+#include <string_view>
 
 #include "base/StringConversions.h"
 #include "model/document/support/ColorUtil.h"
@@ -31,7 +32,7 @@ void ThemeColor::SaveTo(rapidxml::xml_node<>* parent) const {
 namespace {
 
 // "#AARRGGBB"; a missing or malformed attribute keeps the colour.
-void ReadColor(const rapidxml::xml_node<>& element, const char* name, Gdiplus::ARGB& value) {
+void ReadColor(const rapidxml::xml_node<>& element, std::string_view name, Gdiplus::ARGB& value) {
   Gdiplus::Color color;
   if (ColorUtil::ParseRGB4(SectionXml::AttributeText(element, name), color))
     value = color.GetValue();

@@ -1,6 +1,7 @@
 // XML of a theme: "Theme" with its name and flags, then its colour, effect
 // and text schemes.
 #include <string>
+#include <string_view>
 
 #include "base/StringConversions.h"
 #include "model/document/support/Version.h"
@@ -13,7 +14,7 @@ namespace {
 // were drawn in reference colours.
 const Version kConnectorRowVersion(5, 7);
 
-void ReadFlag(const rapidxml::xml_node<>& element, const char* name, bool& flag) {
+void ReadFlag(const rapidxml::xml_node<>& element, std::string_view name, bool& flag) {
   const std::string_view text = SectionXml::AttributeText(element, name);
   if (!text.empty()) flag = SectionXml::IsTrueText(text);
 }

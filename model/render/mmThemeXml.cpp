@@ -1,6 +1,7 @@
 // XML of a mind-map theme: "mmTheme" with the four level lists and the
 // "Display" settings.
 #include <string>
+#include <string_view>
 
 #include "model/formula/sheet/SectionXml.h"
 #include "model/render/mmTheme.h"
@@ -20,7 +21,7 @@ void SaveFormats(Node* element, const char* name, const std::vector<ShapeFormat>
 }
 
 // Every child, whatever its name, appends a format read from it.
-void ParseFormats(const Node& element, const char* name, std::vector<ShapeFormat>& formats, unsigned flags) {
+void ParseFormats(const Node& element, std::string_view name, std::vector<ShapeFormat>& formats, unsigned flags) {
   const Node* list = SectionXml::First(element, name);
   if (!list) return;
   for (const Node* child = SectionXml::FirstElement(*list); child; child = SectionXml::NextElement(*child)) {
@@ -29,7 +30,7 @@ void ParseFormats(const Node& element, const char* name, std::vector<ShapeFormat
   }
 }
 
-int AttributeInt(const Node& element, const char* name, int fallback) {
+int AttributeInt(const Node& element, std::string_view name, int fallback) {
   const std::string_view text = SectionXml::AttributeText(element, name);
   return text.empty() ? fallback : SectionXml::ToInt(text);
 }

@@ -4,6 +4,7 @@
 #include "model/formula/cells/FValue.h"
 #include "model/formula/cells/ValueType.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/SameName.h"
 
 namespace CellXml {
 namespace {
@@ -52,7 +53,14 @@ std::string_view TextOf(const Attribute& attribute) { return {attribute.value(),
 
 std::string_view TextOf(const Node& element) { return {element.value(), element.value_size()}; }
 
-const Attribute* Find(const Node& element, const char* name) { return element.first_attribute(name); }
+// Names are compared in words, where the library's lookup measures the
+// name and compares it byte by byte.
+const Attribute* Find(const Node& element, std::string_view name) {
+  const Attribute* attribute = element.first_attribute();
+  if (!name.data()) return attribute;
+  while (attribute && !SameName(NameOf(*attribute), name)) attribute = attribute->next_attribute();
+  return attribute;
+}
 
 bool IsTrueText(std::string_view text) {
   if (text == "1") return true;

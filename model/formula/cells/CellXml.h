@@ -36,8 +36,10 @@ std::string_view NameOf(const Attribute& attribute);
 std::string_view TextOf(const Attribute& attribute);
 // The element's own text.
 std::string_view TextOf(const Node& element);
-// The first attribute of that exact name, null when none.
-const Attribute* Find(const Node& element, const char* name);
+// The first attribute of that exact name, null when none; a view without
+// data (std::string_view(), where a C string would be null) stands for the
+// first attribute.
+const Attribute* Find(const Node& element, std::string_view name);
 
 // "TRUE" or "1", ignoring case.
 bool IsTrueText(std::string_view text);

@@ -30,25 +30,24 @@ void AddAttribute(Node* element, const char* name, const std::string& value) {
   CellXml::AddAttribute(element, name, value);
 }
 
-// Names are compared in words, where the library's lookup compares them
-// byte by byte. No name stands for the first attribute, as in the library.
-std::string_view AttributeText(const Node& element, const char* name) {
-  const CellXml::Attribute* attribute = element.first_attribute();
-  if (name) {
-    const std::string_view wanted(name);
-    while (attribute && !SameName({attribute->name(), attribute->name_size()}, wanted))
-      attribute = attribute->next_attribute();
-  }
+std::string_view AttributeText(const Node& element, std::string_view name) {
+  const CellXml::Attribute* attribute = CellXml::Find(element, name);
   return attribute ? CellXml::TextOf(*attribute) : std::string_view();
 }
 
-// Readers look their cells up by name one by one: the name is measured
-// once.
-const Node* First(const Node& parent, const char* name) {
-  if (!name) return parent.first_node();
-  const std::string_view wanted(name);
+// Names are compared in words, where the library's lookup measures the
+// name and compares it byte by byte.
+const Node* First(const Node& parent, std::string_view name) {
   for (const Node* child = parent.first_node(); child; child = child->next_sibling())
-    if (SameName(std::string_view(child->name(), child->name_size()), wanted)) return child;
+    if (!name.data() || SameName(std::string_view(child->name(), child->name_size()), name)) return child;
+  return nullptr;
+}
+
+// RapidXML's last_node may only be asked of a node that has children.
+const Node* Last(const Node& parent, std::string_view name) {
+  if (!parent.first_node()) return nullptr;
+  for (const Node* child = parent.last_node(); child; child = child->previous_sibling())
+    if (!name.data() || SameName(std::string_view(child->name(), child->name_size()), name)) return child;
   return nullptr;
 }
 
@@ -73,11 +72,6 @@ void FindAttributeTexts(const Node& element, std::span<const std::string_view> n
   std::fill(texts.begin(), texts.end(), std::string_view());
   MatchEach<MatchWins::kFirst>(element.first_attribute(), names,
                                [&](size_t at, const Attribute& attribute) { texts[at] = CellXml::TextOf(attribute); });
-}
-
-// RapidXML's last_node may only be asked of a node that has children.
-const Node* Last(const Node& parent, const char* name) {
-  return parent.first_node() ? parent.last_node(name) : nullptr;
 }
 
 namespace {

@@ -27,15 +27,19 @@ Node* AppendText(Node* parent, const char* name, const std::string& text);
 Node* AppendRow(Node* section, const char* element, const std::string& name, int id);
 void AddAttribute(Node* element, const char* name, const std::string& value);
 
-// The attribute's text; empty when the attribute is missing.
-std::string_view AttributeText(const Node& element, const char* name);
+// The attribute's text; empty when the attribute is missing. Names are
+// views, so that a literal's length is known where it is written; a view
+// without data (std::string_view(), where a C string would be null) names
+// no attribute and stands for the first one.
+std::string_view AttributeText(const Node& element, std::string_view name);
 // What AttributeText gives for each of `names`, found in one walk over the
 // attributes as FirstOfEach finds children.
 template <std::size_t N>
 std::array<std::string_view, N> AttributeTextsOf(const Node& element, const std::string_view (&names)[N]);
-// The first or last child element of that exact name; null when none.
-const Node* First(const Node& parent, const char* name);
-const Node* Last(const Node& parent, const char* name);
+// The first or last child element of that exact name; null when none. A
+// view without data stands for any name.
+const Node* First(const Node& parent, std::string_view name);
+const Node* Last(const Node& parent, std::string_view name);
 // What First gives for each of `names` (distinct, at most kMaxNames),
 // found in one walk over the children: the first child named names[i], null
 // when none. A reader asking for many cells of one element calls this once

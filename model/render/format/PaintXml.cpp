@@ -40,7 +40,7 @@ short GradientTypeOf(std::string_view name) {
   return Paint::eGradientNone;
 }
 
-std::string Attribute(const Node& element, const char* name) {
+std::string Attribute(const Node& element, std::string_view name) {
   return std::string(SectionXml::AttributeText(element, name));
 }
 
@@ -64,11 +64,11 @@ bool HasReversedCentredStops(unsigned flags) {
   return (major == 4 && minor > 3) || (major == 5 && minor <= 7);
 }
 
-void ReadOldColor(const Node& element, const char* name, DGColor& color) {
+void ReadOldColor(const Node& element, std::string_view name, DGColor& color) {
   ColorUtil::ParseRGB4(SectionXml::AttributeText(element, name), color.GetColor());
 }
 
-void ReadColor(const Node& element, const char* name, bool oldColors, DGColor& color) {
+void ReadColor(const Node& element, std::string_view name, bool oldColors, DGColor& color) {
   if (oldColors) ReadOldColor(element, name, color);
   else color.Parse(SectionXml::First(element, name));
 }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "model/document/support/ColorUtil.h"
 #include "model/formula/sheet/SectionXml.h"
@@ -15,11 +16,11 @@ using Node = rapidxml::xml_node<>;
 constexpr const char* kOldTypes[] = {"solid-color", "single-color-gradient", "double-color-gradient",
                                      "preset-gradient", "hatch", "texture"};
 
-std::string Attribute(const Node& element, const char* name) {
+std::string Attribute(const Node& element, std::string_view name) {
   return std::string(SectionXml::AttributeText(element, name));
 }
 
-int IntAttribute(const Node& element, const char* name, int fallback) {
+int IntAttribute(const Node& element, std::string_view name, int fallback) {
   Parser::ParseInt(Attribute(element, name).c_str(), fallback);
   return fallback;
 }
@@ -33,7 +34,7 @@ unsigned char OldAlpha(const Node& element) {
 }
 
 // "#RRGGBB" with the paint's alpha; anything else is black.
-DGColor OldColor(const Node& element, const char* name, unsigned char alpha) {
+DGColor OldColor(const Node& element, std::string_view name, unsigned char alpha) {
   Gdiplus::Color color(0xFF000000);
   ColorUtil::ParseRGB(SectionXml::AttributeText(element, name), color);
   return DGColor(alpha, color.GetR(), color.GetG(), color.GetB());

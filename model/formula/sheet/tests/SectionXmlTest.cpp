@@ -117,8 +117,37 @@ TEST(SectionXmlFirstOfEach, TellsApartNamesThatShareASizeOrAPrefix) {
                 attribute ? attribute->value() : nullptr);
     }
     // No name stands for the first attribute.
-    EXPECT_EQ(SectionXml::AttributeText(*in.Top(), nullptr).data(), in.Top()->first_attribute()->value());
+    EXPECT_EQ(SectionXml::AttributeText(*in.Top(), std::string_view()).data(), in.Top()->first_attribute()->value());
   }
+}
+
+// A name is read to the end of its view, not to a NUL: a view into a longer
+// text finds exactly the name it covers, and a name that another begins
+// with is not taken for it.
+TEST(SectionXmlLookups, NamesEndWhereTheirViewsEnd) {
+  XmlIn in(R"(<S Loc="1" LocPin="2" X="3"><LocPin>a</LocPin><Loc>b</Loc><Loc>c</Loc><LocPin>d</LocPin></S>)");
+  const std::string_view names = "LocPinX";
+  const struct {
+    std::string_view name;
+    std::string_view attribute;
+    std::string_view first;
+    std::string_view last;
+  } cases[] = {
+      {names.substr(0, 3), "1", "b", "c"},
+      {names.substr(0, 6), "2", "a", "d"},
+      {names.substr(6), "3", "", ""},
+      {names, "", "", ""},
+      {names.substr(0, 0), "", "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::string(c.name)));
+    EXPECT_EQ(SectionXml::AttributeText(*in.Top(), c.name), c.attribute);
+    EXPECT_EQ(SectionXml::Text(SectionXml::First(*in.Top(), c.name)), c.first);
+    EXPECT_EQ(SectionXml::Text(SectionXml::Last(*in.Top(), c.name)), c.last);
+  }
+  // No name stands for any child.
+  EXPECT_EQ(SectionXml::Text(SectionXml::First(*in.Top(), std::string_view())), "a");
+  EXPECT_EQ(SectionXml::Text(SectionXml::Last(*in.Top(), std::string_view())), "d");
 }
 
 // Numbers read as the C library's atoi reads them in the "C" locale: the
