@@ -47,12 +47,6 @@ void AddRate(Node* element, unsigned mode, float rate) {
 
 std::string NumberText(double value) { return Platform::FormatGeneral(value, 6); }
 
-std::string_view NameOf(const Attribute& attribute) { return {attribute.name(), attribute.name_size()}; }
-
-std::string_view TextOf(const Attribute& attribute) { return {attribute.value(), attribute.value_size()}; }
-
-std::string_view TextOf(const Node& element) { return {element.value(), element.value_size()}; }
-
 // Names are compared in words, where the library's lookup measures the
 // name and compares it byte by byte.
 const Attribute* Find(const Node& element, std::string_view name) {

@@ -32,10 +32,11 @@ void AddRate(Node* element, unsigned mode, float rate);
 // form, independent of the process locale.
 std::string NumberText(double value);
 
-std::string_view NameOf(const Attribute& attribute);
-std::string_view TextOf(const Attribute& attribute);
+// Inline: readers ask for a name or text for nearly every node they read.
+inline std::string_view NameOf(const Attribute& attribute) { return {attribute.name(), attribute.name_size()}; }
+inline std::string_view TextOf(const Attribute& attribute) { return {attribute.value(), attribute.value_size()}; }
 // The element's own text.
-std::string_view TextOf(const Node& element);
+inline std::string_view TextOf(const Node& element) { return {element.value(), element.value_size()}; }
 // The first attribute of that exact name, null when none; a view without
 // data (std::string_view(), where a C string would be null) stands for the
 // first attribute.

@@ -91,8 +91,6 @@ int NameQuark(const Node& element) {
   return QuarkManager::QuarkFromString4(std::string_view(element.name(), element.name_size()));
 }
 
-std::string_view Text(const Node* element) { return element ? CellXml::TextOf(*element) : std::string_view(); }
-
 namespace {
 
 // The white space atoi skips in the "C" locale, which these reads run in;

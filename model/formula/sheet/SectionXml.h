@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/formula/cells/CellXml.h"
 #include "platform/core/SameName.h"
 
 namespace SectionXml {
@@ -64,8 +65,8 @@ const Node* NextElement(const Node& element);
 // The element name's number in the document vocabulary (500 when the name
 // is not in it).
 int NameQuark(const Node& element);
-// The element's own text; empty for a null element.
-std::string_view Text(const Node* element);
+// The element's own text; empty for a null element. Inline, as TextOf.
+inline std::string_view Text(const Node* element) { return element ? CellXml::TextOf(*element) : std::string_view(); }
 
 // atoi: leading white space, a sign and the longest run of digits; 0 when no
 // digits start the text. Numbers beyond the 32-bit range saturate instead
