@@ -27,8 +27,7 @@ void FBool::SaveValueTo(rapidxml::xml_node<>* parent, std::string name) {
 
 void FBool::Parse(const rapidxml::xml_node<>* element) {
   if (!element) return;
-  if (const CellXml::Attribute* formula = CellXml::Find(*element, "F"))
-    SetFormula(std::string(CellXml::TextOf(*formula)));
+  if (const CellXml::Attribute* formula = CellXml::Find(*element, "F")) SetFormulaShared(CellXml::TextOf(*formula));
   if (const CellXml::Attribute* value = CellXml::Find(*element, "V"); value && value->value_size())
     m_value = CellXml::IsTrueText(CellXml::TextOf(*value));
   if (element->value_size()) m_value = CellXml::IsTrueText(CellXml::TextOf(*element));

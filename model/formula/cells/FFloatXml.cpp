@@ -79,7 +79,7 @@ void FFloat::Parse(const rapidxml::xml_node<>* element) {
       for (const RateFormulaAttribute& form : kRateFormulaAttributes) {
         if (name != form.name) continue;
         if (!text.empty()) {
-          SetFormula(text.data(), static_cast<int>(text.size()));
+          SetFormulaShared(text);
           if (text.size() > form.prefixLength) StoreFinite(m_rate, TextNumber(text.substr(form.prefixLength)));
         }
         m_flags = static_cast<unsigned short>(m_flags | form.mode);

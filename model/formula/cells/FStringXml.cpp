@@ -32,8 +32,7 @@ void FString::SaveValueTo(rapidxml::xml_node<>* parent, std::string name) {
 
 void FString::Parse(const rapidxml::xml_node<>* element) {
   if (!element) return;
-  if (const CellXml::Attribute* formula = CellXml::Find(*element, "F"))
-    SetFormula(std::string(CellXml::TextOf(*formula)));
+  if (const CellXml::Attribute* formula = CellXml::Find(*element, "F")) SetFormulaShared(CellXml::TextOf(*formula));
   if (const CellXml::Attribute* value = CellXml::Find(*element, "V")) m_value = CellXml::TextOf(*value);
   if (CellXml::Find(*element, "U")) m_valueUnit = VT_STR;
   if (element->value_size()) m_value = CellXml::TextOf(*element);

@@ -10,6 +10,7 @@
 #include "base/StringConversions.h"
 #include "model/core/DGItem.h"
 #include "model/formula/cells/CellXml.h"
+#include "model/formula/cells/SharedFormulaTable.h"
 #include "model/formula/engine/DGVurIzu.h"
 #include "model/formula/engine/ExpPathWalk.h"
 #include "model/formula/engine/ExpProgram.h"
@@ -125,6 +126,17 @@ void FValue::SetFormulaForce(SharedFormula& formula) {
   ClearPresRelation();
   SetFormulaRecord(&formula.m_record, true);
   m_textReplaced = true;
+}
+
+void FValue::SetFormulaShared(std::string_view text) {
+  if (IsGuard()) return;
+  // SetFormula's text ends at the first null character, so the shared one
+  // does too.
+  text = text.substr(0, text.find('\0'));
+  if (SharedFormula* shared = SharedFormulaTable::Process().Share(text))
+    SetFormulaForce(*shared);
+  else
+    SetFormulaForce(text.data(), static_cast<int>(text.size()));
 }
 
 bool FValue::ClearFormula() {
@@ -426,7 +438,7 @@ void FValue::AddFormulaAndRate(rapidxml::xml_node<>* element, unsigned flags, bo
 
 bool FValue::ReadFormulaAttribute(std::string_view name, std::string_view text, float& rate) {
   if (name == "F") {
-    if (!text.empty()) SetFormula(text.data(), static_cast<int>(text.size()));
+    if (!text.empty()) SetFormulaShared(text);
   } else if (name == "R") {
     if (!text.empty()) rate = static_cast<float>(TextNumber(text));
   } else if (name == "M") {

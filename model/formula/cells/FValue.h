@@ -70,11 +70,12 @@ class FValue {
   int GetValueUnit() const { return m_valueUnit; }
   void SetValueUnit(int unit) { m_valueUnit = static_cast<unsigned short>(unit); }
 
-  // A formula text that the program gives to every fresh cell of a kind
-  // (an item's trigger cell starts with "XTrans"): one record of it serves
-  // all those cells, each of which takes a record of its own only when its
-  // formula first runs or its text changes, so that the cells of a page
-  // read from a file spend no allocation on it.
+  // A formula text that many cells hold: one the program gives to every
+  // fresh cell of a kind (an item's trigger cell starts with "XTrans"), or
+  // one that many cells of a file read (SharedFormulaTable). One record of
+  // it serves all those cells, each of which takes a record of its own only
+  // when its formula first runs or its text changes, so that the cells of a
+  // page read from a file spend no allocation on it.
   class SharedFormula;
 
   // Formula text. The ordinary setters leave a guarded formula alone.
@@ -83,6 +84,10 @@ class FValue {
   void SetFormulaForce(const char* text, int length);
   void SetFormulaForce(const std::string& text) { SetFormulaForce(text.data(), static_cast<int>(text.size())); }
   void SetFormulaForce(SharedFormula& formula);
+  // SetFormula for a text that many cells are likely to hold, as those read
+  // from a file: the cell holds the shared record of the text where the
+  // process's table has or takes one.
+  void SetFormulaShared(std::string_view text);
   // False, with nothing changed, for a guarded formula.
   bool ClearFormula();
   void ClearFormulaForce();
@@ -274,6 +279,8 @@ class FValue::SharedFormula {
   explicit SharedFormula(std::string_view text) : m_record{std::string(text), {}} {}
   SharedFormula(const SharedFormula&) = delete;
   SharedFormula& operator=(const SharedFormula&) = delete;
+
+  const std::string& Text() const { return m_record.text; }
 
  private:
   friend class FValue;

@@ -120,6 +120,42 @@ TEST(PageFile, RoundTripGivesIdenticalBytesAndEqualModel) {
   EXPECT_EQ(group->GetChildrenCount(), 2);
 }
 
+// Shapes read from one file share the records of their formula texts: an
+// edit, a rename, a run or a clear of one shape's formula touches neither
+// the other shapes of the page nor a page read from the same bytes.
+TEST(PageFile, ChangedFormulasOfOneShapeLeaveTheShapesThatReadTheSameText) {
+  OwnedPage original;
+  DGLayer& layer = AddLayer(*original.page, "Layer 1");
+  for (int i = 0; i < 5; ++i) {
+    DGShape& shape = AddShape(layer, "Shape");
+    shape.GetDGHeight().SetResultFloat(10);
+    shape.GetDGWidth().SetFormula("Height*2");
+  }
+  const std::string bytes = Write(*original.page);
+  OwnedPage changed;
+  Read(*changed.page, bytes);
+  OwnedPage kept;
+  Read(*kept.page, bytes);
+  const std::string keptBytes = Write(*kept.page);
+
+  std::vector<FFloat*> widths;
+  for (DGObject* shape = changed->GetFirstChild()->GetFirstChild(); shape; shape = shape->GetNext())
+    widths.push_back(&shape->ObjToItem()->GetDGWidth());
+  ASSERT_EQ(widths.size(), 5u);
+  widths[0]->SetFormulaForce("Height*3");
+  widths[1]->RepFormulaStr("Height", "PinY");
+  ASSERT_EQ(widths[2]->Evaluate(), FR_Done);
+  widths[3]->ClearFormulaForce();
+
+  EXPECT_EQ(widths[0]->GetFormulaU8(), "Height*3");
+  EXPECT_EQ(widths[1]->GetFormulaU8(), "PinY*2");
+  EXPECT_EQ(widths[2]->GetFormulaU8(), "Height*2");
+  EXPECT_FLOAT_EQ(widths[2]->ResultFloat(), 20);
+  EXPECT_TRUE(widths[3]->IsNoFormula());
+  EXPECT_EQ(widths[4]->GetFormulaU8(), "Height*2");
+  EXPECT_EQ(Write(*kept.page), keptBytes);
+}
+
 TEST(PageFile, WritesInRecordOrder) {
   OwnedPage page;
   FillPage(*page.page);

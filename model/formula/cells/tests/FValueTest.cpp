@@ -2,11 +2,13 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "model/formula/cells/FFloat.h"
+#include "model/formula/cells/SharedFormulaTable.h"
 #include "model/formula/engine/DGVurIzu.h"
 #include "model/testing/TestItem.h"
 #include "model/undo/UndoRebVal.h"
@@ -116,6 +118,110 @@ TEST(CellFormula, SharedTextIsCopiedBeforeACellChangesOrRunsIt) {
   FFloat fresh;
   fresh.SetFormulaForce(shared);
   EXPECT_STREQ(fresh.GetFormula(), "Width*2+1");
+}
+
+// A text read from a file takes the place of SetFormula's text exactly:
+// the same guard, rate bits, links and text, whether or not the text finds
+// a shared record.
+TEST(CellFormula, SharedSetterKeepsTheOrdinarySetterRules) {
+  const std::string longText = "Width*2+" + std::string(SharedFormulaTable::kMaxTextLength, '1');
+  const struct {
+    const char* name;
+    std::string before;
+    std::string text;
+  } cases[] = {
+      {"plain", "Height", "Width*0.5"},
+      {"guarded", "GUARD(Height)", "Width*0.5"},
+      {"empty", "Height", ""},
+      {"ends at null", "Height", std::string("Width\0*3", 8)},
+      {"too long to share", "Height", longText},
+  };
+  for (const auto& c : cases) {
+    FFloat precedent;
+    FFloat ordinary;
+    FFloat shared;
+    for (FFloat* cell : {&ordinary, &shared}) {
+      cell->SetFormula(c.before);
+      cell->AddValFlag(FValue::kRateWidth);
+      precedent.AddRelation(cell);
+    }
+    ordinary.SetFormula(c.text);
+    shared.SetFormulaShared(c.text);
+    EXPECT_EQ(shared.GetFormulaU8(), ordinary.GetFormulaU8()) << c.name;
+    EXPECT_EQ(shared.GetValFlags(), ordinary.GetValFlags()) << c.name;
+    EXPECT_EQ(shared.IsPrecedent(&precedent), ordinary.IsPrecedent(&precedent)) << c.name;
+    EXPECT_EQ(precedent.IsDependent(&shared), precedent.IsDependent(&ordinary)) << c.name;
+  }
+}
+
+TEST(CellFormula, CellsReadingOneTextShareItsRecordUntilEachChangesOrRunsIt) {
+  TestItem item(10, 4);
+  FFloat edited;
+  FFloat renamed;
+  FFloat run;
+  FFloat cleared;
+  FFloat kept;
+  for (FFloat* cell : {&edited, &renamed, &run, &cleared, &kept}) {
+    cell->SetMaster(&item);
+    cell->SetFormulaShared("Width*2+1");
+  }
+  const char* record = kept.GetFormula();
+  for (FFloat* cell : {&edited, &renamed, &run, &cleared}) ASSERT_EQ(cell->GetFormula(), record);
+
+  edited.SetFormulaForce(edited.GetFormula() + 6, -1);
+  renamed.RepFormulaStr("Width", "Height");
+  ASSERT_EQ(run.Evaluate(), FR_Done);
+  cleared.ClearFormulaForce();
+
+  EXPECT_STREQ(edited.GetFormula(), "2+1");
+  EXPECT_STREQ(renamed.GetFormula(), "Height*2+1");
+  EXPECT_EQ(run.ResultFloat(), 21);
+  EXPECT_STREQ(run.GetFormula(), "Width*2+1");
+  EXPECT_TRUE(cleared.IsNoFormula());
+  EXPECT_EQ(kept.GetFormula(), record);
+  EXPECT_STREQ(record, "Width*2+1");
+  FFloat fresh;
+  fresh.SetFormulaShared("Width*2+1");
+  EXPECT_EQ(fresh.GetFormula(), record);
+}
+
+// Documents are read on worker threads while others are closed on the main
+// thread: a shared record must outlive every cell that held it, wherever
+// that cell was made or freed.
+TEST(CellFormula, SharedRecordsOutliveCellsOfOtherThreads) {
+  constexpr int kThreads = 4;
+  constexpr int kTexts = 50;
+  const auto text = [](int i) { return "Width*" + std::to_string(i % kTexts) + "+Height"; };
+  const auto readCells = [&](std::vector<std::unique_ptr<FFloat>>& cells) {
+    for (int i = 0; i < 4 * kTexts; ++i) {
+      cells.push_back(std::make_unique<FFloat>());
+      cells.back()->SetFormulaShared(text(i));
+    }
+  };
+  const auto holdsItsText = [&](const std::vector<std::unique_ptr<FFloat>>& cells) {
+    for (size_t i = 0; i < cells.size(); ++i)
+      if (cells[i]->GetFormulaU8() != text(static_cast<int>(i)))
+        return ::testing::AssertionFailure() << "cell " << i << " holds " << cells[i]->GetFormulaU8();
+    return ::testing::AssertionSuccess();
+  };
+
+  std::vector<std::vector<std::unique_ptr<FFloat>>> readElsewhere(kThreads);
+  std::vector<std::thread> readers;
+  for (auto& cells : readElsewhere) readers.emplace_back(readCells, std::ref(cells));
+  for (std::thread& reader : readers) reader.join();
+  std::vector<std::unique_ptr<FFloat>> readHere;
+  readCells(readHere);
+  for (const auto& cells : readElsewhere) {
+    EXPECT_TRUE(holdsItsText(cells));
+    for (size_t i = 0; i < cells.size(); ++i) EXPECT_EQ(cells[i]->GetFormula(), readHere[i]->GetFormula());
+  }
+
+  std::thread freeHere([&] { readHere.clear(); });
+  readElsewhere.clear();
+  freeHere.join();
+  std::vector<std::unique_ptr<FFloat>> readAgain;
+  readCells(readAgain);
+  EXPECT_TRUE(holdsItsText(readAgain));
 }
 
 TEST(CellFormula, ClearingTheFormulaClearsTheRateMode) {
