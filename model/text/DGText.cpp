@@ -252,7 +252,7 @@ void DGText::SetTransFormula() {
   std::string formula;
   formula.reserve(kTransHead.size() + m_strName.size() + kTransTail.size());
   formula.append(kTransHead).append(m_strName).append(kTransTail);
-  m_textTrans.SetFormula(formula);
+  m_textTrans.SetFormulaShared(formula);
 }
 
 void DGText::SaveTo(rapidxml::xml_node<>* parent, unsigned flags) {

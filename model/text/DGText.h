@@ -364,7 +364,8 @@ class DGText final {
   std::array<FValue*, kCellCount> Cells();
   // A formula error leaves the cell with what its evaluation left.
   static void EvaluateCell(FValue& cell);
-  // The transform cell's formula: "Text." name ".XTrans".
+  // The transform cell's formula: "Text." name ".XTrans", one shared record
+  // for the blocks of a name (nearly every block is "T1").
   void SetTransFormula();
   // True when the transform cell holds that formula for a default name.
   bool HoldsOwnTransFormula() const;

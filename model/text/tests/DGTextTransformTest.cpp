@@ -231,4 +231,26 @@ TEST_F(DGTextTransformTest, TheTransformCellLinksWhatItsFormulaNames) {
   }
 }
 
+// Blocks of one name hold one record of their transform formula, whatever
+// the name, until a block runs or changes its own.
+TEST_F(DGTextTransformTest, BlocksOfOneNameShareTheirTransformFormula) {
+  DGText* other = AddBox({10, 60}, {110, 100})->GetTextSheet().GetAt(0);
+  ASSERT_NE(other, nullptr);
+  for (const int n : {1, 2}) {
+    const std::string formula = "Text.T" + std::to_string(n) + ".XTrans";
+    for (DGText* block : {text, other}) block->DefaultInit(n, 1, 1, 0.5f, 0.5f, 0);
+    FFloat& trans = text->GetDGTextTrans();
+    const FFloat& kept = other->GetDGTextTrans();
+    EXPECT_EQ(kept.GetFormulaU8(), formula);
+    EXPECT_EQ(trans.GetFormula(), kept.GetFormula()) << formula;
+
+    const char* record = kept.GetFormula();
+    text->EvaluateFormula();
+    trans.RepFormulaStr("XTrans", "Width");
+    EXPECT_EQ(trans.GetFormulaU8(), "Text.T" + std::to_string(n) + ".Width");
+    EXPECT_EQ(kept.GetFormula(), record);
+    EXPECT_EQ(kept.GetFormulaU8(), formula);
+  }
+}
+
 }  // namespace
