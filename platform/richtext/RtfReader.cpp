@@ -2,23 +2,17 @@
 
 #include <algorithm>
 #include <cwchar>
-#include <limits>
 #include <utility>
 
 #include "platform/richtext/CodePages.h"
+#include "platform/richtext/RtfTokens.h"
 
 namespace RichText {
 
 namespace {
 
-// Control words are at most 32 letters; longer ones name nothing.
-constexpr size_t kMaxWordLength = 32;
-// Parameters saturate at this magnitude instead of overflowing.
-constexpr long long kMaxParam = std::numeric_limits<int>::max();
 constexpr size_t kMaxFontNameBytes = 255;
 
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // What Run acts on besides text.
 bool IsSpecial(char c) { return c == '{' || c == '}' || c == '\\' || c == '\r' || c == '\n' || c == '\0'; }
 
@@ -29,13 +23,6 @@ void Append(std::wstring& text, std::wstring&& piece) {
     text = std::move(piece);
   else
     text += piece;
-}
-
-int HexValue(char c) {
-  if (IsDigit(c)) return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
 }
 
 }  // namespace
@@ -152,33 +139,17 @@ void RtfReader::CloseDestination(Destination closed) {
 }
 
 void RtfReader::ReadControl() {
-  // The word is scanned through local pointers: the reader's own members
-  // would be reloaded after every character.
   const char* const end = m_in.data() + m_in.size();
-  const char* at = m_in.data() + m_pos;
+  const char* const at = m_in.data() + m_pos;
   if (at == end) return;
-  if (!IsLetter(*at)) {
+  if (!IsRtfLetter(*at)) {
     ++m_pos;
     ControlSymbol(*at);
     return;
   }
-  const char* const start = at;
-  while (at != end && IsLetter(*at)) ++at;
-  const std::string_view word(start, std::min(static_cast<size_t>(at - start), kMaxWordLength + 1));
-  bool negative = false;
-  if (end - at > 1 && *at == '-' && IsDigit(at[1])) {
-    negative = true;
-    ++at;
-  }
-  bool hasParam = false;
-  long long value = 0;
-  while (at != end && IsDigit(*at)) {
-    hasParam = true;
-    value = std::min(value * 10 + (*at++ - '0'), kMaxParam);
-  }
-  if (at != end && *at == ' ') ++at;
-  m_pos = static_cast<size_t>(at - m_in.data());
-  ControlWord(word, hasParam, static_cast<int>(negative ? -value : value));
+  const RtfControlWord word = ScanControlWord(at, end);
+  m_pos = static_cast<size_t>(word.next - m_in.data());
+  ControlWord(word.letters, word.hasParam, word.param);
 }
 
 void RtfReader::ControlSymbol(char symbol) {
@@ -204,14 +175,10 @@ void RtfReader::ControlSymbol(char symbol) {
 }
 
 void RtfReader::HexByte() {
-  int value = 0;
-  int digits = 0;
-  while (digits < 2 && m_pos < m_in.size() && HexValue(m_in[m_pos]) >= 0) {
-    value = value * 16 + HexValue(m_in[m_pos++]);
-    ++digits;
-  }
-  if (digits == 0 || SkippingFallback()) return;
-  Byte(static_cast<char>(value));
+  const RtfHexByte byte = ScanHexByte(m_in.data() + m_pos, m_in.data() + m_in.size());
+  m_pos = static_cast<size_t>(byte.next - m_in.data());
+  if (byte.value < 0 || SkippingFallback()) return;
+  Byte(static_cast<char>(byte.value));
 }
 
 void RtfReader::ReadBinary(int length) {
