@@ -127,7 +127,9 @@ class Writer {
     if (para.dySpaceAfter) Word("\\sa", para.dySpaceAfter);
     WriteLineSpacing(para);
     for (int i = 0; i < std::clamp<int>(para.cTabCount, 0, MAX_TAB_STOPS); ++i) Word("\\tx", para.rgxTabs[i]);
-    m_pendingSpace = true;
+    // The numbering group's closing brace parts the text from it already:
+    // a space there would be read as text.
+    m_pendingSpace = m_out.back() != '}';
   }
 
   void WriteLineSpacing(const PARAFORMAT2& para) {

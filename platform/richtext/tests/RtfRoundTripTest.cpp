@@ -84,6 +84,20 @@ TEST(RtfRoundTripTest, WrittenRtfReadsBackToTheSameRunsAndParagraphs) {
   EXPECT_TRUE(SameDocuments(ReadDocument(rtf), document)) << rtf;
 }
 
+// A numbered paragraph without other paragraph formats ends its format with
+// the numbering group; its text is read back without a space before it.
+TEST(RtfRoundTripTest, ANumberedParagraphWithoutOtherFormatsKeepsItsText) {
+  RichTextDocument document;
+  document.Replace(0, 0, L"one\rtwo", DefaultCharFormat());
+  for (const uint16_t numbering : {PFN_BULLET, PFN_ARABIC}) {
+    PARAFORMAT2 numbered = DefaultParaFormat();
+    numbered.wNumbering = numbering;
+    numbered.wNumberingStyle = PFNS_PERIOD;
+    for (int p = 0; p < document.ParagraphCount(); ++p) document.SetParagraphFormat(p, numbered);
+    EXPECT_TRUE(SameDocuments(ReadDocument(WriteRtf(document)), document)) << WriteRtf(document);
+  }
+}
+
 TEST(RtfRoundTripTest, AnEmptyDocumentKeepsItsFormat) {
   RichTextDocument document;
   document.Reset(Formatted(L"Tahoma", 360, CFE_BOLD | CFE_AUTOCOLOR | CFE_AUTOBACKCOLOR, 0, 0), DefaultParaFormat());
