@@ -2,10 +2,13 @@
 // UTF-8 both ways, so that text goes out as it came in; text that is not
 // valid UTF-8 is read in the ANSI code page.
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "platform/core/AnsiCodePage.h"
 #include "platform/core/Utf.h"
 #include "platform/richtext/CRichEditCtrl.h"
+#include "platform/richtext/RtfPlainText.h"
 #include "platform/richtext/RtfReader.h"
 #include "platform/richtext/RtfWriter.h"
 
@@ -45,7 +48,10 @@ long CRichEditCtrl::StreamIn(uint32_t format, EDITSTREAM& stream) {
 }
 
 std::wstring CRichEditCtrl::WindowTextOfRtf(std::string_view rtf) const {
-  std::wstring text = RichText::RtfReader(m_defaultChar, m_defaultPara).ReadText(BeforeTerminator(rtf));
+  const std::string_view bytes = BeforeTerminator(rtf);
+  std::optional<std::wstring> simple = RichText::PlainTextOfSimpleRtf(bytes);
+  std::wstring text =
+      simple ? std::move(*simple) : RichText::RtfReader(m_defaultChar, m_defaultPara).ReadText(bytes);
   // Text of one paragraph reads as it stands.
   if (text.find(L'\r') == std::wstring::npos) return text;
   return WindowText(text);

@@ -13,9 +13,6 @@ namespace {
 
 constexpr size_t kMaxFontNameBytes = 255;
 
-// What Run acts on besides text.
-bool IsSpecial(char c) { return c == '{' || c == '}' || c == '\\' || c == '\r' || c == '\n' || c == '\0'; }
-
 // Text mostly arrives in one piece: the first piece is taken over rather
 // than copied.
 void Append(std::wstring& text, std::wstring&& piece) {
@@ -73,7 +70,7 @@ void RtfReader::TextBytes() {
   // With no fallback to skip and no surrogate half waiting, Byte would add
   // each of these to the text bytes as it stands.
   const size_t start = m_pos;
-  while (m_pos < m_in.size() && !IsSpecial(m_in[m_pos])) ++m_pos;
+  m_pos = static_cast<size_t>(EndOfRtfText(m_in.data() + start, m_in.data() + m_in.size()) - m_in.data());
   m_bytes.append(m_in.substr(start, m_pos - start));
 }
 

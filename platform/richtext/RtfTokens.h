@@ -3,6 +3,7 @@
 // parameter, and the hex digits of a \'hh byte. Every reader of RTF takes
 // them apart the same way, so that none reads a word another would not.
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <limits>
 #include <string_view>
@@ -11,6 +12,18 @@ namespace RichText {
 
 inline bool IsRtfLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 inline bool IsRtfDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The end of the literal text that starts at `at`: the next brace,
+// backslash, line break or zero, which a reader acts on besides text.
+inline const char* EndOfRtfText(const char* at, const char* end) {
+  static constexpr auto kEndsText = [] {
+    std::array<bool, 256> ends{};
+    for (const unsigned char c : {'{', '}', '\\', '\r', '\n', '\0'}) ends[c] = true;
+    return ends;
+  }();
+  while (at != end && !kEndsText[static_cast<unsigned char>(*at)]) ++at;
+  return at;
+}
 
 struct RtfControlWord {
   // Cut one letter past the longest word there is, so that a longer one
