@@ -59,12 +59,29 @@ unsigned ReplaceFlagOf(std::string_view name) {
   return 0;
 }
 
-// The text of a "Text" element: its text pieces joined, each without the
-// line feed that ends it, and the drawing's doubled 0x0E as a line break
-// (dropped at the very end).
+// The value a text field ("fld") shows. The drawing writes it, formatted
+// by the field's row, into the field's element; a field written without it
+// shows the value of its row ("IX") in the shape's "Field" section.
+std::string_view FieldText(const DrawingXml::Node& field) {
+  if (const std::string_view shown = Text(field); !shown.empty()) return shown;
+  const DrawingXml::Node* text = field.parent();
+  const DrawingXml::Node* shape = text ? text->parent() : nullptr;
+  const int index = IntAttr(field, "IX", 0);
+  for (const DrawingXml::Node* row = Child(shape, "Field"); row; row = row->next_sibling("Field"))
+    if (IntAttr(*row, "IX", 0) == index) {
+      const DrawingXml::Node* value = Child(row, "Value");
+      return value ? Text(*value) : std::string_view();
+    }
+  return {};
+}
+
+// The text of a "Text" element: its text pieces and the values of its
+// fields joined, each piece without the line feed that ends it, and the
+// drawing's doubled 0x0E as a line break (dropped at the very end).
 std::string CollectText(const DrawingXml::Node& element) {
   std::string joined;
   for (const DrawingXml::Node* node = element.first_node(); node; node = node->next_sibling()) {
+    if (node->type() == rapidxml::node_element && NameIs(*node, "fld")) joined += FieldText(*node);
     if (node->type() != rapidxml::node_data || node->value_size() == 0) continue;
     std::string_view piece(node->value(), node->value_size());
     if (piece.back() == '\n') piece.remove_suffix(1);

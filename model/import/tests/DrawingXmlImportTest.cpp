@@ -204,6 +204,28 @@ TEST_F(DrawingXmlImportTest, RowsWithoutASegmentOfTheirOwnAreExpanded) {
   EXPECT_EQ(curve.GetAt(2)->GetType(), ePathSegLineTo);
 }
 
+TEST_F(DrawingXmlImportTest, TextFieldsShowTheirValues) {
+  // A text that is only a field, a field amid text, and a field written
+  // without its shown value, which its row of the Field section gives.
+  const std::string text =
+      "<VisioDocument><Pages><Page><Shapes>"
+      "<Shape ID=\"1\" Type=\"Shape\"><Text><cp IX=\"0\"/><fld IX=\"0\">begin:.end</fld></Text></Shape>"
+      "<Shape ID=\"2\" Type=\"Shape\"><Text><cp IX=\"0\"/>Page <fld IX=\"0\">3</fld> of <fld IX=\"1\">7</fld>"
+      "</Text></Shape>"
+      "<Shape ID=\"3\" Type=\"Shape\"><Field IX=\"0\"><Value Unit=\"STR\">unused</Value></Field>"
+      "<Field IX=\"1\"><Value Unit=\"STR\" F=\"Prop.Row_1\">from the row</Value></Field>"
+      "<Text>Value: <fld IX=\"1\"/></Text></Shape>"
+      "</Shapes></Page></Pages></VisioDocument>";
+  ASSERT_TRUE(ImportText(text));
+  const std::vector<DGItem*> items = ItemsOf(document.GetPageByIndex(0)->GetLayerByIndex(1));
+  ASSERT_EQ(items.size(), 3u);
+  const wchar_t* expected[] = {L"begin:.end", L"Page 3 of 7", L"Value: from the row"};
+  for (size_t i = 0; i < items.size(); ++i) {
+    ASSERT_EQ(items[i]->GetTextSheet().GetCount(), 1) << i;
+    EXPECT_EQ(items[i]->GetTextSheet().GetAt(0)->GetPlainText(), expected[i]);
+  }
+}
+
 TEST_F(DrawingXmlImportTest, FormatsTakeTheDrawingsColoursAndPatterns) {
   ASSERT_TRUE(ImportText("<VisioDocument><Colors><C RGB=\"#FF0000\"/><C RGB=\"#0000FF\"/><C RGB=\"#FFFFFF\"/>"
                          "</Colors></VisioDocument>"));
