@@ -76,17 +76,21 @@ std::string_view FieldText(const DrawingXml::Node& field) {
 }
 
 // The text of a "Text" element: its text pieces and the values of its
-// fields joined, each piece without the line feed that ends it, and the
-// drawing's doubled 0x0E as a line break (dropped at the very end).
+// fields in order, and the drawing's doubled 0x0E as a line break (dropped
+// at the very end). A line feed ends every paragraph, also where a run of
+// other characters or a field follows, so only the last one goes: the
+// block itself ends the last paragraph.
 std::string CollectText(const DrawingXml::Node& element) {
   std::string joined;
   for (const DrawingXml::Node* node = element.first_node(); node; node = node->next_sibling()) {
-    if (node->type() == rapidxml::node_element && NameIs(*node, "fld")) joined += FieldText(*node);
-    if (node->type() != rapidxml::node_data || node->value_size() == 0) continue;
-    std::string_view piece(node->value(), node->value_size());
-    if (piece.back() == '\n') piece.remove_suffix(1);
-    joined += piece;
+    if (node->type() == rapidxml::node_data) joined += Text(*node);
+    if (node->type() != rapidxml::node_element) continue;
+    // A run of a line feed or a space alone between two markers; before the
+    // first marker only an indenting writer puts white space.
+    if (node != element.first_node()) joined += SpaceBefore(*node);
+    if (NameIs(*node, "fld")) joined += FieldText(*node);
   }
+  if (!joined.empty() && joined.back() == '\n') joined.pop_back();
   std::string text;
   for (size_t i = 0; i < joined.size(); ++i) {
     if (joined[i] == 0x0E && i + 1 < joined.size() && joined[i + 1] == 0x0E) {

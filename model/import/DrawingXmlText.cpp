@@ -30,6 +30,22 @@ std::string_view Attr(const Node& node, const char* name) {
 
 std::string_view Text(const Node& node) { return {node.value(), node.value_size()}; }
 
+std::string_view SpaceBefore(const Node& element) {
+  const Node* parent = element.parent();
+  const Node* before = element.previous_sibling();
+  if (element.type() != rapidxml::node_element || element.name_size() == 0 || !parent ||
+      parent->type() != rapidxml::node_element || (before && before->type() == rapidxml::node_data))
+    return {};
+  // Between the tag before, which ends behind the parent's name, and this
+  // element's "<" stands nothing but the white space the parser skipped.
+  const char* open = element.name() - 1;
+  const char* start = open;
+  while (start > parent->name() &&
+         rapidxml::internal::lookup_tables<0>::lookup_whitespace[static_cast<unsigned char>(start[-1])])
+    --start;
+  return {start, static_cast<size_t>(open - start)};
+}
+
 int ToInt(std::string_view text, int fallback) {
   if (text.empty()) return fallback;
   const long value = std::strtol(NumberText(text).c_str(), nullptr, 10);

@@ -19,6 +19,12 @@ const Node* Child(const Node* node, const char* name);
 std::string_view Attr(const Node& node, const char* name);
 // The element's own text.
 std::string_view Text(const Node& node);
+// The white space that stands alone between the element's tag and the tag
+// before it. RapidXML keeps no text node of white space alone, but a tree
+// parsed in place (as every load parses) still holds it in the buffer
+// right before the element's "<". Empty after a text, which holds its white
+// space itself.
+std::string_view SpaceBefore(const Node& element);
 // Empty text reads `fallback`.
 int ToInt(std::string_view text, int fallback = 0);
 double ToFloat(std::string_view text, double fallback = 0);

@@ -226,6 +226,22 @@ TEST_F(DrawingXmlImportTest, TextFieldsShowTheirValues) {
   }
 }
 
+TEST_F(DrawingXmlImportTest, LineBreaksAndSpacesBetweenRunsAreKept) {
+  // A paragraph's line feed ends the run before the next character run
+  // (once, also after a text whose references shrank when decoded) or is a
+  // run of its own, and a space may be one too; only the last paragraph's
+  // line feed goes.
+  const std::string text =
+      "<VisioDocument><Pages><Page><Shapes><Shape ID=\"1\" Type=\"Shape\"><Text>\n"
+      "<cp IX=\"0\"/><pp IX=\"0\"/>Medium<cp IX=\"1\"/>\n<cp IX=\"2\"/>serif &amp; co\n"
+      "<cp IX=\"3\"/>italic<cp IX=\"4\"/> <fld IX=\"0\">type</fld> <cp IX=\"5\"/>sans\n"
+      "</Text></Shape></Shapes></Page></Pages></VisioDocument>";
+  ASSERT_TRUE(ImportText(text));
+  DGItem* item = ItemsOf(document.GetPageByIndex(0)->GetLayerByIndex(1)).at(0);
+  ASSERT_EQ(item->GetTextSheet().GetCount(), 1);
+  EXPECT_EQ(item->GetTextSheet().GetAt(0)->GetPlainText(), L"Medium\r\nserif & co\r\nitalic type sans");
+}
+
 TEST_F(DrawingXmlImportTest, FormatsTakeTheDrawingsColoursAndPatterns) {
   ASSERT_TRUE(ImportText("<VisioDocument><Colors><C RGB=\"#FF0000\"/><C RGB=\"#0000FF\"/><C RGB=\"#FFFFFF\"/>"
                          "</Colors></VisioDocument>"));
