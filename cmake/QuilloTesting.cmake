@@ -5,6 +5,11 @@ if(QUILLO_BUILD_TESTS)
   find_package(GTest REQUIRED)
 endif()
 
+# Real drawings of other programs that the project shares beside its
+# checkouts without copying them in (some may not be redistributed with it);
+# tests that read them skip where the folder is absent.
+set(QUILLO_SHARED_TEST_FILES "${CMAKE_SOURCE_DIR}/../shared/testfiles")
+
 # quillo_add_test(<name> SOURCES <files...> LIBRARIES <targets...>)
 function(quillo_add_test name)
   if(NOT QUILLO_BUILD_TESTS)
