@@ -43,8 +43,11 @@ struct GradientPattern {
 };
 
 bool GradientOf(int pattern, GradientPattern& out) {
-  static constexpr int kRectangleCentres[] = {9, 8, 6, 5, 7};
-  static constexpr int kRadialCentres[] = {4, 3, 1, 0, 2};
+  // Patterns 31 to 35 and 36 to 40 grow from the same five centres (top
+  // left, top right, bottom left, bottom right, middle), the first five as
+  // rectangles and the others as circles; the paint names those centres
+  // 4, 3, 1, 0 and 2 for either shape.
+  static constexpr int kCentres[] = {4, 3, 1, 0, 2};
   switch (pattern) {
     case 25: out = {Paint::eGradientLinear, 0, 0, false}; return true;
     case 26: out = {Paint::eGradientLinear, 0, 0, true}; return true;
@@ -55,11 +58,11 @@ bool GradientOf(int pattern, GradientPattern& out) {
     default: break;
   }
   if (pattern >= 31 && pattern <= 35) {
-    out = {Paint::eGradientRectangular, 0, kRectangleCentres[pattern - 31], false};
+    out = {Paint::eGradientRectangular, 0, kCentres[pattern - 31], false};
     return true;
   }
   if (pattern >= 36 && pattern <= 40) {
-    out = {Paint::eGradientRadial, 0, kRadialCentres[pattern - 36], false};
+    out = {Paint::eGradientRadial, 0, kCentres[pattern - 36], false};
     return true;
   }
   return false;

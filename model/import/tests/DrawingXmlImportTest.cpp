@@ -4,6 +4,7 @@
 // as far as they go without harm.
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,11 @@
 #include "model/geometry/DGShape.h"
 #include "model/import/DrawingXmlImport.h"
 #include "model/picture/DGImage.h"
-#include "platform/gdiplus/Image.h"
+#include "model/render/DrawFlags.h"
 #include "model/testing/ParsedXml.h"
 #include "model/text/DGText.h"
+#include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/Image.h"
 #include "platform/testing/TestFolder.h"
 
 namespace {
@@ -47,6 +50,24 @@ DGItem* ItemNamed(const DGPage& page, const std::string& nameU) {
     return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "(" << actual.X << ", " << actual.Y << ") is not (" << expected.X << ", "
                                        << expected.Y << ")";
+}
+
+// The page drawn onto white at its own size, its top left at pixel (0, 0).
+std::unique_ptr<Gdiplus::Bitmap> Drawn(DGPage& page) {
+  return std::unique_ptr<Gdiplus::Bitmap>(page.ToBitmap(Gdiplus::Color(0xFFFFFFFF), 1, 1, DrawFlags::kNoZoom));
+}
+
+Gdiplus::Color PixelAt(Gdiplus::Bitmap& bitmap, int x, int y) {
+  Gdiplus::Color color;
+  bitmap.GetPixel(x, y, &color);
+  return color;
+}
+
+// A drawing of one page, inches wide and high, holding the shapes.
+std::string PageOf(float width, float height, const std::string& shapes) {
+  return "<VisioDocument><Pages><Page><PageSheet><PageProps><PageWidth>" + std::to_string(width) +
+         "</PageWidth><PageHeight>" + std::to_string(height) + "</PageHeight></PageProps></PageSheet><Shapes>" +
+         shapes + "</Shapes></Page></Pages></VisioDocument>";
 }
 
 class DrawingXmlImportTest : public ::testing::Test {
@@ -241,6 +262,65 @@ TEST_F(DrawingXmlImportTest, FormatsTakeTheDrawingsColoursAndPatterns) {
                         text);
   EXPECT_EQ(text.m_backColor, 0xB2FFFEFFu);
   EXPECT_EQ(text.m_vAlign, 3);
+}
+
+TEST_F(DrawingXmlImportTest, CentredGradientPatternsGrowFromTheirCorners) {
+  // Top left, top right, bottom left, bottom right, middle: rectangles for
+  // 31 to 35, circles for 36 to 40.
+  const int centres[] = {4, 3, 1, 0, 2};
+  for (int pattern = 31; pattern <= 40; ++pattern) {
+    ShapeFormat format;
+    reader.BuildFillFormat(ParsedXml("<Fill><FillForegnd>#0000FF</FillForegnd><FillBkgnd>#FFFFFF</FillBkgnd>"
+                                     "<FillPattern>" +
+                                     std::to_string(pattern) + "</FillPattern></Fill>")
+                               .Root(),
+                           format);
+    const Paint& fill = format.m_fill;
+    EXPECT_EQ(fill.GetGradientType(), pattern <= 35 ? Paint::eGradientRectangular : Paint::eGradientRadial) << pattern;
+    EXPECT_EQ(fill.GetRadialIdx(), centres[(pattern - 31) % 5]) << pattern;
+    // The background at the edge, the foreground at the centre.
+    ASSERT_EQ(fill.GetColorCount(), 2) << pattern;
+    EXPECT_EQ(fill.GetColorAt(0).ToColor().GetValue(), 0xFFFFFFFFu) << pattern;
+    EXPECT_EQ(fill.GetColorAt(1).ToColor().GetValue(), 0xFF0000FFu) << pattern;
+  }
+}
+
+TEST_F(DrawingXmlImportTest, RectangularGradientsDrawARampFromTheirCentre) {
+  // Patterns 31 to 35 side by side, blue fading to white, each box an inch
+  // wide from x = 1.25 i inches.
+  std::string shapes;
+  for (int i = 0; i < 5; ++i)
+    shapes += "<Shape ID=\"" + std::to_string(i + 1) + "\" Type=\"Shape\"><XForm><PinX>" +
+              std::to_string(0.5 + 1.25 * i) +
+              "</PinX><PinY>0.5</PinY><Width>1</Width><Height>1</Height><LocPinX>0.5</LocPinX><LocPinY>0.5</LocPinY>"
+              "</XForm><Fill><FillForegnd>#0000FF</FillForegnd><FillBkgnd>#FFFFFF</FillBkgnd><FillPattern>" +
+              std::to_string(31 + i) +
+              "</FillPattern></Fill><Geom><MoveTo><X>0</X><Y>0</Y></MoveTo><LineTo><X>1</X><Y>0</Y></LineTo>"
+              "<LineTo><X>1</X><Y>1</Y></LineTo><LineTo><X>0</X><Y>1</Y></LineTo><LineTo><X>0</X><Y>0</Y></LineTo>"
+              "</Geom></Shape>";
+  ASSERT_TRUE(ImportText(PageOf(6.25f, 1, shapes)));
+  const std::unique_ptr<Gdiplus::Bitmap> drawn = Drawn(*document.GetPageByIndex(0));
+  ASSERT_NE(drawn, nullptr);
+  // Where each pattern's colour grows from, and the point across from it,
+  // inside the box (x and y from its top left corner).
+  struct Case {
+    int pattern;
+    Gdiplus::Point centre, across;
+  } cases[] = {{31, {8, 8}, {88, 88}},
+               {32, {88, 8}, {8, 88}},
+               {33, {8, 88}, {88, 8}},
+               {34, {88, 88}, {8, 8}},
+               {35, {48, 48}, {8, 8}}};
+  for (const Case& c : cases) {
+    const int left = static_cast<int>((c.pattern - 31) * 1.25 * 96);
+    const auto red = [&](Gdiplus::Point p) { return PixelAt(*drawn, left + p.X, p.Y).GetR(); };
+    const Gdiplus::Point between((c.centre.X + c.across.X) / 2 + 4, (c.centre.Y + c.across.Y) / 2 + 4);
+    // Blue at the centre, white at the far side, a blend between.
+    EXPECT_EQ(PixelAt(*drawn, left + c.centre.X, c.centre.Y).GetB(), 255) << c.pattern;
+    EXPECT_LT(red(c.centre), 64) << c.pattern;
+    EXPECT_GT(red(between), red(c.centre) + 32) << c.pattern;
+    EXPECT_GT(red(c.across), red(between) + 32) << c.pattern;
+  }
 }
 
 TEST_F(DrawingXmlImportTest, AnglesAreDegreesTurnedAgainstTheYAxis) {
