@@ -191,6 +191,9 @@ class DrawingXmlImport {
   // against the model's downward y axis.
   void ReadAngle(const Node& element, FFloat& cell, const FFloat* master);
   void ReadTransform1D(const Node& element, DGItem& item);
+  // The width and height a one-dimensional shape's "XForm" leaves out, from
+  // the box its end points span.
+  static void SpanMissingExtent(const Node& element, DGItem& item);
   void ReadText(const Node& element, DGItem& item, bool master, const viShape& shape, const ShapeTexts& texts);
   void ReadTextFormatRow(const Node& element, bool isChar, const viShape& shape, ShapeTexts& texts);
   void FinishShape(DGItem& item, const ShapeTexts& texts);

@@ -299,6 +299,13 @@ void DrawingXmlImport::ReadTransform(const Node& element, DGItem& item) {
     FFloat& cell = item.GetDGLocalPin().Y;
     BuildFloatValue(cell, locPinY, inherit ? &inherit->GetDGLocalPin().Y : nullptr, Kind::kItemFrame);
     cell.SetFloatValue(item.GetHeight() - cell.ResultFloat());
+  } else if (!inherit && !item.ObjToConnectLine()) {
+    // A local pin the file leaves out is 0, the shape's bottom edge, as
+    // programs that write only some cells expect; the model's default is
+    // its top edge.
+    FFloat& cell = item.GetDGLocalPin().Y;
+    cell.SetFormulaForce(YAxisInvertNoFormula(0, Kind::kItemFrame));
+    cell.SetFloatValue(item.GetHeight());
   }
   if (const Node* angle = Child(&element, "Angle")) ReadAngle(*angle, item.GetDGAngle(), inherit ? &inherit->GetDGAngle() : nullptr);
   BuildBoolValue(item.GetDGFlipX(), Child(&element, "FlipX"), from(&DGItem::GetDGFlipX));
@@ -341,7 +348,10 @@ void DrawingXmlImport::ReadTransform1D(const Node& element, DGItem& item) {
   BuildFloatValue(item.GetDGEndPt().X, Child(&element, "EndX"), inherit ? &inherit->GetDGEndPt().X : nullptr,
                   Kind::kNotVertical);
   readY(item.GetDGEndPt().Y, Child(&element, "EndY"), inherit ? &inherit->GetDGEndPt().Y : nullptr);
-  if (!item.ObjToConnectLine()) return;
+  if (!item.ObjToConnectLine()) {
+    if (!inherit) SpanMissingExtent(element, item);
+    return;
+  }
   const float oldWidth = item.GetWidth();
   const float oldHeight = item.GetHeight();
   const float width = item.GetDGEndPt().X.ResultFloat() - item.GetDGBeginPt().X.ResultFloat();
@@ -351,6 +361,22 @@ void DrawingXmlImport::ReadTransform1D(const Node& element, DGItem& item) {
   // The ends moved away from the box the drawing stored: route it anew.
   if (std::fabs(std::fabs(oldWidth) - std::fabs(width)) > 1 || std::fabs(std::fabs(oldHeight) - std::fabs(height)) > 1)
     item.AddSelFlag(kSelReroute, false);
+}
+
+void DrawingXmlImport::SpanMissingExtent(const Node& element, DGItem& item) {
+  // Programs that leave these cells out write the geometry along the page's
+  // axes from the pin, without an angle: the frame is the box the end
+  // points span.
+  const Node* frame = Child(element.parent(), "XForm");
+  if (!Child(frame, "Width"))
+    item.GetDGWidth().SetFloatValue(std::fabs(item.GetDGEndPt().X.ResultFloat() - item.GetDGBeginPt().X.ResultFloat()));
+  if (Child(frame, "Height")) return;
+  const float oldHeight = item.GetHeight();
+  item.GetDGHeight().SetFloatValue(std::fabs(item.GetDGEndPt().Y.ResultFloat() - item.GetDGBeginPt().Y.ResultFloat()));
+  // The local pin keeps its distance from the bottom edge, where the
+  // drawing measures it from.
+  FFloat& locPinY = item.GetDGLocalPin().Y;
+  locPinY.SetFloatValue(locPinY.ResultFloat() + item.GetHeight() - oldHeight);
 }
 
 void DrawingXmlImport::ReadTextFormatRow(const Node& element, bool isChar, const viShape& shape, ShapeTexts& texts) {

@@ -2,10 +2,12 @@
 // shapes with their geometry, text, shape data and glue, masters and
 // background pages; files that cannot be read failing; hostile files read
 // as far as they go without harm.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -61,6 +63,21 @@ Gdiplus::Color PixelAt(Gdiplus::Bitmap& bitmap, int x, int y) {
   Gdiplus::Color color;
   bitmap.GetPixel(x, y, &color);
   return color;
+}
+
+// The bounds of the pixels in the area that are not white; empty when all
+// are.
+Gdiplus::Rect InkIn(Gdiplus::Bitmap& bitmap, Gdiplus::Rect area) {
+  int left = area.GetRight(), top = area.GetBottom(), right = area.X, bottom = area.Y;
+  for (int y = area.Y; y < area.GetBottom(); ++y)
+    for (int x = area.X; x < area.GetRight(); ++x)
+      if (PixelAt(bitmap, x, y).GetValue() != 0xFFFFFFFF) {
+        left = std::min(left, x);
+        right = std::max(right, x + 1);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y + 1);
+      }
+  return right > left ? Gdiplus::Rect(left, top, right - left, bottom - top) : Gdiplus::Rect();
 }
 
 // A drawing of one page, inches wide and high, holding the shapes.
@@ -223,6 +240,76 @@ TEST_F(DrawingXmlImportTest, RowsWithoutASegmentOfTheirOwnAreExpanded) {
   EXPECT_EQ(curve.GetAt(1)->GetType(), ePathSegCurveTo);
   EXPECT_TRUE(PointNear(curve.GetAt(1)->GetDGEndPt().ResultPointF(), {192, 96}));
   EXPECT_EQ(curve.GetAt(2)->GetType(), ePathSegLineTo);
+}
+
+// The first and last points of a shape's first geometry section on the
+// page.
+std::pair<Gdiplus::PointF, Gdiplus::PointF> EndsOnPage(DGItem& item) {
+  const DGPathSegList& section = *item.ObjToShape()->GetPathSegListAt(0);
+  Gdiplus::PointF ends[] = {section.GetAt(0)->GetDGEndPt().ResultPointF(),
+                            section.GetTail()->GetDGEndPt().ResultPointF()};
+  item.ToWorld(ends, 2);
+  return {ends[0], ends[1]};
+}
+
+TEST_F(DrawingXmlImportTest, OneDimensionalShapesWithoutFrameCellsRunBetweenTheirEnds) {
+  ASSERT_TRUE(reader.BuildFromFile(Fixture("line1d.vdx"), &document));
+  DGPage& page = *document.GetPageByIndex(0);
+  DGItem* line = ItemNamed(page, "Line.1");
+  ASSERT_NE(line, nullptr);
+  // (1, 3) and (1, 1) inches on a page 4 inches high.
+  const auto [first, last] = EndsOnPage(*line);
+  EXPECT_TRUE(PointNear(first, {96, 96}));
+  EXPECT_TRUE(PointNear(last, {96, 288}));
+  EXPECT_TRUE(PointNear(line->GetDGBeginPt().ResultPointF(), first));
+  EXPECT_TRUE(PointNear(line->GetDGEndPt().ResultPointF(), last));
+  const std::unique_ptr<Gdiplus::Bitmap> drawn = Drawn(page);
+  ASSERT_NE(drawn, nullptr);
+  // The band around x = 96 holds the line and nothing else of the page.
+  const Gdiplus::Rect ink = InkIn(*drawn, {80, 0, 32, 384});
+  EXPECT_NEAR(ink.Y, 96, 2);
+  EXPECT_NEAR(ink.GetBottom(), 288, 2);
+  EXPECT_NEAR(ink.X + ink.Width / 2.0, 96, 1);
+}
+
+TEST_F(DrawingXmlImportTest, ShapesWithoutFrameCellsTakeTheDrawingsDefaults) {
+  // A page 4 inches high; the writers of such shapes put the pin at the
+  // geometry's origin and leave out what is 0.
+  struct Case {
+    const char* name;
+    const char* shape;
+    Gdiplus::PointF first, last;
+    float width, height;
+  } cases[] = {
+      {"a line with neither width nor height",
+       "<XForm><PinX>1</PinX><PinY>1</PinY></XForm>"
+       "<XForm1D><BeginX>1</BeginX><BeginY>1</BeginY><EndX>3</EndX><EndY>2</EndY></XForm1D>"
+       "<Geom><MoveTo><X>0</X><Y>0</Y></MoveTo><LineTo><X>2</X><Y>1</Y></LineTo></Geom>",
+       {96, 288},
+       {288, 192},
+       192,
+       96},
+      {"a box without local pin",
+       "<XForm><PinX>1</PinX><PinY>1</PinY><Width>1</Width><Height>0.5</Height></XForm>"
+       "<Geom><MoveTo><X>0</X><Y>0</Y></MoveTo><LineTo><X>1</X><Y>0.5</Y></LineTo></Geom>",
+       {96, 288},
+       {192, 240},
+       96,
+       48},
+  };
+  std::string shapes;
+  for (const Case& c : cases) shapes += std::string("<Shape Type=\"Shape\">") + c.shape + "</Shape>";
+  ASSERT_TRUE(ImportText(PageOf(4, 4, shapes)));
+  const std::vector<DGItem*> items = ItemsOf(document.GetPageByIndex(0)->GetLayerByIndex(1));
+  ASSERT_EQ(items.size(), std::size(cases));
+  for (size_t i = 0; i < items.size(); ++i) {
+    const Case& c = cases[i];
+    const auto [first, last] = EndsOnPage(*items[i]);
+    EXPECT_TRUE(PointNear(first, c.first)) << c.name;
+    EXPECT_TRUE(PointNear(last, c.last)) << c.name;
+    EXPECT_FLOAT_EQ(items[i]->GetWidth(), c.width) << c.name;
+    EXPECT_FLOAT_EQ(items[i]->GetHeight(), c.height) << c.name;
+  }
 }
 
 TEST_F(DrawingXmlImportTest, FormatsTakeTheDrawingsColoursAndPatterns) {
