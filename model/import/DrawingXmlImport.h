@@ -172,11 +172,13 @@ class DrawingXmlImport {
 
   // --- shapes (DrawingXmlImportShape.cpp) ---
   // The character and paragraph formats of one shape by row index ("Char"
-  // and "Para" share the list), and the last row index of each kind.
+  // and "Para" share the list), the last row index of each kind, and the
+  // shape's "TextBlock" element, which may come before its text block.
   struct ShapeTexts {
     std::vector<TextFormat> formats;
     int lastChar = 0;
     int lastPara = 0;
+    const Node* textBlock = nullptr;
   };
   DGItem* NewItemOf(const Node& element, bool master);
   // Copies the master's item, gives the item its page ID and puts a

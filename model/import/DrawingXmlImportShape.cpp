@@ -236,6 +236,7 @@ void DrawingXmlImport::ReadShapeChild(const Node& child, viShape& shape, bool ma
       if (DGText* text = item->GetTextSheet().GetAt(0))
         text->GetTextFormat().Assign(m_styleSheets[static_cast<size_t>(style)]->textFormat);
   } else if (name == "TextBlock") {
+    texts.textBlock = &child;
     if (DGText* text = item->GetTextSheet().GetAt(0)) BuildTextBlock(&child, text->GetTextFormat());
   } else if (name == "Connection") {
     if (!master && (shape.replaceFlags & kReplaceConnections)) {
@@ -418,6 +419,9 @@ void DrawingXmlImport::ReadText(const Node& element, DGItem& item, bool master, 
   } else if (const int style = GetStyleSheetIdx(shape.TextStyle); style >= 0) {
     AssignCharStyle(m_styleSheets[static_cast<size_t>(style)]->textFormat, format);
   }
+  // The format replaces the block's whole format, so it carries the block's
+  // own cells too.
+  BuildTextBlock(texts.textBlock, format);
   block->CreateTextFromPlainText(UTF8ToWCS(text));
   block->SetTextFormat(format, 0xFFFFFF02);
   if (inherited) {

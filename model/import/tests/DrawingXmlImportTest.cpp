@@ -410,6 +410,70 @@ TEST_F(DrawingXmlImportTest, RectangularGradientsDrawARampFromTheirCentre) {
   }
 }
 
+TEST_F(DrawingXmlImportTest, ParagraphAlignmentsBecomeTheModels) {
+  const struct {
+    const char* code;
+    int align;
+  } cases[] = {{"0", DGText_Align_Left},    {"1", DGText_Align_Center}, {"2", DGText_Align_Right},
+               {"3", DGText_Align_Justify}, {"4", DGText_Align_Center}, {"", DGText_Align_Center}};
+  for (const auto& c : cases) {
+    TextFormat format;
+    format.m_hAlign = DGText_Align_Right;
+    DrawingXmlImport::BuildPara(ParsedXml(std::string("<Para><HorzAlign>") + c.code + "</HorzAlign></Para>").Root(),
+                                format);
+    EXPECT_EQ(format.m_hAlign, c.align) << c.code;
+  }
+}
+
+TEST_F(DrawingXmlImportTest, TextSitsWhereItsParagraphAndBlockAlignItInItsBox) {
+  ASSERT_TRUE(reader.BuildFromFile(Fixture("align.vdx"), &document));
+  DGPage& page = *document.GetPageByIndex(0);
+  const std::vector<DGItem*> items = ItemsOf(page.GetLayerByIndex(1));
+  ASSERT_EQ(items.size(), 2u);
+  const std::unique_ptr<Gdiplus::Bitmap> drawn = Drawn(page);
+  ASSERT_NE(drawn, nullptr);
+  // Boxes two inches wide and high, their tops 48 pixels down the page.
+  const struct {
+    int hAlign, vAlign;
+    int boxLeft;
+  } cases[] = {{DGText_Align_Right, DGText_Align_Top, 48}, {DGText_Align_Left, DGText_Align_Bottom, 336}};
+  for (size_t i = 0; i < 2; ++i) {
+    const auto& c = cases[i];
+    ASSERT_EQ(items[i]->GetTextSheet().GetCount(), 1) << i;
+    const TextFormat& format = items[i]->GetTextSheet().GetAt(0)->GetTextFormat();
+    EXPECT_EQ(format.m_hAlign, c.hAlign) << i;
+    EXPECT_EQ(format.m_vAlign, c.vAlign) << i;
+    // The text inside the box's outline, in the quarter of the box it names.
+    const Gdiplus::Rect inside(c.boxLeft + 3, 51, 186, 186);
+    const Gdiplus::Rect ink = InkIn(*drawn, inside);
+    ASSERT_GT(ink.Width, 0) << i;
+    const bool right = c.hAlign == DGText_Align_Right;
+    const bool top = c.vAlign == DGText_Align_Top;
+    EXPECT_EQ(right, ink.X > inside.X + inside.Width / 2) << i;
+    EXPECT_EQ(!right, ink.GetRight() < inside.X + inside.Width / 2) << i;
+    EXPECT_EQ(top, ink.Y < inside.Y + 16) << i;
+    EXPECT_EQ(!top, ink.GetBottom() > inside.GetBottom() - 16) << i;
+    // Nothing spills above the box.
+    EXPECT_EQ(InkIn(*drawn, {c.boxLeft + 3, 0, 186, 46}).Width, 0) << i;
+  }
+}
+
+TEST_F(DrawingXmlImportTest, TextBlockCellsReadBeforeTheTextStayWithIt) {
+  // The order the drawing's own program writes: the block's placement,
+  // its cells, the paragraph rows, then the text.
+  ASSERT_TRUE(ImportText(PageOf(4, 4,
+                                "<Shape ID=\"1\" Type=\"Shape\"><XForm><Width>2</Width><Height>1</Height></XForm>"
+                                "<TextXForm><TxtPinX>1</TxtPinX><TxtPinY>0.5</TxtPinY><TxtWidth>2</TxtWidth>"
+                                "<TxtHeight>1</TxtHeight></TextXForm>"
+                                "<TextBlock><VerticalAlign>2</VerticalAlign><TextBkgnd>#00FF00</TextBkgnd></TextBlock>"
+                                "<Para IX=\"0\"><HorzAlign>2</HorzAlign></Para><Text>words</Text></Shape>")));
+  DGItem& item = *ItemsOf(document.GetPageByIndex(0)->GetLayerByIndex(1)).at(0);
+  const TextFormat& format = item.GetTextSheet().GetAt(0)->GetTextFormat();
+  EXPECT_EQ(format.m_vAlign, DGText_Align_Bottom);
+  EXPECT_EQ(format.m_hAlign, DGText_Align_Right);
+  EXPECT_EQ(format.m_backColor, 0xFF00FF00u);
+}
+
 TEST_F(DrawingXmlImportTest, AnglesAreDegreesTurnedAgainstTheYAxis) {
   const std::string text =
       "<VisioDocument><Pages><Page><Shapes>"
