@@ -172,11 +172,13 @@ class DrawingXmlImport {
 
   // --- shapes (DrawingXmlImportShape.cpp) ---
   // The character and paragraph formats of one shape by row index ("Char"
-  // and "Para" share the list), and the last row index of each kind.
+  // and "Para" share the list), the last row index of each kind, and the
+  // shape's "TextBlock" element, which may come before its text block.
   struct ShapeTexts {
     std::vector<TextFormat> formats;
     int lastChar = 0;
     int lastPara = 0;
+    const Node* textBlock = nullptr;
   };
   DGItem* NewItemOf(const Node& element, bool master);
   // Copies the master's item, gives the item its page ID and puts a
@@ -191,6 +193,9 @@ class DrawingXmlImport {
   // against the model's downward y axis.
   void ReadAngle(const Node& element, FFloat& cell, const FFloat* master);
   void ReadTransform1D(const Node& element, DGItem& item);
+  // The width and height a one-dimensional shape's "XForm" leaves out, from
+  // the box its end points span.
+  static void SpanMissingExtent(const Node& element, DGItem& item);
   void ReadText(const Node& element, DGItem& item, bool master, const viShape& shape, const ShapeTexts& texts);
   void ReadTextFormatRow(const Node& element, bool isChar, const viShape& shape, ShapeTexts& texts);
   void FinishShape(DGItem& item, const ShapeTexts& texts);

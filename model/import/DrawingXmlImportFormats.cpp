@@ -43,8 +43,11 @@ struct GradientPattern {
 };
 
 bool GradientOf(int pattern, GradientPattern& out) {
-  static constexpr int kRectangleCentres[] = {9, 8, 6, 5, 7};
-  static constexpr int kRadialCentres[] = {4, 3, 1, 0, 2};
+  // Patterns 31 to 35 and 36 to 40 grow from the same five centres (top
+  // left, top right, bottom left, bottom right, middle), the first five as
+  // rectangles and the others as circles; the paint names those centres
+  // 4, 3, 1, 0 and 2 for either shape.
+  static constexpr int kCentres[] = {4, 3, 1, 0, 2};
   switch (pattern) {
     case 25: out = {Paint::eGradientLinear, 0, 0, false}; return true;
     case 26: out = {Paint::eGradientLinear, 0, 0, true}; return true;
@@ -55,14 +58,29 @@ bool GradientOf(int pattern, GradientPattern& out) {
     default: break;
   }
   if (pattern >= 31 && pattern <= 35) {
-    out = {Paint::eGradientRectangular, 0, kRectangleCentres[pattern - 31], false};
+    out = {Paint::eGradientRectangular, 0, kCentres[pattern - 31], false};
     return true;
   }
   if (pattern >= 36 && pattern <= 40) {
-    out = {Paint::eGradientRadial, 0, kRadialCentres[pattern - 36], false};
+    out = {Paint::eGradientRadial, 0, kCentres[pattern - 36], false};
     return true;
   }
   return false;
+}
+
+// The drawing's left, centre, right and justified paragraphs (0 to 3);
+// anything else, such as its forced justification, is centred.
+int HorizontalAlignOf(int code) {
+  switch (code) {
+    case 0:
+      return DGText_Align_Left;
+    case 2:
+      return DGText_Align_Right;
+    case 3:
+      return DGText_Align_Justify;
+    default:
+      return DGText_Align_Center;
+  }
 }
 
 }  // namespace
@@ -234,6 +252,7 @@ void DrawingXmlImport::BuildChar(const Node* element, TextFormat& format) const 
 void DrawingXmlImport::BuildPara(const Node* element, TextFormat& format) {
   if (!element) return;
   if (const Node* bullet = Child(element, "Bullet")) format.m_bullet = ToInt(Text(*bullet), 0);
+  if (const Node* align = Child(element, "HorzAlign")) format.m_hAlign = HorizontalAlignOf(ToInt(Text(*align), 1));
 }
 
 void DrawingXmlImport::BuildTextBlock(const Node* element, TextFormat& format) const {

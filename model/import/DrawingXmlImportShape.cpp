@@ -257,6 +257,7 @@ void DrawingXmlImport::ReadShapeChild(const Node& child, viShape& shape, bool ma
       if (DGText* text = item->GetTextSheet().GetAt(0))
         text->GetTextFormat().Assign(m_styleSheets[static_cast<size_t>(style)]->textFormat);
   } else if (name == "TextBlock") {
+    texts.textBlock = &child;
     if (DGText* text = item->GetTextSheet().GetAt(0)) BuildTextBlock(&child, text->GetTextFormat());
   } else if (name == "Connection") {
     if (!master && (shape.replaceFlags & kReplaceConnections)) {
@@ -320,6 +321,13 @@ void DrawingXmlImport::ReadTransform(const Node& element, DGItem& item) {
     FFloat& cell = item.GetDGLocalPin().Y;
     BuildFloatValue(cell, locPinY, inherit ? &inherit->GetDGLocalPin().Y : nullptr, Kind::kItemFrame);
     cell.SetFloatValue(item.GetHeight() - cell.ResultFloat());
+  } else if (!inherit && !item.ObjToConnectLine()) {
+    // A local pin the file leaves out is 0, the shape's bottom edge, as
+    // programs that write only some cells expect; the model's default is
+    // its top edge.
+    FFloat& cell = item.GetDGLocalPin().Y;
+    cell.SetFormulaForce(YAxisInvertNoFormula(0, Kind::kItemFrame));
+    cell.SetFloatValue(item.GetHeight());
   }
   if (const Node* angle = Child(&element, "Angle")) ReadAngle(*angle, item.GetDGAngle(), inherit ? &inherit->GetDGAngle() : nullptr);
   BuildBoolValue(item.GetDGFlipX(), Child(&element, "FlipX"), from(&DGItem::GetDGFlipX));
@@ -362,7 +370,10 @@ void DrawingXmlImport::ReadTransform1D(const Node& element, DGItem& item) {
   BuildFloatValue(item.GetDGEndPt().X, Child(&element, "EndX"), inherit ? &inherit->GetDGEndPt().X : nullptr,
                   Kind::kNotVertical);
   readY(item.GetDGEndPt().Y, Child(&element, "EndY"), inherit ? &inherit->GetDGEndPt().Y : nullptr);
-  if (!item.ObjToConnectLine()) return;
+  if (!item.ObjToConnectLine()) {
+    if (!inherit) SpanMissingExtent(element, item);
+    return;
+  }
   const float oldWidth = item.GetWidth();
   const float oldHeight = item.GetHeight();
   const float width = item.GetDGEndPt().X.ResultFloat() - item.GetDGBeginPt().X.ResultFloat();
@@ -372,6 +383,22 @@ void DrawingXmlImport::ReadTransform1D(const Node& element, DGItem& item) {
   // The ends moved away from the box the drawing stored: route it anew.
   if (std::fabs(std::fabs(oldWidth) - std::fabs(width)) > 1 || std::fabs(std::fabs(oldHeight) - std::fabs(height)) > 1)
     item.AddSelFlag(kSelReroute, false);
+}
+
+void DrawingXmlImport::SpanMissingExtent(const Node& element, DGItem& item) {
+  // Programs that leave these cells out write the geometry along the page's
+  // axes from the pin, without an angle: the frame is the box the end
+  // points span.
+  const Node* frame = Child(element.parent(), "XForm");
+  if (!Child(frame, "Width"))
+    item.GetDGWidth().SetFloatValue(std::fabs(item.GetDGEndPt().X.ResultFloat() - item.GetDGBeginPt().X.ResultFloat()));
+  if (Child(frame, "Height")) return;
+  const float oldHeight = item.GetHeight();
+  item.GetDGHeight().SetFloatValue(std::fabs(item.GetDGEndPt().Y.ResultFloat() - item.GetDGBeginPt().Y.ResultFloat()));
+  // The local pin keeps its distance from the bottom edge, where the
+  // drawing measures it from.
+  FFloat& locPinY = item.GetDGLocalPin().Y;
+  locPinY.SetFloatValue(locPinY.ResultFloat() + item.GetHeight() - oldHeight);
 }
 
 void DrawingXmlImport::ReadTextFormatRow(const Node& element, bool isChar, const viShape& shape, ShapeTexts& texts) {
@@ -413,6 +440,9 @@ void DrawingXmlImport::ReadText(const Node& element, DGItem& item, bool master, 
   } else if (const int style = GetStyleSheetIdx(shape.TextStyle); style >= 0) {
     AssignCharStyle(m_styleSheets[static_cast<size_t>(style)]->textFormat, format);
   }
+  // The format replaces the block's whole format, so it carries the block's
+  // own cells too.
+  BuildTextBlock(texts.textBlock, format);
   block->CreateTextFromPlainText(UTF8ToWCS(text));
   block->SetTextFormat(format, 0xFFFFFF02);
   if (inherited) {

@@ -2,9 +2,12 @@
 // shapes with their geometry, text, shape data and glue, masters and
 // background pages; files that cannot be read failing; hostile files read
 // as far as they go without harm.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -20,9 +23,11 @@
 #include "model/geometry/DGShape.h"
 #include "model/import/DrawingXmlImport.h"
 #include "model/picture/DGImage.h"
-#include "platform/gdiplus/Image.h"
+#include "model/render/DrawFlags.h"
 #include "model/testing/ParsedXml.h"
 #include "model/text/DGText.h"
+#include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/Image.h"
 #include "platform/testing/TestFolder.h"
 
 namespace {
@@ -47,6 +52,39 @@ DGItem* ItemNamed(const DGPage& page, const std::string& nameU) {
     return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "(" << actual.X << ", " << actual.Y << ") is not (" << expected.X << ", "
                                        << expected.Y << ")";
+}
+
+// The page drawn onto white at its own size, its top left at pixel (0, 0).
+std::unique_ptr<Gdiplus::Bitmap> Drawn(DGPage& page) {
+  return std::unique_ptr<Gdiplus::Bitmap>(page.ToBitmap(Gdiplus::Color(0xFFFFFFFF), 1, 1, DrawFlags::kNoZoom));
+}
+
+Gdiplus::Color PixelAt(Gdiplus::Bitmap& bitmap, int x, int y) {
+  Gdiplus::Color color;
+  bitmap.GetPixel(x, y, &color);
+  return color;
+}
+
+// The bounds of the pixels in the area that are not white; empty when all
+// are.
+Gdiplus::Rect InkIn(Gdiplus::Bitmap& bitmap, Gdiplus::Rect area) {
+  int left = area.GetRight(), top = area.GetBottom(), right = area.X, bottom = area.Y;
+  for (int y = area.Y; y < area.GetBottom(); ++y)
+    for (int x = area.X; x < area.GetRight(); ++x)
+      if (PixelAt(bitmap, x, y).GetValue() != 0xFFFFFFFF) {
+        left = std::min(left, x);
+        right = std::max(right, x + 1);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y + 1);
+      }
+  return right > left ? Gdiplus::Rect(left, top, right - left, bottom - top) : Gdiplus::Rect();
+}
+
+// A drawing of one page, inches wide and high, holding the shapes.
+std::string PageOf(float width, float height, const std::string& shapes) {
+  return "<VisioDocument><Pages><Page><PageSheet><PageProps><PageWidth>" + std::to_string(width) +
+         "</PageWidth><PageHeight>" + std::to_string(height) + "</PageHeight></PageProps></PageSheet><Shapes>" +
+         shapes + "</Shapes></Page></Pages></VisioDocument>";
 }
 
 class DrawingXmlImportTest : public ::testing::Test {
@@ -242,6 +280,76 @@ TEST_F(DrawingXmlImportTest, LineBreaksAndSpacesBetweenRunsAreKept) {
   EXPECT_EQ(item->GetTextSheet().GetAt(0)->GetPlainText(), L"Medium\r\nserif & co\r\nitalic type sans");
 }
 
+// The first and last points of a shape's first geometry section on the
+// page.
+std::pair<Gdiplus::PointF, Gdiplus::PointF> EndsOnPage(DGItem& item) {
+  const DGPathSegList& section = *item.ObjToShape()->GetPathSegListAt(0);
+  Gdiplus::PointF ends[] = {section.GetAt(0)->GetDGEndPt().ResultPointF(),
+                            section.GetTail()->GetDGEndPt().ResultPointF()};
+  item.ToWorld(ends, 2);
+  return {ends[0], ends[1]};
+}
+
+TEST_F(DrawingXmlImportTest, OneDimensionalShapesWithoutFrameCellsRunBetweenTheirEnds) {
+  ASSERT_TRUE(reader.BuildFromFile(Fixture("line1d.vdx"), &document));
+  DGPage& page = *document.GetPageByIndex(0);
+  DGItem* line = ItemNamed(page, "Line.1");
+  ASSERT_NE(line, nullptr);
+  // (1, 3) and (1, 1) inches on a page 4 inches high.
+  const auto [first, last] = EndsOnPage(*line);
+  EXPECT_TRUE(PointNear(first, {96, 96}));
+  EXPECT_TRUE(PointNear(last, {96, 288}));
+  EXPECT_TRUE(PointNear(line->GetDGBeginPt().ResultPointF(), first));
+  EXPECT_TRUE(PointNear(line->GetDGEndPt().ResultPointF(), last));
+  const std::unique_ptr<Gdiplus::Bitmap> drawn = Drawn(page);
+  ASSERT_NE(drawn, nullptr);
+  // The band around x = 96 holds the line and nothing else of the page.
+  const Gdiplus::Rect ink = InkIn(*drawn, {80, 0, 32, 384});
+  EXPECT_NEAR(ink.Y, 96, 2);
+  EXPECT_NEAR(ink.GetBottom(), 288, 2);
+  EXPECT_NEAR(ink.X + ink.Width / 2.0, 96, 1);
+}
+
+TEST_F(DrawingXmlImportTest, ShapesWithoutFrameCellsTakeTheDrawingsDefaults) {
+  // A page 4 inches high; the writers of such shapes put the pin at the
+  // geometry's origin and leave out what is 0.
+  struct Case {
+    const char* name;
+    const char* shape;
+    Gdiplus::PointF first, last;
+    float width, height;
+  } cases[] = {
+      {"a line with neither width nor height",
+       "<XForm><PinX>1</PinX><PinY>1</PinY></XForm>"
+       "<XForm1D><BeginX>1</BeginX><BeginY>1</BeginY><EndX>3</EndX><EndY>2</EndY></XForm1D>"
+       "<Geom><MoveTo><X>0</X><Y>0</Y></MoveTo><LineTo><X>2</X><Y>1</Y></LineTo></Geom>",
+       {96, 288},
+       {288, 192},
+       192,
+       96},
+      {"a box without local pin",
+       "<XForm><PinX>1</PinX><PinY>1</PinY><Width>1</Width><Height>0.5</Height></XForm>"
+       "<Geom><MoveTo><X>0</X><Y>0</Y></MoveTo><LineTo><X>1</X><Y>0.5</Y></LineTo></Geom>",
+       {96, 288},
+       {192, 240},
+       96,
+       48},
+  };
+  std::string shapes;
+  for (const Case& c : cases) shapes += std::string("<Shape Type=\"Shape\">") + c.shape + "</Shape>";
+  ASSERT_TRUE(ImportText(PageOf(4, 4, shapes)));
+  const std::vector<DGItem*> items = ItemsOf(document.GetPageByIndex(0)->GetLayerByIndex(1));
+  ASSERT_EQ(items.size(), std::size(cases));
+  for (size_t i = 0; i < items.size(); ++i) {
+    const Case& c = cases[i];
+    const auto [first, last] = EndsOnPage(*items[i]);
+    EXPECT_TRUE(PointNear(first, c.first)) << c.name;
+    EXPECT_TRUE(PointNear(last, c.last)) << c.name;
+    EXPECT_FLOAT_EQ(items[i]->GetWidth(), c.width) << c.name;
+    EXPECT_FLOAT_EQ(items[i]->GetHeight(), c.height) << c.name;
+  }
+}
+
 TEST_F(DrawingXmlImportTest, FormatsTakeTheDrawingsColoursAndPatterns) {
   ASSERT_TRUE(ImportText("<VisioDocument><Colors><C RGB=\"#FF0000\"/><C RGB=\"#0000FF\"/><C RGB=\"#FFFFFF\"/>"
                          "</Colors></VisioDocument>"));
@@ -279,6 +387,129 @@ TEST_F(DrawingXmlImportTest, FormatsTakeTheDrawingsColoursAndPatterns) {
                         text);
   EXPECT_EQ(text.m_backColor, 0xB2FFFEFFu);
   EXPECT_EQ(text.m_vAlign, 3);
+}
+
+TEST_F(DrawingXmlImportTest, CentredGradientPatternsGrowFromTheirCorners) {
+  // Top left, top right, bottom left, bottom right, middle: rectangles for
+  // 31 to 35, circles for 36 to 40.
+  const int centres[] = {4, 3, 1, 0, 2};
+  for (int pattern = 31; pattern <= 40; ++pattern) {
+    ShapeFormat format;
+    reader.BuildFillFormat(ParsedXml("<Fill><FillForegnd>#0000FF</FillForegnd><FillBkgnd>#FFFFFF</FillBkgnd>"
+                                     "<FillPattern>" +
+                                     std::to_string(pattern) + "</FillPattern></Fill>")
+                               .Root(),
+                           format);
+    const Paint& fill = format.m_fill;
+    EXPECT_EQ(fill.GetGradientType(), pattern <= 35 ? Paint::eGradientRectangular : Paint::eGradientRadial) << pattern;
+    EXPECT_EQ(fill.GetRadialIdx(), centres[(pattern - 31) % 5]) << pattern;
+    // The background at the edge, the foreground at the centre.
+    ASSERT_EQ(fill.GetColorCount(), 2) << pattern;
+    EXPECT_EQ(fill.GetColorAt(0).ToColor().GetValue(), 0xFFFFFFFFu) << pattern;
+    EXPECT_EQ(fill.GetColorAt(1).ToColor().GetValue(), 0xFF0000FFu) << pattern;
+  }
+}
+
+TEST_F(DrawingXmlImportTest, RectangularGradientsDrawARampFromTheirCentre) {
+  // Patterns 31 to 35 side by side, blue fading to white, each box an inch
+  // wide from x = 1.25 i inches.
+  std::string shapes;
+  for (int i = 0; i < 5; ++i)
+    shapes += "<Shape ID=\"" + std::to_string(i + 1) + "\" Type=\"Shape\"><XForm><PinX>" +
+              std::to_string(0.5 + 1.25 * i) +
+              "</PinX><PinY>0.5</PinY><Width>1</Width><Height>1</Height><LocPinX>0.5</LocPinX><LocPinY>0.5</LocPinY>"
+              "</XForm><Fill><FillForegnd>#0000FF</FillForegnd><FillBkgnd>#FFFFFF</FillBkgnd><FillPattern>" +
+              std::to_string(31 + i) +
+              "</FillPattern></Fill><Geom><MoveTo><X>0</X><Y>0</Y></MoveTo><LineTo><X>1</X><Y>0</Y></LineTo>"
+              "<LineTo><X>1</X><Y>1</Y></LineTo><LineTo><X>0</X><Y>1</Y></LineTo><LineTo><X>0</X><Y>0</Y></LineTo>"
+              "</Geom></Shape>";
+  ASSERT_TRUE(ImportText(PageOf(6.25f, 1, shapes)));
+  const std::unique_ptr<Gdiplus::Bitmap> drawn = Drawn(*document.GetPageByIndex(0));
+  ASSERT_NE(drawn, nullptr);
+  // Where each pattern's colour grows from, and the point across from it,
+  // inside the box (x and y from its top left corner).
+  struct Case {
+    int pattern;
+    Gdiplus::Point centre, across;
+  } cases[] = {{31, {8, 8}, {88, 88}},
+               {32, {88, 8}, {8, 88}},
+               {33, {8, 88}, {88, 8}},
+               {34, {88, 88}, {8, 8}},
+               {35, {48, 48}, {8, 8}}};
+  for (const Case& c : cases) {
+    const int left = static_cast<int>((c.pattern - 31) * 1.25 * 96);
+    const auto red = [&](Gdiplus::Point p) { return PixelAt(*drawn, left + p.X, p.Y).GetR(); };
+    const Gdiplus::Point between((c.centre.X + c.across.X) / 2 + 4, (c.centre.Y + c.across.Y) / 2 + 4);
+    // Blue at the centre, white at the far side, a blend between.
+    EXPECT_EQ(PixelAt(*drawn, left + c.centre.X, c.centre.Y).GetB(), 255) << c.pattern;
+    EXPECT_LT(red(c.centre), 64) << c.pattern;
+    EXPECT_GT(red(between), red(c.centre) + 32) << c.pattern;
+    EXPECT_GT(red(c.across), red(between) + 32) << c.pattern;
+  }
+}
+
+TEST_F(DrawingXmlImportTest, ParagraphAlignmentsBecomeTheModels) {
+  const struct {
+    const char* code;
+    int align;
+  } cases[] = {{"0", DGText_Align_Left},    {"1", DGText_Align_Center}, {"2", DGText_Align_Right},
+               {"3", DGText_Align_Justify}, {"4", DGText_Align_Center}, {"", DGText_Align_Center}};
+  for (const auto& c : cases) {
+    TextFormat format;
+    format.m_hAlign = DGText_Align_Right;
+    DrawingXmlImport::BuildPara(ParsedXml(std::string("<Para><HorzAlign>") + c.code + "</HorzAlign></Para>").Root(),
+                                format);
+    EXPECT_EQ(format.m_hAlign, c.align) << c.code;
+  }
+}
+
+TEST_F(DrawingXmlImportTest, TextSitsWhereItsParagraphAndBlockAlignItInItsBox) {
+  ASSERT_TRUE(reader.BuildFromFile(Fixture("align.vdx"), &document));
+  DGPage& page = *document.GetPageByIndex(0);
+  const std::vector<DGItem*> items = ItemsOf(page.GetLayerByIndex(1));
+  ASSERT_EQ(items.size(), 2u);
+  const std::unique_ptr<Gdiplus::Bitmap> drawn = Drawn(page);
+  ASSERT_NE(drawn, nullptr);
+  // Boxes two inches wide and high, their tops 48 pixels down the page.
+  const struct {
+    int hAlign, vAlign;
+    int boxLeft;
+  } cases[] = {{DGText_Align_Right, DGText_Align_Top, 48}, {DGText_Align_Left, DGText_Align_Bottom, 336}};
+  for (size_t i = 0; i < 2; ++i) {
+    const auto& c = cases[i];
+    ASSERT_EQ(items[i]->GetTextSheet().GetCount(), 1) << i;
+    const TextFormat& format = items[i]->GetTextSheet().GetAt(0)->GetTextFormat();
+    EXPECT_EQ(format.m_hAlign, c.hAlign) << i;
+    EXPECT_EQ(format.m_vAlign, c.vAlign) << i;
+    // The text inside the box's outline, in the quarter of the box it names.
+    const Gdiplus::Rect inside(c.boxLeft + 3, 51, 186, 186);
+    const Gdiplus::Rect ink = InkIn(*drawn, inside);
+    ASSERT_GT(ink.Width, 0) << i;
+    const bool right = c.hAlign == DGText_Align_Right;
+    const bool top = c.vAlign == DGText_Align_Top;
+    EXPECT_EQ(right, ink.X > inside.X + inside.Width / 2) << i;
+    EXPECT_EQ(!right, ink.GetRight() < inside.X + inside.Width / 2) << i;
+    EXPECT_EQ(top, ink.Y < inside.Y + 16) << i;
+    EXPECT_EQ(!top, ink.GetBottom() > inside.GetBottom() - 16) << i;
+    // Nothing spills above the box.
+    EXPECT_EQ(InkIn(*drawn, {c.boxLeft + 3, 0, 186, 46}).Width, 0) << i;
+  }
+}
+
+TEST_F(DrawingXmlImportTest, TextBlockCellsReadBeforeTheTextStayWithIt) {
+  // The order the drawing's own program writes: the block's placement,
+  // its cells, the paragraph rows, then the text.
+  ASSERT_TRUE(ImportText(PageOf(4, 4,
+                                "<Shape ID=\"1\" Type=\"Shape\"><XForm><Width>2</Width><Height>1</Height></XForm>"
+                                "<TextXForm><TxtPinX>1</TxtPinX><TxtPinY>0.5</TxtPinY><TxtWidth>2</TxtWidth>"
+                                "<TxtHeight>1</TxtHeight></TextXForm>"
+                                "<TextBlock><VerticalAlign>2</VerticalAlign><TextBkgnd>#00FF00</TextBkgnd></TextBlock>"
+                                "<Para IX=\"0\"><HorzAlign>2</HorzAlign></Para><Text>words</Text></Shape>")));
+  DGItem& item = *ItemsOf(document.GetPageByIndex(0)->GetLayerByIndex(1)).at(0);
+  const TextFormat& format = item.GetTextSheet().GetAt(0)->GetTextFormat();
+  EXPECT_EQ(format.m_vAlign, DGText_Align_Bottom);
+  EXPECT_EQ(format.m_hAlign, DGText_Align_Right);
+  EXPECT_EQ(format.m_backColor, 0xFF00FF00u);
 }
 
 TEST_F(DrawingXmlImportTest, AnglesAreDegreesTurnedAgainstTheYAxis) {
