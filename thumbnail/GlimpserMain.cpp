@@ -2,7 +2,7 @@
 //   Glimpser -s SIZE INPUT OUTPUT.png
 // writes the preview stored in INPUT, shrunk to fit SIZE pixels, as a PNG.
 // Exits 0 when it wrote one; otherwise prints one line to standard error and
-// exits 1 (no preview or a damaged one; nothing written) or 2
+// exits 1 (no file, no preview or a damaged one; nothing written) or 2
 // (wrong arguments).
 #include <charconv>
 #include <cstdio>
@@ -43,6 +43,8 @@ int main(int argc, char** argv) {
   const char* input = argv[3];
   const char* output = argv[4];
 
+  std::error_code error;  // set when the file's state cannot be learnt; extracting then fails on its own
+  if (!std::filesystem::exists(input, error) && !error) return Fail(1, "the file does not exist", input);
   CViewExtractor extractor;
   extractor.Load(Platform::WideFromPath(std::filesystem::path(input)));
   extractor.GetLocation(size, size);

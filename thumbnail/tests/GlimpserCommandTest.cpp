@@ -55,7 +55,8 @@ TEST_F(GlimpserCommandTest, FailsWithOneLineAndNoOutput) {
   } cases[] = {
       {"-s 128 " + Quoted(m_folder.Write("bare.dgx", "<Document/>")) + to, 1, "no preview picture"},
       {"-s 128 " + Quoted(m_folder.Write("junk.dgdx", "junk")) + to, 1, "no preview picture"},
-      {"-s 128 " + Quoted(m_folder.Path() / "missing.dgxz") + to, 1, "no preview picture"},
+      {"-s 128 " + Quoted(m_folder.Path() / "missing.dgxz") + to, 1, "missing.dgxz: the file does not exist"},
+      {"-s 128 " + Quoted(m_folder.Path() / "missing.dgx") + to, 1, "missing.dgx: the file does not exist"},
       {"-s 128 " + Quoted(WritePackage(m_folder, "cut.dgdx", CutPicture("jpeg"))) + to, 1,
        "cut.dgdx: the preview picture is damaged"},
       {"-s 128 " + Quoted(m_folder.Write("cut.dgx", SingleFileDocument(Base64(CutPicture("jpeg"))))) + to, 1,
