@@ -21,21 +21,22 @@ rapidxml::xml_node<>* ChildNamed(rapidxml::xml_node<>* parent, const char* name,
   return child ? child : parent->first_node(altName);
 }
 
-// The base64 bytes of the `Preview` element of a single-file document. The
-// text may be wrapped over several lines: whitespace is skipped.
-std::string PreviewBytesOfXml(std::string text) {
+// The base64 bytes of the `Preview` element of a single-file document;
+// nothing when the text holds no such element or it is empty. The text may
+// be wrapped over several lines: whitespace is skipped.
+std::optional<std::string> PreviewBytesOfXml(std::string text) {
   rapidxml::xml_document<> document;
   try {
     document.parse<0>(text.data());  // parses in place; the string ends in its own terminator
   } catch (const rapidxml::parse_error&) {
-    return {};  // not XML: no preview
+    return std::nullopt;  // not XML: no preview
   }
   rapidxml::xml_node<>* root = ChildNamed(&document, "Document", "document");
   rapidxml::xml_node<>* preview = root ? ChildNamed(root, "Preview", "preview-image") : nullptr;
-  if (!preview) return {};
+  if (!preview) return std::nullopt;
   const rapidxml::xml_base<>* holder =
       preview->first_node() ? static_cast<rapidxml::xml_base<>*>(preview->first_node()) : preview;
-  if (holder->value_size() == 0) return {};
+  if (holder->value_size() == 0) return std::nullopt;
   gsize size = 0;
   guchar* decoded = g_base64_decode(holder->value(), &size);  // rapidxml ended the value in place
   std::string bytes(reinterpret_cast<const char*>(decoded), size);
@@ -43,19 +44,19 @@ std::string PreviewBytesOfXml(std::string text) {
   return bytes;
 }
 
-std::optional<ThumbnailPicture> PictureOfXml(std::string text) {
-  return ThumbnailPicture::FromBytes(PreviewBytesOfXml(std::move(text)));
-}
-
-std::optional<ThumbnailPicture> PictureOfPackage(const std::wstring& path) {
+// The bytes of the package's "thumbnail.jpeg"; nothing when the file is no
+// package or holds no such entry, no bytes when the entry cannot be read.
+std::optional<std::string> PreviewBytesOfPackage(const std::wstring& path) {
   std::unique_ptr<ZipArchive> archive = ZipReader::Open(path);
   if (!archive) return std::nullopt;
   ZipEntry entry;
-  std::string bytes;
-  if (ZipReader::FindItem(archive.get(), kPackagePreview, entry) == ZR_OK)
-    ZipReader::ExtractItemToMemory(archive.get(), entry.index, bytes);
+  std::optional<std::string> bytes;
+  if (ZipReader::FindItem(archive.get(), kPackagePreview, entry) == ZR_OK) {
+    bytes.emplace();
+    if (ZipReader::ExtractItemToMemory(archive.get(), entry.index, *bytes) != ZR_OK) bytes->clear();
+  }
   ZipReader::Close(archive);
-  return ThumbnailPicture::FromBytes(bytes);
+  return bytes;
 }
 
 // The whole file; empty when it cannot be read whole.
@@ -92,18 +93,20 @@ bool CViewExtractor::GetDateStamp(fs::file_time_type& stamp) const {
 CViewExtractor::ExtractResult CViewExtractor::Extract(std::optional<ThumbnailPicture>& picture) const {
   const fs::path path = Platform::PathFromWide(m_path);
   const std::wstring extension = LowerExtension(path);
-  std::optional<ThumbnailPicture> made;
+  std::optional<std::string> stored;
   if (extension == L".dgxz") {
     zlib::CGZip gzip;
     std::string text;
     if (!gzip.Open(m_path, zlib::CGZip::modeRead) || !gzip.ReadAll(text)) return noData;
-    made = PictureOfXml(std::move(text));
+    stored = PreviewBytesOfXml(std::move(text));
   } else if (extension == L".dgdx") {
-    made = PictureOfPackage(m_path);
+    stored = PreviewBytesOfPackage(m_path);
   } else {
-    made = PictureOfXml(ReadFile(path));
+    stored = PreviewBytesOfXml(ReadFile(path));
   }
-  if (!made) return failed;
+  if (!stored) return failed;
+  std::optional<ThumbnailPicture> made = ThumbnailPicture::FromBytes(*stored);
+  if (!made) return damaged;
   picture = std::move(made);
   return extracted;
 }

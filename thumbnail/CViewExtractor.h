@@ -15,7 +15,8 @@ class CViewExtractor {
  public:
   enum ExtractResult {
     extracted,  // the picture is there
-    failed,     // no picture: unreadable file, no or broken preview
+    failed,     // no picture: unreadable file, no preview stored
+    damaged,    // a preview is stored but is no whole picture (fails like failed)
     noData,     // a compressed document that cannot be opened or holds nothing
   };
 

@@ -2,7 +2,8 @@
 //   Glimpser -s SIZE INPUT OUTPUT.png
 // writes the preview stored in INPUT, shrunk to fit SIZE pixels, as a PNG.
 // Exits 0 when it wrote one; otherwise prints one line to standard error and
-// exits 1 (no preview, nothing written) or 2 (wrong arguments).
+// exits 1 (no file, no preview or a damaged one; nothing written) or 2
+// (wrong arguments).
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -29,6 +30,10 @@ bool ParseSize(std::string_view text, int& size) {
   return error == std::errc() && end == text.data() + text.size() && size > 0 && size <= kMaxSize;
 }
 
+const char* FailureMessage(CViewExtractor::ExtractResult result) {
+  return result == CViewExtractor::damaged ? "the preview picture is damaged" : "no preview picture";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -38,11 +43,14 @@ int main(int argc, char** argv) {
   const char* input = argv[3];
   const char* output = argv[4];
 
+  std::error_code error;  // set when the file's state cannot be learnt; extracting then fails on its own
+  if (!std::filesystem::exists(input, error) && !error) return Fail(1, "the file does not exist", input);
   CViewExtractor extractor;
   extractor.Load(Platform::WideFromPath(std::filesystem::path(input)));
   extractor.GetLocation(size, size);
   std::optional<ThumbnailPicture> picture;
-  if (extractor.Extract(picture) != CViewExtractor::extracted) return Fail(1, "no preview picture", input);
+  const CViewExtractor::ExtractResult result = extractor.Extract(picture);
+  if (result != CViewExtractor::extracted) return Fail(1, FailureMessage(result), input);
   if (!picture->ScaledToFit(size).SavePng(output)) return Fail(1, "cannot write the thumbnail", output);
   return 0;
 }

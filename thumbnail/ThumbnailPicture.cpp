@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
 void ThumbnailPicture::Unref::operator()(GdkPixbuf* pixbuf) const {
   if (pixbuf) g_object_unref(pixbuf);
@@ -20,17 +22,61 @@ void RefuseHugePictures(GdkPixbufLoader* loader, int width, int height, gpointer
   if (int64_t{width} * height > kMaxPixels) gdk_pixbuf_loader_set_size(loader, 0, 0);
 }
 
+// The rows of the picture that its bytes filled. The loaders take a cut
+// file for a whole one and leave the rows past the cut grey or empty; only
+// the rows they report show that the data reached them.
+struct RowsFilled {
+  std::vector<bool> filled;
+  size_t missing = 0;
+  bool counting = true;
+};
+
+void OnAreaPrepared(GdkPixbufLoader* loader, gpointer data) {
+  auto* rows = static_cast<RowsFilled*>(data);
+  rows->missing = static_cast<size_t>(gdk_pixbuf_get_height(gdk_pixbuf_loader_get_pixbuf(loader)));
+  rows->filled.assign(rows->missing, false);
+}
+
+void OnAreaUpdated(GdkPixbufLoader*, int, int y, int, int height, gpointer data) {
+  auto* rows = static_cast<RowsFilled*>(data);
+  if (!rows->counting) return;
+  const size_t end = std::min(rows->filled.size(), static_cast<size_t>(std::max(0, y + height)));
+  for (size_t row = static_cast<size_t>(std::max(0, y)); row < end; ++row)
+    if (!rows->filled[row]) {
+      rows->filled[row] = true;
+      --rows->missing;
+    }
+}
+
+// The JPEG loader ends a cut file with a made-up end marker when it is
+// closed, and reports the missing rows decoded as grey; so for a JPEG only
+// the rows reported while the bytes are written count. Named up front, the
+// loader decodes them then: one left to guess the format holds small files
+// back until it is closed.
+bool IsJpeg(std::string_view bytes) { return bytes.starts_with("\xFF\xD8"); }
+
+// A GIF's frame may cover only part of its picture, and its loader fails on
+// a cut file by itself: its rows are not counted.
+bool IsGif(std::string_view bytes) { return bytes.starts_with("GIF8"); }
+
 }  // namespace
 
 std::optional<ThumbnailPicture> ThumbnailPicture::FromBytes(std::string_view bytes) {
   if (bytes.empty()) return std::nullopt;
-  GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
+  const bool jpeg = IsJpeg(bytes);
+  GdkPixbufLoader* loader = jpeg ? gdk_pixbuf_loader_new_with_type("jpeg", nullptr) : gdk_pixbuf_loader_new();
+  if (!loader) return std::nullopt;
+  RowsFilled rows;
   g_signal_connect(loader, "size-prepared", G_CALLBACK(RefuseHugePictures), nullptr);
+  g_signal_connect(loader, "area-prepared", G_CALLBACK(OnAreaPrepared), &rows);
+  g_signal_connect(loader, "area-updated", G_CALLBACK(OnAreaUpdated), &rows);
   const bool written =
       gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(bytes.data()), bytes.size(), nullptr);
+  rows.counting = !jpeg;
   // The loader is closed even after a failed write, as it must be before it is freed.
   const bool closed = gdk_pixbuf_loader_close(loader, nullptr);
-  GdkPixbuf* pixbuf = written && closed ? gdk_pixbuf_loader_get_pixbuf(loader) : nullptr;
+  const bool whole = rows.missing == 0 || IsGif(bytes);
+  GdkPixbuf* pixbuf = written && closed && whole ? gdk_pixbuf_loader_get_pixbuf(loader) : nullptr;
   if (pixbuf) g_object_ref(pixbuf);
   g_object_unref(loader);
   if (!pixbuf) return std::nullopt;

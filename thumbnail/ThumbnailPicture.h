@@ -11,7 +11,8 @@ typedef struct _GdkPixbuf GdkPixbuf;
 
 class ThumbnailPicture {
  public:
-  // Nothing when the bytes are not a picture gdk-pixbuf can decode.
+  // Nothing when the bytes are not a whole picture gdk-pixbuf can decode:
+  // a cut file counts as damaged, though the loaders fill its missing rows.
   static std::optional<ThumbnailPicture> FromBytes(std::string_view bytes);
 
   int Width() const;

@@ -29,7 +29,6 @@ void DGConnectLine::DrawRoute(Gdiplus::Graphics& g, unsigned flags, DGPage& page
   ShapeDrawing::ToDevice(device, m);
   if (!(flags & DrawFlags::kNoShadow) && format.m_effect.GetMode() != Shadow::kNone)
     format.m_effect.Draw(this, g, flags);
-  const auto pen = ShapeDrawing::LinePen(format.m_line, ShapeDrawing::LineScale(page, flags),
-                                         ShapeDrawing::FlattenedBounds(route), m);
+  const auto pen = ShapeDrawing::LinePen(format.m_line, page, flags, ShapeDrawing::FlattenedBounds(route), m);
   if (pen) g.DrawPath(pen.get(), &device);
 }

@@ -2,19 +2,29 @@
 // of the presentation and drawing exporters.
 #include <memory>
 
+#include "model/core/PictureSize.h"
 #include "model/document/DGDocument.h"
 #include "model/document/DocumentPreview.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/ImageUtil.h"
+#include "model/render/DrawFlags.h"
 
 namespace {
 
-// The page rendered at scale 1 over its background colour; null when it
-// cannot be rendered.
+// The page rendered over its background colour straight at the size of its
+// thumbnail (the size its picture at scale 1 would shrink to), every line
+// at least one pixel wide: a rendering at full size shrunk by averaging
+// would thin a line of one pixel to a trace. Null when it cannot be
+// rendered.
 std::unique_ptr<Gdiplus::Bitmap> RenderPage(DGPage* page) {
   if (!page) return nullptr;
+  PictureSize fullSize;
+  if (!fullSize.Compute(page->GetOutline(), true)) return nullptr;
+  const Gdiplus::Size size = DocumentPreview::ThumbnailSize(fullSize.width, fullSize.height);
+  // A picture takes half a pixel more than it is asked for.
+  const Gdiplus::SizeF asked(static_cast<float>(size.Width) - 0.5f, static_cast<float>(size.Height) - 0.5f);
   return std::unique_ptr<Gdiplus::Bitmap>(
-      page->ToBitmap(page->GetPageBackColor(), 1.0f, 1.0f, DocumentPreview::kRenderFlags));
+      page->ToBitmap(page->GetPageBackColor(), asked, DocumentPreview::kRenderFlags | DrawFlags::kVisibleLines));
 }
 
 }  // namespace

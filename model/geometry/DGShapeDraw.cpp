@@ -154,6 +154,6 @@ void DGShape::DrawGeometry(Graphics& g, unsigned flags) {
   }
   if (device.GetPointCount() == 0) return;
   if (shadows && !shadowDrawn) shadow.Draw(this, g, flags);
-  const auto pen = ShapeDrawing::LinePen(format.m_line, ShapeDrawing::LineScale(*page, flags), box, m);
+  const auto pen = ShapeDrawing::LinePen(format.m_line, *page, flags, box, m);
   if (pen) ShapeDrawing::StrokeFigures(g, *pen, device, whole);
 }

@@ -58,10 +58,12 @@ void ToDevice(GraphicsPath& path, const Matrix& m) {
   DGShape::PathInt(path);
 }
 
-std::unique_ptr<Gdiplus::Pen> LinePen(const LineFormat& line, float scale, const Gdiplus::RectF& box,
-                                      const Matrix& m) {
+std::unique_ptr<Gdiplus::Pen> LinePen(const LineFormat& line, const DGPage& page, unsigned flags,
+                                      const Gdiplus::RectF& box, const Matrix& m) {
+  const float scale = LineScale(page, flags);
   LineFormat scaled = line;
   scaled.m_weight *= scale;
+  if (flags & DrawFlags::kVisibleLines) scaled.m_weight = std::max(scaled.m_weight, 1.0f);
   if (line.m_paint.GetType() == Paint::ePaintSolid) return scaled.GetPen(0, 0, nullptr, scale);
   return scaled.GetPen(box.Width, box.Height, &m, scale);
 }

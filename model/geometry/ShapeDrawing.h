@@ -30,10 +30,11 @@ float LineScale(const DGPage& page, unsigned flags);
 Gdiplus::RectF FlattenedBounds(const Gdiplus::GraphicsPath& path);
 // A device path: the path transformed and snapped to whole pixels.
 void ToDevice(Gdiplus::GraphicsPath& path, const Gdiplus::Matrix& m);
-// The pen of the line at that weight scale: solid paints plain, others
+// The pen of the line at the page's weight scale for the flags (at least
+// one device pixel wide with kVisibleLines): solid paints plain, others
 // laid over the box under the matrix. Null when the line draws nothing.
-std::unique_ptr<Gdiplus::Pen> LinePen(const LineFormat& line, float scale, const Gdiplus::RectF& box,
-                                      const Gdiplus::Matrix& m);
+std::unique_ptr<Gdiplus::Pen> LinePen(const LineFormat& line, const DGPage& page, unsigned flags,
+                                      const Gdiplus::RectF& box, const Gdiplus::Matrix& m);
 // Strokes the path at once, or each figure on its own.
 void StrokeFigures(Gdiplus::Graphics& g, const Gdiplus::Pen& pen, const Gdiplus::GraphicsPath& path, bool whole);
 

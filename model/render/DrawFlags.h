@@ -20,5 +20,6 @@ constexpr unsigned kNoCulling = 0x10000;
 constexpr unsigned kNoPageBreaks = 0x40000;
 constexpr unsigned kNoBackground = 0x80000;
 constexpr unsigned kGray = 0x100000;
+constexpr unsigned kVisibleLines = 0x200000;  // every line at least one device pixel wide
 
 }  // namespace DrawFlags

@@ -4,6 +4,7 @@
 #include <gif_lib.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <unordered_map>
 
@@ -17,6 +18,10 @@ namespace {
 
 constexpr int NoTransparency = -1;
 constexpr int MaxColors = 256;
+// The most pixels one byte of LZW data can stand for: a code is at least
+// one bit wide, so a byte holds at most eight codes, and a code stands for
+// one string of the 4096-entry table, which is shorter than 4096 pixels.
+constexpr int64_t MaxPixelsPerByte = 8 * 4096;
 
 struct ByteReader {
   const BYTE* data;
@@ -68,6 +73,15 @@ std::vector<int> RowOrder(int height, bool interlaced) {
   return order;
 }
 
+// Whether so many bytes could paint a width by height area. A frame larger
+// than its remaining bytes can paint is damaged; a picture larger than its
+// whole file can paint would let a few bytes make us allocate and fill
+// gigabytes before the data runs out.
+bool CanPaint(size_t bytes, int width, int height) {
+  const int64_t bytesNeeded = (int64_t{width} * height + MaxPixelsPerByte - 1) / MaxPixelsPerByte;
+  return uint64_t(bytesNeeded) <= bytes;
+}
+
 Status ReadFrame(GifFileType* gif, int transparent, DecodedImage* image) {
   if (DGifGetImageDesc(gif) == GIF_ERROR) return InvalidParameter;
   const GifImageDesc& frame = gif->Image;
@@ -76,6 +90,9 @@ Status ReadFrame(GifFileType* gif, int transparent, DecodedImage* image) {
   const int width = std::max(gif->SWidth, frame.Left + frame.Width);
   const int height = std::max(gif->SHeight, frame.Top + frame.Height);
   if (width > Image::MaxSide || height > Image::MaxSide) return OutOfMemory;
+  const auto* reader = static_cast<const ByteReader*>(gif->UserData);
+  if (!CanPaint(reader->size - reader->position, frame.Width, frame.Height) || !CanPaint(reader->size, width, height))
+    return InvalidParameter;
 
   std::vector<ARGB> palette;
   if (map)

@@ -22,6 +22,15 @@ class CViewExtractorTest : public ::testing::Test {
   TestFolder m_folder;
 };
 
+// A GIF of a 40 x 30 screen whose one frame covers a single pixel: its
+// loader reports only the frame's rows.
+std::string GifOfOnePixelOnAScreen() {
+  return std::string(
+      "GIF89a\x28\x00\x1E\x00\x80\x00\x00\x00\x00\x00\xFF\xFF\xFF"
+      "\x2C\x02\x00\x02\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00\x3B",
+      35);
+}
+
 struct PreviewCase {
   const char* what;
   std::string name;
@@ -63,7 +72,6 @@ TEST_F(CViewExtractorTest, FilesWithoutAUsablePreviewFailCleanly) {
   const fs::path cases[] = {
       m_folder.Write("no-preview.dgx", "<Document Version=\"7.9\"><DocProps/></Document>"),
       m_folder.Write("empty-preview.dgx", SingleFileDocument("")),
-      m_folder.Write("not-a-picture.dgx", SingleFileDocument(Base64("just some bytes"))),
       m_folder.Write("broken-xml.dgx", "<Document><Preview>" + Base64(png)),
       m_folder.Write("other-root.dgx", "<Drawing><Preview>" + Base64(png) + "</Preview></Drawing>"),
       m_folder.Write("empty.dgx", ""),
@@ -80,6 +88,31 @@ TEST_F(CViewExtractorTest, FilesWithoutAUsablePreviewFailCleanly) {
     EXPECT_EQ(CViewExtractor::failed, ExtractFrom(path, picture)) << path;
     EXPECT_FALSE(picture) << path;
   }
+}
+
+// A preview that is stored but does not decode whole is damaged: a cut
+// picture must not become a thumbnail with grey rows.
+TEST_F(CViewExtractorTest, StoredPreviewsThatDoNotDecodeWholeAreDamaged) {
+  const fs::path cases[] = {
+      m_folder.Write("not-a-picture.dgx", SingleFileDocument(Base64("just some bytes"))),
+      m_folder.Write("cut-jpeg.dgx", SingleFileDocument(Base64(CutPicture("jpeg")))),
+      WriteCompressed(m_folder, "cut-png.dgxz", SingleFileDocument(Base64(CutPicture("png")))),
+      WritePackage(m_folder, "cut-jpeg.dgdx", CutPicture("jpeg")),
+      m_folder.Write("cut-gif.dgx", SingleFileDocument(Base64(GifOfOnePixelOnAScreen().substr(0, 30)))),
+  };
+  for (const fs::path& path : cases) {
+    std::optional<ThumbnailPicture> picture;
+    EXPECT_EQ(CViewExtractor::damaged, ExtractFrom(path, picture)) << path;
+    EXPECT_FALSE(picture) << path;
+  }
+}
+
+TEST_F(CViewExtractorTest, AGifFrameMayCoverPartOfItsPicture) {
+  std::optional<ThumbnailPicture> picture;
+  ASSERT_EQ(CViewExtractor::extracted,
+            ExtractFrom(m_folder.Write("frame.dgx", SingleFileDocument(Base64(GifOfOnePixelOnAScreen()))), picture));
+  EXPECT_EQ(40, picture->Width());
+  EXPECT_EQ(30, picture->Height());
 }
 
 TEST_F(CViewExtractorTest, CompressedDocumentsWithoutDataReportNoData) {
@@ -139,7 +172,7 @@ std::string HugePngHeader() {
 TEST_F(CViewExtractorTest, PicturesClaimingHugeSizesAreRefused) {
   EXPECT_FALSE(ThumbnailPicture::FromBytes(HugePngHeader()));
   std::optional<ThumbnailPicture> picture;
-  EXPECT_EQ(CViewExtractor::failed,
+  EXPECT_EQ(CViewExtractor::damaged,
             ExtractFrom(m_folder.Write("huge.dgx", SingleFileDocument(Base64(HugePngHeader()))), picture));
 }
 

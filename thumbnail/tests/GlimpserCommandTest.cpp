@@ -47,18 +47,29 @@ TEST_F(GlimpserCommandTest, WritesAPngThatFitsTheSizeForEveryForm) {
 
 TEST_F(GlimpserCommandTest, FailsWithOneLineAndNoOutput) {
   const fs::path output = m_folder.Path() / "thumb.png";
-  const std::pair<std::string, int> cases[] = {
-      {"-s 128 " + Quoted(m_folder.Write("bare.dgx", "<Document/>")) + " " + Quoted(output), 1},
-      {"-s 128 " + Quoted(m_folder.Write("junk.dgdx", "junk")) + " " + Quoted(output), 1},
-      {"-s 128 " + Quoted(m_folder.Path() / "missing.dgxz") + " " + Quoted(output), 1},
-      {"-s 0 in.dgx out.png", 2},
-      {"-s big in.dgx out.png", 2},
-      {"in.dgx out.png", 2},
+  const std::string to = " " + Quoted(output);
+  const struct {
+    std::string arguments;
+    int status;
+    const char* says;
+  } cases[] = {
+      {"-s 128 " + Quoted(m_folder.Write("bare.dgx", "<Document/>")) + to, 1, "no preview picture"},
+      {"-s 128 " + Quoted(m_folder.Write("junk.dgdx", "junk")) + to, 1, "no preview picture"},
+      {"-s 128 " + Quoted(m_folder.Path() / "missing.dgxz") + to, 1, "missing.dgxz: the file does not exist"},
+      {"-s 128 " + Quoted(m_folder.Path() / "missing.dgx") + to, 1, "missing.dgx: the file does not exist"},
+      {"-s 128 " + Quoted(WritePackage(m_folder, "cut.dgdx", CutPicture("jpeg"))) + to, 1,
+       "cut.dgdx: the preview picture is damaged"},
+      {"-s 128 " + Quoted(m_folder.Write("cut.dgx", SingleFileDocument(Base64(CutPicture("jpeg"))))) + to, 1,
+       "cut.dgx: the preview picture is damaged"},
+      {"-s 0 in.dgx out.png", 2, "usage"},
+      {"-s big in.dgx out.png", 2, "usage"},
+      {"in.dgx out.png", 2, "usage"},
   };
-  for (const auto& [arguments, status] : cases) {
-    EXPECT_EQ(status, Run(arguments)) << arguments;
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.status, Run(c.arguments)) << c.arguments;
     const std::string message = Message();
     EXPECT_EQ(0u, message.find("Glimpser: ")) << message;
+    EXPECT_NE(std::string::npos, message.find(c.says)) << message;
     EXPECT_EQ(message.size() - 1, message.find('\n')) << message;
     EXPECT_FALSE(fs::exists(output));
   }

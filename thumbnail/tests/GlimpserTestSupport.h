@@ -23,6 +23,23 @@ inline std::string PictureBytes(int width, int height, const char* type) {
   return bytes;
 }
 
+// A picture of a pattern in the type ("png", "jpeg"), cut after two thirds
+// of its bytes: the cut runs through its rows, which the loaders fill with
+// grey or leave empty.
+inline std::string CutPicture(const char* type) {
+  GdkPixbuf* pixbuf = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, 96, 64);
+  guchar* pixels = gdk_pixbuf_get_pixels(pixbuf);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 96 * 3; ++x) pixels[y * gdk_pixbuf_get_rowstride(pixbuf) + x] = static_cast<guchar>(x * y);
+  gchar* buffer = nullptr;
+  gsize size = 0;
+  gdk_pixbuf_save_to_buffer(pixbuf, &buffer, &size, type, nullptr, nullptr);
+  std::string bytes(buffer, size * 2 / 3);
+  g_free(buffer);
+  g_object_unref(pixbuf);
+  return bytes;
+}
+
 // Base64 text of bytes, broken into lines of lineLength characters when lineLength > 0.
 inline std::string Base64(const std::string& bytes, size_t lineLength = 0) {
   gchar* text = g_base64_encode(reinterpret_cast<const guchar*>(bytes.data()), bytes.size());

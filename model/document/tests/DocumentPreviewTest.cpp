@@ -5,7 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "base/XmlParser.h"
+#include "model/document/DGDocument.h"
+#include "model/document/page/DGLayer.h"
+#include "model/document/page/DGPage.h"
 #include "model/document/support/ImageUtil.h"
+#include "model/geometry/DGLine.h"
+#include "platform/testing/TestFolder.h"
 
 namespace {
 
@@ -81,6 +87,48 @@ TEST(DocumentPreviewTest, NothingIsAppendedOutsideADocumentOrForAnEmptyPicture) 
   Bitmap empty(0, 0);
   rapidxml::xml_document<> document;
   EXPECT_FALSE(DocumentPreview::AppendGifPreview(&document, empty));
+}
+
+// The darkest pixel inside the frame of a preview.
+Color DarkestInside(Bitmap& preview) {
+  Color darkest(0xFFFFFFFF);
+  for (int y = 3; y + 3 < static_cast<int>(preview.GetHeight()); ++y)
+    for (int x = 3; x + 3 < static_cast<int>(preview.GetWidth()); ++x) {
+      Color color;
+      preview.GetPixel(x, y, &color);
+      if (color.GetR() + color.GetG() + color.GetB() < darkest.GetR() + darkest.GetG() + darkest.GetB()) darkest = color;
+    }
+  return darkest;
+}
+
+// A page is eight times larger than its preview: a line one pixel wide or
+// thinner must still show in the stored GIF and in the JPEG of packages.
+TEST(DocumentPreviewTest, ThinLinesShowInThePreviews) {
+  TestFolder folder;
+  for (const float weight : {0.25f, 1.0f}) {
+    DGDocument document;
+    DGPage* page = document.AppendPage(L"One");
+    auto* line = new DGLine;
+    page->GetActiveLayer()->AppendChild(line, true);
+    line->SetLineSize(Gdiplus::PointF(10, 40), Gdiplus::PointF(400, 300));
+    line->GetLineFormat().m_weight = weight;
+    line->UpdateTransform();
+
+    std::string text = document.PrintSingleFile(false);
+    text.push_back('\0');
+    rapidxml::xml_document<> xml;
+    ASSERT_TRUE(XmlParser::LoadBuffer(text.data(), &xml, 0));
+    const std::unique_ptr<Bitmap> gif(
+        ImageUtil::LoadBitmapFromString(xml.first_node("Document")->first_node("Preview")->first_node()->value()));
+    ASSERT_NE(gif, nullptr);
+    EXPECT_LT(DarkestInside(*gif).GetG(), 0x90) << "GIF, weight " << weight;
+
+    const std::filesystem::path jpegPath = folder.Path() / "thumbnail.jpeg";
+    document.SavePPTPreviewImg(jpegPath.wstring());
+    Bitmap jpeg(jpegPath.wstring().c_str());
+    ASSERT_EQ(jpeg.GetLastStatus(), Gdiplus::Ok);
+    EXPECT_LT(DarkestInside(jpeg).GetG(), 0x90) << "JPEG, weight " << weight;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -366,6 +368,71 @@ TEST(ImageFileTest, DamagedFilesFailWithoutCrashing) {
     EXPECT_EQ(bitmap.GetCairoSurface(), nullptr) << c.name;
     EXPECT_EQ(bitmap.GetFlags(), ImageFlagsNone) << c.name;
     EXPECT_EQ(RawFormat(bitmap), ImageFormatUndefined) << c.name;
+  }
+}
+
+// A GIF of one frame on a screen of two colours whose LZW data is a clear
+// code, pixel 0 and the end code: one pixel, in 35 bytes.
+struct GifShape {
+  uint32_t screenWidth = 1, screenHeight = 1;
+  uint32_t left = 0, top = 0, width = 1, height = 1;
+  BYTE codeSize = 2;
+};
+
+Bytes SmallGif(const GifShape& shape) {
+  Bytes gif = {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0, 0x80, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF};
+  PutLe16(gif.data() + 6, shape.screenWidth);
+  PutLe16(gif.data() + 8, shape.screenHeight);
+  Bytes frame(10, 0);
+  frame[0] = 0x2C;
+  PutLe16(frame.data() + 1, shape.left);
+  PutLe16(frame.data() + 3, shape.top);
+  PutLe16(frame.data() + 5, shape.width);
+  PutLe16(frame.data() + 7, shape.height);
+  gif.insert(gif.end(), frame.begin(), frame.end());
+  gif.insert(gif.end(), {shape.codeSize, 2, 0x44, 0x01, 0, 0x3B});
+  return gif;
+}
+
+Bytes FixtureBytes(const char* name) {
+  std::ifstream in(std::filesystem::path(QUILLO_TEST_DATA_DIR) / name, std::ios::binary);
+  EXPECT_TRUE(in) << name;
+  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(ImageFileTest, TheSmallestGifIsRead) {
+  const Bytes gif = SmallGif({});
+  Bitmap bitmap(gif.data(), gif.size());
+  ASSERT_EQ(bitmap.GetLastStatus(), Ok);
+  EXPECT_EQ(bitmap.GetWidth(), 1u);
+  Color color;
+  bitmap.GetPixel(0, 0, &color);
+  EXPECT_EQ(color.GetValue(), 0xFF000000);
+}
+
+// A few bytes that claim a picture of hundreds of megapixels fail before
+// its pixels are allocated: under the address sanitizer an allocation of
+// gigabytes would end the run.
+TEST(ImageFileTest, HostileGifsFailCleanly) {
+  Bytes cut = SmallGif({});
+  cut.resize(cut.size() - 4);
+  const struct {
+    const char* name;
+    Bytes bytes;
+  } cases[] = {
+      {"huge frame", FixtureBytes("faults/gif-huge-frame.gif")},
+      {"huge logical screen", SmallGif({.screenWidth = 30000, .screenHeight = 30000})},
+      {"frame outside the screen", SmallGif({.screenWidth = 5, .screenHeight = 3, .left = 29000, .top = 29000})},
+      {"frame wider than its data", SmallGif({.width = 2})},
+      {"LZW code size 9", SmallGif({.codeSize = 9})},
+      {"LZW code size 12", SmallGif({.codeSize = 12})},
+      {"LZW code size 255", SmallGif({.codeSize = 255})},
+      {"truncated", cut},
+  };
+  for (const auto& c : cases) {
+    Bitmap bitmap(c.bytes.data(), c.bytes.size());
+    EXPECT_EQ(bitmap.GetLastStatus(), InvalidParameter) << c.name;
+    EXPECT_EQ(bitmap.GetCairoSurface(), nullptr) << c.name;
   }
 }
 
