@@ -7,14 +7,21 @@
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
 
-CChildFrame::CChildFrame(wxDocument* document, wxView* view, wxAuiMDIParentFrame* parent)
-    : wxDocChildFrameAny(document, view, parent, wxID_ANY, document->GetUserReadableName()) {
+CChildFrame::CChildFrame(wxDocument* document, wxView* view, wxAuiMDIParentFrame* parent) {
+  // Made here rather than by the base's constructor: a widget made inside a
+  // shown parent is realized at once, and only from here does that reach
+  // this class's handling.
+  Create(document, view, parent, wxID_ANY, document->GetUserReadableName());
   m_content = CreateDocumentContent(document);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(m_content, 1, wxEXPAND);
   SetSizer(sizer);
   Bind(wxEVT_MENU, &CChildFrame::OnZoomSlider, this, CommandIds::kZoomSlider);
 }
+
+#ifdef __WXGTK__
+void CChildFrame::GTKHandleRealized() { wxWindowGTK::GTKHandleRealized(); }
+#endif
 
 CMultipageManager* CChildFrame::CreateDocumentContent(wxDocument* document) {
   return new CMultipageManager(this, dynamic_cast<CEditorDoc*>(document), this);

@@ -15,6 +15,13 @@ class CChildFrame : public wxDocChildFrameAny<wxAuiMDIChildFrame, wxAuiMDIParent
   // The window that shows the document.
   CMultipageManager* GetDocumentContent() const { return m_content; }
 
+#ifdef __WXGTK__
+  // The tab is a frame by class but a plain child widget in GTK, not a
+  // GTK window: it is realized as a child window is, since the top-level
+  // window's handling treats the widget as a GTK window (GTK warns).
+  void GTKHandleRealized() override;
+#endif
+
  private:
   CMultipageManager* CreateDocumentContent(wxDocument* document);
   void OnZoomSlider(wxCommandEvent& event);

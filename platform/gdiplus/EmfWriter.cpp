@@ -146,8 +146,10 @@ bool EmfWriter::IsNative(const MetafileCommand& command) {
       return (c.flags & characters) && !(c.flags & unsupported) && c.brush->GetType() == BrushTypeSolidColor &&
              Expressible(*c.brush);
     }
+    // Drawing calls kept by cairo are written as the pixels they paint.
     bool operator()(const PictureCommand& c) const {
-      return c.extend != CAIRO_EXTEND_REPEAT && c.extend != CAIRO_EXTEND_REFLECT;
+      return cairo_surface_get_type(c.surface.get()) == CAIRO_SURFACE_TYPE_IMAGE && c.extend != CAIRO_EXTEND_REPEAT &&
+             c.extend != CAIRO_EXTEND_REFLECT;
     }
     bool operator()(const ClearCommand&) const { return false; }
   };

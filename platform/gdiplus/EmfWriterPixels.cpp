@@ -103,7 +103,7 @@ RectF PaintedArea(const MetafileCommand& command, const RectF& frame) {
 // world transform lays on the destination parallelogram.
 void EmfWriter::WritePicture(const PictureCommand& picture, const cairo_matrix_t& worldToDevice,
                              InterpolationMode mode) {
-  cairo_surface_t* pixels = picture.pixels.get();
+  cairo_surface_t* pixels = picture.surface.get();
   const RectF& area = picture.area;
   const int left = std::clamp(static_cast<int>(std::floor(area.X)), 0, cairo_image_surface_get_width(pixels));
   const int top = std::clamp(static_cast<int>(std::floor(area.Y)), 0, cairo_image_surface_get_height(pixels));

@@ -130,7 +130,7 @@ void Graphics::PlayCommand(const MetafileCommand& command, const cairo_matrix_t&
     }
     void operator()(const PictureCommand& c) const {
       if (!g.Prepare()) return;
-      cairo_pattern_t* pattern = cairo_pattern_create_for_surface(c.pixels.get());
+      cairo_pattern_t* pattern = cairo_pattern_create_for_surface(c.surface.get());
       cairo_pattern_set_extend(pattern, c.extend);
       cairo_pattern_set_filter(pattern, ImageFilter(g.m_state.interpolation));
       g.FillParallelogram(pattern, c.area, c.destination.data(), Then(g.WorldToDevice(), g.m_base));

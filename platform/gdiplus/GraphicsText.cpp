@@ -1,6 +1,6 @@
 #include <pango/pangocairo.h>
 
-#include <cmath>
+#include <array>
 #include <cwchar>
 #include <functional>
 #include <memory>
@@ -140,23 +140,22 @@ Status Graphics::MeasureCharacterRanges(const WCHAR* string, INT length, const F
 
 namespace {
 
-// What draw paints over the device area frame, as transparent pixels; null
-// for an empty frame.
-std::shared_ptr<cairo_surface_t> DrawnPixels(const Gdiplus::RectF& frame, const cairo_matrix_t& toDevice,
-                                             const std::function<void(cairo_t*)>& draw) {
+// What draw paints within the device area frame, kept as cairo's record of
+// the calls rather than as pixels: glyphs stay glyphs, so a replay at any
+// transform draws them anew at the resolution it lands on. Null for an
+// empty frame.
+std::shared_ptr<cairo_surface_t> RecordedDrawing(const Gdiplus::RectF& frame, const cairo_matrix_t& toDevice,
+                                                 const std::function<void(cairo_t*)>& draw) {
   if (!(frame.Width > 0 && frame.Height > 0)) return nullptr;
-  std::shared_ptr<cairo_surface_t> pixels(
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(std::ceil(frame.Width)),
-                                 static_cast<int>(std::ceil(frame.Height))),
-      cairo_surface_destroy);
-  if (cairo_surface_status(pixels.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
-  cairo_t* cr = cairo_create(pixels.get());
-  cairo_translate(cr, -frame.X, -frame.Y);
+  const cairo_rectangle_t extents{frame.X, frame.Y, frame.Width, frame.Height};
+  std::shared_ptr<cairo_surface_t> drawing(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents),
+                                           cairo_surface_destroy);
+  if (cairo_surface_status(drawing.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+  cairo_t* cr = cairo_create(drawing.get());
   cairo_transform(cr, &toDevice);
   draw(cr);
   cairo_destroy(cr);
-  cairo_surface_flush(pixels.get());
-  return pixels;
+  return drawing;
 }
 
 }  // namespace
@@ -164,21 +163,18 @@ std::shared_ptr<cairo_surface_t> DrawnPixels(const Gdiplus::RectF& frame, const 
 Status Graphics::DrawWithContext(const std::function<void(cairo_t*)>& draw) {
   if (!draw) return SetStatus(InvalidParameter);
   if (!Prepare()) return WrongState;
-  // A recording keeps what the caller draws as pixels over its frame, so
-  // that replaying it shows the drawing.
+  // A recording keeps what the caller draws over its frame, so that
+  // replaying it shows the drawing.
   if (IsRecording()) {
     const RectF frame = m_recorder->m_frame;
     cairo_matrix_t toDevice;
     cairo_get_matrix(m_cr, &toDevice);
-    if (auto pixels = DrawnPixels(frame, toDevice, draw)) {
+    if (auto drawing = RecordedDrawing(frame, toDevice, draw)) {
       RecordedState state = RecordedNow();
       cairo_matrix_init_identity(&state.worldToDevice);
-      const auto w = static_cast<REAL>(cairo_image_surface_get_width(pixels.get()));
-      const auto h = static_cast<REAL>(cairo_image_surface_get_height(pixels.get()));
-      Record({std::move(state),
-              PictureCommand{std::move(pixels), RectF(0, 0, w, h),
-                             {PointF(frame.X, frame.Y), PointF(frame.X + w, frame.Y), PointF(frame.X, frame.Y + h)},
-                             CAIRO_EXTEND_NONE}});
+      const std::array<PointF, 3> corners{PointF(frame.X, frame.Y), PointF(frame.GetRight(), frame.Y),
+                                          PointF(frame.X, frame.GetBottom())};
+      Record({std::move(state), PictureCommand{std::move(drawing), frame, corners, CAIRO_EXTEND_NONE}});
     }
   }
   cairo_save(m_cr);

@@ -80,10 +80,11 @@ struct GlyphCommand {
   std::shared_ptr<const Brush> brush;
 };
 
-// Pixels whose `area` lands on the parallelogram of `destination` (top
+// Pixels (an image surface) or drawing calls kept by cairo (a recording
+// surface) whose `area` lands on the parallelogram of `destination` (top
 // left, top right and bottom left corners in world units).
 struct PictureCommand {
-  std::shared_ptr<cairo_surface_t> pixels;
+  std::shared_ptr<cairo_surface_t> surface;
   RectF area;
   std::array<PointF, 3> destination;
   cairo_extend_t extend;

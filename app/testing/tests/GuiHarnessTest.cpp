@@ -1,7 +1,10 @@
 // The GUI tests' own footing: a shown window paints, and what it shows can be
 // read back pixel by pixel.
 #include "app/testing/EventPump.h"
+#include "app/testing/LoggedWarnings.h"
 #include "app/testing/WindowCapture.h"
+
+#include <glib.h>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +62,21 @@ TEST(GuiHarnessTest, HiddenWindowGivesNoImage)
     EXPECT_FALSE(QuilloGuiTest::CaptureWindow(*frame).IsOk());
     frame->Destroy();
     QuilloGuiTest::PumpEvents();
+}
+
+TEST(GuiHarnessTest, CollectsWarningsAndCriticalsLoggedWhileItLives)
+{
+    std::vector<std::string> collected;
+    {
+        const QuilloGuiTest::LoggedWarnings logged;
+        g_log("Quillo-test", G_LOG_LEVEL_WARNING, "first %d", 1);
+        g_log("Quillo-test", G_LOG_LEVEL_MESSAGE, "not a warning");
+        g_log("Quillo-test", G_LOG_LEVEL_CRITICAL, "second");
+        collected = logged.Messages();
+    }
+    const QuilloGuiTest::LoggedWarnings later;
+    EXPECT_EQ(collected, (std::vector<std::string>{"Quillo-test: first 1", "Quillo-test: second"}));
+    EXPECT_TRUE(later.Messages().empty());
 }
 
 } // namespace

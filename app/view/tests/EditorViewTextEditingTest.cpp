@@ -4,6 +4,7 @@
 // block its text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -187,6 +188,22 @@ TEST_F(EditorViewTextEditingTest, ClicksPlaceTheCaretOrEndTheEditing) {
   Click({editor.right + 40, editor.bottom + 40});
   EXPECT_FALSE(text->IsEditing());
   EXPECT_EQ(text->GetPlainText(), L"Zabcdef");
+}
+
+// The block's cached picture is drawn anew at each zoom the slider sets:
+// the window shows its stems black, not a grey copy stretched from the
+// picture's pixels.
+TEST_F(EditorViewTextEditingTest, TheBlockShowsBlackTextAtEveryZoom) {
+  constexpr int kNearBlack = 24;
+  for (const int position : {10, 12, 14}) {  // 100 %, 160 %, 220 %
+    view->OnZoomSlider(position);
+    int darkest = 255;
+    PixelsIn(BlockOnScreen(), [&](int red, int green, int blue) {
+      darkest = std::min({darkest, red, green, blue});
+      return false;
+    });
+    EXPECT_LE(darkest, kNearBlack) << "slider at " << position;
+  }
 }
 
 // With the checker running, the editor's timer marks misspelt words once

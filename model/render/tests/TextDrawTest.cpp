@@ -1,7 +1,9 @@
 // Text blocks on a shown page: the page (120 x 80) lies at client (20, 20)
 // on a white page, and a box without fill or line carries one block.
 #include <gtest/gtest.h>
+#include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -161,6 +163,76 @@ TEST_F(TextDrawTest, TheTextGrowsWithTheZoom) {
   const auto [count2, right2] = Ink();
   EXPECT_GT(count2, count1 * 2);
   EXPECT_GT(right2, right1 + 40);
+}
+
+// The darkest channel of any pixel of a surface's pixels.
+int DarkestChannel(cairo_surface_t* surface) {
+  cairo_surface_flush(surface);
+  int darkest = 255;
+  for (int y = 0; y < cairo_image_surface_get_height(surface); ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface) +
+                                                        y * cairo_image_surface_get_stride(surface));
+    for (int x = 0; x < cairo_image_surface_get_width(surface); ++x)
+      for (const int shift : {0, 8, 16}) darkest = std::min(darkest, static_cast<int>((row[x] >> shift) & 0xFF));
+  }
+  return darkest;
+}
+
+// The darkest channel of black text drawn by pango itself, with the
+// surface's own font options, onto a white bitmap like the view's.
+int DarkestOfPangoText(const char* text, const char* family, double emPixels, Gdiplus::PointF origin) {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 300, 200);
+  cairo_t* cr = cairo_create(surface);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  PangoContext* context = pango_font_map_create_context(Gdiplus::FontSystem::Instance().FontMap());
+  pango_cairo_update_context(cr, context);
+  PangoLayout* layout = pango_layout_new(context);
+  PangoFontDescription* font = pango_font_description_from_string(family);
+  pango_font_description_set_absolute_size(font, emPixels * PANGO_SCALE);
+  pango_layout_set_font_description(layout, font);
+  pango_layout_set_text(layout, text, -1);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_move_to(cr, origin.X, origin.Y);
+  pango_cairo_show_layout(cr, layout);
+  const int darkest = DarkestChannel(surface);
+  pango_font_description_free(font);
+  g_object_unref(layout);
+  g_object_unref(context);
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+  return darkest;
+}
+
+// The block's picture is recorded in page units: at every zoom and place
+// its glyphs must come out as sharp as pango draws them at that size,
+// their stems black, not a grey copy of pixels stretched or shifted.
+TEST_F(TextDrawTest, BlackTextReachesBlackAsPangoDrawsIt) {
+  constexpr int kNearBlack = 24;
+  struct Case {
+    float zoom;
+    float left;  // of the box, in page units
+    int points;
+  };
+  const Case cases[] = {
+      {1, 10, 16}, {1, 10.5f, 8}, {1, 10.25f, 16}, {2, 10, 8}, {1.5f, 10, 11},
+  };
+  for (const Case& c : cases) {
+    const std::string label =
+        "zoom " + std::to_string(c.zoom) + ", left " + std::to_string(c.left) + ", " + std::to_string(c.points) + " pt";
+    box->SetRectSize({c.left, 10}, {c.left + 100, 50});
+    TextFormat format = text->GetTextFormat();
+    format.m_font.lfHeight = c.points;
+    text->SetTextFormat(format, TextFormat::kChangeSize);
+    shown.page->SetZoom(c.zoom);
+    shown.view.SetDirty();
+    shown.Paint();
+    const int ours = DarkestChannel(shown.screen->GetCairoSurface());
+    const double emPixels = c.points * 96.0 / 72 * c.zoom;
+    const int pango = DarkestOfPangoText("Hello", "Arial", emPixels, {c.left * c.zoom + 20, 20});
+    EXPECT_LE(pango, kNearBlack) << label;
+    EXPECT_LE(ours, kNearBlack) << label;
+  }
 }
 
 TEST_F(TextDrawTest, UnusableSizesAndAnglesDrawNothingHarmful) {

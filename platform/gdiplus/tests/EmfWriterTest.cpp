@@ -365,6 +365,18 @@ TEST_F(EmfFile, PositionedCharactersGoAsTextAndGlyphIndicesAsPixels) {
   EXPECT_EQ(1u, types.count(EMR_ALPHABLEND));
 }
 
+TEST_F(EmfFile, WhatIsDrawnOnTheContextGoesAsPixels) {
+  const auto drawOnContext = [](Graphics& g) {
+    g.DrawWithContext([](cairo_t* cr) {
+      cairo_set_source_rgb(cr, 0.8, 0.1, 0.1);
+      cairo_rectangle(cr, 20, 20, 50, 30);
+      cairo_fill(cr);
+    });
+  };
+  const std::multiset<uint32_t> types = TypesOf(ReadStrictly(EmfOf(*Recorded(drawOnContext))));
+  EXPECT_EQ(1u, types.count(EMR_ALPHABLEND));
+}
+
 TEST_F(EmfFile, FileIsWrittenWhenTheRecordingEndsWhicheverIsReleasedFirst) {
   const std::filesystem::path first = m_folder / "graphics-first.emf";
   {

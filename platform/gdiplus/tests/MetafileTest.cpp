@@ -2,10 +2,12 @@
 // same transform; EMF and WMF bytes are kept unchanged and their headers
 // read; damaged bytes are kept and never break anything.
 #include <gtest/gtest.h>
+#include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/gdiplus/Bitmap.h"
@@ -13,6 +15,7 @@
 #include "platform/gdiplus/LinearGradientBrush.h"
 #include "platform/gdiplus/Metafile.h"
 #include "platform/gdiplus/SolidBrush.h"
+#include "platform/gdiplus/TextLayoutCache.h"
 #include "platform/gdiplus/tests/MetafileBytes.h"
 
 using namespace Gdiplus;
@@ -20,6 +23,22 @@ using namespace Gdiplus;
 namespace {
 
 constexpr int kSide = 120;
+
+// Text that pango lays out and draws on the graphics' context, as rich
+// text is drawn.
+void DrawTextOnContext(Graphics& g) {
+  g.DrawWithContext([](cairo_t* cr) {
+    PangoLayout* layout = pango_layout_new(TextLayoutCache::Context(false, true));
+    PangoFontDescription* font = pango_font_description_from_string("Sans 8px");
+    pango_layout_set_font_description(layout, font);
+    pango_layout_set_text(layout, "Hello, text", -1);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_move_to(cr, 8.3, 40.7);
+    pango_cairo_show_layout(cr, layout);
+    pango_font_description_free(font);
+    g_object_unref(layout);
+  });
+}
 
 // Anti-aliased shapes, a translucent fill, a gradient and a dashed curve:
 // what cached pictures hold.
@@ -90,13 +109,59 @@ TEST_P(MetafileReplay, MatchesDirectDrawingPixelForPixel) {
   EXPECT_NE(Render(GetParam().transform, [](Graphics&) {}), replayed);  // something was drawn
 }
 
-INSTANTIATE_TEST_SUITE_P(Transforms, MetafileReplay,
-                         ::testing::Values(TransformCase{"Identity", Matrix()},
-                                           TransformCase{"Translated", Matrix(1, 0, 0, 1, 7, -3)},
-                                           TransformCase{"FractionallyTranslated", Matrix(1, 0, 0, 1, 2.25F, 1.5F)},
-                                           TransformCase{"Scaled", Matrix(0.75F, 0, 0, 1.25F, 4, 2)},
-                                           TransformCase{"Rotated", Matrix(0.866F, 0.5F, -0.5F, 0.866F, 60, -20)}),
-                         [](const auto& testParam) { return std::string(testParam.param.name); });
+const TransformCase kTransforms[] = {
+    {"Identity", Matrix()},
+    {"Translated", Matrix(1, 0, 0, 1, 7, -3)},
+    {"FractionallyTranslated", Matrix(1, 0, 0, 1, 2.25F, 1.5F)},
+    {"Scaled", Matrix(0.75F, 0, 0, 1.25F, 4, 2)},
+    {"Doubled", Matrix(2, 0, 0, 2, -10, -20)},
+    {"Rotated", Matrix(0.866F, 0.5F, -0.5F, 0.866F, 60, -20)},
+};
+
+std::string TransformName(const ::testing::TestParamInfo<TransformCase>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Transforms, MetafileReplay, ::testing::ValuesIn(kTransforms), TransformName);
+
+// The darkest channel of a picture's pixels and its ink: the darkness of
+// every channel summed.
+struct Ink {
+  int darkest = 255;
+  long total = 0;
+};
+
+Ink InkOf(const std::vector<uint32_t>& pixels) {
+  Ink ink;
+  for (const uint32_t pixel : pixels)
+    for (const int shift : {0, 8, 16}) {
+      const int channel = static_cast<int>((pixel >> shift) & 0xFF);
+      ink.darkest = std::min(ink.darkest, channel);
+      ink.total += 255 - channel;
+    }
+  return ink;
+}
+
+class ContextTextReplay : public ::testing::TestWithParam<TransformCase> {};
+
+// What a caller draws on the context is kept as drawing calls, not as
+// pixels of the recording's resolution: under any transform the glyphs are
+// drawn anew where they land, as dark and sharp as drawn directly. Cairo
+// may place a glyph a fraction of a pixel apart on a replay, so the
+// pictures are compared by their ink rather than pixel for pixel.
+TEST_P(ContextTextReplay, IsAsSharpAsDrawnDirectly) {
+  Metafile metafile(RectF(0, 0, kSide, kSide), MetafileFrameUnitPixel);
+  {
+    Graphics recorder(&metafile);
+    DrawTextOnContext(recorder);
+  }
+  const Ink direct = InkOf(Render(GetParam().transform, DrawTextOnContext));
+  const Ink replayed = InkOf(Render(
+      GetParam().transform, [&](Graphics& g) { ASSERT_EQ(Ok, g.DrawImage(&metafile, RectF(0, 0, kSide, kSide))); }));
+  ASSERT_GT(direct.total, 0);
+  EXPECT_NEAR(replayed.darkest, direct.darkest, 12);
+  EXPECT_NEAR(replayed.total, direct.total, direct.total / 25);
+}
+
+INSTANTIATE_TEST_SUITE_P(Transforms, ContextTextReplay, ::testing::ValuesIn(kTransforms), TransformName);
 
 TEST(Metafile, ReplaysAtPhysicalSizeAndWithoutItsFrameFollowsTheDrawing) {
   const std::unique_ptr<Metafile> framed = RecordedScene();
