@@ -96,9 +96,20 @@ TEST_F(PictureRecordTest, PicturesMadeInTheProgramAreStoredAsPngUnlessJpegGifOrT
   EXPECT_EQ(jpeg.substr(0, 2), "\xFF\xD8");
 }
 
-TEST_F(PictureRecordTest, AnImageWithoutPictureWritesNothingAndIsNotRead) {
+TEST_F(PictureRecordTest, AnImageWithoutPictureIsWrittenAndReadWithoutOne) {
   DGImage& image = Add<DGImage>("Image");
-  EXPECT_EQ(Write(image), "<Shape/>");
+  image.GetImageFormat()->m_brightness = 12;
+  const std::string record = Write(image);
+  EXPECT_NE(record.find("Type=\"Image\""), std::string::npos);
+  EXPECT_EQ(record.find("<Data"), std::string::npos);
+  Layer().RemoveChild(&image);
+  DGObject* read = Read(record);
+  ASSERT_NE(read, nullptr);
+  ASSERT_NE(read->ObjToImage(), nullptr);
+  EXPECT_EQ(read->ObjToImage()->GetBitmap(), nullptr);
+  EXPECT_EQ(read->ObjToImage()->GetImageFormat()->m_brightness, 12);
+  EXPECT_EQ(Write(*read), record);
+  // An element without a type is still no item.
   EXPECT_EQ(Read("<Shape/>"), nullptr);
 }
 
@@ -116,7 +127,11 @@ TEST_F(PictureRecordTest, ContentThatIsMissingOrInAPackageLeavesNoPicture) {
     DGObject* read = Read(std::string("<Shape Type=\"Image\" ID=\"50\">") + data + "</Shape>");
     ASSERT_NE(read, nullptr) << data;
     EXPECT_EQ(read->ObjToImage()->GetBitmap(), nullptr) << data;
-    EXPECT_EQ(Write(*read), "<Shape/>") << data;
+    const std::string record = Write(*read);
+    EXPECT_EQ(record.find("<Data"), std::string::npos) << data;
+    const DGObject* again = Read(record);
+    ASSERT_NE(again, nullptr) << record;
+    EXPECT_NE(again->ObjToImage(), nullptr) << record;
   }
 }
 
@@ -221,13 +236,30 @@ TEST_F(PictureRecordTest, OlderLayoutCarriesTheObjectInAttributes) {
   EXPECT_EQ(StoredFile(*object), file);
 }
 
-TEST_F(PictureRecordTest, OleObjectsWithoutPictureOrDataWriteNothing) {
+TEST_F(PictureRecordTest, OleObjectsWithoutPictureOrDataKeepWhatTheyHave) {
   DGOleObject& noPicture = Add<DGOleObject>("OLE");
   noPicture.SetOleData("object");
-  EXPECT_EQ(Write(noPicture), "<Shape/>");
   DGOleObject& noData = Add<DGOleObject>("OLE");
   noData.SetPictureFile(PictureFile("image/png"));
-  EXPECT_EQ(Write(noData), "<Shape/>");
+  DGOleObject& neither = Add<DGOleObject>("OLE");
+  neither.SetAttribute("X", "20", PictureTest::kCurrent);
+  for (DGOleObject* object : {&noPicture, &noData, &neither}) {
+    const std::string record = Write(*object);
+    const std::string data = object->GetOleData(), file = StoredFile(*object);
+    const int width = object->GetPixelWidth();
+    EXPECT_NE(record.find("Type=\"OLE\""), std::string::npos) << record;
+    EXPECT_EQ(record.find("<Data") != std::string::npos, !data.empty()) << record;
+    EXPECT_EQ(record.find("<Emf") != std::string::npos, !file.empty()) << record;
+    Layer().RemoveChild(object);
+    DGObject* read = Read(record);
+    ASSERT_NE(read, nullptr) << record;
+    const DGOleObject* copy = read->ObjToOle();
+    ASSERT_NE(copy, nullptr) << record;
+    EXPECT_EQ(copy->GetOleData(), data);
+    EXPECT_EQ(StoredFile(*copy), file);
+    EXPECT_EQ(copy->GetPixelWidth(), width);
+    EXPECT_EQ(Write(*read), record);
+  }
 }
 
 }  // namespace
