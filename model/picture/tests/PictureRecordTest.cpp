@@ -122,9 +122,16 @@ TEST_F(PictureRecordTest, DamagedImageBytesLoadTheItemAndAreWrittenBack) {
   EXPECT_EQ(ContentOf(Write(*image), "Data"), Base64(damaged));
 }
 
+// A picture the package does not hold cannot be kept, and is reported.
 TEST_F(PictureRecordTest, ContentThatIsMissingOrInAPackageLeavesNoPicture) {
-  for (const char* data : {"<Data/>", "<Data Res=\"rId3\"/>", "<Data><![CDATA[]]></Data>", ""}) {
+  const struct {
+    const char* data;
+    int missingMedia;
+  } cases[] = {{"<Data/>", 0}, {"<Data Res=\"rId3\"/>", 1}, {"<Data><![CDATA[]]></Data>", 0}, {"", 0}};
+  for (const auto& [data, missingMedia] : cases) {
+    DGObject::GetBuildReport() = {};
     DGObject* read = Read(std::string("<Shape Type=\"Image\" ID=\"50\">") + data + "</Shape>");
+    EXPECT_EQ(DGObject::GetBuildReport().missingMedia, missingMedia) << data;
     ASSERT_NE(read, nullptr) << data;
     EXPECT_EQ(read->ObjToImage()->GetBitmap(), nullptr) << data;
     const std::string record = Write(*read);
