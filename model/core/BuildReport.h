@@ -10,6 +10,10 @@ struct BuildReport {
   int unknownClass = 0;
   // Objects whose written ID collided with another object of the page.
   int renumbered = 0;
+  // Pictures and embedded objects' pictures whose "Res" names no media
+  // file the package holds: the item is read without that content, and no
+  // save can write the reference again.
+  int missingMedia = 0;
 
-  bool Clean() const { return tooDeep == 0 && unknownClass == 0 && renumbered == 0; }
+  bool Clean() const { return tooDeep == 0 && unknownClass == 0 && renumbered == 0 && missingMedia == 0; }
 };

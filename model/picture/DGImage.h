@@ -46,8 +46,8 @@ class DGImage : public DGShape {
   // the shown geometry, then the texts; nothing without a picture
   // (DGImageDraw.cpp).
   void Draw(Gdiplus::Graphics& g, unsigned flags) override;
-  // The shape record, "Data" with the picture file and "ImageFormat";
-  // nothing at all while the item has no picture data.
+  // The shape record, "Data" with the picture file (none while the item
+  // has no picture data) and "ImageFormat".
   void SaveTo(rapidxml::xml_node<>* parent, unsigned flags) override;
   void OnBuildChild(const rapidxml::xml_node<>* element, unsigned flags, int index) override;
   void OnSetAttribute(int name, const char* value, unsigned flags) override;

@@ -9,12 +9,13 @@
 #include "model/picture/PictureXml.h"
 
 void DGImage::SaveTo(rapidxml::xml_node<>* parent, unsigned flags) {
-  if (m_picture.IsEmpty() || !parent || !parent->document()) return;
+  if (!parent || !parent->document()) return;
   SectionXml::AddAttribute(parent, "Type", "Image");
   DGShape::SaveTo(parent, flags | XmlFlags::kTypeWritten);
+  // An item read without a picture is written without one: the record
+  // still carries the item, which the next read builds as it was.
   std::string bytes, extension;
-  GetPictureFile(bytes, extension);
-  PictureXml::AppendPicture(parent, "Data", bytes, extension);
+  if (GetPictureFile(bytes, extension)) PictureXml::AppendPicture(parent, "Data", bytes, extension);
   m_imageFormat.SaveTo(parent);
 }
 

@@ -34,8 +34,8 @@ class DGOleObject : public DGItem {
   // embedded data (DGOleObjectDraw.cpp).
   void Draw(Gdiplus::Graphics& g, unsigned flags) override;
   // The item record with "Type" "OLE", the extent in "X" and "Y", the
-  // stored data in "Data" and the picture file in "Emf"; nothing at all
-  // unless the item has both a picture and stored data.
+  // stored data in "Data" and the picture file in "Emf"; each of the two
+  // elements only when the item has what it holds.
   void SaveTo(rapidxml::xml_node<>* parent, unsigned flags) override;
   void OnBuildChild(const rapidxml::xml_node<>* element, unsigned flags, int index) override;
   void OnSetAttribute(int name, const char* value, unsigned flags) override;

@@ -31,12 +31,14 @@ int CurrentName(int name, bool old) {
 }  // namespace
 
 void DGOleObject::SaveTo(rapidxml::xml_node<>* parent, unsigned flags) {
-  if (!GetBitmap() || m_oleData.empty() || !parent || !parent->document()) return;
+  if (!parent || !parent->document()) return;
   SectionXml::AddAttribute(parent, "Type", "OLE");
   DGItem::SaveTo(parent, flags | XmlFlags::kTypeWritten);
   SectionXml::AddAttribute(parent, "X", std::to_string(m_pixelWidth));
   SectionXml::AddAttribute(parent, "Y", std::to_string(m_pixelHeight));
-  PictureXml::AppendContent(parent, "Data", m_oleData);
+  // Each part is written as far as the item has it, so that an item read
+  // without data or without picture comes back as it was read.
+  if (!m_oleData.empty()) PictureXml::AppendContent(parent, "Data", m_oleData);
   std::string bytes, extension;
   if (GetPictureFile(bytes, extension)) PictureXml::AppendPicture(parent, "Emf", bytes, extension);
 }

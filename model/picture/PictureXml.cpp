@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "model/core/DGObject.h"
 #include "model/document/package/PackageMedia.h"
 #include "model/document/support/Base64Util.h"
 #include "model/formula/sheet/SectionXml.h"
@@ -30,8 +31,11 @@ rapidxml::xml_node<>* AppendPicture(rapidxml::xml_node<>* parent, const char* na
 }
 
 std::optional<std::string> Content(const rapidxml::xml_node<>& element) {
-  if (const std::string_view reference = SectionXml::AttributeText(element, "Res"); !reference.empty())
-    return PackageMedia::ReadReference(reference);
+  if (const std::string_view reference = SectionXml::AttributeText(element, "Res"); !reference.empty()) {
+    std::optional<std::string> bytes = PackageMedia::ReadReference(reference);
+    if (!bytes) ++DGObject::GetBuildReport().missingMedia;
+    return bytes;
+  }
   const rapidxml::xml_node<>* content = element.first_node();
   if (!content) return std::nullopt;
   return Base64Util::Decode(content->value(), static_cast<int>(content->value_size()));

@@ -33,7 +33,8 @@ rapidxml::xml_node<>* AppendPicture(rapidxml::xml_node<>* parent, const char* na
                                     const std::string& extension);
 // The bytes of a content element: with a "Res", the package media part it
 // names; otherwise its first child's text decoded. None for an element
-// without child and for a "Res" the package being read does not list.
+// without child and for a "Res" the package being read does not hold,
+// which the build report counts as missing media.
 std::optional<std::string> Content(const rapidxml::xml_node<>& element);
 // The bytes of a base64 text (an attribute of the older records).
 std::string DecodeText(const char* text);

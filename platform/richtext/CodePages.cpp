@@ -2,8 +2,8 @@
 
 #include <iconv.h>
 
+#include <bitset>
 #include <cerrno>
-
 #include <map>
 #include <memory>
 #include <string>
@@ -80,6 +80,11 @@ int CodePageOfCharset(int charset) {
   }
 }
 
+int CodePageOfFontName(int charset, int documentCodePage) {
+  const int codePage = CodePageOfCharset(charset);
+  return codePage && codePage != kSymbolCodePage ? codePage : documentCodePage;
+}
+
 void AppendDecoded(std::string_view bytes, int codePage, std::wstring& text) {
   if (codePage == kSymbolCodePage) {
     for (char byte : bytes) text.push_back(static_cast<unsigned char>(byte));
@@ -94,6 +99,20 @@ std::wstring DecodeCodePage(std::string_view bytes, int codePage) {
   std::wstring text;
   AppendDecoded(bytes, codePage, text);
   return text;
+}
+
+bool ByteReadsAsItself(unsigned char byte, int codePage) {
+  // Asked for nearly every character written outside ASCII: each code
+  // page's answers are worked out once, by the decoder that reads them.
+  thread_local std::map<int, std::bitset<256>> answers;
+  const auto [known, added] = answers.try_emplace(codePage);
+  if (added)
+    for (int value = 0; value < 256; ++value) {
+      const char single = static_cast<char>(value);
+      known->second[static_cast<size_t>(value)] =
+          DecodeCodePage(std::string_view(&single, 1), codePage) == std::wstring(1, static_cast<wchar_t>(value));
+    }
+  return known->second[byte];
 }
 
 }  // namespace RichText

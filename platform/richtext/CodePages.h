@@ -10,6 +10,9 @@ namespace RichText {
 // (the document's own code page applies). The symbol set answers 42.
 int CodePageOfCharset(int charset);
 constexpr int kSymbolCodePage = 42;
+// The code page a font table writes the name of a font of that set in:
+// the set's own, or the document's for symbol fonts and fonts of no set.
+int CodePageOfFontName(int charset, int documentCodePage);
 
 // Bytes in a Windows code page to text. The symbol page keeps byte values
 // as characters (the face maps them when drawn); a page iconv lacks reads
@@ -17,5 +20,8 @@ constexpr int kSymbolCodePage = 42;
 std::wstring DecodeCodePage(std::string_view bytes, int codePage);
 // The same text appended to `text`.
 void AppendDecoded(std::string_view bytes, int codePage, std::wstring& text);
+// Whether the byte, alone, decodes in the code page to the character of
+// the same value: such characters can be written as that byte.
+bool ByteReadsAsItself(unsigned char byte, int codePage);
 
 }  // namespace RichText

@@ -247,9 +247,7 @@ void RtfReader::SelectFont(int number) {
 }
 
 void RtfReader::CommitFont() {
-  const int codePage = CodePageOfCharset(m_fontCharset);
-  std::wstring name =
-      Trimmed(DecodeCodePage(m_fontBytes, codePage && codePage != kSymbolCodePage ? codePage : m_codePage));
+  std::wstring name = Trimmed(DecodeCodePage(m_fontBytes, CodePageOfFontName(m_fontCharset, m_codePage)));
   m_fontBytes.clear();
   const bool room = static_cast<int>(m_fonts.size()) < kMaxFonts || m_fonts.count(m_fontNumber);
   if (m_fontNumber >= 0 && room && !name.empty()) m_fonts[m_fontNumber] = Font{std::move(name), m_fontCharset};

@@ -6,10 +6,14 @@
 #include <vector>
 
 #include "platform/core/Utf.h"
+#include "platform/richtext/CodePages.h"
 
 namespace RichText {
 
 namespace {
+
+// The code page the written RTF declares for text of fonts without one.
+constexpr int kDocumentCodePage = 1252;
 
 struct FontEntry {
   std::wstring face;
@@ -23,7 +27,9 @@ class Writer {
 
   std::string Write() {
     CollectTables();
-    m_out += "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033";
+    m_out += "{\\rtf1\\ansi";
+    Word("\\ansicpg", kDocumentCodePage);
+    m_out += "\\deff0\\deflang1033";
     WriteFontTable();
     WriteColorTable();
     m_out += "\\viewkind4\\uc1";
@@ -81,7 +87,7 @@ class Writer {
       // A name holding ";" or braces would end the entry early.
       std::wstring face = m_fonts[i].face;
       std::replace_if(face.begin(), face.end(), [](wchar_t c) { return c == L';' || c == L'{' || c == L'}'; }, L' ');
-      Text(face);
+      Text(face, CodePageOfFontName(m_fonts[i].charset, kDocumentCodePage));
       m_out += ";}";
     }
     m_out += "}\n";
@@ -103,8 +109,9 @@ class Writer {
     const int start = m_document.ParagraphStart(p);
     const int end = m_document.ParagraphEnd(p);
     for (const auto& run : m_document.Runs(start, end)) {
-      CharacterChanges(m_document.Format(run.format));
-      Text(std::wstring_view(m_document.Text()).substr(run.start, run.length));
+      const CHARFORMAT2W& format = m_document.Format(run.format);
+      CharacterChanges(format);
+      Text(std::wstring_view(m_document.Text()).substr(run.start, run.length), CodePageOfText(format));
     }
     // The paragraph's mark carries a format of its own.
     CharacterChanges(m_document.CharFormatAt(end));
@@ -208,7 +215,12 @@ class Writer {
     m_pendingSpace = true;
   }
 
-  void Text(std::wstring_view text) {
+  // Controls and the Latin-1 letters and signs are written as the byte of
+  // their value where the code page reads that byte back as them, as the
+  // text of Windows-1252 fonts always was; everything else beyond ASCII as
+  // \u with a "?" for readers without Unicode. NUL is no text and is left
+  // out.
+  void Text(std::wstring_view text, int codePage) {
     for (wchar_t ch : text) {
       if (ch == L'\t' || ch == L'\v') {
         m_out += ch == L'\t' ? "\\tab" : "\\line";
@@ -220,14 +232,13 @@ class Writer {
         m_pendingSpace = false;
         if (ch == L'\\' || ch == L'{' || ch == L'}') m_out += '\\';
         m_out += static_cast<char>(ch);
-      } else if (ch >= 0xA0 && ch <= 0xFF) {
-        // Windows-1252 and Unicode agree on these.
+      } else if (HasByteForm(ch) && ByteReadsAsItself(static_cast<unsigned char>(ch), codePage)) {
         static constexpr char kHex[] = "0123456789abcdef";
         m_out += "\\'";
         m_out += kHex[ch >> 4];
         m_out += kHex[ch & 0xF];
         m_pendingSpace = false;
-      } else if (ch >= 0x20) {
+      } else if (ch != L'\0') {
         for (int16_t unit : Utf16Units(ch)) {
           Word("\\u", unit);
           m_out += '?';
@@ -235,6 +246,16 @@ class Writer {
         }
       }
     }
+  }
+
+  // 0x7F to 0x9F are left to \u: Windows-1252 gives most of those bytes
+  // other characters.
+  static bool HasByteForm(wchar_t ch) { return (ch > 0 && ch < 0x20) || (ch >= 0xA0 && ch <= 0xFF); }
+
+  // The code page the reader decodes a run's bytes in.
+  static int CodePageOfText(const CHARFORMAT2W& format) {
+    const int codePage = CodePageOfCharset(format.bCharSet);
+    return codePage ? codePage : kDocumentCodePage;
   }
 
   const RichTextDocument& m_document;

@@ -1,9 +1,10 @@
 #pragma once
 // Writes a document as the RTF the model stores: 7-bit text (other
-// characters as \'hh or \u), a font and a colour table, each paragraph
-// opened by \pard with its whole format and closed by \par, character
-// formats as changes from the previous run. RtfReader reads it back to the
-// same text, runs and paragraphs.
+// characters as \'hh where the code page of the run's font reads that byte
+// back as the same character, else as \u), a font and a colour table, each
+// paragraph opened by \pard with its whole format and closed by \par,
+// character formats as changes from the previous run. RtfReader reads it
+// back to the same text, runs and paragraphs.
 #include <cstdint>
 #include <string>
 #include <string_view>

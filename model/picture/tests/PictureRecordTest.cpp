@@ -96,9 +96,20 @@ TEST_F(PictureRecordTest, PicturesMadeInTheProgramAreStoredAsPngUnlessJpegGifOrT
   EXPECT_EQ(jpeg.substr(0, 2), "\xFF\xD8");
 }
 
-TEST_F(PictureRecordTest, AnImageWithoutPictureWritesNothingAndIsNotRead) {
+TEST_F(PictureRecordTest, AnImageWithoutPictureIsWrittenAndReadWithoutOne) {
   DGImage& image = Add<DGImage>("Image");
-  EXPECT_EQ(Write(image), "<Shape/>");
+  image.GetImageFormat()->m_brightness = 12;
+  const std::string record = Write(image);
+  EXPECT_NE(record.find("Type=\"Image\""), std::string::npos);
+  EXPECT_EQ(record.find("<Data"), std::string::npos);
+  Layer().RemoveChild(&image);
+  DGObject* read = Read(record);
+  ASSERT_NE(read, nullptr);
+  ASSERT_NE(read->ObjToImage(), nullptr);
+  EXPECT_EQ(read->ObjToImage()->GetBitmap(), nullptr);
+  EXPECT_EQ(read->ObjToImage()->GetImageFormat()->m_brightness, 12);
+  EXPECT_EQ(Write(*read), record);
+  // An element without a type is still no item.
   EXPECT_EQ(Read("<Shape/>"), nullptr);
 }
 
@@ -111,12 +122,23 @@ TEST_F(PictureRecordTest, DamagedImageBytesLoadTheItemAndAreWrittenBack) {
   EXPECT_EQ(ContentOf(Write(*image), "Data"), Base64(damaged));
 }
 
+// A picture the package does not hold cannot be kept, and is reported.
 TEST_F(PictureRecordTest, ContentThatIsMissingOrInAPackageLeavesNoPicture) {
-  for (const char* data : {"<Data/>", "<Data Res=\"rId3\"/>", "<Data><![CDATA[]]></Data>", ""}) {
+  const struct {
+    const char* data;
+    int missingMedia;
+  } cases[] = {{"<Data/>", 0}, {"<Data Res=\"rId3\"/>", 1}, {"<Data><![CDATA[]]></Data>", 0}, {"", 0}};
+  for (const auto& [data, missingMedia] : cases) {
+    DGObject::GetBuildReport() = {};
     DGObject* read = Read(std::string("<Shape Type=\"Image\" ID=\"50\">") + data + "</Shape>");
+    EXPECT_EQ(DGObject::GetBuildReport().missingMedia, missingMedia) << data;
     ASSERT_NE(read, nullptr) << data;
     EXPECT_EQ(read->ObjToImage()->GetBitmap(), nullptr) << data;
-    EXPECT_EQ(Write(*read), "<Shape/>") << data;
+    const std::string record = Write(*read);
+    EXPECT_EQ(record.find("<Data"), std::string::npos) << data;
+    const DGObject* again = Read(record);
+    ASSERT_NE(again, nullptr) << record;
+    EXPECT_NE(again->ObjToImage(), nullptr) << record;
   }
 }
 
@@ -221,13 +243,30 @@ TEST_F(PictureRecordTest, OlderLayoutCarriesTheObjectInAttributes) {
   EXPECT_EQ(StoredFile(*object), file);
 }
 
-TEST_F(PictureRecordTest, OleObjectsWithoutPictureOrDataWriteNothing) {
+TEST_F(PictureRecordTest, OleObjectsWithoutPictureOrDataKeepWhatTheyHave) {
   DGOleObject& noPicture = Add<DGOleObject>("OLE");
   noPicture.SetOleData("object");
-  EXPECT_EQ(Write(noPicture), "<Shape/>");
   DGOleObject& noData = Add<DGOleObject>("OLE");
   noData.SetPictureFile(PictureFile("image/png"));
-  EXPECT_EQ(Write(noData), "<Shape/>");
+  DGOleObject& neither = Add<DGOleObject>("OLE");
+  neither.SetAttribute("X", "20", PictureTest::kCurrent);
+  for (DGOleObject* object : {&noPicture, &noData, &neither}) {
+    const std::string record = Write(*object);
+    const std::string data = object->GetOleData(), file = StoredFile(*object);
+    const int width = object->GetPixelWidth();
+    EXPECT_NE(record.find("Type=\"OLE\""), std::string::npos) << record;
+    EXPECT_EQ(record.find("<Data") != std::string::npos, !data.empty()) << record;
+    EXPECT_EQ(record.find("<Emf") != std::string::npos, !file.empty()) << record;
+    Layer().RemoveChild(object);
+    DGObject* read = Read(record);
+    ASSERT_NE(read, nullptr) << record;
+    const DGOleObject* copy = read->ObjToOle();
+    ASSERT_NE(copy, nullptr) << record;
+    EXPECT_EQ(copy->GetOleData(), data);
+    EXPECT_EQ(StoredFile(*copy), file);
+    EXPECT_EQ(copy->GetPixelWidth(), width);
+    EXPECT_EQ(Write(*read), record);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cwchar>
+#include <ostream>
+#include <string>
+#include <tuple>
 
 #include "platform/richtext/RtfWriter.h"
 #include "platform/richtext/tests/RichTextTestSupport.h"
@@ -36,7 +39,8 @@ CHARFORMAT2W Formatted(const wchar_t* face, int twips, uint32_t effects, COLORRE
 
 TEST(RtfRoundTripTest, WrittenRtfReadsBackToTheSameRunsAndParagraphs) {
   RichTextDocument document;
-  document.Replace(0, 0, L"Plain {braces} \\ and tabs\there", Formatted(L"Arial", 200, CFE_AUTOCOLOR | CFE_AUTOBACKCOLOR, 0, 0));
+  document.Replace(0, 0, L"Plain {braces} \\ and tabs\there",
+                   Formatted(L"Arial", 200, CFE_AUTOCOLOR | CFE_AUTOBACKCOLOR, 0, 0));
   document.Replace(document.Length(), document.Length(), L"\rBold red ",
                    Formatted(L"Times New Roman", 280, CFE_BOLD | CFE_AUTOBACKCOLOR, RGB(255, 0, 0), 0));
   document.Replace(document.Length(), document.Length(), L"caf\u00e9 \u20ac \u4e2d \U0001F600",
@@ -109,6 +113,100 @@ TEST(RtfRoundTripTest, FixturesReadWrittenAndReadAgainAreUnchanged) {
   for (const char* name : {"office-writer.rtf", "plain-editor.rtf"}) {
     const RichTextDocument first = ReadDocument(Testing::FixtureBytes(name));
     EXPECT_TRUE(SameDocuments(ReadDocument(WriteRtf(first)), first)) << name;
+  }
+}
+
+// Text in RTF that every reader takes the same way: ASCII as itself, every
+// other character as \u.
+std::string UnicodeRtf(std::wstring_view text) {
+  std::string rtf;
+  for (wchar_t ch : text) {
+    if (ch >= 0x20 && ch < 0x7F) {
+      if (ch == L'\\' || ch == L'{' || ch == L'}') rtf += '\\';
+      rtf += static_cast<char>(ch);
+    } else {
+      rtf += "\\u" + std::to_string(static_cast<int>(ch)) + "?";
+    }
+  }
+  return rtf;
+}
+
+std::wstring Characters(wchar_t first, wchar_t last) {
+  std::wstring text;
+  for (wchar_t ch = first; ch <= last; ++ch) text += ch;
+  return text;
+}
+
+struct CharsetText {
+  const char* name;
+  std::wstring text;
+  friend void PrintTo(const CharsetText& text, std::ostream* out) { *out << text.name; }
+};
+
+class RtfCharsetRoundTripTest : public ::testing::TestWithParam<std::tuple<int, CharsetText>> {};
+
+// Whatever a font's character set, text read in it is written so that it
+// reads back as the same characters in the same formats.
+TEST_P(RtfCharsetRoundTripTest, TextReadWrittenAndReadAgainIsUnchanged) {
+  const auto& [charset, text] = GetParam();
+  const std::string rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil\\fcharset" + std::to_string(charset) +
+                          " Sans;}}\\f0\\b " + UnicodeRtf(text.text) + "}";
+  const RichTextDocument first = ReadDocument(rtf);
+  ASSERT_EQ(first.Text(), text.text);
+  ASSERT_EQ(first.CharFormatAt(0).bCharSet, charset);
+  const std::string written = WriteRtf(first);
+  for (unsigned char byte : written) ASSERT_LT(byte, 0x80) << "RTF is 7-bit";
+  EXPECT_TRUE(SameDocuments(ReadDocument(written), first)) << written;
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, RtfCharsetRoundTripTest,
+                         ::testing::Combine(::testing::Values(0, 2, 77, 128, 134, 136, 161, 204, 238),
+                                            // The paragraph mark, U+000D, is no character of a paragraph.
+                                            ::testing::Values(CharsetText{"Controls", Characters(0x01, 0x0C) +
+                                                                                          Characters(0x0E, 0x1F)},
+                                                              CharsetText{"Latin1", Characters(0xA0, 0xFF)},
+                                                              CharsetText{"Ascii", Characters(0x20, 0x7E)})),
+                         [](const auto& testParam) {
+                           return std::get<1>(testParam.param).name + std::string("InCharset") +
+                                  std::to_string(std::get<0>(testParam.param));
+                         });
+
+struct RtfText {
+  const char* rtf;
+  std::wstring text;
+  friend void PrintTo(const RtfText& text, std::ostream* out) { *out << text.rtf; }
+};
+
+class RtfTextRoundTripTest : public ::testing::TestWithParam<RtfText> {};
+
+TEST_P(RtfTextRoundTripTest, ReadsWritesAndReadsTheSameText) {
+  const RichTextDocument first = ReadDocument(GetParam().rtf);
+  ASSERT_EQ(first.Text(), GetParam().text);
+  const std::string written = WriteRtf(first);
+  EXPECT_TRUE(SameDocuments(ReadDocument(written), first)) << written;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RtfTextRoundTripTest,
+                         ::testing::Values(
+                             // Control characters without a word of their own.
+                             RtfText{"{\\rtf1 a\\'0ab\\'15c}", std::wstring(L"a\nb") + L'\x15' + L"c"},
+                             // A Latin letter in a font whose code page lacks it.
+                             RtfText{"{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset128 MS Gothic;}}\\f1 Caf\\u233?}",
+                                     L"Caf\u00e9"}));
+
+// Where a font's code page holds a Latin letter at its own value, the
+// letter keeps the byte form that documents have always stored.
+TEST(RtfRoundTripTest, LatinLettersAreBytesOnlyWhereTheFontsCodePageReadsThemSo) {
+  const struct {
+    uint8_t charset;
+    const char* written;
+  } cases[] = {{0, "caf\\'e9"}, {238, "caf\\'e9"}, {2, "caf\\'e9"}, {128, "caf\\u233?"}, {204, "caf\\u233?"}};
+  for (const auto& c : cases) {
+    CHARFORMAT2W format = DefaultCharFormat();
+    format.bCharSet = c.charset;
+    RichTextDocument document;
+    document.Replace(0, 0, L"caf\u00e9", format);
+    EXPECT_NE(WriteRtf(document).find(c.written), std::string::npos) << WriteRtf(document);
   }
 }
 

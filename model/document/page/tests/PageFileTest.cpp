@@ -13,6 +13,7 @@
 #include "model/document/page/DGPage.h"
 #include "model/geometry/DGGroup.h"
 #include "model/geometry/DGShape.h"
+#include "model/picture/DGOleObject.h"
 #include "model/testing/ParsedXml.h"
 
 namespace {
@@ -322,6 +323,42 @@ TEST(PageFile, GlueRecordsReadAsTheyStand) {
   ASSERT_EQ(records.size(), 4u);
   EXPECT_EQ(records[0], (DGConnect{5, 0, "", "x", 0, 0}));
   EXPECT_EQ(records[1], (DGConnect{0, 0, "", "", 0, -3}));
+}
+
+struct PageWithItem {
+  const char* name;
+  const char* file;
+  unsigned long id;
+  DGObject_Type type;
+  float width;
+};
+
+// Picture items read without their picture or their embedded data are
+// saved as they were read, so that a save and a reopen keep them.
+TEST(PageFile, PictureItemsWithoutPictureOrDataSurviveSavesOfTheirPage) {
+  const PageWithItem pages[] = {
+      {"image without picture",
+       R"(<Page Type="Page" Name="P" ID="1"><Layer Type="Layer" NameU="Layer-1" Name="Layer-1" ID="127"><Shape Type="Image" ID="130"><Transform><Width>40</Width><Height>30</Height><Angle>0</Angle><GPinX>300</GPinX><GPinY>60</GPinY><LocPinX>0</LocPinX><LocPinY>0</LocPinY><FlipX>0</FlipX><FlipY>0</FlipY></Transform><ImageFormat><Brightness>0</Brightness><Contrast>0</Contrast><Recolor>-1</Recolor><Transparency>255</Transparency></ImageFormat></Shape></Layer></Page>)",
+       130, eObjImage, 40},
+      {"embedded object without data",
+       R"(<Page Type="Page" Name="P" ID="1"><Layer Type="Layer" NameU="Layer-1" Name="Layer-1" ID="127"><Shape Type="OLE" ID="133" X="0" Y="0"><Transform><Width>0</Width><Height>0</Height><Angle>0</Angle><GPinX>0</GPinX><GPinY>0</GPinY><LocPinX>0</LocPinX><LocPinY>0</LocPinY><FlipX>0</FlipX><FlipY>0</FlipY></Transform><Misc/><Events/><Emf><![CDATA[Qk1OAAAAAAAAADYAAAAoAAAAAwAAAAIAAAABACAAAAAAABgAAADEDgAAxA4AAAAAAAAAAAAAQKAg/0CgIP9AoCD/QKAg/0CgIP9AoCD/]]></Emf></Shape></Layer></Page>)",
+       133, eObjOle, 0},
+  };
+  for (const PageWithItem& item : pages) {
+    OwnedPage read;
+    Read(*read.page, item.file);
+    const std::string first = Write(*read.page);
+    OwnedPage reread;
+    Read(*reread.page, first);
+    EXPECT_EQ(Write(*reread.page), first) << item.name;
+    const DGObject* kept = reread->GetObjectByID(item.id);
+    ASSERT_NE(kept, nullptr) << item.name << ": " << first;
+    EXPECT_EQ(kept->GetObjectType(), item.type) << item.name;
+    EXPECT_EQ(kept->ObjToItem()->GetWidth(), item.width) << item.name;
+    if (const DGOleObject* object = kept->ObjToOle()) {
+      EXPECT_NE(object->GetBitmap(), nullptr) << item.name;
+    }
+  }
 }
 
 TEST(PageFile, BadValuesKeepDefaultsAndDeepGroupsStopAtTheBound) {
