@@ -16,7 +16,9 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/ResourceIds.h"
+#include "app/view/StatusInfoEvents.h"
 #include "app/view/ZoomControlsEvent.h"
+#include "model/render/DGView.h"
 
 namespace {
 
@@ -62,6 +64,8 @@ bool CMainFrame::Create(wxDocManager* manager, const wxString& title) {
   m_paneManager.Update();
   m_statusBar->GetZoomSlider().Bind(wxEVT_SLIDER, &CMainFrame::OnZoomSlider, this);
   Bind(EVT_ZOOM_CONTROLS, &CMainFrame::OnZoomControls, this);
+  Bind(EVT_PAGE_INFO, &CMainFrame::OnPageInfo, this);
+  Bind(EVT_MOUSE_POSITION, &CMainFrame::OnMousePosition, this);
   return true;
 }
 
@@ -109,9 +113,24 @@ void CMainFrame::OnRibbonButton(wxRibbonButtonBarEvent& event) {
 }
 
 // The active view tells its zoom: slider position and percentage.
+bool CMainFrame::IsFromActiveView(const wxEvent& event) const {
+  const DGView* view = GetActiveEditorView();
+  return view && dynamic_cast<const DGView*>(event.GetEventObject()) == view;
+}
+
 void CMainFrame::OnZoomControls(wxCommandEvent& event) {
+  if (!IsFromActiveView(event)) return;
+  m_statusBar->GetZoomSlider().Enable();
   m_statusBar->GetZoomSlider().SetValue(event.GetInt());
   m_statusBar->SetPaneText(CMainStatusBar::kZoomPane, event.GetString());
+}
+
+void CMainFrame::OnPageInfo(wxCommandEvent& event) {
+  if (IsFromActiveView(event)) m_statusBar->ShowPageInfo(event.GetInt(), static_cast<int>(event.GetExtraLong()));
+}
+
+void CMainFrame::OnMousePosition(MousePositionEvent& event) {
+  if (IsFromActiveView(event)) m_statusBar->ShowMousePosition(event.GetX(), event.GetY());
 }
 
 void CMainFrame::OnZoomSlider(wxCommandEvent& event) {

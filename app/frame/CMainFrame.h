@@ -10,6 +10,7 @@ class CEditorDoc;
 class CMainStatusBar;
 class DGPage;
 class DGView;
+class MousePositionEvent;
 class wxRibbonBar;
 class wxRibbonButtonBarEvent;
 
@@ -49,7 +50,13 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   void OnRibbonButton(wxRibbonButtonBarEvent& event);
   // The active document window gets the slider's zoom command.
   void OnZoomSlider(wxCommandEvent& event);
+  // The active view's readouts go to the status bar.
   void OnZoomControls(wxCommandEvent& event);
+  void OnPageInfo(wxCommandEvent& event);
+  void OnMousePosition(MousePositionEvent& event);
+  // Views of documents in other tabs may change too; only the active one
+  // speaks for the status bar.
+  bool IsFromActiveView(const wxEvent& event) const;
 
   wxAuiManager m_paneManager;
   wxRibbonBar* m_ribbon = nullptr;

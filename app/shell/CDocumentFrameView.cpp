@@ -1,6 +1,9 @@
 #include "app/shell/CDocumentFrameView.h"
 
+#include <algorithm>
+
 #include "app/frame/CMainFrame.h"
+#include "app/frame/CMainStatusBar.h"
 #include "app/frame/CMultipageManager.h"
 #include "app/shell/CChildFrame.h"
 #include "app/view/CEditorView.h"
@@ -24,14 +27,28 @@ void CDocumentFrameView::OnChangeFilename() {
   if (auto* frame = dynamic_cast<CChildFrame*>(GetFrame())) frame->SetTitle(GetDocument()->GetUserReadableName());
 }
 
+void CDocumentFrameView::OnActivateView(bool activate, wxView* /*activeView*/, wxView* /*deactiveView*/) {
+  if (CEditorView* view = EditorView(); view && activate) view->RefreshStatusBar();
+}
+
 bool CDocumentFrameView::OnClose(bool deleteWindow) {
   if (!wxView::OnClose(deleteWindow)) return false;
-  if (auto* frame = dynamic_cast<CChildFrame*>(GetFrame()))
-    if (CEditorView* view = frame->GetDocumentContent()->GetEditorView()) view->SetEditorDoc(nullptr);
+  if (CEditorView* view = EditorView()) view->SetEditorDoc(nullptr);
+  if (CMainFrame* main = CMainFrame::Get(); main && IsLastDocument()) main->GetMainStatusBar()->ShowNoDocument();
   return true;
 }
 
+bool CDocumentFrameView::IsLastDocument() const {
+  const wxList& documents = GetDocumentManager()->GetDocuments();
+  return std::all_of(documents.begin(), documents.end(),
+                     [this](const wxObject* other) { return other == GetDocument(); });
+}
+
 void CDocumentFrameView::OnUpdate(wxView* /*sender*/, wxObject* /*hint*/) {
-  if (auto* frame = dynamic_cast<CChildFrame*>(GetFrame()))
-    if (CEditorView* view = frame->GetDocumentContent()->GetEditorView()) view->OnInitialUpdate();
+  if (CEditorView* view = EditorView()) view->OnInitialUpdate();
+}
+
+CEditorView* CDocumentFrameView::EditorView() const {
+  const auto* frame = dynamic_cast<CChildFrame*>(GetFrame());
+  return frame ? frame->GetDocumentContent()->GetEditorView() : nullptr;
 }

@@ -4,6 +4,8 @@
 // frame shows is the child frame's content, not this object.
 #include <wx/docview.h>
 
+class CEditorView;
+
 class CDocumentFrameView : public wxView {
  public:
   bool OnCreate(wxDocument* document, long flags) override;
@@ -14,10 +16,19 @@ class CDocumentFrameView : public wxView {
   // A document read after its window was made is shown anew: tabs, active
   // page, scroll sizes and centring.
   void OnUpdate(wxView* sender, wxObject* hint) override;
+  // The main window's status bar shows the page and zoom of the active
+  // document's drawing view.
+  void OnActivateView(bool activate, wxView* activeView, wxView* deactiveView) override;
   // The document is deleted before its frame, which the toolkit destroys
-  // later: the drawing view lets go of the document first.
+  // later: the drawing view lets go of the document first. When the last
+  // document closes, the status bar shows no page and no zoom.
   bool OnClose(bool deleteWindow) override;
 
  private:
+  // The drawing view in the document's frame; null without a frame.
+  CEditorView* EditorView() const;
+  // No other document is open.
+  bool IsLastDocument() const;
+
   wxDECLARE_DYNAMIC_CLASS(CDocumentFrameView);
 };

@@ -58,13 +58,24 @@ class CEditorView : public wxWindow, public DGView {
   // Sets the page's scroll point so that the page shows centred; the view
   // scrolls there at the next RefreshPageInfo.
   void CenterView();
-  // Brings scroll sizes, scroll position and zoom controls in line with the
-  // active page.
+  // Brings scroll sizes, scroll position, zoom controls and the status bar's
+  // page readout in line with the active page.
   void RefreshPageInfo(unsigned reason) override;
   // The status bar's zoom slider moved to this position (1 to 20).
   void OnZoomSlider(int position);
   // Tells the top-level window the zoom to show (EVT_ZOOM_CONTROLS).
   void UpdateZoomControls();
+
+  // --- the status bar's readouts (CEditorViewStatus.cpp) ---
+  // Tells the top-level window which page is active and the zoom, as when
+  // the view becomes the active one.
+  void RefreshStatusBar();
+  // Tells the top-level window which page of how many is active
+  // (EVT_PAGE_INFO).
+  void UpdatePageInfo();
+  // Tells the top-level window the page point under a client point, in the
+  // page's unit (EVT_MOUSE_POSITION).
+  void UpdateStatusBarInfo(wxPoint client);
 
   // --- page tabs (CEditorViewPageTabs.cpp) ---
   void SetActivePageLabel(int index) override;
@@ -98,6 +109,7 @@ class CEditorView : public wxWindow, public DGView {
   void OnPaint(wxPaintEvent& event);
   // (CEditorViewTextEditor.cpp) Keys, characters and clicks go to the
   // shown editor; a character typed on a selected item starts editing.
+  // Every move of the mouse also updates the status bar's readout.
   void OnViewKeyDown(wxKeyEvent& event);
   void OnViewKeyUp(wxKeyEvent& event);
   void OnViewChar(wxKeyEvent& event);
@@ -115,6 +127,8 @@ class CEditorView : public wxWindow, public DGView {
   void OnItemTimer(unsigned id);
   // The diagram kinds that the document holds (events 14 and 17).
   void AddSolutionFlags(int flags);
+  // The top-level window handles what the view tells it; none handles nothing.
+  void TellTopLevelWindow(wxEvent& event);
 
   // (CEditorViewScroll.cpp)
   void OnVScroll(wxScrollWinEvent& event);

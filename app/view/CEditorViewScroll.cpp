@@ -4,8 +4,6 @@
 #include <cmath>
 #include <optional>
 
-#include <wx/toplevel.h>
-
 #include "app/view/CEditorView.h"
 #include "app/view/ZoomControlsEvent.h"
 #include "app/view/ZoomScale.h"
@@ -49,6 +47,7 @@ void CEditorView::RefreshPageInfo(unsigned /*reason*/) {
   DGPage* page = GetActivePage();
   if (!page) return;
   const Gdiplus::Size total = page->GetPageTotalSize();
+  UpdatePageInfo();
   UpdateZoomControls();
   ViewInvalidateClient(kRepaintPage, false, false);
   m_host.SetScrollSizes(total, {kPageStep, kPageStep}, {kLineStep, kLineStep});
@@ -128,12 +127,10 @@ void CEditorView::OnZoomSlider(int position) {
 // the zoom through an event; a window that does not handle it ignores it.
 void CEditorView::UpdateZoomControls() {
   DGPage* page = GetActivePage();
-  wxWindow* main = wxGetTopLevelParent(this);
-  if (!page || !main) return;
+  if (!page) return;
   const float z = page->GetUserZoomFactor();
   wxCommandEvent event(EVT_ZOOM_CONTROLS, GetId());
-  event.SetEventObject(this);
   event.SetInt(ZoomScale::SliderPosition(z));
   event.SetString(wxString::Format("%d%%", ZoomScale::Percent(z)));
-  main->GetEventHandler()->ProcessEvent(event);
+  TellTopLevelWindow(event);
 }
