@@ -48,6 +48,7 @@ CMainFrame::~CMainFrame() { m_paneManager.UnInit(); }
 CMainFrame* CMainFrame::Get() { return wxTheApp ? dynamic_cast<CMainFrame*>(wxTheApp->GetTopWindow()) : nullptr; }
 
 bool CMainFrame::Create(wxDocManager* manager, const wxString& title) {
+  m_programTitle = title;
   if (!wxDocParentFrameAny::Create(manager, nullptr, wxID_ANY, title, wxDefaultPosition, kInitialSize)) return false;
   if (!CreateRibbon() || !CreateStatusBar()) return false;
   m_paneManager.SetManagedWindow(this);
@@ -100,6 +101,10 @@ DGView* CMainFrame::GetActiveEditorView() const {
 DGPage* CMainFrame::GetActivePage() const {
   const CEditorDoc* document = GetActiveEditorDoc();
   return document ? document->GetActivePage() : nullptr;
+}
+
+void CMainFrame::ShowDocumentName(const wxString& name) {
+  SetTitle(name.empty() ? m_programTitle : m_programTitle + " - " + name);
 }
 
 void CMainFrame::ShowStatusProgress(bool show) { m_statusBar->ShowProgress(show); }

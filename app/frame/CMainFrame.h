@@ -36,6 +36,9 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   DGView* GetActiveEditorView() const;
   // The active page of the active document; null without one.
   DGPage* GetActivePage() const;
+  // The window's title names the active document after the program:
+  // "Quillo - drawing.dgdx"; the program alone for an empty name.
+  void ShowDocumentName(const wxString& name);
   // The status bar's progress bar, shown at 0 or taken away, and its position.
   void ShowStatusProgress(bool show);
   void SetStatusProgress(int position);
@@ -59,6 +62,8 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   bool IsFromActiveView(const wxEvent& event) const;
 
   wxAuiManager m_paneManager;
+  // The program's name, the title without a document.
+  wxString m_programTitle;
   wxRibbonBar* m_ribbon = nullptr;
   CMainStatusBar* m_statusBar = nullptr;
 };

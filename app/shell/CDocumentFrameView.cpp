@@ -24,17 +24,27 @@ void CDocumentFrameView::OnDraw(wxDC* /*dc*/) {}
 
 void CDocumentFrameView::OnChangeFilename() {
   wxView::OnChangeFilename();
-  if (auto* frame = dynamic_cast<CChildFrame*>(GetFrame())) frame->SetTitle(GetDocument()->GetUserReadableName());
+  auto* frame = dynamic_cast<CChildFrame*>(GetFrame());
+  if (!frame) return;
+  frame->SetTitle(GetDocument()->GetUserReadableName());
+  CMainFrame* main = CMainFrame::Get();
+  if (main && main->GetActiveChild() == frame) main->ShowDocumentName(GetDocument()->GetUserReadableName());
 }
 
 void CDocumentFrameView::OnActivateView(bool activate, wxView* /*activeView*/, wxView* /*deactiveView*/) {
-  if (CEditorView* view = EditorView(); view && activate) view->RefreshStatusBar();
+  CMainFrame* main = CMainFrame::Get();
+  if (!activate || !main) return;
+  main->ShowDocumentName(GetDocument()->GetUserReadableName());
+  if (CEditorView* view = EditorView()) view->RefreshStatusBar();
 }
 
 bool CDocumentFrameView::OnClose(bool deleteWindow) {
   if (!wxView::OnClose(deleteWindow)) return false;
   if (CEditorView* view = EditorView()) view->SetEditorDoc(nullptr);
-  if (CMainFrame* main = CMainFrame::Get(); main && IsLastDocument()) main->GetMainStatusBar()->ShowNoDocument();
+  if (CMainFrame* main = CMainFrame::Get(); main && IsLastDocument()) {
+    main->ShowDocumentName(wxString());
+    main->GetMainStatusBar()->ShowNoDocument();
+  }
   return true;
 }
 

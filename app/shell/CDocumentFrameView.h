@@ -11,17 +11,19 @@ class CDocumentFrameView : public wxView {
   bool OnCreate(wxDocument* document, long flags) override;
   // The content window paints itself.
   void OnDraw(wxDC* dc) override;
-  // Keeps the child frame's tab title in step with the document's name.
+  // Keeps the child frame's tab title, and the main window's title while
+  // the document is the active one, in step with the document's name.
   void OnChangeFilename() override;
   // A document read after its window was made is shown anew: tabs, active
   // page, scroll sizes and centring.
   void OnUpdate(wxView* sender, wxObject* hint) override;
-  // The main window's status bar shows the page and zoom of the active
-  // document's drawing view.
+  // The main window's title names the active document, and its status bar
+  // shows the page and zoom of that document's drawing view.
   void OnActivateView(bool activate, wxView* activeView, wxView* deactiveView) override;
   // The document is deleted before its frame, which the toolkit destroys
   // later: the drawing view lets go of the document first. When the last
-  // document closes, the status bar shows no page and no zoom.
+  // document closes, the main window's title names the program alone and
+  // its status bar shows no page and no zoom.
   bool OnClose(bool deleteWindow) override;
 
  private:

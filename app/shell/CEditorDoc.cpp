@@ -154,9 +154,10 @@ void CEditorDoc::SetModified(bool modified) { Modify(modified); }
 
 bool CEditorDoc::IsModified() const { return wxDocument::IsModified(); }
 
+// The title comes first: the views show it when they hear of the new file.
 void CEditorDoc::TakeFileName(const wxString& path) {
-  SetFilename(path, true);
   SetTitle(wxFileName(path).GetFullName());
+  SetFilename(path, true);
   Modify(false);
   SetDocumentSaved(true);
 }
