@@ -35,7 +35,10 @@ wxString CDGDocManager::ProposedFileName(const wxString& fileName) {
 }
 
 bool CDGDocManager::DoPromptFileName(wxString& fileName, unsigned titleId, bool open) {
-  const wxFileName proposed(ProposedFileName(fileName));
+  // The toolkit's save dialog adds no extension of its own: the name shows
+  // the form it is saved in.
+  const wxString stem = ProposedFileName(fileName);
+  const wxFileName proposed(open ? stem : stem + "." + kDefaultExtension);
   const long style = open ? wxFD_OPEN | wxFD_FILE_MUST_EXIST : wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
   wxFileDialog dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, LoadResString(titleId), proposed.GetPath(),
                       proposed.GetFullName(), kFilter, style);

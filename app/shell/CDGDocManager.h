@@ -14,9 +14,10 @@ class CDGDocManager : public wxDocManager {
   CDGDocManager();
 
   // The file dialog for opening (open true) or saving, titled by the text of
-  // titleId. It proposes fileName without its extension and, on OK, puts the
-  // chosen full path there (with ".dgdx" added when saving to a name without
-  // an extension); false, with fileName unchanged, when cancelled.
+  // titleId. It proposes fileName without its extension, with ".dgdx" in its
+  // place when saving, and, on OK, puts the chosen full path there (with
+  // ".dgdx" added when saving to a name without an extension); false, with
+  // fileName unchanged, when cancelled.
   virtual bool DoPromptFileName(wxString& fileName, unsigned titleId, bool open);
 
   // The name the dialog proposes: everything before the last dot of the file

@@ -122,6 +122,8 @@ bool CEditorDoc::OnSaveDocument(const wxString& path) {
   return true;
 }
 
+bool CEditorDoc::Save() { return HasFileOfItsOwn() ? wxDocument::Save() : SaveAs(); }
+
 bool CEditorDoc::SaveAs() {
   auto* manager = wxDynamicCast(GetDocumentManager(), CDGDocManager);
   if (!manager) return wxDocument::SaveAs();
@@ -153,6 +155,12 @@ void CEditorDoc::UpdateProgress(int percent, const std::wstring& /*text*/) {
 void CEditorDoc::SetModified(bool modified) { Modify(modified); }
 
 bool CEditorDoc::IsModified() const { return wxDocument::IsModified(); }
+
+bool CEditorDoc::HasFileOfItsOwn() const {
+  if (!GetDocumentSaved()) return false;
+  const DocumentFiles::Form form = DocumentFiles::FormOf(GetFilename().ToStdWstring());
+  return form != DocumentFiles::Form::kNone && form != DocumentFiles::Form::kDrawingXml;
+}
 
 // The title comes first: the views show it when they hear of the new file.
 void CEditorDoc::TakeFileName(const wxString& path) {

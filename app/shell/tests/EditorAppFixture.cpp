@@ -22,6 +22,7 @@ int DialogAnswers::Enter(wxDialog* dialog) {
     return messageAnswer;
   }
   if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+    proposedNames.push_back(files->GetFilename());
     if (filePath.empty()) return wxID_CANCEL;
     files->SetPath(filePath);
     // The file chooser takes a new folder in asynchronously.

@@ -28,6 +28,8 @@ class DialogAnswers : public wxModalDialogHook {
   wxString filePath;
   // The texts of the message boxes shown, in order.
   std::vector<std::wstring> messages;
+  // The file names that file dialogs proposed, in order.
+  std::vector<wxString> proposedNames;
 
  protected:
   int Enter(wxDialog* dialog) override;
