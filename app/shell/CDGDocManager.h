@@ -1,6 +1,7 @@
 #pragma once
 // The program's document manager: the toolkit's, with the program's own
-// file dialog, which offers the two document forms, and with every file
+// file dialog, which offers every form the program opens when opening and
+// the two document forms when saving, and with every file
 // handed to the one document class, which decides by the extension whether
 // and how it can read it.
 #include <wx/docview.h>

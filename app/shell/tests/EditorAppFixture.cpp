@@ -23,6 +23,8 @@ int DialogAnswers::Enter(wxDialog* dialog) {
   }
   if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
     proposedNames.push_back(files->GetFilename());
+    wildcard = files->GetWildcard();
+    filterIndex = files->GetFilterIndex();
     if (filePath.empty()) return wxID_CANCEL;
     files->SetPath(filePath);
     // The file chooser takes a new folder in asynchronously.

@@ -30,6 +30,9 @@ class DialogAnswers : public wxModalDialogHook {
   std::vector<std::wstring> messages;
   // The file names that file dialogs proposed, in order.
   std::vector<wxString> proposedNames;
+  // The filters and the chosen filter of the last file dialog.
+  wxString wildcard;
+  int filterIndex = -1;
 
  protected:
   int Enter(wxDialog* dialog) override;

@@ -1,9 +1,11 @@
-// The file dialogs as the file commands build them: Save on a document
+// The file dialogs as the file commands build them: Open lists every form
+// the program opens, behind one filter for all of them; Save on a document
 // that has no file of the program's own asks where to save and proposes
 // the name with ".dgdx".
 #include <gtest/gtest.h>
 
 #include <wx/aui/aui.h>
+#include <wx/filedlg.h>
 
 #include <filesystem>
 #include <string>
@@ -26,6 +28,22 @@ class FileDialogTest : public EditorAppFixture {
                         "</Pages></VisioDocument>");
   }
 };
+
+TEST_F(FileDialogTest, OpenListsEveryFormItOpensBehindOneFilterForAllOfThem) {
+  ASSERT_TRUE(Start());
+  RunCommand(CommandIds::kFileOpen);
+  wxArrayString descriptions, patterns;
+  ASSERT_EQ(wxParseCommonDialogsFilter(answers.wildcard, descriptions, patterns), 6) << answers.wildcard;
+  EXPECT_EQ(answers.filterIndex, 0);
+  const std::vector<wxString> forms = {"*.dgdx", "*.dgx", "*.dgxz", "*.vdx"};
+  EXPECT_EQ(wxSplit(patterns[0], ';'), wxArrayString(forms.size(), forms.data())) << "all forms first";
+  for (size_t i = 0; i < forms.size(); ++i) {
+    EXPECT_EQ(patterns[i + 1], forms[i]);
+    EXPECT_NE(descriptions[i + 1].find(forms[i]), wxString::npos) << descriptions[i + 1];
+  }
+  EXPECT_EQ(patterns[5], "*") << "all files last";
+  EXPECT_EQ(DocumentWindows(), 1u) << "the cancelled dialog opened nothing";
+}
 
 TEST_F(FileDialogTest, SaveOnAnImportedDrawingAsksWhereProposingTheNameWithDgdx) {
   for (const bool modified : {false, true}) {
