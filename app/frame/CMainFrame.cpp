@@ -1,5 +1,6 @@
 #include "app/frame/CMainFrame.h"
 
+#include <wx/accel.h>
 #include <wx/app.h>
 #include <wx/artprov.h>
 #include <wx/ribbon/bar.h>
@@ -9,6 +10,7 @@
 #include <wx/slider.h>
 
 #include <array>
+#include <vector>
 
 #include "app/frame/CMainStatusBar.h"
 #include "app/shell/CChildFrame.h"
@@ -34,6 +36,30 @@ const std::array<FileCommand, 5> kFileCommands = {{{CommandIds::kFileNew, wxART_
                                                    {CommandIds::kFileSave, wxART_FILE_SAVE},
                                                    {CommandIds::kFileSaveAs, wxART_FILE_SAVE_AS},
                                                    {CommandIds::kFileClose, wxART_CLOSE}}};
+
+// The keys of the commands. Plus counts from its own key, from the key that
+// gives it with Shift on many layouts, and from the keypad.
+struct Shortcut {
+  int flags;
+  int key;
+  int id;
+};
+const std::array<Shortcut, 14> kShortcuts = {{
+    {wxACCEL_CTRL, 'N', CommandIds::kFileNew},
+    {wxACCEL_CTRL, 'O', CommandIds::kFileOpen},
+    {wxACCEL_CTRL, 'S', CommandIds::kFileSave},
+    {wxACCEL_CTRL | wxACCEL_SHIFT, 'S', CommandIds::kFileSaveAs},
+    {wxACCEL_CTRL, 'W', CommandIds::kFileClose},
+    {wxACCEL_CTRL, WXK_PAGEUP, CommandIds::kPreviousPage},
+    {wxACCEL_CTRL, WXK_PAGEDOWN, CommandIds::kNextPage},
+    {wxACCEL_CTRL, '+', CommandIds::kZoomIn},
+    {wxACCEL_CTRL, '=', CommandIds::kZoomIn},
+    {wxACCEL_CTRL, WXK_NUMPAD_ADD, CommandIds::kZoomIn},
+    {wxACCEL_CTRL, '-', CommandIds::kZoomOut},
+    {wxACCEL_CTRL, WXK_NUMPAD_SUBTRACT, CommandIds::kZoomOut},
+    {wxACCEL_CTRL, '0', CommandIds::kZoom100},
+    {wxACCEL_CTRL, WXK_NUMPAD0, CommandIds::kZoom100},
+}};
 
 // The theme's icon, or a plain square where the desktop has no icon theme.
 wxBitmap ButtonIcon(const char* art) {
@@ -63,6 +89,9 @@ bool CMainFrame::Create(wxDocManager* manager, const wxString& title) {
                                       .MinSize(-1, m_ribbon->GetBestSize().y));
   m_paneManager.AddPane(GetClientWindow(), wxAuiPaneInfo().Name("documents").CenterPane().PaneBorder(false));
   m_paneManager.Update();
+  std::vector<wxAcceleratorEntry> keys;
+  for (const Shortcut& shortcut : kShortcuts) keys.emplace_back(shortcut.flags, shortcut.key, shortcut.id);
+  SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(keys.size()), keys.data()));
   m_statusBar->GetZoomSlider().Bind(wxEVT_SLIDER, &CMainFrame::OnZoomSlider, this);
   Bind(EVT_ZOOM_CONTROLS, &CMainFrame::OnZoomControls, this);
   Bind(EVT_PAGE_INFO, &CMainFrame::OnPageInfo, this);

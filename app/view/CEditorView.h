@@ -63,6 +63,10 @@ class CEditorView : public wxWindow, public DGView {
   void RefreshPageInfo(unsigned reason) override;
   // The status bar's zoom slider moved to this position (1 to 20).
   void OnZoomSlider(int position);
+  // The zoom commands: 100 %, centred; one slider position in (a positive
+  // direction, at most to 400 %) or out.
+  void ZoomToActualSize();
+  void StepZoom(int direction);
   // Tells the top-level window the zoom to show (EVT_ZOOM_CONTROLS).
   void UpdateZoomControls();
 

@@ -1,6 +1,7 @@
 // Scrolling and zoom of the drawing view: scroll bars, the mouse wheel, the
 // page centring, the refresh after a page change and the status bar's zoom
 // slider. The page keeps its scroll point and zoom.
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -121,6 +122,25 @@ void CEditorView::OnZoomSlider(int position) {
   const float factor = static_cast<float>(*percent) * 0.01f;
   if (std::abs(page->GetUserZoomFactor() - factor) > 0.0001f) ApplyZoom(factor);
   UpdateZoomControls();
+}
+
+void CEditorView::ZoomToActualSize() {
+  DGPage* page = GetActivePage();
+  if (!page || page->GetUserZoomFactor() == 1) return;
+  page->Zoom(1);
+  CenterView();
+  RefreshPageInfo(kRefreshZoom);
+}
+
+// Zooming in past the slider's last position stays there; zooming out of
+// a zoom beyond it does nothing.
+void CEditorView::StepZoom(int direction) {
+  DGPage* page = GetActivePage();
+  if (!page) return;
+  int position = ZoomScale::SliderPosition(page->GetUserZoomFactor()) + direction;
+  if (direction > 0) position = std::min(position, ZoomScale::kSliderPositions);
+  if (const std::optional<int> percent = ZoomScale::SliderPercent(position))
+    ApplyZoom(static_cast<float>(*percent) * 0.01f);
 }
 
 // The slider and the percentage are the top-level window's, which hears of
