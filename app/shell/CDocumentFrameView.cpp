@@ -55,7 +55,7 @@ bool CDocumentFrameView::IsLastDocument() const {
 }
 
 void CDocumentFrameView::OnUpdate(wxView* /*sender*/, wxObject* /*hint*/) {
-  if (CEditorView* view = EditorView()) view->OnInitialUpdate();
+  if (CEditorView* view = EditorView()) view->OnInitialUpdate(CEditorView::Display::kWholeUnplacedPage);
 }
 
 CEditorView* CDocumentFrameView::EditorView() const {

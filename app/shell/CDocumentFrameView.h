@@ -15,7 +15,8 @@ class CDocumentFrameView : public wxView {
   // the document is the active one, in step with the document's name.
   void OnChangeFilename() override;
   // A document read after its window was made is shown anew: tabs, active
-  // page, scroll sizes and centring.
+  // page, scroll sizes, and its active page whole unless its file kept the
+  // page's place.
   void OnUpdate(wxView* sender, wxObject* hint) override;
   // The main window's title names the active document, and its status bar
   // shows the page and zoom of that document's drawing view.

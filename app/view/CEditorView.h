@@ -51,8 +51,12 @@ class CEditorView : public wxWindow, public DGView {
   void SetPageTabCtrl(CPageTabCtrl* tabs);
 
   // First display of the document: tabs for its pages, the active page
-  // current, scroll sizes, the page centred.
-  void OnInitialUpdate();
+  // current, scroll sizes, the page centred. For a document just read from
+  // a file, an active page whose file kept no place for it also shows
+  // whole, at the zoom that fits it into the window, while the window
+  // settles to its size.
+  enum class Display { kAsKept, kWholeUnplacedPage };
+  void OnInitialUpdate(Display display = Display::kAsKept);
 
   // --- scrolling and zoom (CEditorViewScroll.cpp) ---
   // Sets the page's scroll point so that the page shows centred; the view
@@ -110,6 +114,12 @@ class CEditorView : public wxWindow, public DGView {
   // What the first size messages after the first display still do.
   static constexpr int kSettlingSizes = 6;
 
+  // The page centred, and fitted while that is asked.
+  void PlaceSettlingPage();
+  // (CEditorViewScroll.cpp) Zooms the active page to fit the client area
+  // with a margin of 20 pixels and centres it.
+  void FitPage();
+
   void OnPaint(wxPaintEvent& event);
   // (CEditorViewTextEditor.cpp) Keys, characters and clicks go to the
   // shown editor; a character typed on a selected item starts editing.
@@ -154,6 +164,8 @@ class CEditorView : public wxWindow, public DGView {
   // 0 until the first display; then counts the size messages that still
   // centre the page.
   int m_nSizeCount = 0;
+  // Those size messages fit the page into the window as well.
+  bool m_bFitWhileSettling = false;
   // A press inside the editor selects while the pointer moves.
   bool m_bEditorDrag = false;
 };

@@ -10,6 +10,7 @@
 #include "app/view/ZoomScale.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
+#include "model/document/support/CDPI.h"
 #include "platform/core/Numbers.h"
 
 using Gdiplus::Point;
@@ -20,6 +21,8 @@ namespace {
 constexpr int kWheelDelta = 120;
 // Lines scrolled per notch.
 constexpr int kWheelLines = 3;
+// The room a fitted page leaves in the client area, in pixels.
+constexpr float kFitMargin = 20;
 
 // The new position of a bar after a scroll message of that type.
 int ScrollTarget(wxEventType type, int position, int thumb, int line, int page, int end) {
@@ -42,6 +45,16 @@ void CEditorView::CenterView() {
   const Gdiplus::Size total = page->GetPageTotalSize();
   const CRect client = DGView::GetClientRect();
   page->SetScrollPoint({(total.Width - client.Width()) / 2, (total.Height - client.Height()) / 2 - 2});
+}
+
+void CEditorView::FitPage() {
+  DGPage* page = GetActivePage();
+  if (!page) return;
+  const CRect client = DGView::GetClientRect();
+  const float fit =
+      std::min((client.Height() - kFitMargin) / page->GetHeight(), (client.Width() - kFitMargin) / page->GetWidth());
+  page->Zoom(fit / ::GetDPI().GetDevScale());
+  CenterView();
 }
 
 void CEditorView::RefreshPageInfo(unsigned /*reason*/) {
