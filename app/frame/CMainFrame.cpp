@@ -1,5 +1,6 @@
 #include "app/frame/CMainFrame.h"
 
+#include <wx/accel.h>
 #include <wx/app.h>
 #include <wx/artprov.h>
 #include <wx/ribbon/bar.h>
@@ -9,6 +10,7 @@
 #include <wx/slider.h>
 
 #include <array>
+#include <vector>
 
 #include "app/frame/CMainStatusBar.h"
 #include "app/shell/CChildFrame.h"
@@ -16,7 +18,9 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/ResourceIds.h"
+#include "app/view/StatusInfoEvents.h"
 #include "app/view/ZoomControlsEvent.h"
+#include "model/render/DGView.h"
 
 namespace {
 
@@ -33,6 +37,30 @@ const std::array<FileCommand, 5> kFileCommands = {{{CommandIds::kFileNew, wxART_
                                                    {CommandIds::kFileSaveAs, wxART_FILE_SAVE_AS},
                                                    {CommandIds::kFileClose, wxART_CLOSE}}};
 
+// The keys of the commands. Plus counts from its own key, from the key that
+// gives it with Shift on many layouts, and from the keypad.
+struct Shortcut {
+  int flags;
+  int key;
+  int id;
+};
+const std::array<Shortcut, 14> kShortcuts = {{
+    {wxACCEL_CTRL, 'N', CommandIds::kFileNew},
+    {wxACCEL_CTRL, 'O', CommandIds::kFileOpen},
+    {wxACCEL_CTRL, 'S', CommandIds::kFileSave},
+    {wxACCEL_CTRL | wxACCEL_SHIFT, 'S', CommandIds::kFileSaveAs},
+    {wxACCEL_CTRL, 'W', CommandIds::kFileClose},
+    {wxACCEL_CTRL, WXK_PAGEUP, CommandIds::kPreviousPage},
+    {wxACCEL_CTRL, WXK_PAGEDOWN, CommandIds::kNextPage},
+    {wxACCEL_CTRL, '+', CommandIds::kZoomIn},
+    {wxACCEL_CTRL, '=', CommandIds::kZoomIn},
+    {wxACCEL_CTRL, WXK_NUMPAD_ADD, CommandIds::kZoomIn},
+    {wxACCEL_CTRL, '-', CommandIds::kZoomOut},
+    {wxACCEL_CTRL, WXK_NUMPAD_SUBTRACT, CommandIds::kZoomOut},
+    {wxACCEL_CTRL, '0', CommandIds::kZoom100},
+    {wxACCEL_CTRL, WXK_NUMPAD0, CommandIds::kZoom100},
+}};
+
 // The theme's icon, or a plain square where the desktop has no icon theme.
 wxBitmap ButtonIcon(const char* art) {
   const wxBitmap icon = wxArtProvider::GetBitmap(art, wxART_TOOLBAR, kButtonIcon);
@@ -46,6 +74,7 @@ CMainFrame::~CMainFrame() { m_paneManager.UnInit(); }
 CMainFrame* CMainFrame::Get() { return wxTheApp ? dynamic_cast<CMainFrame*>(wxTheApp->GetTopWindow()) : nullptr; }
 
 bool CMainFrame::Create(wxDocManager* manager, const wxString& title) {
+  m_programTitle = title;
   if (!wxDocParentFrameAny::Create(manager, nullptr, wxID_ANY, title, wxDefaultPosition, kInitialSize)) return false;
   if (!CreateRibbon() || !CreateStatusBar()) return false;
   m_paneManager.SetManagedWindow(this);
@@ -60,8 +89,13 @@ bool CMainFrame::Create(wxDocManager* manager, const wxString& title) {
                                       .MinSize(-1, m_ribbon->GetBestSize().y));
   m_paneManager.AddPane(GetClientWindow(), wxAuiPaneInfo().Name("documents").CenterPane().PaneBorder(false));
   m_paneManager.Update();
+  std::vector<wxAcceleratorEntry> keys;
+  for (const Shortcut& shortcut : kShortcuts) keys.emplace_back(shortcut.flags, shortcut.key, shortcut.id);
+  SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(keys.size()), keys.data()));
   m_statusBar->GetZoomSlider().Bind(wxEVT_SLIDER, &CMainFrame::OnZoomSlider, this);
   Bind(EVT_ZOOM_CONTROLS, &CMainFrame::OnZoomControls, this);
+  Bind(EVT_PAGE_INFO, &CMainFrame::OnPageInfo, this);
+  Bind(EVT_MOUSE_POSITION, &CMainFrame::OnMousePosition, this);
   return true;
 }
 
@@ -98,6 +132,10 @@ DGPage* CMainFrame::GetActivePage() const {
   return document ? document->GetActivePage() : nullptr;
 }
 
+void CMainFrame::ShowDocumentName(const wxString& name) {
+  SetTitle(name.empty() ? m_programTitle : m_programTitle + " - " + name);
+}
+
 void CMainFrame::ShowStatusProgress(bool show) { m_statusBar->ShowProgress(show); }
 
 void CMainFrame::SetStatusProgress(int position) { m_statusBar->SetProgress(position); }
@@ -109,9 +147,24 @@ void CMainFrame::OnRibbonButton(wxRibbonButtonBarEvent& event) {
 }
 
 // The active view tells its zoom: slider position and percentage.
+bool CMainFrame::IsFromActiveView(const wxEvent& event) const {
+  const DGView* view = GetActiveEditorView();
+  return view && dynamic_cast<const DGView*>(event.GetEventObject()) == view;
+}
+
 void CMainFrame::OnZoomControls(wxCommandEvent& event) {
+  if (!IsFromActiveView(event)) return;
+  m_statusBar->GetZoomSlider().Enable();
   m_statusBar->GetZoomSlider().SetValue(event.GetInt());
   m_statusBar->SetPaneText(CMainStatusBar::kZoomPane, event.GetString());
+}
+
+void CMainFrame::OnPageInfo(wxCommandEvent& event) {
+  if (IsFromActiveView(event)) m_statusBar->ShowPageInfo(event.GetInt(), static_cast<int>(event.GetExtraLong()));
+}
+
+void CMainFrame::OnMousePosition(MousePositionEvent& event) {
+  if (IsFromActiveView(event)) m_statusBar->ShowMousePosition(event.GetX(), event.GetY());
 }
 
 void CMainFrame::OnZoomSlider(wxCommandEvent& event) {

@@ -10,6 +10,7 @@ class CEditorDoc;
 class CMainStatusBar;
 class DGPage;
 class DGView;
+class MousePositionEvent;
 class wxRibbonBar;
 class wxRibbonButtonBarEvent;
 
@@ -35,6 +36,9 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   DGView* GetActiveEditorView() const;
   // The active page of the active document; null without one.
   DGPage* GetActivePage() const;
+  // The window's title names the active document after the program:
+  // "Quillo - drawing.dgdx"; the program alone for an empty name.
+  void ShowDocumentName(const wxString& name);
   // The status bar's progress bar, shown at 0 or taken away, and its position.
   void ShowStatusProgress(bool show);
   void SetStatusProgress(int position);
@@ -49,9 +53,17 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   void OnRibbonButton(wxRibbonButtonBarEvent& event);
   // The active document window gets the slider's zoom command.
   void OnZoomSlider(wxCommandEvent& event);
+  // The active view's readouts go to the status bar.
   void OnZoomControls(wxCommandEvent& event);
+  void OnPageInfo(wxCommandEvent& event);
+  void OnMousePosition(MousePositionEvent& event);
+  // Views of documents in other tabs may change too; only the active one
+  // speaks for the status bar.
+  bool IsFromActiveView(const wxEvent& event) const;
 
   wxAuiManager m_paneManager;
+  // The program's name, the title without a document.
+  wxString m_programTitle;
   wxRibbonBar* m_ribbon = nullptr;
   CMainStatusBar* m_statusBar = nullptr;
 };

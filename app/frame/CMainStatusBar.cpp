@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
+#include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
+#include "app/shell/ResourceIds.h"
 
 namespace {
 
@@ -22,6 +25,14 @@ constexpr int kMinHeight = 30;
 int FieldOf(int paneId) {
   const auto found = std::find(kFieldIds.begin(), kFieldIds.end(), paneId);
   return found == kFieldIds.end() || paneId == 0 ? -1 : static_cast<int>(found - kFieldIds.begin());
+}
+
+// Hundredths without trailing zeros, with a point whatever the locale.
+std::wstring Coordinate(float value) {
+  wxString text = wxString::FromCDouble(value, 2);
+  while (text.EndsWith("0")) text.RemoveLast();
+  if (text.EndsWith(".")) text.RemoveLast();
+  return text == "-0" ? L"0" : text.ToStdWstring();
 }
 
 }  // namespace
@@ -54,6 +65,19 @@ bool CMainStatusBar::SetPaneText(int paneId, const wxString& text) {
 wxString CMainStatusBar::GetPaneText(int paneId) const {
   const int field = FieldOf(paneId);
   return field < 0 ? wxString() : GetStatusText(field);
+}
+
+void CMainStatusBar::ShowPageInfo(int number, int count) {
+  SetPaneText(kPagePane, FormatResString(ResourceIds::kPageInfo, {std::to_wstring(number), std::to_wstring(count)}));
+}
+
+void CMainStatusBar::ShowMousePosition(float x, float y) {
+  SetPaneText(kMousePane, FormatResString(ResourceIds::kMousePosition, {Coordinate(x), Coordinate(y)}));
+}
+
+void CMainStatusBar::ShowNoDocument() {
+  for (const int pane : {kPagePane, kMousePane, kZoomPane}) SetPaneText(pane, wxString());
+  m_zoomSlider->Disable();
 }
 
 void CMainStatusBar::ShowProgress(bool show) {

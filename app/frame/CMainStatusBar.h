@@ -23,6 +23,15 @@ class CMainStatusBar : public wxStatusBar {
   bool SetPaneText(int paneId, const wxString& text);
   wxString GetPaneText(int paneId) const;
 
+  // The readouts of the active document's view, in the user's language:
+  // the active page's number among the pages, the mouse position in the
+  // page's unit, rounded to hundredths.
+  void ShowPageInfo(int number, int count);
+  void ShowMousePosition(float x, float y);
+  // With no document open, the page, mouse and zoom panes are empty and the
+  // zoom slider is disabled until a view tells its zoom again.
+  void ShowNoDocument();
+
   wxSlider& GetZoomSlider() const { return *m_zoomSlider; }
 
   // The progress bar appears at 0 and disappears again; positions are 0 ... 100.

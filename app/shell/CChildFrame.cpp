@@ -17,6 +17,10 @@ CChildFrame::CChildFrame(wxDocument* document, wxView* view, wxAuiMDIParentFrame
   sizer->Add(m_content, 1, wxEXPAND);
   SetSizer(sizer);
   Bind(wxEVT_MENU, &CChildFrame::OnZoomSlider, this, CommandIds::kZoomSlider);
+  for (const int id : {CommandIds::kZoom100, CommandIds::kZoomIn, CommandIds::kZoomOut})
+    Bind(wxEVT_MENU, &CChildFrame::OnZoom, this, id);
+  for (const int id : {CommandIds::kPreviousPage, CommandIds::kNextPage})
+    Bind(wxEVT_MENU, &CChildFrame::OnTurnPage, this, id);
 }
 
 #ifdef __WXGTK__
@@ -29,4 +33,19 @@ CMultipageManager* CChildFrame::CreateDocumentContent(wxDocument* document) {
 
 void CChildFrame::OnZoomSlider(wxCommandEvent& event) {
   if (CEditorView* view = m_content->GetEditorView()) view->OnZoomSlider(event.GetInt());
+}
+
+void CChildFrame::OnZoom(wxCommandEvent& event) {
+  CEditorView* view = m_content->GetEditorView();
+  if (event.GetId() == CommandIds::kZoom100)
+    view->ZoomToActualSize();
+  else
+    view->StepZoom(event.GetId() == CommandIds::kZoomIn ? 1 : -1);
+}
+
+void CChildFrame::OnTurnPage(wxCommandEvent& event) {
+  const DGDocument* document = m_content->GetEditorView()->GetEditorDoc();
+  if (!document) return;
+  const int step = event.GetId() == CommandIds::kNextPage ? 1 : -1;
+  m_content->OnClickTab(document->GetActivePageIndex() + step);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The window of one document: a tab of the main frame's document area, always
 // filling it. Its content is the page-tab view with the document's drawing
-// view; commands meant for the view (the zoom slider) pass through the frame.
+// view; commands meant for the view (the zoom slider and the zoom commands)
+// and for the page tabs pass through the frame.
 #include <wx/aui/aui.h>
 #include <wx/docview.h>
 
@@ -25,6 +26,9 @@ class CChildFrame : public wxDocChildFrameAny<wxAuiMDIChildFrame, wxAuiMDIParent
  private:
   CMultipageManager* CreateDocumentContent(wxDocument* document);
   void OnZoomSlider(wxCommandEvent& event);
+  void OnZoom(wxCommandEvent& event);
+  // As a click on the tab before or after the active one.
+  void OnTurnPage(wxCommandEvent& event);
 
   CMultipageManager* m_content = nullptr;
 };

@@ -11,7 +11,9 @@ wxIMPLEMENT_DYNAMIC_CLASS(CDGDocManager, wxDocManager);
 
 namespace {
 
-constexpr char kFilter[] = "Quillo Diagram Files (*.dgdx)|*.dgdx|Quillo XML Files (*.dgx)|*.dgx";
+// Saving offers the two forms the program writes; opening offers every form
+// it reads, from the language table.
+constexpr char kSaveFilter[] = "Quillo Diagram Files (*.dgdx)|*.dgdx|Quillo XML Files (*.dgx)|*.dgx";
 constexpr char kDefaultExtension[] = "dgdx";
 
 }  // namespace
@@ -35,10 +37,14 @@ wxString CDGDocManager::ProposedFileName(const wxString& fileName) {
 }
 
 bool CDGDocManager::DoPromptFileName(wxString& fileName, unsigned titleId, bool open) {
-  const wxFileName proposed(ProposedFileName(fileName));
+  // The toolkit's save dialog adds no extension of its own: the name shows
+  // the form it is saved in.
+  const wxString stem = ProposedFileName(fileName);
+  const wxFileName proposed(open ? stem : stem + "." + kDefaultExtension);
   const long style = open ? wxFD_OPEN | wxFD_FILE_MUST_EXIST : wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
   wxFileDialog dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, LoadResString(titleId), proposed.GetPath(),
-                      proposed.GetFullName(), kFilter, style);
+                      proposed.GetFullName(), open ? wxString(LoadResString(ResourceIds::kOpenFilter)) : kSaveFilter,
+                      style);
   if (dialog.ShowModal() != wxID_OK || dialog.GetPath().empty()) return false;
   wxFileName chosen(dialog.GetPath());
   if (!open && !chosen.HasExt()) chosen.SetExt(kDefaultExtension);

@@ -1,6 +1,7 @@
 #pragma once
 // The program's document manager: the toolkit's, with the program's own
-// file dialog, which offers the two document forms, and with every file
+// file dialog, which offers every form the program opens when opening and
+// the two document forms when saving, and with every file
 // handed to the one document class, which decides by the extension whether
 // and how it can read it.
 #include <wx/docview.h>
@@ -14,9 +15,10 @@ class CDGDocManager : public wxDocManager {
   CDGDocManager();
 
   // The file dialog for opening (open true) or saving, titled by the text of
-  // titleId. It proposes fileName without its extension and, on OK, puts the
-  // chosen full path there (with ".dgdx" added when saving to a name without
-  // an extension); false, with fileName unchanged, when cancelled.
+  // titleId. It proposes fileName without its extension, with ".dgdx" in its
+  // place when saving, and, on OK, puts the chosen full path there (with
+  // ".dgdx" added when saving to a name without an extension); false, with
+  // fileName unchanged, when cancelled.
   virtual bool DoPromptFileName(wxString& fileName, unsigned titleId, bool open);
 
   // The name the dialog proposes: everything before the last dot of the file

@@ -1,6 +1,9 @@
 #include "app/shell/CDocumentFrameView.h"
 
+#include <algorithm>
+
 #include "app/frame/CMainFrame.h"
+#include "app/frame/CMainStatusBar.h"
 #include "app/frame/CMultipageManager.h"
 #include "app/shell/CChildFrame.h"
 #include "app/view/CEditorView.h"
@@ -21,17 +24,41 @@ void CDocumentFrameView::OnDraw(wxDC* /*dc*/) {}
 
 void CDocumentFrameView::OnChangeFilename() {
   wxView::OnChangeFilename();
-  if (auto* frame = dynamic_cast<CChildFrame*>(GetFrame())) frame->SetTitle(GetDocument()->GetUserReadableName());
+  auto* frame = dynamic_cast<CChildFrame*>(GetFrame());
+  if (!frame) return;
+  frame->SetTitle(GetDocument()->GetUserReadableName());
+  CMainFrame* main = CMainFrame::Get();
+  if (main && main->GetActiveChild() == frame) main->ShowDocumentName(GetDocument()->GetUserReadableName());
+}
+
+void CDocumentFrameView::OnActivateView(bool activate, wxView* /*activeView*/, wxView* /*deactiveView*/) {
+  CMainFrame* main = CMainFrame::Get();
+  if (!activate || !main) return;
+  main->ShowDocumentName(GetDocument()->GetUserReadableName());
+  if (CEditorView* view = EditorView()) view->RefreshStatusBar();
 }
 
 bool CDocumentFrameView::OnClose(bool deleteWindow) {
   if (!wxView::OnClose(deleteWindow)) return false;
-  if (auto* frame = dynamic_cast<CChildFrame*>(GetFrame()))
-    if (CEditorView* view = frame->GetDocumentContent()->GetEditorView()) view->SetEditorDoc(nullptr);
+  if (CEditorView* view = EditorView()) view->SetEditorDoc(nullptr);
+  if (CMainFrame* main = CMainFrame::Get(); main && IsLastDocument()) {
+    main->ShowDocumentName(wxString());
+    main->GetMainStatusBar()->ShowNoDocument();
+  }
   return true;
 }
 
+bool CDocumentFrameView::IsLastDocument() const {
+  const wxList& documents = GetDocumentManager()->GetDocuments();
+  return std::all_of(documents.begin(), documents.end(),
+                     [this](const wxObject* other) { return other == GetDocument(); });
+}
+
 void CDocumentFrameView::OnUpdate(wxView* /*sender*/, wxObject* /*hint*/) {
-  if (auto* frame = dynamic_cast<CChildFrame*>(GetFrame()))
-    if (CEditorView* view = frame->GetDocumentContent()->GetEditorView()) view->OnInitialUpdate();
+  if (CEditorView* view = EditorView()) view->OnInitialUpdate(CEditorView::Display::kWholeUnplacedPage);
+}
+
+CEditorView* CDocumentFrameView::EditorView() const {
+  const auto* frame = dynamic_cast<CChildFrame*>(GetFrame());
+  return frame ? frame->GetDocumentContent()->GetEditorView() : nullptr;
 }

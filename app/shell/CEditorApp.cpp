@@ -8,6 +8,7 @@
 #include "app/shell/CDGDocManager.h"
 #include "app/shell/CDocumentFrameView.h"
 #include "app/shell/CEditorDoc.h"
+#include "app/shell/CommandLine.h"
 #include "app/shell/ShowMessage.h"
 #include "base/DGException.h"
 #include "model/document/settings/Config.h"
@@ -54,9 +55,9 @@ CEditorApp::~CEditorApp() = default;
 CEditorApp* CEditorApp::Get() { return dynamic_cast<CEditorApp*>(wxTheApp); }
 
 bool CEditorApp::OnInit() {
-  std::vector<std::wstring> files;
-  for (int i = 1; i < argc; ++i) files.push_back(argv[i].ToStdWstring());
-  return InitInstance(files);
+  std::vector<std::wstring> arguments;
+  for (int i = 1; i < argc; ++i) arguments.push_back(argv[i].ToStdWstring());
+  return InitInstance(CommandLine::Parse(arguments).files);
 }
 
 int CEditorApp::OnExit() { return ExitInstance(); }

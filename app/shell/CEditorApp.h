@@ -36,7 +36,8 @@ class CEditorApp : public wxApp {
   // The running application; null in a process without one.
   static CEditorApp* Get();
 
-  // The toolkit's start: every command-line argument is a file to open.
+  // The toolkit's start: the files of the command line are opened (its
+  // options were answered before the toolkit started).
   bool OnInit() override;
   int OnExit() override;
 

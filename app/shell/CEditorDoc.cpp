@@ -122,6 +122,8 @@ bool CEditorDoc::OnSaveDocument(const wxString& path) {
   return true;
 }
 
+bool CEditorDoc::Save() { return HasFileOfItsOwn() ? wxDocument::Save() : SaveAs(); }
+
 bool CEditorDoc::SaveAs() {
   auto* manager = wxDynamicCast(GetDocumentManager(), CDGDocManager);
   if (!manager) return wxDocument::SaveAs();
@@ -154,9 +156,16 @@ void CEditorDoc::SetModified(bool modified) { Modify(modified); }
 
 bool CEditorDoc::IsModified() const { return wxDocument::IsModified(); }
 
+bool CEditorDoc::HasFileOfItsOwn() const {
+  if (!GetDocumentSaved()) return false;
+  const DocumentFiles::Form form = DocumentFiles::FormOf(GetFilename().ToStdWstring());
+  return form != DocumentFiles::Form::kNone && form != DocumentFiles::Form::kDrawingXml;
+}
+
+// The title comes first: the views show it when they hear of the new file.
 void CEditorDoc::TakeFileName(const wxString& path) {
-  SetFilename(path, true);
   SetTitle(wxFileName(path).GetFullName());
+  SetFilename(path, true);
   Modify(false);
   SetDocumentSaved(true);
 }

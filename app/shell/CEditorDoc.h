@@ -25,6 +25,10 @@ class CEditorDoc : public wxDocument, public DGDocument {
   // Writes the file in the form its extension names; a failure gives a
   // message and leaves both the file on disk and the modified flag alone.
   bool OnSaveDocument(const wxString& path) override;
+  // A document that has no file of the program's own yet (a new one, or
+  // another program's drawing that was imported) asks where to save;
+  // others save in place as the toolkit does.
+  bool Save() override;
   // Asks through the program's file dialog instead of the toolkit's.
   bool SaveAs() override;
   // Asks whether to save a modified document before it closes.
@@ -45,6 +49,9 @@ class CEditorDoc : public wxDocument, public DGDocument {
  private:
   // Makes the path the document's file and its name the title.
   void TakeFileName(const wxString& path);
+  // The document was read from or saved to a file in a form the program
+  // writes.
+  bool HasFileOfItsOwn() const;
 
   wxDECLARE_DYNAMIC_CLASS(CEditorDoc);
 };

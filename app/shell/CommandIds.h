@@ -10,5 +10,12 @@ constexpr int kFileSave = 57603;
 constexpr int kFileSaveAs = 57604;
 // The status bar's zoom slider; the event's integer is the slider position.
 constexpr int kZoomSlider = 32848;
+// The zoom commands of the active view: 100 %, one slider step in and out.
+constexpr int kZoom100 = 30311;
+constexpr int kZoomIn = 30314;
+constexpr int kZoomOut = 30315;
+// The page tab before or after the active one becomes active.
+constexpr int kPreviousPage = 33210;
+constexpr int kNextPage = 33211;
 
 }  // namespace CommandIds

@@ -16,6 +16,10 @@
 
 namespace {
 
+// The scroll point of a page that was never shown: the readers keep no
+// place for a page.
+const Gdiplus::Point kUnplaced(-1, -1);
+
 // GTK draws its scroll bars over the content by default and shows them only
 // while scrolling; they would hide the drawing's edge, which a drawing view
 // shows whole. The bars take their own room instead, as the page tabs' bar
@@ -74,7 +78,7 @@ void CEditorView::SetPageTabCtrl(CPageTabCtrl* tabs) {
       tabs->GetScrollBar()->Bind(type, &CEditorView::OnHScroll, this);
 }
 
-void CEditorView::OnInitialUpdate() {
+void CEditorView::OnInitialUpdate(Display display) {
   if (!m_pEditorDoc) return;
   // A document is read before it is shown, so its pages got no tabs then.
   RemoveAllPageLabel();
@@ -84,9 +88,10 @@ void CEditorView::OnInitialUpdate() {
   m_toolSet.NotifyPageChanged(page);
   m_nSizeCount = 1;
   if (!page) return;
+  m_bFitWhileSettling = display == Display::kWholeUnplacedPage && page->GetScrollPoint() == kUnplaced;
   SetActivePageLabel(m_pEditorDoc->GetActivePageIndex());
   m_host.SetScrollSizes(page->GetPageTotalSize(), {kPageStep, kPageStep}, {kLineStep, kLineStep});
-  CenterView();
+  PlaceSettlingPage();
   RefreshPageInfo(kRefreshFirstDisplay);
   ViewEventsProc(kEventInitialUpdate, -1);
 }
@@ -113,11 +118,18 @@ void CEditorView::OnSize(wxSizeEvent& event) {
   DGView::OnSize();
   m_host.UpdateBars();
   if (m_nSizeCount >= 1 && m_nSizeCount <= kSettlingSizes) {
-    CenterView();
+    PlaceSettlingPage();
     RefreshPageInfo(kRefreshFirstDisplay);
     ++m_nSizeCount;
   }
   event.Skip();
+}
+
+void CEditorView::PlaceSettlingPage() {
+  if (m_bFitWhileSettling)
+    FitPage();
+  else
+    CenterView();
 }
 
 // The model's items number their timers after their IDs; the editor's

@@ -51,20 +51,39 @@ class CEditorView : public wxWindow, public DGView {
   void SetPageTabCtrl(CPageTabCtrl* tabs);
 
   // First display of the document: tabs for its pages, the active page
-  // current, scroll sizes, the page centred.
-  void OnInitialUpdate();
+  // current, scroll sizes, the page centred. For a document just read from
+  // a file, an active page whose file kept no place for it also shows
+  // whole, at the zoom that fits it into the window, while the window
+  // settles to its size.
+  enum class Display { kAsKept, kWholeUnplacedPage };
+  void OnInitialUpdate(Display display = Display::kAsKept);
 
   // --- scrolling and zoom (CEditorViewScroll.cpp) ---
   // Sets the page's scroll point so that the page shows centred; the view
   // scrolls there at the next RefreshPageInfo.
   void CenterView();
-  // Brings scroll sizes, scroll position and zoom controls in line with the
-  // active page.
+  // Brings scroll sizes, scroll position, zoom controls and the status bar's
+  // page readout in line with the active page.
   void RefreshPageInfo(unsigned reason) override;
   // The status bar's zoom slider moved to this position (1 to 20).
   void OnZoomSlider(int position);
+  // The zoom commands: 100 %, centred; one slider position in (a positive
+  // direction, at most to 400 %) or out.
+  void ZoomToActualSize();
+  void StepZoom(int direction);
   // Tells the top-level window the zoom to show (EVT_ZOOM_CONTROLS).
   void UpdateZoomControls();
+
+  // --- the status bar's readouts (CEditorViewStatus.cpp) ---
+  // Tells the top-level window which page is active and the zoom, as when
+  // the view becomes the active one.
+  void RefreshStatusBar();
+  // Tells the top-level window which page of how many is active
+  // (EVT_PAGE_INFO).
+  void UpdatePageInfo();
+  // Tells the top-level window the page point under a client point, in the
+  // page's unit (EVT_MOUSE_POSITION).
+  void UpdateStatusBarInfo(wxPoint client);
 
   // --- page tabs (CEditorViewPageTabs.cpp) ---
   void SetActivePageLabel(int index) override;
@@ -95,9 +114,16 @@ class CEditorView : public wxWindow, public DGView {
   // What the first size messages after the first display still do.
   static constexpr int kSettlingSizes = 6;
 
+  // The page centred, and fitted while that is asked.
+  void PlaceSettlingPage();
+  // (CEditorViewScroll.cpp) Zooms the active page to fit the client area
+  // with a margin of 20 pixels and centres it.
+  void FitPage();
+
   void OnPaint(wxPaintEvent& event);
   // (CEditorViewTextEditor.cpp) Keys, characters and clicks go to the
   // shown editor; a character typed on a selected item starts editing.
+  // Every move of the mouse also updates the status bar's readout.
   void OnViewKeyDown(wxKeyEvent& event);
   void OnViewKeyUp(wxKeyEvent& event);
   void OnViewChar(wxKeyEvent& event);
@@ -115,6 +141,8 @@ class CEditorView : public wxWindow, public DGView {
   void OnItemTimer(unsigned id);
   // The diagram kinds that the document holds (events 14 and 17).
   void AddSolutionFlags(int flags);
+  // The top-level window handles what the view tells it; none handles nothing.
+  void TellTopLevelWindow(wxEvent& event);
 
   // (CEditorViewScroll.cpp)
   void OnVScroll(wxScrollWinEvent& event);
@@ -136,6 +164,8 @@ class CEditorView : public wxWindow, public DGView {
   // 0 until the first display; then counts the size messages that still
   // centre the page.
   int m_nSizeCount = 0;
+  // Those size messages fit the page into the window as well.
+  bool m_bFitWhileSettling = false;
   // A press inside the editor selects while the pointer moves.
   bool m_bEditorDrag = false;
 };

@@ -1,4 +1,6 @@
-// The page tabs, kept in step with the document's pages by the model.
+// The page tabs, kept in step with the document's pages by the model. The
+// status bar's page readout follows the page count here, and the active
+// page at the refresh that follows each change of it.
 #include "app/view/CEditorView.h"
 #include "app/view/CPageTabCtrl.h"
 
@@ -8,6 +10,7 @@ void CEditorView::SetActivePageLabel(int index) {
 
 void CEditorView::RemovePageLabel(int index) {
   if (m_pTabs) m_pTabs->RemoveTab(index);
+  UpdatePageInfo();
 }
 
 void CEditorView::RemoveAllPageLabel() {
@@ -18,6 +21,7 @@ int CEditorView::GetPageLabelCount() const { return m_pTabs ? m_pTabs->GetTabsNu
 
 void CEditorView::InsertPageLabel(int index, const std::wstring& name) {
   if (m_pTabs) m_pTabs->InsertTab(index, wxString(name));
+  UpdatePageInfo();
 }
 
 void CEditorView::RenamePageLabel(int index, const std::wstring& name) {

@@ -1,16 +1,16 @@
 // Scrolling and zoom of the drawing view: scroll bars, the mouse wheel, the
 // page centring, the refresh after a page change and the status bar's zoom
 // slider. The page keeps its scroll point and zoom.
+#include <algorithm>
 #include <cmath>
 #include <optional>
-
-#include <wx/toplevel.h>
 
 #include "app/view/CEditorView.h"
 #include "app/view/ZoomControlsEvent.h"
 #include "app/view/ZoomScale.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
+#include "model/document/support/CDPI.h"
 #include "platform/core/Numbers.h"
 
 using Gdiplus::Point;
@@ -21,6 +21,8 @@ namespace {
 constexpr int kWheelDelta = 120;
 // Lines scrolled per notch.
 constexpr int kWheelLines = 3;
+// The room a fitted page leaves in the client area, in pixels.
+constexpr float kFitMargin = 20;
 
 // The new position of a bar after a scroll message of that type.
 int ScrollTarget(wxEventType type, int position, int thumb, int line, int page, int end) {
@@ -45,10 +47,21 @@ void CEditorView::CenterView() {
   page->SetScrollPoint({(total.Width - client.Width()) / 2, (total.Height - client.Height()) / 2 - 2});
 }
 
+void CEditorView::FitPage() {
+  DGPage* page = GetActivePage();
+  if (!page) return;
+  const CRect client = DGView::GetClientRect();
+  const float fit =
+      std::min((client.Height() - kFitMargin) / page->GetHeight(), (client.Width() - kFitMargin) / page->GetWidth());
+  page->Zoom(fit / ::GetDPI().GetDevScale());
+  CenterView();
+}
+
 void CEditorView::RefreshPageInfo(unsigned /*reason*/) {
   DGPage* page = GetActivePage();
   if (!page) return;
   const Gdiplus::Size total = page->GetPageTotalSize();
+  UpdatePageInfo();
   UpdateZoomControls();
   ViewInvalidateClient(kRepaintPage, false, false);
   m_host.SetScrollSizes(total, {kPageStep, kPageStep}, {kLineStep, kLineStep});
@@ -124,16 +137,33 @@ void CEditorView::OnZoomSlider(int position) {
   UpdateZoomControls();
 }
 
+void CEditorView::ZoomToActualSize() {
+  DGPage* page = GetActivePage();
+  if (!page || page->GetUserZoomFactor() == 1) return;
+  page->Zoom(1);
+  CenterView();
+  RefreshPageInfo(kRefreshZoom);
+}
+
+// Zooming in past the slider's last position stays there; zooming out of
+// a zoom beyond it does nothing.
+void CEditorView::StepZoom(int direction) {
+  DGPage* page = GetActivePage();
+  if (!page) return;
+  int position = ZoomScale::SliderPosition(page->GetUserZoomFactor()) + direction;
+  if (direction > 0) position = std::min(position, ZoomScale::kSliderPositions);
+  if (const std::optional<int> percent = ZoomScale::SliderPercent(position))
+    ApplyZoom(static_cast<float>(*percent) * 0.01f);
+}
+
 // The slider and the percentage are the top-level window's, which hears of
 // the zoom through an event; a window that does not handle it ignores it.
 void CEditorView::UpdateZoomControls() {
   DGPage* page = GetActivePage();
-  wxWindow* main = wxGetTopLevelParent(this);
-  if (!page || !main) return;
+  if (!page) return;
   const float z = page->GetUserZoomFactor();
   wxCommandEvent event(EVT_ZOOM_CONTROLS, GetId());
-  event.SetEventObject(this);
   event.SetInt(ZoomScale::SliderPosition(z));
   event.SetString(wxString::Format("%d%%", ZoomScale::Percent(z)));
-  main->GetEventHandler()->ProcessEvent(event);
+  TellTopLevelWindow(event);
 }

@@ -224,6 +224,7 @@ void CEditorView::OnLeftDown(wxMouseEvent& event) {
 }
 
 void CEditorView::OnMouseMotion(wxMouseEvent& event) {
+  UpdateStatusBarInfo(event.GetPosition());
   TextRichEdit* editor = ShownEditor();
   const bool over = editor && Inside(editor->GetWindowRect(), event.GetPosition());
   SetCursor(over ? wxCursor(wxCURSOR_IBEAM) : wxNullCursor);

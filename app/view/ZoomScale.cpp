@@ -9,7 +9,6 @@ namespace ZoomScale {
 namespace {
 
 constexpr std::array<float, 12> kWheelSteps = {0.1f, 0.25f, 0.33f, 0.5f, 0.66f, 0.75f, 1, 1.25f, 1.5f, 2, 3, 4};
-constexpr int kSliderPositions = 20;
 
 }  // namespace
 

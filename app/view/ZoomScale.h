@@ -6,6 +6,8 @@
 
 namespace ZoomScale {
 
+constexpr int kSliderPositions = 20;
+
 // The wheel's next step from zoom z: up for a positive direction, down for
 // a negative one; z between two steps goes to the nearer step that way.
 // Nothing at either end of the steps, outside them or for direction 0.

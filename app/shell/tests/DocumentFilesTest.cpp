@@ -23,17 +23,6 @@ namespace fs = std::filesystem;
 
 class DocumentFilesTest : public EditorAppFixture {
  protected:
-  // A package of two named pages, written by the model.
-  fs::path WritePackage(const std::string& name) {
-    DGDocument document;
-    document.AppendPage(L"Plan");
-    document.AppendPage(L"Details");
-    document.GetDocConfig().ShowGrid = false;
-    const fs::path path = folder.Path() / name;
-    EXPECT_TRUE(document.SaveToZEV(path.wstring(), false));
-    return path;
-  }
-
   // The document's single-file text, read back from a package by the model.
   static std::string ReadBack(const fs::path& path) {
     DGDocument document;
@@ -47,8 +36,6 @@ class DocumentFilesTest : public EditorAppFixture {
     for (const DGPage* page : document.GetPages()) names.push_back(page->GetName());
     return names;
   }
-
-  static size_t DocumentWindows() { return CMainFrame::Get()->GetClientWindow()->GetPageCount(); }
 };
 
 TEST_F(DocumentFilesTest, EachFileOfTheCommandLineOpensAsADocumentWithItsPages) {

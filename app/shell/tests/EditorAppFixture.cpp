@@ -7,6 +7,8 @@
 #include <cstdlib>
 
 #include "app/frame/CMainFrame.h"
+#include "app/frame/CMultipageManager.h"
+#include "app/shell/CChildFrame.h"
 #include "app/shell/CEditorDoc.h"
 #include "app/testing/EventPump.h"
 #include "app/testing/TestApplication.h"
@@ -20,6 +22,9 @@ int DialogAnswers::Enter(wxDialog* dialog) {
     return messageAnswer;
   }
   if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+    proposedNames.push_back(files->GetFilename());
+    wildcard = files->GetWildcard();
+    filterIndex = files->GetFilterIndex();
     if (filePath.empty()) return wxID_CANCEL;
     files->SetPath(filePath);
     // The file chooser takes a new folder in asynchronously.
@@ -73,6 +78,29 @@ void EditorAppFixture::Stop() {
 CEditorDoc* EditorAppFixture::ActiveDocument() const {
   CMainFrame* frame = CMainFrame::Get();
   return frame ? frame->GetActiveEditorDoc() : nullptr;
+}
+
+CEditorView* EditorAppFixture::ActiveView() {
+  CMainFrame* frame = CMainFrame::Get();
+  const auto* child = frame ? dynamic_cast<const CChildFrame*>(frame->GetActiveChild()) : nullptr;
+  return child ? child->GetDocumentContent()->GetEditorView() : nullptr;
+}
+
+size_t EditorAppFixture::DocumentWindows() { return CMainFrame::Get()->GetClientWindow()->GetPageCount(); }
+
+std::filesystem::path EditorAppFixture::WritePackage(const std::string& name,
+                                                     const std::vector<std::wstring>& pages) const {
+  DGDocument document;
+  for (const std::wstring& page : pages) document.AppendPage(page);
+  document.GetDocConfig().ShowGrid = false;
+  const std::filesystem::path path = folder.Path() / name;
+  EXPECT_TRUE(document.SaveToZEV(path.wstring(), false));
+  return path;
+}
+
+void EditorAppFixture::RunCommand(int id) {
+  wxCommandEvent command(wxEVT_MENU, id);
+  CMainFrame::Get()->ProcessWindowEvent(command);
 }
 
 std::vector<std::filesystem::path> EditorAppFixture::TemporaryFiles() const {

@@ -15,6 +15,7 @@
 #include "platform/testing/TestFolder.h"
 
 class CEditorDoc;
+class CEditorView;
 
 class DialogAnswers : public wxModalDialogHook {
  public:
@@ -27,6 +28,11 @@ class DialogAnswers : public wxModalDialogHook {
   wxString filePath;
   // The texts of the message boxes shown, in order.
   std::vector<std::wstring> messages;
+  // The file names that file dialogs proposed, in order.
+  std::vector<wxString> proposedNames;
+  // The filters and the chosen filter of the last file dialog.
+  wxString wildcard;
+  int filterIndex = -1;
 
  protected:
   int Enter(wxDialog* dialog) override;
@@ -47,6 +53,15 @@ class EditorAppFixture : public ::testing::Test {
   void Stop();
 
   CEditorDoc* ActiveDocument() const;
+  // The drawing view of the active document window; null without one.
+  static CEditorView* ActiveView();
+  // The number of document windows (tabs) of the main frame.
+  static size_t DocumentWindows();
+  // A package of named pages without a grid, written by the model.
+  std::filesystem::path WritePackage(const std::string& name,
+                                     const std::vector<std::wstring>& pages = {L"Plan", L"Details"}) const;
+  // Runs a command as the ribbon or a key would, through the main frame.
+  static void RunCommand(int id);
   // Every file under the temporary folder.
   std::vector<std::filesystem::path> TemporaryFiles() const;
 

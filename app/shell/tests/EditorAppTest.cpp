@@ -27,13 +27,13 @@ TEST_F(EditorAppTest, StartsWithAnEmptyDocumentInAShownMainFrame) {
   CMainFrame* frame = CMainFrame::Get();
   ASSERT_NE(frame, nullptr);
   EXPECT_TRUE(frame->IsShown());
-  EXPECT_EQ(frame->GetTitle(), "Quillo");
   ASSERT_NE(frame->GetRibbonBar(), nullptr);
   EXPECT_TRUE(frame->GetRibbonBar()->IsShown());
   EXPECT_EQ(frame->GetClientWindow()->GetPageCount(), 1u);
 
   CEditorDoc* document = ActiveDocument();
   ASSERT_NE(document, nullptr);
+  EXPECT_EQ(frame->GetTitle(), "Quillo - " + document->GetUserReadableName());
   ASSERT_EQ(document->GetPagesCount(), 1);
   EXPECT_EQ(document->GetPageByIndex(0)->GetName(), L"Page-1");
   EXPECT_FALSE(document->IsModified());
