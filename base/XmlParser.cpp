@@ -1,7 +1,6 @@
 #include "base/XmlParser.h"
 
 #include <cstring>
-#include <iostream>
 
 #include "base/StringConversions.h"
 #include "base/XmlNesting.h"
@@ -115,15 +114,18 @@ bool XmlParser::SaveFile(FILE* stream, rapidxml::xml_document<>* document, bool 
   return written == text.size();
 }
 
-bool XmlParser::SaveToFile(const std::wstring& path, rapidxml::xml_document<>* document, bool compact) {
+bool XmlParser::SaveToFile(const std::wstring& path, rapidxml::xml_document<>* document, bool compact,
+                           std::error_code& error) {
   // The whole file is replaced in one step, so a failed or interrupted save
   // leaves the previous file as it was instead of a truncated one.
   const std::string text = PrintXml(*document, compact);
   document->clear();
-  std::error_code error;
-  if (Platform::ReplaceFileContent(WCSToUTF8(path), text, error)) return true;
-  std::cout << error.message() << '\n';
-  return false;
+  return Platform::ReplaceFileContent(WCSToUTF8(path), text, error);
+}
+
+bool XmlParser::SaveToFile(const std::wstring& path, rapidxml::xml_document<>* document, bool compact) {
+  std::error_code ignored;  // the caller wants the outcome alone
+  return SaveToFile(path, document, compact, ignored);
 }
 
 void XmlParser::SaveDeclaration(rapidxml::xml_document<>* document, bool standalone) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <system_error>
 
 #include <rapidxml/rapidxml.hpp>
 
@@ -32,8 +33,11 @@ class XmlParser {
 
   // Always closes the stream; true when every printed character was written.
   static bool SaveFile(FILE* stream, rapidxml::xml_document<>* document, bool compact);
-  // False (with the C library's error text on standard output) when the file
-  // cannot be created.
+  // False when the file cannot be written; error then says why. The file at
+  // the path is replaced in one step, so a failed save leaves it as it was.
+  static bool SaveToFile(const std::wstring& path, rapidxml::xml_document<>* document, bool compact,
+                         std::error_code& error);
+  // The same for a caller that needs no reason.
   static bool SaveToFile(const std::wstring& path, rapidxml::xml_document<>* document, bool compact);
 
   // Appends <?xml version="1.0" encoding="utf-8" standalone="yes|no"?>.
