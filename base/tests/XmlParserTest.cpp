@@ -253,6 +253,34 @@ TEST_F(XmlParserTest, SaveToAnUncreatableFileFailsAndClearsTheDocument) {
   EXPECT_EQ(m_document->first_node(), nullptr);
 }
 
+TEST_F(XmlParserTest, AFailedLoadTellsTheLineWhereTheTextStopsBeingXml) {
+  struct Case {
+    const char* text;
+    int line;
+  };
+  const Case cases[] = {
+      {"<Document>\n\t<Page Type=\"Page\">\n\t\t<Layer/>\n", 4},
+      {"<?xml version=\"1.0\"?>\n<Document>\n<Page a=\"1\" b=2></Page>\n</Document>\n", 3},
+      {"<Document><Page a></Page></Document>", 1},
+      {"<Document/>\n", 0},
+  };
+  for (const Case& c : cases) {
+    const auto path = m_folder.Write("cut.dgx", c.text);
+    int fileLine = -1;
+    const bool fileLoaded = XmlParser::LoadFile(Wide(path), m_document.get(), 0, fileLine);
+    EXPECT_EQ(fileLoaded, c.line == 0) << c.text;
+    EXPECT_EQ(fileLine, c.line) << c.text;
+    std::string text = c.text;
+    rapidxml::xml_document<> fromBuffer;
+    int bufferLine = -1;
+    XmlParser::LoadBuffer(text.data(), &fromBuffer, 0, bufferLine);
+    EXPECT_EQ(bufferLine, c.line) << c.text;
+  }
+  int line = -1;
+  EXPECT_FALSE(XmlParser::LoadFile(Wide(m_folder.Path() / "missing.dgx"), m_document.get(), 0, line));
+  EXPECT_EQ(line, 0);
+}
+
 TEST_F(XmlParserTest, AFailedSaveTellsTheCallerWhyAndPrintsNothing) {
   m_folder.Write("plain-file", "not a folder");
   struct Case {
