@@ -96,6 +96,9 @@ DocumentLoadResult Open(DGDocument& document, const std::wstring& path, unsigned
 
 bool Save(DGDocument& document, std::wstring& path) {
   if (IsVisioDrawing(path)) path = path.substr(0, path.rfind(L'.')) + kPackageExtension;
+  // What a save killed before its end left behind would pile up otherwise.
+  TempFileManager::DeleteStaleTempFolders();
+  Platform::RemoveStaleScratchFiles(Platform::PathFromWide(path));
   bool saved = false;
   switch (FormOf(path)) {
     case Form::kPackage:

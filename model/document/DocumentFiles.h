@@ -25,7 +25,9 @@ DocumentLoadResult Open(DGDocument& document, const std::wstring& path, unsigned
 // preview. A Visio drawing that was opened is saved as the package of the
 // same name, and path changes to it. The file at the path is replaced in
 // one step and only when everything was written; the document counts as
-// not modified only then.
+// not modified only then. Before it, the scratch files and temporary
+// folders that killed saves of this program left are removed (never those
+// of a running one).
 bool Save(DGDocument& document, std::wstring& path);
 
 }  // namespace DocumentFiles

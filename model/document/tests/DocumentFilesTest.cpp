@@ -3,9 +3,12 @@
 // after a save or open.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "model/document/DocumentFiles.h"
 #include "model/document/archive/CGZip.h"
 #include "model/document/tests/DocumentFileTestSupport.h"
+#include "platform/core/ProcessMark.h"
 
 namespace {
 
@@ -101,6 +104,39 @@ TEST(DocumentFiles, AFailedSaveLeavesTheDocumentModified) {
     EXPECT_FALSE(DocumentFiles::Save(document, path)) << name;
     EXPECT_TRUE(document.IsModified()) << name;
   }
+}
+
+// The program's temporary folder inside the test's folder.
+class DocumentFilesWithTemp : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(Temp());
+    setenv("TMPDIR", (folder.Path() / "tmp").c_str(), 1);
+  }
+  void TearDown() override { unsetenv("TMPDIR"); }
+  fs::path Temp() const { return folder.Path() / "tmp" / "quillo" / "temp"; }
+
+  TestFolder folder;
+};
+
+TEST_F(DocumentFilesWithTemp, ASaveRemovesWhatKilledSavesLeftAndKeepsWhatRunningOnesUse) {
+  const std::string own = Platform::OwnProcessMark();
+  const std::string gone = "999999999-1";
+  const std::vector<fs::path> stale = {
+      folder.Write(".drawing.dgdx." + gone + ".Ab3xYz", "a killed save's scratch file"),
+      folder.Write("tmp/quillo/temp/" + gone + "/_20260703130509 42/pages/page1.xml", "<Page/>"),
+  };
+  const std::vector<fs::path> live = {
+      folder.Write(".drawing.dgdx." + own + ".Ab3xYz", "a running save's scratch file"),
+      folder.Write("tmp/quillo/temp/" + own + "/_20260703130509 42/pages/page1.xml", "<Page/>"),
+  };
+  DGDocument document;
+  document.AppendPage(L"Only");
+  std::wstring path = (folder.Path() / "drawing.dgdx").wstring();
+  ASSERT_TRUE(DocumentFiles::Save(document, path));
+  for (const fs::path& file : stale) EXPECT_FALSE(fs::exists(file)) << file;
+  EXPECT_FALSE(fs::exists(Temp() / gone));
+  for (const fs::path& file : live) EXPECT_TRUE(fs::exists(file)) << file;
 }
 
 }  // namespace

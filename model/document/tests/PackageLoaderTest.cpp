@@ -8,6 +8,7 @@
 
 #include "model/document/archive/ZipWriter.h"
 #include "model/document/tests/DocumentFileTestSupport.h"
+#include "platform/core/ProcessMark.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ class PackageLoader : public ::testing::Test {
     return document.LoadPackage(file.wstring(), m_flags);
   }
   bool NoWorkFolderLeft() const {
-    const fs::path temp = m_folder.Path() / "tmp" / "quillo" / "temp";
+    const fs::path temp = m_folder.Path() / "tmp" / "quillo" / "temp" / Platform::OwnProcessMark();
     return !fs::exists(temp) || fs::is_empty(temp);
   }
 
@@ -193,7 +194,8 @@ TEST_F(PackageLoader, NamesLeadingOutOfTheWorkFolderAreLeftOut) {
   ASSERT_TRUE(escaped && inside);
   EXPECT_TRUE(escaped->Path.empty());
   EXPECT_EQ(TestFolder::Read(inside->Path), "inside");
-  EXPECT_EQ(fs::path(inside->Path).parent_path(), m_folder.Path() / "tmp" / "quillo" / "temp");
+  EXPECT_EQ(fs::path(inside->Path).parent_path(),
+            m_folder.Path() / "tmp" / "quillo" / "temp" / Platform::OwnProcessMark());
   for (const auto& entry : fs::recursive_directory_iterator(m_folder.Path()))
     EXPECT_EQ(entry.path().filename().string().find("escaped"), std::string::npos) << entry.path();
   EXPECT_FALSE(fs::exists("/tmp/absolute.txt"));
