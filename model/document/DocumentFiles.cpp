@@ -44,7 +44,7 @@ DocumentLoadResult OpenDrawingXml(DGDocument& document, const std::wstring& path
 }
 
 // The single file's text gzipped through a scratch file, then put in place.
-bool SaveCompressed(DGDocument& document, const std::wstring& path) {
+bool SaveCompressed(DGDocument& document, const std::wstring& path, std::error_code& error) {
   const std::string text = document.PrintSingleFile(false);
   const std::wstring scratch = TempFileManager::GetTmpFileName(L"~dgdx");
   if (scratch.empty()) return false;
@@ -53,8 +53,8 @@ bool SaveCompressed(DGDocument& document, const std::wstring& path) {
   written = file.Close() && written;
   const std::optional<std::string> compressed = Platform::ReadFileContent(Platform::PathFromWide(scratch));
   written = written && compressed.has_value();
-  std::error_code error;
-  std::filesystem::remove(Platform::PathFromWide(scratch), error);
+  std::error_code ignored;  // a scratch file left over goes with the program's others
+  std::filesystem::remove(Platform::PathFromWide(scratch), ignored);
   return written && Platform::ReplaceFileContent(Platform::PathFromWide(path), *compressed, error);
 }
 
@@ -95,6 +95,12 @@ DocumentLoadResult Open(DGDocument& document, const std::wstring& path, unsigned
 }
 
 bool Save(DGDocument& document, std::wstring& path) {
+  std::error_code ignored;  // the caller wants the outcome alone
+  return Save(document, path, ignored);
+}
+
+bool Save(DGDocument& document, std::wstring& path, std::error_code& error) {
+  error.clear();
   if (IsVisioDrawing(path)) path = path.substr(0, path.rfind(L'.')) + kPackageExtension;
   // What a save killed before its end left behind would pile up otherwise.
   TempFileManager::DeleteStaleTempFolders();
@@ -102,13 +108,13 @@ bool Save(DGDocument& document, std::wstring& path) {
   bool saved = false;
   switch (FormOf(path)) {
     case Form::kPackage:
-      saved = document.SaveToZEV(path, false);
+      saved = document.SaveToZEV(path, false, error);
       break;
     case Form::kCompressed:
-      saved = SaveCompressed(document, path);
+      saved = SaveCompressed(document, path, error);
       break;
     default:
-      saved = document.SaveTo(path, false);
+      saved = document.SaveTo(path, false, error);
       break;
   }
   if (saved) document.SetModified(false);

@@ -6,6 +6,7 @@
 // drawing ".vdx" is imported. Extensions compare in any letter case.
 // Pictures are the program's to insert.
 #include <string>
+#include <system_error>
 
 #include "model/document/DGDocument.h"
 
@@ -29,5 +30,8 @@ DocumentLoadResult Open(DGDocument& document, const std::wstring& path, unsigned
 // folders that killed saves of this program left are removed (never those
 // of a running one).
 bool Save(DGDocument& document, std::wstring& path);
+// The same, saying why where the system gave a reason; error stays clear
+// for a failure without one.
+bool Save(DGDocument& document, std::wstring& path, std::error_code& error);
 
 }  // namespace DocumentFiles

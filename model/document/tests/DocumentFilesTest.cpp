@@ -9,6 +9,7 @@
 #include "model/document/archive/CGZip.h"
 #include "model/document/tests/DocumentFileTestSupport.h"
 #include "platform/core/ProcessMark.h"
+#include "platform/testing/FileSizeLimit.h"
 
 namespace {
 
@@ -137,6 +138,36 @@ TEST_F(DocumentFilesWithTemp, ASaveRemovesWhatKilledSavesLeftAndKeepsWhatRunning
   for (const fs::path& file : stale) EXPECT_FALSE(fs::exists(file)) << file;
   EXPECT_FALSE(fs::exists(Temp() / gone));
   for (const fs::path& file : live) EXPECT_TRUE(fs::exists(file)) << file;
+}
+
+TEST_F(DocumentFilesWithTemp, AFailedSaveGivesItsReasonAndPrintsNothing) {
+  struct Case {
+    const char* name;
+    rlim_t sizeLimit;  // bytes a file may have
+    std::errc reason;
+  };
+  const Case cases[] = {
+      {"full.dgdx", 64, std::errc::file_too_large},
+      {"full.dgx", 64, std::errc::file_too_large},
+      {"none/a.dgdx", RLIM_INFINITY, std::errc::no_such_file_or_directory},
+      {"none/a.dgx", RLIM_INFINITY, std::errc::no_such_file_or_directory},
+  };
+  for (const Case& c : cases) {
+    DGDocument document;
+    document.AppendPage(L"Only");
+    std::wstring path = (folder.Path() / c.name).wstring();
+    std::error_code error;
+    bool saved = true;
+    testing::internal::CaptureStdout();
+    {
+      const FileSizeLimit limit(c.sizeLimit);
+      saved = DocumentFiles::Save(document, path, error);
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << c.name;
+    EXPECT_FALSE(saved) << c.name;
+    EXPECT_EQ(error, c.reason) << c.name << ": " << error.message();
+    EXPECT_FALSE(fs::exists(path)) << c.name;
+  }
 }
 
 }  // namespace
