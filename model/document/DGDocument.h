@@ -226,6 +226,10 @@ class DGDocument {
   virtual DocumentLoadResult LoadXmlFile(const std::wstring& path, unsigned& parseFlags);
   // The same from its text, as a compressed file gives it.
   virtual DocumentLoadResult LoadXmlBuffer(std::string text, unsigned& parseFlags);
+  // The same three, saying for a damaged file what could not be read.
+  DocumentLoadResult LoadPackage(const std::wstring& path, unsigned& parseFlags, DamageSpot& damage);
+  DocumentLoadResult LoadXmlFile(const std::wstring& path, unsigned& parseFlags, DamageSpot& damage);
+  DocumentLoadResult LoadXmlBuffer(std::string text, unsigned& parseFlags, DamageSpot& damage);
 
   // The package save state, one for the whole program (a single user
   // interface thread runs every save): a package is being written; the next
@@ -288,7 +292,7 @@ class DGDocument {
   void BuildPackageDocumentPart(rapidxml::xml_document<>& document);
   // Reads the parts of an extracted package; its media are in the folder.
   DocumentLoadResult ReadPackageParts(const std::wstring& folder, PackageParts& parts, int entries,
-                                      unsigned& parseFlags);
+                                      unsigned& parseFlags, DamageSpot& damage);
   // The document theme from "theme.xml", its fill pictures through the
   // theme's own relationship part.
   void ReadThemePart(const std::wstring& folder, PackageParts& parts, unsigned flags);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 #include <system_error>
 
 #include "model/document/archive/CGZip.h"
@@ -27,13 +28,24 @@ bool EndsWith(const std::wstring& path, std::wstring_view ending) {
 // The Visio forms, which are saved as packages of the same name.
 bool IsVisioDrawing(const std::wstring& path) { return EndsWith(path, L".vdx") || EndsWith(path, L".vsdx"); }
 
-DocumentLoadResult OpenCompressed(DGDocument& document, const std::wstring& path, unsigned& parseFlags) {
+// True when the file begins with the gzip magic bytes: a compressed file
+// that cannot be inflated is damaged, any other file is no document.
+bool BeginsAsGzip(const std::wstring& path) {
+  constexpr std::string_view kMagic = "\x1F\x8B";
+  std::ifstream in(Platform::PathFromWide(path), std::ios::binary);
+  std::string head(kMagic.size(), '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  return in.gcount() == static_cast<std::streamsize>(kMagic.size()) && head == kMagic;
+}
+
+DocumentLoadResult OpenCompressed(DGDocument& document, const std::wstring& path, unsigned& parseFlags,
+                                  DamageSpot& damage) {
   zlib::CGZip file;
   if (!file.Open(path, zlib::CGZip::modeRead)) return DocumentLoadResult::kUnreadable;
   std::string text;
-  if (!file.ReadAll(text)) return DocumentLoadResult::kNotADocument;
+  if (!file.ReadAll(text)) return BeginsAsGzip(path) ? DocumentLoadResult::kDamaged : DocumentLoadResult::kNotADocument;
   file.Close();
-  return document.LoadXmlBuffer(std::move(text), parseFlags);
+  return document.LoadXmlBuffer(std::move(text), parseFlags, damage);
 }
 
 // The import tells only success, so a file that cannot be opened at all is
@@ -70,19 +82,25 @@ Form FormOf(const std::wstring& path) {
 }
 
 DocumentLoadResult Open(DGDocument& document, const std::wstring& path, unsigned& parseFlags) {
+  DamageSpot ignored;  // the caller wants the outcome alone
+  return Open(document, path, parseFlags, ignored);
+}
+
+DocumentLoadResult Open(DGDocument& document, const std::wstring& path, unsigned& parseFlags, DamageSpot& damage) {
+  damage = {};
   DocumentLoadResult result = DocumentLoadResult::kNotADocument;
   switch (FormOf(path)) {
     case Form::kPackage:
-      result = document.LoadPackage(path, parseFlags);
+      result = document.LoadPackage(path, parseFlags, damage);
       break;
     case Form::kCompressed:
-      result = OpenCompressed(document, path, parseFlags);
+      result = OpenCompressed(document, path, parseFlags, damage);
       break;
     case Form::kSingleFile:
-      result = document.LoadXmlFile(path, parseFlags);
+      result = document.LoadXmlFile(path, parseFlags, damage);
       break;
     case Form::kSingleFileTwin:
-      result = document.LoadXmlFile(path.substr(0, path.size() - 4) + L".dgx", parseFlags);
+      result = document.LoadXmlFile(path.substr(0, path.size() - 4) + L".dgx", parseFlags, damage);
       break;
     case Form::kDrawingXml:
       result = OpenDrawingXml(document, path);

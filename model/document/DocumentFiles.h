@@ -20,6 +20,8 @@ Form FormOf(const std::wstring& path);
 // Reads the file into the document, which is then not modified. A path of
 // no document form is kNotADocument.
 DocumentLoadResult Open(DGDocument& document, const std::wstring& path, unsigned& parseFlags);
+// The same, saying for a damaged file what could not be read.
+DocumentLoadResult Open(DGDocument& document, const std::wstring& path, unsigned& parseFlags, DamageSpot& damage);
 
 // Writes the document in the form of the path's extension: a package, a
 // compressed file, or else a single XML file, the last two with their

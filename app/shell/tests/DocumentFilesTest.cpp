@@ -216,8 +216,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadFile{"missing.dgdx", nullptr, L"the file does not exist"},
                       BadFile{"plain-text.dgdx", "just some words", L"it is not a Quillo document"},
                       BadFile{"notes.txt", "<Document/>", L"it is not a Quillo document"},
-                      BadFile{"broken.dgx", "<Document><Pages>", L"it is not a Quillo document"},
-                      BadFile{"truncated.dgdx", "PK\x03\x04\x14\x00\x00\x00\x08\x00", L"it is not a Quillo document"}));
+                      BadFile{"broken.dgx", "<Document><Pages>", L"the file is damaged"},
+                      BadFile{"truncated.dgdx", "PK\x03\x04\x14\x00\x00\x00\x08\x00", L"the file is damaged"}));
 
 TEST_F(DocumentFilesTest, APackageWithADamagedEntryIsReportedAsDamaged) {
   const fs::path path = WritePackage("damaged.dgdx");

@@ -170,4 +170,39 @@ TEST_F(DocumentFilesWithTemp, AFailedSaveGivesItsReasonAndPrintsNothing) {
   }
 }
 
+TEST_F(DocumentFilesWithTemp, ADamagedSingleFileIsToldFromAFileThatIsNoDocument) {
+  std::string gzip;
+  {
+    DGDocument document;
+    document.AppendPage(L"Only");
+    std::wstring path = (folder.Path() / "whole.dgxz").wstring();
+    ASSERT_TRUE(DocumentFiles::Save(document, path));
+    gzip = TestFolder::Read(path);
+  }
+  struct Case {
+    const char* name;
+    std::string bytes;
+    DocumentLoadResult expected;
+    int line;
+  };
+  const Case cases[] = {
+      {"broken.dgx", "<?xml version=\"1.0\"?>\n<Document Version=\"7.9\">\n<DocProps a=1/>\n</Document>\n",
+       DocumentLoadResult::kDamaged, 3},
+      {"cut.dgx", "\xEF\xBB\xBF<!-- written by us -->\n<Document Version=\"7.9\">\n<Page", DocumentLoadResult::kDamaged,
+       3},
+      {"words.dgx", "just some words", DocumentLoadResult::kNotADocument, 0},
+      {"cut.dgxz", gzip.substr(0, gzip.size() / 2), DocumentLoadResult::kDamaged, 0},
+      {"words.dgxz", "just some words", DocumentLoadResult::kNotADocument, 0},
+  };
+  for (const Case& c : cases) {
+    DGDocument document;
+    unsigned flags = 0;
+    DamageSpot damage;
+    EXPECT_EQ(DocumentFiles::Open(document, folder.Write(c.name, c.bytes).wstring(), flags, damage), c.expected)
+        << c.name;
+    EXPECT_EQ(damage.kind, c.line ? DamageSpot::Kind::kLine : DamageSpot::Kind::kUnknown) << c.name;
+    EXPECT_EQ(damage.line, c.line) << c.name;
+  }
+}
+
 }  // namespace
