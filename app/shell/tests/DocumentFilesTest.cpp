@@ -16,6 +16,7 @@
 #include "app/testing/EventPump.h"
 #include "model/document/page/DGPage.h"
 #include "platform/core/Paths.h"
+#include "platform/core/ProcessMark.h"
 
 namespace {
 
@@ -229,6 +230,15 @@ TEST_F(DocumentFilesTest, APackageWithADamagedEntryIsReportedAsDamaged) {
   EXPECT_EQ(App().OpenDocumentFile(path.wstring()), nullptr);
   ASSERT_EQ(answers.messages.size(), 1u);
   EXPECT_EQ(answers.messages[0], L"Cannot open \"" + path.wstring() + L"\": the file is damaged.");
+}
+
+TEST_F(DocumentFilesTest, StartingRemovesWhatKilledRunsLeftInTheTemporaryFolder) {
+  const fs::path gone = folder.Write("tmp/quillo/temp/999999999-1/_20260703130509 42/document.xml", "<Document/>");
+  const fs::path own =
+      folder.Write("tmp/quillo/temp/" + Platform::OwnProcessMark() + "/_20260703130509 42/document.xml", "<Document/>");
+  ASSERT_TRUE(Start());
+  EXPECT_FALSE(fs::exists(gone.parent_path().parent_path()));
+  EXPECT_TRUE(fs::exists(own));
 }
 
 TEST_F(DocumentFilesTest, AFolderWithADocumentNameIsReportedAsUnreadable) {
