@@ -11,6 +11,7 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/ResourceIds.h"
 #include "app/shell/ShowMessage.h"
+#include "base/StringConversions.h"
 #include "model/document/DocumentFiles.h"
 #include "model/document/support/TempFileManager.h"
 #include "platform/core/Paths.h"
@@ -36,6 +37,12 @@ unsigned ReasonId(const wxString& path, DocumentLoadResult result) {
     default:
       return ResourceIds::kNotADocument;
   }
+}
+
+// The save failure message, with the system's reason where it gave one.
+std::wstring SaveFailureText(const std::wstring& path, const std::error_code& error) {
+  if (!error) return FormatResString(ResourceIds::kSaveFailed, {path});
+  return FormatResString(ResourceIds::kSaveFailedBecause, {path, UTF8ToWCS(error.message())});
 }
 
 // Shows the status bar's progress for the span of one open or save.
@@ -110,12 +117,13 @@ bool CEditorDoc::OnSaveDocument(const wxString& path) {
   if (!frame) return false;
   std::wstring target = path.ToStdWstring();
   bool saved = false;
+  std::error_code error;
   {
     const StatusProgress progress(*frame);
-    saved = DocumentFiles::Save(*this, target);
+    saved = DocumentFiles::Save(*this, target, error);
   }
   if (!saved) {
-    ShowMessage(FormatResString(ResourceIds::kSaveFailed, {target}), wxOK | wxICON_ERROR);
+    ShowMessage(SaveFailureText(target, error), wxOK | wxICON_ERROR);
     return false;
   }
   if (!m_nSaveCopy) TakeFileName(target);

@@ -17,6 +17,7 @@
 #include "model/document/page/DGPage.h"
 #include "platform/core/Paths.h"
 #include "platform/core/ProcessMark.h"
+#include "platform/testing/FileSizeLimit.h"
 
 namespace {
 
@@ -230,6 +231,28 @@ TEST_F(DocumentFilesTest, APackageWithADamagedEntryIsReportedAsDamaged) {
   EXPECT_EQ(App().OpenDocumentFile(path.wstring()), nullptr);
   ASSERT_EQ(answers.messages.size(), 1u);
   EXPECT_EQ(answers.messages[0], L"Cannot open \"" + path.wstring() + L"\": the file is damaged.");
+}
+
+TEST_F(DocumentFilesTest, AFailedSaveNamesTheSystemsReasonAndPrintsNothing) {
+  ASSERT_TRUE(Start());
+  CEditorDoc& document = *ActiveDocument();
+  document.Modify(true);
+  const fs::path target = folder.Path() / "drawing.dgdx";
+  testing::internal::CaptureStdout();
+  bool saved = true;
+  {
+    // Writes past a few bytes fail, as on a full disk.
+    const FileSizeLimit full(64);
+    saved = document.OnSaveDocument(target.string());
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_FALSE(saved);
+  ASSERT_EQ(answers.messages.size(), 1u);
+  EXPECT_EQ(answers.messages[0],
+            L"Cannot save \"" + target.wstring() + L"\": File too large. The file on disk was left as it was.");
+  EXPECT_EQ(answers.titles[0], L"Quillo");
+  EXPECT_EQ(answers.parents[0], CMainFrame::Get());
+  EXPECT_TRUE(document.IsModified());
 }
 
 TEST_F(DocumentFilesTest, StartingRemovesWhatKilledRunsLeftInTheTemporaryFolder) {
