@@ -24,18 +24,36 @@ namespace {
 constexpr unsigned kMindMapFormatFlags = (7 << 8) | (7 << 4);
 constexpr unsigned kMindMapSolution = 1;
 
-unsigned ReasonId(const wxString& path, DocumentLoadResult result) {
+// What of a damaged file could not be read.
+std::wstring DamageText(const DamageSpot& damage) {
+  switch (damage.kind) {
+    case DamageSpot::Kind::kContents:
+      return LoadResString(ResourceIds::kContentsDamaged);
+    case DamageSpot::Kind::kPart:
+      return FormatResString(ResourceIds::kPartDamaged, {damage.part});
+    case DamageSpot::Kind::kLine:
+      return FormatResString(ResourceIds::kLineDamaged, {std::to_wstring(damage.line)});
+    case DamageSpot::Kind::kUnknown:
+      break;
+  }
+  return LoadResString(ResourceIds::kFileDamaged);
+}
+
+std::wstring ReasonText(const wxString& path, DocumentLoadResult result, const DamageSpot& damage) {
   std::error_code error;
-  if (!std::filesystem::exists(Platform::PathFromWide(path.ToStdWstring()), error)) return ResourceIds::kFileMissing;
+  if (!std::filesystem::exists(Platform::PathFromWide(path.ToStdWstring()), error))
+    return LoadResString(ResourceIds::kFileMissing);
   switch (result) {
     case DocumentLoadResult::kUnreadable:
-      return ResourceIds::kFileUnreadable;
+      return LoadResString(ResourceIds::kFileUnreadable);
+    case DocumentLoadResult::kNoWorkFolder:
+      return LoadResString(ResourceIds::kNoWorkFolder);
     case DocumentLoadResult::kDamaged:
-      return ResourceIds::kFileDamaged;
+      return DamageText(damage);
     case DocumentLoadResult::kNewerDeclined:
-      return ResourceIds::kNewerDeclined;
+      return LoadResString(ResourceIds::kNewerDeclined);
     default:
-      return ResourceIds::kNotADocument;
+      return LoadResString(ResourceIds::kNotADocument);
   }
 }
 
@@ -92,15 +110,16 @@ bool CEditorDoc::OnOpenDocument(const wxString& path) {
   CMainFrame* frame = CMainFrame::Get();
   if (!frame) return false;
   DocumentLoadResult result = DocumentLoadResult::kUnreadable;
+  DamageSpot damage;
   unsigned parseFlags = 0;
   {
     const StatusProgress progress(*frame);
     const DetachedView detached(*this);
-    result = DocumentFiles::Open(*this, path.ToStdWstring(), parseFlags);
+    result = DocumentFiles::Open(*this, path.ToStdWstring(), parseFlags, damage);
   }
   SetModified(false);
   if (result != DocumentLoadResult::kLoaded) {
-    ShowMessage(FormatResString(ResourceIds::kOpenFailed, {path.ToStdWstring(), LoadResString(ReasonId(path, result))}),
+    ShowMessage(FormatResString(ResourceIds::kOpenFailed, {path.ToStdWstring(), ReasonText(path, result, damage)}),
                 wxOK | wxICON_ERROR);
     return false;
   }

@@ -21,5 +21,9 @@ constexpr unsigned kFileUnreadable = 61761;
 constexpr unsigned kNotADocument = 61762;
 constexpr unsigned kFileDamaged = 61763;
 constexpr unsigned kNewerDeclined = 61764;
+constexpr unsigned kPartDamaged = 61765;      // "%1" the package entry that cannot be read
+constexpr unsigned kContentsDamaged = 61766;  // the archive's list of entries cannot be read
+constexpr unsigned kLineDamaged = 61767;      // "%1" the line where the XML breaks off
+constexpr unsigned kNoWorkFolder = 61768;
 
 }  // namespace ResourceIds

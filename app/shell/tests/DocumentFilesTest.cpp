@@ -193,7 +193,9 @@ TEST_P(BadInputTest, TheMessageNamesTheFileAndTheReasonAndTheProgramStaysUp) {
   EXPECT_EQ(App().OpenDocumentFile(path.wstring()), nullptr);
   ASSERT_EQ(answers.messages.size(), 1u);
   EXPECT_EQ(answers.messages[0], L"Cannot open \"" + path.wstring() + L"\": " + bad.reason + L".");
+  EXPECT_EQ(answers.titles[0], L"Quillo");
   ASSERT_NE(CMainFrame::Get(), nullptr);
+  EXPECT_EQ(answers.parents[0], CMainFrame::Get());
   EXPECT_EQ(DocumentWindows(), 1u);
   EXPECT_EQ(ActiveDocument(), fresh);
   EXPECT_EQ(fresh->GetFilename(), freshName);
@@ -213,13 +215,16 @@ TEST_P(BadInputTest, OnTheCommandLineItLeavesTheProgramRunningWithoutADocument) 
   EXPECT_EQ(ActiveDocument(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, BadInputTest,
-    ::testing::Values(BadFile{"missing.dgdx", nullptr, L"the file does not exist"},
-                      BadFile{"plain-text.dgdx", "just some words", L"it is not a Quillo document"},
-                      BadFile{"notes.txt", "<Document/>", L"it is not a Quillo document"},
-                      BadFile{"broken.dgx", "<Document><Pages>", L"the file is damaged"},
-                      BadFile{"truncated.dgdx", "PK\x03\x04\x14\x00\x00\x00\x08\x00", L"the file is damaged"}));
+INSTANTIATE_TEST_SUITE_P(Files, BadInputTest,
+                         ::testing::Values(BadFile{"missing.dgdx", nullptr, L"the file does not exist"},
+                                           BadFile{"plain-text.dgdx", "just some words",
+                                                   L"it is not a Quillo document"},
+                                           BadFile{"notes.txt", "<Document/>", L"it is not a Quillo document"},
+                                           BadFile{"text.dgx", "just some words", L"it is not a Quillo document"},
+                                           BadFile{"broken.dgx", "<Document>\n<Pages>",
+                                                   L"the file is damaged: its text cannot be read from line 2 on"},
+                                           BadFile{"truncated.dgdx", "PK\x03\x04\x14\x00\x00\x00\x08\x00",
+                                                   L"the file is damaged: its list of contents cannot be read"}));
 
 TEST_F(DocumentFilesTest, APackageWithADamagedEntryIsReportedAsDamaged) {
   const fs::path path = WritePackage("damaged.dgdx");
@@ -230,7 +235,20 @@ TEST_F(DocumentFilesTest, APackageWithADamagedEntryIsReportedAsDamaged) {
   ASSERT_TRUE(Start());
   EXPECT_EQ(App().OpenDocumentFile(path.wstring()), nullptr);
   ASSERT_EQ(answers.messages.size(), 1u);
-  EXPECT_EQ(answers.messages[0], L"Cannot open \"" + path.wstring() + L"\": the file is damaged.");
+  EXPECT_EQ(answers.messages[0],
+            L"Cannot open \"" + path.wstring() + L"\": the file is damaged: its part \"document.xml\" cannot be read.");
+}
+
+TEST_F(DocumentFilesTest, APackageOpenedWithoutRoomForItsWorkFolderIsNotCalledDamaged) {
+  const fs::path path = WritePackage("drawing.dgdx");
+  ASSERT_TRUE(Start());
+  // No folder can be made below a file, whoever runs the test.
+  setenv("TMPDIR", folder.Write("plain-file", "not a folder").c_str(), 1);
+  EXPECT_EQ(App().OpenDocumentFile(path.wstring()), nullptr);
+  setenv("TMPDIR", (folder.Path() / "tmp").c_str(), 1);
+  ASSERT_EQ(answers.messages.size(), 1u);
+  EXPECT_EQ(answers.messages[0],
+            L"Cannot open \"" + path.wstring() + L"\": no work folder can be made for it in the temporary folder.");
 }
 
 TEST_F(DocumentFilesTest, AFailedSaveNamesTheSystemsReasonAndPrintsNothing) {
