@@ -3,7 +3,6 @@
 // XML, its root, its version) and only then changes the document, so a file
 // that fails leaves the document as it was.
 #include <algorithm>
-#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -49,14 +48,6 @@ bool BeginsAsSingleFile(std::string_view text) {
   if (!text.starts_with(kRoot)) return false;
   return text.size() == kRoot.size() ||
          std::string_view(" \t\r\n/>").find(text[kRoot.size()]) != std::string_view::npos;
-}
-
-std::string FileHead(const std::wstring& path) {
-  std::ifstream in(Platform::PathFromWide(path), std::ios::binary);
-  std::string head(kHeadSize, '\0');
-  in.read(head.data(), static_cast<std::streamsize>(head.size()));
-  head.resize(static_cast<size_t>(in.gcount()));
-  return head;
 }
 
 // The result for XML text that could not be parsed: damaged, from the
@@ -137,7 +128,8 @@ DocumentLoadResult DGDocument::LoadXmlFile(const std::wstring& path, unsigned& p
   rapidxml::xml_document<> document;
   int failedLine = 0;
   if (!XmlParser::LoadFile(path, &document, 0, failedLine))
-    return Unparsed(BeginsAsSingleFile(FileHead(path)), failedLine, damage);
+    return Unparsed(BeginsAsSingleFile(Platform::ReadFileStart(Platform::PathFromWide(path), kHeadSize)), failedLine,
+                    damage);
   return ReadSingleFile(document, parseFlags);
 }
 

@@ -4,7 +4,6 @@
 // count, and each page is built from its part with the media references of
 // its relationship part. The work folder goes whichever way the load ends.
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <string>
 #include <string_view>
@@ -18,6 +17,7 @@
 #include "model/document/package/PackageFolder.h"
 #include "model/document/package/PackageParts.h"
 #include "model/formula/sheet/SectionXml.h"
+#include "platform/core/Files.h"
 #include "platform/core/Paths.h"
 
 namespace {
@@ -32,6 +32,8 @@ constexpr uint64_t kMaxPackageSize = kMaxInflatedSize;
 // The part every package has and its writer writes first.
 constexpr std::string_view kDocumentPart = "document.xml";
 
+std::wstring DocumentPartName() { return {kDocumentPart.begin(), kDocumentPart.end()}; }
+
 struct Extraction {
   DocumentLoadResult result = DocumentLoadResult::kLoaded;
   int entries = 0;
@@ -42,10 +44,8 @@ struct Extraction {
 // too short to name its entry. Tells a package cut short from another
 // file given the package's extension.
 bool BeginsAsPackage(const std::wstring& path) {
-  std::ifstream in(Platform::PathFromWide(path), std::ios::binary);
-  std::string head(ZipFormat::kLocalHeaderSize + kDocumentPart.size(), '\0');
-  in.read(head.data(), static_cast<std::streamsize>(head.size()));
-  head.resize(static_cast<size_t>(in.gcount()));
+  const std::string head =
+      Platform::ReadFileStart(Platform::PathFromWide(path), ZipFormat::kLocalHeaderSize + kDocumentPart.size());
   ZipFormat::ByteReader reader(head);
   if (reader.U32() != ZipFormat::kLocalHeaderSignature) return false;
   reader.Skip(22);  // versions, flags, method, time, date, CRC-32 and sizes
@@ -173,14 +173,14 @@ DocumentLoadResult DGDocument::LoadPackage(const std::wstring& path, unsigned& p
 
 DocumentLoadResult DGDocument::ReadPackageParts(const std::wstring& folder, PackageParts& parts, int entries,
                                                 unsigned& parseFlags, DamageSpot& damage) {
-  ZipText documentText = parts.Take(std::wstring(kDocumentPart.begin(), kDocumentPart.end()));
+  ZipText documentText = parts.Take(DocumentPartName());
   // An archive without the document part is no package of ours; one whose
   // document part cannot be read is.
   if (!documentText.bytes) return DocumentLoadResult::kNotADocument;
   rapidxml::xml_document<> documentPart;
   const Node* root = ParsePart(documentText, documentPart) ? SectionXml::FirstElement(documentPart) : nullptr;
   if (!root) {
-    damage = {DamageSpot::Kind::kPart, std::wstring(kDocumentPart.begin(), kDocumentPart.end()), 0};
+    damage = {DamageSpot::Kind::kPart, DocumentPartName(), 0};
     return DocumentLoadResult::kDamaged;
   }
   const unsigned flags = ApplyRootAttributes(*root, FileVersion(*root));

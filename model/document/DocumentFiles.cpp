@@ -32,10 +32,7 @@ bool IsVisioDrawing(const std::wstring& path) { return EndsWith(path, L".vdx") |
 // that cannot be inflated is damaged, any other file is no document.
 bool BeginsAsGzip(const std::wstring& path) {
   constexpr std::string_view kMagic = "\x1F\x8B";
-  std::ifstream in(Platform::PathFromWide(path), std::ios::binary);
-  std::string head(kMagic.size(), '\0');
-  in.read(head.data(), static_cast<std::streamsize>(head.size()));
-  return in.gcount() == static_cast<std::streamsize>(kMagic.size()) && head == kMagic;
+  return Platform::ReadFileStart(Platform::PathFromWide(path), kMagic.size()) == kMagic;
 }
 
 DocumentLoadResult OpenCompressed(DGDocument& document, const std::wstring& path, unsigned& parseFlags,

@@ -116,6 +116,27 @@ void RemoveStaleScratchFiles(const std::filesystem::path& path) {
   }
 }
 
+std::string ReadFileStart(const std::filesystem::path& path, size_t count) {
+  // A stream reading a folder throws from inside the library, and one on a
+  // pipe waits for a writer: only a regular file is read.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return {};
+  std::string start(count, '\0');
+  size_t filled = 0;
+  struct stat info;
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+    while (filled < count) {
+      const ssize_t got = ::read(fd, start.data() + filled, count - filled);
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) break;
+      filled += static_cast<size_t>(got);
+    }
+  }
+  ::close(fd);
+  start.resize(filled);
+  return start;
+}
+
 std::optional<std::string> ReadFileContent(const std::filesystem::path& path) {
   std::error_code error;
   // Reading a folder through a stream throws from inside the library.

@@ -40,4 +40,8 @@ void RemoveStaleScratchFiles(const std::filesystem::path& path);
 // file that cannot be read to its end.
 std::optional<std::string> ReadFileContent(const std::filesystem::path& path);
 
+// The first count bytes of a file, for telling its kind; fewer for a
+// shorter file, none for one that cannot be read.
+std::string ReadFileStart(const std::filesystem::path& path, size_t count);
+
 }  // namespace Platform

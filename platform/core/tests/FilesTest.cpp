@@ -71,6 +71,15 @@ TEST(RemoveStaleScratchFiles, RemovesThoseOfGoneProcessesBesideTheFileOnly) {
 
 }  // namespace
 
+TEST(ReadFileStart, GivesAtMostTheBytesAsked) {
+  TestFolder folder;
+  const fs::path file = folder.Write("bytes.bin", std::string("PK\x03\x04rest", 8));
+  EXPECT_EQ(Platform::ReadFileStart(file, 4), std::string("PK\x03\x04", 4));
+  EXPECT_EQ(Platform::ReadFileStart(file, 100), std::string("PK\x03\x04rest", 8));
+  EXPECT_EQ(Platform::ReadFileStart(folder.Path() / "missing", 4), "");
+  EXPECT_EQ(Platform::ReadFileStart(folder.Path(), 4), "") << "a folder";
+}
+
 TEST(ReadFileContent, ReadsRegularFilesAndRefusesEverythingElse) {
   TestFolder folder;
   const std::filesystem::path file = folder.Path() / "bytes.bin";
