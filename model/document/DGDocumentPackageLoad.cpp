@@ -85,13 +85,21 @@ Extraction ExtractAll(ZipArchive& archive, const std::wstring& folder, PackagePa
   Extraction extraction;
   uint64_t total = 0;
   ZipEntry entry;
-  for (int index = 0; ZipReader::GetItem(index, entry, &archive) == ZR_OK; ++index) {
+  int index = 0;
+  int found = ZR_OK;
+  for (; (found = ZipReader::GetItem(index, entry, &archive)) == ZR_OK; ++index) {
     total += entry.uncompressedSize;
     if (total > kMaxPackageSize) return DamagedEntry(entry, index, damage);
     const int result = ExtractEntry(archive, index, entry.name, folder, parts);
     if (result == ZR_WRITE_FAILED) return {DocumentLoadResult::kNoWorkFolder, index};
     if (result != ZR_OK && !IsNameFailure(result)) return DamagedEntry(entry, index, damage);
     extraction.entries = index + 1;
+  }
+  // Past the last entry the reader answers that there is none; any other
+  // answer is an entry record that cannot be read.
+  if (found != ZR_BAD_ARGUMENT) {
+    damage.kind = DamageSpot::Kind::kContents;
+    return {DocumentLoadResult::kDamaged, index};
   }
   return extraction;
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/document/archive/ZipFormat.h"
 #include "model/document/archive/ZipWriter.h"
 #include "model/document/tests/DocumentFileTestSupport.h"
 #include "platform/core/ProcessMark.h"
@@ -183,6 +184,8 @@ TEST_F(PackageLoader, ADamagedPackageSaysWhatCouldNotBeRead) {
   const size_t name = bytes.find("pages/page1.xml");
   const size_t extra = static_cast<unsigned char>(bytes[name - 2]) | static_cast<unsigned char>(bytes[name - 1]) << 8;
   badPage[name + std::string_view("pages/page1.xml").size() + extra + 2] ^= 0x55;
+  std::string badHeader = bytes;
+  badHeader[name - ZipFormat::kLocalHeaderSize] = 'X';  // the page's local header signature
   const fs::path foreign = Package({{"word/document.xml", "<w:document/>"}});
   struct Case {
     const char* what;
@@ -198,6 +201,8 @@ TEST_F(PackageLoader, ADamagedPackageSaysWhatCouldNotBeRead) {
        DamageSpot::Kind::kContents, L""},
       {"damaged page", m_folder.Write("page.dgdx", badPage), DocumentLoadResult::kDamaged, DamageSpot::Kind::kPart,
        L"pages/page1.xml"},
+      {"damaged page header", m_folder.Write("header2.dgdx", badHeader), DocumentLoadResult::kDamaged,
+       DamageSpot::Kind::kContents, L""},
       {"broken document part", Package({{"document.xml", "<Document><Pages>"}}), DocumentLoadResult::kDamaged,
        DamageSpot::Kind::kPart, L"document.xml"},
       {"text", m_folder.Write("text.dgdx", "just some words"), DocumentLoadResult::kNotADocument,
