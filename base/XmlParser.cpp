@@ -1,7 +1,7 @@
 #include "base/XmlParser.h"
 
+#include <algorithm>
 #include <cstring>
-#include <iostream>
 
 #include "base/StringConversions.h"
 #include "base/XmlNesting.h"
@@ -65,7 +65,11 @@ References ScanReferences(const char* text) {
   return {at, false};
 }
 
-bool Parse(char* text, rapidxml::xml_document<>* document, int flags) {
+// The line, from 1, of the character at `at` of the text.
+int LineOf(const char* text, const char* at) { return 1 + static_cast<int>(std::count(text, at, '\n')); }
+
+bool Parse(char* text, rapidxml::xml_document<>* document, int flags, int& failedLine) {
+  failedLine = 0;
   // Parsing decodes the references in place, so they are looked at first.
   const References references = ScanReferences(text);
   if (XmlNesting::NestsDeeperThan({text, references.end}, XmlParser::kMaxDepth)) return false;
@@ -74,37 +78,60 @@ bool Parse(char* text, rapidxml::xml_document<>* document, int flags) {
       document->parse<rapidxml::parse_comment_nodes>(text);
     else
       document->parse<rapidxml::parse_default>(text);
-  } catch (const rapidxml::parse_error&) {
-    return false;  // a malformed file is reported through the result alone
+  } catch (const rapidxml::parse_error& error) {
+    // A malformed file is reported through the result and its place.
+    const char* where = error.where<char>();
+    if (where >= text && where <= references.end) failedLine = LineOf(text, where);
+    return false;
   }
   return !references.mayHoldZero || !HoldsCharacterZero(*document);
+}
+
+// The whole stream into the document's memory, parsed there; the stream is
+// closed on success only.
+bool LoadStream(FILE* stream, rapidxml::xml_document<>* document, int flags, int& failedLine) {
+  failedLine = 0;
+  if (!stream || !document) return false;
+  const long length = StreamLength(stream);
+  if (length <= 0 || length > XmlParser::kMaxFileSize) return false;
+  char* buffer = document->allocate_string(nullptr, static_cast<size_t>(length) + 1);
+  if (std::fread(buffer, 1, static_cast<size_t>(length), stream) != static_cast<size_t>(length)) return false;
+  buffer[length] = '\0';
+  if (!Parse(buffer, document, flags, failedLine)) return false;
+  std::fclose(stream);
+  return true;
 }
 
 }  // namespace
 
 bool XmlParser::LoadFile(FILE* stream, rapidxml::xml_document<>* document, int flags) {
-  if (!stream || !document) return false;
-  const long length = StreamLength(stream);
-  if (length <= 0 || length > kMaxFileSize) return false;
-  char* buffer = document->allocate_string(nullptr, static_cast<size_t>(length) + 1);
-  if (std::fread(buffer, 1, static_cast<size_t>(length), stream) != static_cast<size_t>(length)) return false;
-  buffer[length] = '\0';
-  if (!Parse(buffer, document, flags)) return false;
-  std::fclose(stream);
-  return true;
+  int ignored = 0;  // the caller wants the outcome alone
+  return LoadStream(stream, document, flags, ignored);
 }
 
 bool XmlParser::LoadFile(const std::wstring& path, rapidxml::xml_document<>* document, int flags) {
+  int ignored = 0;
+  return LoadFile(path, document, flags, ignored);
+}
+
+bool XmlParser::LoadFile(const std::wstring& path, rapidxml::xml_document<>* document, int flags, int& failedLine) {
+  failedLine = 0;
   if (!document) return false;
   FILE* stream = std::fopen(WCSToUTF8(path).c_str(), "rb");
   if (!stream) return false;
-  if (LoadFile(stream, document, flags)) return true;
+  if (LoadStream(stream, document, flags, failedLine)) return true;
   std::fclose(stream);
   return false;
 }
 
 bool XmlParser::LoadBuffer(char* text, rapidxml::xml_document<>* document, int flags) {
-  return text && document && Parse(text, document, flags);
+  int ignored = 0;
+  return LoadBuffer(text, document, flags, ignored);
+}
+
+bool XmlParser::LoadBuffer(char* text, rapidxml::xml_document<>* document, int flags, int& failedLine) {
+  failedLine = 0;
+  return text && document && Parse(text, document, flags, failedLine);
 }
 
 bool XmlParser::SaveFile(FILE* stream, rapidxml::xml_document<>* document, bool compact) {
@@ -115,15 +142,18 @@ bool XmlParser::SaveFile(FILE* stream, rapidxml::xml_document<>* document, bool 
   return written == text.size();
 }
 
-bool XmlParser::SaveToFile(const std::wstring& path, rapidxml::xml_document<>* document, bool compact) {
+bool XmlParser::SaveToFile(const std::wstring& path, rapidxml::xml_document<>* document, bool compact,
+                           std::error_code& error) {
   // The whole file is replaced in one step, so a failed or interrupted save
   // leaves the previous file as it was instead of a truncated one.
   const std::string text = PrintXml(*document, compact);
   document->clear();
-  std::error_code error;
-  if (Platform::ReplaceFileContent(WCSToUTF8(path), text, error)) return true;
-  std::cout << error.message() << '\n';
-  return false;
+  return Platform::ReplaceFileContent(WCSToUTF8(path), text, error);
+}
+
+bool XmlParser::SaveToFile(const std::wstring& path, rapidxml::xml_document<>* document, bool compact) {
+  std::error_code ignored;  // the caller wants the outcome alone
+  return SaveToFile(path, document, compact, ignored);
 }
 
 void XmlParser::SaveDeclaration(rapidxml::xml_document<>* document, bool standalone) {

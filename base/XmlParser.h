@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <system_error>
 
 #include <rapidxml/rapidxml.hpp>
 
@@ -26,14 +27,23 @@ class XmlParser {
   // one nested deeper than kMaxDepth or larger than kMaxFileSize.
   static bool LoadFile(FILE* stream, rapidxml::xml_document<>* document, int flags);
   static bool LoadFile(const std::wstring& path, rapidxml::xml_document<>* document, int flags);
+  // The same, giving on failure the line from which on the text is not well
+  // formed: counted from 1, in the text as the parser left it (a line break
+  // right after an element's name is not counted); 0 when the file could
+  // not be read or the failure has no place.
+  static bool LoadFile(const std::wstring& path, rapidxml::xml_document<>* document, int flags, int& failedLine);
   // Parses text, which ends in a zero byte and must outlive the document,
   // in place under the same rules as a file.
   static bool LoadBuffer(char* text, rapidxml::xml_document<>* document, int flags);
+  static bool LoadBuffer(char* text, rapidxml::xml_document<>* document, int flags, int& failedLine);
 
   // Always closes the stream; true when every printed character was written.
   static bool SaveFile(FILE* stream, rapidxml::xml_document<>* document, bool compact);
-  // False (with the C library's error text on standard output) when the file
-  // cannot be created.
+  // False when the file cannot be written; error then says why. The file at
+  // the path is replaced in one step, so a failed save leaves it as it was.
+  static bool SaveToFile(const std::wstring& path, rapidxml::xml_document<>* document, bool compact,
+                         std::error_code& error);
+  // The same for a caller that needs no reason.
   static bool SaveToFile(const std::wstring& path, rapidxml::xml_document<>* document, bool compact);
 
   // Appends <?xml version="1.0" encoding="utf-8" standalone="yes|no"?>.

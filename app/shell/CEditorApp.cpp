@@ -63,6 +63,8 @@ bool CEditorApp::OnInit() {
 int CEditorApp::OnExit() { return ExitInstance(); }
 
 bool CEditorApp::InitInstance(const std::vector<std::wstring>& files) {
+  // What earlier runs killed before their end left in the temporary folder.
+  TempFileManager::DeleteStaleTempFolders();
   HandInScreen();
   GetGlobalConfig().Load(TempFileManager::GetSettingPathName(false));
   if (!LoadLanguage()) return false;

@@ -11,6 +11,7 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/ResourceIds.h"
 #include "app/shell/ShowMessage.h"
+#include "base/StringConversions.h"
 #include "model/document/DocumentFiles.h"
 #include "model/document/support/TempFileManager.h"
 #include "platform/core/Paths.h"
@@ -23,19 +24,43 @@ namespace {
 constexpr unsigned kMindMapFormatFlags = (7 << 8) | (7 << 4);
 constexpr unsigned kMindMapSolution = 1;
 
-unsigned ReasonId(const wxString& path, DocumentLoadResult result) {
+// What of a damaged file could not be read.
+std::wstring DamageText(const DamageSpot& damage) {
+  switch (damage.kind) {
+    case DamageSpot::Kind::kContents:
+      return LoadResString(ResourceIds::kContentsDamaged);
+    case DamageSpot::Kind::kPart:
+      return FormatResString(ResourceIds::kPartDamaged, {damage.part});
+    case DamageSpot::Kind::kLine:
+      return FormatResString(ResourceIds::kLineDamaged, {std::to_wstring(damage.line)});
+    case DamageSpot::Kind::kUnknown:
+      break;
+  }
+  return LoadResString(ResourceIds::kFileDamaged);
+}
+
+std::wstring ReasonText(const wxString& path, DocumentLoadResult result, const DamageSpot& damage) {
   std::error_code error;
-  if (!std::filesystem::exists(Platform::PathFromWide(path.ToStdWstring()), error)) return ResourceIds::kFileMissing;
+  if (!std::filesystem::exists(Platform::PathFromWide(path.ToStdWstring()), error))
+    return LoadResString(ResourceIds::kFileMissing);
   switch (result) {
     case DocumentLoadResult::kUnreadable:
-      return ResourceIds::kFileUnreadable;
+      return LoadResString(ResourceIds::kFileUnreadable);
+    case DocumentLoadResult::kNoWorkFolder:
+      return LoadResString(ResourceIds::kNoWorkFolder);
     case DocumentLoadResult::kDamaged:
-      return ResourceIds::kFileDamaged;
+      return DamageText(damage);
     case DocumentLoadResult::kNewerDeclined:
-      return ResourceIds::kNewerDeclined;
+      return LoadResString(ResourceIds::kNewerDeclined);
     default:
-      return ResourceIds::kNotADocument;
+      return LoadResString(ResourceIds::kNotADocument);
   }
+}
+
+// The save failure message, with the system's reason where it gave one.
+std::wstring SaveFailureText(const std::wstring& path, const std::error_code& error) {
+  if (!error) return FormatResString(ResourceIds::kSaveFailed, {path});
+  return FormatResString(ResourceIds::kSaveFailedBecause, {path, UTF8ToWCS(error.message())});
 }
 
 // Shows the status bar's progress for the span of one open or save.
@@ -85,15 +110,16 @@ bool CEditorDoc::OnOpenDocument(const wxString& path) {
   CMainFrame* frame = CMainFrame::Get();
   if (!frame) return false;
   DocumentLoadResult result = DocumentLoadResult::kUnreadable;
+  DamageSpot damage;
   unsigned parseFlags = 0;
   {
     const StatusProgress progress(*frame);
     const DetachedView detached(*this);
-    result = DocumentFiles::Open(*this, path.ToStdWstring(), parseFlags);
+    result = DocumentFiles::Open(*this, path.ToStdWstring(), parseFlags, damage);
   }
   SetModified(false);
   if (result != DocumentLoadResult::kLoaded) {
-    ShowMessage(FormatResString(ResourceIds::kOpenFailed, {path.ToStdWstring(), LoadResString(ReasonId(path, result))}),
+    ShowMessage(FormatResString(ResourceIds::kOpenFailed, {path.ToStdWstring(), ReasonText(path, result, damage)}),
                 wxOK | wxICON_ERROR);
     return false;
   }
@@ -110,12 +136,13 @@ bool CEditorDoc::OnSaveDocument(const wxString& path) {
   if (!frame) return false;
   std::wstring target = path.ToStdWstring();
   bool saved = false;
+  std::error_code error;
   {
     const StatusProgress progress(*frame);
-    saved = DocumentFiles::Save(*this, target);
+    saved = DocumentFiles::Save(*this, target, error);
   }
   if (!saved) {
-    ShowMessage(FormatResString(ResourceIds::kSaveFailed, {target}), wxOK | wxICON_ERROR);
+    ShowMessage(SaveFailureText(target, error), wxOK | wxICON_ERROR);
     return false;
   }
   if (!m_nSaveCopy) TakeFileName(target);

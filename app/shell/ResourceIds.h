@@ -12,6 +12,7 @@ constexpr unsigned kOpenTitle = 61440;     // the file dialog's title when openi
 constexpr unsigned kSaveAsTitle = 61441;   // the file dialog's title when saving
 constexpr unsigned kOpenFailed = 61697;    // "%1" cannot be opened, "%2" the reason
 constexpr unsigned kSaveFailed = 61698;    // "%1" cannot be saved
+constexpr unsigned kSaveFailedBecause = 61769;  // "%1" cannot be saved, "%2" the system's reason
 constexpr unsigned kAskToSave = 61699;     // whether to save "%1" before it closes
 // The ribbon's first category and its panel of file commands; the command
 // buttons take the texts of their command ids.
@@ -23,5 +24,9 @@ constexpr unsigned kFileUnreadable = 61761;
 constexpr unsigned kNotADocument = 61762;
 constexpr unsigned kFileDamaged = 61763;
 constexpr unsigned kNewerDeclined = 61764;
+constexpr unsigned kPartDamaged = 61765;      // "%1" the package entry that cannot be read
+constexpr unsigned kContentsDamaged = 61766;  // the archive's list of entries cannot be read
+constexpr unsigned kLineDamaged = 61767;      // "%1" the line where the XML breaks off
+constexpr unsigned kNoWorkFolder = 61768;
 
 }  // namespace ResourceIds

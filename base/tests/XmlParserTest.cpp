@@ -1,11 +1,14 @@
 #include "base/XmlParser.h"
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include <gtest/gtest.h>
 
 #include "base/XmlPrinter.h"
+#include "platform/testing/FileSizeLimit.h"
 #include "platform/testing/TestFolder.h"
 
 namespace {
@@ -248,6 +251,62 @@ TEST_F(XmlParserTest, SaveToAnUncreatableFileFailsAndClearsTheDocument) {
   m_document->append_node(m_document->allocate_node(rapidxml::node_element, "S"));
   EXPECT_FALSE(XmlParser::SaveToFile(Wide(m_folder.Path() / "no" / "such" / "x.xml"), m_document.get(), true));
   EXPECT_EQ(m_document->first_node(), nullptr);
+}
+
+TEST_F(XmlParserTest, AFailedLoadTellsTheLineWhereTheTextStopsBeingXml) {
+  struct Case {
+    const char* text;
+    int line;
+  };
+  const Case cases[] = {
+      {"<Document>\n\t<Page Type=\"Page\">\n\t\t<Layer/>\n", 4},
+      {"<?xml version=\"1.0\"?>\n<Document>\n<Page a=\"1\" b=2></Page>\n</Document>\n", 3},
+      {"<Document><Page a></Page></Document>", 1},
+      {"<Document/>\n", 0},
+  };
+  for (const Case& c : cases) {
+    const auto path = m_folder.Write("cut.dgx", c.text);
+    int fileLine = -1;
+    const bool fileLoaded = XmlParser::LoadFile(Wide(path), m_document.get(), 0, fileLine);
+    EXPECT_EQ(fileLoaded, c.line == 0) << c.text;
+    EXPECT_EQ(fileLine, c.line) << c.text;
+    std::string text = c.text;
+    rapidxml::xml_document<> fromBuffer;
+    int bufferLine = -1;
+    XmlParser::LoadBuffer(text.data(), &fromBuffer, 0, bufferLine);
+    EXPECT_EQ(bufferLine, c.line) << c.text;
+  }
+  int line = -1;
+  EXPECT_FALSE(XmlParser::LoadFile(Wide(m_folder.Path() / "missing.dgx"), m_document.get(), 0, line));
+  EXPECT_EQ(line, 0);
+}
+
+TEST_F(XmlParserTest, AFailedSaveTellsTheCallerWhyAndPrintsNothing) {
+  m_folder.Write("plain-file", "not a folder");
+  struct Case {
+    const char* what;
+    std::filesystem::path path;
+    rlim_t sizeLimit;  // bytes a file may have; RLIM_INFINITY for no limit
+    std::errc reason;
+  };
+  const Case cases[] = {
+      {"a folder that is a file", m_folder.Path() / "plain-file" / "x.xml", RLIM_INFINITY, std::errc::not_a_directory},
+      {"no room for the text", m_folder.Path() / "x.xml", 8, std::errc::file_too_large},
+  };
+  for (const Case& c : cases) {
+    m_document->append_node(m_document->allocate_node(rapidxml::node_element, "Settings"));
+    std::error_code error;
+    testing::internal::CaptureStdout();
+    bool saved = true;
+    {
+      const FileSizeLimit limit(c.sizeLimit);
+      saved = XmlParser::SaveToFile(Wide(c.path), m_document.get(), false, error);
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << c.what;
+    EXPECT_FALSE(saved) << c.what;
+    EXPECT_EQ(error, c.reason) << c.what << ": " << error.message();
+    EXPECT_FALSE(std::filesystem::exists(c.path)) << c.what;
+  }
 }
 
 }  // namespace

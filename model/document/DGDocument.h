@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <rapidxml/rapidxml.hpp>
@@ -186,6 +187,8 @@ class DGDocument {
   // Writes the whole document as one XML file, with the preview picture of
   // the first page unless noPreview. False when the file cannot be written.
   bool SaveTo(const std::wstring& path, bool noPreview);
+  // The same, saying why when the file cannot be written.
+  bool SaveTo(const std::wstring& path, bool noPreview, std::error_code& error);
   // The same file's text.
   std::string PrintSingleFile(bool noPreview);
   // Writes the page at the index as a one-page document; false for an
@@ -204,6 +207,9 @@ class DGDocument {
   // when anything could not be written, and at once while another package
   // save runs.
   bool SaveToZEV(const std::wstring& path, bool noThumbnail);
+  // The same, saying why where the system gave a reason; error stays clear
+  // for a failure without one (a picture or the archive not written).
+  bool SaveToZEV(const std::wstring& path, bool noThumbnail, std::error_code& error);
   // The media file name under which a bitmap with the same pixels was
   // written during the running package save; empty when none (or null).
   static std::string ExistInSavedList(Gdiplus::Bitmap* bitmap);
@@ -220,6 +226,10 @@ class DGDocument {
   virtual DocumentLoadResult LoadXmlFile(const std::wstring& path, unsigned& parseFlags);
   // The same from its text, as a compressed file gives it.
   virtual DocumentLoadResult LoadXmlBuffer(std::string text, unsigned& parseFlags);
+  // The same three, saying for a damaged file what could not be read.
+  DocumentLoadResult LoadPackage(const std::wstring& path, unsigned& parseFlags, DamageSpot& damage);
+  DocumentLoadResult LoadXmlFile(const std::wstring& path, unsigned& parseFlags, DamageSpot& damage);
+  DocumentLoadResult LoadXmlBuffer(std::string text, unsigned& parseFlags, DamageSpot& damage);
 
   // The package save state, one for the whole program (a single user
   // interface thread runs every save): a package is being written; the next
@@ -270,7 +280,7 @@ class DGDocument {
   // The declaration, "Document" and "DocProps" with everything but the
   // pages; the org-chart fields only when wanted.
   rapidxml::xml_node<>* BuildFrame(rapidxml::xml_document<>& document, bool withOrgFields);
-  bool WriteTree(const std::wstring& path, rapidxml::xml_document<>& document);
+  bool WriteTree(const std::wstring& path, rapidxml::xml_document<>& document, std::error_code& error);
   void SaveStencilsTo(rapidxml::xml_node<>* parent) const;
   void SavePageNumberTo(rapidxml::xml_node<>* parent) const;
   // The single-file tree of the whole document.
@@ -278,11 +288,11 @@ class DGDocument {
 
   // The package parts, printed into the work folder; false when one could
   // not be written.
-  bool WritePackageParts(const std::wstring& folder, bool noThumbnail);
+  bool WritePackageParts(const std::wstring& folder, bool noThumbnail, std::error_code& error);
   void BuildPackageDocumentPart(rapidxml::xml_document<>& document);
   // Reads the parts of an extracted package; its media are in the folder.
   DocumentLoadResult ReadPackageParts(const std::wstring& folder, PackageParts& parts, int entries,
-                                      unsigned& parseFlags);
+                                      unsigned& parseFlags, DamageSpot& damage);
   // The document theme from "theme.xml", its fill pictures through the
   // theme's own relationship part.
   void ReadThemePart(const std::wstring& folder, PackageParts& parts, unsigned flags);

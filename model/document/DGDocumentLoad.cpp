@@ -2,7 +2,9 @@
 // XML file. Each loader first reads and checks what can fail (the file, its
 // XML, its root, its version) and only then changes the document, so a file
 // that fails leaves the document as it was.
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "base/XmlParser.h"
 #include "model/document/DGDocument.h"
@@ -20,6 +22,41 @@ const Version kIntegerScaleVersion(2, 0);
 // Files before format 4 keep their settings in the properties element
 // itself.
 constexpr unsigned kFirstPropsMajor = 4;
+
+// Enough of a file's start to hold the XML declaration, comments and the
+// root element's name.
+constexpr size_t kHeadSize = 4096;
+
+// True when the text begins as this program's single files do: after a
+// byte-order mark, the XML declaration and comments, with the root element
+// "Document". Tells a single file cut short or broken from another file
+// given the single file's extension.
+bool BeginsAsSingleFile(std::string_view text) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  constexpr std::string_view kRoot = "<Document";
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  for (;;) {
+    text.remove_prefix(std::min(text.find_first_not_of(" \t\r\n"), text.size()));
+    // The declaration, comments and a document type end with the first
+    // ">" after them; no root element has come yet.
+    if (!text.starts_with("<?") && !text.starts_with("<!")) break;
+    const std::string_view close = text.starts_with("<!--") ? "-->" : ">";
+    const size_t end = text.find(close);
+    if (end == std::string_view::npos) return false;
+    text.remove_prefix(end + close.size());
+  }
+  if (!text.starts_with(kRoot)) return false;
+  return text.size() == kRoot.size() ||
+         std::string_view(" \t\r\n/>").find(text[kRoot.size()]) != std::string_view::npos;
+}
+
+// The result for XML text that could not be parsed: damaged, from the
+// line on, when it began as a file of ours.
+DocumentLoadResult Unparsed(bool ours, int failedLine, DamageSpot& damage) {
+  if (!ours) return DocumentLoadResult::kNotADocument;
+  damage = {failedLine > 0 ? DamageSpot::Kind::kLine : DamageSpot::Kind::kUnknown, {}, failedLine};
+  return DocumentLoadResult::kDamaged;
+}
 
 bool IsNewerVersion(const Version& version) {
   Version ours;
@@ -81,16 +118,34 @@ void DGDocument::FinishLoad() {
 }
 
 DocumentLoadResult DGDocument::LoadXmlFile(const std::wstring& path, unsigned& parseFlags) {
+  DamageSpot ignored;  // the caller wants the outcome alone
+  return LoadXmlFile(path, parseFlags, ignored);
+}
+
+DocumentLoadResult DGDocument::LoadXmlFile(const std::wstring& path, unsigned& parseFlags, DamageSpot& damage) {
+  damage = {};
   if (!Platform::IsReadableFile(Platform::PathFromWide(path))) return DocumentLoadResult::kUnreadable;
   rapidxml::xml_document<> document;
-  if (!XmlParser::LoadFile(path, &document, 0)) return DocumentLoadResult::kNotADocument;
+  int failedLine = 0;
+  if (!XmlParser::LoadFile(path, &document, 0, failedLine))
+    return Unparsed(BeginsAsSingleFile(Platform::ReadFileStart(Platform::PathFromWide(path), kHeadSize)), failedLine,
+                    damage);
   return ReadSingleFile(document, parseFlags);
 }
 
 DocumentLoadResult DGDocument::LoadXmlBuffer(std::string text, unsigned& parseFlags) {
+  DamageSpot ignored;
+  return LoadXmlBuffer(std::move(text), parseFlags, ignored);
+}
+
+DocumentLoadResult DGDocument::LoadXmlBuffer(std::string text, unsigned& parseFlags, DamageSpot& damage) {
+  damage = {};
+  // The parser changes the text in place; its start is looked at first.
+  const bool ours = BeginsAsSingleFile(std::string_view(text).substr(0, kHeadSize));
   text.push_back('\0');
   rapidxml::xml_document<> document;
-  if (!XmlParser::LoadBuffer(text.data(), &document, 0)) return DocumentLoadResult::kNotADocument;
+  int failedLine = 0;
+  if (!XmlParser::LoadBuffer(text.data(), &document, 0, failedLine)) return Unparsed(ours, failedLine, damage);
   return ReadSingleFile(document, parseFlags);
 }
 

@@ -64,8 +64,8 @@ Node* StartPart(rapidxml::xml_document<>& document, const char* root) {
   return SectionXml::AppendElement(&document, root);
 }
 
-bool PrintPart(rapidxml::xml_document<>& document, const std::wstring& path) {
-  return XmlParser::SaveToFile(path, &document, false);
+bool PrintPart(rapidxml::xml_document<>& document, const std::wstring& path, std::error_code& error) {
+  return XmlParser::SaveToFile(path, &document, false, error);
 }
 
 // The pixels of a bitmap as 32-bit ARGB rows; false when they cannot be read.
@@ -111,6 +111,12 @@ bool ZipParts(const std::wstring& folder, const std::wstring& archivePath, bool 
 }  // namespace
 
 bool DGDocument::SaveToZEV(const std::wstring& path, bool noThumbnail) {
+  std::error_code ignored;  // the caller wants the outcome alone
+  return SaveToZEV(path, noThumbnail, ignored);
+}
+
+bool DGDocument::SaveToZEV(const std::wstring& path, bool noThumbnail, std::error_code& error) {
+  error.clear();
   // A save that starts while another runs would reset the running one's
   // state under it: it is refused, and the running save goes on unharmed.
   if (m_bSaveZEV) return false;
@@ -122,15 +128,14 @@ bool DGDocument::SaveToZEV(const std::wstring& path, bool noThumbnail) {
   {
     const SaveStateScope state(folder.Path() + L"media/");
     const std::wstring archivePath = folder.Path() + L"package.dgdx";
-    if (!WritePackageParts(folder.Path(), noThumbnail) || m_bSaveFailed ||
+    if (!WritePackageParts(folder.Path(), noThumbnail, error) || m_bSaveFailed ||
         !ZipParts(folder.Path(), archivePath, !noThumbnail) || !ReadWhole(Platform::PathFromWide(archivePath), package))
       return false;
   }
-  std::error_code error;
   return Platform::ReplaceFileContent(Platform::PathFromWide(path), package, error);
 }
 
-bool DGDocument::WritePackageParts(const std::wstring& folder, bool noThumbnail) {
+bool DGDocument::WritePackageParts(const std::wstring& folder, bool noThumbnail, std::error_code& error) {
   int number = 1;
   for (DGPage* page : m_vecPages) {
     if (!page) continue;
@@ -140,8 +145,8 @@ bool DGDocument::WritePackageParts(const std::wstring& folder, bool noThumbnail)
     page->SaveTo(StartPart(part, "Page"), 0);
     m_pRelsNode = nullptr;
     const std::wstring n = std::to_wstring(number++);
-    if (!PrintPart(part, folder + L"pages/page" + n + L".xml") ||
-        !PrintPart(relations, folder + L"rels/page" + n + L"_rels.xml"))
+    if (!PrintPart(part, folder + L"pages/page" + n + L".xml", error) ||
+        !PrintPart(relations, folder + L"rels/page" + n + L"_rels.xml", error))
       return false;
   }
   rapidxml::xml_document<> documentPart;
@@ -154,8 +159,9 @@ bool DGDocument::WritePackageParts(const std::wstring& folder, bool noThumbnail)
   m_theme.SaveTo(StartPart(themePart, "Themes"));
   const bool themeHasMedia = m_pRelsNode && m_pRelsNode->first_node();
   m_pRelsNode = nullptr;
-  if (!PrintPart(documentPart, folder + L"document.xml") || !PrintPart(themePart, folder + L"theme.xml") ||
-      (themeHasMedia && !PrintPart(themeRelations, folder + L"rels/theme_rels.xml")))
+  if (!PrintPart(documentPart, folder + L"document.xml", error) ||
+      !PrintPart(themePart, folder + L"theme.xml", error) ||
+      (themeHasMedia && !PrintPart(themeRelations, folder + L"rels/theme_rels.xml", error)))
     return false;
   // A page that cannot be rendered has no thumbnail; the document is whole
   // without one.

@@ -11,11 +11,14 @@
 #include "base/StringConversions.h"
 #include "base/XmlParser.h"
 #include "model/document/DGDocument.h"
+#include "model/document/archive/ZipFormat.h"
 #include "model/document/archive/ZipLimits.h"
 #include "model/document/archive/ZipReader.h"
 #include "model/document/package/PackageFolder.h"
 #include "model/document/package/PackageParts.h"
 #include "model/formula/sheet/SectionXml.h"
+#include "platform/core/Files.h"
+#include "platform/core/Paths.h"
 
 namespace {
 
@@ -26,10 +29,38 @@ using Node = rapidxml::xml_node<>;
 // entries must not add up to more than one may be.
 constexpr uint64_t kMaxPackageSize = kMaxInflatedSize;
 
+// The part every package has and its writer writes first.
+constexpr std::string_view kDocumentPart = "document.xml";
+
+std::wstring DocumentPartName() { return {kDocumentPart.begin(), kDocumentPart.end()}; }
+
 struct Extraction {
   DocumentLoadResult result = DocumentLoadResult::kLoaded;
   int entries = 0;
 };
+
+// True when the file begins as this program's packages do: with the ZIP
+// header of their first entry, "document.xml", or with a ZIP header cut
+// too short to name its entry. Tells a package cut short from another
+// file given the package's extension.
+bool BeginsAsPackage(const std::wstring& path) {
+  const std::string head =
+      Platform::ReadFileStart(Platform::PathFromWide(path), ZipFormat::kLocalHeaderSize + kDocumentPart.size());
+  ZipFormat::ByteReader reader(head);
+  if (reader.U32() != ZipFormat::kLocalHeaderSignature) return false;
+  reader.Skip(22);  // versions, flags, method, time, date, CRC-32 and sizes
+  const uint16_t nameLength = reader.U16();
+  reader.Skip(2);  // the extra field's length
+  if (!reader.Failed() && nameLength != kDocumentPart.size()) return false;
+  const std::string_view name = reader.Bytes(kDocumentPart.size());
+  return reader.Failed() || name == kDocumentPart;
+}
+
+// A damaged entry: the load fails, naming it.
+Extraction DamagedEntry(const ZipEntry& entry, int index, DamageSpot& damage) {
+  damage = {DamageSpot::Kind::kPart, entry.name, 0};
+  return {DocumentLoadResult::kDamaged, index};
+}
 
 // True for the failures of an entry's own name: a name that would lead
 // outside the work folder, or that is no file name here. Such an entry is
@@ -48,17 +79,27 @@ int ExtractEntry(ZipArchive& archive, int index, const std::wstring& name, const
 }
 
 // Every entry extracted; damaged data fails the whole load rather than open
-// a document with parts silently missing.
-Extraction ExtractAll(ZipArchive& archive, const std::wstring& folder, PackageParts& parts) {
+// a document with parts silently missing, and so does a work folder that
+// cannot take an entry.
+Extraction ExtractAll(ZipArchive& archive, const std::wstring& folder, PackageParts& parts, DamageSpot& damage) {
   Extraction extraction;
   uint64_t total = 0;
   ZipEntry entry;
-  for (int index = 0; ZipReader::GetItem(index, entry, &archive) == ZR_OK; ++index) {
+  int index = 0;
+  int found = ZR_OK;
+  for (; (found = ZipReader::GetItem(index, entry, &archive)) == ZR_OK; ++index) {
     total += entry.uncompressedSize;
-    if (total > kMaxPackageSize) return {DocumentLoadResult::kDamaged, index};
+    if (total > kMaxPackageSize) return DamagedEntry(entry, index, damage);
     const int result = ExtractEntry(archive, index, entry.name, folder, parts);
-    if (result != ZR_OK && !IsNameFailure(result)) return {DocumentLoadResult::kDamaged, index};
+    if (result == ZR_WRITE_FAILED) return {DocumentLoadResult::kNoWorkFolder, index};
+    if (result != ZR_OK && !IsNameFailure(result)) return DamagedEntry(entry, index, damage);
     extraction.entries = index + 1;
+  }
+  // Past the last entry the reader answers that there is none; any other
+  // answer is an entry record that cannot be read.
+  if (found != ZR_BAD_ARGUMENT) {
+    damage.kind = DamageSpot::Kind::kContents;
+    return {DocumentLoadResult::kDamaged, index};
   }
   return extraction;
 }
@@ -116,27 +157,40 @@ class RelationsScope {
 }  // namespace
 
 DocumentLoadResult DGDocument::LoadPackage(const std::wstring& path, unsigned& parseFlags) {
+  DamageSpot ignored;  // the caller wants the outcome alone
+  return LoadPackage(path, parseFlags, ignored);
+}
+
+DocumentLoadResult DGDocument::LoadPackage(const std::wstring& path, unsigned& parseFlags, DamageSpot& damage) {
+  damage = {};
   const PackageFolder folder;
-  if (!folder.IsMade()) return DocumentLoadResult::kUnreadable;
+  if (!folder.IsMade()) return DocumentLoadResult::kNoWorkFolder;
   std::unique_ptr<ZipArchive> archive = ZipReader::Open(path);
   if (!archive) {
-    return ZipReader::LastResult() == ZR_OPEN_FAILED ? DocumentLoadResult::kUnreadable
-                                                     : DocumentLoadResult::kNotADocument;
+    if (ZipReader::LastResult() == ZR_OPEN_FAILED) return DocumentLoadResult::kUnreadable;
+    if (!BeginsAsPackage(path)) return DocumentLoadResult::kNotADocument;
+    damage.kind = DamageSpot::Kind::kContents;
+    return DocumentLoadResult::kDamaged;
   }
   PackageParts parts;
-  const Extraction extraction = ExtractAll(*archive, folder.Path(), parts);
+  const Extraction extraction = ExtractAll(*archive, folder.Path(), parts, damage);
   ZipReader::Close(archive);
   if (extraction.result != DocumentLoadResult::kLoaded) return extraction.result;
-  return ReadPackageParts(folder.Path(), parts, extraction.entries, parseFlags);
+  return ReadPackageParts(folder.Path(), parts, extraction.entries, parseFlags, damage);
 }
 
 DocumentLoadResult DGDocument::ReadPackageParts(const std::wstring& folder, PackageParts& parts, int entries,
-                                                unsigned& parseFlags) {
-  ZipText documentText = parts.Take(L"document.xml");
+                                                unsigned& parseFlags, DamageSpot& damage) {
+  ZipText documentText = parts.Take(DocumentPartName());
+  // An archive without the document part is no package of ours; one whose
+  // document part cannot be read is.
+  if (!documentText.bytes) return DocumentLoadResult::kNotADocument;
   rapidxml::xml_document<> documentPart;
-  if (!ParsePart(documentText, documentPart)) return DocumentLoadResult::kNotADocument;
-  const Node* root = SectionXml::FirstElement(documentPart);
-  if (!root) return DocumentLoadResult::kNotADocument;
+  const Node* root = ParsePart(documentText, documentPart) ? SectionXml::FirstElement(documentPart) : nullptr;
+  if (!root) {
+    damage = {DamageSpot::Kind::kPart, DocumentPartName(), 0};
+    return DocumentLoadResult::kDamaged;
+  }
   const unsigned flags = ApplyRootAttributes(*root, FileVersion(*root));
   parseFlags = flags;
   m_docConfig.Parse(SectionXml::First(*root, "DocConfig"), flags);

@@ -1,6 +1,5 @@
 // The single-file document: one XML tree built in memory, then printed to
 // the file in one pass.
-#include <iostream>
 #include <system_error>
 
 #include "base/StringConversions.h"
@@ -52,13 +51,10 @@ void DGDocument::SavePageNumberTo(Node* parent) const {
   SectionXml::AddAttribute(numbering, "Position", std::to_string(m_nPageNumberPos));
 }
 
-bool DGDocument::WriteTree(const std::wstring& path, rapidxml::xml_document<>& document) {
+bool DGDocument::WriteTree(const std::wstring& path, rapidxml::xml_document<>& document, std::error_code& error) {
   // The new file replaces the old one whole, so a failed write never costs
   // the user the document that was there.
-  std::error_code error;
-  if (Platform::ReplaceFileContent(Platform::PathFromWide(path), PrintXml(document, false), error)) return true;
-  std::cout << error.message() << '\n';
-  return false;
+  return Platform::ReplaceFileContent(Platform::PathFromWide(path), PrintXml(document, false), error);
 }
 
 void DGDocument::BuildSingleFile(rapidxml::xml_document<>& document, bool noPreview) {
@@ -70,9 +66,14 @@ void DGDocument::BuildSingleFile(rapidxml::xml_document<>& document, bool noPrev
 }
 
 bool DGDocument::SaveTo(const std::wstring& path, bool noPreview) {
+  std::error_code ignored;  // the caller wants the outcome alone
+  return SaveTo(path, noPreview, ignored);
+}
+
+bool DGDocument::SaveTo(const std::wstring& path, bool noPreview, std::error_code& error) {
   rapidxml::xml_document<> document;
   BuildSingleFile(document, noPreview);
-  return WriteTree(path, document);
+  return WriteTree(path, document, error);
 }
 
 std::string DGDocument::PrintSingleFile(bool noPreview) {
@@ -88,5 +89,6 @@ bool DGDocument::SavePageAsDoc(const std::wstring& path, int index) {
   Node* root = BuildFrame(document, false);
   AppendPageElement(root, *page);
   SavePreviewImgToXml(root, index);
-  return WriteTree(path, document);
+  std::error_code ignored;  // the caller wants the outcome alone
+  return WriteTree(path, document, ignored);
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 #include <system_error>
 
 #include "model/document/archive/CGZip.h"
@@ -27,13 +28,21 @@ bool EndsWith(const std::wstring& path, std::wstring_view ending) {
 // The Visio forms, which are saved as packages of the same name.
 bool IsVisioDrawing(const std::wstring& path) { return EndsWith(path, L".vdx") || EndsWith(path, L".vsdx"); }
 
-DocumentLoadResult OpenCompressed(DGDocument& document, const std::wstring& path, unsigned& parseFlags) {
+// True when the file begins with the gzip magic bytes: a compressed file
+// that cannot be inflated is damaged, any other file is no document.
+bool BeginsAsGzip(const std::wstring& path) {
+  constexpr std::string_view kMagic = "\x1F\x8B";
+  return Platform::ReadFileStart(Platform::PathFromWide(path), kMagic.size()) == kMagic;
+}
+
+DocumentLoadResult OpenCompressed(DGDocument& document, const std::wstring& path, unsigned& parseFlags,
+                                  DamageSpot& damage) {
   zlib::CGZip file;
   if (!file.Open(path, zlib::CGZip::modeRead)) return DocumentLoadResult::kUnreadable;
   std::string text;
-  if (!file.ReadAll(text)) return DocumentLoadResult::kNotADocument;
+  if (!file.ReadAll(text)) return BeginsAsGzip(path) ? DocumentLoadResult::kDamaged : DocumentLoadResult::kNotADocument;
   file.Close();
-  return document.LoadXmlBuffer(std::move(text), parseFlags);
+  return document.LoadXmlBuffer(std::move(text), parseFlags, damage);
 }
 
 // The import tells only success, so a file that cannot be opened at all is
@@ -44,7 +53,7 @@ DocumentLoadResult OpenDrawingXml(DGDocument& document, const std::wstring& path
 }
 
 // The single file's text gzipped through a scratch file, then put in place.
-bool SaveCompressed(DGDocument& document, const std::wstring& path) {
+bool SaveCompressed(DGDocument& document, const std::wstring& path, std::error_code& error) {
   const std::string text = document.PrintSingleFile(false);
   const std::wstring scratch = TempFileManager::GetTmpFileName(L"~dgdx");
   if (scratch.empty()) return false;
@@ -53,8 +62,8 @@ bool SaveCompressed(DGDocument& document, const std::wstring& path) {
   written = file.Close() && written;
   const std::optional<std::string> compressed = Platform::ReadFileContent(Platform::PathFromWide(scratch));
   written = written && compressed.has_value();
-  std::error_code error;
-  std::filesystem::remove(Platform::PathFromWide(scratch), error);
+  std::error_code ignored;  // a scratch file left over goes with the program's others
+  std::filesystem::remove(Platform::PathFromWide(scratch), ignored);
   return written && Platform::ReplaceFileContent(Platform::PathFromWide(path), *compressed, error);
 }
 
@@ -70,19 +79,25 @@ Form FormOf(const std::wstring& path) {
 }
 
 DocumentLoadResult Open(DGDocument& document, const std::wstring& path, unsigned& parseFlags) {
+  DamageSpot ignored;  // the caller wants the outcome alone
+  return Open(document, path, parseFlags, ignored);
+}
+
+DocumentLoadResult Open(DGDocument& document, const std::wstring& path, unsigned& parseFlags, DamageSpot& damage) {
+  damage = {};
   DocumentLoadResult result = DocumentLoadResult::kNotADocument;
   switch (FormOf(path)) {
     case Form::kPackage:
-      result = document.LoadPackage(path, parseFlags);
+      result = document.LoadPackage(path, parseFlags, damage);
       break;
     case Form::kCompressed:
-      result = OpenCompressed(document, path, parseFlags);
+      result = OpenCompressed(document, path, parseFlags, damage);
       break;
     case Form::kSingleFile:
-      result = document.LoadXmlFile(path, parseFlags);
+      result = document.LoadXmlFile(path, parseFlags, damage);
       break;
     case Form::kSingleFileTwin:
-      result = document.LoadXmlFile(path.substr(0, path.size() - 4) + L".dgx", parseFlags);
+      result = document.LoadXmlFile(path.substr(0, path.size() - 4) + L".dgx", parseFlags, damage);
       break;
     case Form::kDrawingXml:
       result = OpenDrawingXml(document, path);
@@ -95,17 +110,26 @@ DocumentLoadResult Open(DGDocument& document, const std::wstring& path, unsigned
 }
 
 bool Save(DGDocument& document, std::wstring& path) {
+  std::error_code ignored;  // the caller wants the outcome alone
+  return Save(document, path, ignored);
+}
+
+bool Save(DGDocument& document, std::wstring& path, std::error_code& error) {
+  error.clear();
   if (IsVisioDrawing(path)) path = path.substr(0, path.rfind(L'.')) + kPackageExtension;
+  // What a save killed before its end left behind would pile up otherwise.
+  TempFileManager::DeleteStaleTempFolders();
+  Platform::RemoveStaleScratchFiles(Platform::PathFromWide(path));
   bool saved = false;
   switch (FormOf(path)) {
     case Form::kPackage:
-      saved = document.SaveToZEV(path, false);
+      saved = document.SaveToZEV(path, false, error);
       break;
     case Form::kCompressed:
-      saved = SaveCompressed(document, path);
+      saved = SaveCompressed(document, path, error);
       break;
     default:
-      saved = document.SaveTo(path, false);
+      saved = document.SaveTo(path, false, error);
       break;
   }
   if (saved) document.SetModified(false);

@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/core/ProcessMark.h"
+
 namespace Platform {
 
 bool IsReadableFile(const std::filesystem::path& path) {
@@ -42,6 +44,12 @@ std::filesystem::path CreateUniqueFile(const std::filesystem::path& folder, std:
 
 namespace {
 
+// The six characters mkstemp puts in place of its "XXXXXX".
+constexpr size_t kUniqueLength = 6;
+
+// "." + the file's name + ".": every scratch file of the file begins so.
+std::string ScratchPrefix(const std::filesystem::path& path) { return "." + path.filename().native() + "."; }
+
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd, bytes.data(), bytes.size());
@@ -67,7 +75,7 @@ mode_t ModeFor(const std::filesystem::path& path) {
 
 bool ReplaceFileContent(const std::filesystem::path& path, std::string_view bytes, std::error_code& error) {
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-  std::string scratch = (folder / ("." + path.filename().native() + ".XXXXXX")).native();
+  std::string scratch = (folder / (ScratchPrefix(path) + OwnProcessMark() + ".XXXXXX")).native();
   const int fd = ::mkstemp(scratch.data());
   if (fd < 0) {
     error.assign(errno, std::generic_category());
@@ -90,6 +98,43 @@ bool ReplaceFileContent(const std::filesystem::path& path, std::string_view byte
   }
   error.clear();
   return true;
+}
+
+void RemoveStaleScratchFiles(const std::filesystem::path& path) {
+  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+  const std::string stem = ScratchPrefix(path);
+  std::error_code error;  // a folder that cannot be listed has nothing to remove
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().native();
+    if (!name.starts_with(stem) || name.size() < stem.size() + kUniqueLength + 1) continue;
+    const size_t markEnd = name.size() - kUniqueLength - 1;
+    if (name[markEnd] != '.') continue;
+    const std::string_view mark = std::string_view(name).substr(stem.size(), markEnd - stem.size());
+    // A link or folder of that name was never made here.
+    if (OwnerOfMark(mark) == MarkOwner::kGone && entry.is_regular_file(error) && !entry.is_symlink(error))
+      std::filesystem::remove(entry.path(), error);
+  }
+}
+
+std::string ReadFileStart(const std::filesystem::path& path, size_t count) {
+  // A stream reading a folder throws from inside the library, and one on a
+  // pipe waits for a writer: only a regular file is read.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return {};
+  std::string start(count, '\0');
+  size_t filled = 0;
+  struct stat info;
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+    while (filled < count) {
+      const ssize_t got = ::read(fd, start.data() + filled, count - filled);
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) break;
+      filled += static_cast<size_t>(got);
+    }
+  }
+  ::close(fd);
+  start.resize(filled);
+  return start;
 }
 
 std::optional<std::string> ReadFileContent(const std::filesystem::path& path) {

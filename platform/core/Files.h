@@ -1,6 +1,7 @@
 #pragma once
 // File calls that std::filesystem does not offer: opening a file to learn that
-// it can be read, and creating a file only when its name is free.
+// it can be read, creating a file only when its name is free, replacing a
+// file's content in one step and finding the scratch files of that step.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -26,11 +27,21 @@ std::filesystem::path CreateUniqueFile(const std::filesystem::path& folder, std:
 // it, reach the disk, and that file is renamed over the old one, so a crash
 // leaves either the old file or the new one, never a part. A file that
 // existed keeps its permissions. On failure nothing of the old file changed,
-// no scratch file is left, and error says why.
+// no scratch file is left, and error says why. The scratch file is named
+// "." + the file's name + "." + this process's mark (ProcessMark.h) + "."
+// and six characters, so that one left by a killed process can be found.
 bool ReplaceFileContent(const std::filesystem::path& path, std::string_view bytes, std::error_code& error);
+
+// Deletes the scratch files that ReplaceFileContent of processes no longer
+// running left beside the file; those of running processes stay.
+void RemoveStaleScratchFiles(const std::filesystem::path& path);
 
 // The whole content of a regular file; nothing for a folder, a device or a
 // file that cannot be read to its end.
 std::optional<std::string> ReadFileContent(const std::filesystem::path& path);
+
+// The first count bytes of a file, for telling its kind; fewer for a
+// shorter file, none for one that cannot be read.
+std::string ReadFileStart(const std::filesystem::path& path, size_t count);
 
 }  // namespace Platform

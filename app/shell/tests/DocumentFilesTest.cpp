@@ -16,6 +16,8 @@
 #include "app/testing/EventPump.h"
 #include "model/document/page/DGPage.h"
 #include "platform/core/Paths.h"
+#include "platform/core/ProcessMark.h"
+#include "platform/testing/FileSizeLimit.h"
 
 namespace {
 
@@ -178,7 +180,9 @@ TEST_P(BadInputTest, TheMessageNamesTheFileAndTheReasonAndTheProgramStaysUp) {
   EXPECT_EQ(App().OpenDocumentFile(path.wstring()), nullptr);
   ASSERT_EQ(answers.messages.size(), 1u);
   EXPECT_EQ(answers.messages[0], L"Cannot open \"" + path.wstring() + L"\": " + bad.reason + L".");
+  EXPECT_EQ(answers.titles[0], L"Quillo");
   ASSERT_NE(CMainFrame::Get(), nullptr);
+  EXPECT_EQ(answers.parents[0], CMainFrame::Get());
   EXPECT_EQ(DocumentWindows(), 1u);
   EXPECT_EQ(ActiveDocument(), fresh);
   EXPECT_EQ(fresh->GetFilename(), freshName);
@@ -198,13 +202,16 @@ TEST_P(BadInputTest, OnTheCommandLineItLeavesTheProgramRunningWithoutADocument) 
   EXPECT_EQ(ActiveDocument(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, BadInputTest,
-    ::testing::Values(BadFile{"missing.dgdx", nullptr, L"the file does not exist"},
-                      BadFile{"plain-text.dgdx", "just some words", L"it is not a Quillo document"},
-                      BadFile{"notes.txt", "<Document/>", L"it is not a Quillo document"},
-                      BadFile{"broken.dgx", "<Document><Pages>", L"it is not a Quillo document"},
-                      BadFile{"truncated.dgdx", "PK\x03\x04\x14\x00\x00\x00\x08\x00", L"it is not a Quillo document"}));
+INSTANTIATE_TEST_SUITE_P(Files, BadInputTest,
+                         ::testing::Values(BadFile{"missing.dgdx", nullptr, L"the file does not exist"},
+                                           BadFile{"plain-text.dgdx", "just some words",
+                                                   L"it is not a Quillo document"},
+                                           BadFile{"notes.txt", "<Document/>", L"it is not a Quillo document"},
+                                           BadFile{"text.dgx", "just some words", L"it is not a Quillo document"},
+                                           BadFile{"broken.dgx", "<Document>\n<Pages>",
+                                                   L"the file is damaged: its text cannot be read from line 2 on"},
+                                           BadFile{"truncated.dgdx", "PK\x03\x04\x14\x00\x00\x00\x08\x00",
+                                                   L"the file is damaged: its list of contents cannot be read"}));
 
 TEST_F(DocumentFilesTest, APackageWithADamagedEntryIsReportedAsDamaged) {
   const fs::path path = WritePackage("damaged.dgdx");
@@ -215,7 +222,51 @@ TEST_F(DocumentFilesTest, APackageWithADamagedEntryIsReportedAsDamaged) {
   ASSERT_TRUE(Start());
   EXPECT_EQ(App().OpenDocumentFile(path.wstring()), nullptr);
   ASSERT_EQ(answers.messages.size(), 1u);
-  EXPECT_EQ(answers.messages[0], L"Cannot open \"" + path.wstring() + L"\": the file is damaged.");
+  EXPECT_EQ(answers.messages[0],
+            L"Cannot open \"" + path.wstring() + L"\": the file is damaged: its part \"document.xml\" cannot be read.");
+}
+
+TEST_F(DocumentFilesTest, APackageOpenedWithoutRoomForItsWorkFolderIsNotCalledDamaged) {
+  const fs::path path = WritePackage("drawing.dgdx");
+  ASSERT_TRUE(Start());
+  // No folder can be made below a file, whoever runs the test.
+  setenv("TMPDIR", folder.Write("plain-file", "not a folder").c_str(), 1);
+  EXPECT_EQ(App().OpenDocumentFile(path.wstring()), nullptr);
+  setenv("TMPDIR", (folder.Path() / "tmp").c_str(), 1);
+  ASSERT_EQ(answers.messages.size(), 1u);
+  EXPECT_EQ(answers.messages[0],
+            L"Cannot open \"" + path.wstring() + L"\": no work folder can be made for it in the temporary folder.");
+}
+
+TEST_F(DocumentFilesTest, AFailedSaveNamesTheSystemsReasonAndPrintsNothing) {
+  ASSERT_TRUE(Start());
+  CEditorDoc& document = *ActiveDocument();
+  document.Modify(true);
+  const fs::path target = folder.Path() / "drawing.dgdx";
+  testing::internal::CaptureStdout();
+  bool saved = true;
+  {
+    // Writes past a few bytes fail, as on a full disk.
+    const FileSizeLimit full(64);
+    saved = document.OnSaveDocument(target.string());
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_FALSE(saved);
+  ASSERT_EQ(answers.messages.size(), 1u);
+  EXPECT_EQ(answers.messages[0],
+            L"Cannot save \"" + target.wstring() + L"\": File too large. The file on disk was left as it was.");
+  EXPECT_EQ(answers.titles[0], L"Quillo");
+  EXPECT_EQ(answers.parents[0], CMainFrame::Get());
+  EXPECT_TRUE(document.IsModified());
+}
+
+TEST_F(DocumentFilesTest, StartingRemovesWhatKilledRunsLeftInTheTemporaryFolder) {
+  const fs::path gone = folder.Write("tmp/quillo/temp/999999999-1/_20260703130509 42/document.xml", "<Document/>");
+  const fs::path own =
+      folder.Write("tmp/quillo/temp/" + Platform::OwnProcessMark() + "/_20260703130509 42/document.xml", "<Document/>");
+  ASSERT_TRUE(Start());
+  EXPECT_FALSE(fs::exists(gone.parent_path().parent_path()));
+  EXPECT_TRUE(fs::exists(own));
 }
 
 TEST_F(DocumentFilesTest, AFolderWithADocumentNameIsReportedAsUnreadable) {

@@ -19,6 +19,8 @@ wxApp* QuilloGuiTest::CreateTestApplication() { return new CEditorApp; }
 int DialogAnswers::Enter(wxDialog* dialog) {
   if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) {
     messages.push_back(box->GetMessage().ToStdWstring());
+    titles.push_back(box->GetCaption().ToStdWstring());
+    parents.push_back(dialog->GetParent());
     return messageAnswer;
   }
   if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {

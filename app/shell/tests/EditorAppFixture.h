@@ -26,8 +26,11 @@ class DialogAnswers : public wxModalDialogHook {
   int messageAnswer = wxID_CANCEL;
   // The path a file dialog answers with; empty cancels it.
   wxString filePath;
-  // The texts of the message boxes shown, in order.
+  // The texts of the message boxes shown, in order, with their titles and
+  // the windows they were shown over.
   std::vector<std::wstring> messages;
+  std::vector<std::wstring> titles;
+  std::vector<wxWindow*> parents;
   // The file names that file dialogs proposed, in order.
   std::vector<wxString> proposedNames;
   // The filters and the chosen filter of the last file dialog.

@@ -148,12 +148,16 @@ int ExtractFile(ZipReadState& state, const ZipEntry& entry, const fs::path& path
   fs::create_directories(path.parent_path(), error);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (!out) return ZR_OPEN_FAILED;
-  const Sink toFile = [&out](const char* bytes, size_t count) {
-    return static_cast<bool>(out.write(bytes, static_cast<std::streamsize>(count)));
+  // A file that cannot be written is no fault of the archive: the caller
+  // must be able to tell a full disk from damaged data.
+  bool unwritten = false;
+  const Sink toFile = [&out, &unwritten](const char* bytes, size_t count) {
+    unwritten = !out.write(bytes, static_cast<std::streamsize>(count));
+    return !unwritten;
   };
   int result = EntryStream(state, toFile).Run();
   out.close();
-  if (result == ZR_OK && !out) result = ZR_EXTRACT_FAILED;
+  if (unwritten || (result == ZR_OK && !out)) result = ZR_WRITE_FAILED;
   if (result != ZR_OK) {
     fs::remove(path, error);  // a partial file must not pass for the entry
     return result;

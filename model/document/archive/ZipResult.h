@@ -6,7 +6,8 @@
 enum ZipResult : int {
   ZR_OK = 0,
   ZR_OPEN_FAILED = 0x200,       // archive, destination or source file cannot be opened or created
-  ZR_EXTRACT_FAILED = 0x400,    // reading, inflating, deflating or writing failed, or data is truncated
+  ZR_WRITE_FAILED = 0x300,      // the destination file cannot be written whole: no room left, an I/O error
+  ZR_EXTRACT_FAILED = 0x400,    // reading, inflating, deflating or writing an archive failed, or data is truncated
   ZR_HEADER_MISMATCH = 0x700,   // local header and central record disagree, or the method is unknown
   ZR_LOCAL_UNREADABLE = 0x800,  // the entry's local extra field cannot be read
   ZR_CRC_MISMATCH = 0x900,      // the data delivered does not have the stored CRC-32

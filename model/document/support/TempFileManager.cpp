@@ -10,6 +10,7 @@
 #include "platform/core/Folders.h"
 #include "platform/core/LocalTime.h"
 #include "platform/core/Paths.h"
+#include "platform/core/ProcessMark.h"
 
 namespace fs = std::filesystem;
 
@@ -38,9 +39,12 @@ std::wstring Widen(const char* text) { return Platform::WideFromPath(fs::path(te
 
 std::wstring WithSeparator(const fs::path& folder) { return Platform::WideFromPath(folder) + L"/"; }
 
-// The program's temporary folder, both levels created on demand.
+// The folder that holds the temporary folders of every running process.
+fs::path SharedTempDir() { return Platform::TempFolder() / "quillo" / "temp"; }
+
+// This process's temporary folder, every level created on demand.
 fs::path TempDir() {
-  const fs::path folder = Platform::TempFolder() / "quillo" / "temp";
+  const fs::path folder = SharedTempDir() / Platform::OwnProcessMark();
   std::error_code ignored;  // a folder that cannot be made shows when it is used
   fs::create_directories(folder, ignored);
   return folder;
@@ -135,6 +139,16 @@ void TempFileManager::DeleteAllTmpFiles() {
   std::error_code ignored;  // a file already gone, or held open elsewhere, is simply left
   for (const std::wstring& file : tempFiles) fs::remove(Platform::PathFromWide(file), ignored);
   tempFiles.clear();
+}
+
+void TempFileManager::DeleteStaleTempFolders() {
+  std::error_code error;  // a folder that cannot be listed has nothing to delete
+  for (const auto& entry : fs::directory_iterator(SharedTempDir(), error)) {
+    // A link is never followed into: only a real folder was made here.
+    if (entry.is_symlink(error) || !entry.is_directory(error)) continue;
+    if (Platform::OwnerOfMark(entry.path().filename().native()) == Platform::MarkOwner::kGone)
+      DeleteFolder(Platform::WideFromPath(entry.path()));
+  }
 }
 
 std::wstring TempFileManager::GetUserDirName() { return UserDir(""); }

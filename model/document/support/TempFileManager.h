@@ -1,6 +1,8 @@
 #pragma once
 // Names every folder and scratch file the system keeps outside a document:
-// the program's temporary folder with unique file and folder names in it, the
+// the program's temporary folder with unique file and folder names in it
+// (one folder per running process, named by its mark, so that what a killed
+// process left there can be told from what a running one uses), the
 // per-user folder under the user's documents ("Auto Save", "Config", "Export
 // Files"), the shipped configuration folder beside the program and the
 // well-known files in them. Folders are created silently; folder results end
@@ -23,6 +25,10 @@ class TempFileManager {
   // prefix + time stamp, without folder or uniqueness test.
   static std::wstring CreateTempFileName(const std::wstring& prefix);
   static void DeleteAllTmpFiles();
+  // Deletes the temporary folders of processes no longer running, with the
+  // work folders and files in them; those of running processes, and
+  // anything not named by a process mark, stay.
+  static void DeleteStaleTempFolders();
 
   static std::wstring GetUserDirName();
   static std::wstring GetAutoSaveDirName();

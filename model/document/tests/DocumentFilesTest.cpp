@@ -3,9 +3,13 @@
 // after a save or open.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "model/document/DocumentFiles.h"
 #include "model/document/archive/CGZip.h"
 #include "model/document/tests/DocumentFileTestSupport.h"
+#include "platform/core/ProcessMark.h"
+#include "platform/testing/FileSizeLimit.h"
 
 namespace {
 
@@ -100,6 +104,104 @@ TEST(DocumentFiles, AFailedSaveLeavesTheDocumentModified) {
     std::wstring path = (folder.Path() / name).wstring();
     EXPECT_FALSE(DocumentFiles::Save(document, path)) << name;
     EXPECT_TRUE(document.IsModified()) << name;
+  }
+}
+
+// The program's temporary folder inside the test's folder.
+class DocumentFilesWithTemp : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(Temp());
+    setenv("TMPDIR", (folder.Path() / "tmp").c_str(), 1);
+  }
+  void TearDown() override { unsetenv("TMPDIR"); }
+  fs::path Temp() const { return folder.Path() / "tmp" / "quillo" / "temp"; }
+
+  TestFolder folder;
+};
+
+TEST_F(DocumentFilesWithTemp, ASaveRemovesWhatKilledSavesLeftAndKeepsWhatRunningOnesUse) {
+  const std::string own = Platform::OwnProcessMark();
+  const std::string gone = "999999999-1";
+  const std::vector<fs::path> stale = {
+      folder.Write(".drawing.dgdx." + gone + ".Ab3xYz", "a killed save's scratch file"),
+      folder.Write("tmp/quillo/temp/" + gone + "/_20260703130509 42/pages/page1.xml", "<Page/>"),
+  };
+  const std::vector<fs::path> live = {
+      folder.Write(".drawing.dgdx." + own + ".Ab3xYz", "a running save's scratch file"),
+      folder.Write("tmp/quillo/temp/" + own + "/_20260703130509 42/pages/page1.xml", "<Page/>"),
+  };
+  DGDocument document;
+  document.AppendPage(L"Only");
+  std::wstring path = (folder.Path() / "drawing.dgdx").wstring();
+  ASSERT_TRUE(DocumentFiles::Save(document, path));
+  for (const fs::path& file : stale) EXPECT_FALSE(fs::exists(file)) << file;
+  EXPECT_FALSE(fs::exists(Temp() / gone));
+  for (const fs::path& file : live) EXPECT_TRUE(fs::exists(file)) << file;
+}
+
+TEST_F(DocumentFilesWithTemp, AFailedSaveGivesItsReasonAndPrintsNothing) {
+  struct Case {
+    const char* name;
+    rlim_t sizeLimit;  // bytes a file may have
+    std::errc reason;
+  };
+  const Case cases[] = {
+      {"full.dgdx", 64, std::errc::file_too_large},
+      {"full.dgx", 64, std::errc::file_too_large},
+      {"none/a.dgdx", RLIM_INFINITY, std::errc::no_such_file_or_directory},
+      {"none/a.dgx", RLIM_INFINITY, std::errc::no_such_file_or_directory},
+  };
+  for (const Case& c : cases) {
+    DGDocument document;
+    document.AppendPage(L"Only");
+    std::wstring path = (folder.Path() / c.name).wstring();
+    std::error_code error;
+    bool saved = true;
+    testing::internal::CaptureStdout();
+    {
+      const FileSizeLimit limit(c.sizeLimit);
+      saved = DocumentFiles::Save(document, path, error);
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << c.name;
+    EXPECT_FALSE(saved) << c.name;
+    EXPECT_EQ(error, c.reason) << c.name << ": " << error.message();
+    EXPECT_FALSE(fs::exists(path)) << c.name;
+  }
+}
+
+TEST_F(DocumentFilesWithTemp, ADamagedSingleFileIsToldFromAFileThatIsNoDocument) {
+  std::string gzip;
+  {
+    DGDocument document;
+    document.AppendPage(L"Only");
+    std::wstring path = (folder.Path() / "whole.dgxz").wstring();
+    ASSERT_TRUE(DocumentFiles::Save(document, path));
+    gzip = TestFolder::Read(path);
+  }
+  struct Case {
+    const char* name;
+    std::string bytes;
+    DocumentLoadResult expected;
+    int line;
+  };
+  const Case cases[] = {
+      {"broken.dgx", "<?xml version=\"1.0\"?>\n<Document Version=\"7.9\">\n<DocProps a=1/>\n</Document>\n",
+       DocumentLoadResult::kDamaged, 3},
+      {"cut.dgx", "\xEF\xBB\xBF<!-- written by us -->\n<Document Version=\"7.9\">\n<Page", DocumentLoadResult::kDamaged,
+       3},
+      {"words.dgx", "just some words", DocumentLoadResult::kNotADocument, 0},
+      {"cut.dgxz", gzip.substr(0, gzip.size() / 2), DocumentLoadResult::kDamaged, 0},
+      {"words.dgxz", "just some words", DocumentLoadResult::kNotADocument, 0},
+  };
+  for (const Case& c : cases) {
+    DGDocument document;
+    unsigned flags = 0;
+    DamageSpot damage;
+    EXPECT_EQ(DocumentFiles::Open(document, folder.Write(c.name, c.bytes).wstring(), flags, damage), c.expected)
+        << c.name;
+    EXPECT_EQ(damage.kind, c.line ? DamageSpot::Kind::kLine : DamageSpot::Kind::kUnknown) << c.name;
+    EXPECT_EQ(damage.line, c.line) << c.name;
   }
 }
 

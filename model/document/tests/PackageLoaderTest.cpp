@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "model/document/archive/ZipFormat.h"
 #include "model/document/archive/ZipWriter.h"
 #include "model/document/tests/DocumentFileTestSupport.h"
+#include "platform/core/ProcessMark.h"
+#include "platform/testing/FileSizeLimit.h"
 
 namespace {
 
@@ -38,7 +41,7 @@ class PackageLoader : public ::testing::Test {
     return document.LoadPackage(file.wstring(), m_flags);
   }
   bool NoWorkFolderLeft() const {
-    const fs::path temp = m_folder.Path() / "tmp" / "quillo" / "temp";
+    const fs::path temp = m_folder.Path() / "tmp" / "quillo" / "temp" / Platform::OwnProcessMark();
     return !fs::exists(temp) || fs::is_empty(temp);
   }
 
@@ -127,7 +130,7 @@ TEST_F(PackageLoader, PartsAndMediaLoadAndTheLastCopyOfANameCounts) {
 
 // Whatever is wrong with the file, the document stays as it was and no
 // work folder is left behind.
-TEST_F(PackageLoader, FilesThatAreNoPackageFailWithoutChangingTheDocument) {
+TEST_F(PackageLoader, FilesThatAreNoPackageOrDamagedFailWithoutChangingTheDocument) {
   const fs::path zeros = m_folder.Write("bomb.bin", std::string(8 << 20, '\0'));
   struct Case {
     const char* what;
@@ -139,7 +142,7 @@ TEST_F(PackageLoader, FilesThatAreNoPackageFailWithoutChangingTheDocument) {
       {"text", m_folder.Write("text.dgdx", "just some text"), DocumentLoadResult::kNotADocument},
       {"empty", m_folder.Write("empty.dgdx", ""), DocumentLoadResult::kNotADocument},
       {"no document part", Package({{"theme.xml", "<Themes/>"}}), DocumentLoadResult::kNotADocument},
-      {"broken document part", Package({{"document.xml", "<Document><Pages>"}}), DocumentLoadResult::kNotADocument},
+      {"broken document part", Package({{"document.xml", "<Document><Pages>"}}), DocumentLoadResult::kDamaged},
       {"bomb", Package({{"document.xml", "<Document/>"}, {"media/zeros.bin", TestFolder::Read(zeros)}}),
        DocumentLoadResult::kDamaged},
   };
@@ -170,6 +173,75 @@ TEST_F(PackageLoader, DamagedEntryDataFailsTheLoad) {
   EXPECT_TRUE(NoWorkFolderLeft());
 }
 
+// What of a damaged package could not be read comes with the result, and a
+// file that only has the package's extension is no damaged package.
+TEST_F(PackageLoader, ADamagedPackageSaysWhatCouldNotBeRead) {
+  const fs::path whole =
+      Package({{"document.xml", "<Document><Pages>1</Pages></Document>"}, {"pages/page1.xml", kPage}});
+  const std::string bytes = TestFolder::Read(whole);
+  std::string badPage = bytes;
+  // The page's data follows its local header's name and extra field.
+  const size_t name = bytes.find("pages/page1.xml");
+  const size_t extra = static_cast<unsigned char>(bytes[name - 2]) | static_cast<unsigned char>(bytes[name - 1]) << 8;
+  badPage[name + std::string_view("pages/page1.xml").size() + extra + 2] ^= 0x55;
+  std::string badHeader = bytes;
+  badHeader[name - ZipFormat::kLocalHeaderSize] = 'X';  // the page's local header signature
+  const fs::path foreign = Package({{"word/document.xml", "<w:document/>"}});
+  struct Case {
+    const char* what;
+    fs::path file;
+    DocumentLoadResult expected;
+    DamageSpot::Kind kind;
+    std::wstring part;
+  };
+  const Case cases[] = {
+      {"cut", m_folder.Write("cut.dgdx", bytes.substr(0, bytes.size() / 2)), DocumentLoadResult::kDamaged,
+       DamageSpot::Kind::kContents, L""},
+      {"cut in the first header", m_folder.Write("header.dgdx", bytes.substr(0, 10)), DocumentLoadResult::kDamaged,
+       DamageSpot::Kind::kContents, L""},
+      {"damaged page", m_folder.Write("page.dgdx", badPage), DocumentLoadResult::kDamaged, DamageSpot::Kind::kPart,
+       L"pages/page1.xml"},
+      {"damaged page header", m_folder.Write("header2.dgdx", badHeader), DocumentLoadResult::kDamaged,
+       DamageSpot::Kind::kContents, L""},
+      {"broken document part", Package({{"document.xml", "<Document><Pages>"}}), DocumentLoadResult::kDamaged,
+       DamageSpot::Kind::kPart, L"document.xml"},
+      {"text", m_folder.Write("text.dgdx", "just some words"), DocumentLoadResult::kNotADocument,
+       DamageSpot::Kind::kUnknown, L""},
+      {"another archive", foreign, DocumentLoadResult::kNotADocument, DamageSpot::Kind::kUnknown, L""},
+      {"another archive cut", m_folder.Write("other-cut.dgdx", TestFolder::Read(foreign).substr(0, 40)),
+       DocumentLoadResult::kNotADocument, DamageSpot::Kind::kUnknown, L""},
+  };
+  for (const Case& c : cases) {
+    DGDocument document;
+    DamageSpot damage{DamageSpot::Kind::kLine, L"stale", 9};
+    EXPECT_EQ(document.LoadPackage(c.file.wstring(), m_flags, damage), c.expected) << c.what;
+    EXPECT_EQ(damage.kind, c.kind) << c.what;
+    EXPECT_EQ(damage.part, c.part) << c.what;
+    EXPECT_EQ(document.GetPagesCount(), 0) << c.what;
+    EXPECT_TRUE(NoWorkFolderLeft()) << c.what;
+  }
+}
+
+// A work folder that cannot be made or filled, as when the temporary
+// folder's disk is full, is no fault of the package.
+TEST_F(PackageLoader, AWorkFolderThatCannotBeMadeOrFilledIsNoDamage) {
+  const fs::path file = Package({{"document.xml", "<Document><Pages>1</Pages></Document>"},
+                                 {"pages/page1.xml", kPage},
+                                 {"media/image1.bin", std::string(50000, 'x')}});
+  DGDocument document;
+  {
+    const FileSizeLimit full(1000);
+    EXPECT_EQ(Load(document, file), DocumentLoadResult::kNoWorkFolder);
+  }
+  EXPECT_EQ(document.GetPagesCount(), 0);
+  EXPECT_TRUE(NoWorkFolderLeft());
+
+  setenv("TMPDIR", m_folder.Write("plain-file", "no folder can be made below a file").c_str(), 1);
+  EXPECT_EQ(Load(document, file), DocumentLoadResult::kNoWorkFolder);
+  setenv("TMPDIR", (m_folder.Path() / "tmp").c_str(), 1);
+  EXPECT_EQ(Load(document, file), DocumentLoadResult::kLoaded) << "the package itself is whole";
+}
+
 // Entry names and relationship targets that lead out of the work folder
 // are left out; the pages still load and nothing is written elsewhere.
 TEST_F(PackageLoader, NamesLeadingOutOfTheWorkFolderAreLeftOut) {
@@ -193,7 +265,8 @@ TEST_F(PackageLoader, NamesLeadingOutOfTheWorkFolderAreLeftOut) {
   ASSERT_TRUE(escaped && inside);
   EXPECT_TRUE(escaped->Path.empty());
   EXPECT_EQ(TestFolder::Read(inside->Path), "inside");
-  EXPECT_EQ(fs::path(inside->Path).parent_path(), m_folder.Path() / "tmp" / "quillo" / "temp");
+  EXPECT_EQ(fs::path(inside->Path).parent_path(),
+            m_folder.Path() / "tmp" / "quillo" / "temp" / Platform::OwnProcessMark());
   for (const auto& entry : fs::recursive_directory_iterator(m_folder.Path()))
     EXPECT_EQ(entry.path().filename().string().find("escaped"), std::string::npos) << entry.path();
   EXPECT_FALSE(fs::exists("/tmp/absolute.txt"));

@@ -10,6 +10,7 @@
 #include "model/document/tests/DocumentFileTestSupport.h"
 #include "model/geometry/DGRect.h"
 #include "model/testing/ParsedXml.h"
+#include "platform/core/ProcessMark.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ class PackageFiles : public ::testing::Test {
   }
   // True when the program's temporary folder holds no work folder.
   bool NoWorkFolderLeft() const {
-    const fs::path temp = m_folder.Path() / "tmp" / "quillo" / "temp";
+    const fs::path temp = m_folder.Path() / "tmp" / "quillo" / "temp" / Platform::OwnProcessMark();
     return !fs::exists(temp) || fs::is_empty(temp);
   }
   fs::path Path(const std::string& name) const { return m_folder.Path() / name; }

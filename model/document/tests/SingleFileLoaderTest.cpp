@@ -84,10 +84,11 @@ TEST(SingleFileLoader, InputThatIsNoDocumentFailsAndChangesNothing) {
       {"missing", folder.Path() / "missing.dgx", DocumentLoadResult::kUnreadable},
       {"empty", folder.Write("empty.dgx", ""), DocumentLoadResult::kNotADocument},
       {"truncated", folder.Write("cut.dgx", R"(<Document Version="7.9"><DocProps><DocConfig>)"),
-       DocumentLoadResult::kNotADocument},
-      {"malformed", folder.Write("bad.dgx", "<Document><<>></Document>"), DocumentLoadResult::kNotADocument},
+       DocumentLoadResult::kDamaged},
+      {"malformed", folder.Write("bad.dgx", "<Document><<>></Document>"), DocumentLoadResult::kDamaged},
       {"no root", folder.Write("bare.dgx", "<?xml version=\"1.0\"?>"), DocumentLoadResult::kNotADocument},
-      {"deep", folder.Write("deep.dgx", "<Document>" + deep), DocumentLoadResult::kNotADocument},
+      {"deep", folder.Write("deep.dgx", "<Document>" + deep), DocumentLoadResult::kDamaged},
+      {"foreign", folder.Write("page.dgx", "<html><body><p>words</body>"), DocumentLoadResult::kNotADocument},
       {"folder", folder.Path(), DocumentLoadResult::kUnreadable},
   };
   for (const Case& c : cases) {
@@ -102,8 +103,8 @@ TEST(SingleFileLoader, InputThatIsNoDocumentFailsAndChangesNothing) {
   DGDocument fromText;
   unsigned flags = 0;
   EXPECT_EQ(fromText.LoadXmlBuffer("", flags), DocumentLoadResult::kNotADocument);
-  EXPECT_EQ(fromText.LoadXmlBuffer(std::string("<Document>\0</Document>", 22), flags),
-            DocumentLoadResult::kNotADocument);
+  EXPECT_EQ(fromText.LoadXmlBuffer(std::string("<Document>\0</Document>", 22), flags), DocumentLoadResult::kDamaged);
+  EXPECT_EQ(fromText.LoadXmlBuffer("words, no XML", flags), DocumentLoadResult::kNotADocument);
 }
 
 // The active page a damaged file names may not exist: the first page

@@ -1,10 +1,13 @@
 #include "platform/core/Files.h"
 
 #include <filesystem>
+#include <string>
 #include <sys/stat.h>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/core/ProcessMark.h"
 #include "platform/testing/TestFolder.h"
 
 namespace {
@@ -42,7 +45,40 @@ TEST(ReplaceFileContent, FailuresLeaveTheOldFileAndNoScratchFile) {
   EXPECT_EQ(EntryCount(folder.Path()), 1u);
 }
 
+TEST(RemoveStaleScratchFiles, RemovesThoseOfGoneProcessesBesideTheFileOnly) {
+  TestFolder folder;
+  const std::string own = Platform::OwnProcessMark();
+  const std::string gone = "999999999-1";
+  const std::vector<std::string> removed = {".drawing.dgdx." + gone + ".Ab3xYz", ".drawing.dgdx." + own + "0.Qq1wEe"};
+  const std::vector<std::string> kept = {
+      "drawing.dgdx",
+      ".drawing.dgdx." + own + ".Ab3xYz",  // this process's own save
+      ".drawing.dgdx.Ab3xYz",              // no mark: whose it is cannot be told
+      ".drawing.dgdx." + gone + ".Ab3xY",  // not made by the save
+      ".drawing.dgdx.x." + gone + ".Ab3xYz",
+      ".other.dgdx." + gone + ".Ab3xYz",  // another file's
+      "drawing.dgdx." + gone + ".Ab3xYz",
+  };
+  for (const std::string& name : removed) folder.Write(name, "partial");
+  for (const std::string& name : kept) folder.Write(name, "kept");
+  fs::create_directory(folder.Path() / (".drawing.dgdx." + gone + ".Folder"));
+
+  Platform::RemoveStaleScratchFiles(folder.Path() / "drawing.dgdx");
+  for (const std::string& name : removed) EXPECT_FALSE(fs::exists(folder.Path() / name)) << name;
+  for (const std::string& name : kept) EXPECT_TRUE(fs::exists(folder.Path() / name)) << name;
+  EXPECT_TRUE(fs::is_directory(folder.Path() / (".drawing.dgdx." + gone + ".Folder")));
+}
+
 }  // namespace
+
+TEST(ReadFileStart, GivesAtMostTheBytesAsked) {
+  TestFolder folder;
+  const fs::path file = folder.Write("bytes.bin", std::string("PK\x03\x04rest", 8));
+  EXPECT_EQ(Platform::ReadFileStart(file, 4), std::string("PK\x03\x04", 4));
+  EXPECT_EQ(Platform::ReadFileStart(file, 100), std::string("PK\x03\x04rest", 8));
+  EXPECT_EQ(Platform::ReadFileStart(folder.Path() / "missing", 4), "");
+  EXPECT_EQ(Platform::ReadFileStart(folder.Path(), 4), "") << "a folder";
+}
 
 TEST(ReadFileContent, ReadsRegularFilesAndRefusesEverythingElse) {
   TestFolder folder;

@@ -7,6 +7,7 @@
 
 #include "model/document/archive/tests/ZipTestSupport.h"
 #include "platform/core/Paths.h"
+#include "platform/testing/FileSizeLimit.h"
 #include "platform/testing/TestFolder.h"
 
 namespace fs = std::filesystem;
@@ -331,6 +332,19 @@ TEST_F(ZipReaderTest, TruncatedDataIsAnErrorAndLeavesNoFile) {
   ZipText text;
   EXPECT_EQ(ZR_EXTRACT_FAILED, ZipReader::ExtractItemToText(handle.get(), 0, text));
   EXPECT_FALSE(text.bytes);
+}
+
+TEST_F(ZipReaderTest, ADestinationThatCannotBeWrittenIsToldFromDamagedData) {
+  RawArchive archive;
+  archive.entries.push_back({.name = "big.xml", .content = std::string(50000, 'a') + kText});
+  auto handle = OpenRaw(archive);
+  ASSERT_TRUE(handle);
+  {
+    const FileSizeLimit full(1000);
+    EXPECT_EQ(ZR_WRITE_FAILED, ExtractToWork(handle.get(), 0, L"big.xml"));
+  }
+  EXPECT_FALSE(fs::exists(Work() / "big.xml"));
+  EXPECT_EQ(ZR_OK, ExtractToWork(handle.get(), 0, L"big.xml")) << "the archive was never at fault";
 }
 
 TEST_F(ZipReaderTest, HeaderThatDisagreesWithItsRecordIsRefused) {

@@ -6,6 +6,7 @@
 #include "model/document/support/FileHelpers.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Paths.h"
+#include "platform/core/ProcessMark.h"
 #include "platform/testing/TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +45,8 @@ class TempFileManagerTest : public ::testing::Test {
     return Clock::from_time_t(std::mktime(&local)) + std::chrono::milliseconds(millis);
   }
 
-  std::wstring Temp() const { return Platform::WideFromPath(m_root.Path() / "tmp" / "quillo" / "temp") + L"/"; }
+  fs::path Shared() const { return m_root.Path() / "tmp" / "quillo" / "temp"; }
+  std::wstring Temp() const { return Platform::WideFromPath(Shared() / Platform::OwnProcessMark()) + L"/"; }
   std::wstring UserDir() const { return Platform::WideFromPath(m_root.Path() / "docs" / "Quillo Pluvo") + L"/"; }
 
   TestFolder m_root;
@@ -107,6 +109,26 @@ TEST_F(TempFileManagerTest, FoldersMadeInOneMillisecondAreDistinctAndOwnedByThei
   DeleteFolder(first);
   EXPECT_FALSE(IsFolderExist(first));
   EXPECT_TRUE(IsFileExist(second + L"document.xml"));
+}
+
+TEST_F(TempFileManagerTest, OnlyTheFoldersOfGoneProcessesAreDeleted) {
+  const std::wstring own = TempFileManager::GenTempFolder();
+  m_root.Write("tmp/quillo/temp/999999999-1/_20260703130509 42/pages/page1.xml", "<Page/>");
+  m_root.Write("tmp/quillo/temp/999999999-1/~dgdx_20260703130509 42", "scratch");
+  m_root.Write("tmp/quillo/temp/" + Platform::OwnProcessMark() + "0/_20260703130509 42/document.xml", "<Document/>");
+  m_root.Write("tmp/quillo/temp/_20260703130509 42/document.xml", "no mark: whose it is cannot be told");
+  m_root.Write("tmp/quillo/temp/999999999-2", "a file, not a folder made here");
+  fs::create_directories(m_root.Path() / "elsewhere" / "keep");
+  fs::create_directory_symlink(m_root.Path() / "elsewhere", Shared() / "999999999-3");
+
+  TempFileManager::DeleteStaleTempFolders();
+  EXPECT_FALSE(fs::exists(Shared() / "999999999-1"));
+  EXPECT_FALSE(fs::exists(Shared() / (Platform::OwnProcessMark() + "0"))) << "a reused process id";
+  EXPECT_TRUE(IsFolderExist(own));
+  EXPECT_TRUE(fs::exists(Shared() / "_20260703130509 42" / "document.xml"));
+  EXPECT_TRUE(fs::exists(Shared() / "999999999-2"));
+  EXPECT_TRUE(fs::is_symlink(Shared() / "999999999-3"));
+  EXPECT_TRUE(fs::exists(m_root.Path() / "elsewhere" / "keep"));
 }
 
 TEST_F(TempFileManagerTest, PerUserFoldersLiveUnderTheDocuments) {
