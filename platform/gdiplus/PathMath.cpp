@@ -76,13 +76,6 @@ int BezierFlatSegments(const PointF* p, REAL flatness) {
   return segments >= kMaxFlatSegments ? kMaxFlatSegments : static_cast<int>(segments);
 }
 
-void Extent::Add(const PointF& p) {
-  left = std::min<double>(left, p.X);
-  top = std::min<double>(top, p.Y);
-  right = std::max<double>(right, p.X);
-  bottom = std::max<double>(bottom, p.Y);
-}
-
 RectF Extent::ToRect() const {
   if (IsEmpty()) return RectF();
   return RectF(static_cast<REAL>(left), static_cast<REAL>(top), static_cast<REAL>(right - left),
