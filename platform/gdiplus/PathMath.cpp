@@ -57,13 +57,6 @@ SinCos SinCosDegrees(double degrees) {
   return {std::sin(turn * kRadiansPerDegree), std::cos(turn * kRadiansPerDegree)};
 }
 
-PointF BezierPoint(const PointF* p, double t) {
-  const double mt = 1 - t;
-  const double a = mt * mt * mt, b = 3 * mt * mt * t, c = 3 * mt * t * t, d = t * t * t;
-  return PointF(static_cast<REAL>(a * p[0].X + b * p[1].X + c * p[2].X + d * p[3].X),
-                static_cast<REAL>(a * p[0].Y + b * p[1].Y + c * p[2].Y + d * p[3].Y));
-}
-
 int BezierFlatSegments(const PointF* p, REAL flatness) {
   double bend = 0;
   for (int i = 0; i < 2; ++i) {

@@ -20,7 +20,13 @@ struct SinCos {
 SinCos SinCosDegrees(double degrees);
 
 // B(t) of the cubic Bezier p[0..3]; exactly p[0] at 0 and p[3] at 1.
-PointF BezierPoint(const PointF* p, double t);
+// Inline: bounds, flattening and hit tests take it in their inner loops.
+inline PointF BezierPoint(const PointF* p, double t) {
+  const double mt = 1 - t;
+  const double a = mt * mt * mt, b = 3 * mt * mt * t, c = 3 * mt * t * t, d = t * t * t;
+  return PointF(static_cast<REAL>(a * p[0].X + b * p[1].X + c * p[2].X + d * p[3].X),
+                static_cast<REAL>(a * p[0].Y + b * p[1].Y + c * p[2].Y + d * p[3].Y));
+}
 
 // Number of equal parameter steps after which the chords stay within
 // `flatness` of the curve (Wang's bound for cubics:
