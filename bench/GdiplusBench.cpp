@@ -94,6 +94,25 @@ void BM_Bounds10000Paths(benchmark::State& state) {
 }
 BENCHMARK(BM_Bounds10000Paths)->Unit(benchmark::kMillisecond);
 
+// As callers take bounds: the path built afresh, then measured once. The
+// like of cairo's building and extents below.
+void BM_BuildAndBounds10000Paths(benchmark::State& state) {
+  const std::vector<GraphicsPath> paths = CurvedShapes();
+  GraphicsPath built;
+  for (auto _ : state) {
+    for (const GraphicsPath& path : paths) {
+      built.Reset();
+      built.AddBeziers(path.PathPoints().data(), path.GetPointCount());
+      built.CloseFigure();
+      RectF bounds;
+      built.GetBounds(&bounds);
+      benchmark::DoNotOptimize(bounds);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * int64_t(paths.size()));
+}
+BENCHMARK(BM_BuildAndBounds10000Paths)->Unit(benchmark::kMillisecond);
+
 // The same closed loop of Beziers as the current path of the context.
 void AddToCairo(cairo_t* cr, const GraphicsPath& path) {
   const auto points = path.PathPoints();
