@@ -84,16 +84,22 @@ class OutlineTest final : public PathVisitor {
 // it runs through, then the curves that may reach beyond them. A Bezier and
 // every point of it that AddBezierExtent adds lie within the box of its
 // control points, so a curve whose two inner control points the box already
-// holds adds nothing, and only the others need their extremes solved.
+// holds adds nothing, and only the others need their extremes solved. Most
+// paths measured have been flattened and have no curves to look at.
 template <typename PointAt>
 Extent TightExtent(std::span<const BYTE> types, PointAt pointAt) {
   auto isBezier = [&](size_t k) { return (types[k] & PathPointTypePathTypeMask) == PathPointTypeBezier; };
   Extent extent;
   const size_t count = types.size();
+  bool curved = false;
   for (size_t k = 0; k < count; ++k) {
-    if (isBezier(k)) k += 2;  // the curve's end point
+    if (isBezier(k)) {
+      curved = true;
+      k += 2;  // the curve's end point
+    }
     extent.Add(pointAt(k));
   }
+  if (!curved) return extent;
   for (size_t k = 0; k < count; ++k) {
     if (!isBezier(k)) continue;
     const PointF first = pointAt(k), second = pointAt(k + 1);
