@@ -2,7 +2,10 @@
 // 10,000 closed paths of 20 Bezier segments each, as a page of curved shapes.
 // The first hit test mostly misses (its points lie between the shapes); the
 // second tests points inside each shape, so its figure is the cost of a hit.
+// Bounds, taken on every hit test, redraw and move, are timed beside cairo's
+// own path extents of the same paths.
 #include <benchmark/benchmark.h>
+#include <cairo.h>
 
 #include <cmath>
 #include <vector>
@@ -13,6 +16,7 @@ namespace {
 
 using Gdiplus::GraphicsPath;
 using Gdiplus::PointF;
+using Gdiplus::RectF;
 
 // The centre of shape i on the 100 x 100 grid.
 PointF Centre(int i) { return PointF(float(i % 100) * 60, float(i / 100) * 60); }
@@ -76,5 +80,91 @@ void BM_Flatten10000Paths(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * int64_t(paths.size()));
 }
 BENCHMARK(BM_Flatten10000Paths)->Unit(benchmark::kMillisecond);
+
+void BM_Bounds10000Paths(benchmark::State& state) {
+  const std::vector<GraphicsPath> paths = CurvedShapes();
+  for (auto _ : state) {
+    for (const GraphicsPath& path : paths) {
+      RectF bounds;
+      path.GetBounds(&bounds);
+      benchmark::DoNotOptimize(bounds);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * int64_t(paths.size()));
+}
+BENCHMARK(BM_Bounds10000Paths)->Unit(benchmark::kMillisecond);
+
+// As callers take bounds: the path built afresh, then measured once. The
+// like of cairo's building and extents below.
+void BM_BuildAndBounds10000Paths(benchmark::State& state) {
+  const std::vector<GraphicsPath> paths = CurvedShapes();
+  GraphicsPath built;
+  for (auto _ : state) {
+    for (const GraphicsPath& path : paths) {
+      built.Reset();
+      built.AddBeziers(path.PathPoints().data(), path.GetPointCount());
+      built.CloseFigure();
+      RectF bounds;
+      built.GetBounds(&bounds);
+      benchmark::DoNotOptimize(bounds);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * int64_t(paths.size()));
+}
+BENCHMARK(BM_BuildAndBounds10000Paths)->Unit(benchmark::kMillisecond);
+
+// The same closed loop of Beziers as the current path of the context.
+void AddToCairo(cairo_t* cr, const GraphicsPath& path) {
+  const auto points = path.PathPoints();
+  cairo_move_to(cr, points[0].X, points[0].Y);
+  for (size_t k = 1; k + 2 < points.size(); k += 3)
+    cairo_curve_to(cr, points[k].X, points[k].Y, points[k + 1].X, points[k + 1].Y, points[k + 2].X, points[k + 2].Y);
+  cairo_close_path(cr);
+}
+
+// The reference: cairo keeps each path in a context of its own, as drawn.
+// It works out a path's extents while the path is built (curve_to), so
+// cairo_path_extents only reads them.
+void BM_CairoPathExtents10000Paths(benchmark::State& state) {
+  const std::vector<GraphicsPath> paths = CurvedShapes();
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+  std::vector<cairo_t*> contexts;
+  for (const GraphicsPath& path : paths) {
+    cairo_t* cr = cairo_create(surface);
+    AddToCairo(cr, path);
+    contexts.push_back(cr);
+  }
+  for (auto _ : state) {
+    for (cairo_t* cr : contexts) {
+      double box[4];
+      cairo_path_extents(cr, &box[0], &box[1], &box[2], &box[3]);
+      benchmark::DoNotOptimize(box);
+    }
+  }
+  for (cairo_t* cr : contexts) cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+  state.SetItemsProcessed(state.iterations() * int64_t(paths.size()));
+}
+BENCHMARK(BM_CairoPathExtents10000Paths)->Unit(benchmark::kMillisecond);
+
+// The reference's whole cost of the extents, building each path included.
+void BM_CairoBuildAndExtents10000Paths(benchmark::State& state) {
+  const std::vector<GraphicsPath> paths = CurvedShapes();
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+  cairo_t* cr = cairo_create(surface);
+  for (auto _ : state) {
+    for (const GraphicsPath& path : paths) {
+      cairo_new_path(cr);
+      AddToCairo(cr, path);
+      double box[4];
+      cairo_path_extents(cr, &box[0], &box[1], &box[2], &box[3]);
+      benchmark::DoNotOptimize(box);
+    }
+  }
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+  state.SetItemsProcessed(state.iterations() * int64_t(paths.size()));
+}
+BENCHMARK(BM_CairoBuildAndExtents10000Paths)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,6 +2,7 @@
 // point, and whether its outline passes near one. None of them allocates.
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "platform/gdiplus/GraphicsPath.h"
 #include "platform/gdiplus/Matrix.h"
@@ -79,25 +80,46 @@ class OutlineTest final : public PathVisitor {
   bool m_hit = false;
 };
 
+// The tight box of the path whose point k is `pointAt(k)`: first the points
+// it runs through, then the curves that may reach beyond them. A Bezier and
+// every point of it that AddBezierExtent adds lie within the box of its
+// control points, so a curve whose two inner control points the box already
+// holds adds nothing, and only the others need their extremes solved. Most
+// paths measured have been flattened and have no curves to look at.
+template <typename PointAt>
+Extent TightExtent(std::span<const BYTE> types, PointAt pointAt) {
+  auto isBezier = [&](size_t k) { return (types[k] & PathPointTypePathTypeMask) == PathPointTypeBezier; };
+  Extent extent;
+  const size_t count = types.size();
+  bool curved = false;
+  for (size_t k = 0; k < count; ++k) {
+    if (isBezier(k)) {
+      curved = true;
+      k += 2;  // the curve's end point
+    }
+    extent.Add(pointAt(k));
+  }
+  if (!curved) return extent;
+  for (size_t k = 0; k < count; ++k) {
+    if (!isBezier(k)) continue;
+    const PointF first = pointAt(k), second = pointAt(k + 1);
+    if (!extent.Holds(first) || !extent.Holds(second)) {
+      const PointF curve[4] = {pointAt(k - 1), first, second, pointAt(k + 2)};
+      AddBezierExtent(curve, extent);
+    }
+    k += 2;
+  }
+  return extent;
+}
+
 }  // namespace
 
 Status GraphicsPath::GetBounds(RectF* bounds, const Matrix* matrix, const Pen* pen) const {
   if (bounds == nullptr) return SetStatus(InvalidParameter);
-  const Matrix identity;
-  const Matrix& m = matrix != nullptr ? *matrix : identity;
-  Extent extent;
-  const size_t count = m_points.size();
-  for (size_t k = 0; k < count;) {
-    if ((m_types[k] & PathPointTypePathTypeMask) == PathPointTypeBezier) {
-      const PointF curve[4] = {m.Transform(m_points[k - 1]), m.Transform(m_points[k]),
-                               m.Transform(m_points[k + 1]), m.Transform(m_points[k + 2])};
-      AddBezierExtent(curve, extent);
-      k += 3;
-    } else {
-      extent.Add(m.Transform(m_points[k]));
-      ++k;
-    }
-  }
+  // The identity moves no finite point, so its points are measured as they are.
+  const Extent extent = matrix == nullptr || matrix->IsIdentity()
+                            ? TightExtent(m_types, [this](size_t k) { return m_points[k]; })
+                            : TightExtent(m_types, [&](size_t k) { return matrix->Transform(m_points[k]); });
   *bounds = extent.ToRect();
   if (!extent.IsEmpty() && pen != nullptr) bounds->Inflate(pen->GetWidth() / 2, pen->GetWidth() / 2);
   return Ok;

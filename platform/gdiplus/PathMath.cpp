@@ -57,13 +57,6 @@ SinCos SinCosDegrees(double degrees) {
   return {std::sin(turn * kRadiansPerDegree), std::cos(turn * kRadiansPerDegree)};
 }
 
-PointF BezierPoint(const PointF* p, double t) {
-  const double mt = 1 - t;
-  const double a = mt * mt * mt, b = 3 * mt * mt * t, c = 3 * mt * t * t, d = t * t * t;
-  return PointF(static_cast<REAL>(a * p[0].X + b * p[1].X + c * p[2].X + d * p[3].X),
-                static_cast<REAL>(a * p[0].Y + b * p[1].Y + c * p[2].Y + d * p[3].Y));
-}
-
 int BezierFlatSegments(const PointF* p, REAL flatness) {
   double bend = 0;
   for (int i = 0; i < 2; ++i) {
@@ -74,13 +67,6 @@ int BezierFlatSegments(const PointF* p, REAL flatness) {
   const double segments = std::ceil(std::sqrt(0.75 * bend / flatness));
   if (!(segments >= 1)) return bend > 0 ? kMaxFlatSegments : 1;  // NaN, or no bend at all
   return segments >= kMaxFlatSegments ? kMaxFlatSegments : static_cast<int>(segments);
-}
-
-void Extent::Add(const PointF& p) {
-  left = std::min<double>(left, p.X);
-  top = std::min<double>(top, p.Y);
-  right = std::max<double>(right, p.X);
-  bottom = std::max<double>(bottom, p.Y);
 }
 
 RectF Extent::ToRect() const {

@@ -3,6 +3,7 @@
 // quarter turns, cubic Beziers (points, flattening counts, tight extents),
 // elliptical arcs and cardinal splines as Beziers, and the crossing and
 // distance tests of hit testing. Internal to the drawing layer.
+#include <algorithm>
 #include <limits>
 
 #include "platform/gdiplus/GdiplusTypes.h"
@@ -19,7 +20,13 @@ struct SinCos {
 SinCos SinCosDegrees(double degrees);
 
 // B(t) of the cubic Bezier p[0..3]; exactly p[0] at 0 and p[3] at 1.
-PointF BezierPoint(const PointF* p, double t);
+// Inline: bounds, flattening and hit tests take it in their inner loops.
+inline PointF BezierPoint(const PointF* p, double t) {
+  const double mt = 1 - t;
+  const double a = mt * mt * mt, b = 3 * mt * mt * t, c = 3 * mt * t * t, d = t * t * t;
+  return PointF(static_cast<REAL>(a * p[0].X + b * p[1].X + c * p[2].X + d * p[3].X),
+                static_cast<REAL>(a * p[0].Y + b * p[1].Y + c * p[2].Y + d * p[3].Y));
+}
 
 // Number of equal parameter steps after which the chords stay within
 // `flatness` of the curve (Wang's bound for cubics:
@@ -28,14 +35,23 @@ PointF BezierPoint(const PointF* p, double t);
 constexpr int kMaxFlatSegments = 1024;
 int BezierFlatSegments(const PointF* p, REAL flatness);
 
-// Running box of points in double; empty until the first point.
+// Running box of points in double; empty until the first point. A point
+// with a NaN coordinate adds nothing in that coordinate.
 struct Extent {
   double left = std::numeric_limits<double>::infinity();
   double top = std::numeric_limits<double>::infinity();
   double right = -std::numeric_limits<double>::infinity();
   double bottom = -std::numeric_limits<double>::infinity();
 
-  void Add(const PointF& p);
+  // Inline: bounds add a point or more for every point of a path.
+  void Add(const PointF& p) {
+    left = std::min<double>(left, p.X);
+    top = std::min<double>(top, p.Y);
+    right = std::max<double>(right, p.X);
+    bottom = std::max<double>(bottom, p.Y);
+  }
+  // Edges included; never for a NaN coordinate.
+  bool Holds(const PointF& p) const { return p.X >= left && p.X <= right && p.Y >= top && p.Y <= bottom; }
   bool IsEmpty() const { return !(left <= right && top <= bottom); }
   RectF ToRect() const;
 };

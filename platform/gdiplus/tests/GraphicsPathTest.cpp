@@ -2,15 +2,19 @@
 #include "platform/gdiplus/Pen.h"
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <random>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/gdiplus/GraphicsPathIterator.h"
 #include "platform/gdiplus/Matrix.h"
+#include "platform/gdiplus/PathMath.h"
+#include "platform/testing/RepeatCount.h"
 
 namespace {
 
@@ -192,6 +196,166 @@ TEST(GraphicsPath, BoundsAreTightAroundCurves) {
   const RectF turned = Bounds(circle, &turn);
   EXPECT_NEAR(turned.X, 0, 1e-2);
   EXPECT_NEAR(turned.Width, 10, 2e-2);
+}
+
+struct BoundsCase {
+  const char* name;
+  std::function<void(GraphicsPath&)> build;
+  std::optional<Gdiplus::Matrix> matrix;
+  float penWidth;
+  RectF expected;
+};
+
+void Arch(GraphicsPath& path) { path.AddBezier(PointF(0, 0), PointF(0, 100), PointF(100, 100), PointF(100, 0)); }
+
+TEST(GraphicsPath, BoundsHoldTheCurvesNotTheirControlPoints) {
+  const BoundsCase cases[] = {
+      {"arch above its ends", Arch, std::nullopt, 0, RectF(0, 0, 100, 75)},
+      {"S-curve beyond both ends",
+       [](GraphicsPath& p) { p.AddBezier(PointF(0, 0), PointF(-60, 30), PointF(160, 60), PointF(100, 90)); },
+       std::nullopt, 0, RectF(-10.474316F, 0, 120.948631F, 90)},
+      {"straight curve with controls beyond its ends",
+       [](GraphicsPath& p) { p.AddBezier(PointF(0, 0), PointF(-50, 0), PointF(150, 0), PointF(100, 0)); }, std::nullopt,
+       0, RectF(-8.094750F, 0, 116.189500F, 0)},
+      {"curve of one point",
+       [](GraphicsPath& p) { p.AddBezier(PointF(5, 5), PointF(5, 5), PointF(5, 5), PointF(5, 5)); }, std::nullopt, 0,
+       RectF(5, 5, 0, 0)},
+      {"loop with a cusp",
+       [](GraphicsPath& p) { p.AddBezier(PointF(0, 0), PointF(100, 100), PointF(0, 100), PointF(100, 0)); },
+       std::nullopt, 0, RectF(0, 0, 100, 75)},
+      {"controls out, curve inside an earlier figure",
+       [](GraphicsPath& p) {
+         p.AddRectangle(RectF(0, 0, 50, 50));
+         p.StartFigure();
+         p.AddBezier(PointF(10, 10), PointF(10, 60), PointF(40, 60), PointF(40, 10));
+       },
+       std::nullopt, 0, RectF(0, 0, 50, 50)},
+      {"curve reaching out of an earlier figure",
+       [](GraphicsPath& p) {
+         p.AddRectangle(RectF(0, 0, 50, 50));
+         p.StartFigure();
+         p.AddBezier(PointF(10, 40), PointF(10, 60), PointF(40, 60), PointF(40, 40));
+       },
+       std::nullopt, 0, RectF(0, 0, 50, 55)},
+      {"curve reaching out of a later figure",
+       [](GraphicsPath& p) {
+         p.AddBezier(PointF(10, 40), PointF(10, 60), PointF(40, 60), PointF(40, 40));
+         p.AddRectangle(RectF(0, 0, 50, 50));
+       },
+       std::nullopt, 0, RectF(0, 0, 50, 55)},
+      {"closed ellipse", [](GraphicsPath& p) { p.AddEllipse(0, 0, 10, 20); }, std::nullopt, 0, RectF(0, 0, 10, 20)},
+      {"closed polygon",
+       [](GraphicsPath& p) {
+         const PointF corners[3] = {PointF(0, 0), PointF(30, -10), PointF(20, 40)};
+         p.AddPolygon(corners, 3);
+       },
+       std::nullopt, 0, RectF(0, -10, 30, 50)},
+      {"one start point",
+       [](GraphicsPath& p) {
+         const PointF point(7, -3);
+         const BYTE start = Gdiplus::PathPointTypeStart;
+         p = GraphicsPath(&point, &start, 1);
+       },
+       std::nullopt, 0, RectF(7, -3, 0, 0)},
+      {"arch turned a quarter", Arch, Gdiplus::Matrix(0, 1, -1, 0, 0, 0), 0, RectF(-75, 0, 75, 100)},
+      {"arch moved and scaled", Arch, Gdiplus::Matrix(2, 0, 0, 0.5F, 10, 20), 0, RectF(10, 20, 200, 37.5F)},
+      {"arch sheared", Arch, Gdiplus::Matrix(1, 0, 1, 1, 0, 0), 0, RectF(0, 0, 141.421356F, 75)},
+      {"arch with a pen", Arch, std::nullopt, 4, RectF(-2, -2, 104, 79)},
+      {"arch turned, with a pen", Arch, Gdiplus::Matrix(0, 1, -1, 0, 0, 0), 2, RectF(-76, -1, 77, 102)},
+      {"empty path", [](GraphicsPath&) {}, std::nullopt, 0, RectF(0, 0, 0, 0)},
+      {"empty path with a pen", [](GraphicsPath&) {}, Gdiplus::Matrix(2, 0, 0, 2, 5, 5), 4, RectF(0, 0, 0, 0)},
+  };
+  for (const BoundsCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    GraphicsPath path;
+    c.build(path);
+    const RectF bounds = Bounds(path, c.matrix ? &*c.matrix : nullptr, c.penWidth);
+    EXPECT_NEAR(bounds.X, c.expected.X, 1e-4);
+    EXPECT_NEAR(bounds.Y, c.expected.Y, 1e-4);
+    EXPECT_NEAR(bounds.Width, c.expected.Width, 1e-4);
+    EXPECT_NEAR(bounds.Height, c.expected.Height, 1e-4);
+  }
+}
+
+// The plain computation the bounds must equal to the bit: every point
+// through the matrix and every Bezier's extremes solved.
+RectF PlainBounds(const GraphicsPath& path, const Gdiplus::Matrix& m, float penWidth) {
+  const auto points = path.PathPoints();
+  const auto types = path.PathTypes();
+  Gdiplus::Extent extent;
+  for (size_t k = 0; k < points.size(); ++k) {
+    if ((types[k] & Gdiplus::PathPointTypePathTypeMask) != Gdiplus::PathPointTypeBezier) {
+      extent.Add(m.Transform(points[k]));
+      continue;
+    }
+    const PointF curve[4] = {m.Transform(points[k - 1]), m.Transform(points[k]), m.Transform(points[k + 1]),
+                             m.Transform(points[k + 2])};
+    Gdiplus::AddBezierExtent(curve, extent);
+    k += 2;
+  }
+  RectF bounds = extent.ToRect();
+  if (!extent.IsEmpty()) bounds.Inflate(penWidth / 2, penWidth / 2);
+  return bounds;
+}
+
+// Figures of lines and Beziers, some closed; control points now near, now
+// far from their ends, now on them.
+GraphicsPath RandomPath(std::mt19937& random) {
+  std::uniform_real_distribution<float> coordinate(-100, 100);
+  auto near = [&](const PointF& p, float reach) {
+    return PointF(p.X + coordinate(random) * reach, p.Y + coordinate(random) * reach);
+  };
+  GraphicsPath path;
+  const int figures = std::uniform_int_distribution<int>(1, 4)(random);
+  for (int f = 0; f < figures; ++f) {
+    PointF last(coordinate(random), coordinate(random));
+    const int segments = std::uniform_int_distribution<int>(1, 6)(random);
+    for (int s = 0; s < segments; ++s) {
+      const PointF end = near(last, 0.5F);
+      const int kind = std::uniform_int_distribution<int>(0, 3)(random);
+      if (kind == 0) {
+        path.AddLine(last, end);
+      } else {
+        const float reach = kind == 1 ? 0.2F : kind == 2 ? 2.0F : 0;
+        path.AddBezier(last, near(last, reach), near(end, reach), end);
+      }
+      last = end;
+    }
+    if (random() % 2) path.CloseFigure();
+    path.StartFigure();
+  }
+  return path;
+}
+
+Gdiplus::Matrix RandomMatrix(std::mt19937& random) {
+  std::uniform_real_distribution<float> element(-3, 3);
+  switch (random() % 4) {
+    case 0:
+      return Gdiplus::Matrix();
+    case 1:
+      return Gdiplus::Matrix(element(random), 0, 0, element(random), element(random), element(random));
+    case 2: {
+      Gdiplus::Matrix turn;
+      turn.Rotate(element(random) * 60);
+      return turn;
+    }
+    default:
+      return Gdiplus::Matrix(element(random), element(random), element(random), element(random), element(random),
+                             element(random));
+  }
+}
+
+TEST(GraphicsPath, BoundsEqualThePlainComputationOnRandomPaths) {
+  std::mt19937 random(20261215);
+  const int rounds = RepeatCount("QUILLO_RANDOM_PATHS", 3000);
+  for (int round = 0; round < rounds; ++round) {
+    const GraphicsPath path = RandomPath(random);
+    const Gdiplus::Matrix matrix = RandomMatrix(random);
+    const float penWidth = random() % 2 ? 0 : std::uniform_real_distribution<float>(0, 5)(random);
+    const bool withMatrix = !matrix.IsIdentity() || random() % 2;
+    SCOPED_TRACE(round);
+    EXPECT_EQ(Bounds(path, withMatrix ? &matrix : nullptr, penWidth), PlainBounds(path, matrix, penWidth));
+  }
 }
 
 struct HitCase {
