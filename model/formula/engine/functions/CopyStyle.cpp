@@ -1,5 +1,6 @@
 #include "model/formula/engine/functions/CopyStyle.h"
 
+#include <algorithm>
 #include <ctime>
 #include <vector>
 
@@ -16,6 +17,9 @@ constexpr int kLineOnly = 2;
 // Misc flag of an owner whose copies take the series colour on the line as
 // well as on the fill.
 constexpr unsigned kSeriesLineColor = 0x4000;
+// Tints lie within -100 and 100, so a larger step moves one no further;
+// bounding it keeps a formula's huge step from overflowing.
+constexpr int kTintSpan = 200;
 
 int DrawQuickOffset() {
   const int r = Platform::CrtRand() % 7;
@@ -32,7 +36,10 @@ std::vector<DGItem*> ItemWithSeries(DGItem& copy, DGItem* owner) {
 }  // namespace
 
 CopyStyle::CopyStyle(Command command, int style, int tintStep)
-    : m_command(command), m_style(style), m_tintStep(tintStep), m_quickOffset(DrawQuickOffset()) {
+    : m_command(command),
+      m_style(style),
+      m_tintStep(std::clamp(tintStep, -kTintSpan, kTintSpan)),
+      m_quickOffset(DrawQuickOffset()) {
   if (command == Command::SetNumber) Platform::CrtSrand(static_cast<unsigned>(std::time(nullptr)));
 }
 
@@ -42,7 +49,7 @@ void CopyStyle::Apply(DGItem& copy, int nth) const {
     return;
   }
   if (m_command == Command::Clone) return;
-  const int tint = m_command == Command::SetNumber ? m_tintStep * nth : m_tintStep;
+  const int tint = m_command == Command::SetNumber ? std::clamp(m_tintStep * nth, -kTintSpan, kTintSpan) : m_tintStep;
   if (m_style == 1)
     copy.OffsetQuickStyle(m_quickOffset);
   else if (m_style == 5)

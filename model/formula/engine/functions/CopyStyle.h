@@ -28,7 +28,7 @@ class CopyStyle {
   CopyStyle(Command command, int style, int tintStep);
 
   // Styles a copy inserted into its template's parent; `nth` counts the
-  // copies made of one template by this call, from 1.
+  // copies made of one template by this call, from 1 to 100.
   void Apply(DGItem& copy, int nth) const;
 
  private:

@@ -195,6 +195,9 @@ TEST_F(CopyStyleTest, StylesRecolourOrTintTheNewestCopy) {
       // the second copy.
       {"SETNUMBER(\"a\",3,8,5)", false, 0, 0, kFill, 0, 0, 10},
       {"SETNUMBER(\"a\",3,9)", false, 0, 0, 0, -20, 0, -20},
+      // A step far beyond the tints' range moves them to its end.
+      {"CLONECHILD(\"a\",6,1,2000000000)", false, 1, 0, 0, 100, 0, 100},
+      {"SETNUMBER(\"a\",4,9,-2000000000)", false, 0, 0, 0, 100, 0, 100},
   };
   for (const Case& c : cases) {
     TestItem* part = FreshList(c.listFlags);
