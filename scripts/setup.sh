@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Prepares a fresh Debian 12 machine and builds Quillo.
-#   scripts/setup.sh [release|test]
-# release builds into build/, test builds the sanitizer configuration into build-test/.
+#   scripts/setup.sh [release|test|clang]
+# release builds into build/, test builds the sanitizer configuration into build-test/,
+# clang builds the libraries alone with Clang into build-clang/ (niced, four jobs).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 kind=${1:-release}
@@ -19,6 +20,7 @@ packages=(
   libwxgtk3.2-dev libgtk-3-dev xvfb xauth
   unzip zip
 )
+if [ "$kind" = clang ]; then packages+=(clang); fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -35,8 +37,15 @@ fi
 case "$kind" in
   release) dir="$root/build"; flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLO_BUILD_TESTS=OFF) ;;
   test)    dir="$root/build-test"; flags=(-DCMAKE_BUILD_TYPE=Debug -DQUILLO_SANITIZE=ON -DQUILLO_STRICT=ON -DQUILLO_BUILD_TESTS=ON) ;;
-  *) echo "usage: $0 [release|test]" >&2; exit 2 ;;
+  clang)   dir="$root/build-clang"; flags=(-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DQUILLO_STRICT=ON -DQUILLO_BUILD_TESTS=OFF -DQUILLO_BUILD_BENCH=OFF) ;;
+  *) echo "usage: $0 [release|test|clang]" >&2; exit 2 ;;
 esac
 
 cmake -S "$root" -B "$dir" -G Ninja "${flags[@]}" >/dev/null
-cmake --build "$dir" --parallel "$(nproc)"
+if [ "$kind" = clang ]; then
+  # Every error at once (-k 0), without crowding a shared machine.
+  nice -n 10 cmake --build "$dir" --parallel 4 \
+    --target Corvel Shapewell GlimpserCore QuilloShell QuilloView QuilloFrame -- -k 0
+else
+  cmake --build "$dir" --parallel "$(nproc)"
+fi

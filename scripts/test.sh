@@ -1,7 +1,19 @@
 #!/usr/bin/env bash
 # Builds the sanitizer configuration and runs every test.
+#   scripts/test.sh [--clang]
+# --clang also builds the libraries with Clang in build-clang/, so that code
+# only GCC accepts shows up; it runs at low priority on four jobs.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+clang=0
+for arg in "$@"; do
+  case "$arg" in
+    --clang) clang=1 ;;
+    *) echo "usage: $0 [--clang]" >&2; exit 2 ;;
+  esac
+done
 "$root/scripts/setup.sh" test
-cd "$root/build-test"
-ctest --output-on-failure --parallel "$(nproc)"
+(cd "$root/build-test" && ctest --output-on-failure --parallel "$(nproc)")
+if ((clang)); then
+  "$root/scripts/setup.sh" clang
+fi

@@ -26,8 +26,13 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   // when any part cannot be made.
   bool Create(wxDocManager* manager, const wxString& title);
   bool CreateRibbon();
-  using wxFrame::CreateStatusBar;
+  // Makes and places the application's status bar (CMainStatusBar).
   bool CreateStatusBar();
+  // The toolkit's own, kept reachable without default arguments so that a
+  // call without arguments means ours alone.
+  wxStatusBar* CreateStatusBar(int number, long style, wxWindowID id, const wxString& name) override {
+    return wxFrame::CreateStatusBar(number, style, id, name);
+  }
 
   // --- services ---
   // The document of the active document tab; null without one.

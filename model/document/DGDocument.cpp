@@ -118,7 +118,7 @@ std::wstring DGDocument::GetPageNumberStr(const DGPage* page) const {
 void DGDocument::AutoPrintSetting() {
   const DGPage* page = GetActivePage();
   if (!m_printInfo.m_autoFitPage || !page) return;
-  m_printInfo.m_portrait = page->GetHeight() >= page->GetWidth();
+  m_printInfo.m_portrait = page->IsPortrait();
   m_printInfo.m_paperIndex = page->GetPreDefinedPaper();
   if (m_printInfo.m_paperIndex == DGPage::kCustomPaper) {
     const Config& settings = GetGlobalConfig();

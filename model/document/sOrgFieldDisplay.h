@@ -48,7 +48,8 @@ class sOrgFieldDisplay {
   // Appends an "OrgFields" element's fields as they are (a field with a
   // text number counts as shown; one without a universal name gets "P" and
   // its place among the element's fields, from 1). Empty values leave the
-  // photo switch and the shape size as they are.
+  // photo switch and the shape size as they are, and so does a width or
+  // height that is not a number, or not positive and finite.
   void Parse(const rapidxml::xml_node<>* element);
 
   float m_fWidth = 120;

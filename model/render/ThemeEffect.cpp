@@ -1,5 +1,7 @@
 #include "model/render/ThemeEffect.h"
 
+#include <algorithm>
+
 #include "model/render/ThemeColor.h"
 
 const std::array<Gdiplus::ARGB, ThemeEffect::kRows> ThemeEffect::oriClrs = {
@@ -39,6 +41,11 @@ bool ThemeEffect::ApplyShapeFmt(ShapeFormat& format, const ThemeColor& colors) c
   format.m_line.AssignQuickLine(style.m_line, mask);
   if (!(mask & kProtectEffect)) format.m_effect = style.m_effect;
   return true;
+}
+
+const ShapeFormat& ThemeEffect::RowByIdx(int n) const {
+  const int row = ResolveRow(std::max(n, 0));
+  return m_rows[static_cast<size_t>(row < 0 ? kDefaultRow : row)];
 }
 
 int ThemeEffect::GetColorIdx(Gdiplus::Color color) {

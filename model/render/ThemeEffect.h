@@ -4,6 +4,7 @@
 // replaces. Quick style q (1 to 49) is effect row (q - 1) / 7 drawn in
 // colour column (q - 1) % 7.
 #include <array>
+#include <cassert>
 
 #include <rapidxml/rapidxml.hpp>
 
@@ -22,8 +23,22 @@ class ThemeEffect : public ThemeScheme {
   bool operator==(const ThemeEffect& other) const;
   bool operator!=(const ThemeEffect& other) const { return !(*this == other); }
 
-  ShapeFormat& RowAt(int row) { return m_rows[static_cast<size_t>(row)]; }
-  const ShapeFormat& RowAt(int row) const { return m_rows[static_cast<size_t>(row)]; }
+  // Row 0 to 6 itself, for callers that name a row of the table.
+  ShapeFormat& RowAt(int row) {
+    assert(row >= 0 && row < kRows);
+    return m_rows[static_cast<size_t>(row)];
+  }
+  const ShapeFormat& RowAt(int row) const {
+    assert(row >= 0 && row < kRows);
+    return m_rows[static_cast<size_t>(row)];
+  }
+
+  // The fill, line or effect of row n as an index from a format: a negative
+  // n is row 0, n above 6 the variant (-1 row 3). A variant naming none of
+  // the rows, as a file may give, answers the default row 3.
+  const Paint& GetFillFmtByIdx(int n) const { return RowByIdx(n).m_fill; }
+  const LineFormat& GetLineFmtByIdx(int n) const { return RowByIdx(n).m_line; }
+  const EffectFormat& GetEffectFmtByIdx(int n) const { return RowByIdx(n).m_effect; }
 
   // The format becomes row n (above 6 the variant, -1 row 3); false,
   // leaving it, when the row is none of 0 to 6.
@@ -47,6 +62,7 @@ class ThemeEffect : public ThemeScheme {
   // The position of the reference colour with the colour's red, green and
   // blue, or -1.
   static int GetColorIdx(Gdiplus::Color color);
+  const ShapeFormat& RowByIdx(int n) const;
 
   std::array<ShapeFormat, kRows> m_rows;
 };

@@ -4,6 +4,11 @@
 #include <utility>
 
 struct CRect {
+  // The edges in the order a window rectangle lists them, written with
+  // braces or parentheses alike.
+  constexpr CRect() = default;
+  constexpr CRect(int l, int t, int r, int b) : left(l), top(t), right(r), bottom(b) {}
+
   int left = 0;
   int top = 0;
   int right = 0;

@@ -208,6 +208,10 @@ enum TextRenderingHint {
 
 enum FlushIntention { FlushIntentionFlush = 0, FlushIntentionSync = 1 };
 
+// What stops a flood fill: pixels of the given colour (Border), or any
+// pixel of another colour (Surface).
+enum class FloodFillKind { Border, Surface };
+
 // Handles of saved states and containers.
 using GraphicsState = UINT;
 using GraphicsContainer = UINT;

@@ -196,6 +196,9 @@ constexpr uint32_t BS_DIBPATTERN8X8 = 8;
 constexpr uint32_t HS_LAST = 5;
 
 // --- modes and options
+// Flood fills: up to a border of the colour, or over a surface of it.
+constexpr uint32_t FLOODFILLBORDER = 0;
+constexpr uint32_t FLOODFILLSURFACE = 1;
 constexpr int32_t TRANSPARENT = 1;
 constexpr int32_t OPAQUE = 2;
 constexpr int32_t ALTERNATE = 1;

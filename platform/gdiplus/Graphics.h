@@ -139,6 +139,12 @@ class Graphics : public LastStatus {
   Status DrawPath(const Pen* pen, const GraphicsPath* path);
   Status FillPath(const Brush* brush, const GraphicsPath* path);
   Status FillRegion(const Brush* brush, const Region* region);
+  // Not of GDI+: a device context's flood fill, for the metafile player. On
+  // a bitmap, fills with the brush, within the clip, the pixels a flood
+  // fill from the seed (world units) reaches (FloodFill.h). Targets that
+  // keep drawing calls rather than pixels (recordings, PDF, SVG) have
+  // nothing to fill from: WrongState. A seed outside the clip fills nothing.
+  Status FloodFill(const Brush* brush, const PointF& seed, const Color& color, FloodFillKind kind);
   Status DrawLine(const Pen* pen, REAL x1, REAL y1, REAL x2, REAL y2);
   Status DrawLine(const Pen* pen, INT x1, INT y1, INT x2, INT y2);
   Status DrawLine(const Pen* pen, const PointF& pt1, const PointF& pt2);

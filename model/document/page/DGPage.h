@@ -262,6 +262,8 @@ class DGPage : public DGItem {
   // One tile in page units.
   Gdiplus::SizeF GetCustomPageSize() const { return m_paperInUnits; }
   void SetPortrait(bool portrait);
+  // A square page counts as portrait.
+  bool IsPortrait() const { return GetWidth() <= GetHeight(); }
   Gdiplus::SizeF GetPagePaperSize() const { return {GetWidth(), GetHeight()}; }
   Gdiplus::SizeF GetRealPagePaperSize() const;
   // (page zero x, page zero y, page width, page height).

@@ -343,7 +343,7 @@ void DGPage::UpdateToIntegerScale() {
   const SizeF paper = PaperPixels(m_zoom);
   const float shorter = std::min(paper.Width, paper.Height);
   const float longer = std::max(paper.Width, paper.Height);
-  const bool portrait = GetHeight() > GetWidth();
+  const bool portrait = IsPortrait();
   m_width.SetResultFloat(portrait ? shorter : longer);
   m_height.SetResultFloat(portrait ? longer : shorter);
   ScalePageToIntegerScale(shorter / before);

@@ -19,7 +19,8 @@ class PrintInfo {
   // Reads either layout: attributes before format 5.4, child elements from
   // it on (the flags carry the version as (major << 8) | (minor << 4)). An
   // empty or missing value leaves its field as it is, and so do print zooms
-  // that are not positive and finite and sheet counts below one.
+  // that are not numbers, or not positive and finite, and sheet counts
+  // below one.
   void Parse(const rapidxml::xml_node<>* element, unsigned flags);
 
   // The paper in drawing (real-world) pixels, turned to the orientation.

@@ -196,7 +196,8 @@ TEST(PathSegList, CopiesOwnTheirOwnSegments) {
     DGPathSegList assigned(nullptr);
     assigned.MoveTo({1, 1}, true);
     assigned = *section;
-    assigned = assigned;
+    const DGPathSegList& itself = assigned;
+    assigned = itself;  // assigning a list to itself keeps it
     ASSERT_EQ(assigned.GetCount(), 2);
     EXPECT_NE(assigned.GetAt(0), section->GetAt(0));
     EXPECT_EQ(assigned.GetAt(0)->GetParentList(), &assigned);

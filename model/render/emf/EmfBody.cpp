@@ -130,6 +130,8 @@ void EmfBody::DrawEmf(const EmfRecord& record) {
       return emfDrawArcFamily(record);
     case EMR_SETPIXELV:
       return emfDrawPixel(record);
+    case EMR_EXTFLOODFILL:
+      return emfExtFloodFill(record);
     case EMR_GRADIENTFILL:
       return emfGradientFill(record);
     case EMR_INVERTRGN:

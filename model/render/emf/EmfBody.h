@@ -155,6 +155,7 @@ class EmfBody {
 
   // --- EmfBodyPaint.cpp
   void emfDrawPixel(const EmfRecord& record);
+  void emfExtFloodFill(const EmfRecord& record);
   void emfGradientFill(const EmfRecord& record);
   void emfPaintRgn(const EmfRecord& record, uint8_t rop);
   void emfPatBlt(const Gdiplus::RectF& rect, uint8_t rop);

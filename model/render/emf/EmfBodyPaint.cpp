@@ -1,4 +1,4 @@
-// Single pixels, gradients, region painting and pattern fills.
+// Single pixels, flood fills, gradients, region painting and pattern fills.
 #include <algorithm>
 
 #include "model/render/emf/EmfBody.h"
@@ -42,6 +42,24 @@ void EmfBody::emfDrawPixel(const EmfRecord& record) {
   const PointF at = record.Point32(8);
   const SolidBrush brush(ColorFromRef(record.U32(16)));
   m_graphics->FillRectangle(&brush, at.X, at.Y, 1.0F, 1.0F);
+}
+
+// Point, colour, mode (0: up to the colour's border, 1: over the colour's
+// surface), filled in the colour of a solid brush or the background of a
+// hatched one; other brushes fill nothing.
+//
+// Only a target with pixels can be filled from. A recording (a metafile
+// made by replaying this one, or a page's picture cache) keeps drawing
+// calls, not pixels: the outline the fill would stop at is not there to be
+// read, and where it lands depends on the resolution the recording is later
+// replayed at, so the fill is left out there rather than guessed.
+void EmfBody::emfExtFloodFill(const EmfRecord& record) {
+  if (!record.Has(8, 16)) return;
+  const Color fill(PatternColor());
+  if (fill.GetA() == 0) return;
+  const SolidBrush brush(fill);
+  const FloodFillKind kind = record.U32(20) == FLOODFILLSURFACE ? FloodFillKind::Surface : FloodFillKind::Border;
+  m_graphics->FloodFill(&brush, record.Point32(8), ColorFromRef(record.U32(16)), kind);
 }
 
 // Vertices of 16 bytes, then rectangles (two indices) or triangles (three).

@@ -87,14 +87,17 @@ TEST(StyleRecord, UnknownWordsAndEmptyTextsLeaveTheValues) {
 
 TEST(StyleRecord, StylesCompareByTheirDrawingValuesWithinAWidthTolerance) {
   DGStyle a, b;
+  // Compared as an object, the type the comparison takes: between two styles
+  // the reversed form would match as well.
+  const DGObject& other = b;
   a.m_strokeWidth = 2;
   b.m_strokeWidth = 2.000001f;
-  EXPECT_TRUE(a == b);
+  EXPECT_TRUE(a == other);
   b.m_strokeWidth = 2.001f;
-  EXPECT_FALSE(a == b);
+  EXPECT_FALSE(a == other);
   b = a;
   b.m_endMarker.SetSize(9);
-  EXPECT_FALSE(a == b);
+  EXPECT_FALSE(a == other);
   DGDefs defs;
   EXPECT_FALSE(a == defs);
   std::unique_ptr<DGObject> copy(a.Clone(0));

@@ -84,6 +84,25 @@ TEST(ThemeEffectTest, RowsResolveThroughTheVariant) {
   EXPECT_EQ(format, before);
 }
 
+TEST(ThemeEffectTest, RowsByIndexStayInsideTheTable) {
+  struct Case {
+    int variant;
+    int n;
+    int row;
+  };
+  // Negative indices are row 0; a variant outside the table, as a file may
+  // carry, answers the default row.
+  for (const Case& c : {Case{-1, -5, 0}, Case{-1, 0, 0}, Case{-1, 6, 6}, Case{-1, 7, 3}, Case{2, 9, 2}, Case{9, 8, 3},
+                        Case{-4, 100, 3}}) {
+    ThemeEffect scheme = Scheme();
+    scheme.SetVariant(c.variant);
+    const ShapeFormat& row = scheme.RowAt(c.row);
+    EXPECT_EQ(scheme.GetFillFmtByIdx(c.n), row.m_fill) << c.variant << ", " << c.n;
+    EXPECT_EQ(scheme.GetLineFmtByIdx(c.n).m_weight, row.m_line.m_weight) << c.variant << ", " << c.n;
+    EXPECT_EQ(scheme.GetEffectFmtByIdx(c.n), row.m_effect) << c.variant << ", " << c.n;
+  }
+}
+
 TEST(ThemeEffectTest, ReferenceColoursBecomePlaceholders) {
   ThemeEffect scheme;
   const ThemeColor colors = DistinctColors();

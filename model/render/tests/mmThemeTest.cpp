@@ -16,7 +16,6 @@ using Gdiplus::Color;
 
 constexpr int kCentral = 15;
 constexpr int kSubTopic = 17;
-constexpr int kVariantID = 7;
 
 // Items that record the formats they are given.
 struct Recorded {

@@ -50,6 +50,18 @@ TEST(PageSizeTest, PapersGiveTilesAndOrientationTurnsThem) {
   EXPECT_EQ(page.GetPreDefinedPaper(), 13) << "an index outside the table is A4";
 }
 
+TEST(PageSizeTest, PortraitWhenTheWidthIsNotGreaterThanTheHeight) {
+  struct Case {
+    float width, height;
+    bool portrait;
+  };
+  for (const Case& c : {Case{100, 50, false}, Case{50, 100, true}, Case{80, 80, true}, Case{80.5f, 80, false}}) {
+    DGPage page(nullptr);
+    ASSERT_TRUE(page.SetCustomPageSize(c.width, c.height));
+    EXPECT_EQ(page.IsPortrait(), c.portrait) << c.width << " x " << c.height;
+  }
+}
+
 TEST(PageSizeTest, CustomSizesMustBePositiveAndFinite) {
   DGPage page(nullptr);
   EXPECT_TRUE(page.SetCustomPageSize(100, 50));

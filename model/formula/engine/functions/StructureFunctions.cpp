@@ -11,6 +11,8 @@
 // formulas run in turn, makes at most kMaxCopies copies; and commands that
 // evaluate formulas nest at most kMaxCommandDepth deep. Past a bound the
 // command stops with code 7 (too many entries or copies) or 15 (too deep).
+//
+// A style argument makes each new copy look different (CopyStyle).
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -20,6 +22,7 @@
 #include "model/document/page/DGPage.h"
 #include "model/formula/engine/ExpSavedState.h"
 #include "model/formula/engine/FormulaText.h"
+#include "model/formula/engine/functions/CopyStyle.h"
 #include "model/formula/engine/functions/FormulaFunctions.h"
 #include "model/render/DGView.h"
 #include "model/tools/DGOpeAssist.h"
@@ -83,6 +86,11 @@ bool IsListForm(const FunctionCall& call, size_t least) {
   return call.Count() >= least && call.Count() <= 4 && call.IsText(0) && NumbersFrom(call, 1);
 }
 
+// The integer of argument i, or the default when the call has fewer.
+int IntegerOr(const FunctionCall& call, size_t i, int fallback) {
+  return i < call.Count() ? call.Integer(i) : fallback;
+}
+
 bool SplitTemplates(const std::string& list, std::vector<std::string>& guids) {
   SplitString(list, guids);
   return guids.size() <= kMaxTemplates;
@@ -130,9 +138,13 @@ FormulaResult Clone(FunctionCall& call) {
   if (pos < 0 || pos > 2) return FR_WrongForm;
   const CommandScope scope;
   if (scope.TooDeep()) return FR_TooDeep;
+  const CopyStyle style(CopyStyle::Command::Clone, call.Integer(first), CopyStyle::kDefaultTintStep);
   DGObject& owner = *call.item.GetParent();
   DGObject* after = pos == 0 ? &call.item : pos == 1 ? call.item.GetPrev() : owner.GetLastChild();
-  return InsertCopy(call.item, owner, after) ? FR_Done : FR_CloneFailed;
+  DGItem* copy = InsertCopy(call.item, owner, after);
+  if (!copy) return FR_CloneFailed;
+  style.Apply(*copy, 1);
+  return FR_Done;
 }
 
 // CLONECHILD(list [, style [, fromEnd [, s]]]).
@@ -146,6 +158,8 @@ FormulaResult CloneChild(FunctionCall& call) {
   const bool fromEnd = call.Count() < 3 || call.Number(2) > 0;
   const CommandScope scope;
   if (scope.TooDeep()) return FR_TooDeep;
+  const CopyStyle style(CopyStyle::Command::CloneChild, IntegerOr(call, 1, 0),
+                        IntegerOr(call, 3, CopyStyle::kDefaultTintStep));
   FormulaResult code = FR_Done;
   for (const std::string& guid : guids) {
     DGItem* found = FindTemplate(call.item, guid, fromEnd);
@@ -156,6 +170,7 @@ FormulaResult CloneChild(FunctionCall& call) {
       break;
     }
     RunCloneEvent(*copy);
+    style.Apply(*copy, 1);
     call.Done(1);
   }
   call.item.UpdateOutline(true);
@@ -164,9 +179,10 @@ FormulaResult CloneChild(FunctionCall& call) {
 
 // Brings the number of parts of one template to `count`: surplus parts are
 // queued for deletion from the last one backwards, missing ones are copied
-// after the last part. Only the template's own parts are touched, and a
-// template that no child has is skipped. False when the copy budget ran out.
-bool SetPartCount(DGItem& list, const std::string& guid, int count) {
+// after the last part, each styled. Only the template's own parts are
+// touched, and a template that no child has is skipped. False when the copy
+// budget ran out.
+bool SetPartCount(DGItem& list, const std::string& guid, int count, const CopyStyle& style) {
   int parts = 0;
   DGItem* last = nullptr;
   for (DGObject* child = list.GetFirstChild(); child; child = child->GetNext())
@@ -181,9 +197,11 @@ bool SetPartCount(DGItem& list, const std::string& guid, int count) {
     DGOpeAssist::s_nSpecialOpe = 1;
     --parts;
   }
-  for (DGItem* previous = last; parts < count; ++parts) {
+  DGItem* previous = last;
+  for (int nth = 1; parts < count; ++parts, ++nth) {
     previous = InsertCopy(*last, list, previous);
     if (!previous) return false;
+    style.Apply(*previous, nth);
   }
   return true;
 }
@@ -199,9 +217,11 @@ FormulaResult SetNumber(FunctionCall& call) {
   const int count = std::clamp(call.Integer(1), 0, kMaxListParts);
   const CommandScope scope;
   if (scope.TooDeep()) return FR_TooDeep;
+  const CopyStyle style(CopyStyle::Command::SetNumber, IntegerOr(call, 2, 0),
+                        IntegerOr(call, 3, CopyStyle::kDefaultTintStep));
   FormulaResult code = FR_Done;
   for (const std::string& guid : guids)
-    if (!SetPartCount(call.item, guid, count)) {
+    if (!SetPartCount(call.item, guid, count, style)) {
       code = FR_WrongForm;
       break;
     }

@@ -209,6 +209,68 @@ TEST(EmfDrawing, SetPixelPaintsOnePixel) {
   EXPECT_EQ(kWhite, canvas.At(5, 8));
 }
 
+// A white square in a thick blue outline (20 to 60), then a flood fill
+// from the seed with a brush of the given kind (a solid green brush, or a
+// hatched one on a red background).
+std::vector<BYTE> OutlineFloodFilled(int32_t x, int32_t y, int32_t colorRef, int32_t mode, bool hatched = false) {
+  EmfRecordWriter w;
+  SolidBrush(w, 1, 0xFFFFFF);
+  SolidPen(w, 2, kRefBlue, 4);
+  w.Record(Emf::EMR_RECTANGLE, {20, 20, 60, 60});
+  w.Record(Emf::EMR_SETBKCOLOR, {kRefRed});
+  if (hatched)
+    w.Record(Emf::EMR_CREATEBRUSHINDIRECT, {3, int32_t(Emf::BS_HATCHED), kRefGreen, 0});
+  else
+    w.Record(Emf::EMR_CREATEBRUSHINDIRECT, {3, 0, kRefGreen, 0});
+  w.Record(Emf::EMR_SELECTOBJECT, {3});
+  w.Record(Emf::EMR_EXTFLOODFILL, {x, y, colorRef, mode});
+  return Finish(w);
+}
+
+TEST(EmfDrawing, FloodFillsStopAtTheBorderOrTheSurfaceEnd) {
+  struct Case {
+    int32_t x, y, colorRef, mode;
+    bool hatched;
+    ARGB inside, outside;
+  };
+  constexpr int32_t kRefWhite = 0xFFFFFF;
+  const Case cases[] = {
+      {40, 40, kRefBlue, 0, false, kGreen, kWhite},   // up to the blue border, from inside
+      {5, 5, kRefBlue, 0, false, kWhite, kGreen},     // from outside
+      {40, 40, kRefWhite, 1, false, kGreen, kWhite},  // over the white surface
+      {5, 5, kRefWhite, 1, false, kWhite, kGreen},
+      {40, 40, kRefBlue, 0, true, kRed, kWhite},     // a hatched brush fills with its background
+      {40, 40, kRefRed, 1, false, kWhite, kWhite},   // the seed is not of the surface's colour
+      {20, 40, kRefBlue, 0, false, kWhite, kWhite},  // the seed is on the border
+  };
+  for (const Case& c : cases) {
+    Canvas canvas;
+    canvas.Play(OutlineFloodFilled(c.x, c.y, c.colorRef, c.mode, c.hatched));
+    const std::string name = std::to_string(c.x) + "," + std::to_string(c.y) + " mode " + std::to_string(c.mode);
+    EXPECT_EQ(c.inside, canvas.At(40, 40)) << name;
+    EXPECT_EQ(c.inside, canvas.At(23, 57)) << name;  // the corner of the inside
+    EXPECT_EQ(c.outside, canvas.At(5, 5)) << name;
+    EXPECT_EQ(c.outside, canvas.At(95, 95)) << name;
+    EXPECT_EQ(kBlue, canvas.At(20, 40)) << name;
+  }
+}
+
+// A recording holds no pixels to fill from: the outline is recorded and
+// replays, the fill is left out.
+TEST(EmfDrawing, FloodFillsDrawNothingIntoARecording) {
+  Gdiplus::Metafile recording(Gdiplus::RectF(0, 0, 100, 100), Gdiplus::MetafileFrameUnitPixel);
+  {
+    Gdiplus::Graphics g(&recording);
+    const std::vector<BYTE> bytes = OutlineFloodFilled(40, 40, kRefBlue, 0);
+    Gdiplus::Metafile played(bytes.data(), bytes.size());
+    ASSERT_EQ(Gdiplus::Ok, g.DrawImage(&played, Gdiplus::RectF(0, 0, 100, 100)));
+  }
+  Canvas canvas;
+  ASSERT_EQ(Gdiplus::Ok, canvas.G().DrawImage(&recording, Gdiplus::RectF(0, 0, 100, 100)));
+  EXPECT_EQ(kBlue, canvas.At(20, 40));
+  EXPECT_EQ(kWhite, canvas.At(40, 40));
+}
+
 void Vertex(Fields& f, int32_t x, int32_t y, uint16_t r, uint16_t g, uint16_t b) {
   f.I32(x).I32(y).U16(r).U16(g).U16(b).U16(0);
 }

@@ -6,6 +6,7 @@
 
 #include "model/document/DGDocument.h"
 #include "model/render/DGTimerHost.h"
+#include "model/render/ThemeColors.h"
 #include "model/testing/HeadlessView.h"
 #include "model/tools/DGOpeAssist.h"
 
@@ -134,6 +135,96 @@ TEST_F(StructureFunctionsTest, SetNumberSkipsMissingTemplatesAndWrongForms) {
   CheckNumbers({{"CLONECHILD(Var.Many)", 7, 0}, {"SETNUMBER(Var.Many,2)", 7, 0}, {"DELETECHILD(Var.Many)", 7, 0}},
                list);
   EXPECT_EQ(Order(), "a");
+}
+
+// Copy styles. The colour pool holds one colour a random pick can take (the
+// last nine are left out), so every pick is kPoolColor.
+class CopyStyleTest : public StructureFunctionsTest {
+ protected:
+  static constexpr Gdiplus::ARGB kPoolColor = 0xFF00A000;
+  static constexpr Gdiplus::ARGB kFill = 0xFF808080;
+  static constexpr Gdiplus::ARGB kLine = 0xFF404040;
+
+  CopyStyleTest() : savedPool(ThemeColors::vecColorPool) {
+    ThemeColors::vecColorPool.assign(1, Gdiplus::Color(kPoolColor));
+    ThemeColors::vecColorPool.resize(10, Gdiplus::Color(0xFFFF0000));
+  }
+  ~CopyStyleTest() override { ThemeColors::vecColorPool = savedPool; }
+
+  // A fresh list whose one part has a plain grey fill and line.
+  TestItem* FreshList(unsigned miscFlags) {
+    list = &page.AddSized(100, 100, nullptr, eObjGroup);
+    list->GetMiscSheet().AddMiscFlag(miscFlags);
+    TestItem* part = Part("a");
+    part->GetFillFormat().SetType(Paint::ePaintSolid);
+    part->GetFillFormat().SetSolidColor(DGColor(Gdiplus::Color(kFill)));
+    part->GetLineFormat().m_paint.SetType(Paint::ePaintSolid);
+    part->GetLineFormat().m_paint.SetSolidColor(DGColor(Gdiplus::Color(kLine)));
+    return part;
+  }
+
+  std::vector<Gdiplus::Color> savedPool;
+};
+
+TEST_F(CopyStyleTest, StylesRecolourOrTintTheNewestCopy) {
+  struct Case {
+    const char* formula;
+    bool onPart;  // CLONE runs for the part, the others for the list
+    double value;
+    unsigned listFlags;
+    Gdiplus::ARGB fill;
+    int fillTint;
+    Gdiplus::ARGB line;
+    int lineTint;
+  };
+  const Case cases[] = {
+      {"CLONE(3)", true, 0, 0, kPoolColor, 0, kPoolColor, 0},
+      {"CLONE(\"\",4,2)", true, 0, 0, kPoolColor, 0, kLine, 0},
+      {"CLONE(5)", true, 0, 0, kFill, 0, kLine, 0},  // CLONE knows only 3 and 4
+      {"CLONE(7)", true, 0, 0, kFill, 0, kLine, 0},
+      {"CLONECHILD(\"a\",3)", false, 1, 0, kPoolColor, 0, kPoolColor, 0},
+      {"CLONECHILD(\"a\",5)", false, 1, 0, kFill, 0, kPoolColor, 0},
+      {"CLONECHILD(\"a\",6)", false, 1, 0, 0, 10, 0, 10},
+      {"CLONECHILD(\"a\",7,1,25)", false, 1, 0, 0, 25, kLine, 0},
+      {"CLONECHILD(\"a\",11)", false, 1, 0, kFill, 0, 0, -10},
+      {"CLONECHILD(\"a\",12)", false, 1, 0, kPoolColor, 0, kLine, 0},
+      {"CLONECHILD(\"a\",12)", false, 1, 0x4000, kPoolColor, 0, kPoolColor, 0},
+      {"CLONECHILD(\"a\",2)", false, 1, 0, kFill, 0, kLine, 0},
+      {"SETNUMBER(\"a\",2,4)", false, 0, 0, kPoolColor, 0, kLine, 0},
+      // The tint grows with each copy of the template: the third part is
+      // the second copy.
+      {"SETNUMBER(\"a\",3,8,5)", false, 0, 0, kFill, 0, 0, 10},
+      {"SETNUMBER(\"a\",3,9)", false, 0, 0, 0, -20, 0, -20},
+      // A step far beyond the tints' range moves them to its end.
+      {"CLONECHILD(\"a\",6,1,2000000000)", false, 1, 0, 0, 100, 0, 100},
+      {"SETNUMBER(\"a\",4,9,-2000000000)", false, 0, 0, 0, 100, 0, 100},
+  };
+  for (const Case& c : cases) {
+    TestItem* part = FreshList(c.listFlags);
+    CheckNumbers({{c.formula, 1, c.value}}, c.onPart ? part : list);
+    ASSERT_NE(list->GetLastChild(), part) << c.formula;
+    DGItem& copy = *list->GetLastChild()->ObjToItem();
+    const DGColor fill = copy.GetFillFormat().GetColorAt(0);
+    const DGColor line = copy.GetLineFormat().m_paint.GetColorAt(0);
+    EXPECT_EQ(fill.GetTint(), c.fillTint) << c.formula;
+    EXPECT_EQ(line.GetTint(), c.lineTint) << c.formula;
+    if (c.fillTint == 0) {
+      EXPECT_EQ(fill.ToColor().GetValue(), c.fill) << c.formula;
+    }
+    if (c.lineTint == 0) {
+      EXPECT_EQ(line.ToColor().GetValue(), c.line) << c.formula;
+    }
+    EXPECT_EQ(part->GetFillFormat().GetColorAt(0).ToColor().GetValue(), kFill) << "the template stays";
+  }
+}
+
+TEST_F(CopyStyleTest, StyleOneMovesTheQuickStyleAlongItsRow) {
+  TestItem* part = FreshList(0);
+  part->GetFormat().SetQuickMaskForce(8);  // row 1, first column
+  CheckNumbers({{"CLONECHILD(\"a\",1)", 1, 1}}, list);
+  const int moved = list->GetLastChild()->ObjToItem()->GetFormat().GetQuickMask();
+  EXPECT_GT(moved, 8);
+  EXPECT_LE(moved, 14);
 }
 
 TEST_F(StructureFunctionsTest, DeletionsAreQueuedOnce) {
