@@ -95,8 +95,9 @@ class ExpProgram {
     if (item != m_boundItem || DGObject::StructureVersion() != m_boundVersion) Bind(item);
   }
   // A subtree of numbers only: number constants, bound number cells,
-  // arithmetic, comparisons and the keyword functions of numbers. Its value
-  // is the number alone, computed without the values' kinds and texts.
+  // arithmetic, comparisons, the keyword functions of numbers and conditions
+  // over such subtrees. Its value is the number alone, computed without the
+  // values' kinds and texts; a condition's "&&" and "||" give 1 or 0.
   bool IsNumeric(int node) const;
   double Number(int node) const;
   // A numeric program flattened into steps run over a stack of numbers, so
@@ -113,9 +114,13 @@ class ExpProgram {
     Multiply,
     Divide,
     Power,
-    Compare,  // token: the comparison
-    Unary,    // token: a keyword of one argument
-    Binary,   // token: a keyword of two arguments
+    Compare,     // token: the comparison
+    Unary,       // token: a keyword of one argument
+    Binary,      // token: a keyword of two arguments
+    Both,        // "&&" of a condition
+    Either,      // "||" of a condition
+    JumpUnless,  // token: the step to go on from when the popped number is not above 0
+    Jump,        // token: the step to go on from
   };
   struct Step {
     Code code = Code::Push;
@@ -126,6 +131,7 @@ class ExpProgram {
   static constexpr size_t kMaxStack = 32;
   // Appends the node's steps; gives the stack the subtree needs.
   size_t Flatten(int node);
+  size_t FlattenCondition(const Node& node);
   // The code of an operator's step.
   static Code StepCode(Op op, int token, bool unary);
   double RunSteps() const;
@@ -138,6 +144,10 @@ class ExpProgram {
   int m_root = -1;
   int m_maxDepth = 0;
   bool m_numeric = false;  // the whole program, as bound now
+  // The program has a condition, which leaves a variant's y as the branch
+  // taken decides: only the walk over the nodes gives that, so Run leaves
+  // such a program's numbers to the cells that want the number alone.
+  bool m_conditional = false;
   std::vector<Step> m_steps;  // empty when the program is not numeric or too deep
   DGItem* m_boundItem = nullptr;
   unsigned long m_boundVersion = 0;
