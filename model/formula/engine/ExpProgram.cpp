@@ -226,19 +226,6 @@ void ExpProgram::Run(FValue* cell, ExpVariant& result) {
   DGVurIzu::S_State = ExpIdle;
 }
 
-bool ExpProgram::RunNumber(FValue* cell, double& number) {
-  if (!IsCompiled() || DGVurIzu::S_Nesting + m_maxDepth > DGVurIzu::kMaxNesting) return false;
-  DGVurIzu::S_Data = cell;
-  BindFor(cell ? cell->GetMaster() : nullptr);
-  if (!m_steps.empty()) {
-    number = RunSteps();
-    return true;
-  }
-  if (!m_numeric) return false;
-  number = Number(m_root);
-  return true;
-}
-
 bool ExpProgram::ConstantValue(int node, ExpVariant& value) {
   // Evaluated from two unlike values: a constant gives the same kind, x and
   // text from both and leaves y alone, so a single constant node can stand

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "model/core/DGObject.h"
+#include "model/formula/cells/FValue.h"
 #include "model/formula/engine/DGVurIzu.h"
 #include "model/formula/engine/ExpPathWalk.h"
 #include "model/formula/engine/ExpProgramPtr.h"
@@ -66,8 +67,20 @@ class ExpProgram {
   // The number Run would give, computed without a variant, when the
   // program, as bound for the cell now, is numbers only; false otherwise,
   // with nothing evaluated (the binding is brought up to date either way).
-  // Cannot fail.
-  bool RunNumber(FValue* cell, double& number);
+  // Cannot fail. Defined here, as it is the steady path of every number
+  // cell's evaluation: the checks inline into the cell's call.
+  bool RunNumber(FValue* cell, double& number) {
+    if (!IsCompiled() || DGVurIzu::S_Nesting + m_maxDepth > DGVurIzu::kMaxNesting) return false;
+    DGVurIzu::S_Data = cell;
+    BindFor(cell ? cell->GetMaster() : nullptr);
+    if (!m_steps.empty()) {
+      number = RunSteps();
+      return true;
+    }
+    if (!m_numeric) return false;
+    number = Number(m_root);
+    return true;
+  }
 
   bool IsCompiled() const { return m_root >= 0; }
 
