@@ -66,6 +66,9 @@ double BinaryNumber(ExpProgram::Op op, int token, double left, double right) {
   }
 }
 
+// The value of a step's FFloat cell, read without a virtual call.
+double FloatOf(const FValue* cell) { return static_cast<const FFloat*>(cell)->FFloat::ResultFloat(); }
+
 }  // namespace
 
 // One run of a program for a cell: the interpreter's parse routines turned
@@ -352,10 +355,40 @@ size_t ExpProgram::Flatten(int index) {
   const size_t left = Flatten(node.first);
   const int second = m_nodes[node.first].next;
   const bool unary = node.op == Op::Negate || (node.op == Op::Keyword && second < 0);
-  const size_t right = unary ? 0 : 1 + Flatten(second);
   step.code = StepCode(node.op, node.token, unary);
+  const size_t right = unary || TakeRightOperand(m_nodes[second], step) ? 0 : 1 + Flatten(second);
   m_steps.push_back(step);
   return std::max(left, right);
+}
+
+bool ExpProgram::TakeRightOperand(const Node& operand, Step& step) const {
+  const bool number = operand.op == Op::Number || operand.op == Op::Folded;
+  const FValue* cell = operand.op == Op::Name ? m_paths[operand.path].bound : nullptr;
+  if (!number && !(cell && typeid(*cell) == typeid(FFloat))) return false;
+  Code code = step.code;
+  switch (step.code) {
+    case Code::Add:
+      code = number ? Code::AddNumber : Code::AddFloat;
+      break;
+    case Code::Subtract:
+      code = number ? Code::SubtractNumber : Code::SubtractFloat;
+      break;
+    case Code::Multiply:
+      code = number ? Code::MultiplyNumber : Code::MultiplyFloat;
+      break;
+    case Code::Divide:
+      code = number ? Code::DivideNumber : Code::DivideFloat;
+      break;
+    case Code::Compare:
+      code = number ? Code::CompareNumber : Code::CompareFloat;
+      break;
+    default:
+      return false;
+  }
+  step.code = code;
+  if (number) step.number = operand.constant.x;
+  step.cell = cell;
+  return true;
 }
 
 // The holds steps leave 1 or 0 on the stack, which the jump pops; only the
@@ -408,7 +441,9 @@ double ExpProgram::RunSteps() const {
     double pushed = 0;
     switch (step.code) {
       case Code::Push: pushed = step.number; break;
-      case Code::ReadFloat: pushed = static_cast<const FFloat*>(step.cell)->FFloat::ResultFloat(); break;
+      case Code::ReadFloat:
+        pushed = FloatOf(step.cell);
+        break;
       case Code::Read: pushed = step.cell->ResultFloat(); break;
       case Code::Negate: top = -top; continue;
       case Code::Unary: top = KeywordUnary(step.token, top); continue;
@@ -416,8 +451,38 @@ double ExpProgram::RunSteps() const {
       case Code::Subtract: top = below[--depth] - top; continue;
       case Code::Multiply: top = below[--depth] * top; continue;
       case Code::Divide: top = DivideNumber(below[--depth], top); continue;
+      case Code::AddNumber:
+        top += step.number;
+        continue;
+      case Code::SubtractNumber:
+        top -= step.number;
+        continue;
+      case Code::MultiplyNumber:
+        top *= step.number;
+        continue;
+      case Code::DivideNumber:
+        top = DivideNumber(top, step.number);
+        continue;
+      case Code::AddFloat:
+        top += FloatOf(step.cell);
+        continue;
+      case Code::SubtractFloat:
+        top -= FloatOf(step.cell);
+        continue;
+      case Code::MultiplyFloat:
+        top *= FloatOf(step.cell);
+        continue;
+      case Code::DivideFloat:
+        top = DivideNumber(top, FloatOf(step.cell));
+        continue;
       case Code::Power: top = std::pow(below[--depth], top); continue;
       case Code::Compare: top = ExpCompare(step.token, below[--depth], top) ? 1 : 0; continue;
+      case Code::CompareNumber:
+        top = ExpCompare(step.token, top, step.number) ? 1 : 0;
+        continue;
+      case Code::CompareFloat:
+        top = ExpCompare(step.token, top, FloatOf(step.cell)) ? 1 : 0;
+        continue;
       case Code::Binary: top = KeywordBinary(step.token, below[--depth], top); continue;
       case Code::Both:
         top = BothNumbers(below[--depth], top);

@@ -116,7 +116,10 @@ class ExpProgram {
   // A numeric program flattened into steps run over a stack of numbers, so
   // that the steady path of a cell's evaluation is one loop over a small
   // array instead of a walk over the nodes. Each step's code says all it
-  // does, so that one switch runs it.
+  // does, so that one switch runs it. The operators that most formulas use
+  // have forms that take their right operand, a number or a plain FFloat
+  // cell, from the step itself instead of from the stack, which spares
+  // the operand a step of its own.
   enum class Code : unsigned char {
     Push,       // the number
     ReadFloat,  // the cell, known at binding to be a plain FFloat
@@ -126,14 +129,24 @@ class ExpProgram {
     Subtract,
     Multiply,
     Divide,
+    AddNumber,  // the top and the number
+    SubtractNumber,
+    MultiplyNumber,
+    DivideNumber,
+    AddFloat,  // the top and the FFloat cell
+    SubtractFloat,
+    MultiplyFloat,
+    DivideFloat,
     Power,
-    Compare,     // token: the comparison
-    Unary,       // token: a keyword of one argument
-    Binary,      // token: a keyword of two arguments
-    Both,        // "&&" of a condition
-    Either,      // "||" of a condition
-    JumpUnless,  // token: the step to go on from when the popped number is not above 0
-    Jump,        // token: the step to go on from
+    Compare,        // token: the comparison
+    CompareNumber,  // token: the comparison of the top with the number
+    CompareFloat,   // token: the comparison of the top with the FFloat cell
+    Unary,          // token: a keyword of one argument
+    Binary,         // token: a keyword of two arguments
+    Both,           // "&&" of a condition
+    Either,         // "||" of a condition
+    JumpUnless,     // token: the step to go on from when the popped number is not above 0
+    Jump,           // token: the step to go on from
   };
   struct Step {
     Code code = Code::Push;
@@ -147,6 +160,9 @@ class ExpProgram {
   size_t FlattenCondition(const Node& node);
   // The code of an operator's step.
   static Code StepCode(Op op, int token, bool unary);
+  // Gives the operator's step its right operand when the step has a form
+  // that takes it; false, with the step unchanged, otherwise.
+  bool TakeRightOperand(const Node& operand, Step& step) const;
   double RunSteps() const;
   // The bound cell of the path, rebinding first when the tree changed.
   FValue* BoundCell(Path& path, DGItem* item);
