@@ -6,7 +6,8 @@
 // drive is the editing code's own: the operation assistant collects the
 // dependents breadth first, marks them dirty, triggers each in list order
 // and clears the marks. Each is measured beside a plain C++ loop that
-// computes the same values over the same cells in topological order.
+// computes the same values over the same cells in topological order, and
+// beside the dependency walk alone.
 #include <memory>
 #include <string>
 #include <vector>
@@ -115,6 +116,23 @@ void BM_RecalcFanCpp(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kCells);
 }
 
+// The dependency walk alone, its share of a recalculation: the dependents
+// collected breadth first and their marks cleared, none evaluated.
+void Walk(benchmark::State& state, Shape shape) {
+  Graph graph(shape);
+  std::vector<FValue*> cells;
+  for (auto _ : state) {
+    cells.assign(1, &graph.Changed());
+    DGOpeAssist::AllChangeValues(cells);
+    for (FValue* cell : cells) cell->ClearEMask();
+    benchmark::DoNotOptimize(cells.data());
+  }
+  state.SetItemsProcessed(state.iterations() * kCells);
+}
+
+void BM_WalkChain(benchmark::State& state) { Walk(state, Shape::Chain); }
+void BM_WalkFan(benchmark::State& state) { Walk(state, Shape::Fan); }
+
 // Linking and unlinking a fan: every new dependent is checked against the
 // list, and every destroyed one leaves it.
 void BM_LinkAndDestroyFan(benchmark::State& state) {
@@ -136,6 +154,8 @@ BENCHMARK(BM_RecalcChainCpp)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecalcFan)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecalcFanCpp)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecalcFanRateMode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WalkChain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WalkFan)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LinkAndDestroyFan)->Unit(benchmark::kMillisecond);
 
 }  // namespace

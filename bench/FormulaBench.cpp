@@ -1,5 +1,5 @@
-// Every cell evaluation parses its formula text again, so the interpreter's
-// speed on typical shape formulas bounds recalculation.
+// The interpreter's speed on typical shape formulas, and the same formulas
+// held by cells, which run them compiled.
 #include <benchmark/benchmark.h>
 
 #include "model/core/DGItem.h"
@@ -50,9 +50,9 @@ BENCHMARK_CAPTURE(InterpreteReference, HalfWidth, "Width*0.5");
 BENCHMARK_CAPTURE(InterpreteReference, LargerSide, "IF(Height>Width) Height; ELSE Width;*0.25");
 BENCHMARK_CAPTURE(InterpreteReference, PinAndSize, "Width*0.5+LocPinX-GPinX/2");
 
-// A cell's own formula reading three cells of its item, evaluated as the
-// cell evaluates it, beside the same arithmetic written in C++ that reads
-// the same cells through the cell objects and stores into the same cell.
+// The shape formulas above held by a cell, evaluated as the cell evaluates
+// them, each beside the same expression written in C++ that reads the same
+// cells through the cell objects and stores into the same cell.
 void CellFormula(benchmark::State& state, const char* formula) {
   SizedItem item;
   FFloat& cell = item.GetDGAngle();
@@ -62,23 +62,40 @@ void CellFormula(benchmark::State& state, const char* formula) {
     benchmark::DoNotOptimize(cell.ResultFloat());
   }
 }
+BENCHMARK_CAPTURE(CellFormula, HalfWidth, "Width*0.5");
+BENCHMARK_CAPTURE(CellFormula, LargerSide, "IF(Height>Width) Height; ELSE Width;*0.25");
+BENCHMARK_CAPTURE(CellFormula, LargerSideFunctionForm, "IFV(Height>Width, Height, Width)*0.25");
 BENCHMARK_CAPTURE(CellFormula, ReadingThreeCells, "Width*0.5+LocPinX-GPinX/2");
 // The cost of a cell's evaluation around its formula's own work.
 BENCHMARK_CAPTURE(CellFormula, Constant, "0.25");
 
-void CppReadingThreeCells(benchmark::State& state) {
+double Read(const FValue& cell) { return cell.ResultFloat(); }
+
+double HalfWidth(DGItem& item) { return Read(item.GetDGWidth()) * 0.5; }
+
+double LargerSide(DGItem& item) {
+  const double height = Read(item.GetDGHeight());
+  const double width = Read(item.GetDGWidth());
+  return (height > width ? height : width) * 0.25;
+}
+
+double ReadingThreeCells(DGItem& item) {
+  return Read(item.GetDGWidth()) * 0.5 + Read(item.GetDGLocalPin().X) - Read(item.GetDGParentPin().X) / 2;
+}
+
+template <double (*Expression)(DGItem&)>
+void CellCpp(benchmark::State& state) {
   SizedItem item;
   FFloat& cell = item.GetDGAngle();
-  const FValue& width = item.GetDGWidth();
-  const FValue& locPinX = item.GetDGLocalPin().X;
-  const FValue& gPinX = item.GetDGParentPin().X;
   for (auto _ : state) {
     benchmark::DoNotOptimize(&item);
-    cell = static_cast<float>(width.ResultFloat() * 0.5 + locPinX.ResultFloat() - gPinX.ResultFloat() / 2);
+    cell = static_cast<float>(Expression(item));
     benchmark::DoNotOptimize(cell.ResultFloat());
   }
 }
-BENCHMARK(CppReadingThreeCells);
+BENCHMARK(CellCpp<HalfWidth>)->Name("CellCpp/HalfWidth");
+BENCHMARK(CellCpp<LargerSide>)->Name("CellCpp/LargerSide");
+BENCHMARK(CellCpp<ReadingThreeCells>)->Name("CellCpp/ReadingThreeCells");
 
 void TextIndex(benchmark::State& state) {
   const std::string list = "Rectangle;Ellipse;Triangle;Pentagon;Hexagon";

@@ -58,6 +58,8 @@ void DGOpeAssist::PropagateValues(std::span<FValue* const> cells, bool skipGiven
   if (skipGiven)
     for (FValue* cell : cells) cell->RemoveValFlag(kMarks);
   TriggerAllChanges(record.values);
+  // The triggers released every mark: the record has none left to release.
+  record.values.clear();
   DGVurIzu::ResetState();
   PopOpeData();
 }

@@ -230,9 +230,14 @@ unsigned FValue::RunFormula(ExpVariant& result, bool& answered) {
 }
 
 bool FValue::RunNumericFormula(double& number) {
-  ExpProgramPtr& compiled = OwnFormula().compiled;
-  if (!compiled) compiled = ExpProgram::Compile(m_formula->text);
-  return compiled->RunNumber(this, number);
+  // Once the formula has run, the cell's own record holds its program.
+  ExpProgram* program = m_formulaShared ? nullptr : m_formula->compiled.get();
+  if (!program) {
+    ExpProgramPtr& compiled = OwnFormula().compiled;
+    if (!compiled) compiled = ExpProgram::Compile(m_formula->text);
+    program = compiled.get();
+  }
+  return program->RunNumber(this, number);
 }
 
 bool FValue::Accepts(ResultKind kind, const ExpVariant& value) {

@@ -169,6 +169,7 @@ int ExpCompiler::Condition() {
   }
   const int otherwise = Expr();
   V::Expect(functionForm ? TokClose : TokSemicolon);
+  m_program.m_conditional = true;
   return Add(Op::Condition, 0, {holds, taken, otherwise});
 }
 

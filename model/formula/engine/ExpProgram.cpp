@@ -41,6 +41,11 @@ void ApplyArithmetic(int token, ExpVariant& left, const ExpVariant& right) {
   }
 }
 
+// A condition's "&&" and "||" over numbers: Holds gives the same truth from
+// the 1 or 0 of the left operand as from its bool.
+double BothNumbers(double left, double right) { return left > 0 && right > 0 ? 1 : 0; }
+double EitherNumbers(double left, double right) { return left > 0 || right > 0 ? 1 : 0; }
+
 // Division of two numbers as ExpDivide computes it: by zero leaves the
 // dividend.
 double DivideNumber(double left, double right) { return right == 0 ? left : left / right; }
@@ -49,6 +54,8 @@ double DivideNumber(double left, double right) { return right == 0 ? left : left
 // ExpPower compute them, the comparisons and the keywords of two numbers.
 double BinaryNumber(ExpProgram::Op op, int token, double left, double right) {
   if (op == ExpProgram::Op::Keyword) return KeywordBinary(token, left, right);
+  if (op == ExpProgram::Op::Both) return BothNumbers(left, right);
+  if (op == ExpProgram::Op::Either) return EitherNumbers(left, right);
   if (op == ExpProgram::Op::Compare) return ExpCompare(token, left, right) ? 1 : 0;
   switch (token) {
     case TokPlus: return left + right;
@@ -58,6 +65,9 @@ double BinaryNumber(ExpProgram::Op op, int token, double left, double right) {
     default: return std::pow(left, right);
   }
 }
+
+// The value of a step's FFloat cell, read without a virtual call.
+double FloatOf(const FValue* cell) { return static_cast<const FFloat*>(cell)->FFloat::ResultFloat(); }
 
 }  // namespace
 
@@ -201,32 +211,22 @@ ExpProgramPtr ExpProgram::Compile(const std::string& formula) {
 }
 
 void ExpProgram::Run(FValue* cell, ExpVariant& result) {
-  if (double number = 0; RunNumber(cell, number)) return SetNumber(result, number);
+  if (double number = 0; !m_conditional && RunNumber(cell, number)) return SetNumber(result, number);
   // Deeper than the interpreter allows from here: the interpreter fails at
   // the very place, after the same effects.
   if (!IsCompiled() || DGVurIzu::S_Nesting + m_maxDepth > DGVurIzu::kMaxNesting) {
     DGVurIzu::Interprete(m_source.c_str(), result, cell);
     return;
   }
+  // The names the walk resolves start from the cell, whatever evaluation
+  // ran last.
+  DGVurIzu::S_Data = cell;
   DGVurIzu::S_State = ExpEvaluating;
   // Like the interpreter, a failing evaluation leaves the result untouched.
   ExpVariant value = result;
   Evaluation(*this, cell).Eval(m_root, value);
   result = std::move(value);
   DGVurIzu::S_State = ExpIdle;
-}
-
-bool ExpProgram::RunNumber(FValue* cell, double& number) {
-  if (!IsCompiled() || DGVurIzu::S_Nesting + m_maxDepth > DGVurIzu::kMaxNesting) return false;
-  DGVurIzu::S_Data = cell;
-  BindFor(cell ? cell->GetMaster() : nullptr);
-  if (!m_steps.empty()) {
-    number = RunSteps();
-    return true;
-  }
-  if (!m_numeric) return false;
-  number = Number(m_root);
-  return true;
 }
 
 bool ExpProgram::ConstantValue(int node, ExpVariant& value) {
@@ -284,7 +284,11 @@ bool ExpProgram::IsNumeric(int index) const {
     case Op::Number:
     case Op::Negate:
     case Op::Arithmetic:
-    case Op::Compare: return true;
+    case Op::Compare:
+    case Op::Condition:
+    case Op::Both:
+    case Op::Either:
+      return true;
     case Op::Folded: return node.constant.kind == ExpVariant::Number;
     case Op::Keyword: {
       const KeywordArity arity = KeywordArityOf(node.token);
@@ -305,9 +309,16 @@ double ExpProgram::Number(int index) const {
   switch (node.op) {
     case Op::Negate: return -Number(node.first);
     case Op::Name: return m_paths[node.path].bound->ResultFloat();
+    case Op::Condition: {
+      const int taken = m_nodes[node.first].next;
+      return Number(node.first) > 0 ? Number(taken) : Number(m_nodes[taken].next);
+    }
     case Op::Arithmetic:
     case Op::Compare:
-    case Op::Keyword: break;
+    case Op::Keyword:
+    case Op::Both:
+    case Op::Either:
+      break;
     default: return node.constant.x;
   }
   const double left = Number(node.first);
@@ -327,10 +338,15 @@ size_t ExpProgram::Flatten(int index) {
       step.code = typeid(*step.cell) == typeid(FFloat) ? Code::ReadFloat : Code::Read;
       m_steps.push_back(step);
       return 1;
+    case Op::Condition:
+      return FlattenCondition(node);
     case Op::Negate:
     case Op::Arithmetic:
     case Op::Compare:
-    case Op::Keyword: break;
+    case Op::Keyword:
+    case Op::Both:
+    case Op::Either:
+      break;
     default:
       step.number = node.constant.x;
       m_steps.push_back(step);
@@ -339,15 +355,66 @@ size_t ExpProgram::Flatten(int index) {
   const size_t left = Flatten(node.first);
   const int second = m_nodes[node.first].next;
   const bool unary = node.op == Op::Negate || (node.op == Op::Keyword && second < 0);
-  const size_t right = unary ? 0 : 1 + Flatten(second);
   step.code = StepCode(node.op, node.token, unary);
+  const size_t right = unary || TakeRightOperand(m_nodes[second], step) ? 0 : 1 + Flatten(second);
   m_steps.push_back(step);
   return std::max(left, right);
+}
+
+bool ExpProgram::TakeRightOperand(const Node& operand, Step& step) const {
+  const bool number = operand.op == Op::Number || operand.op == Op::Folded;
+  const FValue* cell = operand.op == Op::Name ? m_paths[operand.path].bound : nullptr;
+  if (!number && !(cell && typeid(*cell) == typeid(FFloat))) return false;
+  Code code = step.code;
+  switch (step.code) {
+    case Code::Add:
+      code = number ? Code::AddNumber : Code::AddFloat;
+      break;
+    case Code::Subtract:
+      code = number ? Code::SubtractNumber : Code::SubtractFloat;
+      break;
+    case Code::Multiply:
+      code = number ? Code::MultiplyNumber : Code::MultiplyFloat;
+      break;
+    case Code::Divide:
+      code = number ? Code::DivideNumber : Code::DivideFloat;
+      break;
+    case Code::Compare:
+      code = number ? Code::CompareNumber : Code::CompareFloat;
+      break;
+    default:
+      return false;
+  }
+  step.code = code;
+  if (number) step.number = operand.constant.x;
+  step.cell = cell;
+  return true;
+}
+
+// The holds steps leave 1 or 0 on the stack, which the jump pops; only the
+// taken branch's steps run and leave its number.
+size_t ExpProgram::FlattenCondition(const Node& node) {
+  const int taken = m_nodes[node.first].next;
+  const int otherwise = m_nodes[taken].next;
+  const size_t holds = Flatten(node.first);
+  const size_t unless = m_steps.size();
+  m_steps.push_back({Code::JumpUnless});
+  const size_t takenStack = Flatten(taken);
+  const size_t jump = m_steps.size();
+  m_steps.push_back({Code::Jump});
+  m_steps[unless].token = static_cast<int>(m_steps.size());
+  const size_t otherwiseStack = Flatten(otherwise);
+  m_steps[jump].token = static_cast<int>(m_steps.size());
+  return std::max({holds, takenStack, otherwiseStack});
 }
 
 ExpProgram::Code ExpProgram::StepCode(Op op, int token, bool unary) {
   switch (op) {
     case Op::Negate: return Code::Negate;
+    case Op::Both:
+      return Code::Both;
+    case Op::Either:
+      return Code::Either;
     case Op::Compare: return Code::Compare;
     case Op::Keyword: return unary ? Code::Unary : Code::Binary;
     default: break;
@@ -367,11 +434,16 @@ double ExpProgram::RunSteps() const {
   double below[kMaxStack];
   size_t depth = 0;
   double top = 0;
-  for (const Step& step : m_steps) {
+  const Step* const first = m_steps.data();
+  const Step* const end = first + m_steps.size();
+  for (const Step* at = first; at != end;) {
+    const Step& step = *at++;
     double pushed = 0;
     switch (step.code) {
       case Code::Push: pushed = step.number; break;
-      case Code::ReadFloat: pushed = static_cast<const FFloat*>(step.cell)->FFloat::ResultFloat(); break;
+      case Code::ReadFloat:
+        pushed = FloatOf(step.cell);
+        break;
       case Code::Read: pushed = step.cell->ResultFloat(); break;
       case Code::Negate: top = -top; continue;
       case Code::Unary: top = KeywordUnary(step.token, top); continue;
@@ -379,9 +451,52 @@ double ExpProgram::RunSteps() const {
       case Code::Subtract: top = below[--depth] - top; continue;
       case Code::Multiply: top = below[--depth] * top; continue;
       case Code::Divide: top = DivideNumber(below[--depth], top); continue;
+      case Code::AddNumber:
+        top += step.number;
+        continue;
+      case Code::SubtractNumber:
+        top -= step.number;
+        continue;
+      case Code::MultiplyNumber:
+        top *= step.number;
+        continue;
+      case Code::DivideNumber:
+        top = DivideNumber(top, step.number);
+        continue;
+      case Code::AddFloat:
+        top += FloatOf(step.cell);
+        continue;
+      case Code::SubtractFloat:
+        top -= FloatOf(step.cell);
+        continue;
+      case Code::MultiplyFloat:
+        top *= FloatOf(step.cell);
+        continue;
+      case Code::DivideFloat:
+        top = DivideNumber(top, FloatOf(step.cell));
+        continue;
       case Code::Power: top = std::pow(below[--depth], top); continue;
       case Code::Compare: top = ExpCompare(step.token, below[--depth], top) ? 1 : 0; continue;
+      case Code::CompareNumber:
+        top = ExpCompare(step.token, top, step.number) ? 1 : 0;
+        continue;
+      case Code::CompareFloat:
+        top = ExpCompare(step.token, top, FloatOf(step.cell)) ? 1 : 0;
+        continue;
       case Code::Binary: top = KeywordBinary(step.token, below[--depth], top); continue;
+      case Code::Both:
+        top = BothNumbers(below[--depth], top);
+        continue;
+      case Code::Either:
+        top = EitherNumbers(below[--depth], top);
+        continue;
+      case Code::JumpUnless:
+        if (!(top > 0)) at = first + step.token;
+        top = below[--depth];
+        continue;
+      case Code::Jump:
+        at = first + step.token;
+        continue;
     }
     below[depth++] = top;
     top = pushed;

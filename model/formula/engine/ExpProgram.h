@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "model/core/DGObject.h"
+#include "model/formula/cells/FValue.h"
 #include "model/formula/engine/DGVurIzu.h"
 #include "model/formula/engine/ExpPathWalk.h"
 #include "model/formula/engine/ExpProgramPtr.h"
@@ -66,8 +67,20 @@ class ExpProgram {
   // The number Run would give, computed without a variant, when the
   // program, as bound for the cell now, is numbers only; false otherwise,
   // with nothing evaluated (the binding is brought up to date either way).
-  // Cannot fail.
-  bool RunNumber(FValue* cell, double& number);
+  // Cannot fail. Defined here, as it is the steady path of every number
+  // cell's evaluation: the checks inline into the cell's call.
+  bool RunNumber(FValue* cell, double& number) {
+    if (!IsCompiled() || DGVurIzu::S_Nesting + m_maxDepth > DGVurIzu::kMaxNesting) return false;
+    DGVurIzu::S_Data = cell;
+    BindFor(cell ? cell->GetMaster() : nullptr);
+    if (!m_steps.empty()) {
+      number = RunSteps();
+      return true;
+    }
+    if (!m_numeric) return false;
+    number = Number(m_root);
+    return true;
+  }
 
   bool IsCompiled() const { return m_root >= 0; }
 
@@ -95,14 +108,18 @@ class ExpProgram {
     if (item != m_boundItem || DGObject::StructureVersion() != m_boundVersion) Bind(item);
   }
   // A subtree of numbers only: number constants, bound number cells,
-  // arithmetic, comparisons and the keyword functions of numbers. Its value
-  // is the number alone, computed without the values' kinds and texts.
+  // arithmetic, comparisons, the keyword functions of numbers and conditions
+  // over such subtrees. Its value is the number alone, computed without the
+  // values' kinds and texts; a condition's "&&" and "||" give 1 or 0.
   bool IsNumeric(int node) const;
   double Number(int node) const;
   // A numeric program flattened into steps run over a stack of numbers, so
   // that the steady path of a cell's evaluation is one loop over a small
   // array instead of a walk over the nodes. Each step's code says all it
-  // does, so that one switch runs it.
+  // does, so that one switch runs it. The operators that most formulas use
+  // have forms that take their right operand, a number or a plain FFloat
+  // cell, from the step itself instead of from the stack, which spares
+  // the operand a step of its own.
   enum class Code : unsigned char {
     Push,       // the number
     ReadFloat,  // the cell, known at binding to be a plain FFloat
@@ -112,10 +129,24 @@ class ExpProgram {
     Subtract,
     Multiply,
     Divide,
+    AddNumber,  // the top and the number
+    SubtractNumber,
+    MultiplyNumber,
+    DivideNumber,
+    AddFloat,  // the top and the FFloat cell
+    SubtractFloat,
+    MultiplyFloat,
+    DivideFloat,
     Power,
-    Compare,  // token: the comparison
-    Unary,    // token: a keyword of one argument
-    Binary,   // token: a keyword of two arguments
+    Compare,        // token: the comparison
+    CompareNumber,  // token: the comparison of the top with the number
+    CompareFloat,   // token: the comparison of the top with the FFloat cell
+    Unary,          // token: a keyword of one argument
+    Binary,         // token: a keyword of two arguments
+    Both,           // "&&" of a condition
+    Either,         // "||" of a condition
+    JumpUnless,     // token: the step to go on from when the popped number is not above 0
+    Jump,           // token: the step to go on from
   };
   struct Step {
     Code code = Code::Push;
@@ -126,8 +157,12 @@ class ExpProgram {
   static constexpr size_t kMaxStack = 32;
   // Appends the node's steps; gives the stack the subtree needs.
   size_t Flatten(int node);
+  size_t FlattenCondition(const Node& node);
   // The code of an operator's step.
   static Code StepCode(Op op, int token, bool unary);
+  // Gives the operator's step its right operand when the step has a form
+  // that takes it; false, with the step unchanged, otherwise.
+  bool TakeRightOperand(const Node& operand, Step& step) const;
   double RunSteps() const;
   // The bound cell of the path, rebinding first when the tree changed.
   FValue* BoundCell(Path& path, DGItem* item);
@@ -138,6 +173,10 @@ class ExpProgram {
   int m_root = -1;
   int m_maxDepth = 0;
   bool m_numeric = false;  // the whole program, as bound now
+  // The program has a condition, which leaves a variant's y as the branch
+  // taken decides: only the walk over the nodes gives that, so Run leaves
+  // such a program's numbers to the cells that want the number alone.
+  bool m_conditional = false;
   std::vector<Step> m_steps;  // empty when the program is not numeric or too deep
   DGItem* m_boundItem = nullptr;
   unsigned long m_boundVersion = 0;

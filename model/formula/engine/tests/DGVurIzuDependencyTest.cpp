@@ -188,6 +188,27 @@ TEST_F(DependencyTest, ChangesShareNothingThroughTheRecords) {
     EXPECT_EQ(cell->GetValFlags() & 0xFF, 0u);
 }
 
+// A change reaches a diamond whose join, listed before the other reader
+// of the changed cell, picks a side with a condition, and a chain behind
+// it: each cell is evaluated after the cells it reads, every time.
+TEST_F(DependencyTest, DiamondAndChainSeeTheirPrecedentsNewValues) {
+  FFloat& width = shape->GetDGWidth();
+  FFloat& join = shape->GetDGLocalPin().X;
+  FFloat& doubled = shape->GetDGHeight();
+  FFloat& chained = shape->GetDGLocalPin().Y;
+  ASSERT_EQ(Link(join, "IF(Height>Width) Height; ELSE Width;"), 1u);
+  ASSERT_EQ(Link(doubled, "Width*2"), 1u);
+  ASSERT_EQ(Link(chained, "LocPinX+0.5"), 1u);
+  const struct { float width, join; } changes[] = {{30, 60}, {-3, -3}, {0.5f, 1}, {0, 0}, {-7, -7}};
+  for (const auto& change : changes) {
+    width.SetResultFloat(change.width);
+    DGOpeAssist::UpdateSetValue(&width, true);
+    EXPECT_EQ(join.ResultFloat(), change.join) << change.width;
+    EXPECT_EQ(chained.ResultFloat(), change.join + 0.5f) << change.width;
+    for (const FValue* cell : {&width, &join, &doubled, &chained}) EXPECT_EQ(cell->GetValFlags() & 0xFF, 0u);
+  }
+}
+
 // With skipSelf the written cell keeps its own formula's value, however
 // often the records are reused.
 TEST_F(DependencyTest, SkippedCellIsNotEvaluated) {

@@ -42,9 +42,9 @@ ExpVariant Seed() {
 }
 
 template <class Run>
-Outcome Capture(Run run) {
+Outcome Capture(Run run, const ExpVariant& seed = Seed()) {
   Outcome outcome;
-  outcome.value = Seed();
+  outcome.value = seed;
   Platform::CrtSrand(7);
   try {
     run(outcome.value);
@@ -252,6 +252,100 @@ TEST_F(CompiledFormulas, RandomFormulasGiveTheSameResults) {
     Compare(formula, random);
     if (HasFatalFailure()) return;
   }
+}
+
+// A number cell runs a formula of numbers only, conditions included, as
+// plain numbers: it takes the number or failure the text gives from the
+// fresh value that a number cell evaluates into.
+class NumberCellFormulas : public CompiledFormulas {
+ protected:
+  void CompareInCell(const std::string& formula, std::mt19937& random) {
+    FFloat& angle = first->GetDGAngle();
+    angle.SetFormulaForce(formula);
+    for (int round = 0; round < 2; ++round) {
+      Change(random);
+      const Outcome text =
+          Capture([&](ExpVariant& value) { DGVurIzu::Interprete(formula.c_str(), value, &angle); }, ExpVariant{});
+      Platform::CrtSrand(7);
+      const unsigned code = angle.Evaluate();
+      if (text.code != FR_Done) {
+        ASSERT_EQ(code, static_cast<unsigned>(text.code)) << formula;
+      } else if (text.value.kind == ExpVariant::Text) {
+        ASSERT_EQ(code, static_cast<unsigned>(FR_WrongResultKind)) << formula;
+      } else {
+        ASSERT_EQ(code, static_cast<unsigned>(FR_Done)) << formula;
+        ASSERT_TRUE(SameNumber(angle.ResultFloat(), static_cast<float>(text.value.x)))
+            << formula << ": " << angle.ResultFloat() << " for " << text.value.x;
+      }
+    }
+  }
+};
+
+TEST_F(NumberCellFormulas, ConditionsGiveTheTextsNumbersAndFailures) {
+  const char* const formulas[] = {
+      "IF(Height>Width) Height; ELSE Width;*0.25",
+      "IFV(Height>Width, Height, Width)*0.25",
+      // nested, in the condition and in both branches
+      "IF(IFV(Width>10, 1, 0)) IF(Height<5) 1; ELSE 2;; ELSE IFV(Width<0, 3, IFV(Width==0, 4, 5));",
+      "IF(Width>0 && Height>0 || Width<-5) Width-Height; ELSE -Width;+1",
+      "IF(Width && Height && LocPinX) 1; ELSE 0;",
+      "IFV(SQRT(Width-100), 1, 2)",
+      "IFV(Width>0, SQRT(-1), Width)",
+      "IFV(Width, Height, Width)^2",
+      // a condition over a text, a variant cell or a name that fails
+      "IF(\"12\") 1; ELSE 2;",
+      "IFV(Var.Label, Width, Height)",
+      "IFV(Var.Size>2, Var.Size, Width)",
+      "IFV(Width>0, \"ab\", 1)",
+      "IFV(Unknown>1, 1, 2)",
+      "IFV(Width>0, Shape99999.Width, 1)",
+      "IFV(Width<-1000, Shape99999.Width, 1)",
+      // ELSE missing, and a branch that does not parse
+      "IF(Width>0) 1;",
+      "IF(Width>0) 1",
+      "IFV(Width>0, 1)",
+      "IF(Width>0) (1; ELSE 2;",
+  };
+  std::mt19937 random(5);
+  for (const char* formula : formulas) {
+    CompareInCell(formula, random);
+    if (HasFatalFailure()) return;
+  }
+}
+
+TEST_F(NumberCellFormulas, TheLargerSideOfTheShape) {
+  FFloat& angle = first->GetDGAngle();
+  angle.SetFormulaForce("IF(Height>Width) Height; ELSE Width;*0.25");
+  const struct { float width, height, larger; } sizes[] = {{40, 20, 40}, {12, 30, 30}, {-4, -8, -4}, {7, 7, 7}};
+  for (const auto& size : sizes) {
+    first->GetDGWidth().SetResultFloat(size.width);
+    first->GetDGHeight().SetResultFloat(size.height);
+    ASSERT_EQ(angle.Evaluate(), static_cast<unsigned>(FR_Done));
+    EXPECT_EQ(angle.ResultFloat(), size.larger * 0.25f) << size.width << " x " << size.height;
+  }
+}
+
+TEST_F(NumberCellFormulas, RandomFormulasGiveTheTextsNumbersAndFailures) {
+  std::mt19937 random(2027);
+  FormulaGenerator generator(random, loose->GetID());
+  const int count = RandomFormulaCount();
+  for (int i = 0; i < count; ++i) {
+    CompareInCell(generator.Expr(0), random);
+    if (HasFatalFailure()) return;
+  }
+}
+
+// A condition is walked over the nodes, which resolve the names they did
+// not bind from the program's own cell, not from the cell of the last
+// evaluation.
+TEST_F(CompiledFormulas, ConditionsResolveNamesFromTheirOwnCell) {
+  const std::string formula = "IFV(Var.Size>1, Var.Size, 0)";
+  const ExpProgramPtr program = ExpProgram::Compile(formula);
+  DGVurIzu::S_Data = &second->GetDGWidth();
+  const Outcome compiled = ByProgram(*program);
+  EXPECT_EQ(compiled.code, 1);
+  EXPECT_EQ(compiled.value.x, 3);
+  EXPECT_TRUE(Same(ByText(formula), compiled));
 }
 
 // Deeper than the interpreter allows from within an evaluation already
