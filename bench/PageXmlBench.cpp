@@ -128,11 +128,11 @@ void BM_PageXmlParseFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_PageXmlParseFloor)->Unit(benchmark::kMillisecond);
 
-// The checked load that files go through: the floor plus the pre-scans for
-// nesting depth and references to the character 0.
+// The checked load that files go through: the floor plus the pass over the
+// text for nesting depth and references to the character 0.
 void BM_PageXmlCheckedLoad(benchmark::State& state) {
   TimeParses(state, [](char* text, rapidxml::xml_document<>& document) {
-    return XmlParser::LoadBuffer(text, &document, 0);
+    return XmlParser::LoadBuffer(text, PageBytes().size(), &document, 0);
   });
 }
 BENCHMARK(BM_PageXmlCheckedLoad)->Unit(benchmark::kMillisecond);

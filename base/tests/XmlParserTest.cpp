@@ -127,7 +127,7 @@ TEST_F(XmlParserTest, TextCutAnywhereIsReadNoFurtherThanItsEnd) {
     std::memcpy(buffer.get(), text.data(), size);
     buffer[size] = '\0';
     Document document;
-    const bool loaded = XmlParser::LoadBuffer(buffer.get(), &document, 0);
+    const bool loaded = XmlParser::LoadBuffer(buffer.get(), size, &document, 0);
     if (size > text.find("<r ")) {
       EXPECT_EQ(loaded, size == text.size()) << text.substr(0, size);
     }

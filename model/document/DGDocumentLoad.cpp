@@ -88,9 +88,8 @@ DocumentLoadResult DGDocument::LoadXmlFile(const std::wstring& path, unsigned& p
 }
 
 DocumentLoadResult DGDocument::LoadXmlBuffer(std::string text, unsigned& parseFlags) {
-  text.push_back('\0');
   rapidxml::xml_document<> document;
-  if (!XmlParser::LoadBuffer(text.data(), &document, 0)) return DocumentLoadResult::kNotADocument;
+  if (!XmlParser::LoadBuffer(text.data(), text.size(), &document, 0)) return DocumentLoadResult::kNotADocument;
   return ReadSingleFile(document, parseFlags);
 }
 
