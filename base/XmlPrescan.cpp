@@ -126,21 +126,29 @@ Block ClassifyLast(const char* at, const char* end) {
 #if defined(__SSE2__)
 __m128i Equal(__m128i bytes, char c) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)); }
 
-// Most blocks hold no '&' and no zero: the comparison for them tells only
-// whether a block holds any, and a block that does is placed again one
-// character at a time.
+uint64_t Mask(__m128i found) { return static_cast<unsigned>(_mm_movemask_epi8(found)); }
+
+// '<', '>' and the quotes among sixteen characters, one bit each.
+uint64_t MarksOf(__m128i bytes) {
+  // '<' and '>' differ in one bit only: one comparison finds both.
+  const __m128i angles = Equal(_mm_or_si128(bytes, _mm_set1_epi8(2)), '>');
+  return Mask(_mm_or_si128(angles, _mm_or_si128(Equal(bytes, '"'), Equal(bytes, '\''))));
+}
+
+// The four parts of a block are compared one after the other, so that
+// each character to compare with is set up once for the block.
 Block Classify(const char* at) {
+  const auto part = [at](int n) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16 * n)); };
+  const __m128i a = part(0), b = part(1), c = part(2), d = part(3);
   Block block;
-  __m128i rare = _mm_setzero_si128();
-  for (ptrdiff_t part = 0; part < kBlock; part += 16) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + part));
-    // '<' and '>' differ in one bit only: one comparison finds both.
-    const __m128i angles = Equal(_mm_or_si128(bytes, _mm_set1_epi8(2)), '>');
-    const __m128i marks = _mm_or_si128(angles, _mm_or_si128(Equal(bytes, '"'), Equal(bytes, '\'')));
-    block.marks |= uint64_t{static_cast<unsigned>(_mm_movemask_epi8(marks))} << part;
-    rare = _mm_or_si128(rare, _mm_or_si128(Equal(bytes, '&'), Equal(bytes, '\0')));
-  }
-  if (_mm_movemask_epi8(rare) != 0) block.rare = ClassifyLast(at, at + kBlock).rare;
+  block.marks = MarksOf(a) | MarksOf(b) << 16 | MarksOf(c) << 32 | MarksOf(d) << 48;
+  // Most blocks hold no '&' and no zero: the comparison for them tells only
+  // whether a block holds any, and a block that does is placed again one
+  // character at a time.
+  const __m128i ampersands =
+      _mm_or_si128(_mm_or_si128(Equal(a, '&'), Equal(b, '&')), _mm_or_si128(Equal(c, '&'), Equal(d, '&')));
+  const __m128i lowest = _mm_min_epu8(_mm_min_epu8(a, b), _mm_min_epu8(c, d));
+  if (Mask(_mm_or_si128(ampersands, Equal(lowest, '\0'))) != 0) block.rare = ClassifyLast(at, at + kBlock).rare;
   return block;
 }
 #else
