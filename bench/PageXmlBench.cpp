@@ -13,6 +13,7 @@
 #include <rapidxml/rapidxml.hpp>
 
 #include "base/XmlParser.h"
+#include "base/XmlPrescan.h"
 #include "base/XmlPrinter.h"
 #include "bench/BenchShapes.h"
 #include "model/core/XmlFlags.h"
@@ -136,6 +137,15 @@ void BM_PageXmlCheckedLoad(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_PageXmlCheckedLoad)->Unit(benchmark::kMillisecond);
+
+// The pass alone that the checked load makes before it parses: all that
+// the load adds to the floor.
+void BM_PageXmlPrescan(benchmark::State& state) {
+  TimeParses(state, [](char* text, rapidxml::xml_document<>&) {
+    return XmlPrescan::Scan({text, PageBytes().size()}, XmlParser::kMaxDepth) == XmlPrescan::Finding::kClear;
+  });
+}
+BENCHMARK(BM_PageXmlPrescan)->Unit(benchmark::kMillisecond);
 
 // The page bytes in a file of their own, written once for the run.
 const std::filesystem::path& PageFile() {
