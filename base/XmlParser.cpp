@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "base/StringConversions.h"
-#include "base/XmlNesting.h"
+#include "base/XmlPrescan.h"
 #include "base/XmlPrinter.h"
 #include "platform/core/Files.h"
 
@@ -32,47 +32,14 @@ bool HoldsCharacterZero(const rapidxml::xml_node<>& node) {
   return false;
 }
 
-// True when the character reference starting at `at` ("&#...") decodes to
-// the character 0 the way RapidXML decodes it: its digit table, its
-// wrapping arithmetic.
-bool IsZeroReference(const char* at) {
-  const bool hex = at[2] == 'x';
-  unsigned long code = 0;
-  for (const char* digits = at + (hex ? 3 : 2);; ++digits) {
-    const unsigned char digit = rapidxml::internal::lookup_tables<0>::lookup_digits[static_cast<unsigned char>(*digits)];
-    if (digit == 0xFF) return code == 0;
-    code = code * (hex ? 16 : 10) + digit;
-  }
-}
-
-// The text's end, its first zero, and whether a character reference of
-// it may decode to 0.
-struct References {
-  const char* end;
-  bool mayHoldZero;
-};
-
-// False for mayHoldZero when no character reference of the text can decode
-// to 0, which spares walking the parsed tree for one. The scan looks for
-// '&' alone: searching for one character goes several times as fast as
-// searching for the pair "&#", and a page holds few. The same pass finds
-// the text's end, which the nesting check needs: measuring the text
-// beforehand read it once more.
-References ScanReferences(const char* text) {
-  const char* at = strchrnul(text, '&');
-  for (; *at != '\0'; at = strchrnul(at + 1, '&'))
-    if (at[1] == '#' && IsZeroReference(at)) return {at + std::strlen(at), true};
-  return {at, false};
-}
-
 // The line, from 1, of the character at `at` of the text.
 int LineOf(const char* text, const char* at) { return 1 + static_cast<int>(std::count(text, at, '\n')); }
 
-bool Parse(char* text, rapidxml::xml_document<>* document, int flags, int& failedLine) {
+bool Parse(char* text, size_t size, rapidxml::xml_document<>* document, int flags, int& failedLine) {
   failedLine = 0;
   // Parsing decodes the references in place, so they are looked at first.
-  const References references = ScanReferences(text);
-  if (XmlNesting::NestsDeeperThan({text, references.end}, XmlParser::kMaxDepth)) return false;
+  const XmlPrescan::Finding finding = XmlPrescan::Scan({text, size}, XmlParser::kMaxDepth);
+  if (finding == XmlPrescan::Finding::kNestsTooDeep) return false;
   try {
     if (flags == XmlParser::kKeepComments)
       document->parse<rapidxml::parse_comment_nodes>(text);
@@ -81,10 +48,10 @@ bool Parse(char* text, rapidxml::xml_document<>* document, int flags, int& faile
   } catch (const rapidxml::parse_error& error) {
     // A malformed file is reported through the result and its place.
     const char* where = error.where<char>();
-    if (where >= text && where <= references.end) failedLine = LineOf(text, where);
+    if (where >= text && where <= text + size) failedLine = LineOf(text, where);
     return false;
   }
-  return !references.mayHoldZero || !HoldsCharacterZero(*document);
+  return finding == XmlPrescan::Finding::kClear || !HoldsCharacterZero(*document);
 }
 
 // The whole stream into the document's memory, parsed there; the stream is
@@ -97,7 +64,7 @@ bool LoadStream(FILE* stream, rapidxml::xml_document<>* document, int flags, int
   char* buffer = document->allocate_string(nullptr, static_cast<size_t>(length) + 1);
   if (std::fread(buffer, 1, static_cast<size_t>(length), stream) != static_cast<size_t>(length)) return false;
   buffer[length] = '\0';
-  if (!Parse(buffer, document, flags, failedLine)) return false;
+  if (!Parse(buffer, static_cast<size_t>(length), document, flags, failedLine)) return false;
   std::fclose(stream);
   return true;
 }
@@ -124,14 +91,15 @@ bool XmlParser::LoadFile(const std::wstring& path, rapidxml::xml_document<>* doc
   return false;
 }
 
-bool XmlParser::LoadBuffer(char* text, rapidxml::xml_document<>* document, int flags) {
+bool XmlParser::LoadBuffer(char* text, size_t size, rapidxml::xml_document<>* document, int flags) {
   int ignored = 0;
-  return LoadBuffer(text, document, flags, ignored);
+  return LoadBuffer(text, size, document, flags, ignored);
 }
 
-bool XmlParser::LoadBuffer(char* text, rapidxml::xml_document<>* document, int flags, int& failedLine) {
+bool XmlParser::LoadBuffer(char* text, size_t size, rapidxml::xml_document<>* document, int flags,
+                           int& failedLine) {
   failedLine = 0;
-  return text && document && Parse(text, document, flags, failedLine);
+  return text && document && Parse(text, size, document, flags, failedLine);
 }
 
 bool XmlParser::SaveFile(FILE* stream, rapidxml::xml_document<>* document, bool compact) {

@@ -32,10 +32,11 @@ class XmlParser {
   // right after an element's name is not counted); 0 when the file could
   // not be read or the failure has no place.
   static bool LoadFile(const std::wstring& path, rapidxml::xml_document<>* document, int flags, int& failedLine);
-  // Parses text, which ends in a zero byte and must outlive the document,
-  // in place under the same rules as a file.
-  static bool LoadBuffer(char* text, rapidxml::xml_document<>* document, int flags);
-  static bool LoadBuffer(char* text, rapidxml::xml_document<>* document, int flags, int& failedLine);
+  // Parses text, `size` characters followed by a zero byte, in place under
+  // the same rules as a file; the text must outlive the document. As for
+  // the parser, a zero byte within it ends the text.
+  static bool LoadBuffer(char* text, size_t size, rapidxml::xml_document<>* document, int flags);
+  static bool LoadBuffer(char* text, size_t size, rapidxml::xml_document<>* document, int flags, int& failedLine);
 
   // Always closes the stream; true when every printed character was written.
   static bool SaveFile(FILE* stream, rapidxml::xml_document<>* document, bool compact);

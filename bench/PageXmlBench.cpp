@@ -1,9 +1,11 @@
 // Writing and reading a page of 10,000 shapes through the page's own XML
 // records, beside RapidXML parsing the same bytes alone (the floor) in the
-// same run. Every shape carries a geometry section, a shape format that is
+// same run, from memory and from a file. Every shape carries a geometry section, a shape format that is
 // not the default, a text and one shape data row, so each record exercises
 // the sections a real drawing writes. The page is built once per run; only
 // the write, the read or the parse is timed.
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -11,10 +13,12 @@
 #include <rapidxml/rapidxml.hpp>
 
 #include "base/XmlParser.h"
+#include "base/XmlPrescan.h"
 #include "base/XmlPrinter.h"
 #include "bench/BenchShapes.h"
 #include "model/core/XmlFlags.h"
 #include "model/document/support/IdsMap.h"
+#include "platform/testing/TestFolder.h"
 
 namespace {
 
@@ -125,13 +129,62 @@ void BM_PageXmlParseFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_PageXmlParseFloor)->Unit(benchmark::kMillisecond);
 
-// The checked load that files go through: the floor plus the pre-scans for
-// nesting depth and references to the character 0.
+// The checked load that files go through: the floor plus the pass over the
+// text for nesting depth and references to the character 0.
 void BM_PageXmlCheckedLoad(benchmark::State& state) {
   TimeParses(state, [](char* text, rapidxml::xml_document<>& document) {
-    return XmlParser::LoadBuffer(text, &document, 0);
+    return XmlParser::LoadBuffer(text, PageBytes().size(), &document, 0);
   });
 }
 BENCHMARK(BM_PageXmlCheckedLoad)->Unit(benchmark::kMillisecond);
+
+// The pass alone that the checked load makes before it parses: all that
+// the load adds to the floor.
+void BM_PageXmlPrescan(benchmark::State& state) {
+  TimeParses(state, [](char* text, rapidxml::xml_document<>&) {
+    return XmlPrescan::Scan({text, PageBytes().size()}, XmlParser::kMaxDepth) == XmlPrescan::Finding::kClear;
+  });
+}
+BENCHMARK(BM_PageXmlPrescan)->Unit(benchmark::kMillisecond);
+
+// The page bytes in a file of their own, written once for the run.
+const std::filesystem::path& PageFile() {
+  static const TestFolder folder;
+  static const std::filesystem::path path = folder.Write("page.xml", PageBytes());
+  return path;
+}
+
+// The floor of loading a file: RapidXML parsing the page file read whole
+// into its document's pool, as the loader reads it.
+void BM_PageXmlFileFloor(benchmark::State& state) {
+  const std::filesystem::path& path = PageFile();
+  for (auto _ : state) {
+    rapidxml::xml_document<> document;
+    FILE* stream = std::fopen(path.c_str(), "rb");
+    std::fseek(stream, 0, SEEK_END);
+    const auto length = static_cast<size_t>(std::ftell(stream));
+    std::fseek(stream, 0, SEEK_SET);
+    char* text = document.allocate_string(nullptr, length + 1);
+    if (std::fread(text, 1, length, stream) != length) state.SkipWithError("the page file could not be read");
+    text[length] = '\0';
+    std::fclose(stream);
+    document.parse<0>(text);
+    benchmark::DoNotOptimize(document.first_node());
+  }
+  ReportCounters(state, PageBytes().size());
+}
+BENCHMARK(BM_PageXmlFileFloor)->Unit(benchmark::kMillisecond);
+
+// Loading the page file as every file is loaded, checks and all.
+void BM_PageXmlFileLoad(benchmark::State& state) {
+  const std::wstring path = PageFile().wstring();
+  for (auto _ : state) {
+    rapidxml::xml_document<> document;
+    if (!XmlParser::LoadFile(path, &document, 0)) state.SkipWithError("the page file did not load");
+    benchmark::DoNotOptimize(document.first_node());
+  }
+  ReportCounters(state, PageBytes().size());
+}
+BENCHMARK(BM_PageXmlFileLoad)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -130,7 +130,7 @@ TEST_F(XmlParserTest, TextCutAnywhereIsReadNoFurtherThanItsEnd) {
     std::memcpy(buffer.get(), text.data(), size);
     buffer[size] = '\0';
     Document document;
-    const bool loaded = XmlParser::LoadBuffer(buffer.get(), &document, 0);
+    const bool loaded = XmlParser::LoadBuffer(buffer.get(), size, &document, 0);
     if (size > text.find("<r ")) {
       EXPECT_EQ(loaded, size == text.size()) << text.substr(0, size);
     }
@@ -273,7 +273,7 @@ TEST_F(XmlParserTest, AFailedLoadTellsTheLineWhereTheTextStopsBeingXml) {
     std::string text = c.text;
     rapidxml::xml_document<> fromBuffer;
     int bufferLine = -1;
-    XmlParser::LoadBuffer(text.data(), &fromBuffer, 0, bufferLine);
+    XmlParser::LoadBuffer(text.data(), text.size(), &fromBuffer, 0, bufferLine);
     EXPECT_EQ(bufferLine, c.line) << c.text;
   }
   int line = -1;

@@ -23,7 +23,7 @@ using Node = rapidxml::xml_node<>;
 // breaks the file reader's limits (a text nested deep enough would otherwise
 // exhaust the stack while its items are built).
 const Node* ParseRoot(rapidxml::xml_document<>& document, std::string& text) {
-  if (!XmlParser::LoadBuffer(text.data(), &document, 0)) return nullptr;
+  if (!XmlParser::LoadBuffer(text.data(), text.size(), &document, 0)) return nullptr;
   return document.first_node();
 }
 

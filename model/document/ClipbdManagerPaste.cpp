@@ -221,10 +221,9 @@ void ClipbdManager::PasteDGItems(DGView* view, std::string& text) {
   DGPage* page = m_document->GetActivePage();
   if (!page || !view) return;
   ClearIdsMap();
-  text.push_back('\0');
   rapidxml::xml_document<> document;
   // Another program's data is read as warily as a file.
-  if (!XmlParser::LoadBuffer(text.data(), &document, 0)) return;
+  if (!XmlParser::LoadBuffer(text.data(), text.size(), &document, 0)) return;
   const unsigned flags = m_document->GetVersion().ToParseFlag() | XmlFlags::kPasteIDs;
   std::vector<DGItem*> pasted;
   std::vector<DGConnect> records;

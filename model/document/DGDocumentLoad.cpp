@@ -142,10 +142,9 @@ DocumentLoadResult DGDocument::LoadXmlBuffer(std::string text, unsigned& parseFl
   damage = {};
   // The parser changes the text in place; its start is looked at first.
   const bool ours = BeginsAsSingleFile(std::string_view(text).substr(0, kHeadSize));
-  text.push_back('\0');
   rapidxml::xml_document<> document;
   int failedLine = 0;
-  if (!XmlParser::LoadBuffer(text.data(), &document, 0, failedLine)) return Unparsed(ours, failedLine, damage);
+  if (!XmlParser::LoadBuffer(text.data(), text.size(), &document, 0, failedLine)) return Unparsed(ours, failedLine, damage);
   return ReadSingleFile(document, parseFlags);
 }
 

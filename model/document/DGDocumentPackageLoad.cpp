@@ -107,7 +107,7 @@ Extraction ExtractAll(ZipArchive& archive, const std::wstring& folder, PackagePa
 // Parses a part's text in place; false for a missing or empty part and for
 // text the XML parser refuses.
 bool ParsePart(ZipText& text, rapidxml::xml_document<>& document) {
-  return text.size != 0 && XmlParser::LoadBuffer(text.bytes.get(), &document, 0);
+  return text.size != 0 && XmlParser::LoadBuffer(text.bytes.get(), text.size, &document, 0);
 }
 
 // The part of a relationship target after its first "/" (the target is

@@ -55,8 +55,7 @@ std::unique_ptr<Gdiplus::DeviceBitmap> GetPreviewBitmapFromFile(const std::wstri
 
 std::unique_ptr<Gdiplus::DeviceBitmap> GetPreviewBitmapFromString(std::string text) {
   if (text.empty()) return nullptr;
-  text.push_back('\0');
   rapidxml::xml_document<> document;
-  if (!XmlParser::LoadBuffer(text.data(), &document, 0)) return nullptr;
+  if (!XmlParser::LoadBuffer(text.data(), text.size(), &document, 0)) return nullptr;
   return XmlPreview(document);
 }

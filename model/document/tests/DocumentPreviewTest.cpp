@@ -115,9 +115,8 @@ TEST(DocumentPreviewTest, ThinLinesShowInThePreviews) {
     line->UpdateTransform();
 
     std::string text = document.PrintSingleFile(false);
-    text.push_back('\0');
     rapidxml::xml_document<> xml;
-    ASSERT_TRUE(XmlParser::LoadBuffer(text.data(), &xml, 0));
+    ASSERT_TRUE(XmlParser::LoadBuffer(text.data(), text.size(), &xml, 0));
     const std::unique_ptr<Bitmap> gif(
         ImageUtil::LoadBitmapFromString(xml.first_node("Document")->first_node("Preview")->first_node()->value()));
     ASSERT_NE(gif, nullptr);

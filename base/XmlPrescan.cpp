@@ -1,4 +1,6 @@
-#include "base/XmlNesting.h"
+#include "base/XmlPrescan.h"
+
+#include <rapidxml/rapidxml.hpp>
 
 #include <array>
 #include <bit>
@@ -73,14 +75,118 @@ const char* SkipTo(const char* at, const char* end) {
   return at;
 }
 
+// True when the character reference starting at `at` ("&#...") decodes to
+// the character 0 the way RapidXML decodes it: its digit table, its
+// wrapping arithmetic.
+bool IsZeroReference(const char* at) {
+  const bool hex = at[2] == 'x';
+  unsigned long code = 0;
+  for (const char* digits = at + (hex ? 3 : 2);; ++digits) {
+    const unsigned char digit =
+        rapidxml::internal::lookup_tables<0>::lookup_digits[static_cast<unsigned char>(*digits)];
+    if (digit == 0xFF) return code == 0;
+    code = code * (hex ? 16 : 10) + digit;
+  }
+}
+
+// True when a character reference in [from, to), which holds no zero,
+// decodes to 0.
+bool RefersToZero(const char* from, const char* to) {
+  for (; from < to; ++from) {
+    from = static_cast<const char*>(std::memchr(from, '&', static_cast<size_t>(to - from)));
+    if (!from) return false;
+    if (from[1] == '#' && IsZeroReference(from)) return true;
+  }
+  return false;
+}
+
+constexpr ptrdiff_t kBlock = 64;
+
+// One bit for each character of a block: the marks, '<', '>' and the
+// quotes, and the rare characters, '&' and zero.
+struct Block {
+  uint64_t marks = 0;
+  uint64_t rare = 0;
+};
+
+bool IsMark(char c) { return c == '<' || c == '>' || c == '"' || c == '\''; }
+bool IsRare(char c) { return c == '&' || c == '\0'; }
+
+// The text's last block, [at, end), shorter than kBlock: looked at one
+// character at a time, so that no comparison reads past its end.
+Block ClassifyLast(const char* at, const char* end) {
+  Block block;
+  for (ptrdiff_t n = 0; n < end - at; ++n) {
+    block.marks |= uint64_t{IsMark(at[n])} << n;
+    block.rare |= uint64_t{IsRare(at[n])} << n;
+  }
+  return block;
+}
+
+#if defined(__SSE2__)
+__m128i Equal(__m128i bytes, char c) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)); }
+
+uint64_t Mask(__m128i found) { return static_cast<unsigned>(_mm_movemask_epi8(found)); }
+
+// '<', '>' and the quotes among sixteen characters, one bit each.
+uint64_t MarksOf(__m128i bytes) {
+  // '<' and '>' differ in one bit only: one comparison finds both.
+  const __m128i angles = Equal(_mm_or_si128(bytes, _mm_set1_epi8(2)), '>');
+  return Mask(_mm_or_si128(angles, _mm_or_si128(Equal(bytes, '"'), Equal(bytes, '\''))));
+}
+
+// The four parts of a block are compared one after the other, so that
+// each character to compare with is set up once for the block.
+Block Classify(const char* at) {
+  const auto part = [at](int n) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16 * n)); };
+  const __m128i a = part(0), b = part(1), c = part(2), d = part(3);
+  Block block;
+  block.marks = MarksOf(a) | MarksOf(b) << 16 | MarksOf(c) << 32 | MarksOf(d) << 48;
+  // Most blocks hold no '&' and no zero: the comparison for them tells only
+  // whether a block holds any, and a block that does is placed again one
+  // character at a time.
+  const __m128i ampersands =
+      _mm_or_si128(_mm_or_si128(Equal(a, '&'), Equal(b, '&')), _mm_or_si128(Equal(c, '&'), Equal(d, '&')));
+  const __m128i lowest = _mm_min_epu8(_mm_min_epu8(a, b), _mm_min_epu8(c, d));
+  if (Mask(_mm_or_si128(ampersands, Equal(lowest, '\0'))) != 0) block.rare = ClassifyLast(at, at + kBlock).rare;
+  return block;
+}
+#else
+Block Classify(const char* at) { return ClassifyLast(at, at + kBlock); }
+#endif
+
+// What the '&' and zeros of a block tell: the offset of its first zero,
+// kBlock when it holds none, and whether a reference before it decodes to 0.
+struct RareCharacters {
+  ptrdiff_t zero;
+  bool zeroReference;
+};
+
+// The block at `base` holds a '&' or zero at each bit of `rare`.
+RareCharacters TakeRare(const char* base, uint64_t rare) {
+  RareCharacters found{kBlock, false};
+  for (; rare != 0; rare &= rare - 1) {
+    const char* at = base + std::countr_zero(rare);
+    if (*at == '\0') return {at - base, found.zeroReference};
+    found.zeroReference |= at[1] == '#' && IsZeroReference(at);
+  }
+  return found;
+}
+
 // The positions of the characters that delimit tags and values, '<', '>'
 // and the quotes, met in the order of the text. Each block of sixty-four
 // characters is compared once for all four and its marks are then taken
 // one by one: tags are a dozen characters apart on a page, and a search of
 // its own for each name end, tag end and quote compared most characters
 // several times over and cost the load half as much as the parse.
+//
+// The same comparison finds the rare characters, '&' and zero: each
+// reference is looked at as its block is loaded, and the first zero ends
+// the text there. Finding both on the way spares the passes of their own
+// that looked for references and measured the text before.
 class Marks {
  public:
+  // The text ends at `end`, where a zero follows it, or at an earlier zero.
   Marks(const char* text, const char* end) : m_end(end) { Load(text); }
 
   // The next mark's position; the text's end when no mark is left.
@@ -91,18 +197,22 @@ class Marks {
     return at;
   }
 
-  // Passes over the marks before `at`, which is past the last mark met:
-  // those of markup that another scan has read.
+  // Passes over the marks before `at`, which is past the last mark met and
+  // no further than the text's end: those of markup that another scan has
+  // read. The references of the blocks passed over are looked at all the same.
   void Skip(const char* at) {
-    if (at - m_base < kBlock)
+    if (at - m_base < kBlock) {
       m_pending &= ~uint64_t{0} << (at - m_base);
-    else
+    } else {
+      m_mayReferToZero |= RefersToZero(m_base + kBlock, at);
       Load(at);
+    }
   }
 
- private:
-  static constexpr ptrdiff_t kBlock = 64;
+  // True when a character reference met so far decodes to 0.
+  bool MayReferToZero() const { return m_mayReferToZero; }
 
+ private:
   // Loads the blocks after the current one up to the first that holds a
   // mark; false when the text ends first.
   bool LoadNext() {
@@ -113,46 +223,33 @@ class Marks {
     return true;
   }
 
-  static bool IsMark(char c) { return c == '<' || c == '>' || c == '"' || c == '\''; }
-
-  // The block at `at`. The text's last block is looked at one character at
-  // a time, so that no comparison reads past its end.
+  // The block at `at`, whose first zero ends the text.
   void Load(const char* at) {
     m_base = at;
-    m_pending = 0;
-    if (m_end - at < kBlock) {
-      for (ptrdiff_t n = 0; n < m_end - at; ++n) m_pending |= uint64_t{IsMark(at[n])} << n;
-      return;
-    }
-#if defined(__SSE2__)
-    for (ptrdiff_t part = 0; part < kBlock; part += 16) {
-      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + part));
-      // '<' and '>' differ in one bit only: one comparison finds both.
-      const __m128i angles = Equal(_mm_or_si128(bytes, _mm_set1_epi8(2)), '>');
-      const __m128i marks = _mm_or_si128(angles, _mm_or_si128(Equal(bytes, '"'), Equal(bytes, '\'')));
-      m_pending |= uint64_t{static_cast<unsigned>(_mm_movemask_epi8(marks))} << part;
-    }
-#else
-    for (ptrdiff_t n = 0; n < kBlock; ++n) m_pending |= uint64_t{IsMark(at[n])} << n;
-#endif
+    const Block block = m_end - at < kBlock ? ClassifyLast(at, m_end) : Classify(at);
+    m_pending = block.marks;
+    if (block.rare == 0) return;
+    const RareCharacters found = TakeRare(at, block.rare);
+    m_mayReferToZero |= found.zeroReference;
+    if (found.zero == kBlock) return;
+    m_pending &= ~(~uint64_t{0} << found.zero);  // none past the text's end
+    m_end = at + found.zero;
   }
-
-#if defined(__SSE2__)
-  static __m128i Equal(__m128i bytes, char c) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)); }
-#endif
 
   const char* m_base = nullptr;
   const char* m_end;
   uint64_t m_pending = 0;  // the block's marks not yet met
+  bool m_mayReferToZero = false;
 };
 
 // The position just past the character at `at`, unless it is the end.
 const char* Past(const char* at) { return *at == '\0' ? at : at + 1; }
 
-// The position just past `marker` at or after `at`; the text's end when none.
-const char* After(const char* at, const char* marker, const char* end) {
+// The position just past `marker` at or after `at`; the text's end, its
+// first zero, when none.
+const char* After(const char* at, const char* marker) {
   const char* found = std::strstr(at, marker);
-  return found ? found + std::strlen(marker) : end;
+  return found ? found + std::strlen(marker) : at + std::strlen(at);
 }
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
@@ -177,7 +274,9 @@ const char* AfterStartTag(const char* at, const char* end, const char* mark, Mar
     if (*mark == '\0') return mark;
     if (mark < from || !OpensValue(from, mark)) continue;
     const char quote = *mark;
-    do mark = marks.Next(); while (*mark != quote && *mark != '\0');
+    do {
+      mark = marks.Next();
+    } while (*mark != quote && *mark != '\0');
     if (*mark == '\0') return mark;
     from = mark + 1;
   }
@@ -199,16 +298,16 @@ const char* AfterDoctype(const char* at) {
 bool StartsWith(const char* at, std::string_view prefix) { return std::strncmp(at, prefix.data(), prefix.size()) == 0; }
 
 // The position just past the markup starting "<!" at `at`.
-const char* AfterDeclaration(const char* at, const char* end) {
-  if (StartsWith(at, "<!--")) return After(at + 4, "-->", end);
-  if (StartsWith(at, "<![CDATA[")) return After(at + 9, "]]>", end);
+const char* AfterDeclaration(const char* at) {
+  if (StartsWith(at, "<!--")) return After(at + 4, "-->");
+  if (StartsWith(at, "<![CDATA[")) return After(at + 9, "]]>");
   if (StartsWith(at, "<!DOCTYPE") && IsSpace(at[9])) return AfterDoctype(at + 10);
-  return After(at + 2, ">", end);
+  return After(at + 2, ">");
 }
 
 }  // namespace
 
-bool XmlNesting::NestsDeeperThan(std::string_view text, size_t maxDepth) {
+XmlPrescan::Finding XmlPrescan::Scan(std::string_view text, size_t maxDepth) {
   assert(text.data()[text.size()] == '\0');
   const char* end = text.data() + text.size();
   Marks marks(text.data(), end);
@@ -216,7 +315,7 @@ bool XmlNesting::NestsDeeperThan(std::string_view text, size_t maxDepth) {
   for (;;) {
     const char* at = marks.Next();
     if (*at != '<') {
-      if (*at == '\0') return false;
+      if (*at == '\0') return marks.MayReferToZero() ? Finding::kMayReferToZero : Finding::kClear;
       continue;  // outside tags, '>' and quotes are text
     }
     const char kind = at[1];
@@ -226,9 +325,9 @@ bool XmlNesting::NestsDeeperThan(std::string_view text, size_t maxDepth) {
       const char* mark = marks.Next();
       while (*mark != '>' && *mark != '\0') mark = marks.Next();
     } else if (kind == '!') {
-      marks.Skip(AfterDeclaration(at, end));
+      marks.Skip(AfterDeclaration(at));
     } else if (kind == '?') {
-      marks.Skip(After(at + 2, "?>", end));
+      marks.Skip(After(at + 2, "?>"));
     } else {
       // Most tags hold no value: their first mark is the '>' that ends them.
       const char* mark = marks.Next();
@@ -236,7 +335,7 @@ bool XmlNesting::NestsDeeperThan(std::string_view text, size_t maxDepth) {
       // The tag ends past its '<', and a '>' that ends it is past the '<'
       // too: the test reads nothing before the tag.
       const bool empty = tagEnd[-1] == '>' && tagEnd[-2] == '/';
-      if (!empty && ++depth > maxDepth) return true;
+      if (!empty && ++depth > maxDepth) return Finding::kNestsTooDeep;
     }
   }
 }
