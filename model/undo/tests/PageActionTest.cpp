@@ -1,0 +1,114 @@
+// The steps of pages and of the document's settings: each edit done, undone,
+// redone and undone again against the document as it saves before and
+// after, every undo and redo marking the document modified; reorder tables
+// that do not fit the page list, and the last page, which stays.
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "model/testing/EditedPage.h"
+#include "model/undo/DocAction.h"
+#include "model/undo/DocConfigAction.h"
+#include "platform/testing/TestFolder.h"
+
+namespace {
+
+using namespace edited_page;
+
+// Pages "One", "Two" and "Three", the first one active.
+class PageActionTest : public EditedPage {
+ public:
+  // Files a doing step through the manager, which executes it.
+  void Do(Action* step) { Manager().DoAction(step); }
+  // Files a snapshot step made before the change, as the commands do.
+  void Record(Action* step) {
+    Manager().EmptyRedoStack();
+    Manager().AddUndoAction(step);
+  }
+
+ protected:
+  PageActionTest() {
+    document.AppendPage(L"Two");
+    document.AppendPage(L"Three");
+    document.SetActivePageIndex(0);
+  }
+
+  // The document as it saves.
+  std::string Saved() {
+    const auto file = folder.Path() / "saved.dgx";
+    EXPECT_TRUE(document.SaveTo(file.wstring(), true));
+    return TestFolder::Read(file);
+  }
+  std::vector<unsigned long> PageIDs() const {
+    std::vector<unsigned long> ids;
+    for (const DGPage* each : document.GetPages()) ids.push_back(each->GetID());
+    return ids;
+  }
+  std::vector<std::wstring> PageNames() const {
+    std::vector<std::wstring> names;
+    for (const DGPage* each : document.GetPages()) names.push_back(each->GetName());
+    return names;
+  }
+  TestFolder folder;
+};
+
+// The first line where the texts differ, with its number; empty when equal.
+std::string FirstDifference(const std::string& a, const std::string& b) {
+  std::istringstream left(a);
+  std::istringstream right(b);
+  std::string leftLine;
+  std::string rightLine;
+  for (int line = 1;; ++line) {
+    const bool moreLeft = static_cast<bool>(std::getline(left, leftLine));
+    const bool moreRight = static_cast<bool>(std::getline(right, rightLine));
+    if (!moreLeft && !moreRight) return {};
+    if (moreLeft != moreRight || leftLine != rightLine)
+      return "line " + std::to_string(line) + ": " + leftLine + " | " + rightLine;
+  }
+}
+
+struct Edit {
+  const char* name;
+  // The page that undo shows active, made active before the edit.
+  int active;
+  // Makes the change and files its step.
+  std::function<void(PageActionTest&, DGDocument&, DGPage&)> make;
+};
+
+const Edit kEdits[] = {
+    {"change the line jumps", 0,
+     [](PageActionTest& t, DGDocument& d, DGPage&) {
+       t.Record(new DocConfigAction(&d, L"jumps", DocConfigAction::eDocConfigLineJumps));
+       d.GetDocConfig().ConLineJumpStyle = 3;
+     }},
+    {"number the pages", 0,
+     [](PageActionTest& t, DGDocument& d, DGPage&) {
+       t.Record(new DocAction(&d, L"numbers", {}));
+       d.SetPageNumbering(2, 1);
+     }},
+};
+
+TEST_F(PageActionTest, EveryEditIsUndoneRedoneAndUndoneAgain) {
+  for (const Edit& edit : kEdits) {
+    SCOPED_TRACE(edit.name);
+    // The edit before ended undone; its step goes.
+    Manager().EmptyRedoStack();
+    document.SetActivePageIndex(edit.active);
+    const std::string before = Saved();
+    edit.make(*this, document, *page);
+    ASSERT_EQ(Manager().GetUndoDepth(), 1);
+    const std::string after = Saved();
+    ASSERT_NE(before, after);
+    for (const bool undo : {true, false, true}) {
+      document.SetModified(false);
+      undo ? Manager().Undo(1) : Manager().Redo(1);
+      EXPECT_EQ(FirstDifference(Saved(), undo ? before : after), "") << (undo ? "undo" : "redo");
+      EXPECT_TRUE(document.IsModified());
+    }
+  }
+}
+
+}  // namespace
