@@ -10,8 +10,10 @@
 #include <gtest/gtest.h>
 
 #include "model/testing/EditedPage.h"
+#include "model/undo/AddPageAction.h"
 #include "model/undo/DocAction.h"
 #include "model/undo/DocConfigAction.h"
+#include "model/undo/RemovePageAction.h"
 #include "platform/testing/TestFolder.h"
 
 namespace {
@@ -79,6 +81,13 @@ struct Edit {
 };
 
 const Edit kEdits[] = {
+    {"add a page at the end", 2,
+     [](PageActionTest& t, DGDocument& d, DGPage&) { t.Do(new AddPageAction(&d, L"Four", 3)); }},
+    {"add a page in front", 0,
+     [](PageActionTest& t, DGDocument& d, DGPage&) { t.Do(new AddPageAction(&d, L"Zero", 0)); }},
+    {"remove the middle page", 1, [](PageActionTest& t, DGDocument& d, DGPage&) { t.Do(new RemovePageAction(&d, 1)); }},
+    {"remove the last page of three", 2,
+     [](PageActionTest& t, DGDocument& d, DGPage&) { t.Do(new RemovePageAction(&d, 2)); }},
     {"change the line jumps", 0,
      [](PageActionTest& t, DGDocument& d, DGPage&) {
        t.Record(new DocConfigAction(&d, L"jumps", DocConfigAction::eDocConfigLineJumps));
@@ -109,6 +118,49 @@ TEST_F(PageActionTest, EveryEditIsUndoneRedoneAndUndoneAgain) {
       EXPECT_TRUE(document.IsModified());
     }
   }
+}
+
+TEST_F(PageActionTest, AnAddedPageComesBackAsTheSamePage) {
+  Manager().DoAction(new AddPageAction(&document, L"Four", 3));
+  DGPage* added = document.GetPageByIndex(3);
+  ASSERT_NE(added, nullptr);
+  const unsigned long id = added->GetID();
+  EXPECT_EQ(document.GetActivePage(), added);
+  Manager().Undo(1);
+  EXPECT_EQ(document.GetPagesCount(), 3);
+  EXPECT_EQ(document.GetActivePageIndex(), 2) << "the new last page";
+  Manager().Redo(1);
+  EXPECT_EQ(document.GetPageByIndex(3), added);
+  EXPECT_EQ(added->GetID(), id);
+  EXPECT_EQ(document.GetActivePage(), added);
+}
+
+TEST_F(PageActionTest, ARemovedPageComesBackInPlaceAndActive) {
+  DGPage* middle = document.GetPageByIndex(1);
+  Manager().DoAction(new RemovePageAction(&document, 1));
+  EXPECT_EQ(PageNames(), (std::vector<std::wstring>{L"One", L"Three"}));
+  Manager().Undo(1);
+  EXPECT_EQ(document.GetPageByIndex(1), middle);
+  EXPECT_EQ(document.GetActivePage(), middle);
+}
+
+TEST_F(PageActionTest, AddingOutsideThePageListMakesNoPage) {
+  for (const int index : {-1, 4}) {
+    Manager().DoAction(new AddPageAction(&document, L"Four", index));
+    EXPECT_EQ(Manager().GetUndoDepth(), 0) << index;
+    EXPECT_EQ(document.GetPagesCount(), 3);
+  }
+}
+
+class LastPageTest : public EditedPage {};
+
+TEST_F(LastPageTest, TheLastPageIsNeverRemoved) {
+  document.SetModified(false);
+  Manager().DoAction(new RemovePageAction(&document, 0));
+  EXPECT_EQ(Manager().GetUndoDepth(), 0);
+  EXPECT_EQ(document.GetPagesCount(), 1);
+  EXPECT_EQ(document.GetPageByIndex(0), page);
+  EXPECT_FALSE(document.IsModified()) << "the step records nothing";
 }
 
 }  // namespace
