@@ -11,9 +11,11 @@
 
 #include "model/testing/EditedPage.h"
 #include "model/undo/AddPageAction.h"
+#include "model/undo/ChangeActivePageAction.h"
 #include "model/undo/DocAction.h"
 #include "model/undo/DocConfigAction.h"
 #include "model/undo/RemovePageAction.h"
+#include "model/undo/ReorderPageAction.h"
 #include "platform/testing/TestFolder.h"
 
 namespace {
@@ -88,6 +90,12 @@ const Edit kEdits[] = {
     {"remove the middle page", 1, [](PageActionTest& t, DGDocument& d, DGPage&) { t.Do(new RemovePageAction(&d, 1)); }},
     {"remove the last page of three", 2,
      [](PageActionTest& t, DGDocument& d, DGPage&) { t.Do(new RemovePageAction(&d, 2)); }},
+    {"reorder the pages", 0,
+     [](PageActionTest& t, DGDocument& d, DGPage&) {
+       t.Do(new ReorderPageAction(&d, {2, 0, 1}, 0));
+     }},
+    {"switch to another page", 0,
+     [](PageActionTest& t, DGDocument& d, DGPage&) { t.Do(new ChangeActivePageAction(&d, 2)); }},
     {"change the line jumps", 0,
      [](PageActionTest& t, DGDocument& d, DGPage&) {
        t.Record(new DocConfigAction(&d, L"jumps", DocConfigAction::eDocConfigLineJumps));
@@ -150,6 +158,37 @@ TEST_F(PageActionTest, AddingOutsideThePageListMakesNoPage) {
     EXPECT_EQ(Manager().GetUndoDepth(), 0) << index;
     EXPECT_EQ(document.GetPagesCount(), 3);
   }
+}
+
+TEST_F(PageActionTest, ReorderingBringsTheOldOrderBackAtUndo) {
+  Manager().DoAction(new ReorderPageAction(&document, {2, 0, 1}, 0));
+  EXPECT_EQ(PageNames(), (std::vector<std::wstring>{L"Three", L"One", L"Two"}));
+  EXPECT_EQ(document.GetActivePage()->GetName(), L"Three");
+  Manager().Undo(1);
+  EXPECT_EQ(PageNames(), (std::vector<std::wstring>{L"One", L"Two", L"Three"}));
+  EXPECT_EQ(document.GetActivePage()->GetName(), L"One");
+}
+
+TEST_F(PageActionTest, AReorderTableThatIsNoPermutationFailsAndKeepsEveryPage) {
+  const std::vector<std::vector<int>> tables = {{0, 0, 1}, {2, 2, 2}, {0, 1, 3}, {-1, 0, 1}, {0, 1}, {0, 1, 2, 3}, {}};
+  const std::vector<unsigned long> ids = PageIDs();
+  for (const std::vector<int>& table : tables) {
+    Manager().DoAction(new ReorderPageAction(&document, table, 0));
+    EXPECT_EQ(Manager().GetUndoDepth(), 0);
+    EXPECT_EQ(PageIDs(), ids);
+  }
+}
+
+TEST_F(PageActionTest, AReorderWhosePagesWentAwayFailsAndKeepsEveryPage) {
+  Manager().DoAction(new ReorderPageAction(&document, {2, 0, 1}, 0));
+  ASSERT_EQ(Manager().GetUndoDepth(), 1);
+  // Another page stands in for one the step knew: the count still fits.
+  document.RemovePage(0);
+  document.AppendPage(L"Stand-in");
+  const std::vector<unsigned long> ids = PageIDs();
+  Manager().Undo(1);
+  EXPECT_EQ(Manager().GetUndoDepth() + Manager().GetRedoDepth(), 0) << "the step is dropped";
+  EXPECT_EQ(PageIDs(), ids);
 }
 
 class LastPageTest : public EditedPage {};
