@@ -14,6 +14,9 @@
 #include "model/undo/ChangeActivePageAction.h"
 #include "model/undo/DocAction.h"
 #include "model/undo/DocConfigAction.h"
+#include "model/undo/PageOritationAction.h"
+#include "model/undo/PageRenameAction.h"
+#include "model/undo/PageZoomAction.h"
 #include "model/undo/RemovePageAction.h"
 #include "model/undo/ReorderPageAction.h"
 #include "platform/testing/TestFolder.h"
@@ -96,6 +99,21 @@ const Edit kEdits[] = {
      }},
     {"switch to another page", 0,
      [](PageActionTest& t, DGDocument& d, DGPage&) { t.Do(new ChangeActivePageAction(&d, 2)); }},
+    {"rename a page", 0,
+     [](PageActionTest& t, DGDocument& d, DGPage& p) {
+       t.Record(new PageRenameAction(&d, &p));
+       p.SetName(L"Renamed");
+     }},
+    {"turn a page", 0,
+     [](PageActionTest& t, DGDocument& d, DGPage& p) {
+       t.Record(new PageOritationAction(&d, &p));
+       p.SetPortrait(p.GetHeight() < p.GetWidth());
+     }},
+    {"zoom a page", 0,
+     [](PageActionTest& t, DGDocument& d, DGPage& p) {
+       t.Record(new PageZoomAction(&d, &p));
+       p.Zoom(2.5f);
+     }},
     {"change the line jumps", 0,
      [](PageActionTest& t, DGDocument& d, DGPage&) {
        t.Record(new DocConfigAction(&d, L"jumps", DocConfigAction::eDocConfigLineJumps));
@@ -189,6 +207,34 @@ TEST_F(PageActionTest, AReorderWhosePagesWentAwayFailsAndKeepsEveryPage) {
   Manager().Undo(1);
   EXPECT_EQ(Manager().GetUndoDepth() + Manager().GetRedoDepth(), 0) << "the step is dropped";
   EXPECT_EQ(PageIDs(), ids);
+}
+
+TEST_F(PageActionTest, ZoomUndoneKeepsTheRecordedPlaceAndShowsItsPage) {
+  page->SetScrollPoint({37, 41});
+  Record(new PageZoomAction(&document, page));
+  page->Zoom(3);
+  const Gdiplus::Point zoomedPlace = page->GetScrollPoint();
+  document.SetActivePageIndex(2);
+  Manager().Undo(1);
+  EXPECT_EQ(document.GetActivePage(), page);
+  EXPECT_FLOAT_EQ(page->GetUserZoomFactor(), 1);
+  EXPECT_EQ(page->GetScrollPoint().X, 37);
+  EXPECT_EQ(page->GetScrollPoint().Y, 41);
+  Manager().Redo(1);
+  EXPECT_FLOAT_EQ(page->GetUserZoomFactor(), 3);
+  EXPECT_EQ(page->GetScrollPoint().X, zoomedPlace.X);
+  EXPECT_EQ(page->GetScrollPoint().Y, zoomedPlace.Y);
+}
+
+TEST_F(PageActionTest, StepsOfAPageThatWentAwayFail) {
+  DGPage* last = document.GetPageByIndex(2);
+  Record(new PageRenameAction(&document, last));
+  last->SetName(L"Renamed");
+  document.RemovePage(2);
+  document.SetModified(false);
+  Manager().Undo(1);
+  EXPECT_EQ(Manager().GetUndoDepth() + Manager().GetRedoDepth(), 0);
+  EXPECT_FALSE(document.IsModified()) << "nothing changed";
 }
 
 class LastPageTest : public EditedPage {};
