@@ -14,6 +14,7 @@
 #include "model/undo/ChangeActivePageAction.h"
 #include "model/undo/DocAction.h"
 #include "model/undo/DocConfigAction.h"
+#include "model/undo/PageChangeAction.h"
 #include "model/undo/PageOritationAction.h"
 #include "model/undo/PageRenameAction.h"
 #include "model/undo/PageZoomAction.h"
@@ -113,6 +114,22 @@ const Edit kEdits[] = {
      [](PageActionTest& t, DGDocument& d, DGPage& p) {
        t.Record(new PageZoomAction(&d, &p));
        p.Zoom(2.5f);
+     }},
+    {"set a custom page size and margins", 0,
+     [](PageActionTest& t, DGDocument& d, DGPage& p) {
+       t.Record(new PageChangeAction(&d, &p, L"set-up"));
+       ASSERT_TRUE(p.SetCustomPageSize(320, 180));
+       d.GetDocConfig().PageMarginLeft = 12;
+     }},
+    {"choose another paper", 0,
+     [](PageActionTest& t, DGDocument& d, DGPage& p) {
+       t.Record(new PageChangeAction(&d, &p, L"paper"));
+       p.SetPreDefinedPaper(p.GetPreDefinedPaper() == 0 ? 1 : 0);
+     }},
+    {"add tiles", 0,
+     [](PageActionTest& t, DGDocument& d, DGPage& p) {
+       t.Record(new PageChangeAction(&d, &p, L"tiles"));
+       ASSERT_TRUE(p.SetPageBreaks(0, 0, 2, 3));
      }},
     {"change the line jumps", 0,
      [](PageActionTest& t, DGDocument& d, DGPage&) {
@@ -224,6 +241,16 @@ TEST_F(PageActionTest, ZoomUndoneKeepsTheRecordedPlaceAndShowsItsPage) {
   EXPECT_FLOAT_EQ(page->GetUserZoomFactor(), 3);
   EXPECT_EQ(page->GetScrollPoint().X, zoomedPlace.X);
   EXPECT_EQ(page->GetScrollPoint().Y, zoomedPlace.Y);
+}
+
+TEST_F(PageActionTest, SetUpUndoneKeepsTheZoomInForce) {
+  const float width = page->GetWidth();
+  Record(new PageChangeAction(&document, page, L"set-up"));
+  ASSERT_TRUE(page->SetCustomPageSize(320, 180));
+  page->Zoom(2);
+  Manager().Undo(1);
+  EXPECT_FLOAT_EQ(page->GetWidth(), width);
+  EXPECT_FLOAT_EQ(page->GetUserZoomFactor(), 2);
 }
 
 TEST_F(PageActionTest, StepsOfAPageThatWentAwayFail) {
