@@ -155,6 +155,8 @@ class CEditorView : public wxWindow, public DGView {
   void ScrollWheelVertically(int delta);
   // The page's zoom becomes factor, the view follows.
   void ApplyZoom(float factor);
+  // Files the step that undoes a zoom of the page, before it zooms.
+  void RecordZoom(DGPage& page);
 
   WxViewHost m_host;
   DGToolSet m_toolSet;
