@@ -5,6 +5,8 @@
 #include "app/view/CEditorView.h"
 #include "app/view/CPageTabCtrl.h"
 #include "model/document/DGDocument.h"
+#include "model/undo/ActionManager.h"
+#include "model/undo/ChangeActivePageAction.h"
 
 CMultipageManager::CMultipageManager(wxWindow* parent, DGDocument* document, wxFrame* childFrame)
     : wxPanel(parent, wxID_ANY) {
@@ -23,10 +25,9 @@ CMultipageManager::CMultipageManager(wxWindow* parent, DGDocument* document, wxF
   m_pView->OnInitialUpdate();
 }
 
-// The model has no undo step for a page change yet: the page changes
-// directly, and is not undone.
+// A page change is a step of its own, so undo goes back to the page before.
 void CMultipageManager::OnClickTab(int index) {
   DGDocument* document = m_pView->GetEditorDoc();
   if (index < 0 || !document || index == document->GetActivePageIndex()) return;
-  document->SetActivePageIndex(index);
+  document->GetActionManager().DoAction(new ChangeActivePageAction(document, index));
 }

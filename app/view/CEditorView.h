@@ -61,7 +61,7 @@ class CEditorView : public wxWindow, public DGView {
   // --- scrolling and zoom (CEditorViewScroll.cpp) ---
   // Sets the page's scroll point so that the page shows centred; the view
   // scrolls there at the next RefreshPageInfo.
-  void CenterView();
+  void CenterView() override;
   // Brings scroll sizes, scroll position, zoom controls and the status bar's
   // page readout in line with the active page.
   void RefreshPageInfo(unsigned reason) override;
@@ -91,7 +91,7 @@ class CEditorView : public wxWindow, public DGView {
   void RemoveAllPageLabel();
   int GetPageLabelCount() const;
   void InsertPageLabel(int index, const std::wstring& name) override;
-  void RenamePageLabel(int index, const std::wstring& name);
+  void RenamePageLabel(int index, const std::wstring& name) override;
   void ReOrderPageLabel(const std::vector<int>& order) override;
 
   // --- model callbacks ---
@@ -155,6 +155,8 @@ class CEditorView : public wxWindow, public DGView {
   void ScrollWheelVertically(int delta);
   // The page's zoom becomes factor, the view follows.
   void ApplyZoom(float factor);
+  // Files the step that undoes a zoom of the page, before it zooms.
+  void RecordZoom(DGPage& page);
 
   WxViewHost m_host;
   DGToolSet m_toolSet;

@@ -11,6 +11,8 @@
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/CDPI.h"
+#include "model/undo/ActionManager.h"
+#include "model/undo/PageZoomAction.h"
 #include "platform/core/Numbers.h"
 
 using Gdiplus::Point;
@@ -122,8 +124,17 @@ void CEditorView::ScrollWheelVertically(int delta) {
   ScrollAxis(wxVERTICAL, GetScrollPosition().Y + lines * kLineStep);
 }
 
+void CEditorView::RecordZoom(DGPage& page) {
+  DGDocument* document = GetEditorDoc();
+  if (!document) return;
+  ActionManager& actions = document->GetActionManager();
+  actions.EmptyRedoStack();
+  actions.AddUndoAction(new PageZoomAction(document, &page));
+}
+
 void CEditorView::ApplyZoom(float factor) {
   DGPage* page = GetActivePage();
+  RecordZoom(*page);
   page->Zoom(factor);
   RefreshPageInfo(kRefreshZoom);
 }
@@ -140,6 +151,7 @@ void CEditorView::OnZoomSlider(int position) {
 void CEditorView::ZoomToActualSize() {
   DGPage* page = GetActivePage();
   if (!page || page->GetUserZoomFactor() == 1) return;
+  RecordZoom(*page);
   page->Zoom(1);
   CenterView();
   RefreshPageInfo(kRefreshZoom);

@@ -47,6 +47,8 @@ class DGView {
  public:
   // What a page change asks the program to refresh (RefreshPageInfo).
   static constexpr unsigned kRefreshPageSize = 5;
+  static constexpr unsigned kRefreshOrientation = 6;
+  static constexpr unsigned kRefreshZoom = 7;
   // View event that reports a new diagram kind of the page (ViewEventsProc).
   static constexpr int kEventSolutionChanged = 13;
 
@@ -168,6 +170,10 @@ class DGView {
   virtual void RemovePageLabel(int /*index*/) {}
   virtual void SetActivePageLabel(int /*index*/) {}
   virtual void ReOrderPageLabel(const std::vector<int>& /*order*/) {}
+  // The tab at the index shows a page's new name.
+  virtual void RenamePageLabel(int /*index*/, const std::wstring& /*caption*/) {}
+  // Scrolls the active page so that it shows centred.
+  virtual void CenterView() {}
   // The view's tools; null while it has none.
   virtual DGToolSet* GetToolSet() { return nullptr; }
 

@@ -80,6 +80,10 @@ void ItemSteps::Repaint(DGView& view, RectF& area) {
   if (!area.IsEmptyArea())
     view.ViewInvalidateShapes(area, true, true, false);
   else
-    view.ViewInvalidate(kWholeViewLevel, true, false);
+    RepaintWholeView(&view);
   area = RectF();
+}
+
+void ItemSteps::RepaintWholeView(DGView* view) {
+  if (view) view->ViewInvalidate(kWholeViewLevel, true, false);
 }

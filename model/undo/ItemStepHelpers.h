@@ -1,7 +1,8 @@
 #pragma once
-// What the steps on the items of one page share when they switch states:
-// finding their page again, capturing and restoring the selection by IDs,
-// uniting outlines into the area to repaint and repainting it.
+// What the steps on the items of one page, and the document's steps, share
+// when they switch states: finding their page again, capturing and
+// restoring the selection by IDs, uniting outlines into the area to repaint
+// and repainting it.
 #include <vector>
 
 #include "platform/gdiplus/GdiplusTypes.h"
@@ -31,5 +32,7 @@ void SwapTiles(DGPage& page, int (&tiles)[4]);
 void UniteOutline(Gdiplus::RectF& area, DGItem* item);
 // Repaints the area, or the whole view when it is empty, and empties it.
 void Repaint(DGView& view, Gdiplus::RectF& area);
+// Repaints the whole view; nothing without one.
+void RepaintWholeView(DGView* view);
 
 }  // namespace ItemSteps

@@ -1,8 +1,9 @@
 // Scrolling and zoom of the drawing view as the user drives them: the wheel
-// with and without Ctrl and Shift, the zoom slider, and each page keeping
-// its own place.
+// with and without Ctrl and Shift, the zoom slider, each page keeping its
+// own place, and zooms undone.
 #include "app/frame/tests/ShownPackage.h"
 #include "app/view/ZoomControlsEvent.h"
+#include "model/undo/ActionManager.h"
 
 namespace {
 
@@ -48,6 +49,21 @@ TEST(EditorViewScrollTest, CtrlWheelZoomsByTheSteps) {
   EXPECT_EQ(seen, (std::vector<float>{3, 2, 1.5f, 1.25f, 1, 0.75f, 0.66f, 0.5f, 0.33f, 0.25f, 0.1f}));
   Wheel(*shown.view, 5, true);
   EXPECT_EQ(Zoom(*shown.view), 0.1f) << "a delta below 6 does not zoom";
+}
+
+TEST(EditorViewScrollTest, ZoomsAreUndoneOneByOneToTheirPlace) {
+  ShownPackage shown;
+  const Gdiplus::Point place = shown.view->GetScrollPosition();
+  Wheel(*shown.view, kNotch, true);
+  Wheel(*shown.view, kNotch, true);
+  ActionManager& actions = shown.document.GetActionManager();
+  actions.Undo(1);
+  EXPECT_EQ(Zoom(*shown.view), 1.25f);
+  actions.Undo(1);
+  EXPECT_EQ(Zoom(*shown.view), 1.0f);
+  EXPECT_EQ(shown.view->GetActivePage()->GetScrollPoint(), place);
+  actions.Redo(1);
+  EXPECT_EQ(Zoom(*shown.view), 1.25f);
 }
 
 TEST(EditorViewScrollTest, ZoomedPageShowsAsTheModelDrawsIt) {

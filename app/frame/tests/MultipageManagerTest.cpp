@@ -1,6 +1,7 @@
 // A package opened from disk shows in the page-tab view as the model draws
 // it headlessly; page tabs follow the document and switch its active page.
 #include "app/frame/tests/ShownPackage.h"
+#include "model/undo/ActionManager.h"
 
 namespace {
 
@@ -46,6 +47,19 @@ TEST(MultipageManagerTest, ClickingATabShowsItsPage) {
   EXPECT_TRUE(SamePixels(QuilloGuiTest::CaptureWindow(*shown.view), *shown.DrawHeadless(), kTolerance));
 }
 
+TEST(MultipageManagerTest, UndoAfterATabClickGoesBackToThePageBefore) {
+  ShownPackage shown(2);
+  CPageTabCtrl& tabs = *shown.manager->GetTabCtrl();
+  ClickTab(tabs, tabs.GetTabRect(1).GetPosition() + wxPoint(3, 3));
+  ActionManager& actions = shown.document.GetActionManager();
+  actions.Undo(1);
+  EXPECT_EQ(shown.document.GetActivePageIndex(), 0);
+  EXPECT_EQ(tabs.GetActiveTab(), 0);
+  actions.Redo(1);
+  EXPECT_EQ(shown.document.GetActivePageIndex(), 1);
+  EXPECT_EQ(tabs.GetActiveTab(), 1);
+}
+
 TEST(MultipageManagerTest, ClicksBesideTheTabsOrOnTheActiveOneChangeNothing) {
   ShownPackage shown(2);
   CPageTabCtrl& tabs = *shown.manager->GetTabCtrl();
@@ -54,6 +68,7 @@ TEST(MultipageManagerTest, ClicksBesideTheTabsOrOnTheActiveOneChangeNothing) {
   ClickTab(tabs, tabs.GetTabRect(0).GetPosition() + wxPoint(3, 3));
   EXPECT_EQ(shown.document.GetActivePageIndex(), 0);
   EXPECT_EQ(tabs.GetActiveTab(), 0);
+  EXPECT_FALSE(shown.document.GetActionManager().CanUndo());
 }
 
 TEST(MultipageManagerTest, TabsFollowThePagesOfTheDocument) {

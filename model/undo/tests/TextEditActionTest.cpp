@@ -1,6 +1,7 @@
 // Undo steps of text edited in place: typing and backspace runs, the
-// caret they leave, the text field they detach and give back, format
-// changes of the edited text, and steps that cannot find their block.
+// caret they leave and the document marked modified, the text field they
+// detach and give back, format changes of the edited text, and steps that
+// cannot find their block.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +13,7 @@
 #include "model/formula/sheet/DGTextSheet.h"
 #include "model/geometry/DGRect.h"
 #include "model/testing/HeadlessView.h"
+#include "model/testing/ModifiedDocument.h"
 #include "model/text/DGText.h"
 #include "model/text/edit/TextRichEdit.h"
 #include "model/tools/DGTool.h"
@@ -75,7 +77,7 @@ class TextEditActionTest : public ::testing::Test {
   }
   ActionManager& Steps() { return document.GetActionManager(); }
 
-  DGDocument document;
+  ModifiedDocument document;
   ViewWithTools view;
   DGTool tool{&view.tools};
   DGPage* page = nullptr;
@@ -86,11 +88,15 @@ TEST_F(TextEditActionTest, ARunOfTypingIsOneStepUndoneAndRedoneWithItsCaret) {
   Edit(text);
   Type(L"abc");
   ASSERT_EQ(Steps().GetUndoDepth(), 1);
+  document.SetModified(false);
   Steps().Undo(1);
   EXPECT_EQ(Editor().GetWindowText(), L"Hello");
   EXPECT_TRUE(text->IsEditing()) << "the editing goes on";
   EXPECT_EQ(Caret(), 5);
+  EXPECT_TRUE(document.IsModified());
+  document.SetModified(false);
   Steps().Redo(1);
+  EXPECT_TRUE(document.IsModified());
   EXPECT_EQ(Editor().GetWindowText(), L"Helloabc");
   EXPECT_EQ(Caret(), 8) << "after the last typed character";
   text->EndEdit();

@@ -1,0 +1,36 @@
+#include "model/undo/AddPageAction.h"
+
+#include "model/document/DGDocument.h"
+#include "model/document/page/DGPage.h"
+#include "model/undo/StepNames.h"
+
+namespace {
+
+constexpr unsigned kNameId = 8500;
+
+}  // namespace
+
+AddPageAction::AddPageAction(DGDocument* document, const std::wstring& name, int index)
+    : PageAction(document, StepNames::Load(kNameId)), m_index(index) {
+  if (!document || index < 0 || index > PageCount()) return;
+  m_page = document->NewPage(name);
+  m_page->AddRef();
+  document->SetModified(true);
+}
+
+AddPageAction::~AddPageAction() {
+  if (m_page) m_page->Release();
+}
+
+bool AddPageAction::Perform() {
+  // The page must not be listed twice.
+  if (!m_page || m_index > PageCount() || GetDocument()->GetPageIndex(m_page) != -1) return false;
+  GetDocument()->InsertPage(m_page, m_index);
+  return true;
+}
+
+bool AddPageAction::Revert() {
+  if (!m_page || GetDocument()->GetPageByIndex(m_index) != m_page) return false;
+  GetDocument()->RemovePage(m_index);
+  return true;
+}

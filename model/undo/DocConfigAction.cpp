@@ -1,0 +1,20 @@
+#include "model/undo/DocConfigAction.h"
+
+#include <utility>
+
+#include "model/document/DGDocument.h"
+#include "model/render/DGView.h"
+
+DocConfigAction::DocConfigAction(DGDocument* document, std::wstring name, eDocConfigFlag flag)
+    : Action(std::move(name), document), m_flag(flag) {
+  if (document) m_settings = document->GetDocConfig();
+}
+
+bool DocConfigAction::Swap() {
+  DGDocument* document = GetDocument();
+  if (!document) return false;
+  std::swap(document->GetDocConfig(), m_settings);
+  if (DGView* view = GetView()) view->RefreshPageInfo(DGView::kRefreshPageSize);
+  document->SetModified(true);
+  return true;
+}

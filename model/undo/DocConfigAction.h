@@ -1,0 +1,32 @@
+#pragma once
+// The document's settings, recorded before the user changes them; undo and
+// redo exchange them with the document's.
+#include <string>
+
+#include "model/document/settings/DocConfig.h"
+#include "model/undo/Action.h"
+
+class DocConfigAction : public Action {
+ public:
+  // What else the change concerns.
+  enum eDocConfigFlag {
+    // The connectors' line jumps.
+    eDocConfigLineJumps = 1,
+  };
+
+  DocConfigAction(DGDocument* document, std::wstring name, eDocConfigFlag flag);
+
+  bool Execute() override { return Swap(); }
+  bool UnExecute() override { return Swap(); }
+
+  // The connectors compute no line jumps yet, so no flag asks for more
+  // than the exchange.
+  eDocConfigFlag GetFlag() const { return m_flag; }
+
+ private:
+  // False without a document.
+  bool Swap();
+
+  DocConfig m_settings;
+  eDocConfigFlag m_flag;
+};

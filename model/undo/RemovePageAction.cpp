@@ -1,0 +1,40 @@
+#include "model/undo/RemovePageAction.h"
+
+#include "model/document/DGDocument.h"
+#include "model/document/page/DGPage.h"
+#include "model/undo/StepNames.h"
+
+namespace {
+
+constexpr unsigned kNameId = 8501;
+
+}  // namespace
+
+RemovePageAction::RemovePageAction(DGDocument* document, int index) : PageAction(document, StepNames::Load(kNameId)) {
+  if (!CanRemove(index)) return;
+  m_index = index;
+  document->SetModified(true);
+}
+
+RemovePageAction::~RemovePageAction() {
+  if (m_page) m_page->Release();
+}
+
+bool RemovePageAction::CanRemove(int index) const { return index >= 0 && index < PageCount() && PageCount() > 1; }
+
+bool RemovePageAction::Perform() {
+  if (m_page || !CanRemove(m_index)) return false;
+  DGPage* page = GetDocument()->GetPageByIndex(m_index);
+  if (!page) return false;
+  page->AddRef();
+  m_page = GetDocument()->RemovePage(m_index);
+  return true;
+}
+
+bool RemovePageAction::Revert() {
+  if (!m_page || m_index > PageCount()) return false;
+  GetDocument()->InsertPage(m_page, m_index);
+  m_page->Release();
+  m_page = nullptr;
+  return true;
+}

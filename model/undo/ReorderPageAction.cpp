@@ -1,0 +1,50 @@
+#include "model/undo/ReorderPageAction.h"
+
+#include <algorithm>
+
+#include "model/document/DGDocument.h"
+#include "model/document/page/DGPage.h"
+#include "model/undo/StepNames.h"
+
+namespace {
+
+constexpr unsigned kNameId = 8502;
+
+// Entry n is the position of n in the order; shorter than the order when
+// the order is no permutation of 0 ... size - 1.
+std::vector<int> Inverse(const std::vector<int>& order) {
+  std::vector<int> inverse;
+  for (int n = 0; n < static_cast<int>(order.size()); ++n) {
+    const auto found = std::find(order.begin(), order.end(), n);
+    if (found != order.end()) inverse.push_back(static_cast<int>(found - order.begin()));
+  }
+  return inverse;
+}
+
+}  // namespace
+
+ReorderPageAction::ReorderPageAction(DGDocument* document, const std::vector<int>& order, int activeIndex)
+    : PageAction(document, StepNames::Load(kNameId)), m_activeIndex(activeIndex) {
+  if (!document || static_cast<int>(order.size()) != PageCount() || Inverse(order).size() != order.size()) return;
+  m_order = order;
+  m_pageIDs = PageIDs();
+  document->SetModified(true);
+}
+
+std::vector<unsigned long> ReorderPageAction::PageIDs() const {
+  std::vector<unsigned long> ids;
+  for (const DGPage* page : GetDocument()->GetPages()) ids.push_back(page ? page->GetID() : 0);
+  return ids;
+}
+
+bool ReorderPageAction::Swap() {
+  DGDocument* document = GetDocument();
+  if (m_order.empty() || PageIDs() != m_pageIDs) return false;
+  const int active = document->GetActivePageIndex();
+  if (!document->ReOrder(m_order)) return false;
+  m_order = Inverse(m_order);
+  m_pageIDs = PageIDs();
+  document->SetActivePageIndex(m_activeIndex);
+  m_activeIndex = active;
+  return true;
+}
