@@ -6,6 +6,7 @@
 // the operation assistant, and relays the formula-graph operations to every
 // segment.
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -130,7 +131,8 @@ class DGPathSegList {
   bool GetLastPt(Gdiplus::PointF& point) const;
 
   // Appends the segment, makes it live (section, owner, links); null does
-  // nothing.
+  // nothing. The section owns the segment even when appending fails.
+  void AddTail(std::unique_ptr<DGPathSeg> segment);
   void AddTail(DGPathSeg* segment);
   // Inserts the segment at that position (a negative one counts as 0, one
   // past the end appends); the formulas that name the rows behind it by
