@@ -5,6 +5,7 @@
 
 #include "model/geometry/DGPathSeg.h"
 #include "model/geometry/DGShape.h"
+#include "platform/core/Assert.h"
 
 DGPathSegList::DGPathSegList(DGShape* owner) : m_owner(owner) {
   m_noFill.SetResultBool(true);
@@ -50,6 +51,7 @@ void DGPathSegList::CloneSegments(const DGPathSegList& other) {
     m_segments.push_back(copy.get());
     copy.release();
   }
+  Validate();
 }
 
 void DGPathSegList::Clear() {
@@ -62,8 +64,17 @@ void DGPathSegList::Clear() {
 }
 
 DGPathSeg* DGPathSegList::GetPathSegAt(int index) const {
-  return index >= 0 && index < GetCount() ? m_segments[static_cast<size_t>(index)] : nullptr;
+  if (index < 0 || index >= GetCount()) return nullptr;
+  DGPathSeg* segment = m_segments[static_cast<size_t>(index)];
+  QUILLO_ASSERT(segment && segment->GetParentList() == this);
+  return segment;
 }
+
+#ifdef QUILLO_ASSERTIONS
+void DGPathSegList::Validate() const {
+  for (const DGPathSeg* segment : m_segments) QUILLO_ASSERT(segment && segment->GetParentList() == this);
+}
+#endif
 
 int DGPathSegList::GetPathSegIndex(const DGPathSeg* segment) const { return IndexOf(segment); }
 

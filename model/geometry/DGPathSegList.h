@@ -146,6 +146,15 @@ class DGPathSegList {
   // when asked. No formula text is rewritten.
   void RemoveAll(bool deleteSegments);
 
+  // Checks what every member keeps: each segment is there and names this
+  // section as its list. Strict builds run it after the members that change
+  // the list as a whole or in its middle, other builds compile it away.
+#ifdef QUILLO_ASSERTIONS
+  void Validate() const;
+#else
+  void Validate() const {}
+#endif
+
   // Adds the section's figures in local coordinates, transformed by the
   // matrix when one is given.
   void AddToPath(Gdiplus::GraphicsPath& path, const Gdiplus::Matrix* matrix) const;

@@ -191,6 +191,7 @@ bool DGPathSegList::Parse(const xml_node* node) {
     }
   }
   if (m_linkedOnRead) BindFlagsOnRead();
+  Validate();
   return true;
 }
 
@@ -224,5 +225,6 @@ bool DGPathSegList::Parse3(const xml_node* node, DGItem* item) {
     if (!reader) return false;
     AddTail(reader->make(this, ReadOldCells(*child, item)));
   }
+  Validate();
   return true;
 }
