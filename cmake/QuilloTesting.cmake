@@ -10,6 +10,13 @@ endif()
 # tests that read them skip where the folder is absent.
 set(QUILLO_SHARED_TEST_FILES "${CMAKE_SOURCE_DIR}/../shared/testfiles")
 
+# A test that loops fails by its name after this many seconds instead of
+# holding up the run; the margins are wide over the slowest binary under the
+# sanitizers. GUI tests start a display server and the toolkit, and run one
+# at a time.
+set(QUILLO_TEST_TIMEOUT 300)
+set(QUILLO_GUI_TEST_TIMEOUT 600)
+
 # quillo_add_test(<name> SOURCES <files...> LIBRARIES <targets...>)
 function(quillo_add_test name)
   if(NOT QUILLO_BUILD_TESTS)
@@ -24,6 +31,7 @@ function(quillo_add_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gtest_main)
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   set_tests_properties(${name} PROPERTIES
+    TIMEOUT ${QUILLO_TEST_TIMEOUT}
     ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp")
 endfunction()
 
@@ -48,6 +56,7 @@ function(quillo_add_gui_test name)
   endif()
   set_tests_properties(${name} PROPERTIES
     SKIP_RETURN_CODE 77
+    TIMEOUT ${QUILLO_GUI_TEST_TIMEOUT}
     RESOURCE_LOCK x-display
     ENVIRONMENT "NO_AT_BRIDGE=1;GDK_BACKEND=x11;ASAN_OPTIONS=detect_leaks=0:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endfunction()
