@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <strings.h>
 
 #include <rapidxml/rapidxml.hpp>
 
 #include "base/StringConversions.h"
 #include "base/XmlParser.h"
+#include "platform/core/AsciiCase.h"
 #include "platform/core/Folders.h"
 
 bool DGException::_exp_init = false;
@@ -33,7 +33,7 @@ bool NameIs(const rapidxml::xml_node<>* node, const char* name) {
 void ReadSwitch(const rapidxml::xml_node<>* node, bool& flag) {
   const std::string text(node->value(), node->value_size());
   if (text.empty()) return;
-  flag = strcasecmp(text.c_str(), "TRUE") == 0 || text == "1";
+  flag = Platform::EqualsIgnoringAsciiCase(text, "TRUE") || text == "1";
 }
 
 void ReadSwitches(const rapidxml::xml_node<>* config) {

@@ -19,7 +19,7 @@ using namespace Gdiplus;
 std::unique_ptr<Bitmap> Photo(INT width, INT height) {
   auto bitmap = std::make_unique<Bitmap>(width, height, PixelFormat24bppRGB);
   BitmapData data;
-  bitmap->LockBits(nullptr, ImageLockModeWrite, PixelFormat24bppRGB, &data);
+  if (bitmap->LockBits(nullptr, ImageLockModeWrite, PixelFormat24bppRGB, &data) != Ok) return bitmap;
   uint32_t noise = 1;
   for (INT y = 0; y < height; ++y) {
     auto* row = static_cast<uint8_t*>(data.Scan0) + ptrdiff_t(y) * data.Stride;
@@ -44,7 +44,7 @@ std::vector<BYTE> Encoded(Image& image, const wchar_t* mimeType) {
   CLSID encoder;
   GetEncoderClsid(mimeType, &encoder);
   std::vector<BYTE> bytes;
-  image.Save(&bytes, &encoder);
+  if (image.Save(&bytes, &encoder) != Ok) bytes.clear();
   return bytes;
 }
 

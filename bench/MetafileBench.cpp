@@ -85,7 +85,7 @@ void BM_MetafileWriteEmf(benchmark::State& state) {
   }
   std::vector<BYTE> bytes;
   for (auto _ : state) {
-    metafile.GetBytes(&bytes);
+    if (metafile.GetBytes(&bytes) != Ok) state.SkipWithError("the metafile gave no bytes");
     benchmark::DoNotOptimize(bytes.data());
   }
   state.counters["bytes"] = static_cast<double>(bytes.size());

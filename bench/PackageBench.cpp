@@ -147,7 +147,8 @@ void BM_PackageOpen(benchmark::State& state) {
   {
     DGDocument document;
     unsigned flags = 0;
-    document.LoadPackage(package.path, flags);
+    if (document.LoadPackage(package.path, flags) != DocumentLoadResult::kLoaded)
+      state.SkipWithError("the package does not load");
     held = heapNow;
   }
   counting = false;

@@ -10,6 +10,20 @@ endif()
 # tests that read them skip where the folder is absent.
 set(QUILLO_SHARED_TEST_FILES "${CMAKE_SOURCE_DIR}/../shared/testfiles")
 
+# A test that loops fails by its name after this many seconds instead of
+# holding up the run; the margins are wide over the slowest binary under the
+# sanitizers. GUI tests start a display server and the toolkit, and run one
+# at a time.
+set(QUILLO_TEST_TIMEOUT 300)
+set(QUILLO_GUI_TEST_TIMEOUT 600)
+
+# A folder's fixtures (its tests/data) reach its test binaries under one name.
+function(quillo_pass_test_data name)
+  if(IS_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
+    target_compile_definitions(${name} PRIVATE QUILLO_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
+  endif()
+endfunction()
+
 # quillo_add_test(<name> SOURCES <files...> LIBRARIES <targets...>)
 function(quillo_add_test name)
   if(NOT QUILLO_BUILD_TESTS)
@@ -22,8 +36,10 @@ function(quillo_add_test name)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gtest_main)
+  quillo_pass_test_data(${name})
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   set_tests_properties(${name} PROPERTIES
+    TIMEOUT ${QUILLO_TEST_TIMEOUT}
     ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp")
 endfunction()
 
@@ -40,6 +56,7 @@ function(quillo_add_gui_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} QuilloGuiTestSupport)
+  quillo_pass_test_data(${name})
   find_program(XVFB_RUN xvfb-run)
   if(XVFB_RUN)
     add_test(NAME ${name} COMMAND ${XVFB_RUN} -a -s "-screen 0 1600x1200x24" $<TARGET_FILE:${name}> --gtest_brief=1)
@@ -48,6 +65,7 @@ function(quillo_add_gui_test name)
   endif()
   set_tests_properties(${name} PROPERTIES
     SKIP_RETURN_CODE 77
+    TIMEOUT ${QUILLO_GUI_TEST_TIMEOUT}
     RESOURCE_LOCK x-display
     ENVIRONMENT "NO_AT_BRIDGE=1;GDK_BACKEND=x11;ASAN_OPTIONS=detect_leaks=0:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endfunction()

@@ -22,6 +22,7 @@
 #include "model/document/page/DGConnect.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/LocalizeUtil.h"
+#include "model/formula/sheet/PlacingCellsXml.h"
 #include "model/formula/sheet/SectionXml.h"
 #include "model/render/DGStyle.h"
 #include "model/render/Theme.h"
@@ -269,13 +270,7 @@ void DGItem::SaveMisc(rapidxml::xml_node<>* parent, unsigned flags) {
 void DGItem::SaveTransformSheet(rapidxml::xml_node<>* parent, unsigned flags) {
   Node* transform = SectionXml::AppendElement(parent, "Transform");
   if (!transform) return;
-  m_width.SaveTo(transform, "Width", flags);
-  m_height.SaveTo(transform, "Height", flags);
-  m_angle.SaveTo(transform, "Angle", flags);
-  m_parentPin.X.SaveTo(transform, "GPinX", flags);
-  m_parentPin.Y.SaveTo(transform, "GPinY", flags);
-  m_localPin.X.SaveTo(transform, "LocPinX", flags);
-  m_localPin.Y.SaveTo(transform, "LocPinY", flags);
+  PlacingCellsXml::Save(transform, m_width, m_height, m_angle, m_parentPin, m_localPin, flags);
   m_flipX.SaveTo(transform, "FlipX", flags);
   m_flipY.SaveTo(transform, "FlipY", flags);
   if (flags & XmlFlags::kStandAlone) return;

@@ -1,8 +1,7 @@
 #include "model/core/DGObject.h"
 
-#include <cassert>
-
 #include "model/document/page/DGPage.h"
+#include "platform/core/Assert.h"
 #include "platform/core/Numbers.h"
 
 int DGObject::numInstances = 0;
@@ -85,15 +84,17 @@ void DGObject::Link(DGObject* child, DGObject* after) {
 }
 
 void DGObject::Unlink(DGObject* child) {
+  QUILLO_ASSERT(child->m_parent == this);
   StructureChanged();
   DGObject* prev = child->GetPrev();
+  QUILLO_ASSERT(prev ? prev->m_next == child : m_firstChild == child);
   (prev ? prev->m_next : m_firstChild) = child->m_next;
   if (m_lastChild == child) m_lastChild = prev;
   child->m_next = nullptr;
 }
 
 void DGObject::AddChild(DGObject* child, DGObject* after, bool bind) {
-  assert(!after || after->m_parent == this);
+  QUILLO_ASSERT(!after || after->m_parent == this);
   if (!child) return;
   Link(child, after);
   OnChildrenChanged(nullptr);
@@ -133,7 +134,7 @@ void DGObject::RemoveChild(DGObject* child, bool release) {
 
 void DGObject::ChangeOrder(DGObject* child, DGObject* after) {
   if (child == after || !HasChild(child)) return;
-  assert(!after || after->m_parent == this);
+  QUILLO_ASSERT(!after || after->m_parent == this);
   Unlink(child);
   Link(child, after);
   OnChildrenChanged(nullptr);

@@ -181,7 +181,7 @@ class DGDocument {
   // document as it was. When the catalogue's parse-log switch is on, the
   // formulas the import could not translate are written to "ParseLog.txt"
   // (DGException::_Exp_FlushToFile); showing that file is the program's.
-  bool LoadFromDrawingXml(const std::wstring& path);
+  [[nodiscard]] bool LoadFromDrawingXml(const std::wstring& path);
 
   // --- the single-file document ---
   // Writes the whole document as one XML file, with the preview picture of

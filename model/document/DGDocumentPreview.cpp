@@ -46,7 +46,9 @@ void DGDocument::SavePPTPreviewImg(const std::wstring& path) {
   parameters.Parameter[0].Type = Gdiplus::EncoderParameterValueTypeLong;
   parameters.Parameter[0].NumberOfValues = 1;
   parameters.Parameter[0].Value = &quality;
-  thumbnail->Save(path.c_str(), &jpeg, &parameters);
+  // The preview is an extra beside the saved document: a preview that
+  // cannot be written does not fail the save.
+  static_cast<void>(thumbnail->Save(path.c_str(), &jpeg, &parameters));
 }
 
 void DGDocument::SaveVsdxPreviewEmf(const std::wstring& path) {

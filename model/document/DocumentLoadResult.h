@@ -3,7 +3,7 @@
 // document as it was.
 #include <string>
 
-enum class DocumentLoadResult {
+enum class [[nodiscard]] DocumentLoadResult {
   kLoaded,
   kUnreadable,     // the file cannot be opened or read
   kNoWorkFolder,   // the package's work folder cannot be made or written, as on a full disk

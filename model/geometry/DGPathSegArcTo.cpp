@@ -108,12 +108,6 @@ bool DGPathSegArcTo::Parse(const xml_node* element) {
   return true;
 }
 
-DGPathSeg* DGPathSegArcTo::FromXml(DGPathSegList* section, const xml_node& element) {
-  auto* segment = new DGPathSegArcTo(section);
-  segment->Parse(&element);
-  return segment;
-}
-
 std::string DGPathSegArcTo::ToPathString(bool rounded) const {
   std::string text = "A";
   text += PointText(m_endPt.ResultPointF(), rounded);

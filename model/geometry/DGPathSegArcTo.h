@@ -35,8 +35,6 @@ class DGPathSegArcTo final : public DGPathSeg {
   void GetPathData(float& radius, float& startAngle, float& sweep) const;
   // Reads "JointType", "X", "Y" and "A"; always true.
   bool Parse(const xml_node* element);
-  // A new segment of this section read from its "ArcTo" element.
-  static DGPathSeg* FromXml(DGPathSegList* section, const xml_node& element);
 
   // The arc between two points for a bulge: the square of its circle, the
   // start angle and the signed sweep in degrees. Straight when the bulge is

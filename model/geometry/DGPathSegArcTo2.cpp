@@ -106,12 +106,6 @@ bool DGPathSegArcTo2::Parse(const xml_node* element) {
   return true;
 }
 
-DGPathSeg* DGPathSegArcTo2::FromXml(DGPathSegList* section, const xml_node& element) {
-  auto* segment = new DGPathSegArcTo2(section);
-  segment->Parse(&element);
-  return segment;
-}
-
 std::string DGPathSegArcTo2::ToPathString(bool /*rounded*/) const {
   const float sweep = m_sweep.ResultFloat();
   return ArcText(m_xRadius.ResultFloat(), m_yRadius.ResultFloat(), 0, std::fabs(sweep) > 180, sweep > 0,

@@ -47,8 +47,6 @@ class DGPathSegArcTo2 final : public DGPathSeg {
 
   // Reads "JointType" and "X", "Y", "A", "B", "C", "D"; always true.
   bool Parse(const xml_node* element);
-  // A new segment of this section read from its "EllipseArcTo2" element.
-  static DGPathSeg* FromXml(DGPathSegList* section, const xml_node& element);
 
  private:
   PathSegCells::CellList Cells() override { return {&m_endPt.X, &m_endPt.Y, &m_xRadius, &m_yRadius, &m_startAngle, &m_sweep}; }

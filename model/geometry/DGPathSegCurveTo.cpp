@@ -56,12 +56,6 @@ bool DGPathSegCurveTo::Parse(const xml_node* element) {
   return true;
 }
 
-DGPathSeg* DGPathSegCurveTo::FromXml(DGPathSegList* section, const xml_node& element) {
-  auto* segment = new DGPathSegCurveTo(section);
-  segment->Parse(&element);
-  return segment;
-}
-
 std::string DGPathSegCurveTo::ToPathString(bool rounded) const {
   return std::string("C") + PointText(m_ctrlPt1.ResultPointF(), rounded) + " " +
          PointText(m_ctrlPt2.ResultPointF(), rounded) + " " + PointText(m_endPt.ResultPointF(), rounded);

@@ -32,8 +32,6 @@ class DGPathSegCurveTo final : public DGPathSeg {
 
   // Reads "JointType" and "X", "Y", "A", "B", "C", "D"; always true.
   bool Parse(const xml_node* element);
-  // A new segment of this section read from its "CurveTo" element.
-  static DGPathSeg* FromXml(DGPathSegList* section, const xml_node& element);
 
  private:
   std::vector<FPoint*> PlacedPoints() override { return {&m_ctrlPt1, &m_ctrlPt2}; }

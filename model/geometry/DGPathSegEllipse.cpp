@@ -79,12 +79,6 @@ bool DGPathSegEllipse::Parse(const xml_node* element) {
   return true;
 }
 
-DGPathSeg* DGPathSegEllipse::FromXml(DGPathSegList* section, const xml_node& element) {
-  auto* segment = new DGPathSegEllipse(section);
-  segment->Parse(&element);
-  return segment;
-}
-
 std::string DGPathSegEllipse::ToPathString(bool /*rounded*/) const {
   float cx, cy, rx, ry;
   GetPathStringDate(cx, cy, rx, ry);

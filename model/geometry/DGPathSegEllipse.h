@@ -39,8 +39,6 @@ class DGPathSegEllipse final : public DGPathSeg {
 
   // Reads "JointType" and "X", "Y", "A", "B", "C", "D"; always true.
   bool Parse(const xml_node* element);
-  // A new segment of this section read from its "Ellipse" element.
-  static DGPathSeg* FromXml(DGPathSegList* section, const xml_node& element);
 
  private:
   std::vector<FPoint*> PlacedPoints() override { return {&m_pointA, &m_pointB}; }

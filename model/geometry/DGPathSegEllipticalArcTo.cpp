@@ -1,6 +1,5 @@
 #include "model/geometry/DGPathSegEllipticalArcTo.h"
 
-#include <strings.h>
 #include <cmath>
 
 #include "model/formula/sheet/SectionXml.h"
@@ -8,6 +7,7 @@
 #include "model/geometry/DGShape.h"
 #include "model/geometry/PathSegCells.h"
 #include "model/geometry/PathUtil.h"
+#include "platform/core/AsciiCase.h"
 #include "platform/gdiplus/GraphicsPath.h"
 #include "platform/gdiplus/Matrix.h"
 
@@ -17,8 +17,7 @@ namespace {
 
 // A rotation formula that drives the arc by its centre.
 bool IsEllipseAngleFormula(const std::string& formula) {
-  constexpr char kName[] = "ELLIPSEANGLE";
-  return formula.size() > 11 && strncasecmp(formula.c_str(), kName, sizeof(kName) - 1) == 0;
+  return Platform::StartsWithIgnoringAsciiCase(formula, "ELLIPSEANGLE");
 }
 
 }  // namespace
@@ -265,12 +264,6 @@ bool DGPathSegEllipticalArcTo::Parse(const xml_node* element) {
   for (const auto& entry : derived)
     if (const xml_node* child = SectionXml::Last(*element, entry.name)) entry.cell->Parse(child);
   return true;
-}
-
-DGPathSeg* DGPathSegEllipticalArcTo::FromXml(DGPathSegList* section, const xml_node& element) {
-  auto* segment = new DGPathSegEllipticalArcTo(section);
-  segment->Parse(&element);
-  return segment;
 }
 
 std::string DGPathSegEllipticalArcTo::ToPathString(bool /*rounded*/) const {

@@ -115,8 +115,6 @@ class DGPathSegEllipticalArcTo final : public DGPathSeg {
   // Reads "JointType" and the eight cells; nothing is recomputed; always
   // true.
   bool Parse(const xml_node* element);
-  // A new segment of this section read from its "EllipseArcTo" element.
-  static DGPathSeg* FromXml(DGPathSegList* section, const xml_node& element);
 
  private:
   PathSegCells::CellList Cells() override {

@@ -45,12 +45,6 @@ bool DGPathSegInfiniteLine::Parse(const xml_node* element) {
   return true;
 }
 
-DGPathSeg* DGPathSegInfiniteLine::FromXml(DGPathSegList* section, const xml_node& element) {
-  auto* segment = new DGPathSegInfiniteLine(section);
-  segment->Parse(&element);
-  return segment;
-}
-
 std::string DGPathSegInfiniteLine::ToPathString(bool rounded) const {
   std::string text = "M";
   text += PointText(m_startPt.ResultPointF(), rounded);

@@ -30,8 +30,6 @@ class DGPathSegInfiniteLine final : public DGPathSeg {
   // Reads "JointType", the first point from "X", "Y" and the second from
   // "A", "B"; always true.
   bool Parse(const xml_node* element);
-  // A new segment of this section read from its "InfiniteLine" element.
-  static DGPathSeg* FromXml(DGPathSegList* section, const xml_node& element);
 
  private:
   std::vector<FPoint*> PlacedPoints() override { return {&m_startPt}; }

@@ -5,13 +5,16 @@
 
 #include "model/geometry/DGPathSeg.h"
 #include "model/geometry/DGShape.h"
+#include "platform/core/Assert.h"
 
 DGPathSegList::DGPathSegList(DGShape* owner) : m_owner(owner) {
   m_noFill.SetResultBool(true);
   m_noSnap.SetResultBool(true);
 }
 
-DGPathSegList::DGPathSegList(const DGPathSegList& other) : m_owner(nullptr) {
+// Delegating makes the list whole before the clones are made, so a clone
+// that fails leaves a list whose destructor deletes the clones made before.
+DGPathSegList::DGPathSegList(const DGPathSegList& other) : DGPathSegList(static_cast<DGShape*>(nullptr)) {
   CopyFlags(other);
   CloneSegments(other);
 }
@@ -43,10 +46,12 @@ void DGPathSegList::CloneSegments(const DGPathSegList& other) {
   m_segments.reserve(m_segments.size() + other.m_segments.size());
   for (const DGPathSeg* segment : other.m_segments) {
     if (!segment) continue;
-    DGPathSeg* copy = segment->Clone(false);
+    std::unique_ptr<DGPathSeg> copy(segment->Clone(false));
     copy->SetParentList(this);
-    m_segments.push_back(copy);
+    m_segments.push_back(copy.get());
+    copy.release();
   }
+  Validate();
 }
 
 void DGPathSegList::Clear() {
@@ -59,8 +64,17 @@ void DGPathSegList::Clear() {
 }
 
 DGPathSeg* DGPathSegList::GetPathSegAt(int index) const {
-  return index >= 0 && index < GetCount() ? m_segments[static_cast<size_t>(index)] : nullptr;
+  if (index < 0 || index >= GetCount()) return nullptr;
+  DGPathSeg* segment = m_segments[static_cast<size_t>(index)];
+  QUILLO_ASSERT(segment && segment->GetParentList() == this);
+  return segment;
 }
+
+#ifdef QUILLO_ASSERTIONS
+void DGPathSegList::Validate() const {
+  for (const DGPathSeg* segment : m_segments) QUILLO_ASSERT(segment && segment->GetParentList() == this);
+}
+#endif
 
 int DGPathSegList::GetPathSegIndex(const DGPathSeg* segment) const { return IndexOf(segment); }
 
@@ -95,9 +109,12 @@ DGPathSeg* DGPathSegList::GetPrevSeg(const DGPathSeg* segment) const {
   return IsGeometryClosed() ? GetTail() : nullptr;
 }
 
-void DGPathSegList::AddTail(DGPathSeg* segment) {
-  if (!segment) return;
-  m_segments.push_back(segment);
+void DGPathSegList::AddTail(DGPathSeg* segment) { AddTail(std::unique_ptr<DGPathSeg>(segment)); }
+
+void DGPathSegList::AddTail(std::unique_ptr<DGPathSeg> owned) {
+  if (!owned) return;
+  m_segments.push_back(owned.get());
+  DGPathSeg* segment = owned.release();
   segment->SetParentList(this);
   segment->SetMaster(m_owner);
   if (!m_linkedOnRead) {

@@ -6,6 +6,7 @@
 // the operation assistant, and relays the formula-graph operations to every
 // segment.
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -130,7 +131,8 @@ class DGPathSegList {
   bool GetLastPt(Gdiplus::PointF& point) const;
 
   // Appends the segment, makes it live (section, owner, links); null does
-  // nothing.
+  // nothing. The section owns the segment even when appending fails.
+  void AddTail(std::unique_ptr<DGPathSeg> segment);
   void AddTail(DGPathSeg* segment);
   // Inserts the segment at that position (a negative one counts as 0, one
   // past the end appends); the formulas that name the rows behind it by
@@ -143,6 +145,15 @@ class DGPathSegList {
   // Empties the list, deleting the segments (after cutting their links)
   // when asked. No formula text is rewritten.
   void RemoveAll(bool deleteSegments);
+
+  // Checks what every member keeps: each segment is there and names this
+  // section as its list. Strict builds run it after the members that change
+  // the list as a whole or in its middle, other builds compile it away.
+#ifdef QUILLO_ASSERTIONS
+  void Validate() const;
+#else
+  void Validate() const {}
+#endif
 
   // Adds the section's figures in local coordinates, transformed by the
   // matrix when one is given.

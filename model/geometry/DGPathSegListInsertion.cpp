@@ -64,6 +64,7 @@ void DGPathSegList::InsertAt(int index, DGPathSeg* segment) {
     segment->BuildDependents();
   }
   for (FValue* reader : rewritten) reader->RebuildDependents();
+  Validate();
 }
 
 void DGPathSegList::RemoveAt(int index, bool deleteSegment) {
@@ -80,6 +81,7 @@ void DGPathSegList::RemoveAt(int index, bool deleteSegment) {
   m_segments.erase(m_segments.begin() + index);
   if (deleteSegment) delete removed;
   for (FValue* reader : rewritten) reader->RebuildDependents();
+  Validate();
 }
 
 void DGShape::RemovePathSegList(int index) {

@@ -3,6 +3,7 @@
 //
 // Every segment kind that the writer can produce has a reader row below, so
 // a section reads back the segments it wrote.
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -43,31 +44,32 @@ int FlagNumber(std::string_view name) {
   return -1;
 }
 
-// Kinds whose cells are the end point alone.
+// The segment is held until the section takes it, so a read that throws
+// leaves nothing behind.
 template <class Kind>
-DGPathSeg* ReadEndPointSegment(DGPathSegList* section, const Node& element) {
-  auto* segment = new Kind(section);
+std::unique_ptr<DGPathSeg> ReadSegment(DGPathSegList* section, const Node& element) {
+  auto segment = std::make_unique<Kind>(section);
   segment->Parse(&element);
   return segment;
 }
 
 struct SegmentReader {
   std::string_view name;
-  DGPathSeg* (*read)(DGPathSegList* section, const Node& element);
+  std::unique_ptr<DGPathSeg> (*read)(DGPathSegList* section, const Node& element);
 };
 
 // The commonest rows first.
 constexpr SegmentReader kSegmentReaders[] = {
-    {"LineTo", ReadEndPointSegment<DGPathSegLineTo>},
-    {"MoveTo", ReadEndPointSegment<DGPathSegMoveTo>},
-    {"CurveTo", DGPathSegCurveTo::FromXml},
-    {"ArcTo", DGPathSegArcTo::FromXml},
-    {"EllipseArcTo", DGPathSegEllipticalArcTo::FromXml},
-    {"EllipseArcTo2", DGPathSegArcTo2::FromXml},
-    {"Ellipse", DGPathSegEllipse::FromXml},
-    {"InfiniteLine", DGPathSegInfiniteLine::FromXml},
-    {"PolyLineTo", DGPathSegPolyLineTo::FromXml},
-    {"NURBSTo", DGPathSegNURBSTo::FromXml},
+    {"LineTo", ReadSegment<DGPathSegLineTo>},
+    {"MoveTo", ReadSegment<DGPathSegMoveTo>},
+    {"CurveTo", ReadSegment<DGPathSegCurveTo>},
+    {"ArcTo", ReadSegment<DGPathSegArcTo>},
+    {"EllipseArcTo", ReadSegment<DGPathSegEllipticalArcTo>},
+    {"EllipseArcTo2", ReadSegment<DGPathSegArcTo2>},
+    {"Ellipse", ReadSegment<DGPathSegEllipse>},
+    {"InfiniteLine", ReadSegment<DGPathSegInfiniteLine>},
+    {"PolyLineTo", ReadSegment<DGPathSegPolyLineTo>},
+    {"NURBSTo", ReadSegment<DGPathSegNURBSTo>},
 };
 
 const SegmentReader* FindReader(std::string_view name) {
@@ -117,27 +119,28 @@ OldSegmentCells ReadOldCells(const Node& element, DGItem* item) {
 
 struct OldSegmentReader {
   std::string_view name;
-  DGPathSeg* (*make)(DGPathSegList* section, const OldSegmentCells& cells);
+  std::unique_ptr<DGPathSeg> (*make)(DGPathSegList* section, const OldSegmentCells& cells);
 };
 
 constexpr OldSegmentReader kOldSegmentReaders[] = {
     {"move-to",
-     [](DGPathSegList* section, const OldSegmentCells& cells) -> DGPathSeg* {
-       return new DGPathSegMoveTo(cells.Point(cells.x, cells.y), section, cells.joint);
+     [](DGPathSegList* section, const OldSegmentCells& cells) -> std::unique_ptr<DGPathSeg> {
+       return std::make_unique<DGPathSegMoveTo>(cells.Point(cells.x, cells.y), section, cells.joint);
      }},
     {"line-to",
-     [](DGPathSegList* section, const OldSegmentCells& cells) -> DGPathSeg* {
-       return new DGPathSegLineTo(cells.Point(cells.x, cells.y), section, cells.joint);
+     [](DGPathSegList* section, const OldSegmentCells& cells) -> std::unique_ptr<DGPathSeg> {
+       return std::make_unique<DGPathSegLineTo>(cells.Point(cells.x, cells.y), section, cells.joint);
      }},
     {"curve-to",
-     [](DGPathSegList* section, const OldSegmentCells& cells) -> DGPathSeg* {
-       return new DGPathSegCurveTo(cells.Point(cells.a, cells.b), cells.Point(cells.c, cells.d),
-                                   cells.Point(cells.x, cells.y), section, cells.joint);
+     [](DGPathSegList* section, const OldSegmentCells& cells) -> std::unique_ptr<DGPathSeg> {
+       return std::make_unique<DGPathSegCurveTo>(cells.Point(cells.a, cells.b), cells.Point(cells.c, cells.d),
+                                                 cells.Point(cells.x, cells.y), section, cells.joint);
      }},
     {"arc-to",
-     [](DGPathSegList* section, const OldSegmentCells& cells) -> DGPathSeg* {
-       return new DGPathSegEllipticalArcTo(cells.Point(cells.x, cells.y), cells.Point(cells.a, cells.b),
-                                           cells.Point(cells.e, cells.f), cells.c, cells.d, section, cells.joint);
+     [](DGPathSegList* section, const OldSegmentCells& cells) -> std::unique_ptr<DGPathSeg> {
+       return std::make_unique<DGPathSegEllipticalArcTo>(cells.Point(cells.x, cells.y), cells.Point(cells.a, cells.b),
+                                                         cells.Point(cells.e, cells.f), cells.c, cells.d, section,
+                                                         cells.joint);
      }},
 };
 
@@ -181,13 +184,14 @@ bool DGPathSegList::Parse(const xml_node* node) {
     } else if (name == "ClosePath") {
       if (closedCell || child->next_sibling("Closed")) {
         ReserveRows(*child);
-        AddTail(new DGPathSegClosePath(this));
+        AddTail(std::make_unique<DGPathSegClosePath>(this));
       } else {
         SetGeometryClosed(true);
       }
     }
   }
   if (m_linkedOnRead) BindFlagsOnRead();
+  Validate();
   return true;
 }
 
@@ -221,5 +225,6 @@ bool DGPathSegList::Parse3(const xml_node* node, DGItem* item) {
     if (!reader) return false;
     AddTail(reader->make(this, ReadOldCells(*child, item)));
   }
+  Validate();
   return true;
 }

@@ -56,12 +56,6 @@ bool DGPathSegNURBSTo::Parse(const xml_node* element) {
   return true;
 }
 
-DGPathSeg* DGPathSegNURBSTo::FromXml(DGPathSegList* section, const xml_node& element) {
-  auto* segment = new DGPathSegNURBSTo(section);
-  segment->Parse(&element);
-  return segment;
-}
-
 // Both clones start as corners: the joint of imported rows is not kept.
 DGPathSeg* DGPathSegNURBSTo::Clone(bool page) const {
   if (page)

@@ -42,8 +42,6 @@ class DGPathSegNURBSTo final : public DGPathSeg {
 
   // Reads "JointType", "X", "Y", "A", "B", "C", "D" and "E"; always true.
   bool Parse(const xml_node* element);
-  // A new segment of this section read from its "NURBSTo" element.
-  static DGPathSeg* FromXml(DGPathSegList* section, const xml_node& element);
 
  private:
   PathSegCells::CellList Cells() override { return {&m_endPt.X, &m_endPt.Y, &m_a, &m_b, &m_c, &m_d, &m_e}; }

@@ -40,12 +40,6 @@ bool DGPathSegPolyLineTo::Parse(const xml_node* element) {
   return true;
 }
 
-DGPathSeg* DGPathSegPolyLineTo::FromXml(DGPathSegList* section, const xml_node& element) {
-  auto* segment = new DGPathSegPolyLineTo(section);
-  segment->Parse(&element);
-  return segment;
-}
-
 // Both clones start as corners: the joint of imported rows is not kept.
 DGPathSeg* DGPathSegPolyLineTo::Clone(bool page) const {
   if (page) return new DGPathSegPolyLineTo(m_endPt.ResultPointF(), m_a.ResultStringU8(), nullptr, eJointCorner);

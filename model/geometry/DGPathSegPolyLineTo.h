@@ -33,8 +33,6 @@ class DGPathSegPolyLineTo final : public DGPathSeg {
 
   // Reads "JointType", "X", "Y" and the text "A"; always true.
   bool Parse(const xml_node* element);
-  // A new segment of this section read from its "PolyLineTo" element.
-  static DGPathSeg* FromXml(DGPathSegList* section, const xml_node& element);
 
  private:
   PathSegCells::CellList Cells() override { return {&m_endPt.X, &m_endPt.Y, &m_a}; }

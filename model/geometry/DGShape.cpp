@@ -103,18 +103,21 @@ void DGShape::Assign(const DGObject& other, int flags) {
   if (!shape) return;
   DGItem::Assign(other, flags);
   ClearGeoms();
+  // With room for every copy, handing one over cannot throw: each copy is
+  // either held here or already the shape's.
+  m_geoms.reserve(shape->m_geoms.size());
   for (const DGPathSegList* section : shape->m_geoms) {
     if (!section) continue;
-    auto* copy = new DGPathSegList(*section);
-    AddPathSegList(copy);
-    copy->SetMaster(this);
+    auto copy = std::make_unique<DGPathSegList>(*section);
+    AddPathSegList(copy.get());
+    copy.release()->SetMaster(this);
   }
 }
 
 DGObject* DGShape::Clone(int flags) {
-  auto* copy = new DGShape;
+  auto copy = std::make_unique<DGShape>();
   copy->Assign(*this, flags);
-  return copy;
+  return copy.release();
 }
 
 DGPathSegList* DGShape::GetFirstSegList() {

@@ -4,11 +4,12 @@
 // kind names its cells once, in the order its row is numbered, and hands the
 // list to these.
 #include <array>
-#include <cassert>
 #include <cstddef>
 #include <initializer_list>
 #include <span>
 #include <vector>
+
+#include "platform/core/Assert.h"
 
 class DGItem;
 class DGPathSegList;
@@ -26,14 +27,14 @@ class CellList {
   static constexpr std::size_t kCapacity = 8;
 
   CellList(std::initializer_list<FValue*> cells) : m_size(cells.size()) {
-    assert(cells.size() <= kCapacity);
+    QUILLO_ASSERT(cells.size() <= kCapacity);
     std::size_t at = 0;
     for (FValue* cell : cells) m_cells[at++] = cell;
   }
 
   std::size_t size() const { return m_size; }
   FValue* operator[](std::size_t index) const {
-    assert(index < m_size);
+    QUILLO_ASSERT(index < m_size);
     return m_cells[index];
   }
   FValue* const* begin() const { return m_cells.data(); }

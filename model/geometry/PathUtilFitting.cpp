@@ -5,12 +5,12 @@
 // the curve still misses. A hook test catches curves that fold back between
 // samples (a cusp) even where every sample is close: such a fit is a corner
 // and the split there drops the tangent constraint.
-#include <cassert>
 #include <cmath>
 #include <vector>
 
 #include "model/geometry/PathUtil.h"
 #include "model/geometry/PlaneGeometry.h"
+#include "platform/core/Assert.h"
 
 using Gdiplus::PointF;
 using PlaneGeometry::IsNearSamePoint;
@@ -243,7 +243,7 @@ double PathUtil::NewtonRaphsonRootFind(const PointF* bezier, const PointF& point
 }
 
 PointF PathUtil::bezier_pt(int degree, const PointF* points, double t) {
-  assert(degree >= 0 && degree <= 3);
+  QUILLO_ASSERT(degree >= 0 && degree <= 3);
   static const int kBinomial[4][4] = {{1, 0, 0, 0}, {1, 1, 0, 0}, {1, 2, 1, 0}, {1, 3, 3, 1}};
   double powT[4] = {1, 0, 0, 0}, powS[4] = {1, 0, 0, 0};
   const double s = 1 - t;

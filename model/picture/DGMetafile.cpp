@@ -78,7 +78,8 @@ void DGMetafile::SetMetafile(Metafile* metafile) {
   if (!IsReadable(*taken)) return;
   if (RawFormatOf(taken.get()) == Gdiplus::ImageFormatWMF) {
     std::vector<Gdiplus::BYTE> bits;
-    taken->GetBytes(&bits);
+    // Only a metafile still being recorded has no bytes to give.
+    if (taken->GetBytes(&bits) != Gdiplus::Ok) return;
     taken.reset();
     SetWMF(bits);
     return;

@@ -22,6 +22,15 @@ bool AllNear(std::initializer_list<double> actual, std::initializer_list<double>
                                        << " of (" << expected.X << ", " << expected.Y << ")";
 }
 
+::testing::AssertionResult PointsNear(const std::vector<Gdiplus::PointF>& actual,
+                                      const std::vector<Gdiplus::PointF>& expected, double tolerance) {
+  if (actual.size() != expected.size())
+    return ::testing::AssertionFailure() << actual.size() << " points instead of " << expected.size();
+  for (size_t k = 0; k < actual.size(); ++k)
+    if (auto near = PointNear(actual[k], expected[k], tolerance); !near) return near << " at " << k;
+  return ::testing::AssertionSuccess();
+}
+
 ::testing::AssertionResult RectNear(const Gdiplus::RectF& actual, const Gdiplus::RectF& expected, double tolerance) {
   if (AllNear({actual.X, actual.Y, actual.Width, actual.Height},
               {expected.X, expected.Y, expected.Width, expected.Height}, tolerance))

@@ -13,6 +13,7 @@
 #include "model/text/edit/TextRichEdit.h"
 #include "platform/gdiplus/Metafile.h"
 #include "model/formula/cells/CellXml.h"
+#include "model/formula/sheet/PlacingCellsXml.h"
 #include "model/formula/sheet/SectionXml.h"
 #include "model/undo/UndoItemData.h"
 #include "model/undo/UndoItemReader.h"
@@ -268,13 +269,7 @@ void DGText::SaveTo(rapidxml::xml_node<>* parent, unsigned flags) {
   SectionXml::AddAttribute(element, "Height", CellXml::NumberText(m_outline.Height));
   m_textFormat.SaveTo(element);
   SectionXml::Node* transform = SectionXml::AppendElement(element, "Transform");
-  m_width.SaveTo(transform, "Width", flags);
-  m_height.SaveTo(transform, "Height", flags);
-  m_angle.SaveTo(transform, "Angle", flags);
-  m_parentPin.X.SaveTo(transform, "GPinX", flags);
-  m_parentPin.Y.SaveTo(transform, "GPinY", flags);
-  m_localPin.X.SaveTo(transform, "LocPinX", flags);
-  m_localPin.Y.SaveTo(transform, "LocPinY", flags);
+  PlacingCellsXml::Save(transform, m_width, m_height, m_angle, m_parentPin, m_localPin, flags);
   m_textField.SaveTo(element, "TxtField", flags);
 }
 
@@ -300,7 +295,7 @@ bool DGText::Parse(const rapidxml::xml_node<>* node, int index) {
   // coming back to their subtrees. A repeated one counts by its first.
   static constexpr std::string_view kChildren[] = {"TextFormat", "Transform", "TxtTransform", "TxtField"};
   enum { kFormat, kTransform, kOlderTransform, kField };
-  static constexpr std::string_view kCurrent[] = {"Width", "Height", "Angle", "GPinX", "GPinY", "LocPinX", "LocPinY"};
+  const auto& kCurrent = PlacingCellsXml::kNames;
   static constexpr std::string_view kOlder[] = {"TxtWidth", "TxtHeight",  "TxtAngle",  "TxtGPinX",
                                                 "TxtGPinY", "TxtLocPinX", "TxtLocPinY"};
   FFloat* const cells[] = {&m_width, &m_height, &m_angle, &m_parentPin.X, &m_parentPin.Y, &m_localPin.X, &m_localPin.Y};

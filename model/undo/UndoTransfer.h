@@ -4,7 +4,6 @@
 // A record is one function templated over the two (IO), so its field list
 // exists once and the writer and the reader cannot drift apart.
 #include <algorithm>
-#include <cassert>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "base/StringConversions.h"
 #include "model/undo/UndoItemReader.h"
 #include "model/undo/UndoItemWriter.h"
+#include "platform/core/Assert.h"
 
 namespace UndoTransfer {
 
@@ -146,7 +146,7 @@ void Rows(IO& io, const Section& section, int recorded, UndoList list, int perRo
   } else {
     [[maybe_unused]] const std::size_t start = io.Size(list);
     for (auto* row : section) each(*row);
-    assert(io.Size(list) - start == static_cast<std::size_t>(section.GetCount()) * perRow);
+    QUILLO_ASSERT(io.Size(list) - start == static_cast<std::size_t>(section.GetCount()) * perRow);
   }
 }
 

@@ -12,16 +12,16 @@ namespace Platform {
 
 // True when path names something other than a folder that this process can
 // open for reading.
-bool IsReadableFile(const std::filesystem::path& path);
+[[nodiscard]] bool IsReadableFile(const std::filesystem::path& path);
 
 // Creates an empty file only when nothing of that name exists, so two callers,
 // even in two processes, never share it. On failure error says why:
 // std::errc::file_exists when the name is taken.
-bool CreateNewFile(const std::filesystem::path& path, std::error_code& error);
+[[nodiscard]] bool CreateNewFile(const std::filesystem::path& path, std::error_code& error);
 
 // A new, empty file in folder, named prefix and six characters the C library
 // chooses; an empty path when none could be made.
-std::filesystem::path CreateUniqueFile(const std::filesystem::path& folder, std::string_view prefix);
+[[nodiscard]] std::filesystem::path CreateUniqueFile(const std::filesystem::path& folder, std::string_view prefix);
 
 // Replaces the file's content as one step: the bytes go to a new file beside
 // it, reach the disk, and that file is renamed over the old one, so a crash
@@ -30,7 +30,8 @@ std::filesystem::path CreateUniqueFile(const std::filesystem::path& folder, std:
 // no scratch file is left, and error says why. The scratch file is named
 // "." + the file's name + "." + this process's mark (ProcessMark.h) + "."
 // and six characters, so that one left by a killed process can be found.
-bool ReplaceFileContent(const std::filesystem::path& path, std::string_view bytes, std::error_code& error);
+[[nodiscard]] bool ReplaceFileContent(const std::filesystem::path& path, std::string_view bytes,
+                                      std::error_code& error);
 
 // Deletes the scratch files that ReplaceFileContent of processes no longer
 // running left beside the file; those of running processes stay.
@@ -38,10 +39,10 @@ void RemoveStaleScratchFiles(const std::filesystem::path& path);
 
 // The whole content of a regular file; nothing for a folder, a device or a
 // file that cannot be read to its end.
-std::optional<std::string> ReadFileContent(const std::filesystem::path& path);
+[[nodiscard]] std::optional<std::string> ReadFileContent(const std::filesystem::path& path);
 
 // The first count bytes of a file, for telling its kind; fewer for a
 // shorter file, none for one that cannot be read.
-std::string ReadFileStart(const std::filesystem::path& path, size_t count);
+[[nodiscard]] std::string ReadFileStart(const std::filesystem::path& path, size_t count);
 
 }  // namespace Platform

@@ -44,14 +44,14 @@ class Bitmap : public Image {
   Status GetPixel(INT x, INT y, Color* color) const;
   Status SetPixel(INT x, INT y, const Color& color);
 
-  Status LockBits(const Rect* rect, UINT flags, PixelFormat format, BitmapData* data);
+  [[nodiscard]] Status LockBits(const Rect* rect, UINT flags, PixelFormat format, BitmapData* data);
   Status UnlockBits(BitmapData* data);
 
   Status SetResolution(REAL dpiX, REAL dpiY);
 
   // The pixels composed over a background colour (premultiplied, so a
   // transparent background leaves transparent pixels black).
-  Status GetHBITMAP(const Color& background, DeviceBitmap* bits) const;
+  [[nodiscard]] Status GetHBITMAP(const Color& background, DeviceBitmap* bits) const;
 
  protected:
   bool IsLocked() const override { return m_lock != nullptr; }

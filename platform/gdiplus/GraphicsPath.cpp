@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Assert.h"
 #include "platform/gdiplus/Matrix.h"
 
 namespace Gdiplus {
@@ -26,7 +27,25 @@ GraphicsPath::GraphicsPath(const PointF* points, const BYTE* types, INT count, F
   m_types.assign(types, types + count);
   MendTypes();
   m_figureOpen = count > 0 && !(m_types.back() & PathPointTypeCloseSubpath);
+  Validate();
 }
+
+#ifdef QUILLO_ASSERTIONS
+void GraphicsPath::Validate() const {
+  QUILLO_ASSERT(m_points.size() == m_types.size());
+  const auto kindAt = [this](size_t k) { return m_types[k] & kTypeMask; };
+  for (size_t i = 0; i < m_types.size(); ++i) {
+    const bool figureStart = i == 0 || (m_types[i - 1] & PathPointTypeCloseSubpath);
+    QUILLO_ASSERT(!figureStart || kindAt(i) == PathPointTypeStart);
+  }
+  for (size_t i = 0; i < m_types.size(); ++i) {
+    if (kindAt(i) != PathPointTypeBezier) continue;
+    QUILLO_ASSERT(i + 2 < m_types.size() && kindAt(i + 1) == PathPointTypeBezier &&
+                  kindAt(i + 2) == PathPointTypeBezier);
+    i += 2;
+  }
+}
+#endif
 
 void GraphicsPath::MendTypes() {
   const size_t count = m_types.size();
@@ -131,6 +150,7 @@ void GraphicsPath::Append(const PointF& point, BYTE type) {
 
 // A figure continued at the point where it stands gains no zero-length join.
 Status GraphicsPath::AddFigure(const PointF* points, INT count, BYTE type, bool newFigure, bool close) {
+  QUILLO_ASSERT(type != PathPointTypeBezier || (count - 1) % 3 == 0);
   for (INT i = 0; i < count; ++i)
     if (!points[i].IsFinite()) return SetStatus(InvalidParameter);
   if (newFigure) m_figureOpen = false;
@@ -212,6 +232,7 @@ Status GraphicsPath::Reverse() {
   std::reverse(m_points.begin(), m_points.end());
   m_types = std::move(types);
   m_figureOpen = !(m_types.back() & PathPointTypeCloseSubpath);
+  Validate();
   return Ok;
 }
 

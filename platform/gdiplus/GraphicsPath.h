@@ -49,6 +49,13 @@ class GraphicsPath : public LastStatus {
 
   GraphicsPath* Clone() const { return new GraphicsPath(*this); }
 
+  // Checks the invariants above; strict builds run it after the members that
+  // rebuild the whole path, other builds compile it away.
+#ifdef QUILLO_ASSERTIONS
+  void Validate() const;
+#else
+  void Validate() const {}
+#endif
   // Empties the path and sets the fill mode back to alternate.
   Status Reset();
   // Room for that many points in all, so that a path built point by point

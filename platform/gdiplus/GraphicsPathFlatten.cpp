@@ -50,6 +50,7 @@ Status GraphicsPath::Flatten(const Matrix* matrix, REAL flatness) {
   }
   m_points = std::move(points);
   m_types = std::move(types);
+  Validate();
   return Ok;
 }
 
@@ -85,6 +86,7 @@ Status GraphicsPath::Widen(const Pen* pen, const Matrix* matrix, REAL flatness) 
   m_points = std::move(outline.Points());
   m_types = std::move(outline.Types());
   m_figureOpen = false;
+  Validate();
   return Ok;
 }
 

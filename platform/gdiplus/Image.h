@@ -60,8 +60,9 @@ class Image : public LastStatus {
 
   // Encodes with the encoder of that identifier (see GetImageEncoders);
   // nothing is written when there is no such encoder or encoding fails.
-  Status Save(const WCHAR* filename, const CLSID* encoder, const EncoderParameters* params = nullptr);
-  Status Save(std::vector<BYTE>* bytes, const CLSID* encoder, const EncoderParameters* params = nullptr) const;
+  [[nodiscard]] Status Save(const WCHAR* filename, const CLSID* encoder, const EncoderParameters* params = nullptr);
+  [[nodiscard]] Status Save(std::vector<BYTE>* bytes, const CLSID* encoder,
+                            const EncoderParameters* params = nullptr) const;
   // Multi-page TIFF files: Save to a file with the TIFF encoder and the
   // save flag EncoderValueMultiFrame starts one with this picture as first
   // page; SaveAdd with EncoderValueFrameDimensionPage adds a picture as the

@@ -128,7 +128,8 @@ void Metafile::EndRecording() {
   m_recorder = nullptr;
   if (m_fileName.empty()) return;
   std::vector<BYTE> bytes;
-  GetBytes(&bytes);
+  // GetBytes has set the status of a failure; no file beats an empty one.
+  if (GetBytes(&bytes) != Ok) return;
   std::ofstream file(m_fileName, std::ios::binary | std::ios::trunc);
   if (!file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
     SetStatus(Win32Error);

@@ -80,7 +80,7 @@ class Metafile : public Image {
   Status GetBounds(RectF* rect, Unit* unit) const;
   // The bytes given at construction, or a recording written as EMF
   // (WrongState while a graphics object still records into it).
-  Status GetBytes(std::vector<BYTE>* bytes) const;
+  [[nodiscard]] Status GetBytes(std::vector<BYTE>* bytes) const;
 
   // Fills, strokes and text that EMF cannot express (gradients, textures,
   // translucent paint) are written as pixels at this resolution; 0 gives

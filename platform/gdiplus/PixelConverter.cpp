@@ -1,8 +1,9 @@
 #include "platform/gdiplus/PixelConverter.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cstring>
+
+#include "platform/core/Assert.h"
 
 namespace Gdiplus {
 
@@ -155,7 +156,7 @@ void PixelConverter::ToFormat(const uint32_t* pixels, UINT count, BYTE* row) con
       }
       return;
     default: {
-      assert(IsIndexedPixelFormat(m_format));
+      QUILLO_ASSERT(IsIndexedPixelFormat(m_format));
       const UINT bits = GetPixelFormatSize(m_format);
       for (UINT x = 0; x < count; ++x) SetIndex(row, x, bits, NearestIndex(Unpremultiply(pixels[x])));
     }
@@ -188,7 +189,7 @@ void PixelConverter::FromFormat(const BYTE* row, UINT count, uint32_t* pixels) c
         pixels[x] = OpaqueAlpha | ARGB(row[3 * x + 2]) << 16 | ARGB(row[3 * x + 1]) << 8 | row[3 * x];
       return;
     default: {
-      assert(IsIndexedPixelFormat(m_format));
+      QUILLO_ASSERT(IsIndexedPixelFormat(m_format));
       const UINT bits = GetPixelFormatSize(m_format);
       for (UINT x = 0; x < count; ++x) pixels[x] = Premultiply(PaletteColor(GetIndex(row, x, bits)));
     }

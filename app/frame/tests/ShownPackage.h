@@ -94,7 +94,7 @@ class ShownPackage {
   std::unique_ptr<Gdiplus::Bitmap> DrawHeadless() const {
     DGDocument copy;
     unsigned flags = 0;
-    DocumentFiles::Open(copy, path, flags);
+    EXPECT_EQ(DocumentFiles::Open(copy, path, flags), DocumentLoadResult::kLoaded) << "the package opens a second time";
     HeadlessViewWithTools headless;
     const CRect client = view->GetViewHost().GetClientRect();
     headless.host.client = client;

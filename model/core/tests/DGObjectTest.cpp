@@ -152,6 +152,21 @@ TEST_F(TreeTest, ChangeOrderMovesAChild) {
   EXPECT_EQ(m_page.GetLastChild(), c);
 }
 
+#ifdef QUILLO_ASSERTIONS
+// An insertion point under another parent would splice the child into that
+// parent's list while it counts as this one's: the strict build stops there.
+using TreeDeathTest = TreeTest;
+
+TEST_F(TreeDeathTest, InsertionPointsUnderAnotherParentAreCaught) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  Node* a = AddToPage(m_page);
+  Node* b = AddToPage(m_page);
+  Node* nephew = AddToPage(*a);
+  EXPECT_DEATH(m_page.ChangeOrder(b, nephew), "assertion failed: !after \\|\\| after->m_parent == this");
+  EXPECT_DEATH(m_page.AddChild(new Node, nephew, true), "assertion failed: !after \\|\\| after->m_parent == this");
+}
+#endif
+
 TEST_F(TreeTest, ReplaceChildTakesThePlaceOfTheOld) {
   Node* a = AddToPage(m_page);
   Node* b = AddToPage(m_page);

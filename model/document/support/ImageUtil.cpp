@@ -50,7 +50,8 @@ std::vector<BYTE> BmpBytes(const DeviceBitmap& bits, int bitCount) {
   const Bitmap bitmap(bits);
   const std::unique_ptr<Bitmap> converted(bitmap.Clone(0, 0, bits.Width, bits.Height, format));
   CLSID bmp;
-  if (converted && GetEncoderClsid(L"image/bmp", &bmp) >= 0) converted->Save(&bytes, &bmp);
+  if (converted && GetEncoderClsid(L"image/bmp", &bmp) >= 0 && converted->Save(&bytes, &bmp) != Ok)
+    bytes.clear();
   return bytes;
 }
 

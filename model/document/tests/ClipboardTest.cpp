@@ -184,7 +184,7 @@ std::string EmfOf(float w, float h) {
     graphics.FillRectangle(&brush, Gdiplus::RectF(0, 0, w, h));
   }
   std::vector<Gdiplus::BYTE> bytes;
-  metafile.GetBytes(&bytes);
+  EXPECT_EQ(metafile.GetBytes(&bytes), Gdiplus::Ok);
   return {bytes.begin(), bytes.end()};
 }
 

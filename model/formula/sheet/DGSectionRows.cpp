@@ -1,5 +1,7 @@
 #include "model/formula/sheet/DGSectionRows.h"
 
+#include "platform/core/AsciiCase.h"
+
 namespace SectionRows {
 namespace {
 
@@ -7,11 +9,6 @@ std::vector<FValue*> DirectDependents(const std::vector<FValue*>& cells) {
   std::vector<FValue*> dependents;
   for (FValue* cell : cells) cell->GetAllDependents2(dependents);
   return dependents;
-}
-
-bool AsciiEqualIgnoringCase(char a, char b) {
-  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c | 0x20) : c; };
-  return lower(a) == lower(b);
 }
 
 }  // namespace
@@ -49,7 +46,7 @@ void Relink(const std::vector<FValue*>& cells) {
 
 bool SameName(const std::string& a, const std::string& b, bool exact) {
   if (exact) return a == b;
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), AsciiEqualIgnoringCase);
+  return Platform::EqualsIgnoringAsciiCase(a, b);
 }
 
 }  // namespace SectionRows

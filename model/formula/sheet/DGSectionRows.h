@@ -20,6 +20,7 @@
 #include "base/StringConversions.h"
 #include "model/formula/cells/FValue.h"
 #include "model/formula/sheet/OwnedRowIterator.h"
+#include "platform/core/Assert.h"
 
 class DGItem;
 
@@ -82,7 +83,10 @@ class DGSectionRows final {
     return m_rows.back().get();
   }
   // Inserts before the row at the index (0 to count).
-  void Insert(int index, std::unique_ptr<Row> row) { m_rows.insert(m_rows.begin() + index, std::move(row)); }
+  void Insert(int index, std::unique_ptr<Row> row) {
+    QUILLO_ASSERT(index >= 0 && index <= GetCount());
+    m_rows.insert(m_rows.begin() + index, std::move(row));
+  }
   // Appends with the ID and name rule: a missing or taken ID becomes a fresh
   // one, an empty or taken Name becomes the prefix followed by the ID. The
   // appended row, or null for none.
@@ -107,7 +111,10 @@ class DGSectionRows final {
   // formula that read it keeps its last value without formula.
   bool Delete(int index);
   // Deletes without the formula work: the caller has done it.
-  void Erase(int index) { m_rows.erase(m_rows.begin() + index); }
+  void Erase(int index) {
+    QUILLO_ASSERT(InRange(index));
+    m_rows.erase(m_rows.begin() + index);
+  }
   // True without change for an index out of range, false for a name that
   // another row has. References are "<refPrefix><Name>" as whole names.
   bool Rename(int index, const std::wstring& name, const char* refPrefix);

@@ -6,6 +6,7 @@
 #include "model/geometry/DGFlexibleLine.h"
 #include "model/geometry/DGPathSeg.h"
 #include "model/geometry/DGPathSegCurveTo.h"
+#include "model/testing/GeometryPredicates.h"
 
 using Gdiplus::PointF;
 
@@ -17,15 +18,6 @@ std::vector<PointF> Vertices(const DGFlexibleLine& line) {
   const DGPathSegList* section = line.GetPathSegListAt(0);
   for (int k = 0; section && k < section->GetCount(); ++k) points.push_back(section->GetAt(k)->GetEndPt(false));
   return points;
-}
-
-void ExpectVertices(const DGFlexibleLine& line, std::vector<PointF> expected, const char* what) {
-  const std::vector<PointF> actual = Vertices(line);
-  ASSERT_EQ(actual.size(), expected.size()) << what;
-  for (size_t k = 0; k < actual.size(); ++k) {
-    EXPECT_NEAR(actual[k].X, expected[k].X, 1e-3) << what << " " << k;
-    EXPECT_NEAR(actual[k].Y, expected[k].Y, 1e-3) << what << " " << k;
-  }
 }
 
 float UserValue(DGFlexibleLine& line, const char* name) {
@@ -71,7 +63,8 @@ TEST(FlexibleLine, EveryStyleInBothOrientations) {
       line.InitFlexoData(PointF(0, 0), PointF(100, 60), c.style, vertical);
       EXPECT_EQ(line.GetFlexo(), c.style);
       EXPECT_EQ(line.IsVertical(), vertical);
-      ExpectVertices(line, vertical ? c.vertical : c.horizontal, vertical ? "vertical" : "horizontal");
+      EXPECT_TRUE(PointsNear(Vertices(line), vertical ? c.vertical : c.horizontal))
+          << (vertical ? "vertical" : "horizontal");
     }
 }
 
@@ -121,7 +114,7 @@ TEST(FlexibleLine, BackwardsEndsRoundOnTheRightSide) {
   EXPECT_FLOAT_EQ(line.GetWidth(), -100);
   EXPECT_FLOAT_EQ(line.GetHeight(), -60);
   EXPECT_FLOAT_EQ(UserValue(line, "R1"), 10);
-  ExpectVertices(line, {{0, 0}, {-90, 0}, {-100, -10}, {-100, -60}}, "backwards");
+  EXPECT_TRUE(PointsNear(Vertices(line), {{0, 0}, {-90, 0}, {-100, -10}, {-100, -60}})) << "backwards";
 }
 
 TEST(FlexibleLine, RadiusFromTheShorterLegWithACap) {
@@ -150,9 +143,9 @@ TEST(FlexibleLine, RestylingRebuildsOnlyOnChange) {
   DGVariant* r2 = line.GetUserSheet().GetByName("R2", true);
   r2->Value.SetFormula("Var.R1*0.1");
   line.SetFlexo(eFlexoElbow);
-  ExpectVertices(line, {{0, 0}, {100, 0}, {100, 60}}, "elbow");
+  EXPECT_TRUE(PointsNear(Vertices(line), {{0, 0}, {100, 0}, {100, 60}})) << "elbow";
   line.SetOritation(true);
-  ExpectVertices(line, {{0, 0}, {0, 60}, {100, 60}}, "vertical elbow");
+  EXPECT_TRUE(PointsNear(Vertices(line), {{0, 0}, {0, 60}, {100, 60}})) << "vertical elbow";
   line.SetFlexiStyle(eFlexoRoundZ, false);
   EXPECT_EQ(r2->Value.GetFormulaU8(), "Var.R1*0.1");  // the user's formula survives
   EXPECT_EQ(line.GetUserSheet().GetByName("R1", true)->Value.GetFormulaU8(),

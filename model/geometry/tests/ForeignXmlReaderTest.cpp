@@ -10,6 +10,7 @@
 #include "model/document/page/DGPage.h"
 #include "model/geometry/DGPathSegCurveTo.h"
 #include "model/geometry/DGShape.h"
+#include "model/testing/GeometryPredicates.h"
 
 using Gdiplus::PointF;
 
@@ -39,11 +40,6 @@ std::string ShapeText(const std::string& rows, const std::string& pinX = "50") {
          rows + "</Geom>\n</Geometries>\n</Shape>";
 }
 
-void ExpectNear(PointF actual, PointF expected, const char* what) {
-  EXPECT_NEAR(actual.X, expected.X, 1e-3f) << what;
-  EXPECT_NEAR(actual.Y, expected.Y, 1e-3f) << what;
-}
-
 TEST_F(ForeignXmlReaderTest, TransformAndFlagsAreRead) {
   DGShape& shape = Read(ShapeText("<LineTo><X>100</X><Y>0</Y></LineTo>\n"));
   EXPECT_FLOAT_EQ(shape.GetWidth(), 100);
@@ -66,15 +62,15 @@ TEST_F(ForeignXmlReaderTest, CurvedRowsBecomeLinesAndSplinesCurves) {
       "<SplineKnot><X>100</X><Y>0</Y><A>90</A><B>5</B></SplineKnot>\n"));
   const DGPathSegList* section = shape.GetPathSegListAt(0);
   ASSERT_EQ(section->GetCount(), 5);
-  ExpectNear(section->GetAt(1)->GetEndPt(true), {30, 40}, "arc");
+  EXPECT_TRUE(PointNear(section->GetAt(1)->GetEndPt(true), {30, 40})) << "arc";
   EXPECT_EQ(section->GetAt(1)->ToCurveTo(), nullptr);
-  ExpectNear(section->GetAt(2)->GetEndPt(true), {60, 40}, "ellipse");
+  EXPECT_TRUE(PointNear(section->GetAt(2)->GetEndPt(true), {60, 40})) << "ellipse";
   for (int i : {3, 4}) {
     DGPathSegCurveTo* curve = section->GetAt(i)->ToCurveTo();
     ASSERT_NE(curve, nullptr) << i;
-    ExpectNear(curve->GetFirstCtrlPt(true), {1, 2}, "first control point of the spline");
+    EXPECT_TRUE(PointNear(curve->GetFirstCtrlPt(true), {1, 2})) << "first control point of the spline";
   }
-  ExpectNear(section->GetAt(4)->GetEndPt(true), {100, 0}, "last knot");
+  EXPECT_TRUE(PointNear(section->GetAt(4)->GetEndPt(true), {100, 0})) << "last knot";
 }
 
 TEST_F(ForeignXmlReaderTest, LongStretchesAndUnknownRowsAreSteppedOver) {
@@ -85,7 +81,7 @@ TEST_F(ForeignXmlReaderTest, LongStretchesAndUnknownRowsAreSteppedOver) {
   DGShape& shape = Read(ShapeText(rows));
   const DGPathSegList* section = shape.GetPathSegListAt(0);
   ASSERT_EQ(section->GetCount(), 3);
-  ExpectNear(section->GetAt(2)->GetEndPt(true), {20, 30}, "row after the unknown ones");
+  EXPECT_TRUE(PointNear(section->GetAt(2)->GetEndPt(true), {20, 30})) << "row after the unknown ones";
 }
 
 TEST_F(ForeignXmlReaderTest, DamagedTextKeepsWhatItHas) {

@@ -209,4 +209,21 @@ TEST(PathSegList, CopiesOwnTheirOwnSegments) {
   EXPECT_EQ(clone->GetCount(), 2);
 }
 
+#ifdef QUILLO_ASSERTIONS
+// A segment that names another section as its list would be drawn, numbered
+// and renumbered against the wrong rows: the strict build stops at the first
+// look at it.
+TEST(PathSegListDeathTest, ASegmentOfAnotherSectionIsCaught) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  DGPathSegList section(nullptr);
+  DGPathSegList other(nullptr);
+  section.AddTail(new DGPathSegLineTo(PointF(1, 1), nullptr, eJointCorner));
+  section.Validate();
+  section.GetHead()->SetParentList(&other);
+  EXPECT_DEATH(section.Validate(), "assertion failed: segment && segment->GetParentList\\(\\) == this");
+  EXPECT_DEATH(section.GetPathSegAt(0), "assertion failed: segment && segment->GetParentList\\(\\) == this");
+  section.GetHead()->SetParentList(&section);
+}
+#endif
+
 }  // namespace

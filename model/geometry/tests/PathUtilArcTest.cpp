@@ -22,12 +22,18 @@ bool AllFinite(const std::vector<PointF>& points) {
 
 // Every piece's end and middle lie on the circle (the cubic's own error is
 // below 0.03% of the radius).
-void ExpectOnCircle(const std::vector<PointF>& points, const PointF& centre, double radius) {
-  ASSERT_EQ(points.size() % 3, 1u);
+// Whole Bezier triples whose ends and midpoints lie on the circle.
+::testing::AssertionResult OnCircle(const std::vector<PointF>& points, const PointF& centre, double radius) {
+  if (points.size() % 3 != 1) return ::testing::AssertionFailure() << points.size() << " points are no Bezier run";
   for (size_t i = 0; i + 3 < points.size(); i += 3) {
-    EXPECT_NEAR(Distance(points[i + 3], centre), radius, 1e-3 * radius) << i;
-    EXPECT_NEAR(Distance(PathUtil::bezier_pt(3, &points[i], 0.5), centre), radius, 1e-3 * radius) << i;
+    for (const PointF point : {points[i + 3], PathUtil::bezier_pt(3, &points[i], 0.5)}) {
+      const double distance = Distance(point, centre);
+      if (std::fabs(distance - radius) > 1e-3 * radius)
+        return ::testing::AssertionFailure()
+               << "a point of the curve from " << i << " lies " << distance << " from the centre, not " << radius;
+    }
   }
+  return ::testing::AssertionSuccess();
 }
 
 std::vector<PointF> ArcPoints(float x1, float y1, float rx, float ry, float rotation, int large, int sweep, float x2,
@@ -60,7 +66,7 @@ TEST(PathUtilArc, PiecesFollowTheTurn) {
 
 TEST(PathUtilArc, SweepSetTurnsClockwiseOnThePage) {
   const std::vector<PointF> points = ArcPoints(0, 0, 50, 50, 0, 0, 1, 100, 0);
-  ExpectOnCircle(points, PointF(50, 0), 50);
+  EXPECT_TRUE(OnCircle(points, PointF(50, 0), 50));
   EXPECT_NEAR(points[3].X, 50, 1e-3);  // over the top, where y is negative
   EXPECT_NEAR(points[3].Y, -50, 1e-3);
 }
@@ -77,7 +83,7 @@ TEST(PathUtilArc, EqualFlagsPutTheCentreOnTheOtherSide) {
   for (const FlagCase& c : cases) {
     const std::vector<PointF> points = ArcPoints(0, 0, 50, 50, 0, c.large, c.sweep, 50, 50);
     EXPECT_EQ(points.size(), 3 * c.pieces + 1) << c.large << c.sweep;
-    ExpectOnCircle(points, c.centre, 50);
+    EXPECT_TRUE(OnCircle(points, c.centre, 50));
   }
 }
 

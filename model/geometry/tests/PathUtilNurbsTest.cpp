@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "model/geometry/PathUtil.h"
+#include "model/testing/GeometryPredicates.h"
 
 using Gdiplus::PointF;
 
@@ -39,22 +40,23 @@ std::vector<PointF> ControlPoints(int count) {
 }
 
 // Each cubic piece of the output traces the B-spline between consecutive distinct knots.
-void ExpectTracesTheSpline(const std::vector<float>& knots, const std::vector<PointF>& points,
-                           const std::vector<PointF>& beziers) {
+::testing::AssertionResult TracesTheSpline(const std::vector<float>& knots, const std::vector<PointF>& points,
+                                           const std::vector<PointF>& beziers) {
   std::vector<float> breaks;
   for (float k : knots) {
     if (breaks.empty() || breaks.back() != k) breaks.push_back(k);
   }
-  ASSERT_EQ(beziers.size(), 3 * (breaks.size() - 1) + 1);
+  if (beziers.size() != 3 * (breaks.size() - 1) + 1)
+    return ::testing::AssertionFailure() << beziers.size() << " Bezier points for " << breaks.size() - 1 << " pieces";
   for (size_t piece = 0; piece + 1 < breaks.size(); ++piece) {
     for (double t : {0.0, 0.25, 0.5, 0.8, 1.0}) {
       const double u = breaks[piece] + t * (breaks[piece + 1] - breaks[piece]);
       const PointF expected = DeBoor(knots, points, 3, std::min(u, double(breaks[piece + 1]) - 1e-9));
       const PointF actual = PathUtil::bezier_pt(3, &beziers[3 * piece], t);
-      EXPECT_NEAR(actual.X, expected.X, 1e-3) << "piece " << piece << " t " << t;
-      EXPECT_NEAR(actual.Y, expected.Y, 1e-3) << "piece " << piece << " t " << t;
+      if (auto near = PointNear(actual, expected); !near) return near << " in piece " << piece << " at t " << t;
     }
   }
+  return ::testing::AssertionSuccess();
 }
 
 TEST(PathUtilNurbs, TwoPiecesFromFivePoints) {
@@ -66,7 +68,7 @@ TEST(PathUtilNurbs, TwoPiecesFromFivePoints) {
   EXPECT_EQ(knots, (std::vector<float>{0, 0, 0, 0, 1, 1, 1, 2, 2, 2, 2}));
   EXPECT_EQ(points.size(), 7u);
   EXPECT_EQ(output, points);
-  ExpectTracesTheSpline({0, 0, 0, 0, 1, 2, 2, 2, 2}, original, output);
+  EXPECT_TRUE(TracesTheSpline({0, 0, 0, 0, 1, 2, 2, 2, 2}, original, output));
 }
 
 TEST(PathUtilNurbs, ThreePiecesFromSixPoints) {
@@ -76,7 +78,7 @@ TEST(PathUtilNurbs, ThreePiecesFromSixPoints) {
   std::vector<PointF> output;
   ASSERT_TRUE(PathUtil::NURBSToBezier(knots, points, 3, kNoWeights, output));
   EXPECT_EQ(output.size(), 10u);
-  ExpectTracesTheSpline({0, 0, 0, 0, 1, 2, 3, 3, 3, 3}, original, output);
+  EXPECT_TRUE(TracesTheSpline({0, 0, 0, 0, 1, 2, 3, 3, 3, 3}, original, output));
 }
 
 TEST(PathUtilNurbs, UnevenKnotsAndRepeatedInteriorKnots) {
@@ -98,7 +100,7 @@ TEST(PathUtilNurbs, UnevenKnotsAndRepeatedInteriorKnots) {
     EXPECT_EQ(output.size(), c.pointsOut);
     std::vector<float> clamped = c.knots;
     clamped.insert(clamped.end(), 3, c.knots.back());
-    ExpectTracesTheSpline(clamped, original, output);
+    EXPECT_TRUE(TracesTheSpline(clamped, original, output));
   }
 }
 

@@ -124,10 +124,10 @@ TEST_F(EveryKind, ElementsListTheirCellsInTheirOrder) {
 TEST_F(EveryKind, TheInfiniteLineWritesItsFirstPointAsXAndY) {
   XmlDocument xml;
   const rapidxml::xml_node<>* element = xml.Save(*section->GetAt(5));
-  auto* line = DGPathSegInfiniteLine::FromXml(nullptr, *element);
-  EXPECT_EQ(line->GetStartPt(false), PointF(0, 60));
-  EXPECT_EQ(line->GetEndPt(false), PointF(100, 60));
-  delete line;
+  DGPathSegInfiniteLine line(nullptr);
+  line.Parse(element);
+  EXPECT_EQ(line.GetStartPt(false), PointF(0, 60));
+  EXPECT_EQ(line.GetEndPt(false), PointF(100, 60));
 }
 
 TEST_F(EveryKind, ClonesKeepFormulasOrHoldPageValues) {

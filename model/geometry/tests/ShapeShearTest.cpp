@@ -7,6 +7,7 @@
 
 #include "model/geometry/DGPathSeg.h"
 #include "model/geometry/DGRect.h"
+#include "model/testing/GeometryPredicates.h"
 #include "model/testing/PageWithLayer.h"
 
 using Gdiplus::PointF;
@@ -18,14 +19,6 @@ std::vector<PointF> PageCorners(DGShape& shape) {
   DGPathSegList* section = shape.GetPathSegListAt(0);
   for (int k = 0; k < section->GetCount(); ++k) corners.push_back(section->GetAt(k)->GetEndPt(true));
   return corners;
-}
-
-void ExpectSamePoints(const std::vector<PointF>& actual, const std::vector<PointF>& expected) {
-  ASSERT_EQ(actual.size(), expected.size());
-  for (size_t k = 0; k < actual.size(); ++k) {
-    EXPECT_NEAR(actual[k].X, expected[k].X, 2e-3) << k;
-    EXPECT_NEAR(actual[k].Y, expected[k].Y, 2e-3) << k;
-  }
 }
 
 TEST(ShapeShear, WithoutShearARotatedShapeBecomesUprightAroundItsGeometry) {
@@ -45,7 +38,7 @@ TEST(ShapeShear, WithoutShearARotatedShapeBecomesUprightAroundItsGeometry) {
   rect->UpdateShearData();
   EXPECT_NEAR(rect->GetGlobalPin().X, pin.X, 1e-3);
   EXPECT_NEAR(rect->GetGlobalPin().Y, pin.Y, 1e-3);
-  ExpectSamePoints(PageCorners(*rect), before);
+  EXPECT_TRUE(PointsNear(PageCorners(*rect), before, 2e-3));
   EXPECT_EQ(rect->GetPathSegListAt(0)->GetAt(1)->GetDGEndPt().X.GetFormulaU8().rfind("Width*", 0), 0u);
 }
 
@@ -72,7 +65,7 @@ TEST(ShapeShear, MembersFollowTheirGroupsShear) {
   group->UpdateShearData();
   EXPECT_EQ(member->GetDGWidth().GetFormulaU8().rfind("Parent.Width*", 0), 0u);
   EXPECT_EQ(member->GetDGHeight().GetFormulaU8().rfind("Parent.Height*", 0), 0u);
-  ExpectSamePoints(PageCorners(*member), slanted);
+  EXPECT_TRUE(PointsNear(PageCorners(*member), slanted, 2e-3));
 }
 
 }  // namespace

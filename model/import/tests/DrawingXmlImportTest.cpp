@@ -32,7 +32,7 @@
 
 namespace {
 
-std::wstring Fixture(const char* name) { return UTF8ToWCS(std::string(QUILLO_DRAWING_FIXTURES) + "/" + name); }
+std::wstring Fixture(const char* name) { return UTF8ToWCS(std::string(QUILLO_TEST_DATA_DIR) + "/" + name); }
 
 std::vector<DGItem*> ItemsOf(const DGLayer* layer) {
   std::vector<DGItem*> items;

@@ -134,8 +134,11 @@ std::string Listed(const std::vector<std::string>& texts) {
   return listed;
 }
 
-void ExpectPageMatches(const DGPage& page, const ReferencePage& reference) {
-  EXPECT_EQ(ShapesOf(page).size(), static_cast<size_t>(reference.shapes)) << "shapes";
+// Every difference from the reference page, each on a line of its own.
+::testing::AssertionResult PageMatches(const DGPage& page, const ReferencePage& reference) {
+  std::string differences;
+  if (const size_t shapes = ShapesOf(page).size(); shapes != static_cast<size_t>(reference.shapes))
+    differences += "\n" + std::to_string(shapes) + " shapes instead of " + std::to_string(reference.shapes);
   const std::vector<std::string> texts = TextsOf(page);
   std::vector<std::string> snippets;
   for (const std::string& snippet : reference.texts)
@@ -145,23 +148,32 @@ void ExpectPageMatches(const DGPage& page, const ReferencePage& reference) {
     if (std::none_of(texts.begin(), texts.end(),
                      [&snippet](const std::string& text) { return text.find(snippet) != std::string::npos; }))
       missing.push_back(snippet);
-  EXPECT_TRUE(missing.empty()) << "snippets not found on the page:" << Listed(missing);
+  if (!missing.empty()) differences += "\nsnippets not found on the page:" + Listed(missing);
   std::vector<std::string> foreign;
   for (const std::string& text : texts)
     if (!MadeOfSnippets(text, snippets) && !ReadOtherwise(reference.file, text)) foreign.push_back(text);
-  EXPECT_TRUE(foreign.empty()) << "texts the other reader does not find:" << Listed(foreign);
+  if (!foreign.empty()) differences += "\ntexts the other reader does not find:" + Listed(foreign);
+  if (differences.empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "page " << reference.page << differences;
 }
 
-void ExpectDrawingMatches(const std::string& file, const std::vector<ReferencePage>& pages) {
+::testing::AssertionResult DrawingMatches(const std::string& file, const std::vector<ReferencePage>& pages) {
   DGDocument document;
   DrawingXmlImport reader;
-  ASSERT_TRUE(reader.BuildFromFile((kSharedFiles / file).wstring(), &document));
-  ASSERT_EQ(document.GetPagesCount(), pages.front().pages) << "pages";
+  if (!reader.BuildFromFile((kSharedFiles / file).wstring(), &document))
+    return ::testing::AssertionFailure() << "the drawing cannot be read";
+  if (document.GetPagesCount() != pages.front().pages)
+    return ::testing::AssertionFailure() << document.GetPagesCount() << " pages instead of " << pages.front().pages;
+  ::testing::AssertionResult matches = ::testing::AssertionSuccess();
   for (const ReferencePage& reference : pages) {
-    SCOPED_TRACE("page " + std::to_string(reference.page));
-    ASSERT_TRUE(reference.page >= 1 && reference.page <= document.GetPagesCount());
-    ExpectPageMatches(*document.GetPageByIndex(reference.page - 1), reference);
+    if (reference.page < 1 || reference.page > document.GetPagesCount())
+      return ::testing::AssertionFailure() << "the reference names page " << reference.page;
+    if (auto page = PageMatches(*document.GetPageByIndex(reference.page - 1), reference); !page) {
+      if (matches) matches = ::testing::AssertionFailure();
+      matches << page.message() << "\n";
+    }
   }
+  return matches;
 }
 
 TEST(DrawingXmlReferenceTest, SharedDrawingsGiveThePagesShapesAndTextsOfTheirReference) {
@@ -171,8 +183,7 @@ TEST(DrawingXmlReferenceTest, SharedDrawingsGiveThePagesShapesAndTextsOfTheirRef
   for (ReferencePage& row : ReferencePages(".vdx")) byFile[row.file].push_back(std::move(row));
   ASSERT_FALSE(byFile.empty()) << "refs.tsv names no drawing";
   for (const auto& [file, pages] : byFile) {
-    SCOPED_TRACE(file);
-    ExpectDrawingMatches(file, pages);
+    EXPECT_TRUE(DrawingMatches(file, pages)) << file;
   }
 }
 

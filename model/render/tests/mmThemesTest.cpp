@@ -13,14 +13,24 @@ using Gdiplus::Color;
 
 std::wstring Wide(const std::filesystem::path& path) { return Platform::WideFromPath(path); }
 
-void ExpectEqual(const mmTheme& a, const mmTheme& b) {
-  EXPECT_EQ(a.GetID(), b.GetID());
-  EXPECT_EQ(a.GetShapeStyle(), b.GetShapeStyle());
-  EXPECT_EQ(a.FormatSchemes(), b.FormatSchemes());
-  EXPECT_EQ(a.LineSchemes(), b.LineSchemes());
-  EXPECT_EQ(a.FontSchemes(), b.FontSchemes());
-  EXPECT_EQ(a.LayoutSchemes(), b.LayoutSchemes());
-  EXPECT_EQ(const_cast<mmTheme&>(a).GetPageBackgndClr(), const_cast<mmTheme&>(b).GetPageBackgndClr());
+// The first field in which the themes differ, with both values.
+template <class Value>
+::testing::AssertionResult Same(const char* field, const Value& a, const Value& b) {
+  if (a == b) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << field << " " << ::testing::PrintToString(a) << " differs from "
+                                       << ::testing::PrintToString(b);
+}
+
+::testing::AssertionResult SameTheme(const mmTheme& a, const mmTheme& b) {
+  for (auto same :
+       {Same("ID", a.GetID(), b.GetID()), Same("shape style", a.GetShapeStyle(), b.GetShapeStyle()),
+        Same("format schemes", a.FormatSchemes(), b.FormatSchemes()),
+        Same("line schemes", a.LineSchemes(), b.LineSchemes()), Same("font schemes", a.FontSchemes(), b.FontSchemes()),
+        Same("layout schemes", a.LayoutSchemes(), b.LayoutSchemes()),
+        Same("page background", const_cast<mmTheme&>(a).GetPageBackgndClr(),
+             const_cast<mmTheme&>(b).GetPageBackgndClr())})
+    if (!same) return same;
+  return ::testing::AssertionSuccess();
 }
 
 TEST(mmThemesTest, WrittenThemesReadBackEqual) {
@@ -45,7 +55,7 @@ TEST(mmThemesTest, WrittenThemesReadBackEqual) {
   mmThemes back;
   ASSERT_TRUE(back.Parse(path));
   ASSERT_EQ(back.Count(), 2);
-  for (int i = 0; i < 2; ++i) ExpectEqual(*back.GetMMThemeAt(i), *themes.GetMMThemeAt(i));
+  for (int i = 0; i < 2; ++i) EXPECT_TRUE(SameTheme(*back.GetMMThemeAt(i), *themes.GetMMThemeAt(i))) << i;
   const std::string written = TestFolder::Read(folder.Path() / "mm.xml");
   EXPECT_EQ(written.rfind("<mmThemes Version=\"7.9\">\n\t<mmTheme ID=\"4\">\n\t\t<mmFormatSchemeLst>", 0), 0u) << written;
   EXPECT_FALSE(themes.SaveTo(Wide(folder.Path() / "missing" / "x.xml"), true));

@@ -26,23 +26,19 @@ constexpr const char* kUserDictName = "userdict-kwt";
 
 int64_t TickCount() { return Platform::PerformanceCounter() / 1'000'000; }
 
-// Words go to Hunspell in the dictionary's encoding: UTF-8, or else the
-// 8-bit code page its affix file names (read as the ANSI code page).
-bool g_dictionaryIsUtf8 = true;
-
-std::string ToDictionary(const std::wstring& word) {
-  return g_dictionaryIsUtf8 ? Platform::WideToUtf8(word) : Platform::WideToAnsi(word);
-}
-
-std::wstring FromDictionary(const std::string& word) {
-  return g_dictionaryIsUtf8 ? Platform::Utf8ToWide(word) : Platform::AnsiToWide(word);
-}
-
 bool IsWordCharacter(wchar_t ch) {
   return ch == L'_' || ch == L'@' || g_unichar_isalnum(static_cast<gunichar>(ch));
 }
 
 }  // namespace
+
+std::string CHSpellEdit::ToDictionary(const std::wstring& word) {
+  return m_dictionaryIsUtf8 ? Platform::WideToUtf8(word) : Platform::WideToAnsi(word);
+}
+
+std::wstring CHSpellEdit::FromDictionary(const std::string& word) {
+  return m_dictionaryIsUtf8 ? Platform::Utf8ToWide(word) : Platform::AnsiToWide(word);
+}
 
 CHSpellEdit::CHSpellEdit() : m_lastKeyTime(TickCount()) {
   if (!m_pHunspell) StartHunspell();
@@ -79,7 +75,7 @@ void CHSpellEdit::StartHunspell() {
   std::error_code error;
   if (!std::filesystem::is_regular_file(affix, error) || !std::filesystem::is_regular_file(dictionary, error)) return;
   m_pHunspell = std::make_unique<Hunspell>(affix.c_str(), dictionary.c_str());
-  g_dictionaryIsUtf8 = m_pHunspell->get_dict_encoding() == "UTF-8";
+  m_dictionaryIsUtf8 = m_pHunspell->get_dict_encoding() == "UTF-8";
 }
 
 void CHSpellEdit::StartUserDict() {

@@ -117,7 +117,14 @@ class CHSpellEdit : public CRichEditCtrl {
   std::wstring GetReplaceWord(int index) const;
   void SetupTimer();
 
+  // Words go to Hunspell in the dictionary's encoding: UTF-8, or else the
+  // 8-bit code page its affix file names (read as the ANSI code page).
+  static std::string ToDictionary(const std::wstring& word);
+  static std::wstring FromDictionary(const std::string& word);
+
   static std::unique_ptr<Hunspell> m_pHunspell;
+  // Set with m_pHunspell, from the encoding its affix file names.
+  static inline bool m_dictionaryIsUtf8 = true;
   static std::unique_ptr<CHSpellEditUserDict> m_pUserDict;
 
   bool m_lock = true;

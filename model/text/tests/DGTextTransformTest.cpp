@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/testing/GeometryPredicates.h"
 #include "model/text/tests/TextOnPage.h"
 #include "platform/gdiplus/GraphicsPath.h"
 #include "platform/gdiplus/Matrix.h"
@@ -15,21 +16,17 @@ using Gdiplus::PointF;
 
 class DGTextTransformTest : public TextOnPage {};
 
-void ExpectPoint(PointF actual, PointF expected, const std::string& what) {
-  EXPECT_NEAR(actual.X, expected.X, 1e-3) << what;
-  EXPECT_NEAR(actual.Y, expected.Y, 1e-3) << what;
-}
-
 TEST_F(DGTextTransformTest, TheBlockTurnsAboutItsLocalPinSittingOnTheParentPin) {
   // The box is 100 x 40 at (10, 10); the block fills it, pin at its centre.
   text->GetDGAngle().SetResultFloat(90);
   text->UpdateTransform();
-  ExpectPoint(text->GetLocalTransform().Transform(PointF(50, 20)), {50, 20}, "the local pin stays");
-  ExpectPoint(text->GetLocalTransform().Transform(PointF(0, 0)), {70, -30}, "a corner turns by 90 degrees");
+  EXPECT_TRUE(PointNear(text->GetLocalTransform().Transform(PointF(50, 20)), {50, 20})) << "the local pin stays";
+  EXPECT_TRUE(PointNear(text->GetLocalTransform().Transform(PointF(0, 0)), {70, -30}))
+      << "a corner turns by 90 degrees";
   Gdiplus::Matrix toPage;
   text->GetGlobalTransformWithoutScale(toPage);
-  ExpectPoint(toPage.Transform(PointF(0, 0)), {80, -20}, "then the owner's placement");
-  ExpectPoint(text->GetCenterPt(), {60, 30}, "top left plus half the size");
+  EXPECT_TRUE(PointNear(toPage.Transform(PointF(0, 0)), {80, -20})) << "then the owner's placement";
+  EXPECT_TRUE(PointNear(text->GetCenterPt(), {60, 30})) << "top left plus half the size";
 }
 
 TEST_F(DGTextTransformTest, GlobalAnglesStayWithinAHalfTurn) {
@@ -105,7 +102,8 @@ TEST_F(DGTextTransformTest, HandlesKeepTheOppositeSideInPlace) {
     EXPECT_FLOAT_EQ(block->GetDGWidth().ResultFloat(), 60) << c.handle;
     Gdiplus::Matrix after;
     block->GetGlobalTransformWithoutScale(after);
-    ExpectPoint(after.Transform(c.fixedAfter), before.Transform(c.fixedBefore), "handle " + std::to_string(c.handle));
+    EXPECT_TRUE(PointNear(after.Transform(c.fixedAfter), before.Transform(c.fixedBefore)))
+        << "handle " + std::to_string(c.handle);
   }
 
   text->ScaleOffset(-500, 0, 14);
@@ -114,19 +112,19 @@ TEST_F(DGTextTransformTest, HandlesKeepTheOppositeSideInPlace) {
 
 TEST_F(DGTextTransformTest, MovingShiftsThePinOrOnlyTheCachedOutline) {
   text->Move(5, -4);
-  ExpectPoint(text->GetGlobalPin(), {65, 26}, "moved");
+  EXPECT_TRUE(PointNear(text->GetGlobalPin(), {65, 26})) << "moved";
   text->MoveTo(PointF(20, 20));
-  ExpectPoint(text->GetCenterPt(), {20, 20}, "centred on the point");
+  EXPECT_TRUE(PointNear(text->GetCenterPt(), {20, 20})) << "centred on the point";
 
   text->CreateTextFromPlainText(L"x");
   text->EvaluateFormula();
   const Gdiplus::RectF outline = text->GetOutline();
   const PointF pin = text->GetGlobalPin();
   text->MoveForDisplay(3, 2, true);
-  ExpectPoint(text->GetGlobalPin(), pin, "a drag leaves the cells");
+  EXPECT_TRUE(PointNear(text->GetGlobalPin(), pin)) << "a drag leaves the cells";
   EXPECT_FLOAT_EQ(text->GetOutline().X, outline.X + 3);
   text->MoveForDisplay(3, 2, false);
-  ExpectPoint(text->GetGlobalPin(), {pin.X + 3, pin.Y + 2}, "the drop moves the pin");
+  EXPECT_TRUE(PointNear(text->GetGlobalPin(), {pin.X + 3, pin.Y + 2})) << "the drop moves the pin";
 }
 
 TEST_F(DGTextTransformTest, ResizingTheOwnerPlacesTheBlockAnew) {

@@ -40,7 +40,7 @@ TEST_F(MulSelTest, OperateRectangleHoldsTheMembersWithAMargin) {
   EXPECT_FLOAT_EQ(selection->GetDGAngle().ResultFloat(), 0);
   EXPECT_NEAR(selection->GetWidth(), 280, 1e-3f);
   EXPECT_NEAR(selection->GetHeight(), 180, 1e-3f);
-  ExpectNearPoint(selection->GetGlobalPin(), PointF(125, 75), "pin");
+  EXPECT_TRUE(PointNear(selection->GetGlobalPin(), PointF(125, 75))) << "pin";
   const Gdiplus::RectF outline = selection->GetOutline();
   EXPECT_NEAR(outline.Width, 250, 1e-3f);
   EXPECT_NEAR(outline.Height, 150, 1e-3f);
@@ -144,7 +144,7 @@ TEST_F(MulSelTest, GroupingPutsTheMembersIntoANewGroupOnTop) {
   EXPECT_EQ(Children(*layer), (std::vector<DGObject*>{&other, group}));
   EXPECT_EQ(Children(*group), (std::vector<DGObject*>{&a, &b}));
   EXPECT_EQ(a.GetSelFlag() & kMemberBits, 0u);
-  ExpectNearPoint(b.GetGlobalPin(), PointF(25, 5), "member pin");
+  EXPECT_TRUE(PointNear(b.GetGlobalPin(), PointF(25, 5))) << "member pin";
   EXPECT_EQ(page.GetObjectByID(group->GetID()), group);
 }
 

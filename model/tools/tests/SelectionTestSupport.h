@@ -8,11 +8,7 @@
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/geometry/DGRect.h"
-
-inline void ExpectNearPoint(Gdiplus::PointF actual, Gdiplus::PointF expected, const char* what = "") {
-  EXPECT_NEAR(actual.X, expected.X, 1e-3f) << what;
-  EXPECT_NEAR(actual.Y, expected.Y, 1e-3f) << what;
-}
+#include "model/testing/GeometryPredicates.h"
 
 class LayerPageTest : public ::testing::Test {
  protected:

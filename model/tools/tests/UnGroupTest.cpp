@@ -3,6 +3,8 @@
 // apart one level at a time, and bad input changes nothing.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iterator>
 #include <string>
 
 #include "model/geometry/DGGroup.h"
@@ -28,11 +30,15 @@ Placement PlacementOf(DGItem& item) {
   return {item.GetGlobalPin(), item.GetGlobalAngle(), item.IsFlipX(), item.IsFlipY()};
 }
 
-void ExpectPlacement(DGItem& item, const Placement& expected, const char* what) {
-  ExpectNearPoint(item.GetGlobalPin(), expected.pin, what);
-  EXPECT_NEAR(item.GetGlobalAngle(), expected.angle, 1e-3f) << what;
-  EXPECT_EQ(item.IsFlipX(), expected.flipX) << what;
-  EXPECT_EQ(item.IsFlipY(), expected.flipY) << what;
+::testing::AssertionResult KeepsPlacement(DGItem& item, const Placement& expected, const char* what) {
+  if (auto near = PointNear(item.GetGlobalPin(), expected.pin); !near) return near << " (" << what << ")";
+  const Placement actual = PlacementOf(item);
+  if (std::fabs(actual.angle - expected.angle) > 1e-3f || actual.flipX != expected.flipX ||
+      actual.flipY != expected.flipY)
+    return ::testing::AssertionFailure() << what << ": angle " << actual.angle << ", flips " << actual.flipX << " "
+                                         << actual.flipY << " instead of " << expected.angle << ", " << expected.flipX
+                                         << " " << expected.flipY;
+  return ::testing::AssertionSuccess();
 }
 
 class UnGroupTest : public LayerPageTest {
@@ -54,13 +60,22 @@ class UnGroupTest : public LayerPageTest {
     for (DGRect* item : {&turned, &flipped, &computed}) before.push_back(PlacementOf(*item));
   }
 
-  void ExpectAllKept() {
-    ExpectPlacement(turned, before[0], "turned");
-    ExpectPlacement(flipped, before[1], "flipped");
-    ExpectPlacement(computed, before[2], "computed");
-    EXPECT_EQ(computed.GetDGWidth().GetFormulaU8(), kGuardedWidth);
-    EXPECT_EQ(computed.GetDGLocalPin().X.GetFormulaU8(), "Width*0.5");
-    EXPECT_NEAR(computed.GetWidth(), 2 * computed.GetHeight(), 1e-3f);
+  ::testing::AssertionResult AllKept() {
+    const struct {
+      DGRect& item;
+      const char* what;
+    } members[] = {{turned, "turned"}, {flipped, "flipped"}, {computed, "computed"}};
+    for (size_t k = 0; k < std::size(members); ++k)
+      if (auto kept = KeepsPlacement(members[k].item, before[k], members[k].what); !kept) return kept;
+    if (computed.GetDGWidth().GetFormulaU8() != kGuardedWidth ||
+        computed.GetDGLocalPin().X.GetFormulaU8() != "Width*0.5")
+      return ::testing::AssertionFailure()
+             << "the computed box's formulas are now " << computed.GetDGWidth().GetFormulaU8() << " and "
+             << computed.GetDGLocalPin().X.GetFormulaU8();
+    if (std::fabs(computed.GetWidth() - 2 * computed.GetHeight()) > 1e-3f)
+      return ::testing::AssertionFailure()
+             << "the computed box is " << computed.GetWidth() << " x " << computed.GetHeight();
+    return ::testing::AssertionSuccess();
   }
 
   DGRect& turned;
@@ -75,11 +90,11 @@ TEST_F(UnGroupTest, PageGroupAndUnGroupKeepEveryMembersPlace) {
   ASSERT_NE(group, nullptr);
   EXPECT_EQ(Children(*layer), (std::vector<DGObject*>{group}));
   EXPECT_EQ(Children(*group), (std::vector<DGObject*>{&turned, &flipped, &computed}));
-  ExpectAllKept();
+  EXPECT_TRUE(AllKept());
 
   page.UnGroup(group);
   EXPECT_EQ(Children(*layer), (std::vector<DGObject*>{&turned, &flipped, &computed}));
-  ExpectAllKept();
+  EXPECT_TRUE(AllKept());
 }
 
 TEST_F(UnGroupTest, UnGroupHandsTheMembersBackInASelection) {
@@ -92,7 +107,7 @@ TEST_F(UnGroupTest, UnGroupHandsTheMembersBackInASelection) {
   EXPECT_EQ(selection->GetObjectList(), (std::vector<DGItem*>{&turned, &flipped, &computed}));
   EXPECT_EQ(selection->GetRefObj(), &turned);
   EXPECT_EQ(Children(*layer), (std::vector<DGObject*>{&turned, &flipped, &computed}));
-  ExpectAllKept();
+  EXPECT_TRUE(AllKept());
   selection->Release();
   EXPECT_FALSE(turned.IsSelFlag(DGItem::kSelSelected));
 }
@@ -102,15 +117,15 @@ TEST_F(UnGroupTest, NestedGroupsComeApartOneLevelAtATime) {
   ASSERT_NE(inner, nullptr);
   DGGroup* outer = page.Group({inner, &computed});
   ASSERT_NE(outer, nullptr);
-  ExpectAllKept();
+  EXPECT_TRUE(AllKept());
 
   page.UnGroup(outer);
   EXPECT_EQ(Children(*layer), (std::vector<DGObject*>{inner, &computed}));
   EXPECT_EQ(Children(*inner), (std::vector<DGObject*>{&turned, &flipped}));
-  ExpectAllKept();
+  EXPECT_TRUE(AllKept());
   page.UnGroup(inner);
   EXPECT_EQ(Children(*layer), (std::vector<DGObject*>{&turned, &flipped, &computed}));
-  ExpectAllKept();
+  EXPECT_TRUE(AllKept());
 }
 
 TEST_F(UnGroupTest, GroupingAGroupWithItsOwnMemberStaysFinite) {
@@ -123,7 +138,7 @@ TEST_F(UnGroupTest, GroupingAGroupWithItsOwnMemberStaysFinite) {
   page.UnGroup(outer);
   page.UnGroup(inner);
   EXPECT_EQ(turned.GetParent(), layer);
-  ExpectAllKept();
+  EXPECT_TRUE(AllKept());
 }
 
 TEST_F(UnGroupTest, BadInputChangesNothing) {

@@ -71,13 +71,16 @@ class ZipWriterTest : public ::testing::Test {
     return entries;
   }
 
-  // True (or skipped) when the system's unzip tools accept the archive.
-  void ExpectToolsAccept() {
-    if (std::system("command -v unzip >/dev/null 2>&1 && command -v zipinfo >/dev/null 2>&1") != 0)
-      GTEST_SKIP() << "unzip and zipinfo are not installed";
+  static bool ToolsInstalled() {
+    return std::system("command -v unzip >/dev/null 2>&1 && command -v zipinfo >/dev/null 2>&1") == 0;
+  }
+  // Whether the system's unzip tools accept the archive.
+  ::testing::AssertionResult ToolsAccept() {
     const std::string path = (m_folder.Path() / "out.zip").string();
-    EXPECT_EQ(0, std::system(("unzip -tqq '" + path + "' >/dev/null").c_str()));
-    EXPECT_EQ(0, std::system(("zipinfo '" + path + "' >/dev/null").c_str()));
+    for (const std::string& command : {"unzip -tqq '" + path + "'", "zipinfo '" + path + "'"})
+      if (std::system((command + " >/dev/null").c_str()) != 0)
+        return ::testing::AssertionFailure() << command << " refuses the archive";
+    return ::testing::AssertionSuccess();
   }
 
   TestFolder m_folder;
@@ -110,7 +113,8 @@ TEST_F(ZipWriterTest, RoundTripsFilesOfEveryKind) {
   EXPECT_EQ(ZipFormat::kFlagUtf8Name | ZipFormat::kFlagMaximumCompression, unicode.flags);
   EXPECT_EQ(9, text.centralExtra);
   EXPECT_EQ(17, text.localExtra);
-  ExpectToolsAccept();
+  if (!ToolsInstalled()) GTEST_SKIP() << "unzip and zipinfo are not installed";
+  EXPECT_TRUE(ToolsAccept());
 }
 
 TEST_F(ZipWriterTest, ChoosesStorageBySuffix) {
@@ -144,7 +148,8 @@ TEST_F(ZipWriterTest, AddsFolderTreesWithSlashedNames) {
                                                                       {L"pkg/rels/page1.xml.rels", "r1"},
                                                                       {L"extra/win/name.txt", "w"}};
   EXPECT_EQ(expected, ReadBack());
-  ExpectToolsAccept();
+  if (!ToolsInstalled()) GTEST_SKIP() << "unzip and zipinfo are not installed";
+  EXPECT_TRUE(ToolsAccept());
 }
 
 TEST_F(ZipWriterTest, ReadOnlyFilesStayReadOnly) {
@@ -170,7 +175,8 @@ TEST_F(ZipWriterTest, FailedEntriesLeaveAValidArchive) {
   ASSERT_EQ(ZR_OK, ZipWriter::Close(handle));
   const std::vector<std::pair<std::wstring, std::string>> expected = {{L"kept.xml", "kept"}};
   EXPECT_EQ(expected, ReadBack());
-  ExpectToolsAccept();
+  if (!ToolsInstalled()) GTEST_SKIP() << "unzip and zipinfo are not installed";
+  EXPECT_TRUE(ToolsAccept());
 }
 
 TEST_F(ZipWriterTest, HandlesOfTheOtherKindOrNoneAreRefused) {
@@ -207,7 +213,8 @@ TEST_F(ZipWriterTest, ManyEntriesGetZip64EndRecords) {
   std::string content;
   EXPECT_EQ(ZR_OK, ZipReader::ExtractItemToMemory(reading.get(), kEntries - 1, content));
   EXPECT_EQ("1", content);
-  ExpectToolsAccept();
+  if (!ToolsInstalled()) GTEST_SKIP() << "unzip and zipinfo are not installed";
+  EXPECT_TRUE(ToolsAccept());
 }
 
 }  // namespace

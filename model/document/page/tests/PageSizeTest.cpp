@@ -25,13 +25,16 @@ struct TiledPage : LayeredPage {
     page.SetPageUnit(DGUnit_PIXEL, false);
     page.SetCustomPageSize(100, 100);
   }
-  void ExpectExtents(int left, int top, int right, int bottom) {
-    EXPECT_EQ(page.GetLeftPageBreaks(), left);
-    EXPECT_EQ(page.GetTopPageBreaks(), top);
-    EXPECT_EQ(page.GetRightPageBreaks(), right);
-    EXPECT_EQ(page.GetBottomPageBreaks(), bottom);
-    EXPECT_FLOAT_EQ(page.GetWidth(), 100.0f * (right - left));
-    EXPECT_FLOAT_EQ(page.GetHeight(), 100.0f * (bottom - top));
+  ::testing::AssertionResult HasExtents(int left, int top, int right, int bottom) {
+    const int breaks[] = {page.GetLeftPageBreaks(), page.GetTopPageBreaks(), page.GetRightPageBreaks(),
+                          page.GetBottomPageBreaks()};
+    if (breaks[0] != left || breaks[1] != top || breaks[2] != right || breaks[3] != bottom)
+      return ::testing::AssertionFailure()
+             << "page breaks " << breaks[0] << ", " << breaks[1] << ", " << breaks[2] << ", " << breaks[3];
+    const auto near = [](float actual, float expected) { return std::fabs(actual - expected) <= 1e-6f * expected; };
+    if (!near(page.GetWidth(), 100.0f * (right - left)) || !near(page.GetHeight(), 100.0f * (bottom - top)))
+      return ::testing::AssertionFailure() << "size " << page.GetWidth() << " x " << page.GetHeight();
+    return ::testing::AssertionSuccess();
   }
 };
 
@@ -100,17 +103,17 @@ TEST(PageSizeTest, DrawingsJustPastTheEdgeAddNoTile) {
   TiledPage p;
   p.Add({10, 10, 91, 50});
   EXPECT_FALSE(p.page.ExtendPageBreaks());
-  p.ExpectExtents(0, 0, 1, 1);
+  EXPECT_TRUE(p.HasExtents(0, 0, 1, 1));
   p.Add({10, 10, 93, 50});
   EXPECT_TRUE(p.page.ExtendPageBreaks());
-  p.ExpectExtents(0, 0, 2, 1);
+  EXPECT_TRUE(p.HasExtents(0, 0, 2, 1));
 }
 
 TEST(PageSizeTest, TilesAddedOnTheLeftMoveTheDrawingAndScrollByOneTile) {
   TiledPage p;
   Box& box = p.Add({-150, 10, 200, 50});
   EXPECT_TRUE(p.page.ExtendPageBreaks());
-  p.ExpectExtents(-2, 0, 1, 1);
+  EXPECT_TRUE(p.HasExtents(-2, 0, 1, 1));
   EXPECT_EQ(box.GetOutline().X, 50);
   EXPECT_EQ(p.page.GetScrollPoint().X, -1 + 100);
 }
@@ -120,7 +123,7 @@ TEST(PageSizeTest, EmptyTilesGoButOneTileStays) {
   EXPECT_TRUE(p.page.SetPageBreaks(0, 0, 3, 1));
   p.Add({10, 10, 50, 50});
   EXPECT_TRUE(p.page.ExtendPageBreaks());
-  p.ExpectExtents(0, 0, 1, 1);
+  EXPECT_TRUE(p.HasExtents(0, 0, 1, 1));
   EXPECT_FALSE(p.page.ExtendPageBreaks());
 }
 
@@ -142,15 +145,15 @@ TEST(PageSizeTest, PageBreaksKeepTheirInvariant) {
   Box& box = p.Add({10, 10, 20, 20});
   EXPECT_FALSE(p.page.SetPageBreaks(0, 0, 0, 1));
   EXPECT_FALSE(p.page.SetPageBreaks(0, 2, 1, 1));
-  p.ExpectExtents(0, 0, 1, 1);
+  EXPECT_TRUE(p.HasExtents(0, 0, 1, 1));
   EXPECT_TRUE(p.page.SetPageBreaks(-1, 0, 1, 1));
-  p.ExpectExtents(-1, 0, 1, 1);
+  EXPECT_TRUE(p.HasExtents(-1, 0, 1, 1));
   EXPECT_EQ(box.GetOutline().X, 110) << "items keep their place on the paper";
 
   // Extents read one by one from a file are checked afterwards.
   p.page.SetRightPageBreaks(-3);
   EXPECT_TRUE(p.page.RepairPageBreaks());
-  p.ExpectExtents(0, 0, 1, 1);
+  EXPECT_TRUE(p.HasExtents(0, 0, 1, 1));
   EXPECT_FALSE(p.page.RepairPageBreaks());
 }
 

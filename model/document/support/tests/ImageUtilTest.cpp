@@ -97,8 +97,8 @@ TEST(ImageUtilTest, MetafileTextsRoundTrip) {
   const std::unique_ptr<Metafile> loaded = LoadEMFFromString(text.c_str());
   ASSERT_TRUE(loaded);
   std::vector<BYTE> written, reread;
-  recorded.GetBytes(&written);
-  loaded->GetBytes(&reread);
+  ASSERT_EQ(recorded.GetBytes(&written), Gdiplus::Ok);
+  ASSERT_EQ(loaded->GetBytes(&reread), Gdiplus::Ok);
   EXPECT_EQ(reread, written);
   EXPECT_EQ(loaded->GetWidth(), 20u);
 }

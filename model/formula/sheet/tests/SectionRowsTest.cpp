@@ -265,6 +265,20 @@ TEST(SectionMove, RefusesMovesOffTheEnds) {
   EXPECT_EQ(sheet.GetAt(2)->Name, "Size");
 }
 
+#ifdef QUILLO_ASSERTIONS
+TEST(SectionRowsDeathTest, IndicesOutOfRangeAreCaught) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  DGSectionRows<DGAction> rows;
+  rows.Insert(0, NewAction(1, "A"));  // 0 to count
+  rows.Insert(1, NewAction(2, "B"));
+  EXPECT_DEATH(rows.Insert(3, NewAction(3, "C")), "assertion failed: index >= 0 && index <= GetCount\\(\\)");
+  EXPECT_DEATH(rows.Insert(-1, NewAction(3, "C")), "assertion failed: index >= 0 && index <= GetCount\\(\\)");
+  EXPECT_DEATH(rows.Erase(2), "assertion failed: InRange\\(index\\)");
+  rows.Erase(1);
+  EXPECT_EQ(rows.GetCount(), 1);
+}
+#endif
+
 TEST_F(SectionFormulaTest, OwnerLinksAndCollectedDependents) {
   DGActionSheet sheet;
   DGAction* action = sheet.AutoAddAction();
