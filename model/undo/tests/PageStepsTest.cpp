@@ -4,6 +4,7 @@
 // before or after the edit at every turn, with the document marked changed.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "model/core/XmlFlags.h"
 #include "model/testing/EditedPage.h"
 #include "model/undo/ChangeActiveLayerAction.h"
+#include "model/undo/ReorderAction.h"
 
 namespace {
 
@@ -21,6 +23,7 @@ class PageSteps : public EditedPage {
   using EditedPage::Box;
   using EditedPage::document;
   using EditedPage::Item;
+  using EditedPage::Items;
   using EditedPage::Manager;
   using EditedPage::page;
 
@@ -52,6 +55,12 @@ struct Edit {
   std::function<void(PageSteps&)> edit;
 };
 
+void ThreeBoxes(PageSteps& t) {
+  t.Box(100, 100);
+  t.Box(150, 120);
+  t.Box(200, 140);
+}
+
 void PrintTo(const Edit& edit, std::ostream* out) { *out << edit.name; }
 
 const Edit kEdits[] = {
@@ -61,6 +70,12 @@ const Edit kEdits[] = {
        t.AddLayer();
      },
      [](PageSteps& t) { t.Manager().DoAction(new ChangeActiveLayerAction(&t.document, 2)); }},
+    {"bring to front", ThreeBoxes,
+     [](PageSteps& t) {
+       DGItem* first = t.Items()[0];
+       t.File(new ReorderAction(first, L"front"));
+       t.page->GetActiveLayer()->ChangeOrder(first, t.Items().back());
+     }},
 };
 
 class EditRoundTrip : public PageSteps, public ::testing::WithParamInterface<Edit> {};
@@ -84,12 +99,14 @@ TEST_P(EditRoundTrip, UndoAndRedoAlternateBetweenBeforeAndAfter) {
   }
 }
 
-std::string EditName(const ::testing::TestParamInfo<Edit>& edit) {
-  std::string name = edit.param.name;
+// A test name made of the case's name.
+std::string Identifier(std::string name) {
   for (char& c : name)
     if (c == ' ' || c == '-') c = '_';
   return name;
 }
+
+std::string EditName(const ::testing::TestParamInfo<Edit>& edit) { return Identifier(edit.param.name); }
 
 INSTANTIATE_TEST_SUITE_P(Edits, EditRoundTrip, ::testing::ValuesIn(kEdits), EditName);
 
@@ -104,5 +121,55 @@ TEST_F(PageSteps, ALayerSwitchWhoseLayerWentAwayIsDropped) {
   EXPECT_EQ(Snapshot(), before);
   EXPECT_EQ(Manager().GetUndoDepth() + Manager().GetRedoDepth(), 0) << "no layer at the stored position: dropped";
 }
+
+// A z-order step whose records the tests can spoil.
+struct OpenReorder : ReorderAction {
+  using ReorderAction::m_childOrders;
+  using ReorderAction::m_parentIDs;
+  using ReorderAction::ReorderAction;
+};
+
+struct Spoiled {
+  const char* name;
+  // Spoils the records of a step made on the first of three boxes, or the
+  // page under them.
+  std::function<void(PageSteps&, OpenReorder&)> spoil;
+};
+
+void PrintTo(const Spoiled& spoiled, std::ostream* out) { *out << spoiled.name; }
+
+const Spoiled kSpoiledOrders[] = {
+    {"a child removed", [](PageSteps& t, OpenReorder&) { t.page->GetActiveLayer()->RemoveChild(t.Items()[1]); }},
+    {"a child added", [](PageSteps& t, OpenReorder&) { t.Box(300, 300); }},
+    {"a child moved into another",
+     [](PageSteps& t, OpenReorder&) {
+       const std::vector<DGItem*> items = t.Items();
+       t.page->GetActiveLayer()->MoveChildTo(items[2], items[0]);
+     }},
+    {"the parent gone", [](PageSteps&, OpenReorder& step) { step.m_parentIDs[0] = 0xFFFF; }},
+    {"a child twice",
+     [](PageSteps&, OpenReorder& step) { step.m_childOrders[0][2] = step.m_childOrders[0][0]; }},
+    {"an unknown child", [](PageSteps&, OpenReorder& step) { step.m_childOrders[0][1] = 0xFFFF; }},
+    {"a child missing", [](PageSteps&, OpenReorder& step) { step.m_childOrders[0].pop_back(); }},
+    {"orders without parent", [](PageSteps&, OpenReorder& step) { step.m_childOrders.emplace_back(); }},
+};
+
+class SpoiledOrder : public PageSteps, public ::testing::WithParamInterface<Spoiled> {};
+
+TEST_P(SpoiledOrder, FailsAndLeavesTheOrderAsItIs) {
+  ThreeBoxes(*this);
+  auto* step = new OpenReorder(Items()[0], L"front");
+  File(step);
+  page->GetActiveLayer()->ChangeOrder(Items()[0], Items().back());
+  GetParam().spoil(*this, *step);
+  const std::string before = Snapshot();
+  Manager().Undo(1);
+  EXPECT_EQ(Snapshot(), before);
+  EXPECT_EQ(Manager().GetUndoDepth() + Manager().GetRedoDepth(), 0) << "the step is dropped";
+}
+
+std::string SpoiledName(const ::testing::TestParamInfo<Spoiled>& spoiled) { return Identifier(spoiled.param.name); }
+
+INSTANTIATE_TEST_SUITE_P(Orders, SpoiledOrder, ::testing::ValuesIn(kSpoiledOrders), SpoiledName);
 
 }  // namespace
