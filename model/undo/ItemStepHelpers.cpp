@@ -35,15 +35,18 @@ DGTool* ItemSteps::ActiveTool(DGView* view) {
   return tools ? tools->GetActiveTool() : nullptr;
 }
 
+std::vector<DGItem*> ItemSteps::SelectedItems(DGView* view) {
+  std::vector<DGItem*> members;
+  if (DGItem* active = view ? view->GetActiveObj() : nullptr) active->GetObjectVector(members);
+  return members;
+}
+
 bool ItemSteps::SelectionIDs(DGView* view, std::vector<unsigned long>& ids) {
   ids.clear();
-  DGItem* active = view ? view->GetActiveObj() : nullptr;
-  if (!active) return false;
-  std::vector<DGItem*> members;
-  active->GetObjectVector(members);
-  for (const DGItem* member : members)
+  for (const DGItem* member : SelectedItems(view))
     if (member) ids.push_back(member->GetID());
-  return active->ObjToMultiSel() != nullptr;
+  const DGItem* active = view ? view->GetActiveObj() : nullptr;
+  return active && active->ObjToMultiSel() != nullptr;
 }
 
 void ItemSteps::SelectByIDs(DGPage& page, DGTool& tool, const std::vector<unsigned long>& ids) {

@@ -19,6 +19,8 @@ namespace ItemSteps {
 DGPage* FindPage(const DGDocument* document, unsigned long pageID);
 // The active tool of the view; null without view, tool set or tool.
 DGTool* ActiveTool(DGView* view);
+// The items of the view's selection (the members of a multiple selection).
+std::vector<DGItem*> SelectedItems(DGView* view);
 // The IDs of the view's selection (the members of a multiple selection);
 // true when the selection was a multiple one.
 bool SelectionIDs(DGView* view, std::vector<unsigned long>& ids);

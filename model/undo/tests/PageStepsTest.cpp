@@ -10,8 +10,11 @@
 
 #include "base/XmlPrinter.h"
 #include "model/core/XmlFlags.h"
+#include "model/formula/sheet/DGMiscSheet.h"
 #include "model/testing/EditedPage.h"
 #include "model/undo/ChangeActiveLayerAction.h"
+#include "model/undo/ItemDrillAction.h"
+#include "model/undo/ItemToggleAction.h"
 #include "model/undo/ReorderAction.h"
 
 namespace {
@@ -61,6 +64,13 @@ void ThreeBoxes(PageSteps& t) {
   t.Box(200, 140);
 }
 
+// What a collapse or drill command does: the first shape gets the bit, the
+// others its ID.
+void Hide(const std::vector<DGItem*>& items, int DGMiscSheet::*hidingID, unsigned bit) {
+  items[0]->GetMiscSheet().AddMiscFlag(bit);
+  for (size_t i = 1; i < items.size(); ++i) items[i]->GetMiscSheet().*hidingID = static_cast<int>(items[0]->GetID());
+}
+
 void PrintTo(const Edit& edit, std::ostream* out) { *out << edit.name; }
 
 const Edit kEdits[] = {
@@ -75,6 +85,22 @@ const Edit kEdits[] = {
        DGItem* first = t.Items()[0];
        t.File(new ReorderAction(first, L"front"));
        t.page->GetActiveLayer()->ChangeOrder(first, t.Items().back());
+     }},
+    {"collapse", ThreeBoxes,
+     [](PageSteps& t) {
+       const std::vector<DGItem*> items = t.Items();
+       auto* step = new ItemToggleAction(items[0], L"collapse");
+       step->AddToggledShapes({items[1], items[2]});
+       t.File(step);
+       Hide(items, &DGMiscSheet::TogglerID, DGMiscSheet::kToggler);
+     }},
+    {"drill", ThreeBoxes,
+     [](PageSteps& t) {
+       const std::vector<DGItem*> items = t.Items();
+       auto* step = new ItemDrillAction(std::vector<DGItem*>{items[0]}, L"drill");
+       step->AddDrilledShapes({items[2]});
+       t.File(step);
+       Hide({items[0], items[2]}, &DGMiscSheet::DrillerID, DGMiscSheet::kDriller);
      }},
 };
 
@@ -171,5 +197,35 @@ TEST_P(SpoiledOrder, FailsAndLeavesTheOrderAsItIs) {
 std::string SpoiledName(const ::testing::TestParamInfo<Spoiled>& spoiled) { return Identifier(spoiled.param.name); }
 
 INSTANTIATE_TEST_SUITE_P(Orders, SpoiledOrder, ::testing::ValuesIn(kSpoiledOrders), SpoiledName);
+
+TEST_F(PageSteps, ACollapseKeepsExchangingTheShapesThatRemain) {
+  ThreeBoxes(*this);
+  std::vector<DGItem*> items = Items();
+  auto* step = new ItemToggleAction(items[0], L"collapse");
+  step->AddToggledShapes({items[1], items[2]});
+  File(step);
+  Hide(items, &DGMiscSheet::TogglerID, DGMiscSheet::kToggler);
+  page->GetActiveLayer()->RemoveChild(items[0]);
+  Manager().Undo(1);
+  EXPECT_EQ(items[1]->GetMiscSheet().TogglerID, 0);
+  EXPECT_EQ(items[2]->GetMiscSheet().TogglerID, 0);
+  Manager().Redo(1);
+  EXPECT_NE(items[2]->GetMiscSheet().TogglerID, 0);
+}
+
+TEST_F(PageSteps, ACollapseThatCannotFinishChangesNothing) {
+  ThreeBoxes(*this);
+  std::vector<DGItem*> items = Items();
+  auto* step = new ItemToggleAction(items[0], L"collapse");
+  step->AddToggledShapes({items[1]});
+  File(step);
+  Hide({items[0], items[1]}, &DGMiscSheet::TogglerID, DGMiscSheet::kToggler);
+  const std::string collapsed = Snapshot();
+  view.tools.SetActiveTool(nullptr);
+  Manager().Undo(1);
+  EXPECT_EQ(Snapshot(), collapsed) << "without a tool the selection cannot be switched";
+  EXPECT_EQ(Manager().GetUndoDepth() + Manager().GetRedoDepth(), 0);
+  view.tools.SetActiveTool(&view.tool);
+}
 
 }  // namespace
