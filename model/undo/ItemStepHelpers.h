@@ -11,6 +11,7 @@ class DGItem;
 class DGPage;
 class DGTool;
 class DGView;
+class FValue;
 
 namespace ItemSteps {
 
@@ -27,6 +28,12 @@ bool SelectionIDs(DGView* view, std::vector<unsigned long>& ids);
 // Selects the items of the page with the IDs that no collapsed or drilled
 // branch hides, telling the tools that undo or redo selects them.
 void SelectByIDs(DGPage& page, DGTool& tool, const std::vector<unsigned long>& ids);
+// The cells of the items' formula dependants (their subtrees' included),
+// each once, whose owners carry none of the marks: the callers mark what
+// counts as inside.
+std::vector<FValue*> ReferringCells(const std::vector<DGItem*>& items, unsigned insideMarks);
+// The owners of the cells, each once, in order of first appearance.
+std::vector<DGItem*> OwnersOf(const std::vector<FValue*>& cells);
 // Exchanges the page's tiles (left, right, top, bottom) with the recorded ones.
 void SwapTiles(DGPage& page, int (&tiles)[4]);
 // Unites the item's painted outline into the area; an empty area takes it.

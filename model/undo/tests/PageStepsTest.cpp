@@ -9,12 +9,15 @@
 #include <gtest/gtest.h>
 
 #include "base/XmlPrinter.h"
+#include "model/core/DGConnectTo.h"
 #include "model/core/XmlFlags.h"
+#include "model/formula/cells/FValue.h"
 #include "model/formula/sheet/DGMiscSheet.h"
 #include "model/testing/EditedPage.h"
 #include "model/undo/ChangeActiveLayerAction.h"
 #include "model/undo/ItemDrillAction.h"
 #include "model/undo/ItemToggleAction.h"
+#include "model/undo/RemoveItemAction.h"
 #include "model/undo/ReorderAction.h"
 
 namespace {
@@ -43,6 +46,23 @@ class PageSteps : public EditedPage {
     page->AppendChild(layer, true);
     return *layer;
   }
+  // A connector from the right side of one shape to the left of the other.
+  DGItem& Connect(DGItem& from, DGItem& to) {
+    DGItem* connector = page->CreateObject("ConnectLine", true)->ObjToItem();
+    page->GetActiveLayer()->AppendChild(connector, true);
+    connector->SetMaster();
+    Glue(*connector, from, 3, true);
+    Glue(*connector, to, 2, false);
+    return *connector;
+  }
+  static void Glue(DGItem& connector, DGItem& target, int direction, bool begin) {
+    DGConnectTo to;
+    const int point = target.GetCPointAtDir(direction, false);
+    to.m_nShapeID = target.GetID();
+    to.m_nPart = DGConnectTo::kPartInwardBase + point;
+    to.m_pt = target.GetCPointPos(point);
+    connector.ConnectToCPoint(to, begin);
+  }
   // Files a step made before the change it records.
   void File(Action* step) {
     Manager().EmptyRedoStack();
@@ -69,6 +89,12 @@ void ThreeBoxes(PageSteps& t) {
 void Hide(const std::vector<DGItem*>& items, int DGMiscSheet::*hidingID, unsigned bit) {
   items[0]->GetMiscSheet().AddMiscFlag(bit);
   for (size_t i = 1; i < items.size(); ++i) items[i]->GetMiscSheet().*hidingID = static_cast<int>(items[0]->GetID());
+}
+
+// Two boxes and a connector glued to both.
+void GluedPair(PageSteps& t) {
+  DGItem& left = t.Box(100, 100);
+  t.Connect(left, t.Box(300, 100));
 }
 
 void PrintTo(const Edit& edit, std::ostream* out) { *out << edit.name; }
@@ -101,6 +127,13 @@ const Edit kEdits[] = {
        step->AddDrilledShapes({items[2]});
        t.File(step);
        Hide({items[0], items[2]}, &DGMiscSheet::DrillerID, DGMiscSheet::kDriller);
+     }},
+    {"remove a glued shape", GluedPair,
+     [](PageSteps& t) { t.Manager().DoAction(new RemoveItemAction(t.Items()[0])); }},
+    {"remove neighbours", ThreeBoxes,
+     [](PageSteps& t) {
+       const std::vector<DGItem*> items = t.Items();
+       t.Manager().DoAction(new RemoveItemAction(std::vector<DGItem*>{items[0], items[1]}));
      }},
 };
 
@@ -227,5 +260,89 @@ TEST_F(PageSteps, ACollapseThatCannotFinishChangesNothing) {
   EXPECT_EQ(Manager().GetUndoDepth() + Manager().GetRedoDepth(), 0);
   view.tools.SetActiveTool(&view.tool);
 }
+
+// Moves the shape as an edit does: its dependants follow.
+void MoveRight(DGItem& shape, float dx) {
+  auto& pinX = shape.GetDGParentPin().X;
+  pinX.SetFloatValue(pinX.ResultFloat() + dx);
+  DGOpeAssist::UpdateFormulaValue(&shape, pinX, eMsgMove, true);
+}
+
+TEST_F(PageSteps, AConnectorFollowsItsShapeAgainAfterTheRemovalIsUndone) {
+  GluedPair(*this);
+  DGItem* shape = Items()[0];
+  const unsigned long connectorID = Items()[2]->GetID();
+  const auto beginX = [this, connectorID] {
+    Item(connectorID)->EvaluateTransFormula();
+    return Item(connectorID)->GetBeginPt(true).X;
+  };
+  const float glued = beginX();
+  ASSERT_FLOAT_EQ(glued, 140) << "on the right side of the shape";
+  Manager().DoAction(new RemoveItemAction(shape));
+  EXPECT_TRUE(Item(connectorID)->GetDGBeginPt().X.IsNoFormula()) << "cut loose, where it was";
+  EXPECT_FLOAT_EQ(beginX(), glued);
+  Manager().Undo(1);
+  ASSERT_EQ(Item(shape->GetID()), shape);
+  MoveRight(*shape, 50);
+  EXPECT_FLOAT_EQ(beginX(), glued + 50);
+}
+
+// A removal step whose records the tests can spoil.
+struct OpenRemoval : RemoveItemAction {
+  using RemoveItemAction::m_itemIDs;
+  using RemoveItemAction::m_parentIDs;
+  using RemoveItemAction::RemoveItemAction;
+};
+
+struct SpoiledRemoval {
+  const char* name;
+  // Spoiled while the left box of a glued pair is out (then undone) or in
+  // (then redone).
+  bool whileOut;
+  std::function<void(PageSteps&, OpenRemoval&)> spoil;
+};
+
+void PrintTo(const SpoiledRemoval& spoiled, std::ostream* out) { *out << spoiled.name; }
+
+void RemoveConnector(PageSteps& t, OpenRemoval&) { t.page->GetActiveLayer()->RemoveChild(t.Items().back()); }
+
+const SpoiledRemoval kSpoiledRemovals[] = {
+    {"the removed shape gone", false,
+     [](PageSteps& t, OpenRemoval&) { t.page->GetActiveLayer()->RemoveChild(t.Items()[0]); }},
+    {"the connector gone before redo", false, RemoveConnector},
+    {"the connector gone before undo", true, RemoveConnector},
+    {"a wrong parent", false,
+     [](PageSteps& t, OpenRemoval& step) { step.m_parentIDs[0] = t.Items()[1]->GetID(); }},
+    {"a vanished parent", false, [](PageSteps&, OpenRemoval& step) { step.m_parentIDs[0] = 0xFFFF; }},
+    {"the shape twice", false,
+     [](PageSteps&, OpenRemoval& step) {
+       step.m_itemIDs.push_back(step.m_itemIDs[0]);
+       step.m_parentIDs.push_back(step.m_parentIDs[0]);
+     }},
+    {"a parent too many", true, [](PageSteps&, OpenRemoval& step) { step.m_parentIDs.push_back(0); }},
+};
+
+class SpoiledRemovalTest : public PageSteps, public ::testing::WithParamInterface<SpoiledRemoval> {};
+
+TEST_P(SpoiledRemovalTest, FailsAndLeavesThePageAsItIs) {
+  GluedPair(*this);
+  auto* step = new OpenRemoval(Items()[0]);
+  Manager().DoAction(step);
+  if (!GetParam().whileOut) Manager().Undo(1);
+  GetParam().spoil(*this, *step);
+  const std::string before = Snapshot();
+  if (GetParam().whileOut)
+    Manager().Undo(1);
+  else
+    Manager().Redo(1);
+  EXPECT_EQ(Snapshot(), before);
+  EXPECT_EQ(Manager().GetUndoDepth() + Manager().GetRedoDepth(), 0) << "the step is dropped";
+}
+
+std::string SpoiledRemovalName(const ::testing::TestParamInfo<SpoiledRemoval>& spoiled) {
+  return Identifier(spoiled.param.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Removals, SpoiledRemovalTest, ::testing::ValuesIn(kSpoiledRemovals), SpoiledRemovalName);
 
 }  // namespace
