@@ -19,6 +19,7 @@
 #include "model/undo/ItemToggleAction.h"
 #include "model/undo/RemoveItemAction.h"
 #include "model/undo/ReorderAction.h"
+#include "model/undo/ReplaceItemAction.h"
 
 namespace {
 
@@ -63,6 +64,26 @@ class PageSteps : public EditedPage {
     to.m_pt = target.GetCPointPos(point);
     connector.ConnectToCPoint(to, begin);
   }
+  // Files a replacement step for the item and puts a wider copy of it in
+  // its place, handing the item's reference to the step.
+  template <typename Step>
+  Step& Replace(DGItem& item) {
+    auto* step = new Step(&item);
+    DGObject* parent = item.GetParent();
+    auto* replacement = static_cast<DGItem*>(item.Clone(0x243));
+    parent->AddChild(replacement, &item, true);
+    item.AddRef();
+    parent->RemoveChild(&item, false);
+    replacement->BindToID(true);
+    replacement->GetDGWidth().SetFloatValue(90);
+    // Formulas that named the item name its replacement from now on.
+    for (DGItem* other : Items()) {
+      other->ClearDependents();
+      other->BuildDependents();
+    }
+    File(step);
+    return *step;
+  }
   // Files a step made before the change it records.
   void File(Action* step) {
     Manager().EmptyRedoStack();
@@ -91,10 +112,20 @@ void Hide(const std::vector<DGItem*>& items, int DGMiscSheet::*hidingID, unsigne
   for (size_t i = 1; i < items.size(); ++i) items[i]->GetMiscSheet().*hidingID = static_cast<int>(items[0]->GetID());
 }
 
-// Two boxes and a connector glued to both.
+// Moves the shape as an edit does: its dependants follow.
+void MoveRight(DGItem& shape, float dx) {
+  auto& pinX = shape.GetDGParentPin().X;
+  pinX.SetFloatValue(pinX.ResultFloat() + dx);
+  DGOpeAssist::UpdateFormulaValue(&shape, pinX, eMsgMove, true);
+}
+
+// Two boxes and a connector glued to both, placed as an edit leaves them.
 void GluedPair(PageSteps& t) {
   DGItem& left = t.Box(100, 100);
-  t.Connect(left, t.Box(300, 100));
+  DGItem& right = t.Box(300, 100);
+  t.Connect(left, right);
+  MoveRight(left, 0);
+  MoveRight(right, 0);
 }
 
 void PrintTo(const Edit& edit, std::ostream* out) { *out << edit.name; }
@@ -135,6 +166,7 @@ const Edit kEdits[] = {
        const std::vector<DGItem*> items = t.Items();
        t.Manager().DoAction(new RemoveItemAction(std::vector<DGItem*>{items[0], items[1]}));
      }},
+    {"replace a glued shape", GluedPair, [](PageSteps& t) { t.Replace<ReplaceItemAction>(*t.Items()[0]); }},
 };
 
 class EditRoundTrip : public PageSteps, public ::testing::WithParamInterface<Edit> {};
@@ -261,13 +293,6 @@ TEST_F(PageSteps, ACollapseThatCannotFinishChangesNothing) {
   view.tools.SetActiveTool(&view.tool);
 }
 
-// Moves the shape as an edit does: its dependants follow.
-void MoveRight(DGItem& shape, float dx) {
-  auto& pinX = shape.GetDGParentPin().X;
-  pinX.SetFloatValue(pinX.ResultFloat() + dx);
-  DGOpeAssist::UpdateFormulaValue(&shape, pinX, eMsgMove, true);
-}
-
 TEST_F(PageSteps, AConnectorFollowsItsShapeAgainAfterTheRemovalIsUndone) {
   GluedPair(*this);
   DGItem* shape = Items()[0];
@@ -344,5 +369,47 @@ std::string SpoiledRemovalName(const ::testing::TestParamInfo<SpoiledRemoval>& s
 }
 
 INSTANTIATE_TEST_SUITE_P(Removals, SpoiledRemovalTest, ::testing::ValuesIn(kSpoiledRemovals), SpoiledRemovalName);
+
+// A replacement step whose records the tests can spoil.
+struct OpenReplacement : ReplaceItemAction {
+  using ReplaceItemAction::m_itemIDs;
+  using ReplaceItemAction::m_parentIDs;
+  using ReplaceItemAction::ReplaceItemAction;
+};
+
+struct SpoiledReplacement {
+  const char* name;
+  std::function<void(PageSteps&, OpenReplacement&)> spoil;
+};
+
+void PrintTo(const SpoiledReplacement& spoiled, std::ostream* out) { *out << spoiled.name; }
+
+const SpoiledReplacement kSpoiledReplacements[] = {
+    {"the replacement gone",
+     [](PageSteps& t, OpenReplacement&) { t.page->GetActiveLayer()->RemoveChild(t.Items()[0]); }},
+    {"a wrong parent",
+     [](PageSteps& t, OpenReplacement& step) { step.m_parentIDs[0] = t.Items()[1]->GetID(); }},
+    {"a vanished parent", [](PageSteps&, OpenReplacement& step) { step.m_parentIDs[0] = 0xFFFF; }},
+    {"a vanished item", [](PageSteps&, OpenReplacement& step) { step.m_itemIDs[0] = 0xFFFF; }},
+};
+
+class SpoiledReplacementTest : public PageSteps, public ::testing::WithParamInterface<SpoiledReplacement> {};
+
+TEST_P(SpoiledReplacementTest, FailsAndLeavesThePageAsItIs) {
+  GluedPair(*this);
+  OpenReplacement& step = Replace<OpenReplacement>(*Items()[0]);
+  GetParam().spoil(*this, step);
+  const std::string before = Snapshot();
+  Manager().Undo(1);
+  EXPECT_EQ(Snapshot(), before);
+  EXPECT_EQ(Manager().GetUndoDepth() + Manager().GetRedoDepth(), 0) << "the step is dropped";
+}
+
+std::string SpoiledReplacementName(const ::testing::TestParamInfo<SpoiledReplacement>& spoiled) {
+  return Identifier(spoiled.param.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Replacements, SpoiledReplacementTest, ::testing::ValuesIn(kSpoiledReplacements),
+                         SpoiledReplacementName);
 
 }  // namespace
