@@ -3,6 +3,7 @@
 // as its file records it (with its active layer) must match the state
 // before or after the edit at every turn, with the document marked changed.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "model/formula/sheet/DGMiscSheet.h"
 #include "model/testing/EditedPage.h"
 #include "model/undo/ChangeActiveLayerAction.h"
+#include "model/undo/DGPageShapesAction.h"
 #include "model/undo/ItemDrillAction.h"
 #include "model/undo/ItemToggleAction.h"
 #include "model/undo/RemoveItemAction.h"
@@ -33,13 +35,15 @@ class PageSteps : public EditedPage {
   using EditedPage::Items;
   using EditedPage::Manager;
   using EditedPage::page;
+  using EditedPage::view;
 
   // The page as its file records it, and which layer is active.
-  std::string Snapshot() const {
+  std::string Snapshot() {
     rapidxml::xml_document<> xml;
     auto* root = xml.allocate_node(rapidxml::node_element, "Page");
     xml.append_node(root);
     page->SaveTo(root, XmlFlags::WithVersion(0, XmlFlags::kCurrentMajor, XmlFlags::kCurrentMinor));
+    document.GetOrgFieldDisplay().SaveTo(root);
     return PrintXml(*root, true) + "active layer " + std::to_string(page->GetActiveLayerIndex());
   }
   DGLayer& AddLayer() {
@@ -128,6 +132,15 @@ void GluedPair(PageSteps& t) {
   MoveRight(right, 0);
 }
 
+// Two chart shapes joined by a connector, and a shape the chart commands
+// leave alone.
+void OrgChart(PageSteps& t) {
+  GluedPair(t);
+  for (DGItem* shape : {t.Items()[0], t.Items()[1]}) shape->GetMiscSheet().SetShapeType(20);
+  t.Box(500, 100);
+  t.document.GetOrgFieldDisplay().AddField(std::make_unique<sOrgField>(L"Name"));
+}
+
 void PrintTo(const Edit& edit, std::ostream* out) { *out << edit.name; }
 
 const Edit kEdits[] = {
@@ -159,14 +172,22 @@ const Edit kEdits[] = {
        t.File(step);
        Hide({items[0], items[2]}, &DGMiscSheet::DrillerID, DGMiscSheet::kDriller);
      }},
-    {"remove a glued shape", GluedPair,
-     [](PageSteps& t) { t.Manager().DoAction(new RemoveItemAction(t.Items()[0])); }},
+    {"remove a glued shape", GluedPair, [](PageSteps& t) { t.Manager().DoAction(new RemoveItemAction(t.Items()[0])); }},
     {"remove neighbours", ThreeBoxes,
      [](PageSteps& t) {
        const std::vector<DGItem*> items = t.Items();
        t.Manager().DoAction(new RemoveItemAction(std::vector<DGItem*>{items[0], items[1]}));
      }},
     {"replace a glued shape", GluedPair, [](PageSteps& t) { t.Replace<ReplaceItemAction>(*t.Items()[0]); }},
+    {"org chart display", OrgChart,
+     [](PageSteps& t) {
+       auto* step = new DGPageShapesAction(&t.document, L"display", true, true);
+       step->BackupOrgFields(t.document.GetOrgFieldDisplay());
+       t.document.GetOrgFieldDisplay().AddField(std::make_unique<sOrgField>(L"Title"));
+       for (DGItem* shape : {t.Items()[0], t.Items()[1]}) shape->GetDGWidth().SetFloatValue(90);
+       t.Items()[2]->SetBeginPt(Gdiplus::PointF(0, 0));
+       t.File(step);
+     }},
 };
 
 class EditRoundTrip : public PageSteps, public ::testing::WithParamInterface<Edit> {};
@@ -238,8 +259,7 @@ const Spoiled kSpoiledOrders[] = {
        t.page->GetActiveLayer()->MoveChildTo(items[2], items[0]);
      }},
     {"the parent gone", [](PageSteps&, OpenReorder& step) { step.m_parentIDs[0] = 0xFFFF; }},
-    {"a child twice",
-     [](PageSteps&, OpenReorder& step) { step.m_childOrders[0][2] = step.m_childOrders[0][0]; }},
+    {"a child twice", [](PageSteps&, OpenReorder& step) { step.m_childOrders[0][2] = step.m_childOrders[0][0]; }},
     {"an unknown child", [](PageSteps&, OpenReorder& step) { step.m_childOrders[0][1] = 0xFFFF; }},
     {"a child missing", [](PageSteps&, OpenReorder& step) { step.m_childOrders[0].pop_back(); }},
     {"orders without parent", [](PageSteps&, OpenReorder& step) { step.m_childOrders.emplace_back(); }},
@@ -336,8 +356,7 @@ const SpoiledRemoval kSpoiledRemovals[] = {
      [](PageSteps& t, OpenRemoval&) { t.page->GetActiveLayer()->RemoveChild(t.Items()[0]); }},
     {"the connector gone before redo", false, RemoveConnector},
     {"the connector gone before undo", true, RemoveConnector},
-    {"a wrong parent", false,
-     [](PageSteps& t, OpenRemoval& step) { step.m_parentIDs[0] = t.Items()[1]->GetID(); }},
+    {"a wrong parent", false, [](PageSteps& t, OpenRemoval& step) { step.m_parentIDs[0] = t.Items()[1]->GetID(); }},
     {"a vanished parent", false, [](PageSteps&, OpenRemoval& step) { step.m_parentIDs[0] = 0xFFFF; }},
     {"the shape twice", false,
      [](PageSteps&, OpenRemoval& step) {
@@ -387,8 +406,7 @@ void PrintTo(const SpoiledReplacement& spoiled, std::ostream* out) { *out << spo
 const SpoiledReplacement kSpoiledReplacements[] = {
     {"the replacement gone",
      [](PageSteps& t, OpenReplacement&) { t.page->GetActiveLayer()->RemoveChild(t.Items()[0]); }},
-    {"a wrong parent",
-     [](PageSteps& t, OpenReplacement& step) { step.m_parentIDs[0] = t.Items()[1]->GetID(); }},
+    {"a wrong parent", [](PageSteps& t, OpenReplacement& step) { step.m_parentIDs[0] = t.Items()[1]->GetID(); }},
     {"a vanished parent", [](PageSteps&, OpenReplacement& step) { step.m_parentIDs[0] = 0xFFFF; }},
     {"a vanished item", [](PageSteps&, OpenReplacement& step) { step.m_itemIDs[0] = 0xFFFF; }},
 };
@@ -411,5 +429,51 @@ std::string SpoiledReplacementName(const ::testing::TestParamInfo<SpoiledReplace
 
 INSTANTIATE_TEST_SUITE_P(Replacements, SpoiledReplacementTest, ::testing::ValuesIn(kSpoiledReplacements),
                          SpoiledReplacementName);
+
+// A page shapes step whose records the tests can spoil.
+struct OpenPageShapes : DGPageShapesAction {
+  using DGPageShapesAction::DGPageShapesAction;
+  using DGPageShapesAction::m_layers;
+};
+
+struct SpoiledShapes {
+  const char* name;
+  std::function<void(PageSteps&, OpenPageShapes&)> spoil;
+};
+
+void PrintTo(const SpoiledShapes& spoiled, std::ostream* out) { *out << spoiled.name; }
+
+const SpoiledShapes kSpoiledShapes[] = {
+    {"a chart shape gone", [](PageSteps& t, OpenPageShapes&) { t.page->GetActiveLayer()->RemoveChild(t.Items()[1]); }},
+    {"a wrong parent",
+     [](PageSteps& t, OpenPageShapes& step) { step.m_layers[0]->shapes[1].parentID = t.Items()[2]->GetID(); }},
+    {"a vanished parent", [](PageSteps&, OpenPageShapes& step) { step.m_layers[0]->shapes[0].parentID = 0xFFFF; }},
+    {"a vanished page", [](PageSteps&, OpenPageShapes& step) { step.m_layers[0]->pageID = 0xFFFF; }},
+    {"a shape twice",
+     [](PageSteps&, OpenPageShapes& step) { step.m_layers[0]->shapes[1].itemID = step.m_layers[0]->shapes[0].itemID; }},
+    {"no tool", [](PageSteps& t, OpenPageShapes&) { t.view.tools.SetActiveTool(nullptr); }},
+};
+
+class SpoiledShapesTest : public PageSteps, public ::testing::WithParamInterface<SpoiledShapes> {};
+
+TEST_P(SpoiledShapesTest, FailsAndLeavesTheDocumentAsItIs) {
+  OrgChart(*this);
+  auto* step = new OpenPageShapes(&document, L"display", true, true);
+  step->BackupOrgFields(document.GetOrgFieldDisplay());
+  document.GetOrgFieldDisplay().AddField(std::make_unique<sOrgField>(L"Title"));
+  File(step);
+  GetParam().spoil(*this, *step);
+  const std::string before = Snapshot();
+  Manager().Undo(1);
+  EXPECT_EQ(Snapshot(), before);
+  EXPECT_EQ(Manager().GetUndoDepth() + Manager().GetRedoDepth(), 0) << "the step is dropped";
+  view.tools.SetActiveTool(&view.tool);
+}
+
+std::string SpoiledShapesName(const ::testing::TestParamInfo<SpoiledShapes>& spoiled) {
+  return Identifier(spoiled.param.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(PageShapes, SpoiledShapesTest, ::testing::ValuesIn(kSpoiledShapes), SpoiledShapesName);
 
 }  // namespace
