@@ -15,6 +15,7 @@
 #include "model/formula/cells/FValue.h"
 #include "model/formula/sheet/DGMiscSheet.h"
 #include "model/testing/EditedPage.h"
+#include "model/tools/DGMulSel.h"
 #include "model/undo/ChangeActiveLayerAction.h"
 #include "model/undo/DGPageShapesAction.h"
 #include "model/undo/ItemDrillAction.h"
@@ -155,6 +156,22 @@ const Edit kEdits[] = {
        DGItem* first = t.Items()[0];
        t.File(new ReorderAction(first, L"front"));
        t.page->GetActiveLayer()->ChangeOrder(first, t.Items().back());
+     }},
+    {"bring to front on two layers",
+     [](PageSteps& t) {
+       ThreeBoxes(t);
+       t.page->SetActiveLayer(&t.AddLayer());
+       ThreeBoxes(t);
+     },
+     [](PageSteps& t) {
+       DGLayer* second = t.page->GetActiveLayer();
+       DGLayer* first = t.page->GetLayerByIndex(1);
+       DGItem* front[] = {first->GetFirstChild()->ObjToItem(), second->GetFirstChild()->ObjToItem()};
+       DGMulSel selection(t.page, true);
+       selection.AddSubObjs({front[0], front[1]});
+       t.File(new ReorderAction(&selection, L"front"));
+       first->ChangeOrder(front[0], first->GetLastChild());
+       second->ChangeOrder(front[1], second->GetLastChild());
      }},
     {"collapse", ThreeBoxes,
      [](PageSteps& t) {
