@@ -14,6 +14,7 @@
 #include "model/core/XmlFlags.h"
 #include "model/formula/cells/FValue.h"
 #include "model/formula/sheet/DGMiscSheet.h"
+#include "model/layout/mmManager.h"
 #include "model/testing/EditedPage.h"
 #include "model/tools/DGMulSel.h"
 #include "model/undo/ChangeActiveLayerAction.h"
@@ -313,6 +314,21 @@ TEST_F(PageSteps, ACollapseKeepsExchangingTheShapesThatRemain) {
   EXPECT_EQ(items[2]->GetMiscSheet().TogglerID, 0);
   Manager().Redo(1);
   EXPECT_NE(items[2]->GetMiscSheet().TogglerID, 0);
+}
+
+TEST_F(PageSteps, UndoingACollapseLaysTheMindMapOutAgain) {
+  DGRect& root = Box(60, 85, 80, 30);
+  DGRect& sub = Box(300, 0, 60, 20);
+  root.GetMiscSheet().SetShapeType(15);
+  root.GetMiscSheet().Layout = mmLytTreeRight;
+  root.GetMiscSheet().SubLevel = {static_cast<int>(sub.GetID())};
+  sub.GetMiscSheet().SetShapeType(17);
+  sub.GetMiscSheet().SuperLevel = static_cast<int>(root.GetID());
+  File(new ItemToggleAction(&root, L"collapse"));
+  root.GetMiscSheet().AddMiscFlag(DGMiscSheet::kToggler);
+  Manager().Undo(1);
+  EXPECT_FALSE(root.IsToggler());
+  EXPECT_FLOAT_EQ(sub.GetDGParentPin().X.ResultFloat(), 140 + 40) << "beside the root, as the layout puts it";
 }
 
 TEST_F(PageSteps, ACollapseThatCannotFinishChangesNothing) {
