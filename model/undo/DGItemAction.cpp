@@ -66,16 +66,23 @@ void DGItemAction::SwapTilesAndScroll(DGPage& page) {
 
 void DGItemAction::AddDirty(DGItem* item) { ItemSteps::UniteOutline(m_dirty, item); }
 
+DGLayer* DGItemAction::RecordedLayer(DGPage& page) const {
+  DGObject* layerObject = page.GetObjectByID(m_layerID);
+  return layerObject ? layerObject->ObjToLayer() : nullptr;
+}
+
+bool DGItemAction::CanSwitch() const {
+  DGPage* page = FindPage();
+  return page && RecordedLayer(*page) && ItemSteps::ActiveTool(GetView());
+}
+
 bool DGItemAction::inExecute(bool redo) {
+  if (!CanSwitch()) return false;
   DGPage* page = FindPage();
   DGView* view = GetView();
-  if (!page || !view) return false;
-  DGObject* layerObject = page->GetObjectByID(m_layerID);
-  DGLayer* layer = layerObject ? layerObject->ObjToLayer() : nullptr;
-  if (!layer) return false;
+  DGLayer* layer = RecordedLayer(*page);
   if (layer != page->GetActiveLayer()) page->SetActiveLayer(layer);
   DGTool* tool = ItemSteps::ActiveTool(view);
-  if (!tool) return false;
   if (redo) SwapTilesAndScroll(*page);
   if (m_solution != page->GetSolution()) {
     const eSolution current = page->GetSolution();

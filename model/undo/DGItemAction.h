@@ -17,6 +17,7 @@
 
 class DGDocument;
 class DGItem;
+class DGLayer;
 
 class DGItemAction : public Action {
  public:
@@ -38,6 +39,9 @@ class DGItemAction : public Action {
   // also switches the tiles and scroll position. False without the page, a
   // view, the recorded layer, a tool set or an active tool.
   virtual bool inExecute(bool redo);
+  // inExecute would find what it needs: the page, the recorded layer, a
+  // view with an active tool.
+  bool CanSwitch() const;
   // The current selection of the document's view, and the index of the
   // text block being edited.
   void BackupObjIDs(std::vector<unsigned long>& ids);
@@ -65,6 +69,7 @@ class DGItemAction : public Action {
  private:
   // Fills the fields from the page (with a document).
   void RecordPage(DGPage& page, Gdiplus::RectF dirty);
+  DGLayer* RecordedLayer(DGPage& page) const;
 
   unsigned long m_pageID = 0;
   unsigned long m_layerID = 0;

@@ -1,10 +1,12 @@
 #include "model/undo/ItemStepHelpers.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "model/core/DGItem.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
+#include "model/formula/cells/FValue.h"
 #include "model/formula/engine/ProcessSwitches.h"
 #include "model/render/DGView.h"
 #include "model/tools/DGTool.h"
@@ -35,15 +37,18 @@ DGTool* ItemSteps::ActiveTool(DGView* view) {
   return tools ? tools->GetActiveTool() : nullptr;
 }
 
+std::vector<DGItem*> ItemSteps::SelectedItems(DGView* view) {
+  std::vector<DGItem*> members;
+  if (DGItem* active = view ? view->GetActiveObj() : nullptr) active->GetObjectVector(members);
+  return members;
+}
+
 bool ItemSteps::SelectionIDs(DGView* view, std::vector<unsigned long>& ids) {
   ids.clear();
-  DGItem* active = view ? view->GetActiveObj() : nullptr;
-  if (!active) return false;
-  std::vector<DGItem*> members;
-  active->GetObjectVector(members);
-  for (const DGItem* member : members)
+  for (const DGItem* member : SelectedItems(view))
     if (member) ids.push_back(member->GetID());
-  return active->ObjToMultiSel() != nullptr;
+  const DGItem* active = view ? view->GetActiveObj() : nullptr;
+  return active && active->ObjToMultiSel() != nullptr;
 }
 
 void ItemSteps::SelectByIDs(DGPage& page, DGTool& tool, const std::vector<unsigned long>& ids) {
@@ -57,6 +62,25 @@ void ItemSteps::SelectByIDs(DGPage& page, DGTool& tool, const std::vector<unsign
   }
   tool.SelectObjects(selected);
   SetActionSelect(false);
+}
+
+std::vector<FValue*> ItemSteps::ReferringCells(const std::vector<DGItem*>& items, unsigned insideMarks) {
+  std::vector<FValue*> cells;
+  for (DGItem* item : items) item->GetDepsToMe(cells, true);
+  std::vector<FValue*> referring;
+  std::unordered_set<const FValue*> seen;
+  for (FValue* cell : cells)
+    if (cell && cell->GetMaster() && !cell->GetMaster()->IsSelFlag(insideMarks) && seen.insert(cell).second)
+      referring.push_back(cell);
+  return referring;
+}
+
+std::vector<DGItem*> ItemSteps::OwnersOf(const std::vector<FValue*>& cells) {
+  std::vector<DGItem*> owners;
+  for (const FValue* cell : cells)
+    if (DGItem* owner = cell->GetMaster(); std::find(owners.begin(), owners.end(), owner) == owners.end())
+      owners.push_back(owner);
+  return owners;
 }
 
 void ItemSteps::SwapTiles(DGPage& page, int (&tiles)[4]) {

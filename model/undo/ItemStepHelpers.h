@@ -12,6 +12,7 @@ class DGItem;
 class DGPage;
 class DGTool;
 class DGView;
+class FValue;
 
 namespace ItemSteps {
 
@@ -20,12 +21,20 @@ namespace ItemSteps {
 DGPage* FindPage(const DGDocument* document, unsigned long pageID);
 // The active tool of the view; null without view, tool set or tool.
 DGTool* ActiveTool(DGView* view);
+// The items of the view's selection (the members of a multiple selection).
+std::vector<DGItem*> SelectedItems(DGView* view);
 // The IDs of the view's selection (the members of a multiple selection);
 // true when the selection was a multiple one.
 bool SelectionIDs(DGView* view, std::vector<unsigned long>& ids);
 // Selects the items of the page with the IDs that no collapsed or drilled
 // branch hides, telling the tools that undo or redo selects them.
 void SelectByIDs(DGPage& page, DGTool& tool, const std::vector<unsigned long>& ids);
+// The cells of the items' formula dependants (their subtrees' included),
+// each once, whose owners carry none of the marks: the callers mark what
+// counts as inside.
+std::vector<FValue*> ReferringCells(const std::vector<DGItem*>& items, unsigned insideMarks);
+// The owners of the cells, each once, in order of first appearance.
+std::vector<DGItem*> OwnersOf(const std::vector<FValue*>& cells);
 // Exchanges the page's tiles (left, right, top, bottom) with the recorded ones.
 void SwapTiles(DGPage& page, int (&tiles)[4]);
 // Unites the item's painted outline into the area; an empty area takes it.

@@ -1,0 +1,32 @@
+#include "model/undo/ChangeActiveLayerAction.h"
+
+#include "model/document/DGDocument.h"
+#include "model/document/page/DGPage.h"
+#include "model/render/DGView.h"
+#include "model/undo/ItemStepHelpers.h"
+#include "model/undo/StepNames.h"
+
+namespace {
+
+constexpr unsigned kChangeActiveLayerName = 8503;
+// The layer shows in the whole view's overlay; nothing is erased.
+constexpr unsigned kLayerRepaintLevel = 2;
+
+}  // namespace
+
+ChangeActiveLayerAction::ChangeActiveLayerAction(DGDocument* document, int layerIndex)
+    : LayerAction(document, std::wstring()), m_layerIndex(layerIndex) {
+  SetText(StepNames::Load(kChangeActiveLayerName));
+}
+
+bool ChangeActiveLayerAction::UnExecute() {
+  DGPage* page = ItemSteps::FindPage(GetDocument(), m_pageID);
+  if (!page || m_layerIndex < 0 || m_layerIndex >= page->GetLayerNums()) return false;
+  const int previous = page->GetActiveLayerIndex();
+  if (DGLayer* layer = page->GetLayerByIndex(m_layerIndex)) page->SetActiveLayer(layer);
+  DGView* view = GetView();
+  if (view && view->GetToolSet()) view->ViewInvalidateClient(kLayerRepaintLevel, false, false);
+  m_layerIndex = previous;
+  GetDocument()->SetModified(true);
+  return true;
+}

@@ -1,0 +1,104 @@
+#include "model/undo/ReplaceItemAction.h"
+
+#include <algorithm>
+
+#include "model/core/DGItem.h"
+#include "model/document/page/DGPage.h"
+#include "model/tools/DGOpeAssist.h"
+#include "model/undo/ItemStepHelpers.h"
+#include "model/undo/StepNames.h"
+
+using Gdiplus::RectF;
+
+namespace {
+
+constexpr unsigned kReplaceName = 2390;
+// Marks the items while the shapes that read them are collected.
+constexpr unsigned kInside = DGItem::kSelCaught;
+
+DGPage* PageOf(const std::vector<DGItem*>& items) {
+  return items.empty() || !items.front() ? nullptr : items.front()->GetPage();
+}
+
+DGItem* ItemByID(DGPage& page, unsigned long id) {
+  DGObject* object = page.GetObjectByID(id);
+  return object ? object->ObjToItem() : nullptr;
+}
+
+// Places the item and its glue again: a move by nothing, as a complete
+// operation that records nothing.
+void PlaceAgain(DGItem& item) {
+  DGOpeAssist::StartOperator(&item, eMsgMove, true);
+  DGOpeAssist::UpdateOperateData();
+  DGOpeAssist::FinishOperator();
+}
+
+}  // namespace
+
+ReplaceItemAction::ReplaceItemAction(DGItem* item) : ReplaceItemAction(std::vector<DGItem*>{item}) {}
+
+ReplaceItemAction::ReplaceItemAction(const std::vector<DGItem*>& items)
+    : ItemAction(PageOf(items), std::wstring(), RectF()) {
+  if (items.empty() || (items.size() == 1 && (!items.front() || !items.front()->GetParent()))) return;
+  SetText(StepNames::Load(kReplaceName));
+  // Both states show the same selection.
+  SetActiveObjsBackup(ItemSteps::SelectedItems(GetView()));
+  std::vector<DGItem*> given;
+  for (DGItem* item : items) {
+    if (!item) continue;
+    given.push_back(item);
+    m_outOfTree.push_back(item);
+    m_itemIDs.push_back(item->GetID());
+    m_parentIDs.push_back(item->GetParent() ? item->GetParent()->GetID() : 0);
+  }
+  for (DGItem* item : given) item->AddSelFlag(kInside, true);
+  for (const DGItem* dependent : ItemSteps::OwnersOf(ItemSteps::ReferringCells(given, kInside)))
+    m_dependentIDs.push_back(dependent->GetID());
+  for (DGItem* item : given) item->RemoveSelFlag(kInside, true);
+}
+
+ReplaceItemAction::~ReplaceItemAction() {
+  for (DGItem* item : m_outOfTree) item->Release();
+}
+
+bool ReplaceItemAction::UnExecute() {
+  DGPage* page = FindPage();
+  if (!page || m_itemIDs.empty() || m_outOfTree.size() != m_itemIDs.size() || m_parentIDs.size() != m_itemIDs.size() ||
+      !ItemSteps::ActiveTool(GetView()))
+    return false;
+  std::vector<DGItem*> current;
+  std::vector<DGObject*> parents;
+  for (size_t i = 0; i < m_itemIDs.size(); ++i) {
+    DGItem* live = ItemByID(*page, m_itemIDs[i]);
+    DGObject* parent = page->GetObjectByID(m_parentIDs[i]);
+    // The held object takes the live one's place among its parent's
+    // children; anywhere else the exchange could not be undone.
+    if (!live || !parent || live->GetParent() != parent || !m_outOfTree[i] || m_outOfTree[i]->GetParent() ||
+        std::find(current.begin(), current.end(), live) != current.end())
+      return false;
+    current.push_back(live);
+    parents.push_back(parent);
+  }
+
+  for (size_t i = 0; i < current.size(); ++i) {
+    DGItem* held = m_outOfTree[i];
+    parents[i]->AddChild(held, current[i], true);
+    current[i]->AddRef();
+    parents[i]->RemoveChild(current[i], false);
+    // The ID map named the object taken out; it names the held one again.
+    held->BindToID(true);
+    held->ClearDependents();
+    held->BuildDependents();
+    held->Release();
+  }
+  for (const unsigned long id : m_dependentIDs) {
+    if (DGItem* dependent = ItemByID(*page, id)) {
+      dependent->ClearDependents();
+      dependent->BuildDependents();
+    }
+  }
+  std::swap(m_connects, page->GetConnects());
+  for (DGItem* item : m_outOfTree) PlaceAgain(*item);
+  m_outOfTree = current;
+  return Switch();
+}
