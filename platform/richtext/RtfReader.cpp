@@ -335,7 +335,7 @@ void RtfReader::FlushWaitingText() {
   if (m_pending.empty()) return;
   if (Top().destination == Destination::Text) {
     if (m_document)
-      m_document->Append(m_pending, Top().chars);
+      m_document->Append(m_pending, NumberOfChars());
     else
       Append(m_text, std::move(m_pending));
     m_lastPara = Top().para;
@@ -353,7 +353,13 @@ void RtfReader::ParagraphBreak() {
   }
   RichTextDocument& document = *m_document;
   document.SetParagraphFormat(document.ParagraphCount() - 1, Top().para);
-  document.Append(L"\r", Top().chars);
+  document.Append(L"\r", NumberOfChars());
+}
+
+RichTextDocument::FormatId RtfReader::NumberOfChars() {
+  State& state = Top();
+  if (state.charsNumber == kUnnumbered) state.charsNumber = m_document->Intern(state.chars);
+  return state.charsNumber;
 }
 
 }  // namespace RichText

@@ -36,6 +36,7 @@ class RtfReader {
   std::wstring ReadText(std::string_view rtf);
 
  private:
+  static constexpr RichTextDocument::FormatId kUnnumbered = ~RichTextDocument::FormatId{0};
   enum class Destination {
     Text,
     Skip,
@@ -52,7 +53,11 @@ class RtfReader {
   };
   struct State {
     Destination destination = Destination::Text;
+    // Changed only through ChangeChars, which forgets its number.
     CHARFORMAT2W chars;
+    // The number of chars in the document once text in it was appended:
+    // text in an unchanged format needs no look-up.
+    RichTextDocument::FormatId charsNumber = kUnnumbered;
     PARAFORMAT2 para;
     int leftIndent = 0, firstIndent = 0;  // \li and \fi, kept apart until both are known
     int lineSpacing = 0, lineMultiple = 0;  // \sl and \slmult
@@ -120,6 +125,12 @@ class RtfReader {
 
   static constexpr size_t kUsualDepth = 8;
   State& Top() { return m_states.back(); }
+  CHARFORMAT2W& ChangeChars() {
+    Top().charsNumber = kUnnumbered;
+    return Top().chars;
+  }
+  // The document's number of the current character format.
+  RichTextDocument::FormatId NumberOfChars();
 
   CHARFORMAT2W m_base;
   PARAFORMAT2 m_basePara;

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/richtext/tests/RichTextTestSupport.h"
+#include "platform/testing/RepeatCount.h"
 
 namespace RichText {
 namespace {
@@ -219,6 +223,83 @@ TEST(RtfReaderTest, SurvivesHostileInput) {
   for (const char* rtf : damaged) EXPECT_EQ(reader.ReadText(rtf), ReadDocument(rtf).Text()) << rtf;
   EXPECT_EQ(ReadDocument("{\\rtf1 \\'zz\\'4x}").Text(), L"zz\x04x");
   EXPECT_EQ(ReadDocument("{\\rtf1\\fs99999999999999999999 x}").CharFormatAt(0).yHeight, 32760);
+}
+
+// Random text in random character formats and groups: every character
+// reads in the format a plain account of the words and groups gives it,
+// however often the format changes, repeats or returns with a group.
+#ifndef QUILLO_RANDOM_RTF
+#define QUILLO_RANDOM_RTF 20000
+#endif
+
+struct Attributes {
+  bool bold = false, italic = false, red = false;
+  int halfPoints = 24;
+  bool operator==(const Attributes&) const = default;
+};
+
+Attributes AttributesOf(const CHARFORMAT2W& format) {
+  return {(format.dwEffects & CFE_BOLD) != 0, (format.dwEffects & CFE_ITALIC) != 0,
+          !(format.dwEffects & CFE_AUTOCOLOR) && format.crTextColor == RGB(255, 0, 0), format.yHeight / 10};
+}
+
+TEST(RtfReaderTest, RandomFormatsAndGroupsGiveEachCharacterItsFormat) {
+  struct Piece {
+    std::string_view rtf;
+    void (*change)(Attributes&);
+  };
+  static constexpr Piece kPieces[] = {
+      {"\\b ", [](Attributes& a) { a.bold = true; }},        {"\\b0 ", [](Attributes& a) { a.bold = false; }},
+      {"\\i ", [](Attributes& a) { a.italic = true; }},      {"\\i0 ", [](Attributes& a) { a.italic = false; }},
+      {"\\cf1 ", [](Attributes& a) { a.red = true; }},       {"\\cf0 ", [](Attributes& a) { a.red = false; }},
+      {"\\fs30 ", [](Attributes& a) { a.halfPoints = 30; }}, {"\\fs16 ", [](Attributes& a) { a.halfPoints = 16; }},
+      {"\\plain ", [](Attributes& a) { a = Attributes(); }},
+  };
+  std::mt19937 random(20261216);
+  const int rounds = RepeatCount("QUILLO_RANDOM_RTF", QUILLO_RANDOM_RTF);
+  for (int round = 0; round < rounds; ++round) {
+    std::string rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl ;\\red255\\green0\\blue0;}";
+    std::wstring text;
+    std::vector<Attributes> expected;
+    std::vector<Attributes> groups(1);
+    for (size_t count = random() % 40; count > 0; --count) {
+      switch (random() % 5) {
+        case 0:
+          rtf += '{';
+          groups.push_back(groups.back());
+          break;
+        case 1:
+          if (groups.size() == 1) break;
+          rtf += '}';
+          groups.pop_back();
+          break;
+        case 2: {
+          const char letter = static_cast<char>('a' + random() % 26);
+          rtf += letter;
+          text += static_cast<wchar_t>(letter);
+          expected.push_back(groups.back());
+          break;
+        }
+        case 3:
+          rtf += "\\par ";
+          text += L'\r';
+          expected.push_back(groups.back());
+          break;
+        default: {
+          const Piece& piece = kPieces[random() % std::size(kPieces)];
+          rtf += piece.rtf;
+          piece.change(groups.back());
+        }
+      }
+    }
+    rtf += std::string(groups.size() - 1, '}') + "}";
+    // A final paragraph mark ends the last paragraph instead of starting one.
+    if (!text.empty() && text.back() == L'\r') text.pop_back();
+    const RichTextDocument document = ReadDocument(rtf);
+    ASSERT_EQ(document.Text(), text) << rtf;
+    for (size_t i = 0; i < text.size(); ++i)
+      ASSERT_EQ(AttributesOf(document.CharFormatAt(static_cast<int>(i))), expected[i]) << i << " of " << rtf;
+  }
 }
 
 }  // namespace
