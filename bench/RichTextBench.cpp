@@ -16,6 +16,7 @@
 #include "platform/gdiplus/PangoText.h"
 #include "platform/gdiplus/TextLayoutCache.h"
 #include "platform/richtext/RichTextLayout.h"
+#include "platform/richtext/RtfPlainText.h"
 #include "platform/richtext/RtfReader.h"
 #include "platform/richtext/RtfWriter.h"
 
@@ -167,6 +168,18 @@ void BM_RichTextReadPlainUtf8(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kTexts);
 }
 BENCHMARK(BM_RichTextReadPlainUtf8)->Unit(benchmark::kMillisecond);
+
+// The RTF's text alone, by the reader of simple RTF that passes over its
+// words without keeping any format: what taking the RTF apart costs
+// before any document is built.
+void BM_RichTextPlainTextOfRtf(benchmark::State& state) {
+  const std::vector<StoredText> texts = StoredTexts();
+  for (auto _ : state) {
+    for (const StoredText& text : texts) benchmark::DoNotOptimize(RichText::PlainTextOfSimpleRtf(text.rtf));
+  }
+  state.SetItemsProcessed(state.iterations() * kTexts);
+}
+BENCHMARK(BM_RichTextPlainTextOfRtf)->Unit(benchmark::kMillisecond);
 
 // The plain text alone, without a document: decoded and cut into its
 // paragraphs' strings.
