@@ -53,10 +53,10 @@ class RtfReader {
   };
   struct State {
     Destination destination = Destination::Text;
-    // Changed only through ChangeChars, which forgets its number.
     CHARFORMAT2W chars;
-    // The number of chars in the document once text in it was appended:
-    // text in an unchanged format needs no look-up.
+    // The number of chars in the document once text in it was appended,
+    // forgotten by every word that changes them: text in an unchanged
+    // format needs no look-up.
     RichTextDocument::FormatId charsNumber = kUnnumbered;
     PARAFORMAT2 para;
     int leftIndent = 0, firstIndent = 0;  // \li and \fi, kept apart until both are known
@@ -125,10 +125,7 @@ class RtfReader {
 
   static constexpr size_t kUsualDepth = 8;
   State& Top() { return m_states.back(); }
-  CHARFORMAT2W& ChangeChars() {
-    Top().charsNumber = kUnnumbered;
-    return Top().chars;
-  }
+  void ForgetCharsNumber() { Top().charsNumber = kUnnumbered; }
   // The document's number of the current character format.
   RichTextDocument::FormatId NumberOfChars();
 

@@ -98,7 +98,7 @@ void RtfReader::NumberingWord(RtfWord word, int param) {
 }
 
 bool RtfReader::CharacterWord(RtfWord word, bool hasParam, int param) {
-  CHARFORMAT2W& chars = ChangeChars();
+  CHARFORMAT2W& chars = Top().chars;
   switch (word) {
     case RtfWord::kPlain:
       chars = PlainFormat();
@@ -160,6 +160,7 @@ bool RtfReader::CharacterWord(RtfWord word, bool hasParam, int param) {
     case RtfWord::kUnicodeSkip: Top().unicodeSkip = std::clamp(param, 0, 16); break;
     default: return false;
   }
+  ForgetCharsNumber();
   return true;
 }
 
@@ -239,7 +240,8 @@ void RtfReader::ApplyLineSpacing() {
 void RtfReader::SelectFont(int number) {
   const auto it = m_fonts.find(number);
   if (it == m_fonts.end()) return;
-  CHARFORMAT2W& chars = ChangeChars();
+  ForgetCharsNumber();
+  CHARFORMAT2W& chars = Top().chars;
   std::wcsncpy(chars.szFaceName, it->second.name.c_str(), LF_FACESIZE - 1);
   chars.szFaceName[LF_FACESIZE - 1] = 0;
   chars.bCharSet = static_cast<uint8_t>(it->second.charset >= 0 ? it->second.charset : DEFAULT_CHARSET);
