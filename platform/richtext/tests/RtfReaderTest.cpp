@@ -225,9 +225,9 @@ TEST(RtfReaderTest, SurvivesHostileInput) {
   EXPECT_EQ(ReadDocument("{\\rtf1\\fs99999999999999999999 x}").CharFormatAt(0).yHeight, 32760);
 }
 
-// Random text in random character formats and groups: every character
-// reads in the format a plain account of the words and groups gives it,
-// however often the format changes, repeats or returns with a group.
+// Random text in random formats and groups: every character and every
+// paragraph reads in the format a plain account of the words and groups
+// gives it, however often the formats change, repeat or return with a group.
 #ifndef QUILLO_RANDOM_RTF
 #define QUILLO_RANDOM_RTF 20000
 #endif
@@ -243,25 +243,40 @@ Attributes AttributesOf(const CHARFORMAT2W& format) {
           !(format.dwEffects & CFE_AUTOCOLOR) && format.crTextColor == RGB(255, 0, 0), format.yHeight / 10};
 }
 
-TEST(RtfReaderTest, RandomFormatsAndGroupsGiveEachCharacterItsFormat) {
+struct GroupFormats {
+  Attributes chars;
+  uint16_t alignment = PFA_LEFT;
+};
+
+TEST(RtfReaderTest, RandomFormatsAndGroupsGiveEachCharacterAndParagraphItsFormat) {
   struct Piece {
     std::string_view rtf;
-    void (*change)(Attributes&);
+    void (*change)(GroupFormats&);
   };
   static constexpr Piece kPieces[] = {
-      {"\\b ", [](Attributes& a) { a.bold = true; }},        {"\\b0 ", [](Attributes& a) { a.bold = false; }},
-      {"\\i ", [](Attributes& a) { a.italic = true; }},      {"\\i0 ", [](Attributes& a) { a.italic = false; }},
-      {"\\cf1 ", [](Attributes& a) { a.red = true; }},       {"\\cf0 ", [](Attributes& a) { a.red = false; }},
-      {"\\fs30 ", [](Attributes& a) { a.halfPoints = 30; }}, {"\\fs16 ", [](Attributes& a) { a.halfPoints = 16; }},
-      {"\\plain ", [](Attributes& a) { a = Attributes(); }},
+      {"\\b ", [](GroupFormats& g) { g.chars.bold = true; }},
+      {"\\b0 ", [](GroupFormats& g) { g.chars.bold = false; }},
+      {"\\i ", [](GroupFormats& g) { g.chars.italic = true; }},
+      {"\\i0 ", [](GroupFormats& g) { g.chars.italic = false; }},
+      {"\\cf1 ", [](GroupFormats& g) { g.chars.red = true; }},
+      {"\\cf0 ", [](GroupFormats& g) { g.chars.red = false; }},
+      {"\\fs30 ", [](GroupFormats& g) { g.chars.halfPoints = 30; }},
+      {"\\fs16 ", [](GroupFormats& g) { g.chars.halfPoints = 16; }},
+      {"\\plain ", [](GroupFormats& g) { g.chars = Attributes(); }},
+      {"\\qc ", [](GroupFormats& g) { g.alignment = PFA_CENTER; }},
+      {"\\qr ", [](GroupFormats& g) { g.alignment = PFA_RIGHT; }},
+      {"\\pard ", [](GroupFormats& g) { g.alignment = PFA_LEFT; }},
   };
   std::mt19937 random(20261216);
   const int rounds = RepeatCount("QUILLO_RANDOM_RTF", QUILLO_RANDOM_RTF);
   for (int round = 0; round < rounds; ++round) {
     std::string rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl ;\\red255\\green0\\blue0;}";
     std::wstring text;
-    std::vector<Attributes> expected;
-    std::vector<Attributes> groups(1);
+    std::vector<Attributes> characters;
+    std::vector<uint16_t> paragraphs;
+    // The last paragraph takes the format of the last text or mark read.
+    uint16_t lastAlignment = PFA_LEFT;
+    std::vector<GroupFormats> groups(1);
     for (size_t count = random() % 40; count > 0; --count) {
       switch (random() % 5) {
         case 0:
@@ -277,13 +292,15 @@ TEST(RtfReaderTest, RandomFormatsAndGroupsGiveEachCharacterItsFormat) {
           const char letter = static_cast<char>('a' + random() % 26);
           rtf += letter;
           text += static_cast<wchar_t>(letter);
-          expected.push_back(groups.back());
+          characters.push_back(groups.back().chars);
+          lastAlignment = groups.back().alignment;
           break;
         }
         case 3:
           rtf += "\\par ";
           text += L'\r';
-          expected.push_back(groups.back());
+          characters.push_back(groups.back().chars);
+          paragraphs.push_back(lastAlignment = groups.back().alignment);
           break;
         default: {
           const Piece& piece = kPieces[random() % std::size(kPieces)];
@@ -294,11 +311,17 @@ TEST(RtfReaderTest, RandomFormatsAndGroupsGiveEachCharacterItsFormat) {
     }
     rtf += std::string(groups.size() - 1, '}') + "}";
     // A final paragraph mark ends the last paragraph instead of starting one.
-    if (!text.empty() && text.back() == L'\r') text.pop_back();
+    if (!text.empty() && text.back() == L'\r')
+      text.pop_back();
+    else
+      paragraphs.push_back(lastAlignment);
     const RichTextDocument document = ReadDocument(rtf);
     ASSERT_EQ(document.Text(), text) << rtf;
     for (size_t i = 0; i < text.size(); ++i)
-      ASSERT_EQ(AttributesOf(document.CharFormatAt(static_cast<int>(i))), expected[i]) << i << " of " << rtf;
+      ASSERT_EQ(AttributesOf(document.CharFormatAt(static_cast<int>(i))), characters[i]) << i << " of " << rtf;
+    ASSERT_EQ(document.ParagraphCount(), static_cast<int>(paragraphs.size())) << rtf;
+    for (size_t p = 0; p < paragraphs.size(); ++p)
+      ASSERT_EQ(document.ParaFormat(static_cast<int>(p)).wAlignment, paragraphs[p]) << p << " of " << rtf;
   }
 }
 
