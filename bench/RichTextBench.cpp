@@ -16,7 +16,9 @@
 #include "platform/gdiplus/PangoText.h"
 #include "platform/gdiplus/TextLayoutCache.h"
 #include "platform/richtext/RichTextLayout.h"
+#include "platform/richtext/RtfPlainText.h"
 #include "platform/richtext/RtfReader.h"
+#include "platform/richtext/RtfWriter.h"
 
 namespace {
 
@@ -97,5 +99,107 @@ void BM_PangoPlainLayoutDraw(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kTexts);
 }
 BENCHMARK(BM_PangoPlainLayoutDraw)->Unit(benchmark::kMillisecond);
+
+// Reading RTF into documents against reading the same characters as plain
+// UTF-8 into them, paragraphs split at line feeds, in one run: 10,000 short
+// texts as the program writes them (font and colour tables, a paragraph
+// format and a few character changes per paragraph), each read the way the
+// control takes a stream: a reader of its own, into the control's document.
+// The ratio is what RTF costs over plain text on the way in.
+
+struct StoredText {
+  std::string rtf;
+  std::string utf8;  // the same characters, paragraphs parted by line feeds
+};
+
+std::vector<StoredText> StoredTexts() {
+  const wchar_t* words[] = {L"Start", L"Process", L"D\u00e9cision", L"End", L"Data", L"Review", L"Approve", L"Send"};
+  std::vector<StoredText> texts;
+  RichText::RichTextDocument document;
+  CHARFORMAT2W bold = RichText::DefaultCharFormat();
+  bold.dwEffects |= CFE_BOLD;
+  bold.wWeight = FW_BOLD;
+  CHARFORMAT2W red = RichText::DefaultCharFormat();
+  red.dwEffects &= ~CFE_AUTOCOLOR;
+  red.crTextColor = RGB(255, 0, 0);
+  red.yHeight = 240;
+  PARAFORMAT2 centred = RichText::DefaultParaFormat();
+  centred.wAlignment = PFA_CENTER;
+  for (int i = 0; i < kTexts; ++i) {
+    std::wstring text = std::wstring(words[i % 8]) + L" " + words[(i / 8) % 8] + L" " + std::to_wstring(i);
+    for (int line = 1; line <= i % 3; ++line) text += std::wstring(L"\n") + words[(i + line) % 8] + L" step";
+    document.Reset(RichText::DefaultCharFormat(), centred);
+    document.Replace(0, 0, text, RichText::DefaultCharFormat());
+    const int firstSpace = static_cast<int>(text.find(L' '));
+    document.SetCharFormat(0, firstSpace, bold);
+    document.SetCharFormat(firstSpace + 1, static_cast<int>(text.find(L' ', firstSpace + 1)), red);
+    texts.push_back({RichText::WriteRtf(document), Platform::WideToUtf8(text)});
+  }
+  return texts;
+}
+
+void BM_RichTextReadRtf(benchmark::State& state) {
+  const std::vector<StoredText> texts = StoredTexts();
+  const CHARFORMAT2W base = RichText::DefaultCharFormat();
+  const PARAFORMAT2 basePara = RichText::DefaultParaFormat();
+  RichText::RichTextDocument document;
+  for (auto _ : state) {
+    for (const StoredText& text : texts) {
+      RichText::RtfReader(base, basePara).Read(text.rtf, document);
+      benchmark::DoNotOptimize(document.Length());
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kTexts);
+}
+BENCHMARK(BM_RichTextReadRtf)->Unit(benchmark::kMillisecond);
+
+void BM_RichTextReadPlainUtf8(benchmark::State& state) {
+  const std::vector<StoredText> texts = StoredTexts();
+  const CHARFORMAT2W base = RichText::DefaultCharFormat();
+  const PARAFORMAT2 basePara = RichText::DefaultParaFormat();
+  RichText::RichTextDocument document;
+  for (auto _ : state) {
+    for (const StoredText& text : texts) {
+      document.Reset(base, basePara);
+      document.Replace(0, 0, Platform::Utf8ToWide(text.utf8), base);
+      benchmark::DoNotOptimize(document.Length());
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kTexts);
+}
+BENCHMARK(BM_RichTextReadPlainUtf8)->Unit(benchmark::kMillisecond);
+
+// The RTF's text alone, by the reader of simple RTF that passes over its
+// words without keeping any format: what taking the RTF apart costs
+// before any document is built.
+void BM_RichTextPlainTextOfRtf(benchmark::State& state) {
+  const std::vector<StoredText> texts = StoredTexts();
+  for (auto _ : state) {
+    for (const StoredText& text : texts) benchmark::DoNotOptimize(RichText::PlainTextOfSimpleRtf(text.rtf));
+  }
+  state.SetItemsProcessed(state.iterations() * kTexts);
+}
+BENCHMARK(BM_RichTextPlainTextOfRtf)->Unit(benchmark::kMillisecond);
+
+// The plain text alone, without a document: decoded and cut into its
+// paragraphs' strings.
+void BM_PlainUtf8Paragraphs(benchmark::State& state) {
+  const std::vector<StoredText> texts = StoredTexts();
+  for (auto _ : state) {
+    for (const StoredText& text : texts) {
+      const std::wstring wide = Platform::Utf8ToWide(text.utf8);
+      std::vector<std::wstring> paragraphs;
+      for (size_t start = 0;;) {
+        const size_t end = wide.find(L'\n', start);
+        paragraphs.emplace_back(wide, start, end == std::wstring::npos ? std::wstring::npos : end - start);
+        if (end == std::wstring::npos) break;
+        start = end + 1;
+      }
+      benchmark::DoNotOptimize(paragraphs.data());
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kTexts);
+}
+BENCHMARK(BM_PlainUtf8Paragraphs)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <iconv.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstddef>
 
@@ -58,6 +59,28 @@ bool IsUndefinedByte(char32_t c) {
   return !FromAnsi().Valid() || !FromAnsi().ConvertUnit(&byte, 1, ignored);
 }
 
+// The characters of the bytes beyond ASCII, worked out once: converting
+// each byte as it comes costs many times the rest of reading the text.
+const std::array<wchar_t, 128>& CharactersOfHighBytes() {
+  static const std::array<wchar_t, 128> characters = [] {
+    std::array<wchar_t, 128> table{};
+    Converter& converter = FromAnsi();
+    std::string utf32;
+    for (size_t i = 0; i < table.size(); ++i) {
+      const char byte = static_cast<char>(0x80 + i);
+      utf32.clear();
+      if (converter.Valid() && converter.ConvertUnit(&byte, 1, utf32) && utf32.size() == 4) {
+        const auto u = [&](int k) { return static_cast<char32_t>(static_cast<unsigned char>(utf32[k])); };
+        table[i] = static_cast<wchar_t>(u(0) | (u(1) << 8) | (u(2) << 16) | (u(3) << 24));
+      } else {
+        table[i] = static_cast<wchar_t>(0x80 + i);
+      }
+    }
+    return table;
+  }();
+  return characters;
+}
+
 }  // namespace
 
 const char* AnsiCodePageName() { return "WINDOWS-1252"; }
@@ -105,17 +128,10 @@ void AppendAnsiAsWide(std::string_view bytes, std::wstring& out) {
   std::copy(bytes.begin(), other, out.begin() + static_cast<std::ptrdiff_t>(at));
   if (other == bytes.end()) return;
   out.reserve(at + bytes.size());
-  Converter& converter = FromAnsi();
-  std::string utf32;
+  const std::array<wchar_t, 128>& high = CharactersOfHighBytes();
   for (char byte : bytes.substr(ascii)) {
     const unsigned char b = static_cast<unsigned char>(byte);
-    utf32.clear();
-    if (b >= 0x80 && converter.Valid() && converter.ConvertUnit(&byte, 1, utf32) && utf32.size() == 4) {
-      const auto u = [&](int k) { return static_cast<char32_t>(static_cast<unsigned char>(utf32[k])); };
-      out += static_cast<wchar_t>(u(0) | (u(1) << 8) | (u(2) << 16) | (u(3) << 24));
-    } else {
-      out += static_cast<wchar_t>(b);
-    }
+    out += b >= 0x80 ? high[b - 0x80] : static_cast<wchar_t>(b);
   }
 }
 

@@ -1,32 +1,14 @@
 #include "platform/richtext/RichTextDocument.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
+#include <functional>
+#include <string_view>
 
 namespace RichText {
 
 namespace {
-
-// The members that make a format, in a form to hash: everything but the
-// size and mask words. Written into the caller's buffer, whose room is kept
-// from one format to the next.
-void FormatKey(const CHARFORMAT2W& format, std::string& key) {
-  key.clear();
-  const auto append = [&key](const auto& value) {
-    key.append(reinterpret_cast<const char*>(&value), sizeof value);
-  };
-  append(format.dwEffects);
-  append(format.yHeight);
-  append(format.yOffset);
-  append(format.crTextColor);
-  append(format.bCharSet);
-  append(format.bPitchAndFamily);
-  append(format.wWeight);
-  append(format.crBackColor);
-  append(format.sStyle);
-  append(format.bUnderlineType);
-  key.append(reinterpret_cast<const char*>(format.szFaceName), sizeof format.szFaceName);
-}
 
 // CR LF and LF become the one paragraph break, CR.
 std::wstring WithParagraphBreaks(std::wstring_view text) {
@@ -47,28 +29,67 @@ void RichTextDocument::Reset(const CHARFORMAT2W& charFormat, const PARAFORMAT2& 
   m_text.clear();
   m_charFormats.clear();
   m_formats.clear();
+  m_keys.clear();
   m_formatIds.clear();
   m_endFormat = Intern(charFormat);
   m_paras.assign(1, paraFormat);
 }
 
+RichTextDocument::FormatKey RichTextDocument::KeyOf(const CHARFORMAT2W& format) {
+  static_assert(offsetof(FormatKey, face) == 7 * sizeof(uint32_t));
+  FormatKey key{};
+  key.effects = format.dwEffects;
+  key.height = format.yHeight;
+  key.offset = format.yOffset;
+  key.textColor = format.crTextColor;
+  key.backColor = format.crBackColor;
+  key.style = format.sStyle;
+  key.weight = format.wWeight;
+  key.charset = format.bCharSet;
+  key.pitchAndFamily = format.bPitchAndFamily;
+  key.underlineType = format.bUnderlineType;
+  // Members past the terminator do not name the face.
+  while (key.faceLength < LF_FACESIZE - 1 && format.szFaceName[key.faceLength]) {
+    key.face[key.faceLength] = format.szFaceName[key.faceLength];
+    ++key.faceLength;
+  }
+  return key;
+}
+
+// Keys are compared and hashed as bytes up to the face's terminator: the
+// members before the face leave no padding.
+bool RichTextDocument::FormatKey::operator==(const FormatKey& other) const {
+  return faceLength == other.faceLength &&
+         std::memcmp(this, &other, offsetof(FormatKey, face) + faceLength * sizeof(wchar_t)) == 0;
+}
+
+size_t RichTextDocument::FormatKeyHash::operator()(const FormatKey& key) const {
+  const std::string_view bytes(reinterpret_cast<const char*>(&key),
+                               offsetof(FormatKey, face) + key.faceLength * sizeof(wchar_t));
+  return std::hash<std::string_view>()(bytes);
+}
+
 RichTextDocument::FormatId RichTextDocument::Intern(const CHARFORMAT2W& format) {
-  CHARFORMAT2W whole = format;
+  const FormatKey key = KeyOf(format);
+  if (m_keys.size() <= kUnindexedFormats) {
+    const auto known = std::find(m_keys.begin(), m_keys.end(), key);
+    if (known != m_keys.end()) return static_cast<FormatId>(known - m_keys.begin());
+    if (m_keys.size() < kUnindexedFormats) return Add(key, format);
+    for (size_t id = 0; id < m_keys.size(); ++id) m_formatIds.emplace(m_keys[id], static_cast<FormatId>(id));
+  } else if (const auto known = m_formatIds.find(key); known != m_formatIds.end()) {
+    return known->second;
+  }
+  m_formatIds.emplace(key, static_cast<FormatId>(m_keys.size()));
+  return Add(key, format);
+}
+
+RichTextDocument::FormatId RichTextDocument::Add(const FormatKey& key, const CHARFORMAT2W& format) {
+  CHARFORMAT2W& whole = m_formats.emplace_back(format);
   whole.cbSize = sizeof(CHARFORMAT2W);
   whole.dwMask = CFM_ALL2;
-  whole.szFaceName[LF_FACESIZE - 1] = 0;
-  // Members past the terminator do not name the face.
-  const size_t nameLength = std::wcslen(whole.szFaceName);
-  std::fill(whole.szFaceName + nameLength, whole.szFaceName + LF_FACESIZE, L'\0');
-  // Reading rich text interns every run's format, nearly always one already
-  // known: looking it up allocates nothing.
-  thread_local std::string key;
-  FormatKey(whole, key);
-  if (const auto known = m_formatIds.find(key); known != m_formatIds.end()) return known->second;
-  const auto id = static_cast<FormatId>(m_formats.size());
-  m_formatIds.emplace(key, id);
-  m_formats.push_back(whole);
-  return id;
+  std::copy(std::begin(key.face), std::end(key.face), std::begin(whole.szFaceName));
+  m_keys.push_back(key);
+  return static_cast<FormatId>(m_keys.size() - 1);
 }
 
 int RichTextDocument::Clamp(int index) const { return std::clamp(index, 0, Length()); }
@@ -93,13 +114,14 @@ void RichTextDocument::Replace(int start, int end, std::wstring_view text, const
 }
 
 void RichTextDocument::Append(std::wstring_view text, const CHARFORMAT2W& format) {
-  if (text.empty()) return;
-  const FormatId id = Intern(format);
-  for (wchar_t ch : text) {
-    m_text.push_back(ch);
-    m_charFormats.push_back(id);
-    if (ch == L'\r') m_paras.push_back(m_paras.back());
-  }
+  if (!text.empty()) Append(text, Intern(format));
+}
+
+void RichTextDocument::Append(std::wstring_view text, FormatId format) {
+  m_text.append(text);
+  m_charFormats.resize(m_charFormats.size() + text.size(), format);
+  for (auto mark = text.find(L'\r'); mark != std::wstring_view::npos; mark = text.find(L'\r', mark + 1))
+    m_paras.push_back(m_paras.back());
 }
 
 void RichTextDocument::DropFinalBreak() {

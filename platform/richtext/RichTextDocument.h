@@ -57,6 +57,9 @@ class RichTextDocument {
   // Appends text as it is read, in time linear in its length: every
   // carriage return starts a paragraph in the last paragraph's format.
   void Append(std::wstring_view text, const CHARFORMAT2W& format);
+  // The same in a format already numbered by Intern: a reader appending
+  // many pieces in one format looks it up once.
+  void Append(std::wstring_view text, FormatId format);
   // Takes back a carriage return that ends the text, with the empty
   // paragraph after it: readers meet the last paragraph's mark as a break.
   void DropFinalBreak();
@@ -64,6 +67,8 @@ class RichTextDocument {
   // The format of the character at `index`; the end format at Length().
   const CHARFORMAT2W& CharFormatAt(int index) const;
   const CHARFORMAT2W& Format(FormatId id) const { return m_formats[id]; }
+  // The number of the format in the document's table, added when new.
+  FormatId Intern(const CHARFORMAT2W& format);
   FormatId FormatIdAt(int index) const;
   // The format of [start, end) (its first character's) and the mask of the
   // attributes that are the same over all of it; an empty range answers
@@ -89,7 +94,30 @@ class RichTextDocument {
   std::vector<Run> Runs(int start, int end) const;
 
  private:
-  FormatId Intern(const CHARFORMAT2W& format);
+  // The members that make a format, without padding, the face zeroed past
+  // its terminator: equal formats have equal bytes.
+  struct FormatKey {
+    uint32_t effects;
+    int32_t height;
+    int32_t offset;
+    COLORREF textColor;
+    COLORREF backColor;
+    int16_t style;
+    uint16_t weight;
+    uint8_t charset;
+    uint8_t pitchAndFamily;
+    uint8_t underlineType;
+    uint8_t unused;
+    wchar_t face[LF_FACESIZE];
+    size_t faceLength;
+    bool operator==(const FormatKey& other) const;
+  };
+  struct FormatKeyHash {
+    size_t operator()(const FormatKey& key) const;
+  };
+  static FormatKey KeyOf(const CHARFORMAT2W& format);
+  FormatId Add(const FormatKey& key, const CHARFORMAT2W& format);
+
   int Clamp(int index) const;
 
   std::wstring m_text;
@@ -97,7 +125,12 @@ class RichTextDocument {
   FormatId m_endFormat = 0;
   std::vector<PARAFORMAT2> m_paras;
   std::vector<CHARFORMAT2W> m_formats;
-  std::unordered_map<std::string, FormatId> m_formatIds;
+  // The formats' keys, by number. Most documents have a handful of
+  // formats: they are searched in order, and only a longer table is
+  // indexed, so that reading a short text allocates nothing for them.
+  static constexpr size_t kUnindexedFormats = 16;
+  std::vector<FormatKey> m_keys;
+  std::unordered_map<FormatKey, FormatId, FormatKeyHash> m_formatIds;
 };
 
 }  // namespace RichText

@@ -42,11 +42,11 @@ void RtfReader::Run(std::string_view rtf, RichTextDocument* document) {
   m_in = rtf;
   m_document = document;
   m_states.clear();
-  State& outside = m_states.emplace_back();
-  outside.chars = PlainFormat();
-  outside.para = m_basePara;
+  m_states.emplace_back().ownFormats = true;
+  m_formats.clear();
+  m_formats.push_back({PlainFormat(), kUnnumbered, m_basePara});
   m_lastPara = m_basePara;
-  if (m_document) m_document->Reset(outside.chars, m_basePara);
+  if (m_document) m_document->Reset(Chars(), m_basePara);
 
   while (m_pos < m_in.size()) {
     const char c = m_in[m_pos++];
@@ -98,6 +98,7 @@ void RtfReader::OpenGroup() {
   }
   m_states.push_back(Top());
   Top().starred = false;
+  Top().ownFormats = false;
 }
 
 void RtfReader::CloseGroup() {
@@ -109,6 +110,7 @@ void RtfReader::CloseGroup() {
   }
   if (m_states.size() <= 1) return;  // a stray "}" before any group
   const Destination closed = Top().destination;
+  if (Top().ownFormats) m_formats.pop_back();
   m_states.pop_back();
   if (closed == Destination::FontTable && !m_fontBytes.empty()) CommitFont();
   if (closed != Top().destination) CloseDestination(closed);
@@ -335,10 +337,10 @@ void RtfReader::FlushWaitingText() {
   if (m_pending.empty()) return;
   if (Top().destination == Destination::Text) {
     if (m_document)
-      m_document->Append(m_pending, Top().chars);
+      m_document->Append(m_pending, NumberOfChars());
     else
       Append(m_text, std::move(m_pending));
-    m_lastPara = Top().para;
+    m_lastPara = Para();
   }
   m_pending.clear();
 }
@@ -346,14 +348,28 @@ void RtfReader::FlushWaitingText() {
 void RtfReader::ParagraphBreak() {
   FlushText();
   if (Top().destination != Destination::Text) return;
-  m_lastPara = Top().para;
+  m_lastPara = Para();
   if (!m_document) {
     m_text.push_back(L'\r');
     return;
   }
   RichTextDocument& document = *m_document;
-  document.SetParagraphFormat(document.ParagraphCount() - 1, Top().para);
-  document.Append(L"\r", Top().chars);
+  document.SetParagraphFormat(document.ParagraphCount() - 1, Para());
+  document.Append(L"\r", NumberOfChars());
+}
+
+RichTextDocument::FormatId RtfReader::NumberOfChars() {
+  Formats& formats = m_formats.back();
+  if (formats.charsNumber == kUnnumbered) formats.charsNumber = m_document->Intern(formats.chars);
+  return formats.charsNumber;
+}
+
+RtfReader::Formats& RtfReader::OwnFormats() {
+  if (!Top().ownFormats) {
+    m_formats.push_back(m_formats.back());
+    Top().ownFormats = true;
+  }
+  return m_formats.back();
 }
 
 }  // namespace RichText

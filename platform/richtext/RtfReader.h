@@ -36,6 +36,7 @@ class RtfReader {
   std::wstring ReadText(std::string_view rtf);
 
  private:
+  static constexpr RichTextDocument::FormatId kUnnumbered = ~RichTextDocument::FormatId{0};
   enum class Destination {
     Text,
     Skip,
@@ -52,13 +53,22 @@ class RtfReader {
   };
   struct State {
     Destination destination = Destination::Text;
-    CHARFORMAT2W chars;
-    PARAFORMAT2 para;
-    int leftIndent = 0, firstIndent = 0;  // \li and \fi, kept apart until both are known
+    // The group has formats of its own on top of m_formats; else it shares
+    // those of the group around it.
+    bool ownFormats = false;
+    int leftIndent = 0, firstIndent = 0;    // \li and \fi, kept apart until both are known
     int lineSpacing = 0, lineMultiple = 0;  // \sl and \slmult
     int unicodeSkip = 1;                    // \uc
     int codePage = 0;                       // of the current font, 0 for the document's
     bool starred = false;                   // the group began with \*
+  };
+  struct Formats {
+    CHARFORMAT2W chars;
+    // The number of chars in the document once text in it was appended,
+    // forgotten by every word that changes them: text in an unchanged
+    // format needs no look-up.
+    RichTextDocument::FormatId charsNumber = kUnnumbered;
+    PARAFORMAT2 para;
   };
   struct Font {
     std::wstring name;
@@ -120,6 +130,14 @@ class RtfReader {
 
   static constexpr size_t kUsualDepth = 8;
   State& Top() { return m_states.back(); }
+  const CHARFORMAT2W& Chars() const { return m_formats.back().chars; }
+  const PARAFORMAT2& Para() const { return m_formats.back().para; }
+  // The current group's formats to change: a copy of the outer group's
+  // the first time.
+  Formats& OwnFormats();
+  void ForgetCharsNumber() { m_formats.back().charsNumber = kUnnumbered; }
+  // The document's number of the current character format.
+  RichTextDocument::FormatId NumberOfChars();
 
   CHARFORMAT2W m_base;
   PARAFORMAT2 m_basePara;
@@ -131,6 +149,10 @@ class RtfReader {
   // The few groups most texts open are held in the reader itself: reading
   // a short text allocates nothing for them.
   boost::container::small_vector<State, kUsualDepth> m_states;
+  // The formats of the groups that set their own. Most groups are tables
+  // and destinations that set none: copying the large format records into
+  // each of them was much of the cost of reading a short text.
+  boost::container::small_vector<Formats, kUsualDepth> m_formats;
   size_t m_overflowDepth = 0;  // groups open beyond kMaxDepth
   bool m_used = false;         // Run has read with this reader
   bool m_started = false;      // past the outermost "{"

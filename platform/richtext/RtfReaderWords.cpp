@@ -98,33 +98,40 @@ void RtfReader::NumberingWord(RtfWord word, int param) {
 }
 
 bool RtfReader::CharacterWord(RtfWord word, bool hasParam, int param) {
-  CHARFORMAT2W& chars = Top().chars;
+  // Only the words that change the format make the group's own copy.
+  const auto chars = [this]() -> CHARFORMAT2W& { return OwnFormats().chars; };
   switch (word) {
     case RtfWord::kPlain:
-      chars = PlainFormat();
+      chars() = PlainFormat();
       Top().codePage = 0;
       if (m_defaultFont >= 0) SelectFont(m_defaultFont);
       break;
     case RtfWord::kBold:
-      SetEffect(chars, CFE_BOLD, On(hasParam, param));
-      chars.wWeight = On(hasParam, param) ? FW_BOLD : FW_NORMAL;
+      SetEffect(chars(), CFE_BOLD, On(hasParam, param));
+      chars().wWeight = On(hasParam, param) ? FW_BOLD : FW_NORMAL;
       break;
-    case RtfWord::kItalic: SetEffect(chars, CFE_ITALIC, On(hasParam, param)); break;
-    case RtfWord::kStrike: SetEffect(chars, CFE_STRIKEOUT, On(hasParam, param)); break;
+    case RtfWord::kItalic:
+      SetEffect(chars(), CFE_ITALIC, On(hasParam, param));
+      break;
+    case RtfWord::kStrike:
+      SetEffect(chars(), CFE_STRIKEOUT, On(hasParam, param));
+      break;
     case RtfWord::kUnderline:
-      SetEffect(chars, CFE_UNDERLINE, On(hasParam, param));
-      chars.bUnderlineType = On(hasParam, param) ? CFU_UNDERLINE : CFU_UNDERLINENONE;
+      SetEffect(chars(), CFE_UNDERLINE, On(hasParam, param));
+      chars().bUnderlineType = On(hasParam, param) ? CFU_UNDERLINE : CFU_UNDERLINENONE;
       break;
     case RtfWord::kNoUnderline:
-      SetEffect(chars, CFE_UNDERLINE, false);
-      chars.bUnderlineType = CFU_UNDERLINENONE;
+      SetEffect(chars(), CFE_UNDERLINE, false);
+      chars().bUnderlineType = CFU_UNDERLINENONE;
       break;
-    case RtfWord::kProtect: SetEffect(chars, CFE_PROTECTED, On(hasParam, param)); break;
+    case RtfWord::kProtect:
+      SetEffect(chars(), CFE_PROTECTED, On(hasParam, param));
+      break;
     case RtfWord::kFont:
       if (hasParam) SelectFont(param);
       break;
     case RtfWord::kFontSize:
-      if (hasParam && param > 0) chars.yHeight = std::min(param, kMaxHalfPoints) * 10;
+      if (hasParam && param > 0) chars().yHeight = std::min(param, kMaxHalfPoints) * 10;
       break;
     case RtfWord::kTextColor:
     case RtfWord::kBackColor:
@@ -133,22 +140,24 @@ bool RtfReader::CharacterWord(RtfWord word, bool hasParam, int param) {
       const bool valid = hasParam && param > 0 && param < static_cast<int>(m_colors.size());
       const COLORREF color = valid ? m_colors[param] : kAutoColor;
       const bool automatic = color == kAutoColor;
-      SetEffect(chars, text ? CFE_AUTOCOLOR : CFE_AUTOBACKCOLOR, automatic);
-      (text ? chars.crTextColor : chars.crBackColor) = automatic ? 0 : color;
+      SetEffect(chars(), text ? CFE_AUTOCOLOR : CFE_AUTOBACKCOLOR, automatic);
+      (text ? chars().crTextColor : chars().crBackColor) = automatic ? 0 : color;
       break;
     }
     case RtfWord::kUp:
     case RtfWord::kDown: {
       const int halfPoints = std::clamp(hasParam ? param : 6, -kMaxHalfPoints, kMaxHalfPoints);
-      chars.yOffset = (word == RtfWord::kUp ? 10 : -10) * halfPoints;
+      chars().yOffset = (word == RtfWord::kUp ? 10 : -10) * halfPoints;
       break;
     }
     case RtfWord::kSuper:
     case RtfWord::kSub:
-      chars.dwEffects =
-          (chars.dwEffects & ~CFM_SUBSCRIPT) | (word == RtfWord::kSuper ? CFE_SUPERSCRIPT : CFE_SUBSCRIPT);
+      chars().dwEffects &= ~CFM_SUBSCRIPT;
+      chars().dwEffects |= word == RtfWord::kSuper ? CFE_SUPERSCRIPT : CFE_SUBSCRIPT;
       break;
-    case RtfWord::kNoSuperSub: chars.dwEffects &= ~CFM_SUBSCRIPT; break;
+    case RtfWord::kNoSuperSub:
+      chars().dwEffects &= ~CFM_SUBSCRIPT;
+      break;
     case RtfWord::kAnsiCodePage:
       if (param > 0 && param < 65536) m_codePage = param;
       break;
@@ -160,22 +169,31 @@ bool RtfReader::CharacterWord(RtfWord word, bool hasParam, int param) {
     case RtfWord::kUnicodeSkip: Top().unicodeSkip = std::clamp(param, 0, 16); break;
     default: return false;
   }
+  ForgetCharsNumber();
   return true;
 }
 
 bool RtfReader::ParagraphWord(RtfWord word, int param) {
   State& state = Top();
-  PARAFORMAT2& para = state.para;
+  const auto para = [this]() -> PARAFORMAT2& { return OwnFormats().para; };
   switch (word) {
     case RtfWord::kParagraph: ParagraphBreak(); break;
     case RtfWord::kParagraphDefault:
-      para = m_basePara;
+      para() = m_basePara;
       state.leftIndent = state.firstIndent = state.lineSpacing = state.lineMultiple = 0;
       break;
-    case RtfWord::kAlignLeft: para.wAlignment = PFA_LEFT; break;
-    case RtfWord::kAlignCenter: para.wAlignment = PFA_CENTER; break;
-    case RtfWord::kAlignRight: para.wAlignment = PFA_RIGHT; break;
-    case RtfWord::kAlignJustify: para.wAlignment = PFA_JUSTIFY; break;
+    case RtfWord::kAlignLeft:
+      para().wAlignment = PFA_LEFT;
+      break;
+    case RtfWord::kAlignCenter:
+      para().wAlignment = PFA_CENTER;
+      break;
+    case RtfWord::kAlignRight:
+      para().wAlignment = PFA_RIGHT;
+      break;
+    case RtfWord::kAlignJustify:
+      para().wAlignment = PFA_JUSTIFY;
+      break;
     case RtfWord::kLeftIndent:
       state.leftIndent = Twips(param);
       ApplyIndents();
@@ -184,9 +202,15 @@ bool RtfReader::ParagraphWord(RtfWord word, int param) {
       state.firstIndent = Twips(param);
       ApplyIndents();
       break;
-    case RtfWord::kRightIndent: para.dxRightIndent = Twips(param); break;
-    case RtfWord::kSpaceBefore: para.dySpaceBefore = Twips(param); break;
-    case RtfWord::kSpaceAfter: para.dySpaceAfter = Twips(param); break;
+    case RtfWord::kRightIndent:
+      para().dxRightIndent = Twips(param);
+      break;
+    case RtfWord::kSpaceBefore:
+      para().dySpaceBefore = Twips(param);
+      break;
+    case RtfWord::kSpaceAfter:
+      para().dySpaceAfter = Twips(param);
+      break;
     case RtfWord::kLineSpacing:
       state.lineSpacing = Twips(param);
       ApplyLineSpacing();
@@ -195,9 +219,11 @@ bool RtfReader::ParagraphWord(RtfWord word, int param) {
       state.lineMultiple = param;
       ApplyLineSpacing();
       break;
-    case RtfWord::kTabStop:
-      if (para.cTabCount < MAX_TAB_STOPS && param > 0) para.rgxTabs[para.cTabCount++] = Twips(param);
+    case RtfWord::kTabStop: {
+      PARAFORMAT2& tabs = para();
+      if (tabs.cTabCount < MAX_TAB_STOPS && param > 0) tabs.rgxTabs[tabs.cTabCount++] = Twips(param);
       break;
+    }
     case RtfWord::kListNumber: ApplyListNumbering(param); break;
     default: return false;
   }
@@ -205,16 +231,17 @@ bool RtfReader::ParagraphWord(RtfWord word, int param) {
 }
 
 void RtfReader::ApplyIndents() {
-  State& state = Top();
+  const State& state = Top();
+  PARAFORMAT2& para = OwnFormats().para;
   // The control counts the first line from the edge and the other lines
   // from the first; RTF counts the other lines from the edge.
-  state.para.dxStartIndent = Twips(state.leftIndent + state.firstIndent);
-  state.para.dxOffset = -state.firstIndent;
+  para.dxStartIndent = Twips(state.leftIndent + state.firstIndent);
+  para.dxOffset = -state.firstIndent;
 }
 
 void RtfReader::ApplyLineSpacing() {
-  State& state = Top();
-  PARAFORMAT2& para = state.para;
+  const State& state = Top();
+  PARAFORMAT2& para = OwnFormats().para;
   const int sl = state.lineSpacing;
   para.dyLineSpacing = 0;
   para.bLineSpacingRule = kLineSpacingSingle;
@@ -239,7 +266,8 @@ void RtfReader::ApplyLineSpacing() {
 void RtfReader::SelectFont(int number) {
   const auto it = m_fonts.find(number);
   if (it == m_fonts.end()) return;
-  CHARFORMAT2W& chars = Top().chars;
+  CHARFORMAT2W& chars = OwnFormats().chars;
+  ForgetCharsNumber();
   std::wcsncpy(chars.szFaceName, it->second.name.c_str(), LF_FACESIZE - 1);
   chars.szFaceName[LF_FACESIZE - 1] = 0;
   chars.bCharSet = static_cast<uint8_t>(it->second.charset >= 0 ? it->second.charset : DEFAULT_CHARSET);
@@ -276,7 +304,7 @@ CHARFORMAT2W RtfReader::PlainFormat() const {
 }
 
 void RtfReader::ApplyListNumbering(int listOverride) {
-  PARAFORMAT2& para = Top().para;
+  PARAFORMAT2& para = OwnFormats().para;
   const auto override = m_listOverrides.find(listOverride);
   const auto list = override == m_listOverrides.end() ? m_lists.end() : m_lists.find(override->second);
   // A list the tables do not describe still shows as a list: bullets.
@@ -287,7 +315,7 @@ void RtfReader::ApplyListNumbering(int listOverride) {
 }
 
 void RtfReader::FinishNumbering() {
-  PARAFORMAT2& para = Top().para;
+  PARAFORMAT2& para = OwnFormats().para;
   para.wNumbering = m_pnKind;
   para.wNumberingStart = static_cast<uint16_t>(m_pnStart);
   const std::wstring before = Trimmed(m_pnBefore), after = Trimmed(m_pnAfter);

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cwchar>
+#include <iterator>
+#include <random>
+#include <vector>
+
 #include "platform/richtext/tests/RichTextTestSupport.h"
+#include "platform/testing/RepeatCount.h"
 
 namespace RichText {
 namespace {
@@ -84,6 +90,42 @@ TEST(RichTextDocumentTest, ScriptsShareOneMaskAndExcludeEachOther) {
   const uint32_t effects = document.CharFormatAt(1).dwEffects;
   EXPECT_TRUE(effects & CFE_SUBSCRIPT);
   EXPECT_FALSE(effects & CFE_SUPERSCRIPT);
+}
+
+// A document's few formats are searched in order and a longer table is
+// indexed: across that change, pieces in equal formats share a number and
+// pieces in different ones do not, and every piece keeps its own.
+#ifndef QUILLO_RANDOM_FORMATS
+#define QUILLO_RANDOM_FORMATS 200
+#endif
+
+TEST(RichTextDocumentTest, RandomFormatsShareANumberExactlyWhenTheyAreEqual) {
+  const wchar_t* faces[] = {L"Arial", L"Arial Black", L"Courier New", L""};
+  std::mt19937 random(20261215);
+  const int rounds = RepeatCount("QUILLO_RANDOM_FORMATS", QUILLO_RANDOM_FORMATS);
+  for (int round = 0; round < rounds; ++round) {
+    RichTextDocument document;
+    std::vector<CHARFORMAT2W> given;
+    for (size_t pieces = 1 + random() % 60; pieces > 0; --pieces) {
+      CHARFORMAT2W format = DefaultCharFormat();
+      format.dwEffects = (random() % 2 ? CFE_BOLD : 0) | (random() % 2 ? CFE_ITALIC : 0) | CFE_AUTOBACKCOLOR;
+      format.yHeight = 200 + 20 * static_cast<int>(random() % 4);
+      format.crTextColor = RGB(random() % 2 * 255, 0, 0);
+      std::wcsncpy(format.szFaceName, faces[random() % std::size(faces)], LF_FACESIZE - 1);
+      // What follows the terminator is no part of the face.
+      format.szFaceName[LF_FACESIZE - 2] = random() % 2 ? L'x' : L'\0';
+      document.Append(L"a", format);
+      given.push_back(format);
+    }
+    for (size_t i = 0; i < given.size(); ++i) {
+      const int at = static_cast<int>(i);
+      ASSERT_EQ(CharFormatDifference(document.CharFormatAt(at), given[i]), 0u) << "round " << round;
+      for (size_t j = 0; j < i; ++j)
+        ASSERT_EQ(document.FormatIdAt(at) == document.FormatIdAt(static_cast<int>(j)),
+                  CharFormatDifference(given[i], given[j]) == 0)
+            << "round " << round << ", pieces " << j << " and " << i;
+    }
+  }
 }
 
 }  // namespace

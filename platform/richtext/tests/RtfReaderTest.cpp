@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/richtext/tests/RichTextTestSupport.h"
+#include "platform/testing/RepeatCount.h"
 
 namespace RichText {
 namespace {
@@ -219,6 +223,106 @@ TEST(RtfReaderTest, SurvivesHostileInput) {
   for (const char* rtf : damaged) EXPECT_EQ(reader.ReadText(rtf), ReadDocument(rtf).Text()) << rtf;
   EXPECT_EQ(ReadDocument("{\\rtf1 \\'zz\\'4x}").Text(), L"zz\x04x");
   EXPECT_EQ(ReadDocument("{\\rtf1\\fs99999999999999999999 x}").CharFormatAt(0).yHeight, 32760);
+}
+
+// Random text in random formats and groups: every character and every
+// paragraph reads in the format a plain account of the words and groups
+// gives it, however often the formats change, repeat or return with a group.
+#ifndef QUILLO_RANDOM_RTF
+#define QUILLO_RANDOM_RTF 20000
+#endif
+
+struct Attributes {
+  bool bold = false, italic = false, red = false;
+  int halfPoints = 24;
+  bool operator==(const Attributes&) const = default;
+};
+
+Attributes AttributesOf(const CHARFORMAT2W& format) {
+  return {(format.dwEffects & CFE_BOLD) != 0, (format.dwEffects & CFE_ITALIC) != 0,
+          !(format.dwEffects & CFE_AUTOCOLOR) && format.crTextColor == RGB(255, 0, 0), format.yHeight / 10};
+}
+
+struct GroupFormats {
+  Attributes chars;
+  uint16_t alignment = PFA_LEFT;
+};
+
+TEST(RtfReaderTest, RandomFormatsAndGroupsGiveEachCharacterAndParagraphItsFormat) {
+  struct Piece {
+    std::string_view rtf;
+    void (*change)(GroupFormats&);
+  };
+  static constexpr Piece kPieces[] = {
+      {"\\b ", [](GroupFormats& g) { g.chars.bold = true; }},
+      {"\\b0 ", [](GroupFormats& g) { g.chars.bold = false; }},
+      {"\\i ", [](GroupFormats& g) { g.chars.italic = true; }},
+      {"\\i0 ", [](GroupFormats& g) { g.chars.italic = false; }},
+      {"\\cf1 ", [](GroupFormats& g) { g.chars.red = true; }},
+      {"\\cf0 ", [](GroupFormats& g) { g.chars.red = false; }},
+      {"\\fs30 ", [](GroupFormats& g) { g.chars.halfPoints = 30; }},
+      {"\\fs16 ", [](GroupFormats& g) { g.chars.halfPoints = 16; }},
+      {"\\plain ", [](GroupFormats& g) { g.chars = Attributes(); }},
+      {"\\qc ", [](GroupFormats& g) { g.alignment = PFA_CENTER; }},
+      {"\\qr ", [](GroupFormats& g) { g.alignment = PFA_RIGHT; }},
+      {"\\pard ", [](GroupFormats& g) { g.alignment = PFA_LEFT; }},
+  };
+  std::mt19937 random(20261216);
+  const int rounds = RepeatCount("QUILLO_RANDOM_RTF", QUILLO_RANDOM_RTF);
+  for (int round = 0; round < rounds; ++round) {
+    std::string rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl ;\\red255\\green0\\blue0;}";
+    std::wstring text;
+    std::vector<Attributes> characters;
+    std::vector<uint16_t> paragraphs;
+    // The last paragraph takes the format of the last text or mark read.
+    uint16_t lastAlignment = PFA_LEFT;
+    std::vector<GroupFormats> groups(1);
+    for (size_t count = random() % 40; count > 0; --count) {
+      switch (random() % 5) {
+        case 0:
+          rtf += '{';
+          groups.push_back(groups.back());
+          break;
+        case 1:
+          if (groups.size() == 1) break;
+          rtf += '}';
+          groups.pop_back();
+          break;
+        case 2: {
+          const char letter = static_cast<char>('a' + random() % 26);
+          rtf += letter;
+          text += static_cast<wchar_t>(letter);
+          characters.push_back(groups.back().chars);
+          lastAlignment = groups.back().alignment;
+          break;
+        }
+        case 3:
+          rtf += "\\par ";
+          text += L'\r';
+          characters.push_back(groups.back().chars);
+          paragraphs.push_back(lastAlignment = groups.back().alignment);
+          break;
+        default: {
+          const Piece& piece = kPieces[random() % std::size(kPieces)];
+          rtf += piece.rtf;
+          piece.change(groups.back());
+        }
+      }
+    }
+    rtf += std::string(groups.size() - 1, '}') + "}";
+    // A final paragraph mark ends the last paragraph instead of starting one.
+    if (!text.empty() && text.back() == L'\r')
+      text.pop_back();
+    else
+      paragraphs.push_back(lastAlignment);
+    const RichTextDocument document = ReadDocument(rtf);
+    ASSERT_EQ(document.Text(), text) << rtf;
+    for (size_t i = 0; i < text.size(); ++i)
+      ASSERT_EQ(AttributesOf(document.CharFormatAt(static_cast<int>(i))), characters[i]) << i << " of " << rtf;
+    ASSERT_EQ(document.ParagraphCount(), static_cast<int>(paragraphs.size())) << rtf;
+    for (size_t p = 0; p < paragraphs.size(); ++p)
+      ASSERT_EQ(document.ParaFormat(static_cast<int>(p)).wAlignment, paragraphs[p]) << p << " of " << rtf;
+  }
 }
 
 }  // namespace
