@@ -38,7 +38,7 @@ class SavedStateTest : public edited_page::EditedPage {
     }
     document.GetTheme().SaveTo(root);
     document.GetWatermark().SaveTo(root, kFlags);
-    return PrintXml(*root, true);
+    return WithoutDefaultRunWords(PrintXml(*root, true));
   }
 
   ::testing::AssertionResult RoundTrip(const Edit& edit) {
@@ -75,6 +75,16 @@ class SavedStateTest : public edited_page::EditedPage {
                << edit.name << ": after the " << pass.name << Difference(now, pass.expected);
     }
     return ::testing::AssertionSuccess();
+  }
+
+  // The rich-text editor spells out single line spacing and no highlight
+  // once it has formatted a paragraph; such a text means the same as one
+  // without them. Steps that derive looks anew from a theme may leave
+  // either form.
+  static std::string WithoutDefaultRunWords(std::string text) {
+    for (const std::string word : {"\\sl240\\slmult1", "\\highlight0"})
+      for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at)) text.erase(at, word.size());
+    return text;
   }
 
   // Where the two texts part, with some text around.
