@@ -1,0 +1,33 @@
+#include "model/undo/WaterMarkAction.h"
+
+#include "model/document/DGDocument.h"
+#include "model/render/DGView.h"
+#include "model/undo/StepNames.h"
+
+namespace {
+
+// The repaint level of a new backdrop on every page.
+constexpr unsigned kWholeViewLevel = 4;
+
+}  // namespace
+
+WaterMarkAction::WaterMarkAction(const DGWatermark& watermark)
+    : Action(StepNames::Load(kNameID), watermark.GetOwner()) {
+  if (GetDocument()) m_saved.Assign(watermark);
+}
+
+bool WaterMarkAction::UnExecute() {
+  DGDocument* document = GetDocument();
+  if (!document) return false;
+  DGWatermark& current = document->GetWatermark();
+  DGWatermark found;
+  found.Assign(current);
+  current.Assign(m_saved);
+  // Assign leaves the watermark without owner.
+  current.SetOwner(document);
+  m_saved.Assign(found);
+  if (DGView* view = document->GetDGView())
+    view->ViewInvalidateClient(kWholeViewLevel, view->GetActiveObj() != nullptr, false);
+  document->SetModified(true);
+  return true;
+}
