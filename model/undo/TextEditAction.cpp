@@ -101,6 +101,7 @@ bool TextEditAction::UnExecute() {
   Gdiplus::RectF::Union(dirty, dirty, item->GetOutline2(kWholeOutline));
   view->ViewInvalidateShapes(dirty, true, true, false);
   view->ClearEditingState();
+  GetDocument()->SetModified(true);
   return true;
 }
 

@@ -12,6 +12,7 @@
 #include "model/formula/sheet/DGTextSheet.h"
 #include "model/geometry/DGRect.h"
 #include "model/testing/HeadlessView.h"
+#include "model/testing/ModifiedDocument.h"
 #include "model/text/DGText.h"
 #include "model/text/edit/TextRichEdit.h"
 #include "model/tools/DGTool.h"
@@ -75,7 +76,7 @@ class TextEditActionTest : public ::testing::Test {
   }
   ActionManager& Steps() { return document.GetActionManager(); }
 
-  DGDocument document;
+  ModifiedDocument document;
   ViewWithTools view;
   DGTool tool{&view.tools};
   DGPage* page = nullptr;
@@ -172,6 +173,24 @@ TEST_F(TextEditActionTest, AFormatStepGivesBackTheBlocksFormat) {
   EXPECT_NE(Editor().IsBold(), 1);
   Steps().Redo(1);
   EXPECT_EQ(text->GetTextFormat().m_font.lfWeight, 700);
+}
+
+TEST_F(TextEditActionTest, EveryUndoAndRedoMarksTheDocumentChanged) {
+  Edit(text);
+  Type(L"abc");
+  view.AddEditFormatAction(text->GetParent(), L"Bold");
+  ASSERT_EQ(Steps().GetUndoDepth(), 2);
+  for (int round = 0; round < 2; ++round) {
+    for (const bool undo : {true, true, false, false}) {
+      document.SetModified(false);
+      if (undo)
+        Steps().Undo(1);
+      else
+        Steps().Redo(1);
+      EXPECT_TRUE(document.IsModified()) << (undo ? "undo" : "redo") << " in round " << round;
+    }
+  }
+  EXPECT_EQ(Steps().GetUndoDepth(), 2) << "no pass failed";
 }
 
 TEST_F(TextEditActionTest, AStepWithoutToolOrBlockChangesNothing) {
