@@ -73,7 +73,6 @@ class FormatAction : public Action {
   virtual void Finish(bool /*redo*/, std::vector<DGItem*>& /*found*/, Gdiplus::RectF& /*dirty*/) {}
 
   DGPage* FindPage() const;
-  const std::vector<unsigned long>& ItemIDs() const { return m_itemIDs; }
 
  private:
   unsigned long m_pageID = 0;
