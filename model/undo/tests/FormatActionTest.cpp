@@ -10,6 +10,7 @@
 
 #include "model/core/FormatCodes.h"
 #include "model/formula/sheet/DGTextSheet.h"
+#include "model/geometry/DGGroup.h"
 #include "model/picture/DGImage.h"
 #include "model/table/DGTable.h"
 #include "model/text/DGText.h"
@@ -151,6 +152,23 @@ TEST_F(FormatActionTest, APictureReplacementGivesEachItemItsOwnPicture) {
   Manager().Redo(1);
   EXPECT_EQ(first.GetBitmap()->GetWidth(), 8u);
   EXPECT_EQ(second.GetBitmap()->GetWidth(), 8u);
+}
+
+TEST_F(FormatActionTest, AGroupAndEachMemberGetTheirOwnFillBack) {
+  DGRect& a = Box(100, 100);
+  DGRect& b = Box(200, 100);
+  a.SetFormat(Filled(0xFF00FF00), FormatCodes::kFill);
+  b.SetFormat(Filled(0xFF0000FF), FormatCodes::kFill);
+  auto* group = new DGGroup;
+  page->GetActiveLayer()->AppendChild(group, true);
+  std::vector<DGItem*> members{&a, &b};
+  group->InitGroupObject(members);
+  const ShapeFormat red = Filled(0xFFFF0000);
+  const Edit edit{"fill of a group", [&] { return new ShapeFormatAction({group}, red, FormatCodes::kFill, L"Fill"); },
+                  [&] { group->SetFormat(red, FormatCodes::kFill); }};
+  EXPECT_TRUE(RoundTrip(edit));
+  EXPECT_EQ(a.GetFormat().m_fill.GetColorAt(0).ToColor().GetValue(), 0xFF00FF00u);
+  EXPECT_EQ(b.GetFormat().m_fill.GetColorAt(0).ToColor().GetValue(), 0xFF0000FFu);
 }
 
 TEST_F(FormatActionTest, AnItemGoneMeanwhileKeepsItsRecordsToItself) {
