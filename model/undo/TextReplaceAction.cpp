@@ -9,9 +9,6 @@
 
 namespace {
 
-// The repaint level of texts changed anywhere on the page.
-constexpr unsigned kWholeViewLevel = 4;
-
 DGDocument* DocumentOf(const DGPage* page) { return page ? page->GetDocument() : nullptr; }
 
 }  // namespace
@@ -32,7 +29,7 @@ bool TextReplaceAction::UnExecute() {
   // Topics whose texts grew or shrank take their places again, without a
   // step of their own: the replay must not file steps.
   mmManager::mmThemeReLayout(page);
-  if (DGView* view = document->GetDGView()) view->ViewInvalidateClient(kWholeViewLevel, true, false);
+  if (DGView* view = document->GetDGView()) view->ViewInvalidateClient(DGView::kRepaintPage, true, false);
   std::swap(m_find, m_replacement);
   document->SetModified(true);
   return true;

@@ -10,9 +10,6 @@
 
 namespace {
 
-// The repaint level of a new look of every item.
-constexpr unsigned kWholeViewLevel = 4;
-
 DGDocument* DocumentOf(const DGPage* page) { return page ? page->GetDocument() : nullptr; }
 
 }  // namespace
@@ -75,7 +72,7 @@ bool ThemeAction::Apply(const Theme& theme) {
     if (!ApplyToPage(*page, theme)) return false;
     KeepInDocument(theme);
   }
-  view->ViewInvalidateClient(kWholeViewLevel, view->GetActiveObj() != nullptr, false);
+  view->ViewInvalidateClient(DGView::kRepaintPage, view->GetActiveObj() != nullptr, false);
   GetDocument()->SetModified(true);
   return true;
 }

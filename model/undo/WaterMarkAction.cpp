@@ -4,13 +4,6 @@
 #include "model/render/DGView.h"
 #include "model/undo/StepNames.h"
 
-namespace {
-
-// The repaint level of a new backdrop on every page.
-constexpr unsigned kWholeViewLevel = 4;
-
-}  // namespace
-
 WaterMarkAction::WaterMarkAction(const DGWatermark& watermark)
     : Action(StepNames::Load(kNameID), watermark.GetOwner()) {
   if (GetDocument()) m_saved.Assign(watermark);
@@ -27,7 +20,7 @@ bool WaterMarkAction::UnExecute() {
   current.SetOwner(document);
   m_saved.Assign(found);
   if (DGView* view = document->GetDGView())
-    view->ViewInvalidateClient(kWholeViewLevel, view->GetActiveObj() != nullptr, false);
+    view->ViewInvalidateClient(DGView::kRepaintPage, view->GetActiveObj() != nullptr, false);
   document->SetModified(true);
   return true;
 }
