@@ -58,6 +58,8 @@ void DGItem::SetModifyTFormats(std::vector<TextFormat*>& formats, std::vector<st
     // The format first: applying it restyles the RTF, which the snapshot
     // then restores exactly.
     text->SetTextFormat(*formats[index], mask);
+    // Which fields the user set is part of the saved format too.
+    text->GetTextFormat().SetFormatMask(formats[index]->GetFormatMask());
     text->SetTextRTF(rtfs[index]);
     ++index;
   }

@@ -2,14 +2,12 @@
 // bodies are placeholders, not the behaviour of a plain item: each is
 // replaced when its capability arrives, and none is meant to stay a silent
 // constant. Waiting, by capability:
-// - text blocks (search, replace, editing): FindTextStr, ReplaceTextStr;
 // - the selection and editing tools: GetShapeByType;
 // - dynamic glue of connectors: GetAutoCPoint;
 // - mind maps and automatic layout: GetToggleCloud, SetLayoutMode,
 //   SetFlexoStyle.
 #include "model/core/DGItem.h"
 
-void DGItem::ReplaceTextStr(std::wstring /*find*/, std::wstring /*replace*/) {}
 Gdiplus::PointF DGItem::GetAutoCPoint(Gdiplus::RectF /*rect*/, Gdiplus::PointF /*from*/, Gdiplus::PointF to) {
   return to;
 }

@@ -55,6 +55,13 @@ void DGItem::FindTextStr(std::wstring& text, std::vector<sTextFinder>& hits) {
     }
 }
 
+// Every text of the item and of its members.
+void DGItem::ReplaceTextStr(std::wstring find, std::wstring replace) {
+  for (DGObject* child = GetFirstChild(); child; child = child->GetNext())
+    if (DGItem* item = child->ObjToItem()) item->ReplaceTextStr(find, replace);
+  for (DGText* block : m_textSheet) block->ReplaceTextStr(find, replace);
+}
+
 int DGItem::GetImagesCount() {
   if (ObjToImage()) return 1;
   int count = 0;

@@ -36,3 +36,18 @@ int DGTable::GetSelectedCellNum() const {
     return (cell->GetState() & (DGTableCell::kSelected | DGTableCell::kEditing)) != 0;
   }));
 }
+
+void DGTable::GetSelectIndexs(std::vector<int>& selected, int& editing) const {
+  editing = -1;
+  for (size_t i = 0; i < m_cells.size(); ++i) {
+    if (m_cells[i]->IsSelected()) selected.push_back(static_cast<int>(i));
+    if (m_cells[i]->IsEditing()) editing = static_cast<int>(i);
+  }
+}
+
+void DGTable::SelectIndexCells(const std::vector<int>& selected) {
+  for (auto& cell : m_cells) cell->SetSelected(false);
+  for (const int index : selected)
+    if (index >= 0 && static_cast<size_t>(index) < m_cells.size())
+      m_cells[static_cast<size_t>(index)]->SetSelected(true);
+}

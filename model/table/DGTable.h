@@ -27,6 +27,12 @@ class DGTable : public DGItem {
   void AddCell(std::unique_ptr<DGTableCell> cell);
   // The cells that are selected or being edited.
   int GetSelectedCellNum() const;
+  // The indexes of the selected cells in list order, and of the cell being
+  // edited (-1 when none).
+  void GetSelectIndexs(std::vector<int>& selected, int& editing) const;
+  // Selects exactly the cells at the indexes; indexes outside the list are
+  // ignored. The editing cell is left to the editing session.
+  void SelectIndexCells(const std::vector<int>& selected);
 
   // --- drawing (DGTableDraw.cpp) ---
   // The shadow, then every cell's fill and after all of them every cell's

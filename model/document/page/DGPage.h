@@ -105,6 +105,8 @@ class DGPage : public DGItem {
   void ProcessEvents(DGMessage_Type msg, int flags) override;
   // Asks the items of every layer but the background layer.
   void FindTextStr(std::wstring& text, std::vector<sTextFinder>& hits) override;
+  // In the items of every layer but the background layer.
+  void ReplaceTextStr(std::wstring find, std::wstring replace) override;
   // The page's ID, then the numbering level, the mind-map spacings, the
   // org-chart distances and the floor-plan precision.
   void GetUndoVals(UndoItemData* data) override;

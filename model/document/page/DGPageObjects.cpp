@@ -302,6 +302,13 @@ void DGPage::FindTextStr(std::wstring& text, std::vector<sTextFinder>& hits) {
   });
 }
 
+void DGPage::ReplaceTextStr(std::wstring find, std::wstring replace) {
+  AnyUserItem(*this, [&](DGItem& item) {
+    item.ReplaceTextStr(find, replace);
+    return false;
+  });
+}
+
 bool DGPage::HasOrgChart() {
   constexpr unsigned kSelHiddenBranch = 0x10;
   return AnyUserItem(*this, [](DGItem& item) {

@@ -180,6 +180,24 @@ TEST_F(TextEditActionTest, AFormatStepGivesBackTheBlocksFormat) {
   EXPECT_EQ(text->GetTextFormat().m_font.lfWeight, 700);
 }
 
+TEST_F(TextEditActionTest, EveryUndoAndRedoMarksTheDocumentChanged) {
+  Edit(text);
+  Type(L"abc");
+  view.AddEditFormatAction(text->GetParent(), L"Bold");
+  ASSERT_EQ(Steps().GetUndoDepth(), 2);
+  for (int round = 0; round < 2; ++round) {
+    for (const bool undo : {true, true, false, false}) {
+      document.SetModified(false);
+      if (undo)
+        Steps().Undo(1);
+      else
+        Steps().Redo(1);
+      EXPECT_TRUE(document.IsModified()) << (undo ? "undo" : "redo") << " in round " << round;
+    }
+  }
+  EXPECT_EQ(Steps().GetUndoDepth(), 2) << "no pass failed";
+}
+
 TEST_F(TextEditActionTest, AStepWithoutToolOrBlockChangesNothing) {
   Edit(text);
   Type(L"abc");

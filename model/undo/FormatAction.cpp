@@ -1,0 +1,75 @@
+#include "model/undo/FormatAction.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "model/core/DGItem.h"
+#include "model/document/DGDocument.h"
+#include "model/document/page/DGPage.h"
+#include "model/render/DGView.h"
+#include "model/table/DGTable.h"
+#include "model/undo/ItemStepHelpers.h"
+
+namespace {
+
+DGDocument* DocumentOf(const DGItem* item) {
+  const DGPage* page = item ? item->GetPage() : nullptr;
+  return page ? page->GetDocument() : nullptr;
+}
+
+}  // namespace
+
+FormatAction::FormatAction(unsigned code, std::wstring name, DGItem* first)
+    : Action(std::move(name), DocumentOf(first)), m_code(code) {
+  if (GetDocument()) m_pageID = first->GetPage()->GetID();
+}
+
+void FormatAction::AddItemID(const DGItem& item) { m_itemIDs.push_back(item.GetID()); }
+
+void FormatAction::AddItem(DGItem& item) {
+  AddItemID(item);
+  GetSelInfo(item);
+}
+
+void FormatAction::GetSelInfo(DGItem& item) {
+  if (const DGTable* table = item.ObjToTable()) {
+    TableSelInfo info;
+    info.tableID = static_cast<int>(table->GetID());
+    table->GetSelectIndexs(info.cells, info.editing);
+    m_tableSels.push_back(std::move(info));
+  }
+}
+
+bool FormatAction::SetTableSel(DGTable& table) {
+  const auto record = std::find_if(m_tableSels.begin(), m_tableSels.end(), [&](const TableSelInfo& info) {
+    return info.tableID == static_cast<int>(table.GetID());
+  });
+  if (record == m_tableSels.end()) return false;
+  table.SelectIndexCells(record->cells);
+  return true;
+}
+
+DGPage* FormatAction::FindPage() const { return GetDocument() ? GetDocument()->GetPageByID(m_pageID) : nullptr; }
+
+bool FormatAction::RunPass(bool redo) {
+  DGView* view = GetView();
+  DGPage* page = view ? FindPage() : nullptr;
+  if (!page) return false;
+  Gdiplus::RectF dirty;
+  std::vector<DGItem*> found;
+  for (size_t position = 0; position < m_itemIDs.size(); ++position) {
+    DGObject* object = page->GetObjectByID(m_itemIDs[position]);
+    DGItem* item = object ? object->ObjToItem() : nullptr;
+    if (!item) continue;
+    found.push_back(item);
+    ItemSteps::UniteOutline(dirty, item);
+    if (RestoresSelection())
+      if (DGTable* table = item->ObjToTable()) SetTableSel(*table);
+    Apply(*item, position, redo);
+    if (RepaintsAfter()) ItemSteps::UniteOutline(dirty, item);
+  }
+  Finish(redo, found, dirty);
+  ItemSteps::Repaint(*view, dirty);
+  GetDocument()->SetModified(true);
+  return true;
+}

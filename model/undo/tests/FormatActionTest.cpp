@@ -1,0 +1,233 @@
+// The format steps: shape formats, quick styles, text formats of items and
+// of one block, and picture adjustments, each done, undone, redone and
+// undone again against what the page saves; records of items that went
+// away meanwhile.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "model/core/FormatCodes.h"
+#include "model/formula/sheet/DGTextSheet.h"
+#include "model/geometry/DGGroup.h"
+#include "model/picture/DGImage.h"
+#include "model/table/DGTable.h"
+#include "model/text/DGText.h"
+#include "model/undo/ImageFormatAction.h"
+#include "model/undo/QuickFormatAction.h"
+#include "model/undo/ShapeFormatAction.h"
+#include "model/undo/TextFormatAction.h"
+#include "model/undo/tests/SavedStateRoundTrip.h"
+#include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/FontSystem.h"
+
+using Gdiplus::Color;
+using saved_state::Edit;
+
+namespace {
+
+ShapeFormat Heavy(float weight) {
+  ShapeFormat format;
+  format.m_line.m_weight = weight;
+  return format;
+}
+
+ShapeFormat Filled(Gdiplus::ARGB color) {
+  ShapeFormat format;
+  format.m_fill.SetType(Paint::ePaintSolid);
+  format.m_fill.SetSolidColor(DGColor(Color(color)));
+  return format;
+}
+
+TextFormat Colored(Gdiplus::ARGB color) {
+  TextFormat format;
+  format.m_color = DGColor(Color(color));
+  return format;
+}
+
+ImageFormat Adjusted(int brightness, int contrast, int recolor, int transparency) {
+  ImageFormat format;
+  format.m_brightness = brightness;
+  format.m_contrast = contrast;
+  format.m_recolor = recolor;
+  format.m_transparency = transparency;
+  return format;
+}
+
+class FormatActionTest : public saved_state::SavedStateTest {
+ protected:
+  static void SetUpTestSuite() { ASSERT_TRUE(Gdiplus::FontSystem::Instance().UseConfiguration(QUILLO_PINNED_FONTS)); }
+
+  // A box with a text block showing the text.
+  DGRect& Labelled(float x, const std::wstring& text) {
+    DGRect& box = Box(x, 100);
+    DGText* block = box.GetTextSheet().GetAt(0);
+    block->CreateTextFromPlainText(text);
+    block->EvaluateFormula();
+    return box;
+  }
+  // A picture item with its own adjustments.
+  DGImage& Picture(float x) {
+    auto* image = static_cast<DGImage*>(page->CreateObject("Image", false));
+    page->GetActiveLayer()->AppendChild(image, true);
+    image->SetMaster();
+    image->GetDGWidth().SetResultFloat(40);
+    image->GetDGHeight().SetResultFloat(30);
+    image->GetDGLocalPin().SetResultPointF({20, 15});
+    image->GetDGParentPin().SetResultPointF({x, 300});
+    image->UpdateTransform();
+    image->UpdateOutline(false);
+    image->SetBitmap(new Gdiplus::Bitmap(4, 3));
+    image->SetImageFormat(Adjusted(10, 20, 0x0000FF, 128), nullptr, DGImage::kFormatAll);
+    return *image;
+  }
+};
+
+TEST_F(FormatActionTest, EachFormatChangeIsUndoneAndRedoneWhole) {
+  DGRect& a = Labelled(100, L"alpha");
+  DGRect& b = Labelled(200, L"beta");
+  DGImage& first = Picture(100);
+  DGImage& second = Picture(200);
+  const std::vector<DGItem*> boxes{&a, &b};
+  const std::vector<DGItem*> pictures{&first, &second};
+  DGText* caption = b.GetTextSheet().GetAt(0);
+  const ShapeFormat line = Heavy(6);
+  const ShapeFormat fill = Filled(0xFFFF0000);
+  const TextFormat red = Colored(0xFFFF0000);
+  TextFormat bold;
+  bold.m_font.lfWeight = 700;
+  const ImageFormat bright = Adjusted(40, 0, -1, 255);
+  const Edit edits[] = {
+      {"line weight", [&] { return new ShapeFormatAction(boxes, line, 101, L"Line"); },
+       [&] {
+         for (DGItem* item : boxes) item->SetFormat(line, 101);
+       }},
+      {"fill", [&] { return new ShapeFormatAction(boxes, fill, FormatCodes::kFill, L"Fill"); },
+       [&] {
+         for (DGItem* item : boxes) item->SetFormat(fill, FormatCodes::kFill);
+       }},
+      {"quick style", [&] { return new QuickFormatAction(boxes, fill, red, FormatCodes::kWhole, L"Quick"); },
+       [&] {
+         for (DGItem* item : boxes) {
+           item->SetFormat(fill, FormatCodes::kWhole);
+           item->SetTextFormat(red, 0xFFFFFF0C, false);
+         }
+       }},
+      {"text colour of items",
+       [&] { return new TextFormatAction(boxes, red, TextFormat::kChangeColor, L"Colour", false); },
+       [&] {
+         for (DGItem* item : boxes) item->SetTextFormat(red, TextFormat::kChangeColor | DGText::kChangeOutline, false);
+       }},
+      {"bold text of one block",
+       [&] { return new TextFormatAction(caption, bold, TextFormat::kChangeWeight, L"Bold", false); },
+       [&] { caption->SetTextFormat(bold, TextFormat::kChangeWeight | DGText::kChangeOutline); }},
+      {"picture reset", [&] { return new ImageFormatAction(pictures, ImageFormat(), DGImage::kFormatReset, L"Reset"); },
+       [&] {
+         for (DGItem* item : pictures) item->SetImageFormat(ImageFormat(), nullptr, DGImage::kFormatReset);
+       }},
+      {"brightness", [&] { return new ImageFormatAction(pictures, bright, DGImage::kFormatBrightness, L"Brightness"); },
+       [&] {
+         for (DGItem* item : pictures) item->SetImageFormat(bright, nullptr, DGImage::kFormatBrightness);
+       }},
+  };
+  for (const Edit& edit : edits) EXPECT_TRUE(RoundTrip(edit));
+}
+
+TEST_F(FormatActionTest, APictureReplacementGivesEachItemItsOwnPicture) {
+  DGImage& first = Picture(100);
+  DGImage& second = Picture(200);
+  second.SetBitmap(new Gdiplus::Bitmap(6, 5));
+  Gdiplus::Bitmap replacement(8, 2);
+  const std::vector<DGItem*> pictures{&first, &second};
+  const Edit edit{
+      "picture replacement",
+      [&] { return new ImageFormatAction(pictures, ImageFormat(), DGImage::kFormatReplacePicture, L"Picture"); },
+      [&] {
+        for (DGItem* item : pictures) item->SetImageFormat(ImageFormat(), &replacement, DGImage::kFormatReplacePicture);
+      }};
+  EXPECT_TRUE(RoundTrip(edit));
+  EXPECT_EQ(first.GetBitmap()->GetWidth(), 4u);
+  EXPECT_EQ(second.GetBitmap()->GetWidth(), 6u);
+  Manager().Redo(1);
+  EXPECT_EQ(first.GetBitmap()->GetWidth(), 8u);
+  EXPECT_EQ(second.GetBitmap()->GetWidth(), 8u);
+}
+
+TEST_F(FormatActionTest, AGroupAndEachMemberGetTheirOwnFillBack) {
+  DGRect& a = Box(100, 100);
+  DGRect& b = Box(200, 100);
+  a.SetFormat(Filled(0xFF00FF00), FormatCodes::kFill);
+  b.SetFormat(Filled(0xFF0000FF), FormatCodes::kFill);
+  auto* group = new DGGroup;
+  page->GetActiveLayer()->AppendChild(group, true);
+  std::vector<DGItem*> members{&a, &b};
+  group->InitGroupObject(members);
+  const ShapeFormat red = Filled(0xFFFF0000);
+  const Edit edit{"fill of a group", [&] { return new ShapeFormatAction({group}, red, FormatCodes::kFill, L"Fill"); },
+                  [&] { group->SetFormat(red, FormatCodes::kFill); }};
+  EXPECT_TRUE(RoundTrip(edit));
+  EXPECT_EQ(a.GetFormat().m_fill.GetColorAt(0).ToColor().GetValue(), 0xFF00FF00u);
+  EXPECT_EQ(b.GetFormat().m_fill.GetColorAt(0).ToColor().GetValue(), 0xFF0000FFu);
+}
+
+TEST_F(FormatActionTest, AnItemGoneMeanwhileKeepsItsRecordsToItself) {
+  DGRect& a = Labelled(100, L"alpha");
+  DGRect& gone = Labelled(200, L"beta");
+  DGRect& c = Labelled(300, L"gamma");
+  a.SetFormat(Heavy(2), 101);
+  gone.SetFormat(Heavy(3), 101);
+  c.SetFormat(Heavy(4), 101);
+  c.GetTextSheet().GetAt(0)->SetTextFormat(Colored(0xFF00FF00), TextFormat::kChangeColor);
+  const std::vector<DGItem*> items{&a, &gone, &c};
+  const TextFormat red = Colored(0xFFFF0000);
+  Manager().AddUndoAction(new QuickFormatAction(items, Heavy(9), red, FormatCodes::kWhole, L"Quick"));
+  for (DGItem* item : items) {
+    item->SetFormat(Heavy(9), FormatCodes::kWhole);
+    item->SetTextFormat(red, 0xFFFFFF0C, false);
+  }
+  page->GetActiveLayer()->RemoveChild(&gone);
+  Manager().Undo(1);
+  ASSERT_EQ(Manager().GetRedoDepth(), 1) << "the step skips the missing item and goes on";
+  EXPECT_FLOAT_EQ(a.GetFormat().m_line.m_weight, 2);
+  EXPECT_FLOAT_EQ(c.GetFormat().m_line.m_weight, 4) << "not the weight of the item before it";
+  EXPECT_EQ(c.GetTextSheet().GetAt(0)->GetTextFormat().m_color.ToColor().GetValue(), 0xFF00FF00u);
+}
+
+TEST_F(FormatActionTest, UndoAndRedoActOnTheTableCellsSelectedForTheChange) {
+  auto* table = new DGTable;
+  page->GetActiveLayer()->AppendChild(table, true);
+  table->SetMaster();
+  for (float x : {0.0f, 50.0f, 100.0f}) table->AddCell(std::make_unique<DGTableCell>(Gdiplus::RectF(x, 0, 50, 40)));
+  const auto& cells = table->GetCellList();
+  cells[0]->SetSelected(true);
+  cells[2]->SetSelected(true);
+  Manager().AddUndoAction(new ShapeFormatAction({table}, Heavy(5), 101, L"Line"));
+  for (const auto& cell : cells) cell->SetSelected(cell == cells[1]);
+  Manager().Undo(1);
+  EXPECT_TRUE(cells[0]->IsSelected());
+  EXPECT_FALSE(cells[1]->IsSelected());
+  EXPECT_TRUE(cells[2]->IsSelected());
+  cells[0]->SetSelected(false);
+  Manager().Redo(1);
+  EXPECT_TRUE(cells[0]->IsSelected()) << "the redo too";
+}
+
+TEST_F(FormatActionTest, StepsWithoutItemsOrPagesFail) {
+  ShapeFormatAction empty({}, Heavy(2), 101, L"Line");
+  EXPECT_EQ(empty.GetDocument(), nullptr);
+  EXPECT_FALSE(empty.Execute());
+  EXPECT_FALSE(empty.UnExecute());
+
+  DGRect& box = Box(100, 100);
+  TextFormatAction noTexts(std::vector<DGItem*>{}, TextFormat(), TextFormat::kChangeColor, L"Colour", false);
+  EXPECT_FALSE(noTexts.UnExecute());
+  ShapeFormatAction pageGone({&box}, Heavy(2), 101, L"Line");
+  page->AddRef();
+  document.RemovePage(0);
+  EXPECT_FALSE(pageGone.UnExecute());
+  page->Release();
+  page = nullptr;
+}
+
+}  // namespace
