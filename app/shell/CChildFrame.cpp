@@ -21,6 +21,7 @@ CChildFrame::CChildFrame(wxDocument* document, wxView* view, wxAuiMDIParentFrame
     Bind(wxEVT_MENU, &CChildFrame::OnZoom, this, id);
   for (const int id : {CommandIds::kPreviousPage, CommandIds::kNextPage})
     Bind(wxEVT_MENU, &CChildFrame::OnTurnPage, this, id);
+  Bind(wxEVT_MENU, &CChildFrame::OnPageCommand, this, CommandIds::kAddPage);
 }
 
 #ifdef __WXGTK__
@@ -48,4 +49,13 @@ void CChildFrame::OnTurnPage(wxCommandEvent& event) {
   if (!document) return;
   const int step = event.GetId() == CommandIds::kNextPage ? 1 : -1;
   m_content->OnClickTab(document->GetActivePageIndex() + step);
+}
+
+void CChildFrame::OnPageCommand(wxCommandEvent& event) {
+  CEditorView* view = m_content->GetEditorView();
+  switch (event.GetId()) {
+    case CommandIds::kAddPage:
+      view->AddPage();
+      break;
+  }
 }

@@ -94,6 +94,13 @@ class CEditorView : public wxWindow, public DGView {
   void RenamePageLabel(int index, const std::wstring& name) override;
   void ReOrderPageLabel(const std::vector<int>& order) override;
 
+  // --- page commands (CEditorViewPageCommands.cpp) ---
+  // Each change of the page list is one undo step of the document, so the
+  // pages, their tabs and the undo history stay in step.
+  // A page after the active one, named after the page count, active from
+  // then on; with two pages or more it takes the active page's set-up.
+  void AddPage();
+
   // --- model callbacks ---
   DGToolSet* GetToolSet() override { return &m_toolSet; }
   // Format previews come with the ribbon's galleries; nothing is previewed.

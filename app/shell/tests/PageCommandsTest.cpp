@@ -1,0 +1,103 @@
+// The page commands run as the ribbon runs them, through the main frame:
+// each changes the page list as one undo step, and the page tabs show the
+// page list after every step, undo and redo.
+#include <gtest/gtest.h>
+
+#include <wx/modalhook.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/frame/CMainFrame.h"
+#include "app/frame/CMultipageManager.h"
+#include "app/shell/CEditorDoc.h"
+#include "app/shell/CommandIds.h"
+#include "app/shell/tests/EditorAppFixture.h"
+#include "app/testing/EventPump.h"
+#include "app/view/CEditorView.h"
+#include "app/view/CPageTabCtrl.h"
+#include "model/document/page/DGPage.h"
+#include "model/undo/ActionManager.h"
+
+namespace {
+
+class PageCommandsTest : public EditorAppFixture {
+ protected:
+  // Starts the program with a document of these pages, the page at active
+  // shown.
+  void Open(const std::vector<std::wstring>& pages, int active = 0) {
+    ASSERT_TRUE(Start({WritePackage("pages.dgdx", pages).wstring()}));
+    if (active != 0) ActiveView()->GetEditorDoc()->SetActivePageIndex(active);
+  }
+
+  static DGDocument& Document() { return *ActiveView()->GetEditorDoc(); }
+  static ActionManager& Steps() { return Document().GetActionManager(); }
+
+  static std::vector<std::wstring> PageNames() {
+    std::vector<std::wstring> names;
+    for (const DGPage* page : Document().GetPages()) names.push_back(page->GetName());
+    return names;
+  }
+
+  // The tabs show the pages' names in their order, the active page's tab
+  // active; the names are returned.
+  static std::vector<std::wstring> ShownPages() {
+    const CPageTabCtrl& tabs = TabsOf(*ActiveView());
+    std::vector<std::wstring> labels;
+    for (int i = 0; i < tabs.GetTabsNum(); ++i) labels.push_back(tabs.GetTabLabel(i).ToStdWstring());
+    EXPECT_EQ(labels, PageNames()) << "the tabs are the pages";
+    EXPECT_EQ(tabs.GetActiveTab(), Document().GetActivePageIndex()) << "the active page's tab is active";
+    return labels;
+  }
+
+  static const CPageTabCtrl& TabsOf(const CEditorView& view) {
+    return *dynamic_cast<const CMultipageManager&>(*view.GetParent()).GetTabCtrl();
+  }
+
+  static std::pair<float, float> PaperOf(const DGPage& page) {
+    const Gdiplus::SizeF size = page.GetPagePaperSize();
+    return {size.Width, size.Height};
+  }
+
+  // Whether the main frame would offer the command now.
+  static bool IsEnabled(int id) {
+    wxUpdateUIEvent update(id);
+    update.SetEventObject(CMainFrame::Get());
+    CMainFrame::Get()->ProcessWindowEvent(update);
+    return !update.GetSetEnabled() || update.GetEnabled();
+  }
+
+  using Names = std::vector<std::wstring>;
+};
+
+TEST_F(PageCommandsTest, AddingPutsANewPageAfterTheActiveOneAndUndoTakesItAway) {
+  Open({L"A", L"B", L"C"}, 1);
+  RunCommand(CommandIds::kAddPage);
+  EXPECT_EQ(ShownPages(), (Names{L"A", L"B", L"Page-4", L"C"}));
+  EXPECT_EQ(Document().GetActivePageIndex(), 2);
+  Steps().Undo(1);
+  EXPECT_EQ(ShownPages(), (Names{L"A", L"B", L"C"}));
+  Steps().Redo(1);
+  EXPECT_EQ(ShownPages(), (Names{L"A", L"B", L"Page-4", L"C"}));
+  EXPECT_EQ(Document().GetActivePageIndex(), 2);
+}
+
+TEST_F(PageCommandsTest, ANewPageTakesTheActivePagesSetUpOnlyBesideOtherPages) {
+  Open({L"A", L"B"}, 1);
+  ASSERT_TRUE(Document().GetActivePage()->SetCustomPageSize(333, 222));
+  const std::pair<float, float> custom = PaperOf(*Document().GetActivePage());
+  RunCommand(CommandIds::kAddPage);
+  EXPECT_EQ(PaperOf(*Document().GetActivePage()), custom) << "the set-up of the page it follows";
+  Stop();
+
+  Open({L"Single"});
+  const DGPage blank(&Document());
+  ASSERT_TRUE(Document().GetActivePage()->SetCustomPageSize(333, 222));
+  ASSERT_NE(PaperOf(*Document().GetActivePage()), PaperOf(blank));
+  RunCommand(CommandIds::kAddPage);
+  EXPECT_EQ(ShownPages(), (Names{L"Single", L"Page-2"}));
+  EXPECT_EQ(PaperOf(*Document().GetActivePage()), PaperOf(blank)) << "a new document's set-up";
+}
+
+}  // namespace

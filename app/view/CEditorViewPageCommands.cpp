@@ -1,0 +1,36 @@
+// The commands that change the page list. The model's page steps call the
+// page-tab callbacks back, so the tabs follow every step, its undo and its
+// redo.
+#include <string>
+
+#include "app/shell/CLanguageLibrary.h"
+#include "app/shell/ResourceIds.h"
+#include "app/view/CEditorView.h"
+#include "model/document/DGDocument.h"
+#include "model/document/page/DGPage.h"
+#include "model/undo/ActionManager.h"
+#include "model/undo/AddPageAction.h"
+
+namespace {
+
+// The page's own settings that a new page takes over: size, paper, unit,
+// scale, grid and the rest, not its layers or shapes.
+constexpr int kPageSetUp = 0x62;
+
+}  // namespace
+
+void CEditorView::AddPage() {
+  if (!m_pEditorDoc) return;
+  const int active = m_pEditorDoc->GetActivePageIndex();
+  const int count = m_pEditorDoc->GetPagesCount();
+  // A single page may still have the set-up a new document starts with;
+  // the new page keeps the default one then.
+  const DGPage* model = count >= 2 ? m_pEditorDoc->GetPageByIndex(active) : nullptr;
+  const std::wstring name = LoadResString(ResourceIds::kPageName) + L"-" + std::to_wstring(count + 1);
+  m_pEditorDoc->GetActionManager().DoAction(new AddPageAction(m_pEditorDoc, name, active + 1));
+  DGPage* page = GetActivePage();
+  if (!page) return;
+  if (model && model != page) page->Assign(*model, kPageSetUp);
+  CenterView();
+  RefreshPageInfo(kRefreshPageSize);
+}
