@@ -7,7 +7,7 @@
 
 namespace {
 
-const std::array kPageCommands = {CommandIds::kAddPage};
+const std::array kPageCommands = {CommandIds::kAddPage, CommandIds::kRemovePage};
 
 }  // namespace
 

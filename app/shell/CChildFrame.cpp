@@ -21,7 +21,9 @@ CChildFrame::CChildFrame(wxDocument* document, wxView* view, wxAuiMDIParentFrame
     Bind(wxEVT_MENU, &CChildFrame::OnZoom, this, id);
   for (const int id : {CommandIds::kPreviousPage, CommandIds::kNextPage})
     Bind(wxEVT_MENU, &CChildFrame::OnTurnPage, this, id);
-  Bind(wxEVT_MENU, &CChildFrame::OnPageCommand, this, CommandIds::kAddPage);
+  for (const int id : {CommandIds::kAddPage, CommandIds::kRemovePage})
+    Bind(wxEVT_MENU, &CChildFrame::OnPageCommand, this, id);
+  Bind(wxEVT_UPDATE_UI, &CChildFrame::OnUpdatePageListCommand, this, CommandIds::kRemovePage);
 }
 
 #ifdef __WXGTK__
@@ -57,5 +59,12 @@ void CChildFrame::OnPageCommand(wxCommandEvent& event) {
     case CommandIds::kAddPage:
       view->AddPage();
       break;
+    case CommandIds::kRemovePage:
+      view->RemovePage();
+      break;
   }
+}
+
+void CChildFrame::OnUpdatePageListCommand(wxUpdateUIEvent& event) {
+  event.Enable(m_content->GetEditorView()->CanChangePageList());
 }

@@ -29,8 +29,10 @@ class CChildFrame : public wxDocChildFrameAny<wxAuiMDIChildFrame, wxAuiMDIParent
   void OnZoom(wxCommandEvent& event);
   // As a click on the tab before or after the active one.
   void OnTurnPage(wxCommandEvent& event);
-  // The page commands of the drawing view.
+  // The page commands of the drawing view; those that need a second page
+  // are disabled with one.
   void OnPageCommand(wxCommandEvent& event);
+  void OnUpdatePageListCommand(wxUpdateUIEvent& event);
 
   CMultipageManager* m_content = nullptr;
 };

@@ -100,6 +100,10 @@ class CEditorView : public wxWindow, public DGView {
   // A page after the active one, named after the page count, active from
   // then on; with two pages or more it takes the active page's set-up.
   void AddPage();
+  // Removes the active page while another one stays.
+  void RemovePage();
+  // The page list commands need a second page.
+  bool CanChangePageList() const { return GetPageLabelCount() > 1; }
 
   // --- model callbacks ---
   DGToolSet* GetToolSet() override { return &m_toolSet; }

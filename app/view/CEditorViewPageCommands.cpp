@@ -6,10 +6,12 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/ResourceIds.h"
 #include "app/view/CEditorView.h"
+#include "app/view/CPageTabCtrl.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/undo/ActionManager.h"
 #include "model/undo/AddPageAction.h"
+#include "model/undo/RemovePageAction.h"
 
 namespace {
 
@@ -33,4 +35,9 @@ void CEditorView::AddPage() {
   if (model && model != page) page->Assign(*model, kPageSetUp);
   CenterView();
   RefreshPageInfo(kRefreshPageSize);
+}
+
+void CEditorView::RemovePage() {
+  if (!m_pEditorDoc || !m_pTabs || !CanChangePageList()) return;
+  m_pEditorDoc->GetActionManager().DoAction(new RemovePageAction(m_pEditorDoc, m_pTabs->GetActiveTab()));
 }

@@ -100,4 +100,27 @@ TEST_F(PageCommandsTest, ANewPageTakesTheActivePagesSetUpOnlyBesideOtherPages) {
   EXPECT_EQ(PaperOf(*Document().GetActivePage()), PaperOf(blank)) << "a new document's set-up";
 }
 
+TEST_F(PageCommandsTest, RemovingTakesTheActivePageAwayAndUndoPutsItBack) {
+  Open({L"A", L"B", L"C"}, 1);
+  RunCommand(CommandIds::kRemovePage);
+  EXPECT_EQ(ShownPages(), (Names{L"A", L"C"}));
+  EXPECT_EQ(Document().GetActivePageIndex(), 1) << "the page that took its place";
+  Steps().Undo(1);
+  EXPECT_EQ(ShownPages(), (Names{L"A", L"B", L"C"}));
+  EXPECT_EQ(Document().GetActivePageIndex(), 1);
+  Steps().Redo(1);
+  EXPECT_EQ(ShownPages(), (Names{L"A", L"C"}));
+}
+
+TEST_F(PageCommandsTest, TheLastPageCannotBeRemoved) {
+  Open({L"A", L"B"});
+  EXPECT_TRUE(IsEnabled(CommandIds::kRemovePage));
+  RunCommand(CommandIds::kRemovePage);
+  EXPECT_EQ(ShownPages(), (Names{L"B"}));
+  EXPECT_FALSE(IsEnabled(CommandIds::kRemovePage)) << "with one page";
+  RunCommand(CommandIds::kRemovePage);
+  EXPECT_EQ(ShownPages(), (Names{L"B"}));
+  EXPECT_EQ(Steps().GetUndoDepth(), 1) << "no step for the refused removal";
+}
+
 }  // namespace
