@@ -19,10 +19,15 @@ CMultipageManager::CMultipageManager(wxWindow* parent, DGDocument* document, wxF
   m_pTabs->InsertTab(0, "Page 1");
   m_pTabs->SetActiveTab(0);
   m_pTabs->SetClickHandler([this](int index) { OnClickTab(index); });
+  m_pTabs->Bind(wxEVT_LEFT_DCLICK, &CMultipageManager::OnDoubleClickTab, this);
   m_pView->SetPageTabCtrl(m_pTabs);
   m_pView->SetEditorDoc(document);
   m_pView->SetChildFrame(childFrame);
   m_pView->OnInitialUpdate();
+}
+
+void CMultipageManager::OnDoubleClickTab(wxMouseEvent& event) {
+  if (m_pTabs->TabFromPoint(event.GetPosition()) >= 0) m_pView->RenamePage();
 }
 
 // A page change is a step of its own, so undo goes back to the page before.

@@ -21,6 +21,9 @@ class CMultipageManager : public wxPanel {
   // A click on tab index: that page becomes active. Negative indexes (no
   // tab hit) and the page already active change nothing.
   void OnClickTab(int index);
+  // A double click on a tab renames the active page, which the first click
+  // made that tab's.
+  void OnDoubleClickTab(wxMouseEvent& event);
 
  private:
   CEditorView* m_pView = nullptr;

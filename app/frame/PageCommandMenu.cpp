@@ -7,7 +7,7 @@
 
 namespace {
 
-const std::array kPageCommands = {CommandIds::kAddPage, CommandIds::kRemovePage};
+const std::array kPageCommands = {CommandIds::kAddPage, CommandIds::kRenamePage, CommandIds::kRemovePage};
 
 }  // namespace
 

@@ -21,7 +21,7 @@ CChildFrame::CChildFrame(wxDocument* document, wxView* view, wxAuiMDIParentFrame
     Bind(wxEVT_MENU, &CChildFrame::OnZoom, this, id);
   for (const int id : {CommandIds::kPreviousPage, CommandIds::kNextPage})
     Bind(wxEVT_MENU, &CChildFrame::OnTurnPage, this, id);
-  for (const int id : {CommandIds::kAddPage, CommandIds::kRemovePage})
+  for (const int id : {CommandIds::kAddPage, CommandIds::kRenamePage, CommandIds::kRemovePage})
     Bind(wxEVT_MENU, &CChildFrame::OnPageCommand, this, id);
   Bind(wxEVT_UPDATE_UI, &CChildFrame::OnUpdatePageListCommand, this, CommandIds::kRemovePage);
 }
@@ -58,6 +58,9 @@ void CChildFrame::OnPageCommand(wxCommandEvent& event) {
   switch (event.GetId()) {
     case CommandIds::kAddPage:
       view->AddPage();
+      break;
+    case CommandIds::kRenamePage:
+      view->RenamePage();
       break;
     case CommandIds::kRemovePage:
       view->RemovePage();

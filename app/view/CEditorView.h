@@ -100,6 +100,8 @@ class CEditorView : public wxWindow, public DGView {
   // A page after the active one, named after the page count, active from
   // then on; with two pages or more it takes the active page's set-up.
   void AddPage();
+  // Asks for the active page's new name and renames page and tab.
+  void RenamePage();
   // Removes the active page while another one stays.
   void RemovePage();
   // The page list commands need a second page.

@@ -7,10 +7,12 @@
 #include "app/shell/ResourceIds.h"
 #include "app/view/CEditorView.h"
 #include "app/view/CPageTabCtrl.h"
+#include "app/view/CRenamePageDlg.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/undo/ActionManager.h"
 #include "model/undo/AddPageAction.h"
+#include "model/undo/PageRenameAction.h"
 #include "model/undo/RemovePageAction.h"
 
 namespace {
@@ -35,6 +37,23 @@ void CEditorView::AddPage() {
   if (model && model != page) page->Assign(*model, kPageSetUp);
   CenterView();
   RefreshPageInfo(kRefreshPageSize);
+}
+
+// The step records the name before the change and is filed, not run.
+void CEditorView::RenamePage() {
+  if (!m_pEditorDoc || !m_pTabs) return;
+  const int tab = m_pTabs->GetActiveTab();
+  DGPage* page = m_pEditorDoc->GetPageByIndex(tab);
+  if (!page) return;
+  CRenamePageDlg dialog(this, m_pTabs->GetTabLabel(tab).ToStdWstring());
+  if (dialog.ShowModal() != wxID_OK) return;
+  ActionManager& steps = m_pEditorDoc->GetActionManager();
+  steps.EmptyRedoStack();
+  steps.AddUndoAction(new PageRenameAction(m_pEditorDoc, page));
+  const std::wstring name = dialog.GetPageName();
+  page->SetName(name);
+  RenamePageLabel(tab, name);
+  m_pEditorDoc->SetModified(true);
 }
 
 void CEditorView::RemovePage() {

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <wx/modalhook.h>
+#include <wx/textctrl.h>
+
+#include <functional>
 
 #include <string>
 #include <utility>
@@ -17,10 +20,37 @@
 #include "app/testing/EventPump.h"
 #include "app/view/CEditorView.h"
 #include "app/view/CPageTabCtrl.h"
+#include "app/view/CRenamePageDlg.h"
 #include "model/document/page/DGPage.h"
 #include "model/undo/ActionManager.h"
 
 namespace {
+
+// Answers the dialogs of the page commands before the fixture's own
+// answers, which cancel them.
+class PageDialogs : public wxModalDialogHook {
+ public:
+  PageDialogs() { Register(); }
+  ~PageDialogs() override { Unregister(); }
+  // A button id, or wxID_NONE to leave the dialog to the other answers.
+  std::function<int(wxDialog&)> answer;
+
+ protected:
+  int Enter(wxDialog* dialog) override { return answer ? answer(*dialog) : wxID_NONE; }
+  void Exit(wxDialog* /*dialog*/) override {}
+};
+
+// The rename dialog answers OK with the name, having noted the name it
+// proposed.
+std::function<int(wxDialog&)> RenameTo(const std::wstring& name, std::vector<std::wstring>& proposed) {
+  return [name, &proposed](wxDialog& dialog) {
+    auto* edit = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(CRenamePageDlg::kNameEdit));
+    if (!edit) return static_cast<int>(wxID_NONE);
+    proposed.push_back(edit->GetValue().ToStdWstring());
+    edit->SetValue(name);
+    return static_cast<int>(wxID_OK);
+  };
+}
 
 class PageCommandsTest : public EditorAppFixture {
  protected:
@@ -51,7 +81,7 @@ class PageCommandsTest : public EditorAppFixture {
     return labels;
   }
 
-  static const CPageTabCtrl& TabsOf(const CEditorView& view) {
+  static CPageTabCtrl& TabsOf(const CEditorView& view) {
     return *dynamic_cast<const CMultipageManager&>(*view.GetParent()).GetTabCtrl();
   }
 
@@ -69,6 +99,7 @@ class PageCommandsTest : public EditorAppFixture {
   }
 
   using Names = std::vector<std::wstring>;
+  PageDialogs dialogs;
 };
 
 TEST_F(PageCommandsTest, AddingPutsANewPageAfterTheActiveOneAndUndoTakesItAway) {
@@ -121,6 +152,42 @@ TEST_F(PageCommandsTest, TheLastPageCannotBeRemoved) {
   RunCommand(CommandIds::kRemovePage);
   EXPECT_EQ(ShownPages(), (Names{L"B"}));
   EXPECT_EQ(Steps().GetUndoDepth(), 1) << "no step for the refused removal";
+}
+
+TEST_F(PageCommandsTest, RenamingTakesTheDialogsNameAndUndoBringsBackTheOldOne) {
+  Open({L"A", L"B", L"C"}, 1);
+  Names proposed;
+  dialogs.answer = RenameTo(L"Renamed", proposed);
+  RunCommand(CommandIds::kRenamePage);
+  EXPECT_EQ(proposed, (Names{L"B"})) << "the dialog starts with the tab's text";
+  EXPECT_EQ(ShownPages(), (Names{L"A", L"Renamed", L"C"}));
+  EXPECT_TRUE(ActiveDocument()->IsModified());
+  Steps().Undo(1);
+  EXPECT_EQ(ShownPages(), (Names{L"A", L"B", L"C"}));
+  Steps().Redo(1);
+  EXPECT_EQ(ShownPages(), (Names{L"A", L"Renamed", L"C"}));
+}
+
+TEST_F(PageCommandsTest, ACancelledRenameChangesNothing) {
+  Open({L"A", L"B"});
+  RunCommand(CommandIds::kRenamePage);
+  EXPECT_EQ(ShownPages(), (Names{L"A", L"B"}));
+  EXPECT_FALSE(Steps().CanUndo());
+}
+
+TEST_F(PageCommandsTest, DoubleClickingATabRenamesTheActivePage) {
+  Open({L"A", L"B"}, 1);
+  Names proposed;
+  dialogs.answer = RenameTo(L"Twice", proposed);
+  CPageTabCtrl& tabs = TabsOf(*ActiveView());
+  wxMouseEvent click(wxEVT_LEFT_DCLICK);
+  click.SetPosition(tabs.GetTabRect(1).GetPosition() + wxPoint(3, 3));
+  click.SetEventObject(&tabs);
+  tabs.ProcessWindowEvent(click);
+  EXPECT_EQ(ShownPages(), (Names{L"A", L"Twice"}));
+  click.SetPosition(tabs.GetTabRect(1).GetBottomRight() + wxPoint(40, -3));
+  tabs.ProcessWindowEvent(click);
+  EXPECT_EQ(proposed.size(), 1u) << "beside the tabs nothing is renamed";
 }
 
 }  // namespace
