@@ -7,7 +7,8 @@
 
 namespace {
 
-const std::array kPageCommands = {CommandIds::kAddPage, CommandIds::kRenamePage, CommandIds::kRemovePage};
+const std::array kPageCommands = {CommandIds::kAddPage, CommandIds::kRenamePage, CommandIds::kRemovePage,
+                                  CommandIds::kReorderPages};
 
 }  // namespace
 

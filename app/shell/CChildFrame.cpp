@@ -21,9 +21,11 @@ CChildFrame::CChildFrame(wxDocument* document, wxView* view, wxAuiMDIParentFrame
     Bind(wxEVT_MENU, &CChildFrame::OnZoom, this, id);
   for (const int id : {CommandIds::kPreviousPage, CommandIds::kNextPage})
     Bind(wxEVT_MENU, &CChildFrame::OnTurnPage, this, id);
-  for (const int id : {CommandIds::kAddPage, CommandIds::kRenamePage, CommandIds::kRemovePage})
+  for (const int id :
+       {CommandIds::kAddPage, CommandIds::kRenamePage, CommandIds::kRemovePage, CommandIds::kReorderPages})
     Bind(wxEVT_MENU, &CChildFrame::OnPageCommand, this, id);
-  Bind(wxEVT_UPDATE_UI, &CChildFrame::OnUpdatePageListCommand, this, CommandIds::kRemovePage);
+  for (const int id : {CommandIds::kRemovePage, CommandIds::kReorderPages})
+    Bind(wxEVT_UPDATE_UI, &CChildFrame::OnUpdatePageListCommand, this, id);
 }
 
 #ifdef __WXGTK__
@@ -64,6 +66,9 @@ void CChildFrame::OnPageCommand(wxCommandEvent& event) {
       break;
     case CommandIds::kRemovePage:
       view->RemovePage();
+      break;
+    case CommandIds::kReorderPages:
+      view->ReorderPages();
       break;
   }
 }

@@ -102,6 +102,8 @@ class CEditorView : public wxWindow, public DGView {
   void AddPage();
   // Asks for the active page's new name and renames page and tab.
   void RenamePage();
+  // Lets the user put the pages in a new order.
+  void ReorderPages();
   // Removes the active page while another one stays.
   void RemovePage();
   // The page list commands need a second page.

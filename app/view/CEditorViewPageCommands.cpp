@@ -8,6 +8,7 @@
 #include "app/view/CEditorView.h"
 #include "app/view/CPageTabCtrl.h"
 #include "app/view/CRenamePageDlg.h"
+#include "app/view/CResortPage.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/undo/ActionManager.h"
@@ -54,6 +55,12 @@ void CEditorView::RenamePage() {
   page->SetName(name);
   RenamePageLabel(tab, name);
   m_pEditorDoc->SetModified(true);
+}
+
+void CEditorView::ReorderPages() {
+  if (!m_pEditorDoc || !m_pTabs) return;
+  CResortPage dialog(this, *m_pTabs, *m_pEditorDoc);
+  if (dialog.ShowModal() == wxID_OK) dialog.Apply();
 }
 
 void CEditorView::RemovePage() {

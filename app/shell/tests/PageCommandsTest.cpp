@@ -3,6 +3,8 @@
 // page list after every step, undo and redo.
 #include <gtest/gtest.h>
 
+#include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/modalhook.h>
 #include <wx/textctrl.h>
 
@@ -21,6 +23,7 @@
 #include "app/view/CEditorView.h"
 #include "app/view/CPageTabCtrl.h"
 #include "app/view/CRenamePageDlg.h"
+#include "app/view/CResortPage.h"
 #include "model/document/page/DGPage.h"
 #include "model/undo/ActionManager.h"
 
@@ -51,6 +54,18 @@ std::function<int(wxDialog&)> RenameTo(const std::wstring& name, std::vector<std
     return static_cast<int>(wxID_OK);
   };
 }
+
+// The reorder dialog's button pressed as the user presses it.
+void Press(wxDialog& dialog, int id) {
+  auto* button = dynamic_cast<wxButton*>(dialog.FindWindow(id));
+  ASSERT_TRUE(button);
+  ASSERT_TRUE(button->IsEnabled()) << id;
+  wxCommandEvent press(wxEVT_BUTTON, id);
+  press.SetEventObject(button);
+  button->ProcessWindowEvent(press);
+}
+
+bool IsEnabledIn(const wxDialog& dialog, int id) { return dialog.FindWindow(id)->IsEnabled(); }
 
 class PageCommandsTest : public EditorAppFixture {
  protected:
@@ -188,6 +203,51 @@ TEST_F(PageCommandsTest, DoubleClickingATabRenamesTheActivePage) {
   click.SetPosition(tabs.GetTabRect(1).GetBottomRight() + wxPoint(40, -3));
   tabs.ProcessWindowEvent(click);
   EXPECT_EQ(proposed.size(), 1u) << "beside the tabs nothing is renamed";
+}
+
+TEST_F(PageCommandsTest, ReorderingMovesTheSelectedPageAndUndoBringsBackTheOrder) {
+  Open({L"A", L"B", L"C"}, 2);
+  std::vector<bool> upEnabled;
+  dialogs.answer = [&upEnabled](wxDialog& dialog) {
+    Press(dialog, CResortPage::kMoveUp);
+    upEnabled.push_back(IsEnabledIn(dialog, CResortPage::kMoveUp));
+    Press(dialog, CResortPage::kMoveUp);
+    upEnabled.push_back(IsEnabledIn(dialog, CResortPage::kMoveUp));
+    EXPECT_TRUE(IsEnabledIn(dialog, CResortPage::kMoveDown));
+    return static_cast<int>(wxID_OK);
+  };
+  RunCommand(CommandIds::kReorderPages);
+  EXPECT_EQ(upEnabled, (std::vector<bool>{true, false})) << "nothing moves above the first line";
+  EXPECT_EQ(ShownPages(), (Names{L"C", L"A", L"B"}));
+  EXPECT_EQ(Document().GetActivePageIndex(), 0) << "the moved page stays active";
+  Steps().Undo(1);
+  EXPECT_EQ(ShownPages(), (Names{L"A", L"B", L"C"}));
+  EXPECT_EQ(Document().GetActivePageIndex(), 2);
+  Steps().Redo(1);
+  EXPECT_EQ(ShownPages(), (Names{L"C", L"A", L"B"}));
+}
+
+TEST_F(PageCommandsTest, ReorderingCanRenameThePagesAfterTheirNewPositions) {
+  Open({L"A", L"B", L"C"});
+  dialogs.answer = [](wxDialog& dialog) {
+    Press(dialog, CResortPage::kMoveDown);
+    dynamic_cast<wxCheckBox&>(*dialog.FindWindow(CResortPage::kRenameByPosition)).SetValue(true);
+    return static_cast<int>(wxID_OK);
+  };
+  RunCommand(CommandIds::kReorderPages);
+  EXPECT_EQ(ShownPages(), (Names{L"Page-1", L"Page-2", L"Page-3"}));
+  Steps().Undo(1);
+  EXPECT_EQ(ShownPages(), (Names{L"Page-2", L"Page-1", L"Page-3"})) << "the order goes back, the names stay";
+}
+
+TEST_F(PageCommandsTest, ACancelledReorderChangesNothingAndOnePageHasNoOrder) {
+  Open({L"A", L"B"}, 1);
+  EXPECT_TRUE(IsEnabled(CommandIds::kReorderPages));
+  RunCommand(CommandIds::kReorderPages);
+  EXPECT_EQ(ShownPages(), (Names{L"A", L"B"}));
+  EXPECT_FALSE(Steps().CanUndo());
+  RunCommand(CommandIds::kRemovePage);
+  EXPECT_FALSE(IsEnabled(CommandIds::kReorderPages));
 }
 
 }  // namespace
