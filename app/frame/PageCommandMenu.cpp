@@ -7,8 +7,9 @@
 
 namespace {
 
-const std::array kPageCommands = {CommandIds::kAddPage, CommandIds::kRenamePage, CommandIds::kRemovePage,
-                                  CommandIds::kReorderPages};
+const std::array kPageCommands = {
+    CommandIds::kAddPage,    CommandIds::kDuplicatePage, CommandIds::kDuplicatePageBackground,
+    CommandIds::kRenamePage, CommandIds::kRemovePage,    CommandIds::kReorderPages};
 
 }  // namespace
 

@@ -21,8 +21,8 @@ CChildFrame::CChildFrame(wxDocument* document, wxView* view, wxAuiMDIParentFrame
     Bind(wxEVT_MENU, &CChildFrame::OnZoom, this, id);
   for (const int id : {CommandIds::kPreviousPage, CommandIds::kNextPage})
     Bind(wxEVT_MENU, &CChildFrame::OnTurnPage, this, id);
-  for (const int id :
-       {CommandIds::kAddPage, CommandIds::kRenamePage, CommandIds::kRemovePage, CommandIds::kReorderPages})
+  for (const int id : {CommandIds::kAddPage, CommandIds::kDuplicatePage, CommandIds::kDuplicatePageBackground,
+                       CommandIds::kRenamePage, CommandIds::kRemovePage, CommandIds::kReorderPages})
     Bind(wxEVT_MENU, &CChildFrame::OnPageCommand, this, id);
   for (const int id : {CommandIds::kRemovePage, CommandIds::kReorderPages})
     Bind(wxEVT_UPDATE_UI, &CChildFrame::OnUpdatePageListCommand, this, id);
@@ -60,6 +60,10 @@ void CChildFrame::OnPageCommand(wxCommandEvent& event) {
   switch (event.GetId()) {
     case CommandIds::kAddPage:
       view->AddPage();
+      break;
+    case CommandIds::kDuplicatePage:
+    case CommandIds::kDuplicatePageBackground:
+      view->DuplicatePage(event.GetId() == CommandIds::kDuplicatePageBackground);
       break;
     case CommandIds::kRenamePage:
       view->RenamePage();

@@ -100,6 +100,11 @@ class CEditorView : public wxWindow, public DGView {
   // A page after the active one, named after the page count, active from
   // then on; with two pages or more it takes the active page's set-up.
   void AddPage();
+  // Adds a page as AddPage does and copies the active page onto it through
+  // the document's clipboard: its set-up, its background and, unless only
+  // the background is asked for, its shapes. The copy is no part of the
+  // undo step, which takes the new page away as a whole.
+  void DuplicatePage(bool backgroundOnly);
   // Asks for the active page's new name and renames page and tab.
   void RenamePage();
   // Lets the user put the pages in a new order.

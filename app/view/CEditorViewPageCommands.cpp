@@ -40,6 +40,16 @@ void CEditorView::AddPage() {
   RefreshPageInfo(kRefreshPageSize);
 }
 
+void CEditorView::DuplicatePage(bool backgroundOnly) {
+  DGPage* source = GetActivePage();
+  if (!m_pEditorDoc || !source) return;
+  AddPage();
+  DGPage* copy = GetActivePage();
+  if (copy == source) return;
+  m_pEditorDoc->CopyPage(copy, source, backgroundOnly);
+  ViewInvalidateClient(kRepaintPage, true, false);
+}
+
 // The step records the name before the change and is filed, not run.
 void CEditorView::RenamePage() {
   if (!m_pEditorDoc || !m_pTabs) return;

@@ -25,6 +25,8 @@
 #include "app/view/CRenamePageDlg.h"
 #include "app/view/CResortPage.h"
 #include "model/document/page/DGPage.h"
+#include "model/tools/DGTool.h"
+#include "model/tools/DGToolSet.h"
 #include "model/undo/ActionManager.h"
 
 namespace {
@@ -144,6 +146,27 @@ TEST_F(PageCommandsTest, ANewPageTakesTheActivePagesSetUpOnlyBesideOtherPages) {
   RunCommand(CommandIds::kAddPage);
   EXPECT_EQ(ShownPages(), (Names{L"Single", L"Page-2"}));
   EXPECT_EQ(PaperOf(*Document().GetActivePage()), PaperOf(blank)) << "a new document's set-up";
+}
+
+// The copy of the page's contents is the clipboard's; what the view gives
+// the page before it is seen without one: the copy's set-up.
+TEST_F(PageCommandsTest, DuplicatingAddsACopyOfTheActivePageAfterIt) {
+  for (const int command : {CommandIds::kDuplicatePage, CommandIds::kDuplicatePageBackground}) {
+    Open({L"Single"});
+    DGToolSet& tools = *ActiveView()->GetToolSet();
+    DGTool tool(&tools);
+    tools.SetActiveTool(&tool);
+    ASSERT_TRUE(Document().GetActivePage()->SetCustomPageSize(333, 222));
+    const std::pair<float, float> custom = PaperOf(*Document().GetActivePage());
+    RunCommand(command);
+    EXPECT_EQ(ShownPages(), (Names{L"Single", L"Page-2"})) << command;
+    EXPECT_EQ(Document().GetActivePageIndex(), 1);
+    EXPECT_EQ(PaperOf(*Document().GetActivePage()), custom) << "the set-up of the page copied";
+    Steps().Undo(1);
+    EXPECT_EQ(ShownPages(), (Names{L"Single"}));
+    tools.SetActiveTool(nullptr);
+    Stop();
+  }
 }
 
 TEST_F(PageCommandsTest, RemovingTakesTheActivePageAwayAndUndoPutsItBack) {
