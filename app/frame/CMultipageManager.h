@@ -26,6 +26,9 @@ class CMultipageManager : public wxPanel {
   void OnDoubleClickTab(wxMouseEvent& event);
 
  private:
+  // Over the tabs, not their scroll bar, the menu of the page commands.
+  void OnTabsContextMenu(wxContextMenuEvent& event);
+
   CEditorView* m_pView = nullptr;
   CPageTabCtrl* m_pTabs = nullptr;
 };
