@@ -124,7 +124,7 @@ void CMainFrame::AddInsertCategory() {
 
 void CMainFrame::OnPageMenu(wxRibbonButtonBarEvent& event) {
   wxMenu menu;
-  AppendPageCommands(menu);
+  AppendPageCommands(menu, *event.GetBar());
   event.PopupMenu(&menu);
 }
 

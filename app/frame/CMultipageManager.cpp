@@ -35,7 +35,7 @@ void CMultipageManager::OnDoubleClickTab(wxMouseEvent& event) {
 void CMultipageManager::OnTabsContextMenu(wxContextMenuEvent& event) {
   if (event.GetEventObject() != m_pTabs) return;
   wxMenu menu;
-  AppendPageCommands(menu);
+  AppendPageCommands(menu, *m_pTabs);
   m_pTabs->PopupMenu(&menu);
 }
 

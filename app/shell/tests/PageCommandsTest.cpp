@@ -5,8 +5,11 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/eventfilter.h>
+#include <wx/menu.h>
 #include <wx/modalhook.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include <functional>
 
@@ -68,6 +71,29 @@ void Press(wxDialog& dialog, int id) {
 }
 
 bool IsEnabledIn(const wxDialog& dialog, int id) { return dialog.FindWindow(id)->IsEnabled(); }
+
+// Notes the texts and states of the items of every menu that opens, runs
+// the command of the item with the text asked for, and closes the menu
+// with Escape, as the user would.
+class OpenedMenus : public wxEventFilter {
+ public:
+  OpenedMenus() { wxEvtHandler::AddFilter(this); }
+  ~OpenedMenus() override { wxEvtHandler::RemoveFilter(this); }
+  int FilterEvent(wxEvent& event) override {
+    if (event.GetEventType() != wxEVT_MENU_OPEN) return Event_Skip;
+    wxMenu& menu = *static_cast<wxMenuEvent&>(event).GetMenu();
+    std::vector<std::wstring> texts;
+    for (const wxMenuItem* item : menu.GetMenuItems()) {
+      texts.push_back(item->GetItemLabelText().ToStdWstring() + (item->IsEnabled() ? L"" : L" (disabled)"));
+      if (item->GetItemLabelText() == run) menu.SendEvent(item->GetId());
+    }
+    items.push_back(texts);
+    wxUIActionSimulator().Char(WXK_ESCAPE);
+    return Event_Skip;
+  }
+  wxString run;
+  std::vector<std::vector<std::wstring>> items;
+};
 
 class PageCommandsTest : public EditorAppFixture {
  protected:
@@ -271,6 +297,23 @@ TEST_F(PageCommandsTest, ACancelledReorderChangesNothingAndOnePageHasNoOrder) {
   EXPECT_FALSE(Steps().CanUndo());
   RunCommand(CommandIds::kRemovePage);
   EXPECT_FALSE(IsEnabled(CommandIds::kReorderPages));
+}
+
+TEST_F(PageCommandsTest, TheTabsOfferThePageCommandsInTheirMenu) {
+  Open({L"A"});
+  CPageTabCtrl& tabs = TabsOf(*ActiveView());
+  OpenedMenus menus;
+  menus.run = "New Page";
+  for (wxWindow* window : {static_cast<wxWindow*>(&tabs), static_cast<wxWindow*>(tabs.GetScrollBar())}) {
+    wxContextMenuEvent click(wxEVT_CONTEXT_MENU, window->GetId(), window->ClientToScreen(wxPoint(3, 3)));
+    click.SetEventObject(window);
+    window->ProcessWindowEvent(click);
+    QuilloGuiTest::PumpEvents();
+  }
+  const Names offered = {L"New Page",       L"Duplicate Page",         L"Duplicate Page Background",
+                         L"Rename Page...", L"Delete Page (disabled)", L"Reorder Pages... (disabled)"};
+  EXPECT_EQ(menus.items, std::vector<Names>{offered}) << "one menu, over the tabs, with one page";
+  EXPECT_EQ(ShownPages(), (Names{L"A", L"Page-2"})) << "its item ran the command";
 }
 
 }  // namespace
