@@ -8,11 +8,13 @@
 #include <wx/eventfilter.h>
 #include <wx/menu.h>
 #include <wx/modalhook.h>
+#include <wx/ribbon/bar.h>
+#include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/page.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
 #include <functional>
-
 #include <string>
 #include <utility>
 #include <vector>
@@ -94,6 +96,15 @@ class OpenedMenus : public wxEventFilter {
   wxString run;
   std::vector<std::vector<std::wstring>> items;
 };
+
+// The ribbon's button bar under the window that holds the button; null
+// when there is none.
+wxRibbonButtonBar* BarWithButton(wxWindow& window, int id) {
+  if (auto* bar = dynamic_cast<wxRibbonButtonBar*>(&window); bar && bar->GetItemById(id)) return bar;
+  for (wxWindow* child : window.GetChildren())
+    if (wxRibbonButtonBar* bar = BarWithButton(*child, id)) return bar;
+  return nullptr;
+}
 
 class PageCommandsTest : public EditorAppFixture {
  protected:
@@ -314,6 +325,30 @@ TEST_F(PageCommandsTest, TheTabsOfferThePageCommandsInTheirMenu) {
                          L"Rename Page...", L"Delete Page (disabled)", L"Reorder Pages... (disabled)"};
   EXPECT_EQ(menus.items, std::vector<Names>{offered}) << "one menu, over the tabs, with one page";
   EXPECT_EQ(ShownPages(), (Names{L"A", L"Page-2"})) << "its item ran the command";
+}
+
+TEST_F(PageCommandsTest, TheRibbonsPageButtonAddsAPageAndItsMenuOffersTheOthers) {
+  Open({L"A", L"B"});
+  wxRibbonBar& ribbon = *CMainFrame::Get()->GetRibbonBar();
+  ASSERT_TRUE(ribbon.SetActivePage(1));
+  wxRibbonPage& insert = *ribbon.GetPage(1);
+  EXPECT_EQ(insert.GetLabel(), "Insert");
+  wxRibbonButtonBar* bar = BarWithButton(insert, CommandIds::kAddPage);
+  ASSERT_TRUE(bar);
+  wxRibbonButtonBarEvent click(wxEVT_RIBBONBUTTONBAR_CLICKED, CommandIds::kAddPage, bar);
+  click.SetEventObject(bar);
+  bar->ProcessWindowEvent(click);
+  EXPECT_EQ(ShownPages(), (Names{L"A", L"Page-3", L"B"}));
+
+  OpenedMenus menus;
+  menus.run = "Delete Page";
+  wxRibbonButtonBarEvent menu(wxEVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED, CommandIds::kAddPage, bar);
+  menu.SetEventObject(bar);
+  bar->ProcessWindowEvent(menu);
+  QuilloGuiTest::PumpEvents();
+  ASSERT_EQ(menus.items.size(), 1u);
+  EXPECT_EQ(menus.items[0].size(), 6u) << "the page commands, all enabled";
+  EXPECT_EQ(ShownPages(), (Names{L"A", L"B"})) << "the new page was removed from the menu";
 }
 
 }  // namespace
