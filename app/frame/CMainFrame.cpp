@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/frame/CMainStatusBar.h"
+#include "app/frame/PageCommandMenu.h"
 #include "app/shell/CChildFrame.h"
 #include "app/shell/CEditorDoc.h"
 #include "app/shell/CLanguageLibrary.h"
@@ -108,7 +109,23 @@ bool CMainFrame::CreateRibbon() {
   for (const FileCommand& command : kFileCommands)
     buttons->AddButton(command.id, LoadResString(command.id), ButtonIcon(command.art));
   buttons->Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, &CMainFrame::OnRibbonButton, this);
+  AddInsertCategory();
   return m_ribbon->Realize();
+}
+
+void CMainFrame::AddInsertCategory() {
+  auto* insert = new wxRibbonPage(m_ribbon, wxID_ANY, LoadResString(ResourceIds::kInsertCategory));
+  auto* panel = new wxRibbonPanel(insert, wxID_ANY, LoadResString(ResourceIds::kPagesPanel));
+  auto* buttons = new wxRibbonButtonBar(panel);
+  buttons->AddHybridButton(CommandIds::kAddPage, LoadResString(ResourceIds::kAddPageButton), ButtonIcon(wxART_NEW));
+  buttons->Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, &CMainFrame::OnRibbonButton, this);
+  buttons->Bind(wxEVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED, &CMainFrame::OnPageMenu, this, CommandIds::kAddPage);
+}
+
+void CMainFrame::OnPageMenu(wxRibbonButtonBarEvent& event) {
+  wxMenu menu;
+  AppendPageCommands(menu, *event.GetBar());
+  event.PopupMenu(&menu);
 }
 
 bool CMainFrame::CreateStatusBar() {

@@ -26,6 +26,8 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   // when any part cannot be made.
   bool Create(wxDocManager* manager, const wxString& title);
   bool CreateRibbon();
+  // The category of the insert commands; so far its panel of page commands.
+  void AddInsertCategory();
   // Makes and places the application's status bar (CMainStatusBar).
   bool CreateStatusBar();
   // The toolkit's own, kept reachable without default arguments so that a
@@ -56,6 +58,8 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
  private:
   // A ribbon button runs the command of its id, as a menu item would.
   void OnRibbonButton(wxRibbonButtonBarEvent& event);
+  // The menu of the page commands under the add-page button.
+  void OnPageMenu(wxRibbonButtonBarEvent& event);
   // The active document window gets the slider's zoom command.
   void OnZoomSlider(wxCommandEvent& event);
   // The active view's readouts go to the status bar.

@@ -2,6 +2,7 @@
 
 #include <wx/sizer.h>
 
+#include "app/frame/PageCommandMenu.h"
 #include "app/view/CEditorView.h"
 #include "app/view/CPageTabCtrl.h"
 #include "model/document/DGDocument.h"
@@ -19,10 +20,23 @@ CMultipageManager::CMultipageManager(wxWindow* parent, DGDocument* document, wxF
   m_pTabs->InsertTab(0, "Page 1");
   m_pTabs->SetActiveTab(0);
   m_pTabs->SetClickHandler([this](int index) { OnClickTab(index); });
+  m_pTabs->Bind(wxEVT_LEFT_DCLICK, &CMultipageManager::OnDoubleClickTab, this);
+  m_pTabs->Bind(wxEVT_CONTEXT_MENU, &CMultipageManager::OnTabsContextMenu, this);
   m_pView->SetPageTabCtrl(m_pTabs);
   m_pView->SetEditorDoc(document);
   m_pView->SetChildFrame(childFrame);
   m_pView->OnInitialUpdate();
+}
+
+void CMultipageManager::OnDoubleClickTab(wxMouseEvent& event) {
+  if (m_pTabs->TabFromPoint(event.GetPosition()) >= 0) m_pView->RenamePage();
+}
+
+void CMultipageManager::OnTabsContextMenu(wxContextMenuEvent& event) {
+  if (event.GetEventObject() != m_pTabs) return;
+  wxMenu menu;
+  AppendPageCommands(menu, *m_pTabs);
+  m_pTabs->PopupMenu(&menu);
 }
 
 // A page change is a step of its own, so undo goes back to the page before.

@@ -21,8 +21,14 @@ class CMultipageManager : public wxPanel {
   // A click on tab index: that page becomes active. Negative indexes (no
   // tab hit) and the page already active change nothing.
   void OnClickTab(int index);
+  // A double click on a tab renames the active page, which the first click
+  // made that tab's.
+  void OnDoubleClickTab(wxMouseEvent& event);
 
  private:
+  // Over the tabs, not their scroll bar, the menu of the page commands.
+  void OnTabsContextMenu(wxContextMenuEvent& event);
+
   CEditorView* m_pView = nullptr;
   CPageTabCtrl* m_pTabs = nullptr;
 };

@@ -21,6 +21,11 @@ CChildFrame::CChildFrame(wxDocument* document, wxView* view, wxAuiMDIParentFrame
     Bind(wxEVT_MENU, &CChildFrame::OnZoom, this, id);
   for (const int id : {CommandIds::kPreviousPage, CommandIds::kNextPage})
     Bind(wxEVT_MENU, &CChildFrame::OnTurnPage, this, id);
+  for (const int id : {CommandIds::kAddPage, CommandIds::kDuplicatePage, CommandIds::kDuplicatePageBackground,
+                       CommandIds::kRenamePage, CommandIds::kRemovePage, CommandIds::kReorderPages})
+    Bind(wxEVT_MENU, &CChildFrame::OnPageCommand, this, id);
+  for (const int id : {CommandIds::kRemovePage, CommandIds::kReorderPages})
+    Bind(wxEVT_UPDATE_UI, &CChildFrame::OnUpdatePageListCommand, this, id);
 }
 
 #ifdef __WXGTK__
@@ -48,4 +53,30 @@ void CChildFrame::OnTurnPage(wxCommandEvent& event) {
   if (!document) return;
   const int step = event.GetId() == CommandIds::kNextPage ? 1 : -1;
   m_content->OnClickTab(document->GetActivePageIndex() + step);
+}
+
+void CChildFrame::OnPageCommand(wxCommandEvent& event) {
+  CEditorView* view = m_content->GetEditorView();
+  switch (event.GetId()) {
+    case CommandIds::kAddPage:
+      view->AddPage();
+      break;
+    case CommandIds::kDuplicatePage:
+    case CommandIds::kDuplicatePageBackground:
+      view->DuplicatePage(event.GetId() == CommandIds::kDuplicatePageBackground);
+      break;
+    case CommandIds::kRenamePage:
+      view->RenamePage();
+      break;
+    case CommandIds::kRemovePage:
+      view->RemovePage();
+      break;
+    case CommandIds::kReorderPages:
+      view->ReorderPages();
+      break;
+  }
+}
+
+void CChildFrame::OnUpdatePageListCommand(wxUpdateUIEvent& event) {
+  event.Enable(m_content->GetEditorView()->CanChangePageList());
 }

@@ -2,7 +2,7 @@
 // The window of one document: a tab of the main frame's document area, always
 // filling it. Its content is the page-tab view with the document's drawing
 // view; commands meant for the view (the zoom slider and the zoom commands)
-// and for the page tabs pass through the frame.
+// and for the page tabs and the page commands pass through the frame.
 #include <wx/aui/aui.h>
 #include <wx/docview.h>
 
@@ -29,6 +29,10 @@ class CChildFrame : public wxDocChildFrameAny<wxAuiMDIChildFrame, wxAuiMDIParent
   void OnZoom(wxCommandEvent& event);
   // As a click on the tab before or after the active one.
   void OnTurnPage(wxCommandEvent& event);
+  // The page commands of the drawing view; those that need a second page
+  // are disabled with one.
+  void OnPageCommand(wxCommandEvent& event);
+  void OnUpdatePageListCommand(wxUpdateUIEvent& event);
 
   CMultipageManager* m_content = nullptr;
 };

@@ -17,5 +17,14 @@ constexpr int kZoomOut = 30315;
 // The page tab before or after the active one becomes active.
 constexpr int kPreviousPage = 33210;
 constexpr int kNextPage = 33211;
+// The page commands of the active view: a new page after the active one, a
+// copy of the active page with its shapes or with its background only,
+// renaming, removing and reordering the pages.
+constexpr int kAddPage = 30833;
+constexpr int kDuplicatePage = 32235;
+constexpr int kDuplicatePageBackground = 32236;
+constexpr int kRenamePage = 32887;
+constexpr int kRemovePage = 32888;
+constexpr int kReorderPages = 32889;
 
 }  // namespace CommandIds

@@ -18,6 +18,11 @@ constexpr unsigned kAskToSave = 61699;     // whether to save "%1" before it clo
 // buttons take the texts of their command ids.
 constexpr unsigned kHomeCategory = 59500;
 constexpr unsigned kFilePanel = 59501;
+// The Insert category with its panel of page commands, whose first button
+// adds a page and opens the menu of the others.
+constexpr unsigned kInsertCategory = 2111;
+constexpr unsigned kPagesPanel = 2112;
+constexpr unsigned kAddPageButton = 8402;
 // The reasons a file cannot be opened.
 constexpr unsigned kFileMissing = 61760;
 constexpr unsigned kFileUnreadable = 61761;

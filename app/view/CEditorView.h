@@ -94,6 +94,26 @@ class CEditorView : public wxWindow, public DGView {
   void RenamePageLabel(int index, const std::wstring& name) override;
   void ReOrderPageLabel(const std::vector<int>& order) override;
 
+  // --- page commands (CEditorViewPageCommands.cpp) ---
+  // Each change of the page list is one undo step of the document, so the
+  // pages, their tabs and the undo history stay in step.
+  // A page after the active one, named after the page count, active from
+  // then on; with two pages or more it takes the active page's set-up.
+  void AddPage();
+  // Adds a page as AddPage does and copies the active page onto it through
+  // the document's clipboard: its set-up, its background and, unless only
+  // the background is asked for, its shapes. The copy is no part of the
+  // undo step, which takes the new page away as a whole.
+  void DuplicatePage(bool backgroundOnly);
+  // Asks for the active page's new name and renames page and tab.
+  void RenamePage();
+  // Lets the user put the pages in a new order.
+  void ReorderPages();
+  // Removes the active page while another one stays.
+  void RemovePage();
+  // The page list commands need a second page.
+  bool CanChangePageList() const { return GetPageLabelCount() > 1; }
+
   // --- model callbacks ---
   DGToolSet* GetToolSet() override { return &m_toolSet; }
   // Format previews come with the ribbon's galleries; nothing is previewed.
