@@ -14,7 +14,7 @@ constexpr unsigned kNameId = 2131;
 PageOritationAction::PageOritationAction(DGDocument* document, DGPage* page)
     : PageAction(document, StepNames::Load(kNameId)) {
   m_pageID = document && page ? page->GetID() : 0;
-  if (m_pageID) m_portrait = page->GetHeight() >= page->GetWidth();
+  if (m_pageID) m_portrait = page->IsPortrait();
 }
 
 bool PageOritationAction::Swap() {
