@@ -54,9 +54,12 @@ struct FlatShape {
 
 inline cairo_line_join_t CairoJoin(Gdiplus::LineJoin join) {
   switch (join) {
-    case Gdiplus::LineJoinBevel: return CAIRO_LINE_JOIN_BEVEL;
-    case Gdiplus::LineJoinRound: return CAIRO_LINE_JOIN_ROUND;
-    default: return CAIRO_LINE_JOIN_MITER;
+    case Gdiplus::LineJoinBevel:
+      return CAIRO_LINE_JOIN_BEVEL;
+    case Gdiplus::LineJoinRound:
+      return CAIRO_LINE_JOIN_ROUND;
+    default:
+      return CAIRO_LINE_JOIN_MITER;
   }
 }
 
@@ -134,7 +137,8 @@ inline void DrawShapes(cairo_t* cr, const std::vector<FlatShape>& flat) {
     for (size_t k = 0; k < f.points.size(); ++k) {
       if ((f.types[k] & Gdiplus::PathPointTypePathTypeMask) == Gdiplus::PathPointTypeStart)
         cairo_move_to(cr, f.points[k].X, f.points[k].Y);
-      else cairo_line_to(cr, f.points[k].X, f.points[k].Y);
+      else
+        cairo_line_to(cr, f.points[k].X, f.points[k].Y);
       if (f.types[k] & Gdiplus::PathPointTypeCloseSubpath) cairo_close_path(cr);
     }
     if (f.fill) {
