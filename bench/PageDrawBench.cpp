@@ -10,10 +10,10 @@
 // Partial: one shape moves and only its old and new places are drawn.
 // Texts: the page's labels alone, from their kept pictures: the share of a
 // warm paint that the floor below does not draw.
-// Floor: cairo alone fills and strokes the same flattened device paths with
-// the same paints (gradients, hatches, line weights, joins and dashes) at
-// the same tolerance and on the same pixels, its patterns made once before
-// timing: the least any page drawing can cost.
+// Floor: cairo alone draws the same shapes (CairoPangoPage.h): the least
+// any page drawing can cost.
+// Floor with labels: the floor, then each label laid out by a fresh pango
+// layout and drawn: the reference of a cold paint.
 #include <benchmark/benchmark.h>
 
 #include <cairo.h>
@@ -21,23 +21,20 @@
 #include <string>
 #include <vector>
 
+#include "bench/CairoPangoPage.h"
 #include "bench/ShownPage.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/DGUnits.h"
+#include "model/formula/sheet/DGTextSheet.h"
 #include "model/geometry/DGEllipse.h"
 #include "model/geometry/DGRect.h"
 #include "model/geometry/DGShape.h"
-#include "model/geometry/ShapeDrawing.h"
-#include "model/formula/sheet/DGTextSheet.h"
 #include "model/render/DrawFlags.h"
 #include "model/render/LineFormat.h"
 #include "model/text/DGText.h"
 #include "platform/gdiplus/Bitmap.h"
-#include "platform/gdiplus/Brush.h"
 #include "platform/gdiplus/Graphics.h"
-#include "platform/gdiplus/GraphicsPath.h"
-#include "platform/gdiplus/Pen.h"
 
 namespace {
 
@@ -47,10 +44,6 @@ using Gdiplus::PointF;
 constexpr int kWidth = 2000;
 constexpr int kHeight = 1500;
 constexpr int kShapes = 10000;
-// The page puts pixel centres on whole device units, so its snapped
-// outlines lie half a pixel off cairo's pixel edges; the floor draws the
-// same pixels, at the same coverage cost.
-constexpr double kPixelCentre = 0.5;
 
 const DGColor kStops[3] = {DGColor(Color(0xFFC83232)), DGColor(Color(0xFF32A03C)), DGColor(Color(0xFF283CC8))};
 const float kOffsets[3] = {0, 0.4f, 1};
@@ -165,107 +158,43 @@ void BM_PageTextsAlone(benchmark::State& state) {
 }
 BENCHMARK(BM_PageTextsAlone)->Unit(benchmark::kMillisecond);
 
-// One shape's flattened device outline with the paints it is drawn in:
-// the fill's cairo pattern (a plain colour, the linear gradient over the
-// shape's box, the hatch's repeating 8 x 8 cell) and the line's width,
-// join, cap and dashes, as a program using cairo directly would keep them.
-struct FlatShape {
-  std::vector<PointF> points;
-  std::vector<Gdiplus::BYTE> types;
-  cairo_pattern_t* fill = nullptr;
-  Color line;
-  double weight = 0;
-  cairo_line_join_t join = CAIRO_LINE_JOIN_MITER;
-  std::vector<double> dashes;
-};
-
-cairo_line_join_t CairoJoin(Gdiplus::LineJoin join) {
-  switch (join) {
-    case Gdiplus::LineJoinBevel: return CAIRO_LINE_JOIN_BEVEL;
-    case Gdiplus::LineJoinRound: return CAIRO_LINE_JOIN_ROUND;
-    default: return CAIRO_LINE_JOIN_MITER;
-  }
-}
-
-// The fill's pattern in device space, made once by the same brush the
-// shape draws with.
-cairo_pattern_t* FillPattern(const Paint& fill, const Gdiplus::GraphicsPath& local, const Gdiplus::Matrix& m) {
-  const Gdiplus::RectF box = ShapeDrawing::FlattenedBounds(local);
-  Gdiplus::Matrix placed;
-  placed.Multiply(&m);
-  placed.Translate(box.X, box.Y);
-  const auto brush = fill.GetBrush(box.Width, box.Height, &placed);
-  Gdiplus::PaintContext device;
-  cairo_matrix_init_translate(&device.userToDevice, kPixelCentre, kPixelCentre);
-  return brush->CreatePattern(device);
-}
-
-std::vector<FlatShape> Flatten(BenchPage& bench) {
-  std::vector<FlatShape> flat;
-  for (DGShape* shape : bench.shapes) {
-    Gdiplus::GraphicsPath local;
-    shape->GetFillPath(local);
-    const Gdiplus::Matrix m = ShapeDrawing::DrawingMatrix(*shape, *bench.page, 1);
-    Gdiplus::GraphicsPath path(local);
-    ShapeDrawing::ToDevice(path, m);
-    path.Flatten(nullptr, Gdiplus::FlatnessDefault);
-    FlatShape f;
-    const int n = path.GetPointCount();
-    f.points.resize(static_cast<size_t>(n));
-    f.types.resize(static_cast<size_t>(n));
-    path.GetPathPoints(f.points.data(), n);
-    path.GetPathTypes(f.types.data(), n);
-    f.fill = FillPattern(shape->GetFillFormat(), local, m);
-    const LineFormat& line = shape->GetLineFormat();
-    const auto pen = line.GetPen(0, 0, nullptr, 1);
-    DGColor color;
-    line.m_paint.GetSolidColor(color);
-    f.line = color.ToColor();
-    f.weight = pen->GetWidth();
-    f.join = CairoJoin(pen->GetLineJoin());
-    for (const float dash : pen->DashLengths()) f.dashes.push_back(dash * f.weight);
-    flat.push_back(std::move(f));
-  }
-  return flat;
-}
-
-void SetSource(cairo_t* cr, Color c) {
-  cairo_set_source_rgba(cr, c.GetR() / 255.0, c.GetG() / 255.0, c.GetB() / 255.0, c.GetA() / 255.0);
-}
-
 void BM_CairoFloorSamePaths(benchmark::State& state) {
-  const std::vector<FlatShape> flat = Flatten(Shared());
+  BenchPage& bench = Shared();
+  std::vector<CairoPangoPage::FlatShape> flat = CairoPangoPage::Flatten(bench.shapes, *bench.page);
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight);
-  cairo_t* cr = cairo_create(surface);
-  cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
-  cairo_set_tolerance(cr, Gdiplus::FlatnessDefault);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-  cairo_translate(cr, kPixelCentre, kPixelCentre);
+  cairo_t* cr = CairoPangoPage::PageLikeContext(surface);
   for (auto _ : state) {
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
-    for (const FlatShape& f : flat) {
-      cairo_new_path(cr);
-      for (size_t k = 0; k < f.points.size(); ++k) {
-        if ((f.types[k] & Gdiplus::PathPointTypePathTypeMask) == Gdiplus::PathPointTypeStart)
-          cairo_move_to(cr, f.points[k].X, f.points[k].Y);
-        else cairo_line_to(cr, f.points[k].X, f.points[k].Y);
-        if (f.types[k] & Gdiplus::PathPointTypeCloseSubpath) cairo_close_path(cr);
-      }
-      cairo_set_source(cr, f.fill);
-      cairo_fill_preserve(cr);
-      SetSource(cr, f.line);
-      cairo_set_line_width(cr, f.weight);
-      cairo_set_line_join(cr, f.join);
-      cairo_set_dash(cr, f.dashes.data(), static_cast<int>(f.dashes.size()), 0);
-      cairo_stroke(cr);
-    }
+    CairoPangoPage::DrawShapes(cr, flat);
     cairo_surface_flush(surface);
   }
-  for (const FlatShape& f : flat) cairo_pattern_destroy(f.fill);
+  CairoPangoPage::Free(flat);
   cairo_destroy(cr);
   cairo_surface_destroy(surface);
 }
 BENCHMARK(BM_CairoFloorSamePaths)->Unit(benchmark::kMillisecond);
+
+// The reference of a cold paint: the floor's shapes, then every label laid
+// out by a fresh pango layout and drawn where the page draws it.
+void BM_CairoPangoSamePathsAndLabels(benchmark::State& state) {
+  BenchPage& bench = Shared();
+  bench.Paint();
+  std::vector<CairoPangoPage::FlatShape> flat = CairoPangoPage::Flatten(bench.shapes, *bench.page);
+  const std::vector<CairoPangoPage::FlatLabel> labels = CairoPangoPage::FlattenLabels(bench.labels);
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight);
+  cairo_t* cr = CairoPangoPage::PageLikeContext(surface);
+  for (auto _ : state) {
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    CairoPangoPage::DrawShapes(cr, flat);
+    CairoPangoPage::DrawLabels(cr, labels);
+    cairo_surface_flush(surface);
+  }
+  CairoPangoPage::Free(flat);
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+}
+BENCHMARK(BM_CairoPangoSamePathsAndLabels)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -8,12 +8,17 @@
 // are brought up to date, and only the area they changed is painted
 // again; the other 4,999 blocks keep their pictures ("rebuilt" counts the
 // blocks whose picture the change made stale).
+// Draw cold: the page painted with every block marked changed, as the
+// first paint after opening lays out and records every label.
+// Reference: the same box outlines drawn by cairo and the same labels by a
+// fresh pango layout each (CairoPangoPage.h).
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/CairoPangoPage.h"
 #include "bench/ShownPage.h"
 #include "model/formula/sheet/DGTextSheet.h"
 #include "model/geometry/DGRect.h"
@@ -75,6 +80,12 @@ class TextPage : public ShownPage {
     }
   }
 
+  std::vector<DGText*> Labels() const {
+    std::vector<DGText*> labels;
+    for (DGRect* box : boxes) labels.push_back(box->GetTextSheet().GetAt(0));
+    return labels;
+  }
+
   int StaleTexts() const {
     int stale = 0;
     for (DGRect* box : boxes)
@@ -123,5 +134,39 @@ void BM_ShapeTextsRedrawAfterResizingOne(benchmark::State& state) {
   state.counters["rebuilt"] = stale;
 }
 BENCHMARK(BM_ShapeTextsRedrawAfterResizingOne)->Unit(benchmark::kMillisecond);
+
+void BM_ShapeTextsDrawCold(benchmark::State& state) {
+  TextPage& bench = Shared();
+  const std::vector<DGText*> labels = bench.Labels();
+  for (auto _ : state) {
+    bench.view.SetDirty();
+    for (DGText* label : labels) label->SetTextDirty();
+    bench.Paint();
+  }
+  state.counters["texts"] = kShapes;
+}
+BENCHMARK(BM_ShapeTextsDrawCold)->Unit(benchmark::kMillisecond);
+
+void BM_CairoPangoSameBoxesAndLabels(benchmark::State& state) {
+  TextPage& bench = Shared();
+  bench.view.SetDirty();
+  bench.Paint();
+  std::vector<CairoPangoPage::FlatShape> flat = CairoPangoPage::Flatten(bench.boxes, *bench.page);
+  const std::vector<CairoPangoPage::FlatLabel> labels = CairoPangoPage::FlattenLabels(bench.Labels());
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight);
+  cairo_t* cr = CairoPangoPage::PageLikeContext(surface);
+  for (auto _ : state) {
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    CairoPangoPage::DrawShapes(cr, flat);
+    CairoPangoPage::DrawLabels(cr, labels);
+    cairo_surface_flush(surface);
+  }
+  CairoPangoPage::Free(flat);
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+  state.counters["texts"] = kShapes;
+}
+BENCHMARK(BM_CairoPangoSameBoxesAndLabels)->Unit(benchmark::kMillisecond);
 
 }  // namespace

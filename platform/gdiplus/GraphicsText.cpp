@@ -174,7 +174,19 @@ Status Graphics::DrawWithContext(const std::function<void(cairo_t*)>& draw) {
       cairo_matrix_init_identity(&state.worldToDevice);
       const std::array<PointF, 3> corners{PointF(frame.X, frame.Y), PointF(frame.GetRight(), frame.Y),
                                           PointF(frame.X, frame.GetBottom())};
+      // The recording's own surface only measures where the calls paint:
+      // it takes the kept drawing as it is, rather than the caller drawing
+      // (laying text out) a second time.
+      cairo_save(m_cr);
+      cairo_identity_matrix(m_cr);
+      cairo_set_source_surface(m_cr, drawing.get(), 0, 0);
+      // Taken pixel for pixel, so that its extent is the drawing's own and
+      // not grown by a filter's reach.
+      cairo_pattern_set_filter(cairo_get_source(m_cr), CAIRO_FILTER_NEAREST);
+      cairo_paint(m_cr);
+      cairo_restore(m_cr);
       Record({std::move(state), PictureCommand{std::move(drawing), frame, corners, CAIRO_EXTEND_NONE}});
+      return Ok;
     }
   }
   cairo_save(m_cr);

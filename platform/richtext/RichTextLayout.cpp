@@ -172,28 +172,33 @@ void RichTextLayout::LayOut(const RichTextDocument& document, int p, double widt
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
   }
 
+  // Tab stops place tab characters only; a paragraph without one is spared
+  // building and sorting 64 stops, a large share of a short label's layout.
+  if (utf8.find('\t') != std::string::npos) SetTabStops(layout, format, paragraph.x);
+
+  m_paragraphs.push_back(std::move(paragraph));
+  PlaceLines(format, p);
+}
+
+void RichTextLayout::SetTabStops(PangoLayout* layout, const PARAFORMAT2& format, double originX) const {
   // Tab stops count from the left edge; pango counts from its origin.
   PangoTabArray* tabs = pango_tab_array_new(0, FALSE);
   int count = 0;
   double last = 0;
   for (int i = 0; i < std::clamp<int>(format.cTabCount, 0, MAX_TAB_STOPS); ++i) {
-    const double stop = Pixels(format.rgxTabs[i]) - paragraph.x;
+    const double stop = Pixels(format.rgxTabs[i]) - originX;
     if (stop <= last) continue;
     pango_tab_array_resize(tabs, count + 1);
     pango_tab_array_set_tab(tabs, count++, PANGO_TAB_LEFT, ToPango(stop));
     last = stop;
   }
   const double step = Pixels(kDefaultTabTwips);
-  for (double stop = (std::floor((last + paragraph.x) / step) + 1) * step - paragraph.x; count < kMaxTabStops;
-       stop += step) {
+  for (double stop = (std::floor((last + originX) / step) + 1) * step - originX; count < kMaxTabStops; stop += step) {
     pango_tab_array_resize(tabs, count + 1);
     pango_tab_array_set_tab(tabs, count++, PANGO_TAB_LEFT, ToPango(stop));
   }
   pango_layout_set_tabs(layout, tabs);
   pango_tab_array_free(tabs);
-
-  m_paragraphs.push_back(std::move(paragraph));
-  PlaceLines(format, p);
 }
 
 void RichTextLayout::PlaceLines(const PARAFORMAT2& format, int p) {

@@ -72,6 +72,9 @@ class RichTextLayout {
 
   void LayOut(const RichTextDocument& document, int paragraph, double width, int ordinal);
   void PlaceLines(const PARAFORMAT2& format, int paragraph);
+  // The paragraph's tab stops and the default ones after them, for a
+  // layout whose origin lies originX right of the left edge.
+  void SetTabStops(PangoLayout* layout, const PARAFORMAT2& format, double originX) const;
   // Distances beyond about 700 inches are damage; they are clamped so that
   // they stay within pango's integer units.
   double Pixels(int twips) const { return std::clamp(twips, -kMaxTwips, kMaxTwips) * m_scale / 1440.0; }

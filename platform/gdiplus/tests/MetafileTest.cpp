@@ -194,6 +194,23 @@ TEST(Metafile, ReplaysAtPhysicalSizeAndWithoutItsFrameFollowsTheDrawing) {
   EXPECT_EQ(96, header.GetDpiX());
 }
 
+// What the caller draws on the context inks the recording within its
+// frame, not a filter's reach beyond: a replay of a picture that stays in
+// its frame then needs no clip.
+TEST(Metafile, ContextDrawingInksWithinTheFrame) {
+  Metafile framed(RectF(0, 0, kSide, kSide), MetafileFrameUnitPixel);
+  {
+    Graphics g(&framed);
+    g.DrawWithContext([](cairo_t* cr) {
+      cairo_rectangle(cr, 12, 20, 30, 10);
+      cairo_fill(cr);
+    });
+  }
+  const RectF ink = framed.InkExtents();
+  EXPECT_TRUE(ink.Contains(RectF(12, 20, 30, 10)));
+  EXPECT_TRUE(RectF(0, 0, kSide, kSide).Contains(ink));
+}
+
 TEST(Metafile, FrameUnitsConvertToPixelsAtTheScreenResolution) {
   struct Case {
     MetafileFrameUnit unit;

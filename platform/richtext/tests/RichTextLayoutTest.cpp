@@ -61,6 +61,8 @@ TEST_F(RichTextLayoutTest, BreaksTabsAndSpacingFollowTheFormats) {
   // Default tab stops every half inch (48 pixels), own stops where set.
   EXPECT_NEAR(RichTextLayout(ReadDocument(R"({\rtf1 a\tab b})"), 0).PosFromChar(2).X, 48, 0.01);
   EXPECT_NEAR(RichTextLayout(ReadDocument(R"({\rtf1\tx1440 a\tab b\tab c})"), 0).PosFromChar(4).X, 144, 0.01);
+  // A paragraph with a tab gets its stops after one without.
+  EXPECT_NEAR(RichTextLayout(ReadDocument(R"({\rtf1 a\par\tx1440 b\tab c})"), 0).PosFromChar(4).X, 96, 0.01);
   // Indents: the first line at the start indent, the others at the offset.
   const RichTextLayout indented(ReadDocument(R"({\rtf1\li1440\fi-720\ri0 aaaa bbbb cccc dddd})"), 200);
   ASSERT_GT(indented.LineCount(), 1);
