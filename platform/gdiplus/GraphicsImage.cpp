@@ -27,7 +27,7 @@ bool AllFinite(std::initializer_list<REAL> values) {
 // change afterwards.
 std::shared_ptr<cairo_surface_t> CopyOf(cairo_surface_t* surface) {
   cairo_surface_flush(surface);
-  SurfacePtr copy = NewImageSurface(cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface));
+  CairoSurfacePtr copy = NewImageSurface(cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface));
   if (!copy) return nullptr;
   cairo_t* cr = cairo_create(copy.get());
   cairo_set_source_surface(cr, surface, 0, 0);
@@ -51,7 +51,7 @@ Status Graphics::DrawSurface(cairo_surface_t* surface, const RectF& source, cons
   if (surface == nullptr) return SetStatus(NotImplemented);  // pictures without pixels
   const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
   RectF area = source;
-  SurfacePtr adjusted;
+  CairoSurfacePtr adjusted;
   if (attributes != nullptr && !attributes->IsIdentity()) {
     // A copy of the whole pixels under the source area, adjusted.
     const int left = std::clamp(static_cast<int>(std::floor(area.X)), 0, width);

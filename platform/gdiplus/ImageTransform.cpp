@@ -34,7 +34,7 @@ Status Image::RotateFlip(RotateFlipType type) {
   if (!m_surface) return SetStatus(NotImplemented);
   if (IsLocked()) return SetStatus(WrongState);
   const Turn turn{type & 3, (type & 4) != 0, int(m_width), int(m_height)};
-  SurfacePtr turned = NewImageSurface(turn.TargetWidth(), turn.TargetHeight());
+  CairoSurfacePtr turned = NewImageSurface(turn.TargetWidth(), turn.TargetHeight());
   if (!turned) return SetStatus(OutOfMemory);
   cairo_surface_flush(m_surface);
   for (int y = 0; y < turn.height; ++y) {

@@ -60,7 +60,7 @@ void TextureBrush::Init(Image* image, const RectF* area, const ImageAttributes* 
     SetStatus(OutOfMemory);
     return;
   }
-  SurfacePtr tile = NewImageSurface(right - left, bottom - top);
+  CairoSurfacePtr tile = NewImageSurface(right - left, bottom - top);
   if (!tile) {
     SetStatus(OutOfMemory);
     return;
