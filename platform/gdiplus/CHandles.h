@@ -1,11 +1,12 @@
 #pragma once
-// Owning handles of the C objects that cairo, pango and GObject hand out,
-// so that every path out of a scope, early returns and exceptions included,
-// releases them once. Taking a further reference (cairo_reference,
+// Owning handles of the C objects that cairo, pango, GObject and fontconfig
+// hand out, so that every path out of a scope, early returns and exceptions
+// included, releases them once. Taking a further reference (cairo_reference,
 // g_object_ref) stays explicit where it happens. Here rather than in
 // platform/core because only the drawing layer and what builds on it link
 // these libraries.
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <glib-object.h>
 #include <pango/pango.h>
 
@@ -36,6 +37,10 @@ using GlyphStringPtr = std::unique_ptr<PangoGlyphString, CFree<pango_glyph_strin
 template <class T>
 using GObjectPtr = std::unique_ptr<T, CFree<g_object_unref>>;
 using PangoLayoutPtr = GObjectPtr<PangoLayout>;
+using FcConfigPtr = std::unique_ptr<FcConfig, CFree<FcConfigDestroy>>;
+using FcPatternPtr = std::unique_ptr<FcPattern, CFree<FcPatternDestroy>>;
+using FcObjectSetPtr = std::unique_ptr<FcObjectSet, CFree<FcObjectSetDestroy>>;
+using FcFontSetPtr = std::unique_ptr<FcFontSet, CFree<FcFontSetDestroy>>;
 // Memory glib allocated for the caller (g_free).
 template <class T>
 using GMemoryPtr = std::unique_ptr<T, CFree<g_free>>;
