@@ -3,6 +3,7 @@
 #include <pango/pangocairo.h>
 
 #include "platform/core/Utf.h"
+#include "platform/gdiplus/CHandles.h"
 #include "platform/gdiplus/FontSystem.h"
 #include "platform/gdiplus/TextLayoutCache.h"
 
@@ -19,12 +20,11 @@ PangoFontDescription* NewFontDescription(const std::wstring& family, INT style, 
 
 PangoContext* NewTextContext(bool smooth) {
   PangoContext* context = pango_font_map_create_context(FontSystem::Instance().FontMap());
-  cairo_font_options_t* options = cairo_font_options_create();
-  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-  cairo_font_options_set_antialias(options, smooth ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
-  pango_cairo_context_set_font_options(context, options);
-  cairo_font_options_destroy(options);
+  const CairoFontOptionsPtr options(cairo_font_options_create());
+  cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_antialias(options.get(), smooth ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
+  pango_cairo_context_set_font_options(context, options.get());
   pango_context_set_round_glyph_positions(context, FALSE);
   return context;
 }
@@ -33,10 +33,8 @@ PangoFont* LoadPangoFont(const std::wstring& family, INT style, double emSize, b
   // The thread's layout context has the same options; making one per call
   // cost more than loading the font.
   PangoContext* context = TextLayoutCache::Context(false, smooth);
-  PangoFontDescription* description = NewFontDescription(family, style, emSize);
-  PangoFont* font = pango_font_map_load_font(pango_context_get_font_map(context), context, description);
-  pango_font_description_free(description);
-  return font;
+  const FontDescriptionPtr description(NewFontDescription(family, style, emSize));
+  return pango_font_map_load_font(pango_context_get_font_map(context), context, description.get());
 }
 
 }  // namespace Gdiplus
