@@ -2,9 +2,9 @@
 // Owning handles of the C objects that cairo, pango, GObject and fontconfig
 // hand out, so that every path out of a scope, early returns and exceptions
 // included, releases them once. Taking a further reference (cairo_reference,
-// g_object_ref) stays explicit where it happens. Here rather than in
-// platform/core because only the drawing layer and what builds on it link
-// these libraries.
+// g_object_ref) stays explicit where it happens. The aliases are here, not
+// beside the deleter in platform/core, because only the drawing layer and
+// what builds on it link these libraries.
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 #include <glib-object.h>
@@ -12,17 +12,11 @@
 
 #include <memory>
 
+#include "platform/core/CFree.h"
+
 namespace Gdiplus {
 
-// Calls Free on a handle that is set; as a deleter of std::unique_ptr and
-// std::shared_ptr.
-template <auto Free>
-struct CFree {
-  template <class T>
-  void operator()(T* handle) const {
-    if (handle != nullptr) Free(handle);
-  }
-};
+using Platform::CFree;
 
 using CairoPtr = std::unique_ptr<cairo_t, CFree<cairo_destroy>>;
 using CairoSurfacePtr = std::unique_ptr<cairo_surface_t, CFree<cairo_surface_destroy>>;
