@@ -25,16 +25,17 @@
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/DGUnits.h"
+#include "model/formula/sheet/DGTextSheet.h"
 #include "model/geometry/DGEllipse.h"
 #include "model/geometry/DGRect.h"
 #include "model/geometry/DGShape.h"
 #include "model/geometry/ShapeDrawing.h"
-#include "model/formula/sheet/DGTextSheet.h"
 #include "model/render/DrawFlags.h"
 #include "model/render/LineFormat.h"
 #include "model/text/DGText.h"
 #include "platform/gdiplus/Bitmap.h"
 #include "platform/gdiplus/Brush.h"
+#include "platform/gdiplus/CHandles.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/GraphicsPath.h"
 #include "platform/gdiplus/Pen.h"
@@ -172,7 +173,7 @@ BENCHMARK(BM_PageTextsAlone)->Unit(benchmark::kMillisecond);
 struct FlatShape {
   std::vector<PointF> points;
   std::vector<Gdiplus::BYTE> types;
-  cairo_pattern_t* fill = nullptr;
+  Gdiplus::CairoPatternPtr fill;
   Color line;
   double weight = 0;
   cairo_line_join_t join = CAIRO_LINE_JOIN_MITER;
@@ -215,7 +216,7 @@ std::vector<FlatShape> Flatten(BenchPage& bench) {
     f.types.resize(static_cast<size_t>(n));
     path.GetPathPoints(f.points.data(), n);
     path.GetPathTypes(f.types.data(), n);
-    f.fill = FillPattern(shape->GetFillFormat(), local, m);
+    f.fill.reset(FillPattern(shape->GetFillFormat(), local, m));
     const LineFormat& line = shape->GetLineFormat();
     const auto pen = line.GetPen(0, 0, nullptr, 1);
     DGColor color;
@@ -235,36 +236,34 @@ void SetSource(cairo_t* cr, Color c) {
 
 void BM_CairoFloorSamePaths(benchmark::State& state) {
   const std::vector<FlatShape> flat = Flatten(Shared());
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight);
-  cairo_t* cr = cairo_create(surface);
-  cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
-  cairo_set_tolerance(cr, Gdiplus::FlatnessDefault);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-  cairo_translate(cr, kPixelCentre, kPixelCentre);
+  const Gdiplus::CairoSurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight));
+  const Gdiplus::CairoPtr cr(cairo_create(surface.get()));
+  cairo_set_antialias(cr.get(), CAIRO_ANTIALIAS_GRAY);
+  cairo_set_tolerance(cr.get(), Gdiplus::FlatnessDefault);
+  cairo_set_line_cap(cr.get(), CAIRO_LINE_CAP_BUTT);
+  cairo_translate(cr.get(), kPixelCentre, kPixelCentre);
   for (auto _ : state) {
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
+    cairo_set_source_rgb(cr.get(), 1, 1, 1);
+    cairo_paint(cr.get());
     for (const FlatShape& f : flat) {
-      cairo_new_path(cr);
+      cairo_new_path(cr.get());
       for (size_t k = 0; k < f.points.size(); ++k) {
         if ((f.types[k] & Gdiplus::PathPointTypePathTypeMask) == Gdiplus::PathPointTypeStart)
-          cairo_move_to(cr, f.points[k].X, f.points[k].Y);
-        else cairo_line_to(cr, f.points[k].X, f.points[k].Y);
-        if (f.types[k] & Gdiplus::PathPointTypeCloseSubpath) cairo_close_path(cr);
+          cairo_move_to(cr.get(), f.points[k].X, f.points[k].Y);
+        else
+          cairo_line_to(cr.get(), f.points[k].X, f.points[k].Y);
+        if (f.types[k] & Gdiplus::PathPointTypeCloseSubpath) cairo_close_path(cr.get());
       }
-      cairo_set_source(cr, f.fill);
-      cairo_fill_preserve(cr);
-      SetSource(cr, f.line);
-      cairo_set_line_width(cr, f.weight);
-      cairo_set_line_join(cr, f.join);
-      cairo_set_dash(cr, f.dashes.data(), static_cast<int>(f.dashes.size()), 0);
-      cairo_stroke(cr);
+      cairo_set_source(cr.get(), f.fill.get());
+      cairo_fill_preserve(cr.get());
+      SetSource(cr.get(), f.line);
+      cairo_set_line_width(cr.get(), f.weight);
+      cairo_set_line_join(cr.get(), f.join);
+      cairo_set_dash(cr.get(), f.dashes.data(), static_cast<int>(f.dashes.size()), 0);
+      cairo_stroke(cr.get());
     }
-    cairo_surface_flush(surface);
+    cairo_surface_flush(surface.get());
   }
-  for (const FlatShape& f : flat) cairo_pattern_destroy(f.fill);
-  cairo_destroy(cr);
-  cairo_surface_destroy(surface);
 }
 BENCHMARK(BM_CairoFloorSamePaths)->Unit(benchmark::kMillisecond);
 
