@@ -9,12 +9,14 @@
 
 namespace Gdiplus {
 
-PangoFontDescription* NewFontDescription(const std::wstring& family, INT style, double emSize) {
-  PangoFontDescription* description = pango_font_description_new();
-  pango_font_description_set_family(description, Platform::WideToUtf8(family).c_str());
-  pango_font_description_set_weight(description, (style & FontStyleBold) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-  pango_font_description_set_style(description, (style & FontStyleItalic) ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
-  pango_font_description_set_absolute_size(description, emSize * PANGO_SCALE);
+FontDescriptionPtr NewFontDescription(const std::wstring& family, INT style, double emSize) {
+  FontDescriptionPtr description(pango_font_description_new());
+  pango_font_description_set_family(description.get(), Platform::WideToUtf8(family).c_str());
+  pango_font_description_set_weight(description.get(),
+                                    (style & FontStyleBold) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+  pango_font_description_set_style(description.get(),
+                                   (style & FontStyleItalic) ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+  pango_font_description_set_absolute_size(description.get(), emSize * PANGO_SCALE);
   return description;
 }
 
@@ -33,7 +35,7 @@ PangoFont* LoadPangoFont(const std::wstring& family, INT style, double emSize, b
   // The thread's layout context has the same options; making one per call
   // cost more than loading the font.
   PangoContext* context = TextLayoutCache::Context(false, smooth);
-  const FontDescriptionPtr description(NewFontDescription(family, style, emSize));
+  const FontDescriptionPtr description = NewFontDescription(family, style, emSize);
   return pango_font_map_load_font(pango_context_get_font_map(context), context, description.get());
 }
 

@@ -82,7 +82,7 @@ void TextLayout::BuildText(std::wstring_view text, const Font& font, const Strin
 
 void TextLayout::Configure(const Font& font, REAL emSize, const StringFormat& format, SizeF box,
                            PangoAttrList* attributes) {
-  const FontDescriptionPtr description(NewFontDescription(font.FaceName(), font.GetStyle(), emSize));
+  const FontDescriptionPtr description = NewFontDescription(font.FaceName(), font.GetStyle(), emSize);
   pango_layout_set_font_description(m_layout.get(), description.get());
   if (font.GetStyle() & FontStyleUnderline)
     pango_attr_list_insert(attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));

@@ -43,7 +43,7 @@ double EmPixels(const CHARFORMAT2W& format, double scale) {
   return std::clamp(format.yHeight * scale / 1440.0, 0.01, kMaxEmPixels);
 }
 
-PangoFontDescription* Description(const CHARFORMAT2W& format, double em) {
+Gdiplus::FontDescriptionPtr Description(const CHARFORMAT2W& format, double em) {
   int style = Gdiplus::FontStyleRegular;
   if ((format.dwEffects & CFE_BOLD) || format.wWeight >= FW_BOLD) style |= Gdiplus::FontStyleBold;
   if (format.dwEffects & CFE_ITALIC) style |= Gdiplus::FontStyleItalic;
@@ -59,9 +59,8 @@ void AddRunAttributes(PangoAttrList* list, const CHARFORMAT2W& format, unsigned 
   const double em = EmPixels(format, scale);
   const bool super = format.dwEffects & CFE_SUPERSCRIPT;
   const bool sub = format.dwEffects & CFE_SUBSCRIPT;
-  PangoFontDescription* description = Description(format, super || sub ? em * kScriptScale : em);
-  add(pango_attr_font_desc_new(description));
-  pango_font_description_free(description);
+  const Gdiplus::FontDescriptionPtr description = Description(format, super || sub ? em * kScriptScale : em);
+  add(pango_attr_font_desc_new(description.get()));
   if (format.dwEffects & CFE_UNDERLINE) add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
   if (format.dwEffects & CFE_STRIKEOUT) add(pango_attr_strikethrough_new(TRUE));
   const auto channel = [](unsigned value) { return static_cast<guint16>(value * 257); };
@@ -134,9 +133,8 @@ void RichTextLayout::LayOut(const RichTextDocument& document, int p, double widt
   pango_attr_list_unref(attributes);
   // An empty paragraph is as high as its mark's font.
   const CHARFORMAT2W& mark = document.CharFormatAt(end);
-  PangoFontDescription* markFont = Description(mark, EmPixels(mark, m_scale));
-  pango_layout_set_font_description(layout, markFont);
-  pango_font_description_free(markFont);
+  const Gdiplus::FontDescriptionPtr markFont = Description(mark, EmPixels(mark, m_scale));
+  pango_layout_set_font_description(layout, markFont.get());
 
   const PARAFORMAT2& format = document.ParaFormat(p);
   pango_layout_set_alignment(layout, Alignment(format.wAlignment));
