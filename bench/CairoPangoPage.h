@@ -23,6 +23,7 @@
 #include "model/text/DGText.h"
 #include "platform/core/Utf.h"
 #include "platform/gdiplus/Brush.h"
+#include "platform/gdiplus/CHandles.h"
 #include "platform/gdiplus/GraphicsPath.h"
 #include "platform/gdiplus/PangoText.h"
 #include "platform/gdiplus/Pen.h"
@@ -44,7 +45,7 @@ constexpr double kPixelCentre = 0.5;
 struct FlatShape {
   std::vector<Gdiplus::PointF> points;
   std::vector<Gdiplus::BYTE> types;
-  cairo_pattern_t* fill = nullptr;
+  Gdiplus::CairoPatternPtr fill;
   bool stroked = false;
   Gdiplus::Color line;
   double weight = 0;
@@ -65,7 +66,7 @@ inline cairo_line_join_t CairoJoin(Gdiplus::LineJoin join) {
 
 // The fill's pattern in device space, made once by the same brush the
 // shape draws with; null without fill.
-inline cairo_pattern_t* FillPattern(const Paint& fill, const Gdiplus::GraphicsPath& local, const Gdiplus::Matrix& m) {
+inline Gdiplus::CairoPatternPtr FillPattern(const Paint& fill, const Gdiplus::GraphicsPath& local, const Gdiplus::Matrix& m) {
   if (fill.GetType() == Paint::ePaintNone) return nullptr;
   const Gdiplus::RectF box = ShapeDrawing::FlattenedBounds(local);
   Gdiplus::Matrix placed;
@@ -75,10 +76,10 @@ inline cairo_pattern_t* FillPattern(const Paint& fill, const Gdiplus::GraphicsPa
   if (!brush) return nullptr;
   Gdiplus::PaintContext device;
   cairo_matrix_init_translate(&device.userToDevice, kPixelCentre, kPixelCentre);
-  return brush->CreatePattern(device);
+  return Gdiplus::CairoPatternPtr(brush->CreatePattern(device));
 }
 
-// The shapes flattened in device space at zoom 1; free with Free.
+// The shapes flattened in device space at zoom 1.
 template <class Shapes>
 std::vector<FlatShape> Flatten(const Shapes& shapes, DGPage& page) {
   std::vector<FlatShape> flat;
@@ -110,24 +111,18 @@ std::vector<FlatShape> Flatten(const Shapes& shapes, DGPage& page) {
   return flat;
 }
 
-inline void Free(std::vector<FlatShape>& flat) {
-  for (const FlatShape& f : flat)
-    if (f.fill) cairo_pattern_destroy(f.fill);
-  flat.clear();
-}
-
 inline void SetSource(cairo_t* cr, Gdiplus::Color c) {
   cairo_set_source_rgba(cr, c.GetR() / 255.0, c.GetG() / 255.0, c.GetB() / 255.0, c.GetA() / 255.0);
 }
 
 // A context that draws as the page does: grey anti-aliasing, the page's
 // tolerance, butt caps, pixel centres on whole units.
-inline cairo_t* PageLikeContext(cairo_surface_t* surface) {
-  cairo_t* cr = cairo_create(surface);
-  cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
-  cairo_set_tolerance(cr, Gdiplus::FlatnessDefault);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-  cairo_translate(cr, kPixelCentre, kPixelCentre);
+inline Gdiplus::CairoPtr PageLikeContext(cairo_surface_t* surface) {
+  Gdiplus::CairoPtr cr(cairo_create(surface));
+  cairo_set_antialias(cr.get(), CAIRO_ANTIALIAS_GRAY);
+  cairo_set_tolerance(cr.get(), Gdiplus::FlatnessDefault);
+  cairo_set_line_cap(cr.get(), CAIRO_LINE_CAP_BUTT);
+  cairo_translate(cr.get(), kPixelCentre, kPixelCentre);
   return cr;
 }
 
@@ -142,7 +137,7 @@ inline void DrawShapes(cairo_t* cr, const std::vector<FlatShape>& flat) {
       if (f.types[k] & Gdiplus::PathPointTypeCloseSubpath) cairo_close_path(cr);
     }
     if (f.fill) {
-      cairo_set_source(cr, f.fill);
+      cairo_set_source(cr, f.fill.get());
       cairo_fill_preserve(cr);
     }
     if (!f.stroked) continue;
@@ -187,16 +182,15 @@ inline void DrawLabels(cairo_t* cr, const std::vector<FlatLabel>& labels) {
   PangoContext* context = Gdiplus::TextLayoutCache::Context(false, true);
   cairo_set_source_rgb(cr, 0, 0, 0);
   for (const FlatLabel& label : labels) {
-    PangoLayout* layout = pango_layout_new(context);
-    PangoFontDescription* font = Gdiplus::NewFontDescription(label.face, Gdiplus::FontStyleRegular, label.emPixels);
-    pango_layout_set_font_description(layout, font);
-    pango_font_description_free(font);
-    pango_layout_set_width(layout, static_cast<int>(label.box.Width * PANGO_SCALE));
-    pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
-    pango_layout_set_text(layout, label.utf8.data(), static_cast<int>(label.utf8.size()));
+    const Gdiplus::PangoLayoutPtr layout(pango_layout_new(context));
+    const Gdiplus::FontDescriptionPtr font =
+        Gdiplus::NewFontDescription(label.face, Gdiplus::FontStyleRegular, label.emPixels);
+    pango_layout_set_font_description(layout.get(), font.get());
+    pango_layout_set_width(layout.get(), static_cast<int>(label.box.Width * PANGO_SCALE));
+    pango_layout_set_alignment(layout.get(), PANGO_ALIGN_CENTER);
+    pango_layout_set_text(layout.get(), label.utf8.data(), static_cast<int>(label.utf8.size()));
     cairo_move_to(cr, label.box.X, label.box.Y);
-    pango_cairo_show_layout(cr, layout);
-    g_object_unref(layout);
+    pango_cairo_show_layout(cr, layout.get());
   }
 }
 

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/gdiplus/CHandles.h"
 #include "platform/gdiplus/GraphicsPath.h"
 
 namespace {
@@ -127,22 +128,20 @@ void AddToCairo(cairo_t* cr, const GraphicsPath& path) {
 // cairo_path_extents only reads them.
 void BM_CairoPathExtents10000Paths(benchmark::State& state) {
   const std::vector<GraphicsPath> paths = CurvedShapes();
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-  std::vector<cairo_t*> contexts;
+  const Gdiplus::CairoSurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1));
+  std::vector<Gdiplus::CairoPtr> contexts;
   for (const GraphicsPath& path : paths) {
-    cairo_t* cr = cairo_create(surface);
-    AddToCairo(cr, path);
-    contexts.push_back(cr);
+    Gdiplus::CairoPtr cr(cairo_create(surface.get()));
+    AddToCairo(cr.get(), path);
+    contexts.push_back(std::move(cr));
   }
   for (auto _ : state) {
-    for (cairo_t* cr : contexts) {
+    for (const auto& cr : contexts) {
       double box[4];
-      cairo_path_extents(cr, &box[0], &box[1], &box[2], &box[3]);
+      cairo_path_extents(cr.get(), &box[0], &box[1], &box[2], &box[3]);
       benchmark::DoNotOptimize(box);
     }
   }
-  for (cairo_t* cr : contexts) cairo_destroy(cr);
-  cairo_surface_destroy(surface);
   state.SetItemsProcessed(state.iterations() * int64_t(paths.size()));
 }
 BENCHMARK(BM_CairoPathExtents10000Paths)->Unit(benchmark::kMillisecond);
@@ -150,19 +149,17 @@ BENCHMARK(BM_CairoPathExtents10000Paths)->Unit(benchmark::kMillisecond);
 // The reference's whole cost of the extents, building each path included.
 void BM_CairoBuildAndExtents10000Paths(benchmark::State& state) {
   const std::vector<GraphicsPath> paths = CurvedShapes();
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-  cairo_t* cr = cairo_create(surface);
+  const Gdiplus::CairoSurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1));
+  const Gdiplus::CairoPtr cr(cairo_create(surface.get()));
   for (auto _ : state) {
     for (const GraphicsPath& path : paths) {
-      cairo_new_path(cr);
-      AddToCairo(cr, path);
+      cairo_new_path(cr.get());
+      AddToCairo(cr.get(), path);
       double box[4];
-      cairo_path_extents(cr, &box[0], &box[1], &box[2], &box[3]);
+      cairo_path_extents(cr.get(), &box[0], &box[1], &box[2], &box[3]);
       benchmark::DoNotOptimize(box);
     }
   }
-  cairo_destroy(cr);
-  cairo_surface_destroy(surface);
   state.SetItemsProcessed(state.iterations() * int64_t(paths.size()));
 }
 BENCHMARK(BM_CairoBuildAndExtents10000Paths)->Unit(benchmark::kMillisecond);

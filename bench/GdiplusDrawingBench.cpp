@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/gdiplus/CHandles.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/LinearGradientBrush.h"
 
@@ -38,13 +39,13 @@ const REAL kPositions[3] = {0, 0.4F, 1};
 
 void BM_DrawingLayer(benchmark::State& state) {
   const std::vector<GraphicsPath> shapes = Shapes();
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSide, kSide);
+  const CairoSurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSide, kSide));
   LinearGradientBrush gradient(RectF(0, 0, kSide, kSide), Color(), Color(), 30);
   gradient.SetInterpolationColors(kStops, kPositions, 3);
   Pen pen(Color(255, 0, 0, 0), 2);
   pen.SetDashStyle(DashStyleDash);
   for (auto _ : state) {
-    Graphics g(surface);
+    Graphics g(surface.get());
     g.SetSmoothingMode(SmoothingModeAntiAlias);
     g.SetPixelOffsetMode(PixelOffsetModeHalf);
     for (const GraphicsPath& shape : shapes) {
@@ -52,47 +53,43 @@ void BM_DrawingLayer(benchmark::State& state) {
       g.DrawPath(&pen, &shape);
     }
   }
-  cairo_surface_destroy(surface);
 }
 BENCHMARK(BM_DrawingLayer)->Unit(benchmark::kMillisecond);
 
 void BM_CairoDirect(benchmark::State& state) {
   const std::vector<GraphicsPath> shapes = Shapes();
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSide, kSide);
+  const CairoSurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSide, kSide));
   // The same run as the layer's brush: 30 degrees across the square.
   const double c = std::cos(M_PI / 6), s = std::sin(M_PI / 6), length = kSide * (c + s);
-  cairo_pattern_t* gradient = cairo_pattern_create_linear(0, 0, c * length, s * length);
+  const CairoPatternPtr gradient(cairo_pattern_create_linear(0, 0, c * length, s * length));
   for (int i = 0; i < 3; ++i)
-    cairo_pattern_add_color_stop_rgba(gradient, kPositions[i], kStops[i].GetR() / 255.0, kStops[i].GetG() / 255.0,
+    cairo_pattern_add_color_stop_rgba(gradient.get(), kPositions[i], kStops[i].GetR() / 255.0, kStops[i].GetG() / 255.0,
                                       kStops[i].GetB() / 255.0, 1);
-  cairo_pattern_set_extend(gradient, CAIRO_EXTEND_REPEAT);
+  cairo_pattern_set_extend(gradient.get(), CAIRO_EXTEND_REPEAT);
   const double dashes[2] = {6, 2};
   for (auto _ : state) {
-    cairo_t* cr = cairo_create(surface);
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
+    const CairoPtr cr(cairo_create(surface.get()));
+    cairo_set_antialias(cr.get(), CAIRO_ANTIALIAS_GRAY);
     for (const GraphicsPath& shape : shapes) {
       const auto points = shape.PathPoints();
       for (int pass = 0; pass < 2; ++pass) {
-        cairo_move_to(cr, points[0].X, points[0].Y);
+        cairo_move_to(cr.get(), points[0].X, points[0].Y);
         for (size_t k = 1; k + 2 < points.size(); k += 3)
-          cairo_curve_to(cr, points[k].X, points[k].Y, points[k + 1].X, points[k + 1].Y, points[k + 2].X,
+          cairo_curve_to(cr.get(), points[k].X, points[k].Y, points[k + 1].X, points[k + 1].Y, points[k + 2].X,
                          points[k + 2].Y);
-        cairo_close_path(cr);
+        cairo_close_path(cr.get());
         if (pass == 0) {
-          cairo_set_source(cr, gradient);
-          cairo_fill(cr);
+          cairo_set_source(cr.get(), gradient.get());
+          cairo_fill(cr.get());
         } else {
-          cairo_set_source_rgba(cr, 0, 0, 0, 1);
-          cairo_set_line_width(cr, 2);
-          cairo_set_dash(cr, dashes, 2, 0);
-          cairo_stroke(cr);
+          cairo_set_source_rgba(cr.get(), 0, 0, 0, 1);
+          cairo_set_line_width(cr.get(), 2);
+          cairo_set_dash(cr.get(), dashes, 2, 0);
+          cairo_stroke(cr.get());
         }
       }
     }
-    cairo_destroy(cr);
   }
-  cairo_pattern_destroy(gradient);
-  cairo_surface_destroy(surface);
 }
 BENCHMARK(BM_CairoDirect)->Unit(benchmark::kMillisecond);
 

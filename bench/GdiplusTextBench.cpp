@@ -13,6 +13,7 @@
 
 #include "platform/core/Utf.h"
 #include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/CHandles.h"
 #include "platform/gdiplus/Font.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/SolidBrush.h"
@@ -61,36 +62,31 @@ BENCHMARK(BM_TextThroughLayer)->Unit(benchmark::kMillisecond);
 
 void BM_TextThroughPango(benchmark::State& state) {
   const std::vector<std::wstring> strings = Strings();
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSide, kSide);
-  cairo_t* cr = cairo_create(surface);
-  PangoContext* context = pango_cairo_create_context(cr);
-  PangoFontDescription* description = pango_font_description_from_string("Liberation Sans");
-  pango_font_description_set_absolute_size(description, 12 * PANGO_SCALE);
-  std::unordered_map<std::wstring, PangoLayout*> layouts;
+  const CairoSurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSide, kSide));
+  const CairoPtr cr(cairo_create(surface.get()));
+  const GObjectPtr<PangoContext> context(pango_cairo_create_context(cr.get()));
+  const FontDescriptionPtr description(pango_font_description_from_string("Liberation Sans"));
+  pango_font_description_set_absolute_size(description.get(), 12 * PANGO_SCALE);
+  std::unordered_map<std::wstring, PangoLayoutPtr> layouts;
   for (auto _ : state) {
     for (int i = 0; i < kStrings; ++i) {
-      PangoLayout*& layout = layouts[strings[i]];
-      if (layout == nullptr) {
-        layout = pango_layout_new(context);
-        pango_layout_set_font_description(layout, description);
+      auto& layout = layouts[strings[i]];
+      if (!layout) {
+        layout.reset(pango_layout_new(context.get()));
+        pango_layout_set_font_description(layout.get(), description.get());
         const std::string utf8 = Platform::WideToUtf8(strings[i]);
-        pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.size()));
+        pango_layout_set_text(layout.get(), utf8.data(), static_cast<int>(utf8.size()));
       }
       PangoRectangle logical;
-      pango_layout_get_extents(layout, nullptr, &logical);
+      pango_layout_get_extents(layout.get(), nullptr, &logical);
       const PointF at = Place(i);
-      cairo_set_source_rgb(cr, 0, 0, 0);
-      cairo_move_to(cr, at.X, at.Y);
-      pango_cairo_show_layout(cr, layout);
+      cairo_set_source_rgb(cr.get(), 0, 0, 0);
+      cairo_move_to(cr.get(), at.X, at.Y);
+      pango_cairo_show_layout(cr.get(), layout.get());
       benchmark::DoNotOptimize(logical);
     }
   }
   state.SetItemsProcessed(state.iterations() * kStrings);
-  for (auto& [text, layout] : layouts) g_object_unref(layout);
-  pango_font_description_free(description);
-  g_object_unref(context);
-  cairo_destroy(cr);
-  cairo_surface_destroy(surface);
 }
 BENCHMARK(BM_TextThroughPango)->Unit(benchmark::kMillisecond);
 

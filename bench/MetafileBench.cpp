@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "platform/gdiplus/CHandles.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/Metafile.h"
 #include "platform/gdiplus/SolidBrush.h"
@@ -44,14 +45,13 @@ void DrawCalls(Graphics& g) { DrawCallsWithAlpha(g, 200); }
 
 template <typename Draw>
 void OnBitmap(benchmark::State& state, REAL scale, Draw draw) {
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSide, kSide);
+  const CairoSurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSide, kSide));
   for (auto _ : state) {
-    Graphics g(surface);
+    Graphics g(surface.get());
     g.ScaleTransform(scale, scale);
     draw(g);
     g.Flush();
   }
-  cairo_surface_destroy(surface);
 }
 
 void BM_MetafileRecord(benchmark::State& state) {

@@ -160,18 +160,15 @@ BENCHMARK(BM_PageTextsAlone)->Unit(benchmark::kMillisecond);
 
 void BM_CairoFloorSamePaths(benchmark::State& state) {
   BenchPage& bench = Shared();
-  std::vector<CairoPangoPage::FlatShape> flat = CairoPangoPage::Flatten(bench.shapes, *bench.page);
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight);
-  cairo_t* cr = CairoPangoPage::PageLikeContext(surface);
+  const std::vector<CairoPangoPage::FlatShape> flat = CairoPangoPage::Flatten(bench.shapes, *bench.page);
+  const Gdiplus::CairoSurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight));
+  const Gdiplus::CairoPtr cr = CairoPangoPage::PageLikeContext(surface.get());
   for (auto _ : state) {
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
-    CairoPangoPage::DrawShapes(cr, flat);
-    cairo_surface_flush(surface);
+    cairo_set_source_rgb(cr.get(), 1, 1, 1);
+    cairo_paint(cr.get());
+    CairoPangoPage::DrawShapes(cr.get(), flat);
+    cairo_surface_flush(surface.get());
   }
-  CairoPangoPage::Free(flat);
-  cairo_destroy(cr);
-  cairo_surface_destroy(surface);
 }
 BENCHMARK(BM_CairoFloorSamePaths)->Unit(benchmark::kMillisecond);
 
@@ -180,20 +177,17 @@ BENCHMARK(BM_CairoFloorSamePaths)->Unit(benchmark::kMillisecond);
 void BM_CairoPangoSamePathsAndLabels(benchmark::State& state) {
   BenchPage& bench = Shared();
   bench.Paint();
-  std::vector<CairoPangoPage::FlatShape> flat = CairoPangoPage::Flatten(bench.shapes, *bench.page);
+  const std::vector<CairoPangoPage::FlatShape> flat = CairoPangoPage::Flatten(bench.shapes, *bench.page);
   const std::vector<CairoPangoPage::FlatLabel> labels = CairoPangoPage::FlattenLabels(bench.labels);
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight);
-  cairo_t* cr = CairoPangoPage::PageLikeContext(surface);
+  const Gdiplus::CairoSurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight));
+  const Gdiplus::CairoPtr cr = CairoPangoPage::PageLikeContext(surface.get());
   for (auto _ : state) {
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
-    CairoPangoPage::DrawShapes(cr, flat);
-    CairoPangoPage::DrawLabels(cr, labels);
-    cairo_surface_flush(surface);
+    cairo_set_source_rgb(cr.get(), 1, 1, 1);
+    cairo_paint(cr.get());
+    CairoPangoPage::DrawShapes(cr.get(), flat);
+    CairoPangoPage::DrawLabels(cr.get(), labels);
+    cairo_surface_flush(surface.get());
   }
-  CairoPangoPage::Free(flat);
-  cairo_destroy(cr);
-  cairo_surface_destroy(surface);
 }
 BENCHMARK(BM_CairoPangoSamePathsAndLabels)->Unit(benchmark::kMillisecond);
 

@@ -12,6 +12,7 @@
 
 #include "platform/core/Utf.h"
 #include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/CHandles.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/PangoText.h"
 #include "platform/gdiplus/TextLayoutCache.h"
@@ -76,26 +77,22 @@ BENCHMARK(BM_RichTextLoadLayoutDraw)->Unit(benchmark::kMillisecond);
 
 void BM_PangoPlainLayoutDraw(benchmark::State& state) {
   const std::vector<Sample> samples = Samples();
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSide, kSide);
-  cairo_t* cr = cairo_create(surface);
-  PangoFontDescription* font = Gdiplus::NewFontDescription(L"Arial", 0, 10 * 96.0 / 72);
+  const Gdiplus::CairoSurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSide, kSide));
+  const Gdiplus::CairoPtr cr(cairo_create(surface.get()));
+  const Gdiplus::FontDescriptionPtr font(Gdiplus::NewFontDescription(L"Arial", 0, 10 * 96.0 / 72));
   for (auto _ : state) {
     for (int i = 0; i < kTexts; ++i) {
-      PangoLayout* layout = pango_layout_new(Gdiplus::TextLayoutCache::Context(false, true));
-      pango_layout_set_font_description(layout, font);
-      pango_layout_set_width(layout, static_cast<int>(kWidth * PANGO_SCALE));
-      pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
-      pango_layout_set_text(layout, samples[i].plain.data(), static_cast<int>(samples[i].plain.size()));
+      const Gdiplus::PangoLayoutPtr layout(pango_layout_new(Gdiplus::TextLayoutCache::Context(false, true)));
+      pango_layout_set_font_description(layout.get(), font.get());
+      pango_layout_set_width(layout.get(), static_cast<int>(kWidth * PANGO_SCALE));
+      pango_layout_set_alignment(layout.get(), PANGO_ALIGN_CENTER);
+      pango_layout_set_text(layout.get(), samples[i].plain.data(), static_cast<int>(samples[i].plain.size()));
       double x, y;
       Place(i, &x, &y);
-      cairo_move_to(cr, x, y);
-      pango_cairo_show_layout(cr, layout);
-      g_object_unref(layout);
+      cairo_move_to(cr.get(), x, y);
+      pango_cairo_show_layout(cr.get(), layout.get());
     }
   }
-  pango_font_description_free(font);
-  cairo_destroy(cr);
-  cairo_surface_destroy(surface);
   state.SetItemsProcessed(state.iterations() * kTexts);
 }
 BENCHMARK(BM_PangoPlainLayoutDraw)->Unit(benchmark::kMillisecond);

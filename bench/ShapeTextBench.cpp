@@ -151,20 +151,17 @@ void BM_CairoPangoSameBoxesAndLabels(benchmark::State& state) {
   TextPage& bench = Shared();
   bench.view.SetDirty();
   bench.Paint();
-  std::vector<CairoPangoPage::FlatShape> flat = CairoPangoPage::Flatten(bench.boxes, *bench.page);
+  const std::vector<CairoPangoPage::FlatShape> flat = CairoPangoPage::Flatten(bench.boxes, *bench.page);
   const std::vector<CairoPangoPage::FlatLabel> labels = CairoPangoPage::FlattenLabels(bench.Labels());
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight);
-  cairo_t* cr = CairoPangoPage::PageLikeContext(surface);
+  const Gdiplus::CairoSurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight));
+  const Gdiplus::CairoPtr cr = CairoPangoPage::PageLikeContext(surface.get());
   for (auto _ : state) {
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
-    CairoPangoPage::DrawShapes(cr, flat);
-    CairoPangoPage::DrawLabels(cr, labels);
-    cairo_surface_flush(surface);
+    cairo_set_source_rgb(cr.get(), 1, 1, 1);
+    cairo_paint(cr.get());
+    CairoPangoPage::DrawShapes(cr.get(), flat);
+    CairoPangoPage::DrawLabels(cr.get(), labels);
+    cairo_surface_flush(surface.get());
   }
-  CairoPangoPage::Free(flat);
-  cairo_destroy(cr);
-  cairo_surface_destroy(surface);
   state.counters["texts"] = kShapes;
 }
 BENCHMARK(BM_CairoPangoSameBoxesAndLabels)->Unit(benchmark::kMillisecond);

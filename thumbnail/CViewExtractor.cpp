@@ -4,9 +4,11 @@
 #include <rapidxml/rapidxml.hpp>
 
 #include <fstream>
+#include <memory>
 
 #include "model/document/archive/CGZip.h"
 #include "model/document/archive/ZipReader.h"
+#include "platform/core/CFree.h"
 #include "platform/core/Paths.h"
 
 namespace fs = std::filesystem;
@@ -38,10 +40,9 @@ std::optional<std::string> PreviewBytesOfXml(std::string text) {
       preview->first_node() ? static_cast<rapidxml::xml_base<>*>(preview->first_node()) : preview;
   if (holder->value_size() == 0) return std::nullopt;
   gsize size = 0;
-  guchar* decoded = g_base64_decode(holder->value(), &size);  // rapidxml ended the value in place
-  std::string bytes(reinterpret_cast<const char*>(decoded), size);
-  g_free(decoded);
-  return bytes;
+  // rapidxml ended the value in place
+  const std::unique_ptr<guchar, Platform::CFree<g_free>> decoded(g_base64_decode(holder->value(), &size));
+  return std::string(reinterpret_cast<const char*>(decoded.get()), size);
 }
 
 // The bytes of the package's "thumbnail.jpeg"; nothing when the file is no

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/CFree.h"
+
 void ThumbnailPicture::Unref::operator()(GdkPixbuf* pixbuf) const {
   if (pixbuf) g_object_unref(pixbuf);
 }
@@ -64,22 +66,22 @@ bool IsGif(std::string_view bytes) { return bytes.starts_with("GIF8"); }
 std::optional<ThumbnailPicture> ThumbnailPicture::FromBytes(std::string_view bytes) {
   if (bytes.empty()) return std::nullopt;
   const bool jpeg = IsJpeg(bytes);
-  GdkPixbufLoader* loader = jpeg ? gdk_pixbuf_loader_new_with_type("jpeg", nullptr) : gdk_pixbuf_loader_new();
+  RowsFilled rows;  // outlives the loader, whose handlers fill it
+  const std::unique_ptr<GdkPixbufLoader, Platform::CFree<g_object_unref>> loader(
+      jpeg ? gdk_pixbuf_loader_new_with_type("jpeg", nullptr) : gdk_pixbuf_loader_new());
   if (!loader) return std::nullopt;
-  RowsFilled rows;
-  g_signal_connect(loader, "size-prepared", G_CALLBACK(RefuseHugePictures), nullptr);
-  g_signal_connect(loader, "area-prepared", G_CALLBACK(OnAreaPrepared), &rows);
-  g_signal_connect(loader, "area-updated", G_CALLBACK(OnAreaUpdated), &rows);
+  g_signal_connect(loader.get(), "size-prepared", G_CALLBACK(RefuseHugePictures), nullptr);
+  g_signal_connect(loader.get(), "area-prepared", G_CALLBACK(OnAreaPrepared), &rows);
+  g_signal_connect(loader.get(), "area-updated", G_CALLBACK(OnAreaUpdated), &rows);
   const bool written =
-      gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(bytes.data()), bytes.size(), nullptr);
+      gdk_pixbuf_loader_write(loader.get(), reinterpret_cast<const guchar*>(bytes.data()), bytes.size(), nullptr);
   rows.counting = !jpeg;
   // The loader is closed even after a failed write, as it must be before it is freed.
-  const bool closed = gdk_pixbuf_loader_close(loader, nullptr);
+  const bool closed = gdk_pixbuf_loader_close(loader.get(), nullptr);
   const bool whole = rows.missing == 0 || IsGif(bytes);
-  GdkPixbuf* pixbuf = written && closed && whole ? gdk_pixbuf_loader_get_pixbuf(loader) : nullptr;
-  if (pixbuf) g_object_ref(pixbuf);
-  g_object_unref(loader);
+  GdkPixbuf* pixbuf = written && closed && whole ? gdk_pixbuf_loader_get_pixbuf(loader.get()) : nullptr;
   if (!pixbuf) return std::nullopt;
+  g_object_ref(pixbuf);  // the picture outlives its loader
   return ThumbnailPicture(pixbuf);
 }
 

@@ -3,6 +3,9 @@
 #include <gtk/gtk.h>
 
 #include <cstring>
+#include <memory>
+
+#include "platform/core/CFree.h"
 
 namespace QuilloGuiTest {
 
@@ -35,12 +38,11 @@ wxImage CaptureWindow(wxWindow& window)
     const wxSize size = window.GetClientSize();
     if (size.x <= 0 || size.y <= 0)
         return wxImage();
-    GdkPixbuf* pixbuf = gdk_pixbuf_get_from_window(drawing, 0, 0, size.x, size.y);
+    const std::unique_ptr<GdkPixbuf, Platform::CFree<g_object_unref>> pixbuf(
+        gdk_pixbuf_get_from_window(drawing, 0, 0, size.x, size.y));
     if (!pixbuf)
         return wxImage();
-    wxImage image = ImageFromPixbuf(pixbuf);
-    g_object_unref(pixbuf);
-    return image;
+    return ImageFromPixbuf(pixbuf.get());
 }
 
 } // namespace QuilloGuiTest

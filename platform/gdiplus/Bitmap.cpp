@@ -21,8 +21,8 @@ Bitmap::Bitmap(INT width, INT height, INT stride, PixelFormat format, const BYTE
   if (!MakeEmpty(width, height, format)) return;
   const PixelConverter converter(format, m_palette);
   for (INT y = 0; y < height; ++y)
-    converter.FromFormat(scan0 + ptrdiff_t(y) * stride, UINT(width), SurfaceRow(m_surface, y));
-  cairo_surface_mark_dirty(m_surface);
+    converter.FromFormat(scan0 + ptrdiff_t(y) * stride, UINT(width), SurfaceRow(m_surface.get(), y));
+  cairo_surface_mark_dirty(m_surface.get());
 }
 
 Bitmap::Bitmap(const DeviceBitmap& bits) {
@@ -33,9 +33,9 @@ Bitmap::Bitmap(const DeviceBitmap& bits) {
   if (!MakeEmpty(bits.Width, bits.Height, PixelFormat32bppRGB)) return;
   for (INT y = 0; y < bits.Height; ++y) {
     const uint32_t* from = bits.Pixels.data() + size_t(y) * size_t(bits.Width);
-    std::transform(from, from + bits.Width, SurfaceRow(m_surface, y), [](uint32_t p) { return p | 0xFF000000; });
+    std::transform(from, from + bits.Width, SurfaceRow(m_surface.get(), y), [](uint32_t p) { return p | 0xFF000000; });
   }
-  cairo_surface_mark_dirty(m_surface);
+  cairo_surface_mark_dirty(m_surface.get());
 }
 
 Bitmap::~Bitmap() = default;
@@ -43,13 +43,13 @@ Bitmap::~Bitmap() = default;
 Status Bitmap::GetHBITMAP(const Color& background, DeviceBitmap* bits) const {
   if (!bits || !m_surface) return SetStatus(InvalidParameter);
   if (m_lock) return SetStatus(WrongState);
-  cairo_surface_flush(m_surface);
+  cairo_surface_flush(m_surface.get());
   const uint32_t under = PixelConverter::Premultiply(background.GetValue());
   bits->Width = INT(m_width);
   bits->Height = INT(m_height);
   bits->Pixels.resize(size_t(m_width) * m_height);
   for (UINT y = 0; y < m_height; ++y) {
-    const uint32_t* row = SurfaceRow(m_surface, INT(y));
+    const uint32_t* row = SurfaceRow(m_surface.get(), INT(y));
     uint32_t* to = bits->Pixels.data() + size_t(y) * m_width;
     for (UINT x = 0; x < m_width; ++x) to[x] = PixelConverter::Over(row[x], under) & 0x00FFFFFF;
   }
@@ -61,7 +61,7 @@ bool Bitmap::MakeEmpty(INT width, INT height, PixelFormat format) {
     SetStatus(InvalidParameter);
     return false;
   }
-  if (AdoptSurface(NewImageSurface(width, height).release()) != Ok) return false;
+  if (AdoptSurface(NewImageSurface(width, height)) != Ok) return false;
   m_type = ImageTypeBitmap;
   m_pixelFormat = format;
   m_rawFormat = ImageFormatMemoryBMP;
@@ -71,8 +71,8 @@ bool Bitmap::MakeEmpty(INT width, INT height, PixelFormat format) {
   // for indexed formats) rather than transparent.
   if (!IsAlphaPixelFormat(format)) {
     const uint32_t black = PixelConverter::Premultiply(m_palette.empty() ? 0xFF000000 : m_palette[0]);
-    for (INT y = 0; y < height; ++y) std::fill_n(SurfaceRow(m_surface, y), width, black);
-    cairo_surface_mark_dirty(m_surface);
+    for (INT y = 0; y < height; ++y) std::fill_n(SurfaceRow(m_surface.get(), y), width, black);
+    cairo_surface_mark_dirty(m_surface.get());
   }
   return true;
 }
@@ -108,13 +108,13 @@ Bitmap* Bitmap::Clone(const Rect& rect, PixelFormat format) const {
     copy->m_paletteFlags = m_paletteFlags;
   }
   const PixelConverter converter(format, copy->m_palette);
-  cairo_surface_flush(m_surface);
+  cairo_surface_flush(m_surface.get());
   for (INT y = 0; y < rect.Height; ++y) {
-    const uint32_t* source = SurfaceRow(m_surface, rect.Y + y) + rect.X;
-    std::transform(source, source + rect.Width, SurfaceRow(copy->m_surface, y),
+    const uint32_t* source = SurfaceRow(m_surface.get(), rect.Y + y) + rect.X;
+    std::transform(source, source + rect.Width, SurfaceRow(copy->m_surface.get(), y),
                    [&converter](uint32_t pixel) { return converter.Conform(pixel); });
   }
-  cairo_surface_mark_dirty(copy->m_surface);
+  cairo_surface_mark_dirty(copy->m_surface.get());
   return copy.release();
 }
 

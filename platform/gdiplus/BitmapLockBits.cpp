@@ -36,14 +36,14 @@ Status Bitmap::LockBits(const Rect* rect, UINT flags, PixelFormat format, Bitmap
   // Written areas are filled with the current pixels too, so a caller that
   // writes part of them changes nothing else.
   const PixelConverter converter(format, lock->palette);
-  cairo_surface_flush(m_surface);
+  cairo_surface_flush(m_surface.get());
   const INT usedBytes = INT((uint64_t(area.Width) * GetPixelFormatSize(format) + 7) / 8);
   for (INT y = 0; y < area.Height; ++y) {
     // Indexed pixels share bytes, so their rows start cleared; the padding
     // after the last pixel is cleared for every format.
     BYTE* row = lock->Row(y);
     std::fill(row + (IsIndexedPixelFormat(format) ? 0 : usedBytes), row + rowBytes, BYTE(0));
-    converter.ToFormat(SurfaceRow(m_surface, area.Y + y) + area.X, UINT(area.Width), row);
+    converter.ToFormat(SurfaceRow(m_surface.get(), area.Y + y) + area.X, UINT(area.Width), row);
   }
 
   data->Width = UINT(area.Width);
@@ -65,12 +65,12 @@ Status Bitmap::UnlockBits(BitmapData* data) {
   const PixelConverter own(m_pixelFormat, m_palette);
   const Rect& area = lock->area;
   for (INT y = 0; y < area.Height; ++y) {
-    uint32_t* row = SurfaceRow(m_surface, area.Y + y) + area.X;
+    uint32_t* row = SurfaceRow(m_surface.get(), area.Y + y) + area.X;
     from.FromFormat(lock->Row(y), UINT(area.Width), row);
     if (lock->format != m_pixelFormat)
       std::transform(row, row + area.Width, row, [&own](uint32_t pixel) { return own.Conform(pixel); });
   }
-  cairo_surface_mark_dirty_rectangle(m_surface, area.X, area.Y, area.Width, area.Height);
+  cairo_surface_mark_dirty_rectangle(m_surface.get(), area.X, area.Y, area.Width, area.Height);
   return Ok;
 }
 

@@ -13,18 +13,15 @@ CachedBitmap::CachedBitmap(Bitmap* bitmap, Graphics* graphics) {
   }
   m_width = static_cast<int>(bitmap->GetWidth());
   m_height = static_cast<int>(bitmap->GetHeight());
-  m_surface = cairo_surface_create_similar(cairo_get_target(graphics->GetCairoContext()), CAIRO_CONTENT_COLOR_ALPHA,
-                                           m_width, m_height);
-  cairo_t* cr = cairo_create(m_surface);
-  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  cairo_set_source_surface(cr, pixels, 0, 0);
-  cairo_paint(cr);
-  cairo_destroy(cr);
-  if (cairo_surface_status(m_surface) != CAIRO_STATUS_SUCCESS) SetStatus(OutOfMemory);
-}
-
-CachedBitmap::~CachedBitmap() {
-  if (m_surface != nullptr) cairo_surface_destroy(m_surface);
+  m_surface.reset(cairo_surface_create_similar(cairo_get_target(graphics->GetCairoContext()), CAIRO_CONTENT_COLOR_ALPHA,
+                                               m_width, m_height));
+  {
+    const CairoPtr cr(cairo_create(m_surface.get()));
+    cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr.get(), pixels, 0, 0);
+    cairo_paint(cr.get());
+  }
+  if (cairo_surface_status(m_surface.get()) != CAIRO_STATUS_SUCCESS) SetStatus(OutOfMemory);
 }
 
 }  // namespace Gdiplus

@@ -4,6 +4,7 @@
 // (Graphics::DrawCachedBitmap). Later changes to the bitmap do not reach it.
 #include <cairo.h>
 
+#include "platform/gdiplus/CHandles.h"
 #include "platform/gdiplus/LastStatus.h"
 
 namespace Gdiplus {
@@ -15,16 +16,15 @@ class CachedBitmap : public LastStatus {
  public:
   // InvalidParameter for a null bitmap or graphics, or a bitmap without pixels.
   CachedBitmap(Bitmap* bitmap, Graphics* graphics);
-  ~CachedBitmap();
   CachedBitmap(const CachedBitmap&) = delete;
   CachedBitmap& operator=(const CachedBitmap&) = delete;
 
-  cairo_surface_t* Surface() const { return m_surface; }
+  cairo_surface_t* Surface() const { return m_surface.get(); }
   int Width() const { return m_width; }
   int Height() const { return m_height; }
 
  private:
-  cairo_surface_t* m_surface = nullptr;
+  CairoSurfacePtr m_surface;
   int m_width = 0;
   int m_height = 0;
 };

@@ -33,25 +33,19 @@ DriverString::DriverString(std::wstring_view text, const Font& font, REAL emSize
     PlaceGlyphs(text, font, emSize, positions, realized, smooth);
 }
 
-DriverString::~DriverString() {
-  for (const Run& run : m_runs) {
-    g_object_unref(run.font);
-    pango_glyph_string_free(run.glyphs);
-  }
-}
-
 void DriverString::PlaceCharacters(std::wstring_view text, const Font& font, REAL emSize, const PointF* positions,
                                    bool realized, bool smooth) {
   const auto layout = TextLayout::Get(text, font, emSize, *StringFormat::GenericTypographic(), SizeF(0, 0), smooth);
-  PangoLayoutIter* iter = pango_layout_get_iter(layout->Layout());
-  const REAL firstBaseline = FromPango(pango_layout_iter_get_baseline(iter));
+  const LayoutIterPtr iter(pango_layout_get_iter(layout->Layout()));
+  const REAL firstBaseline = FromPango(pango_layout_iter_get_baseline(iter.get()));
   do {
-    PangoGlyphItem* item = pango_layout_iter_get_run_readonly(iter);
+    PangoGlyphItem* item = pango_layout_iter_get_run_readonly(iter.get());
     if (item == nullptr) continue;
     PangoRectangle logical;
-    pango_layout_iter_get_run_extents(iter, nullptr, &logical);
-    const REAL baseline = FromPango(pango_layout_iter_get_baseline(iter));
-    Run run{PANGO_FONT(g_object_ref(item->item->analysis.font)), pango_glyph_string_copy(item->glyphs)};
+    pango_layout_iter_get_run_extents(iter.get(), nullptr, &logical);
+    const REAL baseline = FromPango(pango_layout_iter_get_baseline(iter.get()));
+    Run run{GObjectPtr<PangoFont>(PANGO_FONT(g_object_ref(item->item->analysis.font))),
+            GlyphStringPtr(pango_glyph_string_copy(item->glyphs))};
     REAL x = FromPango(logical.x), clusterX = x;
     int cluster = -1;
     for (int i = 0; i < run.glyphs->num_glyphs; ++i) {
@@ -70,20 +64,16 @@ void DriverString::PlaceCharacters(std::wstring_view text, const Font& font, REA
       Place(glyph, at);
       x += advance;
     }
-    m_runs.push_back(run);
-  } while (pango_layout_iter_next_run(iter));
-  pango_layout_iter_free(iter);
+    m_runs.push_back(std::move(run));
+  } while (pango_layout_iter_next_run(iter.get()));
 }
 
 void DriverString::PlaceGlyphs(std::wstring_view glyphs, const Font& font, REAL emSize, const PointF* positions,
                                bool realized, bool smooth) {
-  PangoFont* pangoFont = LoadPangoFont(font.FaceName(), font.GetStyle(), emSize, smooth);
-  if (pangoFont == nullptr || glyphs.empty()) {
-    if (pangoFont) g_object_unref(pangoFont);
-    return;
-  }
-  PangoGlyphString* string = pango_glyph_string_new();
-  pango_glyph_string_set_size(string, static_cast<int>(glyphs.size()));
+  GObjectPtr<PangoFont> pangoFont(LoadPangoFont(font.FaceName(), font.GetStyle(), emSize, smooth));
+  if (!pangoFont || glyphs.empty()) return;
+  GlyphStringPtr string(pango_glyph_string_new());
+  pango_glyph_string_set_size(string.get(), static_cast<int>(glyphs.size()));
   PointF pen = positions[0];
   for (size_t i = 0; i < glyphs.size(); ++i) {
     PangoGlyphInfo& glyph = string->glyphs[i];
@@ -91,17 +81,17 @@ void DriverString::PlaceGlyphs(std::wstring_view glyphs, const Font& font, REAL 
     glyph.glyph = static_cast<PangoGlyph>(glyphs[i]);
     string->log_clusters[i] = static_cast<int>(i);
     PangoRectangle logical;
-    pango_font_get_glyph_extents(pangoFont, glyph.glyph, nullptr, &logical);
+    pango_font_get_glyph_extents(pangoFont.get(), glyph.glyph, nullptr, &logical);
     Place(glyph, realized ? pen : positions[i]);
     pen.X += FromPango(logical.width);
   }
-  m_runs.push_back({pangoFont, string});
+  m_runs.push_back({std::move(pangoFont), std::move(string)});
 }
 
 void DriverString::Draw(cairo_t* cr) const {
   for (const Run& run : m_runs) {
     cairo_move_to(cr, 0, 0);
-    pango_cairo_show_glyph_string(cr, run.font, run.glyphs);
+    pango_cairo_show_glyph_string(cr, run.font.get(), run.glyphs.get());
   }
 }
 
@@ -112,7 +102,7 @@ RectF DriverString::Bounds(const Matrix* matrix) const {
     for (int i = 0; i < run.glyphs->num_glyphs; ++i) {
       const PangoGlyphInfo& glyph = run.glyphs->glyphs[i];
       PangoRectangle logical;
-      pango_font_get_glyph_extents(run.font, glyph.glyph, nullptr, &logical);
+      pango_font_get_glyph_extents(run.font.get(), glyph.glyph, nullptr, &logical);
       const REAL x = FromPango(glyph.geometry.x_offset + logical.x), y = FromPango(glyph.geometry.y_offset + logical.y);
       PointF corners[4] = {PointF(x, y), PointF(x + FromPango(logical.width), y),
                            PointF(x, y + FromPango(logical.height)),

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/gdiplus/CHandles.h"
 #include "platform/gdiplus/Font.h"
 #include "platform/gdiplus/GdiplusTypes.h"
 #include "platform/gdiplus/Matrix.h"
@@ -20,7 +21,6 @@ class DriverString {
   // with DriverStringOptionsRealizedAdvance).
   DriverString(std::wstring_view text, const Font& font, REAL emSize, const PointF* positions, INT flags,
                bool smooth = true);
-  ~DriverString();
   DriverString(const DriverString&) = delete;
   DriverString& operator=(const DriverString&) = delete;
 
@@ -32,8 +32,8 @@ class DriverString {
  private:
   // A glyph run of one font whose glyph offsets are their absolute positions.
   struct Run {
-    PangoFont* font;
-    PangoGlyphString* glyphs;
+    GObjectPtr<PangoFont> font;
+    GlyphStringPtr glyphs;
   };
   void PlaceCharacters(std::wstring_view text, const Font& font, REAL emSize, const PointF* positions, bool realized,
                        bool smooth);

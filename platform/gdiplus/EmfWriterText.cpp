@@ -9,6 +9,7 @@
 
 #include "platform/core/LogFont.h"
 #include "platform/core/Utf.h"
+#include "platform/gdiplus/CHandles.h"
 #include "platform/gdiplus/CairoBridge.h"
 #include "platform/gdiplus/EmfWriter.h"
 #include "platform/gdiplus/MetafileCommand.h"
@@ -84,10 +85,9 @@ void EmfWriter::WriteText(const TextCommand& text, const RecordedState& state) {
   UseTextColor(*text.brush);
   const char* utf8 = pango_layout_get_text(layout->Layout());
   layout->ForEachRun([&](const PangoGlyphItem& run, PointF origin) {
-    PangoFontDescription* face = pango_font_describe(run.item->analysis.font);
-    const char* family = pango_font_description_get_family(face);
+    const FontDescriptionPtr face(pango_font_describe(run.item->analysis.font));
+    const char* family = pango_font_description_get_family(face.get());
     UseFont(family ? family : "", *text.font, text.emSize);
-    pango_font_description_free(face);
     const int32_t y = Logical(origin.Y);
     const std::vector<Cluster> clusters = ClustersOf(run, origin.X);
     const bool rightToLeft = (run.item->analysis.level & 1) != 0;

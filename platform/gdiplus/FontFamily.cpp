@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 
+#include "platform/gdiplus/CHandles.h"
 #include "platform/gdiplus/FontCollection.h"
 #include "platform/gdiplus/FontSystem.h"
 #include "platform/gdiplus/PangoText.h"
@@ -85,10 +86,10 @@ FontFamily::Metrics FontFamily::GetMetrics(INT style) const {
 FontFamily::Metrics FontFamily::ReadMetrics(INT style) const {
   Metrics metrics;
   if (!m_available) return metrics;
-  PangoFont* font = LoadPangoFont(m_name, style, 1000);
-  if (font == nullptr) return metrics;
+  const GObjectPtr<PangoFont> font(LoadPangoFont(m_name, style, 1000));
+  if (!font) return metrics;
   // A font of the face at its design scale: positions come in design units.
-  hb_font_t* design = hb_font_create(hb_font_get_face(pango_font_get_hb_font(font)));
+  hb_font_t* design = hb_font_create(hb_font_get_face(pango_font_get_hb_font(font.get())));
   metrics.em = static_cast<uint16_t>(hb_face_get_upem(hb_font_get_face(design)));
   hb_position_t ascent = 0, descent = 0, ascender = 0, descender = 0, gap = 0;
   hb_ot_metrics_get_position(design, HB_OT_METRICS_TAG_HORIZONTAL_CLIPPING_ASCENT, &ascent);
@@ -100,7 +101,6 @@ FontFamily::Metrics FontFamily::ReadMetrics(INT style) const {
   metrics.descent = DesignUnits(descent ? descent : descender);
   metrics.lineSpacing = DesignUnits(std::max(ascender - descender + gap, metrics.ascent + metrics.descent));
   hb_font_destroy(design);
-  g_object_unref(font);
   return metrics;
 }
 

@@ -55,34 +55,25 @@ FontSystem& FontSystem::Instance() {
 
 FontSystem::FontSystem() { UseSystemConfiguration(); }
 
-FontSystem::~FontSystem() {
-  if (m_fontMap) g_object_unref(m_fontMap);
-  if (m_config) FcConfigDestroy(m_config);
-}
-
 bool FontSystem::UseConfiguration(const std::filesystem::path& file) {
-  FcConfig* config = FcConfigCreate();
-  if (!FcConfigParseAndLoad(config, Fc(file.string()), FcTrue)) {
-    FcConfigDestroy(config);
-    return false;
-  }
-  Install(config);
+  FcConfigPtr config(FcConfigCreate());
+  if (!FcConfigParseAndLoad(config.get(), Fc(file.string()), FcTrue)) return false;
+  Install(std::move(config));
   return true;
 }
 
-void FontSystem::UseSystemConfiguration() { Install(FcInitLoadConfig()); }
+void FontSystem::UseSystemConfiguration() { Install(FcConfigPtr(FcInitLoadConfig())); }
 
-void FontSystem::Install(FcConfig* config) {
+void FontSystem::Install(FcConfigPtr config) {
   // A missing alias file leaves the Windows names to the system's own rules.
-  FcConfigParseAndLoad(config, Fc(AliasFile().string()), FcFalse);
-  FcConfigBuildFonts(config);
+  FcConfigParseAndLoad(config.get(), Fc(AliasFile().string()), FcFalse);
+  FcConfigBuildFonts(config.get());
   std::lock_guard lock(m_mutex);
-  for (const auto& file : m_addedFiles) FcConfigAppFontAddFile(config, Fc(file.string()));
-  if (m_fontMap) g_object_unref(m_fontMap);
-  if (m_config) FcConfigDestroy(m_config);
-  m_config = config;
-  m_fontMap = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
-  pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(m_fontMap), m_config);
+  for (const auto& file : m_addedFiles) FcConfigAppFontAddFile(config.get(), Fc(file.string()));
+  m_fontMap.reset();
+  m_config = std::move(config);
+  m_fontMap.reset(pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT));
+  pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(m_fontMap.get()), m_config.get());
   m_resolved.clear();
   ++m_generation;
 }
@@ -94,38 +85,35 @@ bool FontSystem::AddFontFile(const std::filesystem::path& file, std::vector<std:
   FcPattern* first = FcFreeTypeQuery(Fc(file.string()), 0, blanks, &count);
   if (first == nullptr) return false;
   for (int face = 0; face < std::max(count, 1); ++face) {
-    FcPattern* pattern = face == 0 ? first : FcFreeTypeQuery(Fc(file.string()), face, blanks, nullptr);
+    const FcPatternPtr pattern(face == 0 ? first : FcFreeTypeQuery(Fc(file.string()), face, blanks, nullptr));
     FcChar8* family = nullptr;
-    if (pattern && FcPatternGetString(pattern, FC_FAMILY, 0, &family) == FcResultMatch && families)
+    if (pattern && FcPatternGetString(pattern.get(), FC_FAMILY, 0, &family) == FcResultMatch && families)
       families->push_back(Wide(family));
-    if (pattern) FcPatternDestroy(pattern);
   }
-  if (!FcConfigAppFontAddFile(m_config, Fc(file.string()))) return false;
+  if (!FcConfigAppFontAddFile(m_config.get(), Fc(file.string()))) return false;
   m_addedFiles.push_back(file);
-  pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(m_fontMap));
+  pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(m_fontMap.get()));
   m_resolved.clear();
   ++m_generation;
   return true;
 }
 
-std::wstring FontSystem::MatchFamily(FcPattern* request, bool requireNamed) {
+std::wstring FontSystem::MatchFamily(FcPatternPtr request, bool requireNamed) {
   std::lock_guard lock(m_mutex);
-  FcConfigSubstitute(m_config, request, FcMatchPattern);
-  FcDefaultSubstitute(request);
+  FcConfigSubstitute(m_config.get(), request.get(), FcMatchPattern);
+  FcDefaultSubstitute(request.get());
   FcResult result;
-  FcPattern* match = FcFontMatch(m_config, request, &result);
+  const FcPatternPtr match(FcFontMatch(m_config.get(), request.get(), &result));
   // The matched font answers for the request when one of its names (a
   // face may have several) is one the request binds, not a mere fallback.
-  const std::vector<const FcChar8*> named = NamedFamilies(request);
+  const std::vector<const FcChar8*> named = NamedFamilies(request.get());
   bool answers = !requireNamed;
   FcChar8* found = nullptr;
-  for (int i = 0; match && !answers && FcPatternGetString(match, FC_FAMILY, i, &found) == FcResultMatch; ++i)
+  for (int i = 0; match && !answers && FcPatternGetString(match.get(), FC_FAMILY, i, &found) == FcResultMatch; ++i)
     answers = std::any_of(named.begin(), named.end(),
                           [&](const FcChar8* name) { return FcStrCmpIgnoreCase(name, found) == 0; });
   std::wstring family;
-  if (answers && match && FcPatternGetString(match, FC_FAMILY, 0, &found) == FcResultMatch) family = Wide(found);
-  if (match) FcPatternDestroy(match);
-  FcPatternDestroy(request);
+  if (answers && match && FcPatternGetString(match.get(), FC_FAMILY, 0, &found) == FcResultMatch) family = Wide(found);
   return family;
 }
 
@@ -137,9 +125,9 @@ std::wstring FontSystem::ResolveFamily(const std::wstring& name) {
     if (const auto known = m_resolved.find(name); known != m_resolved.end()) return known->second;
     generation = m_generation;
   }
-  FcPattern* request = FcPatternCreate();
-  FcPatternAddString(request, FC_FAMILY, Fc(Platform::WideToUtf8(name)));
-  std::wstring family = MatchFamily(request, true);
+  FcPatternPtr request(FcPatternCreate());
+  FcPatternAddString(request.get(), FC_FAMILY, Fc(Platform::WideToUtf8(name)));
+  std::wstring family = MatchFamily(std::move(request), true);
   std::lock_guard lock(m_mutex);
   // A configuration installed meanwhile may answer otherwise: keep nothing.
   if (generation == m_generation) m_resolved.emplace(name, family);
@@ -147,24 +135,21 @@ std::wstring FontSystem::ResolveFamily(const std::wstring& name) {
 }
 
 std::wstring FontSystem::GenericFamily(GenericFontFamily generic) {
-  FcPattern* request = FcPatternCreate();
-  FcPatternAddString(request, FC_FAMILY, reinterpret_cast<const FcChar8*>(GenericName(generic)));
-  return MatchFamily(request, false);
+  FcPatternPtr request(FcPatternCreate());
+  FcPatternAddString(request.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(GenericName(generic)));
+  return MatchFamily(std::move(request), false);
 }
 
 std::vector<std::wstring> FontSystem::Families() {
   std::lock_guard lock(m_mutex);
-  FcPattern* pattern = FcPatternCreate();
-  FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
-  FcFontSet* set = FcFontList(m_config, pattern, objects);
+  const FcPatternPtr pattern(FcPatternCreate());
+  const FcObjectSetPtr objects(FcObjectSetBuild(FC_FAMILY, nullptr));
+  const FcFontSetPtr set(FcFontList(m_config.get(), pattern.get(), objects.get()));
   std::vector<std::wstring> families;
   for (int i = 0; set && i < set->nfont; ++i) {
     FcChar8* family = nullptr;
     if (FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &family) == FcResultMatch) families.push_back(Wide(family));
   }
-  if (set) FcFontSetDestroy(set);
-  FcObjectSetDestroy(objects);
-  FcPatternDestroy(pattern);
   std::sort(families.begin(), families.end());
   families.erase(std::unique(families.begin(), families.end()), families.end());
   return families;
@@ -172,7 +157,7 @@ std::vector<std::wstring> FontSystem::Families() {
 
 PangoFontMap* FontSystem::FontMap() {
   std::lock_guard lock(m_mutex);
-  return m_fontMap;
+  return m_fontMap.get();
 }
 
 unsigned FontSystem::Generation() { return m_generation; }

@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/gdiplus/CHandles.h"
 #include "platform/gdiplus/TextEnums.h"
 
 namespace Gdiplus {
@@ -54,13 +55,13 @@ class FontSystem {
 
  private:
   FontSystem();
-  ~FontSystem();
-  void Install(FcConfig* config);
-  std::wstring MatchFamily(FcPattern* request, bool requireNamed);
+  ~FontSystem() = default;
+  void Install(FcConfigPtr config);
+  std::wstring MatchFamily(FcPatternPtr request, bool requireNamed);
 
   std::mutex m_mutex;
-  FcConfig* m_config = nullptr;
-  PangoFontMap* m_fontMap = nullptr;
+  FcConfigPtr m_config;
+  GObjectPtr<PangoFontMap> m_fontMap;  // over m_config: released before it
   std::vector<std::filesystem::path> m_addedFiles;
   // Names resolved under the current configuration: every font made from a
   // name asks, and a fontconfig match is far dearer than the look-up.

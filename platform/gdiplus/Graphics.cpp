@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/gdiplus/CHandles.h"
 #include "platform/gdiplus/CairoBridge.h"
 #include "platform/gdiplus/Image.h"
 #include "platform/gdiplus/Metafile.h"
@@ -51,9 +52,8 @@ Graphics::Graphics(cairo_surface_t* surface, REAL dpiX, REAL dpiY) : m_dpiX(dpiX
     SetStatus(InvalidParameter);
     return;
   }
-  cairo_t* context = cairo_create(surface);
-  Init(context);
-  cairo_destroy(context);
+  const CairoPtr context(cairo_create(surface));
+  Init(context.get());
 }
 
 Graphics::Graphics(cairo_t* context, REAL dpiX, REAL dpiY) : m_dpiX(dpiX), m_dpiY(dpiY) {
@@ -180,13 +180,12 @@ bool Graphics::UseBrush(const Brush& brush) {
   cairo_get_matrix(m_cr, &context.userToDevice);
   context.originX = m_state.originX;
   context.originY = m_state.originY;
-  cairo_pattern_t* pattern = brush.CreatePattern(context);
-  if (pattern == nullptr) return false;
-  cairo_pattern_set_filter(pattern, cairo_pattern_get_filter(pattern) == CAIRO_FILTER_NEAREST
-                                        ? CAIRO_FILTER_NEAREST
-                                        : ImageFilter(m_state.interpolation));
-  cairo_set_source(m_cr, pattern);
-  cairo_pattern_destroy(pattern);
+  const CairoPatternPtr pattern(brush.CreatePattern(context));
+  if (!pattern) return false;
+  cairo_pattern_set_filter(pattern.get(), cairo_pattern_get_filter(pattern.get()) == CAIRO_FILTER_NEAREST
+                                              ? CAIRO_FILTER_NEAREST
+                                              : ImageFilter(m_state.interpolation));
+  cairo_set_source(m_cr, pattern.get());
   return true;
 }
 

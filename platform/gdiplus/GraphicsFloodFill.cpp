@@ -32,7 +32,7 @@ Status Graphics::FloodFill(const Brush* brush, const PointF& seed, const Color& 
                 color.GetValue() & 0xFFFFFF, kind);
   if (std::none_of(reached.begin(), reached.end(), [](uint8_t covered) { return covered != 0; })) return Ok;
 
-  const SurfacePtr mask(cairo_image_surface_create(CAIRO_FORMAT_A8, width, height));
+  const CairoSurfacePtr mask(cairo_image_surface_create(CAIRO_FORMAT_A8, width, height));
   if (cairo_surface_status(mask.get()) != CAIRO_STATUS_SUCCESS) return SetStatus(OutOfMemory);
   cairo_surface_flush(mask.get());
   unsigned char* rows = cairo_image_surface_get_data(mask.get());

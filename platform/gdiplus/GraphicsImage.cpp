@@ -27,14 +27,16 @@ bool AllFinite(std::initializer_list<REAL> values) {
 // change afterwards.
 std::shared_ptr<cairo_surface_t> CopyOf(cairo_surface_t* surface) {
   cairo_surface_flush(surface);
-  SurfacePtr copy = NewImageSurface(cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface));
+  CairoSurfacePtr copy =
+      NewImageSurface(cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface));
   if (!copy) return nullptr;
-  cairo_t* cr = cairo_create(copy.get());
-  cairo_set_source_surface(cr, surface, 0, 0);
-  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  cairo_paint(cr);
-  cairo_destroy(cr);
-  return std::shared_ptr<cairo_surface_t>(copy.release(), cairo_surface_destroy);
+  {
+    const CairoPtr cr(cairo_create(copy.get()));
+    cairo_set_source_surface(cr.get(), surface, 0, 0);
+    cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr.get());
+  }
+  return copy;
 }
 
 cairo_extend_t Extend(const ImageAttributes* attributes, bool sourceInside) {
@@ -51,7 +53,7 @@ Status Graphics::DrawSurface(cairo_surface_t* surface, const RectF& source, cons
   if (surface == nullptr) return SetStatus(NotImplemented);  // pictures without pixels
   const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
   RectF area = source;
-  SurfacePtr adjusted;
+  CairoSurfacePtr adjusted;
   if (attributes != nullptr && !attributes->IsIdentity()) {
     // A copy of the whole pixels under the source area, adjusted.
     const int left = std::clamp(static_cast<int>(std::floor(area.X)), 0, width);
@@ -61,11 +63,12 @@ Status Graphics::DrawSurface(cairo_surface_t* surface, const RectF& source, cons
     if (right == left || bottom == top) return Ok;
     adjusted = NewImageSurface(right - left, bottom - top);
     if (!adjusted) return SetStatus(OutOfMemory);
-    cairo_t* copy = cairo_create(adjusted.get());
-    cairo_set_source_surface(copy, surface, -left, -top);
-    cairo_set_operator(copy, CAIRO_OPERATOR_SOURCE);
-    cairo_paint(copy);
-    cairo_destroy(copy);
+    {
+      const CairoPtr copy(cairo_create(adjusted.get()));
+      cairo_set_source_surface(copy.get(), surface, -left, -top);
+      cairo_set_operator(copy.get(), CAIRO_OPERATOR_SOURCE);
+      cairo_paint(copy.get());
+    }
     attributes->Apply(adjusted.get());
     surface = adjusted.get();
     area.Offset(static_cast<REAL>(-left), static_cast<REAL>(-top));
@@ -80,11 +83,10 @@ Status Graphics::DrawSurface(cairo_surface_t* surface, const RectF& source, cons
     Record({RecordedNow(),
             PictureCommand{std::move(pixels), area, {destPoints[0], destPoints[1], destPoints[2]}, extend}});
   }
-  cairo_pattern_t* pattern = cairo_pattern_create_for_surface(surface);
-  cairo_pattern_set_extend(pattern, extend);
-  cairo_pattern_set_filter(pattern, ImageFilter(m_state.interpolation));
-  FillParallelogram(pattern, area, destPoints, Then(WorldToDevice(), m_base));
-  cairo_pattern_destroy(pattern);
+  const CairoPatternPtr pattern(cairo_pattern_create_for_surface(surface));
+  cairo_pattern_set_extend(pattern.get(), extend);
+  cairo_pattern_set_filter(pattern.get(), ImageFilter(m_state.interpolation));
+  FillParallelogram(pattern.get(), area, destPoints, Then(WorldToDevice(), m_base));
   return Ok;
 }
 

@@ -4,6 +4,7 @@
 #include <cwchar>
 #include <vector>
 
+#include "platform/gdiplus/CHandles.h"
 #include "platform/gdiplus/Font.h"
 #include "platform/gdiplus/GraphicsPath.h"
 #include "platform/gdiplus/StringFormat.h"
@@ -60,16 +61,13 @@ Status GraphicsPath::AddString(const WCHAR* string, INT length, const FontFamily
   const std::wstring_view text(string, length == -1 ? std::wcslen(string) : static_cast<size_t>(length));
   const auto layout = TextLayout::Get(text, font, font.GetSize(), format ? *format : *StringFormat::GenericDefault(),
                                       SizeF(std::max(layoutRect.Width, 0.0F), std::max(layoutRect.Height, 0.0F)));
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
-  cairo_t* cr = cairo_create(surface);
-  cairo_translate(cr, layoutRect.X, layoutRect.Y);
-  layout->AppendPath(cr);
-  cairo_identity_matrix(cr);
-  cairo_path_t* glyphs = cairo_copy_path(cr);
+  const CairoSurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
+  const CairoPtr cr(cairo_create(surface.get()));
+  cairo_translate(cr.get(), layoutRect.X, layoutRect.Y);
+  layout->AppendPath(cr.get());
+  cairo_identity_matrix(cr.get());
+  const CairoPathPtr glyphs(cairo_copy_path(cr.get()));
   const GraphicsPath outlines = FromCairoPath(*glyphs);
-  cairo_path_destroy(glyphs);
-  cairo_destroy(cr);
-  cairo_surface_destroy(surface);
   return AddPath(&outlines, false);
 }
 

@@ -5,6 +5,7 @@
 // so a replay is the direct drawing itself rather than a copy of it.
 #include <cmath>
 
+#include "platform/gdiplus/CHandles.h"
 #include "platform/gdiplus/CairoBridge.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/Metafile.h"
@@ -130,11 +131,10 @@ void Graphics::PlayCommand(const MetafileCommand& command, const cairo_matrix_t&
     }
     void operator()(const PictureCommand& c) const {
       if (!g.Prepare()) return;
-      cairo_pattern_t* pattern = cairo_pattern_create_for_surface(c.surface.get());
-      cairo_pattern_set_extend(pattern, c.extend);
-      cairo_pattern_set_filter(pattern, ImageFilter(g.m_state.interpolation));
-      g.FillParallelogram(pattern, c.area, c.destination.data(), Then(g.WorldToDevice(), g.m_base));
-      cairo_pattern_destroy(pattern);
+      const CairoPatternPtr pattern(cairo_pattern_create_for_surface(c.surface.get()));
+      cairo_pattern_set_extend(pattern.get(), c.extend);
+      cairo_pattern_set_filter(pattern.get(), ImageFilter(g.m_state.interpolation));
+      g.FillParallelogram(pattern.get(), c.area, c.destination.data(), Then(g.WorldToDevice(), g.m_base));
     }
     // Within the frame only: a replay never paints beyond the picture.
     void operator()(const ClearCommand& c) const {

@@ -148,13 +148,11 @@ std::shared_ptr<cairo_surface_t> RecordedDrawing(const Gdiplus::RectF& frame, co
                                                  const std::function<void(cairo_t*)>& draw) {
   if (!(frame.Width > 0 && frame.Height > 0)) return nullptr;
   const cairo_rectangle_t extents{frame.X, frame.Y, frame.Width, frame.Height};
-  std::shared_ptr<cairo_surface_t> drawing(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents),
-                                           cairo_surface_destroy);
+  Gdiplus::CairoSurfacePtr drawing(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents));
   if (cairo_surface_status(drawing.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
-  cairo_t* cr = cairo_create(drawing.get());
-  cairo_transform(cr, &toDevice);
-  draw(cr);
-  cairo_destroy(cr);
+  const Gdiplus::CairoPtr cr(cairo_create(drawing.get()));
+  cairo_transform(cr.get(), &toDevice);
+  draw(cr.get());
   return drawing;
 }
 

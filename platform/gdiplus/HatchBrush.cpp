@@ -1,5 +1,6 @@
 #include "platform/gdiplus/HatchBrush.h"
 
+#include "platform/gdiplus/CHandles.h"
 #include "platform/gdiplus/CairoBridge.h"
 #include "platform/gdiplus/HatchPatterns.h"
 #include "platform/gdiplus/PixelConverter.h"
@@ -30,24 +31,20 @@ Status HatchBrush::GetBackgroundColor(Color* color) const {
 
 cairo_pattern_t* HatchBrush::CreatePattern(const PaintContext& context) const {
   if (!ValidStyle(m_style)) return nullptr;
-  cairo_surface_t* cell = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 8, 8);
-  if (cairo_surface_status(cell) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(cell);
-    return nullptr;
-  }
+  const CairoSurfacePtr cell(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 8, 8));
+  if (cairo_surface_status(cell.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
   const HatchCell bits = HatchPattern(m_style);
   const uint32_t fore = PixelConverter::Premultiply(m_fore.GetValue());
   const uint32_t back = PixelConverter::Premultiply(m_back.GetValue());
-  unsigned char* data = cairo_image_surface_get_data(cell);
-  const int stride = cairo_image_surface_get_stride(cell);
+  unsigned char* data = cairo_image_surface_get_data(cell.get());
+  const int stride = cairo_image_surface_get_stride(cell.get());
   for (int row = 0; row < 8; ++row) {
     auto* pixels = reinterpret_cast<uint32_t*>(data + row * stride);
     for (int column = 0; column < 8; ++column) pixels[column] = (bits[row] & (0x80 >> column)) ? fore : back;
   }
-  cairo_surface_mark_dirty(cell);
+  cairo_surface_mark_dirty(cell.get());
 
-  cairo_pattern_t* pattern = cairo_pattern_create_for_surface(cell);
-  cairo_surface_destroy(cell);
+  cairo_pattern_t* pattern = cairo_pattern_create_for_surface(cell.get());
   cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
   cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
   // User space to device pixels, then to the cell that starts at the origin.

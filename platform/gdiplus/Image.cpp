@@ -17,16 +17,13 @@ constexpr INT PaletteHeaderSize = static_cast<INT>(offsetof(ColorPalette, Entrie
 
 Image::Image() = default;
 
-Image::~Image() {
-  if (m_surface) cairo_surface_destroy(m_surface);
-}
+Image::~Image() = default;
 
-Status Image::AdoptSurface(cairo_surface_t* surface) {
-  if (m_surface) cairo_surface_destroy(m_surface);
-  m_surface = surface;
-  if (!surface) return SetStatus(OutOfMemory);
-  m_width = static_cast<UINT>(cairo_image_surface_get_width(surface));
-  m_height = static_cast<UINT>(cairo_image_surface_get_height(surface));
+Status Image::AdoptSurface(CairoSurfacePtr surface) {
+  m_surface = std::move(surface);
+  if (!m_surface) return SetStatus(OutOfMemory);
+  m_width = static_cast<UINT>(cairo_image_surface_get_width(m_surface.get()));
+  m_height = static_cast<UINT>(cairo_image_surface_get_height(m_surface.get()));
   return Ok;
 }
 
@@ -83,15 +80,15 @@ Status Image::SetPalette(const ColorPalette* palette) {
   std::vector<ARGB> entries(palette->Entries, palette->Entries + palette->Count);
   if (IsIndexedPixelFormat(m_pixelFormat) && m_surface) {
     const PixelConverter old(m_pixelFormat, m_palette);
-    cairo_surface_flush(m_surface);
+    cairo_surface_flush(m_surface.get());
     for (UINT y = 0; y < m_height; ++y) {
-      uint32_t* row = SurfaceRow(m_surface, INT(y));
+      uint32_t* row = SurfaceRow(m_surface.get(), INT(y));
       for (UINT x = 0; x < m_width; ++x) {
         const UINT index = old.NearestIndex(PixelConverter::Unpremultiply(row[x]));
         row[x] = PixelConverter::Premultiply(index < entries.size() ? entries[index] : entries[0]);
       }
     }
-    cairo_surface_mark_dirty(m_surface);
+    cairo_surface_mark_dirty(m_surface.get());
   }
   m_palette = std::move(entries);
   m_paletteFlags = palette->Flags;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/gdiplus/CHandles.h"
 #include "platform/gdiplus/ImagingTypes.h"
 #include "platform/gdiplus/LastStatus.h"
 
@@ -73,13 +74,13 @@ class Image : public LastStatus {
   // The pixels as a premultiplied ARGB32 cairo image surface owned by the
   // picture, or null for a picture without pixels. Whoever writes into it
   // calls cairo_surface_flush before and cairo_surface_mark_dirty after.
-  cairo_surface_t* GetCairoSurface() const { return m_surface; }
+  cairo_surface_t* GetCairoSurface() const { return m_surface.get(); }
 
  protected:
   Image();
 
   // Takes the surface over; null (making it failed) reports OutOfMemory.
-  Status AdoptSurface(cairo_surface_t* surface);
+  Status AdoptSurface(CairoSurfacePtr surface);
   // Copies the reported attributes (format, palette, raw format, resolution).
   void CopyAttributes(const Image& from);
   // While pixels are locked, nothing may move them.
@@ -97,7 +98,7 @@ class Image : public LastStatus {
   REAL m_dpiY = 96;
   UINT m_paletteFlags = 0;
   std::vector<ARGB> m_palette;
-  cairo_surface_t* m_surface = nullptr;
+  CairoSurfacePtr m_surface;
 
  private:
   struct PendingPages;

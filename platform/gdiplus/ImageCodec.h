@@ -11,7 +11,7 @@ namespace Gdiplus {
 
 // A decoded picture: its pixels and the attributes the file gave it.
 struct DecodedImage {
-  SurfacePtr surface;
+  CairoSurfacePtr surface;
   PixelFormat pixelFormat = PixelFormat32bppARGB;
   std::vector<ARGB> palette;
   UINT paletteFlags = 0;

@@ -11,13 +11,6 @@ namespace Gdiplus {
 
 namespace {
 
-template <class T>
-struct GObjectDeleter {
-  void operator()(T* object) const { g_object_unref(object); }
-};
-template <class T>
-using GObjectPtr = std::unique_ptr<T, GObjectDeleter<T>>;
-
 struct LoadState {
   bool tooLarge = false;
 };
@@ -37,12 +30,12 @@ REAL Resolution(GdkPixbuf* pixbuf, const char* key) {
   return dpi > 0 ? static_cast<REAL>(dpi) : 96.0F;
 }
 
-SurfacePtr SurfaceFromPixbuf(GdkPixbuf* pixbuf) {
+CairoSurfacePtr SurfaceFromPixbuf(GdkPixbuf* pixbuf) {
   const int width = gdk_pixbuf_get_width(pixbuf);
   const int height = gdk_pixbuf_get_height(pixbuf);
   const int channels = gdk_pixbuf_get_n_channels(pixbuf);
   if (gdk_pixbuf_get_bits_per_sample(pixbuf) != 8 || (channels != 3 && channels != 4)) return nullptr;
-  SurfacePtr surface = NewImageSurface(width, height);
+  CairoSurfacePtr surface = NewImageSurface(width, height);
   if (!surface) return nullptr;
   const int stride = gdk_pixbuf_get_rowstride(pixbuf);
   const guint8* pixels = gdk_pixbuf_read_pixels(pixbuf);

@@ -36,7 +36,7 @@ void Image::Load(const BYTE* data, size_t size) {
     SetStatus(status);
     return;
   }
-  if (AdoptSurface(decoded.surface.release()) != Ok) return;
+  if (AdoptSurface(std::move(decoded.surface)) != Ok) return;
   m_type = ImageTypeBitmap;
   m_pixelFormat = decoded.pixelFormat;
   m_palette = std::move(decoded.palette);

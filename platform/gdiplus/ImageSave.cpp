@@ -28,8 +28,8 @@ Status Image::Encode(const CLSID* encoder, const EncoderParameters* params, Byte
   const EncodeFunction encode = FindEncoder(*encoder);
   if (!encode) return SetStatus(InvalidParameter);
   if (!m_surface) return SetStatus(WrongState);
-  cairo_surface_flush(m_surface);
-  const EncodeSource source{m_surface, m_pixelFormat, &m_palette, m_dpiX, m_dpiY};
+  cairo_surface_flush(m_surface.get());
+  const EncodeSource source{m_surface.get(), m_pixelFormat, &m_palette, m_dpiX, m_dpiY};
   return SetStatus(encode(source, params, bytes));
 }
 
@@ -57,8 +57,8 @@ Status Image::Save(const WCHAR* filename, const CLSID* encoder, const EncoderPar
 
 Status Image::AddPage(const Image& page) {
   if (!page.m_surface) return SetStatus(InvalidParameter);
-  cairo_surface_flush(page.m_surface);
-  const EncodeSource source{page.m_surface, page.m_pixelFormat, &page.m_palette, page.m_dpiX, page.m_dpiY};
+  cairo_surface_flush(page.m_surface.get());
+  const EncodeSource source{page.m_surface.get(), page.m_pixelFormat, &page.m_palette, page.m_dpiX, page.m_dpiY};
   return SetStatus(m_pendingPages->writer.AddPage(source));
 }
 

@@ -5,18 +5,14 @@
 #include <cairo.h>
 
 #include <cstdint>
-#include <memory>
+
+#include "platform/gdiplus/CHandles.h"
 
 namespace Gdiplus {
 
-struct SurfaceDeleter {
-  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
-};
-using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
-
 // A transparent surface of that size; null when a side is not positive or
 // above Image::MaxSide, or the pixels cannot be allocated.
-SurfacePtr NewImageSurface(int width, int height);
+CairoSurfacePtr NewImageSurface(int width, int height);
 
 inline uint32_t* SurfaceRow(cairo_surface_t* surface, int y) {
   return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface) +

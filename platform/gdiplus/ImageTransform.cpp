@@ -34,11 +34,11 @@ Status Image::RotateFlip(RotateFlipType type) {
   if (!m_surface) return SetStatus(NotImplemented);
   if (IsLocked()) return SetStatus(WrongState);
   const Turn turn{type & 3, (type & 4) != 0, int(m_width), int(m_height)};
-  SurfacePtr turned = NewImageSurface(turn.TargetWidth(), turn.TargetHeight());
+  CairoSurfacePtr turned = NewImageSurface(turn.TargetWidth(), turn.TargetHeight());
   if (!turned) return SetStatus(OutOfMemory);
-  cairo_surface_flush(m_surface);
+  cairo_surface_flush(m_surface.get());
   for (int y = 0; y < turn.height; ++y) {
-    const uint32_t* row = SurfaceRow(m_surface, y);
+    const uint32_t* row = SurfaceRow(m_surface.get(), y);
     for (int x = 0; x < turn.width; ++x) {
       int tx, ty;
       turn.Map(x, y, &tx, &ty);
@@ -47,7 +47,7 @@ Status Image::RotateFlip(RotateFlipType type) {
   }
   cairo_surface_mark_dirty(turned.get());
   if (turn.quarters % 2) std::swap(m_dpiX, m_dpiY);
-  return AdoptSurface(turned.release());
+  return AdoptSurface(std::move(turned));
 }
 
 // The picture drawn scaled into the new size with cairo's best filter.
@@ -66,14 +66,13 @@ Image* Image::GetThumbnailImage(UINT width, UINT height) const {
     SetStatus(thumbnail->GetLastStatus());
     return nullptr;
   }
-  cairo_t* cr = cairo_create(target);
-  cairo_scale(cr, double(width) / m_width, double(height) / m_height);
-  cairo_set_source_surface(cr, m_surface, 0, 0);
-  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BEST);
-  cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  cairo_paint(cr);
-  cairo_destroy(cr);
+  const CairoPtr cr(cairo_create(target));
+  cairo_scale(cr.get(), double(width) / m_width, double(height) / m_height);
+  cairo_set_source_surface(cr.get(), m_surface.get(), 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr.get()), CAIRO_FILTER_BEST);
+  cairo_pattern_set_extend(cairo_get_source(cr.get()), CAIRO_EXTEND_PAD);
+  cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
+  cairo_paint(cr.get());
   return thumbnail.release();
 }
 

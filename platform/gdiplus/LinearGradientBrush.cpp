@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/gdiplus/CHandles.h"
 #include "platform/gdiplus/CairoBridge.h"
 #include "platform/gdiplus/PathMath.h"
 
@@ -121,27 +122,24 @@ Status LinearGradientBrush::SetWrapMode(WrapMode wrapMode) {
 // nothing: the modes that flip x mirror the run, the others repeat it.
 cairo_pattern_t* LinearGradientBrush::CreatePattern(const PaintContext&) const {
   const cairo_matrix_t runToUser = Then(m_run, ToCairo(m_transform));
-  cairo_pattern_t* pattern = nullptr;
+  CairoPatternPtr pattern;
   // While lines of equal colour stay square to the run's direction in user
   // space, the run is given there directly (pixman draws an untransformed
   // gradient faster); otherwise the pattern carries the whole map.
   const double across = runToUser.xx * runToUser.xy + runToUser.yx * runToUser.yy;
   const double scale = std::hypot(runToUser.xx, runToUser.yx) * std::hypot(runToUser.xy, runToUser.yy);
   if (std::abs(across) <= 1e-9 * scale) {
-    pattern = cairo_pattern_create_linear(runToUser.x0, runToUser.y0, runToUser.x0 + runToUser.xx,
-                                          runToUser.y0 + runToUser.yx);
+    pattern.reset(cairo_pattern_create_linear(runToUser.x0, runToUser.y0, runToUser.x0 + runToUser.xx,
+                                              runToUser.y0 + runToUser.yx));
   } else {
-    pattern = cairo_pattern_create_linear(0, 0, 1, 0);
-    if (!PlacePattern(pattern, runToUser)) {
-      cairo_pattern_destroy(pattern);
-      return nullptr;
-    }
+    pattern.reset(cairo_pattern_create_linear(0, 0, 1, 0));
+    if (!PlacePattern(pattern.get(), runToUser)) return nullptr;
   }
   for (const GradientBlend::Stop& stop : m_blend.Stops(m_colors[0], m_colors[1], m_gamma))
-    AddColorStop(pattern, stop.position, stop.color);
+    AddColorStop(pattern.get(), stop.position, stop.color);
   const bool mirror = m_wrapMode == WrapModeTileFlipX || m_wrapMode == WrapModeTileFlipXY;
-  cairo_pattern_set_extend(pattern, mirror ? CAIRO_EXTEND_REFLECT : CAIRO_EXTEND_REPEAT);
-  return pattern;
+  cairo_pattern_set_extend(pattern.get(), mirror ? CAIRO_EXTEND_REFLECT : CAIRO_EXTEND_REPEAT);
+  return pattern.release();
 }
 
 }  // namespace Gdiplus

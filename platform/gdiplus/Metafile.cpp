@@ -72,8 +72,8 @@ void Metafile::StartRecording(const RectF& frameRect, MetafileFrameUnit frameUni
   const REAL k = static_cast<REAL>(PixelsPerFrameUnit(frameUnit));
   m_frame = RectF(frameRect.X * k, frameRect.Y * k, frameRect.Width * k, frameRect.Height * k);
   // Unbounded, so that nothing drawn outside the frame is lost.
-  m_recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
-  if (cairo_surface_status(m_recording) != CAIRO_STATUS_SUCCESS) SetStatus(OutOfMemory);
+  m_recording.reset(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr));
+  if (cairo_surface_status(m_recording.get()) != CAIRO_STATUS_SUCCESS) SetStatus(OutOfMemory);
 }
 
 Metafile::Metafile(const BYTE* data, size_t size) {
@@ -113,7 +113,6 @@ Metafile::~Metafile() {
     m_recorder = nullptr;
     EndRecording();
   }
-  if (m_recording != nullptr) cairo_surface_destroy(m_recording);
 }
 
 bool Metafile::AttachRecorder(Graphics* graphics) {
@@ -151,10 +150,9 @@ Metafile* Metafile::Clone() const {
   copy->m_rasterDpi = m_rasterDpi;
   // The copy's surface, which measures its extent, holds the original's as
   // one painted recording.
-  cairo_t* cr = cairo_create(copy->m_recording);
-  cairo_set_source_surface(cr, m_recording, 0, 0);
-  cairo_paint(cr);
-  cairo_destroy(cr);
+  const CairoPtr cr(cairo_create(copy->m_recording.get()));
+  cairo_set_source_surface(cr.get(), m_recording.get(), 0, 0);
+  cairo_paint(cr.get());
   return copy;
 }
 
@@ -191,7 +189,7 @@ RectF Metafile::InkExtents() const {
   if (m_recording == nullptr) return RectF();
   if (m_inkCommands != m_commands.size()) {
     double x, y, width, height;
-    cairo_recording_surface_ink_extents(m_recording, &x, &y, &width, &height);
+    cairo_recording_surface_ink_extents(m_recording.get(), &x, &y, &width, &height);
     m_ink = RectF(static_cast<REAL>(x), static_cast<REAL>(y), static_cast<REAL>(width), static_cast<REAL>(height));
     m_inkCommands = m_commands.size();
   }

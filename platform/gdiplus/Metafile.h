@@ -90,7 +90,7 @@ class Metafile : public Image {
 
   // The surface a graphics object draws on while recording; null when the
   // metafile came from bytes.
-  cairo_surface_t* GetRecordingSurface() const { return m_recording; }
+  cairo_surface_t* GetRecordingSurface() const { return m_recording.get(); }
   // The recorded calls, in order.
   const std::vector<MetafileCommand>& Commands() const { return m_commands; }
   // Where the recorded calls paint, in device units (empty when nothing
@@ -115,7 +115,7 @@ class Metafile : public Image {
   // The recording's graphics object is gone: a file recording is written.
   void EndRecording();
 
-  cairo_surface_t* m_recording = nullptr;
+  CairoSurfacePtr m_recording;
   // A frame with no area follows the recording's extent.
   RectF m_frame;
   std::vector<BYTE> m_bytes;

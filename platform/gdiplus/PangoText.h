@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/gdiplus/CHandles.h"
 #include "platform/gdiplus/GdiplusTypes.h"
 
 namespace Gdiplus {
@@ -16,8 +17,8 @@ inline REAL FromPango(int value) { return static_cast<REAL>(value) / PANGO_SCALE
 inline int ToPango(double value) { return static_cast<int>(std::lround(value * PANGO_SCALE)); }
 
 // A description of the family in the style bits (bold, italic), at an
-// absolute em size in user units. The caller frees it.
-PangoFontDescription* NewFontDescription(const std::wstring& family, INT style, double emSize);
+// absolute em size in user units.
+FontDescriptionPtr NewFontDescription(const std::wstring& family, INT style, double emSize);
 // A context on the current font map without hinting or rounding of glyph
 // positions, whose glyphs are drawn anti-aliased when `smooth` (grey, as
 // on every surface) or in whole pixels. The caller unrefs it.

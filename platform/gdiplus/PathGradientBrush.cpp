@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/gdiplus/CHandles.h"
 #include "platform/gdiplus/CairoBridge.h"
 #include "platform/gdiplus/WrapPattern.h"
 
@@ -136,12 +137,9 @@ cairo_pattern_t* PathGradientBrush::CreatePattern(const PaintContext& context) c
   if (m_wrapMode != WrapModeClamp) return CreateTiles(context);
   const cairo_matrix_t brushToDevice = Then(ToCairo(m_transform), context.userToDevice);
   const double scale = std::sqrt(std::abs(brushToDevice.xx * brushToDevice.yy - brushToDevice.xy * brushToDevice.yx));
-  cairo_pattern_t* mesh = CreateMesh(static_cast<REAL>(FlatnessDefault / std::max(scale, 1e-6)));
-  if (!PlacePattern(mesh, ToCairo(m_transform))) {
-    cairo_pattern_destroy(mesh);
-    return nullptr;
-  }
-  return mesh;
+  CairoPatternPtr mesh(CreateMesh(static_cast<REAL>(FlatnessDefault / std::max(scale, 1e-6))));
+  if (!PlacePattern(mesh.get(), ToCairo(m_transform))) return nullptr;
+  return mesh.release();
 }
 
 // The path's box drawn once at about device resolution, then repeated.
@@ -156,27 +154,23 @@ cairo_pattern_t* PathGradientBrush::CreateTiles(const PaintContext& context) con
   const int height = std::max(1, static_cast<int>(std::ceil(box.Height * scale)));
   const double scaleX = width / double(box.Width), scaleY = height / double(box.Height);
 
-  cairo_surface_t* tile = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-  cairo_t* cr = cairo_create(tile);
-  cairo_scale(cr, scaleX, scaleY);
-  cairo_translate(cr, -box.X, -box.Y);
-  cairo_pattern_t* mesh = CreateMesh(static_cast<REAL>(FlatnessDefault / std::max(scaleX, scaleY)));
-  cairo_set_source(cr, mesh);
-  cairo_paint(cr);
-  cairo_pattern_destroy(mesh);
-  cairo_destroy(cr);
+  const CairoSurfacePtr tile(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+  {
+    const CairoPtr cr(cairo_create(tile.get()));
+    cairo_scale(cr.get(), scaleX, scaleY);
+    cairo_translate(cr.get(), -box.X, -box.Y);
+    const CairoPatternPtr mesh(CreateMesh(static_cast<REAL>(FlatnessDefault / std::max(scaleX, scaleY))));
+    cairo_set_source(cr.get(), mesh.get());
+    cairo_paint(cr.get());
+  }
 
-  cairo_pattern_t* pattern = cairo_surface_status(tile) == CAIRO_STATUS_SUCCESS ? CreateWrapPattern(tile, m_wrapMode)
-                                                                                  : nullptr;
-  cairo_surface_destroy(tile);
-  if (pattern == nullptr) return nullptr;
+  if (cairo_surface_status(tile.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+  CairoPatternPtr pattern(CreateWrapPattern(tile.get(), m_wrapMode));
+  if (!pattern) return nullptr;
   cairo_matrix_t tileToBrush;
   cairo_matrix_init(&tileToBrush, 1 / scaleX, 0, 0, 1 / scaleY, box.X, box.Y);
-  if (!PlacePattern(pattern, Then(tileToBrush, ToCairo(m_transform)))) {
-    cairo_pattern_destroy(pattern);
-    return nullptr;
-  }
-  return pattern;
+  if (!PlacePattern(pattern.get(), Then(tileToBrush, ToCairo(m_transform)))) return nullptr;
+  return pattern.release();
 }
 
 }  // namespace Gdiplus

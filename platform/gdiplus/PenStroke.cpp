@@ -11,6 +11,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/gdiplus/CHandles.h"
 #include "platform/gdiplus/CairoBridge.h"
 #include "platform/gdiplus/GraphicsPathIterator.h"
 
@@ -233,9 +234,8 @@ void StrokeFigures(cairo_t* cr, const GraphicsPath& path, const Pen& pen, double
   cairo_stroke(cr);
   cairo_restore(cr);
   stroker.DrawCaps();
-  cairo_pattern_t* coverage = cairo_pop_group(cr);
-  cairo_mask(cr, coverage);
-  cairo_pattern_destroy(coverage);
+  const CairoPatternPtr coverage(cairo_pop_group(cr));
+  cairo_mask(cr, coverage.get());
   cairo_restore(cr);
 }
 

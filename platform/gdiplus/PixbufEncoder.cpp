@@ -15,10 +15,7 @@ namespace {
 
 constexpr long DefaultJpegQuality = 75;
 
-struct PixbufDeleter {
-  void operator()(GdkPixbuf* pixbuf) const { g_object_unref(pixbuf); }
-};
-using PixbufPtr = std::unique_ptr<GdkPixbuf, PixbufDeleter>;
+using PixbufPtr = GObjectPtr<GdkPixbuf>;
 
 PixbufPtr PixbufFromSource(const EncodeSource& source, bool alpha) {
   const int width = source.Width(), height = source.Height();
@@ -50,12 +47,12 @@ Status Save(GdkPixbuf* pixbuf, const char* type, const std::vector<std::pair<std
   }
   keys.push_back(nullptr);
   values.push_back(nullptr);
-  gchar* buffer = nullptr;
+  gchar* saved = nullptr;
   gsize size = 0;
-  if (!gdk_pixbuf_save_to_bufferv(pixbuf, &buffer, &size, type, keys.data(), values.data(), nullptr))
+  if (!gdk_pixbuf_save_to_bufferv(pixbuf, &saved, &size, type, keys.data(), values.data(), nullptr))
     return GenericError;
-  bytes->insert(bytes->end(), buffer, buffer + size);
-  g_free(buffer);
+  const GMemoryPtr<gchar> buffer(saved);
+  bytes->insert(bytes->end(), buffer.get(), buffer.get() + size);
   return Ok;
 }
 

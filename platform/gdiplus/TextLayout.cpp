@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/gdiplus/CHandles.h"
 #include "platform/gdiplus/CairoBridge.h"
 #include "platform/gdiplus/PangoText.h"
 #include "platform/gdiplus/TextLayoutCache.h"
@@ -37,18 +38,16 @@ TextLayout::TextLayout(std::wstring_view text, const Font& font, REAL emSize, co
                        bool smooth) {
   const bool vertical = format.HasFlag(StringFormatFlagsDirectionVertical);
   const SizeF lineBox = vertical ? SizeF(box.Height, box.Width) : box;
-  m_layout = pango_layout_new(TextLayoutCache::Context(format.HasFlag(StringFormatFlagsDirectionRightToLeft), smooth));
-  PangoAttrList* attributes = pango_attr_list_new();
-  BuildText(text, font, format, attributes);
+  m_layout.reset(
+      pango_layout_new(TextLayoutCache::Context(format.HasFlag(StringFormatFlagsDirectionRightToLeft), smooth)));
+  const AttrListPtr attributes(pango_attr_list_new());
+  BuildText(text, font, format, attributes.get());
   m_padding = format.Padded() && !text.empty() ? emSize / 6 : 0;
-  Configure(font, emSize, format, lineBox, attributes);
-  pango_attr_list_unref(attributes);
+  Configure(font, emSize, format, lineBox, attributes.get());
   if (format.GetTrimming() == StringTrimmingEllipsisWord) CutAtWord();
   MeasureLines(format, lineBox, emSize * font.LineSpacingPerEm(), emSize * font.AscentPerEm());
   Align(format, lineBox, box, m_padding, vertical);
 }
-
-TextLayout::~TextLayout() { g_object_unref(m_layout); }
 
 std::shared_ptr<const TextLayout> TextLayout::Get(std::wstring_view text, const Font& font, REAL emSize,
                                                   const StringFormat& format, SizeF box, bool smooth) {
@@ -83,9 +82,8 @@ void TextLayout::BuildText(std::wstring_view text, const Font& font, const Strin
 
 void TextLayout::Configure(const Font& font, REAL emSize, const StringFormat& format, SizeF box,
                            PangoAttrList* attributes) {
-  PangoFontDescription* description = NewFontDescription(font.FaceName(), font.GetStyle(), emSize);
-  pango_layout_set_font_description(m_layout, description);
-  pango_font_description_free(description);
+  const FontDescriptionPtr description = NewFontDescription(font.FaceName(), font.GetStyle(), emSize);
+  pango_layout_set_font_description(m_layout.get(), description.get());
   if (font.GetStyle() & FontStyleUnderline)
     pango_attr_list_insert(attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
   if (font.GetStyle() & FontStyleStrikeout) pango_attr_list_insert(attributes, pango_attr_strikethrough_new(TRUE));
@@ -94,9 +92,9 @@ void TextLayout::Configure(const Font& font, REAL emSize, const StringFormat& fo
   // Invisible format controls (direction marks, joiners) shown as glyphs.
   if (format.HasFlag(StringFormatFlagsDisplayFormatControl))
     pango_attr_list_insert(attributes, pango_attr_show_new(PANGO_SHOW_IGNORABLES));
-  pango_layout_set_text(m_layout, m_utf8.data(), static_cast<int>(m_utf8.size()));
-  pango_layout_set_attributes(m_layout, attributes);
-  pango_layout_set_auto_dir(m_layout, FALSE);
+  pango_layout_set_text(m_layout.get(), m_utf8.data(), static_cast<int>(m_utf8.size()));
+  pango_layout_set_attributes(m_layout.get(), attributes);
+  pango_layout_set_auto_dir(m_layout.get(), FALSE);
 
   const REAL width = box.Width - 2 * m_padding;
   const bool bounded = box.Width > 0 && width > 0;
@@ -106,29 +104,28 @@ void TextLayout::Configure(const Font& font, REAL emSize, const StringFormat& fo
   // An unwrapped line cut by character or word is wrapped at the width in
   // that unit and keeps only its first line (see MeasureLines).
   m_cutLines = bounded && !wrap && (trimming == StringTrimmingCharacter || trimming == StringTrimmingWord);
-  if (wrap || ellipsis || m_cutLines) pango_layout_set_width(m_layout, ToPango(width));
-  pango_layout_set_wrap(m_layout,
+  if (wrap || ellipsis || m_cutLines) pango_layout_set_width(m_layout.get(), ToPango(width));
+  pango_layout_set_wrap(m_layout.get(),
                         m_cutLines && trimming == StringTrimmingCharacter ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
   if (ellipsis) {
-    pango_layout_set_ellipsize(m_layout,
+    pango_layout_set_ellipsize(m_layout.get(),
                                trimming == StringTrimmingEllipsisPath ? PANGO_ELLIPSIZE_MIDDLE : PANGO_ELLIPSIZE_END);
-    pango_layout_set_height(m_layout, wrap ? ToPango(box.Height) : -1);
+    pango_layout_set_height(m_layout.get(), wrap ? ToPango(box.Height) : -1);
   }
   // Near is the start of the reading direction: the right for right-to-left text.
   const REAL factor = AlignFactor(format.GetAlignment(), format.HasFlag(StringFormatFlagsDirectionRightToLeft));
-  pango_layout_set_alignment(m_layout, factor == 0.5F ? PANGO_ALIGN_CENTER
-                                       : factor == 1  ? PANGO_ALIGN_RIGHT
-                                                      : PANGO_ALIGN_LEFT);
+  pango_layout_set_alignment(m_layout.get(), factor == 0.5F ? PANGO_ALIGN_CENTER
+                                             : factor == 1  ? PANGO_ALIGN_RIGHT
+                                                            : PANGO_ALIGN_LEFT);
   if (!format.TabStops().empty()) {
     const auto& stops = format.TabStops();
-    PangoTabArray* tabs = pango_tab_array_new(static_cast<gint>(stops.size()), FALSE);
+    const TabArrayPtr tabs(pango_tab_array_new(static_cast<gint>(stops.size()), FALSE));
     double position = format.FirstTabOffset();
     for (size_t i = 0; i < stops.size(); ++i) {
       position += stops[i];
-      pango_tab_array_set_tab(tabs, static_cast<gint>(i), PANGO_TAB_LEFT, ToPango(position));
+      pango_tab_array_set_tab(tabs.get(), static_cast<gint>(i), PANGO_TAB_LEFT, ToPango(position));
     }
-    pango_layout_set_tabs(m_layout, tabs);
-    pango_tab_array_free(tabs);
+    pango_layout_set_tabs(m_layout.get(), tabs.get());
   }
 }
 
@@ -136,14 +133,15 @@ void TextLayout::CutAtWord() {
   // Pango's ellipsis stands for the text it removed, to the end of the text
   // when it ends the layout.
   int cut = -1;
-  PangoLayoutIter* iter = pango_layout_get_iter(m_layout);
-  do {
-    const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(iter);
-    if (run && (run->item->analysis.flags & PANGO_ANALYSIS_FLAG_IS_ELLIPSIS) &&
-        run->item->offset + run->item->length == static_cast<int>(m_utf8.size()))
-      cut = run->item->offset;
-  } while (cut < 0 && pango_layout_iter_next_run(iter));
-  pango_layout_iter_free(iter);
+  {
+    const LayoutIterPtr iter(pango_layout_get_iter(m_layout.get()));
+    do {
+      const PangoLayoutRun* run = pango_layout_iter_get_run_readonly(iter.get());
+      if (run && (run->item->analysis.flags & PANGO_ANALYSIS_FLAG_IS_ELLIPSIS) &&
+          run->item->offset + run->item->length == static_cast<int>(m_utf8.size()))
+        cut = run->item->offset;
+    } while (cut < 0 && pango_layout_iter_next_run(iter.get()));
+  }
   if (cut <= 0) return;
   int end = cut;
   if (end < static_cast<int>(m_utf8.size()) && !IsSpace(m_utf8[end]))
@@ -152,17 +150,17 @@ void TextLayout::CutAtWord() {
   if (end == 0) return;  // one long word: cut by characters after all
   m_utf8.resize(end);
   m_utf8 += "\u2026";
-  pango_layout_set_ellipsize(m_layout, PANGO_ELLIPSIZE_NONE);
-  pango_layout_set_text(m_layout, m_utf8.data(), static_cast<int>(m_utf8.size()));
+  pango_layout_set_ellipsize(m_layout.get(), PANGO_ELLIPSIZE_NONE);
+  pango_layout_set_text(m_layout.get(), m_utf8.data(), static_cast<int>(m_utf8.size()));
 }
 
 void TextLayout::MeasureLines(const StringFormat& format, SizeF box, REAL lineSpacing, REAL ascent) {
   const bool trailingSpaces = format.HasFlag(StringFormatFlagsMeasureTrailingSpaces);
-  PangoLayoutIter* iter = pango_layout_get_iter(m_layout);
+  const LayoutIterPtr iter(pango_layout_get_iter(m_layout.get()));
   do {
     PangoRectangle logical;
-    pango_layout_iter_get_line_extents(iter, nullptr, &logical);
-    PangoLayoutLine* line = pango_layout_iter_get_line_readonly(iter);
+    pango_layout_iter_get_line_extents(iter.get(), nullptr, &logical);
+    PangoLayoutLine* line = pango_layout_iter_get_line_readonly(iter.get());
     if (m_cutLines && !line->is_paragraph_start) continue;
     int end = line->start_index + line->length;
     if (!trailingSpaces)
@@ -172,8 +170,8 @@ void TextLayout::MeasureLines(const StringFormat& format, SizeF box, REAL lineSp
       int* ranges = nullptr;
       int count = 0;
       pango_layout_line_get_x_ranges(line, line->start_index, end, &ranges, &count);
+      const GMemoryPtr<int> owned(ranges);
       if (count > 0) width = FromPango(ranges[2 * count - 1] - ranges[0]);
-      g_free(ranges);
     }
     PangoRectangle own;
     pango_layout_line_get_extents(line, nullptr, &own);
@@ -182,8 +180,7 @@ void TextLayout::MeasureLines(const StringFormat& format, SizeF box, REAL lineSp
     const REAL top = lineSpacing * static_cast<REAL>(m_lines.size());
     m_lines.push_back(
         {line, FromPango(logical.x), FromPango(logical.x - own.x), top, lineSpacing, top + ascent, width});
-  } while (pango_layout_iter_next_line(iter));
-  pango_layout_iter_free(iter);
+  } while (pango_layout_iter_next_line(iter.get()));
 
   const bool lineLimit = format.HasFlag(StringFormatFlagsLineLimit);
   m_visibleLines = 0;
@@ -201,11 +198,11 @@ void TextLayout::MeasureLines(const StringFormat& format, SizeF box, REAL lineSp
 
 void TextLayout::Align(const StringFormat& format, SizeF box, SizeF realBox, REAL padding, bool vertical) {
   const REAL factor = AlignFactor(format.GetAlignment(), format.HasFlag(StringFormatFlagsDirectionRightToLeft));
-  if (pango_layout_get_width(m_layout) >= 0) {
+  if (pango_layout_get_width(m_layout.get()) >= 0) {
     m_offset.X = padding;
   } else {
     PangoRectangle logical;
-    pango_layout_get_extents(m_layout, nullptr, &logical);
+    pango_layout_get_extents(m_layout.get(), nullptr, &logical);
     m_offset.X = (box.Width - FromPango(logical.width)) * factor + padding * (1 - 2 * factor);
   }
   m_offset.Y = (box.Height - m_size.Height) * AlignFactor(format.GetLineAlignment());
@@ -282,6 +279,7 @@ std::vector<RectF> TextLayout::RangeRects(INT first, INT length) const {
     int count = 0;
     pango_layout_line_get_x_ranges(line.line, std::max(start, line.line->start_index), std::min(end, lineEnd), &ranges,
                                    &count);
+    const GMemoryPtr<int> owned(ranges);
     for (int k = 0; k < count; ++k) {
       PointF corners[2] = {PointF(FromPango(ranges[2 * k]), line.top),
                            PointF(FromPango(ranges[2 * k + 1]), line.top + line.height)};
@@ -289,7 +287,6 @@ std::vector<RectF> TextLayout::RangeRects(INT first, INT length) const {
       rects.emplace_back(std::min(corners[0].X, corners[1].X), std::min(corners[0].Y, corners[1].Y),
                          std::abs(corners[1].X - corners[0].X), std::abs(corners[1].Y - corners[0].Y));
     }
-    g_free(ranges);
   }
   return rects;
 }

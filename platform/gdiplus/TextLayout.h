@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/gdiplus/CHandles.h"
 #include "platform/gdiplus/Font.h"
 #include "platform/gdiplus/GdiplusTypes.h"
 #include "platform/gdiplus/Matrix.h"
@@ -29,7 +30,6 @@ class TextLayout {
   // anti-aliased (measures are the same either way).
   TextLayout(std::wstring_view text, const Font& font, REAL emSize, const StringFormat& format, SizeF box,
              bool smooth = true);
-  ~TextLayout();
   TextLayout(const TextLayout&) = delete;
   TextLayout& operator=(const TextLayout&) = delete;
 
@@ -37,7 +37,7 @@ class TextLayout {
   static std::shared_ptr<const TextLayout> Get(std::wstring_view text, const Font& font, REAL emSize,
                                                const StringFormat& format, SizeF box, bool smooth = true);
 
-  PangoLayout* Layout() const { return m_layout; }
+  PangoLayout* Layout() const { return m_layout.get(); }
   // Draws the visible lines with the context's source, the box's top left
   // at the origin of the context's current matrix; or adds their glyph
   // outlines to the context's path.
@@ -78,7 +78,7 @@ class TextLayout {
   int ByteOfSource(INT index) const;
   void Render(cairo_t* cr, bool asPath) const;
 
-  PangoLayout* m_layout = nullptr;
+  PangoLayoutPtr m_layout;
   std::string m_utf8;
   std::vector<int> m_byteOfSource;  // per caller character, and one past the end
   std::vector<Line> m_lines;

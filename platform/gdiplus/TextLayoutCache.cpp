@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/gdiplus/CHandles.h"
 #include "platform/gdiplus/FontSystem.h"
 #include "platform/gdiplus/PangoText.h"
 #include "platform/gdiplus/TextLayout.h"
@@ -46,14 +47,12 @@ struct Cache {
   using Entry = std::pair<std::string, std::shared_ptr<const TextLayout>>;
   std::list<Entry> order;  // most recent first
   std::unordered_map<std::string_view, std::list<Entry>::iterator> index;
-  PangoContext* contexts[2][2] = {};  // by direction, then smoothing
+  GObjectPtr<PangoContext> contexts[2][2];  // by direction, then smoothing
   unsigned generation = 0;
 
-  ~Cache() { DropContexts(); }
   void DropContexts() {
     for (auto& byDirection : contexts)
-      for (PangoContext*& context : byDirection)
-        if (context) g_object_unref(context), context = nullptr;
+      for (auto& context : byDirection) context.reset();
   }
   // Everything made on an older font configuration goes.
   void Refresh() {
@@ -72,12 +71,12 @@ thread_local Cache t_cache;
 
 PangoContext* Context(bool rightToLeft, bool smooth) {
   t_cache.Refresh();
-  PangoContext*& context = t_cache.contexts[rightToLeft ? 1 : 0][smooth ? 1 : 0];
-  if (context == nullptr) {
-    context = NewTextContext(smooth);
-    pango_context_set_base_dir(context, rightToLeft ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);
+  GObjectPtr<PangoContext>& context = t_cache.contexts[rightToLeft ? 1 : 0][smooth ? 1 : 0];
+  if (!context) {
+    context.reset(NewTextContext(smooth));
+    pango_context_set_base_dir(context.get(), rightToLeft ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);
   }
-  return context;
+  return context.get();
 }
 
 std::shared_ptr<const TextLayout> Get(std::wstring_view text, const Font& font, REAL emSize, const StringFormat& format,

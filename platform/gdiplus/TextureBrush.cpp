@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/CHandles.h"
 #include "platform/gdiplus/CairoBridge.h"
 #include "platform/gdiplus/ImageAttributes.h"
 #include "platform/gdiplus/ImageSurface.h"
@@ -60,18 +61,19 @@ void TextureBrush::Init(Image* image, const RectF* area, const ImageAttributes* 
     SetStatus(OutOfMemory);
     return;
   }
-  SurfacePtr tile = NewImageSurface(right - left, bottom - top);
+  CairoSurfacePtr tile = NewImageSurface(right - left, bottom - top);
   if (!tile) {
     SetStatus(OutOfMemory);
     return;
   }
-  cairo_t* cr = cairo_create(tile.get());
-  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  cairo_set_source_surface(cr, pixels, -left, -top);
-  cairo_paint(cr);
-  cairo_destroy(cr);
+  {
+    const CairoPtr cr(cairo_create(tile.get()));
+    cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr.get(), pixels, -left, -top);
+    cairo_paint(cr.get());
+  }
   if (attributes != nullptr) attributes->Apply(tile.get(), ColorAdjustTypeBrush);
-  m_tile.reset(tile.release(), cairo_surface_destroy);
+  m_tile = std::move(tile);
 }
 
 Status TextureBrush::SetWrapMode(WrapMode wrapMode) {
@@ -89,12 +91,9 @@ Image* TextureBrush::GetImage() const {
 
 cairo_pattern_t* TextureBrush::CreatePattern(const PaintContext&) const {
   if (!m_tile) return nullptr;
-  cairo_pattern_t* pattern = CreateWrapPattern(m_tile.get(), m_wrapMode);
-  if (pattern != nullptr && !PlacePattern(pattern, ToCairo(m_transform))) {
-    cairo_pattern_destroy(pattern);
-    return nullptr;
-  }
-  return pattern;
+  CairoPatternPtr pattern(CreateWrapPattern(m_tile.get(), m_wrapMode));
+  if (pattern && !PlacePattern(pattern.get(), ToCairo(m_transform))) return nullptr;
+  return pattern.release();
 }
 
 }  // namespace Gdiplus

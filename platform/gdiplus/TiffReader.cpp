@@ -43,7 +43,7 @@ Status DecodeTiff(const BYTE* data, size_t size, DecodedImage* image) {
   TIFFGetField(tiff.get(), TIFFTAG_IMAGELENGTH, &height);
   if (width == 0 || height == 0) return InvalidParameter;
   if (width > uint32_t(Image::MaxSide) || height > uint32_t(Image::MaxSide)) return OutOfMemory;
-  SurfacePtr surface = NewImageSurface(int(width), int(height));
+  CairoSurfacePtr surface = NewImageSurface(int(width), int(height));
   if (!surface) return OutOfMemory;
   // An ARGB32 surface has rows of exactly 4 × width bytes, so libtiff can
   // fill it directly; its words (red lowest) are then put in cairo's order.

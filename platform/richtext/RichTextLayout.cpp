@@ -43,7 +43,7 @@ double EmPixels(const CHARFORMAT2W& format, double scale) {
   return std::clamp(format.yHeight * scale / 1440.0, 0.01, kMaxEmPixels);
 }
 
-PangoFontDescription* Description(const CHARFORMAT2W& format, double em) {
+Gdiplus::FontDescriptionPtr Description(const CHARFORMAT2W& format, double em) {
   int style = Gdiplus::FontStyleRegular;
   if ((format.dwEffects & CFE_BOLD) || format.wWeight >= FW_BOLD) style |= Gdiplus::FontStyleBold;
   if (format.dwEffects & CFE_ITALIC) style |= Gdiplus::FontStyleItalic;
@@ -59,9 +59,8 @@ void AddRunAttributes(PangoAttrList* list, const CHARFORMAT2W& format, unsigned 
   const double em = EmPixels(format, scale);
   const bool super = format.dwEffects & CFE_SUPERSCRIPT;
   const bool sub = format.dwEffects & CFE_SUBSCRIPT;
-  PangoFontDescription* description = Description(format, super || sub ? em * kScriptScale : em);
-  add(pango_attr_font_desc_new(description));
-  pango_font_description_free(description);
+  const Gdiplus::FontDescriptionPtr description = Description(format, super || sub ? em * kScriptScale : em);
+  add(pango_attr_font_desc_new(description.get()));
   if (format.dwEffects & CFE_UNDERLINE) add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
   if (format.dwEffects & CFE_STRIKEOUT) add(pango_attr_strikethrough_new(TRUE));
   const auto channel = [](unsigned value) { return static_cast<guint16>(value * 257); };
@@ -117,7 +116,7 @@ void RichTextLayout::LayOut(const RichTextDocument& document, int p, double widt
   PangoLayout* layout = paragraph.layout;
 
   std::string utf8;
-  PangoAttrList* attributes = pango_attr_list_new();
+  const Gdiplus::AttrListPtr attributes(pango_attr_list_new());
   for (const auto& run : document.Runs(paragraph.start, end)) {
     const CHARFORMAT2W& format = document.Format(run.format);
     const Gdiplus::SymbolEncoding encoding = Gdiplus::EncodingOfFace(format.szFaceName);
@@ -126,17 +125,15 @@ void RichTextLayout::LayOut(const RichTextDocument& document, int p, double widt
       paragraph.byteOfChar.push_back(static_cast<int>(utf8.size()));
       Platform::AppendUtf8(utf8, Displayed(document.Text()[i], encoding));
     }
-    AddRunAttributes(attributes, format, first, static_cast<unsigned>(utf8.size()), m_scale);
+    AddRunAttributes(attributes.get(), format, first, static_cast<unsigned>(utf8.size()), m_scale);
   }
   paragraph.byteOfChar.push_back(static_cast<int>(utf8.size()));
   pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.size()));
-  pango_layout_set_attributes(layout, attributes);
-  pango_attr_list_unref(attributes);
+  pango_layout_set_attributes(layout, attributes.get());
   // An empty paragraph is as high as its mark's font.
   const CHARFORMAT2W& mark = document.CharFormatAt(end);
-  PangoFontDescription* markFont = Description(mark, EmPixels(mark, m_scale));
-  pango_layout_set_font_description(layout, markFont);
-  pango_font_description_free(markFont);
+  const Gdiplus::FontDescriptionPtr markFont = Description(mark, EmPixels(mark, m_scale));
+  pango_layout_set_font_description(layout, markFont.get());
 
   const PARAFORMAT2& format = document.ParaFormat(p);
   pango_layout_set_alignment(layout, Alignment(format.wAlignment));
@@ -154,10 +151,9 @@ void RichTextLayout::LayOut(const RichTextDocument& document, int p, double widt
     std::string labelText;
     for (wchar_t ch : label) Platform::AppendUtf8(labelText, ch);
     pango_layout_set_text(paragraph.label, labelText.data(), static_cast<int>(labelText.size()));
-    PangoAttrList* labelAttributes = pango_attr_list_new();
-    AddRunAttributes(labelAttributes, first, 0, static_cast<unsigned>(labelText.size()), m_scale);
-    pango_layout_set_attributes(paragraph.label, labelAttributes);
-    pango_attr_list_unref(labelAttributes);
+    const Gdiplus::AttrListPtr labelAttributes(pango_attr_list_new());
+    AddRunAttributes(labelAttributes.get(), first, 0, static_cast<unsigned>(labelText.size()), m_scale);
+    pango_layout_set_attributes(paragraph.label, labelAttributes.get());
     PangoRectangle logical;
     pango_layout_get_extents(paragraph.label, nullptr, &logical);
     paragraph.labelX = start;
@@ -182,37 +178,36 @@ void RichTextLayout::LayOut(const RichTextDocument& document, int p, double widt
 
 void RichTextLayout::SetTabStops(PangoLayout* layout, const PARAFORMAT2& format, double originX) const {
   // Tab stops count from the left edge; pango counts from its origin.
-  PangoTabArray* tabs = pango_tab_array_new(0, FALSE);
+  const Gdiplus::TabArrayPtr tabs(pango_tab_array_new(0, FALSE));
   int count = 0;
   double last = 0;
   for (int i = 0; i < std::clamp<int>(format.cTabCount, 0, MAX_TAB_STOPS); ++i) {
     const double stop = Pixels(format.rgxTabs[i]) - originX;
     if (stop <= last) continue;
-    pango_tab_array_resize(tabs, count + 1);
-    pango_tab_array_set_tab(tabs, count++, PANGO_TAB_LEFT, ToPango(stop));
+    pango_tab_array_resize(tabs.get(), count + 1);
+    pango_tab_array_set_tab(tabs.get(), count++, PANGO_TAB_LEFT, ToPango(stop));
     last = stop;
   }
   const double step = Pixels(kDefaultTabTwips);
   for (double stop = (std::floor((last + originX) / step) + 1) * step - originX; count < kMaxTabStops; stop += step) {
-    pango_tab_array_resize(tabs, count + 1);
-    pango_tab_array_set_tab(tabs, count++, PANGO_TAB_LEFT, ToPango(stop));
+    pango_tab_array_resize(tabs.get(), count + 1);
+    pango_tab_array_set_tab(tabs.get(), count++, PANGO_TAB_LEFT, ToPango(stop));
   }
-  pango_layout_set_tabs(layout, tabs);
-  pango_tab_array_free(tabs);
+  pango_layout_set_tabs(layout, tabs.get());
 }
 
 void RichTextLayout::PlaceLines(const PARAFORMAT2& format, int p) {
   Paragraph& paragraph = m_paragraphs[p];
   double y = m_height + Pixels(format.dySpaceBefore);
   const double rule = Pixels(format.dyLineSpacing);
-  PangoLayoutIter* iter = pango_layout_get_iter(paragraph.layout);
+  const Gdiplus::LayoutIterPtr iter(pango_layout_get_iter(paragraph.layout));
   do {
-    PangoLayoutLine* line = pango_layout_iter_get_line_readonly(iter);
+    PangoLayoutLine* line = pango_layout_iter_get_line_readonly(iter.get());
     PangoRectangle logical, own;
-    pango_layout_iter_get_line_extents(iter, nullptr, &logical);
+    pango_layout_iter_get_line_extents(iter.get(), nullptr, &logical);
     pango_layout_line_get_extents(line, nullptr, &own);
     const double natural = FromPango(logical.height);
-    const double ascent = FromPango(pango_layout_iter_get_baseline(iter) - logical.y);
+    const double ascent = FromPango(pango_layout_iter_get_baseline(iter.get()) - logical.y);
     double height = natural;
     switch (format.bLineSpacingRule) {
       case kLineSpacingOneAndHalf: height = natural * 1.5; break;
@@ -232,8 +227,7 @@ void RichTextLayout::PlaceLines(const PARAFORMAT2& format, int p) {
     m_lines.push_back({p, line, start, paragraph.x + FromPango(logical.x - own.x), y, height, baseline});
     m_width = std::max(m_width, paragraph.x + FromPango(logical.x + logical.width) + Pixels(format.dxRightIndent));
     y += height;
-  } while (pango_layout_iter_next_line(iter));
-  pango_layout_iter_free(iter);
+  } while (pango_layout_iter_next_line(iter.get()));
   if (paragraph.label) {
     PangoRectangle logical;
     pango_layout_get_extents(paragraph.label, nullptr, &logical);

@@ -12,6 +12,7 @@
 #include "model/formula/sheet/DGTextSheet.h"
 #include "model/render/DrawFlags.h"
 #include "model/text/DGText.h"
+#include "platform/gdiplus/CHandles.h"
 #include "platform/gdiplus/FontSystem.h"
 
 namespace {
@@ -181,27 +182,22 @@ int DarkestChannel(cairo_surface_t* surface) {
 // The darkest channel of black text drawn by pango itself, with the
 // surface's own font options, onto a white bitmap like the view's.
 int DarkestOfPangoText(const char* text, const char* family, double emPixels, Gdiplus::PointF origin) {
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 300, 200);
-  cairo_t* cr = cairo_create(surface);
-  cairo_set_source_rgb(cr, 1, 1, 1);
-  cairo_paint(cr);
-  PangoContext* context = pango_font_map_create_context(Gdiplus::FontSystem::Instance().FontMap());
-  pango_cairo_update_context(cr, context);
-  PangoLayout* layout = pango_layout_new(context);
-  PangoFontDescription* font = pango_font_description_from_string(family);
-  pango_font_description_set_absolute_size(font, emPixels * PANGO_SCALE);
-  pango_layout_set_font_description(layout, font);
-  pango_layout_set_text(layout, text, -1);
-  cairo_set_source_rgb(cr, 0, 0, 0);
-  cairo_move_to(cr, origin.X, origin.Y);
-  pango_cairo_show_layout(cr, layout);
-  const int darkest = DarkestChannel(surface);
-  pango_font_description_free(font);
-  g_object_unref(layout);
-  g_object_unref(context);
-  cairo_destroy(cr);
-  cairo_surface_destroy(surface);
-  return darkest;
+  const Gdiplus::CairoSurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 300, 200));
+  const Gdiplus::CairoPtr cr(cairo_create(surface.get()));
+  cairo_set_source_rgb(cr.get(), 1, 1, 1);
+  cairo_paint(cr.get());
+  const Gdiplus::GObjectPtr<PangoContext> context(
+      pango_font_map_create_context(Gdiplus::FontSystem::Instance().FontMap()));
+  pango_cairo_update_context(cr.get(), context.get());
+  const Gdiplus::PangoLayoutPtr layout(pango_layout_new(context.get()));
+  const Gdiplus::FontDescriptionPtr font(pango_font_description_from_string(family));
+  pango_font_description_set_absolute_size(font.get(), emPixels * PANGO_SCALE);
+  pango_layout_set_font_description(layout.get(), font.get());
+  pango_layout_set_text(layout.get(), text, -1);
+  cairo_set_source_rgb(cr.get(), 0, 0, 0);
+  cairo_move_to(cr.get(), origin.X, origin.Y);
+  pango_cairo_show_layout(cr.get(), layout.get());
+  return DarkestChannel(surface.get());
 }
 
 // The block's picture is recorded in page units: at every zoom and place

@@ -9,6 +9,7 @@
 #include "model/render/TextFormat.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/ScreenDpi.h"
+#include "platform/gdiplus/CHandles.h"
 #include "platform/gdiplus/PangoText.h"
 #include "platform/gdiplus/TextEnums.h"
 #include "platform/gdiplus/TextLayoutCache.h"
@@ -35,15 +36,13 @@ int AverageCharWidth(const CHARFORMAT2W& format, int dpi) {
   int style = Gdiplus::FontStyleRegular;
   if (format.dwEffects & CFE_BOLD) style |= Gdiplus::FontStyleBold;
   if (format.dwEffects & CFE_ITALIC) style |= Gdiplus::FontStyleItalic;
-  PangoLayout* layout = pango_layout_new(Gdiplus::TextLayoutCache::Context(false, true));
-  PangoFontDescription* description =
-      Gdiplus::NewFontDescription(format.szFaceName, style, format.yHeight * dpi / 1440.0);
-  pango_layout_set_font_description(layout, description);
-  pango_layout_set_text(layout, kLetters, -1);
+  const Gdiplus::PangoLayoutPtr layout(pango_layout_new(Gdiplus::TextLayoutCache::Context(false, true)));
+  const Gdiplus::FontDescriptionPtr description(
+      Gdiplus::NewFontDescription(format.szFaceName, style, format.yHeight * dpi / 1440.0));
+  pango_layout_set_font_description(layout.get(), description.get());
+  pango_layout_set_text(layout.get(), kLetters, -1);
   int width = 0;
-  pango_layout_get_pixel_size(layout, &width, nullptr);
-  pango_font_description_free(description);
-  g_object_unref(layout);
+  pango_layout_get_pixel_size(layout.get(), &width, nullptr);
   return static_cast<int>(std::lround(static_cast<double>(width) / (sizeof kLetters - 1)));
 }
 

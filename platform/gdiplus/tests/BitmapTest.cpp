@@ -1,5 +1,7 @@
 #include "platform/gdiplus/Bitmap.h"
 
+#include "platform/gdiplus/CHandles.h"
+
 #include <cairo.h>
 #include <gtest/gtest.h>
 
@@ -93,11 +95,12 @@ TEST(BitmapTest, PixelsOutsideTheBitmapAreRefused) {
 
 TEST(BitmapTest, CairoDrawingShowsInPixels) {
   Bitmap bitmap(4, 4);
-  cairo_t* cr = cairo_create(bitmap.GetCairoSurface());
-  cairo_set_source_rgba(cr, 1, 0, 0, 1);
-  cairo_rectangle(cr, 0, 0, 2, 4);
-  cairo_fill(cr);
-  cairo_destroy(cr);
+  {
+    const CairoPtr cr(cairo_create(bitmap.GetCairoSurface()));
+    cairo_set_source_rgba(cr.get(), 1, 0, 0, 1);
+    cairo_rectangle(cr.get(), 0, 0, 2, 4);
+    cairo_fill(cr.get());
+  }
   Color color;
   ASSERT_EQ(bitmap.GetPixel(1, 3, &color), Ok);
   EXPECT_EQ(color.GetValue(), 0xFFFF0000U);
@@ -261,11 +264,12 @@ TEST(BitmapTransformTest, RotateFlipWaitsForTheLock) {
 
 TEST(BitmapTransformTest, ThumbnailScalesThePicture) {
   Bitmap bitmap(40, 20);
-  cairo_t* cr = cairo_create(bitmap.GetCairoSurface());
-  cairo_set_source_rgb(cr, 0, 0, 1);
-  cairo_rectangle(cr, 20, 0, 20, 20);
-  cairo_fill(cr);
-  cairo_destroy(cr);
+  {
+    const CairoPtr cr(cairo_create(bitmap.GetCairoSurface()));
+    cairo_set_source_rgb(cr.get(), 0, 0, 1);
+    cairo_rectangle(cr.get(), 20, 0, 20, 20);
+    cairo_fill(cr.get());
+  }
   std::unique_ptr<Image> thumbnail(bitmap.GetThumbnailImage(8, 4));
   ASSERT_NE(thumbnail, nullptr);
   auto& small = static_cast<Bitmap&>(*thumbnail);

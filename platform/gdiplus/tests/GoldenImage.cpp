@@ -4,14 +4,11 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/gdiplus/CHandles.h"
+
 namespace {
 
 namespace fs = std::filesystem;
-
-struct SurfaceHolder {
-  cairo_surface_t* surface;
-  ~SurfaceHolder() { cairo_surface_destroy(surface); }
-};
 
 uint32_t Pixel(cairo_surface_t* surface, int x, int y) {
   const unsigned char* row = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
@@ -49,16 +46,16 @@ cairo_surface_t* Difference(cairo_surface_t* expected, cairo_surface_t* actual, 
   cairo_surface_flush(actual);
   const fs::path golden = fs::path(QUILLO_TEST_DATA_DIR) / "golden" / (name + ".png");
   const bool update = std::getenv("QUILLO_UPDATE_GOLDEN") != nullptr;
-  SurfaceHolder expected{cairo_image_surface_create_from_png(golden.c_str())};
+  const Gdiplus::CairoSurfacePtr expected(cairo_image_surface_create_from_png(golden.c_str()));
   const int width = cairo_image_surface_get_width(actual), height = cairo_image_surface_get_height(actual);
-  const bool comparable = cairo_surface_status(expected.surface) == CAIRO_STATUS_SUCCESS &&
-                          cairo_image_surface_get_width(expected.surface) == width &&
-                          cairo_image_surface_get_height(expected.surface) == height;
+  const bool comparable = cairo_surface_status(expected.get()) == CAIRO_STATUS_SUCCESS &&
+                          cairo_image_surface_get_width(expected.get()) == width &&
+                          cairo_image_surface_get_height(expected.get()) == height;
   int differing = 0;
   if (comparable) {
     for (int y = 0; y < height; ++y)
       for (int x = 0; x < width; ++x)
-        differing += ChannelDistance(Pixel(expected.surface, x, y), Pixel(actual, x, y)) > tolerance ? 1 : 0;
+        differing += ChannelDistance(Pixel(expected.get(), x, y), Pixel(actual, x, y)) > tolerance ? 1 : 0;
     if (differing == 0) return ::testing::AssertionSuccess();
   } else {
     differing = width * height;
@@ -74,9 +71,9 @@ cairo_surface_t* Difference(cairo_surface_t* expected, cairo_surface_t* actual, 
   auto result = ::testing::AssertionFailure() << name << ": " << differing << " pixels differ from " << golden
                                               << "; actual picture " << actualPath;
   if (comparable) {
-    SurfaceHolder diff{Difference(expected.surface, actual, tolerance)};
+    const Gdiplus::CairoSurfacePtr diff(Difference(expected.get(), actual, tolerance));
     const fs::path diffPath = folder / (name + ".diff.png");
-    cairo_surface_write_to_png(diff.surface, diffPath.c_str());
+    cairo_surface_write_to_png(diff.get(), diffPath.c_str());
     result << ", difference " << diffPath;
   }
   return result;

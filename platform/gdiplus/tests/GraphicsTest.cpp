@@ -8,6 +8,7 @@
 
 #include "GoldenImage.h"
 #include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/CHandles.h"
 #include "platform/gdiplus/CachedBitmap.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/HatchBrush.h"
@@ -29,28 +30,25 @@ class Canvas {
  public:
   Canvas(int width, int height, SmoothingMode smoothing = SmoothingModeAntiAlias)
       : m_surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
-        m_graphics(std::make_unique<Graphics>(m_surface)) {
+        m_graphics(std::make_unique<Graphics>(m_surface.get())) {
     m_graphics->Clear(Color(255, 255, 255));
     m_graphics->SetSmoothingMode(smoothing);
-  }
-  ~Canvas() {
-    m_graphics.reset();
-    cairo_surface_destroy(m_surface);
   }
 
   Graphics& g() { return *m_graphics; }
   cairo_surface_t* Surface() {
     m_graphics->Flush();
-    return m_surface;
+    return m_surface.get();
   }
   uint32_t At(int x, int y) {
-    cairo_surface_flush(m_surface);
-    const unsigned char* row = cairo_image_surface_get_data(m_surface) + y * cairo_image_surface_get_stride(m_surface);
+    cairo_surface_flush(m_surface.get());
+    const unsigned char* row =
+        cairo_image_surface_get_data(m_surface.get()) + y * cairo_image_surface_get_stride(m_surface.get());
     return reinterpret_cast<const uint32_t*>(row)[x];
   }
 
  private:
-  cairo_surface_t* m_surface;
+  CairoSurfacePtr m_surface;
   std::unique_ptr<Graphics> m_graphics;
 };
 
@@ -393,18 +391,19 @@ TEST(GraphicsImage, CachedBitmapDrawsAtTranslatedDevicePixelsOnly) {
 // --- targets
 
 TEST(GraphicsTarget, CallersContextKeepsItsMatrixAndClip) {
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 40, 40);
-  cairo_t* cr = cairo_create(surface);
-  cairo_translate(cr, 10, 0);  // the window's own origin
-  cairo_rectangle(cr, 0, 0, 20, 40);
-  cairo_clip(cr);
+  const CairoSurfacePtr owned(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 40, 40));
+  cairo_surface_t* surface = owned.get();
+  CairoPtr cr(cairo_create(surface));
+  cairo_translate(cr.get(), 10, 0);  // the window's own origin
+  cairo_rectangle(cr.get(), 0, 0, 20, 40);
+  cairo_clip(cr.get());
   {
-    Graphics g(cr);
+    Graphics g(cr.get());
     g.ResetClip();  // cannot widen the caller's clip
     SolidBrush black(Color(255, 0, 0, 0));
     g.FillRectangle(&black, 0, 0, 40, 40);
   }
-  cairo_destroy(cr);
+  cr.reset();
   cairo_surface_flush(surface);
   auto pixel = [&](int x, int y) {
     return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface) +
@@ -414,13 +413,12 @@ TEST(GraphicsTarget, CallersContextKeepsItsMatrixAndClip) {
   EXPECT_EQ(0xFF000000u, pixel(10, 5));
   EXPECT_EQ(0xFF000000u, pixel(29, 5));
   EXPECT_EQ(0u, pixel(30, 5));
-  cairo_surface_destroy(surface);
 }
 
 TEST(GraphicsTarget, VectorSurfaceClipsByTheExactShape) {
-  cairo_surface_t* recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+  const CairoSurfacePtr recording(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr));
   {
-    Graphics g(recording);
+    Graphics g(recording.get());
     GraphicsPath circle;
     circle.AddEllipse(10, 10, 20, 20);
     g.SetClip(&circle);
@@ -428,10 +426,9 @@ TEST(GraphicsTarget, VectorSurfaceClipsByTheExactShape) {
     g.FillRectangle(&black, 0, 0, 100, 100);
   }
   double x = 0, y = 0, width = 0, height = 0;
-  cairo_recording_surface_ink_extents(recording, &x, &y, &width, &height);
+  cairo_recording_surface_ink_extents(recording.get(), &x, &y, &width, &height);
   EXPECT_NEAR(10.5, x, 1);  // default pixel offset: half a unit on
   EXPECT_NEAR(20, width, 1.5);
-  cairo_surface_destroy(recording);
 }
 
 TEST(GraphicsTarget, PictureWithoutPixelsGivesAGraphicsThatDrawsNothing) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/CHandles.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/LinearGradientBrush.h"
 #include "platform/gdiplus/Metafile.h"
@@ -28,15 +29,13 @@ constexpr int kSide = 120;
 // text is drawn.
 void DrawTextOnContext(Graphics& g) {
   g.DrawWithContext([](cairo_t* cr) {
-    PangoLayout* layout = pango_layout_new(TextLayoutCache::Context(false, true));
-    PangoFontDescription* font = pango_font_description_from_string("Sans 8px");
-    pango_layout_set_font_description(layout, font);
-    pango_layout_set_text(layout, "Hello, text", -1);
+    const PangoLayoutPtr layout(pango_layout_new(TextLayoutCache::Context(false, true)));
+    const FontDescriptionPtr font(pango_font_description_from_string("Sans 8px"));
+    pango_layout_set_font_description(layout.get(), font.get());
+    pango_layout_set_text(layout.get(), "Hello, text", -1);
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_move_to(cr, 8.3, 40.7);
-    pango_cairo_show_layout(cr, layout);
-    pango_font_description_free(font);
-    g_object_unref(layout);
+    pango_cairo_show_layout(cr, layout.get());
   });
 }
 
