@@ -21,6 +21,11 @@ CChildFrame::CChildFrame(wxDocument* document, wxView* view, wxAuiMDIParentFrame
     Bind(wxEVT_MENU, &CChildFrame::OnZoom, this, id);
   for (const int id : {CommandIds::kPreviousPage, CommandIds::kNextPage})
     Bind(wxEVT_MENU, &CChildFrame::OnTurnPage, this, id);
+  for (const int id : {CommandIds::kEditUndo, CommandIds::kEditRedo, CommandIds::kEditCut, CommandIds::kEditCopy,
+                       CommandIds::kEditPaste, CommandIds::kEditDuplicate, CommandIds::kEditDelete}) {
+    Bind(wxEVT_MENU, &CChildFrame::ToView, this, id);
+    Bind(wxEVT_UPDATE_UI, &CChildFrame::ToView, this, id);
+  }
 }
 
 #ifdef __WXGTK__
@@ -33,6 +38,11 @@ CMultipageManager* CChildFrame::CreateDocumentContent(wxDocument* document) {
 
 void CChildFrame::OnZoomSlider(wxCommandEvent& event) {
   if (CEditorView* view = m_content->GetEditorView()) view->OnZoomSlider(event.GetInt());
+}
+
+// Handled by the view alone: an event it leaves does not come back here.
+void CChildFrame::ToView(wxCommandEvent& event) {
+  if (CEditorView* view = m_content->GetEditorView()) view->ProcessWindowEventLocally(event);
 }
 
 void CChildFrame::OnZoom(wxCommandEvent& event) {

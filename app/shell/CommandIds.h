@@ -17,5 +17,14 @@ constexpr int kZoomOut = 30315;
 // The page tab before or after the active one becomes active.
 constexpr int kPreviousPage = 33210;
 constexpr int kNextPage = 33211;
+// The edit commands of the active view. Undo's integer, when positive, is
+// the number of steps to undo at once.
+constexpr int kEditCopy = 57634;
+constexpr int kEditCut = 57635;
+constexpr int kEditPaste = 57637;
+constexpr int kEditUndo = 57643;
+constexpr int kEditRedo = 57644;
+constexpr int kEditDuplicate = 690;
+constexpr int kEditDelete = 1158;
 
 }  // namespace CommandIds
