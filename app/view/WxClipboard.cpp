@@ -48,14 +48,15 @@ class OpenClipboard {
 
 // The packed bitmap as a picture; an invalid one for bytes that are none.
 wxBitmap DibToBitmap(const std::string& dib) {
-  const auto image =
-      Emf::DecodePackedDib({reinterpret_cast<const Gdiplus::BYTE*>(dib.data()), dib.size()}, {.MonoColors = {}, .KeepAlpha = true});
+  const auto image = Emf::DecodePackedDib({reinterpret_cast<const Gdiplus::BYTE*>(dib.data()), dib.size()},
+                                          {.MonoColors = {}, .KeepAlpha = true});
   if (!image || image->Width <= 0 || image->Height <= 0) return {};
   wxImage picture(image->Width, image->Height);
   picture.InitAlpha();
   for (int y = 0; y < image->Height; ++y)
     for (int x = 0; x < image->Width; ++x) {
-      const uint32_t argb = image->Pixels[static_cast<size_t>(y) * static_cast<size_t>(image->Width) + static_cast<size_t>(x)];
+      const uint32_t argb =
+          image->Pixels[static_cast<size_t>(y) * static_cast<size_t>(image->Width) + static_cast<size_t>(x)];
       picture.SetRGB(x, y, (argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF);
       picture.SetAlpha(x, y, argb >> 24);
     }
