@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <wx/aui/aui.h>
+#include <wx/ribbon/bar.h>
+#include <wx/ribbon/buttonbar.h>
 #include <wx/eventfilter.h>
 #include <wx/uiaction.h>
 
@@ -199,6 +201,38 @@ TEST_F(EditKeysTest, TheUndoListUndoesItsCountOfStepsAsOneCommand) {
   EXPECT_EQ(steps.GetUndoDepth(), 1);
   EXPECT_EQ(steps.GetRedoDepth(), 5);
   EXPECT_TRUE(enabled(CommandIds::kEditRedo));
+}
+
+// The button bar of the ribbon that holds the command's button; null
+// without one.
+wxRibbonButtonBar* BarWithButton(wxWindow& window, int id) {
+  if (auto* bar = dynamic_cast<wxRibbonButtonBar*>(&window))
+    for (size_t i = 0; i < bar->GetButtonCount(); ++i)
+      if (bar->GetItemId(bar->GetItem(i)) == id) return bar;
+  for (wxWindow* child : window.GetChildren())
+    if (wxRibbonButtonBar* bar = BarWithButton(*child, id)) return bar;
+  return nullptr;
+}
+
+TEST_F(EditKeysTest, TheEditPanelsButtonsRunTheCommands) {
+  ASSERT_TRUE(Start({frame_test::WritePackage(folder, 1)}));
+  Tool().SelectObject(FirstItem(*ActiveView()->GetActivePage()));
+  const ActionManager& steps = ActiveDocument()->GetActionManager();
+  const auto click = [](int id) {
+    wxRibbonButtonBar* bar = BarWithButton(*CMainFrame::Get()->GetRibbonBar(), id);
+    ASSERT_NE(bar, nullptr) << id;
+    wxRibbonButtonBarEvent event(wxEVT_RIBBONBUTTONBAR_CLICKED, id, bar);
+    event.SetEventObject(bar);
+    bar->ProcessWindowEvent(event);
+  };
+  click(CommandIds::kEditDuplicate);
+  EXPECT_EQ(steps.GetUndoDepth(), 1);
+  click(CommandIds::kEditUndo);
+  EXPECT_EQ(steps.GetRedoDepth(), 1);
+  click(CommandIds::kEditRedo);
+  EXPECT_EQ(steps.GetUndoDepth(), 1);
+  for (const int id : {CommandIds::kEditCut, CommandIds::kEditCopy, CommandIds::kEditPaste, CommandIds::kEditDelete})
+    EXPECT_NE(BarWithButton(*CMainFrame::Get()->GetRibbonBar(), id), nullptr) << id;
 }
 
 }  // namespace
