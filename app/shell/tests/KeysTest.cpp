@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <wx/aui/aui.h>
+#include <wx/eventfilter.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
-#include <wx/eventfilter.h>
 #include <wx/uiaction.h>
 
 #include <memory>
