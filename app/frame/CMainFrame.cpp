@@ -3,12 +3,14 @@
 #include <wx/accel.h>
 #include <wx/app.h>
 #include <wx/artprov.h>
+#include <wx/menu.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/ribbon/page.h>
 #include <wx/ribbon/panel.h>
 #include <wx/slider.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -22,21 +24,32 @@
 #include "app/view/StatusInfoEvents.h"
 #include "app/view/ZoomControlsEvent.h"
 #include "model/render/DGView.h"
+#include "model/undo/ActionManager.h"
 
 namespace {
 
 const wxSize kButtonIcon(32, 32);
 const wxSize kInitialSize(1200, 800);
 
-struct FileCommand {
+struct RibbonCommand {
   int id;
   const char* art;
 };
-const std::array<FileCommand, 5> kFileCommands = {{{CommandIds::kFileNew, wxART_NEW},
-                                                   {CommandIds::kFileOpen, wxART_FILE_OPEN},
-                                                   {CommandIds::kFileSave, wxART_FILE_SAVE},
-                                                   {CommandIds::kFileSaveAs, wxART_FILE_SAVE_AS},
-                                                   {CommandIds::kFileClose, wxART_CLOSE}}};
+const std::array<RibbonCommand, 5> kFileCommands = {{{CommandIds::kFileNew, wxART_NEW},
+                                                     {CommandIds::kFileOpen, wxART_FILE_OPEN},
+                                                     {CommandIds::kFileSave, wxART_FILE_SAVE},
+                                                     {CommandIds::kFileSaveAs, wxART_FILE_SAVE_AS},
+                                                     {CommandIds::kFileClose, wxART_CLOSE}}};
+// Undo comes with a list of the steps to undo at once.
+const std::array<RibbonCommand, 7> kEditCommands = {{{CommandIds::kEditUndo, wxART_UNDO},
+                                                     {CommandIds::kEditRedo, wxART_REDO},
+                                                     {CommandIds::kEditCut, wxART_CUT},
+                                                     {CommandIds::kEditCopy, wxART_COPY},
+                                                     {CommandIds::kEditPaste, wxART_PASTE},
+                                                     {CommandIds::kEditDuplicate, wxART_NEW},
+                                                     {CommandIds::kEditDelete, wxART_DELETE}}};
+// The most steps the undo list offers.
+constexpr int kUndoListLength = 20;
 
 // The keys of the commands. Plus counts from its own key, from the key that
 // gives it with Shift on many layouts, and from the keypad.
@@ -45,7 +58,7 @@ struct Shortcut {
   int key;
   int id;
 };
-const std::array<Shortcut, 14> kShortcuts = {{
+const std::array<Shortcut, 19> kShortcuts = {{
     {wxACCEL_CTRL, 'N', CommandIds::kFileNew},
     {wxACCEL_CTRL, 'O', CommandIds::kFileOpen},
     {wxACCEL_CTRL, 'S', CommandIds::kFileSave},
@@ -60,6 +73,11 @@ const std::array<Shortcut, 14> kShortcuts = {{
     {wxACCEL_CTRL, WXK_NUMPAD_SUBTRACT, CommandIds::kZoomOut},
     {wxACCEL_CTRL, '0', CommandIds::kZoom100},
     {wxACCEL_CTRL, WXK_NUMPAD0, CommandIds::kZoom100},
+    {wxACCEL_CTRL, 'Z', CommandIds::kEditUndo},
+    {wxACCEL_CTRL, 'Y', CommandIds::kEditRedo},
+    {wxACCEL_CTRL, 'X', CommandIds::kEditCut},
+    {wxACCEL_CTRL, 'C', CommandIds::kEditCopy},
+    {wxACCEL_CTRL, 'V', CommandIds::kEditPaste},
 }};
 
 // The theme's icon, or a plain square where the desktop has no icon theme.
@@ -106,10 +124,20 @@ bool CMainFrame::CreateRibbon() {
   auto* home = new wxRibbonPage(m_ribbon, wxID_ANY, LoadResString(ResourceIds::kHomeCategory));
   auto* panel = new wxRibbonPanel(home, wxID_ANY, LoadResString(ResourceIds::kFilePanel));
   auto* buttons = new wxRibbonButtonBar(panel);
-  for (const FileCommand& command : kFileCommands)
+  for (const RibbonCommand& command : kFileCommands)
     buttons->AddButton(command.id, LoadResString(command.id), ButtonIcon(command.art));
   buttons->Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, &CMainFrame::OnRibbonButton, this);
   AddInsertCategory();
+  auto* editPanel = new wxRibbonPanel(home, wxID_ANY, LoadResString(ResourceIds::kEditPanel));
+  auto* edits = new wxRibbonButtonBar(editPanel);
+  for (const RibbonCommand& command : kEditCommands) {
+    if (command.id == CommandIds::kEditUndo)
+      edits->AddHybridButton(command.id, LoadResString(command.id), ButtonIcon(command.art));
+    else
+      edits->AddButton(command.id, LoadResString(command.id), ButtonIcon(command.art));
+  }
+  edits->Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, &CMainFrame::OnRibbonButton, this);
+  edits->Bind(wxEVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED, &CMainFrame::OnUndoList, this, CommandIds::kEditUndo);
   return m_ribbon->Realize();
 }
 
@@ -159,6 +187,25 @@ void CMainFrame::SetStatusProgress(int position) { m_statusBar->SetProgress(posi
 
 void CMainFrame::OnRibbonButton(wxRibbonButtonBarEvent& event) {
   wxCommandEvent command(wxEVT_MENU, event.GetId());
+  command.SetEventObject(this);
+  ProcessWindowEvent(command);
+}
+
+void CMainFrame::OnUndoList(wxRibbonButtonBarEvent& event) {
+  CEditorDoc* document = GetActiveEditorDoc();
+  if (!document) return;
+  const ActionManager& steps = document->GetActionManager();
+  wxMenu list;
+  for (int n = 1; n <= std::min(steps.GetUndoDepth(), kUndoListLength); ++n)
+    list.Append(n, steps.GetUndoAction(n)->GetText());
+  if (list.GetMenuItemCount() == 0) return;
+  const int chosen = event.GetBar()->GetPopupMenuSelectionFromUser(list);
+  if (chosen != wxID_NONE) Undo(chosen);
+}
+
+void CMainFrame::Undo(int steps) {
+  wxCommandEvent command(wxEVT_MENU, CommandIds::kEditUndo);
+  command.SetInt(steps);
   command.SetEventObject(this);
   ProcessWindowEvent(command);
 }

@@ -36,6 +36,10 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
     return wxFrame::CreateStatusBar(number, style, id, name);
   }
 
+  // Undoes that many steps of the active document as one command, as its
+  // choice in the undo button's list does.
+  void Undo(int steps);
+
   // --- services ---
   // The document of the active document tab; null without one.
   CEditorDoc* GetActiveEditorDoc() const;
@@ -60,6 +64,8 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   void OnRibbonButton(wxRibbonButtonBarEvent& event);
   // The menu of the page commands under the add-page button.
   void OnPageMenu(wxRibbonButtonBarEvent& event);
+  // The undo button's list of the active document's steps, newest first.
+  void OnUndoList(wxRibbonButtonBarEvent& event);
   // The active document window gets the slider's zoom command.
   void OnZoomSlider(wxCommandEvent& event);
   // The active view's readouts go to the status bar.

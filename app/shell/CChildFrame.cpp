@@ -26,6 +26,11 @@ CChildFrame::CChildFrame(wxDocument* document, wxView* view, wxAuiMDIParentFrame
     Bind(wxEVT_MENU, &CChildFrame::OnPageCommand, this, id);
   for (const int id : {CommandIds::kRemovePage, CommandIds::kReorderPages})
     Bind(wxEVT_UPDATE_UI, &CChildFrame::OnUpdatePageListCommand, this, id);
+  for (const int id : {CommandIds::kEditUndo, CommandIds::kEditRedo, CommandIds::kEditCut, CommandIds::kEditCopy,
+                       CommandIds::kEditPaste, CommandIds::kEditDuplicate, CommandIds::kEditDelete}) {
+    Bind(wxEVT_MENU, &CChildFrame::ToView, this, id);
+    Bind(wxEVT_UPDATE_UI, &CChildFrame::ToView, this, id);
+  }
 }
 
 #ifdef __WXGTK__
@@ -38,6 +43,11 @@ CMultipageManager* CChildFrame::CreateDocumentContent(wxDocument* document) {
 
 void CChildFrame::OnZoomSlider(wxCommandEvent& event) {
   if (CEditorView* view = m_content->GetEditorView()) view->OnZoomSlider(event.GetInt());
+}
+
+// Handled by the view alone: an event it leaves does not come back here.
+void CChildFrame::ToView(wxCommandEvent& event) {
+  if (CEditorView* view = m_content->GetEditorView()) view->ProcessWindowEventLocally(event);
 }
 
 void CChildFrame::OnZoom(wxCommandEvent& event) {

@@ -1,8 +1,9 @@
 #pragma once
 // The window of one document: a tab of the main frame's document area, always
 // filling it. Its content is the page-tab view with the document's drawing
-// view; commands meant for the view (the zoom slider and the zoom commands)
-// and for the page tabs and the page commands pass through the frame.
+// view; commands meant for the view (the zoom slider, the zoom and the edit
+// commands) and for the page tabs and the page commands pass through the
+// frame.
 #include <wx/aui/aui.h>
 #include <wx/docview.h>
 
@@ -33,6 +34,8 @@ class CChildFrame : public wxDocChildFrameAny<wxAuiMDIChildFrame, wxAuiMDIParent
   // are disabled with one.
   void OnPageCommand(wxCommandEvent& event);
   void OnUpdatePageListCommand(wxUpdateUIEvent& event);
+  // The edit commands and their states are the drawing view's.
+  void ToView(wxCommandEvent& event);
 
   CMultipageManager* m_content = nullptr;
 };

@@ -26,5 +26,14 @@ constexpr int kDuplicatePageBackground = 32236;
 constexpr int kRenamePage = 32887;
 constexpr int kRemovePage = 32888;
 constexpr int kReorderPages = 32889;
+// The edit commands of the active view. Undo's integer, when positive, is
+// the number of steps to undo at once.
+constexpr int kEditCopy = 57634;
+constexpr int kEditCut = 57635;
+constexpr int kEditPaste = 57637;
+constexpr int kEditUndo = 57643;
+constexpr int kEditRedo = 57644;
+constexpr int kEditDuplicate = 690;
+constexpr int kEditDelete = 1158;
 
 }  // namespace CommandIds

@@ -19,10 +19,13 @@
 
 class CPageTabCtrl;
 class DGDocument;
+class DGMulSel;
+class DGText;
 class TextRichEdit;
 class wxFrame;
 class wxScrollEvent;
 class wxScrollWinEvent;
+class wxUpdateUIEvent;
 
 class CEditorView : public wxWindow, public DGView {
  public:
@@ -141,6 +144,31 @@ class CEditorView : public wxWindow, public DGView {
   void FitPage();
 
   void OnPaint(wxPaintEvent& event);
+
+  // --- the edit commands (CEditorViewEdit.cpp) ---
+  void BindEditCommands();
+  // Undoes the command's integer of steps when positive, else one.
+  void OnEditUndo(wxCommandEvent& event);
+  void OnEditRedo(wxCommandEvent& event);
+  void OnEditCut(wxCommandEvent& event);
+  void OnEditCopy(wxCommandEvent& event);
+  void OnEditPaste(wxCommandEvent& event);
+  // Copies the selection and pastes it in one go.
+  void OnEditDuplicate(wxCommandEvent& event);
+  void OnEditDelete(wxCommandEvent& event);
+  void OnUpdateEditUndo(wxUpdateUIEvent& event);
+  void OnUpdateEditRedo(wxUpdateUIEvent& event);
+  void OnUpdateEditCopy(wxUpdateUIEvent& event);
+  void OnUpdateEditPaste(wxUpdateUIEvent& event);
+  // The operation on the block edited in place, filed as an editing step
+  // of the kind and name; false while no block is edited.
+  bool EditText(unsigned stepName, int kind, void (DGText::*operation)());
+  void CopySelection();
+  // Deletes the members not locked against deletion as one step; true
+  // when a locked one was kept.
+  bool DeleteUnlockedMembers(DGMulSel& selection, bool cut);
+  // Tells the user that locked items were not deleted.
+  void ShowLockMessage();
   // (CEditorViewTextEditor.cpp) Keys, characters and clicks go to the
   // shown editor; a character typed on a selected item starts editing.
   // Every move of the mouse also updates the status bar's readout.

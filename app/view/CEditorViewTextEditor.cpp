@@ -8,6 +8,7 @@
 
 #include <wx/dcclient.h>
 
+#include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
 #include "model/core/DGItem.h"
 #include "model/document/page/DGPage.h"
@@ -152,6 +153,14 @@ void CEditorView::OnEditorTimer(unsigned id) {
 
 void CEditorView::OnViewKeyDown(wxKeyEvent& event) {
   TextRichEdit* editor = ShownEditor();
+  // Delete deletes the selection. The key is the view's own rather than
+  // the main window's, which would take it from every text field.
+  if (!editor && event.GetKeyCode() == WXK_DELETE && event.GetModifiers() == wxMOD_NONE) {
+    wxCommandEvent command(wxEVT_MENU, CommandIds::kEditDelete);
+    command.SetEventObject(this);
+    ProcessWindowEventLocally(command);
+    return;
+  }
   if (!editor) {
     event.Skip();
     return;

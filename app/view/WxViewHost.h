@@ -1,13 +1,14 @@
 #pragma once
 // The window side of a drawing view over the toolkit: the client area, the
-// scroll position with its scroll bars, repaint requests and timers. The
-// position is the view's own (the model draws the scrolled picture itself),
-// held inside the scroll range as a scroll view holds it. The vertical bar
-// is the window's; the horizontal one may be another window's bar (the page
-// tabs' bar) or none.
+// scroll position with its scroll bars, repaint requests, timers and the
+// system clipboard. The position is the view's own (the model draws the
+// scrolled picture itself), held inside the scroll range as a scroll view
+// holds it. The vertical bar is the window's; the horizontal one may be
+// another window's bar (the page tabs' bar) or none.
 #include <wx/scrolbar.h>
 #include <wx/window.h>
 
+#include "app/view/WxClipboard.h"
 #include "app/view/WxTimerHost.h"
 #include "model/render/DGViewHost.h"
 
@@ -33,6 +34,7 @@ class WxViewHost : public DGViewHost {
   void ScrollToPosition(Gdiplus::Point position) override;
   void InvalidateRect(const CRect* rect, bool erase) override;
   DGTimerHost* GetTimerHost() override { return &m_timers; }
+  Platform::Clipboard* GetClipboard() override { return &m_clipboard; }
 
  private:
   // The largest position of the axis: total size less client size, or 0.
@@ -45,4 +47,5 @@ class WxViewHost : public DGViewHost {
   Gdiplus::Size m_line;
   Gdiplus::Point m_position;
   WxTimerHost m_timers;
+  WxClipboard m_clipboard;
 };

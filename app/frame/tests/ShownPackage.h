@@ -66,6 +66,27 @@ class HeadlessViewWithTools : public HeadlessView {
   DGToolSet tools;
 };
 
+// The page that the shown view shows, drawn from the file by a view with
+// no window at the shown view's client size, zoom and scroll position.
+inline std::unique_ptr<Gdiplus::Bitmap> DrawnHeadless(const std::wstring& path, const CEditorView& shown) {
+  DGDocument copy;
+  unsigned flags = 0;
+  EXPECT_EQ(DocumentFiles::Open(copy, path, flags), DocumentLoadResult::kLoaded) << "the package opens a second time";
+  HeadlessViewWithTools headless;
+  const CRect client = shown.GetViewHost().GetClientRect();
+  headless.host.client = client;
+  headless.AttachDocument(&copy);
+  copy.SetActivePageIndex(shown.GetEditorDoc()->GetActivePageIndex());
+  DGPage* page = headless.GetActivePage();
+  page->Zoom(shown.GetActivePage()->GetUserZoomFactor());
+  page->GetPageTotalSize();
+  headless.host.scroll = shown.GetScrollPosition();
+  auto bitmap = std::make_unique<Gdiplus::Bitmap>(client.Width(), client.Height(), Gdiplus::PixelFormat32bppARGB);
+  Gdiplus::Graphics g(bitmap.get());
+  headless.OnDraw(g);
+  return bitmap;
+}
+
 class ShownPackage {
  public:
   explicit ShownPackage(int pageCount = 2, wxSize size = wxSize(640, 480)) {
@@ -91,24 +112,7 @@ class ShownPackage {
 
   // The active page drawn by a view with no window from the same file, at
   // the shown view's client size, zoom and scroll position.
-  std::unique_ptr<Gdiplus::Bitmap> DrawHeadless() const {
-    DGDocument copy;
-    unsigned flags = 0;
-    EXPECT_EQ(DocumentFiles::Open(copy, path, flags), DocumentLoadResult::kLoaded) << "the package opens a second time";
-    HeadlessViewWithTools headless;
-    const CRect client = view->GetViewHost().GetClientRect();
-    headless.host.client = client;
-    headless.AttachDocument(&copy);
-    copy.SetActivePageIndex(document.GetActivePageIndex());
-    DGPage* page = headless.GetActivePage();
-    page->Zoom(view->GetActivePage()->GetUserZoomFactor());
-    page->GetPageTotalSize();
-    headless.host.scroll = view->GetScrollPosition();
-    auto bitmap = std::make_unique<Gdiplus::Bitmap>(client.Width(), client.Height(), Gdiplus::PixelFormat32bppARGB);
-    Gdiplus::Graphics g(bitmap.get());
-    headless.OnDraw(g);
-    return bitmap;
-  }
+  std::unique_ptr<Gdiplus::Bitmap> DrawHeadless() const { return DrawnHeadless(path, *view); }
 
   // The client pixel at which a point inside a box of the active page shows.
   wxPoint Probe() const {

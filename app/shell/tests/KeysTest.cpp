@@ -1,35 +1,45 @@
 // The usual keys run the commands that exist, typed as the X server
 // delivers them to the focused drawing view: the file commands, turning
-// the pages, and zooming.
+// the pages, zooming, and the edit commands.
 #include <gtest/gtest.h>
 
 #include <wx/aui/aui.h>
 #include <wx/eventfilter.h>
+#include <wx/ribbon/bar.h>
+#include <wx/ribbon/buttonbar.h>
 #include <wx/uiaction.h>
 
+#include <memory>
 #include <vector>
 
 #include "app/frame/CMainFrame.h"
+#include "app/frame/tests/ShownPackage.h"
 #include "app/shell/CEditorDoc.h"
+#include "app/shell/CommandIds.h"
 #include "app/shell/tests/EditorAppFixture.h"
 #include "app/testing/EventPump.h"
 #include "app/view/CEditorView.h"
 #include "model/document/page/DGPage.h"
+#include "model/tools/DGTool.h"
+#include "model/undo/ActionManager.h"
 
 namespace {
 
-// Sees the release of Ctrl, the last of a typed combination, wherever it
-// goes: the keys before it have been handled by then.
-class ControlRelease : public wxEventFilter {
+// Sees the release of a key, the last of a typed combination (Ctrl, or the
+// key itself when typed alone), wherever it goes: the keys before it have
+// been handled by then.
+class KeyRelease : public wxEventFilter {
  public:
-  ControlRelease() { wxEvtHandler::AddFilter(this); }
-  ~ControlRelease() override { wxEvtHandler::RemoveFilter(this); }
+  explicit KeyRelease(int key) : m_key(key) { wxEvtHandler::AddFilter(this); }
+  ~KeyRelease() override { wxEvtHandler::RemoveFilter(this); }
   int FilterEvent(wxEvent& event) override {
-    if (event.GetEventType() == wxEVT_KEY_UP && static_cast<wxKeyEvent&>(event).GetKeyCode() == WXK_CONTROL)
-      seen = true;
+    if (event.GetEventType() == wxEVT_KEY_UP && static_cast<wxKeyEvent&>(event).GetKeyCode() == m_key) seen = true;
     return Event_Skip;
   }
   bool seen = false;
+
+ private:
+  int m_key;
 };
 
 class KeysTest : public EditorAppFixture {
@@ -40,12 +50,32 @@ class KeysTest : public EditorAppFixture {
     CEditorView& view = *ActiveView();
     view.SetFocus();
     ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([&view] { return wxWindow::FindFocus() == &view; }));
-    ControlRelease release;
+    KeyRelease release((modifiers & wxMOD_CONTROL) ? WXK_CONTROL : key);
     ASSERT_TRUE(wxUIActionSimulator().Char(key, modifiers));
     ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([&release] { return release.seen; }));
     QuilloGuiTest::PumpEvents();
   }
   static float Zoom() { return ActiveView()->GetActivePage()->GetUserZoomFactor(); }
+};
+
+// A shown package of coloured boxes whose view has a tool to select with.
+class EditKeysTest : public KeysTest {
+ protected:
+  ~EditKeysTest() override {
+    for (CEditorView* view : views) view->GetToolSet()->SetActiveTool(nullptr);
+  }
+  // The active view selects with a tool of the test's.
+  DGTool& Tool() {
+    CEditorView* view = ActiveView();
+    tools.push_back(std::make_unique<DGTool>(view->GetToolSet()));
+    view->GetToolSet()->SetActiveTool(tools.back().get());
+    views.push_back(view);
+    return *tools.back();
+  }
+  static DGItem* FirstItem(const DGPage& page) { return page.GetActiveLayer()->GetFirstChild()->ObjToItem(); }
+
+  std::vector<std::unique_ptr<DGTool>> tools;
+  std::vector<CEditorView*> views;
 };
 
 TEST_F(KeysTest, FileKeysRunTheFileCommands) {
@@ -104,6 +134,105 @@ TEST_F(KeysTest, TheKeypadZoomsAsWell) {
     EXPECT_FLOAT_EQ(Zoom(), step.zoom) << step.key;
   }
   wxUIActionSimulator().Char(WXK_NUMLOCK, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EditKeysTest, CutPasteDeleteAndThreeUndosShowTheOriginalPage) {
+  const std::wstring path = frame_test::WritePackage(folder, 1);
+  ASSERT_TRUE(Start({path}));
+  CEditorView& view = *ActiveView();
+  const DGPage& page = *view.GetActivePage();
+  const unsigned id = FirstItem(page)->GetID();
+  Tool().SelectObject(FirstItem(page));
+
+  Type('x');
+  EXPECT_EQ(page.GetObjectByID(id), nullptr) << "Ctrl+X";
+  Type('v');
+  const DGItem* pasted = view.GetActiveObj();
+  ASSERT_NE(pasted, nullptr) << "Ctrl+V selects the pasted shape";
+  const unsigned pastedId = pasted->GetID();
+  Type(WXK_DELETE, wxMOD_NONE);
+  EXPECT_EQ(page.GetObjectByID(pastedId), nullptr) << "Delete";
+  for (int i = 0; i < 3; ++i) Type('z');
+  EXPECT_NE(page.GetObjectByID(id), nullptr);
+  EXPECT_EQ(page.GetObjectByID(pastedId), nullptr);
+
+  QuilloGuiTest::PumpEvents(std::chrono::milliseconds(200));
+  EXPECT_TRUE(frame_test::SamePixels(QuilloGuiTest::CaptureWindow(view), *frame_test::DrawnHeadless(path, view), 2));
+  Type('y');
+  EXPECT_EQ(page.GetObjectByID(id), nullptr) << "Ctrl+Y cuts again";
+}
+
+TEST_F(EditKeysTest, ShapesCopiedInOneDocumentPasteInAnother) {
+  ASSERT_TRUE(Start({frame_test::WritePackage(folder, 1)}));
+  const DGItem& copied = *FirstItem(*ActiveView()->GetActivePage());
+  Tool().SelectObject(FirstItem(*ActiveView()->GetActivePage()));
+  Type('c');
+  Type('n');
+  ASSERT_EQ(DocumentWindows(), 2u);
+  Tool();
+  Type('v');
+  const DGItem* pasted = ActiveView()->GetActiveObj();
+  ASSERT_NE(pasted, nullptr);
+  EXPECT_EQ(pasted->GetPage(), ActiveView()->GetActivePage());
+  // Another page keeps the copied place.
+  EXPECT_FLOAT_EQ(pasted->GetTopLeftPt().X, copied.GetTopLeftPt().X);
+  EXPECT_FLOAT_EQ(pasted->GetTopLeftPt().Y, copied.GetTopLeftPt().Y);
+  EXPECT_FLOAT_EQ(pasted->GetWidth(), copied.GetWidth());
+}
+
+TEST_F(EditKeysTest, TheUndoListUndoesItsCountOfStepsAsOneCommand) {
+  ASSERT_TRUE(Start({frame_test::WritePackage(folder, 1)}));
+  const auto enabled = [](int id) {
+    wxUpdateUIEvent state(id);
+    CMainFrame::Get()->ProcessWindowEvent(state);
+    return state.GetEnabled();
+  };
+  EXPECT_FALSE(enabled(CommandIds::kEditUndo));
+  Tool().SelectObject(FirstItem(*ActiveView()->GetActivePage()));
+  for (int i = 0; i < 6; ++i) RunCommand(CommandIds::kEditDuplicate);
+  EXPECT_TRUE(enabled(CommandIds::kEditUndo));
+  EXPECT_FALSE(enabled(CommandIds::kEditRedo));
+  CMainFrame::Get()->Undo(5);
+  const ActionManager& steps = ActiveDocument()->GetActionManager();
+  EXPECT_EQ(steps.GetUndoDepth(), 1);
+  EXPECT_EQ(steps.GetRedoDepth(), 5);
+  EXPECT_TRUE(enabled(CommandIds::kEditRedo));
+}
+
+// The button bar of the ribbon that holds the command's button; null
+// without one.
+wxRibbonButtonBar* BarWithButton(wxWindow& window, int id) {
+  if (auto* bar = dynamic_cast<wxRibbonButtonBar*>(&window))
+    for (size_t i = 0; i < bar->GetButtonCount(); ++i)
+      if (bar->GetItemId(bar->GetItem(i)) == id) return bar;
+  for (wxWindow* child : window.GetChildren())
+    if (wxRibbonButtonBar* bar = BarWithButton(*child, id)) return bar;
+  return nullptr;
+}
+
+TEST_F(EditKeysTest, TheEditPanelsButtonsRunTheCommands) {
+  ASSERT_TRUE(Start({frame_test::WritePackage(folder, 1)}));
+  Tool().SelectObject(FirstItem(*ActiveView()->GetActivePage()));
+  const ActionManager& steps = ActiveDocument()->GetActionManager();
+  const auto click = [](int id) {
+    wxRibbonButtonBar* bar = BarWithButton(*CMainFrame::Get()->GetRibbonBar(), id);
+    ASSERT_NE(bar, nullptr) << id;
+    wxRibbonButtonBarEvent event(wxEVT_RIBBONBUTTONBAR_CLICKED, id, bar);
+    event.SetEventObject(bar);
+    bar->ProcessWindowEvent(event);
+  };
+  click(CommandIds::kEditDuplicate);
+  EXPECT_EQ(steps.GetUndoDepth(), 1);
+  click(CommandIds::kEditUndo);
+  EXPECT_EQ(steps.GetRedoDepth(), 1);
+  click(CommandIds::kEditRedo);
+  EXPECT_EQ(steps.GetUndoDepth(), 1);
+  for (const int id : {CommandIds::kEditCut, CommandIds::kEditCopy, CommandIds::kEditPaste, CommandIds::kEditDelete})
+    EXPECT_NE(BarWithButton(*CMainFrame::Get()->GetRibbonBar(), id), nullptr) << id;
 }
 
 }  // namespace

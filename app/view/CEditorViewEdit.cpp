@@ -1,0 +1,163 @@
+// The edit commands of the drawing view: undo and redo, cut, copy, paste,
+// duplicate and delete. While a block is edited in place they work on its
+// text, otherwise on the selected items; each change is one undo step.
+#include <wx/app.h>
+#include <wx/msgdlg.h>
+#include <wx/utils.h>
+
+#include "app/shell/CommandIds.h"
+#include "app/view/CEditorView.h"
+#include "model/core/DGItem.h"
+#include "model/document/ClipbdManager.h"
+#include "model/document/DGDocument.h"
+#include "model/document/page/DGPage.h"
+#include "model/formula/sheet/DGProtectionSheetU.h"
+#include "model/table/DGTable.h"
+#include "model/text/DGText.h"
+#include "model/tools/DGMulSel.h"
+#include "model/tools/DGOpeAssist.h"
+#include "model/undo/ActionManager.h"
+#include "model/undo/StepNames.h"
+#include "model/undo/TextEditAction.h"
+
+namespace {
+
+// Language-library ids: the steps of text cut and pasted in place, and
+// what the user is told of items kept for their lock.
+constexpr unsigned kCutName = 1215;
+constexpr unsigned kPasteName = 543;
+constexpr unsigned kLockedMessage = 8398;
+
+bool LockedAgainstDeletion(const DGItem& item) { return item.IsLockFlag(DGProtectionSheetU::kLockDelete); }
+
+}  // namespace
+
+void CEditorView::BindEditCommands() {
+  Bind(wxEVT_MENU, &CEditorView::OnEditUndo, this, CommandIds::kEditUndo);
+  Bind(wxEVT_MENU, &CEditorView::OnEditRedo, this, CommandIds::kEditRedo);
+  Bind(wxEVT_MENU, &CEditorView::OnEditCut, this, CommandIds::kEditCut);
+  Bind(wxEVT_MENU, &CEditorView::OnEditCopy, this, CommandIds::kEditCopy);
+  Bind(wxEVT_MENU, &CEditorView::OnEditPaste, this, CommandIds::kEditPaste);
+  Bind(wxEVT_MENU, &CEditorView::OnEditDuplicate, this, CommandIds::kEditDuplicate);
+  Bind(wxEVT_MENU, &CEditorView::OnEditDelete, this, CommandIds::kEditDelete);
+  Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateEditUndo, this, CommandIds::kEditUndo);
+  Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateEditRedo, this, CommandIds::kEditRedo);
+  for (const int id : {CommandIds::kEditCut, CommandIds::kEditCopy})
+    Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateEditCopy, this, id);
+  Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateEditPaste, this, CommandIds::kEditPaste);
+}
+
+void CEditorView::OnEditUndo(wxCommandEvent& event) {
+  if (m_pEditorDoc) m_pEditorDoc->GetActionManager().Undo(event.GetInt() > 0 ? event.GetInt() : 1);
+}
+
+void CEditorView::OnEditRedo(wxCommandEvent&) {
+  if (m_pEditorDoc) m_pEditorDoc->GetActionManager().Redo(1);
+}
+
+void CEditorView::OnEditCopy(wxCommandEvent&) {
+  if (DGText* edited = GetEditingText()) {
+    edited->Copy();
+    return;
+  }
+  CopySelection();
+}
+
+void CEditorView::OnEditCut(wxCommandEvent&) {
+  if (EditText(kCutName, TextEditAction::kRemoval, &DGText::Cut)) return;
+  CopySelection();
+  DGItem* item = m_pEditorDoc ? GetActiveObj() : nullptr;
+  if (!item) return;
+  if (LockedAgainstDeletion(*item)) {
+    ShowLockMessage();
+    return;
+  }
+  if (DGMulSel* selection = item->ObjToMultiSel()) {
+    if (DeleteUnlockedMembers(*selection, true)) ShowLockMessage();
+    return;
+  }
+  DGOpeAssist::DeleteShape(item, true);
+}
+
+void CEditorView::OnEditPaste(wxCommandEvent&) {
+  if (EditText(kPasteName, TextEditAction::kInsertion, &DGText::Paste) || !m_pEditorDoc) return;
+  const wxBusyCursor wait;
+  m_pEditorDoc->GetClipbdManager().Paste(this, 0);
+}
+
+void CEditorView::OnEditDuplicate(wxCommandEvent&) {
+  if (!m_pEditorDoc || !GetActiveObj()) return;
+  EndTextEditing();
+  const wxBusyCursor wait;
+  m_pEditorDoc->GetClipbdManager().Copy(this);
+  m_pEditorDoc->GetClipbdManager().Paste(this, 0);
+}
+
+void CEditorView::OnEditDelete(wxCommandEvent&) {
+  if (EditText(TextEditAction::kDeleteName, TextEditAction::kRemoval, &DGText::Delete)) return;
+  DGItem* item = m_pEditorDoc ? GetActiveObj() : nullptr;
+  if (!item) return;
+  if (LockedAgainstDeletion(*item)) {
+    ShowLockMessage();
+    return;
+  }
+  bool kept = false;
+  if (DGMulSel* selection = item->ObjToMultiSel()) {
+    kept = DeleteUnlockedMembers(*selection, false);
+  } else if (const DGTable* table = item->ObjToTable()) {
+    // Selected or edited cells are what the user works on, not the table;
+    // the table stays.
+    if (table->GetSelectedCellNum() > 0) return;
+    DGOpeAssist::DeleteShape(item, false);
+  } else {
+    // A group left empty goes with its last member.
+    DGItem* emptied = item->GetEmtpyParent();
+    DGOpeAssist::DeleteShape(emptied ? emptied : item, false);
+  }
+  if (DGPage* page = GetActivePage()) page->ExtendPageBreaks();
+  if (kept) ShowLockMessage();
+}
+
+void CEditorView::OnUpdateEditUndo(wxUpdateUIEvent& event) {
+  if (m_pEditorDoc) event.Enable(m_pEditorDoc->GetActionManager().CanUndo());
+}
+
+void CEditorView::OnUpdateEditRedo(wxUpdateUIEvent& event) {
+  if (m_pEditorDoc) event.Enable(m_pEditorDoc->GetActionManager().CanRedo());
+}
+
+void CEditorView::OnUpdateEditCopy(wxUpdateUIEvent& event) {
+  if (m_pEditorDoc) event.Enable(m_pEditorDoc->GetClipbdManager().CanCopy(this));
+}
+
+void CEditorView::OnUpdateEditPaste(wxUpdateUIEvent& event) {
+  if (m_pEditorDoc) event.Enable(m_pEditorDoc->GetClipbdManager().CanPaste(this));
+}
+
+bool CEditorView::EditText(unsigned stepName, int kind, void (DGText::*operation)()) {
+  DGText* edited = GetEditingText();
+  if (!edited) return false;
+  AddEditingAction(edited->GetParent(), StepNames::Load(stepName), kind, {});
+  (edited->*operation)();
+  EditorChanged();
+  return true;
+}
+
+void CEditorView::CopySelection() {
+  if (!m_pEditorDoc) return;
+  const wxBusyCursor wait;
+  m_pEditorDoc->GetClipbdManager().Copy(this);
+}
+
+bool CEditorView::DeleteUnlockedMembers(DGMulSel& selection, bool cut) {
+  std::vector<DGItem*> unlocked;
+  for (DGItem* member : selection.GetObjectList())
+    if (!LockedAgainstDeletion(*member)) unlocked.push_back(member);
+  const bool kept = unlocked.size() < selection.GetObjectList().size();
+  if (!unlocked.empty()) DGOpeAssist::DeleteShapes(unlocked, cut);
+  return kept;
+}
+
+void CEditorView::ShowLockMessage() {
+  wxMessageBox(StepNames::Load(kLockedMessage), wxTheApp->GetAppDisplayName(), wxOK | wxICON_INFORMATION, this);
+}
