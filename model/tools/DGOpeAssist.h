@@ -25,6 +25,7 @@
 #include "model/tools/DGOpeData.h"
 #include "platform/gdiplus/GdiplusTypes.h"
 
+struct DGHyperLink;
 class DGItem;
 class DGItemChangeAction;
 class DGPage;
@@ -97,6 +98,18 @@ class DGOpeAssist {
   // topic with its whole branch) as one undo step, or as part of the step
   // pending; a selected item deleted ends the selection.
   static void DeleteShapes(std::vector<DGItem*> items, bool cut);
+  // Files one step holding the item's hyperlinks as they are, then gives
+  // it the new list. Nothing without an item on a page.
+  static void EditHyperLink(DGItem* item, std::vector<DGHyperLink>& links);
+
+  // Moves and resizes made by code: each one complete operation whose
+  // before-state goes into the pending step, if any (the caller names and
+  // files it). A null item does nothing. MoveShapeIgnLock moves past the
+  // move locks and records nothing: its callers undo the items' insertion.
+  static void MoveShape2(DGItem* item, float dx, float dy, bool noBackup);
+  static void MoveShapeIgnLock(DGItem* item, float dx, float dy);
+  static void SizeShape(DGItem* item, float dw, float dh, unsigned anchor);
+  static void SizeShapeTo(DGItem* item, float width, float height, unsigned anchor);
 
   // Re-evaluates every cell that depends on `cell`, directly or through
   // others, inside a saved interpreter state; with skipSelf the written cell
