@@ -149,7 +149,10 @@ class DGOpeAssist {
   static Gdiplus::RectF CalcDirtyRect(std::vector<DGItem*>& items);
 
   // Carries out the item's action row at that index: its Action cell is
-  // evaluated as a nested evaluation. Nothing for an index without a row.
+  // evaluated as a nested evaluation and the items its formulas queued are
+  // deleted. On a page of a document the item's state before goes into the
+  // pending step, or into a step of its own filed at the end, so that the
+  // action is undone as one edit. Nothing for an index without a row.
   static void ExecuteAction(DGItem* item, int index);
   // Adds the object ID to the IDs queued for deletion when it is not there
   // yet, so that formulas that name one item repeatedly delete it once.
@@ -199,6 +202,9 @@ class DGOpeAssist {
   static void RecordItem(DGItem* item);
   // Files a step at once, as the edits made by code do.
   static void FileNow(DGItemChangeAction* step);
+  // Deletes the items of the page that formulas queued, unknown IDs
+  // skipped, and empties the queue.
+  static void DeleteQueued(DGPage* page);
 
   // Pushes an empty record on the stack, a spare one when there is one. The
   // record stays where it is while nested calls push and pop theirs.

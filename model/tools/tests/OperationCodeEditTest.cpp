@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/formula/sheet/DGActionSheet.h"
 #include "model/formula/sheet/DGHyperLinkSheet.h"
 #include "model/undo/tests/SavedStateRoundTrip.h"
 
@@ -25,6 +26,13 @@ class OperationCodeEditTest : public saved_state::SavedStateTest {
       edit();
       DGOpeAssist::AddUndoAction();
     };
+  }
+  DGAction& ActionRow(DGItem& item, const std::string& formula, const std::string& menu = "Run") {
+    DGAction* row = item.GetActionSheet().AutoAddAction();
+    row->SetMaster(&item);
+    row->Action.SetFormulaForce(formula);
+    row->Menu = menu;
+    return *row;
   }
 };
 
@@ -91,6 +99,7 @@ TEST_F(OperationCodeEditTest, NullItemsChangeNothing) {
   DGOpeAssist::SizeShape(nullptr, 1, 1, 0);
   DGOpeAssist::SizeShapeTo(nullptr, 1, 1, 0);
   DGOpeAssist::EditHyperLink(nullptr, links);
+  DGOpeAssist::ExecuteAction(nullptr, 0);
   EXPECT_EQ(Snapshot(), before);
   EXPECT_EQ(Manager().GetUndoDepth(), 0);
 }
@@ -106,6 +115,58 @@ TEST_F(OperationCodeEditTest, AHyperlinkListIsReplacedAsOneStep) {
   Manager().Redo(1);
   ASSERT_EQ(box.GetHyperLinkSheet().GetCount(), 2);
   EXPECT_EQ(box.GetHyperLinkSheet().GetAt(0)->Address, L"https://one.example");
+}
+
+TEST_F(OperationCodeEditTest, AnActionIsUndoneAsOneEdit) {
+  for (const char* formula : {"SETF(\"Width\",33)", "SETF(\"Width\",33)+DELETE()"}) {
+    DGRect& box = Box(100, 100);
+    ActionRow(box, formula);
+    EXPECT_TRUE(RoundTrip(formula, [&] { DGOpeAssist::ExecuteAction(&box, 0); }));
+    EXPECT_EQ(Manager().GetLastRedoAction()->GetText(), L"Run") << "named by its menu text";
+  }
+}
+
+TEST_F(OperationCodeEditTest, ADoActFormulaRunsTheRowAsOneEdit) {
+  DGRect& box = Box(100, 100);
+  DGAction& row = ActionRow(box, "SETF(\"Height\",44)+DELETE()", "");
+  DGVariant* user = box.GetUserSheet().AutoAddVariant();
+  user->SetMaster(&box);
+  FValue& trigger = user->Value;
+  trigger.SetFormula("DOACT(" + std::to_string(row.ID) + ")");
+  EXPECT_TRUE(RoundTrip("DOACT", [&] { trigger.Evaluate(); }));
+  EXPECT_EQ(Manager().GetLastRedoAction()->GetText(), L"Unknow") << "a row without menu text";
+}
+
+TEST_F(OperationCodeEditTest, AnActionInsideACommandJoinsItsStep) {
+  DGRect& box = Box(100, 100);
+  ActionRow(box, "SETF(\"Width\",33)");
+  EXPECT_TRUE(RoundTrip("command", InStep(page, [&] {
+                          DGOpeAssist::MoveShape2(&box, 10, 0, false);
+                          DGOpeAssist::ExecuteAction(&box, 0);
+                        })));
+}
+
+TEST_F(OperationCodeEditTest, RowsThatDoNotExistRunNothing) {
+  DGRect& box = Box(100, 100);
+  ActionRow(box, "SETF(\"Width\",33)");
+  ActionRow(box, "");
+  const std::string before = Snapshot();
+  for (int index : {-1, 1, 2}) DGOpeAssist::ExecuteAction(&box, index);
+  EXPECT_EQ(Snapshot(), before);
+  EXPECT_EQ(Manager().GetUndoDepth(), 0);
+}
+
+TEST_F(OperationCodeEditTest, AnActionDeletesWhatItsFormulasQueuedOnly) {
+  DGRect& box = Box(100, 100);
+  DGRect& kept = Box(200, 100);
+  ActionRow(box, "DELETE()");
+  // Left over from an evaluation outside any action.
+  DGOpeAssist::QueueDeletion(kept.GetID());
+  DGOpeAssist::ExecuteAction(&box, 0);
+  EXPECT_EQ(Items(), std::vector<DGItem*>{&kept});
+  EXPECT_TRUE(DGOpeAssist::s_vecToDelIDs.empty());
+  Manager().Undo(1);
+  EXPECT_EQ(Items().size(), 2u);
 }
 
 }  // namespace
