@@ -1,7 +1,8 @@
 #pragma once
-// The tools of one view and the state they share. So far only what the
-// document needs of it: the tools hear which page is active, and work on
-// that page from then on; the active tool holds the selection.
+// The tools of one view and the state they share: the tools hear which
+// page is active, and work on that page from then on; the active tool holds
+// the selection. The edits below act on whole items of that page.
+class DGItem;
 class DGPage;
 class DGText;
 class DGTool;
@@ -18,6 +19,14 @@ class DGToolSet {
   // while there is none.
   DGText* GetActiveText() const { return m_activeText; }
   void SetActiveText(DGText* text) { m_activeText = text; }
+
+  // Puts a mind-map shape into the topic as an anchored sub-shape that
+  // follows the topic and keeps its place; false, with nothing changed,
+  // for anything but a topic and a plain shape. The caller files the step.
+  static bool InsertShapetoMM(DGItem* topic, DGItem* item);
+  // Expands every collapsed branch of the page's active layer as one undo
+  // step, filed even when nothing was collapsed.
+  void StopToggleAll();
 
  private:
   DGPage* m_page = nullptr;
