@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 // The tools of one view and the state they share: the tools hear which
 // page is active, and work on that page from then on; the active tool holds
 // the selection. The edits below act on whole items of that page.
@@ -20,6 +22,15 @@ class DGToolSet {
   DGText* GetActiveText() const { return m_activeText; }
   void SetActiveText(DGText* text) { m_activeText = text; }
 
+  // Replaces each eligible item (of the multiple selection, or the item)
+  // by the replacement, or by a clone of it when there are several: the
+  // new item takes the old one's ID, place, size at its own aspect ratio,
+  // texts, user-set formats, shape data and hierarchy, as one undo step
+  // that keeps the old items. False, with nothing changed, when nothing was
+  // replaced or a replacement is already running. The caller holds its
+  // own reference to the replacement across the call and releases it after.
+  bool ReplaceShape(DGItem* old, DGItem* replacement);
+  bool ReplaceShape(std::vector<DGItem*>& items, DGItem* replacement);
   // Puts a mind-map shape into the topic as an anchored sub-shape that
   // follows the topic and keeps its place; false, with nothing changed,
   // for anything but a topic and a plain shape. The caller files the step.
@@ -32,4 +43,6 @@ class DGToolSet {
   DGPage* m_page = nullptr;
   DGTool* m_activeTool = nullptr;
   DGText* m_activeText = nullptr;
+  // Set while a replacement runs, so that it cannot nest.
+  bool m_replacing = false;
 };
