@@ -2,8 +2,11 @@
 // their IDs (so formulas and connections naming them now reach the new
 // item), place, width, texts, user-set formats, shape data and hierarchy.
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
+#include "model/core/CPointDirections.h"
+#include "model/core/DGConnectTo.h"
 #include "model/core/DGItem.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
@@ -97,6 +100,49 @@ void PutInPlace(DGPage& page, DGItem& old, DGItem& fresh) {
   }
   fresh.OnPostPageBuild(0x10000);
   ClearIdsMap();
+}
+
+// The side of the item nearest a point of its own frame; the centre when
+// the point is nearer both centre lines than any side.
+int SideOf(const DGItem& item, Gdiplus::PointF point) {
+  const float width = item.GetWidth();
+  const float height = item.GetHeight();
+  const float toLeft = std::abs(point.X);
+  const float toRight = std::abs(width - point.X);
+  const float toTop = std::abs(point.Y);
+  const float toBottom = std::abs(height - point.Y);
+  const float dx = std::min(toLeft, toRight);
+  const float dy = std::min(toTop, toBottom);
+  if (std::abs(point.X - width / 2) < dx && std::abs(point.Y - height / 2) < dy) return CPointDirections::kCentre;
+  if (dx <= dy) return toLeft <= toRight ? CPointDirections::kLeft : CPointDirections::kRight;
+  return toTop <= toBottom ? CPointDirections::kTop : CPointDirections::kBottom;
+}
+
+// Connectors glued to a connection point of the old item end glued to the
+// new item's point on the same side, recorded in the step first.
+void Reglue(DGPage& page, DGItemChangeAction& step, DGItem& old, DGItem& fresh) {
+  std::vector<DGConnect*> found;
+  page.GetConnectTo(fresh.GetID(), 99, found);
+  // Copies: gluing rewrites the table the pointers point into.
+  std::vector<DGConnect> records;
+  for (const DGConnect* record : found) records.push_back(*record);
+  const DGCPointSheet& points = old.GetCPointsSheet();
+  for (const DGConnect& record : records) {
+    const int pointID = record.ToPart - DGConnectTo::kPartInwardBase;
+    if (pointID < 0 || record.ToPart >= DGConnectTo::kPartOutwardBase) continue;
+    const int index = points.GetIndexByID(pointID);
+    const DGCPoint* point = index < 0 ? nullptr : points.GetAt(index);
+    DGObject* object = point ? page.GetObjectByID(record.FromShape) : nullptr;
+    DGItem* connector = object ? object->ObjToItem() : nullptr;
+    if (!connector) continue;
+    const int freshID = fresh.GetCPointAtDir(SideOf(old, *point), false);
+    step.AddBackupItem(connector, UndoBpShape::kReplaced);
+    DGConnectTo target;
+    target.m_nShapeID = fresh.GetID();
+    target.m_nPart = DGConnectTo::kPartInwardBase + freshID;
+    target.m_pt = fresh.GetCPointPos(freshID);
+    connector->ConnectToCPoint(target, record.FromPart == DGConnectTo::kPartBegin);
+  }
 }
 
 void CarryTexts(DGItem& old, DGItem& fresh, std::vector<FValue*>& cells) {
@@ -223,6 +269,7 @@ bool DGToolSet::ReplaceShape(std::vector<DGItem*>& items, DGItem* replacement) {
     DGItem* fresh = cloned ? CloneWithIdMap(*replacement) : replacement;
     if (view) view->ViewInvalidateShapes(old->GetOutline2(kOutline), true, true, false);
     PutInPlace(*page, *old, *fresh);
+    Reglue(*page, *step, *old, *fresh);
     std::vector<FValue*> cells;
     CarryTexts(*old, *fresh, cells);
     CarryHierarchy(*old, *fresh);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "model/core/DGConnectTo.h"
+#include "model/formula/sheet/DGCPointSheet.h"
 #include "model/formula/sheet/DGPropertySheet.h"
 #include "model/undo/tests/SavedStateRoundTrip.h"
 
@@ -80,6 +82,31 @@ TEST_F(ToolSetReplaceTest, TheNewItemTakesTheOldShapeDataAndKeepsAGuardedHeight)
   ASSERT_TRUE(Tools().ReplaceShape(&old, &replacement));
   EXPECT_FLOAT_EQ(replacement.GetHeight(), 50);
   EXPECT_DOUBLE_EQ(replacement.GetPropertySheet().GetByName("Cost", true)->Value.ResultDouble(), 12);
+  replacement.Release();
+}
+
+TEST_F(ToolSetReplaceTest, AConnectorGluedOnTheRightStaysGluedOnTheRight) {
+  DGRect& old = Box(100, 100, 200, 80);
+  auto right = std::make_unique<DGCPoint>();
+  right->Position.SetResultPointF({200, 40});
+  const int oldPoint = old.GetCPointsSheet().AppendCPoint(std::move(right))->ID;
+  auto* line = static_cast<DGItem*>(page->CreateObject("Line", true));
+  page->GetActiveLayer()->AppendChild(line, true);
+  line->SetMaster();
+  line->GetDGBeginPt().SetResultPointF({500, 140});
+  line->GetDGEndPt().SetResultPointF({300, 140});
+  page->AddConnect(
+      {line->GetID(), old.GetID(), "", "", DGConnectTo::kPartEnd, DGConnectTo::kPartInwardBase + oldPoint});
+  DGRect& replacement = Replacement();
+  EXPECT_TRUE(RoundTrip("replace glued", [&] { EXPECT_TRUE(Tools().ReplaceShape(&old, &replacement)); }));
+  Manager().Redo(1);
+  std::vector<DGConnect*> glued;
+  page->GetConnectTo(replacement.GetID(), 99, glued);
+  ASSERT_EQ(glued.size(), 1u);
+  const int point = glued.front()->ToPart - DGConnectTo::kPartInwardBase;
+  const Gdiplus::PointF at = replacement.GetCPointPos(point);
+  EXPECT_NEAR(at.X, 300, 0.01) << "on the right side";
+  EXPECT_NEAR(at.Y, 140, 0.01);
   replacement.Release();
 }
 
