@@ -25,6 +25,7 @@
 #include "model/tools/DGOpeData.h"
 #include "platform/gdiplus/GdiplusTypes.h"
 
+struct DGHyperLink;
 class DGItem;
 class DGItemChangeAction;
 class DGPage;
@@ -97,6 +98,18 @@ class DGOpeAssist {
   // topic with its whole branch) as one undo step, or as part of the step
   // pending; a selected item deleted ends the selection.
   static void DeleteShapes(std::vector<DGItem*> items, bool cut);
+  // Files one step holding the item's hyperlinks as they are, then gives
+  // it the new list. Nothing without an item on a page.
+  static void EditHyperLink(DGItem* item, std::vector<DGHyperLink>& links);
+
+  // Moves and resizes made by code: each one complete operation whose
+  // before-state goes into the pending step, if any (the caller names and
+  // files it). A null item does nothing. MoveShapeIgnLock moves past the
+  // move locks and records nothing: its callers undo the items' insertion.
+  static void MoveShape2(DGItem* item, float dx, float dy, bool noBackup);
+  static void MoveShapeIgnLock(DGItem* item, float dx, float dy);
+  static void SizeShape(DGItem* item, float dw, float dh, unsigned anchor);
+  static void SizeShapeTo(DGItem* item, float width, float height, unsigned anchor);
 
   // Re-evaluates every cell that depends on `cell`, directly or through
   // others, inside a saved interpreter state; with skipSelf the written cell
@@ -136,7 +149,10 @@ class DGOpeAssist {
   static Gdiplus::RectF CalcDirtyRect(std::vector<DGItem*>& items);
 
   // Carries out the item's action row at that index: its Action cell is
-  // evaluated as a nested evaluation. Nothing for an index without a row.
+  // evaluated as a nested evaluation and the items its formulas queued are
+  // deleted. On a page of a document the item's state before goes into the
+  // pending step, or into a step of its own filed at the end, so that the
+  // action is undone as one edit. Nothing for an index without a row.
   static void ExecuteAction(DGItem* item, int index);
   // Adds the object ID to the IDs queued for deletion when it is not there
   // yet, so that formulas that name one item repeatedly delete it once.
@@ -186,6 +202,9 @@ class DGOpeAssist {
   static void RecordItem(DGItem* item);
   // Files a step at once, as the edits made by code do.
   static void FileNow(DGItemChangeAction* step);
+  // Deletes the items of the page that formulas queued, unknown IDs
+  // skipped, and empties the queue.
+  static void DeleteQueued(DGPage* page);
 
   // Pushes an empty record on the stack, a spare one when there is one. The
   // record stays where it is while nested calls push and pop theirs.

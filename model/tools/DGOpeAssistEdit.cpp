@@ -5,6 +5,7 @@
 #include "model/core/DGItem.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
+#include "model/formula/sheet/DGHyperLinkSheet.h"
 #include "model/render/DGView.h"
 #include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGTool.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr unsigned kInsertName = 8354;
 constexpr unsigned kDeleteName = 2189;
 constexpr unsigned kCutName = 1215;
+constexpr unsigned kHyperlinkName = 8427;
 // Members of a multiple selection with this lock stay when it is deleted.
 constexpr unsigned kLockDelete = 0x2000;
 // Marks the items collected for one deletion.
@@ -114,4 +116,14 @@ void DGOpeAssist::DeleteShapes(std::vector<DGItem*> items, bool cut) {
     if (DGTool* tool = view->GetToolSet() ? view->GetToolSet()->GetActiveTool() : nullptr) tool->SelectObject(nullptr);
   view->ViewInvalidateShapes(area, true, true, false);
   s_nSpecialOpe = 0;
+}
+
+void DGOpeAssist::EditHyperLink(DGItem* item, std::vector<DGHyperLink>& links) {
+  DGPage* page = item ? item->GetPage() : nullptr;
+  if (!page) return;
+  // Filed before the change, the step holds the links as they were.
+  PreUndoAction2(page, kHyperlinkName);
+  if (UndoActReady()) s_pUndoAction->AddBackupItem(item, UndoBpShape::kReplaced);
+  AddUndoAction();
+  item->GetHyperLinkSheet().AssignFrom(links);
 }

@@ -1,7 +1,10 @@
 #pragma once
-// The tools of one view and the state they share. So far only what the
-// document needs of it: the tools hear which page is active, and work on
-// that page from then on; the active tool holds the selection.
+#include <vector>
+
+// The tools of one view and the state they share: the tools hear which
+// page is active, and work on that page from then on; the active tool holds
+// the selection. The edits below act on whole items of that page.
+class DGItem;
 class DGPage;
 class DGText;
 class DGTool;
@@ -19,8 +22,27 @@ class DGToolSet {
   DGText* GetActiveText() const { return m_activeText; }
   void SetActiveText(DGText* text) { m_activeText = text; }
 
+  // Replaces each eligible item (of the multiple selection, or the item)
+  // by the replacement, or by a clone of it when there are several: the
+  // new item takes the old one's ID, place, size at its own aspect ratio,
+  // texts, user-set formats, shape data and hierarchy, as one undo step
+  // that keeps the old items. False, with nothing changed, when nothing was
+  // replaced or a replacement is already running. The caller holds its
+  // own reference to the replacement across the call and releases it after.
+  bool ReplaceShape(DGItem* old, DGItem* replacement);
+  bool ReplaceShape(std::vector<DGItem*>& items, DGItem* replacement);
+  // Puts a mind-map shape into the topic as an anchored sub-shape that
+  // follows the topic and keeps its place; false, with nothing changed,
+  // for anything but a topic and a plain shape. The caller files the step.
+  static bool InsertShapetoMM(DGItem* topic, DGItem* item);
+  // Expands every collapsed branch of the page's active layer as one undo
+  // step, filed even when nothing was collapsed.
+  void StopToggleAll();
+
  private:
   DGPage* m_page = nullptr;
   DGTool* m_activeTool = nullptr;
   DGText* m_activeText = nullptr;
+  // Set while a replacement runs, so that it cannot nest.
+  bool m_replacing = false;
 };

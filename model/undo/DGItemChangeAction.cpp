@@ -14,6 +14,13 @@ DGItem* ItemByID(DGPage& page, unsigned long id) {
   return object ? object->ObjToItem() : nullptr;
 }
 
+// An item the step holds out of the tree, taken out by one of its records.
+DGItem* HeldItem(const std::vector<UndoBpShape>& records, unsigned long id) {
+  for (const UndoBpShape& record : records)
+    if (record.item && record.itemID == id) return record.item;
+  return nullptr;
+}
+
 // The child of parent with the ID; null for 0 or when none has it.
 DGObject* ChildByID(DGObject& parent, unsigned long id) {
   if (id == 0) return nullptr;
@@ -155,6 +162,9 @@ void DGItemChangeAction::CellPass(DGPage& page) {
 void DGItemChangeAction::ChangePass(DGPage& page, bool redo) {
   const auto apply = [this, &page](UndoItemData& record) {
     DGItem* item = record.kind == kPageValues ? &page : ItemByID(page, record.itemID);
+    // An item the step changed and then deleted is out of the tree on redo:
+    // its values still change, or the next undo would restore them wrong.
+    if (!item) item = HeldItem(m_backups, record.itemID);
     if (!item) return;
     AddDirty(item);
     UndoItemData now;

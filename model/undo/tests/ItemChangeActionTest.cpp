@@ -74,6 +74,23 @@ TEST_F(ItemChangeActionTest, RecordsOfTwoKindsRestoreTheFirstState) {
   EXPECT_FLOAT_EQ(box.GetWidth(), 90);
 }
 
+TEST_F(ItemChangeActionTest, AnItemChangedThenDeletedComesBackAsItWasBefore) {
+  DGRect& box = Box(100, 100);
+  const unsigned long id = box.GetID();
+  DGItemChangeAction& step = Open();
+  step.AddChangedItem(&box, DGItem::kUndoFull);
+  box.GetDGWidth().SetFloatValue(90);
+  step.AddDeleteItem(&box);
+  File();
+  for (int round = 0; round < 2; ++round) {
+    Manager().Undo(1);
+    ASSERT_EQ(Item(id), &box);
+    EXPECT_FLOAT_EQ(box.GetWidth(), 40) << "round " << round;
+    Manager().Redo(1);
+    EXPECT_EQ(Item(id), nullptr);
+  }
+}
+
 TEST_F(ItemChangeActionTest, ABeforeImageTakesOverEarlierChangeRecords) {
   DGRect& box = Box(100, 100);
   const unsigned long id = box.GetID();

@@ -51,8 +51,22 @@ class SavedStateTest : public edited_page::EditedPage {
     } else {
       Manager().DoAction(step);
     }
+    return UndoneAndRedone(edit.name, step, before);
+  }
+
+  // An edit that files its own step, one step more than before.
+  ::testing::AssertionResult RoundTrip(const char* name, const std::function<void()>& edit) {
+    const std::string before = Snapshot();
+    const int depth = Manager().GetUndoDepth();
+    edit();
+    if (Manager().GetUndoDepth() != depth + 1) return ::testing::AssertionFailure() << name << ": no step filed";
+    return UndoneAndRedone(name, Manager().GetLastUndoAction(), before);
+  }
+
+  // The passes after the edit, each compared with the state it returns to.
+  ::testing::AssertionResult UndoneAndRedone(const char* name, Action* step, const std::string& before) {
     const std::string after = Snapshot();
-    if (after == before) return ::testing::AssertionFailure() << edit.name << ": the edit changed nothing";
+    if (after == before) return ::testing::AssertionFailure() << name << ": the edit changed nothing";
     struct Pass {
       const char* name;
       bool undo;
@@ -66,13 +80,12 @@ class SavedStateTest : public edited_page::EditedPage {
       else
         Manager().Redo(1);
       if ((pass.undo ? Manager().GetLastRedoAction() : Manager().GetLastUndoAction()) != step)
-        return ::testing::AssertionFailure() << edit.name << ": the " << pass.name << " failed";
+        return ::testing::AssertionFailure() << name << ": the " << pass.name << " failed";
       if (!document.IsModified())
-        return ::testing::AssertionFailure() << edit.name << ": the " << pass.name << " left the document unchanged";
+        return ::testing::AssertionFailure() << name << ": the " << pass.name << " left the document unchanged";
       const std::string now = Snapshot();
       if (now != pass.expected)
-        return ::testing::AssertionFailure()
-               << edit.name << ": after the " << pass.name << Difference(now, pass.expected);
+        return ::testing::AssertionFailure() << name << ": after the " << pass.name << Difference(now, pass.expected);
     }
     return ::testing::AssertionSuccess();
   }

@@ -1,0 +1,103 @@
+// The tool set's edits of branches: a shape anchored in a mind-map topic,
+// and every collapsed branch expanded at once.
+#include <vector>
+
+#include "base/StringConversions.h"
+#include "model/core/DGItem.h"
+#include "model/document/DGDocument.h"
+#include "model/document/page/DGLayer.h"
+#include "model/document/page/DGPage.h"
+#include "model/formula/sheet/DGVariantSheet.h"
+#include "model/geometry/DGGroup.h"
+#include "model/render/DGView.h"
+#include "model/tools/DGOpeAssist.h"
+#include "model/tools/DGToolSet.h"
+#include "model/undo/ActionManager.h"
+#include "model/undo/ItemToggleAction.h"
+#include "model/undo/StepNames.h"
+
+namespace {
+
+constexpr unsigned kExpandAllName = 2395;
+constexpr unsigned kMiscInTopic = 0x800;
+constexpr int kShapeInTopic = 12;
+// Horizontal and vertical move and group format: the topic places it.
+constexpr unsigned kLocksInTopic = 0x10000C;
+// The kinds a topic can hold: below 13, but neither 9 nor the background.
+bool HoldableKind(int kind) { return kind < 13 && kind != 9 && kind != 10; }
+bool IsTopic(const DGItem& item) {
+  const int kind = item.GetMiscSheet().GetShapeType();
+  return kind >= 15 && kind <= 17;
+}
+
+// The item's user cell of the name, made when it has none.
+FValue& UserCell(DGItem& item, const char* name) {
+  DGVariantSheet& users = item.GetUserSheet();
+  if (DGVariant* row = users.GetByName(name, true)) return row->Value;
+  DGVariant* row = users.AutoAddVariant();
+  row->SetMaster(&item);
+  users.ReNameVariant(users.GetCount() - 1, UTF8ToWCS(name));
+  return row->Value;
+}
+
+// A formula set (unless guarded), linked and evaluated.
+void Bind(FValue& cell, const char* formula) {
+  cell.SetFormula(formula);
+  cell.ClearPresRelation();
+  cell.BuildDependents();
+  cell.Evaluate();
+}
+
+}  // namespace
+
+bool DGToolSet::InsertShapetoMM(DGItem* topic, DGItem* item) {
+  if (!topic || !item) return false;
+  DGPage* page = topic->GetPage();
+  if (!page || !page->GetDocument() || !IsTopic(*topic)) return false;
+  if (item->IsConnector() || item->ObjToGuideLine() || item->ObjToTable() || item->ObjToGantt()) return false;
+  DGMiscSheet& misc = item->GetMiscSheet();
+  if (!HoldableKind(misc.GetShapeType())) return false;
+  item->OnPostPageBuild(0x10000);
+  topic->AppendChild(item, true);
+  Bind(UserCell(*item, "Pos"), "SHAPECMD(\"ISP\");@Parent.Var.ISize");
+  if (misc.GetShapeType() != kShapeInTopic) {
+    misc.AddMiscFlag(kMiscInTopic);
+    misc.SetShapeType(kShapeInTopic);
+    if (DGGroup* group = item->ObjToGroup()) group->GetGroupSheet().SelectMode = 0;
+  }
+  Bind(item->GetDGParentPin().X, "GUARD(PNTX(Var.Pos))");
+  Bind(item->GetDGParentPin().Y, "GUARD(PNTY(Var.Pos))");
+  item->UpdateOutline(false);
+  item->SetLockFlag(kLocksInTopic);
+  if (DGVariant* segments = topic->GetUserSheet().GetByName("SegAmout", true)) {
+    segments->Value.SetResultDouble(segments->Value.ResultDouble() + 1);
+    std::vector<FValue*> changed = {&segments->Value};
+    DGOpeAssist::UpdateFormulaValueHS(topic, changed, false, false);
+    topic->UpdateOutline(true);
+  }
+  return true;
+}
+
+void DGToolSet::StopToggleAll() {
+  DGLayer* layer = m_page ? m_page->GetActiveLayer() : nullptr;
+  DGDocument* document = m_page ? m_page->GetDocument() : nullptr;
+  if (!layer || !document) return;
+  std::vector<DGItem*> collapsed;
+  for (DGObject* child = layer->GetFirstChild(); child; child = child->GetNext())
+    if (DGItem* item = child->ObjToItem(); item && item->IsToggler()) collapsed.push_back(item);
+  auto* step = new ItemToggleAction(collapsed, StepNames::Load(kExpandAllName));
+  document->GetActionManager().EmptyRedoStack();
+  document->GetActionManager().AddUndoAction(step);
+  std::vector<DGItem*> shown;
+  for (DGItem* item : collapsed) {
+    std::vector<DGItem*> hidden;
+    item->GetToggledShapes(hidden, false);
+    step->AddToggledShapes(hidden);
+    for (DGItem* shape : hidden) shape->GetMiscSheet().TogglerID = 0;
+    shown.insert(shown.end(), hidden.begin(), hidden.end());
+    item->GetMiscSheet().RemoveMiscFlag(DGMiscSheet::kToggler);
+  }
+  const Gdiplus::RectF dirty = DGOpeAssist::CalcDirtyRect(shown);
+  if (DGView* view = document->GetDGView()) view->ViewInvalidateShapes(dirty, true, true, false);
+  m_page->ExtendPageBreaks();
+}
