@@ -19,7 +19,7 @@ using Gdiplus::RectF;
 
 namespace {
 
-void ExpectNear(PointF actual, PointF expected, const char* what = "") {
+void ExpectPointNear(PointF actual, PointF expected, const char* what = "") {
   EXPECT_NEAR(actual.X, expected.X, 1e-3f) << what;
   EXPECT_NEAR(actual.Y, expected.Y, 1e-3f) << what;
 }
@@ -72,9 +72,9 @@ TEST_F(GroupTest, GroupingKeepsPagePinsAndAngles) {
   EXPECT_FLOAT_EQ(group.GetDGAngle().ResultFloat(), 0);
   EXPECT_NEAR(group.GetWidth(), expected.Width, 1e-3f);
   EXPECT_NEAR(group.GetHeight(), expected.Height, 1e-3f);
-  ExpectNear(turned.GetGlobalPin(), turnedPin, "turned pin");
+  ExpectPointNear(turned.GetGlobalPin(), turnedPin, "turned pin");
   EXPECT_NEAR(turned.GetGlobalAngle(), 30, 1e-3f);
-  ExpectNear(plain.GetGlobalPin(), PointF(120, 110), "plain pin");
+  ExpectPointNear(plain.GetGlobalPin(), PointF(120, 110), "plain pin");
   const RectF outline = group.GetOutline();
   EXPECT_NEAR(outline.X, expected.X, 1e-3f);
   EXPECT_NEAR(outline.Width, expected.Width, 1e-3f);
@@ -86,8 +86,8 @@ TEST_F(GroupTest, LinesKeepTheirEnds) {
   line->SetLineSize(PointF(0, 0), PointF(100, 50));
   DGRect& box = AddRect(PointF(0, 0), PointF(10, 10));
   Group({line, &box});
-  ExpectNear(line->GetBeginPt(true), PointF(0, 0), "begin");
-  ExpectNear(line->GetEndPt(true), PointF(100, 50), "end");
+  ExpectPointNear(line->GetBeginPt(true), PointF(0, 0), "begin");
+  ExpectPointNear(line->GetEndPt(true), PointF(100, 50), "end");
 }
 
 TEST_F(GroupTest, NeverHoldsItselfOrItsAncestors) {
@@ -114,8 +114,8 @@ TEST_F(GroupTest, DissolvingPutsMembersWhereTheGroupWas) {
 
   group.FreeGroupObject();
   EXPECT_EQ(LayerOrder(), (std::vector<DGObject*>{&before, &first, &second, &group, &after}));
-  ExpectNear(first.GetGlobalPin(), PointF(25, 5), "first");
-  ExpectNear(second.GetGlobalPin(), PointF(45, 5), "second");
+  ExpectPointNear(first.GetGlobalPin(), PointF(25, 5), "first");
+  ExpectPointNear(second.GetGlobalPin(), PointF(45, 5), "second");
   EXPECT_EQ(group.GetFirstChild(), nullptr);
 }
 
@@ -222,7 +222,7 @@ TEST_F(GroupTest, ShearRefitsTheBoxAndIgnoresFactorsThatAreNoNumbers) {
   EXPECT_FLOAT_EQ(group.GetDGAngle().ResultFloat(), 0);
   EXPECT_FLOAT_EQ(group.GetWidth(), outline.Width);
   EXPECT_FLOAT_EQ(group.GetHeight(), outline.Height);
-  ExpectNear(group.GetDGParentPin().ResultPointF(), group.GetGlobalPin(), "pin");
+  ExpectPointNear(group.GetDGParentPin().ResultPointF(), group.GetGlobalPin(), "pin");
 }
 
 TEST_F(GroupTest, CopiesAndUndoSnapshotsCarryTheSettings) {

@@ -13,7 +13,7 @@ using Gdiplus::PointF;
 
 namespace {
 
-void ExpectNear(PointF actual, PointF expected, float tolerance = 1e-3f) {
+void ExpectNearWithin(PointF actual, PointF expected, float tolerance = 1e-3f) {
   EXPECT_NEAR(actual.X, expected.X, tolerance);
   EXPECT_NEAR(actual.Y, expected.Y, tolerance);
 }
@@ -26,14 +26,14 @@ TEST(Line, StraightLineFollowsItsEnds) {
   EXPECT_FLOAT_EQ(line.GetWidth(), 100);
   EXPECT_FLOAT_EQ(line.GetHeight(), 0);
   EXPECT_FLOAT_EQ(line.GetDGAngle().ResultFloat(), 0);
-  ExpectNear(line.GetDGParentPin().ResultPointF(), PointF(50, 0));
+  ExpectNearWithin(line.GetDGParentPin().ResultPointF(), PointF(50, 0));
   EXPECT_EQ(line.GetDGWidth().GetFormulaU8(), "HYP(EndX-BeginX,EndY-BeginY)");
   EXPECT_EQ(line.GetDGAngle().GetFormulaU8(), "FlipX*180+ATAN2(EndY-BeginY,EndX-BeginX)");
   const DGPathSegList* section = line.GetPathSegListAt(0);
   ASSERT_EQ(section->GetCount(), 2);
-  ExpectNear(section->GetAt(0)->GetEndPt(false), PointF(0, 0));
+  ExpectNearWithin(section->GetAt(0)->GetEndPt(false), PointF(0, 0));
   EXPECT_EQ(section->GetAt(1)->GetDGEndPt().X.GetFormulaU8(), "Width*1");
-  ExpectNear(section->GetAt(1)->GetEndPt(true), PointF(100, 0));
+  ExpectNearWithin(section->GetAt(1)->GetEndPt(true), PointF(100, 0));
 
   // Moving an end moves the line; the formulas stay.
   line.GetDGEndPt().SetResultPointF(PointF(0, 80));
@@ -42,7 +42,7 @@ TEST(Line, StraightLineFollowsItsEnds) {
   line.EvaluateDataFormula();
   EXPECT_FLOAT_EQ(line.GetWidth(), 80);
   EXPECT_NEAR(line.GetDGAngle().ResultFloat(), 90, 1e-3);
-  ExpectNear(section->GetAt(1)->GetEndPt(true), PointF(0, 80));
+  ExpectNearWithin(section->GetAt(1)->GetEndPt(true), PointF(0, 80));
 }
 
 TEST(Line, ThreeTextPositionsEnabledByTheirTexts) {
@@ -65,7 +65,7 @@ TEST(Line, ThreeTextPositionsEnabledByTheirTexts) {
     EXPECT_EQ(text->GetDGAngle().GetFormulaU8(), "-Angle");
     EXPECT_EQ(text->GetDGParentPin().X.GetFormulaU8(), std::string("GUARD(Controls.") + names[k] + ".X)");
   }
-  ExpectNear(handles.GetAt(1)->Position.ResultPointF(), PointF(50, 0));
+  ExpectNearWithin(handles.GetAt(1)->Position.ResultPointF(), PointF(50, 0));
   EXPECT_EQ(handles.GetAt(2)->Position.X.GetFormulaU8(), "Width-Text.T3.Width*0.5");
 
   ShapeTest::GiveText(*line.GetTextSheet().GetAt(2), "end");
@@ -104,8 +104,8 @@ TEST(Line, ArcsSitOnTheSideOfTheirControlPoint) {
     // The arc stays where it was drawn.
     DGPathSegEllipticalArcTo* segment = arc.GetPathSegAt(0, 1)->ToEllipticalArcTo();
     ASSERT_NE(segment, nullptr);
-    ExpectNear(segment->GetCtrlPt(true), control, 0.01f);
-    ExpectNear(segment->GetEndPt(true), PointF(100, 0), 0.01f);
+    ExpectNearWithin(segment->GetCtrlPt(true), control, 0.01f);
+    ExpectNearWithin(segment->GetEndPt(true), PointF(100, 0), 0.01f);
 
     // Squeezed flat, it still tells its side and keeps its height.
     arc.GetDGHeight().SetResultFloat(0.5f);
@@ -127,16 +127,16 @@ TEST(Line, BeziersTakeTheirControlPointsFromThePoints) {
   bezier.SetBezierSize({PointF(0, 0), PointF(50, 40), PointF(100, 0)}, 3);
   DGPathSegCurveTo* curve = bezier.GetPathSegAt(0, 1)->ToCurveTo();
   ASSERT_NE(curve, nullptr);
-  ExpectNear(curve->GetFirstCtrlPt(true), PointF(50, 40), 0.01f);
-  ExpectNear(curve->GetSecondCtrlPt(true), PointF(50, 40), 0.01f);
-  ExpectNear(curve->GetEndPt(true), PointF(100, 0), 0.01f);
+  ExpectNearWithin(curve->GetFirstCtrlPt(true), PointF(50, 40), 0.01f);
+  ExpectNearWithin(curve->GetSecondCtrlPt(true), PointF(50, 40), 0.01f);
+  ExpectNearWithin(curve->GetEndPt(true), PointF(100, 0), 0.01f);
   EXPECT_NEAR(bezier.GetHeight(), 30, 0.05);  // three quarters of the control's height
 
   DGLine four(eObjBezier);
   four.SetBezierSize({PointF(0, 0), PointF(20, 30), PointF(80, 30), PointF(100, 0), PointF(500, 500)}, 9);
   curve = four.GetPathSegAt(0, 1)->ToCurveTo();
-  ExpectNear(curve->GetSecondCtrlPt(true), PointF(80, 30), 0.01f);
-  ExpectNear(curve->GetEndPt(true), PointF(500, 500), 0.01f);  // the count is bounded by the points
+  ExpectNearWithin(curve->GetSecondCtrlPt(true), PointF(80, 30), 0.01f);
+  ExpectNearWithin(curve->GetEndPt(true), PointF(500, 500), 0.01f);  // the count is bounded by the points
 
   DGLine none(eObjBezier);
   none.SetBezierSize({PointF(1, 1)}, 1);
@@ -152,13 +152,13 @@ TEST(Line, CurvesBendThroughTwoHandles) {
   EXPECT_EQ(handles.GetAt(0)->Name, "C1");
   EXPECT_EQ(handles.GetAt(1)->Name, "C2");
   EXPECT_EQ(handles.GetAt(2)->Name, "TxtPos1");
-  ExpectNear(handles.GetAt(0)->Position.ResultPointF(), PointF(40, -100));
-  ExpectNear(handles.GetAt(1)->Position.ResultPointF(), PointF(176, -100));
-  ExpectNear(handles.GetAt(1)->Anchor.ResultPointF(), PointF(200, 0));
+  ExpectNearWithin(handles.GetAt(0)->Position.ResultPointF(), PointF(40, -100));
+  ExpectNearWithin(handles.GetAt(1)->Position.ResultPointF(), PointF(176, -100));
+  ExpectNearWithin(handles.GetAt(1)->Anchor.ResultPointF(), PointF(200, 0));
   DGPathSegCurveTo* segment = curve.GetPathSegAt(0, 1)->ToCurveTo();
   ASSERT_NE(segment, nullptr);
-  ExpectNear(segment->GetFirstCtrlPt(false), PointF(40, -100));
-  ExpectNear(segment->GetEndPt(false), PointF(200, 0));
+  ExpectNearWithin(segment->GetFirstCtrlPt(false), PointF(40, -100));
+  ExpectNearWithin(segment->GetEndPt(false), PointF(200, 0));
   EXPECT_EQ(curve.GetTextSheet().GetAt(0)->GetTextMode(), DGText::kModeExtend);
   EXPECT_EQ(curve.CurveSide(), eLineSideOnLine);
 }

@@ -19,7 +19,7 @@ using Gdiplus::PointF;
 
 namespace {
 
-void ExpectNear(PointF actual, PointF expected, const char* what = "") {
+void ExpectCurvePointNear(PointF actual, PointF expected, const char* what = "") {
   EXPECT_NEAR(actual.X, expected.X, 1e-3f) << what;
   EXPECT_NEAR(actual.Y, expected.Y, 1e-3f) << what;
 }
@@ -39,7 +39,7 @@ TEST(Ellipse, DraggedBackwardsFillsTheBoxOfBothCorners) {
   ellipse.SetEllipseSize(PointF(100, 50), PointF(20, 10));
   EXPECT_FLOAT_EQ(ellipse.GetWidth(), 80);
   EXPECT_FLOAT_EQ(ellipse.GetHeight(), 40);
-  ExpectNear(ellipse.GetDGParentPin().ResultPointF(), PointF(60, 30));
+  ExpectCurvePointNear(ellipse.GetDGParentPin().ResultPointF(), PointF(60, 30));
   EXPECT_EQ(ellipse.GetDGLocalPin().X.GetFormulaU8(), "Width*0.5");
   EXPECT_FALSE(ellipse.IsSelFlag(DGShape::kSelFrozen));
 
@@ -50,11 +50,11 @@ TEST(Ellipse, DraggedBackwardsFillsTheBoxOfBothCorners) {
   ASSERT_EQ(section->GetCount(), 5);
   // From the left middle through the top, right and bottom back to the start.
   const PointF ends[] = {{20, 30}, {60, 10}, {100, 30}, {60, 50}, {20, 30}};
-  for (int k = 0; k < 5; ++k) ExpectNear(section->GetAt(k)->GetEndPt(true), ends[k], "end");
+  for (int k = 0; k < 5; ++k) ExpectCurvePointNear(section->GetAt(k)->GetEndPt(true), ends[k], "end");
   DGPathSegCurveTo* first = section->GetAt(1)->ToCurveTo();
   ASSERT_NE(first, nullptr);
-  ExpectNear(first->GetFirstCtrlPt(true), PointF(20, 30 - 20 * 0.5522848f), "control 1");
-  ExpectNear(first->GetSecondCtrlPt(true), PointF(60 - 40 * 0.5522848f, 10), "control 2");
+  ExpectCurvePointNear(first->GetFirstCtrlPt(true), PointF(20, 30 - 20 * 0.5522848f), "control 1");
+  ExpectCurvePointNear(first->GetSecondCtrlPt(true), PointF(60 - 40 * 0.5522848f, 10), "control 2");
 
   EXPECT_EQ(ellipse.GetTextSheet().GetCount(), 1);
   EXPECT_EQ(ellipse.GetCPointsSheet().GetCount(), 4);
@@ -68,8 +68,8 @@ TEST(Bezier, KeepsAnEmptyNameAndClonesItsClass) {
   bezier.SetBezierSize({PointF(0, 0), PointF(100, 0)}, 2);
   DGPathSegCurveTo* curve = bezier.GetPathSegAt(0, 1)->ToCurveTo();
   ASSERT_NE(curve, nullptr);
-  ExpectNear(curve->GetFirstCtrlPt(true), PointF(0, 0));
-  ExpectNear(curve->GetSecondCtrlPt(true), PointF(100, 0));
+  ExpectCurvePointNear(curve->GetFirstCtrlPt(true), PointF(0, 0));
+  ExpectCurvePointNear(curve->GetSecondCtrlPt(true), PointF(100, 0));
   ExpectClonesItsClass(bezier);
 }
 
@@ -92,7 +92,7 @@ TEST(Bezier, PinSitsOnTheChordOnEitherSideOfTheBulge) {
     EXPECT_EQ(bezier.GetDGLocalPin().Y.GetFormulaU8(), c.pinFormula) << c.controlY;
     EXPECT_NEAR(bezier.GetDGLocalPin().Y.ResultFloat(), c.pinY, 0.05f) << c.controlY;
     EXPECT_EQ(bezier.GetAlignSide(), c.side) << c.controlY;
-    ExpectNear(bezier.GetPathSegAt(0, 1)->GetEndPt(true), PointF(100, 100), "end");
+    ExpectCurvePointNear(bezier.GetPathSegAt(0, 1)->GetEndPt(true), PointF(100, 100), "end");
   }
 }
 
@@ -142,8 +142,8 @@ TEST(EllipticalArc, AuxiliaryPointsByTheChordsDirection) {
     PointF centre;
     PointF control;
     DGEllipticalArc::CalculateArcParams(c.begin, c.end, c.side, centre, control);
-    ExpectNear(control, c.control, "control");
-    ExpectNear(centre, c.centre, "centre");
+    ExpectCurvePointNear(control, c.control, "control");
+    ExpectCurvePointNear(centre, c.centre, "centre");
   }
 }
 
@@ -156,7 +156,7 @@ TEST(EllipticalArc, BulgesToTheChosenSide) {
     ASSERT_EQ(arc.GetGeomCount(), 1);
     DGPathSegEllipticalArcTo* segment = arc.GetPathSegAt(0, 1)->ToEllipticalArcTo();
     ASSERT_NE(segment, nullptr);
-    ExpectNear(segment->GetEndPt(true), PointF(100, 50), "end");
+    ExpectCurvePointNear(segment->GetEndPt(true), PointF(100, 50), "end");
     PointF centre;
     PointF control;
     DGEllipticalArc::CalculateArcParams(PointF(0, 0), PointF(100, 50), side, centre, control);
@@ -187,10 +187,10 @@ TEST(FreeLine, ChainsOnePiecePerThreePoints) {
   ASSERT_NE(section, nullptr);
   ASSERT_EQ(section->GetCount(), 3);  // the left-over last point is not used
   for (int k = 0; k < 3; ++k) EXPECT_EQ(section->GetAt(k)->GetJointType(), eJointCollinear) << k;
-  ExpectNear(section->GetAt(1)->GetEndPt(true), PointF(30, 0), "first piece");
-  ExpectNear(section->GetAt(2)->GetEndPt(true), PointF(60, 0), "second piece");
+  ExpectCurvePointNear(section->GetAt(1)->GetEndPt(true), PointF(30, 0), "first piece");
+  ExpectCurvePointNear(section->GetAt(2)->GetEndPt(true), PointF(60, 0), "second piece");
   // The ends are those of the chain, so the shape does not stretch.
-  ExpectNear(line.GetDGEndPt().ResultPointF(), PointF(60, 0), "end cell");
+  ExpectCurvePointNear(line.GetDGEndPt().ResultPointF(), PointF(60, 0), "end cell");
   EXPECT_FLOAT_EQ(line.GetWidth(), 60);
   EXPECT_EQ(line.GetTextSheet().GetCount(), 1);
   ExpectClonesItsClass(line);
