@@ -7,15 +7,15 @@
 
 namespace {
 
-void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void SleepFor(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 TEST(PerformanceTimer, RepeatedTimingsAddUp) {
   PerformanceTimer::Start("twice");
-  Sleep(5);
+  SleepFor(5);
   PerformanceTimer::Stop("twice");
   const double first = PerformanceTimer::GetDuration("twice");
   PerformanceTimer::Start("twice");
-  Sleep(5);
+  SleepFor(5);
   PerformanceTimer::Stop("twice");
   const double second = PerformanceTimer::GetDuration("twice");
 

@@ -85,6 +85,8 @@ class DGItem : public DGObject {
   static constexpr unsigned kOutlineTexts = 0x1;
   static constexpr unsigned kOutlineLine = 0x2;  // line weight and arrow heads
   static constexpr unsigned kOutlineShadow = 0x8;
+  // Texts, line and shadow: the whole area an item paints.
+  static constexpr unsigned kOutlinePainted = kOutlineTexts | kOutlineLine | kOutlineShadow;
   static constexpr unsigned kOutlineGuides = 0x20;
   static constexpr unsigned kOutlineHidden = 0x40;
   static constexpr unsigned kOutlineSkipIgnoreExtend = 0x80;  // layers only

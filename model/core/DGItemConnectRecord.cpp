@@ -14,7 +14,7 @@ namespace {
 constexpr int kAlignLeft = 1;
 constexpr int kAlignRight = 3;
 constexpr int kAlignTop = 6;
-constexpr int kLastControlPart = 49999;
+constexpr int kLastControlPartId = 49999;
 
 std::string ShapeCell(unsigned id, const char* cell) { return "Shape" + std::to_string(id) + "." + cell; }
 
@@ -77,7 +77,7 @@ void DGItem::ConnectTo(DGConnect& record, bool exact) {
       ConnectToCPoint(target, from == DGConnectTo::kPartBegin);
       return;
     }
-  } else if (from >= DGConnectTo::kPartInwardBase && from <= kLastControlPart) {
+  } else if (from >= DGConnectTo::kPartInwardBase && from <= kLastControlPartId) {
     DGControl* row = m_controlSheet.GetByID(from - DGConnectTo::kPartInwardBase);
     if (!row) return;
     if (row->CanGlue.ResultBool() && record.ToShape != 0) {

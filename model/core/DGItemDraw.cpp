@@ -18,8 +18,8 @@ using Gdiplus::PointF;
 namespace {
 
 // Kinds of connection point that show a mark.
-constexpr int kInward = 0;
-constexpr int kOutward = 1;
+constexpr int kInwardMarker = 0;
+constexpr int kOutwardMarker = 1;
 constexpr int kInwardOutward = 2;
 constexpr Gdiplus::ARGB kMarkHalo = 0xB4FFFFFF;
 constexpr Gdiplus::ARGB kMarkBlue = 0xFF0000FF;
@@ -61,8 +61,8 @@ void DGItem::DrawCPoints(Graphics& g, unsigned flags) {
       global.TransformPoints(&at, 1);
       const int x = RoundHalfAway(at.X * c);
       const int y = RoundHalfAway(at.Y * c);
-      if (point->Type == kInward || point->Type == kInwardOutward) DrawCross(g, halo, blue, x, y);
-      if (point->Type == kOutward || point->Type == kInwardOutward) g.FillRectangle(&square, x - 2, y - 2, 4, 4);
+      if (point->Type == kInwardMarker || point->Type == kInwardOutward) DrawCross(g, halo, blue, x, y);
+      if (point->Type == kOutwardMarker || point->Type == kInwardOutward) g.FillRectangle(&square, x - 2, y - 2, 4, 4);
     }
   }
   ForEachChildItem(*this, [&](DGItem& child) { child.DrawCPoints(g, flags); });

@@ -13,8 +13,6 @@ using Gdiplus::RectF;
 
 namespace {
 
-constexpr unsigned kPaintedOutline = 0xB;
-
 bool IsConnectLine(const DGItem& item) {
   return item.GetObjectType() == eObjConnectLine || item.GetObjectType() == eObjFlexibleLine;
 }
@@ -54,7 +52,7 @@ void CountSegment(DGItem& item, bool removed) {
   DGVariant* row = item.GetUserSheet().GetByName("SegAmout", true);
   if (!row) return;
   DGView* view = item.GetDGView();
-  const RectF old = item.GetOutline2(kPaintedOutline);
+  const RectF old = item.GetOutline2(DGItem::kOutlinePainted);
   if (!removed)
     row->Value.SetResultDouble(row->Value.ResultDouble() + 1);
   else if (DGOpeAssist::s_nSpecialOpe == 0)
@@ -62,7 +60,7 @@ void CountSegment(DGItem& item, bool removed) {
   DGOpeAssist::UpdateFormulaValue(&item, row->Value, eMsgSize, true);
   item.UpdateOutline(true);
   RectF changed = old;
-  MergeRect(changed, item.GetOutline2(kPaintedOutline));
+  MergeRect(changed, item.GetOutline2(DGItem::kOutlinePainted));
   if (view && !changed.IsEmptyArea()) view->ViewInvalidateShapes(changed, true, true, false);
 }
 

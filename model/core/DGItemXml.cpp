@@ -44,7 +44,7 @@ constexpr int kDocumentQuickWord = 250;
 constexpr int kDocumentConnectorWord = 251;
 constexpr int kAnyQuickIndex = 255;
 // Every text format change, recorded nowhere.
-constexpr unsigned kAllTextChanges = 0xFFFFFF02;
+constexpr unsigned kEveryTextChange = 0xFFFFFF02;
 // Older files converted radians inside the angle formula.
 constexpr std::string_view kRadianSuffix = ")*180/3.1415926";
 
@@ -183,7 +183,7 @@ void ApplyQuickTextFormat(DGTextSheet& texts, const QuickStyle& quick) {
   const TextFormat format = QuickTextFormat(quick);
   for (DGText* text : texts) {
     if (!text->IsTextFlag(DGText::kFlagNoFormat)) continue;
-    text->SetTextFormat(format, kAllTextChanges);
+    text->SetTextFormat(format, kEveryTextChange);
     text->RemoveTextFlag(DGText::kFlagNoFormat);
   }
 }
@@ -465,7 +465,7 @@ void DGItem::ReadOldText(const rapidxml::xml_node<>& element) {
   text->Parse3(&element, m_textSheet.GetCount() + 1, this);
   DGText* added = m_textSheet.AppendText(std::move(text));
   const auto quick = QuickStyleOf(m_page);
-  if (added && quick && added->IsTextEmpty()) added->SetTextFormat(QuickTextFormat(*quick), kAllTextChanges);
+  if (added && quick && added->IsTextEmpty()) added->SetTextFormat(QuickTextFormat(*quick), kEveryTextChange);
 }
 
 void DGItem::FixOldMisc(unsigned flags) {

@@ -8,7 +8,7 @@ namespace {
 
 using Node = rapidxml::xml_node<>;
 
-constexpr std::wstring_view kPackageExtension = L".dgdx";
+constexpr std::wstring_view kPackageSuffix = L".dgdx";
 constexpr Gdiplus::ARGB kBackground = 0xFFFFFFFF;
 
 // The package thumbnail decoded from memory: nothing is written to disk.
@@ -47,7 +47,7 @@ std::unique_ptr<Gdiplus::DeviceBitmap> XmlPreview(const rapidxml::xml_document<>
 }  // namespace
 
 std::unique_ptr<Gdiplus::DeviceBitmap> GetPreviewBitmapFromFile(const std::wstring& path) {
-  if (path.ends_with(kPackageExtension)) return PackagePreview(path);
+  if (path.ends_with(kPackageSuffix)) return PackagePreview(path);
   rapidxml::xml_document<> document;
   if (!XmlParser::LoadFile(path, &document, 0)) return nullptr;
   return XmlPreview(document);

@@ -17,10 +17,10 @@ using Gdiplus::RectF;
 namespace {
 
 // The largest side a cairo image surface can have.
-constexpr int kMaxBitmapSide = 32767;
+constexpr int kMaxBackBufferSide = 32767;
 
 bool UsableSize(int width, int height) {
-  return width > 0 && height > 0 && width <= kMaxBitmapSide && height <= kMaxBitmapSide;
+  return width > 0 && height > 0 && width <= kMaxBackBufferSide && height <= kMaxBackBufferSide;
 }
 
 std::unique_ptr<Bitmap> NewBitmap(int width, int height) {

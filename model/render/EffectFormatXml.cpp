@@ -19,7 +19,7 @@ bool IsKnownMode(int mode) {
 }
 
 // A finite number from the text; empty or unusable text leaves the field.
-void ReadNumber(std::string_view text, float& field) { Parser::ParseFiniteFloat(text, field); }
+void ReadEffectNumber(std::string_view text, float& field) { Parser::ParseFiniteFloat(text, field); }
 
 // The old layout numbered its outer shadows 1 to 6 and its perspective
 // shadows from 7; it had no inner shadows.
@@ -54,11 +54,11 @@ bool Shadow::Parse(const Node* element) {
     // outer shadow on groups; read as none, it behaves the same everywhere.
     Mode = IsKnownMode(read) ? read : kNone;
   }
-  ReadNumber(scale, Scale);
-  ReadNumber(offsetX, OffsetX);
-  ReadNumber(offsetY, OffsetY);
-  ReadNumber(angle, Angle);
-  ReadNumber(blur, Blur);
+  ReadEffectNumber(scale, Scale);
+  ReadEffectNumber(offsetX, OffsetX);
+  ReadEffectNumber(offsetY, OffsetY);
+  ReadEffectNumber(angle, Angle);
+  ReadEffectNumber(blur, Blur);
   // The colour is written as a child element; the attribute form is rare.
   if (!color.empty()) ColorUtil::ParseRGB4(color, Color.GetColor());
   if (const Node* colorElement = SectionXml::First(*element, "Color")) Color.Parse(colorElement);
@@ -73,10 +73,10 @@ bool Shadow::Parse3(const Node* element) {
   // keeps the shadow's kind as it is.
   if (int mode = 0; Parser::ParseInt(SectionXml::AttributeText(*element, "mode"), mode)) Mode = ModeFromOldMode(mode);
   if (Mode != kNone) {
-    ReadNumber(SectionXml::AttributeText(*element, "scale"), Scale);
-    ReadNumber(SectionXml::AttributeText(*element, "offset-x"), OffsetX);
-    ReadNumber(SectionXml::AttributeText(*element, "offset-y"), OffsetY);
-    ReadNumber(SectionXml::AttributeText(*element, "angle"), Angle);
+    ReadEffectNumber(SectionXml::AttributeText(*element, "scale"), Scale);
+    ReadEffectNumber(SectionXml::AttributeText(*element, "offset-x"), OffsetX);
+    ReadEffectNumber(SectionXml::AttributeText(*element, "offset-y"), OffsetY);
+    ReadEffectNumber(SectionXml::AttributeText(*element, "angle"), Angle);
   }
   Color = fill.GetColorAt(0);
   return true;

@@ -7,11 +7,11 @@
 
 namespace {
 
-struct Field {
+struct ImageField {
   const char* name;
   int ImageFormat::*value;
 };
-constexpr Field kFields[] = {{"Brightness", &ImageFormat::m_brightness},
+constexpr ImageField kImageFields[] = {{"Brightness", &ImageFormat::m_brightness},
                              {"Contrast", &ImageFormat::m_contrast},
                              {"Recolor", &ImageFormat::m_recolor},
                              {"Transparency", &ImageFormat::m_transparency}};
@@ -21,12 +21,13 @@ constexpr Field kFields[] = {{"Brightness", &ImageFormat::m_brightness},
 void ImageFormat::SaveTo(rapidxml::xml_node<>* parent) const {
   rapidxml::xml_node<>* element = SectionXml::AppendElement(parent, "ImageFormat");
   if (!element) return;
-  for (const Field& field : kFields) SectionXml::AppendText(element, field.name, std::to_string(this->*field.value));
+  for (const ImageField& field : kImageFields)
+    SectionXml::AppendText(element, field.name, std::to_string(this->*field.value));
 }
 
 bool ImageFormat::Parse(const rapidxml::xml_node<>* element) {
   if (!element) return false;
-  for (const Field& field : kFields) {
+  for (const ImageField& field : kImageFields) {
     Parser::ParseInt(SectionXml::Text(SectionXml::First(*element, field.name)), this->*field.value);
   }
   return true;

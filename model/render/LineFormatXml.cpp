@@ -13,7 +13,7 @@ namespace {
 using Node = rapidxml::xml_node<>;
 
 // The cells of a line format, in the order they are written.
-enum Cell { kWeight, kCap, kPattern, kRounding, kBeginID, kBeginSize, kEndID, kEndSize, kFill };
+enum Cell { kLineWeight, kCap, kPattern, kRounding, kBeginID, kBeginSize, kEndID, kEndSize, kLineFill };
 constexpr std::string_view kCellNames[] = {"LineWeight",     "LineCap",    "LinePattern",  "Rounding", "BeginArrowID",
                                            "BeginArrowSize", "EndArrowID", "EndArrowSize", "LineFill"};
 
@@ -69,7 +69,7 @@ bool LineFormat::Parse(const Node* element, unsigned flags) {
   if (!element) return false;
   SectionXml::ForEachFirst(*element, kCellNames, [&](size_t cell, const Node& node) {
     switch (cell) {
-      case kWeight: ReadWeight(node, m_weight); break;
+      case kLineWeight: ReadWeight(node, m_weight); break;
       case kCap: ReadChoice(&node, kCapFlat, kCapTriangle, kCapFlat, m_cap); break;
       case kPattern: ReadDash(node, m_dash); break;
       case kRounding: ReadChoice(&node, kJoinMiter, kJoinMiterClipped, kJoinBevel, m_join); break;
@@ -77,7 +77,7 @@ bool LineFormat::Parse(const Node* element, unsigned flags) {
       case kBeginSize: ReadMarkerSize(node, m_beginMarker); break;
       case kEndID: ReadMarkerID(node, m_endMarker); break;
       case kEndSize: ReadMarkerSize(node, m_endMarker); break;
-      case kFill: m_paint.Parse(&node, flags); break;
+      case kLineFill: m_paint.Parse(&node, flags); break;
       default: break;
     }
   });

@@ -15,16 +15,16 @@ namespace {
 
 constexpr int kRootLevel = 7;
 
-struct Node {
+struct OctreeNode {
   bool leaf = false;
   int level = 0;  // the bit of each channel that chooses among the children
   unsigned count = 0;  // pixels below; a leaf's palette index once the palette is made
-  std::array<std::unique_ptr<Node>, 8> children;
+  std::array<std::unique_ptr<OctreeNode>, 8> children;
   // A leaf's colour sums.
   uint64_t red = 0, green = 0, blue = 0;
   // The list of reducible (internal) nodes.
-  Node* next = nullptr;
-  Node* prev = nullptr;
+  OctreeNode* next = nullptr;
+  OctreeNode* prev = nullptr;
 };
 
 int ChildIndex(int level, uint8_t r, uint8_t g, uint8_t b) {
@@ -41,12 +41,12 @@ class Octree {
   Octree& operator=(const Octree&) = delete;
 
   void Insert(uint8_t r, uint8_t g, uint8_t b) {
-    Node* node = &m_root;
+    OctreeNode* node = &m_root;
     for (;;) {
       ++node->count;
       if (node->leaf) break;
       MoveForward(node);
-      std::unique_ptr<Node>& child = node->children[ChildIndex(node->level, r, g, b)];
+      std::unique_ptr<OctreeNode>& child = node->children[ChildIndex(node->level, r, g, b)];
       if (!child) child = MakeChild(node->level - 1);
       node = child.get();
     }
@@ -58,10 +58,10 @@ class Octree {
   // Folds the node with the lowest level and, within it, the fewest pixels
   // into a leaf; false when only the root is left to fold.
   bool ReduceOnce() {
-    Node* first = m_head.next;
+    OctreeNode* first = m_head.next;
     if (!first || !first->next) return false;
     Unlink(first);
-    for (std::unique_ptr<Node>& child : first->children) {
+    for (std::unique_ptr<OctreeNode>& child : first->children) {
       if (!child) continue;
       first->red += child->red;
       first->green += child->green;
@@ -86,9 +86,9 @@ class Octree {
   }
 
   uint8_t IndexOf(uint8_t r, uint8_t g, uint8_t b) const {
-    const Node* node = &m_root;
+    const OctreeNode* node = &m_root;
     while (!node->leaf) {
-      const Node* child = node->children[ChildIndex(node->level, r, g, b)].get();
+      const OctreeNode* child = node->children[ChildIndex(node->level, r, g, b)].get();
       if (!child) return 0;
       node = child;
     }
@@ -96,8 +96,8 @@ class Octree {
   }
 
  private:
-  std::unique_ptr<Node> MakeChild(int level) {
-    auto child = std::make_unique<Node>();
+  std::unique_ptr<OctreeNode> MakeChild(int level) {
+    auto child = std::make_unique<OctreeNode>();
     child->level = level;
     if (level == 0) {
       child->leaf = true;
@@ -109,22 +109,22 @@ class Octree {
     return child;
   }
 
-  static void Link(Node* after, Node* node) {
+  static void Link(OctreeNode* after, OctreeNode* node) {
     node->prev = after;
     node->next = after->next;
     if (after->next) after->next->prev = node;
     after->next = node;
   }
 
-  static void Unlink(Node* node) {
+  static void Unlink(OctreeNode* node) {
     node->prev->next = node->next;
     if (node->next) node->next->prev = node->prev;
     node->next = node->prev = nullptr;
   }
 
   // Keeps the list sorted by level, then by pixel count, both ascending.
-  static void MoveForward(Node* node) {
-    Node* after = node;
+  static void MoveForward(OctreeNode* node) {
+    OctreeNode* after = node;
     while (after->next && (after->next->level < node->level ||
                            (after->next->level == node->level && after->next->count <= node->count)))
       after = after->next;
@@ -133,7 +133,7 @@ class Octree {
     Link(after, node);
   }
 
-  static void Number(Node& node, std::vector<Gdiplus::ARGB>& palette) {
+  static void Number(OctreeNode& node, std::vector<Gdiplus::ARGB>& palette) {
     if (node.leaf) {
       const uint64_t n = node.count;
       palette.push_back(Gdiplus::Color::MakeARGB(255, uint8_t(node.red / n), uint8_t(node.green / n),
@@ -141,12 +141,12 @@ class Octree {
       node.count = static_cast<unsigned>(palette.size() - 1);
       return;
     }
-    for (std::unique_ptr<Node>& child : node.children)
+    for (std::unique_ptr<OctreeNode>& child : node.children)
       if (child) Number(*child, palette);
   }
 
-  Node m_head;
-  Node m_root;
+  OctreeNode m_head;
+  OctreeNode m_root;
   unsigned m_leaves = 0;
 };
 

@@ -44,7 +44,7 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view word) {
 
 // The children of the current layout (a repeated one counts by its first),
 // named in the order SaveTo writes them.
-enum Field {
+enum TextField {
   kMask,
   kFamily,
   kWeight,
@@ -73,7 +73,7 @@ static_assert(std::size(kFieldNames) == kSpaceAfter + 1);
 
 // An empty text keeps the field.
 template <typename Number>
-void ReadNumber(std::string_view text, Number& field) {
+void ReadTextNumber(std::string_view text, Number& field) {
   if (!text.empty()) field = static_cast<Number>(SectionXml::ToInt(text));
 }
 
@@ -100,7 +100,7 @@ void ReadFaceName(std::string_view text, TextFormat& format) {
 
 // Older files wrote the colour as the element's text; then the theme index
 // and tint stay.
-void ReadColor(const Node& element, DGColor& color) {
+void ReadTextColor(const Node& element, DGColor& color) {
   if (!SectionXml::AttributeText(element, "Value").empty()) {
     color.Parse(&element);
     return;
@@ -119,29 +119,29 @@ bool ReadRGB(std::string_view text, Gdiplus::ARGB& value) {
 // The field that the child numbered `field` holds, read from that child.
 void ReadField(size_t field, const Node& child, TextFormat& format) {
   const std::string_view text = SectionXml::Text(&child);
-  switch (static_cast<Field>(field)) {
+  switch (static_cast<TextField>(field)) {
     case kMask:
       if (!text.empty()) format.SetFormatMask(SectionXml::ToFlagWord(text));
       break;
     case kFamily: ReadFaceName(text, format); break;
-    case kWeight: ReadNumber(text, format.m_font.lfWeight); break;
-    case kHeight: ReadNumber(text, format.m_font.lfHeight); break;
+    case kWeight: ReadTextNumber(text, format.m_font.lfWeight); break;
+    case kHeight: ReadTextNumber(text, format.m_font.lfHeight); break;
     // A present element sets a flag, even when empty (false then).
     case kItalic: format.m_font.lfItalic = SectionXml::IsTrueText(text); break;
     case kUnderline: format.m_font.lfUnderline = SectionXml::IsTrueText(text); break;
     case kStrikeout: format.m_font.lfStrikeOut = SectionXml::IsTrueText(text); break;
     case kHAlign: ReadHAlign(text, format.m_hAlign); break;
     case kVAlign: ReadVAlign(text, format.m_vAlign); break;
-    case kColor: ReadColor(child, format.m_color); break;
-    case kOffset: ReadNumber(text, format.m_fontOffset); break;
+    case kColor: ReadTextColor(child, format.m_color); break;
+    case kOffset: ReadTextNumber(text, format.m_fontOffset); break;
     case kBackColor: ReadRGB(text, format.m_backColor); break;
-    case kBullet: ReadNumber(text, format.m_bullet); break;
-    case kLeftOffset: ReadNumber(text, format.m_para.dxOffset); break;
-    case kStartIndent: ReadNumber(text, format.m_para.dxStartIndent); break;
-    case kRightIndent: ReadNumber(text, format.m_para.dxRightIndent); break;
-    case kLineSpace: ReadNumber(text, format.m_para.dyLineSpacing); break;
-    case kSpaceBefore: ReadNumber(text, format.m_para.dySpaceBefore); break;
-    case kSpaceAfter: ReadNumber(text, format.m_para.dySpaceAfter); break;
+    case kBullet: ReadTextNumber(text, format.m_bullet); break;
+    case kLeftOffset: ReadTextNumber(text, format.m_para.dxOffset); break;
+    case kStartIndent: ReadTextNumber(text, format.m_para.dxStartIndent); break;
+    case kRightIndent: ReadTextNumber(text, format.m_para.dxRightIndent); break;
+    case kLineSpace: ReadTextNumber(text, format.m_para.dyLineSpacing); break;
+    case kSpaceBefore: ReadTextNumber(text, format.m_para.dySpaceBefore); break;
+    case kSpaceAfter: ReadTextNumber(text, format.m_para.dySpaceAfter); break;
   }
 }
 

@@ -3,7 +3,7 @@
 namespace {
 
 // Colour column c draws in palette row c + 3, whose theme index is c + 4.
-constexpr int kFirstColumnRow = 3;
+constexpr int kFirstThemeColumnRow = 3;
 constexpr int kColumns = ThemeColor::kColumns;
 
 // The colour column of a style number; negative numbers count from the
@@ -21,13 +21,13 @@ void Theme::GetQuickShapeFormat(ShapeFormat& format, int n) const {
   const bool inGrid = n >= 0 && n < kQuickShapeStyles;
   // Any row number above 6 stands for the scheme's variant row.
   m_effect.GetShapeFmt(format, inGrid ? n / kColumns : ThemeScheme::kRows);
-  m_colors.ShapeFmtColorCol(format, (inGrid ? n % kColumns : 0) + kFirstColumnRow);
+  m_colors.ShapeFmtColorCol(format, (inGrid ? n % kColumns : 0) + kFirstThemeColumnRow);
   format.SetQuickIndex(inGrid ? n + 1 : 0);
 }
 
 void Theme::GetQuickConnectorFormat(ShapeFormat& format, int n) const {
   format = m_effect.RowAt(ThemeEffect::kConnectorRow);
-  m_colors.ShapeFmtColorCol(format, ColumnOf(n) + kFirstColumnRow);
+  m_colors.ShapeFmtColorCol(format, ColumnOf(n) + kFirstThemeColumnRow);
   format.SetQuickMaskForce(ColumnOf(n) + kFirstConnectorMask);
 }
 
@@ -35,7 +35,7 @@ int Theme::ToConnectorQM(int n) { return ColumnOf(n) + kFirstConnectorMask - 1; 
 
 void Theme::RebaseTextColor(TextFormat& format, int column) const {
   if (format.m_color.ColorIndex() == 0) return;
-  const int row = column + kFirstColumnRow;
+  const int row = column + kFirstThemeColumnRow;
   format.m_color.SetRefColor(m_colors.GetColorByPos(row, 0).ToColor(), row + 1);
 }
 

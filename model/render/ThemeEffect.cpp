@@ -10,7 +10,7 @@ const std::array<Gdiplus::ARGB, ThemeEffect::kRows> ThemeEffect::oriClrs = {
 namespace {
 
 // Quick styles draw in colour columns Fill, Line and Accent1 to Accent5.
-constexpr int kFirstColumnRow = 3;
+constexpr int kFirstEffectColumnRow = 3;
 // The palette row whose cells the reference colours stand for.
 constexpr int kPlaceholderRow = ThemeColor::kPlaceholderIndex - 1;
 constexpr unsigned kProtectEffect = 0x100000;
@@ -34,7 +34,7 @@ bool ThemeEffect::ApplyShapeFmt(ShapeFormat& format, const ThemeColor& colors) c
   const int row = ResolveRow((quick - 1) / kRows);
   if (row < 0) return false;
   ShapeFormat style = m_rows[static_cast<size_t>(row)];
-  colors.ShapeFmtColorCol(style, (quick - 1) % kRows + kFirstColumnRow);
+  colors.ShapeFmtColorCol(style, (quick - 1) % kRows + kFirstEffectColumnRow);
   const unsigned mask = static_cast<unsigned>(format.GetQuickMask());
   format.m_fill.AssignQuickFill(style.m_fill, mask);
   format.m_line.m_paint.AssignQuickLineFill(style.m_line.m_paint, mask);

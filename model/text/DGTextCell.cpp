@@ -33,7 +33,7 @@ constexpr double kEditorSlack = 1.05;
 // The size of an empty editor's text.
 constexpr int kEmptyTextWidth = 50;
 
-float DpiFactor() { return GetDPI().GetDevScale(); }
+float CellDpiFactor() { return GetDPI().GetDevScale(); }
 
 // A child's text as a float; a missing, empty or unusable text keeps the
 // field.
@@ -124,7 +124,7 @@ CRect DGTextCell::GetRichEditRect(bool global) {
     x += static_cast<float>(offset.X);
     y += static_cast<float>(offset.Y);
   }
-  const float s = DpiFactor();
+  const float s = CellDpiFactor();
   if (s != 1) {
     x *= s;
     y *= s;
@@ -156,7 +156,7 @@ Gdiplus::Point DGTextCell::OwnerOffset() const {
 }
 
 void DGTextCell::PlaceExtendedBox(CRect& r, float y, float height) {
-  const float s = DpiFactor();
+  const float s = CellDpiFactor();
   int textWidth = 0;
   int textHeight = 0;
   if (IsEditing()) {

@@ -20,8 +20,8 @@ namespace {
 
 // White text would not show on the white editor: it is shown grey while
 // the cell is edited.
-constexpr std::wstring_view kWhiteEntry = L"\\red255\\green255\\blue255;";
-constexpr std::wstring_view kGreyEntry = L"\\red190\\green191\\blue192;";
+constexpr std::wstring_view kCellWhiteEntry = L"\\red255\\green255\\blue255;";
+constexpr std::wstring_view kCellGreyEntry = L"\\red190\\green191\\blue192;";
 // The view event that tells the program a cell is being edited.
 constexpr int kEventCellEdit = 11;
 // The owner keeps its centre while it follows the text height.
@@ -29,7 +29,7 @@ constexpr unsigned kAnchorCentre = 15;
 // The editor's zoom against the page's.
 constexpr float kEditorZoom = 0.96f;
 
-void ReplaceAll(std::wstring& text, std::wstring_view from, std::wstring_view to) {
+void ReplaceAllIn(std::wstring& text, std::wstring_view from, std::wstring_view to) {
   for (size_t at = text.find(from); at != std::wstring::npos; at = text.find(from, at + to.size()))
     text.replace(at, from.size(), to);
 }
@@ -59,7 +59,7 @@ void DGTextCell::StartCellEdit(bool /*show*/) {
   editor->SetWindowText(L"");
   editor->SetDefaultTextFormat(m_textFormat);
   if (!m_rtf.empty()) {
-    ReplaceAll(m_rtf, kWhiteEntry, kGreyEntry);
+    ReplaceAllIn(m_rtf, kCellWhiteEntry, kCellGreyEntry);
     editor->SetRTF(m_rtf);
   }
   const DGPage* page = view->GetActivePage();
@@ -95,7 +95,7 @@ void DGTextCell::EndCellEdit() {
   TextRichEdit* editor = GetRichEdit(false);
   if (!editor) return;
   editor->GetRTF(m_rtf, true);
-  ReplaceAll(m_rtf, kGreyEntry, kWhiteEntry);
+  ReplaceAllIn(m_rtf, kCellGreyEntry, kCellWhiteEntry);
   editor->SetSel(0, -1);
   editor->SetSpellCheckLock(true);
   if (IsBlank(editor->GetWindowText())) m_rtf.clear();

@@ -11,7 +11,7 @@ namespace {
 
 // Mask bit 0x2 and whole-format replays record nothing in the format mask.
 constexpr unsigned kNoRecord = 0x2;
-constexpr unsigned kEveryField = 0xFFFFFF00;
+constexpr unsigned kEveryCellField = 0xFFFFFF00;
 // Every attribute, nothing recorded.
 constexpr unsigned kEveryFieldQuiet = 0xFFFFFF02;
 
@@ -63,7 +63,7 @@ void DGTextCell::TextFormatChanged(const TextFormat& format, unsigned mask, bool
   if (mask & TextFormat::kChangeVAlign) SetTextAlignV(format.m_vAlign, work);
   if (!whole) return;
   m_textFormat.AssignMask(format, mask & ~TextFormat::kChangeVAlign);
-  if (!(mask & kNoRecord) && mask < kEveryField)
+  if (!(mask & kNoRecord) && mask < kEveryCellField)
     m_textFormat.SetFormatMask(m_textFormat.GetFormatMask() | TextFormat::SetFlagsOfChange(mask));
 }
 

@@ -16,8 +16,6 @@ using Gdiplus::RectF;
 
 namespace {
 
-// Texts, line and shadow: the whole area an item paints.
-constexpr unsigned kPaintedOutline = 0xB;
 // The whole view: the overlay redrawn, nothing erased.
 constexpr unsigned kWholeViewLevel = 4;
 
@@ -92,7 +90,7 @@ void ItemSteps::SwapTiles(DGPage& page, int (&tiles)[4]) {
 
 void ItemSteps::UniteOutline(RectF& area, DGItem* item) {
   if (!item) return;
-  const RectF outline = item->GetOutline2(kPaintedOutline);
+  const RectF outline = item->GetOutline2(DGItem::kOutlinePainted);
   if (outline.IsEmptyArea()) return;
   if (area.IsEmptyArea())
     area = outline;

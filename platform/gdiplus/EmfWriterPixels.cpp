@@ -23,7 +23,7 @@ const uint32_t* Row(cairo_surface_t* surface, int y) {
                                            static_cast<ptrdiff_t>(y) * cairo_image_surface_get_stride(surface));
 }
 
-bool IsOpaque(cairo_surface_t* surface, int x, int y, int width, int height) {
+bool IsOpaqueArea(cairo_surface_t* surface, int x, int y, int width, int height) {
   for (int row = y; row < y + height; ++row)
     for (int column = x; column < x + width; ++column)
       if ((Row(surface, row)[column] >> 24) != 0xFF) return false;
@@ -162,7 +162,7 @@ void EmfWriter::WriteRaster(const MetafileCommand* commands, size_t count) {
 // (premultiplied) alpha. Rows go bottom-up, as bitmaps store them.
 void EmfWriter::WriteBitmap(cairo_surface_t* pixels, int x, int y, int width, int height, int32_t destX, int32_t destY,
                             int32_t destWidth, int32_t destHeight) {
-  const bool opaque = IsOpaque(pixels, x, y, width, height);
+  const bool opaque = IsOpaqueArea(pixels, x, y, width, height);
   const uint32_t fixed = opaque ? StretchDIBitsFixedSize : AlphaBlendFixedSize;
   const auto bitsSize = static_cast<uint32_t>(4 * width * height);
   const size_t start = Begin(opaque ? EMR_STRETCHDIBITS : EMR_ALPHABLEND);

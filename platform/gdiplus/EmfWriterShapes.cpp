@@ -19,7 +19,7 @@ uint32_t ColorRef(const Color& color) {
          static_cast<uint32_t>(color.GetB()) << 16;
 }
 
-bool IsOpaque(const Color& color) { return color.GetA() == 255; }
+bool IsOpaqueColor(const Color& color) { return color.GetA() == 255; }
 
 uint32_t EndCapStyle(LineCap cap) {
   switch (cap) {
@@ -53,13 +53,14 @@ bool IsOnePolygon(std::span<const BYTE> types) {
 }  // namespace
 
 bool EmfWriter::Expressible(const Brush& brush) {
-  if (brush.GetType() == BrushTypeSolidColor) return IsOpaque(static_cast<const SolidBrush&>(brush).GetColorValue());
+  if (brush.GetType() == BrushTypeSolidColor)
+    return IsOpaqueColor(static_cast<const SolidBrush&>(brush).GetColorValue());
   if (brush.GetType() != BrushTypeHatchFill) return false;
   const auto& hatch = static_cast<const HatchBrush&>(brush);
   Color fore, back;
   hatch.GetForegroundColor(&fore);
   hatch.GetBackgroundColor(&back);
-  return static_cast<uint32_t>(hatch.GetHatchStyle()) <= HS_LAST && IsOpaque(fore) && IsOpaque(back);
+  return static_cast<uint32_t>(hatch.GetHatchStyle()) <= HS_LAST && IsOpaqueColor(fore) && IsOpaqueColor(back);
 }
 
 // EMF pens have one cap for both ends and every dash.

@@ -18,13 +18,13 @@ bool ValidPositions(const REAL* positions, INT count) {
   return true;
 }
 
-double Channel(BYTE a, BYTE b, double share, bool gamma) {
+double BlendChannel(BYTE a, BYTE b, double share, bool gamma) {
   if (!gamma) return a + (b - a) * share;
   const double la = std::pow(a / 255.0, kGamma), lb = std::pow(b / 255.0, kGamma);
   return 255.0 * std::pow(la + (lb - la) * share, 1 / kGamma);
 }
 
-BYTE ToByte(double value) { return static_cast<BYTE>(std::clamp(std::lround(value), 0L, 255L)); }
+BYTE ChannelByte(double value) { return static_cast<BYTE>(std::clamp(std::lround(value), 0L, 255L)); }
 
 // Index of the interval [positions[k], positions[k + 1]] holding t and the
 // share of the way through it.
@@ -40,8 +40,10 @@ std::pair<size_t, double> Locate(const std::vector<REAL>& positions, REAL t) {
 }  // namespace
 
 Color MixColors(const Color& a, const Color& b, double share, bool gamma) {
-  return Color(ToByte(a.GetA() + (b.GetA() - a.GetA()) * share), ToByte(Channel(a.GetR(), b.GetR(), share, gamma)),
-               ToByte(Channel(a.GetG(), b.GetG(), share, gamma)), ToByte(Channel(a.GetB(), b.GetB(), share, gamma)));
+  return Color(ChannelByte(a.GetA() + (b.GetA() - a.GetA()) * share),
+               ChannelByte(BlendChannel(a.GetR(), b.GetR(), share, gamma)),
+               ChannelByte(BlendChannel(a.GetG(), b.GetG(), share, gamma)),
+               ChannelByte(BlendChannel(a.GetB(), b.GetB(), share, gamma)));
 }
 
 Status GradientBlend::SetBlend(const REAL* factors, const REAL* positions, INT count) {

@@ -28,7 +28,7 @@ const StringFormat& FormatOrDefault(const StringFormat* format) {
   return format ? *format : *StringFormat::GenericDefault();
 }
 
-SizeF BoxOf(const RectF& rect) { return SizeF(std::max(rect.Width, 0.0F), std::max(rect.Height, 0.0F)); }
+SizeF ClampedSize(const RectF& rect) { return SizeF(std::max(rect.Width, 0.0F), std::max(rect.Height, 0.0F)); }
 
 // Glyphs in whole pixels only where the hint asks for one bit a pixel.
 bool IsSmooth(TextRenderingHint hint) {
@@ -49,7 +49,7 @@ Status Graphics::DrawString(const WCHAR* string, INT length, const Font* font, c
 Status Graphics::DrawLaidOutText(std::wstring_view text, const Font& font, REAL emSize, const RectF& layoutRect,
                                  const StringFormat& format, const Brush& brush) {
   if (!Prepare()) return WrongState;
-  const SizeF box = BoxOf(layoutRect);
+  const SizeF box = ClampedSize(layoutRect);
   const auto layout = TextLayout::Get(text, font, emSize, format, box, IsSmooth(m_state.textHint));
   if (!UseBrush(brush)) return Ok;
   if (IsRecording())
@@ -83,7 +83,7 @@ Status Graphics::MeasureString(const WCHAR* string, INT length, const Font* font
   if (!ValidText(string, length) || font == nullptr || boundingBox == nullptr || !IsFiniteRect(layoutRect))
     return SetStatus(InvalidParameter);
   const auto layout = TextLayout::Get(TextOf(string, length), *font, font->EmSizeIn(this),
-                                      FormatOrDefault(stringFormat), BoxOf(layoutRect));
+                                      FormatOrDefault(stringFormat), ClampedSize(layoutRect));
   *boundingBox = layout->Bounds();
   boundingBox->Offset(layoutRect.X, layoutRect.Y);
   if (codepointsFitted) *codepointsFitted = layout->CharactersFitted();
@@ -124,7 +124,7 @@ Status Graphics::MeasureCharacterRanges(const WCHAR* string, INT length, const F
       regionCount != format.GetMeasurableCharacterRangeCount() || (regionCount > 0 && regions == nullptr))
     return SetStatus(InvalidParameter);
   const std::wstring_view text = TextOf(string, length);
-  const auto layout = TextLayout::Get(text, *font, font->EmSizeIn(this), format, BoxOf(layoutRect));
+  const auto layout = TextLayout::Get(text, *font, font->EmSizeIn(this), format, ClampedSize(layoutRect));
   for (INT i = 0; i < regionCount; ++i) {
     const CharacterRange& range = format.Ranges()[i];
     if (range.First < 0 || range.Length < 0 || static_cast<size_t>(range.First) + range.Length > text.size())

@@ -13,7 +13,7 @@ namespace {
 constexpr int Channels = 4;  // red, green, blue, alpha: the order of the matrix rows
 constexpr int Shifts[Channels] = {16, 8, 0, 24};
 
-BYTE ToByte(REAL value) { return static_cast<BYTE>(std::lround(std::clamp(value, 0.0F, 1.0F) * 255.0F)); }
+BYTE UnitToByte(REAL value) { return static_cast<BYTE>(std::lround(std::clamp(value, 0.0F, 1.0F) * 255.0F)); }
 
 bool InKey(ARGB color, const std::pair<ARGB, ARGB>& key) {
   for (int c = 0; c < 3; ++c) {
@@ -93,7 +93,7 @@ ARGB ImageAttributes::Adjust(ARGB color, const Adjustments& adjustments) {
   if (adjustments.gamma)
     for (int c = 0; c < 3; ++c) out[c] = std::pow(std::clamp(out[c], 0.0F, 1.0F), *adjustments.gamma);
   ARGB result = 0;
-  for (int c = 0; c < Channels; ++c) result |= ARGB(ToByte(out[c])) << Shifts[c];
+  for (int c = 0; c < Channels; ++c) result |= ARGB(UnitToByte(out[c])) << Shifts[c];
   return result;
 }
 

@@ -24,7 +24,7 @@ void OnSizePrepared(GdkPixbufLoader* loader, int width, int height, gpointer dat
   }
 }
 
-REAL Resolution(GdkPixbuf* pixbuf, const char* key) {
+REAL PixbufResolution(GdkPixbuf* pixbuf, const char* key) {
   const char* value = gdk_pixbuf_get_option(pixbuf, key);
   const int dpi = value ? std::atoi(value) : 0;
   return dpi > 0 ? static_cast<REAL>(dpi) : 96.0F;
@@ -91,8 +91,8 @@ Status DecodeWithPixbuf(const char* loaderName, const BYTE* data, size_t size, D
   image->surface = SurfaceFromPixbuf(pixbuf);
   if (!image->surface) return OutOfMemory;
   image->pixelFormat = gdk_pixbuf_get_has_alpha(pixbuf) ? PixelFormat32bppARGB : PixelFormat24bppRGB;
-  image->dpiX = Resolution(pixbuf, "x-dpi");
-  image->dpiY = Resolution(pixbuf, "y-dpi");
+  image->dpiX = PixbufResolution(pixbuf, "x-dpi");
+  image->dpiY = PixbufResolution(pixbuf, "y-dpi");
   return Ok;
 }
 

@@ -11,20 +11,20 @@ bool StartsWith(const BYTE* data, size_t size, const char* magic, size_t length)
   return size >= length && std::memcmp(data, magic, length) == 0;
 }
 
-uint32_t Le32(const BYTE* p) {
+uint32_t LittleEndian32(const BYTE* p) {
   return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
 // An enhanced metafile starts with its header record (type 1) whose
 // signature " EMF" sits 40 bytes in.
 bool IsEmf(const BYTE* data, size_t size) {
-  return size >= 44 && Le32(data) == 1 && StartsWith(data + 40, size - 40, " EMF", 4);
+  return size >= 44 && LittleEndian32(data) == 1 && StartsWith(data + 40, size - 40, " EMF", 4);
 }
 
 // A Windows metafile starts with a placeable header's key or a plain
 // header (type 1 or 2, header size 9 words).
 bool IsWmf(const BYTE* data, size_t size) {
-  if (size >= 4 && Le32(data) == Emf::PlaceableKey) return true;
+  if (size >= 4 && LittleEndian32(data) == Emf::PlaceableKey) return true;
   return size >= 6 && (data[0] == 1 || data[0] == 2) && data[1] == 0 && data[2] == 9 && data[3] == 0;
 }
 

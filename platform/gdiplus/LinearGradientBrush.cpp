@@ -26,7 +26,7 @@ cairo_matrix_t RunAtAngle(double x, double y, double width, double height, doubl
   return RunBetween(startX, startY, startX + turn.cos * length, startY + turn.sin * length);
 }
 
-RectF BoxOf(const PointF& a, const PointF& b) {
+RectF BoxSpanning(const PointF& a, const PointF& b) {
   return RectF(std::min(a.X, b.X), std::min(a.Y, b.Y), std::abs(b.X - a.X), std::abs(b.Y - a.Y));
 }
 
@@ -45,7 +45,7 @@ REAL ModeAngle(LinearGradientMode mode) {
 LinearGradientBrush::LinearGradientBrush(const PointF& point1, const PointF& point2, const Color& color1,
                                          const Color& color2)
     : GradientBrush(BrushTypeLinearGradient),
-      m_rect(BoxOf(point1, point2)),
+      m_rect(BoxSpanning(point1, point2)),
       m_colors{color1, color2},
       m_run(RunBetween(point1.X, point1.Y, point2.X, point2.Y)) {
   if (point1 == point2) SetStatus(OutOfMemory);

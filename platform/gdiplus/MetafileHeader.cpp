@@ -19,10 +19,10 @@ constexpr size_t WmfHeaderBytes = 18;
 constexpr uint32_t EmfPlusSignature = 0x2B464D45;  // "EMF+"
 constexpr uint16_t EmfPlusHeaderRecord = 0x4001;
 
-uint32_t Le32(const BYTE* p) {
+uint32_t ReadLe32(const BYTE* p) {
   return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
-int32_t Le32s(const BYTE* p) { return static_cast<int32_t>(Le32(p)); }
+int32_t Le32s(const BYTE* p) { return static_cast<int32_t>(ReadLe32(p)); }
 uint16_t Le16(const BYTE* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 int16_t Le16s(const BYTE* p) { return static_cast<int16_t>(Le16(p)); }
 
@@ -42,7 +42,7 @@ MetafileType EmfKind(const BYTE* data, size_t size, size_t headerSize) {
   // record's type and flags.
   if (headerSize > size || size - headerSize < 20) return MetafileTypeEmf;
   const BYTE* record = data + headerSize;
-  if (Le32(record) != Emf::EMR_GDICOMMENT || Le32(record + 12) != EmfPlusSignature) return MetafileTypeEmf;
+  if (ReadLe32(record) != Emf::EMR_GDICOMMENT || ReadLe32(record + 12) != EmfPlusSignature) return MetafileTypeEmf;
   if (Le16(record + 16) != EmfPlusHeaderRecord) return MetafileTypeEmf;
   return (Le16(record + 18) & 1) ? MetafileTypeEmfPlusDual : MetafileTypeEmfPlusOnly;
 }
@@ -52,8 +52,8 @@ MetafileHeader ReadEmf(const BYTE* data, size_t size) {
   header.Size = static_cast<UINT>(std::min<size_t>(size, UINT32_MAX));
   header.Type = MetafileTypeEmf;
   if (size < EmfHeaderBytes) return header;
-  header.Version = Le32(data + 44);
-  const size_t headerSize = Le32(data + 4);
+  header.Version = ReadLe32(data + 44);
+  const size_t headerSize = ReadLe32(data + 4);
   header.Type = EmfKind(data, size, std::max(headerSize, EmfHeaderBytes));
   // The device's size in pixels and in millimetres give the resolution.
   const int32_t devicePixelsX = Le32s(data + 72), devicePixelsY = Le32s(data + 76);
@@ -80,7 +80,7 @@ MetafileHeader ReadEmf(const BYTE* data, size_t size) {
 MetafileHeader ReadWmf(const BYTE* data, size_t size) {
   MetafileHeader header;
   header.Size = static_cast<UINT>(std::min<size_t>(size, UINT32_MAX));
-  if (size >= 4 && Le32(data) == Emf::PlaceableKey) {
+  if (size >= 4 && ReadLe32(data) == Emf::PlaceableKey) {
     header.Type = MetafileTypeWmfPlaceable;
     if (size < PlaceableHeaderBytes) return header;
     const int16_t left = Le16s(data + 6), top = Le16s(data + 8), right = Le16s(data + 10), bottom = Le16s(data + 12);

@@ -9,7 +9,7 @@ namespace {
 
 constexpr double kRadiansPerDegree = std::numbers::pi / 180;
 
-double Length(double x, double y) { return std::sqrt(x * x + y * y); }
+double VectorLength(double x, double y) { return std::sqrt(x * x + y * y); }
 
 // Ray direction to ellipse parameter, both in degrees. The two share their
 // quadrant, so the parameter is the ray angle plus a correction below a
@@ -62,7 +62,7 @@ int BezierFlatSegments(const PointF* p, REAL flatness) {
   for (int i = 0; i < 2; ++i) {
     const double x = double(p[i].X) - 2.0 * p[i + 1].X + p[i + 2].X;
     const double y = double(p[i].Y) - 2.0 * p[i + 1].Y + p[i + 2].Y;
-    bend = std::max(bend, Length(x, y));
+    bend = std::max(bend, VectorLength(x, y));
   }
   const double segments = std::ceil(std::sqrt(0.75 * bend / flatness));
   if (!(segments >= 1)) return bend > 0 ? kMaxFlatSegments : 1;  // NaN, or no bend at all

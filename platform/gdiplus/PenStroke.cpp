@@ -48,17 +48,17 @@ bool CairoCapsSuffice(const Pen& pen, bool dashed) {
   return !dashed || CairoCap(start) == CairoDashCap(pen.GetDashCap());
 }
 
-double Length(const PointF& a, const PointF& b) { return std::hypot(double(b.X) - a.X, double(b.Y) - a.Y); }
+double Distance(const PointF& a, const PointF& b) { return std::hypot(double(b.X) - a.X, double(b.Y) - a.Y); }
 
 // The polyline without `fromStart` of its length at the start and
 // `fromEnd` at the end; empty when nothing is left.
 std::vector<PointF> Trim(const std::vector<PointF>& points, double fromStart, double fromEnd) {
   double total = 0;
-  for (size_t i = 1; i < points.size(); ++i) total += Length(points[i - 1], points[i]);
+  for (size_t i = 1; i < points.size(); ++i) total += Distance(points[i - 1], points[i]);
   if (fromStart + fromEnd >= total) return {};
   auto pointAt = [&](double distance) {
     for (size_t i = 1; i < points.size(); ++i) {
-      const double piece = Length(points[i - 1], points[i]);
+      const double piece = Distance(points[i - 1], points[i]);
       if (distance <= piece && piece > 0) {
         const double t = distance / piece;
         return std::pair(i, PointF(static_cast<REAL>(points[i - 1].X + (points[i].X - points[i - 1].X) * t),
@@ -78,7 +78,7 @@ std::vector<PointF> Trim(const std::vector<PointF>& points, double fromStart, do
 
 // The unit direction from `from` to `to`, or none when they coincide.
 bool Direction(const PointF& from, const PointF& to, PointF* direction) {
-  const double length = Length(from, to);
+  const double length = Distance(from, to);
   if (!(length > 0)) return false;
   *direction = PointF(static_cast<REAL>((to.X - from.X) / length), static_cast<REAL>((to.Y - from.Y) / length));
   return true;

@@ -11,7 +11,7 @@ namespace {
 
 constexpr ARGB OpaqueAlpha = 0xFF000000;
 
-ARGB Channel(ARGB color, int shift) { return (color >> shift) & 0xFF; }
+ARGB ChannelOf(ARGB color, int shift) { return (color >> shift) & 0xFF; }
 
 // a × b / 255, rounded to the nearest whole number.
 ARGB MulDiv255(ARGB a, ARGB b) { return (a * b + 127) / 255; }
@@ -79,26 +79,27 @@ std::vector<ARGB> PixelConverter::DefaultPalette(PixelFormat format) {
 }
 
 uint32_t PixelConverter::Premultiply(ARGB color) {
-  const ARGB a = Channel(color, 24);
+  const ARGB a = ChannelOf(color, 24);
   if (a == 255) return color;
   if (a == 0) return 0;
-  return a << 24 | MulDiv255(Channel(color, 16), a) << 16 | MulDiv255(Channel(color, 8), a) << 8 |
-         MulDiv255(Channel(color, 0), a);
+  return a << 24 | MulDiv255(ChannelOf(color, 16), a) << 16 | MulDiv255(ChannelOf(color, 8), a) << 8 |
+         MulDiv255(ChannelOf(color, 0), a);
 }
 
 ARGB PixelConverter::Unpremultiply(uint32_t pixel) {
-  const ARGB a = Channel(pixel, 24);
+  const ARGB a = ChannelOf(pixel, 24);
   if (a == 255) return pixel;
   if (a == 0) return 0;
   auto straight = [a](ARGB c) { return std::min<ARGB>(255, (c * 255 + a / 2) / a); };
-  return a << 24 | straight(Channel(pixel, 16)) << 16 | straight(Channel(pixel, 8)) << 8 | straight(Channel(pixel, 0));
+  return a << 24 | straight(ChannelOf(pixel, 16)) << 16 | straight(ChannelOf(pixel, 8)) << 8 |
+         straight(ChannelOf(pixel, 0));
 }
 
 uint32_t PixelConverter::Over(uint32_t pixel, uint32_t under) {
-  const ARGB rest = 255 - Channel(pixel, 24);
+  const ARGB rest = 255 - ChannelOf(pixel, 24);
   uint32_t result = 0;
   for (int shift = 0; shift < 32; shift += 8)
-    result |= (Channel(pixel, shift) + MulDiv255(Channel(under, shift), rest)) << shift;
+    result |= (ChannelOf(pixel, shift) + MulDiv255(ChannelOf(under, shift), rest)) << shift;
   return result;
 }
 
@@ -110,7 +111,7 @@ BYTE PixelConverter::NearestIndex(ARGB color) const {
   for (size_t i = 0; i < m_palette.size() && i < 256; ++i) {
     uint64_t distance = 0;
     for (int shift = 0; shift < 32; shift += 8) {
-      const int64_t d = int64_t(Channel(color, shift)) - int64_t(Channel(m_palette[i], shift));
+      const int64_t d = int64_t(ChannelOf(color, shift)) - int64_t(ChannelOf(m_palette[i], shift));
       distance += static_cast<uint64_t>(d * d);
     }
     if (distance < bestDistance) {
@@ -171,9 +172,9 @@ void PixelConverter::FromFormat(const BYTE* row, UINT count, uint32_t* pixels) c
       for (UINT x = 0; x < count; ++x) {
         uint32_t pixel;
         std::memcpy(&pixel, row + 4 * x, 4);
-        const ARGB a = Channel(pixel, 24);
-        pixels[x] = a << 24 | std::min(Channel(pixel, 16), a) << 16 | std::min(Channel(pixel, 8), a) << 8 |
-                    std::min(Channel(pixel, 0), a);
+        const ARGB a = ChannelOf(pixel, 24);
+        pixels[x] = a << 24 | std::min(ChannelOf(pixel, 16), a) << 16 | std::min(ChannelOf(pixel, 8), a) << 8 |
+                    std::min(ChannelOf(pixel, 0), a);
       }
       return;
     case PixelFormat32bppARGB:

@@ -18,7 +18,7 @@ struct TiffCloser {
   void operator()(TIFF* tiff) const { TIFFClose(tiff); }
 };
 
-REAL Resolution(TIFF* tiff, ttag_t tag) {
+REAL TiffResolution(TIFF* tiff, ttag_t tag) {
   float value = 0;
   uint16_t unit = RESUNIT_INCH;
   if (!TIFFGetField(tiff, tag, &value) || !(value > 0)) return 96;
@@ -58,8 +58,8 @@ Status DecodeTiff(const BYTE* data, size_t size, DecodedImage* image) {
   cairo_surface_mark_dirty(surface.get());
   image->surface = std::move(surface);
   image->pixelFormat = HasAlpha(tiff.get()) ? PixelFormat32bppARGB : PixelFormat24bppRGB;
-  image->dpiX = Resolution(tiff.get(), TIFFTAG_XRESOLUTION);
-  image->dpiY = Resolution(tiff.get(), TIFFTAG_YRESOLUTION);
+  image->dpiX = TiffResolution(tiff.get(), TIFFTAG_XRESOLUTION);
+  image->dpiY = TiffResolution(tiff.get(), TIFFTAG_YRESOLUTION);
   return Ok;
 }
 

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr unsigned kCurrent = XmlFlags::WithVersion(0, 7, 9);
+constexpr unsigned kCurrentVersion = XmlFlags::WithVersion(0, 7, 9);
 
 class ObjectXmlTest : public ::testing::Test {
  protected:
@@ -27,7 +27,7 @@ class ObjectXmlTest : public ::testing::Test {
   ~ObjectXmlTest() override { page->Release(); }
 
   // A layer built from the text and appended to the page.
-  DGLayer& BuildLayer(const std::string& text, unsigned flags = kCurrent) {
+  DGLayer& BuildLayer(const std::string& text, unsigned flags = kCurrentVersion) {
     auto* layer = new DGLayer;
     layer->SetPage(page);
     page->AppendChild(layer, true);
@@ -93,7 +93,7 @@ TEST_F(ObjectXmlTest, CollidingIDIsRenumberedAndReported) {
 
 TEST_F(ObjectXmlTest, FreshIDFlagNeverTakesTheWrittenID) {
   for (unsigned bit : {XmlFlags::kFreshIDs, XmlFlags::kPasteIDs}) {
-    DGLayer& layer = BuildLayer(R"(<Layer><Shape Type="Shape" ID="7777"/></Layer>)", kCurrent | bit);
+    DGLayer& layer = BuildLayer(R"(<Layer><Shape Type="Shape" ID="7777"/></Layer>)", kCurrentVersion | bit);
     EXPECT_NE(layer.GetFirstChild()->GetID(), 7777u);
     EXPECT_EQ(page->GetObjectByID(7777), nullptr);
     EXPECT_EQ(IdsMap.at(7777), layer.GetFirstChild()->GetID());
@@ -127,7 +127,7 @@ TEST_F(ObjectXmlTest, OldLayoutTakesClassFromElementNameAndNamedIDs) {
 TEST_F(ObjectXmlTest, SaveOutsideADocumentWritesNothing) {
   DGLayer& layer = BuildLayer(R"(<Layer><Shape Type="Shape" ID="42"/></Layer>)");
   rapidxml::xml_node<> loose(rapidxml::node_element);
-  layer.SaveTo(&loose, kCurrent);
+  layer.SaveTo(&loose, kCurrentVersion);
   EXPECT_EQ(loose.first_attribute(), nullptr);
   EXPECT_EQ(loose.first_node(), nullptr);
 }

@@ -21,9 +21,9 @@ using ZipFormat::PutU64;
 
 namespace {
 
-int s_lastResult = ZR_OK;
+int s_lastWriteResult = ZR_OK;
 
-constexpr size_t kChunkSize = 16384;
+constexpr size_t kWriteChunkSize = 16384;
 constexpr int kDeflateLevel = 8;
 constexpr uint16_t kVersionNeeded = 20;
 constexpr uint16_t kVersionNeededZip64 = 45;
@@ -70,7 +70,7 @@ struct Source {
   uint32_t unixTime = 0;
 };
 
-int SetResult(int result) { return s_lastResult = result; }
+int SetResult(int result) { return s_lastWriteResult = result; }
 
 bool EqualsNoCase(std::wstring_view a, std::wstring_view b) {
   const auto lower = [](wchar_t c) { return c >= L'A' && c <= L'Z' ? c - L'A' + L'a' : c; };
@@ -234,7 +234,7 @@ class EntryWriter {
   }
 
   bool DeflateWith(z_stream& stream) {
-    char output[kChunkSize];
+    char output[kWriteChunkSize];
     for (int flush = Z_NO_FLUSH; flush != Z_FINISH;) {
       const size_t count = ReadChunk();
       flush = count == 0 ? Z_FINISH : Z_NO_FLUSH;
@@ -253,7 +253,7 @@ class EntryWriter {
   ZipWriteState& m_state;
   Source& m_source;
   CentralRecord& m_record;
-  char m_buffer[kChunkSize];
+  char m_buffer[kWriteChunkSize];
 };
 
 // Writes header, data and final header of one entry; on failure the entry's bytes are dropped.
@@ -411,4 +411,4 @@ int ZipWriter::Close(std::unique_ptr<ZipArchive>& handle) {
   return SetResult(result);
 }
 
-int ZipWriter::LastResult() { return s_lastResult; }
+int ZipWriter::LastResult() { return s_lastWriteResult; }

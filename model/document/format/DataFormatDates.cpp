@@ -12,8 +12,6 @@ using namespace DataFormatText;
 
 namespace {
 
-constexpr double kSecondsPerDay = 86400;
-
 const wchar_t* const kWeekdays[] = {L"Sunday", L"Monday", L"Tuesday", L"Wednesday", L"Thursday", L"Friday", L"Saturday"};
 const wchar_t* const kMonths[] = {L"January", L"February", L"March",     L"April",   L"May",      L"June",
                                   L"July",    L"August",   L"September", L"October", L"November", L"December"};
@@ -43,7 +41,7 @@ std::wstring TwoDigitCount(double count) {
 
 // Whole seconds of a duration, moved half a second away from zero first.
 double RoundedSeconds(double days) {
-  const double seconds = days * kSecondsPerDay;
+  const double seconds = days * OleDateTime::kSecondsPerDay;
   return std::trunc(seconds + (seconds < 0 ? -0.5 : 0.5));
 }
 
@@ -119,18 +117,18 @@ void DataFormat::FormatDuration(double& value) {
   const std::wstring token = s_wsIdentity;
   s_wsIdentity.clear();
   const double seconds = RoundedSeconds(value);
-  const double days = std::trunc(seconds / kSecondsPerDay);
+  const double days = std::trunc(seconds / OleDateTime::kSecondsPerDay);
   if (token == L"h") {
     const double hours = std::trunc(seconds / 3600);
     s_wsResult += Fixed(hours, 0);
-    value = (seconds - hours * 3600) / kSecondsPerDay;
+    value = (seconds - hours * 3600) / OleDateTime::kSecondsPerDay;
   } else if (token == L"hh") {
     s_wsResult += Fixed(std::trunc(seconds / 60) / 60, 1);
     value = 0;
   } else if (token == L"mm") {
     const double minutes = std::trunc(seconds / 60);
     s_wsResult += TwoDigitCount(minutes);
-    value = (seconds - minutes * 60) / kSecondsPerDay;
+    value = (seconds - minutes * 60) / OleDateTime::kSecondsPerDay;
   } else if (token == L"ss") {
     s_wsResult += TwoDigitCount(seconds);
   } else if (token == L"d") {
@@ -150,13 +148,13 @@ void DataFormat::FormatDuration(double& value) {
 }
 
 double DataFormat::TimeToDuration(int days, int hours, int minutes, int seconds) {
-  return days + hours / 24.0 + minutes / 1440.0 + seconds / kSecondsPerDay;
+  return days + hours / 24.0 + minutes / 1440.0 + static_cast<double>(seconds) / OleDateTime::kSecondsPerDay;
 }
 
 void DataFormat::DurationToTime(double value, int& days, int& hours, int& minutes, int& seconds) {
-  const double moved = value + (value < 0 ? -0.5 : 0.5) / kSecondsPerDay;
+  const double moved = value + (value < 0 ? -0.5 : 0.5) / OleDateTime::kSecondsPerDay;
   days = SaturatedInt(std::trunc(moved));
   hours = SaturatedInt(std::fmod(std::trunc(moved * 24), 24));
   minutes = SaturatedInt(std::fmod(std::trunc(moved * 1440), 60));
-  seconds = SaturatedInt(std::fmod(std::trunc(moved * kSecondsPerDay), 60));
+  seconds = SaturatedInt(std::fmod(std::trunc(moved * OleDateTime::kSecondsPerDay), 60));
 }

@@ -24,7 +24,7 @@ const wchar_t* const kAbbreviation = L"[br]";
 double ToUnit(double pixels, const std::wstring& unit) {
   return PixelToUnit(static_cast<float>(pixels), WCSToUTF8(unit).c_str());
 }
-double FromUnit(double value, const std::wstring& unit) {
+double FromDisplayUnit(double value, const std::wstring& unit) {
   return GetPixelValue(static_cast<float>(value), WCSToUTF8(unit).c_str());
 }
 
@@ -96,7 +96,7 @@ std::wstring CompoundLength(double pixels, const std::wstring& code, const std::
   const double inFirst = ToUnit(pixels, unit1);
   const double whole = std::trunc(inFirst);
   const std::wstring wholeText = whole > 0 ? WholeText(whole) + unit1 + L" " : std::wstring();
-  const double rest = ToUnit(FromUnit(inFirst - whole, unit1), unit2);
+  const double rest = ToUnit(FromDisplayUnit(inFirst - whole, unit1), unit2);
   return wholeText + Interpret(rest, AfterFirstLiteral(code), Data_Value_Type::Fraction);
 }
 

@@ -24,7 +24,7 @@ bool HasDigit(const std::wstring& text) {
   return false;
 }
 
-double FromUnit(double value, const std::wstring& unit) {
+double FromParsedUnit(double value, const std::wstring& unit) {
   return GetPixelValue(static_cast<float>(value), WCSToUTF8(unit).c_str());
 }
 
@@ -57,7 +57,7 @@ double LengthWithUnits(const std::wstring& text, const std::wstring& trailingUni
   };
   auto settle = [&] {
     if (unit.empty()) return;
-    if (last != 0) total += FromUnit(last, unit);
+    if (last != 0) total += FromParsedUnit(last, unit);
     last = 0;
     unit.clear();
   };
@@ -77,7 +77,7 @@ double LengthWithUnits(const std::wstring& text, const std::wstring& trailingUni
   }
   settle();
   const double rest = ReadNumber(number);
-  if (rest != 0) total += FromUnit(rest, trailingUnit);
+  if (rest != 0) total += FromParsedUnit(rest, trailingUnit);
   return negative ? -total : total;
 }
 
@@ -92,7 +92,7 @@ double FractionLength(const std::wstring& text) {
   auto settle = [&] {
     if (unit.empty()) return;
     const std::wstring name = unit == L"'" ? L"ft" : unit == L"\"" ? L"in" : unit;
-    if (hasQuantity) total += FromUnit(quantity, name);
+    if (hasQuantity) total += FromParsedUnit(quantity, name);
     quantity = 0;
     hasQuantity = false;
     unit.clear();
@@ -132,7 +132,7 @@ double FractionLength(const std::wstring& text) {
   // A quantity left without a unit, whole or mixed, counts in inches, as the
   // number reader takes a trailing number.
   take();
-  if (hasQuantity) total += FromUnit(quantity, L"in");
+  if (hasQuantity) total += FromParsedUnit(quantity, L"in");
   return negative ? -total : total;
 }
 
@@ -363,7 +363,7 @@ double ReadTypedNumber(const std::wstring& text, const std::wstring& code, bool 
   const std::wstring unit2 = QuotedLiteral(code, 1);
   if (unit1 == L"ft" && unit2 == L"in") return LengthWithUnits(text, L"in");
   const double value = abbreviate ? AbbreviatedNumber(text, unit1) : FilteredNumber(text, kPlainNumber);
-  return unit1.empty() ? value : FromUnit(value, unit1);
+  return unit1.empty() ? value : FromParsedUnit(value, unit1);
 }
 
 }  // namespace
@@ -410,7 +410,7 @@ double DataFormat::NumberFromString(const std::wstring& text, const std::string&
   const std::wstring unit2 = QuotedLiteral(wideCode, 1);
   if (!unit1.empty() && !unit2.empty()) return LengthWithUnits(TrimRight(text), L"in");
   const double value = FilteredNumber(text, kPlainNumber);
-  return unit1.empty() ? value : FromUnit(value, unit1);
+  return unit1.empty() ? value : FromParsedUnit(value, unit1);
 }
 
 double DataFormat::NumberFromString2(const std::wstring& text, const std::string& defaultUnit) {

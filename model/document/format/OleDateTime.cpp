@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int kSecondsPerDay = 86400;
 // Day numbers of 0100-01-01 and 9999-12-31 counted from 1899-12-30.
 constexpr double kFirstDay = -657434;
 constexpr double kLastDay = 2958465;
@@ -49,12 +48,12 @@ int OleDateTime::DaysInMonth(int year, int month) {
 OleDateTime::OleDateTime(double value) {
   if (!std::isfinite(value) || value < kFirstDay - 1 || value > kLastDay + 1) return;
   long long days = static_cast<long long>(std::trunc(value));
-  long long seconds = std::llround(std::fabs(value - static_cast<double>(days)) * kSecondsPerDay);
-  if (seconds >= kSecondsPerDay) {
+  long long seconds = std::llround(std::fabs(value - static_cast<double>(days)) * OleDateTime::kSecondsPerDay);
+  if (seconds >= OleDateTime::kSecondsPerDay) {
     // The time rounds up to the next midnight, which lies forward in the
     // calendar for negative values too.
     ++days;
-    seconds -= kSecondsPerDay;
+    seconds -= OleDateTime::kSecondsPerDay;
   }
   if (days < kFirstDay || days > kLastDay) return;
   CivilFromDays(days + kEpoch, m_year, m_month, m_day);
@@ -75,7 +74,7 @@ OleDateTime::OleDateTime(int year, int month, int day, int hour, int minute, int
   m_minute = minute;
   m_second = second;
   const double dayNumber = static_cast<double>(DaysFromCivil(year, month, day) - kEpoch);
-  const double time = (hour * 3600.0 + minute * 60.0 + second) / kSecondsPerDay;
+  const double time = (hour * 3600.0 + minute * 60.0 + second) / OleDateTime::kSecondsPerDay;
   m_value = dayNumber < 0 ? dayNumber - time : dayNumber + time;
   m_valid = true;
 }

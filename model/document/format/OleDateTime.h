@@ -10,6 +10,9 @@
 
 class OleDateTime {
  public:
+  // The length of the day that an automation value's whole part counts.
+  static constexpr int kSecondsPerDay = 86400;
+
   // An invalid date: every field reads as -1.
   OleDateTime() = default;
   // A date from its automation value; invalid outside the years 100 to 9999

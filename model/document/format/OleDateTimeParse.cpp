@@ -50,10 +50,10 @@ bool Tokenize(std::wstring_view text, std::vector<Token>& tokens) {
 
 // 1 to 12 for an English month name or its first three letters, else 0.
 int MonthOfWord(const std::wstring& word) {
-  static const wchar_t* const kMonths[] = {L"january", L"february", L"march",     L"april",   L"may",      L"june",
-                                           L"july",    L"august",   L"september", L"october", L"november", L"december"};
+  static const wchar_t* const kNames[] = {L"january", L"february", L"march",     L"april",   L"may",      L"june",
+                                          L"july",    L"august",   L"september", L"october", L"november", L"december"};
   for (int m = 0; m < 12; ++m) {
-    const std::wstring_view name = kMonths[m];
+    const std::wstring_view name = kNames[m];
     if (word == name || (word.size() == 3 && name.substr(0, 3) == word)) return m + 1;
   }
   return 0;

@@ -33,9 +33,6 @@ constexpr unsigned kBackdropLayer = 0x10184;
 constexpr unsigned kScaledBackdropLayer = 0x10384;
 constexpr unsigned kBackdropWatermark = 0x10100;
 constexpr unsigned kScaledBackdropWatermark = 0x10300;
-// The bounds of the items, texts, lines and shadows included, without the
-// background layer.
-constexpr unsigned kItemsOutline = 11;
 // The region is drawn with this margin, so that items just outside it
 // still draw their parts that reach in.
 constexpr float kRegionMargin = 10;
@@ -107,7 +104,7 @@ bool DGPage::SaveToMetafile(std::wstring path, float scaleX, float scaleY) {
 }
 
 Gdiplus::Bitmap* DGPage::ObjectsToBitmap(float scaleX, float scaleY, Gdiplus::Color background) {
-  const RectF outline = GetOutline2(kItemsOutline);
+  const RectF outline = GetOutline2(DGItem::kOutlinePainted);
   PictureSize size{scaleX, scaleY};
   if (!size.Compute(outline, false)) return nullptr;
   auto* bitmap = new Gdiplus::Bitmap(size.width, size.height, Gdiplus::PixelFormat32bppARGB);
@@ -124,14 +121,14 @@ Gdiplus::Bitmap* DGPage::ObjectsToBitmap(float scaleX, float scaleY, Gdiplus::Co
 
 Gdiplus::Bitmap* DGPage::ObjectsToBitmap(Gdiplus::SizeF size, Gdiplus::Color background) {
   if (size.Width == 0 || size.Height == 0) return ObjectsToBitmap(1.0f, 1.0f, background);
-  const RectF outline = GetOutline2(kItemsOutline);
+  const RectF outline = GetOutline2(DGItem::kOutlinePainted);
   return ObjectsToBitmap(size.Width / outline.Width, size.Height / outline.Height, background);
 }
 
 bool DGPage::ObjectsToMetafile(const std::wstring& path, float scaleX, float scaleY) {
   RemoveFile(path);
   if (!PageMath::IsUsable(scaleX) || !PageMath::IsUsable(scaleY)) return false;
-  const RectF outline = GetOutline2(kItemsOutline);
+  const RectF outline = GetOutline2(DGItem::kOutlinePainted);
   Gdiplus::Metafile metafile(path.c_str(), Gdiplus::EmfTypeEmfPlusDual);
   if (metafile.GetLastStatus() != Gdiplus::Ok) return false;
   Graphics g(&metafile);
@@ -145,6 +142,6 @@ bool DGPage::ObjectsToMetafile(const std::wstring& path, float scaleX, float sca
 }
 
 bool DGPage::ObjectsToMetafile(const std::wstring& path, Gdiplus::SizeF size) {
-  const RectF outline = GetOutline2(kItemsOutline);
+  const RectF outline = GetOutline2(DGItem::kOutlinePainted);
   return ObjectsToMetafile(path, size.Width / outline.Width, size.Height / outline.Height);
 }

@@ -30,7 +30,6 @@ constexpr float kPointDrawingExtent = 4;
 // The space left around a page that is smaller than the view.
 constexpr float kPageSurround = 500;
 constexpr unsigned kDrawingOutline = DGItem::kOutlineTexts | DGItem::kOutlineSkipIgnoreExtend;
-constexpr unsigned kItemsOutline = DGItem::kOutlineTexts | DGItem::kOutlineLine | DGItem::kOutlineShadow;
 constexpr unsigned kWithBackground = 0x10;
 
 // Ruler ticks to a step: 8 for the inch, 10 otherwise.
@@ -246,7 +245,7 @@ bool DGPage::ExtendPageBreaks() {
 
 void DGPage::PageFittoDrawings() {
   const DocConfig& config = GetDocConfig();
-  const RectF r = GetOutline2(kItemsOutline);
+  const RectF r = GetOutline2(DGItem::kOutlinePainted);
   const float mu = GetPixelValue(1, static_cast<int>(config.PageMarginUnit));
   const float width = config.PageMarginLeft * mu + r.Width + config.PageMarginRight * mu;
   const float height = config.PageMarginTop * mu + r.Height + config.PageMarginBottom * mu;
@@ -256,7 +255,7 @@ void DGPage::PageFittoDrawings() {
   m_breakBottom = 1;
   const float unitPixels = GetPixelValue(1, GetPageUnit());
   if (!SetCustomPageSize(width / unitPixels, height / unitPixels)) ResizeToTiles();
-  const RectF drawing = GetOutline2(kItemsOutline);
+  const RectF drawing = GetOutline2(DGItem::kOutlinePainted);
   MovePageShapes(width / 2 - drawing.X - drawing.Width / 2, height / 2 - drawing.Y - drawing.Height / 2);
   RefreshPageInfo();
 }

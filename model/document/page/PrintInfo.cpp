@@ -16,11 +16,11 @@ using Node = rapidxml::xml_node<>;
 constexpr unsigned kVersion54 = (5u << 8) | (4u << 4);
 
 // The older layout's attribute names and the current names they stand for.
-struct OldName {
+struct PrintOldName {
   const char* attribute;
   const char* current;
 };
-constexpr OldName kOldNames[] = {
+constexpr PrintOldName kOldNames[] = {
     {"PaperName", "Name"},          {"Protrait", "Portrait"},  {"PrintGrid", "ShowGrid"},
     {"PrintGuideline", "ShowGuideline"}, {"FittoSheet", "FittoSheet"}, {"ZoomFactor", "Zoom"},
     {"XSheetNum", "SheetNumX"},     {"YSheetNum", "SheetNumY"},
@@ -64,7 +64,7 @@ void PrintInfo::SaveTo(Node* parent) const {
 void PrintInfo::Parse(const Node* element, unsigned flags) {
   if (!element) return;
   if (IsOlderLayout(flags)) {
-    for (const OldName& name : kOldNames)
+    for (const PrintOldName& name : kOldNames)
       Apply(name.current, SectionXml::AttributeText(*element, name.attribute));
     return;
   }

@@ -12,17 +12,17 @@
 namespace {
 
 using Node = rapidxml::xml_node<>;
-using Member = std::variant<int DocConfig::*, unsigned DocConfig::*, float DocConfig::*, bool DocConfig::*>;
+using DocMember = std::variant<int DocConfig::*, unsigned DocConfig::*, float DocConfig::*, bool DocConfig::*>;
 
-struct Key {
+struct DocKey {
   const char* name;
   // The name in files before format 5.4; null for keys those files lack.
   const char* oldName;
-  Member member;
+  DocMember member;
 };
 
 // The stored keys in the order they are written.
-const std::array<Key, 20> kKeys = {{
+const std::array<DocKey, 20> kDocKeys = {{
     {"ConLineJumpCode", "eConLineJumpCode", &DocConfig::ConLineJumpCode},
     {"ConLineJumpStyle", "eConLineJumpStyle", &DocConfig::ConLineJumpStyle},
     {"ConLineJumpDirX", "eJumpDirX", &DocConfig::ConLineJumpDirX},
@@ -45,8 +45,8 @@ const std::array<Key, 20> kKeys = {{
     {"mmLockCon", nullptr, &DocConfig::mmLockCon},
 }};
 
-const Key* FindKey(std::string_view name, bool currentLayout) {
-  for (const Key& key : kKeys) {
+const DocKey* FindDocKey(std::string_view name, bool currentLayout) {
+  for (const DocKey& key : kDocKeys) {
     const char* keyName = currentLayout ? key.name : key.oldName;
     if (keyName && name == keyName) return &key;
   }
@@ -58,7 +58,7 @@ const Key* FindKey(std::string_view name, bool currentLayout) {
 void DocConfig::SaveTo(Node* parent) const {
   Node* element = SectionXml::AppendElement(parent, "DocConfig");
   if (!element) return;
-  for (const Key& key : kKeys)
+  for (const DocKey& key : kDocKeys)
     SectionXml::AppendText(element, key.name,
                            std::visit([this](auto member) { return SettingsText::Text(this->*member); }, key.member));
 }
@@ -68,7 +68,7 @@ bool DocConfig::Parse(const Node* element, unsigned flags) {
   // Files of format 5.4 and later use the current names.
   const bool current = !(Version(flags) < Version(5, 4));
   for (const Node* child = SectionXml::FirstElement(*element); child; child = SectionXml::NextElement(*child)) {
-    const Key* key = FindKey({child->name(), child->name_size()}, current);
+    const DocKey* key = FindDocKey({child->name(), child->name_size()}, current);
     if (!key) continue;
     const std::string_view text = SectionXml::Text(child);
     std::visit([this, text](auto member) { SettingsText::Read(text, this->*member); }, key->member);

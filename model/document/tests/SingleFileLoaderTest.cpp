@@ -9,7 +9,7 @@ namespace {
 
 using namespace document_file_test;
 
-constexpr char kPage[] = R"(<Page Type="Page" Name="P"><Layer Type="Layer" Name="L"/></Page>)";
+constexpr char kPageXml[] = R"(<Page Type="Page" Name="P"><Layer Type="Layer" Name="L"/></Page>)";
 
 class NewerAsking : public DGDocument {
  public:
@@ -30,7 +30,7 @@ TEST(SingleFileLoader, ReadsThePropertiesAndEveryPageInOrder) {
       R"(<DocConfig><ShowGrid>TRUE</ShowGrid></DocConfig><ActivePageIndex>1</ActivePageIndex>)"
       R"(<Stencils><Stencil>a.dgl</Stencil></Stencils><Stencils><Stencil>b.dgl</Stencil></Stencils>)"
       R"(</DocProps><PageNumber Style="2" Position="3"/>)" +
-      kPage + "<Preview/>" + kPage + R"(<page Type="Page"/></Document>)";
+      kPageXml + "<Preview/>" + kPageXml + R"(<page Type="Page"/></Document>)";
   ASSERT_EQ(document.LoadXmlBuffer(text, flags), DocumentLoadResult::kLoaded);
   EXPECT_EQ(flags, 0x790u);
   EXPECT_EQ(document.GetPagesCount(), 3);
@@ -55,7 +55,7 @@ TEST(SingleFileLoader, OldFilesKeepTheirSettingsInThePropertiesElement) {
 }
 
 TEST(SingleFileLoader, NewerFilesAreReadOnlyWhenTheProgramAgrees) {
-  const std::string text = std::string(R"(<Document Version="8.0"><DocProps/>)") + kPage + "</Document>";
+  const std::string text = std::string(R"(<Document Version="8.0"><DocProps/>)") + kPageXml + "</Document>";
   NewerAsking declining;
   declining.AppendPage(L"Kept");
   unsigned flags = 0;
@@ -114,7 +114,7 @@ TEST(SingleFileLoader, AnActivePageThatIsNotThereBecomesTheFirst) {
     DGDocument document;
     unsigned flags = 0;
     ASSERT_EQ(document.LoadXmlBuffer(std::string(R"(<Document><DocProps><ActivePageIndex>)") + index +
-                                         "</ActivePageIndex></DocProps>" + kPage + "</Document>",
+                                         "</ActivePageIndex></DocProps>" + kPageXml + "</Document>",
                                      flags),
               DocumentLoadResult::kLoaded);
     EXPECT_EQ(document.GetActivePageIndex(), 0) << index;

@@ -26,7 +26,7 @@ namespace {
 
 // What the walk of a target found: a cell to act on, or a code to answer
 // at once (a failure, or a success that changes nothing).
-struct Target {
+struct AssignedCell {
   FValue* cell = nullptr;
   unsigned code = FR_Done;
   // The text-edit lock is a bit of this item's lock word, not a cell.
@@ -35,8 +35,10 @@ struct Target {
   bool userCell = false;
 };
 
-Target Found(FValue* cell, unsigned missing) { return cell ? Target{cell, FR_Done} : Target{nullptr, missing}; }
-Target Answer(unsigned code) { return Target{nullptr, code}; }
+AssignedCell FoundCell(FValue* cell, unsigned missing) {
+  return cell ? AssignedCell{cell, FR_Done} : AssignedCell{nullptr, missing};
+}
+AssignedCell Answer(unsigned code) { return AssignedCell{nullptr, code}; }
 
 bool IsText(const ExpVariant& value) { return value.kind == ExpVariant::Text; }
 
@@ -48,59 +50,59 @@ unsigned OfferFormula(FValue& cell, const ExpVariant& value, bool apply) {
   return cell.IsValidFormula(formula, apply) == FR_Done ? FR_Done : FR_FormulaRefused;
 }
 
-Target CPointTarget(DGItem& item, const ExpPath& path, size_t at) {
+AssignedCell CPointTarget(DGItem& item, const ExpPath& path, size_t at) {
   FFloat* cell = nullptr;
   const unsigned code = ExpCellNames::FindCPointCell(item, path, at, cell);
-  return code == FR_Done ? Found(cell, code) : Answer(code);
+  return code == FR_Done ? FoundCell(cell, code) : Answer(code);
 }
 
-Target UserTarget(DGItem& item, const ExpPath& path, size_t at) {
+AssignedCell UserTarget(DGItem& item, const ExpPath& path, size_t at) {
   if (ExpPathWalk::PartsLeft(path, at) != 2) return Answer(FR_WrongParts);
   DGVariant* row = item.GetUserSheet().GetByName(path[at + 1], true);
-  return row ? Found(&row->Value, FR_NoRow) : Answer(FR_NoRow);
+  return row ? FoundCell(&row->Value, FR_NoRow) : Answer(FR_NoRow);
 }
 
-Target NumbersTarget(DGItem& item, const ExpPath& path, size_t at) {
+AssignedCell NumbersTarget(DGItem& item, const ExpPath& path, size_t at) {
   if (ExpPathWalk::PartsLeft(path, at) != 2) return Answer(FR_WrongParts);
   const ExpPart letter = ExpPathWalk::Classify(path[at + 1]);
   if (!ExpCellNames::IsNumbersLetter(letter.code)) return Answer(FR_WrongParts);
   DGVariable* row = item.GetVariableSheet().GetAt(letter.number - 1);
-  return row ? Found(ExpCellNames::NumbersCell(*row, letter.code), FR_WrongParts) : Answer(FR_NoRow);
+  return row ? FoundCell(ExpCellNames::NumbersCell(*row, letter.code), FR_WrongParts) : Answer(FR_NoRow);
 }
 
-Target ControlTarget(DGItem& item, const ExpPath& path, size_t at) {
+AssignedCell ControlTarget(DGItem& item, const ExpPath& path, size_t at) {
   const size_t parts = ExpPathWalk::PartsLeft(path, at);
   if (parts != 2 && parts != 3) return Answer(FR_WrongParts);
   DGControl* row = item.GetControlSheet().GetByName(path[at + 1], true);
   if (!row) return Answer(FR_NoRow);
-  return Found(ExpCellNames::ControlCell(*row, parts == 2 ? "X" : std::string_view(path[at + 2])), FR_WrongParts);
+  return FoundCell(ExpCellNames::ControlCell(*row, parts == 2 ? "X" : std::string_view(path[at + 2])), FR_WrongParts);
 }
 
 // Actions.<row>.<cell>, Prop.<row>.<cell> and Text.<block>.<cell>: exactly
 // three parts.
-Target RowTarget(DGItem& item, const ExpPath& path, size_t at, int section) {
+AssignedCell RowTarget(DGItem& item, const ExpPath& path, size_t at, int section) {
   if (ExpPathWalk::PartsLeft(path, at) != 3) return Answer(FR_WrongParts);
   const std::string& row = path[at + 1];
   const std::string_view cell = path[at + 2];
   if (section == FW_Actions) {
     DGAction* action = item.GetActionSheet().GetByName(row, true);
-    return action ? Found(ExpCellNames::ActionCell(*action, cell), FR_WrongParts) : Answer(FR_NoRow);
+    return action ? FoundCell(ExpCellNames::ActionCell(*action, cell), FR_WrongParts) : Answer(FR_NoRow);
   }
   if (section == FW_Prop) {
     DGProperty* field = item.GetPropertySheet().GetByName(row, true);
-    return field ? Found(ExpCellNames::PropCell(*field, cell), FR_WrongParts) : Answer(FR_NoRow);
+    return field ? FoundCell(ExpCellNames::PropCell(*field, cell), FR_WrongParts) : Answer(FR_NoRow);
   }
   DGText* text = item.GetTextSheet().GetByName(row, true);
-  return text ? Found(ExpCellNames::TextCell(*text, cell), FR_WrongParts) : Answer(FR_NoTextBlock);
+  return text ? FoundCell(ExpCellNames::TextCell(*text, cell), FR_WrongParts) : Answer(FR_NoTextBlock);
 }
 
 // The cell that SETF, SETVAL and SETEXP write.
-Target AssignTarget(DGItem& item, const ExpPath& path, size_t at, const ExpPart& part) {
+AssignedCell AssignTarget(DGItem& item, const ExpPath& path, size_t at, const ExpPart& part) {
   const int code = part.code;
   if (code == FW_Text && part.number != 0) return Answer(FR_NoValue);  // the older Text<n>
   switch (code) {
     case FW_LockTextEdit: {
-      Target lock;
+      AssignedCell lock;
       lock.textEditLock = &item;
       return lock;
     }
@@ -126,11 +128,11 @@ Target AssignTarget(DGItem& item, const ExpPath& path, size_t at, const ExpPart&
     case FW_BeginTag:
     case FW_EndTag: return Answer(FR_NoValue);
   }
-  return Found(ExpCellNames::ItemCell(item, code), FR_NoValue);
+  return FoundCell(ExpCellNames::ItemCell(item, code), FR_NoValue);
 }
 
 // The yes/no cell that NOTV flips.
-Target ToggleTarget(DGItem& item, const ExpPath& path, size_t at, const ExpPart& part) {
+AssignedCell ToggleTarget(DGItem& item, const ExpPath& path, size_t at, const ExpPart& part) {
   const int code = part.code;
   static constexpr std::string_view kControlFlags[] = {"CanGlue", "AutoSnap", "Disabled"};
   static constexpr std::string_view kActionFlags[] = {"Checked", "Disabled", "Invisible", "Timer"};
@@ -160,10 +162,10 @@ Target ToggleTarget(DGItem& item, const ExpPath& path, size_t at, const ExpPart&
 }
 
 // The cell whose dependants TRIGGER recomputes.
-Target TriggerTarget(DGItem& item, const ExpPath& path, size_t at, const ExpPart& part) {
+AssignedCell TriggerTarget(DGItem& item, const ExpPath& path, size_t at, const ExpPart& part) {
   switch (part.code) {
     case FW_Var: {
-      Target user = UserTarget(item, path, at);
+      AssignedCell user = UserTarget(item, path, at);
       user.userCell = true;
       return user;
     }
@@ -176,19 +178,19 @@ Target TriggerTarget(DGItem& item, const ExpPath& path, size_t at, const ExpPart
       DGPage* page = item.GetPage();
       if (!page) return Answer(FR_NoPage);
       if (ExpPathWalk::PartsLeft(path, at) != 2) return Answer(FR_WrongParts);
-      if (path[at + 1] == "Width") return Found(&page->GetDGWidth(), FR_WrongParts);
-      if (path[at + 1] == "Height") return Found(&page->GetDGHeight(), FR_WrongParts);
+      if (path[at + 1] == "Width") return FoundCell(&page->GetDGWidth(), FR_WrongParts);
+      if (path[at + 1] == "Height") return FoundCell(&page->GetDGHeight(), FR_WrongParts);
       return Answer(FR_WrongParts);
     }
   }
   return Answer(FR_NoValue);
 }
 
-using TargetFinder = Target (*)(DGItem&, const ExpPath&, size_t, const ExpPart&);
+using TargetFinder = AssignedCell (*)(DGItem&, const ExpPath&, size_t, const ExpPart&);
 
 // Walks the navigation parts and asks the finder for the target named by
 // the first other part. A path that ends on navigation is incomplete.
-Target WalkToTarget(const ExpPath& path, TargetFinder finder, bool pageEndsWalk) {
+AssignedCell WalkToTarget(const ExpPath& path, TargetFinder finder, bool pageEndsWalk) {
   DGItem* item = nullptr;
   if (const unsigned start = ExpPathWalk::Start(path, item); start != FR_Done) return Answer(start);
   for (size_t at = 0; at < path.size(); ++at) {
@@ -279,7 +281,7 @@ unsigned DGVurIzu::SetVariantValue(FVariant* cell, const ExpVariant& value, bool
 }
 
 unsigned DGVurIzu::ExpSetValue(const ExpPath& path, ExpVariant value, bool asFormula, bool keepFormula) {
-  const Target target = WalkToTarget(path, AssignTarget, true);
+  const AssignedCell target = WalkToTarget(path, AssignTarget, true);
   if (target.textEditLock && !S_CheckFlag) {
     DGProtectionSheetU& lock = target.textEditLock->GetProtectionSheet();
     if (value.x > 0)
@@ -295,7 +297,7 @@ unsigned DGVurIzu::ExpSetValue(const ExpPath& path, ExpVariant value, bool asFor
 }
 
 unsigned DGVurIzu::NotVValue(const ExpPath& path) {
-  const Target target = WalkToTarget(path, ToggleTarget, true);
+  const AssignedCell target = WalkToTarget(path, ToggleTarget, true);
   if (!target.cell || S_CheckFlag) return target.code;
   if (auto* flag = dynamic_cast<FBool*>(target.cell))
     *flag = !flag->ResultBool();
@@ -306,7 +308,7 @@ unsigned DGVurIzu::NotVValue(const ExpPath& path) {
 }
 
 unsigned DGVurIzu::Trigger(const ExpPath& path, bool /*flag*/) {
-  const Target target = WalkToTarget(path, TriggerTarget, false);
+  const AssignedCell target = WalkToTarget(path, TriggerTarget, false);
   if (!target.cell) return target.code;
   // A user cell is recomputed only when the formula really runs; the other
   // targets are recomputed while a typed formula is checked too.

@@ -18,7 +18,7 @@ using V = DGVurIzu;
 
 bool IsAdditive(int token) { return token == TokPlus || token == TokMinus; }
 bool IsMultiplicative(int token) { return token == TokTimes || token == TokDivide || token == TokPower; }
-bool IsAssignment(int token) { return token == TokSetf || token == TokSetexp || token == TokSetval; }
+bool IsAssignmentToken(int token) { return token == TokSetf || token == TokSetexp || token == TokSetval; }
 
 // The item cells that a name reads without anything computed on the way:
 // XTrans, the tags, GAng, geometry and the begin and end points (which only
@@ -190,7 +190,7 @@ int ExpCompiler::CallForm() {
   ExpPath parts;
   V::QuotedTarget(&parts);
   std::vector<int> operands;
-  if (IsAssignment(form)) {
+  if (IsAssignmentToken(form)) {
     V::Expect(TokComma);
     operands.push_back(Expr());
   }

@@ -53,7 +53,7 @@ void AppendNumber(rapidxml::xml_node<>* parent, const char* name, long long valu
 
 // The element's text read with atoi; an element that is missing or empty
 // leaves the value as it was.
-void ReadInt(const rapidxml::xml_node<>* element, int& value) {
+void ReadMiscInt(const rapidxml::xml_node<>* element, int& value) {
   const std::string_view text = SectionXml::Text(element);
   if (!text.empty()) value = SectionXml::ToInt(text);
 }
@@ -158,17 +158,17 @@ bool DGMiscSheet::Parse(const rapidxml::xml_node<>* node) {
   const auto last = SectionXml::LastOfEach(*node, kLastCells);
   HideText.Parse(first[kHideText]);
   HideShape.Parse(first[kHideShape]);
-  ReadInt(first[kObjectType], ObjectType);
+  ReadMiscInt(first[kObjectType], ObjectType);
   if (const std::string_view word = SectionXml::Text(first[kAdapte]); !word.empty())
     Flags = SectionXml::ToFlagWord(word);
   ReadFlags(first, kFirstCellFlags, Flags);
   ReadFlags(last, kLastCellFlags, Flags);
-  ReadInt(last[kTogglerID], TogglerID);
-  ReadInt(last[kDrillerID], DrillerID);
-  ReadInt(last[kSuperLevel], SuperLevel);
+  ReadMiscInt(last[kTogglerID], TogglerID);
+  ReadMiscInt(last[kDrillerID], DrillerID);
+  ReadMiscInt(last[kSuperLevel], SuperLevel);
   if (last[kSubLevel]) SubLevel = ReadIdList(SectionXml::Text(last[kSubLevel]));
-  ReadInt(last[kLayout], Layout);
-  ReadInt(last[kFlexoStyle], FlexoStyle);
+  ReadMiscInt(last[kLayout], Layout);
+  ReadMiscInt(last[kFlexoStyle], FlexoStyle);
   return true;
 }
 

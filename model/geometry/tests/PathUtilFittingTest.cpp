@@ -12,14 +12,14 @@ namespace {
 
 const PointF kNoTangent(0, 0);
 
-double Distance(const PointF& a, const PointF& b) { return std::hypot(double(a.X) - b.X, double(a.Y) - b.Y); }
+double DistanceBetween(const PointF& a, const PointF& b) { return std::hypot(double(a.X) - b.X, double(a.Y) - b.Y); }
 
 // Distance from p to the nearest of the fitted curves, by dense sampling.
 double DistanceToCurves(const PointF& p, const std::vector<PointF>& beziers, int count) {
   double best = std::numeric_limits<double>::infinity();
   for (int k = 0; k < count; ++k) {
     for (int step = 0; step <= 400; ++step) {
-      best = std::min(best, Distance(p, PathUtil::bezier_pt(3, &beziers[4 * k], step / 400.0)));
+      best = std::min(best, DistanceBetween(p, PathUtil::bezier_pt(3, &beziers[4 * k], step / 400.0)));
     }
   }
   return best;

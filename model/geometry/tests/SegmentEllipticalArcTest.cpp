@@ -20,8 +20,8 @@ using namespace SegmentKindTest;
 namespace {
 
 // A detached section of a move to `start` and the arc appended to it.
-struct ArcSection {
-  explicit ArcSection(PointF start) : section(nullptr) { section.MoveTo(start, true); }
+struct EllipticalArcSection {
+  explicit EllipticalArcSection(PointF start) : section(nullptr) { section.MoveTo(start, true); }
   DGPathSegEllipticalArcTo* Add(DGPathSegEllipticalArcTo* arc) {
     section.AddTail(arc);
     return arc;
@@ -160,7 +160,7 @@ TEST(EllipseParams, LeverPointsAndTheirInverse) {
 }
 
 TEST(EllipticalArcTo, DrawsTheHalfEllipseAsBezierPieces) {
-  ArcSection s({20, 0});
+  EllipticalArcSection s({20, 0});
   auto* arc = s.Add(new DGPathSegEllipticalArcTo(PointF(-20, 0), PointF(0, 10), 0, 2, &s.section, eJointCorner));
   const Gdiplus::GraphicsPath path = Draw(*arc);
   EXPECT_EQ(path.GetPointCount(), 7);  // two quarter-turn pieces
@@ -177,7 +177,7 @@ TEST(EllipticalArcTo, DrawsTheHalfEllipseAsBezierPieces) {
 }
 
 TEST(EllipticalArcTo, ThePathStringWritesTheCachedRadiiAndTheFlags) {
-  ArcSection s({0, 0});
+  EllipticalArcSection s({0, 0});
   auto* arc = s.Add(new DGPathSegEllipticalArcTo(PointF(20, 0), PointF(10, 10), 0, 1, &s.section, eJointCorner));
   Draw(*arc);
   EXPECT_EQ(arc->ToPathString(false), "A10.00 10.00 0.00 1 0 20.00,0.00");
@@ -185,7 +185,7 @@ TEST(EllipticalArcTo, ThePathStringWritesTheCachedRadiiAndTheFlags) {
 }
 
 TEST(EllipticalArcTo, CoincidingEndsDrawALineToTheControlPoint) {
-  ArcSection s({5, 5});
+  EllipticalArcSection s({5, 5});
   auto* arc = s.Add(new DGPathSegEllipticalArcTo(PointF(5, 5), PointF(15, 25), 0, 1, &s.section, eJointCorner));
   EXPECT_FALSE(arc->IsLine());  // not known before the first drawing
   EXPECT_EQ(Points(Draw(*arc)), (std::vector<PointF>{{5, 5}, {15, 25}}));
@@ -194,7 +194,7 @@ TEST(EllipticalArcTo, CoincidingEndsDrawALineToTheControlPoint) {
 }
 
 TEST(EllipticalArcTo, AControlPointOnTheChordDrawsTheChord) {
-  ArcSection s({0, 0});
+  EllipticalArcSection s({0, 0});
   auto* arc = s.Add(new DGPathSegEllipticalArcTo(PointF(20, 0), PointF(10, 0.001f), 0, 1, &s.section, eJointCorner));
   EXPECT_EQ(Points(Draw(*arc)), (std::vector<PointF>{{0, 0}, {20, 0}}));
   EXPECT_TRUE(arc->IsLine());
@@ -204,7 +204,7 @@ TEST(EllipticalArcTo, UnsolvableRatiosGiveFinitePaths) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float inf = std::numeric_limits<float>::infinity();
   for (float ratio : {0.0f, nan, inf, -3.0f, 1e-30f, 1e30f}) {
-    ArcSection s({0, 0});
+    EllipticalArcSection s({0, 0});
     auto* arc = s.Add(new DGPathSegEllipticalArcTo(PointF(20, 0), PointF(10, 10), 0, ratio, &s.section, eJointCorner));
     Gdiplus::GraphicsPath path = Draw(*arc);
     path.Flatten();
@@ -213,7 +213,7 @@ TEST(EllipticalArcTo, UnsolvableRatiosGiveFinitePaths) {
 }
 
 TEST(EllipticalArcTo, ByCentreTheRotationAndRatioFollow) {
-  ArcSection s({20, 0});
+  EllipticalArcSection s({20, 0});
   auto* arc =
       s.Add(new DGPathSegEllipticalArcTo(PointF(-20, 0), PointF(0, 10), PointF(0, 0), &s.section, eJointCorner));
   EXPECT_EQ(arc->GetArcKind(), EAK_ELLIPSE);
@@ -224,7 +224,7 @@ TEST(EllipticalArcTo, ByCentreTheRotationAndRatioFollow) {
 }
 
 TEST(EllipticalArcTo, ARatioNearOneBecomesACircle) {
-  ArcSection s({10, 0});
+  EllipticalArcSection s({10, 0});
   auto* arc =
       s.Add(new DGPathSegEllipticalArcTo(PointF(-10, 0), PointF(0, 10.04f), PointF(0, 0), &s.section, eJointCorner));
   EXPECT_EQ(arc->GetArcKind(), EAK_CIRCLE);
@@ -259,7 +259,7 @@ TEST(EllipticalArcTo, TheRotationFormulaLinksTheArcToItsCentre) {
 }
 
 TEST(EllipticalArcTo, AnyOtherRotationFormulaFreezesTheLastComputation) {
-  ArcSection s({20, 0});
+  EllipticalArcSection s({20, 0});
   auto* arc = s.Add(new DGPathSegEllipticalArcTo(PointF(-20, 0), PointF(0, 10), 0, 2, &s.section, eJointCorner));
   Draw(*arc);
   arc->GetDGAxisRotation().SetFormulaForce("0*1");
@@ -303,7 +303,7 @@ TEST(EllipticalArcTo, AbsoluteValuesTakeEveryPointToThePage) {
 }
 
 TEST(EllipticalArcTo, ClonesKeepTheCacheOrRebuildFromPagePoints) {
-  ArcSection s({20, 0});
+  EllipticalArcSection s({20, 0});
   auto* arc = s.Add(new DGPathSegEllipticalArcTo(PointF(-20, 0), PointF(0, 10), 0, 2, &s.section, eJointSmooth));
   Draw(*arc);
   std::unique_ptr<DGPathSeg> cells(arc->Clone(false));
@@ -318,7 +318,7 @@ TEST(EllipticalArcTo, ClonesKeepTheCacheOrRebuildFromPagePoints) {
 }
 
 TEST(EllipseArcUndo, RecordsTheCachedRadiiAndKindAfterItsCells) {
-  ArcSection s({0, 0});
+  EllipticalArcSection s({0, 0});
   auto* arc = s.Add(new DGPathSegEllipticalArcTo(PointF(20, 0), PointF(10, 10), 0, 1, &s.section, eJointCorner));
   arc->EvaluateDataFormula();
   ASSERT_EQ(arc->GetArcKind(), EAK_ELLIPSE);

@@ -12,7 +12,7 @@
 
 namespace {
 
-struct Case {
+struct TranslationCase {
   const char* formula;
   int kind;
   const char* expected;
@@ -28,7 +28,7 @@ class DrawingFormulaTranslatorTest : public ::testing::Test {
     // The shape lives on the stack; the reference only keeps Release away.
   }
 
-  ::testing::AssertionResult Translates(const Case& c) {
+  ::testing::AssertionResult Translates(const TranslationCase& c) {
     std::string formula = c.formula;
     if (!translator.Convert(formula, c.kind, {&shape, false, &shapeIds}))
       return ::testing::AssertionFailure() << c.formula << " failed";
@@ -43,7 +43,7 @@ class DrawingFormulaTranslatorTest : public ::testing::Test {
 };
 
 TEST_F(DrawingFormulaTranslatorTest, NamesUnitsAndReferencesAreRewritten) {
-  const Case cases[] = {
+  const TranslationCase cases[] = {
       {"Width*0.5", 0, "Width*0.5"},
       {"=Width*0.5", 0, "Width*0.5"},
       {"IF(Width>1,2,3)", 0, "IFV(Width>1,2,3)"},
@@ -67,12 +67,12 @@ TEST_F(DrawingFormulaTranslatorTest, NamesUnitsAndReferencesAreRewritten) {
       {"\"abc", 0, "\"abc\""},
       {"Controls.Row_1", 0, "Controls.Row_1.X"},
   };
-  for (const Case& c : cases) EXPECT_TRUE(Translates(c));
+  for (const TranslationCase& c : cases) EXPECT_TRUE(Translates(c));
   EXPECT_EQ(translator.GetFailCount(), 0);
 }
 
 TEST_F(DrawingFormulaTranslatorTest, VerticalCellsMeasureFromTheTop) {
-  const Case cases[] = {
+  const TranslationCase cases[] = {
       {"Height*0.25", 1, "Height*0.75"},
       {"Height*-0.5", 1, "Height*1.5"},
       {"0.25*Height", 1, "Height*0.75"},
@@ -89,7 +89,7 @@ TEST_F(DrawingFormulaTranslatorTest, VerticalCellsMeasureFromTheTop) {
       {"Width*0.5", 2, "Parent.Height-(Width*0.5)"},
       {"ThePage!PageHeight-1 in", 4, "Page.Height-(Page.Height-96)"},
   };
-  for (const Case& c : cases) EXPECT_TRUE(Translates(c));
+  for (const TranslationCase& c : cases) EXPECT_TRUE(Translates(c));
   // The general rule's rewrites are listed for the user to check; the
   // simple forms are not.
   const std::vector<std::string> logged = {"Shape Box : Height-(Width*0.3)", "Shape Box : Geometry1.Y1",

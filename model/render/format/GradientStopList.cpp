@@ -9,7 +9,7 @@
 
 namespace {
 
-bool ReadColor(const std::string& text, DGColor& color) {
+bool ReadStopColor(const std::string& text, DGColor& color) {
   if (text.size() != 6 || text.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) return false;
   const unsigned long rgb = std::stoul(text, nullptr, 16);
   color = DGColor(255, static_cast<unsigned char>(rgb >> 16), static_cast<unsigned char>(rgb >> 8),
@@ -31,7 +31,7 @@ bool ReadRecord(const std::string& line, GradientStopList& record) {
   std::string color;
   while (words >> offset) {
     if (record.count == GradientStopList::kMaxStops || !(words >> color)) return false;
-    if (!ReadOffset(offset, record.offsets[record.count]) || !ReadColor(color, record.colors[record.count]))
+    if (!ReadOffset(offset, record.offsets[record.count]) || !ReadStopColor(color, record.colors[record.count]))
       return false;
     ++record.count;
   }

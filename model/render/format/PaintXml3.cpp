@@ -16,12 +16,12 @@ using Node = rapidxml::xml_node<>;
 constexpr const char* kOldTypes[] = {"solid-color", "single-color-gradient", "double-color-gradient",
                                      "preset-gradient", "hatch", "texture"};
 
-std::string Attribute(const Node& element, std::string_view name) {
+std::string Attribute3(const Node& element, std::string_view name) {
   return std::string(SectionXml::AttributeText(element, name));
 }
 
 int IntAttribute(const Node& element, std::string_view name, int fallback) {
-  Parser::ParseInt(Attribute(element, name).c_str(), fallback);
+  Parser::ParseInt(Attribute3(element, name).c_str(), fallback);
   return fallback;
 }
 
@@ -29,7 +29,7 @@ int IntAttribute(const Node& element, std::string_view name, int fallback) {
 // at the ends, and a missing or unreadable one is opaque.
 unsigned char OldAlpha(const Node& element) {
   float opacity = 1;
-  if (!Parser::ParseFloat(Attribute(element, "opcity").c_str(), opacity) || std::isnan(opacity)) opacity = 1;
+  if (!Parser::ParseFloat(Attribute3(element, "opcity").c_str(), opacity) || std::isnan(opacity)) opacity = 1;
   return static_cast<unsigned char>(std::clamp(std::trunc(opacity * 255), 0.0f, 255.0f));
 }
 
@@ -61,7 +61,7 @@ StopChange StopChangeOf(int style) {
 bool Paint::Parse3(const Node* element) {
   if (!element) return false;
   Clear();
-  const std::string type = Attribute(*element, "type");
+  const std::string type = Attribute3(*element, "type");
   const auto found = std::find(std::begin(kOldTypes), std::end(kOldTypes), type);
   if (type.empty() || found == std::end(kOldTypes)) return false;
   m_type = static_cast<short>(found - std::begin(kOldTypes) + 1);
@@ -97,11 +97,11 @@ bool Paint::Parse3(const Node* element) {
       m_colors[0] = OldColor(*element, "fore-color", alpha);
       m_colors[1] = OldColor(*element, "back-color", alpha);
       int hatch = 0;
-      if (Parser::ParseInt(Attribute(*element, "hatch-style").c_str(), hatch)) m_count = CheckedHatchStyle(hatch);
+      if (Parser::ParseInt(Attribute3(*element, "hatch-style").c_str(), hatch)) m_count = CheckedHatchStyle(hatch);
       return true;
     }
     default: {
-      const std::string data = Attribute(*element, "data");
+      const std::string data = Attribute3(*element, "data");
       if (data.empty()) return false;
       m_count = -1;
       m_param = alpha;

@@ -11,7 +11,7 @@ namespace {
 
 using namespace Gdiplus;
 
-Paint Gradient(Paint::GradientType type, bool single) {
+Paint LineGradient(Paint::GradientType type, bool single) {
   const DGColor colors[2] = {DGColor(Color(0xFFFF0000)), DGColor(Color(0x800000FF))};
   const float offsets[2] = {0, 1};
   Paint paint;
@@ -118,12 +118,12 @@ TEST(LineFormatTest, PaintsDecideWhetherThereIsAPen) {
   LineFormat line;
   line.m_paint.SetNone();
   EXPECT_EQ(line.GetPen(10, 10, nullptr, 1), nullptr);
-  line.m_paint = Gradient(Paint::eGradientLinear, false);
+  line.m_paint = LineGradient(Paint::eGradientLinear, false);
   const auto gradient = line.GetPen(10, 10, nullptr, 1);
   ASSERT_NE(gradient, nullptr);
   EXPECT_EQ(gradient->GetPenType(), PenTypeLinearGradient);
   // A path gradient follows an outline that a line does not have.
-  line.m_paint = Gradient(Paint::eGradientPath, false);
+  line.m_paint = LineGradient(Paint::eGradientPath, false);
   EXPECT_EQ(line.GetPen(10, 10, nullptr, 1), nullptr);
   // Pattern 0 hides the line but still gives the caller a pen.
   line.m_paint.SetSolidColor(DGColor(Color(0xFF00FF00)));
@@ -135,7 +135,7 @@ TEST(LineFormatTest, PaintsDecideWhetherThereIsAPen) {
 
 TEST(LineFormatTest, ClearKeepsSingleColourGradients) {
   LineFormat single;
-  single.m_paint = Gradient(Paint::eGradientLinear, true);
+  single.m_paint = LineGradient(Paint::eGradientLinear, true);
   single.m_weight = 5;
   single.m_endMarker.SetID(3);
   single.Clear();
@@ -144,7 +144,7 @@ TEST(LineFormatTest, ClearKeepsSingleColourGradients) {
   EXPECT_EQ(single.m_endMarker, Marker());
 
   LineFormat gradient;
-  gradient.m_paint = Gradient(Paint::eGradientLinear, false);
+  gradient.m_paint = LineGradient(Paint::eGradientLinear, false);
   gradient.Clear();
   EXPECT_EQ(gradient.m_paint.GetType(), Paint::ePaintSolid);
   EXPECT_EQ(gradient.m_paint.GetColorAt(0).GetColor().GetValue(), 0xFF000000u);
@@ -248,7 +248,7 @@ TEST_F(LineFormatXmlTest, WritesEveryValueInOrder) {
 
 TEST_F(LineFormatXmlTest, RoundTripsEveryKindOfLinePaint) {
   LineFormat line;
-  line.m_paint = Gradient(Paint::eGradientLinear, false);
+  line.m_paint = LineGradient(Paint::eGradientLinear, false);
   EXPECT_EQ(RoundTrip(line), line);
   line.m_paint.SetHatch(3, DGColor(Color(0xFF112233)), DGColor(Color(0xFF445566)));
   EXPECT_EQ(RoundTrip(line), line);

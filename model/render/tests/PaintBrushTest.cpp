@@ -15,7 +15,7 @@ using namespace Gdiplus;
 constexpr ARGB kRed = 0xFFFF0000;
 constexpr ARGB kBlue = 0xFF0000FF;
 
-Paint Gradient(Paint::GradientType type, std::initializer_list<std::pair<float, ARGB>> stops, int centre = 2) {
+Paint GradientWithStops(Paint::GradientType type, std::initializer_list<std::pair<float, ARGB>> stops, int centre = 2) {
   DGColor colors[Paint::kMaxStops];
   float offsets[Paint::kMaxStops];
   int n = 0;
@@ -29,7 +29,7 @@ Paint Gradient(Paint::GradientType type, std::initializer_list<std::pair<float, 
 }
 
 TEST(PaintBrushTest, LinearStopsAreExtendedToBothEnds) {
-  const auto brush = Gradient(Paint::eGradientLinear, {{0.2f, kRed}, {0.7f, kBlue}}).GetBrush(0, 10, nullptr);
+  const auto brush = GradientWithStops(Paint::eGradientLinear, {{0.2f, kRed}, {0.7f, kBlue}}).GetBrush(0, 10, nullptr);
   ASSERT_NE(brush, nullptr);
   ASSERT_EQ(brush->GetType(), BrushTypeLinearGradient);
   auto& linear = static_cast<LinearGradientBrush&>(*brush);
@@ -59,7 +59,8 @@ TEST(PaintBrushTest, RadialPresetsPlaceTheirCircle) {
                         {4, RectF(-500, -500, 1000, 1000), PointF(0, 0)},
                         {0, RectF(-200, -100, 1000, 1000), PointF(300, 400)}};
   for (const Case& c : cases) {
-    const auto brush = Gradient(Paint::eGradientRadial, {{0, kRed}, {1, kBlue}}, c.preset).GetBrush(300, 400, nullptr);
+    const auto brush =
+        GradientWithStops(Paint::eGradientRadial, {{0, kRed}, {1, kBlue}}, c.preset).GetBrush(300, 400, nullptr);
     ASSERT_NE(brush, nullptr) << c.preset;
     auto& path = static_cast<PathGradientBrush&>(*brush);
     RectF bounds;
@@ -86,17 +87,18 @@ TEST(PaintBrushTest, RectangularPresetsAndTheirSecondForm) {
     }
     return centre;
   };
-  const PointF rect = centreOf(Gradient(Paint::eGradientRectangular, {{0, kRed}, {1, kBlue}}, 1));
+  const PointF rect = centreOf(GradientWithStops(Paint::eGradientRectangular, {{0, kRed}, {1, kBlue}}, 1));
   EXPECT_EQ(rect.X, 0);
   EXPECT_EQ(rect.Y, 400);
-  const PointF second = centreOf(Gradient(Paint::eGradientRadial, {{0, kRed}, {1, kBlue}}, 7));
+  const PointF second = centreOf(GradientWithStops(Paint::eGradientRadial, {{0, kRed}, {1, kBlue}}, 7));
   EXPECT_EQ(second.X, 150);
-  EXPECT_EQ(Gradient(Paint::eGradientRectangular, {{0, kRed}, {1, kBlue}}, 5).GetBrush(300, 400, nullptr), nullptr);
+  EXPECT_EQ(GradientWithStops(Paint::eGradientRectangular, {{0, kRed}, {1, kBlue}}, 5).GetBrush(300, 400, nullptr),
+            nullptr);
 }
 
 TEST(PaintBrushTest, KindsWithoutBrush) {
   EXPECT_EQ(Paint().GetBrush(10, 10, nullptr), nullptr);
-  EXPECT_EQ(Gradient(Paint::eGradientPath, {{0, kRed}, {1, kBlue}}).GetBrush(10, 10, nullptr), nullptr);
+  EXPECT_EQ(GradientWithStops(Paint::eGradientPath, {{0, kRed}, {1, kBlue}}).GetBrush(10, 10, nullptr), nullptr);
   Paint preset;
   preset.SetType(Paint::ePaintPresetGradient);
   EXPECT_EQ(preset.GetBrush(10, 10, nullptr), nullptr);
@@ -114,7 +116,7 @@ TEST(PaintBrushTest, KindsWithoutBrush) {
 
 // A gradient whose count was set to nothing still draws its first stop.
 TEST(PaintBrushTest, GradientWithoutStopsDrawsTheFirstStop) {
-  Paint paint = Gradient(Paint::eGradientLinear, {{0, kRed}, {1, kBlue}});
+  Paint paint = GradientWithStops(Paint::eGradientLinear, {{0, kRed}, {1, kBlue}});
   paint.SetColorCount(0);
   const auto brush = paint.GetBrush(10, 10, nullptr);
   ASSERT_NE(brush, nullptr);
@@ -143,7 +145,7 @@ TEST(PaintBrushTest, DrawPathFillsWithTheBrush) {
   solid.DrawPath(path, g, 20, 20, nullptr);
   EXPECT_EQ(PixelAt(target, 10, 10), kRed);
 
-  const Paint around = Gradient(Paint::eGradientPath, {{0, kRed}, {1, kBlue}});
+  const Paint around = GradientWithStops(Paint::eGradientPath, {{0, kRed}, {1, kBlue}});
   around.DrawPath(path, g, 20, 20, nullptr);
   const Color centre(PixelAt(target, 10, 10));
   EXPECT_GT(centre.GetB(), 200);  // offset 1 is the centre

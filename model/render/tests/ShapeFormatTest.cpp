@@ -15,7 +15,7 @@ using Gdiplus::Color;
 
 constexpr unsigned kCurrentVersion = (7 << 8) | (9 << 4);
 
-Paint Gradient(Gdiplus::ARGB second) {
+Paint TwoColourGradient(Gdiplus::ARGB second) {
   const DGColor colors[2] = {DGColor(Color(0xFFFF0000)), DGColor(Color(second))};
   const float offsets[2] = {0, 1};
   Paint paint;
@@ -26,7 +26,7 @@ Paint Gradient(Gdiplus::ARGB second) {
 ShapeFormat Styled() {
   ShapeFormat format;
   format.SetQuickMaskForce(0x4107);
-  format.m_fill = Gradient(0xFF0000FF);
+  format.m_fill = TwoColourGradient(0xFF0000FF);
   format.m_line.m_weight = 3;
   format.m_line.m_endMarker.Set(4, 9);
   format.m_effect.SetPreShadow(3);
@@ -97,10 +97,10 @@ TEST(ShapeFormatTest, AlphaPrintingIsForTranslucentGradientsAndBlurredShadows) {
   EXPECT_TRUE(format.IsNeedAlphaPrint());
   format.m_effect.SetBlur(0);
   EXPECT_FALSE(format.IsNeedAlphaPrint());
-  format.m_line.m_paint = Gradient(0x80000000);
+  format.m_line.m_paint = TwoColourGradient(0x80000000);
   EXPECT_TRUE(format.IsNeedAlphaPrint());
   format.m_line.m_paint.SetSolidColor(DGColor(Color(0xFF000000)));
-  format.m_fill = Gradient(0x80000000);
+  format.m_fill = TwoColourGradient(0x80000000);
   EXPECT_TRUE(format.IsNeedAlphaPrint());
 }
 

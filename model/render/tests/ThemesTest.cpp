@@ -13,7 +13,7 @@
 
 namespace {
 
-Theme Named(const std::wstring& name, bool predefined = false, bool isDefault = false) {
+Theme NamedTheme(const std::wstring& name, bool predefined = false, bool isDefault = false) {
   Theme theme;
   theme.SetName(name);
   theme.SetPreDefine(predefined);
@@ -21,13 +21,13 @@ Theme Named(const std::wstring& name, bool predefined = false, bool isDefault = 
   return theme;
 }
 
-std::wstring Wide(const std::filesystem::path& path) { return Platform::WideFromPath(path); }
+std::wstring WidePath(const std::filesystem::path& path) { return Platform::WideFromPath(path); }
 
 // Themes "T0" ... in list order.
 Themes Library(int count) {
   Themes library;
   for (int i = count - 1; i >= 0; --i) {
-    Theme theme = Named(L"T" + std::to_wstring(i));
+    Theme theme = NamedTheme(L"T" + std::to_wstring(i));
     library.AddTheme(theme);
   }
   return library;
@@ -48,16 +48,16 @@ TEST(ThemesTest, AddingRenamesAndKeepsTheLibraryWithinItsCap) {
   Themes library = Library(Themes::kMaxThemes);
   library.GetThemeAt(29)->SetPreDefine(true);
   library.GetThemeAt(28)->SetPreDefine(true);
-  Theme added = Named(L"T3");
+  Theme added = NamedTheme(L"T3");
   ASSERT_TRUE(library.AddTheme(added));
   EXPECT_EQ(added.GetName(), L"T31");
   ASSERT_EQ(library.GetCount(), Themes::kMaxThemes);
   EXPECT_EQ(library[0].GetName(), L"T31");
   EXPECT_EQ(library.GetThemeByName(L"T27"), nullptr);  // the last one not predefined
   EXPECT_NE(library.GetThemeByName(L"T28"), nullptr);
-  EXPECT_EQ(library.GetThemeIdx(Named(L"T26")), 27);
+  EXPECT_EQ(library.GetThemeIdx(NamedTheme(L"T26")), 27);
 
-  Theme unnamed = Named(L"");
+  Theme unnamed = NamedTheme(L"");
   EXPECT_FALSE(library.AddTheme(unnamed));
   EXPECT_EQ(library.GetCount(), Themes::kMaxThemes);
   EXPECT_FALSE(library.DeleteTheme(Themes::kMaxThemes));
@@ -68,10 +68,10 @@ TEST(ThemesTest, AddingRenamesAndKeepsTheLibraryWithinItsCap) {
 TEST(ThemesTest, AFullLibraryOfPredefinedThemesGrowsRatherThanLoseOne) {
   Themes library;
   for (int i = 0; i < Themes::kMaxThemes; ++i) {
-    Theme theme = Named(L"P" + std::to_wstring(i), true);
+    Theme theme = NamedTheme(L"P" + std::to_wstring(i), true);
     library.AddTheme(theme);
   }
-  Theme added = Named(L"Mine");
+  Theme added = NamedTheme(L"Mine");
   ASSERT_TRUE(library.AddTheme(added));
   EXPECT_EQ(library.GetCount(), Themes::kMaxThemes + 1);
 }
@@ -79,12 +79,12 @@ TEST(ThemesTest, AFullLibraryOfPredefinedThemesGrowsRatherThanLoseOne) {
 TEST(ThemesTest, SavesTheChosenThemesAndReadsThemBackEqual) {
   TestFolder folder;
   Themes library;
-  Theme preset = Named(L"Preset", true);
-  Theme own = Named(L"Own", false, true);
+  Theme preset = NamedTheme(L"Preset", true);
+  Theme own = NamedTheme(L"Own", false, true);
   library.AddTheme(preset);
   library.AddTheme(own);
   for (const bool predefined : {true, false}) {
-    const std::wstring path = Wide(folder.Path() / (predefined ? "user.xml" : "preset.xml"));
+    const std::wstring path = WidePath(folder.Path() / (predefined ? "user.xml" : "preset.xml"));
     ASSERT_TRUE(library.SaveTo(path, predefined));
     Themes back;
     ASSERT_TRUE(back.Parse(path));
@@ -94,18 +94,18 @@ TEST(ThemesTest, SavesTheChosenThemesAndReadsThemBackEqual) {
   const std::string written = TestFolder::Read(folder.Path() / "user.xml");
   EXPECT_EQ(written.rfind("<Themes Version=\"7.9\">\n\t<Theme Name=\"Own\" PreDefine=\"FALSE\" Default=\"TRUE\">", 0), 0u)
       << written;
-  EXPECT_FALSE(library.SaveTo(Wide(folder.Path() / "missing" / "x.xml"), true));
+  EXPECT_FALSE(library.SaveTo(WidePath(folder.Path() / "missing" / "x.xml"), true));
 }
 
 TEST(ThemesTest, OnlyAThemesRootIsRead) {
   TestFolder folder;
   Themes library;
   for (const char* text : {"", "not xml", "<themes><Theme Name=\"A\"/></themes>", "<Other><Theme Name=\"A\"/></Other>"})
-    EXPECT_FALSE(library.Parse(Wide(folder.Write("bad.xml", text)))) << text;
-  EXPECT_FALSE(library.Parse(Wide(folder.Path() / "none.xml")));
+    EXPECT_FALSE(library.Parse(WidePath(folder.Write("bad.xml", text)))) << text;
+  EXPECT_FALSE(library.Parse(WidePath(folder.Path() / "none.xml")));
   EXPECT_EQ(library.GetCount(), 0);
   // Every child is a theme, whatever its name.
-  ASSERT_TRUE(library.Parse(Wide(folder.Write("any.xml", "<Themes><Theme Name=\"A\"/><X Name=\"B\"/></Themes>"))));
+  ASSERT_TRUE(library.Parse(WidePath(folder.Write("any.xml", "<Themes><Theme Name=\"A\"/><X Name=\"B\"/></Themes>"))));
   ASSERT_EQ(library.GetCount(), 2);
   EXPECT_EQ(library[1].GetName(), L"B");
 }
@@ -117,10 +117,10 @@ TEST(ThemesTest, TheShippedThemesLoadFromTheShippedSchemes) {
   ThemeColors colors;
   ThemeEffects effects;
   ThemeTexts texts;
-  ASSERT_TRUE(library.Parse(Wide(config / "Themes.xml")));
-  ASSERT_TRUE(colors.Parse(Wide(config / "ThemeColors.xml")));
-  ASSERT_TRUE(effects.Parse(Wide(config / "ThemeEffects.xml")));
-  ASSERT_TRUE(texts.Parse(Wide(config / "ThemeFonts.xml")));
+  ASSERT_TRUE(library.Parse(WidePath(config / "Themes.xml")));
+  ASSERT_TRUE(colors.Parse(WidePath(config / "ThemeColors.xml")));
+  ASSERT_TRUE(effects.Parse(WidePath(config / "ThemeEffects.xml")));
+  ASSERT_TRUE(texts.Parse(WidePath(config / "ThemeFonts.xml")));
   ThemeColors::vecColorPool.clear();
   ASSERT_EQ(library.GetCount(), 20);
   std::set<std::wstring> names;

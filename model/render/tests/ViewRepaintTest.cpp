@@ -11,9 +11,9 @@ namespace {
 using Gdiplus::RectF;
 using page_drawing_test::ShownPage;
 
-constexpr Gdiplus::ARGB kWhite = 0xFFFFFFFF;
-constexpr Gdiplus::ARGB kRed = 0xFFFF0000;
-constexpr Gdiplus::ARGB kBlue = 0xFF0000FF;
+constexpr Gdiplus::ARGB kWhitePixel = 0xFFFFFFFF;
+constexpr Gdiplus::ARGB kRedPixel = 0xFFFF0000;
+constexpr Gdiplus::ARGB kBluePixel = 0xFF0000FF;
 
 TEST(ViewRepaintTest, LevelsOnlyGrowUntilThePaint) {
   ShownPage shown(100, 80, 140, 120);
@@ -68,7 +68,7 @@ TEST(ViewRepaintTest, TheFirstPaintDrawsTheWholePageIntoANewBuffer) {
   shown.Paint();
   ASSERT_NE(shown.view.GetMemBitmap(), nullptr);
   EXPECT_EQ(shown.view.GetMemBitmap()->GetWidth(), 140u);
-  EXPECT_EQ(shown.At(70, 60), kWhite) << "page colour";
+  EXPECT_EQ(shown.At(70, 60), kWhitePixel) << "page colour";
   EXPECT_EQ(shown.At(130, 5), 0xFFE6E8EDu) << "margin colour";
   EXPECT_EQ(shown.view.GetPreFormat(), 0u) << "a preview lasts one paint";
   EXPECT_TRUE(RectNear(shown.page->GetDisplayRegion(), RectF(0, 0, 100, 80)));
@@ -81,20 +81,20 @@ TEST(ViewRepaintTest, TheFirstPaintDrawsTheWholePageIntoANewBuffer) {
 TEST(ViewRepaintTest, APendingRectangleRedrawsOnlyThatPartOfThePage) {
   ShownPage shown(100, 80, 140, 120);
   shown.Paint();
-  shown.page->SetPageBackColor(kRed);
+  shown.page->SetPageBackColor(kRedPixel);
   shown.view.ViewInvalidateShapes(RectF(30, 30, 10, 10), false, false, false);
   shown.Paint();
-  EXPECT_EQ(shown.At(20 + 35, 20 + 35), kRed);
-  EXPECT_EQ(shown.At(20 + 90, 20 + 70), kWhite) << "outside the pending rectangle the buffer stays";
+  EXPECT_EQ(shown.At(20 + 35, 20 + 35), kRedPixel);
+  EXPECT_EQ(shown.At(20 + 90, 20 + 70), kWhitePixel) << "outside the pending rectangle the buffer stays";
   shown.view.ViewInvalidate(DGView::kRepaintOverlay, false, false);
   shown.Paint();
-  EXPECT_EQ(shown.At(20 + 90, 20 + 70), kWhite) << "overlay changes reuse the buffer";
+  EXPECT_EQ(shown.At(20 + 90, 20 + 70), kWhitePixel) << "overlay changes reuse the buffer";
 }
 
 TEST(ViewRepaintTest, MovingOneShapeRepaintsTheSamePictureAsAWholePaint) {
   ShownPage shown(100, 80, 140, 120);
   DGRect& box = shown.Add<DGRect>({10, 10}, {30, 30});
-  box.GetFillFormat().SetSolidColor(DGColor(Gdiplus::Color(kBlue)));
+  box.GetFillFormat().SetSolidColor(DGColor(Gdiplus::Color(kBluePixel)));
   shown.Paint();
   const RectF before = box.GetOutline2(0xB);
   box.Move(40, 25, true);
@@ -103,8 +103,8 @@ TEST(ViewRepaintTest, MovingOneShapeRepaintsTheSamePictureAsAWholePaint) {
   shown.view.ViewInvalidateShapes(before, false, false, false);
   shown.view.ViewInvalidateShapes(box.GetOutline2(0xB), false, false, false);
   Gdiplus::Bitmap& partial = shown.Paint();
-  EXPECT_EQ(shown.At(20 + 20, 20 + 20), kWhite) << "the old place";
-  EXPECT_EQ(shown.At(20 + 60, 20 + 45), kBlue) << "the new place";
+  EXPECT_EQ(shown.At(20 + 20, 20 + 20), kWhitePixel) << "the old place";
+  EXPECT_EQ(shown.At(20 + 60, 20 + 45), kBluePixel) << "the new place";
   std::unique_ptr<Gdiplus::Bitmap> kept(partial.Clone());
   shown.view.SetDirty();
   shown.Paint();

@@ -29,7 +29,7 @@ class DGTextEditingTest : public TextOnPage {
   }
 };
 
-bool Contains(const std::wstring& text, const std::wstring& part) { return text.find(part) != std::wstring::npos; }
+bool ContainsPart(const std::wstring& text, const std::wstring& part) { return text.find(part) != std::wstring::npos; }
 
 TEST_F(DGTextEditingTest, ASessionEditsTheBlockInTheSharedEditor) {
   text->StartEdit(false);
@@ -53,7 +53,7 @@ TEST_F(DGTextEditingTest, ASessionEditsTheBlockInTheSharedEditor) {
   EXPECT_EQ(text->GetPlainText(), L"Hello") << "the block keeps its text until the end";
   text->EndEdit();
   EXPECT_EQ(text->GetPlainText(), L"Hello!\r\nsecond line");
-  EXPECT_TRUE(Contains(text->GetTextRTF(), L"second line"));
+  EXPECT_TRUE(ContainsPart(text->GetTextRTF(), L"second line"));
   EXPECT_FALSE(text->IsEditing());
   EXPECT_FALSE(box->IsSelFlag(0x8));
   EXPECT_FALSE(Editor().IsWindowVisible());
@@ -82,16 +82,16 @@ TEST_F(DGTextEditingTest, WhiteTextShowsGreyInTheEditorAndStaysWhite) {
   TextFormat white = text->GetTextFormat();
   white.m_color = DGColor(0xFF, 0xFF, 0xFF, 0xFF);
   text->SetTextFormat(white, TextFormat::kChangeColor);
-  ASSERT_TRUE(Contains(text->GetTextRTF(), L"\\red255\\green255\\blue255;"));
+  ASSERT_TRUE(ContainsPart(text->GetTextRTF(), L"\\red255\\green255\\blue255;"));
   text->StartEdit(false);
   std::wstring shown;
   Editor().GetRTF(shown, true);
-  EXPECT_TRUE(Contains(shown, L"\\red190\\green191\\blue192;")) << WCSToUTF8(shown);
-  EXPECT_FALSE(Contains(text->GetTextRTF(), L"\\red190")) << "the block keeps white while edited";
+  EXPECT_TRUE(ContainsPart(shown, L"\\red190\\green191\\blue192;")) << WCSToUTF8(shown);
+  EXPECT_FALSE(ContainsPart(text->GetTextRTF(), L"\\red190")) << "the block keeps white while edited";
   Type(L"!");
   text->EndEdit();
-  EXPECT_TRUE(Contains(text->GetTextRTF(), L"\\red255\\green255\\blue255;"));
-  EXPECT_FALSE(Contains(text->GetTextRTF(), L"\\red190"));
+  EXPECT_TRUE(ContainsPart(text->GetTextRTF(), L"\\red255\\green255\\blue255;"));
+  EXPECT_FALSE(ContainsPart(text->GetTextRTF(), L"\\red190"));
 }
 
 TEST_F(DGTextEditingTest, AnEditLeavingOnlySpacesEmptiesTheBlock) {
@@ -147,14 +147,14 @@ TEST_F(DGTextEditingTest, FormatsOnPartOfTheEditedTextLeaveTheBlocksOwn) {
   Editor().GetSel(start, end);
   EXPECT_EQ(start, 5) << "and comes back at its place";
   text->EndEdit();
-  EXPECT_TRUE(Contains(text->GetTextRTF(), L"\\b"));
+  EXPECT_TRUE(ContainsPart(text->GetTextRTF(), L"\\b"));
 }
 
 TEST_F(DGTextEditingTest, ReplacingFindsEveryMatchWithCaseAndEnds) {
   text->CreateTextFromPlainText(L"a a");
   text->ReplaceTextStr(L"a", L"aa");
   EXPECT_EQ(text->GetPlainText(), L"aa aa");
-  EXPECT_TRUE(Contains(text->GetTextRTF(), L"aa aa"));
+  EXPECT_TRUE(ContainsPart(text->GetTextRTF(), L"aa aa"));
 
   text->CreateTextFromPlainText(L"abc");
   EXPECT_TRUE(text->FindTextStr(L"ABC"));

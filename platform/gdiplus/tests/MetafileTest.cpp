@@ -41,7 +41,7 @@ void DrawTextOnContext(Graphics& g) {
 
 // Anti-aliased shapes, a translucent fill, a gradient and a dashed curve:
 // what cached pictures hold.
-void DrawScene(Graphics& g) {
+void DrawMetafileScene(Graphics& g) {
   g.SetSmoothingMode(SmoothingModeAntiAlias);
   SolidBrush blue(Color(255, 30, 60, 200));
   g.FillRectangle(&blue, 10, 10, 40, 30);
@@ -60,11 +60,11 @@ std::unique_ptr<Metafile> RecordedScene() {
   auto metafile = std::make_unique<Metafile>(RectF(0, 0, kSide, kSide), MetafileFrameUnitPixel);
   Graphics recorder(metafile.get());
   EXPECT_EQ(Ok, recorder.GetLastStatus());
-  DrawScene(recorder);
+  DrawMetafileScene(recorder);
   return metafile;
 }
 
-std::vector<uint32_t> Pixels(Bitmap& bitmap) {
+std::vector<uint32_t> PixelsOf(Bitmap& bitmap) {
   cairo_surface_t* surface = bitmap.GetCairoSurface();
   cairo_surface_flush(surface);
   std::vector<uint32_t> pixels;
@@ -86,7 +86,7 @@ std::vector<uint32_t> Render(const Matrix& transform, Draw draw) {
     g.SetTransform(&transform);
     draw(g);
   }
-  return Pixels(bitmap);
+  return PixelsOf(bitmap);
 }
 
 struct TransformCase {
@@ -98,7 +98,7 @@ class MetafileReplay : public ::testing::TestWithParam<TransformCase> {};
 
 TEST_P(MetafileReplay, MatchesDirectDrawingPixelForPixel) {
   const std::unique_ptr<Metafile> metafile = RecordedScene();
-  const std::vector<uint32_t> direct = Render(GetParam().transform, DrawScene);
+  const std::vector<uint32_t> direct = Render(GetParam().transform, DrawMetafileScene);
   const std::vector<uint32_t> replayed = Render(GetParam().transform, [&](Graphics& g) {
     ASSERT_EQ(Ok, g.DrawImage(metafile.get(), RectF(0, 0, kSide, kSide)));
   });

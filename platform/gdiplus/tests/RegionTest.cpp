@@ -29,7 +29,7 @@ std::vector<RectF> Scans(const Region& region, const Gdiplus::Matrix* matrix = n
   return rects;
 }
 
-RectF Bounds(const Region& region) {
+RectF RegionBounds(const Region& region) {
   RectF bounds;
   region.GetBounds(&bounds);
   return bounds;
@@ -62,7 +62,7 @@ TEST(Region, CombinesRectanglesIntoBandsOfWholeUnits) {
     const std::vector<RectF> scans = Scans(region);
     ASSERT_EQ(scans.size(), c.scans.size()) << c.mode;
     for (size_t i = 0; i < scans.size(); ++i) EXPECT_EQ(scans[i], c.scans[i]) << c.mode << " " << i;
-    EXPECT_EQ(Bounds(region), c.bounds) << c.mode;
+    EXPECT_EQ(RegionBounds(region), c.bounds) << c.mode;
     // Point tests agree with the scans at unit samples.
     for (int y = -1; y <= 16; ++y) {
       for (int x = -1; x <= 16; ++x) {
@@ -80,7 +80,7 @@ TEST(Region, EdgesFollowTheRectangleRuleAndFractionsSnapToUnits) {
   EXPECT_FALSE(region.IsVisible(10.5f, 0.5f));
   EXPECT_FALSE(region.IsVisible(0.5f, 5.5f));
   EXPECT_EQ(Scans(region), (std::vector<RectF>{{1, 1, 10, 5}}));
-  EXPECT_EQ(Bounds(region), RectF(0.5f, 0.5f, 10, 5));
+  EXPECT_EQ(RegionBounds(region), RectF(0.5f, 0.5f, 10, 5));
   EXPECT_TRUE(Region(RectF(0.2f, 0.2f, 0.5f, 0.5f)).IsEmpty());  // no whole-unit sample inside
   EXPECT_TRUE(region.IsVisible(RectF(10, 5, 3, 3)));
   EXPECT_FALSE(region.IsVisible(RectF(11, 0, 3, 3)));
@@ -91,7 +91,7 @@ TEST(Region, InfiniteAndEmptyFoldAway) {
   EXPECT_TRUE(region.IsInfinite());
   EXPECT_FALSE(region.IsEmpty());
   EXPECT_TRUE(region.IsVisible(-1e6f, 1e6f));
-  EXPECT_EQ(Bounds(region), RectF(-4194304, -4194304, 8388608, 8388608));
+  EXPECT_EQ(RegionBounds(region), RectF(-4194304, -4194304, 8388608, 8388608));
   region.Exclude(RectF(0, 0, 0, 0));
   EXPECT_TRUE(region.IsInfinite());
   region.Exclude(RectF(0, 0, 10, 10));
@@ -106,13 +106,13 @@ TEST(Region, InfiniteAndEmptyFoldAway) {
 
   region.MakeEmpty();
   EXPECT_TRUE(region.IsEmpty());
-  EXPECT_EQ(Bounds(region), RectF());
+  EXPECT_EQ(RegionBounds(region), RectF());
   EXPECT_TRUE(Scans(region).empty());
   region.Union(RectF(0, 0, 2, 2));
   EXPECT_FALSE(region.IsEmpty());
   region.Intersect(RectF(5, 5, 2, 2));  // disjoint
   EXPECT_TRUE(region.IsEmpty());
-  EXPECT_EQ(Bounds(region), RectF());
+  EXPECT_EQ(RegionBounds(region), RectF());
 }
 
 TEST(Region, PathsFillInTheirModeAndScanConsistently) {
@@ -131,7 +131,7 @@ TEST(Region, PathsFillInTheirModeAndScanConsistently) {
     EXPECT_FALSE(region.IsVisible(r.X - 1, r.Y));
   }
   EXPECT_NEAR(area, M_PI * 100, 15);
-  EXPECT_EQ(Bounds(region), RectF(0, 0, 20, 20));
+  EXPECT_EQ(RegionBounds(region), RectF(0, 0, 20, 20));
 
   // Two overlapping squares in one path: alternate leaves the overlap out.
   GraphicsPath squares;
@@ -233,7 +233,7 @@ TEST(Region, BadInputNeverCrashes) {
   region.Union(RectF(0, 0, 1e30f, 1e30f));
   region.Xor(RectF(-1e30f, -1e30f, 1e30f, 1e30f));
   Scans(region);
-  Bounds(region);
+  RegionBounds(region);
 
   GraphicsPath poisoned;
   poisoned.AddRectangle(RectF(0, 0, 10, 10));
@@ -253,7 +253,7 @@ TEST(Region, BadInputNeverCrashes) {
   }
   EXPECT_FALSE(nested.IsInfinite());
   nested.IsVisible(0.5f, 0.5f);
-  Bounds(nested);
+  RegionBounds(nested);
 }
 
 TEST(Region, TranslateAndTransformMoveTheAreaAndKeepInfinity) {

@@ -6,13 +6,13 @@
 
 namespace {
 
-std::wstring Format(double value, const std::wstring& code, Data_Value_Type type = Data_Value_Type::Date) {
+std::wstring FormatDate(double value, const std::wstring& code, Data_Value_Type type = Data_Value_Type::Date) {
   DataFormat::FormatData(value, L"", code, type, false, 0);
   return DataFormat::s_wsResult;
 }
 
 // The value shown for a text typed into the field: the text is read first.
-std::wstring FormatText(double value, const std::wstring& text, const std::wstring& code, Data_Value_Type type) {
+std::wstring FormatDateText(double value, const std::wstring& text, const std::wstring& code, Data_Value_Type type) {
   DataFormat::FormatData(value, text, code, type, true, 0);
   return DataFormat::s_wsResult;
 }
@@ -64,14 +64,15 @@ class DateFieldTest : public ::testing::TestWithParam<DateCase> {};
 
 TEST_P(DateFieldTest, WritesTheFields) {
   const DateCase& c = GetParam();
-  EXPECT_EQ(Format(c.value, c.code), c.expected) << c.value << " " << testing::PrintToString(std::wstring(c.code));
+  EXPECT_EQ(FormatDate(c.value, c.code), c.expected) << c.value << " " << testing::PrintToString(std::wstring(c.code));
 }
 
 INSTANTIATE_TEST_SUITE_P(DataFormat, DateFieldTest, ::testing::ValuesIn(kDateCases));
 
 TEST(DataFormatDates, DateFieldsReadANonEmptyText) {
-  EXPECT_EQ(FormatText(0, L"January 5, 2024 13:30", L"yyyy-MM-dd hh:mm", Data_Value_Type::Date), L"2024-01-05 13:30");
-  EXPECT_EQ(FormatText(45292, L"not a date", L"yyyy-MM-dd", Data_Value_Type::Date), L"--");
+  EXPECT_EQ(FormatDateText(0, L"January 5, 2024 13:30", L"yyyy-MM-dd hh:mm", Data_Value_Type::Date),
+            L"2024-01-05 13:30");
+  EXPECT_EQ(FormatDateText(45292, L"not a date", L"yyyy-MM-dd", Data_Value_Type::Date), L"--");
 }
 
 const DateCase kDurationCases[] = {
@@ -98,15 +99,15 @@ class DurationTest : public ::testing::TestWithParam<DateCase> {};
 
 TEST_P(DurationTest, WritesTheUnits) {
   const DateCase& c = GetParam();
-  EXPECT_EQ(Format(c.value, c.code, Data_Value_Type::Duration), c.expected)
+  EXPECT_EQ(FormatDate(c.value, c.code, Data_Value_Type::Duration), c.expected)
       << c.value << " " << testing::PrintToString(std::wstring(c.code));
 }
 
 INSTANTIATE_TEST_SUITE_P(DataFormat, DurationTest, ::testing::ValuesIn(kDurationCases));
 
 TEST(DataFormatDates, DurationFromATextIsTheDateSinceTheBase) {
-  EXPECT_EQ(FormatText(0, L"1899-12-31 12:00", L"[h]", Data_Value_Type::Duration), L"36");
-  EXPECT_EQ(FormatText(5, L"no date", L"[h]", Data_Value_Type::Duration), L"0");
+  EXPECT_EQ(FormatDateText(0, L"1899-12-31 12:00", L"[h]", Data_Value_Type::Duration), L"36");
+  EXPECT_EQ(FormatDateText(5, L"no date", L"[h]", Data_Value_Type::Duration), L"0");
 }
 
 TEST(DataFormatDates, DurationPartsConvertBothWays) {

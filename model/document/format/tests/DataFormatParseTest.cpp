@@ -14,9 +14,9 @@ struct ParseCase {
   double expected;
 };
 
-const char* const kDecimalFeet = "0 \"ft\" 0.000 \"in\"";
+const char* const kDecimalFeetCode = "0 \"ft\" 0.000 \"in\"";
 
-const ParseCase kCases[] = {
+const ParseCase kParseCases[] = {
     {L"2.5K", "#,###0.00[br]", T::Number, 2500},
     {L"2.5M", "#,###0.00[br]", T::Number, 2500000},
     {L"2.5m", "#,###0.00[br]", T::Number, 2500000},
@@ -25,10 +25,10 @@ const ParseCase kCases[] = {
     {L"24 mm", "0.00 \"mm\"", T::Number, 96},
     {L"2.5K mm", "0.00 \"mm\"[br]", T::Number, 10000},
     {L"no digits", "0.00 \"mm\"", T::Number, 0},
-    {L"5 ft 3.25 in", kDecimalFeet, T::Number, 6072},
-    {L"5 ft 3.25", kDecimalFeet, T::Number, 6072},
-    {L"5ft 3.5", kDecimalFeet, T::Number, 6096},
-    {L"5ft3in", kDecimalFeet, T::Number, 5760 + 288},
+    {L"5 ft 3.25 in", kDecimalFeetCode, T::Number, 6072},
+    {L"5 ft 3.25", kDecimalFeetCode, T::Number, 6072},
+    {L"5ft 3.5", kDecimalFeetCode, T::Number, 6096},
+    {L"5ft3in", kDecimalFeetCode, T::Number, 5760 + 288},
     {L"-12.5", "0.0", T::Number, -12.5},
     {L"5'-3 1/4\"", "", T::Fraction, 6072},
     {L"5 ft 3 1/4 in", "", T::Fraction, 6072},
@@ -40,8 +40,8 @@ const ParseCase kCases[] = {
     {L"-2 1/2in", "", T::Fraction, -240},
     {L"-1/2\"", "", T::Fraction, -48},
     {L"-5'-3 1/4\"", "", T::Fraction, -6072},
-    {L"-5 ft 3.25 in", kDecimalFeet, T::Number, -6072},
-    {L"-3.25 in", kDecimalFeet, T::Number, -312},
+    {L"-5 ft 3.25 in", kDecimalFeetCode, T::Number, -6072},
+    {L"-3.25 in", kDecimalFeetCode, T::Number, -312},
     {L"1,234.50", "", T::Currency, 1234.5},
     {L"$12", "", T::Currency, 12},
     {L"none", "", T::Currency, 0},
@@ -82,7 +82,7 @@ TEST_P(ParseTest, NumberFromString) {
   EXPECT_NEAR(value, c.expected, 1e-6) << testing::PrintToString(std::wstring(c.text));
 }
 
-INSTANTIATE_TEST_SUITE_P(DataFormat, ParseTest, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(DataFormat, ParseTest, ::testing::ValuesIn(kParseCases));
 
 TEST(DataFormatParse, UnsupportedTypesAndRejectedDatesFail) {
   for (T type : {T::String, T::FixedList, T::VariableList, T::Color, T::Image, T::General, T::Custom}) {
@@ -140,7 +140,7 @@ TEST(DataFormatParse, FixedOrderDatesReadFieldsBeforeAMissingSeparator) {
 
 TEST(DataFormatParse, NumberWithoutTypeAndLengths) {
   EXPECT_DOUBLE_EQ(DataFormat::NumberFromString(L"24 mm", "0.00 \"mm\""), 96);
-  EXPECT_DOUBLE_EQ(DataFormat::NumberFromString(L"5 ft 3.25", kDecimalFeet), 6072);
+  EXPECT_DOUBLE_EQ(DataFormat::NumberFromString(L"5 ft 3.25", kDecimalFeetCode), 6072);
   EXPECT_DOUBLE_EQ(DataFormat::NumberFromString(L"1,234.5", "#,###0.0"), 1234.5);
   EXPECT_DOUBLE_EQ(DataFormat::NumberFromString(L"abc", "0"), 0);
   EXPECT_DOUBLE_EQ(DataFormat::NumberFromString2(L"10 mm", "mm"), 40);

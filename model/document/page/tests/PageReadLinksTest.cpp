@@ -23,13 +23,13 @@
 
 namespace {
 
-constexpr unsigned kCurrent = XmlFlags::WithVersion(0, 7, 9);
+constexpr unsigned kCurrentVersion = XmlFlags::WithVersion(0, 7, 9);
 constexpr int kItemCells = 24;
 constexpr int kSectionFlags = 5;
 
-struct OwnedPage {
-  OwnedPage() : page(new DGPage(nullptr)) { page->AddRef(); }
-  ~OwnedPage() { page->Release(); }
+struct OwnedLinkedPage {
+  OwnedLinkedPage() : page(new DGPage(nullptr)) { page->AddRef(); }
+  ~OwnedLinkedPage() { page->Release(); }
   DGPage* page;
 };
 
@@ -97,9 +97,9 @@ TEST(PageReadLinks, LinkingAgainAfterTheReadChangesNoList) {
                              Row("MoveTo", R"(F="Shape300.Height*1")", R"(F="Width*1" R="1" M="1")") +
                              Row("LineTo", R"(F="Shape300.Geometry1.X2")", R"(F="Height*0.5")") +
                              "</Geometry></Geometries></Shape>";
-  OwnedPage page;
+  OwnedLinkedPage page;
   ParsedXml xml("<Page Type=\"Page\"><Layer Type=\"Layer\">" + first + second + "</Layer></Page>");
-  page.page->Build(xml.Root(), kCurrent);
+  page.page->Build(xml.Root(), kCurrentVersion);
   const std::vector<std::string> read = Links(*page.page);
   ASSERT_GT(read.size(), 100u);
 
@@ -144,14 +144,14 @@ class PageReadPass : public ::testing::Test {
     rapidxml::xml_document<> document;
     auto* root = document.allocate_node(rapidxml::node_element, "Page");
     document.append_node(root);
-    m_written.page->SaveTo(root, kCurrent);
+    m_written.page->SaveTo(root, kCurrentVersion);
     ParsedXml xml(PrintXml(document, true));
-    m_read.page->Build(xml.Root(), kCurrent);
+    m_read.page->Build(xml.Root(), kCurrentVersion);
     return *m_read.page;
   }
 
-  OwnedPage m_written;
-  OwnedPage m_read;
+  OwnedLinkedPage m_written;
+  OwnedLinkedPage m_read;
   DGObject& m_layer;
 };
 

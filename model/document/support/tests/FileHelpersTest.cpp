@@ -11,7 +11,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::wstring Wide(const fs::path& path) { return Platform::WideFromPath(path); }
+std::wstring WidePath(const fs::path& path) { return Platform::WideFromPath(path); }
 
 TEST(FileHelpers, SplitsTitlesAndFolders) {
   EXPECT_EQ(GetFileTitleFromFileName(L"C:\\a\\b.c.dgdx", 0), L"b.c");
@@ -28,19 +28,19 @@ TEST(FileHelpers, SplitsTitlesAndFolders) {
 TEST(FileHelpers, ChecksWhatAPathNames) {
   TestFolder folder;
   const auto file = folder.Write("doc.dgdx", "x");
-  EXPECT_EQ(CheckPath(Wide(file)), 1);
-  EXPECT_EQ(CheckPath(Wide(folder.Path())), 2);
-  EXPECT_EQ(CheckPath(Wide(folder.Path() / "missing.dgdx")), 0);
-  EXPECT_EQ(CheckPath(Wide(folder.Path() / "nofolder" / "x.dgdx")), 0);
-  EXPECT_EQ(CheckPath(Wide(file / "below-a-file")), 0);
+  EXPECT_EQ(CheckPath(WidePath(file)), 1);
+  EXPECT_EQ(CheckPath(WidePath(folder.Path())), 2);
+  EXPECT_EQ(CheckPath(WidePath(folder.Path() / "missing.dgdx")), 0);
+  EXPECT_EQ(CheckPath(WidePath(folder.Path() / "nofolder" / "x.dgdx")), 0);
+  EXPECT_EQ(CheckPath(WidePath(file / "below-a-file")), 0);
 
-  EXPECT_TRUE(IsFileExist(Wide(file)));
-  EXPECT_FALSE(IsFileExist(Wide(folder.Path())));
-  EXPECT_FALSE(IsFileExist(Wide(folder.Path() / "missing.dgdx")));
-  EXPECT_TRUE(IsFolderExist(Wide(folder.Path())));
-  EXPECT_TRUE(IsFolderExist(Wide(folder.Path()) + L"/"));
+  EXPECT_TRUE(IsFileExist(WidePath(file)));
+  EXPECT_FALSE(IsFileExist(WidePath(folder.Path())));
+  EXPECT_FALSE(IsFileExist(WidePath(folder.Path() / "missing.dgdx")));
+  EXPECT_TRUE(IsFolderExist(WidePath(folder.Path())));
+  EXPECT_TRUE(IsFolderExist(WidePath(folder.Path()) + L"/"));
   EXPECT_TRUE(IsFolderExist(L"/"));
-  EXPECT_FALSE(IsFolderExist(Wide(file)));
+  EXPECT_FALSE(IsFolderExist(WidePath(file)));
   EXPECT_FALSE(IsFolderExist(L""));
 }
 
@@ -49,18 +49,18 @@ TEST(FileHelpers, UnreadableFoldersAreReportedNotFollowed) {
   TestFolder folder;
   folder.Write("locked/inner.txt", "x");
   fs::permissions(folder.Path() / "locked", fs::perms::none);
-  EXPECT_EQ(CheckPath(Wide(folder.Path() / "locked" / "inner.txt")), -1);
-  EXPECT_FALSE(IsFileExist(Wide(folder.Path() / "locked" / "inner.txt")));
-  DeleteFolder(Wide(folder.Path() / "locked"));  // best effort, no crash
+  EXPECT_EQ(CheckPath(WidePath(folder.Path() / "locked" / "inner.txt")), -1);
+  EXPECT_FALSE(IsFileExist(WidePath(folder.Path() / "locked" / "inner.txt")));
+  DeleteFolder(WidePath(folder.Path() / "locked"));  // best effort, no crash
   EXPECT_TRUE(fs::exists(folder.Path() / "locked"));
   fs::permissions(folder.Path() / "locked", fs::perms::owner_all);
 }
 
 TEST(FileHelpers, CreatesOneLevelOnly) {
   TestFolder folder;
-  EXPECT_TRUE(CreateFolder(Wide(folder.Path() / "new")));
-  EXPECT_FALSE(CreateFolder(Wide(folder.Path() / "new")));
-  EXPECT_FALSE(CreateFolder(Wide(folder.Path() / "a" / "b")));
+  EXPECT_TRUE(CreateFolder(WidePath(folder.Path() / "new")));
+  EXPECT_FALSE(CreateFolder(WidePath(folder.Path() / "new")));
+  EXPECT_FALSE(CreateFolder(WidePath(folder.Path() / "a" / "b")));
   EXPECT_FALSE(fs::exists(folder.Path() / "a"));
 }
 
@@ -69,7 +69,7 @@ TEST(FileHelpers, DeletesTreesWithOrWithoutTrailingSeparator) {
     TestFolder folder;
     folder.Write("tree/a.txt", "a");
     folder.Write("tree/sub/deeper/b.txt", "b");
-    DeleteFolder(Wide(folder.Path() / "tree") + ending);
+    DeleteFolder(WidePath(folder.Path() / "tree") + ending);
     EXPECT_FALSE(fs::exists(folder.Path() / "tree")) << ending;
   }
 }
@@ -80,12 +80,12 @@ TEST(FileHelpers, DeletingNeverFollowsLinksOutOfTheTree) {
   fs::create_directories(folder.Path() / "tree");
   fs::create_directory_symlink(folder.Path() / "outside", folder.Path() / "tree" / "link");
   fs::create_directory_symlink(folder.Path() / "outside", folder.Path() / "alias");
-  DeleteFolder(Wide(folder.Path() / "tree"));
-  DeleteFolder(Wide(folder.Path() / "alias") + L"/");
+  DeleteFolder(WidePath(folder.Path() / "tree"));
+  DeleteFolder(WidePath(folder.Path() / "alias") + L"/");
   EXPECT_FALSE(fs::exists(folder.Path() / "tree"));
   EXPECT_TRUE(fs::exists(kept));
-  DeleteFolder(Wide(folder.Path() / "missing"));
-  DeleteFolder(Wide(kept));  // a file is no folder
+  DeleteFolder(WidePath(folder.Path() / "missing"));
+  DeleteFolder(WidePath(kept));  // a file is no folder
   EXPECT_TRUE(fs::exists(kept));
 }
 
@@ -93,12 +93,12 @@ TEST(FileHelpers, RenamesDocumentsAndFoldersInPlace) {
   TestFolder folder;
   folder.Write("Old.dgdx", "doc");
   fs::create_directories(folder.Path() / "Proj");
-  EXPECT_TRUE(RenameFolder(Wide(folder.Path() / "Old.dgdx"), L"New"));
+  EXPECT_TRUE(RenameFolder(WidePath(folder.Path() / "Old.dgdx"), L"New"));
   EXPECT_EQ(TestFolder::Read(folder.Path() / "New.dgdx"), "doc");
-  EXPECT_TRUE(RenameFolder(Wide(folder.Path() / "Proj"), L"Proj2"));
+  EXPECT_TRUE(RenameFolder(WidePath(folder.Path() / "Proj"), L"Proj2"));
   EXPECT_TRUE(fs::is_directory(folder.Path() / "Proj2"));
   EXPECT_FALSE(RenameFolder(L"Old.dgdx", L"New"));
-  EXPECT_FALSE(RenameFolder(Wide(folder.Path() / "missing"), L"x"));
+  EXPECT_FALSE(RenameFolder(WidePath(folder.Path() / "missing"), L"x"));
 }
 
 TEST(FileHelpers, RenameRefusesATargetThatExists) {
@@ -108,11 +108,11 @@ TEST(FileHelpers, RenameRefusesATargetThatExists) {
   fs::create_directories(folder.Path() / "Proj");
   fs::create_directories(folder.Path() / "Taken");
   folder.Write("File", "a file");
-  EXPECT_FALSE(RenameFolder(Wide(folder.Path() / "Old.dgdx"), L"New"));
+  EXPECT_FALSE(RenameFolder(WidePath(folder.Path() / "Old.dgdx"), L"New"));
   EXPECT_EQ(TestFolder::Read(folder.Path() / "New.dgdx"), "kept");
   EXPECT_EQ(TestFolder::Read(folder.Path() / "Old.dgdx"), "old");
-  EXPECT_FALSE(RenameFolder(Wide(folder.Path() / "Proj"), L"Taken"));
-  EXPECT_FALSE(RenameFolder(Wide(folder.Path() / "Proj"), L"File"));
+  EXPECT_FALSE(RenameFolder(WidePath(folder.Path() / "Proj"), L"Taken"));
+  EXPECT_FALSE(RenameFolder(WidePath(folder.Path() / "Proj"), L"File"));
   EXPECT_TRUE(fs::is_directory(folder.Path() / "Proj"));
   EXPECT_EQ(TestFolder::Read(folder.Path() / "File"), "a file");
 }

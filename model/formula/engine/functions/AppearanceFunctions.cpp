@@ -60,8 +60,8 @@ FormulaResult SetColor(FunctionCall& call) {
 
 FormulaResult SetFillFmt(FunctionCall& call) { return call.Done(0); }
 
-constexpr FunctionEntry kFunctions[] = {{"SETCOLOR", SetColor}, {"SETFILLFMT", SetFillFmt}};
+constexpr FunctionEntry kAppearanceFunctions[] = {{"SETCOLOR", SetColor}, {"SETFILLFMT", SetFillFmt}};
 
 }  // namespace
 
-std::span<const FunctionEntry> AppearanceFunctions() { return kFunctions; }
+std::span<const FunctionEntry> AppearanceFunctions() { return kAppearanceFunctions; }

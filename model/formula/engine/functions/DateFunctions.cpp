@@ -114,8 +114,8 @@ FormulaResult DateCmd(FunctionCall& call) {
   return FR_WrongForm;
 }
 
-constexpr FunctionEntry kFunctions[] = {{"DATECMD", DateCmd}};
+constexpr FunctionEntry kDateFunctions[] = {{"DATECMD", DateCmd}};
 
 }  // namespace
 
-std::span<const FunctionEntry> DateFunctions() { return kFunctions; }
+std::span<const FunctionEntry> DateFunctions() { return kDateFunctions; }

@@ -242,7 +242,7 @@ FormulaResult InnerCmd(FunctionCall& call) {
   return FR_WrongForm;
 }
 
-constexpr FunctionEntry kFunctions[] = {
+constexpr FunctionEntry kGeometryFunctions[] = {
     {"LOCALX", LocalX},   {"LOCALY", LocalY}, {"WORLDX", WorldX},         {"WORLDY", WorldY},
     {"LOCPNT", LocPnt},   {"PARPNT", ParPnt}, {"PNTF", Pntf},             {"PNTX", PntX},
     {"PNTY", PntY},       {"ROTPNT", RotPnt}, {"ANG360", Ang360},         {"ANG180", Ang180},
@@ -256,4 +256,4 @@ constexpr FunctionEntry kFunctions[] = {
 
 }  // namespace
 
-std::span<const FunctionEntry> GeometryFunctions() { return kFunctions; }
+std::span<const FunctionEntry> GeometryFunctions() { return kGeometryFunctions; }

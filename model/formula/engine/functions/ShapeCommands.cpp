@@ -143,8 +143,8 @@ FormulaResult ShapeCmd(FunctionCall& call) {
   }
 }
 
-constexpr FunctionEntry kFunctions[] = {{"SHAPECMD", ShapeCmd}};
+constexpr FunctionEntry kShapeCommands[] = {{"SHAPECMD", ShapeCmd}};
 
 }  // namespace
 
-std::span<const FunctionEntry> ShapeCommands() { return kFunctions; }
+std::span<const FunctionEntry> ShapeCommands() { return kShapeCommands; }

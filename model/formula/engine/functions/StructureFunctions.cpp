@@ -341,7 +341,7 @@ FormulaResult ViewCommand(FunctionCall& call, int code) {
 FormulaResult DoCmd(FunctionCall& call) { return ViewCommand(call, kDoCmd); }
 FormulaResult ReplacePhoto(FunctionCall& call) { return ViewCommand(call, kReplacePhoto); }
 
-constexpr FunctionEntry kFunctions[] = {
+constexpr FunctionEntry kStructureFunctions[] = {
     {"CLONE", Clone},         {"CLONECHILD", CloneChild}, {"SETNUMBER", SetNumber}, {"DELETE", Delete},
     {"DELETECHILD", DeleteChild}, {"SHAPEINDEX", ShapeIndex}, {"MOVEUP", MoveUp},   {"MOVEDOWN", MoveDown},
     {"STARTTIMER", StartTimer}, {"STOPTIMER", StopTimer}, {"DOACT", DoAct},         {"GOHYP", GoHyp},
@@ -350,4 +350,4 @@ constexpr FunctionEntry kFunctions[] = {
 
 }  // namespace
 
-std::span<const FunctionEntry> StructureFunctions() { return kFunctions; }
+std::span<const FunctionEntry> StructureFunctions() { return kStructureFunctions; }

@@ -126,7 +126,7 @@ FormulaResult SetSelf(FunctionCall& call) {
   return call.Done(call.args[0].x);
 }
 
-constexpr FunctionEntry kFunctions[] = {
+constexpr FunctionEntry kTextFunctions[] = {
     {"SHAPETEXT", ShapeText}, {"ISEMPTY", IsEmpty},   {"TEXTATY", TextAtY},     {"DEFAULTTEXTHEIGHT", DefaultTextHeight},
     {"STRSAME", StrSame},     {"INDEX", Index},       {"LOOKUP", LookUp},       {"TFORMAT", TFormat},
     {"TFORMATEX", TFormatEx}, {"RESULTUI", ResultUI}, {"SUMVAL", SumVal},       {"SETSELF", SetSelf},
@@ -136,4 +136,4 @@ constexpr FunctionEntry kFunctions[] = {
 
 }  // namespace
 
-std::span<const FunctionEntry> TextFunctions() { return kFunctions; }
+std::span<const FunctionEntry> TextFunctions() { return kTextFunctions; }

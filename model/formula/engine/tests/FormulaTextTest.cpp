@@ -93,17 +93,17 @@ TEST(FormulaTextTest, IndexAndLookUp) {
 }
 
 TEST(FormulaTextTest, FormatFollowsThePattern) {
-  struct Case {
+  struct PatternCase {
     const char* pattern;
     double value;
     const char* unit;
     const char* text;
   };
-  const Case cases[] = {{"0.00", 3.14159, "cm", "3.14"},    {"0.0 u", 2, "cm", "2.0 cm"},
+  const PatternCase cases[] = {{"0.00", 3.14159, "cm", "3.14"},    {"0.0 u", 2, "cm", "2.0 cm"},
                         {"#,##0", 1234.56, "", "1235"},     {"0.0000000", 1.5, "", "1.500000"},
                         {"0.00U", -0.126, "mm", "-0.13 mm"}, {"0.#0", 7.25, "", "7"},
                         {"0.00", 1e300, "", nullptr}};
-  for (const Case& c : cases) {
+  for (const PatternCase& c : cases) {
     const std::string text = _FFormat(c.pattern, c.value, c.unit);
     if (c.text) EXPECT_EQ(text, c.text) << c.pattern;
     else EXPECT_EQ(text.size(), 304u) << c.pattern;  // 301 digits, "." and 2 decimals

@@ -313,7 +313,7 @@ TEST(EmfDrawing, TriangleGradientsBlendTheirCorners) {
 
 // A font of 20 pixels with the face the tests pin; the text that follows
 // stands on its baseline unless a test aligns it otherwise.
-void Font(EmfRecordWriter& w, int32_t index, bool underline = false, bool strikeOut = false) {
+void PinnedFont(EmfRecordWriter& w, int32_t index, bool underline = false, bool strikeOut = false) {
   Fields f;
   f.I32(index).I32(-20).I32(0).I32(0).I32(0).I32(400);
   f.U8(0).U8(underline ? 1 : 0).U8(strikeOut ? 1 : 0).U8(0).U8(0).U8(0).U8(0).U8(0);
@@ -346,7 +346,7 @@ int DarkInColumns(const Canvas& canvas, int x0, int x1, int y0, int y1) {
 
 TEST(EmfDrawing, TextCharactersStandAtTheirAdvances) {
   EmfRecordWriter w;
-  Font(w, 1);
+  PinnedFont(w, 1);
   w.Record(Emf::EMR_SETBKMODE, {1});
   Text(w, 10, 50, u"II", {60, 10});
   Canvas canvas;
@@ -359,7 +359,7 @@ TEST(EmfDrawing, TextCharactersStandAtTheirAdvances) {
 
 TEST(EmfDrawing, TextAlignmentMovesTheText) {
   EmfRecordWriter w;
-  Font(w, 1);
+  PinnedFont(w, 1);
   w.Record(Emf::EMR_SETBKMODE, {1});
   w.Record(Emf::EMR_SETTEXTALIGN, {2 | 0});  // right, top
   Text(w, 90, 10, u"I", {10});
@@ -373,7 +373,7 @@ TEST(EmfDrawing, TextAlignmentMovesTheText) {
 // and the white brush.
 TEST(EmfDrawing, DefaultsAreThoseOfADeviceContext) {
   EmfRecordWriter w;
-  Font(w, 1);
+  PinnedFont(w, 1);
   w.Record(Emf::EMR_SETTEXTALIGN, {0});
   w.Record(Emf::EMR_SETBKMODE, {1});
   Text(w, 10, 10, u"I", {10});
@@ -391,7 +391,7 @@ TEST(EmfDrawing, DefaultsAreThoseOfADeviceContext) {
 TEST(EmfDrawing, DecorationsAreDrawnByThePlayerAcrossTheAdvances) {
   for (const bool strikeOut : {false, true}) {
     EmfRecordWriter w;
-    Font(w, 1, !strikeOut, strikeOut);
+    PinnedFont(w, 1, !strikeOut, strikeOut);
     w.Record(Emf::EMR_SETBKMODE, {1});
     Text(w, 10, 50, u"II", {60, 10});
     Canvas canvas;
@@ -405,7 +405,7 @@ TEST(EmfDrawing, TextWithoutCharactersOrFontDrawsNothing) {
   EmfRecordWriter w;
   w.Record(Emf::EMR_SETBKMODE, {1});
   Text(w, 10, 50, u"I", {10});  // no font yet
-  Font(w, 1);
+  PinnedFont(w, 1);
   Text(w, 10, 50, u"", {});
   Canvas canvas;
   canvas.Play(Finish(w));
@@ -414,7 +414,7 @@ TEST(EmfDrawing, TextWithoutCharactersOrFontDrawsNothing) {
 
 TEST(EmfDrawing, OpaqueTextFillsItsRectangleAndGlyphIndicesDraw) {
   EmfRecordWriter w;
-  Font(w, 1);
+  PinnedFont(w, 1);
   w.Record(Emf::EMR_SETBKCOLOR, {kRefGreen});
   const uint32_t stringAt = 76;
   Fields f = NoBounds();
@@ -429,7 +429,7 @@ TEST(EmfDrawing, OpaqueTextFillsItsRectangleAndGlyphIndicesDraw) {
 
 TEST(EmfDrawing, TextInAnOpenPathBecomesOutlines) {
   EmfRecordWriter w;
-  Font(w, 1);
+  PinnedFont(w, 1);
   SolidBrush(w, 2, kRefRed);
   w.Record(Emf::EMR_BEGINPATH, {});
   Text(w, 10, 50, u"I", {10});

@@ -19,8 +19,8 @@ namespace {
 
 using namespace Gdiplus;
 
-constexpr int kWidth = 160, kHeight = 150;
-constexpr int kMaxStrayPixels = 12;
+constexpr int kSceneWidth = 160, kSceneHeight = 150;
+constexpr int kMaxWmfStrayPixels = 12;
 constexpr int kTwips = 15;  // twips a pixel at 96 DPI
 
 // Pixels as twips, the metafile's logical units.
@@ -42,7 +42,7 @@ void RoundLikeWindowsPens(Pen& pen) {
 
 // Solid and hatch fills, pens of several widths, a polygon, text, a
 // stretched bitmap and a clipped ellipse.
-void DrawScene(Graphics& g) {
+void DrawWmfScene(Graphics& g) {
   g.SetSmoothingMode(SmoothingModeAntiAlias);
   const Gdiplus::SolidBrush blue(Color(255, 30, 60, 200));
   g.FillRectangle(&blue, 8, 8, 50, 30);
@@ -81,7 +81,7 @@ class SceneWmf {
   SceneWmf() {
     m_wmf.Record(Emf::META_SETMAPMODE, {Emf::MM_ANISOTROPIC});
     m_wmf.Record(Emf::META_SETWINDOWORG, {0, 0});
-    m_wmf.Record(Emf::META_SETWINDOWEXT, {T(kHeight), T(kWidth)});
+    m_wmf.Record(Emf::META_SETWINDOWEXT, {T(kSceneHeight), T(kSceneWidth)});
     NoPen();
     Brush(0, 30, 60, 200);
     m_wmf.Record(Emf::META_RECTANGLE, {T(38), T(58), T(8), T(8)});  // bottom, right, top, left
@@ -113,7 +113,7 @@ class SceneWmf {
   }
 
   std::vector<BYTE> Bytes() const {
-    return m_wmf.Bytes(std::array<int16_t, 5>{0, 0, int16_t(T(kWidth)), int16_t(T(kHeight)), 1440});
+    return m_wmf.Bytes(std::array<int16_t, 5>{0, 0, int16_t(T(kSceneWidth)), int16_t(T(kSceneHeight)), 1440});
   }
 
  private:
@@ -173,33 +173,35 @@ class SceneWmf {
 };
 
 TEST_F(WmfRoundTrip, PlayedWindowsMetafileLooksAsTheDirectDrawing) {
-  Canvas direct(kWidth);
-  DrawScene(direct.G());
+  Canvas direct(kSceneWidth);
+  DrawWmfScene(direct.G());
   const std::vector<BYTE> bytes = SceneWmf().Bytes();
   Metafile metafile(bytes.data(), bytes.size());
-  Canvas played(kWidth);
-  ASSERT_EQ(Ok, played.G().DrawImage(&metafile, RectF(0, 0, kWidth, kHeight)));
-  EXPECT_LE(StrayPixels(direct, played, kWidth, kHeight, kMaxStrayPixels, "wmf-played"), kMaxStrayPixels);
+  Canvas played(kSceneWidth);
+  ASSERT_EQ(Ok, played.G().DrawImage(&metafile, RectF(0, 0, kSceneWidth, kSceneHeight)));
+  EXPECT_LE(StrayPixels(direct, played, kSceneWidth, kSceneHeight, kMaxWmfStrayPixels, "wmf-played"),
+            kMaxWmfStrayPixels);
 }
 
 TEST_F(WmfRoundTrip, ConvertedRecordedAndWrittenLooksAsTheDirectDrawing) {
-  Canvas direct(kWidth);
-  DrawScene(direct.G());
+  Canvas direct(kSceneWidth);
+  DrawWmfScene(direct.G());
   const std::vector<BYTE> wmf = SceneWmf().Bytes();
   const std::vector<BYTE> emf = Emf::EmfParser::ConvertWMFtoEMF(wmf.size(), wmf.data());
   const Metafile converted(emf.data(), emf.size());
-  ASSERT_EQ(converted.GetWidth(), UINT(kWidth));
-  ASSERT_EQ(converted.GetHeight(), UINT(kHeight));
-  Metafile recording(RectF(0, 0, kWidth, kHeight), MetafileFrameUnitPixel);
+  ASSERT_EQ(converted.GetWidth(), UINT(kSceneWidth));
+  ASSERT_EQ(converted.GetHeight(), UINT(kSceneHeight));
+  Metafile recording(RectF(0, 0, kSceneWidth, kSceneHeight), MetafileFrameUnitPixel);
   ASSERT_EQ(1u, Emf::EmfParser::ToEmfPlus(&converted, &recording));
   std::vector<BYTE> written;
   ASSERT_EQ(Ok, recording.GetBytes(&written));
   Metafile reread(written.data(), written.size());
-  EXPECT_EQ(reread.GetWidth(), UINT(kWidth));
-  EXPECT_EQ(reread.GetHeight(), UINT(kHeight));
-  Canvas played(kWidth);
+  EXPECT_EQ(reread.GetWidth(), UINT(kSceneWidth));
+  EXPECT_EQ(reread.GetHeight(), UINT(kSceneHeight));
+  Canvas played(kSceneWidth);
   ASSERT_EQ(Ok, played.G().DrawImage(&reread, PointF(0, 0)));
-  EXPECT_LE(StrayPixels(direct, played, kWidth, kHeight, kMaxStrayPixels, "wmf-round-trip"), kMaxStrayPixels);
+  EXPECT_LE(StrayPixels(direct, played, kSceneWidth, kSceneHeight, kMaxWmfStrayPixels, "wmf-round-trip"),
+            kMaxWmfStrayPixels);
 }
 
 }  // namespace
