@@ -39,9 +39,8 @@ Graphics::Graphics(Image* image)
       m_recorder = metafile;
     } else {
       // Another graphics object records into it: this one draws nowhere.
-      cairo_restore(m_cr);
-      cairo_destroy(m_cr);
-      m_cr = nullptr;
+      cairo_restore(m_cr.get());
+      m_cr.reset();
       SetStatus(ObjectBusy);
     }
   }
@@ -72,23 +71,22 @@ void Graphics::Init(cairo_t* context) {
     SetStatus(OutOfMemory);
     return;
   }
-  m_cr = cairo_reference(context);
-  cairo_get_matrix(m_cr, &m_base);
+  m_cr.reset(cairo_reference(context));
+  cairo_get_matrix(m_cr.get(), &m_base);
   cairo_matrix_init_identity(&m_state.container);
-  cairo_save(m_cr);
+  cairo_save(m_cr.get());
 }
 
 Graphics::~Graphics() {
   if (m_recorder != nullptr) m_recorder->EndRecording();
   if (m_cr == nullptr) return;
-  cairo_restore(m_cr);
-  cairo_surface_flush(cairo_get_target(m_cr));
-  cairo_destroy(m_cr);
+  cairo_restore(m_cr.get());
+  cairo_surface_flush(cairo_get_target(m_cr.get()));
 }
 
 Status Graphics::Flush(FlushIntention) {
   if (m_cr == nullptr) return SetStatus(WrongState);
-  cairo_surface_flush(cairo_get_target(m_cr));
+  cairo_surface_flush(cairo_get_target(m_cr.get()));
   return Ok;
 }
 
@@ -155,29 +153,30 @@ cairo_matrix_t Graphics::DeviceToCairo() const {
 }
 
 bool Graphics::Prepare() {
-  if (m_cr == nullptr) {
+  cairo_t* cr = m_cr.get();
+  if (cr == nullptr) {
     SetStatus(WrongState);
     return false;
   }
   const cairo_matrix_t matrix = Then(WorldToDevice(), DeviceToCairo());
-  cairo_set_matrix(m_cr, &matrix);
+  cairo_set_matrix(cr, &matrix);
   // Curves, round joins and caps are made of segments as fine as paths
   // flatten by default; cairo's own finer default costs drawing time for
   // no visible difference.
-  cairo_set_tolerance(m_cr, FlatnessDefault);
-  cairo_set_antialias(m_cr, IsAntiAliased(m_state.smoothing) ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
-  cairo_set_operator(m_cr, m_state.compositing == CompositingModeSourceCopy ? CAIRO_OPERATOR_SOURCE
-                                                                              : CAIRO_OPERATOR_OVER);
+  cairo_set_tolerance(cr, FlatnessDefault);
+  cairo_set_antialias(cr, IsAntiAliased(m_state.smoothing) ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
+  cairo_set_operator(cr,
+                     m_state.compositing == CompositingModeSourceCopy ? CAIRO_OPERATOR_SOURCE : CAIRO_OPERATOR_OVER);
   return true;
 }
 
 bool Graphics::UseBrush(const Brush& brush) {
   if (brush.GetType() == BrushTypeSolidColor) {
-    SetSourceColor(m_cr, static_cast<const SolidBrush&>(brush).GetColorValue());
+    SetSourceColor(m_cr.get(), static_cast<const SolidBrush&>(brush).GetColorValue());
     return true;
   }
   PaintContext context;
-  cairo_get_matrix(m_cr, &context.userToDevice);
+  cairo_get_matrix(m_cr.get(), &context.userToDevice);
   context.originX = m_state.originX;
   context.originY = m_state.originY;
   const CairoPatternPtr pattern(brush.CreatePattern(context));
@@ -185,7 +184,7 @@ bool Graphics::UseBrush(const Brush& brush) {
   cairo_pattern_set_filter(pattern.get(), cairo_pattern_get_filter(pattern.get()) == CAIRO_FILTER_NEAREST
                                               ? CAIRO_FILTER_NEAREST
                                               : ImageFilter(m_state.interpolation));
-  cairo_set_source(m_cr, pattern.get());
+  cairo_set_source(m_cr.get(), pattern.get());
   return true;
 }
 

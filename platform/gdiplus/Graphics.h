@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "platform/gdiplus/Brush.h"
+#include "platform/gdiplus/CHandles.h"
 #include "platform/gdiplus/DrawingEnums.h"
 #include "platform/gdiplus/GraphicsPath.h"
 #include "platform/gdiplus/LastStatus.h"
@@ -55,7 +56,7 @@ class Graphics : public LastStatus {
   Graphics& operator=(const Graphics&) = delete;
 
   // The context drawn on, for layers that draw beside this one (text).
-  cairo_t* GetCairoContext() const { return m_cr; }
+  cairo_t* GetCairoContext() const { return m_cr.get(); }
   // For layers that lay text out themselves (rich text): runs `draw` on the
   // context set up as for this object's own drawing (world transform, clip,
   // modes), in world units. WrongState without a surface.
@@ -330,7 +331,7 @@ class Graphics : public LastStatus {
   void SetRecordedModes(const RecordedState& recorded, const cairo_matrix_t& toWorld, const cairo_matrix_t& toDevice);
   void PlayCommand(const MetafileCommand& command, const cairo_matrix_t& toWorld, const RectF& frame);
 
-  cairo_t* m_cr = nullptr;
+  CairoPtr m_cr;
   Metafile* m_recorder = nullptr;
   std::shared_ptr<const RecordedClip> m_recordedClip;
   cairo_matrix_t m_base;  // the context's own matrix at construction

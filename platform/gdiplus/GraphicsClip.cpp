@@ -29,11 +29,12 @@ void CombineRegion(Region& region, const Region& operand, CombineMode mode) {
 
 RectF Graphics::DeviceBounds() const {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  if (m_cr != nullptr) {
-    cairo_save(m_cr);
-    cairo_set_matrix(m_cr, &m_base);
-    cairo_clip_extents(m_cr, &x1, &y1, &x2, &y2);
-    cairo_restore(m_cr);
+  cairo_t* cr = m_cr.get();
+  if (cr != nullptr) {
+    cairo_save(cr);
+    cairo_set_matrix(cr, &m_base);
+    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+    cairo_restore(cr);
   }
   x1 = std::max(x1, -kInfiniteExtent);
   y1 = std::max(y1, -kInfiniteExtent);
@@ -64,21 +65,22 @@ RectF Graphics::DeviceRectToWorld(const RectF& rect) const {
 
 void Graphics::ApplyClip() {
   m_recordedClip.reset();
-  if (m_cr == nullptr) return;
-  cairo_restore(m_cr);
-  cairo_save(m_cr);
+  cairo_t* cr = m_cr.get();
+  if (cr == nullptr) return;
+  cairo_restore(cr);
+  cairo_save(cr);
   const ClipState& outer = m_state.outerClip;
   const ClipState& inner = m_state.clip;
-  cairo_new_path(m_cr);
+  cairo_new_path(cr);
   if (outer.exact && inner.exact) {
     const cairo_matrix_t toCairo = DeviceToCairo();
-    cairo_set_matrix(m_cr, &toCairo);
-    cairo_set_antialias(m_cr, CAIRO_ANTIALIAS_NONE);
+    cairo_set_matrix(cr, &toCairo);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     for (const ClipState* state : {&outer, &inner})
       for (const GraphicsPath& shape : state->shapes) {
-        AppendPath(m_cr, shape);
-        cairo_set_fill_rule(m_cr, FillRule(shape.GetFillMode()));
-        cairo_clip(m_cr);
+        AppendPath(cr, shape);
+        cairo_set_fill_rule(cr, FillRule(shape.GetFillMode()));
+        cairo_clip(cr);
       }
     return;
   }
@@ -86,11 +88,11 @@ void Graphics::ApplyClip() {
   INT count = static_cast<INT>(visible.GetRegionScansCount(nullptr));
   std::vector<Rect> scans(std::max(count, 1));
   if (visible.GetRegionScans(nullptr, scans.data(), &count) != Ok) count = 0;
-  cairo_set_matrix(m_cr, &m_base);
-  cairo_rectangle(m_cr, 0, 0, 0, 0);  // so that no scans clip everything away
-  for (INT i = 0; i < count; ++i) cairo_rectangle(m_cr, scans[i].X, scans[i].Y, scans[i].Width, scans[i].Height);
-  cairo_set_fill_rule(m_cr, CAIRO_FILL_RULE_WINDING);
-  cairo_clip(m_cr);
+  cairo_set_matrix(cr, &m_base);
+  cairo_rectangle(cr, 0, 0, 0, 0);  // so that no scans clip everything away
+  for (INT i = 0; i < count; ++i) cairo_rectangle(cr, scans[i].X, scans[i].Y, scans[i].Width, scans[i].Height);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  cairo_clip(cr);
 }
 
 Status Graphics::CombineClip(const GraphicsPath* devicePath, const Region& deviceRegion, CombineMode mode) {

@@ -27,8 +27,8 @@ Status Graphics::StrokeShape(const Pen* pen, const GraphicsPath& path, Status bu
   if (!Prepare()) return WrongState;
   if (!UsePen(*pen)) return Ok;
   if (IsRecording()) Record({RecordedNow(), StrokeCommand{path, std::shared_ptr<const Pen>(pen->Clone())}});
-  cairo_new_path(m_cr);
-  StrokePath(m_cr, path, *pen);
+  cairo_new_path(m_cr.get());
+  StrokePath(m_cr.get(), path, *pen);
   return Ok;
 }
 
@@ -37,21 +37,23 @@ Status Graphics::FillShape(const Brush* brush, const GraphicsPath& path, Status 
   if (!Prepare()) return WrongState;
   if (!UseBrush(*brush)) return Ok;
   if (IsRecording()) Record({RecordedNow(), FillCommand{path, std::shared_ptr<const Brush>(brush->Clone())}});
-  cairo_new_path(m_cr);
-  AppendPath(m_cr, path);
-  cairo_set_fill_rule(m_cr, FillRule(path.GetFillMode()));
-  cairo_fill(m_cr);
+  cairo_t* cr = m_cr.get();
+  cairo_new_path(cr);
+  AppendPath(cr, path);
+  cairo_set_fill_rule(cr, FillRule(path.GetFillMode()));
+  cairo_fill(cr);
   return Ok;
 }
 
 Status Graphics::Clear(const Color& color) {
-  if (m_cr == nullptr) return SetStatus(WrongState);
+  cairo_t* cr = m_cr.get();
+  if (cr == nullptr) return SetStatus(WrongState);
   if (IsRecording()) Record({RecordedNow(), ClearCommand{color}});
-  cairo_save(m_cr);
-  cairo_set_operator(m_cr, CAIRO_OPERATOR_SOURCE);
-  SetSourceColor(m_cr, color);
-  cairo_paint(m_cr);
-  cairo_restore(m_cr);
+  cairo_save(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  SetSourceColor(cr, color);
+  cairo_paint(cr);
+  cairo_restore(cr);
   return Ok;
 }
 
@@ -78,11 +80,12 @@ Status Graphics::FillRegion(const Brush* brush, const Region* region) {
   if (device.GetRegionScans(nullptr, scans.data(), &count) != Ok || count == 0) return Ok;
   if (!UseBrush(*brush)) return Ok;
   if (IsRecording()) RecordRegionFill(*brush, scans.data(), count);
-  cairo_set_matrix(m_cr, &m_base);
-  cairo_new_path(m_cr);
-  for (INT i = 0; i < count; ++i) cairo_rectangle(m_cr, scans[i].X, scans[i].Y, scans[i].Width, scans[i].Height);
-  cairo_set_fill_rule(m_cr, CAIRO_FILL_RULE_WINDING);
-  cairo_fill(m_cr);
+  cairo_t* cr = m_cr.get();
+  cairo_set_matrix(cr, &m_base);
+  cairo_new_path(cr);
+  for (INT i = 0; i < count; ++i) cairo_rectangle(cr, scans[i].X, scans[i].Y, scans[i].Width, scans[i].Height);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  cairo_fill(cr);
   return Ok;
 }
 

@@ -12,15 +12,16 @@ namespace Gdiplus {
 Status Graphics::FloodFill(const Brush* brush, const PointF& seed, const Color& color, FloodFillKind kind) {
   if (brush == nullptr) return SetStatus(InvalidParameter);
   if (!Prepare()) return WrongState;
+  cairo_t* cr = m_cr.get();
   // Groups pushed on the context draw into their own surface.
-  cairo_surface_t* target = cairo_get_group_target(m_cr);
+  cairo_surface_t* target = cairo_get_group_target(cr);
   if (IsRecording() || cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return SetStatus(WrongState);
   const cairo_format_t format = cairo_image_surface_get_format(target);
   if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) return SetStatus(WrongState);
   if (!IsVisible(seed)) return Ok;
 
   double x = seed.X, y = seed.Y;
-  cairo_user_to_device(m_cr, &x, &y);
+  cairo_user_to_device(cr, &x, &y);
   double offsetX = 0, offsetY = 0;
   cairo_surface_get_device_offset(target, &offsetX, &offsetY);
   cairo_surface_flush(target);
@@ -43,8 +44,8 @@ Status Graphics::FloodFill(const Brush* brush, const PointF& seed, const Color& 
   cairo_surface_mark_dirty(mask.get());
   // The brush takes the world space; the mask lies on the target's pixels.
   if (!UseBrush(*brush)) return Ok;
-  cairo_identity_matrix(m_cr);
-  cairo_mask_surface(m_cr, mask.get(), -offsetX, -offsetY);
+  cairo_identity_matrix(cr);
+  cairo_mask_surface(cr, mask.get(), -offsetX, -offsetY);
   return Ok;
 }
 

@@ -143,13 +143,14 @@ void Graphics::FillParallelogram(cairo_pattern_t* pattern, const RectF& area, co
                                  const cairo_matrix_t& patternSpace) {
   const cairo_matrix_t sourceToUser = RectOntoPoints(area, destPoints);
   if (!PlacePattern(pattern, sourceToUser)) return;  // a flat parallelogram shows nothing
-  cairo_set_matrix(m_cr, &patternSpace);
-  cairo_set_source(m_cr, pattern);
+  cairo_t* cr = m_cr.get();
+  cairo_set_matrix(cr, &patternSpace);
+  cairo_set_source(cr, pattern);
   const cairo_matrix_t toCairo = Then(WorldToDevice(), m_base);
-  cairo_set_matrix(m_cr, &toCairo);
-  cairo_new_path(m_cr);
-  AppendPath(m_cr, Parallelogram(destPoints));
-  cairo_fill(m_cr);
+  cairo_set_matrix(cr, &toCairo);
+  cairo_new_path(cr);
+  AppendPath(cr, Parallelogram(destPoints));
+  cairo_fill(cr);
 }
 
 Status Graphics::DrawImage(Image* image, const PointF* destPoints, INT count, REAL srcx, REAL srcy, REAL srcwidth,
@@ -254,11 +255,12 @@ Status Graphics::DrawCachedBitmap(CachedBitmap* cachedBitmap, INT x, INT y) {
                                              {PointF(left, top), PointF(left + width, top), PointF(left, top + height)},
                                              CAIRO_EXTEND_NONE}});
   }
-  cairo_set_matrix(m_cr, &m_base);
-  cairo_set_source_surface(m_cr, cachedBitmap->Surface(), dx, dy);
-  cairo_new_path(m_cr);
-  cairo_rectangle(m_cr, dx, dy, cachedBitmap->Width(), cachedBitmap->Height());
-  cairo_fill(m_cr);
+  cairo_t* cr = m_cr.get();
+  cairo_set_matrix(cr, &m_base);
+  cairo_set_source_surface(cr, cachedBitmap->Surface(), dx, dy);
+  cairo_new_path(cr);
+  cairo_rectangle(cr, dx, dy, cachedBitmap->Width(), cachedBitmap->Height());
+  cairo_fill(cr);
   return Ok;
 }
 

@@ -56,14 +56,15 @@ Status Graphics::DrawLaidOutText(std::wstring_view text, const Font& font, REAL 
     Record({RecordedNow(), TextCommand{std::wstring(text), std::shared_ptr<const Font>(font.Clone()), emSize,
                                        layoutRect, std::shared_ptr<const StringFormat>(format.Clone()),
                                        std::shared_ptr<const Brush>(brush.Clone())}});
-  cairo_save(m_cr);
+  cairo_t* cr = m_cr.get();
+  cairo_save(cr);
   if (!format.HasFlag(StringFormatFlagsNoClip) && box.Width > 0 && box.Height > 0) {
-    cairo_rectangle(m_cr, layoutRect.X, layoutRect.Y, box.Width, box.Height);
-    cairo_clip(m_cr);
+    cairo_rectangle(cr, layoutRect.X, layoutRect.Y, box.Width, box.Height);
+    cairo_clip(cr);
   }
-  cairo_translate(m_cr, layoutRect.X, layoutRect.Y);
-  layout->Draw(m_cr);
-  cairo_restore(m_cr);
+  cairo_translate(cr, layoutRect.X, layoutRect.Y);
+  layout->Draw(cr);
+  cairo_restore(cr);
   return Ok;
 }
 
@@ -161,12 +162,13 @@ std::shared_ptr<cairo_surface_t> RecordedDrawing(const Gdiplus::RectF& frame, co
 Status Graphics::DrawWithContext(const std::function<void(cairo_t*)>& draw) {
   if (!draw) return SetStatus(InvalidParameter);
   if (!Prepare()) return WrongState;
+  cairo_t* cr = m_cr.get();
   // A recording keeps what the caller draws over its frame, so that
   // replaying it shows the drawing.
   if (IsRecording()) {
     const RectF frame = m_recorder->m_frame;
     cairo_matrix_t toDevice;
-    cairo_get_matrix(m_cr, &toDevice);
+    cairo_get_matrix(cr, &toDevice);
     if (auto drawing = RecordedDrawing(frame, toDevice, draw)) {
       RecordedState state = RecordedNow();
       cairo_matrix_init_identity(&state.worldToDevice);
@@ -175,21 +177,21 @@ Status Graphics::DrawWithContext(const std::function<void(cairo_t*)>& draw) {
       // The recording's own surface only measures where the calls paint:
       // it takes the kept drawing as it is, rather than the caller drawing
       // (laying text out) a second time.
-      cairo_save(m_cr);
-      cairo_identity_matrix(m_cr);
-      cairo_set_source_surface(m_cr, drawing.get(), 0, 0);
+      cairo_save(cr);
+      cairo_identity_matrix(cr);
+      cairo_set_source_surface(cr, drawing.get(), 0, 0);
       // Taken pixel for pixel, so that its extent is the drawing's own and
       // not grown by a filter's reach.
-      cairo_pattern_set_filter(cairo_get_source(m_cr), CAIRO_FILTER_NEAREST);
-      cairo_paint(m_cr);
-      cairo_restore(m_cr);
+      cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+      cairo_paint(cr);
+      cairo_restore(cr);
       Record({std::move(state), PictureCommand{std::move(drawing), frame, corners, CAIRO_EXTEND_NONE}});
       return Ok;
     }
   }
-  cairo_save(m_cr);
-  draw(m_cr);
-  cairo_restore(m_cr);
+  cairo_save(cr);
+  draw(cr);
+  cairo_restore(cr);
   return Ok;
 }
 
@@ -213,13 +215,14 @@ Status Graphics::DrawGlyphs(std::wstring_view text, const Font& font, REAL emSiz
                                         matrix ? std::optional<Matrix>(*matrix) : std::nullopt,
                                         std::shared_ptr<const Brush>(brush.Clone())}});
   }
-  cairo_save(m_cr);
+  cairo_t* cr = m_cr.get();
+  cairo_save(cr);
   if (matrix) {
     const cairo_matrix_t extra = ToCairo(*matrix);
-    cairo_transform(m_cr, &extra);
+    cairo_transform(cr, &extra);
   }
-  glyphs.Draw(m_cr);
-  cairo_restore(m_cr);
+  glyphs.Draw(cr);
+  cairo_restore(cr);
   return Ok;
 }
 

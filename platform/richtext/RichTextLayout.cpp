@@ -100,20 +100,13 @@ RichTextLayout::RichTextLayout(const RichTextDocument& document, double width, d
   }
 }
 
-RichTextLayout::~RichTextLayout() {
-  for (Paragraph& paragraph : m_paragraphs) {
-    g_object_unref(paragraph.layout);
-    if (paragraph.label) g_object_unref(paragraph.label);
-  }
-}
-
 void RichTextLayout::LayOut(const RichTextDocument& document, int p, double width, int ordinal) {
   Paragraph paragraph;
   paragraph.start = document.ParagraphStart(p);
   const int end = document.ParagraphEnd(p);
   PangoContext* context = Gdiplus::TextLayoutCache::Context(false, true);
-  paragraph.layout = pango_layout_new(context);
-  PangoLayout* layout = paragraph.layout;
+  paragraph.layout.reset(pango_layout_new(context));
+  PangoLayout* layout = paragraph.layout.get();
 
   std::string utf8;
   const Gdiplus::AttrListPtr attributes(pango_attr_list_new());
@@ -147,15 +140,15 @@ void RichTextLayout::LayOut(const RichTextDocument& document, int p, double widt
   const std::wstring label = ListLabel(format, ordinal);
   if (!label.empty()) {
     const CHARFORMAT2W& first = document.CharFormatAt(paragraph.start);
-    paragraph.label = pango_layout_new(context);
+    paragraph.label.reset(pango_layout_new(context));
     std::string labelText;
     for (wchar_t ch : label) Platform::AppendUtf8(labelText, ch);
-    pango_layout_set_text(paragraph.label, labelText.data(), static_cast<int>(labelText.size()));
+    pango_layout_set_text(paragraph.label.get(), labelText.data(), static_cast<int>(labelText.size()));
     const Gdiplus::AttrListPtr labelAttributes(pango_attr_list_new());
     AddRunAttributes(labelAttributes.get(), first, 0, static_cast<unsigned>(labelText.size()), m_scale);
-    pango_layout_set_attributes(paragraph.label, labelAttributes.get());
+    pango_layout_set_attributes(paragraph.label.get(), labelAttributes.get());
     PangoRectangle logical;
-    pango_layout_get_extents(paragraph.label, nullptr, &logical);
+    pango_layout_get_extents(paragraph.label.get(), nullptr, &logical);
     paragraph.labelX = start;
     const double gap = EmPixels(first, m_scale) / 4;
     firstX = start + std::max(Pixels(format.dxOffset), FromPango(logical.width) + gap);
@@ -200,7 +193,7 @@ void RichTextLayout::PlaceLines(const PARAFORMAT2& format, int p) {
   Paragraph& paragraph = m_paragraphs[p];
   double y = m_height + Pixels(format.dySpaceBefore);
   const double rule = Pixels(format.dyLineSpacing);
-  const Gdiplus::LayoutIterPtr iter(pango_layout_get_iter(paragraph.layout));
+  const Gdiplus::LayoutIterPtr iter(pango_layout_get_iter(paragraph.layout.get()));
   do {
     PangoLayoutLine* line = pango_layout_iter_get_line_readonly(iter.get());
     PangoRectangle logical, own;
@@ -230,7 +223,7 @@ void RichTextLayout::PlaceLines(const PARAFORMAT2& format, int p) {
   } while (pango_layout_iter_next_line(iter.get()));
   if (paragraph.label) {
     PangoRectangle logical;
-    pango_layout_get_extents(paragraph.label, nullptr, &logical);
+    pango_layout_get_extents(paragraph.label.get(), nullptr, &logical);
     m_width = std::max(m_width, paragraph.labelX + FromPango(logical.width));
   }
   m_height = y + Pixels(format.dySpaceAfter);
@@ -257,7 +250,7 @@ Gdiplus::PointF RichTextLayout::PosFromChar(int index) const {
   const Paragraph& paragraph = m_paragraphs[line.paragraph];
   const int local = std::min(index - paragraph.start, static_cast<int>(paragraph.byteOfChar.size()) - 1);
   PangoRectangle position;
-  pango_layout_index_to_pos(paragraph.layout, paragraph.byteOfChar[local], &position);
+  pango_layout_index_to_pos(paragraph.layout.get(), paragraph.byteOfChar[local], &position);
   return Gdiplus::PointF(static_cast<Gdiplus::REAL>(paragraph.x + FromPango(position.x)),
                          static_cast<Gdiplus::REAL>(line.top));
 }
@@ -287,7 +280,7 @@ void RichTextLayout::Draw(cairo_t* cr, const Gdiplus::PointF& origin) const {
     const auto first = std::find_if(m_lines.begin(), m_lines.end(),
                                     [&](const Line& line) { return line.paragraph == static_cast<int>(p); });
     cairo_move_to(cr, origin.X + paragraph.labelX, origin.Y + first->baseline);
-    pango_cairo_show_layout_line(cr, pango_layout_get_line_readonly(paragraph.label, 0));
+    pango_cairo_show_layout_line(cr, pango_layout_get_line_readonly(paragraph.label.get(), 0));
   }
   cairo_restore(cr);
 }

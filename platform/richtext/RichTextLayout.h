@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/gdiplus/CHandles.h"
 #include "platform/gdiplus/GdiplusTypes.h"
 #include "platform/richtext/RichTextDocument.h"
 
@@ -26,7 +27,6 @@ class RichTextLayout {
   // `width` 0 lays every paragraph out without wrapping. Sizes are scaled
   // by the zoom and the resolution (pixels per inch).
   RichTextLayout(const RichTextDocument& document, double width, double zoom = 1, double dpi = 96);
-  ~RichTextLayout();
   RichTextLayout(const RichTextLayout&) = delete;
   RichTextLayout& operator=(const RichTextLayout&) = delete;
 
@@ -62,8 +62,8 @@ class RichTextLayout {
     double top, height, baseline;
   };
   struct Paragraph {
-    PangoLayout* layout = nullptr;
-    PangoLayout* label = nullptr;
+    Gdiplus::PangoLayoutPtr layout;
+    Gdiplus::PangoLayoutPtr label;  // set for a list paragraph
     int start = 0;
     std::vector<int> byteOfChar;  // per character of the paragraph, and its end
     double x = 0;                 // of pango's layout origin
