@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/core/DGItem.h"
+#include "model/core/ShapeKinds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/formula/sheet/DGHyperLinkSheet.h"
@@ -35,11 +36,6 @@ bool IsSelected(DGView& view, DGItem& item) {
   return std::find(members.begin(), members.end(), &item) != members.end();
 }
 
-bool IsTopic(const DGItem& item) {
-  const int kind = item.GetMiscSheet().GetShapeType();
-  return kind >= 15 && kind <= 17;
-}
-
 // The items with what hangs on them: a topic's whole branch, otherwise
 // the connectors among the sub-shapes; each once, all marked.
 std::vector<DGItem*> CollectDeleted(const std::vector<DGItem*>& items) {
@@ -53,9 +49,9 @@ std::vector<DGItem*> CollectDeleted(const std::vector<DGItem*>& items) {
   for (DGItem* item : items) {
     if (!item) continue;
     std::vector<DGItem*> subs;
-    item->GetSubShapes(subs, IsTopic(*item), true);
+    item->GetSubShapes(subs, ShapeKinds::IsMindMapTopic(*item), true);
     for (DGItem* sub : subs)
-      if (IsTopic(*item) || sub->IsConnector()) add(sub);
+      if (ShapeKinds::IsMindMapTopic(*item) || sub->IsConnector()) add(sub);
   }
   return collected;
 }

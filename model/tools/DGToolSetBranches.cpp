@@ -4,6 +4,7 @@
 
 #include "base/StringConversions.h"
 #include "model/core/DGItem.h"
+#include "model/core/ShapeKinds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
@@ -25,10 +26,6 @@ constexpr int kShapeInTopic = 12;
 constexpr unsigned kLocksInTopic = 0x10000C;
 // The kinds a topic can hold: below 13, but neither 9 nor the background.
 bool HoldableKind(int kind) { return kind < 13 && kind != 9 && kind != 10; }
-bool IsTopic(const DGItem& item) {
-  const int kind = item.GetMiscSheet().GetShapeType();
-  return kind >= 15 && kind <= 17;
-}
 
 // The item's user cell of the name, made when it has none.
 FValue& UserCell(DGItem& item, const char* name) {
@@ -53,7 +50,7 @@ void Bind(FValue& cell, const char* formula) {
 bool DGToolSet::InsertShapetoMM(DGItem* topic, DGItem* item) {
   if (!topic || !item) return false;
   DGPage* page = topic->GetPage();
-  if (!page || !page->GetDocument() || !IsTopic(*topic)) return false;
+  if (!page || !page->GetDocument() || !ShapeKinds::IsMindMapTopic(*topic)) return false;
   if (item->IsConnector() || item->ObjToGuideLine() || item->ObjToTable() || item->ObjToGantt()) return false;
   DGMiscSheet& misc = item->GetMiscSheet();
   if (!HoldableKind(misc.GetShapeType())) return false;

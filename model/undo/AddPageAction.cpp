@@ -6,12 +6,12 @@
 
 namespace {
 
-constexpr unsigned kNameId = 8500;
+constexpr unsigned kAddPageName = 8500;
 
 }  // namespace
 
 AddPageAction::AddPageAction(DGDocument* document, const std::wstring& name, int index)
-    : PageAction(document, StepNames::Load(kNameId)), m_index(index) {
+    : PageAction(document, StepNames::Load(kAddPageName)), m_index(index) {
   if (!document || index < 0 || index > PageCount()) return;
   m_page = document->NewPage(name);
   m_page->AddRef();

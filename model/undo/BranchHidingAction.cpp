@@ -27,11 +27,6 @@ void Merge(RectF& area, const RectF& rect) {
 bool IsDiagramShape(int kind) { return kind >= 15 && kind <= 24; }
 bool IsOrgChartShape(int kind) { return kind == 20 || kind == 21; }
 
-DGItem* ItemByID(DGPage& page, unsigned long id) {
-  DGObject* object = page.GetObjectByID(id);
-  return object ? object->ObjToItem() : nullptr;
-}
-
 }  // namespace
 
 BranchHidingAction::BranchHidingAction(const std::vector<DGItem*>& items, std::wstring name, int DGMiscSheet::*hidingID,
@@ -77,7 +72,7 @@ bool BranchHidingAction::UnExecute() {
 void BranchHidingAction::ExchangeHidingIDs(DGPage& page) {
   const std::vector<unsigned long> saved = m_savedHidingIDs;
   for (size_t i = 0; i < m_hiddenShapeIDs.size() && i < saved.size(); ++i) {
-    DGItem* shape = ItemByID(page, m_hiddenShapeIDs[i]);
+    DGItem* shape = ItemSteps::ItemByID(page, m_hiddenShapeIDs[i]);
     if (!shape) continue;
     int& hidingID = shape->GetMiscSheet().*m_hidingID;
     m_savedHidingIDs[i] = static_cast<unsigned long>(hidingID);
@@ -89,7 +84,7 @@ void BranchHidingAction::ExchangeHidingIDs(DGPage& page) {
 void BranchHidingAction::FlipStates(DGPage& page) {
   std::vector<DGItem*> diagrams;
   for (const unsigned long id : m_stateItemIDs) {
-    DGItem* item = ItemByID(page, id);
+    DGItem* item = ItemSteps::ItemByID(page, id);
     if (!item) continue;
     DGMiscSheet& misc = item->GetMiscSheet();
     if (misc.IsMiscFlag(m_stateBit))

@@ -5,12 +5,12 @@
 
 namespace {
 
-constexpr unsigned kNameId = 8503;
+constexpr unsigned kChangeActivePageName = 8503;
 
 }  // namespace
 
 ChangeActivePageAction::ChangeActivePageAction(DGDocument* document, int index)
-    : PageAction(document, StepNames::Load(kNameId)), m_index(index) {}
+    : PageAction(document, StepNames::Load(kChangeActivePageName)), m_index(index) {}
 
 bool ChangeActivePageAction::Swap() {
   if (m_index < 0 || m_index >= PageCount()) return false;

@@ -6,26 +6,14 @@
 #include "model/document/DGDocument.h"
 #include "model/formula/cells/FValue.h"
 #include "model/undo/DGItemChangeAction.h"
+#include "model/undo/ItemStepHelpers.h"
 
 namespace {
-
-DGItem* ItemByID(DGPage& page, unsigned long id) {
-  DGObject* object = page.GetObjectByID(id);
-  return object ? object->ObjToItem() : nullptr;
-}
 
 // An item the step holds out of the tree, taken out by one of its records.
 DGItem* HeldItem(const std::vector<UndoBpShape>& records, unsigned long id) {
   for (const UndoBpShape& record : records)
     if (record.item && record.itemID == id) return record.item;
-  return nullptr;
-}
-
-// The child of parent with the ID; null for 0 or when none has it.
-DGObject* ChildByID(DGObject& parent, unsigned long id) {
-  if (id == 0) return nullptr;
-  for (DGObject* child = parent.GetFirstChild(); child; child = child->GetNext())
-    if (child->GetID() == id) return child;
   return nullptr;
 }
 
@@ -51,7 +39,7 @@ void DGItemChangeAction::TakeOut(DGItem& item) {
 }
 
 void DGItemChangeAction::PutIn(DGObject& parent, DGItem& item, unsigned long prevSiblingID) {
-  parent.AddChild(&item, ChildByID(parent, prevSiblingID), true);
+  parent.AddChild(&item, ItemSteps::ChildByID(parent, prevSiblingID), true);
   item.Release();
   AddDirty(&item);
 }
@@ -91,7 +79,7 @@ void DGItemChangeAction::RemovalPass(DGPage& page, int kind, std::vector<DGObjec
     if (record.kind != kind || record.item) continue;
     DGObject* parent = page.GetObjectByID(record.parentID);
     if (!parent) continue;
-    DGItem* item = ItemByID(page, record.itemID);
+    DGItem* item = ItemSteps::ItemByID(page, record.itemID);
     if (!item) continue;
     Remember(takenOut, parent);
     TakeOut(*item);
@@ -120,7 +108,7 @@ void DGItemChangeAction::ExchangePass(DGPage& page, std::vector<DGItem*>& restor
     DGObject* target = page.GetObjectByID(record.parentID);
     unsigned long prevID = 0;
     if (record.kind == UndoBpShape::kMoved) {
-      live = ItemByID(page, record.itemID);
+      live = ItemSteps::ItemByID(page, record.itemID);
       // Without the recorded parent the live item stays where it is.
       if (!live || !live->GetParent() || !target) continue;
       const DGObject* prev = live->GetPrev();
@@ -128,7 +116,7 @@ void DGItemChangeAction::ExchangePass(DGPage& page, std::vector<DGItem*>& restor
       prevID = record.prevSiblingID;
       record.prevSiblingID = prev ? prev->GetID() : 0;
     } else {
-      DGObject* found = target ? ChildByID(*target, record.itemID) : nullptr;
+      DGObject* found = target ? ItemSteps::ChildByID(*target, record.itemID) : nullptr;
       live = found ? found->ObjToItem() : nullptr;
       if (!live) continue;
       const DGObject* prev = live->GetPrev();
@@ -144,7 +132,7 @@ void DGItemChangeAction::ExchangePass(DGPage& page, std::vector<DGItem*>& restor
 
 void DGItemChangeAction::CellPass(DGPage& page) {
   for (const auto& record : m_cells) {
-    DGItem* owner = ItemByID(page, record->itemID);
+    DGItem* owner = ItemSteps::ItemByID(page, record->itemID);
     if (!owner) continue;
     for (UndoRebVal& entry : record->entries) {
       FValue* cell = owner->GetValueByID(entry.valueID);
@@ -161,7 +149,7 @@ void DGItemChangeAction::CellPass(DGPage& page) {
 
 void DGItemChangeAction::ChangePass(DGPage& page, bool redo) {
   const auto apply = [this, &page](UndoItemData& record) {
-    DGItem* item = record.kind == kPageValues ? &page : ItemByID(page, record.itemID);
+    DGItem* item = record.kind == kPageValues ? &page : ItemSteps::ItemByID(page, record.itemID);
     // An item the step changed and then deleted is out of the tree on redo:
     // its values still change, or the next undo would restore them wrong.
     if (!item) item = HeldItem(m_backups, record.itemID);

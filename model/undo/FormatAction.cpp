@@ -10,17 +10,8 @@
 #include "model/table/DGTable.h"
 #include "model/undo/ItemStepHelpers.h"
 
-namespace {
-
-DGDocument* DocumentOf(const DGItem* item) {
-  const DGPage* page = item ? item->GetPage() : nullptr;
-  return page ? page->GetDocument() : nullptr;
-}
-
-}  // namespace
-
 FormatAction::FormatAction(unsigned code, std::wstring name, DGItem* first)
-    : Action(std::move(name), DocumentOf(first)), m_code(code) {
+    : Action(std::move(name), ItemSteps::DocumentOf(first)), m_code(code) {
   if (GetDocument()) m_pageID = first->GetPage()->GetID();
 }
 

@@ -30,6 +30,26 @@ DGPage* ItemSteps::FindPage(const DGDocument* document, unsigned long pageID) {
   return nullptr;
 }
 
+DGItem* ItemSteps::ItemByID(DGPage& page, unsigned long id) {
+  DGObject* object = page.GetObjectByID(id);
+  return object ? object->ObjToItem() : nullptr;
+}
+
+DGObject* ItemSteps::ChildByID(DGObject& parent, unsigned long id) {
+  if (id == 0) return nullptr;
+  for (DGObject* child = parent.GetFirstChild(); child; child = child->GetNext())
+    if (child->GetID() == id) return child;
+  return nullptr;
+}
+
+DGPage* ItemSteps::PageOf(const std::vector<DGItem*>& items) {
+  return items.empty() || !items.front() ? nullptr : items.front()->GetPage();
+}
+
+DGDocument* ItemSteps::DocumentOf(const DGItem* item) { return DocumentOf(item ? item->GetPage() : nullptr); }
+
+DGDocument* ItemSteps::DocumentOf(const DGPage* page) { return page ? page->GetDocument() : nullptr; }
+
 DGTool* ItemSteps::ActiveTool(DGView* view) {
   DGToolSet* tools = view ? view->GetToolSet() : nullptr;
   return tools ? tools->GetActiveTool() : nullptr;

@@ -9,6 +9,7 @@
 
 class DGDocument;
 class DGItem;
+class DGObject;
 class DGPage;
 class DGTool;
 class DGView;
@@ -19,6 +20,15 @@ namespace ItemSteps {
 // The first page of the document with the ID; null when none has it or
 // the list holds a null entry before it.
 DGPage* FindPage(const DGDocument* document, unsigned long pageID);
+// The item of the page with the ID; null when the ID names no item there.
+DGItem* ItemByID(DGPage& page, unsigned long id);
+// The direct child of parent with the ID; null for 0 or when none has it.
+DGObject* ChildByID(DGObject& parent, unsigned long id);
+// The page of the first item; null without items or for a null first one.
+DGPage* PageOf(const std::vector<DGItem*>& items);
+// The document of the item's or the page's page; null without one.
+DGDocument* DocumentOf(const DGItem* item);
+DGDocument* DocumentOf(const DGPage* page);
 // The active tool of the view; null without view, tool set or tool.
 DGTool* ActiveTool(DGView* view);
 // The items of the view's selection (the members of a multiple selection).

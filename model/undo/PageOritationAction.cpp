@@ -7,12 +7,12 @@
 
 namespace {
 
-constexpr unsigned kNameId = 2131;
+constexpr unsigned kOrientationName = 2131;
 
 }  // namespace
 
 PageOritationAction::PageOritationAction(DGDocument* document, DGPage* page)
-    : PageAction(document, StepNames::Load(kNameId)) {
+    : PageAction(document, StepNames::Load(kOrientationName)) {
   m_pageID = document && page ? page->GetID() : 0;
   if (m_pageID) m_portrait = page->IsPortrait();
 }

@@ -7,12 +7,12 @@
 
 namespace {
 
-constexpr unsigned kNameId = 128;
+constexpr unsigned kRenamePageName = 128;
 
 }  // namespace
 
 PageRenameAction::PageRenameAction(DGDocument* document, DGPage* page)
-    : PageAction(document, StepNames::Load(kNameId)) {
+    : PageAction(document, StepNames::Load(kRenamePageName)) {
   m_pageID = document && page ? page->GetID() : 0;
   if (m_pageID) m_name = page->GetName();
 }

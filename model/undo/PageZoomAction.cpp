@@ -7,11 +7,11 @@
 
 namespace {
 
-constexpr unsigned kNameId = 2299;
+constexpr unsigned kZoomName = 2299;
 
 }  // namespace
 
-PageZoomAction::PageZoomAction(DGDocument* document, DGPage* page) : PageAction(document, StepNames::Load(kNameId)) {
+PageZoomAction::PageZoomAction(DGDocument* document, DGPage* page) : PageAction(document, StepNames::Load(kZoomName)) {
   m_pageID = document && page ? page->GetID() : 0;
   if (!m_pageID) return;
   m_zoom = page->GetUserZoomFactor();

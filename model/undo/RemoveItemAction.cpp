@@ -20,23 +20,11 @@ constexpr unsigned kListed = 0x800;
 // A copy that keeps the IDs and takes the children and formulas along.
 constexpr int kDependentCopy = 99;
 
-DGPage* PageOf(const std::vector<DGItem*>& items) {
-  return items.empty() || !items.front() ? nullptr : items.front()->GetPage();
-}
-
 unsigned long ParentID(const DGItem& item) { return item.GetParent() ? item.GetParent()->GetID() : 0; }
 
-// The child of parent with the ID, taken as an item; null for 0 or when none
-// has it.
-DGObject* ChildByID(DGObject& parent, unsigned long id) {
-  if (id == 0) return nullptr;
-  for (DGObject* child = parent.GetFirstChild(); child; child = child->GetNext())
-    if (child->GetID() == id) return child;
-  return nullptr;
-}
 
 DGItem* ItemChild(DGObject* parent, unsigned long id) {
-  DGObject* child = parent ? ChildByID(*parent, id) : nullptr;
+  DGObject* child = parent ? ItemSteps::ChildByID(*parent, id) : nullptr;
   return child ? child->ObjToItem() : nullptr;
 }
 
@@ -51,7 +39,7 @@ void Notify(DGObject* parent, DGMessage_Type message) {
 RemoveItemAction::RemoveItemAction(DGItem* item) : RemoveItemAction(std::vector<DGItem*>{item}) {}
 
 RemoveItemAction::RemoveItemAction(const std::vector<DGItem*>& items)
-    : ItemAction(PageOf(items), std::wstring(), RectF()) {
+    : ItemAction(ItemSteps::PageOf(items), std::wstring(), RectF()) {
   if (items.empty() || (items.size() == 1 && (!items.front() || !items.front()->GetParent()))) return;
   SetText(StepNames::Load(kRemoveName));
   InitActionData(items);
@@ -193,7 +181,7 @@ bool RemoveItemAction::UnExecute() {
   // they followed back in place.
   for (size_t i = m_removed.size(); i-- > 0;) {
     DGItem* item = m_removed[i];
-    parents[i]->AddChild(item, ChildByID(*parents[i], m_itemIDs[i]), true);
+    parents[i]->AddChild(item, ItemSteps::ChildByID(*parents[i], m_itemIDs[i]), true);
     ItemSteps::UniteOutline(dirty, item);
     m_itemIDs[i] = item->GetID();
     item->Release();

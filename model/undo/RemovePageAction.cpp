@@ -6,11 +6,11 @@
 
 namespace {
 
-constexpr unsigned kNameId = 8501;
+constexpr unsigned kRemovePageName = 8501;
 
 }  // namespace
 
-RemovePageAction::RemovePageAction(DGDocument* document, int index) : PageAction(document, StepNames::Load(kNameId)) {
+RemovePageAction::RemovePageAction(DGDocument* document, int index) : PageAction(document, StepNames::Load(kRemovePageName)) {
   if (!CanRemove(index)) return;
   m_index = index;
   document->SetModified(true);

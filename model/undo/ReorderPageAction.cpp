@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr unsigned kNameId = 8502;
+constexpr unsigned kReorderPagesName = 8502;
 
 // Entry n is the position of n in the order; shorter than the order when
 // the order is no permutation of 0 ... size - 1.
@@ -24,7 +24,7 @@ std::vector<int> Inverse(const std::vector<int>& order) {
 }  // namespace
 
 ReorderPageAction::ReorderPageAction(DGDocument* document, const std::vector<int>& order, int activeIndex)
-    : PageAction(document, StepNames::Load(kNameId)), m_activeIndex(activeIndex) {
+    : PageAction(document, StepNames::Load(kReorderPagesName)), m_activeIndex(activeIndex) {
   if (!document || static_cast<int>(order.size()) != PageCount() || Inverse(order).size() != order.size()) return;
   m_order = order;
   m_pageIDs = PageIDs();

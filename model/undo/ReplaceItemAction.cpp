@@ -14,16 +14,7 @@ namespace {
 
 constexpr unsigned kReplaceName = 2390;
 // Marks the items while the shapes that read them are collected.
-constexpr unsigned kInside = DGItem::kSelCaught;
-
-DGPage* PageOf(const std::vector<DGItem*>& items) {
-  return items.empty() || !items.front() ? nullptr : items.front()->GetPage();
-}
-
-DGItem* ItemByID(DGPage& page, unsigned long id) {
-  DGObject* object = page.GetObjectByID(id);
-  return object ? object->ObjToItem() : nullptr;
-}
+constexpr unsigned kReadersMark = DGItem::kSelCaught;
 
 // Places the item and its glue again: a move by nothing, as a complete
 // operation that records nothing.
@@ -38,7 +29,7 @@ void PlaceAgain(DGItem& item) {
 ReplaceItemAction::ReplaceItemAction(DGItem* item) : ReplaceItemAction(std::vector<DGItem*>{item}) {}
 
 ReplaceItemAction::ReplaceItemAction(const std::vector<DGItem*>& items)
-    : ItemAction(PageOf(items), std::wstring(), RectF()) {
+    : ItemAction(ItemSteps::PageOf(items), std::wstring(), RectF()) {
   if (items.empty() || (items.size() == 1 && (!items.front() || !items.front()->GetParent()))) return;
   SetText(StepNames::Load(kReplaceName));
   // Both states show the same selection.
@@ -51,10 +42,10 @@ ReplaceItemAction::ReplaceItemAction(const std::vector<DGItem*>& items)
     m_itemIDs.push_back(item->GetID());
     m_parentIDs.push_back(item->GetParent() ? item->GetParent()->GetID() : 0);
   }
-  for (DGItem* item : given) item->AddSelFlag(kInside, true);
-  for (const DGItem* dependent : ItemSteps::OwnersOf(ItemSteps::ReferringCells(given, kInside)))
+  for (DGItem* item : given) item->AddSelFlag(kReadersMark, true);
+  for (const DGItem* dependent : ItemSteps::OwnersOf(ItemSteps::ReferringCells(given, kReadersMark)))
     m_dependentIDs.push_back(dependent->GetID());
-  for (DGItem* item : given) item->RemoveSelFlag(kInside, true);
+  for (DGItem* item : given) item->RemoveSelFlag(kReadersMark, true);
 }
 
 ReplaceItemAction::~ReplaceItemAction() {
@@ -69,7 +60,7 @@ bool ReplaceItemAction::UnExecute() {
   std::vector<DGItem*> current;
   std::vector<DGObject*> parents;
   for (size_t i = 0; i < m_itemIDs.size(); ++i) {
-    DGItem* live = ItemByID(*page, m_itemIDs[i]);
+    DGItem* live = ItemSteps::ItemByID(*page, m_itemIDs[i]);
     DGObject* parent = page->GetObjectByID(m_parentIDs[i]);
     // The held object takes the live one's place among its parent's
     // children; anywhere else the exchange could not be undone.
@@ -92,7 +83,7 @@ bool ReplaceItemAction::UnExecute() {
     held->Release();
   }
   for (const unsigned long id : m_dependentIDs) {
-    if (DGItem* dependent = ItemByID(*page, id)) {
+    if (DGItem* dependent = ItemSteps::ItemByID(*page, id)) {
       dependent->ClearDependents();
       dependent->BuildDependents();
     }

@@ -13,16 +13,12 @@
 #include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGTool.h"
 #include "model/tools/DGToolSet.h"
+#include "model/undo/ItemStepHelpers.h"
 
 namespace {
 
 // The outline flags of a repaint: every part of the item.
 constexpr unsigned kWholeOutline = 11;
-
-DGDocument* DocumentOf(const DGItem* item) {
-  const DGPage* page = item ? item->GetPage() : nullptr;
-  return page ? page->GetDocument() : nullptr;
-}
 
 // The cells that read the text field follow its new value or formula.
 void UpdateFieldReaders(DGItem& owner, FValue& field) {
@@ -34,7 +30,7 @@ void UpdateFieldReaders(DGItem& owner, FValue& field) {
 }  // namespace
 
 TextEditAction::TextEditAction(DGItem* item, std::wstring name, int kind, const std::wstring& text)
-    : Action(std::move(name), DocumentOf(item)) {
+    : Action(std::move(name), ItemSteps::DocumentOf(item)) {
   if (!GetDocument()) return;
   m_nKind = kind;
   m_pageID = item->GetPage()->GetID();

@@ -6,15 +6,10 @@
 #include "model/document/page/DGPage.h"
 #include "model/layout/mmManager.h"
 #include "model/render/DGView.h"
-
-namespace {
-
-DGDocument* DocumentOf(const DGPage* page) { return page ? page->GetDocument() : nullptr; }
-
-}  // namespace
+#include "model/undo/ItemStepHelpers.h"
 
 TextReplaceAction::TextReplaceAction(DGPage* page, std::wstring find, std::wstring replacement, std::wstring name)
-    : Action(std::move(name), DocumentOf(page)) {
+    : Action(std::move(name), ItemSteps::DocumentOf(page)) {
   if (!GetDocument()) return;
   m_pageID = page->GetID();
   m_find = std::move(find);

@@ -7,15 +7,10 @@
 #include "model/layout/mmManager.h"
 #include "model/render/DGView.h"
 #include "model/tools/DGOpeAssist.h"
-
-namespace {
-
-DGDocument* DocumentOf(const DGPage* page) { return page ? page->GetDocument() : nullptr; }
-
-}  // namespace
+#include "model/undo/ItemStepHelpers.h"
 
 ThemeAction::ThemeAction(const Theme& theme, DGPage* page, int kind, std::wstring name, bool allPages)
-    : Action(std::move(name), DocumentOf(page)) {
+    : Action(std::move(name), ItemSteps::DocumentOf(page)) {
   if (!GetDocument()) return;
   m_pageID = page->GetID();
   m_kind = kind;
@@ -26,7 +21,7 @@ ThemeAction::ThemeAction(const Theme& theme, DGPage* page, int kind, std::wstrin
 }
 
 ThemeAction::ThemeAction(DGPage* page, std::wstring name)
-    : Action(std::move(name), DocumentOf(page)), m_kind(kMindMapTheme) {
+    : Action(std::move(name), ItemSteps::DocumentOf(page)), m_kind(kMindMapTheme) {
   if (!GetDocument()) return;
   m_pageID = page->GetID();
   KeepMindMapTheme(*page);

@@ -2,6 +2,7 @@
 
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
+#include <wx/ribbon/buttonbar.h>
 #include <wx/toplevel.h>
 
 #include <cstdlib>
@@ -103,6 +104,13 @@ std::filesystem::path EditorAppFixture::WritePackage(const std::string& name,
 void EditorAppFixture::RunCommand(int id) {
   wxCommandEvent command(wxEVT_MENU, id);
   CMainFrame::Get()->ProcessWindowEvent(command);
+}
+
+wxRibbonButtonBar* EditorAppFixture::BarWithButton(wxWindow& window, int id) {
+  if (auto* bar = dynamic_cast<wxRibbonButtonBar*>(&window); bar && bar->GetItemById(id)) return bar;
+  for (wxWindow* child : window.GetChildren())
+    if (wxRibbonButtonBar* bar = BarWithButton(*child, id)) return bar;
+  return nullptr;
 }
 
 std::vector<std::filesystem::path> EditorAppFixture::TemporaryFiles() const {

@@ -16,6 +16,8 @@
 
 class CEditorDoc;
 class CEditorView;
+class wxRibbonButtonBar;
+class wxWindow;
 
 class DialogAnswers : public wxModalDialogHook {
  public:
@@ -65,6 +67,9 @@ class EditorAppFixture : public ::testing::Test {
                                      const std::vector<std::wstring>& pages = {L"Plan", L"Details"}) const;
   // Runs a command as the ribbon or a key would, through the main frame.
   static void RunCommand(int id);
+  // The ribbon's button bar under the window that holds the command's
+  // button; null when there is none.
+  static wxRibbonButtonBar* BarWithButton(wxWindow& window, int id);
   // Every file under the temporary folder.
   std::vector<std::filesystem::path> TemporaryFiles() const;
 

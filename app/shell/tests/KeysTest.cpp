@@ -203,17 +203,6 @@ TEST_F(EditKeysTest, TheUndoListUndoesItsCountOfStepsAsOneCommand) {
   EXPECT_TRUE(enabled(CommandIds::kEditRedo));
 }
 
-// The button bar of the ribbon that holds the command's button; null
-// without one.
-wxRibbonButtonBar* BarWithButton(wxWindow& window, int id) {
-  if (auto* bar = dynamic_cast<wxRibbonButtonBar*>(&window))
-    for (size_t i = 0; i < bar->GetButtonCount(); ++i)
-      if (bar->GetItemId(bar->GetItem(i)) == id) return bar;
-  for (wxWindow* child : window.GetChildren())
-    if (wxRibbonButtonBar* bar = BarWithButton(*child, id)) return bar;
-  return nullptr;
-}
-
 TEST_F(EditKeysTest, TheEditPanelsButtonsRunTheCommands) {
   ASSERT_TRUE(Start({frame_test::WritePackage(folder, 1)}));
   Tool().SelectObject(FirstItem(*ActiveView()->GetActivePage()));

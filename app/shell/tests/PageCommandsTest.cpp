@@ -97,15 +97,6 @@ class OpenedMenus : public wxEventFilter {
   std::vector<std::vector<std::wstring>> items;
 };
 
-// The ribbon's button bar under the window that holds the button; null
-// when there is none.
-wxRibbonButtonBar* BarWithButton(wxWindow& window, int id) {
-  if (auto* bar = dynamic_cast<wxRibbonButtonBar*>(&window); bar && bar->GetItemById(id)) return bar;
-  for (wxWindow* child : window.GetChildren())
-    if (wxRibbonButtonBar* bar = BarWithButton(*child, id)) return bar;
-  return nullptr;
-}
-
 class PageCommandsTest : public EditorAppFixture {
  protected:
   // Starts the program with a document of these pages, the page at active

@@ -78,7 +78,7 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
   }
 }
 
-struct Edit {
+struct PageEdit {
   const char* name;
   // The page that undo shows active, made active before the edit.
   int active;
@@ -86,7 +86,7 @@ struct Edit {
   std::function<void(PageActionTest&, DGDocument&, DGPage&)> make;
 };
 
-const Edit kEdits[] = {
+const PageEdit kPageEdits[] = {
     {"add a page at the end", 2,
      [](PageActionTest& t, DGDocument& d, DGPage&) { t.Do(new AddPageAction(&d, L"Four", 3)); }},
     {"add a page in front", 0,
@@ -144,7 +144,7 @@ const Edit kEdits[] = {
 };
 
 TEST_F(PageActionTest, EveryEditIsUndoneRedoneAndUndoneAgain) {
-  for (const Edit& edit : kEdits) {
+  for (const PageEdit& edit : kPageEdits) {
     SCOPED_TRACE(edit.name);
     // The edit before ended undone; its step goes.
     Manager().EmptyRedoStack();

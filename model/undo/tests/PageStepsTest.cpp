@@ -97,7 +97,7 @@ class PageSteps : public EditedPage {
   }
 };
 
-struct Edit {
+struct StepEdit {
   const char* name;
   // Builds the page the edit starts from.
   std::function<void(PageSteps&)> prepare;
@@ -143,9 +143,9 @@ void OrgChart(PageSteps& t) {
   t.document.GetOrgFieldDisplay().AddField(std::make_unique<sOrgField>(L"Name"));
 }
 
-void PrintTo(const Edit& edit, std::ostream* out) { *out << edit.name; }
+void PrintTo(const StepEdit& edit, std::ostream* out) { *out << edit.name; }
 
-const Edit kEdits[] = {
+const StepEdit kStepEdits[] = {
     {"layer switch",
      [](PageSteps& t) {
        t.AddLayer();
@@ -208,7 +208,7 @@ const Edit kEdits[] = {
      }},
 };
 
-class EditRoundTrip : public PageSteps, public ::testing::WithParamInterface<Edit> {};
+class EditRoundTrip : public PageSteps, public ::testing::WithParamInterface<StepEdit> {};
 
 TEST_P(EditRoundTrip, UndoAndRedoAlternateBetweenBeforeAndAfter) {
   GetParam().prepare(*this);
@@ -236,9 +236,9 @@ std::string Identifier(std::string name) {
   return name;
 }
 
-std::string EditName(const ::testing::TestParamInfo<Edit>& edit) { return Identifier(edit.param.name); }
+std::string EditName(const ::testing::TestParamInfo<StepEdit>& edit) { return Identifier(edit.param.name); }
 
-INSTANTIATE_TEST_SUITE_P(Edits, EditRoundTrip, ::testing::ValuesIn(kEdits), EditName);
+INSTANTIATE_TEST_SUITE_P(Edits, EditRoundTrip, ::testing::ValuesIn(kStepEdits), EditName);
 
 TEST_F(PageSteps, ALayerSwitchWhoseLayerWentAwayIsDropped) {
   AddLayer();
