@@ -18,9 +18,9 @@
 #include <rapidxml/rapidxml.hpp>
 #include <zlib.h>
 
+#include "archive/ZipReader.h"
 #include "bench/BenchShapes.h"
 #include "model/document/DGDocument.h"
-#include "model/document/archive/ZipReader.h"
 #include "model/document/support/IdsMap.h"
 #include "platform/testing/TestFolder.h"
 

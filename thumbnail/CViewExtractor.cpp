@@ -6,8 +6,8 @@
 #include <fstream>
 #include <memory>
 
-#include "model/document/archive/CGZip.h"
-#include "model/document/archive/ZipReader.h"
+#include "archive/CGZip.h"
+#include "archive/ZipReader.h"
 #include "platform/core/CFree.h"
 #include "platform/core/Paths.h"
 

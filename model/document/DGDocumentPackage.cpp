@@ -10,10 +10,10 @@
 #include <iterator>
 #include <system_error>
 
+#include "archive/ZipWriter.h"
 #include "base/XmlParser.h"
 #include "base/XmlPrinter.h"
 #include "model/document/DGDocument.h"
-#include "model/document/archive/ZipWriter.h"
 #include "model/document/package/PackageFolder.h"
 #include "model/document/page/DGPage.h"
 #include "model/formula/sheet/SectionXml.h"

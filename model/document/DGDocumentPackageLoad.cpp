@@ -8,12 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "archive/ZipFormat.h"
+#include "archive/ZipLimits.h"
+#include "archive/ZipReader.h"
 #include "base/StringConversions.h"
 #include "base/XmlParser.h"
 #include "model/document/DGDocument.h"
-#include "model/document/archive/ZipFormat.h"
-#include "model/document/archive/ZipLimits.h"
-#include "model/document/archive/ZipReader.h"
 #include "model/document/package/PackageFolder.h"
 #include "model/document/package/PackageParts.h"
 #include "model/formula/sheet/SectionXml.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "model/document/archive/CGZip.h"
+#include "archive/CGZip.h"
 #include "model/document/support/TempFileManager.h"
 #include "platform/core/Files.h"
 #include "platform/core/Paths.h"

@@ -1,7 +1,7 @@
 #include "model/document/PreviewBitmaps.h"
 
+#include "archive/ZipReader.h"
 #include "base/XmlParser.h"
-#include "model/document/archive/ZipReader.h"
 #include "model/document/support/ImageUtil.h"
 
 namespace {

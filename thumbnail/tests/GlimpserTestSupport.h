@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "model/document/archive/CGZip.h"
-#include "model/document/archive/ZipWriter.h"
+#include "archive/CGZip.h"
+#include "archive/ZipWriter.h"
 #include "platform/core/CFree.h"
 #include "platform/core/Paths.h"
 #include "platform/testing/TestFolder.h"

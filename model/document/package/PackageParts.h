@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "model/document/archive/ZipReader.h"
+#include "archive/ZipReader.h"
 
 class PackageParts {
  public:

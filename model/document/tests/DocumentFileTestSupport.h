@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "archive/ZipReader.h"
 #include "model/document/DGDocument.h"
-#include "model/document/archive/ZipReader.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/geometry/DGShape.h"

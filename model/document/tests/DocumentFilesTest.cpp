@@ -5,8 +5,8 @@
 
 #include <cstdlib>
 
+#include "archive/CGZip.h"
 #include "model/document/DocumentFiles.h"
-#include "model/document/archive/CGZip.h"
 #include "model/document/tests/DocumentFileTestSupport.h"
 #include "platform/core/ProcessMark.h"
 #include "platform/testing/FileSizeLimit.h"

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "model/document/archive/ZipFormat.h"
-#include "model/document/archive/ZipWriter.h"
+#include "archive/ZipFormat.h"
+#include "archive/ZipWriter.h"
 #include "model/document/tests/DocumentFileTestSupport.h"
 #include "platform/core/ProcessMark.h"
 #include "platform/testing/FileSizeLimit.h"

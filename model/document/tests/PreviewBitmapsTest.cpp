@@ -1,9 +1,9 @@
 // Reading the stored preview of each document form without opening it.
 #include <gtest/gtest.h>
 
+#include "archive/ZipWriter.h"
 #include "base/StringConversions.h"
 #include "model/document/PreviewBitmaps.h"
-#include "model/document/archive/ZipWriter.h"
 #include "model/document/support/ImageUtil.h"
 #include "model/document/tests/DocumentFileTestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "model/document/archive/ZipWriter.h"
+#include "archive/ZipWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <fstream>
 #include <random>
 
-#include "model/document/archive/ZipReader.h"
-#include "model/document/archive/tests/ZipTestSupport.h"
+#include "archive/ZipReader.h"
+#include "archive/tests/ZipTestSupport.h"
 #include "platform/core/Paths.h"
 #include "platform/testing/TestFolder.h"
 

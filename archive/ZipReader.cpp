@@ -1,10 +1,10 @@
-#include "model/document/archive/ZipReader.h"
+#include "archive/ZipReader.h"
 
 #include <algorithm>
 #include <climits>
 #include <filesystem>
 
-#include "model/document/archive/ZipReadState.h"
+#include "archive/ZipReadState.h"
 #include "platform/core/Paths.h"
 
 using ZipFormat::ByteReader;

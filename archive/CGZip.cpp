@@ -1,11 +1,11 @@
-#include "model/document/archive/CGZip.h"
+#include "archive/CGZip.h"
 
 #include <climits>
 #include <filesystem>
 
 #include <zlib.h>
 
-#include "model/document/archive/ZipLimits.h"
+#include "archive/ZipLimits.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Utf.h"
 

@@ -1,4 +1,4 @@
-#include "model/document/archive/CGZip.h"
+#include "archive/CGZip.h"
 
 #include <gtest/gtest.h>
 

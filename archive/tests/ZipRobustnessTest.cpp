@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <random>
 
-#include "model/document/archive/CGZip.h"
-#include "model/document/archive/ZipReader.h"
-#include "model/document/archive/ZipWriter.h"
+#include "archive/CGZip.h"
+#include "archive/ZipReader.h"
+#include "archive/ZipWriter.h"
 #include "platform/core/Paths.h"
 #include "platform/testing/TestFolder.h"
 

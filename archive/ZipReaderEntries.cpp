@@ -1,8 +1,8 @@
 // The reader's walk over the central directory and the entry records it
 // hands out.
-#include "model/document/archive/ZipEntryName.h"
-#include "model/document/archive/ZipReadState.h"
-#include "model/document/archive/ZipReader.h"
+#include "archive/ZipEntryName.h"
+#include "archive/ZipReadState.h"
+#include "archive/ZipReader.h"
 
 using ZipFormat::ByteReader;
 using ZipFormat::CentralRecord;

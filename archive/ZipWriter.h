@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "model/document/archive/ZipArchive.h"
-#include "model/document/archive/ZipResult.h"
+#include "archive/ZipArchive.h"
+#include "archive/ZipResult.h"
 
 class ZipWriter {
  public:

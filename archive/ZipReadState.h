@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "model/document/archive/ZipArchive.h"
-#include "model/document/archive/ZipFormat.h"
-#include "model/document/archive/ZipReader.h"
+#include "archive/ZipArchive.h"
+#include "archive/ZipFormat.h"
+#include "archive/ZipReader.h"
 
 struct ZipReadState final : ZipArchiveState {
   std::ifstream file;

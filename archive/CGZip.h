@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/document/archive/CZipper.h"
+#include "archive/CZipper.h"
 
 namespace zlib {
 

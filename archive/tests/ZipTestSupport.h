@@ -7,7 +7,7 @@
 
 #include <zlib.h>
 
-#include "model/document/archive/ZipFormat.h"
+#include "archive/ZipFormat.h"
 
 struct RawEntry {
   std::string name;

@@ -12,10 +12,10 @@
 #include <isa-l/crc.h>
 #include <isa-l/igzip_lib.h>
 
-#include "model/document/archive/ZipEntryName.h"
-#include "model/document/archive/ZipLimits.h"
-#include "model/document/archive/ZipReadState.h"
-#include "model/document/archive/ZipReader.h"
+#include "archive/ZipEntryName.h"
+#include "archive/ZipLimits.h"
+#include "archive/ZipReadState.h"
+#include "archive/ZipReader.h"
 #include "platform/core/Paths.h"
 
 namespace fs = std::filesystem;

@@ -1,4 +1,4 @@
-#include "model/document/archive/ZipWriter.h"
+#include "archive/ZipWriter.h"
 
 #include <algorithm>
 #include <array>
@@ -9,8 +9,8 @@
 
 #include <zlib.h>
 
-#include "model/document/archive/ZipEntryName.h"
-#include "model/document/archive/ZipFormat.h"
+#include "archive/ZipEntryName.h"
+#include "archive/ZipFormat.h"
 #include "platform/core/Paths.h"
 
 namespace fs = std::filesystem;

@@ -14,8 +14,8 @@
 #include <memory>
 #include <string>
 
-#include "model/document/archive/ZipArchive.h"
-#include "model/document/archive/ZipResult.h"
+#include "archive/ZipArchive.h"
+#include "archive/ZipResult.h"
 
 // The Windows attribute bits an entry record reports.
 enum ZipFileAttribute : uint32_t {

@@ -1,11 +1,11 @@
-#include "model/document/archive/ZipReader.h"
+#include "archive/ZipReader.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 
-#include "model/document/archive/tests/ZipTestSupport.h"
+#include "archive/tests/ZipTestSupport.h"
 #include "platform/core/Paths.h"
 #include "platform/testing/FileSizeLimit.h"
 #include "platform/testing/TestFolder.h"

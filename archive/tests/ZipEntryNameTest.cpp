@@ -1,8 +1,8 @@
-#include "model/document/archive/ZipEntryName.h"
+#include "archive/ZipEntryName.h"
 
 #include <gtest/gtest.h>
 
-#include "model/document/archive/ZipFormat.h"
+#include "archive/ZipFormat.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "model/document/archive/ZipFormat.h"
+#include "archive/ZipFormat.h"
 
 #include "platform/core/LocalTime.h"
 

@@ -1,8 +1,8 @@
-#include "model/document/archive/ZipEntryName.h"
+#include "archive/ZipEntryName.h"
 
 #include <algorithm>
 
-#include "model/document/archive/ZipFormat.h"
+#include "archive/ZipFormat.h"
 #include "platform/core/AnsiCodePage.h"
 #include "platform/core/Utf.h"
 
