@@ -17,6 +17,7 @@
 #include "app/shell/CommandIds.h"
 #include "app/testing/EventPump.h"
 #include "app/view/CEditorView.h"
+#include "app/view/tests/ShownViewFixture.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
@@ -46,7 +47,7 @@ class MessageAnswers : public wxModalDialogHook {
   void Exit(wxDialog*) override {}
 };
 
-class EditCommandsTest : public ::testing::Test {
+class EditCommandsTest : public ShownViewFixture {
  protected:
   EditCommandsTest() {
     page = document.AppendPage(L"Page-1");
@@ -60,20 +61,7 @@ class EditCommandsTest : public ::testing::Test {
       box->GetTextSheet().GetAt(0)->CreateTextFromPlainText(L"Box " + std::to_wstring(i));
       boxes.push_back(box);
     }
-    frame = new wxFrame(nullptr, wxID_ANY, "edit commands", wxDefaultPosition, wxSize(640, 480));
-    view = new CEditorView(frame);
-    view->SetEditorDoc(&document);
-    frame->Show();
-    view->OnInitialUpdate();
-    QuilloGuiTest::PumpEventsUntil([this] { return view->GetMemBitmap() != nullptr; });
-    tool = std::make_unique<DGTool>(view->GetToolSet());
-    view->GetToolSet()->SetActiveTool(tool.get());
-  }
-  ~EditCommandsTest() override {
-    view->EndTextEditing();
-    view->GetToolSet()->SetActiveTool(nullptr);
-    frame->Destroy();
-    QuilloGuiTest::PumpEvents();
+    Show("edit commands");
   }
 
   void Run(int id) {
@@ -91,12 +79,8 @@ class EditCommandsTest : public ::testing::Test {
   bool OnPage(const DGItem* item) const { return item->GetParent() == page->GetActiveLayer(); }
   static void Lock(DGItem* item) { item->SetLockFlag(DGProtectionSheetU::kLockDelete); }
 
-  DGDocument document;
   DGPage* page = nullptr;
   std::vector<DGRect*> boxes;
-  wxFrame* frame = nullptr;
-  CEditorView* view = nullptr;
-  std::unique_ptr<DGTool> tool;
   MessageAnswers answers;
 };
 

@@ -14,6 +14,7 @@
 #include "app/testing/EventPump.h"
 #include "app/testing/WindowCapture.h"
 #include "app/view/CEditorView.h"
+#include "app/view/tests/ShownViewFixture.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
@@ -28,7 +29,7 @@
 
 namespace {
 
-class EditorViewTextEditingTest : public ::testing::Test {
+class EditorViewTextEditingTest : public ShownViewFixture {
  protected:
   EditorViewTextEditingTest() {
     DGPage* page = document.AppendPage(L"Page-1");
@@ -39,20 +40,7 @@ class EditorViewTextEditingTest : public ::testing::Test {
     text = box->GetTextSheet().GetAt(0);
     text->CreateTextFromPlainText(L"Hi");
     text->EvaluateFormula();
-    frame = new wxFrame(nullptr, wxID_ANY, "text editing", wxDefaultPosition, wxSize(640, 480));
-    view = new CEditorView(frame);
-    view->SetEditorDoc(&document);
-    frame->Show();
-    view->OnInitialUpdate();
-    QuilloGuiTest::PumpEventsUntil([this] { return view->GetMemBitmap() != nullptr; });
-    tool = std::make_unique<DGTool>(view->GetToolSet());
-    view->GetToolSet()->SetActiveTool(tool.get());
-  }
-  ~EditorViewTextEditingTest() override {
-    view->EndTextEditing();
-    view->GetToolSet()->SetActiveTool(nullptr);
-    frame->Destroy();
-    QuilloGuiTest::PumpEvents();
+    Show("text editing");
   }
 
   static TextRichEdit& Editor() { return DGText::RichEdit(); }
@@ -119,12 +107,8 @@ class EditorViewTextEditingTest : public ::testing::Test {
     return PixelsIn(r, [](int red, int green, int blue) { return red + green + blue < 300; });
   }
 
-  DGDocument document;
   DGRect* box = nullptr;
   DGText* text = nullptr;
-  wxFrame* frame = nullptr;
-  CEditorView* view = nullptr;
-  std::unique_ptr<DGTool> tool;
 };
 
 TEST_F(EditorViewTextEditingTest, ThePaintPlacesTheEditorAndTypingShowsInIt) {

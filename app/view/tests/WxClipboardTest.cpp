@@ -16,6 +16,7 @@
 #include "app/testing/EventPump.h"
 #include "app/view/CEditorView.h"
 #include "app/view/WxClipboard.h"
+#include "app/view/tests/ShownViewFixture.h"
 #include "model/document/ClipbdManager.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
@@ -96,7 +97,7 @@ TEST(WxClipboardTest, AnotherProgramsTextIsTextAndNothingElse) {
   EXPECT_EQ(clipboard.GetData(Clipboard::kUnicodeText), "from elsewhere \xE2\x82\xAC");
 }
 
-class PasteDamagedDataTest : public ::testing::Test {
+class PasteDamagedDataTest : public ShownViewFixture {
  protected:
   PasteDamagedDataTest() {
     page = document.AppendPage(L"Page-1");
@@ -105,19 +106,7 @@ class PasteDamagedDataTest : public ::testing::Test {
     const Gdiplus::PointF centre(page->GetWidth() / 2, page->GetHeight() / 2);
     box->SetRectSize({centre.X - 60, centre.Y - 30}, {centre.X + 60, centre.Y + 30});
     box->GetTextSheet().GetAt(0)->CreateTextFromPlainText(L"copied");
-    frame = new wxFrame(nullptr, wxID_ANY, "damaged pastes", wxDefaultPosition, wxSize(640, 480));
-    view = new CEditorView(frame);
-    view->SetEditorDoc(&document);
-    frame->Show();
-    view->OnInitialUpdate();
-    QuilloGuiTest::PumpEventsUntil([this] { return view->GetMemBitmap() != nullptr; });
-    tool = std::make_unique<DGTool>(view->GetToolSet());
-    view->GetToolSet()->SetActiveTool(tool.get());
-  }
-  ~PasteDamagedDataTest() override {
-    view->GetToolSet()->SetActiveTool(nullptr);
-    frame->Destroy();
-    QuilloGuiTest::PumpEvents();
+    Show("damaged pastes");
   }
 
   Clipboard& SystemClipboard() { return *view->GetClipboard(); }
@@ -137,12 +126,8 @@ class PasteDamagedDataTest : public ::testing::Test {
     return first == box && !first->GetNext();
   }
 
-  DGDocument document;
   DGPage* page = nullptr;
   DGRect* box = nullptr;
-  wxFrame* frame = nullptr;
-  CEditorView* view = nullptr;
-  std::unique_ptr<DGTool> tool;
 };
 
 TEST_F(PasteDamagedDataTest, HostileDrawingDataPastesNothingOrWhatItCan) {

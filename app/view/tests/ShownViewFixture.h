@@ -1,0 +1,43 @@
+#pragma once
+// What the drawing view's GUI tests share: the test's document shown in a
+// drawing view of a frame of its own, with a plain tool active so that the
+// view has a selection to work on.
+#include <gtest/gtest.h>
+
+#include <wx/frame.h>
+
+#include <memory>
+
+#include "app/testing/EventPump.h"
+#include "app/view/CEditorView.h"
+#include "model/document/DGDocument.h"
+#include "model/tools/DGTool.h"
+
+class ShownViewFixture : public ::testing::Test {
+ protected:
+  ~ShownViewFixture() override {
+    if (!view) return;
+    view->EndTextEditing();
+    view->GetToolSet()->SetActiveTool(nullptr);
+    frame->Destroy();
+    QuilloGuiTest::PumpEvents();
+  }
+
+  // Shows the document, with the pages the test has made, in a new frame of
+  // the title, and waits for the view's first paint.
+  void Show(const char* title) {
+    frame = new wxFrame(nullptr, wxID_ANY, title, wxDefaultPosition, wxSize(640, 480));
+    view = new CEditorView(frame);
+    view->SetEditorDoc(&document);
+    frame->Show();
+    view->OnInitialUpdate();
+    QuilloGuiTest::PumpEventsUntil([this] { return view->GetMemBitmap() != nullptr; });
+    tool = std::make_unique<DGTool>(view->GetToolSet());
+    view->GetToolSet()->SetActiveTool(tool.get());
+  }
+
+  DGDocument document;
+  wxFrame* frame = nullptr;
+  CEditorView* view = nullptr;
+  std::unique_ptr<DGTool> tool;
+};
