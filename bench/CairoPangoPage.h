@@ -10,6 +10,7 @@
 // Labels: each label's plain text in its face and size, laid out by a
 // fresh pango layout at its box's width, centred, and drawn in black at
 // the box's top left: the least a first paint of the labels can cost.
+#include <benchmark/benchmark.h>
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
@@ -191,6 +192,21 @@ inline void DrawLabels(cairo_t* cr, const std::vector<FlatLabel>& labels) {
     pango_layout_set_text(layout.get(), label.utf8.data(), static_cast<int>(label.utf8.size()));
     cairo_move_to(cr, label.box.X, label.box.Y);
     pango_cairo_show_layout(cr, layout.get());
+  }
+}
+
+// Times painting a white page of the size with the shapes, then the labels,
+// as often as the benchmark asks.
+inline void TimePaints(benchmark::State& state, int width, int height, const std::vector<FlatShape>& shapes,
+                       const std::vector<FlatLabel>& labels = {}) {
+  const Gdiplus::CairoSurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+  const Gdiplus::CairoPtr cr = PageLikeContext(surface.get());
+  for (auto _ : state) {
+    cairo_set_source_rgb(cr.get(), 1, 1, 1);
+    cairo_paint(cr.get());
+    DrawShapes(cr.get(), shapes);
+    if (!labels.empty()) DrawLabels(cr.get(), labels);
+    cairo_surface_flush(surface.get());
   }
 }
 

@@ -161,14 +161,7 @@ BENCHMARK(BM_PageTextsAlone)->Unit(benchmark::kMillisecond);
 void BM_CairoFloorSamePaths(benchmark::State& state) {
   BenchPage& bench = Shared();
   const std::vector<CairoPangoPage::FlatShape> flat = CairoPangoPage::Flatten(bench.shapes, *bench.page);
-  const Gdiplus::CairoSurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight));
-  const Gdiplus::CairoPtr cr = CairoPangoPage::PageLikeContext(surface.get());
-  for (auto _ : state) {
-    cairo_set_source_rgb(cr.get(), 1, 1, 1);
-    cairo_paint(cr.get());
-    CairoPangoPage::DrawShapes(cr.get(), flat);
-    cairo_surface_flush(surface.get());
-  }
+  CairoPangoPage::TimePaints(state, kWidth, kHeight, flat);
 }
 BENCHMARK(BM_CairoFloorSamePaths)->Unit(benchmark::kMillisecond);
 
@@ -179,15 +172,7 @@ void BM_CairoPangoSamePathsAndLabels(benchmark::State& state) {
   bench.Paint();
   const std::vector<CairoPangoPage::FlatShape> flat = CairoPangoPage::Flatten(bench.shapes, *bench.page);
   const std::vector<CairoPangoPage::FlatLabel> labels = CairoPangoPage::FlattenLabels(bench.labels);
-  const Gdiplus::CairoSurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight));
-  const Gdiplus::CairoPtr cr = CairoPangoPage::PageLikeContext(surface.get());
-  for (auto _ : state) {
-    cairo_set_source_rgb(cr.get(), 1, 1, 1);
-    cairo_paint(cr.get());
-    CairoPangoPage::DrawShapes(cr.get(), flat);
-    CairoPangoPage::DrawLabels(cr.get(), labels);
-    cairo_surface_flush(surface.get());
-  }
+  CairoPangoPage::TimePaints(state, kWidth, kHeight, flat, labels);
 }
 BENCHMARK(BM_CairoPangoSamePathsAndLabels)->Unit(benchmark::kMillisecond);
 

@@ -153,15 +153,7 @@ void BM_CairoPangoSameBoxesAndLabels(benchmark::State& state) {
   bench.Paint();
   const std::vector<CairoPangoPage::FlatShape> flat = CairoPangoPage::Flatten(bench.boxes, *bench.page);
   const std::vector<CairoPangoPage::FlatLabel> labels = CairoPangoPage::FlattenLabels(bench.Labels());
-  const Gdiplus::CairoSurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight));
-  const Gdiplus::CairoPtr cr = CairoPangoPage::PageLikeContext(surface.get());
-  for (auto _ : state) {
-    cairo_set_source_rgb(cr.get(), 1, 1, 1);
-    cairo_paint(cr.get());
-    CairoPangoPage::DrawShapes(cr.get(), flat);
-    CairoPangoPage::DrawLabels(cr.get(), labels);
-    cairo_surface_flush(surface.get());
-  }
+  CairoPangoPage::TimePaints(state, kWidth, kHeight, flat, labels);
   state.counters["texts"] = kShapes;
 }
 BENCHMARK(BM_CairoPangoSameBoxesAndLabels)->Unit(benchmark::kMillisecond);
