@@ -1,7 +1,5 @@
 #include "model/text/edit/TextRichEdit.h"
 
-#include <pango/pango.h>
-
 #include <cmath>
 #include <cwchar>
 
@@ -9,10 +7,7 @@
 #include "model/render/TextFormat.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/ScreenDpi.h"
-#include "platform/gdiplus/CHandles.h"
-#include "platform/gdiplus/PangoText.h"
-#include "platform/gdiplus/TextEnums.h"
-#include "platform/gdiplus/TextLayoutCache.h"
+#include "platform/richtext/CharFormatMetrics.h"
 
 namespace {
 
@@ -27,23 +22,6 @@ CHARFORMAT2W Masked(uint32_t mask) {
 int ScreenDpiY() {
   const auto screen = Platform::Screen();
   return screen ? screen->dpiY : 96;
-}
-
-// The average character width of a font, as the window's font metrics
-// give it: the mean advance of the Latin letters.
-int AverageCharWidth(const CHARFORMAT2W& format, int dpi) {
-  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
-  int style = Gdiplus::FontStyleRegular;
-  if (format.dwEffects & CFE_BOLD) style |= Gdiplus::FontStyleBold;
-  if (format.dwEffects & CFE_ITALIC) style |= Gdiplus::FontStyleItalic;
-  const Gdiplus::PangoLayoutPtr layout(pango_layout_new(Gdiplus::TextLayoutCache::Context(false, true)));
-  const Gdiplus::FontDescriptionPtr description(
-      Gdiplus::NewFontDescription(format.szFaceName, style, format.yHeight * dpi / 1440.0));
-  pango_layout_set_font_description(layout.get(), description.get());
-  pango_layout_set_text(layout.get(), kLetters, -1);
-  int width = 0;
-  pango_layout_get_pixel_size(layout.get(), &width, nullptr);
-  return static_cast<int>(std::lround(static_cast<double>(width) / (sizeof kLetters - 1)));
 }
 
 }  // namespace
@@ -92,7 +70,7 @@ Gdiplus::Size TextRichEdit::GetSelFontPixelSize() const {
   CHARFORMAT2W format = Masked(CFM_SIZE);
   if (!(GetSelectionCharFormat(format) & CFM_SIZE)) return Gdiplus::Size(0, 0);
   const int dpi = ScreenDpiY();
-  return Gdiplus::Size(AverageCharWidth(format, dpi), Platform::MulDiv(format.yHeight, dpi, 1440));
+  return Gdiplus::Size(RichText::AverageCharWidth(format, dpi), Platform::MulDiv(format.yHeight, dpi, 1440));
 }
 
 void TextRichEdit::SetUnderlined(int on) {

@@ -1,0 +1,13 @@
+#pragma once
+// What a window's font metrics tell of a character format, measured with
+// the fonts the rich-text layer lays text out in.
+#include "platform/richtext/CharFormat.h"
+
+namespace RichText {
+
+// The average character width, in pixels, of the format's face, size,
+// boldness and slant at the DPI: the mean advance of the Latin letters, as
+// a window's font metrics give it.
+int AverageCharWidth(const CHARFORMAT2W& format, int dpi);
+
+}  // namespace RichText
