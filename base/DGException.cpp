@@ -39,9 +39,12 @@ void ReadSwitch(const rapidxml::xml_node<>* node, bool& flag) {
 void ReadSwitches(const rapidxml::xml_node<>* config) {
   for (auto* child = config->first_node(); child; child = child->next_sibling()) {
     if (child->type() != rapidxml::node_element) continue;
-    if (NameIs(child, "RuntimeLog")) ReadSwitch(child, DGException::_exp_runtime_log);
-    else if (NameIs(child, "Exception")) ReadSwitch(child, DGException::_exp_exception);
-    else if (NameIs(child, "ParseVisioLog")) ReadSwitch(child, DGException::_exp_parse_import_log);
+    if (NameIs(child, "RuntimeLog"))
+      ReadSwitch(child, DGException::_exp_runtime_log);
+    else if (NameIs(child, "Exception"))
+      ReadSwitch(child, DGException::_exp_exception);
+    else if (NameIs(child, "ParseVisioLog"))
+      ReadSwitch(child, DGException::_exp_parse_import_log);
   }
 }
 
@@ -58,8 +61,10 @@ void ReadMessages(const rapidxml::xml_node<>* exceptions) {
 void ReadCatalogue(const rapidxml::xml_node<>* root) {
   for (auto* child = root->first_node(); child; child = child->next_sibling()) {
     if (child->type() != rapidxml::node_element) continue;
-    if (NameIs(child, "ExpConfig")) ReadSwitches(child);
-    else if (NameIs(child, "Exceptions") && DGException::_exp_exception) ReadMessages(child);
+    if (NameIs(child, "ExpConfig"))
+      ReadSwitches(child);
+    else if (NameIs(child, "Exceptions") && DGException::_exp_exception)
+      ReadMessages(child);
   }
 }
 

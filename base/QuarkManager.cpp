@@ -167,9 +167,7 @@ int QuarkManager::FindQuark(const char* name) { return IsEmptyName(name) ? 0 : O
 
 const char* QuarkManager::QuarkToString(int number) { return OpenTable().NameOf(number); }
 
-int QuarkManager::QuarkFromString4(const char* name) {
-  return QuarkFromString4(std::string_view(name ? name : ""));
-}
+int QuarkManager::QuarkFromString4(const char* name) { return QuarkFromString4(std::string_view(name ? name : "")); }
 
 int QuarkManager::QuarkFromString4(std::string_view name) {
   return FixedLookup(DocumentTable(), name, kDocumentUnknown);

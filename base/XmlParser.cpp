@@ -96,8 +96,7 @@ bool XmlParser::LoadBuffer(char* text, size_t size, rapidxml::xml_document<>* do
   return LoadBuffer(text, size, document, flags, ignored);
 }
 
-bool XmlParser::LoadBuffer(char* text, size_t size, rapidxml::xml_document<>* document, int flags,
-                           int& failedLine) {
+bool XmlParser::LoadBuffer(char* text, size_t size, rapidxml::xml_document<>* document, int flags, int& failedLine) {
   failedLine = 0;
   return text && document && Parse(text, size, document, flags, failedLine);
 }

@@ -19,11 +19,21 @@ void AppendEscaped(std::string& out, std::string_view text, char raw) {
       continue;
     }
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&apos;"; break;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&apos;";
+        break;
       case '\r':
       case '\n': {
         char reference[8];
@@ -31,7 +41,8 @@ void AppendEscaped(std::string& out, std::string_view text, char raw) {
         out += reference;
         break;
       }
-      default: out += c;
+      default:
+        out += c;
     }
   }
 }
@@ -49,12 +60,25 @@ class Printer {
 
   void Print(const Node& node, int indent) {
     switch (node.type()) {
-      case rapidxml::node_document: Children(node, indent); return;
-      case rapidxml::node_element: Element(node, indent); break;
-      case rapidxml::node_data: Indent(indent); AppendEscaped(m_out, ValueOf(node), kEscapeAll); break;
-      case rapidxml::node_cdata: Raw(indent, "<![CDATA[", ValueOf(node), "]]>"); break;
-      case rapidxml::node_comment: Raw(indent, "<!--", ValueOf(node), "-->"); break;
-      case rapidxml::node_doctype: Raw(indent, "<!DOCTYPE ", ValueOf(node), ">"); break;
+      case rapidxml::node_document:
+        Children(node, indent);
+        return;
+      case rapidxml::node_element:
+        Element(node, indent);
+        break;
+      case rapidxml::node_data:
+        Indent(indent);
+        AppendEscaped(m_out, ValueOf(node), kEscapeAll);
+        break;
+      case rapidxml::node_cdata:
+        Raw(indent, "<![CDATA[", ValueOf(node), "]]>");
+        break;
+      case rapidxml::node_comment:
+        Raw(indent, "<!--", ValueOf(node), "-->");
+        break;
+      case rapidxml::node_doctype:
+        Raw(indent, "<!DOCTYPE ", ValueOf(node), ">");
+        break;
       case rapidxml::node_declaration:
         Indent(indent);
         m_out += "<?xml";

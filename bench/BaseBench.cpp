@@ -7,7 +7,9 @@
 namespace {
 
 void BM_UTF8ToWCS(benchmark::State& state) {
-  const std::string text = "Gr\xC3\xB6\xC3\x9F" "e der Form: Width*0.5+Height";
+  const std::string text =
+      "Gr\xC3\xB6\xC3\x9F"
+      "e der Form: Width*0.5+Height";
   for (auto _ : state) benchmark::DoNotOptimize(UTF8ToWCS(text));
 }
 BENCHMARK(BM_UTF8ToWCS);

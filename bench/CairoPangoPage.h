@@ -67,7 +67,8 @@ inline cairo_line_join_t CairoJoin(Gdiplus::LineJoin join) {
 
 // The fill's pattern in device space, made once by the same brush the
 // shape draws with; null without fill.
-inline Gdiplus::CairoPatternPtr FillPattern(const Paint& fill, const Gdiplus::GraphicsPath& local, const Gdiplus::Matrix& m) {
+inline Gdiplus::CairoPatternPtr FillPattern(const Paint& fill, const Gdiplus::GraphicsPath& local,
+                                            const Gdiplus::Matrix& m) {
   if (fill.GetType() == Paint::ePaintNone) return nullptr;
   const Gdiplus::RectF box = ShapeDrawing::FlattenedBounds(local);
   Gdiplus::Matrix placed;

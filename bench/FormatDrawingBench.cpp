@@ -103,8 +103,10 @@ std::vector<Gdiplus::GraphicsPath> PageShapes() {
   std::vector<Gdiplus::GraphicsPath> shapes(1000);
   for (int i = 0; i < 1000; ++i) {
     const RectF box(10 + static_cast<float>(i % 40) * 49, 10 + static_cast<float>(i / 40) * 58, 38, 44);
-    if (i % 2) shapes[static_cast<size_t>(i)].AddEllipse(box);
-    else shapes[static_cast<size_t>(i)].AddRectangle(box);
+    if (i % 2)
+      shapes[static_cast<size_t>(i)].AddEllipse(box);
+    else
+      shapes[static_cast<size_t>(i)].AddRectangle(box);
   }
   return shapes;
 }

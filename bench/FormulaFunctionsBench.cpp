@@ -24,10 +24,14 @@ constexpr int kShapes = 10000;
 // computed without them.
 std::string MixedFormula(int i, const std::string& w, bool functions) {
   switch (i % 4) {
-    case 0: return functions ? "ANG360(" + w + "*7)" : "(" + w + "*7)";
-    case 1: return functions ? "PNTX(ROTPNT(PNTF(" + w + ",0),30,PNTF(0,0)))" : "(" + w + "*0.866)";
-    case 2: return functions ? "LOOKUP(\"c\",\"a;b;c;d\")+" + w : "3+" + w;
-    default: return functions ? "DATECMD(45000+" + w + ",\"GM\")" : "(45000+" + w + ")*0.0001";
+    case 0:
+      return functions ? "ANG360(" + w + "*7)" : "(" + w + "*7)";
+    case 1:
+      return functions ? "PNTX(ROTPNT(PNTF(" + w + ",0),30,PNTF(0,0)))" : "(" + w + "*0.866)";
+    case 2:
+      return functions ? "LOOKUP(\"c\",\"a;b;c;d\")+" + w : "3+" + w;
+    default:
+      return functions ? "DATECMD(45000+" + w + ",\"GM\")" : "(45000+" + w + ")*0.0001";
   }
 }
 

@@ -23,10 +23,18 @@ std::vector<GraphicsPath> Shapes() {
   std::vector<GraphicsPath> paths(10000);
   for (int i = 0; i < 10000; ++i) {
     const float x = float(i % 100) * 20 - 10, y = float(i / 100) * 20 - 10;
-    const PointF loop[13] = {PointF(x, y),           PointF(x + 20, y - 8),  PointF(x + 34, y + 6),
-                             PointF(x + 40, y),      PointF(x + 48, y + 20), PointF(x + 36, y + 34),
-                             PointF(x + 40, y + 40), PointF(x + 22, y + 48), PointF(x + 8, y + 34),
-                             PointF(x, y + 40),      PointF(x - 8, y + 22),  PointF(x + 6, y + 8),
+    const PointF loop[13] = {PointF(x, y),
+                             PointF(x + 20, y - 8),
+                             PointF(x + 34, y + 6),
+                             PointF(x + 40, y),
+                             PointF(x + 48, y + 20),
+                             PointF(x + 36, y + 34),
+                             PointF(x + 40, y + 40),
+                             PointF(x + 22, y + 48),
+                             PointF(x + 8, y + 34),
+                             PointF(x, y + 40),
+                             PointF(x - 8, y + 22),
+                             PointF(x + 6, y + 8),
                              PointF(x, y)};
     paths[i].AddBeziers(loop, 13);
     paths[i].CloseFigure();

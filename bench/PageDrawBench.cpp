@@ -51,10 +51,18 @@ const float kOffsets[3] = {0, 0.4f, 1};
 void Style(DGShape& shape, int i) {
   Paint& fill = shape.GetFillFormat();
   switch (i % 4) {
-    case 0: fill.SetSolidColor(kStops[i % 3]); break;
-    case 1: fill.SetGradient(Paint::eGradientLinear, kStops, kOffsets, 3, static_cast<float>(i % 360), 0, false); break;
-    case 2: fill.SetHatch(1 + i % 40, kStops[i % 3], DGColor(Color(0xFFFFFFFF))); break;
-    default: fill.SetSolidColor(kStops[(i + 1) % 3]); break;
+    case 0:
+      fill.SetSolidColor(kStops[i % 3]);
+      break;
+    case 1:
+      fill.SetGradient(Paint::eGradientLinear, kStops, kOffsets, 3, static_cast<float>(i % 360), 0, false);
+      break;
+    case 2:
+      fill.SetHatch(1 + i % 40, kStops[i % 3], DGColor(Color(0xFFFFFFFF)));
+      break;
+    default:
+      fill.SetSolidColor(kStops[(i + 1) % 3]);
+      break;
   }
   LineFormat& line = shape.GetLineFormat();
   line.m_weight = static_cast<float>(1 + i % 3);

@@ -57,8 +57,8 @@ void BM_FitFreeHandStrokeWhileDrawing(benchmark::State& state) {
     runs = 1;
     for (int end = 1; end < kStrokeSamples; ++end) {
       const int length = end - runStart + 1;
-      if (PathUtil::BezierFitCubicFull(bezier, nullptr, &stroke[runStart], length, PointF(), PointF(), kFitError,
-                                       1) >= 0) {
+      if (PathUtil::BezierFitCubicFull(bezier, nullptr, &stroke[runStart], length, PointF(), PointF(), kFitError, 1) >=
+          0) {
         std::copy(bezier, bezier + 4, accepted);
         continue;
       }

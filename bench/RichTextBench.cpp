@@ -38,9 +38,10 @@ std::vector<Sample> Samples() {
   for (int i = 0; i < kTexts; ++i) {
     const std::string first = words[i % 8];
     const std::string second = std::string(words[(i / 8) % 8]) + " " + std::to_string(i);
-    std::string rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}}"
-                      "{\\colortbl ;\\red255\\green0\\blue0;}\\viewkind4\\uc1\\pard\\qc\\f0\\fs20\\b " +
-                      first + "\\b0\\cf1  " + second;
+    std::string rtf =
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}}"
+        "{\\colortbl ;\\red255\\green0\\blue0;}\\viewkind4\\uc1\\pard\\qc\\f0\\fs20\\b " +
+        first + "\\b0\\cf1  " + second;
     std::string plain = first + " " + second;
     for (int line = 1; line <= i % 3; ++line) {
       rtf += "\\par " + std::string(words[(i + line) % 8]);

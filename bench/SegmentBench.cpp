@@ -30,8 +30,12 @@ std::unique_ptr<DGPathSegList> MixedSection() {
     const float x = float(i) * 10;
     DGPathSeg* segment = nullptr;
     switch (i % 7) {
-      case 0: segment = new DGPathSegLineTo(PointF(x + 10, 0), section.get(), eJointCorner); break;
-      case 1: segment = new DGPathSegArcTo(PointF(x + 10, 0), 3, section.get(), eJointCorner); break;
+      case 0:
+        segment = new DGPathSegLineTo(PointF(x + 10, 0), section.get(), eJointCorner);
+        break;
+      case 1:
+        segment = new DGPathSegArcTo(PointF(x + 10, 0), 3, section.get(), eJointCorner);
+        break;
       case 2:
         segment =
             new DGPathSegCurveTo(PointF(x + 3, 8), PointF(x + 7, -8), PointF(x + 10, 0), section.get(), eJointCorner);
@@ -39,11 +43,15 @@ std::unique_ptr<DGPathSegList> MixedSection() {
       case 3:
         segment = new DGPathSegEllipticalArcTo(PointF(x + 10, 0), PointF(x + 5, 4), 20, 2, section.get(), eJointCorner);
         break;
-      case 4: segment = new DGPathSegArcTo2(PointF(x + 5, 0), 5, 3, 180, 180, section.get(), eJointCorner); break;
+      case 4:
+        segment = new DGPathSegArcTo2(PointF(x + 5, 0), 5, 3, 180, 180, section.get(), eJointCorner);
+        break;
       case 5:
         segment = new DGPathSegEllipse(PointF(x + 5, 0), PointF(x + 9, 0), PointF(x + 5, 3), section.get());
         break;
-      default: segment = new DGPathSegInfiniteLine(PointF(x, -5), PointF(x + 10, 5), section.get()); break;
+      default:
+        segment = new DGPathSegInfiniteLine(PointF(x, -5), PointF(x + 10, 5), section.get());
+        break;
     }
     section->AddTail(segment);
   }

@@ -3,17 +3,17 @@
 // that the program's shell uses.
 namespace ResourceIds {
 
-constexpr unsigned kPageName = 104;        // the name of a new document's first page, before "-1"
-constexpr unsigned kPageInfo = 542;        // the status bar's page: "%1" the active page's number, "%2" the count
-constexpr unsigned kMousePosition = 8385;  // the status bar's mouse position: "%1" x, "%2" y in the page's unit
-constexpr unsigned kReservedTitle = 2280;  // a document of this title is never written
-constexpr unsigned kOpenFilter = 8262;     // the file dialog's filters when opening, all forms first
-constexpr unsigned kOpenTitle = 61440;     // the file dialog's title when opening
-constexpr unsigned kSaveAsTitle = 61441;   // the file dialog's title when saving
-constexpr unsigned kOpenFailed = 61697;    // "%1" cannot be opened, "%2" the reason
-constexpr unsigned kSaveFailed = 61698;    // "%1" cannot be saved
+constexpr unsigned kPageName = 104;             // the name of a new document's first page, before "-1"
+constexpr unsigned kPageInfo = 542;             // the status bar's page: "%1" the active page's number, "%2" the count
+constexpr unsigned kMousePosition = 8385;       // the status bar's mouse position: "%1" x, "%2" y in the page's unit
+constexpr unsigned kReservedTitle = 2280;       // a document of this title is never written
+constexpr unsigned kOpenFilter = 8262;          // the file dialog's filters when opening, all forms first
+constexpr unsigned kOpenTitle = 61440;          // the file dialog's title when opening
+constexpr unsigned kSaveAsTitle = 61441;        // the file dialog's title when saving
+constexpr unsigned kOpenFailed = 61697;         // "%1" cannot be opened, "%2" the reason
+constexpr unsigned kSaveFailed = 61698;         // "%1" cannot be saved
 constexpr unsigned kSaveFailedBecause = 61769;  // "%1" cannot be saved, "%2" the system's reason
-constexpr unsigned kAskToSave = 61699;     // whether to save "%1" before it closes
+constexpr unsigned kAskToSave = 61699;          // whether to save "%1" before it closes
 // The ribbon's first category and its panels of file and edit commands;
 // the command buttons take the texts of their command ids.
 constexpr unsigned kHomeCategory = 59500;

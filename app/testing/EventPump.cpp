@@ -9,33 +9,28 @@ namespace QuilloGuiTest {
 
 namespace {
 
-void HandleQueuedEvents()
-{
-    wxYield();
-    if (wxTheApp) {
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->ProcessIdle();
-    }
+void HandleQueuedEvents() {
+  wxYield();
+  if (wxTheApp) {
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->ProcessIdle();
+  }
 }
 
-} // namespace
+}  // namespace
 
-void PumpEvents(std::chrono::milliseconds span)
-{
-    PumpEventsUntil([] { return false; }, span);
+void PumpEvents(std::chrono::milliseconds span) {
+  PumpEventsUntil([] { return false; }, span);
 }
 
-bool PumpEventsUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
-{
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    for (;;) {
-        HandleQueuedEvents();
-        if (condition())
-            return true;
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+bool PumpEventsUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    HandleQueuedEvents();
+    if (condition()) return true;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
 }
 
-} // namespace QuilloGuiTest
+}  // namespace QuilloGuiTest

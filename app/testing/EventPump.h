@@ -13,4 +13,4 @@ void PumpEvents(std::chrono::milliseconds span = std::chrono::milliseconds(50));
 bool PumpEventsUntil(const std::function<bool()>& condition,
                      std::chrono::milliseconds timeout = std::chrono::seconds(5));
 
-} // namespace QuilloGuiTest
+}  // namespace QuilloGuiTest

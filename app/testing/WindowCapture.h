@@ -10,4 +10,4 @@ namespace QuilloGuiTest {
 // when the window is not shown. Pump events first so that it has painted.
 wxImage CaptureWindow(wxWindow& window);
 
-} // namespace QuilloGuiTest
+}  // namespace QuilloGuiTest

@@ -75,9 +75,11 @@ std::string BitmapToDib(const wxBitmap& bitmap) {
 std::unique_ptr<wxDataObjectSimple> DataObjectFor(unsigned format) {
   switch (format) {
     case Platform::Clipboard::kText:
-    case Platform::Clipboard::kUnicodeText: return std::make_unique<wxTextDataObject>();
+    case Platform::Clipboard::kUnicodeText:
+      return std::make_unique<wxTextDataObject>();
     case Platform::Clipboard::kBitmap:
-    case Platform::Clipboard::kDib: return std::make_unique<wxBitmapDataObject>();
+    case Platform::Clipboard::kDib:
+      return std::make_unique<wxBitmapDataObject>();
     default: {
       const std::optional<wxDataFormat> toolkit = WxClipboard::ToolkitFormat(format);
       if (!toolkit) return nullptr;
@@ -94,7 +96,8 @@ std::string BytesOf(unsigned format, const wxDataObjectSimple& object) {
     case Platform::Clipboard::kUnicodeText:
       return static_cast<const wxTextDataObject&>(object).GetText().utf8_string();
     case Platform::Clipboard::kBitmap:
-    case Platform::Clipboard::kDib: return BitmapToDib(static_cast<const wxBitmapDataObject&>(object).GetBitmap());
+    case Platform::Clipboard::kDib:
+      return BitmapToDib(static_cast<const wxBitmapDataObject&>(object).GetBitmap());
     default: {
       const auto& custom = static_cast<const wxCustomDataObject&>(object);
       return {static_cast<const char*>(custom.GetData()), custom.GetSize()};
@@ -113,11 +116,15 @@ WxClipboard::WxClipboard() {
 std::optional<wxDataFormat> WxClipboard::ToolkitFormat(unsigned format) {
   switch (format) {
     case kText:
-    case kUnicodeText: return wxDataFormat(wxDF_UNICODETEXT);
+    case kUnicodeText:
+      return wxDataFormat(wxDF_UNICODETEXT);
     case kBitmap:
-    case kDib: return wxDataFormat(wxDF_BITMAP);
-    case kEnhancedMetafile: return wxDataFormat(kMetafileMime);
-    default: break;
+    case kDib:
+      return wxDataFormat(wxDF_BITMAP);
+    case kEnhancedMetafile:
+      return wxDataFormat(kMetafileMime);
+    default:
+      break;
   }
   const std::vector<std::string>& names = RegisteredNames();
   if (format < kFirstRegistered || format - kFirstRegistered >= names.size()) return std::nullopt;

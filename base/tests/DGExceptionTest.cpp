@@ -78,8 +78,8 @@ INSTANTIATE_TEST_SUITE_P(Switches, SwitchTextTest,
 
 TEST_F(CatalogueTest, BadCataloguesReadNothing) {
   const char* catalogues[] = {
-      "",                                                         // empty
-      "<QuilloExp><ExpConfig><Exception>TRUE</Exception>",        // truncated
+      "",                                                                   // empty
+      "<QuilloExp><ExpConfig><Exception>TRUE</Exception>",                  // truncated
       "<Other><ExpConfig><Exception>TRUE</Exception></ExpConfig></Other>",  // wrong root
       "\x01\x02 not xml",
   };
@@ -93,15 +93,21 @@ TEST_F(CatalogueTest, BadCataloguesReadNothing) {
 
 TEST_F(CatalogueTest, MissingCatalogueIsNotReadAgainAfterTheFirstLookup) {
   EXPECT_EQ(DGException::QuarkExpMessage(1), kUninitialised);
-  WriteCatalogue(std::string("<QuilloExp>") + kSwitchesOn + "<Exceptions><Message>late</Message></Exceptions></QuilloExp>");
+  WriteCatalogue(std::string("<QuilloExp>") + kSwitchesOn +
+                 "<Exceptions><Message>late</Message></Exceptions></QuilloExp>");
   EXPECT_EQ(DGException::QuarkExpMessage(0), kUninitialised);
 }
 
 TEST_F(CatalogueTest, ExplicitMessageWinsOverTheCatalogue) {
-  WriteCatalogue(std::string("<QuilloExp>") + kSwitchesOn + "<Exceptions><Message>zero</Message></Exceptions></QuilloExp>");
-  const DGException withText(5, "Gr\xC3\xB6\xC3\x9F" "e");
+  WriteCatalogue(std::string("<QuilloExp>") + kSwitchesOn +
+                 "<Exceptions><Message>zero</Message></Exceptions></QuilloExp>");
+  const DGException withText(5,
+                             "Gr\xC3\xB6\xC3\x9F"
+                             "e");
   EXPECT_EQ(withText.GetErrorMessage(), L"Gr\u00F6\u00DFe");
-  EXPECT_EQ(withText.GetErrorMessageU8(), "Gr\xC3\xB6\xC3\x9F" "e");
+  EXPECT_EQ(withText.GetErrorMessageU8(),
+            "Gr\xC3\xB6\xC3\x9F"
+            "e");
   const DGException fromCatalogue(5, "");
   EXPECT_EQ(fromCatalogue.GetErrorCode(), 5);
   EXPECT_EQ(fromCatalogue.GetErrorMessage(), L"zero");

@@ -86,13 +86,33 @@ TEST(QuarkManager, NumbersOutsideATableGiveNull) {
 }
 
 TEST(QuarkManager, DocumentVocabularyPins) {
-  for (const Pin& pin :
-       {Pin{"eNone", 501}, Pin{"Page", 515}, Pin{"Layer", 516}, Pin{"Shape", 517}, Pin{"Group", 518},
-        Pin{"Chart", 536}, Pin{"Table", 538}, Pin{"Document", 567}, Pin{"Version", 569}, Pin{"Connect", 598},
-        Pin{"Transform", 605}, Pin{"Width", 606}, Pin{"ID", 632}, Pin{"Protection", 691}, Pin{"Misc", 709},
-        Pin{"Geometries", 724}, Pin{"ClosePath", 742}, Pin{"ShapeFormat", 757}, Pin{"Theme", 773},
-        Pin{"ShowGrid", 793}, Pin{"VertexSnapeDist", 798}, Pin{"ConnectSnapeDist", 799}, Pin{"UndoLevel", 813},
-        Pin{"PolygonEageNum", 837}, Pin{"HpPrecistion", 872}, Pin{"PageMarginUnit", 883}, Pin{"SolMask", 884}}) {
+  for (const Pin& pin : {Pin{"eNone", 501},
+                         Pin{"Page", 515},
+                         Pin{"Layer", 516},
+                         Pin{"Shape", 517},
+                         Pin{"Group", 518},
+                         Pin{"Chart", 536},
+                         Pin{"Table", 538},
+                         Pin{"Document", 567},
+                         Pin{"Version", 569},
+                         Pin{"Connect", 598},
+                         Pin{"Transform", 605},
+                         Pin{"Width", 606},
+                         Pin{"ID", 632},
+                         Pin{"Protection", 691},
+                         Pin{"Misc", 709},
+                         Pin{"Geometries", 724},
+                         Pin{"ClosePath", 742},
+                         Pin{"ShapeFormat", 757},
+                         Pin{"Theme", 773},
+                         Pin{"ShowGrid", 793},
+                         Pin{"VertexSnapeDist", 798},
+                         Pin{"ConnectSnapeDist", 799},
+                         Pin{"UndoLevel", 813},
+                         Pin{"PolygonEageNum", 837},
+                         Pin{"HpPrecistion", 872},
+                         Pin{"PageMarginUnit", 883},
+                         Pin{"SolMask", 884}}) {
     EXPECT_EQ(QuarkManager::QuarkFromString4(pin.name), pin.number) << pin.name;
     EXPECT_STREQ(QuarkManager::QuarkToString4(pin.number), pin.name);
   }
@@ -101,11 +121,12 @@ TEST(QuarkManager, DocumentVocabularyPins) {
 
 TEST(QuarkManager, FormulaVocabularyPins) {
   for (const Pin& pin :
-       {Pin{"mm", 10001}, Pin{"da", 10013}, Pin{"BOOL", 10014}, Pin{"PNT", 10018}, Pin{"ADDSEGMENT", 10019},
-        Pin{"DOCMD", 10032}, Pin{"GETREF", 10038}, Pin{"SHAPECMD", 10067}, Pin{"WORLDY", 10082},
-        Pin{"NEMove", 10083}, Pin{"Shape", 10084}, Pin{"Page", 10089}, Pin{"HpScale", 10090},
-        Pin{"Width", 10091}, Pin{"Angle", 10093}, Pin{"Text", 10143}, Pin{"Geometry", 10145},
-        Pin{"Variables", 10159}, Pin{"TxtWidth", 10160}, Pin{"TxtLocPinY", 10166}, Pin{"TxtTrans", 10167}}) {
+       {Pin{"mm", 10001},         Pin{"da", 10013},        Pin{"BOOL", 10014},     Pin{"PNT", 10018},
+        Pin{"ADDSEGMENT", 10019}, Pin{"DOCMD", 10032},     Pin{"GETREF", 10038},   Pin{"SHAPECMD", 10067},
+        Pin{"WORLDY", 10082},     Pin{"NEMove", 10083},    Pin{"Shape", 10084},    Pin{"Page", 10089},
+        Pin{"HpScale", 10090},    Pin{"Width", 10091},     Pin{"Angle", 10093},    Pin{"Text", 10143},
+        Pin{"Geometry", 10145},   Pin{"Variables", 10159}, Pin{"TxtWidth", 10160}, Pin{"TxtLocPinY", 10166},
+        Pin{"TxtTrans", 10167}}) {
     EXPECT_EQ(QuarkManager::QuarkFromStringF(pin.name), pin.number) << pin.name;
     EXPECT_STREQ(QuarkManager::QuarkToStringF(pin.number), pin.name);
   }

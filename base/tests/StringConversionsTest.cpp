@@ -33,10 +33,13 @@ TEST(StringConversions, StringFormsStopAtTheFirstNul) {
 }
 
 TEST(StringConversions, MalformedUtf8BecomesReplacementCharacters) {
-  EXPECT_EQ(UTF8ToWCS("a\xFF" "b"), L"a\uFFFD" L"b");
-  EXPECT_EQ(UTF8ToWCS("\xE6\xBC"), L"\uFFFD");          // truncated sequence
-  EXPECT_EQ(UTF8ToWCS("\xC0\xAF"), L"\uFFFD");          // overlong form
-  EXPECT_EQ(UTF8ToWCS("\xED\xA0\x80"), L"\uFFFD");      // encoded surrogate
+  EXPECT_EQ(UTF8ToWCS("a\xFF"
+                      "b"),
+            L"a\uFFFD"
+            L"b");
+  EXPECT_EQ(UTF8ToWCS("\xE6\xBC"), L"\uFFFD");      // truncated sequence
+  EXPECT_EQ(UTF8ToWCS("\xC0\xAF"), L"\uFFFD");      // overlong form
+  EXPECT_EQ(UTF8ToWCS("\xED\xA0\x80"), L"\uFFFD");  // encoded surrogate
 }
 
 TEST(StringConversions, AnsiCodePageIsWindows1252) {

@@ -103,13 +103,13 @@ TEST_F(XmlParserTest, DeepNestingCannotHideBehindQuotesNamesOrDeclarations) {
   std::string opens;
   for (int i = 0; i < 100000; ++i) opens += "<a>";
   for (const char* prefix : {"",
-                             "<r\">",                          // a quote inside an element name
-                             "<r x\"y='1'>",                   // ... inside an attribute name
-                             "<r></r\">",                      // ... inside a closing tag
-                             "<!X \"> ",                       // a declaration ends at its first '>'
-                             "<!DOCTYPE d [ > <!-- ]> ",       // ... a document type at its ']>'
-                             "<r v=\"&#0;\">",                 // a reference to 0 ends no scan early
-                             "<r x=\"",                        // unterminated value, comment, CDATA
+                             "<r\">",                     // a quote inside an element name
+                             "<r x\"y='1'>",              // ... inside an attribute name
+                             "<r></r\">",                 // ... inside a closing tag
+                             "<!X \"> ",                  // a declaration ends at its first '>'
+                             "<!DOCTYPE d [ > <!-- ]> ",  // ... a document type at its ']>'
+                             "<r v=\"&#0;\">",            // a reference to 0 ends no scan early
+                             "<r x=\"",                   // unterminated value, comment, CDATA
                              "<!--", "<![CDATA[", "<?pi "})
     EXPECT_FALSE(Load(prefix + opens)) << prefix;
   std::string quotedEnds;
@@ -191,13 +191,12 @@ TEST_P(AttributeQuoting, QuoteCharacterFollowsTheValue) {
   EXPECT_EQ(PrintXml(document, true), GetParam().printed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    XmlPrinter, AttributeQuoting,
-    ::testing::Values(EscapeCase{"say \"hi\"", "<E a='say \"hi\"'/>"},
-                      EscapeCase{"it's", "<E a=\"it's\"/>"},
-                      EscapeCase{"both ' and \"", "<E a='both &apos; and \"'/>"},
-                      EscapeCase{"a<b>&c", "<E a=\"a&lt;b&gt;&amp;c\"/>"},
-                      EscapeCase{"tab\there", "<E a=\"tab\there\"/>"}));
+INSTANTIATE_TEST_SUITE_P(XmlPrinter, AttributeQuoting,
+                         ::testing::Values(EscapeCase{"say \"hi\"", "<E a='say \"hi\"'/>"},
+                                           EscapeCase{"it's", "<E a=\"it's\"/>"},
+                                           EscapeCase{"both ' and \"", "<E a='both &apos; and \"'/>"},
+                                           EscapeCase{"a<b>&c", "<E a=\"a&lt;b&gt;&amp;c\"/>"},
+                                           EscapeCase{"tab\there", "<E a=\"tab\there\"/>"}));
 
 TEST(XmlPrinter, TextEscapesAllFiveEntities) {
   Document document;

@@ -22,7 +22,7 @@ void DGItem::CalcAlginment(bool checkGlue) {
     const PointF topLeft = GetTopLeftPt();
     box = RectF(topLeft.X, topLeft.Y, GetWidth(), GetHeight());
   }
-  const float targets[6] = {box.X, box.X + box.Width / 2, box.X + box.Width,
+  const float targets[6] = {box.X, box.X + box.Width / 2,  box.X + box.Width,
                             box.Y, box.Y + box.Height / 2, box.Y + box.Height};
   const std::array<FFloat*, 6> cells = AlignCells();
   for (int i = 0; i < 6; ++i) {

@@ -74,7 +74,8 @@ void DGItem::DeleteCPointByID(int id) {
 void DGItem::AutoSpawnCPoints(bool center) {
   const float w = GetWidth();
   const float h = GetHeight();
-  for (PointF side : {PointF(0, h / 2), PointF(w / 2, 0), PointF(w, h / 2), PointF(w / 2, h)}) AddCPoint(side, true, false);
+  for (PointF side : {PointF(0, h / 2), PointF(w / 2, 0), PointF(w, h / 2), PointF(w / 2, h)})
+    AddCPoint(side, true, false);
   if (center) AddCPoint(PointF(w / 2, h / 2), true, false);
 }
 

@@ -27,7 +27,7 @@ const char* AlignName(int part) {
 }
 
 const char* UnturnedPinFormula(int part) {
-  static const char* const formulas[] = {"AlignLeft+LocPinX",    "AlignCenter", "AlignRight-LocPinX",
+  static const char* const formulas[] = {"AlignLeft+LocPinX",   "AlignCenter", "AlignRight-LocPinX",
                                          "AlignBottom-LocPinY", "AlignMiddle", "AlignTop+LocPinY"};
   return formulas[part - kAlignLeft];
 }

@@ -10,9 +10,9 @@
 
 void DGItem::SetMaster() {
   for (FValue* cell : {&m_beginPt.X, &m_beginPt.Y, &m_endPt.X, &m_endPt.Y}) cell->SetMaster(this);
-  for (FValue* cell : std::initializer_list<FValue*>{&m_width, &m_height, &m_angle, &m_flipX, &m_flipY, &m_trans,
-                                                     &m_localPin.X, &m_localPin.Y, &m_parentPin.X, &m_parentPin.Y,
-                                                     &m_beginTag, &m_endTag})
+  for (FValue* cell :
+       std::initializer_list<FValue*>{&m_width, &m_height, &m_angle, &m_flipX, &m_flipY, &m_trans, &m_localPin.X,
+                                      &m_localPin.Y, &m_parentPin.X, &m_parentPin.Y, &m_beginTag, &m_endTag})
     cell->SetMaster(this);
   m_cpointSheet.SetMaster(this);
   m_controlSheet.SetMaster(this);
@@ -110,9 +110,9 @@ void DGItem::ClearDependents() {
 void DGItem::GetDepsToMe(std::vector<FValue*>& out, bool withChildren) {
   if (IsConnector())
     for (FValue* cell : {&m_beginPt.X, &m_beginPt.Y, &m_endPt.X, &m_endPt.Y}) cell->GetDepsDiffMaster(out);
-  for (FValue* cell : std::initializer_list<FValue*>{&m_width, &m_height, &m_angle, &m_flipX, &m_flipY, &m_trans,
-                                                     &m_localPin.X, &m_localPin.Y, &m_parentPin.X, &m_parentPin.Y,
-                                                     &m_beginTag, &m_endTag})
+  for (FValue* cell :
+       std::initializer_list<FValue*>{&m_width, &m_height, &m_angle, &m_flipX, &m_flipY, &m_trans, &m_localPin.X,
+                                      &m_localPin.Y, &m_parentPin.X, &m_parentPin.Y, &m_beginTag, &m_endTag})
     cell->GetDepsDiffMaster(out);
   m_cpointSheet.GetDepsToMe(out);
   m_controlSheet.GetDepsToMe(out);

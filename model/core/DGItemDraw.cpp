@@ -2,9 +2,9 @@
 // connection points that the view shows while connectors are drawn.
 #include "model/core/DGItem.h"
 #include "model/core/ForEachChildItem.h"
-#include "model/formula/sheet/DGTextSheet.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/DGUnits.h"
+#include "model/formula/sheet/DGTextSheet.h"
 #include "model/render/DrawFlags.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/Matrix.h"

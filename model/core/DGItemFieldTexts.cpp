@@ -20,10 +20,10 @@ void ShowField(DGText* block, DGProperty* field) {
 void ParseIntoField(const std::wstring& typed, DGProperty& field) {
   const auto type = static_cast<Data_Value_Type>(field.Type);
   const std::string& code = field.Format.ResultStringU8();
-  if (type == Data_Value_Type::String || type == Data_Value_Type::FixedList ||
-      type == Data_Value_Type::VariableList) {
+  if (type == Data_Value_Type::String || type == Data_Value_Type::FixedList || type == Data_Value_Type::VariableList) {
     std::wstring value;
-    if (DataFormat::StringFromString(typed, UTF8ToWCS(code), type, value)) field.Value.SetResultStringU8(WCSToUTF8(value));
+    if (DataFormat::StringFromString(typed, UTF8ToWCS(code), type, value))
+      field.Value.SetResultStringU8(WCSToUTF8(value));
     return;
   }
   double number = 0;

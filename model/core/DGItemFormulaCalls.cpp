@@ -2,8 +2,8 @@
 // between the page and the item, hyperlinks and actions by row ID, texts
 // placed afresh.
 #include "model/core/DGItem.h"
-#include "model/text/DGText.h"
 #include "model/render/DGView.h"
+#include "model/text/DGText.h"
 #include "model/tools/DGOpeAssist.h"
 
 using Gdiplus::PointF;

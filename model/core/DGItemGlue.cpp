@@ -67,9 +67,9 @@ bool DGItem::IsConnected(int fromPart) const {
 void DGItem::ConnectToCPoint(DGConnectTo& target, bool begin) {
   DGPage* page = GetPage();
   if (!page) return;
-  const GlueEnd end = begin ? GlueEnd{DGConnectTo::kPartBegin, m_beginPt, m_beginTag, "AUTOBEGINPNT(BeginTag,EndTag)",
-                                      "BeginX"}
-                            : GlueEnd{DGConnectTo::kPartEnd, m_endPt, m_endTag, "AUTOENDPNT(BeginTag,EndTag)", "EndX"};
+  const GlueEnd end =
+      begin ? GlueEnd{DGConnectTo::kPartBegin, m_beginPt, m_beginTag, "AUTOBEGINPNT(BeginTag,EndTag)", "BeginX"}
+            : GlueEnd{DGConnectTo::kPartEnd, m_endPt, m_endTag, "AUTOENDPNT(BeginTag,EndTag)", "EndX"};
   DGConnect* record = page->GetConnectFrom(GetID(), end.part);
   if (!record && target.m_nPart == DGConnectTo::kPartNone) return;
   if (record && record->ToShape == target.m_nShapeID && record->ToPart == target.m_nPart) return;

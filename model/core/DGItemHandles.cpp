@@ -89,10 +89,10 @@ void DGItem::SetControlPos(int index, PointF pt, bool toLocal) {
   if (!row) return;
   if (toLocal) ToLocal(pt);
   const std::string anchor = "Controls." + row->Name + ".Dyn";
-  const HandleAxis x{row->Position.X, row->XBehaviour.ResultInt(), GetWidth(), "Width", anchor + "X",
-                     row->Anchor.X.ResultFloat(), true};
-  const HandleAxis y{row->Position.Y, row->YBehaviour.ResultInt(), GetHeight(), "Height", anchor + "Y",
-                     row->Anchor.Y.ResultFloat(), false};
+  const HandleAxis x{row->Position.X, row->XBehaviour.ResultInt(), GetWidth(), "Width",
+                     anchor + "X",    row->Anchor.X.ResultFloat(), true};
+  const HandleAxis y{row->Position.Y, row->YBehaviour.ResultInt(), GetHeight(), "Height",
+                     anchor + "Y",    row->Anchor.Y.ResultFloat(), false};
   PlaceHandleAxis(x, pt.X);
   PlaceHandleAxis(y, pt.Y);
 }

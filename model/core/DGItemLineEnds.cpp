@@ -6,9 +6,7 @@
 
 using Gdiplus::PointF;
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 PointF DGItem::EndPoint(const FPoint& cells, bool toPage) const {
   PointF point = cells.ResultPointF();

@@ -13,7 +13,6 @@ using Gdiplus::PointF;
 
 namespace {
 
-
 // The cached value moves even under a guard; the guarded set then drops an
 // unguarded formula, and the cell is linked afresh.
 void ShiftCell(FFloat& cell, float d) {

@@ -58,8 +58,8 @@ void DGItem::GetSelectedRectForTools(GraphicsPath& path, float margin) {
   PointF points[8];
   int count = 4;
   if (topic) {
-    const PointF octagon[8] = {{c - m, -m},     {w - c + m, -m},    {w + m, c - m}, {w + m, h - c + m},
-                               {w - c + m, h + m}, {c - m, h + m}, {-m, h - c + m}, {-m, c - m}};
+    const PointF octagon[8] = {{c - m, -m},        {w - c + m, -m}, {w + m, c - m},  {w + m, h - c + m},
+                               {w - c + m, h + m}, {c - m, h + m},  {-m, h - c + m}, {-m, c - m}};
     std::copy(octagon, octagon + 8, points);
     count = 8;
   } else {

@@ -112,8 +112,7 @@ Gdiplus::Bitmap* DGItem::ToBitmap(Color background, Gdiplus::SizeF size, unsigne
 }
 
 Gdiplus::Bitmap* DGItem::ToIcon(Gdiplus::Size size, int /*unused*/) {
-  if (size.Width <= 0 || size.Height <= 0 || size.Width > PictureSize::kMaxSide ||
-      size.Height > PictureSize::kMaxSide)
+  if (size.Width <= 0 || size.Height <= 0 || size.Width > PictureSize::kMaxSide || size.Height > PictureSize::kMaxSide)
     return nullptr;
   auto* bitmap = new Gdiplus::Bitmap(size.Width, size.Height, Gdiplus::PixelFormat24bppRGB);
   Graphics g(bitmap);

@@ -51,8 +51,8 @@ void DGItem::EvaluateTransFormula() {
     EvaluateFormula(m_beginPt);
     EvaluateFormula(m_endPt);
   }
-  for (FValue* cell : std::initializer_list<FValue*>{&m_width, &m_height, &m_parentPin.X, &m_parentPin.Y,
-                                                     &m_localPin.X, &m_localPin.Y, &m_angle, &m_flipX, &m_flipY})
+  for (FValue* cell : std::initializer_list<FValue*>{&m_width, &m_height, &m_parentPin.X, &m_parentPin.Y, &m_localPin.X,
+                                                     &m_localPin.Y, &m_angle, &m_flipX, &m_flipY})
     EvaluateFormula(*cell);
 }
 

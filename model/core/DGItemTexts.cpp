@@ -21,7 +21,9 @@ constexpr unsigned kModeDimension = DGText::kModeFollowWidth | DGText::kModeFoll
 bool IsHitTestable(const DGText& text) { return !text.IsTextMode(kModeNoHitTest); }
 
 // Left and top edges inside, right and bottom outside.
-bool Contains(const RectF& r, PointF p) { return p.X >= r.X && p.X < r.X + r.Width && p.Y >= r.Y && p.Y < r.Y + r.Height; }
+bool Contains(const RectF& r, PointF p) {
+  return p.X >= r.X && p.X < r.X + r.Width && p.Y >= r.Y && p.Y < r.Y + r.Height;
+}
 
 }  // namespace
 

@@ -90,7 +90,8 @@ void DGItem::ApplyDefaultTheme() {
 
 void DGItem::ApplyTheme(const Theme& theme) {
   if (IsLockFlag(Lock::kLockFormat | Lock::kLockFromTheme)) return;
-  if (IsLockFlag(Lock::kLockShadow)) m_format.SetQuickMaskForce(m_format.GetQuickMask() | static_cast<int>(kProtectShadow));
+  if (IsLockFlag(Lock::kLockShadow))
+    m_format.SetQuickMaskForce(m_format.GetQuickMask() | static_cast<int>(kProtectShadow));
   const ThemeColor& colors = theme.GetThemeColor();
   theme.GetThemeEffect().ApplyShapeFmt(m_format, colors);
   colors.ApplyShapeFmt(m_format);
@@ -184,7 +185,8 @@ void DGItem::OffsetQuickStyle(int offset) {
     const Theme& theme = page->GetCurrentTheme();
     ShapeFormat style;
     theme.GetQuickShapeFormat(style, d);
-    const unsigned word = static_cast<unsigned>(d + 1) | (static_cast<unsigned>(m_format.GetQuickMask()) & kProtectBits);
+    const unsigned word =
+        static_cast<unsigned>(d + 1) | (static_cast<unsigned>(m_format.GetQuickMask()) & kProtectBits);
     m_format.SetQuickMaskForce(static_cast<int>(word));
     Paint& line = m_format.m_line.m_paint;
     KeepingDependTint(m_format.m_fill, [&] { m_format.m_fill.AssignQuickFill(style.m_fill, word); });
@@ -196,8 +198,9 @@ void DGItem::OffsetQuickStyle(int offset) {
     TextFormat text;
     theme.GetQuickTextFormat(text, d);
     for (DGText* block : m_textSheet)
-      block->SetTextFormat(text, (TextFormat::ExtractSetFlag(block->GetTextFormat().GetFormatMask()) & kQuickTextChanges) |
-                                     kQuickTextOptions);
+      block->SetTextFormat(
+          text,
+          (TextFormat::ExtractSetFlag(block->GetTextFormat().GetFormatMask()) & kQuickTextChanges) | kQuickTextOptions);
   }
   ForEachChildItem(*this, [&](DGItem& child) { child.OffsetQuickStyle(offset); });
 }
@@ -218,8 +221,10 @@ void DGItem::SetQMIndex(int n, bool recursive) {
 void DGItem::SetDependTint(bool dependTint, bool recursive) {
   m_format.m_fill.SetDependTint(dependTint);
   m_format.m_line.m_paint.SetDependTint(dependTint);
-  if (dependTint) m_format.AddQuickMask(kDependTint);
-  else m_format.RemoveQuickMask(kDependTint);
+  if (dependTint)
+    m_format.AddQuickMask(kDependTint);
+  else
+    m_format.RemoveQuickMask(kDependTint);
   if (recursive) ForEachChildItem(*this, [&](DGItem& child) { child.SetDependTint(dependTint, true); });
 }
 

@@ -109,8 +109,8 @@ void DGItem::TransferFullUndoVals(IO& io, UndoItemData& data) {
   Flag(io, m_flipX);
   Flag(io, m_flipY);
   Int(io, misc.Flags);
-  for (int* value : {&misc.TogglerID, &misc.DrillerID, &misc.SuperLevel, &misc.Layout, &misc.FlexoStyle,
-                     &misc.ObjectType})
+  for (int* value :
+       {&misc.TogglerID, &misc.DrillerID, &misc.SuperLevel, &misc.Layout, &misc.FlexoStyle, &misc.ObjectType})
     Int(io, *value);
   Flag(io, misc.HideText);
   Flag(io, misc.HideShape);
@@ -134,8 +134,8 @@ void DGItem::TransferFullUndoVals(IO& io, UndoItemData& data) {
   for (FFloat* cell : EndPointCells()) Value(io, *cell);
   for (FFloat* cell : AlignCells()) Value(io, *cell);
   Rows(io, m_controlSheet, controls, UndoList::Numbers, 6, [&io](DGControl& row) {
-    for (FFloat* cell : {&row.Position.X, &row.Position.Y, &row.Anchor.X, &row.Anchor.Y, &row.XBehaviour,
-                         &row.YBehaviour})
+    for (FFloat* cell :
+         {&row.Position.X, &row.Position.Y, &row.Anchor.X, &row.Anchor.Y, &row.XBehaviour, &row.YBehaviour})
       Value(io, *cell);
   });
   Rows(io, m_cpointSheet, cpoints, UndoList::Numbers, 2, [&io](DGCPoint& row) {

@@ -49,8 +49,10 @@ void DGItem::chartGetSeriesShape(std::vector<DGItem*>& shapes, int series) {
     DGItem* item = child->ObjToItem();
     if (!item) continue;
     const int childKind = item->m_miscSheet.GetShapeType();
-    if (childKind == 53 || (holdersOnly && childKind == 51)) AppendChildAt(*item, series, shapes);
-    else if (!holdersOnly && childKind == 52 && seriesShapes++ == series) shapes.push_back(item);
+    if (childKind == 53 || (holdersOnly && childKind == 51))
+      AppendChildAt(*item, series, shapes);
+    else if (!holdersOnly && childKind == 52 && seriesShapes++ == series)
+      shapes.push_back(item);
   }
 }
 

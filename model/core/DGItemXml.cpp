@@ -17,8 +17,8 @@
 #include "model/core/XmlFlags.h"
 #include "model/core/XmlNames.h"
 #include "model/document/AttachmentRecord.h"
-#include "model/document/DGDocument.h"
 #include "model/document/CommentRecord.h"
+#include "model/document/DGDocument.h"
 #include "model/document/page/DGConnect.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/LocalizeUtil.h"
@@ -81,24 +81,42 @@ float ToFloat(std::string_view text) {
 // before 6.8, in today's numbering.
 int OrgChartLayout(int code) {
   switch (code) {
-    case 1: case 2: case 3: return 10;
-    case 4: return 5;
-    case 5: return 6;
-    case 6: return 7;
-    default: return 1;
+    case 1:
+    case 2:
+    case 3:
+      return 10;
+    case 4:
+      return 5;
+    case 5:
+      return 6;
+    case 6:
+      return 7;
+    default:
+      return 1;
   }
 }
 
 int MindMapLayout(int code) {
   switch (code) {
-    case 0: case 1: return 12;
-    case 2: return 10;
-    case 3: return 11;
-    case 4: return 5;
-    case 5: return 6;
-    case 6: return 7;
-    case 7: case 8: case 9: return 1;
-    default: return code > 9 ? 12 : 1;
+    case 0:
+    case 1:
+      return 12;
+    case 2:
+      return 10;
+    case 3:
+      return 11;
+    case 4:
+      return 5;
+    case 5:
+      return 6;
+    case 6:
+      return 7;
+    case 7:
+    case 8:
+    case 9:
+      return 1;
+    default:
+      return code > 9 ? 12 : 1;
   }
 }
 
@@ -280,8 +298,8 @@ void DGItem::SaveTransformSheet(rapidxml::xml_node<>* parent, unsigned flags) {
 
 void DGItem::ParseTransformSheet(const rapidxml::xml_node<>* element) {
   if (!element) return;
-  static constexpr std::string_view kNames[] = {"Width",   "Height",  "Angle", "GPinX", "GPinY",    "LocPinX",
-                                                "LocPinY", "FlipX",   "FlipY", "BeginTag", "EndTag"};
+  static constexpr std::string_view kNames[] = {"Width",   "Height", "Angle", "GPinX",    "GPinY", "LocPinX",
+                                                "LocPinY", "FlipX",  "FlipY", "BeginTag", "EndTag"};
   FValue* const cells[] = {&m_width,      &m_height, &m_angle, &m_parentPin.X, &m_parentPin.Y, &m_localPin.X,
                            &m_localPin.Y, &m_flipX,  &m_flipY, &m_beginTag,    &m_endTag};
   static_assert(std::size(kNames) == std::size(cells));
@@ -310,14 +328,29 @@ bool DGItem::SetOldAttribute(int name, const char* value) {
   const std::string_view text(value);
   FFloat* transform = nullptr;
   switch (name) {
-    case OldName::kGPinX: transform = &m_parentPin.X; break;
-    case OldName::kGPinY: transform = &m_parentPin.Y; break;
-    case OldName::kLPinX: transform = &m_localPin.X; break;
-    case OldName::kLPinY: transform = &m_localPin.Y; break;
-    case OldName::kAngle: transform = &m_angle; break;
-    case OldName::kWidth: transform = &m_width; break;
-    case OldName::kHeight: transform = &m_height; break;
-    default: break;
+    case OldName::kGPinX:
+      transform = &m_parentPin.X;
+      break;
+    case OldName::kGPinY:
+      transform = &m_parentPin.Y;
+      break;
+    case OldName::kLPinX:
+      transform = &m_localPin.X;
+      break;
+    case OldName::kLPinY:
+      transform = &m_localPin.Y;
+      break;
+    case OldName::kAngle:
+      transform = &m_angle;
+      break;
+    case OldName::kWidth:
+      transform = &m_width;
+      break;
+    case OldName::kHeight:
+      transform = &m_height;
+      break;
+    default:
+      break;
   }
   if (transform) {
     if (IsPlainNumber(text)) {
@@ -332,11 +365,20 @@ bool DGItem::SetOldAttribute(int name, const char* value) {
   }
   FFloat* point = nullptr;
   switch (name) {
-    case OldName::kBeginX: point = &m_beginPt.X; break;
-    case OldName::kBeginY: point = &m_beginPt.Y; break;
-    case OldName::kEndX: point = &m_endPt.X; break;
-    case OldName::kEndY: point = &m_endPt.Y; break;
-    default: break;
+    case OldName::kBeginX:
+      point = &m_beginPt.X;
+      break;
+    case OldName::kBeginY:
+      point = &m_beginPt.Y;
+      break;
+    case OldName::kEndX:
+      point = &m_endPt.X;
+      break;
+    case OldName::kEndY:
+      point = &m_endPt.Y;
+      break;
+    default:
+      break;
   }
   if (point) {
     if (IsPlainNumber(text)) {
@@ -347,16 +389,35 @@ bool DGItem::SetOldAttribute(int name, const char* value) {
     return true;
   }
   switch (name) {
-    case OldName::kProtection: m_protection.Parse3(SectionXml::ToFlagWord(text), this); return true;
-    case OldName::kMisc: m_miscSheet.Parse3(SectionXml::ToFlagWord(text), this); return true;
-    case OldName::kFlipX: m_flipX.SetResultBool(text == "true"); return true;
-    case OldName::kFlipY: m_flipY.SetResultBool(text == "true"); return true;
-    case OldName::kConBeginId: AddOldConnect(kBeginPart, text); return true;
-    case OldName::kConEndId: AddOldConnect(kEndPart, text); return true;
-    case OldName::kConBeginAnchor: SetOldAnchor(kBeginPart, text); return true;
-    case OldName::kConEndAnchor: SetOldAnchor(kEndPart, text); return true;
-    case OldName::kClass: ReadOldClass(m_format, m_page, text); return true;
-    default: return false;
+    case OldName::kProtection:
+      m_protection.Parse3(SectionXml::ToFlagWord(text), this);
+      return true;
+    case OldName::kMisc:
+      m_miscSheet.Parse3(SectionXml::ToFlagWord(text), this);
+      return true;
+    case OldName::kFlipX:
+      m_flipX.SetResultBool(text == "true");
+      return true;
+    case OldName::kFlipY:
+      m_flipY.SetResultBool(text == "true");
+      return true;
+    case OldName::kConBeginId:
+      AddOldConnect(kBeginPart, text);
+      return true;
+    case OldName::kConEndId:
+      AddOldConnect(kEndPart, text);
+      return true;
+    case OldName::kConBeginAnchor:
+      SetOldAnchor(kBeginPart, text);
+      return true;
+    case OldName::kConEndAnchor:
+      SetOldAnchor(kEndPart, text);
+      return true;
+    case OldName::kClass:
+      ReadOldClass(m_format, m_page, text);
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -378,29 +439,66 @@ void DGItem::OnBuildChild(const rapidxml::xml_node<>* element, unsigned flags, i
   if (!element || element->type() != rapidxml::node_element) return;
   const int name = index != 0 ? index : SectionXml::NameQuark(*element);
   switch (name) {
-    case DocName::kTransform: ParseTransformSheet(element); return;
-    case DocName::kConPoints: ParseConPoints(*element); return;
-    case DocName::kAlignment: m_alignSheet.Parse(element); return;
+    case DocName::kTransform:
+      ParseTransformSheet(element);
+      return;
+    case DocName::kConPoints:
+      ParseConPoints(*element);
+      return;
+    case DocName::kAlignment:
+      m_alignSheet.Parse(element);
+      return;
     case DocName::kCPoints:
-    case DocName::kConnections: m_cpointSheet.Clear(); m_cpointSheet.Parse(element); return;
+    case DocName::kConnections:
+      m_cpointSheet.Clear();
+      m_cpointSheet.Parse(element);
+      return;
     case DocName::kVariants:
-    case DocName::kUserDefs: m_userSheet.Clear(); m_userSheet.Parse(element); return;
+    case DocName::kUserDefs:
+      m_userSheet.Clear();
+      m_userSheet.Parse(element);
+      return;
     case DocName::kNumbers:
-    case DocName::kVariables: m_variableSheet.Clear(); m_variableSheet.Parse(element); return;
-    case DocName::kControls: m_controlSheet.Clear(); m_controlSheet.Parse(element); return;
-    case DocName::kActions: m_actionSheet.Clear(); m_actionSheet.Parse(element); return;
-    case DocName::kHyperLinks: m_hyperLinkSheet.Clear(); m_hyperLinkSheet.Parse(element); return;
-    case DocName::kProperties: m_propertySheet.Clear(); m_propertySheet.Parse(element); return;
-    case DocName::kTexts: m_textSheet.Clear(); m_textSheet.Parse(element, this); return;
-    case DocName::kProtection: m_protection.Parse(element); return;
+    case DocName::kVariables:
+      m_variableSheet.Clear();
+      m_variableSheet.Parse(element);
+      return;
+    case DocName::kControls:
+      m_controlSheet.Clear();
+      m_controlSheet.Parse(element);
+      return;
+    case DocName::kActions:
+      m_actionSheet.Clear();
+      m_actionSheet.Parse(element);
+      return;
+    case DocName::kHyperLinks:
+      m_hyperLinkSheet.Clear();
+      m_hyperLinkSheet.Parse(element);
+      return;
+    case DocName::kProperties:
+      m_propertySheet.Clear();
+      m_propertySheet.Parse(element);
+      return;
+    case DocName::kTexts:
+      m_textSheet.Clear();
+      m_textSheet.Parse(element, this);
+      return;
+    case DocName::kProtection:
+      m_protection.Parse(element);
+      return;
     case DocName::kMisc:
       m_miscSheet.Parse(element);
       FixOldMisc(flags);
       return;
-    case DocName::kEvents: m_eventSheet.Parse(element); return;
+    case DocName::kEvents:
+      m_eventSheet.Parse(element);
+      return;
     // The glue records of an item text, read by FromString.
-    case DocName::kConnects: return;
-    case DocName::kShapeFormat: m_format.Parse(element, flags); return;
+    case DocName::kConnects:
+      return;
+    case DocName::kShapeFormat:
+      m_format.Parse(element, flags);
+      return;
     case DocName::kNote:
       m_comment = std::make_unique<DGComment>();
       CommentRecord::Parse(*m_comment, element);
@@ -412,7 +510,8 @@ void DGItem::OnBuildChild(const rapidxml::xml_node<>* element, unsigned flags, i
     case QuarkManager::kDocumentUnknown:
       if (BuildOldChild(*element, flags)) return;
       break;
-    default: break;
+    default:
+      break;
   }
   DGObject::OnBuildChild(element, flags, name);
 }

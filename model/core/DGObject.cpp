@@ -156,9 +156,7 @@ void DGObject::ReplaceChild(unsigned long id, DGObject* object) {
   AddChild(object, prev, true);
 }
 
-bool DGObject::HasChild(const DGObject* object) const {
-  return object && object->m_parent == this;
-}
+bool DGObject::HasChild(const DGObject* object) const { return object && object->m_parent == this; }
 
 DGObject* DGObject::GetChildAt(int n) const {
   if (n < 0) return nullptr;

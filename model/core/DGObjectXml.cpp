@@ -40,9 +40,9 @@ int AttributeNumber(std::string_view name, unsigned flags) {
 
 std::string_view DGObject::ChildClassName(const rapidxml::xml_node<>& element, bool oldLayout) {
   const std::string_view elementName(element.name(), element.name_size());
-  const std::string_view name = !oldLayout                ? SectionXml::AttributeText(element, "Type")
+  const std::string_view name = !oldLayout               ? SectionXml::AttributeText(element, "Type")
                                 : elementName == "shape" ? SectionXml::AttributeText(element, "type")
-                                                          : elementName;
+                                                         : elementName;
   // A character reference can put a NUL into a name; the name ends there.
   return name.substr(0, name.find('\0'));
 }
@@ -57,8 +57,7 @@ void DGObject::Build(const rapidxml::xml_node<>* element, unsigned flags) {
     const std::string value(attribute->value(), attribute->value_size());
     OnSetAttribute(number, value.c_str(), flags);
   }
-  for (const auto* child = element->first_node(); child; child = child->next_sibling())
-    OnBuildChild(child, flags, 0);
+  for (const auto* child = element->first_node(); child; child = child->next_sibling()) OnBuildChild(child, flags, 0);
   OnPostBuild(element, flags);
 }
 

@@ -269,9 +269,8 @@ void ClipbdManager::PasteDGItems(DGView* view, std::string& text) {
   page->ExtendPageBreaks();
   ClearIdsMap();
   TakeDimensionPrecision(*page, pasted);
-  const auto charted = std::find_if(pasted.begin(), pasted.end(), [](const DGItem* item) {
-    return ShapeKinds::IsOrgChartShape(*item);
-  });
+  const auto charted =
+      std::find_if(pasted.begin(), pasted.end(), [](const DGItem* item) { return ShapeKinds::IsOrgChartShape(*item); });
   if (charted != pasted.end()) m_document->InitFieldsFromShape(*charted);
 }
 

@@ -23,8 +23,8 @@
 #include "model/document/settings/DocConfig.h"
 #include "model/document/support/Version.h"
 #include "model/document/support/sTextFinder.h"
-#include "model/render/Theme.h"
 #include "model/render/DGWatermark.h"
+#include "model/render/Theme.h"
 
 namespace Gdiplus {
 class Bitmap;

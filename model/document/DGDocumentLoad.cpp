@@ -144,7 +144,8 @@ DocumentLoadResult DGDocument::LoadXmlBuffer(std::string text, unsigned& parseFl
   const bool ours = BeginsAsSingleFile(std::string_view(text).substr(0, kHeadSize));
   rapidxml::xml_document<> document;
   int failedLine = 0;
-  if (!XmlParser::LoadBuffer(text.data(), text.size(), &document, 0, failedLine)) return Unparsed(ours, failedLine, damage);
+  if (!XmlParser::LoadBuffer(text.data(), text.size(), &document, 0, failedLine))
+    return Unparsed(ours, failedLine, damage);
   return ReadSingleFile(document, parseFlags);
 }
 

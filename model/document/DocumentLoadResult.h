@@ -3,13 +3,13 @@
 // document as it was.
 #include <string>
 
-enum class [[nodiscard]] DocumentLoadResult {
-  kLoaded,
-  kUnreadable,     // the file cannot be opened or read
-  kNoWorkFolder,   // the package's work folder cannot be made or written, as on a full disk
-  kNotADocument,   // no document of this program: no ZIP archive or gzip file, no XML of its own
-  kDamaged,        // a document of this program that cannot be read whole: a failed check, a cut archive or text
-  kNewerDeclined,  // the file is of a newer format and the program chose not to read it
+enum class [[nodiscard]] DocumentLoadResult{
+    kLoaded,
+    kUnreadable,     // the file cannot be opened or read
+    kNoWorkFolder,   // the package's work folder cannot be made or written, as on a full disk
+    kNotADocument,   // no document of this program: no ZIP archive or gzip file, no XML of its own
+    kDamaged,        // a document of this program that cannot be read whole: a failed check, a cut archive or text
+    kNewerDeclined,  // the file is of a newer format and the program chose not to read it
 };
 
 // What of a damaged document could not be read, for the message that

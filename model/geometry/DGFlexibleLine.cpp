@@ -36,50 +36,60 @@ PathStep BezierTo(PathPoint first, PathPoint second, PathPoint end) { return {tr
 // Every path starts with a move-to (0, 0) and ends at the end point.
 PathSteps HorizontalSteps(int style) {
   switch (style) {
-    case eFlexoStraight: return {LineTo(kEnd)};
-    case eFlexoCurve: return {BezierTo({{"Width*0.55"}, kZero}, {{"Width*1"}, {"Height*0.45"}}, kEnd)};
-    case eFlexoSCurve: return {BezierTo({{"Width*0.55"}, {"Height*0.08"}}, {{"Width*0.45"}, {"Height*0.92"}}, kEnd)};
-    case eFlexoElbow: return {LineTo({{"Width*1"}, kZero}), LineTo(kEnd)};
-    case eFlexoZ: return {LineTo({{"Width*0.4"}, kZero}), LineTo({{"Width*0.4"}, {"Height*1"}}), LineTo(kEnd)};
+    case eFlexoStraight:
+      return {LineTo(kEnd)};
+    case eFlexoCurve:
+      return {BezierTo({{"Width*0.55"}, kZero}, {{"Width*1"}, {"Height*0.45"}}, kEnd)};
+    case eFlexoSCurve:
+      return {BezierTo({{"Width*0.55"}, {"Height*0.08"}}, {{"Width*0.45"}, {"Height*0.92"}}, kEnd)};
+    case eFlexoElbow:
+      return {LineTo({{"Width*1"}, kZero}), LineTo(kEnd)};
+    case eFlexoZ:
+      return {LineTo({{"Width*0.4"}, kZero}), LineTo({{"Width*0.4"}, {"Height*1"}}), LineTo(kEnd)};
     case eFlexoRoundElbow:
-      return {LineTo({{"IFV(Width>0,Width-Var.R1,Width+Var.R1)"}, kZero}),
-              BezierTo({{"IFV(Width>0,Width-Var.R2,Width+Var.R2)"}, kZero},
-                       {{"Width*1"}, {"IFV(Height>0,Var.R2,-Var.R2)"}},
-                       {{"Width*1"}, {"IFV(Height>0,Var.R1,-Var.R1)"}}),
-              LineTo(kEnd)};
+      return {
+          LineTo({{"IFV(Width>0,Width-Var.R1,Width+Var.R1)"}, kZero}),
+          BezierTo({{"IFV(Width>0,Width-Var.R2,Width+Var.R2)"}, kZero}, {{"Width*1"}, {"IFV(Height>0,Var.R2,-Var.R2)"}},
+                   {{"Width*1"}, {"IFV(Height>0,Var.R1,-Var.R1)"}}),
+          LineTo(kEnd)};
     case eFlexoRoundZ:
-      return {LineTo({{"Width*0.4"}, kZero}),
-              LineTo({{"Width*0.4"}, {"IFV(Height>0,Height-Var.R1,Height+Var.R1)"}}),
+      return {LineTo({{"Width*0.4"}, kZero}), LineTo({{"Width*0.4"}, {"IFV(Height>0,Height-Var.R1,Height+Var.R1)"}}),
               BezierTo({{"Width*0.4"}, {"IFV(Height>0,Height-Var.R2,Height+Var.R2)"}},
                        {{"IFV(Width>0,Width*0.4+Var.R2,Width*0.4-Var.R2)"}, {"Height*1"}},
                        {{"IFV(Width>0,Width*0.4+Var.R1,Width*0.4-Var.R1)"}, {"Height*1"}}),
               LineTo(kEnd)};
-    default: return {};
+    default:
+      return {};
   }
 }
 
 // The vertical forms; style 2 is no mirror image of its horizontal form.
 PathSteps VerticalSteps(int style) {
   switch (style) {
-    case eFlexoStraight: return {LineTo(kEnd)};
-    case eFlexoCurve: return {BezierTo({kZero, {"Height*0.45"}}, {{"Width*0.55"}, {"Height*1"}}, kEnd)};
-    case eFlexoSCurve: return {BezierTo({{"Width*0.08"}, {"Height*0.55"}}, {{"Width*0.92"}, {"Height*0.45"}}, kEnd)};
-    case eFlexoElbow: return {LineTo({kZero, {"Height*1"}}), LineTo(kEnd)};
-    case eFlexoZ: return {LineTo({kZero, {"Height*0.4"}}), LineTo({{"Width*1"}, {"Height*0.4"}}), LineTo(kEnd)};
+    case eFlexoStraight:
+      return {LineTo(kEnd)};
+    case eFlexoCurve:
+      return {BezierTo({kZero, {"Height*0.45"}}, {{"Width*0.55"}, {"Height*1"}}, kEnd)};
+    case eFlexoSCurve:
+      return {BezierTo({{"Width*0.08"}, {"Height*0.55"}}, {{"Width*0.92"}, {"Height*0.45"}}, kEnd)};
+    case eFlexoElbow:
+      return {LineTo({kZero, {"Height*1"}}), LineTo(kEnd)};
+    case eFlexoZ:
+      return {LineTo({kZero, {"Height*0.4"}}), LineTo({{"Width*1"}, {"Height*0.4"}}), LineTo(kEnd)};
     case eFlexoRoundElbow:
-      return {LineTo({kZero, {"IFV(Height>0,Height-Var.R1,Height+Var.R1)"}}),
-              BezierTo({kZero, {"IFV(Height>0,Height-Var.R2,Height+Var.R2)"}},
-                       {{"IFV(Width>0,Var.R2,-Var.R2)"}, {"Height*1"}},
-                       {{"IFV(Width>0,Var.R1,-Var.R1)"}, {"Height*1"}}),
-              LineTo(kEnd)};
+      return {
+          LineTo({kZero, {"IFV(Height>0,Height-Var.R1,Height+Var.R1)"}}),
+          BezierTo({kZero, {"IFV(Height>0,Height-Var.R2,Height+Var.R2)"}},
+                   {{"IFV(Width>0,Var.R2,-Var.R2)"}, {"Height*1"}}, {{"IFV(Width>0,Var.R1,-Var.R1)"}, {"Height*1"}}),
+          LineTo(kEnd)};
     case eFlexoRoundZ:
-      return {LineTo({kZero, {"Height*0.4"}}),
-              LineTo({{"IFV(Width>0,Width-Var.R1,Width+Var.R1)"}, {"Height*0.4"}}),
+      return {LineTo({kZero, {"Height*0.4"}}), LineTo({{"IFV(Width>0,Width-Var.R1,Width+Var.R1)"}, {"Height*0.4"}}),
               BezierTo({{"IFV(Width>0,Width-Var.R2,Width+Var.R2)"}, {"Height*0.4"}},
                        {{"Width*1"}, {"IFV(Height>0,Height*0.4+Var.R2,Height*0.4-Var.R2)"}},
                        {{"Width*1"}, {"IFV(Height>0,Height*0.4+Var.R1,Height*0.4-Var.R1)"}}),
               LineTo(kEnd)};
-    default: return {};
+    default:
+      return {};
   }
 }
 
@@ -115,8 +125,8 @@ DGFlexibleLine::DGFlexibleLine(DGObject_Type type) : DGShape(type) {
   SetName8("FlexibleLine");
   SetNameU8("FlexibleLine");
   // The layout code owns the ends, and the line goes with its topics.
-  m_protection.SetLockFlag(m_protection.GetLockFlag() | DGProtectionSheetU::kLockBegin |
-                           DGProtectionSheetU::kLockEnd | DGProtectionSheetU::kLockDelete);
+  m_protection.SetLockFlag(m_protection.GetLockFlag() | DGProtectionSheetU::kLockBegin | DGProtectionSheetU::kLockEnd |
+                           DGProtectionSheetU::kLockDelete);
 }
 
 DGObject* DGFlexibleLine::Clone(int flags) {

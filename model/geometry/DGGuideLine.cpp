@@ -40,9 +40,7 @@ DGObject* DGGuideLine::Clone(int flags) {
   return copy;
 }
 
-bool DGGuideLine::IsVertical() const {
-  return std::fabs(std::fabs(m_angle.ResultFloat()) - 90) < kAngleTolerance;
-}
+bool DGGuideLine::IsVertical() const { return std::fabs(std::fabs(m_angle.ResultFloat()) - 90) < kAngleTolerance; }
 
 bool DGGuideLine::IsHorizontal() const { return std::fabs(m_angle.ResultFloat()) < kAngleTolerance; }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <new>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "model/geometry/Angles.h"

@@ -26,10 +26,7 @@ DGPathSeg::DGPathSeg(DGPathSegType type, const FPoint& end, DGPathSegList* secti
     : m_type(type), m_jointType(joint), m_parentList(section), m_endPt(end) {}
 
 DGPathSeg::DGPathSeg(const DGPathSeg& other)
-    : m_type(other.m_type),
-      m_jointType(other.m_jointType),
-      m_parentList(other.m_parentList),
-      m_endPt(other.m_endPt) {}
+    : m_type(other.m_type), m_jointType(other.m_jointType), m_parentList(other.m_parentList), m_endPt(other.m_endPt) {}
 
 DGPathSeg& DGPathSeg::operator=(const DGPathSeg& other) {
   if (this == &other) return *this;
@@ -100,11 +97,16 @@ bool DGPathSeg::IsLastSeg() const { return m_parentList && m_parentList->GetTail
 
 wchar_t DGPathSeg::GetTypeAsLetter() const {
   switch (m_type) {
-    case ePathSegClosePath: return L'z';
-    case ePathSegMoveTo: return L'M';
-    case ePathSegLineTo: return L'L';
-    case ePathSegCurveTo: return L'C';
-    default: return 0;
+    case ePathSegClosePath:
+      return L'z';
+    case ePathSegMoveTo:
+      return L'M';
+    case ePathSegLineTo:
+      return L'L';
+    case ePathSegCurveTo:
+      return L'C';
+    default:
+      return 0;
   }
 }
 

@@ -160,8 +160,7 @@ class DGPathSeg {
   static std::string PointText(Gdiplus::PointF point, bool rounded);
   // "A rx ry rotation large sweep x,y": an elliptical arc of a path string,
   // numbers unrounded and flags as 0 or 1.
-  static std::string ArcText(float xRadius, float yRadius, float rotation, bool large, bool sweep,
-                             Gdiplus::PointF end);
+  static std::string ArcText(float xRadius, float yRadius, float rotation, bool large, bool sweep, Gdiplus::PointF end);
 
   DGPathSegType m_type;
   DGPathSegJointType m_jointType;

@@ -49,7 +49,9 @@ class DGPathSegArcTo2 final : public DGPathSeg {
   bool Parse(const xml_node* element);
 
  private:
-  PathSegCells::CellList Cells() override { return {&m_endPt.X, &m_endPt.Y, &m_xRadius, &m_yRadius, &m_startAngle, &m_sweep}; }
+  PathSegCells::CellList Cells() override {
+    return {&m_endPt.X, &m_endPt.Y, &m_xRadius, &m_yRadius, &m_startAngle, &m_sweep};
+  }
   void AddArc(Gdiplus::GraphicsPath& path, Gdiplus::PointF centre) const;
 
   FFloat m_xRadius;

@@ -28,8 +28,8 @@ std::vector<FFloat*> NumberedCells(DGPathSeg& segment) {
       return {&segment.GetDGEndPt().X, &segment.GetDGEndPt().Y, &segment.ToArcTo()->GetDGDist()};
     case ePathSegCurveTo: {
       DGPathSegCurveTo& curve = *segment.ToCurveTo();
-      return {&curve.GetDGEndPt().X,         &curve.GetDGEndPt().Y,          &curve.GetDGFirstCtrlPt().X,
-              &curve.GetDGFirstCtrlPt().Y,   &curve.GetDGSecondCtrlPt().X,   &curve.GetDGSecondCtrlPt().Y};
+      return {&curve.GetDGEndPt().X,       &curve.GetDGEndPt().Y,        &curve.GetDGFirstCtrlPt().X,
+              &curve.GetDGFirstCtrlPt().Y, &curve.GetDGSecondCtrlPt().X, &curve.GetDGSecondCtrlPt().Y};
     }
     case ePathSegArcTo2: {
       DGPathSegArcTo2& arc = *segment.ToEllipticalArcTo2();
@@ -38,8 +38,8 @@ std::vector<FFloat*> NumberedCells(DGPathSeg& segment) {
     }
     case ePathSegEllipse: {
       DGPathSegEllipse& ellipse = *segment.ToEllipse();
-      return {&ellipse.GetDGEndPt().X,   &ellipse.GetDGEndPt().Y,   &ellipse.GetDGPointA().X,
-              &ellipse.GetDGPointA().Y,  &ellipse.GetDGPointB().X,  &ellipse.GetDGPointB().Y};
+      return {&ellipse.GetDGEndPt().X,  &ellipse.GetDGEndPt().Y,  &ellipse.GetDGPointA().X,
+              &ellipse.GetDGPointA().Y, &ellipse.GetDGPointB().X, &ellipse.GetDGPointB().Y};
     }
     case ePathSegInfiniteLine: {
       // Numbered by the cells' names: the first point is X and Y.
@@ -48,7 +48,7 @@ std::vector<FFloat*> NumberedCells(DGPathSeg& segment) {
     }
     case ePathSegEllipticalArcTo: {
       DGPathSegEllipticalArcTo& arc = *segment.ToEllipticalArcTo();
-      return {&arc.GetDGEndPt().X, &arc.GetDGEndPt().Y,    &arc.GetDGCtrlPt().X,
+      return {&arc.GetDGEndPt().X,  &arc.GetDGEndPt().Y,    &arc.GetDGCtrlPt().X,
               &arc.GetDGCtrlPt().Y, &arc.GetDGCenterPt().X, &arc.GetDGCenterPt().Y};
     }
     default:
@@ -62,12 +62,18 @@ int SegmentBase(int position) { return DGPathSegList::kSegmentBlock * (position 
 
 FBool* DGPathSegList::FlagCell(int number) {
   switch (number) {
-    case kClosedNumber: return &m_closed;
-    case kNoFillNumber: return &m_noFill;
-    case kNoLineNumber: return &m_noLine;
-    case kNoShowNumber: return &m_noShow;
-    case kNoSnapNumber: return &m_noSnap;
-    default: return nullptr;
+    case kClosedNumber:
+      return &m_closed;
+    case kNoFillNumber:
+      return &m_noFill;
+    case kNoLineNumber:
+      return &m_noLine;
+    case kNoShowNumber:
+      return &m_noShow;
+    case kNoSnapNumber:
+      return &m_noSnap;
+    default:
+      return nullptr;
   }
 }
 

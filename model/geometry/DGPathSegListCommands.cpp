@@ -94,8 +94,8 @@ void DGPathSegList::ArcTo(PointF end, PointF control, float axisRotation, float 
 }
 
 void DGPathSegList::ArcTo(PointF end, PointF control, PointF centre, bool absolute) {
-  AddTail(new DGPathSegEllipticalArcTo(Absolute(end, absolute), Absolute(control, absolute),
-                                       Absolute(centre, absolute), this, eJointCorner));
+  AddTail(new DGPathSegEllipticalArcTo(Absolute(end, absolute), Absolute(control, absolute), Absolute(centre, absolute),
+                                       this, eJointCorner));
 }
 
 void DGPathSegList::CurveTo(PointF control1, PointF control2, PointF end, bool absolute) {

@@ -55,8 +55,7 @@ void DGPathSegList::InsertAt(int index, DGPathSeg* segment) {
   // From the last row down, so that no reference is renumbered twice.
   std::vector<FValue*> rewritten;
   const int section = GetSectionNumber();
-  for (int p = GetCount() - 1; p >= index; --p)
-    RenumberReaders(*m_segments[p], section, p + 1, p + 2, rewritten);
+  for (int p = GetCount() - 1; p >= index; --p) RenumberReaders(*m_segments[p], section, p + 1, p + 2, rewritten);
   m_segments.insert(m_segments.begin() + index, segment);
   segment->SetParentList(this);
   if (m_owner) {

@@ -22,8 +22,8 @@ std::string DGPathSegList::ToPathString(bool rounded) const {
     const DGPathSeg* segment = m_segments[i];
     if (!segment) return {};
     // An ellipse's own text starts with its move.
-    const bool movesToEllipse = segment->GetType() == ePathSegMoveTo && i + 1 < m_segments.size() &&
-                                IsEllipse(m_segments[i + 1]);
+    const bool movesToEllipse =
+        segment->GetType() == ePathSegMoveTo && i + 1 < m_segments.size() && IsEllipse(m_segments[i + 1]);
     if (movesToEllipse) continue;
     text += segment->ToPathString(rounded);
     text += ' ';

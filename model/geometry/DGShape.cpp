@@ -41,21 +41,31 @@ FValue* LetterCell(DGPathSeg& segment, int code) {
     if (code == kCodeA) return &arc->GetDGDist();
   } else if (DGPathSegArcTo2* byRadii = segment.ToEllipticalArcTo2()) {
     switch (code) {
-      case kCodeA: return &byRadii->GetXRadius();
-      case kCodeB: return &byRadii->GetYRadius();
-      case kCodeC: return &byRadii->GetSAngle();
-      case kCodeD: return &byRadii->GetDegree();
-      default: break;
+      case kCodeA:
+        return &byRadii->GetXRadius();
+      case kCodeB:
+        return &byRadii->GetYRadius();
+      case kCodeC:
+        return &byRadii->GetSAngle();
+      case kCodeD:
+        return &byRadii->GetDegree();
+      default:
+        break;
     }
   } else if (DGPathSegEllipticalArcTo* throughPoint = segment.ToEllipticalArcTo()) {
     switch (code) {
       case kCodeA:
-      case kCodeB: return PointCell(throughPoint->GetDGCtrlPt(), code == kCodeA);
-      case kCodeC: return &throughPoint->GetDGAxisRotation();
-      case kCodeD: return &throughPoint->GetDGRadiusRatio();
+      case kCodeB:
+        return PointCell(throughPoint->GetDGCtrlPt(), code == kCodeA);
+      case kCodeC:
+        return &throughPoint->GetDGAxisRotation();
+      case kCodeD:
+        return &throughPoint->GetDGRadiusRatio();
       case kCodeE:
-      case kCodeF: return PointCell(throughPoint->GetDGCenterPt(), code == kCodeE);
-      default: break;
+      case kCodeF:
+        return PointCell(throughPoint->GetDGCenterPt(), code == kCodeE);
+      default:
+        break;
     }
   }
   return nullptr;
@@ -303,12 +313,23 @@ FValue* DGShape::FindGeometryCell(int geometry, int segment, int code, float& va
   if (!section) return nullptr;
   FBool* flag = nullptr;
   switch (code) {
-    case kCodeNoLine: flag = &section->GetDGNoLine(); break;
-    case kCodeNoFill: flag = &section->GetDGNoFill(); break;
-    case kCodeNoShow: flag = &section->GetDGNoShow(); break;
-    case kCodeClosed: flag = &section->GetDGClosed(); break;
-    case kCodeNoSnap: flag = &section->GetDGNoSnap(); break;
-    default: break;
+    case kCodeNoLine:
+      flag = &section->GetDGNoLine();
+      break;
+    case kCodeNoFill:
+      flag = &section->GetDGNoFill();
+      break;
+    case kCodeNoShow:
+      flag = &section->GetDGNoShow();
+      break;
+    case kCodeClosed:
+      flag = &section->GetDGClosed();
+      break;
+    case kCodeNoSnap:
+      flag = &section->GetDGNoSnap();
+      break;
+    default:
+      break;
   }
   if (flag) {
     value = flag->ResultFloat();

@@ -9,8 +9,8 @@
 // every point becomes a plain page coordinate and selection flag 0x100 is
 // set), moves points in page coordinates, and then refits the box to the
 // geometry (ReBoundShape), which writes the relative formulas again.
-#include <string_view>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include <boost/container/small_vector.hpp>

@@ -81,8 +81,8 @@ void FillFigures(Graphics& g, const Gdiplus::Brush& brush, GraphicsPath& device,
 
 }  // namespace
 
-std::unique_ptr<Gdiplus::Brush> DGShape::FillBrush(const Paint& fill, const GraphicsPath& device,
-                                                   const RectF& box, const Matrix& m) {
+std::unique_ptr<Gdiplus::Brush> DGShape::FillBrush(const Paint& fill, const GraphicsPath& device, const RectF& box,
+                                                   const Matrix& m) {
   if (fill.GetGradientType() == Paint::eGradientPath) return fill.GetPathBrush(&device, nullptr);
   Matrix placed;
   placed.Multiply(&m);
@@ -106,8 +106,10 @@ void DGShape::Draw(Graphics& g, unsigned flags) {
 void DGShape::DrawGeometry(Graphics& g, unsigned flags) {
   DGPage* page = GetPage();
   ShapeFormat format = m_format;
-  if (flags & DrawFlags::kGray) format.ToGray();
-  else page->SetPreShapeFmt(format, this);
+  if (flags & DrawFlags::kGray)
+    format.ToGray();
+  else
+    page->SetPreShapeFmt(format, this);
   const Matrix m = ShapeDrawing::DrawingMatrix(*this, *page, flags);
   const Shadow& shadow = format.m_effect;
   const bool shadows = !(flags & DrawFlags::kNoShadow) && shadow.GetMode() != Shadow::kNone;
@@ -117,8 +119,8 @@ void DGShape::DrawGeometry(Graphics& g, unsigned flags) {
   bool haveBox = false;
   bool shadowDrawn = false;
   bool sameLine = false;
-  const bool spread = SpreadOverBox(format.m_fill) || SpreadOverBox(format.m_line.m_paint) ||
-                      IsSelFlag(kSelUpdateRadial);
+  const bool spread =
+      SpreadOverBox(format.m_fill) || SpreadOverBox(format.m_line.m_paint) || IsSelFlag(kSelUpdateRadial);
   if (format.m_fill.GetType() != Paint::ePaintNone) {
     GraphicsPath fill;
     sameLine = GetFillPath(fill) && fill.GetPointCount() > 0;
@@ -130,7 +132,7 @@ void DGShape::DrawGeometry(Graphics& g, unsigned flags) {
         shadowDrawn = true;
       }
       box = m_miscSheet.IsMiscFlag(DGMiscSheet::kFillAsWhole) ? RectF(0, 0, GetWidth(), GetHeight())
-                                                               : PaintBox(fill, spread);
+                                                              : PaintBox(fill, spread);
       haveBox = true;
       if (box.Width > 0 && box.Height > 0) {
         if (const auto brush = FillBrush(format.m_fill, device, box, m))

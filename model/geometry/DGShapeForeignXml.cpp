@@ -43,7 +43,8 @@ std::optional<float> NumberIn(std::string_view stretch) {
   const size_t first = stretch.find_first_of("0123456789");
   if (first == kNone) return std::nullopt;
   const size_t last = stretch.find_first_of("\t\n<", first);
-  const std::string digits(stretch.substr(first, std::min(last == kNone ? stretch.size() : last, first + kMaxNumberChars) - first));
+  const std::string digits(
+      stretch.substr(first, std::min(last == kNone ? stretch.size() : last, first + kMaxNumberChars) - first));
   const float value = std::strtof(digits.c_str(), nullptr);
   if (!std::isfinite(value)) return std::nullopt;
   return value;
@@ -126,8 +127,11 @@ void DGShape::ReadForeignTransform(std::string_view text) {
   const struct {
     const char* tag;
     FFloat* cell;
-  } values[] = {{"Width", &m_width}, {"Height", &m_height}, {"Angle", &m_angle},
-                {"GPinX", &m_parentPin.X}, {"GPinY", &m_parentPin.Y}};
+  } values[] = {{"Width", &m_width},
+                {"Height", &m_height},
+                {"Angle", &m_angle},
+                {"GPinX", &m_parentPin.X},
+                {"GPinY", &m_parentPin.Y}};
   // Each tag is searched from where the one before it was found.
   size_t from = 0;
   auto next = [&text, &from](const char* tag) {

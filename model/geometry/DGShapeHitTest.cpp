@@ -59,11 +59,13 @@ bool SnapAxisEdge(PointF p, PointF c, PointF l, float d, Along along, Make make,
 bool SnapToEdge(PointF p, PointF c, PointF l, float d, PointF& out) {
   if (std::fabs(c.X - p.X) < kSameCoordinate) {
     if (std::fabs(l.X - p.X) >= d) return false;
-    return SnapAxisEdge(p, c, l, d, [](PointF q) { return q.Y; }, [p](float y) { return PointF(p.X, y); }, out);
+    return SnapAxisEdge(
+        p, c, l, d, [](PointF q) { return q.Y; }, [p](float y) { return PointF(p.X, y); }, out);
   }
   if (std::fabs(c.Y - p.Y) < kSameCoordinate) {
     if (std::fabs(l.Y - p.Y) >= d) return false;
-    return SnapAxisEdge(p, c, l, d, [](PointF q) { return q.X; }, [p](float x) { return PointF(x, p.Y); }, out);
+    return SnapAxisEdge(
+        p, c, l, d, [](PointF q) { return q.X; }, [p](float x) { return PointF(x, p.Y); }, out);
   }
   const double dx = c.X - p.X;
   const double dy = c.Y - p.Y;

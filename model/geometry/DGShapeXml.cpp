@@ -13,21 +13,35 @@ namespace {
 // whose records name themselves.
 const char* ShapeTypeName(DGObject_Type type) {
   switch (type) {
-    case eObjRect: return "Rectangle";
-    case eObjEllipse: return "Ellipse";
-    case eObjGuideLine: return "GuideLine";
-    case eObjTextBlock: return "TextBlock";
-    case eObjTextPath: return "TextPath";
-    case eObjChart: return "Chart";
-    case eObjLine: return "Line";
-    case eObjBezier: return "Bezier";
-    case eObjArc: return "Arc";
-    case eObjFreeLine: return "FreeLine";
-    case eObjConnectLine: return "ConnectLine";
-    case eObjFlexibleLine: return "FlexibleLine";
+    case eObjRect:
+      return "Rectangle";
+    case eObjEllipse:
+      return "Ellipse";
+    case eObjGuideLine:
+      return "GuideLine";
+    case eObjTextBlock:
+      return "TextBlock";
+    case eObjTextPath:
+      return "TextPath";
+    case eObjChart:
+      return "Chart";
+    case eObjLine:
+      return "Line";
+    case eObjBezier:
+      return "Bezier";
+    case eObjArc:
+      return "Arc";
+    case eObjFreeLine:
+      return "FreeLine";
+    case eObjConnectLine:
+      return "ConnectLine";
+    case eObjFlexibleLine:
+      return "FlexibleLine";
     case eObjImage:
-    case eObjMetafile: return nullptr;
-    default: return (type & eObjGroupBit) ? "Group" : "Shape";
+    case eObjMetafile:
+      return nullptr;
+    default:
+      return (type & eObjGroupBit) ? "Group" : "Shape";
   }
 }
 

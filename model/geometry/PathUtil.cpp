@@ -185,13 +185,13 @@ void PathUtil::AddEllipseArc(Gdiplus::GraphicsPath& path, float x1, float y1, fl
   }
   float currentX = x1, currentY = y1;
   for (int i = 0; i < plan.pieces; ++i) {
-    AddEllipseArcSegment(path, currentX, currentY, plan.xc, plan.yc, plan.Angle(i), plan.Angle(i + 1), plan.rx,
-                         plan.ry, rotation);
+    AddEllipseArcSegment(path, currentX, currentY, plan.xc, plan.yc, plan.Angle(i), plan.Angle(i + 1), plan.rx, plan.ry,
+                         rotation);
   }
 }
 
-void PathUtil::AddEllipseArcSegment(Gdiplus::GraphicsPath& path, float& currentX, float& currentY, float xc,
-                                    float yc, float startAngle, float endAngle, float rx, float ry, float rotation) {
+void PathUtil::AddEllipseArcSegment(Gdiplus::GraphicsPath& path, float& currentX, float& currentY, float xc, float yc,
+                                    float startAngle, float endAngle, float rx, float ry, float rotation) {
   PointF piece[3];
   if (!EllipseArcPiece(xc, yc, startAngle, endAngle, rx, ry, rotation, piece)) return;
   path.AddBezier(PointF(currentX, currentY), piece[0], piece[1], piece[2]);
@@ -211,8 +211,7 @@ void PathUtil::GetEllipseArcPoints(float x1, float y1, float rx, float ry, float
     return;
   }
   for (int i = 0; i < plan.pieces; ++i) {
-    GetEllipseArcSegmentPoints(plan.xc, plan.yc, plan.Angle(i), plan.Angle(i + 1), plan.rx, plan.ry, rotation,
-                               points);
+    GetEllipseArcSegmentPoints(plan.xc, plan.yc, plan.Angle(i), plan.Angle(i + 1), plan.rx, plan.ry, rotation, points);
   }
 }
 

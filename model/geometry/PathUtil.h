@@ -27,8 +27,7 @@ class PathUtil {
   // Length of the Bezier: its control polygon once the polygon exceeds the
   // chord by no more than the tolerance, else the sum of both halves.
   static float GetBezierLength(const PointF* points, float tolerance);
-  static float GetBezierLength(const PointF& p0, const PointF& p1, const PointF& p2, const PointF& p3,
-                               float tolerance);
+  static float GetBezierLength(const PointF& p0, const PointF& p1, const PointF& p2, const PointF& p3, float tolerance);
   // The cubic control points of the quadratic Bezier (start, control, end).
   static void BezierQuadraticToCubic(const PointF& start, const PointF& control, const PointF& end, PointF& first,
                                      PointF& second);
@@ -65,15 +64,14 @@ class PathUtil {
   // own recursion level. Returns the number of Beziers, 0 for fewer than two
   // samples or samples that all coincide, -1 for invalid arguments, an
   // unresolvable corner or more Beziers than maxBeziers.
-  static int BezierFitCubicFull(PointF* bezier, int* splits, const PointF* data, int len, PointF tHat1,
-                                PointF tHat2, double error, int maxBeziers);
+  static int BezierFitCubicFull(PointF* bezier, int* splits, const PointF* data, int len, PointF tHat1, PointF tHat2,
+                                double error, int maxBeziers);
   // Chord-length parameters from 0 to 1.
   static void LengthParameterize(const PointF* data, double* u, int len);
-  static void GenerateBezier(PointF* bezier, const PointF* data, const double* u, int len, PointF tHat1,
-                             PointF tHat2, double error);
+  static void GenerateBezier(PointF* bezier, const PointF* data, const double* u, int len, PointF tHat1, PointF tHat2,
+                             double error);
   // Least-squares lengths of the inner control points along the tangents.
-  static void EstimateLengths(PointF* bezier, const PointF* data, const double* u, int len, PointF tHat1,
-                              PointF tHat2);
+  static void EstimateLengths(PointF* bezier, const PointF* data, const double* u, int len, PointF tHat1, PointF tHat2);
   // Least-squares position of inner control point i (1 or 2).
   static void EstimateBi(PointF* bezier, int i, const PointF* data, const double* u, int len);
   // One Newton-Raphson step towards the nearest curve point for every inner sample.

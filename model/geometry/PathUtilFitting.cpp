@@ -53,8 +53,8 @@ PointF TangentTowardsFirstDistant(const PointF* data, int from, int start, int e
 
 }  // namespace
 
-int PathUtil::BezierFitCubicFull(PointF* bezier, int* splits, const PointF* data, int len, PointF tHat1,
-                                 PointF tHat2, double error, int maxBeziers) {
+int PathUtil::BezierFitCubicFull(PointF* bezier, int* splits, const PointF* data, int len, PointF tHat1, PointF tHat2,
+                                 double error, int maxBeziers) {
   if (!bezier || !data || len <= 0 || maxBeziers < 1 || error < 0) return -1;
   if (len < 2) return 0;
 
@@ -132,8 +132,8 @@ void PathUtil::LengthParameterize(const PointF* data, double* u, int len) {
   for (int i = 1; i < len; ++i) u[i] = std::isnan(total) ? double(i) / (len - 1) : u[i] / total;
 }
 
-void PathUtil::GenerateBezier(PointF* bezier, const PointF* data, const double* u, int len, PointF tHat1,
-                              PointF tHat2, double error) {
+void PathUtil::GenerateBezier(PointF* bezier, const PointF* data, const double* u, int len, PointF tHat1, PointF tHat2,
+                              double error) {
   const bool estimateStart = !IsGiven(tHat1);
   if (estimateStart) tHat1 = ArrayLeftTangent(data, len, error);
   if (!IsGiven(tHat2)) tHat2 = ArrayRightTangent(data, len, error);

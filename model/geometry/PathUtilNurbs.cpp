@@ -77,9 +77,7 @@ class KnotVector {
  public:
   explicit KnotVector(const std::vector<float>& input) : m_input(input) {}
 
-  float operator[](size_t i) const {
-    return i < m_head.size() ? m_head[i] : m_input[m_next + (i - m_head.size())];
-  }
+  float operator[](size_t i) const { return i < m_head.size() ? m_head[i] : m_input[m_next + (i - m_head.size())]; }
   void ReachIndex(size_t i) {
     while (m_head.size() <= i) m_head.push_back(m_input[m_next++]);
   }

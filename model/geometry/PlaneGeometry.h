@@ -64,8 +64,8 @@ int LineIntersection(const Gdiplus::PointF& a0, const Gdiplus::PointF& a1, const
 
 // 1 with the crossing in out when the segments cross at least `margin` away
 // from the ends of both; otherwise 0 and out is left alone.
-int SegmentIntersection(float margin, const Gdiplus::PointF& p0, const Gdiplus::PointF& p1,
-                        const Gdiplus::PointF& q0, const Gdiplus::PointF& q1, Gdiplus::PointF& out);
+int SegmentIntersection(float margin, const Gdiplus::PointF& p0, const Gdiplus::PointF& p1, const Gdiplus::PointF& q0,
+                        const Gdiplus::PointF& q1, Gdiplus::PointF& out);
 
 // The point of the ellipse inscribed in the box whose direction from the
 // centre is `angle` degrees; heights below 0.1 count as 0.1.

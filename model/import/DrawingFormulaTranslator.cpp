@@ -34,9 +34,9 @@ constexpr size_t kMaxStringChars = 1023;
 constexpr int kMaxGetRefDepth = 16;
 
 constexpr std::array<std::string_view, 34> kKeywords = {
-    "ABS", "ACOS",  "AND", "ASIN", "ATAN", "ATAN2", "CEIL", "COS",  "ELSE", "EXP",  "FALSE", "FLOOR",
-    "GUARD", "MOD", "HYP", "IF",   "IFV",  "LOG",   "MAX",  "MIN",  "NOT",  "NOTV", "OR",    "PI",
-    "POW",  "RAND", "SETF", "SIN", "SIGN", "SQRT",  "SUM",  "TAN",  "TRUE", "XOR"};
+    "ABS",   "ACOS", "AND",  "ASIN", "ATAN", "ATAN2", "CEIL", "COS", "ELSE", "EXP",  "FALSE", "FLOOR",
+    "GUARD", "MOD",  "HYP",  "IF",   "IFV",  "LOG",   "MAX",  "MIN", "NOT",  "NOTV", "OR",    "PI",
+    "POW",   "RAND", "SETF", "SIN",  "SIGN", "SQRT",  "SUM",  "TAN", "TRUE", "XOR"};
 
 // The drawing's words that the formula language spells otherwise.
 struct Rename {
@@ -45,21 +45,31 @@ struct Rename {
   int code;
 };
 constexpr Rename kRenames[] = {
-    {"BITNOT", "NOT", 894},           {"BITAND", "AND", 895},
-    {"BITOR", "OR", 896},             {"BITXOR", "XOR", 897},
+    {"BITNOT", "NOT", 894},
+    {"BITAND", "AND", 895},
+    {"BITOR", "OR", 896},
+    {"BITXOR", "XOR", 897},
     {"Connections", "CPoints", FW_CPoints},
     {"DrawingScale", "DrawingScale", 889},
     {"DropOnPageScale", "DrawScale", 10151},
-    {"DL", "DL", 904},                {"DP", "DP", 905},
-    {"DT", "DT", 906},                {"DA", "DA", 907},
-    {"GetRef", "GetRef", kGetRef},    {"NURBS", "NURBS", 898},
+    {"DL", "DL", 904},
+    {"DP", "DP", 905},
+    {"DT", "DT", 906},
+    {"DA", "DA", 907},
+    {"GetRef", "GetRef", kGetRef},
+    {"NURBS", "NURBS", 898},
     {"ParentShape", "Parent", FW_Parent},
-    {"PageScale", "PageScale", 888},  {"POLYLINE", "POLYLINE", 899},
-    {"PageWidth", "Width", FW_Width}, {"PageHeight", "Height", FW_Height},
-    {"Sheet", "Sheet", kSheet},       {"SETATREFEXPR", "SETREFEXP", 891},
+    {"PageScale", "PageScale", 888},
+    {"POLYLINE", "POLYLINE", 899},
+    {"PageWidth", "Width", FW_Width},
+    {"PageHeight", "Height", FW_Height},
+    {"Sheet", "Sheet", kSheet},
+    {"SETATREFEXPR", "SETREFEXP", 891},
     {"SETATREFEVAL", "SetRefVal", 892},
-    {"SETATREF", "SetRef", 893},      {"ThePage", "Page", FW_Page},
-    {"TheText", "Text.T1", FW_Text},  {"TxtPinX", "Text.T1.GPinX", FW_TxtGPinX},
+    {"SETATREF", "SetRef", 893},
+    {"ThePage", "Page", FW_Page},
+    {"TheText", "Text.T1", FW_Text},
+    {"TxtPinX", "Text.T1.GPinX", FW_TxtGPinX},
     {"TxtPinY", "Text.T1.GPinY", FW_TxtGPinY},
     {"TxtLocPinX", "Text.T1.LocPinX", FW_TxtLocPinX},
     {"TxtLocPinY", "Text.T1.LocPinY", FW_TxtLocPinY},
@@ -109,23 +119,42 @@ class Scanner {
     const char c = m_text[m_at++];
     if (std::isalpha(static_cast<unsigned char>(c))) {
       const size_t start = m_at - 1;
-      while (m_at < m_text.size() && (std::isalnum(static_cast<unsigned char>(m_text[m_at])) || m_text[m_at] == '_')) ++m_at;
+      while (m_at < m_text.size() && (std::isalnum(static_cast<unsigned char>(m_text[m_at])) || m_text[m_at] == '_'))
+        ++m_at;
       return WordKind(std::string_view(m_text).substr(start, m_at - start));
     }
     if (std::isdigit(static_cast<unsigned char>(c))) return ScanNumber();
     switch (c) {
-      case '"': return Tok::Quote;
-      case '.': return Tok::Dot;
-      case ',': return Tok::Comma;
-      case '!': return Follows('=') ? Tok::Operator : Tok::Bang;
-      case '=': return Follows('=') ? Tok::Operator : Tok::Equals;
+      case '"':
+        return Tok::Quote;
+      case '.':
+        return Tok::Dot;
+      case ',':
+        return Tok::Comma;
+      case '!':
+        return Follows('=') ? Tok::Operator : Tok::Bang;
+      case '=':
+        return Follows('=') ? Tok::Operator : Tok::Equals;
       case '<':
-      case '>': Follows('='); return Tok::Operator;
-      case '&': return Follows('&') ? Tok::Operator : Tok::Error;
-      case '|': return Follows('|') ? Tok::Operator : Tok::Error;
-      case '@': case ';': case '+': case '-': case '*': case '/': case '^': case '(': case ')':
+      case '>':
+        Follows('=');
         return Tok::Operator;
-      default: return Tok::Error;
+      case '&':
+        return Follows('&') ? Tok::Operator : Tok::Error;
+      case '|':
+        return Follows('|') ? Tok::Operator : Tok::Error;
+      case '@':
+      case ';':
+      case '+':
+      case '-':
+      case '*':
+      case '/':
+      case '^':
+      case '(':
+      case ')':
+        return Tok::Operator;
+      default:
+        return Tok::Error;
     }
   }
   static Tok WordKind(std::string_view word) {
@@ -253,8 +282,7 @@ int TranslateSheet(Scanner& scan, Run& run, std::string& out) {
   return kSheet;
 }
 
-int TranslateSpecial(int code, std::vector<std::string>& parts, Scanner& scan, Run& run,
-                     std::string& out) {
+int TranslateSpecial(int code, std::vector<std::string>& parts, Scanner& scan, Run& run, std::string& out) {
   if (code == kGetRef) {
     if (!scan.Is("(")) return code;
     if (run.depth >= kMaxGetRefDepth) return run.Fail(scan);
@@ -367,10 +395,14 @@ std::string NormalIdent(const std::string& body, DGItem* item) {
 // The formula a vertical reference of the kind is written with.
 const char* KindReference(int kind) {
   switch (kind) {
-    case DrawingFormulaTranslator::kItemFrame: return "Height";
-    case DrawingFormulaTranslator::kParentFrame: return "Parent.Height";
-    case DrawingFormulaTranslator::kTextFrame: return "TEXTHEIGHT";
-    default: return "";
+    case DrawingFormulaTranslator::kItemFrame:
+      return "Height";
+    case DrawingFormulaTranslator::kParentFrame:
+      return "Parent.Height";
+    case DrawingFormulaTranslator::kTextFrame:
+      return "TEXTHEIGHT";
+    default:
+      return "";
   }
 }
 
@@ -400,13 +432,16 @@ bool InvertSimpleForm(const std::string& formula, int kind, std::string& out) {
       const std::string_view rest = f.substr(ref.text.size());
       if (rest.empty()) return out.clear(), true;
       if (rest == "/2") return out = formula, true;
-      if (StartsWith(rest, "*-") && isNumber(rest.substr(2), n)) return out = std::string(ref.written) + "*" + Number(1 + n), true;
-      if (StartsWith(rest, "*") && isNumber(rest.substr(1), n)) return out = std::string(ref.written) + "*" + Number(1 - n), true;
+      if (StartsWith(rest, "*-") && isNumber(rest.substr(2), n))
+        return out = std::string(ref.written) + "*" + Number(1 + n), true;
+      if (StartsWith(rest, "*") && isNumber(rest.substr(1), n))
+        return out = std::string(ref.written) + "*" + Number(1 - n), true;
     }
     const size_t star = f.rfind('*');
     if (star == std::string_view::npos || f.substr(star + 1) != ref.text) continue;
     const std::string_view factor = f.substr(0, star);
-    if (StartsWith(factor, "-") && isNumber(factor.substr(1), n)) return out = std::string(ref.written) + "*" + Number(1 + n), true;
+    if (StartsWith(factor, "-") && isNumber(factor.substr(1), n))
+      return out = std::string(ref.written) + "*" + Number(1 + n), true;
     if (isNumber(factor, n)) return out = std::string(ref.written) + "*" + Number(1 - n), true;
   }
   return false;

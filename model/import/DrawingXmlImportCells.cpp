@@ -24,10 +24,10 @@ struct UnitCode {
   int unit;
 };
 constexpr UnitCode kUnits[] = {
-    {"MM", DGUnit_MM}, {"CM", DGUnit_CM},  {"M", DGUnit_M},     {"MI", DGUnit_MI},   {"MI_F", DGUnit_MI},
-    {"KM", DGUnit_KM}, {"YD", DGUnit_YD},  {"FT", DGUnit_FT},   {"F_I", DGUnit_FT},  {"IN", DGUnit_IN},
+    {"MM", DGUnit_MM},   {"CM", DGUnit_CM}, {"M", DGUnit_M},     {"MI", DGUnit_MI},   {"MI_F", DGUnit_MI},
+    {"KM", DGUnit_KM},   {"YD", DGUnit_YD}, {"FT", DGUnit_FT},   {"F_I", DGUnit_FT},  {"IN", DGUnit_IN},
     {"IN_F", DGUnit_IN}, {"PT", DGUnit_PT}, {"DEG", DGUnit_DEG}, {"RAD", DGUnit_RAD}, {"DA", DGUnit_DA},
-    {"BOOL", VT_BOOL}, {"STR", VT_STR},
+    {"BOOL", VT_BOOL},   {"STR", VT_STR},
 };
 
 // Non-finite results of a conversion count 0.
@@ -67,7 +67,8 @@ bool DrawingXmlImport::ReadFormula(FValue& cell, const Node& element, const FVal
 
 std::string DrawingXmlImport::YAxisInvertNoFormula(float value, int kind) const {
   const char* reference = nullptr;
-  if (kind == DrawingFormulaTranslator::kItemFrame && !(m_curItem && m_curItem->ObjToConnectLine())) reference = "Height";
+  if (kind == DrawingFormulaTranslator::kItemFrame && !(m_curItem && m_curItem->ObjToConnectLine()))
+    reference = "Height";
   if (kind == DrawingFormulaTranslator::kParentFrame) reference = "Parent.Height";
   if (kind == DrawingFormulaTranslator::kTextFrame) reference = "TEXTHEIGHT";
   if (!reference) return {};

@@ -27,7 +27,6 @@ constexpr Gdiplus::ARGB kOpaqueWhite = 0xFFFFFFFF;
 constexpr int kFirstHatch = 2;
 constexpr int kLastHatch = 24;
 
-
 // A transparency between 0 and 1 as an alpha byte.
 unsigned char AlphaOf(double transparency) {
   const double alpha = 255 - 255 * std::clamp(transparency, 0.0, 1.0);
@@ -49,13 +48,26 @@ bool GradientOf(int pattern, GradientPattern& out) {
   // 4, 3, 1, 0 and 2 for either shape.
   static constexpr int kCentres[] = {4, 3, 1, 0, 2};
   switch (pattern) {
-    case 25: out = {Paint::eGradientLinear, 0, 0, false}; return true;
-    case 26: out = {Paint::eGradientLinear, 0, 0, true}; return true;
-    case 27: out = {Paint::eGradientLinear, 180, 0, false}; return true;
-    case 28: out = {Paint::eGradientLinear, 90, 0, false}; return true;
-    case 29: out = {Paint::eGradientLinear, 90, 0, true}; return true;
-    case 30: out = {Paint::eGradientLinear, 270, 0, false}; return true;
-    default: break;
+    case 25:
+      out = {Paint::eGradientLinear, 0, 0, false};
+      return true;
+    case 26:
+      out = {Paint::eGradientLinear, 0, 0, true};
+      return true;
+    case 27:
+      out = {Paint::eGradientLinear, 180, 0, false};
+      return true;
+    case 28:
+      out = {Paint::eGradientLinear, 90, 0, false};
+      return true;
+    case 29:
+      out = {Paint::eGradientLinear, 90, 0, true};
+      return true;
+    case 30:
+      out = {Paint::eGradientLinear, 270, 0, false};
+      return true;
+    default:
+      break;
   }
   if (pattern >= 31 && pattern <= 35) {
     out = {Paint::eGradientRectangular, 0, kCentres[pattern - 31], false};
@@ -146,7 +158,8 @@ void DrawingXmlImport::BuildLineFormat(const Node* element, LineFormat& line) co
   if (const Node* size = Child(element, "BeginArrowSize")) line.m_beginMarker.SetSize(ToInt(Text(*size), 1));
   if (const Node* arrow = Child(element, "BeginArrow")) line.m_beginMarker.SetID(ToInt(Text(*arrow), 0));
   if (const Node* cap = Child(element, "LineCap")) line.m_cap = ToInt(Text(*cap), 0);
-  if (const Node* trans = Child(element, "LineColorTrans")) line.m_paint.SetColorAlpha(0, AlphaOf(ToFloat(Text(*trans))));
+  if (const Node* trans = Child(element, "LineColorTrans"))
+    line.m_paint.SetColorAlpha(0, AlphaOf(ToFloat(Text(*trans))));
 }
 
 void DrawingXmlImport::BuildFillFormat(const Node* element, ShapeFormat& format) const {
@@ -211,7 +224,8 @@ void DrawingXmlImport::ReadShadow(const Node& element, Shadow& shadow, int fillP
   number("ShapeShdwType", type);
   if (double x = 0; number("ShapeShdwOffsetX", x)) shadow.OffsetX = static_cast<float>(x * kPixelsPerInch);
   if (double y = 0; number("ShapeShdwOffsetY", y)) shadow.OffsetY = static_cast<float>(-y * kPixelsPerInch);
-  if (double angle = 0; number("ShapeShdwObliqueAngle", angle)) shadow.Angle = static_cast<float>(angle * 180 / 3.1415925);
+  if (double angle = 0; number("ShapeShdwObliqueAngle", angle))
+    shadow.Angle = static_cast<float>(angle * 180 / 3.1415925);
   if (double scale = 1; number("ShapeShdwScaleFactor", scale)) shadow.Scale = static_cast<float>(scale);
   const bool plain = shadow.Angle == 0 && shadow.OffsetX == 0 && shadow.OffsetY == 0 && type == 0 && shadow.Scale == 1;
   if (fillPattern == 0 || plain)

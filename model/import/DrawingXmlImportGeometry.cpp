@@ -47,8 +47,10 @@ std::vector<double> ListNumbers(std::string_view text, std::string_view keyword)
   if (open == std::string_view::npos) return numbers;
   for (size_t start = open + 1; start < text.size() && numbers.size() < kMaxPolylinePoints;) {
     const size_t comma = text.find_first_of(",)", start);
-    const std::string_view field = text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
-    numbers.push_back(ToFloat(field.substr(field.find_first_not_of(' ') == std::string_view::npos ? field.size() : field.find_first_not_of(' '))));
+    const std::string_view field =
+        text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+    numbers.push_back(ToFloat(field.substr(
+        field.find_first_not_of(' ') == std::string_view::npos ? field.size() : field.find_first_not_of(' '))));
     if (comma == std::string_view::npos || text[comma] == ')') break;
     start = comma + 1;
   }
@@ -84,7 +86,9 @@ void AddNurbs(const DrawingXml::Node& row, DGPathSegList& section, const FPoint&
     const double xScale = fields[2] == 0 ? width : fields[2] == 1 ? DrawingXmlImport::kPixelsPerInch : 1;
     const double yScale = fields[3] != 0 ? DrawingXmlImport::kPixelsPerInch : height;
     for (size_t at = 4; at < fields.size(); at += 4) {
-      const auto field = [&](size_t offset, double fallback) { return at + offset < fields.size() ? fields[at + offset] : fallback; };
+      const auto field = [&](size_t offset, double fallback) {
+        return at + offset < fields.size() ? fields[at + offset] : fallback;
+      };
       polygon.push_back(PointF(static_cast<float>(field(0, 0) * xScale), turned(field(1, 0) * yScale)));
       knots.push_back(static_cast<float>(field(2, 0)));
       weights.push_back(static_cast<float>(field(3, 1)));
@@ -98,8 +102,8 @@ void AddNurbs(const DrawingXml::Node& row, DGPathSegList& section, const FPoint&
   if (polygon.size() >= 3 && degree >= 1 && degree <= kMaxNurbsDegree &&
       PathUtil::NURBSToBezier(knots, polygon, degree, weights, bezier) && bezier.size() >= 4) {
     for (size_t i = 0; 3 * i + 3 < bezier.size(); ++i)
-      section.AddTail(new DGPathSegCurveTo(FPoint(bezier[3 * i + 1]), FPoint(bezier[3 * i + 2]), FPoint(bezier[3 * i + 3]),
-                                           &section, eJointCorner));
+      section.AddTail(new DGPathSegCurveTo(FPoint(bezier[3 * i + 1]), FPoint(bezier[3 * i + 2]),
+                                           FPoint(bezier[3 * i + 3]), &section, eJointCorner));
     return;
   }
   section.AddTail(new DGPathSegLineTo(end, &section, eJointCorner));
@@ -192,7 +196,8 @@ void DrawingXmlImport::BuildGeometry(const Node* element, viShape& shape, bool m
       const PointF points[] = {start, control.ResultPointF(), end.ResultPointF()};
       float radius1 = 0, radius2 = 0;
       PointF centre;
-      DGPathSegEllipticalArcTo::CalEllipseParams(points, angle.ResultFloat(), ratio.ResultFloat(), radius1, radius2, centre);
+      DGPathSegEllipticalArcTo::CalEllipseParams(points, angle.ResultFloat(), ratio.ResultFloat(), radius1, radius2,
+                                                 centre);
       FPoint centreCells(centre);
       add(new DGPathSegEllipticalArcTo(end, control, centreCells, angle, ratio, section.get(), eJointCorner));
     } else if (name == "Ellipse") {

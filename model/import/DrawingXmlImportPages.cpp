@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/StringConversions.h"
 #include "model/connect/DGConnectLine.h"
 #include "model/core/DGConnectTo.h"
 #include "model/core/XmlFlags.h"
@@ -18,7 +19,6 @@
 #include "model/geometry/DGGuideLine.h"
 #include "model/import/DrawingXmlImport.h"
 #include "model/import/DrawingXmlText.h"
-#include "base/StringConversions.h"
 
 using namespace DrawingXml;
 using Gdiplus::PointF;
@@ -161,12 +161,14 @@ bool DrawingXmlImport::BuildPages(const Node* element) {
     m_curPage = page;
     ReadPageSheet(*page, *node);
     if (const Node* shapes = Child(node, "Shapes"))
-      for (const Node* child = shapes->first_node(); child; child = child->next_sibling()) BuildShape(child, false, page);
+      for (const Node* child = shapes->first_node(); child; child = child->next_sibling())
+        BuildShape(child, false, page);
     std::vector<DGConnect> connects;
     if (const Node* list = Child(node, "Connects"))
       for (const Node* child = list->first_node(); child; child = child->next_sibling())
         if (DGConnect record; ReadConnect(*child, *page, record)) connects.push_back(record);
-    records.push_back({IntAttr(*node, "ID", -1), IntAttr(*node, "BackPage", -1), page, IsTrue(Attr(*node, "Background"))});
+    records.push_back(
+        {IntAttr(*node, "ID", -1), IntAttr(*node, "BackPage", -1), page, IsTrue(Attr(*node, "Background"))});
     page->OnPostBuild(nullptr, kBuildFlags);
     for (DGConnect& record : connects)
       if (DGItem* item = ItemOn(*page, record.FromShape)) item->ConnectTo(record, true);

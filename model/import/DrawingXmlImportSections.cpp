@@ -7,13 +7,13 @@
 #include <climits>
 #include <memory>
 
+#include "base/StringConversions.h"
 #include "model/core/DGItem.h"
 #include "model/formula/cells/FFloat.h"
 #include "model/formula/cells/FString.h"
 #include "model/geometry/DGGroup.h"
 #include "model/import/DrawingXmlImport.h"
 #include "model/import/DrawingXmlText.h"
-#include "base/StringConversions.h"
 #include <tuple>
 
 using namespace DrawingXml;
@@ -65,11 +65,10 @@ void DrawingXmlImport::BuildControl(const Node* element, DGItem* item, bool mast
   if (!element || !item) return;
   const DGControl* inherit = nullptr;
   DGControlSheet& section = item->GetControlSheet();
-  DGControl* row = TargetRow<DGControl>(*element, section, m_inheritItem ? &m_inheritItem->GetControlSheet() : nullptr,
-                                        master, inherit, [&section](std::unique_ptr<DGControl> fresh) {
-                                          return section.AppendControl(std::move(fresh));
-                                        },
-                                        [&section](int id) { section.DeleteControlByID(id); });
+  DGControl* row = TargetRow<DGControl>(
+      *element, section, m_inheritItem ? &m_inheritItem->GetControlSheet() : nullptr, master, inherit,
+      [&section](std::unique_ptr<DGControl> fresh) { return section.AppendControl(std::move(fresh)); },
+      [&section](int id) { section.DeleteControlByID(id); });
   if (!row) return;
   BuildFloatValue(row->Position.X, Child(element, "X"), inherit ? &inherit->Position.X : nullptr, Kind::kNotVertical);
   BuildFloatValue(row->Anchor.X, Child(element, "XDyn"), inherit ? &inherit->Anchor.X : nullptr, Kind::kNotVertical);
@@ -107,13 +106,14 @@ void DrawingXmlImport::BuildUserDef(const Node* element, DGItem* item, bool mast
   if (!element || !item) return;
   const DGVariant* inherit = nullptr;
   DGVariantSheet& section = item->GetUserSheet();
-  DGVariant* row = TargetRow<DGVariant>(*element, section, m_inheritItem ? &m_inheritItem->GetUserSheet() : nullptr,
-                                        master, inherit, [&section](std::unique_ptr<DGVariant> fresh) {
-                                          DGVariant* added = fresh.get();
-                                          section.AppendVariant(std::move(fresh));
-                                          return added;
-                                        },
-                                        [&section](int id) { section.DeleteVariantByID(id); });
+  DGVariant* row = TargetRow<DGVariant>(
+      *element, section, m_inheritItem ? &m_inheritItem->GetUserSheet() : nullptr, master, inherit,
+      [&section](std::unique_ptr<DGVariant> fresh) {
+        DGVariant* added = fresh.get();
+        section.AppendVariant(std::move(fresh));
+        return added;
+      },
+      [&section](int id) { section.DeleteVariantByID(id); });
   if (!row) return;
   BuildVariantValue(row->Value, Child(element, "Value"), Of(inherit, &DGVariant::Value));
   BuildStringValue(row->Prompt, Child(element, "Prompt"), Of(inherit, &DGVariant::Prompt));
@@ -123,12 +123,13 @@ void DrawingXmlImport::BuildProps(const Node* element, DGItem* item, bool master
   if (!element || !item) return;
   const DGProperty* inherit = nullptr;
   DGPropertySheet& section = item->GetPropertySheet();
-  DGProperty* row = TargetRow<DGProperty>(*element, section, m_inheritItem ? &m_inheritItem->GetPropertySheet() : nullptr,
-                                          master, inherit, [&section](std::unique_ptr<DGProperty> fresh) {
-                                            section.AppendProperty(std::move(fresh));
-                                            return section.GetAt(section.GetCount() - 1);
-                                          },
-                                          [&section](int id) { section.DeletePropertyByID(id); });
+  DGProperty* row = TargetRow<DGProperty>(
+      *element, section, m_inheritItem ? &m_inheritItem->GetPropertySheet() : nullptr, master, inherit,
+      [&section](std::unique_ptr<DGProperty> fresh) {
+        section.AppendProperty(std::move(fresh));
+        return section.GetAt(section.GetCount() - 1);
+      },
+      [&section](int id) { section.DeletePropertyByID(id); });
   if (!row) return;
   BuildVariantValue(row->Value, Child(element, "Value"), Of(inherit, &DGProperty::Value));
   if (const Node* prompt = Child(element, "Prompt")) {
@@ -153,11 +154,10 @@ void DrawingXmlImport::BuildAction(const Node* element, DGItem* item, bool maste
   if (!element || !item) return;
   const DGAction* inherit = nullptr;
   DGActionSheet& section = item->GetActionSheet();
-  DGAction* row = TargetRow<DGAction>(*element, section, m_inheritItem ? &m_inheritItem->GetActionSheet() : nullptr,
-                                      master, inherit, [&section](std::unique_ptr<DGAction> fresh) {
-                                        return section.AppendAction(std::move(fresh));
-                                      },
-                                      [&section](int id) { section.DeleteActionByID(id); });
+  DGAction* row = TargetRow<DGAction>(
+      *element, section, m_inheritItem ? &m_inheritItem->GetActionSheet() : nullptr, master, inherit,
+      [&section](std::unique_ptr<DGAction> fresh) { return section.AppendAction(std::move(fresh)); },
+      [&section](int id) { section.DeleteActionByID(id); });
   if (!row) return;
   BuildStringValue(row->Menu, Child(element, "Menu"), Of(inherit, &DGAction::Menu));
   BuildFloatValue(row->Action, Child(element, "Action"), Of(inherit, &DGAction::Action), Kind::kNotVertical);
@@ -232,8 +232,8 @@ void DrawingXmlImport::BuildMisc(const Node* element, DGItem* item, bool /*maste
 
 void DrawingXmlImport::BuildEvent(const Node* element, DGItem* item, bool /*master*/) {
   if (!element || !item) return;
-  BuildFloatValue(item->GetEventDrop(), Child(element, "EventDrop"), m_inheritItem ? &m_inheritItem->GetEventDrop() : nullptr,
-                  Kind::kNotVertical);
+  BuildFloatValue(item->GetEventDrop(), Child(element, "EventDrop"),
+                  m_inheritItem ? &m_inheritItem->GetEventDrop() : nullptr, Kind::kNotVertical);
 }
 
 void DrawingXmlImport::BuildGroup(const Node* element, DGItem* item, bool /*master*/) {
@@ -263,12 +263,24 @@ void DrawingXmlImport::BuildProtection(const Node* element, DGItem* item) {
   static constexpr struct {
     const char* name;
     unsigned bit;
-  } kLocks[] = {{"LockWidth", 0x1},        {"LockHeight", 0x2},          {"LockMoveX", 0x4},
-                {"LockMoveY", 0x8},        {"LockRotate", 0x10},         {"LockCalcWH", 0x20},
-                {"LockBegin", 0x100},      {"LockEnd", 0x200},           {"LockTextEdit", 0x400},
-                {"LockVtxEdit", 0x800},    {"LockSelect", 0x1000},       {"LockDelete", 0x2000},
-                {"LockGroup", 0x4000},     {"LockFormat", 0x8000},       {"LockCustProp", 0x80000},
-                {"LockFromGroupFormat", 0x100000}, {"LockThemeColors", 0x200000}, {"LockThemeEffects", 0x200000}};
+  } kLocks[] = {{"LockWidth", 0x1},
+                {"LockHeight", 0x2},
+                {"LockMoveX", 0x4},
+                {"LockMoveY", 0x8},
+                {"LockRotate", 0x10},
+                {"LockCalcWH", 0x20},
+                {"LockBegin", 0x100},
+                {"LockEnd", 0x200},
+                {"LockTextEdit", 0x400},
+                {"LockVtxEdit", 0x800},
+                {"LockSelect", 0x1000},
+                {"LockDelete", 0x2000},
+                {"LockGroup", 0x4000},
+                {"LockFormat", 0x8000},
+                {"LockCustProp", 0x80000},
+                {"LockFromGroupFormat", 0x100000},
+                {"LockThemeColors", 0x200000},
+                {"LockThemeEffects", 0x200000}};
   unsigned word = 0;
   for (const auto& lock : kLocks)
     if (const Node* node = Child(element, lock.name); node && IsTrue(Text(*node))) word |= lock.bit;

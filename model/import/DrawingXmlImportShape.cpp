@@ -12,6 +12,8 @@
 #include "model/connect/DGConnectLine.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
+#include "model/document/support/Base64Util.h"
+#include "model/document/support/DGUnits.h"
 #include "model/geometry/DGGroup.h"
 #include "model/geometry/DGGuideLine.h"
 #include "model/geometry/DGPathSeg.h"
@@ -19,11 +21,9 @@
 #include "model/geometry/DGShape.h"
 #include "model/import/DrawingXmlImport.h"
 #include "model/import/DrawingXmlText.h"
-#include "model/document/support/Base64Util.h"
 #include "model/picture/DGImage.h"
 #include "model/picture/DGMetafile.h"
 #include "model/text/DGText.h"
-#include "model/document/support/DGUnits.h"
 
 using namespace DrawingXml;
 using Kind = DrawingFormulaTranslator;
@@ -50,10 +50,11 @@ unsigned ReplaceFlagOf(std::string_view name) {
   static constexpr struct {
     std::string_view name;
     unsigned flag;
-  } kFlags[] = {{"Geom", DrawingXmlImport::kReplaceGeometry},   {"Connection", DrawingXmlImport::kReplaceConnections},
-                {"Control", DrawingXmlImport::kReplaceControls}, {"Act", DrawingXmlImport::kReplaceActions},
-                {"Scratch", DrawingXmlImport::kReplaceScratch},  {"User", DrawingXmlImport::kReplaceUser},
-                {"Hyperlink", DrawingXmlImport::kReplaceHyperlinks}, {"Prop", DrawingXmlImport::kReplaceProps}};
+  } kFlags[] = {
+      {"Geom", DrawingXmlImport::kReplaceGeometry},        {"Connection", DrawingXmlImport::kReplaceConnections},
+      {"Control", DrawingXmlImport::kReplaceControls},     {"Act", DrawingXmlImport::kReplaceActions},
+      {"Scratch", DrawingXmlImport::kReplaceScratch},      {"User", DrawingXmlImport::kReplaceUser},
+      {"Hyperlink", DrawingXmlImport::kReplaceHyperlinks}, {"Prop", DrawingXmlImport::kReplaceProps}};
   for (const auto& entry : kFlags)
     if (entry.name == name) return entry.flag;
   return 0;
@@ -119,7 +120,8 @@ DGItem* DrawingXmlImport::NewItemOf(const Node& element, bool master) {
   const int masterShape = IntAttr(element, "MasterShape", -1);
   const viMaster* named = GetMasterViaID(masterID);
   if (type == "Shape") {
-    const std::string_view nameU = master && m_curMaster ? std::string_view(m_curMaster->NameU) : Attr(element, "NameU");
+    const std::string_view nameU =
+        master && m_curMaster ? std::string_view(m_curMaster->NameU) : Attr(element, "NameU");
     const bool connector = nameU.find("Dynamic connector") != std::string_view::npos ||
                            (masterID == -1 && IsConnectorItem(GetMasterShape(masterShape))) ||
                            (named && IsConnectorItem(named->shape));
@@ -243,14 +245,22 @@ void DrawingXmlImport::ReadMembers(const Node& shapes, DGItem& group, bool maste
 void DrawingXmlImport::ReadShapeChild(const Node& child, viShape& shape, bool master, ShapeTexts& texts) {
   DGItem* item = shape.item;
   const std::string_view name(child.name(), child.name_size());
-  if (name == "XForm") ReadTransform(child, *item);
-  else if (name == "XForm1D") ReadTransform1D(child, *item);
-  else if (name == "Shapes") ReadMembers(child, *item, master);
-  else if (name == "Text") ReadText(child, *item, master, shape, texts);
-  else if (name == "Char" || name == "Para") ReadTextFormatRow(child, name == "Char", shape, texts);
-  else if (name == "Geom") BuildGeometry(&child, shape, master);
-  else if (name == "Line") BuildLineFormat(&child, item->GetLineFormat());
-  else if (name == "Fill") BuildFillFormat(&child, item->GetFormat());
+  if (name == "XForm")
+    ReadTransform(child, *item);
+  else if (name == "XForm1D")
+    ReadTransform1D(child, *item);
+  else if (name == "Shapes")
+    ReadMembers(child, *item, master);
+  else if (name == "Text")
+    ReadText(child, *item, master, shape, texts);
+  else if (name == "Char" || name == "Para")
+    ReadTextFormatRow(child, name == "Char", shape, texts);
+  else if (name == "Geom")
+    BuildGeometry(&child, shape, master);
+  else if (name == "Line")
+    BuildLineFormat(&child, item->GetLineFormat());
+  else if (name == "Fill")
+    BuildFillFormat(&child, item->GetFormat());
   else if (name == "TextXForm") {
     BuildText(&child, shape, master);
     if (const int style = GetStyleSheetIdx(shape.TextStyle); style >= 0)
@@ -265,17 +275,28 @@ void DrawingXmlImport::ReadShapeChild(const Node& child, viShape& shape, bool ma
       shape.replaceFlags &= ~kReplaceConnections;
     }
     BuildConnection(&child, item, master);
-  } else if (name == "Control") BuildControl(&child, item, master);
-  else if (name == "User") BuildUserDef(&child, item, master);
-  else if (name == "Prop") BuildProps(&child, item, master);
-  else if (name == "Act") BuildAction(&child, item, master);
-  else if (name == "Scratch") BuildScratch(&child, item, master);
-  else if (name == "Misc") BuildMisc(&child, item, master);
-  else if (name == "Event") BuildEvent(&child, item, master);
-  else if (name == "Group") BuildGroup(&child, item, master);
-  else if (name == "Align") BuildAlign(&child, item, master);
-  else if (name == "Protection") BuildProtection(&child, item);
-  else if (name == "ForeignData") ReadPicture(child, *item);
+  } else if (name == "Control")
+    BuildControl(&child, item, master);
+  else if (name == "User")
+    BuildUserDef(&child, item, master);
+  else if (name == "Prop")
+    BuildProps(&child, item, master);
+  else if (name == "Act")
+    BuildAction(&child, item, master);
+  else if (name == "Scratch")
+    BuildScratch(&child, item, master);
+  else if (name == "Misc")
+    BuildMisc(&child, item, master);
+  else if (name == "Event")
+    BuildEvent(&child, item, master);
+  else if (name == "Group")
+    BuildGroup(&child, item, master);
+  else if (name == "Align")
+    BuildAlign(&child, item, master);
+  else if (name == "Protection")
+    BuildProtection(&child, item);
+  else if (name == "ForeignData")
+    ReadPicture(child, *item);
 }
 
 void DrawingXmlImport::ReadPicture(const Node& element, DGItem& item) {
@@ -329,7 +350,8 @@ void DrawingXmlImport::ReadTransform(const Node& element, DGItem& item) {
     cell.SetFormulaForce(YAxisInvertNoFormula(0, Kind::kItemFrame));
     cell.SetFloatValue(item.GetHeight());
   }
-  if (const Node* angle = Child(&element, "Angle")) ReadAngle(*angle, item.GetDGAngle(), inherit ? &inherit->GetDGAngle() : nullptr);
+  if (const Node* angle = Child(&element, "Angle"))
+    ReadAngle(*angle, item.GetDGAngle(), inherit ? &inherit->GetDGAngle() : nullptr);
   BuildBoolValue(item.GetDGFlipX(), Child(&element, "FlipX"), from(&DGItem::GetDGFlipX));
   BuildBoolValue(item.GetDGFlipY(), Child(&element, "FlipY"), from(&DGItem::GetDGFlipY));
 }

@@ -40,8 +40,8 @@ void DrawBitmap(DGImage& image, Gdiplus::Bitmap& bitmap, DGPage& page, Gdiplus::
   attributes.SetColorMatrix(&colors);
   const Gdiplus::GraphicsState state = g.Save();
   if (PictureDrawing::ShowsGeometry(image)) PictureDrawing::ClipToGeometry(image, g, m);
-  g.DrawImage(&bitmap, points, 3, 0, 0, static_cast<float>(bitmap.GetWidth()),
-              static_cast<float>(bitmap.GetHeight()), Gdiplus::UnitPixel, &attributes);
+  g.DrawImage(&bitmap, points, 3, 0, 0, static_cast<float>(bitmap.GetWidth()), static_cast<float>(bitmap.GetHeight()),
+              Gdiplus::UnitPixel, &attributes);
   g.Restore(state);
 }
 

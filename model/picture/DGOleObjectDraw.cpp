@@ -25,12 +25,11 @@ constexpr Gdiplus::ARGB kPresentationKey = 0xFFFFFEFD;
 
 // The fill of the format over the device path, following the path for a
 // path gradient, else laid over the w by h box under the matrix.
-void FillBox(Graphics& g, const Paint& fill, const GraphicsPath& device, float width, float height,
-             const Matrix& m) {
+void FillBox(Graphics& g, const Paint& fill, const GraphicsPath& device, float width, float height, const Matrix& m) {
   if (fill.GetType() == Paint::ePaintNone || !(width > 0) || !(height > 0)) return;
   const std::unique_ptr<Gdiplus::Brush> brush = fill.GetGradientType() == Paint::eGradientPath
-                                                     ? fill.GetPathBrush(&device, nullptr)
-                                                     : fill.GetBrush(width, height, &m);
+                                                    ? fill.GetPathBrush(&device, nullptr)
+                                                    : fill.GetBrush(width, height, &m);
   if (brush) g.FillPath(brush.get(), &device);
 }
 

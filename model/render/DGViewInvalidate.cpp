@@ -51,8 +51,10 @@ void DGView::ViewInvalidateShapes(RectF rect, bool syncZoomPan, bool /*overlay*/
     m_nRepaintLevel = kRepaintRect;
     SetRedrawRect(rect);
   } else if (m_nRepaintLevel == kRepaintRect) {
-    if (m_rcRepaint.IsEmptyArea()) SetRedrawRect(rect);
-    else RectF::Union(m_rcRepaint, m_rcRepaint, rect);
+    if (m_rcRepaint.IsEmptyArea())
+      SetRedrawRect(rect);
+    else
+      RectF::Union(m_rcRepaint, m_rcRepaint, rect);
   }
   m_bSyncZoomPan = syncZoomPan;
   const CRect client = GetClientRect();

@@ -69,8 +69,10 @@ void DGView::DrawPageIntoBuffer(DGPage& page, const CRect& doc, float s) {
     m_rcRepaint = region;
   }
   page.SetDisplayRegion(region);
-  if (whole) page.Draw(buffer, DrawFlags::kScreen);
-  else DrawPendingRect(page, buffer, s);
+  if (whole)
+    page.Draw(buffer, DrawFlags::kScreen);
+  else
+    DrawPendingRect(page, buffer, s);
   if (m_bSyncZoomPan) {
     SynchronizeZoomPan();
     m_bSyncZoomPan = false;

@@ -97,8 +97,10 @@ void DGWatermark::Draw(Graphics& g, unsigned flags) const {
   g.MultiplyTransform(&scale);
   const RectF outline = page->GetOutline();
   g.SetClip(outline);
-  if (m_type == kTypePicture && m_picture) DrawPicture(g, outline);
-  else if (m_type == kTypeText && !m_text.empty()) DrawText(g, outline);
+  if (m_type == kTypePicture && m_picture)
+    DrawPicture(g, outline);
+  else if (m_type == kTypeText && !m_text.empty())
+    DrawText(g, outline);
   g.ResetClip();
   g.Restore(state);
 }
@@ -139,8 +141,8 @@ void DGWatermark::DrawText(Graphics& g, const RectF& page) const {
   if (m_fontSize <= 0) {
     RectF bounds;
     path.GetBounds(&bounds);
-    const float fit = std::min((page.Width - 2 * kFitMargin) / bounds.Width,
-                               (page.Height - 2 * kFitMargin) / bounds.Height);
+    const float fit =
+        std::min((page.Width - 2 * kFitMargin) / bounds.Width, (page.Height - 2 * kFitMargin) / bounds.Height);
     // A page too small to hold the text within its margins shows none.
     if (!(fit > 0) || !std::isfinite(fit)) return;
     const PointF centre(bounds.X + bounds.Width / 2, bounds.Y + bounds.Height / 2);
@@ -151,7 +153,7 @@ void DGWatermark::DrawText(Graphics& g, const RectF& page) const {
     path.Transform(&fitting);
   }
   const Gdiplus::Color color(m_color);
-  const Gdiplus::SolidBrush brush(Gdiplus::Color(static_cast<Gdiplus::BYTE>(m_transparency), color.GetR(),
-                                                 color.GetG(), color.GetB()));
+  const Gdiplus::SolidBrush brush(
+      Gdiplus::Color(static_cast<Gdiplus::BYTE>(m_transparency), color.GetR(), color.GetG(), color.GetB()));
   g.FillPath(&brush, &path);
 }

@@ -42,9 +42,8 @@ void DGWatermark::SaveTo(Node* parent, unsigned /*flags*/) const {
     Node* data = SectionXml::AppendElement(element, "Data");
     const std::string text = m_picture ? PictureText(m_picture.get()) : m_pictureText;
     rapidxml::xml_document<>* document = element->document();
-    data->append_node(document->allocate_node(rapidxml::node_cdata, nullptr,
-                                              document->allocate_string(text.c_str(), text.size() + 1), 0,
-                                              text.size()));
+    data->append_node(document->allocate_node(
+        rapidxml::node_cdata, nullptr, document->allocate_string(text.c_str(), text.size() + 1), 0, text.size()));
   } else if (m_type == kTypeText) {
     SectionXml::AddAttribute(element, "Type", "Text");
     SectionXml::AddAttribute(element, "FontName", WCSToUTF8(m_fontName));
@@ -76,8 +75,7 @@ bool DGWatermark::Parse(const Node* element) {
     ReadInt(*element, "Transparency", transparency);
     SetTransparency(transparency);
     Gdiplus::Color color(m_color);
-    if (ColorUtil::ParseRGB4(SectionXml::AttributeText(*element, "Color"), color))
-      m_color = color.GetValue();
+    if (ColorUtil::ParseRGB4(SectionXml::AttributeText(*element, "Color"), color)) m_color = color.GetValue();
   } else if (type == "Picture") {
     m_type = kTypePicture;
     if (const std::string_view gray = SectionXml::AttributeText(*element, "Gray"); !gray.empty())
@@ -87,8 +85,8 @@ bool DGWatermark::Parse(const Node* element) {
     const Node* cdata = data ? data->first_node() : nullptr;
     std::string_view undecoded;
     for (const std::string_view text :
-         {SectionXml::AttributeText(*element, "Data"), cdata ? std::string_view(cdata->value(), cdata->value_size())
-                                                             : std::string_view()}) {
+         {SectionXml::AttributeText(*element, "Data"),
+          cdata ? std::string_view(cdata->value(), cdata->value_size()) : std::string_view()}) {
       if (text.empty()) continue;
       std::unique_ptr<Gdiplus::Bitmap> picture(ImageUtil::LoadBitmapFromString(std::string(text).c_str()));
       if (picture)

@@ -28,11 +28,11 @@ struct Shadow {
   static constexpr int kPerspective = 16;
 
   // Flags of the item drawing that the passes read.
-  static constexpr unsigned kDrawNoZoom = 0x100;          // leave the page's display zoom out
-  static constexpr unsigned kDrawWithScale = 0x200;       // apply the page's drawing scale too
-  static constexpr unsigned kDrawFilled = 0x400;          // outer pass of a filled outline
-  static constexpr unsigned kDrawInner = 0x800;           // the inner pass
-  static constexpr unsigned kDrawGroup = 0x1000;          // the shadow of a whole group
+  static constexpr unsigned kDrawNoZoom = 0x100;           // leave the page's display zoom out
+  static constexpr unsigned kDrawWithScale = 0x200;        // apply the page's drawing scale too
+  static constexpr unsigned kDrawFilled = 0x400;           // outer pass of a filled outline
+  static constexpr unsigned kDrawInner = 0x800;            // the inner pass
+  static constexpr unsigned kDrawGroup = 0x1000;           // the shadow of a whole group
   static constexpr unsigned kDrawExactPlacement = 0x2000;  // blurred image at its fractional rectangle
   static constexpr unsigned kDrawNoShadow = 0x4000;
 

@@ -10,10 +10,10 @@
 
 #include "model/core/DGItem.h"
 #include "model/document/page/DGPage.h"
+#include "model/document/support/DGUnits.h"
 #include "model/document/support/GaussianBlur.h"
 #include "model/geometry/DGShape.h"
 #include "model/geometry/ShapeDrawing.h"
-#include "model/document/support/DGUnits.h"
 #include "model/render/EffectFormat.h"
 #include "model/render/LineFormat.h"
 #include "platform/gdiplus/Bitmap.h"
@@ -64,8 +64,10 @@ Matrix PageFactors(const DGItem& item, unsigned flags, float& blur) {
 // it has no geometry.
 void ItemPath(DGItem& item, bool fill, GraphicsPath& path) {
   if (DGShape* shape = item.ObjToShape(); shape && shape->GetGeomCount() > 0) {
-    if (fill) shape->GetFillPath(path);
-    else shape->GetLinePath(path);
+    if (fill)
+      shape->GetFillPath(path);
+    else
+      shape->GetLinePath(path);
     return;
   }
   path.AddRectangle(RectF(0, 0, item.GetWidth(), item.GetHeight()));
@@ -115,7 +117,8 @@ std::unique_ptr<Bitmap> BlurredImage(const RectF& bounds, float blur, Gdiplus::S
 void PlaceBlurred(Graphics& g, Bitmap& image, const RectF& bounds, float blur, unsigned flags) {
   if (flags & Shadow::kDrawExactPlacement)
     g.DrawImage(&image, RectF(bounds.X - blur, bounds.Y - blur, bounds.Width + 2 * blur, bounds.Height + 2 * blur));
-  else g.DrawImage(&image, RoundHalfAway(bounds.X - blur), RoundHalfAway(bounds.Y - blur));
+  else
+    g.DrawImage(&image, RoundHalfAway(bounds.X - blur), RoundHalfAway(bounds.Y - blur));
 }
 
 void DrawBlurred(Graphics& g, const RectF& bounds, float blur, unsigned flags, const DrawShape& draw) {
@@ -266,8 +269,7 @@ void Shadow::Draw(DGItem* item, Graphics& g, unsigned flags) const {
   }
 }
 
-void Shadow::Draw(GraphicsPath& path, Graphics& g, const LineFormat* line, const Paint* fill,
-                  const Matrix* m) const {
+void Shadow::Draw(GraphicsPath& path, Graphics& g, const LineFormat* line, const Paint* fill, const Matrix* m) const {
   if (Mode == kNone || GetAlpha() == 0) return;
   const bool hasFill = fill && fill->GetType() != Paint::ePaintNone;
   RectF box;
@@ -298,7 +300,8 @@ void Shadow::Draw(GraphicsPath& path, Graphics& g, const LineFormat* line, const
     if (Blur > 0)
       DrawBlurred(g, ShapeDrawing::FlattenedBounds(shape), Blur, 0,
                   [&](Graphics& off) { off.FillPath(&brush, &shape); });
-    else g.FillPath(&brush, &shape);
+    else
+      g.FillPath(&brush, &shape);
   }
   if (line && line->m_paint.GetType() != Paint::ePaintNone && line->m_weight != 0) {
     const std::unique_ptr<Gdiplus::Pen> pen = ShadowPen(*line, Color.ToColor());

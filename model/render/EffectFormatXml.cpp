@@ -82,9 +82,7 @@ bool Shadow::Parse3(const Node* element) {
   return true;
 }
 
-void EffectFormat::SaveTo(Node* parent) const {
-  Shadow::SaveTo(SectionXml::AppendElement(parent, "EffectFormat"));
-}
+void EffectFormat::SaveTo(Node* parent) const { Shadow::SaveTo(SectionXml::AppendElement(parent, "EffectFormat")); }
 
 bool EffectFormat::Parse(const Node* element) {
   if (!element) return false;

@@ -12,9 +12,9 @@ struct ImageField {
   int ImageFormat::*value;
 };
 constexpr ImageField kImageFields[] = {{"Brightness", &ImageFormat::m_brightness},
-                             {"Contrast", &ImageFormat::m_contrast},
-                             {"Recolor", &ImageFormat::m_recolor},
-                             {"Transparency", &ImageFormat::m_transparency}};
+                                       {"Contrast", &ImageFormat::m_contrast},
+                                       {"Recolor", &ImageFormat::m_recolor},
+                                       {"Transparency", &ImageFormat::m_transparency}};
 
 }  // namespace
 

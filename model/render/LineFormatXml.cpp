@@ -69,16 +69,35 @@ bool LineFormat::Parse(const Node* element, unsigned flags) {
   if (!element) return false;
   SectionXml::ForEachFirst(*element, kCellNames, [&](size_t cell, const Node& node) {
     switch (cell) {
-      case kLineWeight: ReadWeight(node, m_weight); break;
-      case kCap: ReadChoice(&node, kCapFlat, kCapTriangle, kCapFlat, m_cap); break;
-      case kPattern: ReadDash(node, m_dash); break;
-      case kRounding: ReadChoice(&node, kJoinMiter, kJoinMiterClipped, kJoinBevel, m_join); break;
-      case kBeginID: ReadMarkerID(node, m_beginMarker); break;
-      case kBeginSize: ReadMarkerSize(node, m_beginMarker); break;
-      case kEndID: ReadMarkerID(node, m_endMarker); break;
-      case kEndSize: ReadMarkerSize(node, m_endMarker); break;
-      case kLineFill: m_paint.Parse(&node, flags); break;
-      default: break;
+      case kLineWeight:
+        ReadWeight(node, m_weight);
+        break;
+      case kCap:
+        ReadChoice(&node, kCapFlat, kCapTriangle, kCapFlat, m_cap);
+        break;
+      case kPattern:
+        ReadDash(node, m_dash);
+        break;
+      case kRounding:
+        ReadChoice(&node, kJoinMiter, kJoinMiterClipped, kJoinBevel, m_join);
+        break;
+      case kBeginID:
+        ReadMarkerID(node, m_beginMarker);
+        break;
+      case kBeginSize:
+        ReadMarkerSize(node, m_beginMarker);
+        break;
+      case kEndID:
+        ReadMarkerID(node, m_endMarker);
+        break;
+      case kEndSize:
+        ReadMarkerSize(node, m_endMarker);
+        break;
+      case kLineFill:
+        m_paint.Parse(&node, flags);
+        break;
+      default:
+        break;
     }
   });
   return true;

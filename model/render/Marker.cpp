@@ -22,15 +22,15 @@ using Gdiplus::PointF;
 // The outlines are designed on the constant 1.732 (not the exact root of
 // 3) and on thirds of it; the sums below are the table's other decimals.
 constexpr float kR = 1.732f;
-constexpr float kR2 = 2 * kR;          // 3.464
-constexpr float kR2Plus2 = 2 + kR2;    // 5.464
-constexpr float kRPlus2 = 2 + kR;      // 3.732
-constexpr float kR2Less2 = kR2 - 2;    // 1.464
-constexpr float kThird2 = 1 / 1.5f;    // 0.6667
-constexpr float kThirdR = kR / 1.5f;   // 1.1547
-constexpr float kThird4 = 2 / 1.5f;    // 1.3333
-constexpr float kThirdR2 = kR2 / 1.5f; // 2.3093
-constexpr float kThird8 = 4 / 1.5f;    // 2.6667
+constexpr float kR2 = 2 * kR;           // 3.464
+constexpr float kR2Plus2 = 2 + kR2;     // 5.464
+constexpr float kRPlus2 = 2 + kR;       // 3.732
+constexpr float kR2Less2 = kR2 - 2;     // 1.464
+constexpr float kThird2 = 1 / 1.5f;     // 0.6667
+constexpr float kThirdR = kR / 1.5f;    // 1.1547
+constexpr float kThird4 = 2 / 1.5f;     // 1.3333
+constexpr float kThirdR2 = kR2 / 1.5f;  // 2.3093
+constexpr float kThird8 = 4 / 1.5f;     // 2.6667
 
 // What each step adds to the path; every number is in units of L, except
 // the crossbar's y, which is L rounded to a whole number.
@@ -48,7 +48,9 @@ Step Polygon(std::initializer_list<float> xy) {
   std::copy(xy.begin(), xy.end(), step.v.begin());
   return step;
 }
-Step Arc(float x, float y, float w, float h, float start, float sweep) { return {Op::kArc, 0, {x, y, w, h, start, sweep}}; }
+Step Arc(float x, float y, float w, float h, float start, float sweep) {
+  return {Op::kArc, 0, {x, y, w, h, start, sweep}};
+}
 Step Ellipse(float x, float y, float w, float h) { return {Op::kEllipse, 0, {x, y, w, h}}; }
 Step Rectangle(float x, float y, float w, float h) { return {Op::kRectangle, 0, {x, y, w, h}}; }
 Step NewFigure() { return {Op::kNewFigure}; }
@@ -152,10 +154,7 @@ const std::vector<Shape>& Shapes() {
       {false, Inset::kTimesL, 0, {Line(0, 0, -1, -1), Line(-1, -1, 0, -1), Close()}},
       {false, Inset::kTimesL, 0, {Line(0, 0, -1, -2), Line(-1, -2, 0, -2), Close()}},
       {false, Inset::kTimesL, 0, {Line(0, 0, -1, -kR2), Line(-1, -kR2, 0, -kR2), Close()}},
-      {true,
-       Inset::kTimesL,
-       1,
-       {Polygon({0, 0, -1, -kR, 1, -kR}), NewFigure(), Polygon({0, -kR, -1, -kR2, 1, -kR2})}},
+      {true, Inset::kTimesL, 1, {Polygon({0, 0, -1, -kR, 1, -kR}), NewFigure(), Polygon({0, -kR, -1, -kR2, 1, -kR2})}},
       {false, Inset::kTimesL, 0, {Crossbar(-1.5f, 1.5f), Close(), Line(0, 0, -1, -1.5f), Line(0, 0, 1, -1.5f)}},
       {false, Inset::kTimesL, 0, {Line(-1, 2.5f, 0, 1), Line(0, 1, 1, 2.5f)}},
   };
@@ -264,8 +263,10 @@ void Marker::ApplyToPen(Gdiplus::Pen& pen, bool start, float markerScale) const 
   GetMarkerPath(path, stroked, inset, pen.GetWidth(), markerScale);
   Gdiplus::CustomLineCap cap(stroked ? nullptr : &path, stroked ? &path : nullptr, Gdiplus::LineCapFlat, inset);
   cap.SetWidthScale(0.8f);
-  if (start) pen.SetCustomStartCap(&cap);
-  else pen.SetCustomEndCap(&cap);
+  if (start)
+    pen.SetCustomStartCap(&cap);
+  else
+    pen.SetCustomEndCap(&cap);
 }
 
 bool Marker::Parse3(const rapidxml::xml_node<>* element) {

@@ -42,8 +42,7 @@ class Marker {
   // `inset` takes the symbol's base inset where it has one; otherwise both
   // stay as passed. Symbols outside the table, and sizes that give no finite
   // outline, leave the path empty.
-  void GetMarkerPath(Gdiplus::GraphicsPath& path, int& stroked, float& inset, float penWidth,
-                     float markerScale) const;
+  void GetMarkerPath(Gdiplus::GraphicsPath& path, int& stroked, float& inset, float penWidth, float markerScale) const;
 
   // The old layout's marker element: its text is the number, "size" the
   // size. False only for a null element.

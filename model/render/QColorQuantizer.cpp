@@ -31,8 +31,10 @@ std::unique_ptr<Bitmap> QColorQuantizer::GetQuantized(Gdiplus::Image* image, Mod
   auto target = std::make_unique<Bitmap>(width, height, Gdiplus::PixelFormat8bppIndexed);
   if (target->GetLastStatus() != Gdiplus::Ok) return nullptr;
   bool done = false;
-  if (mode == eWebSafe) done = QuantizeWebSafe(*source, *target);
-  else if (mode == eOctree) done = QuantizeOctree(*source, *target, colors);
+  if (mode == eWebSafe)
+    done = QuantizeWebSafe(*source, *target);
+  else if (mode == eOctree)
+    done = QuantizeOctree(*source, *target, colors);
   if (!done || IsStopped()) return nullptr;
   return target;
 }
@@ -46,8 +48,8 @@ constexpr unsigned kCubeStart = 40;
 std::vector<Gdiplus::ARGB> CubePalette() {
   std::vector<Gdiplus::ARGB> palette(kCubeStart, 0xFF000000);
   for (unsigned cube = 0; cube < 216; ++cube)
-    palette.push_back(Gdiplus::Color::MakeARGB(255, uint8_t(cube / 36 * 51), uint8_t(cube / 6 % 6 * 51),
-                                               uint8_t(cube % 6 * 51)));
+    palette.push_back(
+        Gdiplus::Color::MakeARGB(255, uint8_t(cube / 36 * 51), uint8_t(cube / 6 % 6 * 51), uint8_t(cube % 6 * 51)));
   return palette;
 }
 

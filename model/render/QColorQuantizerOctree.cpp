@@ -17,7 +17,7 @@ constexpr int kRootLevel = 7;
 
 struct OctreeNode {
   bool leaf = false;
-  int level = 0;  // the bit of each channel that chooses among the children
+  int level = 0;       // the bit of each channel that chooses among the children
   unsigned count = 0;  // pixels below; a leaf's palette index once the palette is made
   std::array<std::unique_ptr<OctreeNode>, 8> children;
   // A leaf's colour sums.
@@ -136,8 +136,8 @@ class Octree {
   static void Number(OctreeNode& node, std::vector<Gdiplus::ARGB>& palette) {
     if (node.leaf) {
       const uint64_t n = node.count;
-      palette.push_back(Gdiplus::Color::MakeARGB(255, uint8_t(node.red / n), uint8_t(node.green / n),
-                                                 uint8_t(node.blue / n)));
+      palette.push_back(
+          Gdiplus::Color::MakeARGB(255, uint8_t(node.red / n), uint8_t(node.green / n), uint8_t(node.blue / n)));
       node.count = static_cast<unsigned>(palette.size() - 1);
       return;
     }

@@ -70,10 +70,17 @@ bool ShapeFormat::Parse(const rapidxml::xml_node<>* element, unsigned flags) {
   static constexpr std::string_view kParts[] = {"FillFormat", "LineFormat", "EffectFormat"};
   SectionXml::ForEachFirst(*element, kParts, [&](size_t part, const rapidxml::xml_node<>& node) {
     switch (part) {
-      case kFill: m_fill.Parse(&node, flags); break;
-      case kLine: m_line.Parse(&node, flags); break;
-      case kEffect: m_effect.Parse(&node); break;
-      default: break;
+      case kFill:
+        m_fill.Parse(&node, flags);
+        break;
+      case kLine:
+        m_line.Parse(&node, flags);
+        break;
+      case kEffect:
+        m_effect.Parse(&node);
+        break;
+      default:
+        break;
     }
   });
   return true;

@@ -143,8 +143,8 @@ unsigned TextFormat::SetFlagsOfChange(unsigned changeMask) {
 }
 
 bool TextFormat::operator==(const TextFormat& other) const {
-  return m_font == other.m_font && m_hAlign == other.m_hAlign &&
-         m_vAlign == other.m_vAlign && SameRGB(m_color.GetColor().GetValue(), other.m_color.GetColor().GetValue()) &&
+  return m_font == other.m_font && m_hAlign == other.m_hAlign && m_vAlign == other.m_vAlign &&
+         SameRGB(m_color.GetColor().GetValue(), other.m_color.GetColor().GetValue()) &&
          m_fontOffset == other.m_fontOffset && SameRGB(m_backColor, other.m_backColor) && m_bullet == other.m_bullet &&
          m_para.dxOffset == other.m_para.dxOffset && m_para.dxStartIndent == other.m_para.dxStartIndent &&
          m_para.dxRightIndent == other.m_para.dxRightIndent && m_para.dyLineSpacing == other.m_para.dyLineSpacing &&

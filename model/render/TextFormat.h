@@ -135,7 +135,7 @@ class TextFormat {
 
   Font m_font;
   Para m_para;
-  int m_fontOffset = 0;   // above 0 superscript, below 0 subscript
+  int m_fontOffset = 0;  // above 0 superscript, below 0 subscript
   DGColor m_color;
   Gdiplus::ARGB m_backColor = kNoBackColor;
   int m_hAlign = DGText_Align_Center;

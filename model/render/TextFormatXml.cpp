@@ -19,18 +19,25 @@ const char* BoolText(uint8_t value) { return value ? "TRUE" : "FALSE"; }
 
 const char* HAlignText(int align) {
   switch (align) {
-    case DGText_Align_Left: return "Left";
-    case DGText_Align_Center: return "Center";
-    case DGText_Align_Right: return "Right";
-    default: return "Justify";
+    case DGText_Align_Left:
+      return "Left";
+    case DGText_Align_Center:
+      return "Center";
+    case DGText_Align_Right:
+      return "Right";
+    default:
+      return "Justify";
   }
 }
 
 const char* VAlignText(int align) {
   switch (align) {
-    case DGText_Align_Top: return "Top";
-    case DGText_Align_Middle: return "Middle";
-    default: return "Bottom";
+    case DGText_Align_Top:
+      return "Top";
+    case DGText_Align_Middle:
+      return "Middle";
+    default:
+      return "Bottom";
   }
 }
 
@@ -78,16 +85,23 @@ void ReadTextNumber(std::string_view text, Number& field) {
 }
 
 void ReadHAlign(std::string_view text, int& align) {
-  if (text == "Left") align = DGText_Align_Left;
-  else if (text == "Center") align = DGText_Align_Center;
-  else if (text == "Right") align = DGText_Align_Right;
-  else if (EqualsIgnoringCase(text, "Justify")) align = DGText_Align_Justify;
+  if (text == "Left")
+    align = DGText_Align_Left;
+  else if (text == "Center")
+    align = DGText_Align_Center;
+  else if (text == "Right")
+    align = DGText_Align_Right;
+  else if (EqualsIgnoringCase(text, "Justify"))
+    align = DGText_Align_Justify;
 }
 
 void ReadVAlign(std::string_view text, int& align) {
-  if (text == "Top") align = DGText_Align_Top;
-  else if (text == "Middle") align = DGText_Align_Middle;
-  else if (text == "Bottom") align = DGText_Align_Bottom;
+  if (text == "Top")
+    align = DGText_Align_Top;
+  else if (text == "Middle")
+    align = DGText_Align_Middle;
+  else if (text == "Bottom")
+    align = DGText_Align_Bottom;
 }
 
 // The face name as UTF8ToWCS would give it (up to a zero byte), decoded
@@ -123,25 +137,61 @@ void ReadField(size_t field, const Node& child, TextFormat& format) {
     case kMask:
       if (!text.empty()) format.SetFormatMask(SectionXml::ToFlagWord(text));
       break;
-    case kFamily: ReadFaceName(text, format); break;
-    case kWeight: ReadTextNumber(text, format.m_font.lfWeight); break;
-    case kHeight: ReadTextNumber(text, format.m_font.lfHeight); break;
+    case kFamily:
+      ReadFaceName(text, format);
+      break;
+    case kWeight:
+      ReadTextNumber(text, format.m_font.lfWeight);
+      break;
+    case kHeight:
+      ReadTextNumber(text, format.m_font.lfHeight);
+      break;
     // A present element sets a flag, even when empty (false then).
-    case kItalic: format.m_font.lfItalic = SectionXml::IsTrueText(text); break;
-    case kUnderline: format.m_font.lfUnderline = SectionXml::IsTrueText(text); break;
-    case kStrikeout: format.m_font.lfStrikeOut = SectionXml::IsTrueText(text); break;
-    case kHAlign: ReadHAlign(text, format.m_hAlign); break;
-    case kVAlign: ReadVAlign(text, format.m_vAlign); break;
-    case kColor: ReadTextColor(child, format.m_color); break;
-    case kOffset: ReadTextNumber(text, format.m_fontOffset); break;
-    case kBackColor: ReadRGB(text, format.m_backColor); break;
-    case kBullet: ReadTextNumber(text, format.m_bullet); break;
-    case kLeftOffset: ReadTextNumber(text, format.m_para.dxOffset); break;
-    case kStartIndent: ReadTextNumber(text, format.m_para.dxStartIndent); break;
-    case kRightIndent: ReadTextNumber(text, format.m_para.dxRightIndent); break;
-    case kLineSpace: ReadTextNumber(text, format.m_para.dyLineSpacing); break;
-    case kSpaceBefore: ReadTextNumber(text, format.m_para.dySpaceBefore); break;
-    case kSpaceAfter: ReadTextNumber(text, format.m_para.dySpaceAfter); break;
+    case kItalic:
+      format.m_font.lfItalic = SectionXml::IsTrueText(text);
+      break;
+    case kUnderline:
+      format.m_font.lfUnderline = SectionXml::IsTrueText(text);
+      break;
+    case kStrikeout:
+      format.m_font.lfStrikeOut = SectionXml::IsTrueText(text);
+      break;
+    case kHAlign:
+      ReadHAlign(text, format.m_hAlign);
+      break;
+    case kVAlign:
+      ReadVAlign(text, format.m_vAlign);
+      break;
+    case kColor:
+      ReadTextColor(child, format.m_color);
+      break;
+    case kOffset:
+      ReadTextNumber(text, format.m_fontOffset);
+      break;
+    case kBackColor:
+      ReadRGB(text, format.m_backColor);
+      break;
+    case kBullet:
+      ReadTextNumber(text, format.m_bullet);
+      break;
+    case kLeftOffset:
+      ReadTextNumber(text, format.m_para.dxOffset);
+      break;
+    case kStartIndent:
+      ReadTextNumber(text, format.m_para.dxStartIndent);
+      break;
+    case kRightIndent:
+      ReadTextNumber(text, format.m_para.dxRightIndent);
+      break;
+    case kLineSpace:
+      ReadTextNumber(text, format.m_para.dyLineSpacing);
+      break;
+    case kSpaceBefore:
+      ReadTextNumber(text, format.m_para.dySpaceBefore);
+      break;
+    case kSpaceAfter:
+      ReadTextNumber(text, format.m_para.dySpaceAfter);
+      break;
   }
 }
 
@@ -188,22 +238,33 @@ bool TextFormat::Parse3(const Node* element) {
     const std::string_view name(child->name(), child->name_size());
     const std::string_view text = SectionXml::Text(child);
     if (text.empty()) continue;
-    if (name == "font-family") ReadFaceName(text, *this);
+    if (name == "font-family")
+      ReadFaceName(text, *this);
     else if (name == "font-weight") {
-      if (text == "normal") m_font.lfWeight = FW_NORMAL;
-      else if (text == "bold") m_font.lfWeight = FW_BOLD;
-      else if (const int weight = SectionXml::ToInt(text); weight != 0) m_font.lfWeight = weight;
-    } else if (name == "font-height") m_font.lfHeight = SectionXml::ToInt(text);
-    else if (name == "font-italic") m_font.lfItalic = SectionXml::IsTrueText(text);
-    else if (name == "font-underline") m_font.lfUnderline = SectionXml::IsTrueText(text);
-    else if (name == "font-strikeout") m_font.lfStrikeOut = SectionXml::IsTrueText(text);
+      if (text == "normal")
+        m_font.lfWeight = FW_NORMAL;
+      else if (text == "bold")
+        m_font.lfWeight = FW_BOLD;
+      else if (const int weight = SectionXml::ToInt(text); weight != 0)
+        m_font.lfWeight = weight;
+    } else if (name == "font-height")
+      m_font.lfHeight = SectionXml::ToInt(text);
+    else if (name == "font-italic")
+      m_font.lfItalic = SectionXml::IsTrueText(text);
+    else if (name == "font-underline")
+      m_font.lfUnderline = SectionXml::IsTrueText(text);
+    else if (name == "font-strikeout")
+      m_font.lfStrikeOut = SectionXml::IsTrueText(text);
     else if (name == "color") {
       Gdiplus::ARGB value = 0;
       if (ReadRGB(text, value)) m_color.GetColor() = Gdiplus::Color(value);
-    } else if (name == "font-offset") m_fontOffset = SectionXml::ToInt(text);
+    } else if (name == "font-offset")
+      m_fontOffset = SectionXml::ToInt(text);
     else if (name == "align-horizontal")
-      m_hAlign = text == "left" ? DGText_Align_Left : text == "center" ? DGText_Align_Center
-               : text == "right" ? DGText_Align_Right : DGText_Align_Justify;
+      m_hAlign = text == "left"     ? DGText_Align_Left
+                 : text == "center" ? DGText_Align_Center
+                 : text == "right"  ? DGText_Align_Right
+                                    : DGText_Align_Justify;
     else if (name == "align-vertical")
       m_vAlign = text == "top" ? DGText_Align_Top : text == "center" ? DGText_Align_Middle : DGText_Align_Bottom;
   }

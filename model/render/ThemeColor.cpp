@@ -24,8 +24,8 @@ constexpr Variants kLight = {
     {{-0.17f, -17}, {-0.32f, -31}, {-0.46f, -46}, {-0.57f, -57}, {-0.67f, -67}, {-0.76f, -76}}};
 
 const Variants& VariantsOf(Gdiplus::Color base) {
-  const int lightness = (std::max({base.GetR(), base.GetG(), base.GetB()}) +
-                         std::min({base.GetR(), base.GetG(), base.GetB()})) / 2;
+  const int lightness =
+      (std::max({base.GetR(), base.GetG(), base.GetB()}) + std::min({base.GetR(), base.GetG(), base.GetB()})) / 2;
   if (lightness < 50) return kDark;
   if (lightness <= 200) return kMiddle;
   return kLight;
@@ -51,8 +51,8 @@ void ThemeColor::InitColors() {
     const Variants& variants = VariantsOf(base);
     for (int k = 0; k < 6; ++k) {
       const Variant& variant = variants[k];
-      const Gdiplus::Color derived = variant.fraction > 0 ? ColorUtil::Tint(base, variant.fraction)
-                                                          : ColorUtil::Shade(base, -variant.fraction);
+      const Gdiplus::Color derived =
+          variant.fraction > 0 ? ColorUtil::Tint(base, variant.fraction) : ColorUtil::Shade(base, -variant.fraction);
       m_colors[row * kColumns + k + 1] = derived.GetValue();
       m_tints[row * kColumns + k + 1] = variant.code;
     }
@@ -86,9 +86,13 @@ int ThemeColor::GetColorIndex(Gdiplus::Color color) const {
 }
 
 bool ThemeColor::BaseOfIndex(int index, Gdiplus::Color& base) const {
-  if (index >= 1 && index <= kRows) base = Gdiplus::Color(m_colors[(index - 1) * kColumns]);
-  else if (index == kShadowIndex) base = Gdiplus::Color(m_colors[kShadow]);
-  else if (index == kTextIndex) base = Gdiplus::Color(m_colors[kText]);
-  else return false;
+  if (index >= 1 && index <= kRows)
+    base = Gdiplus::Color(m_colors[(index - 1) * kColumns]);
+  else if (index == kShadowIndex)
+    base = Gdiplus::Color(m_colors[kShadow]);
+  else if (index == kTextIndex)
+    base = Gdiplus::Color(m_colors[kText]);
+  else
+    return false;
   return true;
 }

@@ -81,8 +81,10 @@ void ThemeColor::FillFmtColorCol(Paint& paint, int row) const {
 
 void ThemeColor::UpdateColorTint(DGColor& color, Gdiplus::Color value) const {
   const int cell = GetColorIndex(value);
-  if (cell < 0) color = DGColor(value);
-  else color = GetColorByIdx(cell);
+  if (cell < 0)
+    color = DGColor(value);
+  else
+    color = GetColorByIdx(cell);
 }
 
 void ThemeColor::UpdateColorTint(ShapeFormat& format) const {

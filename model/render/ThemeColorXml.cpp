@@ -11,8 +11,8 @@
 namespace {
 
 // Palette rows in their file order, then the shadow and text slots.
-constexpr const char* kRowNames[ThemeColor::kRows] = {"White", "Black", "Background", "Fill", "Line",
-                                                       "Accent1", "Accent2", "Accent3", "Accent4", "Accent5"};
+constexpr const char* kRowNames[ThemeColor::kRows] = {"White",   "Black",   "Background", "Fill",    "Line",
+                                                      "Accent1", "Accent2", "Accent3",    "Accent4", "Accent5"};
 
 }  // namespace
 
@@ -34,8 +34,7 @@ namespace {
 // "#AARRGGBB"; a missing or malformed attribute keeps the colour.
 void ReadColor(const rapidxml::xml_node<>& element, std::string_view name, Gdiplus::ARGB& value) {
   Gdiplus::Color color;
-  if (ColorUtil::ParseRGB4(SectionXml::AttributeText(element, name), color))
-    value = color.GetValue();
+  if (ColorUtil::ParseRGB4(SectionXml::AttributeText(element, name), color)) value = color.GetValue();
 }
 
 }  // namespace

@@ -17,9 +17,7 @@ constexpr unsigned kProtectEffect = 0x100000;
 
 }  // namespace
 
-bool ThemeEffect::operator==(const ThemeEffect& other) const {
-  return SameHeader(other) && m_rows == other.m_rows;
-}
+bool ThemeEffect::operator==(const ThemeEffect& other) const { return SameHeader(other) && m_rows == other.m_rows; }
 
 bool ThemeEffect::GetShapeFmt(ShapeFormat& format, int n) const {
   const int row = ResolveRow(n);

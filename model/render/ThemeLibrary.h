@@ -38,9 +38,7 @@ class ThemeLibrary {
   }
 
   // Scheme i, or null when i is out of range.
-  const Scheme* At(int i) const {
-    return i >= 0 && i < GetCount() ? &m_schemes[static_cast<size_t>(i)] : nullptr;
-  }
+  const Scheme* At(int i) const { return i >= 0 && i < GetCount() ? &m_schemes[static_cast<size_t>(i)] : nullptr; }
   Scheme* At(int i) { return i >= 0 && i < GetCount() ? &m_schemes[static_cast<size_t>(i)] : nullptr; }
   // The first scheme when i is out of range; the library must not be empty.
   const Scheme& AtOrFirst(int i) const {

@@ -9,14 +9,14 @@
 #include "base/DGException.h"
 #include "base/StringConversions.h"
 #include "model/core/DGItem.h"
-#include "model/text/edit/TextFormattedDraw.h"
-#include "model/text/edit/TextRichEdit.h"
-#include "platform/gdiplus/Metafile.h"
 #include "model/formula/cells/CellXml.h"
 #include "model/formula/sheet/PlacingCellsXml.h"
 #include "model/formula/sheet/SectionXml.h"
+#include "model/text/edit/TextFormattedDraw.h"
+#include "model/text/edit/TextRichEdit.h"
 #include "model/undo/UndoItemData.h"
 #include "model/undo/UndoItemReader.h"
+#include "platform/gdiplus/Metafile.h"
 
 std::unique_ptr<TextRichEdit> DGText::s_richedit;
 std::unique_ptr<TextRichEdit> DGText::s_tmpEdit;
@@ -189,16 +189,26 @@ int DGText::GetValueID(FValue* cell) {
 
 FValue* DGText::GetValueByID(int id) {
   switch (id) {
-    case 0: return &m_width;
-    case 1: return &m_height;
-    case 2: return &m_parentPin.X;
-    case 3: return &m_parentPin.Y;
-    case 4: return &m_localPin.X;
-    case 5: return &m_localPin.Y;
-    case 6: return &m_angle;
-    case 7: return &m_textField;
-    case 8: return &m_textTrans;
-    default: return nullptr;
+    case 0:
+      return &m_width;
+    case 1:
+      return &m_height;
+    case 2:
+      return &m_parentPin.X;
+    case 3:
+      return &m_parentPin.Y;
+    case 4:
+      return &m_localPin.X;
+    case 5:
+      return &m_localPin.Y;
+    case 6:
+      return &m_angle;
+    case 7:
+      return &m_textField;
+    case 8:
+      return &m_textTrans;
+    default:
+      return nullptr;
   }
 }
 
@@ -228,8 +238,7 @@ void DGText::GetUndoVals(UndoItemData* data) {
   if (IsPlacementKind(data->kind)) return;
   ints.insert(ints.end(), {m_charCx, m_charCy, static_cast<int>(m_nTextMode)});
   nums.insert(nums.end(), {m_width, m_height, m_angle, m_localPin.X, m_localPin.Y, m_parentPin.X, m_parentPin.Y});
-  data->strings.insert(data->strings.end(),
-                       {m_textField.ResultStringU8(), WCSToUTF8(m_rtf), WCSToUTF8(m_plainText)});
+  data->strings.insert(data->strings.end(), {m_textField.ResultStringU8(), WCSToUTF8(m_rtf), WCSToUTF8(m_plainText)});
 }
 
 void DGText::SetUndoVals(UndoItemData* data, int& intPos, int& numPos, int& strPos) {
@@ -301,9 +310,8 @@ bool DGText::Parse(const rapidxml::xml_node<>* node, int index) {
   FFloat* const cells[] = {&m_width, &m_height, &m_angle, &m_parentPin.X, &m_parentPin.Y, &m_localPin.X, &m_localPin.Y};
   static_assert(std::size(kCurrent) == std::size(cells) && std::size(kOlder) == std::size(cells));
   const auto readCells = [&cells](const SectionXml::Node& transform, const auto& names) {
-    SectionXml::ForEachFirst(transform, names, [&cells](size_t cell, const SectionXml::Node& element) {
-      cells[cell]->Parse(&element);
-    });
+    SectionXml::ForEachFirst(transform, names,
+                             [&cells](size_t cell, const SectionXml::Node& element) { cells[cell]->Parse(&element); });
   };
   AddTextFlag(kFlagNoFormat);
   bool hasTransform = false;
@@ -317,8 +325,12 @@ bool DGText::Parse(const rapidxml::xml_node<>* node, int index) {
         readCells(element, kCurrent);
         hasTransform = true;
         break;
-      case kOlderTransform: older = &element; break;
-      case kField: m_textField.Parse(&element); break;
+      case kOlderTransform:
+        older = &element;
+        break;
+      case kField:
+        m_textField.Parse(&element);
+        break;
     }
   });
   // The older element counts only where the current one is missing.

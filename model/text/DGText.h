@@ -49,10 +49,10 @@ class DGText final {
   static constexpr unsigned kModeFollowWidth = 0x40;
   static constexpr unsigned kModeFollowHeight = 0x80;
   // Option bits in the low byte of a change mask (SetTextFormat).
-  static constexpr unsigned kChangeQuiet = 0x1;      // records nothing, updates no dependent cell
-  static constexpr unsigned kChangeNoRecord = 0x2;   // records nothing
-  static constexpr unsigned kChangeClearMask = 0x4;  // clears the format mask, records nothing
-  static constexpr unsigned kChangeOutline = 0x8;    // the editor box and outline are recomputed
+  static constexpr unsigned kChangeQuiet = 0x1;          // records nothing, updates no dependent cell
+  static constexpr unsigned kChangeNoRecord = 0x2;       // records nothing
+  static constexpr unsigned kChangeClearMask = 0x4;      // clears the format mask, records nothing
+  static constexpr unsigned kChangeOutline = 0x8;        // the editor box and outline are recomputed
   static constexpr unsigned kChangeNoDependents = 0x10;  // updates no dependent cell
   // What one block adds to a full undo snapshot.
   static constexpr int kUndoIntegers = 7;
@@ -173,8 +173,7 @@ class DGText final {
   // The same layout as a flat list of positioned runs, for SVG.
   static void BuildTextItem(const std::wstring& rtf, const CRect& rect, DGView* parent, DGTextItemCollection& out);
   // A positioned run of text in the character format.
-  static std::unique_ptr<DGTextItem> AddTextItem(const std::wstring& text, const CHARFORMAT2W& cf,
-                                                 Gdiplus::PointF at);
+  static std::unique_ptr<DGTextItem> AddTextItem(const std::wstring& text, const CHARFORMAT2W& cf, Gdiplus::PointF at);
   // Equal size of record, mask, effects, height, offset, text colour,
   // character set, pitch and family and face name.
   static bool IsSameCharFormat(const CHARFORMAT2W& a, const CHARFORMAT2W& b);

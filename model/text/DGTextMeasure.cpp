@@ -46,9 +46,7 @@ int WidthSlack(float dpi) {
   return RoundHalfAway(2 * dpi);
 }
 
-int ToPixels(int pageUnits, float dpi) {
-  return dpi == 1 ? pageUnits : RoundHalfAway(pageUnits * dpi);
-}
+int ToPixels(int pageUnits, float dpi) { return dpi == 1 ? pageUnits : RoundHalfAway(pageUnits * dpi); }
 
 // The bounding box of (0, 0, w, h) turned by angle about its centre,
 // rounded to whole pixels.
@@ -206,8 +204,9 @@ CRect DGText::GetCacheRichEditRect() {
     }
   }
   r.NormalizeRect();
-  if (dpi != 1) r = CRect(RoundHalfAway(r.left / dpi), RoundHalfAway(r.top / dpi), RoundHalfAway(r.right / dpi),
-                          RoundHalfAway(r.bottom / dpi));
+  if (dpi != 1)
+    r = CRect(RoundHalfAway(r.left / dpi), RoundHalfAway(r.top / dpi), RoundHalfAway(r.right / dpi),
+              RoundHalfAway(r.bottom / dpi));
   m_editLeft = r.left;
   m_editTop = r.top;
   m_editRight = r.right;

@@ -160,9 +160,15 @@ RectF DGText::GetEditingOutline() const {
   if (h > t) return {topLeft.X, topLeft.Y, w, h};
   float y = 0;
   switch (m_textFormat.m_vAlign) {
-    case DGText_Align_Top: y = topLeft.Y; break;
-    case DGText_Align_Middle: y = topLeft.Y + h / 2 - t / 2.f; break;
-    default: y = topLeft.Y + h - t; break;
+    case DGText_Align_Top:
+      y = topLeft.Y;
+      break;
+    case DGText_Align_Middle:
+      y = topLeft.Y + h / 2 - t / 2.f;
+      break;
+    default:
+      y = topLeft.Y + h - t;
+      break;
   }
   return {topLeft.X, y - 1, w, static_cast<float>(t + 2)};
 }

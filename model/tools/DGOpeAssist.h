@@ -132,8 +132,7 @@ class DGOpeAssist {
   // is brought up to date and the owners get the message, shapes pass first,
   // connectors pass second. Returns the page area to repaint, empty for a
   // null item, no cells or an item on no page.
-  static Gdiplus::RectF UpdateFormulaValue(DGItem* item, std::vector<FValue*>& cells, DGMessage_Type kind,
-                                           bool noUndo);
+  static Gdiplus::RectF UpdateFormulaValue(DGItem* item, std::vector<FValue*>& cells, DGMessage_Type kind, bool noUndo);
   static Gdiplus::RectF UpdateFormulaValue(DGItem* item, FValue& cell, DGMessage_Type kind, bool noUndo);
   // Nulls the cells in the change list and in every propagation record
   // under way, so that cells about to be deleted are skipped by the work

@@ -22,7 +22,6 @@ constexpr int kDependentCopy = 99;
 
 unsigned long ParentID(const DGItem& item) { return item.GetParent() ? item.GetParent()->GetID() : 0; }
 
-
 DGItem* ItemChild(DGObject* parent, unsigned long id) {
   DGObject* child = parent ? ItemSteps::ChildByID(*parent, id) : nullptr;
   return child ? child->ObjToItem() : nullptr;

@@ -10,7 +10,8 @@ constexpr unsigned kRemovePageName = 8501;
 
 }  // namespace
 
-RemovePageAction::RemovePageAction(DGDocument* document, int index) : PageAction(document, StepNames::Load(kRemovePageName)) {
+RemovePageAction::RemovePageAction(DGDocument* document, int index)
+    : PageAction(document, StepNames::Load(kRemovePageName)) {
   if (!CanRemove(index)) return;
   m_index = index;
   document->SetModified(true);

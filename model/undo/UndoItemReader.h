@@ -36,9 +36,12 @@ class UndoItemReader final {
   int& StrPos() { return m_strPos; }
   int& Pos(UndoList list) {
     switch (list) {
-      case UndoList::Integers: return m_intPos;
-      case UndoList::Numbers: return m_numPos;
-      case UndoList::Strings: return m_strPos;
+      case UndoList::Integers:
+        return m_intPos;
+      case UndoList::Numbers:
+        return m_numPos;
+      case UndoList::Strings:
+        return m_strPos;
     }
     return m_intPos;
   }

@@ -22,9 +22,12 @@ class UndoItemWriter final {
   // How many values the list holds so far.
   std::size_t Size(UndoList list) const {
     switch (list) {
-      case UndoList::Integers: return m_data.integers.size();
-      case UndoList::Numbers: return m_data.numbers.size();
-      case UndoList::Strings: return m_data.strings.size();
+      case UndoList::Integers:
+        return m_data.integers.size();
+      case UndoList::Numbers:
+        return m_data.numbers.size();
+      case UndoList::Strings:
+        return m_data.strings.size();
     }
     return 0;
   }

@@ -23,9 +23,7 @@ fs::path HomeFolder() {
   return home.empty() ? TempFolder() : home;
 }
 
-bool IsWritableFolder(const fs::path& folder) {
-  return !folder.empty() && access(folder.c_str(), W_OK) == 0;
-}
+bool IsWritableFolder(const fs::path& folder) { return !folder.empty() && access(folder.c_str(), W_OK) == 0; }
 
 }  // namespace
 

@@ -31,9 +31,8 @@ std::optional<double> ParseDouble(std::string_view text, size_t* used = nullptr)
 // exponent, more digits): ParseDouble reads those. Inline, since number
 // readers call it for nearly every value of a file.
 inline std::optional<double> ParsePlainDecimal(std::string_view text, size_t* used = nullptr) {
-  static constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  static constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                                 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
   constexpr size_t kPowers = sizeof kExactPowersOfTen / sizeof kExactPowersOfTen[0];
   constexpr unsigned long long kExactLimit = 1ull << 53;
   size_t i = 0;

@@ -65,8 +65,8 @@ std::optional<std::wstring> FindValue(std::wstring_view text, std::wstring_view 
 
 }  // namespace
 
-std::wstring ReadProfileString(const std::filesystem::path& file, std::wstring_view section,
-                               std::wstring_view key, std::wstring_view fallback, size_t bufferChars) {
+std::wstring ReadProfileString(const std::filesystem::path& file, std::wstring_view section, std::wstring_view key,
+                               std::wstring_view fallback, size_t bufferChars) {
   std::wstring value(fallback);
   if (const auto text = ReadText(file))
     if (auto found = FindValue(*text, section, key)) value = std::move(*found);

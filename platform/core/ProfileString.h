@@ -16,7 +16,7 @@ namespace Platform {
 // The value, or the fallback when the file, section or key is missing. Like
 // the caller's fixed buffer of bufferChars characters (terminator included),
 // the result keeps at most bufferChars - 1 characters.
-std::wstring ReadProfileString(const std::filesystem::path& file, std::wstring_view section,
-                               std::wstring_view key, std::wstring_view fallback, size_t bufferChars);
+std::wstring ReadProfileString(const std::filesystem::path& file, std::wstring_view section, std::wstring_view key,
+                               std::wstring_view fallback, size_t bufferChars);
 
 }  // namespace Platform

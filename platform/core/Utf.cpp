@@ -9,9 +9,7 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-bool IsScalarValue(char32_t c) {
-  return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
-}
+bool IsScalarValue(char32_t c) { return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF); }
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
@@ -24,14 +22,23 @@ char32_t DecodeOne(std::string_view text, size_t& i) {
   int length = 0;
   char32_t code = 0;
   char32_t minimum = 0;
-  if ((lead & 0xE0) == 0xC0) { length = 1; code = lead & 0x1F; minimum = 0x80; }
-  else if ((lead & 0xF0) == 0xE0) { length = 2; code = lead & 0x0F; minimum = 0x800; }
-  else if ((lead & 0xF8) == 0xF0) { length = 3; code = lead & 0x07; minimum = 0x10000; }
-  else return kReplacement;
+  if ((lead & 0xE0) == 0xC0) {
+    length = 1;
+    code = lead & 0x1F;
+    minimum = 0x80;
+  } else if ((lead & 0xF0) == 0xE0) {
+    length = 2;
+    code = lead & 0x0F;
+    minimum = 0x800;
+  } else if ((lead & 0xF8) == 0xF0) {
+    length = 3;
+    code = lead & 0x07;
+    minimum = 0x10000;
+  } else
+    return kReplacement;
 
   for (int k = 0; k < length; ++k) {
-    if (i >= text.size() || !IsContinuation(static_cast<unsigned char>(text[i])))
-      return kReplacement;
+    if (i >= text.size() || !IsContinuation(static_cast<unsigned char>(text[i]))) return kReplacement;
     code = (code << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
   }
   if (code < minimum || !IsScalarValue(code)) return kReplacement;
@@ -138,8 +145,7 @@ std::wstring DecodeUtf16LE(std::string_view bytes) {
         continue;
       }
     }
-    out += (unit >= 0xD800 && unit <= 0xDFFF) ? static_cast<wchar_t>(kReplacement)
-                                               : static_cast<wchar_t>(unit);
+    out += (unit >= 0xD800 && unit <= 0xDFFF) ? static_cast<wchar_t>(kReplacement) : static_cast<wchar_t>(unit);
   }
   return out;
 }

@@ -102,7 +102,7 @@ Status ReadBmpHeader(const BYTE* data, size_t size, BmpHeader* header) {
     const BYTE* entry = data + tableStart + i * entrySize;
     header->palette.push_back(0xFF000000 | ARGB(entry[2]) << 16 | ARGB(entry[1]) << 8 | entry[0]);
   }
-  header->pixelFormat = bitCount == 1 ? PixelFormat1bppIndexed
+  header->pixelFormat = bitCount == 1   ? PixelFormat1bppIndexed
                         : bitCount == 4 ? PixelFormat4bppIndexed
                                         : PixelFormat8bppIndexed;
   return Ok;

@@ -14,9 +14,9 @@ namespace Gdiplus {
 struct BmpLayout {
   int width = 0;
   int height = 0;
-  int bitCount = 24;               // 1, 4, 8, 24 or 32
-  std::vector<ARGB> colorTable;    // for 8 bits or fewer; missing entries are black
-  REAL dpiX = 0;                   // 0 writes no resolution
+  int bitCount = 24;             // 1, 4, 8, 24 or 32
+  std::vector<ARGB> colorTable;  // for 8 bits or fewer; missing entries are black
+  REAL dpiX = 0;                 // 0 writes no resolution
   REAL dpiY = 0;
 };
 

@@ -13,8 +13,8 @@ cairo_matrix_t ToCairo(const Matrix& matrix) {
 }
 
 Matrix FromCairo(const cairo_matrix_t& m) {
-  return Matrix(static_cast<REAL>(m.xx), static_cast<REAL>(m.yx), static_cast<REAL>(m.xy),
-                static_cast<REAL>(m.yy), static_cast<REAL>(m.x0), static_cast<REAL>(m.y0));
+  return Matrix(static_cast<REAL>(m.xx), static_cast<REAL>(m.yx), static_cast<REAL>(m.xy), static_cast<REAL>(m.yy),
+                static_cast<REAL>(m.x0), static_cast<REAL>(m.y0));
 }
 
 cairo_matrix_t Then(const cairo_matrix_t& first, const cairo_matrix_t& second) {
@@ -24,13 +24,12 @@ cairo_matrix_t Then(const cairo_matrix_t& first, const cairo_matrix_t& second) {
 }
 
 void AddColorStop(cairo_pattern_t* pattern, double offset, const Color& color) {
-  cairo_pattern_add_color_stop_rgba(pattern, offset, color.GetR() / 255.0, color.GetG() / 255.0,
-                                    color.GetB() / 255.0, color.GetA() / 255.0);
+  cairo_pattern_add_color_stop_rgba(pattern, offset, color.GetR() / 255.0, color.GetG() / 255.0, color.GetB() / 255.0,
+                                    color.GetA() / 255.0);
 }
 
 void SetSourceColor(cairo_t* cr, const Color& color) {
-  cairo_set_source_rgba(cr, color.GetR() / 255.0, color.GetG() / 255.0, color.GetB() / 255.0,
-                        color.GetA() / 255.0);
+  cairo_set_source_rgba(cr, color.GetR() / 255.0, color.GetG() / 255.0, color.GetB() / 255.0, color.GetA() / 255.0);
 }
 
 void AppendPath(cairo_t* cr, const GraphicsPath& path) {
@@ -43,8 +42,7 @@ void AppendPath(cairo_t* cr, const GraphicsPath& path) {
       cairo_move_to(cr, points[i].X, points[i].Y);
       ++i;
     } else if (kind == PathPointTypeBezier && i + 2 < count) {
-      cairo_curve_to(cr, points[i].X, points[i].Y, points[i + 1].X, points[i + 1].Y, points[i + 2].X,
-                     points[i + 2].Y);
+      cairo_curve_to(cr, points[i].X, points[i].Y, points[i + 1].X, points[i + 1].Y, points[i + 2].X, points[i + 2].Y);
       i += 2;
       if (types[i] & PathPointTypeCloseSubpath) cairo_close_path(cr);
       ++i;
@@ -63,10 +61,13 @@ cairo_fill_rule_t FillRule(FillMode mode) {
 
 cairo_filter_t ImageFilter(InterpolationMode mode) {
   switch (mode) {
-    case InterpolationModeNearestNeighbor: return CAIRO_FILTER_NEAREST;
+    case InterpolationModeNearestNeighbor:
+      return CAIRO_FILTER_NEAREST;
     case InterpolationModeLowQuality:
-    case InterpolationModeBilinear: return CAIRO_FILTER_BILINEAR;
-    default: return CAIRO_FILTER_GOOD;
+    case InterpolationModeBilinear:
+      return CAIRO_FILTER_BILINEAR;
+    default:
+      return CAIRO_FILTER_GOOD;
   }
 }
 

@@ -22,11 +22,16 @@ enum Unit {
 // Pixel count one pixel.
 inline double PixelsPerUnit(Unit unit, double dpi) {
   switch (unit) {
-    case UnitPoint: return dpi / 72;
-    case UnitInch: return dpi;
-    case UnitDocument: return dpi / 300;
-    case UnitMillimeter: return dpi / 25.4;
-    default: return 1;
+    case UnitPoint:
+      return dpi / 72;
+    case UnitInch:
+      return dpi;
+    case UnitDocument:
+      return dpi / 300;
+    case UnitMillimeter:
+      return dpi / 25.4;
+    default:
+      return 1;
   }
 }
 

@@ -138,8 +138,7 @@ struct RectBase {
 
   // Overlap of interiors: rectangles that only touch do not intersect.
   bool IntersectsWith(const Derived& r) const {
-    return GetLeft() < r.GetRight() && GetTop() < r.GetBottom() && GetRight() > r.GetLeft() &&
-           GetBottom() > r.GetTop();
+    return GetLeft() < r.GetRight() && GetTop() < r.GetBottom() && GetRight() > r.GetLeft() && GetBottom() > r.GetTop();
   }
   // This rectangle becomes the overlap; false when it has no area.
   bool Intersect(const Derived& r) { return Intersect(*static_cast<Derived*>(this), *this, r); }

@@ -107,7 +107,9 @@ Status ReadFrame(GifFileType* gif, int transparent, DecodedImage* image) {
   } else {
     transparent = NoTransparency;
   }
-  auto color = [&palette](size_t index) { return PixelConverter::Premultiply(palette[index < palette.size() ? index : 0]); };
+  auto color = [&palette](size_t index) {
+    return PixelConverter::Premultiply(palette[index < palette.size() ? index : 0]);
+  };
 
   image->surface = NewImageSurface(width, height);
   if (!image->surface) return OutOfMemory;
@@ -177,7 +179,8 @@ IndexedPicture IndexPicture(const EncodeSource& source) {
   for (int y = 0; y < source.Height(); ++y) {
     const uint32_t* row = SurfaceRow(source.surface, y);
     for (int x = 0; x < source.Width(); ++x)
-      picture.indices.push_back(converter.NearestIndex(indexed ? PixelConverter::Unpremultiply(row[x]) : GifColor(row[x])));
+      picture.indices.push_back(
+          converter.NearestIndex(indexed ? PixelConverter::Unpremultiply(row[x]) : GifColor(row[x])));
   }
   return picture;
 }
@@ -226,7 +229,8 @@ Status EncodeGif(const EncodeSource& source, const EncoderParameters* /*params*/
   }
   ok = ok && EGifPutImageDesc(gif, 0, 0, width, height, false, nullptr) == GIF_OK;
   for (int y = 0; ok && y < height; ++y)
-    ok = EGifPutLine(gif, const_cast<GifPixelType*>(picture.indices.data() + size_t(y) * size_t(width)), width) == GIF_OK;
+    ok = EGifPutLine(gif, const_cast<GifPixelType*>(picture.indices.data() + size_t(y) * size_t(width)), width) ==
+         GIF_OK;
   ok = EGifCloseFile(gif, nullptr) == GIF_OK && ok;
   GifFreeMapObject(map);
   if (!ok) return GenericError;

@@ -119,9 +119,7 @@ Status GradientBlend::SetBellShape(REAL focus, REAL scale) {
 }
 
 std::vector<GradientBlend::Stop> GradientBlend::Stops(const Color& start, const Color& end, bool gamma) const {
-  auto colorOf = [&](size_t k) {
-    return HasPresets() ? m_presets[k] : MixColors(start, end, m_factors[k], gamma);
-  };
+  auto colorOf = [&](size_t k) { return HasPresets() ? m_presets[k] : MixColors(start, end, m_factors[k], gamma); };
   std::vector<Stop> stops{{0, colorOf(0)}};
   const int steps = gamma ? kGammaSteps : 1;
   for (size_t k = 0; k + 1 < m_positions.size(); ++k) {

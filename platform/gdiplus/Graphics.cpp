@@ -117,8 +117,7 @@ Status Graphics::SetCompositingQuality(CompositingQuality quality) {
 }
 
 Status Graphics::SetInterpolationMode(InterpolationMode mode) {
-  if (mode < InterpolationModeDefault || mode > InterpolationModeHighQualityBicubic)
-    return SetStatus(InvalidParameter);
+  if (mode < InterpolationModeDefault || mode > InterpolationModeHighQualityBicubic) return SetStatus(InvalidParameter);
   m_state.interpolation = mode;
   return Ok;
 }

@@ -16,12 +16,24 @@ namespace {
 
 void CombineRegion(Region& region, const Region& operand, CombineMode mode) {
   switch (mode) {
-    case CombineModeIntersect: region.Intersect(&operand); break;
-    case CombineModeUnion: region.Union(&operand); break;
-    case CombineModeXor: region.Xor(&operand); break;
-    case CombineModeExclude: region.Exclude(&operand); break;
-    case CombineModeComplement: region.Complement(&operand); break;
-    case CombineModeReplace: region = operand; break;
+    case CombineModeIntersect:
+      region.Intersect(&operand);
+      break;
+    case CombineModeUnion:
+      region.Union(&operand);
+      break;
+    case CombineModeXor:
+      region.Xor(&operand);
+      break;
+    case CombineModeExclude:
+      region.Exclude(&operand);
+      break;
+    case CombineModeComplement:
+      region.Complement(&operand);
+      break;
+    case CombineModeReplace:
+      region = operand;
+      break;
   }
 }
 

@@ -121,8 +121,7 @@ Status Graphics::DrawBezier(const Pen* pen, const PointF& pt1, const PointF& pt2
   return StrokeShape(pen, path, status);
 }
 
-Status Graphics::DrawBezier(const Pen* pen, REAL x1, REAL y1, REAL x2, REAL y2, REAL x3, REAL y3, REAL x4,
-                            REAL y4) {
+Status Graphics::DrawBezier(const Pen* pen, REAL x1, REAL y1, REAL x2, REAL y2, REAL x3, REAL y3, REAL x4, REAL y4) {
   return DrawBezier(pen, PointF(x1, y1), PointF(x2, y2), PointF(x3, y3), PointF(x4, y4));
 }
 
@@ -148,8 +147,7 @@ Status Graphics::DrawClosedCurve(const Pen* pen, const PointF* points, INT count
   return StrokeShape(pen, path, status);
 }
 
-Status Graphics::FillClosedCurve(const Brush* brush, const PointF* points, INT count, FillMode fillMode,
-                                 REAL tension) {
+Status Graphics::FillClosedCurve(const Brush* brush, const PointF* points, INT count, FillMode fillMode, REAL tension) {
   auto [path, status] = Shape([&](GraphicsPath& p) { return p.AddClosedCurve(points, count, tension); }, fillMode);
   return FillShape(brush, path, status);
 }
@@ -211,8 +209,7 @@ Status Graphics::DrawArc(const Pen* pen, const RectF& rect, REAL startAngle, REA
   return StrokeShape(pen, path, status);
 }
 
-Status Graphics::DrawArc(const Pen* pen, REAL x, REAL y, REAL width, REAL height, REAL startAngle,
-                         REAL sweepAngle) {
+Status Graphics::DrawArc(const Pen* pen, REAL x, REAL y, REAL width, REAL height, REAL startAngle, REAL sweepAngle) {
   return DrawArc(pen, RectF(x, y, width, height), startAngle, sweepAngle);
 }
 
@@ -221,8 +218,7 @@ Status Graphics::DrawPie(const Pen* pen, const RectF& rect, REAL startAngle, REA
   return StrokeShape(pen, path, status);
 }
 
-Status Graphics::DrawPie(const Pen* pen, REAL x, REAL y, REAL width, REAL height, REAL startAngle,
-                         REAL sweepAngle) {
+Status Graphics::DrawPie(const Pen* pen, REAL x, REAL y, REAL width, REAL height, REAL startAngle, REAL sweepAngle) {
   return DrawPie(pen, RectF(x, y, width, height), startAngle, sweepAngle);
 }
 

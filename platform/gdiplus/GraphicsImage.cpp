@@ -157,8 +157,8 @@ Status Graphics::DrawImage(Image* image, const PointF* destPoints, INT count, RE
                            REAL srcheight, Unit srcUnit, const ImageAttributes* imageAttributes) {
   if (image == nullptr || destPoints == nullptr) return SetStatus(InvalidParameter);
   if (count != 3) return SetStatus(count == 4 ? NotImplemented : InvalidParameter);
-  if (!AllFinite({destPoints[0].X, destPoints[0].Y, destPoints[1].X, destPoints[1].Y, destPoints[2].X,
-                  destPoints[2].Y, srcx, srcy, srcwidth, srcheight}))
+  if (!AllFinite({destPoints[0].X, destPoints[0].Y, destPoints[1].X, destPoints[1].Y, destPoints[2].X, destPoints[2].Y,
+                  srcx, srcy, srcwidth, srcheight}))
     return SetStatus(InvalidParameter);
   const double kx = PixelsPerUnit(srcUnit, image->GetHorizontalResolution());
   const double ky = PixelsPerUnit(srcUnit, image->GetVerticalResolution());
@@ -176,8 +176,8 @@ Status Graphics::DrawImage(Image* image, const PointF* destPoints, INT count) {
                    static_cast<REAL>(image->GetHeight()), UnitPixel);
 }
 
-Status Graphics::DrawImage(Image* image, const RectF& destRect, REAL srcx, REAL srcy, REAL srcwidth,
-                           REAL srcheight, Unit srcUnit, const ImageAttributes* imageAttributes) {
+Status Graphics::DrawImage(Image* image, const RectF& destRect, REAL srcx, REAL srcy, REAL srcwidth, REAL srcheight,
+                           Unit srcUnit, const ImageAttributes* imageAttributes) {
   const PointF corners[3] = {PointF(destRect.X, destRect.Y), PointF(destRect.GetRight(), destRect.Y),
                              PointF(destRect.X, destRect.GetBottom())};
   return DrawImage(image, corners, 3, srcx, srcy, srcwidth, srcheight, srcUnit, imageAttributes);

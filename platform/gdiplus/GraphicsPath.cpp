@@ -12,7 +12,6 @@ namespace {
 constexpr BYTE kTypeMask = PathPointTypePathTypeMask;
 constexpr BYTE kFlagMask = PathPointTypePathMarker | PathPointTypeCloseSubpath | PathPointTypeDashMode;
 
-
 }  // namespace
 
 GraphicsPath::GraphicsPath(FillMode fillMode) : m_fillMode(fillMode) {}

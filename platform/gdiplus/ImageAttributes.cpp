@@ -23,7 +23,9 @@ bool InKey(ARGB color, const std::pair<ARGB, ARGB>& key) {
   return true;
 }
 
-bool IsGray(ARGB color) { return ((color >> 16) & 0xFF) == ((color >> 8) & 0xFF) && ((color >> 8) & 0xFF) == (color & 0xFF); }
+bool IsGray(ARGB color) {
+  return ((color >> 16) & 0xFF) == ((color >> 8) & 0xFF) && ((color >> 8) & 0xFF) == (color & 0xFF);
+}
 
 }  // namespace
 
@@ -51,7 +53,8 @@ Status ImageAttributes::ClearColorMatrix(ColorAdjustType type) {
 }
 
 Status ImageAttributes::SetColorKey(const Color& low, const Color& high, ColorAdjustType type) {
-  return Change(type, true, [&](Adjustments& settings) { settings.key = std::make_pair(low.GetValue(), high.GetValue()); });
+  return Change(type, true,
+                [&](Adjustments& settings) { settings.key = std::make_pair(low.GetValue(), high.GetValue()); });
 }
 
 Status ImageAttributes::ClearColorKey(ColorAdjustType type) {

@@ -20,7 +20,6 @@ struct Encoder {
   EncodeFunction encode;
 };
 
-
 const Encoder Encoders[] = {
     {{EncoderClsid(0x557cf400), ImageFormatBMP, L"Built-in BMP Codec", L"BMP", L"*.BMP;*.DIB;*.RLE", L"image/bmp"},
      EncodeBmp},
@@ -87,9 +86,8 @@ Status EncodeBmp(const EncodeSource& source, const EncoderParameters* /*params*/
   const std::vector<ARGB>& palette = source.palette ? *source.palette : noPalette;
   if (layout.bitCount <= 8) layout.colorTable = palette;
   const PixelConverter converter(rowFormat, palette);
-  const Bytes file = WriteBmp(layout, [&](int y, BYTE* row) {
-    converter.ToFormat(SurfaceRow(source.surface, y), UINT(layout.width), row);
-  });
+  const Bytes file = WriteBmp(
+      layout, [&](int y, BYTE* row) { converter.ToFormat(SurfaceRow(source.surface, y), UINT(layout.width), row); });
   bytes->insert(bytes->end(), file.begin(), file.end());
   return Ok;
 }

@@ -64,7 +64,8 @@ Status Image::AddPage(const Image& page) {
 
 Status Image::SaveAdd(const EncoderParameters* params) {
   long flag = 0;
-  if (!FindLongParameter(params, EncoderSaveFlag, &flag) || flag != EncoderValueFlush) return SetStatus(InvalidParameter);
+  if (!FindLongParameter(params, EncoderSaveFlag, &flag) || flag != EncoderValueFlush)
+    return SetStatus(InvalidParameter);
   if (!m_pendingPages) return SetStatus(WrongState);
   const std::unique_ptr<PendingPages> pages = std::move(m_pendingPages);
   Bytes file;

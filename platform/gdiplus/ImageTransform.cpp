@@ -18,10 +18,17 @@ struct Turn {
   int TargetHeight() const { return quarters % 2 ? width : height; }
   void Map(int x, int y, int* tx, int* ty) const {
     switch (quarters) {
-      case 1: *tx = height - 1 - y, *ty = x; break;
-      case 2: *tx = width - 1 - x, *ty = height - 1 - y; break;
-      case 3: *tx = y, *ty = width - 1 - x; break;
-      default: *tx = x, *ty = y;
+      case 1:
+        *tx = height - 1 - y, *ty = x;
+        break;
+      case 2:
+        *tx = width - 1 - x, *ty = height - 1 - y;
+        break;
+      case 3:
+        *tx = y, *ty = width - 1 - x;
+        break;
+      default:
+        *tx = x, *ty = y;
     }
     if (flipX) *tx = TargetWidth() - 1 - *tx;
   }

@@ -78,7 +78,11 @@ struct BitmapData {
   uintptr_t Reserved = 0;
 };
 
-enum PaletteFlags : UINT { PaletteFlagsHasAlpha = 0x0001, PaletteFlagsGrayScale = 0x0002, PaletteFlagsHalftone = 0x0004 };
+enum PaletteFlags : UINT {
+  PaletteFlagsHasAlpha = 0x0001,
+  PaletteFlagsGrayScale = 0x0002,
+  PaletteFlagsHalftone = 0x0004
+};
 
 // A palette of Count colours; callers allocate sizeof(ColorPalette) plus
 // (Count - 1) further entries, as GetPaletteSize tells them.
@@ -108,7 +112,13 @@ enum RotateFlipType {
 };
 
 // How a picture repeats beyond its edges when it fills a larger area.
-enum WrapMode { WrapModeTile = 0, WrapModeTileFlipX = 1, WrapModeTileFlipY = 2, WrapModeTileFlipXY = 3, WrapModeClamp = 4 };
+enum WrapMode {
+  WrapModeTile = 0,
+  WrapModeTileFlipX = 1,
+  WrapModeTileFlipY = 2,
+  WrapModeTileFlipXY = 3,
+  WrapModeClamp = 4
+};
 
 struct GUID {
   uint32_t Data1 = 0;

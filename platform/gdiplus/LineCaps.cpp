@@ -116,15 +116,23 @@ void AdjustableArrowCap::Rebuild() {
 GraphicsPath BuiltInCapPath(LineCap cap) {
   GraphicsPath path;
   switch (cap) {
-    case LineCapSquare: path.AddRectangle(RectF(-0.5F, 0, 1, 0.5F)); break;
-    case LineCapRound: path.AddEllipse(RectF(-0.5F, -0.5F, 1, 1)); break;
+    case LineCapSquare:
+      path.AddRectangle(RectF(-0.5F, 0, 1, 0.5F));
+      break;
+    case LineCapRound:
+      path.AddEllipse(RectF(-0.5F, -0.5F, 1, 1));
+      break;
     case LineCapTriangle: {
       const PointF triangle[3] = {PointF(-0.5F, 0), PointF(0.5F, 0), PointF(0, 0.5F)};
       path.AddPolygon(triangle, 3);
       break;
     }
-    case LineCapSquareAnchor: path.AddRectangle(RectF(-1, -1, 2, 2)); break;
-    case LineCapRoundAnchor: path.AddEllipse(RectF(-1, -1, 2, 2)); break;
+    case LineCapSquareAnchor:
+      path.AddRectangle(RectF(-1, -1, 2, 2));
+      break;
+    case LineCapRoundAnchor:
+      path.AddEllipse(RectF(-1, -1, 2, 2));
+      break;
     case LineCapDiamondAnchor: {
       const PointF diamond[4] = {PointF(0, -1.5F), PointF(1.5F, 0), PointF(0, 1.5F), PointF(-1.5F, 0)};
       path.AddPolygon(diamond, 4);
@@ -135,7 +143,8 @@ GraphicsPath BuiltInCapPath(LineCap cap) {
       path.AddPolygon(arrow, 3);
       break;
     }
-    default: break;
+    default:
+      break;
   }
   return path;
 }

@@ -32,10 +32,14 @@ RectF BoxSpanning(const PointF& a, const PointF& b) {
 
 REAL ModeAngle(LinearGradientMode mode) {
   switch (mode) {
-    case LinearGradientModeVertical: return 90;
-    case LinearGradientModeForwardDiagonal: return 45;
-    case LinearGradientModeBackwardDiagonal: return 135;
-    case LinearGradientModeHorizontal: break;
+    case LinearGradientModeVertical:
+      return 90;
+    case LinearGradientModeForwardDiagonal:
+      return 45;
+    case LinearGradientModeBackwardDiagonal:
+      return 135;
+    case LinearGradientModeHorizontal:
+      break;
   }
   return 0;
 }
@@ -58,8 +62,8 @@ LinearGradientBrush::LinearGradientBrush(const Point& point1, const Point& point
 
 LinearGradientBrush::LinearGradientBrush(const RectF& rect, const Color& color1, const Color& color2,
                                          LinearGradientMode mode)
-    : LinearGradientBrush(rect, color1, color2, ModeAngle(mode), mode != LinearGradientModeHorizontal &&
-                                                                     mode != LinearGradientModeVertical) {}
+    : LinearGradientBrush(rect, color1, color2, ModeAngle(mode),
+                          mode != LinearGradientModeHorizontal && mode != LinearGradientModeVertical) {}
 
 LinearGradientBrush::LinearGradientBrush(const Rect& rect, const Color& color1, const Color& color2,
                                          LinearGradientMode mode)

@@ -49,8 +49,8 @@ inline void Matrix::Combine(const double other[6], MatrixOrder order) {
   const double* a = order == MatrixOrderAppend ? self : other;
   const double* b = order == MatrixOrderAppend ? other : self;
   const double product[6] = {
-      a[0] * b[0] + a[1] * b[2],        a[0] * b[1] + a[1] * b[3],        a[2] * b[0] + a[3] * b[2],
-      a[2] * b[1] + a[3] * b[3],        a[4] * b[0] + a[5] * b[2] + b[4], a[4] * b[1] + a[5] * b[3] + b[5],
+      a[0] * b[0] + a[1] * b[2], a[0] * b[1] + a[1] * b[3],        a[2] * b[0] + a[3] * b[2],
+      a[2] * b[1] + a[3] * b[3], a[4] * b[0] + a[5] * b[2] + b[4], a[4] * b[1] + a[5] * b[3] + b[5],
   };
   for (int i = 0; i < 6; ++i) m_m[i] = static_cast<REAL>(product[i]);
 }
@@ -87,12 +87,8 @@ Status Matrix::RotateAt(REAL angle, const PointF& center, MatrixOrder order) {
   // rounds to float once.
   const SinCos turn = SinCosDegrees(angle);
   const double cx = center.X, cy = center.Y;
-  const double other[6] = {turn.cos,
-                           turn.sin,
-                           -turn.sin,
-                           turn.cos,
-                           cx - cx * turn.cos + cy * turn.sin,
-                           cy - cx * turn.sin - cy * turn.cos};
+  const double other[6] = {
+      turn.cos, turn.sin, -turn.sin, turn.cos, cx - cx * turn.cos + cy * turn.sin, cy - cx * turn.sin - cy * turn.cos};
   Combine(other, order);
   return Ok;
 }
@@ -107,8 +103,8 @@ Status Matrix::Invert() {
   const double m11 = m_m[0], m12 = m_m[1], m21 = m_m[2], m22 = m_m[3], dx = m_m[4], dy = m_m[5];
   const double det = m11 * m22 - m12 * m21;
   if (det == 0 || !std::isfinite(det)) return SetStatus(InvalidParameter);
-  const double inverse[6] = {m22 / det,  -m12 / det, -m21 / det, m11 / det, (m21 * dy - m22 * dx) / det,
-                             (m12 * dx - m11 * dy) / det};
+  const double inverse[6] = {
+      m22 / det, -m12 / det, -m21 / det, m11 / det, (m21 * dy - m22 * dx) / det, (m12 * dx - m11 * dy) / det};
   REAL result[6];
   for (int i = 0; i < 6; ++i) {
     result[i] = static_cast<REAL>(inverse[i]);

@@ -54,7 +54,8 @@ cairo_pattern_t* PathGradientBrush::CreateMesh(REAL flatness) const {
     const int steps = BezierFlatSegments(curve, flatness);
     for (int step = 1; step <= steps; ++step) {
       const double t = double(step) / steps;
-      figures.back().push_back({BezierPoint(curve, t), MixColors(SurroundColor(i - 1), SurroundColor(i + 2), t, false)});
+      figures.back().push_back(
+          {BezierPoint(curve, t), MixColors(SurroundColor(i - 1), SurroundColor(i + 2), t, false)});
     }
     i += 2;
   }

@@ -111,8 +111,8 @@ int ArcBeziers(const RectF& rect, REAL startAngle, REAL sweepAngle, PointF* out)
   *write++ = EllipsePoint(cx, cy, rx, ry, t);
   for (int i = 1; i <= pieces; ++i) {
     const SinCos next = SinCosDegrees(from + step * i);
-    *write++ = PointF(static_cast<REAL>(cx + rx * (t.cos - arm * t.sin)),
-                      static_cast<REAL>(cy + ry * (t.sin + arm * t.cos)));
+    *write++ =
+        PointF(static_cast<REAL>(cx + rx * (t.cos - arm * t.sin)), static_cast<REAL>(cy + ry * (t.sin + arm * t.cos)));
     *write++ = PointF(static_cast<REAL>(cx + rx * (next.cos + arm * next.sin)),
                       static_cast<REAL>(cy + ry * (next.sin - arm * next.cos)));
     *write++ = EllipsePoint(cx, cy, rx, ry, next);
@@ -155,4 +155,3 @@ double SegmentDistanceSquared(const PointF& p, const PointF& a, const PointF& b)
 }
 
 }  // namespace Gdiplus
-

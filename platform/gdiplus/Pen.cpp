@@ -30,9 +30,7 @@ Pen::Pen(const Brush* brush, REAL width) : m_width(width) {
   if (!ValidWidth(width)) m_width = 1;
 }
 
-PenType Pen::GetPenType() const {
-  return m_brush ? static_cast<PenType>(m_brush->GetType()) : PenTypeUnknown;
-}
+PenType Pen::GetPenType() const { return m_brush ? static_cast<PenType>(m_brush->GetType()) : PenTypeUnknown; }
 
 Status Pen::SetWidth(REAL width) {
   if (!ValidWidth(width)) return SetStatus(InvalidParameter);
@@ -96,8 +94,7 @@ Status Pen::SetCustomStartCap(const CustomLineCap* customCap) {
 
 Status Pen::SetCustomEndCap(const CustomLineCap* customCap) { return SetCustomCap(customCap, m_customEnd, m_endCap); }
 
-Status Pen::GetCustomCap(const ClonePtr<CustomLineCap>& field, LineCap cap,
-                         CustomLineCap* customCap) const {
+Status Pen::GetCustomCap(const ClonePtr<CustomLineCap>& field, LineCap cap, CustomLineCap* customCap) const {
   if (customCap == nullptr || cap != LineCapCustom || !field) return SetStatus(InvalidParameter);
   *customCap = *field;
   return Ok;
@@ -158,12 +155,18 @@ Status Pen::GetDashPattern(REAL* dashArray, INT count) const {
 
 std::vector<REAL> Pen::DashLengths() const {
   switch (m_dashStyle) {
-    case DashStyleDash: return {3, 1};
-    case DashStyleDot: return {1, 1};
-    case DashStyleDashDot: return {3, 1, 1, 1};
-    case DashStyleDashDotDot: return {3, 1, 1, 1, 1, 1};
-    case DashStyleCustom: return m_customDashes;
-    case DashStyleSolid: break;
+    case DashStyleDash:
+      return {3, 1};
+    case DashStyleDot:
+      return {1, 1};
+    case DashStyleDashDot:
+      return {3, 1, 1, 1};
+    case DashStyleDashDotDot:
+      return {3, 1, 1, 1, 1, 1};
+    case DashStyleCustom:
+      return m_customDashes;
+    case DashStyleSolid:
+      break;
   }
   return {};
 }

@@ -20,9 +20,12 @@ namespace {
 
 cairo_line_cap_t CairoCap(LineCap cap) {
   switch (cap) {
-    case LineCapSquare: return CAIRO_LINE_CAP_SQUARE;
-    case LineCapRound: return CAIRO_LINE_CAP_ROUND;
-    default: return CAIRO_LINE_CAP_BUTT;
+    case LineCapSquare:
+      return CAIRO_LINE_CAP_SQUARE;
+    case LineCapRound:
+      return CAIRO_LINE_CAP_ROUND;
+    default:
+      return CAIRO_LINE_CAP_BUTT;
   }
 }
 
@@ -31,9 +34,12 @@ cairo_line_cap_t CairoDashCap(DashCap cap) { return cap == DashCapFlat ? CAIRO_L
 
 cairo_line_join_t CairoJoin(LineJoin join) {
   switch (join) {
-    case LineJoinBevel: return CAIRO_LINE_JOIN_BEVEL;
-    case LineJoinRound: return CAIRO_LINE_JOIN_ROUND;
-    default: return CAIRO_LINE_JOIN_MITER;
+    case LineJoinBevel:
+      return CAIRO_LINE_JOIN_BEVEL;
+    case LineJoinRound:
+      return CAIRO_LINE_JOIN_ROUND;
+    default:
+      return CAIRO_LINE_JOIN_MITER;
   }
 }
 
@@ -108,10 +114,12 @@ class CapStroker {
     PointF startDirection, endDirection;
     const bool hasStart = EndDirection(reversed, &startDirection), hasEnd = EndDirection(points, &endDirection);
     if (trimmed.size() >= 2) AddPolyline(trimmed, false);
-    if (hasStart) m_caps.push_back({points.front(), startDirection, m_pen.GetStartCap(), m_pen.CustomStartCap(),
-                                    trimmed.empty() ? points.front() : trimmed.front()});
-    if (hasEnd) m_caps.push_back({points.back(), endDirection, m_pen.GetEndCap(), m_pen.CustomEndCap(),
-                                  trimmed.empty() ? points.back() : trimmed.back()});
+    if (hasStart)
+      m_caps.push_back({points.front(), startDirection, m_pen.GetStartCap(), m_pen.CustomStartCap(),
+                        trimmed.empty() ? points.front() : trimmed.front()});
+    if (hasEnd)
+      m_caps.push_back({points.back(), endDirection, m_pen.GetEndCap(), m_pen.CustomEndCap(),
+                        trimmed.empty() ? points.back() : trimmed.back()});
   }
 
   // After the gathered lines are stroked.

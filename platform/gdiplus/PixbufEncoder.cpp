@@ -65,8 +65,8 @@ std::vector<std::pair<std::string, std::string>> ResolutionOptions(const EncodeS
 }  // namespace
 
 Status EncodePng(const EncodeSource& source, const EncoderParameters* /*params*/, Bytes* bytes) {
-  const PixbufPtr pixbuf = PixbufFromSource(source, IsAlphaPixelFormat(source.pixelFormat) ||
-                                                        IsIndexedPixelFormat(source.pixelFormat));
+  const PixbufPtr pixbuf =
+      PixbufFromSource(source, IsAlphaPixelFormat(source.pixelFormat) || IsIndexedPixelFormat(source.pixelFormat));
   if (!pixbuf) return OutOfMemory;
   return Save(pixbuf.get(), "png", ResolutionOptions(source), bytes);
 }

@@ -34,9 +34,7 @@ class PixelConverter {
   uint32_t Stored(ARGB color) const;
 
   // A stored pixel as it stays after being kept in this format.
-  uint32_t Conform(uint32_t pixel) const {
-    return IsAlphaPixelFormat(m_format) ? pixel : Stored(Unpremultiply(pixel));
-  }
+  uint32_t Conform(uint32_t pixel) const { return IsAlphaPixelFormat(m_format) ? pixel : Stored(Unpremultiply(pixel)); }
 
   void ToFormat(const uint32_t* pixels, UINT count, BYTE* row) const;
   void FromFormat(const BYTE* row, UINT count, uint32_t* pixels) const;

@@ -29,9 +29,11 @@ Bounds CombineBounds(CombineMode mode, const Bounds& self, const Bounds& operand
       RectF::Union(result.rect, self.rect, operand.rect);
       return result;
     }
-    case CombineModeExclude: return self;
+    case CombineModeExclude:
+      return self;
     case CombineModeComplement:
-    case CombineModeReplace: break;
+    case CombineModeReplace:
+      break;
   }
   return operand;
 }
@@ -111,7 +113,8 @@ Status Region::Combine(CombineMode mode, const Region& operand) {
       takeOperand = selfEmpty;
       if (!takeOperand && (operandEmpty || selfInfinite)) return MakeEmpty();
       break;
-    case CombineModeReplace: break;
+    case CombineModeReplace:
+      break;
   }
   if (takeOperand) {
     m_program = operand.m_program;
@@ -135,10 +138,18 @@ bool Region::IsVisible(const PointF& point) const {
   EvalStack<bool> stack(m_depth);
   for (const Node& node : m_program) {
     switch (node.kind) {
-      case Kind::Empty: stack.Push(false); break;
-      case Kind::Infinite: stack.Push(true); break;
-      case Kind::Box: stack.Push(node.rect.Contains(point)); break;
-      case Kind::Shape: stack.Push(m_paths[node.path].IsVisible(point)); break;
+      case Kind::Empty:
+        stack.Push(false);
+        break;
+      case Kind::Infinite:
+        stack.Push(true);
+        break;
+      case Kind::Box:
+        stack.Push(node.rect.Contains(point));
+        break;
+      case Kind::Shape:
+        stack.Push(m_paths[node.path].IsVisible(point));
+        break;
       case Kind::Combine: {
         const bool operand = stack.Pop();
         const bool self = stack.Pop();
@@ -158,10 +169,16 @@ bool Region::IsInfinite() const {
   EvalStack<uint8_t> stack(m_depth);
   for (const Node& node : m_program) {
     switch (node.kind) {
-      case Kind::Empty: stack.Push(kOut); break;
-      case Kind::Infinite: stack.Push(kIn); break;
+      case Kind::Empty:
+        stack.Push(kOut);
+        break;
+      case Kind::Infinite:
+        stack.Push(kIn);
+        break;
       case Kind::Box:
-      case Kind::Shape: stack.Push(kOut | kIn); break;
+      case Kind::Shape:
+        stack.Push(kOut | kIn);
+        break;
       case Kind::Combine: {
         const uint8_t operand = stack.Pop();
         const uint8_t self = stack.Pop();
@@ -185,11 +202,15 @@ Status Region::GetBounds(RectF* rect) const {
   EvalStack<Bounds> stack(m_depth);
   for (const Node& node : m_program) {
     switch (node.kind) {
-      case Kind::Empty: stack.Push(Bounds()); break;
+      case Kind::Empty:
+        stack.Push(Bounds());
+        break;
       case Kind::Infinite:
         stack.Push(Bounds{RectF(-kInfiniteExtent, -kInfiniteExtent, 2 * kInfiniteExtent, 2 * kInfiniteExtent), false});
         break;
-      case Kind::Box: stack.Push(RectBounds(node.rect)); break;
+      case Kind::Box:
+        stack.Push(RectBounds(node.rect));
+        break;
       case Kind::Shape: {
         RectF box;
         m_paths[node.path].GetBounds(&box);
@@ -233,7 +254,8 @@ Region Region::Transformed(const Matrix& matrix) const {
       const PointF a = matrix.Transform(PointF(r.X, r.Y));
       const PointF b = matrix.Transform(PointF(r.GetRight(), r.GetBottom()));
       const bool empty = r.IsEmptyArea();
-      node.rect = empty ? RectF() : RectF(std::min(a.X, b.X), std::min(a.Y, b.Y), std::abs(b.X - a.X), std::abs(b.Y - a.Y));
+      node.rect =
+          empty ? RectF() : RectF(std::min(a.X, b.X), std::min(a.Y, b.Y), std::abs(b.X - a.X), std::abs(b.Y - a.Y));
       continue;
     }
     GraphicsPath corners;

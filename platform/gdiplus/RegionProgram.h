@@ -15,12 +15,18 @@ constexpr double kInfiniteExtent = 4194304.0;
 // in the operand.
 inline bool CombineInside(CombineMode mode, bool self, bool operand) {
   switch (mode) {
-    case CombineModeIntersect: return self && operand;
-    case CombineModeUnion: return self || operand;
-    case CombineModeXor: return self != operand;
-    case CombineModeExclude: return self && !operand;
-    case CombineModeComplement: return operand && !self;
-    case CombineModeReplace: break;
+    case CombineModeIntersect:
+      return self && operand;
+    case CombineModeUnion:
+      return self || operand;
+    case CombineModeXor:
+      return self != operand;
+    case CombineModeExclude:
+      return self && !operand;
+    case CombineModeComplement:
+      return operand && !self;
+    case CombineModeReplace:
+      break;
   }
   return operand;
 }

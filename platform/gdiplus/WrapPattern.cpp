@@ -40,9 +40,15 @@ cairo_pattern_t* CreateWrapPattern(cairo_surface_t* picture, WrapMode mode) {
   }
   cairo_pattern_t* pattern = cairo_pattern_create_for_surface(picture);
   switch (mode) {
-    case WrapModeTile: cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT); break;
-    case WrapModeTileFlipXY: cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REFLECT); break;
-    default: cairo_pattern_set_extend(pattern, CAIRO_EXTEND_NONE); break;
+    case WrapModeTile:
+      cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
+      break;
+    case WrapModeTileFlipXY:
+      cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REFLECT);
+      break;
+    default:
+      cairo_pattern_set_extend(pattern, CAIRO_EXTEND_NONE);
+      break;
   }
   return pattern;
 }

@@ -286,23 +286,32 @@ void CRichEditCtrl::MoveCaret(long index, bool extend) {
 void CRichEditCtrl::OnKeyDown(unsigned key, unsigned repeat, unsigned /*flags*/) {
   for (unsigned i = 0; i < std::max(repeat, 1U); ++i) {
     switch (key) {
-      case VK_LEFT: MoveCaret(m_start != m_end ? std::min(m_start, m_end) : m_end - 1, false); break;
-      case VK_RIGHT: MoveCaret(m_start != m_end ? std::max(m_start, m_end) : m_end + 1, false); break;
-      case VK_HOME: MoveCaret(LineIndex(LineFromChar(m_end)), false); break;
-      case VK_END: MoveCaret(LineIndex(LineFromChar(m_end)) + LineLength(m_end), false); break;
+      case VK_LEFT:
+        MoveCaret(m_start != m_end ? std::min(m_start, m_end) : m_end - 1, false);
+        break;
+      case VK_RIGHT:
+        MoveCaret(m_start != m_end ? std::max(m_start, m_end) : m_end + 1, false);
+        break;
+      case VK_HOME:
+        MoveCaret(LineIndex(LineFromChar(m_end)), false);
+        break;
+      case VK_END:
+        MoveCaret(LineIndex(LineFromChar(m_end)) + LineLength(m_end), false);
+        break;
       case VK_UP:
       case VK_DOWN: {
         const int line = LineFromChar(m_end) + (key == VK_UP ? -1 : 1);
         if (line < 0 || line >= GetLineCount()) break;
         const Gdiplus::Point at = PosFromChar(m_end);
-        MoveCaret(CharFromPos(Gdiplus::Point(at.X, static_cast<int>(std::lround(Layout().LineTop(line)))) ), false);
+        MoveCaret(CharFromPos(Gdiplus::Point(at.X, static_cast<int>(std::lround(Layout().LineTop(line))))), false);
         break;
       }
       case VK_DELETE:
         if (m_start == m_end) m_end = std::min(m_end + 1, GetTextLength());
         ReplaceSel(L"", true);
         break;
-      default: break;
+      default:
+        break;
     }
   }
 }
@@ -345,8 +354,7 @@ bool CRichEditCtrl::GetZoom(int* numerator, int* denominator) const {
 }
 
 double CRichEditCtrl::ZoomFactor() const {
-  return m_zoomNumerator > 0 && m_zoomDenominator > 0 ? static_cast<double>(m_zoomNumerator) / m_zoomDenominator
-                                                      : 1.0;
+  return m_zoomNumerator > 0 && m_zoomDenominator > 0 ? static_cast<double>(m_zoomNumerator) / m_zoomDenominator : 1.0;
 }
 
 uint32_t CRichEditCtrl::SetEventMask(uint32_t mask) {
@@ -364,11 +372,20 @@ COLORREF CRichEditCtrl::SetBackgroundColor(bool /*system*/, COLORREF color) {
 uint32_t CRichEditCtrl::SetOptions(uint32_t operation, uint32_t options) {
   // Operations: 1 sets the whole word, 2 adds, 3 removes, 4 toggles.
   switch (operation) {
-    case 1: m_options = options; break;
-    case 2: m_options |= options; break;
-    case 3: m_options &= ~options; break;
-    case 4: m_options ^= options; break;
-    default: break;
+    case 1:
+      m_options = options;
+      break;
+    case 2:
+      m_options |= options;
+      break;
+    case 3:
+      m_options &= ~options;
+      break;
+    case 4:
+      m_options ^= options;
+      break;
+    default:
+      break;
   }
   return m_options;
 }
@@ -401,9 +418,7 @@ int CRichEditCtrl::LineFromChar(long index) const {
   return Layout().LineFromChar(index < 0 ? std::min(m_start, m_end) : index);
 }
 
-int CRichEditCtrl::LineIndex(int line) const {
-  return Layout().LineIndex(line < 0 ? LineFromChar(-1) : line);
-}
+int CRichEditCtrl::LineIndex(int line) const { return Layout().LineIndex(line < 0 ? LineFromChar(-1) : line); }
 
 int CRichEditCtrl::LineLength(int index) const {
   const int line = LineFromChar(index);
@@ -421,7 +436,8 @@ Gdiplus::Point CRichEditCtrl::PosFromChar(long index) const {
 }
 
 int CRichEditCtrl::CharFromPos(Gdiplus::Point point) const {
-  return Layout().CharFromPos(Gdiplus::PointF(static_cast<Gdiplus::REAL>(point.X), static_cast<Gdiplus::REAL>(point.Y)));
+  return Layout().CharFromPos(
+      Gdiplus::PointF(static_cast<Gdiplus::REAL>(point.X), static_cast<Gdiplus::REAL>(point.Y)));
 }
 
 void CRichEditCtrl::Draw(Gdiplus::Graphics& graphics, const Gdiplus::RectF& bounds) const {

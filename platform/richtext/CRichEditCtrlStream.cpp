@@ -50,8 +50,7 @@ long CRichEditCtrl::StreamIn(uint32_t format, EDITSTREAM& stream) {
 std::wstring CRichEditCtrl::WindowTextOfRtf(std::string_view rtf) const {
   const std::string_view bytes = BeforeTerminator(rtf);
   std::optional<std::wstring> simple = RichText::PlainTextOfSimpleRtf(bytes);
-  std::wstring text =
-      simple ? std::move(*simple) : RichText::RtfReader(m_defaultChar, m_defaultPara).ReadText(bytes);
+  std::wstring text = simple ? std::move(*simple) : RichText::RtfReader(m_defaultChar, m_defaultPara).ReadText(bytes);
   // Text of one paragraph reads as it stands.
   if (text.find(L'\r') == std::wstring::npos) return text;
   return WindowText(text);
@@ -65,8 +64,8 @@ long CRichEditCtrl::StreamOut(uint32_t format, EDITSTREAM& stream) const {
   for (size_t at = 0; at < bytes.size(); at += kChunk) {
     const long count = static_cast<long>(std::min<size_t>(kChunk, bytes.size() - at));
     long done = count;
-    stream.dwError = stream.pfnCallback(stream.dwCookie, reinterpret_cast<unsigned char*>(bytes.data() + at), count,
-                                        &done);
+    stream.dwError =
+        stream.pfnCallback(stream.dwCookie, reinterpret_cast<unsigned char*>(bytes.data() + at), count, &done);
     if (stream.dwError != 0) break;
     written += count;
   }

@@ -36,8 +36,8 @@ constexpr uint32_t CFM_COLOR = 0x40000000;
 constexpr uint32_t CFM_SIZE = 0x80000000;
 // Every attribute this layer keeps.
 constexpr uint32_t CFM_ALL2 = CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_STRIKEOUT | CFM_PROTECTED | CFM_LINK |
-                              CFM_SUBSCRIPT | CFM_STYLE | CFM_WEIGHT | CFM_UNDERLINETYPE | CFM_BACKCOLOR |
-                              CFM_CHARSET | CFM_OFFSET | CFM_FACE | CFM_COLOR | CFM_SIZE;
+                              CFM_SUBSCRIPT | CFM_STYLE | CFM_WEIGHT | CFM_UNDERLINETYPE | CFM_BACKCOLOR | CFM_CHARSET |
+                              CFM_OFFSET | CFM_FACE | CFM_COLOR | CFM_SIZE;
 
 // Effect bits.
 constexpr uint32_t CFE_BOLD = 0x00000001;

@@ -23,8 +23,8 @@ constexpr uint32_t PFM_RTLPARA = 0x00010000;
 constexpr uint32_t PFM_OFFSETINDENT = 0x80000000;
 // Every attribute this layer keeps.
 constexpr uint32_t PFM_ALL2 = PFM_STARTINDENT | PFM_RIGHTINDENT | PFM_OFFSET | PFM_ALIGNMENT | PFM_TABSTOPS |
-                              PFM_NUMBERING | PFM_SPACEBEFORE | PFM_SPACEAFTER | PFM_LINESPACING |
-                              PFM_NUMBERINGSTYLE | PFM_NUMBERINGTAB | PFM_NUMBERINGSTART;
+                              PFM_NUMBERING | PFM_SPACEBEFORE | PFM_SPACEAFTER | PFM_LINESPACING | PFM_NUMBERINGSTYLE |
+                              PFM_NUMBERINGTAB | PFM_NUMBERINGSTART;
 
 constexpr uint16_t PFA_LEFT = 1;
 constexpr uint16_t PFA_RIGHT = 2;

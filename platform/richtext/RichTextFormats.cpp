@@ -15,8 +15,7 @@ void ApplyCharFormat(CHARFORMAT2W& target, const CHARFORMAT2W& change) {
   const uint32_t mask = change.dwMask;
   for (uint32_t bit : kEffectMasks)
     if (mask & bit) target.dwEffects = (target.dwEffects & ~bit) | (change.dwEffects & bit);
-  if (mask & CFM_SUBSCRIPT)
-    target.dwEffects = (target.dwEffects & ~CFM_SUBSCRIPT) | (change.dwEffects & CFM_SUBSCRIPT);
+  if (mask & CFM_SUBSCRIPT) target.dwEffects = (target.dwEffects & ~CFM_SUBSCRIPT) | (change.dwEffects & CFM_SUBSCRIPT);
   if (mask & CFM_SIZE) target.yHeight = change.yHeight;
   if (mask & CFM_OFFSET) target.yOffset = change.yOffset;
   if (mask & CFM_COLOR) {
@@ -62,8 +61,8 @@ uint32_t CharFormatDifference(const CHARFORMAT2W& a, const CHARFORMAT2W& b) {
 void ApplyParaFormat(PARAFORMAT2& target, const PARAFORMAT2& change) {
   const uint32_t mask = change.dwMask;
   if (mask & PFM_STARTINDENT)
-    target.dxStartIndent = (mask & PFM_OFFSETINDENT) ? target.dxStartIndent + change.dxStartIndent
-                                                     : change.dxStartIndent;
+    target.dxStartIndent =
+        (mask & PFM_OFFSETINDENT) ? target.dxStartIndent + change.dxStartIndent : change.dxStartIndent;
   if (mask & PFM_RIGHTINDENT) target.dxRightIndent = change.dxRightIndent;
   if (mask & PFM_OFFSET) target.dxOffset = change.dxOffset;
   if (mask & PFM_ALIGNMENT) target.wAlignment = change.wAlignment;
@@ -89,8 +88,7 @@ uint32_t ParaFormatDifference(const PARAFORMAT2& a, const PARAFORMAT2& b) {
   if (a.dxRightIndent != b.dxRightIndent) diff |= PFM_RIGHTINDENT;
   if (a.dxOffset != b.dxOffset) diff |= PFM_OFFSET;
   if (a.wAlignment != b.wAlignment) diff |= PFM_ALIGNMENT;
-  if (a.cTabCount != b.cTabCount || !std::equal(a.rgxTabs, a.rgxTabs + a.cTabCount, b.rgxTabs))
-    diff |= PFM_TABSTOPS;
+  if (a.cTabCount != b.cTabCount || !std::equal(a.rgxTabs, a.rgxTabs + a.cTabCount, b.rgxTabs)) diff |= PFM_TABSTOPS;
   if (a.wNumbering != b.wNumbering) diff |= PFM_NUMBERING;
   if (a.dySpaceBefore != b.dySpaceBefore) diff |= PFM_SPACEBEFORE;
   if (a.dySpaceAfter != b.dySpaceAfter) diff |= PFM_SPACEAFTER;

@@ -78,9 +78,12 @@ void AddRunAttributes(PangoAttrList* list, const CHARFORMAT2W& format, unsigned 
 
 PangoAlignment Alignment(uint16_t alignment) {
   switch (alignment) {
-    case PFA_CENTER: return PANGO_ALIGN_CENTER;
-    case PFA_RIGHT: return PANGO_ALIGN_RIGHT;
-    default: return PANGO_ALIGN_LEFT;
+    case PFA_CENTER:
+      return PANGO_ALIGN_CENTER;
+    case PFA_RIGHT:
+      return PANGO_ALIGN_RIGHT;
+    default:
+      return PANGO_ALIGN_LEFT;
   }
 }
 
@@ -203,14 +206,23 @@ void RichTextLayout::PlaceLines(const PARAFORMAT2& format, int p) {
     const double ascent = FromPango(pango_layout_iter_get_baseline(iter.get()) - logical.y);
     double height = natural;
     switch (format.bLineSpacingRule) {
-      case kLineSpacingOneAndHalf: height = natural * 1.5; break;
-      case kLineSpacingDouble: height = natural * 2; break;
-      case kLineSpacingAtLeast: height = std::max(natural, rule); break;
-      case kLineSpacingExactly: height = format.dyLineSpacing > 0 ? rule : natural; break;
+      case kLineSpacingOneAndHalf:
+        height = natural * 1.5;
+        break;
+      case kLineSpacingDouble:
+        height = natural * 2;
+        break;
+      case kLineSpacingAtLeast:
+        height = std::max(natural, rule);
+        break;
+      case kLineSpacingExactly:
+        height = format.dyLineSpacing > 0 ? rule : natural;
+        break;
       case kLineSpacingMultiple:
         if (format.dyLineSpacing > 0) height = natural * format.dyLineSpacing / 20.0;
         break;
-      default: break;
+      default:
+        break;
     }
     // Exact spacing keeps the descent at the bottom; the others add their
     // space below the text.
@@ -240,9 +252,7 @@ int RichTextLayout::LineFromChar(int index) const {
   return std::max(0, static_cast<int>(after - m_lines.begin()) - 1);
 }
 
-int RichTextLayout::LineIndex(int line) const {
-  return line >= 0 && line < LineCount() ? m_lines[line].start : -1;
-}
+int RichTextLayout::LineIndex(int line) const { return line >= 0 && line < LineCount() ? m_lines[line].start : -1; }
 
 Gdiplus::PointF RichTextLayout::PosFromChar(int index) const {
   index = std::clamp(index, 0, m_length);
@@ -256,8 +266,8 @@ Gdiplus::PointF RichTextLayout::PosFromChar(int index) const {
 }
 
 int RichTextLayout::CharFromPos(const Gdiplus::PointF& point) const {
-  const auto below = std::find_if(m_lines.begin(), m_lines.end(),
-                                  [&](const Line& line) { return point.Y < line.top + line.height; });
+  const auto below =
+      std::find_if(m_lines.begin(), m_lines.end(), [&](const Line& line) { return point.Y < line.top + line.height; });
   const Line& line = below == m_lines.end() ? m_lines.back() : *below;
   const Paragraph& paragraph = m_paragraphs[line.paragraph];
   int byte = 0, trailing = 0;

@@ -31,17 +31,24 @@ class SimpleTextReader {
     if (m_at == m_end || *m_at != '{') return std::nullopt;
     while (m_at != m_end && !m_failed) {
       switch (*m_at++) {
-        case '{': OpenGroup(); break;
+        case '{':
+          OpenGroup();
+          break;
         case '}':
           // The outermost group ends the document; whatever follows is not RTF.
           if (m_depth == 1) return Finished();
           CloseGroup();
           break;
-        case '\\': Control(); break;
+        case '\\':
+          Control();
+          break;
         case '\r':
         case '\n':
-        case '\0': break;
-        default: Bytes(); break;
+        case '\0':
+          break;
+        default:
+          Bytes();
+          break;
       }
     }
     if (m_failed) return std::nullopt;
@@ -111,22 +118,33 @@ class SimpleTextReader {
 
   void Symbol(char symbol) {
     switch (symbol) {
-      case '\'': return HexByte();
-      case '*': Top().starred = true; return;
+      case '\'':
+        return HexByte();
+      case '*':
+        Top().starred = true;
+        return;
       case '\r':
       case '\n':
         if (!SkippingFallback()) Character(L'\r');
         return;
-      default: break;
+      default:
+        break;
     }
     if (SkippingFallback()) return;
     switch (symbol) {
       case '\\':
       case '{':
-      case '}': Character(static_cast<wchar_t>(symbol)); break;
-      case '~': Character(L'\u00A0'); break;
-      case '_': Character(L'\u2011'); break;
-      default: break;
+      case '}':
+        Character(static_cast<wchar_t>(symbol));
+        break;
+      case '~':
+        Character(L'\u00A0');
+        break;
+      case '_':
+        Character(L'\u2011');
+        break;
+      default:
+        break;
     }
   }
 
@@ -163,11 +181,20 @@ class SimpleTextReader {
       case RtfWord::kColorTable:
       case RtfWord::kListTable:
       case RtfWord::kListOverrideTable:
-      case RtfWord::kNumbering: group.text = false; break;
-      case RtfWord::kUnicodeSkip: group.unicodeSkip = std::clamp(param, 0, 16); break;
-      case RtfWord::kParagraph: m_text.push_back(L'\r'); break;
-      case RtfWord::kCharacter: m_text.push_back(meaning.character); break;
-      default: break;
+      case RtfWord::kNumbering:
+        group.text = false;
+        break;
+      case RtfWord::kUnicodeSkip:
+        group.unicodeSkip = std::clamp(param, 0, 16);
+        break;
+      case RtfWord::kParagraph:
+        m_text.push_back(L'\r');
+        break;
+      case RtfWord::kCharacter:
+        m_text.push_back(meaning.character);
+        break;
+      default:
+        break;
     }
   }
 
@@ -179,10 +206,14 @@ class SimpleTextReader {
       case RtfWord::kBin:
       case RtfWord::kMac:
       case RtfWord::kPc:
-      case RtfWord::kPca: return true;
-      case RtfWord::kAnsiCodePage: return param != 1252;
-      case RtfWord::kFontCharset: return CodePageOfCharset(param) != 0;
-      default: return false;
+      case RtfWord::kPca:
+        return true;
+      case RtfWord::kAnsiCodePage:
+        return param != 1252;
+      case RtfWord::kFontCharset:
+        return CodePageOfCharset(param) != 0;
+      default:
+        return false;
     }
   }
 

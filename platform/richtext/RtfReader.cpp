@@ -51,16 +51,22 @@ void RtfReader::Run(std::string_view rtf, RichTextDocument* document) {
   while (m_pos < m_in.size()) {
     const char c = m_in[m_pos++];
     switch (c) {
-      case '{': OpenGroup(); break;
-      case '}': CloseGroup(); break;
-      case '\\': ReadControl(); break;
+      case '{':
+        OpenGroup();
+        break;
+      case '}':
+        CloseGroup();
+        break;
+      case '\\':
+        ReadControl();
+        break;
       case '\r':
       case '\n':
-      case '\0': break;
+      case '\0':
+        break;
       default:
         if (m_started && !SkippingFallback()) Byte(c);
-        if (m_started && m_skipFallback == 0 && !m_highSurrogate && Top().destination == Destination::Text)
-          TextBytes();
+        if (m_started && m_skipFallback == 0 && !m_highSurrogate && Top().destination == Destination::Text) TextBytes();
     }
   }
   Finish();
@@ -132,8 +138,11 @@ void RtfReader::CloseDestination(Destination closed) {
     case Destination::ListOverride:
       if (static_cast<int>(m_listOverrides.size()) < kMaxFonts) m_listOverrides[m_overrideNumber] = m_overrideList;
       break;
-    case Destination::Numbering: FinishNumbering(); break;
-    default: break;
+    case Destination::Numbering:
+      FinishNumbering();
+      break;
+    default:
+      break;
   }
 }
 
@@ -153,23 +162,36 @@ void RtfReader::ReadControl() {
 
 void RtfReader::ControlSymbol(char symbol) {
   switch (symbol) {
-    case '\'': HexByte(); return;
-    case '*': Top().starred = true; return;
+    case '\'':
+      HexByte();
+      return;
+    case '*':
+      Top().starred = true;
+      return;
     case '\r':
     case '\n':
       if (!SkippingFallback()) ParagraphBreak();
       return;
-    default: break;
+    default:
+      break;
   }
   if (SkippingFallback()) return;
   switch (symbol) {
     case '\\':
     case '{':
-    case '}': Byte(symbol); break;
-    case '~': Character(L'\u00A0'); break;
-    case '_': Character(L'\u2011'); break;
-    case '-': break;  // an optional hyphen shows only where a line breaks
-    default: break;
+    case '}':
+      Byte(symbol);
+      break;
+    case '~':
+      Character(L'\u00A0');
+      break;
+    case '_':
+      Character(L'\u2011');
+      break;
+    case '-':
+      break;  // an optional hyphen shows only where a line breaks
+    default:
+      break;
   }
 }
 
@@ -230,14 +252,19 @@ bool RtfReader::DestinationWord(RtfWord word) {
     return true;
   };
   switch (word) {
-    case RtfWord::kFieldResult: return true;  // a field's result is its text
-    case RtfWord::kSkipped: return enter(Destination::Skip);
-    case RtfWord::kFontTable: return enter(Destination::FontTable);
+    case RtfWord::kFieldResult:
+      return true;  // a field's result is its text
+    case RtfWord::kSkipped:
+      return enter(Destination::Skip);
+    case RtfWord::kFontTable:
+      return enter(Destination::FontTable);
     case RtfWord::kColorTable:
       m_colors.clear();
       return enter(Destination::ColorTable);
-    case RtfWord::kListTable: return enter(Destination::ListTable);
-    case RtfWord::kListOverrideTable: return enter(Destination::ListOverrideTable);
+    case RtfWord::kListTable:
+      return enter(Destination::ListTable);
+    case RtfWord::kListOverrideTable:
+      return enter(Destination::ListOverrideTable);
     case RtfWord::kList:
       if (state.destination != Destination::ListTable) return false;
       m_levelCount = 0;
@@ -264,14 +291,17 @@ bool RtfReader::DestinationWord(RtfWord word) {
       return state.destination == Destination::Numbering && enter(Destination::NumberingBefore);
     case RtfWord::kNumberingAfter:
       return state.destination == Destination::Numbering && enter(Destination::NumberingAfter);
-    default: return false;
+    default:
+      return false;
   }
 }
 
 void RtfReader::Byte(char byte) {
   DropHighSurrogate();
   switch (Top().destination) {
-    case Destination::Text: m_bytes.push_back(byte); break;
+    case Destination::Text:
+      m_bytes.push_back(byte);
+      break;
     case Destination::FontTable:
       if (byte == ';')
         CommitFont();
@@ -281,9 +311,14 @@ void RtfReader::Byte(char byte) {
     case Destination::ColorTable:
       if (byte == ';') CommitColor();
       break;
-    case Destination::NumberingBefore: m_pnBefore.push_back(static_cast<unsigned char>(byte)); break;
-    case Destination::NumberingAfter: m_pnAfter.push_back(static_cast<unsigned char>(byte)); break;
-    default: break;
+    case Destination::NumberingBefore:
+      m_pnBefore.push_back(static_cast<unsigned char>(byte));
+      break;
+    case Destination::NumberingAfter:
+      m_pnAfter.push_back(static_cast<unsigned char>(byte));
+      break;
+    default:
+      break;
   }
 }
 
@@ -317,10 +352,17 @@ void RtfReader::Character(wchar_t ch) {
   DropHighSurrogate();
   FlushBytes();
   switch (Top().destination) {
-    case Destination::Text: m_pending.push_back(ch); break;
-    case Destination::NumberingBefore: m_pnBefore.push_back(ch); break;
-    case Destination::NumberingAfter: m_pnAfter.push_back(ch); break;
-    default: break;
+    case Destination::Text:
+      m_pending.push_back(ch);
+      break;
+    case Destination::NumberingBefore:
+      m_pnBefore.push_back(ch);
+      break;
+    case Destination::NumberingAfter:
+      m_pnAfter.push_back(ch);
+      break;
+    default:
+      break;
   }
 }
 

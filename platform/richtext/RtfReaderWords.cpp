@@ -39,13 +39,20 @@ std::wstring Trimmed(std::wstring text) {
 
 uint16_t NumberingOfLevelFormat(int format) {
   switch (format) {
-    case 0: return PFN_ARABIC;
-    case 1: return PFN_UCROMAN;
-    case 2: return PFN_LCROMAN;
-    case 3: return PFN_UCLETTER;
-    case 4: return PFN_LCLETTER;
-    case 255: return 0;
-    default: return PFN_BULLET;
+    case 0:
+      return PFN_ARABIC;
+    case 1:
+      return PFN_UCROMAN;
+    case 2:
+      return PFN_LCROMAN;
+    case 3:
+      return PFN_UCLETTER;
+    case 4:
+      return PFN_LCLETTER;
+    case 255:
+      return 0;
+    default:
+      return PFN_BULLET;
   }
 }
 
@@ -79,21 +86,38 @@ bool RtfReader::TableWord(RtfWord word, int param) {
       NumberingWord(word, param);
       return true;
     case Destination::ListTable:
-    case Destination::ListOverrideTable: return true;
-    default: return false;
+    case Destination::ListOverrideTable:
+      return true;
+    default:
+      return false;
   }
 }
 
 void RtfReader::NumberingWord(RtfWord word, int param) {
   switch (word) {
-    case RtfWord::kNumberingBullet: m_pnKind = PFN_BULLET; break;
-    case RtfWord::kNumberingDecimal: m_pnKind = PFN_ARABIC; break;
-    case RtfWord::kNumberingUpperLetter: m_pnKind = PFN_UCLETTER; break;
-    case RtfWord::kNumberingLowerLetter: m_pnKind = PFN_LCLETTER; break;
-    case RtfWord::kNumberingUpperRoman: m_pnKind = PFN_UCROMAN; break;
-    case RtfWord::kNumberingLowerRoman: m_pnKind = PFN_LCROMAN; break;
-    case RtfWord::kNumberingStart: m_pnStart = std::clamp(param, 0, 65535); break;
-    default: break;
+    case RtfWord::kNumberingBullet:
+      m_pnKind = PFN_BULLET;
+      break;
+    case RtfWord::kNumberingDecimal:
+      m_pnKind = PFN_ARABIC;
+      break;
+    case RtfWord::kNumberingUpperLetter:
+      m_pnKind = PFN_UCLETTER;
+      break;
+    case RtfWord::kNumberingLowerLetter:
+      m_pnKind = PFN_LCLETTER;
+      break;
+    case RtfWord::kNumberingUpperRoman:
+      m_pnKind = PFN_UCROMAN;
+      break;
+    case RtfWord::kNumberingLowerRoman:
+      m_pnKind = PFN_LCROMAN;
+      break;
+    case RtfWord::kNumberingStart:
+      m_pnStart = std::clamp(param, 0, 65535);
+      break;
+    default:
+      break;
   }
 }
 
@@ -161,13 +185,26 @@ bool RtfReader::CharacterWord(RtfWord word, bool hasParam, int param) {
     case RtfWord::kAnsiCodePage:
       if (param > 0 && param < 65536) m_codePage = param;
       break;
-    case RtfWord::kAnsi: m_codePage = 1252; break;
-    case RtfWord::kMac: m_codePage = 10000; break;
-    case RtfWord::kPc: m_codePage = 437; break;
-    case RtfWord::kPca: m_codePage = 850; break;
-    case RtfWord::kDefaultFont: m_defaultFont = param; break;
-    case RtfWord::kUnicodeSkip: Top().unicodeSkip = std::clamp(param, 0, 16); break;
-    default: return false;
+    case RtfWord::kAnsi:
+      m_codePage = 1252;
+      break;
+    case RtfWord::kMac:
+      m_codePage = 10000;
+      break;
+    case RtfWord::kPc:
+      m_codePage = 437;
+      break;
+    case RtfWord::kPca:
+      m_codePage = 850;
+      break;
+    case RtfWord::kDefaultFont:
+      m_defaultFont = param;
+      break;
+    case RtfWord::kUnicodeSkip:
+      Top().unicodeSkip = std::clamp(param, 0, 16);
+      break;
+    default:
+      return false;
   }
   ForgetCharsNumber();
   return true;
@@ -177,7 +214,9 @@ bool RtfReader::ParagraphWord(RtfWord word, int param) {
   State& state = Top();
   const auto para = [this]() -> PARAFORMAT2& { return OwnFormats().para; };
   switch (word) {
-    case RtfWord::kParagraph: ParagraphBreak(); break;
+    case RtfWord::kParagraph:
+      ParagraphBreak();
+      break;
     case RtfWord::kParagraphDefault:
       para() = m_basePara;
       state.leftIndent = state.firstIndent = state.lineSpacing = state.lineMultiple = 0;
@@ -224,8 +263,11 @@ bool RtfReader::ParagraphWord(RtfWord word, int param) {
       if (tabs.cTabCount < MAX_TAB_STOPS && param > 0) tabs.rgxTabs[tabs.cTabCount++] = Twips(param);
       break;
     }
-    case RtfWord::kListNumber: ApplyListNumbering(param); break;
-    default: return false;
+    case RtfWord::kListNumber:
+      ApplyListNumbering(param);
+      break;
+    default:
+      return false;
   }
   return true;
 }

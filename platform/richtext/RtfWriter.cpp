@@ -86,7 +86,8 @@ class Writer {
       Word("\\fcharset", m_fonts[i].charset);
       // A name holding ";" or braces would end the entry early.
       std::wstring face = m_fonts[i].face;
-      std::replace_if(face.begin(), face.end(), [](wchar_t c) { return c == L';' || c == L'{' || c == L'}'; }, L' ');
+      std::replace_if(
+          face.begin(), face.end(), [](wchar_t c) { return c == L';' || c == L'{' || c == L'}'; }, L' ');
       Text(face, CodePageOfFontName(m_fonts[i].charset, kDocumentCodePage));
       m_out += ";}";
     }
@@ -122,10 +123,17 @@ class Writer {
     m_out += "\\pard";
     WriteNumbering(para);
     switch (para.wAlignment) {
-      case PFA_CENTER: m_out += "\\qc"; break;
-      case PFA_RIGHT: m_out += "\\qr"; break;
-      case PFA_JUSTIFY: m_out += "\\qj"; break;
-      default: break;
+      case PFA_CENTER:
+        m_out += "\\qc";
+        break;
+      case PFA_RIGHT:
+        m_out += "\\qr";
+        break;
+      case PFA_JUSTIFY:
+        m_out += "\\qj";
+        break;
+      default:
+        break;
     }
     if (para.dxStartIndent + para.dxOffset) Word("\\li", para.dxStartIndent + para.dxOffset);
     if (para.dxOffset) Word("\\fi", -para.dxOffset);
@@ -141,8 +149,12 @@ class Writer {
 
   void WriteLineSpacing(const PARAFORMAT2& para) {
     switch (para.bLineSpacingRule) {
-      case kLineSpacingOneAndHalf: m_out += "\\sl360\\slmult1"; break;
-      case kLineSpacingDouble: m_out += "\\sl480\\slmult1"; break;
+      case kLineSpacingOneAndHalf:
+        m_out += "\\sl360\\slmult1";
+        break;
+      case kLineSpacingDouble:
+        m_out += "\\sl480\\slmult1";
+        break;
       case kLineSpacingAtLeast:
         if (para.dyLineSpacing) Word("\\sl", para.dyLineSpacing), m_out += "\\slmult0";
         break;
@@ -152,23 +164,35 @@ class Writer {
       case kLineSpacingMultiple:
         if (para.dyLineSpacing) Word("\\sl", para.dyLineSpacing * 12), m_out += "\\slmult1";
         break;
-      default: break;
+      default:
+        break;
     }
   }
 
   void WriteNumbering(const PARAFORMAT2& para) {
-    static constexpr std::string_view kKinds[] = {"", "\\pnlvlblt", "\\pnlvlbody\\pndec", "\\pnlvlbody\\pnlcltr",
-                                                  "\\pnlvlbody\\pnucltr", "\\pnlvlbody\\pnlcrm",
+    static constexpr std::string_view kKinds[] = {"",
+                                                  "\\pnlvlblt",
+                                                  "\\pnlvlbody\\pndec",
+                                                  "\\pnlvlbody\\pnlcltr",
+                                                  "\\pnlvlbody\\pnucltr",
+                                                  "\\pnlvlbody\\pnlcrm",
                                                   "\\pnlvlbody\\pnucrm"};
     if (para.wNumbering == 0 || para.wNumbering >= std::size(kKinds)) return;
     m_out += "{\\*\\pn";
     m_out += kKinds[para.wNumbering];
     Word("\\pnstart", para.wNumberingStart);
     switch (para.wNumberingStyle) {
-      case PFNS_PAREN: m_out += "{\\pntxta )}"; break;
-      case PFNS_PARENS: m_out += "{\\pntxtb (}{\\pntxta )}"; break;
-      case PFNS_PERIOD: m_out += "{\\pntxta .}"; break;
-      default: break;
+      case PFNS_PAREN:
+        m_out += "{\\pntxta )}";
+        break;
+      case PFNS_PARENS:
+        m_out += "{\\pntxtb (}{\\pntxta )}";
+        break;
+      case PFNS_PERIOD:
+        m_out += "{\\pntxta .}";
+        break;
+      default:
+        break;
     }
     m_out += '}';
   }
@@ -179,8 +203,7 @@ class Writer {
     if (format.yHeight != was.yHeight) Word("\\fs", format.yHeight / 10);
     Effect(format, CFE_BOLD, "\\b");
     Effect(format, CFE_ITALIC, "\\i");
-    if ((format.dwEffects ^ was.dwEffects) & CFE_UNDERLINE)
-      Raw(format.dwEffects & CFE_UNDERLINE ? "\\ul" : "\\ulnone");
+    if ((format.dwEffects ^ was.dwEffects) & CFE_UNDERLINE) Raw(format.dwEffects & CFE_UNDERLINE ? "\\ul" : "\\ulnone");
     Effect(format, CFE_STRIKEOUT, "\\strike");
     Effect(format, CFE_PROTECTED, "\\protect");
     if (CharFormatDifference(format, was) & CFM_COLOR)
@@ -275,8 +298,8 @@ std::vector<int16_t> Utf16Units(wchar_t ch) {
   const std::string utf16 = Platform::EncodeUtf16LE(std::wstring_view(&ch, 1));
   std::vector<int16_t> units;
   for (size_t i = 0; i + 1 < utf16.size(); i += 2)
-    units.push_back(static_cast<int16_t>(static_cast<unsigned char>(utf16[i]) |
-                                         (static_cast<unsigned char>(utf16[i + 1]) << 8)));
+    units.push_back(
+        static_cast<int16_t>(static_cast<unsigned char>(utf16[i]) | (static_cast<unsigned char>(utf16[i + 1]) << 8)));
   return units;
 }
 

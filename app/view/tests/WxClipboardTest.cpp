@@ -162,7 +162,9 @@ TEST_F(PasteDamagedDataTest, DamagedCopiesOfACopiedSelectionNeverCrash) {
   for (int round = 0; round < rounds; ++round) {
     std::string damaged = *copied;
     switch (round % 3) {
-      case 0: damaged.resize(below(damaged.size())); break;
+      case 0:
+        damaged.resize(below(damaged.size()));
+        break;
       case 1:
         for (int i = 0; i < 8; ++i) damaged[below(damaged.size())] = static_cast<char>(below(256));
         break;

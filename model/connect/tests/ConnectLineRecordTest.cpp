@@ -48,8 +48,8 @@ class ConnectLineRecordTest : public ::testing::Test {
 };
 
 std::vector<int> Settings(const DGConnectLine& c) {
-  return {c.GetJumpStyle(), c.GetConFixedCode(), c.GetJumpCode(), c.GetConLineJumpDirX(), c.GetConLineJumpDirY(),
-          c.GetConLineType()};
+  return {c.GetJumpStyle(),       c.GetConFixedCode(),    c.GetJumpCode(),
+          c.GetConLineJumpDirX(), c.GetConLineJumpDirY(), c.GetConLineType()};
 }
 
 TEST_F(ConnectLineRecordTest, LayoutIsWrittenLastAndReadBack) {
@@ -80,16 +80,18 @@ TEST_F(ConnectLineRecordTest, LayoutIsWrittenLastAndReadBack) {
 }
 
 TEST_F(ConnectLineRecordTest, MissingOrEmptySettingsKeepTheirValues) {
-  DGConnectLine& read = Read(R"(<Shape Type="ConnectLine"><ShapeLayout><ConLineJumpStyle>2</ConLineJumpStyle>)"
-                             R"(<ConLineJumpCode></ConLineJumpCode><ConLineType>1x</ConLineType></ShapeLayout></Shape>)");
+  DGConnectLine& read =
+      Read(R"(<Shape Type="ConnectLine"><ShapeLayout><ConLineJumpStyle>2</ConLineJumpStyle>)"
+           R"(<ConLineJumpCode></ConLineJumpCode><ConLineType>1x</ConLineType></ShapeLayout></Shape>)");
   EXPECT_EQ(Settings(read), (std::vector<int>{2, 0, 0, 0, 0, 1}));
 }
 
 TEST_F(ConnectLineRecordTest, OlderLayoutAndJumpListAreRead) {
-  DGConnectLine& read = Read(R"(<shape type="connectline" id="5"><shapelayout jumpstyle="1" fixcode="3" conlinetype="2"/>)"
-                             R"(<jump-list><jump/><jump jumpbegin="1.5" jumpend="nan" segindex="2" jumpdir="2"/>)"
-                             R"(</jump-list></shape>)",
-                             XmlFlags::WithVersion(0, 3, 0));
+  DGConnectLine& read =
+      Read(R"(<shape type="connectline" id="5"><shapelayout jumpstyle="1" fixcode="3" conlinetype="2"/>)"
+           R"(<jump-list><jump/><jump jumpbegin="1.5" jumpend="nan" segindex="2" jumpdir="2"/>)"
+           R"(</jump-list></shape>)",
+           XmlFlags::WithVersion(0, 3, 0));
   EXPECT_EQ(Settings(read), (std::vector<int>{1, 3, 0, 0, 0, 2}));
   ASSERT_EQ(read.GetJumps().size(), 2u);
   const auto& plain = read.GetJumps()[0];

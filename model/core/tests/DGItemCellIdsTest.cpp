@@ -40,8 +40,8 @@ TEST_F(CellIdsTest, EveryNumberedCellRoundTrips) {
 }
 
 TEST_F(CellIdsTest, NumbersWithoutACellGiveNull) {
-  for (int id : {0, -5, 25, 999, 1007, 1010, 5002, 10009, 15004, 15005, 20003, 25001, 25010, 30000, 34999, 35009,
-                 35010, 40000, 2000000000})
+  for (int id : {0, -5, 25, 999, 1007, 1010, 5002, 10009, 15004, 15005, 20003, 25001, 25010, 30000, 34999, 35009, 35010,
+                 40000, 2000000000})
     EXPECT_EQ(item.GetValueByID(id), nullptr) << id;
 }
 

@@ -90,8 +90,8 @@ TEST(DGItemTest, AssignFlagsSelectMatrixSelectionShapeDataAndTexts) {
   TestItem flagged;
   flagged.GetPropertySheet().AutoAddProperty();
   flagged.GetPropertySheet().AutoAddProperty();
-  flagged.Assign(source, DGItem::kCopyMatrix | DGItem::kCopySelection | DGItem::kCopyNoShapeData |
-                             DGItem::kCopyNoTexts);
+  flagged.Assign(source,
+                 DGItem::kCopyMatrix | DGItem::kCopySelection | DGItem::kCopyNoShapeData | DGItem::kCopyNoTexts);
   float m[6];
   flagged.GetMatrix().GetElements(m);
   EXPECT_EQ(m[4], 5);

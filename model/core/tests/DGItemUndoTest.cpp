@@ -136,8 +136,7 @@ void AddRowsLike(DGItem& twin, DGItem& model) {
          [&] { twin.GetVariableSheet().AppendVariable(std::make_unique<DGVariable>()); });
   repeat(model.GetPropertySheet().GetCount(), [&] { twin.GetPropertySheet().AutoAddProperty(); });
   repeat(model.GetUserSheet().GetCount(), [&] { twin.GetUserSheet().AutoAddVariant(); });
-  repeat(model.GetTextSheet().GetCount(),
-         [&] { twin.GetTextSheet().AppendText(std::make_unique<DGText>(&twin)); });
+  repeat(model.GetTextSheet().GetCount(), [&] { twin.GetTextSheet().AppendText(std::make_unique<DGText>(&twin)); });
 }
 
 // A record read into an item with the same rows and written again comes out
@@ -153,8 +152,8 @@ TEST_F(UndoTest, EachKindReadsBackWhatItWrote) {
   item.GetDGAngle() = 0.5f;
   item.GetDGParentPin().X.SetFormulaForce("Width*0.25");
   item.SetOutline({1, 2, 3, 4});
-  for (int kind : {DGItem::kUndoFull, DGItem::kUndoLayout, DGItem::kUndoOutline, DGItem::kUndoHierarchy,
-                   DGItem::kUndoLock}) {
+  for (int kind :
+       {DGItem::kUndoFull, DGItem::kUndoLayout, DGItem::kUndoOutline, DGItem::kUndoHierarchy, DGItem::kUndoLock}) {
     const UndoItemData written = Snapshot(item, kind);
     TestItem twin;
     AddRowsLike(twin, item);

@@ -51,7 +51,8 @@ TEST_F(TreeTest, AddChildGivesASubtreeFreshIdsAndBindsThem) {
 
   group->SetPage(&m_page);
   m_page.AppendChild(group, true);
-  for (DGObject* node : {static_cast<DGObject*>(group), static_cast<DGObject*>(member), static_cast<DGObject*>(inner)}) {
+  for (DGObject* node :
+       {static_cast<DGObject*>(group), static_cast<DGObject*>(member), static_cast<DGObject*>(inner)}) {
     EXPECT_NE(node->GetID(), 0u);
     EXPECT_EQ(m_page.GetObjectByID(node->GetID()), node);
   }
@@ -330,8 +331,8 @@ TEST(ObjectTypes, ElementNamesAndTypeWithoutConnectorBit) {
   const struct {
     DGObject_Type type;
     const char* name;
-  } cases[] = {{eObjPage, "Page"}, {eObjLayer, "Layer"}, {eObjGroup, "Shape"}, {eObjConnectLine, "Shape"},
-               {eObjStyle, "Shape"}};
+  } cases[] = {
+      {eObjPage, "Page"}, {eObjLayer, "Layer"}, {eObjGroup, "Shape"}, {eObjConnectLine, "Shape"}, {eObjStyle, "Shape"}};
   for (const auto& c : cases) EXPECT_STREQ(Node(c.type).GetElementName(), c.name) << c.type;
   EXPECT_EQ(Node(eObjLine).GetTypeIgnCon(), 0x3010u);
 }

@@ -31,7 +31,7 @@ TEST(ItemAlignmentTest, CellsFollowTheBox) {
   item.CalcAlginment(false);
   const Gdiplus::RectF box = item.GetOutline();
   EXPECT_EQ(AlignValues(item), (std::array<float, 6>{box.X, box.X + box.Width / 2, box.X + box.Width, box.Y,
-                                                      box.Y + box.Height / 2, box.Y + box.Height}));
+                                                     box.Y + box.Height / 2, box.Y + box.Height}));
   EXPECT_LT(box.X, 10);
 }
 
@@ -165,8 +165,7 @@ TEST(ItemLineEndsTest, AGlueToPart5AddsAPointThatGoesWithTheLastGlue) {
   EXPECT_EQ(page.Page().GetConnectFrom(line.GetID(), DGConnectTo::kPartBegin)->ToPart, 101);
   EXPECT_EQ(line.GetDGBeginPt().X.GetFormulaU8(),
             "PNTX(Parent.LOCPNT(Shape" + std::to_string(shape.GetID()) + ".PARPNT(Shape" +
-                std::to_string(shape.GetID()) + ".CPoints.X1,Shape" + std::to_string(shape.GetID()) +
-                ".CPoints.Y1)))");
+                std::to_string(shape.GetID()) + ".CPoints.X1,Shape" + std::to_string(shape.GetID()) + ".CPoints.Y1)))");
 
   // The point stays while another glue ends there, and goes with the last.
   other.MoveEndPtTo(PointF(10, 45), shape.GetID(), 101);
@@ -206,10 +205,8 @@ TEST(ItemConnectToTest, WholeShapeTargets) {
     DGObject_Type type;
     bool offered;
   } const cases[] = {
-      {{60, 35}, 0, 0, eObjShape, true},
-      {{10, 35}, 0, 0, eObjShape, false},  // on the edge
-      {{60, 35}, 0x2000, 0, eObjShape, false},
-      {{60, 35}, 0, DGProtectionSheetU::kLockConnector, eObjShape, false},
+      {{60, 35}, 0, 0, eObjShape, true},       {{10, 35}, 0, 0, eObjShape, false},  // on the edge
+      {{60, 35}, 0x2000, 0, eObjShape, false}, {{60, 35}, 0, DGProtectionSheetU::kLockConnector, eObjShape, false},
       {{60, 35}, 0, 0, eObjLine, false},
   };
   for (const Case& c : cases) {

@@ -35,8 +35,8 @@ TEST_F(HandlesTest, BehaviourCodesDecideTheWrittenFormula) {
     const char* formula;
   };
   const Case cases[] = {
-      {0, 40, "Width*0.4"},         {2, 40, ""},         {3, 40, "Width*0.5-10"}, {3, 60, "Width*0.5+10"},
-      {4, 100, "Width+0"},          {4, 97, "Width-3"},  {5, 25, "Controls.C1.DynX-5"},
+      {0, 40, "Width*0.4"}, {2, 40, ""},        {3, 40, "Width*0.5-10"},       {3, 60, "Width*0.5+10"},
+      {4, 100, "Width+0"},  {4, 97, "Width-3"}, {5, 25, "Controls.C1.DynX-5"},
   };
   for (const Case& c : cases) {
     m_handle->Anchor.X.ClearFormulaForce();

@@ -22,7 +22,7 @@ TEST_F(HitTest, ThePointTestUsesTheBoxAfterTheQuickTest) {
     bool hit;
   };
   const Case cases[] = {
-      {{50, 25}, true}, {{0, 0}, true},     {{-3, 25}, false},  // in the margin, off the box
+      {{50, 25}, true},  {{0, 0}, true},         {{-3, 25}, false},  // in the margin, off the box
       {{-7, 25}, false}, {{99.5f, 49.5f}, true}, {{103, 25}, false},
   };
   for (const Case& c : cases) EXPECT_EQ(box->IsPtOnObj(c.point, false), c.hit) << c.point.X << "," << c.point.Y;
@@ -87,8 +87,7 @@ TEST_F(HitTest, CaughtMarksGroupsWholeButLayersAlone) {
 // An item that records the messages it receives.
 class Listener : public TestItem {
  public:
-  explicit Listener(DGObject_Type type, std::vector<std::pair<const DGItem*, int>>& log)
-      : TestItem(type), m_log(log) {}
+  explicit Listener(DGObject_Type type, std::vector<std::pair<const DGItem*, int>>& log) : TestItem(type), m_log(log) {}
   void ProcessEvents(DGMessage_Type msg, int flags) override {
     m_log.emplace_back(this, flags);
     TestItem::ProcessEvents(msg, flags);
@@ -144,8 +143,10 @@ TEST_F(MessageTest, PassFlagsSeparateShapesFromConnectors) {
     bool reacts;
   };
   const Case cases[] = {
-      {eObjConnectLine, kMsgShapesPass, false}, {eObjConnectLine, kMsgConnectorsPass, true},
-      {eObjShape, kMsgShapesPass, true},        {eObjShape, kMsgConnectorsPass, false},
+      {eObjConnectLine, kMsgShapesPass, false},
+      {eObjConnectLine, kMsgConnectorsPass, true},
+      {eObjShape, kMsgShapesPass, true},
+      {eObjShape, kMsgConnectorsPass, false},
   };
   for (const Case& c : cases) {
     TestItem* item = AddBox(RectF(0, 0, 10, 10), c.type);

@@ -18,9 +18,7 @@ namespace {
 constexpr unsigned kMoveX = DGProtectionSheetU::kLockMoveX;
 constexpr unsigned kMoveY = DGProtectionSheetU::kLockMoveY;
 
-DGText* AttachText(DGItem& item) {
-  return DGText::AttachToItem(std::make_unique<DGText>(&item), &item);
-}
+DGText* AttachText(DGItem& item) { return DGText::AttachToItem(std::make_unique<DGText>(&item), &item); }
 
 class MoveTest : public EditingTest {};
 
@@ -31,8 +29,11 @@ TEST_F(MoveTest, LocksCancelTheirAxisUnlessForced) {
     float x, y;
   };
   const Case cases[] = {
-      {0, false, 55, 30},     {kMoveX, false, 50, 30}, {kMoveY, false, 55, 25},
-      {kMoveX | kMoveY, false, 50, 25}, {kMoveX | kMoveY, true, 55, 30},
+      {0, false, 55, 30},
+      {kMoveX, false, 50, 30},
+      {kMoveY, false, 55, 25},
+      {kMoveX | kMoveY, false, 50, 25},
+      {kMoveX | kMoveY, true, 55, 30},
   };
   for (const Case& c : cases) {
     TestItem* box = AddBox(RectF(0, 0, 100, 50));

@@ -22,11 +22,11 @@ TEST(ItemOutlineTest, LineWeightAndArrowHeadsWidenShapesOnly) {
     int endSize;
     float grow;
   } const cases[] = {
-      {eObjShape, 0, 0, 3, 2},      // weight only
-      {eObjShape, 0, 5, 3, 10},     // weight, then 2 x 3 + 2 for the head
+      {eObjShape, 0, 0, 3, 2},       // weight only
+      {eObjShape, 0, 5, 3, 10},      // weight, then 2 x 3 + 2 for the head
       {eObjShape, 5, 0, 3, 2 + 10},  // the begin head has the default size 4
-      {eObjShape, -1, 0, 3, 2},     // no head below number 1
-      {eObjImage, 0, 5, 3, 0},      // no geometry: the box as it is
+      {eObjShape, -1, 0, 3, 2},      // no head below number 1
+      {eObjImage, 0, 5, 3, 0},       // no geometry: the box as it is
   };
   for (const Case& c : cases) {
     PageWithLayer page;

@@ -62,8 +62,8 @@ class ItemPicturesTest : public ::testing::Test {
   static std::unique_ptr<Bitmap> Played(const std::filesystem::path& file) {
     Gdiplus::Metafile written(file.wstring().c_str());
     EXPECT_EQ(written.GetLastStatus(), Gdiplus::Ok);
-    auto canvas = std::make_unique<Bitmap>(static_cast<int>(written.GetWidth()),
-                                           static_cast<int>(written.GetHeight()), Gdiplus::PixelFormat32bppARGB);
+    auto canvas = std::make_unique<Bitmap>(static_cast<int>(written.GetWidth()), static_cast<int>(written.GetHeight()),
+                                           Gdiplus::PixelFormat32bppARGB);
     Gdiplus::Graphics g(canvas.get());
     g.Clear(Color(kWhite));
     g.DrawImage(&written, 0.0f, 0.0f);

@@ -85,9 +85,9 @@ TEST_F(ItemRecordTest, WritesAttributesAndChildrenInRecordOrder) {
   ASSERT_GE(names.size(), 3u);
   EXPECT_EQ(names[0], "ConPoints");
   EXPECT_EQ(names[1], "Transform");
-  EXPECT_EQ(ChildNames(*root.first_node("Transform")),
-            (std::vector<std::string>{"Width", "Height", "Angle", "GPinX", "GPinY", "LocPinX", "LocPinY", "FlipX",
-                                      "FlipY"}));
+  EXPECT_EQ(
+      ChildNames(*root.first_node("Transform")),
+      (std::vector<std::string>{"Width", "Height", "Angle", "GPinX", "GPinY", "LocPinX", "LocPinY", "FlipX", "FlipY"}));
   EXPECT_EQ(ChildNames(*root.first_node("ConPoints")), (std::vector<std::string>{"BeginX", "BeginY", "EndX", "EndY"}));
 }
 
@@ -183,8 +183,9 @@ TEST_F(ItemRecordTest, OlderVersionsRenumberLayoutCodes) {
 
 TEST_F(ItemRecordTest, OldLayoutAttributesSetCellsAndGlue) {
   target.page->GetConnects().clear();
-  DGItem& item = Read(target, R"(<shape type="connectline" id="300" width="50" angle="=(1+2)*180/3.1415926" )"
-                              R"(flipx="true" con-beginid="77" con-beginanchor="2"/>)",
+  DGItem& item = Read(target,
+                      R"(<shape type="connectline" id="300" width="50" angle="=(1+2)*180/3.1415926" )"
+                      R"(flipx="true" con-beginid="77" con-beginanchor="2"/>)",
                       XmlFlags::WithVersion(0, 3, 0));
   EXPECT_FLOAT_EQ(item.GetWidth(), 50);
   EXPECT_EQ(item.GetDGAngle().GetFormulaU8().find("180"), std::string::npos);
@@ -199,8 +200,9 @@ TEST_F(ItemRecordTest, OldLayoutAttributesSetCellsAndGlue) {
 }
 
 TEST_F(ItemRecordTest, OldTextElementsBecomeTextBlocks) {
-  DGItem& item = Read(target, R"(<shape type="rect" id="301" width="80" height="20">)"
-                              R"(<text rtf="{\rtf1 first}"/><text rtf="{\rtf1 second}" width="30"/></shape>)",
+  DGItem& item = Read(target,
+                      R"(<shape type="rect" id="301" width="80" height="20">)"
+                      R"(<text rtf="{\rtf1 first}"/><text rtf="{\rtf1 second}" width="30"/></shape>)",
                       XmlFlags::WithVersion(0, 3, 0));
   DGTextSheet& texts = item.GetTextSheet();
   ASSERT_GE(texts.GetCount(), 2);
@@ -294,7 +296,8 @@ TEST_F(ItemRecordTest, SelectionRecordsReadBackAsContainersOfTheirItems) {
   EXPECT_EQ(DGObject::GetNumInstances(), before);
 
   // The older layout's selection, read into a layer, goes with the layer.
-  DGItem& old = Read(target, R"(<mulsel><shape type="shape"/><shape type="rect"/></mulsel>)", XmlFlags::WithVersion(0, 3, 0));
+  DGItem& old =
+      Read(target, R"(<mulsel><shape type="shape"/><shape type="rect"/></mulsel>)", XmlFlags::WithVersion(0, 3, 0));
   EXPECT_NE(old.ObjToMultiSel(), nullptr);
   EXPECT_EQ(old.GetChildrenCount(), 2);
   EXPECT_NE(target.page->GetObjectByID(DGMulSel::kSelectionID), &old);

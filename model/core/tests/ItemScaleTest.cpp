@@ -19,9 +19,7 @@ class ScaleTest : public EditingTest {
     Settle(item);
     return item.GetOutline();
   }
-  void Glue(DGItem& line, int part) {
-    Page().AddConnect(DGConnect{line.GetID(), 7, "", "", part, 103});
-  }
+  void Glue(DGItem& line, int part) { Page().AddConnect(DGConnect{line.GetID(), 7, "", "", part, 103}); }
 };
 
 TEST_F(ScaleTest, FlippingABoxMirrorsItsAngleAndTwiceRestoresIt) {
@@ -81,9 +79,9 @@ TEST_F(ScaleTest, ScaleOffsetKeepsTheAnchorInPlace) {
     RectF placed;
   };
   const Case cases[] = {
-      {14, {0, 0, 120, 60}},   {10, {-20, -10, 120, 60}}, {12, {0, -10, 120, 60}}, {16, {-20, 0, 120, 60}},
-      {11, {-10, -10, 120, 60}}, {15, {-10, 0, 120, 60}}, {13, {0, -5, 120, 60}},  {17, {-20, -5, 120, 60}},
-      {0, {-10, -5, 120, 60}},
+      {14, {0, 0, 120, 60}},   {10, {-20, -10, 120, 60}}, {12, {0, -10, 120, 60}},
+      {16, {-20, 0, 120, 60}}, {11, {-10, -10, 120, 60}}, {15, {-10, 0, 120, 60}},
+      {13, {0, -5, 120, 60}},  {17, {-20, -5, 120, 60}},  {0, {-10, -5, 120, 60}},
   };
   for (const Case& c : cases) {
     TestItem* box = AddBox(RectF(0, 0, 100, 50));

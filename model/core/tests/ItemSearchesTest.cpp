@@ -5,11 +5,11 @@
 
 #include "base/StringConversions.h"
 #include "model/document/DGComment.h"
-#include "model/text/DGText.h"
-#include "model/undo/UndoItemData.h"
 #include "model/render/EffectFormat.h"
 #include "model/render/ShapeFormat.h"
 #include "model/testing/TestItem.h"
+#include "model/text/DGText.h"
+#include "model/undo/UndoItemData.h"
 
 namespace {
 

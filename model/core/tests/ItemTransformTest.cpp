@@ -79,8 +79,11 @@ TEST(ItemTransformTest, GroupChainsFramesAnglesAndFlips) {
 TEST(ItemTransformTest, FramesWithoutExtentOrWithBadNumbersDoNotBreak) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float inf = std::numeric_limits<float>::infinity();
-  const Placement cases[] = {{0, 50, 0, 25, 10, 10}, {100, 0, 50, 0, 10, 10}, {nan, 50, 50, 25, 10, 10},
-                             {100, 50, 50, 25, inf, 10}, {100, 50, 50, 25, 10, 10, nan}};
+  const Placement cases[] = {{0, 50, 0, 25, 10, 10},
+                             {100, 0, 50, 0, 10, 10},
+                             {nan, 50, 50, 25, 10, 10},
+                             {100, 50, 50, 25, inf, 10},
+                             {100, 50, 50, 25, 10, 10, nan}};
   for (const Placement& at : cases) {
     PageWithLayer page;
     TestItem& group = AddPlaced(page, {0, 0, 0, 0, 10, 10}, nullptr, eObjGroup);
@@ -134,10 +137,8 @@ TEST(ItemTransformTest, ToolOutlineInViewPixels) {
     int points;
     PointF first;
   } const cases[] = {
-      {{0.5f, 0.5f, 0.25f, 0.25f, 10, 10}, 0, 0, {}},
-      {{10, 0.5f, 5, 0.25f, 100, 100.25f}, 0, 2, {95, 100}},
-      {{0.5f, 10, 0.25f, 5, 100.25f, 100}, 0, 2, {100, 95}},
-      {{10, 10, 5, 5, 100.3f, 100}, 0, 4, {95.3f, 95}},
+      {{0.5f, 0.5f, 0.25f, 0.25f, 10, 10}, 0, 0, {}},        {{10, 0.5f, 5, 0.25f, 100, 100.25f}, 0, 2, {95, 100}},
+      {{0.5f, 10, 0.25f, 5, 100.25f, 100}, 0, 2, {100, 95}}, {{10, 10, 5, 5, 100.3f, 100}, 0, 4, {95.3f, 95}},
       {{100, 50, 50, 25, 50, 25}, 15, 8, {4, -2}},
   };
   for (const Case& c : cases) {

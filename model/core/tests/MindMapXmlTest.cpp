@@ -47,7 +47,8 @@ TEST_F(MindMapXmlTest, TopicHoldsFirstTextAndEachHyperlink) {
   DGHyperLink* plain = item.GetHyperLinkSheet().AutoAddHyperLink();
   plain->Address = L"https://example.org/";
   EXPECT_EQ(WriteTopics(item, "1"),
-            "<mm:Map><mm:Topic mm:ID=\"1\"><mm:Text>Id\xC3\xA9" "e</mm:Text>"
+            "<mm:Map><mm:Topic mm:ID=\"1\"><mm:Text>Id\xC3\xA9"
+            "e</mm:Text>"
             "<mm:Hyperlink><mm:Description>Plan</mm:Description><mm:Address>plan.qlo?Page-2</mm:Address></mm:Hyperlink>"
             "<mm:Hyperlink><mm:Description/><mm:Address>https://example.org/</mm:Address></mm:Hyperlink>"
             "</mm:Topic></mm:Map>");

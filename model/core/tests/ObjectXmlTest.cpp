@@ -41,31 +41,73 @@ class ObjectXmlTest : public ::testing::Test {
 
 TEST(XmlNames, NumbersFollowTheNameTables) {
   const std::pair<const char*, int> current[] = {
-      {"Page", DocName::kPage},           {"Layer", DocName::kLayer},       {"Version", DocName::kVersion},
-      {"PageProps", DocName::kPageProps}, {"Zoom", DocName::kZoom},         {"ZoomUI", DocName::kZoomUI},
-      {"Unit", DocName::kUnit},           {"PrePaper", DocName::kPrePaper}, {"Connects", DocName::kConnects},
-      {"Transform", DocName::kTransform}, {"ConPoints", DocName::kConPoints}, {"Alignment", DocName::kAlignment},
-      {"Type", DocName::kType},           {"Name", DocName::kName},         {"NameU", DocName::kNameU},
-      {"ID", DocName::kID},               {"Layout", DocName::kLayout},     {"Background", DocName::kBackground},
-      {"Note", DocName::kNote},           {"Attachment", DocName::kAttachment}, {"CPoints", DocName::kCPoints},
-      {"Variants", DocName::kVariants},   {"Numbers", DocName::kNumbers},   {"Controls", DocName::kControls},
-      {"Actions", DocName::kActions},     {"HyperLinks", DocName::kHyperLinks}, {"Properties", DocName::kProperties},
-      {"Texts", DocName::kTexts},         {"Protection", DocName::kProtection}, {"Misc", DocName::kMisc},
-      {"Events", DocName::kEvents},       {"GroupProps", DocName::kGroupProps}, {"ShapeFormat", DocName::kShapeFormat},
+      {"Page", DocName::kPage},
+      {"Layer", DocName::kLayer},
+      {"Version", DocName::kVersion},
+      {"PageProps", DocName::kPageProps},
+      {"Zoom", DocName::kZoom},
+      {"ZoomUI", DocName::kZoomUI},
+      {"Unit", DocName::kUnit},
+      {"PrePaper", DocName::kPrePaper},
+      {"Connects", DocName::kConnects},
+      {"Transform", DocName::kTransform},
+      {"ConPoints", DocName::kConPoints},
+      {"Alignment", DocName::kAlignment},
+      {"Type", DocName::kType},
+      {"Name", DocName::kName},
+      {"NameU", DocName::kNameU},
+      {"ID", DocName::kID},
+      {"Layout", DocName::kLayout},
+      {"Background", DocName::kBackground},
+      {"Note", DocName::kNote},
+      {"Attachment", DocName::kAttachment},
+      {"CPoints", DocName::kCPoints},
+      {"Variants", DocName::kVariants},
+      {"Numbers", DocName::kNumbers},
+      {"Controls", DocName::kControls},
+      {"Actions", DocName::kActions},
+      {"HyperLinks", DocName::kHyperLinks},
+      {"Properties", DocName::kProperties},
+      {"Texts", DocName::kTexts},
+      {"Protection", DocName::kProtection},
+      {"Misc", DocName::kMisc},
+      {"Events", DocName::kEvents},
+      {"GroupProps", DocName::kGroupProps},
+      {"ShapeFormat", DocName::kShapeFormat},
       {"ShapeLayout", DocName::kShapeLayout},
-      {"Variables", DocName::kVariables}, {"Connections", DocName::kConnections}, {"UserDefs", DocName::kUserDefs},
+      {"Variables", DocName::kVariables},
+      {"Connections", DocName::kConnections},
+      {"UserDefs", DocName::kUserDefs},
   };
   for (const auto& [name, number] : current) EXPECT_EQ(QuarkManager::QuarkFromString4(name), number) << name;
   const std::pair<const char*, int> old[] = {
-      {"id", OldName::kId},          {"gpinx", OldName::kGPinX},     {"gpiny", OldName::kGPinY},
-      {"lpinx", OldName::kLPinX},    {"lpiny", OldName::kLPinY},     {"angle", OldName::kAngle},
-      {"width", OldName::kWidth},    {"height", OldName::kHeight},   {"protection", OldName::kProtection},
-      {"misc", OldName::kMisc},      {"flipx", OldName::kFlipX},     {"flipy", OldName::kFlipY},
-      {"name", OldName::kName},      {"class", OldName::kClass},     {"bk-clr", OldName::kBackColor},
-      {"zoom", OldName::kZoom},      {"paper-index", OldName::kPaperIndex}, {"orient", OldName::kOrient},
-      {"unit", OldName::kUnit},      {"con-beginid", OldName::kConBeginId}, {"con-beginanchor", OldName::kConBeginAnchor},
-      {"con-endid", OldName::kConEndId}, {"con-endanchor", OldName::kConEndAnchor}, {"beginx", OldName::kBeginX},
-      {"endx", OldName::kEndX},      {"beginy", OldName::kBeginY},   {"endy", OldName::kEndY},
+      {"id", OldName::kId},
+      {"gpinx", OldName::kGPinX},
+      {"gpiny", OldName::kGPinY},
+      {"lpinx", OldName::kLPinX},
+      {"lpiny", OldName::kLPinY},
+      {"angle", OldName::kAngle},
+      {"width", OldName::kWidth},
+      {"height", OldName::kHeight},
+      {"protection", OldName::kProtection},
+      {"misc", OldName::kMisc},
+      {"flipx", OldName::kFlipX},
+      {"flipy", OldName::kFlipY},
+      {"name", OldName::kName},
+      {"class", OldName::kClass},
+      {"bk-clr", OldName::kBackColor},
+      {"zoom", OldName::kZoom},
+      {"paper-index", OldName::kPaperIndex},
+      {"orient", OldName::kOrient},
+      {"unit", OldName::kUnit},
+      {"con-beginid", OldName::kConBeginId},
+      {"con-beginanchor", OldName::kConBeginAnchor},
+      {"con-endid", OldName::kConEndId},
+      {"con-endanchor", OldName::kConEndAnchor},
+      {"beginx", OldName::kBeginX},
+      {"endx", OldName::kEndX},
+      {"beginy", OldName::kBeginY},
+      {"endy", OldName::kEndY},
   };
   for (const auto& [name, number] : old) EXPECT_EQ(QuarkManager::FindQuark(name), number) << name;
 }
@@ -109,7 +151,8 @@ TEST_F(ObjectXmlTest, UnknownClassIsSkippedAndItsSiblingsBuilt) {
 }
 
 TEST_F(ObjectXmlTest, ClassNameEndsWhereACharacterReferencePutsANul) {
-  DGLayer& layer = BuildLayer(R"(<Layer><Shape Type="Shape&#0;Extra" ID="4"/><Shape Type="Sha&#0;pe" ID="5"/></Layer>)");
+  DGLayer& layer =
+      BuildLayer(R"(<Layer><Shape Type="Shape&#0;Extra" ID="4"/><Shape Type="Sha&#0;pe" ID="5"/></Layer>)");
   ASSERT_EQ(layer.GetChildrenCount(), 1);
   EXPECT_EQ(layer.GetFirstChild()->GetObjectType(), eObjShape);
   EXPECT_EQ(layer.GetFirstChild()->GetID(), 4u);
@@ -117,8 +160,8 @@ TEST_F(ObjectXmlTest, ClassNameEndsWhereACharacterReferencePutsANul) {
 }
 
 TEST_F(ObjectXmlTest, OldLayoutTakesClassFromElementNameAndNamedIDs) {
-  DGLayer& layer = BuildLayer(R"(<layer><rect id="start"/><shape type="rect" id="12"/></layer>)",
-                              XmlFlags::WithVersion(0, 3, 0));
+  DGLayer& layer =
+      BuildLayer(R"(<layer><rect id="start"/><shape type="rect" id="12"/></layer>)", XmlFlags::WithVersion(0, 3, 0));
   ASSERT_EQ(layer.GetChildrenCount(), 2);
   EXPECT_EQ(layer.GetFirstChild()->GetID(), page->IDOfName("start"));
   EXPECT_EQ(layer.GetLastChild()->GetID(), 12u);

@@ -124,9 +124,8 @@ HashRun ReadHashRun(const std::wstring& code) {
 void SkipQuestionRun(const std::wstring& code) {
   DataFormat::s_nSymState = kSymQuestion;
   Advance(code);
-  while (!AtEnd(code) &&
-         (DataFormat::s_wCurrent == L'?' || DataFormat::s_wCurrent == L'/' ||
-          (DataFormat::s_wCurrent >= L'0' && DataFormat::s_wCurrent <= L'9')))
+  while (!AtEnd(code) && (DataFormat::s_wCurrent == L'?' || DataFormat::s_wCurrent == L'/' ||
+                          (DataFormat::s_wCurrent >= L'0' && DataFormat::s_wCurrent <= L'9')))
     Advance(code);
   DataFormat::s_nSymState = 0;
 }
@@ -147,15 +146,15 @@ enum class TextCase { AsIs, Upper, Lower };
 
 TextCase ReadTextElement(const std::wstring& code) {
   TextCase mode = TextCase::AsIs;
-  for (Advance(code); !AtEnd(code) && (DataFormat::s_wCurrent == L'+' || DataFormat::s_wCurrent == L'-');
-       Advance(code))
+  for (Advance(code); !AtEnd(code) && (DataFormat::s_wCurrent == L'+' || DataFormat::s_wCurrent == L'-'); Advance(code))
     mode = DataFormat::s_wCurrent == L'+' ? TextCase::Upper : TextCase::Lower;
   return mode;
 }
 
 // A run of letters into s_wsIdentity; "AM/PM" is one token.
 void ReadLetterRun(const std::wstring& code) {
-  for (; !AtEnd(code) && IsLetter(DataFormat::s_wCurrent); Advance(code)) DataFormat::s_wsIdentity += DataFormat::s_wCurrent;
+  for (; !AtEnd(code) && IsLetter(DataFormat::s_wCurrent); Advance(code))
+    DataFormat::s_wsIdentity += DataFormat::s_wCurrent;
   if (AtEnd(code) || DataFormat::s_wCurrent != L'/' || !EqualsNoCase(DataFormat::s_wsIdentity, L"AM")) return;
   DataFormat::s_wsIdentity += L'/';
   Advance(code);

@@ -21,8 +21,8 @@
 enum class Data_Value_Type : int32_t {
   String = 0,
   Number = 1,
-  Date = 2,       // days since 1899-12-30 00:00
-  Duration = 3,   // days
+  Date = 2,      // days since 1899-12-30 00:00
+  Duration = 3,  // days
   Currency = 4,
   Boolean = 5,
   FixedList = 6,
@@ -109,8 +109,7 @@ class DataFormat {
 
   // --- display text back to values ---
 
-  static bool NumberFromString(const std::wstring& text, const std::string& code, Data_Value_Type type,
-                               double& value);
+  static bool NumberFromString(const std::wstring& text, const std::string& code, Data_Value_Type type, double& value);
   static double NumberFromString(const std::wstring& text, const std::string& code);
   // A length in drawing pixels; a bare number is in the default unit.
   static double NumberFromString2(const std::wstring& text, const std::string& defaultUnit);
@@ -127,24 +126,24 @@ class DataFormat {
 
   // --- shared state ---
 
-  static std::wstring s_wsResult;    // the text being produced
-  static std::wstring s_wsTmpData;   // the last number written, not yet in the result
-  static std::wstring s_wsIdentity;  // a date/time letter run or a duration unit
-  static std::wstring s_wsLocalFlag; // the language flag read from "(...)"
-  static wchar_t s_wCurrent;         // the code character under the cursor
-  static int s_nCurPos;              // the cursor, -1 before the first character
-  static int s_nSymState;            // 0 none, 1 fraction by sixteenths, 2 "?" fraction, 4 scientific
-  static bool s_bInitialLang;        // a language table was loaded for this code
-  static bool s_bLocalNumber;        // digits are written with the language's digit strings
+  static std::wstring s_wsResult;     // the text being produced
+  static std::wstring s_wsTmpData;    // the last number written, not yet in the result
+  static std::wstring s_wsIdentity;   // a date/time letter run or a duration unit
+  static std::wstring s_wsLocalFlag;  // the language flag read from "(...)"
+  static wchar_t s_wCurrent;          // the code character under the cursor
+  static int s_nCurPos;               // the cursor, -1 before the first character
+  static int s_nSymState;             // 0 none, 1 fraction by sixteenths, 2 "?" fraction, 4 scientific
+  static bool s_bInitialLang;         // a language table was loaded for this code
+  static bool s_bLocalNumber;         // digits are written with the language's digit strings
 
   // The language whose table (config/dataformat/<code>.xml) gives the
   // program's localised lists: samples, duration units, currencies, units.
   static std::wstring s_wsDefaultLang;
-  static std::wstring s_wsWeeks[7];       // Sunday first
+  static std::wstring s_wsWeeks[7];  // Sunday first
   static std::wstring s_wsMonths[12];
   static std::wstring s_wsMonthsBrev[12];
-  static std::wstring s_wsNumbers[10];    // replace the digits 0 to 9
-  static std::wstring s_wsDTUnits[8];     // duration-unit names; kept across InitFormat
+  static std::wstring s_wsNumbers[10];  // replace the digits 0 to 9
+  static std::wstring s_wsDTUnits[8];   // duration-unit names; kept across InitFormat
   static std::wstring s_wsAm;
   static std::wstring s_wsPm;
 

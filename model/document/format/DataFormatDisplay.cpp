@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "base/StringConversions.h"
-#include "model/document/support/DGUnits.h"
 #include "model/document/format/DataFormat.h"
 #include "model/document/format/DataFormatText.h"
+#include "model/document/support/DGUnits.h"
 
 using namespace DataFormatText;
 
@@ -135,8 +135,7 @@ std::string DataFormat::NumberToString(double value, const std::string& code, Da
 
 std::wstring DataFormat::StringToString(const std::wstring& text, const std::wstring& code, Data_Value_Type type) {
   if (IsListLike(type)) return text;
-  if (type == Data_Value_Type::Boolean)
-    return EqualsNoCase(text, L"TRUE") || ReadNumber(text) > 0 ? L"TRUE" : L"FALSE";
+  if (type == Data_Value_Type::Boolean) return EqualsNoCase(text, L"TRUE") || ReadNumber(text) > 0 ? L"TRUE" : L"FALSE";
   if (type == Data_Value_Type::Percentage) return Interpret(ReadNumber(text) * 100, code, type);
   if (type == Data_Value_Type::String && (code.empty() || code == L"@")) return text;
   FormatData(0, text, code, type, true, 0);

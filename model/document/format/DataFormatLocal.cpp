@@ -34,8 +34,8 @@ using Section = DataFormat::Read_Local_Type;
 bool IsPlainName(const std::wstring& name) {
   if (name.empty()) return false;
   for (wchar_t c : name) {
-    const bool plain = (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || (c >= L'0' && c <= L'9') ||
-                       c == L'-' || c == L'_';
+    const bool plain =
+        (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || (c >= L'0' && c <= L'9') || c == L'-' || c == L'_';
     if (!plain) return false;
   }
   return true;
@@ -55,14 +55,22 @@ bool IsTrue(const std::wstring& text) { return EqualsNoCase(text, L"TRUE") || te
 
 const char* SectionName(Section section) {
   switch (section) {
-    case Section::FormatDate: return "FormatDate";
-    case Section::LanguageIndex: return "LanguageIndex";
-    case Section::Languages: return "Languages";
-    case Section::Currency: return "Currency";
-    case Section::Dates: return "Dates";
-    case Section::Units: return "Units";
-    case Section::Strings: return "Strings";
-    case Section::DurationUnits: return "DurationUnits";
+    case Section::FormatDate:
+      return "FormatDate";
+    case Section::LanguageIndex:
+      return "LanguageIndex";
+    case Section::Languages:
+      return "Languages";
+    case Section::Currency:
+      return "Currency";
+    case Section::Dates:
+      return "Dates";
+    case Section::Units:
+      return "Units";
+    case Section::Strings:
+      return "Strings";
+    case Section::DurationUnits:
+      return "DurationUnits";
   }
   return "";
 }
@@ -72,7 +80,8 @@ template <size_t N>
 void ReadTable(const Node* list, const char* attribute, std::wstring (&table)[N]) {
   if (!list) return;
   size_t i = 0;
-  for (const Node* child = list->first_node(); child && i < N; child = child->next_sibling()) table[i++] = Attribute(child, attribute);
+  for (const Node* child = list->first_node(); child && i < N; child = child->next_sibling())
+    table[i++] = Attribute(child, attribute);
 }
 
 void ReadFormatDate(const Node* section) {
@@ -104,11 +113,16 @@ std::wstring UnitEntry(const Node* child) {
 std::wstring ListEntry(const Node* child, Section section) {
   switch (section) {
     case Section::LanguageIndex:
-    case Section::Languages: return UTF8ToWCS(std::string(child->value(), child->value_size()));
-    case Section::Currency: return CurrencyEntry(child);
-    case Section::Dates: return Attribute(child, "Format");
-    case Section::Units: return UnitEntry(child);
-    default: return Attribute(child, "Local");
+    case Section::Languages:
+      return UTF8ToWCS(std::string(child->value(), child->value_size()));
+    case Section::Currency:
+      return CurrencyEntry(child);
+    case Section::Dates:
+      return Attribute(child, "Format");
+    case Section::Units:
+      return UnitEntry(child);
+    default:
+      return Attribute(child, "Local");
   }
 }
 
@@ -166,7 +180,8 @@ std::wstring Quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
 
 }  // namespace
 
-int DataFormat::LoadLocalFormats(const std::wstring& fileName, std::vector<std::wstring>& list, Read_Local_Type section) {
+int DataFormat::LoadLocalFormats(const std::wstring& fileName, std::vector<std::wstring>& list,
+                                 Read_Local_Type section) {
   list.clear();
   auto document = std::make_unique<rapidxml::xml_document<>>();
   const Node* node = LoadSection(*document, fileName, section);

@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "base/StringConversions.h"
-#include "model/document/support/DGUnits.h"
 #include "model/document/format/DataFormat.h"
 #include "model/document/format/DataFormatText.h"
 #include "model/document/format/OleDateTime.h"
+#include "model/document/support/DGUnits.h"
 #include "model/formula/engine/FormulaText.h"
 #include "platform/core/Numbers.h"
 
@@ -233,9 +233,9 @@ double FixedOrderDate(const std::wstring& text, const DateCode& code) {
     lastField(false);
   }
   // Positions of the year, month and day fields in the text.
-  const int (&at)[3] = code.order == FieldOrder::YearMonthDay   ? kYearMonthDay
-                       : code.order == FieldOrder::MonthDayYear ? kMonthDayYear
-                                                                : kDayMonthYear;
+  const int(&at)[3] = code.order == FieldOrder::YearMonthDay   ? kYearMonthDay
+                      : code.order == FieldOrder::MonthDayYear ? kMonthDayYear
+                                                               : kDayMonthYear;
   if (at[0] < count) year = ReadInteger(names[at[0]]);
   if (at[1] < count) month = code.monthName ? MonthOfShortName(names[at[1]], month) : ReadInteger(names[at[1]]);
   if (at[2] < count) day = ReadInteger(names[at[2]]);
@@ -314,11 +314,16 @@ double ReadDuration(const std::wstring& text, const std::wstring& code) {
   } else if (unit1 == L"ss") {
     seconds = SaturatedInt(n1);
   }
-  if (unit2 == L"w") days = SaturatedInt(days + n2 * 7.0);
-  else if (unit2 == L"d") days = SaturatedInt(days + double(n2));
-  else if (unit2 == L"h") hours = SaturatedInt(hours + double(n2));
-  else if (unit2 == L"mm") minutes = SaturatedInt(minutes + double(n2));
-  else if (unit2 == L"ss") seconds = SaturatedInt(seconds + double(n2));
+  if (unit2 == L"w")
+    days = SaturatedInt(days + n2 * 7.0);
+  else if (unit2 == L"d")
+    days = SaturatedInt(days + double(n2));
+  else if (unit2 == L"h")
+    hours = SaturatedInt(hours + double(n2));
+  else if (unit2 == L"mm")
+    minutes = SaturatedInt(minutes + double(n2));
+  else if (unit2 == L"ss")
+    seconds = SaturatedInt(seconds + double(n2));
   return DataFormat::TimeToDuration(days, hours, minutes, seconds);
 }
 
@@ -349,11 +354,20 @@ double AbbreviatedNumber(std::wstring text, const std::wstring& unit) {
   double value = FilteredNumber(text, kPlainNumber);
   if (text.empty()) return value;
   switch (text.back()) {
-    case L'K': case L'k': return value * 1e3;
-    case L'M': case L'm': return value * 1e6;
-    case L'G': case L'g': return value * 1e9;
-    case L'T': case L't': return value * 1e12;
-    default: return value;
+    case L'K':
+    case L'k':
+      return value * 1e3;
+    case L'M':
+    case L'm':
+      return value * 1e6;
+    case L'G':
+    case L'g':
+      return value * 1e9;
+    case L'T':
+    case L't':
+      return value * 1e12;
+    default:
+      return value;
   }
 }
 

@@ -10,9 +10,7 @@ namespace DataFormatText {
 
 std::wstring Widen(std::string_view ascii) { return std::wstring(ascii.begin(), ascii.end()); }
 
-double ReadNumber(const std::wstring& text) {
-  return Platform::ParseDouble(WCSToUTF8(text)).value_or(0.0);
-}
+double ReadNumber(const std::wstring& text) { return Platform::ParseDouble(WCSToUTF8(text)).value_or(0.0); }
 
 std::wstring Fixed(double value, int decimals) { return Widen(Platform::FormatFixed(value, decimals)); }
 
@@ -25,8 +23,8 @@ void TrimDecimalZeros(std::wstring& text) {
 }
 
 std::wstring Sixteenths(double value) {
-  static const wchar_t* const kFractions[] = {L"1/16", L"1/8",  L"3/16",  L"1/4", L"5/16",  L"3/8", L"7/16", L"1/2",
-                                              L"9/16", L"5/8",  L"11/16", L"3/4", L"13/16", L"7/8", L"15/16"};
+  static const wchar_t* const kFractions[] = {L"1/16", L"1/8", L"3/16",  L"1/4", L"5/16",  L"3/8", L"7/16", L"1/2",
+                                              L"9/16", L"5/8", L"11/16", L"3/4", L"13/16", L"7/8", L"15/16"};
   const std::wstring sign = value < 0 ? L"-" : L"";
   const double magnitude = std::fabs(value);
   const double whole = std::trunc(magnitude);

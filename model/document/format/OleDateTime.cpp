@@ -83,8 +83,7 @@ OleDateTime OleDateTime::CurrentLocalTime() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   if (!Platform::LocalTime(now, local)) return OleDateTime();
-  return OleDateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                     local.tm_sec);
+  return OleDateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
 }
 
 int OleDateTime::DayOfWeek() const {

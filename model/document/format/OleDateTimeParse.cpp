@@ -69,7 +69,9 @@ bool IsWeekdayWord(const std::wstring& word) {
   return false;
 }
 
-bool IsNumber(const std::vector<Token>& tokens, size_t i) { return i < tokens.size() && tokens[i].kind == Token::Number; }
+bool IsNumber(const std::vector<Token>& tokens, size_t i) {
+  return i < tokens.size() && tokens[i].kind == Token::Number;
+}
 bool IsColon(const std::vector<Token>& tokens, size_t i) {
   return i < tokens.size() && tokens[i].kind == Token::Separator && tokens[i].text == L":";
 }

@@ -27,12 +27,16 @@ bool DGPage::RemoveConnect(const DGConnect& record) {
 }
 
 bool DGPage::RemoveConnect(unsigned long id, int part) {
-  const auto matches = [&](const DGConnect& record) { return record.FromShape == id && PartMatches(record.FromPart, part); };
+  const auto matches = [&](const DGConnect& record) {
+    return record.FromShape == id && PartMatches(record.FromPart, part);
+  };
   return std::erase_if(m_connects, matches) > 0;
 }
 
 bool DGPage::RemoveConnectTo(unsigned long id, int part) {
-  const auto matches = [&](const DGConnect& record) { return record.ToShape == id && PartMatches(record.ToPart, part); };
+  const auto matches = [&](const DGConnect& record) {
+    return record.ToShape == id && PartMatches(record.ToPart, part);
+  };
   return std::erase_if(m_connects, matches) > 0;
 }
 

@@ -48,8 +48,7 @@ bool HasArea(float width, float height) {
 
 void SetDrawingQuality(Graphics& g) {
   g.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
-  g.SetSmoothingMode(GetGlobalConfig().AntiAlias ? Gdiplus::SmoothingModeHighQuality
-                                                 : Gdiplus::SmoothingModeHighSpeed);
+  g.SetSmoothingMode(GetGlobalConfig().AntiAlias ? Gdiplus::SmoothingModeHighQuality : Gdiplus::SmoothingModeHighSpeed);
 }
 
 // One band of the page's shadow: a four-sided path under a linear gradient

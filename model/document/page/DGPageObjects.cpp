@@ -100,15 +100,24 @@ constexpr Kind kDocumentKinds[] = {
 
 // The older lower-case layout.
 constexpr Kind kOlderKinds[] = {
-    {"connectline", Make<DGConnectLine>}, {"shape", Make<DGShape>},
-    {"connector", MakeTyped<DGShape, eObjConnector>}, {"rect", Make<DGRect>},
-    {"layer", Make<DGLayer>}, {"frameobj", Make<DGShape>},
-    {"line", Make<DGLine>}, {"arc", Make<DGEllipticalArc>},
-    {"bezier", Make<DGBezier>}, {"ellipse", Make<DGEllipse>},
-    {"freeline", Make<DGFreeLine>}, {"g", Make<DGGroup>},
-    {"defs", Make<DGDefs>}, {"style", Make<DGStyle>},
-    {"image", Make<DGImage>}, {"metafile", Make<DGMetafile>},
-    {"symbol", Make<DGMetafile>}, {"ole-item", Make<DGOleObject>},
+    {"connectline", Make<DGConnectLine>},
+    {"shape", Make<DGShape>},
+    {"connector", MakeTyped<DGShape, eObjConnector>},
+    {"rect", Make<DGRect>},
+    {"layer", Make<DGLayer>},
+    {"frameobj", Make<DGShape>},
+    {"line", Make<DGLine>},
+    {"arc", Make<DGEllipticalArc>},
+    {"bezier", Make<DGBezier>},
+    {"ellipse", Make<DGEllipse>},
+    {"freeline", Make<DGFreeLine>},
+    {"g", Make<DGGroup>},
+    {"defs", Make<DGDefs>},
+    {"style", Make<DGStyle>},
+    {"image", Make<DGImage>},
+    {"metafile", Make<DGMetafile>},
+    {"symbol", Make<DGMetafile>},
+    {"ole-item", Make<DGOleObject>},
     {"mulsel", MakeReadSelection},
 };
 
@@ -311,9 +320,8 @@ void DGPage::ReplaceTextStr(std::wstring find, std::wstring replace) {
 
 bool DGPage::HasOrgChart() {
   constexpr unsigned kSelHiddenBranch = 0x10;
-  return AnyUserItem(*this, [](DGItem& item) {
-    return !item.IsSelFlag(kSelHiddenBranch) && ShapeKinds::IsOrgChartShape(item);
-  });
+  return AnyUserItem(
+      *this, [](DGItem& item) { return !item.IsSelFlag(kSelHiddenBranch) && ShapeKinds::IsOrgChartShape(item); });
 }
 
 int DGPage::GetShapeSolMask() {

@@ -70,8 +70,8 @@ Gdiplus::Bitmap* DGPage::RegionToBitmap(int x, int y, int width, int height, flo
   const double pixelsX = std::round(double(width) * scale);
   const double pixelsY = std::round(double(height) * scale);
   if (!(pixelsX >= 1 && pixelsY >= 1 && pixelsX <= kMaxBitmapSide && pixelsY <= kMaxBitmapSide)) return nullptr;
-  auto* bitmap = new Gdiplus::Bitmap(static_cast<int>(pixelsX), static_cast<int>(pixelsY),
-                                     Gdiplus::PixelFormat32bppARGB);
+  auto* bitmap =
+      new Gdiplus::Bitmap(static_cast<int>(pixelsX), static_cast<int>(pixelsY), Gdiplus::PixelFormat32bppARGB);
   Graphics g(bitmap);
   SetPictureQuality(g);
   const RectF outline = GetOutline();
@@ -79,7 +79,8 @@ Gdiplus::Bitmap* DGPage::RegionToBitmap(int x, int y, int width, int height, flo
                        static_cast<float>(-RoundHalfAway(double(outline.Y) * scale + double(y) * scale)));
   SetDrawingScale(scale, scale);
   SetDisplayRegion(RectF(static_cast<float>(x) - kRegionMargin, static_cast<float>(y) - kRegionMargin,
-                         static_cast<float>(width) + 2 * kRegionMargin, static_cast<float>(height) + 2 * kRegionMargin));
+                         static_cast<float>(width) + 2 * kRegionMargin,
+                         static_cast<float>(height) + 2 * kRegionMargin));
   Draw(g, kRegionFlags);
   return bitmap;
 }

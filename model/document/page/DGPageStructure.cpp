@@ -27,11 +27,24 @@ bool IsOldSectionName(std::string_view name) {
 // Sections and cells of an item record, which name no object either.
 bool IsRecordPartName(int name) {
   switch (name) {
-    case DocName::kTransform: case DocName::kConPoints: case DocName::kAlignment: case DocName::kCPoints:
-    case DocName::kVariants: case DocName::kNumbers: case DocName::kControls: case DocName::kActions:
-    case DocName::kHyperLinks: case DocName::kProperties: case DocName::kTexts: case DocName::kProtection:
-    case DocName::kMisc: case DocName::kEvents: case DocName::kShapeFormat: case DocName::kVariables:
-    case DocName::kConnections: case DocName::kUserDefs:
+    case DocName::kTransform:
+    case DocName::kConPoints:
+    case DocName::kAlignment:
+    case DocName::kCPoints:
+    case DocName::kVariants:
+    case DocName::kNumbers:
+    case DocName::kControls:
+    case DocName::kActions:
+    case DocName::kHyperLinks:
+    case DocName::kProperties:
+    case DocName::kTexts:
+    case DocName::kProtection:
+    case DocName::kMisc:
+    case DocName::kEvents:
+    case DocName::kShapeFormat:
+    case DocName::kVariables:
+    case DocName::kConnections:
+    case DocName::kUserDefs:
       return true;
     default:
       return false;

@@ -9,11 +9,11 @@
 #include <string_view>
 
 #include "base/QuarkManager.h"
-#include "model/document/page/PageMath.h"
 #include "model/core/XmlFlags.h"
 #include "model/core/XmlNames.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
+#include "model/document/page/PageMath.h"
 #include "model/document/support/ColorUtil.h"
 #include "model/document/support/DGPreDefinedPaper.h"
 #include "model/document/support/DGUnits.h"
@@ -30,7 +30,9 @@ constexpr float kFormat2PaperScale = 3.5422f;
 constexpr int kMillimetre = QuarkManager::kFormulaFirst;
 constexpr int kFirstNewConnectPart = 100;
 
-void AppendValue(Node* parent, const char* name, const std::string& text) { SectionXml::AppendText(parent, name, text); }
+void AppendValue(Node* parent, const char* name, const std::string& text) {
+  SectionXml::AppendText(parent, name, text);
+}
 
 // atof of a text from a file; non-finite results keep the field.
 void ReadFloat(const Node& parent, const char* name, float& field) {
@@ -206,9 +208,9 @@ void DGPage::ReadPageProps(const rapidxml::xml_node<>& props, unsigned flags) {
   if (const Node* width = SectionXml::First(props, "Width")) m_width.Parse(width);
   if (const Node* height = SectionXml::First(props, "Height")) m_height.Parse(height);
   if (XmlFlags::Major(flags) < 5 && m_preDefinedPaper != kCustomPaper) PaperToCustomSize();
-  const bool landscape = (m_breakLeft == m_breakRight && m_breakTop == m_breakBottom &&
-                          m_height.ResultFloat() < m_width.ResultFloat()) ||
-                         m_tileSize.Height < m_tileSize.Width;
+  const bool landscape =
+      (m_breakLeft == m_breakRight && m_breakTop == m_breakBottom && m_height.ResultFloat() < m_width.ResultFloat()) ||
+      m_tileSize.Height < m_tileSize.Width;
   const float shorter = std::min(m_paperInUnits.Width, m_paperInUnits.Height);
   const float longer = std::max(m_paperInUnits.Width, m_paperInUnits.Height);
   m_paperInUnits = landscape ? Gdiplus::SizeF(longer, shorter) : Gdiplus::SizeF(shorter, longer);

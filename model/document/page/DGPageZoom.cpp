@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "base/StringConversions.h"
-#include "model/document/support/DGUnits.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/page/PageMath.h"
 #include "model/document/settings/Config.h"
 #include "model/document/support/CDPI.h"
+#include "model/document/support/DGUnits.h"
 #include "model/render/DGView.h"
 
 using Gdiplus::PointF;
@@ -95,8 +95,7 @@ void DGPage::Zoom(float factor) {
   DGView* view = GetView();
   if (!view || std::isnan(factor)) return;
   const CRect client = view->GetClientRect();
-  const PointF centre =
-      view->ClientToPage({(client.left + client.right) / 2, (client.top + client.bottom) / 2});
+  const PointF centre = view->ClientToPage({(client.left + client.right) / 2, (client.top + client.bottom) / 2});
   factor = std::clamp(factor, kMinZoom, kMaxZoom);
   const float atFactor = PaperPixels(factor).Width;
   const float atOne = PaperPixels(1).Width;
@@ -120,29 +119,74 @@ float DGPage::GetPickDist(DGPick_Flag kind) const {
   const Config& config = GetGlobalConfig();
   float screen = 0;
   switch (kind) {
-    case ePickCtrlPoint: screen = config.CtrlPointPickDist; break;
-    case ePickLineHit: screen = config.LineHitWidth; break;
-    case ePickGridSpace: screen = m_minGridSpace; break;
-    case ePickRulerSpace: screen = m_minRulerSpace; break;
-    case ePickGridSnap: screen = config.GridSnapDist; break;
-    case ePickVertexSnap: screen = config.VertexSnapeDist; break;
-    case ePickConnectSnap: screen = config.ConnectSnapeDist; break;
-    case ePickGuideLineSnap: screen = config.GuideLineSnapDist; break;
-    case ePickMouse: screen = config.MouseSensitive; break;
-    case ePickAidsSnap: screen = config.AidsSnapDist; break;
-    case ePickAidsDisplay: screen = config.AidsDisplayDist; break;
-    case ePickAngle15: screen = config.Angle15SnapDist; break;
-    case ePickAngle10: screen = config.Angle10SnapDist; break;
-    case ePickAngle5: screen = config.Angle5SnapDist; break;
-    case ePickAngle1: screen = config.Angle1SnapDist; break;
-    case ePickSmartPoint: screen = config.SmartPointDist; break;
-    case ePickConLineMin: screen = config.ConLineMinDis; break;
-    case ePickMinValidDist: screen = config.MinValidDist; break;
-    case ePickMinValidSize: screen = config.MinValidSize; break;
-    case ePickHideCpts: screen = config.HideCptsMinSize; break;
-    case ePickPageZeroX: screen = m_pageZero.X; break;
-    case ePickPageZeroY: screen = m_pageZero.Y; break;
-    default: return 1.0f;
+    case ePickCtrlPoint:
+      screen = config.CtrlPointPickDist;
+      break;
+    case ePickLineHit:
+      screen = config.LineHitWidth;
+      break;
+    case ePickGridSpace:
+      screen = m_minGridSpace;
+      break;
+    case ePickRulerSpace:
+      screen = m_minRulerSpace;
+      break;
+    case ePickGridSnap:
+      screen = config.GridSnapDist;
+      break;
+    case ePickVertexSnap:
+      screen = config.VertexSnapeDist;
+      break;
+    case ePickConnectSnap:
+      screen = config.ConnectSnapeDist;
+      break;
+    case ePickGuideLineSnap:
+      screen = config.GuideLineSnapDist;
+      break;
+    case ePickMouse:
+      screen = config.MouseSensitive;
+      break;
+    case ePickAidsSnap:
+      screen = config.AidsSnapDist;
+      break;
+    case ePickAidsDisplay:
+      screen = config.AidsDisplayDist;
+      break;
+    case ePickAngle15:
+      screen = config.Angle15SnapDist;
+      break;
+    case ePickAngle10:
+      screen = config.Angle10SnapDist;
+      break;
+    case ePickAngle5:
+      screen = config.Angle5SnapDist;
+      break;
+    case ePickAngle1:
+      screen = config.Angle1SnapDist;
+      break;
+    case ePickSmartPoint:
+      screen = config.SmartPointDist;
+      break;
+    case ePickConLineMin:
+      screen = config.ConLineMinDis;
+      break;
+    case ePickMinValidDist:
+      screen = config.MinValidDist;
+      break;
+    case ePickMinValidSize:
+      screen = config.MinValidSize;
+      break;
+    case ePickHideCpts:
+      screen = config.HideCptsMinSize;
+      break;
+    case ePickPageZeroX:
+      screen = m_pageZero.X;
+      break;
+    case ePickPageZeroY:
+      screen = m_pageZero.Y;
+      break;
+    default:
+      return 1.0f;
   }
   const float d = GetDZFactor();
   return IsUsable(d) ? screen / d : screen;

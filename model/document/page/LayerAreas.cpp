@@ -1,5 +1,5 @@
-#include "model/document/page/PageMath.h"
 #include "model/document/page/LayerAreas.h"
+#include "model/document/page/PageMath.h"
 
 #include <cmath>
 
@@ -22,10 +22,22 @@ int AreaNumber(int column, int row) {
 void Band(int i, float s, float margin, float& start, float& extent) {
   const float quarter = s / 4;
   switch (i) {
-    case 0: start = -margin; extent = margin + quarter; break;
-    case 1: start = quarter; extent = quarter; break;
-    case 2: start = s / 2; extent = quarter; break;
-    default: start = 3 * s / 4; extent = margin + quarter; break;
+    case 0:
+      start = -margin;
+      extent = margin + quarter;
+      break;
+    case 1:
+      start = quarter;
+      extent = quarter;
+      break;
+    case 2:
+      start = s / 2;
+      extent = quarter;
+      break;
+    default:
+      start = 3 * s / 4;
+      extent = margin + quarter;
+      break;
   }
 }
 

@@ -49,13 +49,13 @@ class LayerGrid {
 
   FlatHashMap<const DGItem*, Gdiplus::RectF> m_filed;
   bool m_stale = true;
-  std::vector<Entry> m_entries;        // in child order
-  std::vector<int> m_everyQuery;       // entry indexes asked by every query
-  std::vector<int> m_cellStart;        // per cell, its first position in m_cellEntries; one extra at the end
-  std::vector<int> m_cellEntries;      // entry indexes, cell by cell, each cell in child order
-  std::vector<int> m_found;            // the last query's entry indexes
+  std::vector<Entry> m_entries;    // in child order
+  std::vector<int> m_everyQuery;   // entry indexes asked by every query
+  std::vector<int> m_cellStart;    // per cell, its first position in m_cellEntries; one extra at the end
+  std::vector<int> m_cellEntries;  // entry indexes, cell by cell, each cell in child order
+  std::vector<int> m_found;        // the last query's entry indexes
   Gdiplus::RectF m_bounds;
-  int m_side = 0;                      // cells on each side
+  int m_side = 0;  // cells on each side
   float m_cellWidth = 1;
   float m_cellHeight = 1;
 };

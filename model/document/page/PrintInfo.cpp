@@ -1,5 +1,5 @@
-#include "model/document/page/PageMath.h"
 #include "model/document/page/PrintInfo.h"
+#include "model/document/page/PageMath.h"
 
 #include <cmath>
 #include <cstring>
@@ -21,14 +21,15 @@ struct PrintOldName {
   const char* current;
 };
 constexpr PrintOldName kOldNames[] = {
-    {"PaperName", "Name"},          {"Protrait", "Portrait"},  {"PrintGrid", "ShowGrid"},
-    {"PrintGuideline", "ShowGuideline"}, {"FittoSheet", "FittoSheet"}, {"ZoomFactor", "Zoom"},
-    {"XSheetNum", "SheetNumX"},     {"YSheetNum", "SheetNumY"},
+    {"PaperName", "Name"},        {"Protrait", "Portrait"},
+    {"PrintGrid", "ShowGrid"},    {"PrintGuideline", "ShowGuideline"},
+    {"FittoSheet", "FittoSheet"}, {"ZoomFactor", "Zoom"},
+    {"XSheetNum", "SheetNumX"},   {"YSheetNum", "SheetNumY"},
 };
 
 // The current layout's children, in their stored order.
-constexpr const char* kStoredOrder[] = {"Name",     "Portrait",  "ShowGrid",  "ShowGuideline", "FittoSheet",
-                                        "Zoom",     "SheetNumX", "SheetNumY", "AutoFitPage"};
+constexpr const char* kStoredOrder[] = {"Name", "Portrait",  "ShowGrid",  "ShowGuideline", "FittoSheet",
+                                        "Zoom", "SheetNumX", "SheetNumY", "AutoFitPage"};
 
 const char* BoolText(bool value) { return value ? "TRUE" : "FALSE"; }
 
@@ -64,8 +65,7 @@ void PrintInfo::SaveTo(Node* parent) const {
 void PrintInfo::Parse(const Node* element, unsigned flags) {
   if (!element) return;
   if (IsOlderLayout(flags)) {
-    for (const PrintOldName& name : kOldNames)
-      Apply(name.current, SectionXml::AttributeText(*element, name.attribute));
+    for (const PrintOldName& name : kOldNames) Apply(name.current, SectionXml::AttributeText(*element, name.attribute));
     return;
   }
   for (const char* name : kStoredOrder) Apply(name, SectionXml::Text(SectionXml::First(*element, name)));

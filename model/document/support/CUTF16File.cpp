@@ -111,8 +111,10 @@ bool CUTF16File::ReadAnsiLine(std::string& line, size_t maxBytes) {
   while (line.size() < maxBytes && (c = std::fgetc(m_file)) != EOF) {
     if (c == '\r') {
       const int next = std::fgetc(m_file);
-      if (next == '\n') c = '\n';
-      else if (next != EOF) std::ungetc(next, m_file);
+      if (next == '\n')
+        c = '\n';
+      else if (next != EOF)
+        std::ungetc(next, m_file);
     }
     line += static_cast<char>(c);
     if (c == '\n') break;

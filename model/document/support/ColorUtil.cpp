@@ -7,9 +7,9 @@
 #include "model/document/support/ColorChannel.h"
 #include "model/render/ThemeColor.h"
 
-using Gdiplus::Color;
 using ColorChannel::Rounded;
 using ColorChannel::Truncated;
+using Gdiplus::Color;
 
 namespace {
 

@@ -50,13 +50,32 @@ void ColorUtil::InitColorFunctionMap() {
   map.functions = {
       {"tint", [](DGColor& c, float x) { Tint(c, x); }},
       {"shade", [](DGColor& c, float x) { Shade(c, x); }},
-      {"comp", Comp},         {"inv", Inv},           {"gray", Gray},         {"alpha", Alpha},
-      {"alphaOff", AlphaOff}, {"alphaMod", AlphaMod}, {"hue", Hue},           {"hueOff", HueOff},
-      {"hueMod", HueMod},     {"sat", Sat},           {"satOff", SatOff},     {"satMod", SatMod},
-      {"lum", Lum},           {"lumOff", LumOff},     {"lumMod", LumMod},     {"red", Red},
-      {"redOff", RedOff},     {"redMod", RedMod},     {"green", Green},       {"greenOff", GreenOff},
-      {"greenMod", GreenMod}, {"blue", Blue},         {"blueOff", BlueOff},   {"blueMod", BlueMod},
-      {"gamma", Gamma},       {"invGamma", InvGamma},
+      {"comp", Comp},
+      {"inv", Inv},
+      {"gray", Gray},
+      {"alpha", Alpha},
+      {"alphaOff", AlphaOff},
+      {"alphaMod", AlphaMod},
+      {"hue", Hue},
+      {"hueOff", HueOff},
+      {"hueMod", HueMod},
+      {"sat", Sat},
+      {"satOff", SatOff},
+      {"satMod", SatMod},
+      {"lum", Lum},
+      {"lumOff", LumOff},
+      {"lumMod", LumMod},
+      {"red", Red},
+      {"redOff", RedOff},
+      {"redMod", RedMod},
+      {"green", Green},
+      {"greenOff", GreenOff},
+      {"greenMod", GreenMod},
+      {"blue", Blue},
+      {"blueOff", BlueOff},
+      {"blueMod", BlueMod},
+      {"gamma", Gamma},
+      {"invGamma", InvGamma},
   };
   map.filled = true;
 }
@@ -74,9 +93,7 @@ void ColorUtil::Comp(DGColor& color, float) {
   });
 }
 
-void ColorUtil::Inv(DGColor& color, float) {
-  color.SetRGB(255 - color.GetR(), 255 - color.GetG(), 255 - color.GetB());
-}
+void ColorUtil::Inv(DGColor& color, float) { color.SetRGB(255 - color.GetR(), 255 - color.GetG(), 255 - color.GetB()); }
 
 void ColorUtil::Gray(DGColor& color, float) {
   const Gdiplus::Color grey = ToGray(color.ToColor());
@@ -127,23 +144,33 @@ void ColorUtil::LumMod(DGColor& color, float x) {
   ChangeHSL(color, [x](float&, float&, float& l) { l = Limit01(l * x); });
 }
 
-void ColorUtil::Red(DGColor& color, float x) { ChangeChannel(color, kRed, [x](double) { return x * 255.0; }); }
+void ColorUtil::Red(DGColor& color, float x) {
+  ChangeChannel(color, kRed, [x](double) { return x * 255.0; });
+}
 void ColorUtil::RedOff(DGColor& color, float x) {
   ChangeChannel(color, kRed, [x](double c) { return c + x * 255.0; });
 }
-void ColorUtil::RedMod(DGColor& color, float x) { ChangeChannel(color, kRed, [x](double c) { return c * x; }); }
-void ColorUtil::Green(DGColor& color, float x) { ChangeChannel(color, kGreen, [x](double) { return x * 255.0; }); }
+void ColorUtil::RedMod(DGColor& color, float x) {
+  ChangeChannel(color, kRed, [x](double c) { return c * x; });
+}
+void ColorUtil::Green(DGColor& color, float x) {
+  ChangeChannel(color, kGreen, [x](double) { return x * 255.0; });
+}
 void ColorUtil::GreenOff(DGColor& color, float x) {
   ChangeChannel(color, kGreen, [x](double c) { return c + x * 255.0; });
 }
 void ColorUtil::GreenMod(DGColor& color, float x) {
   ChangeChannel(color, kGreen, [x](double c) { return c * x; });
 }
-void ColorUtil::Blue(DGColor& color, float x) { ChangeChannel(color, kBlue, [x](double) { return x * 255.0; }); }
+void ColorUtil::Blue(DGColor& color, float x) {
+  ChangeChannel(color, kBlue, [x](double) { return x * 255.0; });
+}
 void ColorUtil::BlueOff(DGColor& color, float x) {
   ChangeChannel(color, kBlue, [x](double c) { return c + x * 255.0; });
 }
-void ColorUtil::BlueMod(DGColor& color, float x) { ChangeChannel(color, kBlue, [x](double c) { return c * x; }); }
+void ColorUtil::BlueMod(DGColor& color, float x) {
+  ChangeChannel(color, kBlue, [x](double c) { return c * x; });
+}
 
 // Gamma and inverse gamma are accepted by name and change nothing.
 void ColorUtil::Gamma(DGColor&, float) {}

@@ -19,27 +19,43 @@ const double kRealPixelsPerMm = 3.78;
 // Drawing pixels per unit; 1 for every number that is no length unit.
 double PixelFactor(int unit) {
   switch (unit) {
-    case DGUnit_MM: return kPixelsPerMm;
-    case DGUnit_CM: return kPixelsPerCm;
-    case DGUnit_M: return kPixelsPerM;
-    case DGUnit_MI: return double(kPixelsPerM) * 1609;
-    case DGUnit_KM: return double(kPixelsPerM) * 1000;
-    case DGUnit_YD: return double(kPixelsPerInch) * 36;
-    case DGUnit_FT: return double(kPixelsPerInch) * 12;
-    case DGUnit_IN: return kPixelsPerInch;
-    case DGUnit_PT: return kPixelsPerPoint;
-    default: return 1.0;
+    case DGUnit_MM:
+      return kPixelsPerMm;
+    case DGUnit_CM:
+      return kPixelsPerCm;
+    case DGUnit_M:
+      return kPixelsPerM;
+    case DGUnit_MI:
+      return double(kPixelsPerM) * 1609;
+    case DGUnit_KM:
+      return double(kPixelsPerM) * 1000;
+    case DGUnit_YD:
+      return double(kPixelsPerInch) * 36;
+    case DGUnit_FT:
+      return double(kPixelsPerInch) * 12;
+    case DGUnit_IN:
+      return kPixelsPerInch;
+    case DGUnit_PT:
+      return kPixelsPerPoint;
+    default:
+      return 1.0;
   }
 }
 
 double RealPixelFactor(int unit) {
   switch (unit) {
-    case DGUnit_MM: return kRealPixelsPerMm;
-    case DGUnit_CM: return kRealPixelsPerMm * 10;
-    case DGUnit_M: return kRealPixelsPerMm * 1000;
-    case DGUnit_MI: return kRealPixelsPerMm * 1000 * 1609;
-    case DGUnit_KM: return kRealPixelsPerMm * 1000 * 1000;
-    default: return PixelFactor(unit);
+    case DGUnit_MM:
+      return kRealPixelsPerMm;
+    case DGUnit_CM:
+      return kRealPixelsPerMm * 10;
+    case DGUnit_M:
+      return kRealPixelsPerMm * 1000;
+    case DGUnit_MI:
+      return kRealPixelsPerMm * 1000 * 1609;
+    case DGUnit_KM:
+      return kRealPixelsPerMm * 1000 * 1000;
+    default:
+      return PixelFactor(unit);
   }
 }
 
@@ -54,8 +70,8 @@ struct StepRow {
 const StepRow kMetricSteps[] = {{0.01f, 1000}, {0.05f, 500}, {0.07f, 200}, {0.15f, 100}, {0.37f, 50},
                                 {0.76f, 20},   {1.52f, 10},  {3.74f, 5},   {7.61f, 2}};
 const float kMetricFinest = 1;
-const StepRow kImperialSteps[] = {{0.01f, 50},  {0.03f, 25},   {0.06f, 10},     {0.15f, 5},
-                                  {0.29f, 2.5f}, {0.76f, 1},   {1.44f, 0.5f},   {2.79f, 0.25f},
+const StepRow kImperialSteps[] = {{0.01f, 50},     {0.03f, 25},       {0.06f, 10},      {0.15f, 5},
+                                  {0.29f, 2.5f},   {0.76f, 1},        {1.44f, 0.5f},    {2.79f, 0.25f},
                                   {5.99f, 0.125f}, {14.99f, 0.0625f}, {25.0f, 0.03125f}};
 // Beyond the last row the inch ruler falls back to half inches.
 const float kImperialBeyond = 0.5f;
@@ -108,12 +124,31 @@ void GetUnitSpaceInZoom(int unit, float zoom, int& tickPixels, float& step) {
   const double perMm = double(zoom) * kPixelsPerMm;
   const double perInch = double(zoom) * kPixelsPerInch;
   switch (unit) {
-    case DGUnit_CM: step = step * 0.1f; tickPixels = RoundHalfAway(step * perMm); break;
-    case DGUnit_M: step = step * 0.001f; tickPixels = RoundHalfAway(step * perMm * 100); break;
-    case DGUnit_MI: step = step * 0.000001f; tickPixels = RoundHalfAway(step * perMm * 160900); break;
-    case DGUnit_KM: step = step * 0.000001f; tickPixels = RoundHalfAway(step * perMm * 100000); break;
-    case DGUnit_YD: step = step * 0.03f; tickPixels = RoundHalfAway(step * perInch * 4); break;
-    case DGUnit_FT: step = step * 0.01f; tickPixels = RoundHalfAway(step * perInch * 12); break;
-    default: break;
+    case DGUnit_CM:
+      step = step * 0.1f;
+      tickPixels = RoundHalfAway(step * perMm);
+      break;
+    case DGUnit_M:
+      step = step * 0.001f;
+      tickPixels = RoundHalfAway(step * perMm * 100);
+      break;
+    case DGUnit_MI:
+      step = step * 0.000001f;
+      tickPixels = RoundHalfAway(step * perMm * 160900);
+      break;
+    case DGUnit_KM:
+      step = step * 0.000001f;
+      tickPixels = RoundHalfAway(step * perMm * 100000);
+      break;
+    case DGUnit_YD:
+      step = step * 0.03f;
+      tickPixels = RoundHalfAway(step * perInch * 4);
+      break;
+    case DGUnit_FT:
+      step = step * 0.01f;
+      tickPixels = RoundHalfAway(step * perInch * 12);
+      break;
+    default:
+      break;
   }
 }

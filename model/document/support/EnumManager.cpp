@@ -4,9 +4,9 @@
 
 namespace {
 
-const char* const kDataTypeNames[] = {"String",     "Number",      "Date",     "Duration",  "Currency",
-                                      "Boolean",    "FixedList",   "VariableList", "Color", "Percentage",
-                                      "Scientific", "Image",       "General",  "Fraction",  "Custom"};
+const char* const kDataTypeNames[] = {"String",     "Number",    "Date",         "Duration", "Currency",
+                                      "Boolean",    "FixedList", "VariableList", "Color",    "Percentage",
+                                      "Scientific", "Image",     "General",      "Fraction", "Custom"};
 
 const char* const kTextAlignNames[] = {"Left", "Center", "Right", "Top", "Middle", "Bottom", "Justify"};
 

@@ -46,7 +46,8 @@ class LineBlur {
     const unsigned r = m_radius, last = unsigned(length - 1);
     auto pixel = [line, step](unsigned i) { return line + ptrdiff_t(i) * step; };
     uint64_t sum[Channels] = {}, sumIn[Channels] = {}, sumOut[Channels] = {};
-    for (unsigned i = 0; i <= r; ++i) Push(i, pixel(0), [&](int c, uint64_t v) { sum[c] += v * (i + 1), sumOut[c] += v; });
+    for (unsigned i = 0; i <= r; ++i)
+      Push(i, pixel(0), [&](int c, uint64_t v) { sum[c] += v * (i + 1), sumOut[c] += v; });
     for (unsigned i = 1; i <= r; ++i)
       Push(i + r, pixel(std::min(i, last)), [&](int c, uint64_t v) { sum[c] += v * (r + 1 - i), sumIn[c] += v; });
     unsigned sp = r, xp = std::min(r, last);
@@ -118,9 +119,11 @@ void GaussianBlur::BlurBitmap(Gdiplus::Bitmap* source, unsigned radius, Gdiplus:
   BitmapData from;
   if (source->LockBits(nullptr, ImageLockModeRead, PixelFormat32bppARGB, &from) == Ok) {
     for (INT y = 0; y < height; ++y) {
-      const auto* in = reinterpret_cast<const ARGB*>(static_cast<const uint8_t*>(from.Scan0) + ptrdiff_t(y) * from.Stride);
-      auto* out = reinterpret_cast<ARGB*>(static_cast<uint8_t*>(target.Scan0) + ptrdiff_t(y + INT(radius)) * target.Stride) +
-                  radius;
+      const auto* in =
+          reinterpret_cast<const ARGB*>(static_cast<const uint8_t*>(from.Scan0) + ptrdiff_t(y) * from.Stride);
+      auto* out =
+          reinterpret_cast<ARGB*>(static_cast<uint8_t*>(target.Scan0) + ptrdiff_t(y + INT(radius)) * target.Stride) +
+          radius;
       std::transform(in, in + width, out, [](ARGB pixel) { return (pixel >> 24) ? pixel : TransparentWhite; });
     }
     source->UnlockBits(&from);

@@ -20,11 +20,11 @@ struct FormatName {
 };
 
 const FormatName FormatNames[] = {
-    {&ImageFormatJPEG, "image/jpeg", "jpeg"}, {&ImageFormatGIF, "image/gif", "gif"},
-    {&ImageFormatTIFF, "image/tiff", "tiff"}, {&ImageFormatWMF, "image/x-wmf", "wmf"},
-    {&ImageFormatEMF, "image/x-emf", "emf"},  {&ImageFormatBMP, "image/bmp", "bmp"},
+    {&ImageFormatJPEG, "image/jpeg", "jpeg"},    {&ImageFormatGIF, "image/gif", "gif"},
+    {&ImageFormatTIFF, "image/tiff", "tiff"},    {&ImageFormatWMF, "image/x-wmf", "wmf"},
+    {&ImageFormatEMF, "image/x-emf", "emf"},     {&ImageFormatBMP, "image/bmp", "bmp"},
     {&ImageFormatMemoryBMP, "image/bmp", "bmp"}, {&ImageFormatPNG, "image/png", "png"},
-    {&ImageFormatEXIF, "image/exif", "exif"}, {&ImageFormatIcon, "image/x-icon", "icon"},
+    {&ImageFormatEXIF, "image/exif", "exif"},    {&ImageFormatIcon, "image/x-icon", "icon"},
 };
 
 const FormatName* NameOf(const GUID& format) {
@@ -50,8 +50,7 @@ std::vector<BYTE> BmpBytes(const DeviceBitmap& bits, int bitCount) {
   const Bitmap bitmap(bits);
   const std::unique_ptr<Bitmap> converted(bitmap.Clone(0, 0, bits.Width, bits.Height, format));
   CLSID bmp;
-  if (converted && GetEncoderClsid(L"image/bmp", &bmp) >= 0 && converted->Save(&bytes, &bmp) != Ok)
-    bytes.clear();
+  if (converted && GetEncoderClsid(L"image/bmp", &bmp) >= 0 && converted->Save(&bytes, &bmp) != Ok) bytes.clear();
   return bytes;
 }
 

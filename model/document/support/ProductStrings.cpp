@@ -28,8 +28,8 @@ const wchar_t* GalleryCatalogue() {
 }  // namespace
 
 std::wstring GetProductName() {
-  const std::wstring language = Platform::ReadProfileString(
-      Platform::PathFromWide(TempFileManager::GetLangPathName()), L"GENERAL", L"lang", L"en", kLanguageChars);
+  const std::wstring language = Platform::ReadProfileString(Platform::PathFromWide(TempFileManager::GetLangPathName()),
+                                                            L"GENERAL", L"lang", L"en", kLanguageChars);
   return IsCn(language) ? L"qpluvocn" : L"qpluvo";
 }
 

@@ -78,8 +78,7 @@ Claim ClaimFolder(const std::wstring& path) {
 
 // stem + suffix, then stem + counter + suffix until the claim is not busy.
 template <typename ClaimFunction>
-std::wstring ClaimUnique(const std::wstring& stem, const std::wstring& suffix, ClaimFunction claim,
-                         Claim& result) {
+std::wstring ClaimUnique(const std::wstring& stem, const std::wstring& suffix, ClaimFunction claim, Claim& result) {
   std::wstring candidate = stem + suffix;
   while ((result = claim(candidate)) == Claim::Busy) candidate = stem + NextCounter() + suffix;
   return candidate;
@@ -96,8 +95,8 @@ std::wstring SystemTempName(const std::wstring& prefix) {
 std::wstring TempFileManager::TimeStamp() {
   const Clock::time_point now = Now();
   const std::time_t seconds = Clock::to_time_t(now);
-  const int millis = static_cast<int>(
-      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
+  const int millis =
+      static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
   std::tm local{};
   int year = 0, month = 0, day = 0, hour = -1, minute = -1, second = -1;
   if (Platform::LocalTime(seconds, local)) {

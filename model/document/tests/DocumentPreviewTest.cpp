@@ -96,7 +96,8 @@ Color DarkestInside(Bitmap& preview) {
     for (int x = 3; x + 3 < static_cast<int>(preview.GetWidth()); ++x) {
       Color color;
       preview.GetPixel(x, y, &color);
-      if (color.GetR() + color.GetG() + color.GetB() < darkest.GetR() + darkest.GetG() + darkest.GetB()) darkest = color;
+      if (color.GetR() + color.GetG() + color.GetB() < darkest.GetR() + darkest.GetG() + darkest.GetB())
+        darkest = color;
     }
   return darkest;
 }

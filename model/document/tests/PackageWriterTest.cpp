@@ -108,7 +108,8 @@ TEST_F(PackageFiles, TheThumbnailIsAPictureOfTheFirstPage) {
   EXPECT_NEAR(thumbnail->GetHeight(), DocumentPreview::kLongerSide * 3 / 4, 1);
   // The middle shows the first page's red box, give or take the encoding.
   Gdiplus::Color middle;
-  thumbnail->GetPixel(static_cast<int>(thumbnail->GetWidth() / 2), static_cast<int>(thumbnail->GetHeight() / 2), &middle);
+  thumbnail->GetPixel(static_cast<int>(thumbnail->GetWidth() / 2), static_cast<int>(thumbnail->GetHeight() / 2),
+                      &middle);
   EXPECT_GT(middle.GetR(), 200);
   EXPECT_LT(middle.GetG(), 60);
   EXPECT_LT(middle.GetB(), 60);

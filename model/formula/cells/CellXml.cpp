@@ -27,8 +27,8 @@ Node* AppendCell(Node* parent, const std::string& name, const std::string& text)
 
 void AddAttribute(Node* element, const char* name, const std::string& value) {
   rapidxml::xml_document<>* document = element->document();
-  element->append_attribute(
-      document->allocate_attribute(name, PoolCopy(*document, value), std::char_traits<char>::length(name), value.size()));
+  element->append_attribute(document->allocate_attribute(name, PoolCopy(*document, value),
+                                                         std::char_traits<char>::length(name), value.size()));
 }
 
 void AddUnit(Node* element, const char* attributeName, int unit) {
@@ -38,8 +38,8 @@ void AddUnit(Node* element, const char* attributeName, int unit) {
 
 void AddRate(Node* element, unsigned mode, float rate) {
   AddAttribute(element, "R", NumberText(rate));
-  const char* number = mode == FValue::kRateWidth    ? "1"
-                       : mode == FValue::kRateHeight ? "2"
+  const char* number = mode == FValue::kRateWidth         ? "1"
+                       : mode == FValue::kRateHeight      ? "2"
                        : mode == FValue::kRateParentWidth ? "3"
                                                           : "4";
   AddAttribute(element, "M", number);
@@ -71,15 +71,19 @@ int UnitFromName(std::string_view name) {
 
 unsigned RateModeFromText(std::string_view text) {
   // Files write the mode as one digit; any other spelling is read as strtol.
-  const long long number = text.size() == 1 && text[0] >= '0' && text[0] <= '9'
-                               ? text[0] - '0'
-                               : Platform::ParseInteger(text).value_or(0);
+  const long long number =
+      text.size() == 1 && text[0] >= '0' && text[0] <= '9' ? text[0] - '0' : Platform::ParseInteger(text).value_or(0);
   switch (number) {
-    case 1: return FValue::kRateWidth;
-    case 2: return FValue::kRateHeight;
-    case 3: return FValue::kRateParentWidth;
-    case 4: return FValue::kRateParentHeight;
-    default: return 0;
+    case 1:
+      return FValue::kRateWidth;
+    case 2:
+      return FValue::kRateHeight;
+    case 3:
+      return FValue::kRateParentWidth;
+    case 4:
+      return FValue::kRateParentHeight;
+    default:
+      return 0;
   }
 }
 

@@ -73,9 +73,14 @@ unsigned FFloat::Evaluate() {
   if (!m_master || IsNoFormula() || IsValFlag(kEvaluating)) return FR_CannotRun;
   // Most cells have no rate mode: one test of the mask spares the search.
   switch ((m_flags & kRateMask) ? RateMode() : 0) {
-    case 0: break;
-    case kRateWidth: m_value = m_master->GetWidth() * m_rate; return FR_Done;
-    case kRateHeight: m_value = m_master->GetHeight() * m_rate; return FR_Done;
+    case 0:
+      break;
+    case kRateWidth:
+      m_value = m_master->GetWidth() * m_rate;
+      return FR_Done;
+    case kRateHeight:
+      m_value = m_master->GetHeight() * m_rate;
+      return FR_Done;
     default: {
       DGObject* parent = m_master->GetParent();
       const DGItem* item = parent ? parent->ObjToItem() : nullptr;

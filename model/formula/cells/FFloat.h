@@ -23,10 +23,22 @@ class FFloat : public FValue {
   float operator*(float x) const { return m_value * x; }
   float operator/(float x) const { return m_value / x; }
   // In-place arithmetic ignores the guard and keeps the formula.
-  FFloat& operator+=(float x) { m_value += x; return *this; }
-  FFloat& operator-=(float x) { m_value -= x; return *this; }
-  FFloat& operator*=(float x) { m_value *= x; return *this; }
-  FFloat& operator/=(float x) { m_value /= x; return *this; }
+  FFloat& operator+=(float x) {
+    m_value += x;
+    return *this;
+  }
+  FFloat& operator-=(float x) {
+    m_value -= x;
+    return *this;
+  }
+  FFloat& operator*=(float x) {
+    m_value *= x;
+    return *this;
+  }
+  FFloat& operator/=(float x) {
+    m_value /= x;
+    return *this;
+  }
 
   bool ResultBool() const override { return m_value >= 1; }
   float ResultFloat() const override { return m_value; }

@@ -65,13 +65,9 @@ void FFloat::SetRateFormula(unsigned mode, float k) {
   SetRate(mode, k);
 }
 
-void FFloat::SetWidthFormula(float k, bool ofParent) {
-  SetRateFormula(ofParent ? kRateParentWidth : kRateWidth, k);
-}
+void FFloat::SetWidthFormula(float k, bool ofParent) { SetRateFormula(ofParent ? kRateParentWidth : kRateWidth, k); }
 
-void FFloat::SetHeightFormula(float k, bool ofParent) {
-  SetRateFormula(ofParent ? kRateParentHeight : kRateHeight, k);
-}
+void FFloat::SetHeightFormula(float k, bool ofParent) { SetRateFormula(ofParent ? kRateParentHeight : kRateHeight, k); }
 
 void FFloat::SetSizeFormula(float a, float b, bool ofParent) {
   m_flags &= ~kRateMask;

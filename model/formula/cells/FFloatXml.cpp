@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "model/formula/cells/CellXml.h"
-#include "model/formula/engine/ExpValues.h"
 #include "model/formula/cells/FFloat.h"
+#include "model/formula/engine/ExpValues.h"
 
 namespace {
 

@@ -9,8 +9,7 @@ void FString::SaveTo(rapidxml::xml_node<>* parent, std::string name, unsigned fl
   }
   CellXml::Node* element = CellXml::AppendCell(parent, name, m_value);
   if (!element) return;
-  if (WritesFormula(flags) && !IsNoFormula())
-    CellXml::AddAttribute(element, "F", GetFormulaU8());
+  if (WritesFormula(flags) && !IsNoFormula()) CellXml::AddAttribute(element, "F", GetFormulaU8());
   CellXml::AddAttribute(element, "U", "STR");
 }
 
@@ -18,8 +17,7 @@ void FString::SaveTo8(rapidxml::xml_node<>* parent, std::string name, unsigned f
   CellXml::Node* element = CellXml::AppendCell(parent, name, "");
   if (!element) return;
   CellXml::AddAttribute(element, "V", m_value);
-  if (WritesFormula(flags) && !IsNoFormula())
-    CellXml::AddAttribute(element, "F", GetFormulaU8());
+  if (WritesFormula(flags) && !IsNoFormula()) CellXml::AddAttribute(element, "F", GetFormulaU8());
   CellXml::AddAttribute(element, "U", "STR");
 }
 

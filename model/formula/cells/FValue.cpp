@@ -242,9 +242,12 @@ bool FValue::RunNumericFormula(double& number) {
 
 bool FValue::Accepts(ResultKind kind, const ExpVariant& value) {
   switch (kind) {
-    case ResultKind::Numeric: return value.kind != ExpVariant::Text;
-    case ResultKind::Text: return value.kind == ExpVariant::Text;
-    case ResultKind::Any: return true;
+    case ResultKind::Numeric:
+      return value.kind != ExpVariant::Text;
+    case ResultKind::Text:
+      return value.kind == ExpVariant::Text;
+    case ResultKind::Any:
+      return true;
   }
   return false;
 }
@@ -305,11 +308,16 @@ void FValue::ClearRelations(bool onlyOtherItems) {
 
 const char* FValue::RatePrefix(unsigned mode) {
   switch (mode) {
-    case kRateWidth: return "Width*";
-    case kRateHeight: return "Height*";
-    case kRateParentWidth: return "Parent.Width*";
-    case kRateParentHeight: return "Parent.Height*";
-    default: return "";
+    case kRateWidth:
+      return "Width*";
+    case kRateHeight:
+      return "Height*";
+    case kRateParentWidth:
+      return "Parent.Width*";
+    case kRateParentHeight:
+      return "Parent.Height*";
+    default:
+      return "";
   }
 }
 
@@ -429,9 +437,7 @@ bool FValue::ExistPresOutClib() const {
   return false;
 }
 
-bool FValue::WritesFormula(unsigned flags) const {
-  return !((flags & CellXml::kClipboardCopy) && ExistPresOutClib());
-}
+bool FValue::WritesFormula(unsigned flags) const { return !((flags & CellXml::kClipboardCopy) && ExistPresOutClib()); }
 
 void FValue::AddFormulaAndRate(rapidxml::xml_node<>* element, unsigned flags, bool hasFormula, float rate,
                                bool attributeForm) const {

@@ -104,10 +104,14 @@ std::wstring FVariant::GetValueString() {
 
 std::string FVariant::ValueText(bool asAttribute) const {
   switch (m_valueUnit) {
-    case VT_STR: return m_text;
-    case VT_BOOL: return asAttribute ? (m_x > 0 ? "1" : "0") : (m_x > 0 ? "TRUE" : "FALSE");
-    case VT_PNT: return Platform::FormatGeneral(m_x) + "," + Platform::FormatGeneral(m_y);
-    default: return Platform::FormatGeneral(m_x);
+    case VT_STR:
+      return m_text;
+    case VT_BOOL:
+      return asAttribute ? (m_x > 0 ? "1" : "0") : (m_x > 0 ? "TRUE" : "FALSE");
+    case VT_PNT:
+      return Platform::FormatGeneral(m_x) + "," + Platform::FormatGeneral(m_y);
+    default:
+      return Platform::FormatGeneral(m_x);
   }
 }
 

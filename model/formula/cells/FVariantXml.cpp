@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "model/formula/cells/CellXml.h"
-#include "model/formula/engine/ExpValues.h"
 #include "model/formula/cells/FVariant.h"
+#include "model/formula/engine/ExpValues.h"
 
 void FVariant::SaveTo(rapidxml::xml_node<>* parent, std::string name, unsigned flags) {
   if (flags & CellXml::kAttributeForm) {

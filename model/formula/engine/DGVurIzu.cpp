@@ -7,8 +7,8 @@
 
 #include "base/DGException.h"
 
-#include "model/formula/engine/ExpToken.h"
 #include "model/formula/cells/FValue.h"
+#include "model/formula/engine/ExpToken.h"
 
 ExpState DGVurIzu::S_State = ExpIdle;
 bool DGVurIzu::S_CheckFlag = false;
@@ -104,9 +104,12 @@ void DGVurIzu::AllIdents(const char* formula, std::vector<std::string>& parts) {
   S_Reset(formula ? formula : "");
   Sym = S_Get();
   while (Sym != TokEnd) {
-    if (Sym == TokIdent) Ident(&parts);
-    else if (Sym == TokQuote) SkipTextConstant();
-    else Sym = S_Get();
+    if (Sym == TokIdent)
+      Ident(&parts);
+    else if (Sym == TokQuote)
+      SkipTextConstant();
+    else
+      Sym = S_Get();
   }
 }
 
@@ -120,8 +123,8 @@ void DGVurIzu::SkipTextConstant() {
 }
 
 void DGVurIzu::SaveState() {
-  vecExpStates.push_back(ItpEntity{S_State, S_CheckFlag, S_Len, S_Pos, S_NextLen, S_NextPos, S_ch, S_Buffer,
-                                   S_BuffPos, S_InputLen, S_Data, Sym, gresult});
+  vecExpStates.push_back(ItpEntity{S_State, S_CheckFlag, S_Len, S_Pos, S_NextLen, S_NextPos, S_ch, S_Buffer, S_BuffPos,
+                                   S_InputLen, S_Data, Sym, gresult});
 }
 
 void DGVurIzu::ResetState() {

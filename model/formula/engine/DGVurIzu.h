@@ -43,8 +43,7 @@ class DGVurIzu {
   static int HashName(const char* part, int& number);
   // Appends the canonical spelling of every part, in order, looking row
   // names up in the item's sections; appends nothing without an item.
-  static void NormalizeIdents(const std::vector<std::string>& parts, std::vector<std::string>& canonical,
-                              DGItem* item);
+  static void NormalizeIdents(const std::vector<std::string>& parts, std::vector<std::string>& canonical, DGItem* item);
   // The object ID of the first shape reference (Shape12.Width gives 12); 0
   // when the text has none.
   static int GetIDFromString(const std::string& text);

@@ -8,16 +8,16 @@
 #include <string_view>
 
 #include "model/core/DGItem.h"
-#include "model/document/page/DGPage.h"
 #include "model/document/format/DataFormat.h"
-#include "model/formula/engine/DGVurIzu.h"
-#include "model/formula/engine/ExpCellNames.h"
-#include "model/formula/engine/ExpPathWalk.h"
-#include "model/formula/engine/ExpValues.h"
+#include "model/document/page/DGPage.h"
 #include "model/formula/cells/FBool.h"
 #include "model/formula/cells/FFloat.h"
 #include "model/formula/cells/FString.h"
 #include "model/formula/cells/FVariant.h"
+#include "model/formula/engine/DGVurIzu.h"
+#include "model/formula/engine/ExpCellNames.h"
+#include "model/formula/engine/ExpPathWalk.h"
+#include "model/formula/engine/ExpValues.h"
 #include "model/formula/engine/FormulaWord.h"
 #include "model/text/DGText.h"
 #include "model/tools/DGOpeAssist.h"
@@ -106,15 +106,20 @@ AssignedCell AssignTarget(DGItem& item, const ExpPath& path, size_t at, const Ex
       lock.textEditLock = &item;
       return lock;
     }
-    case FW_CPoints: return CPointTarget(item, path, at);
+    case FW_CPoints:
+      return CPointTarget(item, path, at);
     case FW_Var:
-    case FW_UserDef: return UserTarget(item, path, at);
+    case FW_UserDef:
+      return UserTarget(item, path, at);
     case FW_Numbers:
-    case FW_Variables: return NumbersTarget(item, path, at);
-    case FW_Controls: return ControlTarget(item, path, at);
+    case FW_Variables:
+      return NumbersTarget(item, path, at);
+    case FW_Controls:
+      return ControlTarget(item, path, at);
     case FW_Actions:
     case FW_Prop:
-    case FW_Text: return RowTarget(item, path, at, code);
+    case FW_Text:
+      return RowTarget(item, path, at, code);
     // Only one-dimensional items have begin and end points: on any other
     // item the write is ignored.
     case FW_BeginX:
@@ -126,7 +131,8 @@ AssignedCell AssignTarget(DGItem& item, const ExpPath& path, size_t at, const Ex
     case FW_HideText:
     case FW_XTrans:
     case FW_BeginTag:
-    case FW_EndTag: return Answer(FR_NoValue);
+    case FW_EndTag:
+      return Answer(FR_NoValue);
   }
   return FoundCell(ExpCellNames::ItemCell(item, code), FR_NoValue);
 }
@@ -143,7 +149,8 @@ AssignedCell ToggleTarget(DGItem& item, const ExpPath& path, size_t at, const Ex
   };
   switch (code) {
     case FW_Var:
-    case FW_UserDef: return UserTarget(item, path, at);
+    case FW_UserDef:
+      return UserTarget(item, path, at);
     case FW_Controls:
       if (ExpPathWalk::PartsLeft(path, at) != 3) return Answer(FR_WrongParts);
       if (!isOneOf(kControlFlags))

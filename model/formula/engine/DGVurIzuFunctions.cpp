@@ -10,8 +10,8 @@
 
 #include "model/formula/engine/DGVurIzu.h"
 #include "model/formula/engine/ExpKeywords.h"
-#include "model/formula/engine/ExpValues.h"
 #include "model/formula/engine/ExpToken.h"
+#include "model/formula/engine/ExpValues.h"
 #include "platform/core/CrtRandom.h"
 #include "platform/core/Numbers.h"
 
@@ -35,34 +35,57 @@ double Random(double x) { return x * Platform::CrtRand() / Platform::kCrtRandMax
 
 double KeywordUnary(int token, double x) {
   switch (token) {
-    case TokAbs: return std::fabs(x);
-    case TokAcos: return ToDegrees(std::acos(x));
-    case TokAsin: return ToDegrees(std::asin(x));
-    case TokAtan: return ToDegrees(std::atan(x));
-    case TokCos: return std::cos(ToRadians(x));
-    case TokSin: return std::sin(ToRadians(x));
-    case TokTan: return std::tan(ToRadians(x));
-    case TokCeil: return std::ceil(x);
-    case TokFloor: return std::floor(x);
-    case TokExp: return std::exp(x);
-    case TokSqrt: return std::sqrt(x);
-    case TokSign: return x >= 0 ? 1 : -1;
-    case TokRound: return Round(x);
-    case TokRand: return Random(x);
-    default: return Truth(x < 1);  // NOT: 0.5 counts as false here
+    case TokAbs:
+      return std::fabs(x);
+    case TokAcos:
+      return ToDegrees(std::acos(x));
+    case TokAsin:
+      return ToDegrees(std::asin(x));
+    case TokAtan:
+      return ToDegrees(std::atan(x));
+    case TokCos:
+      return std::cos(ToRadians(x));
+    case TokSin:
+      return std::sin(ToRadians(x));
+    case TokTan:
+      return std::tan(ToRadians(x));
+    case TokCeil:
+      return std::ceil(x);
+    case TokFloor:
+      return std::floor(x);
+    case TokExp:
+      return std::exp(x);
+    case TokSqrt:
+      return std::sqrt(x);
+    case TokSign:
+      return x >= 0 ? 1 : -1;
+    case TokRound:
+      return Round(x);
+    case TokRand:
+      return Random(x);
+    default:
+      return Truth(x < 1);  // NOT: 0.5 counts as false here
   }
 }
 
 double KeywordBinary(int token, double a, double b) {
   switch (token) {
-    case TokAtan2: return ToDegrees(std::atan2(a, b));
-    case TokLog: return std::log(a) / std::log(b);
-    case TokPow: return std::pow(a, b);
-    case TokMod: return std::fmod(a, b);
-    case TokHyp: return std::sqrt(a * a + b * b);
-    case TokMax: return std::max(a, b);
-    case TokMin: return std::min(a, b);
-    default: return Truth((a > 0) == (b > 0));  // XOR: 1 for equal truth values
+    case TokAtan2:
+      return ToDegrees(std::atan2(a, b));
+    case TokLog:
+      return std::log(a) / std::log(b);
+    case TokPow:
+      return std::pow(a, b);
+    case TokMod:
+      return std::fmod(a, b);
+    case TokHyp:
+      return std::sqrt(a * a + b * b);
+    case TokMax:
+      return std::max(a, b);
+    case TokMin:
+      return std::min(a, b);
+    default:
+      return Truth((a > 0) == (b > 0));  // XOR: 1 for equal truth values
   }
 }
 
@@ -72,11 +95,31 @@ KeywordArity KeywordArityOf(int token) {
     case TokTrue:
     case TokFalse:
       return KeywordArity::None;
-    case TokAbs: case TokAcos: case TokAsin: case TokAtan: case TokCos: case TokSin: case TokTan:
-    case TokCeil: case TokFloor: case TokExp: case TokSqrt: case TokSign: case TokRound: case TokRand:
-    case TokNot: case TokTnum: case TokTstr:
+    case TokAbs:
+    case TokAcos:
+    case TokAsin:
+    case TokAtan:
+    case TokCos:
+    case TokSin:
+    case TokTan:
+    case TokCeil:
+    case TokFloor:
+    case TokExp:
+    case TokSqrt:
+    case TokSign:
+    case TokRound:
+    case TokRand:
+    case TokNot:
+    case TokTnum:
+    case TokTstr:
       return KeywordArity::One;
-    case TokAtan2: case TokLog: case TokPow: case TokMod: case TokHyp: case TokMax: case TokMin:
+    case TokAtan2:
+    case TokLog:
+    case TokPow:
+    case TokMod:
+    case TokHyp:
+    case TokMax:
+    case TokMin:
     case TokXor:
       return KeywordArity::Two;
     case TokSum:

@@ -8,8 +8,8 @@
 #include "model/formula/cells/FormulaResult.h"
 #include "model/formula/engine/DGVurIzu.h"
 #include "model/formula/engine/ExpArithmetic.h"
-#include "model/formula/engine/ExpValues.h"
 #include "model/formula/engine/ExpToken.h"
+#include "model/formula/engine/ExpValues.h"
 
 namespace {
 
@@ -69,9 +69,12 @@ void DGVurIzu::Term(ExpVariant& value, bool evaluate) {
     ExpVariant right;
     Factor(right, evaluate);
     if (!evaluate) continue;
-    if (op == TokTimes) ExpMultiply(value, right);
-    else if (op == TokDivide) ExpDivide(value, right);
-    else ExpPower(value, right);
+    if (op == TokTimes)
+      ExpMultiply(value, right);
+    else if (op == TokDivide)
+      ExpDivide(value, right);
+    else
+      ExpPower(value, right);
   }
 }
 
@@ -83,15 +86,19 @@ void DGVurIzu::Factor(ExpVariant& value, bool evaluate) {
       if (evaluate) SetNumber(value, number);
       return;
     }
-    case TokQuote: return TextConstant(value, evaluate);
+    case TokQuote:
+      return TextConstant(value, evaluate);
     case TokOpen:
       Sym = S_Get();
       Expr(value, evaluate);
       return Expect(TokClose);
-    case TokMinus: return Negation(value, evaluate);
-    case TokIdent: return NamedValue(value, evaluate);
+    case TokMinus:
+      return Negation(value, evaluate);
+    case TokIdent:
+      return NamedValue(value, evaluate);
     case TokIf:
-    case TokIfv: return Condition(value, evaluate);
+    case TokIfv:
+      return Condition(value, evaluate);
     case TokGuard:
       Sym = S_Get();
       Expect(TokOpen);
@@ -101,7 +108,8 @@ void DGVurIzu::Factor(ExpVariant& value, bool evaluate) {
     case TokSetexp:
     case TokSetval:
     case TokNotv:
-    case TokTrigger: return CallForm(value, evaluate);
+    case TokTrigger:
+      return CallForm(value, evaluate);
   }
   if (!IsKeywordFunction(Sym)) GenError(FR_NoValue);
   KeywordFunction(value, evaluate);
@@ -218,11 +226,21 @@ void DGVurIzu::CallForm(ExpVariant& value, bool evaluate) {
   if (!evaluate) return SetNumber(value, 0);
   unsigned code = FR_Done;
   switch (form) {
-    case TokSetf: code = ExpSetValue(path, value, false, false); break;
-    case TokSetexp: code = ExpSetValue(path, value, true, false); break;
-    case TokSetval: code = ExpSetValue(path, value, false, true); break;
-    case TokNotv: code = NotVValue(path); break;
-    default: code = Trigger(path, false); break;
+    case TokSetf:
+      code = ExpSetValue(path, value, false, false);
+      break;
+    case TokSetexp:
+      code = ExpSetValue(path, value, true, false);
+      break;
+    case TokSetval:
+      code = ExpSetValue(path, value, false, true);
+      break;
+    case TokNotv:
+      code = NotVValue(path);
+      break;
+    default:
+      code = Trigger(path, false);
+      break;
   }
   if (code != FR_Done) GenError(static_cast<int>(code));
   SetNumber(value, 1);

@@ -13,8 +13,8 @@
 #include "model/formula/engine/ExpNameResolver.h"
 #include "model/formula/engine/ExpPathWalk.h"
 #include "model/formula/engine/ExpValues.h"
-#include "model/formula/engine/functions/FormulaFunctions.h"
 #include "model/formula/engine/FormulaWord.h"
+#include "model/formula/engine/functions/FormulaFunctions.h"
 #include "model/formula/sheet/SectionXml.h"
 #include "model/geometry/DGShape.h"
 #include "model/text/DGText.h"
@@ -30,16 +30,24 @@ bool Numbered(std::string_view part, std::string_view word, size_t minLength, in
 
 int LetterCode(char letter) {
   switch (letter) {
-    case 'A': return FW_A;
-    case 'B': return FW_B;
-    case 'C': return FW_C;
-    case 'D': return FW_D;
+    case 'A':
+      return FW_A;
+    case 'B':
+      return FW_B;
+    case 'C':
+      return FW_C;
+    case 'D':
+      return FW_D;
     // Only geometry segments have E and F cells (the centre of an arc through
     // a control point); they are cell letters so that Geometry1.E2 names one.
-    case 'E': return FW_E;
-    case 'F': return FW_F;
-    case 'X': return FW_X;
-    case 'Y': return FW_Y;
+    case 'E':
+      return FW_E;
+    case 'F':
+      return FW_F;
+    case 'X':
+      return FW_X;
+    case 'Y':
+      return FW_Y;
   }
   return 0;
 }
@@ -63,9 +71,12 @@ void ReadPageValue(DGItem& item, const ExpPath& path, size_t at, ExpVariant& res
   if (ExpPathWalk::PartsLeft(path, at) != 2) return;
   const DGPage& page = *item.GetPage();
   switch (ExpPathWalk::Classify(path[at + 1]).code) {
-    case FW_Unit: return SetText(result, page.GetPageUnitStr());
-    case FW_MarginX: return SetNumber(result, page.GetTopLeftPt().X);
-    case FW_MarginY: return SetNumber(result, page.GetTopLeftPt().Y);
+    case FW_Unit:
+      return SetText(result, page.GetPageUnitStr());
+    case FW_MarginX:
+      return SetNumber(result, page.GetTopLeftPt().X);
+    case FW_MarginY:
+      return SetNumber(result, page.GetTopLeftPt().Y);
   }
   if (path[at + 1] == "DrawingScale" || path[at + 1] == "PageScale") SetNumber(result, 1);
 }
@@ -83,9 +94,12 @@ void ReadTextValue(DGItem& item, const ExpPath& path, size_t at, ExpVariant& res
 // A valid name that reaches no cell: its value is computed here.
 void ReadComputed(DGItem& item, const ExpPath& path, size_t at, int section, ExpVariant& result) {
   switch (section) {
-    case FW_Page: return ReadPageValue(item, path, at, result);
-    case FW_Text: return ReadTextValue(item, path, at, result);
-    case FW_Prop: return SetNumber(result, item.GetPropertySheet().GetByName(path[at + 1], true)->Type);
+    case FW_Page:
+      return ReadPageValue(item, path, at, result);
+    case FW_Text:
+      return ReadTextValue(item, path, at, result);
+    case FW_Prop:
+      return SetNumber(result, item.GetPropertySheet().GetByName(path[at + 1], true)->Type);
   }
 }
 
@@ -103,17 +117,21 @@ unsigned ReadGeometry(DGItem& item, const ExpPath& path, size_t at, const ExpPar
 // The part at `at` ends the walk: it names what is read.
 unsigned ReadName(DGItem& item, const ExpPath& path, size_t at, const ExpPart& part, ExpVariant& result) {
   switch (part.code) {
-    case FW_GAng: SetNumber(result, PageAngle(item)); return FR_Done;
+    case FW_GAng:
+      SetNumber(result, PageAngle(item));
+      return FR_Done;
     case FW_XTrans:
       item.UpdateTransform();
       SetNumber(result, 1);
       return FR_Done;
     case FW_BeginTag:
-    case FW_EndTag: SetNumber(result, 1); return FR_Done;
-    case FW_Geometry: return ReadGeometry(item, path, at, part, result);
+    case FW_EndTag:
+      SetNumber(result, 1);
+      return FR_Done;
+    case FW_Geometry:
+      return ReadGeometry(item, path, at, part, result);
   }
-  const ExpNameResolver::Target target =
-      ExpNameResolver::Resolve(item, path, at, part, ExpNameResolver::Use::Reading);
+  const ExpNameResolver::Target target = ExpNameResolver::Resolve(item, path, at, part, ExpNameResolver::Use::Reading);
   if (target.code != FR_Done) return target.code;
   if (target.cell)
     ReadCellValue(*target.cell, part.code == FW_Var, result);
@@ -146,9 +164,9 @@ int DGVurIzu::HashName(const char* part, int& number) {
   static constexpr struct {
     std::string_view word;
     int code;
-  } kTextWords[] = {{"TxtTrans", FW_TxtTrans},   {"TxtWidth", FW_TxtWidth},     {"TxtHeight", FW_TxtHeight},
-                    {"TxtAngle", FW_TxtAngle},   {"TxtGPinX", FW_TxtGPinX},     {"TxtGPinY", FW_TxtGPinY},
-                    {"TxtField", FW_TxtField},   {"TxtLocPinX", FW_TxtLocPinX}, {"TxtLocPinY", FW_TxtLocPinY}};
+  } kTextWords[] = {{"TxtTrans", FW_TxtTrans}, {"TxtWidth", FW_TxtWidth},     {"TxtHeight", FW_TxtHeight},
+                    {"TxtAngle", FW_TxtAngle}, {"TxtGPinX", FW_TxtGPinX},     {"TxtGPinY", FW_TxtGPinY},
+                    {"TxtField", FW_TxtField}, {"TxtLocPinX", FW_TxtLocPinX}, {"TxtLocPinY", FW_TxtLocPinY}};
   if (name.size() > 8)
     for (const auto& word : kTextWords)
       if (Numbered(name, word.word, 0, n)) return number = n, word.code;
@@ -163,7 +181,8 @@ unsigned DGVurIzu::ExpGetValue(const ExpPath& path, const std::vector<ExpVariant
   if (const unsigned start = ExpPathWalk::Start(path, item); start != FR_Done) return start;
   for (size_t at = 0; at < path.size(); ++at) {
     const ExpPart part = classified ? (*classified)[at] : ExpPathWalk::Classify(path[at]);
-    if (FormulaFunctions::IsNamedFunction(part.code)) return FormulaFunctions::Call(part.code, *item, arguments, result);
+    if (FormulaFunctions::IsNamedFunction(part.code))
+      return FormulaFunctions::Call(part.code, *item, arguments, result);
     if (!ExpPathWalk::IsNavigation(part.code)) return ReadName(*item, path, at, part, result);
     const unsigned step = ExpPathWalk::Step(part, ExpPathWalk::PartsLeft(path, at), ExpPathWalk::kReading, item);
     if (step != FR_Done) return step;

@@ -12,11 +12,11 @@
 #include "model/core/DGItem.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/IdsMap.h"
+#include "model/formula/cells/FValue.h"
 #include "model/formula/engine/DGVurIzu.h"
 #include "model/formula/engine/ExpCellNames.h"
 #include "model/formula/engine/ExpNameResolver.h"
 #include "model/formula/engine/ExpPathWalk.h"
-#include "model/formula/cells/FValue.h"
 #include "model/formula/engine/FormulaText.h"
 #include "model/formula/engine/FormulaWord.h"
 #include "model/geometry/DGShape.h"
@@ -107,7 +107,8 @@ unsigned RewriteOlderForm(DGItem& item, const ExpPath& path, size_t at, const Ex
   if (!IsOlderTextCell(part)) return FR_Done;
   DGText* text = NumberedText(item, part.number);
   if (!text) return FR_NoRow;
-  RewriteName(cell, path[at], "Text." + text->GetTextName() + "." + std::string(ExpCellNames::OlderTextCellName(part.code)));
+  RewriteName(cell, path[at],
+              "Text." + text->GetTextName() + "." + std::string(ExpCellNames::OlderTextCellName(part.code)));
   return FR_Done;
 }
 
@@ -184,13 +185,14 @@ unsigned LinkReference(DGItem& item, const ExpPath& path, size_t at, const ExpPa
   if ((part.code == FW_Text && part.number != 0) || IsOlderTextCell(part))
     return LinkOlderText(item, path, at, part, cell);
   switch (part.code) {
-    case FW_Geometry: return LinkGeometry(item, path, at, part, cell);
+    case FW_Geometry:
+      return LinkGeometry(item, path, at, part, cell);
     case FW_Connections:
     case FW_UserDef:
-    case FW_Variables: return LinkOlderSection(item, path, at, part, cell);
+    case FW_Variables:
+      return LinkOlderSection(item, path, at, part, cell);
   }
-  const ExpNameResolver::Target target =
-      ExpNameResolver::Resolve(item, path, at, part, ExpNameResolver::Use::Linking);
+  const ExpNameResolver::Target target = ExpNameResolver::Resolve(item, path, at, part, ExpNameResolver::Use::Linking);
   if (target.cell)
     Link(*target.cell, cell);
   else if (target.code == FR_Done && part.code == FW_Text && ExpPathWalk::PartsLeft(path, at) == 3)

@@ -37,16 +37,14 @@ struct Keyword {
 };
 
 constexpr Keyword kKeywords[] = {
-    {"ABS", TokAbs},         {"ACOS", TokAcos},     {"AND", TokAnd},     {"ASIN", TokAsin},
-    {"ATAN", TokAtan},       {"ATAN2", TokAtan2},   {"CEIL", TokCeil},   {"COS", TokCos},
-    {"ELSE", TokElse},       {"EXP", TokExp},       {"FALSE", TokFalse}, {"FLOOR", TokFloor},
-    {"GUARD", TokGuard},     {"MOD", TokMod},       {"HYP", TokHyp},     {"IF", TokIf},
-    {"IFV", TokIfv},         {"LOG", TokLog},       {"MAX", TokMax},     {"MIN", TokMin},
-    {"NOT", TokNot},         {"NOTV", TokNotv},     {"TNUM", TokTnum},   {"TSTR", TokTstr},
-    {"OR", TokOr},           {"PI", TokPi},         {"POW", TokPow},     {"RAND", TokRand},
-    {"ROUND", TokRound},     {"SETF", TokSetf},     {"SETEXP", TokSetexp}, {"SETVAL", TokSetval},
-    {"SIN", TokSin},         {"SIGN", TokSign},     {"SQRT", TokSqrt},   {"SUM", TokSum},
-    {"TAN", TokTan},         {"TRUE", TokTrue},     {"TRIGGER", TokTrigger}, {"XOR", TokXor},
+    {"ABS", TokAbs},       {"ACOS", TokAcos},     {"AND", TokAnd},     {"ASIN", TokAsin},       {"ATAN", TokAtan},
+    {"ATAN2", TokAtan2},   {"CEIL", TokCeil},     {"COS", TokCos},     {"ELSE", TokElse},       {"EXP", TokExp},
+    {"FALSE", TokFalse},   {"FLOOR", TokFloor},   {"GUARD", TokGuard}, {"MOD", TokMod},         {"HYP", TokHyp},
+    {"IF", TokIf},         {"IFV", TokIfv},       {"LOG", TokLog},     {"MAX", TokMax},         {"MIN", TokMin},
+    {"NOT", TokNot},       {"NOTV", TokNotv},     {"TNUM", TokTnum},   {"TSTR", TokTstr},       {"OR", TokOr},
+    {"PI", TokPi},         {"POW", TokPow},       {"RAND", TokRand},   {"ROUND", TokRound},     {"SETF", TokSetf},
+    {"SETEXP", TokSetexp}, {"SETVAL", TokSetval}, {"SIN", TokSin},     {"SIGN", TokSign},       {"SQRT", TokSqrt},
+    {"SUM", TokSum},       {"TAN", TokTan},       {"TRUE", TokTrue},   {"TRIGGER", TokTrigger}, {"XOR", TokXor},
 };
 
 constexpr bool ByName(const Keyword& a, const Keyword& b) { return a.name < b.name; }
@@ -127,24 +125,42 @@ int ScanToken(const char*& cursor) {
     return twoByte;
   };
   switch (first) {
-    case '=': return followedBy('=', TokEqual, TokAssign);
-    case '!': return followedBy('=', TokNotEqual, TokBang);
-    case '<': return followedBy('=', TokLessEqual, TokLess);
-    case '>': return followedBy('=', TokGreaterEqual, TokGreater);
-    case '&': return followedBy('&', TokAndAnd, TokError);
-    case '|': return followedBy('|', TokOrOr, TokError);
-    case '"': return TokQuote;
-    case '(': return TokOpen;
-    case ')': return TokClose;
-    case '*': return TokTimes;
-    case '+': return TokPlus;
-    case ',': return TokComma;
-    case '-': return TokMinus;
-    case '.': return TokDot;
-    case '/': return TokDivide;
-    case ';': return TokSemicolon;
-    case '@': return TokAt;
-    case '^': return TokPower;
+    case '=':
+      return followedBy('=', TokEqual, TokAssign);
+    case '!':
+      return followedBy('=', TokNotEqual, TokBang);
+    case '<':
+      return followedBy('=', TokLessEqual, TokLess);
+    case '>':
+      return followedBy('=', TokGreaterEqual, TokGreater);
+    case '&':
+      return followedBy('&', TokAndAnd, TokError);
+    case '|':
+      return followedBy('|', TokOrOr, TokError);
+    case '"':
+      return TokQuote;
+    case '(':
+      return TokOpen;
+    case ')':
+      return TokClose;
+    case '*':
+      return TokTimes;
+    case '+':
+      return TokPlus;
+    case ',':
+      return TokComma;
+    case '-':
+      return TokMinus;
+    case '.':
+      return TokDot;
+    case '/':
+      return TokDivide;
+    case ';':
+      return TokSemicolon;
+    case '@':
+      return TokAt;
+    case '^':
+      return TokPower;
   }
   return TokError;
 }

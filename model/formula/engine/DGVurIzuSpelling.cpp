@@ -23,9 +23,8 @@ char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + '
 char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return Lower(x) == Lower(y);
-         });
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
 bool StartsIgnoringCase(std::string_view text, std::string_view prefix) {
@@ -39,23 +38,38 @@ bool LessIgnoringCase(std::string_view a, std::string_view b) {
 
 // The words that have one spelling, sorted ignoring case.
 constexpr std::string_view kWords[] = {
-    "ABS", "ACOS", "Action", "Actions", "ADDSEGMENT", "AlignBottom", "AlignCenter", "AlignLeft",
-    "AlignMiddle", "AlignRight", "AlignTop", "AND", "ANG180", "ANG360", "Angle", "ASIN", "ATAN", "ATAN2",
-    "AUTOBEGINPNT", "AUTOENDPNT", "AutoSnap", "BeginTag", "BeginX", "BeginY", "BUILDDEP", "BULLETSTR",
-    "CanGlue", "CEIL", "Checked", "CLONE", "CLONECHILD", "Closed", "Controls", "COS", "CPoints", "DATECMD",
-    "DELETE", "DELETECHILD", "Disabled", "DOACT", "DOCMD", "DrawScale", "DynX", "DynY", "ELLIPSEANGLE",
-    "ELLIPSEASPECT", "ELLIPSEPOINT", "ELSE", "EndTag", "EndX", "EndY", "EXP", "FALSE", "FlipX", "FlipY",
-    "FLOOR", "FLOORSIZE", "Format", "GAng", "GEOMINDEX", "GOHYP", "GPinX", "GPinY", "GUARD", "Height",
-    "HpScale", "HYP", "IF", "IFV", "INDEX", "INNERCMD", "Invisible", "ISEMPTY", "LOCALX", "LOCALY",
-    "LocPinX", "LocPinY", "LOCPNT", "LOG", "LOOKUP", "MarginX", "MarginY", "MAX", "Menu", "MIN", "MOD",
-    "MOVEDOWN", "MOVEUP", "NEMove", "NextShape", "NoFill", "NoLine", "NoShow", "NoSnap", "NOT", "NOTV",
-    "Numbers", "OR", "Page", "Parent", "PARPNT", "PI", "PNTF", "PNTX", "PNTY", "POW", "PrevShape", "Prop",
-    "RAND", "REMOVESEGMENT", "REPLACEPHOTO", "RESULTUI", "ROTPNT", "ROUND", "SEGINDEX", "SETCOLOR", "SETEXP",
-    "SETF", "SETFILLFMT", "SETFONTSTYLE", "SETGEOMNUMBER", "SETNUMBER", "SETREFEXP", "SETSELF",
-    "SETTEXTCOLOR", "SETVAL", "SHAPECMD", "SHAPEINDEX", "SHAPETEXT", "SIGN", "SIN", "SQRT", "STARTTIMER",
-    "STOPTIMER", "STRSAME", "SUM", "SUMVAL", "TAN", "Text", "TEXTATY", "TEXTHEIGHT", "TEXTWIDTH", "TFORMAT",
-    "TFORMATEX", "TNUM", "TRIGGER", "TRUE", "TSTR", "Type", "Unit", "Value", "Var", "Width", "WORLDX",
-    "WORLDY", "XBehaviour", "XOR", "XTrans", "YBehaviour",
+    "ABS",           "ACOS",         "Action",      "Actions",      "ADDSEGMENT",
+    "AlignBottom",   "AlignCenter",  "AlignLeft",   "AlignMiddle",  "AlignRight",
+    "AlignTop",      "AND",          "ANG180",      "ANG360",       "Angle",
+    "ASIN",          "ATAN",         "ATAN2",       "AUTOBEGINPNT", "AUTOENDPNT",
+    "AutoSnap",      "BeginTag",     "BeginX",      "BeginY",       "BUILDDEP",
+    "BULLETSTR",     "CanGlue",      "CEIL",        "Checked",      "CLONE",
+    "CLONECHILD",    "Closed",       "Controls",    "COS",          "CPoints",
+    "DATECMD",       "DELETE",       "DELETECHILD", "Disabled",     "DOACT",
+    "DOCMD",         "DrawScale",    "DynX",        "DynY",         "ELLIPSEANGLE",
+    "ELLIPSEASPECT", "ELLIPSEPOINT", "ELSE",        "EndTag",       "EndX",
+    "EndY",          "EXP",          "FALSE",       "FlipX",        "FlipY",
+    "FLOOR",         "FLOORSIZE",    "Format",      "GAng",         "GEOMINDEX",
+    "GOHYP",         "GPinX",        "GPinY",       "GUARD",        "Height",
+    "HpScale",       "HYP",          "IF",          "IFV",          "INDEX",
+    "INNERCMD",      "Invisible",    "ISEMPTY",     "LOCALX",       "LOCALY",
+    "LocPinX",       "LocPinY",      "LOCPNT",      "LOG",          "LOOKUP",
+    "MarginX",       "MarginY",      "MAX",         "Menu",         "MIN",
+    "MOD",           "MOVEDOWN",     "MOVEUP",      "NEMove",       "NextShape",
+    "NoFill",        "NoLine",       "NoShow",      "NoSnap",       "NOT",
+    "NOTV",          "Numbers",      "OR",          "Page",         "Parent",
+    "PARPNT",        "PI",           "PNTF",        "PNTX",         "PNTY",
+    "POW",           "PrevShape",    "Prop",        "RAND",         "REMOVESEGMENT",
+    "REPLACEPHOTO",  "RESULTUI",     "ROTPNT",      "ROUND",        "SEGINDEX",
+    "SETCOLOR",      "SETEXP",       "SETF",        "SETFILLFMT",   "SETFONTSTYLE",
+    "SETGEOMNUMBER", "SETNUMBER",    "SETREFEXP",   "SETSELF",      "SETTEXTCOLOR",
+    "SETVAL",        "SHAPECMD",     "SHAPEINDEX",  "SHAPETEXT",    "SIGN",
+    "SIN",           "SQRT",         "STARTTIMER",  "STOPTIMER",    "STRSAME",
+    "SUM",           "SUMVAL",       "TAN",         "Text",         "TEXTATY",
+    "TEXTHEIGHT",    "TEXTWIDTH",    "TFORMAT",     "TFORMATEX",    "TNUM",
+    "TRIGGER",       "TRUE",         "TSTR",        "Type",         "Unit",
+    "Value",         "Var",          "Width",       "WORLDX",       "WORLDY",
+    "XBehaviour",    "XOR",          "XTrans",      "YBehaviour",
 };
 
 std::string_view CanonicalWord(std::string_view part) {
@@ -71,7 +85,7 @@ Section SectionOf(std::string_view word) {
     std::string_view word;
     Section section;
   } kSections[] = {{"Actions", Section::Actions}, {"CPoints", Section::CPoints}, {"Controls", Section::Controls},
-                   {"HYP", Section::HyperLinks},   {"Prop", Section::Prop},       {"Var", Section::Var},
+                   {"HYP", Section::HyperLinks},  {"Prop", Section::Prop},       {"Var", Section::Var},
                    {"Text", Section::Text}};
   for (const auto& entry : kSections)
     if (entry.word == word) return entry.section;
@@ -89,17 +103,30 @@ const std::string* RowName(const Sheet& sheet, const std::string& name) {
 std::string RowSpelling(DGItem& item, Section section, const std::string& name) {
   const std::string* found = nullptr;
   switch (section) {
-    case Section::Actions: found = RowName(item.GetActionSheet(), name); break;
-    case Section::CPoints: found = RowName(item.GetCPointsSheet(), name); break;
-    case Section::Controls: found = RowName(item.GetControlSheet(), name); break;
-    case Section::Prop: found = RowName(item.GetPropertySheet(), name); break;
-    case Section::Var: found = RowName(item.GetUserSheet(), name); break;
-    case Section::HyperLinks: found = RowName(item.GetHyperLinkSheet(), name); break;
+    case Section::Actions:
+      found = RowName(item.GetActionSheet(), name);
+      break;
+    case Section::CPoints:
+      found = RowName(item.GetCPointsSheet(), name);
+      break;
+    case Section::Controls:
+      found = RowName(item.GetControlSheet(), name);
+      break;
+    case Section::Prop:
+      found = RowName(item.GetPropertySheet(), name);
+      break;
+    case Section::Var:
+      found = RowName(item.GetUserSheet(), name);
+      break;
+    case Section::HyperLinks:
+      found = RowName(item.GetHyperLinkSheet(), name);
+      break;
     case Section::Text: {
       const DGText* text = item.GetTextSheet().GetByName(name, false);
       return text ? text->GetTextName() : std::string();
     }
-    case Section::None: break;
+    case Section::None:
+      break;
   }
   return found ? *found : std::string();
 }
@@ -119,11 +146,16 @@ bool LetterNumber(std::string_view part, std::string& out) {
 bool LetterRuleLength(char letter, size_t length) {
   switch (letter) {
     case 'A':
-    case 'C': return length >= 2;
-    case 'B': return (length >= 2 && length <= 5) || length == 7 || length >= 10;
-    case 'D': return length == 2 || length == 3 || length == 10 || length >= 12;
-    case 'X': return (length >= 2 && length <= 5) || (length >= 7 && length <= 9) || length >= 11;
-    case 'Y': return (length >= 2 && length <= 9) || length >= 11;
+    case 'C':
+      return length >= 2;
+    case 'B':
+      return (length >= 2 && length <= 5) || length == 7 || length >= 10;
+    case 'D':
+      return length == 2 || length == 3 || length == 10 || length >= 12;
+    case 'X':
+      return (length >= 2 && length <= 5) || (length >= 7 && length <= 9) || length >= 11;
+    case 'Y':
+      return (length >= 2 && length <= 9) || length >= 11;
   }
   return false;
 }
@@ -155,10 +187,10 @@ bool NumberedForm(std::string_view part, DGItem& item, std::string& out) {
     std::string_view canonical;
     size_t longerThan;
   } kNumbered[] = {
-      {"Shape", "Shape", 0},          {"Geometry", "Geometry", 0},     {"TxtWidth", "TxtWidth", 8},
-      {"TxtAngle", "TxtAngle", 8},    {"TxtGPinX", "TxtGPinX", 8},     {"TxtGPinY", "TxtGPinY", 8},
-      {"TxtField", "TxtField", 8},    {"TxtHeight", "TxtHeight", 8},   {"TxtLocPinX", "TxtLocPinX", 8},
-      {"TxtLocPinY", "TxtLocPinY", 8}, {"textwidth", "TxtWidth", 0},   {"textheight", "TxtHeight", 0},
+      {"Shape", "Shape", 0},           {"Geometry", "Geometry", 0},   {"TxtWidth", "TxtWidth", 8},
+      {"TxtAngle", "TxtAngle", 8},     {"TxtGPinX", "TxtGPinX", 8},   {"TxtGPinY", "TxtGPinY", 8},
+      {"TxtField", "TxtField", 8},     {"TxtHeight", "TxtHeight", 8}, {"TxtLocPinX", "TxtLocPinX", 8},
+      {"TxtLocPinY", "TxtLocPinY", 8}, {"textwidth", "TxtWidth", 0},  {"textheight", "TxtHeight", 0},
   };
   int n = 0;
   if (GeometryWithoutDot(part, out)) return true;
@@ -178,9 +210,8 @@ bool NumberedForm(std::string_view part, DGItem& item, std::string& out) {
     std::string_view after;
     size_t longerThan;
   } kOlder[] = {
-      {"anchorx", "CPoints.X", "", 0},     {"anchory", "CPoints.Y", "", 0},
-      {"controlx", "Controls.C", ".X", 8}, {"controly", "Controls.C", ".Y", 0},
-      {"variablex", "Numbers.X", "", 9},   {"variabley", "Numbers.Y", "", 9},
+      {"anchorx", "CPoints.X", "", 0},     {"anchory", "CPoints.Y", "", 0},   {"controlx", "Controls.C", ".X", 8},
+      {"controly", "Controls.C", ".Y", 0}, {"variablex", "Numbers.X", "", 9}, {"variabley", "Numbers.Y", "", 9},
       {"variablea", "Numbers.A", "", 9},   {"variableb", "Numbers.B", "", 9},
   };
   for (const auto& entry : kOlder) {

@@ -14,9 +14,7 @@ constexpr double kEqualTolerance = 1e-7;
 [[noreturn]] void KindError() { throw DGException(FR_WrongKinds, ""); }
 
 // The number a right operand contributes: a text's number, else its x.
-double NumberOf(const ExpVariant& value) {
-  return value.kind == ExpVariant::Text ? TextNumber(value.text) : value.x;
-}
+double NumberOf(const ExpVariant& value) { return value.kind == ExpVariant::Text ? TextNumber(value.text) : value.x; }
 
 double Combine(double left, double right, bool subtract) { return subtract ? left - right : left + right; }
 
@@ -97,11 +95,17 @@ bool ExpIsComparison(int token) { return token == TokAssign || (token >= TokEqua
 bool ExpCompare(int token, double left, double right) {
   const bool equal = std::fabs(left - right) < kEqualTolerance;
   switch (token) {
-    case TokNotEqual: return !equal;
-    case TokLess: return left < right;
-    case TokLessEqual: return left < right || equal;
-    case TokGreater: return left > right;
-    case TokGreaterEqual: return left > right || equal;
-    default: return equal;  // "=" and "=="
+    case TokNotEqual:
+      return !equal;
+    case TokLess:
+      return left < right;
+    case TokLessEqual:
+      return left < right || equal;
+    case TokGreater:
+      return left > right;
+    case TokGreaterEqual:
+      return left > right || equal;
+    default:
+      return equal;  // "=" and "=="
   }
 }

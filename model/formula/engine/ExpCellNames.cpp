@@ -11,29 +11,52 @@ namespace ExpCellNames {
 FValue* ItemCell(DGItem& item, int code) {
   DGAlignmentSheet& align = item.GetAlignSheet();
   switch (code) {
-    case FW_Width: return &item.GetDGWidth();
-    case FW_Height: return &item.GetDGHeight();
-    case FW_Angle: return &item.GetDGAngle();
-    case FW_GPinX: return &item.GetDGParentPin().X;
-    case FW_GPinY: return &item.GetDGParentPin().Y;
-    case FW_LocPinX: return &item.GetDGLocalPin().X;
-    case FW_LocPinY: return &item.GetDGLocalPin().Y;
-    case FW_FlipX: return &item.GetDGFlipX();
-    case FW_FlipY: return &item.GetDGFlipY();
-    case FW_BeginX: return &item.GetDGBeginPt().X;
-    case FW_BeginY: return &item.GetDGBeginPt().Y;
-    case FW_EndX: return &item.GetDGEndPt().X;
-    case FW_EndY: return &item.GetDGEndPt().Y;
-    case FW_XTrans: return &item.GetDGTrans();
-    case FW_AlignLeft: return &align.AlignLeft;
-    case FW_AlignCenter: return &align.AlignCenter;
-    case FW_AlignRight: return &align.AlignRight;
-    case FW_AlignTop: return &align.AlignTop;
-    case FW_AlignMiddle: return &align.AlignMiddle;
-    case FW_AlignBottom: return &align.AlignBottom;
-    case FW_BeginTag: return &item.GetDGBeginTag();
-    case FW_EndTag: return &item.GetDGEndTag();
-    case FW_HideText: return &item.GetMiscSheet().HideText;
+    case FW_Width:
+      return &item.GetDGWidth();
+    case FW_Height:
+      return &item.GetDGHeight();
+    case FW_Angle:
+      return &item.GetDGAngle();
+    case FW_GPinX:
+      return &item.GetDGParentPin().X;
+    case FW_GPinY:
+      return &item.GetDGParentPin().Y;
+    case FW_LocPinX:
+      return &item.GetDGLocalPin().X;
+    case FW_LocPinY:
+      return &item.GetDGLocalPin().Y;
+    case FW_FlipX:
+      return &item.GetDGFlipX();
+    case FW_FlipY:
+      return &item.GetDGFlipY();
+    case FW_BeginX:
+      return &item.GetDGBeginPt().X;
+    case FW_BeginY:
+      return &item.GetDGBeginPt().Y;
+    case FW_EndX:
+      return &item.GetDGEndPt().X;
+    case FW_EndY:
+      return &item.GetDGEndPt().Y;
+    case FW_XTrans:
+      return &item.GetDGTrans();
+    case FW_AlignLeft:
+      return &align.AlignLeft;
+    case FW_AlignCenter:
+      return &align.AlignCenter;
+    case FW_AlignRight:
+      return &align.AlignRight;
+    case FW_AlignTop:
+      return &align.AlignTop;
+    case FW_AlignMiddle:
+      return &align.AlignMiddle;
+    case FW_AlignBottom:
+      return &align.AlignBottom;
+    case FW_BeginTag:
+      return &item.GetDGBeginTag();
+    case FW_EndTag:
+      return &item.GetDGEndTag();
+    case FW_HideText:
+      return &item.GetMiscSheet().HideText;
   }
   return nullptr;
 }
@@ -42,12 +65,18 @@ bool IsNumbersLetter(int code) { return code >= FW_X && code <= FW_D; }
 
 FFloat* NumbersCell(DGVariable& row, int code) {
   switch (code) {
-    case FW_X: return &row.X;
-    case FW_Y: return &row.Y;
-    case FW_A: return &row.A;
-    case FW_B: return &row.B;
-    case FW_C: return &row.C;
-    case FW_D: return &row.D;
+    case FW_X:
+      return &row.X;
+    case FW_Y:
+      return &row.Y;
+    case FW_A:
+      return &row.A;
+    case FW_B:
+      return &row.B;
+    case FW_C:
+      return &row.C;
+    case FW_D:
+      return &row.D;
   }
   return nullptr;
 }
@@ -119,14 +148,22 @@ FValue* TextCell(DGText& text, std::string_view name) {
 
 std::string_view OlderTextCellName(int code) {
   switch (code) {
-    case FW_TxtWidth: return "Width";
-    case FW_TxtHeight: return "Height";
-    case FW_TxtAngle: return "Angle";
-    case FW_TxtGPinX: return "GPinX";
-    case FW_TxtGPinY: return "GPinY";
-    case FW_TxtLocPinX: return "LocPinX";
-    case FW_TxtLocPinY: return "LocPinY";
-    case FW_TxtField: return "TxtField";
+    case FW_TxtWidth:
+      return "Width";
+    case FW_TxtHeight:
+      return "Height";
+    case FW_TxtAngle:
+      return "Angle";
+    case FW_TxtGPinX:
+      return "GPinX";
+    case FW_TxtGPinY:
+      return "GPinY";
+    case FW_TxtLocPinX:
+      return "LocPinX";
+    case FW_TxtLocPinY:
+      return "LocPinY";
+    case FW_TxtField:
+      return "TxtField";
   }
   return {};
 }

@@ -25,9 +25,22 @@ bool IsAssignmentToken(int token) { return token == TokSetf || token == TokSetex
 // one-dimensional items have) are left to the resolver.
 bool IsPlainItemCell(int code) {
   switch (code) {
-    case FW_Width: case FW_Height: case FW_Angle: case FW_GPinX: case FW_GPinY: case FW_LocPinX: case FW_LocPinY:
-    case FW_FlipX: case FW_FlipY: case FW_AlignLeft: case FW_AlignCenter: case FW_AlignRight: case FW_AlignTop:
-    case FW_AlignMiddle: case FW_AlignBottom: case FW_HideText:
+    case FW_Width:
+    case FW_Height:
+    case FW_Angle:
+    case FW_GPinX:
+    case FW_GPinY:
+    case FW_LocPinX:
+    case FW_LocPinY:
+    case FW_FlipX:
+    case FW_FlipY:
+    case FW_AlignLeft:
+    case FW_AlignCenter:
+    case FW_AlignRight:
+    case FW_AlignTop:
+    case FW_AlignMiddle:
+    case FW_AlignBottom:
+    case FW_HideText:
       return true;
   }
   return false;
@@ -89,18 +102,23 @@ int ExpCompiler::Factor() {
     ExpCompiler& c;
   } level(*this);
   switch (V::Sym) {
-    case TokNumber: return AddConstant(Op::Number, V::Single());
-    case TokQuote: return TextConstant();
+    case TokNumber:
+      return AddConstant(Op::Number, V::Single());
+    case TokQuote:
+      return TextConstant();
     case TokOpen: {
       V::Sym = V::S_Get();
       const int value = Expr();
       V::Expect(TokClose);
       return value;
     }
-    case TokMinus: return Negation();
-    case TokIdent: return NamedValue();
+    case TokMinus:
+      return Negation();
+    case TokIdent:
+      return NamedValue();
     case TokIf:
-    case TokIfv: return Condition();
+    case TokIfv:
+      return Condition();
     case TokGuard: {
       V::Sym = V::S_Get();
       V::Expect(TokOpen);
@@ -112,7 +130,8 @@ int ExpCompiler::Factor() {
     case TokSetexp:
     case TokSetval:
     case TokNotv:
-    case TokTrigger: return CallForm();
+    case TokTrigger:
+      return CallForm();
   }
   if (!V::IsKeywordFunction(V::Sym)) V::GenError(FR_NoValue);
   return KeywordFunction();

@@ -29,13 +29,18 @@ Target PageCell(DGItem& item, const ExpPath& path, size_t at, Use use) {
   if (!page) return Failed(FR_NoPage);
   const std::string& word = path[at + 1];
   switch (ExpPathWalk::Classify(word).code) {
-    case FW_Width: return Found(&page->GetDGWidth());
-    case FW_Height: return Found(&page->GetDGHeight());
-    case FW_HpScale: return Found(&page->GetDGHpScale());
+    case FW_Width:
+      return Found(&page->GetDGWidth());
+    case FW_Height:
+      return Found(&page->GetDGHeight());
+    case FW_HpScale:
+      return Found(&page->GetDGHpScale());
     // Read as the unit's name, which no cell holds.
-    case FW_Unit: return use == Use::Linking ? Found(&page->GetDGPageUnit()) : NoCell();
+    case FW_Unit:
+      return use == Use::Linking ? Found(&page->GetDGPageUnit()) : NoCell();
     case FW_MarginX:
-    case FW_MarginY: return NoCell();
+    case FW_MarginY:
+      return NoCell();
   }
   if (word == "DrawingScale" || word == "PageScale") return NoCell();
   return use == Use::Linking ? Failed(FR_WrongParts) : NoCell();
@@ -109,15 +114,24 @@ bool IsTransformReader(int code) {
 ExpNameResolver::Target ExpNameResolver::Resolve(DGItem& item, const ExpPath& path, size_t at, const ExpPart& part,
                                                  Use use) {
   switch (part.code) {
-    case FW_Page: return PageCell(item, path, at, use);
-    case FW_Var: return UserCell(item, path, at);
-    case FW_Numbers: return NumbersCell(item, path, at);
-    case FW_Controls: return ControlCell(item, path, at);
-    case FW_CPoints: return CPointCell(item, path, at);
-    case FW_Actions: return ActionCell(item, path, at);
-    case FW_Prop: return PropCell(item, path, at);
-    case FW_Text: return TextCell(item, path, at, use);
-    case FW_GAng: return NoCell();
+    case FW_Page:
+      return PageCell(item, path, at, use);
+    case FW_Var:
+      return UserCell(item, path, at);
+    case FW_Numbers:
+      return NumbersCell(item, path, at);
+    case FW_Controls:
+      return ControlCell(item, path, at);
+    case FW_CPoints:
+      return CPointCell(item, path, at);
+    case FW_Actions:
+      return ActionCell(item, path, at);
+    case FW_Prop:
+      return PropCell(item, path, at);
+    case FW_Text:
+      return TextCell(item, path, at, use);
+    case FW_GAng:
+      return NoCell();
     // Only one-dimensional items have begin and end points.
     case FW_BeginX:
     case FW_BeginY:

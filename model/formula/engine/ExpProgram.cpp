@@ -33,11 +33,16 @@ class NestingAt {
 
 void ApplyArithmetic(int token, ExpVariant& left, const ExpVariant& right) {
   switch (token) {
-    case TokPlus: return ExpAdd(left, right, false);
-    case TokMinus: return ExpAdd(left, right, true);
-    case TokTimes: return ExpMultiply(left, right);
-    case TokDivide: return ExpDivide(left, right);
-    default: return ExpPower(left, right);
+    case TokPlus:
+      return ExpAdd(left, right, false);
+    case TokMinus:
+      return ExpAdd(left, right, true);
+    case TokTimes:
+      return ExpMultiply(left, right);
+    case TokDivide:
+      return ExpDivide(left, right);
+    default:
+      return ExpPower(left, right);
   }
 }
 
@@ -58,11 +63,16 @@ double BinaryNumber(ExpProgram::Op op, int token, double left, double right) {
   if (op == ExpProgram::Op::Either) return EitherNumbers(left, right);
   if (op == ExpProgram::Op::Compare) return ExpCompare(token, left, right) ? 1 : 0;
   switch (token) {
-    case TokPlus: return left + right;
-    case TokMinus: return left - right;
-    case TokTimes: return left * right;
-    case TokDivide: return DivideNumber(left, right);
-    default: return std::pow(left, right);
+    case TokPlus:
+      return left + right;
+    case TokMinus:
+      return left - right;
+    case TokTimes:
+      return left * right;
+    case TokDivide:
+      return DivideNumber(left, right);
+    default:
+      return std::pow(left, right);
   }
 }
 
@@ -81,7 +91,8 @@ class ExpProgram::Evaluation {
   void Eval(int index, ExpVariant& value) {
     const Node& node = m_program.m_nodes[index];
     switch (node.op) {
-      case Op::Number: return SetNumber(value, node.constant.x);
+      case Op::Number:
+        return SetNumber(value, node.constant.x);
       case Op::Text:
         value.kind = ExpVariant::Text;
         value.text = node.constant.text;
@@ -109,12 +120,17 @@ class ExpProgram::Evaluation {
         value.x = ExpCompare(node.token, value.x, right.x) ? 1 : 0;
         return;
       }
-      case Op::Keyword: return Keyword(node, value);
-      case Op::Name: return Name(node, value);
-      case Op::Condition: return Condition(node, value);
-      case Op::Act: return Act(node, value);
+      case Op::Keyword:
+        return Keyword(node, value);
+      case Op::Name:
+        return Name(node, value);
+      case Op::Condition:
+        return Condition(node, value);
+      case Op::Act:
+        return Act(node, value);
       case Op::Both:
-      case Op::Either: break;  // only inside a condition
+      case Op::Either:
+        break;  // only inside a condition
     }
   }
 
@@ -124,13 +140,15 @@ class ExpProgram::Evaluation {
   void Keyword(const Node& node, ExpVariant& value) {
     Eval(node.first, value);
     switch (KeywordArityOf(node.token)) {
-      case KeywordArity::One: return ApplyKeywordUnary(node.token, value);
+      case KeywordArity::One:
+        return ApplyKeywordUnary(node.token, value);
       case KeywordArity::Two: {
         ExpVariant second;
         Eval(Next(node.first), second);
         return ApplyKeywordBinary(node.token, value, second);
       }
-      default: break;
+      default:
+        break;
     }
     if (node.token == TokSum) TextToNumber(value);
     for (int operand = Next(node.first); operand >= 0; operand = Next(operand)) {
@@ -187,11 +205,21 @@ class ExpProgram::Evaluation {
     const NestingAt nesting(m_base + node.depth);
     unsigned code = FR_Done;
     switch (node.token) {
-      case TokSetf: code = DGVurIzu::ExpSetValue(path, value, false, false); break;
-      case TokSetexp: code = DGVurIzu::ExpSetValue(path, value, true, false); break;
-      case TokSetval: code = DGVurIzu::ExpSetValue(path, value, false, true); break;
-      case TokNotv: code = DGVurIzu::NotVValue(path); break;
-      default: code = DGVurIzu::Trigger(path, false); break;
+      case TokSetf:
+        code = DGVurIzu::ExpSetValue(path, value, false, false);
+        break;
+      case TokSetexp:
+        code = DGVurIzu::ExpSetValue(path, value, true, false);
+        break;
+      case TokSetval:
+        code = DGVurIzu::ExpSetValue(path, value, false, true);
+        break;
+      case TokNotv:
+        code = DGVurIzu::NotVValue(path);
+        break;
+      default:
+        code = DGVurIzu::Trigger(path, false);
+        break;
     }
     if (code != FR_Done) DGVurIzu::GenError(static_cast<int>(code));
     SetNumber(value, 1);
@@ -289,7 +317,8 @@ bool ExpProgram::IsNumeric(int index) const {
     case Op::Both:
     case Op::Either:
       return true;
-    case Op::Folded: return node.constant.kind == ExpVariant::Number;
+    case Op::Folded:
+      return node.constant.kind == ExpVariant::Number;
     case Op::Keyword: {
       const KeywordArity arity = KeywordArityOf(node.token);
       return (arity == KeywordArity::One && node.token != TokTnum && node.token != TokTstr) ||
@@ -299,7 +328,8 @@ bool ExpProgram::IsNumeric(int index) const {
       const FValue* cell = m_paths[node.path].bound;
       return node.first < 0 && cell && cell->GetKind() == FValue::Kind::Number;
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -307,8 +337,10 @@ bool ExpProgram::IsNumeric(int index) const {
 double ExpProgram::Number(int index) const {
   const Node& node = m_nodes[index];
   switch (node.op) {
-    case Op::Negate: return -Number(node.first);
-    case Op::Name: return m_paths[node.path].bound->ResultFloat();
+    case Op::Negate:
+      return -Number(node.first);
+    case Op::Name:
+      return m_paths[node.path].bound->ResultFloat();
     case Op::Condition: {
       const int taken = m_nodes[node.first].next;
       return Number(node.first) > 0 ? Number(taken) : Number(m_nodes[taken].next);
@@ -319,11 +351,11 @@ double ExpProgram::Number(int index) const {
     case Op::Both:
     case Op::Either:
       break;
-    default: return node.constant.x;
+    default:
+      return node.constant.x;
   }
   const double left = Number(node.first);
-  if (node.op == Op::Keyword && node.first >= 0 && m_nodes[node.first].next < 0)
-    return KeywordUnary(node.token, left);
+  if (node.op == Op::Keyword && node.first >= 0 && m_nodes[node.first].next < 0) return KeywordUnary(node.token, left);
   return BinaryNumber(node.op, node.token, left, Number(m_nodes[node.first].next));
 }
 
@@ -410,21 +442,30 @@ size_t ExpProgram::FlattenCondition(const Node& node) {
 
 ExpProgram::Code ExpProgram::StepCode(Op op, int token, bool unary) {
   switch (op) {
-    case Op::Negate: return Code::Negate;
+    case Op::Negate:
+      return Code::Negate;
     case Op::Both:
       return Code::Both;
     case Op::Either:
       return Code::Either;
-    case Op::Compare: return Code::Compare;
-    case Op::Keyword: return unary ? Code::Unary : Code::Binary;
-    default: break;
+    case Op::Compare:
+      return Code::Compare;
+    case Op::Keyword:
+      return unary ? Code::Unary : Code::Binary;
+    default:
+      break;
   }
   switch (token) {
-    case TokPlus: return Code::Add;
-    case TokMinus: return Code::Subtract;
-    case TokTimes: return Code::Multiply;
-    case TokDivide: return Code::Divide;
-    default: return Code::Power;
+    case TokPlus:
+      return Code::Add;
+    case TokMinus:
+      return Code::Subtract;
+    case TokTimes:
+      return Code::Multiply;
+    case TokDivide:
+      return Code::Divide;
+    default:
+      return Code::Power;
   }
 }
 
@@ -440,17 +481,33 @@ double ExpProgram::RunSteps() const {
     const Step& step = *at++;
     double pushed = 0;
     switch (step.code) {
-      case Code::Push: pushed = step.number; break;
+      case Code::Push:
+        pushed = step.number;
+        break;
       case Code::ReadFloat:
         pushed = FloatOf(step.cell);
         break;
-      case Code::Read: pushed = step.cell->ResultFloat(); break;
-      case Code::Negate: top = -top; continue;
-      case Code::Unary: top = KeywordUnary(step.token, top); continue;
-      case Code::Add: top = below[--depth] + top; continue;
-      case Code::Subtract: top = below[--depth] - top; continue;
-      case Code::Multiply: top = below[--depth] * top; continue;
-      case Code::Divide: top = DivideNumber(below[--depth], top); continue;
+      case Code::Read:
+        pushed = step.cell->ResultFloat();
+        break;
+      case Code::Negate:
+        top = -top;
+        continue;
+      case Code::Unary:
+        top = KeywordUnary(step.token, top);
+        continue;
+      case Code::Add:
+        top = below[--depth] + top;
+        continue;
+      case Code::Subtract:
+        top = below[--depth] - top;
+        continue;
+      case Code::Multiply:
+        top = below[--depth] * top;
+        continue;
+      case Code::Divide:
+        top = DivideNumber(below[--depth], top);
+        continue;
       case Code::AddNumber:
         top += step.number;
         continue;
@@ -475,15 +532,21 @@ double ExpProgram::RunSteps() const {
       case Code::DivideFloat:
         top = DivideNumber(top, FloatOf(step.cell));
         continue;
-      case Code::Power: top = std::pow(below[--depth], top); continue;
-      case Code::Compare: top = ExpCompare(step.token, below[--depth], top) ? 1 : 0; continue;
+      case Code::Power:
+        top = std::pow(below[--depth], top);
+        continue;
+      case Code::Compare:
+        top = ExpCompare(step.token, below[--depth], top) ? 1 : 0;
+        continue;
       case Code::CompareNumber:
         top = ExpCompare(step.token, top, step.number) ? 1 : 0;
         continue;
       case Code::CompareFloat:
         top = ExpCompare(step.token, top, FloatOf(step.cell)) ? 1 : 0;
         continue;
-      case Code::Binary: top = KeywordBinary(step.token, below[--depth], top); continue;
+      case Code::Binary:
+        top = KeywordBinary(step.token, below[--depth], top);
+        continue;
       case Code::Both:
         top = BothNumbers(below[--depth], top);
         continue;

@@ -30,9 +30,9 @@ class ExpProgram {
  public:
   // What a node does with the value it is evaluated into.
   enum class Op : unsigned char {
-    Number,     // a number constant
-    Text,       // a text constant: kind and text, the rest as it was
-    Folded,     // a folded constant: kind, x and text
+    Number,  // a number constant
+    Text,    // a text constant: kind and text, the rest as it was
+    Folded,  // a folded constant: kind, x and text
     Negate,
     Arithmetic,  // token: "+", "-", "*", "/" or "^"
     Compare,     // token: the comparison

@@ -27,9 +27,12 @@ void SetText(ExpVariant& value, std::string text) {
 
 void ReadCellValue(const FValue& cell, bool allowPoint, ExpVariant& result) {
   switch (cell.GetKind()) {
-    case FValue::Kind::Number: return SetNumber(result, cell.ResultFloat());
-    case FValue::Kind::Text: return SetText(result, cell.ResultStringU8());
-    case FValue::Kind::Variant: break;
+    case FValue::Kind::Number:
+      return SetNumber(result, cell.ResultFloat());
+    case FValue::Kind::Text:
+      return SetText(result, cell.ResultStringU8());
+    case FValue::Kind::Variant:
+      break;
   }
   const auto& variant = static_cast<const FVariant&>(cell);
   if (variant.GetValueUnit() == VT_STR) return SetText(result, variant.ResultStringU8());

@@ -7,7 +7,7 @@ struct ExpVariant {
   enum Kind : int { Number = 1, Text = 2, Point = 3 };
 
   int kind = Number;
-  double x = 0;  // the number, or the X of a point
-  double y = 0;  // the Y of a point
+  double x = 0;      // the number, or the X of a point
+  double y = 0;      // the Y of a point
   std::string text;  // UTF-8, for a text value
 };

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "model/formula/sheet/DGSectionRows.h"
 #include "model/formula/cells/FBool.h"
 #include "model/formula/cells/FFloat.h"
 #include "model/formula/cells/FString.h"
+#include "model/formula/sheet/DGSectionRows.h"
 
 class DGItem;
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "model/formula/sheet/DGSectionRows.h"
 #include "model/formula/cells/FPoint.h"
+#include "model/formula/sheet/DGSectionRows.h"
 #include "platform/gdiplus/GdiplusTypes.h"
 
 class DGItem;

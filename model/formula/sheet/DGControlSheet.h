@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "model/formula/sheet/DGSectionRows.h"
 #include "model/formula/cells/FBool.h"
 #include "model/formula/cells/FPoint.h"
+#include "model/formula/sheet/DGSectionRows.h"
 
 class DGItem;
 

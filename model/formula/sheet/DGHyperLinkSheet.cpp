@@ -74,7 +74,8 @@ bool DGHyperLinkSheet::Parse(const rapidxml::xml_node<>* node) {
     for (const auto& text : texts)
       if (const Node* element = SectionXml::First(*row, text.name))
         (*link).*text.field = UTF8ToWCS(std::string(SectionXml::Text(element)));
-    for (const auto& [name, flag] : {std::pair{"Default", &DGHyperLink::Default}, {"Invisible", &DGHyperLink::Invisible}})
+    for (const auto& [name, flag] :
+         {std::pair{"Default", &DGHyperLink::Default}, {"Invisible", &DGHyperLink::Invisible}})
       if (const std::string_view value = SectionXml::Text(SectionXml::First(*row, name)); !value.empty())
         (*link).*flag = SectionXml::IsTrueText(value);
     const std::string_view type = SectionXml::Text(SectionXml::First(*row, "Type"));
@@ -101,7 +102,8 @@ bool DGHyperLinkSheet::Parse3(const rapidxml::xml_node<>* node, DGItem* /*item*/
       if (const std::string_view value = AttributeText(*row, text.name); !value.empty())
         (*link).*text.field = UTF8ToWCS(std::string(value));
     // The older form spelled its flags in lower case only.
-    for (const auto& [name, flag] : {std::pair{"default", &DGHyperLink::Default}, {"invisible", &DGHyperLink::Invisible}})
+    for (const auto& [name, flag] :
+         {std::pair{"default", &DGHyperLink::Default}, {"invisible", &DGHyperLink::Invisible}})
       if (const std::string_view value = AttributeText(*row, name); !value.empty()) (*link).*flag = value == "true";
     link->ID = ++n;
     link->Name = "H" + std::to_string(n);

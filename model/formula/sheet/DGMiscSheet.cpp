@@ -12,15 +12,33 @@ namespace {
 
 // A file may repeat a cell: for some cells the first element counts, for
 // the others the last.
-enum FirstCell { kHideText, kHideShape, kObjectType, kAdapte, kNoObjHandles, kNoCtrlHandles, kNoAlignBox, kFillAlternate };
-constexpr std::string_view kFirstCells[] = {"HideText", "HideShape",     "ObjectType", "Adapte",
+enum FirstCell {
+  kHideText,
+  kHideShape,
+  kObjectType,
+  kAdapte,
+  kNoObjHandles,
+  kNoCtrlHandles,
+  kNoAlignBox,
+  kFillAlternate
+};
+constexpr std::string_view kFirstCells[] = {"HideText",     "HideShape",     "ObjectType", "Adapte",
                                             "NoObjHandles", "NoCtrlHandles", "NoAlignBox", "FillAlternate"};
 enum LastCell {
-  kFillAsWhole, kIgnoreExtend, kVertical, kToggler, kBoxOutline,
-  kTogglerID, kDrillerID, kSuperLevel, kSubLevel, kLayout, kFlexoStyle
+  kFillAsWhole,
+  kIgnoreExtend,
+  kVertical,
+  kToggler,
+  kBoxOutline,
+  kTogglerID,
+  kDrillerID,
+  kSuperLevel,
+  kSubLevel,
+  kLayout,
+  kFlexoStyle
 };
-constexpr std::string_view kLastCells[] = {"FillAsWhole", "IgnoreExtend", "Vertical",   "Toggler",
-                                           "BoxOutline",  "TogglerID",    "DrillerID",  "SuperLevel",
+constexpr std::string_view kLastCells[] = {"FillAsWhole", "IgnoreExtend", "Vertical",  "Toggler",
+                                           "BoxOutline",  "TogglerID",    "DrillerID", "SuperLevel",
                                            "SubLevel",    "Layout",       "FlexoStyle"};
 
 // Flags written as cells of their own, by the cell that holds each.

@@ -34,7 +34,9 @@ void DGProperty::ProClear() {
   Value.SetResultDouble(0);
 }
 
-void DGProperty::AddValueToList(std::vector<FValue*>& cells) { cells.insert(cells.end(), {&Format, &Value, &Invisible}); }
+void DGProperty::AddValueToList(std::vector<FValue*>& cells) {
+  cells.insert(cells.end(), {&Format, &Value, &Invisible});
+}
 
 void DGProperty::SetMaster(DGItem* item) {
   for (FValue* cell : std::initializer_list<FValue*>{&Format, &Value, &Invisible}) cell->SetMaster(item);
@@ -122,15 +124,24 @@ int DGProperty::StringToType(const std::string& name) {
     const char* name;
     Data_Value_Type type;
   } kNames[] = {
-      {"string", Data_Value_Type::String},          {"String", Data_Value_Type::String},
-      {"number", Data_Value_Type::Number},          {"Number", Data_Value_Type::Number},
-      {"date", Data_Value_Type::Date},              {"Date", Data_Value_Type::Date},
-      {"lastdate", Data_Value_Type::Duration},      {"Duration", Data_Value_Type::Duration},
-      {"currency", Data_Value_Type::Currency},      {"Currency", Data_Value_Type::Currency},
-      {"bool", Data_Value_Type::Boolean},           {"Boolean", Data_Value_Type::Boolean},
-      {"list", Data_Value_Type::FixedList},         {"Fixed List", Data_Value_Type::FixedList},
-      {"dynamiclist", Data_Value_Type::VariableList}, {"Variable List", Data_Value_Type::VariableList},
-      {"Color", Data_Value_Type::Color},            {"percentage", Data_Value_Type::Percentage},
+      {"string", Data_Value_Type::String},
+      {"String", Data_Value_Type::String},
+      {"number", Data_Value_Type::Number},
+      {"Number", Data_Value_Type::Number},
+      {"date", Data_Value_Type::Date},
+      {"Date", Data_Value_Type::Date},
+      {"lastdate", Data_Value_Type::Duration},
+      {"Duration", Data_Value_Type::Duration},
+      {"currency", Data_Value_Type::Currency},
+      {"Currency", Data_Value_Type::Currency},
+      {"bool", Data_Value_Type::Boolean},
+      {"Boolean", Data_Value_Type::Boolean},
+      {"list", Data_Value_Type::FixedList},
+      {"Fixed List", Data_Value_Type::FixedList},
+      {"dynamiclist", Data_Value_Type::VariableList},
+      {"Variable List", Data_Value_Type::VariableList},
+      {"Color", Data_Value_Type::Color},
+      {"percentage", Data_Value_Type::Percentage},
       {"Percentage", Data_Value_Type::Percentage},
   };
   for (const auto& entry : kNames)

@@ -6,13 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "model/document/format/DataFormat.h"
 #include "model/formula/cells/FBool.h"
 #include "model/formula/cells/FString.h"
 #include "model/formula/cells/FVariant.h"
-#include "model/document/format/DataFormat.h"
 
 class DGItem;
-
 
 struct DGProperty {
   // Fresh cells already hold ProClear's values: an empty format, the

@@ -34,8 +34,8 @@ std::wstring WideText(const Node* element) { return UTF8ToWCS(SectionXml::Text(e
 
 // The cells of a field, in the order they are written.
 enum Cell { kType, kFormat, kValue, kInvisible, kLabel, kPrompt, kDisplayMode, kTextID };
-constexpr std::string_view kCellNames[] = {"Type",   "Format", "Value",       "Invisible",
-                                           "Label",  "Prompt", "DisplayMode", "TextID"};
+constexpr std::string_view kCellNames[] = {"Type",  "Format", "Value",       "Invisible",
+                                           "Label", "Prompt", "DisplayMode", "TextID"};
 constexpr std::string_view kRowAttributes[] = {"Name", "ID"};
 
 // The number of a cell that holds text; the field as it was otherwise.
@@ -45,15 +45,32 @@ void ReadInt(const Node* cell, int& field) {
 
 void ReadCell(size_t cell, const Node& element, DGProperty& field) {
   switch (cell) {
-    case kType: ReadInt(&element, field.Type); break;
-    case kFormat: field.Format.Parse(&element); break;
-    case kValue: field.Value.Parse(&element); break;
-    case kInvisible: field.Invisible.Parse(&element); break;
-    case kLabel: field.Label = WideText(&element); break;
-    case kPrompt: field.Prompt = WideText(&element); break;
-    case kDisplayMode: ReadInt(&element, field.DisplayMode); break;
-    case kTextID: ReadInt(&element, field.TextID); break;
-    default: break;
+    case kType:
+      ReadInt(&element, field.Type);
+      break;
+    case kFormat:
+      field.Format.Parse(&element);
+      break;
+    case kValue:
+      field.Value.Parse(&element);
+      break;
+    case kInvisible:
+      field.Invisible.Parse(&element);
+      break;
+    case kLabel:
+      field.Label = WideText(&element);
+      break;
+    case kPrompt:
+      field.Prompt = WideText(&element);
+      break;
+    case kDisplayMode:
+      ReadInt(&element, field.DisplayMode);
+      break;
+    case kTextID:
+      ReadInt(&element, field.TextID);
+      break;
+    default:
+      break;
   }
 }
 

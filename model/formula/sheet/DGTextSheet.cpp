@@ -22,7 +22,7 @@ bool IsOrgChartKind(DGItem* item) {
 // The cells whose dependents lose their formulas when the block goes: the
 // text field and the transform cell are not among them.
 std::vector<FValue*> PlacingCells(DGText& text) {
-  return {&text.GetDGWidth(),       &text.GetDGHeight(),      &text.GetDGAngle(),     &text.GetDGParentPin().X,
+  return {&text.GetDGWidth(),       &text.GetDGHeight(),     &text.GetDGAngle(),     &text.GetDGParentPin().X,
           &text.GetDGParentPin().Y, &text.GetDGLocalPin().X, &text.GetDGLocalPin().Y};
 }
 
@@ -164,7 +164,8 @@ void DGTextSheet::EvaluateFormula() {
 bool DGTextSheet::Parse(const rapidxml::xml_node<>* node, DGItem* owner) {
   if (!node) return true;
   int index = 0;
-  for (const SectionXml::Node* child = SectionXml::FirstElement(*node); child; child = SectionXml::NextElement(*child)) {
+  for (const SectionXml::Node* child = SectionXml::FirstElement(*node); child;
+       child = SectionXml::NextElement(*child)) {
     auto text = std::make_unique<DGText>(owner);
     text->Parse(child, ++index);
     if (IsOrgChartKind(owner)) text->GetDGTextField().ClearFormulaForce();

@@ -7,8 +7,8 @@
 #include <rapidxml/rapidxml.hpp>
 #include <vector>
 
-#include "model/formula/sheet/DGSectionRows.h"
 #include "model/formula/cells/FFloat.h"
+#include "model/formula/sheet/DGSectionRows.h"
 
 class DGItem;
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "model/formula/sheet/DGSectionRows.h"
 #include "model/formula/cells/FString.h"
 #include "model/formula/cells/FVariant.h"
+#include "model/formula/sheet/DGSectionRows.h"
 
 class DGItem;
 

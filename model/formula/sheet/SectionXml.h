@@ -3,11 +3,11 @@
 // section is one element with one child element per row (or per value),
 // rows carry "Name" and "ID" attributes, and readers look values up by
 // exact element and attribute names, taking missing texts as empty.
-#include <rapidxml/rapidxml.hpp>
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <rapidxml/rapidxml.hpp>
 #include <span>
 #include <string>
 #include <string_view>

@@ -44,9 +44,21 @@ TEST(DefaultFormats, BuildersGiveTheDocumentQuickStyle) {
   EXPECT_EQ(Build<DGRect>(page, [&](DGRect& s) { s.SetRectSize(a, b); }), Words{23});
   EXPECT_EQ(Build<DGEllipse>(page, [&](DGEllipse& s) { s.SetEllipseSize(a, b); }), Words{23});
   EXPECT_EQ(Build<DGLine>(page, [&](DGLine& s) { s.SetLineSize(a, b); }), Words{44});
-  EXPECT_EQ(Build<DGLine>(page, [&](DGLine& s) { s.SetCurveSize(a, b); }, eObjCurve), Words{44});
-  EXPECT_EQ(Build<DGLine>(page, [&](DGLine& s) { s.SetBezierSize({a, b}, 2); }, eObjBezier), Words{23});
-  EXPECT_EQ(Build<DGFreeLine>(page, [&](DGFreeLine& s) { s.SetFreeLineSize({a, PointF(20, 50), PointF(40, 0), b}); }), Words{44});
+  EXPECT_EQ(Build<DGLine>(
+                page, [&](DGLine& s) { s.SetCurveSize(a, b); }, eObjCurve),
+            Words{44});
+  EXPECT_EQ(Build<DGLine>(
+                page,
+                [&](DGLine& s) {
+                  s.SetBezierSize({a, b}, 2);
+                },
+                eObjBezier),
+            Words{23});
+  EXPECT_EQ(Build<DGFreeLine>(page,
+                              [&](DGFreeLine& s) {
+                                s.SetFreeLineSize({a, PointF(20, 50), PointF(40, 0), b});
+                              }),
+            Words{44});
   // Mind-map connectors are formatted by their commands.
   EXPECT_EQ(Build<DGFlexibleLine>(page, [&](DGFlexibleLine& s) { s.InitFlexoData(a, b, eFlexoElbow, false); }),
             Words{});

@@ -55,11 +55,11 @@ TEST_F(ForeignXmlReaderTest, TransformAndFlagsAreRead) {
 }
 
 TEST_F(ForeignXmlReaderTest, CurvedRowsBecomeLinesAndSplinesCurves) {
-  DGShape& shape = Read(ShapeText(
-      "<ArcTo><X>30</X><Y>40</Y><A>5</A></ArcTo>\n<EllipseTo><X>60</X><Y>40</Y></EllipseTo>\n"
-      "<SplineStart><X>9</X><Y>9</Y><A>1</A><B>2</B></SplineStart>\n"
-      "<SplineKnot><X>80</X><Y>10</Y><A>70</A><B>20</B></SplineKnot>\n"
-      "<SplineKnot><X>100</X><Y>0</Y><A>90</A><B>5</B></SplineKnot>\n"));
+  DGShape& shape =
+      Read(ShapeText("<ArcTo><X>30</X><Y>40</Y><A>5</A></ArcTo>\n<EllipseTo><X>60</X><Y>40</Y></EllipseTo>\n"
+                     "<SplineStart><X>9</X><Y>9</Y><A>1</A><B>2</B></SplineStart>\n"
+                     "<SplineKnot><X>80</X><Y>10</Y><A>70</A><B>20</B></SplineKnot>\n"
+                     "<SplineKnot><X>100</X><Y>0</Y><A>90</A><B>5</B></SplineKnot>\n"));
   const DGPathSegList* section = shape.GetPathSegListAt(0);
   ASSERT_EQ(section->GetCount(), 5);
   EXPECT_TRUE(PointNear(section->GetAt(1)->GetEndPt(true), {30, 40})) << "arc";
@@ -75,9 +75,10 @@ TEST_F(ForeignXmlReaderTest, CurvedRowsBecomeLinesAndSplinesCurves) {
 
 TEST_F(ForeignXmlReaderTest, LongStretchesAndUnknownRowsAreSteppedOver) {
   const std::string padding(5000, ' ');
-  const std::string rows = "<LineTo><X>10</X><Y>0</Y></LineTo>\n<Curve3D><X>1</X><Inner><Y>2</Y></Inner></Curve3D>\n"
-                           "<Marker/>\n<!-- note -->\n<LineTo><X" + padding + ">20</X><Y>" + padding +
-                           "30</Y></LineTo>\n";
+  const std::string rows =
+      "<LineTo><X>10</X><Y>0</Y></LineTo>\n<Curve3D><X>1</X><Inner><Y>2</Y></Inner></Curve3D>\n"
+      "<Marker/>\n<!-- note -->\n<LineTo><X" +
+      padding + ">20</X><Y>" + padding + "30</Y></LineTo>\n";
   DGShape& shape = Read(ShapeText(rows));
   const DGPathSegList* section = shape.GetPathSegListAt(0);
   ASSERT_EQ(section->GetCount(), 3);

@@ -30,7 +30,8 @@ struct XmlText {
 
 std::vector<std::string> ChildNames(const Node& element) {
   std::vector<std::string> names;
-  for (const Node* child = element.first_node(); child; child = child->next_sibling()) names.emplace_back(child->name());
+  for (const Node* child = element.first_node(); child; child = child->next_sibling())
+    names.emplace_back(child->name());
   return names;
 }
 
@@ -273,8 +274,8 @@ TEST(GeometryXml, TheFirstBindingAfterAReadLeavesTheCellsAsAFullOne) {
 
 TEST(GeometryXml, AFlagFormulaIsLinkedByTheFirstLinkingAfterARead) {
   auto owner = ShapeTest::MakeShape(120, 80);
-  auto section = Read(R"(<Geometry><NoShow F="Width&gt;100">0</NoShow><MoveTo><X>0</X><Y>0</Y></MoveTo></Geometry>)",
-                      owner.get());
+  auto section =
+      Read(R"(<Geometry><NoShow F="Width&gt;100">0</NoShow><MoveTo><X>0</X><Y>0</Y></MoveTo></Geometry>)", owner.get());
   section->SetMaster(owner.get());
   section->BuildDependents();
   FBool& noShow = section->GetDGNoShow();

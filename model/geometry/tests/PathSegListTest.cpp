@@ -172,7 +172,7 @@ TEST(PathSegList, UndoValuesStopWhereTheRecordRunsOut) {
   int remaining = 4;
   section->SetUndoVals(&data, position, remaining);
   EXPECT_FALSE(section->IsGeometryClosed());  // four numbers or fewer: nothing
-  remaining = 100;  // more than the record holds
+  remaining = 100;                            // more than the record holds
   section->SetUndoVals(&data, position, remaining);
   EXPECT_TRUE(section->IsGeometryClosed());
   EXPECT_EQ(section->GetAt(0)->GetDGEndPt().X.ResultFloat(), 5);

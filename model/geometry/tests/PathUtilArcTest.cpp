@@ -78,8 +78,7 @@ struct FlagCase {
 };
 
 TEST(PathUtilArc, EqualFlagsPutTheCentreOnTheOtherSide) {
-  const FlagCase cases[] = {
-      {0, 1, {0, 50}, 1}, {1, 0, {0, 50}, 3}, {0, 0, {50, 0}, 1}, {1, 1, {50, 0}, 3}};
+  const FlagCase cases[] = {{0, 1, {0, 50}, 1}, {1, 0, {0, 50}, 3}, {0, 0, {50, 0}, 1}, {1, 1, {50, 0}, 3}};
   for (const FlagCase& c : cases) {
     const std::vector<PointF> points = ArcPoints(0, 0, 50, 50, 0, c.large, c.sweep, 50, 50);
     EXPECT_EQ(points.size(), 3 * c.pieces + 1) << c.large << c.sweep;
@@ -138,9 +137,9 @@ TEST(PathUtilArc, DegenerateArcsAreSafe) {
   EXPECT_EQ(straight[2], PointF(20, 0));
   EXPECT_EQ(straight[3], PointF(30, 0));
   const std::vector<PointF> inputs[] = {
-      ArcPoints(0, 0, kNaN, 10, 0, 0, 1, 30, 0),  ArcPoints(0, 0, kInf, 10, 0, 0, 1, 30, 0),
+      ArcPoints(0, 0, kNaN, 10, 0, 0, 1, 30, 0),       ArcPoints(0, 0, kInf, 10, 0, 0, 1, 30, 0),
       ArcPoints(0, 0, 1e-30f, 1e-30f, 0, 0, 1, 30, 0), ArcPoints(0, 0, 3e38f, 3e38f, 0, 1, 1, 30, 0),
-      ArcPoints(0, 0, 10, 10, kNaN, 0, 1, 30, 0), ArcPoints(0, 0, 10, 10, 0, 0, 1, kNaN, 0),
+      ArcPoints(0, 0, 10, 10, kNaN, 0, 1, 30, 0),      ArcPoints(0, 0, 10, 10, 0, 0, 1, kNaN, 0),
       ArcPoints(-3e38f, 0, 10, 10, 0, 0, 1, 3e38f, 0)};
   for (const std::vector<PointF>& points : inputs) EXPECT_TRUE(AllFinite({points.begin() + 1, points.end()}));
   // An empty piece adds nothing.

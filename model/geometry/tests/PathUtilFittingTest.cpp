@@ -91,9 +91,9 @@ TEST(PathUtilFitting, StrokeIsFittedWithinTheTolerance) {
 TEST(PathUtilFitting, ALimitOfOneRefusesWhatNeedsMore) {
   const std::vector<PointF> data = Stroke(400);
   PointF bezier[4];
-  EXPECT_EQ(PathUtil::BezierFitCubicFull(bezier, nullptr, data.data(), int(data.size()), kNoTangent, kNoTangent,
-                                         0.25, 1),
-            -1);
+  EXPECT_EQ(
+      PathUtil::BezierFitCubicFull(bezier, nullptr, data.data(), int(data.size()), kNoTangent, kNoTangent, 0.25, 1),
+      -1);
   // A gentle bow fits in one.
   EXPECT_EQ(PathUtil::BezierFitCubicFull(bezier, nullptr, data.data(), 20, kNoTangent, kNoTangent, 0.25, 1), 1);
 }
@@ -104,9 +104,8 @@ TEST(PathUtilFitting, ASharpTurnSplitsAtTheTurnWithASharedTangent) {
   for (int i = 11; i <= 20; ++i) data.push_back(PointF(float(i), float(20 - i)));
   PointF bezier[8];
   int splits[2] = {-1, -1};
-  ASSERT_EQ(PathUtil::BezierFitCubicFull(bezier, splits, data.data(), int(data.size()), kNoTangent, kNoTangent,
-                                         0.25, 2),
-            2);
+  ASSERT_EQ(
+      PathUtil::BezierFitCubicFull(bezier, splits, data.data(), int(data.size()), kNoTangent, kNoTangent, 0.25, 2), 2);
   EXPECT_EQ(splits[0], 10);
   EXPECT_EQ(bezier[3], data[10]);
   EXPECT_EQ(bezier[4], data[10]);
@@ -146,7 +145,7 @@ TEST(PathUtilFitting, ParametersAndTangents) {
   EXPECT_EQ(PathUtil::ArrayRightTangent(run, 4, 100), PointF(0, -1));  // none far enough: the last one
   const PointF closed[3] = {{0, 0}, {2, 0}, {0, 0}};
   EXPECT_EQ(PathUtil::ArrayLeftTangent(closed, 3, 100), PointF(1, 0));  // last vector zero: the plain tangent
-  EXPECT_EQ(PathUtil::ArrayCenterTangent(closed, 1, 3), PointF(0, 1));   // turned a quarter when both sides meet
+  EXPECT_EQ(PathUtil::ArrayCenterTangent(closed, 1, 3), PointF(0, 1));  // turned a quarter when both sides meet
   const PointF peak[3] = {{0, 0}, {1, 1}, {2, 0}};
   EXPECT_EQ(PathUtil::ArrayCenterTangent(peak, 1, 3), PointF(-1, 0));
 }

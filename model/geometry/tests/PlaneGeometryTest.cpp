@@ -21,9 +21,8 @@ struct AngleCase {
 };
 
 TEST(PlaneGeometry, LineAngleDegPointsFromTheSecondPointToTheFirst) {
-  const AngleCase cases[] = {{{1, 0}, {0, 0}, 0},    {{0, 0}, {1, 0}, 180},   {{0, 1}, {0, 0}, 90},
-                             {{0, 0}, {0, 1}, -90},  {{1, 1}, {0, 0}, 45},    {{0, 0}, {1, 1}, -135},
-                             {{0, 1}, {1, 0}, 135}};
+  const AngleCase cases[] = {{{1, 0}, {0, 0}, 0},  {{0, 0}, {1, 0}, 180},  {{0, 1}, {0, 0}, 90}, {{0, 0}, {0, 1}, -90},
+                             {{1, 1}, {0, 0}, 45}, {{0, 0}, {1, 1}, -135}, {{0, 1}, {1, 0}, 135}};
   for (const AngleCase& c : cases) {
     EXPECT_NEAR(LineAngleDeg(c.p1.X, c.p1.Y, c.p2.X, c.p2.Y), c.degrees, 1e-4) << c.p1.X << "," << c.p1.Y;
   }
@@ -32,9 +31,9 @@ TEST(PlaneGeometry, LineAngleDegPointsFromTheSecondPointToTheFirst) {
 
 TEST(PlaneGeometry, DgAtan2SnapsNearlyVerticalAndTinyDifferences) {
   const AngleCase cases[] = {
-      {{0.05f, 10}, {0, 0}, 90},     {{0, 0}, {0.05f, 10}, 270},  // |dx| < 0.1 and below |dy|: exact
-      {{0.05f, 0.02f}, {0, 0}, 0},   {{0, 0}, {0.05f, 0.02f}, 180},  // both tiny: horizontal
-      {{1, 1}, {0, 0}, 45},          {{0, 0}, {1, 1}, 225},        {{1, -1}, {0, 0}, 315},
+      {{0.05f, 10}, {0, 0}, 90},   {{0, 0}, {0.05f, 10}, 270},     // |dx| < 0.1 and below |dy|: exact
+      {{0.05f, 0.02f}, {0, 0}, 0}, {{0, 0}, {0.05f, 0.02f}, 180},  // both tiny: horizontal
+      {{1, 1}, {0, 0}, 45},        {{0, 0}, {1, 1}, 225},         {{1, -1}, {0, 0}, 315},
   };
   for (const AngleCase& c : cases) EXPECT_NEAR(dg_atan2(c.p1, c.p2), c.degrees, 1e-4) << c.p1.X << "," << c.p1.Y;
   EXPECT_EQ(dg_atan2({0.05f, 10}, {0, 0}), 90.0f);
@@ -47,7 +46,7 @@ TEST(PlaneGeometry, VectorAngleAtIsSignedBySide) {
   EXPECT_NEAR(VectorAngleAt(1, 0, 0, 0, 0, 1), 90, 1e-4);
   EXPECT_NEAR(VectorAngleAt(1, 0, 0, 0, 0, -1), -90, 1e-4);
   EXPECT_NEAR(VectorAngleAt(1, 0, 0, 0, -1, 0), 180, 1e-4);
-  EXPECT_EQ(VectorAngleAt(2, 2, 1, 1, 3, 3), 0.0f);  // parallel rays: no NaN from rounding
+  EXPECT_EQ(VectorAngleAt(2, 2, 1, 1, 3, 3), 0.0f);     // parallel rays: no NaN from rounding
   EXPECT_TRUE(IsNaN(VectorAngleAt(1, 1, 1, 1, 3, 3)));  // a zero-length ray has no angle
 }
 
@@ -58,10 +57,9 @@ struct SideCase {
 
 TEST(PlaneGeometry, PointSideOfLine) {
   const SideCase cases[] = {
-      {0, 0, 10, 0, 5, 5, 1},       {0, 0, 10, 0, 5, -5, 2},
-      {10, 0, 0, 0, 5, 0, 3},       // collinear, x2 <= x3 <= x1
-      {0, 0, 10, 0, 5, 0, 4},       // the same middle point with the ends exchanged
-      {10, 0, 0, 0, 20, 0, 4},      // collinear beyond the ends
+      {0, 0, 10, 0, 5, 5, 1},           {0, 0, 10, 0, 5, -5, 2}, {10, 0, 0, 0, 5, 0, 3},  // collinear, x2 <= x3 <= x1
+      {0, 0, 10, 0, 5, 0, 4},            // the same middle point with the ends exchanged
+      {10, 0, 0, 0, 20, 0, 4},           // collinear beyond the ends
       {1000, 0, 0, 0, 500, 0.0009f, 3},  // cross product 0.9 from a long line: still on it
       {0, 0, 10, 0, 5, kNaN, 2},
   };
@@ -137,11 +135,11 @@ struct SegmentCase {
 
 TEST(PlaneGeometry, SegmentIntersectionKeepsAMarginFromTheEnds) {
   const SegmentCase cases[] = {
-      {0, {5, -5}, {5, 5}, 1},    {0, {1, -5}, {1, 5}, 1},    {0.5f, {1, -5}, {1, 5}, 1},
-      {2, {1, -5}, {1, 5}, 0},    // the crossing lies 1 from the end of the first segment
-      {6, {5, -5}, {5, 5}, 0},    // a margin over half of a segment never crosses
-      {0, {5, 1}, {5, 5}, 0},     // lines cross outside the second segment
-      {0, {0, 1}, {10, 1}, 0},    // parallel
+      {0, {5, -5}, {5, 5}, 1},    {0, {1, -5}, {1, 5}, 1},
+      {0.5f, {1, -5}, {1, 5}, 1}, {2, {1, -5}, {1, 5}, 0},  // the crossing lies 1 from the end of the first segment
+      {6, {5, -5}, {5, 5}, 0},                              // a margin over half of a segment never crosses
+      {0, {5, 1}, {5, 5}, 0},                               // lines cross outside the second segment
+      {0, {0, 1}, {10, 1}, 0},                              // parallel
   };
   for (const SegmentCase& c : cases) {
     PointF out(-1, -1);

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "model/geometry/DGRect.h"
 #include "model/geometry/DGPathSeg.h"
+#include "model/geometry/DGRect.h"
 #include "model/text/DGText.h"
 
 using Gdiplus::PointF;

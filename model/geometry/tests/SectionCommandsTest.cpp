@@ -123,7 +123,9 @@ const CurveCase kCurves[] = {
        s.MoveTo({0, 0}, true);
        s.QuadraticCurveTo({3, 3}, {6, 0}, true);
      },
-     {2, 2}, {4, 2}, {6, 0}},
+     {2, 2},
+     {4, 2},
+     {6, 0}},
     // The quadratic control point (3, 3) is recovered from the cubic and
     // mirrored through (6, 0) to (9, -3).
     {"SmoothQuadraticAfterQuadratic",
@@ -132,7 +134,9 @@ const CurveCase kCurves[] = {
        s.QuadraticCurveTo({3, 3}, {6, 0}, true);
        s.SmoothQuadraticCurveTo({12, 0}, true);
      },
-     {8, -2}, {10, -2}, {12, 0}},
+     {8, -2},
+     {10, -2},
+     {12, 0}},
     // A chain: (9, -3) mirrored through (12, 0) is (15, 3).
     {"SmoothQuadraticChainRelative",
      [](DGPathSegList& s) {
@@ -141,28 +145,36 @@ const CurveCase kCurves[] = {
        s.SmoothQuadraticCurveTo({12, 0}, true);
        s.SmoothQuadraticCurveTo({6, 0}, false);
      },
-     {14, 2}, {16, 2}, {18, 0}},
+     {14, 2},
+     {16, 2},
+     {18, 0}},
     {"SmoothCubicAfterCubic",
      [](DGPathSegList& s) {
        s.MoveTo({0, 0}, true);
        s.CurveTo({0, 10}, {10, 10}, {10, 0}, true);
        s.SmoothCurveTo({20, -10}, {20, 0}, true);
      },
-     {10, -10}, {20, -10}, {20, 0}},
+     {10, -10},
+     {20, -10},
+     {20, 0}},
     {"SmoothCubicAfterQuadratic",
      [](DGPathSegList& s) {
        s.MoveTo({0, 0}, true);
        s.QuadraticCurveTo({3, 3}, {6, 0}, true);
        s.SmoothCurveTo({2, -2}, {6, 0}, false);
      },
-     {9, -3}, {8, -2}, {12, 0}},
+     {9, -3},
+     {8, -2},
+     {12, 0}},
     {"SmoothQuadraticAfterCubic",
      [](DGPathSegList& s) {
        s.MoveTo({0, 0}, true);
        s.CurveTo({0, 10}, {10, 10}, {10, 0}, true);
        s.SmoothQuadraticCurveTo({20, 0}, true);
      },
-     {10, -20.f / 3}, {40.f / 3, -20.f / 3}, {20, 0}},
+     {10, -20.f / 3},
+     {40.f / 3, -20.f / 3},
+     {20, 0}},
     // A cubic command after a quadratic one makes the next mirror cubic.
     {"CubicAfterQuadraticResetsTheMirror",
      [](DGPathSegList& s) {
@@ -171,23 +183,39 @@ const CurveCase kCurves[] = {
        s.CurveTo({7, 1}, {8, 1}, {9, 0}, true);
        s.SmoothCurveTo({11, -1}, {12, 0}, true);
      },
-     {10, -1}, {11, -1}, {12, 0}},
+     {10, -1},
+     {11, -1},
+     {12, 0}},
     {"SmoothCubicAfterLine",
      [](DGPathSegList& s) {
        s.MoveTo({0, 0}, true);
        s.LineTo({10, 0}, true);
        s.SmoothCurveTo({15, 5}, {20, 0}, true);
      },
-     {10, 0}, {15, 5}, {20, 0}},
+     {10, 0},
+     {15, 5},
+     {20, 0}},
     {"SmoothCubicOnEmptySection",
-     [](DGPathSegList& s) { s.SmoothCurveTo({5, 5}, {10, 0}, false); },
-     {0, 0}, {5, 5}, {10, 0}},
+     [](DGPathSegList& s) {
+       s.SmoothCurveTo({5, 5}, {10, 0}, false);
+     },
+     {0, 0},
+     {5, 5},
+     {10, 0}},
     {"SmoothQuadraticOnEmptySection",
-     [](DGPathSegList& s) { s.SmoothQuadraticCurveTo({6, 0}, false); },
-     {0, 0}, {2, 0}, {6, 0}},
+     [](DGPathSegList& s) {
+       s.SmoothQuadraticCurveTo({6, 0}, false);
+     },
+     {0, 0},
+     {2, 0},
+     {6, 0}},
     {"RelativeCurveOnEmptySection",
-     [](DGPathSegList& s) { s.CurveTo({1, 2}, {3, 4}, {5, 6}, false); },
-     {1, 2}, {3, 4}, {5, 6}},
+     [](DGPathSegList& s) {
+       s.CurveTo({1, 2}, {3, 4}, {5, 6}, false);
+     },
+     {1, 2},
+     {3, 4},
+     {5, 6}},
 };
 
 TEST(SectionCommands, CurvesTakeTheirControlPoints) {

@@ -97,8 +97,7 @@ TEST_F(SectionEditTest, InsertionPlaceDecidesWhatIsRenumbered) {
     const char* expected;
   } cases[] = {
       {-3, "Geometry1.X2+Geometry1.X5"},  // taken as the front: every row moves
-      {0, "Geometry1.X2+Geometry1.X5"},
-      {3, "Geometry1.X1+Geometry1.X5"},
+      {0, "Geometry1.X2+Geometry1.X5"},  {3, "Geometry1.X1+Geometry1.X5"},
       {4, "Geometry1.X1+Geometry1.X4"},  // appended: nothing moves
       {99, "Geometry1.X1+Geometry1.X4"},
   };

@@ -60,12 +60,9 @@ TEST_F(ShapeHitTest, FillOutlineAndTolerances) {
     bool hit;
   } cases[] = {
       {Paint::ePaintSolid, Paint::ePaintSolid, -10, true},  // well inside
-      {Paint::ePaintNone, Paint::ePaintSolid, -10, false},
-      {Paint::ePaintNone, Paint::ePaintSolid, -0.8f, true},
-      {Paint::ePaintNone, Paint::ePaintSolid, 0.8f, true},
-      {Paint::ePaintSolid, Paint::ePaintSolid, 1.2f, false},
-      {Paint::ePaintSolid, Paint::ePaintNone, 0.8f, false},
-      {Paint::ePaintSolid, Paint::ePaintNone, -0.8f, true},
+      {Paint::ePaintNone, Paint::ePaintSolid, -10, false},  {Paint::ePaintNone, Paint::ePaintSolid, -0.8f, true},
+      {Paint::ePaintNone, Paint::ePaintSolid, 0.8f, true},  {Paint::ePaintSolid, Paint::ePaintSolid, 1.2f, false},
+      {Paint::ePaintSolid, Paint::ePaintNone, 0.8f, false}, {Paint::ePaintSolid, Paint::ePaintNone, -0.8f, true},
       {Paint::ePaintNone, Paint::ePaintNone, -10, false},
   };
   for (const Case& c : cases) {
@@ -143,25 +140,33 @@ TEST(ShapeHitKinds, FillAndOutlineOfEverySegmentKind) {
          s.LineTo({100, 0}, true);
          s.LineTo({50, 80}, true);
        },
-       {50, 30}, {50, -0.8f * halfPen}, {5, 30}},
+       {50, 30},
+       {50, -0.8f * halfPen},
+       {5, 30}},
       {"curve-to",
        [](DGPathSegList& s) {  // a lens whose top is at (50, 10)
          s.MoveTo({0, 40}, true);
          s.CurveTo({30, 0}, {70, 0}, {100, 40}, true);
          s.CurveTo({70, 80}, {30, 80}, {0, 40}, true);
        },
-       {50, 40}, {50, 10 - 0.8f * halfPen}, {50, 3}},
+       {50, 40},
+       {50, 10 - 0.8f * halfPen},
+       {50, 3}},
       {"elliptical arc",
        [](DGPathSegList& s) {  // the upper half of a circle of radius 50 around (50, 50)
          s.MoveTo({0, 50}, true);
          s.ArcTo({100, 50}, {50, 0}, {50, 50}, true);
        },
-       {50, 30}, {50, -0.8f * halfPen}, {89.4f, 10.6f}},
+       {50, 30},
+       {50, -0.8f * halfPen},
+       {89.4f, 10.6f}},
       {"ellipse",
        [](DGPathSegList& s) {  // radii 50 and 30 around (50, 50)
          s.AddTail(new DGPathSegEllipse(PointF(50, 50), PointF(100, 50), PointF(50, 80), &s));
        },
-       {50, 50}, {50, 20 - 0.8f * halfPen}, {95, 25}},
+       {50, 50},
+       {50, 20 - 0.8f * halfPen},
+       {95, 25}},
   };
   for (const auto& c : cases) {
     DGPathSegList* section = closedSection();

@@ -55,8 +55,14 @@ TEST(Shape, SectionsKeepTheirOrderAsTheyComeAndGo) {
       {"one grows to several", 1, {{Step::Add, 0}, {Step::Add, 0}, {Step::Remove, 1}}},
       {"two, the first removed", 2, {{Step::Remove, 0}, {Step::Remove, 0}, {Step::Remove, 0}}},
       {"two, the last removed", 2, {{Step::Remove, 1}, {Step::Add, 0}}},
-      {"several, from the middle and the ends", 5,
-       {{Step::Remove, 2}, {Step::Remove, 0}, {Step::Add, 0}, {Step::Remove, 3}, {Step::Remove, -1}, {Step::Remove, 7}}},
+      {"several, from the middle and the ends",
+       5,
+       {{Step::Remove, 2},
+        {Step::Remove, 0},
+        {Step::Add, 0},
+        {Step::Remove, 3},
+        {Step::Remove, -1},
+        {Step::Remove, 7}}},
       {"one repeated, then cut back", 1, {{Step::RepeatTo, 4}, {Step::RepeatTo, 1}, {Step::Remove, 0}}},
       {"several cut back to one", 5, {{Step::RepeatTo, 1}, {Step::Add, 0}}},
   };
@@ -471,8 +477,9 @@ TEST(Shape, GeometryTravelsThroughTheShapeElement) {
 }
 
 TEST(Shape, EveryGeometriesChildAndTheOlderPathBecomeSections) {
-  std::string text = "<Shape><Geometries><Geometry/><Other><MoveTo/></Other></Geometries>"
-                     "<path><move-to x=\"1\" y=\"2\"/></path></Shape>";
+  std::string text =
+      "<Shape><Geometries><Geometry/><Other><MoveTo/></Other></Geometries>"
+      "<path><move-to x=\"1\" y=\"2\"/></path></Shape>";
   rapidxml::xml_document<> document;
   document.parse<0>(text.data());
   DGShape shape;

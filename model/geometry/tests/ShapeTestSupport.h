@@ -3,10 +3,10 @@
 // coincides with the page's until a test turns, flips or moves it.
 #include <memory>
 
+#include "base/StringConversions.h"
 #include "model/geometry/DGPathSeg.h"
 #include "model/geometry/DGShape.h"
 #include "model/text/DGText.h"
-#include "base/StringConversions.h"
 
 namespace ShapeTest {
 

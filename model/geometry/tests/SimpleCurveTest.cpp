@@ -129,10 +129,14 @@ TEST(EllipticalArc, AuxiliaryPointsByTheChordsDirection) {
     PointF control;
     PointF centre;
   } cases[] = {
-      {{0, 0}, {100, 50}, false, {30, 35}, {100, 0}},   {{0, 0}, {100, 50}, true, {70, 15}, {0, 50}},
-      {{100, 0}, {0, 50}, false, {30, 15}, {100, 50}},  {{100, 0}, {0, 50}, true, {70, 35}, {0, 0}},
-      {{100, 50}, {0, 0}, false, {70, 15}, {0, 50}},    {{100, 50}, {0, 0}, true, {30, 35}, {100, 0}},
-      {{0, 50}, {100, 0}, false, {70, 35}, {0, 0}},     {{0, 50}, {100, 0}, true, {30, 15}, {100, 50}},
+      {{0, 0}, {100, 50}, false, {30, 35}, {100, 0}},
+      {{0, 0}, {100, 50}, true, {70, 15}, {0, 50}},
+      {{100, 0}, {0, 50}, false, {30, 15}, {100, 50}},
+      {{100, 0}, {0, 50}, true, {70, 35}, {0, 0}},
+      {{100, 50}, {0, 0}, false, {70, 15}, {0, 50}},
+      {{100, 50}, {0, 0}, true, {30, 35}, {100, 0}},
+      {{0, 50}, {100, 0}, false, {70, 35}, {0, 0}},
+      {{0, 50}, {100, 0}, true, {30, 15}, {100, 50}},
       // A level chord matches every case; the last one wins.
       {{0, 0}, {100, 0}, false, {70, 0}, {0, 0}},
   };
@@ -175,8 +179,7 @@ TEST(EllipticalArc, ExplicitPointsOnAPageGetAFreshId) {
 }
 
 TEST(FreeLine, ChainsOnePiecePerThreePoints) {
-  const std::vector<PointF> points = {{0, 0},   {10, -10}, {20, -10}, {30, 0},
-                                      {40, 10}, {50, 10},  {60, 0},   {99, 99}};
+  const std::vector<PointF> points = {{0, 0}, {10, -10}, {20, -10}, {30, 0}, {40, 10}, {50, 10}, {60, 0}, {99, 99}};
   DGFreeLine line;
   EXPECT_EQ(line.GetName8(), "FreeLine");
   EXPECT_EQ(line.ObjToFreeLine(), &line);

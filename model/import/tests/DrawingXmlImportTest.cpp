@@ -351,15 +351,18 @@ TEST_F(DrawingXmlImportTest, ShapesWithoutFrameCellsTakeTheDrawingsDefaults) {
 }
 
 TEST_F(DrawingXmlImportTest, FormatsTakeTheDrawingsColoursAndPatterns) {
-  ASSERT_TRUE(ImportText("<VisioDocument><Colors><C RGB=\"#FF0000\"/><C RGB=\"#0000FF\"/><C RGB=\"#FFFFFF\"/>"
-                         "</Colors></VisioDocument>"));
+  ASSERT_TRUE(
+      ImportText("<VisioDocument><Colors><C RGB=\"#FF0000\"/><C RGB=\"#0000FF\"/><C RGB=\"#FFFFFF\"/>"
+                 "</Colors></VisioDocument>"));
   ShapeFormat format;
-  reader.BuildFillFormat(ParsedXml("<Fill><FillForegnd>0</FillForegnd><FillBkgnd>1</FillBkgnd>"
-                                   "<FillPattern>26</FillPattern><FillForegndTrans>0.5</FillForegndTrans>"
-                                   "<ShdwForegnd>#00FF00</ShdwForegnd><ShdwPattern>1</ShdwPattern>"
-                                   "<ShapeShdwOffsetX>0.0625</ShapeShdwOffsetX><ShapeShdwOffsetY>-0.0625</ShapeShdwOffsetY>"
-                                   "</Fill>").Root(),
-                         format);
+  reader.BuildFillFormat(
+      ParsedXml("<Fill><FillForegnd>0</FillForegnd><FillBkgnd>1</FillBkgnd>"
+                "<FillPattern>26</FillPattern><FillForegndTrans>0.5</FillForegndTrans>"
+                "<ShdwForegnd>#00FF00</ShdwForegnd><ShdwPattern>1</ShdwPattern>"
+                "<ShapeShdwOffsetX>0.0625</ShapeShdwOffsetX><ShapeShdwOffsetY>-0.0625</ShapeShdwOffsetY>"
+                "</Fill>")
+          .Root(),
+      format);
   const Paint& fill = format.m_fill;
   ASSERT_EQ(fill.GetColorCount(), 3);
   EXPECT_EQ(fill.GetColorAt(0).ToColor().GetValue(), 0xFF0000FFu);
@@ -383,7 +386,8 @@ TEST_F(DrawingXmlImportTest, FormatsTakeTheDrawingsColoursAndPatterns) {
   // A colour index outside the table is no colour of the drawing.
   EXPECT_EQ(text.m_color.ToColor().GetValue(), 0xFF000000u);
   reader.BuildTextBlock(ParsedXml("<TextBlock><TextBkgnd>3</TextBkgnd><TextBkgndTrans>30</TextBkgndTrans>"
-                                  "<VerticalAlign>0</VerticalAlign></TextBlock>").Root(),
+                                  "<VerticalAlign>0</VerticalAlign></TextBlock>")
+                            .Root(),
                         text);
   EXPECT_EQ(text.m_backColor, 0xB2FFFEFFu);
   EXPECT_EQ(text.m_vAlign, 3);
@@ -574,7 +578,8 @@ TEST_F(DrawingXmlImportTest, HostileDrawingsLoadWhatTheyCan) {
       "<PageSheet><PageProps><PageWidth>1e300</PageWidth><PageHeight>-4</PageHeight></PageProps></PageSheet>"
       "<Shapes>"
       "<Shape ID=\"1\" Type=\"Shape\" Master=\"77\" LineStyle=\"99999999999\">"
-      "<XForm><PinX>nan</PinX><PinY>inf</PinY><Width>1e308</Width><Height>-1e999</Height><Angle Unit=\"X\">1e40</Angle></XForm>"
+      "<XForm><PinX>nan</PinX><PinY>inf</PinY><Width>1e308</Width><Height>-1e999</Height><Angle "
+      "Unit=\"X\">1e40</Angle></XForm>"
       "<Char IX=\"2147483647\"><Size>1e9</Size><Font>-5</Font><Color>999</Color></Char>"
       "<Scratch IX=\"2147483647\"><X>1</X><C>2</C></Scratch><Scratch IX=\"-3\"><D>1</D></Scratch>"
       "<Prop ID=\"-1\"><Type>1e30</Type></Prop><User ID=\"2\" Del=\"1\"/><Connection Del=\"TRUE\"/>"

@@ -93,10 +93,10 @@ TEST_F(PictureDrawTest, AdjustmentsChangeThePixels) {
     int brightness, contrast, transparency, recolor;
     ARGB expected;
   } cases[] = {
-      {0, 0, 128, ImageFormat::kNoRecolor, 0x80FF0000},  // opacity halves alpha
-      {64, 0, 255, ImageFormat::kNoRecolor, 0xFFFF8080},  // half brightness added
+      {0, 0, 128, ImageFormat::kNoRecolor, 0x80FF0000},     // opacity halves alpha
+      {64, 0, 255, ImageFormat::kNoRecolor, 0xFFFF8080},    // half brightness added
       {0, -128, 255, ImageFormat::kNoRecolor, 0xFF808080},  // no contrast: mid grey
-      {0, 0, 255, 0x0000FF, 0xFFB24C4C},  // grey red, tinted 40 % red
+      {0, 0, 255, 0x0000FF, 0xFFB24C4C},                    // grey red, tinted 40 % red
   };
   for (const Case& c : cases) {
     DGImage& image = RedImage(40, 20);

@@ -40,7 +40,10 @@ void DGColor::Parse(const rapidxml::xml_node<>* element) {
   SetIndex(index <= 255 ? index : 0);
   // Clamped before the shade's sign is turned, which no int could hold for
   // the lowest value.
-  if (!tint.empty()) SetTint(IntOf(tint));
-  else if (!shade.empty()) SetTint(-std::clamp(IntOf(shade), -100, 100));
-  else SetTint(0);
+  if (!tint.empty())
+    SetTint(IntOf(tint));
+  else if (!shade.empty())
+    SetTint(-std::clamp(IntOf(shade), -100, 100));
+  else
+    SetTint(0);
 }

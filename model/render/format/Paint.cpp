@@ -127,8 +127,10 @@ bool Paint::RemoveColorAt(int index) {
 }
 
 void Paint::SetSolidColor(DGColor color) {
-  if (m_type == ePaintSingleGradient) SetSingleGradientColor(color);
-  else SetSolidColorForce(color);
+  if (m_type == ePaintSingleGradient)
+    SetSingleGradientColor(color);
+  else
+    SetSolidColorForce(color);
 }
 
 void Paint::SetSolidColorForce(DGColor color) {

@@ -17,7 +17,7 @@ class Brush;
 class Graphics;
 class GraphicsPath;
 class Matrix;
-}
+}  // namespace Gdiplus
 
 class Paint {
  public:
@@ -229,8 +229,8 @@ class Paint {
   };
   BrushStops ExpandColors() const;
   // The radial and rectangular brush of a centre preset.
-  std::unique_ptr<Gdiplus::Brush> GetRadialGradientBrush(const BrushStops& stops, int preset, float width,
-                                                         float height, const Gdiplus::Matrix* transform) const;
+  std::unique_ptr<Gdiplus::Brush> GetRadialGradientBrush(const BrushStops& stops, int preset, float width, float height,
+                                                         const Gdiplus::Matrix* transform) const;
   static std::unique_ptr<Gdiplus::Brush> GetTextureBrush(Gdiplus::Bitmap* picture, int opacity,
                                                          const Gdiplus::Matrix* transform);
   // Gradient settings of an old style number; apply also rearranges the

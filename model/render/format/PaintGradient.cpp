@@ -4,8 +4,8 @@
 
 #include "model/render/format/Paint.h"
 
-void Paint::SetGradient(GradientType type, const DGColor* colors, const float* offsets, int n, float angle,
-                        int centre, bool single) {
+void Paint::SetGradient(GradientType type, const DGColor* colors, const float* offsets, int n, float angle, int centre,
+                        bool single) {
   Clear();
   m_type = single ? ePaintSingleGradient : ePaintGradient;
   m_gradientType = type;
@@ -30,12 +30,14 @@ void Paint::GetPathGradient(DGColor* colors, float* offsets, int& n) const {
   std::copy_n(m_offsets.begin(), n, offsets);
 }
 
-void Paint::GetGradient(GradientType& type, DGColor* colors, float* offsets, int& n, float& angle,
-                        int& centre) const {
+void Paint::GetGradient(GradientType& type, DGColor* colors, float* offsets, int& n, float& angle, int& centre) const {
   type = static_cast<GradientType>(m_gradientType);
-  if (m_gradientType == eGradientLinear) GetLinearGradient(colors, offsets, n, angle);
-  else if (m_gradientType == eGradientPath) GetPathGradient(colors, offsets, n);
-  else GetRadialGradient(type, colors, offsets, n, centre);
+  if (m_gradientType == eGradientLinear)
+    GetLinearGradient(colors, offsets, n, angle);
+  else if (m_gradientType == eGradientPath)
+    GetPathGradient(colors, offsets, n);
+  else
+    GetRadialGradient(type, colors, offsets, n, centre);
 }
 
 void Paint::SetLinearAngle(float angle) {
@@ -48,8 +50,10 @@ void Paint::SetRadialIdx(int centre) {
 }
 
 void Paint::SwithSingleGradient(bool single) {
-  if (single && m_type == ePaintGradient) m_type = ePaintSingleGradient;
-  else if (!single && m_type == ePaintSingleGradient) m_type = ePaintGradient;
+  if (single && m_type == ePaintGradient)
+    m_type = ePaintSingleGradient;
+  else if (!single && m_type == ePaintSingleGradient)
+    m_type = ePaintGradient;
 }
 
 void Paint::UpdateRadOffsets(float width, float height) {

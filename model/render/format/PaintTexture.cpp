@@ -1,9 +1,9 @@
 // Texture pictures of a paint: loading, reducing and saving.
 #include <algorithm>
 
+#include "base/StringConversions.h"
 #include "model/document/support/ImageUtil.h"
 #include "model/render/format/Paint.h"
-#include "base/StringConversions.h"
 #include "platform/gdiplus/Bitmap.h"
 #include "platform/gdiplus/Graphics.h"
 
@@ -31,8 +31,8 @@ std::unique_ptr<Bitmap> Paint::LoadTexture(const std::wstring& path) {
   const float larger = std::max(width, height);
   if (!IsReducible(loaded) || larger <= kLargestSide) return std::unique_ptr<Bitmap>(loaded.Clone());
   const float scale = larger / kLargestSide;
-  auto reduced = std::make_unique<Bitmap>(static_cast<INT>(width / scale), static_cast<INT>(height / scale),
-                                          PixelFormat32bppARGB);
+  auto reduced =
+      std::make_unique<Bitmap>(static_cast<INT>(width / scale), static_cast<INT>(height / scale), PixelFormat32bppARGB);
   Graphics g(reduced.get());
   g.DrawImage(&loaded, RectF(0, 0, static_cast<float>(reduced->GetWidth()), static_cast<float>(reduced->GetHeight())),
               0, 0, width, height, UnitPixel);

@@ -13,8 +13,10 @@ int Paint::RecoloredStops() const {
 }
 
 void Paint::SetDependTint(bool depend) {
-  if (m_type == ePaintSolid || m_type == ePaintHatch) m_gradientType = depend ? eGradientDependTint : eGradientNone;
-  else SwithSingleGradient(depend);
+  if (m_type == ePaintSolid || m_type == ePaintHatch)
+    m_gradientType = depend ? eGradientDependTint : eGradientNone;
+  else
+    SwithSingleGradient(depend);
 }
 
 void Paint::SetSingleRefColor(DGColor color) {

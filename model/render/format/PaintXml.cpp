@@ -69,8 +69,10 @@ void ReadOldColor(const Node& element, std::string_view name, DGColor& color) {
 }
 
 void ReadColor(const Node& element, std::string_view name, bool oldColors, DGColor& color) {
-  if (oldColors) ReadOldColor(element, name, color);
-  else color.Parse(SectionXml::First(element, name));
+  if (oldColors)
+    ReadOldColor(element, name, color);
+  else
+    color.Parse(SectionXml::First(element, name));
 }
 
 void AddDependTint(Node* element, short gradientType) {
@@ -112,7 +114,8 @@ void Paint::SaveGradientTo(Node* element) const {
   if (const char* typeName = GradientTypeName(m_gradientType)) {
     SectionXml::AddAttribute(element, "GradientType", typeName);
     SectionXml::AddAttribute(element, "StopNum", std::to_string(StopsInUse()));
-    if (m_gradientType == eGradientLinear) SectionXml::AddAttribute(element, "Direction", Platform::FormatGeneral(m_param));
+    if (m_gradientType == eGradientLinear)
+      SectionXml::AddAttribute(element, "Direction", Platform::FormatGeneral(m_param));
     else if (m_gradientType != eGradientPath)
       SectionXml::AddAttribute(element, "PreDefine", std::to_string(GetRadialIdx()));
   }
@@ -139,8 +142,7 @@ void Paint::SaveTextureTo(Node* element) const {
   rapidxml::xml_document<>* document = element->document();
   const std::string text = ImageUtil::SaveImageToString(m_texture.get(), "image/jpeg");
   data->append_node(document->allocate_node(rapidxml::node_cdata, nullptr,
-                                            document->allocate_string(text.c_str(), text.size() + 1), 0,
-                                            text.size()));
+                                            document->allocate_string(text.c_str(), text.size() + 1), 0, text.size()));
 }
 
 bool Paint::Parse(const Node* element, unsigned flags) {

@@ -13,8 +13,8 @@ namespace {
 
 using Node = rapidxml::xml_node<>;
 
-constexpr const char* kOldTypes[] = {"solid-color", "single-color-gradient", "double-color-gradient",
-                                     "preset-gradient", "hatch", "texture"};
+constexpr const char* kOldTypes[] = {
+    "solid-color", "single-color-gradient", "double-color-gradient", "preset-gradient", "hatch", "texture"};
 
 std::string Attribute3(const Node& element, std::string_view name) {
   return std::string(SectionXml::AttributeText(element, name));

@@ -25,8 +25,7 @@ TEST_P(DGColorTintTest, SignedTintIsStoredAsCode) {
 
 INSTANTIATE_TEST_SUITE_P(Codes, DGColorTintTest,
                          testing::Values(TintCase{0, 0, 0}, TintCase{40, 40, 40}, TintCase{250, 100, 100},
-                                         TintCase{-1, 101, -1}, TintCase{-100, 200, -100},
-                                         TintCase{-150, 200, -100}));
+                                         TintCase{-1, 101, -1}, TintCase{-100, 200, -100}, TintCase{-150, 200, -100}));
 
 TEST(DGColorTest, ConstructionAndIndex) {
   const DGColor plain;

@@ -287,9 +287,8 @@ TEST_F(LineFormatXmlTest, ValuesNoLineCanHaveTakeTheDefaults) {
     const char* element;
     const char* text;
   } cases[] = {
-      {"LineWeight", "nan"}, {"LineWeight", "inf"},  {"LineWeight", "-2"},   {"LineCap", "9"},
-      {"LineCap", "-1"},     {"Rounding", "4"},      {"LinePattern", "24"},  {"LinePattern", "-3"},
-      {"BeginArrowID", "50"}, {"EndArrowID", "-1"},
+      {"LineWeight", "nan"}, {"LineWeight", "inf"}, {"LineWeight", "-2"},  {"LineCap", "9"},       {"LineCap", "-1"},
+      {"Rounding", "4"},     {"LinePattern", "24"}, {"LinePattern", "-3"}, {"BeginArrowID", "50"}, {"EndArrowID", "-1"},
   };
   for (const auto& c : cases) {
     LineFormat line;
@@ -300,8 +299,8 @@ TEST_F(LineFormatXmlTest, ValuesNoLineCanHaveTakeTheDefaults) {
     line.m_beginMarker.SetID(3);
     line.m_endMarker.SetID(3);
     const std::string name = c.element;
-    ASSERT_TRUE(line.Parse(Load("<LineFormat><" + name + ">" + c.text + "</" + name + "></LineFormat>"),
-                           kCurrentVersion));
+    ASSERT_TRUE(
+        line.Parse(Load("<LineFormat><" + name + ">" + c.text + "</" + name + "></LineFormat>"), kCurrentVersion));
     LineFormat expected;
     expected.m_weight = name == "LineWeight" ? 1 : 7;
     expected.m_cap = name == "LineCap" ? 0 : 2;

@@ -35,8 +35,10 @@ class ShownPage {
   Shape& Add(Gdiplus::PointF a, Gdiplus::PointF b) {
     auto* shape = new Shape;
     layer->AppendChild(shape, true);
-    if constexpr (std::is_same_v<Shape, DGEllipse>) shape->SetEllipseSize(a, b);
-    else shape->SetRectSize(a, b);
+    if constexpr (std::is_same_v<Shape, DGEllipse>)
+      shape->SetEllipseSize(a, b);
+    else
+      shape->SetRectSize(a, b);
     return *shape;
   }
 

@@ -103,9 +103,14 @@ TEST(PageBadInputTest, UnusableValuesDrawNothingHarmful) {
     void (*spoil)(ShownPage&);
   };
   const Case cases[] = {
-      {"shape at no number", [](ShownPage& s) { s.Add<DGRect>({kNaN, 10}, {30, kNaN}); }},
+      {"shape at no number",
+       [](ShownPage& s) {
+         s.Add<DGRect>({kNaN, 10}, {30, kNaN});
+       }},
       {"huge shape with shadow",
-       [](ShownPage& s) { s.Add<DGEllipse>({-kHuge, -kHuge}, {kHuge, kHuge}).GetEffectFormat().SetPreShadow(1); }},
+       [](ShownPage& s) {
+         s.Add<DGEllipse>({-kHuge, -kHuge}, {kHuge, kHuge}).GetEffectFormat().SetPreShadow(1);
+       }},
       {"zero-size page",
        [](ShownPage& s) {
          s.page->GetDGWidth().SetResultFloat(0);

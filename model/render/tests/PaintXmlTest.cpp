@@ -4,8 +4,8 @@
 #include <rapidxml/rapidxml.hpp>
 
 #include "base/XmlPrinter.h"
-#include "model/testing/ParsedXml.h"
 #include "model/render/format/Paint.h"
+#include "model/testing/ParsedXml.h"
 #include "platform/gdiplus/Bitmap.h"
 
 namespace {
@@ -55,8 +55,7 @@ Paint Read3(const std::string& text) {
 
 TEST(DGColorXmlTest, WritesOnlyWhatIsSet) {
   EXPECT_EQ(Written(DGColor(Color(0xFF000000))), "<Color Value=\"#FF000000\"/>");
-  EXPECT_EQ(Written(DGColor(Color(0x80A0B0C0), -25, 3)),
-            "<Color Value=\"#80A0B0C0\" ThemeColor=\"3\" Shade=\"25\"/>");
+  EXPECT_EQ(Written(DGColor(Color(0x80A0B0C0), -25, 3)), "<Color Value=\"#80A0B0C0\" ThemeColor=\"3\" Shade=\"25\"/>");
   EXPECT_EQ(Written(DGColor(Color(0xFFFFFFFF), 40, 0)), "<Color Value=\"#FFFFFFFF\" Tint=\"40\"/>");
   DGColor().SaveTo(nullptr, "Color");  // no parent: nothing, no crash
 }
@@ -106,8 +105,8 @@ TEST(PaintXmlTest, EachTypeIsWrittenInItsLayout) {
 TEST(PaintXmlTest, PaintsRoundTrip) {
   DGColor colors[3] = {DGColor(Color(0xFF000001), 20, 4), DGColor(Color(0x80000002)), DGColor(Color(0xFF000003))};
   float offsets[3] = {0, 0.25f, 1};
-  for (Paint::GradientType type : {Paint::eGradientLinear, Paint::eGradientRadial, Paint::eGradientRectangular,
-                                   Paint::eGradientPath}) {
+  for (Paint::GradientType type :
+       {Paint::eGradientLinear, Paint::eGradientRadial, Paint::eGradientRectangular, Paint::eGradientPath}) {
     Paint gradient;
     gradient.SetGradient(type, colors, offsets, 3, 30, 3, false);
     EXPECT_EQ(RoundTrip(gradient), gradient) << type;
@@ -179,21 +178,24 @@ TEST(PaintXmlTest, CentredPresetsAndOldStopOrder) {
     EXPECT_EQ(paint.GetOffsetAt(1), 1) << version;
   }
   // Older files hold the colours as attributes, reversed just the same.
-  const Paint old = Read("<F Type=\"Gradient\" GradientType=\"Path\" StopNum=\"2\"><S Color=\"#FF0000AA\"/>"
-                         "<S Color=\"#FF0000BB\" Offset=\"1\"/></F>",
-                         kVersion53 + (2u << 4));
+  const Paint old = Read(
+      "<F Type=\"Gradient\" GradientType=\"Path\" StopNum=\"2\"><S Color=\"#FF0000AA\"/>"
+      "<S Color=\"#FF0000BB\" Offset=\"1\"/></F>",
+      kVersion53 + (2u << 4));
   EXPECT_EQ(old.GetColorAt(0).ToColor().GetValue(), 0xFF0000BBu);
 }
 
 TEST(PaintXmlTest, OldFilesHoldColoursAsAttributes) {
   const Paint solid = Read("<F Type=\"Solid\" Color=\"#80102030\"/>", kVersion53);
   EXPECT_EQ(solid.GetColorAt(0).ToColor().GetValue(), 0x80102030u);
-  const Paint hatch = Read("<F Type=\"Hatch\" ForeColor=\"#FF000001\" BackColor=\"#FF000002\" Style=\"3\"/>", kVersion53);
+  const Paint hatch =
+      Read("<F Type=\"Hatch\" ForeColor=\"#FF000001\" BackColor=\"#FF000002\" Style=\"3\"/>", kVersion53);
   EXPECT_EQ(hatch.GetColorAt(1).ToColor().GetValue(), 0xFF000002u);
   EXPECT_EQ(hatch.GetHatchIdx(), 3);
-  const Paint old = Read("<F Type=\"Linear\" StopNum=\"2\"><S Color=\"#FF000001\" Offset=\"0.2\"/>"
-                         "<S Color=\"#FF000002\" Offset=\"0.9\"/></F>",
-                         kVersion53);
+  const Paint old = Read(
+      "<F Type=\"Linear\" StopNum=\"2\"><S Color=\"#FF000001\" Offset=\"0.2\"/>"
+      "<S Color=\"#FF000002\" Offset=\"0.9\"/></F>",
+      kVersion53);
   EXPECT_EQ(old.GetType(), Paint::ePaintGradient);
   EXPECT_EQ(old.GetGradientType(), Paint::eGradientLinear);
   EXPECT_EQ(old.GetOffsetAt(1), 0.9f);
@@ -204,14 +206,16 @@ TEST(PaintXmlTest, OldFilesHoldColoursAsAttributes) {
 // numbers that fit nothing take the defaults instead of breaking the paint.
 TEST(PaintXmlTest, BadInputTakesTheDefaults) {
   std::string many = "<F Type=\"Gradient\" GradientType=\"Path\" StopNum=\"1e20\">";
-  for (int i = 0; i < 10; ++i) many += "<Stop><Color Value=\"#FF00000" + std::to_string(i) + "\"/><Offset>2</Offset></Stop>";
+  for (int i = 0; i < 10; ++i)
+    many += "<Stop><Color Value=\"#FF00000" + std::to_string(i) + "\"/><Offset>2</Offset></Stop>";
   many += "</F>";
   const Paint cut = Read(many);
   EXPECT_EQ(cut.GetColorCount(), 8);
   EXPECT_EQ(cut.GetColorAt(7).ToColor().GetValue(), 0xFF000007u);
   EXPECT_EQ(cut.GetOffsetAt(7), 1);  // held within 0..1
 
-  const Paint noCount = Read("<F Type=\"Gradient\" GradientType=\"Path\"><Stop><Color Value=\"#FF000001\"/></Stop></F>");
+  const Paint noCount =
+      Read("<F Type=\"Gradient\" GradientType=\"Path\"><Stop><Color Value=\"#FF000001\"/></Stop></F>");
   EXPECT_EQ(noCount.GetColorCount(), 2);
   EXPECT_EQ(noCount.GetColorAt(0).ToColor().GetValue(), 0xFF000001u);
   EXPECT_EQ(noCount.GetOffsetAt(1), 1);
@@ -271,8 +275,10 @@ class PaintStyleTest : public testing::TestWithParam<StyleCase> {};
 // Two colours A (0x0000AA) and B (0x0000BB) in the old styles.
 TEST_P(PaintStyleTest, OldStylesBecomeGradients) {
   const StyleCase& c = GetParam();
-  const Paint paint = Read3("<fill type=\"double-color-gradient\" start-color=\"#0000aa\" end-color=\"#0000bb\" "
-                            "gradient-style=\"" + std::to_string(c.style) + "\"/>");
+  const Paint paint = Read3(
+      "<fill type=\"double-color-gradient\" start-color=\"#0000aa\" end-color=\"#0000bb\" "
+      "gradient-style=\"" +
+      std::to_string(c.style) + "\"/>");
   EXPECT_EQ(paint.GetGradientType(), c.gradientType);
   EXPECT_EQ(static_cast<int>(paint.GetParam()), c.parameter);
   ASSERT_EQ(paint.GetColorCount(), c.count);

@@ -46,8 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Texts of up to seven plain digits are read at once; a leading blank sends
 // the same number down the general path, which must agree.
 TEST(ParserTest, ShortIntegersReadAsTheGeneralPathReadsThem) {
-  for (const std::string text : {"0", "-0", "7", "-7", "007", "1234567", "-1234567", "9999999", "-9999999",
-                                 "12345678", "-12345678", "16777217", "1.5", "12px", "-", "--1", "\x80"}) {
+  for (const std::string text : {"0", "-0", "7", "-7", "007", "1234567", "-1234567", "9999999", "-9999999", "12345678",
+                                 "-12345678", "16777217", "1.5", "12px", "-", "--1", "\x80"}) {
     int direct = 7;
     int general = 7;
     EXPECT_EQ(Parser::ParseInt(text, direct), Parser::ParseInt(" " + text, general)) << text;

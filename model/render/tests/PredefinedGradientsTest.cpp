@@ -39,8 +39,9 @@ TEST(PredefinedGradientsTest, DamagedTablesGiveNoRecords) {
   TestFolder folder;
   EXPECT_EQ(PredefinedGradients::Load(folder.Path() / "missing.txt").size(), 0u);
   EXPECT_EQ(PredefinedGradients::Load(folder.Write("good.txt", "# c\n0 000000 1 FFFFFF\n0 123456\n")).size(), 2u);
-  for (const char* bad : {"0 000000 1\n", "0 00000G 1 FFFFFF\n", "1.5 000000\n", "0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17\n",
-                          "0 000000 0 000000 0 000000 0 000000 0 000000 0 000000 0 000000 0 000000 0 000000\n"})
+  for (const char* bad :
+       {"0 000000 1\n", "0 00000G 1 FFFFFF\n", "1.5 000000\n", "0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17\n",
+        "0 000000 0 000000 0 000000 0 000000 0 000000 0 000000 0 000000 0 000000 0 000000\n"})
     EXPECT_EQ(PredefinedGradients::Load(folder.Write("bad.txt", std::string("0 000000\n") + bad)).size(), 0u) << bad;
 }
 

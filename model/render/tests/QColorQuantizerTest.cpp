@@ -34,7 +34,8 @@ std::unique_ptr<Bitmap> Picture(const std::vector<std::vector<ARGB>>& rows,
 std::unique_ptr<Bitmap> Ramp(int size) {
   std::vector<std::vector<ARGB>> rows(size, std::vector<ARGB>(size));
   for (int y = 0; y < size; ++y)
-    for (int x = 0; x < size; ++x) rows[y][x] = Color::MakeARGB(255, uint8_t(x * 255 / (size - 1)), uint8_t(y * 255 / (size - 1)), 96);
+    for (int x = 0; x < size; ++x)
+      rows[y][x] = Color::MakeARGB(255, uint8_t(x * 255 / (size - 1)), uint8_t(y * 255 / (size - 1)), 96);
   return Picture(rows);
 }
 
@@ -83,8 +84,7 @@ TEST(QColorQuantizerTest, OctreeOfAFlatPictureHasItsOneColour) {
 // many for eight colours, and the smallest deepest fold that removes a leaf
 // merges the greys into their pixel-weighted average.
 TEST(QColorQuantizerTest, OctreeFoldsTheSmallestDeepestBranch) {
-  const std::vector<ARGB> strong = {0xFF0000FF, 0xFF00FF00, 0xFF00FFFF, 0xFFFF0000,
-                                    0xFFFF00FF, 0xFFFFFF00, 0xFFFFFFFF};
+  const std::vector<ARGB> strong = {0xFF0000FF, 0xFF00FF00, 0xFF00FFFF, 0xFFFF0000, 0xFFFF00FF, 0xFFFFFF00, 0xFFFFFFFF};
   std::vector<std::vector<ARGB>> rows(3, strong);
   rows.push_back({0xFF101010, 0xFF101010, 0xFF101010, 0xFF141414, 0xFF0000FF, 0xFF0000FF, 0xFF0000FF});
   const std::unique_ptr<Bitmap> picture = Picture(rows);
@@ -149,8 +149,8 @@ TEST(QColorQuantizerTest, WorkerHandsTheBitmapOver) {
   std::promise<std::unique_ptr<Bitmap>> handed;
   std::future<std::unique_ptr<Bitmap>> result = handed.get_future();
   quantizer.MakeQuantized(
-      picture.get(), QColorQuantizer::eOctree, [&](std::unique_ptr<Bitmap> bitmap) { handed.set_value(std::move(bitmap)); },
-      64);
+      picture.get(), QColorQuantizer::eOctree,
+      [&](std::unique_ptr<Bitmap> bitmap) { handed.set_value(std::move(bitmap)); }, 64);
   ASSERT_EQ(result.wait_for(std::chrono::seconds(60)), std::future_status::ready);
   const std::unique_ptr<Bitmap> bitmap = result.get();
   ASSERT_TRUE(bitmap);
@@ -166,14 +166,17 @@ TEST(QColorQuantizerTest, ANewJobOrTheEndOfTheQuantizerStopsTheRunningOne) {
   std::promise<bool> second;
   {
     QColorQuantizer quantizer;
-    quantizer.MakeQuantized(large.get(), QColorQuantizer::eOctree, [&](std::unique_ptr<Bitmap>) { ++first; }, 256);
-    quantizer.MakeQuantized(small.get(), QColorQuantizer::eWebSafe,
-                            [&](std::unique_ptr<Bitmap> bitmap) { second.set_value(bitmap != nullptr); }, 0);
+    quantizer.MakeQuantized(
+        large.get(), QColorQuantizer::eOctree, [&](std::unique_ptr<Bitmap>) { ++first; }, 256);
+    quantizer.MakeQuantized(
+        small.get(), QColorQuantizer::eWebSafe,
+        [&](std::unique_ptr<Bitmap> bitmap) { second.set_value(bitmap != nullptr); }, 0);
     EXPECT_TRUE(second.get_future().get());
     EXPECT_EQ(first, 0);
     // Destroyed while a large job runs: the worker is stopped and joined
     // before the quantizer's memory goes.
-    quantizer.MakeQuantized(large.get(), QColorQuantizer::eOctree, [&](std::unique_ptr<Bitmap>) { ++first; }, 256);
+    quantizer.MakeQuantized(
+        large.get(), QColorQuantizer::eOctree, [&](std::unique_ptr<Bitmap>) { ++first; }, 256);
     EXPECT_TRUE(quantizer.IsCalculating());
   }
   EXPECT_EQ(first, 0);

@@ -146,7 +146,7 @@ TEST(ShadowDrawTest, BlurredOuterShadowFadesOutsideTheShape) {
   item.shadow.SetBlur(4);
   Canvas canvas;
   item.Draw(canvas, Shadow::kDrawFilled);
-  EXPECT_EQ(canvas.Shade(21, 21), 255);  // well inside
+  EXPECT_EQ(canvas.Shade(21, 21), 255);   // well inside
   const int edge = canvas.Shade(32, 21);  // on the shifted edge
   EXPECT_GT(edge, 40);
   EXPECT_LT(edge, 215);
@@ -214,8 +214,8 @@ TEST(ShadowDrawTest, GroupShadowUnitesItsShapesAtFullSize) {
   g.Clear(Color(kWhite));
   shadow.Draw(&group, g, Shadow::kDrawGroup);
   Color color;
-  for (const auto& [x, y, expected] : {std::tuple{7, 25, kRed}, std::tuple{145, 25, kRed}, std::tuple{70, 25, kWhite},
-                                      std::tuple{7, 50, kWhite}}) {
+  for (const auto& [x, y, expected] :
+       {std::tuple{7, 25, kRed}, std::tuple{145, 25, kRed}, std::tuple{70, 25, kWhite}, std::tuple{7, 50, kWhite}}) {
     bitmap.GetPixel(x, y, &color);
     EXPECT_EQ(color.GetValue(), expected) << x << "," << y;
   }

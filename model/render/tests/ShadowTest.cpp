@@ -22,10 +22,14 @@ struct PresetCase {
 TEST(ShadowTest, PresetsSetGeometryAndOnlyInnerOnesTheAlpha) {
   constexpr unsigned char kKept = 0x33;
   const PresetCase cases[] = {
-      {1, Shadow::kOuter, 2, 2, 1, 0, 0, kKept},          {5, Shadow::kOuter, 0, 0, 1.02f, 0, 0, kKept},
-      {9, Shadow::kOuter, -2, -2, 1, 0, 0, kKept},        {10, Shadow::kInner, 2, 2, 1, 0, 4, 102},
-      {14, Shadow::kInner, 0, 0, 1, 0, 4, 102},           {18, Shadow::kInner, -2, -2, 1, 0, 4, 102},
-      {19, Shadow::kPerspective, 0, 0, 0.6f, 315, 4, kKept}, {21, Shadow::kPerspective, 0, 20, 0.5f, 180, 4, kKept},
+      {1, Shadow::kOuter, 2, 2, 1, 0, 0, kKept},
+      {5, Shadow::kOuter, 0, 0, 1.02f, 0, 0, kKept},
+      {9, Shadow::kOuter, -2, -2, 1, 0, 0, kKept},
+      {10, Shadow::kInner, 2, 2, 1, 0, 4, 102},
+      {14, Shadow::kInner, 0, 0, 1, 0, 4, 102},
+      {18, Shadow::kInner, -2, -2, 1, 0, 4, 102},
+      {19, Shadow::kPerspective, 0, 0, 0.6f, 315, 4, kKept},
+      {21, Shadow::kPerspective, 0, 20, 0.5f, 180, 4, kKept},
       {23, Shadow::kPerspective, 0, 0, 0.6f, 135, 4, kKept},
   };
   for (const PresetCase& c : cases) {

@@ -125,8 +125,8 @@ TEST(ShadowXmlTest, OldLayoutMapsItsModesAndTakesTheFillColour) {
     const char* mode;
     int expected;
   };
-  const Case cases[] = {{"3", Shadow::kOuter}, {"1", Shadow::kOuter}, {"6", Shadow::kOuter},
-                        {"9", Shadow::kPerspective}, {"0", Shadow::kNone}, {"-2", Shadow::kNone}};
+  const Case cases[] = {{"3", Shadow::kOuter},       {"1", Shadow::kOuter}, {"6", Shadow::kOuter},
+                        {"9", Shadow::kPerspective}, {"0", Shadow::kNone},  {"-2", Shadow::kNone}};
   for (const Case& c : cases) {
     const std::string xml = std::string("<shadow type=\"solid-color\" color=\"#102030\" opcity=\"0.4\" mode=\"") +
                             c.mode + "\" offset-x=\"4\" offset-y=\"-1\" scale=\"0.9\" angle=\"30\"/>";

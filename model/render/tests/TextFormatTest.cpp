@@ -195,8 +195,7 @@ TEST(TextFormatTest, ReadingKeepsFieldsThatAreMissingOrMalformed) {
 }
 
 TEST(TextFormatTest, ReadsValuesOfOlderWriters) {
-  EXPECT_EQ(Read("<TextFormat><AlignHorizontal>justify</AlignHorizontal></TextFormat>").m_hAlign,
-            DGText_Align_Justify);
+  EXPECT_EQ(Read("<TextFormat><AlignHorizontal>justify</AlignHorizontal></TextFormat>").m_hAlign, DGText_Align_Justify);
   EXPECT_EQ(Read("<TextFormat><FontBackColor>#FFFFFF</FontBackColor></TextFormat>").m_backColor,
             TextFormat::kNoBackColor);
   EXPECT_EQ(Read("<TextFormat><FontHeight>12pt</FontHeight><FontOffset>x</FontOffset></TextFormat>").m_font.lfHeight,
@@ -259,8 +258,7 @@ TEST(TextFormatTest, ReadsTheOldestLayout) {
   for (const auto& [text, weight] : weights) {
     TextFormat bold;
     bold.m_font.lfWeight = FW_BOLD;
-    EXPECT_EQ(Read3(std::string("<text><font-weight>") + text + "</font-weight></text>", bold).m_font.lfWeight,
-              weight)
+    EXPECT_EQ(Read3(std::string("<text><font-weight>") + text + "</font-weight></text>", bold).m_font.lfWeight, weight)
         << text;
   }
   EXPECT_FALSE(TextFormat().Parse3(nullptr));

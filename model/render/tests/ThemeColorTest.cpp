@@ -26,9 +26,8 @@ TEST(ThemeColorTest, RowsAreDerivedFromTheirBaseColour) {
     int row;
     int codes[6];
   };
-  const Case cases[] = {{0, {21, 14, 10, 6, 3, 1}},
-                        {1, {80, 60, 40, 20, -25, -50}},
-                        {2, {-17, -31, -46, -57, -67, -76}}};
+  const Case cases[] = {
+      {0, {21, 14, 10, 6, 3, 1}}, {1, {80, 60, 40, 20, -25, -50}}, {2, {-17, -31, -46, -57, -67, -76}}};
   const float shadeOf31 = 0.32f;  // the code keeps 68 per cent
   for (const Case& c : cases) {
     EXPECT_EQ(theme.GetColorByPos(c.row, 0), DGColor(colors[c.row], 0, c.row + 1));
@@ -36,7 +35,8 @@ TEST(ThemeColorTest, RowsAreDerivedFromTheirBaseColour) {
       const DGColor cell = theme.GetColorByPos(c.row, k + 1);
       const int code = c.codes[k];
       const float amount = code == -31 ? shadeOf31 : std::abs(code) * 0.01f;
-      const Color expected = code > 0 ? ColorUtil::Tint(colors[c.row], amount) : ColorUtil::Shade(colors[c.row], amount);
+      const Color expected =
+          code > 0 ? ColorUtil::Tint(colors[c.row], amount) : ColorUtil::Shade(colors[c.row], amount);
       EXPECT_EQ(cell, DGColor(expected, code, c.row + 1)) << c.row << "," << k;
     }
   }
@@ -66,7 +66,9 @@ TEST(ThemeColorTest, ReplaceColorReDerivesWithTheColoursOwnTint) {
     Color base;
     bool result;
   };
-  const Case cases[] = {{4, Color(0xFF2E6DA4), true}, {1, Color(0xFFFFFFFF), true}, {11, Color(0xFF404040), false},
+  const Case cases[] = {{4, Color(0xFF2E6DA4), true},
+                        {1, Color(0xFFFFFFFF), true},
+                        {11, Color(0xFF404040), false},
                         {12, Color(0xFF1C1C1C), false}};
   for (const Case& c : cases) {
     DGColor color(Color(0x80123456), 40, c.index);

@@ -82,7 +82,8 @@ TEST_F(ThemeColorsTest, UnreadableFilesAddNothing) {
   EXPECT_FALSE(library.Parse(Wide(m_folder.Path() / "none.xml")));
   EXPECT_EQ(library.GetCount(), 0);
   // Unknown children are skipped, and any root name is accepted.
-  EXPECT_TRUE(library.Parse(Wide(m_folder.Write("odd.xml", "<Colors><Other/><ThemeColor Name=\"A\" ID=\"4\"/></Colors>"))));
+  EXPECT_TRUE(
+      library.Parse(Wide(m_folder.Write("odd.xml", "<Colors><Other/><ThemeColor Name=\"A\" ID=\"4\"/></Colors>"))));
   ASSERT_EQ(library.GetCount(), 1);
   EXPECT_EQ(library.GetThemeClrByID(4), library.GetThemeClrAt(0));
 }

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "model/render/ThemeColor.h"
-#include "model/render/tests/DistinctColors.h"
 #include "model/render/ThemeEffects.h"
+#include "model/render/tests/DistinctColors.h"
 #include "model/testing/ParsedXml.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Paths.h"
@@ -166,7 +166,8 @@ TEST(ThemeEffectTest, TheLibraryKeepsItsFile) {
   ASSERT_EQ(back.GetCount(), 1);
   EXPECT_EQ(back[0], preset);
   EXPECT_EQ(back.GetThemeEffIdx(preset), 0);
-  EXPECT_FALSE(back.Parse(Platform::WideFromPath(folder.Write("other.xml", "<ThemeTexts><ThemeEffect/></ThemeTexts>"))));
+  EXPECT_FALSE(
+      back.Parse(Platform::WideFromPath(folder.Write("other.xml", "<ThemeTexts><ThemeEffect/></ThemeTexts>"))));
   EXPECT_EQ(back.GetCount(), 1);
 }
 

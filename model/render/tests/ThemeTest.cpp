@@ -178,8 +178,8 @@ TEST(ThemeTest, OlderFilesTakeTheirConnectorRowFromTheFirstRow) {
     bool copied;
   };
   const ParsedXml xml("<Theme Name=\"Old\"/>");
-  for (const Case& c : {Case{0x560, true}, Case{0x480, true}, Case{0x440, true}, Case{0x580, false},
-                        Case{0x600, false}, Case{0x790, false}}) {
+  for (const Case& c : {Case{0x560, true}, Case{0x480, true}, Case{0x440, true}, Case{0x580, false}, Case{0x600, false},
+                        Case{0x790, false}}) {
     Theme theme = Sample();
     ASSERT_TRUE(theme.Parse(xml.Root(), c.flags));
     const float weight = theme.GetThemeEffect().RowAt(ThemeEffect::kConnectorRow).m_line.m_weight;

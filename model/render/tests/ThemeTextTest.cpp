@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "model/render/ThemeColor.h"
-#include "model/render/tests/DistinctColors.h"
 #include "model/render/ThemeTexts.h"
+#include "model/render/tests/DistinctColors.h"
 #include "model/testing/ParsedXml.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Paths.h"
@@ -125,9 +125,9 @@ TEST(ThemeTextTest, RoundTripsThroughItsElement) {
 }
 
 TEST(ThemeTextTest, ReadsWhatAFileGivesAndDefaultsTheRest) {
-  const ThemeText noList =
-      Read("<ThemeText Name=\"N\"><TextFormat><FontFamily>Tahoma</FontFamily><FontHeight>12</FontHeight>"
-           "<FontItalic>TRUE</FontItalic></TextFormat></ThemeText>");
+  const ThemeText noList = Read(
+      "<ThemeText Name=\"N\"><TextFormat><FontFamily>Tahoma</FontFamily><FontHeight>12</FontHeight>"
+      "<FontItalic>TRUE</FontItalic></TextFormat></ThemeText>");
   for (int row = 0; row < ThemeText::kRows; ++row) {
     EXPECT_EQ(noList.FontSchemeAt(row).m_faceName, L"Tahoma") << row;
     EXPECT_EQ(noList.FontSchemeAt(row).m_size, 12) << row;
@@ -141,8 +141,9 @@ TEST(ThemeTextTest, ReadsWhatAFileGivesAndDefaultsTheRest) {
   EXPECT_EQ(listed.FontSchemeAt(6).m_size, 26);
   EXPECT_EQ(listed.GetName(), L"");
   EXPECT_EQ(listed.GetVariant(), 0);  // no number reads as 0
-  const ThemeText bad = Read("<ThemeText><FontSchemeLst><F FontSize=\"\" Flag=\"\"><Color Value=\"#zz\"/></F>"
-                             "</FontSchemeLst></ThemeText>");
+  const ThemeText bad = Read(
+      "<ThemeText><FontSchemeLst><F FontSize=\"\" Flag=\"\"><Color Value=\"#zz\"/></F>"
+      "</FontSchemeLst></ThemeText>");
   EXPECT_EQ(bad.FontSchemeAt(0), FontScheme());
 }
 
@@ -165,7 +166,8 @@ TEST(ThemeTextTest, TheLibraryKeepsItsFile) {
   EXPECT_EQ(back.GetThemeTxtAt(1), nullptr);
   EXPECT_EQ(TestFolder::Read(folder.Path() / "ThemeFonts.xml").rfind("<ThemeTexts Version=\"7.9\">\n\t<ThemeText", 0),
             0u);
-  EXPECT_FALSE(back.Parse(Platform::WideFromPath(folder.Write("other.xml", "<ThemeColors><ThemeText/></ThemeColors>"))));
+  EXPECT_FALSE(
+      back.Parse(Platform::WideFromPath(folder.Write("other.xml", "<ThemeColors><ThemeText/></ThemeColors>"))));
   EXPECT_EQ(back.GetCount(), 1);
   EXPECT_TRUE(back.DeleteTxtTheme(0));
   EXPECT_FALSE(back.DeleteTxtTheme(0));

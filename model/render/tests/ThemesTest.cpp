@@ -92,7 +92,8 @@ TEST(ThemesTest, SavesTheChosenThemesAndReadsThemBackEqual) {
     EXPECT_EQ(back[0], predefined ? own : preset);
   }
   const std::string written = TestFolder::Read(folder.Path() / "user.xml");
-  EXPECT_EQ(written.rfind("<Themes Version=\"7.9\">\n\t<Theme Name=\"Own\" PreDefine=\"FALSE\" Default=\"TRUE\">", 0), 0u)
+  EXPECT_EQ(written.rfind("<Themes Version=\"7.9\">\n\t<Theme Name=\"Own\" PreDefine=\"FALSE\" Default=\"TRUE\">", 0),
+            0u)
       << written;
   EXPECT_FALSE(library.SaveTo(WidePath(folder.Path() / "missing" / "x.xml"), true));
 }

@@ -8,7 +8,7 @@
 inline std::string XmlChildren(const rapidxml::xml_node<>& element) {
   std::string written;
   for (const auto* child = element.first_node(); child; child = child->next_sibling())
-    written += std::string(child->name(), child->name_size()) + "=" +
-               std::string(child->value(), child->value_size()) + ";";
+    written +=
+        std::string(child->name(), child->name_size()) + "=" + std::string(child->value(), child->value_size()) + ";";
   return written;
 }

@@ -57,7 +57,8 @@ TEST(mmThemesTest, WrittenThemesReadBackEqual) {
   ASSERT_EQ(back.Count(), 2);
   for (int i = 0; i < 2; ++i) EXPECT_TRUE(SameTheme(*back.GetMMThemeAt(i), *themes.GetMMThemeAt(i))) << i;
   const std::string written = TestFolder::Read(folder.Path() / "mm.xml");
-  EXPECT_EQ(written.rfind("<mmThemes Version=\"7.9\">\n\t<mmTheme ID=\"4\">\n\t\t<mmFormatSchemeLst>", 0), 0u) << written;
+  EXPECT_EQ(written.rfind("<mmThemes Version=\"7.9\">\n\t<mmTheme ID=\"4\">\n\t\t<mmFormatSchemeLst>", 0), 0u)
+      << written;
   EXPECT_FALSE(themes.SaveTo(Wide(folder.Path() / "missing" / "x.xml"), true));
 }
 

@@ -26,9 +26,7 @@ constexpr const char* kUserDictName = "userdict-kwt";
 
 int64_t TickCount() { return Platform::PerformanceCounter() / 1'000'000; }
 
-bool IsWordCharacter(wchar_t ch) {
-  return ch == L'_' || ch == L'@' || g_unichar_isalnum(static_cast<gunichar>(ch));
-}
+bool IsWordCharacter(wchar_t ch) { return ch == L'_' || ch == L'@' || g_unichar_isalnum(static_cast<gunichar>(ch)); }
 
 }  // namespace
 
@@ -175,8 +173,7 @@ void CHSpellEdit::AddError(const Word& word) {
   const int start = LineIndex(line);
   const std::wstring lineText = GetPlainText().substr(start, std::max(0, LineLength(start)));
   const size_t first = lineText.find_first_not_of(L" \t");
-  const int trimmed =
-      first == std::wstring::npos ? 0 : static_cast<int>(lineText.find_last_not_of(L" \t") - first + 1);
+  const int trimmed = first == std::wstring::npos ? 0 : static_cast<int>(lineText.find_last_not_of(L" \t") - first + 1);
   // A word that ends its line gets a squiggle a quarter line longer than
   // the start of its last character.
   const int width = p + length < start + trimmed
@@ -287,14 +284,29 @@ void CHSpellEdit::OnCommand(unsigned id) {
     return;
   }
   switch (id) {
-    case ID_UNDO: Undo(); break;
-    case ID_CUT: Cut(); break;
-    case ID_COPY: Copy(); break;
-    case ID_PASTE: Paste(); break;
-    case ID_SELECTALL: OnSelectAll(); break;
-    case ID_IGNORE: IgnoreSpellingWord(m_currentError.word); break;
-    case ID_ADD: AddSpellingWord(m_currentError.word); break;
-    default: break;
+    case ID_UNDO:
+      Undo();
+      break;
+    case ID_CUT:
+      Cut();
+      break;
+    case ID_COPY:
+      Copy();
+      break;
+    case ID_PASTE:
+      Paste();
+      break;
+    case ID_SELECTALL:
+      OnSelectAll();
+      break;
+    case ID_IGNORE:
+      IgnoreSpellingWord(m_currentError.word);
+      break;
+    case ID_ADD:
+      AddSpellingWord(m_currentError.word);
+      break;
+    default:
+      break;
   }
 }
 

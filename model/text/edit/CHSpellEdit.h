@@ -32,12 +32,11 @@ struct HSPELLEDIT_ERRORSTAG {
 class CHSpellEdit : public CRichEditCtrl {
  public:
   static constexpr unsigned kCheckTimer = 1001;
-  static constexpr unsigned kCheckInterval = 500;  // ms
+  static constexpr unsigned kCheckInterval = 500;    // ms
   static constexpr int64_t kIdleBeforeMarks = 1000;  // ms without keys
   // Command ids of the context menu.
-  static constexpr unsigned ID_UNDO = 30880, ID_CUT = 30881, ID_COPY = 30882, ID_PASTE = 30883,
-                            ID_SELECTALL = 30884, ID_REPLACE_FIRST = 31020, ID_REPLACE_LAST = 31029,
-                            ID_IGNORE = 31035, ID_ADD = 31036;
+  static constexpr unsigned ID_UNDO = 30880, ID_CUT = 30881, ID_COPY = 30882, ID_PASTE = 30883, ID_SELECTALL = 30884,
+                            ID_REPLACE_FIRST = 31020, ID_REPLACE_LAST = 31029, ID_IGNORE = 31035, ID_ADD = 31036;
 
   CHSpellEdit();
   ~CHSpellEdit() override;

@@ -35,7 +35,8 @@ class Reader {
   bool Read(int size, uint32_t& value) {
     if (m_bytes.size() - m_pos < static_cast<size_t>(size)) return false;
     value = 0;
-    for (int i = 0; i < size; ++i) value |= static_cast<uint32_t>(static_cast<unsigned char>(m_bytes[m_pos++])) << (8 * i);
+    for (int i = 0; i < size; ++i)
+      value |= static_cast<uint32_t>(static_cast<unsigned char>(m_bytes[m_pos++])) << (8 * i);
     return true;
   }
   std::string_view m_bytes;

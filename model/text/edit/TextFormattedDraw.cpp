@@ -23,8 +23,8 @@ class TextFormattedDraw::Services : public CRichEditCtrl {
 
 namespace {
 
-constexpr uint32_t kEditorParaMask = PFM_STARTINDENT | PFM_RIGHTINDENT | PFM_OFFSET | PFM_NUMBERING |
-                                     PFM_NUMBERINGSTYLE | PFM_NUMBERINGSTART;
+constexpr uint32_t kEditorParaMask =
+    PFM_STARTINDENT | PFM_RIGHTINDENT | PFM_OFFSET | PFM_NUMBERING | PFM_NUMBERINGSTYLE | PFM_NUMBERINGSTART;
 
 uint32_t ReadBuffer(uintptr_t cookie, unsigned char* buffer, long count, long* done) {
   auto* source = reinterpret_cast<std::pair<const std::string*, size_t>*>(cookie);
@@ -108,8 +108,7 @@ std::pair<int, int> TextFormattedDraw::Measure(int width) {
   if (known != m_measures.end()) return known->second;
   LayOutAt(width);
   const RichText::RichTextLayout& layout = m_services->Layout();
-  const std::pair<int, int> size{static_cast<int>(std::ceil(layout.Width())),
-                                 static_cast<int>(layout.Height() + 0.5)};
+  const std::pair<int, int> size{static_cast<int>(std::ceil(layout.Width())), static_cast<int>(layout.Height() + 0.5)};
   m_measures.emplace(width, size);
   return size;
 }
@@ -133,10 +132,10 @@ HRESULT TextFormattedDraw::Draw(Gdiplus::Graphics& graphics, const CRect* bounds
   if (!m_services || bounds == nullptr) return S_FALSE;
   TakeEditorParaFormat(PFM_ALL2);
   LayOutAt(bounds->Width());
-  m_services->Draw(graphics, Gdiplus::RectF(static_cast<Gdiplus::REAL>(bounds->left),
-                                            static_cast<Gdiplus::REAL>(bounds->top),
-                                            static_cast<Gdiplus::REAL>(bounds->Width()),
-                                            static_cast<Gdiplus::REAL>(bounds->Height())));
+  m_services->Draw(
+      graphics,
+      Gdiplus::RectF(static_cast<Gdiplus::REAL>(bounds->left), static_cast<Gdiplus::REAL>(bounds->top),
+                     static_cast<Gdiplus::REAL>(bounds->Width()), static_cast<Gdiplus::REAL>(bounds->Height())));
   return S_OK;
 }
 

@@ -214,8 +214,8 @@ int TextRichEdit::IsBulleted() const {
 void TextRichEdit::SetDefaultTextFormat(const TextFormat& f) {
   CHARFORMAT2W chars;
   GetDefaultCharFormat(chars);
-  chars.dwMask = CFM_SIZE | CFM_COLOR | CFM_FACE | CFM_OFFSET | CFM_CHARSET | CFM_BACKCOLOR | CFM_SUBSCRIPT |
-                 CFM_LINK | CFM_STRIKEOUT | CFM_UNDERLINE | CFM_ITALIC | CFM_BOLD;
+  chars.dwMask = CFM_SIZE | CFM_COLOR | CFM_FACE | CFM_OFFSET | CFM_CHARSET | CFM_BACKCOLOR | CFM_SUBSCRIPT | CFM_LINK |
+                 CFM_STRIKEOUT | CFM_UNDERLINE | CFM_ITALIC | CFM_BOLD;
   const auto effect = [&chars](uint32_t bit, bool on) {
     chars.dwEffects = on ? chars.dwEffects | bit : chars.dwEffects & ~bit;
   };
@@ -244,10 +244,18 @@ void TextRichEdit::SetDefaultTextFormat(const TextFormat& f) {
                 PFM_SPACEAFTER | PFM_LINESPACING | PFM_NUMBERINGSTYLE;
   GetParaFormat(para);
   switch (f.m_hAlign) {
-    case DGText_Align_Left: para.wAlignment = PFA_LEFT; break;
-    case DGText_Align_Center: para.wAlignment = PFA_CENTER; break;
-    case DGText_Align_Right: para.wAlignment = PFA_RIGHT; break;
-    default: para.wAlignment = PFA_JUSTIFY; break;
+    case DGText_Align_Left:
+      para.wAlignment = PFA_LEFT;
+      break;
+    case DGText_Align_Center:
+      para.wAlignment = PFA_CENTER;
+      break;
+    case DGText_Align_Right:
+      para.wAlignment = PFA_RIGHT;
+      break;
+    default:
+      para.wAlignment = PFA_JUSTIFY;
+      break;
   }
   para.dySpaceBefore = f.m_para.dySpaceBefore;
   para.dySpaceAfter = f.m_para.dySpaceAfter;

@@ -45,9 +45,9 @@ class TextRichEdit : public CHSpellEdit {
   int IsLinked() const { return Effect(CFM_LINK, CFE_LINK); }
   int IsSuperScript() const { return Effect(CFM_SUPERSCRIPT, CFE_SUPERSCRIPT); }
   int IsSubScript() const { return Effect(CFM_SUBSCRIPT, CFE_SUBSCRIPT); }
-  int GetFontSize() const;  // twips
-  COLORREF GetColor() const;       // 0 when it varies
-  COLORREF GetCharBkClr() const;   // 0 when it varies
+  int GetFontSize() const;           // twips
+  COLORREF GetColor() const;         // 0 when it varies
+  COLORREF GetCharBkClr() const;     // 0 when it varies
   std::wstring GetFontName() const;  // the default font's name when it varies
   // Pixels at the screen's resolution: the height of the size and the
   // average character width of the font; (0, 0) when the size varies.
@@ -78,9 +78,13 @@ class TextRichEdit : public CHSpellEdit {
   // --- paragraph formats of the selected paragraphs (twips)
   // The flag of the indent setters chose a message variant that changes
   // the selected paragraphs either way.
-  void SetStartIndent(int twips, bool /*flag*/ = false) { SetParaValue(PFM_STARTINDENT, &PARAFORMAT2::dxStartIndent, twips); }
+  void SetStartIndent(int twips, bool /*flag*/ = false) {
+    SetParaValue(PFM_STARTINDENT, &PARAFORMAT2::dxStartIndent, twips);
+  }
   void SetOffsetIndent(int twips, bool /*flag*/ = false) { SetParaValue(PFM_OFFSET, &PARAFORMAT2::dxOffset, twips); }
-  void SetRightIndent(int twips, bool /*flag*/ = false) { SetParaValue(PFM_RIGHTINDENT, &PARAFORMAT2::dxRightIndent, twips); }
+  void SetRightIndent(int twips, bool /*flag*/ = false) {
+    SetParaValue(PFM_RIGHTINDENT, &PARAFORMAT2::dxRightIndent, twips);
+  }
   int GetStartIndent() const;
   int GetOffsetIndent() const;
   int GetRightIndent() const;

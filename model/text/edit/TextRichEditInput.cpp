@@ -15,8 +15,10 @@ bool IsViewKey(unsigned key) {
     case VK_DOWN:
     case VK_DELETE:
     case VK_SHIFT:
-    case VK_CONTROL: return true;
-    default: return false;
+    case VK_CONTROL:
+      return true;
+    default:
+      return false;
   }
 }
 

@@ -17,9 +17,7 @@ using SectionTest::XmlIn;
 
 class DGTextContentTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    ASSERT_TRUE(Gdiplus::FontSystem::Instance().UseConfiguration(QUILLO_PINNED_FONTS));
-  }
+  static void SetUpTestSuite() { ASSERT_TRUE(Gdiplus::FontSystem::Instance().UseConfiguration(QUILLO_PINNED_FONTS)); }
 };
 
 bool Contains(const std::wstring& text, const std::wstring& part) { return text.find(part) != std::wstring::npos; }
@@ -66,7 +64,7 @@ TEST_F(DGTextContentTest, ReadingTakesThePlainTextFromTheRtf) {
     const wchar_t* plain;
   } cases[] = {
       {R"(<Text ID="1" Rtf="{\rtf1\ansi {\b Bold} text}"/>)", L"Bold text"},
-      {R"(<Text ID="1"/>)", L""},                             // no RTF at all
+      {R"(<Text ID="1"/>)", L""},                                                // no RTF at all
       {R"(<Text ID="1" Rtf="{\rtf1 unclosed {\b group"/>)", L"unclosed group"},  // damaged RTF
       {R"(<Text ID="1" Rtf="not rtf at all"/>)", L"not rtf at all"},
       // Characters beyond ASCII written as they are, and a zero that ends
@@ -86,12 +84,13 @@ TEST_F(DGTextContentTest, ReadingTakesThePlainTextFromTheRtf) {
 // Children in any order: of repeated ones the first counts, and the
 // current transform wins over the older one wherever it stands.
 TEST_F(DGTextContentTest, ReadingTakesTheFirstOfRepeatedChildrenInAnyOrder) {
-  XmlIn in(R"(<Text ID="1" Rtf="{\rtf1 x}"><TxtField V="field"/><TxtField V="second"/>)"
-           R"(<TxtTransform><TxtWidth V="99"/></TxtTransform>)"
-           R"(<Transform><LocPinY V="6"/><LocPinX V="5"/><GPinY V="4"/><GPinX V="3"/><Angle V="0.5"/>)"
-           R"(<Height V="2"/><Width V="1"/><Width V="7"/></Transform><Transform><Width V="8"/></Transform>)"
-           R"(<TextFormat><FontItalic>TRUE</FontItalic></TextFormat><TextFormat><FontWeight>700</FontWeight></TextFormat>)"
-           R"(</Text>)");
+  XmlIn in(
+      R"(<Text ID="1" Rtf="{\rtf1 x}"><TxtField V="field"/><TxtField V="second"/>)"
+      R"(<TxtTransform><TxtWidth V="99"/></TxtTransform>)"
+      R"(<Transform><LocPinY V="6"/><LocPinX V="5"/><GPinY V="4"/><GPinX V="3"/><Angle V="0.5"/>)"
+      R"(<Height V="2"/><Width V="1"/><Width V="7"/></Transform><Transform><Width V="8"/></Transform>)"
+      R"(<TextFormat><FontItalic>TRUE</FontItalic></TextFormat><TextFormat><FontWeight>700</FontWeight></TextFormat>)"
+      R"(</Text>)");
   DGText text(nullptr);
   ASSERT_TRUE(text.Parse(in.Top(), 1));
   const float expected[] = {1, 2, 0.5f, 3, 4, 5, 6};

@@ -22,9 +22,7 @@ namespace {
 
 class DGTextMeasureTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    ASSERT_TRUE(Gdiplus::FontSystem::Instance().UseConfiguration(QUILLO_PINNED_FONTS));
-  }
+  static void SetUpTestSuite() { ASSERT_TRUE(Gdiplus::FontSystem::Instance().UseConfiguration(QUILLO_PINNED_FONTS)); }
 };
 
 // A free block of w x h page units whose pin sits at its centre (50, 40).
@@ -46,7 +44,7 @@ TEST(DGTextZoomRtfTest, ScalesWholeSizeWordsOnly) {
       {LR"({\rtf1{\fonttbl{\f0\fswiss Arial;}}\f0\fs20 a})", 2, LR"({\rtf1{\fonttbl{\f0\fswiss Arial;}}\f0\fs40 a})"},
       {LR"({\fs2 a\fs24 b})", 1.5f, LR"({\fs3 a\fs36 b})"},
       {LR"({\fscript\fs24 a})", 0.5f, LR"({\fscript\fs12 a})"},
-      {LR"({\fs24 a})", 0.01f, LR"({\fs24 a})"},  // would vanish: kept
+      {LR"({\fs24 a})", 0.01f, LR"({\fs24 a})"},                            // would vanish: kept
       {LR"({\fs200 a\fs1 b\fs30 c})", 0.1f, LR"({\fs20 a\fs1 b\fs30 c})"},  // the rest keep theirs too
       {LR"({\fs a})", 2, LR"({\fs a})"},
   };
@@ -64,7 +62,8 @@ TEST_F(DGTextMeasureTest, TheEditorBoxFollowsTheVerticalAlignment) {
   const struct {
     int align;
     bool atTop, atBottom;
-  } cases[] = {{DGText_Align_Top, true, false}, {DGText_Align_Middle, false, false}, {DGText_Align_Bottom, false, true}};
+  } cases[] = {
+      {DGText_Align_Top, true, false}, {DGText_Align_Middle, false, false}, {DGText_Align_Bottom, false, true}};
   for (const auto& c : cases) {
     text.GetTextFormat().m_vAlign = c.align;
     const CRect box = text.GetCacheRichEditRect();

@@ -12,9 +12,7 @@ using SectionTest::XmlIn;
 
 class DGTextOldXmlTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    ASSERT_TRUE(Gdiplus::FontSystem::Instance().UseConfiguration(QUILLO_PINNED_FONTS));
-  }
+  static void SetUpTestSuite() { ASSERT_TRUE(Gdiplus::FontSystem::Instance().UseConfiguration(QUILLO_PINNED_FONTS)); }
 };
 
 TEST_F(DGTextOldXmlTest, AttributesFillTheBlockAndItsNumberNamesIt) {

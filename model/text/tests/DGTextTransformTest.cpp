@@ -86,11 +86,11 @@ TEST_F(DGTextTransformTest, HandlesKeepTheOppositeSideInPlace) {
     unsigned handle;
     PointF fixedBefore, fixedAfter;  // block coordinates of the point that stays
   } cases[] = {
-      {14, {0, 0}, {0, 0}},      // top left
-      {10, {100, 40}, {60, 30}}, // bottom right
-      {11, {50, 40}, {30, 30}},  // bottom edge, centred
-      {17, {100, 20}, {60, 15}}, // right edge, centred
-      {0, {50, 20}, {30, 15}},   // the centre
+      {14, {0, 0}, {0, 0}},       // top left
+      {10, {100, 40}, {60, 30}},  // bottom right
+      {11, {50, 40}, {30, 30}},   // bottom edge, centred
+      {17, {100, 20}, {60, 15}},  // right edge, centred
+      {0, {50, 20}, {30, 15}},    // the centre
   };
   for (const auto& c : cases) {
     DGRect* owner = AddBox({10, 10}, {110, 50});

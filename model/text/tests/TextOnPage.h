@@ -25,9 +25,7 @@ class RecordingView : public HeadlessView {
 
 class TextOnPage : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    ASSERT_TRUE(Gdiplus::FontSystem::Instance().UseConfiguration(QUILLO_PINNED_FONTS));
-  }
+  static void SetUpTestSuite() { ASSERT_TRUE(Gdiplus::FontSystem::Instance().UseConfiguration(QUILLO_PINNED_FONTS)); }
 
   TextOnPage() {
     page = document.AppendPage(L"Page-1");

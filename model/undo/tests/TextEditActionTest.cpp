@@ -31,9 +31,7 @@ class ViewWithTools : public HeadlessView {
 
 class TextEditActionTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    ASSERT_TRUE(Gdiplus::FontSystem::Instance().UseConfiguration(QUILLO_PINNED_FONTS));
-  }
+  static void SetUpTestSuite() { ASSERT_TRUE(Gdiplus::FontSystem::Instance().UseConfiguration(QUILLO_PINNED_FONTS)); }
 
   TextEditActionTest() {
     page = document.AppendPage(L"Page-1");

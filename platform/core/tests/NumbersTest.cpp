@@ -20,16 +20,14 @@ struct FormatCase {
 
 class FormatGeneralTest : public ::testing::TestWithParam<FormatCase> {};
 
-TEST_P(FormatGeneralTest, MatchesPrintfG) {
-  EXPECT_EQ(Platform::FormatGeneral(GetParam().value), GetParam().text);
-}
+TEST_P(FormatGeneralTest, MatchesPrintfG) { EXPECT_EQ(Platform::FormatGeneral(GetParam().value), GetParam().text); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Numbers, FormatGeneralTest,
-    ::testing::Values(FormatCase{0.8, "0.8"}, FormatCase{1.0 / 3.0, "0.333333"}, FormatCase{1e6, "1e+06"},
-                      FormatCase{123456, "123456"}, FormatCase{1234567, "1.23457e+06"},
-                      FormatCase{0.0001, "0.0001"}, FormatCase{0.00001, "1e-05"}, FormatCase{-2.5, "-2.5"},
-                      FormatCase{0.0, "0"}, FormatCase{-0.0, "-0"}, FormatCase{100, "100"}));
+INSTANTIATE_TEST_SUITE_P(Numbers, FormatGeneralTest,
+                         ::testing::Values(FormatCase{0.8, "0.8"}, FormatCase{1.0 / 3.0, "0.333333"},
+                                           FormatCase{1e6, "1e+06"}, FormatCase{123456, "123456"},
+                                           FormatCase{1234567, "1.23457e+06"}, FormatCase{0.0001, "0.0001"},
+                                           FormatCase{0.00001, "1e-05"}, FormatCase{-2.5, "-2.5"}, FormatCase{0.0, "0"},
+                                           FormatCase{-0.0, "-0"}, FormatCase{100, "100"}));
 
 TEST(Numbers, FormattingIgnoresADecimalCommaLocale) {
   const std::string saved = std::setlocale(LC_ALL, nullptr);
@@ -59,11 +57,11 @@ TEST_P(ParseDoubleTest, ReadsLikeStrtod) {
   EXPECT_EQ(used, GetParam().used);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Numbers, ParseDoubleTest,
-    ::testing::Values(ParseCase{"1e+06", 1e6, 5}, ParseCase{"1e+006", 1e6, 6}, ParseCase{"  -2.5mm", -2.5, 6},
-                      ParseCase{"+.5", 0.5, 3}, ParseCase{"3.", 3.0, 2}, ParseCase{"7e", 7.0, 1},
-                      ParseCase{"1e-400", 0.0, 6}));
+INSTANTIATE_TEST_SUITE_P(Numbers, ParseDoubleTest,
+                         ::testing::Values(ParseCase{"1e+06", 1e6, 5}, ParseCase{"1e+006", 1e6, 6},
+                                           ParseCase{"  -2.5mm", -2.5, 6}, ParseCase{"+.5", 0.5, 3},
+                                           ParseCase{"3.", 3.0, 2}, ParseCase{"7e", 7.0, 1},
+                                           ParseCase{"1e-400", 0.0, 6}));
 
 // Out of range is underflow or overflow by the value, not by the sign of
 // the exponent.
@@ -86,13 +84,35 @@ TEST(Numbers, ParseClassifiesOutOfRangeByTheValue) {
 // Plain decimals take a shortcut of their own; every value and length must
 // be the C runtime's to the last bit, at the edges of the shortcut too.
 TEST(Numbers, ParseReadsPlainDecimalsExactlyAsStrtod) {
-  const char* const texts[] = {"0",     "-0",    "20",       "1.5",     "0.1",      "-0.25",   "123.456",  ".5",
-                               "5.",    "007",   "1.5.3",    "2mm",     "0.3e2",    "1E3",     "3.14159265358979",
-                               "9007199254740992",           "9007199254740993",    "90071992547409921",
-                               "0.9007199254740993",         "1.0000000000000000000001",
-                               "1.00000000000000000000001",  "0.0000000000000000000001",
-                               "0.00000000000000000000001",  "123456789012345.6", "  42", "4.9406564584124654",
-                               "+1.5",  "-.5",   "+.5"};
+  const char* const texts[] = {"0",
+                               "-0",
+                               "20",
+                               "1.5",
+                               "0.1",
+                               "-0.25",
+                               "123.456",
+                               ".5",
+                               "5.",
+                               "007",
+                               "1.5.3",
+                               "2mm",
+                               "0.3e2",
+                               "1E3",
+                               "3.14159265358979",
+                               "9007199254740992",
+                               "9007199254740993",
+                               "90071992547409921",
+                               "0.9007199254740993",
+                               "1.0000000000000000000001",
+                               "1.00000000000000000000001",
+                               "0.0000000000000000000001",
+                               "0.00000000000000000000001",
+                               "123456789012345.6",
+                               "  42",
+                               "4.9406564584124654",
+                               "+1.5",
+                               "-.5",
+                               "+.5"};
   const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
   ASSERT_NE(cLocale, static_cast<locale_t>(nullptr));
   for (const char* text : texts) {
@@ -120,8 +140,8 @@ TEST(Numbers, PlainDecimalsTakeOnlyTheirOwnForm) {
         << text;
     EXPECT_EQ(plainUsed, used) << text;
   }
-  for (const char* text : {"", "-", ".", "+-1", "--1", "  42", "mm", "1e3", "2E-1", "9007199254740993",
-                           "1.00000000000000000000001"})
+  for (const char* text :
+       {"", "-", ".", "+-1", "--1", "  42", "mm", "1e3", "2E-1", "9007199254740993", "1.00000000000000000000001"})
     EXPECT_FALSE(Platform::ParsePlainDecimal(text).has_value()) << text;
 }
 
@@ -156,7 +176,10 @@ TEST(Numbers, ShortPlainIntsTakeOnlyTheirOwnForm) {
       {"/", std::nullopt, std::nullopt},
       {":", std::nullopt, std::nullopt},
       {"\xb1", std::nullopt, std::nullopt},
-      {std::string_view("1\0" "2", 3), std::nullopt, std::nullopt},
+      {std::string_view("1\0"
+                        "2",
+                        3),
+       std::nullopt, std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(std::string(c.text)));
@@ -192,8 +215,8 @@ struct MulDivCase {
 };
 
 TEST(Numbers, MulDivRoundsHalfAwayFromZeroAndRefusesZero) {
-  const MulDivCase cases[] = {{100, 120, 96, 125}, {125, 96, 120, 100}, {12, 96, 72, 16}, {12, 120, 72, 20},
-                              {1, 1, 2, 1},        {-1, 1, 2, -1},      {3, 1, -2, -2},   {5, 0, 7, 0},
+  const MulDivCase cases[] = {{100, 120, 96, 125}, {125, 96, 120, 100},    {12, 96, 72, 16},     {12, 120, 72, 20},
+                              {1, 1, 2, 1},        {-1, 1, 2, -1},         {3, 1, -2, -2},       {5, 0, 7, 0},
                               {1, 1, 0, -1},       {0x7FFFFFFF, 2, 1, -1}, {1920, 96, 120, 1536}};
   for (const auto& c : cases)
     EXPECT_EQ(Platform::MulDiv(c.number, c.numerator, c.denominator), c.expected)

@@ -42,8 +42,7 @@ TEST_P(ProfileStringTest, ReadsLikeThePrivateProfileReader) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ini, ProfileStringTest,
-    ::testing::Values(IniCase{"Plain", L"GENERAL", L"lang", L"cn"},
-                      IniCase{"CaseBlind", L"general", L"LANG", L"cn"},
+    ::testing::Values(IniCase{"Plain", L"GENERAL", L"lang", L"cn"}, IniCase{"CaseBlind", L"general", L"LANG", L"cn"},
                       IniCase{"TrimmedKeyAndValue", L"GENERAL", L"spaced key", L"padded value"},
                       IniCase{"QuotesKeepInnerBlanks", L"GENERAL", L"quoted", L"  kept blanks "},
                       IniCase{"EmptyValue", L"GENERAL", L"empty", L""},

@@ -19,9 +19,13 @@ TEST(Utf16, DecodesWhatItEncodes) {
 }
 
 TEST(Utf16, DamagedInputDecodesSafely) {
-  EXPECT_EQ(Platform::DecodeUtf16LE(std::string("A\0B", 3)), L"A");             // odd trailing byte
-  EXPECT_EQ(Platform::DecodeUtf16LE("\x3D\xD8"), L"\uFFFD");                    // lone high surrogate
-  EXPECT_EQ(Platform::DecodeUtf16LE(std::string("\x00\xDC" "A\0", 4)), L"\uFFFD" L"A");  // lone low
+  EXPECT_EQ(Platform::DecodeUtf16LE(std::string("A\0B", 3)), L"A");  // odd trailing byte
+  EXPECT_EQ(Platform::DecodeUtf16LE("\x3D\xD8"), L"\uFFFD");         // lone high surrogate
+  EXPECT_EQ(Platform::DecodeUtf16LE(std::string("\x00\xDC"
+                                                "A\0",
+                                                4)),
+            L"\uFFFD"
+            L"A");  // lone low
 }
 
 TEST(Utf8, NonScalarCodePointsEncodeAsReplacement) {
@@ -42,16 +46,33 @@ TEST(Utf8, DecodesMixedAsciiAndDamagedSequencesCharacterByCharacter) {
   const Utf8Case cases[] = {
       {"", L""},
       {"plain", L"plain"},
-      {"ab\xC3\xA9" "cd", L"ab\u00E9cd"},
-      {"a\xE6\xBC\xA2" "b\xF0\x9F\x98\x80" "c", L"a\u6F22b\U0001F600c"},
-      {"ab\xC3", L"ab\uFFFD"},                       // two-byte sequence cut by the end
-      {"ab\xE2\x82" "c", L"ab\uFFFDc"},              // three-byte sequence cut by ASCII
-      {"ab\xF0\x9F\x98", L"ab\uFFFD"},               // four-byte sequence cut by the end
-      {"ab\x80" "cd", L"ab\uFFFDcd"},                 // lone continuation byte
-      {"ab\xFF\xFE" "c", L"ab\uFFFD\uFFFDc"},         // bytes no sequence starts with
-      {"x\xC0\xAF" "y", L"x\uFFFDy"},                 // overlong form
-      {"x\xED\xA0\x80" "y", L"x\uFFFDy"},             // surrogate
-      {"x\xF4\x90\x80\x80" "y", L"x\uFFFDy"},         // beyond U+10FFFF
+      {"ab\xC3\xA9"
+       "cd",
+       L"ab\u00E9cd"},
+      {"a\xE6\xBC\xA2"
+       "b\xF0\x9F\x98\x80"
+       "c",
+       L"a\u6F22b\U0001F600c"},
+      {"ab\xC3", L"ab\uFFFD"},  // two-byte sequence cut by the end
+      {"ab\xE2\x82"
+       "c",
+       L"ab\uFFFDc"},                   // three-byte sequence cut by ASCII
+      {"ab\xF0\x9F\x98", L"ab\uFFFD"},  // four-byte sequence cut by the end
+      {"ab\x80"
+       "cd",
+       L"ab\uFFFDcd"},  // lone continuation byte
+      {"ab\xFF\xFE"
+       "c",
+       L"ab\uFFFD\uFFFDc"},  // bytes no sequence starts with
+      {"x\xC0\xAF"
+       "y",
+       L"x\uFFFDy"},  // overlong form
+      {"x\xED\xA0\x80"
+       "y",
+       L"x\uFFFDy"},  // surrogate
+      {"x\xF4\x90\x80\x80"
+       "y",
+       L"x\uFFFDy"},  // beyond U+10FFFF
       {std::string("a\0\xC3\xA9\0b", 6), std::wstring(L"a\0\u00E9\0b", 5)},
       {longRun + "\xC3\xA9" + longRun, std::wstring(37, L'q') + L"\u00E9" + std::wstring(37, L'q')},
       {longRun + "\xE2\x82", std::wstring(37, L'q') + L"\uFFFD"},

@@ -36,10 +36,8 @@ TEST(BitmapTest, BadSizesAndFormatsFail) {
     PixelFormat format;
     Status expected;
   } cases[] = {
-      {0, 5, PixelFormat32bppARGB, InvalidParameter},
-      {5, -1, PixelFormat32bppARGB, InvalidParameter},
-      {5, 5, PixelFormat16bppRGB565, InvalidParameter},
-      {Image::MaxSide + 1, 1, PixelFormat32bppARGB, OutOfMemory},
+      {0, 5, PixelFormat32bppARGB, InvalidParameter},   {5, -1, PixelFormat32bppARGB, InvalidParameter},
+      {5, 5, PixelFormat16bppRGB565, InvalidParameter}, {Image::MaxSide + 1, 1, PixelFormat32bppARGB, OutOfMemory},
       {1, 1000000, PixelFormat32bppARGB, OutOfMemory},
   };
   for (const auto& c : cases) {
@@ -57,14 +55,10 @@ TEST(BitmapTest, SetPixelKeepsWhatTheFormatHolds) {
     PixelFormat format;
     ARGB written, read;
   } cases[] = {
-      {PixelFormat32bppARGB, 0x80FF4020, 0x80FF4020},
-      {PixelFormat32bppARGB, 0x00123456, 0x00000000},
-      {PixelFormat32bppPARGB, 0xFF102030, 0xFF102030},
-      {PixelFormat32bppRGB, 0x10FF4020, 0xFFFF4020},
-      {PixelFormat24bppRGB, 0x00010203, 0xFF010203},
-      {PixelFormat8bppIndexed, 0xFF320001, 0xFF330000},
-      {PixelFormat4bppIndexed, 0xFF7F0000, 0xFF800000},
-      {PixelFormat1bppIndexed, 0xFFA0A0A0, 0xFFFFFFFF},
+      {PixelFormat32bppARGB, 0x80FF4020, 0x80FF4020},   {PixelFormat32bppARGB, 0x00123456, 0x00000000},
+      {PixelFormat32bppPARGB, 0xFF102030, 0xFF102030},  {PixelFormat32bppRGB, 0x10FF4020, 0xFFFF4020},
+      {PixelFormat24bppRGB, 0x00010203, 0xFF010203},    {PixelFormat8bppIndexed, 0xFF320001, 0xFF330000},
+      {PixelFormat4bppIndexed, 0xFF7F0000, 0xFF800000}, {PixelFormat1bppIndexed, 0xFFA0A0A0, 0xFFFFFFFF},
       {PixelFormat1bppIndexed, 0xFF404040, 0xFF000000},
   };
   for (const auto& c : cases) {
@@ -121,7 +115,6 @@ TEST(BitmapTest, CloneOfAnAreaCopiesAndConverts) {
   EXPECT_EQ(bitmap.Clone(Rect(2, 2, 2, 1), PixelFormat32bppARGB), nullptr);
   EXPECT_EQ(bitmap.Clone(Rect(0, 0, 0, 1), PixelFormat32bppARGB), nullptr);
 }
-
 
 // The bytes of a locked row for each format, from a bitmap of two pixels:
 // opaque red and half-transparent white.
@@ -220,7 +213,6 @@ TEST(BitmapLockBitsTest, LocksAreExclusiveAndChecked) {
   EXPECT_EQ(bitmap.UnlockBits(&data), WrongState);
 }
 
-
 // A 3 x 2 picture whose pixels are numbered 1 to 6 in reading order, as
 // where each lands after each turn.
 TEST(BitmapTransformTest, RotateFlipMovesEveryPixel) {
@@ -229,12 +221,9 @@ TEST(BitmapTransformTest, RotateFlipMovesEveryPixel) {
     INT width;
     std::vector<ARGB> order;  // pixel numbers in reading order afterwards
   } cases[] = {
-      {RotateNoneFlipNone, 3, {1, 2, 3, 4, 5, 6}},
-      {Rotate90FlipNone, 2, {4, 1, 5, 2, 6, 3}},
-      {Rotate180FlipNone, 3, {6, 5, 4, 3, 2, 1}},
-      {Rotate270FlipNone, 2, {3, 6, 2, 5, 1, 4}},
-      {RotateNoneFlipX, 3, {3, 2, 1, 6, 5, 4}},
-      {Rotate90FlipX, 2, {1, 4, 2, 5, 3, 6}},
+      {RotateNoneFlipNone, 3, {1, 2, 3, 4, 5, 6}}, {Rotate90FlipNone, 2, {4, 1, 5, 2, 6, 3}},
+      {Rotate180FlipNone, 3, {6, 5, 4, 3, 2, 1}},  {Rotate270FlipNone, 2, {3, 6, 2, 5, 1, 4}},
+      {RotateNoneFlipX, 3, {3, 2, 1, 6, 5, 4}},    {Rotate90FlipX, 2, {1, 4, 2, 5, 3, 6}},
       {RotateNoneFlipY, 3, {4, 5, 6, 1, 2, 3}},
   };
   for (const auto& c : cases) {

@@ -18,7 +18,7 @@ struct ContainsCase {
 TEST(GdiplusTypes, ContainsTakesLeftAndTopEdgesButNotRightAndBottom) {
   const RectF r(0, 0, 10, 5);
   const Rect ri(0, 0, 10, 5);
-  const ContainsCase cases[] = {{0, 0, true},   {9.999f, 4.999f, true}, {10, 0, false},   {0, 5, false},
+  const ContainsCase cases[] = {{0, 0, true},   {9.999f, 4.999f, true}, {10, 0, false},      {0, 5, false},
                                 {10, 5, false}, {-0.001f, 2, false},    {5, -0.001f, false}, {5, 2, true}};
   for (const ContainsCase& c : cases) {
     EXPECT_EQ(r.Contains(c.x, c.y), c.inside) << c.x << "," << c.y;

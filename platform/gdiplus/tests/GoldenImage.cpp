@@ -30,7 +30,8 @@ cairo_surface_t* Difference(cairo_surface_t* expected, cairo_surface_t* actual, 
   cairo_surface_t* diff = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   cairo_surface_flush(diff);
   for (int y = 0; y < height; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(diff) + y * cairo_image_surface_get_stride(diff));
+    auto* row =
+        reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(diff) + y * cairo_image_surface_get_stride(diff));
     for (int x = 0; x < width; ++x) {
       const bool same = ChannelDistance(Pixel(expected, x, y), Pixel(actual, x, y)) <= tolerance;
       row[x] = same ? 0x40404040 : 0xFFFF0000;
@@ -68,8 +69,8 @@ cairo_surface_t* Difference(cairo_surface_t* expected, cairo_surface_t* actual, 
   fs::create_directories(folder);
   const fs::path actualPath = folder / (name + ".actual.png");
   cairo_surface_write_to_png(actual, actualPath.c_str());
-  auto result = ::testing::AssertionFailure() << name << ": " << differing << " pixels differ from " << golden
-                                              << "; actual picture " << actualPath;
+  auto result = ::testing::AssertionFailure()
+                << name << ": " << differing << " pixels differ from " << golden << "; actual picture " << actualPath;
   if (comparable) {
     const Gdiplus::CairoSurfacePtr diff(Difference(expected.get(), actual, tolerance));
     const fs::path diffPath = folder / (name + ".diff.png");

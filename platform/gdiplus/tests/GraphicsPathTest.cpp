@@ -71,7 +71,7 @@ double DistanceToPolyline(const PointF& p, const std::vector<PointF>& line) {
 TEST(GraphicsPath, FiguresJoinStartAndClose) {
   GraphicsPath path;
   path.AddLine(0, 0, 10, 0);
-  path.AddLine(10, 0, 10, 10);  // continues where the figure stands: no repeated point
+  path.AddLine(10, 0, 10, 10);   // continues where the figure stands: no repeated point
   path.AddLine(20, 20, 30, 30);  // elsewhere: joined by a line
   EXPECT_EQ(Types(path), (std::vector<int>{0, 1, 1, 1, 1}));
   path.CloseFigure();
@@ -119,8 +119,8 @@ struct ArcCase {
 
 TEST(GraphicsPath, ArcAnglesAreRayDirectionsOnTheEllipse) {
   const RectF box(0, 0, 200, 100);
-  const ArcCase cases[] = {{0, 45, 4, 45},     {30, 90, 4, 120}, {0, -90, 4, 270},   {200, 100, 4, 300},
-                           {0, 180, 7, 180},   {0, 720, 13, 0},  {-30, -300, 10, 30}};
+  const ArcCase cases[] = {{0, 45, 4, 45},   {30, 90, 4, 120}, {0, -90, 4, 270},   {200, 100, 4, 300},
+                           {0, 180, 7, 180}, {0, 720, 13, 0},  {-30, -300, 10, 30}};
   for (const ArcCase& c : cases) {
     GraphicsPath path;
     ASSERT_EQ(path.AddArc(box, c.start, c.sweep), Gdiplus::Ok);
@@ -365,8 +365,8 @@ struct HitCase {
 };
 
 TEST(GraphicsPath, FillTestCountsLeftAndTopEdgesInBothModes) {
-  const HitCase cases[] = {{0, 0, true},      {5, 5, true},      {9.999f, 9.999f, true}, {10, 0, false},
-                           {0, 10, false},    {10, 10, false},   {-0.001f, 5, false},    {5, -0.001f, false},
+  const HitCase cases[] = {{0, 0, true},      {5, 5, true},    {9.999f, 9.999f, true}, {10, 0, false},
+                           {0, 10, false},    {10, 10, false}, {-0.001f, 5, false},    {5, -0.001f, false},
                            {0, 9.999f, true}, {kNaN, 5, false}};
   for (const Gdiplus::FillMode mode : {Gdiplus::FillModeAlternate, Gdiplus::FillModeWinding}) {
     GraphicsPath path(mode);
@@ -497,7 +497,8 @@ TEST(GraphicsPath, WidenOutlinesLinesAndClosedFigures) {
   GraphicsPath square(Gdiplus::FillModeWinding);
   square.AddRectangle(RectF(0, 0, 10, 10));
   ASSERT_EQ(Widen(square, 2), Gdiplus::Ok);
-  EXPECT_EQ(Points(square), (std::vector<PointF>{{1, 1}, {9, 1}, {9, 9}, {1, 9}, {-1, 11}, {11, 11}, {11, -1}, {-1, -1}}));
+  EXPECT_EQ(Points(square),
+            (std::vector<PointF>{{1, 1}, {9, 1}, {9, 9}, {1, 9}, {-1, 11}, {11, 11}, {11, -1}, {-1, -1}}));
   EXPECT_EQ(Types(square), (std::vector<int>{0, 1, 1, 0x81, 0, 1, 1, 0x81}));
   EXPECT_TRUE(square.IsVisible(0, 5));
   EXPECT_TRUE(square.IsVisible(-1, 5));
@@ -622,7 +623,6 @@ TEST(GraphicsPath, BadInputIsRefusedAndNeverCrashes) {
   Widen(wild, 1);
   Bounds(wild);
 }
-
 
 TEST(GraphicsPath, PathDataAndCloneCopyPointsAndTypes) {
   GraphicsPath path;

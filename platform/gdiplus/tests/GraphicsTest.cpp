@@ -149,8 +149,8 @@ TEST(PathGradientBrush, CentreDefaultsToTheCentroid) {
 
 TEST(HatchBrush, SampleOfStylesMatchesGolden) {
   Canvas canvas(96, 48, SmoothingModeNone);
-  const HatchStyle styles[8] = {HatchStyleHorizontal,      HatchStyleDiagonalCross,  HatchStyle25Percent,
-                                HatchStyleDarkUpwardDiagonal, HatchStyleZigZag,      HatchStyleWeave,
+  const HatchStyle styles[8] = {HatchStyleHorizontal,         HatchStyleDiagonalCross, HatchStyle25Percent,
+                                HatchStyleDarkUpwardDiagonal, HatchStyleZigZag,        HatchStyleWeave,
                                 HatchStyleSmallCheckerBoard,  HatchStyleSolidDiamond};
   for (int i = 0; i < 8; ++i) {
     HatchBrush brush(styles[i], Color(255, 0, 0, 160), Color(255, 230, 230, 200));

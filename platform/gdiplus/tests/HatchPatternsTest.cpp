@@ -32,12 +32,11 @@ TEST(HatchPatterns, PercentagesSetTheirShareAndContainTheLighterOnes) {
   const struct {
     HatchStyle style;
     int percent;
-  } densities[] = {{Gdiplus::HatchStyle05Percent, 5},  {Gdiplus::HatchStyle10Percent, 10},
-                   {Gdiplus::HatchStyle20Percent, 20}, {Gdiplus::HatchStyle25Percent, 25},
-                   {Gdiplus::HatchStyle30Percent, 30}, {Gdiplus::HatchStyle40Percent, 40},
-                   {Gdiplus::HatchStyle50Percent, 50}, {Gdiplus::HatchStyle60Percent, 60},
-                   {Gdiplus::HatchStyle70Percent, 70}, {Gdiplus::HatchStyle75Percent, 75},
-                   {Gdiplus::HatchStyle80Percent, 80}, {Gdiplus::HatchStyle90Percent, 90}};
+  } densities[] = {
+      {Gdiplus::HatchStyle05Percent, 5},  {Gdiplus::HatchStyle10Percent, 10}, {Gdiplus::HatchStyle20Percent, 20},
+      {Gdiplus::HatchStyle25Percent, 25}, {Gdiplus::HatchStyle30Percent, 30}, {Gdiplus::HatchStyle40Percent, 40},
+      {Gdiplus::HatchStyle50Percent, 50}, {Gdiplus::HatchStyle60Percent, 60}, {Gdiplus::HatchStyle70Percent, 70},
+      {Gdiplus::HatchStyle75Percent, 75}, {Gdiplus::HatchStyle80Percent, 80}, {Gdiplus::HatchStyle90Percent, 90}};
   HatchCell lighter{};
   for (const auto& d : densities) {
     const HatchCell cell = HatchPattern(d.style);

@@ -38,12 +38,10 @@ TEST(ImageAttributesTest, ColorMatrixMapsEachChannel) {
     ColorMatrix matrix;
     ARGB in, out;
   } cases[] = {
-      {Identity(), 0x80123456, 0x80123456},
-      {brighter, 0xFF400000, 0xFFA66666},
-      {brighter, 0xFFFFFFFF, 0xFFFFFFFF},
-      {halfOpaque, 0xFF102030, 0x80102030},  // 127.5 rounds up
-      {gray, 0xFFFF0000, 0xFF4C4C4C},        // 76.245
-      {gray, 0xFF00FF00, 0xFF969696},        // 149.685
+      {Identity(), 0x80123456, 0x80123456},  {brighter, 0xFF400000, 0xFFA66666},
+      {brighter, 0xFFFFFFFF, 0xFFFFFFFF},    {halfOpaque, 0xFF102030, 0x80102030},  // 127.5 rounds up
+      {gray, 0xFFFF0000, 0xFF4C4C4C},                                               // 76.245
+      {gray, 0xFF00FF00, 0xFF969696},                                               // 149.685
       {swapRedBlue, 0xFF010203, 0xFF030201},
   };
   for (const auto& c : cases) {

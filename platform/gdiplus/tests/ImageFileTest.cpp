@@ -34,7 +34,8 @@ std::unique_ptr<Bitmap> Sample(INT width, INT height, PixelFormat format = Pixel
   for (INT y = 0; y < height; ++y)
     for (INT x = 0; x < width; ++x) {
       const ARGB alpha = x < 2 && y < 2 ? 0 : y == height - 1 ? 0x80 : 0xFF;
-      const ARGB color = alpha == 0 ? 0 : alpha << 24 | ARGB(x * 255 / width) << 16 | ARGB(y * 255 / height) << 8 | 0x40;
+      const ARGB color =
+          alpha == 0 ? 0 : alpha << 24 | ARGB(x * 255 / width) << 16 | ARGB(y * 255 / height) << 8 | 0x40;
       EXPECT_EQ(bitmap->SetPixel(x, y, Color(color)), Ok);
     }
   return bitmap;
@@ -48,7 +49,8 @@ Bytes Encode(Image& image, const std::wstring& mimeType, const EncoderParameters
 }
 
 ::testing::AssertionResult SamePixels(Bitmap& a, Bitmap& b, int tolerance = 0) {
-  if (a.GetWidth() != b.GetWidth() || a.GetHeight() != b.GetHeight()) return ::testing::AssertionFailure() << "sizes differ";
+  if (a.GetWidth() != b.GetWidth() || a.GetHeight() != b.GetHeight())
+    return ::testing::AssertionFailure() << "sizes differ";
   for (UINT y = 0; y < a.GetHeight(); ++y)
     for (UINT x = 0; x < a.GetWidth(); ++x) {
       Color ca, cb;
@@ -57,8 +59,8 @@ Bytes Encode(Image& image, const std::wstring& mimeType, const EncoderParameters
       for (int shift = 0; shift < 32; shift += 8) {
         const int d = int((ca.GetValue() >> shift) & 0xFF) - int((cb.GetValue() >> shift) & 0xFF);
         if (d > tolerance || -d > tolerance)
-          return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << "): " << std::hex << ca.GetValue()
-                                               << " against " << cb.GetValue();
+          return ::testing::AssertionFailure()
+                 << "pixel (" << x << ", " << y << "): " << std::hex << ca.GetValue() << " against " << cb.GetValue();
       }
     }
   return ::testing::AssertionSuccess();
@@ -90,14 +92,10 @@ TEST(ImageFileTest, LosslessFormatsRoundTrip) {
     PixelFormat format;
     GUID raw;
   } cases[] = {
-      {L"image/png", PixelFormat32bppARGB, ImageFormatPNG},
-      {L"image/png", PixelFormat24bppRGB, ImageFormatPNG},
-      {L"image/tiff", PixelFormat32bppARGB, ImageFormatTIFF},
-      {L"image/tiff", PixelFormat24bppRGB, ImageFormatTIFF},
-      {L"image/bmp", PixelFormat24bppRGB, ImageFormatBMP},
-      {L"image/bmp", PixelFormat8bppIndexed, ImageFormatBMP},
-      {L"image/bmp", PixelFormat1bppIndexed, ImageFormatBMP},
-      {L"image/gif", PixelFormat8bppIndexed, ImageFormatGIF},
+      {L"image/png", PixelFormat32bppARGB, ImageFormatPNG},   {L"image/png", PixelFormat24bppRGB, ImageFormatPNG},
+      {L"image/tiff", PixelFormat32bppARGB, ImageFormatTIFF}, {L"image/tiff", PixelFormat24bppRGB, ImageFormatTIFF},
+      {L"image/bmp", PixelFormat24bppRGB, ImageFormatBMP},    {L"image/bmp", PixelFormat8bppIndexed, ImageFormatBMP},
+      {L"image/bmp", PixelFormat1bppIndexed, ImageFormatBMP}, {L"image/gif", PixelFormat8bppIndexed, ImageFormatGIF},
       {L"image/gif", PixelFormat24bppRGB, ImageFormatGIF},  // few colours: an exact palette
   };
   for (const auto& c : cases) {
@@ -238,13 +236,13 @@ TEST(ImageFileTest, MultiPageTiffTakesEveryPage) {
 // rows bottom-up, followed by its (unused) mask.
 TEST(ImageFileTest, IconsAreRead) {
   const Bytes icon = {
-      0, 0, 1, 0, 1, 0,                                    // icon directory: one image
-      2, 2, 0, 0, 1, 0, 32, 0, 64, 0, 0, 0, 22, 0, 0, 0,  // 2 x 2, 32 bits, 64 bytes at 22
-      40, 0, 0, 0, 2, 0, 0, 0, 4, 0, 0, 0, 1, 0, 32, 0,   // info header: height counts the mask
-      0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-      0, 0, 0xFF, 0xFF, 0, 0, 0, 0,                        // bottom row: red, transparent
-      0, 0xFF, 0, 0xFF, 0xFF, 0, 0, 0xFF,                  // top row: green, blue
-      0, 0, 0, 0, 0, 0, 0, 0,                              // mask
+      0,  0,    1, 0,    1,    0,                                             // icon directory: one image
+      2,  2,    0, 0,    1,    0, 32, 0,    64, 0, 0,    0,    22, 0, 0,  0,  // 2 x 2, 32 bits, 64 bytes at 22
+      40, 0,    0, 0,    2,    0, 0,  0,    4,  0, 0,    0,    1,  0, 32, 0,  // info header: height counts the mask
+      0,  0,    0, 0,    0,    0, 0,  0,    0,  0, 0,    0,    0,  0, 0,  0,
+      0,  0,    0, 0,    0,    0, 0,  0,    0,  0, 0xFF, 0xFF, 0,  0, 0,  0,  // bottom row: red, transparent
+      0,  0xFF, 0, 0xFF, 0xFF, 0, 0,  0xFF,                                   // top row: green, blue
+      0,  0,    0, 0,    0,    0, 0,  0,                                      // mask
   };
   Bitmap bitmap(icon.data(), icon.size());
   ASSERT_EQ(bitmap.GetLastStatus(), Ok);
@@ -318,7 +316,8 @@ Bytes HugeBmp(Bytes bmp) {
 }
 
 Bytes HugeTiff(Bytes tiff) {  // little-endian: patch the width and length entries of the first directory
-  const uint32_t directory = uint32_t(tiff[4]) | uint32_t(tiff[5]) << 8 | uint32_t(tiff[6]) << 16 | uint32_t(tiff[7]) << 24;
+  const uint32_t directory =
+      uint32_t(tiff[4]) | uint32_t(tiff[5]) << 8 | uint32_t(tiff[6]) << 16 | uint32_t(tiff[7]) << 24;
   const uint32_t entries = uint32_t(tiff[directory]) | uint32_t(tiff[directory + 1]) << 8;
   for (uint32_t i = 0; i < entries; ++i) {
     BYTE* entry = tiff.data() + directory + 2 + 12 * i;

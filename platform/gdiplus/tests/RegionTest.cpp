@@ -53,11 +53,21 @@ TEST(Region, CombinesRectanglesIntoBandsOfWholeUnits) {
   for (const CombineCase& c : cases) {
     Region region(a);
     switch (c.mode) {
-      case Gdiplus::CombineModeUnion: region.Union(b); break;
-      case Gdiplus::CombineModeIntersect: region.Intersect(b); break;
-      case Gdiplus::CombineModeXor: region.Xor(b); break;
-      case Gdiplus::CombineModeExclude: region.Exclude(b); break;
-      default: region.Complement(b); break;
+      case Gdiplus::CombineModeUnion:
+        region.Union(b);
+        break;
+      case Gdiplus::CombineModeIntersect:
+        region.Intersect(b);
+        break;
+      case Gdiplus::CombineModeXor:
+        region.Xor(b);
+        break;
+      case Gdiplus::CombineModeExclude:
+        region.Exclude(b);
+        break;
+      default:
+        region.Complement(b);
+        break;
     }
     const std::vector<RectF> scans = Scans(region);
     ASSERT_EQ(scans.size(), c.scans.size()) << c.mode;
@@ -173,9 +183,9 @@ TEST(Region, ScansFollowTheMatrix) {
 // the scans still match the point tests everywhere.
 TEST(Region, SteepAndShallowEdgesScanExactly) {
   const std::vector<std::vector<PointF>> shapes = {
-      {{0.5f, 0}, {3.2f, 40}, {1, 55}},                    // steep edges
-      {{0, 10.5f}, {50, 12.7f}, {40, 30.1f}, {2, 28}},    // shallow edges
-      {{25, 0}, {50, 50}, {0, 50}},                        // both
+      {{0.5f, 0}, {3.2f, 40}, {1, 55}},                     // steep edges
+      {{0, 10.5f}, {50, 12.7f}, {40, 30.1f}, {2, 28}},      // shallow edges
+      {{25, 0}, {50, 50}, {0, 50}},                         // both
       {{5.5f, 3.25f}, {45.75f, 44.5f}, {30, 1}, {10, 47}},  // crossing edges
   };
   for (const auto& points : shapes) {

@@ -47,10 +47,10 @@ TEST_F(RichTextLayoutTest, BreaksTabsAndSpacingFollowTheFormats) {
     const char* rtf;
     double heightInLines;
   } cases[] = {
-      {R"({\rtf1\fs40 a\line b})", 2},                   // a soft break inside one paragraph
-      {R"({\rtf1\fs40 a\par b\par\par})", 3},            // an empty last paragraph counts
-      {R"({\rtf1\fs40\sl480\slmult1 a\line b})", 4},     // double spacing
-      {R"({\rtf1\fs40\sl360\slmult1 a})", 1.5},          // one and a half
+      {R"({\rtf1\fs40 a\line b})", 2},                // a soft break inside one paragraph
+      {R"({\rtf1\fs40 a\par b\par\par})", 3},         // an empty last paragraph counts
+      {R"({\rtf1\fs40\sl480\slmult1 a\line b})", 4},  // double spacing
+      {R"({\rtf1\fs40\sl360\slmult1 a})", 1.5},       // one and a half
   };
   for (const Case& c : cases)
     EXPECT_NEAR(RichTextLayout(ReadDocument(c.rtf), 0).Height(), c.heightInLines * line, 0.01) << c.rtf;
@@ -71,8 +71,7 @@ TEST_F(RichTextLayoutTest, BreaksTabsAndSpacingFollowTheFormats) {
 }
 
 TEST_F(RichTextLayoutTest, ListLabelsComeBeforeTheFirstLine) {
-  const RichTextLayout bullets(
-      ReadDocument(R"({\rtf1\fs40{\*\pn\pnlvlblt}\li720\fi-720 one\par two})"), 0);
+  const RichTextLayout bullets(ReadDocument(R"({\rtf1\fs40{\*\pn\pnlvlblt}\li720\fi-720 one\par two})"), 0);
   EXPECT_NEAR(bullets.PosFromChar(0).X, 48, 0.01);  // the hanging indent leaves room for the bullet
   EXPECT_NEAR(bullets.PosFromChar(4).X, 48, 0.01);
   // Without an offset, the text follows the label.
@@ -107,14 +106,13 @@ TEST_F(RichTextLayoutTest, CharactersAndPointsMapBothWays) {
     EXPECT_EQ(layout.CharFromPos(Gdiplus::PointF(at.X + 0.5F, at.Y + 1)), i) << i;
   }
   EXPECT_EQ(layout.LineFromChar(document.Length()), 1);
-  EXPECT_GT(layout.PosFromChar(0).X, 50);  // centred
+  EXPECT_GT(layout.PosFromChar(0).X, 50);                      // centred
   EXPECT_EQ(layout.CharFromPos(Gdiplus::PointF(299, 1)), 10);  // after the first line's end
   EXPECT_EQ(layout.CharFromPos(Gdiplus::PointF(0, 1000)), document.ParagraphStart(1));
 }
 
 TEST_F(RichTextLayoutTest, DrawsRunsInTheirColoursOntoAGraphics) {
-  const RichTextLayout layout(
-      ReadDocument(R"({\rtf1{\colortbl;\red255\green0\blue0;}\fs40 black \cf1 RED})"), 0);
+  const RichTextLayout layout(ReadDocument(R"({\rtf1{\colortbl;\red255\green0\blue0;}\fs40 black \cf1 RED})"), 0);
   Gdiplus::Bitmap bitmap(300, 60);
   Gdiplus::Graphics graphics(&bitmap);
   graphics.Clear(Gdiplus::Color(255, 255, 255, 255));

@@ -35,14 +35,11 @@ inline CHARFORMAT2W Change(uint32_t mask, uint32_t effects) {
   return change;
 }
 
-
 // Layout tests measure over the drawing layer's pinned fonts, so that sizes
 // are the same on every machine that ran setup.
 class PinnedFontsTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    ASSERT_TRUE(Gdiplus::FontSystem::Instance().UseConfiguration(QUILLO_PINNED_FONTS));
-  }
+  static void SetUpTestSuite() { ASSERT_TRUE(Gdiplus::FontSystem::Instance().UseConfiguration(QUILLO_PINNED_FONTS)); }
 };
 
 }  // namespace RichText::Testing

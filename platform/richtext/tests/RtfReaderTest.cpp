@@ -103,14 +103,12 @@ INSTANTIATE_TEST_SUITE_P(
         // A word the reader does not know counts as a fallback character.
         TextCase{R"({\rtf1\u1055\unknown x})", L"\u041fx"},
         // Characters beyond the first plane come as surrogate pairs.
-        TextCase{R"({\rtf1 a\u-10179?\u-8704?b})", L"a\U0001F600b"},
-        TextCase{R"({\rtf1 a\u-10179?b})", L"a\uFFFDb"},
+        TextCase{R"({\rtf1 a\u-10179?\u-8704?b})", L"a\U0001F600b"}, TextCase{R"({\rtf1 a\u-10179?b})", L"a\uFFFDb"},
         // \'hh in the document's and in a font's code page.
         TextCase{R"({\rtf1\ansi\ansicpg1251 \'cf\'f0\'e8})", L"\u041f\u0440\u0438"},
         TextCase{R"({\rtf1{\fonttbl{\f0 Arial;}{\f1\fcharset238 Arial CE;}}\f1 \'b9\f0 \'b9})", L"\u0105\u00b9"},
         // Binary data is skipped whatever it holds.
-        TextCase{"{\\rtf1 a{\\*\\blob\\bin4 }}{x}b}", L"ab"},
-        TextCase{"{\\rtf1 a\\bin3 {}}b}", L"ab"},
+        TextCase{"{\\rtf1 a{\\*\\blob\\bin4 }}{x}b}", L"ab"}, TextCase{"{\\rtf1 a\\bin3 {}}b}", L"ab"},
         // Unknown starred groups, known skipped groups, a field's result.
         TextCase{R"({\rtf1 {\*\unknown text}{\info{\title T}}{\field{\*\fldinst HYPERLINK x}{\fldrslt link}}})",
                  L"link"},

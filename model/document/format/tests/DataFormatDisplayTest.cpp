@@ -144,7 +144,8 @@ TEST(DataFormatDisplay, NarrowFormsKeepUtf8) {
   EXPECT_EQ(DataFormat::StringToString(std::string("\xC3\xA9t\xC3\xA9"), std::string("@"), T::String),
             "\xC3\xA9t\xC3\xA9");
   EXPECT_EQ(DataFormat::StringToString(std::string("abc"), std::string("\xC2\xAB@+\xC2\xBB"), T::String),
-            "\xC2\xAB" "ABC\xC2\xBB");
+            "\xC2\xAB"
+            "ABC\xC2\xBB");
 }
 
 }  // namespace

@@ -79,8 +79,9 @@ TEST_F(LocalTablesTest, MissingOrUnsafeLanguageNamesKeepTheDefaultTable) {
   // A file outside the format folder that a crafted flag would reach.
   m_folder.Write("etc/passwd.xml", kLanguage);
   m_folder.Write("config/passwd.xml", kLanguage);
-  const wchar_t* const codes[] = {L"(+NOPE)yyyy dddd", L"(+../../etc/passwd)yyyy dddd", L"(+../passwd)yyyy dddd",
-                                  L"(+/etc/passwd)yyyy dddd", L"(+XYZ.)yyyy dddd", L"(+)yyyy dddd"};
+  const wchar_t* const codes[] = {L"(+NOPE)yyyy dddd",      L"(+../../etc/passwd)yyyy dddd",
+                                  L"(+../passwd)yyyy dddd", L"(+/etc/passwd)yyyy dddd",
+                                  L"(+XYZ.)yyyy dddd",      L"(+)yyyy dddd"};
   for (const wchar_t* code : codes) {
     EXPECT_EQ(Format(45292, code), L"2024 Monday") << testing::PrintToString(std::wstring(code));
     EXPECT_FALSE(DataFormat::s_bInitialLang);
@@ -120,7 +121,8 @@ TEST_F(LocalTablesTest, FormatDateSectionFillsTheTables) {
 }
 
 TEST_F(LocalTablesTest, UnreadableFilesReadNothing) {
-  m_folder.Write("config/dataformat/Other.xml", "<Formats><Currency Default=\"3\"><C Local=\"x\"/></Currency></Formats>");
+  m_folder.Write("config/dataformat/Other.xml",
+                 "<Formats><Currency Default=\"3\"><C Local=\"x\"/></Currency></Formats>");
   m_folder.Write("config/dataformat/Broken.xml", "<DataFormats><Currency Default=\"3\">");
   m_folder.Write("config/dataformat/Empty.xml", "");
   for (const wchar_t* file : {L"Other", L"Broken", L"Empty", L"Absent", L""}) {
@@ -157,7 +159,7 @@ TEST(DataFormatLocal, GeneralFormatsByType) {
   std::vector<std::wstring> list;
   DataFormat::GeneralFormats(list, T::Currency, true, 2, L"USD[$][Dollar](US)");
   EXPECT_EQ(list, (std::vector<std::wstring>{L"\"USD\" #,###0.00", L"\"$\"#,###0.00", L"#,###0.00 \"USD\"",
-                                              L"#,###0.00 \"Dollar\""}));
+                                             L"#,###0.00 \"Dollar\""}));
   DataFormat::GeneralFormats(list, T::Currency, false, 0, L"");
   EXPECT_EQ(list, (std::vector<std::wstring>{L"0", L"0", L"0", L"0"}));
   DataFormat::GeneralFormats(list, T::Number, false, 0, L"none");

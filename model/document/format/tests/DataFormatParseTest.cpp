@@ -197,10 +197,11 @@ TEST(DataFormatParse, PlainNumberBooleanAndStringTests) {
 
 TEST(DataFormatParse, CheckDateFormatGuessesTheCode) {
   const std::pair<const wchar_t*, const char*> cases[] = {
-      {L"2024/01/05", "yyyy/M/d"}, {L"05/01/2024", "d/M/yyyy"}, {L"05/01/24", "d/M/yyyy"},
-      {L"5/1/4", "d/M/yy"},        {L"24-1-5", "yy-M-d"},       {L"2024-1-5", "yyyy-MM-dd"},
-      {L"Jan.5,24", "MMM.d,yy"},   {L"5.1.2024", "d.M.yyyy"},   {L"5 Jan 2024", ""},
-      {L"", ""},
+      {L"2024/01/05", "yyyy/M/d"}, {L"05/01/2024", "d/M/yyyy"},
+      {L"05/01/24", "d/M/yyyy"},   {L"5/1/4", "d/M/yy"},
+      {L"24-1-5", "yy-M-d"},       {L"2024-1-5", "yyyy-MM-dd"},
+      {L"Jan.5,24", "MMM.d,yy"},   {L"5.1.2024", "d.M.yyyy"},
+      {L"5 Jan 2024", ""},         {L"", ""},
   };
   for (const auto& [sample, code] : cases)
     EXPECT_EQ(DataFormat::CheckDateFormat(sample), code) << testing::PrintToString(std::wstring(sample));

@@ -13,9 +13,8 @@ TEST(OleDateTime, FieldsAndValuesAgree) {
     int weekday;
   };
   const Case cases[] = {
-      {1899, 12, 30, 0, 0, 0, 0, 7},       {1899, 12, 31, 12, 0, 0, 1.5, 1},
-      {1899, 12, 29, 6, 0, 0, -1.25, 6},   {2024, 1, 1, 0, 0, 0, 45292, 2},
-      {2024, 2, 29, 18, 0, 0, 45351.75, 5}, {100, 1, 1, 0, 0, 0, -657434, 6},
+      {1899, 12, 30, 0, 0, 0, 0, 7},       {1899, 12, 31, 12, 0, 0, 1.5, 1},     {1899, 12, 29, 6, 0, 0, -1.25, 6},
+      {2024, 1, 1, 0, 0, 0, 45292, 2},     {2024, 2, 29, 18, 0, 0, 45351.75, 5}, {100, 1, 1, 0, 0, 0, -657434, 6},
       {9999, 12, 31, 0, 0, 0, 2958465, 6}, {1900, 3, 1, 0, 0, 0, 61, 5},
   };
   for (const Case& c : cases) {
@@ -75,9 +74,9 @@ TEST(OleDateTime, ParsesEnglishDateTexts) {
 }
 
 TEST(OleDateTime, RejectsWhatIsNoDate) {
-  for (const wchar_t* text : {L"", L"   ", L"abc", L"12", L"2024-13-01", L"2023-02-29", L"25:00", L"13:00 PM",
-                              L"1/2/3/4", L"1234567890/1/1", L"10:30 11:45", L"5 Jan Feb 2024", L"2024-01-05 x",
-                              L"1:", L"Jan", L"\u00e9t\u00e9 2024"}) {
+  for (const wchar_t* text :
+       {L"", L"   ", L"abc", L"12", L"2024-13-01", L"2023-02-29", L"25:00", L"13:00 PM", L"1/2/3/4", L"1234567890/1/1",
+        L"10:30 11:45", L"5 Jan Feb 2024", L"2024-01-05 x", L"1:", L"Jan", L"\u00e9t\u00e9 2024"}) {
     EXPECT_FALSE(OleDateTime::Parse(text)) << testing::PrintToString(std::wstring(text));
   }
 }

@@ -20,12 +20,11 @@ TEST(LayerAreaIndexTest, PointsFallIntoTheirAreaWithBoundariesOnTheLeftAndUpperS
   LayeredPage p;
   p.SetSize(800, 600);
   const AreaCase cases[] = {
-      {{200, 150}, 1},   {{200.5f, 150}, 2}, {{400, 300}, 4},  {{401, 301}, 13}, {{-50, 100}, 1},
-      {{799, 10}, 10},   {{10, 599}, 7},     {{900, 700}, 16}, {{400, 450}, 6},  {{600, 151}, 11},
-      {{601, 300}, 12},  {{200, 451}, 7},    {{401, 0}, 9},    {{0, 301}, 5},    {{700, 500}, 16},
+      {{200, 150}, 1},  {{200.5f, 150}, 2}, {{400, 300}, 4},  {{401, 301}, 13}, {{-50, 100}, 1},
+      {{799, 10}, 10},  {{10, 599}, 7},     {{900, 700}, 16}, {{400, 450}, 6},  {{600, 151}, 11},
+      {{601, 300}, 12}, {{200, 451}, 7},    {{401, 0}, 9},    {{0, 301}, 5},    {{700, 500}, 16},
   };
-  for (const AreaCase& c : cases)
-    EXPECT_EQ(p.layer->GetAreaIndex(c.point), c.area) << c.point.X << "," << c.point.Y;
+  for (const AreaCase& c : cases) EXPECT_EQ(p.layer->GetAreaIndex(c.point), c.area) << c.point.X << "," << c.point.Y;
 }
 
 TEST(LayerAreaIndexTest, MasksOfRectanglesAtZoomOne) {
@@ -37,11 +36,11 @@ TEST(LayerAreaIndexTest, MasksOfRectanglesAtZoomOne) {
     unsigned mask;
   } cases[] = {
       {{10, 10, 20, 20}, 0x1},
-      {{10, 10, 190, 20}, 0x1},          // right edge on W/4 touches no area 2
+      {{10, 10, 190, 20}, 0x1},  // right edge on W/4 touches no area 2
       {{10, 10, 191, 20}, 0x3},
-      {{-20, -20, 840, 640}, 0xFFFF},    // covers the page
-      {{-1050, 10, 20, 20}, 0x1},        // left of the page, within the margin
-      {{-1200, 10, 20, 20}, 0x0},        // beyond the margin
+      {{-20, -20, 840, 640}, 0xFFFF},                     // covers the page
+      {{-1050, 10, 20, 20}, 0x1},                         // left of the page, within the margin
+      {{-1200, 10, 20, 20}, 0x0},                         // beyond the margin
       {{390, 290, 20, 20}, 0x8 | 0x20 | 0x400 | 0x1000},  // around the centre: 4, 6, 11, 13
   };
   for (const auto& c : cases) EXPECT_EQ(p.layer->GetAreaMask(c.rect), c.mask) << c.rect.X << "," << c.rect.Width;

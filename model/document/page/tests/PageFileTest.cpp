@@ -164,7 +164,8 @@ TEST(PageFile, WritesInRecordOrder) {
   std::vector<std::string> attributes, children;
   for (auto* a = xml.Root()->first_attribute(); a; a = a->next_attribute()) attributes.emplace_back(a->name());
   for (auto* c = xml.Root()->first_node(); c; c = c->next_sibling()) children.emplace_back(c->name());
-  EXPECT_EQ(attributes, (std::vector<std::string>{"Type", "NameU", "Name", "Zoom", "ZoomUI", "Unit", "PrePaper", "ID"}));
+  EXPECT_EQ(attributes,
+            (std::vector<std::string>{"Type", "NameU", "Name", "Zoom", "ZoomUI", "Unit", "PrePaper", "ID"}));
   EXPECT_EQ(children, (std::vector<std::string>{"PageProps", "Layout", "Layer", "Layer", "Connects"}));
   const auto* props = xml.Root()->first_node("PageProps");
   EXPECT_EQ(props->first_attribute("mmTheme") != nullptr, page->GetMMThemeID() != -1);
@@ -242,8 +243,9 @@ TEST(PageFile, OldPageSizesMayCarryUnits) {
 
 TEST(PageFile, ShapesOfTheOldLayoutAreRebuiltWithTheirAlignment) {
   OwnedPage page;
-  Read(*page.page, R"(<page><layer name="L"><rect id="5" gpinx="60" gpiny="40" width="40" height="20")"
-                   R"( lpinx="20" lpiny="10"/></layer></page>)",
+  Read(*page.page,
+       R"(<page><layer name="L"><rect id="5" gpinx="60" gpiny="40" width="40" height="20")"
+       R"( lpinx="20" lpiny="10"/></layer></page>)",
        XmlFlags::WithVersion(0, 3, 0));
   DGItem* rect = page->GetFirstChild()->GetFirstChild()->ObjToItem();
   ASSERT_NE(rect, nullptr);
@@ -256,9 +258,10 @@ TEST(PageFile, ShapesOfTheOldLayoutAreRebuiltWithTheirAlignment) {
 
 TEST(PageFile, OldItemsTakeTheirFormatsFromStyles) {
   OwnedPage page;
-  Read(*page.page, R"(<page><defs><style id="40"><stroke-width>2.5</stroke-width></style></defs>)"
-                   R"(<layer name="L"><rect id="5" class="40"/><rect id="6" class="5"/>)"
-                   R"(<rect id="7"><style><stroke-width>3</stroke-width></style></rect></layer></page>)",
+  Read(*page.page,
+       R"(<page><defs><style id="40"><stroke-width>2.5</stroke-width></style></defs>)"
+       R"(<layer name="L"><rect id="5" class="40"/><rect id="6" class="5"/>)"
+       R"(<rect id="7"><style><stroke-width>3</stroke-width></style></rect></layer></page>)",
        XmlFlags::WithVersion(0, 3, 0));
   DGObject* layer = page->GetLastChild();
   ASSERT_NE(layer->ObjToLayer(), nullptr);
@@ -369,7 +372,8 @@ TEST(PageFile, BadValuesKeepDefaultsAndDeepGroupsStopAtTheBound) {
   const float width = page->GetWidth();
   DGObject::GetBuildReport() = {};
   Read(*page.page, R"(<Page Zoom="inf" PrePaper="7000"><PageProps><Width>nan</Width><CustWidth>inf</CustWidth>)"
-                   R"(<GridSpace>x</GridSpace></PageProps><Layer Type="Layer">)" + nested + "</Layer></Page>");
+                   R"(<GridSpace>x</GridSpace></PageProps><Layer Type="Layer">)" +
+                       nested + "</Layer></Page>");
   EXPECT_FLOAT_EQ(page->GetZoomFactor(), 1);
   EXPECT_EQ(page->GetPreDefinedPaper(), DGPage::kCustomPaper);
   EXPECT_FLOAT_EQ(page->GetWidth(), width);

@@ -106,9 +106,9 @@ TEST(PageZoomTest, PickDistancesStayConstantOnScreen) {
   const struct {
     DGPick_Flag kind;
     float expected;
-  } cases[] = {{ePickConnectSnap, 5},  {ePickCtrlPoint, 3}, {ePickMouse, 0.75f}, {ePickAidsSnap, 5},
-               {ePickAidsDisplay, 4}, {ePickMinValidSize, 4}, {ePickSmartPoint, 1}, {ePickHideCpts, 10.5f},
-               {ePickRulerSpace, 2}};
+  } cases[] = {{ePickConnectSnap, 5}, {ePickCtrlPoint, 3},    {ePickMouse, 0.75f},
+               {ePickAidsSnap, 5},    {ePickAidsDisplay, 4},  {ePickMinValidSize, 4},
+               {ePickSmartPoint, 1},  {ePickHideCpts, 10.5f}, {ePickRulerSpace, 2}};
   for (const auto& c : cases) EXPECT_FLOAT_EQ(p.page.GetPickDist(c.kind), c.expected) << c.kind;
   EXPECT_FLOAT_EQ(p.page.GetPickDist(static_cast<DGPick_Flag>(99)), 1.0f);
   EXPECT_FLOAT_EQ(p.page.GetPickDist(ePickPageZeroX), p.page.GetTopLeftPt().X / 2);

@@ -4,8 +4,8 @@
 #include <rapidxml/rapidxml.hpp>
 
 #include "base/XmlPrinter.h"
-#include "model/testing/ParsedXml.h"
 #include "model/document/page/PrintInfo.h"
+#include "model/testing/ParsedXml.h"
 
 namespace {
 
@@ -79,7 +79,8 @@ TEST(PrintInfoTest, BooleansReadTrueOnlyForTrueOrOneAndEmptyLeavesThem) {
 }
 
 TEST(PrintInfoTest, OlderFilesKeepTheSetUpInAttributes) {
-  Xml xml(R"(<PrintConfig Protrait="TRUE" PrintGrid="1" ZoomFactor="2.5" XSheetNum="4" PaperName="Letter, 8.5 in x 11 in"/>)");
+  Xml xml(
+      R"(<PrintConfig Protrait="TRUE" PrintGrid="1" ZoomFactor="2.5" XSheetNum="4" PaperName="Letter, 8.5 in x 11 in"/>)");
   PrintInfo old;
   old.Parse(xml.Root(), kVersion53);
   EXPECT_TRUE(old.m_portrait);
@@ -94,7 +95,8 @@ TEST(PrintInfoTest, OlderFilesKeepTheSetUpInAttributes) {
 
 TEST(PrintInfoTest, UnusableZoomsAndSheetCountsAreRefused) {
   for (const char* zoom : {"0", "-2", "abc", "nan", "inf"}) {
-    Xml xml(std::string("<PrintConfig><Zoom>") + zoom + "</Zoom><SheetNumX>0</SheetNumX>"
+    Xml xml(std::string("<PrintConfig><Zoom>") + zoom +
+            "</Zoom><SheetNumX>0</SheetNumX>"
             "<SheetNumY>-3</SheetNumY></PrintConfig>");
     PrintInfo info;
     info.Parse(xml.Root(), kVersion79);

@@ -26,7 +26,9 @@ std::string Written(const std::filesystem::path& path, std::initializer_list<std
 
 TEST(CUTF16File, ReadsALittleEndianFileWholeInOneCall) {
   TestFolder folder;
-  const auto path = folder.Write("le.txt", std::string("\xFF\xFE" "A\0\n\0B\0", 8));
+  const auto path = folder.Write("le.txt", std::string("\xFF\xFE"
+                                                       "A\0\n\0B\0",
+                                                       8));
   CUTF16File file;
   ASSERT_TRUE(file.Open(Wide(path), CUTF16File::modeRead));
   EXPECT_TRUE(file.IsUnicode());
@@ -49,7 +51,9 @@ TEST(CUTF16File, ReadsBigEndianAndSurrogatePairs) {
 
 TEST(CUTF16File, TruncatedUnitsAreDropped) {
   TestFolder folder;
-  const auto path = folder.Write("odd.txt", std::string("\xFF\xFE" "A\0B", 5));
+  const auto path = folder.Write("odd.txt", std::string("\xFF\xFE"
+                                                        "A\0B",
+                                                        5));
   CUTF16File file;
   ASSERT_TRUE(file.Open(Wide(path), CUTF16File::modeRead));
   std::wstring text;
@@ -80,7 +84,9 @@ TEST(CUTF16File, LongFilesRefillTheBuffer) {
 
 TEST(CUTF16File, ReadsIntoBuffersOfAGivenSize) {
   TestFolder folder;
-  const auto path = folder.Write("buf.txt", std::string("\xFF\xFE" "a\0b\0c\0", 8));
+  const auto path = folder.Write("buf.txt", std::string("\xFF\xFE"
+                                                        "a\0b\0c\0",
+                                                        8));
   CUTF16File file;
   ASSERT_TRUE(file.Open(Wide(path), CUTF16File::modeRead));
   wchar_t buffer[8] = {L'x', L'y', 0};
@@ -119,8 +125,9 @@ TEST(CUTF16File, FilesWithoutAMarkAreAnsiLines) {
 TEST(CUTF16File, WritesTheMarkOnceThenUnits) {
   TestFolder folder;
   const auto path = folder.Path() / "out.txt";
-  EXPECT_EQ(Written(path, {L"A\n", std::wstring(1, wchar_t(0x1F600))}, true),
-            std::string("\xFF\xFE" "A\0\n\0\x3D\xD8\x00\xDE", 10));
+  EXPECT_EQ(Written(path, {L"A\n", std::wstring(1, wchar_t(0x1F600))}, true), std::string("\xFF\xFE"
+                                                                                          "A\0\n\0\x3D\xD8\x00\xDE",
+                                                                                          10));
   CUTF16File file(Wide(path), CUTF16File::modeRead);
   std::wstring text;
   EXPECT_TRUE(file.ReadString(text));
@@ -134,7 +141,9 @@ TEST(CUTF16File, WritesAnsiAsWindows1252WithCrLf) {
 
 TEST(CUTF16File, SeekingRefillsFromTheNewPosition) {
   TestFolder folder;
-  const auto path = folder.Write("seek.txt", std::string("\xFF\xFE" "a\0b\0c\0", 8));
+  const auto path = folder.Write("seek.txt", std::string("\xFF\xFE"
+                                                         "a\0b\0c\0",
+                                                         8));
   CUTF16File file;
   ASSERT_TRUE(file.Open(Wide(path), CUTF16File::modeRead));
   EXPECT_EQ(file.Seek(4, CUTF16File::begin), 4);

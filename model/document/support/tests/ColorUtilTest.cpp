@@ -27,12 +27,12 @@ TEST(ColorUtil, ParsingNeedsTheExactLength) {
     bool ok;
     uint32_t value;
   } cases[] = {
-      {"#FF8000", false, true, 0xFFFF8000},  {"#80ff8000", true, false, 0x80FF8000},
-      {"FF8000", false, false, 0},           {"#FF800", false, false, 0},
-      {"#GG8000", false, false, 0},          {"", false, false, 0},
-      {nullptr, false, false, 0},            {"#FF80001", false, false, 0},
-      {"# F8000", false, false, 0},          {"#-1800000", false, false, 0},
-      {"#0x80000", false, false, 0},         {"#aBcDeF", false, true, 0xFFABCDEF},
+      {"#FF8000", false, true, 0xFFFF8000}, {"#80ff8000", true, false, 0x80FF8000},
+      {"FF8000", false, false, 0},          {"#FF800", false, false, 0},
+      {"#GG8000", false, false, 0},         {"", false, false, 0},
+      {nullptr, false, false, 0},           {"#FF80001", false, false, 0},
+      {"# F8000", false, false, 0},         {"#-1800000", false, false, 0},
+      {"#0x80000", false, false, 0},        {"#aBcDeF", false, true, 0xFFABCDEF},
   };
   for (const auto& c : cases) {
     Color color(0x12345678);
@@ -63,7 +63,9 @@ TEST(ColorUtil, ViewsParseAsTheirCStrings) {
       {"#FF8000\0"sv, true, false},
       {"#FF8000\0junk"sv, true, false},
       {"#80FF8000\0\0"sv, false, true},
-      {"#FF80\0" "00"sv, false, false},
+      {"#FF80\0"
+       "00"sv,
+       false, false},
       {"\0#FF8000"sv, false, false},
       {"#FF800G"sv, false, false},
       {"#80FF80 0"sv, false, false},
@@ -90,9 +92,9 @@ TEST(ColorUtil, HslOfPrimaryColours) {
   const struct {
     unsigned char r, g, b;
     float h, s, l;
-  } cases[] = {{255, 0, 0, 360, 1, 0.5f},     {255, 255, 0, 60, 1, 0.5f},   {0, 255, 0, 120, 1, 0.5f},
-               {0, 0, 255, 240, 1, 0.5f},     {128, 128, 128, 0, 0, 128 / 255.0f},
-               {255, 255, 255, 0, 0, 1},      {0, 0, 0, 0, 0, 0}};
+  } cases[] = {{255, 0, 0, 360, 1, 0.5f}, {255, 255, 0, 60, 1, 0.5f},          {0, 255, 0, 120, 1, 0.5f},
+               {0, 0, 255, 240, 1, 0.5f}, {128, 128, 128, 0, 0, 128 / 255.0f}, {255, 255, 255, 0, 0, 1},
+               {0, 0, 0, 0, 0, 0}};
   for (const auto& c : cases) {
     float h, s, l;
     ColorUtil::RGBToHSL(c.r, c.g, c.b, h, s, l);
@@ -110,8 +112,8 @@ TEST(ColorUtil, HslOfPrimaryColours) {
   EXPECT_EQ(r, 127);
   EXPECT_EQ(ColorUtil::ToRGB1(0, 1, 90), 255);
   EXPECT_EQ(ColorUtil::ToRGB1(0, 0.5f, 90), 128);
-  EXPECT_EQ(ColorUtil::ToRGB1(0, 1, 420), 255);  // wraps once to 60
-  EXPECT_EQ(ColorUtil::ToRGB1(0, 1, -60), 0);   // wraps to 300
+  EXPECT_EQ(ColorUtil::ToRGB1(0, 1, 420), 255);   // wraps once to 60
+  EXPECT_EQ(ColorUtil::ToRGB1(0, 1, -60), 0);     // wraps to 300
   EXPECT_EQ(ColorUtil::ToRGB1(-1, 3, 100), 255);  // out-of-range inputs stay a channel
 }
 
@@ -203,45 +205,31 @@ TEST_P(TransformTest, ChangesOnlyTheValue) {
 INSTANTIATE_TEST_SUITE_P(
     ColorUtil, TransformTest,
     ::testing::Values(
-        TransformCase{"comp", 0, 0xFFFF0000, 0xFF00FFFF},
-        TransformCase{"inv", 0, 0x80102030, 0x80EFDFCF},
-        TransformCase{"gray", 0, 0xFF808080, 0xFF808080},
-        TransformCase{"alpha", 0.5f, 0xFF102030, 0x80102030},
-        TransformCase{"alphaOff", -0.25f, 0xFF102030, 0xBF102030},
-        TransformCase{"alphaOff", 2, 0x10102030, 0xFF102030},
-        TransformCase{"alphaMod", 0.5f, 0xFF102030, 0x80102030},
-        TransformCase{"hue", 120, 0xFFFF0000, 0xFF00FF00},
-        TransformCase{"hueOff", 240, 0xFFFF0000, 0xFF0000FF},
-        TransformCase{"hueMod", 0.5f, 0xFF0000FF, 0xFF00FF00},
-        TransformCase{"sat", 0, 0xFFFF0000, 0xFF7F7F7F},
-        TransformCase{"satOff", -2, 0xFFFF0000, 0xFF7F7F7F},
-        TransformCase{"satMod", 0, 0xFFFF0000, 0xFF7F7F7F},
-        TransformCase{"lum", 1, 0xFF336699, 0xFFFFFFFF},
-        TransformCase{"lumOff", -1, 0xFF336699, 0xFF000000},
-        TransformCase{"lumMod", 0.5f, 0xFFFF0000, 0xFF800000},
-        TransformCase{"lumMod", 3, 0xFFFF0000, 0xFFFFFFFF},
-        TransformCase{"red", 0.5f, 0xFF000000, 0xFF7F0000},
-        TransformCase{"redOff", 2, 0xFF100000, 0xFFFF0000},
-        TransformCase{"redMod", 0.5f, 0xFFFF0000, 0xFF7F0000},
-        TransformCase{"green", -1, 0xFF00FF00, 0xFF000000},
-        TransformCase{"greenOff", 0.1f, 0xFF000000, 0xFF001900},
-        TransformCase{"greenMod", 2, 0xFF008000, 0xFF00FF00},
-        TransformCase{"blue", 1, 0xFF000000, 0xFF0000FF},
-        TransformCase{"blueOff", -0.1f, 0xFF000010, 0xFF000000},
-        TransformCase{"blueMod", 0.5f, 0xFF0000FF, 0xFF00007F},
-        TransformCase{"gamma", 2.2f, 0xFF123456, 0xFF123456},
-        TransformCase{"invGamma", 2.2f, 0xFF123456, 0xFF123456},
-        TransformCase{"tint", 1, 0xFF123456, 0xFF123456},
-        TransformCase{"shade", 0, 0xFF123456, 0xFF000000}));
+        TransformCase{"comp", 0, 0xFFFF0000, 0xFF00FFFF}, TransformCase{"inv", 0, 0x80102030, 0x80EFDFCF},
+        TransformCase{"gray", 0, 0xFF808080, 0xFF808080}, TransformCase{"alpha", 0.5f, 0xFF102030, 0x80102030},
+        TransformCase{"alphaOff", -0.25f, 0xFF102030, 0xBF102030}, TransformCase{"alphaOff", 2, 0x10102030, 0xFF102030},
+        TransformCase{"alphaMod", 0.5f, 0xFF102030, 0x80102030}, TransformCase{"hue", 120, 0xFFFF0000, 0xFF00FF00},
+        TransformCase{"hueOff", 240, 0xFFFF0000, 0xFF0000FF}, TransformCase{"hueMod", 0.5f, 0xFF0000FF, 0xFF00FF00},
+        TransformCase{"sat", 0, 0xFFFF0000, 0xFF7F7F7F}, TransformCase{"satOff", -2, 0xFFFF0000, 0xFF7F7F7F},
+        TransformCase{"satMod", 0, 0xFFFF0000, 0xFF7F7F7F}, TransformCase{"lum", 1, 0xFF336699, 0xFFFFFFFF},
+        TransformCase{"lumOff", -1, 0xFF336699, 0xFF000000}, TransformCase{"lumMod", 0.5f, 0xFFFF0000, 0xFF800000},
+        TransformCase{"lumMod", 3, 0xFFFF0000, 0xFFFFFFFF}, TransformCase{"red", 0.5f, 0xFF000000, 0xFF7F0000},
+        TransformCase{"redOff", 2, 0xFF100000, 0xFFFF0000}, TransformCase{"redMod", 0.5f, 0xFFFF0000, 0xFF7F0000},
+        TransformCase{"green", -1, 0xFF00FF00, 0xFF000000}, TransformCase{"greenOff", 0.1f, 0xFF000000, 0xFF001900},
+        TransformCase{"greenMod", 2, 0xFF008000, 0xFF00FF00}, TransformCase{"blue", 1, 0xFF000000, 0xFF0000FF},
+        TransformCase{"blueOff", -0.1f, 0xFF000010, 0xFF000000}, TransformCase{"blueMod", 0.5f, 0xFF0000FF, 0xFF00007F},
+        TransformCase{"gamma", 2.2f, 0xFF123456, 0xFF123456}, TransformCase{"invGamma", 2.2f, 0xFF123456, 0xFF123456},
+        TransformCase{"tint", 1, 0xFF123456, 0xFF123456}, TransformCase{"shade", 0, 0xFF123456, 0xFF000000}));
 
 TEST(ColorUtil, TransformsAreFoundByExactName) {
   EXPECT_EQ(ColorUtil::GetColorFunc("lumMod"), &ColorUtil::LumMod);
   EXPECT_EQ(ColorUtil::GetColorFunc("LumMod"), nullptr);
   EXPECT_EQ(ColorUtil::GetColorFunc(""), nullptr);
   int found = 0;
-  for (const char* name : {"tint", "shade", "comp", "inv", "gray", "alpha", "alphaOff", "alphaMod", "hue", "hueOff",
-                           "hueMod", "sat", "satOff", "satMod", "lum", "lumOff", "lumMod", "red", "redOff", "redMod",
-                           "green", "greenOff", "greenMod", "blue", "blueOff", "blueMod", "gamma", "invGamma"})
+  for (const char* name :
+       {"tint",   "shade",    "comp",     "inv",    "gray",    "alpha",   "alphaOff", "alphaMod", "hue",    "hueOff",
+        "hueMod", "sat",      "satOff",   "satMod", "lum",     "lumOff",  "lumMod",   "red",      "redOff", "redMod",
+        "green",  "greenOff", "greenMod", "blue",   "blueOff", "blueMod", "gamma",    "invGamma"})
     found += ColorUtil::GetColorFunc(name) != nullptr;
   EXPECT_EQ(found, 28);
 }
@@ -259,8 +247,7 @@ TEST(ColorUtil, GradientStopsFromTheLuminanceSource) {
       EXPECT_EQ(stops[i]->GetTint(), c.tints[i]) << i;
       EXPECT_EQ(stops[i]->ColorIndex(), 0) << i;
     }
-    EXPECT_EQ(first[0].ToColor().GetValue(),
-              ColorUtil::Tint(Color(0xFF336699), c.tints[0] * 0.01f).GetValue());
+    EXPECT_EQ(first[0].ToColor().GetValue(), ColorUtil::Tint(Color(0xFF336699), c.tints[0] * 0.01f).GetValue());
   }
   DGColor first[2], second[2];
   ColorUtil::TintGrad(first, second, Color(0xFF000000), Color(0xFF336699), 5);

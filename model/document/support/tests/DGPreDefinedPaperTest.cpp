@@ -31,19 +31,18 @@ TEST_P(PaperSizeTest, GivesCodeUnitAndSizes) {
   EXPECT_FLOAT_EQ(real.height, c.realHeight);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Papers, PaperSizeTest,
-    ::testing::Values(PaperCase{0, 1, DGUnit_IN, 1.0f, 816, 1056, 816, 1056},
-                      PaperCase{13, 9, DGUnit_MM, 1.0f, 840, 1188, 793.8f, 1122.66f},
-                      // the tick is whole pixels: 7 pixels to 50 mm, not 6.6
-                      PaperCase{13, 9, DGUnit_MM, 0.33f, 294, 415.8f, 793.8f, 1122.66f},
-                      PaperCase{23, 10, DGUnit_MM, 1.0f, 840, 1188, 793.8f, 1122.66f},
-                      PaperCase{61, 0, DGUnit_MM, 1.0f, 840, 1188, 793.8f, 1122.66f},
-                      PaperCase{8, 2, DGUnit_IN, 1.0f, 816, 1056, 816, 1056},
-                      PaperCase{28, 43, DGUnit_MM, 1.0f, 400, 592, 378, 559.44f},
-                      PaperCase{44, -3, DGUnit_MM, 1.0f, 914.4f, 1219.2f, 864.108f, 1152.144f},
-                      PaperCase{60, -3, DGUnit_MM, 1.0f, 6728, 9512, 6357.96f, 8988.84f},
-                      PaperCase{43, -3, DGUnit_IN, 2.0f, 1632, 1920, 816, 960}));
+INSTANTIATE_TEST_SUITE_P(Papers, PaperSizeTest,
+                         ::testing::Values(PaperCase{0, 1, DGUnit_IN, 1.0f, 816, 1056, 816, 1056},
+                                           PaperCase{13, 9, DGUnit_MM, 1.0f, 840, 1188, 793.8f, 1122.66f},
+                                           // the tick is whole pixels: 7 pixels to 50 mm, not 6.6
+                                           PaperCase{13, 9, DGUnit_MM, 0.33f, 294, 415.8f, 793.8f, 1122.66f},
+                                           PaperCase{23, 10, DGUnit_MM, 1.0f, 840, 1188, 793.8f, 1122.66f},
+                                           PaperCase{61, 0, DGUnit_MM, 1.0f, 840, 1188, 793.8f, 1122.66f},
+                                           PaperCase{8, 2, DGUnit_IN, 1.0f, 816, 1056, 816, 1056},
+                                           PaperCase{28, 43, DGUnit_MM, 1.0f, 400, 592, 378, 559.44f},
+                                           PaperCase{44, -3, DGUnit_MM, 1.0f, 914.4f, 1219.2f, 864.108f, 1152.144f},
+                                           PaperCase{60, -3, DGUnit_MM, 1.0f, 6728, 9512, 6357.96f, 8988.84f},
+                                           PaperCase{43, -3, DGUnit_IN, 2.0f, 1632, 1920, 816, 960}));
 
 TEST(PaperSizes, EveryPaperIsPortraitAndCodedOnlyInTheFirst30) {
   for (unsigned i = 0; i < kPreDefinedPaperCount; ++i) {
@@ -116,13 +115,13 @@ TEST(PaperSizes, DefaultPrinterPaperFollowsThePrinter) {
   using Platform::DefaultPrinterInfo;
   using Platform::PrinterPaperSettings;
   const PrinterCase cases[] = {
-      {std::nullopt, 13, 2},                                                  // no printer: A4 landscape
+      {std::nullopt, 13, 2},  // no printer: A4 landscape
       {DefaultPrinterInfo{PrinterPaperSettings{9, 1, true}}, 13, 1},
       {DefaultPrinterInfo{PrinterPaperSettings{10, 2, true}}, 23, 2},
-      {DefaultPrinterInfo{PrinterPaperSettings{5, 2, false}}, 2, -7},         // orientation not set
-      {DefaultPrinterInfo{PrinterPaperSettings{256, 2, true}}, -5, 2},        // unknown code
-      {DefaultPrinterInfo{PrinterPaperSettings{-3, 1, true}}, -5, 1},         // past the first 30 only
-      {DefaultPrinterInfo{std::nullopt}, -5, -7},                             // settings unreadable
+      {DefaultPrinterInfo{PrinterPaperSettings{5, 2, false}}, 2, -7},   // orientation not set
+      {DefaultPrinterInfo{PrinterPaperSettings{256, 2, true}}, -5, 2},  // unknown code
+      {DefaultPrinterInfo{PrinterPaperSettings{-3, 1, true}}, -5, 1},   // past the first 30 only
+      {DefaultPrinterInfo{std::nullopt}, -5, -7},                       // settings unreadable
   };
   for (const auto& c : cases) {
     Platform::SetDefaultPrinter(c.printer);

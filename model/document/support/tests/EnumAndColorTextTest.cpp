@@ -6,9 +6,9 @@
 namespace {
 
 TEST(EnumManager, DataTypeNamesRoundTrip) {
-  const char* names[] = {"String",  "Number",       "Date",  "Duration",   "Currency",
-                         "Boolean", "FixedList",    "VariableList", "Color", "Percentage",
-                         "Scientific", "Image",     "General", "Fraction", "Custom"};
+  const char* names[] = {"String",     "Number",    "Date",         "Duration", "Currency",
+                         "Boolean",    "FixedList", "VariableList", "Color",    "Percentage",
+                         "Scientific", "Image",     "General",      "Fraction", "Custom"};
   for (int i = 0; i < 15; ++i) {
     const auto type = static_cast<Data_Value_Type>(i);
     EXPECT_EQ(EnumManager::DataTypeToString(type), names[i]);

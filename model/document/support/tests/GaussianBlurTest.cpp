@@ -27,7 +27,8 @@ void ReferenceLine(uint8_t* line, int length, int step, unsigned r) {
         const int at = std::clamp(x + k, 0, length - 1);
         sum += uint64_t(input[size_t(at) * 4 + c]) * (r + 1 - unsigned(std::abs(k)));
       }
-      line[ptrdiff_t(x) * step + c] = uint8_t((sum * GaussianBlur::g_gus_blur_mul[r]) >> GaussianBlur::g_gus_blur_shr[r]);
+      line[ptrdiff_t(x) * step + c] =
+          uint8_t((sum * GaussianBlur::g_gus_blur_mul[r]) >> GaussianBlur::g_gus_blur_shr[r]);
     }
 }
 
@@ -53,9 +54,8 @@ TEST(GaussianBlurTest, TablesAreThePublishedOnes) {
     unsigned radius;
     uint16_t mul;
     uint8_t shr;
-  } cases[] = {{0, 512, 9},    {1, 512, 11},   {2, 456, 12},   {3, 512, 13},  {4, 328, 13},
-               {22, 496, 18},  {44, 259, 19},  {62, 265, 20},  {63, 512, 21}, {253, 261, 24},
-               {254, 259, 24}};
+  } cases[] = {{0, 512, 9},   {1, 512, 11},  {2, 456, 12},  {3, 512, 13},   {4, 328, 13},  {22, 496, 18},
+               {44, 259, 19}, {62, 265, 20}, {63, 512, 21}, {253, 261, 24}, {254, 259, 24}};
   for (const auto& c : cases) {
     EXPECT_EQ(GaussianBlur::g_gus_blur_mul[c.radius], c.mul) << c.radius;
     EXPECT_EQ(GaussianBlur::g_gus_blur_shr[c.radius], c.shr) << c.radius;

@@ -21,7 +21,8 @@ class LocalizeUtilTest : public ::testing::Test, protected LocalizeUtil {
                     "<ShapeStrings Version=\"7.9\">"
                     "<String NameU=\"Cost\" Name=\"Kosten\"/><String NameU=\"Cost\" Name=\"Preis\"/>"
                     "<String NameU=\"Red\" Name=\"Rot\"/><String NameU=\"Green\" Name=\"Gr\xC3\xBCn\"/>"
-                    "<String NameU=\"file\" Name=\"Datei\"/><String NameU=\"Open\" Name=\"\xC3\x96" "ffnen\"/>"
+                    "<String NameU=\"file\" Name=\"Datei\"/><String NameU=\"Open\" Name=\"\xC3\x96"
+                    "ffnen\"/>"
                     "<String NameU=\"Enter it\" Name=\"Eingeben\"/><String Name=\"orphan\"/></ShapeStrings>");
     Platform::SetProgramFolder(m_program.Path());
     Reload();
@@ -74,7 +75,9 @@ TEST_F(LocalizeUtilTest, ShapeTextsBecomeLocal) {
 
   LocalizeShape(&shape);
   EXPECT_EQ(byFormula->Menu.GetFormulaU8(), "\"Open Datei\"&\"file\"");
-  EXPECT_EQ(plain->Menu.ResultStringU8(), "\xC3\x96" "ffnen");
+  EXPECT_EQ(plain->Menu.ResultStringU8(),
+            "\xC3\x96"
+            "ffnen");
   EXPECT_EQ(field->Label, L"Kosten");
   EXPECT_EQ(field->Prompt, L"Eingeben");
   EXPECT_EQ(field->Format.ResultStringU8(), "Rot;Gr\xC3\xBCn;Blue");

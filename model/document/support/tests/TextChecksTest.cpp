@@ -6,7 +6,7 @@ namespace {
 
 TEST(TextChecks, IsNumericAcceptsDigitsPointsAndALeadingMinus) {
   const std::pair<const wchar_t*, bool> cases[] = {
-      {L"12.5", true}, {L"-3", true},   {L"12  ", true}, {L"1.2.3", true}, {L"", true},   {L"   ", true},
+      {L"12.5", true}, {L"-3", true},   {L"12  ", true}, {L"1.2.3", true}, {L"", true},      {L"   ", true},
       {L"-", true},    {L"1e5", false}, {L"+5", false},  {L" 12", false},  {L"12\t", false}, {L"--1", false},
   };
   for (const auto& [text, numeric] : cases) {
@@ -60,9 +60,11 @@ struct VersionCase {
 
 TEST(TextChecks, CompareVersionReadsTheFirstTwoNumbers) {
   const VersionCase cases[] = {
-      {L"7.9", L"7.9", 0},   {L"7.9", L"7.10", -1}, {L"8", L"7.9", 1},       {L"7.9.5", L"7.9", 0},
-      {L"7..9", L"7.9", 0},  {L"", L"0.0", 0},      {L"x.y", L"0", 0},       {L" 7.-1", L"7.0", -1},
-      {L".5", L"5", 0},      {L"99999999999999999999.1", L"1.1", 1},
+      {L"7.9", L"7.9", 0},  {L"7.9", L"7.10", -1},
+      {L"8", L"7.9", 1},    {L"7.9.5", L"7.9", 0},
+      {L"7..9", L"7.9", 0}, {L"", L"0.0", 0},
+      {L"x.y", L"0", 0},    {L" 7.-1", L"7.0", -1},
+      {L".5", L"5", 0},     {L"99999999999999999999.1", L"1.1", 1},
   };
   for (const auto& c : cases) EXPECT_EQ(CompareVersion(c.first, c.second), c.result) << c.first << " " << c.second;
 }

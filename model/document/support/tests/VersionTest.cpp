@@ -29,7 +29,7 @@ struct ParseCase {
 
 TEST(Version, ParsesDottedTextsAsTheCScannerDoes) {
   const ParseCase cases[] = {
-      {"7.9", true, 7, 9}, {"8", true, 8, 4},   {"   ", true, 3, 4},   {"abc", false, 3, 4},
+      {"7.9", true, 7, 9}, {"8", true, 8, 4},      {"   ", true, 3, 4}, {"abc", false, 3, 4},
       {"", false, 3, 4},   {nullptr, false, 3, 4}, {"5.x", true, 5, 4}, {" 6.10 ", true, 6, 10},
   };
   for (const auto& c : cases) {

@@ -183,8 +183,11 @@ TEST_F(CellXmlTest, BoolForms) {
   const struct {
     const char* xml;
     bool value;
-  } cases[] = {{"<Cell>true</Cell>", true}, {"<Cell>yes</Cell>", false}, {"<Cell V=\"TRUE\"/>", true},
-               {"<Cell V=\"1\">0</Cell>", false}, {"<Cell V=\"\"/>", true}};
+  } cases[] = {{"<Cell>true</Cell>", true},
+               {"<Cell>yes</Cell>", false},
+               {"<Cell V=\"TRUE\"/>", true},
+               {"<Cell V=\"1\">0</Cell>", false},
+               {"<Cell V=\"\"/>", true}};
   for (const auto& c : cases) {
     FBool read;
     read.SetUndoVal(true);

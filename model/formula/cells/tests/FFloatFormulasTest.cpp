@@ -81,7 +81,8 @@ TEST(FixedFormulas, TextsAsBuilt) {
        "PNTY(Parent.LOCPNT(Shape12.PARPNT(Shape12.CPoints.X3,Shape12.CPoints.Y3)))"},
       {[](FFloat& c) { c.SetConCtrlXFormula(4294967295u, -1); },
        "PNTX(LOCPNT(Shape4294967295.PARPNT(Shape4294967295.CPoints.X-1,Shape4294967295.CPoints.Y-1)))"},
-      {[](FFloat& c) { c.SetConCtrlYFormula(7, 1); }, "PNTY(LOCPNT(Shape7.PARPNT(Shape7.CPoints.X1,Shape7.CPoints.Y1)))"},
+      {[](FFloat& c) { c.SetConCtrlYFormula(7, 1); },
+       "PNTY(LOCPNT(Shape7.PARPNT(Shape7.CPoints.X1,Shape7.CPoints.Y1)))"},
       {[](FFloat& c) { c.SetEllipseArcAngleFormula(1, 2); }, "ELLIPSEANGLE(1,2)"},
       {[](FFloat& c) { c.SetEllipseArcAspectFormula(3, 14); }, "ELLIPSEASPECT(3,14)"},
   };

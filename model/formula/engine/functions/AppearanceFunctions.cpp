@@ -35,8 +35,10 @@ std::vector<DGColor> ParseColors(const std::string& list) {
 // reference colours each colour in turn recolours the whole paint.
 void Recolor(Paint& paint, const std::vector<DGColor>& colors, bool reference) {
   for (size_t k = 0; k < colors.size() && k < static_cast<size_t>(Paint::kMaxStops); ++k) {
-    if (reference) paint.SetSingleRefColor(colors[k]);
-    else paint.SetColorAt(static_cast<int>(k), colors[k]);
+    if (reference)
+      paint.SetSingleRefColor(colors[k]);
+    else
+      paint.SetColorAt(static_cast<int>(k), colors[k]);
   }
 }
 
@@ -51,8 +53,10 @@ FormulaResult SetColor(FunctionCall& call) {
   if (flags & kLine) Recolor(call.item.GetLineFormat().m_paint, colors, reference);
   if (flags & kShadow) {
     Shadow& shadow = call.item.GetEffectFormat();
-    if (reference) shadow.SetSingleRefColor(colors.front());
-    else shadow.SetColor(colors.front());
+    if (reference)
+      shadow.SetSingleRefColor(colors.front());
+    else
+      shadow.SetColor(colors.front());
   }
   if (flags & kFill) Recolor(call.item.GetFillFormat(), colors, reference);
   return call.Done(1);

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "model/formula/engine/ExpPathWalk.h"
 #include "model/core/DGItem.h"
+#include "model/formula/engine/ExpPathWalk.h"
 #include "model/formula/engine/ExpSavedState.h"
 #include "model/formula/engine/functions/ControlCommands.h"
 #include "model/formula/engine/functions/FormulaFunctions.h"

@@ -25,9 +25,7 @@ std::string NumberText(float x) {
   return text.str();
 }
 
-std::string HandleCell(const DGControl& handle, const char* cell) {
-  return "Controls." + handle.Name + "." + cell;
-}
+std::string HandleCell(const DGControl& handle, const char* cell) { return "Controls." + handle.Name + "." + cell; }
 
 void SetSizeRatio(FFloat& cell, const char* size, float sizeValue) {
   if (sizeValue == 0) return;

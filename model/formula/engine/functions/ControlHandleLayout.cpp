@@ -118,8 +118,10 @@ void LayStack(DGItem& item, int mode) {
     if (!handle) continue;
     ++k;
     if (IsAxisMode(mode)) {
-      if (child == item.GetFirstChild()) StackFirst(*segment, *handle, axis);
-      else StackNext(*segment, *handle, previous, axis);
+      if (child == item.GetFirstChild())
+        StackFirst(*segment, *handle, axis);
+      else
+        StackNext(*segment, *handle, previous, axis);
     }
     Refresh(*segment);
     previous = handle;
@@ -133,8 +135,10 @@ FormulaResult StackSegments(DGItem& item, int mode) {
   const ExpSavedState saved;
   const Axis axis{mode == 1};
   for (int c = item.GetControlSheet().GetCount(); c < n; ++c) {
-    if (IsAxisMode(mode)) AddStackHandle(item, axis);
-    else AddHandle(item).BuildDeps();
+    if (IsAxisMode(mode))
+      AddStackHandle(item, axis);
+    else
+      AddHandle(item).BuildDeps();
   }
   KeepHandles(item, n);
   LayStack(item, mode);
@@ -249,8 +253,10 @@ FormulaResult DivideSegments(DGItem& item, int mode) {
   for (DGObject* child = item.GetFirstChild(); child; child = child->GetNext(), ++k) {
     DGItem* segment = child->ObjToItem();
     if (!segment) continue;
-    if (IsAxisMode(mode)) SizeBetweenDividers(item, *segment, k, axis);
-    else Refresh(*segment);
+    if (IsAxisMode(mode))
+      SizeBetweenDividers(item, *segment, k, axis);
+    else
+      Refresh(*segment);
   }
   return FR_Done;
 }

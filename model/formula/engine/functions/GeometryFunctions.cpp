@@ -7,9 +7,9 @@
 
 #include "model/core/DGItem.h"
 #include "model/formula/engine/ExpSavedState.h"
+#include "model/formula/engine/functions/FormulaFunctions.h"
 #include "model/geometry/DGPathSegList.h"
 #include "model/geometry/DGShape.h"
-#include "model/formula/engine/functions/FormulaFunctions.h"
 #include "platform/gdiplus/Matrix.h"
 
 using Gdiplus::PointF;
@@ -100,9 +100,9 @@ FormulaResult RotPnt(FunctionCall& call) {
   if (!call.IsPoint(0) || !call.IsNumber(1) || !call.IsPoint(2)) return FR_WrongKinds;
   const ExpVariant& p = call.args[0];
   const ExpVariant& c = call.args[2];
-  const PointF rotated = RotateAbout(PointF(static_cast<float>(p.x), static_cast<float>(p.y)),
-                                     static_cast<float>(call.args[1].x),
-                                     PointF(static_cast<float>(c.x), static_cast<float>(c.y)));
+  const PointF rotated =
+      RotateAbout(PointF(static_cast<float>(p.x), static_cast<float>(p.y)), static_cast<float>(call.args[1].x),
+                  PointF(static_cast<float>(c.x), static_cast<float>(c.y)));
   return call.DonePoint(rotated.X, rotated.Y);
 }
 
@@ -202,8 +202,7 @@ FormulaResult SetGeomNumber(FunctionCall& call) {
   // From 1 to from 0 before the truncation, so that huge numbers clamp
   // rather than overflow.
   const auto fromZero = [&call](size_t i) { return IntegerPart(call.Number(i) - 1); };
-  if (!shape->_FCloneGeoms(fromZero(0), fromZero(1), call.Integer(2), fromZero(3)))
-    return call.Done(0);
+  if (!shape->_FCloneGeoms(fromZero(0), fromZero(1), call.Integer(2), fromZero(3))) return call.Done(0);
   {
     const ExpSavedState saved;
     for (DGPathSegList* section : shape->GetGeomsList()) section->BuildDependents();
@@ -243,14 +242,26 @@ FormulaResult InnerCmd(FunctionCall& call) {
 }
 
 constexpr FunctionEntry kGeometryFunctions[] = {
-    {"LOCALX", LocalX},   {"LOCALY", LocalY}, {"WORLDX", WorldX},         {"WORLDY", WorldY},
-    {"LOCPNT", LocPnt},   {"PARPNT", ParPnt}, {"PNTF", Pntf},             {"PNTX", PntX},
-    {"PNTY", PntY},       {"ROTPNT", RotPnt}, {"ANG360", Ang360},         {"ANG180", Ang180},
-    {"ELLIPSEPOINT", EllipsePointFn},         {"INNERCMD", InnerCmd},
+    {"LOCALX", LocalX},
+    {"LOCALY", LocalY},
+    {"WORLDX", WorldX},
+    {"WORLDY", WorldY},
+    {"LOCPNT", LocPnt},
+    {"PARPNT", ParPnt},
+    {"PNTF", Pntf},
+    {"PNTX", PntX},
+    {"PNTY", PntY},
+    {"ROTPNT", RotPnt},
+    {"ANG360", Ang360},
+    {"ANG180", Ang180},
+    {"ELLIPSEPOINT", EllipsePointFn},
+    {"INNERCMD", InnerCmd},
     {"ELLIPSEANGLE", EllipseOfArc<&DGShape::_FEllipseAngle>},
     {"ELLIPSEASPECT", EllipseOfArc<&DGShape::_FEllipseAspect>},
-    {"GEOMINDEX", GeomIndex},                 {"SEGINDEX", SegIndex},
-    {"ADDSEGMENT", AddSegment},               {"REMOVESEGMENT", RemoveSegment},
+    {"GEOMINDEX", GeomIndex},
+    {"SEGINDEX", SegIndex},
+    {"ADDSEGMENT", AddSegment},
+    {"REMOVESEGMENT", RemoveSegment},
     {"SETGEOMNUMBER", SetGeomNumber},
 };
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "model/formula/engine/ExpPathWalk.h"
 #include "model/core/DGItem.h"
 #include "model/document/support/ColorUtil.h"
+#include "model/formula/engine/ExpPathWalk.h"
 #include "model/formula/engine/functions/ControlCommands.h"
 #include "model/formula/engine/functions/ShapeCommands.h"
 #include "model/render/LineFormat.h"
@@ -197,8 +197,8 @@ FormulaResult SmallPlace(FunctionCall& call) {
     return call.DonePoint(at.X, at.Y);
   }
   if (topic.After()) {
-    const float along = inA ? p + topic.rowB.Width() + topic.textWidth + topic.rowA.Before(&x) + 4
-                            : topic.rowB.Before(&x) + p;
+    const float along =
+        inA ? p + topic.rowB.Width() + topic.textWidth + topic.rowA.Before(&x) + 4 : topic.rowB.Before(&x) + p;
     return call.DonePoint(along, y);
   }
   const float along = inA ? topic.rowA.Before(&x) + p : topic.rowA.Width() + topic.rowB.Before(&x) + p;

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "model/formula/engine/ExpPathWalk.h"
 #include "model/core/DGItem.h"
 #include "model/document/page/DGPage.h"
 #include "model/formula/engine/DGVurIzu.h"
+#include "model/formula/engine/ExpPathWalk.h"
 #include "model/formula/engine/ExpSavedState.h"
 #include "model/formula/engine/functions/ControlCommands.h"
 #include "model/formula/engine/functions/ShapeCommands.h"
@@ -59,8 +59,10 @@ FormulaResult MovePart(FunctionCall& call, bool up) {
   std::string other;
   DGObject* neighbour = up ? call.item.GetPrev() : call.item.GetNext();
   if (!parent || !GuidOf(&call.item, own) || !GuidOf(neighbour, other) || own != other) return FR_Done;
-  if (up) parent->ChangeOrder(neighbour, &call.item);
-  else parent->ChangeOrder(&call.item, neighbour);
+  if (up)
+    parent->ChangeOrder(neighbour, &call.item);
+  else
+    parent->ChangeOrder(&call.item, neighbour);
   const ExpSavedState saved;
   if (DGVariant* count = ControlCommands::UserRow(*parent, "SegAmout")) {
     count->Value.Evaluate();
@@ -115,7 +117,8 @@ FormulaResult ShapeCmd(FunctionCall& call) {
   if (call.Count() == 0 || !call.IsText(0)) return FR_WrongForm;
   const std::string& command = call.Text(0);
   switch (command.empty() ? '\0' : command[0]) {
-    case 'I': return TopicFamily(call);
+    case 'I':
+      return TopicFamily(call);
     case 'P':
       if (!command.starts_with("PT")) return FR_WrongForm;
       call.item.NotifyProText(-1, true);
@@ -129,17 +132,22 @@ FormulaResult ShapeCmd(FunctionCall& call) {
         return FR_Done;
       }
       return command.starts_with("UPTI") ? ResizeColumn(call) : FR_WrongForm;
-    case 'c': return ControlCommand(call);
-    case 'h': return WallCorner(call);
-    case 'm': return MindMapTopicCommand(call);
+    case 'c':
+      return ControlCommand(call);
+    case 'h':
+      return WallCorner(call);
+    case 'm':
+      return MindMapTopicCommand(call);
     case 'o':
       if (command == "orgTH") return call.Done(call.item.GetTextSheet().GetOrgTHeight());
       return FR_Done;
     case 's':
       if (command == "sbUP" || command == "sbDW") return MovePart(call, command == "sbUP");
       return FR_WrongForm;
-    case 't': return command == "tlLEN" ? FitTimelineBar(call) : FR_WrongForm;
-    default: return FR_Done;
+    case 't':
+      return command == "tlLEN" ? FitTimelineBar(call) : FR_WrongForm;
+    default:
+      return FR_Done;
   }
 }
 

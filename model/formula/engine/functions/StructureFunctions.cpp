@@ -342,10 +342,20 @@ FormulaResult DoCmd(FunctionCall& call) { return ViewCommand(call, kDoCmd); }
 FormulaResult ReplacePhoto(FunctionCall& call) { return ViewCommand(call, kReplacePhoto); }
 
 constexpr FunctionEntry kStructureFunctions[] = {
-    {"CLONE", Clone},         {"CLONECHILD", CloneChild}, {"SETNUMBER", SetNumber}, {"DELETE", Delete},
-    {"DELETECHILD", DeleteChild}, {"SHAPEINDEX", ShapeIndex}, {"MOVEUP", MoveUp},   {"MOVEDOWN", MoveDown},
-    {"STARTTIMER", StartTimer}, {"STOPTIMER", StopTimer}, {"DOACT", DoAct},         {"GOHYP", GoHyp},
-    {"DOCMD", DoCmd},         {"REPLACEPHOTO", ReplacePhoto},
+    {"CLONE", Clone},
+    {"CLONECHILD", CloneChild},
+    {"SETNUMBER", SetNumber},
+    {"DELETE", Delete},
+    {"DELETECHILD", DeleteChild},
+    {"SHAPEINDEX", ShapeIndex},
+    {"MOVEUP", MoveUp},
+    {"MOVEDOWN", MoveDown},
+    {"STARTTIMER", StartTimer},
+    {"STOPTIMER", StopTimer},
+    {"DOACT", DoAct},
+    {"GOHYP", GoHyp},
+    {"DOCMD", DoCmd},
+    {"REPLACEPHOTO", ReplacePhoto},
 };
 
 }  // namespace

@@ -55,9 +55,8 @@ FormulaResult BulletStr(FunctionCall& call) { return call.Done(call.item.mmBulle
 FormulaResult DefaultTextHeight(FunctionCall& call) { return call.Done(kDefaultTextHeight); }
 
 bool EqualIgnoringAsciiCase(const std::string& a, const std::string& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
-    return std::tolower(x) == std::tolower(y);
-  });
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 FormulaResult StrSame(FunctionCall& call) {
@@ -127,10 +126,20 @@ FormulaResult SetSelf(FunctionCall& call) {
 }
 
 constexpr FunctionEntry kTextFunctions[] = {
-    {"SHAPETEXT", ShapeText}, {"ISEMPTY", IsEmpty},   {"TEXTATY", TextAtY},     {"DEFAULTTEXTHEIGHT", DefaultTextHeight},
-    {"STRSAME", StrSame},     {"INDEX", Index},       {"LOOKUP", LookUp},       {"TFORMAT", TFormat},
-    {"TFORMATEX", TFormatEx}, {"RESULTUI", ResultUI}, {"SUMVAL", SumVal},       {"SETSELF", SetSelf},
-    {"BULLETSTR", BulletStr}, {"TEXTWIDTH", TextSize<&DGText::_FTxtWidth>},
+    {"SHAPETEXT", ShapeText},
+    {"ISEMPTY", IsEmpty},
+    {"TEXTATY", TextAtY},
+    {"DEFAULTTEXTHEIGHT", DefaultTextHeight},
+    {"STRSAME", StrSame},
+    {"INDEX", Index},
+    {"LOOKUP", LookUp},
+    {"TFORMAT", TFormat},
+    {"TFORMATEX", TFormatEx},
+    {"RESULTUI", ResultUI},
+    {"SUMVAL", SumVal},
+    {"SETSELF", SetSelf},
+    {"BULLETSTR", BulletStr},
+    {"TEXTWIDTH", TextSize<&DGText::_FTxtWidth>},
     {"TEXTHEIGHT", TextSize<&DGText::_FTxtHeight>},
 };
 

@@ -80,12 +80,24 @@ TEST_F(AssignTest, FailuresGiveTheirCodes) {
     std::string formula;
     unsigned code;
   } cases[] = {
-      {"SETF(\"FlipX\", \"1\")", 9},          {"SETEXP(\"Width\", 5)", 9},       {"SETEXP(\"Width\", \"Height*\")", 6},
-      {"SETF(\"Var.Missing\", 1)", 17},        {"SETF(\"Var\", 1)", 16},          {"SETF(\"Shape999999.Width\", 1)", 19},
-      {"SETF(\"Parent\", 1)", 4},             {"SETF(\"GAng\", 1)", 5},          {"SETF(\"Connections.X1\", 1)", 5},
-      {"SETF(\"Actions.Bold\", 1)", 16},       {"SETF(\"Actions.Bold.Nope\", 1)", 16}, {"SETF(\"Text.Nope.Width\", 1)", 25},
-      {"SETF(\"Prop.Cost\", 1)", 16},          {"SETF(\"Text2\", 1)", 5},         {"NOTV(\"Prop.Cost.Value\")", 16},
-      {"NOTV(\"Width\")", 5},                  {"NOTV(\"Parent\")", 4},           {"TRIGGER(\"UserDef.Count\")", 5},
+      {"SETF(\"FlipX\", \"1\")", 9},
+      {"SETEXP(\"Width\", 5)", 9},
+      {"SETEXP(\"Width\", \"Height*\")", 6},
+      {"SETF(\"Var.Missing\", 1)", 17},
+      {"SETF(\"Var\", 1)", 16},
+      {"SETF(\"Shape999999.Width\", 1)", 19},
+      {"SETF(\"Parent\", 1)", 4},
+      {"SETF(\"GAng\", 1)", 5},
+      {"SETF(\"Connections.X1\", 1)", 5},
+      {"SETF(\"Actions.Bold\", 1)", 16},
+      {"SETF(\"Actions.Bold.Nope\", 1)", 16},
+      {"SETF(\"Text.Nope.Width\", 1)", 25},
+      {"SETF(\"Prop.Cost\", 1)", 16},
+      {"SETF(\"Text2\", 1)", 5},
+      {"NOTV(\"Prop.Cost.Value\")", 16},
+      {"NOTV(\"Width\")", 5},
+      {"NOTV(\"Parent\")", 4},
+      {"TRIGGER(\"UserDef.Count\")", 5},
   };
   for (const auto& c : cases) EXPECT_EQ(Do(c.formula), c.code) << c.formula;
   EXPECT_EQ(User("Count").ResultDouble(), 3);
@@ -117,8 +129,9 @@ TEST_F(AssignTest, WritesReachSectionsOtherItemsAndLocks) {
 }
 
 TEST_F(AssignTest, CheckModeChangesNothing) {
-  for (const char* formula : {"SETF(\"Width\", 20)", "SETF(\"Text.Title.TxtField\", \"Hi\")", "NOTV(\"Actions.Bold.Checked\")",
-                              "SETF(\"LockTextEdit\", 1)", "SETEXP(\"Width\", \"Height*3\")"})
+  for (const char* formula :
+       {"SETF(\"Width\", 20)", "SETF(\"Text.Title.TxtField\", \"Hi\")", "NOTV(\"Actions.Bold.Checked\")",
+        "SETF(\"LockTextEdit\", 1)", "SETEXP(\"Width\", \"Height*3\")"})
     EXPECT_EQ(Check(formula), 1u) << formula;
   EXPECT_EQ(Check("SETEXP(\"Width\", \"Height*\")"), 6u);
   EXPECT_EQ(shape->GetWidth(), 10);

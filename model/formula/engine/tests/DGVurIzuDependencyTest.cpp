@@ -54,10 +54,10 @@ TEST_F(DependencyTest, FailuresGiveTheirCodes) {
     const char* formula;
     unsigned code;
   } cases[] = {
-      {"Shape999999.Width", 19}, {"Shape999999", 16}, {"EndX", 21},           {"Page.DrawScale", 16},
-      {"Variables.C3", 16},      {"Numbers.E1", 16},  {"Numbers.X9", 17},      {"Var.Nope", 17},
-      {"CPoints.X9", 28},        {"Connections.X9", 17}, {"Connections.Z2", 16},
-      {"Child1.Width", 4},       {"Text.T9.Width", 25},  {"TxtWidth1", 17},      {"Geometry1.X1", 22},
+      {"Shape999999.Width", 19}, {"Shape999999", 16},    {"EndX", 21},           {"Page.DrawScale", 16},
+      {"Variables.C3", 16},      {"Numbers.E1", 16},     {"Numbers.X9", 17},     {"Var.Nope", 17},
+      {"CPoints.X9", 28},        {"Connections.X9", 17}, {"Connections.Z2", 16}, {"Child1.Width", 4},
+      {"Text.T9.Width", 25},     {"TxtWidth1", 17},      {"Geometry1.X1", 22},
   };
   for (const auto& c : cases) EXPECT_EQ(Link(shape->GetDGHeight(), c.formula), c.code) << c.formula;
   EXPECT_EQ(Link(member->GetDGHeight(), "Parent"), 4u);
@@ -183,8 +183,8 @@ TEST_F(DependencyTest, ChangesShareNothingThroughTheRecords) {
   EXPECT_EQ(targetReader.ResultFloat(), 7);
   EXPECT_EQ(firstReader.ResultFloat(), 60);
   EXPECT_TRUE(DGOpeAssist::s_vOpeDatas.empty());
-  for (FValue* cell : std::initializer_list<FValue*>{&first, &firstReader, &second, &secondReader, &setTarget,
-                                                     &targetReader})
+  for (FValue* cell :
+       std::initializer_list<FValue*>{&first, &firstReader, &second, &secondReader, &setTarget, &targetReader})
     EXPECT_EQ(cell->GetValFlags() & 0xFF, 0u);
 }
 

@@ -27,13 +27,14 @@ TEST_P(KeywordFunctions, Evaluate) {
     EXPECT_NEAR(result.value.x, GetParam().value, 1e-12) << GetParam().formula;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Trigonometry, KeywordFunctions,
-    testing::Values(FunctionCase{"COS(60)", 0.5}, FunctionCase{"SIN(30)", 0.5}, FunctionCase{"TAN(45)", 1},
-                    FunctionCase{"ACOS(0.5)", 60}, FunctionCase{"ASIN(1)", 90}, FunctionCase{"ATAN(1)", 45},
-                    FunctionCase{"ATAN2(1, 0)", 90}, FunctionCase{"ATAN2(0, -1)", 180},
-                    FunctionCase{"ATAN2(-1, -1)", -135}, FunctionCase{"ACOS(2)", NAN},
-                    FunctionCase{"PI", 3.141592653589793}, FunctionCase{"PI*2", 6.283185307179586}));
+INSTANTIATE_TEST_SUITE_P(Trigonometry, KeywordFunctions,
+                         testing::Values(FunctionCase{"COS(60)", 0.5}, FunctionCase{"SIN(30)", 0.5},
+                                         FunctionCase{"TAN(45)", 1}, FunctionCase{"ACOS(0.5)", 60},
+                                         FunctionCase{"ASIN(1)", 90}, FunctionCase{"ATAN(1)", 45},
+                                         FunctionCase{"ATAN2(1, 0)", 90}, FunctionCase{"ATAN2(0, -1)", 180},
+                                         FunctionCase{"ATAN2(-1, -1)", -135}, FunctionCase{"ACOS(2)", NAN},
+                                         FunctionCase{"PI", 3.141592653589793},
+                                         FunctionCase{"PI*2", 6.283185307179586}));
 
 INSTANTIATE_TEST_SUITE_P(
     Arithmetic, KeywordFunctions,
@@ -46,21 +47,23 @@ INSTANTIATE_TEST_SUITE_P(
                     FunctionCase{"SUM(\"1\", \"2\")", 3}, FunctionCase{"SUM(4)", 4}, FunctionCase{"SIGN(0)", 1},
                     FunctionCase{"SIGN(-0.1)", -1}, FunctionCase{"TNUM(\"2.5\")", 2.5}, FunctionCase{"TNUM(3)", 3}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Rounding, KeywordFunctions,
-    testing::Values(FunctionCase{"ROUND(2.5)", 3}, FunctionCase{"ROUND(-2.5)", -3}, FunctionCase{"ROUND(-2.4)", -2},
-                    FunctionCase{"ROUND(2.4999)", 2}, FunctionCase{"ROUND(2147483647)", 2147483647},
-                    // Out of the 32-bit range the conversion gives the runtime's indefinite value.
-                    FunctionCase{"ROUND(1e10)", INT32_MIN}, FunctionCase{"ROUND(-1e10)", INT32_MIN},
-                    FunctionCase{"ROUND(SQRT(-1))", INT32_MIN}));
+INSTANTIATE_TEST_SUITE_P(Rounding, KeywordFunctions,
+                         testing::Values(FunctionCase{"ROUND(2.5)", 3}, FunctionCase{"ROUND(-2.5)", -3},
+                                         FunctionCase{"ROUND(-2.4)", -2}, FunctionCase{"ROUND(2.4999)", 2},
+                                         FunctionCase{"ROUND(2147483647)", 2147483647},
+                                         // Out of the 32-bit range the conversion gives the runtime's indefinite value.
+                                         FunctionCase{"ROUND(1e10)", INT32_MIN},
+                                         FunctionCase{"ROUND(-1e10)", INT32_MIN},
+                                         FunctionCase{"ROUND(SQRT(-1))", INT32_MIN}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Logic, KeywordFunctions,
-    testing::Values(FunctionCase{"TRUE", 1}, FunctionCase{"FALSE", 0}, FunctionCase{"NOT(0)", 1},
-                    FunctionCase{"NOT(1)", 0}, FunctionCase{"NOT(0.5)", 1}, FunctionCase{"NOT(2)", 0},
-                    FunctionCase{"AND(5)", 5}, FunctionCase{"AND(5, 1)", 1}, FunctionCase{"AND(5, 1, 0)", 0},
-                    FunctionCase{"OR(0, 0, 3)", 1}, FunctionCase{"OR(0, 0)", 0}, FunctionCase{"OR(-1)", -1},
-                    FunctionCase{"XOR(1, 1)", 1}, FunctionCase{"XOR(0, 0)", 1}, FunctionCase{"XOR(1, 0)", 0}));
+INSTANTIATE_TEST_SUITE_P(Logic, KeywordFunctions,
+                         testing::Values(FunctionCase{"TRUE", 1}, FunctionCase{"FALSE", 0}, FunctionCase{"NOT(0)", 1},
+                                         FunctionCase{"NOT(1)", 0}, FunctionCase{"NOT(0.5)", 1},
+                                         FunctionCase{"NOT(2)", 0}, FunctionCase{"AND(5)", 5},
+                                         FunctionCase{"AND(5, 1)", 1}, FunctionCase{"AND(5, 1, 0)", 0},
+                                         FunctionCase{"OR(0, 0, 3)", 1}, FunctionCase{"OR(0, 0)", 0},
+                                         FunctionCase{"OR(-1)", -1}, FunctionCase{"XOR(1, 1)", 1},
+                                         FunctionCase{"XOR(0, 0)", 1}, FunctionCase{"XOR(1, 0)", 0}));
 
 struct ArityCase {
   const char* formula;
@@ -73,11 +76,11 @@ TEST_P(KeywordArity, WrongArgumentCountIsAParseError) {
   EXPECT_EQ(Evaluate(GetParam().formula).code, GetParam().code) << GetParam().formula;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Formulas, KeywordArity,
-    testing::Values(ArityCase{"MAX(1)", 4}, ArityCase{"MAX(1, 2, 3)", 4}, ArityCase{"ABS(1, 2)", 4},
-                    ArityCase{"ATAN2(1)", 4}, ArityCase{"ATAN2(1; 2)", 4}, ArityCase{"ABS 1", 4},
-                    ArityCase{"ABS()", 5}, ArityCase{"SUM(1,)", 5}, ArityCase{"TRUE(1)", 4}));
+INSTANTIATE_TEST_SUITE_P(Formulas, KeywordArity,
+                         testing::Values(ArityCase{"MAX(1)", 4}, ArityCase{"MAX(1, 2, 3)", 4},
+                                         ArityCase{"ABS(1, 2)", 4}, ArityCase{"ATAN2(1)", 4},
+                                         ArityCase{"ATAN2(1; 2)", 4}, ArityCase{"ABS 1", 4}, ArityCase{"ABS()", 5},
+                                         ArityCase{"SUM(1,)", 5}, ArityCase{"TRUE(1)", 4}));
 
 // AND, OR and XOR read the number field as it stands, so a text argument
 // keeps its kind and is not converted.

@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "model/formula/engine/DGVurIzu.h"
-#include "model/geometry/DGPathSegEllipticalArcTo.h"
-#include "model/geometry/DGPathSegList.h"
-#include "model/geometry/DGShape.h"
 #include "model/formula/engine/FormulaWord.h"
 #include "model/formula/engine/tests/FormulaEval.h"
 #include "model/formula/engine/tests/ReferenceTestSupport.h"
+#include "model/geometry/DGPathSegEllipticalArcTo.h"
+#include "model/geometry/DGPathSegList.h"
+#include "model/geometry/DGShape.h"
 
 namespace {
 
@@ -18,13 +18,27 @@ TEST(HashNameTest, ClassifiesPartsWithTheirNumbers) {
     int code;
     int number;
   } cases[] = {
-      {"Angle", FW_Angle, 0},       {"X", FW_X, 0},           {"X3", FW_X, 3},
-      {"X0", FW_X, 0},              {"A12", FW_A, 12},        {"Shape12", FW_Shape, 12},
-      {"Shape", FW_Shape, 0},       {"Child2", FW_Child, 2},  {"Geometry2", FW_Geometry, 2},
-      {"Geometry0", FW_Unknown, 0}, {"Geometry", FW_Geometry, 0}, {"Text2", FW_Text, 2},
-      {"TxtWidth1", FW_TxtWidth, 1}, {"TxtWidth", FW_TxtWidth, 0}, {"TxtLocPinY3", FW_TxtLocPinY, 3},
-      {"TxtTrans4", FW_TxtTrans, 4}, {"XTrans", FW_XTrans, 0},   {"Nonsense", FW_Unknown, 0},
-      {"width", FW_Unknown, 0},     {"E3", FW_E, 3},          {"F1", FW_F, 1},
+      {"Angle", FW_Angle, 0},
+      {"X", FW_X, 0},
+      {"X3", FW_X, 3},
+      {"X0", FW_X, 0},
+      {"A12", FW_A, 12},
+      {"Shape12", FW_Shape, 12},
+      {"Shape", FW_Shape, 0},
+      {"Child2", FW_Child, 2},
+      {"Geometry2", FW_Geometry, 2},
+      {"Geometry0", FW_Unknown, 0},
+      {"Geometry", FW_Geometry, 0},
+      {"Text2", FW_Text, 2},
+      {"TxtWidth1", FW_TxtWidth, 1},
+      {"TxtWidth", FW_TxtWidth, 0},
+      {"TxtLocPinY3", FW_TxtLocPinY, 3},
+      {"TxtTrans4", FW_TxtTrans, 4},
+      {"XTrans", FW_XTrans, 0},
+      {"Nonsense", FW_Unknown, 0},
+      {"width", FW_Unknown, 0},
+      {"E3", FW_E, 3},
+      {"F1", FW_F, 1},
   };
   for (const auto& c : cases) {
     int number = -1;
@@ -104,9 +118,16 @@ TEST_F(NamesTest, NavigationFailuresGiveTheirCodes) {
     const char* formula;
     int code;
   } cases[] = {
-      {"Parent", 4},          {"Child9.Width", 20},   {"PrevShape.Width", 20}, {"NextShape.NextShape.Width", 20},
-      {"Shape999999.Width", 19}, {"UserDef.Flag", 5}, {"Nonsense", 5},         {"BUILDDEP", 5},
-      {"BeginX", 21},         {"Geometry1.X1", 22},
+      {"Parent", 4},
+      {"Child9.Width", 20},
+      {"PrevShape.Width", 20},
+      {"NextShape.NextShape.Width", 20},
+      {"Shape999999.Width", 19},
+      {"UserDef.Flag", 5},
+      {"Nonsense", 5},
+      {"BUILDDEP", 5},
+      {"BeginX", 21},
+      {"Geometry1.X1", 22},
   };
   for (const auto& c : cases) EXPECT_EQ(Code(c.formula), c.code) << c.formula;
   EXPECT_EQ(Code("Shape" + std::to_string(loose->GetID())), 16);
@@ -195,11 +216,11 @@ TEST_F(NamesTest, ReadsSectionRows) {
     const char* formula;
     int code;
   } failures[] = {
-      {"Numbers.A", 17},      {"Numbers.E2", 16},       {"Numbers.X3", 17},    {"Controls.Row_1.Z", 16},
-      {"Controls.Missing", 17}, {"Controls", 16},        {"CPoints.X9", 28},    {"CPoints.Z2", 26},
-      {"CPoints.Nope.X", 27}, {"Actions.Bold", 16},     {"Actions.Bold.Nope", 16}, {"Actions.Nope.Menu", 17},
-      {"Var.Nope", 17},       {"Var.Spot.X", 16},       {"Prop.Nope", 17},     {"Prop.Cost.Nope", 16},
-      {"Text.T9.Width", 25},  {"Text.T1.Nope", 16},
+      {"Numbers.A", 17},        {"Numbers.E2", 16},   {"Numbers.X3", 17},        {"Controls.Row_1.Z", 16},
+      {"Controls.Missing", 17}, {"Controls", 16},     {"CPoints.X9", 28},        {"CPoints.Z2", 26},
+      {"CPoints.Nope.X", 27},   {"Actions.Bold", 16}, {"Actions.Bold.Nope", 16}, {"Actions.Nope.Menu", 17},
+      {"Var.Nope", 17},         {"Var.Spot.X", 16},   {"Prop.Nope", 17},         {"Prop.Cost.Nope", 16},
+      {"Text.T9.Width", 25},    {"Text.T1.Nope", 16},
   };
   for (const auto& c : failures) EXPECT_EQ(Code(c.formula), c.code) << c.formula;
 }

@@ -72,39 +72,32 @@ INSTANTIATE_TEST_SUITE_P(
         CodesCase{"Width*2", {TokIdent, TokTimes, TokNumber, TokEnd}},
         CodesCase{"  Width  *  2  ", {TokIdent, TokTimes, TokNumber, TokEnd}},
         CodesCase{"Width\t*2", {TokIdent, TokError, TokTimes, TokNumber, TokEnd}},
-        CodesCase{"1\r\n", {TokNumber, TokError, TokError, TokEnd}},
-        CodesCase{"1e-3", {TokNumber, TokEnd}},
-        CodesCase{"1E7", {TokNumber, TokEnd}},
-        CodesCase{"1e+3", {TokError, TokPlus, TokNumber, TokEnd}},
-        CodesCase{"2e", {TokError, TokEnd}},
-        CodesCase{"1.e5", {TokNumber, TokEnd}},
-        CodesCase{"1.", {TokNumber, TokEnd}},
-        CodesCase{".5", {TokDot, TokNumber, TokEnd}},
+        CodesCase{"1\r\n", {TokNumber, TokError, TokError, TokEnd}}, CodesCase{"1e-3", {TokNumber, TokEnd}},
+        CodesCase{"1E7", {TokNumber, TokEnd}}, CodesCase{"1e+3", {TokError, TokPlus, TokNumber, TokEnd}},
+        CodesCase{"2e", {TokError, TokEnd}}, CodesCase{"1.e5", {TokNumber, TokEnd}},
+        CodesCase{"1.", {TokNumber, TokEnd}}, CodesCase{".5", {TokDot, TokNumber, TokEnd}},
         CodesCase{"1.2.3", {TokNumber, TokDot, TokNumber, TokEnd}},
         CodesCase{"if Pi guard Sum", {TokIdent, TokIdent, TokIdent, TokIdent, TokEnd}},
-        CodesCase{"Row_1.X2", {TokIdent, TokDot, TokIdent, TokEnd}},
-        CodesCase{"_a", {TokError, TokIdent, TokEnd}},
+        CodesCase{"Row_1.X2", {TokIdent, TokDot, TokIdent, TokEnd}}, CodesCase{"_a", {TokError, TokIdent, TokEnd}},
         CodesCase{"a&b", {TokIdent, TokError, TokIdent, TokEnd}},
         CodesCase{"a|b", {TokIdent, TokError, TokIdent, TokEnd}},
         CodesCase{"a&&b||c", {TokIdent, TokAndAnd, TokIdent, TokOrOr, TokIdent, TokEnd}},
         CodesCase{"@ ; + - * / ^ ( ) , . ! = == != < <= > >=",
-                  {TokAt, TokSemicolon, TokPlus, TokMinus, TokTimes, TokDivide, TokPower, TokOpen, TokClose,
-                   TokComma, TokDot, TokBang, TokAssign, TokEqual, TokNotEqual, TokLess, TokLessEqual,
-                   TokGreater, TokGreaterEqual, TokEnd}},
-        CodesCase{"a:b?[]{}", {TokIdent, TokError, TokIdent, TokError, TokError, TokError, TokError, TokError,
-                               TokEnd}},
-        CodesCase{"\xC3\xA9", {TokError, TokError, TokEnd}},
-        CodesCase{"\"\xC3\xA9 x\"", {TokQuote, TokEnd}},
+                  {TokAt,       TokSemicolon, TokPlus,      TokMinus,   TokTimes,        TokDivide, TokPower,
+                   TokOpen,     TokClose,     TokComma,     TokDot,     TokBang,         TokAssign, TokEqual,
+                   TokNotEqual, TokLess,      TokLessEqual, TokGreater, TokGreaterEqual, TokEnd}},
+        CodesCase{"a:b?[]{}", {TokIdent, TokError, TokIdent, TokError, TokError, TokError, TokError, TokError, TokEnd}},
+        CodesCase{"\xC3\xA9", {TokError, TokError, TokEnd}}, CodesCase{"\"\xC3\xA9 x\"", {TokQuote, TokEnd}},
         CodesCase{"", {TokEnd}}));
 
 TEST(DGVurIzuScannerTest, KeywordsAreUpperCaseWordsWithFixedCodes) {
   const std::vector<std::pair<const char*, int>> keywords = {
-      {"ABS", 2},    {"ACOS", 3},    {"AND", 4},     {"ASIN", 5},    {"ATAN", 6},  {"ATAN2", 7},  {"CEIL", 8},
-      {"COS", 9},    {"ELSE", 10},   {"EXP", 11},    {"FALSE", 12},  {"FLOOR", 13}, {"GUARD", 14}, {"MOD", 15},
-      {"HYP", 16},   {"IF", 18},     {"IFV", 19},    {"LOG", 20},    {"MAX", 21},  {"MIN", 22},   {"NOT", 23},
-      {"NOTV", 24},  {"TNUM", 25},   {"TSTR", 26},   {"OR", 27},     {"PI", 28},   {"POW", 29},   {"RAND", 30},
-      {"ROUND", 31}, {"SETF", 32},   {"SETEXP", 33}, {"SETVAL", 34}, {"SIN", 36},  {"SIGN", 37},  {"SQRT", 38},
-      {"SUM", 39},   {"TAN", 40},    {"TRUE", 41},   {"TRIGGER", 42}, {"XOR", 43}};
+      {"ABS", 2},    {"ACOS", 3},  {"AND", 4},     {"ASIN", 5},     {"ATAN", 6},   {"ATAN2", 7},  {"CEIL", 8},
+      {"COS", 9},    {"ELSE", 10}, {"EXP", 11},    {"FALSE", 12},   {"FLOOR", 13}, {"GUARD", 14}, {"MOD", 15},
+      {"HYP", 16},   {"IF", 18},   {"IFV", 19},    {"LOG", 20},     {"MAX", 21},   {"MIN", 22},   {"NOT", 23},
+      {"NOTV", 24},  {"TNUM", 25}, {"TSTR", 26},   {"OR", 27},      {"PI", 28},    {"POW", 29},   {"RAND", 30},
+      {"ROUND", 31}, {"SETF", 32}, {"SETEXP", 33}, {"SETVAL", 34},  {"SIN", 36},   {"SIGN", 37},  {"SQRT", 38},
+      {"SUM", 39},   {"TAN", 40},  {"TRUE", 41},   {"TRIGGER", 42}, {"XOR", 43}};
   for (const auto& [word, code] : keywords) {
     EXPECT_EQ(ScannerProbe::Codes(word), (std::vector<int>{code, TokEnd})) << word;
     const std::string longer = std::string(word) + "X";
@@ -113,7 +106,7 @@ TEST(DGVurIzuScannerTest, KeywordsAreUpperCaseWordsWithFixedCodes) {
 }
 
 TEST(DGVurIzuScannerTest, TokensCarryTheirText) {
-  const std::vector<Token> expected = {{TokIdent, "Parent"}, {TokDot, "."},        {TokIdent, "Width"},
+  const std::vector<Token> expected = {{TokIdent, "Parent"}, {TokDot, "."},          {TokIdent, "Width"},
                                        {TokLessEqual, "<="}, {TokNumber, "12.5e-1"}, {TokEnd, ""}};
   EXPECT_EQ(ScannerProbe::Scan("Parent.Width <= 12.5e-1"), expected);
 }

@@ -4,8 +4,8 @@
 #include <set>
 #include <string>
 
-#include "model/formula/engine/ExpToken.h"
 #include "model/formula/cells/FValue.h"
+#include "model/formula/engine/ExpToken.h"
 #include "model/formula/engine/tests/FormulaEval.h"
 
 namespace {
@@ -25,8 +25,8 @@ class StateProbe : public DGVurIzu {
   };
 
   static Snapshot Take() {
-    return {S_State, S_CheckFlag, S_Pos, S_Len, S_NextPos, S_NextLen, S_BuffPos, S_InputLen, Sym,
-            S_ch,    S_Buffer,    S_Data, gresult.x};
+    return {S_State,    S_CheckFlag, S_Pos, S_Len,    S_NextPos, S_NextLen, S_BuffPos,
+            S_InputLen, Sym,         S_ch,  S_Buffer, S_Data,    gresult.x};
   }
 
   // Starts an evaluation of formula by hand and stops after `tokens` tokens.
@@ -172,8 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DependencyCase{"Width*2", 20}, DependencyCase{"IF(0) 1; ELSE Height;", 20},
                     DependencyCase{"1;@Parent.Var.ISize", 20}, DependencyCase{"SETF(\"Width\", 1)", 20},
                     DependencyCase{"SETVAL(\"Width\", Height)", 20}, DependencyCase{"NOTV(\"A\")", 20},
-                    DependencyCase{"SETF(Width, 1)", 4}, DependencyCase{"NOTV(\"A\"", 4},
-                    DependencyCase{"a.", 4}));
+                    DependencyCase{"SETF(Width, 1)", 4}, DependencyCase{"NOTV(\"A\"", 4}, DependencyCase{"a.", 4}));
 
 TEST_F(DGVurIzuStateTest, DependencyScanOfNoCell) { EXPECT_FALSE(DGVurIzu::BuildDependents(nullptr)); }
 

@@ -22,11 +22,16 @@ struct Case {
 
 void Apply(ExpVariant& left, Op op, const ExpVariant& right) {
   switch (op) {
-    case Add: return ExpAdd(left, right, false);
-    case Sub: return ExpAdd(left, right, true);
-    case Mul: return ExpMultiply(left, right);
-    case Div: return ExpDivide(left, right);
-    case Pow: return ExpPower(left, right);
+    case Add:
+      return ExpAdd(left, right, false);
+    case Sub:
+      return ExpAdd(left, right, true);
+    case Mul:
+      return ExpMultiply(left, right);
+    case Div:
+      return ExpDivide(left, right);
+    case Pow:
+      return ExpPower(left, right);
   }
 }
 
@@ -63,8 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{Text("ab"), Add, Text("cd"), Text("abcd")}, Case{Text("5"), Sub, Text("2"), Number(3)},
                     Case{Number(1), Add, Point(2, 9), Number(3)}, Case{Text("1"), Add, Point(2, 3), Point(3, 4)},
                     Case{Text("1"), Sub, Point(2, 3), kFails}, Case{Point(1, 2), Add, Point(10, 20), Point(11, 22)},
-                    Case{Point(1, 2), Sub, Number(1), Point(0, 1)}, Case{Point(1, 2), Add, Text("0.5"), Point(1.5, 2.5)},
-                    Case{{7, 1, 0, ""}, Add, Number(1), kFails}));
+                    Case{Point(1, 2), Sub, Number(1), Point(0, 1)},
+                    Case{Point(1, 2), Add, Text("0.5"), Point(1.5, 2.5)}, Case{{7, 1, 0, ""}, Add, Number(1), kFails}));
 
 INSTANTIATE_TEST_SUITE_P(
     Products, ExpArithmetic,
@@ -76,9 +81,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{Point(6, 8), Div, Point(0, 2), Point(6, 4)}, Case{Point(6, 8), Div, Number(0), Point(6, 8)},
                     Case{Point(6, 8), Div, Text("2"), Point(3, 4)}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Powers, ExpArithmetic,
-    testing::Values(Case{Number(2), Pow, Text("3"), Number(8)}, Case{Text("2"), Pow, Number(3), Number(8)},
-                    Case{Text("2"), Pow, Point(3, 3), kFails}, Case{Point(2, 2), Pow, Number(2), kFails}));
+INSTANTIATE_TEST_SUITE_P(Powers, ExpArithmetic,
+                         testing::Values(Case{Number(2), Pow, Text("3"), Number(8)},
+                                         Case{Text("2"), Pow, Number(3), Number(8)},
+                                         Case{Text("2"), Pow, Point(3, 3), kFails},
+                                         Case{Point(2, 2), Pow, Number(2), kFails}));
 
 }  // namespace

@@ -118,10 +118,18 @@ class CompiledFormulas : public ::testing::Test {
     loose->GetDGWidth().SetResultFloat(size());
     first->GetUserSheet().GetByName("Size", true)->Value.SetResultDouble(size());
     switch (random() % 8) {
-      case 0: group->ChangeOrder(second, nullptr); break;
-      case 1: group->ChangeOrder(first, nullptr); break;
-      case 2: page.Layer().MoveChildTo(loose, group); break;
-      case 3: group->MoveChildTo(loose, &page.Layer()); break;
+      case 0:
+        group->ChangeOrder(second, nullptr);
+        break;
+      case 1:
+        group->ChangeOrder(first, nullptr);
+        break;
+      case 2:
+        page.Layer().MoveChildTo(loose, group);
+        break;
+      case 3:
+        group->MoveChildTo(loose, &page.Layer());
+        break;
     }
   }
 
@@ -142,8 +150,10 @@ std::string Unescape(const std::string& line) {
       continue;
     }
     const char next = line[++i];
-    if (next == 'n') text += '\n';
-    else if (next == 't') text += '\t';
+    if (next == 'n')
+      text += '\n';
+    else if (next == 't')
+      text += '\t';
     else if (next == 'x' && i + 2 < line.size()) {
       text += static_cast<char>(std::stoi(line.substr(i + 1, 2), nullptr, 16));
       i += 2;
@@ -187,18 +197,46 @@ class FormulaGenerator {
   static constexpr const char* kOperators[] = {"+", "-", "*", "/", "^", "==", "!=", "<", "<=", ">", ">=", "=", " + "};
   static constexpr const char* kNumbers[] = {"0", "1", "2.5", "1e3", "0.1", "3.", "1e-2", "255"};
   static constexpr const char* kTexts[] = {"\"\"", "\"12\"", "\"ab\"", "\" 1.5e1x\"", "\"a b\""};
-  static constexpr const char* kUnary[] = {"ABS", "SQRT", "ROUND", "SIGN", "NOT", "TNUM", "TSTR", "FLOOR",
-                                            "COS", "ATAN", "CEIL", "EXP", "RAND"};
+  static constexpr const char* kUnary[] = {"ABS",   "SQRT", "ROUND", "SIGN", "NOT", "TNUM", "TSTR",
+                                           "FLOOR", "COS",  "ATAN",  "CEIL", "EXP", "RAND"};
   static constexpr const char* kBinary[] = {"MAX", "MIN", "POW", "MOD", "HYP", "ATAN2", "LOG", "XOR"};
   static constexpr const char* kVariadic[] = {"SUM", "AND", "OR"};
   static constexpr const char* kConstants[] = {"PI", "TRUE", "FALSE"};
   static constexpr const char* kBroken[] = {"(", ")", ",", "1 2", "\"", "IF(", ";", "Width.", "@", "1e999"};
-  std::vector<std::string> m_names = {
-      "Width", "Height", "Angle", "GPinX", "LocPinX", "LocPinY", "FlipX", "AlignLeft", "Parent.Width",
-      "Parent.Height", "Parent.Parent.Width", "NextShape.Width", "PrevShape.Height", "Child1.Width",
-      "Parent.Child2.Height", "Shape99999.Width", "Var.Size", "Var.Label", "Var.Missing", "Numbers.X1",
-      "Numbers.Y9", "Page.Width", "Page.Unit", "Text.T1.Width", "Text.T1", "GAng", "XTrans", "BeginX",
-      "Geometry1.X1", "Unknown", "width", "Width.Extra", "Parent", "HideText"};
+  std::vector<std::string> m_names = {"Width",
+                                      "Height",
+                                      "Angle",
+                                      "GPinX",
+                                      "LocPinX",
+                                      "LocPinY",
+                                      "FlipX",
+                                      "AlignLeft",
+                                      "Parent.Width",
+                                      "Parent.Height",
+                                      "Parent.Parent.Width",
+                                      "NextShape.Width",
+                                      "PrevShape.Height",
+                                      "Child1.Width",
+                                      "Parent.Child2.Height",
+                                      "Shape99999.Width",
+                                      "Var.Size",
+                                      "Var.Label",
+                                      "Var.Missing",
+                                      "Numbers.X1",
+                                      "Numbers.Y9",
+                                      "Page.Width",
+                                      "Page.Unit",
+                                      "Text.T1.Width",
+                                      "Text.T1",
+                                      "GAng",
+                                      "XTrans",
+                                      "BeginX",
+                                      "Geometry1.X1",
+                                      "Unknown",
+                                      "width",
+                                      "Width.Extra",
+                                      "Parent",
+                                      "HideText"};
 
   int Pick(int count) { return static_cast<int>(m_random() % static_cast<unsigned>(count)); }
   template <size_t N>
@@ -214,19 +252,34 @@ class FormulaGenerator {
   std::string Operand(int depth) {
     if (depth > 4) return Pick(2) ? Pick(kNumbers) : m_names[Pick(static_cast<int>(m_names.size()))];
     switch (Pick(16)) {
-      case 0: case 1: return Pick(kNumbers);
-      case 2: return Pick(kTexts);
-      case 3: case 4: case 5: return m_names[Pick(static_cast<int>(m_names.size()))];
-      case 6: return "-" + Operand(depth + 1);
-      case 7: return "(" + Expr(depth + 1) + ")";
-      case 8: return Pick(kUnary) + "(" + Expr(depth + 1) + ")";
-      case 9: return Pick(kBinary) + "(" + Arguments(depth, 2) + ")";
-      case 10: return Pick(kVariadic) + "(" + Arguments(depth, 1 + Pick(3)) + ")";
-      case 11: return Pick(kConstants);
-      case 12: return "IF(" + Expr(depth + 1) + (Pick(2) ? " && " : " || ") + Expr(depth + 1) + ") " +
-                      Expr(depth + 1) + "; ELSE " + Expr(depth + 1) + ";";
-      case 13: return "IFV(" + Arguments(depth, 3) + ")";
-      case 14: return Pick(2) ? "GUARD(" + Expr(depth + 1) + ")" : "STRSAME(" + Arguments(depth, 2) + ")";
+      case 0:
+      case 1:
+        return Pick(kNumbers);
+      case 2:
+        return Pick(kTexts);
+      case 3:
+      case 4:
+      case 5:
+        return m_names[Pick(static_cast<int>(m_names.size()))];
+      case 6:
+        return "-" + Operand(depth + 1);
+      case 7:
+        return "(" + Expr(depth + 1) + ")";
+      case 8:
+        return Pick(kUnary) + "(" + Expr(depth + 1) + ")";
+      case 9:
+        return Pick(kBinary) + "(" + Arguments(depth, 2) + ")";
+      case 10:
+        return Pick(kVariadic) + "(" + Arguments(depth, 1 + Pick(3)) + ")";
+      case 11:
+        return Pick(kConstants);
+      case 12:
+        return "IF(" + Expr(depth + 1) + (Pick(2) ? " && " : " || ") + Expr(depth + 1) + ") " + Expr(depth + 1) +
+               "; ELSE " + Expr(depth + 1) + ";";
+      case 13:
+        return "IFV(" + Arguments(depth, 3) + ")";
+      case 14:
+        return Pick(2) ? "GUARD(" + Expr(depth + 1) + ")" : "STRSAME(" + Arguments(depth, 2) + ")";
     }
     return Pick(kBroken);
   }

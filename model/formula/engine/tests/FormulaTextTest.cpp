@@ -62,10 +62,13 @@ TEST(FormulaTextTest, RemoveSubstrAndGuardForm) {
 }
 
 TEST(FormulaTextTest, SplitStringFollowsTheSeparators) {
-  const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
-      {"a;b;c", {"a", "b", "c"}}, {";a;b", {"a", "b"}}, {"a;;b", {"a", "", "b"}},
-      {"a;b;", {"a", "b"}},       {";", {}},            {"", {}},
-      {";;", {""}}};
+  const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {{"a;b;c", {"a", "b", "c"}},
+                                                                               {";a;b", {"a", "b"}},
+                                                                               {"a;;b", {"a", "", "b"}},
+                                                                               {"a;b;", {"a", "b"}},
+                                                                               {";", {}},
+                                                                               {"", {}},
+                                                                               {";;", {""}}};
   for (const auto& [text, expected] : cases) {
     std::vector<std::string> out = {"kept"};
     SplitString(text, out);
@@ -99,14 +102,16 @@ TEST(FormulaTextTest, FormatFollowsThePattern) {
     const char* unit;
     const char* text;
   };
-  const PatternCase cases[] = {{"0.00", 3.14159, "cm", "3.14"},    {"0.0 u", 2, "cm", "2.0 cm"},
-                        {"#,##0", 1234.56, "", "1235"},     {"0.0000000", 1.5, "", "1.500000"},
-                        {"0.00U", -0.126, "mm", "-0.13 mm"}, {"0.#0", 7.25, "", "7"},
-                        {"0.00", 1e300, "", nullptr}};
+  const PatternCase cases[] = {{"0.00", 3.14159, "cm", "3.14"},     {"0.0 u", 2, "cm", "2.0 cm"},
+                               {"#,##0", 1234.56, "", "1235"},      {"0.0000000", 1.5, "", "1.500000"},
+                               {"0.00U", -0.126, "mm", "-0.13 mm"}, {"0.#0", 7.25, "", "7"},
+                               {"0.00", 1e300, "", nullptr}};
   for (const PatternCase& c : cases) {
     const std::string text = _FFormat(c.pattern, c.value, c.unit);
-    if (c.text) EXPECT_EQ(text, c.text) << c.pattern;
-    else EXPECT_EQ(text.size(), 304u) << c.pattern;  // 301 digits, "." and 2 decimals
+    if (c.text)
+      EXPECT_EQ(text, c.text) << c.pattern;
+    else
+      EXPECT_EQ(text.size(), 304u) << c.pattern;  // 301 digits, "." and 2 decimals
   }
   EXPECT_EQ(_FFormatEx("0.00", 1, "cm", "x"), "");
 }

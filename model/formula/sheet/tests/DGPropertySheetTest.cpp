@@ -200,8 +200,8 @@ TEST(DGPropertyTest, TypeNamesOfOlderFiles) {
   const struct {
     const char* name;
     int type;
-  } cases[] = {{"string", 0}, {"lastdate", 3}, {"Fixed List", 6}, {"dynamiclist", 7}, {"Color", 8},
-               {"percentage", 9}, {"color", 1}, {"", 1}};
+  } cases[] = {{"string", 0}, {"lastdate", 3},   {"Fixed List", 6}, {"dynamiclist", 7},
+               {"Color", 8},  {"percentage", 9}, {"color", 1},      {"", 1}};
   for (const auto& c : cases) EXPECT_EQ(DGProperty::StringToType(c.name), c.type) << c.name;
 }
 

@@ -108,10 +108,8 @@ TEST(SectionMembers, HyperlinkAddressKinds) {
     const wchar_t* address;
     int kind;
   } cases[] = {
-      {L"", DGHyperLink::kInDocument},
-      {L"C:\\Drawings\\plan.dgx", DGHyperLink::kFile},
-      {L".\\plan.dgx", DGHyperLink::kFile},
-      {L"https://example.org/a/b", DGHyperLink::kWeb},
+      {L"", DGHyperLink::kInDocument},      {L"C:\\Drawings\\plan.dgx", DGHyperLink::kFile},
+      {L".\\plan.dgx", DGHyperLink::kFile}, {L"https://example.org/a/b", DGHyperLink::kWeb},
       {L"plan.dgx", DGHyperLink::kWeb},
   };
   for (const auto& c : cases) EXPECT_EQ(DGHyperLink::LinkType(c.address), c.kind);

@@ -133,10 +133,8 @@ TEST(SectionXmlLookups, NamesEndWhereTheirViewsEnd) {
     std::string_view first;
     std::string_view last;
   } cases[] = {
-      {names.substr(0, 3), "1", "b", "c"},
-      {names.substr(0, 6), "2", "a", "d"},
-      {names.substr(6), "3", "", ""},
-      {names, "", "", ""},
+      {names.substr(0, 3), "1", "b", "c"}, {names.substr(0, 6), "2", "a", "d"},
+      {names.substr(6), "3", "", ""},      {names, "", "", ""},
       {names.substr(0, 0), "", "", ""},
   };
   for (const auto& c : cases) {
@@ -169,12 +167,24 @@ TEST(SectionXmlToInt, ReadsWhatAtoiReads) {
       {"\f5", 5},
       {"\r5", 5},
       {" \t\n\v\f\r-3", -3},
-      {"\x08" "5", 0},
-      {"\x0e" "5", 0},
-      {"\x1c" "5", 0},
-      {"\x85" "5", 0},
-      {"\xa0" "5", 0},
-      {"\xff" "5", 0},
+      {"\x08"
+       "5",
+       0},
+      {"\x0e"
+       "5",
+       0},
+      {"\x1c"
+       "5",
+       0},
+      {"\x85"
+       "5",
+       0},
+      {"\xa0"
+       "5",
+       0},
+      {"\xff"
+       "5",
+       0},
       {"5x", 5},
       {"x5", 0},
       {"- 5", 0},
@@ -206,8 +216,8 @@ TEST(SectionXmlToInt, ReadsWhatAtoiReads) {
 // the same number down the general path, which must agree, for flag words
 // as for numbers.
 TEST(SectionXmlToInt, ShortNumbersReadAsTheGeneralPathReadsThem) {
-  for (const std::string text : {"", "0", "-0", "7", "-7", "007", "123456789", "-123456789", "999999999",
-                                 "-999999999", "1234567890", "4294967295", "-2147483648", "12x", "-", "1.5"}) {
+  for (const std::string text : {"", "0", "-0", "7", "-7", "007", "123456789", "-123456789", "999999999", "-999999999",
+                                 "1234567890", "4294967295", "-2147483648", "12x", "-", "1.5"}) {
     SCOPED_TRACE(testing::PrintToString(text));
     EXPECT_EQ(SectionXml::ToInt(text), SectionXml::ToInt(" " + text));
     EXPECT_EQ(SectionXml::ToFlagWord(text), SectionXml::ToFlagWord(" " + text));

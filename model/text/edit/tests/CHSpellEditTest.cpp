@@ -47,8 +47,7 @@ TEST_F(CHSpellEditTest, FindsMisspeltWordsAsTheSplittingRuleCutsThem) {
 
   // Apostrophes and hyphens split words; underscores and at signs join them.
   edit.SetWindowText(L"xyzq'bcqv qwpz-mnbv foo_bar me@here");
-  EXPECT_EQ(Marked(edit),
-            (std::vector<std::wstring>{L"xyzq", L"bcqv", L"qwpz", L"mnbv", L"foo_bar", L"me@here"}));
+  EXPECT_EQ(Marked(edit), (std::vector<std::wstring>{L"xyzq", L"bcqv", L"qwpz", L"mnbv", L"foo_bar", L"me@here"}));
 }
 
 TEST_F(CHSpellEditTest, SuggestionsAndNonAsciiWordsGoThroughTheDictionaryEncoding) {

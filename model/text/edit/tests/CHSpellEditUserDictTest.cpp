@@ -31,8 +31,7 @@ TEST_F(CHSpellEditUserDictTest, AddedWordsAreStoredOnceGreatestFirstAndMatchExac
   dictionary.AddWord(L"abc");
   dictionary.AddWord(L"abc");
   ASSERT_TRUE(dictionary.Save());
-  EXPECT_EQ(TestFolder::Read(File()),
-            Bytes({0x01, 0x00, 0xFF, 0xFE, 0xFF, 0x03, 0x61, 0x00, 0x62, 0x00, 0x63, 0x00}));
+  EXPECT_EQ(TestFolder::Read(File()), Bytes({0x01, 0x00, 0xFF, 0xFE, 0xFF, 0x03, 0x61, 0x00, 0x62, 0x00, 0x63, 0x00}));
 
   dictionary.AddWord(L"Abc");
   EXPECT_TRUE(dictionary.IsKnown(L"Abc"));

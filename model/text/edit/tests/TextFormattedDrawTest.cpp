@@ -13,9 +13,7 @@ constexpr const wchar_t* kText = LR"({\rtf1\fs40 several words of text})";
 
 class TextFormattedDrawTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    ASSERT_TRUE(Gdiplus::FontSystem::Instance().UseConfiguration(QUILLO_PINNED_FONTS));
-  }
+  static void SetUpTestSuite() { ASSERT_TRUE(Gdiplus::FontSystem::Instance().UseConfiguration(QUILLO_PINNED_FONTS)); }
 };
 
 TEST_F(TextFormattedDrawTest, WithoutTextServicesTheTextIsKeptAndNothingMeasured) {

@@ -10,14 +10,13 @@ namespace {
 
 class TextRichEditTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    ASSERT_TRUE(Gdiplus::FontSystem::Instance().UseConfiguration(QUILLO_PINNED_FONTS));
-  }
+  static void SetUpTestSuite() { ASSERT_TRUE(Gdiplus::FontSystem::Instance().UseConfiguration(QUILLO_PINNED_FONTS)); }
   // "plain BOLD": the second word bold, italic, underlined, struck out,
   // superscript and red on yellow.
   void SetUp() override {
-    m_edit.SetRTF(LR"({\rtf1{\colortbl;\red255\green0\blue0;\red255\green255\blue0;}\fs20 plain )"
-                  LR"(\fs28\b\i\ul\strike\super\cf1\highlight2 BOLD})");
+    m_edit.SetRTF(
+        LR"({\rtf1{\colortbl;\red255\green0\blue0;\red255\green255\blue0;}\fs20 plain )"
+        LR"(\fs28\b\i\ul\strike\super\cf1\highlight2 BOLD})");
   }
   TextRichEdit m_edit;
 };
@@ -26,9 +25,12 @@ TEST_F(TextRichEditTest, QueriesAnswerMinusOneOverMixedSelections) {
   struct Query {
     const char* name;
     int (TextRichEdit::*query)() const;
-  } queries[] = {{"bold", &TextRichEdit::IsBold},           {"italic", &TextRichEdit::IsItalic},
-                 {"underline", &TextRichEdit::IsUnderlined}, {"strikeout", &TextRichEdit::IsStrikeout},
-                 {"super", &TextRichEdit::IsSuperScript},    {"size", &TextRichEdit::GetFontSize}};
+  } queries[] = {{"bold", &TextRichEdit::IsBold},
+                 {"italic", &TextRichEdit::IsItalic},
+                 {"underline", &TextRichEdit::IsUnderlined},
+                 {"strikeout", &TextRichEdit::IsStrikeout},
+                 {"super", &TextRichEdit::IsSuperScript},
+                 {"size", &TextRichEdit::GetFontSize}};
   for (const Query& q : queries) {
     m_edit.SetSel(0, -1);
     EXPECT_EQ((m_edit.*q.query)(), -1) << q.name;
@@ -75,8 +77,9 @@ TEST_F(TextRichEditTest, BulletKindsFollowTheirTable) {
   const struct {
     int kind;
     uint16_t numbering, style, start;
-  } rows[] = {{1, PFN_BULLET, 0, 0},          {2, PFN_ARABIC, PFNS_PERIOD, 1}, {3, PFN_ARABIC, PFNS_PAREN, 1},
-              {8, PFN_LCROMAN, PFNS_PERIOD, 1}, {9, PFN_ARABIC, PFNS_PARENS, 1}, {11, PFN_UCLETTER, PFNS_PARENS, 1},
+  } rows[] = {{1, PFN_BULLET, 0, 0},           {2, PFN_ARABIC, PFNS_PERIOD, 1},
+              {3, PFN_ARABIC, PFNS_PAREN, 1},  {8, PFN_LCROMAN, PFNS_PERIOD, 1},
+              {9, PFN_ARABIC, PFNS_PARENS, 1}, {11, PFN_UCLETTER, PFNS_PARENS, 1},
               {0, 0, PFNS_PARENS, 1}};
   m_edit.SetSel(0, -1);
   for (const auto& row : rows) {

@@ -15,7 +15,9 @@ TEST_F(AppearanceFunctionsTest, SetColorPaintsFillLineAndShadow) {
   EXPECT_EQ(shape->GetLineFormat().m_paint.GetColorAt(0).GetColor().GetValue(), kGreen);
   EXPECT_EQ(shape->GetEffectFormat().GetColor().GetColor().GetValue(), kGreen);
   EXPECT_EQ(shape->GetFillFormat().GetColorAt(0).GetColor().GetValue(), kRed);  // fill not asked for
-  CheckNumbers({{"SETCOLOR(\"\")", 7, 0}, {"SETCOLOR(1)", 1, 0}, {"SETCOLOR(\"#FFFF0000\",\"1\")", 1, 0},
+  CheckNumbers({{"SETCOLOR(\"\")", 7, 0},
+                {"SETCOLOR(1)", 1, 0},
+                {"SETCOLOR(\"#FFFF0000\",\"1\")", 1, 0},
                 {"SETFILLFMT(1,2)", 1, 0}});
 }
 

@@ -9,8 +9,8 @@ class DateFunctionsTest : public FunctionTest {
   static double Date(int y, int m, int d) { return OleDateTime(y, m, d, 0, 0, 0).Value(); }
   // DATECMD on a date with a code and, when given, a third argument.
   double Cmd(double date, const std::string& code, const std::string& third = "") {
-    const std::string formula = "DATECMD(" + std::to_string(date) + ",\"" + code + "\"" +
-                                (third.empty() ? "" : "," + third) + ")";
+    const std::string formula =
+        "DATECMD(" + std::to_string(date) + ",\"" + code + "\"" + (third.empty() ? "" : "," + third) + ")";
     const Evaluation result = Run(formula);
     EXPECT_EQ(result.code, 1) << formula;
     return result.value.x;

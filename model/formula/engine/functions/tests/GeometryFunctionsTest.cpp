@@ -13,10 +13,16 @@ using GeometryFunctionsTest = FunctionTest;
 
 TEST_F(GeometryFunctionsTest, AnglesComeIntoTheirRanges) {
   CheckNumbers({
-      {"ANG360(-90)", 1, 270},     {"ANG360(720)", 1, 0},       {"ANG360(359.5)", 1, 359.5},
-      {"ANG360(-720.25)", 1, 359.75}, {"ANG360(1e300)", 1, std::fmod(1e300, 360.0)},
-      {"ANG180(270)", 1, -90},     {"ANG180(-180)", 1, -180},   {"ANG180(180)", 1, 180},
-      {"ANG180(540)", 1, 180},     {"ANG180(-1e300)", 1, std::fmod(-1e300, 360.0)},
+      {"ANG360(-90)", 1, 270},
+      {"ANG360(720)", 1, 0},
+      {"ANG360(359.5)", 1, 359.5},
+      {"ANG360(-720.25)", 1, 359.75},
+      {"ANG360(1e300)", 1, std::fmod(1e300, 360.0)},
+      {"ANG180(270)", 1, -90},
+      {"ANG180(-180)", 1, -180},
+      {"ANG180(180)", 1, 180},
+      {"ANG180(540)", 1, 180},
+      {"ANG180(-1e300)", 1, std::fmod(-1e300, 360.0)},
       {"ANG180(-190)", 1, 170},
   });
   // Another number of arguments succeeds without a value of its own.
@@ -34,25 +40,34 @@ TEST_F(GeometryFunctionsTest, AnglesThatAreNotFiniteAreRefused) {
 
 TEST_F(GeometryFunctionsTest, PointsAreBuiltAndTakenApart) {
   CheckNumbers({
-      {"PNTX(PNTF(\"3\",\"4\"))", 1, 3}, {"PNTY(PNTF(\"3\",\"4\"))", 1, 4}, {"PNTX(PNTF(1,2))", 1, 1},
-      {"PNTX(5)", 9, 0},                 {"PNTX()", 8, 0},                  {"PNTF(1)", 8, 0},
+      {"PNTX(PNTF(\"3\",\"4\"))", 1, 3},
+      {"PNTY(PNTF(\"3\",\"4\"))", 1, 4},
+      {"PNTX(PNTF(1,2))", 1, 1},
+      {"PNTX(5)", 9, 0},
+      {"PNTX()", 8, 0},
+      {"PNTF(1)", 8, 0},
       {"PNTY(PNTF(1,2),1)", 8, 0},
   });
 }
 
 TEST_F(GeometryFunctionsTest, RotPntTurnsAboutTheCentre) {
   CheckNumbers({
-      {"PNTX(ROTPNT(PNTF(10,0),90,PNTF(0,0)))", 1, 0}, {"PNTY(ROTPNT(PNTF(10,0),90,PNTF(0,0)))", 1, 10},
-      {"PNTX(ROTPNT(PNTF(20,10),180,PNTF(10,10)))", 1, 0}, {"ROTPNT(1,90,PNTF(0,0))", 9, 0},
+      {"PNTX(ROTPNT(PNTF(10,0),90,PNTF(0,0)))", 1, 0},
+      {"PNTY(ROTPNT(PNTF(10,0),90,PNTF(0,0)))", 1, 10},
+      {"PNTX(ROTPNT(PNTF(20,10),180,PNTF(10,10)))", 1, 0},
+      {"ROTPNT(1,90,PNTF(0,0))", 9, 0},
       {"ROTPNT(PNTF(1,1),90)", 8, 0},
   });
 }
 
 TEST_F(GeometryFunctionsTest, EllipsePointMeetsTheInscribedEllipse) {
   CheckNumbers({
-      {"PNTX(ELLIPSEPOINT(0,0,100,50,0))", 1, 100}, {"PNTY(ELLIPSEPOINT(0,0,100,50,0))", 1, 25},
-      {"PNTX(ELLIPSEPOINT(0,0,100,50,90))", 1, 50}, {"PNTY(ELLIPSEPOINT(0,0,100,50,90))", 1, 50},
-      {"PNTY(ELLIPSEPOINT(0,0,100,0,90))", 1, 0.1}, {"PNTX(ELLIPSEPOINT(0,0,100,50,720))", 1, 100},
+      {"PNTX(ELLIPSEPOINT(0,0,100,50,0))", 1, 100},
+      {"PNTY(ELLIPSEPOINT(0,0,100,50,0))", 1, 25},
+      {"PNTX(ELLIPSEPOINT(0,0,100,50,90))", 1, 50},
+      {"PNTY(ELLIPSEPOINT(0,0,100,50,90))", 1, 50},
+      {"PNTY(ELLIPSEPOINT(0,0,100,0,90))", 1, 0.1},
+      {"PNTX(ELLIPSEPOINT(0,0,100,50,720))", 1, 100},
       {"ELLIPSEPOINT(0,0,100,50)", 8, 0},
   });
 }
@@ -61,9 +76,16 @@ TEST_F(GeometryFunctionsTest, EllipsePointMeetsTheInscribedEllipse) {
 TEST_F(GeometryFunctionsTest, PointsConvertBetweenPageAndItem) {
   shape->GetMatrix().Translate(90, 90);
   CheckNumbers({
-      {"LOCALX(100,100)", 1, 10}, {"LOCALY(100,120)", 1, 30}, {"WORLDX(0,0)", 1, 90}, {"WORLDY(0,5)", 1, 95},
-      {"PNTX(LOCPNT(PNTF(100,100)))", 1, 10}, {"PNTY(PARPNT(0,0))", 1, 90}, {"LOCALX(1)", 8, 0},
-      {"LOCPNT(1)", 9, 0}, {"LOCPNT(1,2,3)", 8, 0}, {"LOCALX(\"a\",1)", 9, 0},
+      {"LOCALX(100,100)", 1, 10},
+      {"LOCALY(100,120)", 1, 30},
+      {"WORLDX(0,0)", 1, 90},
+      {"WORLDY(0,5)", 1, 95},
+      {"PNTX(LOCPNT(PNTF(100,100)))", 1, 10},
+      {"PNTY(PARPNT(0,0))", 1, 90},
+      {"LOCALX(1)", 8, 0},
+      {"LOCPNT(1)", 9, 0},
+      {"LOCPNT(1,2,3)", 8, 0},
+      {"LOCALX(\"a\",1)", 9, 0},
   });
   // A layer hands the point back as it is.
   (&page.Layer())->GetMatrix().Translate(50, 50);
@@ -73,9 +95,12 @@ TEST_F(GeometryFunctionsTest, PointsConvertBetweenPageAndItem) {
 TEST_F(GeometryFunctionsTest, InnerCommands) {
   shape->GetDGParentPin().X.SetResultFloat(10);
   CheckNumbers({
-      {"PNTX(INNERCMD(\"PtRat\",90,20,0))", 1, 10}, {"PNTY(INNERCMD(\"PtRat\",90,20,0))", 1, 10},
-      {"INNERCMD(\"PtRat\",90,20)", 7, 0},         {"INNERCMD(\"Other\",1)", 7, 0},
-      {"INNERCMD(1,2)", 7, 0},                      {"INNERCMD()", 7, 0},
+      {"PNTX(INNERCMD(\"PtRat\",90,20,0))", 1, 10},
+      {"PNTY(INNERCMD(\"PtRat\",90,20,0))", 1, 10},
+      {"INNERCMD(\"PtRat\",90,20)", 7, 0},
+      {"INNERCMD(\"Other\",1)", 7, 0},
+      {"INNERCMD(1,2)", 7, 0},
+      {"INNERCMD()", 7, 0},
   });
   EXPECT_EQ(Run("INNERCMD(\"LiquidPos\",1.5)").code, 1);
   EXPECT_FLOAT_EQ(shape->GetFillFormat().GetOffsetAt(1), 1);
@@ -130,8 +155,12 @@ TEST_F(ShapeGeometryFunctionsTest, CellsKnowTheirSectionAndSegment) {
 }
 
 TEST_F(ShapeGeometryFunctionsTest, EllipseOfAnArc) {
-  CheckNumbers({{"ELLIPSEASPECT(2,2)", 1, 2}, {"ELLIPSEASPECT(1.95,1.95)", 1, 2}, {"ELLIPSEASPECT(1,2)", 17, 0},
-                {"ELLIPSEASPECT(2,3)", 17, 0}, {"ELLIPSEASPECT(-1,1e300)", 17, 0}, {"ELLIPSEANGLE(2)", 8, 0}},
+  CheckNumbers({{"ELLIPSEASPECT(2,2)", 1, 2},
+                {"ELLIPSEASPECT(1.95,1.95)", 1, 2},
+                {"ELLIPSEASPECT(1,2)", 17, 0},
+                {"ELLIPSEASPECT(2,3)", 17, 0},
+                {"ELLIPSEASPECT(-1,1e300)", 17, 0},
+                {"ELLIPSEANGLE(2)", 8, 0}},
                geometry);
   EXPECT_EQ(Run("ELLIPSEANGLE(2,2)", geometry).code, 1);
 }
@@ -205,7 +234,9 @@ TEST_F(ShapeGeometryFunctionsTest, SetGeomNumberRepeatsSegmentsAndSections) {
   EXPECT_EQ(geometry->GetGeomCount(), 4);
   CheckNumbers({{"SETGEOMNUMBER(1,0,1,1)", 1, 1}}, geometry);
   EXPECT_EQ(geometry->GetGeomCount(), 1);
-  CheckNumbers({{"SETGEOMNUMBER(3,1,1,1)", 1, 0}, {"SETGEOMNUMBER(1,0,-1,1)", 1, 0}, {"SETGEOMNUMBER(1,2,3)", 7, 0},
+  CheckNumbers({{"SETGEOMNUMBER(3,1,1,1)", 1, 0},
+                {"SETGEOMNUMBER(1,0,-1,1)", 1, 0},
+                {"SETGEOMNUMBER(1,2,3)", 7, 0},
                 {"SETGEOMNUMBER(1,2,3,\"1\")", 7, 0}},
                geometry);
   // Counts that would fill memory are refused.

@@ -71,7 +71,9 @@ TEST_F(MindMapTopicCommandsTest, CommandsWithoutParentOrChildFail) {
   TestItem loose(eObjShape);
   loose.SetMaster();
   CheckNumbers({{"SHAPECMD(\"ISX\")", 23, 0}, {"SHAPECMD(\"ISP\")", 23, 0}}, &loose);
-  CheckNumbers({{"SHAPECMD(\"mmTopic1\")", 19, 0}, {"SHAPECMD(\"mmTopic9\")", 7, 0}, {"SHAPECMD(\"IQ\")", 7, 0},
+  CheckNumbers({{"SHAPECMD(\"mmTopic1\")", 19, 0},
+                {"SHAPECMD(\"mmTopic9\")", 7, 0},
+                {"SHAPECMD(\"IQ\")", 7, 0},
                 {"SHAPECMD(\"ISQ\")", 1, 0}},
                topic);
 }

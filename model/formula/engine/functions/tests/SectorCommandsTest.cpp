@@ -54,8 +54,8 @@ TEST_F(SectorCommandsTest, ANewSectorTakesSixtyDegreesBeforeTheFirstAngle) {
   EXPECT_TRUE(PointNear(Handle(1).Position, {static_cast<float>(100 + dx * std::cos(t) - dy * std::sin(t)),
                                              static_cast<float>(50 + dx * std::sin(t) + dy * std::cos(t))}));
   const double a = 300 * 3.1415926 / 180;
-  EXPECT_TRUE(PointNear(Handle(2).Position, {static_cast<float>(100 + 70 * std::cos(a)),
-                                             static_cast<float>(50 + 70 * std::sin(a))}));
+  EXPECT_TRUE(PointNear(Handle(2).Position,
+                        {static_cast<float>(100 + 70 * std::cos(a)), static_cast<float>(50 + 70 * std::sin(a))}));
   EXPECT_EQ(Handle(2).Flags, 9u);
   EXPECT_EQ(Handle(2).Anchor.Y.GetFormulaU8(), "Var.Ang1");
 }

@@ -11,11 +11,21 @@ class ShapeCommandsTest : public FunctionTest {
 };
 
 TEST_F(ShapeCommandsTest, CommandsDispatchOnTheirFirstCharacter) {
-  CheckNumbers({{"SHAPECMD()", 7, 0},           {"SHAPECMD(1)", 7, 0},         {"SHAPECMD(\"\")", 1, 0},
-                {"SHAPECMD(\"zzz\")", 1, 0},    {"SHAPECMD(\"PX\")", 7, 0},    {"SHAPECMD(\"TX\")", 7, 0},
-                {"SHAPECMD(\"UX\")", 7, 0},     {"SHAPECMD(\"sbXX\")", 7, 0},  {"SHAPECMD(\"tX\")", 7, 0},
-                {"SHAPECMD(\"hpWZ\")", 1, 0},   {"SHAPECMD(\"orgX\")", 1, 0},  {"SHAPECMD(\"cpZZ\")", 7, 0},
-                {"SHAPECMD(\"PT\")", 1, 0},     {"SHAPECMD(\"UO\")", 1, 0},    {"SHAPECMD(\"orgTH\")", 1, 0}});
+  CheckNumbers({{"SHAPECMD()", 7, 0},
+                {"SHAPECMD(1)", 7, 0},
+                {"SHAPECMD(\"\")", 1, 0},
+                {"SHAPECMD(\"zzz\")", 1, 0},
+                {"SHAPECMD(\"PX\")", 7, 0},
+                {"SHAPECMD(\"TX\")", 7, 0},
+                {"SHAPECMD(\"UX\")", 7, 0},
+                {"SHAPECMD(\"sbXX\")", 7, 0},
+                {"SHAPECMD(\"tX\")", 7, 0},
+                {"SHAPECMD(\"hpWZ\")", 1, 0},
+                {"SHAPECMD(\"orgX\")", 1, 0},
+                {"SHAPECMD(\"cpZZ\")", 7, 0},
+                {"SHAPECMD(\"PT\")", 1, 0},
+                {"SHAPECMD(\"UO\")", 1, 0},
+                {"SHAPECMD(\"orgTH\")", 1, 0}});
   AddTextBlock(*shape, 10, 10);
   AddTextBlock(*shape, 10, 10);
   CheckNumbers({{"SHAPECMD(\"TN\")", 1, 2}});

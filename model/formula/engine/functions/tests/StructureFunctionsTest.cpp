@@ -36,9 +36,7 @@ class StructureFunctionsTest : public FunctionTest {
     return order;
   }
   static std::vector<unsigned long>& Queued() { return DGOpeAssist::s_vecToDelIDs; }
-  static bool IsQueued(DGObject* item) {
-    return std::count(Queued().begin(), Queued().end(), item->GetID()) == 1;
-  }
+  static bool IsQueued(DGObject* item) { return std::count(Queued().begin(), Queued().end(), item->GetID()) == 1; }
 
   TestItem* list;
 };
@@ -54,9 +52,9 @@ TEST_F(StructureFunctionsTest, CloneInsertsTheCopyWhereAsked) {
   EXPECT_EQ(Order(), "aabaa");
   // A place other than after, before or at the end would leave the copy
   // outside the tree: refused, nothing copied.
-  CheckNumbers({{"CLONE(0,3)", 7, 0}, {"CLONE(0,-1)", 7, 0}, {"CLONE()", 7, 0}, {"CLONE(\"x\")", 7, 0},
-                {"CLONE(1,2,3)", 7, 0}},
-               a);
+  CheckNumbers(
+      {{"CLONE(0,3)", 7, 0}, {"CLONE(0,-1)", 7, 0}, {"CLONE()", 7, 0}, {"CLONE(\"x\")", 7, 0}, {"CLONE(1,2,3)", 7, 0}},
+      a);
   EXPECT_EQ(Order(), "aabaa");
   DGVurIzu::SetCheckFlag(true);
   CheckNumbers({{"CLONE(0)", 1, 0}}, a);
@@ -122,7 +120,9 @@ TEST_F(StructureFunctionsTest, SetNumberBringsTheListToTheCount) {
 
 TEST_F(StructureFunctionsTest, SetNumberSkipsMissingTemplatesAndWrongForms) {
   Part("a");
-  CheckNumbers({{"SETNUMBER(\"x\",3)", 1, 0}, {"SETNUMBER(\"a\")", 7, 0}, {"SETNUMBER(1,2)", 7, 0},
+  CheckNumbers({{"SETNUMBER(\"x\",3)", 1, 0},
+                {"SETNUMBER(\"a\")", 7, 0},
+                {"SETNUMBER(1,2)", 7, 0},
                 {"SETNUMBER(\"a\",\"2\")", 7, 0}},
                list);
   EXPECT_EQ(Order(), "a");
@@ -235,8 +235,7 @@ TEST_F(StructureFunctionsTest, DeletionsAreQueuedOnce) {
   CheckNumbers({{"DELETECHILD(5)", 1, 1}, {"DELETECHILD(1)", 1, 1}, {"DELETECHILD()", 1, 1}}, list);
   EXPECT_TRUE(IsQueued(b));  // the last child, named once however often it was asked for
   EXPECT_EQ(Queued().size(), 2u);
-  CheckNumbers({{"DELETECHILD(0)", 1, 0}, {"DELETECHILD(\"a\",1,2)", 7, 0}, {"DELETECHILD(\"a\",\"b\")", 7, 0}},
-               list);
+  CheckNumbers({{"DELETECHILD(0)", 1, 0}, {"DELETECHILD(\"a\",1,2)", 7, 0}, {"DELETECHILD(\"a\",\"b\")", 7, 0}}, list);
   Queued().clear();
   CheckNumbers({{"DELETECHILD(\"a;x\")", 1, 1}}, list);
   EXPECT_EQ(Queued(), std::vector<unsigned long>{a->GetID()});
@@ -255,8 +254,11 @@ TEST_F(StructureFunctionsTest, ShapeIndexCountsAmongSiblings) {
   TestItem* third = Part("a");
   b->GetMiscSheet().ObjectType = 5;
   third->GetMiscSheet().ObjectType = 5;
-  CheckNumbers({{"SHAPEINDEX()", 1, 2}, {"SHAPEINDEX(\"a\")", 1, 1}, {"SHAPEINDEX(\"b\")", 1, 1},
-                {"SHAPEINDEX(5)", 1, 1}, {"SHAPEINDEX(6)", 1, 0}},
+  CheckNumbers({{"SHAPEINDEX()", 1, 2},
+                {"SHAPEINDEX(\"a\")", 1, 1},
+                {"SHAPEINDEX(\"b\")", 1, 1},
+                {"SHAPEINDEX(5)", 1, 1},
+                {"SHAPEINDEX(6)", 1, 0}},
                third);
   TestItem loose(eObjShape);
   loose.SetMaster();

@@ -9,12 +9,23 @@ using TextFunctionsTest = FunctionTest;
 
 TEST_F(TextFunctionsTest, CompareAndPick) {
   CheckNumbers({
-      {"STRSAME(\"Abc\",\"abc\")", 1, 0}, {"STRSAME(\"Abc\",\"abc\",1)", 1, 1}, {"STRSAME(\"Abc\",\"Abc\")", 1, 1},
-      {"STRSAME(\"a\",\"ab\",1)", 1, 0},  {"STRSAME(\"a\")", 8, 0},             {"STRSAME(\"a\",\"b\",1,2)", 8, 0},
-      {"LOOKUP(\"b\",\"a;b;c\")", 1, 2},  {"LOOKUP(\"x\",\"a;b;c\")", 1, -1},   {"LOOKUP(\"x\",\"\")", 1, -1},
-      {"LOOKUP(1,\"a;b\")", 9, 0},        {"LOOKUP(\"a\")", 8, 0},              {"INDEX(\"a\",\"b\")", 9, 0},
-      {"INDEX(1)", 8, 0},                 {"SETSELF(4)", 1, 4},                 {"SETSELF(\"4\")", 7, 0},
-      {"SETSELF(1,2)", 7, 0},             {"DEFAULTTEXTHEIGHT()", 1, 20},
+      {"STRSAME(\"Abc\",\"abc\")", 1, 0},
+      {"STRSAME(\"Abc\",\"abc\",1)", 1, 1},
+      {"STRSAME(\"Abc\",\"Abc\")", 1, 1},
+      {"STRSAME(\"a\",\"ab\",1)", 1, 0},
+      {"STRSAME(\"a\")", 8, 0},
+      {"STRSAME(\"a\",\"b\",1,2)", 8, 0},
+      {"LOOKUP(\"b\",\"a;b;c\")", 1, 2},
+      {"LOOKUP(\"x\",\"a;b;c\")", 1, -1},
+      {"LOOKUP(\"x\",\"\")", 1, -1},
+      {"LOOKUP(1,\"a;b\")", 9, 0},
+      {"LOOKUP(\"a\")", 8, 0},
+      {"INDEX(\"a\",\"b\")", 9, 0},
+      {"INDEX(1)", 8, 0},
+      {"SETSELF(4)", 1, 4},
+      {"SETSELF(\"4\")", 7, 0},
+      {"SETSELF(1,2)", 7, 0},
+      {"DEFAULTTEXTHEIGHT()", 1, 20},
   });
   EXPECT_EQ(Text("INDEX(2,\"a;b;c\")"), "b");
   EXPECT_EQ(Text("INDEX(5,\"a;b;c\")"), "c");
@@ -41,10 +52,18 @@ TEST_F(TextFunctionsTest, TextBlocksAreReadByName) {
   block->GetDGHeight().SetResultFloat(7);
   EXPECT_EQ(Text("SHAPETEXT(\"T1\")"), "");
   CheckNumbers({
-      {"SHAPETEXT(\"T9\")", 25, 0}, {"SHAPETEXT()", 8, 0},      {"ISEMPTY(\"T2\")", 1, 1}, {"ISEMPTY(1)", 9, 0},
-      {"ISEMPTY(\"T1\",1)", 8, 0},  {"TEXTATY(\"T2\")", 1, 12}, {"TEXTATY(\"T1\")", 1, 0},
-      {"TEXTWIDTH(\"T9\")", 25, 0}, {"TEXTWIDTH()", 8, 0},      {"TEXTHEIGHT(\"T2\",1,2)", 8, 0},
-      {"TEXTHEIGHT(\"T2\")", 1, 0}, {"TEXTWIDTH(\"T2\",40)", 1, 0},
+      {"SHAPETEXT(\"T9\")", 25, 0},
+      {"SHAPETEXT()", 8, 0},
+      {"ISEMPTY(\"T2\")", 1, 1},
+      {"ISEMPTY(1)", 9, 0},
+      {"ISEMPTY(\"T1\",1)", 8, 0},
+      {"TEXTATY(\"T2\")", 1, 12},
+      {"TEXTATY(\"T1\")", 1, 0},
+      {"TEXTWIDTH(\"T9\")", 25, 0},
+      {"TEXTWIDTH()", 8, 0},
+      {"TEXTHEIGHT(\"T2\",1,2)", 8, 0},
+      {"TEXTHEIGHT(\"T2\")", 1, 0},
+      {"TEXTWIDTH(\"T2\",40)", 1, 0},
   });
   // A block that is not there leaves the value as the parser had it.
   EXPECT_EQ(Run("ISEMPTY(\"T9\")").code, 1);
@@ -61,8 +80,11 @@ TEST_F(TextFunctionsTest, SumValAddsTheChildrensRows) {
     DGVariant* row = child->ObjToItem()->GetUserSheet().GetByName("Price", true);
     if (row) row->Value.SetResultDouble(row->Value.ResultStringU8() == "1" ? 1 : 2);
   }
-  CheckNumbers({{"SUMVAL(\"Var.Price\")", 1, 3}, {"SUMVAL(\"Prop.Price\")", 1, 0}, {"SUMVAL(\"Xar.Price\")", 7, 0},
-                {"SUMVAL(\"\")", 7, 0}, {"SUMVAL(\"Var.None\")", 1, 0}},
+  CheckNumbers({{"SUMVAL(\"Var.Price\")", 1, 3},
+                {"SUMVAL(\"Prop.Price\")", 1, 0},
+                {"SUMVAL(\"Xar.Price\")", 7, 0},
+                {"SUMVAL(\"\")", 7, 0},
+                {"SUMVAL(\"Var.None\")", 1, 0}},
                list);
   EXPECT_EQ(Run("SUMVAL(1)", list).code, 1);
 }
