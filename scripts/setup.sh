@@ -8,7 +8,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 kind=${1:-release}
 
 packages=(
-  build-essential cmake ninja-build ccache pkg-config lld
+  build-essential cmake ninja-build ccache pkg-config lld clang-format
   libgtest-dev libbenchmark-dev
   librapidxml-dev libtinyxml-dev libboost-dev
   zlib1g-dev libisal-dev uuid-dev

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the sanitizer configuration and runs every test.
+# Builds the sanitizer configuration, runs every test and checks that every
+# C++ file is laid out as .clang-format says.
 #   scripts/test.sh [--clang]
 # --clang also builds the libraries with Clang in build-clang/, so that code
 # only GCC accepts shows up; it runs at low priority on four jobs.
@@ -14,6 +15,7 @@ for arg in "$@"; do
 done
 "$root/scripts/setup.sh" test
 (cd "$root/build-test" && ctest --output-on-failure --parallel "$(nproc)")
+"$root/scripts/check-format.sh"
 if ((clang)); then
   "$root/scripts/setup.sh" clang
 fi

@@ -6,8 +6,6 @@
 
 using Gdiplus::PointF;
 
-namespace {}  // namespace
-
 PointF DGItem::EndPoint(const FPoint& cells, bool toPage) const {
   PointF point = cells.ResultPointF();
   if (toPage)
