@@ -5,6 +5,8 @@
 
 namespace ShapeKinds {
 
+// A shape anchored inside a mind-map topic.
+constexpr int kShapeInTopic = 12;
 constexpr int kCentralTopic = 15;
 constexpr int kSubTopic = 17;
 constexpr int kLastMindMapKind = 23;

@@ -21,7 +21,6 @@ namespace {
 
 constexpr unsigned kExpandAllName = 2395;
 constexpr unsigned kMiscInTopic = 0x800;
-constexpr int kShapeInTopic = 12;
 // Horizontal and vertical move and group format: the topic places it.
 constexpr unsigned kLocksInTopic = 0x10000C;
 // The kinds a topic can hold: below 13, but neither 9 nor the background.
@@ -57,9 +56,9 @@ bool DGToolSet::InsertShapetoMM(DGItem* topic, DGItem* item) {
   item->OnPostPageBuild(0x10000);
   topic->AppendChild(item, true);
   Bind(UserCell(*item, "Pos"), "SHAPECMD(\"ISP\");@Parent.Var.ISize");
-  if (misc.GetShapeType() != kShapeInTopic) {
+  if (misc.GetShapeType() != ShapeKinds::kShapeInTopic) {
     misc.AddMiscFlag(kMiscInTopic);
-    misc.SetShapeType(kShapeInTopic);
+    misc.SetShapeType(ShapeKinds::kShapeInTopic);
     if (DGGroup* group = item->ObjToGroup()) group->GetGroupSheet().SelectMode = 0;
   }
   Bind(item->GetDGParentPin().X, "GUARD(PNTX(Var.Pos))");

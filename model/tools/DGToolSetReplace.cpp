@@ -8,6 +8,7 @@
 #include "model/core/CPointDirections.h"
 #include "model/core/DGConnectTo.h"
 #include "model/core/DGItem.h"
+#include "model/core/ShapeKinds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
@@ -28,7 +29,6 @@ namespace {
 
 constexpr unsigned kReplaceName = 2390;
 constexpr int kBackgroundKind = 10;
-constexpr int kTopicKind = 15;
 // Text-format mask bits that a user set by hand.
 constexpr unsigned kUserTextFormat = 0xFFFFF00;
 // Shape-format mask bits of the fill, the line and the effects.
@@ -40,19 +40,14 @@ constexpr unsigned kHeightUnit = 10016;
 // Outlines with texts, lines and shadows.
 constexpr unsigned kOutline = 0xB;
 
-int Kind(const DGItem& item) { return item.GetMiscSheet().GetShapeType(); }
-bool SpecialKind(int kind) { return kind >= 15 && kind <= 23; }
-bool IsTopicKind(int kind) { return kind >= 15 && kind <= 17; }
-bool IsOrgKind(int kind) { return kind == 20 || kind == 21; }
-
 // What can neither replace nor be replaced.
 bool Unsuitable(DGItem& item) {
-  return item.IsConnector() || item.ObjToGuideLine() || item.ObjToTable() || Kind(item) == kBackgroundKind;
+  return item.IsConnector() || item.ObjToGuideLine() || item.ObjToTable() || ShapeKinds::Of(item) == kBackgroundKind;
 }
 
 bool Eligible(DGItem& item, const DGItem& replacement) {
   if (Unsuitable(item) || item.IsGrouped()) return false;
-  return !SpecialKind(Kind(item)) || Kind(item) == Kind(replacement);
+  return !ShapeKinds::IsMindMapOrOrgKind(item) || ShapeKinds::Of(item) == ShapeKinds::Of(replacement);
 }
 
 // Holds a reference for the length of the call.
@@ -168,7 +163,7 @@ void CarryHierarchy(DGItem& old, DGItem& fresh) {
   to.FlexoStyle = from.FlexoStyle;
   to.SubLevel = from.SubLevel;
   to.AddMiscFlag(from.Flags & kMiscCarried);
-  if (to.GetShapeType() == kTopicKind) to.SetShapeType(from.GetShapeType());
+  if (to.GetShapeType() == ShapeKinds::kCentralTopic) to.SetShapeType(from.GetShapeType());
 }
 
 void CarryFormats(DGItem& old, DGItem& fresh) {
@@ -179,14 +174,14 @@ void CarryFormats(DGItem& old, DGItem& fresh) {
 }
 
 void CarryDiagramParts(DGPage& page, DGItem& old, DGItem& fresh) {
-  if (IsTopicKind(Kind(old)) && IsTopicKind(Kind(fresh))) {
+  if (ShapeKinds::IsMindMapTopic(old) && ShapeKinds::IsMindMapTopic(fresh)) {
     for (DGObject* child = old.GetFirstChild(); child; child = child->GetNext()) {
       DGItem* part = child->ObjToItem();
-      if (!part || Kind(*part) != 12) continue;
+      if (!part || ShapeKinds::Of(*part) != ShapeKinds::kShapeInTopic) continue;
       fresh.AppendChild(part->Clone(98), true);
     }
     page.ApplyMMTheme(&fresh);
-  } else if (IsOrgKind(Kind(old)) && IsOrgKind(Kind(fresh))) {
+  } else if (ShapeKinds::IsOrgChartShape(old) && ShapeKinds::IsOrgChartShape(fresh)) {
     std::vector<DGImage*> from;
     std::vector<DGImage*> to;
     old.GetImages(from);

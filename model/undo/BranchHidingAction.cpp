@@ -1,6 +1,7 @@
 #include "model/undo/BranchHidingAction.h"
 
 #include "model/core/DGItem.h"
+#include "model/core/ShapeKinds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/formula/sheet/DGMiscSheet.h"
@@ -25,7 +26,6 @@ void Merge(RectF& area, const RectF& rect) {
 }
 
 bool IsDiagramShape(int kind) { return kind >= 15 && kind <= 24; }
-bool IsOrgChartShape(int kind) { return kind == 20 || kind == 21; }
 
 }  // namespace
 
@@ -99,7 +99,7 @@ void BranchHidingAction::FlipStates(DGPage& page) {
   }
   const bool orgAutoLayout = GetDocument()->GetDocConfig().OrgAutoLayout;
   for (DGItem* top : diagrams) {
-    if (!IsOrgChartShape(top->GetMiscSheet().GetShapeType()))
+    if (!ShapeKinds::IsOrgChartShape(*top))
       Merge(m_dirty, mmManager::ReLayoutMindMap(top, false));
     else if (orgAutoLayout)
       Merge(m_dirty, DGLayout::ReLayoutOrgChart(top, false));

@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "model/core/DGItem.h"
+#include "model/core/ShapeKinds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
 #include "model/undo/ItemStepHelpers.h"
@@ -14,17 +15,12 @@ namespace {
 constexpr int kCopyWithoutPictures = 0x243;
 constexpr unsigned kOneDimensional = 0x100000;
 
-bool IsOrgChartShape(const DGItem& item) {
-  const int kind = item.GetMiscSheet().GetShapeType();
-  return kind == 20 || kind == 21;
-}
-
 // The layer's children that the step copies; groups are not looked into.
 std::vector<DGItem*> CopiedChildren(DGLayer& layer, bool withLines) {
   std::vector<DGItem*> items;
   for (DGObject* child = layer.GetFirstChild(); child; child = child->GetNext()) {
     DGItem* item = child->ObjToItem();
-    if (item && (IsOrgChartShape(*item) || (withLines && (item->GetObjectType() & kOneDimensional) != 0)))
+    if (item && (ShapeKinds::IsOrgChartShape(*item) || (withLines && (item->GetObjectType() & kOneDimensional) != 0)))
       items.push_back(item);
   }
   return items;
