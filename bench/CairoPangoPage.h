@@ -23,13 +23,13 @@
 #include "model/render/LineFormat.h"
 #include "model/text/DGText.h"
 #include "platform/core/Utf.h"
-#include "platform/gdiplus/Brush.h"
 #include "platform/gdiplus/CHandles.h"
-#include "platform/gdiplus/GraphicsPath.h"
-#include "platform/gdiplus/PangoText.h"
-#include "platform/gdiplus/Pen.h"
-#include "platform/gdiplus/TextEnums.h"
-#include "platform/gdiplus/TextLayoutCache.h"
+#include "platform/gdiplus/drawing/Brush.h"
+#include "platform/gdiplus/drawing/Pen.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
+#include "platform/gdiplus/text/PangoText.h"
+#include "platform/gdiplus/text/TextEnums.h"
+#include "platform/gdiplus/text/TextLayoutCache.h"
 
 namespace CairoPangoPage {
 

@@ -7,11 +7,11 @@
 #include <memory>
 
 #include "model/render/emf/EmfParser.h"
-#include "platform/gdiplus/Bitmap.h"
-#include "platform/gdiplus/EmfRecordWriter.h"
-#include "platform/gdiplus/EmfRecords.h"
-#include "platform/gdiplus/Graphics.h"
-#include "platform/gdiplus/SolidBrush.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/drawing/SolidBrush.h"
+#include "platform/gdiplus/emf/EmfRecordWriter.h"
+#include "platform/gdiplus/emf/EmfRecords.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 
 namespace {
 

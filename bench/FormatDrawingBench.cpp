@@ -16,12 +16,12 @@
 
 #include "model/render/EffectFormat.h"
 #include "model/render/format/Paint.h"
-#include "platform/gdiplus/Bitmap.h"
-#include "platform/gdiplus/Brush.h"
-#include "platform/gdiplus/Graphics.h"
-#include "platform/gdiplus/GraphicsPath.h"
-#include "platform/gdiplus/Matrix.h"
-#include "platform/gdiplus/Pen.h"
+#include "platform/gdiplus/drawing/Brush.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/drawing/Pen.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
+#include "platform/gdiplus/geometry/Matrix.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 
 namespace {
 

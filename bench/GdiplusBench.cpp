@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/gdiplus/CHandles.h"
-#include "platform/gdiplus/GraphicsPath.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/gdiplus/CHandles.h"
-#include "platform/gdiplus/Graphics.h"
-#include "platform/gdiplus/LinearGradientBrush.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/drawing/LinearGradientBrush.h"
 
 namespace {
 

@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "platform/core/Utf.h"
-#include "platform/gdiplus/Bitmap.h"
 #include "platform/gdiplus/CHandles.h"
-#include "platform/gdiplus/Font.h"
-#include "platform/gdiplus/Graphics.h"
-#include "platform/gdiplus/SolidBrush.h"
-#include "platform/gdiplus/StringFormat.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/drawing/SolidBrush.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
+#include "platform/gdiplus/text/Font.h"
+#include "platform/gdiplus/text/StringFormat.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "model/document/support/GaussianBlur.h"
-#include "model/document/support/ImageUtil.h"
+#include "model/render/imaging/GaussianBlur.h"
+#include "model/render/imaging/ImageUtil.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "model/render/LineFormat.h"
-#include "platform/gdiplus/Pen.h"
+#include "platform/gdiplus/drawing/Pen.h"
 
 namespace {
 

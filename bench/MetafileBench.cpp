@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "platform/gdiplus/CHandles.h"
-#include "platform/gdiplus/Graphics.h"
-#include "platform/gdiplus/Metafile.h"
-#include "platform/gdiplus/SolidBrush.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/drawing/SolidBrush.h"
+#include "platform/gdiplus/emf/Metafile.h"
 
 namespace {
 

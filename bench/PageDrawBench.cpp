@@ -33,8 +33,8 @@
 #include "model/render/DrawFlags.h"
 #include "model/render/LineFormat.h"
 #include "model/text/DGText.h"
-#include "platform/gdiplus/Bitmap.h"
-#include "platform/gdiplus/Graphics.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 
 namespace {
 

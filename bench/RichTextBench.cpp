@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "platform/core/Utf.h"
-#include "platform/gdiplus/Bitmap.h"
 #include "platform/gdiplus/CHandles.h"
-#include "platform/gdiplus/Graphics.h"
-#include "platform/gdiplus/PangoText.h"
-#include "platform/gdiplus/TextLayoutCache.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
+#include "platform/gdiplus/text/PangoText.h"
+#include "platform/gdiplus/text/TextLayoutCache.h"
 #include "platform/richtext/RichTextLayout.h"
 #include "platform/richtext/RtfPlainText.h"
 #include "platform/richtext/RtfReader.h"

@@ -14,7 +14,7 @@
 #include "model/geometry/DGPathSegInfiniteLine.h"
 #include "model/geometry/DGPathSegLineTo.h"
 #include "model/geometry/DGPathSegList.h"
-#include "platform/gdiplus/GraphicsPath.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
 
 using Gdiplus::PointF;
 

@@ -7,8 +7,8 @@
 #include "model/document/page/DGPage.h"
 #include "model/document/support/DGUnits.h"
 #include "model/testing/HeadlessView.h"
-#include "platform/gdiplus/Bitmap.h"
-#include "platform/gdiplus/Graphics.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 
 class ShownPage {
  public:

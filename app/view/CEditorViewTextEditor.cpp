@@ -16,9 +16,9 @@
 #include "model/text/edit/TextRichEdit.h"
 #include "model/undo/StepNames.h"
 #include "model/undo/TextEditAction.h"
-#include "platform/gdiplus/Graphics.h"
-#include "platform/gdiplus/Pen.h"
-#include "platform/gdiplus/SolidBrush.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/drawing/Pen.h"
+#include "platform/gdiplus/drawing/SolidBrush.h"
 #include "platform/richtext/RichTextLayout.h"
 
 namespace {

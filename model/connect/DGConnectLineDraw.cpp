@@ -4,9 +4,9 @@
 #include "model/document/page/DGPage.h"
 #include "model/geometry/ShapeDrawing.h"
 #include "model/render/DrawFlags.h"
-#include "platform/gdiplus/Graphics.h"
-#include "platform/gdiplus/GraphicsPath.h"
-#include "platform/gdiplus/Pen.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/drawing/Pen.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
 
 void DGConnectLine::Draw(Gdiplus::Graphics& g, unsigned flags) {
   DGPage* page = GetPage();

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "model/core/ShapeID.h"
-#include "platform/gdiplus/GdiplusTypes.h"
+#include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 class DGConnectTo {
  public:

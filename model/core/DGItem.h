@@ -36,9 +36,9 @@
 #include "model/formula/sheet/DGVariableSheet.h"
 #include "model/formula/sheet/DGVariantSheet.h"
 #include "model/render/ShapeFormat.h"
-#include "platform/gdiplus/GdiplusTypes.h"
-#include "platform/gdiplus/GraphicsPath.h"
-#include "platform/gdiplus/Matrix.h"
+#include "platform/gdiplus/geometry/GdiplusTypes.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
+#include "platform/gdiplus/geometry/Matrix.h"
 
 namespace Gdiplus {
 class Graphics;

@@ -5,7 +5,7 @@
 
 #include "model/core/DGConnectTo.h"
 #include "model/core/DGItem.h"
-#include "platform/gdiplus/Matrix.h"
+#include "platform/gdiplus/geometry/Matrix.h"
 
 using Gdiplus::Matrix;
 using Gdiplus::PointF;

@@ -6,10 +6,10 @@
 #include "model/document/support/DGUnits.h"
 #include "model/formula/sheet/DGTextSheet.h"
 #include "model/render/DrawFlags.h"
-#include "platform/gdiplus/Graphics.h"
-#include "platform/gdiplus/Matrix.h"
-#include "platform/gdiplus/Pen.h"
-#include "platform/gdiplus/SolidBrush.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/drawing/Pen.h"
+#include "platform/gdiplus/drawing/SolidBrush.h"
+#include "platform/gdiplus/geometry/Matrix.h"
 
 using Gdiplus::Color;
 using Gdiplus::Graphics;

@@ -4,9 +4,9 @@
 #include "model/core/DGItem.h"
 #include "model/core/ForEachChildItem.h"
 #include "model/geometry/DGShape.h"
-#include "platform/gdiplus/GraphicsPath.h"
-#include "platform/gdiplus/Matrix.h"
-#include "platform/gdiplus/Region.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
+#include "platform/gdiplus/geometry/Matrix.h"
+#include "platform/gdiplus/geometry/Region.h"
 
 namespace {
 

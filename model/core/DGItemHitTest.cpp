@@ -2,7 +2,7 @@
 // caught mark that hit collection leaves on items. Items with geometry
 // refine the point test with their own paths.
 #include "model/core/DGItem.h"
-#include "platform/gdiplus/GraphicsPath.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
 
 using Gdiplus::PointF;
 using Gdiplus::RectF;

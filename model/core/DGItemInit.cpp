@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "model/core/DGItem.h"
-#include "platform/gdiplus/Matrix.h"
+#include "platform/gdiplus/geometry/Matrix.h"
 
 using Gdiplus::PointF;
 using Gdiplus::RectF;

@@ -8,8 +8,8 @@
 #include "model/document/page/DGPage.h"
 #include "model/document/support/RectHelpers.h"
 #include "model/text/DGText.h"
-#include "platform/gdiplus/GraphicsPath.h"
-#include "platform/gdiplus/Matrix.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
+#include "platform/gdiplus/geometry/Matrix.h"
 
 using Gdiplus::GraphicsPath;
 using Gdiplus::Matrix;

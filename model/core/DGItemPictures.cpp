@@ -13,11 +13,11 @@
 #include "model/document/page/DGPage.h"
 #include "model/document/page/PageMath.h"
 #include "model/document/support/DGUnits.h"
-#include "platform/gdiplus/Bitmap.h"
-#include "platform/gdiplus/Graphics.h"
-#include "platform/gdiplus/LinearGradientBrush.h"
-#include "platform/gdiplus/Metafile.h"
-#include "platform/gdiplus/Pen.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/drawing/LinearGradientBrush.h"
+#include "platform/gdiplus/drawing/Pen.h"
+#include "platform/gdiplus/emf/Metafile.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 
 using Gdiplus::Color;
 using Gdiplus::Graphics;

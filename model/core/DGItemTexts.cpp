@@ -6,7 +6,7 @@
 #include "model/core/DGItem.h"
 #include "model/document/page/DGPage.h"
 #include "model/text/DGText.h"
-#include "platform/gdiplus/Matrix.h"
+#include "platform/gdiplus/geometry/Matrix.h"
 
 using Gdiplus::PointF;
 using Gdiplus::RectF;

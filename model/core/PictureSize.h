@@ -2,7 +2,7 @@
 // The pixel size of a picture of an outline at a scale: each side the
 // scaled length rounded half away from zero (after half a pixel more when
 // asked), and no side longer than kMaxSide, the scales shrunk to match.
-#include "platform/gdiplus/GdiplusTypes.h"
+#include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 struct PictureSize {
   static constexpr int kMaxSide = 10922;

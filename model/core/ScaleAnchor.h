@@ -2,7 +2,7 @@
 // The selection handles that resize a box, named by the point of the box
 // that stays in place, and how far the box's pin moves, in its own frame,
 // so that this point keeps its place when the size changes.
-#include "platform/gdiplus/GdiplusTypes.h"
+#include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 namespace ScaleAnchor {
 

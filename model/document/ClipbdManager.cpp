@@ -8,12 +8,12 @@
 #include "model/core/DGObjectType.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
-#include "model/document/support/ImageUtil.h"
 #include "model/formula/sheet/SectionXml.h"
 #include "model/render/DGView.h"
+#include "model/render/imaging/ImageUtil.h"
 #include "model/tools/DGMulSel.h"
 #include "platform/core/Clipboard.h"
-#include "platform/gdiplus/Metafile.h"
+#include "platform/gdiplus/emf/Metafile.h"
 
 using Platform::Clipboard;
 

@@ -27,7 +27,7 @@
 #include "model/undo/StepNames.h"
 #include "platform/core/AnsiCodePage.h"
 #include "platform/core/Clipboard.h"
-#include "platform/gdiplus/Metafile.h"
+#include "platform/gdiplus/emf/Metafile.h"
 
 using Gdiplus::PointF;
 using Gdiplus::RectF;

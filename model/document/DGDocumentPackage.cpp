@@ -19,7 +19,7 @@
 #include "model/formula/sheet/SectionXml.h"
 #include "platform/core/Files.h"
 #include "platform/core/Paths.h"
-#include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 
 bool DGDocument::m_bSaveZEV = false;
 int DGDocument::m_nResID = 1;

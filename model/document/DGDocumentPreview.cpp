@@ -6,8 +6,8 @@
 #include "model/document/DGDocument.h"
 #include "model/document/DocumentPreview.h"
 #include "model/document/page/DGPage.h"
-#include "model/document/support/ImageUtil.h"
 #include "model/render/DrawFlags.h"
+#include "model/render/imaging/ImageUtil.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "model/document/support/ImageUtil.h"
+#include "model/render/imaging/ImageUtil.h"
 
 namespace DocumentPreview {
 

@@ -6,7 +6,7 @@
 
 #include <rapidxml/rapidxml.hpp>
 
-#include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 
 namespace DocumentPreview {
 

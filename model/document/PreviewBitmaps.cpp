@@ -2,7 +2,7 @@
 
 #include "archive/ZipReader.h"
 #include "base/XmlParser.h"
-#include "model/document/support/ImageUtil.h"
+#include "model/render/imaging/ImageUtil.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 
 std::unique_ptr<Gdiplus::DeviceBitmap> GetPreviewBitmapFromFile(const std::wstring& path);
 // The preview of a single-file document's text.

@@ -4,7 +4,7 @@
 // grows away from the viewer, and divides by depth.
 #include "model/geometry/PointF3.h"
 #include "model/geometry/Quaternion.h"
-#include "platform/gdiplus/GdiplusTypes.h"
+#include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 class Camera {
  public:

@@ -6,7 +6,7 @@
 #include "model/document/page/DGPage.h"
 #include "model/geometry/DGPathSeg.h"
 #include "model/geometry/DGPathSegInfiniteLine.h"
-#include "platform/gdiplus/GraphicsPath.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
 
 using Gdiplus::PointF;
 

@@ -8,9 +8,9 @@
 #include "model/geometry/DGGuideLine.h"
 #include "model/geometry/ShapeDrawing.h"
 #include "model/render/DrawFlags.h"
-#include "platform/gdiplus/Graphics.h"
-#include "platform/gdiplus/GraphicsPath.h"
-#include "platform/gdiplus/Pen.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/drawing/Pen.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
 
 namespace {
 

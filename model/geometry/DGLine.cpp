@@ -13,7 +13,7 @@
 #include "model/geometry/DGPathSegMoveTo.h"
 #include "model/geometry/PlaneGeometry.h"
 #include "model/text/DGText.h"
-#include "platform/gdiplus/GraphicsPath.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
 
 using Gdiplus::PointF;
 

@@ -6,7 +6,7 @@
 #include "model/geometry/DGPathSegList.h"
 #include "model/geometry/DGShape.h"
 #include "platform/core/Numbers.h"
-#include "platform/gdiplus/Matrix.h"
+#include "platform/gdiplus/geometry/Matrix.h"
 
 using Gdiplus::PointF;
 

@@ -17,7 +17,7 @@
 #include "model/formula/cells/FPoint.h"
 #include "model/geometry/DGPathSegType.h"
 #include "model/geometry/PathSegCells.h"
-#include "platform/gdiplus/GdiplusTypes.h"
+#include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 namespace Gdiplus {
 class GraphicsPath;

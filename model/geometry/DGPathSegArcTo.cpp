@@ -4,8 +4,8 @@
 
 #include "model/geometry/Angles.h"
 #include "model/geometry/PathSegCells.h"
-#include "platform/gdiplus/GraphicsPath.h"
-#include "platform/gdiplus/Matrix.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
+#include "platform/gdiplus/geometry/Matrix.h"
 
 using Gdiplus::PointF;
 

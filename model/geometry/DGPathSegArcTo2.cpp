@@ -4,7 +4,7 @@
 
 #include "model/geometry/Angles.h"
 #include "model/geometry/PathSegCells.h"
-#include "platform/gdiplus/GraphicsPath.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
 
 using Gdiplus::PointF;
 

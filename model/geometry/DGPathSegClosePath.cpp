@@ -4,7 +4,7 @@
 
 #include "model/formula/sheet/SectionXml.h"
 #include "model/geometry/DGPathSegList.h"
-#include "platform/gdiplus/GraphicsPath.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
 
 DGPathSegClosePath::DGPathSegClosePath(DGPathSegList* section) : DGPathSeg(ePathSegClosePath, section, eJointCorner) {}
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "model/geometry/PathSegCells.h"
-#include "platform/gdiplus/GraphicsPath.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
 
 using Gdiplus::PointF;
 

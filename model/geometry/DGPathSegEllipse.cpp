@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "model/geometry/PathSegCells.h"
-#include "platform/gdiplus/GraphicsPath.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
 
 using Gdiplus::PointF;
 

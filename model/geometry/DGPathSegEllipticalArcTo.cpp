@@ -8,8 +8,8 @@
 #include "model/geometry/PathSegCells.h"
 #include "model/geometry/PathUtil.h"
 #include "platform/core/AsciiCase.h"
-#include "platform/gdiplus/GraphicsPath.h"
-#include "platform/gdiplus/Matrix.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
+#include "platform/gdiplus/geometry/Matrix.h"
 
 using Gdiplus::PointF;
 

@@ -11,7 +11,7 @@
 #include "model/geometry/Angles.h"
 #include "model/geometry/DGPathSegEllipticalArcTo.h"
 #include "model/geometry/PlaneGeometry.h"
-#include "platform/gdiplus/Matrix.h"
+#include "platform/gdiplus/geometry/Matrix.h"
 
 using Gdiplus::PointF;
 

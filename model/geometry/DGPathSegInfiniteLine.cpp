@@ -2,7 +2,7 @@
 
 #include "model/formula/sheet/SectionXml.h"
 #include "model/geometry/PathSegCells.h"
-#include "platform/gdiplus/GraphicsPath.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
 
 using Gdiplus::PointF;
 

@@ -1,6 +1,6 @@
 #include "model/geometry/DGPathSegLineTo.h"
 
-#include "platform/gdiplus/GraphicsPath.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
 
 DGPathSegLineTo::DGPathSegLineTo(Gdiplus::PointF point, DGPathSegList* section, DGPathSegJointType joint)
     : DGPathSeg(ePathSegLineTo, section, joint) {

@@ -14,7 +14,7 @@
 #include <rapidxml/rapidxml.hpp>
 
 #include "model/formula/cells/FBool.h"
-#include "platform/gdiplus/GdiplusTypes.h"
+#include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 namespace Gdiplus {
 class GraphicsPath;

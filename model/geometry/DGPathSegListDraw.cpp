@@ -9,8 +9,8 @@
 #include "model/geometry/DGPathSegEllipticalArcTo.h"
 #include "model/geometry/DGPathSegList.h"
 #include "model/geometry/DGShape.h"
-#include "platform/gdiplus/GraphicsPath.h"
-#include "platform/gdiplus/Matrix.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
+#include "platform/gdiplus/geometry/Matrix.h"
 
 using Gdiplus::PointF;
 

@@ -1,6 +1,6 @@
 #include "model/geometry/DGPathSegMoveTo.h"
 
-#include "platform/gdiplus/GraphicsPath.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
 
 DGPathSegMoveTo::DGPathSegMoveTo(Gdiplus::PointF point, DGPathSegList* section, DGPathSegJointType joint)
     : DGPathSeg(ePathSegMoveTo, section, joint) {

@@ -7,11 +7,11 @@
 #include "model/geometry/DGShape.h"
 #include "model/geometry/ShapeDrawing.h"
 #include "model/render/DrawFlags.h"
-#include "platform/gdiplus/Brush.h"
-#include "platform/gdiplus/Graphics.h"
-#include "platform/gdiplus/GraphicsPath.h"
-#include "platform/gdiplus/GraphicsPathIterator.h"
-#include "platform/gdiplus/Pen.h"
+#include "platform/gdiplus/drawing/Brush.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/drawing/Pen.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
+#include "platform/gdiplus/geometry/GraphicsPathIterator.h"
 
 using Gdiplus::Graphics;
 using Gdiplus::GraphicsPath;

@@ -9,8 +9,8 @@
 #include "model/geometry/DGPathSeg.h"
 #include "model/geometry/DGShape.h"
 #include "model/text/DGText.h"
-#include "platform/gdiplus/GraphicsPath.h"
-#include "platform/gdiplus/Pen.h"
+#include "platform/gdiplus/drawing/Pen.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
 
 using Gdiplus::GraphicsPath;
 using Gdiplus::PointF;

@@ -4,8 +4,8 @@
 
 #include "model/geometry/DGPathSeg.h"
 #include "model/geometry/DGShape.h"
-#include "platform/gdiplus/GraphicsPath.h"
-#include "platform/gdiplus/Matrix.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
+#include "platform/gdiplus/geometry/Matrix.h"
 
 using Gdiplus::GraphicsPath;
 using Gdiplus::Matrix;

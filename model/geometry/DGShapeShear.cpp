@@ -7,7 +7,7 @@
 
 #include "model/core/ForEachChildItem.h"
 #include "model/geometry/DGShape.h"
-#include "platform/gdiplus/GraphicsPath.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <numbers>
 
 #include "model/geometry/Angles.h"
-#include "platform/gdiplus/GraphicsPath.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
 
 using Gdiplus::PointF;
 

@@ -9,7 +9,7 @@
 // least-squares system are double precision.
 #include <vector>
 
-#include "platform/gdiplus/GdiplusTypes.h"
+#include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 namespace Gdiplus {
 class GraphicsPath;

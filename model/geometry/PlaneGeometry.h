@@ -5,7 +5,7 @@
 // Angles are degrees; conversions take pi cut to single precision
 // (Angles::kPiCutToFloat), and products are formed in double precision before
 // results are stored as floats.
-#include "platform/gdiplus/GdiplusTypes.h"
+#include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 // Direction of p1 - p2 in degrees in [0, 360). Nearly vertical differences
 // (|dx| below 0.1) snap to exactly 90 or 270, or to 0 / 180 when the vertical

@@ -2,7 +2,7 @@
 // A point in space: x to the right, y down the page, z away from the viewer.
 #include <memory>
 
-#include "platform/gdiplus/GdiplusTypes.h"
+#include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 class PointF3 {
  public:

@@ -7,10 +7,10 @@
 #include "model/geometry/DGShape.h"
 #include "model/render/DrawFlags.h"
 #include "model/render/LineFormat.h"
-#include "platform/gdiplus/Graphics.h"
-#include "platform/gdiplus/GraphicsPath.h"
-#include "platform/gdiplus/GraphicsPathIterator.h"
-#include "platform/gdiplus/Pen.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/drawing/Pen.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
+#include "platform/gdiplus/geometry/GraphicsPathIterator.h"
 
 using Gdiplus::GraphicsPath;
 using Gdiplus::Matrix;

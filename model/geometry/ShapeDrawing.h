@@ -4,8 +4,8 @@
 // weights, gradient boxes and the stroking of a line format.
 #include <memory>
 
-#include "platform/gdiplus/GdiplusTypes.h"
-#include "platform/gdiplus/Matrix.h"
+#include "platform/gdiplus/geometry/GdiplusTypes.h"
+#include "platform/gdiplus/geometry/Matrix.h"
 
 namespace Gdiplus {
 class Graphics;

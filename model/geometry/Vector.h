@@ -1,7 +1,7 @@
 #pragma once
 // A 2-D vector of single-precision components with the arithmetic the
 // exported vector interface offers; products are formed in double precision.
-#include "platform/gdiplus/GdiplusTypes.h"
+#include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 class Vector {
  public:

@@ -7,8 +7,8 @@
 #include "base/XmlParser.h"
 #include "model/core/DGItem.h"
 #include "model/document/DGDocument.h"
-#include "model/document/support/ColorUtil.h"
 #include "model/import/DrawingXmlText.h"
+#include "model/render/format/ColorUtil.h"
 
 using namespace DrawingXml;
 

@@ -8,11 +8,11 @@
 #include <string_view>
 #include <typeinfo>
 
+#include "base/Base64Util.h"
 #include "base/StringConversions.h"
 #include "model/connect/DGConnectLine.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
-#include "model/document/support/Base64Util.h"
 #include "model/document/support/DGUnits.h"
 #include "model/geometry/DGGroup.h"
 #include "model/geometry/DGGuideLine.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "model/layout/sLytShapeTarPos.h"
-#include "platform/gdiplus/GdiplusTypes.h"
+#include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 class DGItem;
 

@@ -20,7 +20,7 @@
 
 #include "model/core/eFlexoStyle.h"
 #include "model/layout/sLytShapeTarPos.h"
-#include "platform/gdiplus/GdiplusTypes.h"
+#include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 class DGItem;
 class DGPage;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "model/core/eFlexoStyle.h"
-#include "platform/gdiplus/GdiplusTypes.h"
+#include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 class DGItem;
 class DGPage;

@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "model/document/support/ImageUtil.h"
+#include "model/render/imaging/ImageUtil.h"
 
 using Gdiplus::Bitmap;
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "model/picture/SharedPicture.h"
-#include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 
 namespace BitmapFile {
 

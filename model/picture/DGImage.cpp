@@ -5,15 +5,15 @@
 #include <string_view>
 #include <utility>
 
-#include "model/document/support/ImageUtil.h"
 #include "model/picture/BitmapFile.h"
 #include "model/picture/ImageColorMatrix.h"
 #include "model/picture/PictureGeometry.h"
+#include "model/render/imaging/ImageUtil.h"
 #include "platform/core/Files.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Utf.h"
-#include "platform/gdiplus/Graphics.h"
-#include "platform/gdiplus/ImageAttributes.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/imaging/ImageAttributes.h"
 
 using Gdiplus::Bitmap;
 using Gdiplus::PointF;

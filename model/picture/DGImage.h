@@ -12,7 +12,7 @@
 #include "model/geometry/DGShape.h"
 #include "model/picture/SharedPicture.h"
 #include "model/render/ImageFormat.h"
-#include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 
 class DGImage : public DGShape {
  public:

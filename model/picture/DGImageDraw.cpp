@@ -9,8 +9,8 @@
 #include "model/picture/DGImage.h"
 #include "model/picture/ImageColorMatrix.h"
 #include "model/picture/PictureDrawing.h"
-#include "platform/gdiplus/Graphics.h"
-#include "platform/gdiplus/ImageAttributes.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/imaging/ImageAttributes.h"
 
 namespace {
 

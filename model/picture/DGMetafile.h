@@ -12,7 +12,7 @@
 
 #include "model/geometry/DGShape.h"
 #include "model/picture/SharedPicture.h"
-#include "platform/gdiplus/Metafile.h"
+#include "platform/gdiplus/emf/Metafile.h"
 
 class DGMetafile : public DGShape {
  public:

@@ -5,7 +5,7 @@
 #include "model/geometry/ShapeDrawing.h"
 #include "model/picture/DGMetafile.h"
 #include "model/picture/PictureDrawing.h"
-#include "platform/gdiplus/Graphics.h"
+#include "platform/gdiplus/drawing/Graphics.h"
 
 namespace {
 

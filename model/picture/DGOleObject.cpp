@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "model/document/support/Base64Util.h"
+#include "base/Base64Util.h"
 #include "model/picture/BitmapFile.h"
 #include "model/picture/PictureXml.h"
 

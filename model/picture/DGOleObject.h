@@ -11,7 +11,7 @@
 
 #include "model/core/DGItem.h"
 #include "model/picture/SharedPicture.h"
-#include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 
 class DGOleObject : public DGItem {
  public:

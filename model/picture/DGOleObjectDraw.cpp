@@ -9,10 +9,10 @@
 #include "model/picture/DGOleObject.h"
 #include "model/picture/PictureDrawing.h"
 #include "model/render/DrawFlags.h"
-#include "platform/gdiplus/Brush.h"
-#include "platform/gdiplus/Graphics.h"
-#include "platform/gdiplus/GraphicsPath.h"
-#include "platform/gdiplus/ImageAttributes.h"
+#include "platform/gdiplus/drawing/Brush.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
+#include "platform/gdiplus/imaging/ImageAttributes.h"
 
 using Gdiplus::Graphics;
 using Gdiplus::GraphicsPath;

@@ -4,6 +4,6 @@
 // recolour colour a grey picture tinted with 40 % of that colour. Drawing
 // and the exporters' copies of adjusted pictures use the same matrix.
 #include "model/render/ImageFormat.h"
-#include "platform/gdiplus/ImageAttributes.h"
+#include "platform/gdiplus/imaging/ImageAttributes.h"
 
 Gdiplus::ColorMatrix ImageColorMatrix(const ImageFormat& format);

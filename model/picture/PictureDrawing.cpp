@@ -7,8 +7,8 @@
 #include "model/geometry/DGPathSegList.h"
 #include "model/geometry/DGShape.h"
 #include "model/render/DrawFlags.h"
-#include "platform/gdiplus/Graphics.h"
-#include "platform/gdiplus/GraphicsPath.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
 
 namespace PictureDrawing {
 

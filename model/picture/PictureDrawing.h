@@ -5,8 +5,8 @@
 // shown geometry, and the texts drawn over the picture.
 #include <functional>
 
-#include "platform/gdiplus/GdiplusTypes.h"
-#include "platform/gdiplus/Matrix.h"
+#include "platform/gdiplus/geometry/GdiplusTypes.h"
+#include "platform/gdiplus/geometry/Matrix.h"
 
 namespace Gdiplus {
 class Graphics;

@@ -1,6 +1,6 @@
 #include "model/picture/PictureGeometry.h"
 
-#include "platform/gdiplus/GraphicsPath.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
 
 namespace PictureGeometry {
 

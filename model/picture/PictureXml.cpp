@@ -3,9 +3,9 @@
 #include <cstring>
 #include <string_view>
 
+#include "base/Base64Util.h"
 #include "model/core/DGObject.h"
 #include "model/document/package/PackageMedia.h"
-#include "model/document/support/Base64Util.h"
 #include "model/formula/sheet/SectionXml.h"
 
 namespace PictureXml {

@@ -8,8 +8,8 @@
 #include "model/document/page/DGPage.h"
 #include "model/formula/sheet/SectionXml.h"
 #include "model/render/Parser.h"
-#include "platform/gdiplus/Brush.h"
-#include "platform/gdiplus/Pen.h"
+#include "platform/gdiplus/drawing/Brush.h"
+#include "platform/gdiplus/drawing/Pen.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "model/render/DGViewHost.h"
 #include "model/tools/DGTool.h"
 #include "model/tools/DGToolSet.h"
-#include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 
 DGView::DGView(DGViewHost* host) : m_host(host) {}
 

@@ -23,7 +23,7 @@
 #include "model/formula/engine/ExpVariant.h"
 #include "model/render/DGWatermark.h"
 #include "platform/core/CRect.h"
-#include "platform/gdiplus/GdiplusTypes.h"
+#include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 namespace Gdiplus {
 class Bitmap;

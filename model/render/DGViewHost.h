@@ -6,7 +6,7 @@
 // view a graphics object on its own drawing context for every paint
 // (DGView::OnDraw).
 #include "platform/core/CRect.h"
-#include "platform/gdiplus/GdiplusTypes.h"
+#include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 class DGTimerHost;
 namespace Platform {

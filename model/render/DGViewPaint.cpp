@@ -6,8 +6,8 @@
 #include "model/render/DGView.h"
 #include "model/render/DGViewHost.h"
 #include "model/render/DrawFlags.h"
-#include "platform/gdiplus/Bitmap.h"
-#include "platform/gdiplus/Graphics.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 
 using Gdiplus::Bitmap;
 using Gdiplus::Graphics;

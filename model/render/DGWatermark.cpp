@@ -6,14 +6,14 @@
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/render/DrawFlags.h"
-#include "platform/gdiplus/Bitmap.h"
-#include "platform/gdiplus/FontFamily.h"
-#include "platform/gdiplus/Graphics.h"
-#include "platform/gdiplus/GraphicsPath.h"
-#include "platform/gdiplus/ImageAttributes.h"
-#include "platform/gdiplus/Matrix.h"
-#include "platform/gdiplus/SolidBrush.h"
-#include "platform/gdiplus/StringFormat.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/drawing/SolidBrush.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
+#include "platform/gdiplus/geometry/Matrix.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
+#include "platform/gdiplus/imaging/ImageAttributes.h"
+#include "platform/gdiplus/text/FontFamily.h"
+#include "platform/gdiplus/text/StringFormat.h"
 
 using Gdiplus::Graphics;
 using Gdiplus::Matrix;

@@ -8,7 +8,7 @@
 
 #include <rapidxml/rapidxml.hpp>
 
-#include "platform/gdiplus/Color.h"
+#include "platform/gdiplus/drawing/Color.h"
 
 namespace Gdiplus {
 class Bitmap;

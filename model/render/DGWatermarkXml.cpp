@@ -3,13 +3,13 @@
 #include <string_view>
 
 #include "base/StringConversions.h"
-#include "model/document/support/ColorUtil.h"
-#include "model/document/support/ImageUtil.h"
 #include "model/formula/sheet/SectionXml.h"
 #include "model/render/DGWatermark.h"
 #include "model/render/Parser.h"
+#include "model/render/format/ColorUtil.h"
+#include "model/render/imaging/ImageUtil.h"
 #include "platform/core/Numbers.h"
-#include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 
 namespace {
 

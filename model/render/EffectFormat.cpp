@@ -9,8 +9,8 @@
 #include "model/document/support/RectHelpers.h"
 #include "model/geometry/Angles.h"
 #include "model/render/LineFormat.h"
-#include "platform/gdiplus/GraphicsPath.h"
-#include "platform/gdiplus/Matrix.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
+#include "platform/gdiplus/geometry/Matrix.h"
 
 using Gdiplus::Matrix;
 using Gdiplus::MatrixOrderAppend;

@@ -9,7 +9,7 @@
 #include <rapidxml/rapidxml.hpp>
 
 #include "model/render/format/DGColor.h"
-#include "platform/gdiplus/GdiplusTypes.h"
+#include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 namespace Gdiplus {
 class Graphics;

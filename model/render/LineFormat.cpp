@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/gdiplus/Brush.h"
-#include "platform/gdiplus/Pen.h"
+#include "platform/gdiplus/drawing/Brush.h"
+#include "platform/gdiplus/drawing/Pen.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "model/formula/engine/ProcessSwitches.h"
 #include "model/formula/sheet/SectionXml.h"
 #include "model/render/Parser.h"
-#include "platform/gdiplus/GraphicsPath.h"
-#include "platform/gdiplus/LineCaps.h"
-#include "platform/gdiplus/Pen.h"
+#include "platform/gdiplus/drawing/LineCaps.h"
+#include "platform/gdiplus/drawing/Pen.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
 
 namespace {
 

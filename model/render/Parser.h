@@ -14,8 +14,8 @@
 #include "model/render/DGText_Align.h"
 #include "model/render/MarkerType.h"
 #include "platform/core/LogFont.h"
-#include "platform/gdiplus/DrawingEnums.h"
 #include "platform/gdiplus/GdiplusEnums.h"
+#include "platform/gdiplus/drawing/DrawingEnums.h"
 
 class TiXmlElement;
 class Version;

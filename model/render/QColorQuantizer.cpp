@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/gdiplus/Bitmap.h"
-#include "platform/gdiplus/Graphics.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 
 using Gdiplus::Bitmap;
 using Gdiplus::BitmapData;

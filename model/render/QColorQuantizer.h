@@ -19,7 +19,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/gdiplus/Color.h"
+#include "platform/gdiplus/drawing/Color.h"
 
 namespace Gdiplus {
 class Bitmap;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "model/render/QColorQuantizer.h"
-#include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 
 using Gdiplus::Bitmap;
 using Gdiplus::BitmapData;

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "model/document/support/ColorUtil.h"
 #include "model/formula/sheet/SectionXml.h"
+#include "model/render/format/ColorUtil.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "base/StringConversions.h"
-#include "model/document/support/ColorUtil.h"
 #include "model/formula/sheet/SectionXml.h"
 #include "model/render/TextFormat.h"
+#include "model/render/format/ColorUtil.h"
 #include "platform/core/Utf.h"
 
 namespace {

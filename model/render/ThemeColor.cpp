@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "model/document/support/ColorUtil.h"
+#include "model/render/format/ColorUtil.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <rapidxml/rapidxml.hpp>
 
 #include "model/render/format/DGColor.h"
-#include "platform/gdiplus/Color.h"
+#include "platform/gdiplus/drawing/Color.h"
 
 class Paint;
 class ShapeFormat;

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "base/StringConversions.h"
-#include "model/document/support/ColorUtil.h"
 #include "model/formula/sheet/SectionXml.h"
 #include "model/render/ThemeColor.h"
+#include "model/render/format/ColorUtil.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <ctime>
 #include <string_view>
 
-#include "model/document/support/ColorUtil.h"
 #include "model/formula/sheet/SectionXml.h"
+#include "model/render/format/ColorUtil.h"
 #include "platform/core/CrtRandom.h"
 
 std::vector<Gdiplus::Color> ThemeColors::vecColorPool;

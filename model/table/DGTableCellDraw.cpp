@@ -1,8 +1,8 @@
 // Drawing a table cell's border: the text cell places the corners and the
 // pen, the cell strokes only the edges and diagonals its bits choose.
 #include "model/table/DGTableCell.h"
-#include "platform/gdiplus/Graphics.h"
-#include "platform/gdiplus/Pen.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/drawing/Pen.h"
 
 using Gdiplus::PointF;
 

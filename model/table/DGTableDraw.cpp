@@ -6,10 +6,10 @@
 #include "model/render/DGView.h"
 #include "model/render/DrawFlags.h"
 #include "model/table/DGTable.h"
-#include "platform/gdiplus/Graphics.h"
-#include "platform/gdiplus/GraphicsPath.h"
-#include "platform/gdiplus/Pen.h"
-#include "platform/gdiplus/SolidBrush.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/drawing/Pen.h"
+#include "platform/gdiplus/drawing/SolidBrush.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
 
 using Gdiplus::Graphics;
 using Gdiplus::Matrix;

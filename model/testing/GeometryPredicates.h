@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/gdiplus/GdiplusTypes.h"
+#include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 // Each coordinate within tolerance of the expected one.
 ::testing::AssertionResult PointNear(Gdiplus::PointF actual, Gdiplus::PointF expected, double tolerance = 1e-3);

@@ -16,7 +16,7 @@
 #include "model/text/edit/TextRichEdit.h"
 #include "model/undo/UndoItemData.h"
 #include "model/undo/UndoItemReader.h"
-#include "platform/gdiplus/Metafile.h"
+#include "platform/gdiplus/emf/Metafile.h"
 
 std::unique_ptr<TextRichEdit> DGText::s_richedit;
 std::unique_ptr<TextRichEdit> DGText::s_tmpEdit;

@@ -16,8 +16,8 @@
 #include "model/formula/cells/FString.h"
 #include "model/render/TextFormat.h"
 #include "platform/core/CRect.h"
-#include "platform/gdiplus/GdiplusTypes.h"
-#include "platform/gdiplus/Matrix.h"
+#include "platform/gdiplus/geometry/GdiplusTypes.h"
+#include "platform/gdiplus/geometry/Matrix.h"
 
 class DGItem;
 class DGPage;

@@ -16,8 +16,8 @@
 #include "model/text/DGText.h"
 #include "model/text/edit/TextRichEdit.h"
 #include "platform/core/Utf.h"
-#include "platform/gdiplus/Matrix.h"
-#include "platform/gdiplus/Metafile.h"
+#include "platform/gdiplus/emf/Metafile.h"
+#include "platform/gdiplus/geometry/Matrix.h"
 
 using Gdiplus::PointF;
 using Gdiplus::RectF;

@@ -16,7 +16,7 @@
 #include "model/render/ShapeFormat.h"
 #include "model/render/TextFormat.h"
 #include "platform/core/CRect.h"
-#include "platform/gdiplus/GdiplusTypes.h"
+#include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 class DGItem;
 class TextRichEdit;

@@ -13,12 +13,12 @@
 #include "model/text/DGTextCell.h"
 #include "model/text/edit/TextFormattedDraw.h"
 #include "model/text/edit/TextRichEdit.h"
-#include "platform/gdiplus/Brush.h"
-#include "platform/gdiplus/Graphics.h"
-#include "platform/gdiplus/GraphicsPath.h"
-#include "platform/gdiplus/Matrix.h"
-#include "platform/gdiplus/Metafile.h"
-#include "platform/gdiplus/Pen.h"
+#include "platform/gdiplus/drawing/Brush.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/drawing/Pen.h"
+#include "platform/gdiplus/emf/Metafile.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
+#include "platform/gdiplus/geometry/Matrix.h"
 
 using Gdiplus::Matrix;
 using Gdiplus::PointF;

@@ -14,7 +14,7 @@
 #include "model/text/edit/TextFormattedDraw.h"
 #include "model/text/edit/TextRichEdit.h"
 #include "model/tools/DGOpeAssist.h"
-#include "platform/gdiplus/Metafile.h"
+#include "platform/gdiplus/emf/Metafile.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "model/document/support/CDPI.h"
 #include "model/render/DrawFlags.h"
 #include "model/text/DGText.h"
-#include "platform/gdiplus/Graphics.h"
-#include "platform/gdiplus/Metafile.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/emf/Metafile.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include "model/text/DGText.h"
 #include "model/text/DGTextLayoutRecords.h"
 #include "model/text/edit/TextRichEdit.h"
-#include "platform/gdiplus/Bitmap.h"
-#include "platform/gdiplus/Font.h"
-#include "platform/gdiplus/Graphics.h"
-#include "platform/gdiplus/StringFormat.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
+#include "platform/gdiplus/text/Font.h"
+#include "platform/gdiplus/text/StringFormat.h"
 
 using Gdiplus::PointF;
 using Gdiplus::RectF;

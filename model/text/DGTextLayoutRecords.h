@@ -11,7 +11,7 @@
 
 #include "platform/core/LogFont.h"
 #include "platform/core/ParaFormat.h"
-#include "platform/gdiplus/GdiplusTypes.h"
+#include "platform/gdiplus/geometry/GdiplusTypes.h"
 #include "platform/richtext/CharFormat.h"
 
 // One run of equal character format within a line.

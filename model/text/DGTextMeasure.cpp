@@ -14,9 +14,9 @@
 #include "model/text/DGText.h"
 #include "model/text/edit/TextFormattedDraw.h"
 #include "model/text/edit/TextRichEdit.h"
-#include "platform/gdiplus/Graphics.h"
-#include "platform/gdiplus/Matrix.h"
-#include "platform/gdiplus/Metafile.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/emf/Metafile.h"
+#include "platform/gdiplus/geometry/Matrix.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "model/formula/sheet/DGMiscSheet.h"
-#include "platform/gdiplus/GraphicsPath.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
 
 using Gdiplus::PointF;
 

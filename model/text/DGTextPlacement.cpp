@@ -10,7 +10,7 @@
 #include "model/text/DGText.h"
 #include "model/text/edit/TextFormattedDraw.h"
 #include "model/text/edit/TextRichEdit.h"
-#include "platform/gdiplus/Matrix.h"
+#include "platform/gdiplus/geometry/Matrix.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "model/document/page/DGPage.h"
 #include "model/render/DGText_Align.h"
 #include "model/text/DGText.h"
-#include "platform/gdiplus/GraphicsPath.h"
-#include "platform/gdiplus/Matrix.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
+#include "platform/gdiplus/geometry/Matrix.h"
 
 using Gdiplus::PointF;
 using Gdiplus::RectF;

@@ -23,7 +23,7 @@
 
 #include "model/core/DGMessageType.h"
 #include "model/tools/DGOpeData.h"
-#include "platform/gdiplus/GdiplusTypes.h"
+#include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 struct DGHyperLink;
 class DGItem;

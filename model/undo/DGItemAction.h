@@ -13,7 +13,7 @@
 #include "model/document/page/DGConnect.h"
 #include "model/document/page/DGPage.h"
 #include "model/undo/Action.h"
-#include "platform/gdiplus/GdiplusTypes.h"
+#include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 class DGDocument;
 class DGItem;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "model/undo/Action.h"
-#include "platform/gdiplus/GdiplusTypes.h"
+#include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 class DocAction : public Action {
  public:

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "model/undo/Action.h"
-#include "platform/gdiplus/GdiplusTypes.h"
+#include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 class DGItem;
 class DGPage;

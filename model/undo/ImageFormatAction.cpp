@@ -4,7 +4,7 @@
 
 #include "model/core/DGItem.h"
 #include "model/picture/DGImage.h"
-#include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "model/document/page/DGConnect.h"
 #include "model/undo/Action.h"
-#include "platform/gdiplus/GdiplusTypes.h"
+#include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 class DGItem;
 class DGPage;

@@ -5,7 +5,7 @@
 // and repainting it.
 #include <vector>
 
-#include "platform/gdiplus/GdiplusTypes.h"
+#include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 class DGDocument;
 class DGItem;

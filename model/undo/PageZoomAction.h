@@ -2,7 +2,7 @@
 // The zoom and scroll position of a page, recorded before the user zooms;
 // undo and redo exchange them with the page's and show the page.
 #include "model/undo/PageAction.h"
-#include "platform/gdiplus/GdiplusTypes.h"
+#include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 class PageZoomAction : public PageAction {
  public:

@@ -1,10 +1,10 @@
 #pragma once
 // The drawing layer's geometry in one include: value types, matrices, paths,
 // their iterator and regions.
-#include "platform/gdiplus/Color.h"
 #include "platform/gdiplus/GdiplusEnums.h"
-#include "platform/gdiplus/GdiplusTypes.h"
-#include "platform/gdiplus/GraphicsPath.h"
-#include "platform/gdiplus/GraphicsPathIterator.h"
-#include "platform/gdiplus/Matrix.h"
-#include "platform/gdiplus/Region.h"
+#include "platform/gdiplus/drawing/Color.h"
+#include "platform/gdiplus/geometry/GdiplusTypes.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
+#include "platform/gdiplus/geometry/GraphicsPathIterator.h"
+#include "platform/gdiplus/geometry/Matrix.h"
+#include "platform/gdiplus/geometry/Region.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/core/CRect.h"
-#include "platform/gdiplus/GdiplusTypes.h"
+#include "platform/gdiplus/geometry/GdiplusTypes.h"
 #include "platform/richtext/EditStream.h"
 #include "platform/richtext/RichTextDocument.h"
 #include "platform/richtext/RichTextLayout.h"

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "platform/gdiplus/CHandles.h"
-#include "platform/gdiplus/PangoText.h"
-#include "platform/gdiplus/TextEnums.h"
-#include "platform/gdiplus/TextLayoutCache.h"
+#include "platform/gdiplus/text/PangoText.h"
+#include "platform/gdiplus/text/TextEnums.h"
+#include "platform/gdiplus/text/TextLayoutCache.h"
 
 int RichText::AverageCharWidth(const CHARFORMAT2W& format, int dpi) {
   static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";

@@ -6,11 +6,11 @@
 #include <cmath>
 
 #include "platform/core/Utf.h"
-#include "platform/gdiplus/Graphics.h"
-#include "platform/gdiplus/PangoText.h"
-#include "platform/gdiplus/SymbolFonts.h"
-#include "platform/gdiplus/TextEnums.h"
-#include "platform/gdiplus/TextLayoutCache.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/text/PangoText.h"
+#include "platform/gdiplus/text/SymbolFonts.h"
+#include "platform/gdiplus/text/TextEnums.h"
+#include "platform/gdiplus/text/TextLayoutCache.h"
 #include "platform/richtext/ListLabel.h"
 
 namespace RichText {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/gdiplus/CHandles.h"
-#include "platform/gdiplus/GdiplusTypes.h"
+#include "platform/gdiplus/geometry/GdiplusTypes.h"
 #include "platform/richtext/RichTextDocument.h"
 
 namespace Gdiplus {

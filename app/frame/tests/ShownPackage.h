@@ -23,8 +23,8 @@
 #include "model/render/format/DGColor.h"
 #include "model/testing/HeadlessView.h"
 #include "model/tools/DGToolSet.h"
-#include "platform/gdiplus/Bitmap.h"
-#include "platform/gdiplus/Graphics.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 #include "platform/testing/TestFolder.h"
 
 namespace frame_test {

@@ -12,7 +12,7 @@
 
 #include "model/render/DrawFlags.h"
 #include "model/render/tests/PageDrawingSupport.h"
-#include "platform/gdiplus/Metafile.h"
+#include "platform/gdiplus/emf/Metafile.h"
 #include "platform/testing/TestFolder.h"
 
 using Gdiplus::ARGB;

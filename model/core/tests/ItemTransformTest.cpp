@@ -6,7 +6,7 @@
 #include "model/connect/DGConnectLine.h"
 #include "model/core/tests/ItemGeometrySupport.h"
 #include "model/testing/GeometryPredicates.h"
-#include "platform/gdiplus/GraphicsPath.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
 
 using Gdiplus::GraphicsPath;
 using Gdiplus::PointF;

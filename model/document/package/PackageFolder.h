@@ -4,7 +4,7 @@
 // holder goes, whichever way the save or load ends.
 #include <string>
 
-#include "model/document/support/FileHelpers.h"
+#include "base/FileHelpers.h"
 #include "model/document/support/TempFileManager.h"
 
 class PackageFolder {

@@ -9,8 +9,8 @@
 
 #include "base/StringConversions.h"
 #include "model/document/DGDocument.h"
-#include "model/document/support/ImageUtil.h"
 #include "model/formula/sheet/SectionXml.h"
+#include "model/render/imaging/ImageUtil.h"
 #include "platform/core/Files.h"
 #include "platform/core/Paths.h"
 

@@ -18,7 +18,7 @@
 
 #include <rapidxml/rapidxml.hpp>
 
-#include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 
 namespace PackageMedia {
 

@@ -23,7 +23,7 @@
 #include "model/document/page/DGConnect.h"
 #include "model/document/page/FlatHashMap.h"
 #include "platform/core/CRect.h"
-#include "platform/gdiplus/GdiplusTypes.h"
+#include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 class DGDocument;
 class DGLayer;

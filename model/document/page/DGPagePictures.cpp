@@ -12,10 +12,10 @@
 #include "model/document/page/DGPage.h"
 #include "model/document/page/PageMath.h"
 #include "model/document/support/DGUnits.h"
-#include "platform/gdiplus/Bitmap.h"
-#include "platform/gdiplus/Graphics.h"
-#include "platform/gdiplus/Metafile.h"
-#include "platform/gdiplus/SolidBrush.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/drawing/SolidBrush.h"
+#include "platform/gdiplus/emf/Metafile.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 
 using Gdiplus::Graphics;
 using Gdiplus::RectF;

@@ -14,12 +14,12 @@
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/page/PageMath.h"
-#include "model/document/support/ColorUtil.h"
 #include "model/document/support/DGPreDefinedPaper.h"
 #include "model/document/support/DGUnits.h"
 #include "model/formula/cells/CellXml.h"
 #include "model/formula/sheet/SectionXml.h"
 #include "model/render/Parser.h"
+#include "model/render/format/ColorUtil.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // lower left, lower right). Every top-level item of a layer carries a 16-bit
 // mask of the areas its enlarged outline touches (bit n-1 for area n), so a
 // point query only looks at the items whose mask holds the point's area.
-#include "platform/gdiplus/GdiplusTypes.h"
+#include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 namespace LayerAreas {
 

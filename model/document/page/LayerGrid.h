@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "model/document/page/FlatHashMap.h"
-#include "platform/gdiplus/GdiplusTypes.h"
+#include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 class DGItem;
 class DGObject;

@@ -8,8 +8,8 @@
 #include "base/XmlParser.h"
 #include "base/XmlPrinter.h"
 #include "model/document/settings/SettingsText.h"
-#include "model/document/support/ColorUtil.h"
 #include "model/formula/sheet/SectionXml.h"
+#include "model/render/format/ColorUtil.h"
 #include "platform/core/Files.h"
 #include "platform/core/Paths.h"
 

@@ -1,6 +1,6 @@
 #include "model/document/support/Dash.h"
 
-#include "platform/gdiplus/Pen.h"
+#include "platform/gdiplus/drawing/Pen.h"
 
 namespace {
 

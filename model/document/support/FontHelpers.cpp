@@ -1,6 +1,6 @@
 #include "model/document/support/FontHelpers.h"
 
-#include "platform/gdiplus/FontFamily.h"
+#include "platform/gdiplus/text/FontFamily.h"
 
 bool FontExists(const std::wstring& faceName) { return Gdiplus::FontFamily(faceName.c_str()).IsAvailable(); }
 

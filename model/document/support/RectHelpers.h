@@ -2,7 +2,7 @@
 // Rectangles between the window form (four edges) and the drawing forms
 // (corner and size), and the upright box around a rotated rectangle.
 #include "platform/core/CRect.h"
-#include "platform/gdiplus/GdiplusTypes.h"
+#include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 Gdiplus::Rect GetRect(const CRect& rect);
 Gdiplus::RectF GetRectF(const CRect& rect);

@@ -4,7 +4,7 @@
 #include <ctime>
 #include <filesystem>
 
-#include "model/document/support/FileHelpers.h"
+#include "base/FileHelpers.h"
 #include "model/document/support/ProductStrings.h"
 #include "platform/core/Files.h"
 #include "platform/core/Folders.h"

@@ -17,9 +17,9 @@
 #include "model/picture/DGImage.h"
 #include "model/picture/DGMetafile.h"
 #include "model/text/DGText.h"
-#include "platform/gdiplus/Graphics.h"
-#include "platform/gdiplus/Metafile.h"
-#include "platform/gdiplus/SolidBrush.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/drawing/SolidBrush.h"
+#include "platform/gdiplus/emf/Metafile.h"
 
 using Gdiplus::PointF;
 using Platform::Clipboard;

@@ -20,7 +20,7 @@
 #include "model/picture/tests/PictureTestSupport.h"
 #include "model/testing/ModifiedDocument.h"
 #include "model/text/DGText.h"
-#include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 #include "platform/testing/TestFolder.h"
 
 namespace document_file_test {

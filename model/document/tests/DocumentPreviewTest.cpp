@@ -9,8 +9,8 @@
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
-#include "model/document/support/ImageUtil.h"
 #include "model/geometry/DGLine.h"
+#include "model/render/imaging/ImageUtil.h"
 #include "platform/testing/TestFolder.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include "archive/ZipWriter.h"
 #include "base/StringConversions.h"
 #include "model/document/PreviewBitmaps.h"
-#include "model/document/support/ImageUtil.h"
 #include "model/document/tests/DocumentFileTestSupport.h"
+#include "model/render/imaging/ImageUtil.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // A point of two number cells, X then Y: pins, begin and end points,
 // segment points.
 #include "model/formula/cells/FFloat.h"
-#include "platform/gdiplus/GdiplusTypes.h"
+#include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 class FPoint {
  public:

@@ -3,7 +3,7 @@
 // boolean, a text or a point. The value unit says which field holds it:
 // BOOL, INT and NUM the number x, STR the text, PNT x and y.
 #include "model/formula/cells/FValue.h"
-#include "platform/gdiplus/GdiplusTypes.h"
+#include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 class FVariant : public FValue {
  public:

@@ -10,7 +10,7 @@
 
 #include "model/formula/cells/FPoint.h"
 #include "model/formula/sheet/DGSectionRows.h"
-#include "platform/gdiplus/GdiplusTypes.h"
+#include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 class DGItem;
 

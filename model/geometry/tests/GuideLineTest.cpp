@@ -8,7 +8,7 @@
 #include "model/geometry/DGGuideLine.h"
 #include "model/geometry/DGPathSegInfiniteLine.h"
 #include "model/testing/PageWithLayer.h"
-#include "platform/gdiplus/GraphicsPath.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
 
 using Gdiplus::PointF;
 

@@ -9,7 +9,7 @@
 #include "model/geometry/DGPathSegLineTo.h"
 #include "model/geometry/DGPathSegMoveTo.h"
 #include "model/geometry/tests/ShapeTestSupport.h"
-#include "platform/gdiplus/GraphicsPath.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
 
 using Gdiplus::PointF;
 

@@ -7,7 +7,7 @@
 #include "model/geometry/DGPathSegClosePath.h"
 #include "model/geometry/DGPathSegEllipse.h"
 #include "model/geometry/tests/ShapeTestSupport.h"
-#include "platform/gdiplus/GraphicsPath.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
 
 using Gdiplus::PointF;
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "model/geometry/PathUtil.h"
-#include "platform/gdiplus/GraphicsPath.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
 
 using Gdiplus::PointF;
 

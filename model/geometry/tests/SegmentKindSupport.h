@@ -13,8 +13,8 @@
 #include "model/geometry/DGPathSegEllipticalArcTo.h"
 #include "model/geometry/DGPathSegInfiniteLine.h"
 #include "model/geometry/DGShape.h"
-#include "platform/gdiplus/GraphicsPath.h"
-#include "platform/gdiplus/Matrix.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
+#include "platform/gdiplus/geometry/Matrix.h"
 
 namespace SegmentKindTest {
 

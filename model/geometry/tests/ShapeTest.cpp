@@ -15,7 +15,7 @@
 #include "model/geometry/tests/ShapeTestSupport.h"
 #include "model/testing/GeometryPredicates.h"
 #include "model/undo/UndoItemData.h"
-#include "platform/gdiplus/GraphicsPath.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
 
 using Gdiplus::GraphicsPath;
 using Gdiplus::PointF;

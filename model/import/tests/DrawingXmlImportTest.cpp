@@ -26,8 +26,8 @@
 #include "model/render/DrawFlags.h"
 #include "model/testing/ParsedXml.h"
 #include "model/text/DGText.h"
-#include "platform/gdiplus/Bitmap.h"
-#include "platform/gdiplus/Image.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
+#include "platform/gdiplus/imaging/Image.h"
 #include "platform/testing/TestFolder.h"
 
 namespace {

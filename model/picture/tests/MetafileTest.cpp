@@ -8,7 +8,7 @@
 
 #include "model/picture/DGMetafile.h"
 #include "model/picture/tests/PictureTestSupport.h"
-#include "platform/gdiplus/Graphics.h"
+#include "platform/gdiplus/drawing/Graphics.h"
 #include "platform/testing/TestFolder.h"
 
 using Gdiplus::Metafile;

@@ -17,9 +17,9 @@
 #include "model/picture/tests/PictureTestSupport.h"
 #include "model/render/DrawFlags.h"
 #include "model/text/DGText.h"
-#include "platform/gdiplus/Graphics.h"
-#include "platform/gdiplus/Metafile.h"
-#include "platform/gdiplus/SolidBrush.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/drawing/SolidBrush.h"
+#include "platform/gdiplus/emf/Metafile.h"
 
 using Gdiplus::ARGB;
 using Gdiplus::Bitmap;

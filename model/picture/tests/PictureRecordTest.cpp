@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "base/Base64Util.h"
 #include "base/QuarkManager.h"
-#include "model/document/support/Base64Util.h"
 #include "model/picture/DGImage.h"
 #include "model/picture/DGMetafile.h"
 #include "model/picture/DGOleObject.h"

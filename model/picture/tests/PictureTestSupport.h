@@ -11,11 +11,11 @@
 #include "model/core/XmlFlags.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
-#include "model/document/support/ImageUtil.h"
 #include "model/geometry/DGShape.h"
+#include "model/render/imaging/ImageUtil.h"
 #include "model/testing/ParsedXml.h"
-#include "platform/gdiplus/Bitmap.h"
-#include "platform/gdiplus/tests/MetafileBytes.h"
+#include "platform/gdiplus/emf/tests/MetafileBytes.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 
 namespace PictureTest {
 

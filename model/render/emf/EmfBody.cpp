@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/ScreenDpi.h"
-#include "platform/gdiplus/EmfRecords.h"
+#include "platform/gdiplus/emf/EmfRecords.h"
 
 namespace Emf {
 

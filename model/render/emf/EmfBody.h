@@ -18,8 +18,8 @@
 #include "model/render/emf/EmfObjectTable.h"
 #include "model/render/emf/EmfRecord.h"
 #include "model/render/emf/emfFont.h"
-#include "platform/gdiplus/Graphics.h"
-#include "platform/gdiplus/ImageAttributes.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/imaging/ImageAttributes.h"
 
 namespace Emf {
 

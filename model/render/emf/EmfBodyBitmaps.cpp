@@ -7,7 +7,7 @@
 #include "model/render/emf/EmfBody.h"
 #include "model/render/emf/EmfDib.h"
 #include "model/render/emf/EmfRasterOp.h"
-#include "platform/gdiplus/EmfRecords.h"
+#include "platform/gdiplus/emf/EmfRecords.h"
 
 namespace Emf {
 

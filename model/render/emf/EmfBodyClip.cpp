@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "model/render/emf/EmfBody.h"
-#include "platform/gdiplus/EmfRecords.h"
+#include "platform/gdiplus/emf/EmfRecords.h"
 
 namespace Emf {
 

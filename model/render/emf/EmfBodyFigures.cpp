@@ -3,8 +3,8 @@
 #include <numbers>
 
 #include "model/render/emf/EmfBody.h"
-#include "platform/gdiplus/EmfRecords.h"
-#include "platform/gdiplus/SolidBrush.h"
+#include "platform/gdiplus/drawing/SolidBrush.h"
+#include "platform/gdiplus/emf/EmfRecords.h"
 
 namespace Emf {
 

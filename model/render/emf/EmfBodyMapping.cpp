@@ -5,7 +5,7 @@
 
 #include "model/render/emf/EmfBody.h"
 #include "platform/core/Numbers.h"
-#include "platform/gdiplus/EmfRecords.h"
+#include "platform/gdiplus/emf/EmfRecords.h"
 
 namespace Emf {
 

@@ -4,10 +4,10 @@
 
 #include "model/render/emf/EmfBody.h"
 #include "model/render/emf/EmfDib.h"
-#include "platform/gdiplus/EmfRecords.h"
-#include "platform/gdiplus/HatchBrush.h"
-#include "platform/gdiplus/SolidBrush.h"
-#include "platform/gdiplus/TextureBrush.h"
+#include "platform/gdiplus/drawing/HatchBrush.h"
+#include "platform/gdiplus/drawing/SolidBrush.h"
+#include "platform/gdiplus/drawing/TextureBrush.h"
+#include "platform/gdiplus/emf/EmfRecords.h"
 
 namespace Emf {
 

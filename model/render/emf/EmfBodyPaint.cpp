@@ -4,10 +4,10 @@
 #include "model/render/emf/EmfBody.h"
 #include "model/render/emf/EmfRasterOp.h"
 #include "platform/core/Numbers.h"
-#include "platform/gdiplus/EmfRecords.h"
-#include "platform/gdiplus/LinearGradientBrush.h"
-#include "platform/gdiplus/PathGradientBrush.h"
-#include "platform/gdiplus/SolidBrush.h"
+#include "platform/gdiplus/drawing/LinearGradientBrush.h"
+#include "platform/gdiplus/drawing/PathGradientBrush.h"
+#include "platform/gdiplus/drawing/SolidBrush.h"
+#include "platform/gdiplus/emf/EmfRecords.h"
 
 namespace Emf {
 

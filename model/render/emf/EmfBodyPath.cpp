@@ -1,7 +1,7 @@
 // The path records: the open path collects figures between its begin and
 // end records, then is filled, stroked, flattened, widened or made clip.
 #include "model/render/emf/EmfBody.h"
-#include "platform/gdiplus/EmfRecords.h"
+#include "platform/gdiplus/emf/EmfRecords.h"
 
 namespace Emf {
 

@@ -6,9 +6,9 @@
 #include <numeric>
 
 #include "model/render/emf/EmfBody.h"
-#include "platform/gdiplus/EmfRecords.h"
-#include "platform/gdiplus/SolidBrush.h"
-#include "platform/gdiplus/TextEnums.h"
+#include "platform/gdiplus/drawing/SolidBrush.h"
+#include "platform/gdiplus/emf/EmfRecords.h"
+#include "platform/gdiplus/text/TextEnums.h"
 
 namespace Emf {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "model/render/emf/EmfRecord.h"
-#include "platform/gdiplus/EmfRecords.h"
+#include "platform/gdiplus/emf/EmfRecords.h"
 
 namespace Emf {
 

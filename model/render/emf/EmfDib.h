@@ -11,7 +11,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 
 namespace Emf {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/gdiplus/EmfRecords.h"
+#include "platform/gdiplus/emf/EmfRecords.h"
 
 namespace Emf {
 

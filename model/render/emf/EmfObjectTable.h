@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/core/LogFont.h"
-#include "platform/gdiplus/GdiplusTypes.h"
+#include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 namespace Emf {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "model/render/emf/WmfConverter.h"
-#include "platform/gdiplus/EmfRecords.h"
+#include "platform/gdiplus/emf/EmfRecords.h"
 
 namespace Emf {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "model/render/emf/EmfBody.h"
-#include "platform/gdiplus/Metafile.h"
+#include "platform/gdiplus/emf/Metafile.h"
 
 namespace Emf {
 

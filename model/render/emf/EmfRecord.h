@@ -9,8 +9,8 @@
 #include <span>
 #include <vector>
 
-#include "platform/gdiplus/Color.h"
-#include "platform/gdiplus/GdiplusTypes.h"
+#include "platform/gdiplus/drawing/Color.h"
+#include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 namespace Emf {
 

@@ -6,7 +6,7 @@
 #include "model/render/emf/EmfDib.h"
 #include "platform/core/AnsiCodePage.h"
 #include "platform/core/Numbers.h"
-#include "platform/gdiplus/EmfRecords.h"
+#include "platform/gdiplus/emf/EmfRecords.h"
 
 namespace Emf {
 

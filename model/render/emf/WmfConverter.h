@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "model/render/emf/EmfRecord.h"
-#include "platform/gdiplus/EmfRecordWriter.h"
+#include "platform/gdiplus/emf/EmfRecordWriter.h"
 
 namespace Emf {
 

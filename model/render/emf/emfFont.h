@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/core/LogFont.h"
-#include "platform/gdiplus/Font.h"
+#include "platform/gdiplus/text/Font.h"
 
 namespace Emf {
 

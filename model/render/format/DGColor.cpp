@@ -1,6 +1,6 @@
 #include "model/render/format/DGColor.h"
 
-#include "model/document/support/ColorUtil.h"
+#include "model/render/format/ColorUtil.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "model/document/support/ColorUtil.h"
 #include "model/formula/sheet/SectionXml.h"
 #include "model/render/Parser.h"
+#include "model/render/format/ColorUtil.h"
 #include "model/render/format/DGColor.h"
 
 void DGColor::SaveTo(rapidxml::xml_node<>* parent, const char* name) const {

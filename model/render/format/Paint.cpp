@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/gdiplus/Bitmap.h"
-#include "platform/gdiplus/DrawingEnums.h"
+#include "platform/gdiplus/drawing/DrawingEnums.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 
 Paint::Paint() = default;
 

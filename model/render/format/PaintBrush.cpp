@@ -3,16 +3,16 @@
 #include <cmath>
 
 #include "model/render/format/Paint.h"
-#include "platform/gdiplus/Bitmap.h"
-#include "platform/gdiplus/Graphics.h"
-#include "platform/gdiplus/GraphicsPath.h"
-#include "platform/gdiplus/HatchBrush.h"
-#include "platform/gdiplus/ImageAttributes.h"
-#include "platform/gdiplus/LinearGradientBrush.h"
-#include "platform/gdiplus/Matrix.h"
-#include "platform/gdiplus/PathGradientBrush.h"
-#include "platform/gdiplus/SolidBrush.h"
-#include "platform/gdiplus/TextureBrush.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/drawing/HatchBrush.h"
+#include "platform/gdiplus/drawing/LinearGradientBrush.h"
+#include "platform/gdiplus/drawing/PathGradientBrush.h"
+#include "platform/gdiplus/drawing/SolidBrush.h"
+#include "platform/gdiplus/drawing/TextureBrush.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
+#include "platform/gdiplus/geometry/Matrix.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
+#include "platform/gdiplus/imaging/ImageAttributes.h"
 
 using namespace Gdiplus;
 

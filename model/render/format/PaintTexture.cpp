@@ -2,10 +2,10 @@
 #include <algorithm>
 
 #include "base/StringConversions.h"
-#include "model/document/support/ImageUtil.h"
 #include "model/render/format/Paint.h"
-#include "platform/gdiplus/Bitmap.h"
-#include "platform/gdiplus/Graphics.h"
+#include "model/render/imaging/ImageUtil.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 
 using namespace Gdiplus;
 

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "model/document/support/ColorUtil.h"
+#include "model/render/format/ColorUtil.h"
 #include "model/render/format/Paint.h"
 
 int Paint::RecoloredStops() const {

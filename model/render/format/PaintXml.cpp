@@ -7,13 +7,13 @@
 #include <string_view>
 
 #include "model/document/package/PackageMedia.h"
-#include "model/document/support/ColorUtil.h"
-#include "model/document/support/ImageUtil.h"
 #include "model/formula/sheet/SectionXml.h"
 #include "model/render/Parser.h"
+#include "model/render/format/ColorUtil.h"
 #include "model/render/format/Paint.h"
+#include "model/render/imaging/ImageUtil.h"
 #include "platform/core/Numbers.h"
-#include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "model/document/support/ColorUtil.h"
 #include "model/formula/sheet/SectionXml.h"
 #include "model/render/Parser.h"
+#include "model/render/format/ColorUtil.h"
 #include "model/render/format/Paint.h"
 
 namespace {

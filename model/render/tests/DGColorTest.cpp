@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/document/support/ColorUtil.h"
+#include "model/render/format/ColorUtil.h"
 #include "model/render/format/DGColor.h"
 
 namespace {

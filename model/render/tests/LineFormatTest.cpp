@@ -4,8 +4,8 @@
 
 #include "model/render/LineFormat.h"
 #include "model/render/tests/XmlChildren.h"
-#include "platform/gdiplus/LineCaps.h"
-#include "platform/gdiplus/Pen.h"
+#include "platform/gdiplus/drawing/LineCaps.h"
+#include "platform/gdiplus/drawing/Pen.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "model/geometry/DGEllipse.h"
 #include "model/geometry/DGRect.h"
 #include "model/testing/HeadlessView.h"
-#include "platform/gdiplus/Bitmap.h"
-#include "platform/gdiplus/Graphics.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 
 namespace page_drawing_test {
 

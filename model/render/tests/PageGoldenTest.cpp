@@ -11,8 +11,8 @@
 #include "model/geometry/DGGuideLine.h"
 #include "model/geometry/DGLine.h"
 #include "model/render/DrawFlags.h"
-#include "platform/gdiplus/FontSystem.h"
-#include "platform/gdiplus/tests/GoldenImage.h"
+#include "platform/gdiplus/drawing/tests/GoldenImage.h"
+#include "platform/gdiplus/text/FontSystem.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "model/render/format/Paint.h"
-#include "platform/gdiplus/Bitmap.h"
-#include "platform/gdiplus/Graphics.h"
-#include "platform/gdiplus/GraphicsPath.h"
-#include "platform/gdiplus/LinearGradientBrush.h"
-#include "platform/gdiplus/Matrix.h"
-#include "platform/gdiplus/PathGradientBrush.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/drawing/LinearGradientBrush.h"
+#include "platform/gdiplus/drawing/PathGradientBrush.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
+#include "platform/gdiplus/geometry/Matrix.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/render/format/Paint.h"
-#include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "model/document/support/ImageUtil.h"
 #include "model/render/format/Paint.h"
-#include "platform/gdiplus/Bitmap.h"
+#include "model/render/imaging/ImageUtil.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 #include "platform/testing/TestFolder.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "base/XmlPrinter.h"
 #include "model/render/format/Paint.h"
 #include "model/testing/ParsedXml.h"
-#include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "model/render/QColorQuantizer.h"
-#include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 
 namespace {
 

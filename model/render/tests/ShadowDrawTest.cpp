@@ -8,9 +8,9 @@
 #include "model/render/EffectFormat.h"
 #include "model/render/LineFormat.h"
 #include "model/testing/TestItem.h"
-#include "platform/gdiplus/Bitmap.h"
-#include "platform/gdiplus/Graphics.h"
-#include "platform/gdiplus/GraphicsPath.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 
 namespace {
 

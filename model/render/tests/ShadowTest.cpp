@@ -3,8 +3,8 @@
 #include "model/render/EffectFormat.h"
 #include "model/render/LineFormat.h"
 #include "model/testing/GeometryPredicates.h"
-#include "platform/gdiplus/GraphicsPath.h"
-#include "platform/gdiplus/Matrix.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
+#include "platform/gdiplus/geometry/Matrix.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "model/render/DGDefs.h"
 #include "model/render/DGStyle.h"
 #include "model/testing/ParsedXml.h"
-#include "platform/gdiplus/Pen.h"
+#include "platform/gdiplus/drawing/Pen.h"
 
 namespace {
 

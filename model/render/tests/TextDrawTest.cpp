@@ -13,7 +13,7 @@
 #include "model/render/DrawFlags.h"
 #include "model/text/DGText.h"
 #include "platform/gdiplus/CHandles.h"
-#include "platform/gdiplus/FontSystem.h"
+#include "platform/gdiplus/text/FontSystem.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "model/document/support/ColorUtil.h"
 #include "model/render/ShapeFormat.h"
 #include "model/render/TextFormat.h"
 #include "model/render/ThemeColor.h"
+#include "model/render/format/ColorUtil.h"
 #include "model/testing/ParsedXml.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "model/render/DGWatermark.h"
 #include "model/testing/ParsedXml.h"
-#include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "model/render/DrawFlags.h"
 #include "model/render/tests/PageDrawingSupport.h"
 #include "model/table/DGTable.h"
-#include "platform/gdiplus/Matrix.h"
+#include "platform/gdiplus/geometry/Matrix.h"
 
 using Gdiplus::ARGB;
 using Gdiplus::Color;

@@ -10,8 +10,8 @@
 #include "platform/core/Folders.h"
 #include "platform/core/SteadyClock.h"
 #include "platform/core/Utf.h"
-#include "platform/gdiplus/Graphics.h"
-#include "platform/gdiplus/Pen.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/drawing/Pen.h"
 
 std::unique_ptr<Hunspell> CHSpellEdit::m_pHunspell;
 std::unique_ptr<CHSpellEditUserDict> CHSpellEdit::m_pUserDict;

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "model/text/edit/CHSpellEdit.h"
-#include "platform/gdiplus/GdiplusTypes.h"
+#include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 class DGView;
 class TextFormat;

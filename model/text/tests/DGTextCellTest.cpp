@@ -15,10 +15,10 @@
 #include "model/text/DGText.h"
 #include "model/text/DGTextCell.h"
 #include "model/text/edit/TextRichEdit.h"
-#include "platform/gdiplus/Bitmap.h"
-#include "platform/gdiplus/FontSystem.h"
-#include "platform/gdiplus/Graphics.h"
-#include "platform/gdiplus/Metafile.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/emf/Metafile.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
+#include "platform/gdiplus/text/FontSystem.h"
 
 using Gdiplus::RectF;
 

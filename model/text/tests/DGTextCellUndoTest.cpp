@@ -11,7 +11,7 @@
 #include "model/text/DGTextCell.h"
 #include "model/text/edit/TextRichEdit.h"
 #include "model/undo/DGItemChangeAction.h"
-#include "platform/gdiplus/FontSystem.h"
+#include "platform/gdiplus/text/FontSystem.h"
 
 using Gdiplus::RectF;
 

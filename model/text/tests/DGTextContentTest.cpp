@@ -9,7 +9,7 @@
 #include "base/StringConversions.h"
 #include "model/formula/sheet/tests/SectionTestSupport.h"
 #include "model/text/DGText.h"
-#include "platform/gdiplus/FontSystem.h"
+#include "platform/gdiplus/text/FontSystem.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "model/text/DGText.h"
 #include "model/text/DGTextLayoutRecords.h"
-#include "platform/gdiplus/FontSystem.h"
+#include "platform/gdiplus/text/FontSystem.h"
 #include "platform/richtext/CharFormat.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "model/formula/sheet/tests/SectionTestSupport.h"
 #include "model/text/DGText.h"
-#include "platform/gdiplus/FontSystem.h"
+#include "platform/gdiplus/text/FontSystem.h"
 
 namespace {
 

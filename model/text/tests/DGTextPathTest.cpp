@@ -7,10 +7,10 @@
 #include "model/formula/sheet/DGMiscSheet.h"
 #include "model/testing/PageWithLayer.h"
 #include "model/text/DGTextPath.h"
-#include "platform/gdiplus/FontFamily.h"
-#include "platform/gdiplus/FontSystem.h"
-#include "platform/gdiplus/GraphicsPath.h"
-#include "platform/gdiplus/StringFormat.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
+#include "platform/gdiplus/text/FontFamily.h"
+#include "platform/gdiplus/text/FontSystem.h"
+#include "platform/gdiplus/text/StringFormat.h"
 
 using Gdiplus::GraphicsPath;
 using Gdiplus::PointF;

@@ -7,8 +7,8 @@
 
 #include "model/testing/GeometryPredicates.h"
 #include "model/text/tests/TextOnPage.h"
-#include "platform/gdiplus/GraphicsPath.h"
-#include "platform/gdiplus/Matrix.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
+#include "platform/gdiplus/geometry/Matrix.h"
 
 namespace {
 

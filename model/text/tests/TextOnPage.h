@@ -14,7 +14,7 @@
 #include "model/geometry/DGRect.h"
 #include "model/testing/HeadlessView.h"
 #include "model/text/DGText.h"
-#include "platform/gdiplus/FontSystem.h"
+#include "platform/gdiplus/text/FontSystem.h"
 
 // A headless view that keeps the events the model reports to it.
 class RecordingView : public HeadlessView {

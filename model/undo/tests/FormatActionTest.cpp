@@ -19,8 +19,8 @@
 #include "model/undo/ShapeFormatAction.h"
 #include "model/undo/TextFormatAction.h"
 #include "model/undo/tests/SavedStateRoundTrip.h"
-#include "platform/gdiplus/Bitmap.h"
-#include "platform/gdiplus/FontSystem.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
+#include "platform/gdiplus/text/FontSystem.h"
 
 using Gdiplus::Color;
 using saved_state::Edit;

@@ -19,7 +19,7 @@
 #include "model/tools/DGTool.h"
 #include "model/tools/DGToolSet.h"
 #include "model/undo/ActionManager.h"
-#include "platform/gdiplus/FontSystem.h"
+#include "platform/gdiplus/text/FontSystem.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "model/text/DGText.h"
 #include "model/undo/TextReplaceAction.h"
 #include "model/undo/tests/SavedStateRoundTrip.h"
-#include "platform/gdiplus/FontSystem.h"
+#include "platform/gdiplus/text/FontSystem.h"
 
 using saved_state::Edit;
 

@@ -11,7 +11,7 @@
 #include "model/text/DGText.h"
 #include "model/undo/ThemeAction.h"
 #include "model/undo/tests/SavedStateRoundTrip.h"
-#include "platform/gdiplus/FontSystem.h"
+#include "platform/gdiplus/text/FontSystem.h"
 
 using Gdiplus::Color;
 using saved_state::Edit;

@@ -6,7 +6,7 @@
 #include "model/render/DGWatermark.h"
 #include "model/undo/WaterMarkAction.h"
 #include "model/undo/tests/SavedStateRoundTrip.h"
-#include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 
 using saved_state::Edit;
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cwchar>
 
-#include "platform/gdiplus/Bitmap.h"
-#include "platform/gdiplus/Graphics.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 #include "platform/richtext/tests/RichTextTestSupport.h"
 
 namespace RichText {

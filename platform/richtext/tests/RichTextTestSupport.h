@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/gdiplus/FontSystem.h"
+#include "platform/gdiplus/text/FontSystem.h"
 #include "platform/richtext/RichTextDocument.h"
 #include "platform/richtext/RtfReader.h"
 

@@ -1,7 +1,7 @@
 #include "model/document/support/Dash.h"
 
 #include "model/document/support/IdsMap.h"
-#include "platform/gdiplus/Pen.h"
+#include "platform/gdiplus/drawing/Pen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "model/document/support/ColorHelpers.h"
 #include "model/document/support/EnumManager.h"
+#include "model/render/format/ColorHelpers.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "model/document/support/FileHelpers.h"
+#include "base/FileHelpers.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Paths.h"
 #include "platform/core/ProcessMark.h"

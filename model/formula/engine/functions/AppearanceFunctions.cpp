@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "model/core/DGItem.h"
-#include "model/document/support/ColorUtil.h"
 #include "model/formula/engine/FormulaText.h"
 #include "model/formula/engine/functions/FormulaFunctions.h"
+#include "model/render/format/ColorUtil.h"
 
 namespace {
 

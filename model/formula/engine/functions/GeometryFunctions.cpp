@@ -10,7 +10,7 @@
 #include "model/formula/engine/functions/FormulaFunctions.h"
 #include "model/geometry/DGPathSegList.h"
 #include "model/geometry/DGShape.h"
-#include "platform/gdiplus/Matrix.h"
+#include "platform/gdiplus/geometry/Matrix.h"
 
 using Gdiplus::PointF;
 namespace {

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "model/core/DGItem.h"
-#include "model/document/support/ColorUtil.h"
 #include "model/formula/engine/ExpPathWalk.h"
 #include "model/formula/engine/functions/ControlCommands.h"
 #include "model/formula/engine/functions/ShapeCommands.h"
 #include "model/render/LineFormat.h"
+#include "model/render/format/ColorUtil.h"
 #include "model/text/DGText.h"
 
 using ControlCommands::UserRow;

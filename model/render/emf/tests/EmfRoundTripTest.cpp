@@ -4,12 +4,12 @@
 // 1/16 pixel and the frame in 1/100 mm).
 #include "model/render/emf/tests/EmfTestSupport.h"
 #include "model/render/emf/tests/StrayPixels.h"
-#include "platform/gdiplus/Font.h"
-#include "platform/gdiplus/FontSystem.h"
-#include "platform/gdiplus/GraphicsPath.h"
-#include "platform/gdiplus/HatchBrush.h"
-#include "platform/gdiplus/Pen.h"
-#include "platform/gdiplus/SolidBrush.h"
+#include "platform/gdiplus/drawing/HatchBrush.h"
+#include "platform/gdiplus/drawing/Pen.h"
+#include "platform/gdiplus/drawing/SolidBrush.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
+#include "platform/gdiplus/text/Font.h"
+#include "platform/gdiplus/text/FontSystem.h"
 
 namespace EmfTest {
 namespace {

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "model/render/emf/EmfParser.h"
-#include "platform/gdiplus/Bitmap.h"
-#include "platform/gdiplus/EmfRecordWriter.h"
-#include "platform/gdiplus/EmfRecords.h"
-#include "platform/gdiplus/Graphics.h"
-#include "platform/gdiplus/Metafile.h"
-#include "platform/gdiplus/tests/MetafileBytes.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/emf/EmfRecordWriter.h"
+#include "platform/gdiplus/emf/EmfRecords.h"
+#include "platform/gdiplus/emf/Metafile.h"
+#include "platform/gdiplus/emf/tests/MetafileBytes.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 
 namespace EmfTest {
 

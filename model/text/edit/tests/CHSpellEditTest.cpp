@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "model/testing/SpellChecking.h"
-#include "platform/gdiplus/FontSystem.h"
+#include "platform/gdiplus/text/FontSystem.h"
 
 namespace {
 

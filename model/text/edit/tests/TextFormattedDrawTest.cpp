@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "model/text/edit/TextRichEdit.h"
-#include "platform/gdiplus/Bitmap.h"
-#include "platform/gdiplus/FontSystem.h"
-#include "platform/gdiplus/Graphics.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
+#include "platform/gdiplus/text/FontSystem.h"
 
 namespace {
 

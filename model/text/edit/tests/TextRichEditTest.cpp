@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/render/TextFormat.h"
-#include "platform/gdiplus/FontSystem.h"
+#include "platform/gdiplus/text/FontSystem.h"
 #include "platform/testing/TestFolder.h"
 
 namespace {
