@@ -7,6 +7,8 @@
 namespace DocName {
 constexpr int kPage = 515;
 constexpr int kLayer = 516;
+constexpr int kTableCells = 539;
+constexpr int kTraits = 541;
 constexpr int kVersion = 569;
 constexpr int kPageProps = 577;
 constexpr int kZoom = 580;

@@ -12,6 +12,7 @@ void DGTable::Assign(const DGObject& other, int flags) {
   const DGTable* source = other.ObjToTable();
   if (!source) return;
   DGItem::Assign(other, flags);
+  m_traits = source->m_traits;
   m_cells.clear();
   for (const auto& cell : source->m_cells) {
     auto copy = std::make_unique<DGTableCell>();

@@ -1,8 +1,9 @@
 #pragma once
 // The table item: a flat, ordered list of rectangular cells in the table's
 // own local units (rows and columns exist only as coinciding cell edges).
-// So far what drawing needs: the cells with their selection and editing
-// state; building, editing and the table's record arrive with tables.
+// So far what drawing and the table's record need: the cells with their
+// selection and editing state, and the table's traits; building and
+// editing arrive with the table's editing.
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,18 @@ class DGTable : public DGItem {
   // other is no table.
   void Assign(const DGObject& other, int flags) override;
   DGObject* Clone(int flags) override;
+  // "Type" = "Table", the item's record, "Traits", then "TableCells" with
+  // one "TableCell" per cell in list order (none for a table without
+  // cells). Nothing for an element outside a document.
+  void SaveTo(rapidxml::xml_node<>* parent, unsigned flags) override;
+  // "TableCells" adds a cell read from each child element, "Traits" (or
+  // the older "Trait") sets the traits; other names are the item's.
+  void OnBuildChild(const rapidxml::xml_node<>* element, unsigned flags, int index) override;
+
+  // The statistics rows the table holds (0x10 average, 0x20 sum, 0x40
+  // minimum, 0x80 maximum).
+  unsigned GetTableTraits() const { return m_traits; }
+  void SetTableTraits(unsigned traits) { m_traits = traits; }
 
   // The cells in list order, owned by the table.
   const std::vector<std::unique_ptr<DGTableCell>>& GetCellList() const { return m_cells; }
@@ -45,5 +58,10 @@ class DGTable : public DGItem {
   void DrawSelected(Gdiplus::Graphics& g, unsigned flags);
 
  private:
+  // The older "Trait" element: its number, or the item's reading of an
+  // empty one.
+  void ParseOldTrait(const rapidxml::xml_node<>& element, unsigned flags);
+
+  unsigned m_traits = 0;
   std::vector<std::unique_ptr<DGTableCell>> m_cells;
 };

@@ -35,17 +35,6 @@ constexpr int kEmptyTextWidth = 50;
 
 float CellDpiFactor() { return GetDPI().GetDevScale(); }
 
-// A child's text as a float; a missing, empty or unusable text keeps the
-// field.
-void ReadSize(const rapidxml::xml_node<>& element, const char* name, float& field) {
-  const std::string_view text = SectionXml::Text(SectionXml::First(element, name));
-  if (text.empty()) return;
-  const std::string copy(text);
-  char* end = nullptr;
-  const float value = std::strtof(copy.c_str(), &end);
-  if (end != copy.c_str() && std::isfinite(value)) field = value;
-}
-
 }  // namespace
 
 DGTextCell::DGTextCell() {
@@ -74,23 +63,40 @@ void DGTextCell::Assign(const DGTextCell& other) {
 void DGTextCell::SaveTo(rapidxml::xml_node<>* parent, unsigned /*flags*/, const char* name) {
   rapidxml::xml_node<>* element = SectionXml::AppendElement(parent, name ? name : "TableCell");
   if (!element) return;
+  SaveBox(element);
+  SectionXml::AppendText(element, "ExtendMode", std::to_string(m_nExtendMode));
+  SaveContent(element);
+}
+
+void DGTextCell::SaveBox(rapidxml::xml_node<>* element) const {
   SectionXml::AppendText(element, "X", CellXml::NumberText(m_rect.X));
   SectionXml::AppendText(element, "Y", CellXml::NumberText(m_rect.Y));
   SectionXml::AppendText(element, "Width", CellXml::NumberText(m_rect.Width));
   SectionXml::AppendText(element, "Height", CellXml::NumberText(m_rect.Height));
-  SectionXml::AppendText(element, "ExtendMode", std::to_string(m_nExtendMode));
+}
+
+void DGTextCell::SaveContent(rapidxml::xml_node<>* element) const {
   SectionXml::AppendText(element, "Text", Platform::WideToUtf8(m_rtf));
   m_cellFormat.SaveTo(element);
   m_textFormat.SaveTo(element);
 }
 
+void DGTextCell::ReadFloat(const rapidxml::xml_node<>& element, const char* name, float& field) {
+  const std::string_view text = SectionXml::Text(SectionXml::First(element, name));
+  if (text.empty()) return;
+  const std::string copy(text);
+  char* end = nullptr;
+  const float value = std::strtof(copy.c_str(), &end);
+  if (end != copy.c_str() && std::isfinite(value)) field = value;
+}
+
 bool DGTextCell::Parse(const rapidxml::xml_node<>* element, unsigned flags) {
   if (!element) return false;
   RectF rect = m_rect;
-  ReadSize(*element, "X", rect.X);
-  ReadSize(*element, "Y", rect.Y);
-  ReadSize(*element, "Width", rect.Width);
-  ReadSize(*element, "Height", rect.Height);
+  ReadFloat(*element, "X", rect.X);
+  ReadFloat(*element, "Y", rect.Y);
+  ReadFloat(*element, "Width", rect.Width);
+  ReadFloat(*element, "Height", rect.Height);
   // A negative extent comes from a damaged file; the cell keeps its own.
   if (rect.Width >= 0 && rect.Height >= 0) m_rect = rect;
   if (const std::string_view mode = SectionXml::Text(SectionXml::First(*element, "ExtendMode")); !mode.empty())

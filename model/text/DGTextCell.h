@@ -148,6 +148,14 @@ class DGTextCell {
   virtual void SetParent(DGItem* owner) { m_owner = owner; }
 
  protected:
+  void SetTextHeight(int height) { m_nTextHeight = height; }
+  // The parts of the element every kind of cell writes: "X", "Y", "Width"
+  // and "Height"; then "Text" and the shape and text formats.
+  void SaveBox(rapidxml::xml_node<>* element) const;
+  void SaveContent(rapidxml::xml_node<>* element) const;
+  // A child's text as a float; a missing, empty or unusable text keeps the
+  // field.
+  static void ReadFloat(const rapidxml::xml_node<>& element, const char* name, float& field);
   // The per-attribute worker of SetCellTextFormat and SetPlainText.
   void TextFormatChanged(const TextFormat& format, unsigned mask, bool work);
   void SetTextAlignH(int align, bool work);

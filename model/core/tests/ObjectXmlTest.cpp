@@ -57,6 +57,8 @@ TEST(XmlNames, NumbersFollowTheNameTables) {
       {"Name", DocName::kName},
       {"NameU", DocName::kNameU},
       {"ID", DocName::kID},
+      {"TableCells", DocName::kTableCells},
+      {"Traits", DocName::kTraits},
       {"Layout", DocName::kLayout},
       {"Background", DocName::kBackground},
       {"Note", DocName::kNote},

@@ -28,6 +28,7 @@
 #include "model/render/DGDefs.h"
 #include "model/render/DGStyle.h"
 #include "model/render/DGView.h"
+#include "model/table/DGTable.h"
 #include "model/text/DGTextPath.h"
 #include "model/tools/DGMulSel.h"
 
@@ -73,8 +74,8 @@ struct Kind {
   Factory make;
 };
 
-// The kinds that exist so far. Still to come with their classes: "Chart",
-// "Gantt" and "Table"; these names give null until then.
+// The kinds that exist so far. Still to come with their classes: "Chart"
+// and "Gantt"; these names give null until then.
 constexpr Kind kDocumentKinds[] = {
     {"Layer", Make<DGLayer>},
     {"Shape", Make<DGShape>},
@@ -95,6 +96,7 @@ constexpr Kind kDocumentKinds[] = {
     {"Image", Make<DGImage>},
     {"MetaFile", Make<DGMetafile>},
     {"OLE", Make<DGOleObject>},
+    {"Table", Make<DGTable>},
     {"Selection", MakeReadSelection},
 };
 

@@ -16,6 +16,7 @@
 #include "model/geometry/DGRect.h"
 #include "model/picture/DGImage.h"
 #include "model/picture/DGMetafile.h"
+#include "model/table/tests/SampleTable.h"
 #include "model/text/DGText.h"
 #include "platform/gdiplus/drawing/Graphics.h"
 #include "platform/gdiplus/drawing/SolidBrush.h"
@@ -94,6 +95,17 @@ TEST_F(ClipboardTest, PastesOnTheSourcePageStepFurtherEachTime) {
   Paste();
   EXPECT_FLOAT_EQ(Items().back()->GetGlobalPin().X, pin.X + 10) << "a new copy starts again";
   EXPECT_EQ(Manager().GetSourcePage(), m_page->GetID());
+}
+
+TEST_F(ClipboardTest, ATableIsPastedWithItsCells) {
+  DGTable& table = table_test::AddSampleTable(*m_page->GetActiveLayer(), 150, 150);
+  Copy({&table});
+  Paste();
+  ASSERT_EQ(Items().size(), 2u);
+  const DGTable* pasted = Items().back()->ObjToTable();
+  ASSERT_NE(pasted, nullptr);
+  EXPECT_NE(pasted, &table);
+  EXPECT_TRUE(table_test::SameTables(table, *pasted));
 }
 
 TEST_F(ClipboardTest, PastesOnAnotherPageKeepTheirPlaceFirst) {

@@ -6,6 +6,7 @@
 
 #include "model/document/DocumentFiles.h"
 #include "model/document/tests/DocumentFileTestSupport.h"
+#include "model/table/tests/SampleTable.h"
 
 namespace {
 
@@ -48,6 +49,9 @@ std::string PictureOf(DGItem& item) {
     if ((p->GetFormat().m_fill.GetTextureBitmap() != nullptr) != (q->GetFormat().m_fill.GetTextureBitmap() != nullptr))
       return ::testing::AssertionFailure() << "fill pictures differ on " << p->GetID();
     if (PictureOf(*p) != PictureOf(*q)) return ::testing::AssertionFailure() << "pictures differ on " << p->GetID();
+    if (p->ObjToTable() && q->ObjToTable())
+      if (::testing::AssertionResult tables = table_test::SameTables(*p->ObjToTable(), *q->ObjToTable()); !tables)
+        return tables << " on " << p->GetID();
     if (::testing::AssertionResult inner = SameItems(*x, *y); !inner) return inner;
   }
   return ::testing::AssertionSuccess();

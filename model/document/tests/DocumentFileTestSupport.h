@@ -18,6 +18,7 @@
 #include "model/picture/DGMetafile.h"
 #include "model/picture/DGOleObject.h"
 #include "model/picture/tests/PictureTestSupport.h"
+#include "model/table/tests/SampleTable.h"
 #include "model/testing/ModifiedDocument.h"
 #include "model/text/DGText.h"
 #include "platform/gdiplus/imaging/Bitmap.h"
@@ -113,6 +114,7 @@ inline void FillDocument(DGDocument& document, const fs::path& attachments, bool
   for (const char* kind : ItemKinds()) AddItem(layer, kind, x += 60, 80);
   DGShape& group = *layer.GetLastChild()->ObjToItem()->ObjToShape();
   AddItem(group, "Ellipse", 10, 10);
+  table_test::AddSampleTable(layer, 500, 300);
   DGShape& noted = AddItem(layer, "Shape", 100, 200);
   DGText* text = DGText::AttachToItem(std::make_unique<DGText>(&noted), &noted);
   text->CreateTextFromPlainText(L"Caf\u00e9");

@@ -1,0 +1,59 @@
+#pragma once
+// A table that uses every part of the table's record: three rows of 60 by
+// 40 whose top row's first two cells are merged, diagonals in the middle,
+// a sum statistics row at the bottom, margins of its own in one cell, a
+// coloured fill and text with characters outside ASCII.
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "model/document/page/DGPage.h"
+#include "model/table/DGTable.h"
+
+namespace table_test {
+
+constexpr unsigned kSumRow = 0x20;
+
+inline DGTable& AddSampleTable(DGObject& parent, float x = 200, float y = 300) {
+  auto* table = static_cast<DGTable*>(parent.GetPage()->CreateObject("Table", true));
+  parent.AppendChild(table, true);
+  table->SetMaster();
+  table->GetDGWidth().SetResultFloat(180);
+  table->GetDGHeight().SetResultFloat(120);
+  table->GetDGLocalPin().SetResultPointF({90, 60});
+  table->GetDGParentPin().SetResultPointF({x, y});
+  table->SetTableTraits(kSumRow);
+  const Gdiplus::RectF boxes[] = {{0, 0, 120, 40},  {120, 0, 60, 40},  {0, 40, 60, 40},   {60, 40, 60, 40},
+                                  {120, 40, 60, 40}, {0, 80, 60, 40},  {60, 80, 60, 40}, {120, 80, 60, 40}};
+  for (const Gdiplus::RectF& box : boxes) {
+    auto cell = std::make_unique<DGTableCell>(box);
+    if (box.Y == 80) cell->SetTraits(kSumRow);
+    table->AddCell(std::move(cell));
+  }
+  const auto& cells = table->GetCellList();
+  cells[0]->SetCellRtf(L"{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0 Arial;}}\\f0 Gr\u00fc\u00dfe \\u8364?\\par}");
+  cells[3]->SetCellBorders(DGTableCell::kBorderFrame | DGTableCell::kBorderDown | DGTableCell::kBorderUp);
+  cells[3]->SetMargins(DGMargins(2, 4, 6, 8));
+  cells[4]->GetCellFormat().m_fill.SetSolidColor(DGColor(Gdiplus::Color(0xFF3366CC)));
+  cells[5]->SetCellRtf(L"{\\rtf1\\ansi (Sum)12.500\\par}");
+  return *table;
+}
+
+// Equal traits and cells in the same order: boxes, texts, borders, traits,
+// margins and expected heights; each cell linked to its own table.
+inline ::testing::AssertionResult SameTables(const DGTable& a, const DGTable& b) {
+  if (a.GetTableTraits() != b.GetTableTraits()) return ::testing::AssertionFailure() << "table traits differ";
+  if (a.GetCellList().size() != b.GetCellList().size()) return ::testing::AssertionFailure() << "cell counts differ";
+  for (size_t i = 0; i < a.GetCellList().size(); ++i) {
+    const DGTableCell& p = *a.GetCellList()[i];
+    const DGTableCell& q = *b.GetCellList()[i];
+    if (!p.GetRect().Equals(q.GetRect()) || p.GetCellRtf() != q.GetCellRtf() ||
+        p.GetCellBorders() != q.GetCellBorders() || p.GetTraits() != q.GetTraits() ||
+        !(p.GetMargins() == q.GetMargins()) || p.GetExpectHeight() != q.GetExpectHeight())
+      return ::testing::AssertionFailure() << "cell " << i << " differs";
+    if (q.GetTable() != &b) return ::testing::AssertionFailure() << "cell " << i << " belongs to no table";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+}  // namespace table_test
