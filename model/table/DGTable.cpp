@@ -4,6 +4,13 @@
 
 #include "model/core/DGObjectType.h"
 
+namespace {
+
+// Two cell edges closer than this are one edge.
+constexpr float kSameEdge = 0.5f;
+
+}  // namespace
+
 DGTable::DGTable() : DGItem(eObjTable) {}
 
 DGTable::~DGTable() = default;
@@ -30,6 +37,60 @@ DGObject* DGTable::Clone(int flags) {
 void DGTable::AddCell(std::unique_ptr<DGTableCell> cell) {
   cell->SetParent(this);
   m_cells.push_back(std::move(cell));
+}
+
+void DGTable::InserCell(int position, std::unique_ptr<DGTableCell> cell) {
+  cell->SetParent(this);
+  const size_t at = std::min(static_cast<size_t>(std::max(position, 0)), m_cells.size());
+  m_cells.insert(m_cells.begin() + static_cast<std::ptrdiff_t>(at), std::move(cell));
+}
+
+DGTableCell* DGTable::GetCellAt(int index) const {
+  if (index < 0 || static_cast<size_t>(index) >= m_cells.size()) return nullptr;
+  return m_cells[static_cast<size_t>(index)].get();
+}
+
+int DGTable::GetCellIndex(const DGTableCell* cell) const {
+  if (!cell) return -1;
+  const auto found =
+      std::find_if(m_cells.begin(), m_cells.end(), [cell](const auto& own) { return own.get() == cell; });
+  return found == m_cells.end() ? -1 : static_cast<int>(found - m_cells.begin());
+}
+
+int DGTable::GetRowsCount() const {
+  return static_cast<int>(
+      std::count_if(m_cells.begin(), m_cells.end(), [](const auto& cell) { return cell->GetRect().X < kSameEdge; }));
+}
+
+int DGTable::GetColsCount() const {
+  return static_cast<int>(
+      std::count_if(m_cells.begin(), m_cells.end(), [](const auto& cell) { return cell->GetRect().Y < kSameEdge; }));
+}
+
+float DGTable::ScanTableWidth() const {
+  float width = 0;
+  for (const auto& cell : m_cells)
+    if (cell->GetRect().Y < 1) width += cell->GetRect().Width;
+  return width;
+}
+
+float DGTable::ScanTableHeight() const {
+  float height = 0;
+  for (const auto& cell : m_cells)
+    if (cell->GetRect().X < 1) height += cell->GetRect().Height;
+  return height;
+}
+
+bool DGTable::IsExistTrait(unsigned bits) const {
+  return std::any_of(m_cells.begin(), m_cells.end(),
+                     [bits](const auto& cell) { return (cell->GetTraits() & bits) != 0; });
+}
+
+void DGTable::GetSelectedCells(std::vector<DGTableCell*>& cells, bool onlySelected) const {
+  cells.clear();
+  const unsigned bits = onlySelected ? DGTableCell::kSelected : DGTableCell::kSelected | DGTableCell::kEditing;
+  for (const auto& cell : m_cells)
+    if (cell->GetState() & bits) cells.push_back(cell.get());
 }
 
 int DGTable::GetSelectedCellNum() const {

@@ -34,10 +34,51 @@ class DGTable : public DGItem {
   unsigned GetTableTraits() const { return m_traits; }
   void SetTableTraits(unsigned traits) { m_traits = traits; }
 
+  // A new table of rows by columns of default cells in row-major order,
+  // its pin at the point: columns share 520 units (at least 50 each),
+  // rows are 40 high, texts take the theme's first text style, left and
+  // middle aligned. Nothing for less than one row or column.
+  void InitTable(Gdiplus::PointF pin, int rows, int columns);
+
+  // The item's transform, with the table's move rounded to whole units
+  // so that its cell lines fall on whole units.
+  void UpdateTransform() override;
+  // Size messages scale the cells of a table inside a group to its size,
+  // turns mark the cell pictures stale; nothing in the connectors' pass.
+  void ProcessEvents(DGMessage_Type msg, int flags) override;
+  // Scales every cell by the factors, and its fonts by the smaller one.
+  void ScaleWidthText(float sx, float sy);
+  // Within 12 screen pixels of the table's box at any zoom.
+  bool IsPtOnObj(Gdiplus::PointF point, bool ignoreSelectLock) override;
+  // The format goes to the selected cells, or to every cell when none is.
+  void SetTextFormat(const TextFormat& format, unsigned mask, bool force) override;
+
   // The cells in list order, owned by the table.
   const std::vector<std::unique_ptr<DGTableCell>>& GetCellList() const { return m_cells; }
   // Appends the cell, which now belongs to the table.
   void AddCell(std::unique_ptr<DGTableCell> cell);
+  // Inserts the cell before the list position (at the end past it).
+  void InserCell(int position, std::unique_ptr<DGTableCell> cell);
+  void ClearCells() { m_cells.clear(); }
+  // Null outside the list.
+  DGTableCell* GetCellAt(int index) const;
+  // -1 for null or a cell of another table.
+  int GetCellIndex(const DGTableCell* cell) const;
+  // Rows are counted down the first column and columns along the first
+  // row, so a merged cell counts once.
+  int GetRowsCount() const;
+  int GetColsCount() const;
+  // The widths along the top row and the heights down the left column.
+  float ScanTableWidth() const;
+  float ScanTableHeight() const;
+  static constexpr float GetMinCellWidth() { return 25; }
+  static constexpr float GetMinCellHeight() { return 40; }
+  bool IsTableTrait(unsigned bits) const { return (m_traits & bits) != 0; }
+  // Whether some cell carries one of the bits.
+  bool IsExistTrait(unsigned bits) const;
+  // The selected cells in list order, with the edited one unless only
+  // selected ones are asked for.
+  void GetSelectedCells(std::vector<DGTableCell*>& cells, bool onlySelected) const;
   // The cells that are selected or being edited.
   int GetSelectedCellNum() const;
   // The indexes of the selected cells in list order, and of the cell being

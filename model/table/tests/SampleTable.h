@@ -31,7 +31,7 @@ inline DGTable& AddSampleTable(DGObject& parent, float x = 200, float y = 300) {
     table->AddCell(std::move(cell));
   }
   const auto& cells = table->GetCellList();
-  cells[0]->SetCellRtf(L"{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0 Arial;}}\\f0 Gr\u00fc\u00dfe \\u8364?\\par}");
+  cells[0]->SetCellRtf(L"{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 Gr\u00fc\u00dfe \\u8364?\\par}");
   cells[3]->SetCellBorders(DGTableCell::kBorderFrame | DGTableCell::kBorderDown | DGTableCell::kBorderUp);
   cells[3]->SetMargins(DGMargins(2, 4, 6, 8));
   cells[4]->GetCellFormat().m_fill.SetSolidColor(DGColor(Gdiplus::Color(0xFF3366CC)));
