@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "model/core/DGObjectType.h"
+#include "model/text/edit/TextRichEdit.h"
 
 namespace {
 
 // Two cell edges closer than this are one edge.
 constexpr float kSameEdge = 0.5f;
+// How many typing steps the cell editor can take back.
+constexpr int kEditorUndoLimit = 100;
 
 }  // namespace
 
@@ -32,6 +35,19 @@ DGObject* DGTable::Clone(int flags) {
   auto* copy = new DGTable;
   copy->Assign(*this, flags);
   return copy;
+}
+
+TextRichEdit& DGTable::GetEditor() {
+  if (!m_editor) {
+    m_editor = std::make_unique<TextRichEdit>();
+    m_editor->SetUndoLimit(kEditorUndoLimit);
+  }
+  return *m_editor;
+}
+
+TextRichEdit& DGTable::GetWorkEditor() {
+  if (!m_workEditor) m_workEditor = std::make_unique<TextRichEdit>();
+  return *m_workEditor;
 }
 
 void DGTable::AddCell(std::unique_ptr<DGTableCell> cell) {

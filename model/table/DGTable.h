@@ -10,6 +10,8 @@
 #include "model/core/DGItem.h"
 #include "model/table/DGTableCell.h"
 
+class TextRichEdit;
+
 class DGTable : public DGItem {
  public:
   DGTable();
@@ -88,6 +90,13 @@ class DGTable : public DGItem {
   // ignored. The editing cell is left to the editing session.
   void SelectIndexCells(const std::vector<int>& selected);
 
+  // The editor in which the edited cell's text is typed in place, and the
+  // work editor that measures, joins and rewrites cell texts unseen; each
+  // made when first asked for, so that tables only read or drawn carry
+  // none.
+  TextRichEdit& GetEditor();
+  TextRichEdit& GetWorkEditor();
+
   // --- drawing (DGTableDraw.cpp) ---
   // The shadow, then every cell's fill and after all of them every cell's
   // borders, so that no fill covers a neighbour's border; the items-only
@@ -105,4 +114,6 @@ class DGTable : public DGItem {
 
   unsigned m_traits = 0;
   std::vector<std::unique_ptr<DGTableCell>> m_cells;
+  std::unique_ptr<TextRichEdit> m_editor;
+  std::unique_ptr<TextRichEdit> m_workEditor;
 };

@@ -42,6 +42,30 @@ class DGTableCell : public DGTextCell {
   // when present and not empty; false only without an element.
   bool Parse(const rapidxml::xml_node<>* element, unsigned flags) override;
 
+  // --- measures (DGTableCellMeasure.cpp); without a table a cell
+  // measures 0 and fits nothing
+  // Room for the margins beside 25 units, and above and below the text
+  // (one line in the cell's format when no height was measured).
+  Gdiplus::SizeF GetMinSize();
+  // The margins and one line in the cell's format.
+  float GetNoTextMinHeight();
+  // Gives the cell the width and the height its text needs at that width,
+  // in height (the cell's height when it cannot be measured); false when
+  // the text is empty, which leaves the minimum height.
+  bool SizeCellWidth(float width, float& height);
+  // Whether a point relative to the cell's top left corner lies inside the
+  // margins.
+  bool ContainPoint(Gdiplus::PointF point) const;
+  // The editor's box over the text inside the margins, 4 pixels wider,
+  // placed by the vertical alignment; moved with the table when global.
+  CRect GetRichEditRect(bool global) override;
+  // The height of the text of the table's editor (or work editor) laid
+  // out at the width (0: the screen's width); one line when it is empty.
+  int GetTotalHeightOnAllLines(int width, bool work) override;
+  // The table's editors instead of the shared ones.
+  TextRichEdit& GetRichEditCtrl() override;
+  TextRichEdit* GetRichEdit(bool work) override;
+
   // The owner, and the table when the owner is one.
   void SetParent(DGItem* owner) override;
   DGTable* GetTable() const { return m_table; }
@@ -55,11 +79,16 @@ class DGTableCell : public DGTextCell {
   void SetMargins(const DGMargins& margins) { m_margins = margins; }
 
  protected:
+  // The height of one line in the cell's text format.
+  int GetDefaultLineHeight();
   // Each edge or diagonal whose bit is set.
   void StrokeBorder(Gdiplus::Graphics& g, const Gdiplus::Pen& pen, const Gdiplus::PointF (&corners)[4],
                     bool upright) override;
 
  private:
+  // The cell's box less its margins.
+  Gdiplus::RectF InnerRect() const;
+
   unsigned m_borders = kBorderFrame;
   unsigned m_traits = 0;
   float m_expectHeight = 0;

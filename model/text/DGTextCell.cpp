@@ -126,7 +126,7 @@ CRect DGTextCell::GetRichEditRect(bool global) {
   float w = m_rect.Width;
   float h = m_rect.Height;
   if (global) {
-    const Gdiplus::Point offset = OwnerOffset();
+    const Gdiplus::Point offset = OwnerOffset(m_rect);
     x += static_cast<float>(offset.X);
     y += static_cast<float>(offset.Y);
   }
@@ -151,9 +151,9 @@ CRect DGTextCell::GetRichEditRect(bool global) {
   return r;
 }
 
-Gdiplus::Point DGTextCell::OwnerOffset() const {
+Gdiplus::Point DGTextCell::OwnerOffset(const RectF& box) const {
   if (!m_owner) return {};
-  const PointF centre(m_rect.X + m_rect.Width * 0.5f, m_rect.Y + m_rect.Height * 0.5f);
+  const PointF centre(box.X + box.Width * 0.5f, box.Y + box.Height * 0.5f);
   PointF moved = centre;
   Gdiplus::Matrix m;
   m_owner->GetGlobalTransformWithoutScale(m);

@@ -149,6 +149,9 @@ class DGTextCell {
 
  protected:
   void SetTextHeight(int height) { m_nTextHeight = height; }
+  // How far the owner's transform moves the box's centre on the page, in
+  // whole page units (truncated); nothing without an owner.
+  Gdiplus::Point OwnerOffset(const Gdiplus::RectF& box) const;
   // The parts of the element every kind of cell writes: "X", "Y", "Width"
   // and "Height"; then "Text" and the shape and text formats.
   void SaveBox(rapidxml::xml_node<>* element) const;
@@ -180,9 +183,6 @@ class DGTextCell {
   ShapeFormat PreviewFormat(bool all);
   // Moves the visible editor onto the text rectangle, in client pixels.
   void PlaceEditor(TextRichEdit& editor);
-  // How far the owner's transform moves the cell's centre on the page, in
-  // whole page units (truncated); nothing without an owner.
-  Gdiplus::Point OwnerOffset() const;
 
   unsigned m_nExtendMode = 0;
   unsigned m_nState = 0;

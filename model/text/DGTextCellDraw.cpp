@@ -101,7 +101,7 @@ void DGTextCell::DrawFill(Gdiplus::Graphics& g, const ShapeFormat& format, const
 void DGTextCell::DrawCachedText(Gdiplus::Graphics& g, unsigned flags, const Matrix* m) {
   const float dpi = GetDPI().GetDevScale();
   if (m) {
-    const Gdiplus::Point offset = OwnerOffset();
+    const Gdiplus::Point offset = OwnerOffset(m_rect);
     const CRect r(m_cachedBox.left + offset.X, m_cachedBox.top + offset.Y, m_cachedBox.right + offset.X,
                   m_cachedBox.bottom + offset.Y);
     const PointF centre(static_cast<float>((r.left + r.right) / 2), static_cast<float>((r.top + r.bottom) / 2));

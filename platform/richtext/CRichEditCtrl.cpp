@@ -412,6 +412,8 @@ void CRichEditCtrl::RequestResize() {
   OnRequestResize(CRect{0, 0, static_cast<int>(width), static_cast<int>(std::ceil(layout.Height()))});
 }
 
+double CRichEditCtrl::FormatRangeHeight(double width) const { return RichTextLayout(m_document, width).Height(); }
+
 int CRichEditCtrl::GetLineCount() const { return Layout().LineCount(); }
 
 int CRichEditCtrl::LineFromChar(long index) const {

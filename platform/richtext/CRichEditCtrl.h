@@ -124,6 +124,10 @@ class CRichEditCtrl {
   uint32_t GetEventMask() const { return m_eventMask; }
   // Reports the size the content asks for (EN_REQUESTRESIZE).
   void RequestResize();
+  // The height in pixels of the whole text laid out into the width at
+  // 100 %, whatever the control's own width and zoom: what printing it
+  // into that width measures.
+  double FormatRangeHeight(double width) const;
   int GetLineCount() const;
   int LineFromChar(long index) const;  // -1: the selection's line
   int LineIndex(int line = -1) const;  // -1: the selection's line

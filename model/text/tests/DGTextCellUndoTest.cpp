@@ -37,10 +37,11 @@ class DGTextCellUndoTest : public EditedPage {
 
   DGTable& Table() const { return *page->GetObjectByID(tableID)->ObjToTable(); }
   DGTextCell& Cell() const { return *Table().GetCellList().front(); }
-  // Types four lines into the cell, as the editor reports each change.
+  // Types four lines into the cell's editor, as the editor reports each
+  // change.
   void TypeLines() {
     Cell().StartCellEdit(true);
-    DGText::RichEdit().ReplaceSel(L"a\rb\rc\rd");
+    Cell().GetRichEditCtrl().ReplaceSel(L"a\rb\rc\rd");
     Cell().OnCellChangeRichEdit();
     Cell().EndCellEdit();
   }
