@@ -170,14 +170,18 @@ TEST_F(MulSelTest, RecordListsEveryMemberWithoutAnIdOfItsOwn) {
   rapidxml::xml_node<>* items = document.allocate_node(rapidxml::node_element, "Items");
   document.append_node(items);
   selection.SaveTo(items, 0);
+  // Names and values written are sized, not terminated.
+  const auto text = [](const rapidxml::xml_base<>* part, bool name) {
+    return name ? std::string(part->name(), part->name_size()) : std::string(part->value(), part->value_size());
+  };
   ASSERT_NE(items->first_attribute("Type"), nullptr);
-  EXPECT_EQ(std::string(items->first_attribute("Type")->value()), "Selection");
+  EXPECT_EQ(text(items->first_attribute("Type"), false), "Selection");
   EXPECT_EQ(items->first_attribute("ID"), nullptr);
   std::vector<std::string> written;
   for (auto* child = items->first_node(); child; child = child->next_sibling()) {
-    EXPECT_EQ(std::string(child->name()), "Shape");
+    EXPECT_EQ(text(child, true), "Shape");
     const auto* id = child->first_attribute("ID");
-    written.push_back(id ? id->value() : "");
+    written.push_back(id ? text(id, false) : "");
   }
   EXPECT_EQ(written, ids);
 }
