@@ -61,11 +61,13 @@ class DGMulSel : public DGItem {
   // Each member measures its text with the previewed format.
   void UpdateTextPreviewOutline() override;
 
-  // A null item changes nothing. Marks the item (the first one as the
-  // reference) unless temporary, files it in stacking order and refits the
-  // operate rectangle.
+  // A null item, or one whose sibling chain cannot be found (neither in a
+  // group nor on a layer, and no active layer to ask), changes nothing. Marks the item
+  // (the first one as the reference) unless temporary, files it in
+  // stacking order and refits the operate rectangle.
   void AddSubObj(DGItem* item);
-  // Files each item in stacking order; the items must not be members yet.
+  // Files each item in stacking order, skipping those AddSubObj would; the
+  // items must not be members yet.
   void AddSubObjs(const std::vector<DGItem*>& items);
   // Null for null, a non-member or while more than one member stays. Out
   // of two members both leave and the other one is returned, for the
@@ -95,9 +97,9 @@ class DGMulSel : public DGItem {
   DGGroup* Group();
 
  private:
-  // Files the item before the first member that stands above it.
-  void InsertInStackingOrder(DGItem* item);
-  // The sibling list that decides whether one item stands above another.
+  // The sibling list that decides whether one item stands above another:
+  // the group's children inside a group, else the page's active layer, else
+  // the item's own layer; null when none of them is there.
   const DGObject* SiblingChain(const DGItem& item) const;
   // The member's box in the frame `toFrame` carries the page into.
   Gdiplus::RectF MemberBox(DGItem& member, const Gdiplus::Matrix& toFrame);

@@ -186,4 +186,23 @@ TEST_F(MulSelTest, RecordListsEveryMemberWithoutAnIdOfItsOwn) {
   EXPECT_EQ(written, ids);
 }
 
+TEST_F(MulSelTest, ItemsWithoutASiblingChainAreNotAdded) {
+  DGRect& a = AddRect(PointF(0, 0), PointF(10, 10));
+  DGRect& b = AddRect(PointF(20, 0), PointF(30, 10));
+  auto* group = page.Group({&AddRect(PointF(100, 0), PointF(110, 10))});
+  ASSERT_NE(group, nullptr);
+  DGItem* inside = group->GetFirstChild()->ObjToItem();
+  const auto loose = std::make_unique<DGRect>();
+  auto* onPage = new DGRect;
+  page.AppendChild(onPage, true);
+  auto* pageless = new DGMulSel(nullptr, false);
+  pageless->AddSubObj(loose.get());
+  pageless->AddSubObjs({onPage, &b, inside, &a});
+  EXPECT_EQ(pageless->GetObjectList(), (std::vector<DGItem*>{&a, &b, inside}))
+      << "the layer and the group tell the places";
+  EXPECT_EQ(loose->GetSelFlag() & kMemberBits, 0u);
+  EXPECT_EQ(onPage->GetSelFlag() & kMemberBits, 0u);
+  pageless->Release();
+}
+
 }  // namespace
