@@ -1,11 +1,12 @@
 // The multiple selection: membership, reference member, operate rectangle,
-// outlines and grouping.
+// outlines, locks and grouping.
 #include "model/tools/DGMulSel.h"
 
 #include <algorithm>
 #include <limits>
 #include <unordered_map>
 
+#include "model/core/DGConnectTo.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/formula/sheet/SectionXml.h"
@@ -259,6 +260,24 @@ bool DGMulSel::IsSubObject(const DGItem* item) const {
     if (IsSubShape(up)) return true;
   }
   return false;
+}
+
+bool DGMulSel::IsSubObject(unsigned long id) const {
+  return std::any_of(m_members.begin(), m_members.end(),
+                     [id](DGItem* member) { return member->GetSubObjByID(id) != nullptr; });
+}
+
+bool DGMulSel::IsConnectedObject(const DGItem* item) {
+  return item && item->IsConnector() &&
+         (item->IsConnected(DGConnectTo::kPartBegin) || item->IsConnected(DGConnectTo::kPartEnd));
+}
+
+void DGMulSel::SetLockFlag(unsigned word) {
+  DGItem* reference = GetRefObj();
+  if (!reference) return;
+  reference->SetLockFlag(word);
+  for (DGItem* member : m_members)
+    if (member != reference) member->SetLockFlag(word);
 }
 
 bool DGMulSel::IsSubShape(const DGItem* item) const {

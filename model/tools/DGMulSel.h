@@ -60,6 +60,9 @@ class DGMulSel : public DGItem {
   bool IsPtOnObj(Gdiplus::PointF point, bool ignoreSelectLock) override;
   // Each member measures its text with the previewed format.
   void UpdateTextPreviewOutline() override;
+  // Every member takes the lock word, the reference member first. Without
+  // a reference member (a temporary selection) nothing changes.
+  void SetLockFlag(unsigned word) override;
 
   // A null item, or one whose sibling chain cannot be found (neither in a
   // group nor on a layer, and no active layer to ask), changes nothing. Marks the item
@@ -86,7 +89,12 @@ class DGMulSel : public DGItem {
   // The item or one of its item ancestors below the layer is a member.
   bool IsSubObject(const DGItem* item) const;
   bool IsSubShape(const DGItem* item) const;
+  // A member, or an item below a member, has the ID.
+  bool IsSubObject(unsigned long id) const;
   bool IsTemporary() const { return m_temporary; }
+  // A line glued at its begin or its end: it follows the shapes it is
+  // glued to and takes no part in alignments and distributions.
+  static bool IsConnectedObject(const DGItem* item);
   // Refits the operate rectangle around the members in the selection's
   // own frame; nothing with fewer than two members.
   void ResetOperateRect();

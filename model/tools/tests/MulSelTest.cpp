@@ -205,4 +205,33 @@ TEST_F(MulSelTest, ItemsWithoutASiblingChainAreNotAdded) {
   pageless->Release();
 }
 
+TEST_F(MulSelTest, LockWordsGoToEveryMemberAndOnlyWithAReference) {
+  DGRect& a = AddRect(PointF(0, 0), PointF(10, 10));
+  DGRect& b = AddRect(PointF(20, 0), PointF(30, 10));
+  {
+    DGMulSel temporary(&page, true);
+    temporary.AddSubObjs({&a, &b});
+    temporary.SetLockFlag(DGProtectionSheetU::kLockRotate);
+  }
+  EXPECT_EQ(a.GetLockFlag(), 0u);
+  DGMulSel* selection = NewSelection();
+  selection->AddSubObjs({&a, &b});
+  selection->SetLockFlag(DGProtectionSheetU::kLockRotate);
+  EXPECT_EQ(a.GetLockFlag(), DGProtectionSheetU::kLockRotate);
+  EXPECT_EQ(b.GetLockFlag(), DGProtectionSheetU::kLockRotate);
+  selection->Release();
+}
+
+TEST_F(MulSelTest, IdsAreFoundInMembersAndBelowThem) {
+  DGRect& a = AddRect(PointF(0, 0), PointF(10, 10));
+  auto* group = page.Group({&AddRect(PointF(100, 0), PointF(110, 10))});
+  ASSERT_NE(group, nullptr);
+  DGRect& other = AddRect(PointF(50, 0), PointF(60, 10));
+  DGMulSel selection(&page, true);
+  selection.AddSubObjs({&a, group});
+  EXPECT_TRUE(selection.IsSubObject(a.GetID()));
+  EXPECT_TRUE(selection.IsSubObject(group->GetFirstChild()->GetID()));
+  EXPECT_FALSE(selection.IsSubObject(other.GetID()));
+}
+
 }  // namespace
