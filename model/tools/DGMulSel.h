@@ -24,10 +24,15 @@ class DGMulSel : public DGItem {
   static constexpr unsigned kSelSecondary = 0x2;
   static constexpr unsigned kSelReference = 0x4;
   static constexpr unsigned kSelMemberBits = kSelSelected | kSelSecondary | kSelReference;
+  // Marks the members, with their children, for the time of a Move or a
+  // Rotate: a glued end or a super-shape that carries it travels along.
+  static constexpr unsigned kSelTravelling = 0x1000000;
   // The ID every selection carries.
   static constexpr ShapeID kSelectionID = 11;
   // Room the operate rectangle leaves around the members' box.
   static constexpr float kOperateMargin = 15;
+  // The smallest sides a resize leaves the operate rectangle.
+  static constexpr float kMinOperateSize = 20;
 
   DGMulSel(DGPage* page, bool temporary);
   // The angle stays unless the Angle cell is guarded; adding the first
@@ -60,6 +65,25 @@ class DGMulSel : public DGItem {
   bool IsPtOnObj(Gdiplus::PointF point, bool ignoreSelectLock) override;
   // Each member measures its text with the previewed format.
   void UpdateTextPreviewOutline() override;
+  // Two-dimensional members move by their own Move; a line's end glued to
+  // a shape that stays behind comes loose and moves, an end glued to a
+  // travelling shape follows that shape. A line with a locked end stays
+  // unless forced. A temporary selection keeps its own pin.
+  void Move(float dx, float dy, bool force) override;
+  // The selection's own box, then every member as a whole.
+  void MoveForDisplay(float dx, float dy, bool asChild) override;
+  // Each member mirrors about its own pin; the box mirrors its angle.
+  void FlipX() override;
+  void FlipY() override;
+  // The box turns by its angle; the members turn about its pin, except
+  // boxes locked against moving or turning and lines with a locked end.
+  // Lines come loose from shapes that stay behind.
+  void Rotate(float angle) override;
+  // A resize by the handle with hit code `anchor` (10 to 17 clockwise from
+  // the top left; any other keeps the centre): the point opposite the
+  // handle stays, the box never shrinks below kMinOperateSize, and the
+  // members scale with it within their locks. Glued ends stay glued.
+  void ScaleOffset(float dw, float dh, unsigned anchor) override;
   // Every member takes the lock word, the reference member first. Without
   // a reference member (a temporary selection) nothing changes.
   void SetLockFlag(unsigned word) override;
