@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "model/core/DGItem.h"
+#include "model/tools/DGDistributeMode.h"
 
 class DGGroup;
 
@@ -33,6 +34,8 @@ class DGMulSel : public DGItem {
   static constexpr float kOperateMargin = 15;
   // The smallest sides a resize leaves the operate rectangle.
   static constexpr float kMinOperateSize = 20;
+  // A member of a distribution nearer its place than this stays.
+  static constexpr float kDistributeDeadBand = 1.0f;
 
   DGMulSel(DGPage* page, bool temporary);
   // The angle stays unless the Angle cell is guarded; adding the first
@@ -127,6 +130,27 @@ class DGMulSel : public DGItem {
   // afterwards). Null, nothing changed, when that parent is no layer or
   // the page cannot make a group.
   DGGroup* Group();
+
+  // The arrangements: the members other than glued lines move, resize or
+  // turn by their own operations, so their locks hold. The alignments and
+  // equal sizes follow the reference member and leave it alone; without
+  // one they change nothing. Undo, repaint and the operate rectangle are
+  // the caller's (SelectionEdit).
+  void AlignLeft();
+  void AlignHorizontalMiddle();
+  void AlignRight();
+  void AlignTop();
+  void AlignVerticalMiddle();
+  void AlignBottom();
+  // Spaces three or more members evenly along x (modes 4 to 7) or y
+  // (modes 0 to 3), the reference member among them; other modes change
+  // nothing. The first member of the row stays.
+  void AlignSameHorizontalSpace(DGDistribute_Mode mode);
+  void AlignSameVerticalSpace(DGDistribute_Mode mode);
+  void AlignSameWidth();
+  void AlignSameHeight();
+  void AlignSameSize();
+  void AlignSameAngle();
 
  private:
   // The sibling list that decides whether one item stands above another:

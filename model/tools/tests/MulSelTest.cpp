@@ -3,6 +3,8 @@
 // record.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -232,6 +234,38 @@ TEST_F(MulSelTest, IdsAreFoundInMembersAndBelowThem) {
   EXPECT_TRUE(selection.IsSubObject(a.GetID()));
   EXPECT_TRUE(selection.IsSubObject(group->GetFirstChild()->GetID()));
   EXPECT_FALSE(selection.IsSubObject(other.GetID()));
+}
+
+// Members without usable transforms and very many members: every
+// operation ends and leaves finite values where it started from finite
+// ones.
+TEST_F(MulSelTest, HugeSelectionsAndBrokenMembersEnd) {
+  constexpr int kCount = 10000;
+  std::vector<DGItem*> items;
+  for (int i = 0; i < kCount; ++i)
+    items.push_back(
+        &AddRect(PointF(i % 100 * 20.0f, i / 100 * 20.0f), PointF(i % 100 * 20.0f + 10, i / 100 * 20.0f + 10)));
+  DGRect& broken = AddRect(PointF(0, 0), PointF(10, 10));
+  broken.GetDGParentPin().X.SetResultFloat(std::numeric_limits<float>::quiet_NaN());
+  broken.GetDGWidth().SetResultFloat(std::numeric_limits<float>::infinity());
+  broken.UpdateTransform();
+  items.push_back(&broken);
+  DGMulSel* selection = NewSelection();
+  selection->AddSubObjs(items);
+  ASSERT_EQ(selection->GetCount(), kCount + 1);
+  EXPECT_EQ(selection->GetObjectList().front(), items.front()) << "stacking order";
+  selection->Move(5, 5, false);
+  selection->Rotate(45);
+  selection->ScaleOffset(100, 100, 14);
+  selection->FlipX();
+  selection->AlignLeft();
+  selection->AlignSameHorizontalSpace(eDistHorizontalGaps);
+  selection->AlignSameVerticalSpace(eDistMiddles);
+  selection->AlignSameSize();
+  selection->ResetOperateRect();
+  EXPECT_TRUE(std::isfinite(items.front()->GetGlobalPin().X));
+  EXPECT_TRUE(std::isfinite(selection->GetWidth()));
+  selection->Release();
 }
 
 }  // namespace
