@@ -1,12 +1,13 @@
 #pragma once
 // A document page in a view whose tool holds a lasting multiple selection,
-// as the selection tool leaves it, with boxes, straight lines glued to
+// as the selection tool leaves it, with boxes, connectors glued to
 // them and the trees of charts; each edit of the selection can be run as
 // the program's commands run it and compared with what the page saves.
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "model/core/CPointDirections.h"
 #include "model/core/DGConnectTo.h"
 #include "model/tools/DGMulSel.h"
 #include "model/tools/SelectionEdit.h"
@@ -48,7 +49,7 @@ class SelectionPage : public saved_state::SavedStateTest {
   }
 
   // The glue target of the item's connection point on the side facing the
-  // direction (0 top, 1 bottom, 2 left, 3 right).
+  // direction (CPointDirections).
   static DGConnectTo PointOf(DGItem& item, int direction) {
     DGConnectTo target;
     const int point = item.GetCPointAtDir(direction, false);
@@ -61,8 +62,8 @@ class SelectionPage : public saved_state::SavedStateTest {
   // A connector glued from the right side of one box to the left side of
   // the other.
   DGItem& Connect(DGItem& from, DGItem& to) {
-    DGConnectTo begin = PointOf(from, 3);
-    DGConnectTo end = PointOf(to, 2);
+    DGConnectTo begin = PointOf(from, CPointDirections::kRight);
+    DGConnectTo end = PointOf(to, CPointDirections::kLeft);
     DGItem& line = Line(begin.m_pt, end.m_pt);
     line.ConnectToCPoint(begin, true);
     line.ConnectToCPoint(end, false);
