@@ -33,13 +33,15 @@ class MulSelTransformTest : public SelectionPage {
   static PointF Pin(DGItem& item) { return item.GetDGParentPin().ResultPointF(); }
 };
 
-TEST_F(MulSelTransformTest, MoveCarriesBoxesFreeLinesAndTheOperateRectangle) {
+TEST_F(MulSelTransformTest, AMoveCarriesBoxesFreeLinesAndTheOperateRectangleAndRepaintsBothPlaces) {
   DGRect& a = Box(0, 0);
   DGRect& b = Box(100, 50);
   DGItem& line = Line(PointF(0, 200), PointF(80, 200));
   Select({&a, &b, &line});
   const PointF pin = selection->GetGlobalPin();
-  Run(eMsgMove, [](DGMulSel& s) { s.Move(30, -20, false); });
+  const Gdiplus::RectF dirty = Run(eMsgMove, [](DGMulSel& s) { s.Move(30, -20, false); });
+  EXPECT_TRUE(dirty.Contains(PointF(0.5f, 0.5f))) << "where a was";
+  EXPECT_TRUE(dirty.Contains(PointF(169.5f, 59.5f))) << "where b is";
   EXPECT_TRUE(PointNear(a.GetGlobalPin(), PointF(50, -5)));
   EXPECT_TRUE(PointNear(b.GetGlobalPin(), PointF(150, 45)));
   EXPECT_TRUE(PointNear(line.GetBeginPt(true), PointF(30, 180)));

@@ -81,9 +81,9 @@ class SelectionPage : public saved_state::SavedStateTest {
 
   bool Glued(const DGItem& line, int part) const { return page->GetConnectFrom(line.GetID(), part) != nullptr; }
 
-  // The edit of the selection as a command runs it.
-  void Run(DGMessage_Type kind, const std::function<void(DGMulSel&)>& change) {
-    SelectionEdit::Run(*selection, kind, change);
+  // The edit of the selection as a command runs it; the area to repaint.
+  Gdiplus::RectF Run(DGMessage_Type kind, const std::function<void(DGMulSel&)>& change) {
+    return SelectionEdit::Run(*selection, kind, change);
   }
 
   DGMulSel* selection = nullptr;
