@@ -1,10 +1,12 @@
 // The multiple selection: membership, reference member, operate rectangle,
-// outlines and grouping.
+// outlines, locks and grouping.
 #include "model/tools/DGMulSel.h"
 
 #include <algorithm>
 #include <limits>
+#include <unordered_map>
 
+#include "model/core/DGConnectTo.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/formula/sheet/SectionXml.h"
@@ -38,6 +40,62 @@ void Unite(RectF& all, bool& started, const RectF& box) {
 }
 
 bool IsGuideLine(const DGItem& item) { return item.GetObjectType() == eObjGuideLine; }
+
+// The places of items in their sibling chains, each chain walked once, and
+// the highest place a member holds in each chain: an item above that place
+// is appended at once, so that a selection built in stacking order takes
+// linear time.
+class StackingPlaces {
+ public:
+  explicit StackingPlaces(const std::vector<DGItem*>& members) : m_members(members) {}
+
+  // The item's place in the chain; -1 when it is not in it.
+  int Of(const DGObject& chain, const DGObject* item) {
+    const Places& places = ChainOf(chain).places;
+    const auto found = places.find(item);
+    return found == places.end() ? -1 : found->second;
+  }
+  int Highest(const DGObject& chain) { return ChainOf(chain).highest; }
+  void Filed(const DGObject& chain, int place) {
+    int& highest = ChainOf(chain).highest;
+    highest = std::max(highest, place);
+  }
+
+ private:
+  using Places = std::unordered_map<const DGObject*, int>;
+  struct Chain {
+    Places places;
+    int highest = -1;
+  };
+
+  Chain& ChainOf(const DGObject& chain) {
+    const auto [at, added] = m_chains.try_emplace(&chain);
+    if (!added) return at->second;
+    Chain& built = at->second;
+    int place = 0;
+    for (const DGObject* child = chain.GetFirstChild(); child; child = child->GetNext()) built.places[child] = place++;
+    for (const DGItem* member : m_members) {
+      const auto found = built.places.find(member);
+      if (found != built.places.end()) built.highest = std::max(built.highest, found->second);
+    }
+    return built;
+  }
+
+  const std::vector<DGItem*>& m_members;
+  std::unordered_map<const DGObject*, Chain> m_chains;
+};
+
+// Files the item before the first member that stands above it in the
+// chain; members outside the chain never stand above it.
+void FileInStackingOrder(std::vector<DGItem*>& members, DGItem* item, const DGObject& chain, StackingPlaces& places) {
+  const int place = places.Of(chain, item);
+  auto before = members.end();
+  if (place >= 0 && place < places.Highest(chain))
+    before =
+        std::find_if(members.begin(), members.end(), [&](DGItem* member) { return places.Of(chain, member) > place; });
+  members.insert(before, item);
+  places.Filed(chain, place);
+}
 
 }  // namespace
 
@@ -118,17 +176,25 @@ void DGMulSel::UpdateTextPreviewOutline() {
 
 void DGMulSel::AddSubObj(DGItem* item) {
   if (!item) return;
-  if (!m_temporary) item->AddSelFlag(kSelSelected | (m_members.empty() ? kSelReference : kSelSecondary), false);
-  InsertInStackingOrder(item);
+  const unsigned bits = kSelSelected | (m_members.empty() ? kSelReference : kSelSecondary);
+  // Without a chain the item's place among the members is unknown: a
+  // member out of order would be drawn, grouped and aligned out of order.
+  const DGObject* chain = SiblingChain(*item);
+  if (!chain) return;
+  StackingPlaces places(m_members);
+  FileInStackingOrder(m_members, item, *chain, places);
+  if (!m_temporary) item->AddSelFlag(bits, false);
   if (m_members.size() == 1) InitData(false);
   ResetOperateRect();
 }
 
 void DGMulSel::AddSubObjs(const std::vector<DGItem*>& items) {
   const bool wasEmpty = m_members.empty();
+  StackingPlaces places(m_members);
   for (DGItem* item : items) {
-    if (!item) continue;
-    InsertInStackingOrder(item);
+    const DGObject* chain = item ? SiblingChain(*item) : nullptr;
+    if (!chain) continue;
+    FileInStackingOrder(m_members, item, *chain, places);
     if (!m_temporary) item->AddSelFlag(kSelSelected | kSelSecondary, false);
   }
   if (wasEmpty && !m_members.empty()) {
@@ -196,6 +262,24 @@ bool DGMulSel::IsSubObject(const DGItem* item) const {
   return false;
 }
 
+bool DGMulSel::IsSubObject(unsigned long id) const {
+  return std::any_of(m_members.begin(), m_members.end(),
+                     [id](DGItem* member) { return member->GetSubObjByID(id) != nullptr; });
+}
+
+bool DGMulSel::IsConnectedObject(const DGItem* item) {
+  return item && item->IsConnector() &&
+         (item->IsConnected(DGConnectTo::kPartBegin) || item->IsConnected(DGConnectTo::kPartEnd));
+}
+
+void DGMulSel::SetLockFlag(unsigned word) {
+  DGItem* reference = GetRefObj();
+  if (!reference) return;
+  reference->SetLockFlag(word);
+  for (DGItem* member : m_members)
+    if (member != reference) member->SetLockFlag(word);
+}
+
 bool DGMulSel::IsSubShape(const DGItem* item) const {
   return item && std::find(m_members.begin(), m_members.end(), item) != m_members.end();
 }
@@ -204,19 +288,9 @@ const DGObject* DGMulSel::SiblingChain(const DGItem& item) const {
   const DGObject* parent = item.GetParent();
   const DGItem* parentItem = parent ? parent->ObjToItem() : nullptr;
   if (parentItem && !parent->ObjToLayer() && !parent->ObjToPage()) return parent;
-  if (GetPage() && GetPage()->GetActiveLayer()) return GetPage()->GetActiveLayer();
-  // Without a page to ask, the item's own siblings still tell the order.
-  return parent;
-}
-
-void DGMulSel::InsertInStackingOrder(DGItem* item) {
-  const DGObject* chain = SiblingChain(*item);
-  const int position = chain ? chain->GetChildIndex(item) : -1;
-  auto before = m_members.end();
-  if (position >= 0)
-    before = std::find_if(m_members.begin(), m_members.end(),
-                          [&](DGItem* member) { return chain->GetChildIndex(member) > position; });
-  m_members.insert(before, item);
+  if (DGLayer* active = GetPage() ? GetPage()->GetActiveLayer() : nullptr) return active;
+  // Without a page to ask, an item on a layer still has its siblings there.
+  return parent && parent->ObjToLayer() ? parent : nullptr;
 }
 
 RectF DGMulSel::MemberBox(DGItem& member, const Matrix& toFrame) {

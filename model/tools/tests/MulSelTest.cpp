@@ -3,6 +3,8 @@
 // record.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -170,16 +172,100 @@ TEST_F(MulSelTest, RecordListsEveryMemberWithoutAnIdOfItsOwn) {
   rapidxml::xml_node<>* items = document.allocate_node(rapidxml::node_element, "Items");
   document.append_node(items);
   selection.SaveTo(items, 0);
+  // Names and values written are sized, not terminated.
+  const auto text = [](const rapidxml::xml_base<>* part, bool name) {
+    return name ? std::string(part->name(), part->name_size()) : std::string(part->value(), part->value_size());
+  };
   ASSERT_NE(items->first_attribute("Type"), nullptr);
-  EXPECT_EQ(std::string(items->first_attribute("Type")->value()), "Selection");
+  EXPECT_EQ(text(items->first_attribute("Type"), false), "Selection");
   EXPECT_EQ(items->first_attribute("ID"), nullptr);
   std::vector<std::string> written;
   for (auto* child = items->first_node(); child; child = child->next_sibling()) {
-    EXPECT_EQ(std::string(child->name()), "Shape");
+    EXPECT_EQ(text(child, true), "Shape");
     const auto* id = child->first_attribute("ID");
-    written.push_back(id ? id->value() : "");
+    written.push_back(id ? text(id, false) : "");
   }
   EXPECT_EQ(written, ids);
+}
+
+TEST_F(MulSelTest, ItemsWithoutASiblingChainAreNotAdded) {
+  DGRect& a = AddRect(PointF(0, 0), PointF(10, 10));
+  DGRect& b = AddRect(PointF(20, 0), PointF(30, 10));
+  auto* group = page.Group({&AddRect(PointF(100, 0), PointF(110, 10))});
+  ASSERT_NE(group, nullptr);
+  DGItem* inside = group->GetFirstChild()->ObjToItem();
+  const auto loose = std::make_unique<DGRect>();
+  auto* onPage = new DGRect;
+  page.AppendChild(onPage, true);
+  auto* pageless = new DGMulSel(nullptr, false);
+  pageless->AddSubObj(loose.get());
+  pageless->AddSubObjs({onPage, &b, inside, &a});
+  EXPECT_EQ(pageless->GetObjectList(), (std::vector<DGItem*>{&a, &b, inside}))
+      << "the layer and the group tell the places";
+  EXPECT_EQ(loose->GetSelFlag() & kMemberBits, 0u);
+  EXPECT_EQ(onPage->GetSelFlag() & kMemberBits, 0u);
+  pageless->Release();
+}
+
+TEST_F(MulSelTest, LockWordsGoToEveryMemberAndOnlyWithAReference) {
+  DGRect& a = AddRect(PointF(0, 0), PointF(10, 10));
+  DGRect& b = AddRect(PointF(20, 0), PointF(30, 10));
+  {
+    DGMulSel temporary(&page, true);
+    temporary.AddSubObjs({&a, &b});
+    temporary.SetLockFlag(DGProtectionSheetU::kLockRotate);
+  }
+  EXPECT_EQ(a.GetLockFlag(), 0u);
+  DGMulSel* selection = NewSelection();
+  selection->AddSubObjs({&a, &b});
+  selection->SetLockFlag(DGProtectionSheetU::kLockRotate);
+  EXPECT_EQ(a.GetLockFlag(), DGProtectionSheetU::kLockRotate);
+  EXPECT_EQ(b.GetLockFlag(), DGProtectionSheetU::kLockRotate);
+  selection->Release();
+}
+
+TEST_F(MulSelTest, IdsAreFoundInMembersAndBelowThem) {
+  DGRect& a = AddRect(PointF(0, 0), PointF(10, 10));
+  auto* group = page.Group({&AddRect(PointF(100, 0), PointF(110, 10))});
+  ASSERT_NE(group, nullptr);
+  DGRect& other = AddRect(PointF(50, 0), PointF(60, 10));
+  DGMulSel selection(&page, true);
+  selection.AddSubObjs({&a, group});
+  EXPECT_TRUE(selection.IsSubObject(a.GetID()));
+  EXPECT_TRUE(selection.IsSubObject(group->GetFirstChild()->GetID()));
+  EXPECT_FALSE(selection.IsSubObject(other.GetID()));
+}
+
+// Members without usable transforms and very many members: every
+// operation ends and leaves finite values where it started from finite
+// ones.
+TEST_F(MulSelTest, HugeSelectionsAndBrokenMembersEnd) {
+  constexpr int kCount = 10000;
+  std::vector<DGItem*> items;
+  for (int i = 0; i < kCount; ++i)
+    items.push_back(
+        &AddRect(PointF(i % 100 * 20.0f, i / 100 * 20.0f), PointF(i % 100 * 20.0f + 10, i / 100 * 20.0f + 10)));
+  DGRect& broken = AddRect(PointF(0, 0), PointF(10, 10));
+  broken.GetDGParentPin().X.SetResultFloat(std::numeric_limits<float>::quiet_NaN());
+  broken.GetDGWidth().SetResultFloat(std::numeric_limits<float>::infinity());
+  broken.UpdateTransform();
+  items.push_back(&broken);
+  DGMulSel* selection = NewSelection();
+  selection->AddSubObjs(items);
+  ASSERT_EQ(selection->GetCount(), kCount + 1);
+  EXPECT_EQ(selection->GetObjectList().front(), items.front()) << "stacking order";
+  selection->Move(5, 5, false);
+  selection->Rotate(45);
+  selection->ScaleOffset(100, 100, 14);
+  selection->FlipX();
+  selection->AlignLeft();
+  selection->AlignSameHorizontalSpace(eDistHorizontalGaps);
+  selection->AlignSameVerticalSpace(eDistMiddles);
+  selection->AlignSameSize();
+  selection->ResetOperateRect();
+  EXPECT_TRUE(std::isfinite(items.front()->GetGlobalPin().X));
+  EXPECT_TRUE(std::isfinite(selection->GetWidth()));
+  selection->Release();
 }
 
 }  // namespace
