@@ -16,6 +16,7 @@
 #include "model/geometry/DGRect.h"
 #include "model/picture/DGImage.h"
 #include "model/testing/ParsedXml.h"
+#include "model/testing/SavedXml.h"
 #include "model/text/DGText.h"
 
 namespace {
@@ -365,14 +366,6 @@ TEST_F(ItemFormatsTest, SameFormatSearchAndAlphaPrintingWalkTheTree) {
   EXPECT_TRUE(group.IsNeedAlphaPrint());
 }
 
-std::string Write(DGObject& object) {
-  rapidxml::xml_document<> document;
-  auto* root = document.allocate_node(rapidxml::node_element, object.GetElementName());
-  document.append_node(root);
-  object.SaveTo(root, 0);
-  return PrintXml(document, true);
-}
-
 TEST_F(ItemFormatsTest, FormatsSetByCommandsSurviveTheRecord) {
   DGRect& rect = AddRect();
   rect.GetFormat().SetQuickMaskForce(3);
@@ -384,7 +377,7 @@ TEST_F(ItemFormatsTest, FormatsSetByCommandsSurviveTheRecord) {
   bold.m_font.lfWeight = 700;
   rect.SetTextFormat(bold, TextFormat::kChangeWeight, false);
 
-  ParsedXml xml(Write(rect));
+  ParsedXml xml(SavedXml(rect));
   DGLayer* target = new DGLayer;
   target->SetPage(page);
   page->AppendChild(target, true);

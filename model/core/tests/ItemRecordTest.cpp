@@ -12,6 +12,7 @@
 #include "model/document/support/IdsMap.h"
 #include "model/geometry/DGShape.h"
 #include "model/testing/ParsedXml.h"
+#include "model/testing/SavedXml.h"
 #include "model/text/DGText.h"
 #include "model/tools/DGMulSel.h"
 
@@ -40,14 +41,6 @@ struct RecordPage {
   DGLayer* layer;
 };
 
-std::string Write(DGObject& object, unsigned flags = 0) {
-  rapidxml::xml_document<> document;
-  auto* root = document.allocate_node(rapidxml::node_element, object.GetElementName());
-  document.append_node(root);
-  object.SaveTo(root, flags);
-  return PrintXml(document, true);
-}
-
 // The item read from the text onto the page's layer.
 DGItem& Read(RecordPage& target, const std::string& text, unsigned flags = kCurrent) {
   ParsedXml xml(text);
@@ -75,7 +68,7 @@ TEST_F(ItemRecordTest, WritesAttributesAndChildrenInRecordOrder) {
   DGShape& connector = source.AddShape("ConnectLine");
   connector.SetName8("Link");
   connector.SetNameU8("LinkU");
-  ParsedXml xml(Write(connector));
+  ParsedXml xml(SavedXml(connector));
   const auto& root = *xml.Root();
   std::vector<std::string> attributes;
   for (auto* a = root.first_attribute(); a; a = a->next_attribute()) attributes.emplace_back(a->name());
@@ -107,9 +100,9 @@ TEST_F(ItemRecordTest, RoundTripGivesIdenticalBytesAndEqualModel) {
   format.SetQuickMaskForce(0x1234);
   DGShape& child = source.AddShape();
   source.layer->MoveChildTo(&child, &shape);
-  const std::string first = Write(shape);
+  const std::string first = SavedXml(shape);
   DGItem& read = Read(target, first);
-  EXPECT_EQ(Write(read), first);
+  EXPECT_EQ(SavedXml(read), first);
   EXPECT_EQ(read.GetObjectType(), eObjRect);
   EXPECT_EQ(read.GetName8(), "Box");
   EXPECT_EQ(read.GetNameU8(), shape.GetNameU8());
@@ -129,9 +122,9 @@ TEST_F(ItemRecordTest, HyperlinksAndShapeDataTravelWithTheItem) {
   property->Name = "Cost";
   property->Label = L"Co\u00fbt";
   shape.GetPropertySheet().AppendProperty(std::move(property));
-  const std::string first = Write(shape);
+  const std::string first = SavedXml(shape);
   DGItem& read = Read(target, first);
-  EXPECT_EQ(Write(read), first);
+  EXPECT_EQ(SavedXml(read), first);
   ASSERT_EQ(read.GetHyperLinkSheet().GetCount(), 1);
   ASSERT_EQ(read.GetPropertySheet().GetCount(), 1);
   for (const std::string section : {"<HyperLinks>", "<Properties>"})
@@ -142,7 +135,7 @@ TEST_F(ItemRecordTest, StandAloneItemFollowingAQuickStyleNamesOnlyTheStyle) {
   DGShape& shape = source.AddShape("Rectangle");
   shape.GetFormat().m_fill.SetSolidColor(DGColor(Color(0xFF00FF00)));
   shape.GetFormat().SetQuickMaskForce(5);
-  ParsedXml quick(Write(shape, XmlFlags::kStandAlone));
+  ParsedXml quick(SavedXml(shape, XmlFlags::kStandAlone));
   const auto* format = quick.Root()->first_node("ShapeFormat");
   ASSERT_NE(format, nullptr);
   EXPECT_EQ(format->first_node(), nullptr);
@@ -153,7 +146,7 @@ TEST_F(ItemRecordTest, StandAloneItemFollowingAQuickStyleNamesOnlyTheStyle) {
   // Outside a stand-alone write, or past the theme's styles, the whole format is kept.
   shape.GetFormat().SetQuickMaskForce(250);
   for (unsigned flags : {0u, unsigned{XmlFlags::kStandAlone}}) {
-    ParsedXml full(Write(shape, flags));
+    ParsedXml full(SavedXml(shape, flags));
     EXPECT_NE(full.Root()->first_node("ShapeFormat")->first_node("FillFormat"), nullptr) << flags;
   }
 }

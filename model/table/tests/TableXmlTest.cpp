@@ -12,20 +12,13 @@
 #include "model/render/tests/PageDrawingSupport.h"
 #include "model/table/tests/SampleTable.h"
 #include "model/testing/ParsedXml.h"
+#include "model/testing/SavedXml.h"
 
 using page_drawing_test::ShownPage;
 
 namespace {
 
 constexpr unsigned kCurrent = XmlFlags::WithVersion(0, 7, 9);
-
-std::string Write(DGObject& object) {
-  rapidxml::xml_document<> document;
-  auto* root = document.allocate_node(rapidxml::node_element, object.GetElementName());
-  document.append_node(root);
-  object.SaveTo(root, 0);
-  return PrintXml(document, true);
-}
 
 std::vector<std::string> ChildNames(const rapidxml::xml_node<>& element) {
   std::vector<std::string> names;
@@ -54,7 +47,7 @@ class TableXmlTest : public ::testing::Test {
 
 TEST_F(TableXmlTest, CellsAreWrittenInListOrderWithTheirChildrenInRecordOrder) {
   DGTable& table = table_test::AddSampleTable(*source.layer);
-  ParsedXml xml(Write(table));
+  ParsedXml xml(SavedXml(table));
   const auto& root = *xml.Root();
   EXPECT_STREQ(root.first_attribute("Type")->value(), "Table");
   const std::vector<std::string> names = ChildNames(root);
@@ -83,16 +76,16 @@ TEST_F(TableXmlTest, CellsAreWrittenInListOrderWithTheirChildrenInRecordOrder) {
 TEST_F(TableXmlTest, ATableWithoutCellsWritesItsTraitsButNoCellList) {
   auto* table = static_cast<DGTable*>(source.page->CreateObject("Table", true));
   source.layer->AppendChild(table, true);
-  ParsedXml xml(Write(*table));
+  ParsedXml xml(SavedXml(*table));
   EXPECT_NE(xml.Root()->first_node("Traits"), nullptr);
   EXPECT_EQ(xml.Root()->first_node("TableCells"), nullptr);
 }
 
 TEST_F(TableXmlTest, ReadsBackEqualAndWritesTheSameRecordAgain) {
   DGTable& original = table_test::AddSampleTable(*source.layer);
-  const std::string written = Write(original);
+  const std::string written = SavedXml(original);
   DGTable& copy = ReadTable(written);
-  EXPECT_EQ(Write(copy), written);
+  EXPECT_EQ(SavedXml(copy), written);
   EXPECT_TRUE(table_test::SameTables(original, copy));
   EXPECT_NE(written.find("Gr\xC3\xBC\xC3\x9F"), std::string::npos) << "the RTF as UTF-8 in the record";
 }
@@ -137,7 +130,7 @@ TEST_F(TableXmlTest, DamagedRecordsLoadAndDraw) {
       EXPECT_LE(cell->GetTextHeight(), 1 << 20);
     }
     target.Paint();
-    EXPECT_FALSE(Write(table).empty());
+    EXPECT_FALSE(SavedXml(table).empty());
   }
 }
 
