@@ -48,6 +48,7 @@ class Metafile;
 }  // namespace Gdiplus
 
 struct DGConnect;
+struct DGConnectInfo;
 class DGConnectTo;
 class DGView;
 class ImageFormat;
@@ -428,6 +429,9 @@ class DGItem : public DGObject {
   // for a point near its bottom corner. When none lies closer than 10, a
   // point is added at the last place looked at. Returns the point's ID.
   int GetCPointAtDir(int dir, bool corners);
+  // The side nearest a local point: 0 top, 1 bottom, 2 left, 3 right, or 4
+  // the centre when the point is nearer the middle than any side.
+  int GetCPointDir(Gdiplus::PointF local) const;
   // The page position of the connection point with that ID; (0, 0) when
   // there is none.
   Gdiplus::PointF GetCPointPos(int id) const;
@@ -438,6 +442,26 @@ class DGItem : public DGObject {
   // Removes the item's own record of that part and clears what it wrote.
   bool RemoveConnect(int fromPart);
   bool IsConnected(int fromPart) const;
+  // The page's first record from this item with that from part, valid until
+  // the table changes; null when none.
+  DGConnect* GetConnectInfo(int fromPart) const;
+  // The target of that record; null when none or gone.
+  DGItem* GetConnectedShape(int fromPart) const;
+  // True when one item is glued both to this item and to other, as a
+  // connector joining the two is.
+  bool IsShapeCntedTo(const DGItem* other) const;
+  // Glues the control row at that index to the target's connection point;
+  // a target with ID 0 leaves it free.
+  void CtrlConnectTo(int index, DGConnectTo& target);
+  // Guide glue: sides of a box (from parts 1 to 6) by their alignment and
+  // pin cells, and line ends (from parts 9 and 12) by their x or y cell.
+  // exact puts the side onto the guide; otherwise it keeps its offset.
+  void ConnectToGuideLine(DGConnectInfo& first, DGConnectInfo& second, bool exact);
+  void ConnectToGuideLine1D(DGConnectInfo& inX, DGConnectInfo& inY);
+  void WriteGuideFormula(DGConnect& record, bool exact);
+  // Rewrites every guide glue at the present offsets (after a resize).
+  void RecoverGuideFromula();
+  void ClearGuideConnects();
 
   // --- editing: moves, turns, sizes ---
   // Shifts the cached placement of the texts of the item and its subtree.
@@ -700,6 +724,8 @@ class DGItem : public DGObject {
   std::array<FValue*, kFixedCellCount> FixedCells();
   // Left, centre, right, top, middle, bottom.
   std::array<FFloat*, 6> AlignCells();
+  // The alignment cell that a guide glue of that from part (1 to 6) uses.
+  FFloat& GuideAlignCell(int part);
   // BeginX, BeginY, EndX, EndY.
   std::array<FFloat*, 4> EndPointCells();
   // The undo record of each snapshot kind, written through an

@@ -109,6 +109,18 @@ int DGItem::GetCPointAtDir(int dir, bool corners) {
   return AddCPoint(target, true, false);
 }
 
+int DGItem::GetCPointDir(PointF local) const {
+  const float w = GetWidth();
+  const float h = GetHeight();
+  const float toLeft = std::fabs(local.X), toRight = std::fabs(local.X - w);
+  const float toTop = std::fabs(local.Y), toBottom = std::fabs(local.Y - h);
+  const float ex = std::fmin(toLeft, toRight);
+  const float ey = std::fmin(toTop, toBottom);
+  if (std::fabs(local.X - w / 2) < ex && std::fabs(local.Y - h / 2) < ey) return kCentre;
+  if (ex <= ey) return toRight < toLeft ? kRight : kLeft;
+  return toBottom < toTop ? kBottom : kTop;
+}
+
 PointF DGItem::GetCPointPos(int id) const {
   const DGCPoint* point = m_cpointSheet.GetByID(id);
   if (!point) return {0, 0};
