@@ -158,7 +158,10 @@ class DGItem : public DGObject {
   virtual void GetSubItemsCount(int& count);
 
  public:
-  virtual Gdiplus::PointF GetAutoCPoint(Gdiplus::RectF rect, Gdiplus::PointF from, Gdiplus::PointF to);
+  // Dynamic glue: the page point where a connector coming from otherRef
+  // meets this item, on the side facing otherRef (the item's own point near
+  // that side's middle when it has one); otherOutline is not used.
+  virtual Gdiplus::PointF GetAutoCPoint(Gdiplus::RectF otherOutline, Gdiplus::PointF otherRef, Gdiplus::PointF ownRef);
   virtual void ApplyDefaultTheme();
   virtual void ApplyTheme(const Theme& theme);
   virtual void ApplyThemeColor(const ThemeColor& colors);
@@ -450,6 +453,13 @@ class DGItem : public DGObject {
   // True when one item is glued both to this item and to other, as a
   // connector joining the two is.
   bool IsShapeCntedTo(const DGItem* other) const;
+  // Recomputes an end glued to a whole shape (part 3) from where the two
+  // ends' shapes lie, stores it in the end's cells (values) and returns it
+  // in their frame (the group's inside one); an end without such glue
+  // keeps its point.
+  Gdiplus::PointF UpdateAutoConPoint(bool begin);
+  // The same for two targets a tool previews before any glue exists.
+  static void UpdateAutoConPoint2(DGPage* page, DGConnectTo& a, DGConnectTo& b);
   // Glues the control row at that index to the target's connection point;
   // a target with ID 0 leaves it free.
   void CtrlConnectTo(int index, DGConnectTo& target);

@@ -71,4 +71,39 @@ TEST_F(GlueStepsTest, AnAddedPointGoesWithTheUndoAndComesBackWithTheRedo) {
   EXPECT_EQ(Item(connector)->GetConnectedShape(DGConnectTo::kPartEnd), Item(to));
 }
 
+// Both ends glued to the whole boxes, 40 x 30 with their top left corners
+// at (100, 100) and (300, 200): the ends sit on the sides facing each other
+// and follow every move, inside the move's own step.
+TEST_F(GlueStepsTest, EndsOnWholeShapesFollowTheMovedShape) {
+  Glue(from, DGConnectTo::kPartWholeShape, true);
+  Glue(to, DGConnectTo::kPartWholeShape, false);
+  struct Move {
+    const char* name;
+    float dx, dy;
+    Gdiplus::PointF begin, end;
+  } const moves[] = {
+      {"right of it", 0, 0, {140, 115}, {300, 215}},
+      {"straight below", -200, 100, {120, 130}, {120, 300}},
+      {"to its left", -400, -200, {100, 115}, {-260, 115}},
+      {"straight above", 400, -200, {120, 100}, {120, -70}},
+      {"above it, further aside", -250, 0, {100, 115}, {-110, -85}},
+  };
+  for (const Move& move : moves) {
+    if (move.dx != 0 || move.dy != 0) {
+      EXPECT_TRUE(RoundTrip(move.name, [&] {
+        DGOpeAssist::PreUndoAction(page, L"Move");
+        DGOpeAssist::MoveShape2(Item(to), move.dx, move.dy, false);
+        DGOpeAssist::AddUndoAction();
+      }));
+      Manager().Redo(1);
+    } else {
+      // Gluing placed nothing yet: the first evaluation places both ends.
+      DGOpeAssist::UpdateSetValue(&Item(connector)->GetDGBeginTag(), false);
+      DGOpeAssist::UpdateSetValue(&Item(connector)->GetDGEndTag(), false);
+    }
+    EXPECT_EQ(Item(connector)->GetBeginPt(true), move.begin) << move.name;
+    EXPECT_EQ(Item(connector)->GetEndPt(true), move.end) << move.name;
+  }
+}
+
 }  // namespace
