@@ -529,6 +529,9 @@ class DGItem : public DGObject {
   int GetIndexInParent() const;
   // The direct children that are items of that misc kind, in order.
   void GetChildrenByType(std::vector<DGItem*>& out, int kind);
+  // The item, then each child item's subtree the same way (pre-order over
+  // the object tree).
+  void PreTravShapes(std::vector<DGItem*>& out);
   // Appends the shapes of data series n of a chart (not cleared first).
   void chartGetSeriesShape(std::vector<DGItem*>& shapes, int series);
   // The item or its nearest ancestor that is a chart; null when none.
@@ -642,6 +645,35 @@ class DGItem : public DGObject {
   // The shape with the same super-shape that this item is glued to.
   DGItem* GetShapeConToSuperViaMe() const;
   void RemoveSubShape(int id);
+  // Inserts the ID into the sub list once: at the end for sibling -1 or a
+  // sibling not in the list, at the front for sibling 0 or the item's own
+  // ID, else next to the sibling (before or after it).
+  void AddSubShape(int id, int siblingID, bool before);
+  // The number of ancestors that resolve, counted upward; 0 for a top
+  // shape. A super chain that comes back on itself counts each shape once.
+  int GetLevelIndex() const;
+  // The place of the item's ID in its super-shape's sub list, connectors
+  // counted; -1 when it has none.
+  int GetIndexInSuper() const;
+  // Called on a super-shape: the ID of the last sub-shape other than a
+  // connector listed before id (the last of all when id is not listed); 0
+  // when none; an id of 0 or below comes back unchanged.
+  int GetPrevIDInSub(int id) const;
+  // The hierarchy connector between the item and the super-shape (null:
+  // its own); null when none.
+  DGItem* GetConnectorBtwSuper(DGItem* super) const;
+  // As GetSubShapes, for the org-chart kinds only, depth first.
+  void GetOrgSubShapes(std::vector<DGItem*>& out, bool recursive) const;
+  // The bounding rectangle of the item and its sub-shapes that are not
+  // hidden; with dependants also the items whose cells depend on them.
+  Gdiplus::RectF GetLevelOutline(bool recursive, bool withDependants);
+  Gdiplus::RectF GetmmLevelOutline(bool recursive) const;
+  // Reverses the colour stops of every gradient fill of the item and its
+  // child items; true when one was reversed.
+  bool InvertRadialColors();
+  // The plain-text export of a mind-map topic and its sub-tree: one line
+  // and one level per topic, the level of a root always 0.
+  void mmExportDataStr(std::vector<std::wstring>& lines, std::vector<int>& levels, int level, bool withNumbers) const;
 
   unsigned GetSelFlag() const { return m_selFlag; }
   // True when any of the masked bits is set.
