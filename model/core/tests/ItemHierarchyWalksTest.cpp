@@ -196,6 +196,21 @@ TEST_F(HierarchyWalksTest, ABranchCoversItsShownSubShapes) {
   EXPECT_EQ(root.GetLevelOutline(true, false), RectF(0, 40, 10, 10));
 }
 
+TEST_F(HierarchyWalksTest, ABranchWithDependantsCoversTheShapesThatFollowIt) {
+  TestItem& root = Shape(15, RectF(0, 0, 10, 10));
+  TestItem& sub = Shape(16, RectF(20, 0, 10, 10));
+  TestItem& follower = Shape(0, RectF(0, 200, 10, 10));
+  TestItem& bystander = Shape(0, RectF(0, 500, 10, 10));
+  Attach(root, sub);
+  follower.GetDGWidth().SetFormula("Shape" + std::to_string(sub.GetID()) + ".Width");
+  follower.BuildDependents();
+  bystander.GetDGWidth().SetFormula("Shape" + std::to_string(root.GetID()) + ".Width");
+  bystander.BuildDependents();
+  EXPECT_EQ(root.GetLevelOutline(false, false), RectF(0, 0, 30, 10));
+  EXPECT_EQ(root.GetLevelOutline(false, true), RectF(0, 0, 30, 210));
+  EXPECT_FALSE(sub.IsSelFlag(DGItem::kSelHandled));
+}
+
 TEST_F(HierarchyWalksTest, AMindMapIsExportedAsNumberedLines) {
   TestItem& root = Shape(15);
   TestItem& first = Shape(16);
