@@ -7,6 +7,7 @@
 
 #include "model/core/DGConnectTo.h"
 #include "model/tools/DGOpeAssist.h"
+#include "model/undo/DGItemChangeAction.h"
 #include "model/undo/tests/SavedStateRoundTrip.h"
 
 namespace {
@@ -69,6 +70,18 @@ TEST_F(GlueStepsTest, AnAddedPointGoesWithTheUndoAndComesBackWithTheRedo) {
   Manager().Redo(1);
   EXPECT_EQ(PointCount(to), points + 1);
   EXPECT_EQ(Item(connector)->GetConnectedShape(DGConnectTo::kPartEnd), Item(to));
+}
+
+TEST_F(GlueStepsTest, GluingAgainToTheSamePointRecordsNothing) {
+  Glue(from, 102, true);
+  DGOpeAssist::PreUndoAction(page, L"Glue");
+  DGConnectTo same;
+  same.m_nShapeID = from;
+  same.m_nPart = 102;
+  Item(connector)->ConnectToCPoint(same, true);
+  EXPECT_TRUE(DGOpeAssist::s_pUndoAction->GetStructureRecords().empty());
+  EXPECT_TRUE(DGOpeAssist::s_pUndoAction->GetChangeRecords().empty());
+  DGOpeAssist::ClearUndoAction();
 }
 
 // Both ends glued to the whole boxes, 40 x 30 with their top left corners
