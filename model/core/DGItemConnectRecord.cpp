@@ -2,10 +2,9 @@
 // glued part follow its target, written by the record's from part, and the
 // record entered in the page's table; and the glue of a control handle to a
 // connection point.
-#include <string>
-
 #include "model/core/DGConnectTo.h"
 #include "model/core/DGItem.h"
+#include "model/core/ShapeCellName.h"
 #include "model/document/page/DGConnect.h"
 #include "model/document/page/DGPage.h"
 
@@ -18,8 +17,6 @@ constexpr int kLastControlPartId = 49999;
 constexpr int kEndOnVerticalGuide = 1;
 constexpr int kEndOnHorizontalGuide = 2;
 constexpr int kLastPartCode = 99;
-
-std::string ShapeCell(unsigned id, const char* cell) { return "Shape" + std::to_string(id) + "." + cell; }
 
 void GlueControlRow(DGControl& row, ShapeID target, int toPart) {
   const int point = toPart - DGConnectTo::kPartInwardBase;
@@ -40,10 +37,10 @@ void DGItem::ConnectTo(DGConnect& record, bool exact) {
   } else if (from == DGConnectTo::kPartBegin || from == DGConnectTo::kPartEnd) {
     FPoint& end = from == DGConnectTo::kPartBegin ? m_beginPt : m_endPt;
     if (record.ToPart == kEndOnVerticalGuide) {
-      end.X.SetFormula(ShapeCell(record.ToShape, "GPinX"));
+      end.X.SetFormula(ShapeCellName(record.ToShape, "GPinX"));
       end.X.RebuildDependents();
     } else if (record.ToPart == kEndOnHorizontalGuide) {
-      end.Y.SetFormula(ShapeCell(record.ToShape, "GPinY"));
+      end.Y.SetFormula(ShapeCellName(record.ToShape, "GPinY"));
       end.Y.RebuildDependents();
     } else if (record.ToPart == DGConnectTo::kPartWholeShape || record.ToPart > kLastPartCode) {
       // The glue call enters the record itself, and none at all for a

@@ -4,13 +4,13 @@
 // shape that is on the page and to a connection point that shape has: a
 // record or a formula naming a missing one would leave the end pointing
 // nowhere.
-#include <string>
 #include <unordered_set>
 #include <vector>
 
 #include "model/core/DGConnectTo.h"
 #include "model/core/DGItem.h"
 #include "model/core/GlueUndo.h"
+#include "model/core/ShapeCellName.h"
 #include "model/document/page/DGConnect.h"
 #include "model/document/page/DGPage.h"
 
@@ -138,7 +138,7 @@ void DGItem::ConnectToCPoint(DGConnectTo& target, bool begin) {
     end.cells.X.SetConPointXFormula(target.m_nShapeID, point);
     end.cells.Y.SetConPointYFormula(target.m_nShapeID, point);
   }
-  end.tag.SetFormula("Shape" + std::to_string(target.m_nShapeID) + ".XTrans");
+  end.tag.SetFormula(ShapeCellName(target.m_nShapeID, "XTrans"));
   end.tag.RebuildDependents();
   end.cells.X.RebuildDependents();
   end.cells.Y.RebuildDependents();

@@ -8,6 +8,7 @@
 #include "model/core/DGConnectInfo.h"
 #include "model/core/DGConnectTo.h"
 #include "model/core/DGItem.h"
+#include "model/core/ShapeCellName.h"
 #include "model/document/page/DGConnect.h"
 #include "model/document/page/DGPage.h"
 #include "platform/core/Numbers.h"
@@ -21,8 +22,6 @@ constexpr int kGuideTop = 6;
 bool IsGuidePart(int part) { return part >= kGuideLeft && part <= kGuideTop; }
 // Parts 1 to 3 hold x, parts 4 to 6 hold y.
 bool HoldsX(int part) { return part <= kGuideRight; }
-
-std::string GuideCell(ShapeID guide, const char* cell) { return "Shape" + std::to_string(guide) + "." + cell; }
 
 const char* AlignName(int part) {
   static const char* const names[] = {"AlignLeft",   "AlignCenter", "AlignRight",
@@ -69,7 +68,7 @@ void DGItem::WriteGuideFormula(DGConnect& record, bool exact) {
   FFloat& align = GuideAlignCell(part);
   FFloat& pin = x ? m_parentPin.X : m_parentPin.Y;
   const float guideAt = x ? guide->GetDGParentPin().X.ResultFloat() : guide->GetDGParentPin().Y.ResultFloat();
-  std::string formula = GuideCell(record.ToShape, x ? "GPinX" : "GPinY");
+  std::string formula = ShapeCellName(record.ToShape, x ? "GPinX" : "GPinY");
   if (!exact) formula += PlusOffset(align - guideAt);
   align.SetFormula(formula);
   const float base = exact ? guideAt : align.ResultFloat();
@@ -102,8 +101,8 @@ void DGItem::ConnectToGuideLine1D(DGConnectInfo& inX, DGConnectInfo& inY) {
     const bool x = candidate == &inX;
     FFloat& cell = x ? (begin ? m_beginPt.X : m_endPt.X) : (begin ? m_beginPt.Y : m_endPt.Y);
     FBool& tag = begin ? m_beginTag : m_endTag;
-    cell.SetFormula(GuideCell(candidate->toId, x ? "GPinX" : "GPinY"));
-    tag.SetFormula(GuideCell(candidate->toId, "XTrans"));
+    cell.SetFormula(ShapeCellName(candidate->toId, x ? "GPinX" : "GPinY"));
+    tag.SetFormula(ShapeCellName(candidate->toId, "XTrans"));
     cell.RebuildDependents();
     tag.RebuildDependents();
     page->AddConnect(RecordOf(*candidate));
