@@ -48,6 +48,7 @@ class Metafile;
 }  // namespace Gdiplus
 
 struct DGConnect;
+struct DGConnectInfo;
 class DGConnectTo;
 class DGView;
 class ImageFormat;
@@ -157,7 +158,10 @@ class DGItem : public DGObject {
   virtual void GetSubItemsCount(int& count);
 
  public:
-  virtual Gdiplus::PointF GetAutoCPoint(Gdiplus::RectF rect, Gdiplus::PointF from, Gdiplus::PointF to);
+  // Dynamic glue: the page point where a connector coming from otherRef
+  // meets this item, on the side facing otherRef (the item's own point near
+  // that side's middle when it has one); otherOutline is not used.
+  virtual Gdiplus::PointF GetAutoCPoint(Gdiplus::RectF otherOutline, Gdiplus::PointF otherRef, Gdiplus::PointF ownRef);
   virtual void ApplyDefaultTheme();
   virtual void ApplyTheme(const Theme& theme);
   virtual void ApplyThemeColor(const ThemeColor& colors);
@@ -428,6 +432,9 @@ class DGItem : public DGObject {
   // for a point near its bottom corner. When none lies closer than 10, a
   // point is added at the last place looked at. Returns the point's ID.
   int GetCPointAtDir(int dir, bool corners);
+  // The side nearest a local point: 0 top, 1 bottom, 2 left, 3 right, or 4
+  // the centre when the point is nearer the middle than any side.
+  int GetCPointDir(Gdiplus::PointF local) const;
   // The page position of the connection point with that ID; (0, 0) when
   // there is none.
   Gdiplus::PointF GetCPointPos(int id) const;
@@ -438,6 +445,33 @@ class DGItem : public DGObject {
   // Removes the item's own record of that part and clears what it wrote.
   bool RemoveConnect(int fromPart);
   bool IsConnected(int fromPart) const;
+  // The page's first record from this item with that from part, valid until
+  // the table changes; null when none.
+  DGConnect* GetConnectInfo(int fromPart) const;
+  // The target of that record; null when none or gone.
+  DGItem* GetConnectedShape(int fromPart) const;
+  // True when one item is glued both to this item and to other, as a
+  // connector joining the two is.
+  bool IsShapeCntedTo(const DGItem* other) const;
+  // Recomputes an end glued to a whole shape (part 3) from where the two
+  // ends' shapes lie, stores it in the end's cells (values) and returns it
+  // in their frame (the group's inside one); an end without such glue
+  // keeps its point.
+  Gdiplus::PointF UpdateAutoConPoint(bool begin);
+  // The same for two targets a tool previews before any glue exists.
+  static void UpdateAutoConPoint2(DGPage* page, DGConnectTo& a, DGConnectTo& b);
+  // Glues the control row at that index to the target's connection point;
+  // a target with ID 0 leaves it free.
+  void CtrlConnectTo(int index, DGConnectTo& target);
+  // Guide glue: sides of a box (from parts 1 to 6) by their alignment and
+  // pin cells, and line ends (from parts 9 and 12) by their x or y cell.
+  // exact puts the side onto the guide; otherwise it keeps its offset.
+  void ConnectToGuideLine(DGConnectInfo& first, DGConnectInfo& second, bool exact);
+  void ConnectToGuideLine1D(DGConnectInfo& inX, DGConnectInfo& inY);
+  void WriteGuideFormula(DGConnect& record, bool exact);
+  // Rewrites every guide glue at the present offsets (after a resize).
+  void RecoverGuideFromula();
+  void ClearGuideConnects();
 
   // --- editing: moves, turns, sizes ---
   // Shifts the cached placement of the texts of the item and its subtree.
@@ -495,6 +529,9 @@ class DGItem : public DGObject {
   int GetIndexInParent() const;
   // The direct children that are items of that misc kind, in order.
   void GetChildrenByType(std::vector<DGItem*>& out, int kind);
+  // The item, then each child item's subtree the same way (pre-order over
+  // the object tree).
+  void PreTravShapes(std::vector<DGItem*>& out);
   // Appends the shapes of data series n of a chart (not cleared first).
   void chartGetSeriesShape(std::vector<DGItem*>& shapes, int series);
   // The item or its nearest ancestor that is a chart; null when none.
@@ -608,6 +645,35 @@ class DGItem : public DGObject {
   // The shape with the same super-shape that this item is glued to.
   DGItem* GetShapeConToSuperViaMe() const;
   void RemoveSubShape(int id);
+  // Inserts the ID into the sub list once: at the end for sibling -1 or a
+  // sibling not in the list, at the front for sibling 0 or the item's own
+  // ID, else next to the sibling (before or after it).
+  void AddSubShape(int id, int siblingID, bool before);
+  // The number of ancestors that resolve, counted upward; 0 for a top
+  // shape. A super chain that comes back on itself counts each shape once.
+  int GetLevelIndex() const;
+  // The place of the item's ID in its super-shape's sub list, connectors
+  // counted; -1 when it has none.
+  int GetIndexInSuper() const;
+  // Called on a super-shape: the ID of the last sub-shape other than a
+  // connector listed before id (the last of all when id is not listed); 0
+  // when none; an id of 0 or below comes back unchanged.
+  int GetPrevIDInSub(int id) const;
+  // The hierarchy connector between the item and the super-shape (null:
+  // its own); null when none.
+  DGItem* GetConnectorBtwSuper(DGItem* super) const;
+  // As GetSubShapes, for the org-chart kinds only, depth first.
+  void GetOrgSubShapes(std::vector<DGItem*>& out, bool recursive) const;
+  // The bounding rectangle of the item and its sub-shapes that are not
+  // hidden; with dependants also the items whose cells depend on them.
+  Gdiplus::RectF GetLevelOutline(bool recursive, bool withDependants);
+  Gdiplus::RectF GetmmLevelOutline(bool recursive) const;
+  // Reverses the colour stops of every gradient fill of the item and its
+  // child items; true when one was reversed.
+  bool InvertRadialColors();
+  // The plain-text export of a mind-map topic and its sub-tree: one line
+  // and one level per topic, the level of a root always 0.
+  void mmExportDataStr(std::vector<std::wstring>& lines, std::vector<int>& levels, int level, bool withNumbers) const;
 
   unsigned GetSelFlag() const { return m_selFlag; }
   // True when any of the masked bits is set.
@@ -700,6 +766,8 @@ class DGItem : public DGObject {
   std::array<FValue*, kFixedCellCount> FixedCells();
   // Left, centre, right, top, middle, bottom.
   std::array<FFloat*, 6> AlignCells();
+  // The alignment cell that a guide glue of that from part (1 to 6) uses.
+  FFloat& GuideAlignCell(int part);
   // BeginX, BeginY, EndX, EndY.
   std::array<FFloat*, 4> EndPointCells();
   // The undo record of each snapshot kind, written through an

@@ -2,7 +2,8 @@
 // as fractions of the item's own size so that they stay on the box when it
 // is resized. Deleting a point drops the page's glue records that end there;
 // connectors glued to it keep their last positions. Layouts ask for the
-// point on the side of an item that faces a page direction.
+// point on the side of an item that faces a page direction, and a connector
+// glued to the whole item meets it on the side that faces its other end.
 #include <cmath>
 #include <memory>
 
@@ -10,6 +11,7 @@
 #include "model/core/DGItem.h"
 #include "model/core/GlueUndo.h"
 #include "model/document/page/DGPage.h"
+#include "platform/gdiplus/geometry/Matrix.h"
 
 using Gdiplus::PointF;
 
@@ -40,6 +42,26 @@ Side SideFacing(Side pageSide, float angle) {
 PointF SideMiddle(Side side, float w, float h) {
   const PointF middles[] = {{w / 2, 0}, {w / 2, h}, {0, h / 2}, {w, h / 2}, {w / 2, h / 2}};
   return middles[side];
+}
+
+// The page side of `own` that faces `other`; a diagonal faces left or right.
+Side PageSideFacing(PointF other, PointF own) {
+  const float dx = other.X - own.X;
+  const float dy = other.Y - own.Y;
+  if (std::fabs(dy) > std::fabs(dx)) return other.Y < own.Y ? kTop : kBottom;
+  return other.X < own.X ? kLeft : kRight;
+}
+
+// A connection point counts as the middle of a side when it lies within
+// half a unit of the side's middle line and less than half the item deep
+// inside (less 2 units).
+bool NearSideMiddle(PointF point, Side side, float w, float h) {
+  constexpr float kAcross = 0.5f;
+  constexpr float kInset = 2;
+  const PointF middle = SideMiddle(side, w, h);
+  if (side == kTop || side == kBottom)
+    return std::fabs(point.X - w / 2) <= kAcross && std::fabs(point.Y - middle.Y) <= h / 2 - kInset;
+  return std::fabs(point.Y - h / 2) <= kAcross && std::fabs(point.X - middle.X) <= w / 2 - kInset;
 }
 
 }  // namespace
@@ -107,6 +129,34 @@ int DGItem::GetCPointAtDir(int dir, bool corners) {
   if (best < kNear) return found;
   BackUpForGlue(*this);
   return AddCPoint(target, true, false);
+}
+
+int DGItem::GetCPointDir(PointF local) const {
+  const float w = GetWidth();
+  const float h = GetHeight();
+  const float toLeft = std::fabs(local.X), toRight = std::fabs(local.X - w);
+  const float toTop = std::fabs(local.Y), toBottom = std::fabs(local.Y - h);
+  const float ex = std::fmin(toLeft, toRight);
+  const float ey = std::fmin(toTop, toBottom);
+  if (std::fabs(local.X - w / 2) < ex && std::fabs(local.Y - h / 2) < ey) return kCentre;
+  if (ex <= ey) return toRight < toLeft ? kRight : kLeft;
+  return toBottom < toTop ? kBottom : kTop;
+}
+
+PointF DGItem::GetAutoCPoint(Gdiplus::RectF /*otherOutline*/, PointF otherRef, PointF ownRef) {
+  const float w = GetWidth();
+  const float h = GetHeight();
+  const Side side = SideFacing(PageSideFacing(otherRef, ownRef), m_angle.ResultFloat());
+  PointF at = SideMiddle(side, w, h);
+  for (const DGCPoint* point : m_cpointSheet)
+    if (point && NearSideMiddle(point->Position.ResultPointF(), side, w, h)) {
+      at = point->Position.ResultPointF();
+      break;
+    }
+  Gdiplus::Matrix toPage;
+  GetGlobalTransformWithoutScale(toPage);
+  toPage.TransformPoints(&at);
+  return at;
 }
 
 PointF DGItem::GetCPointPos(int id) const {

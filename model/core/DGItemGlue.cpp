@@ -1,11 +1,16 @@
 // The item's own glue records on its page: gluing the begin or end point of
-// a one-dimensional item to a target, and removing a glue with the formulas
-// it wrote.
-#include <string>
+// a one-dimensional item to a target, removing a glue with the formulas it
+// wrote, and the questions asked of the records. An end is glued only to a
+// shape that is on the page and to a connection point that shape has: a
+// record or a formula naming a missing one would leave the end pointing
+// nowhere.
+#include <unordered_set>
+#include <vector>
 
 #include "model/core/DGConnectTo.h"
 #include "model/core/DGItem.h"
 #include "model/core/GlueUndo.h"
+#include "model/core/ShapeCellName.h"
 #include "model/document/page/DGConnect.h"
 #include "model/document/page/DGPage.h"
 
@@ -33,22 +38,27 @@ struct GlueEnd {
 // glue point; the glue then goes to that point.
 constexpr int kPartNewPoint = 5;
 
-DGItem* ItemOnPage(DGPage& page, unsigned id) {
-  DGObject* object = page.GetObjectByID(id);
-  return object ? object->ObjToItem() : nullptr;
+void AddRequestedPoint(DGItem& item, DGConnectTo& target) {
+  if (target.m_nPart != kPartNewPoint) return;
+  BackUpForGlue(item);
+  target.m_nPart = DGConnectTo::kPartInwardBase + item.AddCPoint(target.m_pt, false, true);
 }
 
-void AddRequestedPoint(DGPage& page, DGConnectTo& target) {
-  if (target.m_nPart != kPartNewPoint) return;
-  if (DGItem* item = ItemOnPage(page, target.m_nShapeID)) {
-    BackUpForGlue(*item);
-    target.m_nPart = DGConnectTo::kPartInwardBase + item->AddCPoint(target.m_pt, false, true);
-  }
+// An end glues to another shape of the page: as a whole, at a connection
+// point still to be added, or at an inward point the shape has. Any other
+// target leaves the end free.
+void FreeUnlessGlueTarget(const DGPage& page, const DGItem& glued, DGConnectTo& target) {
+  DGItem* item = DGItem::LookUpShape(page, static_cast<int>(target.m_nShapeID));
+  const int part = target.m_nPart;
+  const bool onShape = part == DGConnectTo::kPartWholeShape || part == kPartNewPoint;
+  const bool atPoint = part >= DGConnectTo::kPartInwardBase && part < DGConnectTo::kPartOutwardBase && item &&
+                       item->GetCPointsSheet().GetByID(part - DGConnectTo::kPartInwardBase);
+  if (!item || item == &glued || !(onShape || atPoint)) target.m_nPart = DGConnectTo::kPartNone;
 }
 
 // A point that was added for a glue goes again when no glue ends there.
 void DropPointAddedForGlue(DGPage& page, unsigned shapeID, int part) {
-  DGItem* item = ItemOnPage(page, shapeID);
+  DGItem* item = DGItem::LookUpShape(page, static_cast<int>(shapeID));
   const DGCPoint* point = item ? item->GetCPointsSheet().GetByID(part - DGConnectTo::kPartInwardBase) : nullptr;
   if (!point || !point->Dynamic) return;
   for (const DGConnect& record : page.GetConnects())
@@ -59,9 +69,30 @@ void DropPointAddedForGlue(DGPage& page, unsigned shapeID, int part) {
 
 }  // namespace
 
-bool DGItem::IsConnected(int fromPart) const {
+bool DGItem::IsConnected(int fromPart) const { return GetConnectInfo(fromPart) != nullptr; }
+
+DGConnect* DGItem::GetConnectInfo(int fromPart) const {
   DGPage* page = GetPage();
-  return page && page->GetConnectFrom(GetID(), fromPart);
+  return page ? page->GetConnectFrom(GetID(), fromPart) : nullptr;
+}
+
+DGItem* DGItem::GetConnectedShape(int fromPart) const {
+  const DGConnect* record = GetConnectInfo(fromPart);
+  return record ? LookUpShape(*GetPage(), static_cast<int>(record->ToShape)) : nullptr;
+}
+
+bool DGItem::IsShapeCntedTo(const DGItem* other) const {
+  DGPage* page = GetPage();
+  if (!page || !other) return false;
+  std::vector<DGConnect*> toThis;
+  std::vector<DGConnect*> toOther;
+  page->GetConnectTo(GetID(), DGPage::kAnyPart, toThis);
+  page->GetConnectTo(other->GetID(), DGPage::kAnyPart, toOther);
+  std::unordered_set<ShapeID> gluedToThis;
+  for (const DGConnect* record : toThis) gluedToThis.insert(record->FromShape);
+  for (const DGConnect* record : toOther)
+    if (gluedToThis.count(record->FromShape)) return true;
+  return false;
 }
 
 void DGItem::ConnectToCPoint(DGConnectTo& target, bool begin) {
@@ -70,6 +101,7 @@ void DGItem::ConnectToCPoint(DGConnectTo& target, bool begin) {
   const GlueEnd end =
       begin ? GlueEnd{DGConnectTo::kPartBegin, m_beginPt, m_beginTag, "AUTOBEGINPNT(BeginTag,EndTag)", "BeginX"}
             : GlueEnd{DGConnectTo::kPartEnd, m_endPt, m_endTag, "AUTOENDPNT(BeginTag,EndTag)", "EndX"};
+  FreeUnlessGlueTarget(*page, *this, target);
   DGConnect* record = page->GetConnectFrom(GetID(), end.part);
   if (!record && target.m_nPart == DGConnectTo::kPartNone) return;
   if (record && record->ToShape == target.m_nShapeID && record->ToPart == target.m_nPart) return;
@@ -84,7 +116,7 @@ void DGItem::ConnectToCPoint(DGConnectTo& target, bool begin) {
     DropPointAddedForGlue(*page, oldShape, oldPart);
     return;
   }
-  AddRequestedPoint(*page, target);
+  AddRequestedPoint(*LookUpShape(*page, static_cast<int>(target.m_nShapeID)), target);
   if (record) {
     record->ToShape = target.m_nShapeID;
     record->ToPart = target.m_nPart;
@@ -106,7 +138,7 @@ void DGItem::ConnectToCPoint(DGConnectTo& target, bool begin) {
     end.cells.X.SetConPointXFormula(target.m_nShapeID, point);
     end.cells.Y.SetConPointYFormula(target.m_nShapeID, point);
   }
-  end.tag.SetFormula("Shape" + std::to_string(target.m_nShapeID) + ".XTrans");
+  end.tag.SetFormula(ShapeCellName(target.m_nShapeID, "XTrans"));
   end.tag.RebuildDependents();
   end.cells.X.RebuildDependents();
   end.cells.Y.RebuildDependents();
@@ -118,10 +150,7 @@ bool DGItem::RemoveConnect(int fromPart) {
   if (!page) return false;
   if (fromPart >= kFirstAlignPart && fromPart <= kLastAlignPart) {
     if (!page->RemoveConnect(GetID(), fromPart)) return false;
-    // The cells run left, centre, right, top, middle, bottom; parts 4 to 6
-    // are bottom, middle, top.
-    static const int kCellOfPart[] = {0, 1, 2, 5, 4, 3};
-    ForceClear(*AlignCells()[kCellOfPart[fromPart - kFirstAlignPart]]);
+    ForceClear(GuideAlignCell(fromPart));
     ForceClear(fromPart <= 3 ? m_parentPin.X : m_parentPin.Y);
     return true;
   }

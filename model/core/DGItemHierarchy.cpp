@@ -1,8 +1,9 @@
 // The super/sub-shape tree of organisational charts and mind maps: the
-// super-shape and the top of the tree, the shape that a hierarchy connector
-// leads to, the sub-shapes of several kinds, and dropping a member from the
-// sub list. Sub lists and super IDs come from files: every walk survives
-// cycles and chains of any length.
+// super-shape, the top of the tree and the level, the place among the
+// siblings, the connector between a shape and its super-shape and the shape
+// that a hierarchy connector leads to, the sub-shapes of several kinds, and
+// adding and dropping members of the sub list. Sub lists and super IDs come
+// from files: every walk survives cycles and chains of any length.
 #include <algorithm>
 #include <unordered_set>
 
@@ -104,6 +105,92 @@ void DGItem::GetmmSubShapes(std::vector<DGItem*>& out, bool recursive, bool skip
   }
 }
 
+int DGItem::GetLevelIndex() const {
+  int level = 0;
+  std::unordered_set<const DGItem*> passed{this};
+  for (const DGItem* up = GetSuperShape(); up && passed.insert(up).second; up = up->GetSuperShape()) ++level;
+  return level;
+}
+
+int DGItem::GetIndexInSuper() const {
+  const DGItem* super = GetSuperShape();
+  if (!super) return -1;
+  const std::vector<int>& subs = super->m_miscSheet.SubLevel;
+  const auto found = std::find(subs.begin(), subs.end(), static_cast<int>(GetID()));
+  return found == subs.end() ? -1 : static_cast<int>(found - subs.begin());
+}
+
+int DGItem::GetPrevIDInSub(int id) const {
+  const DGPage* page = GetPage();
+  if (id <= 0) return id;
+  if (!page) return 0;
+  int previous = 0;
+  for (const int listed : m_miscSheet.SubLevel) {
+    const DGItem* sub = LookUpShape(*page, listed);
+    if (!sub || sub->IsConnector()) continue;
+    if (static_cast<int>(sub->GetID()) == id) break;
+    previous = static_cast<int>(sub->GetID());
+  }
+  return previous;
+}
+
+DGItem* DGItem::GetConnectorBtwSuper(DGItem* super) const {
+  DGPage* page = GetPage();
+  if (!page) return nullptr;
+  if (!super) super = GetSuperShape();
+  if (!super) return nullptr;
+  // The layouts list a sub-shape's connector just before it.
+  const int previous = super->m_miscSheet.GetPrevID(static_cast<int>(GetID()));
+  if (previous > 0) {
+    const DGConnect* end = page->GetConnectFrom(static_cast<unsigned long>(previous), DGConnectTo::kPartEnd);
+    if (end && end->ToShape == GetID()) return LookUpShape(*page, previous);
+  }
+  std::vector<DGConnect*> gluedHere;
+  page->GetConnectTo(GetID(), DGPage::kAnyPart, gluedHere);
+  const std::vector<int>& subs = super->m_miscSheet.SubLevel;
+  int connector = 0;
+  for (const DGConnect* record : gluedHere)
+    if (record->FromPart == DGConnectTo::kPartEnd &&
+        std::find(subs.begin(), subs.end(), static_cast<int>(record->FromShape)) != subs.end())
+      connector = static_cast<int>(record->FromShape);
+  return LookUpShape(*page, connector);
+}
+
+void DGItem::GetOrgSubShapes(std::vector<DGItem*>& out, bool recursive) const {
+  const DGPage* page = GetPage();
+  if (!page) return;
+  std::unordered_set<const DGItem*> listed(out.begin(), out.end());
+  listed.insert(this);
+  // Depth first without recursion, as in GetmmSubShapes.
+  std::vector<std::pair<const DGItem*, size_t>> stack{{this, 0}};
+  while (!stack.empty()) {
+    auto& [item, next] = stack.back();
+    const std::vector<int>& subs = item->m_miscSheet.SubLevel;
+    if (next == subs.size()) {
+      stack.pop_back();
+      continue;
+    }
+    DGItem* sub = LookUpShape(*page, subs[next++]);
+    if (!sub || !ShapeKinds::IsOrgChartShape(*sub) || !listed.insert(sub).second) continue;
+    out.push_back(sub);
+    if (recursive) stack.emplace_back(sub, 0);
+  }
+}
+
+void DGItem::AddSubShape(int id, int siblingID, bool before) {
+  std::vector<int>& subs = m_miscSheet.SubLevel;
+  if (id == 0 || std::find(subs.begin(), subs.end(), id) != subs.end()) return;
+  if (siblingID == 0 || siblingID == static_cast<int>(GetID())) {
+    subs.insert(subs.begin(), id);
+    return;
+  }
+  const auto sibling = siblingID == -1 ? subs.end() : std::find(subs.begin(), subs.end(), siblingID);
+  if (sibling == subs.end())
+    subs.push_back(id);
+  else
+    subs.insert(before ? sibling : sibling + 1, id);
+}
+
 void DGItem::RemoveSubShape(int id) {
   std::vector<int>& subs = m_miscSheet.SubLevel;
   if (id == 0) return;
@@ -113,15 +200,13 @@ void DGItem::RemoveSubShape(int id) {
 
 namespace {
 
-constexpr int kKindTopicIcon = 11;
-
 // The topic's place, from 1, among its super-shape's sub-shapes that are
 // items other than connectors and icons; 0 when it has no place.
 int PlaceAmongSubs(const DGItem& topic, const DGItem& super, const DGPage& page) {
   int count = 0;
   for (const int id : super.GetMiscSheet().SubLevel) {
     const DGItem* sub = ItemByID(page, static_cast<unsigned long>(id));
-    if (!sub || sub->IsConnector() || sub->GetMiscSheet().GetShapeType() == kKindTopicIcon) continue;
+    if (!sub || sub->IsConnector() || sub->GetMiscSheet().GetShapeType() == ShapeKinds::kTopicIcon) continue;
     ++count;
     if (sub == &topic) break;
   }

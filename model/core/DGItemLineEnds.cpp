@@ -41,7 +41,8 @@ void DGItem::MoveEndTo(PointF pt, ShapeID shapeID, int part, bool begin) {
   target.m_nShapeID = shapeID;
   target.m_nPart = part;
   ConnectToCPoint(target, begin);
-  if (part == DGConnectTo::kPartNone) PlacePointCells(begin ? m_beginPt : m_endPt, pt, true);
+  // A target that is no glue target leaves the end free as well.
+  if (target.m_nPart == DGConnectTo::kPartNone) PlacePointCells(begin ? m_beginPt : m_endPt, pt, true);
 }
 
 void DGItem::MoveBeginPtTo(PointF pt, unsigned long shapeID, int part) { MoveEndTo(pt, shapeID, part, true); }

@@ -3,14 +3,10 @@
 // replaced when its capability arrives, and none is meant to stay a silent
 // constant. Waiting, by capability:
 // - the selection and editing tools: GetShapeByType;
-// - dynamic glue of connectors: GetAutoCPoint;
 // - mind maps and automatic layout: GetToggleCloud, SetLayoutMode,
 //   SetFlexoStyle.
 #include "model/core/DGItem.h"
 
-Gdiplus::PointF DGItem::GetAutoCPoint(Gdiplus::RectF /*rect*/, Gdiplus::PointF /*from*/, Gdiplus::PointF to) {
-  return to;
-}
 DGMulSel* DGItem::GetToggleCloud(bool /*create*/) { return nullptr; }
 Gdiplus::RectF DGItem::SetLayoutMode(int /*layout*/, int /*mode*/) { return m_outline; }
 Gdiplus::RectF DGItem::SetFlexoStyle(eFlexoStyle /*style*/) { return m_outline; }

@@ -1,5 +1,5 @@
 // Small item operations other subsystems call: the place among siblings,
-// the lookups of a chart's series shapes, and flag walks over the subtree.
+// the lookups of a chart's series shapes, and walks over the subtree.
 #include "model/core/DGItem.h"
 
 namespace {
@@ -35,6 +35,24 @@ int DGItem::GetIndexInParent() const {
 void DGItem::GetChildrenByType(std::vector<DGItem*>& out, int kind) {
   for (DGObject* child = GetFirstChild(); child; child = child->GetNext())
     if (DGItem* item = child->ObjToItem(); item && item->m_miscSheet.GetShapeType() == kind) out.push_back(item);
+}
+
+// Mind-map themes turn a topic's gradient inside out.
+bool DGItem::InvertRadialColors() {
+  Paint& fill = GetFillFormat();
+  const short type = fill.GetType();
+  bool inverted =
+      type == Paint::ePaintSingleGradient || type == Paint::ePaintGradient || type == Paint::ePaintPresetGradient;
+  if (inverted) fill.InvertColors();
+  for (DGObject* child = GetFirstChild(); child; child = child->GetNext())
+    if (DGItem* item = child->ObjToItem()) inverted = item->InvertRadialColors() || inverted;
+  return inverted;
+}
+
+void DGItem::PreTravShapes(std::vector<DGItem*>& out) {
+  out.push_back(this);
+  for (DGObject* child = GetFirstChild(); child; child = child->GetNext())
+    if (DGItem* item = child->ObjToItem()) item->PreTravShapes(out);
 }
 
 // Charts of kinds 55, 57 and 58 keep one holder (51 or 53) per data point

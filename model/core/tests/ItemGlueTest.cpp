@@ -88,6 +88,14 @@ TEST(ItemAlignmentTest, RemovingAGuideGlueClearsTheCellAndThePin) {
   loose.CalcAlginment(true);
 }
 
+DGCPoint* AddPoint(DGItem& item, float x, float y, int type, int id = 0) {
+  auto point = std::make_unique<DGCPoint>();
+  point->ID = id;
+  point->Type = type;
+  point->Position.SetResultPointF(PointF(x, y));
+  return item.GetCPointsSheet().AppendCPoint(std::move(point));
+}
+
 // A group 200 x 100 whose local frame is the page's.
 struct LineInGroup : PageWithLayer {
   TestItem& group = AddPlaced(*this, {200, 100, 100, 50, 100, 50}, nullptr, eObjGroup);
@@ -122,18 +130,23 @@ TEST(ItemLineEndsTest, InAGroupEndsAreRelativeToIt) {
 
 TEST(ItemLineEndsTest, DraggingEndsGluesOrFreesThem) {
   PageWithLayer page;
+  TestItem& shape = AddPlaced(page, {100, 50, 50, 25, 60, 45});
+  AddPoint(shape, 0, 0, 0, 3);
+  AddPoint(shape, 100, 0, 0, 4);
+  TestItem& whole = AddPlaced(page, {100, 50, 50, 25, 260, 45});
+  const std::string s = Shape(shape.GetID());
   TestItem& line = page.Add(nullptr, eObjConnectLine);
-  line.MoveBeginPtTo(PointF(1, 2), 7, 103);
+  line.MoveBeginPtTo(PointF(1, 2), shape.GetID(), 103);
   const DGConnect* record = page.Page().GetConnectFrom(line.GetID(), DGConnectTo::kPartBegin);
   ASSERT_NE(record, nullptr);
-  EXPECT_EQ(record->ToShape, 7u);
+  EXPECT_EQ(record->ToShape, shape.GetID());
   EXPECT_EQ(record->ToPart, 103);
   EXPECT_EQ(line.GetDGBeginPt().X.GetFormulaU8(),
-            "PNTX(Parent.LOCPNT(Shape7.PARPNT(Shape7.CPoints.X3,Shape7.CPoints.Y3)))");
-  EXPECT_EQ(line.GetDGBeginTag().GetFormulaU8(), "Shape7.XTrans");
+            "PNTX(Parent.LOCPNT(" + s + ".PARPNT(" + s + ".CPoints.X3," + s + ".CPoints.Y3)))");
+  EXPECT_EQ(line.GetDGBeginTag().GetFormulaU8(), s + ".XTrans");
   EXPECT_EQ(line.GetBeginPt(true), PointF(0, 0));  // the glue formulas place it
 
-  line.MoveBeginPtTo(PointF(1, 2), 9, 3);  // onto a whole shape
+  line.MoveBeginPtTo(PointF(1, 2), whole.GetID(), 3);  // onto a whole shape
   EXPECT_EQ(page.Page().GetConnects().size(), 1u);
   EXPECT_EQ(line.GetDGBeginPt().Y.GetFormulaU8(), "AUTOBEGINPNT(BeginTag,EndTag)");
 
@@ -144,12 +157,44 @@ TEST(ItemLineEndsTest, DraggingEndsGluesOrFreesThem) {
   EXPECT_EQ(line.GetBeginPt(true), PointF(5, 6));
 
   line.SetLockFlag(DGProtectionSheetU::kLockEnd);
-  line.MoveEndPtTo(PointF(5, 6), 7, 103);
-  line.MoveBeginPtTo(PointF(8, 9), 7, 104);
+  line.MoveEndPtTo(PointF(5, 6), shape.GetID(), 103);
+  line.MoveBeginPtTo(PointF(8, 9), shape.GetID(), 104);
   EXPECT_FALSE(line.IsConnected(DGConnectTo::kPartEnd));
   EXPECT_TRUE(line.IsConnected(DGConnectTo::kPartBegin));
   EXPECT_TRUE(line.RemoveConnect(DGConnectTo::kPartBegin));
   EXPECT_TRUE(line.GetDGBeginPt().X.IsNoFormula());
+}
+
+// Targets a tool may still hold after their shape or point went, and
+// records of damaged files: the end stays (or comes) free where it was
+// dropped, and no record names the missing target.
+TEST(ItemLineEndsTest, AnEndGluesOnlyToAPlaceOnAShapeOfThePage) {
+  enum Target { kGone, kShape, kLayer, kItself };
+  struct Case {
+    const char* what;
+    Target target;
+    int part;
+  } const cases[] = {
+      {"a shape that is gone", kGone, 3},   {"a point of a shape that is gone", kGone, 101},
+      {"a missing point", kShape, 109},     {"the layer", kLayer, 3},
+      {"the connector itself", kItself, 3}, {"an outward point", kShape, 50001},
+      {"a guide part", kShape, 1},
+  };
+  for (const Case& c : cases) {
+    for (const bool wasGlued : {false, true}) {
+      PageWithLayer page;
+      TestItem& shape = AddPlaced(page, {100, 50, 50, 25, 60, 45});
+      AddPoint(shape, 0, 0, 2, 1);
+      TestItem& line = page.Add(nullptr, eObjConnectLine);
+      if (wasGlued) line.MoveEndPtTo(PointF(10, 20), shape.GetID(), 101);
+      const ShapeID targets[] = {9999, shape.GetID(), page.Layer().GetID(), line.GetID()};
+      line.MoveEndPtTo(PointF(7, 8), targets[c.target], c.part);
+      EXPECT_FALSE(line.IsConnected(DGConnectTo::kPartEnd)) << c.what << wasGlued;
+      EXPECT_TRUE(page.Page().GetConnects().empty()) << c.what << wasGlued;
+      EXPECT_TRUE(line.GetDGEndPt().X.IsNoFormula()) << c.what << wasGlued;
+      EXPECT_EQ(line.GetEndPt(true), PointF(7, 8)) << c.what << wasGlued;
+    }
+  }
 }
 
 TEST(ItemLineEndsTest, AGlueToPart5AddsAPointThatGoesWithTheLastGlue) {
@@ -187,14 +232,6 @@ TEST(ItemLineEndsTest, WithoutAPageAFreeEndStillMoves) {
   EXPECT_EQ(line.GetEndPt(true), PointF(3, 4));
   line.MoveEndPtTo(PointF(9, 9), 7, 103);
   EXPECT_EQ(line.GetEndPt(true), PointF(3, 4));
-}
-
-DGCPoint* AddPoint(DGItem& item, float x, float y, int type, int id = 0) {
-  auto point = std::make_unique<DGCPoint>();
-  point->ID = id;
-  point->Type = type;
-  point->Position.SetResultPointF(PointF(x, y));
-  return item.GetCPointsSheet().AppendCPoint(std::move(point));
 }
 
 TEST(ItemConnectToTest, WholeShapeTargets) {

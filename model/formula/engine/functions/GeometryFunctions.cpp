@@ -241,6 +241,18 @@ FormulaResult InnerCmd(FunctionCall& call) {
   return FR_WrongForm;
 }
 
+// A connector end glued to a whole shape: evaluated for the end's x cell
+// the end is placed anew and its x is the result; for the y cell the y that
+// placing just stored, so that the point is worked out once.
+FormulaResult AutoEndPoint(FunctionCall& call, bool begin) {
+  FPoint& end = begin ? call.item.GetDGBeginPt() : call.item.GetDGEndPt();
+  if (call.cell == &end.X) return call.Done(call.item.UpdateAutoConPoint(begin).X);
+  return call.Done(end.Y.ResultFloat());
+}
+
+FormulaResult AutoBeginPnt(FunctionCall& call) { return AutoEndPoint(call, true); }
+FormulaResult AutoEndPnt(FunctionCall& call) { return AutoEndPoint(call, false); }
+
 constexpr FunctionEntry kGeometryFunctions[] = {
     {"LOCALX", LocalX},
     {"LOCALY", LocalY},
@@ -252,6 +264,8 @@ constexpr FunctionEntry kGeometryFunctions[] = {
     {"PNTX", PntX},
     {"PNTY", PntY},
     {"ROTPNT", RotPnt},
+    {"AUTOBEGINPNT", AutoBeginPnt},
+    {"AUTOENDPNT", AutoEndPnt},
     {"ANG360", Ang360},
     {"ANG180", Ang180},
     {"ELLIPSEPOINT", EllipsePointFn},
