@@ -1,0 +1,237 @@
+// Line jumps: where two connectors cross, the segment that the document's
+// rule picks gets a jump record; close jumps on one segment merge into one.
+// The pass runs page-wide after every change that can move a crossing.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "model/connect/DGConnectLine.h"
+#include "model/document/DGDocument.h"
+#include "model/document/page/DGLayer.h"
+#include "model/document/page/DGPage.h"
+#include "model/document/support/RectHelpers.h"
+#include "platform/gdiplus/Matrix.h"
+
+using Gdiplus::PointF;
+using Gdiplus::RectF;
+
+namespace {
+
+// The document's jump codes: none, the more vertical segment jumps, the
+// more horizontal one jumps.
+constexpr int kNoJumps = 5;
+constexpr int kVerticalJumps = 6;
+constexpr int kHorizontalJumps = 7;
+// Segments whose cross product squared is not above this share of the
+// product of their squared lengths are parallel.
+constexpr double kParallel = 1e-8;
+// Jump areas are grown by this margin for repainting.
+constexpr float kRepaintMargin = 5;
+
+// One segment of a route in page coordinates, with what the rule compares.
+struct RouteSegment {
+  PointF from;
+  PointF to;
+  int index = 0;
+  double angle = 0;      // direction, degrees
+  double deviation = 0;  // from vertical: 0 vertical, 90 horizontal
+  float minX = 0;
+  float maxX = 0;
+};
+
+double DirectionDegrees(PointF from, PointF to) {
+  double angle = std::atan2(static_cast<double>(to.Y) - from.Y, static_cast<double>(to.X) - from.X);
+  return angle * 180 / std::numbers::pi;
+}
+
+std::vector<RouteSegment> Segments(const std::vector<PointF>& points) {
+  std::vector<RouteSegment> segments;
+  if (points.size() < 2) return segments;
+  segments.reserve(points.size() - 1);
+  for (size_t i = 1; i < points.size(); ++i) {
+    RouteSegment s;
+    s.from = points[i - 1];
+    s.to = points[i];
+    s.index = static_cast<int>(i - 1);
+    s.angle = DirectionDegrees(s.from, s.to);
+    s.deviation = std::fabs(std::fabs(s.angle) - 90);
+    s.minX = std::min(s.from.X, s.to.X);
+    s.maxX = std::max(s.from.X, s.to.X);
+    segments.push_back(s);
+  }
+  return segments;
+}
+
+// The crossing of two segments at least `size` from the ends of both; false
+// for parallel segments and crossings nearer an end.
+bool Crossing(const RouteSegment& a, const RouteSegment& b, float size, PointF& at) {
+  const double ax = static_cast<double>(a.to.X) - a.from.X;
+  const double ay = static_cast<double>(a.to.Y) - a.from.Y;
+  const double bx = static_cast<double>(b.to.X) - b.from.X;
+  const double by = static_cast<double>(b.to.Y) - b.from.Y;
+  const double cross = ax * by - ay * bx;
+  const double lengthA = ax * ax + ay * ay;
+  const double lengthB = bx * bx + by * by;
+  if (cross * cross <= kParallel * lengthA * lengthB) return false;
+  const double ox = static_cast<double>(b.from.X) - a.from.X;
+  const double oy = static_cast<double>(b.from.Y) - a.from.Y;
+  const double t = (ox * by - oy * bx) / cross;
+  const double u = (ox * ay - oy * ax) / cross;
+  const double marginA = size / std::sqrt(lengthA);
+  const double marginB = size / std::sqrt(lengthB);
+  if (t < marginA || t > 1 - marginA || u < marginB || u > 1 - marginB) return false;
+  at = PointF(static_cast<float>(a.from.X + t * ax), static_cast<float>(a.from.Y + t * ay));
+  return true;
+}
+
+// Whether the rule lets segment a of the jumping route jump over b.
+bool Jumps(const RouteSegment& a, const RouteSegment& b, int code) {
+  const bool moreVertical = b.deviation > a.deviation || (b.deviation == a.deviation && b.angle > a.angle);
+  return code == kVerticalJumps ? moreVertical : !moreVertical;
+}
+
+bool SameJump(const DGConnectLine::ConLineJump& a, const DGConnectLine::ConLineJump& b) {
+  return a.Begin == b.Begin && a.End == b.End && a.SegmentIndex == b.SegmentIndex && a.Horizontal == b.Horizontal;
+}
+
+// Overlapping jumps of one segment become one; the absorbed records are
+// marked -1. A second record equal to an earlier one is absorbed as well:
+// drawn twice, it would draw the line back through the first.
+void MergeOverlaps(std::vector<DGConnectLine::ConLineJump>& jumps) {
+  std::stable_sort(jumps.begin(), jumps.end(), [](const auto& a, const auto& b) { return a.Begin > b.Begin; });
+  for (size_t i = 0; i < jumps.size(); ++i) {
+    DGConnectLine::ConLineJump& a = jumps[i];
+    if (a.SegmentIndex == -1) continue;
+    for (size_t j = 0; j < jumps.size(); ++j) {
+      DGConnectLine::ConLineJump& b = jumps[j];
+      if (j == i || b.SegmentIndex != a.SegmentIndex) continue;
+      if (SameJump(a, b)) {
+        if (j > i) b.SegmentIndex = -1;
+        continue;
+      }
+      if (b.Begin < a.End && a.End < b.End) {
+        a.End = b.End;
+        b.SegmentIndex = -1;
+      } else if (b.Begin < a.Begin && a.Begin < b.End) {
+        a.Begin = b.Begin;
+        b.SegmentIndex = -1;
+      } else if (a.Begin <= b.Begin && a.End >= b.End) {
+        b.SegmentIndex = -1;
+      }
+    }
+  }
+}
+
+bool Jumpable(DGConnectLine& connector) { return !connector.IsCurved() && !connector.GetMiscSheet().IsHidden(); }
+
+std::vector<DGConnectLine*> ConnectorsOf(DGPage* page) {
+  std::vector<DGConnectLine*> connectors;
+  if (DGLayer* layer = page ? page->GetActiveLayer() : nullptr) layer->GetConLine(connectors);
+  return connectors;
+}
+
+const DocConfig& SettingsOf(const DGPage& page) {
+  static const DocConfig defaults;
+  const DGDocument* document = page.GetDocument();
+  return document ? document->GetDocConfig() : defaults;
+}
+
+}  // namespace
+
+void DGConnectLine::ClearJumps(DGPage* page) {
+  for (DGConnectLine* connector : ConnectorsOf(page)) connector->m_jumps.clear();
+}
+
+void DGConnectLine::SpawnAllJumps(DGPage* page) {
+  if (!page || !page->GetActiveLayer()) return;
+  ClearJumps(page);
+  const DocConfig& settings = SettingsOf(*page);
+  if (settings.ConLineJumpCode == kNoJumps) return;
+  std::vector<DGConnectLine*> candidates = ConnectorsOf(page);
+  std::erase_if(candidates, [](DGConnectLine* c) { return !Jumpable(*c); });
+  for (DGConnectLine* connector : candidates) connector->SpawnJumps(candidates, settings);
+}
+
+void DGConnectLine::SpawnJumps(const std::vector<DGConnectLine*>& candidates, const DocConfig& settings) {
+  m_jumps.clear();
+  const int code = settings.ConLineJumpCode;
+  if (code != kVerticalJumps && code != kHorizontalJumps) return;
+  std::vector<PointF> points;
+  GetConLinePoints(points, true);
+  std::vector<RouteSegment> own = Segments(points);
+  if (own.empty()) return;
+  // A straight route is measured laid along +x from its first point.
+  Gdiplus::Matrix level;
+  if (m_lineType == kStraight) level.RotateAt(static_cast<float>(-own.front().angle), points.front());
+  const float size = settings.ConLineJumpSize;
+  std::sort(own.begin(), own.end(), [](const auto& a, const auto& b) { return a.minX < b.minX; });
+  std::vector<PointF> others;
+  for (DGConnectLine* other : candidates) {
+    if ((other->GetAreaMask() & GetAreaMask()) == 0 || !other->GetOutline().IntersectsWith(GetOutline())) continue;
+    other->GetConLinePoints(others, true);
+    std::vector<RouteSegment> theirs = Segments(others);
+    std::sort(theirs.begin(), theirs.end(), [](const auto& a, const auto& b) { return a.minX < b.minX; });
+    // A sweep over x: only segments whose x ranges meet are compared.
+    size_t first = 0;
+    for (const RouteSegment& a : own) {
+      while (first < theirs.size() && theirs[first].maxX < a.minX) ++first;
+      for (size_t j = first; j < theirs.size() && theirs[j].minX <= a.maxX; ++j) {
+        const RouteSegment& b = theirs[j];
+        PointF at;
+        if (b.maxX < a.minX || !Jumps(a, b, code) || !Crossing(a, b, size, at)) continue;
+        // The segment's own direction says which coordinate runs along it.
+        PointF along[2] = {a.from, a.to};
+        level.TransformPoints(along, 2);
+        level.TransformPoints(&at, 1);
+        const bool horizontal = std::fabs(along[1].Y - along[0].Y) <= std::fabs(along[1].X - along[0].X);
+        const float c = horizontal ? at.X : at.Y;
+        m_jumps.push_back({c - size, c + size, a.index, horizontal});
+      }
+    }
+  }
+  MergeOverlaps(m_jumps);
+  const PointF begin = GetBeginPt(true);
+  for (ConLineJump& jump : m_jumps) {
+    const float shift = jump.Horizontal ? begin.X : begin.Y;
+    jump.Begin -= shift;
+    jump.End -= shift;
+  }
+}
+
+RectF DGConnectLine::GetAllJumpsRect(DGPage* page) {
+  RectF area(0, 0, 0, 0);
+  if (!page) return area;
+  const float bump = page->GetDZFactor() * SettingsOf(*page).ConLineJumpSize;
+  std::vector<PointF> points;
+  for (DGConnectLine* connector : ConnectorsOf(page)) {
+    if (connector->m_jumps.empty()) continue;
+    connector->GetConLinePoints(points, true);
+    const PointF begin = connector->GetBeginPt(true);
+    for (const ConLineJump& jump : connector->m_jumps) {
+      const size_t k = static_cast<size_t>(jump.SegmentIndex);
+      if (jump.SegmentIndex < 0 || k + 1 >= points.size()) continue;
+      const PointF s = points[k];
+      const PointF t = points[k + 1];
+      RectF rect;
+      if (std::fabs(s.Y - t.Y) > std::fabs(s.X - t.X)) {
+        const float start = jump.Begin + begin.Y;
+        rect = RectF(s.X - bump - kRepaintMargin, start - kRepaintMargin, 2 * bump + 2 * kRepaintMargin,
+                     jump.End - jump.Begin + 2 * kRepaintMargin);
+      } else {
+        const float start = jump.Begin + begin.X;
+        rect = RectF(start - kRepaintMargin, s.Y - bump - kRepaintMargin, jump.End - jump.Begin + 2 * kRepaintMargin,
+                     2 * bump + 2 * kRepaintMargin);
+      }
+      MergeRect(area, rect);
+    }
+  }
+  return area;
+}
+
+void DGConnectLine::RespawnAllJumps(DGPage* page, RectF& dirty) {
+  const RectF before = GetAllJumpsRect(page);
+  SpawnAllJumps(page);
+  if (dirty.IsEmptyArea()) return;
+  MergeRect(dirty, before);
+  MergeRect(dirty, GetAllJumpsRect(page));
+}

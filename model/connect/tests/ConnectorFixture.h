@@ -1,0 +1,23 @@
+#pragma once
+// A document page in a view with connectors placed on it by their route
+// points, as the tools and layouts place them.
+#include <vector>
+
+#include "model/connect/DGConnectLine.h"
+#include "model/testing/EditedPage.h"
+
+namespace connector_fixture {
+
+class ConnectorPage : public edited_page::EditedPage {
+ protected:
+  DGConnectLine& Connector(std::vector<Gdiplus::PointF> points, int type = DGConnectLine::kRightAngle) {
+    auto* connector = static_cast<DGConnectLine*>(page->CreateObject("ConnectLine", true));
+    page->GetActiveLayer()->AppendChild(connector, true);
+    connector->SetConLineType(type);
+    connector->SetConLinePoints(points, true, false);
+    return *connector;
+  }
+  DocConfig& Settings() { return document.GetDocConfig(); }
+};
+
+}  // namespace connector_fixture
