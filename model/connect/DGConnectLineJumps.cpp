@@ -165,9 +165,14 @@ void DGConnectLine::SpawnJumps(const std::vector<DGConnectLine*>& candidates, co
   if (m_lineType == kStraight) level.RotateAt(static_cast<float>(-own.front().angle), points.front());
   const float size = settings.ConLineJumpSize;
   std::sort(own.begin(), own.end(), [](const auto& a, const auto& b) { return a.minX < b.minX; });
+  // The layer files a group member under its group's areas.
+  const auto areas = [](const DGConnectLine& c) {
+    const DGItem* group = c.GetGroupParent();
+    return group ? group->GetAreaMask() : c.GetAreaMask();
+  };
   std::vector<PointF> others;
   for (DGConnectLine* other : candidates) {
-    if ((other->GetAreaMask() & GetAreaMask()) == 0 || !other->GetOutline().IntersectsWith(GetOutline())) continue;
+    if ((areas(*other) & areas(*this)) == 0 || !other->GetOutline().IntersectsWith(GetOutline())) continue;
     other->GetConLinePoints(others, true);
     std::vector<RouteSegment> theirs = Segments(others);
     std::sort(theirs.begin(), theirs.end(), [](const auto& a, const auto& b) { return a.minX < b.minX; });

@@ -23,7 +23,7 @@ constexpr int kLabelCount = 3;
 // Labels 1 and 3 sit this far from the route's ends.
 constexpr float kLabelEndDistance = 20;
 // A dragged label handle keeps its offset from the shape's centre.
-constexpr float kLabelBehaviour = 2;
+constexpr int kLabelBehaviour = 2;
 // The labels' font back colour: an opaque near-white behind the text where
 // it sits on the line.
 constexpr Gdiplus::ARGB kLabelBackColor = 0xFFFEFEFE;
@@ -194,8 +194,8 @@ void DGConnectLine::AddLabels() {
     auto row = std::make_unique<DGControl>();
     row->Name = LabelName(n);
     row->Disabled.SetFormula("IFV(ISEMPTY(Text.T" + digit + "),TRUE,FALSE)");
-    if (!row->XBehaviour.IsGuard()) row->XBehaviour.SetResultFloat(kLabelBehaviour);
-    if (!row->YBehaviour.IsGuard()) row->YBehaviour.SetResultFloat(kLabelBehaviour);
+    if (!row->XBehaviour.IsGuard()) row->XBehaviour.SetResultInt(kLabelBehaviour);
+    if (!row->YBehaviour.IsGuard()) row->YBehaviour.SetResultInt(kLabelBehaviour);
     row->Anchor.X.SetFormula(handle + ".X");
     row->Anchor.Y.SetFormula(handle + ".Y");
     m_controlSheet.AppendControl(std::move(row));

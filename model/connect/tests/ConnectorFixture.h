@@ -15,6 +15,8 @@ class ConnectorPage : public edited_page::EditedPage {
     page->GetActiveLayer()->AppendChild(connector, true);
     connector->SetConLineType(type);
     connector->SetConLinePoints(points, true, false);
+    // Filed in the layer's areas, as every edit files what it changed.
+    page->GetActiveLayer()->PlaceShapeIntoBSP(connector);
     return *connector;
   }
   DocConfig& Settings() { return document.GetDocConfig(); }
