@@ -150,10 +150,10 @@ class DGConnectLine : public DGShape {
   void BuildRouteSection(const std::vector<Gdiplus::PointF>& points);
   // The label handle rows TxtPos1 to TxtPos3 and their texts.
   void AddLabels();
-  // Finds this connector's jumps over the candidates by the settings.
-  void SpawnJumps(const std::vector<DGConnectLine*>& candidates, const DocConfig& settings);
-  // The settings' style and bump sides where the connector's own are 0.
-  int JumpStyle(const DocConfig& settings) const;
+  // One candidate of the jump pass (DGConnectLineJumps.cpp).
+  struct JumpRoute;
+  // Finds this connector's jumps where its route crosses the candidates'.
+  void SpawnJumps(const JumpRoute& own, const std::vector<JumpRoute>& routes, const DocConfig& settings);
 
   int m_jumpStyle = 0;
   int m_fixCode = 0;

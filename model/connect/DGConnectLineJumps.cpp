@@ -17,9 +17,9 @@ using Gdiplus::RectF;
 
 namespace {
 
-// The document's jump codes: none, the more vertical segment jumps, the
-// more horizontal one jumps.
-constexpr int kNoJumps = 5;
+// The document's jump codes that make jumps: the more vertical of two
+// crossing segments jumps, or the more horizontal one; 5 and every other
+// code make none.
 constexpr int kVerticalJumps = 6;
 constexpr int kHorizontalJumps = 7;
 // Segments whose cross product squared is not above this share of the
@@ -37,6 +37,7 @@ struct RouteSegment {
   double deviation = 0;  // from vertical: 0 vertical, 90 horizontal
   float minX = 0;
   float maxX = 0;
+  bool horizontal = true;  // along x once a straight route is laid level
 };
 
 double DirectionDegrees(PointF from, PointF to) {
@@ -90,35 +91,33 @@ bool Jumps(const RouteSegment& a, const RouteSegment& b, int code) {
   return code == kVerticalJumps ? moreVertical : !moreVertical;
 }
 
-bool SameJump(const DGConnectLine::ConLineJump& a, const DGConnectLine::ConLineJump& b) {
-  return a.Begin == b.Begin && a.End == b.End && a.SegmentIndex == b.SegmentIndex && a.Horizontal == b.Horizontal;
-}
-
-// Overlapping jumps of one segment become one; the absorbed records are
-// marked -1. A second record equal to an earlier one is absorbed as well:
-// drawn twice, it would draw the line back through the first.
+// Overlapping jumps of one segment become one, spanning them all; the
+// absorbed records stay in the list marked -1. Ordered by start, greatest
+// first, each segment's jumps are swept once: a record that overlaps the
+// one kept before it (or equals it, which drawn twice would draw the line
+// back through the first) joins it.
 void MergeOverlaps(std::vector<DGConnectLine::ConLineJump>& jumps) {
   std::stable_sort(jumps.begin(), jumps.end(), [](const auto& a, const auto& b) { return a.Begin > b.Begin; });
+  constexpr size_t kNone = static_cast<size_t>(-1);
+  std::vector<size_t> kept;  // per segment: the record the next may join
   for (size_t i = 0; i < jumps.size(); ++i) {
-    DGConnectLine::ConLineJump& a = jumps[i];
-    if (a.SegmentIndex == -1) continue;
-    for (size_t j = 0; j < jumps.size(); ++j) {
-      DGConnectLine::ConLineJump& b = jumps[j];
-      if (j == i || b.SegmentIndex != a.SegmentIndex) continue;
-      if (SameJump(a, b)) {
-        if (j > i) b.SegmentIndex = -1;
-        continue;
-      }
-      if (b.Begin < a.End && a.End < b.End) {
-        a.End = b.End;
-        b.SegmentIndex = -1;
-      } else if (b.Begin < a.Begin && a.Begin < b.End) {
-        a.Begin = b.Begin;
-        b.SegmentIndex = -1;
-      } else if (a.Begin <= b.Begin && a.End >= b.End) {
-        b.SegmentIndex = -1;
-      }
+    DGConnectLine::ConLineJump& b = jumps[i];
+    if (b.SegmentIndex < 0) continue;
+    const size_t segment = static_cast<size_t>(b.SegmentIndex);
+    if (segment >= kept.size()) kept.resize(segment + 1, kNone);
+    if (kept[segment] == kNone) {
+      kept[segment] = i;
+      continue;
     }
+    DGConnectLine::ConLineJump& a = jumps[kept[segment]];
+    const bool same = a.Begin == b.Begin && a.End == b.End;
+    if (!same && b.End <= a.Begin) {
+      kept[segment] = i;
+      continue;
+    }
+    a.Begin = std::min(a.Begin, b.Begin);
+    a.End = std::max(a.End, b.End);
+    b.SegmentIndex = -1;
   }
 }
 
@@ -142,55 +141,69 @@ void DGConnectLine::ClearJumps(DGPage* page) {
   for (DGConnectLine* connector : ConnectorsOf(page)) connector->m_jumps.clear();
 }
 
+// One candidate of the pass: its route read once, its segments ordered for
+// the sweep over x, and what discards far pairs before any segment is
+// compared.
+struct DGConnectLine::JumpRoute {
+  explicit JumpRoute(DGConnectLine& c) : connector(&c), outline(c.GetOutline()) {
+    c.GetConLinePoints(points, true);
+    segments = Segments(points);
+    // A straight route is measured laid along +x from its first point.
+    if (c.GetConLineType() == kStraight && !segments.empty())
+      level.RotateAt(static_cast<float>(-segments.front().angle), points.front());
+    for (RouteSegment& s : segments) {
+      // The segment's own direction says which coordinate runs along it.
+      PointF along[2] = {s.from, s.to};
+      level.TransformPoints(along, 2);
+      s.horizontal = std::fabs(along[1].Y - along[0].Y) <= std::fabs(along[1].X - along[0].X);
+    }
+    std::sort(segments.begin(), segments.end(), [](const auto& a, const auto& b) { return a.minX < b.minX; });
+    // The layer files a group member under its group's areas.
+    const DGItem* group = c.GetGroupParent();
+    areas = group ? group->GetAreaMask() : c.GetAreaMask();
+  }
+
+  DGConnectLine* connector;
+  std::vector<PointF> points;
+  std::vector<RouteSegment> segments;
+  Gdiplus::Matrix level;
+  RectF outline;
+  unsigned areas = 0;
+};
+
 void DGConnectLine::SpawnAllJumps(DGPage* page) {
   if (!page || !page->GetActiveLayer()) return;
   ClearJumps(page);
   const DocConfig& settings = SettingsOf(*page);
-  if (settings.ConLineJumpCode == kNoJumps) return;
-  std::vector<DGConnectLine*> candidates = ConnectorsOf(page);
-  std::erase_if(candidates, [](DGConnectLine* c) { return !Jumpable(*c); });
-  for (DGConnectLine* connector : candidates) connector->SpawnJumps(candidates, settings);
-}
-
-void DGConnectLine::SpawnJumps(const std::vector<DGConnectLine*>& candidates, const DocConfig& settings) {
-  m_jumps.clear();
   const int code = settings.ConLineJumpCode;
   if (code != kVerticalJumps && code != kHorizontalJumps) return;
-  std::vector<PointF> points;
-  GetConLinePoints(points, true);
-  std::vector<RouteSegment> own = Segments(points);
-  if (own.empty()) return;
-  // A straight route is measured laid along +x from its first point.
-  Gdiplus::Matrix level;
-  if (m_lineType == kStraight) level.RotateAt(static_cast<float>(-own.front().angle), points.front());
+  std::vector<JumpRoute> routes;
+  for (DGConnectLine* connector : ConnectorsOf(page))
+    if (Jumpable(*connector)) routes.emplace_back(*connector);
+  for (const JumpRoute& route : routes) route.connector->SpawnJumps(route, routes, settings);
+}
+
+void DGConnectLine::SpawnJumps(const JumpRoute& own, const std::vector<JumpRoute>& routes, const DocConfig& settings) {
+  m_jumps.clear();
+  const int code = settings.ConLineJumpCode;
   const float size = settings.ConLineJumpSize;
-  std::sort(own.begin(), own.end(), [](const auto& a, const auto& b) { return a.minX < b.minX; });
-  // The layer files a group member under its group's areas.
-  const auto areas = [](const DGConnectLine& c) {
-    const DGItem* group = c.GetGroupParent();
-    return group ? group->GetAreaMask() : c.GetAreaMask();
-  };
-  std::vector<PointF> others;
-  for (DGConnectLine* other : candidates) {
-    if ((areas(*other) & areas(*this)) == 0 || !other->GetOutline().IntersectsWith(GetOutline())) continue;
-    other->GetConLinePoints(others, true);
-    std::vector<RouteSegment> theirs = Segments(others);
-    std::sort(theirs.begin(), theirs.end(), [](const auto& a, const auto& b) { return a.minX < b.minX; });
+  for (const JumpRoute& other : routes) {
+    // No area bit at all means unfiled or beyond the page's outer areas:
+    // only the outlines can tell such routes apart.
+    const bool filedApart = own.areas != 0 && other.areas != 0 && (other.areas & own.areas) == 0;
+    if (filedApart || !other.outline.IntersectsWith(own.outline)) continue;
+    const std::vector<RouteSegment>& theirs = other.segments;
     // A sweep over x: only segments whose x ranges meet are compared.
     size_t first = 0;
-    for (const RouteSegment& a : own) {
+    for (const RouteSegment& a : own.segments) {
       while (first < theirs.size() && theirs[first].maxX < a.minX) ++first;
       for (size_t j = first; j < theirs.size() && theirs[j].minX <= a.maxX; ++j) {
         const RouteSegment& b = theirs[j];
         PointF at;
         if (b.maxX < a.minX || !Jumps(a, b, code) || !Crossing(a, b, size, at)) continue;
-        // The segment's own direction says which coordinate runs along it.
-        PointF along[2] = {a.from, a.to};
-        level.TransformPoints(along, 2);
-        level.TransformPoints(&at, 1);
-        const bool horizontal = std::fabs(along[1].Y - along[0].Y) <= std::fabs(along[1].X - along[0].X);
-        const float c = horizontal ? at.X : at.Y;
-        m_jumps.push_back({c - size, c + size, a.index, horizontal});
+        own.level.TransformPoints(&at, 1);
+        const float c = a.horizontal ? at.X : at.Y;
+        m_jumps.push_back({c - size, c + size, a.index, a.horizontal});
       }
     }
   }

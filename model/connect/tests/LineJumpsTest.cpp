@@ -107,6 +107,15 @@ TEST_F(LineJumpsTest, OverlappingJumpsMergeIntoOne) {
   EXPECT_EQ(across.GetJumps().size(), 4u) << "merged records stay, marked";
 }
 
+TEST_F(LineJumpsTest, ConnectorsFarBeyondThePageStillJump) {
+  // Filed under no area of the page, they are told apart by their outlines.
+  DGConnectLine& across = Connector({{9000, 9050}, {9100, 9050}});
+  Connector({{9050, 9000}, {9050, 9100}});
+  Connector({{9200, 9000}, {9200, 9100}});
+  DGConnectLine::SpawnAllJumps(page);
+  EXPECT_EQ(across.GetJumps().size(), 1u);
+}
+
 TEST_F(LineJumpsTest, CurvedAndHiddenConnectorsTakeNoPart) {
   DGConnectLine& across = Across();
   DGConnectLine& curved = Down(60, DGConnectLine::kCurved);
