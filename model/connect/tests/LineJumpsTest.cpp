@@ -9,6 +9,7 @@
 
 #include "model/connect/tests/ConnectorFixture.h"
 #include "model/document/DGDocument.h"
+#include "model/undo/DocConfigAction.h"
 #include "platform/gdiplus/GraphicsPath.h"
 #include "platform/gdiplus/Pen.h"
 
@@ -201,6 +202,24 @@ TEST_F(LineJumpsTest, TheRepaintAreaCoversEveryJump) {
   EXPECT_GT(area.GetBottom(), 50);
 }
 
+TEST_F(LineJumpsTest, ARebuildRepaintsWhereJumpsWentAndCame) {
+  Across();
+  DGConnectLine& down = Down(60);
+  DGConnectLine::SpawnAllJumps(page);
+  const Gdiplus::RectF went = DGConnectLine::GetAllJumpsRect(page);
+  std::vector<PointF> moved = {{80, 0}, {80, 100}};
+  down.SetConLinePoints(moved, false, true);
+  Gdiplus::RectF dirty(79, 0, 2, 100);  // where the moved connector was drawn
+  DGConnectLine::RespawnAllJumps(page, dirty);
+  const Gdiplus::RectF came = DGConnectLine::GetAllJumpsRect(page);
+  EXPECT_TRUE(dirty.Contains(went)) << "the old jump on the crossed connector";
+  EXPECT_TRUE(dirty.Contains(came));
+  // An empty area stands for the whole view and stays so.
+  Gdiplus::RectF whole(0, 0, 0, 0);
+  DGConnectLine::RespawnAllJumps(page, whole);
+  EXPECT_TRUE(whole.IsEmptyArea());
+}
+
 TEST_F(LineJumpsTest, JumpsAreRebuiltAfterALoad) {
   DGConnectLine& across = Across();
   across.SetConFixedCode(1);
@@ -239,6 +258,19 @@ TEST_F(LineJumpsTest, JumpsAreRebuiltAfterADeletionUndoAndRedo) {
   ASSERT_EQ(across.GetJumps().size(), 1u);
   page->DeleteObject(Item(downID));
   EXPECT_TRUE(across.GetJumps().empty()) << "deleted";
+}
+
+TEST_F(LineJumpsTest, JumpsFollowUndoneAndRedoneJumpSettings) {
+  DGConnectLine& across = Across();
+  Down(60);
+  DGConnectLine::SpawnAllJumps(page);
+  Manager().AddUndoAction(new DocConfigAction(&document, L"jumps", DocConfigAction::eDocConfigLineJumps));
+  Settings().ConLineJumpCode = kNoJumps;
+  DGConnectLine::SpawnAllJumps(page);
+  Manager().Undo(1);
+  EXPECT_EQ(across.GetJumps().size(), 1u);
+  Manager().Redo(1);
+  EXPECT_TRUE(across.GetJumps().empty());
 }
 
 }  // namespace
