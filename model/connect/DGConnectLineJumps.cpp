@@ -27,6 +27,10 @@ constexpr int kHorizontalJumps = 7;
 constexpr double kParallel = 1e-8;
 // Jump areas are grown by this margin for repainting.
 constexpr float kRepaintMargin = 5;
+// A route of more segments than this (no router or user makes one; a
+// damaged file may) neither jumps nor makes others jump: its crossings with
+// itself alone could number the square of its segments.
+constexpr size_t kMaxJumpingSegments = 1000;
 
 // One segment of a route in page coordinates, with what the rule compares.
 struct RouteSegment {
@@ -178,8 +182,11 @@ void DGConnectLine::SpawnAllJumps(DGPage* page) {
   const int code = settings.ConLineJumpCode;
   if (code != kVerticalJumps && code != kHorizontalJumps) return;
   std::vector<JumpRoute> routes;
-  for (DGConnectLine* connector : ConnectorsOf(page))
-    if (Jumpable(*connector)) routes.emplace_back(*connector);
+  for (DGConnectLine* connector : ConnectorsOf(page)) {
+    if (!Jumpable(*connector)) continue;
+    routes.emplace_back(*connector);
+    if (routes.back().segments.size() > kMaxJumpingSegments) routes.pop_back();
+  }
   for (const JumpRoute& route : routes) route.connector->SpawnJumps(route, routes, settings);
 }
 

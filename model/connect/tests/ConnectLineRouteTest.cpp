@@ -195,12 +195,18 @@ TEST_F(ConnectLineRouteTest, RoutesNoOneShouldSendLeaveAWorkingConnector) {
   connector.GetPath(path, true);
   EXPECT_EQ(path.GetPointCount(), 0);
 
+  // A zigzag whose every stroke crosses hundreds of others.
   std::vector<PointF> many;
-  for (int i = 0; i < 100000; ++i) many.push_back(PointF(static_cast<float>(i / 2), static_cast<float>((i + 1) / 2)));
+  for (int i = 0; i < 100000; ++i) many.push_back(PointF(i % 2 ? 1000.f : 0.f, i * 0.01f + (i % 2) * 500));
   connector.SetConLinePoints(many, false, false);
   EXPECT_EQ(Route(connector).size(), many.size());
+  DGConnectLine& crossing = Connector({{500, -10}, {500, 2000}});
   DGConnectLine::SpawnAllJumps(page);
-  EXPECT_TRUE(connector.GetJumps().empty()) << "a staircase crosses nothing";
+  EXPECT_TRUE(connector.GetJumps().empty()) << "too many segments to take part in jumps";
+  EXPECT_TRUE(crossing.GetJumps().empty());
+  Gdiplus::GraphicsPath drawn;
+  connector.GetPath(drawn, true);
+  EXPECT_EQ(drawn.GetPointCount(), static_cast<int>(many.size()));
 }
 
 }  // namespace
