@@ -110,6 +110,42 @@ TEST_F(ConnectLineRouteTest, EachKindStoresItsRouteSection) {
   }
 }
 
+// The measures the connector keeps to itself.
+class MeasuredConnector : public DGConnectLine {
+ public:
+  using DGConnectLine::FindConnectLineMiddle;
+  using DGConnectLine::GetConnectLineLength;
+};
+
+TEST_F(ConnectLineRouteTest, LengthAndMiddleFollowTheSegmentEnds) {
+  struct Case {
+    const char* name;
+    int type;
+    std::vector<PointF> route;
+    float length;
+    PointF middle;  // on the page
+  };
+  const Case cases[] = {
+      {"right-angle", DGConnectLine::kRightAngle, {{10, 10}, {10, 50}, {70, 50}}, 100, {20, 50}},
+      // The chord from the begin to the end of the curved piece counts, not
+      // its control points; the middle is measured back along its
+      // dominant axis.
+      {"curved", DGConnectLine::kCurved, {{0, 0}, {0, 90}, {30, 90}, {30, 40}}, 50, {0, 15}},
+      {"no route", DGConnectLine::kRightAngle, {{5, 5}}, 0, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    auto* connector = new MeasuredConnector;
+    page->GetActiveLayer()->AppendChild(connector, true);
+    connector->SetConLineType(c.type);
+    std::vector<PointF> route = c.route;
+    connector->SetConLinePoints(route, true, false);
+    EXPECT_FLOAT_EQ(connector->GetConnectLineLength(), c.length) << c.name;
+    EXPECT_TRUE(PointNear(connector->FindConnectLineMiddle(true), c.middle)) << c.name;
+    EXPECT_TRUE(PointNear(connector->FindConnectLineMiddle(false), c.length > 0 ? c.middle - c.route[0] : PointF()))
+        << c.name;
+  }
+}
+
 TEST_F(ConnectLineRouteTest, ARebuiltRouteKeepsTheLabelsTheUserDragged) {
   DGConnectLine& connector = Connector({{0, 0}, {100, 0}, {100, 100}});
   DGControlSheet& handles = connector.GetControlSheet();
