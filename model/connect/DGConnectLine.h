@@ -150,6 +150,8 @@ class DGConnectLine : public DGShape {
   void BuildRouteSection(const std::vector<Gdiplus::PointF>& points);
   // The label handle rows TxtPos1 to TxtPos3 and their texts.
   void AddLabels();
+  // The document's jump settings, or the defaults on a page without one.
+  static const DocConfig& JumpSettings(const DGPage& page);
   // One candidate of the jump pass (DGConnectLineJumps.cpp).
   struct JumpRoute;
   // Finds this connector's jumps where its route crosses the candidates'.

@@ -133,13 +133,13 @@ std::vector<DGConnectLine*> ConnectorsOf(DGPage* page) {
   return connectors;
 }
 
-const DocConfig& SettingsOf(const DGPage& page) {
+}  // namespace
+
+const DocConfig& DGConnectLine::JumpSettings(const DGPage& page) {
   static const DocConfig defaults;
   const DGDocument* document = page.GetDocument();
   return document ? document->GetDocConfig() : defaults;
 }
-
-}  // namespace
 
 void DGConnectLine::ClearJumps(DGPage* page) {
   for (DGConnectLine* connector : ConnectorsOf(page)) connector->m_jumps.clear();
@@ -178,7 +178,7 @@ struct DGConnectLine::JumpRoute {
 void DGConnectLine::SpawnAllJumps(DGPage* page) {
   if (!page || !page->GetActiveLayer()) return;
   ClearJumps(page);
-  const DocConfig& settings = SettingsOf(*page);
+  const DocConfig& settings = JumpSettings(*page);
   const int code = settings.ConLineJumpCode;
   if (code != kVerticalJumps && code != kHorizontalJumps) return;
   std::vector<JumpRoute> routes;
@@ -226,7 +226,7 @@ void DGConnectLine::SpawnJumps(const JumpRoute& own, const std::vector<JumpRoute
 RectF DGConnectLine::GetAllJumpsRect(DGPage* page) {
   RectF area(0, 0, 0, 0);
   if (!page) return area;
-  const float bump = page->GetDZFactor() * SettingsOf(*page).ConLineJumpSize;
+  const float bump = page->GetDZFactor() * JumpSettings(*page).ConLineJumpSize;
   std::vector<PointF> points;
   for (DGConnectLine* connector : ConnectorsOf(page)) {
     if (connector->m_jumps.empty()) continue;

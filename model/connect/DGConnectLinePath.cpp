@@ -5,8 +5,8 @@
 #include <numbers>
 
 #include "model/connect/DGConnectLine.h"
-#include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
+#include "model/document/settings/DocConfig.h"
 #include "model/geometry/DGPathSeg.h"
 #include "platform/gdiplus/GraphicsPath.h"
 #include "platform/gdiplus/Matrix.h"
@@ -93,9 +93,7 @@ void DGConnectLine::AddJumpGap(GraphicsPath& path, const ConLineJump& jump, floa
                                Gdiplus::Matrix& matrix) {
   const DGPage* page = GetPage();
   if (!page) return;
-  static const DocConfig defaults;
-  const DGDocument* document = page->GetDocument();
-  const DocConfig& settings = document ? document->GetDocConfig() : defaults;
+  const DocConfig& settings = JumpSettings(*page);
   const int style = m_jumpStyle != 0 ? m_jumpStyle : settings.ConLineJumpStyle;
   const int side = jump.Horizontal ? (m_jumpDirX != 0 ? m_jumpDirX : settings.ConLineJumpDirX)
                                    : (m_jumpDirY != 0 ? m_jumpDirY : settings.ConLineJumpDirY);
