@@ -114,8 +114,7 @@ void MergeOverlaps(std::vector<DGConnectLine::ConLineJump>& jumps) {
       continue;
     }
     DGConnectLine::ConLineJump& a = jumps[kept[segment]];
-    const bool same = a.Begin == b.Begin && a.End == b.End;
-    if (!same && b.End <= a.Begin) {
+    if (b.End <= a.Begin) {
       kept[segment] = i;
       continue;
     }
