@@ -2,6 +2,7 @@
 // jumps near segment ends, merged jumps, connectors that take no part, the
 // bump of each style and side, the repaint area, and the pass rebuilt after
 // a load, a deletion, undo and redo.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,19 @@ TEST_F(LineJumpsTest, TheDocumentsStyleAndSidesServeConnectorsWithoutTheirOwn) {
   EXPECT_FALSE(Drawn(down, {57, 50}));
   down.SetJumpStyle(2);
   EXPECT_FALSE(Drawn(down, {66, 50})) << "its own style: a gap";
+}
+
+TEST_F(LineJumpsTest, AStraightConnectorJumpsAlongItsOwnDirection) {
+  DGConnectLine& slanted = Connector({{10, 10}, {110, 110}}, DGConnectLine::kStraight);
+  Down(60);
+  DGConnectLine::SpawnAllJumps(page);
+  ASSERT_EQ(slanted.GetJumps().size(), 1u);
+  // Measured along the route laid level from its begin point: the crossing
+  // lies 50 times the square root of 2 along.
+  EXPECT_NEAR(slanted.GetJumps()[0].Begin, 50 * std::sqrt(2.f) - 6, 1e-3);
+  EXPECT_FALSE(Drawn(slanted, {60, 60}));
+  EXPECT_TRUE(Drawn(slanted, {60 + 6 / std::sqrt(2.f), 60 - 6 / std::sqrt(2.f)})) << "the arc's top, across the route";
+  EXPECT_TRUE(Drawn(slanted, {30, 30}));
 }
 
 TEST_F(LineJumpsTest, ASegmentDrawnBackwardsEntersEachJumpAtItsEnd) {
