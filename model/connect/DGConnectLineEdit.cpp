@@ -46,6 +46,12 @@ PointF ToDevice(PointF p, float scale) { return {std::round(p.X * scale), std::r
 }  // namespace
 
 void DGConnectLine::GetPath(GraphicsPath& path, bool global) {
+  // Without a route the connector is its box, as every shape without
+  // sections is, so that it can still be outlined, found and repainted.
+  if (GetGeomCount() == 0) {
+    DGShape::GetPath(path, global);
+    return;
+  }
   BuildPath(path);
   if (!global || IsSelFlag(kSelFrozen)) return;
   const PointF begin = GetBeginPt(true);

@@ -227,9 +227,6 @@ TEST_F(ConnectLineRouteTest, RoutesNoOneShouldSendLeaveAWorkingConnector) {
   connector.SetConLinePoints(one, false, false);
   EXPECT_EQ(connector.GetGeomCount(), 0);
   EXPECT_TRUE(Route(connector).empty());
-  Gdiplus::GraphicsPath path;
-  connector.GetPath(path, true);
-  EXPECT_EQ(path.GetPointCount(), 0);
 
   // A zigzag whose every stroke crosses hundreds of others.
   std::vector<PointF> many;
