@@ -97,7 +97,9 @@ class DGConnectLine : public DGShape {
   // the document's jump rule.
   static void SpawnAllJumps(DGPage* page);
   static void ClearJumps(DGPage* page);
-  // The page area all jumps of the active layer cover; empty for none.
+  // The page area all jumps of the active layer cover, each jump's stretch
+  // of its segment with the bump's height to either side, grown by 5;
+  // empty for none (DGConnectLinePath.cpp).
   static Gdiplus::RectF GetAllJumpsRect(DGPage* page);
   // SpawnAllJumps after a change: a dirty area grows by where the jumps
   // were and are, so that crossed connectors repaint too; an empty one,
@@ -150,6 +152,12 @@ class DGConnectLine : public DGShape {
   void BuildRouteSection(const std::vector<Gdiplus::PointF>& points);
   // The label handle rows TxtPos1 to TxtPos3 and their texts.
   void AddLabels();
+  // The frame the jumps are measured in, local: a straight route laid along
+  // +x from its begin point, every other route as it is.
+  Gdiplus::Matrix JumpFrame() const;
+  // The connectors of the page's active layer, those directly inside its
+  // groups included.
+  static std::vector<DGConnectLine*> JumpingConnectors(DGPage* page);
   // The document's jump settings, or the defaults on a page without one.
   static const DocConfig& JumpSettings(const DGPage& page);
   // One candidate of the jump pass (DGConnectLineJumps.cpp).

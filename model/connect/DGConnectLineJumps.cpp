@@ -25,8 +25,6 @@ constexpr int kHorizontalJumps = 7;
 // Segments whose cross product squared is not above this share of the
 // product of their squared lengths are parallel.
 constexpr double kParallel = 1e-8;
-// Jump areas are grown by this margin for repainting.
-constexpr float kRepaintMargin = 5;
 // A route of more segments than this (no router or user makes one; a
 // damaged file may) neither jumps nor makes others jump: its crossings with
 // itself alone could number the square of its segments.
@@ -126,12 +124,6 @@ void MergeOverlaps(std::vector<DGConnectLine::ConLineJump>& jumps) {
 
 bool Jumpable(DGConnectLine& connector) { return !connector.IsCurved() && !connector.GetMiscSheet().IsHidden(); }
 
-std::vector<DGConnectLine*> ConnectorsOf(DGPage* page) {
-  std::vector<DGConnectLine*> connectors;
-  if (DGLayer* layer = page ? page->GetActiveLayer() : nullptr) layer->GetConLine(connectors);
-  return connectors;
-}
-
 }  // namespace
 
 const DocConfig& DGConnectLine::JumpSettings(const DGPage& page) {
@@ -140,20 +132,28 @@ const DocConfig& DGConnectLine::JumpSettings(const DGPage& page) {
   return document ? document->GetDocConfig() : defaults;
 }
 
+std::vector<DGConnectLine*> DGConnectLine::JumpingConnectors(DGPage* page) {
+  std::vector<DGConnectLine*> connectors;
+  if (DGLayer* layer = page ? page->GetActiveLayer() : nullptr) layer->GetConLine(connectors);
+  return connectors;
+}
+
 void DGConnectLine::ClearJumps(DGPage* page) {
-  for (DGConnectLine* connector : ConnectorsOf(page)) connector->m_jumps.clear();
+  for (DGConnectLine* connector : JumpingConnectors(page)) connector->m_jumps.clear();
 }
 
 // One candidate of the pass: its route read once, its segments ordered for
 // the sweep over x, and what discards far pairs before any segment is
 // compared.
 struct DGConnectLine::JumpRoute {
-  explicit JumpRoute(DGConnectLine& c) : connector(&c), outline(c.GetOutline()) {
+  explicit JumpRoute(DGConnectLine& c) : connector(&c), level(c.JumpFrame()), outline(c.GetOutline()) {
     c.GetConLinePoints(points, true);
     segments = Segments(points);
-    // A straight route is measured laid along +x from its first point.
-    if (c.GetConLineType() == kStraight && !segments.empty())
-      level.RotateAt(static_cast<float>(-segments.front().angle), points.front());
+    // Page points to the frame the jumps are kept in, relative to the
+    // begin point.
+    const PointF begin = c.GetBeginPt(true);
+    level.Invert();
+    level.Translate(-begin.X, -begin.Y, Gdiplus::MatrixOrderPrepend);
     for (RouteSegment& s : segments) {
       // The segment's own direction says which coordinate runs along it.
       PointF along[2] = {s.from, s.to};
@@ -181,7 +181,7 @@ void DGConnectLine::SpawnAllJumps(DGPage* page) {
   const int code = settings.ConLineJumpCode;
   if (code != kVerticalJumps && code != kHorizontalJumps) return;
   std::vector<JumpRoute> routes;
-  for (DGConnectLine* connector : ConnectorsOf(page)) {
+  for (DGConnectLine* connector : JumpingConnectors(page)) {
     if (!Jumpable(*connector)) continue;
     routes.emplace_back(*connector);
     if (routes.back().segments.size() > kMaxJumpingSegments) routes.pop_back();
@@ -214,42 +214,6 @@ void DGConnectLine::SpawnJumps(const JumpRoute& own, const std::vector<JumpRoute
     }
   }
   MergeOverlaps(m_jumps);
-  const PointF begin = GetBeginPt(true);
-  for (ConLineJump& jump : m_jumps) {
-    const float shift = jump.Horizontal ? begin.X : begin.Y;
-    jump.Begin -= shift;
-    jump.End -= shift;
-  }
-}
-
-RectF DGConnectLine::GetAllJumpsRect(DGPage* page) {
-  RectF area(0, 0, 0, 0);
-  if (!page) return area;
-  const float bump = page->GetDZFactor() * JumpSettings(*page).ConLineJumpSize;
-  std::vector<PointF> points;
-  for (DGConnectLine* connector : ConnectorsOf(page)) {
-    if (connector->m_jumps.empty()) continue;
-    connector->GetConLinePoints(points, true);
-    const PointF begin = connector->GetBeginPt(true);
-    for (const ConLineJump& jump : connector->m_jumps) {
-      const size_t k = static_cast<size_t>(jump.SegmentIndex);
-      if (jump.SegmentIndex < 0 || k + 1 >= points.size()) continue;
-      const PointF s = points[k];
-      const PointF t = points[k + 1];
-      RectF rect;
-      if (std::fabs(s.Y - t.Y) > std::fabs(s.X - t.X)) {
-        const float start = jump.Begin + begin.Y;
-        rect = RectF(s.X - bump - kRepaintMargin, start - kRepaintMargin, 2 * bump + 2 * kRepaintMargin,
-                     jump.End - jump.Begin + 2 * kRepaintMargin);
-      } else {
-        const float start = jump.Begin + begin.X;
-        rect = RectF(start - kRepaintMargin, s.Y - bump - kRepaintMargin, jump.End - jump.Begin + 2 * kRepaintMargin,
-                     2 * bump + 2 * kRepaintMargin);
-      }
-      MergeRect(area, rect);
-    }
-  }
-  return area;
 }
 
 void DGConnectLine::RespawnAllJumps(DGPage* page, RectF& dirty) {

@@ -1,18 +1,20 @@
 // The connector's path with its line jumps: each line-to row is drawn up to
 // its jumps, each jump as the bump of the connector's style, and on to the
-// row's end.
+// row's end; and the page area the jumps cover.
 #include <cmath>
 #include <numbers>
 
 #include "model/connect/DGConnectLine.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/settings/DocConfig.h"
+#include "model/document/support/RectHelpers.h"
 #include "model/geometry/DGPathSeg.h"
 #include "platform/gdiplus/GraphicsPath.h"
 #include "platform/gdiplus/Matrix.h"
 
 using Gdiplus::GraphicsPath;
 using Gdiplus::PointF;
+using Gdiplus::RectF;
 
 namespace {
 
@@ -22,12 +24,54 @@ enum JumpStyle { kArc = 1, kGap, kSquare, kTriangle, kTrapezoid, kStepped };
 // segment, right on a vertical one. Every other value bumps the other way.
 constexpr int kTowardsLarger = 2;
 constexpr float kHalfTurn = 180;
+// Jump areas are grown by this margin for repainting.
+constexpr float kRepaintMargin = 5;
 
 // Along-and-across coordinates of a segment as a point of the page plane:
 // t runs along x on a horizontal segment and along y on a vertical one.
 PointF Plane(float t, float n, bool horizontal) { return horizontal ? PointF(t, n) : PointF(n, t); }
 
 }  // namespace
+
+Gdiplus::Matrix DGConnectLine::JumpFrame() const {
+  Gdiplus::Matrix frame;
+  const DGPathSegList* section = GetGeomCount() > 0 ? GetPathSegListAt(0) : nullptr;
+  if (m_lineType != kStraight || !section || section->GetCount() < 2) return frame;
+  const PointF first = section->GetAt(1)->GetEndPt(false);
+  frame.Rotate(static_cast<float>(std::atan2(first.Y, first.X) * 180 / std::numbers::pi));
+  return frame;
+}
+
+RectF DGConnectLine::GetAllJumpsRect(DGPage* page) {
+  RectF area(0, 0, 0, 0);
+  if (!page) return area;
+  const float bump = page->GetDZFactor() * JumpSettings(*page).ConLineJumpSize;
+  std::vector<PointF> points;
+  for (DGConnectLine* connector : JumpingConnectors(page)) {
+    if (connector->m_jumps.empty()) continue;
+    connector->GetConLinePoints(points, false);
+    Gdiplus::Matrix toPage = connector->JumpFrame();
+    Gdiplus::Matrix toLevel(toPage);
+    toLevel.Invert();
+    const PointF begin = connector->GetBeginPt(true);
+    toPage.Translate(begin.X, begin.Y, Gdiplus::MatrixOrderAppend);
+    for (const ConLineJump& jump : connector->m_jumps) {
+      const size_t k = static_cast<size_t>(jump.SegmentIndex);
+      if (jump.SegmentIndex < 0 || k + 1 >= points.size()) continue;
+      PointF start = points[k];
+      toLevel.TransformPoints(&start, 1);
+      const bool h = jump.Horizontal;
+      const float across = h ? start.Y : start.X;
+      PointF corners[] = {Plane(jump.Begin, across - bump, h), Plane(jump.End, across - bump, h),
+                          Plane(jump.End, across + bump, h), Plane(jump.Begin, across + bump, h)};
+      toPage.TransformPoints(corners, 4);
+      RectF rect = GetPointsBounds(corners, 4);
+      rect.Inflate(kRepaintMargin, kRepaintMargin);
+      MergeRect(area, rect);
+    }
+  }
+  return area;
+}
 
 bool DGConnectLine::GetOrderJumpsByIndex(int segment, std::list<ConLineJump>& jumps, bool ascending) {
   jumps.clear();
@@ -48,13 +92,7 @@ void DGConnectLine::BuildPath(GraphicsPath& path) {
     return;
   }
   const DGPathSegList* section = GetPathSegListAt(0);
-  // A straight route's jumps lie along its first segment laid along +x.
-  Gdiplus::Matrix toRoute;
-  if (m_lineType == kStraight && section->GetCount() > 1) {
-    const PointF first = section->GetAt(1)->GetEndPt(false);
-    const float angle = static_cast<float>(std::atan2(first.Y, first.X) * 180 / std::numbers::pi);
-    toRoute.Rotate(angle);
-  }
+  Gdiplus::Matrix toRoute = JumpFrame();
   Gdiplus::Matrix toLevel(toRoute);
   toLevel.Invert();
   std::list<ConLineJump> jumps;

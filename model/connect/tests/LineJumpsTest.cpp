@@ -189,6 +189,12 @@ TEST_F(LineJumpsTest, AStraightConnectorJumpsAlongItsOwnDirection) {
   EXPECT_FALSE(Drawn(slanted, {60, 60}));
   EXPECT_TRUE(Drawn(slanted, {60 + 6 / std::sqrt(2.f), 60 - 6 / std::sqrt(2.f)})) << "the arc's top, across the route";
   EXPECT_TRUE(Drawn(slanted, {30, 30}));
+  // Its repaint area follows the route too.
+  const Gdiplus::RectF area = DGConnectLine::GetAllJumpsRect(page);
+  const float d = 6 / std::sqrt(2.f);
+  for (const PointF p : {PointF(60 - d, 60 - d), PointF(60 + d, 60 + d), PointF(60 + d, 60 - d)})
+    EXPECT_TRUE(area.Contains(p)) << p.X << ", " << p.Y;
+  EXPECT_LT(area.Width, 30);
 }
 
 TEST_F(LineJumpsTest, ASegmentDrawnBackwardsEntersEachJumpAtItsEnd) {
