@@ -90,6 +90,9 @@ class DGConnectLine : public DGShape {
   // On the stroked route (jump gaps are gaps) within the pick distance, or
   // on a label; never while the connector draws no line.
   bool IsPtOnObj(Gdiplus::PointF point, bool ignoreSelectLock) override;
+  // Only in the connectors' pass, after the shapes it is glued to: changes
+  // of it or its ends refresh its outline up and down the tree, deletion
+  // drops its glue records both ways; other messages pass it by.
   void ProcessEvents(DGMessage_Type msg, int flags) override;
 
   // --- line jumps (DGConnectLineJumps.cpp, DGConnectLinePath.cpp) ---
