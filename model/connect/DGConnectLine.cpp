@@ -1,5 +1,7 @@
 #include "model/connect/DGConnectLine.h"
 
+#include "model/undo/UndoItemData.h"
+
 namespace {
 
 constexpr const char* kConnectorName = "ConnectLine";
@@ -24,11 +26,40 @@ void DGConnectLine::Assign(const DGObject& other, int flags) {
   m_jumpDirY = source->m_jumpDirY;
   m_lineType = source->m_lineType;
   m_jumps.clear();
-  if (!source->m_routePoints.empty()) m_routePoints = source->m_routePoints;
+  if (!source->m_backupPoints.empty()) m_backupPoints = source->m_backupPoints;
 }
 
 DGObject* DGConnectLine::Clone(int flags) {
   auto* copy = new DGConnectLine(GetObjectType());
   copy->Assign(*this, flags);
   return copy;
+}
+
+void DGConnectLine::UpdateTransform() {
+  m_matrix.Reset();
+  m_matrix.Translate(m_beginPt.X.ResultFloat(), m_beginPt.Y.ResultFloat());
+}
+
+void DGConnectLine::Zoom3(float factor) {
+  for (ConLineJump& jump : m_jumps) {
+    jump.Begin *= factor;
+    jump.End *= factor;
+  }
+  DGShape::Zoom3(factor);
+}
+
+void DGConnectLine::GetUndoVals(UndoItemData* data) {
+  if (!data) return;
+  DGShape::GetUndoVals(data);
+  if (data->kind != kUndoFull) return;
+  data->integers.insert(data->integers.end(), {m_jumpStyle, m_jumpCode, m_fixCode, m_jumpDirX, m_jumpDirY, m_lineType});
+}
+
+void DGConnectLine::SetUndoVals(UndoItemData* data, int& intPos, int& numPos, int& strPos, bool rebuild) {
+  if (!data) return;
+  DGShape::SetUndoVals(data, intPos, numPos, strPos, rebuild);
+  if (data->kind != kUndoFull || intPos < 0 || static_cast<size_t>(intPos) + 6 > data->integers.size()) return;
+  // The connector reads last: the position stays where it is.
+  const int* saved = data->integers.data() + intPos;
+  for (int* member : {&m_jumpStyle, &m_jumpCode, &m_fixCode, &m_jumpDirX, &m_jumpDirY, &m_lineType}) *member = *saved++;
 }

@@ -1,5 +1,5 @@
-// Drawing a connector: its route stroked, with its shadow (a connector
-// has no fill), then its labels.
+// Drawing a connector: its route stroked with its line jumps, with its
+// shadow (a connector has no fill), then its labels.
 #include "model/connect/DGConnectLine.h"
 #include "model/document/page/DGPage.h"
 #include "model/geometry/ShapeDrawing.h"
@@ -21,8 +21,13 @@ void DGConnectLine::DrawRoute(Gdiplus::Graphics& g, unsigned flags, DGPage& page
   if (format.m_line.m_paint.GetType() == Paint::ePaintNone) return;
   // The route in the connector's own frame, which puts its begin point in
   // place on the page.
+  // Without jumps only the stroked sections draw; with them, the route
+  // with its jump shapes.
   Gdiplus::GraphicsPath route;
-  GetLinePath(route);
+  if (m_jumps.empty())
+    GetLinePath(route);
+  else
+    BuildPath(route);
   if (route.GetPointCount() == 0) return;
   const Gdiplus::Matrix m = ShapeDrawing::DrawingMatrix(*this, page, flags);
   Gdiplus::GraphicsPath device(route);

@@ -88,10 +88,10 @@ void DGConnectLine::ParseOldJumps(const rapidxml::xml_node<>& element) {
 
 void DGConnectLine::OnPostBuild(const rapidxml::xml_node<>* element, unsigned flags) {
   DGShape::OnPostBuild(element, flags);
-  RefreshRoutePoints();
+  BackupConPoints();
 }
 
 void DGConnectLine::OnPostPageBuild(unsigned flags) {
   DGShape::OnPostPageBuild(flags);
-  RefreshRoutePoints();
+  BackupConPoints();
 }

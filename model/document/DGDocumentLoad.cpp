@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/XmlParser.h"
+#include "model/connect/DGConnectLine.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/formula/sheet/SectionXml.h"
@@ -107,6 +108,7 @@ void DGDocument::BuildPage(const Node& element, unsigned flags, bool integerScal
   page->SetActiveLayerToFirstUserLayer();
   InsertPage(page, GetPagesCount());
   if (integerScale) page->UpdateToIntegerScale();
+  DGConnectLine::SpawnAllJumps(page);
 }
 
 void DGDocument::FinishLoad() {

@@ -177,7 +177,10 @@ bool DrawingXmlImport::BuildPages(const Node* element) {
   }
   CopyBackgroundShapes(records);
   for (const PageRecord& record : records) {
-    if (!record.background) RerouteMarkedConnectors(*record.page);
+    if (!record.background) {
+      RerouteMarkedConnectors(*record.page);
+      DGConnectLine::SpawnAllJumps(record.page);
+    }
     record.page->Release();
   }
   m_pages.clear();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "model/connect/DGConnectLine.h"
 #include "model/document/DGDocument.h"
 #include "model/render/DGView.h"
 
@@ -14,6 +15,8 @@ bool DocConfigAction::Swap() {
   DGDocument* document = GetDocument();
   if (!document) return false;
   std::swap(document->GetDocConfig(), m_settings);
+  if (m_flag == eDocConfigLineJumps)
+    for (int i = 0; i < document->GetPagesCount(); ++i) DGConnectLine::SpawnAllJumps(document->GetPageByIndex(i));
   if (DGView* view = GetView()) view->RefreshPageInfo(DGView::kRefreshPageSize);
   document->SetModified(true);
   return true;

@@ -19,8 +19,8 @@ class DocConfigAction : public Action {
   bool Execute() override { return Swap(); }
   bool UnExecute() override { return Swap(); }
 
-  // The connectors compute no line jumps yet, so no flag asks for more
-  // than the exchange.
+  // With eDocConfigLineJumps every page's line jumps are rebuilt after the
+  // exchange.
   eDocConfigFlag GetFlag() const { return m_flag; }
 
  private:

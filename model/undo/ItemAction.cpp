@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/connect/DGConnectLine.h"
 #include "model/core/DGItem.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
@@ -74,6 +75,7 @@ bool ItemAction::Switch() {
   }
   SwapActiveObjs();
   ItemSteps::SelectByIDs(*page, *tool, m_selectionIDs);
+  DGConnectLine::RespawnAllJumps(page, m_dirty);
   ItemSteps::Repaint(*view, m_dirty);
   document->SetModified(true);
   return true;

@@ -120,13 +120,13 @@ TEST_F(ConnectLineRecordTest, RoutePointsAreRefilledAfterReading) {
                              R"(<LineTo><X>10</X><Y>20</Y></LineTo><LineTo><X>30</X><Y>20</Y></LineTo>)"
                              R"(</Geometry></Geometries></Shape>)");
   const std::vector<Gdiplus::PointF> expected = {{0, 0}, {10, 0}, {10, 20}, {30, 20}};
-  ASSERT_EQ(read.GetRoutePoints().size(), expected.size());
+  ASSERT_EQ(read.GetBackupPoints().size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_NEAR(read.GetRoutePoints()[i].X, expected[i].X, 1e-3) << i;
-    EXPECT_NEAR(read.GetRoutePoints()[i].Y, expected[i].Y, 1e-3) << i;
+    EXPECT_NEAR(read.GetBackupPoints()[i].X, expected[i].X, 1e-3) << i;
+    EXPECT_NEAR(read.GetBackupPoints()[i].Y, expected[i].Y, 1e-3) << i;
   }
   // Without geometry there is no route, and none is made up.
-  EXPECT_TRUE(Read(R"(<Shape Type="ConnectLine"/>)").GetRoutePoints().empty());
+  EXPECT_TRUE(Read(R"(<Shape Type="ConnectLine"/>)").GetBackupPoints().empty());
 }
 
 TEST_F(ConnectLineRecordTest, CopiesTakeSettingsAndRouteButNotJumps) {
@@ -143,8 +143,8 @@ TEST_F(ConnectLineRecordTest, CopiesTakeSettingsAndRouteButNotJumps) {
   ASSERT_NE(connector, nullptr);
   EXPECT_EQ(Settings(*connector), (std::vector<int>{1, 3, 4, 1, 2, 2}));
   EXPECT_TRUE(connector->GetJumps().empty());
-  ASSERT_EQ(source.GetRoutePoints().size(), 2u);
-  EXPECT_EQ(connector->GetRoutePoints().size(), 2u);
+  ASSERT_EQ(source.GetBackupPoints().size(), 2u);
+  EXPECT_EQ(connector->GetBackupPoints().size(), 2u);
 
   // A plain shape is no connector: nothing is taken from it.
   auto* plain = static_cast<DGShape*>(page->CreateObject("Shape", false));

@@ -265,6 +265,7 @@ void DGPage::DeleteObjects(const std::vector<DGItem*>& items) {
     DGItem* group = parent->ObjToItem();
     if (group && !IsPageOrLayer(*group)) group->ProcessEvents(eMsgRemoved, 0);
   }
+  DGConnectLine::RespawnAllJumps(this, dirty);
   if (DGView* view = GetView()) {
     if (!dirty.IsEmptyArea())
       view->ViewInvalidateShapes(dirty, true, true, false);

@@ -1,8 +1,11 @@
 // What items and the watermark draw on a shown page, checked pixel by
 // pixel: the page (100 x 80) lies at client (20, 20) on a white page.
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "PageDrawingSupport.h"
+#include "model/connect/DGConnectLine.h"
 #include "model/geometry/DGGuideLine.h"
 #include "model/geometry/DGLine.h"
 #include "model/geometry/DGPathSegList.h"
@@ -63,6 +66,26 @@ TEST(ItemDrawTest, GreyDrawingTurnsTheFormatGrey) {
   EXPECT_EQ(pixel.GetR(), pixel.GetG());
   EXPECT_EQ(pixel.GetG(), pixel.GetB());
   EXPECT_EQ(box.GetFillFormat().GetType(), Paint::ePaintSolid) << "the item keeps its own format";
+}
+
+TEST(ItemDrawTest, ConnectorsDrawTheirLineJumps) {
+  ShownPage shown(100, 80, 140, 120);
+  const auto connector = [&](std::vector<PointF> route) -> DGConnectLine& {
+    auto* line = static_cast<DGConnectLine*>(shown.page->CreateObject("ConnectLine", true));
+    shown.layer->AppendChild(line, true);
+    line->SetConLinePoints(route, true, false);
+    line->GetLineFormat().m_paint.SetSolidColor(DGColor(Color(kRed)));
+    return *line;
+  };
+  connector({{10, 40}, {90, 40}});
+  connector({{50, 10}, {50, 70}});
+  DGConnectLine::SpawnAllJumps(shown.page);
+  shown.Paint();
+  // The arc over the vertical connector rises 6 above the horizontal one;
+  // beside the arc the horizontal line runs on.
+  EXPECT_NE(shown.At(20 + 50, 20 + 34), kWhite);
+  EXPECT_NE(shown.At(20 + 30, 20 + 40), kWhite);
+  EXPECT_EQ(shown.At(20 + 46, 20 + 40), kWhite) << "the line leaves its course for the arc";
 }
 
 TEST(ItemDrawTest, GuideLinesKeepTheirWidthAtEveryZoom) {
