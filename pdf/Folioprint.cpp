@@ -14,15 +14,15 @@
 #include "model/render/DGView.h"
 #include "model/tools/DGTool.h"
 #include "model/tools/DGToolSet.h"
+#include "pdf/LinkAnnotations.h"
 #include "pdf/PageSizing.h"
 #include "platform/core/Files.h"
 #include "platform/gdiplus/GraphicsPath.h"
 
 namespace {
 
-// Initial sizes in points; every page sets its own.
-constexpr double kPdfWidth = 800, kPdfHeight = 1200;
-constexpr double kPostScriptWidth = 800, kPostScriptHeight = 1000;
+// The size of a surface that holds no page.
+constexpr float kEmptyWidth = 800, kEmptyHeight = 1200;
 
 cairo_status_t AppendOutput(void* closure, const unsigned char* data, unsigned int length) {
   static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
@@ -59,10 +59,10 @@ bool Folioprint::BeginSurface(Output output, Gdiplus::SizeF firstPage, int eps) 
   switch (output) {
     case Output::kPdf:
     case Output::kPdfPictures:
-      m_surface.reset(cairo_pdf_surface_create_for_stream(AppendOutput, &m_output, kPdfWidth, kPdfHeight));
+      m_surface.reset(cairo_pdf_surface_create_for_stream(AppendOutput, &m_output, firstPage.Width, firstPage.Height));
       break;
     case Output::kPostScript:
-      m_surface.reset(cairo_ps_surface_create_for_stream(AppendOutput, &m_output, kPostScriptWidth, kPostScriptHeight));
+      m_surface.reset(cairo_ps_surface_create_for_stream(AppendOutput, &m_output, firstPage.Width, firstPage.Height));
       cairo_ps_surface_set_eps(m_surface.get(), eps != 0);
       break;
     case Output::kSvg:
@@ -102,15 +102,22 @@ bool Folioprint::SavePages(Output output, const char* path, int eps, const std::
     if (!points) return false;
     sizes.push_back(*points);
   }
-  if (!BeginSurface(output, sizes.empty() ? Gdiplus::SizeF(kPdfWidth, kPdfHeight) : sizes.front(), eps)) return false;
+  // The surface starts at the first page's size: setting a size once the
+  // first page has begun loses its link annotations.
+  if (!BeginSurface(output, sizes.empty() ? Gdiplus::SizeF(kEmptyWidth, kEmptyHeight) : sizes.front(), eps))
+    return false;
+  cairo_t* cr = m_context.get();
   for (size_t i = 0; i < pages.size(); ++i) {
-    SetPageSize(output, sizes[i]);
+    if (i > 0) SetPageSize(output, sizes[i]);
     if (output == Output::kPdfPictures)
       ExportPageImg(pages[i]);
     else
       ExportPage(pages[i]);
-    cairo_show_page(m_context.get());
+    if (i == 0) LinkAnnotations::BeginDocument(cr);
+    m_links.Write(cr, m_document->GetPageIndex(pages[i]) + 1);
+    cairo_show_page(cr);
   }
+  if (!pages.empty()) LinkAnnotations::EndDocument(cr);
   return Finish(path);
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "pdf/LinkAnnotations.h"
 #include "pdf/PageSizing.h"
 #include "platform/gdiplus/CHandles.h"
 #include "platform/gdiplus/Color.h"
@@ -147,4 +148,5 @@ class Folioprint {
   Gdiplus::CairoSurfacePtr m_surface;
   Gdiplus::CairoPtr m_context;
   float m_scale = 1.0f;
+  LinkAnnotations::PageLinks m_links;
 };

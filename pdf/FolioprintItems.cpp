@@ -61,15 +61,14 @@ void Folioprint::AddLink(const DGHyperLink& link, double left, double top, doubl
   if (!ToLinkCoordinate(left, area.left) || !ToLinkCoordinate(top, area.top) || !ToLinkCoordinate(right, area.right) ||
       !ToLinkCoordinate(bottom, area.bottom))
     return;
-  cairo_t* cr = m_context.get();
   if (!link.Address.empty()) {
     if (link.Type == DGHyperLink::kWeb)
-      LinkAnnotations::AddWebLink(cr, area, WCSToUTF8(link.GetWebPageUrl()));
+      m_links.AddWebLink(area, WCSToUTF8(link.GetWebPageUrl()));
     else if (link.Type == DGHyperLink::kFile || link.Type == kLaunchedFile)
-      LinkAnnotations::AddLaunchLink(cr, area, WCSToUTF8(link.Address));
+      m_links.AddLaunchLink(area, WCSToUTF8(link.Address));
     return;
   }
   if (!m_document) return;
   const DGPage* target = m_document->GetPageByName(link.GetLinkedPageName());
-  if (target) LinkAnnotations::AddLocalLink(cr, area, m_document->GetPageIndex(target) + 1);
+  if (target) m_links.AddLocalLink(area, m_document->GetPageIndex(target) + 1);
 }

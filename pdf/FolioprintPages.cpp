@@ -42,7 +42,10 @@ void PaintPicture(cairo_t* cr, cairo_surface_t* picture, double x, double y, dou
   cairo_matrix_init_scale(&scale, sx, sy);
   cairo_set_matrix(cr, &scale);
   cairo_set_source_surface(cr, picture, x / sx, y / sy);
-  cairo_paint(cr);
+  // A filled rectangle, not a paint: cairo loses the page's link
+  // annotations when a picture is painted unbounded.
+  cairo_rectangle(cr, x / sx, y / sy, cairo_image_surface_get_width(picture), cairo_image_surface_get_height(picture));
+  cairo_fill(cr);
 }
 
 // A rendering cairo can take: a bitmap that holds an image surface

@@ -132,5 +132,7 @@ void Folioprint::DrawBlurredShadow(Gdiplus::GraphicsPath& path, RectF bounds, in
   cairo_matrix_scale(&m, 1 / resolution, 1 / resolution);
   cairo_set_matrix(cr, &m);
   cairo_set_source_surface(cr, surface, 0, 0);
-  cairo_paint(cr);
+  // Filled, not painted, as the page pictures are (link annotations).
+  cairo_rectangle(cr, 0, 0, cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface));
+  cairo_fill(cr);
 }
