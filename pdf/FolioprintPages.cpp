@@ -9,18 +9,13 @@
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
-#include "model/render/DrawFlags.h"
 #include "pdf/Folioprint.h"
 #include "pdf/PageSizing.h"
+#include "pdf/PictureSurfaces.h"
 #include "pdf/TextRun.h"
 #include "platform/gdiplus/Bitmap.h"
 
 namespace {
-
-// Page pictures: no grid, guides, surround, page breaks or culling, page
-// units at the bitmap's own scale.
-constexpr unsigned kPagePictureFlags = DrawFlags::kNoGrid | 0x4 | DrawFlags::kNoSurround | DrawFlags::kNoGuides |
-                                       DrawFlags::kNoZoom | DrawFlags::kNoCulling | 0x20000 | DrawFlags::kNoPageBreaks;
 
 // The page number: "Arial" at 13.33 units, 30 units above the bottom edge
 // and 50 in from the side.
@@ -48,12 +43,9 @@ void PaintPicture(cairo_t* cr, cairo_surface_t* picture, double x, double y, dou
   cairo_fill(cr);
 }
 
-// A rendering cairo can take: a bitmap that holds an image surface
-// without an error.
+// A rendering cairo can take.
 bool IsUsable(const std::unique_ptr<Gdiplus::Bitmap>& picture) {
-  cairo_surface_t* surface = picture ? picture->GetCairoSurface() : nullptr;
-  return surface && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS &&
-         cairo_image_surface_get_width(surface) > 0 && cairo_image_surface_get_height(surface) > 0;
+  return picture && PictureSurfaces::IsUsable(picture->GetCairoSurface());
 }
 
 }  // namespace
@@ -119,9 +111,9 @@ bool Folioprint::DrawPagePicture(DGPage* page, const PageSizing::PageGeometry& g
       page->ToBitmap(back,
                      Gdiplus::SizeF(geometry.paper.Width * PageSizing::kPicturePixelsPerUnit,
                                     geometry.paper.Height * PageSizing::kPicturePixelsPerUnit),
-                     kPagePictureFlags));
+                     PictureSurfaces::kRenderFlags));
   // A picture cairo cannot take is made once more at the output's size.
-  if (!IsUsable(picture)) picture.reset(page->ToBitmap(back, points, kPagePictureFlags));
+  if (!IsUsable(picture)) picture.reset(page->ToBitmap(back, points, PictureSurfaces::kRenderFlags));
   if (!IsUsable(picture)) return false;
   PaintPicture(m_context.get(), picture->GetCairoSurface(), 0, 0, points.Width, points.Height);
   return true;

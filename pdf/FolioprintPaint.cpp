@@ -9,6 +9,7 @@
 
 #include "model/render/format/Paint.h"
 #include "pdf/Folioprint.h"
+#include "pdf/PictureSurfaces.h"
 #include "platform/gdiplus/Bitmap.h"
 #include "platform/gdiplus/Brush.h"
 #include "platform/gdiplus/Graphics.h"
@@ -112,7 +113,7 @@ Gdiplus::CairoPatternPtr HatchPattern(const Paint& paint) {
 Gdiplus::CairoPatternPtr TexturePattern(const Paint& paint) {
   Gdiplus::Bitmap* texture = paint.GetTextureBitmap();
   cairo_surface_t* surface = texture ? texture->GetCairoSurface() : nullptr;
-  if (!surface || cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) return nullptr;
+  if (!PictureSurfaces::IsUsable(surface)) return nullptr;
   cairo_surface_flush(surface);
   Gdiplus::CairoPatternPtr pattern(cairo_pattern_create_for_surface(surface));
   cairo_pattern_set_extend(pattern.get(), CAIRO_EXTEND_REPEAT);

@@ -10,7 +10,6 @@
 #include "model/picture/DGImage.h"
 #include "model/picture/DGMetafile.h"
 #include "model/picture/DGOleObject.h"
-#include "model/render/DrawFlags.h"
 #include "model/render/ImageFormat.h"
 #include "model/render/LineFormat.h"
 #include "model/render/ShapeFormat.h"
@@ -18,6 +17,7 @@
 #include "model/table/DGTableCell.h"
 #include "model/text/DGText.h"
 #include "pdf/Folioprint.h"
+#include "pdf/PictureSurfaces.h"
 #include "platform/gdiplus/Bitmap.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/GraphicsPath.h"
@@ -28,9 +28,6 @@ namespace {
 using Gdiplus::RectF;
 
 constexpr int kOpaque = 255;
-// Renderings of items, as the page pictures take them.
-constexpr unsigned kItemPictureFlags = DrawFlags::kNoGrid | 0x4 | DrawFlags::kNoSurround | DrawFlags::kNoGuides |
-                                       DrawFlags::kNoZoom | DrawFlags::kNoCulling | 0x20000 | DrawFlags::kNoPageBreaks;
 // The largest side of a metafile rendered for the page.
 constexpr float kLargestMetafileSide = 4096;
 
@@ -44,11 +41,6 @@ constexpr BorderSegment kBorderSegments[] = {
     {DGTableCell::kBorderTop, 0, 0, 1, 0},  {DGTableCell::kBorderBottom, 0, 1, 1, 1},
     {DGTableCell::kBorderDown, 0, 0, 1, 1}, {DGTableCell::kBorderUp, 0, 1, 1, 0},
 };
-
-bool IsUsable(cairo_surface_t* surface) {
-  return surface && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS &&
-         cairo_image_surface_get_width(surface) > 0 && cairo_image_surface_get_height(surface) > 0;
-}
 
 // The metafile at its own pixel size, held within the largest side.
 std::unique_ptr<Gdiplus::Bitmap> RenderMetafile(Gdiplus::Metafile& metafile) {
@@ -79,7 +71,7 @@ void AddBox(cairo_t* cr, float width, float height) {
 
 bool Folioprint::FillWithPicture(cairo_surface_t* picture, float width, float height, int alpha) {
   cairo_t* cr = m_context.get();
-  if (!IsUsable(picture) || !(width > 0 && height > 0)) {
+  if (!PictureSurfaces::IsUsable(picture) || !(width > 0 && height > 0)) {
     cairo_new_path(cr);
     return false;
   }
@@ -131,8 +123,8 @@ void Folioprint::ExportImage(DGItem* item, bool noShadow) {
   if (picture) {
     if (castsShadow) ExportShadow(item, 1);
     // A picture cairo cannot take is replaced by a rendering of the item.
-    if (!IsUsable(picture)) {
-      rendered.reset(item->ToBitmap(Gdiplus::Color(0), 1, 1, kItemPictureFlags));
+    if (!PictureSurfaces::IsUsable(picture)) {
+      rendered.reset(item->ToBitmap(Gdiplus::Color(0), 1, 1, PictureSurfaces::kRenderFlags));
       picture = rendered ? rendered->GetCairoSurface() : nullptr;
     }
     if (item->ObjToImage() && outline.GetPointCount() > 0)

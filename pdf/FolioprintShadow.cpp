@@ -11,6 +11,7 @@
 #include "model/render/EffectFormat.h"
 #include "model/render/LineFormat.h"
 #include "pdf/Folioprint.h"
+#include "pdf/PictureSurfaces.h"
 #include "platform/gdiplus/Bitmap.h"
 #include "platform/gdiplus/CairoBridge.h"
 #include "platform/gdiplus/Graphics.h"
@@ -121,7 +122,7 @@ void Folioprint::DrawBlurredShadow(Gdiplus::GraphicsPath& path, RectF bounds, in
   GaussianBlur::BlurBitmap(&picture, radius, &blurredRaw);
   const std::unique_ptr<Gdiplus::Bitmap> blurred(blurredRaw);
   cairo_surface_t* surface = blurred ? blurred->GetCairoSurface() : nullptr;
-  if (!surface || cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) return;
+  if (!PictureSurfaces::IsUsable(surface)) return;
   cairo_surface_flush(surface);
   // The picture's pixels grew by the radius on each side.
   const double placedX = bounds.X - radius / resolution, placedY = bounds.Y - radius / resolution;
