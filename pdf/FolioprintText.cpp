@@ -9,6 +9,7 @@
 #include <cwctype>
 
 #include "base/StringConversions.h"
+#include "model/core/DGItem.h"
 #include "model/document/support/CDPI.h"
 #include "model/render/TextFormat.h"
 #include "model/text/DGText.h"
