@@ -162,6 +162,20 @@ TEST_F(RenderCompare, FillsShadowsAndTheBackgroundMatchTheHeadlessRender) {
   ExpectPdfMatchesRender();
 }
 
+TEST_F(RenderCompare, SvgOfThePageMatchesTheHeadlessRender) {
+  QUILLO_REQUIRE_TOOL("rsvg-convert");
+  SizedPage(page, 800, 600);
+  page->SetPageBackColor(0xFFE8F0FF);
+  Box(page, 20, 20, 120, 80);
+  Box(page, 160, 20, 120, 80).GetFormat().m_fill = Gradient(Paint::eGradientLinear, 30, 0);
+  Shadow(Box(page, 300, 140, 120, 80), 4);
+  const auto expected = HeadlessRender();
+  ASSERT_TRUE(expected);
+  ASSERT_TRUE(Folioprint(&document).SaveDocumentToSVG(File("page.svg").c_str()));
+  RunTool("rsvg-convert -d 96 -p 96 -o " + Quoted(File("svg.png")) + " " + Quoted(File("page.svg")));
+  EXPECT_TRUE(MatchesRender(File("svg.png"), *expected, kMostDiffering));
+}
+
 TEST_F(RenderCompare, TablesPicturesAndGroupsMatchTheHeadlessRender) {
   QUILLO_REQUIRE_TOOL("pdftoppm");
   SizedPage(page, 600, 300);

@@ -7,6 +7,8 @@
 
 #include "pdf/tests/ExportTestSupport.h"
 #include "platform/core/Files.h"
+#include "platform/core/Utf.h"
+#include "platform/gdiplus/Bitmap.h"
 #include "platform/testing/FileSizeLimit.h"
 
 namespace {
@@ -78,6 +80,25 @@ TEST_F(ExportTest, SvgOfTheActivePageIsWellFormed) {
   Box(page, 100, 100, 200, 100);
   ASSERT_TRUE(Folioprint(&document).SaveDocumentToSVG(File("page.svg").c_str()));
   EXPECT_EQ(RunTool("xmllint --noout " + Quoted(File("page.svg"))).status, 0);
+}
+
+TEST_F(ExportTest, SecondLayerPicturesShowThatLayersItemsAlone) {
+  SizedPage(page, 800, 600);
+  DGRect& user = Box(page, 300, 200, 100, 50);
+  DGRect& background = Box(page, 10, 10, 30, 30, 0xFF0000FF);
+  page->GetActiveLayer()->RemoveChild(&background, false);
+  page->GetLayerByIndex(0)->AppendChild(&background, true);
+  ASSERT_TRUE(Folioprint(&document).SaveToPNG(File("layer.png").c_str(), 2, 1));
+  Gdiplus::Bitmap picture(Platform::Utf8ToWide(File("layer.png").string()).c_str());
+  const Gdiplus::RectF area = page->GetOutline2(DGItem::kOutlinePainted);
+  EXPECT_EQ(picture.GetWidth(), static_cast<Gdiplus::UINT>(area.Width));
+  EXPECT_LT(area.Width, 200) << "the background layer's box is left out";
+  EXPECT_NEAR(area.X, user.GetOutline().X, 2);
+  ASSERT_TRUE(Folioprint(&document).SaveToPNG(File("page.png").c_str(), 3, 1));
+  Gdiplus::Bitmap whole(Platform::Utf8ToWide(File("page.png").string()).c_str());
+  Gdiplus::Color inBackgroundBox;
+  whole.GetPixel(25, 25, &inBackgroundBox);
+  EXPECT_EQ(inBackgroundBox.GetValue(), 0xFF0000FFu);
 }
 
 TEST_F(ExportTest, ADocumentWithoutPagesGivesAnEmptyPdf) {
