@@ -1,10 +1,12 @@
 // The five save operations: the surfaces and page sizes other programs
 // read back, what each operation refuses, and that a failed save leaves
 // no partial file and an existing file as it was.
+#include <algorithm>
 #include <fstream>
 #include <regex>
 #include <type_traits>
 
+#include "pdf/PageSizing.h"
 #include "pdf/tests/ExportTestSupport.h"
 #include "platform/core/Files.h"
 #include "platform/core/Utf.h"
@@ -99,6 +101,20 @@ TEST_F(ExportTest, SecondLayerPicturesShowThatLayersItemsAlone) {
   Gdiplus::Color inBackgroundBox;
   whole.GetPixel(25, 25, &inBackgroundBox);
   EXPECT_EQ(inBackgroundBox.GetValue(), 0xFF0000FFu);
+}
+
+TEST_F(ExportTest, LargePagesArePicturedInTiles) {
+  QUILLO_REQUIRE_TOOL("pdfimages");
+  SizedPage(page, 4000, 2000);
+  Box(page, 100, 100, 2000, 1000);
+  ASSERT_TRUE(Folioprint(&document).SaveDocumentToPDFImg(File("tiles.pdf").c_str()));
+  const std::string list = RunTool("pdfimages -list " + Quoted(File("tiles.pdf"))).output;
+  const PageSizing::TileGrid grid = PageSizing::TilesOf({page->GetWidth(), page->GetHeight()});
+  // Two header lines, then one line per picture.
+  const long pictures = std::count(list.begin(), list.end(), '\n') - 2;
+  EXPECT_GE(pictures, (grid.columns - 1) * (grid.rows - 1)) << list;
+  EXPECT_LE(pictures, grid.columns * grid.rows) << list;
+  EXPECT_NE(list.find(" 2880  2880 "), std::string::npos) << "tiles of 960 units at 3 pixels a unit\n" << list;
 }
 
 TEST_F(ExportTest, ADocumentWithoutPagesGivesAnEmptyPdf) {
