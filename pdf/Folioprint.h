@@ -116,8 +116,13 @@ class Folioprint {
  private:
   enum class Output { kPdf, kPdfPictures, kPostScript, kSvg };
 
-  // Sets the matrix to the item's global placement times the scale.
-  void PlaceItem(DGItem* item);
+  // Sets the matrix to the item's global placement times the scale; false,
+  // the matrix unchanged, for a placement cairo cannot invert (an item of
+  // unusable values), which is left out rather than fail the whole save.
+  [[nodiscard]] bool PlaceItem(DGItem* item);
+  // Applies the transform to the context's matrix unless it cannot be
+  // inverted.
+  [[nodiscard]] bool Transform(const cairo_matrix_t& m);
   // Makes the surface and its context; false when cairo refuses them.
   bool BeginSurface(Output output, Gdiplus::SizeF firstPage, int eps);
   bool BeginPicture(int width, int height);

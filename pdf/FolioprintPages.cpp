@@ -55,6 +55,7 @@ void Folioprint::ExportPage(DGPage* page) {
   const auto geometry = PageSizing::GeometryOf(*page);
   if (!geometry) return;
   m_scale = PageSizing::ScaleOf(*geometry, PageSizing::FitFactor(geometry->paper));
+  if (!PageSizing::IsUsableScale(m_scale)) return;
   cairo_t* cr = m_context.get();
   const Gdiplus::Color back(page->GetPageBackColor());
   if (back.GetR() != 255 || back.GetG() != 255 || back.GetB() != 255) {
@@ -92,6 +93,7 @@ void Folioprint::ExportPageImg(DGPage* page) {
   if (!geometry) return;
   const float fit = PageSizing::FitFactor(geometry->paper);
   m_scale = PageSizing::ScaleOf(*geometry, fit);
+  if (!PageSizing::IsUsableScale(m_scale)) return;
   const bool single = geometry->paper.Width <= PageSizing::kLargestSinglePicture &&
                       geometry->paper.Height <= PageSizing::kLargestSinglePicture;
   cairo_save(m_context.get());

@@ -96,8 +96,7 @@ bool Folioprint::FillWithPicture(cairo_surface_t* picture, float width, float he
 }
 
 void Folioprint::ExportImage(DGItem* item, bool noShadow) {
-  if (item->GetMiscSheet().IsHidden()) return;
-  PlaceItem(item);
+  if (item->GetMiscSheet().IsHidden() || !PlaceItem(item)) return;
   cairo_t* cr = m_context.get();
   const float width = item->GetWidth(), height = item->GetHeight();
   const bool castsShadow = item->GetFormat().m_effect.GetMode() != Shadow::kNone && !noShadow;
@@ -144,8 +143,7 @@ void Folioprint::ExportImage(DGItem* item, bool noShadow) {
 }
 
 void Folioprint::ExportTable(DGTable* table, bool noShadow) {
-  if (table->GetMiscSheet().IsHidden()) return;
-  PlaceItem(table);
+  if (table->GetMiscSheet().IsHidden() || !PlaceItem(table)) return;
   cairo_t* cr = m_context.get();
   if (table->GetFormat().m_effect.GetMode() != Shadow::kNone && !noShadow) ExportShadow(table, 2);
   for (const auto& cell : table->GetCellList()) {

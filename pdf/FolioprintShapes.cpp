@@ -69,12 +69,23 @@ bool HasShadow(DGShape& shape) { return shape.GetFormat().m_effect.GetMode() != 
 
 }  // namespace
 
-void Folioprint::PlaceItem(DGItem* item) {
+bool Folioprint::PlaceItem(DGItem* item) {
   Gdiplus::Matrix m;
   item->GetGlobalTransformWithoutScale(m);
   m.Scale(m_scale, m_scale, Gdiplus::MatrixOrderAppend);
-  const cairo_matrix_t placed = Gdiplus::ToCairo(m);
-  cairo_set_matrix(m_context.get(), &placed);
+  cairo_identity_matrix(m_context.get());
+  return Transform(Gdiplus::ToCairo(m));
+}
+
+bool Folioprint::Transform(const cairo_matrix_t& m) {
+  // cairo puts the whole context into an error state for a matrix it
+  // cannot invert.
+  cairo_matrix_t inverse = m;
+  const bool usable = std::isfinite(m.xx) && std::isfinite(m.yx) && std::isfinite(m.xy) && std::isfinite(m.yy) &&
+                      std::isfinite(m.x0) && std::isfinite(m.y0) &&
+                      cairo_matrix_invert(&inverse) == CAIRO_STATUS_SUCCESS;
+  if (usable) cairo_transform(m_context.get(), &m);
+  return usable;
 }
 
 void Folioprint::AddPath(const PathPoints& data) {
@@ -150,8 +161,7 @@ void Folioprint::ExportLine(const LineFormat* line, const PathPoints* data, cons
 }
 
 void Folioprint::ExportShape(DGShape* shape, bool groupShadow) {
-  if (shape->GetMiscSheet().IsHidden()) return;
-  PlaceItem(shape);
+  if (shape->GetMiscSheet().IsHidden() || !PlaceItem(shape)) return;
   cairo_t* cr = m_context.get();
   ShapeFormat& format = shape->GetFormat();
   const bool castsShadow = HasShadow(*shape) && !groupShadow;

@@ -168,8 +168,10 @@ void Folioprint::ExportText(DGText* text) {
   m.Translate(parentPin.X - pin.X, parentPin.Y - pin.Y, Gdiplus::MatrixOrderAppend);
   cairo_t* cr = m_context.get();
   cairo_save(cr);
-  const cairo_matrix_t block = Gdiplus::ToCairo(m);
-  cairo_transform(cr, &block);
+  if (!Transform(Gdiplus::ToCairo(m))) {
+    cairo_restore(cr);
+    return;
+  }
   const CRect box = text->GetCacheRichEditRect();
   DGTextParaCollection paragraphs;
   DGText::BuildTextPara(text->GetTextRTF(), box, owner ? owner->GetDGView() : nullptr, paragraphs,

@@ -30,6 +30,8 @@ float ScaleOf(const PageGeometry& page, float fit) {
   return kPointsPerPixel * page.paper.Width / page.units.Width * fit;
 }
 
+bool IsUsableScale(float scale) { return IsUsable(scale); }
+
 std::optional<Gdiplus::SizeF> PointsOf(Gdiplus::SizeF paper, float fit) {
   const Gdiplus::SizeF points(paper.Width * fit * kPointsPerPixel, paper.Height * fit * kPointsPerPixel);
   if (!(points.Width <= kLargestPagePoints && points.Height <= kLargestPagePoints)) return std::nullopt;

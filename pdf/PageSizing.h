@@ -38,6 +38,9 @@ std::optional<PageGeometry> GeometryOf(const DGPage& page);
 float FitFactor(Gdiplus::SizeF paper);
 // Points per page unit: 0.75 x Pw / W x fit.
 float ScaleOf(const PageGeometry& page, float fit);
+// A scale a page can be drawn at: finite and above 0 (a paper and page of
+// usable sizes can still give one that overflows).
+bool IsUsableScale(float scale);
 // The size in points of a page: the fitted paper for PDF, the full paper
 // otherwise; nothing above the largest page.
 std::optional<Gdiplus::SizeF> PointsOf(Gdiplus::SizeF paper, float fit);

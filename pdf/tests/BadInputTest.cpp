@@ -53,6 +53,18 @@ TEST_F(ExportTest, PagesOfUnusableSizesFailOrDrawWithinBounds) {
   }
 }
 
+TEST_F(ExportTest, ItemsOfUnusablePlacementsAreLeftOut) {
+  QUILLO_REQUIRE_TOOL("qpdf");
+  Box(page, 10, 10, 50, 50);
+  DGRect& broken = Box(page, 100, 10, 50, 50);
+  broken.GetDGParentPin().SetResultPointF({kNaN, 5});
+  broken.GetDGAngle().SetResultFloat(std::numeric_limits<float>::infinity());
+  broken.UpdateTransform();
+  broken.GetTextSheet().GetAt(0)->CreateTextFromPlainText(L"words");
+  ASSERT_TRUE(Folioprint(&document).SaveDocumentToPDF(File("placed.pdf").c_str()));
+  EXPECT_EQ(RunTool("qpdf --check " + Quoted(File("placed.pdf"))).status, 0);
+}
+
 TEST_F(ExportTest, PicturesAboveTheLargestSizeAreRefused) {
   SizedPage(page, 800, 600);
   Box(page, 10, 10, 50, 50);
