@@ -114,7 +114,9 @@ bool Folioprint::DrawPagePicture(DGPage* page, const PageSizing::PageGeometry& g
                      Gdiplus::SizeF(geometry.paper.Width * PageSizing::kPicturePixelsPerUnit,
                                     geometry.paper.Height * PageSizing::kPicturePixelsPerUnit),
                      PictureSurfaces::kRenderFlags));
-  // A picture cairo cannot take is made once more at the output's size.
+  // No picture leaves the page empty, with its links; a picture cairo
+  // cannot take is made once more at the output's size.
+  if (!picture) return true;
   if (!IsUsable(picture)) picture.reset(page->ToBitmap(back, points, PictureSurfaces::kRenderFlags));
   if (!IsUsable(picture)) return false;
   PaintPicture(m_context.get(), picture->GetCairoSurface(), 0, 0, points.Width, points.Height);
@@ -137,6 +139,7 @@ bool Folioprint::DrawPageTiles(DGPage* page, const PageSizing::PageGeometry& geo
       const int x = static_cast<int>(x0), y = static_cast<int>(y0);
       std::unique_ptr<Gdiplus::Bitmap> tile(
           page->RegionToBitmap(x, y, width, height, PageSizing::kPicturePixelsPerUnit));
+      if (!tile) continue;
       if (!IsUsable(tile)) tile.reset(page->RegionToBitmap(x, y, width, height, tileScale));
       if (!IsUsable(tile)) return false;
       PaintPicture(m_context.get(), tile->GetCairoSurface(), x0 * tileScale, y0 * tileScale, width * tileScale,

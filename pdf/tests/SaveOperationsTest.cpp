@@ -117,6 +117,13 @@ TEST_F(ExportTest, LargePagesArePicturedInTiles) {
   EXPECT_NE(list.find(" 2880  2880 "), std::string::npos) << "tiles of 960 units at 3 pixels a unit\n" << list;
 }
 
+TEST_F(ExportTest, PathsAreUtf8FileNames) {
+  Box(page, 10, 10, 50, 50);
+  const fs::path target = folder.Path() / fs::path(u8"Übersicht 図 it's.pdf");
+  ASSERT_TRUE(Folioprint(&document).SaveDocumentToPDF(target.c_str()));
+  EXPECT_EQ(Platform::ReadFileStart(target, 5), "%PDF-");
+}
+
 TEST_F(ExportTest, ADocumentWithoutPagesGivesAnEmptyPdf) {
   QUILLO_REQUIRE_TOOL("qpdf");
   DGDocument empty;
