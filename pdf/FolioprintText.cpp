@@ -4,9 +4,7 @@
 // colour, underline, strikeout, superscript and subscript, and with the
 // bullets and numbers of numbered paragraphs in front.
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cwctype>
 
 #include "base/StringConversions.h"
 #include "model/core/DGItem.h"
@@ -16,6 +14,7 @@
 #include "model/text/DGTextCell.h"
 #include "model/text/DGTextLayoutRecords.h"
 #include "pdf/Folioprint.h"
+#include "pdf/NumberingLabels.h"
 #include "pdf/TextRun.h"
 #include "platform/gdiplus/CairoBridge.h"
 #include "platform/gdiplus/Matrix.h"
@@ -34,11 +33,6 @@ constexpr COLORREF kWhite = 0xFFFFFF;
 // How each writer lays out its strike and underlines.
 enum RunKind { kBlockRun, kCellRun, kStringRun };
 
-constexpr std::array<const wchar_t*, 30> kUpperRoman = {
-    L"I",   L"II",   L"III",   L"IV",   L"V",   L"VI",   L"VII",   L"VIII",   L"IX",   L"X",
-    L"XI",  L"XII",  L"XIII",  L"XIV",  L"XV",  L"XVI",  L"XVII",  L"XVIII",  L"XIX",  L"XX",
-    L"XXI", L"XXII", L"XXIII", L"XXIV", L"XXV", L"XXVI", L"XXVII", L"XXVIII", L"XXIX", L"XXX"};
-
 void SetColorRef(cairo_t* cr, COLORREF color) {
   cairo_set_source_rgb(cr, (color & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0, ((color >> 16) & 0xFF) / 255.0);
 }
@@ -51,37 +45,6 @@ void Rule(cairo_t* cr, double x, double y, double width) {
   cairo_move_to(cr, x, y);
   cairo_line_to(cr, x + width, y);
   cairo_stroke(cr);
-}
-
-std::wstring Lower(std::wstring text) {
-  for (wchar_t& c : text) c = static_cast<wchar_t>(std::towlower(c));
-  return text;
-}
-
-// The label of a numbered paragraph at its place in the text; the
-// letters run on past z and the Roman numerals past 30 as numbers.
-std::wstring NumberingLabel(const PARAFORMAT2& format, int index) {
-  const auto styled = [&](const std::wstring& number) {
-    if (format.wNumberingStyle == 0x200) return number + L".";
-    if (format.wNumberingStyle == 0x100) return L"(" + number + L")";
-    return number + L")";
-  };
-  switch (format.wNumbering) {
-    case 1:
-      return L"\u2022";
-    case 2:
-      return styled(std::to_wstring(index + 1));
-    case 3:
-      return styled(index < 26 ? std::wstring(1, static_cast<wchar_t>(L'a' + index)) : std::to_wstring(index + 1));
-    case 4:
-      return styled(index < 26 ? std::wstring(1, static_cast<wchar_t>(L'A' + index)) : std::to_wstring(index + 1));
-    case 5:
-      return (index < 30 ? Lower(kUpperRoman[index]) : std::to_wstring(index + 1)) + L".";
-    case 6:
-      return (index < 30 ? std::wstring(kUpperRoman[index]) : std::to_wstring(index + 1)) + L".";
-    default:
-      return {};
-  }
 }
 
 // Run positions are the layout rectangle's corner plus device pixels;

@@ -1,6 +1,10 @@
 #include "pdf/MarkerOutlines.h"
 
 #include <array>
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <utility>
 
 namespace MarkerOutlines {
 
@@ -63,9 +67,7 @@ constexpr std::array<std::string_view, kLast + 1> kSteps = {
     /* 49 */ "M 2.5 -1 L 1 0 L 2.5 1",
 };
 
-}  // namespace
-
-std::string_view StepsOf(int kind) { return kind >= kFirst && kind <= kLast ? kSteps[kind] : std::string_view(); }
+constexpr double kFullTurn = 6.283185;
 
 bool IgnoresWeight(int kind) {
   switch (kind) {
@@ -79,6 +81,78 @@ bool IgnoresWeight(int kind) {
       return true;
     default:
       return false;
+  }
+}
+
+}  // namespace
+
+std::string_view StepsOf(int kind) { return kind >= kFirst && kind <= kLast ? kSteps[kind] : std::string_view(); }
+
+double UnitOf(int kind, double size, double weight) {
+  return weight > 1 && !IgnoresWeight(kind) ? size + weight : size;
+}
+
+void Append(cairo_t* cr, int kind, Tip tip, double angle, double unit, cairo_pattern_t* stroke) {
+  const std::string_view steps = StepsOf(kind);
+  if (steps.empty()) return;
+  cairo_matrix_t frame;
+  cairo_matrix_init_translate(&frame, tip.x, tip.y);
+  cairo_matrix_rotate(&frame, angle);
+  cairo_matrix_scale(&frame, unit, unit);
+  std::istringstream in{std::string(steps)};
+  const auto point = [&] {
+    double x = 0, y = 0;
+    in >> x >> y;
+    cairo_matrix_transform_point(&frame, &x, &y);
+    return std::pair(x, y);
+  };
+  for (char op = 0; in >> op;) {
+    switch (op) {
+      case 'M': {
+        const auto [x, y] = point();
+        cairo_move_to(cr, x, y);
+        break;
+      }
+      case 'L': {
+        const auto [x, y] = point();
+        cairo_line_to(cr, x, y);
+        break;
+      }
+      case 'C': {
+        const auto [x1, y1] = point();
+        const auto [x2, y2] = point();
+        const auto [x3, y3] = point();
+        cairo_curve_to(cr, x1, y1, x2, y2, x3, y3);
+        break;
+      }
+      case 'O': {
+        // Centres turn with the marker; the radius does not.
+        const auto [x, y] = point();
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, x, y, std::fabs(unit), 0, kFullTurn);
+        cairo_close_path(cr);
+        break;
+      }
+      case 'Z':
+        cairo_close_path(cr);
+        break;
+      case 'N':
+        cairo_new_sub_path(cr);
+        break;
+      case 'P':
+        cairo_new_path(cr);
+        break;
+      case 'F':
+        cairo_fill_preserve(cr);
+        break;
+      case 'W':
+        cairo_set_source_rgba(cr, 1, 1, 1, 1);
+        cairo_fill_preserve(cr);
+        if (stroke) cairo_set_source(cr, stroke);
+        break;
+      default:
+        return;
+    }
   }
 }
 

@@ -3,6 +3,8 @@
 // steps of its path in an upright frame (the tip at the origin, the line
 // arriving from the -x side, lengths in multiples of the marker's unit)
 // and how it is filled.
+#include <cairo.h>
+
 #include <string_view>
 
 namespace MarkerOutlines {
@@ -16,7 +18,21 @@ constexpr int kLast = 49;
 // "W" fill white. Empty for a kind outside 1 to 49.
 std::string_view StepsOf(int kind);
 
-// Kinds whose unit is the size alone; the others add a line weight above 1.
-bool IgnoresWeight(int kind);
+// The length unit of a marker: its size, plus a line weight above 1 for
+// every kind but the seven filled heads drawn at their size alone.
+double UnitOf(int kind, double size, double weight);
+
+struct Tip {
+  double x = 0;
+  double y = 0;
+};
+
+// Appends the marker to the context's path with its tip at `tip`, turned
+// by `angle` (radians) from the upright frame, lengths in multiples of
+// `unit`, and fills what the outline fills: with the current source, or
+// white and then `stroke` (when given) as the source again. The outline
+// stays the current path for the caller to stroke. Nothing for a kind
+// outside 1 to 49.
+void Append(cairo_t* cr, int kind, Tip tip, double angle, double unit, cairo_pattern_t* stroke);
 
 }  // namespace MarkerOutlines
