@@ -62,7 +62,7 @@ TEST_F(ExportTest, ItemsOfUnusablePlacementsAreLeftOut) {
   broken.UpdateTransform();
   broken.GetTextSheet().GetAt(0)->CreateTextFromPlainText(L"words");
   ASSERT_TRUE(Folioprint(&document).SaveDocumentToPDF(File("placed.pdf").c_str()));
-  EXPECT_EQ(RunTool("qpdf --check " + Quoted(File("placed.pdf"))).status, 0);
+  EXPECT_TRUE(PassesQpdfCheck(File("placed.pdf")));
 }
 
 TEST_F(ExportTest, PicturesAboveTheLargestSizeAreRefused) {
@@ -109,7 +109,7 @@ TEST_F(ExportTest, PicturePagesWithTooManyTilesKeepOnlyTheirLinks) {
   page->GetDGWidth().SetResultFloat(1e7f);
   page->GetDGHeight().SetResultFloat(1e7f);
   ASSERT_TRUE(Folioprint(&document).SaveDocumentToPDFImg(File("tiles.pdf").c_str()));
-  EXPECT_EQ(RunTool("qpdf --check " + Quoted(File("tiles.pdf"))).status, 0);
+  EXPECT_TRUE(PassesQpdfCheck(File("tiles.pdf")));
 }
 
 TEST_F(ExportTest, PictureItemsWithoutPicturesDrawTheirTextsOnly) {
@@ -117,7 +117,7 @@ TEST_F(ExportTest, PictureItemsWithoutPicturesDrawTheirTextsOnly) {
   auto* image = new DGImage;
   page->GetActiveLayer()->AppendChild(image, true);
   ASSERT_TRUE(Folioprint(&document).SaveDocumentToPDF(File("empty-picture.pdf").c_str()));
-  EXPECT_EQ(RunTool("qpdf --check " + Quoted(File("empty-picture.pdf"))).status, 0);
+  EXPECT_TRUE(PassesQpdfCheck(File("empty-picture.pdf")));
 }
 
 // A document of most kinds of items, written as a single file, damaged,

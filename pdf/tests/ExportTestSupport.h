@@ -52,6 +52,14 @@ inline ToolRun RunTool(const std::string& command, Errors errors = Errors::kDrop
 
 inline std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 
+// qpdf's structural check of a PDF, where qpdf is installed.
+inline ::testing::AssertionResult PassesQpdfCheck(const fs::path& pdf) {
+  if (!HasTool("qpdf")) return ::testing::AssertionSuccess() << "qpdf is not installed";
+  const ToolRun check = RunTool("qpdf --check " + Quoted(pdf), Errors::kInOutput);
+  if (check.status == 0) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << pdf << ":\n" << check.output;
+}
+
 #define QUILLO_REQUIRE_TOOL(name) \
   if (!::export_test::HasTool(name)) GTEST_SKIP() << "needs " name ", which is not installed"
 

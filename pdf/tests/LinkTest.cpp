@@ -77,7 +77,7 @@ TEST_F(ExportTest, EachVisibleItemLinksToItsFirstHyperlink) {
   AddLink(twice, DGHyperLink::kWeb, L"http://second.example");
 
   ASSERT_TRUE(Folioprint(&document).SaveDocumentToPDF(File("links.pdf").c_str()));
-  EXPECT_EQ(RunTool("qpdf --check " + Quoted(File("links.pdf"))).status, 0);
+  EXPECT_TRUE(PassesQpdfCheck(File("links.pdf")));
   EXPECT_EQ(LinkCount(File("links.pdf")), 4);
   const std::vector<std::string> targets = LinkTargets(File("links.pdf"));
   const std::string all = ::testing::PrintToString(targets);
@@ -96,7 +96,7 @@ TEST_F(ExportTest, HostileAddressesNeverFailTheExport) {
   AddLink(Box(page, 200, 10, 50, 50), DGHyperLink::kWeb, L"http://a.example/" + std::wstring(100 * 1024, L'x'));
   AddLink(Box(page, 300, 10, 50, 50), DGHyperLink::kFile, L"C:\\docs\\it's.txt");
   ASSERT_TRUE(Folioprint(&document).SaveDocumentToPDF(File("hostile.pdf").c_str()));
-  EXPECT_EQ(RunTool("qpdf --check " + Quoted(File("hostile.pdf"))).status, 0);
+  EXPECT_TRUE(PassesQpdfCheck(File("hostile.pdf")));
   EXPECT_EQ(LinkCount(File("hostile.pdf")), 3);
 }
 
@@ -105,7 +105,7 @@ TEST_F(ExportTest, PicturePagesCarryTheLinksToo) {
   SizedPage(page, 400, 300);
   AddLink(Box(page, 10, 10, 50, 50), DGHyperLink::kWeb, L"http://pictures.example");
   ASSERT_TRUE(Folioprint(&document).SaveDocumentToPDFImg(File("pictures.pdf").c_str()));
-  EXPECT_EQ(RunTool("qpdf --check " + Quoted(File("pictures.pdf"))).status, 0);
+  EXPECT_TRUE(PassesQpdfCheck(File("pictures.pdf")));
   EXPECT_EQ(LinkCount(File("pictures.pdf")), 1);
 }
 

@@ -116,8 +116,10 @@ class RenderCompare : public ExportTest {
     const auto expected = HeadlessRender();
     ASSERT_TRUE(expected);
     ASSERT_TRUE(Folioprint(&document).SaveDocumentToPDF(File("page.pdf").c_str()));
+    EXPECT_TRUE(PassesQpdfCheck(File("page.pdf")));
     EXPECT_TRUE(MatchesRender(RenderPdf(File("page.pdf")), *expected, mostDiffering));
     ASSERT_TRUE(Folioprint(&document).SaveDocumentToPDFImg(File("pictures.pdf").c_str()));
+    EXPECT_TRUE(PassesQpdfCheck(File("pictures.pdf")));
     EXPECT_TRUE(MatchesRender(RenderPdf(File("pictures.pdf")), *expected, mostDiffering));
   }
 

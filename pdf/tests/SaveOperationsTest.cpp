@@ -128,7 +128,7 @@ TEST_F(ExportTest, ADocumentWithoutPagesGivesAnEmptyPdf) {
   QUILLO_REQUIRE_TOOL("qpdf");
   DGDocument empty;
   ASSERT_TRUE(Folioprint(&empty).SaveDocumentToPDF(File("empty.pdf").c_str()));
-  EXPECT_EQ(RunTool("qpdf --check " + Quoted(File("empty.pdf"))).status, 0);
+  EXPECT_TRUE(PassesQpdfCheck(File("empty.pdf")));
 }
 
 TEST_F(ExportTest, SingleAndPictureOutputsNeedTheActivePage) {

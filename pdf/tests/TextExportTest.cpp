@@ -34,6 +34,7 @@ TEST_F(TextExport, WordsBulletsAndNumbersComeBackOut) {
           L"\\pard{\\*\\pn\\pnlvlbody\\pndec{\\pntxta .}}\\li360 Numbered point\\par"
           L"\\pard\\b Bold\\b0  \\i slanted\\i0  \\ul underlined\\ul0\\par}");
   ASSERT_TRUE(Folioprint(&document).SaveDocumentToPDF(File("text.pdf").c_str()));
+  EXPECT_TRUE(PassesQpdfCheck(File("text.pdf")));
   const std::string text = RunTool("pdftotext " + Quoted(File("text.pdf")) + " -").output;
   for (const char* words :
        {"Opening words", "Bulleted point", "Numbered point", "Bold", "slanted", "underlined", "\u2022", "3."})
