@@ -104,9 +104,6 @@ class Folioprint {
   // Part 1 the fill, 2 fill and outline, 3 the outline.
   void ExportShadow(DGItem* item, int part);
 
-  void DrawBlurredShadow(Gdiplus::GraphicsPath& path, Gdiplus::RectF bounds, int part, float blur, Gdiplus::Color color,
-                         const LineFormat& line);
-
   void ExportText(DGText* text);
   void ExportCellText(DGTextCell* cell, DGItem* owner);
 
@@ -116,9 +113,9 @@ class Folioprint {
  private:
   enum class Output { kPdf, kPdfPictures, kPostScript, kSvg };
 
-  // Sets the matrix to the item's global placement times the scale; false,
-  // the matrix unchanged, for a placement cairo cannot invert (an item of
-  // unusable values), which is left out rather than fail the whole save.
+  // Sets the matrix to the item's global placement times the scale; false
+  // for a placement cairo cannot invert (an item of unusable values), which
+  // is left out rather than fail the whole save.
   [[nodiscard]] bool PlaceItem(DGItem* item);
   // Applies the transform to the context's matrix unless it cannot be
   // inverted.
@@ -141,6 +138,10 @@ class Folioprint {
   void AddLink(const DGHyperLink& link, double left, double top, double right, double bottom);
   void DrawRun(const DGTextR& run, double x, double y, int kind);
   void DrawLabel(const std::wstring& label, const TextFormat& format, double x, double y);
+  // The shadow as a picture: rendered at up to one pixel per page unit,
+  // blurred and placed over its bounds grown by the blur.
+  void DrawBlurredShadow(Gdiplus::GraphicsPath& path, Gdiplus::RectF bounds, int part, float blur, Gdiplus::Color color,
+                         const LineFormat& line);
   void FillRectangularGradient(const Paint* paint, Gdiplus::RectF rect, const PathPoints* data);
   // Paints the picture scaled onto the item's box through the current
   // path; false when cairo cannot use it.
