@@ -13,6 +13,7 @@ packages=(
   librapidxml-dev libtinyxml-dev libboost-dev
   zlib1g-dev libisal-dev uuid-dev
   libcairo2-dev
+  poppler-utils qpdf ghostscript librsvg2-bin libxml2-utils fonts-wqy-zenhei
   libpango1.0-dev fontconfig fonts-liberation2 fonts-dejavu-core fonts-wqy-microhei
   libgdk-pixbuf-2.0-dev libgif-dev libtiff-dev
   emf2svg

@@ -1,0 +1,215 @@
+// Writing documents as PDF.
+//
+// Vector: 10 pages of 2,000 mixed shapes (rectangles and ellipses with
+// solid, gradient and hatch fills, lines of several weights, dashes and
+// arrow heads, every fourth shape with a label) written by the exporter,
+// against the same pages drawn by the page drawing straight onto a cairo
+// PDF surface in the same run.
+// Pictures: a page of 10,000 x 10,000 paper pixels written as a PDF of
+// page pictures (144 tiles of 2,880 pixels a side), against rendering its
+// tiles alone. The page drawing draws only pages shown in a view, so both
+// documents have one.
+//
+// Peak memory is read per run: /usr/bin/time -v build/bin/QuilloBench
+// --benchmark_filter=BM_PdfPicturePage (and BM_PdfPictureTilesAlone).
+#include <benchmark/benchmark.h>
+
+#include <cairo-pdf.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "model/document/DGDocument.h"
+#include "model/document/page/DGLayer.h"
+#include "model/document/page/DGPage.h"
+#include "model/document/support/DGUnits.h"
+#include "model/formula/sheet/DGTextSheet.h"
+#include "model/geometry/DGEllipse.h"
+#include "model/geometry/DGLine.h"
+#include "model/geometry/DGRect.h"
+#include "model/render/DrawFlags.h"
+#include "model/render/LineFormat.h"
+#include "model/testing/HeadlessView.h"
+#include "model/text/DGText.h"
+#include "pdf/Folioprint.h"
+#include "pdf/PageSizing.h"
+#include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/CHandles.h"
+#include "platform/gdiplus/Graphics.h"
+
+namespace {
+
+using Gdiplus::Color;
+using Gdiplus::PointF;
+
+constexpr int kPages = 10;
+constexpr int kShapesPerPage = 2000;
+constexpr float kPageWidth = 1600, kPageHeight = 1200;
+constexpr float kPicturePage = 10000;
+
+const DGColor kStops[3] = {DGColor(Color(0xFFC83232)), DGColor(Color(0xFF32A03C)), DGColor(Color(0xFF283CC8))};
+const float kOffsets[3] = {0, 0.4f, 1};
+
+void SizePage(DGPage& page, float width, float height) {
+  const float unit = GetRealPixelValue(1, page.GetPageUnit());
+  page.SetCustomPageSize(width / unit, height / unit);
+}
+
+void Style(DGShape& shape, int i) {
+  Paint& fill = shape.GetFillFormat();
+  if (i % 3 == 0)
+    fill.SetSolidColor(kStops[i % 3]);
+  else if (i % 3 == 1)
+    fill.SetGradient(Paint::eGradientLinear, kStops, kOffsets, 3, static_cast<float>(i % 360), 0, false);
+  else
+    fill.SetHatch(1 + i % 40, kStops[i % 3], DGColor(Color(0xFFFFFFFF)));
+  LineFormat& line = shape.GetLineFormat();
+  line.m_weight = static_cast<float>(1 + i % 3);
+  if (i % 5 == 0) line.m_dash.SetID(2 + i % 20);
+}
+
+void AddShapes(DGPage& page) {
+  DGLayer& layer = *page.GetActiveLayer();
+  for (int i = 0; i < kShapesPerPage; ++i) {
+    const float x = static_cast<float>((i * 37) % static_cast<int>(kPageWidth - 60));
+    const float y = static_cast<float>((i * 53) % static_cast<int>(kPageHeight - 40));
+    const PointF a(x, y), b(x + 16 + static_cast<float>(i % 28), y + 10 + static_cast<float>(i % 22));
+    DGShape* shape;
+    if (i % 7 == 6) {
+      auto* line = new DGLine;
+      layer.AppendChild(line, true);
+      line->SetLineSize(a, b);
+      line->GetLineFormat().m_endMarker.Set(1 + i % 49, 4);
+      line->GetLineFormat().m_weight = static_cast<float>(1 + i % 2);
+      continue;
+    }
+    if (i % 2) {
+      auto* rect = new DGRect;
+      layer.AppendChild(rect, true);
+      rect->SetRectSize(a, b);
+      shape = rect;
+    } else {
+      auto* ellipse = new DGEllipse;
+      layer.AppendChild(ellipse, true);
+      ellipse->SetEllipseSize(a, b);
+      shape = ellipse;
+    }
+    Style(*shape, i);
+    if (i % 4 == 3) shape->GetTextSheet().GetAt(0)->CreateTextFromPlainText(L"Item " + std::to_wstring(i));
+  }
+}
+
+struct VectorDocument {
+  VectorDocument() {
+    for (int p = 0; p < kPages; ++p) {
+      DGPage* page = document.AppendPage(L"Page-" + std::to_wstring(p + 1));
+      SizePage(*page, kPageWidth, kPageHeight);
+      AddShapes(*page);
+    }
+    view.host.client = {0, 0, static_cast<int>(kPageWidth), static_cast<int>(kPageHeight)};
+    view.AttachDocument(&document);
+  }
+  DGDocument document;
+  HeadlessView view;
+};
+
+VectorDocument& SharedVector() {
+  static VectorDocument document;
+  return document;
+}
+
+std::string OutputPath(const char* name) { return (std::filesystem::temp_directory_path() / name).string(); }
+
+cairo_status_t Discard(void*, const unsigned char*, unsigned int) { return CAIRO_STATUS_SUCCESS; }
+
+void BM_PdfVectorExport(benchmark::State& state) {
+  VectorDocument& shared = SharedVector();
+  const std::string path = OutputPath("quillo-bench-vector.pdf");
+  for (auto _ : state) {
+    Folioprint exporter(&shared.document);
+    if (!exporter.SaveDocumentToPDF(path.c_str())) state.SkipWithError("the export failed");
+  }
+  state.counters["MB"] = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_PdfVectorExport)->Unit(benchmark::kMillisecond);
+
+// The same pages drawn by the page drawing onto a cairo PDF surface whose
+// bytes go nowhere: what the program's own drawing costs on that surface.
+void BM_PdfPageDrawingReference(benchmark::State& state) {
+  VectorDocument& shared = SharedVector();
+  constexpr unsigned kFlags = DrawFlags::kNoGrid | DrawFlags::kNoSurround | DrawFlags::kNoGuides | DrawFlags::kNoZoom |
+                              DrawFlags::kNoCulling | DrawFlags::kNoPageBreaks;
+  for (auto _ : state) {
+    const Gdiplus::CairoSurfacePtr surface(cairo_pdf_surface_create_for_stream(
+        Discard, nullptr, kPageWidth * PageSizing::kPointsPerPixel, kPageHeight * PageSizing::kPointsPerPixel));
+    const Gdiplus::CairoPtr cr(cairo_create(surface.get()));
+    for (DGPage* page : shared.document.GetPages()) {
+      cairo_identity_matrix(cr.get());
+      cairo_scale(cr.get(), PageSizing::kPointsPerPixel, PageSizing::kPointsPerPixel);
+      {
+        Gdiplus::Graphics g(cr.get());
+        page->Draw(g, kFlags);
+      }
+      cairo_show_page(cr.get());
+    }
+    cairo_surface_finish(surface.get());
+  }
+}
+BENCHMARK(BM_PdfPageDrawingReference)->Unit(benchmark::kMillisecond);
+
+struct PictureDocument {
+  PictureDocument() {
+    page = document.AppendPage(L"Picture");
+    SizePage(*page, kPicturePage, kPicturePage);
+    AddShapes(*page);
+    view.host.client = {0, 0, 1600, 1200};
+    view.AttachDocument(&document);
+  }
+  DGDocument document;
+  HeadlessView view;
+  DGPage* page;
+};
+
+PictureDocument& SharedPicture() {
+  static PictureDocument document;
+  return document;
+}
+
+void BM_PdfPicturePage(benchmark::State& state) {
+  PictureDocument& shared = SharedPicture();
+  const std::string path = OutputPath("quillo-bench-pictures.pdf");
+  for (auto _ : state) {
+    Folioprint exporter(&shared.document);
+    if (!exporter.SaveDocumentToPDFImg(path.c_str())) state.SkipWithError("the export failed");
+  }
+  state.counters["MB"] = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
+  std::filesystem::remove(path);
+}
+BENCHMARK(BM_PdfPicturePage)->Unit(benchmark::kMillisecond);
+
+// Each tile rendered and released, as the picture page renders them.
+void BM_PdfPictureTilesAlone(benchmark::State& state) {
+  PictureDocument& shared = SharedPicture();
+  const Gdiplus::SizeF units(shared.page->GetWidth(), shared.page->GetHeight());
+  const PageSizing::TileGrid grid = PageSizing::TilesOf(units);
+  double pixels = 0;
+  for (auto _ : state) {
+    pixels = 0;
+    for (long row = 0; row < grid.rows; ++row)
+      for (long column = 0; column < grid.columns; ++column) {
+        const float x0 = PageSizing::kTileUnits * column, y0 = PageSizing::kTileUnits * row;
+        const int width = PageSizing::TileExtent(x0, units.Width), height = PageSizing::TileExtent(y0, units.Height);
+        if (width == 0 || height == 0) continue;
+        std::unique_ptr<Gdiplus::Bitmap> tile(shared.page->RegionToBitmap(
+            static_cast<int>(x0), static_cast<int>(y0), width, height, PageSizing::kPicturePixelsPerUnit));
+        if (tile) pixels += static_cast<double>(tile->GetWidth()) * tile->GetHeight();
+      }
+  }
+  state.counters["tiles"] = static_cast<double>(grid.columns * grid.rows);
+  state.counters["Mpixels"] = pixels / 1e6;
+}
+BENCHMARK(BM_PdfPictureTilesAlone)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,158 @@
+#pragma once
+// The document's pages written through cairo: every page as a vector PDF
+// with clickable link areas, every page as a PDF of page pictures, the
+// active page or every page as PostScript or EPS, the active page as SVG,
+// and the active page, its second layer or its selected items as a PNG
+// picture. One exporter serves one save call: construct it with the
+// document, call one save operation, destroy it.
+//
+// Every save writes its output in memory and replaces the target only when
+// cairo finished without an error, so a failed save reports false and
+// leaves no partial file and an existing file as it was.
+#include <cairo.h>
+
+#include <string>
+#include <vector>
+
+#include "pdf/LinkAnnotations.h"
+#include "pdf/PageSizing.h"
+#include "platform/gdiplus/CHandles.h"
+#include "platform/gdiplus/Color.h"
+#include "platform/gdiplus/GdiplusTypes.h"
+
+class DGDocument;
+class DGGroup;
+class DGItem;
+class DGPage;
+class DGShape;
+class DGTable;
+class DGText;
+class DGTextCell;
+struct DGHyperLink;
+struct DGTextR;
+class LineFormat;
+class Paint;
+class TextFormat;
+
+namespace Gdiplus {
+class GraphicsPath;
+}
+
+class Folioprint {
+ public:
+  explicit Folioprint(DGDocument* document);
+  ~Folioprint();
+  // Two exporters would own one cairo context and surface.
+  Folioprint(const Folioprint&) = delete;
+  Folioprint& operator=(const Folioprint&) = delete;
+
+  // Paths are UTF-8 file names. Each returns false without a document,
+  // for a page size no surface can take, and when cairo or the file
+  // reported an error.
+  [[nodiscard]] bool SaveDocumentToPDF(const char* path);
+  [[nodiscard]] bool SaveDocumentToPDFImg(const char* path);
+  // EPS when eps is not 0; the active page only, or every page.
+  [[nodiscard]] bool SaveDocumentToPS(const char* path, int eps, bool activePageOnly);
+  [[nodiscard]] bool SaveDocumentToSVG(const char* path);
+  // Kind 1 the selected items (moved so that the selection's top left is
+  // the picture's origin), 2 the second layer's items, 3 every item of the
+  // page, at scale pixels per page unit on a transparent picture; kind 4
+  // writes nothing and succeeds; other kinds, and pictures above 30000
+  // pixels a side, fail.
+  [[nodiscard]] bool SaveToPNG(const char* path, int kind, float scale);
+
+  // The string in the format, centred in the rectangle, in the current
+  // user space of the save in progress.
+  void ExportString(const std::string& text, const TextFormat* format, const Gdiplus::RectF& rect);
+
+  // Output units per page unit: points, or pixels for PNG.
+  float GetScale() const { return m_scale; }
+
+  // The points of a path handed to AddPath, ExportLine and ExportPaint.
+  struct PathPoints {
+    const Gdiplus::PointF* points = nullptr;
+    const Gdiplus::BYTE* types = nullptr;
+    int count = 0;
+  };
+  static PathPoints PointsOf(const Gdiplus::GraphicsPath& path);
+
+ protected:
+  // Page drivers.
+  void ExportPage(DGPage* page);
+  void ExportPageImg(DGPage* page);
+  void ExportPage2(DGPage* page, int kind);
+
+  // Item dispatch; groupShadow suppresses the items' own shadows.
+  void ExportItem(DGItem* item, bool groupShadow);
+  void ExportGroup(DGGroup* group, bool groupShadow);
+
+  // Shapes, paths, lines and line ends.
+  void ExportShape(DGShape* shape, bool groupShadow);
+  void AddPath(const PathPoints& data);
+  void ExportLine(const LineFormat* line, const PathPoints* data, const Gdiplus::RectF& rect);
+  void ExportArrows(Gdiplus::PointF p1, Gdiplus::PointF p2, const LineFormat* line, bool begin,
+                    cairo_pattern_t* stroke);
+
+  // The cross marks at the ends of the special lines that carry them;
+  // true when one was drawn.
+  bool ExportEndMarks(DGShape* shape);
+
+  // A fill as a pattern for the rectangle; null when there is nothing to
+  // set (the rectangular gradient paints itself, clipped to the path).
+  Gdiplus::CairoPatternPtr ExportPaint(const Paint* paint, const Gdiplus::RectF& rect, const PathPoints* data);
+
+  // Part 1 the fill, 2 fill and outline, 3 the outline.
+  void ExportShadow(DGItem* item, int part);
+
+  void ExportText(DGText* text);
+  void ExportCellText(DGTextCell* cell, DGItem* owner);
+
+  void ExportImage(DGItem* item, bool noShadow);
+  void ExportTable(DGTable* table, bool noShadow);
+
+ private:
+  enum class Output { kPdf, kPdfPictures, kPostScript, kSvg };
+
+  // Sets the matrix to the item's global placement times the scale; false
+  // for a placement cairo cannot invert (an item of unusable values), which
+  // is left out rather than fail the whole save.
+  [[nodiscard]] bool PlaceItem(DGItem* item);
+  // Applies the transform to the context's matrix unless it cannot be
+  // inverted.
+  [[nodiscard]] bool Transform(const cairo_matrix_t& m);
+  // Makes the surface and its context; false when cairo refuses them.
+  bool BeginSurface(Output output, Gdiplus::SizeF firstPage, int eps);
+  bool BeginPicture(int width, int height);
+  // Sizes, draws and ends each page; false for a page without a usable
+  // size, before anything is written.
+  bool SavePages(Output output, const char* path, int eps, const std::vector<DGPage*>& pages);
+  void SetPageSize(Output output, Gdiplus::SizeF points);
+  // Ends the drawing and writes the output over the target; false when
+  // cairo reported an error on the way or the file cannot be written.
+  bool Finish(const char* path);
+  void DrawPageNumber(DGPage* page);
+  // False when no rendering of the page could be used.
+  bool DrawPagePicture(DGPage* page, const PageSizing::PageGeometry& geometry);
+  bool DrawPageTiles(DGPage* page, const PageSizing::PageGeometry& geometry, float fit);
+  void AddItemLink(DGItem* item);
+  void AddLink(const DGHyperLink& link, double left, double top, double right, double bottom);
+  void DrawRun(const DGTextR& run, double x, double y, int kind);
+  void DrawLabel(const std::wstring& label, const TextFormat& format, double x, double y);
+  // The shadow as a picture: rendered at up to one pixel per page unit,
+  // blurred and placed over its bounds grown by the blur.
+  void DrawBlurredShadow(Gdiplus::GraphicsPath& path, Gdiplus::RectF bounds, int part, float blur, Gdiplus::Color color,
+                         const LineFormat& line);
+  void FillRectangularGradient(const Paint* paint, Gdiplus::RectF rect, const PathPoints* data);
+  // Paints the picture scaled onto the item's box through the current
+  // path; false when cairo cannot use it.
+  bool FillWithPicture(cairo_surface_t* picture, float width, float height, int alpha);
+
+  DGDocument* m_document;
+  // What the surface wrote, until it replaces the target.
+  std::string m_output;
+  // Declared before the context, so that the context is released first.
+  Gdiplus::CairoSurfacePtr m_surface;
+  Gdiplus::CairoPtr m_context;
+  float m_scale = 1.0f;
+  LinkAnnotations::PageLinks m_links;
+};

@@ -1,0 +1,241 @@
+// Pages written as PDF, rendered by poppler at 96 dpi, against the same
+// pages rendered headlessly by the model: fills, lines with dashes and
+// markers, shadows, groups, tables, the background and the page number
+// come out where and as the page drawing puts them. The PDF of page
+// pictures matches the same renders.
+#include <array>
+#include <memory>
+
+#include "model/document/page/DGPage.h"
+#include "model/geometry/DGGroup.h"
+#include "model/geometry/DGLine.h"
+#include "model/picture/DGImage.h"
+#include "model/render/EffectFormat.h"
+#include "model/render/ImageFormat.h"
+#include "model/table/DGTable.h"
+#include "model/table/DGTableCell.h"
+#include "pdf/MarkerOutlines.h"
+#include "pdf/tests/ExportTestSupport.h"
+#include "platform/core/Utf.h"
+#include "platform/gdiplus/Bitmap.h"
+
+namespace {
+
+using namespace export_test;
+
+constexpr Gdiplus::ARGB kRed = 0xFFE02020, kBlue = 0xFF2040E0;
+
+// The renders are compared in blocks of 4 x 4 pixels: anti-aliased edges
+// and the page drawing's half-pixel placement of outlines move single
+// pixels, not the average of a block. At most this share of blocks may
+// differ by more than the channel tolerance.
+constexpr int kBlock = 4;
+constexpr double kMostDiffering = 0.02;
+// Pages of thin lines and borders, where each edge is such a pixel.
+constexpr double kMostDifferingThinLines = 0.04;
+constexpr int kChannelTolerance = 40;
+
+struct BlockAverage {
+  std::array<int, 3> channels{};
+};
+
+BlockAverage Average(Gdiplus::Bitmap& picture, int x0, int y0) {
+  BlockAverage sum;
+  for (int y = y0; y < y0 + kBlock; ++y)
+    for (int x = x0; x < x0 + kBlock; ++x) {
+      Gdiplus::Color color;
+      picture.GetPixel(x, y, &color);
+      sum.channels[0] += color.GetR();
+      sum.channels[1] += color.GetG();
+      sum.channels[2] += color.GetB();
+    }
+  for (int& channel : sum.channels) channel /= kBlock * kBlock;
+  return sum;
+}
+
+::testing::AssertionResult MatchesRender(const fs::path& rendered, Gdiplus::Bitmap& expected, double mostDiffering) {
+  Gdiplus::Bitmap actual(Platform::Utf8ToWide(rendered.string()).c_str());
+  if (actual.GetWidth() == 0) return ::testing::AssertionFailure() << "no picture in " << rendered;
+  if (std::abs(static_cast<int>(actual.GetWidth()) - static_cast<int>(expected.GetWidth())) > 1 ||
+      std::abs(static_cast<int>(actual.GetHeight()) - static_cast<int>(expected.GetHeight())) > 1)
+    return ::testing::AssertionFailure() << "rendered " << actual.GetWidth() << " x " << actual.GetHeight()
+                                         << ", expected " << expected.GetWidth() << " x " << expected.GetHeight();
+  const int columns = static_cast<int>(std::min(actual.GetWidth(), expected.GetWidth())) / kBlock;
+  const int rows = static_cast<int>(std::min(actual.GetHeight(), expected.GetHeight())) / kBlock;
+  long differing = 0;
+  for (int row = 0; row < rows; ++row)
+    for (int column = 0; column < columns; ++column) {
+      const BlockAverage a = Average(actual, column * kBlock, row * kBlock);
+      const BlockAverage e = Average(expected, column * kBlock, row * kBlock);
+      for (int c = 0; c < 3; ++c)
+        if (std::abs(a.channels[c] - e.channels[c]) > kChannelTolerance) {
+          ++differing;
+          break;
+        }
+    }
+  const double share = static_cast<double>(differing) / (static_cast<double>(columns) * rows);
+  if (share > mostDiffering) return ::testing::AssertionFailure() << share * 100 << " % of the blocks differ";
+  return ::testing::AssertionSuccess() << share * 100 << " % of the blocks differ";
+}
+
+class RenderCompare : public ExportTest {
+ protected:
+  // The page as the model draws it, one pixel per paper pixel.
+  std::unique_ptr<Gdiplus::Bitmap> HeadlessRender() {
+    const float scale = page->GetRealPagePaperSize().Width / page->GetWidth();
+    return std::unique_ptr<Gdiplus::Bitmap>(
+        page->RegionToBitmap(0, 0, static_cast<int>(page->GetWidth()), static_cast<int>(page->GetHeight()), scale));
+  }
+
+  fs::path RenderPdf(const fs::path& pdf) {
+    RunTool("pdftoppm -r 96 -png -singlefile " + Quoted(pdf) + " " + Quoted(File("render")));
+    return File("render.png");
+  }
+
+  Paint Gradient(Paint::GradientType type, float angle, int centre) {
+    const DGColor colors[] = {DGColor(Gdiplus::Color(kRed)), DGColor(Gdiplus::Color(kBlue))};
+    const float offsets[] = {0, 1};
+    Paint paint;
+    paint.SetType(Paint::ePaintGradient);
+    paint.SetGradient(type, colors, offsets, 2, angle, centre, false);
+    return paint;
+  }
+
+  DGLine& Line(float x1, float y1, float x2, float y2) {
+    auto* line = static_cast<DGLine*>(page->CreateObject("Line", true));
+    page->GetActiveLayer()->AppendChild(line, true);
+    line->SetLineSize(Gdiplus::PointF(x1, y1), Gdiplus::PointF(x2, y2));
+    line->GetFormat().m_line.m_paint.SetSolidColorForce(DGColor(Gdiplus::Color(0xFF000000)));
+    line->GetFormat().m_line.m_weight = 1;
+    return *line;
+  }
+
+  // The page written as vector PDF and as pictures, each rendered by
+  // poppler, against the headless render.
+  void ExpectPdfMatchesRender(double mostDiffering = kMostDiffering) {
+    const auto expected = HeadlessRender();
+    ASSERT_TRUE(expected);
+    ASSERT_TRUE(Folioprint(&document).SaveDocumentToPDF(File("page.pdf").c_str()));
+    EXPECT_TRUE(PassesQpdfCheck(File("page.pdf")));
+    EXPECT_TRUE(MatchesRender(RenderPdf(File("page.pdf")), *expected, mostDiffering));
+    ASSERT_TRUE(Folioprint(&document).SaveDocumentToPDFImg(File("pictures.pdf").c_str()));
+    EXPECT_TRUE(PassesQpdfCheck(File("pictures.pdf")));
+    EXPECT_TRUE(MatchesRender(RenderPdf(File("pictures.pdf")), *expected, mostDiffering));
+  }
+
+  // The item w x h with its top left at (x, y), upright.
+  void Place(DGItem& item, float x, float y, float w, float h) {
+    item.GetDGWidth().SetResultFloat(w);
+    item.GetDGHeight().SetResultFloat(h);
+    item.GetDGLocalPin().SetResultPointF({w / 2, h / 2});
+    item.GetDGParentPin().SetResultPointF({x + w / 2, y + h / 2});
+    item.UpdateTransform();
+    item.UpdateOutline(false);
+  }
+
+  void Shadow(DGItem& item, float blur) {
+    EffectFormat& effect = item.GetFormat().m_effect;
+    effect.SetMode(Shadow::kOuter);
+    effect.SetOffset(6, 6);
+    effect.SetBlur(blur);
+    effect.SetColor(DGColor(Gdiplus::Color(0xA0000000)));
+  }
+};
+
+TEST_F(RenderCompare, FillsShadowsAndTheBackgroundMatchTheHeadlessRender) {
+  QUILLO_REQUIRE_TOOL("pdftoppm");
+  SizedPage(page, 800, 600);
+  page->SetPageBackColor(0xFFE8F0FF);
+  document.SetPageNumbering(1, 2);
+  Box(page, 20, 20, 120, 80);
+  Box(page, 160, 20, 120, 80).GetFormat().m_fill = Gradient(Paint::eGradientLinear, 30, 0);
+  Box(page, 300, 20, 120, 80).GetFormat().m_fill = Gradient(Paint::eGradientRadial, 0, 2);
+  // A path gradient is a radial pattern over the box in PDF, not one that
+  // follows the outline as the page drawing does; it stays out of the
+  // comparison.
+  Box(page, 440, 20, 120, 80).GetFormat().m_fill = Gradient(Paint::eGradientRectangular, 0, 2);
+  Box(page, 20, 140, 120, 80)
+      .GetFormat()
+      .m_fill.SetHatch(3, DGColor(Gdiplus::Color(0xFF000000)), DGColor(Gdiplus::Color(0xFFFFFFFF)));
+  Shadow(Box(page, 160, 140, 120, 80), 0);
+  Shadow(Box(page, 300, 140, 120, 80), 4);
+  DGRect& grouped = Box(page, 460, 140, 100, 60);
+  Shadow(grouped, 0);
+  ExpectPdfMatchesRender();
+}
+
+TEST_F(RenderCompare, SvgOfThePageMatchesTheHeadlessRender) {
+  QUILLO_REQUIRE_TOOL("rsvg-convert");
+  SizedPage(page, 800, 600);
+  page->SetPageBackColor(0xFFE8F0FF);
+  Box(page, 20, 20, 120, 80);
+  Box(page, 160, 20, 120, 80).GetFormat().m_fill = Gradient(Paint::eGradientLinear, 30, 0);
+  Shadow(Box(page, 300, 140, 120, 80), 4);
+  const auto expected = HeadlessRender();
+  ASSERT_TRUE(expected);
+  ASSERT_TRUE(Folioprint(&document).SaveDocumentToSVG(File("page.svg").c_str()));
+  RunTool("rsvg-convert -d 96 -p 96 -o " + Quoted(File("svg.png")) + " " + Quoted(File("page.svg")));
+  EXPECT_TRUE(MatchesRender(File("svg.png"), *expected, kMostDiffering));
+}
+
+TEST_F(RenderCompare, TablesPicturesAndGroupsMatchTheHeadlessRender) {
+  QUILLO_REQUIRE_TOOL("pdftoppm");
+  SizedPage(page, 600, 300);
+  auto* table = new DGTable;
+  page->GetActiveLayer()->AppendChild(table, true);
+  table->SetMaster();
+  Place(*table, 30, 30, 200, 80);
+  const unsigned borders[] = {DGTableCell::kBorderFrame, DGTableCell::kBorderTop | DGTableCell::kBorderBottom,
+                              DGTableCell::kBorderDown | DGTableCell::kBorderUp, DGTableCell::kBorderLeft};
+  for (int i = 0; i < 4; ++i) {
+    auto cell = std::make_unique<DGTableCell>(Gdiplus::RectF((i % 2) * 100.0f, (i / 2) * 40.0f, 100, 40));
+    cell->GetCellFormat().m_fill.SetSolidColor(DGColor(Gdiplus::Color(i % 2 ? kBlue : kRed)));
+    cell->GetCellFormat().m_line.m_paint.SetSolidColor(DGColor(Gdiplus::Color(0xFF000000)));
+    cell->GetCellFormat().m_line.m_weight = 2;
+    cell->SetCellBorders(borders[i]);
+    table->AddCell(std::move(cell));
+  }
+  auto* image = new DGImage;
+  page->GetActiveLayer()->AppendChild(image, true);
+  auto* picture = new Gdiplus::Bitmap(40, 20);
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 40; ++x) picture->SetPixel(x, y, Gdiplus::Color(x < 20 ? 0xFF20A040 : 0x00000000));
+  image->SetBitmap(picture);
+  Place(*image, 300, 30, 160, 80);
+  image->GetImageFormat()->m_transparency = 160;
+  DGRect& a = Box(page, 60, 160, 80, 60);
+  DGRect& b = Box(page, 160, 190, 80, 60, kBlue);
+  Shadow(a, 0);
+  auto* group = new DGGroup;
+  page->GetActiveLayer()->AppendChild(group, true);
+  std::vector<DGItem*> members{&a, &b};
+  group->InitGroupObject(members);
+  group->GetGroupSheet().GroupShadow = true;  // a member casts no shadow of its own
+  ExpectPdfMatchesRender(kMostDifferingThinLines);
+}
+
+// The heads filled in the line's colour follow the PDF's own outlines,
+// whose unit is the marker's size; the page drawing makes them smaller,
+// so they stay out of the comparison.
+TEST_F(RenderCompare, DashedLinesAndOutlinedMarkersMatchTheHeadlessRender) {
+  QUILLO_REQUIRE_TOOL("pdftoppm");
+  SizedPage(page, 800, 400);
+  // Lines run through the middle of the comparison's blocks, where the
+  // renderers' half-pixel difference in placing them stays inside a block.
+  for (int dash = 1; dash <= 23; dash += 2) {
+    const float y = 22 + dash * 4.0f;
+    Line(20, y, 760, y).GetFormat().m_line.m_dash.SetID(dash);
+  }
+  int place = 0;
+  for (int kind = MarkerOutlines::kFirst; kind <= MarkerOutlines::kLast; ++kind) {
+    if (MarkerOutlines::StepsOf(kind).find('F') != std::string_view::npos) continue;
+    const float x = 30 + (place % 10) * 76.0f, y = 170 + (place / 10) * 48.0f;
+    ++place;
+    LineFormat& line = Line(x, y, x + 50, y).GetFormat().m_line;
+    line.m_endMarker.Set(kind, 4);
+    line.m_beginMarker.Set(kind, 4);
+  }
+  ExpectPdfMatchesRender(kMostDifferingThinLines);
+}
+
+}  // namespace

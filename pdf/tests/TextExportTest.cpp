@@ -1,0 +1,86 @@
+// Text stays text: every run's words, bullets and numbering labels come
+// back out of the PDF, and its fonts are embedded.
+#include <regex>
+
+#include "model/formula/sheet/DGTextSheet.h"
+#include "model/text/DGText.h"
+#include "pdf/TextRun.h"
+#include "pdf/tests/ExportTestSupport.h"
+#include "platform/gdiplus/FontSystem.h"
+
+namespace {
+
+using namespace export_test;
+
+class TextExport : public ExportTest {
+ protected:
+  static void SetUpTestSuite() { ASSERT_TRUE(Gdiplus::FontSystem::Instance().UseConfiguration(QUILLO_FONTS_CONF)); }
+  static void TearDownTestSuite() { Gdiplus::FontSystem::Instance().UseSystemConfiguration(); }
+
+  DGText& TextBox(float x, float y, float w, float h, const std::wstring& rtf) {
+    DGRect& box = Box(page, x, y, w, h, 0xFFFFFFFF);
+    DGText& text = *box.GetTextSheet().GetAt(0);
+    text.CreateTextFromRTF(rtf);
+    return text;
+  }
+};
+
+TEST_F(TextExport, WordsBulletsAndNumbersComeBackOut) {
+  QUILLO_REQUIRE_TOOL("pdftotext");
+  SizedPage(page, 800, 600);
+  TextBox(40, 40, 400, 200,
+          L"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 Opening words\\par"
+          L"\\pard{\\*\\pn\\pnlvlblt}\\li360 Bulleted point\\par"
+          L"\\pard{\\*\\pn\\pnlvlbody\\pndec{\\pntxta .}}\\li360 Numbered point\\par"
+          L"\\pard\\b Bold\\b0  \\i slanted\\i0  \\ul underlined\\ul0\\par}");
+  ASSERT_TRUE(Folioprint(&document).SaveDocumentToPDF(File("text.pdf").c_str()));
+  EXPECT_TRUE(PassesQpdfCheck(File("text.pdf")));
+  const std::string text = RunTool("pdftotext " + Quoted(File("text.pdf")) + " -").output;
+  for (const char* words :
+       {"Opening words", "Bulleted point", "Numbered point", "Bold", "slanted", "underlined", "\u2022", "3."})
+    EXPECT_NE(text.find(words), std::string::npos) << words << " in:\n" << text;
+}
+
+TEST_F(TextExport, FontsAreEmbedded) {
+  QUILLO_REQUIRE_TOOL("pdffonts");
+  SizedPage(page, 800, 600);
+  TextBox(40, 40, 400, 100, L"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 Embedded words\\par}");
+  document.SetPageNumbering(1, 3);
+  ASSERT_TRUE(Folioprint(&document).SaveDocumentToPDF(File("fonts.pdf").c_str()));
+  const std::string fonts = RunTool("pdffonts " + Quoted(File("fonts.pdf"))).output;
+  // After the two header lines, one line per font: "emb" is its fourth
+  // column from the end ("yes" or "no").
+  std::istringstream lines(fonts);
+  std::string line;
+  int listed = 0;
+  for (int i = 0; std::getline(lines, line); ++i) {
+    if (i < 2) continue;
+    ++listed;
+    EXPECT_TRUE(std::regex_search(line, std::regex(R"(\s+yes\s+(yes|no)\s+(yes|no)\s+\d+\s+\d+\s*$)"))) << line;
+  }
+  EXPECT_GE(listed, 1) << fonts;
+}
+
+TEST(TextRunFace, IdeographsInArialOrSystemTakeTheChineseFace) {
+  const struct {
+    const wchar_t* face;
+    const wchar_t* text;
+    const wchar_t* used;
+  } cases[] = {
+      {L"Arial", L"plain", L"Arial"},           {L"Arial", L"\u4E2D\u6587", L"\u5B8B\u4F53"},
+      {L"System", L"a\uF900", L"\u5B8B\u4F53"}, {L"Tahoma", L"\u4E2D", L"Tahoma"},
+      {L"Arial", L"\u3042", L"Arial"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TextRun::FaceFor(c.face, c.text), c.used) << c.text;
+}
+
+TEST_F(TextExport, ChineseTextIsDrawnAsText) {
+  QUILLO_REQUIRE_TOOL("pdftotext");
+  SizedPage(page, 800, 600);
+  TextBox(40, 40, 400, 100, L"{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 \\u20013?\\u25991?\\par}");
+  ASSERT_TRUE(Folioprint(&document).SaveDocumentToPDF(File("cjk.pdf").c_str()));
+  const std::string text = RunTool("pdftotext " + Quoted(File("cjk.pdf")) + " -").output;
+  EXPECT_NE(text.find("\u4E2D\u6587"), std::string::npos) << text;
+}
+
+}  // namespace
