@@ -34,9 +34,9 @@
 #include "model/text/DGText.h"
 #include "pdf/Folioprint.h"
 #include "pdf/PageSizing.h"
-#include "platform/gdiplus/Bitmap.h"
 #include "platform/gdiplus/CHandles.h"
-#include "platform/gdiplus/Graphics.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "pdf/LinkAnnotations.h"
 #include "pdf/PageSizing.h"
 #include "platform/core/Files.h"
-#include "platform/gdiplus/GraphicsPath.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "pdf/LinkAnnotations.h"
 #include "pdf/PageSizing.h"
 #include "platform/gdiplus/CHandles.h"
-#include "platform/gdiplus/Color.h"
-#include "platform/gdiplus/GdiplusTypes.h"
+#include "platform/gdiplus/drawing/Color.h"
+#include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 class DGDocument;
 class DGGroup;

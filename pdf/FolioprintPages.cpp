@@ -13,7 +13,7 @@
 #include "pdf/PageSizing.h"
 #include "pdf/PictureSurfaces.h"
 #include "pdf/TextRun.h"
-#include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 
 namespace {
 

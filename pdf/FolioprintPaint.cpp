@@ -10,10 +10,10 @@
 #include "model/render/format/Paint.h"
 #include "pdf/Folioprint.h"
 #include "pdf/PictureSurfaces.h"
-#include "platform/gdiplus/Bitmap.h"
-#include "platform/gdiplus/Brush.h"
-#include "platform/gdiplus/Graphics.h"
-#include "platform/gdiplus/Matrix.h"
+#include "platform/gdiplus/drawing/Brush.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/geometry/Matrix.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 
 namespace {
 

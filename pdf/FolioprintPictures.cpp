@@ -18,10 +18,10 @@
 #include "model/text/DGText.h"
 #include "pdf/Folioprint.h"
 #include "pdf/PictureSurfaces.h"
-#include "platform/gdiplus/Bitmap.h"
-#include "platform/gdiplus/Graphics.h"
-#include "platform/gdiplus/GraphicsPath.h"
-#include "platform/gdiplus/Metafile.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/emf/Metafile.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 
 namespace {
 

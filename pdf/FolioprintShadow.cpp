@@ -5,20 +5,20 @@
 #include <cmath>
 #include <memory>
 
-#include "model/document/support/GaussianBlur.h"
 #include "model/geometry/DGShape.h"
 #include "model/geometry/ShapeDrawing.h"
 #include "model/render/EffectFormat.h"
 #include "model/render/LineFormat.h"
+#include "model/render/imaging/GaussianBlur.h"
 #include "pdf/Folioprint.h"
 #include "pdf/PictureSurfaces.h"
-#include "platform/gdiplus/Bitmap.h"
-#include "platform/gdiplus/CairoBridge.h"
-#include "platform/gdiplus/Graphics.h"
-#include "platform/gdiplus/GraphicsPath.h"
-#include "platform/gdiplus/Matrix.h"
-#include "platform/gdiplus/Pen.h"
-#include "platform/gdiplus/SolidBrush.h"
+#include "platform/gdiplus/drawing/CairoBridge.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/drawing/Pen.h"
+#include "platform/gdiplus/drawing/SolidBrush.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
+#include "platform/gdiplus/geometry/Matrix.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 
 namespace {
 

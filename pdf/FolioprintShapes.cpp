@@ -17,9 +17,9 @@
 #include "model/render/ShapeFormat.h"
 #include "model/text/DGText.h"
 #include "pdf/Folioprint.h"
-#include "platform/gdiplus/CairoBridge.h"
-#include "platform/gdiplus/GraphicsPath.h"
-#include "platform/gdiplus/Matrix.h"
+#include "platform/gdiplus/drawing/CairoBridge.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
+#include "platform/gdiplus/geometry/Matrix.h"
 
 namespace {
 

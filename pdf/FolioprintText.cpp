@@ -16,8 +16,8 @@
 #include "pdf/Folioprint.h"
 #include "pdf/NumberingLabels.h"
 #include "pdf/TextRun.h"
-#include "platform/gdiplus/CairoBridge.h"
-#include "platform/gdiplus/Matrix.h"
+#include "platform/gdiplus/drawing/CairoBridge.h"
+#include "platform/gdiplus/geometry/Matrix.h"
 
 namespace {
 

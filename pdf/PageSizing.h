@@ -5,7 +5,7 @@
 // to cairo, which would fail on it or allocate without end.
 #include <optional>
 
-#include "platform/gdiplus/GdiplusTypes.h"
+#include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 class DGPage;
 

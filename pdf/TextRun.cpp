@@ -2,9 +2,9 @@
 
 #include <pango/pangocairo.h>
 
-#include "platform/gdiplus/PangoText.h"
-#include "platform/gdiplus/TextEnums.h"
-#include "platform/gdiplus/TextLayoutCache.h"
+#include "platform/gdiplus/text/PangoText.h"
+#include "platform/gdiplus/text/TextEnums.h"
+#include "platform/gdiplus/text/TextLayoutCache.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "pdf/MarkerOutlines.h"
 #include "pdf/tests/ExportTestSupport.h"
 #include "platform/core/Utf.h"
-#include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "pdf/tests/ExportTestSupport.h"
 #include "platform/core/Files.h"
 #include "platform/core/Utf.h"
-#include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 #include "platform/testing/FileSizeLimit.h"
 
 namespace {

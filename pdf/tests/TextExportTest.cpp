@@ -6,7 +6,7 @@
 #include "model/text/DGText.h"
 #include "pdf/TextRun.h"
 #include "pdf/tests/ExportTestSupport.h"
-#include "platform/gdiplus/FontSystem.h"
+#include "platform/gdiplus/text/FontSystem.h"
 
 namespace {
 
