@@ -4,6 +4,7 @@
 // cells by formulas.
 #include <vector>
 
+#include "model/connect/DGConLineType.h"
 #include "model/geometry/DGShape.h"
 
 class DGConnectLine : public DGShape {
@@ -62,6 +63,19 @@ class DGConnectLine : public DGShape {
   void SetConLineType(int type) { m_lineType = type; }
   const std::vector<ConLineJump>& GetJumps() const { return m_jumps; }
   const std::vector<Gdiplus::PointF>& GetRoutePoints() const { return m_routePoints; }
+
+  // Cleans a route of page points in place before it is stored: points in
+  // the middle of a straight run, duplicate points and jogs shorter than
+  // the page's minimum connector segment go, as long as a glued begin keeps
+  // its place (DGConnectLineClean.cpp). Curved routes and routes of fewer
+  // than three points stay as they are.
+  static void RemoveInvalidPoints(DGPage* page, std::vector<Gdiplus::PointF>& points, bool beginGlued, bool endGlued,
+                                  DGConLineType type);
+
+ protected:
+  // Removes the first segment shorter than tolerance, joining the legs on
+  // either side of it; true when the points changed.
+  static bool RemoveInvalidPoint(std::vector<Gdiplus::PointF>& points, float tolerance, bool beginGlued, bool endGlued);
 
  private:
   // The table of the settings' element and old attribute names (DGConnectLineXml.cpp).
