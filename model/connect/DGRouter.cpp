@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstdio>
 
 #include "model/connect/CurvedRoute.h"
 #include "model/connect/DGConnectLine.h"
@@ -31,6 +32,22 @@ constexpr float kSameEndDistance = 1;
 // inside it, and how much every kept box is grown.
 constexpr float kEndInsideMargin = 1;
 constexpr float kObstacleMargin = 2;
+// How often the routing area grows to take in a path that left it.
+constexpr int kMaxAreaGrowths = 3;
+
+RectF BoundsOf(const std::vector<PointF>& points) {
+  float left = points.front().X;
+  float top = points.front().Y;
+  float right = left;
+  float bottom = top;
+  for (const PointF& point : points) {
+    left = std::fmin(left, point.X);
+    top = std::fmin(top, point.Y);
+    right = std::fmax(right, point.X);
+    bottom = std::fmax(bottom, point.Y);
+  }
+  return RectF(left, top, right - left, bottom - top);
+}
 
 bool IsFinite(PointF point) { return std::isfinite(point.X) && std::isfinite(point.Y); }
 
@@ -90,6 +107,7 @@ DGRouter::DGRouter(const DGRouter& other)
       m_pBeginItem(other.m_pBeginItem),
       m_pEndItem(other.m_pEndItem),
       m_vecObstacles(other.m_vecObstacles),
+      m_nearObstacles(other.m_nearObstacles),
       m_gaps(other.m_gaps) {
   QUILLO_ASSERT(other.m_graph.IsEmpty());
 }
@@ -102,6 +120,7 @@ DGRouter& DGRouter::operator=(const DGRouter& other) {
   m_pBeginItem = other.m_pBeginItem;
   m_pEndItem = other.m_pEndItem;
   m_vecObstacles = other.m_vecObstacles;
+  m_nearObstacles = other.m_nearObstacles;
   m_gaps = other.m_gaps;
   return *this;
 }
@@ -116,6 +135,7 @@ void DGRouter::SetOrtStepDist(float stepDist, bool orgMode) {
 void DGRouter::ClearOrtVisGraph() {
   m_graph.Clear();
   m_vecObstacles.clear();
+  m_nearObstacles.clear();
   m_pBeginItem = nullptr;
   m_pEndItem = nullptr;
   m_bOrgCon = false;
@@ -199,15 +219,15 @@ void DGRouter::GenRightAngleRoutePoints2(const DGConnectTo& begin, const DGConne
   }
   OrtVertex* source = m_graph.AddConnectorEnd(from, beginDirections);
   OrtVertex* target = m_graph.AddConnectorEnd(to, endDirections);
-  std::vector<PointF> path;
-  if (GenerateStaticOrthogonalVisGraph(from, to)) path = SearchPath(source, target);
+  const std::vector<PointF> path = PathWithinArea(source, target);
   if (path.size() <= 2) {
     OneCornerRoute(from, to, beginDirections, endDirections, points);
     return;
   }
   std::vector<RouteLeg> legs = RouteLegs::FromPath(path, beginDirections);
-  RouteLegs::FindFreeRanges(legs, m_vecObstacles);
-  RouteLegs::Nudge(legs, m_gaps);
+  std::vector<RectF> beside = m_vecObstacles;
+  beside.insert(beside.end(), m_nearObstacles.begin(), m_nearObstacles.end());
+  RouteLegs::Nudge(legs, beside, m_gaps);
   RouteLegs::ToPoints(from, legs, points);
 }
 
@@ -243,20 +263,45 @@ RectF DGRouter::RoutingArea(PointF begin, PointF end) {
   return area;
 }
 
-bool DGRouter::GenerateStaticOrthogonalVisGraph(PointF begin, PointF end) {
+std::vector<PointF> DGRouter::PathWithinArea(OrtVertex* source, OrtVertex* target) {
+  const PointF begin = source->point;
+  const PointF end = target->point;
+  RectF area = RoutingArea(begin, end);
+  for (int growth = 0;; ++growth) {
+    if (!GenerateStaticOrthogonalVisGraph(area, begin, end)) return {};
+    std::vector<PointF> path = SearchPath(source, target);
+    if (path.size() <= 2 || growth == kMaxAreaGrowths) return path;
+    const RectF reach = BoundsOf(path);
+    if (area.Contains(reach)) return path;
+    RectF::Union(area, area, reach);
+    area.Inflate(m_fStepDist, m_fStepDist);
+  }
+}
+
+bool DGRouter::GenerateStaticOrthogonalVisGraph(const RectF& area, PointF begin, PointF end) {
   m_vecObstacles.clear();
+  m_nearObstacles.clear();
   DGLayer* layer = m_pPage ? m_pPage->GetActiveLayer() : nullptr;
   if (!layer) return false;
-  const RectF area = RoutingArea(begin, end);
   ForEachChildItem(*layer, [&](DGItem& item) { AddObstacle(item, area, begin, end); });
   return m_graph.Build(m_vecObstacles);
+}
+
+void DGRouter::KeepObstacle(RectF box, const RectF& area) {
+  box.Inflate(kObstacleMargin, kObstacleMargin);
+  if (box.IntersectsWith(area))
+    m_vecObstacles.push_back(box);
+  else
+    m_nearObstacles.push_back(box);
 }
 
 void DGRouter::AddObstacle(DGItem& item, const RectF& area, PointF begin, PointF end) {
   if (!RouteObstacles::IsAvoided(item)) return;
   if (m_bOrgCon && !ShapeKinds::IsOrgChartShape(item)) return;
+  RectF near = area;
+  near.Inflate(m_fStepDist, m_fStepDist);
   RectF box = item.GetAvoidBox();
-  if (!IsFinite(box) || !box.IntersectsWith(area)) return;
+  if (!IsFinite(box) || !box.IntersectsWith(near)) return;
   if (&item != m_pBeginItem && &item != m_pEndItem) {
     // A shape that an end lies in cannot be kept clear of.
     box.Inflate(-kEndInsideMargin, -kEndInsideMargin);
@@ -267,13 +312,9 @@ void DGRouter::AddObstacle(DGItem& item, const RectF& area, PointF begin, PointF
     std::vector<RectF> boxes;
     std::vector<DGItem*> members;
     item.GetSubAvoidInfo(boxes, members);
-    for (RectF member : boxes) {
-      if (!IsFinite(member) || !member.IntersectsWith(area)) continue;
-      member.Inflate(kObstacleMargin, kObstacleMargin);
-      m_vecObstacles.push_back(member);
-    }
+    for (const RectF& member : boxes)
+      if (IsFinite(member) && member.IntersectsWith(near)) KeepObstacle(member, area);
     return;
   }
-  box.Inflate(kObstacleMargin, kObstacleMargin);
-  m_vecObstacles.push_back(box);
+  KeepObstacle(box, area);
 }

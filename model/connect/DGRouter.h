@@ -67,21 +67,29 @@ class DGRouter {
 
  protected:
   void GenCurveRoutePoints(const DGConnectTo& begin, const DGConnectTo& end, std::vector<Gdiplus::PointF>& points);
-  // Collects the obstacles around the two points and builds the graph over
-  // them and the connector ends already added. False when no graph was
-  // built.
-  bool GenerateStaticOrthogonalVisGraph(Gdiplus::PointF begin, Gdiplus::PointF end);
+  // Collects the obstacles in the area (begin and end are the route's ends)
+  // and builds the graph over them and the connector ends already added.
+  // False when no graph was built.
+  bool GenerateStaticOrthogonalVisGraph(const Gdiplus::RectF& area, Gdiplus::PointF begin, Gdiplus::PointF end);
 
  private:
   // The routing area: the ends and their shapes, with two steps around.
   Gdiplus::RectF RoutingArea(Gdiplus::PointF begin, Gdiplus::PointF end);
   void CollectObstacles(Gdiplus::PointF begin, Gdiplus::PointF end);
+  // The item's box, or its members' boxes for an unnamed container, among
+  // the obstacles when they reach into the area or within a step of it.
   void AddObstacle(DGItem& item, const Gdiplus::RectF& area, Gdiplus::PointF begin, Gdiplus::PointF end);
+  void KeepObstacle(Gdiplus::RectF box, const Gdiplus::RectF& area);
   // The end's item when it is glued to one on the page, and its directions.
   DGItem* EndItem(const DGConnectTo& end, unsigned& directions) const;
   // The path of the graph from the begin to the end, start first; empty
   // when there is none.
   std::vector<Gdiplus::PointF> SearchPath(OrtVertex* source, OrtVertex* target);
+  // The path through the graph of the routing area. Lines of sight reach
+  // past the area, where shapes are not obstacles; a path that leaves the
+  // area is searched again in an area grown to take it in, a few times at
+  // most, so that it cannot cross a shape the graph did not know.
+  std::vector<Gdiplus::PointF> PathWithinArea(OrtVertex* source, OrtVertex* target);
 
   DGPage* m_pPage;
   float m_fStepDist;
@@ -89,6 +97,9 @@ class DGRouter {
   DGItem* m_pBeginItem = nullptr;
   DGItem* m_pEndItem = nullptr;
   std::vector<Gdiplus::RectF> m_vecObstacles;
+  // Obstacles up to a step outside the routing area: not in the graph, but
+  // a leg moved towards one stops short of it.
+  std::vector<Gdiplus::RectF> m_nearObstacles;
   RouteGaps m_gaps;
   OrthogonalVisibilityGraph m_graph;
 };

@@ -76,7 +76,7 @@ RouteLeg LegBetween(const RouteCorner& from, PointF to) {
           direction};
 }
 
-void FindFreeRange(RouteLeg& leg, const RectF& box) {
+void NarrowFreeRange(RouteLeg& leg, const RectF& box) {
   const bool horizontal = leg.IsHorizontal();
   const float alongLow = horizontal ? box.GetLeft() : box.GetTop();
   const float alongHigh = horizontal ? box.GetRight() : box.GetBottom();
@@ -141,14 +141,16 @@ std::vector<RouteLeg> FromPath(const std::vector<PointF>& path, unsigned beginDi
   return legs;
 }
 
-void FindFreeRanges(std::vector<RouteLeg>& legs, const std::vector<RectF>& obstacles) {
-  for (RouteLeg& leg : legs)
-    for (const RectF& box : obstacles) FindFreeRange(leg, box);
+void FindFreeRange(RouteLeg& leg, const std::vector<RectF>& obstacles) {
+  leg.freeMin = -kFreeUnbounded;
+  leg.freeMax = kFreeUnbounded;
+  for (const RectF& box : obstacles) NarrowFreeRange(leg, box);
 }
 
-void Nudge(std::vector<RouteLeg>& legs, const RouteGaps& gaps) {
+void Nudge(std::vector<RouteLeg>& legs, const std::vector<RectF>& obstacles, const RouteGaps& gaps) {
   for (std::size_t i = 1; i + 1 < legs.size(); ++i) {
     RouteLeg& leg = legs[i];
+    FindFreeRange(leg, obstacles);
     // The channel between the shapes themselves, not their grown boxes.
     const float channel = leg.freeMax - leg.freeMin + 2 * kGapSlack;
     if (leg.position - leg.freeMin < kAlongObstacle)
@@ -162,6 +164,11 @@ void Nudge(std::vector<RouteLeg>& legs, const RouteGaps& gaps) {
       previous.low = leg.position;
     else
       previous.high = leg.position;
+    RouteLeg& next = legs[i + 1];
+    if (next.direction == RouteDirections::kUp || next.direction == RouteDirections::kLeft)
+      next.high = leg.position;
+    else
+      next.low = leg.position;
   }
 }
 

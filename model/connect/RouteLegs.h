@@ -4,7 +4,9 @@
 // it passes; each leg is then moved into the free channel beside it, by a
 // whole router step where the channel is wide enough and by a half, a
 // quarter or an eighth of one where it is narrower, so that connectors keep
-// their distance from shapes.
+// their distance from shapes. A leg's channel is measured just before it
+// moves, over the leg as the moves before it left it, so a leg never moves
+// onto an obstacle that an earlier move brought it next to.
 #include <vector>
 
 #include "platform/gdiplus/GdiplusTypes.h"
@@ -41,14 +43,14 @@ namespace RouteLegs {
 // direction when that is one direction; otherwise the path's first step
 // sets it.
 std::vector<RouteLeg> FromPath(const std::vector<Gdiplus::PointF>& path, unsigned beginDirections);
-// The free range beside every leg among the obstacles that overlap its
-// range; obstacles the leg passes through (its own end shapes) are left out.
-void FindFreeRanges(std::vector<RouteLeg>& legs, const std::vector<Gdiplus::RectF>& obstacles);
+// The free range beside the leg among the obstacles that overlap its range;
+// obstacles the leg passes through (its own end shapes) are left out.
+void FindFreeRange(RouteLeg& leg, const std::vector<Gdiplus::RectF>& obstacles);
 // Moves every leg that runs along an obstacle into its channel, and the
-// previous leg's end with it. The first leg holds the begin point and the
-// last the end point: neither moves, so the route starts and ends exactly
-// at its ends.
-void Nudge(std::vector<RouteLeg>& legs, const RouteGaps& gaps);
+// ends of the legs before and after it with it. The first leg holds the
+// begin point and the last the end point: neither moves, so the route
+// starts and ends exactly at its ends.
+void Nudge(std::vector<RouteLeg>& legs, const std::vector<Gdiplus::RectF>& obstacles, const RouteGaps& gaps);
 // The begin point, then the far end of every leg.
 void ToPoints(Gdiplus::PointF begin, const std::vector<RouteLeg>& legs, std::vector<Gdiplus::PointF>& points);
 
