@@ -296,12 +296,13 @@ void DGRouter::KeepObstacle(RectF box, const RectF& area) {
 }
 
 void DGRouter::AddObstacle(DGItem& item, const RectF& area, PointF begin, PointF end) {
-  if (!RouteObstacles::IsAvoided(item)) return;
-  if (m_bOrgCon && !ShapeKinds::IsOrgChartShape(item)) return;
   RectF near = area;
   near.Inflate(m_fStepDist, m_fStepDist);
+  // The place first: most items of a page lie far from one connector.
   RectF box = item.GetAvoidBox();
   if (!IsFinite(box) || !box.IntersectsWith(near)) return;
+  if (!RouteObstacles::IsAvoided(item)) return;
+  if (m_bOrgCon && !ShapeKinds::IsOrgChartShape(item)) return;
   if (&item != m_pBeginItem && &item != m_pEndItem) {
     // A shape that an end lies in cannot be kept clear of.
     box.Inflate(-kEndInsideMargin, -kEndInsideMargin);

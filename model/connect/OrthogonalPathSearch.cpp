@@ -161,7 +161,8 @@ class PathSearch {
     OrtVertex* at = node.vertex;
     const OrtVertex* previous = PreviousOf(node);
     const PointF reference = previous ? previous->point : StartReference(*at);
-    std::vector<OrtEdge*> edges = at->edges;
+    std::vector<OrtEdge*>& edges = m_edgesInTurnOrder;
+    edges.assign(at->edges.begin(), at->edges.end());
     std::stable_sort(edges.begin(), edges.end(), [&](const OrtEdge* a, const OrtEdge* b) {
       return TurnOrder(reference, at->point, a->Other(at)->point) <
              TurnOrder(reference, at->point, b->Other(at)->point);
@@ -211,6 +212,8 @@ class PathSearch {
   std::unordered_map<SearchState, OpenState, SearchStateHash> m_bestOpen;
   std::unordered_set<SearchState, SearchStateHash> m_closedStates;
   std::vector<SearchNode> m_closed;
+  // The edges of the vertex being expanded, kept between expansions.
+  std::vector<OrtEdge*> m_edgesInTurnOrder;
 };
 
 }  // namespace

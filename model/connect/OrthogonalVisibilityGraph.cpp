@@ -252,6 +252,10 @@ class VisibilityGraphBuilder {
     m_lines[kAlongX] = AxisSweep(obstacles, m_graph.m_ends, kAlongX).Run();
     m_lines[kAlongY] = AxisSweep(obstacles, m_graph.m_ends, kAlongY).Run();
     if (!SeedCrossings()) return false;
+    std::size_t places = 0;
+    for (Axis axis : {kAlongX, kAlongY})
+      for (const SightLine& line : m_lines[axis]) places += line.seeds.size() + 2;
+    m_byPoint.reserve(places);
     for (Axis axis : {kAlongX, kAlongY})
       for (SightLine& line : m_lines[axis]) m_breakpoints.push_back(MakeVertices(line, axis));
     std::size_t lineIndex = 0;
