@@ -38,9 +38,9 @@ RouterPage::RouterPage() : m_page(*new DGPage(nullptr)), m_layer(*new DGLayer) {
 
 RouterPage::~RouterPage() { m_page.Release(); }
 
-TestItem& RouterPage::AddBox(RectF box) {
-  auto* item = new TestItem;
-  m_layer.AppendChild(item, true);
+TestItem& RouterPage::AddBox(RectF box, DGObject* parent, DGObject_Type type) {
+  auto* item = new TestItem(type);
+  (parent ? *parent : static_cast<DGObject&>(m_layer)).AppendChild(item, true);
   item->InitData(box, false, false);
   return *item;
 }

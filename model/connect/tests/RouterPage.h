@@ -12,14 +12,17 @@
 #include "model/testing/TestItem.h"
 
 class RouterPage : public ::testing::Test {
+ public:
+  // An end glued to the whole shape at a page point on it.
+  static DGConnectTo GluedTo(const DGItem& item, Gdiplus::PointF at);
+  static DGConnectTo Free(Gdiplus::PointF at);
+
  protected:
   RouterPage();
   ~RouterPage() override;
 
-  TestItem& AddBox(Gdiplus::RectF box);
-  // An end glued to the whole shape at a page point on it.
-  static DGConnectTo GluedTo(const DGItem& item, Gdiplus::PointF at);
-  static DGConnectTo Free(Gdiplus::PointF at);
+  // A box in the parent's frame (the layer when null).
+  TestItem& AddBox(Gdiplus::RectF box, DGObject* parent = nullptr, DGObject_Type type = eObjShape);
   std::vector<Gdiplus::PointF> Route(const DGConnectTo& begin, const DGConnectTo& end,
                                      DGConLineType type = eConLineRightAngle);
 
