@@ -7,6 +7,7 @@
 
 #include "model/connect/DGConnectLine.h"
 #include "model/connect/tests/RouterPage.h"
+#include "model/document/page/DGPage.h"
 
 using Gdiplus::PointF;
 
@@ -44,7 +45,7 @@ TEST_F(RouterPage, PageOfFiftyThousandShapesTakesOneCorner) {
   EXPECT_EQ(route, (std::vector<PointF>{{100, 100}, {1000, 100}, {1000, 900}}));
 }
 
-TEST_F(RouterPage, CleaningLeavesRoutesOfOnePointOrOfVeryManyAsTheyAre) {
+TEST_F(RouterPage, CleaningCopesWithRoutesOfOnePointAndOfVeryMany) {
   std::vector<PointF> one{{1, 1}};
   DGConnectLine::RemoveInvalidPoints(&m_page, one, true, true, eConLineRightAngle);
   EXPECT_EQ(one, (std::vector<PointF>{{1, 1}}));
@@ -53,6 +54,14 @@ TEST_F(RouterPage, CleaningLeavesRoutesOfOnePointOrOfVeryManyAsTheyAre) {
   const std::vector<PointF> before = many;
   DGConnectLine::RemoveInvalidPoints(&m_page, many, false, false, eConLineRightAngle);
   EXPECT_EQ(many, before);
+  // Up to the cap a staircase of jogs too short to see is cleaned until
+  // every step is long enough to see.
+  many.resize(4096);
+  DGConnectLine::RemoveInvalidPoints(&m_page, many, false, false, eConLineRightAngle);
+  const float shortest = m_page.GetPickDist(ePickConLineMin);
+  ASSERT_GE(many.size(), 2u);
+  for (std::size_t i = 1; i < many.size(); ++i)
+    EXPECT_GE(std::fmax(std::fabs(many[i].X - many[i - 1].X), std::fabs(many[i].Y - many[i - 1].Y)), shortest);
 }
 
 TEST_F(RouterPage, CleaningRoutesWithPointsThatAreNotNumbersEnds) {
