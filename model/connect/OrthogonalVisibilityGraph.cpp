@@ -363,8 +363,11 @@ OrtVertex* OrthogonalVisibilityGraph::AddConnectorEnd(PointF point, unsigned dir
 }
 
 OrtVertex* OrthogonalVisibilityGraph::AddVertex(PointF point, OrtVertex::Kind kind) {
-  m_vertices.emplace_back(point, kind, 0u);
-  return &m_vertices.back();
+  OrtVertex& vertex = m_vertices.emplace_back(point, kind, 0u);
+  // A vertex lies on at most one line of each axis, with a neighbour on
+  // either side.
+  vertex.edges.reserve(4);
+  return &vertex;
 }
 
 void OrthogonalVisibilityGraph::AddEdge(OrtVertex* a, OrtVertex* b, float length) {

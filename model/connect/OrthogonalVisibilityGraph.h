@@ -87,9 +87,6 @@ class OrthogonalVisibilityGraph {
   // The first vertex at the point that has edges (ends first); null when none.
   OrtVertex* FirstVertexWithEdgesAt(Gdiplus::PointF point);
 
-  std::size_t VertexCount() const { return m_ends.size() + m_vertices.size(); }
-  std::size_t EdgeCount() const { return m_edges.size(); }
-
  private:
   friend class VisibilityGraphBuilder;
   OrtVertex* AddVertex(Gdiplus::PointF point, OrtVertex::Kind kind);
