@@ -1,8 +1,6 @@
 #include "model/connect/DGRouter.h"
 
 #include <cmath>
-#include <cstdlib>
-#include <cstdio>
 
 #include "model/connect/CurvedRoute.h"
 #include "model/connect/DGConnectLine.h"

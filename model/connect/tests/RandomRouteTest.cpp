@@ -97,7 +97,6 @@ TEST_P(RandomRouteTest, EveryRouteIsClear) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Densities, RandomRouteTest,
-                         ::testing::Values(Density{2, 14, 120}, Density{20, 40, 60}));
+INSTANTIATE_TEST_SUITE_P(Densities, RandomRouteTest, ::testing::Values(Density{2, 14, 120}, Density{20, 40, 60}));
 
 }  // namespace
