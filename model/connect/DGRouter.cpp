@@ -285,22 +285,20 @@ bool DGRouter::GenerateStaticOrthogonalVisGraph(const RectF& area, PointF begin,
   return m_graph.Build(m_vecObstacles);
 }
 
-void DGRouter::KeepObstacle(RectF box, const RectF& area) {
+void DGRouter::KeepObstacle(RectF box, bool inArea) {
   box.Inflate(kObstacleMargin, kObstacleMargin);
-  if (box.IntersectsWith(area))
-    m_vecObstacles.push_back(box);
-  else
-    m_nearObstacles.push_back(box);
+  (inArea ? m_vecObstacles : m_nearObstacles).push_back(box);
 }
 
 void DGRouter::AddObstacle(DGItem& item, const RectF& area, PointF begin, PointF end) {
   RectF near = area;
   near.Inflate(m_fStepDist, m_fStepDist);
   // The place first: most items of a page lie far from one connector.
-  RectF box = item.GetAvoidBox();
-  if (!IsFinite(box) || !box.IntersectsWith(near)) return;
+  const RectF avoided = item.GetAvoidBox();
+  if (!IsFinite(avoided) || !avoided.IntersectsWith(near)) return;
   if (!RouteObstacles::IsAvoided(item)) return;
   if (m_bOrgCon && !ShapeKinds::IsOrgChartShape(item)) return;
+  RectF box = avoided;
   if (&item != m_pBeginItem && &item != m_pEndItem) {
     // A shape that an end lies in cannot be kept clear of.
     box.Inflate(-kEndInsideMargin, -kEndInsideMargin);
@@ -312,8 +310,8 @@ void DGRouter::AddObstacle(DGItem& item, const RectF& area, PointF begin, PointF
     std::vector<DGItem*> members;
     item.GetSubAvoidInfo(boxes, members);
     for (const RectF& member : boxes)
-      if (IsFinite(member) && member.IntersectsWith(near)) KeepObstacle(member, area);
+      if (IsFinite(member) && member.IntersectsWith(near)) KeepObstacle(member, member.IntersectsWith(area));
     return;
   }
-  KeepObstacle(box, area);
+  KeepObstacle(box, avoided.IntersectsWith(area));
 }

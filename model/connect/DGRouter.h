@@ -79,7 +79,8 @@ class DGRouter {
   // The item's box, or its members' boxes for an unnamed container, among
   // the obstacles when they reach into the area or within a step of it.
   void AddObstacle(DGItem& item, const Gdiplus::RectF& area, Gdiplus::PointF begin, Gdiplus::PointF end);
-  void KeepObstacle(Gdiplus::RectF box, const Gdiplus::RectF& area);
+  // The box grown by the margin, in the graph when it is in the area.
+  void KeepObstacle(Gdiplus::RectF box, bool inArea);
   // The end's item when it is glued to one on the page, and its directions.
   DGItem* EndItem(const DGConnectTo& end, unsigned& directions) const;
   // The path of the graph from the begin to the end, start first; empty
