@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <limits>
 #include <unordered_map>
+#include <utility>
 
 using Gdiplus::PointF;
 using Gdiplus::RectF;
@@ -256,11 +257,12 @@ class VisibilityGraphBuilder {
     for (Axis axis : {kAlongX, kAlongY})
       for (const SightLine& line : m_lines[axis]) places += line.seeds.size() + 2;
     m_byPoint.reserve(places);
+    // A point is an obstacle corner when any line has one there, so the
+    // lines are joined only once every line has made its vertices.
+    std::vector<std::pair<std::vector<Breakpoint>, Axis>> lines;
     for (Axis axis : {kAlongX, kAlongY})
-      for (SightLine& line : m_lines[axis]) m_breakpoints.push_back(MakeVertices(line, axis));
-    std::size_t lineIndex = 0;
-    for (Axis axis : {kAlongX, kAlongY})
-      for (std::size_t i = 0; i < m_lines[axis].size(); ++i) Connect(m_breakpoints[lineIndex++], axis);
+      for (SightLine& line : m_lines[axis]) lines.emplace_back(MakeVertices(line, axis), axis);
+    for (const auto& [points, axis] : lines) Connect(points, axis);
     return true;
   }
 
@@ -352,7 +354,6 @@ class VisibilityGraphBuilder {
 
   OrthogonalVisibilityGraph& m_graph;
   std::vector<SightLine> m_lines[2];
-  std::vector<std::vector<Breakpoint>> m_breakpoints;
   std::unordered_map<std::uint64_t, OrtVertex*> m_byPoint;
 };
 
