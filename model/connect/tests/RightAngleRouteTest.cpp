@@ -152,3 +152,30 @@ TEST_F(RouterPage, EndOnAMissingShapeIsFree) {
   const std::vector<PointF> route = Route(begin, Free({100, 300}));
   EXPECT_TRUE(IsClearRightAngleRoute(route, begin, Free({100, 300})));
 }
+
+namespace {
+
+// A router asked for several routes without clearing keeps the ends of
+// the earlier ones in its graph; no route passes through them.
+TEST_F(RouterPage, RoutesInARowWithOneRouterAreClear) {
+  TestItem& from = AddBox({100, 100, 100, 60});
+  TestItem& to = AddBox({400, 100, 100, 60});
+  AddBox({270, 40, 60, 150});
+  const DGConnectTo begin = GluedTo(from, {200, 130});
+  const DGConnectTo end = GluedTo(to, {400, 130});
+  const DGConnectTo otherBegin = GluedTo(from, {150, 160});
+  const DGConnectTo otherEnd = GluedTo(to, {450, 160});
+  DGRouter router(&m_page, 32);
+  std::vector<PointF> route;
+  for (int round = 0; round < 2; ++round) {
+    router.GenOrthogonalPoints(begin, end, route, eConLineRightAngle);
+    EXPECT_TRUE(IsClearRightAngleRoute(route, begin, end));
+    router.GenOrthogonalPoints(otherBegin, otherEnd, route, eConLineRightAngle);
+    EXPECT_TRUE(IsClearRightAngleRoute(route, otherBegin, otherEnd));
+  }
+  router.ClearOrtVisGraph();
+  router.GenOrthogonalPoints(begin, end, route, eConLineRightAngle);
+  EXPECT_EQ(route, Route(begin, end));
+}
+
+}  // namespace
