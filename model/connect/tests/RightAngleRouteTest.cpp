@@ -74,8 +74,6 @@ TEST_P(RightAngleRouteTest, ReachesBothEndsAroundTheOtherShapes) {
 INSTANTIATE_TEST_SUITE_P(Pages, RightAngleRouteTest, ::testing::ValuesIn(kRoutePages),
                          [](const ::testing::TestParamInfo<RoutePage>& row) { return row.param.name; });
 
-}  // namespace
-
 // A route around a shape leaves a whole step between its legs and the
 // shape's box where the way is wide, and half a step in a channel narrower
 // than 1.4 steps; the gaps count from the box grown by 1.
@@ -152,8 +150,6 @@ TEST_F(RouterPage, EndOnAMissingShapeIsFree) {
   const std::vector<PointF> route = Route(begin, Free({100, 300}));
   EXPECT_TRUE(IsClearRightAngleRoute(route, begin, Free({100, 300})));
 }
-
-namespace {
 
 // A router asked for several routes without clearing keeps the ends of
 // the earlier ones in its graph; no route passes through them.
