@@ -28,6 +28,19 @@ TEST_F(RouterPage, EndsThatAreNotFinitePointsTakeOneCorner) {
   }
 }
 
+// Ends and shapes at the far edge of the float range: sums overflow to
+// infinity on the way, and the router still answers.
+TEST_F(RouterPage, EndsFarApartStillGetARoute) {
+  constexpr float kFar = 3e38f;
+  AddBox({-1e38f, -1e38f, 2e38f, 2e38f});
+  AddBox({0, 0, 100, 100});
+  for (DGConLineType type : {eConLineRightAngle, eConLineCurve}) {
+    const std::vector<PointF> route = Route(Free({-kFar, -kFar}), Free({kFar, kFar}), type);
+    ASSERT_GE(route.size(), 2u);
+    EXPECT_EQ(route.front(), PointF(-kFar, -kFar));
+  }
+}
+
 TEST_F(RouterPage, ShapesOfNoSizeOrNoNumberAreNoObstacles) {
   AddBox({200, 100, 0, 0});
   AddBox({200, 100, kNaN, 50});
