@@ -6,6 +6,7 @@
 #include <list>
 #include <vector>
 
+#include "model/connect/DGConLineType.h"
 #include "model/geometry/DGShape.h"
 
 namespace Gdiplus {
@@ -142,6 +143,19 @@ class DGConnectLine : public DGShape {
   // Appends one jump's shape from its entry to its exit point.
   void AddJumpGap(Gdiplus::GraphicsPath& path, const ConLineJump& jump, float across, bool reverse,
                   Gdiplus::Matrix& matrix);
+
+  // Cleans a route of page points in place before it is stored: points in
+  // the middle of a straight run, duplicate points and jogs shorter than
+  // the page's minimum connector segment go, as long as a glued begin keeps
+  // its place (DGConnectLineClean.cpp). Curved routes and routes of fewer
+  // than three points stay as they are.
+  static void RemoveInvalidPoints(DGPage* page, std::vector<Gdiplus::PointF>& points, bool beginGlued, bool endGlued,
+                                  DGConLineType type);
+
+ protected:
+  // Removes the first segment shorter than tolerance, joining the legs on
+  // either side of it; true when the points changed.
+  static bool RemoveInvalidPoint(std::vector<Gdiplus::PointF>& points, float tolerance, bool beginGlued, bool endGlued);
 
  private:
   // The table of the settings' element and old attribute names (DGConnectLineXml.cpp).

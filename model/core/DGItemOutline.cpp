@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/core/DGItem.h"
+#include "model/core/RouteObstacles.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/RectHelpers.h"
 #include "model/text/DGText.h"
@@ -18,8 +19,6 @@ using Gdiplus::RectF;
 
 namespace {
 
-// Misc flag bit that keeps a child out of the avoid lists.
-constexpr unsigned kMiscNoAvoid = 0x1000;
 // Mind-map topics get a cut-corner outline; the corners are cut by this much.
 constexpr float kTopicCorner = 6;
 
@@ -141,9 +140,7 @@ RectF DGItem::GetAvoidBox() {
 void DGItem::GetSubAvoidInfo(std::vector<RectF>& boxes, std::vector<DGItem*>& items) {
   for (DGObject* child = GetFirstChild(); child; child = child->GetNext()) {
     DGItem* item = child->ObjToItem();
-    if (!item || item->ObjToConnectLine() || item->ObjToLine()) continue;
-    if (item->m_miscSheet.IsMiscFlag(kMiscNoAvoid) || item->IsLockFlag(DGProtectionSheetU::kLockConnector)) continue;
-    if (item->m_miscSheet.IsHidden()) continue;
+    if (!item || !RouteObstacles::IsAvoided(*item)) continue;
     if (item->GetNameU8().empty() && item->GetFirstChild()) {
       item->GetSubAvoidInfo(boxes, items);
       continue;
