@@ -17,9 +17,9 @@ struct DocConfig;
 class DGConnectLine : public DGShape {
  public:
   // Route kinds; every other value routes as curved.
-  static constexpr int kStraight = 0;
-  static constexpr int kCurved = 1;
-  static constexpr int kRightAngle = 2;
+  static constexpr int kStraight = eConLineStraight;
+  static constexpr int kCurved = eConLineCurve;
+  static constexpr int kRightAngle = eConLineRightAngle;
 
   DGConnectLine();
   explicit DGConnectLine(DGObject_Type type);
@@ -127,6 +127,14 @@ class DGConnectLine : public DGShape {
   bool IsCurved() const { return m_lineType != kStraight && m_lineType != kRightAngle; }
   const std::vector<ConLineJump>& GetJumps() const { return m_jumps; }
 
+  // Cleans a route of page points in place before it is stored: points in
+  // the middle of a straight run, duplicate points and jogs shorter than
+  // the page's minimum connector segment go, as long as a glued begin keeps
+  // its place (DGConnectLineClean.cpp). Curved routes and routes of fewer
+  // than three points stay as they are.
+  static void RemoveInvalidPoints(DGPage* page, std::vector<Gdiplus::PointF>& points, bool beginGlued, bool endGlued,
+                                  DGConLineType type);
+
  protected:
   // Writes the end cells and the formulas that follow them; with init also
   // the label handles and texts and the default formats (for a connector
@@ -143,16 +151,6 @@ class DGConnectLine : public DGShape {
   // Appends one jump's shape from its entry to its exit point.
   void AddJumpGap(Gdiplus::GraphicsPath& path, const ConLineJump& jump, float across, bool reverse,
                   Gdiplus::Matrix& matrix);
-
-  // Cleans a route of page points in place before it is stored: points in
-  // the middle of a straight run, duplicate points and jogs shorter than
-  // the page's minimum connector segment go, as long as a glued begin keeps
-  // its place (DGConnectLineClean.cpp). Curved routes and routes of fewer
-  // than three points stay as they are.
-  static void RemoveInvalidPoints(DGPage* page, std::vector<Gdiplus::PointF>& points, bool beginGlued, bool endGlued,
-                                  DGConLineType type);
-
- protected:
   // Removes the first segment shorter than tolerance, joining the legs on
   // either side of it; true when the points changed.
   static bool RemoveInvalidPoint(std::vector<Gdiplus::PointF>& points, float tolerance, bool beginGlued, bool endGlued);
