@@ -1,22 +1,65 @@
 #pragma once
-// The base of the view's tools. So far only its selection: the item the
-// tool works on, one item or a multiple selection of several on the tool
-// set's page. The tool owns a multiple selection that it made.
+// The base of the view's tools. The view turns every mouse, key and timer
+// message into a call on the tool set's current tool, in page units and
+// with the key-state word (kToolKey... of DGToolTypes.h); a tool that does
+// not override an operation gets the base's, which mostly does nothing.
+//
+// The base keeps what every tool shares: the selection (one item, or a
+// multiple selection of several on the tool set's page, which the tool
+// owns), the state of the running interaction (operate state, press, last
+// and now points, hit result), its repaint requests, its cursor choice and
+// its timer.
 #include <vector>
 
+#include "model/tools/DGToolTypes.h"
+#include "platform/gdiplus/GdiplusTypes.h"
+
+namespace Gdiplus {
+class Graphics;
+}
+class DGDocument;
 class DGItem;
+class DGLayer;
 class DGMulSel;
+class DGPage;
 class DGText;
 class DGToolSet;
+class DGView;
+struct DocConfig;
 
 class DGTool {
  public:
-  explicit DGTool(DGToolSet* toolSet) : m_toolSet(toolSet) {}
+  // Key flags of KeyEvent: the view's key press and key release.
+  static constexpr unsigned kKeyPressed = 0x1000;
+  static constexpr unsigned kKeyReleased = 0x4000;
+  // Misc flag: the tool's overlay must be painted again.
+  static constexpr unsigned kMiscOverlayChanged = 0x1000;
+  static constexpr unsigned kMiscInitial = 0x400;
+  // Timers: the first runs after a click on the selection, the second
+  // follows it.
+  static constexpr unsigned kTimerFirst = 1;
+  static constexpr unsigned kTimerSecond = 3;
+  static constexpr unsigned kTimerFirstMs = 800;
+  static constexpr unsigned kTimerSecondMs = 500;
+  // Repaint padding around the overlay, in device pixels.
+  static constexpr float kInvalidateMargin = 5;
+
+  // A tool of no kind in the tool set's table.
+  explicit DGTool(DGToolSet* toolSet) : DGTool(toolSet, eToolNone) {}
   virtual ~DGTool();
   DGTool(const DGTool&) = delete;
   DGTool& operator=(const DGTool&) = delete;
 
   DGToolSet* GetToolSet() const { return m_toolSet; }
+  // The tool set's view, document, page and layer; null without them.
+  DGView* GetView() const;
+  DGDocument* GetDGDocument() const;
+  DGPage* GetActivePage() const;
+  DGLayer* GetActiveLayer() const;
+  // The settings of the active page's document; requires a page.
+  DocConfig& GetDocConfig() const;
+
+  // --- selection ---
   // The selected item; null while nothing is selected.
   DGItem* GetActiveObj() const { return m_activeItem; }
   // Makes the item the selection; null clears it.
@@ -27,12 +70,128 @@ class DGTool {
   // Makes the block the tool set's active text, its owner selected first;
   // null leaves no active text.
   void SelectText(DGText* text);
+  // The item under the press of the latest button press or double click.
+  DGItem* GetObjectUnderPress() const { return m_objUnderPress; }
+
+  // --- activity ---
+  // The tool becomes ready: false, with nothing changed, without a tool
+  // set, view or page. The tool set's current tool, if any, becomes its
+  // last tool; a clipping frame that was the active object is dropped.
+  virtual bool SetActive();
+  // The tool lets go of its selection (without touching the items' flags)
+  // and becomes inactive.
+  virtual void LostActive();
+  // The operate state; text editing while the selected text is edited.
+  DGOperate_State GetOperateState() const;
+  void SetOperateState(DGOperate_State state) { m_operateState = state; }
+  bool IsToolActive() const { return m_operateState != kOperateInactive; }
+  // The button went down on this tool and is not yet released.
+  bool IsToolOperating() const { return m_operating; }
+  void SetToolOperating(bool operating) { m_operating = operating; }
+  bool IsDragging() const { return m_operateState >= kOperateDragFirst && m_operateState <= kOperateDragLast; }
+  DGTool_Type GetToolsType() const { return m_toolType; }
+  DGTool_Sub_Type GetToolSubType() const { return m_toolSubType; }
+  void SetToolSubType(DGTool_Sub_Type subType) { m_toolSubType = subType; }
+  bool IsDMTool() const { return m_toolType >= eToolDMVertex && m_toolType <= eToolDMShapes; }
+  bool IsDMVertexTool() const { return m_toolType >= eToolDMVertex && m_toolType <= eToolDMInterpolate; }
+  // True when any of the bits is set.
+  bool IsMiscFlags(unsigned bits) const { return (m_miscFlags & bits) != 0; }
+  void AddMiscFlag(unsigned bits) { m_miscFlags |= bits; }
+  void RemoveMiscFlag(unsigned bits) { m_miscFlags &= ~bits; }
+
+  // --- the interaction's points ---
+  Gdiplus::PointF GetPressPoint() const { return m_pressPoint; }
+  void SetPressPoint(Gdiplus::PointF point) { m_pressPoint = point; }
+  Gdiplus::PointF GetLastPoint() const { return m_lastPoint; }
+  void SetLastPoint(Gdiplus::PointF point) { m_lastPoint = point; }
+  Gdiplus::PointF GetNowPoint() const { return m_nowPoint; }
+  unsigned GetHitResult() const { return m_hitResult; }
+  virtual Gdiplus::PointF GetMoveOffset() { return {}; }
+
+  // --- the view's messages, in page units with the key-state word ---
+  virtual void LButtonDown(Gdiplus::PointF /*point*/, unsigned /*keys*/) {}
+  virtual void LButtonUp(Gdiplus::PointF /*point*/, unsigned /*keys*/) {}
+  virtual void PostLButtonUp(Gdiplus::PointF /*point*/, unsigned /*keys*/) {}
+  virtual void MouseMove(Gdiplus::PointF /*point*/, unsigned /*keys*/) {}
+  virtual void LButtonDblClk(Gdiplus::PointF point, unsigned keys);
+  virtual void RButtonDown(Gdiplus::PointF /*point*/, unsigned /*keys*/) {}
+  virtual void RButtonUp(Gdiplus::PointF /*point*/, unsigned /*keys*/) {}
+  // A shape dragged in from a library.
+  virtual void DragButtonDown(Gdiplus::PointF /*point*/, unsigned /*keys*/) {}
+  virtual void DragButtonUp(Gdiplus::PointF /*point*/, unsigned /*keys*/) {}
+  virtual void DragMouseMove(Gdiplus::PointF /*point*/, unsigned /*keys*/) {}
+  // A key pressed (kKeyPressed) or released (kKeyReleased); Ctrl and the
+  // arrows choose the cursor again.
+  virtual void KeyEvent(unsigned key, unsigned keyFlags, unsigned unused);
+  // The tool's timer fired.
+  virtual void OnTimer(unsigned id);
+  // Starts the first timer when the selection asks for it, or stops the
+  // running one.
+  virtual void SetTimer(bool start);
+  unsigned GetTimerId() const { return m_timerId; }
+  unsigned GetFiredTimer() const { return m_firedTimer; }
+
+  // --- queries ---
+  // The topmost item under the point on the active layer, or the multiple
+  // selection when the point lies on it; null without an active layer.
+  DGItem* GetTopObjectAt(Gdiplus::PointF point, DGSelectObj_Mask mask);
+
+  // --- cursors ---
+  virtual DGCursor_Style GetCursorStyle(Gdiplus::PointF point, unsigned keys);
+  // The cursor of the tool's kind.
+  DGCursor_Style GetToolSpecialCursorStyle() const;
+  // The resize cursor for a selection handle's hit code (10 to 17,
+  // clockwise from the top left), following the selected item's flips and
+  // angle; 0 without a selected item.
+  DGCursor_Style GetRotatedOperateCS(unsigned hit) const;
+
+  // --- repaint requests ---
+  // The page rectangle, grown by the overlay's margin, at the level.
+  void ToolInvalidateRect(Gdiplus::RectF rect, unsigned level, bool overlay);
+  // The overlay's rectangle at the level.
+  void ToolInvalidate(unsigned level, bool overlay);
+  // The whole window at the level.
+  void ToolInvalidateClient(unsigned level, bool overlay);
+  void ToolInvalidateShapes(Gdiplus::RectF rect, bool syncZoomPan, bool overlay);
+  // The page rectangle of everything the overlay shows.
+  virtual Gdiplus::RectF CalcToolDirtyRect();
+
+ protected:
+  DGTool(DGToolSet* toolSet, DGTool_Type type);
+
+  // Adds a new item to the page as an undo step.
+  virtual void AddObject(DGItem* item);
+  // The system pointer over the view, in page units; (0, 0) without a view.
+  Gdiplus::PointF GetCursorPos() const;
+  // Asks the view for the cursor of the point and key state.
+  void UpdateCursorAt(Gdiplus::PointF point, unsigned keys);
+  void SetNowPoint(Gdiplus::PointF point) { m_nowPoint = point; }
+  void SetHitResult(unsigned hit) { m_hitResult = hit; }
+  void SetObjectUnderPress(DGItem* item) { m_objUnderPress = item; }
 
  private:
   // Lets go of a multiple selection the tool made.
   void DropSelection();
+  // The first timer fired: the next one follows; the second ends it.
+  void ContinueTimers(unsigned fired);
+  void KillTimer();
+  // Starts editing the selected item's text under the point, else its
+  // embedded object.
+  void StartEditingAt(Gdiplus::PointF point);
 
   DGToolSet* m_toolSet;
   DGItem* m_activeItem = nullptr;
   DGMulSel* m_selection = nullptr;
+  DGItem* m_objUnderPress = nullptr;
+  DGTool_Type m_toolType;
+  DGTool_Sub_Type m_toolSubType = 0;
+  DGOperate_State m_operateState = kOperateInactive;
+  Gdiplus::PointF m_pressPoint;
+  Gdiplus::PointF m_lastPoint;
+  Gdiplus::PointF m_nowPoint;
+  unsigned m_hitResult = 0;
+  bool m_operating = false;
+  unsigned m_timerId = 0;
+  unsigned m_firedTimer = 0;
+  unsigned m_miscFlags = kMiscInitial;
 };
