@@ -215,6 +215,8 @@ class CEditorView : public wxWindow, public DGView {
   void OnVScroll(wxScrollWinEvent& event);
   void OnHScroll(wxScrollEvent& event);
   void OnMouseWheel(wxMouseEvent& event);
+  // Ctrl zooms, Shift scrolls sideways, else the wheel scrolls down or up.
+  void MouseWheel(unsigned mouseKeys, short delta, Gdiplus::Point client) override;
   // Scrolls one axis to a position and lets the page remember it.
   void ScrollAxis(int orient, int position);
   void ZoomWheel(int delta);

@@ -211,6 +211,9 @@ class DGView {
   void OnLButtonDblClk(unsigned mouseKeys, Gdiplus::Point client);
   void OnRButtonDown(unsigned mouseKeys, Gdiplus::Point client);
   void OnRButtonUp(unsigned mouseKeys, Gdiplus::Point client);
+  // The wheel turned by delta (120 a notch); the model's view leaves the
+  // wheel to its window, which zooms or scrolls.
+  virtual void MouseWheel(unsigned /*mouseKeys*/, short /*delta*/, Gdiplus::Point /*client*/) {}
   // A key (a Windows virtual key code) pressed or released over the view.
   void OnToolKey(unsigned key, bool pressed);
   // One of the active tool's timers fired.
