@@ -2,6 +2,7 @@
 // handles, the topmost item under a point, keys, timers and repaint
 // requests, and what each does without a view, page or layer.
 #include <functional>
+#include <limits>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -296,6 +297,23 @@ TEST_F(ToolBaseTest, WithoutViewPageOrLayerNothingHappens) {
     EXPECT_EQ(t->GetActiveObj(), nullptr);
   }
   EXPECT_TRUE(view.host.cursors.empty());
+}
+
+// Items with unusable numbers neither hide the others nor stop the search.
+TEST_F(ToolBaseTest, UnusableItemsLeaveTheTopmostItemFound) {
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kHuge = 1e30f;
+  DGRect& plain = Box(100, 100, 100, 100);
+  Box(150, 150, 0, 0);
+  Box(120, 120, kNaN, 40);
+  DGRect& turned = Box(300, 300, 50, 50);
+  turned.SetGlobalAngle(kNaN);
+  DGTool tool(&view.tools);
+  EXPECT_EQ(tool.GetTopObjectAt({110, 110}, 0), &plain);
+  EXPECT_EQ(tool.GetTopObjectAt({kNaN, kNaN}, 0), nullptr);
+  EXPECT_EQ(tool.GetTopObjectAt({kHuge, -kHuge}, 0), nullptr);
+  tool.SelectObject(&turned);
+  EXPECT_EQ(tool.GetRotatedOperateCS(10), kCursorSizeNWSE) << "an angle that is no number turns nothing";
 }
 
 }  // namespace
