@@ -47,6 +47,16 @@ class RecordingTool : public DGTool {
     calls.push_back({wxEVT_MOTION, point, keys});
     GetView()->UpdateCursor(cursor);
   }
+  void LButtonDblClk(PointF point, unsigned keys) override {
+    calls.push_back({wxEVT_LEFT_DCLICK, point, keys});
+    SetOperateState(kOperateReady);
+  }
+  void RButtonDown(PointF point, unsigned keys) override { calls.push_back({wxEVT_RIGHT_DOWN, point, keys}); }
+  void RButtonUp(PointF point, unsigned keys) override { calls.push_back({wxEVT_RIGHT_UP, point, keys}); }
+  // The key and its flags stand in the point.
+  void KeyEvent(unsigned key, unsigned keyFlags, unsigned /*unused*/) override {
+    calls.push_back({wxEVT_KEY_DOWN, PointF(static_cast<float>(key), static_cast<float>(keyFlags)), 0});
+  }
 
   // The last call of the type; null when there was none.
   const Call* Last(wxEventType type) const {
@@ -145,6 +155,33 @@ TEST_F(ViewToolInputTest, PressesAndMovesArriveAtThePagePointUnderThePointer) {
     EXPECT_EQ(down->keys, c.keys | kToolKeyLeftButton) << "zoom " << c.zoom;
     EXPECT_EQ(up->keys, c.keys) << "zoom " << c.zoom;
   }
+}
+
+TEST_F(ViewToolInputTest, DoubleClicksTheRightButtonAndKeysReachTheTool) {
+  const PointF target(std::round(view->ClientToPage(Gdiplus::Point(300, 200)).X),
+                      std::round(view->ClientToPage(Gdiplus::Point(300, 200)).Y));
+  MoveTo(ClientOf(target));
+  ASSERT_TRUE(simulator.MouseDblClick());
+  ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([this] { return recorder->Last(wxEVT_LEFT_DCLICK) != nullptr; }));
+  ASSERT_TRUE(simulator.MouseClick(wxMOUSE_BTN_RIGHT));
+  ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([this] { return recorder->Last(wxEVT_RIGHT_UP) != nullptr; }));
+  for (const wxEventType type : {wxEVT_LEFT_DCLICK, wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP}) {
+    const RecordingTool::Call* call = recorder->Last(type);
+    ASSERT_NE(call, nullptr);
+    EXPECT_NEAR(call->point.X, target.X, 1);
+    EXPECT_NEAR(call->point.Y, target.Y, 1);
+  }
+
+  ASSERT_TRUE(simulator.KeyDown(WXK_CONTROL));
+  ASSERT_TRUE(simulator.KeyUp(WXK_CONTROL));
+  ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([this] {
+    const RecordingTool::Call* key = recorder->Last(wxEVT_KEY_DOWN);
+    return key && key->point.Y == static_cast<float>(DGTool::kKeyReleased);
+  }));
+  std::vector<PointF> keys;
+  for (const RecordingTool::Call& call : recorder->calls)
+    if (call.type == wxEVT_KEY_DOWN) keys.push_back(call.point);
+  EXPECT_EQ(keys, (std::vector<PointF>{{17, DGTool::kKeyPressed}, {17, DGTool::kKeyReleased}}));
 }
 
 TEST_F(ViewToolInputTest, TheViewHoldsTheMouseWhileTheToolDrags) {
