@@ -7,11 +7,16 @@
 DGTool::~DGTool() { DropSelection(); }
 
 void DGTool::SelectObject(DGItem* item) {
-  if (item == m_activeItem) return;
+  if (item == m_activeItem) {
+    UpdateOperatingCpts(false);
+    return;
+  }
+  DisableHandleCpts();
   DropSelection();
   m_activeItem = item;
   // A block of the item that is no longer selected is no longer worked on.
   if (m_toolSet) m_toolSet->SetActiveText(nullptr);
+  UpdateOperatingCpts(true);
 }
 
 void DGTool::SelectObjects(const std::vector<DGItem*>& items) {
@@ -19,10 +24,12 @@ void DGTool::SelectObjects(const std::vector<DGItem*>& items) {
     SelectObject(items.empty() ? nullptr : items.front());
     return;
   }
+  DisableHandleCpts();
   DropSelection();
   m_selection = new DGMulSel(m_toolSet ? m_toolSet->GetPage() : nullptr, true);
   m_selection->AddSubObjs(items);
   m_activeItem = m_selection;
+  UpdateOperatingCpts(true);
 }
 
 void DGTool::SelectText(DGText* text) {
