@@ -135,7 +135,7 @@ class DGView {
 
   // --- paint (DGViewPaint.cpp) ---
   // Paints the client area onto the window's graphics, whose origin is the
-  // client area's top left. The buffer is a cairo image surface in the
+  // client area's top left; the active tool's overlay goes over the page. The buffer is a cairo image surface in the
   // window's own pixel format, so it is copied as it is, with no device
   // copy kept beside it.
   void OnDraw(Gdiplus::Graphics& screen);
@@ -281,6 +281,8 @@ class DGView {
   // The page drawn only inside the pending rectangle, through a bitmap of
   // its size.
   void DrawPendingRect(DGPage& page, Gdiplus::Graphics& buffer, float s);
+  // The active tool draws its overlay over the copied buffer.
+  void DrawToolOverlay(Gdiplus::Graphics& screen, const DGPage& page, const CRect& doc);
   void DropBuffers();
   // The active tool; null without one.
   DGTool* ActiveTool();

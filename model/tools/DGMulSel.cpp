@@ -3,7 +3,9 @@
 #include "model/tools/DGMulSel.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
+#include <unordered_map>
 
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
@@ -126,11 +128,12 @@ void DGMulSel::AddSubObj(DGItem* item) {
 
 void DGMulSel::AddSubObjs(const std::vector<DGItem*>& items) {
   const bool wasEmpty = m_members.empty();
-  for (DGItem* item : items) {
-    if (!item) continue;
-    InsertInStackingOrder(item);
-    if (!m_temporary) item->AddSelFlag(kSelSelected | kSelSecondary, false);
-  }
+  std::vector<DGItem*> added;
+  std::copy_if(items.begin(), items.end(), std::back_inserter(added), [](const DGItem* item) { return item; });
+  if (!InsertAllInStackingOrder(added))
+    for (DGItem* item : added) InsertInStackingOrder(item);
+  if (!m_temporary)
+    for (DGItem* item : added) item->AddSelFlag(kSelSelected | kSelSecondary, false);
   if (wasEmpty && !m_members.empty()) {
     if (!GetRefObj() && !m_temporary) {
       m_members.front()->RemoveSelFlag(kSelSecondary, false);
@@ -217,6 +220,24 @@ void DGMulSel::InsertInStackingOrder(DGItem* item) {
     before = std::find_if(m_members.begin(), m_members.end(),
                           [&](DGItem* member) { return chain->GetChildIndex(member) > position; });
   m_members.insert(before, item);
+}
+
+bool DGMulSel::InsertAllInStackingOrder(const std::vector<DGItem*>& items) {
+  if (items.empty()) return true;
+  const DGObject* chain = SiblingChain(*items.front());
+  if (!chain) return false;
+  std::unordered_map<const DGObject*, int> positions;
+  int next = 0;
+  for (const DGObject* child = chain->GetFirstChild(); child; child = child->GetNext()) positions[child] = next++;
+  const auto filed = [&](const DGItem* item) { return SiblingChain(*item) == chain && positions.count(item) == 1; };
+  if (!std::all_of(items.begin(), items.end(), filed) || !std::all_of(m_members.begin(), m_members.end(), filed))
+    return false;
+  const auto below = [&](const DGItem* a, const DGItem* b) { return positions[a] < positions[b]; };
+  if (!std::is_sorted(m_members.begin(), m_members.end(), below)) return false;
+  // Inserting one by one before the first member above is a stable sort.
+  m_members.insert(m_members.end(), items.begin(), items.end());
+  std::stable_sort(m_members.begin(), m_members.end(), below);
+  return true;
 }
 
 RectF DGMulSel::MemberBox(DGItem& member, const Matrix& toFrame) {

@@ -97,6 +97,11 @@ class DGMulSel : public DGItem {
  private:
   // Files the item before the first member that stands above it.
   void InsertInStackingOrder(DGItem* item);
+  // Files the items as one by one, but with a single walk of their
+  // siblings, when they and the members share one sibling chain that
+  // holds them all in order; false, nothing filed, otherwise. Keeps large
+  // selections from costing a walk per item and member.
+  bool InsertAllInStackingOrder(const std::vector<DGItem*>& items);
   // The sibling list that decides whether one item stands above another.
   const DGObject* SiblingChain(const DGItem& item) const;
   // The member's box in the frame `toFrame` carries the page into.

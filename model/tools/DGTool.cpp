@@ -32,13 +32,19 @@ DGLayer* DGTool::GetActiveLayer() const { return m_toolSet ? m_toolSet->GetActiv
 DocConfig& DGTool::GetDocConfig() const { return GetActivePage()->GetDocument()->GetDocConfig(); }
 
 void DGTool::SelectObject(DGItem* item) {
-  if (item == m_activeItem) return;
+  if (item == m_activeItem) {
+    UpdateOperatingCpts(false);
+    return;
+  }
+  DisableHandleCpts();
   DropSelection();
   m_activeItem = item;
-  if (!m_toolSet) return;
-  m_toolSet->SetActiveObj(item);
-  // A block of the item that is no longer selected is no longer worked on.
-  m_toolSet->SetActiveText(nullptr);
+  if (m_toolSet) {
+    m_toolSet->SetActiveObj(item);
+    // A block of the item that is no longer selected is no longer worked on.
+    m_toolSet->SetActiveText(nullptr);
+  }
+  UpdateOperatingCpts(true);
 }
 
 void DGTool::SelectObjects(const std::vector<DGItem*>& items) {
@@ -46,11 +52,13 @@ void DGTool::SelectObjects(const std::vector<DGItem*>& items) {
     SelectObject(items.empty() ? nullptr : items.front());
     return;
   }
+  DisableHandleCpts();
   DropSelection();
   m_selection = new DGMulSel(m_toolSet ? m_toolSet->GetActivePage() : nullptr, true);
   m_selection->AddSubObjs(items);
   m_activeItem = m_selection;
   if (m_toolSet) m_toolSet->SetActiveObj(m_selection);
+  UpdateOperatingCpts(true);
 }
 
 void DGTool::SelectText(DGText* text) {

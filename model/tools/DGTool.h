@@ -7,16 +7,24 @@
 // The base keeps what every tool shares: the selection (one item, or a
 // multiple selection of several on the tool set's page, which the tool
 // owns), the state of the running interaction (operate state, press, last
-// and now points, hit result), its repaint requests, its cursor choice and
-// its timer.
+// and now points, hit result), the handles around the selection, its
+// repaint requests, its cursor choice and its timer.
+#include <array>
+#include <list>
+#include <memory>
+#include <utility>
 #include <vector>
 
+#include "model/tools/DGCtrlPoint.h"
 #include "model/tools/DGToolTypes.h"
+#include "platform/gdiplus/Color.h"
 #include "platform/gdiplus/GdiplusTypes.h"
 
 namespace Gdiplus {
 class Graphics;
-}
+class Matrix;
+}  // namespace Gdiplus
+class DGConnectTo;
 class DGDocument;
 class DGItem;
 class DGLayer;
@@ -26,6 +34,13 @@ class DGText;
 class DGToolSet;
 class DGView;
 struct DocConfig;
+
+// One handle under the pointer and its hit code; the handle belongs to the
+// tool.
+struct DGSHitCtrlPoint {
+  DGCtrlPoint* cpt = nullptr;
+  int hit = 0;
+};
 
 class DGTool {
  public:
@@ -168,6 +183,123 @@ class DGTool {
   void SetNowPoint(Gdiplus::PointF point) { m_nowPoint = point; }
   void SetHitResult(unsigned hit) { m_hitResult = hit; }
   void SetObjectUnderPress(DGItem* item) { m_objUnderPress = item; }
+
+  // ---------------------------------------------------------------------
+  // Handles, hit tests and overlays: the handles the tool shows around its
+  // selection, laid out from the item's cells after every selection change
+  // and edit (DGToolHandles.cpp, DGToolHandleLayout.cpp); what lies under
+  // the pointer (DGToolHitTest.cpp); the overlay drawn over the page in
+  // device pixels (DGToolOverlay.cpp) and the feedback figures of drags
+  // (DGToolFeedback.cpp).
+ public:
+  // Hit codes: the one numbering of what a press touches.
+  static constexpr int kHitBoxFirst = 10;  // + the selection handle's index
+  static constexpr int kHitRotate = 18;
+  static constexpr int kHitRotateCentre = 19;
+  static constexpr int kHitBegin = 22;
+  static constexpr int kHitEnd = 23;
+  static constexpr int kHitConLineFirst = 100;
+  static constexpr int kHitControlFirst = 3000;
+  // The ten selection handles: 0 to 7 clockwise from the top-left corner,
+  // then the rotation handle and the rotation centre.
+  static constexpr int kBoxHandleCount = 10;
+  static constexpr int kRotateHandle = 8;
+  static constexpr int kRotateCentre = 9;
+
+  static const Gdiplus::Color clrAnchorRect, clrMouseDot, clrAnchorDot, clrAlignBox, clrVirLine, clrReversible,
+      clrSubAlignBox, clrChartOutline;
+
+  // Lays out every handle of the selected item. With show (right after the
+  // selection changed) the layout also decides which handles are shown.
+  virtual void UpdateOperatingCpts(bool show);
+  // Hides the fixed handles and drops every other one.
+  virtual void DisableHandleCpts();
+  // The begin, end and side handles of a one-dimensional item.
+  virtual void UpdateConnectPts(bool show, bool unused);
+  // The alignment box of a two-dimensional item.
+  virtual void UpdateAlignBoxPts(bool show);
+  // The tool's overlay over the drawn page, in device pixels; the base
+  // draws nothing.
+  virtual void Draw(Gdiplus::Graphics& /*g*/) {}
+  // The selection frame of one item.
+  virtual void DrawSelectedRect(Gdiplus::Graphics& g, DGItem* item);
+  virtual void DrawSubSelectedRect(Gdiplus::Graphics& /*g*/, DGItem* /*item*/) {}
+  // Every shown handle at the view scale.
+  virtual void DrawOperatingCpts(Gdiplus::Graphics& g, float scale);
+
+  // Selects the handle (toggling it off when it is the selected one); null
+  // deselects.
+  void SelectCpt(DGCtrlPoint* handle);
+  DGCtrlPoint* GetSelectedCpt() const { return m_selectedCpt; }
+  // Marks the box handles whose side is glued to a guide.
+  void UpdateGuideShip();
+  // The page edges the dragged resize handle (the hit code) moves, as the
+  // pair (horizontal edge, vertical edge); (0, 0) for any other code.
+  std::pair<int, int> CalcHandleEdge(int hit) const;
+  // One handle per row of the item's Controls section; rebuilt when asked
+  // or when the rows changed in number, else moved.
+  void UpdateControlPts(bool rebuild);
+  void ClearControlPts();
+  // The handles of a connector's route.
+  void SpawnConLinePts();
+  void ClearConLinePts();
+
+  DGCtrlPoint& GetBoxCpt(int index) { return m_boxCpts[static_cast<size_t>(index)]; }
+  DGCtrlPoint& GetBeginCpt() { return m_beginCpt; }
+  DGCtrlPoint& GetEndCpt() { return m_endCpt; }
+  const std::list<std::unique_ptr<DGCtrlPoint>>& GetConLineCpts() const { return m_conLineCpts; }
+  const std::vector<std::unique_ptr<DGCtrlPoint>>& GetControlCpts() const { return m_controlCpts; }
+  bool IsBoxCptsShown() const { return m_boxCptsShown; }
+  bool IsEndCptsShown() const { return m_endCptsShown; }
+
+ protected:
+  // Appends the items of the active layer under the point, topmost first.
+  bool GetObjectsAt(Gdiplus::PointF point, std::vector<DGItem*>& hits);
+  // Adds the top-level items of the active layer inside the rectangle.
+  bool GetObjectsIn(Gdiplus::RectF rect, std::vector<DGItem*>& items);
+  // The item a press at the point picks: presses on overlapping items walk
+  // through them, each picking the one after the selected one.
+  DGItem* GetObjectAt(Gdiplus::PointF point, bool pickMembers, bool alwaysNext);
+  bool GetTextsAt(Gdiplus::PointF point, std::vector<DGText*>& texts);
+  DGText* GetTextAt(Gdiplus::PointF point);
+  // Every handle of the selection under the point, in pick order.
+  bool GetCtrlPointsAt(Gdiplus::PointF point, std::vector<DGSHitCtrlPoint>& hits);
+  // One handle under the point: the first, or with several the selected
+  // one (nextAfterCurrent: the one after it).
+  bool GetCtrlPointAt(Gdiplus::PointF point, DGSHitCtrlPoint& hit, bool firstOnly, bool nextAfterCurrent);
+  // The pick radius of handles in page units: a fixed number of screen
+  // pixels, halved while the selection is too small for its handles.
+  float GetCtrlPointPickRadius() const;
+
+  // The frames of the selection (each member's, then the selection's for a
+  // multiple selection) and its handles: what every tool's overlay shows.
+  void DrawSelectionAndHandles(Gdiplus::Graphics& g);
+
+ private:
+  DGText* GetSelectedText() const;
+  // The view scale: the page's zoom times the screen's DPI factor.
+  float GetViewScale() const;
+  void PlaceBoxCpts(float width, float height, Gdiplus::PointF pin, float rotateDistance,
+                    const Gdiplus::Matrix& toPage);
+  void LockBoxCpts(unsigned lockWord);
+  // The next item after `item` in the hits, wrapping.
+  static DGItem* NextHit(const std::vector<DGItem*>& hits, const DGItem* item);
+  DGItem* PickInMultipleSelection(DGMulSel& selection, const std::vector<DGItem*>& hits, bool pickMembers);
+  DGItem* PickAroundSelected(DGItem& selected, const std::vector<DGItem*>& hits, bool alwaysNext);
+  // Nulls the tool's pointers to a handle about to go.
+  void ForgetCpt(const DGCtrlPoint* handle, bool unselect);
+  void DrawBoxCpts(Gdiplus::Graphics& g, float scale);
+
+  std::vector<std::unique_ptr<DGCtrlPoint>> m_controlCpts;
+  std::list<std::unique_ptr<DGCtrlPoint>> m_conLineCpts;
+  std::array<DGCtrlPoint, kBoxHandleCount> m_boxCpts;
+  DGCtrlPoint m_beginCpt;
+  DGCtrlPoint m_endCpt{Gdiplus::PointF(), eCptSquarePlus, 0};
+  DGCtrlPoint* m_selectedCpt = nullptr;
+  DGCtrlPoint* m_hitCpt = nullptr;
+  bool m_endCptsShown = false;
+  bool m_boxCptsShown = false;
+  // ---------------------------------------------------------------------
 
  private:
   // Lets go of a multiple selection the tool made.
