@@ -7,7 +7,6 @@
 #include "model/render/DGViewHost.h"
 #include "model/render/DrawFlags.h"
 #include "model/tools/DGTool.h"
-#include "model/tools/DGToolSet.h"
 #include "platform/gdiplus/Bitmap.h"
 #include "platform/gdiplus/Graphics.h"
 
@@ -108,8 +107,7 @@ void DGView::DrawPendingRect(DGPage& page, Graphics& buffer, float s) {
 }
 
 void DGView::DrawToolOverlay(Graphics& screen, const DGPage& page, const CRect& doc) {
-  DGToolSet* tools = GetToolSet();
-  DGTool* tool = tools ? tools->GetActiveTool() : nullptr;
+  DGTool* tool = ActiveTool();
   if (!tool) return;
   // The device graphics of the overlays: page origin at its pixel, no zoom.
   const Gdiplus::GraphicsState state = screen.Save();

@@ -2,7 +2,6 @@
 
 #include "model/core/DGItem.h"
 #include "model/document/DGDocument.h"
-#include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/formula/sheet/DGProtectionSheetU.h"
 #include "model/picture/DGOleObject.h"
@@ -100,25 +99,6 @@ void DGTool::LostActive() {
 DGOperate_State DGTool::GetOperateState() const {
   const DGText* text = m_toolSet ? m_toolSet->GetActiveText() : nullptr;
   return text && text->IsEditing() ? kOperateTextEditing : m_operateState;
-}
-
-DGItem* DGTool::GetTopObjectAt(PointF point, DGSelectObj_Mask mask) {
-  DGLayer* layer = GetActiveLayer();
-  if (!layer) return nullptr;
-  const bool withLocked = (mask & kSelectLocked) != 0;
-  if (m_activeItem && m_activeItem->ObjToMultiSel() && m_activeItem->IsPtOnObj(point, withLocked)) return m_activeItem;
-  const int area = layer->GetAreaIndex(point);
-  if (area < 1) return nullptr;
-  const unsigned areaBit = 1u << (area - 1);
-  std::vector<DGItem*> candidates;
-  for (DGObject* child = layer->GetFirstChild(); child; child = child->GetNext()) {
-    DGItem* item = child->ObjToItem();
-    if (item && (item->GetAreaMask() & areaBit) != 0) candidates.push_back(item);
-  }
-  // The last child is drawn on top.
-  for (auto it = candidates.rbegin(); it != candidates.rend(); ++it)
-    if ((*it)->IsPtOnObj(point, withLocked)) return *it;
-  return nullptr;
 }
 
 DGCursor_Style DGTool::GetCursorStyle(PointF /*point*/, unsigned /*keys*/) { return GetToolSpecialCursorStyle(); }

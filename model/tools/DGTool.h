@@ -277,6 +277,8 @@ class DGTool {
 
  private:
   DGText* GetSelectedText() const;
+  // The active layer's items filed in the point's area, in child order.
+  std::vector<DGItem*> ItemsFiledAt(Gdiplus::PointF point) const;
   // The view scale: the page's zoom times the screen's DPI factor.
   float GetViewScale() const;
   void PlaceBoxCpts(float width, float height, Gdiplus::PointF pin, float rotateDistance,

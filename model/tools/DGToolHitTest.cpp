@@ -132,16 +132,33 @@ DGItem* DGTool::PickAroundSelected(DGItem& selected, const std::vector<DGItem*>&
   return top;
 }
 
-bool DGTool::GetTextsAt(PointF point, std::vector<DGText*>& texts) {
+std::vector<DGItem*> DGTool::ItemsFiledAt(PointF point) const {
+  std::vector<DGItem*> items;
   DGLayer* layer = GetActiveLayer();
-  if (!layer) return false;
-  const int area = layer->GetAreaIndex(point);
-  if (area == 0) return false;
+  const int area = layer ? layer->GetAreaIndex(point) : 0;
+  if (area == 0) return items;
   const unsigned bit = 1u << (area - 1);
   for (DGObject* child = layer->GetFirstChild(); child; child = child->GetNext()) {
     DGItem* item = child->ObjToItem();
-    if (item && (item->GetAreaMask() & bit)) item->GetTextsAt(point, texts);
+    if (item && (item->GetAreaMask() & bit)) items.push_back(item);
   }
+  return items;
+}
+
+DGItem* DGTool::GetTopObjectAt(PointF point, DGSelectObj_Mask mask) {
+  if (!GetActiveLayer()) return nullptr;
+  const bool withLocked = (mask & kSelectLocked) != 0;
+  DGItem* selected = GetActiveObj();
+  if (selected && selected->ObjToMultiSel() && selected->IsPtOnObj(point, withLocked)) return selected;
+  // The last child is drawn on top.
+  const std::vector<DGItem*> items = ItemsFiledAt(point);
+  for (auto item = items.rbegin(); item != items.rend(); ++item)
+    if ((*item)->IsPtOnObj(point, withLocked)) return *item;
+  return nullptr;
+}
+
+bool DGTool::GetTextsAt(PointF point, std::vector<DGText*>& texts) {
+  for (DGItem* item : ItemsFiledAt(point)) item->GetTextsAt(point, texts);
   return !texts.empty();
 }
 
