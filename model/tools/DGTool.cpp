@@ -16,7 +16,7 @@
 using Gdiplus::PointF;
 using Gdiplus::RectF;
 
-DGTool::DGTool(DGToolSet* toolSet, DGTool_Type type) : m_toolSet(toolSet), m_toolType(type) {}
+DGTool::DGTool(DGToolSet* toolSet, DGTool_Type type) : m_toolSet(toolSet), m_toolType(type) { DisableHandleCpts(); }
 
 DGTool::~DGTool() { DropSelection(); }
 
@@ -91,6 +91,7 @@ bool DGTool::SetActive() {
 }
 
 void DGTool::LostActive() {
+  DisableHandleCpts();
   m_activeItem = nullptr;
   m_objUnderPress = nullptr;
   m_operateState = kOperateInactive;
@@ -140,10 +141,6 @@ DGCursor_Style DGTool::GetToolSpecialCursorStyle() const {
 }
 
 namespace {
-
-// Handles 0 to 7 clockwise from the top left, as hit codes.
-constexpr unsigned kHitTopLeft = 10;
-constexpr unsigned kHitBottomLeft = 16;
 
 // The handle across the vertical axis (left and right trade places).
 unsigned MirroredLeftRight(unsigned hit) {
@@ -197,11 +194,13 @@ int TurnSteps(float a) {
 }  // namespace
 
 DGCursor_Style DGTool::GetRotatedOperateCS(unsigned hit) const {
-  if (!m_activeItem || hit < kHitTopLeft || hit > kHitBottomLeft + 1) return kCursorUnchanged;
+  constexpr unsigned kFirst = DGTool::kHitBoxFirst;
+  constexpr unsigned kLast = kFirst + 7;
+  if (!m_activeItem || hit < kFirst || hit > kLast) return kCursorUnchanged;
   if (m_activeItem->IsFlipX()) hit = MirroredLeftRight(hit);
   if (m_activeItem->IsFlipY()) hit = MirroredTopBottom(hit);
   // Opposite handles share a cursor: 10 and 14, 11 and 15, ...
-  const unsigned base = (hit - kHitTopLeft) % 4;
+  const unsigned base = (hit - kFirst) % 4;
   const unsigned turned = (base + static_cast<unsigned>(TurnSteps(m_activeItem->GetGlobalAngle()))) % 4;
   return kCursorSizeNWSE + turned;
 }
@@ -218,9 +217,20 @@ void DGTool::UpdateCursorAt(PointF point, unsigned keys) {
 
 void DGTool::KeyEvent(unsigned key, unsigned keyFlags, unsigned /*unused*/) {
   constexpr unsigned kControl = 17;
-  if (!GetView() || key != kControl) return;
-  if (keyFlags != kKeyPressed && keyFlags != kKeyReleased) return;
-  UpdateCursorAt(m_nowPoint, keyFlags == kKeyPressed ? kToolKeyControl : 0);
+  constexpr unsigned kFirstArrow = 37;
+  constexpr unsigned kLastArrow = 40;
+  if (!GetView()) return;
+  if (key == kControl) {
+    if (keyFlags != kKeyPressed && keyFlags != kKeyReleased) return;
+    UpdateCursorAt(m_nowPoint, keyFlags == kKeyPressed ? kToolKeyControl : 0);
+  } else if (key >= kFirstArrow && key <= kLastArrow) {
+    // The selection moved under the pointer: what lies there now.
+    const PointF pointer = GetCursorPos();
+    DGSHitCtrlPoint hit;
+    GetCtrlPointAt(pointer, hit, true, false);
+    m_hitResult = static_cast<unsigned>(hit.hit);
+    UpdateCursorAt(pointer, keyFlags);
+  }
 }
 
 void DGTool::KillTimer() {
@@ -252,6 +262,7 @@ void DGTool::OnTimer(unsigned id) {
     return;
   }
   m_firedTimer = id;
+  UpdateOperatingCpts(false);
   ToolInvalidateClient(DGView::kRepaintOverlay, true);
   KillTimer();
   ContinueTimers(id);
@@ -266,44 +277,33 @@ void DGTool::ContinueTimers(unsigned fired) {
   timers->SetTimer(kTimerSecond, kTimerSecondMs);
 }
 
-void DGTool::ToolInvalidateRect(RectF rect, unsigned level, bool overlay) {
-  if (overlay) AddMiscFlag(kMiscOverlayChanged);
-  DGView* view = GetView();
-  if (!view || !GetActivePage()) return;
-  const float margin = kInvalidateMargin / GetActivePage()->GetDZFactor();
-  rect.Inflate(margin, margin);
-  view->ViewInvalidateRect(rect, level, false, true, false);
-}
-
-void DGTool::ToolInvalidate(unsigned level, bool overlay) {
-  if (overlay) AddMiscFlag(kMiscOverlayChanged);
-  ToolInvalidateRect(CalcToolDirtyRect(), level, false);
-}
-
-void DGTool::ToolInvalidateClient(unsigned level, bool overlay) {
-  if (overlay) AddMiscFlag(kMiscOverlayChanged);
-  if (DGView* view = GetView()) view->ViewInvalidateClient(level, overlay, false);
-}
-
-void DGTool::ToolInvalidateShapes(RectF rect, bool syncZoomPan, bool overlay) {
-  if (DGView* view = GetView()) view->ViewInvalidateShapes(rect, syncZoomPan, overlay, false);
-}
-
-RectF DGTool::CalcToolDirtyRect() { return {}; }
-
 void DGTool::AddObject(DGItem* item) {
   if (DGPage* page = GetActivePage()) DGOpeAssist::AddShape(page, item, L"");
 }
 
-// A double click selects the topmost item under the point and starts
-// editing what it holds there: its text, else its embedded object.
+// A double click selects the topmost item under the point, digs into it
+// down to an item with a text or a click formula, and starts editing what
+// that item holds there: its text, else its embedded object.
 void DGTool::LButtonDblClk(PointF point, unsigned /*keys*/) {
   m_objUnderPress = GetTopObjectAt(point, 0);
-  if (m_objUnderPress) {
-    SelectObject(m_objUnderPress);
+  if (DGItem* top = m_objUnderPress) {
+    SelectObject(top);
+    DigToTextAt(point, top);
     if (m_activeItem) StartEditingAt(point);
   }
+  if (m_toolType == eToolTextBlock) UpdateOperatingCpts(false);
   m_operateState = kOperateReady;
+}
+
+void DGTool::DigToTextAt(PointF point, const DGItem* top) {
+  while (m_activeItem && m_activeItem->GetTextSheet().IsEmpty()) {
+    DGItem* before = m_activeItem;
+    DGItem* hit = GetObjectAt(point, false, false);
+    m_objUnderPress = hit;
+    SelectObject(hit);
+    // A pick that changes nothing would pick the same again for ever.
+    if ((hit && hit->ExistEventClick()) || m_activeItem == top || m_activeItem == before) return;
+  }
 }
 
 void DGTool::StartEditingAt(PointF point) {

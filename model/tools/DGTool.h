@@ -176,6 +176,9 @@ class DGTool {
 
   // Adds a new item to the page as an undo step.
   virtual void AddObject(DGItem* item);
+  // The box of the corner handles and the rotation handle and centre; a
+  // multiple selection adds its members' frames, a table a margin.
+  Gdiplus::RectF GetAlignBoundingBox();
   // The system pointer over the view, in page units; (0, 0) without a view.
   Gdiplus::PointF GetCursorPos() const;
   // Asks the view for the cursor of the point and key state.
@@ -309,6 +312,9 @@ class DGTool {
   // The first timer fired: the next one follows; the second ends it.
   void ContinueTimers(unsigned fired);
   void KillTimer();
+  // Picks at the point again while the selected item has no text, until an
+  // item with a click formula, the top item again or nothing is picked.
+  void DigToTextAt(Gdiplus::PointF point, const DGItem* top);
   // Starts editing the selected item's text under the point, else its
   // embedded object.
   void StartEditingAt(Gdiplus::PointF point);

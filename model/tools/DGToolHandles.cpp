@@ -96,6 +96,7 @@ void DGTool::DisableHandleCpts() {
   m_endCptsShown = false;
   m_boxCptsShown = false;
   m_selectedCpt = nullptr;
+  m_firedTimer = 0;
 }
 
 void DGTool::ForgetCpt(const DGCtrlPoint* handle, bool unselect) {

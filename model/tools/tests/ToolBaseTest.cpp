@@ -1,6 +1,7 @@
 // The tool base: activity, the cursor of each tool kind and of the resize
 // handles, the topmost item under a point, keys, timers and repaint
 // requests, and what each does without a view, page or layer.
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -10,6 +11,9 @@
 #include "model/core/DGClipObj.h"
 #include "model/formula/sheet/DGProtectionSheetU.h"
 #include "model/formula/sheet/DGTextSheet.h"
+#include "model/geometry/DGGroup.h"
+#include "model/geometry/DGLine.h"
+#include "model/testing/GeometryPredicates.h"
 #include "model/text/DGText.h"
 #include "model/tools/DGMulSel.h"
 #include "model/tools/tests/ToolTestSupport.h"
@@ -314,6 +318,71 @@ TEST_F(ToolBaseTest, UnusableItemsLeaveTheTopmostItemFound) {
   EXPECT_EQ(tool.GetTopObjectAt({kHuge, -kHuge}, 0), nullptr);
   tool.SelectObject(&turned);
   EXPECT_EQ(tool.GetRotatedOperateCS(10), kCursorSizeNWSE) << "an angle that is no number turns nothing";
+}
+
+TEST_F(ToolBaseTest, ArrowsTakeTheHandleUnderThePointer) {
+  DGRect& box = Box(100, 100, 200, 100);
+  KindTool tool(&view.tools, eToolSelect);
+  ASSERT_TRUE(tool.SetActive());
+  tool.SelectObject(&box);
+  ASSERT_TRUE(tool.IsBoxCptsShown());
+  struct Case {
+    int handle;  // -1: beside every handle
+    unsigned hit;
+  };
+  for (const Case c : {Case{0, 10}, Case{3, 13}, Case{-1, 0}}) {
+    PointF at = c.handle >= 0 ? tool.GetBoxCpt(c.handle).GetPos() : PointF(150, 400);
+    view.PageToClient(at);
+    view.host.pointer = {static_cast<int>(std::lround(at.X)), static_cast<int>(std::lround(at.Y))};
+    tool.cursorKeys.clear();
+    tool.KeyEvent(39, DGTool::kKeyPressed, 0);
+    EXPECT_EQ(tool.GetHitResult(), c.hit) << c.handle;
+    EXPECT_EQ(tool.cursorKeys, std::vector<unsigned>{DGTool::kKeyPressed}) << c.handle;
+  }
+}
+
+TEST_F(ToolBaseTest, TheOverlayAreaHoldsTheHandles) {
+  DGRect& box = Box(100, 100, 200, 100);
+  DGTool tool(&view.tools);
+  ASSERT_TRUE(tool.SetActive());
+  tool.SelectObject(&box);
+  const Gdiplus::RectF area = tool.CalcToolDirtyRect();
+  // Edges included.
+  const auto holds = [&area](PointF p) {
+    return p.X >= area.X && p.X <= area.GetRight() && p.Y >= area.Y && p.Y <= area.GetBottom();
+  };
+  for (int i = 0; i < DGTool::kBoxHandleCount; ++i) EXPECT_TRUE(holds(tool.GetBoxCpt(i).GetPos())) << "handle " << i;
+  EXPECT_TRUE(holds({100, 100}) && holds({300, 200}));
+
+  // A horizontal line: its extent with a mark at each end.
+  DGLine* line = page->CreateObject("Line", true)->ObjToItem()->ObjToLine();
+  page->GetActiveLayer()->AppendChild(line, true);
+  line->SetLineSize({100, 300}, {200, 300});
+  tool.SelectObject(line);
+  ASSERT_TRUE(tool.IsEndCptsShown());
+  EXPECT_TRUE(RectNear(tool.CalcToolDirtyRect(), Gdiplus::RectF(95, 295, 110, 10)));
+
+  tool.LostActive();
+  EXPECT_FALSE(tool.IsEndCptsShown()) << "the handles go with the activity";
+  EXPECT_TRUE(tool.CalcToolDirtyRect().IsEmptyArea());
+}
+
+TEST_F(ToolBaseTest, ADoubleClickOnAGroupEditsTheMemberUnderThePoint) {
+  DGRect& left = Box(100, 100, 100, 60);
+  DGRect& right = Box(300, 100, 100, 60);
+  DGGroup* group = page->Group({&left, &right});
+  ASSERT_NE(group, nullptr);
+  page->GetActiveLayer()->PlaceShapeIntoBSP(group);
+  ASSERT_TRUE(group->GetTextSheet().IsEmpty());
+  DGTool tool(&view.tools);
+  ASSERT_TRUE(tool.SetActive());
+  view.tools.SetCurrentTool(&tool);
+  tool.LButtonDblClk({350, 130}, 0);
+  EXPECT_EQ(tool.GetActiveObj(), &right);
+  ASSERT_NE(view.tools.GetActiveText(), nullptr);
+  EXPECT_EQ(view.tools.GetActiveText()->GetParent(), &right);
+  EXPECT_TRUE(view.tools.GetActiveText()->IsEditing());
+  view.tools.GetActiveText()->EndEdit();
 }
 
 }  // namespace
