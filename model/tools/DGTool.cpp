@@ -268,11 +268,14 @@ void DGTool::OnTimer(unsigned id) {
   ContinueTimers(id);
 }
 
+// The fired timer stays the one that fired last until the sequence ends.
 void DGTool::ContinueTimers(unsigned fired) {
   DGView* view = GetView();
   DGTimerHost* timers = view ? view->GetTimerHost() : nullptr;
-  m_firedTimer = 0;
-  if (fired != kTimerFirst || !timers) return;
+  if (fired != kTimerFirst || !timers) {
+    m_firedTimer = 0;
+    return;
+  }
   m_timerId = kTimerSecond;
   timers->SetTimer(kTimerSecond, kTimerSecondMs);
 }

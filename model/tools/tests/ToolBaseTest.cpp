@@ -172,6 +172,7 @@ TEST_F(ToolBaseTest, TheFirstTimerIsFollowedByTheSecond) {
   EXPECT_EQ(view.host.timers.running, (std::map<unsigned, unsigned>{{DGTool::kTimerSecond, 500}}));
   EXPECT_TRUE(tool.IsMiscFlags(DGTool::kMiscOverlayChanged));
   EXPECT_EQ(view.GetRepaintLevel(), DGView::kRepaintOverlay);
+  EXPECT_EQ(tool.GetFiredTimer(), DGTool::kTimerFirst) << "while the sequence runs";
 
   tool.OnTimer(DGTool::kTimerSecond);
   EXPECT_TRUE(view.host.timers.running.empty());
