@@ -150,6 +150,10 @@ class DGTool {
   void LockBoxCpts(unsigned lockWord);
   // The next item after `item` in the hits, wrapping.
   static DGItem* NextHit(const std::vector<DGItem*>& hits, const DGItem* item);
+  // Whether a member lies under the point. A lasting selection on the
+  // active layer has marked its members, so the layer's hits tell; any
+  // other selection asks every member.
+  bool IsPtOnSelection(DGMulSel& selection, const std::vector<DGItem*>& hits, Gdiplus::PointF point);
   DGItem* PickInMultipleSelection(DGMulSel& selection, const std::vector<DGItem*>& hits, bool pickMembers);
   DGItem* PickAroundSelected(DGItem& selected, const std::vector<DGItem*>& hits, bool alwaysNext);
   // Nulls the tool's pointers to a handle about to go.

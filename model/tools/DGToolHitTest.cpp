@@ -20,6 +20,9 @@ using Gdiplus::RectF;
 
 namespace {
 
+// The marks a lasting selection puts on its members.
+constexpr unsigned kMemberMarks = DGMulSel::kSelReference | DGMulSel::kSelSecondary;
+
 DGLayer* ActiveLayerOf(const DGPage* page) { return page ? page->GetActiveLayer() : nullptr; }
 
 // -1 when the item is not among the hits.
@@ -80,12 +83,31 @@ DGItem* DGTool::GetObjectAt(PointF point, bool pickMembers, bool alwaysNext) {
   if (!GetHandlePage()) return nullptr;
   DGItem* selected = GetActiveObj();
   DGMulSel* selection = selected ? selected->ObjToMultiSel() : nullptr;
-  if (!pickMembers && selection && selection->IsPtOnObj(point, false)) return selection;
   std::vector<DGItem*> hits;
-  if (!GetObjectsAt(point, hits) || hits.empty()) return nullptr;
+  GetObjectsAt(point, hits);
+  if (!pickMembers && selection && IsPtOnSelection(*selection, hits, point)) return selection;
+  if (hits.empty()) return nullptr;
   if (hits.size() == 1 || !selected) return hits.front();
   if (selection) return PickInMultipleSelection(*selection, hits, pickMembers);
   return PickAroundSelected(*selected, hits, alwaysNext);
+}
+
+bool DGTool::IsPtOnSelection(DGMulSel& selection, const std::vector<DGItem*>& hits, PointF point) {
+  DGLayer* layer = ActiveLayerOf(GetHandlePage());
+  if (selection.IsTemporary() || !layer || selection.GetParent() != layer) return selection.IsPtOnObj(point, false);
+  // A hit member, or a hit inside one, is a member under the point; a hit
+  // group may answer for members below it.
+  if (std::any_of(hits.begin(), hits.end(), [](const DGItem* hit) { return hit->IsSelChild(kMemberMarks); }))
+    return true;
+  for (DGItem* hit : hits) {
+    if (!hit->ObjToGroup()) continue;
+    DGObject* node = nullptr;
+    while (hit->PreTraverseIterate(node, false)) {
+      DGItem* item = node->ObjToItem();
+      if (item && item->IsSelFlag(kMemberMarks) && item->IsPtOnObj(point, false)) return true;
+    }
+  }
+  return false;
 }
 
 DGItem* DGTool::PickInMultipleSelection(DGMulSel& selection, const std::vector<DGItem*>& hits, bool pickMembers) {

@@ -61,6 +61,26 @@ TEST_F(HitTestTest, MultipleSelectionAnswersForItsMembersUnlessMembersArePicked)
   EXPECT_EQ(tool.GetObjectAt(overlap, true, false), &upper);
 }
 
+TEST_F(HitTestTest, LastingSelectionIsFoundThroughTheItemsFiledNearThePoint) {
+  DGRect& inner = Box(400, 400, 40, 40);
+  Group({&inner});
+  DGRect& aside = Box(600, 100, 50, 50);
+  auto* lasting = new DGMulSel(page, false);
+  lasting->SetParent(layer);
+  lasting->AddSubObjs({&inner, &aside});
+  tool.SelectObject(lasting);
+  const struct {
+    PointF point;
+    bool onSelection;
+  } cases[] = {{{620, 120}, true}, {{420, 420}, true}, {{10, 10}, false}, {{75, 75}, false}, {{700, 500}, false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(lasting->IsPtOnObj(c.point, false), c.onSelection) << c.point.X;
+    EXPECT_EQ(tool.GetObjectAt(c.point, false, false) == lasting, c.onSelection) << c.point.X;
+  }
+  tool.SelectObject(nullptr);
+  lasting->Release();
+}
+
 TEST_F(HitTestTest, PressOnTheGroupOfTheSelectionStepsPastTheGroup) {
   DGRect& under = Box(380, 380, 100, 100);
   DGRect& inner = Box(400, 400, 40, 40);
