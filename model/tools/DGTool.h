@@ -115,6 +115,8 @@ class DGTool {
   const std::list<std::unique_ptr<DGCtrlPoint>>& GetConLineCpts() const { return m_conLineCpts; }
   const std::vector<std::unique_ptr<DGCtrlPoint>>& GetControlCpts() const { return m_controlCpts; }
   bool IsBoxCptsShown() const { return m_boxCptsShown; }
+  // A page point in the overlay's device pixels at the view scale.
+  static Gdiplus::PointF DevicePoint(Gdiplus::PointF p, float scale) { return {p.X * scale, p.Y * scale}; }
   bool IsEndCptsShown() const { return m_endCptsShown; }
 
  protected:
@@ -139,6 +141,20 @@ class DGTool {
   // The frames of the selection (each member's, then the selection's for a
   // multiple selection) and its handles: what every tool's overlay shows.
   void DrawSelectionAndHandles(Gdiplus::Graphics& g);
+
+  // Feedback figures of drags, in device pixels; page points are scaled by
+  // the view scale, nothing is drawn without a page.
+  void XDrawReversibleFrame(Gdiplus::Graphics* g, Gdiplus::PointF p1, Gdiplus::PointF p2, float scale);
+  void XDrawLittleCoord(Gdiplus::Graphics* g, Gdiplus::PointF p, Gdiplus::Color color);
+  void XDrawAnchorRect(Gdiplus::Graphics* g, Gdiplus::PointF p);
+  void XDrawLine(Gdiplus::Graphics* g, Gdiplus::PointF p1, Gdiplus::PointF p2);
+  void XDrawRect(Gdiplus::Graphics* g, Gdiplus::PointF p1, Gdiplus::PointF p2);
+  void XDrawEllipse(Gdiplus::Graphics* g, Gdiplus::PointF p1, Gdiplus::PointF p2);
+  void XDrawCurve(Gdiplus::Graphics* g, Gdiplus::PointF p1, Gdiplus::PointF p2);
+  void XDrawDockShapeBox(Gdiplus::Graphics* g, const DGConnectTo& target);
+  void XDrawLines(Gdiplus::Graphics* g, const std::vector<Gdiplus::PointF>& points);
+  void XDrawBezier(Gdiplus::Graphics* g, const std::vector<Gdiplus::PointF>& points);
+  void XDrawBezier(Gdiplus::Graphics* g, Gdiplus::PointF* points, int count);
 
  private:
   DGPage* GetHandlePage() const;

@@ -67,8 +67,6 @@ void AddFrame(GraphicsPath& path, DGItem& item, float margin, float s) {
   path.AddPath(&frame, false);
 }
 
-PointF Scaled(PointF p, float s) { return {p.X * s, p.Y * s}; }
-
 // The outline of the text being edited: white underneath, then a black
 // and a green dashed line on whole pixels.
 void DrawEditingFrame(Gdiplus::Graphics& g, const DGText& text, float s) {
@@ -163,8 +161,8 @@ void DGTool::DrawOperatingCpts(Gdiplus::Graphics& g, float scale) {
       connector->GetConLinePoints(route, true);
       const Pen arm(clrAlignBox, 1);
       if (route.size() >= 4) {
-        g.DrawLine(&arm, Scaled(route[0], scale), Scaled(route[1], scale));
-        g.DrawLine(&arm, Scaled(route[route.size() - 2], scale), Scaled(route.back(), scale));
+        g.DrawLine(&arm, DevicePoint(route[0], scale), DevicePoint(route[1], scale));
+        g.DrawLine(&arm, DevicePoint(route[route.size() - 2], scale), DevicePoint(route.back(), scale));
       }
     }
     for (const auto& handle : m_conLineCpts) handle->Draw(g, scale);
@@ -200,7 +198,7 @@ void DGTool::DrawBoxCpts(Gdiplus::Graphics& g, float scale) {
     }
     Pen arm(clrAlignBox, 1);
     SetOverlayDash(arm, true);
-    g.DrawLine(&arm, Scaled(rotate.GetPos(), scale), Scaled(end, scale));
+    g.DrawLine(&arm, DevicePoint(rotate.GetPos(), scale), DevicePoint(end, scale));
   }
   for (const DGCtrlPoint& handle : m_boxCpts) handle.Draw(g, scale);
 }
