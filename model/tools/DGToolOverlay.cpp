@@ -115,7 +115,9 @@ void DrawTableFrame(Gdiplus::Graphics& g, DGTable& table, float s) {
 }  // namespace
 
 void DGTool::DrawSelectedRect(Gdiplus::Graphics& g, DGItem* item) {
-  if (!GetHandlePage() || !item) return;
+  if (!GetHandlePage()) return;
+  m_toolSet->DrawSSFocus(g);
+  if (!item) return;
   const float s = GetViewScale();
   if (DGTable* table = item->ObjToTable()) {
     DrawTableFrame(g, *table, s);

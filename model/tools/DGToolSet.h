@@ -1,9 +1,15 @@
 #pragma once
+#include <array>
 #include <vector>
+
+#include "platform/gdiplus/GdiplusTypes.h"
 
 // The tools of one view and the state they share: the tools hear which
 // page is active, and work on that page from then on; the active tool holds
 // the selection. The edits below act on whole items of that page.
+namespace Gdiplus {
+class Graphics;
+}  // namespace Gdiplus
 class DGItem;
 class DGPage;
 class DGText;
@@ -39,7 +45,18 @@ class DGToolSet {
   // step, filed even when nothing was collapsed.
   void StopToggleAll();
 
+  // The shape-sheet focus marker over the cell the user edits in the
+  // shape sheet: kind 0 none, 1 a square about the first point, 4 the
+  // figure through the four points (page units).
+  static constexpr int kFocusPoint = 1;
+  static constexpr int kFocusFigure = 4;
+  void SetSSFocus(int kind, const std::array<Gdiplus::PointF, 4>& points);
+  // Draws the marker in device pixels at the page's view scale.
+  void DrawSSFocus(Gdiplus::Graphics& g) const;
+
  private:
+  int m_ssFocusKind = 0;
+  std::array<Gdiplus::PointF, 4> m_ssFocus{};
   DGPage* m_page = nullptr;
   DGTool* m_activeTool = nullptr;
   DGText* m_activeText = nullptr;
