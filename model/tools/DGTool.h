@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/geometry/DGPathSegType.h"
 #include "model/tools/DGCtrlPoint.h"
 #include "platform/gdiplus/Color.h"
 #include "platform/gdiplus/GdiplusTypes.h"
@@ -18,6 +19,8 @@ class Matrix;
 }  // namespace Gdiplus
 class DGConnectTo;
 class DGItem;
+class DGPathSeg;
+class DGShape;
 class DGMulSel;
 class DGPage;
 class DGText;
@@ -64,12 +67,43 @@ class DGTool {
   static constexpr int kHitBegin = 22;
   static constexpr int kHitEnd = 23;
   static constexpr int kHitConLineFirst = 100;
+  static constexpr int kHitJointFirst = 1000;
+  static constexpr int kHitShapeFirst = 2000;
   static constexpr int kHitControlFirst = 3000;
   // The ten selection handles: 0 to 7 clockwise from the top-left corner,
   // then the rotation handle and the rotation centre.
   static constexpr int kBoxHandleCount = 10;
   static constexpr int kRotateHandle = 8;
   static constexpr int kRotateCentre = 9;
+
+  // The mark of a handle that owns levers: a vertex, or an end point of a
+  // curved connector segment.
+  static constexpr unsigned kLeverOwner = 0x40000000;
+
+  // One vertex of a geometry section, for the drawing-mode vertex tools:
+  // its handle at the end of `segment`, the segments around it and, for
+  // the first vertex of a closed section, its own segment when the closing
+  // segment took its place.
+  struct DGJointPt {
+    DGJointPt() = default;
+    // The copy gets a handle of its own.
+    DGJointPt(const DGJointPt& other);
+    DGJointPt& operator=(const DGJointPt&) = delete;
+    std::unique_ptr<DGCtrlPoint> handle;
+    DGPathSeg* prevSeg = nullptr;
+    DGPathSeg* nextSeg = nullptr;
+    DGPathSeg* segment = nullptr;
+    DGPathSeg* secondSeg = nullptr;
+    DGPathSegJointType jointType = eJointCorner;
+  };
+  // One lever of a curve segment: kind 3 moves the segment's first control
+  // point, 4 its second (1 and 2 the levers of an elliptical arc).
+  struct DGShapePt {
+    std::unique_ptr<DGCtrlPoint> handle;
+    DGCtrlPoint* anchor = nullptr;
+    DGPathSeg* segment = nullptr;
+    int kind = 0;
+  };
 
   static const Gdiplus::Color clrAnchorRect, clrMouseDot, clrAnchorDot, clrAlignBox, clrVirLine, clrReversible,
       clrSubAlignBox, clrChartOutline;
@@ -83,6 +117,8 @@ class DGTool {
   virtual void UpdateConnectPts(bool show, bool unused);
   // The alignment box of a two-dimensional item.
   virtual void UpdateAlignBoxPts(bool show);
+  // The levers of the selected vertex, or of a selected Bezier curve.
+  virtual void SpawnShapePts();
   // The tool's overlay over the drawn page, in device pixels; the base
   // draws nothing.
   virtual void Draw(Gdiplus::Graphics& /*g*/) {}
@@ -108,6 +144,22 @@ class DGTool {
   // The handles of a connector's route.
   void SpawnConLinePts();
   void ClearConLinePts();
+  // The vertices of the selected shape's geometry, and their levers.
+  void SpawnJointPts();
+  void UpdateJointPts();
+  void ClearJointPts();
+  void UpdateShapePts();
+  void ClearShapePts();
+  DGJointPt* GetJptByIndex(int index) const;
+  int GetJptIndex(const DGJointPt* joint) const;
+  // The joint whose previous segment (byPrevious) or next segment is the
+  // joint's segment.
+  DGJointPt* FindNeighbourJpt(const DGJointPt* joint, bool byPrevious) const;
+  DGJointPt* GetRelativeJointPt(const DGShapePt* lever) const;
+  DGShapePt* GetSptByIndex(int index) const;
+  int GetSptIndex(const DGShapePt* lever) const;
+  // The shown lever of the joint's handle of kind 3 (first) or 4.
+  DGShapePt* GetRelativeShapePt(const DGJointPt* joint, bool first) const;
 
   DGCtrlPoint& GetBoxCpt(int index) { return m_boxCpts[static_cast<size_t>(index)]; }
   DGCtrlPoint& GetBeginCpt() { return m_beginCpt; }
@@ -115,6 +167,8 @@ class DGTool {
   const std::list<std::unique_ptr<DGCtrlPoint>>& GetConLineCpts() const { return m_conLineCpts; }
   const std::vector<std::unique_ptr<DGCtrlPoint>>& GetControlCpts() const { return m_controlCpts; }
   bool IsBoxCptsShown() const { return m_boxCptsShown; }
+  const std::list<std::unique_ptr<DGJointPt>>& GetJointPts() const { return m_jointPts; }
+  const std::list<std::unique_ptr<DGShapePt>>& GetShapePts() const { return m_shapePts; }
   // A page point in the overlay's device pixels at the view scale.
   static Gdiplus::PointF DevicePoint(Gdiplus::PointF p, float scale) { return {p.X * scale, p.Y * scale}; }
   bool IsEndCptsShown() const { return m_endCptsShown; }
@@ -176,7 +230,14 @@ class DGTool {
   void ForgetCpt(const DGCtrlPoint* handle, bool unselect);
   void DrawBoxCpts(Gdiplus::Graphics& g, float scale);
 
+  // Appends a lever of the kind at the segment's control point.
+  void AddShapePt(DGPathSeg* segment, int kind, DGCtrlPoint* anchor, unsigned style);
+  // The selected item when it is a shape with a geometry section.
+  DGShape* GetGeometryShape() const;
+
   std::vector<std::unique_ptr<DGCtrlPoint>> m_controlCpts;
+  std::list<std::unique_ptr<DGJointPt>> m_jointPts;
+  std::list<std::unique_ptr<DGShapePt>> m_shapePts;
   std::list<std::unique_ptr<DGCtrlPoint>> m_conLineCpts;
   std::array<DGCtrlPoint, kBoxHandleCount> m_boxCpts;
   DGCtrlPoint m_beginCpt;

@@ -45,13 +45,18 @@ void AppendHit(std::vector<DGSHitCtrlPoint>& hits, DGCtrlPoint& handle, int code
   if (handle.IsPtInCpt(point, radius)) hits.push_back({&handle, code});
 }
 
-// Appends the hits among handles, the last first, with codes from first.
-template <typename Handles>
-void AppendHitsBackwards(std::vector<DGSHitCtrlPoint>& hits, const Handles& handles, int first, PointF point,
+DGCtrlPoint& HandleOf(const std::unique_ptr<DGCtrlPoint>& handle) { return *handle; }
+DGCtrlPoint& HandleOf(const std::unique_ptr<DGTool::DGJointPt>& joint) { return *joint->handle; }
+DGCtrlPoint& HandleOf(const std::unique_ptr<DGTool::DGShapePt>& lever) { return *lever->handle; }
+
+// Appends the hits among the handles of a list, the last first, with
+// codes counted from first.
+template <typename Records>
+void AppendHitsBackwards(std::vector<DGSHitCtrlPoint>& hits, const Records& records, int first, PointF point,
                          float radius) {
-  int code = first + static_cast<int>(handles.size());
-  for (auto handle = handles.rbegin(); handle != handles.rend(); ++handle)
-    AppendHit(hits, **handle, --code, point, radius);
+  int code = first + static_cast<int>(records.size());
+  for (auto record = records.rbegin(); record != records.rend(); ++record)
+    AppendHit(hits, HandleOf(*record), --code, point, radius);
 }
 
 }  // namespace
@@ -198,6 +203,8 @@ bool DGTool::GetCtrlPointsAt(PointF point, std::vector<DGSHitCtrlPoint>& hits) {
     for (int i = kBoxHandleCount - 1; i >= 0; --i)
       AppendHit(hits, m_boxCpts[static_cast<size_t>(i)], kHitBoxFirst + i, point, radius);
   AppendHitsBackwards(hits, m_controlCpts, kHitControlFirst, point, radius);
+  AppendHitsBackwards(hits, m_shapePts, kHitShapeFirst, point, radius);
+  AppendHitsBackwards(hits, m_jointPts, kHitJointFirst, point, radius);
   return !hits.empty();
 }
 

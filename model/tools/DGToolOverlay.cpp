@@ -155,13 +155,18 @@ void DGTool::DrawSelectedRect(Gdiplus::Graphics& g, DGItem* item) {
 void DGTool::DrawOperatingCpts(Gdiplus::Graphics& g, float scale) {
   DGItem* item = GetActiveObj();
   if (item && ShapeKinds::IsMindMapTopic(*item)) return;
+  const Pen arm(clrAlignBox, 1);
+  for (const auto& lever : m_shapePts)
+    if (lever->anchor && !lever->handle->IsCptStyle(DGCtrlPoint::kHidden))
+      g.DrawLine(&arm, DevicePoint(lever->handle->GetPos(), scale), DevicePoint(lever->anchor->GetPos(), scale));
+  for (const auto& joint : m_jointPts) joint->handle->Draw(g, scale);
+  for (const auto& lever : m_shapePts) lever->handle->Draw(g, scale);
   for (const auto& handle : m_controlCpts) handle->Draw(g, scale);
   if (!m_conLineCpts.empty()) {
     DGConnectLine* connector = item ? item->ObjToConnectLine() : nullptr;
     if (connector && connector->GetConLineType() == kCurvedConnector) {
       std::vector<PointF> route;
       connector->GetConLinePoints(route, true);
-      const Pen arm(clrAlignBox, 1);
       if (route.size() >= 4) {
         g.DrawLine(&arm, DevicePoint(route[0], scale), DevicePoint(route[1], scale));
         g.DrawLine(&arm, DevicePoint(route[route.size() - 2], scale), DevicePoint(route.back(), scale));
