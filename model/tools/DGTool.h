@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/geometry/DGPathSegType.h"
 #include "model/tools/DGCtrlPoint.h"
 #include "model/tools/DGToolTypes.h"
 #include "platform/gdiplus/Color.h"
@@ -28,6 +29,8 @@ class DGConnectTo;
 class DGDocument;
 class DGItem;
 class DGLayer;
+class DGPathSeg;
+class DGShape;
 class DGMulSel;
 class DGPage;
 class DGText;
@@ -202,12 +205,43 @@ class DGTool {
   static constexpr int kHitBegin = 22;
   static constexpr int kHitEnd = 23;
   static constexpr int kHitConLineFirst = 100;
+  static constexpr int kHitJointFirst = 1000;
+  static constexpr int kHitShapeFirst = 2000;
   static constexpr int kHitControlFirst = 3000;
   // The ten selection handles: 0 to 7 clockwise from the top-left corner,
   // then the rotation handle and the rotation centre.
   static constexpr int kBoxHandleCount = 10;
   static constexpr int kRotateHandle = 8;
   static constexpr int kRotateCentre = 9;
+
+  // The mark of a handle that owns levers: a vertex, or an end point of a
+  // curved connector segment.
+  static constexpr unsigned kLeverOwner = 0x40000000;
+
+  // One vertex of a geometry section, for the drawing-mode vertex tools:
+  // its handle at the end of `segment`, the segments around it and, for
+  // the first vertex of a closed section, its own segment when the closing
+  // segment took its place.
+  struct DGJointPt {
+    DGJointPt() = default;
+    // The copy gets a handle of its own.
+    DGJointPt(const DGJointPt& other);
+    DGJointPt& operator=(const DGJointPt&) = delete;
+    std::unique_ptr<DGCtrlPoint> handle;
+    DGPathSeg* prevSeg = nullptr;
+    DGPathSeg* nextSeg = nullptr;
+    DGPathSeg* segment = nullptr;
+    DGPathSeg* secondSeg = nullptr;
+    DGPathSegJointType jointType = eJointCorner;
+  };
+  // One lever of a curve segment: kind 3 moves the segment's first control
+  // point, 4 its second (1 and 2 the levers of an elliptical arc).
+  struct DGShapePt {
+    std::unique_ptr<DGCtrlPoint> handle;
+    DGCtrlPoint* anchor = nullptr;
+    DGPathSeg* segment = nullptr;
+    int kind = 0;
+  };
 
   static const Gdiplus::Color clrAnchorRect, clrMouseDot, clrAnchorDot, clrAlignBox, clrVirLine, clrReversible,
       clrSubAlignBox, clrChartOutline;
@@ -221,6 +255,8 @@ class DGTool {
   virtual void UpdateConnectPts(bool show, bool unused);
   // The alignment box of a two-dimensional item.
   virtual void UpdateAlignBoxPts(bool show);
+  // The levers of the selected vertex, or of a selected Bezier curve.
+  virtual void SpawnShapePts();
   // The tool's overlay over the drawn page, in device pixels; the base
   // draws nothing.
   virtual void Draw(Gdiplus::Graphics& /*g*/) {}
@@ -246,6 +282,22 @@ class DGTool {
   // The handles of a connector's route.
   void SpawnConLinePts();
   void ClearConLinePts();
+  // The vertices of the selected shape's geometry, and their levers.
+  void SpawnJointPts();
+  void UpdateJointPts();
+  void ClearJointPts();
+  void UpdateShapePts();
+  void ClearShapePts();
+  DGJointPt* GetJptByIndex(int index) const;
+  int GetJptIndex(const DGJointPt* joint) const;
+  // The joint whose previous segment (byPrevious) or next segment is the
+  // joint's segment.
+  DGJointPt* FindNeighbourJpt(const DGJointPt* joint, bool byPrevious) const;
+  DGJointPt* GetRelativeJointPt(const DGShapePt* lever) const;
+  DGShapePt* GetSptByIndex(int index) const;
+  int GetSptIndex(const DGShapePt* lever) const;
+  // The shown lever of the joint's handle of kind 3 (first) or 4.
+  DGShapePt* GetRelativeShapePt(const DGJointPt* joint, bool first) const;
 
   DGCtrlPoint& GetBoxCpt(int index) { return m_boxCpts[static_cast<size_t>(index)]; }
   DGCtrlPoint& GetBeginCpt() { return m_beginCpt; }
@@ -253,6 +305,12 @@ class DGTool {
   const std::list<std::unique_ptr<DGCtrlPoint>>& GetConLineCpts() const { return m_conLineCpts; }
   const std::vector<std::unique_ptr<DGCtrlPoint>>& GetControlCpts() const { return m_controlCpts; }
   bool IsBoxCptsShown() const { return m_boxCptsShown; }
+  const std::list<std::unique_ptr<DGJointPt>>& GetJointPts() const { return m_jointPts; }
+  const std::list<std::unique_ptr<DGShapePt>>& GetShapePts() const { return m_shapePts; }
+  // A page point in the overlay's device pixels at the view scale.
+  static Gdiplus::PointF DevicePoint(Gdiplus::PointF p, float scale) { return {p.X * scale, p.Y * scale}; }
+  // The rectangle with the two points as opposite corners.
+  static Gdiplus::RectF SpannedRect(Gdiplus::PointF a, Gdiplus::PointF b);
   bool IsEndCptsShown() const { return m_endCptsShown; }
 
  protected:
@@ -278,6 +336,20 @@ class DGTool {
   // multiple selection) and its handles: what every tool's overlay shows.
   void DrawSelectionAndHandles(Gdiplus::Graphics& g);
 
+  // Feedback figures of drags, in device pixels; page points are scaled by
+  // the view scale, nothing is drawn without a page.
+  void XDrawReversibleFrame(Gdiplus::Graphics* g, Gdiplus::PointF p1, Gdiplus::PointF p2, float scale);
+  void XDrawLittleCoord(Gdiplus::Graphics* g, Gdiplus::PointF p, Gdiplus::Color color);
+  void XDrawAnchorRect(Gdiplus::Graphics* g, Gdiplus::PointF p);
+  void XDrawLine(Gdiplus::Graphics* g, Gdiplus::PointF p1, Gdiplus::PointF p2);
+  void XDrawRect(Gdiplus::Graphics* g, Gdiplus::PointF p1, Gdiplus::PointF p2);
+  void XDrawEllipse(Gdiplus::Graphics* g, Gdiplus::PointF p1, Gdiplus::PointF p2);
+  void XDrawCurve(Gdiplus::Graphics* g, Gdiplus::PointF p1, Gdiplus::PointF p2);
+  void XDrawDockShapeBox(Gdiplus::Graphics* g, const DGConnectTo& target);
+  void XDrawLines(Gdiplus::Graphics* g, const std::vector<Gdiplus::PointF>& points);
+  void XDrawBezier(Gdiplus::Graphics* g, const std::vector<Gdiplus::PointF>& points);
+  void XDrawBezier(Gdiplus::Graphics* g, Gdiplus::PointF* points, int count);
+
  private:
   DGText* GetSelectedText() const;
   // The active layer's items filed in the point's area, in child order.
@@ -289,13 +361,24 @@ class DGTool {
   void LockBoxCpts(unsigned lockWord);
   // The next item after `item` in the hits, wrapping.
   static DGItem* NextHit(const std::vector<DGItem*>& hits, const DGItem* item);
+  // Whether a member lies under the point. A lasting selection on the
+  // active layer has marked its members, so the layer's hits tell; any
+  // other selection asks every member.
+  bool IsPtOnSelection(DGMulSel& selection, const std::vector<DGItem*>& hits, Gdiplus::PointF point);
   DGItem* PickInMultipleSelection(DGMulSel& selection, const std::vector<DGItem*>& hits, bool pickMembers);
   DGItem* PickAroundSelected(DGItem& selected, const std::vector<DGItem*>& hits, bool alwaysNext);
   // Nulls the tool's pointers to a handle about to go.
   void ForgetCpt(const DGCtrlPoint* handle, bool unselect);
   void DrawBoxCpts(Gdiplus::Graphics& g, float scale);
 
+  // Appends a lever of the kind at the segment's control point.
+  void AddShapePt(DGPathSeg* segment, int kind, DGCtrlPoint* anchor, unsigned style);
+  // The selected item when it is a shape with a geometry section.
+  DGShape* GetGeometryShape() const;
+
   std::vector<std::unique_ptr<DGCtrlPoint>> m_controlCpts;
+  std::list<std::unique_ptr<DGJointPt>> m_jointPts;
+  std::list<std::unique_ptr<DGShapePt>> m_shapePts;
   std::list<std::unique_ptr<DGCtrlPoint>> m_conLineCpts;
   std::array<DGCtrlPoint, kBoxHandleCount> m_boxCpts;
   DGCtrlPoint m_beginCpt;

@@ -24,7 +24,6 @@ constexpr unsigned kVerticalSegment = 0x10000000;
 constexpr unsigned kHorizontalSegment = 0x20000000;
 constexpr unsigned kFirstLever = 0x1000000;
 constexpr unsigned kSecondLever = 0x80000000;
-constexpr unsigned kLeverOwner = 0x40000000;
 constexpr unsigned kGroupedRoute = DGCtrlPoint::kSubSelected;
 
 enum ConLineType { kStraight = 0, kCurved = 1, kRightAngle = 2 };
@@ -42,7 +41,7 @@ void Append(HandleList& handles, PointF pos, DGCpt_Type type, unsigned style) {
 void CurvedRouteHandles(const std::vector<PointF>& points, HandleList& handles) {
   if (points.size() <= 2) return;
   constexpr unsigned kCycle[] = {kFirstLever | DGCtrlPoint::kPutAway, kSecondLever | DGCtrlPoint::kPutAway,
-                                 kLeverOwner};
+                                 DGTool::kLeverOwner};
   for (size_t k = 1; k + 1 < points.size(); ++k) Append(handles, points[k], eCptCircleCross, kCycle[(k - 1) % 3]);
   handles.front()->ModifyCptStyle(0, DGCtrlPoint::kPutAway);
   handles.back()->ModifyCptStyle(0, DGCtrlPoint::kPutAway);
@@ -91,8 +90,10 @@ void DGTool::DisableHandleCpts() {
   for (DGCtrlPoint& handle : m_boxCpts) handle.ModifyCptStyle(DGCtrlPoint::kPutAway, kLooks);
   m_beginCpt.ModifyCptStyle(DGCtrlPoint::kPutAway, kLooks);
   m_endCpt.ModifyCptStyle(DGCtrlPoint::kPutAway, kLooks);
-  ClearControlPts();
+  ClearJointPts();
   ClearConLinePts();
+  ClearControlPts();
+  ClearShapePts();
   m_endCptsShown = false;
   m_boxCptsShown = false;
   m_selectedCpt = nullptr;
@@ -109,12 +110,20 @@ void DGTool::ForgetCpt(const DGCtrlPoint* handle, bool unselect) {
 void DGTool::SelectCpt(DGCtrlPoint* handle) {
   DGCtrlPoint* previous = m_selectedCpt;
   if (previous) previous->UnSelectedMe();
-  if (!handle || handle == previous) {
+  if (!handle) {
+    m_selectedCpt = nullptr;
+    // Without a selected vertex a Bezier curve still shows its levers.
+    SpawnShapePts();
+    return;
+  }
+  if (handle == previous) {
+    if (handle->IsCptStyle(kLeverOwner)) ClearShapePts();
     m_selectedCpt = nullptr;
     return;
   }
   m_selectedCpt = handle;
   handle->ModifyCptStyle(DGCtrlPoint::kSelected, 0x8);
+  if (handle->IsCptStyle(kLeverOwner)) SpawnShapePts();
 }
 
 void DGTool::ClearControlPts() {

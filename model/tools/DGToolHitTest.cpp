@@ -20,6 +20,9 @@ using Gdiplus::RectF;
 
 namespace {
 
+// The marks a lasting selection puts on its members.
+constexpr unsigned kMemberMarks = DGMulSel::kSelReference | DGMulSel::kSelSecondary;
+
 // -1 when the item is not among the hits.
 int HitPosition(const std::vector<DGItem*>& hits, const DGObject* item) {
   const auto found = std::find(hits.begin(), hits.end(), item);
@@ -40,13 +43,18 @@ void AppendHit(std::vector<DGSHitCtrlPoint>& hits, DGCtrlPoint& handle, int code
   if (handle.IsPtInCpt(point, radius)) hits.push_back({&handle, code});
 }
 
-// Appends the hits among handles, the last first, with codes from first.
-template <typename Handles>
-void AppendHitsBackwards(std::vector<DGSHitCtrlPoint>& hits, const Handles& handles, int first, PointF point,
+DGCtrlPoint& HandleOf(const std::unique_ptr<DGCtrlPoint>& handle) { return *handle; }
+DGCtrlPoint& HandleOf(const std::unique_ptr<DGTool::DGJointPt>& joint) { return *joint->handle; }
+DGCtrlPoint& HandleOf(const std::unique_ptr<DGTool::DGShapePt>& lever) { return *lever->handle; }
+
+// Appends the hits among the handles of a list, the last first, with
+// codes counted from first.
+template <typename Records>
+void AppendHitsBackwards(std::vector<DGSHitCtrlPoint>& hits, const Records& records, int first, PointF point,
                          float radius) {
-  int code = first + static_cast<int>(handles.size());
-  for (auto handle = handles.rbegin(); handle != handles.rend(); ++handle)
-    AppendHit(hits, **handle, --code, point, radius);
+  int code = first + static_cast<int>(records.size());
+  for (auto record = records.rbegin(); record != records.rend(); ++record)
+    AppendHit(hits, HandleOf(*record), --code, point, radius);
 }
 
 }  // namespace
@@ -78,12 +86,31 @@ DGItem* DGTool::GetObjectAt(PointF point, bool pickMembers, bool alwaysNext) {
   if (!GetActivePage()) return nullptr;
   DGItem* selected = GetActiveObj();
   DGMulSel* selection = selected ? selected->ObjToMultiSel() : nullptr;
-  if (!pickMembers && selection && selection->IsPtOnObj(point, false)) return selection;
   std::vector<DGItem*> hits;
-  if (!GetObjectsAt(point, hits) || hits.empty()) return nullptr;
+  GetObjectsAt(point, hits);
+  if (!pickMembers && selection && IsPtOnSelection(*selection, hits, point)) return selection;
+  if (hits.empty()) return nullptr;
   if (hits.size() == 1 || !selected) return hits.front();
   if (selection) return PickInMultipleSelection(*selection, hits, pickMembers);
   return PickAroundSelected(*selected, hits, alwaysNext);
+}
+
+bool DGTool::IsPtOnSelection(DGMulSel& selection, const std::vector<DGItem*>& hits, PointF point) {
+  DGLayer* layer = GetActiveLayer();
+  if (selection.IsTemporary() || !layer || selection.GetParent() != layer) return selection.IsPtOnObj(point, false);
+  // A hit member, or a hit inside one, is a member under the point; a hit
+  // group may answer for members below it.
+  if (std::any_of(hits.begin(), hits.end(), [](const DGItem* hit) { return hit->IsSelChild(kMemberMarks); }))
+    return true;
+  for (DGItem* hit : hits) {
+    if (!hit->ObjToGroup()) continue;
+    DGObject* node = nullptr;
+    while (hit->PreTraverseIterate(node, false)) {
+      DGItem* item = node->ObjToItem();
+      if (item && item->IsSelFlag(kMemberMarks) && item->IsPtOnObj(point, false)) return true;
+    }
+  }
+  return false;
 }
 
 DGItem* DGTool::PickInMultipleSelection(DGMulSel& selection, const std::vector<DGItem*>& hits, bool pickMembers) {
@@ -191,6 +218,8 @@ bool DGTool::GetCtrlPointsAt(PointF point, std::vector<DGSHitCtrlPoint>& hits) {
     for (int i = kBoxHandleCount - 1; i >= 0; --i)
       AppendHit(hits, m_boxCpts[static_cast<size_t>(i)], kHitBoxFirst + i, point, radius);
   AppendHitsBackwards(hits, m_controlCpts, kHitControlFirst, point, radius);
+  AppendHitsBackwards(hits, m_shapePts, kHitShapeFirst, point, radius);
+  AppendHitsBackwards(hits, m_jointPts, kHitJointFirst, point, radius);
   return !hits.empty();
 }
 

@@ -67,8 +67,6 @@ void AddFrame(GraphicsPath& path, DGItem& item, float margin, float s) {
   path.AddPath(&frame, false);
 }
 
-PointF Scaled(PointF p, float s) { return {p.X * s, p.Y * s}; }
-
 // The outline of the text being edited: white underneath, then a black
 // and a green dashed line on whole pixels.
 void DrawEditingFrame(Gdiplus::Graphics& g, const DGText& text, float s) {
@@ -117,7 +115,9 @@ void DrawTableFrame(Gdiplus::Graphics& g, DGTable& table, float s) {
 }  // namespace
 
 void DGTool::DrawSelectedRect(Gdiplus::Graphics& g, DGItem* item) {
-  if (!GetActivePage() || !item) return;
+  if (!GetActivePage()) return;
+  m_toolSet->DrawSSFocus(g);
+  if (!item) return;
   const float s = GetViewScale();
   if (DGTable* table = item->ObjToTable()) {
     DrawTableFrame(g, *table, s);
@@ -155,16 +155,21 @@ void DGTool::DrawSelectedRect(Gdiplus::Graphics& g, DGItem* item) {
 void DGTool::DrawOperatingCpts(Gdiplus::Graphics& g, float scale) {
   DGItem* item = GetActiveObj();
   if (item && ShapeKinds::IsMindMapTopic(*item)) return;
+  const Pen arm(clrAlignBox, 1);
+  for (const auto& lever : m_shapePts)
+    if (lever->anchor && !lever->handle->IsCptStyle(DGCtrlPoint::kHidden))
+      g.DrawLine(&arm, DevicePoint(lever->handle->GetPos(), scale), DevicePoint(lever->anchor->GetPos(), scale));
+  for (const auto& joint : m_jointPts) joint->handle->Draw(g, scale);
+  for (const auto& lever : m_shapePts) lever->handle->Draw(g, scale);
   for (const auto& handle : m_controlCpts) handle->Draw(g, scale);
   if (!m_conLineCpts.empty()) {
     DGConnectLine* connector = item ? item->ObjToConnectLine() : nullptr;
     if (connector && connector->GetConLineType() == kCurvedConnector) {
       std::vector<PointF> route;
       connector->GetConLinePoints(route, true);
-      const Pen arm(clrAlignBox, 1);
       if (route.size() >= 4) {
-        g.DrawLine(&arm, Scaled(route[0], scale), Scaled(route[1], scale));
-        g.DrawLine(&arm, Scaled(route[route.size() - 2], scale), Scaled(route.back(), scale));
+        g.DrawLine(&arm, DevicePoint(route[0], scale), DevicePoint(route[1], scale));
+        g.DrawLine(&arm, DevicePoint(route[route.size() - 2], scale), DevicePoint(route.back(), scale));
       }
     }
     for (const auto& handle : m_conLineCpts) handle->Draw(g, scale);
@@ -200,7 +205,7 @@ void DGTool::DrawBoxCpts(Gdiplus::Graphics& g, float scale) {
     }
     Pen arm(clrAlignBox, 1);
     SetOverlayDash(arm, true);
-    g.DrawLine(&arm, Scaled(rotate.GetPos(), scale), Scaled(end, scale));
+    g.DrawLine(&arm, DevicePoint(rotate.GetPos(), scale), DevicePoint(end, scale));
   }
   for (const DGCtrlPoint& handle : m_boxCpts) handle.Draw(g, scale);
 }

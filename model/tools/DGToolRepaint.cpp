@@ -1,4 +1,7 @@
 // The tool's repaint requests and the page area its overlay covers.
+#include <algorithm>
+#include <cmath>
+
 #include "model/core/DGItem.h"
 #include "model/document/page/DGPage.h"
 #include "model/render/DGView.h"
@@ -26,8 +29,6 @@ RectF Joined(const RectF& a, const RectF& b) {
   RectF::Union(joined, a, b);
   return joined;
 }
-
-RectF Spanned(PointF a, PointF b) { return Joined({a.X, a.Y, 0, 0}, {b.X, b.Y, 0, 0}); }
 
 RectF ToolsRectOf(DGItem& item) {
   Gdiplus::GraphicsPath path;
@@ -62,10 +63,14 @@ void DGTool::ToolInvalidateShapes(RectF rect, bool syncZoomPan, bool overlay) {
   if (DGView* view = GetView()) view->ViewInvalidateShapes(rect, syncZoomPan, overlay, false);
 }
 
+RectF DGTool::SpannedRect(PointF a, PointF b) {
+  return {std::min(a.X, b.X), std::min(a.Y, b.Y), std::fabs(b.X - a.X), std::fabs(b.Y - a.Y)};
+}
+
 RectF DGTool::GetAlignBoundingBox() {
-  RectF box = Spanned(m_boxCpts[0].GetPos(), m_boxCpts[2].GetPos());
-  box = Joined(box, Spanned(m_boxCpts[4].GetPos(), m_boxCpts[6].GetPos()));
-  box = Joined(box, Spanned(m_boxCpts[kRotateHandle].GetPos(), m_boxCpts[kRotateCentre].GetPos()));
+  RectF box = SpannedRect(m_boxCpts[0].GetPos(), m_boxCpts[2].GetPos());
+  box = Joined(box, SpannedRect(m_boxCpts[4].GetPos(), m_boxCpts[6].GetPos()));
+  box = Joined(box, SpannedRect(m_boxCpts[kRotateHandle].GetPos(), m_boxCpts[kRotateCentre].GetPos()));
   DGItem* item = GetActiveObj();
   if (DGMulSel* selection = item ? item->ObjToMultiSel() : nullptr)
     for (DGItem* member : selection->GetObjectList()) box = Joined(box, ToolsRectOf(*member));
@@ -81,7 +86,7 @@ RectF DGTool::CalcToolDirtyRect() {
   if (m_boxCptsShown)
     area = GetAlignBoundingBox();
   else if (m_endCptsShown)
-    area = Spanned(m_beginCpt.GetPos(), m_endCpt.GetPos());
+    area = SpannedRect(m_beginCpt.GetPos(), m_endCpt.GetPos());
   if (area.IsEmptyArea()) area = ToolsRectOf(*item);
   // A member picked inside a group shows the group's frame as well.
   DGObject* parent = item->GetParent();

@@ -14,6 +14,9 @@
 #include "model/tools/DGToolTypes.h"
 #include "platform/gdiplus/GdiplusTypes.h"
 
+namespace Gdiplus {
+class Graphics;
+}  // namespace Gdiplus
 class DGDocument;
 class DGItem;
 class DGLayer;
@@ -147,6 +150,15 @@ class DGToolSet {
   // step, filed even when nothing was collapsed.
   void StopToggleAll();
 
+  // The shape-sheet focus marker over the cell the user edits in the
+  // shape sheet: kind 0 none, 1 a square about the first point, 4 the
+  // figure through the four points (page units).
+  static constexpr int kFocusPoint = 1;
+  static constexpr int kFocusFigure = 4;
+  void SetSSFocus(int kind, const std::array<Gdiplus::PointF, 4>& points);
+  // Draws the marker in device pixels at the page's view scale.
+  void DrawSSFocus(Gdiplus::Graphics& g) const;
+
  private:
   // The current tool drops its selection while page and layer are set,
   // and becomes inactive otherwise.
@@ -173,6 +185,8 @@ class DGToolSet {
   std::vector<float> m_alignY;
   AsideLine m_asideLine;
   DGItem* m_dragItem = nullptr;
+  int m_ssFocusKind = 0;
+  std::array<Gdiplus::PointF, 4> m_ssFocus{};
   // Set while a replacement runs, so that it cannot nest.
   bool m_replacing = false;
 };

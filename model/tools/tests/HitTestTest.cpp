@@ -1,7 +1,9 @@
 // What a press picks: overlapping items and handles walked through press by
 // press, click actions, multiple selections and the pick radius of handles.
 #include <limits>
+#include <memory>
 
+#include "model/text/DGText.h"
 #include "model/tools/DGMulSel.h"
 #include "model/tools/tests/ToolHandleTestSupport.h"
 
@@ -61,6 +63,26 @@ TEST_F(HitTestTest, MultipleSelectionAnswersForItsMembersUnlessMembersArePicked)
   EXPECT_EQ(tool.GetObjectAt(overlap, true, false), &upper);
 }
 
+TEST_F(HitTestTest, LastingSelectionIsFoundThroughTheItemsFiledNearThePoint) {
+  DGRect& inner = Box(400, 400, 40, 40);
+  Group({&inner});
+  DGRect& aside = Box(600, 100, 50, 50);
+  auto* lasting = new DGMulSel(page, false);
+  lasting->SetParent(layer);
+  lasting->AddSubObjs({&inner, &aside});
+  tool.SelectObject(lasting);
+  const struct {
+    PointF point;
+    bool onSelection;
+  } cases[] = {{{620, 120}, true}, {{420, 420}, true}, {{10, 10}, false}, {{75, 75}, false}, {{700, 500}, false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(lasting->IsPtOnObj(c.point, false), c.onSelection) << c.point.X;
+    EXPECT_EQ(tool.GetObjectAt(c.point, false, false) == lasting, c.onSelection) << c.point.X;
+  }
+  tool.SelectObject(nullptr);
+  lasting->Release();
+}
+
 TEST_F(HitTestTest, PressOnTheGroupOfTheSelectionStepsPastTheGroup) {
   DGRect& under = Box(380, 380, 100, 100);
   DGRect& inner = Box(400, 400, 40, 40);
@@ -70,6 +92,26 @@ TEST_F(HitTestTest, PressOnTheGroupOfTheSelectionStepsPastTheGroup) {
   EXPECT_EQ(tool.GetObjectAt(PointF(420, 420), false, false), &under);
   tool.SelectObject(&under);
   EXPECT_EQ(tool.GetObjectAt(PointF(420, 420), false, false), &group);
+}
+
+TEST_F(HitTestTest, TextUnderThePointIsTheTopmostOrTheSelectedOne) {
+  const auto label = [](DGRect& box, float w, float h) {
+    DGText* text = DGText::AttachToItem(std::make_unique<DGText>(&box), &box);
+    text->GetDGWidth().SetResultFloatForce(w);
+    text->GetDGHeight().SetResultFloatForce(h);
+    text->GetDGParentPin().SetResultPointF({w / 2, h / 2});
+    text->GetDGLocalPin().SetResultPointF({w / 2, h / 2});
+    text->CreateTextFromPlainText(L"Label");
+    return text;
+  };
+  DGText* below = label(lower, 100, 100);
+  DGText* above = label(upper, 100, 100);
+  EXPECT_EQ(tool.GetTextAt(overlap), above);
+  EXPECT_EQ(tool.GetTextAt(PointF(10, 10)), below);
+  EXPECT_EQ(tool.GetTextAt(PointF(500, 500)), nullptr);
+  tool.SelectText(below);
+  EXPECT_EQ(tool.GetTextAt(overlap), below);
+  tool.SelectText(nullptr);
 }
 
 TEST_F(HitTestTest, ItemsInsideARectangleAreTheTopLevelOnes) {

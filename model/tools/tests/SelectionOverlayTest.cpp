@@ -96,4 +96,22 @@ TEST_F(SelectionOverlayTest, ReferenceMemberHasTheWideMagentaFrame) {
   second.RemoveSelFlag(DGMulSel::kSelMemberBits, false);
 }
 
+TEST_F(SelectionOverlayTest, ShapeSheetFocusIsARedSquareOrFigure) {
+  DGRect& box = Box(200, 200, 120, 80);
+  view.tools.NotifyPageChanged(page);
+  tool.SelectObject(&box);
+  view.tools.SetSSFocus(DGToolSet::kFocusPoint, {PointF(100, 100)});
+  Paint();
+  EXPECT_EQ(At({100, 100}, -5, 0), 0xFFFF0000u);
+  EXPECT_NE(At({100, 100}), 0xFFFF0000u);
+  view.tools.SetSSFocus(DGToolSet::kFocusFigure,
+                        {PointF(100, 100), PointF(150, 100), PointF(150, 150), PointF(100, 150)});
+  Paint();
+  EXPECT_EQ(At({125, 100}), 0xFFFF0000u);
+  EXPECT_EQ(At({100, 125}), 0xFFFF0000u);
+  view.tools.SetSSFocus(0, {});
+  Paint();
+  EXPECT_NE(At({125, 100}), 0xFFFF0000u);
+}
+
 }  // namespace
