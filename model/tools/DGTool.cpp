@@ -244,7 +244,8 @@ void DGTool::SetTimer(bool start) {
   DGView* view = GetView();
   if (!view) return;
   KillTimer();
-  if (!start || !m_activeItem || !m_activeItem->IsSelFlag(DGItem::kSelUntransformed)) return;
+  // The vertex tools' handles have no timer sequence.
+  if (!start || !m_jointPts.empty() || !m_activeItem || !m_activeItem->IsSelFlag(DGItem::kSelUntransformed)) return;
   if (DGTimerHost* timers = view->GetTimerHost()) {
     m_timerId = kTimerFirst;
     timers->SetTimer(kTimerFirst, kTimerFirstMs);

@@ -180,6 +180,19 @@ TEST_F(ToolBaseTest, TheFirstTimerIsFollowedByTheSecond) {
   EXPECT_EQ(tool.GetFiredTimer(), 0u);
 }
 
+TEST_F(ToolBaseTest, VertexHandlesHaveNoTimer) {
+  DGRect& box = Box(100, 100);
+  box.AddSelFlag(DGItem::kSelUntransformed, false);
+  DGTool tool(&view.tools);
+  ASSERT_TRUE(tool.SetActive());
+  tool.SelectObject(&box);
+  tool.SpawnJointPts();
+  ASSERT_FALSE(tool.GetJointPts().empty());
+  tool.SetTimer(true);
+  EXPECT_TRUE(view.host.timers.running.empty());
+  EXPECT_EQ(tool.GetTimerId(), 0u);
+}
+
 TEST_F(ToolBaseTest, ATimerOfABusyToolOnlyStops) {
   DGRect& box = Box(100, 100);
   box.AddSelFlag(DGItem::kSelUntransformed, false);
