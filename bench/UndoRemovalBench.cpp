@@ -28,7 +28,7 @@ constexpr int kWholeShape = 3;
 // The removal looks for a view with an active tool, as a window has.
 class ToolView : public HeadlessView {
  public:
-  ToolView() { tools.SetActiveTool(&tool); }
+  ToolView() { tools.SetCurrentTool(&tool); }
   DGToolSet* GetToolSet() override { return &tools; }
 
   DGToolSet tools;

@@ -46,6 +46,10 @@ CEditorView::CEditorView(wxWindow* parent)
   Bind(wxEVT_LEFT_DOWN, &CEditorView::OnLeftDown, this);
   Bind(wxEVT_MOTION, &CEditorView::OnMouseMotion, this);
   Bind(wxEVT_LEFT_UP, &CEditorView::OnLeftUp, this);
+  Bind(wxEVT_LEFT_DCLICK, &CEditorView::OnLeftDClick, this);
+  Bind(wxEVT_RIGHT_DOWN, &CEditorView::OnRightDown, this);
+  Bind(wxEVT_RIGHT_UP, &CEditorView::OnRightUp, this);
+  Bind(wxEVT_MOUSE_CAPTURE_LOST, &CEditorView::OnCaptureLost, this);
   BindEditCommands();
   for (const wxEventTypeTag<wxScrollWinEvent>& type :
        {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP, wxEVT_SCROLLWIN_LINEDOWN,
@@ -85,8 +89,9 @@ void CEditorView::OnInitialUpdate(Display display) {
   RemoveAllPageLabel();
   const std::vector<DGPage*>& pages = m_pEditorDoc->GetPages();
   for (size_t i = 0; i < pages.size(); ++i) InsertPageLabel(static_cast<int>(i), pages[i]->GetName());
+  m_toolSet.NotifyDocChanged(m_pEditorDoc);
+  m_toolSet.SetActiveTool(eToolSelect);
   DGPage* page = GetActivePage();
-  m_toolSet.NotifyPageChanged(page);
   m_nSizeCount = 1;
   if (!page) return;
   m_bFitWhileSettling = display == Display::kWholeUnplacedPage && page->GetScrollPoint() == kUnplaced;
@@ -133,9 +138,13 @@ void CEditorView::PlaceSettlingPage() {
     CenterView();
 }
 
-// The model's items number their timers after their IDs; the editor's
-// spelling check has a timer of its own.
+// The model's items number their timers after their IDs; the tools and the
+// editor's spelling check have timers of their own.
 void CEditorView::OnItemTimer(unsigned id) {
+  if (IsToolTimer(id)) {
+    OnToolTimer(id);
+    return;
+  }
   if (id == CHSpellEdit::kCheckTimer) {
     OnEditorTimer(id);
     return;

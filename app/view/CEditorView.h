@@ -22,7 +22,9 @@ class DGDocument;
 class DGMulSel;
 class DGText;
 class TextRichEdit;
+class wxCursor;
 class wxFrame;
+class wxMouseCaptureLostEvent;
 class wxScrollEvent;
 class wxScrollWinEvent;
 class wxUpdateUIEvent;
@@ -119,6 +121,9 @@ class CEditorView : public wxWindow, public DGView {
 
   // --- model callbacks ---
   DGToolSet* GetToolSet() override { return &m_toolSet; }
+  // (CEditorViewCursors.cpp) The cursor the window shows for a tool's
+  // cursor style.
+  static const wxCursor& GetCursorHandle(DGCursor_Style style);
   // Format previews come with the ribbon's galleries; nothing is previewed.
   bool SetPreShapeFmt(ShapeFormat& /*format*/, unsigned /*lockWord*/, int /*mode*/) override { return false; }
   // (CEditorViewEvents.cpp)
@@ -179,6 +184,20 @@ class CEditorView : public wxWindow, public DGView {
   void OnMouseMotion(wxMouseEvent& event);
   void OnLeftUp(wxMouseEvent& event);
   void OnEditorTimer(unsigned id);
+  // (CEditorViewInput.cpp) Mouse and keys beside the editor go to the
+  // active tool.
+  static unsigned MouseKeysOf(const wxMouseEvent& event);
+  // The Windows virtual key of a toolkit key the editor or a tool reads; 0
+  // for a key taken as a character instead.
+  static unsigned VirtualKey(int code);
+  void LeftDownToTool(wxMouseEvent& event);
+  void MotionToTool(wxMouseEvent& event);
+  void LeftUpToTool(wxMouseEvent& event);
+  void KeyToTool(wxKeyEvent& event, bool pressed);
+  void OnLeftDClick(wxMouseEvent& event);
+  void OnRightDown(wxMouseEvent& event);
+  void OnRightUp(wxMouseEvent& event);
+  void OnCaptureLost(wxMouseCaptureLostEvent& event);
   // The shown editor stays over the edited block at the page's zoom.
   void FollowEditedText();
   // The editor over the page: its box, text, selection, caret and marks.
@@ -196,6 +215,8 @@ class CEditorView : public wxWindow, public DGView {
   void OnVScroll(wxScrollWinEvent& event);
   void OnHScroll(wxScrollEvent& event);
   void OnMouseWheel(wxMouseEvent& event);
+  // Ctrl zooms, Shift scrolls sideways, else the wheel scrolls down or up.
+  void MouseWheel(unsigned mouseKeys, short delta, Gdiplus::Point client) override;
   // Scrolls one axis to a position and lets the page remember it.
   void ScrollAxis(int orient, int position);
   void ZoomWheel(int delta);
@@ -207,7 +228,7 @@ class CEditorView : public wxWindow, public DGView {
   void RecordZoom(DGPage& page);
 
   WxViewHost m_host;
-  DGToolSet m_toolSet;
+  DGToolSet m_toolSet{this};
   DGDocument* m_pEditorDoc = nullptr;
   wxFrame* m_pChildFrame = nullptr;
   CPageTabCtrl* m_pTabs = nullptr;

@@ -13,6 +13,7 @@
 #include "model/document/support/CDPI.h"
 #include "model/undo/ActionManager.h"
 #include "model/undo/PageZoomAction.h"
+#include "platform/core/MouseKeys.h"
 #include "platform/core/Numbers.h"
 
 using Gdiplus::Point;
@@ -98,10 +99,18 @@ void CEditorView::OnMouseWheel(wxMouseEvent& event) {
     event.Skip();
     return;
   }
-  const int delta = event.GetWheelRotation();
-  if (event.ControlDown())
+  // A tilted wheel has a message of its own; it scrolls sideways unless
+  // Ctrl zooms.
+  if (event.GetWheelAxis() == wxMOUSE_WHEEL_HORIZONTAL && !event.ControlDown())
+    ScrollWheelHorizontally(event.GetWheelRotation());
+  else
+    MouseWheel(MouseKeysOf(event), static_cast<short>(event.GetWheelRotation()), {event.GetX(), event.GetY()});
+}
+
+void CEditorView::MouseWheel(unsigned mouseKeys, short delta, Gdiplus::Point /*client*/) {
+  if (mouseKeys & MK_CONTROL)
     ZoomWheel(delta);
-  else if (event.ShiftDown() || event.GetWheelAxis() == wxMOUSE_WHEEL_HORIZONTAL)
+  else if (mouseKeys & MK_SHIFT)
     ScrollWheelHorizontally(delta);
   else
     ScrollWheelVertically(delta);

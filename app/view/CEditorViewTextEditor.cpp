@@ -5,6 +5,7 @@
 // method commits among them) and the clicks that fall inside it.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <wx/dcclient.h>
 
@@ -27,35 +28,6 @@ constexpr Gdiplus::ARGB kSelectionColor = 0x603399FF;
 constexpr Gdiplus::ARGB kCaretColor = 0xFF000000;
 // The editor's zoom goes in hundredths.
 constexpr float kZoomStep = 0.01f;
-
-// The editor's key for a key of the toolkit; 0 for a key it takes as a
-// character instead.
-unsigned EditorKey(int code) {
-  switch (code) {
-    case WXK_LEFT:
-      return VK_LEFT;
-    case WXK_RIGHT:
-      return VK_RIGHT;
-    case WXK_UP:
-      return VK_UP;
-    case WXK_DOWN:
-      return VK_DOWN;
-    case WXK_HOME:
-      return VK_HOME;
-    case WXK_END:
-      return VK_END;
-    case WXK_DELETE:
-      return VK_DELETE;
-    case WXK_BACK:
-      return VK_BACK;
-    case WXK_SHIFT:
-      return VK_SHIFT;
-    case WXK_CONTROL:
-      return VK_CONTROL;
-    default:
-      return 0;
-  }
-}
 
 Gdiplus::Point InEditor(const TextRichEdit& editor, const wxPoint& client) {
   const CRect window = editor.GetWindowRect();
@@ -173,6 +145,7 @@ void CEditorView::OnViewKeyDown(wxKeyEvent& event) {
     return;
   }
   if (!editor) {
+    KeyToTool(event, true);
     event.Skip();
     return;
   }
@@ -180,7 +153,7 @@ void CEditorView::OnViewKeyDown(wxKeyEvent& event) {
     EndTextEditing();
     return;
   }
-  const unsigned key = EditorKey(event.GetKeyCode());
+  const unsigned key = VirtualKey(event.GetKeyCode());
   // Characters, Backspace among them, follow as character events.
   if (key == 0 || key == VK_BACK) event.Skip();
   if (key == 0) return;
@@ -194,7 +167,10 @@ void CEditorView::OnViewKeyDown(wxKeyEvent& event) {
 }
 
 void CEditorView::OnViewKeyUp(wxKeyEvent& event) {
-  if (TextRichEdit* editor = ShownEditor()) editor->OnKeyUp(EditorKey(event.GetKeyCode()));
+  if (TextRichEdit* editor = ShownEditor())
+    editor->OnKeyUp(VirtualKey(event.GetKeyCode()));
+  else
+    KeyToTool(event, false);
   event.Skip();
 }
 
@@ -240,22 +216,33 @@ void CEditorView::OnLeftDown(wxMouseEvent& event) {
     EndTextEditing();
     Refresh(false);
   }
-  event.Skip();
+  LeftDownToTool(event);
 }
 
 void CEditorView::OnMouseMotion(wxMouseEvent& event) {
   UpdateStatusBarInfo(event.GetPosition());
   TextRichEdit* editor = ShownEditor();
   const bool over = editor && Inside(editor->GetWindowRect(), event.GetPosition());
-  SetCursor(over ? wxCursor(wxCURSOR_IBEAM) : wxNullCursor);
+  if (over) {
+    SetCursor(wxCursor(wxCURSOR_IBEAM));
+    // The tool's cursor is shown anew once the pointer leaves the editor.
+    ForgetCursorStyle();
+  } else if (GetCursorStyle() == kCursorUnchanged) {
+    SetCursor(wxNullCursor);
+  }
   if (editor && m_bEditorDrag && event.LeftIsDown()) {
     editor->OnMouseDrag(InEditor(*editor, event.GetPosition()));
     EditorChanged();
+  } else if (!over) {
+    MotionToTool(event);
   }
   event.Skip();
 }
 
 void CEditorView::OnLeftUp(wxMouseEvent& event) {
-  m_bEditorDrag = false;
-  event.Skip();
+  if (std::exchange(m_bEditorDrag, false)) {
+    event.Skip();
+    return;
+  }
+  LeftUpToTool(event);
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/view/CEditorView.h"
+
 using Gdiplus::Point;
 
 WxViewHost::WxViewHost(wxWindow& window, WxTimerHost::Handler onTimer)
@@ -59,4 +61,21 @@ void WxViewHost::InvalidateRect(const CRect* rect, bool erase) {
     return;
   }
   m_window.RefreshRect(wxRect(rect->left, rect->top, rect->Width(), rect->Height()), erase);
+}
+
+// A capture is held once: the toolkit counts nested captures, and a tool
+// that presses again while dragging must not need two releases.
+void WxViewHost::SetCapture() {
+  if (!m_window.HasCapture()) m_window.CaptureMouse();
+}
+
+void WxViewHost::ReleaseCapture() {
+  if (m_window.HasCapture()) m_window.ReleaseMouse();
+}
+
+void WxViewHost::SetCursor(DGCursor_Style style) { m_window.SetCursor(CEditorView::GetCursorHandle(style)); }
+
+Point WxViewHost::GetCursorPos() const {
+  const wxPoint client = m_window.ScreenToClient(wxGetMousePosition());
+  return {client.x, client.y};
 }

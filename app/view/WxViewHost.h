@@ -33,6 +33,10 @@ class WxViewHost : public DGViewHost {
   Gdiplus::Point GetScrollPosition() const override { return m_position; }
   void ScrollToPosition(Gdiplus::Point position) override;
   void InvalidateRect(const CRect* rect, bool erase) override;
+  void SetCapture() override;
+  void ReleaseCapture() override;
+  void SetCursor(DGCursor_Style style) override;
+  Gdiplus::Point GetCursorPos() const override;
   DGTimerHost* GetTimerHost() override { return &m_timers; }
   Platform::Clipboard* GetClipboard() override { return &m_clipboard; }
 

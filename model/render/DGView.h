@@ -15,6 +15,7 @@
 //     wholly while that rectangle is empty;
 //   4 the whole visible page is drawn again.
 // The level only grows between two paints; a paint sets it back to 1.
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
@@ -22,6 +23,7 @@
 
 #include "model/formula/engine/ExpVariant.h"
 #include "model/render/DGWatermark.h"
+#include "model/tools/DGToolTypes.h"
 #include "platform/core/CRect.h"
 #include "platform/gdiplus/geometry/GdiplusTypes.h"
 
@@ -35,6 +37,7 @@ class DGItem;
 class DGPage;
 class DGText;
 class DGTimerHost;
+class DGTool;
 class DGToolSet;
 class DGViewHost;
 class ShapeFormat;
@@ -125,12 +128,14 @@ class DGView {
   // The window changed size.
   void OnSize() { SetDirty(); }
   unsigned GetRepaintLevel() const { return m_nRepaintLevel; }
+  // The pending level becomes `level`, also a lower one.
+  void SetRepaintLevel(unsigned level) { m_nRepaintLevel = level; }
   Gdiplus::RectF GetRepaintRect() const { return m_rcRepaint; }
   bool IsSyncZoomPan() const { return m_bSyncZoomPan; }
 
   // --- paint (DGViewPaint.cpp) ---
   // Paints the client area onto the window's graphics, whose origin is the
-  // client area's top left. The buffer is a cairo image surface in the
+  // client area's top left; the active tool's overlay goes over the page. The buffer is a cairo image surface in the
   // window's own pixel format, so it is copied as it is, with no device
   // copy kept beside it.
   void OnDraw(Gdiplus::Graphics& screen);
@@ -195,6 +200,35 @@ class DGView {
   // nothing or a clip frame is selected.
   DGItem* GetActiveObj();
 
+  // --- input to the active tool (DGViewInput.cpp) ---
+  // The window's mouse messages, with the Windows MK_ bits of their keys
+  // and buttons (platform/core/MouseKeys.h) at a client point: the active
+  // tool gets them in page units with its own key-state word. The mouse
+  // is captured from a press until the tool is ready again.
+  void OnLButtonDown(unsigned mouseKeys, Gdiplus::Point client);
+  void OnLButtonUp(unsigned mouseKeys, Gdiplus::Point client);
+  void OnMouseMove(unsigned mouseKeys, Gdiplus::Point client);
+  void OnLButtonDblClk(unsigned mouseKeys, Gdiplus::Point client);
+  void OnRButtonDown(unsigned mouseKeys, Gdiplus::Point client);
+  void OnRButtonUp(unsigned mouseKeys, Gdiplus::Point client);
+  // The wheel turned by delta (120 a notch); the model's view leaves the
+  // wheel to its window, which zooms or scrolls.
+  virtual void MouseWheel(unsigned /*mouseKeys*/, short /*delta*/, Gdiplus::Point /*client*/) {}
+  // A key (a Windows virtual key code) pressed or released over the view.
+  void OnToolKey(unsigned key, bool pressed);
+  // One of the active tool's timers fired.
+  void OnToolTimer(unsigned id);
+  // Whether the timer identifier is one of the tools'.
+  static bool IsToolTimer(unsigned id);
+  // The tool's key-state word for MK_ bits.
+  static unsigned ToolKeyState(unsigned mouseKeys);
+  // Shows the cursor of the style unless it is shown already; style 0
+  // changes nothing.
+  void UpdateCursor(DGCursor_Style style);
+  DGCursor_Style GetCursorStyle() const { return m_cursorStyle; }
+  // Something else set the window's cursor: the next style is shown anew.
+  void ForgetCursorStyle() { m_cursorStyle = kCursorUnchanged; }
+
   // --- the in-place text editor (DGViewTextEditing.cpp) ---
   // View events of editing a text block in place: the editor's content or
   // selection changed, the editing started, the editing of a block ended
@@ -247,7 +281,13 @@ class DGView {
   // The page drawn only inside the pending rectangle, through a bitmap of
   // its size.
   void DrawPendingRect(DGPage& page, Gdiplus::Graphics& buffer, float s);
+  // The active tool draws its overlay over the copied buffer.
+  void DrawToolOverlay(Gdiplus::Graphics& screen, const DGPage& page, const CRect& doc);
   void DropBuffers();
+  // The active tool; null without one.
+  DGTool* ActiveTool();
+  // The capture ends once the tool is in one of the states.
+  void ReleaseCaptureWhen(std::initializer_list<DGOperate_State> states);
 
   DGViewHost* m_host = nullptr;
   DGDocument* m_document = nullptr;
@@ -266,4 +306,5 @@ class DGView {
   TypingRun m_typingRun = TypingRun::None;
   bool m_bKeyHandled = false;
   std::wstring m_preBackspaceRtf;
+  DGCursor_Style m_cursorStyle = kCursorUnchanged;
 };

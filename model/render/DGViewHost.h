@@ -5,6 +5,7 @@
 // that the view draws and is tested with no display. The window hands the
 // view a graphics object on its own drawing context for every paint
 // (DGView::OnDraw).
+#include "model/tools/DGToolTypes.h"
 #include "platform/core/CRect.h"
 #include "platform/gdiplus/geometry/GdiplusTypes.h"
 
@@ -24,6 +25,14 @@ class DGViewHost {
   // Asks for a paint of a client rectangle, or of the whole client area
   // when rect is null; the paint comes later through DGView::OnDraw.
   virtual void InvalidateRect(const CRect* rect, bool erase) = 0;
+  // The window takes every mouse message until it lets go, also those
+  // outside it: a drag goes on beyond the window's edge.
+  virtual void SetCapture() {}
+  virtual void ReleaseCapture() {}
+  // The window shows the cursor of the style.
+  virtual void SetCursor(DGCursor_Style /*style*/) {}
+  // The system pointer in client pixels.
+  virtual Gdiplus::Point GetCursorPos() const { return {}; }
   // The timers of the window; null when it has none.
   virtual DGTimerHost* GetTimerHost() { return nullptr; }
   // The system clipboard; null when the window has none.

@@ -1,11 +1,12 @@
 // The paint of the view: the active page is drawn into a back buffer of
 // the client size only as far as the pending repaint level asks, and the
-// buffer is copied to the window.
+// buffer is copied to the window, with the active tool's overlay over it.
 #include "model/document/page/DGPage.h"
 #include "model/document/support/DGUnits.h"
 #include "model/render/DGView.h"
 #include "model/render/DGViewHost.h"
 #include "model/render/DrawFlags.h"
+#include "model/tools/DGTool.h"
 #include "platform/gdiplus/drawing/Graphics.h"
 #include "platform/gdiplus/imaging/Bitmap.h"
 
@@ -29,6 +30,14 @@ std::unique_ptr<Bitmap> NewBitmap(int width, int height) {
   return bitmap;
 }
 
+// Where the page's origin shows in the buffer: whole pixels, so the page
+// and the overlays drawn over it line up.
+PointF PageOffset(const DGPage& page, const CRect& doc) {
+  const PointF origin = page.GetTopLeftPt();
+  return {static_cast<float>(RoundHalfAway(origin.X - static_cast<float>(doc.left))),
+          static_cast<float>(RoundHalfAway(origin.Y - static_cast<float>(doc.top)))};
+}
+
 RectF Scaled(const RectF& r, float s) { return s == 1 ? r : RectF(r.X * s, r.Y * s, r.Width * s, r.Height * s); }
 
 }  // namespace
@@ -47,6 +56,7 @@ void DGView::OnDraw(Graphics& screen) {
   }
   if (m_nRepaintLevel >= kRepaintRect) DrawPageIntoBuffer(*page, doc, s);
   screen.DrawImage(m_pMemBitmap.get(), 0, 0);
+  DrawToolOverlay(screen, *page, doc);
   m_preFormat = 0;
   m_nRepaintLevel = kRepaintBuffer;
   m_rcRepaint = RectF();
@@ -54,9 +64,9 @@ void DGView::OnDraw(Graphics& screen) {
 
 void DGView::DrawPageIntoBuffer(DGPage& page, const CRect& doc, float s) {
   Graphics buffer(m_pMemBitmap.get());
+  const PointF offset = PageOffset(page, doc);
+  buffer.TranslateTransform(offset.X, offset.Y);
   const PointF origin = page.GetTopLeftPt();
-  buffer.TranslateTransform(static_cast<float>(RoundHalfAway(origin.X - static_cast<float>(doc.left))),
-                            static_cast<float>(RoundHalfAway(origin.Y - static_cast<float>(doc.top))));
   RectF visible(static_cast<float>(doc.left) - origin.X, static_cast<float>(doc.top) - origin.Y,
                 static_cast<float>(doc.Width()), static_cast<float>(doc.Height()));
   if (s != 1) visible = RectF(visible.X / s, visible.Y / s, visible.Width / s, visible.Height / s);
@@ -94,4 +104,15 @@ void DGView::DrawPendingRect(DGPage& page, Graphics& buffer, float s) {
     page.Draw(partial, DrawFlags::kScreen);
   }
   buffer.DrawImage(part.get(), x, y);
+}
+
+void DGView::DrawToolOverlay(Graphics& screen, const DGPage& page, const CRect& doc) {
+  DGTool* tool = ActiveTool();
+  if (!tool) return;
+  // The device graphics of the overlays: page origin at its pixel, no zoom.
+  const Gdiplus::GraphicsState state = screen.Save();
+  const PointF offset = PageOffset(page, doc);
+  screen.TranslateTransform(offset.X, offset.Y);
+  tool->Draw(screen);
+  screen.Restore(state);
 }

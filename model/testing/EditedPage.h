@@ -22,7 +22,7 @@ class ToolView : public HeadlessView {
  public:
   explicit ToolView(DGDocument& document) {
     host.client = CRect(0, 0, 800, 600);
-    tools.SetActiveTool(&tool);
+    tools.SetCurrentTool(&tool);
     AttachDocument(&document);
   }
   DGToolSet* GetToolSet() override { return &tools; }

@@ -3,6 +3,7 @@
 #include "model/tools/DGMulSel.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <unordered_map>
 

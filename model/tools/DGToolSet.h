@@ -1,26 +1,137 @@
 #pragma once
+// The tools of one view and the state they share. The tool set owns one
+// tool of every kind in its table, knows which document, page and layer
+// its view shows, holds the active object, text and cell, and decides which
+// tool is current: the view calls the current tool with its messages. It
+// also keeps the data of the operation that is running (the snap results,
+// the alignment positions, the aside line, the item dragged in, the
+// resize's edges and aspect ratio) for the tools to share.
+#include <array>
+#include <memory>
 #include <vector>
 
-// The tools of one view and the state they share: the tools hear which
-// page is active, and work on that page from then on; the active tool holds
-// the selection. The edits below act on whole items of that page.
+#include "model/tools/DGSnapData.h"
+#include "model/tools/DGToolTypes.h"
+#include "platform/gdiplus/geometry/GdiplusTypes.h"
+
+namespace Gdiplus {
+class Graphics;
+}  // namespace Gdiplus
+class DGDocument;
 class DGItem;
+class DGLayer;
 class DGPage;
 class DGText;
+class DGTextCell;
 class DGTool;
+class DGView;
 
 class DGToolSet {
  public:
-  virtual ~DGToolSet() = default;
-  virtual void NotifyPageChanged(DGPage* page) { m_page = page; }
-  DGPage* GetPage() const { return m_page; }
-  // The tool the user works with; null while there is none.
-  DGTool* GetActiveTool() const { return m_activeTool; }
-  void SetActiveTool(DGTool* tool) { m_activeTool = tool; }
+  // The table's kinds, in the order the tool set creates them. A kind
+  // whose tool does not exist yet has an empty slot.
+  static constexpr std::array<DGTool_Type, 19> kToolTable{
+      eToolSelect,        eToolText,        eToolTextBlock,      eToolLine,        eToolFreeLine,
+      eToolRect,          eToolEllipse,     eToolMovePage,       eToolConnectLine, eToolConnectAnchor,
+      eToolClip,          eToolStyleBrush,  eToolDMPen,          eToolDMPencil,    eToolDMVertex,
+      eToolDMInterpolate, eToolDMAddVertex, eToolDMReduceVertex, eToolDMShapes};
+
+  // The aside line shown while drawing near a horizontal, vertical or
+  // diagonal direction.
+  struct AsideLine {
+    Gdiplus::PointF start;
+    Gdiplus::PointF end;
+    bool shown = false;
+  };
+
+  explicit DGToolSet(DGView* view = nullptr);
+  virtual ~DGToolSet();
+  // The tools belong to this tool set alone.
+  DGToolSet(const DGToolSet&) = delete;
+  DGToolSet& operator=(const DGToolSet&) = delete;
+
+  DGView* GetView() const { return m_view; }
+  DGDocument* GetDocument() const { return m_document; }
+  DGPage* GetActivePage() const { return m_page; }
+  DGLayer* GetActiveLayer() const { return m_layer; }
+
+  // --- what the view, the document and undo steps tell ---
+  // The document and its active page (null when its index lies outside
+  // its page list).
+  void NotifyDocChanged(DGDocument* document);
+  // The page and its active layer; the current tool drops its selection,
+  // or becomes inactive when page or layer is missing.
+  virtual void NotifyPageChanged(DGPage* page);
+  void NotifyLayerChanged(DGLayer* layer);
+  // Tells the view's window what a tool changed.
+  void NotifyViewEventsProc(int event) const;
+
+  // --- the selection as the view sees it ---
+  DGItem* GetActiveObj() const { return m_activeObj; }
+  // Stores the item; a new one is reported to the view (event 0).
+  void SetActiveObj(DGItem* item);
   // The text block the user works on (the one edited in place); null
-  // while there is none.
+  // while there is none. A new one is reported to the view (event 1).
   DGText* GetActiveText() const { return m_activeText; }
-  void SetActiveText(DGText* text) { m_activeText = text; }
+  void SetActiveText(DGText* text);
+  // The table cell edited in place; null while there is none.
+  DGTextCell* GetEditingCell() const { return m_editingCell; }
+  void SetEditingCell(DGTextCell* cell) { m_editingCell = cell; }
+  // A text block or a table cell is being edited.
+  bool IsEditingText() const;
+
+  // --- tools ---
+  // The tool the view calls; null while there is none.
+  DGTool* GetActiveTool() const { return m_currentTool; }
+  // Makes the tool current and nothing else.
+  void SetCurrentTool(DGTool* tool) { m_currentTool = tool; }
+  // Activates the tool (unless it is active already) and makes it current;
+  // the format painter makes itself current once it has a format. Nothing
+  // happens without a tool, view, document, page or layer.
+  void SetActiveTool(DGTool* tool);
+  // The same for the table's tool of the kind; nothing for another kind.
+  void SetActiveTool(DGTool_Type type);
+  // The table's tool of the kind; null for another kind or an empty slot.
+  DGTool* GetTool(DGTool_Type type) const;
+  // Puts the tool into its kind's slot, replacing what was there; false,
+  // with the tool dropped, for a kind outside the table.
+  bool InstallTool(std::unique_ptr<DGTool> tool);
+  DGTool_Type GetLastToolType() const { return m_lastToolType; }
+  void SetLastToolType(DGTool_Type type) { m_lastToolType = type; }
+
+  // --- the view's repaint ---
+  // The view's pending repaint level becomes flags.
+  void SetRedrawFlags(unsigned flags) const;
+  // The view's pending rectangle becomes rect grown by 5 on every side.
+  void SetRedrawRect(Gdiplus::RectF rect) const;
+
+  // --- the operation's data ---
+  // Forgets everything the operation that ran collected.
+  void ClearOpeData();
+  // Drops the tool's selection and the view's active object, text, item
+  // dragged in and cell, telling no one.
+  void ClearDocData();
+  DGSnapData& GetSnapData() { return m_snap; }
+  DGSnapData& GetSnapTempData() { return m_snapTemp; }
+  void ClearSnapData() { m_snap.Clear(); }
+  void ClearSnapTempData() { m_snapTemp.Clear(); }
+  // The scratch result would show other feedback than the one in force.
+  bool IsSnapDataChanged() const { return m_snapTemp.DiffersInFeedback(m_snap); }
+  // The scratch result comes into force.
+  void AssignSnapTempData();
+  // Appends the alignment positions of the active layer's other items, and
+  // the page's centre, around the item being placed (the item dragged in,
+  // else the active object).
+  void CollectAssisCenterPos();
+  const std::vector<float>& GetAlignXList() const { return m_alignX; }
+  const std::vector<float>& GetAlignYList() const { return m_alignY; }
+  // Shows the aside line from the fixed point when the pointer lies near
+  // a horizontal, diagonal or vertical direction from it, else hides it.
+  void CheckAsideLine(Gdiplus::PointF from, Gdiplus::PointF to);
+  const AsideLine& GetAsideLine() const { return m_asideLine; }
+  // The item dragged in from a shape library; null while there is none.
+  DGItem* GetDragItem() const { return m_dragItem; }
+  void SetDragItem(DGItem* item) { m_dragItem = item; }
 
   // Replaces each eligible item (of the multiple selection, or the item)
   // by the replacement, or by a clone of it when there are several: the
@@ -39,10 +150,43 @@ class DGToolSet {
   // step, filed even when nothing was collapsed.
   void StopToggleAll();
 
+  // The shape-sheet focus marker over the cell the user edits in the
+  // shape sheet: kind 0 none, 1 a square about the first point, 4 the
+  // figure through the four points (page units).
+  static constexpr int kFocusPoint = 1;
+  static constexpr int kFocusFigure = 4;
+  void SetSSFocus(int kind, const std::array<Gdiplus::PointF, 4>& points);
+  // Draws the marker in device pixels at the page's view scale.
+  void DrawSSFocus(Gdiplus::Graphics& g) const;
+
  private:
+  // The current tool drops its selection while page and layer are set,
+  // and becomes inactive otherwise.
+  void ResetCurrentTool();
+  // The slot of the kind; null for a kind outside the table.
+  std::unique_ptr<DGTool>* Slot(DGTool_Type type);
+  // The item around which CollectAssisCenterPos collects; null when
+  // there is none or it takes no alignment.
+  DGItem* AlignedItem() const;
+
+  DGView* m_view;
+  DGDocument* m_document = nullptr;
   DGPage* m_page = nullptr;
-  DGTool* m_activeTool = nullptr;
+  DGLayer* m_layer = nullptr;
+  DGItem* m_activeObj = nullptr;
   DGText* m_activeText = nullptr;
+  DGTextCell* m_editingCell = nullptr;
+  DGTool* m_currentTool = nullptr;
+  DGTool_Type m_lastToolType = eToolSelect;
+  std::array<std::unique_ptr<DGTool>, kToolTable.size()> m_tools;
+  DGSnapData m_snap;
+  DGSnapData m_snapTemp;
+  std::vector<float> m_alignX;
+  std::vector<float> m_alignY;
+  AsideLine m_asideLine;
+  DGItem* m_dragItem = nullptr;
+  int m_ssFocusKind = 0;
+  std::array<Gdiplus::PointF, 4> m_ssFocus{};
   // Set while a replacement runs, so that it cannot nest.
   bool m_replacing = false;
 };

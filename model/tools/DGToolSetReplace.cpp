@@ -286,12 +286,12 @@ bool DGToolSet::ReplaceShape(std::vector<DGItem*>& items, DGItem* replacement) {
   document->GetActionManager().AddUndoAction(step);
   page->ClearInvalidConnect();
   for (DGItem* old : replaced) old->ClearDependents();
-  if (m_activeTool) {
+  if (m_currentTool) {
     std::vector<DGItem*> selection;
     for (unsigned long id : selectedIDs)
       if (DGObject* object = page->GetObjectByID(id); object && object->ObjToItem())
         selection.push_back(object->ObjToItem());
-    m_activeTool->SelectObjects(selection);
+    m_currentTool->SelectObjects(selection);
   }
   DGPage::s_vecConnects.clear();
   m_replacing = false;

@@ -4,6 +4,7 @@
 // view; and the same package drawn headlessly for comparison.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,7 @@
 #include "model/geometry/DGRect.h"
 #include "model/render/format/DGColor.h"
 #include "model/testing/HeadlessView.h"
+#include "model/tools/DGTool.h"
 #include "model/tools/DGToolSet.h"
 #include "platform/gdiplus/drawing/Graphics.h"
 #include "platform/gdiplus/imaging/Bitmap.h"
@@ -67,8 +69,12 @@ class HeadlessViewWithTools : public HeadlessView {
 };
 
 // The page that the shown view shows, drawn from the file by a view with
-// no window at the shown view's client size, zoom and scroll position.
-inline std::unique_ptr<Gdiplus::Bitmap> DrawnHeadless(const std::wstring& path, const CEditorView& shown) {
+// no window at the shown view's client size, zoom and scroll position;
+// with a tool maker, the tool it makes for the headless view's tool set and
+// page is active while the view paints.
+using HeadlessToolMaker = std::function<std::unique_ptr<DGTool>(DGToolSet&, DGPage&)>;
+inline std::unique_ptr<Gdiplus::Bitmap> DrawnHeadless(const std::wstring& path, const CEditorView& shown,
+                                                      const HeadlessToolMaker& makeTool = nullptr) {
   DGDocument copy;
   unsigned flags = 0;
   EXPECT_EQ(DocumentFiles::Open(copy, path, flags), DocumentLoadResult::kLoaded) << "the package opens a second time";
@@ -81,9 +87,13 @@ inline std::unique_ptr<Gdiplus::Bitmap> DrawnHeadless(const std::wstring& path, 
   page->Zoom(shown.GetActivePage()->GetUserZoomFactor());
   page->GetPageTotalSize();
   headless.host.scroll = shown.GetScrollPosition();
+  headless.tools.NotifyPageChanged(page);
+  const std::unique_ptr<DGTool> tool = makeTool ? makeTool(headless.tools, *page) : nullptr;
+  headless.tools.SetCurrentTool(tool.get());
   auto bitmap = std::make_unique<Gdiplus::Bitmap>(client.Width(), client.Height(), Gdiplus::PixelFormat32bppARGB);
   Gdiplus::Graphics g(bitmap.get());
   headless.OnDraw(g);
+  headless.tools.SetCurrentTool(nullptr);
   return bitmap;
 }
 
@@ -112,7 +122,9 @@ class ShownPackage {
 
   // The active page drawn by a view with no window from the same file, at
   // the shown view's client size, zoom and scroll position.
-  std::unique_ptr<Gdiplus::Bitmap> DrawHeadless() const { return DrawnHeadless(path, *view); }
+  std::unique_ptr<Gdiplus::Bitmap> DrawHeadless(const HeadlessToolMaker& makeTool = nullptr) const {
+    return DrawnHeadless(path, *view, makeTool);
+  }
 
   // The client pixel at which a point inside a box of the active page shows.
   wxPoint Probe() const {

@@ -62,13 +62,13 @@ class KeysTest : public EditorAppFixture {
 class EditKeysTest : public KeysTest {
  protected:
   ~EditKeysTest() override {
-    for (CEditorView* view : views) view->GetToolSet()->SetActiveTool(nullptr);
+    for (CEditorView* view : views) view->GetToolSet()->SetCurrentTool(nullptr);
   }
   // The active view selects with a tool of the test's.
   DGTool& Tool() {
     CEditorView* view = ActiveView();
     tools.push_back(std::make_unique<DGTool>(view->GetToolSet()));
-    view->GetToolSet()->SetActiveTool(tools.back().get());
+    view->GetToolSet()->SetCurrentTool(tools.back().get());
     views.push_back(view);
     return *tools.back();
   }

@@ -183,7 +183,7 @@ TEST_F(PageCommandsTest, DuplicatingAddsACopyOfTheActivePageAfterIt) {
     Open({L"Single"});
     DGToolSet& tools = *ActiveView()->GetToolSet();
     DGTool tool(&tools);
-    tools.SetActiveTool(&tool);
+    tools.SetCurrentTool(&tool);
     ASSERT_TRUE(Document().GetActivePage()->SetCustomPageSize(333, 222));
     const std::pair<float, float> custom = PaperOf(*Document().GetActivePage());
     RunCommand(command);
@@ -192,7 +192,7 @@ TEST_F(PageCommandsTest, DuplicatingAddsACopyOfTheActivePageAfterIt) {
     EXPECT_EQ(PaperOf(*Document().GetActivePage()), custom) << "the set-up of the page copied";
     Steps().Undo(1);
     EXPECT_EQ(ShownPages(), (Names{L"Single"}));
-    tools.SetActiveTool(nullptr);
+    tools.SetCurrentTool(nullptr);
     Stop();
   }
 }

@@ -18,7 +18,7 @@ class ShownViewFixture : public ::testing::Test {
   ~ShownViewFixture() override {
     if (!view) return;
     view->EndTextEditing();
-    view->GetToolSet()->SetActiveTool(nullptr);
+    view->GetToolSet()->SetCurrentTool(nullptr);
     frame->Destroy();
     QuilloGuiTest::PumpEvents();
   }
@@ -33,7 +33,7 @@ class ShownViewFixture : public ::testing::Test {
     view->OnInitialUpdate();
     QuilloGuiTest::PumpEventsUntil([this] { return view->GetMemBitmap() != nullptr; });
     tool = std::make_unique<DGTool>(view->GetToolSet());
-    view->GetToolSet()->SetActiveTool(tool.get());
+    view->GetToolSet()->SetCurrentTool(tool.get());
   }
 
   DGDocument document;

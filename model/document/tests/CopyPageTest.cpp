@@ -78,7 +78,7 @@ TEST_F(CopyPageTest, EmptyLayersPasteNothingTheClipboardHeld) {
 
 TEST_F(CopyPageTest, WithoutAToolNothingHappens) {
   Box(*Layer(m_source, 1), 100);
-  m_view.tools.SetActiveTool(nullptr);
+  m_view.tools.SetCurrentTool(nullptr);
   m_document.CopyPage(m_target, m_source, false);
   EXPECT_TRUE(Lefts(Layer(m_target, 1)).empty());
 }

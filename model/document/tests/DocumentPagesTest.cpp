@@ -91,7 +91,7 @@ TEST_F(DocumentPagesTest, InsertionClampsItsIndexAndActivatesThePageInTheView) {
   EXPECT_EQ(m_view.tabs, Names());
   EXPECT_EQ(m_document.GetActivePageIndex(), 0);
   EXPECT_EQ(m_view.activeTab, 0);
-  EXPECT_EQ(m_view.tools.GetPage(), m_document.GetPageByIndex(0));
+  EXPECT_EQ(m_view.tools.GetActivePage(), m_document.GetPageByIndex(0));
   m_document.InsertPage(nullptr, 0);
   EXPECT_EQ(m_document.GetPagesCount(), 4);
 }

@@ -339,11 +339,11 @@ TEST_F(PageSteps, ACollapseThatCannotFinishChangesNothing) {
   File(step);
   Hide({items[0], items[1]}, &DGMiscSheet::TogglerID, DGMiscSheet::kToggler);
   const std::string collapsed = Snapshot();
-  view.tools.SetActiveTool(nullptr);
+  view.tools.SetCurrentTool(nullptr);
   Manager().Undo(1);
   EXPECT_EQ(Snapshot(), collapsed) << "without a tool the selection cannot be switched";
   EXPECT_EQ(Manager().GetUndoDepth() + Manager().GetRedoDepth(), 0);
-  view.tools.SetActiveTool(&view.tool);
+  view.tools.SetCurrentTool(&view.tool);
 }
 
 TEST_F(PageSteps, AConnectorFollowsItsShapeAgainAfterTheRemovalIsUndone) {
@@ -484,7 +484,7 @@ const SpoiledShapes kSpoiledShapes[] = {
     {"a vanished page", [](PageSteps&, OpenPageShapes& step) { step.m_layers[0]->pageID = 0xFFFF; }},
     {"a shape twice",
      [](PageSteps&, OpenPageShapes& step) { step.m_layers[0]->shapes[1].itemID = step.m_layers[0]->shapes[0].itemID; }},
-    {"no tool", [](PageSteps& t, OpenPageShapes&) { t.view.tools.SetActiveTool(nullptr); }},
+    {"no tool", [](PageSteps& t, OpenPageShapes&) { t.view.tools.SetCurrentTool(nullptr); }},
 };
 
 class SpoiledShapesTest : public PageSteps, public ::testing::WithParamInterface<SpoiledShapes> {};
@@ -500,7 +500,7 @@ TEST_P(SpoiledShapesTest, FailsAndLeavesTheDocumentAsItIs) {
   Manager().Undo(1);
   EXPECT_EQ(Snapshot(), before);
   EXPECT_EQ(Manager().GetUndoDepth() + Manager().GetRedoDepth(), 0) << "the step is dropped";
-  view.tools.SetActiveTool(&view.tool);
+  view.tools.SetCurrentTool(&view.tool);
 }
 
 std::string SpoiledShapesName(const ::testing::TestParamInfo<SpoiledShapes>& spoiled) {

@@ -38,7 +38,7 @@ class TextEditActionTest : public ::testing::Test {
     view.host.client = {0, 0, 400, 300};
     view.AttachDocument(&document);
     view.tools.NotifyPageChanged(page);
-    view.tools.SetActiveTool(&tool);
+    view.tools.SetCurrentTool(&tool);
     text = AddBlock({10, 10}, L"Hello");
   }
   ~TextEditActionTest() override {
@@ -199,11 +199,11 @@ TEST_F(TextEditActionTest, EveryUndoAndRedoMarksTheDocumentChanged) {
 TEST_F(TextEditActionTest, AStepWithoutToolOrBlockChangesNothing) {
   Edit(text);
   Type(L"abc");
-  view.tools.SetActiveTool(nullptr);
+  view.tools.SetCurrentTool(nullptr);
   Steps().Undo(1);
   EXPECT_EQ(Editor().GetWindowText(), L"Helloabc");
   EXPECT_FALSE(Steps().CanRedo()) << "a failing step is dropped";
-  view.tools.SetActiveTool(&tool);
+  view.tools.SetCurrentTool(&tool);
   // Made while nothing is edited, a step records nothing.
   text->EndEdit();
   view.AddEditingAction(text->GetParent(), L"", 1, L"");

@@ -1,0 +1,92 @@
+// The mouse and keys of the drawing view that the in-place editor does not
+// take go to the model's view, which hands them to the active tool. The
+// window holds the mouse while a tool drags.
+#include "app/view/CEditorView.h"
+#include "platform/core/MouseKeys.h"
+#include "platform/richtext/CRichEditCtrl.h"
+
+namespace {
+
+Gdiplus::Point ClientPoint(const wxMouseEvent& event) { return {event.GetX(), event.GetY()}; }
+
+}  // namespace
+
+unsigned CEditorView::MouseKeysOf(const wxMouseEvent& event) {
+  unsigned keys = 0;
+  if (event.LeftIsDown()) keys |= MK_LBUTTON;
+  if (event.RightIsDown()) keys |= MK_RBUTTON;
+  if (event.MiddleIsDown()) keys |= MK_MBUTTON;
+  if (event.ShiftDown()) keys |= MK_SHIFT;
+  if (event.ControlDown()) keys |= MK_CONTROL;
+  return keys;
+}
+
+unsigned CEditorView::VirtualKey(int code) {
+  switch (code) {
+    case WXK_LEFT:
+      return VK_LEFT;
+    case WXK_RIGHT:
+      return VK_RIGHT;
+    case WXK_UP:
+      return VK_UP;
+    case WXK_DOWN:
+      return VK_DOWN;
+    case WXK_HOME:
+      return VK_HOME;
+    case WXK_END:
+      return VK_END;
+    case WXK_DELETE:
+      return VK_DELETE;
+    case WXK_BACK:
+      return VK_BACK;
+    case WXK_SHIFT:
+      return VK_SHIFT;
+    case WXK_CONTROL:
+      return VK_CONTROL;
+    default:
+      return 0;
+  }
+}
+
+void CEditorView::LeftDownToTool(wxMouseEvent& event) {
+  SetFocus();
+  if (m_pEditorDoc) OnLButtonDown(MouseKeysOf(event), ClientPoint(event));
+  event.Skip();
+}
+
+void CEditorView::MotionToTool(wxMouseEvent& event) {
+  if (m_pEditorDoc) OnMouseMove(MouseKeysOf(event), ClientPoint(event));
+}
+
+void CEditorView::LeftUpToTool(wxMouseEvent& event) {
+  if (m_pEditorDoc) OnLButtonUp(MouseKeysOf(event), ClientPoint(event));
+  event.Skip();
+}
+
+void CEditorView::OnLeftDClick(wxMouseEvent& event) {
+  // A double click inside the editor is the editor's.
+  if (!ShownEditor() && m_pEditorDoc) {
+    OnLButtonDblClk(MouseKeysOf(event), ClientPoint(event));
+    Refresh(false);
+  }
+  event.Skip();
+}
+
+void CEditorView::OnRightDown(wxMouseEvent& event) {
+  if (m_pEditorDoc) OnRButtonDown(MouseKeysOf(event), ClientPoint(event));
+  event.Skip();
+}
+
+void CEditorView::OnRightUp(wxMouseEvent& event) {
+  if (m_pEditorDoc) OnRButtonUp(MouseKeysOf(event), ClientPoint(event));
+  event.Skip();
+}
+
+void CEditorView::KeyToTool(wxKeyEvent& event, bool pressed) {
+  const unsigned key = VirtualKey(event.GetKeyCode());
+  if (key != 0 && m_pEditorDoc) OnToolKey(key, pressed);
+}
+
+// Another window took the mouse (a menu, a dialog): the drag ends with the
+// tool's next button release, as it would after a release outside.
+void CEditorView::OnCaptureLost(wxMouseCaptureLostEvent& /*event*/) {}
