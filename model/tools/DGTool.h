@@ -193,7 +193,8 @@ class DGTool {
   // ---------------------------------------------------------------------
   // Handles, hit tests and overlays: the handles the tool shows around its
   // selection, laid out from the item's cells after every selection change
-  // and edit (DGToolHandles.cpp, DGToolHandleLayout.cpp); what lies under
+  // and edit (DGToolHandles.cpp, DGToolHandleLayout.cpp), with the vertices
+  // and curve levers of a geometry (DGToolJointPoints.cpp); what lies under
   // the pointer (DGToolHitTest.cpp); the overlay drawn over the page in
   // device pixels (DGToolOverlay.cpp) and the feedback figures of drags
   // (DGToolFeedback.cpp).
@@ -307,11 +308,11 @@ class DGTool {
   bool IsBoxCptsShown() const { return m_boxCptsShown; }
   const std::list<std::unique_ptr<DGJointPt>>& GetJointPts() const { return m_jointPts; }
   const std::list<std::unique_ptr<DGShapePt>>& GetShapePts() const { return m_shapePts; }
+  bool IsEndCptsShown() const { return m_endCptsShown; }
   // A page point in the overlay's device pixels at the view scale.
   static Gdiplus::PointF DevicePoint(Gdiplus::PointF p, float scale) { return {p.X * scale, p.Y * scale}; }
   // The rectangle with the two points as opposite corners.
   static Gdiplus::RectF SpannedRect(Gdiplus::PointF a, Gdiplus::PointF b);
-  bool IsEndCptsShown() const { return m_endCptsShown; }
 
  protected:
   // Appends the items of the active layer under the point, topmost first.
@@ -367,7 +368,8 @@ class DGTool {
   bool IsPtOnSelection(DGMulSel& selection, const std::vector<DGItem*>& hits, Gdiplus::PointF point);
   DGItem* PickInMultipleSelection(DGMulSel& selection, const std::vector<DGItem*>& hits, bool pickMembers);
   DGItem* PickAroundSelected(DGItem& selected, const std::vector<DGItem*>& hits, bool alwaysNext);
-  // Nulls the tool's pointers to a handle about to go.
+  // Nulls the selected handle when it is about to go (taking its selected
+  // mark off first when asked).
   void ForgetCpt(const DGCtrlPoint* handle, bool unselect);
   void DrawBoxCpts(Gdiplus::Graphics& g, float scale);
 
@@ -384,7 +386,6 @@ class DGTool {
   DGCtrlPoint m_beginCpt;
   DGCtrlPoint m_endCpt{Gdiplus::PointF(), eCptSquarePlus, 0};
   DGCtrlPoint* m_selectedCpt = nullptr;
-  DGCtrlPoint* m_hitCpt = nullptr;
   bool m_endCptsShown = false;
   bool m_boxCptsShown = false;
   // ---------------------------------------------------------------------

@@ -101,7 +101,6 @@ void DGTool::DisableHandleCpts() {
 }
 
 void DGTool::ForgetCpt(const DGCtrlPoint* handle, bool unselect) {
-  if (m_hitCpt == handle) m_hitCpt = nullptr;
   if (m_selectedCpt != handle) return;
   if (unselect) m_selectedCpt->UnSelectedMe();
   m_selectedCpt = nullptr;

@@ -10,6 +10,7 @@
 #include "model/text/DGText.h"
 #include "model/tools/DGMulSel.h"
 #include "model/tools/DGTool.h"
+#include "model/tools/DGToolSet.h"
 #include "platform/gdiplus/drawing/Graphics.h"
 #include "platform/gdiplus/drawing/Pen.h"
 #include "platform/gdiplus/drawing/SolidBrush.h"

@@ -64,6 +64,12 @@ TEST_F(JointPointTest, ClosedSectionsLastVertexHidesAndItsFirstTakesTheClosingSe
   EXPECT_EQ(tool.GetJptByIndex(5), nullptr);
   EXPECT_EQ(tool.GetJptIndex(tool.GetJptByIndex(3)), 3);
   EXPECT_EQ(tool.GetJptIndex(nullptr), -1);
+  // A copied record has a handle of its own in the same place and state.
+  const DGTool::DGJointPt copy(last);
+  EXPECT_NE(copy.handle.get(), last.handle.get());
+  EXPECT_EQ(copy.handle->GetCptStyle(), last.handle->GetCptStyle());
+  EXPECT_TRUE(PointNear(copy.handle->GetPos(), last.handle->GetPos()));
+  EXPECT_EQ(copy.segment, last.segment);
 }
 
 TEST_F(JointPointTest, VertexHandlesComeLastInPickOrder) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "model/geometry/DGGroup.h"
 #include "model/testing/EditedPage.h"
 #include "model/testing/SelectionOverlayTool.h"
 #include "platform/gdiplus/drawing/Graphics.h"
@@ -94,6 +95,24 @@ TEST_F(SelectionOverlayTest, ReferenceMemberHasTheWideMagentaFrame) {
   EXPECT_NE(At({450, 100}, 0, 2), kMagenta);
   first.RemoveSelFlag(DGMulSel::kSelMemberBits, false);
   second.RemoveSelFlag(DGMulSel::kSelMemberBits, false);
+}
+
+TEST_F(SelectionOverlayTest, GroupedBoxShowsItsGroupsFrameInGrey) {
+  DGRect& member = Box(200, 200, 60, 40);
+  DGRect& other = Box(400, 300, 60, 40);
+  DGGroup* group = page->Group({&member, &other});
+  ASSERT_NE(group, nullptr);
+  view.tools.NotifyPageChanged(page);
+  tool.SelectObject(&member);
+  member.AddSelFlag(DGItem::kSelSelected, false);
+  Paint();
+  // Along the group's bottom edge, under the other box, grey dashes.
+  int grey = 0;
+  for (int dx = 0; dx < 16; ++dx) grey += At({400, 340}, dx, 0) == 0xFF808080u;
+  EXPECT_GE(grey, 4);
+  // Its handles are drawn in the colours of a member of a group.
+  EXPECT_EQ(At({200, 220}, -3, 0), DGCtrlPoint::clrSubSelLine.GetValue());
+  member.RemoveSelFlag(DGItem::kSelSelected, false);
 }
 
 TEST_F(SelectionOverlayTest, ShapeSheetFocusIsARedSquareOrFigure) {
