@@ -4,8 +4,9 @@
 // chain (each width reads the shape before it by object ID) or as a fan
 // (every width reads the first shape's, or every height its parent's). The
 // drive is the editing code's own: the operation assistant collects the
-// dependents breadth first, marks them dirty, triggers each in list order
-// and clears the marks. Each is measured beside a plain C++ loop that
+// dependents breadth first (or, while no link changed, lays down the list
+// it collected last), marks them dirty, triggers each in list order and
+// clears the marks. Each is measured beside a plain C++ loop that
 // computes the same values over the same cells in topological order, and
 // beside the dependency walk alone.
 #include <memory>
@@ -117,11 +118,21 @@ void BM_RecalcFanCpp(benchmark::State& state) {
 }
 
 // The dependency walk alone, its share of a recalculation: the dependents
-// collected breadth first and their marks cleared, none evaluated.
-void Walk(benchmark::State& state, Shape shape) {
+// collected breadth first and their marks cleared, none evaluated. While no
+// link changes, as in a drag, the list collected last is laid down again;
+// the relinked forms change a link elsewhere before each collection, which
+// makes it walk the graph.
+void Walk(benchmark::State& state, Shape shape, bool relink) {
   Graph graph(shape);
+  FFloat elsewhere;
+  FFloat reader;
   std::vector<FValue*> cells;
   for (auto _ : state) {
+    if (relink) {
+      elsewhere.AddRelation(&reader);
+      elsewhere.RemoveDependent(&reader);
+      reader.RemovePrecedent(&elsewhere);
+    }
     cells.assign(1, &graph.Changed());
     DGOpeAssist::AllChangeValues(cells);
     for (FValue* cell : cells) cell->ClearEMask();
@@ -130,8 +141,10 @@ void Walk(benchmark::State& state, Shape shape) {
   state.SetItemsProcessed(state.iterations() * kCells);
 }
 
-void BM_WalkChain(benchmark::State& state) { Walk(state, Shape::Chain); }
-void BM_WalkFan(benchmark::State& state) { Walk(state, Shape::Fan); }
+void BM_WalkChain(benchmark::State& state) { Walk(state, Shape::Chain, false); }
+void BM_WalkFan(benchmark::State& state) { Walk(state, Shape::Fan, false); }
+void BM_WalkChainRelinked(benchmark::State& state) { Walk(state, Shape::Chain, true); }
+void BM_WalkFanRelinked(benchmark::State& state) { Walk(state, Shape::Fan, true); }
 
 // Linking and unlinking a fan: every new dependent is checked against the
 // list, and every destroyed one leaves it.
@@ -156,6 +169,8 @@ BENCHMARK(BM_RecalcFanCpp)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecalcFanRateMode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WalkChain)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WalkFan)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WalkChainRelinked)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WalkFanRelinked)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LinkAndDestroyFan)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,24 +1,8 @@
 #include "model/tools/DGOpeAssist.h"
 
+#include "model/formula/cells/CollectedDependents.h"
 #include "model/formula/cells/FValue.h"
 #include "model/formula/engine/DGVurIzu.h"
-
-namespace {
-
-// A collected cell is marked dirty as it is caught, which spares the
-// triggers a pass of their own over the whole list.
-constexpr unsigned kMarks = FValue::kCaught | FValue::kDirty;
-
-// Appends the direct dependents not caught yet and marks them.
-void CatchDependents(FValue& cell, std::vector<FValue*>& cells) {
-  cell.ForEachDependent([&](FValue* dependent) {
-    if (!dependent->NotCaught()) return;
-    cells.push_back(dependent);
-    dependent->AddValFlag(kMarks);
-  });
-}
-
-}  // namespace
 
 std::vector<std::unique_ptr<DGOpeData>> DGOpeAssist::s_vOpeDatas;
 std::vector<std::unique_ptr<DGOpeData>> DGOpeAssist::s_vSpareOpeDatas;
@@ -56,7 +40,7 @@ void DGOpeAssist::PropagateValues(std::span<FValue* const> cells, bool skipGiven
   AllChangeValues(record.values);
   DGVurIzu::SaveState();
   if (skipGiven)
-    for (FValue* cell : cells) cell->RemoveValFlag(kMarks);
+    for (FValue* cell : cells) cell->RemoveValFlag(CollectedDependents::kMarks);
   TriggerAllChanges(record.values);
   // The triggers released every mark: the record has none left to release.
   record.values.clear();
@@ -64,17 +48,7 @@ void DGOpeAssist::PropagateValues(std::span<FValue* const> cells, bool skipGiven
   PopOpeData();
 }
 
-void DGOpeAssist::AllChangeValues(std::vector<FValue*>& cells) {
-  for (FValue* cell : cells)
-    if (cell) cell->AddValFlag(kMarks);
-  size_t passStart = 0;
-  while (passStart < cells.size()) {
-    const size_t passEnd = cells.size();
-    for (size_t i = passStart; i < passEnd; ++i)
-      if (FValue* cell = cells[i]) CatchDependents(*cell, cells);
-    passStart = passEnd;
-  }
-}
+void DGOpeAssist::AllChangeValues(std::vector<FValue*>& cells) { CollectedDependents::Collect(cells); }
 
 void DGOpeAssist::TriggerAllChanges(std::vector<FValue*>& cells) {
   // Index walk: a trigger may null entries of cells it destroys.

@@ -24,6 +24,8 @@ class FValue {
   // Flag bits. The low byte holds transient marks only.
   static constexpr unsigned kCaught = 0x1;
   static constexpr unsigned kDirty = 0x2;
+  // Set on the cells a walk of CollectedDependents has listed, while it walks.
+  static constexpr unsigned kListed = 0x4;
   static constexpr unsigned kUndoMark = 0x8;
   static constexpr unsigned kEvaluating = 0x100;
   // Rate modes: the value is a size of the owner or its parent times the

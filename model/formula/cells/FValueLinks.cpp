@@ -73,6 +73,7 @@ bool FValueLinks::Contains(const FValue* cell) const {
 
 bool FValueLinks::Add(FValue* cell) {
   if (!cell) return false;
+  ++s_generation;
   // The inline forms test and add in place; a list that has left them
   // below holds no copy of a cell that reaches there.
   if (IsWide()) {
@@ -113,12 +114,14 @@ bool FValueLinks::Add(FValue* cell) {
 }
 
 void FValueLinks::AddAll(std::span<FValue* const> cells) {
+  ++s_generation;
   if (FillNear(cells)) return;
   for (FValue* cell : cells) Add(cell);
 }
 
 void FValueLinks::Remove(const FValue* cell) {
   if (!cell) return;
+  ++s_generation;
   if (IsNear()) {
     NearRemove(cell);
     return;
@@ -150,6 +153,7 @@ void FValueLinks::Remove(const FValue* cell) {
 }
 
 void FValueLinks::Clear() {
+  ++s_generation;
   if (IsInline()) {
     m_words[0] = m_words[1] = 0;
     return;

@@ -39,6 +39,9 @@ class FValueLinks {
   void AddAll(std::span<FValue* const> cells);
   void Remove(const FValue* cell);
   void Clear();
+  // Counts the calls that may change a list, of any cell, so that what is
+  // derived from the links (CollectedDependents) can tell that it still holds.
+  static uint64_t Generation() { return s_generation; }
 
   size_t Size() const { return SlotCount() - Holes(); }
   bool Empty() const { return Size() == 0; }
@@ -173,5 +176,6 @@ class FValueLinks {
   // second holds the size in its low half and the capacity in its high
   // half.
   uintptr_t m_words[kInline] = {0, 0};
+  static inline uint64_t s_generation = 0;
   static_assert(sizeof(uintptr_t) == sizeof(uint64_t), "the size and the capacity share one word");
 };

@@ -26,6 +26,7 @@ GraphicsPath::GraphicsPath(const PointF* points, const BYTE* types, INT count, F
   m_types.assign(types, types + count);
   MendTypes();
   m_figureOpen = count > 0 && !(m_types.back() & PathPointTypeCloseSubpath);
+  Remeasure();
   Validate();
 }
 
@@ -77,6 +78,7 @@ Status GraphicsPath::Reset() {
   m_types.clear();
   m_fillMode = FillModeAlternate;
   m_figureOpen = false;
+  m_extent = Extent();
   return Ok;
 }
 
@@ -153,12 +155,14 @@ Status GraphicsPath::AddFigure(const PointF* points, INT count, BYTE type, bool 
   for (INT i = 0; i < count; ++i)
     if (!points[i].IsFinite()) return SetStatus(InvalidParameter);
   if (newFigure) m_figureOpen = false;
+  const size_t first = m_points.size();
   if (!m_figureOpen) {
     Append(points[0], PathPointTypeStart);
   } else if (!(points[0] == m_points.back())) {
     Append(points[0], PathPointTypeLine);
   }
   for (INT i = 1; i < count; ++i) Append(points[i], type);
+  ExtendExtent(first);
   m_figureOpen = true;
   if (close) CloseFigure();
   return Ok;
@@ -194,6 +198,7 @@ Status GraphicsPath::AddPath(const GraphicsPath* addingPath, bool connect) {
   if (addingPath == nullptr) return SetStatus(InvalidParameter);
   if (addingPath->m_points.empty()) return Ok;
   const GraphicsPath other = *addingPath;  // the path may be added to itself
+  const size_t firstAdded = m_points.size();
   size_t first = 0;
   if (connect && m_figureOpen) {
     const BYTE flags = other.m_types[0] & kFlagMask;
@@ -206,6 +211,7 @@ Status GraphicsPath::AddPath(const GraphicsPath* addingPath, bool connect) {
   }
   m_points.insert(m_points.end(), other.m_points.begin() + first, other.m_points.end());
   m_types.insert(m_types.end(), other.m_types.begin() + first, other.m_types.end());
+  ExtendExtent(firstAdded);
   m_figureOpen = !(m_types.back() & PathPointTypeCloseSubpath);
   return Ok;
 }
@@ -231,12 +237,16 @@ Status GraphicsPath::Reverse() {
   std::reverse(m_points.begin(), m_points.end());
   m_types = std::move(types);
   m_figureOpen = !(m_types.back() & PathPointTypeCloseSubpath);
+  // Each curve now runs the other way, which may round its extremes differently.
+  Remeasure();
   Validate();
   return Ok;
 }
 
 Status GraphicsPath::Transform(const Matrix* matrix) {
-  if (matrix != nullptr && !m_points.empty()) matrix->TransformPoints(m_points.data(), GetPointCount());
+  if (matrix == nullptr || m_points.empty()) return Ok;
+  matrix->TransformPoints(m_points.data(), GetPointCount());
+  Remeasure();
   return Ok;
 }
 

@@ -15,6 +15,7 @@
 #include "platform/gdiplus/GdiplusEnums.h"
 #include "platform/gdiplus/LastStatus.h"
 #include "platform/gdiplus/geometry/GdiplusTypes.h"
+#include "platform/gdiplus/geometry/PathExtent.h"
 
 namespace Gdiplus {
 
@@ -169,11 +170,19 @@ class GraphicsPath : public LastStatus {
   Status AddFigure(const PointF* points, INT count, BYTE type, bool newFigure, bool close);
   void Append(const PointF& point, BYTE type);
   void MendTypes();
+  // Grows the tight box by the points from `first` on, which start a figure,
+  // continue it by a line or begin a whole Bezier triple (GraphicsPathMeasure.cpp).
+  void ExtendExtent(size_t first);
+  // Measures the box afresh, after the points were rewritten.
+  void Remeasure();
 
   std::vector<PointF> m_points;
   std::vector<BYTE> m_types;
   FillMode m_fillMode;
   bool m_figureOpen = false;
+  // The tight box of the points as they stand, kept while the path is built
+  // so that bounds without a transform read it back instead of measuring.
+  Extent m_extent;
 };
 
 }  // namespace Gdiplus

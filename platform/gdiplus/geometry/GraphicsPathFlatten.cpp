@@ -23,6 +23,7 @@ Status GraphicsPath::Flatten(const Matrix* matrix, REAL flatness) {
   const auto isBezier = [](BYTE type) { return (type & PathPointTypePathTypeMask) == PathPointTypeBezier; };
   if (std::none_of(m_types.begin(), m_types.end(), isBezier)) {
     for (PointF& point : m_points) point = m.Transform(point);
+    Remeasure();
     return Ok;
   }
   std::vector<PointF> points;
@@ -50,6 +51,7 @@ Status GraphicsPath::Flatten(const Matrix* matrix, REAL flatness) {
   }
   m_points = std::move(points);
   m_types = std::move(types);
+  Remeasure();
   Validate();
   return Ok;
 }
@@ -86,6 +88,7 @@ Status GraphicsPath::Widen(const Pen* pen, const Matrix* matrix, REAL flatness) 
   m_points = std::move(outline.Points());
   m_types = std::move(outline.Types());
   m_figureOpen = false;
+  Remeasure();
   Validate();
   return Ok;
 }

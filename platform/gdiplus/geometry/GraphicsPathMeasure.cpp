@@ -1,4 +1,5 @@
-// Questions a path answers without changing: its bounds, whether it fills a
+// Questions a path answers without changing: its bounds (read from the box it
+// keeps while built, unless a transform moves the points), whether it fills a
 // point, and whether its outline passes near one. None of them allocates.
 #include <algorithm>
 #include <cmath>
@@ -80,46 +81,59 @@ class OutlineTest final : public PathVisitor {
   bool m_hit = false;
 };
 
-// The tight box of the path whose point k is `pointAt(k)`: first the points
-// it runs through, then the curves that may reach beyond them. A Bezier and
-// every point of it that AddBezierExtent adds lie within the box of its
-// control points, so a curve whose two inner control points the box already
-// holds adds nothing, and only the others need their extremes solved. Most
-// paths measured have been flattened and have no curves to look at.
+// Grows the extent to the tight box of the points from `first` on, point k
+// being `pointAt(k)`: first the points the path runs through, then the
+// curves that may reach beyond them. A Bezier and every point of it that
+// AddBezierExtent adds lie within the box of its control points, so a curve
+// whose two inner control points the box already holds adds nothing, and only
+// the others need their extremes solved. Most paths measured have been
+// flattened and have no curves to look at.
 template <typename PointAt>
-Extent TightExtent(std::span<const BYTE> types, PointAt pointAt) {
+void AddTightExtent(std::span<const BYTE> types, size_t first, PointAt pointAt, Extent& extent) {
   auto isBezier = [&](size_t k) { return (types[k] & PathPointTypePathTypeMask) == PathPointTypeBezier; };
-  Extent extent;
   const size_t count = types.size();
   bool curved = false;
-  for (size_t k = 0; k < count; ++k) {
+  for (size_t k = first; k < count; ++k) {
     if (isBezier(k)) {
       curved = true;
       k += 2;  // the curve's end point
     }
     extent.Add(pointAt(k));
   }
-  if (!curved) return extent;
-  for (size_t k = 0; k < count; ++k) {
+  if (!curved) return;
+  for (size_t k = first; k < count; ++k) {
     if (!isBezier(k)) continue;
-    const PointF first = pointAt(k), second = pointAt(k + 1);
-    if (!extent.Holds(first) || !extent.Holds(second)) {
-      const PointF curve[4] = {pointAt(k - 1), first, second, pointAt(k + 2)};
+    const PointF firstControl = pointAt(k), secondControl = pointAt(k + 1);
+    if (!extent.Holds(firstControl) || !extent.Holds(secondControl)) {
+      const PointF curve[4] = {pointAt(k - 1), firstControl, secondControl, pointAt(k + 2)};
       AddBezierExtent(curve, extent);
     }
     k += 2;
   }
-  return extent;
 }
 
 }  // namespace
 
+void GraphicsPath::ExtendExtent(size_t first) {
+  AddTightExtent(
+      m_types, first, [this](size_t k) { return m_points[k]; }, m_extent);
+}
+
+void GraphicsPath::Remeasure() {
+  m_extent = Extent();
+  ExtendExtent(0);
+}
+
 Status GraphicsPath::GetBounds(RectF* bounds, const Matrix* matrix, const Pen* pen) const {
   if (bounds == nullptr) return SetStatus(InvalidParameter);
-  // The identity moves no finite point, so its points are measured as they are.
-  const Extent extent = matrix == nullptr || matrix->IsIdentity()
-                            ? TightExtent(m_types, [this](size_t k) { return m_points[k]; })
-                            : TightExtent(m_types, [&](size_t k) { return matrix->Transform(m_points[k]); });
+  // The identity moves no finite point, so the box kept for the points as
+  // they stand holds.
+  Extent extent = m_extent;
+  if (matrix != nullptr && !matrix->IsIdentity()) {
+    extent = Extent();
+    AddTightExtent(
+        m_types, 0, [&](size_t k) { return matrix->Transform(m_points[k]); }, extent);
+  }
   *bounds = extent.ToRect();
   if (!extent.IsEmpty() && pen != nullptr) bounds->Inflate(pen->GetWidth() / 2, pen->GetWidth() / 2);
   return Ok;

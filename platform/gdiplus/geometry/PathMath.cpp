@@ -69,12 +69,6 @@ int BezierFlatSegments(const PointF* p, REAL flatness) {
   return segments >= kMaxFlatSegments ? kMaxFlatSegments : static_cast<int>(segments);
 }
 
-RectF Extent::ToRect() const {
-  if (IsEmpty()) return RectF();
-  return RectF(static_cast<REAL>(left), static_cast<REAL>(top), static_cast<REAL>(right - left),
-               static_cast<REAL>(bottom - top));
-}
-
 void AddBezierExtent(const PointF* p, Extent& extent) {
   extent.Add(p[0]);
   extent.Add(p[3]);

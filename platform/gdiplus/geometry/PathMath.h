@@ -3,10 +3,8 @@
 // quarter turns, cubic Beziers (points, flattening counts, tight extents),
 // elliptical arcs and cardinal splines as Beziers, and the crossing and
 // distance tests of hit testing. Internal to the drawing layer.
-#include <algorithm>
-#include <limits>
-
 #include "platform/gdiplus/geometry/GdiplusTypes.h"
+#include "platform/gdiplus/geometry/PathExtent.h"
 
 namespace Gdiplus {
 
@@ -34,27 +32,6 @@ inline PointF BezierPoint(const PointF* p, double t) {
 // and at most kMaxFlatSegments, which also catches NaN and infinite input.
 constexpr int kMaxFlatSegments = 1024;
 int BezierFlatSegments(const PointF* p, REAL flatness);
-
-// Running box of points in double; empty until the first point. A point
-// with a NaN coordinate adds nothing in that coordinate.
-struct Extent {
-  double left = std::numeric_limits<double>::infinity();
-  double top = std::numeric_limits<double>::infinity();
-  double right = -std::numeric_limits<double>::infinity();
-  double bottom = -std::numeric_limits<double>::infinity();
-
-  // Inline: bounds add a point or more for every point of a path.
-  void Add(const PointF& p) {
-    left = std::min<double>(left, p.X);
-    top = std::min<double>(top, p.Y);
-    right = std::max<double>(right, p.X);
-    bottom = std::max<double>(bottom, p.Y);
-  }
-  // Edges included; never for a NaN coordinate.
-  bool Holds(const PointF& p) const { return p.X >= left && p.X <= right && p.Y >= top && p.Y <= bottom; }
-  bool IsEmpty() const { return !(left <= right && top <= bottom); }
-  RectF ToRect() const;
-};
 
 // Adds the curve's own extreme points (where the derivative vanishes) and its
 // end points: the tight box, not the box of the control points.

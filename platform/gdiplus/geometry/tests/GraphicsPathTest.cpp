@@ -358,6 +358,42 @@ TEST(GraphicsPath, BoundsEqualThePlainComputationOnRandomPaths) {
   }
 }
 
+// The path keeps its box while it is built; every other change of its points
+// must leave the box the plain computation finds.
+TEST(GraphicsPath, BoundsFollowEveryChangeOfThePoints) {
+  const Gdiplus::Matrix turn(0.6F, 0.8F, -0.8F, 0.6F, 3, -7);
+  const Gdiplus::Pen pen(Gdiplus::Color(), 3);
+  const std::pair<const char*, std::function<void(GraphicsPath&)>> changes[] = {
+      {"transformed", [&](GraphicsPath& p) { p.Transform(&turn); }},
+      {"flattened", [](GraphicsPath& p) { p.Flatten(); }},
+      {"flattened through a matrix", [&](GraphicsPath& p) { p.Flatten(&turn); }},
+      {"widened", [&](GraphicsPath& p) { p.Widen(&pen); }},
+      {"outlined", [&](GraphicsPath& p) { p.Outline(&turn); }},
+      {"reversed", [](GraphicsPath& p) { p.Reverse(); }},
+      {"added to itself, connected", [](GraphicsPath& p) { p.AddPath(&p, true); }},
+      {"reset and given an arc",
+       [](GraphicsPath& p) {
+         p.Reset();
+         p.AddArc(RectF(-5, -5, 10, 20), 30, 200);
+       }},
+      {"rebuilt from its data",
+       [](GraphicsPath& p) {
+         const GraphicsPath copy = p;
+         p = GraphicsPath(copy.PathPoints().data(), copy.PathTypes().data(), copy.GetPointCount());
+       }},
+  };
+  std::mt19937 random(20261216);
+  const Gdiplus::Matrix identity;
+  for (int round = 0; round < RepeatCount("QUILLO_RANDOM_PATHS", 300); ++round) {
+    for (const auto& [name, change] : changes) {
+      SCOPED_TRACE(testing::Message() << name << ", round " << round);
+      GraphicsPath path = RandomPath(random);
+      change(path);
+      EXPECT_EQ(Bounds(path), PlainBounds(path, identity, 0));
+    }
+  }
+}
+
 struct HitCase {
   float x;
   float y;
