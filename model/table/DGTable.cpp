@@ -7,8 +7,6 @@
 
 namespace {
 
-// Two cell edges closer than this are one edge.
-constexpr float kSameEdge = 0.5f;
 // How many typing steps the cell editor can take back.
 constexpr int kEditorUndoLimit = 100;
 
@@ -74,13 +72,13 @@ int DGTable::GetCellIndex(const DGTableCell* cell) const {
 }
 
 int DGTable::GetRowsCount() const {
-  return static_cast<int>(
-      std::count_if(m_cells.begin(), m_cells.end(), [](const auto& cell) { return cell->GetRect().X < kSameEdge; }));
+  return static_cast<int>(std::count_if(m_cells.begin(), m_cells.end(),
+                                        [](const auto& cell) { return cell->GetRect().X < table_axis::kSameEdge; }));
 }
 
 int DGTable::GetColsCount() const {
-  return static_cast<int>(
-      std::count_if(m_cells.begin(), m_cells.end(), [](const auto& cell) { return cell->GetRect().Y < kSameEdge; }));
+  return static_cast<int>(std::count_if(m_cells.begin(), m_cells.end(),
+                                        [](const auto& cell) { return cell->GetRect().Y < table_axis::kSameEdge; }));
 }
 
 float DGTable::ScanTableWidth() const {

@@ -9,6 +9,7 @@
 
 #include "model/core/DGItem.h"
 #include "model/table/DGTableCell.h"
+#include "model/table/TableAxis.h"
 
 class TextRichEdit;
 
@@ -97,6 +98,63 @@ class DGTable : public DGItem {
   TextRichEdit& GetEditor();
   TextRichEdit& GetWorkEditor();
 
+  // --- rows and columns (DGTableLines.cpp) ---
+  // The columns from left to right, one per distinct right edge, each the
+  // box of the narrowest cell ending there (and that cell when cells is
+  // given). bySelection with two or more selected cells walks only their
+  // span, otherwise the whole width.
+  void GetDiffRightCellPos(std::vector<Gdiplus::RectF>& boxes, std::vector<DGTableCell*>* cells,
+                           bool bySelection) const;
+  // The rows from top to bottom, in the same way.
+  void GetDiffBottomCellPos(std::vector<Gdiplus::RectF>& boxes, std::vector<DGTableCell*>* cells,
+                            bool bySelection) const;
+  // The least width the table can shrink to: 25 per column, 12.5 for a
+  // column whose narrowest cell also spans another row's line.
+  float GetTableMinWidth() const;
+
+  // --- fitting cells (DGTableFit.cpp) ---
+  // Fits the cell's height to its text and its expected height; the
+  // change of the table's height.
+  float CellAutoSuite(DGTableCell* cell);
+  // Gives the cell the width, measures its text again and fits its height;
+  // the change of the table's height.
+  float SizeCellWidth(DGTableCell* cell, float width);
+  // Moves the line under the cell by dy (never into a crossing cell's
+  // fitted height); the dy applied.
+  float ExtendCellV(DGTableCell* cell, float dy);
+  // Moves the line right of the cell by dx (no crossing cell below 25);
+  // the dx applied and the change of the table's height.
+  Gdiplus::SizeF ExtendCellH(DGTableCell* cell, float dx);
+  // Changes every column by the width minus the first cell's width; false,
+  // changing nothing, while cells are selected or edited.
+  bool SizeCellWidth(float width);
+  // Whether the selected cells (all cells when none is) share one width
+  // (height) within half a unit, which value receives.
+  bool IsSameWidth(float& value) const;
+  bool IsSameHeight(float& value) const;
+
+  // --- border drags (DGTableBorders.cpp) ---
+  // Drags the row border at the local y by dy: an inner border moves
+  // between its rows, the bottom or top border resizes the table.
+  bool SizeRowCell(float y, float dy);
+  // Drags the column border at the local x by dx in the same way.
+  bool SizeColCell(float x, float dx);
+  // --- even rows and columns (DGTableDistribute.cpp) ---
+  // Evens out the selected columns (every column without a selection);
+  // the common width, -1 for fewer than two columns.
+  float DistributeCols();
+  // Evens out the selected rows, raised to what the cells' texts need; the
+  // table grows by what the rows grew so that the cells still tile it.
+  // The common height, -1 for fewer than two rows.
+  float DistributeRows();
+
+  // --- resizing (DGTableScale.cpp) ---
+  // Widths grow in proportion and shrink column by column down to each
+  // column's least width; heights likewise down to each row's text; the
+  // texts are then fitted again and the item resized by what resulted. A
+  // table without cells or without a size is left as it is.
+  void ScaleOffset(float dx, float dy, unsigned anchor) override;
+
   // --- drawing (DGTableDraw.cpp) ---
   // The shadow, then every cell's fill and after all of them every cell's
   // borders, so that no fill covers a neighbour's border; the items-only
@@ -108,6 +166,41 @@ class DGTable : public DGItem {
   void DrawSelected(Gdiplus::Graphics& g, unsigned flags);
 
  private:
+  // The walk behind the column and row lists.
+  void GetLines(TableAxis axis, std::vector<Gdiplus::RectF>& boxes, std::vector<DGTableCell*>* cells,
+                bool bySelection) const;
+  // The item's own resize with a cell-made size change.
+  void ResizeItem(float dw, float dh, unsigned anchor) { DGItem::ScaleOffset(dw, dh, anchor); }
+  // Each cell edge along the axis that lay within half a unit of an old
+  // line moves to the new line of the same position; a near edge keeps
+  // the cell's far edge.
+  void MoveLines(TableAxis axis, const std::vector<float>& oldLines, const std::vector<float>& newLines);
+  // The line moves of SizeRowCell and SizeColCell at the table's inner,
+  // far and near border.
+  void DragInnerRow(float y, float dy);
+  void DragBottomRow(float dy);
+  void DragTopRow(float y, float dy);
+  void DragInnerColumn(float x, float dx);
+  void DragRightColumn(float dx);
+  void DragLeftColumn(float x, float dx);
+  // The cells whose far (near) edge along the axis lies on the line and
+  // whose other edge does not.
+  std::vector<DGTableCell*> CellsEndingAt(TableAxis axis, float line) const;
+  std::vector<DGTableCell*> CellsStartingAt(TableAxis axis, float line) const;
+  // The sum of SizeCellWidth at each cell's own width.
+  float MeasureAgain(const std::vector<DGTableCell*>& cells);
+  // The new far edges of a width shrink to target, and of a height shrink.
+  std::vector<float> ShrinkColumns(const std::vector<Gdiplus::RectF>& columns, float target) const;
+  std::vector<float> ShrinkRows(const std::vector<Gdiplus::RectF>& rows, const std::vector<DGTableCell*>& rowCells,
+                                float target);
+  // Every cell edge along the axis multiplied by the ratio (and, for rows,
+  // the expected heights set to the new heights).
+  void ScaleLines(TableAxis axis, float ratio);
+  // The cells' share of a resize; the change of the width (height) that
+  // resulted.
+  float ScaleWidthBy(float dx);
+  float ScaleHeightBy(float dy);
+
   // The older "Trait" element: its number, or the item's reading of an
   // empty one.
   void ParseOldTrait(const rapidxml::xml_node<>& element, unsigned flags);
