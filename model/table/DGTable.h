@@ -155,6 +155,14 @@ class DGTable : public DGItem {
   // table without cells or without a size is left as it is.
   void ScaleOffset(float dx, float dy, unsigned anchor) override;
 
+  // The point keyboard moves between cells start from, in local units.
+  Gdiplus::PointF GetNavPoint() const { return m_navPoint; }
+  void SetNavPoint(Gdiplus::PointF point) { m_navPoint = point; }
+  // The item's own resize by the change of the cells' height, with the top
+  // edge kept; asOperation makes it one operation of the assistant, whose
+  // open step (if any) records it.
+  void FollowCellsHeight(float dh, bool asOperation);
+
   // --- drawing (DGTableDraw.cpp) ---
   // The shadow, then every cell's fill and after all of them every cell's
   // borders, so that no fill covers a neighbour's border; the items-only
@@ -206,6 +214,7 @@ class DGTable : public DGItem {
   void ParseOldTrait(const rapidxml::xml_node<>& element, unsigned flags);
 
   unsigned m_traits = 0;
+  Gdiplus::PointF m_navPoint{0, 0};
   std::vector<std::unique_ptr<DGTableCell>> m_cells;
   std::unique_ptr<TextRichEdit> m_editor;
   std::unique_ptr<TextRichEdit> m_workEditor;

@@ -50,6 +50,7 @@ float DGTable::DistributeCols() {
   std::vector<DGTableCell*> all;
   for (const auto& cell : m_cells) all.push_back(cell.get());
   if (const float grown = MeasureAgain(all); grown != 0) ResizeItem(0, grown, ScaleAnchor::kTopMiddle);
+  for (const auto& cell : m_cells) cell->UpdateRichEditPos();
   return a;
 }
 
@@ -74,7 +75,10 @@ float DGTable::DistributeRows() {
       newLines.push_back(bottom + growth);
     }
   MoveLines(TableAxis::kRows, oldLines, newLines);
-  for (const auto& cell : m_cells) cell->SetExpectHeight(cell->GetRect().Height);
+  for (const auto& cell : m_cells) {
+    cell->SetExpectHeight(cell->GetRect().Height);
+    cell->UpdateRichEditPos();
+  }
   if (growth != 0) ResizeItem(0, growth, ScaleAnchor::kTopMiddle);
   return a;
 }
