@@ -100,6 +100,11 @@ bool DGTable::IsExistTrait(unsigned bits) const {
                      [bits](const auto& cell) { return (cell->GetTraits() & bits) != 0; });
 }
 
+void DGTable::CheckStatistics() {
+  for (const unsigned bit : {kStatisticsSum, kStatisticsMaximum, kStatisticsMinimum, kStatisticsAverage})
+    m_traits = IsExistTrait(bit) ? m_traits | bit : m_traits & ~bit;
+}
+
 void DGTable::GetSelectedCells(std::vector<DGTableCell*>& cells, bool onlySelected) const {
   cells.clear();
   const unsigned bits = onlySelected ? DGTableCell::kSelected : DGTableCell::kSelected | DGTableCell::kEditing;

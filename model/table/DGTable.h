@@ -5,6 +5,7 @@
 // selection and editing state, and the table's traits; building and
 // editing arrive with the table's editing.
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "model/core/DGItem.h"
@@ -32,8 +33,13 @@ class DGTable : public DGItem {
   // the older "Trait") sets the traits; other names are the item's.
   void OnBuildChild(const rapidxml::xml_node<>* element, unsigned flags, int index) override;
 
-  // The statistics rows the table holds (0x10 average, 0x20 sum, 0x40
-  // minimum, 0x80 maximum).
+  // The statistics rows, as bits of the table's and the cells' traits.
+  static constexpr unsigned kStatisticsAverage = 0x10;
+  static constexpr unsigned kStatisticsSum = 0x20;
+  static constexpr unsigned kStatisticsMinimum = 0x40;
+  static constexpr unsigned kStatisticsMaximum = 0x80;
+
+  // The statistics rows the table holds.
   unsigned GetTableTraits() const { return m_traits; }
   void SetTableTraits(unsigned traits) { m_traits = traits; }
 
@@ -155,6 +161,53 @@ class DGTable : public DGItem {
   // table without cells or without a size is left as it is.
   void ScaleOffset(float dx, float dy, unsigned anchor) override;
 
+  // Sets each statistics bit of the traits that some cell carries and
+  // clears the others; other bits are kept.
+  void CheckStatistics();
+  // The union of the selected cells' common spans along the axis, as start
+  // and length: for a block of whole cells, the block's extent.
+  std::pair<float, float> SelectionSpan(TableAxis axis) const;
+
+  // --- editing cells (DGTableEditing.cpp) ---
+  // Ends any edit and edits the cell (nothing for null); no cell stays
+  // selected.
+  void StartEditCell(DGTableCell* cell);
+  // Fits the edited cell to its text, takes the text back from the editor,
+  // which is left empty, and resizes the table by what the cell grew;
+  // false when no cell was being edited.
+  bool EndEditCell();
+
+  // --- rows and columns (DGTableInsert.cpp, DGTableDelete.cpp) ---
+  // Rows of the selection's height above or below it (of the first or
+  // last row without a selection), left selected; a cell spanning the
+  // line grows instead of getting a new cell beside it.
+  void InsertRow(bool below);
+  // Columns of the selection's width, left or right of it, in the same way.
+  void InsertCol(bool right);
+  // Whether deleting the selection's rows (columns) would remove every
+  // cell; true without a selection.
+  bool IsDeleteAllCells(bool rows) const;
+  // Deletes the rows (columns) of the selection, the cells crossing them
+  // losing their part in them; true only when no cell is left.
+  bool DeleteRow();
+  bool DeleteCol();
+
+  // --- merging and splitting (DGTableMerge.cpp) ---
+  // Whether two or more cells are selected and together fill their
+  // bounding box.
+  bool CanBeMerged() const;
+  // The first selected cell takes the selection's bounding box and the
+  // texts of the others joined after its own; the others go. False for
+  // fewer than two selected cells.
+  bool MergeCells();
+  // The most cells a table holds; a split that would pass it is refused.
+  static constexpr size_t GetMostCells() { return 10000; }
+  // Cuts every selected cell into rows by columns of equal pieces, all
+  // left selected, widening pieces narrower than 25. False, changing
+  // nothing, for counts below 1, without a selection or when the table
+  // would pass GetMostCells.
+  bool SplitCells(int rows, int columns);
+
   // The point keyboard moves between cells start from, in local units.
   Gdiplus::PointF GetNavPoint() const { return m_navPoint; }
   void SetNavPoint(Gdiplus::PointF point) { m_navPoint = point; }
@@ -208,6 +261,18 @@ class DGTable : public DGItem {
   // resulted.
   float ScaleWidthBy(float dx);
   float ScaleHeightBy(float dy);
+
+  // Inserts rows (columns) along the axis: the shared walk of InsertRow
+  // and InsertCol, the new cells' places in the list and the cells
+  // across the line that grow instead.
+  void InsertLines(TableAxis axis, bool after);
+  // The place for a new column cell in the list.
+  size_t ColumnCellPosition(const DGTableCell& cell, bool right) const;
+  // The span the deletion along the axis removes, as lo and hi.
+  std::pair<float, float> DeleteSpan(TableAxis axis) const;
+  bool DeleteLines(TableAxis axis);
+  // Removes and deletes the cells.
+  void RemoveCells(const std::vector<DGTableCell*>& cells);
 
   // The older "Trait" element: its number, or the item's reading of an
   // empty one.

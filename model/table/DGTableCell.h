@@ -3,6 +3,8 @@
 // border edges its bits choose instead of a whole frame, with inner
 // margins, trait bits and the height its row is meant to have. Sizing and
 // the table's own editors arrive with the table's editing.
+#include <memory>
+
 #include "model/table/DGMargins.h"
 #include "model/text/DGTextCell.h"
 
@@ -88,6 +90,14 @@ class DGTableCell : public DGTextCell {
   // While editing, the table's editor onto the cell's text, in client
   // pixels.
   void UpdateRichEditPos();
+
+  // A selected cell with the box that continues this one: its borders,
+  // traits, margins, fill, line, quick style and text format, no text,
+  // the box's height as its expected height.
+  std::unique_ptr<DGTableCell> NewCellLike(const Gdiplus::RectF& box);
+  // The table's editing of this cell.
+  void CellStartEdit() override;
+  void CellEndEdit() override;
 
   // The owner, and the table when the owner is one.
   void SetParent(DGItem* owner) override;

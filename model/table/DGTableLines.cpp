@@ -2,6 +2,7 @@
 // cells on either side of a line, and the least width of the table.
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "model/table/DGTable.h"
 
@@ -110,4 +111,33 @@ void DGTable::MoveLines(TableAxis axis, const std::vector<float>& oldLines, cons
     table_axis::SetExtent(box, axis, far - near);
     cell->SetRect(box);
   }
+}
+
+std::pair<float, float> DGTable::SelectionSpan(TableAxis axis) const {
+  std::vector<DGTableCell*> remaining;
+  GetSelectedCells(remaining, false);
+  bool any = false;
+  float start = 0;
+  float end = 0;
+  while (!remaining.empty()) {
+    // The cells that overlap the first one's extent and each other.
+    float commonStart = Near(remaining.front()->GetRect(), axis);
+    float commonEnd = Far(remaining.front()->GetRect(), axis);
+    std::vector<DGTableCell*> apart;
+    for (size_t i = 1; i < remaining.size(); ++i) {
+      const float near = std::max(commonStart, Near(remaining[i]->GetRect(), axis));
+      const float far = std::min(commonEnd, Far(remaining[i]->GetRect(), axis));
+      if (far - near >= table_axis::kSameEdge) {
+        commonStart = near;
+        commonEnd = far;
+      } else {
+        apart.push_back(remaining[i]);
+      }
+    }
+    start = any ? std::min(start, commonStart) : commonStart;
+    end = any ? std::max(end, commonEnd) : commonEnd;
+    any = true;
+    remaining = std::move(apart);
+  }
+  return {start, end - start};
 }

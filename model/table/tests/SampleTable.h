@@ -58,6 +58,7 @@ inline DGTable& AddGridTable(DGObject& parent, const std::vector<float>& widths,
   table->GetDGParentPin().SetResultPointF({400, 300});
   table->EvaluateTransFormula();
   table->UpdateTransform();
+  table->BuildDependents();
   float y = 0;
   for (const float h : heights) {
     float x = 0;
