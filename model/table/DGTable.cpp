@@ -112,6 +112,14 @@ void DGTable::GetSelectedCells(std::vector<DGTableCell*>& cells, bool onlySelect
     if (cell->GetState() & bits) cells.push_back(cell.get());
 }
 
+std::vector<DGTableCell*> DGTable::TargetCells() const {
+  std::vector<DGTableCell*> cells;
+  GetSelectedCells(cells, false);
+  if (cells.empty())
+    for (const auto& cell : m_cells) cells.push_back(cell.get());
+  return cells;
+}
+
 int DGTable::GetSelectedCellNum() const {
   return static_cast<int>(std::count_if(m_cells.begin(), m_cells.end(), [](const auto& cell) {
     return (cell->GetState() & (DGTableCell::kSelected | DGTableCell::kEditing)) != 0;

@@ -208,6 +208,76 @@ class DGTable : public DGItem {
   // would pass GetMostCells.
   bool SplitCells(int rows, int columns);
 
+  // --- alignment, borders and margins (DGTableBorderFormat.cpp) ---
+  // The border mask of the table-wide commands; the cell border bits
+  // (DGTableCell::kBorderTop ...) name the outer sides and diagonals.
+  static constexpr unsigned kInnerVertical = 0x40;
+  static constexpr unsigned kInnerHorizontal = 0x80;
+  static constexpr unsigned kEveryCellFrame = 0x100;
+  // The alignment of the selected cells (every cell without a selection);
+  // the edited cell's editor follows at once.
+  void SetTextAlignH(int align);
+  void SetTextAlignV(int align);
+  // The alignment the selected cells (every cell without a selection)
+  // share; false when they differ, value then being the first one's.
+  bool GetTextAlignH(int& align) const;
+  bool GetTextAlignV(int& align) const;
+  // With a selection the mask's bits set (or clear) in each selected
+  // cell's border word, 0 emptying it and kEveryCellFrame standing for
+  // the frame; without one the mask names outer sides, inner lines and
+  // diagonals of the whole table.
+  void SetBorders(unsigned mask, bool clear);
+  // The mask SetBorders would have to set to give what the selection (the
+  // table) shows.
+  unsigned GetBorders() const;
+  // Which inner lines the table has (kInnerVertical, kInnerHorizontal);
+  // 0 while cells are selected.
+  unsigned InsideBorders() const;
+  // The margins of the selected cells, else of every cell.
+  void SetMargins(const DGMargins& margins);
+
+  // --- formats for commands, themes and undo (DGTableFormats.cpp) ---
+  void ApplyTheme(const Theme& theme) override;
+  void ApplyThemeColor(const ThemeColor& colors) override;
+  void ApplyThemeEffect(const ThemeEffect& effect, const ThemeColor& colors) override;
+  void ApplyThemeText(const ThemeText& text) override;
+  // The first selected cell's format, else the first cell's; null without
+  // cells.
+  TextFormat* GetTextFormat() override;
+  // Whole formats (codes 6 and 7) go to the table and the selected cells
+  // (every cell without a selection), the parts to the part's command.
+  void SetFormat(const ShapeFormat& format, unsigned code) override;
+  // The selected cells' lines (fills), else the table's and every cell's.
+  void SetLineFormat(const LineFormat& format, unsigned code) override;
+  void SetFillFormat(const Paint& paint, unsigned code) override;
+  // The item's record, then one per selected cell (per cell without a
+  // selection) in list order.
+  void GetModifySFormats(std::vector<ShapeFormat*>& formats, unsigned code) override;
+  void SetModifySFormats(std::vector<ShapeFormat*>& formats, unsigned code, int& index) override;
+  // One record per selected or edited cell (per cell without either), the
+  // edited one with the editor's text.
+  void GetModifyTFormats(std::vector<TextFormat*>& formats, std::vector<std::wstring>& rtfs, unsigned code) override;
+  void SetModifyTFormats(std::vector<TextFormat*>& formats, std::vector<std::wstring>& rtfs, unsigned mask,
+                         int& index) override;
+
+  // --- texts and statistics (DGTableTexts.cpp) ---
+  // Every match in every cell's text, case-sensitive, replaced; cells
+  // without a match keep their text untouched.
+  void ReplaceTextStr(std::wstring find, std::wstring replace) override;
+  // Adds (or with remove only removes) the statistics row of the kind
+  // below the table, replacing one that exists: per column of the first
+  // row the average, sum, minimum or maximum of the numbers its cells'
+  // texts begin with, printed with three decimals whatever the locale.
+  // False when removing a row that does not exist, or when removing the
+  // existing row would remove every cell.
+  bool Statistics(unsigned kind, bool remove);
+
+  // --- the grid for exporters (DGTableLines.cpp) ---
+  // The distinct right and bottom cell edges, ascending.
+  void GetColsAndRows(std::vector<float>& xs, std::vector<float>& ys) const;
+  // The cells crossing the line y, left to right.
+  void GetRowCells(std::vector<DGTableCell*>& cells, float y) const;
+
   // The point keyboard moves between cells start from, in local units.
   Gdiplus::PointF GetNavPoint() const { return m_navPoint; }
   void SetNavPoint(Gdiplus::PointF point) { m_navPoint = point; }
@@ -271,6 +341,8 @@ class DGTable : public DGItem {
   // The span the deletion along the axis removes, as lo and hi.
   std::pair<float, float> DeleteSpan(TableAxis axis) const;
   bool DeleteLines(TableAxis axis);
+  // The selected cells (with the edited one), or every cell when none is.
+  std::vector<DGTableCell*> TargetCells() const;
   // Removes and deletes the cells.
   void RemoveCells(const std::vector<DGTableCell*>& cells);
 

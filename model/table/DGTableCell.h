@@ -90,6 +90,8 @@ class DGTableCell : public DGTextCell {
   // While editing, the table's editor onto the cell's text, in client
   // pixels.
   void UpdateRichEditPos();
+  // The horizontal alignment, taken by the editor at once while editing.
+  void SetHorizontalAlign(int align);
 
   // A selected cell with the box that continues this one: its borders,
   // traits, margins, fill, line, quick style and text format, no text,

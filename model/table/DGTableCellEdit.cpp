@@ -81,6 +81,12 @@ void DGTableCell::SetPlainText(const std::wstring& text) {
   m_table->FollowCellsHeight(m_table->SizeCellWidth(this, GetRect().Width), false);
 }
 
+void DGTableCell::SetHorizontalAlign(int align) {
+  GetCellTextFormat().m_hAlign = align;
+  if (m_table && IsEditing()) SetTextAlignH(align, false);
+  SetDirty();
+}
+
 void DGTableCell::UpdateRichEditPos() {
   if (m_table && IsEditing()) PlaceEditor(m_table->GetEditor());
 }

@@ -141,3 +141,32 @@ std::pair<float, float> DGTable::SelectionSpan(TableAxis axis) const {
   }
   return {start, end - start};
 }
+
+namespace {
+
+// Adds the value in ascending place unless one within half a unit is
+// listed.
+void AddLine(std::vector<float>& lines, float value) {
+  if (std::any_of(lines.begin(), lines.end(), [value](float line) { return SameEdge(line, value); })) return;
+  lines.insert(std::upper_bound(lines.begin(), lines.end(), value), value);
+}
+
+}  // namespace
+
+void DGTable::GetColsAndRows(std::vector<float>& xs, std::vector<float>& ys) const {
+  for (const auto& cell : m_cells) {
+    AddLine(xs, cell->GetRect().GetRight());
+    AddLine(ys, cell->GetRect().GetBottom());
+  }
+}
+
+void DGTable::GetRowCells(std::vector<DGTableCell*>& cells, float y) const {
+  for (const auto& cell : m_cells) {
+    const RectF box = cell->GetRect();
+    if (!(box.Y < y && box.GetBottom() > y)) continue;
+    if (std::find(cells.begin(), cells.end(), cell.get()) != cells.end()) continue;
+    const auto later = std::find_if(cells.begin(), cells.end(),
+                                    [&box](const DGTableCell* other) { return other->GetRect().X > box.X; });
+    cells.insert(later, cell.get());
+  }
+}
