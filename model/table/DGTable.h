@@ -168,14 +168,81 @@ class DGTable : public DGItem {
   // and length: for a block of whole cells, the block's extent.
   std::pair<float, float> SelectionSpan(TableAxis axis) const;
 
+  // --- hit testing and selecting cells (DGTableSelection.cpp) ---
+  // What the point on the page is over, for the select tool.
+  enum OpeState : unsigned {
+    kOpeOutside = 1,
+    kOpeRowBandLeft = 55,
+    kOpeRowBandRight = 56,
+    kOpeColumnBandTop = 57,
+    kOpeColumnBandBottom = 58,
+    kOpeSelectCell = 59,
+    kOpeRowBorder = 60,
+    kOpeColumnBorder = 61,
+    kOpeFrame = 62,
+    kOpeEditText = 63,
+  };
+  // Movement limits meaning none.
+  static constexpr float kNoUpperLimit = 3.4e38f;
+  static constexpr float kNoLowerLimit = -1.17e38f;
+  unsigned GetTableOpeState(Gdiplus::PointF point) const;
+  // The local position of the row (column) border under the page point,
+  // and in lower and upper how far it may move from there.
+  float GetSizeCellPos(Gdiplus::PointF point, float& lower, float& upper, bool rowBorder) const;
+  // The first cell in list order holding the page point; null if none.
+  DGTableCell* GetCellAt(Gdiplus::PointF point) const;
+  // Ends the edit and selects the cells crossing the page line.
+  void SelectRow(float y);
+  void SelectCol(float x);
+  // Ends the edit and selects the cells holding the page point.
+  void SelectCell(Gdiplus::PointF point);
+  // Selects the cells overlapping the rectangle (its corner on the page
+  // with convert, else local); a click into the edited cell keeps the edit.
+  void SelectCells(Gdiplus::RectF rect, bool convert);
+  // The rubber band's selection on the page; whether it changed.
+  bool SelectCellsDiff(Gdiplus::RectF rect);
+  // Clears the selection (and the editing bit unless onlySelected),
+  // leaving the edit to its owner.
+  void ClearSelFlag(bool onlySelected);
+  // A deselected table ends its edit and selects no cell.
+  void RemoveSelFlag(unsigned bits, bool children) override;
+
+  // --- keyboard (DGTableNavigation.cpp) ---
+  // Directions of ExpandSelection.
+  enum Direction { kLeft = 1, kRight = 2, kUp = 3, kDown = 4 };
+  // Grows or shrinks the selection by a row or column towards the
+  // direction, about the anchor where it began; false without anchor or
+  // selection.
+  bool ExpandSelection(int direction, DGTableCell* anchor);
+  // The cell Tab and the arrows lead to from the edited cell, along its
+  // row (or column), wrapping to the next or previous one; the edited
+  // cell itself at the table's end.
+  DGTableCell* GetNextCell(bool backward, bool alongRow) const;
+  // The next cell to the right, else the first of the next row.
+  DGTableCell* GetNextCell() const;
+
   // --- editing cells (DGTableEditing.cpp) ---
   // Ends any edit and edits the cell (nothing for null); no cell stays
   // selected.
   void StartEditCell(DGTableCell* cell);
+  // Edits the cell under the page point with the caret at the click.
+  DGTableCell* StartEditCell(Gdiplus::PointF point);
+  // Edits the cell at the list position; -1 the first selected cell with
+  // its text replaced by what is typed next (the first cell without one).
+  void StartEditCell(int index);
   // Fits the edited cell to its text, takes the text back from the editor,
   // which is left empty, and resizes the table by what the cell grew;
   // false when no cell was being edited.
   bool EndEditCell();
+  bool IsEditing() const { return GetEditingCell() != nullptr; }
+  DGTableCell* GetEditingCell() const;
+  // An editor change, passed to the edited cell.
+  void OnCellChangeRichEdit();
+  // Empties the selected cells and edits the first of them; false while
+  // editing or without a selection.
+  bool DeleteCellText();
+  // Restores a selection saved with GetSelectIndexs, with its edited cell.
+  void SelectIndexCells(const std::vector<int>& selected, int editing);
 
   // --- rows and columns (DGTableInsert.cpp, DGTableDelete.cpp) ---
   // Rows of the selection's height above or below it (of the first or
@@ -297,6 +364,18 @@ class DGTable : public DGItem {
   void DrawSelected(Gdiplus::Graphics& g, unsigned flags);
 
  private:
+  // The page point in the table's own units, and a page distance of
+  // pixels on the screen.
+  Gdiplus::PointF LocalPoint(Gdiplus::PointF point) const;
+  float Pixels(float count) const;
+  // The first cell in list order holding the local point.
+  DGTableCell* CellAtLocal(Gdiplus::PointF local) const;
+  // Selects exactly the cells for which the test holds.
+  template <class Test>
+  void SelectWhere(Test test) {
+    for (const auto& cell : m_cells) cell->SetSelected(test(cell->GetRect()));
+  }
+
   // The walk behind the column and row lists.
   void GetLines(TableAxis axis, std::vector<Gdiplus::RectF>& boxes, std::vector<DGTableCell*>* cells,
                 bool bySelection) const;
