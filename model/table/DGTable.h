@@ -247,7 +247,8 @@ class DGTable : public DGItem {
   // --- rows and columns (DGTableInsert.cpp, DGTableDelete.cpp) ---
   // Rows of the selection's height above or below it (of the first or
   // last row without a selection), left selected; a cell spanning the
-  // line grows instead of getting a new cell beside it.
+  // line grows instead of getting a new cell beside it. Nothing changes
+  // when the table would pass GetMostCells.
   void InsertRow(bool below);
   // Columns of the selection's width, left or right of it, in the same way.
   void InsertCol(bool right);

@@ -75,6 +75,8 @@ void DGTable::InsertLines(TableAxis axis, bool after) {
         extent = std::min(extent, Far(cell->GetRect(), axis) - r);
       }
     if (bandRow.empty() || !(extent > 0)) break;
+    // A table at its most cells takes no more; nothing is changed yet.
+    if (m_cells.size() + added.size() + bandRow.size() > GetMostCells()) return;
     const float newExtent = NewLineExtent(bandRow, axis, extent);
     for (DGTableCell* source : bandRow) {
       RectF box = source->GetRect();

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/testing/DamagedBytes.h"
 #include "platform/testing/RepeatCount.h"
 
 #include "model/document/DocumentFiles.h"
@@ -23,34 +24,6 @@ using namespace document_file_test;
 #endif
 
 int DamagedCopies() { return RepeatCount("QUILLO_DAMAGED_COPIES", QUILLO_DAMAGED_COPIES); }
-
-// One to eight changes: bytes overwritten or flipped, a stretch cut out or
-// repeated, the end cut off.
-std::string Damaged(std::string bytes, std::mt19937& random) {
-  const int changes = std::uniform_int_distribution<int>(1, 8)(random);
-  for (int i = 0; i < changes && !bytes.empty(); ++i) {
-    const size_t at = std::uniform_int_distribution<size_t>(0, bytes.size() - 1)(random);
-    const size_t length = std::min<size_t>(bytes.size() - at, std::uniform_int_distribution<size_t>(1, 64)(random));
-    switch (std::uniform_int_distribution<int>(0, 4)(random)) {
-      case 0:
-        bytes[at] = static_cast<char>(random());
-        break;
-      case 1:
-        bytes[at] = static_cast<char>(bytes[at] ^ (1 << (random() % 8)));
-        break;
-      case 2:
-        bytes.erase(at, length);
-        break;
-      case 3:
-        bytes.insert(at, bytes.substr(at, length));
-        break;
-      default:
-        bytes.resize(at);
-        break;
-    }
-  }
-  return bytes;
-}
 
 class DamagedDocuments : public ::testing::TestWithParam<const char*> {
  protected:
@@ -88,7 +61,7 @@ TEST_P(DamagedDocuments, OpenCleanlyOrNotAtAll) {
   int loaded = 0;
   const int count = DamagedCopies();
   for (int i = 0; i < count; ++i) {
-    m_folder.Write("damaged" + extension, Damaged(original, random));
+    m_folder.Write("damaged" + extension, DamagedBytes(original, random));
     {
       DGDocument document;
       unsigned flags = 0;
