@@ -1,9 +1,10 @@
 #pragma once
 // The table item: a flat, ordered list of rectangular cells in the table's
-// own local units (rows and columns exist only as coinciding cell edges).
-// So far what drawing and the table's record need: the cells with their
-// selection and editing state, and the table's traits; building and
-// editing arrive with the table's editing.
+// own local units (rows and columns exist only as coinciding cell edges),
+// which every operation keeps tiling the table's box, passing any change
+// of the cells' total size to the item's own resize. The cells carry
+// their selection and editing state; the table its statistics traits and
+// its two editors.
 #include <memory>
 #include <utility>
 #include <vector>

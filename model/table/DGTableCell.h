@@ -1,8 +1,8 @@
 #pragma once
 // One cell of a table: a text cell whose owner is a table, drawn with the
 // border edges its bits choose instead of a whole frame, with inner
-// margins, trait bits and the height its row is meant to have. Sizing and
-// the table's own editors arrive with the table's editing.
+// margins, trait bits and the height its row is meant to have, measured
+// and edited through its table's own editors.
 #include <memory>
 
 #include "model/table/DGMargins.h"
