@@ -206,4 +206,14 @@ TEST_F(TableStructureTest, ASplitPastTheMostCellsChangesNothing) {
   EXPECT_EQ(table.GetCellList().size(), DGTable::GetMostCells() / 50);
 }
 
+TEST_F(TableStructureTest, ATableAtItsMostCellsTakesNoFurtherRow) {
+  DGTable& table = Grid(std::vector<float>(100, 30), std::vector<float>(100, 40));
+  ASSERT_EQ(table.GetCellList().size(), DGTable::GetMostCells());
+  table.InsertRow(true);
+  table.InsertCol(false);
+  EXPECT_EQ(table.GetCellList().size(), DGTable::GetMostCells());
+  EXPECT_FLOAT_EQ(table.GetHeight(), 4000);
+  EXPECT_FLOAT_EQ(table.GetWidth(), 3000);
+}
+
 }  // namespace
