@@ -7,11 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/testing/DamagedBytes.h"
 #include "platform/testing/RepeatCount.h"
 
 #include "model/document/DocumentFiles.h"
 #include "model/document/tests/DocumentFileTestSupport.h"
+#include "model/testing/DamagedBytes.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ TEST_P(DamagedDocuments, OpenCleanlyOrNotAtAll) {
   int loaded = 0;
   const int count = DamagedCopies();
   for (int i = 0; i < count; ++i) {
-    m_folder.Write("damaged" + extension, DamagedBytes(original, random));
+    m_folder.Write("damaged" + extension, Damaged(original, random));
     {
       DGDocument document;
       unsigned flags = 0;

@@ -10,8 +10,8 @@
 #include "model/core/XmlFlags.h"
 #include "model/render/tests/PageDrawingSupport.h"
 #include "model/table/tests/SampleTable.h"
+#include "model/testing/DamagedBytes.h"
 #include "model/testing/ParsedXml.h"
-#include "platform/testing/DamagedBytes.h"
 #include "platform/testing/RepeatCount.h"
 
 namespace {
@@ -37,7 +37,7 @@ std::string Record(DGTable& table) {
 
 // Byte damage, or one number of the record replaced by a bad one.
 std::string Mutated(const std::string& record, std::mt19937& random) {
-  if (random() % 2 == 0) return DamagedBytes(record, random);
+  if (random() % 2 == 0) return Damaged(record, random);
   std::string text = record;
   for (int tries = 0; tries < 16; ++tries) {
     const size_t at = std::uniform_int_distribution<size_t>(0, text.size() - 1)(random);

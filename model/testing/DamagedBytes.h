@@ -1,13 +1,12 @@
 #pragma once
-// Randomly damaged copies of a file's bytes for tests that feed readers
-// what a broken disk, a cut download or a careless edit leaves.
-#include <algorithm>
+// Random damage to a file's bytes, as the fuzz tests of readers and
+// writers apply it to documents.
 #include <random>
 #include <string>
 
 // One to eight changes: bytes overwritten or flipped, a stretch cut out or
 // repeated, the end cut off.
-inline std::string DamagedBytes(std::string bytes, std::mt19937& random) {
+inline std::string Damaged(std::string bytes, std::mt19937& random) {
   const int changes = std::uniform_int_distribution<int>(1, 8)(random);
   for (int i = 0; i < changes && !bytes.empty(); ++i) {
     const size_t at = std::uniform_int_distribution<size_t>(0, bytes.size() - 1)(random);
