@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include "model/formula/sheet/DGProtectionSheetU.h"
 #include "model/render/DGText_Align.h"
+#include "model/render/Theme.h"
 #include "model/render/tests/PageDrawingSupport.h"
 #include "model/table/tests/SampleTable.h"
 #include "model/text/edit/TextRichEdit.h"
@@ -202,6 +204,40 @@ TEST_F(TableFormatTest, AnEditedCellsTextRecordIsTheEditorsAndComesBackIntoBoth)
   EXPECT_EQ(table.GetEditor().GetWindowText().substr(0, 5), L"typed");
   EXPECT_EQ(cell.GetCellRtf(), rtfs[0]);
   for (TextFormat* format : formats) delete format;
+}
+
+TEST_F(TableFormatTest, AThemeReachesEveryCellsTextUnlessTheTableIsLocked) {
+  DGTable& table = Grid({100, 100}, {40});
+  const Theme& theme = shown.document.GetTheme();
+  for (const auto& cell : table.GetCellList()) cell->GetCellTextFormat().SetFaceName(L"Nothing Like It");
+  table.SetLockFlag(DGProtectionSheetU::kLockFromTheme);
+  table.ApplyThemeText(theme.GetThemeText());
+  table.ApplyTheme(theme);
+  EXPECT_EQ(table.GetCellAt(1)->GetCellTextFormat().GetFaceName(), L"Nothing Like It");
+  TextFormat expected = table.GetCellAt(0)->GetCellTextFormat();
+  theme.GetThemeText().ApplyTextFmt(expected, theme.GetThemeColor(), 0);
+  table.SetLockFlag(0);
+  table.ApplyThemeText(theme.GetThemeText());
+  for (const auto& cell : table.GetCellList()) {
+    EXPECT_NE(cell->GetCellTextFormat().GetFaceName(), L"Nothing Like It");
+    EXPECT_EQ(cell->GetCellTextFormat().GetFaceName(), expected.GetFaceName());
+  }
+}
+
+TEST_F(TableFormatTest, AQuickStyleGivesTheTableAndItsCellsFillAndLine) {
+  DGTable& table = Grid({100, 100}, {40});
+  ShapeFormat quick;
+  quick.m_fill.SetSolidColor(DGColor(Gdiplus::Color(0xFF00AA00)));
+  quick.m_line.m_weight = 3;
+  table.SetFormat(quick, 6);
+  EXPECT_TRUE(table.GetFormat().m_fill == quick.m_fill);
+  for (const auto& cell : table.GetCellList()) {
+    EXPECT_TRUE(cell->GetCellFormat().m_fill == quick.m_fill);
+    EXPECT_FLOAT_EQ(cell->GetCellFormat().m_line.m_weight, 3);
+  }
+  EXPECT_EQ(table.GetTextFormat(), &table.GetCellAt(0)->GetCellTextFormat());
+  table.SelectIndexCells({1});
+  EXPECT_EQ(table.GetTextFormat(), &table.GetCellAt(1)->GetCellTextFormat());
 }
 
 }  // namespace
