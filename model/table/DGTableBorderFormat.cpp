@@ -10,7 +10,6 @@ using Gdiplus::RectF;
 namespace {
 
 constexpr unsigned kSideBits = DGTableCell::kBorderFrame;
-constexpr unsigned kDiagonals = DGTableCell::kBorderDown | DGTableCell::kBorderUp;
 
 // For each of a cell's border bits, the table-wide mask bit that governs
 // it where the cell lies.
