@@ -7,8 +7,6 @@
 
 namespace {
 
-// Two cell edges closer than this are one edge.
-constexpr float kSameEdge = 0.5f;
 // How many typing steps the cell editor can take back.
 constexpr int kEditorUndoLimit = 100;
 
@@ -74,13 +72,13 @@ int DGTable::GetCellIndex(const DGTableCell* cell) const {
 }
 
 int DGTable::GetRowsCount() const {
-  return static_cast<int>(
-      std::count_if(m_cells.begin(), m_cells.end(), [](const auto& cell) { return cell->GetRect().X < kSameEdge; }));
+  return static_cast<int>(std::count_if(m_cells.begin(), m_cells.end(),
+                                        [](const auto& cell) { return cell->GetRect().X < table_axis::kSameEdge; }));
 }
 
 int DGTable::GetColsCount() const {
-  return static_cast<int>(
-      std::count_if(m_cells.begin(), m_cells.end(), [](const auto& cell) { return cell->GetRect().Y < kSameEdge; }));
+  return static_cast<int>(std::count_if(m_cells.begin(), m_cells.end(),
+                                        [](const auto& cell) { return cell->GetRect().Y < table_axis::kSameEdge; }));
 }
 
 float DGTable::ScanTableWidth() const {
@@ -102,11 +100,24 @@ bool DGTable::IsExistTrait(unsigned bits) const {
                      [bits](const auto& cell) { return (cell->GetTraits() & bits) != 0; });
 }
 
+void DGTable::CheckStatistics() {
+  for (const unsigned bit : {kStatisticsSum, kStatisticsMaximum, kStatisticsMinimum, kStatisticsAverage})
+    m_traits = IsExistTrait(bit) ? m_traits | bit : m_traits & ~bit;
+}
+
 void DGTable::GetSelectedCells(std::vector<DGTableCell*>& cells, bool onlySelected) const {
   cells.clear();
   const unsigned bits = onlySelected ? DGTableCell::kSelected : DGTableCell::kSelected | DGTableCell::kEditing;
   for (const auto& cell : m_cells)
     if (cell->GetState() & bits) cells.push_back(cell.get());
+}
+
+std::vector<DGTableCell*> DGTable::TargetCells() const {
+  std::vector<DGTableCell*> cells;
+  GetSelectedCells(cells, false);
+  if (cells.empty())
+    for (const auto& cell : m_cells) cells.push_back(cell.get());
+  return cells;
 }
 
 int DGTable::GetSelectedCellNum() const {

@@ -56,6 +56,25 @@ bool DGTableCell::Parse(const rapidxml::xml_node<>* element, unsigned flags) {
   return true;
 }
 
+std::unique_ptr<DGTableCell> DGTableCell::NewCellLike(const Gdiplus::RectF& box) {
+  auto cell = std::make_unique<DGTableCell>(box);
+  cell->m_borders = m_borders;
+  cell->m_traits = m_traits;
+  cell->m_margins = m_margins;
+  cell->GetCellFormat().Assign(GetCellFormat(), false, true);
+  cell->GetCellTextFormat() = GetCellTextFormat();
+  cell->SetSelected(true);
+  return cell;
+}
+
+void DGTableCell::CellStartEdit() {
+  if (m_table) m_table->StartEditCell(this);
+}
+
+void DGTableCell::CellEndEdit() {
+  if (m_table) m_table->EndEditCell();
+}
+
 void DGTableCell::SetParent(DGItem* owner) {
   DGTextCell::SetParent(owner);
   m_table = owner ? owner->ObjToTable() : nullptr;

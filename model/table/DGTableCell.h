@@ -1,8 +1,10 @@
 #pragma once
 // One cell of a table: a text cell whose owner is a table, drawn with the
 // border edges its bits choose instead of a whole frame, with inner
-// margins, trait bits and the height its row is meant to have. Sizing and
-// the table's own editors arrive with the table's editing.
+// margins, trait bits and the height its row is meant to have, measured
+// and edited through its table's own editors.
+#include <memory>
+
 #include "model/table/DGMargins.h"
 #include "model/text/DGTextCell.h"
 
@@ -22,6 +24,8 @@ class DGTableCell : public DGTextCell {
   static constexpr unsigned kBorderDown = 0x10;  // top left to bottom right
   static constexpr unsigned kBorderUp = 0x20;    // top right to bottom left
   static constexpr unsigned kBorderFrame = 0xF;
+  // The format change mask bit that asks for no resizing of the table.
+  static constexpr unsigned kKeepSize = 0x1;
 
   // A text cell's white fill and grey border, on all four edges; stale, so
   // that its first drawing records it.
@@ -66,6 +70,37 @@ class DGTableCell : public DGTextCell {
   TextRichEdit& GetRichEditCtrl() override;
   TextRichEdit* GetRichEdit(bool work) override;
 
+  // --- text changes that resize the table (DGTableCellEdit.cpp); as a
+  // text cell's without a table
+  // Stores the text and lets the table fit the cell to it, as one step of
+  // the table's resize.
+  void SetCellRtf2(const std::wstring& rtf);
+  // Brings the table's navigation point into the cell, then edits as a
+  // text cell does in the table's editor.
+  void StartCellEdit(bool show) override;
+  // The typed text's height is fitted by the table, which grows or
+  // shrinks below the cell.
+  void OnCellChangeRichEdit() override;
+  // Outside editing the table fits the cell to the new format unless mask
+  // bit 0x1 asks for no resizing; an editor left empty takes the format
+  // for what is typed next.
+  void SetCellTextFormat(const TextFormat& format, unsigned mask) override;
+  // Nothing without a table; the table fits the cell to the text.
+  void SetPlainText(const std::wstring& text) override;
+  // While editing, the table's editor onto the cell's text, in client
+  // pixels.
+  void UpdateRichEditPos();
+  // The horizontal alignment, taken by the editor at once while editing.
+  void SetHorizontalAlign(int align);
+
+  // A selected cell with the box that continues this one: its borders,
+  // traits, margins, fill, line, quick style and text format, no text,
+  // the box's height as its expected height.
+  std::unique_ptr<DGTableCell> NewCellLike(const Gdiplus::RectF& box);
+  // The table's editing of this cell.
+  void CellStartEdit() override;
+  void CellEndEdit() override;
+
   // The owner, and the table when the owner is one.
   void SetParent(DGItem* owner) override;
   DGTable* GetTable() const { return m_table; }
@@ -81,6 +116,8 @@ class DGTableCell : public DGTextCell {
  protected:
   // The height of one line in the cell's text format.
   int GetDefaultLineHeight();
+  int EditStartEvent() const override { return 7; }
+  float EditorZoom() const override { return 0.98f; }
   // Each edge or diagonal whose bit is set.
   void StrokeBorder(Gdiplus::Graphics& g, const Gdiplus::Pen& pen, const Gdiplus::PointF (&corners)[4],
                     bool upright) override;

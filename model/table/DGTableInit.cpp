@@ -62,9 +62,5 @@ void DGTable::InitTable(Gdiplus::PointF pin, int rows, int columns) {
 }
 
 void DGTable::SetTextFormat(const TextFormat& format, unsigned mask, bool /*force*/) {
-  std::vector<DGTableCell*> cells;
-  GetSelectedCells(cells, false);
-  if (cells.empty())
-    for (const auto& cell : m_cells) cells.push_back(cell.get());
-  for (DGTableCell* cell : cells) cell->SetCellTextFormat(format, mask);
+  for (DGTableCell* cell : TargetCells()) cell->SetCellTextFormat(format, mask);
 }

@@ -169,6 +169,12 @@ class DGTextCell {
   // frame.
   virtual void StrokeBorder(Gdiplus::Graphics& g, const Gdiplus::Pen& pen, const Gdiplus::PointF (&corners)[4],
                             bool upright);
+  // Moves the visible editor onto the text rectangle, in client pixels.
+  void PlaceEditor(TextRichEdit& editor);
+  // The view event that tells the program a cell is being edited, and the
+  // editor's zoom against the page's.
+  virtual int EditStartEvent() const { return 11; }
+  virtual float EditorZoom() const { return 0.96f; }
 
  private:
   // The box of the extend mode within the pixel rectangle, and of the
@@ -181,9 +187,6 @@ class DGTextCell {
   // A copy of the cell format with the owner's pending preview when it
   // applies to this cell.
   ShapeFormat PreviewFormat(bool all);
-  // Moves the visible editor onto the text rectangle, in client pixels.
-  void PlaceEditor(TextRichEdit& editor);
-
   unsigned m_nExtendMode = 0;
   unsigned m_nState = 0;
   Gdiplus::RectF m_rect;

@@ -22,12 +22,8 @@ namespace {
 // the cell is edited.
 constexpr std::wstring_view kCellWhiteEntry = L"\\red255\\green255\\blue255;";
 constexpr std::wstring_view kCellGreyEntry = L"\\red190\\green191\\blue192;";
-// The view event that tells the program a cell is being edited.
-constexpr int kEventCellEdit = 11;
 // The owner keeps its centre while it follows the text height.
 constexpr unsigned kAnchorCentre = 15;
-// The editor's zoom against the page's.
-constexpr float kEditorZoom = 0.96f;
 
 void ReplaceAllIn(std::wstring& text, std::wstring_view from, std::wstring_view to) {
   for (size_t at = text.find(from); at != std::wstring::npos; at = text.find(from, at + to.size()))
@@ -53,7 +49,7 @@ void DGTextCell::StartCellEdit(bool /*show*/) {
   TextRichEdit* editor = GetRichEdit(false);
   if (!view || !editor) return;
   SetTextAlignH(m_textFormat.m_hAlign, false);
-  view->ViewEventsProc(kEventCellEdit, -1);
+  view->ViewEventsProc(EditStartEvent(), -1);
   editor->SetSpellCheckLock(false);
   // The editor serves every text; what it showed last must not reappear.
   editor->SetWindowText(L"");
@@ -63,7 +59,7 @@ void DGTextCell::StartCellEdit(bool /*show*/) {
     editor->SetRTF(m_rtf);
   }
   const DGPage* page = view->GetActivePage();
-  editor->SetZoom(std::max(1.0f, (page ? page->GetZoomFactor() : 1.0f) * kEditorZoom));
+  editor->SetZoom(std::max(1.0f, (page ? page->GetZoomFactor() : 1.0f) * EditorZoom()));
   PlaceEditor(*editor);
   const long end = editor->GetTextLength();
   editor->SetSel(end, end);

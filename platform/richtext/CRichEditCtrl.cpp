@@ -224,14 +224,20 @@ bool CRichEditCtrl::Undo() {
   return true;
 }
 
+std::string CRichEditCtrl::GetSelRtf() const {
+  long start, end;
+  GetSel(start, end);
+  RichTextDocument copied = m_document;
+  copied.Replace(end, copied.Length(), L"", copied.CharFormatAt(end));
+  copied.Replace(0, start, L"", copied.CharFormatAt(0));
+  return RichText::WriteRtf(copied);
+}
+
 void CRichEditCtrl::Copy() const {
   long start, end;
   GetSel(start, end);
   if (start == end) return;
-  RichTextDocument copied = m_document;
-  copied.Replace(end, copied.Length(), L"", copied.CharFormatAt(end));
-  copied.Replace(0, start, L"", copied.CharFormatAt(0));
-  Clipboard() = RichText::WriteRtf(copied);
+  Clipboard() = GetSelRtf();
 }
 
 void CRichEditCtrl::Cut() {
@@ -247,8 +253,12 @@ bool CRichEditCtrl::CanPaste() const { return !Clipboard().empty(); }
 void CRichEditCtrl::Paste() {
   if (!CanPaste()) return;
   SaveUndo();
+  ReplaceSelRtf(Clipboard());
+}
+
+void CRichEditCtrl::ReplaceSelRtf(std::string_view rtf) {
   RichTextDocument pasted;
-  RichText::RtfReader(m_defaultChar, m_defaultPara).Read(Clipboard(), pasted);
+  RichText::RtfReader(m_defaultChar, m_defaultPara).Read(rtf, pasted);
   long start, end;
   GetSel(start, end);
   m_document.Replace(start, end, L"", InsertionFormat());

@@ -97,6 +97,11 @@ class CRichEditCtrl {
   void Copy() const;
   void Paste();
   bool CanPaste() const;
+  // The selection as RTF, as Copy puts it on the clipboard.
+  std::string GetSelRtf() const;
+  // The selection becomes the RTF's text with its formats, as Paste puts
+  // the clipboard's; the caret follows it. The clipboard is not touched.
+  void ReplaceSelRtf(std::string_view rtf);
   // Typed characters: Backspace deletes backwards, Return breaks the
   // paragraph, other control characters but Tab are ignored.
   virtual void OnChar(unsigned ch, unsigned repeat = 1, unsigned flags = 0);

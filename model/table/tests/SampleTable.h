@@ -3,7 +3,9 @@
 // 40 whose top row's first two cells are merged, diagonals in the middle,
 // a sum statistics row at the bottom, margins of its own in one cell, a
 // coloured fill and text with characters outside ASCII.
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +39,67 @@ inline DGTable& AddSampleTable(DGObject& parent, float x = 200, float y = 300) {
   cells[4]->GetCellFormat().m_fill.SetSolidColor(DGColor(Gdiplus::Color(0xFF3366CC)));
   cells[5]->SetCellRtf(L"{\\rtf1\\ansi (Sum)12.500\\par}");
   return *table;
+}
+
+// A table of plain rows and columns of the given sizes, its cells in
+// row-major order, its pin at its centre and following its size.
+inline DGTable& AddGridTable(DGObject& parent, const std::vector<float>& widths, const std::vector<float>& heights) {
+  auto* table = static_cast<DGTable*>(parent.GetPage()->CreateObject("Table", true));
+  parent.AppendChild(table, true);
+  table->SetMaster();
+  float width = 0;
+  for (const float w : widths) width += w;
+  float height = 0;
+  for (const float h : heights) height += h;
+  table->GetDGWidth().SetResultFloat(width);
+  table->GetDGHeight().SetResultFloat(height);
+  table->GetDGLocalPin().X.SetFormula("Width*0.5");
+  table->GetDGLocalPin().Y.SetFormula("Height*0.5");
+  table->GetDGParentPin().SetResultPointF({400, 300});
+  table->EvaluateTransFormula();
+  table->UpdateTransform();
+  table->BuildDependents();
+  float y = 0;
+  for (const float h : heights) {
+    float x = 0;
+    for (const float w : widths) {
+      table->AddCell(std::make_unique<DGTableCell>(Gdiplus::RectF(x, y, w, h)));
+      x += w;
+    }
+    y += h;
+  }
+  return *table;
+}
+
+// Gives the cell's empty text the need (margins and one line) by its top
+// margin.
+inline void SetTextNeed(DGTableCell& cell, float need) {
+  DGMargins margins = cell.GetMargins();
+  margins.top += need - cell.GetMinSize().Height;
+  cell.SetMargins(margins);
+}
+
+inline void SetTextNeed(DGTable& table, float need) {
+  for (const auto& cell : table.GetCellList()) SetTextNeed(*cell, need);
+}
+
+// The cells lie inside the table's box and cover it without overlapping
+// (their areas add up to the box's).
+inline ::testing::AssertionResult TilesTable(const DGTable& table) {
+  double area = 0;
+  for (const auto& cell : table.GetCellList()) {
+    const Gdiplus::RectF box = cell->GetRect();
+    if (box.X < -0.5f || box.Y < -0.5f || box.GetRight() > table.GetWidth() + 0.5f ||
+        box.GetBottom() > table.GetHeight() + 0.5f || box.Width < 0 || box.Height < 0)
+      return ::testing::AssertionFailure()
+             << "a cell at (" << box.X << ", " << box.Y << ") sized " << box.Width << " x " << box.Height
+             << " leaves the table of " << table.GetWidth() << " x " << table.GetHeight();
+    area += static_cast<double>(box.Width) * box.Height;
+  }
+  const double box = static_cast<double>(table.GetWidth()) * table.GetHeight();
+  if (std::fabs(area - box) > 1 + box * 1e-5)
+    return ::testing::AssertionFailure() << "cells cover " << area << " of " << box;
+  return ::testing::AssertionSuccess();
 }
 
 // Equal traits and cells in the same order: boxes, texts, borders, traits,

@@ -1,6 +1,8 @@
 #include "model/text/edit/TextRichEdit.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cwchar>
 
 #include "model/document/settings/Config.h"
@@ -12,6 +14,9 @@
 namespace {
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
+// The largest font the control shows, in points; a damaged file's size
+// beyond it must not overflow the size in twips.
+constexpr int64_t kMostFontPoints = 1638;
 
 CHARFORMAT2W Masked(uint32_t mask) {
   CHARFORMAT2W format;
@@ -228,7 +233,8 @@ void TextRichEdit::SetDefaultTextFormat(const TextFormat& f) {
   std::wcsncpy(chars.szFaceName, f.m_font.lfFaceName, LF_FACESIZE - 1);
   chars.szFaceName[LF_FACESIZE - 1] = 0;
   // The size is in points either way; a sign would only say em or cell.
-  chars.yHeight = std::abs(f.m_font.lfHeight) * 20;
+  chars.yHeight =
+      static_cast<int32_t>(std::min(std::abs(static_cast<int64_t>(f.m_font.lfHeight)), kMostFontPoints) * 20);
   const COLORREF color = f.m_color.ToColorRef();
   chars.crTextColor = color == kWhite ? kEditingWhite : color;
   effect(CFE_AUTOCOLOR, false);

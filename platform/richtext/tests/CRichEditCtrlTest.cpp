@@ -167,6 +167,28 @@ TEST_F(CRichEditCtrlTest, CopiedTextPastesWithItsFormats) {
   EXPECT_TRUE(format.dwEffects & CFE_BOLD);
 }
 
+TEST_F(CRichEditCtrlTest, SelectedRtfMovesWithItsFormatsPastTheClipboard) {
+  CRichEditCtrl user, source, target;
+  user.SetWindowText(L"kept");
+  user.SetSel(0, -1);
+  user.Copy();
+  source.SetWindowText(L"bold plain");
+  source.SetSel(0, 4);
+  source.SetSelectionCharFormat(Change(CFM_BOLD, CFE_BOLD));
+  source.SetSel(0, 6);
+  target.SetWindowText(L"[]");
+  target.SetSel(1, 1);
+  target.ReplaceSelRtf(source.GetSelRtf());
+  EXPECT_EQ(target.GetWindowText(), L"[bold p]");
+  CHARFORMAT2W format;
+  target.SetSel(1, 5);
+  target.GetSelectionCharFormat(format);
+  EXPECT_TRUE(format.dwEffects & CFE_BOLD);
+  CRichEditCtrl pasted;
+  pasted.Paste();
+  EXPECT_EQ(pasted.GetWindowText(), L"kept") << "the clipboard holds what it held";
+}
+
 TEST_F(CRichEditCtrlTest, RequestsTheContentSizeAtTheClientWidthOrUnwrapped) {
   ResizeRecorder control;
   control.SetEventMask(ENM_REQUESTRESIZE);

@@ -1,5 +1,7 @@
 #include "model/text/edit/TextRichEdit.h"
 
+#include <cstdint>
+
 #include <gtest/gtest.h>
 
 #include "model/render/TextFormat.h"
@@ -157,6 +159,14 @@ TEST_F(TextRichEditTest, TheDefaultTextFormatMapsEveryField) {
   edit.GetSelectionCharFormat(chars);
   EXPECT_EQ(chars.yHeight, 320);
   EXPECT_EQ(chars.crTextColor, RGB(1, 2, 3));
+
+  // A damaged file's sizes stop at the largest font the control shows.
+  for (const int32_t height : {INT32_MAX, INT32_MIN}) {
+    format.m_font.lfHeight = height;
+    edit.SetDefaultTextFormat(format);
+    edit.GetSelectionCharFormat(chars);
+    EXPECT_EQ(chars.yHeight, 1638 * 20) << height;
+  }
 }
 
 TEST_F(TextRichEditTest, ZoomIsLimitedToAboveZeroUpTo64) {
