@@ -8,6 +8,7 @@
 //
 // The page-tab window creates one view per document, hands it the document
 // and the child frame, and shows it under every page tab.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ class CPageTabCtrl;
 class DGDocument;
 class DGMulSel;
 class DGText;
+struct DGHyperLink;
+struct LinkZoom;
 class TextRichEdit;
 class wxFrame;
 class wxScrollEvent;
@@ -124,6 +127,11 @@ class CEditorView : public wxWindow, public DGView {
   // (CEditorViewEvents.cpp)
   void ViewEventsProc(int event, int param) override;
 
+  // --- hyperlinks and shape actions (CEditorViewLinks.cpp) ---
+  // Follows the item's hyperlink row: a page or shape of this document (one
+  // undo step) or of another one, a web address, a file or a folder.
+  void DoHyperlink(DGItem* item, int row, int taskId) override;
+
   // The window's scroll state, for the page-tab window and tests.
   const WxViewHost& GetViewHost() const { return m_host; }
 
@@ -205,6 +213,27 @@ class CEditorView : public wxWindow, public DGView {
   void ApplyZoom(float factor);
   // Files the step that undoes a zoom of the page, before it zooms.
   void RecordZoom(DGPage& page);
+
+  // --- hyperlinks and shape actions (CEditorViewLinks.cpp) ---
+  void BindLinkCommands();
+  // Runs the action row of the selected item as one undo step; its state
+  // follows the row's Disabled and Checked cells.
+  void OnRunAction(wxCommandEvent& event);
+  void OnUpdateRunAction(wxUpdateUIEvent& event);
+  void OnFollowLink(wxCommandEvent& event);
+  // The linked file (or folder) where the address says, else beside the
+  // document; nothing, with a message, when neither exists.
+  std::optional<std::wstring> LocateLinkedFile(const std::wstring& address, bool foldersToo) const;
+  void FollowDocumentLink(const DGHyperLink& link);
+  // Activates the link's page (as an undo step when asked), zooms as the
+  // link says, centres the page and then the linked shape, and selects it.
+  void ShowLinkTarget(const DGHyperLink& link, bool undoable);
+  // Applies the link's zoom to the page; false when there is nothing to
+  // fit, which leaves the view as it is.
+  bool ZoomForLink(DGPage& page, const LinkZoom& zoom);
+  // The page point comes to the middle of the client area at the next
+  // RefreshPageInfo.
+  void ScrollPagePointToCentre(DGPage& page, Gdiplus::PointF point);
 
   WxViewHost m_host;
   DGToolSet m_toolSet;
