@@ -20,6 +20,7 @@
 
 class CPageTabCtrl;
 class DGDocument;
+class DGImage;
 class DGMulSel;
 class DGText;
 struct DGHyperLink;
@@ -132,6 +133,12 @@ class CEditorView : public wxWindow, public DGView {
   // undo step) or of another one, a web address, a file or a folder.
   void DoHyperlink(DGItem* item, int row, int taskId) override;
 
+  // --- formula functions that reach the window (CEditorViewFormulaCommands.cpp) ---
+  // DOCMD (one argument, else the interpreter's exception of code 8) and
+  // REPLACEPHOTO for the item whose formula runs them; with check they only
+  // answer whether they would run.
+  bool _Function_Execute(DGItem* item, int code, std::vector<ExpVariant>& arguments, bool check) override;
+
   // The window's scroll state, for the page-tab window and tests.
   const WxViewHost& GetViewHost() const { return m_host; }
 
@@ -234,6 +241,16 @@ class CEditorView : public wxWindow, public DGView {
   // The page point comes to the middle of the client area at the next
   // RefreshPageInfo.
   void ScrollPagePointToCentre(DGPage& page, Gdiplus::PointF point);
+
+  // --- formula functions (CEditorViewFormulaCommands.cpp) ---
+  // DOCMD's command of that number; false for none or an unknown one.
+  bool RunFormulaCommand(DGItem* item, std::optional<int> command, bool check);
+  // Asks for a picture file for the item's picture; false without an item.
+  bool ReplacePhotoOf(DGItem* item, bool check);
+  // The file's picture replaces the shape's as one undo step. A file that
+  // does not decode leaves the picture alone, files no step and is told:
+  // false.
+  bool ReplacePicture(DGImage& picture, const std::wstring& path);
 
   WxViewHost m_host;
   DGToolSet m_toolSet;
