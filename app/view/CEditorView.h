@@ -194,6 +194,8 @@ class CEditorView : public wxWindow, public DGView {
   void OnMouseMotion(wxMouseEvent& event);
   void OnLeftUp(wxMouseEvent& event);
   void OnEditorTimer(unsigned id);
+  // Escape: the editing ends and the block's shape is selected.
+  void LeaveTextEditing();
   // The shown editor stays over the edited block at the page's zoom.
   void FollowEditedText();
   // The editor over the page: its box, text, selection, caret and marks.
