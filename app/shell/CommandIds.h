@@ -41,5 +41,8 @@ constexpr int kRunActionFirst = 30520;
 constexpr int kRunActionLast = 30619;
 constexpr int kFollowLinkFirst = 30620;
 constexpr int kFollowLinkLast = 30719;
+// The symbol gallery's chosen item (the event's integer) into the edited
+// text, or as a new shape.
+constexpr int kInsertSymbolGallery = 30842;
 
 }  // namespace CommandIds

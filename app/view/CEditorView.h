@@ -244,6 +244,13 @@ class CEditorView : public wxWindow, public DGView {
   // RefreshPageInfo.
   void ScrollPagePointToCentre(DGPage& page, Gdiplus::PointF point);
 
+  // --- symbols (CEditorViewSymbols.cpp) ---
+  void BindSymbolCommands();
+  // The gallery item's character in the "Symbol" font into the text or
+  // table cell being edited, else a new shape of its outline in the middle
+  // of the view as one undo step.
+  void OnInsertSymbolGallery(wxCommandEvent& event);
+
   // --- formula functions (CEditorViewFormulaCommands.cpp) ---
   // DOCMD's command of that number; false for none or an unknown one.
   bool RunFormulaCommand(DGItem* item, std::optional<int> command, bool check);
