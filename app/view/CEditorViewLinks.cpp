@@ -13,7 +13,9 @@
 #include <system_error>
 
 #include "app/shell/CEditorApp.h"
+#include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
+#include "app/shell/ResourceIds.h"
 #include "app/shell/ShowMessage.h"
 #include "app/view/CEditorView.h"
 #include "app/view/LinkZoom.h"
@@ -69,7 +71,8 @@ std::optional<unsigned long> LinkedObjectId(const DGHyperLink& link) {
 void OpenOnDesktop(const std::string& address) {
   std::error_code error;
   if (!Platform::OpenWithDesktop(address, error))
-    ShowMessage(L"Cannot open " + Platform::Utf8ToWide(address) + L": " + Platform::Utf8ToWide(error.message()),
+    ShowMessage(FormatResString(ResourceIds::kOpenFailed,
+                                {Platform::Utf8ToWide(address), Platform::Utf8ToWide(error.message())}),
                 wxOK | wxICON_WARNING);
 }
 

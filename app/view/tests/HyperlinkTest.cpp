@@ -123,6 +123,14 @@ TEST_F(HyperlinkTest, AnExistingFileOrFolderOpensByItsFullPath) {
   }
 }
 
+TEST_F(HyperlinkTest, AnOpenerThatCannotStartIsTold) {
+  {
+    const ScopedPath nowhere("/nonexistent-quillo-folder");
+    Follow(Link(L"https://example.org", L"", L"", DGHyperLink::kWeb));
+  }
+  EXPECT_EQ(answers.messages.size(), 1u);
+}
+
 // Each leaves the first page active, nothing selected and no undo step;
 // only a file that cannot be found is told.
 TEST_F(HyperlinkTest, MalformedLinksChangeNothing) {
