@@ -154,6 +154,9 @@ class CEditorView : public wxWindow, public DGView {
 
   // The page centred, and fitted while that is asked.
   void PlaceSettlingPage();
+  // The page stays where it is shown now through the size messages still to
+  // come after the first display.
+  void EndSettling() { m_nSizeCount = kSettlingSizes + 1; }
   // (CEditorViewScroll.cpp) Zooms the active page to fit the client area
   // with a margin of 20 pixels and centres it.
   void FitPage();

@@ -56,11 +56,15 @@ std::wstring DocumentFilePath(DGDocument* document) {
   return file ? file->GetFilename().ToStdWstring() : std::wstring();
 }
 
+// A target is a page name, optionally followed by "?" and a shape's ID; the
+// same for links into this document and into another one.
+std::wstring LinkedPageName(const DGHyperLink& link) { return link.SubAddress.substr(0, link.SubAddress.find(L'?')); }
+
 // The shape part of a link's target read as a decimal object ID.
 std::optional<unsigned long> LinkedObjectId(const DGHyperLink& link) {
-  std::wstring part = link.GetLinkedShapeName();
-  if (!part.empty() && part.front() == L'?') part.erase(0, 1);
-  const std::string digits = Platform::WideToUtf8(part);
+  const size_t mark = link.SubAddress.find(L'?');
+  if (mark == std::wstring::npos) return std::nullopt;
+  const std::string digits = Platform::WideToUtf8(link.SubAddress.substr(mark + 1));
   unsigned long id = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
   if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
@@ -147,12 +151,15 @@ void CEditorView::FollowDocumentLink(const DGHyperLink& link) {
 
 void CEditorView::ShowLinkTarget(const DGHyperLink& link, bool undoable) {
   DGDocument* document = m_pEditorDoc;
-  DGPage* page = document && !link.SubAddress.empty() ? document->GetPageByName(link.GetLinkedPageName()) : nullptr;
+  DGPage* page = document && !link.SubAddress.empty() ? document->GetPageByName(LinkedPageName(link)) : nullptr;
   if (!page) return;
   if (undoable)
     document->GetActionManager().DoAction(new ChangeActivePageAction(document, document->GetPageIndex(page)));
   else
     document->SetActivePage(page);
+  // A document just opened for the link shows the link's target, not its
+  // page fitted into the window.
+  EndSettling();
   if (!ZoomForLink(*page, LinkZoom::FromText(link.ExtraInfo))) return;
   ScrollPagePointToCentre(*page, {page->GetWidth() / 2, page->GetHeight() / 2});
   RefreshPageInfo(kRefreshZoom);
