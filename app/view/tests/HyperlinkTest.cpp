@@ -5,17 +5,20 @@
 // exists change nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
+#include "app/view/LinkZoom.h"
 #include "app/view/tests/MessageAnswers.h"
 #include "app/view/tests/ShownViewFixture.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
+#include "model/document/support/CDPI.h"
 #include "model/formula/sheet/DGHyperLinkSheet.h"
 #include "model/geometry/DGRect.h"
 #include "model/tools/DGTool.h"
@@ -84,6 +87,41 @@ TEST_F(HyperlinkTest, ALinkToAShapeOnAnotherPageShowsItSelectedAtTheLinksZoomAnd
   document.GetActionManager().Redo(1);
   EXPECT_EQ(document.GetActivePage(), second);
   EXPECT_TRUE(answers.messages.empty());
+}
+
+// The fits leave 40 pixels of the client area free, counted at the
+// screen's scale as the view's own fit counts them; the page then draws at
+// that zoom rounded to its ruler's ticks.
+TEST_F(HyperlinkTest, TheFitsZoomThePageOrItsDrawingIntoTheView) {
+  const CRect client = view->DGView::GetClientRect();
+  const float width = static_cast<float>(client.Width()) - 40;
+  const float height = static_cast<float>(client.Height()) - 40;
+  const float scale = ::GetDPI().GetDevScale();
+  const Gdiplus::RectF drawing = second->GetOutline2(DGItem::kOutlinePainted);
+  const struct {
+    const wchar_t* text;
+    float zoom;
+  } cases[] = {
+      {LinkZoom::kPageWidthText, width / second->GetWidth() / scale},
+      {LinkZoom::kWholePageText, std::min(width / second->GetWidth(), height / second->GetHeight()) / scale},
+      {LinkZoom::kDrawingText, std::min(width / drawing.Width, height / drawing.Height) / scale},
+  };
+  for (const auto& c : cases) {
+    document.SetActivePage(first);
+    Follow(Link(L"", L"Page-2", c.text, DGHyperLink::kInDocument));
+    EXPECT_NEAR(second->GetUserZoomFactor(), c.zoom, c.zoom * 0.001f) << c.text;
+  }
+}
+
+// With nothing drawn there is nothing to fit: the page shows where it was.
+TEST_F(HyperlinkTest, FittingAnEmptyDrawingOnlyActivatesThePage) {
+  DGPage* empty = document.AppendPage(L"Empty");
+  empty->SetScrollPoint({12, 34});
+  Follow(Link(L"", L"Empty", LinkZoom::kDrawingText, DGHyperLink::kInDocument));
+  EXPECT_EQ(document.GetActivePage(), empty);
+  EXPECT_FLOAT_EQ(empty->GetUserZoomFactor(), 1);
+  EXPECT_EQ(empty->GetScrollPoint().X, 12);
+  EXPECT_EQ(empty->GetScrollPoint().Y, 34);
 }
 
 TEST_F(HyperlinkTest, APageNameAloneActivatesThePageAndKeepsTheSelection) {
