@@ -35,5 +35,14 @@ constexpr int kEditUndo = 57643;
 constexpr int kEditRedo = 57644;
 constexpr int kEditDuplicate = 690;
 constexpr int kEditDelete = 1158;
+// The shape's actions and hyperlinks offered in its menu: the action or
+// hyperlink row of the selected item at (id - first id).
+constexpr int kRunActionFirst = 30520;
+constexpr int kRunActionLast = 30619;
+constexpr int kFollowLinkFirst = 30620;
+constexpr int kFollowLinkLast = 30719;
+// The symbol gallery's chosen item (the event's integer) into the edited
+// text, or as a new shape.
+constexpr int kInsertSymbolGallery = 30842;
 
 }  // namespace CommandIds

@@ -34,5 +34,8 @@ constexpr unsigned kPartDamaged = 61765;      // "%1" the package entry that can
 constexpr unsigned kContentsDamaged = 61766;  // the archive's list of entries cannot be read
 constexpr unsigned kLineDamaged = 61767;      // "%1" the line where the XML breaks off
 constexpr unsigned kNoWorkFolder = 61768;
+constexpr unsigned kNotAPicture = 61772;
+// The file dialog's filters when a picture is chosen.
+constexpr unsigned kPictureFilter = 436;
 
 }  // namespace ResourceIds

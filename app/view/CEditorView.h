@@ -8,6 +8,7 @@
 //
 // The page-tab window creates one view per document, hands it the document
 // and the child frame, and shows it under every page tab.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,11 @@
 
 class CPageTabCtrl;
 class DGDocument;
+class DGImage;
 class DGMulSel;
 class DGText;
+struct DGHyperLink;
+struct LinkZoom;
 class TextRichEdit;
 class wxCursor;
 class wxFrame;
@@ -129,6 +133,17 @@ class CEditorView : public wxWindow, public DGView {
   // (CEditorViewEvents.cpp)
   void ViewEventsProc(int event, int param) override;
 
+  // --- hyperlinks and shape actions (CEditorViewLinks.cpp) ---
+  // Follows the item's hyperlink row: a page or shape of this document (one
+  // undo step) or of another one, a web address, a file or a folder.
+  void DoHyperlink(DGItem* item, int row, int taskId) override;
+
+  // --- formula functions that reach the window (CEditorViewFormulaCommands.cpp) ---
+  // DOCMD (one argument, else the interpreter's exception of code 8) and
+  // REPLACEPHOTO for the item whose formula runs them; with check they only
+  // answer whether they would run.
+  bool _Function_Execute(DGItem* item, int code, std::vector<ExpVariant>& arguments, bool check) override;
+
   // The window's scroll state, for the page-tab window and tests.
   const WxViewHost& GetViewHost() const { return m_host; }
 
@@ -144,6 +159,9 @@ class CEditorView : public wxWindow, public DGView {
 
   // The page centred, and fitted while that is asked.
   void PlaceSettlingPage();
+  // The page stays where it is shown now through the size messages still to
+  // come after the first display.
+  void EndSettling() { m_nSizeCount = kSettlingSizes + 1; }
   // (CEditorViewScroll.cpp) Zooms the active page to fit the client area
   // with a margin of 20 pixels and centres it.
   void FitPage();
@@ -198,6 +216,8 @@ class CEditorView : public wxWindow, public DGView {
   void OnRightDown(wxMouseEvent& event);
   void OnRightUp(wxMouseEvent& event);
   void OnCaptureLost(wxMouseCaptureLostEvent& event);
+  // Escape: the editing ends and the block's shape is selected.
+  void LeaveTextEditing();
   // The shown editor stays over the edited block at the page's zoom.
   void FollowEditedText();
   // The editor over the page: its box, text, selection, caret and marks.
@@ -226,6 +246,44 @@ class CEditorView : public wxWindow, public DGView {
   void ApplyZoom(float factor);
   // Files the step that undoes a zoom of the page, before it zooms.
   void RecordZoom(DGPage& page);
+
+  // --- hyperlinks and shape actions (CEditorViewLinks.cpp) ---
+  void BindLinkCommands();
+  // Runs the action row of the selected item as one undo step; its state
+  // follows the row's Disabled and Checked cells.
+  void OnRunAction(wxCommandEvent& event);
+  void OnUpdateRunAction(wxUpdateUIEvent& event);
+  void OnFollowLink(wxCommandEvent& event);
+  // The linked file (or folder) where the address says, else beside the
+  // document; nothing, with a message, when neither exists.
+  std::optional<std::wstring> LocateLinkedFile(const std::wstring& address, bool foldersToo) const;
+  void FollowDocumentLink(const DGHyperLink& link);
+  // Activates the link's page (as an undo step when asked), zooms as the
+  // link says, centres the page and then the linked shape, and selects it.
+  void ShowLinkTarget(const DGHyperLink& link, bool undoable);
+  // Applies the link's zoom to the page; false when there is nothing to
+  // fit, which leaves the view as it is.
+  bool ZoomForLink(DGPage& page, const LinkZoom& zoom);
+  // The page point comes to the middle of the client area at the next
+  // RefreshPageInfo.
+  void ScrollPagePointToCentre(DGPage& page, Gdiplus::PointF point);
+
+  // --- symbols (CEditorViewSymbols.cpp) ---
+  void BindSymbolCommands();
+  // The gallery item's character in the "Symbol" font into the text or
+  // table cell being edited, else a new shape of its outline in the middle
+  // of the view as one undo step.
+  void OnInsertSymbolGallery(wxCommandEvent& event);
+
+  // --- formula functions (CEditorViewFormulaCommands.cpp) ---
+  // DOCMD's command of that number; false for none or an unknown one.
+  bool RunFormulaCommand(DGItem* item, std::optional<int> command, bool check);
+  // Asks for a picture file for the item's picture; false without an item.
+  bool ReplacePhotoOf(DGItem* item, bool check);
+  // The file's picture replaces the shape's as one undo step. A file that
+  // does not decode leaves the picture alone, files no step and is told:
+  // false.
+  bool ReplacePicture(DGImage& picture, const std::wstring& path);
 
   WxViewHost m_host;
   DGToolSet m_toolSet{this};

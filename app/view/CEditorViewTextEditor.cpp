@@ -15,6 +15,7 @@
 #include "model/document/page/DGPage.h"
 #include "model/text/DGText.h"
 #include "model/text/edit/TextRichEdit.h"
+#include "model/tools/DGTool.h"
 #include "model/undo/StepNames.h"
 #include "model/undo/TextEditAction.h"
 #include "platform/gdiplus/drawing/Graphics.h"
@@ -119,6 +120,20 @@ void CEditorView::EndTextEditing() {
   edited->EndEdit();
 }
 
+// The user left the text: the shape that owns it stays selected, so that
+// the next key or command works on the shape.
+void CEditorView::LeaveTextEditing() {
+  DGText* edited = GetEditingText();
+  if (!edited) return;
+  DGItem* owner = edited->GetParent();
+  edited->EndEdit();
+  if (DGTool* tool = m_toolSet.GetActiveTool()) {
+    tool->SelectText(nullptr);
+    tool->SelectObject(owner);
+  }
+  ViewInvalidateClient(kRepaintOverlay, true, false);
+}
+
 // The editor changed: the block follows it and the editor shows anew.
 void CEditorView::EditorChanged() {
   OnChangeRichedit();
@@ -150,7 +165,7 @@ void CEditorView::OnViewKeyDown(wxKeyEvent& event) {
     return;
   }
   if (event.GetKeyCode() == WXK_ESCAPE) {
-    EndTextEditing();
+    LeaveTextEditing();
     return;
   }
   const unsigned key = VirtualKey(event.GetKeyCode());

@@ -734,6 +734,10 @@ class DGItem : public DGObject {
 
   DGComment* GetComment() const { return m_comment.get(); }
   void SetComment(std::unique_ptr<DGComment> comment) { m_comment = std::move(comment); }
+  // The comment's box in device pixels with its top-left corner at the
+  // point, drawn while the pointer rests on the comment's marker; nothing
+  // without a comment. The flags are not used (DGItemComment.cpp).
+  void DrawComment(Gdiplus::Graphics& graphics, Gdiplus::PointF point, unsigned flags);
   DGAttachment* GetAttachment() const { return m_attachment.get(); }
   void SetAttachment(std::unique_ptr<DGAttachment> attachment) { m_attachment = std::move(attachment); }
 

@@ -7,8 +7,6 @@
 
 #include <wx/clipbrd.h>
 #include <wx/frame.h>
-#include <wx/modalhook.h>
-#include <wx/msgdlg.h>
 
 #include <memory>
 #include <string>
@@ -17,6 +15,7 @@
 #include "app/shell/CommandIds.h"
 #include "app/testing/EventPump.h"
 #include "app/view/CEditorView.h"
+#include "app/view/tests/MessageAnswers.h"
 #include "app/view/tests/ShownViewFixture.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
@@ -30,22 +29,6 @@
 #include "model/undo/ActionManager.h"
 
 namespace {
-
-// Answers every message box with OK and keeps its text.
-class MessageAnswers : public wxModalDialogHook {
- public:
-  MessageAnswers() { Register(); }
-  ~MessageAnswers() override { Unregister(); }
-  std::vector<wxString> messages;
-
- protected:
-  int Enter(wxDialog* dialog) override {
-    const auto* box = dynamic_cast<wxMessageDialogBase*>(dialog);
-    messages.push_back(box ? box->GetMessage() : wxString());
-    return wxID_OK;
-  }
-  void Exit(wxDialog*) override {}
-};
 
 class EditCommandsTest : public ShownViewFixture {
  protected:

@@ -126,6 +126,8 @@ TEST_F(EditorViewTextEditingTest, ThePaintPlacesTheEditorAndTypingShowsInIt) {
 
   Key(WXK_ESCAPE);
   EXPECT_FALSE(text->IsEditing());
+  EXPECT_EQ(tool->GetActiveObj(), box) << "the shape stays selected";
+  EXPECT_EQ(view->GetActiveText(), nullptr);
   EXPECT_EQ(view->ShownEditor(), nullptr);
   EXPECT_EQ(text->GetPlainText(), L"Hello there");
   EXPECT_GT(InkIn(BlockOnScreen()), 2 * before) << "the page draws the new text";

@@ -1,0 +1,128 @@
+// The formula functions that reach the user interface: DOCMD runs one of
+// the view's commands for the item whose formula calls it, REPLACEPHOTO
+// lets the user choose a new picture for an image shape.
+#include <wx/filedlg.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <optional>
+
+#include "app/shell/CLanguageLibrary.h"
+#include "app/shell/ResourceIds.h"
+#include "app/shell/ShowMessage.h"
+#include "app/view/CEditorView.h"
+#include "base/DGException.h"
+#include "model/core/DGItem.h"
+#include "model/formula/engine/ExpVariant.h"
+#include "model/formula/engine/FormulaWord.h"
+#include "model/picture/DGImage.h"
+#include "model/tools/DGOpeAssist.h"
+#include "model/undo/DGItemChangeAction.h"
+#include "model/undo/UndoBpShape.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
+
+namespace {
+
+// The commands DOCMD knows; each opens a dialog for the item.
+constexpr int kShapeDataCommand = 1000;
+constexpr int kHyperlinkCommand = 1001;
+constexpr int kDataImportCommand = 1002;
+constexpr int kFileChoiceCommand = 1003;
+constexpr int kGanttSettingsCommand = 1005;
+// The interpreter's code of a function called with the wrong arguments.
+constexpr int kWrongArgumentCount = 8;
+constexpr unsigned kReplacePictureStep = 8507;
+// A picture is kept at most at twice the resolution its shape shows.
+constexpr double kMaxPictureScale = 2;
+
+// The command number of DOCMD's one argument, truncated toward zero;
+// nothing for a value that is no number or lies outside the integers.
+std::optional<int> FormulaCommandNumber(const std::vector<ExpVariant>& arguments) {
+  if (arguments.size() != 1) throw DGException(kWrongArgumentCount, "Two params expected!");
+  const ExpVariant& value = arguments.front();
+  if (value.kind != ExpVariant::Number || !std::isfinite(value.x)) return std::nullopt;
+  const double number = std::trunc(value.x);
+  if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) return std::nullopt;
+  return static_cast<int>(number);
+}
+
+// The image itself, or the first image among a group's members.
+DGImage* PictureToReplace(DGItem& item) {
+  if (DGImage* image = item.ObjToImage()) return image;
+  if (item.GetObjectType() != eObjGroup) return nullptr;
+  for (int i = 0; i < item.GetChildrenCount(); ++i)
+    if (DGImage* image = item.GetChildAt(i)->ObjToImage()) return image;
+  return nullptr;
+}
+
+// A picture much finer than its shape is drawn down to twice the shape's
+// size, so that the document does not carry pixels nobody sees.
+std::unique_ptr<Gdiplus::Bitmap> ReducedForShape(std::unique_ptr<Gdiplus::Bitmap> bitmap, const DGItem& shape) {
+  const double width = bitmap->GetWidth();
+  const double height = bitmap->GetHeight();
+  const double ratio = std::max(width / shape.GetWidth(), height / shape.GetHeight());
+  if (!(ratio > kMaxPictureScale)) return bitmap;
+  const int reducedWidth = std::max(1, static_cast<int>(width * kMaxPictureScale / ratio));
+  const int reducedHeight = std::max(1, static_cast<int>(height * kMaxPictureScale / ratio));
+  auto reduced = std::make_unique<Gdiplus::Bitmap>(reducedWidth, reducedHeight, Gdiplus::PixelFormat32bppARGB);
+  Gdiplus::Graphics graphics(reduced.get());
+  graphics.DrawImage(bitmap.get(), 0, 0, reducedWidth, reducedHeight);
+  return reduced;
+}
+
+}  // namespace
+
+bool CEditorView::_Function_Execute(DGItem* item, int code, std::vector<ExpVariant>& arguments, bool check) {
+  if (code == FW_DOCMD) return RunFormulaCommand(item, FormulaCommandNumber(arguments), check);
+  if (code == FW_REPLACEPHOTO) return ReplacePhotoOf(item, check);
+  return false;
+}
+
+// The dialogs of the shape-data, hyperlink, data-import and Gantt commands
+// come with the dialogs they open; the commands are known already, so the
+// formulas that call them check and run.
+bool CEditorView::RunFormulaCommand(DGItem* item, std::optional<int> command, bool check) {
+  if (!item || !command) return false;
+  switch (*command) {
+    case kShapeDataCommand:
+    case kHyperlinkCommand:
+    case kDataImportCommand:
+    case kGanttSettingsCommand:
+      return true;
+    case kFileChoiceCommand:
+      if (!check)
+        wxFileDialog(this, wxEmptyString, wxEmptyString, wxEmptyString, "All Files (*)|*", wxFD_SAVE).ShowModal();
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool CEditorView::ReplacePhotoOf(DGItem* item, bool check) {
+  if (!item) return false;
+  DGImage* picture = check ? nullptr : PictureToReplace(*item);
+  if (!picture) return true;
+  wxFileDialog dialog(this, wxEmptyString, wxEmptyString, wxEmptyString, LoadResString(ResourceIds::kPictureFilter),
+                      wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+  if (dialog.ShowModal() == wxID_OK) ReplacePicture(*picture, dialog.GetPath().ToStdWstring());
+  return true;
+}
+
+bool CEditorView::ReplacePicture(DGImage& picture, const std::wstring& path) {
+  std::unique_ptr<Gdiplus::Bitmap> bitmap(Gdiplus::Bitmap::FromFile(path.c_str()));
+  if (!bitmap || bitmap->GetLastStatus() != Gdiplus::Ok || bitmap->GetWidth() == 0 || bitmap->GetHeight() == 0) {
+    ShowMessage(FormatResString(ResourceIds::kOpenFailed, {path, LoadResString(ResourceIds::kNotAPicture)}),
+                wxOK | wxICON_ERROR);
+    return false;
+  }
+  bitmap = ReducedForShape(std::move(bitmap), picture);
+  DGOpeAssist::PreUndoAction2(picture.GetPage(), kReplacePictureStep);
+  if (DGOpeAssist::UndoActReady()) DGOpeAssist::s_pUndoAction->AddBackupItem(&picture, UndoBpShape::kReplacedPictures);
+  DGOpeAssist::AddUndoAction();
+  picture.SetBitmap2(bitmap.get());
+  ViewInvalidateShapes(picture.GetOutline2(DGItem::kOutlinePainted), true, true, false);
+  return true;
+}

@@ -1,0 +1,169 @@
+// The formula functions that reach the drawing view: DOCMD's argument and
+// command numbers, and REPLACEPHOTO's new picture, reduced when it is much
+// finer than its shape, one undo step; a file that is no picture changes
+// nothing and is told.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+#include <wx/filedlg.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "app/testing/EventPump.h"
+#include "app/view/CEditorView.h"
+#include "app/view/tests/ShownViewFixture.h"
+#include "base/DGException.h"
+#include "model/document/page/DGLayer.h"
+#include "model/document/page/DGPage.h"
+#include "model/formula/engine/ExpVariant.h"
+#include "model/formula/engine/FormulaWord.h"
+#include "model/picture/DGImage.h"
+#include "model/undo/ActionManager.h"
+#include "platform/testing/TestFolder.h"
+
+namespace {
+
+// Answers file dialogs with a path, message boxes with OK, and counts both.
+class PictureFileAnswer : public wxModalDialogHook {
+ public:
+  PictureFileAnswer() { Register(); }
+  ~PictureFileAnswer() override { Unregister(); }
+  wxString path;
+  int fileDialogs = 0;
+  std::vector<wxString> messages;
+
+ protected:
+  int Enter(wxDialog* dialog) override {
+    if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) {
+      messages.push_back(box->GetMessage());
+      return wxID_OK;
+    }
+    auto* files = dynamic_cast<wxFileDialog*>(dialog);
+    if (!files) return wxID_CANCEL;
+    ++fileDialogs;
+    if (path.empty()) return wxID_CANCEL;
+    files->SetPath(path);
+    // The file chooser takes a new folder in asynchronously.
+    return QuilloGuiTest::PumpEventsUntil([&] { return files->GetPath() == path; }) ? wxID_OK : wxID_CANCEL;
+  }
+  void Exit(wxDialog*) override {}
+};
+
+std::string WritePng(const TestFolder& folder, const std::string& name, int width, int height) {
+  const std::string path = (folder.Path() / name).string();
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  cairo_surface_write_to_png(surface, path.c_str());
+  cairo_surface_destroy(surface);
+  return path;
+}
+
+class FormulaCommandsTest : public ShownViewFixture {
+ protected:
+  FormulaCommandsTest() {
+    page = document.AppendPage(L"Page-1");
+    picture = new DGImage;
+    page->GetActiveLayer()->AppendChild(picture, true);
+    picture->SetSize(100, 100, true, true);
+    picture->SetBitmap(new Gdiplus::Bitmap(30, 20));
+    pictureId = picture->GetID();
+    Show("formula commands");
+  }
+  // Undo puts the item's before-image in its place: the picture is found
+  // by its ID.
+  DGImage* Picture() const { return page->GetObjectByID(pictureId)->ObjToImage(); }
+
+  bool DoCmd(std::vector<ExpVariant> arguments, bool check = false) {
+    return view->_Function_Execute(picture, FW_DOCMD, arguments, check);
+  }
+  static ExpVariant Number(double value) {
+    ExpVariant variant;
+    variant.x = value;
+    return variant;
+  }
+  bool ReplacePhoto(bool check = false) {
+    std::vector<ExpVariant> none;
+    return view->_Function_Execute(Picture(), FW_REPLACEPHOTO, none, check);
+  }
+
+  DGPage* page = nullptr;
+  DGImage* picture = nullptr;
+  unsigned long pictureId = 0;
+  TestFolder folder;
+  PictureFileAnswer answer;
+};
+
+TEST_F(FormulaCommandsTest, DoCmdTakesExactlyOneArgument) {
+  for (const size_t count : {0u, 2u}) {
+    try {
+      DoCmd(std::vector<ExpVariant>(count, Number(1001)));
+      ADD_FAILURE() << count << " arguments were taken";
+    } catch (const DGException& error) {
+      EXPECT_EQ(error.GetErrorCode(), 8);
+    }
+  }
+}
+
+TEST_F(FormulaCommandsTest, DoCmdKnowsItsCommandsByTheTruncatedNumber) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    double number;
+    bool known;
+  } cases[] = {{1000, true},   {1001, true}, {1001.9, true}, {1005, true},   {7, false},     {1004, false},
+               {-1001, false}, {nan, false}, {inf, false},   {1e300, false}, {-1e300, false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(DoCmd({Number(c.number)}, true), c.known) << c.number;
+    EXPECT_EQ(DoCmd({Number(c.number)}), c.known) << c.number;
+  }
+  ExpVariant text;
+  text.kind = ExpVariant::Text;
+  EXPECT_FALSE(DoCmd({text}));
+  std::vector<ExpVariant> one{Number(1001)};
+  EXPECT_FALSE(view->_Function_Execute(nullptr, FW_DOCMD, one, false));
+  EXPECT_FALSE(view->_Function_Execute(picture, FW_DOCMD + 1, one, false));
+  EXPECT_EQ(answer.fileDialogs, 0);
+}
+
+TEST_F(FormulaCommandsTest, ReplacePhotoOnlyChecksWhileFormulasAreChecked) {
+  EXPECT_TRUE(ReplacePhoto(true));
+  EXPECT_EQ(answer.fileDialogs, 0);
+  EXPECT_TRUE(ReplacePhoto());
+  EXPECT_EQ(answer.fileDialogs, 1) << "cancelled";
+  EXPECT_FALSE(document.GetActionManager().CanUndo());
+}
+
+// r is the larger of the picture's sides over the shape's.
+TEST_F(FormulaCommandsTest, ReplacePhotoKeepsAtMostTwiceTheShapesResolutionAsOneUndoStep) {
+  const struct {
+    int width, height, keptWidth, keptHeight;
+  } cases[] = {{1000, 500, 200, 100}, {150, 150, 150, 150}, {40, 1000, 8, 200}};
+  for (const auto& c : cases) {
+    answer.path = WritePng(folder, "p.png", c.width, c.height);
+    ASSERT_TRUE(ReplacePhoto());
+    EXPECT_EQ(Picture()->GetBitmap()->GetWidth(), static_cast<unsigned>(c.keptWidth));
+    EXPECT_EQ(Picture()->GetBitmap()->GetHeight(), static_cast<unsigned>(c.keptHeight));
+    document.GetActionManager().Undo(1);
+    EXPECT_EQ(Picture()->GetBitmap()->GetWidth(), 30u);
+    EXPECT_FALSE(document.GetActionManager().CanUndo());
+  }
+  EXPECT_TRUE(answer.messages.empty());
+}
+
+TEST_F(FormulaCommandsTest, AFileThatIsNoPictureChangesNothingAndIsTold) {
+  for (const std::string& bytes :
+       {std::string("not a picture"), std::string("\x89PNG\r\n\x1a\n broken", 16), std::string()}) {
+    answer.path = folder.Write("bad.png", bytes).string();
+    answer.messages.clear();
+    const Gdiplus::Bitmap* before = picture->GetBitmap();
+    EXPECT_TRUE(ReplacePhoto());
+    EXPECT_EQ(picture->GetBitmap(), before);
+    EXPECT_EQ(picture->GetBitmap()->GetWidth(), 30u);
+    EXPECT_FALSE(document.GetActionManager().CanUndo());
+    EXPECT_EQ(answer.messages.size(), 1u);
+  }
+}
+
+}  // namespace
