@@ -123,8 +123,8 @@ TEST_F(TableXmlTest, DamagedRecordsLoadAndDraw) {
   };
   for (const char* body : cases) {
     SCOPED_TRACE(body);
-    DGTable& table = ReadTable(std::string("<Shape Type=\"Table\"><Transform Width=\"60\" Height=\"40\"/>") + body +
-                               "</Shape>");
+    DGTable& table =
+        ReadTable(std::string("<Shape Type=\"Table\"><Transform Width=\"60\" Height=\"40\"/>") + body + "</Shape>");
     for (const auto& cell : table.GetCellList()) {
       EXPECT_GE(cell->GetTextHeight(), 0);
       EXPECT_LE(cell->GetTextHeight(), 1 << 20);
