@@ -8,6 +8,7 @@
 //
 // The page-tab window creates one view per document, hands it the document
 // and the child frame, and shows it under every page tab.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ class CPageTabCtrl;
 class DGDocument;
 class DGMulSel;
 class DGText;
+class SheetPrintout;
 class TextRichEdit;
 class wxFrame;
 class wxScrollEvent;
@@ -124,6 +126,10 @@ class CEditorView : public wxWindow, public DGView {
   // (CEditorViewEvents.cpp)
   void ViewEventsProc(int event, int param) override;
 
+  // --- printing (CEditorViewPrint.cpp) ---
+  // The document's sheets as a printout for the print loop or a preview.
+  std::unique_ptr<SheetPrintout> NewPrintout() const;
+
   // The window's scroll state, for the page-tab window and tests.
   const WxViewHost& GetViewHost() const { return m_host; }
 
@@ -144,6 +150,13 @@ class CEditorView : public wxWindow, public DGView {
   void FitPage();
 
   void OnPaint(wxPaintEvent& event);
+
+  // --- the print commands (CEditorViewPrint.cpp) ---
+  void BindPrintCommands();
+  // Print through the dialog, or print direct to the default printer.
+  void OnFilePrint(wxCommandEvent& event);
+  void OnFilePrintPreview(wxCommandEvent& event);
+  void OnUpdateFilePrint(wxUpdateUIEvent& event);
 
   // --- the edit commands (CEditorViewEdit.cpp) ---
   void BindEditCommands();
