@@ -96,8 +96,3 @@ Gdiplus::RectF PrintSheets::PageAreaOf(const PrintSheet& sheet, Gdiplus::SizeF p
   return Gdiplus::RectF(sheet.area.X / scale, sheet.area.Y / scale, sheet.area.Width / scale,
                         sheet.area.Height / scale);
 }
-
-PrintSheets::Range PrintSheets::RangeOf(int from, int to) const {
-  const int count = static_cast<int>(m_sheets.size());
-  return {std::max(from, 1), std::min(to, count)};
-}

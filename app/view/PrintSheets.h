@@ -73,14 +73,6 @@ class PrintSheets {
   // The part of the page a sheet shows, in drawing pixels.
   Gdiplus::RectF PageAreaOf(const PrintSheet& sheet, Gdiplus::SizeF pageSize) const;
 
-  // The sheet numbers a print dialog's range asks for: from 1 (or from
-  // 0 meaning 1) to the smaller of to and the sheet count.
-  struct Range {
-    int first = 1;
-    int last = 0;
-  };
-  Range RangeOf(int from, int to) const;
-
  private:
   SheetSetup m_setup;
   Gdiplus::SizeF m_printable;

@@ -107,15 +107,14 @@ bool SheetPrintout::OnPrintPage(int number) {
   wxDC* dc = GetDC();
   auto* cr = dc ? static_cast<cairo_t*>(dc->GetImpl()->GetCairoContext()) : nullptr;
   if (!page || !cr) return true;
-  int ppiX = 0, ppiY = 0;
-  GetPPIPrinter(&ppiX, &ppiY);
-  if (ppiX <= 0 || ppiY <= 0) return true;
+  const Gdiplus::SizeF perHundredth = DevicePixelsPerHundredth(*dc);
+  if (!(perHundredth.Width > 0) || !(perHundredth.Height > 0)) return true;
   const PrintInfo& info = m_document.GetPrintInfo();
   const unsigned flags = FlagsOf(info.m_showGrid, info.m_showGuideLines);
   const PrintFormArrows arrows(!IsPreview());
-  Gdiplus::Graphics g(cr, static_cast<float>(ppiX), static_cast<float>(ppiY));
+  Gdiplus::Graphics g(cr, perHundredth.Width * kHundredthsPerInch, perHundredth.Height * kHundredthsPerInch);
   g.SetPageUnit(Gdiplus::UnitPixel);
-  g.ScaleTransform(ppiX / kHundredthsPerInch, ppiY / kHundredthsPerInch);
+  g.ScaleTransform(perHundredth.Width, perHundredth.Height);
   if (IsPreview() && m_wholePage) {
     DrawWholePage(g, *page, flags);
   } else {
@@ -129,6 +128,16 @@ bool SheetPrintout::OnPrintPage(int number) {
   }
   if (IsPreview()) DrawFrame(g);
   return true;
+}
+
+Gdiplus::SizeF SheetPrintout::DevicePixelsPerHundredth(const wxDC& dc) const {
+  int ppiX = 0, ppiY = 0, pageWidth = 0, pageHeight = 0;
+  GetPPIPrinter(&ppiX, &ppiY);
+  GetPageSizePixels(&pageWidth, &pageHeight);
+  const wxSize device = dc.GetSize();
+  if (ppiX <= 0 || ppiY <= 0 || pageWidth <= 0 || pageHeight <= 0) return {};
+  return Gdiplus::SizeF(ppiX / kHundredthsPerInch * device.GetWidth() / pageWidth,
+                        ppiY / kHundredthsPerInch * device.GetHeight() / pageHeight);
 }
 
 void SheetPrintout::DrawPageAt(Gdiplus::Graphics& g, DGPage& page, float scale, Gdiplus::PointF origin,

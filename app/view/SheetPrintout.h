@@ -50,6 +50,9 @@ class SheetPrintout : public wxPrintout {
   static unsigned FlagsOf(bool showGrid, bool showGuideLines);
 
  private:
+  // The device's pixels per hundredth of an inch: the printer's, or the
+  // preview's, whose picture of a sheet is smaller than the printer's.
+  Gdiplus::SizeF DevicePixelsPerHundredth(const wxDC& dc) const;
   void DrawSheet(Gdiplus::Graphics& g, DGPage& page, const PrintSheet& sheet, unsigned flags) const;
   void DrawSheetAsPicture(Gdiplus::Graphics& g, DGPage& page, const PrintSheet& sheet, unsigned flags) const;
   void DrawWholePage(Gdiplus::Graphics& g, DGPage& page, unsigned flags) const;
