@@ -7,6 +7,7 @@
 #include <cairo.h>
 
 #include <wx/dc.h>
+#include <wx/graphics.h>
 
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
@@ -55,6 +56,14 @@ class PrintFormArrows {
 };
 
 float Rounded(float value) { return std::round(value); }
+
+// The printer's own context, or that of a device drawing through a
+// graphics context (the preview's picture, a cairo surface).
+cairo_t* CairoContextOf(wxDC& dc) {
+  if (void* own = dc.GetImpl()->GetCairoContext()) return static_cast<cairo_t*>(own);
+  wxGraphicsContext* graphics = dc.GetGraphicsContext();
+  return graphics ? static_cast<cairo_t*>(graphics->GetNativeContext()) : nullptr;
+}
 
 }  // namespace
 
@@ -105,7 +114,7 @@ bool SheetPrintout::OnPrintPage(int number) {
   const PrintSheet* sheet = m_sheets.Sheet(number);
   DGPage* page = sheet ? m_document.GetPageByIndex(sheet->page) : nullptr;
   wxDC* dc = GetDC();
-  auto* cr = dc ? static_cast<cairo_t*>(dc->GetImpl()->GetCairoContext()) : nullptr;
+  cairo_t* cr = dc ? CairoContextOf(*dc) : nullptr;
   if (!page || !cr) return true;
   const Gdiplus::SizeF perHundredth = DevicePixelsPerHundredth(*dc);
   if (!(perHundredth.Width > 0) || !(perHundredth.Height > 0)) return true;
@@ -134,8 +143,11 @@ Gdiplus::SizeF SheetPrintout::DevicePixelsPerHundredth(const wxDC& dc) const {
   int ppiX = 0, ppiY = 0, pageWidth = 0, pageHeight = 0;
   GetPPIPrinter(&ppiX, &ppiY);
   GetPageSizePixels(&pageWidth, &pageHeight);
-  const wxSize device = dc.GetSize();
   if (ppiX <= 0 || ppiY <= 0 || pageWidth <= 0 || pageHeight <= 0) return {};
+  // A device of no size of its own (a graphics context made on a cairo
+  // surface) draws at the printer's pixels.
+  wxSize device = dc.GetSize();
+  if (device.GetWidth() <= 0 || device.GetHeight() <= 0) device = wxSize(pageWidth, pageHeight);
   return Gdiplus::SizeF(ppiX / kHundredthsPerInch * device.GetWidth() / pageWidth,
                         ppiY / kHundredthsPerInch * device.GetHeight() / pageHeight);
 }

@@ -1,0 +1,210 @@
+// Printing a document through the toolkit's print loop into a PDF file:
+// one PDF page per sheet in the sheet list's order, a valid file, and
+// each sheet as the model draws that part of the page headlessly. The
+// preview opened by the view's command shows the same sheets.
+#include <gtest/gtest.h>
+
+#include <cairo-pdf.h>
+#include <wx/dcgraph.h>
+#include <wx/graphics.h>
+#include <wx/gtk/print.h>
+#include <wx/print.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/shell/CommandIds.h"
+#include "app/testing/EventPump.h"
+#include "app/view/CEditorView.h"
+#include "app/view/SheetPreviewFrame.h"
+#include "app/view/SheetPrintout.h"
+#include "app/view/tests/ShownViewFixture.h"
+#include "model/document/page/DGLayer.h"
+#include "model/document/page/DGPage.h"
+#include "model/document/page/PrintInfo.h"
+#include "model/geometry/DGRect.h"
+#include "pdf/tests/ExportTestSupport.h"
+#include "pdf/tests/RenderMatch.h"
+#include "platform/gdiplus/CHandles.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
+#include "platform/testing/TestFolder.h"
+
+namespace {
+
+using export_test::PassesQpdfCheck;
+using export_test::Quoted;
+using export_test::RunTool;
+
+constexpr int kPointsPerInch = 72;
+constexpr double kPointsPerMm = kPointsPerInch / 25.4;
+constexpr float kPixelsPerHundredth = 0.96f;
+// The set-up's paper as poppler renders it at 96 pixels per inch.
+const wxSize kA4LandscapePixels(1123, 794);
+
+// The preview's picture of a sheet at a size of the test's choosing, made
+// by the toolkit's own preview behind the program's.
+class SheetPicturePreview : public wxGtkPrintPreview {
+ public:
+  using wxGtkPrintPreview::wxGtkPrintPreview;
+  wxBitmap Sheet(int number, wxSize size) {
+    wxBitmap picture(size);
+    if (!RenderPageIntoBitmap(picture, number)) return wxBitmap();
+    return picture;
+  }
+};
+
+SheetPreviewFrame* ShownPreview() {
+  for (wxWindow* window : wxTopLevelWindows)
+    if (auto* preview = dynamic_cast<SheetPreviewFrame*>(window)) return preview;
+  return nullptr;
+}
+
+class PrintTest : public ShownViewFixture {
+ protected:
+  // Pages of boxes in colours of their own, so that a sheet of the wrong
+  // page or part shows.
+  void FitPagesOnSixSheets(int pages) {
+    AddPages(pages);
+    PrintInfo& info = document.GetPrintInfo();
+    info.m_fitToSheet = true;
+    info.m_sheetsAcross = 3;
+    info.m_sheetsDown = 2;
+  }
+
+  void AddPages(int count) {
+    for (int i = 0; i < count; ++i) {
+      DGPage* page = document.AppendPage(L"Page");
+      Box(*page, 40 + 60 * i, 40, 500, 300, 0xFFE02020);
+      Box(*page, 600, 200 + 40 * i, 300, 400, 0xFF2040E0);
+    }
+  }
+
+  static void Box(DGPage& page, float x, float y, float w, float h, Gdiplus::ARGB fill) {
+    auto* box = static_cast<DGRect*>(page.CreateObject("Rectangle", true));
+    page.GetActiveLayer()->AppendChild(box, true);
+    box->SetRectSize(Gdiplus::PointF(x, y), Gdiplus::PointF(x + w, y + h));
+    box->GetFormat().m_fill.SetSolidColorForce(DGColor(Gdiplus::Color(fill)));
+    box->GetFormat().m_line.m_paint.SetSolidColorForce(DGColor(Gdiplus::Color(0xFF000000)));
+  }
+
+  // The part of the page a sheet shows, as the model draws it headlessly
+  // at 96 pixels per inch over the whole paper (the printable area is a
+  // whole number of hundredths of an inch, a pixel short of the paper).
+  std::unique_ptr<Gdiplus::Bitmap> HeadlessSheet(const PrintSheets& sheets, const PrintSheet& sheet,
+                                                 wxSize paperPixels) {
+    DGPage* page = document.GetPageByIndex(sheet.page);
+    const Gdiplus::SizeF size = page->GetPagePaperSize();
+    const Gdiplus::RectF area = sheets.PageAreaOf(sheet, size);
+    const float pixels = PrintSheets::ScaleOf(sheets.Setup(), sheets.Printable(), size) * kPixelsPerHundredth;
+    return std::unique_ptr<Gdiplus::Bitmap>(
+        page->RegionToBitmap(static_cast<int>(std::lround(area.X)), static_cast<int>(std::lround(area.Y)),
+                             static_cast<int>(std::lround(paperPixels.GetWidth() / pixels)),
+                             static_cast<int>(std::lround(paperPixels.GetHeight() / pixels)), pixels));
+  }
+
+  // The printout through the toolkit's print protocol onto a PDF device
+  // of the set-up's paper at 72 pixels per inch: prepared, begun, each
+  // sheet a page of its own, ended.
+  static void PrintToPdf(SheetPrintout& printout, const PrintInfo& info, const std::filesystem::path& pdf) {
+    const wxPrintData data = SheetPrintout::PrintDataOf(info);
+    wxSize mm = data.GetPaperSize();
+    if (data.GetOrientation() == wxLANDSCAPE) mm = wxSize(mm.GetHeight(), mm.GetWidth());
+    const wxSize points(static_cast<int>(std::lround(mm.GetWidth() * kPointsPerMm)),
+                        static_cast<int>(std::lround(mm.GetHeight() * kPointsPerMm)));
+    const Gdiplus::CairoSurfacePtr surface(
+        cairo_pdf_surface_create(pdf.c_str(), points.GetWidth(), points.GetHeight()));
+    const Gdiplus::CairoPtr cr(cairo_create(surface.get()));
+    wxGCDC dc(wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cr.get()));
+    printout.SetDC(&dc);
+    printout.SetPPIPrinter(kPointsPerInch, kPointsPerInch);
+    printout.SetPPIScreen(kPointsPerInch, kPointsPerInch);
+    printout.SetPageSizePixels(points.GetWidth(), points.GetHeight());
+    printout.SetPaperRectPixels(wxRect(points));
+    printout.SetPageSizeMM(mm.GetWidth(), mm.GetHeight());
+    printout.OnPreparePrinting();
+    int first = 0, last = 0, from = 0, to = 0;
+    printout.GetPageInfo(&first, &last, &from, &to);
+    printout.OnBeginPrinting();
+    ASSERT_TRUE(printout.OnBeginDocument(from, to));
+    for (int n = from; n <= to && printout.HasPage(n); ++n) {
+      ASSERT_TRUE(printout.OnPrintPage(n));
+      cairo_show_page(cr.get());
+    }
+    printout.OnEndDocument();
+    printout.OnEndPrinting();
+    cairo_surface_finish(surface.get());
+    ASSERT_EQ(cairo_surface_status(surface.get()), CAIRO_STATUS_SUCCESS);
+  }
+
+  TestFolder folder;
+};
+
+TEST_F(PrintTest, FittedPagesPrintOneSheetPerPdfPageInOrder) {
+  QUILLO_REQUIRE_TOOL("pdftoppm");
+  FitPagesOnSixSheets(3);
+  Show("Print");
+  const std::unique_ptr<SheetPrintout> printout = view->NewPrintout();
+  const std::filesystem::path pdf = folder.Path() / "sheets.pdf";
+  PrintToPdf(*printout, document.GetPrintInfo(), pdf);
+  EXPECT_TRUE(PassesQpdfCheck(pdf));
+  ASSERT_EQ(RunTool("qpdf --show-npages " + Quoted(pdf)).output, "18\n");
+  const PrintSheets& sheets = printout->Sheets();
+  for (int n = 1; n <= 18; ++n) {
+    const PrintSheet& sheet = *sheets.Sheet(n);
+    EXPECT_EQ(sheet.page, (n - 1) / 6) << n;
+    EXPECT_EQ(sheet.indexInPage, (n - 1) % 6) << n;
+    const std::filesystem::path png = folder.Path() / "sheet.png";
+    RunTool("pdftoppm -r 96 -png -singlefile -f " + std::to_string(n) + " -l " + std::to_string(n) + " " + Quoted(pdf) +
+            " " + Quoted(folder.Path() / "sheet"));
+    const auto expected = HeadlessSheet(sheets, sheet, kA4LandscapePixels);
+    ASSERT_TRUE(expected);
+    EXPECT_TRUE(export_test::MatchesRender(png, *expected, export_test::kMostDiffering)) << "sheet " << n;
+  }
+}
+
+TEST_F(PrintTest, PreviewShowsTheSameSheets) {
+  FitPagesOnSixSheets(3);
+  Show("Preview");
+  wxPrintData data = SheetPrintout::PrintDataOf(document.GetPrintInfo());
+  std::unique_ptr<SheetPrintout> shown = view->NewPrintout();
+  SheetPrintout& printout = *shown;
+  SheetPicturePreview preview(shown.release(), nullptr, &data);
+  ASSERT_TRUE(preview.IsOk());
+  ASSERT_TRUE(preview.Sheet(1, kA4LandscapePixels).IsOk());
+  ASSERT_EQ(printout.Sheets().Sheets().size(), 18u);
+  for (int n = 1; n <= 18; ++n) {
+    const std::filesystem::path png = folder.Path() / "preview.png";
+    ASSERT_TRUE(preview.Sheet(n, kA4LandscapePixels).SaveFile(png.string(), wxBITMAP_TYPE_PNG));
+    const auto expected = HeadlessSheet(printout.Sheets(), *printout.Sheets().Sheet(n), kA4LandscapePixels);
+    ASSERT_TRUE(expected);
+    EXPECT_TRUE(export_test::MatchesRender(png, *expected, export_test::kMostDiffering)) << "sheet " << n;
+  }
+}
+
+TEST_F(PrintTest, PreviewCommandOpensThePreviewOfEverySheet) {
+  FitPagesOnSixSheets(3);
+  Show("Preview command");
+  wxUpdateUIEvent update(CommandIds::kFilePrintPreview);
+  view->ProcessWindowEvent(update);
+  EXPECT_TRUE(update.GetEnabled());
+  wxCommandEvent command(wxEVT_MENU, CommandIds::kFilePrintPreview);
+  view->ProcessWindowEvent(command);
+  SheetPreviewFrame* shown = ShownPreview();
+  ASSERT_NE(shown, nullptr);
+  // The preview counts the sheets when it draws its first page.
+  QuilloGuiTest::PumpEventsUntil([&] { return shown->Preview().GetMaxPage() > 1; });
+  EXPECT_EQ(shown->Preview().GetMinPage(), 1);
+  EXPECT_EQ(shown->Preview().GetMaxPage(), 18);
+  EXPECT_TRUE(shown->Preview().SetCurrentPage(18));
+  wxCommandEvent whole(wxEVT_MENU, CommandIds::kPreviewWholePage);
+  shown->ProcessWindowEvent(whole);
+  wxUpdateUIEvent wholeState(CommandIds::kPreviewWholePage);
+  shown->ProcessWindowEvent(wholeState);
+  EXPECT_TRUE(wholeState.GetChecked());
+  shown->Close(true);
+  QuilloGuiTest::PumpEvents();
+}
+
+}  // namespace
