@@ -4,9 +4,6 @@
 // preview opened by the view's command shows the same sheets.
 #include <gtest/gtest.h>
 
-#include <cairo-pdf.h>
-#include <wx/dcgraph.h>
-#include <wx/graphics.h>
 #include <wx/gtk/print.h>
 #include <wx/print.h>
 
@@ -20,11 +17,14 @@
 #include "app/view/CEditorView.h"
 #include "app/view/SheetPreviewFrame.h"
 #include "app/view/SheetPrintout.h"
+#include "app/view/tests/PrintoutPdfSupport.h"
 #include "app/view/tests/ShownViewFixture.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/page/PrintInfo.h"
+#include "model/formula/sheet/DGTextSheet.h"
 #include "model/geometry/DGRect.h"
+#include "model/text/DGText.h"
 #include "pdf/tests/ExportTestSupport.h"
 #include "pdf/tests/RenderMatch.h"
 #include "platform/gdiplus/CHandles.h"
@@ -37,8 +37,6 @@ using export_test::PassesQpdfCheck;
 using export_test::Quoted;
 using export_test::RunTool;
 
-constexpr int kPointsPerInch = 72;
-constexpr double kPointsPerMm = kPointsPerInch / 25.4;
 constexpr float kPixelsPerHundredth = 0.96f;
 // The set-up's paper as poppler renders it at 96 pixels per inch.
 const wxSize kA4LandscapePixels(1123, 794);
@@ -81,12 +79,13 @@ class PrintTest : public ShownViewFixture {
     }
   }
 
-  static void Box(DGPage& page, float x, float y, float w, float h, Gdiplus::ARGB fill) {
+  static DGRect& Box(DGPage& page, float x, float y, float w, float h, Gdiplus::ARGB fill) {
     auto* box = static_cast<DGRect*>(page.CreateObject("Rectangle", true));
     page.GetActiveLayer()->AppendChild(box, true);
     box->SetRectSize(Gdiplus::PointF(x, y), Gdiplus::PointF(x + w, y + h));
     box->GetFormat().m_fill.SetSolidColorForce(DGColor(Gdiplus::Color(fill)));
     box->GetFormat().m_line.m_paint.SetSolidColorForce(DGColor(Gdiplus::Color(0xFF000000)));
+    return *box;
   }
 
   // The part of the page a sheet shows, as the model draws it headlessly
@@ -104,36 +103,13 @@ class PrintTest : public ShownViewFixture {
                              static_cast<int>(std::lround(paperPixels.GetHeight() / pixels)), pixels));
   }
 
-  // The printout through the toolkit's print protocol onto a PDF device
-  // of the set-up's paper at 72 pixels per inch: prepared, begun, each
-  // sheet a page of its own, ended.
+  // The printout printed into a PDF file of the set-up's paper.
   static void PrintToPdf(SheetPrintout& printout, const PrintInfo& info, const std::filesystem::path& pdf) {
-    const wxPrintData data = SheetPrintout::PrintDataOf(info);
-    wxSize mm = data.GetPaperSize();
-    if (data.GetOrientation() == wxLANDSCAPE) mm = wxSize(mm.GetHeight(), mm.GetWidth());
-    const wxSize points(static_cast<int>(std::lround(mm.GetWidth() * kPointsPerMm)),
-                        static_cast<int>(std::lround(mm.GetHeight() * kPointsPerMm)));
+    const wxSize points = printout_pdf::PaperPoints(info);
     const Gdiplus::CairoSurfacePtr surface(
         cairo_pdf_surface_create(pdf.c_str(), points.GetWidth(), points.GetHeight()));
     const Gdiplus::CairoPtr cr(cairo_create(surface.get()));
-    wxGCDC dc(wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cr.get()));
-    printout.SetDC(&dc);
-    printout.SetPPIPrinter(kPointsPerInch, kPointsPerInch);
-    printout.SetPPIScreen(kPointsPerInch, kPointsPerInch);
-    printout.SetPageSizePixels(points.GetWidth(), points.GetHeight());
-    printout.SetPaperRectPixels(wxRect(points));
-    printout.SetPageSizeMM(mm.GetWidth(), mm.GetHeight());
-    printout.OnPreparePrinting();
-    int first = 0, last = 0, from = 0, to = 0;
-    printout.GetPageInfo(&first, &last, &from, &to);
-    printout.OnBeginPrinting();
-    ASSERT_TRUE(printout.OnBeginDocument(from, to));
-    for (int n = from; n <= to && printout.HasPage(n); ++n) {
-      ASSERT_TRUE(printout.OnPrintPage(n));
-      cairo_show_page(cr.get());
-    }
-    printout.OnEndDocument();
-    printout.OnEndPrinting();
+    EXPECT_TRUE(printout_pdf::Print(printout, info, cr.get()));
     cairo_surface_finish(surface.get());
     ASSERT_EQ(cairo_surface_status(surface.get()), CAIRO_STATUS_SUCCESS);
   }
@@ -162,6 +138,26 @@ TEST_F(PrintTest, FittedPagesPrintOneSheetPerPdfPageInOrder) {
     ASSERT_TRUE(expected);
     EXPECT_TRUE(export_test::MatchesRender(png, *expected, export_test::kMostDiffering)) << "sheet " << n;
   }
+}
+
+// The picture of the page with its texts drawn over it, for devices that
+// cannot blend transparent fills, prints the same sheet as the vectors.
+TEST_F(PrintTest, PageAsPictureWithTextsPrintsTheSameSheet) {
+  QUILLO_REQUIRE_TOOL("pdftoppm");
+  AddPages(1);
+  DGPage& page = *document.GetPageByIndex(0);
+  Box(page, 200, 420, 400, 200, 0x8020A040).GetTextSheet().GetAt(0)->CreateTextFromPlainText(L"Printed label");
+  Show("Picture");
+  const std::unique_ptr<SheetPrintout> printout = view->NewPrintout();
+  printout->SetPath(SheetPrintout::Path::kPictureWithText);
+  const std::filesystem::path pdf = folder.Path() / "picture.pdf";
+  PrintToPdf(*printout, document.GetPrintInfo(), pdf);
+  EXPECT_TRUE(PassesQpdfCheck(pdf));
+  ASSERT_EQ(RunTool("qpdf --show-npages " + Quoted(pdf)).output, "1\n");
+  RunTool("pdftoppm -r 96 -png -singlefile " + Quoted(pdf) + " " + Quoted(folder.Path() / "picture"));
+  const auto expected = HeadlessSheet(printout->Sheets(), *printout->Sheets().Sheet(1), kA4LandscapePixels);
+  ASSERT_TRUE(expected);
+  EXPECT_TRUE(export_test::MatchesRender(folder.Path() / "picture.png", *expected, export_test::kMostDiffering));
 }
 
 TEST_F(PrintTest, PreviewShowsTheSameSheets) {
