@@ -200,8 +200,7 @@ void SheetPrintout::DrawWholePage(Gdiplus::Graphics& g, DGPage& page, unsigned f
                                Rounded((printable.Height - areaHeight) / 2));
   const float zoom = PrintSheets::ScaleOf(setup, printable, page.GetPagePaperSize()) / most;
   if (!std::isfinite(zoom) || zoom <= 0) return;
-  std::unique_ptr<Gdiplus::Bitmap> picture(
-      page.ToBitmap(Gdiplus::Color(page.GetPageBackColor()), zoom, zoom, flags | kVectorPass));
+  std::unique_ptr<Gdiplus::Bitmap> picture(page.ToBitmap(Gdiplus::Color(page.GetPageBackColor()), zoom, zoom, flags));
   if (picture)
     g.DrawImage(picture.get(),
                 Gdiplus::RectF(offset.X, offset.Y, Rounded(page.GetWidth() * zoom), Rounded(page.GetHeight() * zoom)));
