@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -137,6 +138,37 @@ TEST_F(PrintTest, FittedPagesPrintOneSheetPerPdfPageInOrder) {
     const auto expected = HeadlessSheet(sheets, sheet, kA4LandscapePixels);
     ASSERT_TRUE(expected);
     EXPECT_TRUE(export_test::MatchesRender(png, *expected, export_test::kMostDiffering)) << "sheet " << n;
+  }
+}
+
+// A damaged set-up prints each page with the defaults: one sheet a page.
+TEST_F(PrintTest, UnusableZoomsAndSheetCountsPrintWithTheDefaults) {
+  struct Case {
+    bool fit;
+    float zoom;
+    int across;
+    int down;
+  };
+  const Case cases[] = {
+      {false, std::numeric_limits<float>::quiet_NaN(), 1, 1},
+      {false, -std::numeric_limits<float>::infinity(), 1, 1},
+      {false, 1e30f, 1, 1},
+      {false, 0, 1, 1},
+      {true, 1, 2000000000, -7},
+      {true, 1, 0, std::numeric_limits<int>::min()},
+  };
+  AddPages(2);
+  Show("Damaged set-up");
+  for (const Case& c : cases) {
+    PrintInfo& info = document.GetPrintInfo();
+    info.m_fitToSheet = c.fit;
+    info.m_zoom = c.zoom;
+    info.m_sheetsAcross = c.across;
+    info.m_sheetsDown = c.down;
+    const std::unique_ptr<SheetPrintout> printout = view->NewPrintout();
+    const std::filesystem::path pdf = folder.Path() / "damaged.pdf";
+    PrintToPdf(*printout, info, pdf);
+    EXPECT_EQ(RunTool("qpdf --show-npages " + Quoted(pdf)).output, "2\n") << c.zoom << " " << c.across;
   }
 }
 
