@@ -8,6 +8,13 @@ constexpr int kFileOpen = 57601;
 constexpr int kFileClose = 57602;
 constexpr int kFileSave = 57603;
 constexpr int kFileSaveAs = 57604;
+// Printing the active view's document: through the print dialog, straight
+// to the default printer, and its print preview.
+constexpr int kFilePrint = 57607;
+constexpr int kFilePrintDirect = 57608;
+constexpr int kFilePrintPreview = 57609;
+// The print preview shows whole pages with the sheet division over them.
+constexpr int kPreviewWholePage = 40000;
 // The status bar's zoom slider; the event's integer is the slider position.
 constexpr int kZoomSlider = 32848;
 // The zoom commands of the active view: 100 %, one slider step in and out.

@@ -8,6 +8,7 @@
 //
 // The page-tab window creates one view per document, hands it the document
 // and the child frame, and shows it under every page tab.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ class DGMulSel;
 class DGText;
 struct DGHyperLink;
 struct LinkZoom;
+class SheetPrintout;
 class TextRichEdit;
 class wxCursor;
 class wxFrame;
@@ -144,6 +146,10 @@ class CEditorView : public wxWindow, public DGView {
   // answer whether they would run.
   bool _Function_Execute(DGItem* item, int code, std::vector<ExpVariant>& arguments, bool check) override;
 
+  // --- printing (CEditorViewPrint.cpp) ---
+  // The document's sheets as a printout for the print loop or a preview.
+  std::unique_ptr<SheetPrintout> NewPrintout() const;
+
   // The window's scroll state, for the page-tab window and tests.
   const WxViewHost& GetViewHost() const { return m_host; }
 
@@ -167,6 +173,13 @@ class CEditorView : public wxWindow, public DGView {
   void FitPage();
 
   void OnPaint(wxPaintEvent& event);
+
+  // --- the print commands (CEditorViewPrint.cpp) ---
+  void BindPrintCommands();
+  // Print through the dialog, or print direct to the default printer.
+  void OnFilePrint(wxCommandEvent& event);
+  void OnFilePrintPreview(wxCommandEvent& event);
+  void OnUpdateFilePrint(wxUpdateUIEvent& event);
 
   // --- the edit commands (CEditorViewEdit.cpp) ---
   void BindEditCommands();
