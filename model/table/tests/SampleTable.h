@@ -25,7 +25,7 @@ inline DGTable& AddSampleTable(DGObject& parent, float x = 200, float y = 300) {
   table->GetDGLocalPin().SetResultPointF({90, 60});
   table->GetDGParentPin().SetResultPointF({x, y});
   table->SetTableTraits(kSumRow);
-  const Gdiplus::RectF boxes[] = {{0, 0, 120, 40},  {120, 0, 60, 40},  {0, 40, 60, 40},   {60, 40, 60, 40},
+  const Gdiplus::RectF boxes[] = {{0, 0, 120, 40},   {120, 0, 60, 40}, {0, 40, 60, 40},  {60, 40, 60, 40},
                                   {120, 40, 60, 40}, {0, 80, 60, 40},  {60, 80, 60, 40}, {120, 80, 60, 40}};
   for (const Gdiplus::RectF& box : boxes) {
     auto cell = std::make_unique<DGTableCell>(box);
