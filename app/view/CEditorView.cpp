@@ -47,6 +47,9 @@ CEditorView::CEditorView(wxWindow* parent)
   Bind(wxEVT_MOTION, &CEditorView::OnMouseMotion, this);
   Bind(wxEVT_LEFT_UP, &CEditorView::OnLeftUp, this);
   BindEditCommands();
+  BindZoomCommands();
+  BindArrangeCommands();
+  BindSelectionCommands();
   for (const wxEventTypeTag<wxScrollWinEvent>& type :
        {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP, wxEVT_SCROLLWIN_LINEDOWN,
         wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN, wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE})

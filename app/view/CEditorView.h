@@ -8,17 +8,20 @@
 //
 // The page-tab window creates one view per document, hands it the document
 // and the child frame, and shows it under every page tab.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <wx/window.h>
 
 #include "app/view/WxViewHost.h"
+#include "model/core/DGMessageType.h"
 #include "model/render/DGView.h"
 #include "model/tools/DGToolSet.h"
 
 class CPageTabCtrl;
 class DGDocument;
+class DGItem;
 class DGMulSel;
 class DGText;
 class TextRichEdit;
@@ -31,6 +34,7 @@ class CEditorView : public wxWindow, public DGView {
  public:
   // What RefreshPageInfo is asked to bring in line.
   static constexpr unsigned kRefreshFirstDisplay = 0;
+  static constexpr unsigned kRefreshPageUnit = 4;
   static constexpr unsigned kRefreshZoom = 7;
   // View events that report the diagram kinds of the document: a diagram
   // command set a kind, and the first display.
@@ -70,10 +74,6 @@ class CEditorView : public wxWindow, public DGView {
   void RefreshPageInfo(unsigned reason) override;
   // The status bar's zoom slider moved to this position (1 to 20).
   void OnZoomSlider(int position);
-  // The zoom commands: 100 %, centred; one slider position in (a positive
-  // direction, at most to 400 %) or out.
-  void ZoomToActualSize();
-  void StepZoom(int direction);
   // Tells the top-level window the zoom to show (EVT_ZOOM_CONTROLS).
   void UpdateZoomControls();
 
@@ -124,6 +124,24 @@ class CEditorView : public wxWindow, public DGView {
   // (CEditorViewEvents.cpp)
   void ViewEventsProc(int event, int param) override;
 
+  // --- zoom and jumps (CEditorViewZoom.cpp) ---
+  // Zooms so that the page rectangle fills the client area and shows
+  // centred; nothing for a side of about zero.
+  void ZoomToSize(float x, float y, float width, float height);
+  // The page at the zoom, the item in the middle of the client area.
+  void ZoomView(DGItem* item, float zoom);
+  // Makes the page of that ID active, shows its shape of that ID in the
+  // middle and selects it; nothing when either is missing.
+  void GotoShape(int shapeId, int pageId);
+
+  // --- arrange commands (CEditorViewArrange.cpp) ---
+  // Groups the members of the multiple selection as one undo step; the
+  // group is selected.
+  void OnEditPack();
+  // Dissolves the selected group, unless it is locked against it, as one
+  // undo step; its members are selected.
+  void OnEditUnpack();
+
   // The window's scroll state, for the page-tab window and tests.
   const WxViewHost& GetViewHost() const { return m_host; }
 
@@ -144,6 +162,50 @@ class CEditorView : public wxWindow, public DGView {
   void FitPage();
 
   void OnPaint(wxPaintEvent& event);
+
+  // --- zoom commands (CEditorViewZoom.cpp) ---
+  void BindZoomCommands();
+  // 100 %, fit page, fit width, a slider step, the drawing's extent; each
+  // files a zoom step first.
+  void OnZoom(wxCommandEvent& event);
+  // One slider position in (a positive direction, at most to 400 %) or
+  // out; false when there is no such position.
+  bool StepZoom(int direction);
+  // The page's scroll point puts the page point in the client centre.
+  void ScrollPageTo(Gdiplus::PointF centre);
+  void OnPageUnit(wxCommandEvent& event);
+  void OnUpdatePageUnit(wxUpdateUIEvent& event);
+
+  // --- arrange commands (CEditorViewArrange.cpp) ---
+  void BindArrangeCommands();
+  // The selected multiple selection; null for none or a single item.
+  DGMulSel* ActiveSelection();
+  // The change of the selected item as one undo step of the kind, the
+  // area repainted with the connectors' line jumps; page breaks follow
+  // when asked.
+  void RunGeometric(DGMessage_Type kind, const std::function<void(DGItem&)>& change, bool extendsPage);
+  // Runs another command of the view, as a gallery item does.
+  void RunCommand(int id);
+  void OnAlignGallery(wxCommandEvent& event);
+  void OnAlign(wxCommandEvent& event);
+  void OnDistributeGallery(wxCommandEvent& event);
+  void OnDistribute(wxCommandEvent& event);
+  void OnSameSize(wxCommandEvent& event);
+  void OnRotateGallery(wxCommandEvent& event);
+  void OnRotateFlip(wxCommandEvent& event);
+  void OnOrder(wxCommandEvent& event);
+  void OnToggleLock(wxCommandEvent& event);
+  void OnUpdateNeedsSelection(wxUpdateUIEvent& event);
+  void OnUpdateNeedsMultiSelection(wxUpdateUIEvent& event);
+  void OnUpdateUngroup(wxUpdateUIEvent& event);
+  void OnUpdateLock(wxUpdateUIEvent& event);
+
+  // --- selection commands (CEditorViewSelection.cpp) ---
+  void BindSelectionCommands();
+  // All lines and connectors, or all shapes, of the active layer.
+  void OnSelectByKind(wxCommandEvent& event);
+  // Moves the selection, or the whole layer, to the page's centre.
+  void OnCenterDrawing(wxCommandEvent& event);
 
   // --- the edit commands (CEditorViewEdit.cpp) ---
   void BindEditCommands();
