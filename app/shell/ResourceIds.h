@@ -34,5 +34,7 @@ constexpr unsigned kPartDamaged = 61765;      // "%1" the package entry that can
 constexpr unsigned kContentsDamaged = 61766;  // the archive's list of entries cannot be read
 constexpr unsigned kLineDamaged = 61767;      // "%1" the line where the XML breaks off
 constexpr unsigned kNoWorkFolder = 61768;
+// A picture file opened with no drawing to take it, or unreadable.
+constexpr unsigned kNoPicture = 61770;
 
 }  // namespace ResourceIds

@@ -134,6 +134,16 @@ class CEditorView : public wxWindow, public DGView {
   // middle and selects it; nothing when either is missing.
   void GotoShape(int shapeId, int pageId);
 
+  // --- pictures (CEditorViewPictures.cpp) ---
+  // Inserts the picture file in the middle of the view as one undo step:
+  // ".emf" and ".wmf" files (in any case) as a metafile shape, others as
+  // an image. False, with nothing inserted, without an active page or
+  // for a file that gives no picture.
+  bool InsertImage(const std::wstring& path);
+  // The same for a bitmap, which the caller keeps; the item takes the
+  // default formats when asked.
+  bool InsertImage(Gdiplus::Bitmap* bitmap, bool defaultFormats);
+
   // --- arrange commands (CEditorViewArrange.cpp) ---
   // Groups the members of the multiple selection as one undo step; the
   // group is selected.

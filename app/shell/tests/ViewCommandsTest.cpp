@@ -14,6 +14,8 @@
 #include "model/document/page/DGPage.h"
 #include "model/document/support/CDPI.h"
 #include "model/geometry/DGRect.h"
+#include "model/picture/DGImage.h"
+#include "model/picture/tests/PictureTestSupport.h"
 #include "model/tools/DGTool.h"
 #include "model/tools/DGToolSet.h"
 #include "model/undo/ActionManager.h"
@@ -73,6 +75,24 @@ TEST_F(ViewCommandsTest, ArrangeCommandsReachTheViewThroughTheFrame) {
   auto* restored = Page().GetObjectByID(id)->ObjToItem();
   EXPECT_NEAR(restored->GetGlobalAngle(), 0, 1e-3);
   tools.SetActiveTool(nullptr);
+}
+
+TEST_F(ViewCommandsTest, OpeningAPictureInsertsItIntoTheActiveDrawing) {
+  Open();
+  const size_t windows = DocumentWindows();
+  answers.filePath = folder.Write("photo.png", PictureTest::PictureFile("image/png", 30, 10)).string();
+  RunCommand(CommandIds::kFileOpen);
+  EXPECT_EQ(DocumentWindows(), windows) << "no window of its own";
+  const DGObject* last = Page().GetActiveLayer()->GetLastChild();
+  ASSERT_NE(last, nullptr);
+  EXPECT_NE(last->ObjToItem()->ObjToImage(), nullptr);
+  EXPECT_TRUE(answers.messages.empty());
+
+  answers.filePath = folder.Write("broken.png", "no picture").string();
+  RunCommand(CommandIds::kFileOpen);
+  EXPECT_EQ(DocumentWindows(), windows);
+  EXPECT_EQ(Page().GetActiveLayer()->GetLastChild(), last);
+  EXPECT_EQ(answers.messages.size(), 1u) << "the user hears that nothing came of it";
 }
 
 }  // namespace
