@@ -31,12 +31,14 @@ CChildFrame::CChildFrame(wxDocument* document, wxView* view, wxAuiMDIParentFrame
     Bind(wxEVT_MENU, &CChildFrame::ToView, this, id);
     Bind(wxEVT_UPDATE_UI, &CChildFrame::ToView, this, id);
   }
-  // The view's zoom, arrange, unit and selection commands.
+  // The view's zoom, arrange, unit, selection and utility commands.
   for (const auto& [first, last] : {std::pair{CommandIds::kDistributeGallery, CommandIds::kLockLast},
                                     std::pair{CommandIds::kPageUnitFirst, CommandIds::kPageUnitLast},
                                     std::pair{CommandIds::kZoomDialog, CommandIds::kZoomToDrawing},
                                     std::pair{CommandIds::kSelectAllLines, CommandIds::kSelectAllShapes},
-                                    std::pair{CommandIds::kCenterDrawing, CommandIds::kCenterDrawing}}) {
+                                    std::pair{CommandIds::kCenterDrawing, CommandIds::kCenterDrawing},
+                                    std::pair{CommandIds::kCompressFile, CommandIds::kCompressFile},
+                                    std::pair{CommandIds::kAxesHorizontalNoColor, CommandIds::kAxesVerticalNoColor}}) {
     Bind(wxEVT_MENU, &CChildFrame::ToView, this, first, last);
     Bind(wxEVT_UPDATE_UI, &CChildFrame::ToView, this, first, last);
   }

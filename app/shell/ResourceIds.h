@@ -36,5 +36,9 @@ constexpr unsigned kLineDamaged = 61767;      // "%1" the line where the XML bre
 constexpr unsigned kNoWorkFolder = 61768;
 // A picture file opened with no drawing to take it, or unreadable.
 constexpr unsigned kNoPicture = 61770;
+// A file compression that failed: "%1" the file that could not be read, or
+// the copy that could not be written.
+constexpr unsigned kCompressUnreadable = 61771;
+constexpr unsigned kCompressUnwritable = 61772;
 
 }  // namespace ResourceIds

@@ -217,6 +217,10 @@ class CEditorView : public wxWindow, public DGView {
   // Moves the selection, or the whole layer, to the page's centre.
   void OnCenterDrawing(wxCommandEvent& event);
 
+  // --- utility commands (CEditorViewUtilities.cpp) ---
+  void BindUtilityCommands();
+  void OnCompressFile(wxCommandEvent& event);
+
   // --- the edit commands (CEditorViewEdit.cpp) ---
   void BindEditCommands();
   // Undoes the command's integer of steps when positive, else one.

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "app/shell/CommandIds.h"
@@ -93,6 +95,22 @@ TEST_F(ViewCommandsTest, OpeningAPictureInsertsItIntoTheActiveDrawing) {
   EXPECT_EQ(DocumentWindows(), windows);
   EXPECT_EQ(Page().GetActiveLayer()->GetLastChild(), last);
   EXPECT_EQ(answers.messages.size(), 1u) << "the user hears that nothing came of it";
+}
+
+TEST_F(ViewCommandsTest, CompressingAFileWritesItsGzipStreamBesideIt) {
+  Open();
+  answers.filePath = folder.Write("notes.txt", "notes to keep").string();
+  RunCommand(CommandIds::kCompressFile);
+  const std::string copy = TestFolder::Read(folder.Path() / "notes.txt.zip");
+  EXPECT_EQ(copy.substr(0, 2), "\x1f\x8b");
+  EXPECT_TRUE(answers.messages.empty());
+
+  // A folder stands where the copy would go.
+  std::filesystem::create_directory(folder.Path() / "blocked.txt.zip");
+  answers.filePath = folder.Write("blocked.txt", "more notes").string();
+  RunCommand(CommandIds::kCompressFile);
+  EXPECT_TRUE(std::filesystem::is_empty(folder.Path() / "blocked.txt.zip"));
+  EXPECT_EQ(answers.messages.size(), 1u) << "the user hears of the failure";
 }
 
 }  // namespace

@@ -1,0 +1,39 @@
+// Utility commands of the drawing view: compressing a chosen file into a
+// gzip stream beside it, and the two placeholders of the chart axis
+// options, which only say their names.
+#include <wx/app.h>
+#include <wx/filedlg.h>
+#include <wx/msgdlg.h>
+
+#include "app/shell/CLanguageLibrary.h"
+#include "app/shell/CommandIds.h"
+#include "app/shell/ResourceIds.h"
+#include "app/view/CEditorView.h"
+#include "app/view/GzipCopy.h"
+#include "platform/core/Paths.h"
+
+void CEditorView::BindUtilityCommands() {
+  Bind(wxEVT_MENU, &CEditorView::OnCompressFile, this, CommandIds::kCompressFile);
+  Bind(
+      wxEVT_MENU, [this](wxCommandEvent&) { wxMessageBox("OnAxesOptionHAltClrNoClor", "", wxOK, this); },
+      CommandIds::kAxesHorizontalNoColor);
+  Bind(
+      wxEVT_MENU, [this](wxCommandEvent&) { wxMessageBox("OnAxesOptionVAltClrNoClor", "", wxOK, this); },
+      CommandIds::kAxesVerticalNoColor);
+}
+
+// The copy is the file's name with ".zip" appended. A copy that cannot be
+// made leaves no file and says why.
+void CEditorView::OnCompressFile(wxCommandEvent&) {
+  wxFileDialog dialog(this, wxFileSelectorPromptStr, wxEmptyString, wxEmptyString, "All Files (*.*)|*.*",
+                      wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+  if (dialog.ShowModal() != wxID_OK) return;
+  const std::wstring source = dialog.GetPath().ToStdWstring();
+  const std::wstring target = source + L".zip";
+  const GzipCopy::Result result = GzipCopy::Write(Platform::PathFromWide(source), Platform::PathFromWide(target));
+  if (result == GzipCopy::Result::kWritten) return;
+  const std::wstring message = result == GzipCopy::Result::kSourceUnreadable
+                                   ? FormatResString(ResourceIds::kCompressUnreadable, {source})
+                                   : FormatResString(ResourceIds::kCompressUnwritable, {target});
+  wxMessageBox(message, wxTheApp->GetAppDisplayName(), wxOK | wxICON_ERROR, this);
+}
