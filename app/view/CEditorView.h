@@ -22,6 +22,7 @@
 class CPageTabCtrl;
 class DGDocument;
 class DGItem;
+class DGLayer;
 class DGMulSel;
 class DGText;
 class TextRichEdit;
@@ -144,6 +145,17 @@ class CEditorView : public wxWindow, public DGView {
   // default formats when asked.
   bool InsertImage(Gdiplus::Bitmap* bitmap, bool defaultFormats);
 
+  // --- layers and replacements (CEditorViewLayers.cpp,
+  // CEditorViewReplace.cpp) ---
+  // Makes the layer of the shown page active as one undo step; nothing for
+  // the active layer.
+  void NotifyLayerChanged(DGLayer* layer);
+  // Replaces the selected items (the members of a multiple selection), or
+  // with wholeLayer every item of the active layer, by the shape of the
+  // item text, named name when that is not empty, as one undo step. False,
+  // with the user told, when nothing was replaced.
+  bool ReplaceShapes(const std::string& xml, const std::string& name, bool wholeLayer);
+
   // --- arrange commands (CEditorViewArrange.cpp) ---
   // Groups the members of the multiple selection as one undo step; the
   // group is selected.
@@ -209,6 +221,9 @@ class CEditorView : public wxWindow, public DGView {
   void OnUpdateNeedsMultiSelection(wxUpdateUIEvent& event);
   void OnUpdateUngroup(wxUpdateUIEvent& event);
   void OnUpdateLock(wxUpdateUIEvent& event);
+
+  // The items a replacement works on.
+  std::vector<DGItem*> ReplacementTargets(bool wholeLayer);
 
   // --- selection commands (CEditorViewSelection.cpp) ---
   void BindSelectionCommands();
