@@ -145,6 +145,13 @@ class CEditorView : public wxWindow, public DGView {
   // default formats when asked.
   bool InsertImage(Gdiplus::Bitmap* bitmap, bool defaultFormats);
 
+  // --- the crop frame (CEditorViewClip.cpp) ---
+  // Saves the page under the selected crop frame as a picture file of the
+  // type chosen in a save dialog: BMP, JPEG, GIF, TIFF or PNG. An area
+  // longer than 5120 page units is refused with a message, as is a file
+  // that cannot be written.
+  void ClipView();
+
   // --- layers and replacements (CEditorViewLayers.cpp,
   // CEditorViewReplace.cpp) ---
   // Makes the layer of the shown page active as one undo step; nothing for
@@ -224,6 +231,14 @@ class CEditorView : public wxWindow, public DGView {
 
   // The items a replacement works on.
   std::vector<DGItem*> ReplacementTargets(bool wholeLayer);
+
+  // (CEditorViewClip.cpp) The tool's crop frame; null while none is
+  // selected.
+  DGItem* ActiveClipFrame() const;
+  static Gdiplus::RectF CropArea(DGItem& frame, DGPage& page);
+  // Writes the page's area as a picture file of the type; false when the
+  // file could not be written, which then keeps what it held.
+  static bool SavePageArea(DGPage& page, Gdiplus::RectF area, const std::wstring& path, const char* mimeType);
 
   // --- selection commands (CEditorViewSelection.cpp) ---
   void BindSelectionCommands();
