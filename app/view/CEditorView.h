@@ -145,6 +145,11 @@ class CEditorView : public wxWindow, public DGView {
   // default formats when asked.
   bool InsertImage(Gdiplus::Bitmap* bitmap, bool defaultFormats);
 
+  // --- selection (CEditorViewSelection.cpp) ---
+  // Selects every item of the active layer that can be selected and is not
+  // hidden in a branch; while a block is edited, its whole text.
+  void SelectAll();
+
   // --- the crop frame (CEditorViewClip.cpp) ---
   // Saves the page under the selected crop frame as a picture file of the
   // type chosen in a save dialog: BMP, JPEG, GIF, TIFF or PNG. An area

@@ -1,5 +1,6 @@
 // Selecting by kind and centring the drawing on its page: the commands
 // work on the active page's active layer through the active tool.
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "model/core/ShapeKinds.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
+#include "model/formula/sheet/DGProtectionSheetU.h"
+#include "model/text/edit/TextRichEdit.h"
 #include "model/tools/DGTool.h"
 
 namespace {
@@ -23,6 +26,12 @@ bool IsPlainShape(const DGItem& item) {
 }
 
 bool IsNoGuide(const DGItem& item) { return !item.ObjToGuideLine(); }
+
+// Select all leaves out what cannot be selected and what a collapsed or
+// drilled branch hides.
+bool IsSelectable(const DGItem& item) {
+  return !item.IsLockFlag(DGProtectionSheetU::kLockSelect) && item.GetMiscSheet().IsNosHidden();
+}
 
 // The items of the layer the test picks, in layer order.
 std::vector<DGItem*> ItemsOf(const DGLayer& layer, const std::function<bool(const DGItem&)>& picks) {
@@ -52,6 +61,28 @@ void CEditorView::OnSelectByKind(wxCommandEvent& event) {
     tool->SelectObjects(items);
     ViewInvalidateClient(kRepaintOverlay, true, false);
   }
+}
+
+// While a block is edited its whole text is selected instead. A layer
+// whose items are all selected already stays as it is.
+void CEditorView::SelectAll() {
+  if (GetEditingText()) {
+    if (TextRichEdit* editor = ShownEditor()) {
+      editor->SetSel(0, editor->GetTextLength());
+      EditorChanged();
+    }
+    return;
+  }
+  DGPage* page = GetActivePage();
+  DGLayer* layer = page ? page->GetActiveLayer() : nullptr;
+  DGTool* tool = m_toolSet.GetActiveTool();
+  if (!layer || !tool) return;
+  const std::vector<DGItem*> everything = ItemsOf(*layer, [](const DGItem&) { return true; });
+  if (std::all_of(everything.begin(), everything.end(),
+                  [](const DGItem* item) { return item->IsSelFlag(DGItem::kSelSelected); }))
+    return;
+  tool->SelectObjects(ItemsOf(*layer, IsSelectable));
+  ViewInvalidateClient(kRepaintOverlay, true, false);
 }
 
 // With nothing selected the whole layer moves, and is no longer selected

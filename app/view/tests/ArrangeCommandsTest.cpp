@@ -266,6 +266,23 @@ TEST_F(ArrangeCommandsTest, SelectByKindTakesLinesOrShapes) {
   EXPECT_EQ(shapes->GetObjectList(), (std::vector<DGItem*>{boxes[0], boxes[1], boxes[2]}));
 }
 
+TEST_F(ArrangeCommandsTest, SelectAllLeavesOutLockedAndHiddenItems) {
+  boxes[1]->SetLockFlag(Protection::kLockSelect);
+  auto* hidden = new DGRect;
+  page->GetActiveLayer()->AppendChild(hidden, true);
+  hidden->GetMiscSheet().DrillerID = static_cast<int>(boxes[0]->GetID());
+  view->SelectAll();
+  DGMulSel* all = view->GetActiveObj() ? view->GetActiveObj()->ObjToMultiSel() : nullptr;
+  ASSERT_NE(all, nullptr);
+  EXPECT_EQ(all->GetObjectList(), (std::vector<DGItem*>{boxes[0], boxes[2]}));
+
+  boxes[1]->SetLockFlag(0);
+  hidden->GetMiscSheet().DrillerID = 0;
+  Select({boxes[0], boxes[1], boxes[2], hidden});
+  view->SelectAll();
+  EXPECT_EQ(view->GetActiveObj(), selection) << "all selected already: nothing changes";
+}
+
 TEST_F(ArrangeCommandsTest, CentringWithNothingSelectedMovesAllAsOneStep) {
   Run(CommandIds::kCenterDrawing);
   EXPECT_EQ(view->GetActiveObj(), nullptr);
