@@ -38,6 +38,8 @@ CChildFrame::CChildFrame(wxDocument* document, wxView* view, wxAuiMDIParentFrame
                                     std::pair{CommandIds::kSelectAllLines, CommandIds::kSelectAllShapes},
                                     std::pair{CommandIds::kCenterDrawing, CommandIds::kCenterDrawing},
                                     std::pair{CommandIds::kCompressFile, CommandIds::kCompressFile},
+                                    std::pair{CommandIds::kPaperGallery, CommandIds::kPaperGallery},
+                                    std::pair{CommandIds::kOrientationGallery, CommandIds::kOrientationGallery},
                                     std::pair{CommandIds::kAxesHorizontalNoColor, CommandIds::kAxesVerticalNoColor}}) {
     Bind(wxEVT_MENU, &CChildFrame::ToView, this, first, last);
     Bind(wxEVT_UPDATE_UI, &CChildFrame::ToView, this, first, last);

@@ -67,6 +67,10 @@ constexpr int kZoomDialog = 30310;
 constexpr int kZoomFitPage = 30312;
 constexpr int kZoomFitWidth = 30313;
 constexpr int kZoomToDrawing = 30316;
+// The paper and orientation galleries; the event integer is the chosen
+// item, -1 for none.
+constexpr int kPaperGallery = 32950;
+constexpr int kOrientationGallery = 33085;
 // The measuring unit of the active page.
 constexpr int kPageUnitFirst = 30111;
 constexpr int kPageUnitLast = 30119;

@@ -210,6 +210,14 @@ class CEditorView : public wxWindow, public DGView {
   void OnPageUnit(wxCommandEvent& event);
   void OnUpdatePageUnit(wxUpdateUIEvent& event);
 
+  // --- paper and orientation (CEditorViewPaper.cpp) ---
+  void BindPaperCommands();
+  // Files an undo step of the document that was already carried out.
+  void FileStep(Action* step);
+  void OnPaperGallery(wxCommandEvent& event);
+  void OnOrientationGallery(wxCommandEvent& event);
+  void FollowPageSize(DGPage& page);
+
   // --- arrange commands (CEditorViewArrange.cpp) ---
   void BindArrangeCommands();
   // The selected multiple selection; null for none or a single item.

@@ -15,7 +15,6 @@
 #include "model/document/page/DGPage.h"
 #include "model/document/support/CDPI.h"
 #include "model/tools/DGTool.h"
-#include "model/undo/ActionManager.h"
 #include "model/undo/PageChangeAction.h"
 #include "model/undo/StepNames.h"
 
@@ -140,9 +139,7 @@ void CEditorView::GotoShape(int shapeId, int pageId) {
 void CEditorView::OnPageUnit(wxCommandEvent& event) {
   DGPage* page = GetActivePage();
   if (!page || !m_pEditorDoc) return;
-  ActionManager& actions = m_pEditorDoc->GetActionManager();
-  actions.EmptyRedoStack();
-  actions.AddUndoAction(new PageChangeAction(m_pEditorDoc, page, StepNames::Load(kPageSetupName)));
+  FileStep(new PageChangeAction(m_pEditorDoc, page, StepNames::Load(kPageSetupName)));
   page->SetPageUnit(kUnits[event.GetId() - CommandIds::kPageUnitFirst], true);
   CenterView();
   RefreshPageInfo(kRefreshPageUnit);

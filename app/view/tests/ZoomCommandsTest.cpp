@@ -13,6 +13,7 @@
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/CDPI.h"
+#include "model/document/support/DGPreDefinedPaper.h"
 #include "model/geometry/DGRect.h"
 #include "model/undo/ActionManager.h"
 
@@ -120,6 +121,28 @@ TEST_F(ZoomCommandsTest, UnitCommandsSetTheUnitAsAStepAndCheckIt) {
   EXPECT_EQ(page->GetPageUnit(), 10001);
   Actions().Undo(1);
   EXPECT_EQ(page->GetPageUnit(), 10008);
+}
+
+TEST_F(ZoomCommandsTest, PaperAndOrientationGalleriesAreUndoneAsPageSteps) {
+  const auto choose = [this](int id, int item) {
+    wxCommandEvent command(wxEVT_MENU, id);
+    command.SetInt(item);
+    view->ProcessWindowEvent(command);
+  };
+  const int paper = page->GetPreDefinedPaper();
+  choose(CommandIds::kPaperGallery, -1);
+  choose(CommandIds::kOrientationGallery, -1);
+  EXPECT_FALSE(Actions().CanUndo()) << "no item chosen";
+
+  choose(CommandIds::kPaperGallery, kPaperA4 - 1);
+  EXPECT_EQ(page->GetPreDefinedPaper(), kPaperA4 - 1);
+  const bool portrait = page->IsPortrait();
+  choose(CommandIds::kOrientationGallery, portrait ? 1 : 0);
+  EXPECT_NE(page->IsPortrait(), portrait);
+  Actions().Undo(1);
+  EXPECT_EQ(page->IsPortrait(), portrait);
+  Actions().Undo(1);
+  EXPECT_EQ(page->GetPreDefinedPaper(), paper);
 }
 
 }  // namespace
