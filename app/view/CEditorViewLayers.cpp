@@ -13,6 +13,5 @@ void CEditorView::NotifyLayerChanged(DGLayer* layer) {
   DGPage* page = GetActivePage();
   if (!page || !layer || !m_pEditorDoc || page->GetActiveLayer() == layer) return;
   m_pEditorDoc->GetActionManager().DoAction(new ChangeActiveLayerAction(m_pEditorDoc, page->GetLayerIndex(layer)));
-  m_toolSet.NotifyPageChanged(page);
   ViewInvalidateClient(kRepaintOverlay, true, false);
 }
