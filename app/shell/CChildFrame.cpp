@@ -37,6 +37,7 @@ CChildFrame::CChildFrame(wxDocument* document, wxView* view, wxAuiMDIParentFrame
                                     std::pair{CommandIds::kZoomDialog, CommandIds::kZoomToDrawing},
                                     std::pair{CommandIds::kSelectAllLines, CommandIds::kSelectAllShapes},
                                     std::pair{CommandIds::kCenterDrawing, CommandIds::kCenterDrawing},
+                                    std::pair{CommandIds::kReplaceText, CommandIds::kReplaceText},
                                     std::pair{CommandIds::kCompressFile, CommandIds::kCompressFile},
                                     std::pair{CommandIds::kPaperGallery, CommandIds::kPaperGallery},
                                     std::pair{CommandIds::kOrientationGallery, CommandIds::kOrientationGallery},

@@ -78,6 +78,8 @@ constexpr int kPageUnitLast = 30119;
 constexpr int kSelectAllLines = 4615;
 constexpr int kSelectAllShapes = 4616;
 constexpr int kCenterDrawing = 2321;
+// Replacing a text on the active page.
+constexpr int kReplaceText = 2399;
 // Compressing a chosen file; the two placeholders of the chart axis options.
 constexpr int kCompressFile = 4205;
 constexpr int kAxesHorizontalNoColor = 4290;

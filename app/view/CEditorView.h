@@ -262,6 +262,7 @@ class CEditorView : public wxWindow, public DGView {
 
   // --- utility commands (CEditorViewUtilities.cpp) ---
   void BindUtilityCommands();
+  void OnReplaceText(wxCommandEvent& event);
   void OnCompressFile(wxCommandEvent& event);
 
   // --- the edit commands (CEditorViewEdit.cpp) ---

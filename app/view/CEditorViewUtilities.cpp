@@ -1,6 +1,6 @@
-// Utility commands of the drawing view: compressing a chosen file into a
-// gzip stream beside it, and the two placeholders of the chart axis
-// options, which only say their names.
+// Utility commands of the drawing view: replacing a text on the page,
+// compressing a chosen file into a gzip stream beside it, and the two
+// placeholders of the chart axis options, which only say their names.
 #include <wx/app.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
@@ -9,10 +9,26 @@
 #include "app/shell/CommandIds.h"
 #include "app/shell/ResourceIds.h"
 #include "app/view/CEditorView.h"
+#include "app/view/CInputTwoLineDlg.h"
 #include "app/view/GzipCopy.h"
+#include "model/document/DGDocument.h"
+#include "model/document/page/DGPage.h"
+#include "model/undo/ActionManager.h"
+#include "model/undo/TextReplaceAction.h"
 #include "platform/core/Paths.h"
 
+namespace {
+
+// Language-library texts of the replace dialog: its caption, the labels
+// of the text to find and of its replacement.
+constexpr unsigned kReplaceCaption = 3008;
+constexpr unsigned kFindLabel = 3007;
+constexpr unsigned kReplaceLabel = 3006;
+
+}  // namespace
+
 void CEditorView::BindUtilityCommands() {
+  Bind(wxEVT_MENU, &CEditorView::OnReplaceText, this, CommandIds::kReplaceText);
   Bind(wxEVT_MENU, &CEditorView::OnCompressFile, this, CommandIds::kCompressFile);
   Bind(
       wxEVT_MENU, [this](wxCommandEvent&) { wxMessageBox("OnAxesOptionHAltClrNoClor", "", wxOK, this); },
@@ -20,6 +36,21 @@ void CEditorView::BindUtilityCommands() {
   Bind(
       wxEVT_MENU, [this](wxCommandEvent&) { wxMessageBox("OnAxesOptionVAltClrNoClor", "", wxOK, this); },
       CommandIds::kAxesVerticalNoColor);
+}
+
+// Every occurrence on the active page is replaced as one undo step; an
+// empty text to find does nothing.
+void CEditorView::OnReplaceText(wxCommandEvent&) {
+  CInputTwoLineDlg dialog(this);
+  const std::wstring caption = LoadResString(kReplaceCaption);
+  dialog.SetTexts(caption, LoadResString(kFindLabel), LoadResString(kReplaceLabel));
+  if (dialog.ShowModal() != wxID_OK) return;
+  DGPage* page = GetActivePage();
+  const std::wstring find = dialog.GetFirstLine();
+  if (find.empty() || !page || !m_pEditorDoc) return;
+  EndTextEditing();
+  m_pEditorDoc->GetActionManager().DoAction(new TextReplaceAction(page, find, dialog.GetSecondLine(), caption));
+  ViewInvalidateClient(kRepaintPage, false, false);
 }
 
 // The copy is the file's name with ".zip" appended. A copy that cannot be
