@@ -2,6 +2,8 @@
 
 #include <wx/sizer.h>
 
+#include <utility>
+
 #include "app/frame/CMultipageManager.h"
 #include "app/shell/CEditorDoc.h"
 #include "app/shell/CommandIds.h"
@@ -17,8 +19,6 @@ CChildFrame::CChildFrame(wxDocument* document, wxView* view, wxAuiMDIParentFrame
   sizer->Add(m_content, 1, wxEXPAND);
   SetSizer(sizer);
   Bind(wxEVT_MENU, &CChildFrame::OnZoomSlider, this, CommandIds::kZoomSlider);
-  for (const int id : {CommandIds::kZoom100, CommandIds::kZoomIn, CommandIds::kZoomOut})
-    Bind(wxEVT_MENU, &CChildFrame::OnZoom, this, id);
   for (const int id : {CommandIds::kPreviousPage, CommandIds::kNextPage})
     Bind(wxEVT_MENU, &CChildFrame::OnTurnPage, this, id);
   for (const int id : {CommandIds::kAddPage, CommandIds::kDuplicatePage, CommandIds::kDuplicatePageBackground,
@@ -30,6 +30,20 @@ CChildFrame::CChildFrame(wxDocument* document, wxView* view, wxAuiMDIParentFrame
                        CommandIds::kEditPaste, CommandIds::kEditDuplicate, CommandIds::kEditDelete}) {
     Bind(wxEVT_MENU, &CChildFrame::ToView, this, id);
     Bind(wxEVT_UPDATE_UI, &CChildFrame::ToView, this, id);
+  }
+  // The view's zoom, arrange, unit, selection and utility commands.
+  for (const auto& [first, last] : {std::pair{CommandIds::kDistributeGallery, CommandIds::kLockLast},
+                                    std::pair{CommandIds::kPageUnitFirst, CommandIds::kPageUnitLast},
+                                    std::pair{CommandIds::kZoomDialog, CommandIds::kZoomToDrawing},
+                                    std::pair{CommandIds::kSelectAllLines, CommandIds::kSelectAllShapes},
+                                    std::pair{CommandIds::kCenterDrawing, CommandIds::kCenterDrawing},
+                                    std::pair{CommandIds::kReplaceText, CommandIds::kReplaceText},
+                                    std::pair{CommandIds::kCompressFile, CommandIds::kCompressFile},
+                                    std::pair{CommandIds::kPaperGallery, CommandIds::kPaperGallery},
+                                    std::pair{CommandIds::kOrientationGallery, CommandIds::kOrientationGallery},
+                                    std::pair{CommandIds::kAxesHorizontalNoColor, CommandIds::kAxesVerticalNoColor}}) {
+    Bind(wxEVT_MENU, &CChildFrame::ToView, this, first, last);
+    Bind(wxEVT_UPDATE_UI, &CChildFrame::ToView, this, first, last);
   }
 }
 
@@ -48,14 +62,6 @@ void CChildFrame::OnZoomSlider(wxCommandEvent& event) {
 // Handled by the view alone: an event it leaves does not come back here.
 void CChildFrame::ToView(wxCommandEvent& event) {
   if (CEditorView* view = m_content->GetEditorView()) view->ProcessWindowEventLocally(event);
-}
-
-void CChildFrame::OnZoom(wxCommandEvent& event) {
-  CEditorView* view = m_content->GetEditorView();
-  if (event.GetId() == CommandIds::kZoom100)
-    view->ZoomToActualSize();
-  else
-    view->StepZoom(event.GetId() == CommandIds::kZoomIn ? 1 : -1);
 }
 
 void CChildFrame::OnTurnPage(wxCommandEvent& event) {

@@ -27,7 +27,6 @@ class CChildFrame : public wxDocChildFrameAny<wxAuiMDIChildFrame, wxAuiMDIParent
  private:
   CMultipageManager* CreateDocumentContent(wxDocument* document);
   void OnZoomSlider(wxCommandEvent& event);
-  void OnZoom(wxCommandEvent& event);
   // As a click on the tab before or after the active one.
   void OnTurnPage(wxCommandEvent& event);
   // The page commands of the drawing view; those that need a second page

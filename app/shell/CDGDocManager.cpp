@@ -4,6 +4,9 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 
+#include "app/frame/CMainFrame.h"
+#include "app/frame/CMultipageManager.h"
+#include "app/shell/CChildFrame.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/ResourceIds.h"
 
@@ -15,6 +18,12 @@ namespace {
 // it reads, from the language table.
 constexpr char kSaveFilter[] = "Quillo Diagram Files (*.dgdx)|*.dgdx|Quillo XML Files (*.dgx)|*.dgx";
 constexpr char kDefaultExtension[] = "dgdx";
+
+CEditorView* ActiveEditorView() {
+  const CMainFrame* frame = CMainFrame::Get();
+  const auto* child = frame ? dynamic_cast<const CChildFrame*>(frame->GetActiveChild()) : nullptr;
+  return child ? child->GetDocumentContent()->GetEditorView() : nullptr;
+}
 
 }  // namespace
 
@@ -50,6 +59,13 @@ bool CDGDocManager::DoPromptFileName(wxString& fileName, unsigned titleId, bool 
   if (!open && !chosen.HasExt()) chosen.SetExt(kDefaultExtension);
   fileName = chosen.GetFullPath();
   return true;
+}
+
+wxDocument* CDGDocManager::CreateDocument(const wxString& path, long flags) {
+  m_viewBeforeOpen = ActiveEditorView();
+  wxDocument* document = wxDocManager::CreateDocument(path, flags);
+  m_viewBeforeOpen = nullptr;
+  return document;
 }
 
 wxDocTemplate* CDGDocManager::FindTemplateForPath(const wxString& /*path*/) {

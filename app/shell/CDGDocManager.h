@@ -10,9 +10,17 @@
 
 #include "app/shell/CommandIds.h"
 
+class CEditorView;
+
 class CDGDocManager : public wxDocManager {
  public:
   CDGDocManager();
+
+  // Notes the drawing view that is active before the new document's
+  // window comes, for the time the document is made and read.
+  wxDocument* CreateDocument(const wxString& path, long flags) override;
+  // That view while a document is made; null otherwise or when none was.
+  CEditorView* GetViewBeforeOpen() const { return m_viewBeforeOpen; }
 
   // The file dialog for opening (open true) or saving, titled by the text of
   // titleId. It proposes fileName without its extension, with ".dgdx" in its
@@ -32,5 +40,6 @@ class CDGDocManager : public wxDocManager {
                                     bool save = false) override;
 
  private:
+  CEditorView* m_viewBeforeOpen = nullptr;
   wxDECLARE_DYNAMIC_CLASS(CDGDocManager);
 };

@@ -11,9 +11,11 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/ResourceIds.h"
 #include "app/shell/ShowMessage.h"
+#include "app/view/CEditorView.h"
 #include "base/StringConversions.h"
 #include "model/document/DocumentFiles.h"
 #include "model/document/support/TempFileManager.h"
+#include "platform/core/AsciiCase.h"
 #include "platform/core/Paths.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CEditorDoc, wxDocument);
@@ -63,6 +65,16 @@ std::wstring SaveFailureText(const std::wstring& path, const std::error_code& er
   return FormatResString(ResourceIds::kSaveFailedBecause, {path, UTF8ToWCS(error.message())});
 }
 
+// The picture files an open inserts into the active drawing.
+bool IsPicturePath(const std::wstring& path) {
+  const size_t dot = path.rfind(L'.');
+  if (dot == std::wstring::npos) return false;
+  const std::string extension = WCSToUTF8(path.substr(dot));
+  for (const char* picture : {".jpg", ".png", ".bmp", ".emf", ".dib", ".wmf", ".tif", ".gif"})
+    if (Platform::EqualsIgnoringAsciiCase(extension, picture)) return true;
+  return false;
+}
+
 // Shows the status bar's progress for the span of one open or save.
 class StatusProgress {
  public:
@@ -109,6 +121,10 @@ bool CEditorDoc::OnNewDocument() {
 bool CEditorDoc::OnOpenDocument(const wxString& path) {
   CMainFrame* frame = CMainFrame::Get();
   if (!frame) return false;
+  if (IsPicturePath(path.ToStdWstring())) {
+    InsertPicture(path);
+    return false;
+  }
   DocumentLoadResult result = DocumentLoadResult::kUnreadable;
   DamageSpot damage;
   unsigned parseFlags = 0;
@@ -127,6 +143,19 @@ bool CEditorDoc::OnOpenDocument(const wxString& path) {
   TakeFileName(path);
   UpdateAllViews();
   return true;
+}
+
+// The new document is dropped whatever happens: the picture belongs in the
+// drawing that was active, and the user hears when it could not go there.
+void CEditorDoc::InsertPicture(const wxString& path) {
+  const auto* manager = wxDynamicCast(GetDocumentManager(), CDGDocManager);
+  CEditorView* view = manager ? manager->GetViewBeforeOpen() : nullptr;
+  if (view && view->InsertImage(path.ToStdWstring())) {
+    view->ViewInvalidateClient(DGView::kRepaintPage, false, false);
+    return;
+  }
+  ShowMessage(FormatResString(ResourceIds::kOpenFailed, {path.ToStdWstring(), LoadResString(ResourceIds::kNoPicture)}),
+              wxOK | wxICON_ERROR);
 }
 
 bool CEditorDoc::OnSaveDocument(const wxString& path) {

@@ -47,6 +47,8 @@ class CEditorDoc : public wxDocument, public DGDocument {
   int m_nSaveCopy = 0;
 
  private:
+  // Inserts the picture file into the drawing view that was active.
+  void InsertPicture(const wxString& path);
   // Makes the path the document's file and its name the title.
   void TakeFileName(const wxString& path);
   // The document was read from or saved to a file in a form the program

@@ -51,5 +51,54 @@ constexpr int kFollowLinkLast = 30719;
 // The symbol gallery's chosen item (the event's integer) into the edited
 // text, or as a new shape.
 constexpr int kInsertSymbolGallery = 30842;
+// The arrange commands of the active view. The galleries' event integer is
+// the chosen item, -1 for none.
+constexpr int kAlignGallery = 30060;
+constexpr int kAlignLeft = 30061;
+constexpr int kAlignBottom = 30066;
+constexpr int kDistributeGallery = 30041;
+constexpr int kDistributeFirst = 30042;
+constexpr int kDistributeLast = 30049;
+constexpr int kBringToFront = 30052;
+constexpr int kSendToBack = 30053;
+constexpr int kBringForward = 30054;
+constexpr int kSendBackward = 30055;
+constexpr int kRotateGallery = 30070;
+constexpr int kRotateLeft = 30071;
+constexpr int kRotateRight = 30072;
+constexpr int kFlipHorizontal = 30073;
+constexpr int kFlipVertical = 30074;
+constexpr int kRotateNone = 30075;
+constexpr int kArrangeMenu = 30080;
+constexpr int kGroup = 30081;
+constexpr int kUngroup = 30082;
+constexpr int kSameSize = 30085;
+constexpr int kSameAngle = 30088;
+// Each toggles one protection bit of the selection.
+constexpr int kLockFirst = 30090;
+constexpr int kLockLast = 30108;
+// The zoom commands of the active view: the zoom dialog, 100 %, fit page,
+// fit width, the slider steps and the drawing's extent.
+constexpr int kZoomDialog = 30310;
+constexpr int kZoomFitPage = 30312;
+constexpr int kZoomFitWidth = 30313;
+constexpr int kZoomToDrawing = 30316;
+// The paper and orientation galleries; the event integer is the chosen
+// item, -1 for none.
+constexpr int kPaperGallery = 32950;
+constexpr int kOrientationGallery = 33085;
+// The measuring unit of the active page.
+constexpr int kPageUnitFirst = 30111;
+constexpr int kPageUnitLast = 30119;
+// Selecting by kind and centring the drawing on its page.
+constexpr int kSelectAllLines = 4615;
+constexpr int kSelectAllShapes = 4616;
+constexpr int kCenterDrawing = 2321;
+// Replacing a text on the active page.
+constexpr int kReplaceText = 2399;
+// Compressing a chosen file; the two placeholders of the chart axis options.
+constexpr int kCompressFile = 4205;
+constexpr int kAxesHorizontalNoColor = 4290;
+constexpr int kAxesVerticalNoColor = 4291;
 
 }  // namespace CommandIds

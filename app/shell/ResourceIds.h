@@ -34,8 +34,14 @@ constexpr unsigned kPartDamaged = 61765;      // "%1" the package entry that can
 constexpr unsigned kContentsDamaged = 61766;  // the archive's list of entries cannot be read
 constexpr unsigned kLineDamaged = 61767;      // "%1" the line where the XML breaks off
 constexpr unsigned kNoWorkFolder = 61768;
-constexpr unsigned kNotAPicture = 61772;
+constexpr unsigned kNotAPicture = 61773;
 // The file dialog's filters when a picture is chosen.
 constexpr unsigned kPictureFilter = 436;
+// A picture file opened with no drawing to take it, or unreadable.
+constexpr unsigned kNoPicture = 61770;
+// A file compression that failed: "%1" the file that could not be read, or
+// the copy that could not be written.
+constexpr unsigned kCompressUnreadable = 61771;
+constexpr unsigned kCompressUnwritable = 61772;
 
 }  // namespace ResourceIds

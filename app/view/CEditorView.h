@@ -8,6 +8,7 @@
 //
 // The page-tab window creates one view per document, hands it the document
 // and the child frame, and shows it under every page tab.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,12 +17,15 @@
 #include <wx/window.h>
 
 #include "app/view/WxViewHost.h"
+#include "model/core/DGMessageType.h"
 #include "model/render/DGView.h"
 #include "model/tools/DGToolSet.h"
 
 class CPageTabCtrl;
 class DGDocument;
 class DGImage;
+class DGItem;
+class DGLayer;
 class DGMulSel;
 class DGText;
 struct DGHyperLink;
@@ -39,6 +43,7 @@ class CEditorView : public wxWindow, public DGView {
  public:
   // What RefreshPageInfo is asked to bring in line.
   static constexpr unsigned kRefreshFirstDisplay = 0;
+  static constexpr unsigned kRefreshPageUnit = 4;
   static constexpr unsigned kRefreshZoom = 7;
   // View events that report the diagram kinds of the document: a diagram
   // command set a kind, and the first display.
@@ -78,10 +83,6 @@ class CEditorView : public wxWindow, public DGView {
   void RefreshPageInfo(unsigned reason) override;
   // The status bar's zoom slider moved to this position (1 to 20).
   void OnZoomSlider(int position);
-  // The zoom commands: 100 %, centred; one slider position in (a positive
-  // direction, at most to 400 %) or out.
-  void ZoomToActualSize();
-  void StepZoom(int direction);
   // Tells the top-level window the zoom to show (EVT_ZOOM_CONTROLS).
   void UpdateZoomControls();
 
@@ -149,6 +150,51 @@ class CEditorView : public wxWindow, public DGView {
   // --- printing (CEditorViewPrint.cpp) ---
   // The document's sheets as a printout for the print loop or a preview.
   std::unique_ptr<SheetPrintout> NewPrintout() const;
+  // --- zoom and jumps (CEditorViewZoom.cpp) ---
+  // Zooms so that the page rectangle fills the client area and shows
+  // centred; nothing for a side of about zero.
+  void ZoomToSize(float x, float y, float width, float height);
+  // The page at the zoom, the item in the middle of the client area.
+  void ZoomView(DGItem* item, float zoom);
+  // Makes the page of that ID active, shows its shape of that ID in the
+  // middle and selects it; nothing when either is missing.
+  void GotoShape(int shapeId, int pageId);
+  // --- pictures (CEditorViewPictures.cpp) ---
+  // Inserts the picture file in the middle of the view as one undo step:
+  // ".emf" and ".wmf" files (in any case) as a metafile shape, others as
+  // an image. False, with nothing inserted, without an active page or
+  // for a file that gives no picture.
+  bool InsertImage(const std::wstring& path);
+  // The same for a bitmap, which the caller keeps; the item takes the
+  // default formats when asked.
+  bool InsertImage(Gdiplus::Bitmap* bitmap, bool defaultFormats);
+  // --- selection (CEditorViewSelection.cpp) ---
+  // Selects every item of the active layer that can be selected and is not
+  // hidden in a branch; while a block is edited, its whole text.
+  void SelectAll();
+  // --- the crop frame (CEditorViewClip.cpp) ---
+  // Saves the page under the selected crop frame as a picture file of the
+  // type chosen in a save dialog: BMP, JPEG, GIF, TIFF or PNG. An area
+  // longer than 5120 page units is refused with a message, as is a file
+  // that cannot be written.
+  void ClipView();
+  // --- layers and replacements (CEditorViewLayers.cpp,
+  // CEditorViewReplace.cpp) ---
+  // Makes the layer of the shown page active as one undo step; nothing for
+  // the active layer.
+  void NotifyLayerChanged(DGLayer* layer);
+  // Replaces the selected items (the members of a multiple selection), or
+  // with wholeLayer every item of the active layer, by the shape of the
+  // item text, named name when that is not empty, as one undo step. False,
+  // with the user told, when nothing was replaced.
+  bool ReplaceShapes(const std::string& xml, const std::string& name, bool wholeLayer);
+  // --- arrange commands (CEditorViewArrange.cpp) ---
+  // Groups the members of the multiple selection as one undo step; the
+  // group is selected.
+  void OnEditPack();
+  // Dissolves the selected group, unless it is locked against it, as one
+  // undo step; its members are selected.
+  void OnEditUnpack();
 
   // The window's scroll state, for the page-tab window and tests.
   const WxViewHost& GetViewHost() const { return m_host; }
@@ -180,6 +226,73 @@ class CEditorView : public wxWindow, public DGView {
   void OnFilePrint(wxCommandEvent& event);
   void OnFilePrintPreview(wxCommandEvent& event);
   void OnUpdateFilePrint(wxUpdateUIEvent& event);
+  // --- zoom commands (CEditorViewZoom.cpp) ---
+  void BindZoomCommands();
+  // 100 %, fit page, fit width, a slider step, the drawing's extent; each
+  // files a zoom step first.
+  void OnZoom(wxCommandEvent& event);
+  // One slider position in (a positive direction, at most to 400 %) or
+  // out; false when there is no such position.
+  bool StepZoom(int direction);
+  // The page's scroll point puts the page point in the client centre.
+  void ScrollPageTo(Gdiplus::PointF centre);
+  void OnPageUnit(wxCommandEvent& event);
+  void OnUpdatePageUnit(wxUpdateUIEvent& event);
+
+  // --- paper and orientation (CEditorViewPaper.cpp) ---
+  void BindPaperCommands();
+  // Files an undo step of the document that was already carried out.
+  void FileStep(Action* step);
+  void OnPaperGallery(wxCommandEvent& event);
+  void OnOrientationGallery(wxCommandEvent& event);
+  void FollowPageSize(DGPage& page);
+
+  // --- arrange commands (CEditorViewArrange.cpp) ---
+  void BindArrangeCommands();
+  // The selected multiple selection; null for none or a single item.
+  DGMulSel* ActiveSelection();
+  // The change of the selected item as one undo step of the kind, the
+  // area repainted with the connectors' line jumps; page breaks follow
+  // when asked.
+  void RunGeometric(DGMessage_Type kind, const std::function<void(DGItem&)>& change, bool extendsPage);
+  // Runs another command of the view, as a gallery item does.
+  void RunCommand(int id);
+  void OnAlignGallery(wxCommandEvent& event);
+  void OnAlign(wxCommandEvent& event);
+  void OnDistributeGallery(wxCommandEvent& event);
+  void OnDistribute(wxCommandEvent& event);
+  void OnSameSize(wxCommandEvent& event);
+  void OnRotateGallery(wxCommandEvent& event);
+  void OnRotateFlip(wxCommandEvent& event);
+  void OnOrder(wxCommandEvent& event);
+  void OnToggleLock(wxCommandEvent& event);
+  void OnUpdateNeedsSelection(wxUpdateUIEvent& event);
+  void OnUpdateNeedsMultiSelection(wxUpdateUIEvent& event);
+  void OnUpdateUngroup(wxUpdateUIEvent& event);
+  void OnUpdateLock(wxUpdateUIEvent& event);
+
+  // The items a replacement works on.
+  std::vector<DGItem*> ReplacementTargets(bool wholeLayer);
+
+  // (CEditorViewClip.cpp) The tool's crop frame; null while none is
+  // selected.
+  DGItem* ActiveClipFrame() const;
+  static Gdiplus::RectF CropArea(DGItem& frame, DGPage& page);
+  // Writes the page's area as a picture file of the type; false when the
+  // file could not be written, which then keeps what it held.
+  static bool SavePageArea(DGPage& page, Gdiplus::RectF area, const std::wstring& path, const char* mimeType);
+
+  // --- selection commands (CEditorViewSelection.cpp) ---
+  void BindSelectionCommands();
+  // All lines and connectors, or all shapes, of the active layer.
+  void OnSelectByKind(wxCommandEvent& event);
+  // Moves the selection, or the whole layer, to the page's centre.
+  void OnCenterDrawing(wxCommandEvent& event);
+
+  // --- utility commands (CEditorViewUtilities.cpp) ---
+  void BindUtilityCommands();
+  void OnReplaceText(wxCommandEvent& event);
+  void OnCompressFile(wxCommandEvent& event);
 
   // --- the edit commands (CEditorViewEdit.cpp) ---
   void BindEditCommands();

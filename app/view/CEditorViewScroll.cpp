@@ -157,26 +157,6 @@ void CEditorView::OnZoomSlider(int position) {
   UpdateZoomControls();
 }
 
-void CEditorView::ZoomToActualSize() {
-  DGPage* page = GetActivePage();
-  if (!page || page->GetUserZoomFactor() == 1) return;
-  RecordZoom(*page);
-  page->Zoom(1);
-  CenterView();
-  RefreshPageInfo(kRefreshZoom);
-}
-
-// Zooming in past the slider's last position stays there; zooming out of
-// a zoom beyond it does nothing.
-void CEditorView::StepZoom(int direction) {
-  DGPage* page = GetActivePage();
-  if (!page) return;
-  int position = ZoomScale::SliderPosition(page->GetUserZoomFactor()) + direction;
-  if (direction > 0) position = std::min(position, ZoomScale::kSliderPositions);
-  if (const std::optional<int> percent = ZoomScale::SliderPercent(position))
-    ApplyZoom(static_cast<float>(*percent) * 0.01f);
-}
-
 // The slider and the percentage are the top-level window's, which hears of
 // the zoom through an event; a window that does not handle it ignores it.
 void CEditorView::UpdateZoomControls() {

@@ -1,0 +1,64 @@
+// The paper and orientation galleries: the active page takes the chosen
+// predefined paper or orientation as one undo step of the page set-up.
+// The gallery's chosen item is the command's integer, -1 for none.
+#include "app/shell/CommandIds.h"
+#include "app/view/CEditorView.h"
+#include "model/document/DGDocument.h"
+#include "model/document/page/DGPage.h"
+#include "model/document/support/DGPreDefinedPaper.h"
+#include "model/tools/DGOpeAssist.h"
+#include "model/undo/ActionManager.h"
+#include "model/undo/PageChangeAction.h"
+#include "model/undo/PageOritationAction.h"
+#include "model/undo/StepNames.h"
+
+namespace {
+
+// Language-library name of a page set-up step.
+constexpr unsigned kPaperStepName = 2131;
+
+}  // namespace
+
+void CEditorView::BindPaperCommands() {
+  Bind(wxEVT_MENU, &CEditorView::OnPaperGallery, this, CommandIds::kPaperGallery);
+  Bind(wxEVT_MENU, &CEditorView::OnOrientationGallery, this, CommandIds::kOrientationGallery);
+}
+
+void CEditorView::FileStep(Action* step) {
+  ActionManager& actions = m_pEditorDoc->GetActionManager();
+  actions.EmptyRedoStack();
+  actions.AddUndoAction(step);
+}
+
+// Inch papers switch the page to inches, the others to millimetres.
+void CEditorView::OnPaperGallery(wxCommandEvent& event) {
+  DGPage* page = GetActivePage();
+  const int paper = event.GetInt();
+  if (!page || !m_pEditorDoc || paper < 0 || paper >= kPreDefinedPaperCount) return;
+  FileStep(new PageChangeAction(m_pEditorDoc, page, StepNames::Load(kPaperStepName)));
+  page->SetPreDefinedPaper(paper);
+  page->SetPageUnit(GetPresetUnit(static_cast<unsigned>(paper)), true);
+  page->CalGridRealPixelSpace();
+  FollowPageSize(*page);
+  RefreshPageInfo(kRefreshPageSize);
+  CenterView();
+}
+
+void CEditorView::OnOrientationGallery(wxCommandEvent& event) {
+  DGPage* page = GetActivePage();
+  if (!page || !m_pEditorDoc || event.GetInt() < 0) return;
+  FileStep(new PageOritationAction(m_pEditorDoc, page));
+  page->SetPortrait(event.GetInt() == 0);
+  FollowPageSize(*page);
+  RefreshPageInfo(kRefreshOrientation);
+  CenterView();
+}
+
+// The page breaks take in the drawing; when they did not grow the page,
+// the cells that read the page's size follow it.
+void CEditorView::FollowPageSize(DGPage& page) {
+  if (page.ExtendPageBreaks()) return;
+  DGOpeAssist::StartOperator(&page, eMsgSize, true);
+  DGOpeAssist::UpdateOperateData();
+  DGOpeAssist::FinishOperator();
+}

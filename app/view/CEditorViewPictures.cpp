@@ -1,0 +1,109 @@
+// Pictures put into the drawing: a picture file, or a bitmap, becomes an
+// image or metafile shape in the middle of the view, as one undo step.
+// Pictures larger than kLargestSide page units are shown at that size.
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "app/view/CEditorView.h"
+#include "base/StringConversions.h"
+#include "model/document/page/DGPage.h"
+#include "model/picture/DGImage.h"
+#include "model/picture/DGMetafile.h"
+#include "model/tools/DGOpeAssist.h"
+#include "model/undo/StepNames.h"
+#include "platform/core/AsciiCase.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/emf/Metafile.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
+
+using Gdiplus::RectF;
+
+namespace {
+
+// Language-library name of the insertion step.
+constexpr unsigned kInsertPictureName = 544;
+constexpr int kLargestSide = 3000;
+
+bool IsMetafilePath(const std::wstring& path) {
+  const size_t dot = path.rfind(L'.');
+  if (dot == std::wstring::npos) return false;
+  const std::string extension = WCSToUTF8(path.substr(dot));
+  return Platform::EqualsIgnoringAsciiCase(extension, ".emf") || Platform::EqualsIgnoringAsciiCase(extension, ".wmf");
+}
+
+// Formats whose pixels are copied at the shown size rather than kept whole.
+bool IsResampledFormat(const Gdiplus::Bitmap& bitmap) {
+  Gdiplus::GUID format{};
+  if (bitmap.GetRawFormat(&format) != Gdiplus::Ok) return false;
+  return format == Gdiplus::ImageFormatJPEG || format == Gdiplus::ImageFormatBMP ||
+         format == Gdiplus::ImageFormatMemoryBMP;
+}
+
+// The box of that size centred on the point, halves as whole numbers.
+RectF BoxAround(Gdiplus::PointF centre, int width, int height) {
+  return {centre.X - static_cast<float>(width / 2), centre.Y - static_cast<float>(height / 2),
+          static_cast<float>(width), static_cast<float>(height)};
+}
+
+}  // namespace
+
+// A path without an extension is read as a bitmap, which may still
+// decode. A file that gives no picture inserts nothing.
+bool CEditorView::InsertImage(const std::wstring& path) {
+  DGPage* page = GetActivePage();
+  if (!page) return false;
+  if (!IsMetafilePath(path)) {
+    const std::unique_ptr<Gdiplus::Bitmap> bitmap(Gdiplus::Bitmap::FromFile(path.c_str()));
+    return bitmap && InsertImage(bitmap.get(), false);
+  }
+  const Gdiplus::PointF centre = GetCenterPt();
+  std::unique_ptr<DGObject> made(page->CreateObject("MetaFile", true));
+  DGMetafile* item = made ? made->ObjToMetafile() : nullptr;
+  if (!item) return false;
+  item->SetMetafile(new Gdiplus::Metafile(path.c_str()));
+  const Gdiplus::Metafile* metafile = item->GetMetafile();
+  int width = metafile ? static_cast<int>(metafile->GetWidth()) : 0;
+  int height = metafile ? static_cast<int>(metafile->GetHeight()) : 0;
+  if (width <= 0 || height <= 0) return false;
+  if (width > kLargestSide || height > kLargestSide) {
+    if (height < width) {
+      height = height * kLargestSide / width;
+      width = kLargestSide;
+    } else {
+      width = width * kLargestSide / height;
+      height = kLargestSide;
+    }
+  }
+  item->InitData(BoxAround(centre, width, height), true, false);
+  made.release();
+  DGOpeAssist::AddShape(page, item, StepNames::Load(kInsertPictureName));
+  return true;
+}
+
+bool CEditorView::InsertImage(Gdiplus::Bitmap* bitmap, bool defaultFormats) {
+  DGPage* page = GetActivePage();
+  if (!page || !bitmap || bitmap->GetLastStatus() != Gdiplus::Ok) return false;
+  const int width = static_cast<int>(bitmap->GetWidth());
+  const int height = static_cast<int>(bitmap->GetHeight());
+  if (width <= 0 || height <= 0) return false;
+  std::unique_ptr<DGObject> made(page->CreateObject("Image", true));
+  DGImage* item = made ? made->ObjToImage() : nullptr;
+  if (!item) return false;
+  const int largest = std::max(width, height);
+  const float scale = largest > kLargestSide ? static_cast<float>(largest) / kLargestSide : 1.0f;
+  const int shownWidth = static_cast<int>(static_cast<float>(width) / scale);
+  const int shownHeight = static_cast<int>(static_cast<float>(height) / scale);
+  if (largest > kLargestSide && IsResampledFormat(*bitmap)) {
+    Gdiplus::Bitmap copy(shownWidth, shownHeight, Gdiplus::PixelFormat32bppARGB);
+    Gdiplus::Graphics(&copy).DrawImage(bitmap, 0, 0, shownWidth, shownHeight);
+    item->SetBitmap2(&copy);
+  } else {
+    item->SetBitmap2(bitmap);
+  }
+  item->InitData(BoxAround(GetCenterPt(), shownWidth, shownHeight), true, false);
+  made.release();
+  DGOpeAssist::AddShape(page, item, StepNames::Load(kInsertPictureName));
+  if (defaultFormats) item->SetDefaultFormats();
+  return true;
+}

@@ -1,0 +1,60 @@
+// Replacing shapes by a library shape: the selected items, or every item
+// of the active layer, give way to copies of the shape read from its item
+// text, each keeping the place, texts and data of the one it replaces.
+#include <string>
+#include <vector>
+
+#include <wx/app.h>
+#include <wx/msgdlg.h>
+
+#include "app/view/CEditorView.h"
+#include "model/core/DGItem.h"
+#include "model/document/page/DGLayer.h"
+#include "model/document/page/DGPage.h"
+#include "model/tools/DGMulSel.h"
+#include "model/undo/StepNames.h"
+
+namespace {
+
+// How the replacement is read from its text: glue records kept aside, the
+// IDs of the text kept.
+constexpr unsigned kReplacementFlags = 0xD0000;
+// Language-library text of a refused replacement.
+constexpr unsigned kNotReplacedMessage = 8920;
+
+std::vector<DGItem*> ItemsOf(DGLayer& layer) {
+  std::vector<DGItem*> items;
+  for (DGObject* child = layer.GetFirstChild(); child; child = child->GetNext())
+    if (DGItem* item = child->ObjToItem()) items.push_back(item);
+  return items;
+}
+
+}  // namespace
+
+std::vector<DGItem*> CEditorView::ReplacementTargets(bool wholeLayer) {
+  DGPage* page = GetActivePage();
+  if (wholeLayer) return page && page->GetActiveLayer() ? ItemsOf(*page->GetActiveLayer()) : std::vector<DGItem*>{};
+  DGItem* item = GetActiveObj();
+  if (!item) return {};
+  if (DGMulSel* selection = item->ObjToMultiSel()) return selection->GetObjectList();
+  return {item};
+}
+
+bool CEditorView::ReplaceShapes(const std::string& xml, const std::string& name, bool wholeLayer) {
+  DGPage* page = GetActivePage();
+  std::vector<DGItem*> targets = ReplacementTargets(wholeLayer);
+  if (!page || targets.empty()) return false;
+  DGItem* replacement = DGItem::FromString(page, xml, kReplacementFlags, name);
+  bool replaced = false;
+  if (replacement) {
+    // Held across the replacement; the page holds what it keeps.
+    replacement->AddRef();
+    replacement->ApplyDefaultTheme();
+    replaced = m_toolSet.ReplaceShape(targets, replacement);
+    replacement->Release();
+  }
+  DGPage::s_vecConnects.clear();
+  if (!replaced)
+    wxMessageBox(StepNames::Load(kNotReplacedMessage), wxTheApp->GetAppDisplayName(), wxOK | wxICON_INFORMATION, this);
+  return replaced;
+}

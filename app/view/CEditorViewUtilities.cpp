@@ -1,0 +1,70 @@
+// Utility commands of the drawing view: replacing a text on the page,
+// compressing a chosen file into a gzip stream beside it, and the two
+// placeholders of the chart axis options, which only say their names.
+#include <wx/app.h>
+#include <wx/filedlg.h>
+#include <wx/msgdlg.h>
+
+#include "app/shell/CLanguageLibrary.h"
+#include "app/shell/CommandIds.h"
+#include "app/shell/ResourceIds.h"
+#include "app/view/CEditorView.h"
+#include "app/view/CInputTwoLineDlg.h"
+#include "app/view/GzipCopy.h"
+#include "model/document/DGDocument.h"
+#include "model/document/page/DGPage.h"
+#include "model/undo/ActionManager.h"
+#include "model/undo/TextReplaceAction.h"
+#include "platform/core/Paths.h"
+
+namespace {
+
+// Language-library texts of the replace dialog: its caption, the labels
+// of the text to find and of its replacement.
+constexpr unsigned kReplaceCaption = 3008;
+constexpr unsigned kFindLabel = 3007;
+constexpr unsigned kReplaceLabel = 3006;
+
+}  // namespace
+
+void CEditorView::BindUtilityCommands() {
+  Bind(wxEVT_MENU, &CEditorView::OnReplaceText, this, CommandIds::kReplaceText);
+  Bind(wxEVT_MENU, &CEditorView::OnCompressFile, this, CommandIds::kCompressFile);
+  Bind(
+      wxEVT_MENU, [this](wxCommandEvent&) { wxMessageBox("OnAxesOptionHAltClrNoClor", "", wxOK, this); },
+      CommandIds::kAxesHorizontalNoColor);
+  Bind(
+      wxEVT_MENU, [this](wxCommandEvent&) { wxMessageBox("OnAxesOptionVAltClrNoClor", "", wxOK, this); },
+      CommandIds::kAxesVerticalNoColor);
+}
+
+// Every occurrence on the active page is replaced as one undo step; an
+// empty text to find does nothing.
+void CEditorView::OnReplaceText(wxCommandEvent&) {
+  CInputTwoLineDlg dialog(this);
+  const std::wstring caption = LoadResString(kReplaceCaption);
+  dialog.SetTexts(caption, LoadResString(kFindLabel), LoadResString(kReplaceLabel));
+  if (dialog.ShowModal() != wxID_OK) return;
+  DGPage* page = GetActivePage();
+  const std::wstring find = dialog.GetFirstLine();
+  if (find.empty() || !page || !m_pEditorDoc) return;
+  EndTextEditing();
+  m_pEditorDoc->GetActionManager().DoAction(new TextReplaceAction(page, find, dialog.GetSecondLine(), caption));
+  ViewInvalidateClient(kRepaintPage, false, false);
+}
+
+// The copy is the file's name with ".zip" appended. A copy that cannot be
+// made leaves no file and says why.
+void CEditorView::OnCompressFile(wxCommandEvent&) {
+  wxFileDialog dialog(this, wxFileSelectorPromptStr, wxEmptyString, wxEmptyString, "All Files (*.*)|*.*",
+                      wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+  if (dialog.ShowModal() != wxID_OK) return;
+  const std::wstring source = dialog.GetPath().ToStdWstring();
+  const std::wstring target = source + L".zip";
+  const GzipCopy::Result result = GzipCopy::Write(Platform::PathFromWide(source), Platform::PathFromWide(target));
+  if (result == GzipCopy::Result::kWritten) return;
+  const std::wstring message = result == GzipCopy::Result::kSourceUnreadable
+                                   ? FormatResString(ResourceIds::kCompressUnreadable, {source})
+                                   : FormatResString(ResourceIds::kCompressUnwritable, {target});
+  wxMessageBox(message, wxTheApp->GetAppDisplayName(), wxOK | wxICON_ERROR, this);
+}

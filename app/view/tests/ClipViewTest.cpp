@@ -1,0 +1,105 @@
+// Saving the page under the crop frame as a picture: the type chosen in
+// the save dialog names a file without an extension; an area too large is
+// refused with a message and nothing saved.
+#include <gtest/gtest.h>
+
+#include <wx/filedlg.h>
+#include <wx/modalhook.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/testing/EventPump.h"
+#include "app/view/CEditorView.h"
+#include "app/view/tests/ShownViewFixture.h"
+#include "model/core/DGClipObj.h"
+#include "model/document/page/DGLayer.h"
+#include "model/document/page/DGPage.h"
+#include "model/geometry/DGRect.h"
+#include "model/tools/DGTool.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
+#include "platform/testing/TestFolder.h"
+
+namespace {
+
+// Answers the save dialog with a path and a filter, and message boxes
+// with OK, counting them.
+class SaveAnswers : public wxModalDialogHook {
+ public:
+  SaveAnswers() { Register(); }
+  ~SaveAnswers() override { Unregister(); }
+  wxString path;
+  int filter = 0;
+  int messages = 0;
+
+ protected:
+  int Enter(wxDialog* dialog) override {
+    auto* files = dynamic_cast<wxFileDialog*>(dialog);
+    if (!files) {
+      ++messages;
+      return wxID_OK;
+    }
+    files->SetFilterIndex(filter);
+    files->SetPath(path);
+    // The file chooser takes a new folder in asynchronously.
+    const bool taken = QuilloGuiTest::PumpEventsUntil([&] { return files->GetPath() == path; });
+    return taken ? wxID_OK : wxID_CANCEL;
+  }
+  void Exit(wxDialog*) override {}
+};
+
+class ClipViewTest : public ShownViewFixture {
+ protected:
+  ClipViewTest() {
+    page = document.AppendPage(L"Page-1");
+    auto* box = new DGRect;
+    page->GetActiveLayer()->AppendChild(box, true);
+    box->SetRectSize({100, 100}, {200, 150});
+    Show("crop frame");
+  }
+  ~ClipViewTest() override { tool->SelectObject(nullptr); }
+
+  TestFolder folder;
+  SaveAnswers answers;
+  DGPage* page = nullptr;
+};
+
+TEST_F(ClipViewTest, TheChosenTypeNamesAFileWithoutExtension) {
+  DGClipObj crop({90, 90}, {210, 160}, page);
+  tool->SelectObject(&crop);
+  const struct {
+    int filter;
+    const char* name;
+    const char* saved;
+    const char* magic;
+  } cases[] = {
+      {2, "crop", "crop.gif", "GIF8"}, {4, "crop", "crop.png", "\x89PNG"}, {1, "shot.jpg", "shot.jpg", "\xff\xd8"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.saved);
+    answers.filter = c.filter;
+    answers.path = (folder.Path() / c.name).string();
+    view->ClipView();
+    const std::string bytes = TestFolder::Read(folder.Path() / c.saved);
+    EXPECT_EQ(bytes.substr(0, std::string(c.magic).size()), c.magic);
+  }
+  const std::string png = TestFolder::Read(folder.Path() / "crop.png");
+  const std::unique_ptr<Gdiplus::Bitmap> picture(
+      Gdiplus::Bitmap::FromMemory(reinterpret_cast<const Gdiplus::BYTE*>(png.data()), png.size()));
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->GetWidth(), 120u) << "the frame's box";
+  EXPECT_EQ(picture->GetHeight(), 70u);
+  EXPECT_EQ(answers.messages, 0);
+}
+
+TEST_F(ClipViewTest, AnAreaTooLargeIsRefused) {
+  page->SetCustomPageSize(6000, 1000);
+  DGClipObj crop({0, 0}, {5500, 500}, page);
+  tool->SelectObject(&crop);
+  answers.path = (folder.Path() / "large.png").string();
+  answers.filter = 4;
+  view->ClipView();
+  EXPECT_EQ(answers.messages, 1);
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "large.png"));
+}
+
+}  // namespace

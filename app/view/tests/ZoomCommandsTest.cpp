@@ -1,0 +1,148 @@
+// The drawing view's zoom commands on a document shown in a frame: fit
+// page, fit width, 100 % and the slider steps, each filed as an undo step
+// before it runs; zooming to a rectangle or an item centres it; jumping
+// to a shape selects it on its page; the page unit is a page-change step.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/shell/CommandIds.h"
+#include "app/view/CEditorView.h"
+#include "app/view/ZoomScale.h"
+#include "app/view/tests/ShownViewFixture.h"
+#include "model/document/page/DGLayer.h"
+#include "model/document/page/DGPage.h"
+#include "model/document/support/CDPI.h"
+#include "model/document/support/DGPreDefinedPaper.h"
+#include "model/geometry/DGRect.h"
+#include "model/undo/ActionManager.h"
+
+namespace {
+
+class ZoomCommandsTest : public ShownViewFixture {
+ protected:
+  ZoomCommandsTest() {
+    page = document.AppendPage(L"Page-1");
+    second = document.AppendPage(L"Page-2");
+    box = new DGRect;
+    second->GetActiveLayer()->AppendChild(box, true);
+    box->SetRectSize({300, 200}, {400, 260});
+    document.SetActivePage(page);
+    Show("zoom commands");
+  }
+
+  void Run(int id) {
+    wxCommandEvent command(wxEVT_MENU, id);
+    command.SetEventObject(view);
+    view->ProcessWindowEvent(command);
+  }
+  float Zoom() const { return view->GetActivePage()->GetUserZoomFactor(); }
+  int Percent() const { return ZoomScale::Percent(Zoom()); }
+  // The client point the page point shows at.
+  Gdiplus::PointF Shown(Gdiplus::PointF point) const {
+    view->PageToClient(point);
+    return point;
+  }
+  ActionManager& Actions() { return document.GetActionManager(); }
+
+  DGPage* page = nullptr;
+  DGPage* second = nullptr;
+  DGRect* box = nullptr;
+};
+
+TEST_F(ZoomCommandsTest, FitPageFitWidthAndActualSize) {
+  const CRect client = view->DGView::GetClientRect();
+  const float scale = ::GetDPI().GetDevScale();
+  Run(CommandIds::kZoomFitPage);
+  const float fit = std::min((client.Height() - 20.f) / page->GetHeight(), (client.Width() - 20.f) / page->GetWidth());
+  EXPECT_NEAR(Zoom(), fit / scale, 1e-4);
+  Run(CommandIds::kZoomFitWidth);
+  EXPECT_NEAR(Zoom(), (client.Width() - 10.f) / (page->GetWidth() * scale), 1e-4);
+  Run(CommandIds::kZoom100);
+  EXPECT_EQ(Zoom(), 1);
+  EXPECT_EQ(Actions().GetUndoDepth(), 3);
+  Run(CommandIds::kZoom100);
+  EXPECT_EQ(Actions().GetUndoDepth(), 4) << "100 % at 100 % still files its step";
+  Actions().Undo(2);
+  EXPECT_NEAR(Zoom(), (client.Width() - 10.f) / (page->GetWidth() * scale), 1e-4);
+}
+
+TEST_F(ZoomCommandsTest, SliderStepsFollowTheScale) {
+  const struct {
+    int startPercent;
+    int command;
+    int percent;
+  } cases[] = {{100, CommandIds::kZoomIn, 130}, {370, CommandIds::kZoomIn, 400},  {400, CommandIds::kZoomIn, 400},
+               {20, CommandIds::kZoomOut, 10},  {160, CommandIds::kZoomOut, 130}, {10, CommandIds::kZoomOut, 10}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.startPercent << "% " << c.command);
+    page->Zoom(static_cast<float>(c.startPercent) / 100);
+    Run(c.command);
+    EXPECT_EQ(Percent(), c.percent);
+  }
+}
+
+TEST_F(ZoomCommandsTest, ZoomToSizeCentresTheRectangleAndIgnoresAnEmptyOne) {
+  const float before = Zoom();
+  view->ZoomToSize(100, 100, 0, 50);
+  EXPECT_EQ(Zoom(), before);
+
+  view->ZoomToSize(100, 100, 200, 100);
+  const CRect client = view->DGView::GetClientRect();
+  const Gdiplus::PointF centre = Shown({200, 150});
+  EXPECT_NEAR(centre.X, client.Width() / 2, 1.5);
+  EXPECT_NEAR(centre.Y, client.Height() / 2, 1.5);
+}
+
+TEST_F(ZoomCommandsTest, GotoShapeTurnsToItsPageAndSelectsIt) {
+  view->GotoShape(static_cast<int>(box->GetID()) + 1000, static_cast<int>(second->GetID()));
+  EXPECT_EQ(view->GetActivePage(), page) << "a missing shape changes nothing";
+  view->GotoShape(static_cast<int>(box->GetID()), static_cast<int>(second->GetID()));
+  EXPECT_EQ(view->GetActivePage(), second);
+  EXPECT_EQ(view->GetActiveObj(), box);
+  view->ZoomView(box, 2);
+  EXPECT_NEAR(Zoom(), 2, 1e-4);
+  const CRect client = view->DGView::GetClientRect();
+  const Gdiplus::PointF centre = Shown(box->GetCenterPt());
+  EXPECT_NEAR(centre.X, client.Width() / 2, 1.5);
+  EXPECT_NEAR(centre.Y, client.Height() / 2, 1.5);
+}
+
+TEST_F(ZoomCommandsTest, UnitCommandsSetTheUnitAsAStepAndCheckIt) {
+  const int inches = CommandIds::kPageUnitFirst + 4;
+  Run(inches);
+  EXPECT_EQ(page->GetPageUnit(), 10008);
+  wxUpdateUIEvent state(inches);
+  view->ProcessWindowEvent(state);
+  EXPECT_TRUE(state.GetChecked());
+  Run(inches);
+  EXPECT_EQ(Actions().GetUndoDepth(), 2) << "the same unit again still files a step";
+  Run(CommandIds::kPageUnitFirst);
+  EXPECT_EQ(page->GetPageUnit(), 10001);
+  Actions().Undo(1);
+  EXPECT_EQ(page->GetPageUnit(), 10008);
+}
+
+TEST_F(ZoomCommandsTest, PaperAndOrientationGalleriesAreUndoneAsPageSteps) {
+  const auto choose = [this](int id, int item) {
+    wxCommandEvent command(wxEVT_MENU, id);
+    command.SetInt(item);
+    view->ProcessWindowEvent(command);
+  };
+  const int paper = page->GetPreDefinedPaper();
+  choose(CommandIds::kPaperGallery, -1);
+  choose(CommandIds::kOrientationGallery, -1);
+  EXPECT_FALSE(Actions().CanUndo()) << "no item chosen";
+
+  choose(CommandIds::kPaperGallery, kPaperA4 - 1);
+  EXPECT_EQ(page->GetPreDefinedPaper(), kPaperA4 - 1);
+  const bool portrait = page->IsPortrait();
+  choose(CommandIds::kOrientationGallery, portrait ? 1 : 0);
+  EXPECT_NE(page->IsPortrait(), portrait);
+  Actions().Undo(1);
+  EXPECT_EQ(page->IsPortrait(), portrait);
+  Actions().Undo(1);
+  EXPECT_EQ(page->GetPreDefinedPaper(), paper);
+}
+
+}  // namespace
