@@ -59,6 +59,9 @@ void DGSelectTool::CommitMove(unsigned /*keys*/) {
   item->Move(m_moveOffset.X, m_moveOffset.Y, false);
   DGOpeAssist::UpdateOperateData();
   DGOpeAssist::FinishOperator();
+  // A selection the tool made moves only its members: its frame follows
+  // them once they are in place.
+  if (DGMulSel* selection = item->ObjToMultiSel()) selection->ResetOperateRect();
   RectF dirty = DGOpeAssist::GetUnionDirtyRect();
   DGOpeAssist::AddUndoAction();
   GetToolSet()->NotifyViewEventsProc(kEventSelectionEdited);

@@ -178,7 +178,9 @@ TEST_F(SelectToolTest, DragsMoveTheItemOrTheSelection) {
   EXPECT_TRUE(PointNear(box.GetGlobalPin(), {150, 135}));
   Shape(200, 100);
   Drag(PointF(90, 90), PointF(260, 190));
+  const PointF corner = Handle(0);
   Drag(PointF(220, 115), PointF(200, 125));
+  EXPECT_TRUE(PointNear(Handle(0), {corner.X - 20, corner.Y + 10})) << "the selection's frame follows";
   EXPECT_TRUE(PointNear(box.GetGlobalPin(), {130, 145}));
   EXPECT_TRUE(PointNear(Items()[1]->GetGlobalPin(), {200, 125}));
 }
