@@ -26,7 +26,9 @@ RectF JoinedUnlessEmpty(RectF area, RectF more) {
 
 void DGTool::KeyMoveShape(unsigned key, float dx, float dy) {
   DGItem* item = GetActiveObj();
-  DGPage* page = item ? item->GetPage() : nullptr;
+  // A multiple selection lies on the tool set's page without being a child
+  // of it.
+  DGPage* page = item ? (item->GetPage() ? item->GetPage() : GetActivePage()) : nullptr;
   if (!page || !GetToolSet()) return;
   DGOpeAssist::PreUndoAction2(page, kNudgeStepName);
   DGOpeAssist::MoveShape(item, dx, dy, false);

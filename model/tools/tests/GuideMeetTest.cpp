@@ -2,7 +2,9 @@
 // dragged point, meets; guides at angles that are neither level nor
 // upright are never met; the glue made at the release and let go before
 // the next move.
+#include <clocale>
 #include <cmath>
+#include <string>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -124,6 +126,33 @@ TEST_F(GuideMeetTest, ADraggedLineEndGluesToTheGuideItMet) {
   DGConnect* record = page->GetConnectFrom(line.GetID(), 12);
   ASSERT_NE(record, nullptr);
   EXPECT_EQ(record->ToShape, guide.GetID());
+}
+
+TEST_F(GuideMeetTest, AResizeGluesTheMovedSideAloneInAnyLocale) {
+  const char* old = std::setlocale(LC_NUMERIC, nullptr);
+  const std::string savedLocale = old ? old : "C";
+  if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) std::setlocale(LC_NUMERIC, "fr_FR.UTF-8");
+  const DGGuideLine& left = Guide(100, true);
+  const DGGuideLine& right = Guide(200, true);
+  DGRect& box = Box(100, 100, 40, 30);
+  DGConnectInfo onLeft{box.GetID(), left.GetID(), 1, 1, {}, {}};
+  DGConnectInfo none;
+  box.ConnectToGuideLine(onLeft, none, true);
+  ASSERT_TRUE(page->IsConnected(box.GetID(), 1));
+
+  // The right handle was dragged to 3.5 short of the second guide.
+  tool->SelectObject(&box);
+  tool->SetHitResult(DGTool::kHitBoxFirst + 3);
+  box.SetRectSize(PointF(100, 100), PointF(196.5f, 130));
+  Snapped().guides[0] = DGConnectInfo{box.GetID(), right.GetID(), 0, 1, {}, {}};
+  tool->PostSizeAction();
+  std::setlocale(LC_NUMERIC, savedLocale.c_str());
+
+  EXPECT_FALSE(page->IsConnected(box.GetID(), 1));
+  EXPECT_TRUE(page->IsConnected(box.GetID(), 3));
+  const std::string formula = box.GetAlignSheet().AlignRight.GetFormulaU8();
+  EXPECT_NE(formula.find("-3.5"), std::string::npos) << formula;
+  EXPECT_EQ(formula.find(','), std::string::npos) << formula;
 }
 
 }  // namespace
