@@ -26,8 +26,8 @@ constexpr auto kMsgEndDrag = static_cast<DGMessage_Type>(7);
 // The misc flag that hides the handles while an end or control moves.
 constexpr unsigned kMiscHandlesHidden = 0x100;
 // Route handle bits: the handle of a vertical or of a horizontal segment.
-constexpr unsigned kVerticalSegment = 0x10000000;
-constexpr unsigned kHorizontalSegment = 0x20000000;
+constexpr unsigned kVerticalSegmentGrip = 0x10000000;
+constexpr unsigned kHorizontalSegmentGrip = 0x20000000;
 // The connector's fixed code once its route was shaped by hand.
 constexpr int kRouteShapedByHand = 1;
 constexpr int kLineTypeCurved = 1;
@@ -104,8 +104,8 @@ void DGSelectTool::ProcessConLine(PointF point, unsigned keys) {
   if (connector->GetConLineType() == kLineTypeCurved) {
     // The curve's handles sit on its inner points, one each.
     if (index + 1 < m_workPoints.size()) m_workPoints[index + 1] = point;
-  } else if (handle.IsCptStyle(kVerticalSegment | kHorizontalSegment)) {
-    MoveRouteSegment(m_workPoints, index / 2 + 1, handle.IsCptStyle(kVerticalSegment) != 0, point,
+  } else if (handle.IsCptStyle(kVerticalSegmentGrip | kHorizontalSegmentGrip)) {
+    MoveRouteSegment(m_workPoints, index / 2 + 1, handle.IsCptStyle(kVerticalSegmentGrip) != 0, point,
                      connector->IsConnected(DGConnectTo::kPartBegin), connector->IsConnected(DGConnectTo::kPartEnd));
   } else if (index / 2 + 1 < m_workPoints.size()) {
     m_workPoints[index / 2 + 1] = point;
