@@ -27,8 +27,8 @@ void DGRectTool::ProcessMouseMove(PointF point, unsigned keys) {
     DGSelectTool::ProcessMouseMove(point, keys);
     return;
   }
-  SetNowPoint(point);
-  GetToolSet()->CheckAsideLine(GetPressPoint(), point);
+  if (!SnapDrawProtract(point, keys)) return;
+  GetToolSet()->CheckAsideLine(GetPressPoint(), GetNowPoint());
   if (state != kOperateRubberBand) {
     SetOperateState(kOperateRubberBand);
     if (GetActiveObj()) AddMiscFlag(kMiscOverlayChanged);

@@ -170,14 +170,14 @@ void DGSelectTool::MouseMove(PointF point, unsigned keys) {
 void DGSelectTool::ProcessMouseMove(PointF point, unsigned keys) {
   switch (GetOperateState()) {
     case kOperateOnHandle:
-      if (!GetActiveObj()) return;
-      SetNowPoint(point);
+      if (!GetActiveObj() || !CalcMovePoint(point, keys)) return;
       ProcessHandler(GetNowPoint(), keys | kStepFirst);
+      if (DGSHitCtrlPoint hit; GetCtrlPointAt(GetPressPoint(), hit, false, false) && hit.cpt != GetSelectedCpt())
+        SelectCpt(hit.cpt);
       SetOperateState(kOperateDraggingHandle);
       break;
     case kOperateDraggingHandle:
-      SetNowPoint(point);
-      ProcessHandler(GetNowPoint(), keys);
+      if (CalcMovePoint(point, keys)) ProcessHandler(GetNowPoint(), keys);
       break;
     case kOperateOnOther:
       if (!GetObjectUnderPress()) return;
@@ -188,15 +188,13 @@ void DGSelectTool::ProcessMouseMove(PointF point, unsigned keys) {
       }
       [[fallthrough]];
     case kOperateOnSelected:
-      SetNowPoint(point);
-      if (ProcessMove(point, keys | kStepFirst)) {
+      if (CalcMoveObject(point, keys) && ProcessMove(point, keys | kStepFirst)) {
         SetHitResult(kHitMoving);
         SetOperateState(kOperateMoving);
       }
       break;
     case kOperateMoving:
-      SetNowPoint(point);
-      ProcessMove(point, keys);
+      if (CalcMoveObject(point, keys)) ProcessMove(point, keys);
       break;
     case kOperateOnEmpty:
       SetNowPoint(point);

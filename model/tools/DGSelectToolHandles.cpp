@@ -123,6 +123,7 @@ void DGSelectTool::CommitScale(unsigned anchor) {
   }
   DGOpeAssist::FinishOperator();
   RectF dirty = DGOpeAssist::GetUnionDirtyRect();
+  PostSizeAction();
   DGOpeAssist::AddUndoAction();
   if (DGView* view = GetView()) view->ViewEventsProc(kEventHandleEdited, -1);
   DGConnectLine::RespawnAllJumps(GetActivePage(), dirty);

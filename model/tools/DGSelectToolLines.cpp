@@ -77,10 +77,7 @@ void DGSelectTool::ProcessLineEnd(PointF point, unsigned keys) {
     return;
   }
   RemoveMiscFlag(kMiscHandlesHidden);
-  if (begin)
-    item->SetBeginPt(point);
-  else
-    item->SetEndPt(point);
+  PostConnector1D();
   DGOpeAssist::UpdateOperateData();
   DGOpeAssist::FinishOperator();
   RectF dirty = DGOpeAssist::GetUnionDirtyRect();

@@ -24,18 +24,16 @@ PointF CentreOf(const RectF& rect) { return {rect.X + rect.Width / 2, rect.Y + r
 
 }  // namespace
 
-bool DGSelectTool::ProcessMove(PointF point, unsigned keys) {
+bool DGSelectTool::ProcessMove(PointF /*point*/, unsigned keys) {
   DGItem* item = GetActiveObj();
   if (!item || !GetToolSet() || !GetActivePage()) return false;
   if ((keys & kStepFirst) != 0) {
     m_moveOffset = PointF();
-    SetNowPoint(GetPressPoint());
     m_moveData = item->GetOutline();
     GetToolSet()->CollectAssisCenterPos();
   }
   if ((keys & (kStepButtonDown | kStepRelease)) == 0) return true;
-  const PointF now = (keys & kStepFirst) != 0 ? point : GetNowPoint();
-  SetNowPoint(now);
+  const PointF now = GetNowPoint();
   m_moveOffset = PointF(now.X - GetPressPoint().X, now.Y - GetPressPoint().Y);
   if ((keys & kStepRelease) == 0) {
     m_moveData.Offset(now.X - GetLastPoint().X, now.Y - GetLastPoint().Y);
@@ -56,12 +54,14 @@ void DGSelectTool::CommitMove(unsigned /*keys*/) {
   DGPage* page = GetActivePage();
   DGOpeAssist::PreUndoAction(page, eMsgMove);
   DGOpeAssist::StartOperator(item, eMsgMove, false, 0);
+  PreMoveAction(item);
   item->Move(m_moveOffset.X, m_moveOffset.Y, false);
   DGOpeAssist::UpdateOperateData();
   DGOpeAssist::FinishOperator();
   // A selection the tool made moves only its members: its frame follows
   // them once they are in place.
   if (DGMulSel* selection = item->ObjToMultiSel()) selection->ResetOperateRect();
+  PostMoveAction();
   RectF dirty = DGOpeAssist::GetUnionDirtyRect();
   DGOpeAssist::AddUndoAction();
   GetToolSet()->NotifyViewEventsProc(kEventSelectionEdited);
@@ -81,9 +81,11 @@ void DGSelectTool::CommitCopy() {
   if (!pasted) return;
   const PointF centre = CentreOf(pasted->GetOutline());
   DGOpeAssist::StartOperator(pasted, eMsgMove, true, 0);
+  PreMoveAction(pasted);
   pasted->Move(target.X + m_moveOffset.X - centre.X, target.Y + m_moveOffset.Y - centre.Y, false);
   DGOpeAssist::UpdateOperateData();
   DGOpeAssist::FinishOperator();
+  PostMoveAction();
   RectF dirty = DGOpeAssist::GetUnionDirtyRect();
   DGConnectLine::RespawnAllJumps(GetActivePage(), dirty);
   FinishDrag(dirty);

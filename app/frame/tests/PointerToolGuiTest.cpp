@@ -1,7 +1,7 @@
 // The pointer tool driven through the window by the system pointer: each
 // gesture changes the page, and the window then shows what the page saved
-// at that moment draws without a window, with the same selection and the
-// rotation pin shown or hidden alike.
+// at that moment draws without a window, with the same selection, the same
+// selected handle and the rotation pin shown or hidden alike.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -89,9 +89,12 @@ class PointerToolGuiTest : public ::testing::Test {
       std::vector<DGItem*> items;
       for (int index : selected) items.push_back(headless.GetActiveLayer()->GetChildAt(index)->ObjToItem());
       tool->SelectObjects(items);
-      // A turn reveals the rotation pin, which stays shown.
+      // A turn reveals the rotation pin, which stays shown, and the handle
+      // dragged last stays the selected one.
       DGCtrlPoint& pin = tool->GetBoxCpt(DGTool::kRotateCentre);
       pin.SetCptStyle(Tool().GetBoxCpt(DGTool::kRotateCentre).GetCptStyle());
+      for (int index = 0; index < DGTool::kBoxHandleCount; ++index)
+        if (Tool().GetSelectedCpt() == &Tool().GetBoxCpt(index)) tool->SelectCpt(&tool->GetBoxCpt(index));
       return std::unique_ptr<DGTool>(std::move(tool));
     });
     return SamePixels(QuilloGuiTest::CaptureWindow(*view), *drawn, kPointerTolerance);

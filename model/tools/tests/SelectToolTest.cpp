@@ -50,6 +50,9 @@ class PointerView : public HeadlessView {
 class SelectToolTest : public saved_state::SavedStateTest {
  protected:
   SelectToolTest() {
+    // The gestures here land where the pointer lets go: no grid, no ruler.
+    document.GetDocConfig().ShowGrid = false;
+    document.GetDocConfig().ShowRuler = false;
     auto owned = std::make_unique<OpenSelectTool>(&pointer.tools);
     tool = owned.get();
     pointer.tools.InstallTool(std::move(owned));
@@ -179,7 +182,8 @@ TEST_F(SelectToolTest, DragsMoveTheItemOrTheSelection) {
   Shape(200, 100);
   Drag(PointF(90, 90), PointF(260, 190));
   const PointF corner = Handle(0);
-  Drag(PointF(220, 115), PointF(200, 125));
+  // Shift: the raw pointer, no alignment with the first position.
+  Drag(PointF(220, 115), PointF(200, 125), kToolKeyShift);
   EXPECT_TRUE(PointNear(Handle(0), {corner.X - 20, corner.Y + 10})) << "the selection's frame follows";
   EXPECT_TRUE(PointNear(box.GetGlobalPin(), {130, 145}));
   EXPECT_TRUE(PointNear(Items()[1]->GetGlobalPin(), {200, 125}));
