@@ -136,8 +136,12 @@ TEST_F(PointerToolGuiTest, BandDragResizeTurnAndCopyShowAsDrawnHeadless) {
 
   Click(At(120, 0));
   ASSERT_EQ(Tool().GetActiveObj(), Box(3));
+  const PointF original = Box(3)->GetGlobalPin();
   Drag(At(120, 0), At(120, 50), {WXK_CONTROL});
   EXPECT_EQ(page->GetActiveLayer()->GetChildrenCount(), 5) << "Ctrl-drag pasted a copy";
+  EXPECT_NEAR(Box(3)->GetGlobalPin().X, original.X, 1e-3) << "the dragged box stays";
+  EXPECT_NEAR(Box(3)->GetGlobalPin().Y, original.Y, 1e-3) << "the dragged box stays";
+  EXPECT_GT(Box(4)->GetGlobalPin().Y, original.Y + 30) << "the copy lands where the pointer let go";
   EXPECT_TRUE(ShowsAsDrawnHeadless()) << "copy";
 }
 

@@ -9,6 +9,7 @@
 
 #include "model/connect/DGConnectLine.h"
 #include "model/connect/tests/ConnectorFixture.h"
+#include "model/document/tests/ClipboardTestSupport.h"
 #include "model/formula/sheet/DGProtectionSheetU.h"
 #include "model/render/format/DGColor.h"
 #include "model/render/format/Paint.h"
@@ -34,16 +35,20 @@ class OpenSelectTool : public DGSelectTool {
 };
 
 // A view of the document whose tool set has the pointer tools, as the
-// program's view has them.
+// program's view has them, in a window with a clipboard.
 class PointerView : public HeadlessView {
  public:
   explicit PointerView(DGDocument& document) {
-    host.client = CRect(0, 0, 800, 600);
+    SetHost(&clipboardHost);
+    clipboardHost.client = CRect(0, 0, 800, 600);
     AttachDocument(&document);
+    // The document's view: pastes select in its tool set.
+    document.SetDGView(this);
     tools.NotifyDocChanged(&document);
   }
   DGToolSet* GetToolSet() override { return &tools; }
 
+  clipboard_test::ClipboardHost clipboardHost;
   DGToolSet tools{this};
 };
 
@@ -347,6 +352,14 @@ TEST_F(SelectToolTest, ARouteDragIsOneStepThatUndoRestoresExactly) {
   tool->SelectObject(&line);
   const PointF grip = (*std::next(tool->GetConLineCpts().begin(), 2))->GetPos();
   EXPECT_TRUE(RoundTrip("route", [&] { Drag(grip, PointF(240, 150)); }));
+}
+
+TEST_F(SelectToolTest, ALineEndDragIsOneStepThatUndoRestoresExactly) {
+  DGConnectLine& line = connector_fixture::Place(*page, {{100, 100}, {200, 100}, {200, 200}, {300, 200}});
+  tool->SelectObject(&line);
+  const PointF end = tool->GetEndCpt().GetPos();
+  ASSERT_TRUE(PointNear(end, {300, 200}));
+  EXPECT_TRUE(RoundTrip("end", [&] { Drag(end, PointF(340, 260), kToolKeyShift); }));
 }
 
 TEST_F(SelectToolTest, TheRectangleToolDrawsOnlyWhatIsLargeEnough) {
