@@ -82,6 +82,9 @@ class DGSelectTool : public DGTool {
   void CalcValidScaleSize(Gdiplus::PointF point, unsigned keys, float& dw, float& dh);
   // The angle step a rotation snaps to at the distance from the pin.
   float RotationStep(float distance) const;
+  // The selected item's outline as the running resize or turn would leave
+  // it, closed, in page units; empty while neither runs.
+  std::vector<Gdiplus::PointF> HandleDragOutline();
 
   Gdiplus::RectF GetMoveData() const { return m_moveData; }
   float GetAccumulatedAngle() const { return m_referencePos; }

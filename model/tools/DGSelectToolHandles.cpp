@@ -4,6 +4,8 @@
 // tool's accumulated values, and the release commits them and files the
 // step.
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "model/connect/DGConnectLine.h"
 #include "model/core/DGItem.h"
@@ -31,6 +33,19 @@ constexpr float kAngleTolerance = 0.1f;
 constexpr double kNoRatio = 1e-8;
 
 bool IsCorner(unsigned hit) { return hit == 10 || hit == 12 || hit == 14 || hit == 16; }
+
+// Which way the pointer grows the box, per resize handle: -1 grows it as
+// the pointer moves left or up, +1 as it moves right or down, 0 not at all.
+constexpr int kSignX[8] = {-1, 0, 1, 1, 1, 0, -1, -1};
+constexpr int kSignY[8] = {-1, -1, -1, 0, 1, 1, 1, 0};
+
+// The span [from, to] of a side of length `size` grown by `grow` on the
+// side the sign names, or on both halves alike for 0.
+std::pair<float, float> GrownSpan(float size, float grow, int sign) {
+  if (sign > 0) return {0, size + grow};
+  if (sign < 0) return {-grow, size};
+  return {-grow / 2, size + grow / 2};
+}
 
 // The point in the item's own unturned frame.
 PointF ToItemFrame(DGItem& item, PointF page) {
@@ -69,10 +84,6 @@ void DGSelectTool::CalcValidScaleSize(PointF point, unsigned keys, float& dw, fl
   const unsigned hit = GetHitResult();
   const PointF p = ToItemFrame(item, point);
   const PointF h = ToItemFrame(item, GetBoxCpt(static_cast<int>(hit) - kHitBoxFirst).GetPos());
-  // Which way the pointer grows the box, per handle: -1 shrinks as it
-  // moves right or down, +1 grows.
-  static constexpr int kSignX[8] = {-1, 0, 1, 1, 1, 0, -1, -1};
-  static constexpr int kSignY[8] = {-1, -1, -1, 0, 1, 1, 1, 0};
   const size_t index = hit - kHitBoxFirst;
   dw = static_cast<float>(kSignX[index]) * (p.X - h.X);
   dh = static_cast<float>(kSignY[index]) * (p.Y - h.Y);
@@ -128,6 +139,31 @@ void DGSelectTool::CommitScale(unsigned anchor) {
   if (DGView* view = GetView()) view->ViewEventsProc(kEventHandleEdited, -1);
   DGConnectLine::RespawnAllJumps(GetActivePage(), dirty);
   FinishDrag(dirty);
+}
+
+std::vector<PointF> DGSelectTool::HandleDragOutline() {
+  DGItem* item = GetActiveObj();
+  const unsigned hit = GetHitResult();
+  const bool resizing = hit >= kHitBoxFirst && hit < kHitBoxFirst + 8;
+  if (!item || GetOperateState() != kOperateDraggingHandle || (!resizing && hit != kHitRotate)) return {};
+  std::pair<float, float> across{0, item->GetWidth()};
+  std::pair<float, float> down{0, item->GetHeight()};
+  if (resizing) {
+    const size_t index = hit - kHitBoxFirst;
+    const bool aboutCentre = m_scaleAnchor == 0;
+    across = GrownSpan(item->GetWidth(), m_referenceValue, aboutCentre ? 0 : kSignX[index]);
+    down = GrownSpan(item->GetHeight(), m_upperLimit, aboutCentre ? 0 : kSignY[index]);
+  }
+  std::vector<PointF> outline{{across.first, down.first},
+                              {across.second, down.first},
+                              {across.second, down.second},
+                              {across.first, down.second},
+                              {across.first, down.first}};
+  Gdiplus::Matrix toPage;
+  item->GetGlobalTransformWithoutScale(toPage);
+  if (!resizing) toPage.RotateAt(m_referencePos, GetBoxCpt(kRotateCentre).GetPos(), Gdiplus::MatrixOrderAppend);
+  toPage.TransformPoints(outline.data(), static_cast<int>(outline.size()));
+  return outline;
 }
 
 float DGSelectTool::RotationStep(float distance) const {

@@ -31,6 +31,7 @@ constexpr unsigned kButton = kToolKeyLeftButton;
 class OpenSelectTool : public DGSelectTool {
  public:
   using DGSelectTool::DGSelectTool;
+  using DGSelectTool::HandleDragOutline;
   using DGSelectTool::RotationStep;
 };
 
@@ -268,6 +269,35 @@ TEST_F(SelectToolTest, CornerDragsKeepTheRatioAndCtrlDoublesAboutTheCentre) {
     if (c.keys == kToolKeyControl) {
       EXPECT_TRUE(PointNear(box.GetGlobalPin(), centre)) << c.name;
     }
+  }
+}
+
+TEST_F(SelectToolTest, TheOverlayOutlinesTheBoxTheRunningResizeWouldLeave) {
+  struct Case {
+    int handle;
+    unsigned keys;
+    std::vector<PointF> outline;
+  };
+  const Case cases[] = {
+      {4, 0, {{300, 100}, {348, 100}, {348, 136}, {300, 136}, {300, 100}}},
+      {0, 0, {{292, 94}, {340, 94}, {340, 130}, {292, 130}, {292, 94}}},
+      {4, kToolKeyControl, {{292, 94}, {348, 94}, {348, 136}, {292, 136}, {292, 94}}},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    const float shift = Row(i) - 100;
+    std::vector<PointF> expected = c.outline;
+    for (PointF& p : expected) p.Y += shift;
+    DGRect& box = Shape(300, 100 + shift, 40, 30);
+    tool->SelectObject(&box);
+    const PointF from = Handle(c.handle);
+    const float dx = c.handle == 4 ? 8.0f : -8.0f;
+    tool->LButtonDown(from, c.keys | kButton);
+    tool->MouseMove(PointF(from.X + dx / 2, from.Y), c.keys | kButton);
+    tool->MouseMove(PointF(from.X + dx, from.Y), c.keys | kButton);
+    EXPECT_TRUE(PointsNear(tool->HandleDragOutline(), expected, 1e-3)) << c.handle << " " << c.keys;
+    tool->LButtonUp(from, c.keys);
+    EXPECT_TRUE(tool->HandleDragOutline().empty());
   }
 }
 
