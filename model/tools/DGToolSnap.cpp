@@ -33,8 +33,9 @@ PointF ControlOnPage(DGItem& item, const DGControl& control) {
   return at;
 }
 
-// The alignment pass over the list: the value nearest to one of the edges,
-// tried in order, within reach (strictly); false when none is.
+// The alignment passes over the list: for each edge in turn the value
+// nearest to it within reach (strictly, the first of equal ones); the first
+// edge that has one decides. False when none has.
 bool AlignToList(const std::vector<float>& list, std::initializer_list<float> edges, float reach, float& correction,
                  float& mark) {
   for (const float edge : edges) {
@@ -42,7 +43,7 @@ bool AlignToList(const std::vector<float>& list, std::initializer_list<float> ed
     bool found = false;
     for (const float x : list) {
       const float d = x - edge;
-      if (std::fabs(d) < std::fabs(best) && std::fabs(d) < reach) {
+      if (std::fabs(d) < std::fabs(best)) {
         best = d;
         mark = x;
         found = true;
