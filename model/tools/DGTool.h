@@ -448,6 +448,9 @@ class DGTool {
   Gdiplus::PointF CalcSnapPoint(Gdiplus::PointF point);
 
  private:
+  // How far apart glue measures two points: the sum of both axes'
+  // distances.
+  static float GlueDistance(Gdiplus::PointF a, Gdiplus::PointF b);
   // The active layer's top-level items filed in the square of the radius
   // about the point, in child order.
   std::vector<DGItem*> ItemsNear(Gdiplus::PointF point, float radius) const;

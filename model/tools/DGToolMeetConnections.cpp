@@ -20,16 +20,14 @@ namespace {
 // Keeps an item and its members out of the searches of one meeting.
 constexpr unsigned kSelMeetingSelf = 0x4000;
 constexpr int kShapeKindFollower = 11;
-constexpr int kShapeKindWall = 35;
-constexpr int kShapeKindFloorPlan = 38;
+constexpr int kGlueWallKind = 35;
+constexpr int kGlueFloorPlanKind = 38;
 constexpr float kNoneMet = 10000;
 constexpr DGOperate_State kOperateMoveFirst = 27;
 constexpr DGOperate_State kOperateMoveLast = 29;
 constexpr DGOperate_State kOperateConnectorDrawing = 39;
 
 bool WithinOnBothAxes(PointF a, PointF b, float r) { return std::fabs(a.X - b.X) < r && std::fabs(a.Y - b.Y) < r; }
-
-float Manhattan(PointF a, PointF b) { return std::fabs(a.X - b.X) + std::fabs(a.Y - b.Y); }
 
 bool HasRecordOf(const std::vector<DGConnectInfo>& infos, ShapeID fromId, int fromPart) {
   return std::any_of(infos.begin(), infos.end(),
@@ -65,6 +63,8 @@ void OfferFreeParts(DGItem& item, const DGPage& page, const DGConnectTo& point, 
 }
 
 }  // namespace
+
+float DGTool::GlueDistance(PointF a, PointF b) { return std::fabs(a.X - b.X) + std::fabs(a.Y - b.Y); }
 
 std::vector<DGItem*> DGTool::ItemsNear(PointF point, float radius) const {
   std::vector<DGItem*> items;
@@ -136,7 +136,7 @@ bool DGTool::MeetConnectionInfo(DGConnectTo& target, DGItem* item, PointF point)
   float best = kNoneMet;
   for (const DGConnectTo& c : candidates) {
     if (c.m_nPart != DGConnectTo::kPartWholeShape) {
-      const float d = Manhattan(c.m_pt, point);
+      const float d = GlueDistance(c.m_pt, point);
       if (d < best) {
         best = d;
         target = c;
@@ -153,7 +153,7 @@ void DGTool::MeetConnectionInfo(std::vector<DGConnectTo>& candidates, DGItem* it
   if (!GetActiveLayer()) return;
   const std::vector<DGItem*> near = ItemsNear(point, radius);
   const int kind = item ? item->GetMiscSheet().GetShapeType() : 0;
-  if (kind == kShapeKindWall || kind == kShapeKindFloorPlan) {
+  if (kind == kGlueWallKind || kind == kGlueFloorPlanKind) {
     for (DGItem* other : near)
       if (other != item && !IsHidden(*other)) other->AllConnectionsAt(point, candidates, radius, false);
     if (!candidates.empty()) return;

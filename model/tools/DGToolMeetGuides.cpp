@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/core/DGConnectInfo.h"
+#include "model/core/DGConnectTo.h"
 #include "model/core/DGItem.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"

@@ -15,7 +15,7 @@ using Gdiplus::PointF;
 
 namespace {
 
-constexpr int kWallKind = 35;
+constexpr int kMeetingWallKind = 35;
 constexpr float kWallReachBeyondHeight = 10;
 constexpr float kNoWallMet = 10000;
 constexpr DGOperate_State kOperateMoving = 29;
@@ -31,8 +31,6 @@ bool EndsOnWall(DGItem& other, ShapeID wall) {
   }
   return false;
 }
-
-float Distance(PointF a, PointF b) { return std::fabs(a.X - b.X) + std::fabs(a.Y - b.Y); }
 
 }  // namespace
 
@@ -59,7 +57,7 @@ bool DGTool::WallMeetWall(DGConnectTo& target, DGItem* wall, PointF point) {
   if (candidates.empty()) {
     for (DGItem* other : near) {
       DGConnectTo vertex;
-      other->VertexAt(point, vertex, r, kWallKind);
+      other->VertexAt(point, vertex, r, kMeetingWallKind);
       if (vertex.m_nShapeID == 0) continue;
       candidates.push_back(vertex);
       break;
@@ -69,10 +67,10 @@ bool DGTool::WallMeetWall(DGConnectTo& target, DGItem* wall, PointF point) {
   float best = kNoWallMet;
   const DGConnectTo* nearest = nullptr;
   for (const DGConnectTo& c : candidates) {
-    if (c.m_nShapeID == wall->GetID() || c.m_nShapeType != kWallKind) continue;
+    if (c.m_nShapeID == wall->GetID() || c.m_nShapeType != kMeetingWallKind) continue;
     DGItem* other = DGItem::LookUpShape(page, static_cast<int>(c.m_nShapeID));
     if (other && EndsOnWall(*other, wall->GetID())) continue;
-    const float d = Distance(c.m_pt, point);
+    const float d = GlueDistance(c.m_pt, point);
     if (d < best) {
       best = d;
       nearest = &c;

@@ -22,8 +22,6 @@ constexpr int kShapeKindFollowsControl = 11;
 constexpr int kSnapAlignedX = 0x2;
 constexpr int kSnapAlignedY = 0x20;
 
-float Manhattan(PointF a) { return std::fabs(a.X) + std::fabs(a.Y); }
-
 // The first control handle of the item, or null.
 DGControl* FirstControl(DGItem& item) { return item.GetControlSheet().GetAt(0); }
 
@@ -33,8 +31,9 @@ PointF ControlOnPage(DGItem& item, const DGControl& control) {
   return at;
 }
 
-// The alignment pass over the list: the value nearest to one of the edges,
-// tried in order, within reach (strictly); false when none is.
+// The alignment passes over the list: for each edge in turn the value
+// nearest to it within reach (strictly, the first of equal ones); the first
+// edge that has one decides. False when none has.
 bool AlignToList(const std::vector<float>& list, std::initializer_list<float> edges, float reach, float& correction,
                  float& mark) {
   for (const float edge : edges) {
@@ -42,7 +41,7 @@ bool AlignToList(const std::vector<float>& list, std::initializer_list<float> ed
     bool found = false;
     for (const float x : list) {
       const float d = x - edge;
-      if (std::fabs(d) < std::fabs(best) && std::fabs(d) < reach) {
+      if (std::fabs(d) < std::fabs(best)) {
         best = d;
         mark = x;
         found = true;
@@ -128,11 +127,11 @@ bool DGTool::SnapByGlue(PointF& correction, DGItem* item, PointF delta) {
     MeetConnectionInfo(snap.targets[1], item, e);
     if (snap.targets[0].m_nPart != 0) {
       correction = snap.targets[0].m_pt - b;
-      best = Manhattan(correction);
+      best = GlueDistance(snap.targets[0].m_pt, b);
     }
-    if (snap.targets[1].m_nPart != 0 && Manhattan(snap.targets[1].m_pt - e) < best) {
+    if (snap.targets[1].m_nPart != 0 && GlueDistance(snap.targets[1].m_pt, e) < best) {
       correction = snap.targets[1].m_pt - e;
-      best = Manhattan(correction);
+      best = GlueDistance(snap.targets[1].m_pt, e);
     }
     if (best < kGlueReach) return true;
   } else if (DGControl* control = FirstControl(*item);
@@ -141,7 +140,7 @@ bool DGTool::SnapByGlue(PointF& correction, DGItem* item, PointF delta) {
     const PointF at = ControlOnPage(*item, *control) + delta;
     if (!MeetConnectionInfo(snap.targets[0], item, at)) return false;
     correction = snap.targets[0].m_pt - at;
-    return Manhattan(correction) < kGlueReach;
+    return GlueDistance(snap.targets[0].m_pt, at) < kGlueReach;
   } else if (!s.Has(SnapSettings::kGlue)) {
     return false;
   }
@@ -149,7 +148,7 @@ bool DGTool::SnapByGlue(PointF& correction, DGItem* item, PointF delta) {
   bool found = false;
   best = kGlueReach;
   for (const DGConnectInfo& c : snap.connections) {
-    const float d = Manhattan(c.fromPt - c.toPt);
+    const float d = GlueDistance(c.fromPt, c.toPt);
     if (d >= best) continue;
     best = d;
     correction = c.fromPart < DGConnectTo::kPartOutwardBase ? c.fromPt - c.toPt : c.toPt - c.fromPt;

@@ -144,8 +144,7 @@ PointF DGTool::SnapFreePoint(PointF p) {
       } else if (m.horizontal) {
         p.Y = start.Y;
         DotToGridAndRuler(p, true, false);
-      } else {
-        const float k = (aside.end.Y - start.Y) / (aside.end.X - start.X);
+      } else if (const float k = (aside.end.Y - start.Y) / (aside.end.X - start.X); std::isnormal(k)) {
         p.X = (q.Y - start.Y + q.X / k + k * start.X) / (k + 1 / k);
         DotToGridAndRuler(p, true, false);
         p.Y = (p.X - start.X) * k + start.Y;

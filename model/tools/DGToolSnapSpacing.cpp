@@ -24,7 +24,7 @@ constexpr int kSnapSpacedY = 0x200;
 constexpr float kRowSlack = 2;
 
 // An item's extent along the axis.
-struct Extent {
+struct SpacingExtent {
   float lo = 0;
   float hi = 0;
 };
@@ -38,9 +38,9 @@ struct SpacingOffer {
 // The row item with the least positive gap, measured by `gap`, that is not
 // `skip`.
 template <class Gap>
-const Extent* Nearest(const std::vector<Extent>& row, const Extent* skip, Gap gap, float& least) {
-  const Extent* found = nullptr;
-  for (const Extent& e : row) {
+const SpacingExtent* Nearest(const std::vector<SpacingExtent>& row, const SpacingExtent* skip, Gap gap, float& least) {
+  const SpacingExtent* found = nullptr;
+  for (const SpacingExtent& e : row) {
     if (&e == skip) continue;
     const float g = gap(e);
     if (g > 0 && (!found || g < least)) {
@@ -51,18 +51,18 @@ const Extent* Nearest(const std::vector<Extent>& row, const Extent* skip, Gap ga
   return found;
 }
 
-std::optional<SpacingOffer> OfferSpacing(const std::vector<Extent>& row, float lo, float hi) {
+std::optional<SpacingOffer> OfferSpacing(const std::vector<SpacingExtent>& row, float lo, float hi) {
   if (row.size() < 2) return std::nullopt;
   float gL = 0, gA = 0, gR = 0, gC = 0;
-  const Extent* a = Nearest(
-      row, nullptr, [&](const Extent& e) { return lo - e.hi; }, gL);
-  const Extent* b = a ? Nearest(
-                            row, a, [&](const Extent& e) { return a->lo - e.hi; }, gA)
+  const SpacingExtent* a = Nearest(
+      row, nullptr, [&](const SpacingExtent& e) { return lo - e.hi; }, gL);
+  const SpacingExtent* b = a ? Nearest(
+                            row, a, [&](const SpacingExtent& e) { return a->lo - e.hi; }, gA)
                       : nullptr;
-  const Extent* c = Nearest(
-      row, nullptr, [&](const Extent& e) { return e.lo - hi; }, gR);
-  const Extent* d = c ? Nearest(
-                            row, c, [&](const Extent& e) { return e.lo - c->hi; }, gC)
+  const SpacingExtent* c = Nearest(
+      row, nullptr, [&](const SpacingExtent& e) { return e.lo - hi; }, gR);
+  const SpacingExtent* d = c ? Nearest(
+                            row, c, [&](const SpacingExtent& e) { return e.lo - c->hi; }, gC)
                       : nullptr;
   const auto leftChain = [&] { return SpacingOffer{gA - gL, a->hi + gA, {a->hi, a->lo, b->hi}}; };
   const auto rightChain = [&] { return SpacingOffer{gR - gC, c->lo - gC, {c->lo, c->hi, d->lo}}; };
@@ -89,14 +89,14 @@ void DGTool::SnapEqualSpacing(DGItem* item, Gdiplus::RectF moved, PointF& correc
   DGSnapData& snap = tools.GetSnapTempData();
   const float reach = SnapSettings::Of(*GetActivePage()).aidsReach;
   const float left = moved.X, right = moved.X + moved.Width, top = moved.Y, bottom = moved.Y + moved.Height;
-  std::vector<Extent> row, column;
+  std::vector<SpacingExtent> row, column;
   const bool skipSelected = tools.GetDragItem() == nullptr;
   for (DGObject* child = item->GetPage()->GetActiveLayer()->GetFirstChild(); child; child = child->GetNext()) {
     DGItem* other = child->ObjToItem();
     if (!other || !IsSpacingNeighbour(*other, *item, skipSelected)) continue;
     DGAlignmentSheet& a = other->GetAlignSheet();
-    const Extent x{a.AlignLeft.ResultFloat(), a.AlignRight.ResultFloat()};
-    const Extent y{a.AlignTop.ResultFloat(), a.AlignBottom.ResultFloat()};
+    const SpacingExtent x{a.AlignLeft.ResultFloat(), a.AlignRight.ResultFloat()};
+    const SpacingExtent y{a.AlignTop.ResultFloat(), a.AlignBottom.ResultFloat()};
     if (bottom + kRowSlack > y.lo && top - kRowSlack < y.hi) row.push_back(x);
     if (right + kRowSlack > x.lo && left - kRowSlack < x.hi) column.push_back(y);
   }

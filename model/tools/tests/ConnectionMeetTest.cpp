@@ -92,4 +92,18 @@ TEST_F(ConnectionMeetTest, AGluedLineEndIsNotOfferedAgain) {
   EXPECT_TRUE(Snapped().connections.empty());
 }
 
+TEST_F(ConnectionMeetTest, OnlyTheConnectorToolGluesToAWholeShape) {
+  DGRect& box = Box(100, 100, 40, 30);
+  const PointF centre(120, 115);  // beyond the reach of the box's own points
+  DGConnectTo target;
+  EXPECT_FALSE(tool->MeetConnectionInfo(target, nullptr, centre));
+  EXPECT_EQ(target.m_nShapeID, 0u);
+
+  snap_test::SnapTool connector(&view.tools, eToolConnectLine);
+  connector.SetOperateState(39);
+  ASSERT_TRUE(connector.MeetConnectionInfo(target, nullptr, centre));
+  EXPECT_EQ(target.m_nShapeID, box.GetID());
+  EXPECT_EQ(target.m_nPart, DGConnectTo::kPartWholeShape);
+}
+
 }  // namespace

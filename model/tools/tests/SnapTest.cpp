@@ -158,6 +158,34 @@ TEST_F(SnapPage, MoveLocksHoldTheirAxis) {
   EXPECT_FALSE(tool->CalcMoveObject(PointF(170, 180), 0));
 }
 
+TEST_F(SnapPage, AControlHandleWithoutSnappingFollowsTheRawPointer) {
+  Snap(SnapSettings::kGrid | SnapSettings::kRuler | SnapSettings::kAids);
+  DGRect& box = Box(100, 100);
+  DGControl* control = box.GetControlSheet().AutoAddControl();
+  ASSERT_NE(control, nullptr);
+  control->Flags |= DGControl::kNoSnap;
+  tool->SelectObject(&box);
+  tool->SetHitResult(DGTool::kHitControlFirst);
+  EXPECT_TRUE(tool->CalcMovePoint(PointF(123.3f, 111.7f), 0));
+  EXPECT_EQ(tool->GetNowPoint().X, 123.3f);
+  EXPECT_EQ(tool->GetNowPoint().Y, 111.7f);
+}
+
+TEST_F(SnapPage, ALineEndNearADiagonalAsideLineLandsOnItsFoot) {
+  Snap(SnapSettings::kAsideLine | SnapSettings::kRuler);
+  view.tools.CheckAsideLine(PointF(100, 100), PointF(200, 200));
+  ASSERT_TRUE(view.tools.GetAsideLine().shown);
+  const float step = Settings().rulerStep;
+  DGRect& box = Box(400, 400);
+  tool->SelectObject(&box);
+  tool->SetHitResult(DGTool::kHitEnd);
+  // Just below the diagonal: the foot's x goes to the ruler, its y follows
+  // the line.
+  const PointF p = tool->CalcSnapPoint(PointF(150, 151));
+  EXPECT_NEAR(p.X, std::round(150.5f / step) * step, 1e-3);
+  EXPECT_NEAR(p.Y, p.X, 1e-3);
+}
+
 TEST_F(SnapPage, DamagedCellsNeverMakeTheNowPointNaN) {
   Snap(SnapSettings::kGrid | SnapSettings::kRuler | SnapSettings::kAids | SnapSettings::kGuides |
        SnapSettings::kGlue);

@@ -19,7 +19,7 @@ namespace snap_test {
 
 class SnapTool : public DGTool {
  public:
-  explicit SnapTool(DGToolSet* tools) : DGTool(tools, eToolSelect) {}
+  explicit SnapTool(DGToolSet* tools, DGTool_Type type = eToolSelect) : DGTool(tools, type) {}
   using DGTool::CalcSnapObject;
   using DGTool::CalcSnapPoint;
   using DGTool::CalSnapDist;
