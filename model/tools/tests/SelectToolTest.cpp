@@ -392,6 +392,14 @@ TEST_F(SelectToolTest, ALineEndDragIsOneStepThatUndoRestoresExactly) {
   EXPECT_TRUE(RoundTrip("end", [&] { Drag(end, PointF(340, 260), kToolKeyShift); }));
 }
 
+TEST_F(SelectToolTest, AControlHandleDragIsOneStepThatUndoRestoresExactly) {
+  DGConnectLine& line = connector_fixture::Place(*page, {{100, 100}, {300, 100}, {300, 200}});
+  tool->SelectObject(&line);
+  ASSERT_FALSE(tool->GetControlCpts().empty());
+  const PointF grip = tool->GetControlCpts().front()->GetPos();
+  EXPECT_TRUE(RoundTrip("control", [&] { Drag(grip, PointF(grip.X + 30, grip.Y + 40), kToolKeyShift); }));
+}
+
 TEST_F(SelectToolTest, TheRectangleToolDrawsOnlyWhatIsLargeEnough) {
   pointer.tools.InstallTool(std::make_unique<DGRectTool>(&pointer.tools));
   pointer.tools.SetActiveTool(eToolRect);
