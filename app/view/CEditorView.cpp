@@ -12,6 +12,7 @@
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/text/edit/CHSpellEdit.h"
+#include "model/tools/PointerTools.h"
 #include "platform/gdiplus/drawing/Graphics.h"
 
 namespace {
@@ -34,6 +35,7 @@ CEditorView::CEditorView(wxWindow* parent)
     : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL | wxWANTS_CHARS),
       m_host(*this, [this](unsigned id) { OnItemTimer(id); }) {
   SetHost(&m_host);
+  InstallPointerTools(m_toolSet);
   KeepScrollBarsBesideTheDrawing(GetHandle());
   // The model's paint covers every pixel: nothing is erased before it.
   SetBackgroundStyle(wxBG_STYLE_PAINT);

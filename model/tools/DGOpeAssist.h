@@ -106,6 +106,9 @@ class DGOpeAssist {
   // before-state goes into the pending step, if any (the caller names and
   // files it). A null item does nothing. MoveShapeIgnLock moves past the
   // move locks and records nothing: its callers undo the items' insertion.
+  // MoveShape first lets go of the glue and the superior that the move
+  // breaks (DGTool::PreMoveAction); MoveShape2 keeps them.
+  static void MoveShape(DGItem* item, float dx, float dy, bool noBackup);
   static void MoveShape2(DGItem* item, float dx, float dy, bool noBackup);
   static void MoveShapeIgnLock(DGItem* item, float dx, float dy);
   static void SizeShape(DGItem* item, float dw, float dh, unsigned anchor);
@@ -185,6 +188,8 @@ class DGOpeAssist {
   static std::vector<DGItem*> s_vecChangeShapes;
 
  private:
+  // A move made by code with the item's collapsed branch.
+  static void MoveWithBranch(DGItem* item, float dx, float dy, bool noBackup, bool detach);
   // The passes of the bracket over its lists.
   static void CalcDirtyRect();
   static void AllChangeValues();

@@ -5,6 +5,7 @@
 #include "model/core/DGItem.h"
 #include "model/tools/DGMulSel.h"
 #include "model/tools/DGOpeAssist.h"
+#include "model/tools/DGTool.h"
 
 namespace {
 
@@ -18,12 +19,21 @@ void Complete(Change change) {
 
 }  // namespace
 
+void DGOpeAssist::MoveShape(DGItem* item, float dx, float dy, bool noBackup) {
+  MoveWithBranch(item, dx, dy, noBackup, true);
+}
+
 void DGOpeAssist::MoveShape2(DGItem* item, float dx, float dy, bool noBackup) {
+  MoveWithBranch(item, dx, dy, noBackup, false);
+}
+
+void DGOpeAssist::MoveWithBranch(DGItem* item, float dx, float dy, bool noBackup, bool detach) {
   if (!item) return;
   // A collapsed branch travels with the shape that hides it.
   const std::unique_ptr<DGMulSel> cloud(item->GetToggleCloud(true));
   DGItem* target = cloud ? static_cast<DGItem*>(cloud.get()) : item;
   StartOperator(target, eMsgMove, noBackup);
+  if (detach) DGTool::PreMoveAction(target);
   Complete([&] { target->Move(dx, dy, false); });
 }
 

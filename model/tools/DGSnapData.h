@@ -6,23 +6,9 @@
 // differ in what the feedback shows.
 #include <vector>
 
+#include "model/core/DGConnectInfo.h"
 #include "model/core/DGConnectTo.h"
 #include "platform/gdiplus/geometry/GdiplusTypes.h"
-
-// One meeting of two items' parts.
-struct DGConnectInfo {
-  int fromId = 0;
-  int toId = 0;
-  int fromPart = 0;
-  int toPart = 0;
-  Gdiplus::PointF fromPoint;
-  Gdiplus::PointF toPoint;
-
-  // The items and parts, not the positions.
-  bool SameParts(const DGConnectInfo& other) const {
-    return fromId == other.fromId && toId == other.toId && fromPart == other.fromPart && toPart == other.toPart;
-  }
-};
 
 struct DGSnapData {
   // The first a vertical, the second a horizontal guide line.
@@ -40,4 +26,10 @@ struct DGSnapData {
   DGConnectTo targets[kTargets];
   int xFlags = 0;
   int yFlags = 0;
+  // What the alignment and spacing feedback draws, in page units: the
+  // position each axis snapped to, and the neighbours' edges that equal
+  // spacing measured.
+  Gdiplus::PointF mark;
+  float xValues[3] = {};
+  float yValues[3] = {};
 };

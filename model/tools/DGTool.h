@@ -26,6 +26,7 @@ class Graphics;
 class Matrix;
 }  // namespace Gdiplus
 class DGConnectTo;
+struct DGConnectInfo;
 class DGDocument;
 class DGItem;
 class DGLayer;
@@ -388,6 +389,86 @@ class DGTool {
   DGCtrlPoint* m_selectedCpt = nullptr;
   bool m_endCptsShown = false;
   bool m_boxCptsShown = false;
+  // ---------------------------------------------------------------------
+
+  // ---------------------------------------------------------------------
+  // Glue searches, snapping and what follows an edit: the meetings of a
+  // dragged item or point with guides, connection points, line ends,
+  // vertices and walls (DGToolMeetGuides.cpp, DGToolMeetConnections.cpp,
+  // DGToolMeetPoints.cpp), the snapping that turns the pointer into the now
+  // point (DGToolSnap.cpp, DGToolSnapSpacing.cpp, DGToolSnapPoint.cpp,
+  // DGToolSnapMoves.cpp, with the settings of SnapSettings.h), and the glue
+  // made when a drag ends and the arrow-key nudge (DGToolAfterEdit.cpp,
+  // DGToolKeyMove.cpp).
+ public:
+  // One to three points of the operated item for the rulers; false without
+  // a selected item. `points` has room for three.
+  bool GetDockPoints(Gdiplus::PointF* points, int& count);
+  // Detaches what a move of the item breaks: its superior, its ends' glue,
+  // a wall's T-joints, its sides' guide glue.
+  static void PreMoveAction(DGItem* item);
+  // Glues the moved item (the drag item, else the selection) after a move.
+  void PostMoveAction();
+  void ShipShape(DGItem* item);
+  void PostSizeAction();
+  // Glues or unglues the dragged end of the selected line.
+  void PostConnector1D();
+  // Moves the selection by (dx, dy) as one undo step.
+  void KeyMoveShape(unsigned key, float dx, float dy);
+
+  // Moves the now point for a drag; false while the pointer stays inside
+  // the dead zone and the feedback would not change.
+  bool CalcMoveObject(Gdiplus::PointF point, unsigned flags);
+  bool CalcMoveObject(Gdiplus::PointF& point, DGItem* item, unsigned flags);
+  bool CalcMoveText(Gdiplus::PointF point, unsigned flags);
+  bool CalcMovePoint(Gdiplus::PointF point, unsigned flags);
+  bool SnapDrawProtract(Gdiplus::PointF point, unsigned flags);
+  bool CalcMoveTableBroder(Gdiplus::PointF point, unsigned flags, bool rows);
+
+ protected:
+  bool MeetGuideLineInfo(DGConnectInfo& vBegin, DGConnectInfo& hBegin, DGConnectInfo& vEnd, DGConnectInfo& hEnd,
+                         DGItem* item, Gdiplus::PointF delta);
+  bool DotMeetGuideLineInfo(DGConnectInfo& v, DGConnectInfo& h, DGItem* item, Gdiplus::PointF point);
+  bool MeetConnectInfo(std::vector<DGConnectInfo>& infos, DGItem* item, Gdiplus::PointF delta);
+  void MeetConnectInfo(std::vector<DGConnectInfo>& infos, DGConnectTo& point, float radius);
+  bool MeetOutwardCntInfo(std::vector<DGConnectInfo>& infos, DGConnectTo& point, float radius);
+  bool MeetConnectionInfo(DGConnectTo& target, DGItem* item, Gdiplus::PointF point);
+  void MeetConnectionInfo(std::vector<DGConnectTo>& candidates, DGItem* item, Gdiplus::PointF point, float radius);
+  bool DotMeetVertices(Gdiplus::PointF& point, DGItem* item, unsigned hit);
+  bool WallMeetWall(DGConnectTo& target, DGItem* wall, Gdiplus::PointF point);
+
+  // Replaces the value by the correction that brings it onto the nearest
+  // multiple of the step (halves away from zero); 0 for a step that is not
+  // a positive finite number.
+  static void CalSnapDist(float& value, float step);
+  static void CalSnapDist(float& x, float& y, float step);
+  void DotToGridAndRuler(Gdiplus::PointF& point, bool snapX, bool snapY);
+  Gdiplus::PointF CalcSnapObject(Gdiplus::PointF point, DGItem* item, Gdiplus::PointF delta);
+  Gdiplus::PointF CalcSnapText(Gdiplus::PointF point, DGText* text, Gdiplus::PointF delta);
+  Gdiplus::PointF CalcSnapPoint(Gdiplus::PointF point);
+
+ private:
+  // How far apart glue measures two points: the sum of both axes'
+  // distances.
+  static float GlueDistance(Gdiplus::PointF a, Gdiplus::PointF b);
+  // The active layer's top-level items filed in the square of the radius
+  // about the point, in child order.
+  std::vector<DGItem*> ItemsNear(Gdiplus::PointF point, float radius) const;
+  // The correction of a moved item that glue gives; false when none below
+  // the glue reach was found.
+  bool SnapByGlue(Gdiplus::PointF& correction, DGItem* item, Gdiplus::PointF delta);
+  Gdiplus::PointF CalcSnapLine(Gdiplus::PointF point, DGItem* item, Gdiplus::PointF delta);
+  Gdiplus::PointF CalcSnapBox(Gdiplus::PointF point, DGItem* item, Gdiplus::PointF delta);
+  Gdiplus::PointF CalcSnapGuide(Gdiplus::PointF point, DGItem* item, Gdiplus::PointF delta);
+  // Equal spacing of the moved box among its row and column neighbours.
+  void SnapEqualSpacing(DGItem* item, Gdiplus::RectF moved, Gdiplus::PointF& correction, bool snapped[2]);
+  Gdiplus::PointF SnapResizePoint(Gdiplus::PointF p);
+  Gdiplus::PointF SnapControlPoint(Gdiplus::PointF p);
+  Gdiplus::PointF SnapFreePoint(Gdiplus::PointF p);
+  // The step from the last point to the point leaves the dead zone.
+  bool IsMoveStep(Gdiplus::PointF point) const;
+  // Shared tail of the two item moves: snap, locks, dead zone.
+  bool MoveNowPointSnapped(Gdiplus::PointF point, DGItem* item, bool withLocks);
   // ---------------------------------------------------------------------
 
  private:

@@ -104,7 +104,7 @@ RectF DGTool::CalcToolDirtyRect() {
       if (target.m_nPart == DGConnectTo::kPartNone) continue;
       area = area.IsEmptyArea() ? MarkAt(target.m_pt) : Joined(area, MarkAt(target.m_pt));
     }
-    for (const DGConnectInfo& candidate : snap.connections) area = Joined(area, MarkAt(candidate.toPoint));
+    for (const DGConnectInfo& candidate : snap.connections) area = Joined(area, MarkAt(candidate.toPt));
   }
   if (const DGText* text = GetSelectedText()) area = Joined(area, text->GetEditingOutline());
   for (const auto& handle : m_conLineCpts) area = Joined(area, MarkAt(handle->GetPos()));

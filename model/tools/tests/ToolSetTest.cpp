@@ -136,12 +136,12 @@ TEST_F(ToolSetTest, OnlyTheFeedbackDecidesWhetherSnapDataChanged) {
   const Case cases[] = {{"nothing", [](DGSnapData&) {}, false},
                         {"a guide's position",
                          [](DGSnapData& d) {
-                           d.guides[1].toPoint = {3, 4};
+                           d.guides[1].toPt = {3, 4};
                          },
                          false},
                         {"a connection's position",
                          [](DGSnapData& d) {
-                           d.connections[0].fromPoint = {3, 4};
+                           d.connections[0].fromPt = {3, 4};
                          },
                          false},
                         {"a target's position and name",

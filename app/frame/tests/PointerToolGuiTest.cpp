@@ -1,0 +1,157 @@
+// The pointer tool driven through the window by the system pointer: each
+// gesture changes the page, and the window then shows what the page saved
+// at that moment draws without a window, with the same selection, the same
+// selected handle and the rotation pin shown or hidden alike.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include <wx/uiaction.h>
+
+#include "app/frame/tests/ShownPackage.h"
+#include "model/tools/DGMulSel.h"
+#include "model/tools/DGSelectTool.h"
+
+namespace {
+
+using frame_test::SamePixels;
+using frame_test::ShownPackage;
+using Gdiplus::PointF;
+
+constexpr int kPointerTolerance = 2;
+// Long enough for the selection's two timers to run out after a release.
+constexpr std::chrono::milliseconds kTimersOver(1600);
+
+class PointerToolGuiTest : public ::testing::Test {
+ protected:
+  PointerToolGuiTest() {
+    view = shown.view;
+    page = view->GetActivePage();
+    centre = PointF(page->GetWidth() / 2, page->GetHeight() / 2);
+    view->SetFocus();
+    QuilloGuiTest::PumpEventsUntil([this] { return wxWindow::FindFocus() == view; });
+  }
+
+  DGTool& Tool() const { return *view->GetToolSet()->GetActiveTool(); }
+  DGItem* Box(int index) const { return page->GetActiveLayer()->GetChildAt(index)->ObjToItem(); }
+  int BoxIndex(const DGItem* item) const { return page->GetActiveLayer()->GetChildIndex(item); }
+  // A page point relative to the page's centre, in the window.
+  wxPoint At(float dx, float dy) const {
+    PointF point(centre.X + dx, centre.Y + dy);
+    view->PageToClient(point);
+    return {static_cast<int>(std::lround(point.X)), static_cast<int>(std::lround(point.Y))};
+  }
+  wxPoint HandleAt(int index) const {
+    PointF point = Tool().GetBoxCpt(index).GetPos();
+    view->PageToClient(point);
+    return {static_cast<int>(std::lround(point.X)), static_cast<int>(std::lround(point.Y))};
+  }
+
+  void MoveTo(wxPoint client) {
+    ASSERT_TRUE(simulator.MouseMove(view->ClientToScreen(client)));
+    QuilloGuiTest::PumpEvents();
+  }
+  // Press, moves in steps, release, with the keys held throughout.
+  void Drag(wxPoint from, wxPoint to, const std::vector<int>& held = {}) {
+    MoveTo(from);
+    for (const int key : held) ASSERT_TRUE(simulator.KeyDown(key));
+    ASSERT_TRUE(simulator.MouseDown());
+    QuilloGuiTest::PumpEvents();
+    constexpr int kSteps = 5;
+    for (int i = 1; i <= kSteps; ++i) MoveTo(from + (to - from) * i / kSteps);
+    ASSERT_TRUE(simulator.MouseUp());
+    QuilloGuiTest::PumpEvents();
+    for (const int key : held) ASSERT_TRUE(simulator.KeyUp(key));
+    QuilloGuiTest::PumpEvents(kTimersOver);
+  }
+  void Click(wxPoint at) {
+    MoveTo(at);
+    ASSERT_TRUE(simulator.MouseClick());
+    QuilloGuiTest::PumpEvents(kTimersOver);
+  }
+
+  // The window against the page as it is now, saved and drawn headless
+  // with the same items selected.
+  ::testing::AssertionResult ShowsAsDrawnHeadless() {
+    std::vector<int> selected;
+    if (DGItem* active = Tool().GetActiveObj()) {
+      if (DGMulSel* selection = active->ObjToMultiSel())
+        for (DGItem* member : selection->GetObjectList()) selected.push_back(BoxIndex(member));
+      else
+        selected.push_back(BoxIndex(active));
+    }
+    std::wstring now = (shown.folder.Path() / "now.dgdx").wstring();
+    if (!DocumentFiles::Save(shown.document, now)) return ::testing::AssertionFailure() << "the page was not saved";
+    const auto drawn = frame_test::DrawnHeadless(now, *view, [&](DGToolSet& tools, DGPage& headless) {
+      auto tool = std::make_unique<DGSelectTool>(&tools);
+      std::vector<DGItem*> items;
+      for (int index : selected) items.push_back(headless.GetActiveLayer()->GetChildAt(index)->ObjToItem());
+      tool->SelectObjects(items);
+      // A turn reveals the rotation pin, which stays shown, and the handle
+      // dragged last stays the selected one.
+      DGCtrlPoint& pin = tool->GetBoxCpt(DGTool::kRotateCentre);
+      pin.SetCptStyle(Tool().GetBoxCpt(DGTool::kRotateCentre).GetCptStyle());
+      for (int index = 0; index < DGTool::kBoxHandleCount; ++index)
+        if (Tool().GetSelectedCpt() == &Tool().GetBoxCpt(index)) tool->SelectCpt(&tool->GetBoxCpt(index));
+      return std::unique_ptr<DGTool>(std::move(tool));
+    });
+    return SamePixels(QuilloGuiTest::CaptureWindow(*view), *drawn, kPointerTolerance);
+  }
+
+  ShownPackage shown{1};
+  CEditorView* view = nullptr;
+  DGPage* page = nullptr;
+  PointF centre;
+  wxUIActionSimulator simulator;
+};
+
+TEST_F(PointerToolGuiTest, BandDragResizeTurnAndCopyShowAsDrawnHeadless) {
+  // The boxes stand 60 wide and 120 high, 90 apart, the first 180 left
+  // of the centre.
+  Drag(At(-195, -75), At(-20, 75));
+  DGMulSel* band = Tool().GetActiveObj() ? Tool().GetActiveObj()->ObjToMultiSel() : nullptr;
+  ASSERT_NE(band, nullptr) << "the band selects the two boxes it covers";
+  EXPECT_EQ(band->GetCount(), 2);
+  EXPECT_TRUE(ShowsAsDrawnHeadless()) << "band";
+
+  const PointF before = Box(0)->GetGlobalPin();
+  Drag(At(-150, 0), At(-150, 40));
+  EXPECT_GT(Box(0)->GetGlobalPin().Y, before.Y + 30) << "the selection moved down";
+  EXPECT_TRUE(ShowsAsDrawnHeadless()) << "move";
+
+  Click(At(30, 0));
+  ASSERT_EQ(Tool().GetActiveObj(), Box(2));
+  const PointF pin = Box(2)->GetGlobalPin();
+  const float width = Box(2)->GetWidth();
+  Drag(HandleAt(4), HandleAt(4) + wxPoint(12, 0), {WXK_CONTROL});
+  EXPECT_GT(Box(2)->GetWidth(), width) << "the corner grew the box";
+  EXPECT_NEAR(Box(2)->GetGlobalPin().X, pin.X, 1) << "Ctrl keeps the centre";
+  EXPECT_TRUE(ShowsAsDrawnHeadless()) << "resize";
+
+  Drag(HandleAt(DGTool::kRotateHandle), HandleAt(DGTool::kRotateCentre) + wxPoint(40, -40));
+  EXPECT_GT(std::fabs(Box(2)->GetGlobalAngle()), 1) << "the box turned";
+  EXPECT_TRUE(ShowsAsDrawnHeadless()) << "rotate";
+
+  Click(At(120, 0));
+  ASSERT_EQ(Tool().GetActiveObj(), Box(3));
+  const PointF original = Box(3)->GetGlobalPin();
+  Drag(At(120, 0), At(120, 50), {WXK_CONTROL});
+  EXPECT_EQ(page->GetActiveLayer()->GetChildrenCount(), 5) << "Ctrl-drag pasted a copy";
+  EXPECT_NEAR(Box(3)->GetGlobalPin().X, original.X, 1e-3) << "the dragged box stays";
+  EXPECT_NEAR(Box(3)->GetGlobalPin().Y, original.Y, 1e-3) << "the dragged box stays";
+  EXPECT_GT(Box(4)->GetGlobalPin().Y, original.Y + 30) << "the copy lands where the pointer let go";
+  EXPECT_TRUE(ShowsAsDrawnHeadless()) << "copy";
+}
+
+TEST_F(PointerToolGuiTest, HoveringAHandleShowsItsCursor) {
+  Click(At(-150, 0));
+  ASSERT_EQ(Tool().GetActiveObj(), Box(0));
+  MoveTo(HandleAt(4));
+  EXPECT_TRUE(view->GetCursor().IsSameAs(CEditorView::GetCursorHandle(kCursorSizeNWSE)));
+  MoveTo(HandleAt(DGTool::kRotateHandle));
+  EXPECT_TRUE(view->GetCursor().IsSameAs(CEditorView::GetCursorHandle(kCursorRotate)));
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+#include "model/tools/DGRectTool.h"
+
+#include <cmath>
+
+#include "model/document/page/DGPage.h"
+#include "model/geometry/DGRect.h"
+#include "model/render/DGView.h"
+#include "model/tools/DGToolSet.h"
+
+using Gdiplus::PointF;
+
+namespace {
+
+// The drawing tools' misc flag, in place of the pointer tool's.
+constexpr unsigned kMiscDrawingTool = 0x200;
+
+}  // namespace
+
+DGRectTool::DGRectTool(DGToolSet* toolSet) : DGSelectTool(toolSet, eToolRect) {
+  RemoveMiscFlag(kMiscInitial);
+  AddMiscFlag(kMiscDrawingTool);
+}
+
+void DGRectTool::ProcessMouseMove(PointF point, unsigned keys) {
+  const DGOperate_State state = GetOperateState();
+  if (state != kOperateOnOther && state != kOperateOnEmpty && state != kOperateRubberBand) {
+    DGSelectTool::ProcessMouseMove(point, keys);
+    return;
+  }
+  if (!SnapDrawProtract(point, keys)) return;
+  GetToolSet()->CheckAsideLine(GetPressPoint(), GetNowPoint());
+  if (state != kOperateRubberBand) {
+    SetOperateState(kOperateRubberBand);
+    if (GetActiveObj()) AddMiscFlag(kMiscOverlayChanged);
+  }
+  ToolInvalidateClient(DGView::kRepaintOverlay, GetActiveObj() != nullptr);
+}
+
+void DGRectTool::LButtonUp(PointF point, unsigned keys) {
+  DGPage* page = GetActivePage();
+  if (GetOperateState() != kOperateRubberBand || !page) {
+    DGSelectTool::LButtonUp(point, keys);
+    return;
+  }
+  SetNowPoint(GetLastPoint());
+  SetToolOperating(false);
+  const PointF from = GetPressPoint();
+  const PointF to = GetNowPoint();
+  const float smallest = page->GetPickDist(ePickMinValidSize);
+  if (std::fabs(to.X - from.X) < smallest || std::fabs(to.Y - from.Y) < smallest) {
+    ToolInvalidateClient(DGView::kRepaintOverlay, GetActiveObj() != nullptr);
+  } else if (auto* box = static_cast<DGRect*>(page->CreateObject("Rectangle", true))) {
+    box->SetRectSize(from, to);
+    AddObject(box);
+  }
+  PostLButtonUp(GetLastPoint(), keys);
+}

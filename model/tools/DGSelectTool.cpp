@@ -1,0 +1,352 @@
+// The gesture machine of the pointer tool: the press decides what the
+// gesture is about, accepted moves run the drag step of that state, and the
+// release commits the drag or applies the click rules, always returning to
+// the ready state.
+#include "model/tools/DGSelectTool.h"
+
+#include <cmath>
+
+#include "model/core/DGItem.h"
+#include "model/document/page/DGPage.h"
+#include "model/formula/sheet/DGProtectionSheetU.h"
+#include "model/geometry/DGGuideLine.h"
+#include "model/render/DGView.h"
+#include "model/render/DGViewHost.h"
+#include "model/text/DGText.h"
+#include "model/tools/DGMulSel.h"
+#include "model/tools/DGToolSet.h"
+
+using Gdiplus::PointF;
+using Gdiplus::RectF;
+
+namespace {
+
+// A press on a handle of these hit codes starts a handle drag.
+bool IsHandleHit(unsigned hit) {
+  return (hit >= 1 && hit <= 24) || (hit >= 100 && hit <= 999) || (hit >= 1000 && hit <= 3999);
+}
+
+bool IsResizeHit(unsigned hit) { return hit >= DGTool::kHitBoxFirst && hit < DGTool::kHitBoxFirst + 8; }
+
+// The outline of the text being edited, grown by 1 on every side.
+RectF EditedTextFrame(const DGText& text) {
+  RectF frame = text.GetEditingOutline();
+  frame.Inflate(1, 1);
+  return frame;
+}
+
+}  // namespace
+
+// The tool starts inactive, so that the tool set's first switch to it runs
+// SetActive and hands the selection over.
+DGSelectTool::DGSelectTool(DGToolSet* toolSet, DGTool_Type type) : DGTool(toolSet, type) {}
+
+DGSelectTool::~DGSelectTool() { DGSelectTool::DisableHandleCpts(); }
+
+void DGSelectTool::DisableHandleCpts() {
+  DGTool::DisableHandleCpts();
+  m_workPoints.clear();
+  m_referencePos = 0;
+  m_referenceValue = 0;
+  m_upperLimit = 0;
+}
+
+bool DGSelectTool::SetActive() {
+  DGToolSet* tools = GetToolSet();
+  DGTool* previous = tools ? tools->GetActiveTool() : nullptr;
+  if (!DGTool::SetActive() || previous == this) return false;
+  if (DGItem* held = tools->GetActiveObj()) {
+    if (held->ObjToMultiSel() && previous) {
+      // The selection changes hands: the previous tool must not free it.
+      previous->LostActive();
+      SelectObject(held);
+      tools->SetCurrentTool(this);
+      return true;
+    }
+    if (previous) previous->SelectObject(nullptr);
+    SelectObject(held->GetParent() ? held : nullptr);
+  }
+  if (previous) previous->LostActive();
+  return true;
+}
+
+void DGSelectTool::LButtonDown(PointF point, unsigned keys) {
+  if (GetOperateState() != kOperateReady && GetOperateState() != kOperateTextEditing) return;
+  if (!IsMiscFlags(kMiscSnappedHover)) SetNowPoint(point);
+  SetToolOperating(true);
+  SetOperateState(kOperateReady);
+  SetHitResult(0);
+  m_subObjUnderPress = nullptr;
+  SetObjectUnderPress(nullptr);
+  RemoveMiscFlag(kMiscSnappedHover);
+  DGToolSet* tools = GetToolSet();
+  if (DGText* text = tools ? tools->GetActiveText() : nullptr; text && text->IsEditing()) {
+    if (EditedTextFrame(*text).Contains(point)) {
+      SetHitResult(kHitEditedText);
+      SetOperateState(kOperateTextEditing);
+    } else {
+      const RectF frame = EditedTextFrame(*text);
+      SelectText(nullptr);
+      ToolInvalidateRect(frame, DGView::kRepaintOverlay, true);
+    }
+  }
+  if (GetOperateState() == kOperateReady) {
+    if (GetActiveObj()) PressOnSelection(point);
+    if (GetHitResult() == 0) PressElsewhere(point);
+  }
+  if (IsResizeHit(GetHitResult())) RecordAspectRatio();
+  const PointF start = GetHitResult() != 0 && GetHitResult() != kHitBody ? point : GetNowPoint();
+  SetLastPoint(start);
+  SetPressPoint(start);
+  (void)keys;
+}
+
+void DGSelectTool::PressOnSelection(PointF point) {
+  DGSHitCtrlPoint hit;
+  GetCtrlPointAt(point, hit, false, false);
+  SetHitResult(static_cast<unsigned>(hit.hit));
+  if (hit.hit == 0) return;
+  if (IsHandleHit(GetHitResult())) SetOperateState(kOperateOnHandle);
+}
+
+void DGSelectTool::PressElsewhere(PointF point) {
+  DGItem* selected = GetActiveObj();
+  if (selected && selected->IsPtOnObj(point, false)) {
+    SetOperateState(kOperateOnSelected);
+    SetHitResult(kHitBody);
+    if (DGMulSel* selection = selected->ObjToMultiSel()) m_subObjUnderPress = selection->GetSubObjectAt(point);
+    return;
+  }
+  DGItem* under = GetObjectAt(point, false, false);
+  SetObjectUnderPress(under);
+  SetOperateState(under ? kOperateOnOther : kOperateOnEmpty);
+}
+
+void DGSelectTool::RecordAspectRatio() {
+  const DGItem* item = GetActiveObj();
+  if (!item) return;
+  m_keepAspect = item->IsLockFlag(DGProtectionSheetU::kLockCalcWH);
+  const float width = item->GetWidth();
+  const float height = item->GetHeight();
+  m_aspectRatio = width < 1.0f || height < 1.0f ? 0.0 : static_cast<double>(width) / height;
+}
+
+bool DGSelectTool::IsOutsideDeadZone(PointF point) const {
+  const DGPage* page = GetActivePage();
+  const float zone = page ? page->GetPickDist(ePickMouse) : 0;
+  const PointF last = GetLastPoint();
+  return std::fabs(point.X - last.X) >= zone || std::fabs(point.Y - last.Y) >= zone;
+}
+
+void DGSelectTool::MouseMove(PointF point, unsigned keys) {
+  if (GetOperateState() == kOperateInactive || !GetToolSet() || !IsOutsideDeadZone(point)) return;
+  if (IsToolOperating()) keys |= kStepButtonDown;
+  if ((keys & kStepButtonDown) == 0) {
+    DGCtrlPoint& pin = GetBoxCpt(kRotateCentre);
+    if (GetBoxCpt(kRotateHandle).IsPtInCpt(point, 6.0f) && pin.IsCptStyle(DGCtrlPoint::kHidden) &&
+        (GetToolsType() != eToolTextBlock || !GetToolSet()->GetActiveText())) {
+      pin.ModifyCptStyle(0, DGCtrlPoint::kPutAway);
+      ToolInvalidate(DGView::kRepaintOverlay, true);
+    }
+  }
+  ProcessMouseMove(point, keys);
+  if (GetOperateState() == kOperateReady) {
+    DGToolSet* tools = GetToolSet();
+    const DGText* text = tools->GetActiveText();
+    if (text && text->IsEditing() && EditedTextFrame(*text).Contains(point)) {
+      SetHitResult(kHitEditedText);
+    } else {
+      DGSHitCtrlPoint hit;
+      GetCtrlPointAt(point, hit, false, false);
+      SetHitResult(static_cast<unsigned>(hit.hit));
+    }
+    UpdateCursorAt(point, keys);
+    RemoveMiscFlag(kMiscSnappedHover);
+    SetNowPoint(point);
+  }
+  SetLastPoint(GetNowPoint());
+}
+
+void DGSelectTool::ProcessMouseMove(PointF point, unsigned keys) {
+  switch (GetOperateState()) {
+    case kOperateOnHandle:
+      if (!GetActiveObj() || !CalcMovePoint(point, keys)) return;
+      ProcessHandler(GetNowPoint(), keys | kStepFirst);
+      if (DGSHitCtrlPoint hit; GetCtrlPointAt(GetPressPoint(), hit, false, false) && hit.cpt != GetSelectedCpt())
+        SelectCpt(hit.cpt);
+      SetOperateState(kOperateDraggingHandle);
+      break;
+    case kOperateDraggingHandle:
+      if (CalcMovePoint(point, keys)) ProcessHandler(GetNowPoint(), keys);
+      break;
+    case kOperateOnOther:
+      if (!GetObjectUnderPress()) return;
+      if (GetObjectUnderPress() != GetActiveObj()) {
+        SelectObject(GetObjectUnderPress());
+        AddMiscFlag(kMiscOverlayChanged);
+        ToolInvalidateClient(DGView::kRepaintOverlay, true);
+      }
+      [[fallthrough]];
+    case kOperateOnSelected:
+      if (CalcMoveObject(point, keys) && ProcessMove(point, keys | kStepFirst)) {
+        SetHitResult(kHitMoving);
+        SetOperateState(kOperateMoving);
+      }
+      break;
+    case kOperateMoving:
+      if (CalcMoveObject(point, keys)) ProcessMove(point, keys);
+      break;
+    case kOperateOnEmpty:
+      SetNowPoint(point);
+      if (GetActiveObj()) SelectObject(nullptr);
+      ToolInvalidateClient(DGView::kRepaintOverlay, false);
+      SetOperateState(kOperateRubberBand);
+      break;
+    case kOperateRubberBand:
+    case kOperateOnFloatButton:
+      SetNowPoint(point);
+      ToolInvalidateClient(DGView::kRepaintOverlay, true);
+      break;
+    default:
+      break;
+  }
+}
+
+void DGSelectTool::LButtonUp(PointF point, unsigned keys) {
+  const DGOperate_State state = GetOperateState();
+  if (state == kOperateInactive) return;
+  if (state != kOperateTextEditing) point = GetLastPoint();
+  SetNowPoint(point);
+  SetToolOperating(false);
+  switch (state) {
+    case kOperateDraggingHandle:
+      ProcessHandler(point, keys | kStepRelease);
+      break;
+    case kOperateMoving:
+      ProcessMove(point, keys | kStepRelease);
+      break;
+    case kOperateOnHandle:
+      if (GetActiveObj()) {
+        DGSHitCtrlPoint hit;
+        if (GetSelectedCpt() && GetCtrlPointAt(point, hit, false, true))
+          SelectCpt(hit.cpt);
+        else if (GetCtrlPointAt(point, hit, false, false))
+          SelectCpt(hit.cpt);
+        ToolInvalidateClient(DGView::kRepaintOverlay, true);
+      }
+      break;
+    case kOperateOnSelected: {
+      DGItem* target = GetObjectAt(point, false, false);
+      SetObjectUnderPress(target);
+      ClickOn(target, true, keys);
+      break;
+    }
+    case kOperateOnOther:
+      ClickOn(GetObjectUnderPress(), false, keys);
+      break;
+    case kOperateOnEmpty:
+      if ((keys & kToolKeyControl) == 0) {
+        SelectObject(nullptr);
+        ToolInvalidateClient(DGView::kRepaintOverlay, false);
+      }
+      break;
+    case kOperateRubberBand:
+      SelectRubberBand();
+      break;
+    case kOperateOnFloatButton:
+      ProcessDirectors(point);
+      break;
+    default:
+      break;
+  }
+  PostLButtonUp(point, keys);
+}
+
+void DGSelectTool::PostLButtonUp(PointF point, unsigned /*keys*/) {
+  DGItem* selected = GetActiveObj();
+  if (selected && GetOperateState() != kOperateReady && GetOperateState() != kOperateOnOther)
+    if (DGPage* page = GetActivePage()) page->ExtendPageBreaks();
+  if (GetView()) {
+    const unsigned hit = GetHitResult();
+    SetTimer(selected && selected->IsPtOnObj(point, false) && (hit == 0 || hit == kHitBody || hit == kHitMoving));
+  }
+  ResetGestureFields();
+  SetOperateState(kOperateReady);
+  SetHitResult(0);
+  m_subObjUnderPress = nullptr;
+  SetObjectUnderPress(nullptr);
+  if (DGToolSet* tools = GetToolSet()) tools->ClearOpeData();
+}
+
+void DGSelectTool::ResetGestureFields() {
+  m_referencePos = 0;
+  m_referenceValue = 0;
+  m_upperLimit = 0;
+  m_scaleAnchor = 0;
+  m_moveOffset = PointF();
+  m_moveData = RectF();
+}
+
+void DGSelectTool::LButtonDblClk(PointF point, unsigned keys) {
+  if (GetOperateState() == kOperateInactive) return;
+  DGTool::LButtonDblClk(point, keys);
+}
+
+DGCursor_Style DGSelectTool::GetCursorStyle(PointF point, unsigned keys) {
+  constexpr DGCursor_Style kCursorRotating = 14;
+  constexpr DGCursor_Style kCursorCopy = 12;
+  constexpr DGCursor_Style kCursorPoint = 6;
+  constexpr DGCursor_Style kCursorPin = 15;
+  constexpr DGCursor_Style kCursorText = 30;
+  constexpr DGCursor_Style kCursorClick = 4;
+  constexpr DGCursor_Style kCursorDrawRect = 25;
+  constexpr DGCursor_Style kCursorDrawEllipse = 24;
+  const unsigned hit = GetHitResult();
+  if (IsToolOperating()) {
+    if (hit == kHitRotate) return kCursorRotating;
+    if (hit == kHitMoving) return (keys & kToolKeyControl) != 0 ? kCursorCopy : kCursorPoint;
+    return kCursorUnchanged;
+  }
+  if (GetActiveObj() && hit != 0) {
+    if (hit == kHitEditedText) return kCursorText;
+    if (IsResizeHit(hit)) return GetRotatedOperateCS(hit);
+    if (hit == kHitRotate) return kCursorRotate;
+    if (hit == kHitRotateCentre) return kCursorPin;
+    if (hit >= kHitControlFirst && hit < kHitControlFirst + 1000) return kCursorPoint;
+    if (hit == kHitBegin || hit == kHitEnd)
+      return GetOperateState() == kOperateOverLineEnd ? GetToolSpecialCursorStyle() : kCursorPoint;
+    if (hit >= kHitConLineFirst && hit < kHitJointFirst) {
+      size_t index = hit - kHitConLineFirst;
+      for (const auto& handle : GetConLineCpts()) {
+        if (index-- != 0) continue;
+        if (handle->GetSpecial() & 0x10000000) return kCursorSizeWE;
+        if (handle->GetSpecial() & 0x20000000) return kCursorSizeNS;
+        break;
+      }
+      return kCursorPoint;
+    }
+  }
+  if (hit != 0) return kCursorUnchanged;
+  DGItem* top = GetTopObjectAt(point, 0);
+  if (!top) return GetToolSpecialCursorStyle();
+  if (const DGGuideLine* guide = top->ObjToGuideLine()) return guide->IsVertical() ? kCursorSizeWE : kCursorSizeNS;
+  if (top != GetActiveObj()) {
+    if (GetToolsType() == eToolRect) return kCursorDrawRect;
+    if (GetToolsType() == eToolEllipse) return kCursorDrawEllipse;
+  }
+  if ((keys & kToolKeyControl) != 0) return kCursorCopy;
+  if (top->ExistEventClick()) return kCursorClick;
+  return kCursorMove;
+}
+
+void DGSelectTool::Draw(Gdiplus::Graphics& g) {
+  DrawSelectionAndHandles(g);
+  const DGPage* page = GetActivePage();
+  if (!page) return;
+  const float scale = page->GetDZFactor();
+  if (GetOperateState() == kOperateRubberBand) XDrawReversibleFrame(&g, GetPressPoint(), GetNowPoint(), scale);
+  if (const std::vector<PointF> outline = HandleDragOutline(); !outline.empty()) XDrawLines(&g, outline);
+  if (GetOperateState() == kOperateMoving && !m_moveData.IsEmptyArea())
+    XDrawReversibleFrame(&g, PointF(m_moveData.X, m_moveData.Y), PointF(m_moveData.GetRight(), m_moveData.GetBottom()),
+                         scale);
+}

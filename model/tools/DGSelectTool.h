@@ -1,0 +1,134 @@
+#pragma once
+// The pointer tool of a view. A press, the moves while the button is held
+// and the release make one gesture: a click selects (walking through items
+// that overlap, adding and removing with Ctrl or Shift), a drag on the
+// selection moves it (a copy with Ctrl), a drag on a handle resizes,
+// turns, moves the rotation pin, a line end, a route point or a control
+// handle, and a drag on empty page selects what the rubber band covers.
+// Each drag that changes the page is one undo step, opened at its first
+// accepted move and filed at the release. The drawing tools derive from
+// it and replace the drags that start on empty page.
+#include <array>
+#include <vector>
+
+#include "model/tools/DGTool.h"
+
+class DGSelectTool : public DGTool {
+ public:
+  // Operate states of the gesture (besides those of the tool base).
+  static constexpr DGOperate_State kOperateOnSelected = 27;
+  static constexpr DGOperate_State kOperateOnOther = 28;
+  static constexpr DGOperate_State kOperateMoving = 29;
+  static constexpr DGOperate_State kOperateOnHandle = 31;
+  static constexpr DGOperate_State kOperateDraggingHandle = 32;
+  static constexpr DGOperate_State kOperateOverLineEnd = 33;
+  static constexpr DGOperate_State kOperateOnEmpty = 37;
+  static constexpr DGOperate_State kOperateRubberBand = 39;
+  static constexpr DGOperate_State kOperateOnFloatButton = 54;
+  // Step bits the tool adds to the key-state word of its drag steps: the
+  // first step of a drag, the button held, the step of the release.
+  static constexpr unsigned kStepFirst = 0x1;
+  static constexpr unsigned kStepButtonDown = 0x2;
+  static constexpr unsigned kStepRelease = 0x4;
+  // Hit codes of a press on the selection's body, and of its move.
+  static constexpr unsigned kHitBody = 20;
+  static constexpr unsigned kHitMoving = 21;
+  static constexpr unsigned kHitEditedText = 25;
+  // Misc flag: the now point is a snapped hover point the press keeps.
+  static constexpr unsigned kMiscSnappedHover = 0x2000;
+
+  explicit DGSelectTool(DGToolSet* toolSet) : DGSelectTool(toolSet, eToolSelect) {}
+  ~DGSelectTool() override;
+
+  Gdiplus::PointF GetMoveOffset() override { return m_moveOffset; }
+  // Takes over the selection of the tool that was active.
+  bool SetActive() override;
+  void DisableHandleCpts() override;
+  DGCursor_Style GetCursorStyle(Gdiplus::PointF point, unsigned keys) override;
+  void Draw(Gdiplus::Graphics& g) override;
+
+  void LButtonDown(Gdiplus::PointF point, unsigned keys) override;
+  void MouseMove(Gdiplus::PointF point, unsigned keys) override;
+  void LButtonUp(Gdiplus::PointF point, unsigned keys) override;
+  void PostLButtonUp(Gdiplus::PointF point, unsigned keys) override;
+  void LButtonDblClk(Gdiplus::PointF point, unsigned keys) override;
+
+  // The width-to-height ratio of the selected item at the latest handle
+  // press (0 for an item narrower or lower than 1), and whether the item
+  // asked to keep it then.
+  double GetAspectRatio() const { return m_aspectRatio; }
+  bool IsKeepingAspect() const { return m_keepAspect; }
+
+ protected:
+  DGSelectTool(DGToolSet* toolSet, DGTool_Type type);
+
+  // The drag step of the operate state, for every accepted move.
+  virtual void ProcessMouseMove(Gdiplus::PointF point, unsigned keys);
+  // A handle drag, routed by the hit code.
+  virtual void ProcessHandler(Gdiplus::PointF point, unsigned keys);
+  // Moves the selection; false without a selected item or page.
+  virtual bool ProcessMove(Gdiplus::PointF point, unsigned keys);
+  virtual void ProcessScale(Gdiplus::PointF point, unsigned keys);
+  virtual void ProcessRotate(Gdiplus::PointF point, unsigned keys);
+  // A route point of the selected connector.
+  virtual void ProcessConLine(Gdiplus::PointF point, unsigned keys);
+  // A control handle of the selected item.
+  virtual void ProcessControlPts(Gdiplus::PointF point, unsigned keys);
+  // The release on a floating button or menu entry.
+  virtual void ProcessDirectors(Gdiplus::PointF point);
+
+  // The width and height change a resize handle dragged to the point asks
+  // for, with the locks, the aspect ratio and Ctrl applied.
+  void CalcValidScaleSize(Gdiplus::PointF point, unsigned keys, float& dw, float& dh);
+  // The angle step a rotation snaps to at the distance from the pin.
+  float RotationStep(float distance) const;
+  // The selected item's outline as the running resize or turn would leave
+  // it, closed, in page units; empty while neither runs.
+  std::vector<Gdiplus::PointF> HandleDragOutline();
+
+  Gdiplus::RectF GetMoveData() const { return m_moveData; }
+  float GetAccumulatedAngle() const { return m_referencePos; }
+  Gdiplus::SizeF GetAccumulatedSize() const { return {m_referenceValue, m_upperLimit}; }
+
+ private:
+  // The moves of the pin and of a line end.
+  void ProcessPinMove(Gdiplus::PointF point, unsigned keys);
+  void ProcessLineEnd(Gdiplus::PointF point, unsigned keys);
+  // Whether the pointer left the dead zone around the last point.
+  bool IsOutsideDeadZone(Gdiplus::PointF point) const;
+  // The press found the handle, body or item under it.
+  void PressOnSelection(Gdiplus::PointF point);
+  void PressElsewhere(Gdiplus::PointF point);
+  void RecordAspectRatio();
+  // The release of a click on an item: selects, deselects, adds to or
+  // removes from the selection.
+  void ClickOn(DGItem* target, bool onSelected, unsigned keys);
+  void ClickWithModifier(DGItem* target, bool onSelected);
+  void SelectRubberBand();
+  // A move of the selection committed at the release, plain or as a copy.
+  void CommitMove(unsigned keys);
+  void CommitCopy();
+  void CommitScale(unsigned anchor);
+  void CommitRotate();
+  // Repaints what the drag changed and lays the handles out again.
+  void FinishDrag(Gdiplus::RectF dirty);
+  void ResetGestureFields();
+
+  DGItem* m_subObjUnderPress = nullptr;
+  Gdiplus::PointF m_moveOffset;
+  // The rotation's accumulated angle.
+  float m_referencePos = 0;
+  // The resize's accumulated width and height changes.
+  float m_referenceValue = 0;
+  float m_upperLimit = 0;
+  // The handle that anchors the resize: its hit code, 0 about the centre.
+  unsigned m_scaleAnchor = 0;
+  // The selection's outline, shifted with every preview step of a move.
+  Gdiplus::RectF m_moveData;
+  // The handles' page positions when a resize or rotation started.
+  std::array<Gdiplus::PointF, kBoxHandleCount> m_snapshot{};
+  // The preview route of a dragged line end or route point.
+  std::vector<Gdiplus::PointF> m_workPoints;
+  double m_aspectRatio = 0;
+  bool m_keepAspect = false;
+};

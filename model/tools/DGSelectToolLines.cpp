@@ -1,0 +1,157 @@
+// Handle drags of lines and control handles: a line's begin or end, a
+// connector's route points, and the control handles of a shape. Each drag
+// is one undo step that the release files.
+#include <cmath>
+
+#include "model/connect/DGConnectLine.h"
+#include "model/core/DGItem.h"
+#include "model/document/page/DGLayer.h"
+#include "model/document/page/DGPage.h"
+#include "model/formula/sheet/DGControlSheet.h"
+#include "model/render/DGView.h"
+#include "model/tools/DGOpeAssist.h"
+#include "model/tools/DGSelectTool.h"
+#include "model/tools/DGToolSet.h"
+
+using Gdiplus::PointF;
+using Gdiplus::RectF;
+
+namespace {
+
+constexpr unsigned kStepNameRoute = 333;
+constexpr unsigned kStepNameControl = 335;
+constexpr int kEventLineEdited = 2;
+constexpr auto kMsgBeginDrag = static_cast<DGMessage_Type>(6);
+constexpr auto kMsgEndDrag = static_cast<DGMessage_Type>(7);
+// The misc flag that hides the handles while an end or control moves.
+constexpr unsigned kMiscHandlesHidden = 0x100;
+// Route handle bits: the handle of a vertical or of a horizontal segment.
+constexpr unsigned kVerticalSegmentGrip = 0x10000000;
+constexpr unsigned kHorizontalSegmentGrip = 0x20000000;
+// The connector's fixed code once its route was shaped by hand.
+constexpr int kRouteShapedByHand = 1;
+constexpr int kLineTypeCurved = 1;
+
+// Moves segment `segment` (from corner segment - 1 to corner segment) to
+// the pointer across its direction. An end of the route that is glued
+// keeps its place and its direction through two corners halfway between
+// it and the moved segment; a free end moves with the segment.
+void MoveRouteSegment(std::vector<PointF>& route, size_t segment, bool vertical, PointF pointer, bool beginGlued,
+                      bool endGlued) {
+  const auto across = [vertical, pointer](PointF& p) { (vertical ? p.X : p.Y) = vertical ? pointer.X : pointer.Y; };
+  const bool last = segment + 1 == route.size();
+  if (last && endGlued) {
+    const PointF end = route.back();
+    const PointF from = route[segment - 1];
+    PointF half = vertical ? PointF(from.X, (from.Y + end.Y) / 2) : PointF((from.X + end.X) / 2, from.Y);
+    PointF turn = vertical ? PointF(end.X, half.Y) : PointF(half.X, end.Y);
+    route.insert(route.end() - 1, {half, turn});
+  }
+  if (segment == 1 && beginGlued) {
+    const PointF begin = route.front();
+    const PointF to = route[1];
+    PointF turn = vertical ? PointF(begin.X, (begin.Y + to.Y) / 2) : PointF((begin.X + to.X) / 2, begin.Y);
+    PointF half = vertical ? PointF(to.X, turn.Y) : PointF(turn.X, to.Y);
+    route.insert(route.begin() + 1, {turn, half});
+    segment += 2;
+  }
+  across(route[segment - 1]);
+  across(route[segment]);
+}
+
+}  // namespace
+
+void DGSelectTool::ProcessLineEnd(PointF point, unsigned keys) {
+  DGItem* item = GetActiveObj();
+  if (!item->IsConnector()) return;
+  const bool begin = GetHitResult() == static_cast<unsigned>(kHitBegin);
+  const DGMessage_Type kind = begin ? kMsgBeginDrag : kMsgEndDrag;
+  if ((keys & kStepFirst) != 0 && item->GetObjectType() != eObjClip) {
+    DGOpeAssist::PreUndoAction(GetActivePage(), kind);
+    DGOpeAssist::StartOperator(item, kind, false, 0);
+    AddMiscFlag(kMiscHandlesHidden);
+  }
+  if ((keys & kStepRelease) == 0) {
+    GetToolSet()->CheckAsideLine(begin ? item->GetEndPt(true) : item->GetBeginPt(true), point);
+    if ((keys & kStepFirst) == 0) ToolInvalidateClient(DGView::kRepaintOverlay, true);
+    return;
+  }
+  RemoveMiscFlag(kMiscHandlesHidden);
+  PostConnector1D();
+  DGOpeAssist::UpdateOperateData();
+  DGOpeAssist::FinishOperator();
+  RectF dirty = DGOpeAssist::GetUnionDirtyRect();
+  DGOpeAssist::AddUndoAction();
+  GetToolSet()->NotifyViewEventsProc(kEventLineEdited);
+  DGConnectLine::RespawnAllJumps(GetActivePage(), dirty);
+  FinishDrag(dirty);
+}
+
+void DGSelectTool::ProcessConLine(PointF point, unsigned keys) {
+  DGItem* item = GetActiveObj();
+  DGConnectLine* connector = item->ObjToConnectLine();
+  const size_t index = GetHitResult() - kHitConLineFirst;
+  if (!connector || !connector->GetPage() || index >= GetConLineCpts().size()) return;
+  if ((keys & kStepFirst) != 0) {
+    DGOpeAssist::PreUndoAction2(connector->GetPage(), kStepNameRoute);
+    DGOpeAssist::StartOperator(connector, eMsgConnectorEdit, false, 0);
+  }
+  connector->GetConLinePoints(m_workPoints, true);
+  const DGCtrlPoint& handle = **std::next(GetConLineCpts().begin(), static_cast<std::ptrdiff_t>(index));
+  if (connector->GetConLineType() == kLineTypeCurved) {
+    // The curve's handles sit on its inner points, one each.
+    if (index + 1 < m_workPoints.size()) m_workPoints[index + 1] = point;
+  } else if (handle.IsCptStyle(kVerticalSegmentGrip | kHorizontalSegmentGrip)) {
+    MoveRouteSegment(m_workPoints, index / 2 + 1, handle.IsCptStyle(kVerticalSegmentGrip) != 0, point,
+                     connector->IsConnected(DGConnectTo::kPartBegin), connector->IsConnected(DGConnectTo::kPartEnd));
+  } else if (index / 2 + 1 < m_workPoints.size()) {
+    m_workPoints[index / 2 + 1] = point;
+  }
+  if ((keys & kStepRelease) == 0) {
+    AddMiscFlag(kMiscOverlayChanged);
+    ToolInvalidateClient(DGView::kRepaintOverlay, true);
+    return;
+  }
+  connector->SetConLinePoints(m_workPoints, true, false);
+  connector->SetConFixedCode(kRouteShapedByHand);
+  DGOpeAssist::UpdateOperateData();
+  RectF dirty = DGOpeAssist::GetDirtyRect();
+  DGOpeAssist::FinishOperator();
+  DGOpeAssist::AddUndoAction();
+  m_workPoints.clear();
+  if (DGLayer* layer = GetActiveLayer()) layer->PlaceShapeIntoBSP(connector);
+  RectF::Union(dirty, dirty, connector->GetOutline2(11));
+  UpdateOperatingCpts(true);
+  ToolInvalidateShapes(dirty, true, true);
+}
+
+void DGSelectTool::ProcessControlPts(PointF point, unsigned keys) {
+  DGItem* item = GetActiveObj();
+  const int index = static_cast<int>(GetHitResult() - kHitControlFirst);
+  if (!item->GetControlSheet().GetAt(index)) return;
+  if ((keys & kStepFirst) != 0) {
+    DGOpeAssist::PreUndoAction2(GetActivePage(), kStepNameControl);
+    DGOpeAssist::StartOperator(item, eMsgControlDrag, false, index);
+    AddMiscFlag(kMiscHandlesHidden);
+  }
+  if ((keys & kStepRelease) == 0) {
+    if ((keys & kStepFirst) == 0) {
+      AddMiscFlag(kMiscOverlayChanged);
+      ToolInvalidateClient(DGView::kRepaintOverlay, true);
+    }
+    return;
+  }
+  RemoveMiscFlag(kMiscHandlesHidden);
+  item->MoveControlTo(index, point, 0, -1);
+  DGOpeAssist::UpdateOperateData();
+  RectF dirty = DGOpeAssist::GetDirtyRect();
+  DGOpeAssist::FinishOperator();
+  DGOpeAssist::AddUndoAction();
+  GetToolSet()->NotifyViewEventsProc(kEventLineEdited);
+  FinishDrag(dirty);
+}
+
+// The floating buttons and menus that would be pressed here come with the
+// hover search of the tool set; without them a release here changes
+// nothing.
+void DGSelectTool::ProcessDirectors(PointF /*point*/) {}

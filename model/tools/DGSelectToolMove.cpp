@@ -1,0 +1,97 @@
+// Moving the selection with the mouse: the previews shift only the tool's
+// outline of the selection; the release moves the items as one undo step,
+// or, with Ctrl, pastes a copy at the offset and leaves the items in place.
+#include "model/connect/DGConnectLine.h"
+#include "model/core/DGItem.h"
+#include "model/document/ClipbdManager.h"
+#include "model/document/DGDocument.h"
+#include "model/document/page/DGPage.h"
+#include "model/render/DGView.h"
+#include "model/text/DGText.h"
+#include "model/tools/DGMulSel.h"
+#include "model/tools/DGOpeAssist.h"
+#include "model/tools/DGSelectTool.h"
+#include "model/tools/DGToolSet.h"
+
+using Gdiplus::PointF;
+using Gdiplus::RectF;
+
+namespace {
+
+constexpr int kEventSelectionEdited = 2;
+
+PointF CentreOf(const RectF& rect) { return {rect.X + rect.Width / 2, rect.Y + rect.Height / 2}; }
+
+}  // namespace
+
+bool DGSelectTool::ProcessMove(PointF /*point*/, unsigned keys) {
+  DGItem* item = GetActiveObj();
+  if (!item || !GetToolSet() || !GetActivePage()) return false;
+  if ((keys & kStepFirst) != 0) {
+    m_moveOffset = PointF();
+    m_moveData = item->GetOutline();
+    GetToolSet()->CollectAssisCenterPos();
+  }
+  if ((keys & (kStepButtonDown | kStepRelease)) == 0) return true;
+  const PointF now = GetNowPoint();
+  m_moveOffset = PointF(now.X - GetPressPoint().X, now.Y - GetPressPoint().Y);
+  if ((keys & kStepRelease) == 0) {
+    m_moveData.Offset(now.X - GetLastPoint().X, now.Y - GetLastPoint().Y);
+    ToolInvalidateClient(DGView::kRepaintOverlay, true);
+    return true;
+  }
+  const DGText* text = GetToolSet()->GetActiveText();
+  if ((keys & kToolKeyControl) != 0 && !text && item->GetObjectType() != eObjClip) {
+    CommitCopy();
+    return true;
+  }
+  CommitMove(keys);
+  return true;
+}
+
+void DGSelectTool::CommitMove(unsigned /*keys*/) {
+  DGItem* item = GetActiveObj();
+  DGPage* page = GetActivePage();
+  DGOpeAssist::PreUndoAction(page, eMsgMove);
+  DGOpeAssist::StartOperator(item, eMsgMove, false, 0);
+  PreMoveAction(item);
+  item->Move(m_moveOffset.X, m_moveOffset.Y, false);
+  DGOpeAssist::UpdateOperateData();
+  DGOpeAssist::FinishOperator();
+  // A selection the tool made moves only its members: its frame follows
+  // them once they are in place.
+  if (DGMulSel* selection = item->ObjToMultiSel()) selection->ResetOperateRect();
+  PostMoveAction();
+  RectF dirty = DGOpeAssist::GetUnionDirtyRect();
+  DGOpeAssist::AddUndoAction();
+  GetToolSet()->NotifyViewEventsProc(kEventSelectionEdited);
+  DGConnectLine::RespawnAllJumps(page, dirty);
+  FinishDrag(dirty);
+}
+
+void DGSelectTool::CommitCopy() {
+  DGView* view = GetView();
+  DGDocument* document = GetDGDocument();
+  if (!view || !document) return;
+  const PointF target = CentreOf(GetActiveObj()->GetOutline());
+  ClipbdManager& clipboard = document->GetClipbdManager();
+  clipboard.Copy(view);
+  clipboard.Paste(view, 0);
+  DGItem* pasted = GetToolSet()->GetActiveObj();
+  if (!pasted) return;
+  const PointF centre = CentreOf(pasted->GetOutline());
+  DGOpeAssist::StartOperator(pasted, eMsgMove, true, 0);
+  PreMoveAction(pasted);
+  pasted->Move(target.X + m_moveOffset.X - centre.X, target.Y + m_moveOffset.Y - centre.Y, false);
+  DGOpeAssist::UpdateOperateData();
+  DGOpeAssist::FinishOperator();
+  PostMoveAction();
+  RectF dirty = DGOpeAssist::GetUnionDirtyRect();
+  DGConnectLine::RespawnAllJumps(GetActivePage(), dirty);
+  FinishDrag(dirty);
+}
+
+void DGSelectTool::FinishDrag(RectF dirty) {
+  UpdateOperatingCpts(false);
+  ToolInvalidateShapes(dirty, true, true);
+}

@@ -1,0 +1,44 @@
+// The arrow-key nudge: the selection moves by a step as one undo step,
+// through the same detach and glue as a drag.
+#include "model/connect/DGConnectLine.h"
+#include "model/core/DGItem.h"
+#include "model/document/page/DGPage.h"
+#include "model/tools/DGOpeAssist.h"
+#include "model/tools/DGTool.h"
+#include "model/tools/DGToolSet.h"
+
+using Gdiplus::RectF;
+
+namespace {
+
+// Text 342 of the language library names the nudge.
+constexpr unsigned kNudgeStepName = 342;
+
+RectF JoinedUnlessEmpty(RectF area, RectF more) {
+  if (more.IsEmptyArea()) return area;
+  if (area.IsEmptyArea()) return more;
+  RectF joined;
+  RectF::Union(joined, area, more);
+  return joined;
+}
+
+}  // namespace
+
+void DGTool::KeyMoveShape(unsigned key, float dx, float dy) {
+  DGItem* item = GetActiveObj();
+  // A multiple selection lies on the tool set's page without being a child
+  // of it.
+  DGPage* page = item ? (item->GetPage() ? item->GetPage() : GetActivePage()) : nullptr;
+  if (!page || !GetToolSet()) return;
+  DGOpeAssist::PreUndoAction2(page, kNudgeStepName);
+  DGOpeAssist::MoveShape(item, dx, dy, false);
+  PostMoveAction();
+  DGOpeAssist::AddUndoAction();
+  UpdateOperatingCpts(false);
+  KeyEvent(key, 0, 0);
+  RectF area = JoinedUnlessEmpty(DGOpeAssist::GetUnionDirtyRect(), DGConnectLine::GetAllJumpsRect(page));
+  DGConnectLine::SpawnAllJumps(page);
+  area = JoinedUnlessEmpty(area, DGConnectLine::GetAllJumpsRect(page));
+  ToolInvalidateShapes(area, true, true);
+  page->ExtendPageBreaks();
+}

@@ -1,0 +1,121 @@
+// Equal spacing: a moved box offered the place where its gap to the
+// neighbour on one side equals the gap between that neighbour and the next,
+// or midway between its two neighbours.
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "model/core/DGItem.h"
+#include "model/document/page/DGLayer.h"
+#include "model/document/page/DGPage.h"
+#include "model/tools/DGSnapData.h"
+#include "model/tools/DGTool.h"
+#include "model/tools/DGToolSet.h"
+#include "model/tools/SnapSettings.h"
+
+using Gdiplus::PointF;
+
+namespace {
+
+constexpr unsigned kSelOtherSelected = 0x2;
+constexpr int kSnapSpacedX = 0x100;
+constexpr int kSnapSpacedY = 0x200;
+// How far beyond the moved box a neighbour still counts as in its row.
+constexpr float kRowSlack = 2;
+
+// An item's extent along the axis.
+struct SpacingExtent {
+  float lo = 0;
+  float hi = 0;
+};
+
+struct SpacingOffer {
+  float correction = 0;
+  float mark = 0;
+  float values[3] = {};
+};
+
+// The row item with the least positive gap, measured by `gap`, that is not
+// `skip`.
+template <class Gap>
+const SpacingExtent* Nearest(const std::vector<SpacingExtent>& row, const SpacingExtent* skip, Gap gap, float& least) {
+  const SpacingExtent* found = nullptr;
+  for (const SpacingExtent& e : row) {
+    if (&e == skip) continue;
+    const float g = gap(e);
+    if (g > 0 && (!found || g < least)) {
+      found = &e;
+      least = g;
+    }
+  }
+  return found;
+}
+
+std::optional<SpacingOffer> OfferSpacing(const std::vector<SpacingExtent>& row, float lo, float hi) {
+  if (row.size() < 2) return std::nullopt;
+  float gL = 0, gA = 0, gR = 0, gC = 0;
+  const SpacingExtent* a = Nearest(
+      row, nullptr, [&](const SpacingExtent& e) { return lo - e.hi; }, gL);
+  const SpacingExtent* b = a ? Nearest(
+                                   row, a, [&](const SpacingExtent& e) { return a->lo - e.hi; }, gA)
+                             : nullptr;
+  const SpacingExtent* c = Nearest(
+      row, nullptr, [&](const SpacingExtent& e) { return e.lo - hi; }, gR);
+  const SpacingExtent* d = c ? Nearest(
+                                   row, c, [&](const SpacingExtent& e) { return e.lo - c->hi; }, gC)
+                             : nullptr;
+  const auto leftChain = [&] { return SpacingOffer{gA - gL, a->hi + gA, {a->hi, a->lo, b->hi}}; };
+  const auto rightChain = [&] { return SpacingOffer{gR - gC, c->lo - gC, {c->lo, c->hi, d->lo}}; };
+  if (b && d) return std::fabs(gC - gR) > std::fabs(gA - gL) ? leftChain() : rightChain();
+  if (b) return leftChain();
+  if (d) return rightChain();
+  if (a && c) {
+    const float m = (gL + gR) / 2;
+    return SpacingOffer{m - gL, a->hi + m, {a->hi, c->lo, c->lo - m}};
+  }
+  return std::nullopt;
+}
+
+bool IsSpacingNeighbour(DGItem& item, const DGItem& moved, bool skipSelected) {
+  const DGObject_Type type = item.GetObjectType();
+  return &item != &moved && type != eObjGuideLine && type != eObjLine && type != eObjConnectLine &&
+         !item.GetMiscSheet().IsHidden() && !(skipSelected && item.IsSelFlag(kSelOtherSelected));
+}
+
+}  // namespace
+
+void DGTool::SnapEqualSpacing(DGItem* item, Gdiplus::RectF moved, PointF& correction, bool snapped[2]) {
+  DGToolSet& tools = *GetToolSet();
+  DGSnapData& snap = tools.GetSnapTempData();
+  const float reach = SnapSettings::Of(*GetActivePage()).aidsReach;
+  const float left = moved.X, right = moved.X + moved.Width, top = moved.Y, bottom = moved.Y + moved.Height;
+  std::vector<SpacingExtent> row, column;
+  const bool skipSelected = tools.GetDragItem() == nullptr;
+  for (DGObject* child = item->GetPage()->GetActiveLayer()->GetFirstChild(); child; child = child->GetNext()) {
+    DGItem* other = child->ObjToItem();
+    if (!other || !IsSpacingNeighbour(*other, *item, skipSelected)) continue;
+    DGAlignmentSheet& a = other->GetAlignSheet();
+    const SpacingExtent x{a.AlignLeft.ResultFloat(), a.AlignRight.ResultFloat()};
+    const SpacingExtent y{a.AlignTop.ResultFloat(), a.AlignBottom.ResultFloat()};
+    if (bottom + kRowSlack > y.lo && top - kRowSlack < y.hi) row.push_back(x);
+    if (right + kRowSlack > x.lo && left - kRowSlack < x.hi) column.push_back(y);
+  }
+  const auto take = [&](const std::optional<SpacingOffer>& offer, int axis) {
+    float& c = axis == 0 ? correction.X : correction.Y;
+    if (!offer || std::fabs(offer->correction) >= reach) return;
+    if (snapped[axis] && std::fabs(c) <= std::fabs(offer->correction)) return;
+    c = offer->correction;
+    snapped[axis] = true;
+    float* values = axis == 0 ? snap.xValues : snap.yValues;
+    for (int i = 0; i < 3; ++i) values[i] = offer->values[i];
+    if (axis == 0) {
+      snap.xFlags = kSnapSpacedX;
+      snap.mark.X = offer->mark;
+    } else {
+      snap.yFlags = kSnapSpacedY;
+      snap.mark.Y = offer->mark;
+    }
+  };
+  take(OfferSpacing(row, left, right), 0);
+  take(OfferSpacing(column, top, bottom), 1);
+}

@@ -1,0 +1,449 @@
+// The pointer tool's gestures on a page in a headless view: what a click
+// selects, what a drag changes, and that each drag is one undo step that
+// restores what the page saves.
+#include <cmath>
+#include <memory>
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "model/connect/DGConnectLine.h"
+#include "model/connect/tests/ConnectorFixture.h"
+#include "model/document/tests/ClipboardTestSupport.h"
+#include "model/formula/sheet/DGProtectionSheetU.h"
+#include "model/render/format/DGColor.h"
+#include "model/render/format/Paint.h"
+#include "model/testing/GeometryPredicates.h"
+#include "model/testing/ParsedXml.h"
+#include "model/tools/DGMulSel.h"
+#include "model/tools/DGRectTool.h"
+#include "model/tools/DGSelectTool.h"
+#include "model/undo/tests/SavedStateRoundTrip.h"
+#include "platform/testing/RepeatCount.h"
+
+using Gdiplus::PointF;
+
+namespace {
+
+constexpr unsigned kButton = kToolKeyLeftButton;
+
+// The select tool with its protected steps in reach of the tests.
+class OpenSelectTool : public DGSelectTool {
+ public:
+  using DGSelectTool::DGSelectTool;
+  using DGSelectTool::HandleDragOutline;
+  using DGSelectTool::RotationStep;
+};
+
+// A view of the document whose tool set has the pointer tools, as the
+// program's view has them, in a window with a clipboard.
+class PointerView : public HeadlessView {
+ public:
+  explicit PointerView(DGDocument& document) {
+    SetHost(&clipboardHost);
+    clipboardHost.client = CRect(0, 0, 800, 600);
+    AttachDocument(&document);
+    // The document's view: pastes select in its tool set.
+    document.SetDGView(this);
+    tools.NotifyDocChanged(&document);
+  }
+  DGToolSet* GetToolSet() override { return &tools; }
+
+  clipboard_test::ClipboardHost clipboardHost;
+  DGToolSet tools{this};
+};
+
+class SelectToolTest : public saved_state::SavedStateTest {
+ protected:
+  SelectToolTest() {
+    // The gestures here land where the pointer lets go: no grid, no ruler.
+    document.GetDocConfig().ShowGrid = false;
+    document.GetDocConfig().ShowRuler = false;
+    auto owned = std::make_unique<OpenSelectTool>(&pointer.tools);
+    tool = owned.get();
+    pointer.tools.InstallTool(std::move(owned));
+    pointer.tools.SetActiveTool(eToolSelect);
+  }
+
+ public:
+  // A press, moves in even steps to the end point, and the release.
+  void Drag(PointF from, PointF to, unsigned keys = 0) {
+    tool->LButtonDown(from, keys | kButton);
+    constexpr int kSteps = 4;
+    for (int i = 1; i <= kSteps; ++i) {
+      const float t = static_cast<float>(i) / kSteps;
+      tool->MouseMove(PointF(from.X + (to.X - from.X) * t, from.Y + (to.Y - from.Y) * t), keys | kButton);
+    }
+    tool->LButtonUp(to, keys);
+  }
+  // A filled rectangle, filed where hit tests look for it.
+  DGRect& Shape(float x, float y, float w = 40, float h = 30) {
+    DGRect& box = Box(x, y, w, h);
+    box.GetFillFormat().SetSolidColor(DGColor(Gdiplus::Color(0xFF80C0FF)));
+    page->GetActiveLayer()->PlaceShapeIntoBSP(&box);
+    return box;
+  }
+  void Click(PointF at, unsigned keys = 0) {
+    tool->LButtonDown(at, keys | kButton);
+    tool->LButtonUp(at, keys);
+  }
+  PointF Handle(int index) { return tool->GetBoxCpt(index).GetPos(); }
+  float DeadZone() const { return page->GetPickDist(ePickMouse); }
+  // Each case of a table gets its own row of the page.
+  static float Row(size_t index) { return 100 + 80 * static_cast<float>(index); }
+
+  PointerView pointer{document};
+  OpenSelectTool* tool = nullptr;
+};
+
+TEST_F(SelectToolTest, MovesInsideTheDeadZoneChangeNothing) {
+  struct Case {
+    float dx, dy;
+    bool counts;
+  };
+  const float zone = DeadZone();
+  const Case cases[] = {{0, 0, false},          {zone * 0.9f, zone * 0.9f, false}, {-zone * 0.9f, zone * 0.5f, false},
+                        {zone * 1.1f, 0, true}, {0, -zone * 1.1f, true},           {zone * 2, zone * 2, true}};
+  for (const Case& c : cases) {
+    const PointF start(300, 300);
+    tool->MouseMove(start, 0);
+    tool->MouseMove(PointF(start.X + c.dx, start.Y + c.dy), 0);
+    EXPECT_EQ(!PointNear(tool->GetLastPoint(), start, 0), c.counts) << c.dx << ", " << c.dy;
+  }
+}
+
+TEST_F(SelectToolTest, AClickInsideTheDeadZoneStaysAClick) {
+  DGRect& box = Shape(100, 100);
+  Drag(PointF(120, 115), PointF(120 + DeadZone() / 2, 115));
+  EXPECT_EQ(tool->GetActiveObj(), &box);
+  EXPECT_TRUE(PointNear(box.GetGlobalPin(), {120, 115}));
+  EXPECT_EQ(Manager().GetUndoDepth(), 0);
+}
+
+TEST_F(SelectToolTest, ClicksOnStackedItemsWalkDownAndALoneSelectedItemLetsGo) {
+  DGRect& below = Shape(100, 100, 80, 60);
+  DGRect& above = Shape(150, 130, 80, 60);
+  const PointF both(165, 145);
+  Click(both);
+  EXPECT_EQ(tool->GetActiveObj(), &above);
+  Click(both);
+  EXPECT_EQ(tool->GetActiveObj(), &below);
+  Click(PointF(120, 115));
+  EXPECT_EQ(tool->GetActiveObj(), nullptr) << "a click on the lone selected item lets it go";
+  Click(PointF(120, 115));
+  EXPECT_EQ(tool->GetActiveObj(), &below);
+  EXPECT_EQ(tool->GetOperateState(), kOperateReady);
+}
+
+TEST_F(SelectToolTest, AClickOnEmptyPageClearsTheSelectionUnlessCtrlIsHeld) {
+  struct Case {
+    unsigned keys;
+    bool kept;
+  };
+  const Case cases[] = {{0, false}, {kToolKeyShift, false}, {kToolKeyControl, true}};
+  DGRect& box = Shape(100, 100);
+  for (const Case& c : cases) {
+    Click(PointF(120, 115));
+    ASSERT_EQ(tool->GetActiveObj(), &box);
+    Click(PointF(400, 400), c.keys);
+    EXPECT_EQ(tool->GetActiveObj() == &box, c.kept) << c.keys;
+  }
+}
+
+TEST_F(SelectToolTest, CtrlAndShiftClicksAddAndRemoveMembers) {
+  DGRect& first = Shape(100, 100, 80, 60);
+  DGRect& second = Shape(250, 100, 80, 60);
+  DGRect& third = Shape(400, 100, 80, 60);
+  Click(PointF(140, 130));
+  Click(PointF(290, 130), kToolKeyShift);
+  Click(PointF(440, 130), kToolKeyControl);
+  DGMulSel* selection = tool->GetActiveObj()->ObjToMultiSel();
+  ASSERT_NE(selection, nullptr);
+  EXPECT_EQ(selection->GetCount(), 3);
+  Click(PointF(290, 130), kToolKeyControl);
+  EXPECT_FALSE(selection->IsSubObject(&second));
+  Click(PointF(440, 130), kToolKeyControl);
+  EXPECT_EQ(tool->GetActiveObj(), &first) << "a selection left with one member gives way to it";
+  (void)third;
+}
+
+TEST_F(SelectToolTest, TheRubberBandSelectsWhatItCovers) {
+  Shape(100, 100);
+  Shape(200, 100);
+  Shape(400, 400);
+  Drag(PointF(90, 90), PointF(260, 150));
+  DGMulSel* selection = tool->GetActiveObj() ? tool->GetActiveObj()->ObjToMultiSel() : nullptr;
+  ASSERT_NE(selection, nullptr);
+  EXPECT_EQ(selection->GetCount(), 2);
+  Drag(PointF(390, 390), PointF(450, 450));
+  EXPECT_EQ(tool->GetActiveObj(), Items()[2]);
+  Drag(PointF(600, 10), PointF(650, 50));
+  EXPECT_EQ(tool->GetActiveObj(), nullptr);
+}
+
+TEST_F(SelectToolTest, DragsMoveTheItemOrTheSelection) {
+  DGRect& box = Shape(100, 100);
+  Drag(PointF(120, 115), PointF(150, 135));
+  EXPECT_TRUE(PointNear(box.GetGlobalPin(), {150, 135}));
+  Shape(200, 100);
+  Drag(PointF(90, 90), PointF(260, 190));
+  const PointF corner = Handle(0);
+  // Shift: the raw pointer, no alignment with the first position.
+  Drag(PointF(220, 115), PointF(200, 125), kToolKeyShift);
+  EXPECT_TRUE(PointNear(Handle(0), {corner.X - 20, corner.Y + 10})) << "the selection's frame follows";
+  EXPECT_TRUE(PointNear(box.GetGlobalPin(), {130, 145}));
+  EXPECT_TRUE(PointNear(Items()[1]->GetGlobalPin(), {200, 125}));
+}
+
+TEST_F(SelectToolTest, LockedAxesStayWhileTheOtherMoves) {
+  struct Case {
+    unsigned lock;
+    PointF expected;
+  };
+  const Case cases[] = {
+      {DGProtectionSheetU::kLockMoveX, {120, 145}}, {DGProtectionSheetU::kLockMoveY, {150, 115}}, {0, {150, 145}}};
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    const float y = Row(i);
+    DGRect& box = Shape(100, y - 15);
+    box.SetLockFlag(c.lock);
+    tool->SelectObject(&box);
+    Drag(PointF(120, y), PointF(150, y + 30));
+    EXPECT_TRUE(PointNear(box.GetGlobalPin(), {c.expected.X, c.expected.Y - 115 + y})) << c.lock;
+  }
+}
+
+TEST_F(SelectToolTest, ARotationSnapsToCoarserStepsNearerThePin) {
+  struct Case {
+    float distance;
+    float step;
+  };
+  const Case cases[] = {{page->GetPickDist(ePickAngle15) * 0.5f, 15},
+                        {page->GetPickDist(ePickAngle10) * 0.9f, 10},
+                        {page->GetPickDist(ePickAngle5) * 0.9f, 5},
+                        {page->GetPickDist(ePickAngle1) * 0.9f, 1},
+                        {page->GetPickDist(ePickAngle1) * 1.5f, 0.1f}};
+  for (const Case& c : cases) EXPECT_FLOAT_EQ(tool->RotationStep(c.distance), c.step) << c.distance;
+}
+
+TEST_F(SelectToolTest, TheRotationHandleTurnsByWholeStepsTowardsThePointer) {
+  DGRect& box = Shape(200, 200, 60, 40);
+  Click(PointF(230, 220));
+  const PointF pin = Handle(DGTool::kRotateCentre);
+  // Close to the pin and 40 degrees round from the handle: 15-degree steps.
+  const float near = page->GetPickDist(ePickAngle15) * 0.5f;
+  const float radians = (90.0f - 40.0f) * 3.14159265f / 180;
+  const PointF to(pin.X + near * std::cos(radians), pin.Y - near * std::sin(radians));
+  Drag(Handle(DGTool::kRotateHandle), to);
+  const float turned = std::fabs(box.GetGlobalAngle());
+  EXPECT_NEAR(std::fmod(turned, 15.0f), 0, 1e-3) << turned;
+  EXPECT_NEAR(turned, 45, 1e-3);
+  EXPECT_TRUE(PointNear(box.GetGlobalPin(), pin));
+}
+
+TEST_F(SelectToolTest, CornerDragsKeepTheRatioAndCtrlDoublesAboutTheCentre) {
+  struct Case {
+    const char* name;
+    float width, height;
+    int handle;
+    PointF offset;
+    unsigned keys;
+    float expectedWidth, expectedHeight;
+  };
+  const Case cases[] = {
+      {"bottom-right grows by the larger change", 40, 30, 4, {8, 0}, 0, 48, 36},
+      {"top-left grows outwards", 40, 30, 0, {-8, 0}, 0, 48, 36},
+      {"Ctrl doubles", 40, 30, 4, {8, 0}, kToolKeyControl, 56, 42},
+      {"a side handle changes one side", 40, 30, 3, {10, 5}, 0, 50, 30},
+      {"Ctrl doubles a side", 40, 30, 3, {10, 5}, kToolKeyControl, 60, 30},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    DGRect& box = Shape(300, Row(i), c.width, c.height);
+    tool->SelectObject(&box);
+    const PointF centre = box.GetGlobalPin();
+    const PointF from = Handle(c.handle);
+    Drag(from, PointF(from.X + c.offset.X, from.Y + c.offset.Y), c.keys);
+    EXPECT_NEAR(box.GetWidth(), c.expectedWidth, 1e-3) << c.name;
+    EXPECT_NEAR(box.GetHeight(), c.expectedHeight, 1e-3) << c.name;
+    if (c.keys == kToolKeyControl) {
+      EXPECT_TRUE(PointNear(box.GetGlobalPin(), centre)) << c.name;
+    }
+  }
+}
+
+TEST_F(SelectToolTest, TheOverlayOutlinesTheBoxTheRunningResizeWouldLeave) {
+  struct Case {
+    int handle;
+    unsigned keys;
+    std::vector<PointF> outline;
+  };
+  const Case cases[] = {
+      {4, 0, {{300, 100}, {348, 100}, {348, 136}, {300, 136}, {300, 100}}},
+      {0, 0, {{292, 94}, {340, 94}, {340, 130}, {292, 130}, {292, 94}}},
+      {4, kToolKeyControl, {{292, 94}, {348, 94}, {348, 136}, {292, 136}, {292, 94}}},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    const float shift = Row(i) - 100;
+    std::vector<PointF> expected = c.outline;
+    for (PointF& p : expected) p.Y += shift;
+    DGRect& box = Shape(300, 100 + shift, 40, 30);
+    tool->SelectObject(&box);
+    const PointF from = Handle(c.handle);
+    const float dx = c.handle == 4 ? 8.0f : -8.0f;
+    tool->LButtonDown(from, c.keys | kButton);
+    tool->MouseMove(PointF(from.X + dx / 2, from.Y), c.keys | kButton);
+    tool->MouseMove(PointF(from.X + dx, from.Y), c.keys | kButton);
+    EXPECT_TRUE(PointsNear(tool->HandleDragOutline(), expected, 1e-3)) << c.handle << " " << c.keys;
+    tool->LButtonUp(from, c.keys);
+    EXPECT_TRUE(tool->HandleDragOutline().empty());
+  }
+}
+
+TEST_F(SelectToolTest, AWidthLockHoldsASideHandle) {
+  DGRect& box = Shape(300, 300, 40, 30);
+  box.SetLockFlag(DGProtectionSheetU::kLockWidth);
+  tool->SelectObject(&box);
+  Drag(Handle(3), PointF(Handle(3).X + 10, Handle(3).Y));
+  EXPECT_FLOAT_EQ(box.GetWidth(), 40);
+}
+
+TEST_F(SelectToolTest, AHandlePressRecordsTheRatioOfItemsLargeEnoughToKeepIt) {
+  struct Case {
+    float width, height;
+    unsigned lock;
+    double ratio;
+    bool keeps;
+  };
+  const Case cases[] = {{40, 30, 0, 40.0 / 30, false},
+                        {40, 30, DGProtectionSheetU::kLockCalcWH, 40.0 / 30, true},
+                        {0.5f, 30, 0, 0, false},
+                        {40, 0.8f, 0, 0, false}};
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    DGRect& box = Shape(300, Row(i), c.width, c.height);
+    box.SetLockFlag(c.lock);
+    tool->SelectObject(&box);
+    Click(Handle(4));
+    EXPECT_NEAR(tool->GetAspectRatio(), c.ratio, 1e-6) << i;
+    EXPECT_EQ(tool->IsKeepingAspect(), c.keeps) << i;
+  }
+}
+
+TEST_F(SelectToolTest, ARouteDragMovesTheSegmentAndMarksTheRouteAsShapedByHand) {
+  DGConnectLine& line = connector_fixture::Place(*page, {{100, 100}, {200, 100}, {200, 200}, {300, 200}});
+  tool->SelectObject(&line);
+  ASSERT_GE(tool->GetConLineCpts().size(), 3u);
+  // The handle of the vertical middle segment.
+  const PointF grip = (*std::next(tool->GetConLineCpts().begin(), 2))->GetPos();
+  ASSERT_TRUE(PointNear(grip, {200, 150}));
+  Drag(grip, PointF(230, 150));
+  std::vector<PointF> route;
+  line.GetConLinePoints(route, true);
+  EXPECT_TRUE(PointsNear(route, {{100, 100}, {230, 100}, {230, 200}, {300, 200}}, 1e-3));
+  EXPECT_EQ(line.GetConFixedCode(), 1);
+}
+
+TEST_F(SelectToolTest, EveryDragIsOneStepThatUndoRestoresExactly) {
+  struct Case {
+    const char* name;
+    std::function<void(SelectToolTest&)> drag;
+  };
+  const Case cases[] = {
+      {"move",
+       [](SelectToolTest& t) {
+         const PointF body = t.tool->GetActiveObj()->GetGlobalPin();
+         t.Drag(body, PointF(body.X + 40, body.Y + 25));
+       }},
+      {"resize", [](SelectToolTest& t) { t.Drag(t.Handle(4), PointF(t.Handle(4).X + 12, t.Handle(4).Y + 3)); }},
+      {"resize with Ctrl",
+       [](SelectToolTest& t) { t.Drag(t.Handle(5), PointF(t.Handle(5).X, t.Handle(5).Y + 9), kToolKeyControl); }},
+      {"rotate",
+       [](SelectToolTest& t) {
+         const PointF pin = t.Handle(DGTool::kRotateCentre);
+         t.Drag(t.Handle(DGTool::kRotateHandle), PointF(pin.X + 30, pin.Y));
+       }},
+      {"pin",
+       [](SelectToolTest& t) {
+         const PointF pin = t.Handle(DGTool::kRotateCentre);
+         t.Drag(pin, PointF(pin.X - 12, pin.Y - 8));
+       }},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    DGRect& box = Shape(100, Row(i) - 15);
+    tool->SelectObject(&box);
+    EXPECT_TRUE(RoundTrip(cases[i].name, [&] { cases[i].drag(*this); }));
+  }
+}
+
+TEST_F(SelectToolTest, ARouteDragIsOneStepThatUndoRestoresExactly) {
+  DGConnectLine& line = connector_fixture::Place(*page, {{100, 100}, {200, 100}, {200, 200}, {300, 200}});
+  tool->SelectObject(&line);
+  const PointF grip = (*std::next(tool->GetConLineCpts().begin(), 2))->GetPos();
+  EXPECT_TRUE(RoundTrip("route", [&] { Drag(grip, PointF(240, 150)); }));
+}
+
+TEST_F(SelectToolTest, ALineEndDragIsOneStepThatUndoRestoresExactly) {
+  DGConnectLine& line = connector_fixture::Place(*page, {{100, 100}, {200, 100}, {200, 200}, {300, 200}});
+  tool->SelectObject(&line);
+  const PointF end = tool->GetEndCpt().GetPos();
+  ASSERT_TRUE(PointNear(end, {300, 200}));
+  EXPECT_TRUE(RoundTrip("end", [&] { Drag(end, PointF(340, 260), kToolKeyShift); }));
+}
+
+TEST_F(SelectToolTest, AControlHandleDragIsOneStepThatUndoRestoresExactly) {
+  DGConnectLine& line = connector_fixture::Place(*page, {{100, 100}, {300, 100}, {300, 200}});
+  tool->SelectObject(&line);
+  ASSERT_FALSE(tool->GetControlCpts().empty());
+  const PointF grip = tool->GetControlCpts().front()->GetPos();
+  EXPECT_TRUE(RoundTrip("control", [&] { Drag(grip, PointF(grip.X + 30, grip.Y + 40), kToolKeyShift); }));
+}
+
+TEST_F(SelectToolTest, TheRectangleToolDrawsOnlyWhatIsLargeEnough) {
+  pointer.tools.InstallTool(std::make_unique<DGRectTool>(&pointer.tools));
+  pointer.tools.SetActiveTool(eToolRect);
+  auto* rect = static_cast<DGRectTool*>(pointer.tools.GetActiveTool());
+  ASSERT_EQ(rect->GetToolsType(), eToolRect);
+  const float smallest = page->GetPickDist(ePickMinValidSize);
+  rect->LButtonDown(PointF(100, 100), kButton);
+  rect->MouseMove(PointF(100 + smallest / 2, 160), kButton);
+  rect->LButtonUp(PointF(100 + smallest / 2, 160), 0);
+  EXPECT_TRUE(Items().empty()) << "narrower than the smallest size";
+  Gdiplus::RectF drawn;
+  EXPECT_TRUE(RoundTrip("draw", [&] {
+    rect->LButtonDown(PointF(100, 100), kButton);
+    rect->MouseMove(PointF(160, 140), kButton);
+    rect->LButtonUp(PointF(500, 500), 0);
+    if (!Items().empty()) drawn = Items().front()->GetOutline();
+  }));
+  EXPECT_TRUE(RectNear(drawn, {100, 100, 60, 40}, 1e-3)) << "spans the last accepted point";
+  EXPECT_EQ(rect->GetOperateState(), kOperateReady);
+}
+
+TEST_F(SelectToolTest, RandomMouseEventsAlwaysEndReadyWithAValidPage) {
+  Shape(100, 100);
+  Shape(150, 120, 60, 60);
+  connector_fixture::Place(*page, {{50, 300}, {200, 300}, {200, 400}});
+  std::mt19937 random(52);
+  std::uniform_real_distribution<float> coordinate(-50, 500);
+  std::uniform_int_distribution<int> pick(0, 9);
+  const unsigned modifiers[] = {0, kToolKeyControl, kToolKeyShift, kToolKeyControl | kToolKeyShift};
+  const int rounds = RepeatCount("QUILLO_SELECT_TOOL_ROUNDS", 300);
+  for (int round = 0; round < rounds; ++round) {
+    const unsigned keys = modifiers[pick(random) % 4];
+    // Presses often land on a handle of the selection.
+    PointF at(coordinate(random), coordinate(random));
+    if (tool->GetActiveObj() && pick(random) < 4) at = Handle(pick(random) % DGTool::kBoxHandleCount);
+    tool->LButtonDown(at, keys | kButton);
+    for (int moves = pick(random); moves > 0; --moves)
+      tool->MouseMove(PointF(coordinate(random), coordinate(random)), keys | kButton);
+    tool->LButtonUp(PointF(coordinate(random), coordinate(random)), keys);
+    ASSERT_EQ(tool->GetOperateState(), kOperateReady) << round;
+  }
+  const std::string saved = Snapshot();
+  ParsedXml parsed(saved);
+  EXPECT_NE(parsed.document.first_node("Saved"), nullptr);
+}
+
+}  // namespace
