@@ -4,8 +4,8 @@
 // the next move.
 #include <clocale>
 #include <cmath>
-#include <string>
 #include <limits>
+#include <string>
 
 #include <gtest/gtest.h>
 

@@ -27,12 +27,24 @@ struct StepCase {
 
 TEST(CalSnapDistTest, BringsTheValueOntoTheNearestMultipleWithHalvesAwayFromZero) {
   const StepCase cases[] = {
-      {14, 10, -4},  {15, 10, 5},  {-15, 10, -5}, {0, 10, 0},   {-14, 10, 4},
-      {35, 20, 5},   {33, 20, 7},  {30, 20, 10},  {4.9f, 10, -4.9f},
+      {14, 10, -4},
+      {15, 10, 5},
+      {-15, 10, -5},
+      {0, 10, 0},
+      {-14, 10, 4},
+      {35, 20, 5},
+      {33, 20, 7},
+      {30, 20, 10},
+      {4.9f, 10, -4.9f},
       // A step that cannot be divided by, and values that are no number,
       // give no correction rather than a NaN.
-      {14, 0, 0},    {14, -10, 0}, {14, kNaN, 0}, {14, kInf, 0}, {kNaN, 10, 0},
-      {kInf, 10, 0}, {3e38f, 1e-38f, 0},
+      {14, 0, 0},
+      {14, -10, 0},
+      {14, kNaN, 0},
+      {14, kInf, 0},
+      {kNaN, 10, 0},
+      {kInf, 10, 0},
+      {3e38f, 1e-38f, 0},
   };
   for (const StepCase& c : cases) {
     EXPECT_NEAR(SnapSettings::CorrectionToStep(c.value, c.step), c.correction, 1e-5) << c.value << " by " << c.step;
@@ -63,7 +75,8 @@ TEST_F(SnapPage, TheGridPullsAPointOnlyWithinItsReach) {
   struct Case {
     float offset;
     float expected;
-  } cases[] = {{s.gridReach - 0.5f, base}, {-(s.gridReach - 0.5f), base}, {s.gridReach + 0.5f, base + s.gridReach + 0.5f}};
+  } cases[] = {
+      {s.gridReach - 0.5f, base}, {-(s.gridReach - 0.5f), base}, {s.gridReach + 0.5f, base + s.gridReach + 0.5f}};
   for (const Case& c : cases) {
     PointF p(base + c.offset, base + c.offset);
     tool->DotToGridAndRuler(p, true, false);
@@ -203,8 +216,7 @@ TEST_F(SnapPage, TheRulersMarkAMovedBoxsEdgesShiftedByTheDrag) {
 }
 
 TEST_F(SnapPage, DamagedCellsNeverMakeTheNowPointNaN) {
-  Snap(SnapSettings::kGrid | SnapSettings::kRuler | SnapSettings::kAids | SnapSettings::kGuides |
-       SnapSettings::kGlue);
+  Snap(SnapSettings::kGrid | SnapSettings::kRuler | SnapSettings::kAids | SnapSettings::kGuides | SnapSettings::kGlue);
   Box(0, 100, 40, 30);
   Guide(50, true);
   for (const float bad : {kNaN, kInf, 3e38f, -3e38f}) {
