@@ -426,15 +426,23 @@ class DGTool {
   bool CalcMoveTableBroder(Gdiplus::PointF point, unsigned flags, bool rows);
 
  protected:
+  // The meetings fill the records they are given and change nothing in the
+  // document. Guides met by a moved item's sides or ends, or by one point:
   bool MeetGuideLineInfo(DGConnectInfo& vBegin, DGConnectInfo& hBegin, DGConnectInfo& vEnd, DGConnectInfo& hEnd,
                          DGItem* item, Gdiplus::PointF delta);
   bool DotMeetGuideLineInfo(DGConnectInfo& v, DGConnectInfo& h, DGItem* item, Gdiplus::PointF point);
+  // Free line ends and control handles that a moved item's connection
+  // points would catch, and the points its outward points would glue to:
   bool MeetConnectInfo(std::vector<DGConnectInfo>& infos, DGItem* item, Gdiplus::PointF delta);
   void MeetConnectInfo(std::vector<DGConnectInfo>& infos, DGConnectTo& point, float radius);
   bool MeetOutwardCntInfo(std::vector<DGConnectInfo>& infos, DGConnectTo& point, float radius);
+  // The connection target of one dragged end, control or drawing point:
+  // the nearest connection point, else a whole shape where that is allowed.
   bool MeetConnectionInfo(DGConnectTo& target, DGItem* item, Gdiplus::PointF point);
   void MeetConnectionInfo(std::vector<DGConnectTo>& candidates, DGItem* item, Gdiplus::PointF point, float radius);
+  // Moves the point onto a vertex of another shape within reach.
   bool DotMeetVertices(Gdiplus::PointF& point, DGItem* item, unsigned hit);
+  // The nearest other wall that a point of the wall meets.
   bool WallMeetWall(DGConnectTo& target, DGItem* wall, Gdiplus::PointF point);
 
   // Replaces the value by the correction that brings it onto the nearest
@@ -443,8 +451,12 @@ class DGTool {
   static void CalSnapDist(float& value, float step);
   static void CalSnapDist(float& x, float& y, float step);
   void DotToGridAndRuler(Gdiplus::PointF& point, bool snapX, bool snapY);
+  // The pointer plus the correction that snaps an item (or a text block)
+  // moved by delta; fills the tool set's scratch snap data.
   Gdiplus::PointF CalcSnapObject(Gdiplus::PointF point, DGItem* item, Gdiplus::PointF delta);
   Gdiplus::PointF CalcSnapText(Gdiplus::PointF point, DGText* text, Gdiplus::PointF delta);
+  // The snapped position of the dragged handle or drawing point; fills the
+  // tool set's current snap data.
   Gdiplus::PointF CalcSnapPoint(Gdiplus::PointF point);
 
  private:

@@ -70,12 +70,8 @@ std::vector<DGItem*> DGTool::ItemsNear(PointF point, float radius) const {
   std::vector<DGItem*> items;
   DGLayer* layer = GetActiveLayer();
   if (!layer || !std::isfinite(point.X) || !std::isfinite(point.Y)) return items;
-  const unsigned mask = layer->GetAreaMask(Gdiplus::RectF(point.X - radius, point.Y - radius, 2 * radius, 2 * radius));
-  if (mask == 0) return items;
-  for (DGObject* child = layer->GetFirstChild(); child; child = child->GetNext()) {
-    DGItem* item = child->ObjToItem();
-    if (item && (item->GetAreaMask() & mask)) items.push_back(item);
-  }
+  // The layer's spatial grid answers without walking every child.
+  layer->GetObjectsInRect(Gdiplus::RectF(point.X - radius, point.Y - radius, 2 * radius, 2 * radius), items);
   return items;
 }
 

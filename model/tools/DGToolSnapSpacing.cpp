@@ -54,16 +54,16 @@ const SpacingExtent* Nearest(const std::vector<SpacingExtent>& row, const Spacin
 std::optional<SpacingOffer> OfferSpacing(const std::vector<SpacingExtent>& row, float lo, float hi) {
   if (row.size() < 2) return std::nullopt;
   float gL = 0, gA = 0, gR = 0, gC = 0;
-  const SpacingExtent* a = Nearest(
-      row, nullptr, [&](const SpacingExtent& e) { return lo - e.hi; }, gL);
-  const SpacingExtent* b = a ? Nearest(
-                                   row, a, [&](const SpacingExtent& e) { return a->lo - e.hi; }, gA)
-                             : nullptr;
-  const SpacingExtent* c = Nearest(
-      row, nullptr, [&](const SpacingExtent& e) { return e.lo - hi; }, gR);
-  const SpacingExtent* d = c ? Nearest(
-                                   row, c, [&](const SpacingExtent& e) { return e.lo - c->hi; }, gC)
-                             : nullptr;
+  // A and B on the left, C and D on the right, each pair the nearest and
+  // the one after it.
+  const auto leftOf = [&](const SpacingExtent& e) { return lo - e.hi; };
+  const auto rightOf = [&](const SpacingExtent& e) { return e.lo - hi; };
+  const SpacingExtent* a = Nearest(row, nullptr, leftOf, gL);
+  const auto beyondA = [&](const SpacingExtent& e) { return a->lo - e.hi; };
+  const SpacingExtent* b = a ? Nearest(row, a, beyondA, gA) : nullptr;
+  const SpacingExtent* c = Nearest(row, nullptr, rightOf, gR);
+  const auto beyondC = [&](const SpacingExtent& e) { return e.lo - c->hi; };
+  const SpacingExtent* d = c ? Nearest(row, c, beyondC, gC) : nullptr;
   const auto leftChain = [&] { return SpacingOffer{gA - gL, a->hi + gA, {a->hi, a->lo, b->hi}}; };
   const auto rightChain = [&] { return SpacingOffer{gR - gC, c->lo - gC, {c->lo, c->hi, d->lo}}; };
   if (b && d) return std::fabs(gC - gR) > std::fabs(gA - gL) ? leftChain() : rightChain();

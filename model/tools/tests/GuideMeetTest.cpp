@@ -11,6 +11,7 @@
 
 #include "model/core/DGConnectInfo.h"
 #include "model/document/page/DGPage.h"
+#include "model/geometry/DGLine.h"
 #include "model/tools/DGOpeAssist.h"
 #include "model/tools/tests/SnapTestSupport.h"
 
@@ -26,11 +27,9 @@ class GuideMeetTest : public SnapPage {
     DGOpeAssist::ClearOpeData(false);
   }
   DGItem& Line(PointF begin, PointF end) {
-    auto* line = static_cast<DGItem*>(page->CreateObject("Line", true));
+    auto* line = static_cast<DGLine*>(page->CreateObject("Line", true));
     page->GetActiveLayer()->AppendChild(line, true);
-    line->SetMaster();
-    line->SetBeginPt(begin);
-    line->SetEndPt(end);
+    line->SetLineSize(begin, end);
     page->GetActiveLayer()->PlaceShapeIntoBSP(line);
     return *line;
   }

@@ -199,6 +199,22 @@ TEST_F(SnapPage, ALineEndNearADiagonalAsideLineLandsOnItsFoot) {
   EXPECT_NEAR(p.Y, p.X, 1e-3);
 }
 
+TEST_F(SnapPage, TheRulersMarkAMovedBoxsEdgesShiftedByTheDrag) {
+  DGRect& box = Box(100, 100, 40, 30);
+  Press(box, PointF(110, 110));
+  PointF points[3];
+  int count = -1;
+  EXPECT_FALSE(tool->GetDockPoints(points, count)) << "hovering";
+  EXPECT_EQ(count, 0);
+  tool->SetOperateState(29);
+  tool->SetNowPoint(PointF(115, 107));
+  ASSERT_TRUE(tool->GetDockPoints(points, count));
+  ASSERT_EQ(count, 3);
+  EXPECT_EQ(points[0], PointF(105, 97));
+  EXPECT_EQ(points[1], PointF(125, 112));
+  EXPECT_EQ(points[2], PointF(145, 127));
+}
+
 TEST_F(SnapPage, DamagedCellsNeverMakeTheNowPointNaN) {
   Snap(SnapSettings::kGrid | SnapSettings::kRuler | SnapSettings::kAids | SnapSettings::kGuides | SnapSettings::kGlue);
   Box(0, 100, 40, 30);
