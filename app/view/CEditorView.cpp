@@ -51,6 +51,7 @@ CEditorView::CEditorView(wxWindow* parent)
   Bind(wxEVT_RIGHT_UP, &CEditorView::OnRightUp, this);
   Bind(wxEVT_MOUSE_CAPTURE_LOST, &CEditorView::OnCaptureLost, this);
   BindEditCommands();
+  BindConnectorCommands();
   for (const wxEventTypeTag<wxScrollWinEvent>& type :
        {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP, wxEVT_SCROLLWIN_LINEDOWN,
         wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN, wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE})
