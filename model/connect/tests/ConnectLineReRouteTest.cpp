@@ -7,12 +7,18 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <rapidxml/rapidxml.hpp>
 
+#include "base/XmlPrinter.h"
 #include "model/connect/tests/ConnectorFixture.h"
 #include "model/core/DGConnectTo.h"
+#include "model/core/XmlFlags.h"
+#include "model/document/DocumentFiles.h"
+#include "model/document/page/DGConnect.h"
 #include "model/testing/GeometryPredicates.h"
 #include "model/tools/DGOpeAssist.h"
 #include "model/undo/tests/SavedStateRoundTrip.h"
+#include "platform/testing/TestFolder.h"
 
 namespace {
 
@@ -286,6 +292,62 @@ TEST_F(ConnectLineReRouteTest, DamagedRoutesAndGlueAreFollowedWithoutHarm) {
   page->AddConnect({orphan.GetID(), 999999, "", "", DGConnectTo::kPartBegin, DGConnectTo::kPartInwardBase + 7});
   orphan.ReRoute();
   EXPECT_TRUE(PointNear(Route(orphan).front(), orphan.GetBeginPt(true))) << "a missing shape keeps the end";
+}
+
+// What the page saves of itself.
+std::string SavedPage(DGPage& page) {
+  rapidxml::xml_document<> xml;
+  auto* root = xml.allocate_node(rapidxml::node_element, "Saved");
+  xml.append_node(root);
+  page.SaveTo(root, XmlFlags::WithVersion(0, XmlFlags::kCurrentMajor, XmlFlags::kCurrentMinor));
+  return PrintXml(*root, true);
+}
+
+TEST_F(ConnectLineReRouteTest, RoutedConnectorsAreReadBackEqualAndKeepFollowing) {
+  // Layers carry their universal names, as those of pages read from files do.
+  for (DGObject* child = page->GetFirstChild(); child; child = child->GetNext())
+    if (DGLayer* layer = child->ObjToLayer()) layer->SetNameU8(layer->GetName8());
+  DGRect& from = PointedBox(0, 0);
+  DGRect& to = PointedBox(300, 200);
+  DGRect& other = PointedBox(0, 400);
+  DGConnectLine& automatic = Joined(from, to);
+  automatic.GetControlSheet().GetAt(1)->Position = PointF(180, 60);
+  DGConnectLine& shaped = Joined(from, other);
+  std::vector<PointF> byHand = {shaped.GetBeginPt(true), {120, 15}, {120, 300}, {-40, 300}, {-40, 415},
+                                shaped.GetEndPt(true)};
+  shaped.SetConLinePoints(byHand, false, false);
+  shaped.SetConFixedCode(DGConnectLine::kRouteFixed);
+  DGConnectLine& hierarchy = Joined(to, other);
+  hierarchy.GetMiscSheet().SuperLevel = static_cast<int>(to.GetID());
+  Connector({{150, -50}, {150, 500}});
+  document.GetDocConfig().ConLineJumpStyle = 2;
+  DGConnectLine::SpawnAllJumps(page);
+  ASSERT_FALSE(DGConnectLine::GetAllJumpsRect(page).IsEmptyArea());
+
+  TestFolder folder;
+  std::wstring file = (folder.Path() / "routes.dgx").wstring();
+  ASSERT_TRUE(DocumentFiles::Save(document, file));
+  ModifiedDocument loaded;
+  unsigned flags = 0;
+  ASSERT_EQ(DocumentFiles::Open(loaded, file, flags), DocumentLoadResult::kLoaded);
+  DGPage& read = *loaded.GetPageByIndex(0);
+  const std::string readBack = SavedPage(read);
+  const std::string saved = SavedPage(*page);
+  EXPECT_EQ(readBack, saved) << Difference(readBack, saved);
+  EXPECT_EQ(read.GetConnects(), page->GetConnects());
+
+  // Moved on the page read back, the shapes still pull their connectors.
+  DGItem& readTo = *DGItem::LookUpShape(read, static_cast<int>(to.GetID()));
+  DGOpeAssist::StartOperator(&readTo, eMsgMove);
+  readTo.Move(0, 60, false);
+  DGOpeAssist::UpdateOperateData();
+  DGOpeAssist::FinishOperator();
+  DGOpeAssist::ClearOpeData(false);
+  auto& readAutomatic = *DGItem::LookUpShape(read, static_cast<int>(automatic.GetID()))->ObjToConnectLine();
+  const std::vector<PointF> route = Route(readAutomatic);
+  ASSERT_GE(route.size(), 2u);
+  EXPECT_TRUE(PointNear(route.back(), LeftMiddle(readTo)));
+  EXPECT_TRUE(Orthogonal(route));
 }
 
 }  // namespace
