@@ -8,54 +8,21 @@
 #include "model/document/page/DGConnect.h"
 #include "model/testing/GeometryPredicates.h"
 #include "model/tools/DGConnectLineTool.h"
-#include "model/tools/tests/ToolTestSupport.h"
-#include "model/undo/tests/SavedStateRoundTrip.h"
+#include "model/tools/tests/ConnectorToolPage.h"
 
 namespace {
 
 using Gdiplus::PointF;
 
-class ConnectLineToolTest : public saved_state::SavedStateTest {
+class ConnectLineToolTest : public connector_tools::ConnectorToolPage {
  protected:
-  ConnectLineToolTest() {
-    shown.AttachDocument(&document);
-    shown.tools.NotifyDocChanged(&document);
-  }
-  // The tool, made current and ready when it is not active (an item added
-  // to the page resets the current tool).
-  DGConnectLineTool& Tool() {
-    auto& tool = *static_cast<DGConnectLineTool*>(shown.tools.GetTool(eToolConnectLine));
-    if (!tool.IsToolActive()) shown.tools.SetActiveTool(&tool);
-    return tool;
-  }
+  DGConnectLineTool& Tool() { return ToolOf<DGConnectLineTool>(eToolConnectLine); }
   void Drag(PointF from, PointF to) {
     Tool().LButtonDown(from, 0);
     Tool().MouseMove({(from.X + to.X) / 2, (from.Y + to.Y) / 2}, 0);
     Tool().MouseMove(to, 0);
     Tool().LButtonUp(to, 0);
   }
-  std::vector<DGConnectLine*> Connectors() const {
-    std::vector<DGConnectLine*> found;
-    for (DGItem* item : Items())
-      if (DGConnectLine* connector = item ? item->ObjToConnectLine() : nullptr) found.push_back(connector);
-    return found;
-  }
-  static std::vector<PointF> Route(DGConnectLine& connector) {
-    std::vector<PointF> points;
-    connector.GetConLinePoints(points, true);
-    return points;
-  }
-
-  // A filled box filed in the layer's areas, so that a press inside it hits it.
-  DGRect& Shape(float x, float y) {
-    DGRect& box = Box(x, y);
-    box.GetFillFormat().SetSolidColor(DGColor(Gdiplus::Color(0xFF80C0FF)));
-    page->GetActiveLayer()->PlaceShapeIntoBSP(&box);
-    return box;
-  }
-
-  // A view whose tool set knows it, as the program's view.
-  tool_test::ToolsView shown;
 };
 
 TEST_F(ConnectLineToolTest, ADragFromAPointToAShapeDrawsAGluedConnectorAsOneStep) {

@@ -31,7 +31,7 @@ TEST_F(ToolSetTest, KindsOutsideTheTableHaveNoTool) {
   // The tool set makes the tools that exist; the other kinds' slots stay empty.
   for (const DGTool_Type type : DGToolSet::kToolTable) {
     const DGTool* tool = view.tools.GetTool(type);
-    if (type == eToolConnectLine)
+    if (type == eToolConnectLine || type == eToolConnectAnchor)
       EXPECT_TRUE(tool && tool->GetToolsType() == type) << type;
     else
       EXPECT_EQ(tool, nullptr) << "empty slot " << type;
