@@ -20,8 +20,10 @@
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/settings/DocConfig.h"
+#include "model/formula/sheet/DGCPointSheet.h"
 #include "model/geometry/DGRect.h"
 #include "model/render/format/DGColor.h"
+#include "model/tools/DGConnectAnchorTool.h"
 #include "model/tools/DGConnectLineTool.h"
 #include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGToolSet.h"
@@ -205,6 +207,24 @@ TEST_F(ConnectorCommandsTest, NoJumpsClearsEveryPageAndUndoBringsThemBack) {
   Run(CommandIds::kEditUndo);
   EXPECT_EQ(document.GetDocConfig().ConLineJumpCode, 7);
   for (DGPage* each : {page, second}) EXPECT_FALSE(DGConnectLine::GetAllJumpsRect(each).IsEmptyArea());
+}
+
+TEST_F(ConnectorCommandsTest, WithTheConnectionPointToolDeleteRemovesTheSelectedPointNotItsShape) {
+  DGToolSet& tools = *view->GetToolSet();
+  tools.SetCurrentTool(nullptr);
+  tools.SetActiveTool(eToolConnectAnchor);
+  auto& anchors = *static_cast<DGConnectAnchorTool*>(tools.GetActiveTool());
+  const int points = from->GetCPointsSheet().GetCount();
+  const Gdiplus::RectF r = from->GetOutline();
+  const PointF right(r.GetRight(), r.Y + r.Height / 2);
+  anchors.LButtonDown(right, 0);
+  anchors.LButtonUp(right, 0);
+  ASSERT_EQ(anchors.GetSelAnchor().m_nShapeID, from->GetID());
+  Run(CommandIds::kEditDelete);
+  EXPECT_EQ(from->GetParent(), page->GetActiveLayer()) << "the shape stays";
+  EXPECT_EQ(from->GetCPointsSheet().GetCount(), points - 1);
+  Run(CommandIds::kEditUndo);
+  EXPECT_EQ(page->GetActiveLayer()->GetFirstChild()->ObjToItem()->GetCPointsSheet().GetCount(), points);
 }
 
 }  // namespace
