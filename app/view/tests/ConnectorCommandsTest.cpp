@@ -96,6 +96,27 @@ class ConnectorCommandsTest : public ShownViewFixture {
     view->ProcessWindowEvent(state);
     return state;
   }
+  // The system pointer pressed at one page point, moved in steps to the
+  // other and released there, with the keys held.
+  void PointerDrag(PointF start, PointF goal, const std::vector<int>& held = {}) {
+    view->SetFocus();
+    wxUIActionSimulator simulator;
+    ASSERT_TRUE(simulator.MouseMove(ScreenOf(start)));
+    QuilloGuiTest::PumpEvents();
+    for (const int key : held) ASSERT_TRUE(simulator.KeyDown(key));
+    ASSERT_TRUE(simulator.MouseDown());
+    QuilloGuiTest::PumpEvents();
+    for (int step = 1; step <= 4; ++step) {
+      const float share = static_cast<float>(step) / 4;
+      ASSERT_TRUE(
+          simulator.MouseMove(ScreenOf({start.X + (goal.X - start.X) * share, start.Y + (goal.Y - start.Y) * share})));
+      QuilloGuiTest::PumpEvents();
+    }
+    ASSERT_TRUE(simulator.MouseUp());
+    QuilloGuiTest::PumpEvents();
+    for (const int key : held) ASSERT_TRUE(simulator.KeyUp(key));
+    QuilloGuiTest::PumpEvents();
+  }
   wxPoint ScreenOf(PointF at) const {
     view->PageToClient(at);
     return view->ClientToScreen(wxPoint(static_cast<int>(std::lround(at.X)), static_cast<int>(std::lround(at.Y))));
@@ -225,6 +246,30 @@ TEST_F(ConnectorCommandsTest, WithTheConnectionPointToolDeleteRemovesTheSelected
   EXPECT_EQ(from->GetCPointsSheet().GetCount(), points - 1);
   Run(CommandIds::kEditUndo);
   EXPECT_EQ(page->GetActiveLayer()->GetFirstChild()->ObjToItem()->GetCPointsSheet().GetCount(), points);
+}
+
+TEST_F(ConnectorCommandsTest, APointerAddsAndMovesConnectionPoints) {
+  DGToolSet& tools = *view->GetToolSet();
+  tools.SetCurrentTool(nullptr);
+  tools.SetActiveTool(eToolConnectAnchor);
+  auto& anchors = *static_cast<DGConnectAnchorTool*>(tools.GetActiveTool());
+  const Gdiplus::RectF r = from->GetOutline();
+  const PointF right(r.GetRight(), r.Y + r.Height / 2);
+  const int points = from->GetCPointsSheet().GetCount();
+  // Dragged with Ctrl, the point stays and a new one is added at the drop.
+  const PointF added(right.X - 20, right.Y + 20);
+  PointerDrag(right, added, {WXK_CONTROL});
+  ASSERT_EQ(from->GetCPointsSheet().GetCount(), points + 1);
+  DGConnectTo found;
+  EXPECT_TRUE(from->GetCPointAt(right, found));
+  EXPECT_TRUE(from->GetCPointAt(added, found) && found.m_nPart == anchors.GetSelAnchor().m_nPart);
+  // Dragged plainly, the new point moves.
+  const PointF moved(added.X - 30, added.Y);
+  PointerDrag(added, moved);
+  EXPECT_EQ(from->GetCPointsSheet().GetCount(), points + 1);
+  const PointF at = from->GetCPointPos(found.m_nPart);
+  EXPECT_NEAR(at.X, moved.X, 2);
+  EXPECT_NEAR(at.Y, moved.Y, 2);
 }
 
 }  // namespace
