@@ -123,6 +123,22 @@ TEST_F(ConnectLineReRouteTest, EditsOfAGluedShapeReRouteItsConnectorAndAreUndone
   }
 }
 
+TEST_F(ConnectLineReRouteTest, DeletingAGluedShapeLeavesItsConnectorRoutedToAFreeEnd) {
+  DGRect& from = PointedBox(0, 0);
+  DGRect& to = PointedBox(300, 200);
+  DGConnectLine& connector = Joined(from, to);
+  const unsigned long id = connector.GetID();
+  const PointF end = connector.GetEndPt(true);
+  DGOpeAssist::DeleteShape(&to, false);
+  DGConnectLine& left = *Item(id)->ObjToConnectLine();
+  EXPECT_FALSE(left.IsConnected(DGConnectTo::kPartEnd));
+  EXPECT_TRUE(left.IsConnected(DGConnectTo::kPartBegin));
+  const std::vector<PointF> route = Route(left);
+  ASSERT_GE(route.size(), 2u);
+  EXPECT_TRUE(PointNear(route.back(), end)) << "the free end stays where it was";
+  EXPECT_TRUE(PointNear(route.front(), left.GetBeginPt(true)));
+}
+
 TEST_F(ConnectLineReRouteTest, AHandShapedRouteKeepsItsInnerLegsWhenAGluedShapeMoves) {
   DGItem& from = PointedBox(0, 0);
   DGItem& to = PointedBox(300, 200);
