@@ -101,4 +101,19 @@ constexpr int kCompressFile = 4205;
 constexpr int kAxesHorizontalNoColor = 4290;
 constexpr int kAxesVerticalNoColor = 4291;
 
+// The active connector's commands: its route kind, its route reset, fixed
+// or freed, its own jump style (first to last), and the document's jump
+// mode.
+constexpr int kConnectorRightAngle = 30330;
+constexpr int kConnectorCurved = 30331;
+constexpr int kConnectorStraight = 30332;
+constexpr int kConnectorResetRoute = 30336;
+constexpr int kConnectorFreeRoute = 30337;
+constexpr int kConnectorFixRoute = 30338;
+constexpr int kConnectorJumpStyleFirst = 30341;
+constexpr int kConnectorJumpStyleLast = 30346;
+constexpr int kDocumentNoJumps = 30352;
+constexpr int kDocumentHorizontalJumps = 30353;
+constexpr int kDocumentVerticalJumps = 30354;
+
 }  // namespace CommandIds

@@ -22,6 +22,7 @@
 #include "model/tools/DGToolSet.h"
 
 class CPageTabCtrl;
+class DGConnectLine;
 class DGDocument;
 class DGImage;
 class DGItem;
@@ -318,6 +319,26 @@ class CEditorView : public wxWindow, public DGView {
   bool DeleteUnlockedMembers(DGMulSel& selection, bool cut);
   // Tells the user that locked items were not deleted.
   void ShowLockMessage();
+  // --- the connector commands (CEditorViewConnectors.cpp) ---
+  // Each works on the active object when it is a connector, as one undo
+  // step; without one it does nothing and its menu entry is disabled or
+  // left as it is.
+  void BindConnectorCommands();
+  DGConnectLine* GetActiveConnector();
+  void OnConnectorType(wxCommandEvent& event);
+  void OnConnectorResetRoute(wxCommandEvent& event);
+  void OnConnectorFixCode(wxCommandEvent& event);
+  void OnConnectorJumpStyle(wxCommandEvent& event);
+  void OnDocumentJumpMode(wxCommandEvent& event);
+  void OnUpdateConnectorType(wxUpdateUIEvent& event);
+  void OnUpdateConnectorResetRoute(wxUpdateUIEvent& event);
+  void OnUpdateConnectorFixCode(wxUpdateUIEvent& event);
+  void OnUpdateConnectorJumpStyle(wxUpdateUIEvent& event);
+  void OnUpdateDocumentJumpMode(wxUpdateUIEvent& event);
+  // Repaints the connector between its outline before the change and now,
+  // with the line jumps of the page rebuilt, those of crossed connectors
+  // too.
+  void RepaintRouteChange(DGConnectLine& connector, const Gdiplus::RectF& before);
   // (CEditorViewTextEditor.cpp) Keys, characters and clicks go to the
   // shown editor; a character typed on a selected item starts editing.
   // Every move of the mouse also updates the status bar's readout.
@@ -419,6 +440,9 @@ class CEditorView : public wxWindow, public DGView {
   // 0 until the first display; then counts the size messages that still
   // centre the page.
   int m_nSizeCount = 0;
+  // The jump style and the document's jump mode last chosen.
+  int m_nLastJumpStyle = 0;
+  int m_nLastJumpMode = 7;
   // Those size messages fit the page into the window as well.
   bool m_bFitWhileSettling = false;
   // A press inside the editor selects while the pointer moves.

@@ -14,6 +14,7 @@
 #include "model/formula/sheet/DGProtectionSheetU.h"
 #include "model/table/DGTable.h"
 #include "model/text/DGText.h"
+#include "model/tools/DGConnectAnchorTool.h"
 #include "model/tools/DGMulSel.h"
 #include "model/tools/DGOpeAssist.h"
 #include "model/undo/ActionManager.h"
@@ -95,6 +96,10 @@ void CEditorView::OnEditDuplicate(wxCommandEvent&) {
 
 void CEditorView::OnEditDelete(wxCommandEvent&) {
   if (EditText(TextEditAction::kDeleteName, TextEditAction::kRemoval, &DGText::Delete)) return;
+  // With the connection-point tool a selected point goes, not its shape.
+  if (auto* anchors = dynamic_cast<DGConnectAnchorTool*>(m_toolSet.GetActiveTool());
+      anchors && anchors->DeleteSelConPoint())
+    return;
   DGItem* item = m_pEditorDoc ? GetActiveObj() : nullptr;
   if (!item) return;
   if (LockedAgainstDeletion(*item)) {

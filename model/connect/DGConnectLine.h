@@ -12,6 +12,7 @@
 namespace Gdiplus {
 class Matrix;
 }  // namespace Gdiplus
+class DGConnectTo;
 struct DocConfig;
 
 class DGConnectLine : public DGShape {
@@ -20,6 +21,11 @@ class DGConnectLine : public DGShape {
   static constexpr int kStraight = eConLineStraight;
   static constexpr int kCurved = eConLineCurve;
   static constexpr int kRightAngle = eConLineRightAngle;
+  // Fixed codes: an automatic route is asked of the router on every
+  // re-route; a fixed one, shaped by hand, keeps its inner points. Every
+  // other code leaves the route alone.
+  static constexpr int kRouteAutomatic = 0;
+  static constexpr int kRouteFixed = 1;
 
   DGConnectLine();
   explicit DGConnectLine(DGObject_Type type);
@@ -77,6 +83,17 @@ class DGConnectLine : public DGShape {
   void GetUndoVals(UndoItemData* data) override;
   void SetUndoVals(UndoItemData* data, int& intPos, int& numPos, int& strPos, bool rebuild) override;
 
+  // --- re-routing (DGConnectLineReRoute.cpp) ---
+  // Routes the connector again between its current ends as its fixed code
+  // says; nothing off a page.
+  void ReRoute();
+  // Fills points with the current route, page coordinates, carried to the
+  // new end points without asking the router; the caller stores them.
+  void SpawnFixedRoutePoints(const DGConnectTo& begin, const DGConnectTo& end, std::vector<Gdiplus::PointF>& points);
+  // Switches the route kind and asks the router for a new route whatever
+  // the fixed code, which stays.
+  void ChangeConLineType(DGConLineType type);
+
   // --- editing (DGConnectLineEdit.cpp) ---
   // The route with its jump gaps, moved to the begin point on the page
   // unless asked for local coordinates or while a route is being built.
@@ -92,7 +109,7 @@ class DGConnectLine : public DGShape {
   // on a label; never while the connector draws no line.
   bool IsPtOnObj(Gdiplus::PointF point, bool ignoreSelectLock) override;
   // Only in the connectors' pass, after the shapes it is glued to: changes
-  // of it or its ends refresh its outline up and down the tree, deletion
+  // of it or its ends re-route it and refresh its outline up and down the tree, deletion
   // drops its glue records both ways; other messages pass it by.
   void ProcessEvents(DGMessage_Type msg, int flags) override;
 
@@ -165,6 +182,15 @@ class DGConnectLine : public DGShape {
   void DrawRoute(Gdiplus::Graphics& g, unsigned flags, DGPage& page);
   // The route section built from page points, relative to the begin point.
   void BuildRouteSection(const std::vector<Gdiplus::PointF>& points);
+  // One end as the router takes it: its page point and what it is glued to.
+  DGConnectTo RouteEnd(int fromPart);
+  // Where a fixed route's end goes: the connection point it is glued to,
+  // or where the end is now.
+  Gdiplus::PointF FixedEndPoint(int fromPart);
+  // A new route of the type from the router, cleaned and stored.
+  void RouteAnew(DGPage& page, DGConLineType type, float step, bool orgChart);
+  // The hand-shaped route's end legs carried to its ends, cleaned and stored.
+  void FollowFixedRoute(DGPage& page);
   // The label handle rows TxtPos1 to TxtPos3 and their texts.
   void AddLabels();
   // The frame the jumps are measured in, local: a straight route laid along

@@ -108,5 +108,7 @@ void DGConnectLine::ProcessEvents(DGMessage_Type msg, int flags) {
   // Connectors follow in the connectors' pass, after the shapes they are
   // glued to have moved.
   if (flags & kMsgShapesPass) return;
+  // A hidden connector is not routed when only its ends moved.
+  if (ChangesRoute(msg) && !(msg == eMsgMove && m_miscSheet.IsHidden())) ReRoute();
   if (ChangesRoute(msg) || FollowedAsItem(msg)) DGShape::ProcessEvents(msg, flags);
 }

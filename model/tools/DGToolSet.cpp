@@ -11,6 +11,8 @@
 #include "model/geometry/Angles.h"
 #include "model/render/DGView.h"
 #include "model/text/DGText.h"
+#include "model/tools/DGConnectAnchorTool.h"
+#include "model/tools/DGConnectLineTool.h"
 #include "model/tools/DGTool.h"
 
 using Gdiplus::PointF;
@@ -38,7 +40,10 @@ bool OffersNoAlignment(const DGItem& item) {
 
 }  // namespace
 
-DGToolSet::DGToolSet(DGView* view) : m_view(view) {}
+DGToolSet::DGToolSet(DGView* view) : m_view(view) {
+  InstallTool(std::make_unique<DGConnectLineTool>(this));
+  InstallTool(std::make_unique<DGConnectAnchorTool>(this));
+}
 
 // The tools go first: they may still reach the tool set as they go.
 DGToolSet::~DGToolSet() {

@@ -44,6 +44,7 @@ class DGToolSet {
     bool shown = false;
   };
 
+  // Makes the tools that exist, each in its kind's slot.
   explicit DGToolSet(DGView* view = nullptr);
   virtual ~DGToolSet();
   // The tools belong to this tool set alone.

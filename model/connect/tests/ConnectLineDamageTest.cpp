@@ -3,7 +3,7 @@
 // one point or none, curve rows in straight routes, stored jumps naming
 // segments that do not exist. Each is read, drawn, hit, moved, mirrored,
 // routed again and made to jump without a crash or a value that is no
-// number in its jumps.
+// number in its jumps; with damaged glue, their shapes are moved.
 #include <cmath>
 #include <random>
 #include <string>
@@ -12,8 +12,11 @@
 #include <gtest/gtest.h>
 
 #include "model/connect/tests/ConnectorFixture.h"
+#include "model/core/DGConnectTo.h"
 #include "model/core/XmlFlags.h"
+#include "model/document/page/DGConnect.h"
 #include "model/testing/ParsedXml.h"
+#include "model/tools/DGOpeAssist.h"
 #include "platform/gdiplus/geometry/GraphicsPath.h"
 
 namespace {
@@ -82,6 +85,49 @@ TEST_F(ConnectLineDamageTest, DamagedRecordsAreDrawnMovedAndJumpedSafely) {
       EXPECT_TRUE(std::isfinite(jump.Begin) && std::isfinite(jump.End));
     Gdiplus::GraphicsPath path;
     connector->GetPath(path, true);
+  }
+}
+
+TEST_F(ConnectLineDamageTest, DamagedGlueIsFollowedWhenItsShapesMove) {
+  constexpr unsigned kRead = XmlFlags::WithVersion(0, 7, 9);
+  std::vector<DGItem*> boxes;
+  for (int i = 0; i < 20; ++i) {
+    DGItem& box = Box(static_cast<float>(i % 5) * 80, static_cast<float>(i / 5) * 80);
+    box.AutoSpawnCPoints(true);
+    boxes.push_back(&box);
+  }
+  // Parts of every kind: none, whole shape, points that exist or not,
+  // outward points, nonsense; shapes that exist, the connector itself or
+  // none at all.
+  const int parts[] = {0, 3, 101, 103, 105, 199, 50001, -7, 9, 12};
+  std::vector<DGConnectLine*> read;
+  for (int i = 0; i < 2000; ++i) {
+    ParsedXml xml(Record());
+    page->GetActiveLayer()->OnBuildChild(xml.Root(), kRead, 0);
+    DGConnectLine* connector = page->GetActiveLayer()->GetLastChild()->ObjToItem()->ObjToConnectLine();
+    ASSERT_NE(connector, nullptr);
+    connector->OnPostPageBuild(kRead);
+    connector->SetConFixedCode(static_cast<int>(dice() % 4));
+    for (const int end : {DGConnectTo::kPartBegin, DGConnectTo::kPartEnd}) {
+      const unsigned pick = dice() % 24;
+      const ShapeID target = pick < boxes.size() ? boxes[pick]->GetID() : (pick == 20 ? connector->GetID() : 999999);
+      page->AddConnect({connector->GetID(), target, "", "", end, parts[dice() % std::size(parts)]});
+    }
+    read.push_back(connector);
+  }
+  page->GetActiveLayer()->PlaceAllShapes();
+  for (DGItem* box : boxes) {
+    DGOpeAssist::StartOperator(box, eMsgMove);
+    box->Move(15, 10, false);
+    DGOpeAssist::UpdateOperateData();
+    DGOpeAssist::FinishOperator();
+    DGOpeAssist::ClearOpeData(false);
+  }
+  for (DGConnectLine* connector : read) {
+    connector->ReRoute();
+    std::vector<PointF> route;
+    connector->GetConLinePoints(route, true);
+    for (const PointF& point : route) EXPECT_TRUE(point.IsFinite());
   }
 }
 

@@ -28,7 +28,14 @@ TEST_F(ToolSetTest, KindsOutsideTheTableHaveNoTool) {
     view.tools.SetActiveTool(static_cast<DGTool_Type>(type));
     EXPECT_EQ(view.tools.GetActiveTool(), nullptr) << type;
   }
-  for (const DGTool_Type type : DGToolSet::kToolTable) EXPECT_EQ(view.tools.GetTool(type), nullptr) << "empty slot";
+  // The tool set makes the tools that exist; the other kinds' slots stay empty.
+  for (const DGTool_Type type : DGToolSet::kToolTable) {
+    const DGTool* tool = view.tools.GetTool(type);
+    if (type == eToolConnectLine || type == eToolConnectAnchor)
+      EXPECT_TRUE(tool && tool->GetToolsType() == type) << type;
+    else
+      EXPECT_EQ(tool, nullptr) << "empty slot " << type;
+  }
 }
 
 TEST_F(ToolSetTest, ATableToolIsActivatedAndMadeCurrent) {
