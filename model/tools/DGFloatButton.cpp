@@ -1,6 +1,7 @@
 #include "model/tools/DGFloatButton.h"
 
 #include <array>
+#include <cmath>
 
 using Gdiplus::PointF;
 using Gdiplus::SizeF;
@@ -31,6 +32,8 @@ int MarkerQuarter(float angle) {
 
 bool FloatButton::IsHit(PointF point, float scale) const {
   if (scale == 1 && margin == 0) return rect.Contains(point);
+  // A view of no size or no number shows no button to hit.
+  if (!std::isfinite(scale) || scale <= 0) return false;
   const float width = rect.Width / scale;
   const float height = rect.Height / scale;
   return point.X > rect.X - margin && point.X < rect.X + width + margin && point.Y > rect.Y - margin &&

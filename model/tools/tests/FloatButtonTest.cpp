@@ -34,6 +34,8 @@ TEST(FloatButtonTest, PressesHitTheButtonByScaleAndMargin) {
       {"beyond the halved size", 2, 0, {20, 25}, false},
       {"within margin at scale 2", 2, 3, {20.5f, 30.5f}, true},
       {"a point that is no number", 1, 0, {std::numeric_limits<float>::quiet_NaN(), 25}, false},
+      {"a view of no size", 0, 0, {30, 25}, false},
+      {"a scale that is no number", std::numeric_limits<float>::quiet_NaN(), 0, {12, 25}, false},
   };
   for (const Case& c : cases) {
     FloatButton button;
