@@ -1,0 +1,46 @@
+#include "model/tools/DGFloatDirectors.h"
+
+#include <array>
+#include <cmath>
+
+#include "model/core/DGItem.h"
+
+using Gdiplus::PointF;
+using Gdiplus::RectF;
+
+namespace {
+
+// How far outside a side its arrow's centre lies, and how far the top arrow
+// moves right beside a selected target's rotation handle (view pixels).
+constexpr float kArrowGap = 13;
+constexpr float kSelectedTopShift = 11;
+constexpr float kArrowSize = 16;
+
+// The pointer's distance from the button as the view fades it: to the
+// corner shifted by half the button's stored size.
+float DistanceFrom(PointF pointer, const RectF& rect) {
+  return std::hypot(pointer.X - (rect.X + rect.Width / 2), pointer.Y - (rect.Y + rect.Height / 2));
+}
+
+}  // namespace
+
+void AppendFlowchartArrows(DGItem& target, PointF pointer, FloatUnits units, std::vector<FloatButton>& buttons) {
+  const float w = target.GetWidth();
+  const float h = target.GetHeight();
+  const float gap = units.Offset(kArrowGap);
+  const float topX = target.IsSelFlag(DGItem::kSelSelected) ? w / 2 + units.Offset(kSelectedTopShift) : w / 2;
+  const std::array<PointF, 4> centres{PointF(topX, -gap), PointF(w + gap, h / 2), PointF(w / 2, h + gap),
+                                      PointF(-gap, h / 2)};
+  const float angle = target.GetDGAngle().ResultFloat();
+  const float half = units.Offset(kArrowSize / 2);
+  for (int side = eDirectorTop; side <= eDirectorLeft; ++side) {
+    PointF centre = centres[side];
+    target.ToWorld(centre);
+    FloatButton button;
+    button.item = &target;
+    button.kind = DirectorArrowKind(static_cast<DirectorSide>(side), angle);
+    button.rect = RectF(centre.X - half, centre.Y - half, units.Size(kArrowSize), units.Size(kArrowSize));
+    button.distance = DistanceFrom(pointer, button.rect);
+    buttons.push_back(button);
+  }
+}
