@@ -34,6 +34,23 @@ std::vector<PointF> CornersOf(const RectF& r) {
   return {{r.X, r.Y}, {r.X + r.Width, r.Y}, {r.X + r.Width, r.Y + r.Height}, {r.X, r.Y + r.Height}};
 }
 
+std::vector<PointF> MilestoneCorners(const RectF& r) {
+  const float cx = r.X + r.Width * 0.5f, cy = r.Y + r.Height * 0.5f;
+  return {{r.X, cy}, {cx, r.Y}, {r.X + r.Width, cy}, {cx, r.Y + r.Height}};
+}
+
+// A bar of half the height whose two ends point down.
+std::vector<PointF> SummaryCorners(const RectF& r) {
+  const float body = r.Height * 0.5f, point = r.Height * 0.6f;
+  const float right = r.X + r.Width;
+  return {{r.X, r.Y},
+          {right, r.Y},
+          {right, r.Y + body + point},
+          {right - point, r.Y + body},
+          {r.X + point, r.Y + body},
+          {r.X, r.Y + body + point}};
+}
+
 void AddGanttLine(cairo_t* cr, float x0, float y0, float x1, float y1) {
   cairo_move_to(cr, x0, y0);
   cairo_line_to(cr, x1, y1);
@@ -141,33 +158,24 @@ void Folioprint::FillGanttTaskRow(const DGGanttTask& task, const RectF& row) {
 void Folioprint::ExportGanttBar(DGGantt& gantt, const DGGanttTask& task, const GanttLayout::Frame& frame) {
   const std::optional<GanttLayout::PlacedBar> bar = GanttLayout::PlaceBar(task, frame);
   if (!bar) return;
-  const float x = bar->x, y = bar->y, w = bar->width, h = bar->height;
   const Paint* fill = &gantt.BarFormat.m_fill;
   const LineFormat* outline = &gantt.BarFormat.m_line;
+  const RectF placed(bar->x, bar->y, bar->width, bar->height);
   if (bar->milestone) {
-    const RectF box(x, y, 12, 12);
-    FillGanttArea(fill, {{x, y + 6}, {x + 6, y}, {x + 12, y + 6}, {x + 6, y + 12}}, box, true);
-    ExportLine(outline, nullptr, box);
+    FillGanttArea(fill, MilestoneCorners(placed), placed, true);
+    ExportLine(outline, nullptr, placed);
     cairo_new_path(m_context.get());
     return;
   }
-  // A summary bar is half as high, its two ends pointing down.
-  const float body = task.SuperTask ? h * 0.5f : h;
-  const std::vector<PointF> shape = task.SuperTask ? std::vector<PointF>{{x, y},
-                                                                         {x + w, y},
-                                                                         {x + w, y + body + h * 0.6f},
-                                                                         {x + w - h * 0.6f, y + body},
-                                                                         {x + h * 0.6f, y + body},
-                                                                         {x, y + body + h * 0.6f}}
-                                                   : CornersOf(RectF(x, y, w, h));
-  const RectF box(x, y, w, body);
-  FillGanttArea(fill, shape, box, false);
+  const std::vector<PointF> shape = task.SuperTask ? SummaryCorners(placed) : CornersOf(placed);
+  const RectF body(placed.X, placed.Y, placed.Width, task.SuperTask ? placed.Height * 0.5f : placed.Height);
+  FillGanttArea(fill, shape, body, false);
   if (const float done = GanttLayout::ProgressWidth(task, *bar, frame); done > 0) {
-    const RectF progress(x, y, done, body);
+    const RectF progress(body.X, body.Y, done, body.Height);
     FillGanttArea(&gantt.ProgressFormat.m_fill, CornersOf(progress), progress, false);
   }
   AddGanttPolygon(m_context.get(), shape);
-  ExportLine(outline, nullptr, box);
+  ExportLine(outline, nullptr, body);
   cairo_new_path(m_context.get());
 }
 
