@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "pdf/GanttLayout.h"
 #include "pdf/LinkAnnotations.h"
 #include "pdf/PageSizing.h"
 #include "platform/gdiplus/CHandles.h"
@@ -21,6 +22,8 @@
 #include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 class DGDocument;
+class DGGantt;
+class DGGanttTask;
 class DGGroup;
 class DGItem;
 class DGPage;
@@ -109,6 +112,7 @@ class Folioprint {
 
   void ExportImage(DGItem* item, bool noShadow);
   void ExportTable(DGTable* table, bool noShadow);
+  void ExportGantt(DGGantt* gantt, bool noShadow);
 
  private:
   enum class Output { kPdf, kPdfPictures, kPostScript, kSvg };
@@ -135,6 +139,11 @@ class Folioprint {
   bool DrawPagePicture(DGPage* page, const PageSizing::PageGeometry& geometry);
   bool DrawPageTiles(DGPage* page, const PageSizing::PageGeometry& geometry, float fit);
   void AddItemLink(DGItem* item);
+  // On a page of pictures: the item's link area, and a Gantt chart's task
+  // link areas.
+  void AddPictureLinks(DGItem* item);
+  // The link areas over the squares of the task's hyperlinks.
+  void AddGanttTaskLinks(DGGantt& gantt, const DGGanttTask& task);
   void AddLink(const DGHyperLink& link, double left, double top, double right, double bottom);
   void DrawRun(const DGTextR& run, double x, double y, int kind);
   void DrawLabel(const std::wstring& label, const TextFormat& format, double x, double y);
@@ -146,6 +155,30 @@ class Folioprint {
   // Paints the picture scaled onto the item's box through the current
   // path; false when cairo cannot use it.
   bool FillWithPicture(cairo_surface_t* picture, float width, float height, int alpha);
+
+  // The parts of a Gantt chart, in its local units.
+  // Fills the polygon with the paint laid over the box; preserve keeps the
+  // path for an outline.
+  void FillGanttArea(const Paint* paint, const std::vector<Gdiplus::PointF>& corners, const Gdiplus::RectF& box,
+                     bool preserve);
+  void StrokeGanttScale(DGGantt& gantt, const GanttLayout::Frame& frame, const std::vector<float>& majorTicks,
+                        const std::vector<float>& minorTicks);
+  void StrokeGanttGrid(DGGantt& gantt, const GanttLayout::Frame& frame);
+  void FillGanttRowBackgrounds(DGGantt& gantt, const GanttLayout::Frame& frame);
+  // The row in the format of the task's Task Name cell, if it has one.
+  void FillGanttTaskRow(const DGGanttTask& task, const Gdiplus::RectF& row);
+  // The ticks are the x of every cell boundary of each tier.
+  void ExportGanttLabels(DGGantt& gantt, const GanttLayout::Frame& frame, std::vector<float> majorTicks,
+                         std::vector<float> minorTicks);
+  void ExportGanttHourLabels(DGGantt& gantt, const GanttLayout::Frame& frame, const std::vector<float>& minorTicks,
+                             DGTextCell& label);
+  void ExportGanttLabel(DGTextCell& label, const std::wstring& text, const Gdiplus::RectF& box, DGGantt& gantt);
+  void ShadeGanttDays(const Gdiplus::RectF& area);
+  void ExportGanttBar(DGGantt& gantt, const DGGanttTask& task, const GanttLayout::Frame& frame);
+  void ExportGanttRows(DGGantt& gantt, const GanttLayout::Frame& frame);
+  void DrawPriorityMarks(const DGGanttTask& task, const Gdiplus::RectF& column, float y);
+  void DrawCollapseBox(const DGGanttTask& task, float taskNameLeft, float y);
+  void ExportGanttLinks(DGGantt& gantt, const GanttLayout::Frame& frame);
 
   DGDocument* m_document;
   // What the surface wrote, until it replaces the target.

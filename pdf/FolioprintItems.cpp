@@ -6,6 +6,7 @@
 #include "model/core/ForEachChildItem.h"
 #include "model/document/DGDocument.h"
 #include "model/formula/sheet/DGHyperLinkSheet.h"
+#include "model/gantt/DGGantt.h"
 #include "model/geometry/DGGroup.h"
 #include "model/geometry/DGShape.h"
 #include "model/table/DGTable.h"
@@ -36,7 +37,8 @@ void Folioprint::ExportItem(DGItem* item, bool groupShadow) {
     ExportShape(shape, groupShadow);
   else if (DGTable* table = item->ObjToTable())
     ExportTable(table, groupShadow);
-  // Gantt charts have no writer yet; they are left out of the page.
+  else if (DGGantt* gantt = item->ObjToGantt())
+    ExportGantt(gantt, groupShadow);
   AddItemLink(item);
 }
 
@@ -54,6 +56,17 @@ void Folioprint::AddItemLink(DGItem* item) {
   const double s = m_scale;
   AddLink(*links.GetAt(0), outline.X * s, outline.Y * s, (outline.X + outline.Width) * s,
           (outline.Y + outline.Height) * s);
+}
+
+void Folioprint::AddPictureLinks(DGItem* item) {
+  AddItemLink(item);
+  DGGantt* gantt = item->ObjToGantt();
+  if (!gantt) return;
+  for (const auto& task : gantt->Tasks) {
+    if (task->Hidden) continue;
+    for (const DGGanttCell& cell : task->Cells)
+      if (cell.Type == DGGantt::kHyperlinkColumn) AddGanttTaskLinks(*gantt, *task);
+  }
 }
 
 void Folioprint::AddLink(const DGHyperLink& link, double left, double top, double right, double bottom) {

@@ -101,7 +101,7 @@ void Folioprint::ExportPageImg(DGPage* page) {
   cairo_restore(m_context.get());
   if (!drawn) return;
   ForEachPageItem(*page, [&](DGItem& item) {
-    if (!item.GetMiscSheet().IsHidden()) AddItemLink(&item);
+    if (!item.GetMiscSheet().IsHidden()) AddPictureLinks(&item);
   });
 }
 

@@ -90,6 +90,16 @@ class ExportTest : public ::testing::Test {
     return *box;
   }
 
+  // The item upright with its top left at (x, y).
+  static void Place(DGItem& item, float x, float y, float w, float h) {
+    item.GetDGWidth().SetResultFloat(w);
+    item.GetDGHeight().SetResultFloat(h);
+    item.GetDGLocalPin().SetResultPointF({w / 2, h / 2});
+    item.GetDGParentPin().SetResultPointF({x + w / 2, y + h / 2});
+    item.UpdateTransform();
+    item.UpdateOutline(false);
+  }
+
   fs::path File(const std::string& name) const { return folder.Path() / name; }
 
   TestFolder folder;

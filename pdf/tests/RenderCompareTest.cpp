@@ -73,15 +73,6 @@ class RenderCompare : public ExportTest {
   }
 
   // The item w x h with its top left at (x, y), upright.
-  void Place(DGItem& item, float x, float y, float w, float h) {
-    item.GetDGWidth().SetResultFloat(w);
-    item.GetDGHeight().SetResultFloat(h);
-    item.GetDGLocalPin().SetResultPointF({w / 2, h / 2});
-    item.GetDGParentPin().SetResultPointF({x + w / 2, y + h / 2});
-    item.UpdateTransform();
-    item.UpdateOutline(false);
-  }
-
   void Shadow(DGItem& item, float blur) {
     EffectFormat& effect = item.GetFormat().m_effect;
     effect.SetMode(Shadow::kOuter);

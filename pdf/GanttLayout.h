@@ -1,0 +1,75 @@
+#pragma once
+// The drawing layout of a Gantt chart, from the values the chart stores:
+// where the time area starts, the x of a date, the ticks of the time scale,
+// each bar clipped to the time area, the route of a dependency line and the
+// squares of a task's hyperlinks. All in the chart's local units.
+//
+// Values no chart can hold (non-finite dates or sizes, an empty date span)
+// give no ticks, bars or routes rather than coordinates cairo cannot use.
+#include <optional>
+#include <vector>
+
+#include "platform/gdiplus/geometry/GdiplusTypes.h"
+
+class DGGantt;
+class DGGanttTask;
+
+namespace GanttLayout {
+
+// The sizes of the chart's parts.
+struct Frame {
+  float width = 0;
+  float height = 0;
+  float title = 0;
+  // Each of the two header tiers.
+  float tier = 0;
+  float timeWidth = 0;
+  // Where the time area starts.
+  float tableWidth = 0;
+  double start = 0;
+  double finish = 0;
+
+  static Frame Of(const DGGantt& chart);
+  // Rounded; not finite for a chart without a usable date span.
+  float XOfDate(double date) const;
+};
+
+// The x of every date from the second on.
+std::vector<float> DateTicks(const std::vector<double>& dates, const Frame& frame);
+// The ticks of the hour scale, each working hour of each day of the span;
+// they stop at the chart's right edge.
+std::vector<float> HourTicks(const DGGantt& chart, const Frame& frame);
+// The hours of the hour scale: first inclusive, last exclusive.
+int FirstHour(const DGGantt& chart);
+int LastHour(const DGGantt& chart);
+
+// Whether the weekday of the OLE date's calendar day is a working day of
+// the chart; a date outside the calendar counts as one, so that it is not
+// shaded.
+bool IsWorkingDay(const DGGantt& chart, double date);
+
+// A bar placed in the chart: a milestone as its 12 × 12 box.
+struct PlacedBar {
+  float x = 0;
+  float y = 0;
+  float width = 0;
+  float height = 0;
+  // How much of the bar lies left of the time area.
+  float clip = 0;
+  bool milestone = false;
+};
+
+// Null for a bar that lies wholly outside the time area.
+std::optional<PlacedBar> PlaceBar(const DGGanttTask& task, const Frame& frame);
+// The width of the completed part, cut at the chart's right edge; 0 for
+// none.
+float ProgressWidth(const DGGanttTask& task, const PlacedBar& bar, const Frame& frame);
+
+// The corners of the line from the end of the predecessor's bar to the
+// start of the successor's; empty when the route leaves the time area.
+std::vector<Gdiplus::PointF> LinkRoute(const DGGanttTask& from, const DGGanttTask& to, const Frame& frame);
+
+// The square of the task's hyperlink k in the hyperlink column.
+Gdiplus::RectF HyperlinkSquare(const DGGantt& chart, const DGGanttTask& task, int k);
+
+}  // namespace GanttLayout
