@@ -28,6 +28,7 @@ class DGImage;
 class DGItem;
 class DGLayer;
 class DGMulSel;
+class DGTable;
 class DGText;
 struct DGHyperLink;
 struct LinkZoom;
@@ -339,6 +340,25 @@ class CEditorView : public wxWindow, public DGView {
   // with the line jumps of the page rebuilt, those of crossed connectors
   // too.
   void RepaintRouteChange(DGConnectLine& connector, const Gdiplus::RectF& before);
+  // --- the table commands (CEditorViewTables.cpp) ---
+  // Each works on the active object when it is a table on a page, as one
+  // undo step; without one it does nothing.
+  void BindTableCommands();
+  DGTable* GetActiveTable();
+  // The structural frame: a named step on the table's page around the
+  // change, the handles refreshed and the changed area repainted.
+  void RunTableStructure(DGTable& table, unsigned name, const std::function<void(DGTable&)>& change);
+  void OnTableInsert(wxCommandEvent& event);
+  void OnTableMerge(wxCommandEvent& event);
+  void OnTableDelete(wxCommandEvent& event);
+  void OnTableDistribute(wxCommandEvent& event);
+  void OnTableBorders(wxCommandEvent& event);
+  void OnTableMargins(wxCommandEvent& event);
+  void OnTableStatistics(wxCommandEvent& event);
+  void OnUpdateNeedsTable(wxUpdateUIEvent& event);
+  void OnUpdateTableMerge(wxUpdateUIEvent& event);
+  void OnUpdateTableBorders(wxUpdateUIEvent& event);
+  void OnUpdateTableStatistics(wxUpdateUIEvent& event);
   // (CEditorViewTextEditor.cpp) Keys, characters and clicks go to the
   // shown editor; a character typed on a selected item starts editing.
   // Every move of the mouse also updates the status bar's readout.
