@@ -137,5 +137,9 @@ constexpr int kTableStatisticsSum = 33110;
 constexpr int kTableStatisticsAverage = 33112;
 constexpr int kTableStatisticsMaximum = 33113;
 constexpr int kTableStatisticsMinimum = 33114;
+// Inserting a table of the ribbon grid's size or of a size asked for.
+constexpr int kInsertTableGrid = 33074;
+constexpr int kInsertTable = 33131;
+constexpr int kInsertTableDialog = 30843;
 
 }  // namespace CommandIds

@@ -3,9 +3,16 @@
 // statistics rows of the active table. Each change is one undo step.
 #include <array>
 #include <functional>
+#include <memory>
+#include <string>
 
+#include <wx/app.h>
+#include <wx/msgdlg.h>
+
+#include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
+#include "app/view/CInsertTabDlg.h"
 #include "model/document/page/DGPage.h"
 #include "model/table/DGMargins.h"
 #include "model/table/DGTable.h"
@@ -27,6 +34,10 @@ constexpr unsigned kCellFormatName = 8770;
 constexpr unsigned kStatisticsName = 8775;
 constexpr unsigned kMergeName = 8795;
 constexpr unsigned kInsertRowName = 8796;
+constexpr unsigned kSplitName = 1246;
+constexpr unsigned kInsertName = 545;
+constexpr unsigned kInsertCaption = 1250;
+constexpr unsigned kSplitRefusedMessage = 61822;
 // The step that records the table's cells and formats whole.
 constexpr int kTableFormatStep = 78;
 
@@ -76,6 +87,10 @@ void CEditorView::BindTableCommands() {
   Bind(wxEVT_MENU, &CEditorView::OnTableInsert, this, CommandIds::kTableInsertRowAbove,
        CommandIds::kTableInsertColumnRight);
   Bind(wxEVT_MENU, &CEditorView::OnTableMerge, this, CommandIds::kTableMerge);
+  Bind(wxEVT_MENU, &CEditorView::OnTableSplit, this, CommandIds::kTableSplit);
+  Bind(wxEVT_MENU, &CEditorView::OnInsertTableGrid, this, CommandIds::kInsertTableGrid);
+  Bind(wxEVT_MENU, &CEditorView::OnInsertTable, this, CommandIds::kInsertTable);
+  Bind(wxEVT_MENU, &CEditorView::OnInsertTable, this, CommandIds::kInsertTableDialog);
   Bind(wxEVT_MENU, &CEditorView::OnTableDelete, this, CommandIds::kTableDeleteRow, CommandIds::kTableDeleteColumn);
   Bind(wxEVT_MENU, &CEditorView::OnTableDistribute, this, CommandIds::kTableDistributeColumns,
        CommandIds::kTableDistributeRows);
@@ -84,7 +99,7 @@ void CEditorView::BindTableCommands() {
   Bind(wxEVT_MENU, &CEditorView::OnTableStatistics, this, CommandIds::kTableStatisticsSum,
        CommandIds::kTableStatisticsMinimum);
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateTableMerge, this, CommandIds::kTableMerge);
-  Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateNeedsTable, this, CommandIds::kTableDeleteRow,
+  Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateNeedsTable, this, CommandIds::kTableSplit,
        CommandIds::kTableDeleteColumn);
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateNeedsTable, this, CommandIds::kTableMarginFirst,
        CommandIds::kTableMarginLast);
@@ -100,12 +115,16 @@ DGTable* CEditorView::GetActiveTable() {
   return table && table->GetPage() ? table : nullptr;
 }
 
-void CEditorView::RunTableStructure(DGTable& table, unsigned name, const std::function<void(DGTable&)>& change) {
+bool CEditorView::RunTableStructure(DGTable& table, unsigned name, const std::function<bool(DGTable&)>& change) {
   DGPage* page = table.GetPage();
   DGOpeAssist::PreUndoAction2(page, name);
   DGOpeAssist::StartOperator(&table, eMsgSize, false, 0);
   const RectF before = DGOpeAssist::GetUnionDirtyRect();
-  change(table);
+  if (!change(table)) {
+    DGOpeAssist::FinishOperator();
+    DGOpeAssist::ClearUndoAction();
+    return false;
+  }
   DGOpeAssist::UpdateOperateData();
   RectF dirty;
   RectF::Union(dirty, before, DGOpeAssist::GetUnionDirtyRect());
@@ -114,6 +133,7 @@ void CEditorView::RunTableStructure(DGTable& table, unsigned name, const std::fu
   if (DGTool* tool = m_toolSet.GetActiveTool()) tool->UpdateOperatingCpts(false);
   ViewInvalidateShapes(dirty, true, true, false);
   page->ExtendPageBreaks();
+  return true;
 }
 
 // The rows and columns are inserted inside the operation, so that the
@@ -124,15 +144,21 @@ void CEditorView::OnTableInsert(wxCommandEvent& event) {
   const int id = event.GetId();
   const bool after = id == CommandIds::kTableInsertRowBelow || id == CommandIds::kTableInsertColumnRight;
   if (id == CommandIds::kTableInsertRowAbove || id == CommandIds::kTableInsertRowBelow)
-    RunTableStructure(*table, kInsertRowName, [after](DGTable& grown) { grown.InsertRow(after); });
+    RunTableStructure(*table, kInsertRowName, [after](DGTable& grown) {
+      grown.InsertRow(after);
+      return true;
+    });
   else
-    RunTableStructure(*table, kInsertColumnName, [after](DGTable& grown) { grown.InsertCol(after); });
+    RunTableStructure(*table, kInsertColumnName, [after](DGTable& grown) {
+      grown.InsertCol(after);
+      return true;
+    });
 }
 
 void CEditorView::OnTableMerge(wxCommandEvent&) {
   DGTable* table = GetActiveTable();
   if (!table || !table->CanBeMerged()) return;
-  RunTableStructure(*table, kMergeName, [](DGTable& merged) { merged.MergeCells(); });
+  RunTableStructure(*table, kMergeName, [](DGTable& merged) { return merged.MergeCells(); });
 }
 
 // Deleting every cell deletes the table itself, as a step of its own.
@@ -149,6 +175,7 @@ void CEditorView::OnTableDelete(wxCommandEvent& event) {
       shrunk.DeleteRow();
     else
       shrunk.DeleteCol();
+    return true;
   });
 }
 
@@ -156,9 +183,61 @@ void CEditorView::OnTableDistribute(wxCommandEvent& event) {
   DGTable* table = GetActiveTable();
   if (!table) return;
   if (event.GetId() == CommandIds::kTableDistributeColumns)
-    RunTableStructure(*table, kDistributeColumnsName, [](DGTable& spread) { spread.DistributeCols(); });
+    RunTableStructure(*table, kDistributeColumnsName, [](DGTable& spread) {
+      spread.DistributeCols();
+      return true;
+    });
   else
-    RunTableStructure(*table, kDistributeRowsName, [](DGTable& spread) { spread.DistributeRows(); });
+    RunTableStructure(*table, kDistributeRowsName, [](DGTable& spread) {
+      spread.DistributeRows();
+      return true;
+    });
+}
+
+// The dialog asks for columns, then rows. A split the table refuses (one
+// that would pass its limit on cells) changes nothing and says so.
+void CEditorView::OnTableSplit(wxCommandEvent&) {
+  DGTable* table = GetActiveTable();
+  if (!table || table->GetSelectedCellNum() == 0) return;
+  CInsertTabDlg dialog(this, LoadResString(kSplitName));
+  if (dialog.ShowModal() != wxID_OK) return;
+  const int columns = dialog.GetFirstCount();
+  const int rows = dialog.GetSecondCount();
+  if (columns < 1 || rows < 1) return;
+  if (!RunTableStructure(*table, kSplitName,
+                         [rows, columns](DGTable& split) { return split.SplitCells(rows, columns); }))
+    wxMessageBox(FormatResString(kSplitRefusedMessage, {std::to_wstring(DGTable::GetMostCells())}),
+                 wxTheApp->GetAppDisplayName(), wxOK | wxICON_INFORMATION, this);
+}
+
+void CEditorView::SetTableGridSize(int rows, int columns) {
+  s_tableGridRows = rows;
+  s_tableGridColumns = columns;
+}
+
+void CEditorView::OnInsertTableGrid(wxCommandEvent&) { InsertNewTable(s_tableGridRows, s_tableGridColumns); }
+
+// The dialog asks for columns, then rows.
+void CEditorView::OnInsertTable(wxCommandEvent&) {
+  if (!GetActivePage()) return;
+  CInsertTabDlg dialog(this, LoadResString(kInsertCaption));
+  if (dialog.ShowModal() != wxID_OK) return;
+  InsertNewTable(dialog.GetSecondCount(), dialog.GetFirstCount());
+}
+
+// The table is centred in the view and added as one undo step; the page
+// grows when the table reaches past it.
+bool CEditorView::InsertNewTable(int rows, int columns) {
+  DGPage* page = GetActivePage();
+  if (!page || rows < 1 || columns < 1) return false;
+  std::unique_ptr<DGObject> made(page->CreateObject("Table", true));
+  DGTable* table = made ? made->ObjToTable() : nullptr;
+  if (!table) return false;
+  table->InitTable(GetCenterPt(), rows, columns);
+  made.release();
+  DGOpeAssist::AddShape(page, table, StepNames::Load(kInsertName));
+  page->ExtendPageBreaks();
+  return true;
 }
 
 void CEditorView::OnTableBorders(wxCommandEvent& event) {
@@ -182,7 +261,8 @@ void CEditorView::OnTableStatistics(wxCommandEvent& event) {
   const unsigned kind = StatisticsKindOf(event.GetId());
   if (!table || kind == 0) return;
   const bool shown = (table->GetTableTraits() & kind) != 0;
-  RunTableStructure(*table, kStatisticsName, [kind, shown](DGTable& counted) { counted.Statistics(kind, shown); });
+  RunTableStructure(*table, kStatisticsName,
+                    [kind, shown](DGTable& counted) { return counted.Statistics(kind, shown); });
 }
 
 void CEditorView::OnUpdateNeedsTable(wxUpdateUIEvent& event) { event.Enable(GetActiveTable() != nullptr); }

@@ -1,14 +1,20 @@
 // The drawing view's table commands on a table shown in a frame: each is
 // one undo step that undo and redo exchange to an equal page; deleting
-// every row deletes the table, and the merge waits for a mergeable
-// selection.
+// every row deletes the table, the merge waits for a mergeable selection,
+// a split past the table's limit is refused with a message, and new
+// tables come from the ribbon grid's size or from the dialog.
 #include <gtest/gtest.h>
+
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+#include <wx/spinctrl.h>
 
 #include <string>
 #include <vector>
 
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
+#include "app/view/CInsertTabDlg.h"
 #include "app/view/tests/ShownViewFixture.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
@@ -18,6 +24,33 @@
 #include "model/undo/ActionManager.h"
 
 namespace {
+
+// Answers the count dialog with the counts (or cancels it) and every
+// message box with OK, keeping its text.
+class CountAnswers : public wxModalDialogHook {
+ public:
+  CountAnswers(int first, int second, bool accept) : m_first(first), m_second(second), m_accept(accept) { Register(); }
+  ~CountAnswers() override { Unregister(); }
+  std::vector<wxString> messages;
+
+ protected:
+  int Enter(wxDialog* dialog) override {
+    if (dynamic_cast<CInsertTabDlg*>(dialog)) {
+      if (m_first > 0) static_cast<wxSpinCtrl*>(dialog->FindWindow(CInsertTabDlg::kFirstCount))->SetValue(m_first);
+      if (m_second > 0) static_cast<wxSpinCtrl*>(dialog->FindWindow(CInsertTabDlg::kSecondCount))->SetValue(m_second);
+      return m_accept ? wxID_OK : wxID_CANCEL;
+    }
+    const auto* box = dynamic_cast<wxMessageDialogBase*>(dialog);
+    messages.push_back(box ? box->GetMessage() : wxString());
+    return wxID_OK;
+  }
+  void Exit(wxDialog*) override {}
+
+ private:
+  int m_first;
+  int m_second;
+  bool m_accept;
+};
 
 class TableCommandsTest : public ShownViewFixture {
  protected:
@@ -52,6 +85,11 @@ class TableCommandsTest : public ShownViewFixture {
     return state;
   }
   std::string Saved() const { return page->ToString(); }
+  // The last item of the page, which an insertion appends.
+  DGTable* LastTable() const {
+    DGObject* last = page->GetActiveLayer()->GetLastChild();
+    return last && last->GetID() != tableID ? last->ObjToTable() : nullptr;
+  }
   ActionManager& Actions() { return document.GetActionManager(); }
 
   DGPage* page = nullptr;
@@ -153,6 +191,88 @@ TEST_F(TableCommandsTest, MarginCommandUndoesToTheOldMargins) {
   tool->SelectObject(nullptr);
   Actions().Undo(1);
   EXPECT_TRUE(Table()->GetCellAt(2)->GetMargins() == old);
+}
+
+// Columns come first in the dialog; each selected cell becomes rows by
+// columns of pieces.
+TEST_F(TableCommandsTest, SplitCutsTheCellsAsOneStep) {
+  Select({0});
+  const size_t cells = Table()->GetCellList().size();
+  const std::string before = Saved();
+  {
+    CountAnswers answers(3, 2, true);
+    Run(CommandIds::kTableSplit);
+    EXPECT_TRUE(answers.messages.empty());
+  }
+  EXPECT_EQ(Table()->GetCellList().size(), cells + 5);
+  EXPECT_TRUE(table_test::TilesTable(*Table()));
+  const std::string after = Saved();
+  tool->SelectObject(nullptr);
+  Actions().Undo(1);
+  EXPECT_TRUE(Saved() == before);
+  Actions().Redo(1);
+  EXPECT_TRUE(Saved() == after);
+}
+
+TEST_F(TableCommandsTest, SplitPastTheCellLimitIsRefusedWithAMessage) {
+  Select({0, 1});
+  const std::string before = Saved();
+  const int depth = Actions().GetUndoDepth();
+  {
+    CountAnswers answers(500, 500, true);
+    Run(CommandIds::kTableSplit);
+    EXPECT_EQ(answers.messages.size(), 1u);
+  }
+  {
+    CountAnswers answers(3, 2, false);
+    Run(CommandIds::kTableSplit);
+  }
+  EXPECT_TRUE(Saved() == before);
+  EXPECT_EQ(Actions().GetUndoDepth(), depth);
+}
+
+TEST_F(TableCommandsTest, NewTablesTakeTheAskedSizeAtTheViewCentre) {
+  const struct {
+    int command;
+    int gridRows, gridColumns;
+    int first, second;
+    int rows, columns;
+  } cases[] = {
+      {CommandIds::kInsertTableGrid, 3, 4, 0, 0, 3, 4},
+      {CommandIds::kInsertTable, 0, 0, 4, 3, 3, 4},
+      {CommandIds::kInsertTableDialog, 0, 0, 0, 0, 1, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "command " << c.command);
+    CEditorView::SetTableGridSize(c.gridRows, c.gridColumns);
+    const std::string before = Saved();
+    {
+      CountAnswers answers(c.first, c.second, true);
+      Run(c.command);
+    }
+    DGTable* made = LastTable();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetRowsCount(), c.rows);
+    EXPECT_EQ(made->GetColsCount(), c.columns);
+    const Gdiplus::PointF pin = made->GetDGParentPin().ResultPointF();
+    EXPECT_NEAR(pin.X, view->GetCenterPt().X, 1);
+    EXPECT_NEAR(pin.Y, view->GetCenterPt().Y, 1);
+    tool->SelectObject(nullptr);
+    Actions().Undo(1);
+    EXPECT_TRUE(Saved() == before) << "one undo removes the table";
+  }
+}
+
+TEST_F(TableCommandsTest, NoGridSizeOrACancelledDialogInsertsNothing) {
+  CEditorView::SetTableGridSize(0, 4);
+  const std::string before = Saved();
+  Run(CommandIds::kInsertTableGrid);
+  {
+    CountAnswers answers(4, 3, false);
+    Run(CommandIds::kInsertTable);
+  }
+  EXPECT_TRUE(Saved() == before);
+  EXPECT_EQ(Actions().GetUndoDepth(), 0);
 }
 
 }  // namespace
