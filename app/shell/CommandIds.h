@@ -116,4 +116,30 @@ constexpr int kDocumentNoJumps = 30352;
 constexpr int kDocumentHorizontalJumps = 30353;
 constexpr int kDocumentVerticalJumps = 30354;
 
+// The active table's commands: rows and columns, merging and splitting,
+// distribution, borders (first to last), cell margins (first to last) and
+// statistics rows.
+constexpr int kTableInsertRowAbove = 31041;
+constexpr int kTableInsertRowBelow = 31042;
+constexpr int kTableInsertColumnLeft = 31043;
+constexpr int kTableInsertColumnRight = 31044;
+constexpr int kTableMerge = 31045;
+constexpr int kTableSplit = 31046;
+constexpr int kTableDeleteRow = 31047;
+constexpr int kTableDeleteColumn = 31048;
+constexpr int kTableDistributeColumns = 4487;
+constexpr int kTableDistributeRows = 4488;
+constexpr int kTableBorderFirst = 31060;
+constexpr int kTableBorderLast = 31071;
+constexpr int kTableMarginFirst = 31110;
+constexpr int kTableMarginLast = 31114;
+constexpr int kTableStatisticsSum = 33110;
+constexpr int kTableStatisticsAverage = 33112;
+constexpr int kTableStatisticsMaximum = 33113;
+constexpr int kTableStatisticsMinimum = 33114;
+// Inserting a table of the ribbon grid's size or of a size asked for.
+constexpr int kInsertTableGrid = 33074;
+constexpr int kInsertTable = 33131;
+constexpr int kInsertTableDialog = 30843;
+
 }  // namespace CommandIds

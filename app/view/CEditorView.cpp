@@ -54,6 +54,7 @@ CEditorView::CEditorView(wxWindow* parent)
   Bind(wxEVT_MOUSE_CAPTURE_LOST, &CEditorView::OnCaptureLost, this);
   BindEditCommands();
   BindLinkCommands();
+  BindTableCommands();
   BindSymbolCommands();
   BindPrintCommands();
   BindZoomCommands();

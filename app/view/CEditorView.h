@@ -28,6 +28,7 @@ class DGImage;
 class DGItem;
 class DGLayer;
 class DGMulSel;
+class DGTable;
 class DGText;
 struct DGHyperLink;
 struct LinkZoom;
@@ -206,6 +207,10 @@ class CEditorView : public wxWindow, public DGView {
   // Ends the editing of the edited block; the page shows it again.
   void EndTextEditing();
 
+  // The rows and columns last picked in the ribbon's table grid, which the
+  // grid's insert command uses; 0 until one was picked.
+  static void SetTableGridSize(int rows, int columns);
+
  private:
   // What the first size messages after the first display still do.
   static constexpr int kSettlingSizes = 6;
@@ -339,6 +344,34 @@ class CEditorView : public wxWindow, public DGView {
   // with the line jumps of the page rebuilt, those of crossed connectors
   // too.
   void RepaintRouteChange(DGConnectLine& connector, const Gdiplus::RectF& before);
+  // --- the table commands (CEditorViewTables.cpp) ---
+  static inline int s_tableGridRows = 0;
+  static inline int s_tableGridColumns = 0;
+  // Each works on the active object when it is a table on a page, as one
+  // undo step; without one it does nothing.
+  void BindTableCommands();
+  DGTable* GetActiveTable();
+  // The structural frame: a named step on the table's page around the
+  // change, the handles refreshed and the changed area repainted.
+  // A change that returns false is dropped with its step.
+  bool RunTableStructure(DGTable& table, unsigned name, const std::function<bool(DGTable&)>& change);
+  // A new table of the size centred in the view, as one undo step; false
+  // without an active page or a count below 1.
+  bool InsertNewTable(int rows, int columns);
+  void OnTableSplit(wxCommandEvent& event);
+  void OnInsertTableGrid(wxCommandEvent& event);
+  void OnInsertTable(wxCommandEvent& event);
+  void OnTableInsert(wxCommandEvent& event);
+  void OnTableMerge(wxCommandEvent& event);
+  void OnTableDelete(wxCommandEvent& event);
+  void OnTableDistribute(wxCommandEvent& event);
+  void OnTableBorders(wxCommandEvent& event);
+  void OnTableMargins(wxCommandEvent& event);
+  void OnTableStatistics(wxCommandEvent& event);
+  void OnUpdateNeedsTable(wxUpdateUIEvent& event);
+  void OnUpdateTableMerge(wxUpdateUIEvent& event);
+  void OnUpdateTableBorders(wxUpdateUIEvent& event);
+  void OnUpdateTableStatistics(wxUpdateUIEvent& event);
   // (CEditorViewTextEditor.cpp) Keys, characters and clicks go to the
   // shown editor; a character typed on a selected item starts editing.
   // Every move of the mouse also updates the status bar's readout.

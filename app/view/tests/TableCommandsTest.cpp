@@ -1,0 +1,278 @@
+// The drawing view's table commands on a table shown in a frame: each is
+// one undo step that undo and redo exchange to an equal page; deleting
+// every row deletes the table, the merge waits for a mergeable selection,
+// a split past the table's limit is refused with a message, and new
+// tables come from the ribbon grid's size or from the dialog.
+#include <gtest/gtest.h>
+
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+#include <wx/spinctrl.h>
+
+#include <string>
+#include <vector>
+
+#include "app/shell/CommandIds.h"
+#include "app/view/CEditorView.h"
+#include "app/view/CInsertTabDlg.h"
+#include "app/view/tests/ShownViewFixture.h"
+#include "model/document/page/DGLayer.h"
+#include "model/document/page/DGPage.h"
+#include "model/table/DGMargins.h"
+#include "model/table/DGTable.h"
+#include "model/table/tests/SampleTable.h"
+#include "model/undo/ActionManager.h"
+
+namespace {
+
+// Answers the count dialog with the counts (or cancels it) and every
+// message box with OK, keeping its text.
+class CountAnswers : public wxModalDialogHook {
+ public:
+  CountAnswers(int first, int second, bool accept) : m_first(first), m_second(second), m_accept(accept) { Register(); }
+  ~CountAnswers() override { Unregister(); }
+  std::vector<wxString> messages;
+
+ protected:
+  int Enter(wxDialog* dialog) override {
+    if (dynamic_cast<CInsertTabDlg*>(dialog)) {
+      if (m_first > 0) static_cast<wxSpinCtrl*>(dialog->FindWindow(CInsertTabDlg::kFirstCount))->SetValue(m_first);
+      if (m_second > 0) static_cast<wxSpinCtrl*>(dialog->FindWindow(CInsertTabDlg::kSecondCount))->SetValue(m_second);
+      return m_accept ? wxID_OK : wxID_CANCEL;
+    }
+    const auto* box = dynamic_cast<wxMessageDialogBase*>(dialog);
+    messages.push_back(box ? box->GetMessage() : wxString());
+    return wxID_OK;
+  }
+  void Exit(wxDialog*) override {}
+
+ private:
+  int m_first;
+  int m_second;
+  bool m_accept;
+};
+
+class TableCommandsTest : public ShownViewFixture {
+ protected:
+  // A 3 x 2 table of uneven columns and rows, with a text in its first cell.
+  TableCommandsTest() {
+    page = document.AppendPage(L"Page-1");
+    DGTable& table = table_test::AddGridTable(*page->GetActiveLayer(), {60, 80, 100}, {40, 50});
+    table.GetCellAt(0)->SetCellRtf(L"{\\rtf1\\ansi 12.5\\par}");
+    tableID = table.GetID();
+    Show("table commands");
+  }
+  ~TableCommandsTest() override { tool->SelectObject(nullptr); }
+
+  // An undo brings back the table as another object of the same ID.
+  DGTable* Table() const {
+    DGObject* found = page->GetObjectByID(tableID);
+    return found ? found->ObjToTable() : nullptr;
+  }
+  void Select(const std::vector<int>& cells) {
+    tool->SelectObject(Table());
+    Table()->SelectIndexCells(cells);
+  }
+  void Run(int id) {
+    wxCommandEvent command(wxEVT_MENU, id);
+    command.SetEventObject(view);
+    view->ProcessWindowEvent(command);
+  }
+  wxUpdateUIEvent State(int id) {
+    wxUpdateUIEvent state(id);
+    state.SetEventObject(view);
+    view->ProcessWindowEvent(state);
+    return state;
+  }
+  std::string Saved() const { return page->ToString(); }
+  // The last item of the page, which an insertion appends.
+  DGTable* LastTable() const {
+    DGObject* last = page->GetActiveLayer()->GetLastChild();
+    return last && last->GetID() != tableID ? last->ObjToTable() : nullptr;
+  }
+  ActionManager& Actions() { return document.GetActionManager(); }
+
+  DGPage* page = nullptr;
+  unsigned long tableID = 0;
+};
+
+TEST_F(TableCommandsTest, EachCommandIsOneStepThatUndoAndRedoExchange) {
+  const struct {
+    int command;
+    std::vector<int> cells;
+  } cases[] = {
+      {CommandIds::kTableInsertRowAbove, {0}},   {CommandIds::kTableInsertRowBelow, {4}},
+      {CommandIds::kTableInsertColumnLeft, {1}}, {CommandIds::kTableInsertColumnRight, {2, 5}},
+      {CommandIds::kTableMerge, {0, 1}},         {CommandIds::kTableMerge, {1, 2, 4, 5}},
+      {CommandIds::kTableDeleteRow, {3}},        {CommandIds::kTableDeleteColumn, {1, 4}},
+      {CommandIds::kTableDistributeColumns, {}}, {CommandIds::kTableDistributeRows, {}},
+      {CommandIds::kTableBorderFirst, {}},       {CommandIds::kTableBorderFirst + 3, {0, 1}},
+      {CommandIds::kTableBorderLast, {4}},       {CommandIds::kTableMarginLast, {2}},
+      {CommandIds::kTableMarginFirst + 1, {}},   {CommandIds::kTableStatisticsSum, {}},
+      {CommandIds::kTableStatisticsMaximum, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "command " << c.command);
+    Select(c.cells);
+    const std::string before = Saved();
+    const int depth = Actions().GetUndoDepth();
+    Run(c.command);
+    const std::string after = Saved();
+    EXPECT_TRUE(after != before) << "the command changed the table";
+    EXPECT_EQ(Actions().GetUndoDepth(), depth + 1);
+    ASSERT_NE(Table(), nullptr);
+    EXPECT_TRUE(table_test::TilesTable(*Table()));
+    tool->SelectObject(nullptr);
+    Actions().Undo(1);
+    EXPECT_TRUE(Saved() == before) << "undo brings back the saved page";
+    Actions().Redo(1);
+    EXPECT_TRUE(Saved() == after) << "redo brings back the changed page";
+    Actions().Undo(1);
+  }
+}
+
+TEST_F(TableCommandsTest, DeletingEveryRowDeletesTheTableAndUndoBringsItBack) {
+  Select({0, 1, 3});
+  const std::string before = Saved();
+  Run(CommandIds::kTableDeleteRow);
+  EXPECT_EQ(Table(), nullptr);
+  Actions().Undo(1);
+  ASSERT_NE(Table(), nullptr);
+  EXPECT_TRUE(Saved() == before);
+}
+
+TEST_F(TableCommandsTest, MergeWaitsForABlockOfCells) {
+  const struct {
+    std::vector<int> cells;
+    bool enabled;
+  } cases[] = {{{0}, false}, {{0, 1}, true}, {{0, 1, 3}, false}, {{0, 1, 3, 4}, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.cells.size() << " cells");
+    Select(c.cells);
+    EXPECT_EQ(State(CommandIds::kTableMerge).GetEnabled(), c.enabled);
+    const std::string before = Saved();
+    Run(CommandIds::kTableMerge);
+    EXPECT_EQ(Saved() != before, c.enabled);
+    if (c.enabled) Actions().Undo(1);
+  }
+}
+
+// An outer-frame command clears the frame once every side is there and
+// sets it whole otherwise.
+TEST_F(TableCommandsTest, OuterFrameTogglesOnTheSidesShown) {
+  const int outer = CommandIds::kTableBorderFirst + 3;
+  Select({4});
+  Run(CommandIds::kTableBorderFirst);
+  EXPECT_FALSE(State(outer).GetChecked());
+  EXPECT_TRUE(State(CommandIds::kTableBorderFirst).GetChecked());
+  Run(CommandIds::kTableBorderFirst + 4);
+  Run(outer);
+  EXPECT_TRUE(State(outer).GetChecked());
+  Run(outer);
+  EXPECT_TRUE(State(CommandIds::kTableBorderFirst).GetChecked());
+}
+
+TEST_F(TableCommandsTest, StatisticsCommandSwitchesItsRow) {
+  Select({});
+  const size_t cells = Table()->GetCellList().size();
+  Run(CommandIds::kTableStatisticsSum);
+  EXPECT_TRUE(State(CommandIds::kTableStatisticsSum).GetChecked());
+  EXPECT_EQ(Table()->GetCellList().size(), cells + 3);
+  Run(CommandIds::kTableStatisticsSum);
+  EXPECT_FALSE(State(CommandIds::kTableStatisticsSum).GetChecked());
+  EXPECT_EQ(Table()->GetCellList().size(), cells);
+}
+
+TEST_F(TableCommandsTest, MarginCommandUndoesToTheOldMargins) {
+  Select({2});
+  const DGMargins old = Table()->GetCellAt(2)->GetMargins();
+  Run(CommandIds::kTableMarginLast);
+  EXPECT_TRUE(Table()->GetCellAt(2)->GetMargins() == DGMargins(10, 10, 10, 10));
+  tool->SelectObject(nullptr);
+  Actions().Undo(1);
+  EXPECT_TRUE(Table()->GetCellAt(2)->GetMargins() == old);
+}
+
+// Columns come first in the dialog; each selected cell becomes rows by
+// columns of pieces.
+TEST_F(TableCommandsTest, SplitCutsTheCellsAsOneStep) {
+  Select({0});
+  const size_t cells = Table()->GetCellList().size();
+  const std::string before = Saved();
+  {
+    CountAnswers answers(3, 2, true);
+    Run(CommandIds::kTableSplit);
+    EXPECT_TRUE(answers.messages.empty());
+  }
+  EXPECT_EQ(Table()->GetCellList().size(), cells + 5);
+  EXPECT_TRUE(table_test::TilesTable(*Table()));
+  const std::string after = Saved();
+  tool->SelectObject(nullptr);
+  Actions().Undo(1);
+  EXPECT_TRUE(Saved() == before);
+  Actions().Redo(1);
+  EXPECT_TRUE(Saved() == after);
+}
+
+TEST_F(TableCommandsTest, SplitPastTheCellLimitIsRefusedWithAMessage) {
+  Select({0, 1});
+  const std::string before = Saved();
+  const int depth = Actions().GetUndoDepth();
+  {
+    CountAnswers answers(500, 500, true);
+    Run(CommandIds::kTableSplit);
+    EXPECT_EQ(answers.messages.size(), 1u);
+  }
+  {
+    CountAnswers answers(3, 2, false);
+    Run(CommandIds::kTableSplit);
+  }
+  EXPECT_TRUE(Saved() == before);
+  EXPECT_EQ(Actions().GetUndoDepth(), depth);
+}
+
+TEST_F(TableCommandsTest, NewTablesTakeTheAskedSizeAtTheViewCentre) {
+  const struct {
+    int command;
+    int gridRows, gridColumns;
+    int first, second;
+    int rows, columns;
+  } cases[] = {
+      {CommandIds::kInsertTableGrid, 3, 4, 0, 0, 3, 4},
+      {CommandIds::kInsertTable, 0, 0, 4, 3, 3, 4},
+      {CommandIds::kInsertTableDialog, 0, 0, 0, 0, 1, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "command " << c.command);
+    CEditorView::SetTableGridSize(c.gridRows, c.gridColumns);
+    const std::string before = Saved();
+    {
+      CountAnswers answers(c.first, c.second, true);
+      Run(c.command);
+    }
+    DGTable* made = LastTable();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetRowsCount(), c.rows);
+    EXPECT_EQ(made->GetColsCount(), c.columns);
+    const Gdiplus::PointF pin = made->GetDGParentPin().ResultPointF();
+    EXPECT_NEAR(pin.X, view->GetCenterPt().X, 1);
+    EXPECT_NEAR(pin.Y, view->GetCenterPt().Y, 1);
+    tool->SelectObject(nullptr);
+    Actions().Undo(1);
+    EXPECT_TRUE(Saved() == before) << "one undo removes the table";
+  }
+}
+
+TEST_F(TableCommandsTest, NoGridSizeOrACancelledDialogInsertsNothing) {
+  CEditorView::SetTableGridSize(0, 4);
+  const std::string before = Saved();
+  Run(CommandIds::kInsertTableGrid);
+  {
+    CountAnswers answers(4, 3, false);
+    Run(CommandIds::kInsertTable);
+  }
+  EXPECT_TRUE(Saved() == before);
+  EXPECT_EQ(Actions().GetUndoDepth(), 0);
+}
+
+}  // namespace
