@@ -339,6 +339,34 @@ class CEditorView : public wxWindow, public DGView {
   // with the line jumps of the page rebuilt, those of crossed connectors
   // too.
   void RepaintRouteChange(DGConnectLine& connector, const Gdiplus::RectF& before);
+  // --- tool and display commands (CEditorViewTools.cpp) ---
+  void BindToolCommands();
+  // The active tool is in the middle of an operation: tool commands and
+  // most keys wait for its end.
+  bool IsToolBusy() const;
+  // Repaints at the level, with the tool's overlay while an item is active.
+  void RepaintWithOverlay(unsigned level);
+  void OnToolCommand(wxCommandEvent& event);
+  void OnUpdateToolCommand(wxUpdateUIEvent& event);
+  void OnSelectAllCommand(wxCommandEvent& event);
+  void OnViewGrid(wxCommandEvent& event);
+  void OnViewGuides(wxCommandEvent& event);
+  // Both snapping bits off when either is on, else both on.
+  void OnSnapToggle(wxCommandEvent& event);
+  void OnUpdateViewGrid(wxUpdateUIEvent& event);
+  void OnUpdateViewGuides(wxUpdateUIEvent& event);
+  void OnUpdateSnapToggle(wxUpdateUIEvent& event);
+  // --- keys (CEditorViewKeys.cpp) ---
+  // A key pressed or released while no text is edited: nudges, Tab
+  // through the selection, Ctrl to the tool; the rest to the tool as
+  // before.
+  void OnViewKeyDownOutsideEditor(wxKeyEvent& event);
+  // Tab: the item after the selected one in the active layer, or the next
+  // member's turn as the reference of a multiple selection.
+  void SelectNextItem();
+  // The selection moves by the step in the arrow's direction as one undo
+  // step.
+  void NudgeSelection(unsigned key, float step);
   // (CEditorViewTextEditor.cpp) Keys, characters and clicks go to the
   // shown editor; a character typed on a selected item starts editing.
   // Every move of the mouse also updates the status bar's readout.
