@@ -197,6 +197,14 @@ class CEditorView : public wxWindow, public DGView {
   // undo step; its members are selected.
   void OnEditUnpack();
 
+  // --- click-to-place (CEditorViewPlacement.cpp) ---
+  // With a library shape pending for a click, places it with its pin at
+  // the client point, as one undo step, selected by the selection tool,
+  // and the shape is no longer pending; a text that builds no item places
+  // nothing and stays pending. True when the click was the placement's
+  // (also when it placed nothing), false when nothing was pending.
+  bool PlacePendingShape(Gdiplus::Point client);
+
   // The window's scroll state, for the page-tab window and tests.
   const WxViewHost& GetViewHost() const { return m_host; }
 
@@ -356,6 +364,9 @@ class CEditorView : public wxWindow, public DGView {
   void OnUpdateViewGrid(wxUpdateUIEvent& event);
   void OnUpdateViewGuides(wxUpdateUIEvent& event);
   void OnUpdateSnapToggle(wxUpdateUIEvent& event);
+  // (CEditorViewPlacement.cpp) The item built from the pending shape goes
+  // onto the page's active layer at the page point.
+  void DropPendingShape(DGItem& item, DGPage& page, Gdiplus::PointF at);
   // --- keys (CEditorViewKeys.cpp) ---
   // A key pressed or released while no text is edited: nudges, Tab
   // through the selection, Ctrl to the tool; the rest to the tool as
