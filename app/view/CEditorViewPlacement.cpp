@@ -18,6 +18,8 @@ constexpr unsigned kLibraryShapeBuild = 0x50000;
 constexpr unsigned kLibraryPostBuild = 0x10000;
 // Language-library id of the step's name.
 constexpr unsigned kDropShapeName = 61800;
+// The page with the tool's overlay round the placed shape.
+constexpr unsigned kPlacedShapeRepaint = 2;
 
 }  // namespace
 
@@ -52,5 +54,5 @@ void CEditorView::DropPendingShape(DGItem& item, DGPage& page, Gdiplus::PointF a
   DGTool* select = m_toolSet.GetActiveTool();
   select->SetToolSubType(0);
   select->SelectObject(&item);
-  RepaintWithOverlay(2);
+  RepaintWithOverlay(kPlacedShapeRepaint);
 }
