@@ -141,5 +141,20 @@ constexpr int kTableStatisticsMinimum = 33114;
 constexpr int kInsertTableGrid = 33074;
 constexpr int kInsertTable = 33131;
 constexpr int kInsertTableDialog = 30843;
+// The drawing tools and the display settings of the active view: the
+// selection tool (single, multiple), select all, the three connector kinds,
+// the connection-point and rectangle tools; the grid, the guides and
+// snapping on and off.
+constexpr int kSelectTool = 30251;
+constexpr int kMultipleSelectTool = 30253;
+constexpr int kSelectAllTool = 30254;
+constexpr int kStraightConnectorTool = 558;
+constexpr int kRightAngleConnectorTool = 462;
+constexpr int kCurvedConnectorTool = 464;
+constexpr int kConnectionPointTool = 465;
+constexpr int kRectangleTool = 466;
+constexpr int kViewGrid = 32871;
+constexpr int kViewGuides = 32872;
+constexpr int kSnapToggle = 32873;
 
 }  // namespace CommandIds

@@ -198,6 +198,14 @@ class CEditorView : public wxWindow, public DGView {
   // undo step; its members are selected.
   void OnEditUnpack();
 
+  // --- click-to-place (CEditorViewPlacement.cpp) ---
+  // With a library shape pending for a click, places it with its pin at
+  // the client point, as one undo step, selected by the selection tool,
+  // and the shape is no longer pending; a text that builds no item places
+  // nothing and stays pending. True when the click was the placement's
+  // (also when it placed nothing), false when nothing was pending.
+  bool PlacePendingShape(Gdiplus::Point client);
+
   // The window's scroll state, for the page-tab window and tests.
   const WxViewHost& GetViewHost() const { return m_host; }
 
@@ -372,6 +380,37 @@ class CEditorView : public wxWindow, public DGView {
   void OnUpdateTableMerge(wxUpdateUIEvent& event);
   void OnUpdateTableBorders(wxUpdateUIEvent& event);
   void OnUpdateTableStatistics(wxUpdateUIEvent& event);
+  // --- tool and display commands (CEditorViewTools.cpp) ---
+  void BindToolCommands();
+  // The active tool is in the middle of an operation: tool commands and
+  // most keys wait for its end.
+  bool IsToolBusy() const;
+  // Repaints at the level, with the tool's overlay while an item is active.
+  void RepaintWithOverlay(unsigned level);
+  void OnToolCommand(wxCommandEvent& event);
+  void OnUpdateToolCommand(wxUpdateUIEvent& event);
+  void OnSelectAllCommand(wxCommandEvent& event);
+  void OnViewGrid(wxCommandEvent& event);
+  void OnViewGuides(wxCommandEvent& event);
+  // Both snapping bits off when either is on, else both on.
+  void OnSnapToggle(wxCommandEvent& event);
+  void OnUpdateViewGrid(wxUpdateUIEvent& event);
+  void OnUpdateViewGuides(wxUpdateUIEvent& event);
+  void OnUpdateSnapToggle(wxUpdateUIEvent& event);
+  // (CEditorViewPlacement.cpp) The item built from the pending shape goes
+  // onto the page's active layer at the page point.
+  void DropPendingShape(DGItem& item, DGPage& page, Gdiplus::PointF at);
+  // --- keys (CEditorViewKeys.cpp) ---
+  // A key pressed or released while no text is edited: nudges, Tab
+  // through the selection, Ctrl to the tool; the rest to the tool as
+  // before.
+  void OnViewKeyDownOutsideEditor(wxKeyEvent& event);
+  // Tab: the item after the selected one in the active layer, or the next
+  // member's turn as the reference of a multiple selection.
+  void SelectNextItem();
+  // The selection moves by the step in the arrow's direction as one undo
+  // step.
+  void NudgeSelection(unsigned key, float step);
   // (CEditorViewTextEditor.cpp) Keys, characters and clicks go to the
   // shown editor; a character typed on a selected item starts editing.
   // Every move of the mouse also updates the status bar's readout.

@@ -2,6 +2,7 @@
 // take go to the model's view, which hands them to the active tool. The
 // window holds the mouse while a tool drags.
 #include "app/view/CEditorView.h"
+#include "app/view/PendingLibraryShape.h"
 #include "platform/core/MouseKeys.h"
 #include "platform/richtext/CRichEditCtrl.h"
 
@@ -50,16 +51,17 @@ unsigned CEditorView::VirtualKey(int code) {
 
 void CEditorView::LeftDownToTool(wxMouseEvent& event) {
   SetFocus();
-  if (m_pEditorDoc) OnLButtonDown(MouseKeysOf(event), ClientPoint(event));
+  if (m_pEditorDoc && !PlacePendingShape(ClientPoint(event))) OnLButtonDown(MouseKeysOf(event), ClientPoint(event));
   event.Skip();
 }
 
+// While a pending shape is being dropped the mouse is the drop's.
 void CEditorView::MotionToTool(wxMouseEvent& event) {
-  if (m_pEditorDoc) OnMouseMove(MouseKeysOf(event), ClientPoint(event));
+  if (m_pEditorDoc && !PendingLibraryShape::Program().placing) OnMouseMove(MouseKeysOf(event), ClientPoint(event));
 }
 
 void CEditorView::LeftUpToTool(wxMouseEvent& event) {
-  if (m_pEditorDoc) OnLButtonUp(MouseKeysOf(event), ClientPoint(event));
+  if (m_pEditorDoc && !PendingLibraryShape::Program().placing) OnLButtonUp(MouseKeysOf(event), ClientPoint(event));
   event.Skip();
 }
 

@@ -160,8 +160,7 @@ void CEditorView::OnViewKeyDown(wxKeyEvent& event) {
     return;
   }
   if (!editor) {
-    KeyToTool(event, true);
-    event.Skip();
+    OnViewKeyDownOutsideEditor(event);
     return;
   }
   if (event.GetKeyCode() == WXK_ESCAPE) {

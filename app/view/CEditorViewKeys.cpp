@@ -1,0 +1,80 @@
+// The keys of the drawing view while no text is edited: the arrows nudge
+// the selection, Tab walks through the items of the active layer, and
+// while the tool drags only Ctrl reaches it. Page coordinates are drawing
+// pixels, so a nudge is the same at every zoom.
+#include <wx/event.h>
+
+#include "app/view/CEditorView.h"
+#include "model/core/DGItem.h"
+#include "model/document/page/DGLayer.h"
+#include "model/document/page/DGPage.h"
+#include "model/tools/DGMulSel.h"
+#include "model/tools/DGTool.h"
+#include "platform/core/MouseKeys.h"
+
+namespace {
+
+constexpr float kNudgeStep = 1.0f;
+constexpr float kShiftNudgeStep = 3.0f;
+// The page with the tool's overlay.
+constexpr unsigned kSelectionRepaint = 2;
+
+bool IsArrow(int code) { return code == WXK_LEFT || code == WXK_RIGHT || code == WXK_UP || code == WXK_DOWN; }
+
+// The item of the layer after the object, the first one after the last
+// item or without an object of the layer.
+DGItem* ItemAfter(const DGLayer& layer, DGObject* object) {
+  DGObject* next = object && object->GetParent() == &layer ? object->GetNext() : nullptr;
+  if (!next) next = layer.GetFirstChild();
+  return next ? next->ObjToItem() : nullptr;
+}
+
+}  // namespace
+
+void CEditorView::OnViewKeyDownOutsideEditor(wxKeyEvent& event) {
+  const int code = event.GetKeyCode();
+  // A drag in progress keeps its shapes: only Ctrl, which changes what the
+  // drag does, goes on.
+  if (IsToolBusy()) {
+    if (code == WXK_CONTROL) KeyToTool(event, true);
+    return;
+  }
+  if (!GetActivePage()) {
+    event.Skip();
+    return;
+  }
+  if (code == WXK_TAB) {
+    SelectNextItem();
+    return;
+  }
+  // With nothing selected, or with Ctrl, the arrows are the window's.
+  if (IsArrow(code) && !event.ControlDown() && m_toolSet.GetActiveObj()) {
+    NudgeSelection(VirtualKey(code), event.ShiftDown() ? kShiftNudgeStep : kNudgeStep);
+    return;
+  }
+  KeyToTool(event, true);
+  event.Skip();
+}
+
+void CEditorView::SelectNextItem() {
+  DGTool* tool = m_toolSet.GetActiveTool();
+  DGLayer* layer = GetActivePage()->GetActiveLayer();
+  if (!tool || !layer) return;
+  DGItem* selected = tool->GetActiveObj();
+  if (DGMulSel* selection = selected ? selected->ObjToMultiSel() : nullptr) {
+    selection->SwitchRefObj(true);
+    RepaintWithOverlay(kSelectionRepaint);
+    return;
+  }
+  DGItem* next = ItemAfter(*layer, selected);
+  if (next && next != selected) tool->SelectObject(next);
+  RepaintWithOverlay(kSelectionRepaint);
+}
+
+void CEditorView::NudgeSelection(unsigned key, float step) {
+  DGTool* tool = m_toolSet.GetActiveTool();
+  if (!tool) return;
+  const float dx = key == VK_LEFT ? -step : key == VK_RIGHT ? step : 0;
+  const float dy = key == VK_UP ? -step : key == VK_DOWN ? step : 0;
+  tool->KeyMoveShape(key, dx, dy);
+}

@@ -1,0 +1,140 @@
+// The drawing-tool buttons and the display check boxes of the drawing view:
+// a tool command makes one of the tool set's tools active, a display
+// command toggles a setting of the document or of the program and repaints.
+// No tool changes while the active one is in the middle of a drag.
+#include <optional>
+
+#include <wx/event.h>
+
+#include "app/shell/CommandIds.h"
+#include "app/view/CEditorView.h"
+#include "model/core/DGItem.h"
+#include "model/document/DGDocument.h"
+#include "model/document/settings/Config.h"
+#include "model/document/settings/DocConfig.h"
+#include "model/tools/DGConnectLineTool.h"
+#include "model/tools/DGTool.h"
+
+namespace {
+
+constexpr DGTool_Sub_Type kSingleSelection = 0;
+constexpr DGTool_Sub_Type kMultipleSelection = 1;
+constexpr DGTool_Sub_Type kStraightConnector = 11;
+// The two snapping bits of the program's settings the snap button turns
+// on and off together.
+constexpr unsigned kSnapToggleBits = 0x4 | 0x8;
+// Repaint levels: the page with the tool's overlay, and the whole page
+// with its grid and guides.
+constexpr unsigned kRepaintOverlay = 2;
+constexpr unsigned kRepaintGrid = 4;
+
+struct ToolCommand {
+  int command;
+  DGTool_Type type;
+  // The sub type the command sets; none for a tool without one.
+  std::optional<DGTool_Sub_Type> subType;
+};
+constexpr ToolCommand kToolCommands[] = {
+    {CommandIds::kSelectTool, eToolSelect, kSingleSelection},
+    {CommandIds::kMultipleSelectTool, eToolSelect, kMultipleSelection},
+    {CommandIds::kStraightConnectorTool, eToolConnectLine, kStraightConnector},
+    {CommandIds::kRightAngleConnectorTool, eToolConnectLine, DGConnectLineTool::kSubRightAngle},
+    {CommandIds::kCurvedConnectorTool, eToolConnectLine, DGConnectLineTool::kSubCurved},
+    {CommandIds::kConnectionPointTool, eToolConnectAnchor, std::nullopt},
+    {CommandIds::kRectangleTool, eToolRect, std::nullopt},
+};
+
+const ToolCommand* ToolCommandOf(int command) {
+  for (const ToolCommand& entry : kToolCommands)
+    if (entry.command == command) return &entry;
+  return nullptr;
+}
+
+}  // namespace
+
+void CEditorView::BindToolCommands() {
+  for (const ToolCommand& entry : kToolCommands) {
+    Bind(wxEVT_MENU, &CEditorView::OnToolCommand, this, entry.command);
+    Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateToolCommand, this, entry.command);
+  }
+  Bind(wxEVT_MENU, &CEditorView::OnSelectAllCommand, this, CommandIds::kSelectAllTool);
+  Bind(wxEVT_MENU, &CEditorView::OnViewGrid, this, CommandIds::kViewGrid);
+  Bind(wxEVT_MENU, &CEditorView::OnViewGuides, this, CommandIds::kViewGuides);
+  Bind(wxEVT_MENU, &CEditorView::OnSnapToggle, this, CommandIds::kSnapToggle);
+  Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateViewGrid, this, CommandIds::kViewGrid);
+  Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateViewGuides, this, CommandIds::kViewGuides);
+  Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateSnapToggle, this, CommandIds::kSnapToggle);
+}
+
+bool CEditorView::IsToolBusy() const {
+  const DGTool* tool = m_toolSet.GetActiveTool();
+  return tool && tool->IsToolOperating();
+}
+
+void CEditorView::RepaintWithOverlay(unsigned level) {
+  ViewInvalidateClient(level, m_toolSet.GetActiveObj() != nullptr, false);
+}
+
+void CEditorView::OnToolCommand(wxCommandEvent& event) {
+  const ToolCommand* entry = ToolCommandOf(event.GetId());
+  if (!entry || IsToolBusy()) return;
+  DGTool* tool = m_toolSet.GetTool(entry->type);
+  if (!tool) return;
+  // Choosing the selection tool again starts its interaction afresh.
+  if (entry->type == eToolSelect) tool->SetActive();
+  m_toolSet.SetActiveTool(tool);
+  if (entry->subType) tool->SetToolSubType(*entry->subType);
+  RepaintWithOverlay(kRepaintOverlay);
+}
+
+void CEditorView::OnUpdateToolCommand(wxUpdateUIEvent& event) {
+  const ToolCommand* entry = ToolCommandOf(event.GetId());
+  const DGTool* tool = m_toolSet.GetActiveTool();
+  bool checked = entry && tool && tool->GetToolsType() == entry->type;
+  // The selection tool's button alone shows it; connectors show their kind.
+  if (entry && entry->type == eToolSelect) checked = checked && entry->command == CommandIds::kSelectTool;
+  if (entry && entry->type == eToolConnectLine) checked = checked && tool->GetToolSubType() == entry->subType;
+  event.Check(checked);
+}
+
+void CEditorView::OnSelectAllCommand(wxCommandEvent& /*event*/) {
+  if (!IsToolBusy()) SelectAll();
+}
+
+void CEditorView::OnViewGrid(wxCommandEvent& /*event*/) {
+  if (!m_pEditorDoc) return;
+  bool& shown = m_pEditorDoc->GetDocConfig().ShowGrid;
+  shown = !shown;
+  RepaintWithOverlay(kRepaintGrid);
+}
+
+void CEditorView::OnViewGuides(wxCommandEvent& /*event*/) {
+  if (!m_pEditorDoc) return;
+  // A hidden guide cannot stay selected.
+  DGItem* active = m_toolSet.GetActiveObj();
+  DGTool* tool = m_toolSet.GetActiveTool();
+  if (active && active->ObjToGuideLine() && tool) tool->SelectObject(nullptr);
+  bool& shown = m_pEditorDoc->GetDocConfig().ShowGuideline;
+  shown = !shown;
+  RepaintWithOverlay(kRepaintGrid);
+}
+
+void CEditorView::OnSnapToggle(wxCommandEvent& /*event*/) {
+  unsigned& flags = GetGlobalConfig().SnapFlags;
+  if (flags & kSnapToggleBits)
+    flags &= ~kSnapToggleBits;
+  else
+    flags |= kSnapToggleBits;
+}
+
+void CEditorView::OnUpdateViewGrid(wxUpdateUIEvent& event) {
+  event.Check(m_pEditorDoc && m_pEditorDoc->GetDocConfig().ShowGrid);
+}
+
+void CEditorView::OnUpdateViewGuides(wxUpdateUIEvent& event) {
+  event.Check(m_pEditorDoc && m_pEditorDoc->GetDocConfig().ShowGuideline);
+}
+
+void CEditorView::OnUpdateSnapToggle(wxUpdateUIEvent& event) {
+  event.Check((GetGlobalConfig().SnapFlags & kSnapToggleBits) != 0);
+}

@@ -1,0 +1,6 @@
+#include "app/view/PendingLibraryShape.h"
+
+PendingLibraryShape& PendingLibraryShape::Program() {
+  static PendingLibraryShape pending;
+  return pending;
+}

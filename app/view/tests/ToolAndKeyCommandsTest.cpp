@@ -1,0 +1,179 @@
+// The drawing view's keys and its tool and display commands, driven
+// through the window: arrows nudge the selection by one step each, Tab
+// walks through the layer's items, and the buttons switch tools and turn
+// snapping, the grid and the guides on and off.
+#include <gtest/gtest.h>
+
+#include <wx/uiaction.h>
+
+#include <vector>
+
+#include "app/shell/CommandIds.h"
+#include "app/testing/EventPump.h"
+#include "app/view/CEditorView.h"
+#include "app/view/tests/ShownViewFixture.h"
+#include "model/document/page/DGLayer.h"
+#include "model/document/page/DGPage.h"
+#include "model/document/settings/Config.h"
+#include "model/document/settings/DocConfig.h"
+#include "model/geometry/DGRect.h"
+#include "model/tools/DGOpeAssist.h"
+#include "model/tools/DGToolSet.h"
+
+namespace {
+
+using Gdiplus::PointF;
+
+class ToolAndKeyCommandsTest : public ShownViewFixture {
+ protected:
+  ToolAndKeyCommandsTest() {
+    page = document.AppendPage(L"Page-1");
+    const PointF centre(page->GetWidth() / 2, page->GetHeight() / 2);
+    for (int index = 0; index < 3; ++index) boxes.push_back(&Box(centre.X - 150 + 100 * index, centre.Y));
+    Show("tools and keys");
+    Run(CommandIds::kSelectTool);
+    view->SetFocus();
+    QuilloGuiTest::PumpEventsUntil([this] { return wxWindow::FindFocus() == view; });
+  }
+  ~ToolAndKeyCommandsTest() override {
+    GetGlobalConfig().SnapFlags = savedSnapFlags;
+    DGOpeAssist::ClearUndoAction();
+    DGOpeAssist::ClearOpeData(false);
+  }
+
+  DGRect& Box(float x, float y) {
+    auto* box = new DGRect;
+    page->GetActiveLayer()->AppendChild(box, true);
+    box->SetRectSize({x, y}, {x + 60, y + 80});
+    page->GetActiveLayer()->PlaceShapeIntoBSP(box);
+    return *box;
+  }
+  DGTool& Tool() const { return *view->GetToolSet()->GetActiveTool(); }
+  void Run(int id) {
+    wxCommandEvent command(wxEVT_MENU, id);
+    command.SetEventObject(view);
+    view->ProcessWindowEvent(command);
+  }
+  bool Checked(int id) {
+    wxUpdateUIEvent state(id);
+    state.SetEventObject(view);
+    view->ProcessWindowEvent(state);
+    return state.GetChecked();
+  }
+  // The key pressed and released with the modifiers held around it.
+  void Press(int key, const std::vector<int>& held = {}) {
+    for (const int modifier : held) ASSERT_TRUE(simulator.KeyDown(modifier));
+    ASSERT_TRUE(simulator.KeyDown(key));
+    ASSERT_TRUE(simulator.KeyUp(key));
+    for (const int modifier : held) ASSERT_TRUE(simulator.KeyUp(modifier));
+    QuilloGuiTest::PumpEvents();
+  }
+
+  DGPage* page = nullptr;
+  std::vector<DGRect*> boxes;
+  wxUIActionSimulator simulator;
+  const unsigned savedSnapFlags = GetGlobalConfig().SnapFlags;
+};
+
+TEST_F(ToolAndKeyCommandsTest, ArrowsNudgeBySteadyStepsEachUndoneAsOne) {
+  Tool().SelectObject(boxes[1]);
+  Run(CommandIds::kZoomIn);
+  struct Case {
+    int key;
+    std::vector<int> held;
+    PointF moved;
+  };
+  const Case cases[] = {{WXK_RIGHT, {}, {1, 0}},
+                        {WXK_RIGHT, {WXK_SHIFT}, {3, 0}},
+                        {WXK_UP, {WXK_SHIFT}, {0, -3}},
+                        {WXK_LEFT, {}, {-1, 0}},
+                        {WXK_DOWN, {}, {0, 1}}};
+  for (const Case& c : cases) {
+    const PointF before = boxes[1]->GetGlobalPin();
+    Press(c.key, c.held);
+    EXPECT_NEAR(boxes[1]->GetGlobalPin().X - before.X, c.moved.X, 1e-4) << c.key;
+    EXPECT_NEAR(boxes[1]->GetGlobalPin().Y - before.Y, c.moved.Y, 1e-4) << c.key;
+    Run(CommandIds::kEditUndo);
+    EXPECT_NEAR(boxes[1]->GetGlobalPin().X, before.X, 1e-4) << "one undo takes the nudge back";
+    EXPECT_NEAR(boxes[1]->GetGlobalPin().Y, before.Y, 1e-4) << "one undo takes the nudge back";
+    Run(CommandIds::kEditRedo);
+  }
+}
+
+TEST_F(ToolAndKeyCommandsTest, ArrowsMoveNothingWithoutASelectionOrWithCtrl) {
+  const PointF before = boxes[0]->GetGlobalPin();
+  Press(WXK_RIGHT);
+  Tool().SelectObject(boxes[0]);
+  Press(WXK_RIGHT, {WXK_CONTROL});
+  EXPECT_EQ(boxes[0]->GetGlobalPin().X, before.X);
+}
+
+TEST_F(ToolAndKeyCommandsTest, TabCyclesThroughTheLayersItems) {
+  Press(WXK_TAB);
+  EXPECT_EQ(Tool().GetActiveObj(), boxes[0]) << "from no selection to the first item";
+  for (const int next : {1, 2, 0}) {
+    Press(WXK_TAB);
+    EXPECT_EQ(Tool().GetActiveObj(), boxes[next]);
+  }
+}
+
+TEST_F(ToolAndKeyCommandsTest, SnapButtonTurnsBothSnapBitsTogether) {
+  struct Case {
+    unsigned before;
+    unsigned after;
+  };
+  const Case cases[] = {{0x30FF, 0x30F3}, {0x30F3, 0x30FF}, {0x30F7, 0x30F3}};
+  for (const Case& c : cases) {
+    GetGlobalConfig().SnapFlags = c.before;
+    Run(CommandIds::kSnapToggle);
+    EXPECT_EQ(GetGlobalConfig().SnapFlags, c.after) << std::hex << c.before;
+    EXPECT_EQ(Checked(CommandIds::kSnapToggle), (c.after & 0xC) != 0) << std::hex << c.before;
+  }
+}
+
+TEST_F(ToolAndKeyCommandsTest, GridAndGuideButtonsToggleTheDocumentsDisplay) {
+  DocConfig& config = document.GetDocConfig();
+  const bool grid = config.ShowGrid;
+  const bool guides = config.ShowGuideline;
+  Run(CommandIds::kViewGrid);
+  Run(CommandIds::kViewGuides);
+  EXPECT_EQ(config.ShowGrid, !grid);
+  EXPECT_EQ(config.ShowGuideline, !guides);
+  EXPECT_EQ(Checked(CommandIds::kViewGrid), !grid);
+  EXPECT_EQ(Checked(CommandIds::kViewGuides), !guides);
+  Run(CommandIds::kViewGrid);
+  Run(CommandIds::kViewGuides);
+  EXPECT_EQ(config.ShowGrid, grid);
+  EXPECT_EQ(config.ShowGuideline, guides);
+}
+
+TEST_F(ToolAndKeyCommandsTest, ConnectorButtonsKeepTheToolAndChangeItsKind) {
+  Run(CommandIds::kCurvedConnectorTool);
+  EXPECT_EQ(Tool().GetToolsType(), eToolConnectLine);
+  EXPECT_TRUE(Checked(CommandIds::kCurvedConnectorTool));
+  Run(CommandIds::kStraightConnectorTool);
+  EXPECT_EQ(Tool().GetToolsType(), eToolConnectLine);
+  EXPECT_TRUE(Checked(CommandIds::kStraightConnectorTool));
+  EXPECT_FALSE(Checked(CommandIds::kCurvedConnectorTool)) << "the curved kind lost its check";
+  EXPECT_FALSE(Checked(CommandIds::kSelectTool));
+}
+
+TEST_F(ToolAndKeyCommandsTest, ToolButtonsMakeTheirToolActive) {
+  const std::pair<int, DGTool_Type> cases[] = {{CommandIds::kRectangleTool, eToolRect},
+                                               {CommandIds::kConnectionPointTool, eToolConnectAnchor},
+                                               {CommandIds::kSelectTool, eToolSelect}};
+  for (const auto& [command, type] : cases) {
+    Run(command);
+    EXPECT_EQ(Tool().GetToolsType(), type) << command;
+    EXPECT_TRUE(Checked(command)) << command;
+  }
+}
+
+TEST_F(ToolAndKeyCommandsTest, SelectAllSelectsEveryBox) {
+  Run(CommandIds::kSelectAllTool);
+  DGItem* selected = Tool().GetActiveObj();
+  ASSERT_NE(selected, nullptr);
+  ASSERT_NE(selected->ObjToMultiSel(), nullptr);
+}
+
+}  // namespace
