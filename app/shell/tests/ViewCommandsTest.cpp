@@ -76,7 +76,7 @@ TEST_F(ViewCommandsTest, ArrangeCommandsReachTheViewThroughTheFrame) {
   RunCommand(CommandIds::kEditUndo);
   auto* restored = Page().GetObjectByID(id)->ObjToItem();
   EXPECT_NEAR(restored->GetGlobalAngle(), 0, 1e-3);
-  tools.SetActiveTool(nullptr);
+  tools.SetCurrentTool(nullptr);
 }
 
 TEST_F(ViewCommandsTest, OpeningAPictureInsertsItIntoTheActiveDrawing) {
