@@ -116,4 +116,17 @@ constexpr int kDocumentNoJumps = 30352;
 constexpr int kDocumentHorizontalJumps = 30353;
 constexpr int kDocumentVerticalJumps = 30354;
 
+// The picture adjustments of the selected shapes: brightness, contrast and
+// recolour galleries (the event integer is the chosen item, -1 for none),
+// resampling, replacing, resetting, the recolour colour button (the event
+// integer is its colour as 0x00BBGGRR, -1 for none) and the colour dialog.
+constexpr int kPictureBrightness = 30200;
+constexpr int kPictureContrast = 30201;
+constexpr int kPictureRecolorGallery = 30202;
+constexpr int kPictureResample = 30203;
+constexpr int kPictureReplace = 30204;
+constexpr int kPictureReset = 30205;
+constexpr int kPictureRecolorButton = 30207;
+constexpr int kPictureRecolorDialog = 30208;
+
 }  // namespace CommandIds

@@ -19,6 +19,7 @@
 #include "app/view/WxViewHost.h"
 #include "model/core/DGMessageType.h"
 #include "model/render/DGView.h"
+#include "model/render/ImageFormat.h"
 #include "model/tools/DGToolSet.h"
 
 class CPageTabCtrl;
@@ -432,6 +433,20 @@ class CEditorView : public wxWindow, public DGView {
   // false.
   bool ReplacePicture(DGImage& picture, const std::wstring& path);
 
+  // --- picture commands (CEditorViewPictureCommands.cpp) ---
+  void BindPictureCommands();
+  void OnPictureCommand(wxCommandEvent& event);
+  void OnUpdatePictureCommand(wxUpdateUIEvent& event);
+  // The selected items when any of them holds a picture, else none.
+  std::vector<DGItem*> SelectedPictureHolders();
+  // The working picture format with the code on the items as one undo
+  // step; the replacing picture goes with the replace code.
+  void ChangePictures(const std::vector<DGItem*>& items, unsigned code, Gdiplus::Bitmap* picture = nullptr);
+  void RecolorPictures(const std::vector<DGItem*>& items, int color);
+  // The picture file, decoded; null, with a message, when it does not
+  // decode.
+  std::unique_ptr<Gdiplus::Bitmap> LoadPictureOrTell(const std::wstring& path);
+
   WxViewHost m_host;
   DGToolSet m_toolSet{this};
   DGDocument* m_pEditorDoc = nullptr;
@@ -445,6 +460,8 @@ class CEditorView : public wxWindow, public DGView {
   int m_nLastJumpMode = 7;
   // Those size messages fit the page into the window as well.
   bool m_bFitWhileSettling = false;
+  // The picture commands write one field and hand the whole format on.
+  ImageFormat m_pictureFormat;
   // A press inside the editor selects while the pointer moves.
   bool m_bEditorDrag = false;
 };
