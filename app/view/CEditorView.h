@@ -433,6 +433,17 @@ class CEditorView : public wxWindow, public DGView {
   // false.
   bool ReplacePicture(DGImage& picture, const std::wstring& path);
 
+  // --- document and page settings (CEditorViewDocumentSettings.cpp) ---
+  void BindDocumentSettingCommands();
+  void OnRemoveWatermark(wxCommandEvent& event);
+  void OnUpdateRemoveWatermark(wxUpdateUIEvent& event);
+  void OnAutoPageExtension(wxCommandEvent& event);
+  void OnUpdateAutoPageExtension(wxUpdateUIEvent& event);
+  void OnPageNumbering(wxCommandEvent& event);
+  void OnUpdatePageNumbering(wxUpdateUIEvent& event);
+  // The whole client area again, with the selection's overlay.
+  void RepaintSettingChange();
+
   // --- picture commands (CEditorViewPictureCommands.cpp) ---
   void BindPictureCommands();
   void OnPictureCommand(wxCommandEvent& event);
