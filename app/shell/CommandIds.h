@@ -156,5 +156,28 @@ constexpr int kRectangleTool = 466;
 constexpr int kViewGrid = 32871;
 constexpr int kViewGuides = 32872;
 constexpr int kSnapToggle = 32873;
+// The picture adjustments of the selected shapes: brightness, contrast and
+// recolour galleries (the event integer is the chosen item, -1 for none),
+// resampling, replacing, resetting, the recolour colour button (the event
+// integer is its colour as 0x00BBGGRR, -1 for none) and the colour dialog.
+constexpr int kPictureBrightness = 30200;
+constexpr int kPictureContrast = 30201;
+constexpr int kPictureRecolorGallery = 30202;
+constexpr int kPictureResample = 30203;
+constexpr int kPictureReplace = 30204;
+constexpr int kPictureReset = 30205;
+constexpr int kPictureRecolorButton = 30207;
+constexpr int kPictureRecolorDialog = 30208;
+
+// The document's settings: removing the watermark, the automatic page
+// extension, the page numbers' positions 1 to 3, their styles (4, 2, 1, 3, 0
+// in command order) and their removal.
+constexpr int kRemoveWatermark = 30852;
+constexpr int kAutoPageExtension = 4503;
+constexpr int kPageNumberPositionFirst = 34093;
+constexpr int kPageNumberPositionLast = 34095;
+constexpr int kPageNumberStyleFirst = 34096;
+constexpr int kPageNumberStyleLast = 34100;
+constexpr int kRemovePageNumbers = 34101;
 
 }  // namespace CommandIds

@@ -19,6 +19,7 @@
 #include "app/view/WxViewHost.h"
 #include "model/core/DGMessageType.h"
 #include "model/render/DGView.h"
+#include "model/render/ImageFormat.h"
 #include "model/tools/DGToolSet.h"
 
 class CPageTabCtrl;
@@ -504,6 +505,31 @@ class CEditorView : public wxWindow, public DGView {
   // false.
   bool ReplacePicture(DGImage& picture, const std::wstring& path);
 
+  // --- document and page settings (CEditorViewDocumentSettings.cpp) ---
+  void BindDocumentSettingCommands();
+  void OnRemoveWatermark(wxCommandEvent& event);
+  void OnUpdateRemoveWatermark(wxUpdateUIEvent& event);
+  void OnAutoPageExtension(wxCommandEvent& event);
+  void OnUpdateAutoPageExtension(wxUpdateUIEvent& event);
+  void OnPageNumbering(wxCommandEvent& event);
+  void OnUpdatePageNumbering(wxUpdateUIEvent& event);
+  // The whole client area again, with the selection's overlay.
+  void RepaintSettingChange();
+
+  // --- picture commands (CEditorViewPictureCommands.cpp) ---
+  void BindPictureCommands();
+  void OnPictureCommand(wxCommandEvent& event);
+  void OnUpdatePictureCommand(wxUpdateUIEvent& event);
+  // The selected items when any of them holds a picture, else none.
+  std::vector<DGItem*> SelectedPictureHolders();
+  // The working picture format with the code on the items as one undo
+  // step; the replacing picture goes with the replace code.
+  void ChangePictures(const std::vector<DGItem*>& items, unsigned code, Gdiplus::Bitmap* picture = nullptr);
+  void RecolorPictures(const std::vector<DGItem*>& items, int color);
+  // The picture file, decoded; null, with a message, when it does not
+  // decode.
+  std::unique_ptr<Gdiplus::Bitmap> LoadPictureOrTell(const std::wstring& path);
+
   WxViewHost m_host;
   DGToolSet m_toolSet{this};
   DGDocument* m_pEditorDoc = nullptr;
@@ -517,6 +543,8 @@ class CEditorView : public wxWindow, public DGView {
   int m_nLastJumpMode = 7;
   // Those size messages fit the page into the window as well.
   bool m_bFitWhileSettling = false;
+  // The picture commands write one field and hand the whole format on.
+  ImageFormat m_pictureFormat;
   // A press inside the editor selects while the pointer moves.
   bool m_bEditorDrag = false;
 };

@@ -11,7 +11,6 @@
 
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/ResourceIds.h"
-#include "app/shell/ShowMessage.h"
 #include "app/view/CEditorView.h"
 #include "base/DGException.h"
 #include "model/core/DGItem.h"
@@ -112,12 +111,8 @@ bool CEditorView::ReplacePhotoOf(DGItem* item, bool check) {
 }
 
 bool CEditorView::ReplacePicture(DGImage& picture, const std::wstring& path) {
-  std::unique_ptr<Gdiplus::Bitmap> bitmap(Gdiplus::Bitmap::FromFile(path.c_str()));
-  if (!bitmap || bitmap->GetLastStatus() != Gdiplus::Ok || bitmap->GetWidth() == 0 || bitmap->GetHeight() == 0) {
-    ShowMessage(FormatResString(ResourceIds::kOpenFailed, {path, LoadResString(ResourceIds::kNotAPicture)}),
-                wxOK | wxICON_ERROR);
-    return false;
-  }
+  std::unique_ptr<Gdiplus::Bitmap> bitmap = LoadPictureOrTell(path);
+  if (!bitmap) return false;
   bitmap = ReducedForShape(std::move(bitmap), picture);
   DGOpeAssist::PreUndoAction2(picture.GetPage(), kReplacePictureStep);
   if (DGOpeAssist::UndoActReady()) DGOpeAssist::s_pUndoAction->AddBackupItem(&picture, UndoBpShape::kReplacedPictures);

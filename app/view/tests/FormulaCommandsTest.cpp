@@ -4,16 +4,13 @@
 // nothing and is told.
 #include <gtest/gtest.h>
 
-#include <cairo.h>
-#include <wx/filedlg.h>
-
 #include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
 
-#include "app/testing/EventPump.h"
 #include "app/view/CEditorView.h"
+#include "app/view/tests/PictureFileAnswer.h"
 #include "app/view/tests/ShownViewFixture.h"
 #include "base/DGException.h"
 #include "model/document/page/DGLayer.h"
@@ -22,43 +19,8 @@
 #include "model/formula/engine/FormulaWord.h"
 #include "model/picture/DGImage.h"
 #include "model/undo/ActionManager.h"
-#include "platform/testing/TestFolder.h"
 
 namespace {
-
-// Answers file dialogs with a path, message boxes with OK, and counts both.
-class PictureFileAnswer : public wxModalDialogHook {
- public:
-  PictureFileAnswer() { Register(); }
-  ~PictureFileAnswer() override { Unregister(); }
-  wxString path;
-  int fileDialogs = 0;
-  std::vector<wxString> messages;
-
- protected:
-  int Enter(wxDialog* dialog) override {
-    if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) {
-      messages.push_back(box->GetMessage());
-      return wxID_OK;
-    }
-    auto* files = dynamic_cast<wxFileDialog*>(dialog);
-    if (!files) return wxID_CANCEL;
-    ++fileDialogs;
-    if (path.empty()) return wxID_CANCEL;
-    files->SetPath(path);
-    // The file chooser takes a new folder in asynchronously.
-    return QuilloGuiTest::PumpEventsUntil([&] { return files->GetPath() == path; }) ? wxID_OK : wxID_CANCEL;
-  }
-  void Exit(wxDialog*) override {}
-};
-
-std::string WritePng(const TestFolder& folder, const std::string& name, int width, int height) {
-  const std::string path = (folder.Path() / name).string();
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-  cairo_surface_write_to_png(surface, path.c_str());
-  cairo_surface_destroy(surface);
-  return path;
-}
 
 class FormulaCommandsTest : public ShownViewFixture {
  protected:

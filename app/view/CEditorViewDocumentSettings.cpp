@@ -1,0 +1,88 @@
+// The document's settings reached from the view: removing the watermark,
+// the automatic page extension and the page numbers' position and style.
+// Each change but the page extension is one undo step of the document.
+#include <array>
+
+#include "app/shell/CommandIds.h"
+#include "app/view/CEditorView.h"
+#include "model/document/DGDocument.h"
+#include "model/render/DGWatermark.h"
+#include "model/undo/DocAction.h"
+#include "model/undo/StepNames.h"
+#include "model/undo/WaterMarkAction.h"
+
+namespace {
+
+// Language-library name of the numbering step.
+constexpr unsigned kPageNumbersStepName = 8916;
+// The page numbers' style by command, from kPageNumberStyleFirst on.
+constexpr std::array<int, 5> kPageNumberStyles = {4, 2, 1, 3, 0};
+static_assert(kPageNumberStyles.size() ==
+              CommandIds::kPageNumberStyleLast - CommandIds::kPageNumberStyleFirst + 1);
+constexpr int kNoPageNumbers = 0;
+
+}  // namespace
+
+void CEditorView::BindDocumentSettingCommands() {
+  using namespace CommandIds;
+  Bind(wxEVT_MENU, &CEditorView::OnRemoveWatermark, this, kRemoveWatermark);
+  Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateRemoveWatermark, this, kRemoveWatermark);
+  Bind(wxEVT_MENU, &CEditorView::OnAutoPageExtension, this, kAutoPageExtension);
+  Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateAutoPageExtension, this, kAutoPageExtension);
+  Bind(wxEVT_MENU, &CEditorView::OnPageNumbering, this, kPageNumberPositionFirst, kRemovePageNumbers);
+  Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdatePageNumbering, this, kPageNumberPositionFirst, kRemovePageNumbers);
+}
+
+void CEditorView::RepaintSettingChange() { ViewInvalidateClient(kRepaintPage, GetActiveObj() != nullptr, false); }
+
+void CEditorView::OnRemoveWatermark(wxCommandEvent&) {
+  if (!m_pEditorDoc) return;
+  DGWatermark& watermark = m_pEditorDoc->GetWatermark();
+  FileStep(new WaterMarkAction(watermark));
+  watermark.SetWatermarkNone();
+  RepaintSettingChange();
+}
+
+void CEditorView::OnUpdateRemoveWatermark(wxUpdateUIEvent& event) {
+  event.Enable(m_pEditorDoc && m_pEditorDoc->GetWatermark().GetType() != DGWatermark::kTypeNone);
+}
+
+void CEditorView::OnAutoPageExtension(wxCommandEvent&) {
+  if (!m_pEditorDoc) return;
+  bool& extends = m_pEditorDoc->GetDocConfig().AutoPageSize;
+  extends = !extends;
+  RepaintSettingChange();
+}
+
+void CEditorView::OnUpdateAutoPageExtension(wxUpdateUIEvent& event) {
+  event.Check(m_pEditorDoc && m_pEditorDoc->GetDocConfig().AutoPageSize);
+}
+
+// The step is filed before the change: it keeps the numbering from before.
+void CEditorView::OnPageNumbering(wxCommandEvent& event) {
+  if (!m_pEditorDoc) return;
+  const int id = event.GetId();
+  int style = m_pEditorDoc->GetPageNumberStyle();
+  int position = m_pEditorDoc->GetPageNumberPos();
+  if (id <= CommandIds::kPageNumberPositionLast)
+    position = id - CommandIds::kPageNumberPositionFirst + 1;
+  else if (id <= CommandIds::kPageNumberStyleLast)
+    style = kPageNumberStyles[id - CommandIds::kPageNumberStyleFirst];
+  else
+    style = kNoPageNumbers;
+  FileStep(new DocAction(m_pEditorDoc, StepNames::Load(kPageNumbersStepName), {}));
+  m_pEditorDoc->SetPageNumbering(style, position);
+  ViewInvalidateClient(kRepaintPage, true, false);
+}
+
+void CEditorView::OnUpdatePageNumbering(wxUpdateUIEvent& event) {
+  if (!m_pEditorDoc) return event.Enable(false);
+  const int id = event.GetId();
+  const int style = m_pEditorDoc->GetPageNumberStyle();
+  if (id <= CommandIds::kPageNumberPositionLast)
+    event.Check(m_pEditorDoc->GetPageNumberPos() == id - CommandIds::kPageNumberPositionFirst + 1);
+  else if (id <= CommandIds::kPageNumberStyleLast)
+    event.Check(style == kPageNumberStyles[id - CommandIds::kPageNumberStyleFirst]);
+  else
+    event.Enable(style != kNoPageNumbers);
+}

@@ -1,0 +1,114 @@
+// The drawing view's document settings on a document shown in a frame:
+// page numbering and watermark removal are one undo step each, whose undo
+// brings back the earlier value and whose redo the change; the page
+// extension is a plain switch.
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "app/shell/CommandIds.h"
+#include "app/view/CEditorView.h"
+#include "app/view/tests/ShownViewFixture.h"
+#include "model/document/page/DGPage.h"
+#include "model/render/DGWatermark.h"
+#include "model/undo/ActionManager.h"
+
+namespace {
+
+class DocumentSettingsTest : public ShownViewFixture {
+ protected:
+  DocumentSettingsTest() {
+    page = document.AppendPage(L"Page-1");
+    Show("document settings");
+  }
+
+  void Run(int id) {
+    wxCommandEvent command(wxEVT_MENU, id);
+    command.SetEventObject(view);
+    view->ProcessWindowEvent(command);
+  }
+  wxUpdateUIEvent State(int id) {
+    wxUpdateUIEvent state(id);
+    state.SetEventObject(view);
+    view->ProcessWindowEvent(state);
+    return state;
+  }
+  ActionManager& Actions() { return document.GetActionManager(); }
+  std::pair<int, int> Numbering() const { return {document.GetPageNumberStyle(), document.GetPageNumberPos()}; }
+
+  DGPage* page = nullptr;
+};
+
+TEST_F(DocumentSettingsTest, EachNumberingCommandIsOneStepAndChecksItsValue) {
+  document.SetPageNumbering(1, 2);
+  const struct {
+    int command;
+    std::pair<int, int> numbering;  // style, position
+  } cases[] = {
+      {CommandIds::kPageNumberPositionFirst, {1, 1}},
+      {CommandIds::kPageNumberPositionFirst + 1, {1, 2}},
+      {CommandIds::kPageNumberPositionLast, {1, 3}},
+      {CommandIds::kPageNumberStyleFirst, {4, 2}},
+      {CommandIds::kPageNumberStyleFirst + 1, {2, 2}},
+      {CommandIds::kPageNumberStyleFirst + 2, {1, 2}},
+      {CommandIds::kPageNumberStyleFirst + 3, {3, 2}},
+      {CommandIds::kPageNumberStyleLast, {0, 2}},
+      {CommandIds::kRemovePageNumbers, {0, 2}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    Run(c.command);
+    EXPECT_EQ(Numbering(), c.numbering);
+    EXPECT_EQ(Actions().GetUndoDepth(), 1);
+    if (c.command != CommandIds::kRemovePageNumbers) {
+      EXPECT_TRUE(State(c.command).GetChecked());
+    }
+    Actions().Undo(1);
+    EXPECT_EQ(Numbering(), std::make_pair(1, 2));
+    Actions().Redo(1);
+    EXPECT_EQ(Numbering(), c.numbering);
+    Actions().Undo(1);
+    Actions().EmptyRedoStack();
+  }
+}
+
+TEST_F(DocumentSettingsTest, RemovingPageNumbersIsDisabledWhileNoneAreSet) {
+  EXPECT_FALSE(State(CommandIds::kRemovePageNumbers).GetEnabled());
+  Run(CommandIds::kPageNumberStyleFirst + 2);
+  EXPECT_TRUE(State(CommandIds::kRemovePageNumbers).GetEnabled());
+  Run(CommandIds::kRemovePageNumbers);
+  EXPECT_EQ(document.GetPageNumberStyle(), 0);
+  EXPECT_FALSE(State(CommandIds::kRemovePageNumbers).GetEnabled());
+  Actions().Undo(1);
+  EXPECT_EQ(document.GetPageNumberStyle(), 1);
+}
+
+TEST_F(DocumentSettingsTest, RemovingTheWatermarkIsOneStepAndDisabledWithoutOne) {
+  EXPECT_FALSE(State(CommandIds::kRemoveWatermark).GetEnabled());
+  DGWatermark& mark = document.GetWatermark();
+  mark.SetWatermarkText();
+  mark.SetText(L"Draft");
+  EXPECT_TRUE(State(CommandIds::kRemoveWatermark).GetEnabled());
+  Run(CommandIds::kRemoveWatermark);
+  EXPECT_EQ(mark.GetType(), DGWatermark::kTypeNone);
+  EXPECT_FALSE(State(CommandIds::kRemoveWatermark).GetEnabled());
+  EXPECT_EQ(Actions().GetUndoDepth(), 1);
+  Actions().Undo(1);
+  EXPECT_EQ(mark.GetType(), DGWatermark::kTypeText);
+  EXPECT_EQ(mark.GetText(), L"Draft");
+  Actions().Redo(1);
+  EXPECT_EQ(mark.GetType(), DGWatermark::kTypeNone);
+}
+
+TEST_F(DocumentSettingsTest, ThePageExtensionSwitchesWithoutAStep) {
+  ASSERT_TRUE(document.GetDocConfig().AutoPageSize);
+  EXPECT_TRUE(State(CommandIds::kAutoPageExtension).GetChecked());
+  Run(CommandIds::kAutoPageExtension);
+  EXPECT_FALSE(document.GetDocConfig().AutoPageSize);
+  EXPECT_FALSE(State(CommandIds::kAutoPageExtension).GetChecked());
+  Run(CommandIds::kAutoPageExtension);
+  EXPECT_TRUE(document.GetDocConfig().AutoPageSize);
+  EXPECT_FALSE(Actions().CanUndo());
+}
+
+}  // namespace
