@@ -50,6 +50,9 @@ class CEditorView : public wxWindow, public DGView {
   // command set a kind, and the first display.
   static constexpr int kEventDiagramKinds = 14;
   static constexpr int kEventInitialUpdate = 17;
+  // View events of a table cell's editing starting and ending.
+  static constexpr int kEventCellEditStarted = 7;
+  static constexpr int kEventCellEditEnded = 8;
   // Steps of the scroll bars, in pixels.
   static constexpr int kPageStep = 500;
   static constexpr int kLineStep = 20;
@@ -415,6 +418,25 @@ class CEditorView : public wxWindow, public DGView {
   // RefreshPageInfo.
   void ScrollPagePointToCentre(DGPage& page, Gdiplus::PointF point);
 
+  // --- what the model reports (CEditorViewEvents.cpp) ---
+  void OnTextEditStarted();
+  void OnTextEditEnded(int textID);
+  void OnCellEditStarted();
+  void OnCellEditEnded();
+  // What an edited block's new text brings about: a mind map laid out
+  // again, a typed floor-plan size, the shape-data field shown in the block.
+  void FollowEditedText(DGItem& item, int textID);
+
+  // --- zoom while editing (CEditorViewEditZoom.cpp) ---
+  enum class EditedBox { kText, kCell };
+  // Below 100 % the page zooms to 100 % around the edited box, in page
+  // units, and remembers the zoom and place it came from; otherwise the box
+  // is repainted.
+  void ZoomForEditing(Gdiplus::RectF edited, EditedBox kind);
+  // Brings back what ZoomForEditing left, or repaints the box when it did
+  // not zoom.
+  void RestoreEditingZoom(Gdiplus::RectF edited);
+
   // --- symbols (CEditorViewSymbols.cpp) ---
   void BindSymbolCommands();
   // The gallery item's character in the "Symbol" font into the text or
@@ -447,4 +469,10 @@ class CEditorView : public wxWindow, public DGView {
   bool m_bFitWhileSettling = false;
   // A press inside the editor selects while the pointer moves.
   bool m_bEditorDrag = false;
+  // The user's zoom and the scroll point before editing zoomed the page.
+  struct ViewBeforeEditing {
+    float zoom;
+    Gdiplus::Point scroll;
+  };
+  std::optional<ViewBeforeEditing> m_viewBeforeEditing;
 };
