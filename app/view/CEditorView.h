@@ -135,6 +135,9 @@ class CEditorView : public wxWindow, public DGView {
   // (CEditorViewCursors.cpp) The cursor the window shows for a tool's
   // cursor style.
   static const wxCursor& GetCursorHandle(DGCursor_Style style);
+  // Makes the cursor of every style a tool asks for; the first display of
+  // a document does it.
+  static void FillCursorTable();
   // Format previews come with the ribbon's galleries; nothing is previewed.
   bool SetPreShapeFmt(ShapeFormat& /*format*/, unsigned /*lockWord*/, int /*mode*/) override { return false; }
   // (CEditorViewEvents.cpp)
