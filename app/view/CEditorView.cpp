@@ -100,6 +100,7 @@ void CEditorView::SetPageTabCtrl(CPageTabCtrl* tabs) {
 
 void CEditorView::OnInitialUpdate(Display display) {
   if (!m_pEditorDoc) return;
+  FillCursorTable();
   // A document is read before it is shown, so its pages got no tabs then.
   RemoveAllPageLabel();
   const std::vector<DGPage*>& pages = m_pEditorDoc->GetPages();

@@ -52,6 +52,9 @@ class CEditorView : public wxWindow, public DGView {
   // command set a kind, and the first display.
   static constexpr int kEventDiagramKinds = 14;
   static constexpr int kEventInitialUpdate = 17;
+  // View events of a table cell's editing starting and ending.
+  static constexpr int kEventCellEditStarted = 7;
+  static constexpr int kEventCellEditEnded = 8;
   // Steps of the scroll bars, in pixels.
   static constexpr int kPageStep = 500;
   static constexpr int kLineStep = 20;
@@ -134,6 +137,9 @@ class CEditorView : public wxWindow, public DGView {
   // (CEditorViewCursors.cpp) The cursor the window shows for a tool's
   // cursor style.
   static const wxCursor& GetCursorHandle(DGCursor_Style style);
+  // Makes the cursor of every style a tool asks for; the first display of
+  // a document does it.
+  static void FillCursorTable();
   // Format previews come with the ribbon's galleries; nothing is previewed.
   bool SetPreShapeFmt(ShapeFormat& /*format*/, unsigned /*lockWord*/, int /*mode*/) override { return false; }
   // (CEditorViewEvents.cpp)
@@ -488,6 +494,25 @@ class CEditorView : public wxWindow, public DGView {
   // RefreshPageInfo.
   void ScrollPagePointToCentre(DGPage& page, Gdiplus::PointF point);
 
+  // --- what the model reports (CEditorViewEvents.cpp) ---
+  void OnTextEditStarted();
+  void OnTextEditEnded(int textID);
+  void OnCellEditStarted();
+  void OnCellEditEnded();
+  // What an edited block's new text brings about: a mind map laid out
+  // again, a typed floor-plan size, the shape-data field shown in the block.
+  void FollowEditedText(DGItem& item, int textID);
+
+  // --- zoom while editing (CEditorViewEditZoom.cpp) ---
+  enum class EditedBox { kText, kCell };
+  // Below 100 % the page zooms to 100 % around the edited box, in page
+  // units, and remembers the zoom and place it came from; otherwise the box
+  // is repainted.
+  void ZoomForEditing(Gdiplus::RectF edited, EditedBox kind);
+  // Brings back what ZoomForEditing left, or repaints the box when it did
+  // not zoom.
+  void RestoreEditingZoom(Gdiplus::RectF edited);
+
   // --- symbols (CEditorViewSymbols.cpp) ---
   void BindSymbolCommands();
   // The gallery item's character in the "Symbol" font into the text or
@@ -547,4 +572,10 @@ class CEditorView : public wxWindow, public DGView {
   ImageFormat m_pictureFormat;
   // A press inside the editor selects while the pointer moves.
   bool m_bEditorDrag = false;
+  // The user's zoom and the scroll point before editing zoomed the page.
+  struct ViewBeforeEditing {
+    float zoom;
+    Gdiplus::Point scroll;
+  };
+  std::optional<ViewBeforeEditing> m_viewBeforeEditing;
 };

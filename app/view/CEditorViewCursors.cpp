@@ -1,6 +1,8 @@
 // The cursors behind the tools' cursor styles: the toolkit's stock cursor
 // where one means the same, a small image of our own where none does, the
-// arrow for a style no tool asks for. Each cursor is made once and shared.
+// arrow for a style no tool asks for. The table is filled at the first
+// display of a document, so that a style shows at once the first time a
+// tool asks for it; each cursor is made once and shared.
 #include <map>
 #include <string_view>
 
@@ -13,11 +15,18 @@ namespace {
 // A 16 by 16 picture: '#' black, '.' white, anything else transparent.
 using CursorPicture = std::string_view[16];
 
+// How a picture is turned before it becomes a cursor.
+enum class Turn { kNone, kUpsideDown, kToTheRight, kToTheLeft };
+
 struct OwnCursor {
   const CursorPicture& picture;
   int hotX;
   int hotY;
+  Turn turn = Turn::kNone;
 };
+
+// The highest style a tool asks for.
+constexpr DGCursor_Style kLastCursorStyle = 53;
 
 // clang-format off
 // The closed hand of a page being dragged.
@@ -115,7 +124,53 @@ constexpr CursorPicture kCrop = {
     "            #   ",
     "            #   ",
 };
+// A thick arrow pointing down: a column of a table is selected; turned,
+// the other bands of the table.
+constexpr CursorPicture kBandArrow = {
+    "     ......     ",
+    "     .####.     ",
+    "     .####.     ",
+    "     .####.     ",
+    "     .####.     ",
+    "     .####.     ",
+    "     .####.     ",
+    "  ....####....  ",
+    "  .##########.  ",
+    "   .########.   ",
+    "    .######.    ",
+    "     .####.     ",
+    "      .##.      ",
+    "       ..       ",
+    "                ",
+    "                ",
+};
 // clang-format on
+
+constexpr int kPictureEdge = 15;
+
+// The picture and its hot spot turned as asked.
+void TurnPicture(wxImage& image, int& hotX, int& hotY, Turn turn) {
+  const int x = hotX;
+  const int y = hotY;
+  switch (turn) {
+    case Turn::kNone:
+      return;
+    case Turn::kUpsideDown:
+      image = image.Mirror(false);
+      hotY = kPictureEdge - y;
+      return;
+    case Turn::kToTheLeft:
+      image = image.Rotate90(true);
+      hotX = kPictureEdge - y;
+      hotY = x;
+      return;
+    case Turn::kToTheRight:
+      image = image.Rotate90(false);
+      hotX = y;
+      hotY = kPictureEdge - x;
+      return;
+  }
+}
 
 wxCursor MakeCursor(const OwnCursor& own) {
   wxImage image(16, 16);
@@ -132,8 +187,11 @@ wxCursor MakeCursor(const OwnCursor& own) {
       else
         image.SetRGB(x, y, 255, 0, 255);
     }
-  image.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_X, own.hotX);
-  image.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_Y, own.hotY);
+  int hotX = own.hotX;
+  int hotY = own.hotY;
+  TurnPicture(image, hotX, hotY, own.turn);
+  image.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_X, hotX);
+  image.SetOption(wxIMAGE_OPTION_CUR_HOTSPOT_Y, hotY);
   return wxCursor(image);
 }
 
@@ -145,6 +203,12 @@ wxCursor CursorOfStyle(DGCursor_Style style) {
     case 3:
       return MakeCursor({kGrab, 8, 8});
     case 6:
+    case 36:  // the point tools, over nothing of theirs
+    case 37:
+    case 38:
+    case 39:
+    case 40:
+    case 42:  // a drawn figure is dragged out
     case 19:
     case 20:
     case 21:
@@ -162,11 +226,37 @@ wxCursor CursorOfStyle(DGCursor_Style style) {
     case kCursorSizeWE:
       return wxCursor(wxCURSOR_SIZEWE);
     case kCursorMove:
+    case 34:  // a point of a shape's outline is under the pointer or dragged
+    case 35:
+    case 41:
       return wxCursor(wxCURSOR_SIZING);
     case 12:
+    case 52:  // a library shape waits for the click that places it
       return MakeCursor({kCopy, 0, 0});
     case kCursorRotate:
+    case 14:  // the selection is being rotated
       return MakeCursor({kRotate, 8, 8});
+    case 15:  // the centre the selection turns about
+      return wxCursor(wxCURSOR_BULLSEYE);
+    case 43:  // freehand drawing
+    case 44:
+      return wxCursor(wxCURSOR_PENCIL);
+    case 45:  // a table's column border
+      return wxCursor(wxCURSOR_SIZEWE);
+    case 46:  // a table's row border
+      return wxCursor(wxCURSOR_SIZENS);
+    case 47:  // the table's bands: a row from the right, from the left
+      return MakeCursor({kBandArrow, 7, 13, Turn::kToTheLeft});
+    case 48:
+      return MakeCursor({kBandArrow, 7, 13, Turn::kToTheRight});
+    case 49:  // a column from above, from below
+      return MakeCursor({kBandArrow, 7, 13});
+    case 50:
+      return MakeCursor({kBandArrow, 7, 13, Turn::kUpsideDown});
+    case 51:  // a table cell from its left edge
+      return wxCursor(wxCURSOR_RIGHT_ARROW);
+    case 53:  // a Gantt chart's task bar
+      return wxCursor(wxCURSOR_SIZEWE);
     case 17:
     case 18:
       return wxCursor(wxCURSOR_PAINT_BRUSH);
@@ -183,13 +273,22 @@ wxCursor CursorOfStyle(DGCursor_Style style) {
   }
 }
 
-}  // namespace
-
-const wxCursor& CEditorView::GetCursorHandle(DGCursor_Style style) {
+std::map<DGCursor_Style, wxCursor>& CursorTable() {
   // Kept to the end of the process: the toolkit is gone before static
   // objects are destroyed.
-  static auto* made = new std::map<DGCursor_Style, wxCursor>;
-  auto found = made->find(style);
-  if (found == made->end()) found = made->emplace(style, CursorOfStyle(style)).first;
+  static auto* table = new std::map<DGCursor_Style, wxCursor>;
+  return *table;
+}
+
+}  // namespace
+
+void CEditorView::FillCursorTable() {
+  for (DGCursor_Style style = kCursorArrow; style <= kLastCursorStyle; ++style) GetCursorHandle(style);
+}
+
+const wxCursor& CEditorView::GetCursorHandle(DGCursor_Style style) {
+  std::map<DGCursor_Style, wxCursor>& table = CursorTable();
+  auto found = table.find(style);
+  if (found == table.end()) found = table.emplace(style, CursorOfStyle(style)).first;
   return found->second;
 }

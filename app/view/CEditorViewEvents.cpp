@@ -1,18 +1,120 @@
 // What the model reports of the view: the diagram kinds of the document,
-// and text editing starting and ending.
-// The contextual ribbon categories that show those kinds come with the
-// ribbon.
+// text and table cells starting and ending their editing.
+// The contextual ribbon categories and the boxes that follow those events
+// come with the ribbon.
 #include "app/view/CEditorView.h"
+#include "model/core/DGItem.h"
+#include "model/core/ShapeKinds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
+#include "model/formula/sheet/DGPropertySheet.h"
+#include "model/formula/sheet/DGTextSheet.h"
+#include "model/layout/mmManager.h"
+#include "model/table/DGTable.h"
+#include "model/table/DGTableCell.h"
+#include "model/text/DGText.h"
+#include "model/tools/DGOpeAssist.h"
+
+using Gdiplus::RectF;
+
+namespace {
+
+RectF RectOfCell(DGTableCell& cell) {
+  const CRect r = cell.GetRichEditRect(true);
+  return {static_cast<float>(r.left), static_cast<float>(r.top), static_cast<float>(r.Width()),
+          static_cast<float>(r.Height())};
+}
+
+// The block's outline, or its item's while the block has none yet.
+RectF RectOfText(const DGText& text) {
+  const RectF outline = text.GetOutline();
+  const DGItem* owner = text.GetParent();
+  return outline.IsEmptyArea() && owner ? owner->GetOutline() : outline;
+}
+
+}  // namespace
 
 void CEditorView::ViewEventsProc(int event, int param) {
   DGView::ViewEventsProc(event, param);
   if (!m_pEditorDoc) return;
+  switch (event) {
+    case kEventEditStarted:
+      OnTextEditStarted();
+      break;
+    case kEventEditEnded:
+      OnTextEditEnded(param);
+      break;
+    case kEventCellEditStarted:
+      OnCellEditStarted();
+      break;
+    case kEventCellEditEnded:
+      OnCellEditEnded();
+      break;
+    case kEventDiagramKinds:
+    case kEventInitialUpdate:
+      AddSolutionFlags(param);
+      break;
+    default:
+      break;
+  }
+}
+
+void CEditorView::OnTextEditStarted() {
   // The page draws an edited block only through the editor: its picture
   // goes when the editing starts and comes back when it ends.
-  if (event == kEventEditStarted || event == kEventEditEnded) ViewInvalidate(kRepaintPage, true, false);
-  if (event == kEventDiagramKinds || event == kEventInitialUpdate) AddSolutionFlags(param);
+  ViewInvalidate(kRepaintPage, true, false);
+  ClearEditingState();
+  if (const DGText* text = GetEditingText()) ZoomForEditing(RectOfText(*text), EditedBox::kText);
+}
+
+void CEditorView::OnTextEditEnded(int textID) {
+  ViewInvalidate(kRepaintPage, true, false);
+  ClearEditingState();
+  DGItem* item = GetActiveObj();
+  const DGText* text = item ? item->GetTextSheet().GetByID(textID) : nullptr;
+  RestoreEditingZoom(text ? RectOfText(*text) : RectF());
+  if (item) FollowEditedText(*item, textID);
+  m_pEditorDoc->SetModified(true);
+}
+
+void CEditorView::OnCellEditStarted() {
+  ClearEditingState();
+  DGItem* item = GetActiveObj();
+  DGTable* table = item ? item->ObjToTable() : nullptr;
+  if (!table) return;
+  DGTableCell* cell = table->GetEditingCell();
+  m_toolSet.SetEditingCell(cell);
+  if (cell) ZoomForEditing(RectOfCell(*cell), EditedBox::kCell);
+}
+
+void CEditorView::OnCellEditEnded() {
+  ClearEditingState();
+  m_toolSet.SetEditingCell(nullptr);
+  DGItem* item = GetActiveObj();
+  if (item && item->ObjToTable()) RestoreEditingZoom(item->GetOutline());
+  m_pEditorDoc->SetModified(true);
+}
+
+void CEditorView::FollowEditedText(DGItem& item, int textID) {
+  if (ShapeKinds::IsMindMapTopic(item)) {
+    const RectF laidOut = mmManager::ReLayoutMindMap(item.GetTopLvShape(), false);
+    if (!laidOut.IsEmptyArea()) {
+      if (DGPage* page = GetActivePage()) page->ExtendPageBreaks();
+      ViewInvalidateShapes(laidOut, true, true, false);
+    }
+  }
+  const DGText* text = item.GetTextSheet().GetByID(textID);
+  RectF sized;
+  if (text && (text->IsTextMode(DGText::kModeFollowWidth) || text->IsTextMode(DGText::kModeFollowHeight)) &&
+      item.NotifyFloorTip(textID, sized) && !sized.IsEmptyArea())
+    ViewInvalidateShapes(sized, true, true, false);
+  item.NotifyTextPro(textID);
+  if (DGProperty* field = item.GetPropertySheet().GetTextPro(textID)) {
+    std::vector<FValue*> cells;
+    field->AddValueToList(cells);
+    const RectF changed = DGOpeAssist::UpdateFormulaValue(&item, cells, eMsgSize, true);
+    if (!changed.IsEmptyArea()) ViewInvalidateShapes(changed, true, true, false);
+  }
 }
 
 // A flag value is added as it is; -1 takes the kinds of the active layer's

@@ -120,6 +120,10 @@ class DGView {
   // on every side, joins the pending rectangle (level 3); at level 4 the
   // whole page is drawn anyway.
   virtual void ViewInvalidateShapes(Gdiplus::RectF rect, bool syncZoomPan, bool overlay, bool erase);
+  // Repaints the page around what is being edited, never the edited box
+  // itself: the text block in edit mode, else the active object while one
+  // of its cells is edited. With neither, the client area at level 2.
+  void ViewInvalidateExclude(bool overlay);
   // The pending rectangle becomes rect grown by 5 on every side.
   void SetRedrawRect(Gdiplus::RectF rect);
   // Drops the back buffer; the next paint makes one of the then client
@@ -284,6 +288,8 @@ class DGView {
   // The active tool draws its overlay over the copied buffer.
   void DrawToolOverlay(Gdiplus::Graphics& screen, const DGPage& page, const CRect& doc);
   void DropBuffers();
+  // The page box of what is being edited; empty when nothing is.
+  Gdiplus::RectF EditedOutline();
   // The active tool; null without one.
   DGTool* ActiveTool();
   // The capture ends once the tool is in one of the states.

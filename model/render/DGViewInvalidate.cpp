@@ -2,9 +2,13 @@
 // pending page rectangle for partial repaints.
 #include <algorithm>
 
+#include "model/core/DGItem.h"
+#include "model/document/page/DGPage.h"
 #include "model/document/support/DGUnits.h"
 #include "model/render/DGView.h"
 #include "model/render/DGViewHost.h"
+#include "model/text/DGText.h"
+#include "model/tools/DGToolSet.h"
 
 using Gdiplus::RectF;
 
@@ -14,6 +18,8 @@ namespace {
 // anti-aliased edges.
 constexpr float kShapeMargin = 8;
 constexpr float kRedrawMargin = 5;
+// An edited box narrower or lower than this has nothing to leave out.
+constexpr float kFlatEdge = 1.1920929e-7f;
 
 }  // namespace
 
@@ -59,6 +65,32 @@ void DGView::ViewInvalidateShapes(RectF rect, bool syncZoomPan, bool /*overlay*/
   m_bSyncZoomPan = syncZoomPan;
   const CRect client = GetClientRect();
   InvalidateWindow(&client, erase);
+}
+
+RectF DGView::EditedOutline() {
+  if (const DGText* text = GetEditingText()) return text->GetEditingOutline();
+  const DGToolSet* tools = GetToolSet();
+  const DGItem* item = tools && tools->GetEditingCell() ? GetActiveObj() : nullptr;
+  return item ? item->GetOutline() : RectF();
+}
+
+void DGView::ViewInvalidateExclude(bool overlay) {
+  const RectF edited = EditedOutline();
+  const DGPage* page = GetActivePage();
+  if (!page || edited.Width <= kFlatEdge || edited.Height <= kFlatEdge) {
+    ViewInvalidateClient(kRepaintOverlay, overlay, false);
+    return;
+  }
+  const RectF around = page->GetOutline();
+  const float pageRight = around.X + around.Width;
+  const float pageBottom = around.Y + around.Height;
+  const float editedRight = edited.X + edited.Width;
+  const float editedBottom = edited.Y + edited.Height;
+  for (const RectF& part : {RectF(around.X, around.Y, around.Width, edited.Y - around.Y),
+                            RectF(around.X, editedBottom, around.Width, pageBottom - editedBottom),
+                            RectF(around.X, around.Y, edited.X - around.X, around.Height),
+                            RectF(editedRight, around.Y, pageRight - editedRight, around.Height)})
+    ViewInvalidateRect(part, kRepaintOverlay, overlay, true, false);
 }
 
 void DGView::SetRedrawRect(RectF rect) {

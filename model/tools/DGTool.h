@@ -172,6 +172,8 @@ class DGTool {
   // The whole window at the level.
   void ToolInvalidateClient(unsigned level, bool overlay);
   void ToolInvalidateShapes(Gdiplus::RectF rect, bool syncZoomPan, bool overlay);
+  // The page around what is being edited (DGView::ViewInvalidateExclude).
+  void ToolInvalidateExclude(bool overlay);
   // The page rectangle of everything the overlay shows.
   virtual Gdiplus::RectF CalcToolDirtyRect();
 

@@ -63,6 +63,11 @@ void DGTool::ToolInvalidateShapes(RectF rect, bool syncZoomPan, bool overlay) {
   if (DGView* view = GetView()) view->ViewInvalidateShapes(rect, syncZoomPan, overlay, false);
 }
 
+void DGTool::ToolInvalidateExclude(bool overlay) {
+  if (overlay) AddMiscFlag(kMiscOverlayChanged);
+  if (DGView* view = GetView()) view->ViewInvalidateExclude(overlay);
+}
+
 RectF DGTool::SpannedRect(PointF a, PointF b) {
   return {std::min(a.X, b.X), std::min(a.Y, b.Y), std::fabs(b.X - a.X), std::fabs(b.Y - a.Y)};
 }

@@ -18,8 +18,11 @@
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
+#include "model/formula/sheet/DGProperty.h"
+#include "model/formula/sheet/DGPropertySheet.h"
 #include "model/formula/sheet/DGTextSheet.h"
 #include "model/geometry/DGRect.h"
+#include "model/render/format/DGColor.h"
 #include "model/testing/SpellChecking.h"
 #include "model/text/DGText.h"
 #include "model/text/edit/CHSpellEdit.h"
@@ -174,6 +177,60 @@ TEST_F(EditorViewTextEditingTest, ClicksPlaceTheCaretOrEndTheEditing) {
   Click({editor.right + 40, editor.bottom + 40});
   EXPECT_FALSE(text->IsEditing());
   EXPECT_EQ(text->GetPlainText(), L"Zabcdef");
+}
+
+// Text edited below 100 % is edited at 100 % around the block; leaving the
+// editing brings back the zoom and the place, the typed text reaches the
+// shape-data field shown in the block, and the document is modified.
+TEST_F(EditorViewTextEditingTest, EditingAtHalfZoomTakesPlaceAtFullZoomAndTheZoomReturns) {
+  DGProperty* field = box->GetPropertySheet().AutoAddProperty();
+  ASSERT_NE(field, nullptr);
+  field->TextID = text->GetTextID();
+  // A filled shape is hit inside, where the double-click goes.
+  box->GetFillFormat().SetSolidColor(DGColor(Gdiplus::Color(0xFFFFFFFF)));
+  DGPage* page = view->GetActivePage();
+  page->GetActiveLayer()->PlaceShapeIntoBSP(box);
+  page->Zoom(0.5f);
+  view->RefreshPageInfo(CEditorView::kRefreshZoom);
+  QuilloGuiTest::PumpEvents();
+  const Gdiplus::Point scrollBefore = page->GetScrollPoint();
+  Gdiplus::PointF centre = box->GetCenterPt();
+  view->PageToClient(centre);
+  const wxPoint at(static_cast<int>(centre.X), static_cast<int>(centre.Y));
+  for (const wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_LEFT_UP}) {
+    wxMouseEvent click(type);
+    click.SetPosition(at);
+    click.SetEventObject(view);
+    view->ProcessWindowEvent(click);
+  }
+  ASSERT_TRUE(text->IsEditing());
+  EXPECT_FLOAT_EQ(page->GetUserZoomFactor(), 1) << "edited at 100 %";
+  ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([this] { return view->ShownEditor() != nullptr; }));
+  const CRect editor = Editor().GetWindowRect();
+  const wxSize client = view->GetClientSize();
+  EXPECT_NEAR((editor.left + editor.right) / 2, client.x / 2, 2) << "the block is in the middle";
+  EXPECT_NEAR((editor.top + editor.bottom) / 2, client.y / 2, 2);
+
+  Key('A', 1, true);
+  Type(L"Hello");
+  Key(WXK_ESCAPE);
+  EXPECT_FALSE(text->IsEditing());
+  EXPECT_FLOAT_EQ(page->GetUserZoomFactor(), 0.5f) << "the zoom returns";
+  EXPECT_EQ(page->GetScrollPoint().X, scrollBefore.X) << "and the place";
+  EXPECT_EQ(page->GetScrollPoint().Y, scrollBefore.Y);
+  EXPECT_EQ(field->Value.ResultStringU8(), "Hello") << "the bound field follows the text";
+  EXPECT_TRUE(document.IsModified());
+}
+
+// At 100 % and above the editing leaves the zoom alone.
+TEST_F(EditorViewTextEditingTest, EditingAtFullZoomKeepsTheZoom) {
+  DGPage* page = view->GetActivePage();
+  page->Zoom(1.5f);
+  view->RefreshPageInfo(CEditorView::kRefreshZoom);
+  StartEditing();
+  EXPECT_FLOAT_EQ(page->GetUserZoomFactor(), 1.5f);
+  Key(WXK_ESCAPE);
+  EXPECT_FLOAT_EQ(page->GetUserZoomFactor(), 1.5f);
 }
 
 // The block's cached picture is drawn anew at each zoom the slider sets:

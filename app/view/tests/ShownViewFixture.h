@@ -11,6 +11,7 @@
 #include "app/testing/EventPump.h"
 #include "app/view/CEditorView.h"
 #include "model/document/DGDocument.h"
+#include "model/testing/ModifiedDocument.h"
 #include "model/tools/DGTool.h"
 
 class ShownViewFixture : public ::testing::Test {
@@ -36,7 +37,7 @@ class ShownViewFixture : public ::testing::Test {
     view->GetToolSet()->SetCurrentTool(tool.get());
   }
 
-  DGDocument document;
+  ModifiedDocument document;
   wxFrame* frame = nullptr;
   CEditorView* view = nullptr;
   std::unique_ptr<DGTool> tool;

@@ -1,6 +1,7 @@
 // The tool base: activity, the cursor of each tool kind and of the resize
 // handles, the topmost item under a point, keys, timers and repaint
 // requests, and what each does without a view, page or layer.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -15,10 +16,12 @@
 #include "model/geometry/DGLine.h"
 #include "model/testing/GeometryPredicates.h"
 #include "model/text/DGText.h"
+#include "model/text/DGTextCell.h"
 #include "model/tools/DGMulSel.h"
 #include "model/tools/tests/ToolTestSupport.h"
 
 using Gdiplus::PointF;
+using Gdiplus::RectF;
 using tool_test::KindTool;
 
 namespace {
@@ -237,6 +240,63 @@ TEST_F(ToolBaseTest, RepaintsReachTheViewAtTheirLevel) {
     EXPECT_NEAR(got.bottom, expected.Y + expected.Height + 5, 1) << zoom;
   }
   EXPECT_TRUE(tool.CalcToolDirtyRect().IsEmptyArea()) << "nothing selected";
+}
+
+// While a text block or a cell is edited the page around it is repainted,
+// the edited box itself never: its editor draws it.
+TEST_F(ToolBaseTest, RepaintsAroundTheEditedBoxLeaveItOut) {
+  DGRect& box = Box(100, 100, 100, 60);
+  DGText* text = box.GetTextSheet().GetAt(0);
+  ASSERT_NE(text, nullptr);
+  view.host.client = CRect(0, 0, 2000, 1500);
+  DGTool tool(&view.tools);
+  ASSERT_TRUE(tool.SetActive());
+  view.tools.SetCurrentTool(&tool);
+  tool.SelectObject(&box);
+  DGTextCell cell;
+  struct Case {
+    const char* what;
+    std::function<void()> startEditing;
+    std::function<RectF()> edited;
+    std::function<void()> stopEditing;
+  };
+  const Case cases[] = {
+      {"a text block", [&] { text->AddTextFlag(DGText::kFlagEditing); }, [&] { return text->GetEditingOutline(); },
+       [&] { text->RemoveTextFlag(DGText::kFlagEditing); }},
+      {"a cell", [&] { view.tools.SetEditingCell(&cell); }, [&] { return box.GetOutline(); },
+       [&] { view.tools.SetEditingCell(nullptr); }},
+  };
+  view.tools.SetActiveText(text);
+  for (const Case& c : cases) {
+    c.startEditing();
+    RectF edited = c.edited();
+    view.PageToClient(edited);
+    view.host.invalidated.clear();
+    view.SetRepaintLevel(DGView::kRepaintNone);
+    tool.ToolInvalidateExclude(true);
+    EXPECT_EQ(view.GetRepaintLevel(), DGView::kRepaintOverlay) << c.what;
+    EXPECT_TRUE(tool.IsMiscFlags(DGTool::kMiscOverlayChanged)) << c.what;
+    const auto covered = [&](PointF p) {
+      return std::any_of(view.host.invalidated.begin(), view.host.invalidated.end(), [&](const CRect& r) {
+        return p.X >= r.left && p.X < r.right && p.Y >= r.top && p.Y < r.bottom;
+      });
+    };
+    const float midX = edited.X + edited.Width / 2;
+    const float midY = edited.Y + edited.Height / 2;
+    EXPECT_FALSE(covered({midX, midY})) << c.what << ": the edited box is left out";
+    EXPECT_FALSE(covered({edited.X + 2, edited.Y + 2})) << c.what;
+    for (const PointF beside : {PointF(midX, edited.Y - 2), PointF(midX, edited.GetBottom() + 2),
+                                PointF(edited.X - 2, midY), PointF(edited.GetRight() + 2, midY)})
+      EXPECT_TRUE(covered(beside)) << c.what << ": the page around it is repainted";
+    c.stopEditing();
+    tool.RemoveMiscFlag(DGTool::kMiscOverlayChanged);
+  }
+
+  view.host.invalidated.clear();
+  tool.ToolInvalidateExclude(false);
+  ASSERT_EQ(view.host.invalidated.size(), 1u) << "nothing edited: the whole client area";
+  EXPECT_EQ(view.host.invalidated.front(), view.host.client);
+  EXPECT_FALSE(tool.IsMiscFlags(DGTool::kMiscOverlayChanged));
 }
 
 TEST_F(ToolBaseTest, ThePointerIsTakenInPageUnits) {
