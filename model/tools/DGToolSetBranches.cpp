@@ -13,6 +13,7 @@
 #include "model/render/DGView.h"
 #include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGToolSet.h"
+#include "model/tools/ItemUserCells.h"
 #include "model/undo/ActionManager.h"
 #include "model/undo/ItemToggleAction.h"
 #include "model/undo/StepNames.h"
@@ -26,24 +27,6 @@ constexpr unsigned kLocksInTopic = 0x10000C;
 // The kinds a topic can hold: below 13, but neither 9 nor the background.
 bool HoldableKind(int kind) { return kind < 13 && kind != 9 && kind != 10; }
 
-// The item's user cell of the name, made when it has none.
-FValue& UserCell(DGItem& item, const char* name) {
-  DGVariantSheet& users = item.GetUserSheet();
-  if (DGVariant* row = users.GetByName(name, true)) return row->Value;
-  DGVariant* row = users.AutoAddVariant();
-  row->SetMaster(&item);
-  users.ReNameVariant(users.GetCount() - 1, UTF8ToWCS(name));
-  return row->Value;
-}
-
-// A formula set (unless guarded), linked and evaluated.
-void Bind(FValue& cell, const char* formula) {
-  cell.SetFormula(formula);
-  cell.ClearPresRelation();
-  cell.BuildDependents();
-  cell.Evaluate();
-}
-
 }  // namespace
 
 bool DGToolSet::InsertShapetoMM(DGItem* topic, DGItem* item) {
@@ -55,14 +38,14 @@ bool DGToolSet::InsertShapetoMM(DGItem* topic, DGItem* item) {
   if (!HoldableKind(misc.GetShapeType())) return false;
   item->OnPostPageBuild(0x10000);
   topic->AppendChild(item, true);
-  Bind(UserCell(*item, "Pos"), "SHAPECMD(\"ISP\");@Parent.Var.ISize");
+  BindFormula(UserCellMadeIfMissing(*item, "Pos"), "SHAPECMD(\"ISP\");@Parent.Var.ISize");
   if (misc.GetShapeType() != ShapeKinds::kShapeInTopic) {
     misc.AddMiscFlag(kMiscInTopic);
     misc.SetShapeType(ShapeKinds::kShapeInTopic);
     if (DGGroup* group = item->ObjToGroup()) group->GetGroupSheet().SelectMode = 0;
   }
-  Bind(item->GetDGParentPin().X, "GUARD(PNTX(Var.Pos))");
-  Bind(item->GetDGParentPin().Y, "GUARD(PNTY(Var.Pos))");
+  BindFormula(item->GetDGParentPin().X, "GUARD(PNTX(Var.Pos))");
+  BindFormula(item->GetDGParentPin().Y, "GUARD(PNTY(Var.Pos))");
   item->UpdateOutline(false);
   item->SetLockFlag(kLocksInTopic);
   if (DGVariant* segments = topic->GetUserSheet().GetByName("SegAmout", true)) {
