@@ -39,8 +39,8 @@ constexpr unsigned kLockInTopicFixed = 0x10003F;
 constexpr unsigned kMiscSizedInTopic = 0x800;
 constexpr unsigned kOutlinePaintedFlags = DGItem::kOutlinePainted;
 
-void BackUpUnlessNew(DGItem& item, bool isNew) {
-  if (!isNew && DGOpeAssist::UndoActReady()) DGOpeAssist::s_pUndoAction->AddBackupItem(&item, UndoBpShape::kReplaced);
+void BackUpUnlessNew(DGItem& item, bool isNew, int kind = UndoBpShape::kReplaced) {
+  if (!isNew && DGOpeAssist::UndoActReady()) DGOpeAssist::s_pUndoAction->AddBackupItem(&item, kind);
 }
 
 FVariant* FindUserCell(DGItem& item, const char* name) {
@@ -132,9 +132,7 @@ void TieMarkToBar(DGItem& mark, DGItem& bar, const std::string& middleDate) {
   FPoint& pin = mark.GetDGParentPin();
   BindFormula(pin.X, "PNTX(Var.SPos)");
   BindFormula(pin.Y, "PNTY(Var.SPos)");
-  mark.GetDGAngle().SetFormula(b + ".Angle");
-  mark.GetDGAngle().SetResultFloat(bar.GetDGAngle().ResultFloat());
-  RelinkFormula(mark.GetDGAngle());
+  BindFormula(mark.GetDGAngle(), b + ".Angle");
   BindFormula(mark.GetDGHeight(), b + ".Height");
 }
 
@@ -246,14 +244,21 @@ std::string OpeningAngleFormula(int wallId) {
 }
 
 // The opening is drawn over its wall: when it stands before the wall (or
-// the wall's top group) in the layer, it moves to stand right after it.
-void StackOverWall(DGItem& opening, DGItem& wall) {
+// the wall's top group) among the layer's children, the wall or group it
+// is to stand right after; else null.
+DGItem* WallToStandAfter(DGItem& opening, DGItem& wall) {
   DGLayer* layer = opening.GetPage()->GetActiveLayer();
-  if (!layer) return;
+  if (!layer) return nullptr;
   DGItem* wallTop = wall.GetTopParent() ? wall.GetTopParent() : &wall;
   const int openingAt = layer->GetChildIndex(&opening);
   const int wallAt = layer->GetChildIndex(wallTop);
-  if (openingAt >= 0 && wallAt >= 0 && openingAt < wallAt) layer->ChangeOrder(&opening, wallTop);
+  return openingAt >= 0 && wallAt >= 0 && openingAt < wallAt ? wallTop : nullptr;
+}
+
+void StackOverWall(DGItem& opening, DGItem* after) {
+  DGLayer* layer = opening.GetPage()->GetActiveLayer();
+  if (!layer) return;
+  if (after) layer->ChangeOrder(&opening, after);
   layer->PlaceShapeIntoBSP(&opening);
 }
 
@@ -263,7 +268,10 @@ RectF MoveOpening(DGItem& opening, DGItem* wall, const DGDockData& dock, bool is
     return RectF();
   }
   if (!IsPlaceInWall(dock)) return RectF();
-  BackUpUnlessNew(opening, isNew);
+  DGItem* restackAfter = WallToStandAfter(opening, *wall);
+  // A before-image that keeps the opening's place among its siblings, so
+  // that undo puts it back under the wall.
+  BackUpUnlessNew(opening, isNew, restackAfter ? UndoBpShape::kMoved : UndoBpShape::kReplaced);
   FVariant* thickness = FindUserCell(opening, "hpWT");
   if (thickness) BindFormulaForce(*thickness, "GUARD(" + ShapeRef(*wall) + ".Var.hpWT)");
   const float dockAngle = dock.box.Width;
@@ -278,7 +286,7 @@ RectF MoveOpening(DGItem& opening, DGItem* wall, const DGDockData& dock, bool is
   cells.insert(cells.end(), {&opening.GetDGAngle(), &opening.GetDGParentPin().X, &opening.GetDGParentPin().Y});
   DGOpeAssist::UpdateFormulaValueHS(&opening, cells, false, true);
   opening.ProcessEvents(eMsgMove, 1);
-  StackOverWall(opening, *wall);
+  StackOverWall(opening, restackAfter);
   return opening.GetOutline2(kOutlinePaintedFlags);
 }
 
