@@ -23,6 +23,7 @@
 #include "model/tools/DGToolSet.h"
 #include "model/tools/ItemUserCells.h"
 #include "model/tools/RepaintArea.h"
+#include "model/tools/TopicRow.h"
 #include "model/undo/DGItemChangeAction.h"
 #include "model/undo/UndoBpShape.h"
 #include "platform/gdiplus/geometry/Matrix.h"
@@ -34,9 +35,6 @@ namespace {
 
 constexpr unsigned kLockWidthHeight = 0x3;
 constexpr unsigned kLockHeightOnly = 0x2;
-constexpr unsigned kLockInTopicSized = 0x10000C;
-constexpr unsigned kLockInTopicFixed = 0x10003F;
-constexpr unsigned kMiscSizedInTopic = 0x800;
 constexpr unsigned kOutlinePaintedFlags = DGItem::kOutlinePainted;
 
 void BackUpUnlessNew(DGItem& item, bool isNew, int kind = UndoBpShape::kReplaced) {
@@ -313,13 +311,7 @@ RectF ReLayoutAround(DGItem& topic, RectF area) {
 
 // The topic counts the change to its row so that its layout runs again.
 RectF CountRowChange(DGItem& topic, RectF area) {
-  FVariant* changes = FindUserCell(topic, "SegAmout");
-  if (!changes) return area;
-  changes->SetResultDouble(changes->ResultDouble() + 1);
-  std::vector<FValue*> cells{changes};
-  DGOpeAssist::UpdateFormulaValueHS(&topic, cells, false, false);
-  topic.UpdateOutline(true);
-  return JoinedUnlessEmpty(area, topic.GetOutline());
+  return CountTopicRowChange(topic) ? JoinedUnlessEmpty(area, topic.GetOutline()) : area;
 }
 
 void InsertIntoTopic(DGItem& item, DGItem& topic, int reference) {
@@ -328,17 +320,6 @@ void InsertIntoTopic(DGItem& item, DGItem& topic, int reference) {
   if (reference != 0 && reference != static_cast<int>(topic.GetID()))
     after = item.GetPage()->GetObjectByID(static_cast<unsigned long>(reference));
   topic.AddChild(&item, after, true);
-}
-
-void PlaceInTopicRow(DGItem& item) {
-  BindFormula(UserCellMadeIfMissing(item, "Pos"), "SHAPECMD(\"ISP\");@Parent.Var.ISize");
-  FPoint& pin = item.GetDGParentPin();
-  BindFormula(pin.X, "GUARD(PNTX(Var.Pos))");
-  BindFormula(pin.Y, "GUARD(PNTY(Var.Pos))");
-  item.UpdateTransform();
-  item.UpdateOutline(false);
-  const bool sized = item.GetMiscSheet().IsMiscFlag(kMiscSizedInTopic);
-  item.SetLockFlag(sized ? kLockInTopicSized : kLockInTopicFixed);
 }
 
 }  // namespace
@@ -370,7 +351,7 @@ RectF DGTool::ProMoveSpecialShape(DGItem* item, PointF offset, bool isNew) {
     area = item->GetOutline();
   }
   InsertIntoTopic(*item, *topic, dock.reference);
-  PlaceInTopicRow(*item);
+  AnchorInTopicRow(*item);
   if (isNew && DGOpeAssist::UndoActReady()) {
     DGOpeAssist::s_pUndoAction->AddAddedItem(item);
     DGOpeAssist::s_pUndoAction->AddChangedItem(topic, 0);
@@ -411,7 +392,7 @@ RectF DGTool::ProSizeSpecialShape(DGItem* item) {
   DGItem* topic = item->GetParent() ? item->GetParent()->ObjToItem() : nullptr;
   DGItem* selected = GetActiveObj();
   if (!topic || topic->GetObjectType() == eObjPage || topic->GetObjectType() == eObjLayer || !selected ||
-      !selected->GetMiscSheet().IsMiscFlag(kMiscSizedInTopic))
+      !selected->GetMiscSheet().IsMiscFlag(kMiscSizedIntoTopic))
     return RectF();
   item->GetDGWidth().ClearFormulaForce();
   item->GetDGHeight().ClearFormulaForce();
