@@ -15,6 +15,11 @@ constexpr int kSubTopic = 17;
 constexpr int kLastMindMapKind = 23;
 constexpr int kOrgChartShape = 20;
 constexpr int kOrgChartAssistant = 21;
+// Marks on a timeline bar and the openings of a floor-plan wall, held in
+// place by formulas that refer to their bar or wall.
+constexpr int kTimelineMilestone = 26;
+constexpr int kTimelineInterval = 27;
+constexpr int kWallOpening = 36;
 
 inline int Of(const DGItem& item) { return item.GetMiscSheet().GetShapeType(); }
 

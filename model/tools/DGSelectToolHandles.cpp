@@ -209,6 +209,7 @@ void DGSelectTool::CommitRotate() {
   }
   RectF dirty = DGOpeAssist::GetDirtyRect();
   DGOpeAssist::FinishOperator();
+  PostRotateAction();
   DGOpeAssist::AddUndoAction();
   m_referencePos = 0;
   if (DGView* view = GetView()) view->ViewEventsProc(kEventHandleEdited, -1);

@@ -413,8 +413,27 @@ class DGTool {
   void PostMoveAction();
   void ShipShape(DGItem* item);
   void PostSizeAction();
+  // Docks an opening that was turned to its wall's angle steps.
+  void PostRotateAction();
   // Glues or unglues the dragged end of the selected line.
   void PostConnector1D();
+
+  // Shapes tied to another shape by formulas (a milestone or interval on a
+  // timeline bar, a door or window in a wall, a shape in a mind-map topic)
+  // are attached to the dock target of the tool set after an edit, or
+  // detached when there is none. Each returns the area to repaint, empty
+  // when nothing changed; backups go into the pending undo step.
+  // `offset` moves the pin to where the shape was dropped; `isNew` marks a
+  // shape just dropped in, which is recorded as added, not backed up.
+  Gdiplus::RectF ProMoveSpecialShape(DGItem* item, Gdiplus::PointF offset, bool isNew);
+  Gdiplus::RectF ProSizeSpecialShape(DGItem* item);
+  Gdiplus::RectF ProRotateSpecialShape(DGItem* item);
+
+ private:
+  // Repaints what a special-shape handler returned, unless it is empty.
+  void DockAfterEdit(Gdiplus::RectF area);
+
+ public:
   // Moves the selection by (dx, dy) as one undo step.
   void KeyMoveShape(unsigned key, float dx, float dy);
 

@@ -9,6 +9,7 @@
 #include "model/core/DGConnectInfo.h"
 #include "model/core/DGConnectTo.h"
 #include "model/core/DGItem.h"
+#include "model/core/ShapeKinds.h"
 #include "model/document/page/DGConnect.h"
 #include "model/document/page/DGPage.h"
 #include "model/tools/DGMulSel.h"
@@ -27,6 +28,12 @@ constexpr int kKindFollower = 11;
 constexpr int kKindWall = 35;
 constexpr int kRecordStructure = 3;
 constexpr int kWallTJoint = 3;
+
+// Shapes that the docking search places in a timeline bar or a wall.
+bool IsDockingKind(int kind) {
+  return kind == ShapeKinds::kTimelineMilestone || kind == ShapeKinds::kTimelineInterval ||
+         kind == ShapeKinds::kWallOpening;
+}
 
 int KindOf(const DGItem& item) { return item.GetMiscSheet().GetShapeType(); }
 
@@ -173,6 +180,13 @@ void DGTool::PostMoveAction() {
   DGItem* item = tools ? (tools->GetDragItem() ? tools->GetDragItem() : GetActiveObj()) : nullptr;
   if (!item || !GetActivePage()) return;
   if (item->GetObjectType() == eObjMulSel) return;
+  if (IsDockingKind(KindOf(*item))) {
+    DockAfterEdit(ProMoveSpecialShape(item, PointF(), false));
+    const bool docked = tools->GetDockData().target != nullptr;
+    tools->GetDockData().target = nullptr;
+    if (!docked) ShipShape(item);
+    return;
+  }
   const DGConnectTo& target = tools->GetSnapData().targets[0];
   DGControl* first = item->GetControlSheet().GetAt(0);
   if (KindOf(*item) == kKindFollower && target.m_nShapeID != 0 && first) {
@@ -219,6 +233,7 @@ void DGTool::PostSizeAction() {
     return;
   }
   if (item->IsConnector()) return;
+  DockAfterEdit(ProSizeSpecialShape(item));
   item->RecoverGuideFromula();
   DGSnapData& snap = tools->GetSnapData();
   const auto [horizontalEdge, verticalEdge] = CalcHandleEdge(static_cast<int>(GetHitResult()));
@@ -233,6 +248,12 @@ void DGTool::PostSizeAction() {
     snap.guides[1].fromPart = verticalEdge;
   }
   item->ConnectToGuideLine(snap.guides[0], snap.guides[1], false);
+}
+
+void DGTool::PostRotateAction() {
+  DGToolSet* tools = GetToolSet();
+  DGItem* item = tools && tools->GetDragItem() ? tools->GetDragItem() : GetActiveObj();
+  if (item && KindOf(*item) == ShapeKinds::kWallOpening) DockAfterEdit(ProRotateSpecialShape(item));
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGTool.h"
 #include "model/tools/DGToolSet.h"
+#include "model/tools/RepaintArea.h"
 
 using Gdiplus::RectF;
 
@@ -13,14 +14,6 @@ namespace {
 
 // Text 342 of the language library names the nudge.
 constexpr unsigned kNudgeStepName = 342;
-
-RectF JoinedUnlessEmpty(RectF area, RectF more) {
-  if (more.IsEmptyArea()) return area;
-  if (area.IsEmptyArea()) return more;
-  RectF joined;
-  RectF::Union(joined, area, more);
-  return joined;
-}
 
 }  // namespace
 

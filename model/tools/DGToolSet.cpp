@@ -141,6 +141,7 @@ void DGToolSet::ClearOpeData() {
   m_alignY.clear();
   m_asideLine.shown = false;
   m_dragItem = nullptr;
+  m_dock.target = nullptr;
 }
 
 void DGToolSet::ClearDocData() {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "model/tools/DGDockData.h"
 #include "model/tools/DGSnapData.h"
 #include "model/tools/DGToolTypes.h"
 #include "platform/gdiplus/geometry/GdiplusTypes.h"
@@ -133,6 +134,8 @@ class DGToolSet {
   // The item dragged in from a shape library; null while there is none.
   DGItem* GetDragItem() const { return m_dragItem; }
   void SetDragItem(DGItem* item) { m_dragItem = item; }
+  // What the docking search found for the item under operation.
+  DGDockData& GetDockData() { return m_dock; }
 
   // Replaces each eligible item (of the multiple selection, or the item)
   // by the replacement, or by a clone of it when there are several: the
@@ -182,6 +185,7 @@ class DGToolSet {
   std::array<std::unique_ptr<DGTool>, kToolTable.size()> m_tools;
   DGSnapData m_snap;
   DGSnapData m_snapTemp;
+  DGDockData m_dock;
   std::vector<float> m_alignX;
   std::vector<float> m_alignY;
   AsideLine m_asideLine;

@@ -2,7 +2,6 @@
 // and every collapsed branch expanded at once.
 #include <vector>
 
-#include "base/StringConversions.h"
 #include "model/core/DGItem.h"
 #include "model/core/ShapeKinds.h"
 #include "model/document/DGDocument.h"
@@ -13,6 +12,7 @@
 #include "model/render/DGView.h"
 #include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGToolSet.h"
+#include "model/tools/TopicRow.h"
 #include "model/undo/ActionManager.h"
 #include "model/undo/ItemToggleAction.h"
 #include "model/undo/StepNames.h"
@@ -20,29 +20,8 @@
 namespace {
 
 constexpr unsigned kExpandAllName = 2395;
-constexpr unsigned kMiscInTopic = 0x800;
-// Horizontal and vertical move and group format: the topic places it.
-constexpr unsigned kLocksInTopic = 0x10000C;
 // The kinds a topic can hold: below 13, but neither 9 nor the background.
 bool HoldableKind(int kind) { return kind < 13 && kind != 9 && kind != 10; }
-
-// The item's user cell of the name, made when it has none.
-FValue& UserCell(DGItem& item, const char* name) {
-  DGVariantSheet& users = item.GetUserSheet();
-  if (DGVariant* row = users.GetByName(name, true)) return row->Value;
-  DGVariant* row = users.AutoAddVariant();
-  row->SetMaster(&item);
-  users.ReNameVariant(users.GetCount() - 1, UTF8ToWCS(name));
-  return row->Value;
-}
-
-// A formula set (unless guarded), linked and evaluated.
-void Bind(FValue& cell, const char* formula) {
-  cell.SetFormula(formula);
-  cell.ClearPresRelation();
-  cell.BuildDependents();
-  cell.Evaluate();
-}
 
 }  // namespace
 
@@ -55,22 +34,13 @@ bool DGToolSet::InsertShapetoMM(DGItem* topic, DGItem* item) {
   if (!HoldableKind(misc.GetShapeType())) return false;
   item->OnPostPageBuild(0x10000);
   topic->AppendChild(item, true);
-  Bind(UserCell(*item, "Pos"), "SHAPECMD(\"ISP\");@Parent.Var.ISize");
   if (misc.GetShapeType() != ShapeKinds::kShapeInTopic) {
-    misc.AddMiscFlag(kMiscInTopic);
+    misc.AddMiscFlag(kMiscSizedIntoTopic);
     misc.SetShapeType(ShapeKinds::kShapeInTopic);
     if (DGGroup* group = item->ObjToGroup()) group->GetGroupSheet().SelectMode = 0;
   }
-  Bind(item->GetDGParentPin().X, "GUARD(PNTX(Var.Pos))");
-  Bind(item->GetDGParentPin().Y, "GUARD(PNTY(Var.Pos))");
-  item->UpdateOutline(false);
-  item->SetLockFlag(kLocksInTopic);
-  if (DGVariant* segments = topic->GetUserSheet().GetByName("SegAmout", true)) {
-    segments->Value.SetResultDouble(segments->Value.ResultDouble() + 1);
-    std::vector<FValue*> changed = {&segments->Value};
-    DGOpeAssist::UpdateFormulaValueHS(topic, changed, false, false);
-    topic->UpdateOutline(true);
-  }
+  AnchorInTopicRow(*item);
+  CountTopicRowChange(*topic);
   return true;
 }
 
