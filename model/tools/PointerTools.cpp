@@ -2,10 +2,14 @@
 
 #include <memory>
 
+#include "model/tools/DGEllipseTool.h"
+#include "model/tools/DGLineTool.h"
 #include "model/tools/DGRectTool.h"
 #include "model/tools/DGToolSet.h"
 
 void InstallPointerTools(DGToolSet& tools) {
   tools.InstallTool(std::make_unique<DGSelectTool>(&tools));
   tools.InstallTool(std::make_unique<DGRectTool>(&tools));
+  tools.InstallTool(std::make_unique<DGEllipseTool>(&tools));
+  tools.InstallTool(std::make_unique<DGLineTool>(&tools));
 }
