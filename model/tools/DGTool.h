@@ -97,6 +97,11 @@ class DGTool {
   // set, view or page. The tool set's current tool, if any, becomes its
   // last tool; a clipping frame that was the active object is dropped.
   virtual bool SetActive();
+  // SetActive for the tools that keep the selection of the tool that was
+  // active: a multiple selection changes hands, a single item stays
+  // selected when it is still on a page. False when the tool is active
+  // already or cannot become active.
+  bool SetActiveTakingSelection();
   // The tool lets go of its selection (without touching the items' flags)
   // and becomes inactive.
   virtual void LostActive();

@@ -4,6 +4,7 @@
 
 #include "model/tools/DGEllipseTool.h"
 #include "model/tools/DGLineTool.h"
+#include "model/tools/DGMovePageTool.h"
 #include "model/tools/DGRectTool.h"
 #include "model/tools/DGToolSet.h"
 
@@ -12,4 +13,5 @@ void InstallPointerTools(DGToolSet& tools) {
   tools.InstallTool(std::make_unique<DGRectTool>(&tools));
   tools.InstallTool(std::make_unique<DGEllipseTool>(&tools));
   tools.InstallTool(std::make_unique<DGLineTool>(&tools));
+  tools.InstallTool(std::make_unique<DGMovePageTool>(&tools));
 }
