@@ -60,6 +60,8 @@ class DGTool {
   static constexpr unsigned kTimerSecond = 3;
   static constexpr unsigned kTimerFirstMs = 800;
   static constexpr unsigned kTimerSecondMs = 500;
+  // The clip tool's timer, whose ticks make its frame blink.
+  static constexpr unsigned kTimerClipBlink = 4;
   // Repaint padding around the overlay, in device pixels.
   static constexpr float kInvalidateMargin = 5;
 

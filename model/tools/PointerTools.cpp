@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "model/tools/DGClipTool.h"
 #include "model/tools/DGEllipseTool.h"
 #include "model/tools/DGLineTool.h"
 #include "model/tools/DGMovePageTool.h"
@@ -14,4 +15,5 @@ void InstallPointerTools(DGToolSet& tools) {
   tools.InstallTool(std::make_unique<DGEllipseTool>(&tools));
   tools.InstallTool(std::make_unique<DGLineTool>(&tools));
   tools.InstallTool(std::make_unique<DGMovePageTool>(&tools));
+  tools.InstallTool(std::make_unique<DGClipTool>(&tools));
 }
