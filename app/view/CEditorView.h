@@ -186,7 +186,7 @@ class CEditorView : public wxWindow, public DGView {
   // type chosen in a save dialog: BMP, JPEG, GIF, TIFF or PNG. An area
   // longer than 5120 page units is refused with a message, as is a file
   // that cannot be written.
-  void ClipView();
+  void ClipView() override;
   // --- layers and replacements (CEditorViewLayers.cpp,
   // CEditorViewReplace.cpp) ---
   // Makes the layer of the shown page active as one undo step; nothing for

@@ -183,6 +183,9 @@ class DGView {
   virtual void RenamePageLabel(int /*index*/, const std::wstring& /*caption*/) {}
   // Scrolls the active page so that it shows centred.
   virtual void CenterView() {}
+  // Saves the page under the clip tool's frame as a picture; the model's
+  // view has no file dialog: nothing.
+  virtual void ClipView() {}
   // The view's tools; null while it has none.
   virtual DGToolSet* GetToolSet() { return nullptr; }
 

@@ -66,7 +66,9 @@ void DGView::OnToolKey(unsigned key, bool pressed) {
   if (DGTool* tool = ActiveTool()) tool->KeyEvent(key, pressed ? DGTool::kKeyPressed : DGTool::kKeyReleased, 0);
 }
 
-bool DGView::IsToolTimer(unsigned id) { return id == DGTool::kTimerFirst || id == DGTool::kTimerSecond; }
+bool DGView::IsToolTimer(unsigned id) {
+  return id == DGTool::kTimerFirst || id == DGTool::kTimerSecond || id == DGTool::kTimerClipBlink;
+}
 
 void DGView::OnToolTimer(unsigned id) {
   if (DGTool* tool = ActiveTool()) tool->OnTimer(id);

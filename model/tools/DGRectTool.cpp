@@ -16,14 +16,16 @@ constexpr unsigned kMiscDrawingTool = 0x200;
 
 }  // namespace
 
-DGRectTool::DGRectTool(DGToolSet* toolSet) : DGSelectTool(toolSet, eToolRect) {
+DGRectTool::DGRectTool(DGToolSet* toolSet) : DGRectTool(toolSet, eToolRect) {}
+
+DGRectTool::DGRectTool(DGToolSet* toolSet, DGTool_Type type) : DGSelectTool(toolSet, type) {
   RemoveMiscFlag(kMiscInitial);
   AddMiscFlag(kMiscDrawingTool);
 }
 
 void DGRectTool::ProcessMouseMove(PointF point, unsigned keys) {
   const DGOperate_State state = GetOperateState();
-  if (state != kOperateOnOther && state != kOperateOnEmpty && state != kOperateRubberBand) {
+  if (state != kOperateRubberBand && !StartsDrawing(state)) {
     DGSelectTool::ProcessMouseMove(point, keys);
     return;
   }
@@ -46,12 +48,25 @@ void DGRectTool::LButtonUp(PointF point, unsigned keys) {
   SetToolOperating(false);
   const PointF from = GetPressPoint();
   const PointF to = GetNowPoint();
-  const float smallest = page->GetPickDist(ePickMinValidSize);
-  if (std::fabs(to.X - from.X) < smallest || std::fabs(to.Y - from.Y) < smallest) {
+  if (!IsLargeEnough(*page, from, to)) {
     ToolInvalidateClient(DGView::kRepaintOverlay, GetActiveObj() != nullptr);
-  } else if (auto* box = static_cast<DGRect*>(page->CreateObject("Rectangle", true))) {
-    box->SetRectSize(from, to);
+  } else if (DGItem* box = CreateBox(*page, from, to)) {
     AddObject(box);
   }
   PostLButtonUp(GetLastPoint(), keys);
+}
+
+bool DGRectTool::StartsDrawing(DGOperate_State pressState) const {
+  return pressState == kOperateOnOther || pressState == kOperateOnEmpty;
+}
+
+bool DGRectTool::IsLargeEnough(DGPage& page, PointF from, PointF to) const {
+  const float smallest = page.GetPickDist(ePickMinValidSize);
+  return std::fabs(to.X - from.X) >= smallest && std::fabs(to.Y - from.Y) >= smallest;
+}
+
+DGItem* DGRectTool::CreateBox(DGPage& page, PointF from, PointF to) {
+  auto* box = static_cast<DGRect*>(page.CreateObject("Rectangle", true));
+  if (box) box->SetRectSize(from, to);
+  return box;
 }

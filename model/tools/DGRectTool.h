@@ -1,8 +1,12 @@
 #pragma once
 // The rectangle tool: a pointer tool whose drag on empty page or on an
 // unselected item draws a rectangle between the press and the last accepted
-// point; every other gesture is the pointer tool's.
+// point; every other gesture is the pointer tool's. The other box-drawing
+// tools reuse its drag and choose what the release makes.
 #include "model/tools/DGSelectTool.h"
+
+class DGItem;
+class DGPage;
 
 class DGRectTool : public DGSelectTool {
  public:
@@ -11,5 +15,15 @@ class DGRectTool : public DGSelectTool {
   void LButtonUp(Gdiplus::PointF point, unsigned keys) override;
 
  protected:
+  DGRectTool(DGToolSet* toolSet, DGTool_Type type);
+
   void ProcessMouseMove(Gdiplus::PointF point, unsigned keys) override;
+  // Whether a drag from the press state draws rather than selects or moves.
+  virtual bool StartsDrawing(DGOperate_State pressState) const;
+  // Whether a drag between the two points is large enough to make an item:
+  // the smallest valid size on screen, in both directions.
+  virtual bool IsLargeEnough(DGPage& page, Gdiplus::PointF from, Gdiplus::PointF to) const;
+  // The item a large enough drag from one corner to the other makes, not
+  // yet on the page's undo record; null when the page cannot make one.
+  virtual DGItem* CreateBox(DGPage& page, Gdiplus::PointF from, Gdiplus::PointF to);
 };

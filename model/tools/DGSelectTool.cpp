@@ -51,24 +51,7 @@ void DGSelectTool::DisableHandleCpts() {
   m_upperLimit = 0;
 }
 
-bool DGSelectTool::SetActive() {
-  DGToolSet* tools = GetToolSet();
-  DGTool* previous = tools ? tools->GetActiveTool() : nullptr;
-  if (!DGTool::SetActive() || previous == this) return false;
-  if (DGItem* held = tools->GetActiveObj()) {
-    if (held->ObjToMultiSel() && previous) {
-      // The selection changes hands: the previous tool must not free it.
-      previous->LostActive();
-      SelectObject(held);
-      tools->SetCurrentTool(this);
-      return true;
-    }
-    if (previous) previous->SelectObject(nullptr);
-    SelectObject(held->GetParent() ? held : nullptr);
-  }
-  if (previous) previous->LostActive();
-  return true;
-}
+bool DGSelectTool::SetActive() { return SetActiveTakingSelection(); }
 
 void DGSelectTool::LButtonDown(PointF point, unsigned keys) {
   if (GetOperateState() != kOperateReady && GetOperateState() != kOperateTextEditing) return;

@@ -90,6 +90,25 @@ bool DGTool::SetActive() {
   return true;
 }
 
+bool DGTool::SetActiveTakingSelection() {
+  DGToolSet* tools = GetToolSet();
+  DGTool* previous = tools ? tools->GetActiveTool() : nullptr;
+  if (!DGTool::SetActive() || previous == this) return false;
+  if (DGItem* held = tools->GetActiveObj()) {
+    if (held->ObjToMultiSel() && previous) {
+      // The selection changes hands: the previous tool must not free it.
+      previous->LostActive();
+      SelectObject(held);
+      tools->SetCurrentTool(this);
+      return true;
+    }
+    if (previous) previous->SelectObject(nullptr);
+    SelectObject(held->GetParent() ? held : nullptr);
+  }
+  if (previous) previous->LostActive();
+  return true;
+}
+
 void DGTool::LostActive() {
   DisableHandleCpts();
   m_activeItem = nullptr;

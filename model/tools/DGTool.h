@@ -60,6 +60,8 @@ class DGTool {
   static constexpr unsigned kTimerSecond = 3;
   static constexpr unsigned kTimerFirstMs = 800;
   static constexpr unsigned kTimerSecondMs = 500;
+  // The clip tool's timer, whose ticks make its frame blink.
+  static constexpr unsigned kTimerClipBlink = 4;
   // Repaint padding around the overlay, in device pixels.
   static constexpr float kInvalidateMargin = 5;
 
@@ -97,6 +99,11 @@ class DGTool {
   // set, view or page. The tool set's current tool, if any, becomes its
   // last tool; a clipping frame that was the active object is dropped.
   virtual bool SetActive();
+  // SetActive for the tools that keep the selection of the tool that was
+  // active: a multiple selection changes hands, a single item stays
+  // selected when it is still on a page. False when the tool is active
+  // already or cannot become active.
+  bool SetActiveTakingSelection();
   // The tool lets go of its selection (without touching the items' flags)
   // and becomes inactive.
   virtual void LostActive();

@@ -2,10 +2,18 @@
 
 #include <memory>
 
+#include "model/tools/DGClipTool.h"
+#include "model/tools/DGEllipseTool.h"
+#include "model/tools/DGLineTool.h"
+#include "model/tools/DGMovePageTool.h"
 #include "model/tools/DGRectTool.h"
 #include "model/tools/DGToolSet.h"
 
 void InstallPointerTools(DGToolSet& tools) {
   tools.InstallTool(std::make_unique<DGSelectTool>(&tools));
   tools.InstallTool(std::make_unique<DGRectTool>(&tools));
+  tools.InstallTool(std::make_unique<DGEllipseTool>(&tools));
+  tools.InstallTool(std::make_unique<DGLineTool>(&tools));
+  tools.InstallTool(std::make_unique<DGMovePageTool>(&tools));
+  tools.InstallTool(std::make_unique<DGClipTool>(&tools));
 }

@@ -11,6 +11,7 @@
 #include <wx/uiaction.h>
 
 #include "app/frame/tests/ShownPackage.h"
+#include "model/core/DGObjectType.h"
 #include "model/tools/DGMulSel.h"
 #include "model/tools/DGSelectTool.h"
 
@@ -143,6 +144,22 @@ TEST_F(PointerToolGuiTest, BandDragResizeTurnAndCopyShowAsDrawnHeadless) {
   EXPECT_NEAR(Box(3)->GetGlobalPin().Y, original.Y, 1e-3) << "the dragged box stays";
   EXPECT_GT(Box(4)->GetGlobalPin().Y, original.Y + 30) << "the copy lands where the pointer let go";
   EXPECT_TRUE(ShowsAsDrawnHeadless()) << "copy";
+}
+
+TEST_F(PointerToolGuiTest, AnEllipseAndALineDrawnWithTheirToolsShowAsDrawnHeadless) {
+  // Below the row of boxes, where the page is empty.
+  const int boxes = page->GetActiveLayer()->GetChildrenCount();
+  view->GetToolSet()->SetActiveTool(eToolEllipse);
+  Drag(At(-120, 90), At(-20, 150));
+  ASSERT_EQ(page->GetActiveLayer()->GetChildrenCount(), boxes + 1) << "the drag drew an ellipse";
+  EXPECT_EQ(Box(boxes)->GetObjectType(), eObjEllipse);
+  EXPECT_TRUE(ShowsAsDrawnHeadless()) << "ellipse";
+
+  view->GetToolSet()->SetActiveTool(eToolLine);
+  Drag(At(20, 100), At(140, 140));
+  ASSERT_EQ(page->GetActiveLayer()->GetChildrenCount(), boxes + 2) << "the drag drew a line";
+  EXPECT_NE(Box(boxes + 1)->ObjToLine(), nullptr);
+  EXPECT_TRUE(ShowsAsDrawnHeadless()) << "line";
 }
 
 TEST_F(PointerToolGuiTest, HoveringAHandleShowsItsCursor) {

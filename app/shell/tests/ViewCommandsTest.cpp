@@ -76,7 +76,8 @@ TEST_F(ViewCommandsTest, ArrangeCommandsReachTheViewThroughTheFrame) {
   RunCommand(CommandIds::kEditUndo);
   auto* restored = Page().GetObjectByID(id)->ObjToItem();
   EXPECT_NEAR(restored->GetGlobalAngle(), 0, 1e-3);
-  tools.SetCurrentTool(nullptr);
+  // The tool dies with the test: the view must not paint it afterwards.
+  tools.SetActiveTool(eToolSelect);
 }
 
 TEST_F(ViewCommandsTest, OpeningAPictureInsertsItIntoTheActiveDrawing) {

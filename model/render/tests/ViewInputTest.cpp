@@ -168,8 +168,9 @@ TEST_F(ViewInputTest, KeysAndTimersReachTheTool) {
   EXPECT_EQ(tool.calls[0].keys, 17u | DGTool::kKeyPressed << 16);
   EXPECT_EQ(tool.calls[1].keys, 37u | DGTool::kKeyReleased << 16);
   EXPECT_EQ(tool.calls[2].keys, DGTool::kTimerFirst);
-  for (const unsigned id : {DGTool::kTimerFirst, DGTool::kTimerSecond}) EXPECT_TRUE(DGView::IsToolTimer(id)) << id;
-  for (const unsigned id : {0u, 2u, 4u, 10001u}) EXPECT_FALSE(DGView::IsToolTimer(id)) << id;
+  for (const unsigned id : {DGTool::kTimerFirst, DGTool::kTimerSecond, DGTool::kTimerClipBlink})
+    EXPECT_TRUE(DGView::IsToolTimer(id)) << id;
+  for (const unsigned id : {0u, 2u, 5u, 10001u}) EXPECT_FALSE(DGView::IsToolTimer(id)) << id;
 }
 
 TEST_F(ViewInputTest, ACursorStyleIsShownOnce) {

@@ -1,0 +1,17 @@
+#pragma once
+// The line tool: the rectangle tool's drag, also from the selected item,
+// making a straight line from the press to the last accepted point, or a
+// curve for any sub type but the straight one. A line needs only a short
+// drag in one direction, in page units whatever the zoom, since a
+// horizontal or vertical line has no height or width.
+#include "model/tools/DGRectTool.h"
+
+class DGLineTool : public DGRectTool {
+ public:
+  explicit DGLineTool(DGToolSet* toolSet);
+
+ protected:
+  bool StartsDrawing(DGOperate_State pressState) const override;
+  bool IsLargeEnough(DGPage& page, Gdiplus::PointF from, Gdiplus::PointF to) const override;
+  DGItem* CreateBox(DGPage& page, Gdiplus::PointF from, Gdiplus::PointF to) override;
+};
