@@ -70,18 +70,6 @@ class ArrangeCommandsTest : public ShownViewFixture {
     selection = nullptr;
   }
 
-  void Run(int id, int chosen = 0) {
-    wxCommandEvent command(wxEVT_MENU, id);
-    command.SetEventObject(view);
-    command.SetInt(chosen);
-    view->ProcessWindowEvent(command);
-  }
-  wxUpdateUIEvent State(int id) {
-    wxUpdateUIEvent state(id);
-    state.SetEventObject(view);
-    view->ProcessWindowEvent(state);
-    return state;
-  }
   std::string Saved() { return page->ToString(); }
   std::vector<DGObject*> Order() const {
     std::vector<DGObject*> order;

@@ -85,17 +85,6 @@ class ConnectorCommandsTest : public ShownViewFixture {
     tool->SelectObject(&connector);
     return connector;
   }
-  void Run(int id) {
-    wxCommandEvent command(wxEVT_MENU, id);
-    command.SetEventObject(view);
-    view->ProcessWindowEvent(command);
-  }
-  wxUpdateUIEvent State(int id) {
-    wxUpdateUIEvent state(id);
-    state.SetEventObject(view);
-    view->ProcessWindowEvent(state);
-    return state;
-  }
   // The system pointer pressed at one page point, moved in steps to the
   // other and released there, with the keys held.
   void PointerDrag(PointF start, PointF goal, const std::vector<int>& held = {}) {

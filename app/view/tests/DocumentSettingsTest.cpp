@@ -22,17 +22,6 @@ class DocumentSettingsTest : public ShownViewFixture {
     Show("document settings");
   }
 
-  void Run(int id) {
-    wxCommandEvent command(wxEVT_MENU, id);
-    command.SetEventObject(view);
-    view->ProcessWindowEvent(command);
-  }
-  wxUpdateUIEvent State(int id) {
-    wxUpdateUIEvent state(id);
-    state.SetEventObject(view);
-    view->ProcessWindowEvent(state);
-    return state;
-  }
   ActionManager& Actions() { return document.GetActionManager(); }
   std::pair<int, int> Numbering() const { return {document.GetPageNumberStyle(), document.GetPageNumberPos()}; }
 

@@ -47,18 +47,8 @@ class EditCommandsTest : public ShownViewFixture {
     Show("edit commands");
   }
 
-  void Run(int id) {
-    wxCommandEvent command(wxEVT_MENU, id);
-    command.SetEventObject(view);
-    view->ProcessWindowEvent(command);
-  }
   // Whether the command's state handler enables it.
-  bool Enabled(int id) {
-    wxUpdateUIEvent state(id);
-    state.SetEventObject(view);
-    view->ProcessWindowEvent(state);
-    return state.GetEnabled();
-  }
+  bool Enabled(int id) { return State(id).GetEnabled(); }
   bool OnPage(const DGItem* item) const { return item->GetParent() == page->GetActiveLayer(); }
   static void Lock(DGItem* item) { item->SetLockFlag(DGProtectionSheetU::kLockDelete); }
 

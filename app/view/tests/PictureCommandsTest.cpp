@@ -63,18 +63,7 @@ class PictureCommandsTest : public ShownViewFixture {
     if (selection) selection->Release();
     selection = nullptr;
   }
-  void Run(int id, int chosen = 0) {
-    wxCommandEvent command(wxEVT_MENU, id);
-    command.SetEventObject(view);
-    command.SetInt(chosen);
-    view->ProcessWindowEvent(command);
-  }
-  bool Enabled(int id) {
-    wxUpdateUIEvent state(id);
-    state.SetEventObject(view);
-    view->ProcessWindowEvent(state);
-    return state.GetEnabled();
-  }
+  bool Enabled(int id) { return State(id).GetEnabled(); }
   std::string Saved() { return page->ToString(); }
   ActionManager& Actions() { return document.GetActionManager(); }
   const ImageFormat& PictureFormat() { return *picture->GetImageFormat(); }

@@ -37,6 +37,22 @@ class ShownViewFixture : public ::testing::Test {
     view->GetToolSet()->SetCurrentTool(tool.get());
   }
 
+  // Runs the command of that id as a menu or the ribbon sends it, with the
+  // chosen gallery item.
+  void Run(int id, int chosen = 0) {
+    wxCommandEvent command(wxEVT_MENU, id);
+    command.SetEventObject(view);
+    command.SetInt(chosen);
+    view->ProcessWindowEvent(command);
+  }
+  // What the command's update handler says of it.
+  wxUpdateUIEvent State(int id) {
+    wxUpdateUIEvent state(id);
+    state.SetEventObject(view);
+    view->ProcessWindowEvent(state);
+    return state;
+  }
+
   ModifiedDocument document;
   wxFrame* frame = nullptr;
   CEditorView* view = nullptr;

@@ -73,17 +73,6 @@ class TableCommandsTest : public ShownViewFixture {
     tool->SelectObject(Table());
     Table()->SelectIndexCells(cells);
   }
-  void Run(int id) {
-    wxCommandEvent command(wxEVT_MENU, id);
-    command.SetEventObject(view);
-    view->ProcessWindowEvent(command);
-  }
-  wxUpdateUIEvent State(int id) {
-    wxUpdateUIEvent state(id);
-    state.SetEventObject(view);
-    view->ProcessWindowEvent(state);
-    return state;
-  }
   std::string Saved() const { return page->ToString(); }
   // The last item of the page, which an insertion appends.
   DGTable* LastTable() const {

@@ -49,11 +49,6 @@ class ToolAndKeyCommandsTest : public ShownViewFixture {
     return *box;
   }
   DGTool& Tool() const { return *view->GetToolSet()->GetActiveTool(); }
-  void Run(int id) {
-    wxCommandEvent command(wxEVT_MENU, id);
-    command.SetEventObject(view);
-    view->ProcessWindowEvent(command);
-  }
   bool Checked(int id) {
     wxUpdateUIEvent state(id);
     state.SetEventObject(view);

@@ -31,11 +31,6 @@ class ZoomCommandsTest : public ShownViewFixture {
     Show("zoom commands");
   }
 
-  void Run(int id) {
-    wxCommandEvent command(wxEVT_MENU, id);
-    command.SetEventObject(view);
-    view->ProcessWindowEvent(command);
-  }
   float Zoom() const { return view->GetActivePage()->GetUserZoomFactor(); }
   int Percent() const { return ZoomScale::Percent(Zoom()); }
   // The client point the page point shows at.

@@ -86,6 +86,15 @@ class ConnectLineReRouteTest : public saved_state::SavedStateTest {
   }
 };
 
+// A route of the kind with its ends moved, and the route expected after.
+struct RouteCase {
+  const char* name;
+  int type;
+  std::vector<PointF> route;
+  PointF begin, end;
+  std::vector<PointF> expected;
+};
+
 TEST_F(ConnectLineReRouteTest, EditsOfAGluedShapeReRouteItsConnectorAndAreUndoneExactly) {
   struct Case {
     const char* name;
@@ -159,14 +168,7 @@ TEST_F(ConnectLineReRouteTest, AHandShapedRouteKeepsItsInnerLegsWhenAGluedShapeM
 }
 
 TEST_F(ConnectLineReRouteTest, AFixedRouteFollowsItsEndsByKind) {
-  struct Case {
-    const char* name;
-    int type;
-    std::vector<PointF> route;
-    PointF begin, end;
-    std::vector<PointF> expected;
-  };
-  const Case cases[] = {
+  const RouteCase cases[] = {
       {"elbow across",
        DGConnectLine::kRightAngle,
        {{0, 0}, {10, 0}},
@@ -193,7 +195,7 @@ TEST_F(ConnectLineReRouteTest, AFixedRouteFollowsItsEndsByKind) {
        {120, 60},
        {{0, 10}, {30, 10}, {70, 50}, {120, 60}}},
   };
-  for (const Case& c : cases) {
+  for (const RouteCase& c : cases) {
     DGConnectLine& connector = Connector(c.route, c.type);
     connector.SetConFixedCode(DGConnectLine::kRouteFixed);
     connector.SetBeginPt(c.begin);
@@ -213,14 +215,7 @@ TEST_F(ConnectLineReRouteTest, AnyOtherFixedCodeLeavesTheRouteAlone) {
 }
 
 TEST_F(ConnectLineReRouteTest, SpawnedFixedPointsCarryTheRouteToNewEnds) {
-  struct Case {
-    const char* name;
-    int type;
-    std::vector<PointF> route;
-    PointF begin, end;
-    std::vector<PointF> expected;
-  };
-  const Case cases[] = {
+  const RouteCase cases[] = {
       {"elbow",
        DGConnectLine::kRightAngle,
        {{0, 0}, {10, 0}},
@@ -257,7 +252,7 @@ TEST_F(ConnectLineReRouteTest, SpawnedFixedPointsCarryTheRouteToNewEnds) {
        {200, 0},
        {{0, 0}, {50, 40}, {200, 0}}},
   };
-  for (const Case& c : cases) {
+  for (const RouteCase& c : cases) {
     DGConnectLine& connector = Connector(c.route, c.type);
     DGConnectTo begin;
     begin.m_pt = c.begin;
