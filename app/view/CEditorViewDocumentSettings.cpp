@@ -17,8 +17,7 @@ namespace {
 constexpr unsigned kPageNumbersStepName = 8916;
 // The page numbers' style by command, from kPageNumberStyleFirst on.
 constexpr std::array<int, 5> kPageNumberStyles = {4, 2, 1, 3, 0};
-static_assert(kPageNumberStyles.size() ==
-              CommandIds::kPageNumberStyleLast - CommandIds::kPageNumberStyleFirst + 1);
+static_assert(kPageNumberStyles.size() == CommandIds::kPageNumberStyleLast - CommandIds::kPageNumberStyleFirst + 1);
 constexpr int kNoPageNumbers = 0;
 
 }  // namespace

@@ -30,9 +30,25 @@ constexpr unsigned kPictureStepName = 122;
 // Brightness and contrast by gallery item, from lightest to darkest.
 constexpr std::array<int, 9> kAdjustmentLevels = {40, 30, 20, 10, 0, -10, -20, -30, -40};
 // Recolour colours (0x00BBGGRR) by gallery item; item 0 resets instead.
-constexpr std::array<int, 19> kRecolorColors = {
-    ImageFormat::kNoRecolor, 0x000000, 0x17365D, 0xF79646, 0xFFFFFF, 0xE5C0B1, 0xFFC6A0, 0x9EA0FF, 0xA5FFE0, 0xF3B6CD,
-    0xFFF29A,                0x7BBBFF, 0xDCDFE0, 0xD4BFAC, 0xA2A3D1, 0xB2D4C9, 0xCFB9C3, 0xD3C8A0, 0x9DBDE5};
+constexpr std::array<int, 19> kRecolorColors = {ImageFormat::kNoRecolor,
+                                                0x000000,
+                                                0x17365D,
+                                                0xF79646,
+                                                0xFFFFFF,
+                                                0xE5C0B1,
+                                                0xFFC6A0,
+                                                0x9EA0FF,
+                                                0xA5FFE0,
+                                                0xF3B6CD,
+                                                0xFFF29A,
+                                                0x7BBBFF,
+                                                0xDCDFE0,
+                                                0xD4BFAC,
+                                                0xA2A3D1,
+                                                0xB2D4C9,
+                                                0xCFB9C3,
+                                                0xD3C8A0,
+                                                0x9DBDE5};
 
 template <size_t N>
 bool IsGalleryItem(int chosen, const std::array<int, N>& items) {
@@ -113,8 +129,8 @@ void CEditorView::OnPictureCommand(wxCommandEvent& event) {
       return;
     }
     case CommandIds::kPictureReplace: {
-      wxFileDialog dialog(this, wxEmptyString, wxEmptyString, wxEmptyString,
-                          LoadResString(ResourceIds::kPictureFilter), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+      wxFileDialog dialog(this, wxEmptyString, wxEmptyString, wxEmptyString, LoadResString(ResourceIds::kPictureFilter),
+                          wxFD_OPEN | wxFD_FILE_MUST_EXIST);
       if (dialog.ShowModal() != wxID_OK) return;
       if (const std::unique_ptr<Gdiplus::Bitmap> picture = LoadPictureOrTell(dialog.GetPath().ToStdWstring()))
         ChangePictures(items, DGImage::kFormatReplacePicture, picture.get());

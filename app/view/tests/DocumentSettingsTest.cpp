@@ -34,14 +34,10 @@ TEST_F(DocumentSettingsTest, EachNumberingCommandIsOneStepAndChecksItsValue) {
     int command;
     std::pair<int, int> numbering;  // style, position
   } cases[] = {
-      {CommandIds::kPageNumberPositionFirst, {1, 1}},
-      {CommandIds::kPageNumberPositionFirst + 1, {1, 2}},
-      {CommandIds::kPageNumberPositionLast, {1, 3}},
-      {CommandIds::kPageNumberStyleFirst, {4, 2}},
-      {CommandIds::kPageNumberStyleFirst + 1, {2, 2}},
-      {CommandIds::kPageNumberStyleFirst + 2, {1, 2}},
-      {CommandIds::kPageNumberStyleFirst + 3, {3, 2}},
-      {CommandIds::kPageNumberStyleLast, {0, 2}},
+      {CommandIds::kPageNumberPositionFirst, {1, 1}},  {CommandIds::kPageNumberPositionFirst + 1, {1, 2}},
+      {CommandIds::kPageNumberPositionLast, {1, 3}},   {CommandIds::kPageNumberStyleFirst, {4, 2}},
+      {CommandIds::kPageNumberStyleFirst + 1, {2, 2}}, {CommandIds::kPageNumberStyleFirst + 2, {1, 2}},
+      {CommandIds::kPageNumberStyleFirst + 3, {3, 2}}, {CommandIds::kPageNumberStyleLast, {0, 2}},
       {CommandIds::kRemovePageNumbers, {0, 2}},
   };
   for (const auto& c : cases) {

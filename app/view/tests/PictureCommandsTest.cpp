@@ -76,10 +76,10 @@ class PictureCommandsTest : public ShownViewFixture {
   PictureFileAnswer answer;
 };
 
-constexpr int kAllCommands[] = {CommandIds::kPictureBrightness,  CommandIds::kPictureContrast,
+constexpr int kAllCommands[] = {CommandIds::kPictureBrightness,     CommandIds::kPictureContrast,
                                 CommandIds::kPictureRecolorGallery, CommandIds::kPictureResample,
-                                CommandIds::kPictureReplace,     CommandIds::kPictureReset,
-                                CommandIds::kPictureRecolorButton, CommandIds::kPictureRecolorDialog};
+                                CommandIds::kPictureReplace,        CommandIds::kPictureReset,
+                                CommandIds::kPictureRecolorButton,  CommandIds::kPictureRecolorDialog};
 
 TEST_F(PictureCommandsTest, EachAdjustmentIsOneStepThatUndoAndRedoExchange) {
   const struct {
@@ -153,8 +153,8 @@ TEST_F(PictureCommandsTest, WithoutAPictureOrAChosenItemNothingHappens) {
   const struct {
     int command;
     int chosen;
-  } unchosen[] = {{CommandIds::kPictureBrightness, -1},    {CommandIds::kPictureBrightness, 9},
-                  {CommandIds::kPictureContrast, -1},      {CommandIds::kPictureRecolorGallery, -1},
+  } unchosen[] = {{CommandIds::kPictureBrightness, -1},     {CommandIds::kPictureBrightness, 9},
+                  {CommandIds::kPictureContrast, -1},       {CommandIds::kPictureRecolorGallery, -1},
                   {CommandIds::kPictureRecolorGallery, 19}, {CommandIds::kPictureRecolorButton, -1}};
   for (const auto& c : unchosen) Run(c.command, c.chosen);
   EXPECT_TRUE(Saved() == before);
