@@ -42,32 +42,9 @@ class ArrangeCommandsTest : public ShownViewFixture {
     }
     Show("arrange commands");
   }
-  ~ArrangeCommandsTest() override { Deselect(); }
-
-  // Several items as the select tool holds them: a lasting selection whose
-  // first member is the reference.
-  void Select(const std::vector<DGItem*>& items) {
-    Deselect();
-    if (items.size() == 1) {
-      tool->SelectObject(items.front());
-      return;
-    }
-    selection = new DGMulSel(page, false);
-    for (DGItem* item : items) selection->AddSubObj(item);
-    tool->SelectObject(selection);
-  }
-  void Deselect() {
-    tool->SelectObject(nullptr);
-    ReleaseSelection();
-  }
   // An undo may bring back items as other objects of the same IDs.
   void FindBoxesAgain() {
     for (size_t k = 0; k < ids.size(); ++k) boxes[k] = page->GetObjectByID(ids[k])->ObjToItem();
-  }
-  // Before an undo takes its members away.
-  void ReleaseSelection() {
-    if (selection) selection->Release();
-    selection = nullptr;
   }
 
   std::string Saved() { return page->ToString(); }
@@ -82,7 +59,6 @@ class ArrangeCommandsTest : public ShownViewFixture {
 
   DGPage* page = nullptr;
   std::vector<DGItem*> boxes;
-  DGMulSel* selection = nullptr;
   std::vector<unsigned long> ids;
 };
 

@@ -46,23 +46,6 @@ class PictureCommandsTest : public ShownViewFixture {
     box->SetRectSize({300, 100}, {360, 160});
     Show("picture commands");
   }
-  ~PictureCommandsTest() override { Deselect(); }
-
-  void Select(const std::vector<DGItem*>& items) {
-    Deselect();
-    if (items.size() == 1) {
-      tool->SelectObject(items.front());
-      return;
-    }
-    selection = new DGMulSel(page, false);
-    for (DGItem* item : items) selection->AddSubObj(item);
-    tool->SelectObject(selection);
-  }
-  void Deselect() {
-    tool->SelectObject(nullptr);
-    if (selection) selection->Release();
-    selection = nullptr;
-  }
   bool Enabled(int id) { return State(id).GetEnabled(); }
   std::string Saved() { return page->ToString(); }
   ActionManager& Actions() { return document.GetActionManager(); }
@@ -71,7 +54,6 @@ class PictureCommandsTest : public ShownViewFixture {
   DGPage* page = nullptr;
   DGImage* picture = nullptr;
   DGRect* box = nullptr;
-  DGMulSel* selection = nullptr;
   TestFolder folder;
   PictureFileAnswer answer;
 };

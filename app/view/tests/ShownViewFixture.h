@@ -7,17 +7,20 @@
 #include <wx/frame.h>
 
 #include <memory>
+#include <vector>
 
 #include "app/testing/EventPump.h"
 #include "app/view/CEditorView.h"
 #include "model/document/DGDocument.h"
 #include "model/testing/ModifiedDocument.h"
+#include "model/tools/DGMulSel.h"
 #include "model/tools/DGTool.h"
 
 class ShownViewFixture : public ::testing::Test {
  protected:
   ~ShownViewFixture() override {
     if (!view) return;
+    Deselect();
     view->EndTextEditing();
     view->GetToolSet()->SetCurrentTool(nullptr);
     frame->Destroy();
@@ -35,6 +38,28 @@ class ShownViewFixture : public ::testing::Test {
     QuilloGuiTest::PumpEventsUntil([this] { return view->GetMemBitmap() != nullptr; });
     tool = std::make_unique<DGTool>(view->GetToolSet());
     view->GetToolSet()->SetCurrentTool(tool.get());
+  }
+
+  // Several items as the select tool holds them: a lasting selection whose
+  // first member is the reference; one item itself.
+  void Select(const std::vector<DGItem*>& items) {
+    Deselect();
+    if (items.size() == 1) {
+      tool->SelectObject(items.front());
+      return;
+    }
+    selection = new DGMulSel(items.front()->GetPage(), false);
+    for (DGItem* item : items) selection->AddSubObj(item);
+    tool->SelectObject(selection);
+  }
+  void Deselect() {
+    tool->SelectObject(nullptr);
+    ReleaseSelection();
+  }
+  // Before an undo takes the selection's members away.
+  void ReleaseSelection() {
+    if (selection) selection->Release();
+    selection = nullptr;
   }
 
   // Runs the command of that id as a menu or the ribbon sends it, with the
@@ -57,4 +82,5 @@ class ShownViewFixture : public ::testing::Test {
   wxFrame* frame = nullptr;
   CEditorView* view = nullptr;
   std::unique_ptr<DGTool> tool;
+  DGMulSel* selection = nullptr;
 };
