@@ -121,21 +121,7 @@ TEST_F(ConnectorCommandsTest, APointerDragWithTheConnectorToolGluesAConnectorTha
   tools.SetCurrentTool(nullptr);
   tools.SetActiveTool(eToolConnectLine);
   ASSERT_EQ(tools.GetActiveTool()->GetToolsType(), eToolConnectLine);
-  view->SetFocus();
-  wxUIActionSimulator simulator;
-  const PointF start = Centre(*from);
-  const PointF goal = Centre(*to);
-  ASSERT_TRUE(simulator.MouseMove(ScreenOf(start)));
-  QuilloGuiTest::PumpEvents();
-  ASSERT_TRUE(simulator.MouseDown());
-  QuilloGuiTest::PumpEvents();
-  for (int step = 1; step <= 4; ++step) {
-    const float share = static_cast<float>(step) / 4;
-    ASSERT_TRUE(
-        simulator.MouseMove(ScreenOf({start.X + (goal.X - start.X) * share, start.Y + (goal.Y - start.Y) * share})));
-    QuilloGuiTest::PumpEvents();
-  }
-  ASSERT_TRUE(simulator.MouseUp());
+  PointerDrag(Centre(*from), Centre(*to));
   ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([this] { return !Connectors().empty(); }));
   DGConnectLine& connector = *Connectors().front();
   EXPECT_EQ(connector.GetConnectedShape(DGConnectTo::kPartBegin), from);
