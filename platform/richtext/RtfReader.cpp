@@ -157,7 +157,7 @@ void RtfReader::ReadControl() {
   }
   const RtfControlWord word = ScanControlWord(at, end);
   m_pos = static_cast<size_t>(word.next - m_in.data());
-  ControlWord(word.letters, word.hasParam, word.param);
+  ControlWord(word);
 }
 
 void RtfReader::ControlSymbol(char symbol) {
@@ -213,8 +213,10 @@ bool RtfReader::SkippingFallback() {
   return true;
 }
 
-void RtfReader::ControlWord(std::string_view letters, bool hasParam, int param) {
-  const RtfWordMeaning meaning = LookUpRtfWord(letters);
+void RtfReader::ControlWord(const RtfControlWord& control) {
+  const RtfWordMeaning meaning = LookUpRtfWord(control);
+  const bool hasParam = control.hasParam;
+  const int param = control.param;
   const RtfWord word = meaning.word;
   if (word == RtfWord::kBin) {
     // Binary data is never text, not even a fallback to skip.
@@ -239,8 +241,12 @@ void RtfReader::ControlWord(std::string_view letters, bool hasParam, int param) 
   // Outside a starred group, a word the reader does not know (\rtf1,
   // \deflang, \viewkind...) changes nothing: no handler is asked.
   if (word == RtfWord::kUnknown) return;
-  if (DestinationWord(word) || TableWord(word, param)) return;
-  if (state.destination != Destination::Text) return;
+  if (OpensDestination(word) && DestinationWord(word)) return;
+  // Inside a table or a \pn group, every word is the table's.
+  if (state.destination != Destination::Text) {
+    TableWord(word, param);
+    return;
+  }
   if (CharacterWord(word, hasParam, param) || ParagraphWord(word, param)) return;
   if (word == RtfWord::kCharacter) Character(meaning.character);
 }
@@ -368,23 +374,36 @@ void RtfReader::Character(wchar_t ch) {
 
 void RtfReader::FlushBytes() {
   if (m_bytes.empty()) return;
-  const int codePage = Top().codePage ? Top().codePage : m_codePage;
-  AppendDecoded(m_bytes, codePage, m_pending);
+  AppendDecoded(m_bytes, CodePage(), m_pending);
   m_bytes.clear();
 }
 
 void RtfReader::FlushWaitingText() {
   DropHighSurrogate();
+  if (m_document && Top().destination == Destination::Text) {
+    FlushIntoDocument();
+    return;
+  }
   FlushBytes();
   if (m_pending.empty()) return;
   if (Top().destination == Destination::Text) {
-    if (m_document)
-      m_document->Append(m_pending, NumberOfChars());
-    else
-      Append(m_text, std::move(m_pending));
+    Append(m_text, std::move(m_pending));
     m_lastPara = Para();
   }
   m_pending.clear();
+}
+
+void RtfReader::FlushIntoDocument() {
+  // The bytes come after the characters waiting: a character decodes the
+  // bytes before it into those first. The bytes are decoded straight into
+  // the document, through no string of the reader's.
+  if (m_pending.empty() && m_bytes.empty()) return;
+  const RichTextDocument::FormatId format = NumberOfChars();
+  if (!m_pending.empty()) m_document->Append(m_pending, format);
+  if (!m_bytes.empty()) m_document->AppendDecoded(m_bytes, CodePage(), format);
+  m_lastPara = Para();
+  m_pending.clear();
+  m_bytes.clear();
 }
 
 void RtfReader::ParagraphBreak() {

@@ -84,7 +84,7 @@ class RtfReader {
   void OpenGroup();
   void CloseGroup();
   void ReadControl();
-  void ControlWord(std::string_view letters, bool hasParam, int param);
+  void ControlWord(const RtfControlWord& control);
   void ControlSymbol(char symbol);
   void HexByte();
   void ReadBinary(int length);
@@ -92,7 +92,7 @@ class RtfReader {
   // own where the reader is.
   bool DestinationWord(RtfWord word);
   // Words inside the font, colour and list tables and a \pn group.
-  bool TableWord(RtfWord word, int param);
+  void TableWord(RtfWord word, int param);
   // The kind and start of a \pn group's numbering.
   void NumberingWord(RtfWord word, int param);
   bool CharacterWord(RtfWord word, bool hasParam, int param);
@@ -114,6 +114,9 @@ class RtfReader {
     if (m_highSurrogate || !m_bytes.empty() || !m_pending.empty()) FlushWaitingText();
   }
   void FlushWaitingText();
+  void FlushIntoDocument();
+  // The code page of the text bytes where the reader is.
+  int CodePage() { return Top().codePage ? Top().codePage : m_codePage; }
   void ParagraphBreak();
   bool SkippingFallback();
   void Finish();

@@ -4,9 +4,16 @@
 // them apart the same way, so that none reads a word another would not.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace RichText {
 
@@ -25,14 +32,76 @@ inline const char* EndOfRtfText(const char* at, const char* end) {
   return at;
 }
 
+// Most control words have eight letters or fewer: their letters packed
+// into one number, the first in the lowest byte, name them whole.
+constexpr size_t kPackedRtfLetters = sizeof(uint64_t);
+
+// The first kPackedRtfLetters letters, packed one by one.
+constexpr uint64_t PackRtfLetters(std::string_view letters) {
+  uint64_t packed = 0;
+  const size_t count = std::min(letters.size(), kPackedRtfLetters);
+  for (size_t n = 0; n < count; ++n) packed |= uint64_t{static_cast<unsigned char>(letters[n])} << (8 * n);
+  return packed;
+}
+
 struct RtfControlWord {
   // Cut one letter past the longest word there is, so that a longer one
   // names nothing.
   std::string_view letters;
+  uint64_t packedLetters = 0;  // PackRtfLetters(letters)
   bool hasParam = false;
   int param = 0;               // saturated at the largest int, either sign
   const char* next = nullptr;  // past the word, its parameter and the one space that ends them
 };
+
+#if defined(__SSE2__)
+// One bit for each of the sixteen characters at `at` that lies in [low, high],
+// both below 0x80: bytes past 0x7F are negative as signed bytes and fail.
+template <char kLow, char kHigh>
+unsigned InRangeOfSixteen(__m128i bytes) {
+  const __m128i in = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(kLow - 1)),
+                                   _mm_cmplt_epi8(bytes, _mm_set1_epi8(static_cast<char>(kHigh + 1))));
+  return static_cast<unsigned>(_mm_movemask_epi8(in));
+}
+#endif
+
+// The end of the letters at `at`. Most words are a few letters long and
+// their parameters a few digits: where sixteen characters are left, they
+// are compared at once instead of one by one.
+inline const char* EndOfRtfLetters(const char* at, const char* end) {
+#if defined(__SSE2__)
+  for (; end - at >= 16; at += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    // Upper and lower case letters differ in one bit.
+    const unsigned letters = InRangeOfSixteen<'a', 'z'>(_mm_or_si128(bytes, _mm_set1_epi8(0x20)));
+    if (letters != 0xFFFF) return at + std::countr_one(letters);
+  }
+#endif
+  while (at != end && IsRtfLetter(*at)) ++at;
+  return at;
+}
+
+// The end of the digits at `at`, found as the letters are.
+inline const char* EndOfRtfDigits(const char* at, const char* end) {
+#if defined(__SSE2__)
+  for (; end - at >= 16; at += 16) {
+    const unsigned digits = InRangeOfSixteen<'0', '9'>(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)));
+    if (digits != 0xFFFF) return at + std::countr_one(digits);
+  }
+#endif
+  while (at != end && IsRtfDigit(*at)) ++at;
+  return at;
+}
+
+// The same packing of the `length` letters at `at`, read at once wherever
+// eight characters are left before `end`.
+inline uint64_t PackRtfLetters(const char* at, size_t length, const char* end) {
+  if constexpr (std::endian::native != std::endian::little) return PackRtfLetters(std::string_view(at, length));
+  if (end - at < static_cast<std::ptrdiff_t>(kPackedRtfLetters)) return PackRtfLetters(std::string_view(at, length));
+  uint64_t packed;
+  std::memcpy(&packed, at, sizeof packed);
+  return length >= kPackedRtfLetters ? packed : packed & ((uint64_t{1} << (8 * length)) - 1);
+}
 
 // The control word whose first letter is at `at`. Scanned through local
 // pointers, not a reader's members, which would be reloaded after every
@@ -43,19 +112,19 @@ inline RtfControlWord ScanControlWord(const char* at, const char* end) {
   // Parameters saturate at this magnitude instead of overflowing.
   constexpr long long kMaxParam = std::numeric_limits<int>::max();
   const char* const start = at;
-  while (at != end && IsRtfLetter(*at)) ++at;
+  at = EndOfRtfLetters(at, end);
   RtfControlWord word;
   word.letters = std::string_view(start, std::min(static_cast<size_t>(at - start), kMaxWordLength + 1));
+  word.packedLetters = PackRtfLetters(start, word.letters.size(), end);
   bool negative = false;
   if (end - at > 1 && *at == '-' && IsRtfDigit(at[1])) {
     negative = true;
     ++at;
   }
+  const char* const digitsEnd = EndOfRtfDigits(at, end);
+  word.hasParam = digitsEnd != at;
   long long value = 0;
-  while (at != end && IsRtfDigit(*at)) {
-    word.hasParam = true;
-    value = std::min(value * 10 + (*at++ - '0'), kMaxParam);
-  }
+  for (; at != digitsEnd; ++at) value = std::min(value * 10 + (*at - '0'), kMaxParam);
   if (at != end && *at == ' ') ++at;
   word.param = static_cast<int>(negative ? -value : value);
   word.next = at;

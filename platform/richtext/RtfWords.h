@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/richtext/RtfTokens.h"
+
 namespace RichText {
 
 // Words that the reader treats alike share a meaning.
@@ -90,7 +92,11 @@ struct RtfWordMeaning {
   wchar_t character = 0;  // of kCharacter
 };
 
+// Whether the word opens a destination: only these can change where the
+// text that follows goes.
+constexpr bool OpensDestination(RtfWord word) { return word >= RtfWord::kSkipped && word <= RtfWord::kNumberingAfter; }
+
 // The meaning of a control word's letters; kUnknown for any other word.
-RtfWordMeaning LookUpRtfWord(std::string_view letters);
+RtfWordMeaning LookUpRtfWord(const RtfControlWord& word);
 
 }  // namespace RichText
