@@ -61,10 +61,12 @@ RichTextDocument::FormatKey RichTextDocument::KeyOf(const CHARFORMAT2W& format) 
 }
 
 // Keys are compared and hashed as bytes up to the face's terminator: the
-// members before the face leave no padding.
+// members before the face leave no padding. Those members, of a size known
+// here, are compared first and inline: formats searched for mostly differ
+// there, and share their face.
 bool RichTextDocument::FormatKey::operator==(const FormatKey& other) const {
-  return faceLength == other.faceLength &&
-         std::memcmp(this, &other, offsetof(FormatKey, face) + faceLength * sizeof(wchar_t)) == 0;
+  return std::memcmp(this, &other, offsetof(FormatKey, face)) == 0 && faceLength == other.faceLength &&
+         std::memcmp(face, other.face, faceLength * sizeof(wchar_t)) == 0;
 }
 
 size_t RichTextDocument::FormatKeyHash::operator()(const FormatKey& key) const {
