@@ -65,19 +65,42 @@ void RtfReader::Run(std::string_view rtf, RichTextDocument* document) {
       case '\0':
         break;
       default:
-        if (m_started && !SkippingFallback()) Byte(c);
-        if (m_started && m_skipFallback == 0 && !m_highSurrogate && Top().destination == Destination::Text) TextBytes();
+        if (!m_started) break;
+        if (TakesBytesAsTheyAre() && LiteralBytes(m_pos - 1)) break;
+        if (!SkippingFallback()) Byte(c);
+        if (TakesBytesAsTheyAre()) LiteralBytes(m_pos);
     }
   }
   Finish();
 }
 
-void RtfReader::TextBytes() {
-  // With no fallback to skip and no surrogate half waiting, Byte would add
-  // each of these to the text bytes as it stands.
-  const size_t start = m_pos;
-  m_pos = static_cast<size_t>(EndOfRtfText(m_in.data() + start, m_in.data() + m_in.size()) - m_in.data());
-  m_bytes.append(m_in.substr(start, m_pos - start));
+bool RtfReader::TakesBytesAsTheyAre() const { return m_skipFallback == 0 && !m_highSurrogate; }
+
+bool RtfReader::LiteralBytes(size_t start) {
+  // Byte would take each of these as it stands: in text and in the font
+  // table they are taken in one go, up to the next brace, backslash, line
+  // break or zero.
+  const Destination destination = Top().destination;
+  if (destination != Destination::Text && destination != Destination::FontTable) return false;
+  const char* const from = m_in.data() + start;
+  const char* const to = EndOfRtfText(from, m_in.data() + m_in.size());
+  m_pos = static_cast<size_t>(to - m_in.data());
+  if (destination == Destination::Text)
+    m_bytes.append(from, to);
+  else
+    FontNameBytes(from, to);
+  return true;
+}
+
+void RtfReader::FontNameBytes(const char* from, const char* to) {
+  for (;;) {
+    const char* const semicolon = std::find(from, to, ';');
+    const auto room = kMaxFontNameBytes - std::min(m_fontBytes.size(), kMaxFontNameBytes);
+    m_fontBytes.append(from, std::min(static_cast<size_t>(semicolon - from), room));
+    if (semicolon == to) return;
+    CommitFont();
+    from = semicolon + 1;
+  }
 }
 
 void RtfReader::Finish() {

@@ -100,9 +100,15 @@ class RtfReader {
 
   // Text arrives as bytes (literal or \'hh) and as Unicode characters.
   void Byte(char byte);
-  // The bytes from the cursor to the next brace, backslash, line break or
-  // zero, added to the text bytes in one go.
-  void TextBytes();
+  // Whether literal bytes count as they are: no fallback to skip, no
+  // surrogate half waiting.
+  bool TakesBytesAsTheyAre() const;
+  // The literal bytes from `start` on, taken in one go where the reader
+  // takes them as they are; the cursor moves past them. False, and nothing
+  // taken, where each byte needs Byte.
+  bool LiteralBytes(size_t start);
+  // Bytes of font names, each ";" ending a name.
+  void FontNameBytes(const char* from, const char* to);
   void Unicode(int codeUnit);
   // A high surrogate not followed by its low half is damage.
   void DropHighSurrogate();

@@ -105,8 +105,9 @@ inline uint64_t PackRtfLetters(const char* at, size_t length, const char* end) {
 
 // The control word whose first letter is at `at`. Scanned through local
 // pointers, not a reader's members, which would be reloaded after every
-// character.
-inline RtfControlWord ScanControlWord(const char* at, const char* end) {
+// character; always inlined into the reader's loop, where the word's
+// parts stay in registers instead of being returned through memory.
+[[gnu::always_inline]] inline RtfControlWord ScanControlWord(const char* at, const char* end) {
   // Control words are at most 32 letters; longer ones name nothing.
   constexpr size_t kMaxWordLength = 32;
   // Parameters saturate at this magnitude instead of overflowing.

@@ -181,6 +181,16 @@ TEST(RtfReaderTest, ControlWordsReadTheSameWhereverTheTextEnds) {
   EXPECT_EQ(whole.ParaFormat(1).wAlignment, PFA_CENTER);
 }
 
+// A font name is taken up to its ";" in one go; an over-long one is kept
+// up to the longest face a format holds.
+TEST(RtfReaderTest, FontNamesEndAtTheirSemicolonAndAreCutToTheLongestFace) {
+  const std::string rtf = "{\\rtf1{\\fonttbl{\\f0 Arial;}\\f1 " + std::string(300, 'x') + ";}\\f1 a\\f0 b}";
+  const RichTextDocument document = ReadDocument(rtf);
+  EXPECT_EQ(document.Text(), L"ab");
+  EXPECT_EQ(Face(document.CharFormatAt(0)), std::wstring(LF_FACESIZE - 1, L'x'));
+  EXPECT_EQ(Face(document.CharFormatAt(1)), L"Arial");
+}
+
 TEST(RtfReaderTest, ReadsEveryEntryOfALongColourTable) {
   std::string rtf = "{\\rtf1{\\colortbl;";
   for (int red = 1; red <= 40; ++red) rtf += "\\red" + std::to_string(red) + "\\green0\\blue0;";
