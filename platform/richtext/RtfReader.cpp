@@ -420,11 +420,14 @@ void RtfReader::FlushIntoDocument() {
   // The bytes come after the characters waiting: a character decodes the
   // bytes before it into those first. The bytes are decoded straight into
   // the document, through no string of the reader's.
+  // Bytes may decode to nothing (a shift sequence alone): only text that
+  // arrived counts as read.
   if (m_pending.empty() && m_bytes.empty()) return;
+  const int length = m_document->Length();
   const RichTextDocument::FormatId format = NumberOfChars();
   if (!m_pending.empty()) m_document->Append(m_pending, format);
   if (!m_bytes.empty()) m_document->AppendDecoded(m_bytes, CodePage(), format);
-  m_lastPara = Para();
+  if (m_document->Length() != length) m_lastPara = Para();
   m_pending.clear();
   m_bytes.clear();
 }
@@ -448,11 +451,9 @@ RichTextDocument::FormatId RtfReader::NumberOfChars() {
   return formats.charsNumber;
 }
 
-RtfReader::Formats& RtfReader::OwnFormats() {
-  if (!Top().ownFormats) {
-    m_formats.push_back(m_formats.back());
-    Top().ownFormats = true;
-  }
+RtfReader::Formats& RtfReader::CopyOuterFormats() {
+  m_formats.push_back(m_formats.back());
+  Top().ownFormats = true;
   return m_formats.back();
 }
 

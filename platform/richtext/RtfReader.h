@@ -143,7 +143,8 @@ class RtfReader {
   const PARAFORMAT2& Para() const { return m_formats.back().para; }
   // The current group's formats to change: a copy of the outer group's
   // the first time.
-  Formats& OwnFormats();
+  Formats& OwnFormats() { return Top().ownFormats ? m_formats.back() : CopyOuterFormats(); }
+  Formats& CopyOuterFormats();
   void ForgetCharsNumber() { m_formats.back().charsNumber = kUnnumbered; }
   // The document's number of the current character format.
   RichTextDocument::FormatId NumberOfChars();
