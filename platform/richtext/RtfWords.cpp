@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "platform/core/SameName.h"
+#include "platform/richtext/RtfTokens.h"
 
 namespace RichText {
 

@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/richtext/RtfTokens.h"
-
 namespace RichText {
 
 // Words that the reader treats alike share a meaning.
@@ -95,6 +93,8 @@ struct RtfWordMeaning {
 // Whether the word opens a destination: only these can change where the
 // text that follows goes.
 constexpr bool OpensDestination(RtfWord word) { return word >= RtfWord::kSkipped && word <= RtfWord::kNumberingAfter; }
+
+struct RtfControlWord;
 
 // The meaning of a control word's letters; kUnknown for any other word.
 RtfWordMeaning LookUpRtfWord(const RtfControlWord& word);
