@@ -65,32 +65,38 @@ unsigned InRangeOfSixteen(__m128i bytes) {
 }
 #endif
 
-// The end of the letters at `at`. Most words are a few letters long and
-// their parameters a few digits: where sixteen characters are left, they
-// are compared at once instead of one by one.
-inline const char* EndOfRtfLetters(const char* at, const char* end) {
+// Where a control word's letters end, whether a minus sign follows them,
+// and where the digits of its parameter end.
+struct RtfWordExtent {
+  const char* lettersEnd;
+  bool negative;
+  const char* digitsEnd;
+};
+
+// The extent of the control word whose first letter is at `at`. Most words
+// are a few letters long and their parameters a few digits: where sixteen
+// characters are left and the word ends within them, its letters and
+// digits are found by comparing the sixteen at once.
+inline RtfWordExtent ExtentOfRtfWord(const char* at, const char* end) {
 #if defined(__SSE2__)
-  for (; end - at >= 16; at += 16) {
+  if (end - at >= 16) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
     // Upper and lower case letters differ in one bit.
     const unsigned letters = InRangeOfSixteen<'a', 'z'>(_mm_or_si128(bytes, _mm_set1_epi8(0x20)));
-    if (letters != 0xFFFF) return at + std::countr_one(letters);
+    const unsigned digits = InRangeOfSixteen<'0', '9'>(bytes);
+    const int length = std::countr_one(letters);
+    // A sign is looked at only where the character after it is among the sixteen.
+    if (length < 15) {
+      const bool negative = at[length] == '-' && ((digits >> (length + 1)) & 1) != 0;
+      const int digitsBegin = length + (negative ? 1 : 0);
+      const int digitsEnd = digitsBegin + std::countr_one(digits >> digitsBegin);
+      if (digitsEnd < 16) return {at + length, negative, at + digitsEnd};
+    }
   }
 #endif
-  while (at != end && IsRtfLetter(*at)) ++at;
-  return at;
-}
-
-// The end of the digits at `at`, found as the letters are.
-inline const char* EndOfRtfDigits(const char* at, const char* end) {
-#if defined(__SSE2__)
-  for (; end - at >= 16; at += 16) {
-    const unsigned digits = InRangeOfSixteen<'0', '9'>(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)));
-    if (digits != 0xFFFF) return at + std::countr_one(digits);
-  }
-#endif
-  while (at != end && IsRtfDigit(*at)) ++at;
-  return at;
+  const char* const lettersEnd = std::find_if_not(at, end, IsRtfLetter);
+  const bool negative = end - lettersEnd > 1 && *lettersEnd == '-' && IsRtfDigit(lettersEnd[1]);
+  return {lettersEnd, negative, std::find_if_not(lettersEnd + (negative ? 1 : 0), end, IsRtfDigit)};
 }
 
 // The same packing of the `length` letters at `at`, read at once wherever
@@ -113,21 +119,16 @@ inline uint64_t PackRtfLetters(const char* at, size_t length, const char* end) {
   // Parameters saturate at this magnitude instead of overflowing.
   constexpr long long kMaxParam = std::numeric_limits<int>::max();
   const char* const start = at;
-  at = EndOfRtfLetters(at, end);
+  const RtfWordExtent extent = ExtentOfRtfWord(at, end);
   RtfControlWord word;
-  word.letters = std::string_view(start, std::min(static_cast<size_t>(at - start), kMaxWordLength + 1));
+  word.letters = std::string_view(start, std::min(static_cast<size_t>(extent.lettersEnd - start), kMaxWordLength + 1));
   word.packedLetters = PackRtfLetters(start, word.letters.size(), end);
-  bool negative = false;
-  if (end - at > 1 && *at == '-' && IsRtfDigit(at[1])) {
-    negative = true;
-    ++at;
-  }
-  const char* const digitsEnd = EndOfRtfDigits(at, end);
-  word.hasParam = digitsEnd != at;
+  at = extent.lettersEnd + (extent.negative ? 1 : 0);
+  word.hasParam = extent.digitsEnd != at;
   long long value = 0;
-  for (; at != digitsEnd; ++at) value = std::min(value * 10 + (*at - '0'), kMaxParam);
+  for (; at != extent.digitsEnd; ++at) value = std::min(value * 10 + (*at - '0'), kMaxParam);
   if (at != end && *at == ' ') ++at;
-  word.param = static_cast<int>(negative ? -value : value);
+  word.param = static_cast<int>(extent.negative ? -value : value);
   word.next = at;
   return word;
 }

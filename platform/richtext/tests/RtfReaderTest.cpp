@@ -162,7 +162,8 @@ TEST(RtfReaderTest, ReadsCharacterAttributes) {
 TEST(RtfReaderTest, ControlWordsReadTheSameWhereverTheTextEnds) {
   const std::string rtf =
       "{\\rtf1\\ansi{\\colortbl;\\red255\\green0\\blue0;}\\b\\fs2147483649 Big\\b0\\fs20\\cf1\\highlight0"
-      "\\nosupersub\\pntxtbaverylongunknownwordofmanyletters12345678901234 x\\par\\qc\\fi-720 y\\'e9\\u8364?z";
+      "\\nosupersub\\pntxtbaverylongunknownwordofmanyletters12345678901234 x\\par\\qc\\fi-720 y\\'e9\\u8364?z"
+      "\\abcdefghijklmn-5\\abcdefghijklmno-5\\abcdefghijklmnop-5 \\fs-4";
   for (size_t size = 0; size <= rtf.size(); ++size) {
     if (size > 0 && rtf[size - 1] == '\\') continue;
     const auto exact = std::make_unique<char[]>(size);
