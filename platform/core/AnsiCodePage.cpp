@@ -59,21 +59,22 @@ bool IsUndefinedByte(char32_t c) {
   return !FromAnsi().Valid() || !FromAnsi().ConvertUnit(&byte, 1, ignored);
 }
 
-// The characters of the bytes beyond ASCII, worked out once: converting
-// each byte as it comes costs many times the rest of reading the text.
-const std::array<wchar_t, 128>& CharactersOfHighBytes() {
-  static const std::array<wchar_t, 128> characters = [] {
-    std::array<wchar_t, 128> table{};
+// The character of every byte, worked out once: converting each byte as
+// it comes costs many times the rest of reading the text. The code page
+// leaves ASCII as it is.
+const std::array<wchar_t, 256>& CharactersOfBytes() {
+  static const std::array<wchar_t, 256> characters = [] {
+    std::array<wchar_t, 256> table{};
     Converter& converter = FromAnsi();
     std::string utf32;
     for (size_t i = 0; i < table.size(); ++i) {
-      const char byte = static_cast<char>(0x80 + i);
+      table[i] = static_cast<wchar_t>(i);
+      if (i < 0x80) continue;
+      const char byte = static_cast<char>(i);
       utf32.clear();
       if (converter.Valid() && converter.ConvertUnit(&byte, 1, utf32) && utf32.size() == 4) {
         const auto u = [&](int k) { return static_cast<char32_t>(static_cast<unsigned char>(utf32[k])); };
         table[i] = static_cast<wchar_t>(u(0) | (u(1) << 8) | (u(2) << 16) | (u(3) << 24));
-      } else {
-        table[i] = static_cast<wchar_t>(0x80 + i);
       }
     }
     return table;
@@ -117,22 +118,16 @@ std::wstring AnsiToWide(std::string_view bytes) {
 }
 
 void AppendAnsiAsWide(std::string_view bytes, std::wstring& out) {
-  // The code page leaves ASCII as it is, and most text is ASCII: the run
-  // before the first other byte is copied at once.
-  const auto other = std::find_if(bytes.begin(), bytes.end(), [](char byte) { return byte & 0x80; });
-  const size_t ascii = static_cast<size_t>(other - bytes.begin());
+  // Every byte, ASCII or not, is looked up: most texts come in pieces of a
+  // few characters, for which a search for the first byte beyond ASCII
+  // cost more than the look-ups it spared. Resized and written in place:
+  // appending a range of another character type would build a temporary
+  // string of it first.
+  const std::array<wchar_t, 256>& characters = CharactersOfBytes();
   const size_t at = out.size();
-  // Resized and copied: appending a range of another character type would
-  // build a temporary string of it first.
-  out.resize(at + ascii);
-  std::copy(bytes.begin(), other, out.begin() + static_cast<std::ptrdiff_t>(at));
-  if (other == bytes.end()) return;
-  out.reserve(at + bytes.size());
-  const std::array<wchar_t, 128>& high = CharactersOfHighBytes();
-  for (char byte : bytes.substr(ascii)) {
-    const unsigned char b = static_cast<unsigned char>(byte);
-    out += b >= 0x80 ? high[b - 0x80] : static_cast<wchar_t>(b);
-  }
+  out.resize(at + bytes.size());
+  wchar_t* to = out.data() + at;
+  for (const char byte : bytes) *to++ = characters[static_cast<unsigned char>(byte)];
 }
 
 }  // namespace Platform

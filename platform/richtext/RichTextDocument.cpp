@@ -4,7 +4,10 @@
 #include <cstddef>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <string_view>
+
+#include "platform/richtext/CodePages.h"
 
 namespace RichText {
 
@@ -48,19 +51,22 @@ RichTextDocument::FormatKey RichTextDocument::KeyOf(const CHARFORMAT2W& format) 
   key.charset = format.bCharSet;
   key.pitchAndFamily = format.bPitchAndFamily;
   key.underlineType = format.bUnderlineType;
-  // Members past the terminator do not name the face.
-  while (key.faceLength < LF_FACESIZE - 1 && format.szFaceName[key.faceLength]) {
-    key.face[key.faceLength] = format.szFaceName[key.faceLength];
-    ++key.faceLength;
-  }
+  // Members past the terminator do not name the face. Counted in a local,
+  // not the key's member, which would be stored after every character.
+  size_t length = 0;
+  while (length < LF_FACESIZE - 1 && format.szFaceName[length]) ++length;
+  std::copy_n(format.szFaceName, length, key.face);
+  key.faceLength = length;
   return key;
 }
 
 // Keys are compared and hashed as bytes up to the face's terminator: the
-// members before the face leave no padding.
+// members before the face leave no padding. Those members, of a size known
+// here, are compared first and inline: formats searched for mostly differ
+// there, and share their face.
 bool RichTextDocument::FormatKey::operator==(const FormatKey& other) const {
-  return faceLength == other.faceLength &&
-         std::memcmp(this, &other, offsetof(FormatKey, face) + faceLength * sizeof(wchar_t)) == 0;
+  return std::memcmp(this, &other, offsetof(FormatKey, face)) == 0 && faceLength == other.faceLength &&
+         std::memcmp(face, other.face, faceLength * sizeof(wchar_t)) == 0;
 }
 
 size_t RichTextDocument::FormatKeyHash::operator()(const FormatKey& key) const {
@@ -118,9 +124,23 @@ void RichTextDocument::Append(std::wstring_view text, const CHARFORMAT2W& format
 }
 
 void RichTextDocument::Append(std::wstring_view text, FormatId format) {
+  const size_t start = m_text.size();
   m_text.append(text);
-  m_charFormats.resize(m_charFormats.size() + text.size(), format);
-  for (auto mark = text.find(L'\r'); mark != std::wstring_view::npos; mark = text.find(L'\r', mark + 1))
+  Appended(start, format);
+}
+
+void RichTextDocument::AppendDecoded(std::string_view bytes, int codePage, FormatId format) {
+  const size_t start = m_text.size();
+  RichText::AppendDecoded(bytes, codePage, m_text);
+  Appended(start, format);
+}
+
+void RichTextDocument::Appended(size_t start, FormatId format) {
+  // Most pieces are a few characters: added one by one, they cost less than
+  // the general insertion that resizing makes, and grow the vector as
+  // geometrically as it would.
+  std::fill_n(std::back_inserter(m_charFormats), m_text.size() - start, format);
+  for (auto mark = m_text.find(L'\r', start); mark != std::wstring::npos; mark = m_text.find(L'\r', mark + 1))
     m_paras.push_back(m_paras.back());
 }
 

@@ -60,6 +60,8 @@ class RichTextDocument {
   // The same in a format already numbered by Intern: a reader appending
   // many pieces in one format looks it up once.
   void Append(std::wstring_view text, FormatId format);
+  // The same for bytes in a code page, decoded straight onto the text.
+  void AppendDecoded(std::string_view bytes, int codePage, FormatId format);
   // Takes back a carriage return that ends the text, with the empty
   // paragraph after it: readers meet the last paragraph's mark as a break.
   void DropFinalBreak();
@@ -119,6 +121,9 @@ class RichTextDocument {
   FormatId Add(const FormatKey& key, const CHARFORMAT2W& format);
 
   int Clamp(int index) const;
+  // Gives the characters appended from `start` on their format and the
+  // paragraphs their carriage returns start.
+  void Appended(size_t start, FormatId format);
 
   std::wstring m_text;
   std::vector<FormatId> m_charFormats;  // one per character

@@ -110,7 +110,7 @@ class SimpleTextReader {
     if (IsRtfLetter(*m_at)) {
       const RtfControlWord word = ScanControlWord(m_at, m_end);
       m_at = word.next;
-      Word(LookUpRtfWord(word.letters), word.hasParam, word.param);
+      Word(LookUpRtfWord(word), word.hasParam, word.param);
       return;
     }
     Symbol(*m_at++);

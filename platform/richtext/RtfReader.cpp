@@ -65,19 +65,42 @@ void RtfReader::Run(std::string_view rtf, RichTextDocument* document) {
       case '\0':
         break;
       default:
-        if (m_started && !SkippingFallback()) Byte(c);
-        if (m_started && m_skipFallback == 0 && !m_highSurrogate && Top().destination == Destination::Text) TextBytes();
+        if (!m_started) break;
+        if (TakesBytesAsTheyAre() && LiteralBytes(m_pos - 1)) break;
+        if (!SkippingFallback()) Byte(c);
+        if (TakesBytesAsTheyAre()) LiteralBytes(m_pos);
     }
   }
   Finish();
 }
 
-void RtfReader::TextBytes() {
-  // With no fallback to skip and no surrogate half waiting, Byte would add
-  // each of these to the text bytes as it stands.
-  const size_t start = m_pos;
-  m_pos = static_cast<size_t>(EndOfRtfText(m_in.data() + start, m_in.data() + m_in.size()) - m_in.data());
-  m_bytes.append(m_in.substr(start, m_pos - start));
+bool RtfReader::TakesBytesAsTheyAre() const { return m_skipFallback == 0 && !m_highSurrogate; }
+
+bool RtfReader::LiteralBytes(size_t start) {
+  // Byte would take each of these as it stands: in text and in the font
+  // table they are taken in one go, up to the next brace, backslash, line
+  // break or zero.
+  const Destination destination = Top().destination;
+  if (destination != Destination::Text && destination != Destination::FontTable) return false;
+  const char* const from = m_in.data() + start;
+  const char* const to = EndOfRtfText(from, m_in.data() + m_in.size());
+  m_pos = static_cast<size_t>(to - m_in.data());
+  if (destination == Destination::Text)
+    m_bytes.append(from, to);
+  else
+    FontNameBytes(from, to);
+  return true;
+}
+
+void RtfReader::FontNameBytes(const char* from, const char* to) {
+  for (;;) {
+    const char* const semicolon = std::find(from, to, ';');
+    const auto room = kMaxFontNameBytes - std::min(m_fontBytes.size(), kMaxFontNameBytes);
+    m_fontBytes.append(from, std::min(static_cast<size_t>(semicolon - from), room));
+    if (semicolon == to) return;
+    CommitFont();
+    from = semicolon + 1;
+  }
 }
 
 void RtfReader::Finish() {
@@ -157,7 +180,7 @@ void RtfReader::ReadControl() {
   }
   const RtfControlWord word = ScanControlWord(at, end);
   m_pos = static_cast<size_t>(word.next - m_in.data());
-  ControlWord(word.letters, word.hasParam, word.param);
+  ControlWord(word);
 }
 
 void RtfReader::ControlSymbol(char symbol) {
@@ -213,8 +236,10 @@ bool RtfReader::SkippingFallback() {
   return true;
 }
 
-void RtfReader::ControlWord(std::string_view letters, bool hasParam, int param) {
-  const RtfWordMeaning meaning = LookUpRtfWord(letters);
+void RtfReader::ControlWord(const RtfControlWord& control) {
+  const RtfWordMeaning meaning = LookUpRtfWord(control);
+  const bool hasParam = control.hasParam;
+  const int param = control.param;
   const RtfWord word = meaning.word;
   if (word == RtfWord::kBin) {
     // Binary data is never text, not even a fallback to skip.
@@ -239,8 +264,12 @@ void RtfReader::ControlWord(std::string_view letters, bool hasParam, int param) 
   // Outside a starred group, a word the reader does not know (\rtf1,
   // \deflang, \viewkind...) changes nothing: no handler is asked.
   if (word == RtfWord::kUnknown) return;
-  if (DestinationWord(word) || TableWord(word, param)) return;
-  if (state.destination != Destination::Text) return;
+  if (OpensDestination(word) && DestinationWord(word)) return;
+  // Inside a table or a \pn group, every word is the table's.
+  if (state.destination != Destination::Text) {
+    TableWord(word, param);
+    return;
+  }
   if (CharacterWord(word, hasParam, param) || ParagraphWord(word, param)) return;
   if (word == RtfWord::kCharacter) Character(meaning.character);
 }
@@ -368,23 +397,39 @@ void RtfReader::Character(wchar_t ch) {
 
 void RtfReader::FlushBytes() {
   if (m_bytes.empty()) return;
-  const int codePage = Top().codePage ? Top().codePage : m_codePage;
-  AppendDecoded(m_bytes, codePage, m_pending);
+  AppendDecoded(m_bytes, CodePage(), m_pending);
   m_bytes.clear();
 }
 
 void RtfReader::FlushWaitingText() {
   DropHighSurrogate();
+  if (m_document && Top().destination == Destination::Text) {
+    FlushIntoDocument();
+    return;
+  }
   FlushBytes();
   if (m_pending.empty()) return;
   if (Top().destination == Destination::Text) {
-    if (m_document)
-      m_document->Append(m_pending, NumberOfChars());
-    else
-      Append(m_text, std::move(m_pending));
+    Append(m_text, std::move(m_pending));
     m_lastPara = Para();
   }
   m_pending.clear();
+}
+
+void RtfReader::FlushIntoDocument() {
+  // The bytes come after the characters waiting: a character decodes the
+  // bytes before it into those first. The bytes are decoded straight into
+  // the document, through no string of the reader's.
+  // Bytes may decode to nothing (a shift sequence alone): only text that
+  // arrived counts as read.
+  if (m_pending.empty() && m_bytes.empty()) return;
+  const int length = m_document->Length();
+  const RichTextDocument::FormatId format = NumberOfChars();
+  if (!m_pending.empty()) m_document->Append(m_pending, format);
+  if (!m_bytes.empty()) m_document->AppendDecoded(m_bytes, CodePage(), format);
+  if (m_document->Length() != length) m_lastPara = Para();
+  m_pending.clear();
+  m_bytes.clear();
 }
 
 void RtfReader::ParagraphBreak() {
@@ -406,11 +451,9 @@ RichTextDocument::FormatId RtfReader::NumberOfChars() {
   return formats.charsNumber;
 }
 
-RtfReader::Formats& RtfReader::OwnFormats() {
-  if (!Top().ownFormats) {
-    m_formats.push_back(m_formats.back());
-    Top().ownFormats = true;
-  }
+RtfReader::Formats& RtfReader::CopyOuterFormats() {
+  m_formats.push_back(m_formats.back());
+  Top().ownFormats = true;
   return m_formats.back();
 }
 

@@ -84,7 +84,7 @@ class RtfReader {
   void OpenGroup();
   void CloseGroup();
   void ReadControl();
-  void ControlWord(std::string_view letters, bool hasParam, int param);
+  void ControlWord(const RtfControlWord& control);
   void ControlSymbol(char symbol);
   void HexByte();
   void ReadBinary(int length);
@@ -92,7 +92,7 @@ class RtfReader {
   // own where the reader is.
   bool DestinationWord(RtfWord word);
   // Words inside the font, colour and list tables and a \pn group.
-  bool TableWord(RtfWord word, int param);
+  void TableWord(RtfWord word, int param);
   // The kind and start of a \pn group's numbering.
   void NumberingWord(RtfWord word, int param);
   bool CharacterWord(RtfWord word, bool hasParam, int param);
@@ -100,9 +100,15 @@ class RtfReader {
 
   // Text arrives as bytes (literal or \'hh) and as Unicode characters.
   void Byte(char byte);
-  // The bytes from the cursor to the next brace, backslash, line break or
-  // zero, added to the text bytes in one go.
-  void TextBytes();
+  // Whether literal bytes count as they are: no fallback to skip, no
+  // surrogate half waiting.
+  bool TakesBytesAsTheyAre() const;
+  // The literal bytes from `start` on, taken in one go where the reader
+  // takes them as they are; the cursor moves past them. False, and nothing
+  // taken, where each byte needs Byte.
+  bool LiteralBytes(size_t start);
+  // Bytes of font names, each ";" ending a name.
+  void FontNameBytes(const char* from, const char* to);
   void Unicode(int codeUnit);
   // A high surrogate not followed by its low half is damage.
   void DropHighSurrogate();
@@ -114,6 +120,9 @@ class RtfReader {
     if (m_highSurrogate || !m_bytes.empty() || !m_pending.empty()) FlushWaitingText();
   }
   void FlushWaitingText();
+  void FlushIntoDocument();
+  // The code page of the text bytes where the reader is.
+  int CodePage() { return Top().codePage ? Top().codePage : m_codePage; }
   void ParagraphBreak();
   bool SkippingFallback();
   void Finish();
@@ -134,7 +143,8 @@ class RtfReader {
   const PARAFORMAT2& Para() const { return m_formats.back().para; }
   // The current group's formats to change: a copy of the outer group's
   // the first time.
-  Formats& OwnFormats();
+  Formats& OwnFormats() { return Top().ownFormats ? m_formats.back() : CopyOuterFormats(); }
+  Formats& CopyOuterFormats();
   void ForgetCharsNumber() { m_formats.back().charsNumber = kUnnumbered; }
   // The document's number of the current character format.
   RichTextDocument::FormatId NumberOfChars();

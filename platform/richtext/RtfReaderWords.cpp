@@ -58,38 +58,35 @@ uint16_t NumberingOfLevelFormat(int format) {
 
 }  // namespace
 
-bool RtfReader::TableWord(RtfWord word, int param) {
+void RtfReader::TableWord(RtfWord word, int param) {
   switch (Top().destination) {
     case Destination::FontTable:
       if (word == RtfWord::kFont) m_fontNumber = param;
       if (word == RtfWord::kFontCharset) m_fontCharset = param;
-      return true;
+      break;
     case Destination::ColorTable:
       if (word == RtfWord::kRed) m_red = std::clamp(param, 0, 255);
       if (word == RtfWord::kGreen) m_green = std::clamp(param, 0, 255);
       if (word == RtfWord::kBlue) m_blue = std::clamp(param, 0, 255);
-      return true;
+      break;
     case Destination::List:
       if (word == RtfWord::kListId) m_listId = param;
-      return true;
+      break;
     case Destination::ListLevel:
       if (word == RtfWord::kLevelFormat) m_level.format = param;
       if (word == RtfWord::kLevelStart) m_level.start = param;
-      return true;
+      break;
     case Destination::ListOverride:
       if (word == RtfWord::kListId) m_overrideList = param;
       if (word == RtfWord::kListNumber) m_overrideNumber = param;
-      return true;
+      break;
     case Destination::Numbering:
     case Destination::NumberingBefore:
     case Destination::NumberingAfter:
       NumberingWord(word, param);
-      return true;
-    case Destination::ListTable:
-    case Destination::ListOverrideTable:
-      return true;
+      break;
     default:
-      return false;
+      break;  // the list tables' own words and those of the groups around their entries
   }
 }
 

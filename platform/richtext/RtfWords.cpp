@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 
 #include "platform/core/SameName.h"
+#include "platform/richtext/RtfTokens.h"
 
 namespace RichText {
 
@@ -182,22 +184,31 @@ constexpr Entry kEntries[] = {
 
 constexpr size_t kEntryCount = std::size(kEntries);
 // Open addressing with linear probing; at most a third of the slots taken
-// keeps probes short.
-constexpr size_t kSlots = 512;
+// keeps probes short. Words are hashed by their packed letters, so that
+// finding one takes a multiplication to hash and, for most words, one
+// comparison to confirm.
+constexpr size_t kSlotBits = 9;
+constexpr size_t kSlots = size_t{1} << kSlotBits;
 constexpr uint8_t kEmpty = 0xFF;
 static_assert(kEntryCount < kEmpty && kEntryCount * 3 <= kSlots);
 
-constexpr size_t Hash(std::string_view letters) {
-  uint32_t hash = 2166136261u;
-  for (char c : letters) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-  return hash & (kSlots - 1);
+constexpr size_t Hash(uint64_t packed, size_t length) {
+  return static_cast<size_t>(((packed ^ length) * 0x9E3779B97F4A7C15ull) >> (64 - kSlotBits));
 }
+
+constexpr std::array<uint64_t, kEntryCount> MakePacked() {
+  std::array<uint64_t, kEntryCount> packed{};
+  for (size_t i = 0; i < kEntryCount; ++i) packed[i] = PackRtfLetters(kEntries[i].letters);
+  return packed;
+}
+
+constexpr std::array<uint64_t, kEntryCount> kPackedOfEntries = MakePacked();
 
 constexpr std::array<uint8_t, kSlots> MakeSlots() {
   std::array<uint8_t, kSlots> slots{};
   for (uint8_t& slot : slots) slot = kEmpty;
   for (size_t i = 0; i < kEntryCount; ++i) {
-    size_t at = Hash(kEntries[i].letters);
+    size_t at = Hash(kPackedOfEntries[i], kEntries[i].letters.size());
     while (slots[at] != kEmpty) at = (at + 1) & (kSlots - 1);
     slots[at] = static_cast<uint8_t>(i);
   }
@@ -215,14 +226,24 @@ constexpr bool NamedOnce() {
 }
 static_assert(NamedOnce());
 
+// The letters past the packed ones, of an entry whose packed letters and
+// length match the word's.
+bool SameTail(std::string_view entry, std::string_view letters) {
+  return entry.size() <= kPackedRtfLetters ||
+         SameName(entry.substr(kPackedRtfLetters), letters.substr(kPackedRtfLetters));
+}
+
 }  // namespace
 
-RtfWordMeaning LookUpRtfWord(std::string_view letters) {
-  for (size_t at = Hash(letters);; at = (at + 1) & (kSlots - 1)) {
+RtfWordMeaning LookUpRtfWord(const RtfControlWord& word) {
+  const std::string_view letters = word.letters;
+  for (size_t at = Hash(word.packedLetters, letters.size());; at = (at + 1) & (kSlots - 1)) {
     const uint8_t index = kSlotsOfEntries[at];
     if (index == kEmpty) return {};
     const Entry& entry = kEntries[index];
-    if (SameName(entry.letters, letters)) return {entry.word, entry.character};
+    if (kPackedOfEntries[index] == word.packedLetters && entry.letters.size() == letters.size() &&
+        SameTail(entry.letters, letters))
+      return {entry.word, entry.character};
   }
 }
 

@@ -90,7 +90,13 @@ struct RtfWordMeaning {
   wchar_t character = 0;  // of kCharacter
 };
 
+// Whether the word opens a destination: only these can change where the
+// text that follows goes.
+constexpr bool OpensDestination(RtfWord word) { return word >= RtfWord::kSkipped && word <= RtfWord::kNumberingAfter; }
+
+struct RtfControlWord;
+
 // The meaning of a control word's letters; kUnknown for any other word.
-RtfWordMeaning LookUpRtfWord(std::string_view letters);
+RtfWordMeaning LookUpRtfWord(const RtfControlWord& word);
 
 }  // namespace RichText

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <random>
 #include <string>
 #include <string_view>
@@ -149,6 +151,45 @@ TEST(RtfReaderTest, ReadsCharacterAttributes) {
   EXPECT_TRUE(document.CharFormatAt(4).dwEffects & CFE_STRIKEOUT);
   EXPECT_FALSE(document.CharFormatAt(5).dwEffects & CFE_STRIKEOUT);
   EXPECT_EQ(document.CharFormatAt(5).yOffset, 0);
+}
+
+// Words are taken apart sixteen characters at a time where that many are
+// left, and one by one near the end: each cut of a text of long and short
+// words, read from a buffer of exactly its size where a read past the end
+// would be caught, reads as the same cut followed by braces that add
+// nothing (unless the cut ends in the backslash that would make the first
+// a character).
+TEST(RtfReaderTest, ControlWordsReadTheSameWhereverTheTextEnds) {
+  const std::string rtf =
+      "{\\rtf1\\ansi{\\colortbl;\\red255\\green0\\blue0;}\\b\\fs2147483649 Big\\b0\\fs20\\cf1\\highlight0"
+      "\\nosupersub\\pntxtbaverylongunknownwordofmanyletters12345678901234 x\\par\\qc\\fi-720 y\\'e9\\u8364?z"
+      "\\abcdefghijklmn-5\\abcdefghijklmno-5\\abcdefghijklmnop-5 \\fs-4";
+  for (size_t size = 0; size <= rtf.size(); ++size) {
+    if (size > 0 && rtf[size - 1] == '\\') continue;
+    const auto exact = std::make_unique<char[]>(size);
+    std::copy_n(rtf.data(), size, exact.get());
+    const RichTextDocument cut = ReadDocument(std::string_view(exact.get(), size));
+    const RichTextDocument padded = ReadDocument(rtf.substr(0, size) + std::string(16, '}'));
+    ASSERT_EQ(cut.Text(), padded.Text()) << rtf.substr(0, size);
+    ASSERT_EQ(cut.ParagraphCount(), padded.ParagraphCount()) << rtf.substr(0, size);
+    for (int i = 0; i <= cut.Length(); ++i)
+      ASSERT_EQ(CharFormatDifference(cut.CharFormatAt(i), padded.CharFormatAt(i)), 0u) << rtf.substr(0, size);
+  }
+  const RichTextDocument whole = ReadDocument(rtf);
+  EXPECT_EQ(whole.Text(), L"Bigx\ry\u00e9\u20ACz");
+  EXPECT_EQ(whole.CharFormatAt(0).yHeight, 32760) << "a parameter past the largest int saturates, then clamps";
+  EXPECT_EQ(whole.CharFormatAt(4).crTextColor, RGB(255, 0, 0));
+  EXPECT_EQ(whole.ParaFormat(1).wAlignment, PFA_CENTER);
+}
+
+// A font name is taken up to its ";" in one go; an over-long one is kept
+// up to the longest face a format holds.
+TEST(RtfReaderTest, FontNamesEndAtTheirSemicolonAndAreCutToTheLongestFace) {
+  const std::string rtf = "{\\rtf1{\\fonttbl{\\f0 Arial;}\\f1 " + std::string(300, 'x') + ";}\\f1 a\\f0 b}";
+  const RichTextDocument document = ReadDocument(rtf);
+  EXPECT_EQ(document.Text(), L"ab");
+  EXPECT_EQ(Face(document.CharFormatAt(0)), std::wstring(LF_FACESIZE - 1, L'x'));
+  EXPECT_EQ(Face(document.CharFormatAt(1)), L"Arial");
 }
 
 TEST(RtfReaderTest, ReadsEveryEntryOfALongColourTable) {
