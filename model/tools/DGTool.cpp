@@ -36,7 +36,9 @@ void DGTool::SelectObject(DGItem* item) {
     return;
   }
   DisableHandleCpts();
-  DropSelection();
+  // A multiple selection this tool made comes back to it from the tool
+  // that held it meanwhile: it stays.
+  if (item != m_selection) DropSelection();
   m_activeItem = item;
   if (m_toolSet) {
     m_toolSet->SetActiveObj(item);
