@@ -21,18 +21,9 @@
 
 using Gdiplus::PointF;
 
-namespace {
-
-// The text tools' misc flags: 0x800 and 0x200 beside the initial one.
-constexpr unsigned kMiscTextTools = 0xA00;
-
-DGText* FirstText(DGItem* item) { return item ? item->GetTextSheet().GetAt(0) : nullptr; }
-
-}  // namespace
-
 DGTextTool::DGTextTool(DGToolSet* toolSet) : DGSelectTool(toolSet, eToolText) {
   RemoveMiscFlag(kMiscInitial);
-  AddMiscFlag(kMiscTextTools);
+  AddMiscFlag(TextToolSteps::kMiscTextTools);
 }
 
 void DGTextTool::SelectObject(DGItem* item) {
@@ -48,7 +39,7 @@ void DGTextTool::SelectObject(DGItem* item) {
   TextToolSteps::EndEditingText(edited);
   if (kept != edited) TextToolSteps::EndEditingText(kept);
   if (m_selectingText) return;
-  if (DGText* first = item && item->GetParent() ? FirstText(item) : nullptr) EditText(first);
+  if (DGText* first = item && item->GetParent() ? TextToolSteps::FirstText(item) : nullptr) EditText(first);
   DisableHandleCpts();
 }
 
@@ -109,7 +100,7 @@ bool DGTextTool::SetActive() {
       previous->SelectObject(nullptr);
     else
       tools->SetActiveObj(nullptr);
-    if (reference) EditText(FirstText(reference));
+    if (reference) EditText(TextToolSteps::FirstText(reference));
   } else if (held && KeptTextOnPage()) {
     if (previous) previous->SelectObject(nullptr);
     SelectObject(heldOnPage ? held : nullptr);
@@ -121,7 +112,7 @@ bool DGTextTool::SetActive() {
   } else if (held) {
     if (previous) previous->SelectObject(nullptr);
     if (heldOnPage)
-      EditText(FirstText(held));
+      EditText(TextToolSteps::FirstText(held));
     else
       SelectObject(nullptr);
   }

@@ -266,6 +266,10 @@ class DGTool {
   virtual void UpdateConnectPts(bool show, bool unused);
   // The alignment box of a two-dimensional item.
   virtual void UpdateAlignBoxPts(bool show);
+  // The eight resize handles and the rotation handle around a text block,
+  // placed by the block's own frame on the page; with show they are shown
+  // first. The rotation centre is never offered.
+  void UpdateTextBoxCpts(DGText& text, bool show);
   // The levers of the selected vertex, or of a selected Bezier curve.
   virtual void SpawnShapePts();
   // The tool's overlay over the drawn page, in device pixels; the base

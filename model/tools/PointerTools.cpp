@@ -8,6 +8,7 @@
 #include "model/tools/DGMovePageTool.h"
 #include "model/tools/DGRectTool.h"
 #include "model/tools/DGStyleBrushTool.h"
+#include "model/tools/DGTextBlockTool.h"
 #include "model/tools/DGTextTool.h"
 #include "model/tools/DGToolSet.h"
 
@@ -19,5 +20,6 @@ void InstallPointerTools(DGToolSet& tools) {
   tools.InstallTool(std::make_unique<DGMovePageTool>(&tools));
   tools.InstallTool(std::make_unique<DGClipTool>(&tools));
   tools.InstallTool(std::make_unique<DGTextTool>(&tools));
+  tools.InstallTool(std::make_unique<DGTextBlockTool>(&tools));
   tools.InstallTool(std::make_unique<DGStyleBrushTool>(&tools));
 }

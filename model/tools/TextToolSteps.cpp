@@ -5,6 +5,7 @@
 #include "model/core/DGItem.h"
 #include "model/document/page/DGPage.h"
 #include "model/formula/engine/ProcessSwitches.h"
+#include "model/formula/sheet/DGTextSheet.h"
 #include "model/geometry/DGRect.h"
 #include "model/render/DGView.h"
 #include "model/text/DGText.h"
@@ -26,6 +27,8 @@ Gdiplus::Point RoundedClientPoint(const DGView& view, PointF point) {
 }
 
 }  // namespace
+
+DGText* FirstText(DGItem* item) { return item ? item->GetTextSheet().GetAt(0) : nullptr; }
 
 void EndEditingText(DGText* text) {
   if (!text) return;

@@ -11,6 +11,12 @@ class DGTool;
 
 namespace TextToolSteps {
 
+// The misc flags both text tools start with, in place of the initial one.
+constexpr unsigned kMiscTextTools = 0xA00;
+
+// The item's first text block; null for none or a null item.
+DGText* FirstText(DGItem* item);
+
 // Ends the block's editing; a text box (object type 0x3004) left without
 // text is then deleted as an undo step of its own, unless an undo or redo
 // is restoring the selection. Null does nothing.
