@@ -57,7 +57,10 @@ bool PressOnEditedText(DGTool& tool, PointF& point) {
   return false;
 }
 
-bool IsTextBoxDrag(PointF from, PointF to) { return std::fabs(to.X - from.X) > kSmallestTextBoxWidth; }
+bool IsTextBoxDrag(PointF from, PointF to) {
+  const bool finite = std::isfinite(from.X) && std::isfinite(from.Y) && std::isfinite(to.X) && std::isfinite(to.Y);
+  return finite && std::fabs(to.X - from.X) > kSmallestTextBoxWidth;
+}
 
 DGItem* NewTextBox(DGPage& page, PointF from, PointF to) {
   auto* box = static_cast<DGRect*>(page.CreateObject("TextBlock", true));

@@ -31,7 +31,8 @@ void EndEditingText(DGText* text);
 bool PressOnEditedText(DGTool& tool, Gdiplus::PointF& point);
 
 // Whether a drag from one point to the other is wide enough for a text
-// box: more than 5 page units across, however tall.
+// box: more than 5 page units across, however tall; never for a point
+// that is not a finite number.
 bool IsTextBoxDrag(Gdiplus::PointF from, Gdiplus::PointF to);
 
 // A new text box spanning the two corners, not yet on the page's undo

@@ -3,6 +3,7 @@
 // how the tool takes over the selection, and that a box drawn is one undo
 // step restoring what the page saves.
 #include <iterator>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,18 @@ TEST_F(TextToolTest, ATextBoxNeedsMoreThanFivePageUnitsAcrossAtAnyZoom) {
     EXPECT_EQ(Edited()->GetParent(), box);
     // Typed text keeps the box when the next press leaves it.
     DGText::RichEdit().OnChar('x');
+  }
+}
+
+TEST_F(TextToolTest, ADragToAPointThatIsNoFiniteNumberDrawsNothing) {
+  DGTool& tool = Activate(eToolText);
+  for (const float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+    tool.LButtonDown(PointF(100, 100), kKeys | kToolKeyLeftButton);
+    tool.MouseMove(PointF(bad, 140), kKeys | kToolKeyLeftButton);
+    tool.MouseMove(PointF(160, bad), kKeys | kToolKeyLeftButton);
+    tool.LButtonUp(PointF(bad, bad), kKeys);
+    EXPECT_TRUE(Items().empty()) << bad;
+    EXPECT_EQ(tool.GetOperateState(), kOperateReady);
   }
 }
 
