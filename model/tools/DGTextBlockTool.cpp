@@ -69,6 +69,13 @@ void DGTextBlockTool::SelectObject(DGItem* item) {
   if (edited != SelectedText()) TextToolSteps::EndEditingText(edited);
 }
 
+void DGTextBlockTool::SelectBlockOrItem(DGItem* item, DGText* text) {
+  if (text)
+    SelectBlock(text);
+  else
+    SelectObject(item);
+}
+
 void DGTextBlockTool::SelectBlock(DGText* text) {
   if (!text || !text->GetParent()) {
     SelectObject(nullptr);
@@ -291,23 +298,26 @@ void DGTextBlockTool::LButtonUp(PointF point, unsigned keys) {
   SetToolOperating(false);
   DGPage* page = GetActivePage();
   switch (state) {
-    case kOperateOnSelected:
-    case kOperateOnOther: {
-      // A click on an item selects its block under the point, else the
-      // item; a click on the selected block's item again walks its blocks.
-      DGItem* target = state == kOperateOnOther ? GetObjectUnderPress() : GetObjectAt(point, false, false);
+    case kOperateOnSelected: {
+      // A click on the selected item walks to its block under the point,
+      // or lets go of it; a click on another item takes its first block.
+      DGItem* target = GetObjectAt(point, false, false);
+      SetObjectUnderPress(target);
       DGText* under = target ? target->GetTextAt(GetNowPoint()) : nullptr;
-      if (target && !under) under = TextToolSteps::FirstText(target);
-      if (under && under != text)
+      if (target && target == GetActiveObj() && under && under != text)
         SelectBlock(under);
-      else if (target && !under)
-        DGSelectTool::SelectObject(target);
-      else if (under)
+      else if (target && target == GetActiveObj())
         SelectObject(nullptr);
-      AddMiscFlag(kMiscOverlayChanged);
+      else if (target)
+        SelectBlockOrItem(target, TextToolSteps::FirstText(target));
       ToolInvalidateClient(DGView::kRepaintOverlay, GetActiveObj() != nullptr);
       break;
     }
+    case kOperateOnOther:
+      if (DGItem* under = GetObjectUnderPress()) SelectBlockOrItem(under, under->GetTextAt(GetNowPoint()));
+      AddMiscFlag(kMiscOverlayChanged);
+      ToolInvalidateClient(DGView::kRepaintOverlay, true);
+      break;
     case kOperateOnSelectedText:
       SelectObject(nullptr);
       ToolInvalidateClient(DGView::kRepaintOverlay, false);

@@ -39,6 +39,8 @@ class DGTextBlockTool : public DGSelectTool {
   DGText* SelectedText() const;
   // Selects the block with its handles; null clears the selection.
   void SelectBlock(DGText* text);
+  // The block when there is one, else the item itself.
+  void SelectBlockOrItem(DGItem* item, DGText* text);
   // A point on the selected block or on its frame (4 page units wide).
   bool IsOnSelectedBlock(Gdiplus::PointF point) const;
   void PressWithSelectedBlock(Gdiplus::PointF point);
