@@ -87,6 +87,29 @@ TEST_F(TextBlockToolTest, AMoveShiftsTheBlockByTheDrag) {
   EXPECT_TRUE(PointNear(FirstText(*Item(shape.GetID()))->GetGlobalPin(), {pin.X + 30, pin.Y + 20}, 1e-2));
 }
 
+TEST_F(TextBlockToolTest, ADragFromAnUnselectedBlockSelectsAndMovesIt) {
+  DGRect& shape = Shape(100, 100, L"block");
+  const PointF pin = FirstText(shape)->GetGlobalPin();
+  Activate(eToolTextBlock).SelectObject(nullptr);
+  DragWith(PointF(130, 115), PointF(150, 125), kKeys);
+  DGItem& moved = *Item(shape.GetID());
+  EXPECT_EQ(tools.GetActiveText(), FirstText(moved));
+  EXPECT_TRUE(PointNear(FirstText(moved)->GetGlobalPin(), {pin.X + 20, pin.Y + 10}, 1e-2));
+  EXPECT_TRUE(RectNear(moved.GetOutline(), {100, 100, 80, 40}, 1e-2)) << "the shape stays";
+}
+
+TEST_F(TextBlockToolTest, ClicksTakeAnotherItemsBlockAndEmptyPageLetsGo) {
+  DGRect& first = Shape(100, 100, L"one");
+  DGRect& second = Shape(300, 100, L"two");
+  SelectedBlock(first);
+  Click(second.GetCenterPt());
+  EXPECT_EQ(tools.GetActiveText(), FirstText(second));
+  EXPECT_EQ(tools.GetActiveObj(), &second);
+  Click(PointF(600, 500));
+  EXPECT_EQ(tools.GetActiveText(), nullptr);
+  EXPECT_EQ(tools.GetActiveObj(), nullptr);
+}
+
 TEST_F(TextBlockToolTest, CtrlResizesAboutTheCentreAndCornersKeepTheRatio) {
   struct Case {
     const char* name;
