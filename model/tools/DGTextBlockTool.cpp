@@ -466,7 +466,7 @@ DGCursor_Style DGTextBlockTool::GetCursorStyle(PointF point, unsigned keys) {
   const unsigned hit = GetHitResult();
   DGText* text = SelectedText();
   if (IsToolOperating()) return hit == kHitRotate ? kBlockCursorTurning : hit == kHitMoving ? kBlockCursorPoint : 0;
-  if (text && IsBlockResizeHit(hit)) return GetRotatedOperateCS(hit);
+  if (text && IsBlockResizeHit(hit)) return GetTurnedResizeCS(hit, text->GetGlobalAngle());
   if (text && hit == kHitEditedText) return kBlockCursorText;
   if (hit == kHitRotate) return kCursorRotate;
   if (!text && IsBlockResizeHit(hit)) return GetRotatedOperateCS(hit);

@@ -170,6 +170,9 @@ class DGTool {
   // clockwise from the top left), following the selected item's flips and
   // angle; 0 without a selected item.
   DGCursor_Style GetRotatedOperateCS(unsigned hit) const;
+  // The resize cursor of a handle's hit code on a box turned by the angle
+  // (degrees), no flips applied; 0 for any other code.
+  static DGCursor_Style GetTurnedResizeCS(unsigned hit, float angle);
 
   // --- repaint requests ---
   // The page rectangle, grown by the overlay's margin, at the level.

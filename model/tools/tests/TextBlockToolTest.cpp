@@ -164,6 +164,19 @@ TEST_F(TextBlockToolTest, TurnsSnapToStepsNearTheCentreAndFollowTheItemsFlip) {
   }
 }
 
+// The block's resize cursors follow its angle on the page, not its item's
+// flips.
+TEST_F(TextBlockToolTest, AHandlesCursorFollowsTheBlocksAngleAlone) {
+  DGRect& shape = Shape(100, 100, L"block");
+  shape.SetFlipX(true);
+  shape.UpdateTransform();
+  SelectedBlock(shape);
+  const PointF corner = Handle(0);
+  Current().MouseMove(corner, 0);
+  EXPECT_EQ(Current().GetCursorStyle(corner, 0), kCursorSizeNWSE);
+  EXPECT_EQ(DGTool::GetTurnedResizeCS(10, 45), kCursorSizeNWSE + 1) << "a turned block turns its cursors";
+}
+
 TEST_F(TextBlockToolTest, ActivatedOverAMultipleSelectionItKeepsItWithItsHandles) {
   DGRect& first = Shape(100, 100, L"one");
   DGRect& second = Shape(300, 100, L"two");
