@@ -297,24 +297,20 @@ void DGTextBlockTool::LButtonUp(PointF point, unsigned keys) {
   SetNowPoint(point);
   SetToolOperating(false);
   DGPage* page = GetActivePage();
+  const bool modifier = (keys & (kToolKeyControl | kToolKeyShift)) != 0;
   switch (state) {
-    case kOperateOnSelected: {
-      // A click on the selected item walks to its block under the point,
-      // or lets go of it; a click on another item takes its first block.
-      DGItem* target = GetObjectAt(point, false, false);
-      SetObjectUnderPress(target);
-      DGText* under = target ? target->GetTextAt(GetNowPoint()) : nullptr;
-      if (target && target == GetActiveObj() && under && under != text)
-        SelectBlock(under);
-      else if (target && target == GetActiveObj())
-        SelectObject(nullptr);
-      else if (target)
-        SelectBlockOrItem(target, TextToolSteps::FirstText(target));
+    case kOperateOnSelected:
+      if (modifier)
+        LeaveSelectionAt(point);
+      else
+        ClickOnSelectedItem(point);
       ToolInvalidateClient(DGView::kRepaintOverlay, GetActiveObj() != nullptr);
       break;
-    }
     case kOperateOnOther:
-      if (DGItem* under = GetObjectUnderPress()) SelectBlockOrItem(under, under->GetTextAt(GetNowPoint()));
+      if (DGItem* under = GetObjectUnderPress(); under && modifier)
+        JoinSelection(under);
+      else if (under)
+        SelectBlockOrItem(under, under->GetTextAt(GetNowPoint()));
       AddMiscFlag(kMiscOverlayChanged);
       ToolInvalidateClient(DGView::kRepaintOverlay, true);
       break;
@@ -323,7 +319,13 @@ void DGTextBlockTool::LButtonUp(PointF point, unsigned keys) {
       ToolInvalidateClient(DGView::kRepaintOverlay, false);
       break;
     case kOperateOnOtherText:
-      SelectBlock(m_pressedText);
+      // With a modifier a block of another item joins its item to the
+      // selection; one of the same item is taken in its place.
+      if (DGItem* owner = m_pressedText ? m_pressedText->GetParent() : nullptr;
+          modifier && GetActiveObj() && (!text || text->GetParent() != owner))
+        JoinSelection(owner);
+      else
+        SelectBlock(m_pressedText);
       AddMiscFlag(kMiscOverlayChanged);
       ToolInvalidateClient(DGView::kRepaintOverlay, true);
       break;
@@ -358,6 +360,51 @@ void DGTextBlockTool::LButtonUp(PointF point, unsigned keys) {
       break;
   }
   PostLButtonUp(point, keys);
+}
+
+void DGTextBlockTool::ClickOnSelectedItem(PointF point) {
+  DGItem* target = GetObjectAt(point, false, false);
+  SetObjectUnderPress(target);
+  if (!target) return;
+  if (target != GetActiveObj()) {
+    SelectBlockOrItem(target, TextToolSteps::FirstText(target));
+    return;
+  }
+  // Another block of the selected item under the point is taken, the
+  // same one (or none) lets go of the item.
+  DGText* under = target->GetTextAt(GetNowPoint());
+  if (under && under != SelectedText())
+    SelectBlock(under);
+  else
+    SelectObject(nullptr);
+}
+
+void DGTextBlockTool::LeaveSelectionAt(PointF point) {
+  DGMulSel* selection = GetActiveObj() ? GetActiveObj()->ObjToMultiSel() : nullptr;
+  DGItem* member = selection ? selection->GetSubObjectAt(GetPressPoint()) : nullptr;
+  if (!member) return;
+  SetObjectUnderPress(GetObjectAt(point, true, false));
+  // The last but one member leaving ends the multiple selection.
+  if (DGItem* remaining = selection->RemoveSubObj(member))
+    SelectBlockOrItem(remaining, TextToolSteps::FirstText(remaining));
+  else
+    UpdateOperatingCpts(false);
+}
+
+void DGTextBlockTool::JoinSelection(DGItem* item) {
+  DGItem* selected = GetActiveObj();
+  if (!selected || !item) return;
+  if (DGMulSel* selection = selected->ObjToMultiSel()) {
+    selection->AddSubObj(item);
+    UpdateOperatingCpts(false);
+    return;
+  }
+  DGText* text = SelectedText();
+  DGItem* first = text && text->GetParent() ? text->GetParent() : selected;
+  if (first == item) return;
+  // The block's selection ends before its item joins the others.
+  SelectObject(nullptr);
+  SelectObjects({first, item});
 }
 
 void DGTextBlockTool::CommitHandleDrag() {

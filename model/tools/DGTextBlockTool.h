@@ -44,6 +44,14 @@ class DGTextBlockTool : public DGSelectTool {
   // A point on the selected block or on its frame (4 page units wide).
   bool IsOnSelectedBlock(Gdiplus::PointF point) const;
   void PressWithSelectedBlock(Gdiplus::PointF point);
+  // The click rules of a press on the selected item without a modifier.
+  void ClickOnSelectedItem(Gdiplus::PointF point);
+  // Ctrl or Shift on a member of a multiple selection takes it out.
+  void LeaveSelectionAt(Gdiplus::PointF point);
+  // Ctrl or Shift on another item adds it to the selection, making a
+  // multiple selection of the selected block's item (or the selected item)
+  // and it; nothing while nothing is selected.
+  void JoinSelection(DGItem* item);
   void PressElsewhereForBlocks(Gdiplus::PointF point);
   // The pending change of the drag from the now point.
   void TrackMove();

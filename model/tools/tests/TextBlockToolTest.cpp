@@ -164,6 +164,24 @@ TEST_F(TextBlockToolTest, TurnsSnapToStepsNearTheCentreAndFollowTheItemsFlip) {
   }
 }
 
+TEST_F(TextBlockToolTest, CtrlClicksJoinItemsIntoAMultipleSelectionAndTakeThemOut) {
+  DGRect& first = Shape(100, 100, L"one");
+  DGRect& second = Shape(300, 100, L"two");
+  DGRect& third = Shape(500, 100, L"three");
+  SelectedBlock(first);
+  Click(second.GetCenterPt(), kToolKeyControl);
+  DGMulSel* selection = tools.GetActiveObj() ? tools.GetActiveObj()->ObjToMultiSel() : nullptr;
+  ASSERT_NE(selection, nullptr) << "the block's item and the clicked one";
+  EXPECT_EQ(selection->GetCount(), 2);
+  EXPECT_EQ(tools.GetActiveText(), nullptr);
+  Click(third.GetCenterPt(), kToolKeyShift);
+  EXPECT_EQ(selection->GetCount(), 3);
+  Click(first.GetCenterPt(), kToolKeyControl);
+  EXPECT_EQ(selection->GetCount(), 2) << "a member taken out";
+  Click(second.GetCenterPt(), kToolKeyControl);
+  EXPECT_EQ(tools.GetActiveText(), FirstText(third)) << "the last member left has its block selected";
+}
+
 // The block's resize cursors follow its angle on the page, not its item's
 // flips.
 TEST_F(TextBlockToolTest, AHandlesCursorFollowsTheBlocksAngleAlone) {

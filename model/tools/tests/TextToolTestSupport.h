@@ -1,8 +1,8 @@
 #pragma once
 // A page in a headless view that is its document's view, whose tool set
 // holds the pointer tools as the program's view has them; drags and clicks
-// on its current tool, with Shift held so that points land where the
-// pointer lets go.
+// on its current tool, the drags with Shift held so that points land where
+// the pointer lets go.
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -58,10 +58,11 @@ class TextToolPage : public saved_state::SavedStateTest {
     tool.MouseMove(to, kKeys | kToolKeyLeftButton);
     tool.LButtonUp(to, kKeys);
   }
-  void Click(Gdiplus::PointF at) {
+  // A click with the keys held: Ctrl or Shift change what it selects.
+  void Click(Gdiplus::PointF at, unsigned keys = 0) {
     DGTool& tool = Current();
-    tool.LButtonDown(at, kKeys | kToolKeyLeftButton);
-    tool.LButtonUp(at, kKeys);
+    tool.LButtonDown(at, keys | kToolKeyLeftButton);
+    tool.LButtonUp(at, keys);
   }
   // A filled rectangle filed where hit tests look for it, with a text.
   DGRect& Shape(float x, float y, const wchar_t* text = L"", float w = 80, float h = 40) {
