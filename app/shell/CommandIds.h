@@ -153,6 +153,10 @@ constexpr int kRightAngleConnectorTool = 462;
 constexpr int kCurvedConnectorTool = 464;
 constexpr int kConnectionPointTool = 465;
 constexpr int kRectangleTool = 466;
+// The text tools and the format painter.
+constexpr int kTextTool = 459;
+constexpr int kTextBlockTool = 456;
+constexpr int kFormatPainter = 200;
 constexpr int kViewGrid = 32871;
 constexpr int kViewGuides = 32872;
 constexpr int kSnapToggle = 32873;

@@ -397,6 +397,10 @@ class CEditorView : public wxWindow, public DGView {
   void OnToolCommand(wxCommandEvent& event);
   void OnUpdateToolCommand(wxUpdateUIEvent& event);
   void OnSelectAllCommand(wxCommandEvent& event);
+  // The painter picks up the selected item's format; its button is
+  // enabled with an item other than a clipping frame selected.
+  void OnFormatPainter(wxCommandEvent& event);
+  void OnUpdateFormatPainter(wxUpdateUIEvent& event);
   void OnViewGrid(wxCommandEvent& event);
   void OnViewGuides(wxCommandEvent& event);
   // Both snapping bits off when either is on, else both on.

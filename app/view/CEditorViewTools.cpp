@@ -42,6 +42,8 @@ constexpr ToolCommand kToolCommands[] = {
     {CommandIds::kCurvedConnectorTool, eToolConnectLine, DGConnectLineTool::kSubCurved},
     {CommandIds::kConnectionPointTool, eToolConnectAnchor, std::nullopt},
     {CommandIds::kRectangleTool, eToolRect, std::nullopt},
+    {CommandIds::kTextTool, eToolText, std::nullopt},
+    {CommandIds::kTextBlockTool, eToolTextBlock, std::nullopt},
 };
 
 const ToolCommand* ToolCommandOf(int command) {
@@ -58,6 +60,8 @@ void CEditorView::BindToolCommands() {
     Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateToolCommand, this, entry.command);
   }
   Bind(wxEVT_MENU, &CEditorView::OnSelectAllCommand, this, CommandIds::kSelectAllTool);
+  Bind(wxEVT_MENU, &CEditorView::OnFormatPainter, this, CommandIds::kFormatPainter);
+  Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateFormatPainter, this, CommandIds::kFormatPainter);
   Bind(wxEVT_MENU, &CEditorView::OnViewGrid, this, CommandIds::kViewGrid);
   Bind(wxEVT_MENU, &CEditorView::OnViewGuides, this, CommandIds::kViewGuides);
   Bind(wxEVT_MENU, &CEditorView::OnSnapToggle, this, CommandIds::kSnapToggle);
@@ -99,6 +103,19 @@ void CEditorView::OnUpdateToolCommand(wxUpdateUIEvent& event) {
 
 void CEditorView::OnSelectAllCommand(wxCommandEvent& /*event*/) {
   if (!IsToolBusy()) SelectAll();
+}
+
+void CEditorView::OnFormatPainter(wxCommandEvent& /*event*/) {
+  if (IsToolBusy()) return;
+  m_toolSet.SetActiveTool(eToolStyleBrush);
+  RepaintWithOverlay(kRepaintOverlay);
+}
+
+void CEditorView::OnUpdateFormatPainter(wxUpdateUIEvent& event) {
+  const DGItem* active = m_toolSet.GetActiveObj();
+  const DGTool* tool = m_toolSet.GetActiveTool();
+  event.Enable(active && active->GetObjectType() != eObjClip);
+  event.Check(tool && tool->GetToolsType() == eToolStyleBrush);
 }
 
 void CEditorView::OnViewGrid(wxCommandEvent& /*event*/) {

@@ -248,6 +248,11 @@ DGItem* DGMulSel::GetRefObj() const {
   return found == m_members.end() ? nullptr : *found;
 }
 
+DGItem* DGMulSel::GetLeadingMember() const {
+  DGItem* reference = GetRefObj();
+  return reference || m_members.empty() ? reference : m_members.front();
+}
+
 DGItem* DGMulSel::GetSubObjectAt(PointF point) {
   const auto found = std::find_if(m_members.rbegin(), m_members.rend(),
                                   [&](DGItem* member) { return member->IsPtOnObj(point, false); });

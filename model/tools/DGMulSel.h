@@ -109,6 +109,10 @@ class DGMulSel : public DGItem {
   // Hands the reference role to the next (or previous) member, wrapping.
   void SwitchRefObj(bool forward);
   DGItem* GetRefObj() const;
+  // The member that stands for the whole selection: the reference item,
+  // else (a temporary selection marks none) the first member; null for an
+  // empty selection.
+  DGItem* GetLeadingMember() const;
   std::vector<DGItem*>& GetObjectList() { return m_members; }
   int GetCount() const { return static_cast<int>(m_members.size()); }
   // The topmost member under the point.

@@ -80,8 +80,22 @@ class DGSelectTool : public DGTool {
   // The width and height change a resize handle dragged to the point asks
   // for, with the locks, the aspect ratio and Ctrl applied.
   void CalcValidScaleSize(Gdiplus::PointF point, unsigned keys, float& dw, float& dh);
+  // The same for a box placed on the page by the transform (without
+  // scale), with the lock word's width and height locks.
+  void CalcHandleOffset(const Gdiplus::Matrix& toPage, Gdiplus::PointF point, unsigned keys, unsigned lockWord,
+                        float& dw, float& dh);
+  // The width-to-height ratio resizes keep at the corners (0 for none) and
+  // whether the sides keep it too.
+  void SetAspectRatio(double ratio, bool keep) {
+    m_aspectRatio = ratio;
+    m_keepAspect = keep;
+  }
   // The angle step a rotation snaps to at the distance from the pin.
   float RotationStep(float distance) const;
+  // The turn that brings a box at the base angle, turned by the raw angle
+  // with the pointer at the distance from the pin, onto the nearest step;
+  // 0 when that is less than a tenth of a degree.
+  float SnappedTurn(float raw, float base, float distance) const;
   // The selected item's outline as the running resize or turn would leave
   // it, closed, in page units; empty while neither runs.
   std::vector<Gdiplus::PointF> HandleDragOutline();

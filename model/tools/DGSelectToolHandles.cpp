@@ -47,10 +47,8 @@ std::pair<float, float> GrownSpan(float size, float grow, int sign) {
   return {-grow / 2, size + grow / 2};
 }
 
-// The point in the item's own unturned frame.
-PointF ToItemFrame(DGItem& item, PointF page) {
-  Gdiplus::Matrix toPage;
-  item.GetGlobalTransformWithoutScale(toPage);
+// The page point in the unturned frame the transform places on the page.
+PointF ToOwnFrame(Gdiplus::Matrix toPage, PointF page) {
   if (!toPage.IsInvertible()) return page;
   toPage.Invert();
   toPage.TransformPoints(&page, 1);
@@ -81,9 +79,16 @@ void DGSelectTool::ProcessHandler(PointF point, unsigned keys) {
 
 void DGSelectTool::CalcValidScaleSize(PointF point, unsigned keys, float& dw, float& dh) {
   DGItem& item = *GetActiveObj();
+  Gdiplus::Matrix toPage;
+  item.GetGlobalTransformWithoutScale(toPage);
+  CalcHandleOffset(toPage, point, keys, item.GetLockFlag(), dw, dh);
+}
+
+void DGSelectTool::CalcHandleOffset(const Gdiplus::Matrix& toPage, PointF point, unsigned keys, unsigned lockWord,
+                                    float& dw, float& dh) {
   const unsigned hit = GetHitResult();
-  const PointF p = ToItemFrame(item, point);
-  const PointF h = ToItemFrame(item, GetBoxCpt(static_cast<int>(hit) - kHitBoxFirst).GetPos());
+  const PointF p = ToOwnFrame(toPage, point);
+  const PointF h = ToOwnFrame(toPage, GetBoxCpt(static_cast<int>(hit) - kHitBoxFirst).GetPos());
   const size_t index = hit - kHitBoxFirst;
   dw = static_cast<float>(kSignX[index]) * (p.X - h.X);
   dh = static_cast<float>(kSignY[index]) * (p.Y - h.Y);
@@ -91,8 +96,8 @@ void DGSelectTool::CalcValidScaleSize(PointF point, unsigned keys, float& dw, fl
     dw *= 2;
     dh *= 2;
   }
-  if (item.IsLockFlag(DGProtectionSheetU::kLockWidth)) dw = 0;
-  if (item.IsLockFlag(DGProtectionSheetU::kLockHeight)) dh = 0;
+  if (lockWord & DGProtectionSheetU::kLockWidth) dw = 0;
+  if (lockWord & DGProtectionSheetU::kLockHeight) dh = 0;
   const double ratio = m_aspectRatio;
   if (m_keepAspect && ratio > kNoRatio) {
     if (hit == 11 || hit == 15) dw = static_cast<float>(ratio * dh);
@@ -176,6 +181,12 @@ float DGSelectTool::RotationStep(float distance) const {
   return kAngleTolerance;
 }
 
+float DGSelectTool::SnappedTurn(float raw, float base, float distance) const {
+  const float step = RotationStep(distance);
+  const float delta = RoundedSteps((base + raw) / step) * step - base;
+  return std::fabs(delta) >= kAngleTolerance ? delta : 0;
+}
+
 void DGSelectTool::ProcessRotate(PointF point, unsigned keys) {
   DGItem* item = GetActiveObj();
   if ((keys & kStepFirst) != 0 && item->GetObjectType() != eObjClip) {
@@ -188,14 +199,12 @@ void DGSelectTool::ProcessRotate(PointF point, unsigned keys) {
   float raw = PlaneGeometry::VectorAngleAt(handle.X, handle.Y, pin.X, pin.Y, point.X, point.Y);
   if (std::isfinite(raw) && std::fabs(raw) > kAngleTolerance) {
     GetBoxCpt(kRotateCentre).ModifyCptStyle(0, DGCtrlPoint::kPutAway);
-    const float step = RotationStep(PlaneGeometry::PointDistance(pin.X, pin.Y, point.X, point.Y));
     int flipX = 0;
     int flipY = 0;
     const int ancestorFlips = item->GetFlipTimes(flipX, flipY) - (item->IsFlipX() ? 1 : 0) - (item->IsFlipY() ? 1 : 0);
     if (ancestorFlips % 2 != 0) raw = -raw;
-    const float base = item->GetGlobalAngle();
-    const float delta = RoundedSteps((base + raw) / step) * step - base;
-    if (std::fabs(delta) >= kAngleTolerance) m_referencePos = delta;
+    const float distance = PlaneGeometry::PointDistance(pin.X, pin.Y, point.X, point.Y);
+    if (const float delta = SnappedTurn(raw, item->GetGlobalAngle(), distance); delta != 0) m_referencePos = delta;
     if ((keys & (kStepFirst | kStepRelease)) == 0) ToolInvalidateClient(DGView::kRepaintOverlay, true);
   }
   if ((keys & kStepRelease) != 0) CommitRotate();

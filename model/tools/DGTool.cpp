@@ -36,7 +36,9 @@ void DGTool::SelectObject(DGItem* item) {
     return;
   }
   DisableHandleCpts();
-  DropSelection();
+  // A multiple selection this tool made comes back to it from the tool
+  // that held it meanwhile: it stays.
+  if (item != m_selection) DropSelection();
   m_activeItem = item;
   if (m_toolSet) {
     m_toolSet->SetActiveObj(item);
@@ -218,10 +220,14 @@ DGCursor_Style DGTool::GetRotatedOperateCS(unsigned hit) const {
   if (!m_activeItem || hit < kFirst || hit > kLast) return kCursorUnchanged;
   if (m_activeItem->IsFlipX()) hit = MirroredLeftRight(hit);
   if (m_activeItem->IsFlipY()) hit = MirroredTopBottom(hit);
+  return GetTurnedResizeCS(hit, m_activeItem->GetGlobalAngle());
+}
+
+DGCursor_Style DGTool::GetTurnedResizeCS(unsigned hit, float angle) {
+  if (hit < kHitBoxFirst || hit > kHitBoxFirst + 7) return kCursorUnchanged;
   // Opposite handles share a cursor: 10 and 14, 11 and 15, ...
-  const unsigned base = (hit - kFirst) % 4;
-  const unsigned turned = (base + static_cast<unsigned>(TurnSteps(m_activeItem->GetGlobalAngle()))) % 4;
-  return kCursorSizeNWSE + turned;
+  const unsigned base = (hit - kHitBoxFirst) % 4;
+  return kCursorSizeNWSE + (base + static_cast<unsigned>(TurnSteps(angle))) % 4;
 }
 
 PointF DGTool::GetCursorPos() const {

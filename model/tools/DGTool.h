@@ -170,6 +170,9 @@ class DGTool {
   // clockwise from the top left), following the selected item's flips and
   // angle; 0 without a selected item.
   DGCursor_Style GetRotatedOperateCS(unsigned hit) const;
+  // The resize cursor of a handle's hit code on a box turned by the angle
+  // (degrees), no flips applied; 0 for any other code.
+  static DGCursor_Style GetTurnedResizeCS(unsigned hit, float angle);
 
   // --- repaint requests ---
   // The page rectangle, grown by the overlay's margin, at the level.
@@ -266,6 +269,10 @@ class DGTool {
   virtual void UpdateConnectPts(bool show, bool unused);
   // The alignment box of a two-dimensional item.
   virtual void UpdateAlignBoxPts(bool show);
+  // The eight resize handles and the rotation handle around a text block,
+  // placed by the block's own frame on the page; with show they are shown
+  // first. The rotation centre is never offered.
+  void UpdateTextBoxCpts(DGText& text, bool show);
   // The levers of the selected vertex, or of a selected Bezier curve.
   virtual void SpawnShapePts();
   // The tool's overlay over the drawn page, in device pixels; the base

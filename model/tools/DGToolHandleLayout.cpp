@@ -12,6 +12,7 @@
 #include "model/core/ShapeKinds.h"
 #include "model/document/page/DGPage.h"
 #include "model/geometry/DGLine.h"
+#include "model/text/DGText.h"
 #include "model/tools/DGTool.h"
 #include "platform/gdiplus/geometry/Matrix.h"
 
@@ -213,6 +214,19 @@ void DGTool::UpdateAlignBoxPts(bool show) {
   const bool crowded = smallest > width || smallest > height;
   for (int corner : {0, 2, 4, 6})
     m_boxCpts[static_cast<size_t>(corner)].ModifyCptStyle(crowded ? kPutAway : 0, crowded ? 0 : kPutAway);
+}
+
+void DGTool::UpdateTextBoxCpts(DGText& text, bool show) {
+  if (show) {
+    for (DGCtrlPoint& handle : m_boxCpts) handle.ModifyCptStyle(DGCtrlPoint::kText, kPutAway | kLocked | kGlued);
+    m_boxCpts[kRotateCentre].ModifyCptStyle(kPutAway, 0);
+    m_boxCptsShown = true;
+  }
+  if (!m_boxCptsShown || !GetActivePage()) return;
+  Gdiplus::Matrix toPage;
+  text.GetGlobalTransformWithoutScale(toPage);
+  PlaceBoxCpts(text.GetDGWidth().ResultFloat(), text.GetDGHeight().ResultFloat(), text.GetDGLocalPin().ResultPointF(),
+               RotateHandleDistance(GetViewScale()), toPage);
 }
 
 void DGTool::UpdateGuideShip() {

@@ -11,7 +11,12 @@
 #include <wx/uiaction.h>
 
 #include "app/frame/tests/ShownPackage.h"
+#include "app/shell/CommandIds.h"
 #include "model/core/DGObjectType.h"
+#include "model/formula/sheet/DGTextSheet.h"
+#include "model/render/format/DGColor.h"
+#include "model/render/format/Paint.h"
+#include "model/text/DGText.h"
 #include "model/tools/DGMulSel.h"
 #include "model/tools/DGSelectTool.h"
 
@@ -66,6 +71,12 @@ class PointerToolGuiTest : public ::testing::Test {
     QuilloGuiTest::PumpEvents();
     for (const int key : held) ASSERT_TRUE(simulator.KeyUp(key));
     QuilloGuiTest::PumpEvents(kTimersOver);
+  }
+  // The command as a menu or the ribbon sends it.
+  void Run(int id) {
+    wxCommandEvent command(wxEVT_MENU, id);
+    command.SetEventObject(view);
+    view->ProcessWindowEvent(command);
   }
   void Click(wxPoint at) {
     MoveTo(at);
@@ -160,6 +171,38 @@ TEST_F(PointerToolGuiTest, AnEllipseAndALineDrawnWithTheirToolsShowAsDrawnHeadle
   ASSERT_EQ(page->GetActiveLayer()->GetChildrenCount(), boxes + 2) << "the drag drew a line";
   EXPECT_NE(Box(boxes + 1)->ObjToLine(), nullptr);
   EXPECT_TRUE(ShowsAsDrawnHeadless()) << "line";
+}
+
+TEST_F(PointerToolGuiTest, ATextBoxTypedWithTheTextToolShowsAsDrawnHeadless) {
+  const int boxes = page->GetActiveLayer()->GetChildrenCount();
+  Run(CommandIds::kTextTool);
+  ASSERT_EQ(Tool().GetToolsType(), eToolText);
+  Drag(At(-120, 90), At(40, 130));
+  ASSERT_EQ(page->GetActiveLayer()->GetChildrenCount(), boxes + 1) << "the drag drew a text box";
+  EXPECT_EQ(Box(boxes)->GetObjectType(), eObjTextBlock);
+  ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([this] { return view->ShownEditor() != nullptr; }));
+  ASSERT_TRUE(simulator.Text("Quillo"));
+  QuilloGuiTest::PumpEvents();
+  Click(At(150, 170));
+  EXPECT_EQ(Box(boxes)->GetTextSheet().GetAt(0)->GetPlainText(), L"Quillo") << "empty page ends the editing";
+  EXPECT_TRUE(ShowsAsDrawnHeadless()) << "text box";
+  view->GetToolSet()->SetActiveTool(eToolSelect);
+}
+
+TEST_F(PointerToolGuiTest, AFormatPaintedFromOneBoxToAnotherShowsAsDrawnHeadless) {
+  Box(0)->GetFillFormat().SetSolidColor(DGColor(Gdiplus::Color(0xFFCC3300)));
+  Box(0)->GetLineFormat().m_weight = 4;
+  view->ViewInvalidateClient(DGView::kRepaintPage, false, false);
+  Click(At(-150, 0));
+  ASSERT_EQ(Tool().GetActiveObj(), Box(0));
+  Run(CommandIds::kFormatPainter);
+  ASSERT_EQ(Tool().GetToolsType(), eToolStyleBrush);
+  Click(At(30, 0));
+  EXPECT_EQ(Tool().GetToolsType(), eToolSelect) << "the pointer is back";
+  ASSERT_EQ(Tool().GetActiveObj(), Box(2)) << "with the painted box selected";
+  EXPECT_TRUE(Box(2)->GetFormat().m_fill == Box(0)->GetFormat().m_fill);
+  EXPECT_FLOAT_EQ(Box(2)->GetFormat().m_line.m_weight, 4);
+  EXPECT_TRUE(ShowsAsDrawnHeadless()) << "painted";
 }
 
 TEST_F(PointerToolGuiTest, HoveringAHandleShowsItsCursor) {

@@ -17,6 +17,8 @@
 #include "model/document/settings/Config.h"
 #include "model/document/settings/DocConfig.h"
 #include "model/geometry/DGRect.h"
+#include "model/render/format/DGColor.h"
+#include "model/render/format/Paint.h"
 #include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGToolSet.h"
 
@@ -156,12 +158,37 @@ TEST_F(ToolAndKeyCommandsTest, ConnectorButtonsKeepTheToolAndChangeItsKind) {
 TEST_F(ToolAndKeyCommandsTest, ToolButtonsMakeTheirToolActive) {
   const std::pair<int, DGTool_Type> cases[] = {{CommandIds::kRectangleTool, eToolRect},
                                                {CommandIds::kConnectionPointTool, eToolConnectAnchor},
+                                               {CommandIds::kTextTool, eToolText},
+                                               {CommandIds::kTextBlockTool, eToolTextBlock},
                                                {CommandIds::kSelectTool, eToolSelect}};
   for (const auto& [command, type] : cases) {
     Run(command);
     EXPECT_EQ(Tool().GetToolsType(), type) << command;
     EXPECT_TRUE(Checked(command)) << command;
   }
+}
+
+// The painter's button needs a selected item; it picks up that item's
+// format, and a click on another box gives it that format and brings the
+// selection tool back.
+TEST_F(ToolAndKeyCommandsTest, TheFormatPainterCopiesTheSelectedBoxsFormatToTheNextOneClicked) {
+  boxes[0]->GetFillFormat().SetSolidColor(DGColor(Gdiplus::Color(0xFFCC2200)));
+  boxes[0]->GetLineFormat().m_weight = 3;
+  // Filled, so that a click inside hits it.
+  boxes[2]->GetFillFormat().SetSolidColor(DGColor(Gdiplus::Color(0xFF0022CC)));
+  Tool().SelectObject(nullptr);
+  EXPECT_FALSE(State(CommandIds::kFormatPainter).GetEnabled());
+  Tool().SelectObject(boxes[0]);
+  EXPECT_TRUE(State(CommandIds::kFormatPainter).GetEnabled());
+  Run(CommandIds::kFormatPainter);
+  EXPECT_EQ(Tool().GetToolsType(), eToolStyleBrush);
+  EXPECT_TRUE(State(CommandIds::kFormatPainter).GetChecked());
+  const PointF target = boxes[2]->GetCenterPt();
+  Tool().LButtonDown(target, kToolKeyLeftButton);
+  Tool().LButtonUp(target, 0);
+  EXPECT_EQ(Tool().GetToolsType(), eToolSelect);
+  EXPECT_TRUE(boxes[2]->GetFormat().m_fill == boxes[0]->GetFormat().m_fill);
+  EXPECT_FLOAT_EQ(boxes[2]->GetFormat().m_line.m_weight, 3);
 }
 
 TEST_F(ToolAndKeyCommandsTest, SelectAllSelectsEveryBox) {
