@@ -44,7 +44,7 @@ void CEditorView::OnViewKeyDownOutsideEditor(wxKeyEvent& event) {
     return;
   }
   if (code == WXK_TAB) {
-    SelectNextItem();
+    if (!TabInTable(event.ShiftDown())) SelectNextItem();
     return;
   }
   // With nothing selected, or with Ctrl, the arrows are the window's.
