@@ -5,9 +5,7 @@
 // tables come from the ribbon grid's size or from the dialog.
 #include <gtest/gtest.h>
 
-#include <wx/modalhook.h>
 #include <wx/msgdlg.h>
-#include <wx/spinctrl.h>
 
 #include <string>
 #include <vector>
@@ -15,6 +13,7 @@
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
 #include "app/view/CInsertTabDlg.h"
+#include "app/view/tests/CountAnswers.h"
 #include "app/view/tests/ShownViewFixture.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
@@ -24,33 +23,6 @@
 #include "model/undo/ActionManager.h"
 
 namespace {
-
-// Answers the count dialog with the counts (or cancels it) and every
-// message box with OK, keeping its text.
-class CountAnswers : public wxModalDialogHook {
- public:
-  CountAnswers(int first, int second, bool accept) : m_first(first), m_second(second), m_accept(accept) { Register(); }
-  ~CountAnswers() override { Unregister(); }
-  std::vector<wxString> messages;
-
- protected:
-  int Enter(wxDialog* dialog) override {
-    if (dynamic_cast<CInsertTabDlg*>(dialog)) {
-      if (m_first > 0) static_cast<wxSpinCtrl*>(dialog->FindWindow(CInsertTabDlg::kFirstCount))->SetValue(m_first);
-      if (m_second > 0) static_cast<wxSpinCtrl*>(dialog->FindWindow(CInsertTabDlg::kSecondCount))->SetValue(m_second);
-      return m_accept ? wxID_OK : wxID_CANCEL;
-    }
-    const auto* box = dynamic_cast<wxMessageDialogBase*>(dialog);
-    messages.push_back(box ? box->GetMessage() : wxString());
-    return wxID_OK;
-  }
-  void Exit(wxDialog*) override {}
-
- private:
-  int m_first;
-  int m_second;
-  bool m_accept;
-};
 
 class TableCommandsTest : public ShownViewFixture {
  protected:
