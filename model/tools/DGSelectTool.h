@@ -98,6 +98,9 @@ class DGSelectTool : public DGTool {
   // The selected item's outline as the running resize or turn would leave
   // it, closed, in page units; empty while neither runs.
   std::vector<Gdiplus::PointF> HandleDragOutline();
+  // The dragged table border where the drag would leave it, in page units;
+  // empty while no border is dragged.
+  std::vector<Gdiplus::PointF> TableBorderLine() const;
 
   Gdiplus::RectF GetMoveData() const { return m_moveData; }
   float GetAccumulatedAngle() const { return m_referencePos; }
@@ -142,6 +145,7 @@ class DGSelectTool : public DGTool {
   // The release of a table state; false for another state.
   bool ReleaseInTable(DGOperate_State state, Gdiplus::PointF point, unsigned keys);
   void ReleaseInSelectedCell(Gdiplus::PointF point, unsigned keys);
+  void ExtendCellSelection(DGTable& table, Gdiplus::PointF point);
   // The cursor of a table's operation code; unchanged for codes without one.
   static DGCursor_Style TableCursor(unsigned code);
 

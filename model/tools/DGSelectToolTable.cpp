@@ -3,6 +3,7 @@
 // selects the cells it covers, a drag on a border moves that border as one
 // undo step, and a click inside a cell edits it.
 #include <algorithm>
+#include <vector>
 
 #include "model/document/page/DGPage.h"
 #include "model/render/DGView.h"
@@ -35,6 +36,14 @@ constexpr DGCursor_Style kCursorColumnFromBelow = 50;
 constexpr DGCursor_Style kCursorCell = 51;
 
 bool IsModifier(unsigned keys) { return (keys & (kToolKeyControl | kToolKeyShift)) != 0; }
+
+// A point of the table's own units on the page.
+PointF PagePointOf(const DGTable& table, PointF local) {
+  Gdiplus::Matrix toPage;
+  table.GetGlobalTransformWithoutScale(toPage);
+  toPage.TransformPoints(&local, 1);
+  return local;
+}
 
 }  // namespace
 
@@ -110,11 +119,9 @@ void DGSelectTool::PrepareBorderDrag(DGTable& table, PointF point, bool rows) {
   PointF local = point;
   table.ToLocal(local);
   (rows ? local.Y : local.X) = border;
-  Gdiplus::Matrix toPage;
-  table.GetGlobalTransformWithoutScale(toPage);
-  toPage.TransformPoints(&local, 1);
+  const PointF onBorder = PagePointOf(table, local);
   PointF now = GetNowPoint();
-  (rows ? now.Y : now.X) = rows ? local.Y : local.X;
+  (rows ? now.Y : now.X) = rows ? onBorder.Y : onBorder.X;
   SetNowPoint(now);
   const float low = lower == DGTable::kNoLowerLimit ? border : border + lower;
   const float high = upper == DGTable::kNoUpperLimit ? border : border + upper;
@@ -164,10 +171,23 @@ void DGSelectTool::DragTableBorder(PointF point, unsigned keys, bool rows) {
   SetOperateState(rows ? kOperateDraggingRowBorder : kOperateDraggingColumnBorder);
 }
 
+std::vector<PointF> DGSelectTool::TableBorderLine() const {
+  const DGOperate_State state = GetOperateState();
+  const DGTable* table = GetSelectedTable();
+  if (!table || (state != kOperateDraggingRowBorder && state != kOperateDraggingColumnBorder)) return {};
+  if (state == kOperateDraggingRowBorder) {
+    const float y = m_referencePos + m_moveOffset.Y;
+    return {PagePointOf(*table, PointF(0, y)), PagePointOf(*table, PointF(table->GetWidth(), y))};
+  }
+  const float x = m_referencePos + m_moveOffset.X;
+  return {PagePointOf(*table, PointF(x, 0)), PagePointOf(*table, PointF(x, table->GetHeight()))};
+}
+
 void DGSelectTool::CommitBorderDrag(bool rows) {
   DGTable* table = GetSelectedTable();
   DGPage* page = table ? table->GetPage() : nullptr;
-  if (!page) return;
+  // A drag that came back to where it began changes nothing.
+  if (!page || (rows ? m_moveOffset.Y : m_moveOffset.X) == 0) return;
   DGOpeAssist::PreUndoAction2(page, kBorderDragName);
   DGOpeAssist::StartOperator(table, eMsgSize, false, 0);
   const RectF before = DGOpeAssist::GetUnionDirtyRect();
@@ -215,21 +235,48 @@ bool DGSelectTool::ReleaseInTable(DGOperate_State state, PointF point, unsigned 
   }
 }
 
-// A click in a cell of the selected table edits the cell; with Ctrl or
-// Shift it is a click on the table as on any selected item.
+// A click in a cell of the selected table edits the cell; with Shift it
+// extends the cell selection to the cell, with Ctrl it is a click on the
+// table as on any selected item.
 void DGSelectTool::ReleaseInSelectedCell(PointF point, unsigned keys) {
   DGTable* table = GetSelectedTable();
   if (!table) return;
-  if (IsModifier(keys) || GetToolSubType() == 1) {
-    ClickOn(GetObjectAt(point, false, false), true, keys);
+  DGItem* target = GetObjectAt(point, false, false);
+  if ((keys & kToolKeyShift) != 0 && target == table) {
+    ExtendCellSelection(*table, point);
     return;
   }
-  DGItem* target = GetObjectAt(point, false, false);
+  if (IsModifier(keys) || GetToolSubType() == 1) {
+    ClickOn(target, true, keys);
+    return;
+  }
   if (target == table || (target && GetTopObjectAt(point, 0) == table)) {
     table->StartEditCell(point);
   } else if (target) {
     SelectObject(target);
   }
+}
+
+// The cells between the first selected (or edited) cell and the point are
+// selected; a selected cell under the point is edited instead.
+void DGSelectTool::ExtendCellSelection(DGTable& table, PointF point) {
+  DGTableCell* under = table.GetCellAt(point);
+  if (under && under->IsSelected()) {
+    table.StartEditCell(under);
+    return;
+  }
+  std::vector<DGTableCell*> selected;
+  table.GetSelectedCells(selected, false);
+  if (selected.empty()) {
+    table.ClearSelFlag(true);
+  } else {
+    const RectF anchor = selected.front()->GetRect();
+    const PointF corner = PagePointOf(table, PointF(anchor.X + anchor.Width / 2, anchor.Y + anchor.Height / 2));
+    table.SelectCells(SpannedRect(corner, point), true);
+  }
+  if (DGToolSet* tools = GetToolSet()) tools->NotifyViewEventsProc(kEventCellSelectionChanged);
+  AddMiscFlag(kMiscOverlayChanged);
+  ToolInvalidateClient(DGView::kRepaintOverlay, true);
 }
 
 DGCursor_Style DGSelectTool::TableCursor(unsigned code) {

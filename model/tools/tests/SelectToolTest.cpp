@@ -34,6 +34,7 @@ class OpenSelectTool : public DGSelectTool {
   using DGSelectTool::DGSelectTool;
   using DGSelectTool::HandleDragOutline;
   using DGSelectTool::RotationStep;
+  using DGSelectTool::TableBorderLine;
 };
 
 // A view of the document whose tool set has the pointer tools, as the
@@ -509,6 +510,11 @@ TEST_F(SelectToolTableTest, AClickOrADoubleClickInACellEditsItAndADragSelectsARa
   EXPECT_EQ(EditedCell(), -1);
   EXPECT_EQ(SelectedCells(), (std::vector<int>{0, 1, 3, 4}));
   EXPECT_EQ(tool->GetActiveObj(), &table) << "a click on the selected table keeps it";
+  Click(PointF(300, 250));
+  Click(PointF(400, 350), kToolKeyShift);
+  EXPECT_EQ(SelectedCells(), (std::vector<int>{0, 1, 3, 4, 6, 7})) << "Shift extends from the edited cell";
+  Click(PointF(400, 300), kToolKeyShift);
+  EXPECT_EQ(EditedCell(), 4) << "Shift on a selected cell edits it";
   EXPECT_EQ(Manager().GetUndoDepth(), 0);
 }
 
@@ -526,6 +532,15 @@ TEST_F(SelectToolTableTest, BorderDragsMoveTheBorderWithinItsLimitsAsOneStep) {
       {"inner row border", {300, 273}, {0, 17}, 0, {0, 0, 100, 65}},
       {"right border", {549, 300}, {31, 0}, 8, {200, 100, 130, 50}},
   };
+  tool->LButtonDown(PointF(349, 300), kButton);
+  tool->MouseMove(PointF(360, 320), kButton);
+  const std::vector<PointF> shown = tool->TableBorderLine();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_TRUE(PointNear(shown[0], {360, 225}) && PointNear(shown[1], {360, 375}))
+      << "the border is shown where it goes";
+  tool->MouseMove(PointF(350, 300), kButton);
+  tool->LButtonUp(PointF(350, 300), 0);
+  EXPECT_EQ(Manager().GetUndoDepth(), 0) << "a border brought back changes nothing";
   const ShapeID tableID = table.GetID();
   for (const Case& c : cases) {
     Reset();
