@@ -132,7 +132,7 @@ TEST_F(TableCommandsTest, AlignmentCommandsAlignTheTargetCellsAndShowWhatTheySha
 
 // Tab edits the next cell with its text selected, Shift+Tab the one
 // before; Tab in the last cell adds a row as one step and edits its first
-// cell.
+// cell; Escape ends the edit.
 TEST_F(TableCommandsTest, TabCarriesTheEditFromCellToCell) {
   tool->SelectObject(Table());
   Table()->StartEditCell(Table()->GetCellAt(0));
@@ -156,7 +156,9 @@ TEST_F(TableCommandsTest, TabCarriesTheEditFromCellToCell) {
   ASSERT_NE(Table()->GetEditingCell(), nullptr);
   EXPECT_FLOAT_EQ(Table()->GetEditingCell()->GetRect().Y, 90);
   EXPECT_FLOAT_EQ(Table()->GetEditingCell()->GetRect().X, 0);
-  Table()->EndEditCell();
+  Key(WXK_ESCAPE);
+  EXPECT_FALSE(Table()->IsEditing()) << "Escape ends the edit";
+  EXPECT_EQ(tool->GetActiveObj(), Table()) << "and leaves the table selected";
   tool->SelectObject(nullptr);
   Actions().Undo(1);
   EXPECT_TRUE(Saved() == before);
