@@ -188,8 +188,8 @@ void CEditorView::OnViewKeyDown(wxKeyEvent& event) {
   if (key == 0 || key == VK_BACK) event.Skip();
   if (key == 0) return;
   if (key == VK_DELETE)
-    if (DGText* edited = GetEditingText())
-      AddEditingAction(edited->GetParent(), StepNames::Load(TextEditAction::kDeleteName), TextEditAction::kRemoval, {});
+    if (DGItem* owner = GetEditedTextOwner())
+      AddEditingAction(owner, StepNames::Load(TextEditAction::kDeleteName), TextEditAction::kRemoval, {});
   // A caret moved by a key starts a new typing run.
   if (key != VK_DELETE && key != VK_BACK && key != VK_SHIFT && key != VK_CONTROL) ClearEditingState();
   editor->OnKeyDown(key);

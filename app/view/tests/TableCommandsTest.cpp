@@ -164,6 +164,28 @@ TEST_F(TableCommandsTest, TabCarriesTheEditFromCellToCell) {
   EXPECT_TRUE(Saved() == before);
 }
 
+// A run of typing and a run of backspaces in a cell are a step each, which
+// undo and redo exchange in the cell being edited.
+TEST_F(TableCommandsTest, TypingInACellIsUndoneAndRedone) {
+  tool->SelectObject(Table());
+  Table()->StartEditCell(Table()->GetCellAt(0));
+  const int depth = Actions().GetUndoDepth();
+  Type(L"34");
+  Key(WXK_BACK, WXK_BACK);
+  ASSERT_EQ(Actions().GetUndoDepth(), depth + 2);
+  const auto shown = [this] { return Table()->GetEditor().GetWindowText(); };
+  EXPECT_EQ(shown(), L"12.53");
+  Actions().Undo(1);
+  EXPECT_EQ(shown(), L"12.534") << "the backspace run undone";
+  Actions().Undo(1);
+  EXPECT_EQ(shown(), L"12.5") << "the typing undone";
+  EXPECT_EQ(Table()->GetCellIndex(Table()->GetEditingCell()), 0) << "the cell is edited again";
+  Actions().Redo(1);
+  EXPECT_EQ(shown(), L"12.534");
+  Table()->EndEditCell();
+  EXPECT_EQ(Table()->GetCellAt(0)->GetPlainText(), L"12.534");
+}
+
 TEST_F(TableCommandsTest, DeletingEveryRowDeletesTheTableAndUndoBringsItBack) {
   Select({0, 1, 3});
   const std::string before = Saved();
