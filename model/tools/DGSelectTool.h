@@ -137,13 +137,13 @@ class DGSelectTool : public DGTool {
   // Keeps the border under the point and how far it may move, puts the now
   // point on it and collects the other borders it may snap to.
   void PrepareBorderDrag(DGTable& table, Gdiplus::PointF point, bool rows);
-  // The drag steps of the table states; false for another state.
-  bool ProcessTableMouseMove(Gdiplus::PointF point, unsigned keys);
+  // The drag steps of the table states; nothing for another state.
+  void ProcessTableMouseMove(Gdiplus::PointF point, unsigned keys);
   void DragTableBorder(Gdiplus::PointF point, unsigned keys, bool rows);
   // The dragged border moved as one undo step.
   void CommitBorderDrag(bool rows);
-  // The release of a table state; false for another state.
-  bool ReleaseInTable(DGOperate_State state, Gdiplus::PointF point, unsigned keys);
+  // The release of a table state; nothing for another state.
+  void ReleaseInTable(DGOperate_State state, Gdiplus::PointF point, unsigned keys);
   void ReleaseInSelectedCell(Gdiplus::PointF point, unsigned keys);
   void ExtendCellSelection(DGTable& table, Gdiplus::PointF point);
   // The cursor of a table's operation code; unchanged for codes without one.

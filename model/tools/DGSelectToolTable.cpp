@@ -128,7 +128,7 @@ void DGSelectTool::PrepareBorderDrag(DGTable& table, PointF point, bool rows) {
   if (DGToolSet* tools = GetToolSet()) tools->CollectTableBorders(border, low, high, rows);
 }
 
-bool DGSelectTool::ProcessTableMouseMove(PointF point, unsigned keys) {
+void DGSelectTool::ProcessTableMouseMove(PointF point, unsigned keys) {
   switch (GetOperateState()) {
     case DGTable::kOpeEditText:
       SelectObject(GetObjectUnderPress());
@@ -138,24 +138,24 @@ bool DGSelectTool::ProcessTableMouseMove(PointF point, unsigned keys) {
       SetNowPoint(point);
       ToolInvalidateClient(DGView::kRepaintOverlay, true);
       SetOperateState(kOperateCellRange);
-      return true;
+      break;
     case kOperateCellRange:
       SetNowPoint(point);
       if (DGTable* table = GetSelectedTable(); table && table->SelectCellsDiff(SpannedRect(GetPressPoint(), point))) {
         AddMiscFlag(kMiscOverlayChanged);
         ToolInvalidateClient(DGView::kRepaintOverlay, true);
       }
-      return true;
+      break;
     case DGTable::kOpeColumnBorder:
     case kOperateDraggingColumnBorder:
       DragTableBorder(point, keys, false);
-      return true;
+      break;
     case DGTable::kOpeRowBorder:
     case kOperateDraggingRowBorder:
       DragTableBorder(point, keys, true);
-      return true;
+      break;
     default:
-      return false;
+      break;
   }
 }
 
@@ -204,23 +204,23 @@ void DGSelectTool::CommitBorderDrag(bool rows) {
   ToolInvalidateShapes(dirty, true, true);
 }
 
-bool DGSelectTool::ReleaseInTable(DGOperate_State state, PointF point, unsigned keys) {
+void DGSelectTool::ReleaseInTable(DGOperate_State state, PointF point, unsigned keys) {
   switch (state) {
     case kOperateDraggingColumnBorder:
     case kOperateDraggingRowBorder:
       CommitBorderDrag(state == kOperateDraggingRowBorder);
-      return true;
+      break;
     case kOperateInSelectedCell:
       ReleaseInSelectedCell(point, keys);
-      return true;
+      break;
     case DGTable::kOpeEditText:
       if (IsModifier(keys) || GetToolSubType() == 1) {
         ClickOn(GetObjectUnderPress(), false, keys);
-        return true;
+        return;
       }
       SelectObject(GetObjectUnderPress());
       if (DGTable* table = GetSelectedTable()) table->StartEditCell(point);
-      return true;
+      break;
     case kOperateCellRange:
       if (DGTable* table = GetSelectedTable()) {
         RectF range = SpannedRect(GetPressPoint(), GetNowPoint());
@@ -229,9 +229,9 @@ bool DGSelectTool::ReleaseInTable(DGOperate_State state, PointF point, unsigned 
         table->SelectCells(range, true);
         if (DGToolSet* tools = GetToolSet()) tools->NotifyViewEventsProc(kEventCellSelectionChanged);
       }
-      return true;
+      break;
     default:
-      return false;
+      break;
   }
 }
 
