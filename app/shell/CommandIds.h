@@ -117,7 +117,8 @@ constexpr int kDocumentHorizontalJumps = 30353;
 constexpr int kDocumentVerticalJumps = 30354;
 
 // The active table's commands: rows and columns, merging and splitting,
-// distribution, borders (first to last), cell margins (first to last) and
+// distribution, cell text alignment (left, centre, right, top, middle,
+// bottom), borders (first to last), cell margins (first to last) and
 // statistics rows.
 constexpr int kTableInsertRowAbove = 31041;
 constexpr int kTableInsertRowBelow = 31042;
@@ -129,6 +130,8 @@ constexpr int kTableDeleteRow = 31047;
 constexpr int kTableDeleteColumn = 31048;
 constexpr int kTableDistributeColumns = 4487;
 constexpr int kTableDistributeRows = 4488;
+constexpr int kTableAlignFirst = 31054;
+constexpr int kTableAlignLast = 31059;
 constexpr int kTableBorderFirst = 31060;
 constexpr int kTableBorderLast = 31071;
 constexpr int kTableMarginFirst = 31110;

@@ -380,11 +380,13 @@ class CEditorView : public wxWindow, public DGView {
   void OnTableMerge(wxCommandEvent& event);
   void OnTableDelete(wxCommandEvent& event);
   void OnTableDistribute(wxCommandEvent& event);
+  void OnTableAlign(wxCommandEvent& event);
   void OnTableBorders(wxCommandEvent& event);
   void OnTableMargins(wxCommandEvent& event);
   void OnTableStatistics(wxCommandEvent& event);
   void OnUpdateNeedsTable(wxUpdateUIEvent& event);
   void OnUpdateTableMerge(wxUpdateUIEvent& event);
+  void OnUpdateTableAlign(wxUpdateUIEvent& event);
   void OnUpdateTableBorders(wxUpdateUIEvent& event);
   void OnUpdateTableStatistics(wxUpdateUIEvent& event);
   // --- tool and display commands (CEditorViewTools.cpp) ---
@@ -448,6 +450,13 @@ class CEditorView : public wxWindow, public DGView {
   void OnCaptureLost(wxMouseCaptureLostEvent& event);
   // Escape: the editing ends and the block's shape is selected.
   void LeaveTextEditing();
+  // --- the table's editor (CEditorViewCellEditor.cpp) ---
+  // The selected table while one of its cells is edited; null otherwise.
+  DGTable* EditedTable() const;
+  // Tab (Shift+Tab) edits the next (previous) cell of the selected table
+  // with its text selected; Tab in the last cell adds a row first, as one
+  // undo step. False without a table or a cell to start from.
+  bool TabInTable(bool backward);
   // The shown editor stays over the edited block at the page's zoom.
   void FollowEditedText();
   // The editor over the page: its box, text, selection, caret and marks.

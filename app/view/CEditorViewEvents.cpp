@@ -13,6 +13,7 @@
 #include "model/table/DGTable.h"
 #include "model/table/DGTableCell.h"
 #include "model/text/DGText.h"
+#include "model/text/edit/TextRichEdit.h"
 #include "model/tools/DGOpeAssist.h"
 
 using Gdiplus::RectF;
@@ -84,7 +85,9 @@ void CEditorView::OnCellEditStarted() {
   if (!table) return;
   DGTableCell* cell = table->GetEditingCell();
   m_toolSet.SetEditingCell(cell);
-  if (cell) ZoomForEditing(RectOfCell(*cell), EditedBox::kCell);
+  if (!cell) return;
+  table->GetEditor().SetFocus();
+  ZoomForEditing(RectOfCell(*cell), EditedBox::kCell);
 }
 
 void CEditorView::OnCellEditEnded() {

@@ -1,7 +1,8 @@
 // The keys of the drawing view while no text is edited: the arrows nudge
-// the selection, Tab walks through the items of the active layer, and
-// while the tool drags only Ctrl reaches it. Page coordinates are drawing
-// pixels, so a nudge is the same at every zoom.
+// the selection, Tab walks through the cells of a selected table or else
+// the items of the active layer, and while the tool drags only Ctrl
+// reaches it. Page coordinates are drawing pixels, so a nudge is the same
+// at every zoom.
 #include <wx/event.h>
 
 #include "app/view/CEditorView.h"
@@ -44,7 +45,7 @@ void CEditorView::OnViewKeyDownOutsideEditor(wxKeyEvent& event) {
     return;
   }
   if (code == WXK_TAB) {
-    SelectNextItem();
+    if (!TabInTable(event.ShiftDown())) SelectNextItem();
     return;
   }
   // With nothing selected, or with Ctrl, the arrows are the window's.

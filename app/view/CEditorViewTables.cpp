@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <wx/app.h>
 #include <wx/msgdlg.h>
@@ -13,12 +14,17 @@
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
 #include "app/view/CInsertTabDlg.h"
+#include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
+#include "model/render/DGText_Align.h"
 #include "model/table/DGMargins.h"
 #include "model/table/DGTable.h"
+#include "model/table/DGTableCell.h"
 #include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGTool.h"
+#include "model/undo/ActionManager.h"
 #include "model/undo/StepNames.h"
+#include "model/undo/TextFormatAction.h"
 
 using Gdiplus::RectF;
 
@@ -31,6 +37,7 @@ constexpr unsigned kDeleteRowName = 8765;
 constexpr unsigned kDistributeColumnsName = 8768;
 constexpr unsigned kDistributeRowsName = 8769;
 constexpr unsigned kCellFormatName = 8770;
+constexpr unsigned kAlignName = 8791;
 constexpr unsigned kStatisticsName = 8775;
 constexpr unsigned kMergeName = 8795;
 constexpr unsigned kInsertRowName = 8796;
@@ -60,6 +67,20 @@ static_assert(kBorderBits.size() == CommandIds::kTableBorderLast - CommandIds::k
 const std::array<DGMargins, 5> kCellMargins = {DGMargins{3, 5, 3, 5}, DGMargins{0, 0, 0, 0}, DGMargins{3, 3, 3, 3},
                                                DGMargins{3, 5, 3, 5}, DGMargins{10, 10, 10, 10}};
 static_assert(kCellMargins.size() == CommandIds::kTableMarginLast - CommandIds::kTableMarginFirst + 1);
+
+// The alignment each alignment command gives: horizontal, then vertical.
+constexpr std::array<int, 6> kCellAligns = {DGText_Align_Left, DGText_Align_Center, DGText_Align_Right,
+                                            DGText_Align_Top,  DGText_Align_Middle, DGText_Align_Bottom};
+static_assert(kCellAligns.size() == CommandIds::kTableAlignLast - CommandIds::kTableAlignFirst + 1);
+
+// The format holding only the command's alignment, and the mask naming it.
+std::pair<TextFormat, unsigned> AlignFormatOf(int id) {
+  const size_t index = static_cast<size_t>(id - CommandIds::kTableAlignFirst);
+  TextFormat format;
+  const bool horizontal = index < 3;
+  (horizontal ? format.m_hAlign : format.m_vAlign) = kCellAligns[index];
+  return {format, horizontal ? TextFormat::kChangeHAlign : TextFormat::kChangeVAlign};
+}
 
 // The statistics row each statistics command switches.
 unsigned StatisticsKindOf(int id) {
@@ -94,6 +115,7 @@ void CEditorView::BindTableCommands() {
   Bind(wxEVT_MENU, &CEditorView::OnTableDelete, this, CommandIds::kTableDeleteRow, CommandIds::kTableDeleteColumn);
   Bind(wxEVT_MENU, &CEditorView::OnTableDistribute, this, CommandIds::kTableDistributeColumns,
        CommandIds::kTableDistributeRows);
+  Bind(wxEVT_MENU, &CEditorView::OnTableAlign, this, CommandIds::kTableAlignFirst, CommandIds::kTableAlignLast);
   Bind(wxEVT_MENU, &CEditorView::OnTableBorders, this, CommandIds::kTableBorderFirst, CommandIds::kTableBorderLast);
   Bind(wxEVT_MENU, &CEditorView::OnTableMargins, this, CommandIds::kTableMarginFirst, CommandIds::kTableMarginLast);
   Bind(wxEVT_MENU, &CEditorView::OnTableStatistics, this, CommandIds::kTableStatisticsSum,
@@ -103,6 +125,8 @@ void CEditorView::BindTableCommands() {
        CommandIds::kTableDeleteColumn);
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateNeedsTable, this, CommandIds::kTableMarginFirst,
        CommandIds::kTableMarginLast);
+  Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateTableAlign, this, CommandIds::kTableAlignFirst,
+       CommandIds::kTableAlignLast);
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateTableBorders, this, CommandIds::kTableBorderFirst,
        CommandIds::kTableBorderLast);
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateTableStatistics, this, CommandIds::kTableStatisticsSum,
@@ -240,6 +264,20 @@ bool CEditorView::InsertNewTable(int rows, int columns) {
   return true;
 }
 
+// The step records the target cells' formats and texts, the edited cell's
+// as its editor holds it, so that undo also restores an edit's alignment.
+void CEditorView::OnTableAlign(wxCommandEvent& event) {
+  DGTable* table = GetActiveTable();
+  if (!table || !m_pEditorDoc) return;
+  const auto [format, mask] = AlignFormatOf(event.GetId());
+  ActionManager& steps = m_pEditorDoc->GetActionManager();
+  steps.EmptyRedoStack();
+  steps.AddUndoAction(new TextFormatAction(table, format, mask, StepNames::Load(kAlignName), false));
+  table->SetTextFormat(format, mask, false);
+  ViewInvalidateShapes(table->GetOutline2(DGItem::kOutlinePainted), true, true, false);
+  RefreshEditor();
+}
+
 void CEditorView::OnTableBorders(wxCommandEvent& event) {
   DGTable* table = GetActiveTable();
   if (!table) return;
@@ -282,6 +320,27 @@ void CEditorView::OnUpdateTableBorders(wxUpdateUIEvent& event) {
   const unsigned inner = bits & (DGTable::kInnerVertical | DGTable::kInnerHorizontal);
   if (inner != 0) event.Enable((table->InsideBorders() & inner) != 0);
   event.Check(bits == 0 ? shown == 0 : ClearsBorders(bits, shown));
+}
+
+// The edited cell's alignment as its editor shows it, else the one the
+// selected cells (every cell) share.
+void CEditorView::OnUpdateTableAlign(wxUpdateUIEvent& event) {
+  DGTable* table = GetActiveTable();
+  event.Enable(table != nullptr);
+  if (!table) return;
+  const auto [format, mask] = AlignFormatOf(event.GetId());
+  const bool horizontal = mask == TextFormat::kChangeHAlign;
+  int align = 0;
+  bool shared = false;
+  if (DGTableCell* edited = table->GetEditingCell()) {
+    TextFormat shown;
+    edited->GetEditTextFormat(shown);
+    align = horizontal ? shown.m_hAlign : shown.m_vAlign;
+    shared = true;
+  } else {
+    shared = horizontal ? table->GetTextAlignH(align) : table->GetTextAlignV(align);
+  }
+  event.Check(shared && align == (horizontal ? format.m_hAlign : format.m_vAlign));
 }
 
 void CEditorView::OnUpdateTableStatistics(wxUpdateUIEvent& event) {

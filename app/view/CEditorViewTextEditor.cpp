@@ -13,6 +13,8 @@
 #include "app/view/CEditorView.h"
 #include "model/core/DGItem.h"
 #include "model/document/page/DGPage.h"
+#include "model/table/DGTable.h"
+#include "model/table/DGTableCell.h"
 #include "model/text/DGText.h"
 #include "model/text/edit/TextRichEdit.h"
 #include "model/tools/DGTool.h"
@@ -74,10 +76,16 @@ void DrawCaret(Gdiplus::Graphics& g, const TextRichEdit& editor) {
 
 TextRichEdit* CEditorView::ShownEditor() const {
   TextRichEdit& editor = DGText::RichEdit();
-  return editor.IsWindowVisible() && editor.GetParentView() == this ? &editor : nullptr;
+  if (editor.IsWindowVisible() && editor.GetParentView() == this) return &editor;
+  DGTable* table = EditedTable();
+  return table ? &table->GetEditor() : nullptr;
 }
 
 void CEditorView::FollowEditedText() {
+  if (DGTable* table = EditedTable()) {
+    table->GetEditingCell()->UpdateRichEditPos();
+    return;
+  }
   DGText* edited = ShownEditor() ? GetEditingText() : nullptr;
   const DGPage* page = GetActivePage();
   if (!edited || !page) return;
@@ -115,6 +123,7 @@ void CEditorView::RefreshEditor() {
 }
 
 void CEditorView::EndTextEditing() {
+  if (DGTable* table = EditedTable()) table->EndEditCell();
   DGText* edited = GetEditingText();
   if (!edited) return;
   edited->EndEdit();
@@ -123,6 +132,11 @@ void CEditorView::EndTextEditing() {
 // The user left the text: the shape that owns it stays selected, so that
 // the next key or command works on the shape.
 void CEditorView::LeaveTextEditing() {
+  if (DGTable* table = EditedTable()) {
+    table->EndEditCell();
+    ViewInvalidateClient(kRepaintOverlay, true, false);
+    return;
+  }
   DGText* edited = GetEditingText();
   if (!edited) return;
   DGItem* owner = edited->GetParent();
@@ -137,6 +151,7 @@ void CEditorView::LeaveTextEditing() {
 // The editor changed: the block follows it and the editor shows anew.
 void CEditorView::EditorChanged() {
   OnChangeRichedit();
+  if (DGTable* table = EditedTable()) table->OnCellChangeRichEdit();
   RefreshEditor();
 }
 
@@ -167,13 +182,14 @@ void CEditorView::OnViewKeyDown(wxKeyEvent& event) {
     LeaveTextEditing();
     return;
   }
+  if (event.GetKeyCode() == WXK_TAB && EditedTable() && TabInTable(event.ShiftDown())) return;
   const unsigned key = VirtualKey(event.GetKeyCode());
   // Characters, Backspace among them, follow as character events.
   if (key == 0 || key == VK_BACK) event.Skip();
   if (key == 0) return;
   if (key == VK_DELETE)
-    if (DGText* edited = GetEditingText())
-      AddEditingAction(edited->GetParent(), StepNames::Load(TextEditAction::kDeleteName), TextEditAction::kRemoval, {});
+    if (DGItem* owner = GetEditedTextOwner())
+      AddEditingAction(owner, StepNames::Load(TextEditAction::kDeleteName), TextEditAction::kRemoval, {});
   // A caret moved by a key starts a new typing run.
   if (key != VK_DELETE && key != VK_BACK && key != VK_SHIFT && key != VK_CONTROL) ClearEditingState();
   editor->OnKeyDown(key);

@@ -247,6 +247,8 @@ class DGView {
   DGText* GetActiveText();
   // The active text while it is being edited; null otherwise.
   DGText* GetEditingText();
+  // The item whose text or table cell is being edited; null while none is.
+  DGItem* GetEditedTextOwner();
   // A typed character. While a block is edited the editor hands it here
   // before it inserts it: a new typing or backspace run opens an undo
   // step. Otherwise a key other than Escape and Tab on a selected item

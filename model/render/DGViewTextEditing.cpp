@@ -9,6 +9,7 @@
 #include "model/formula/sheet/DGTextSheet.h"
 #include "model/render/DGView.h"
 #include "model/text/DGText.h"
+#include "model/text/DGTextCell.h"
 #include "model/text/edit/TextRichEdit.h"
 #include "model/tools/DGTool.h"
 #include "model/tools/DGToolSet.h"
@@ -35,17 +36,24 @@ DGText* DGView::GetEditingText() {
   return text && text->IsEditing() ? text : nullptr;
 }
 
+DGItem* DGView::GetEditedTextOwner() {
+  if (DGText* edited = GetEditingText()) return edited->GetParent();
+  DGToolSet* tools = GetToolSet();
+  DGTextCell* cell = tools ? tools->GetEditingCell() : nullptr;
+  return cell ? cell->GetParent() : nullptr;
+}
+
 void DGView::OnChar(unsigned ch, unsigned repeat, unsigned flags) {
-  if (DGText* edited = GetEditingText()) {
+  if (DGItem* owner = GetEditedTextOwner()) {
     // A run of typing, or of backspaces, is one step.
     const TypingRun run = ch == kBackspace ? TypingRun::Backspace : TypingRun::Typing;
     if (m_typingRun == run) return;
     m_typingRun = run;
     const std::wstring name = StepNames::Load(TextEditAction::kTypingName);
     if (run == TypingRun::Backspace)
-      AddEditingAction(edited->GetParent(), name, TextEditAction::kBackspaceRun, m_preBackspaceRtf);
+      AddEditingAction(owner, name, TextEditAction::kBackspaceRun, m_preBackspaceRtf);
     else
-      AddEditingAction(edited->GetParent(), name, TextEditAction::kInsertion, {});
+      AddEditingAction(owner, name, TextEditAction::kInsertion, {});
     return;
   }
   // A session of a block that is not the active text goes on undisturbed.

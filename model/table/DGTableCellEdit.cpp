@@ -43,6 +43,8 @@ void DGTableCell::StartCellEdit(bool show) {
     m_table->SetNavPoint(nav);
   }
   DGTextCell::StartCellEdit(show);
+  // The view hears of what is typed, which it makes undo steps of.
+  if (m_table) m_table->GetEditor().SetParentView(m_table->GetDGView());
 }
 
 void DGTableCell::OnCellChangeRichEdit() {

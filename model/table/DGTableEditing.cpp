@@ -30,6 +30,7 @@ bool DGTable::EndEditCell() {
   // The editor serves the next cell empty.
   GetEditor().Clear();
   GetEditor().ShowWindow(false);
+  GetEditor().SetParentView(nullptr);
   if (grown != 0) ResizeItem(0, grown, ScaleAnchor::kTopMiddle);
   if (DGView* view = GetDGView()) view->ViewEventsProc(kEventCellEditEnded, index);
   return true;

@@ -160,7 +160,14 @@ void DGTable::GetModifyTFormats(std::vector<TextFormat*>& formats, std::vector<s
   for (DGTableCell* cell : TargetCells()) {
     formats.push_back(std::make_unique<TextFormat>(cell->GetCellTextFormat()).release());
     std::wstring rtf = cell->GetCellRtf();
-    if (cell->IsEditing()) GetEditor().GetRTF(rtf, true);
+    // An empty editor leaves the cell without text, as the end of the edit
+    // would: its format alone is the cell's.
+    if (cell->IsEditing()) {
+      if (GetEditor().GetTextLength() > 0)
+        GetEditor().GetRTF(rtf, true);
+      else
+        rtf.clear();
+    }
     rtfs.push_back(rtf);
   }
 }

@@ -3,6 +3,7 @@
 // of its rows, in the list beside the cells it continues; a cell that
 // spans the line grows instead of getting a new cell beside it.
 #include <algorithm>
+#include <tuple>
 
 #include "model/core/ScaleAnchor.h"
 #include "model/table/DGTable.h"
@@ -41,15 +42,14 @@ void DGTable::InsertCol(bool right) { InsertLines(TableAxis::kColumns, right); }
 
 void DGTable::InsertLines(TableAxis axis, bool after) {
   const float size = axis == TableAxis::kRows ? GetHeight() : GetWidth();
+  // The edited cell is part of the selection, so the span is taken before
+  // the edit ends.
   const bool selected = GetSelectedCellNum() > 0;
-  EndEditCell();
   float bandStart = 0;
   float bandLength = 0;
-  if (selected) {
-    const auto [start, length] = SelectionSpan(axis);
-    bandStart = start;
-    bandLength = length;
-  } else {
+  if (selected) std::tie(bandStart, bandLength) = SelectionSpan(axis);
+  EndEditCell();
+  if (!selected) {
     // The first or last row: the shortest cell at its probe line.
     const float probe = after ? size - kSameEdge : 1;
     const DGTableCell* shortest = nullptr;

@@ -12,6 +12,7 @@
 #include "model/geometry/DGGuideLine.h"
 #include "model/render/DGView.h"
 #include "model/render/DGViewHost.h"
+#include "model/table/DGTable.h"
 #include "model/text/DGText.h"
 #include "model/tools/DGMulSel.h"
 #include "model/tools/DGToolSet.h"
@@ -90,11 +91,15 @@ void DGSelectTool::PressOnSelection(PointF point) {
   SetHitResult(static_cast<unsigned>(hit.hit));
   if (hit.hit == 0) return;
   if (IsHandleHit(GetHitResult())) SetOperateState(kOperateOnHandle);
+  if (DGTable* table = GetSelectedTable()) table->EndEditCell();
 }
 
 void DGSelectTool::PressElsewhere(PointF point) {
   DGItem* selected = GetActiveObj();
-  if (selected && selected->IsPtOnObj(point, false)) {
+  if (selected && selected->ObjToTable() && selected->IsPtOnObj(point, false)) {
+    OnLBDownSelTable(point);
+    if (GetOperateState() != kOperateReady) return;
+  } else if (selected && selected->IsPtOnObj(point, false)) {
     SetOperateState(kOperateOnSelected);
     SetHitResult(kHitBody);
     if (DGMulSel* selection = selected->ObjToMultiSel()) m_subObjUnderPress = selection->GetSubObjectAt(point);
@@ -102,7 +107,10 @@ void DGSelectTool::PressElsewhere(PointF point) {
   }
   DGItem* under = GetObjectAt(point, false, false);
   SetObjectUnderPress(under);
-  SetOperateState(under ? kOperateOnOther : kOperateOnEmpty);
+  if (under && under->ObjToTable())
+    OnLBDownNotSelTable(point);
+  else
+    SetOperateState(under ? kOperateOnOther : kOperateOnEmpty);
 }
 
 void DGSelectTool::RecordAspectRatio() {
@@ -191,6 +199,7 @@ void DGSelectTool::ProcessMouseMove(PointF point, unsigned keys) {
       ToolInvalidateClient(DGView::kRepaintOverlay, true);
       break;
     default:
+      ProcessTableMouseMove(point, keys);
       break;
   }
 }
@@ -240,6 +249,7 @@ void DGSelectTool::LButtonUp(PointF point, unsigned keys) {
       ProcessDirectors(point);
       break;
     default:
+      ReleaseInTable(state, point, keys);
       break;
   }
   PostLButtonUp(point, keys);
@@ -309,9 +319,19 @@ DGCursor_Style DGSelectTool::GetCursorStyle(PointF point, unsigned keys) {
       return kCursorPoint;
     }
   }
+  if (const DGTable* table = hit == 0 ? GetSelectedTable() : nullptr)
+    if (const DGCursor_Style style = TableCursor(table->GetTableOpeState(point)); style != kCursorUnchanged)
+      return style;
   if (hit != 0) return kCursorUnchanged;
   DGItem* top = GetTopObjectAt(point, 0);
   if (!top) return GetToolSpecialCursorStyle();
+  if (const DGTable* table = top->ObjToTable()) {
+    const unsigned code = table->GetTableOpeState(point);
+    if (code == DGTable::kOpeEditText) return kCursorText;
+    const bool drawing = GetToolsType() == eToolRect || GetToolsType() == eToolEllipse;
+    const DGCursor_Style style = code == DGTable::kOpeFrame && drawing ? kCursorUnchanged : TableCursor(code);
+    return style != kCursorUnchanged ? style : GetToolSpecialCursorStyle();
+  }
   if (const DGGuideLine* guide = top->ObjToGuideLine()) return guide->IsVertical() ? kCursorSizeWE : kCursorSizeNS;
   if (top != GetActiveObj()) {
     if (GetToolsType() == eToolRect) return kCursorDrawRect;
@@ -329,6 +349,7 @@ void DGSelectTool::Draw(Gdiplus::Graphics& g) {
   const float scale = page->GetDZFactor();
   if (GetOperateState() == kOperateRubberBand) XDrawReversibleFrame(&g, GetPressPoint(), GetNowPoint(), scale);
   if (const std::vector<PointF> outline = HandleDragOutline(); !outline.empty()) XDrawLines(&g, outline);
+  if (const std::vector<PointF> border = TableBorderLine(); !border.empty()) XDrawLines(&g, border);
   if (GetOperateState() == kOperateMoving && !m_moveData.IsEmptyArea())
     XDrawReversibleFrame(&g, PointF(m_moveData.X, m_moveData.Y), PointF(m_moveData.GetRight(), m_moveData.GetBottom()),
                          scale);

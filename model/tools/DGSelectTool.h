@@ -13,6 +13,8 @@
 
 #include "model/tools/DGTool.h"
 
+class DGTable;
+
 class DGSelectTool : public DGTool {
  public:
   // Operate states of the gesture (besides those of the tool base).
@@ -25,6 +27,13 @@ class DGSelectTool : public DGTool {
   static constexpr DGOperate_State kOperateOnEmpty = 37;
   static constexpr DGOperate_State kOperateRubberBand = 39;
   static constexpr DGOperate_State kOperateOnFloatButton = 54;
+  // A table's own states: a press takes the table's operation code at the
+  // point (its row and column bands, cell edge, borders, frame, or 63
+  // inside a cell of a table not yet selected); these follow.
+  static constexpr DGOperate_State kOperateInSelectedCell = 64;
+  static constexpr DGOperate_State kOperateCellRange = 65;
+  static constexpr DGOperate_State kOperateDraggingRowBorder = 66;
+  static constexpr DGOperate_State kOperateDraggingColumnBorder = 67;
   // Step bits the tool adds to the key-state word of its drag steps: the
   // first step of a drag, the button held, the step of the release.
   static constexpr unsigned kStepFirst = 0x1;
@@ -76,6 +85,10 @@ class DGSelectTool : public DGTool {
   virtual void ProcessControlPts(Gdiplus::PointF point, unsigned keys);
   // The release on a floating button or menu entry.
   virtual void ProcessDirectors(Gdiplus::PointF point);
+  // A press on the selected table, and on a table not yet selected: selects
+  // rows, columns or cells, or prepares a border drag or a cell range.
+  void OnLBDownSelTable(Gdiplus::PointF point);
+  void OnLBDownNotSelTable(Gdiplus::PointF point);
 
   // The width and height change a resize handle dragged to the point asks
   // for, with the locks, the aspect ratio and Ctrl applied.
@@ -99,6 +112,9 @@ class DGSelectTool : public DGTool {
   // The selected item's outline as the running resize or turn would leave
   // it, closed, in page units; empty while neither runs.
   std::vector<Gdiplus::PointF> HandleDragOutline();
+  // The dragged table border where the drag would leave it, in page units;
+  // empty while no border is dragged.
+  std::vector<Gdiplus::PointF> TableBorderLine() const;
 
   Gdiplus::RectF GetMoveData() const { return m_moveData; }
   float GetAccumulatedAngle() const { return m_referencePos; }
@@ -127,12 +143,33 @@ class DGSelectTool : public DGTool {
   // Repaints what the drag changed and lays the handles out again.
   void FinishDrag(Gdiplus::RectF dirty);
   void ResetGestureFields();
+  // The table branch of the gesture (DGSelectToolTable.cpp).
+  DGTable* GetSelectedTable() const;
+  // Selects the row, column or cell the operation code names; false for
+  // other codes.
+  static bool SelectTablePart(DGTable& table, unsigned code, Gdiplus::PointF point);
+  // Keeps the border under the point and how far it may move, puts the now
+  // point on it and collects the other borders it may snap to.
+  void PrepareBorderDrag(DGTable& table, Gdiplus::PointF point, bool rows);
+  // The drag steps of the table states; nothing for another state.
+  void ProcessTableMouseMove(Gdiplus::PointF point, unsigned keys);
+  void DragTableBorder(Gdiplus::PointF point, unsigned keys, bool rows);
+  // The dragged border moved as one undo step.
+  void CommitBorderDrag(bool rows);
+  // The release of a table state; nothing for another state.
+  void ReleaseInTable(DGOperate_State state, Gdiplus::PointF point, unsigned keys);
+  void ReleaseInSelectedCell(Gdiplus::PointF point, unsigned keys);
+  void ExtendCellSelection(DGTable& table, Gdiplus::PointF point);
+  // The cursor of a table's operation code; unchanged for codes without one.
+  static DGCursor_Style TableCursor(unsigned code);
 
   DGItem* m_subObjUnderPress = nullptr;
   Gdiplus::PointF m_moveOffset;
-  // The rotation's accumulated angle.
+  // The rotation's accumulated angle; the table border a border drag moves,
+  // in the table's units.
   float m_referencePos = 0;
-  // The resize's accumulated width and height changes.
+  // The resize's accumulated width and height changes; the least and most
+  // a table border drag may move.
   float m_referenceValue = 0;
   float m_upperLimit = 0;
   // The handle that anchors the resize: its hit code, 0 about the centre.

@@ -52,7 +52,8 @@ void DGSelectTool::ClickOn(DGItem* target, bool onSelected, unsigned keys) {
     if (target != GetActiveObj() && target->GetPage() == GetActivePage() && IsSelectableOnClick(*target))
       SelectObject(target);
   } else if (onSelected && target == GetActiveObj()) {
-    SelectObject(nullptr);
+    // A table keeps its selection: its cells are what a click picks.
+    if (!target->ObjToTable()) SelectObject(nullptr);
   } else {
     SelectObject(target);
   }

@@ -8,6 +8,7 @@
 #include "model/render/DGTimerHost.h"
 #include "model/render/DGView.h"
 #include "model/render/DGViewHost.h"
+#include "model/table/DGTable.h"
 #include "model/text/DGText.h"
 #include "model/tools/DGMulSel.h"
 #include "model/tools/DGOpeAssist.h"
@@ -338,7 +339,10 @@ void DGTool::DigToTextAt(PointF point, const DGItem* top) {
 void DGTool::StartEditingAt(PointF point) {
   DGText* text = m_activeItem->GetTextAt(point);
   if (!text) {
-    if (DGOleObject* ole = m_activeItem->ObjToOle()) ole->StartEditOleItem();
+    if (DGTable* table = m_activeItem->ObjToTable())
+      table->StartEditCell(point);
+    else if (DGOleObject* ole = m_activeItem->ObjToOle())
+      ole->StartEditOleItem();
     return;
   }
   // Inside a group, the text of the member under the point wins over the

@@ -10,6 +10,7 @@
 #include "model/document/settings/Config.h"
 #include "model/geometry/Angles.h"
 #include "model/render/DGView.h"
+#include "model/table/DGTable.h"
 #include "model/text/DGText.h"
 #include "model/tools/DGConnectAnchorTool.h"
 #include "model/tools/DGConnectLineTool.h"
@@ -175,6 +176,21 @@ void DGToolSet::CollectAssisCenterPos() {
   if (!m_page) return;
   m_alignX.push_back(m_page->GetWidth() / 2);
   m_alignY.push_back(m_page->GetHeight() / 2);
+}
+
+void DGToolSet::CollectTableBorders(float origin, float low, float high, bool rows) {
+  const DGTable* table = m_activeObj ? m_activeObj->ObjToTable() : nullptr;
+  if (!table) return;
+  std::vector<Gdiplus::RectF> boxes;
+  if (rows)
+    table->GetDiffBottomCellPos(boxes, nullptr, false);
+  else
+    table->GetDiffRightCellPos(boxes, nullptr, false);
+  std::vector<float>& list = rows ? m_alignY : m_alignX;
+  for (const Gdiplus::RectF& box : boxes) {
+    const float edge = rows ? box.GetBottom() : box.GetRight();
+    if (edge > low + 1 && edge < high - 1) list.push_back(edge - origin);
+  }
 }
 
 void DGToolSet::CheckAsideLine(PointF from, PointF to) {

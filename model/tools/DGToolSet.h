@@ -125,6 +125,10 @@ class DGToolSet {
   // the page's centre, around the item being placed (the item dragged in,
   // else the active object).
   void CollectAssisCenterPos();
+  // Appends, relative to origin, the borders of the active table's rows
+  // (columns) that lie strictly inside (low + 1, high - 1): what a dragged
+  // table border snaps to. Nothing without an active table.
+  void CollectTableBorders(float origin, float low, float high, bool rows);
   const std::vector<float>& GetAlignXList() const { return m_alignX; }
   const std::vector<float>& GetAlignYList() const { return m_alignY; }
   // Shows the aside line from the fixed point when the pointer lies near

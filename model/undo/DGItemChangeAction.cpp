@@ -7,6 +7,7 @@
 #include "model/formula/cells/FValue.h"
 #include "model/undo/DGItemChangeAction.h"
 #include "model/undo/ItemStepHelpers.h"
+#include "model/undo/RecordedCellIds.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ void DGItemChangeAction::CellPass(DGPage& page) {
     DGItem* owner = ItemSteps::ItemByID(page, record->itemID);
     if (!owner) continue;
     for (UndoRebVal& entry : record->entries) {
-      FValue* cell = owner->GetValueByID(entry.valueID);
+      FValue* cell = RecordedCellIds::Cell(*owner, entry.valueID);
       if (!cell) continue;
       UndoRebVal now;
       now.valueID = entry.valueID;

@@ -9,6 +9,7 @@
 #include "model/formula/cells/FValue.h"
 #include "model/render/DGView.h"
 #include "model/undo/DGItemChangeAction.h"
+#include "model/undo/RecordedCellIds.h"
 
 namespace {
 
@@ -238,7 +239,7 @@ void DGItemChangeAction::AddBackupItems(std::vector<DGItem*> items, int kind) {
     // changed them, and the change records are no longer needed.
     if (const UndoRebValData* cells = GetRebValData(item.GetID()))
       for (UndoRebVal entry : cells->entries)
-        if (FValue* cell = clone->GetValueByID(entry.valueID)) cell->SetUndoReVal(&entry);
+        if (FValue* cell = RecordedCellIds::Cell(*clone, entry.valueID)) cell->SetUndoReVal(&entry);
     for (UndoItemData* change = GetItemData(item.GetID()); change; change = GetItemData(item.GetID())) {
       clone->SetUndoVals(change, false);
       std::erase_if(m_changes, [change](const auto& record) { return record.get() == change; });
@@ -292,7 +293,7 @@ void DGItemChangeAction::RecordFormula(FValue& cell) {
   if (!owner) return;
   UndoRebValData& record = CellRecordOf(owner->GetID());
   UndoRebVal entry;
-  entry.valueID = owner->GetValueID(&cell);
+  entry.valueID = RecordedCellIds::Of(*owner, &cell);
   if (entry.valueID == -1) return;
   entry = cell;
   record.AddRebVal(entry);

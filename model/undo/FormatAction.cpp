@@ -36,7 +36,10 @@ bool FormatAction::SetTableSel(DGTable& table) {
     return info.tableID == static_cast<int>(table.GetID());
   });
   if (record == m_tableSels.end()) return false;
-  table.SelectIndexCells(record->cells);
+  // The cell edited when the step was made is one of its targets: it is
+  // selected again when another edit or none runs now.
+  table.SelectIndexCells(record->cells, record->editing);
+  if (record->cells.empty() && record->editing == -1) table.EndEditCell();
   return true;
 }
 

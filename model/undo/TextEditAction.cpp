@@ -8,6 +8,8 @@
 #include "model/document/page/DGPage.h"
 #include "model/formula/sheet/DGTextSheet.h"
 #include "model/render/DGView.h"
+#include "model/table/DGTable.h"
+#include "model/table/DGTableCell.h"
 #include "model/text/DGText.h"
 #include "model/text/edit/TextRichEdit.h"
 #include "model/tools/DGOpeAssist.h"
@@ -35,6 +37,12 @@ TextEditAction::TextEditAction(DGItem* item, std::wstring name, int kind, const 
   m_nKind = kind;
   m_pageID = item->GetPage()->GetID();
   m_itemID = item->GetID();
+  if (DGTable* table = item->ObjToTable()) {
+    // A table's cells are edited in its own editor, named by list position.
+    m_textIndex = table->GetCellIndex(table->GetEditingCell());
+    if (m_textIndex >= 0) RecordEditor(table->GetEditor(), text);
+    return;
+  }
   DGText* block = item->GetTextSheet().GetEditingText();
   if (!block) return;
   if (kind != kFormat) {
@@ -48,11 +56,14 @@ TextEditAction::TextEditAction(DGItem* item, std::wstring name, int kind, const 
     }
   }
   m_textIndex = item->GetTextSheet().GetTextIndex(block);
-  TextRichEdit& editor = DGText::RichEdit();
+  RecordEditor(DGText::RichEdit(), text);
+}
+
+void TextEditAction::RecordEditor(TextRichEdit& editor, const std::wstring& text) {
   editor.GetSel(m_selStart, m_selEnd);
   // The editor hands the view each key before it acts on it, so the
   // selection is still where the first backspace found it.
-  if (kind == kBackspaceRun)
+  if (m_nKind == kBackspaceRun)
     m_savedRtf = text;
   else
     editor.GetRTF(m_savedRtf, true);
@@ -77,27 +88,52 @@ bool TextEditAction::UnExecute() {
   DGToolSet* tools = view ? view->GetToolSet() : nullptr;
   DGTool* tool = tools ? tools->GetActiveTool() : nullptr;
   DGItem* item = tool ? FindItem() : nullptr;
-  DGText* target = item ? item->GetTextSheet().GetAt(m_textIndex) : nullptr;
-  if (!target) return false;
+  if (!item) return false;
   Gdiplus::RectF dirty = item->GetOutline2(kWholeOutline);
+  DGTable* table = item->ObjToTable();
+  if (!(table ? ExchangeCell(*view, *tool, *table) : ExchangeBlock(*view, *tool, *item))) return false;
+  Gdiplus::RectF::Union(dirty, dirty, item->GetOutline2(kWholeOutline));
+  view->ViewInvalidateShapes(dirty, true, true, false);
+  view->ClearEditingState();
+  GetDocument()->SetModified(true);
+  return true;
+}
+
+bool TextEditAction::ExchangeBlock(DGView& view, DGTool& tool, DGItem& item) {
+  DGText* target = item.GetTextSheet().GetAt(m_textIndex);
+  if (!target) return false;
   // Noted first: selecting the item leaves no active text.
-  DGText* editing = view->GetEditingText();
-  if (view->GetActiveObj() != item) tool->SelectObject(item);
-  EditTarget(*tool, editing, *target);
+  DGText* editing = view.GetEditingText();
+  if (view.GetActiveObj() != &item) tool.SelectObject(&item);
+  EditTarget(tool, editing, *target);
   TextRichEdit& editor = DGText::RichEdit();
   const long lengthBefore = editor.GetTextLength();
   std::wstring found;
   editor.GetRTF(found, true);
   target->SetTextRTF(m_savedRtf);
   editor.SetRTF(m_savedRtf);
-  PlaceSelection(lengthBefore);
+  PlaceSelection(editor, lengthBefore);
   m_savedRtf = std::move(found);
-  view->OnChangeRichedit();
+  view.OnChangeRichedit();
   if (m_nKind != kFormat) ExchangeTextField(*target);
-  Gdiplus::RectF::Union(dirty, dirty, item->GetOutline2(kWholeOutline));
-  view->ViewInvalidateShapes(dirty, true, true, false);
-  view->ClearEditingState();
-  GetDocument()->SetModified(true);
+  return true;
+}
+
+bool TextEditAction::ExchangeCell(DGView& view, DGTool& tool, DGTable& table) {
+  DGTableCell* target = table.GetCellAt(m_textIndex);
+  if (!target) return false;
+  if (DGText* editing = view.GetEditingText()) editing->EndEdit();
+  if (view.GetActiveObj() != &table) tool.SelectObject(&table);
+  if (!target->IsEditing()) table.StartEditCell(target);
+  TextRichEdit& editor = table.GetEditor();
+  const long lengthBefore = editor.GetTextLength();
+  std::wstring found;
+  editor.GetRTF(found, true);
+  target->SetCellRtf(m_savedRtf);
+  editor.SetRTF(m_savedRtf);
+  PlaceSelection(editor, lengthBefore);
+  m_savedRtf = std::move(found);
+  table.OnCellChangeRichEdit();
   return true;
 }
 
@@ -108,8 +144,7 @@ void TextEditAction::EditTarget(DGTool& tool, DGText* editing, DGText& target) {
   if (!target.IsEditing()) target.StartEdit(true);
 }
 
-void TextEditAction::PlaceSelection(long lengthBefore) const {
-  TextRichEdit& editor = DGText::RichEdit();
+void TextEditAction::PlaceSelection(TextRichEdit& editor, long lengthBefore) const {
   if (!m_bRedo || m_nKind == kFormat || m_nKind == kBackspaceRun) {
     editor.SetSel(m_selStart, m_selEnd);
   } else if (m_nKind == kRemoval) {

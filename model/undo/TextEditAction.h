@@ -1,10 +1,10 @@
 #pragma once
-// One editing operation inside a text block being edited in place: a run
-// of typing, a run of backspaces, a cut, a delete, a paste. The step keeps
-// the block's whole content (RTF) of the state it is not in, with the
-// editor's selection and the block's text field, so undo and redo are the
-// same exchange. After either pass the block is being edited again, with
-// the selection where the operation left it.
+// One editing operation inside a text block or a table cell being edited
+// in place: a run of typing, a run of backspaces, a cut, a delete, a paste.
+// The step keeps the block's (cell's) whole content (RTF) of the state it
+// is not in, with the editor's selection and the block's text field, so
+// undo and redo are the same exchange. After either pass the block (cell)
+// is being edited again, with the selection where the operation left it.
 //
 // The creator files the step just before the editor makes the change, so
 // its first Execute is already a redo.
@@ -13,7 +13,9 @@
 #include "model/undo/Action.h"
 
 class DGItem;
+class DGTable;
 class DGText;
+class TextRichEdit;
 class DGTool;
 class DGView;
 
@@ -29,7 +31,8 @@ class TextEditAction : public Action {
   static constexpr unsigned kTypingName = 8780;
   static constexpr unsigned kDeleteName = 2094;
 
-  // Records the edited block of the item and the editor's content, or for
+  // Records the edited block of the item (the edited cell of a table) and
+  // the editor's content, or for
   // a backspace run the given text (the content before the first
   // backspace). A text field that shows a value is detached from its
   // formula, unless guarded: the user now edits the text by hand. Without
@@ -46,11 +49,18 @@ class TextEditAction : public Action {
   int GetTextIndex() const { return m_textIndex; }
 
  private:
+  // The editor's selection and content, or the given text for a backspace
+  // run.
+  void RecordEditor(TextRichEdit& editor, const std::wstring& text);
+  // The saved content and the block's (cell's) change places, the block
+  // (cell) being edited; false when it is gone.
+  bool ExchangeBlock(DGView& view, DGTool& tool, DGItem& item);
+  bool ExchangeCell(DGView& view, DGTool& tool, DGTable& table);
   // The editing moves from the block edited before to the target block,
   // which becomes the active text.
   void EditTarget(DGTool& tool, DGText* editing, DGText& target);
   // The editor's selection after the content was loaded.
-  void PlaceSelection(long lengthBefore) const;
+  void PlaceSelection(TextRichEdit& editor, long lengthBefore) const;
   // The text field's value and formula change places with the saved ones.
   void ExchangeTextField(DGText& text);
 

@@ -48,30 +48,6 @@ class EditorViewTextEditingTest : public ShownViewFixture {
 
   static TextRichEdit& Editor() { return DGText::RichEdit(); }
 
-  // A key as the toolkit delivers it: pressed, as a character when the
-  // press was not used, released.
-  void Key(int code, wxChar character = WXK_NONE, bool control = false) {
-    wxKeyEvent down(wxEVT_KEY_DOWN);
-    down.m_keyCode = code;
-    down.m_uniChar = character;
-    down.SetControlDown(control);
-    down.SetEventObject(view);
-    if (!view->ProcessWindowEvent(down)) {
-      wxKeyEvent typed(wxEVT_CHAR);
-      typed.m_keyCode = code;
-      typed.m_uniChar = character;
-      typed.SetControlDown(control);
-      typed.SetEventObject(view);
-      view->ProcessWindowEvent(typed);
-    }
-    wxKeyEvent up(wxEVT_KEY_UP);
-    up.m_keyCode = code;
-    up.SetEventObject(view);
-    view->ProcessWindowEvent(up);
-  }
-  void Type(const std::wstring& characters) {
-    for (const wchar_t c : characters) Key(c, c);
-  }
   void Click(wxPoint at) {
     for (const wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
       wxMouseEvent click(type);
@@ -147,7 +123,7 @@ TEST_F(EditorViewTextEditingTest, EditingKeysReachTheEditor) {
   Type(L"d");
   EXPECT_EQ(Editor().GetWindowText(), L"a\r\nd");
   EXPECT_GT(text->GetEditRect().Height(), 0);
-  Key('A', 1, true);  // Ctrl+A, as the toolkit spells it, selects everything
+  Key('A', 1, wxMOD_CONTROL);  // Ctrl+A, as the toolkit spells it, selects everything
   long start = 0, end = 0;
   Editor().GetSel(start, end);
   EXPECT_EQ(end - start, Editor().GetTextLength());
@@ -211,7 +187,7 @@ TEST_F(EditorViewTextEditingTest, EditingAtHalfZoomTakesPlaceAtFullZoomAndTheZoo
   EXPECT_NEAR((editor.left + editor.right) / 2, client.x / 2, 2) << "the block is in the middle";
   EXPECT_NEAR((editor.top + editor.bottom) / 2, client.y / 2, 2);
 
-  Key('A', 1, true);
+  Key('A', 1, wxMOD_CONTROL);
   Type(L"Hello");
   Key(WXK_ESCAPE);
   EXPECT_FALSE(text->IsEditing());

@@ -7,6 +7,7 @@
 #include <wx/frame.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/testing/EventPump.h"
@@ -69,6 +70,29 @@ class ShownViewFixture : public ::testing::Test {
     command.SetEventObject(view);
     command.SetInt(chosen);
     view->ProcessWindowEvent(command);
+  }
+  // A key as the toolkit delivers it: pressed, as a character when the
+  // press was not used, released; with the modifiers held.
+  void Key(int code, wxChar character = WXK_NONE, int modifiers = wxMOD_NONE) {
+    const auto made = [&](wxEventType type) {
+      wxKeyEvent key(type);
+      key.m_keyCode = code;
+      key.m_uniChar = character;
+      key.SetControlDown((modifiers & wxMOD_CONTROL) != 0);
+      key.SetShiftDown((modifiers & wxMOD_SHIFT) != 0);
+      key.SetEventObject(view);
+      return key;
+    };
+    wxKeyEvent down = made(wxEVT_KEY_DOWN);
+    if (!view->ProcessWindowEvent(down)) {
+      wxKeyEvent typed = made(wxEVT_CHAR);
+      view->ProcessWindowEvent(typed);
+    }
+    wxKeyEvent up = made(wxEVT_KEY_UP);
+    view->ProcessWindowEvent(up);
+  }
+  void Type(const std::wstring& characters) {
+    for (const wchar_t c : characters) Key(c, c);
   }
   // What the command's update handler says of it.
   wxUpdateUIEvent State(int id) {

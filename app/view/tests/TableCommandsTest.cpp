@@ -5,9 +5,7 @@
 // tables come from the ribbon grid's size or from the dialog.
 #include <gtest/gtest.h>
 
-#include <wx/modalhook.h>
 #include <wx/msgdlg.h>
-#include <wx/spinctrl.h>
 
 #include <string>
 #include <vector>
@@ -15,6 +13,7 @@
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
 #include "app/view/CInsertTabDlg.h"
+#include "app/view/tests/CountAnswers.h"
 #include "app/view/tests/ShownViewFixture.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
@@ -25,33 +24,6 @@
 
 namespace {
 
-// Answers the count dialog with the counts (or cancels it) and every
-// message box with OK, keeping its text.
-class CountAnswers : public wxModalDialogHook {
- public:
-  CountAnswers(int first, int second, bool accept) : m_first(first), m_second(second), m_accept(accept) { Register(); }
-  ~CountAnswers() override { Unregister(); }
-  std::vector<wxString> messages;
-
- protected:
-  int Enter(wxDialog* dialog) override {
-    if (dynamic_cast<CInsertTabDlg*>(dialog)) {
-      if (m_first > 0) static_cast<wxSpinCtrl*>(dialog->FindWindow(CInsertTabDlg::kFirstCount))->SetValue(m_first);
-      if (m_second > 0) static_cast<wxSpinCtrl*>(dialog->FindWindow(CInsertTabDlg::kSecondCount))->SetValue(m_second);
-      return m_accept ? wxID_OK : wxID_CANCEL;
-    }
-    const auto* box = dynamic_cast<wxMessageDialogBase*>(dialog);
-    messages.push_back(box ? box->GetMessage() : wxString());
-    return wxID_OK;
-  }
-  void Exit(wxDialog*) override {}
-
- private:
-  int m_first;
-  int m_second;
-  bool m_accept;
-};
-
 class TableCommandsTest : public ShownViewFixture {
  protected:
   // A 3 x 2 table of uneven columns and rows, with a text in its first cell.
@@ -59,6 +31,9 @@ class TableCommandsTest : public ShownViewFixture {
     page = document.AppendPage(L"Page-1");
     DGTable& table = table_test::AddGridTable(*page->GetActiveLayer(), {60, 80, 100}, {40, 50});
     table.GetCellAt(0)->SetCellRtf(L"{\\rtf1\\ansi 12.5\\par}");
+    // The cells' least heights measured, as a table edited in the program
+    // has them, so that a step that measures again changes nothing else.
+    for (const auto& cell : table.GetCellList()) table.SizeCellWidth(cell.get(), cell->GetRect().Width);
     tableID = table.GetID();
     Show("table commands");
   }
@@ -98,7 +73,8 @@ TEST_F(TableCommandsTest, EachCommandIsOneStepThatUndoAndRedoExchange) {
       {CommandIds::kTableBorderFirst, {}},       {CommandIds::kTableBorderFirst + 3, {0, 1}},
       {CommandIds::kTableBorderLast, {4}},       {CommandIds::kTableMarginLast, {2}},
       {CommandIds::kTableMarginFirst + 1, {}},   {CommandIds::kTableStatisticsSum, {}},
-      {CommandIds::kTableStatisticsMaximum, {}},
+      {CommandIds::kTableStatisticsMaximum, {}}, {CommandIds::kTableAlignFirst + 2, {0, 4}},
+      {CommandIds::kTableAlignLast, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "command " << c.command);
@@ -118,6 +94,96 @@ TEST_F(TableCommandsTest, EachCommandIsOneStepThatUndoAndRedoExchange) {
     EXPECT_TRUE(Saved() == after) << "redo brings back the changed page";
     Actions().Undo(1);
   }
+}
+
+// Each alignment command shows checked where every target cell has its
+// alignment; while a cell is edited it aligns that cell alone.
+TEST_F(TableCommandsTest, AlignmentCommandsAlignTheTargetCellsAndShowWhatTheyShare) {
+  const int right = CommandIds::kTableAlignFirst + 2;
+  const int bottom = CommandIds::kTableAlignLast;
+  Select({0, 1});
+  Run(right);
+  Run(bottom);
+  const struct {
+    std::vector<int> cells;
+    bool right, bottom, centre;
+  } cases[] = {
+      {{0, 1}, true, true, false}, {{1}, true, true, false}, {{1, 2}, false, false, false}, {{2}, false, false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.cells.size() << " cells from " << c.cells.front());
+    Select(c.cells);
+    EXPECT_TRUE(State(right).GetEnabled());
+    EXPECT_EQ(State(right).GetChecked(), c.right);
+    EXPECT_EQ(State(bottom).GetChecked(), c.bottom);
+    EXPECT_EQ(State(CommandIds::kTableAlignFirst + 1).GetChecked(), c.centre);
+  }
+  Select({});
+  const std::string before = Saved();
+  Table()->StartEditCell(Table()->GetCellAt(2));
+  Run(CommandIds::kTableAlignFirst + 1);
+  EXPECT_TRUE(State(CommandIds::kTableAlignFirst + 1).GetChecked()) << "the edited cell";
+  Table()->EndEditCell();
+  Select({1, 2});
+  EXPECT_FALSE(State(CommandIds::kTableAlignFirst + 1).GetChecked()) << "the other cells keep theirs";
+  tool->SelectObject(nullptr);
+  Actions().Undo(1);
+  EXPECT_TRUE(Saved() == before) << "undo brings back the edited cell's alignment";
+}
+
+// Tab edits the next cell with its text selected, Shift+Tab the one
+// before; Tab in the last cell adds a row as one step and edits its first
+// cell; Escape ends the edit.
+TEST_F(TableCommandsTest, TabCarriesTheEditFromCellToCell) {
+  tool->SelectObject(Table());
+  Table()->StartEditCell(Table()->GetCellAt(0));
+  ASSERT_EQ(view->ShownEditor(), &Table()->GetEditor()) << "the view shows the table's editor";
+  Type(L"7");
+  Key(WXK_TAB);
+  EXPECT_EQ(Table()->GetCellIndex(Table()->GetEditingCell()), 1);
+  EXPECT_EQ(Table()->GetCellAt(0)->GetPlainText(), L"12.57");
+  Type(L"x");
+  Key(WXK_TAB, WXK_NONE, wxMOD_SHIFT);
+  EXPECT_EQ(Table()->GetCellIndex(Table()->GetEditingCell()), 0);
+  EXPECT_EQ(Table()->GetCellAt(1)->GetPlainText(), L"x");
+  Type(L"9");
+  EXPECT_EQ(Table()->GetCellAt(0)->GetPlainText(), L"12.57") << "Tab selected the cell's text, which typing replaced";
+  Table()->StartEditCell(Table()->GetCellAt(5));
+  const std::string before = Saved();
+  const int depth = Actions().GetUndoDepth();
+  Key(WXK_TAB);
+  EXPECT_EQ(Actions().GetUndoDepth(), depth + 1) << "the row added";
+  EXPECT_EQ(Table()->GetRowsCount(), 3);
+  ASSERT_NE(Table()->GetEditingCell(), nullptr);
+  EXPECT_FLOAT_EQ(Table()->GetEditingCell()->GetRect().Y, 90);
+  EXPECT_FLOAT_EQ(Table()->GetEditingCell()->GetRect().X, 0);
+  Key(WXK_ESCAPE);
+  EXPECT_FALSE(Table()->IsEditing()) << "Escape ends the edit";
+  EXPECT_EQ(tool->GetActiveObj(), Table()) << "and leaves the table selected";
+  tool->SelectObject(nullptr);
+  Actions().Undo(1);
+  EXPECT_TRUE(Saved() == before);
+}
+
+// A run of typing and a run of backspaces in a cell are a step each, which
+// undo and redo exchange in the cell being edited.
+TEST_F(TableCommandsTest, TypingInACellIsUndoneAndRedone) {
+  tool->SelectObject(Table());
+  Table()->StartEditCell(Table()->GetCellAt(0));
+  const int depth = Actions().GetUndoDepth();
+  Type(L"34");
+  Key(WXK_BACK, WXK_BACK);
+  ASSERT_EQ(Actions().GetUndoDepth(), depth + 2);
+  const auto shown = [this] { return Table()->GetEditor().GetWindowText(); };
+  EXPECT_EQ(shown(), L"12.53");
+  Actions().Undo(1);
+  EXPECT_EQ(shown(), L"12.534") << "the backspace run undone";
+  Actions().Undo(1);
+  EXPECT_EQ(shown(), L"12.5") << "the typing undone";
+  EXPECT_EQ(Table()->GetCellIndex(Table()->GetEditingCell()), 0) << "the cell is edited again";
+  Actions().Redo(1);
+  EXPECT_EQ(shown(), L"12.534");
+  Table()->EndEditCell();
+  EXPECT_EQ(Table()->GetCellAt(0)->GetPlainText(), L"12.534");
 }
 
 TEST_F(TableCommandsTest, DeletingEveryRowDeletesTheTableAndUndoBringsItBack) {

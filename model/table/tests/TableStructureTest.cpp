@@ -80,6 +80,23 @@ TEST_F(TableStructureTest, ARowAboveBesideAMergedCellGrowsIt) {
   EXPECT_TRUE(TilesTable(table));
 }
 
+TEST_F(TableStructureTest, TheEditedCellIsTheSelectionOfAnInsertion) {
+  DGTable& table = Grid({100, 100}, {40, 40, 40});
+  table.StartEditCell(table.GetCellAt(2));
+  table.InsertRow(true);
+  ExpectBoxes(table, {{0, 0, 100, 40},
+                      {100, 0, 100, 40},
+                      {0, 40, 100, 40},
+                      {100, 40, 100, 40},
+                      {0, 80, 100, 40},
+                      {100, 80, 100, 40},
+                      {0, 120, 100, 40},
+                      {100, 120, 100, 40}});
+  EXPECT_TRUE(table.GetCellAt(4)->IsSelected()) << "the row below the edited cell's is new";
+  EXPECT_FALSE(table.IsEditing());
+  EXPECT_TRUE(TilesTable(table));
+}
+
 TEST_F(TableStructureTest, AColumnLeftOfTheFirstGoesBeforeEachRowsFirstCell) {
   DGTable& table = Grid({100, 50}, {40, 40});
   Select(table, {0, 2});

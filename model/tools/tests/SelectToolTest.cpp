@@ -13,6 +13,7 @@
 #include "model/formula/sheet/DGProtectionSheetU.h"
 #include "model/render/format/DGColor.h"
 #include "model/render/format/Paint.h"
+#include "model/table/tests/SampleTable.h"
 #include "model/testing/GeometryPredicates.h"
 #include "model/testing/ParsedXml.h"
 #include "model/tools/DGMulSel.h"
@@ -33,6 +34,7 @@ class OpenSelectTool : public DGSelectTool {
   using DGSelectTool::DGSelectTool;
   using DGSelectTool::HandleDragOutline;
   using DGSelectTool::RotationStep;
+  using DGSelectTool::TableBorderLine;
 };
 
 // A view of the document whose tool set has the pointer tools, as the
@@ -424,6 +426,7 @@ TEST_F(SelectToolTest, TheRectangleToolDrawsOnlyWhatIsLargeEnough) {
 TEST_F(SelectToolTest, RandomMouseEventsAlwaysEndReadyWithAValidPage) {
   Shape(100, 100);
   Shape(150, 120, 60, 60);
+  table_test::AddGridTable(*page->GetActiveLayer(), {100, 100, 100}, {50, 50, 50});
   connector_fixture::Place(*page, {{50, 300}, {200, 300}, {200, 400}});
   std::mt19937 random(52);
   std::uniform_real_distribution<float> coordinate(-50, 500);
@@ -444,6 +447,124 @@ TEST_F(SelectToolTest, RandomMouseEventsAlwaysEndReadyWithAValidPage) {
   const std::string saved = Snapshot();
   ParsedXml parsed(saved);
   EXPECT_NE(parsed.document.first_node("Saved"), nullptr);
+}
+
+// A table of three 100-wide columns and three 50-high rows spanning
+// (250, 225) to (550, 375) on the page, and what its cells hold.
+class SelectToolTableTest : public SelectToolTest {
+ protected:
+  SelectToolTableTest() {
+    table.UpdateOutline(false);
+    page->GetActiveLayer()->PlaceShapeIntoBSP(&table);
+  }
+
+  DGTable& table = table_test::AddGridTable(*page->GetActiveLayer(), {100, 100, 100}, {50, 50, 50});
+
+  std::vector<int> SelectedCells() const {
+    std::vector<int> selected;
+    int editing = -1;
+    table.GetSelectIndexs(selected, editing);
+    return selected;
+  }
+  int EditedCell() const { return table.GetCellIndex(table.GetEditingCell()); }
+  // The pointer leaves the table alone and nothing is selected.
+  void Reset() {
+    Click(PointF(50, 50));
+    tool->SelectObject(nullptr);
+  }
+};
+
+TEST_F(SelectToolTableTest, PressesBesideAndOnTheEdgesSelectRowsColumnsAndCells) {
+  struct Case {
+    const char* name;
+    PointF at;
+    std::vector<int> selected;
+  };
+  const Case cases[] = {
+      {"left band", {242, 300}, {3, 4, 5}}, {"right band", {558, 350}, {6, 7, 8}},
+      {"top band", {300, 217}, {0, 3, 6}},  {"bottom band", {480, 383}, {2, 5, 8}},
+      {"cell edge", {353, 300}, {4}},
+  };
+  for (const bool selectedFirst : {false, true}) {
+    for (const Case& c : cases) {
+      Reset();
+      if (selectedFirst) tool->SelectObject(&table);
+      Click(c.at);
+      EXPECT_EQ(tool->GetActiveObj(), &table) << c.name;
+      EXPECT_EQ(SelectedCells(), c.selected) << c.name << (selectedFirst ? " on the selected table" : "");
+      EXPECT_EQ(tool->GetOperateState(), kOperateReady);
+    }
+  }
+}
+
+TEST_F(SelectToolTableTest, AClickOrADoubleClickInACellEditsItAndADragSelectsARange) {
+  Click(PointF(400, 300));
+  EXPECT_EQ(tool->GetActiveObj(), &table);
+  EXPECT_EQ(EditedCell(), 4) << "a click in a cell of a table not yet selected";
+  Click(PointF(500, 350));
+  EXPECT_EQ(EditedCell(), 8) << "a click in another cell of the selected table";
+  Reset();
+  tool->LButtonDblClk(PointF(300, 250), 0);
+  EXPECT_EQ(EditedCell(), 0) << "a double click";
+  Drag(PointF(300, 250), PointF(400, 300));
+  EXPECT_EQ(EditedCell(), -1);
+  EXPECT_EQ(SelectedCells(), (std::vector<int>{0, 1, 3, 4}));
+  EXPECT_EQ(tool->GetActiveObj(), &table) << "a click on the selected table keeps it";
+  Click(PointF(300, 250));
+  Click(PointF(400, 350), kToolKeyShift);
+  EXPECT_EQ(SelectedCells(), (std::vector<int>{0, 1, 3, 4, 6, 7})) << "Shift extends from the edited cell";
+  Click(PointF(400, 300), kToolKeyShift);
+  EXPECT_EQ(EditedCell(), 4) << "Shift on a selected cell edits it";
+  EXPECT_EQ(Manager().GetUndoDepth(), 0);
+}
+
+TEST_F(SelectToolTableTest, BorderDragsMoveTheBorderWithinItsLimitsAsOneStep) {
+  struct Case {
+    const char* name;
+    PointF from;
+    PointF by;
+    int cell;
+    Gdiplus::RectF after;
+  };
+  const Case cases[] = {
+      {"inner column border", {349, 300}, {21, 0}, 0, {0, 0, 120, 50}},
+      {"column border past its neighbour", {449, 300}, {300, 0}, 1, {100, 0, 175, 50}},
+      {"inner row border", {300, 273}, {0, 17}, 0, {0, 0, 100, 65}},
+      {"right border", {549, 300}, {31, 0}, 8, {200, 100, 130, 50}},
+  };
+  tool->LButtonDown(PointF(349, 300), kButton);
+  tool->MouseMove(PointF(360, 320), kButton);
+  const std::vector<PointF> shown = tool->TableBorderLine();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_TRUE(PointNear(shown[0], {360, 225}) && PointNear(shown[1], {360, 375}))
+      << "the border is shown where it goes";
+  tool->MouseMove(PointF(350, 300), kButton);
+  tool->LButtonUp(PointF(350, 300), 0);
+  EXPECT_EQ(Manager().GetUndoDepth(), 0) << "a border brought back changes nothing";
+  const ShapeID tableID = table.GetID();
+  for (const Case& c : cases) {
+    Reset();
+    EXPECT_TRUE(RoundTrip(c.name, [&] { Drag(c.from, PointF(c.from.X + c.by.X, c.from.Y + c.by.Y)); })) << c.name;
+    Manager().Redo(1);
+    // The step brings the table back as a new object of the same ID.
+    const DGTable* redone = page->GetObjectByID(tableID)->ObjToTable();
+    EXPECT_TRUE(RectNear(redone->GetCellAt(c.cell)->GetRect(), c.after, 0.5)) << c.name;
+    Manager().Undo(1);
+  }
+}
+
+TEST_F(SelectToolTableTest, TheCursorTellsWhatAPressWouldDo) {
+  struct Case {
+    PointF at;
+    DGCursor_Style style;
+  };
+  tool->SelectObject(&table);
+  const Case cases[] = {{{242, 300}, 48}, {{558, 300}, 47},          {{300, 217}, 49},
+                        {{300, 383}, 50}, {{253, 300}, 51},          {{349, 300}, 45},
+                        {{300, 323}, 46}, {{242, 220}, kCursorMove}, {{400, 300}, 30}};
+  for (const Case& c : cases) EXPECT_EQ(tool->GetCursorStyle(c.at, 0), c.style) << c.at.X << ", " << c.at.Y;
+  tool->SelectObject(nullptr);
+  EXPECT_EQ(tool->GetCursorStyle(PointF(349, 300), 0), 45u) << "a table not selected";
 }
 
 }  // namespace

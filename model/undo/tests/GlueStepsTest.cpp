@@ -84,6 +84,22 @@ TEST_F(GlueStepsTest, GluingAgainToTheSamePointRecordsNothing) {
   DGOpeAssist::ClearUndoAction();
 }
 
+// The glue tags of a connector end name the shape it is glued to: deleting
+// the shape takes them, and undo brings them back with it.
+TEST_F(GlueStepsTest, ADeletedGluedShapeComesBackWithTheGlue) {
+  const struct {
+    const char* name;
+    int part;
+  } cases[] = {{"glued to a point", 101}, {"glued to the whole shape", DGConnectTo::kPartWholeShape}};
+  for (const auto& c : cases) {
+    Glue(from, c.part, true);
+    Glue(to, c.part, false);
+    ASSERT_FALSE(Item(connector)->GetDGEndTag().IsNoFormula()) << c.name;
+    EXPECT_TRUE(RoundTrip(c.name, [&] { DGOpeAssist::DeleteShape(Item(to), false); })) << c.name;
+    EXPECT_EQ(Item(connector)->GetConnectedShape(DGConnectTo::kPartEnd), Item(to)) << c.name;
+  }
+}
+
 // Both ends glued to the whole boxes, 40 x 30 with their top left corners
 // at (100, 100) and (300, 200): the ends sit on the sides facing each other
 // and follow every move, inside the move's own step.
