@@ -3,6 +3,10 @@
 #include <memory>
 
 #include "model/tools/DGClipTool.h"
+#include "model/tools/DGDMAddVertexTool.h"
+#include "model/tools/DGDMInterpolateTool.h"
+#include "model/tools/DGDMReduceVertexTool.h"
+#include "model/tools/DGDMVertexTool.h"
 #include "model/tools/DGEllipseTool.h"
 #include "model/tools/DGLineTool.h"
 #include "model/tools/DGMovePageTool.h"
@@ -16,4 +20,8 @@ void InstallPointerTools(DGToolSet& tools) {
   tools.InstallTool(std::make_unique<DGLineTool>(&tools));
   tools.InstallTool(std::make_unique<DGMovePageTool>(&tools));
   tools.InstallTool(std::make_unique<DGClipTool>(&tools));
+  tools.InstallTool(std::make_unique<DGDMVertexTool>(&tools));
+  tools.InstallTool(std::make_unique<DGDMAddVertexTool>(&tools));
+  tools.InstallTool(std::make_unique<DGDMReduceVertexTool>(&tools));
+  tools.InstallTool(std::make_unique<DGDMInterpolateTool>(&tools));
 }
