@@ -6,9 +6,13 @@
 #include "model/document/page/DGPage.h"
 #include "model/geometry/DGShape.h"
 #include "model/tools/DGDMBaseTool.h"
+#include "model/tools/DGDMPencilTool.h"
 #include "model/tools/DGDMVertexTool.h"
+#include "model/tools/DGFreeLineTool.h"
 #include "platform/gdiplus/drawing/Graphics.h"
 #include "platform/gdiplus/drawing/Pen.h"
+#include "platform/gdiplus/geometry/GraphicsPath.h"
+#include "platform/gdiplus/geometry/Matrix.h"
 
 using Gdiplus::PointF;
 
@@ -79,4 +83,39 @@ void DGDMVertexTool::Draw(Gdiplus::Graphics& g) {
         PointF(GetActiveObj()->GetOutline().GetRight() + offset.X, GetActiveObj()->GetOutline().GetBottom() + offset.Y),
         GetViewScale());
   }
+}
+
+namespace {
+
+const Gdiplus::Color kStrokeColor(0xFF0000FF);
+const Gdiplus::Color kPreviewColor(0xFF00FF00);
+
+// The stroke's committed curves and its tail, scaled to the view.
+void DrawStroke(Gdiplus::Graphics& g, const StrokeFitter& stroke, float scale) {
+  Gdiplus::Matrix toDevice;
+  toDevice.Scale(scale, scale);
+  Gdiplus::GraphicsPath committed;
+  committed.AddPath(&stroke.GetCommittedPath(), false);
+  committed.Transform(&toDevice);
+  const Gdiplus::Pen blue(kStrokeColor, 1);
+  if (committed.GetPointCount() > 1) g.DrawPath(&blue, &committed);
+  Gdiplus::GraphicsPath tail;
+  tail.AddPath(&stroke.GetTailPath(), false);
+  tail.Transform(&toDevice);
+  const Gdiplus::Pen green(kPreviewColor, 1);
+  if (stroke.GetWindowCount() > 1 && tail.GetPointCount() > 1) g.DrawPath(&green, &tail);
+}
+
+}  // namespace
+
+void DGDMPencilTool::Draw(Gdiplus::Graphics& g) {
+  if (IsMiscFlags(kMiscSkipOverlay)) return;
+  DrawSelectionAndHandles(g);
+  DrawStroke(g, m_stroke, GetViewScale());
+  DrawIntelliLines(g);
+}
+
+void DGFreeLineTool::Draw(Gdiplus::Graphics& g) {
+  DGRectTool::Draw(g);
+  if (GetOperateState() == kOperateRubberBand) DrawStroke(g, m_stroke, GetViewScale());
 }

@@ -5,9 +5,11 @@
 #include "model/tools/DGClipTool.h"
 #include "model/tools/DGDMAddVertexTool.h"
 #include "model/tools/DGDMInterpolateTool.h"
+#include "model/tools/DGDMPencilTool.h"
 #include "model/tools/DGDMReduceVertexTool.h"
 #include "model/tools/DGDMVertexTool.h"
 #include "model/tools/DGEllipseTool.h"
+#include "model/tools/DGFreeLineTool.h"
 #include "model/tools/DGLineTool.h"
 #include "model/tools/DGMovePageTool.h"
 #include "model/tools/DGRectTool.h"
@@ -18,10 +20,12 @@ void InstallPointerTools(DGToolSet& tools) {
   tools.InstallTool(std::make_unique<DGRectTool>(&tools));
   tools.InstallTool(std::make_unique<DGEllipseTool>(&tools));
   tools.InstallTool(std::make_unique<DGLineTool>(&tools));
+  tools.InstallTool(std::make_unique<DGFreeLineTool>(&tools));
   tools.InstallTool(std::make_unique<DGMovePageTool>(&tools));
   tools.InstallTool(std::make_unique<DGClipTool>(&tools));
   tools.InstallTool(std::make_unique<DGDMVertexTool>(&tools));
   tools.InstallTool(std::make_unique<DGDMAddVertexTool>(&tools));
   tools.InstallTool(std::make_unique<DGDMReduceVertexTool>(&tools));
   tools.InstallTool(std::make_unique<DGDMInterpolateTool>(&tools));
+  tools.InstallTool(std::make_unique<DGDMPencilTool>(&tools));
 }
