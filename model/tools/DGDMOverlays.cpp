@@ -6,11 +6,13 @@
 #include "model/document/page/DGPage.h"
 #include "model/geometry/DGShape.h"
 #include "model/tools/DGDMBaseTool.h"
+#include "model/tools/DGDMPenTool.h"
 #include "model/tools/DGDMPencilTool.h"
 #include "model/tools/DGDMVertexTool.h"
 #include "model/tools/DGFreeLineTool.h"
 #include "platform/gdiplus/drawing/Graphics.h"
 #include "platform/gdiplus/drawing/Pen.h"
+#include "platform/gdiplus/drawing/SolidBrush.h"
 #include "platform/gdiplus/geometry/GraphicsPath.h"
 #include "platform/gdiplus/geometry/Matrix.h"
 
@@ -118,4 +120,48 @@ void DGDMPencilTool::Draw(Gdiplus::Graphics& g) {
 void DGFreeLineTool::Draw(Gdiplus::Graphics& g) {
   DGRectTool::Draw(g);
   if (GetOperateState() == kOperateRubberBand) DrawStroke(g, m_stroke, GetViewScale());
+}
+
+// The path built so far and the piece to the mouse in green, its vertices
+// as small squares, and the levers being dragged.
+void DGDMPenTool::Draw(Gdiplus::Graphics& g) {
+  if (IsMiscFlags(kMiscSkipOverlay)) return;
+  DrawSelectionAndHandles(g);
+  if (!m_records.empty()) {
+    const float scale = GetViewScale();
+    const auto device = [scale](PointF p) { return DevicePoint(p, scale); };
+    Gdiplus::GraphicsPath path;
+    std::vector<PenRecord> records = FinishedRecords();
+    for (size_t i = 0; i + 1 < records.size(); ++i) {
+      if (records[i + 1].kind == kLineEnd) {
+        path.AddLine(device(records[i].point), device(records[i + 1].point));
+      } else if (records[i + 1].kind == kControl && i + 3 < records.size()) {
+        path.AddBezier(device(records[i].point), device(records[i + 1].point), device(records[i + 2].point),
+                       device(records[i + 3].point));
+        i += 2;
+      }
+    }
+    const PointF last = m_records.back().point;
+    if (m_pending.kind == kLineEnd)
+      path.AddLine(device(last), device(m_pending.point));
+    else if (m_pending.kind == kCurveEnd)
+      path.AddBezier(device(records.back().point), device(last), device(m_pending.point), device(m_pending.point));
+    const Gdiplus::Pen green(kPreviewColor, 1);
+    if (path.GetPointCount() > 1) g.DrawPath(&green, &path);
+    const Gdiplus::Pen blue(kStrokeColor, 1);
+    const Gdiplus::SolidBrush white(Gdiplus::Color(0xFFFFFFFF));
+    for (const PenRecord& r : m_records) {
+      if (r.kind == kControl) continue;
+      const PointF at = device(r.point);
+      g.FillRectangle(&white, at.X - 1, at.Y - 1, 3.0f, 3.0f);
+      g.DrawRectangle(&blue, at.X - 1, at.Y - 1, 3.0f, 3.0f);
+    }
+    const Gdiplus::Pen grey(Gdiplus::Color(0xFF808080), 1);
+    if (m_pending.kind == kControl && m_records.size() >= 2) {
+      const PointF from = device(m_records.back().point);
+      const PointF to = device(m_pending.point);
+      if (std::hypot(to.X - from.X, to.Y - from.Y) > 1.0f) g.DrawLine(&grey, from, to);
+    }
+  }
+  DrawIntelliLines(g);
 }

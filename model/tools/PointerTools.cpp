@@ -5,6 +5,7 @@
 #include "model/tools/DGClipTool.h"
 #include "model/tools/DGDMAddVertexTool.h"
 #include "model/tools/DGDMInterpolateTool.h"
+#include "model/tools/DGDMPenTool.h"
 #include "model/tools/DGDMPencilTool.h"
 #include "model/tools/DGDMReduceVertexTool.h"
 #include "model/tools/DGDMVertexTool.h"
@@ -27,5 +28,6 @@ void InstallPointerTools(DGToolSet& tools) {
   tools.InstallTool(std::make_unique<DGDMAddVertexTool>(&tools));
   tools.InstallTool(std::make_unique<DGDMReduceVertexTool>(&tools));
   tools.InstallTool(std::make_unique<DGDMInterpolateTool>(&tools));
+  tools.InstallTool(std::make_unique<DGDMPenTool>(&tools));
   tools.InstallTool(std::make_unique<DGDMPencilTool>(&tools));
 }
