@@ -4,10 +4,12 @@
 #include <cmath>
 
 #include "model/document/page/DGPage.h"
+#include "model/geometry/DGPathSegList.h"
 #include "model/geometry/DGShape.h"
 #include "model/tools/DGDMBaseTool.h"
 #include "model/tools/DGDMPenTool.h"
 #include "model/tools/DGDMPencilTool.h"
+#include "model/tools/DGDMShapesTool.h"
 #include "model/tools/DGDMVertexTool.h"
 #include "model/tools/DGFreeLineTool.h"
 #include "platform/gdiplus/drawing/Graphics.h"
@@ -164,4 +166,16 @@ void DGDMPenTool::Draw(Gdiplus::Graphics& g) {
     }
   }
   DrawIntelliLines(g);
+}
+
+// The figure being dragged out, in blue.
+void DGDMShapesTool::Draw(Gdiplus::Graphics& g) {
+  DGDMBaseTool::Draw(g);
+  if (GetOperateState() == kOperateReady || m_preview->IsEmpty()) return;
+  Gdiplus::GraphicsPath path;
+  Gdiplus::Matrix toDevice;
+  toDevice.Scale(GetViewScale(), GetViewScale());
+  m_preview->AddToPath(path, &toDevice);
+  const Gdiplus::Pen blue(kStrokeColor, 1);
+  g.DrawPath(&blue, &path);
 }

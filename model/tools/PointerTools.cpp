@@ -8,6 +8,7 @@
 #include "model/tools/DGDMPenTool.h"
 #include "model/tools/DGDMPencilTool.h"
 #include "model/tools/DGDMReduceVertexTool.h"
+#include "model/tools/DGDMShapesTool.h"
 #include "model/tools/DGDMVertexTool.h"
 #include "model/tools/DGEllipseTool.h"
 #include "model/tools/DGFreeLineTool.h"
@@ -30,4 +31,5 @@ void InstallPointerTools(DGToolSet& tools) {
   tools.InstallTool(std::make_unique<DGDMInterpolateTool>(&tools));
   tools.InstallTool(std::make_unique<DGDMPenTool>(&tools));
   tools.InstallTool(std::make_unique<DGDMPencilTool>(&tools));
+  tools.InstallTool(std::make_unique<DGDMShapesTool>(&tools));
 }
