@@ -191,6 +191,9 @@ void DGDMBaseTool::AddNewShape(const std::function<void(DGPathSegList&)>& build)
     if (made) made->Release();
     return;
   }
+  // Built frozen, the points go in as the page points they are, and the box
+  // made around them writes their formulas once.
+  shape->ClearSegmentsData();
   DGPathSegList* section = shape->GetFirstSegList();
   build(*section);
   if (section->GetCount() < 2) {
