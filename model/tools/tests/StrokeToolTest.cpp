@@ -5,11 +5,14 @@
 #include <limits>
 #include <vector>
 
+#include "model/document/DocumentFiles.h"
 #include "model/geometry/DGFreeLine.h"
+#include "model/testing/SavedXml.h"
 #include "model/tools/DGDMPencilTool.h"
 #include "model/tools/DGFreeLineTool.h"
 #include "model/tools/StrokeFitter.h"
 #include "model/tools/tests/DrawingModeTestSupport.h"
+#include "platform/testing/TestFolder.h"
 
 using Gdiplus::PointF;
 
@@ -178,6 +181,33 @@ TEST_F(StrokeToolTest, AFreeHandStrokeMakesAFreeLineOfTheCommittedCurves) {
   EXPECT_NE(dynamic_cast<DGFreeLine*>(line), nullptr);
   EXPECT_TRUE(PointNear(line->GetBeginPt(true), samples.front(), 0.5));
   EXPECT_TRUE(PointNear(line->GetEndPt(true), samples.back(), 3));
+}
+
+TEST_F(StrokeToolTest, DrawnShapesSaveAndLoadEqual) {
+  auto& pencil = Activate<DGDMPencilTool>(eToolDMPencil);
+  Stroke(pencil, Wave({100, 200}, 60));
+  Stroke(pencil, Loop({400, 300}, 60, 3));
+  view.tools.SetActiveTool(eToolFreeLine);
+  Stroke(*view.tools.GetActiveTool(), Wave({100, 500}, 50));
+  ASSERT_EQ(Items().size(), 3u);
+  TestFolder folder;
+  std::wstring path = (folder.Path() / "drawn.dgdx").wstring();
+  ASSERT_TRUE(DocumentFiles::Save(document, path));
+  ModifiedDocument loaded;
+  unsigned flags = 0;
+  ASSERT_EQ(DocumentFiles::Open(loaded, path, flags), DocumentLoadResult::kLoaded);
+  DGPage* copy = loaded.GetPageByIndex(0);
+  for (DGItem* item : Items()) {
+    DGObject* read = copy->GetObjectByID(item->GetID());
+    ASSERT_NE(read, nullptr);
+    // The geometry and the transform; a free line's text block rectangle
+    // reads back rounded, which is the text block's matter.
+    const auto drawn = [](DGObject& shape) {
+      const std::string xml = SavedXml(shape);
+      return xml.substr(xml.find("<Geometries>")) + xml.substr(0, xml.find("<Misc"));
+    };
+    EXPECT_EQ(drawn(*read), drawn(*item));
+  }
 }
 
 TEST_F(StrokeToolTest, StrokesThroughUnusablePointsMakeFinitePathsOrNothing) {
