@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
+#include <wx/spinbutt.h>
 #include <wx/textctrl.h>
 
 #include "app/shell/CLanguageLibrary.h"
@@ -122,6 +123,58 @@ TEST_F(FigureDialogTest, TheHelixCountTakesMoreWhileTypedThanOkAccepts) {
   EXPECT_EQ(answers.messages[0], FormatResString(CDMShapesDialog::kCountOutOfRange, {L"2", L"100"}));
   dynamic_cast<wxTextCtrl*>(dialog.FindWindow(CDMShapesHelix::kCountEdit))->SetValue(L"5000");
   EXPECT_EQ(answers.messages.size(), 2u) << "refused while typing";
+}
+
+TEST_F(FigureDialogTest, SpinButtonsStepCountsWithinTheirRange) {
+  struct Case {
+    int count;
+    wxEventType step;
+    const wchar_t* shown;
+    size_t messages;
+  };
+  const Case cases[] = {{5, wxEVT_SPIN_UP, L"6", 0},
+                        {4, wxEVT_SPIN_DOWN, L"3", 0},
+                        {3, wxEVT_SPIN_DOWN, L"3", 1},
+                        {100, wxEVT_SPIN_UP, L"100", 1}};
+  for (const Case& c : cases) {
+    GetGlobalConfig().PolygonEageNum = c.count;
+    CDMShapesPolygon dialog(view);
+    MessageAnswers answers;
+    wxSpinEvent spin(c.step, 4128);
+    dialog.FindWindow(4128)->ProcessWindowEvent(spin);
+    EXPECT_EQ(Text(dialog, 4129), c.shown) << c.count;
+    ASSERT_EQ(answers.messages.size(), c.messages) << c.count;
+    if (c.messages) {
+      EXPECT_EQ(answers.messages[0], FormatResString(CDMShapesDialog::kCountOutOfRange, {L"3", L"100"}));
+    }
+  }
+}
+
+TEST_F(FigureDialogTest, CancelStoresNothingAndTheDoubleClickStillMakesTheFigure) {
+  GetGlobalConfig().PolygonRadius = 60;
+  DGToolSet& tools = *view->GetToolSet();
+  tools.SetActiveTool(eToolDMShapes);
+  DGTool* figureTool = tools.GetActiveTool();
+  figureTool->SetToolSubType(DGDMShapesTool::kFigurePolygon);
+  struct CancelAnswers : wxModalDialogHook {
+    CancelAnswers() { Register(); }
+    ~CancelAnswers() override { Unregister(); }
+    int Enter(wxDialog* dialog) override {
+      if (auto* polygon = dynamic_cast<CDMShapesPolygon*>(dialog))
+        dynamic_cast<wxTextCtrl*>(polygon->FindWindow(4127))->ChangeValue(L"99");
+      return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+  } answers;
+  const int before = page->GetActiveLayer()->GetChildrenCount();
+  figureTool->LButtonDblClk({300, 250}, 0);
+  EXPECT_FLOAT_EQ(GetGlobalConfig().PolygonRadius, 60);
+  ASSERT_EQ(page->GetActiveLayer()->GetChildrenCount(), before + 1);
+  const Gdiplus::PointF first =
+      page->GetActiveLayer()->GetLastChild()->ObjToItem()->ObjToShape()->GetGeomsList().front()->GetAt(0)->GetEndPt(
+          true);
+  EXPECT_NEAR(std::hypot(first.X - 300, first.Y - 250), 60, 0.05);
+  tools.SetActiveTool(eToolSelect);
 }
 
 TEST_F(FigureDialogTest, NumbersAreReadWithADecimalPointUnderADecimalCommaLocale) {
