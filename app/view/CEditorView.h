@@ -187,6 +187,8 @@ class CEditorView : public wxWindow, public DGView {
   // longer than 5120 page units is refused with a message, as is a file
   // that cannot be written.
   void ClipView() override;
+  // The figure dialog of the drawing mode's figure tool, run modally.
+  void SetDMShapesDragValue(unsigned figure) override;
   // --- layers and replacements (CEditorViewLayers.cpp,
   // CEditorViewReplace.cpp) ---
   // Makes the layer of the shown page active as one undo step; nothing for

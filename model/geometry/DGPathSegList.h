@@ -142,6 +142,19 @@ class DGPathSegList {
   // formulas that read it become constants with their last values, and
   // those naming later rows are renumbered.
   void RemoveAt(int index, bool deleteSegment);
+  // Insertions next to a segment of this section, at the front, and the
+  // removal or replacement of a segment, all through InsertAt and RemoveAt
+  // so that formulas keep naming the same rows. A position (or old segment)
+  // that is not in this section changes nothing, and the new segment is
+  // deleted: the section owns it either way. Each returns whether the
+  // section changed.
+  bool InsertBefore(const DGPathSeg* position, std::unique_ptr<DGPathSeg> segment);
+  bool InsertAfter(const DGPathSeg* position, std::unique_ptr<DGPathSeg> segment);
+  void AddHead(std::unique_ptr<DGPathSeg> segment);
+  bool RemoveSegment(DGPathSeg* segment, bool deleteSegment);
+  // The new segment takes the old one's row; the old one is deleted, and
+  // formulas that read its cells keep their last values.
+  bool ReplaceSegment(DGPathSeg* old, std::unique_ptr<DGPathSeg> replacement);
   // Empties the list, deleting the segments (after cutting their links)
   // when asked. No formula text is rewritten.
   void RemoveAll(bool deleteSegments);

@@ -5,6 +5,7 @@
 //
 // Only references qualified by the section ("Geometry1.X3") are rewritten,
 // so that a formula naming the same row of another section keeps it.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,39 @@ void DGPathSegList::RemoveAt(int index, bool deleteSegment) {
   if (deleteSegment) delete removed;
   for (FValue* reader : rewritten) reader->RebuildDependents();
   Validate();
+}
+
+bool DGPathSegList::InsertBefore(const DGPathSeg* position, std::unique_ptr<DGPathSeg> segment) {
+  const int index = position ? GetPathSegIndex(position) : -1;
+  if (index < 0 || !segment) return false;
+  InsertAt(index, segment.release());
+  return true;
+}
+
+bool DGPathSegList::InsertAfter(const DGPathSeg* position, std::unique_ptr<DGPathSeg> segment) {
+  const int index = position ? GetPathSegIndex(position) : -1;
+  if (index < 0 || !segment) return false;
+  InsertAt(index + 1, segment.release());
+  return true;
+}
+
+void DGPathSegList::AddHead(std::unique_ptr<DGPathSeg> segment) {
+  if (segment) InsertAt(0, segment.release());
+}
+
+bool DGPathSegList::RemoveSegment(DGPathSeg* segment, bool deleteSegment) {
+  const int index = segment ? GetPathSegIndex(segment) : -1;
+  if (index < 0) return false;
+  RemoveAt(index, deleteSegment);
+  return true;
+}
+
+bool DGPathSegList::ReplaceSegment(DGPathSeg* old, std::unique_ptr<DGPathSeg> replacement) {
+  const int index = old ? GetPathSegIndex(old) : -1;
+  if (index < 0 || !replacement) return false;
+  RemoveAt(index, true);
+  InsertAt(index, replacement.release());
+  return true;
 }
 
 void DGShape::RemovePathSegList(int index) {

@@ -186,6 +186,9 @@ class DGView {
   // Saves the page under the clip tool's frame as a picture; the model's
   // view has no file dialog: nothing.
   virtual void ClipView() {}
+  // Lets the user edit the stored sizes of the drawing mode's figure of
+  // the sub type before the figure tool makes one by a double click.
+  virtual void SetDMShapesDragValue(unsigned /*figure*/) {}
   // The view's tools; null while it has none.
   virtual DGToolSet* GetToolSet() { return nullptr; }
 

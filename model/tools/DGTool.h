@@ -326,6 +326,10 @@ class DGTool {
   const std::list<std::unique_ptr<DGJointPt>>& GetJointPts() const { return m_jointPts; }
   const std::list<std::unique_ptr<DGShapePt>>& GetShapePts() const { return m_shapePts; }
   bool IsEndCptsShown() const { return m_endCptsShown; }
+  // Appends a lever of the kind at the segment's control point.
+  void AddShapePt(DGPathSeg* segment, int kind, DGCtrlPoint* anchor, unsigned style);
+  // The view scale: the page's zoom times the screen's DPI factor.
+  float GetViewScale() const;
   // A page point in the overlay's device pixels at the view scale.
   static Gdiplus::PointF DevicePoint(Gdiplus::PointF p, float scale) { return {p.X * scale, p.Y * scale}; }
   // The rectangle with the two points as opposite corners.
@@ -372,8 +376,6 @@ class DGTool {
   DGText* GetSelectedText() const;
   // The active layer's items filed in the point's area, in child order.
   std::vector<DGItem*> ItemsFiledAt(Gdiplus::PointF point) const;
-  // The view scale: the page's zoom times the screen's DPI factor.
-  float GetViewScale() const;
   void PlaceBoxCpts(float width, float height, Gdiplus::PointF pin, float rotateDistance,
                     const Gdiplus::Matrix& toPage);
   void LockBoxCpts(unsigned lockWord);
@@ -390,8 +392,6 @@ class DGTool {
   void ForgetCpt(const DGCtrlPoint* handle, bool unselect);
   void DrawBoxCpts(Gdiplus::Graphics& g, float scale);
 
-  // Appends a lever of the kind at the segment's control point.
-  void AddShapePt(DGPathSeg* segment, int kind, DGCtrlPoint* anchor, unsigned style);
   // The selected item when it is a shape with a geometry section.
   DGShape* GetGeometryShape() const;
 

@@ -32,11 +32,9 @@ unsigned VertexLock(const DGItem& item) {
   return item.IsLockFlag(DGProtectionSheetU::kLockVtxEdit) ? DGCtrlPoint::kLocked : 0;
 }
 
-PointF VertexOnPage(const DGPathSeg& segment, const Gdiplus::Matrix& toPage) {
-  PointF pos = segment.GetEndPt(false);
-  toPage.TransformPoints(&pos, 1);
-  return pos;
-}
+// The segment's page point, whether its shape is live or frozen (a frozen
+// shape's points are page points already).
+PointF VertexOnPage(const DGPathSeg& segment) { return segment.GetEndPt(true); }
 
 // The control point of a curve-to a lever of the kind moves, on the page.
 PointF LeverOf(DGPathSeg& segment, int kind) {
@@ -96,8 +94,6 @@ void DGTool::SpawnJointPts() {
   const unsigned type = item->GetObjectType();
   DGShape* shape = GetGeometryShape();
   if (!shape || type == eObjLine || type == eObjBezier || type == eObjArc) return;
-  Gdiplus::Matrix toPage;
-  item->GetGlobalTransformWithoutScale(toPage);
   const unsigned lock = VertexLock(*item);
   for (DGPathSegList* section : shape->GetGeomsList()) {
     if (!section) continue;
@@ -108,7 +104,7 @@ void DGTool::SpawnJointPts() {
       joint->segment = segment;
       joint->prevSeg = section->GetPrevSeg(segment);
       joint->nextSeg = section->GetNextSeg(segment);
-      joint->handle = std::make_unique<DGCtrlPoint>(VertexOnPage(*segment, toPage), eCptDiamond, kLeverOwner | lock);
+      joint->handle = std::make_unique<DGCtrlPoint>(VertexOnPage(*segment), eCptDiamond, kLeverOwner | lock);
       const PointF end = segment->GetEndPt(false);
       const PointF start = head->GetEndPt(false);
       if (segment == section->GetTail() && section->IsGeometryClosed() && std::fabs(end.X - start.X) <= kSameVertex &&
@@ -129,12 +125,10 @@ void DGTool::SpawnJointPts() {
 void DGTool::UpdateJointPts() {
   DGItem* item = GetActiveObj();
   if (!GetGeometryShape()) return;
-  Gdiplus::Matrix toPage;
-  item->GetGlobalTransformWithoutScale(toPage);
   const unsigned lock = VertexLock(*item);
   for (const auto& joint : m_jointPts) {
     joint->handle->ModifyCptStyle(lock, DGCtrlPoint::kLocked);
-    joint->handle->SetPos(VertexOnPage(*joint->segment, toPage));
+    joint->handle->SetPos(VertexOnPage(*joint->segment));
   }
 }
 

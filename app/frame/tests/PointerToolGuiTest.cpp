@@ -112,6 +112,14 @@ class PointerToolGuiTest : public ::testing::Test {
     return SamePixels(QuilloGuiTest::CaptureWindow(*view), *drawn, kPointerTolerance);
   }
 
+  // The drawing mode's shapes compared as the pointer tool shows them: the
+  // pointer takes the selection over, and the window paints again.
+  void HandOverToPointer() {
+    view->GetToolSet()->SetActiveTool(eToolSelect);
+    view->ViewInvalidateClient(DGView::kRepaintPage, true, false);
+    QuilloGuiTest::PumpEvents(kTimersOver);
+  }
+
   ShownPackage shown{1};
   CEditorView* view = nullptr;
   DGPage* page = nullptr;
@@ -203,6 +211,50 @@ TEST_F(PointerToolGuiTest, AFormatPaintedFromOneBoxToAnotherShowsAsDrawnHeadless
   EXPECT_TRUE(Box(2)->GetFormat().m_fill == Box(0)->GetFormat().m_fill);
   EXPECT_FLOAT_EQ(Box(2)->GetFormat().m_line.m_weight, 4);
   EXPECT_TRUE(ShowsAsDrawnHeadless()) << "painted";
+}
+
+TEST_F(PointerToolGuiTest, APencilStrokeAndAPenTriangleShowAsDrawnHeadless) {
+  const int boxes = page->GetActiveLayer()->GetChildrenCount();
+  view->GetToolSet()->SetActiveTool(eToolDMPencil);
+  MoveTo(At(-140, 90));
+  ASSERT_TRUE(simulator.MouseDown());
+  QuilloGuiTest::PumpEvents();
+  for (int i = 1; i <= 24; ++i) MoveTo(At(-140 + 5.0f * i, 110 + 20 * std::sin(i * 0.4f)));
+  ASSERT_TRUE(simulator.MouseUp());
+  QuilloGuiTest::PumpEvents(kTimersOver);
+  ASSERT_EQ(page->GetActiveLayer()->GetChildrenCount(), boxes + 1) << "the stroke made a shape";
+  HandOverToPointer();
+  EXPECT_TRUE(ShowsAsDrawnHeadless()) << "pencil";
+
+  view->GetToolSet()->SetActiveTool(eToolDMPen);
+  for (const wxPoint corner : {At(40, 90), At(140, 100), At(90, 160), At(40, 90)}) {
+    MoveTo(corner - wxPoint(6, 4));
+    Click(corner);
+  }
+  ASSERT_EQ(page->GetActiveLayer()->GetChildrenCount(), boxes + 2) << "the clicks made a triangle";
+  EXPECT_TRUE(Box(boxes + 1)->ObjToShape()->GetGeomsList().front()->IsGeometryClosed());
+  HandOverToPointer();
+  EXPECT_TRUE(ShowsAsDrawnHeadless()) << "pen";
+  view->GetToolSet()->SetActiveTool(eToolSelect);
+}
+
+TEST_F(PointerToolGuiTest, AVertexDraggedWithTheVertexToolShowsAsDrawnHeadless) {
+  Click(At(30, 0));
+  DGItem* box = Tool().GetActiveObj();
+  ASSERT_NE(box, nullptr);
+  view->GetToolSet()->SetActiveTool(eToolDMVertex);
+  ASSERT_EQ(Tool().GetActiveObj(), box);
+  PointF vertex = Tool().GetJptByIndex(2)->handle->GetPos();
+  view->PageToClient(vertex);
+  const wxPoint from(static_cast<int>(std::lround(vertex.X)), static_cast<int>(std::lround(vertex.Y)));
+  Drag(from, from + wxPoint(25, 15));
+  PointF moved = Tool().GetJptByIndex(2)->handle->GetPos();
+  view->PageToClient(moved);
+  EXPECT_NEAR(moved.X, from.x + 25, 1.5);
+  EXPECT_NEAR(moved.Y, from.y + 15, 1.5);
+  HandOverToPointer();
+  EXPECT_TRUE(ShowsAsDrawnHeadless()) << "vertex drag";
+  view->GetToolSet()->SetActiveTool(eToolSelect);
 }
 
 TEST_F(PointerToolGuiTest, HoveringAHandleShowsItsCursor) {

@@ -7,6 +7,7 @@
 #include "base/StringConversions.h"
 #include "base/XmlParser.h"
 #include "base/XmlPrinter.h"
+#include "model/document/settings/FigureSettings.h"
 #include "model/document/settings/SettingsText.h"
 #include "model/formula/sheet/SectionXml.h"
 #include "model/render/format/ColorUtil.h"
@@ -168,6 +169,7 @@ bool Config::LoadFrom(const Node* node) {
   for (const Node* child = SectionXml::FirstElement(*node); child; child = SectionXml::NextElement(*child))
     if (const Key* key = FindKey({child->name(), child->name_size()}))
       std::visit(ApplyValue{*this, SectionXml::Text(child)}, key->member);
+  FigureSettings::Hold(*this);
   return true;
 }
 

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "model/formula/engine/DGVurIzu.h"
 #include "model/geometry/DGPathSeg.h"
@@ -111,6 +114,72 @@ TEST_F(SectionEditTest, InsertionPlaceDecidesWhatIsRenumbered) {
   }
   First().InsertAt(0, nullptr);
   EXPECT_EQ(First().GetCount(), 4);
+}
+
+// The operations beside a segment go through the numbered ones: the row
+// they touch, and the formulas behind it, are those of the numbered call.
+TEST_F(SectionEditTest, OperationsBesideASegmentTouchTheRowsOfTheirPlace) {
+  struct Case {
+    const char* name;
+    std::function<bool(DGPathSegList&, DGPathSeg* third)> edit;
+    std::vector<float> xs;  // the section's x values after the edit
+    const char* expected;   // the reader of rows 1 and 4 after it
+  };
+  const auto line = [this](float x) { return std::unique_ptr<DGPathSeg>(NewLineTo(x)); };
+  const Case cases[] = {
+      {"before",
+       [&](DGPathSegList& s, DGPathSeg* third) { return s.InsertBefore(third, line(15)); },
+       {0, 10, 15, 20, 30},
+       "Geometry1.X1+Geometry1.X5"},
+      {"after",
+       [&](DGPathSegList& s, DGPathSeg* third) { return s.InsertAfter(third, line(25)); },
+       {0, 10, 20, 25, 30},
+       "Geometry1.X1+Geometry1.X5"},
+      {"after the tail",
+       [&](DGPathSegList& s, DGPathSeg*) { return s.InsertAfter(s.GetTail(), line(35)); },
+       {0, 10, 20, 30, 35},
+       "Geometry1.X1+Geometry1.X4"},
+      {"head",
+       [&](DGPathSegList& s, DGPathSeg*) {
+         s.AddHead(line(-5));
+         return true;
+       },
+       {-5, 0, 10, 20, 30},
+       "Geometry1.X2+Geometry1.X5"},
+      {"remove",
+       [](DGPathSegList& s, DGPathSeg* third) { return s.RemoveSegment(third, true); },
+       {0, 10, 30},
+       "Geometry1.X1+Geometry1.X3"},
+      {"replace",
+       [&](DGPathSegList& s, DGPathSeg* third) { return s.ReplaceSegment(third, line(22)); },
+       {0, 10, 22, 30},
+       "Geometry1.X1+Geometry1.X4"},
+  };
+  FFloat& reader = shape->GetEventDrop();
+  for (const Case& c : cases) {
+    while (First().GetCount() > 0) First().RemoveAt(0, true);
+    First().MoveTo({0, 0}, true);
+    for (float x : {10.f, 20.f, 30.f}) First().LineTo({x, 0}, true);
+    Read(reader, "Geometry1.X1+Geometry1.X4");
+    ASSERT_TRUE(c.edit(First(), First().GetAt(2))) << c.name;
+    std::vector<float> xs;
+    for (int i = 0; i < First().GetCount(); ++i) xs.push_back(First().GetAt(i)->GetEndPt(false).X);
+    EXPECT_EQ(xs, c.xs) << c.name;
+    EXPECT_EQ(reader.GetFormulaU8(), c.expected) << c.name;
+  }
+}
+
+TEST_F(SectionEditTest, ASegmentOfAnotherSectionIsNoPlaceAndChangesNothing) {
+  DGPathSeg* elsewhere = shape->GetPathSegListAt(1)->GetTail();
+  const auto line = [this] { return std::unique_ptr<DGPathSeg>(NewLineTo(1)); };
+  EXPECT_FALSE(First().InsertBefore(elsewhere, line()));
+  EXPECT_FALSE(First().InsertAfter(nullptr, line()));
+  EXPECT_FALSE(First().RemoveSegment(elsewhere, true));
+  EXPECT_FALSE(First().ReplaceSegment(elsewhere, line()));
+  EXPECT_FALSE(First().ReplaceSegment(First().GetTail(), nullptr));
+  First().AddHead(nullptr);
+  EXPECT_EQ(First().GetCount(), 4);
+  EXPECT_EQ(shape->GetPathSegListAt(1)->GetCount(), 2);
 }
 
 // The worked example: insert, remove the inserted row, then remove the row

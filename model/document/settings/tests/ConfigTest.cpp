@@ -151,6 +151,27 @@ TEST_F(ConfigFileTest, SavedValuesLoadBackEqual) {
   EXPECT_TRUE(m_config.ArcClosed);
 }
 
+// A damaged file must not make an unbounded figure: sizes and counts are
+// held to what the figure dialogs accept, and numbers that are none take
+// their defaults.
+TEST_F(ConfigFileTest, FigureSettingsAreHeldToTheRangesOfTheirDialogs) {
+  ASSERT_TRUE(LoadText(SettingsFile(
+      "<HelixSegNum>2000000000</HelixSegNum><HelixDecreasePer>40</HelixDecreasePer><HelixRadius>-5</HelixRadius>"
+      "<PolygonEageNum>-7</PolygonEageNum><StarVertexNum>1000000</StarVertexNum><PolygonRadius>1e30</PolygonRadius>"
+      "<RoundRectWidth>100</RoundRectWidth><RoundRectHeight>40</RoundRectHeight><RoundRadius>90</RoundRadius>"
+      "<ArcRate>nan</ArcRate><LineLength>inf</LineLength><EllipseWidth>250</EllipseWidth>")));
+  EXPECT_EQ(m_config.HelixSegNum, 100);
+  EXPECT_FLOAT_EQ(m_config.HelixDecreasePer, 1.5f);
+  EXPECT_FLOAT_EQ(m_config.HelixRadius, 0);
+  EXPECT_EQ(m_config.PolygonEageNum, 3);
+  EXPECT_EQ(m_config.StarVertexNum, 100);
+  EXPECT_FLOAT_EQ(m_config.PolygonRadius, 10000);
+  EXPECT_FLOAT_EQ(m_config.RoundRadius, 20);
+  EXPECT_FLOAT_EQ(m_config.ArcRate, Config().ArcRate);
+  EXPECT_FLOAT_EQ(m_config.LineLength, 10000);
+  EXPECT_FLOAT_EQ(m_config.EllipseWidth, 250) << "a value in range stays";
+}
+
 TEST_F(ConfigFileTest, ValuesReadAsTheCLibraryReadsThem) {
   struct Case {
     const char* element;
