@@ -48,6 +48,25 @@ int WidthSlack(float dpi) {
 
 int ToPixels(int pageUnits, float dpi) { return dpi == 1 ? pageUnits : RoundHalfAway(pageUnits * dpi); }
 
+CRect ToPageUnits(const CRect& pixels, float dpi) {
+  if (dpi == 1) return pixels;
+  return CRect(RoundHalfAway(pixels.left / dpi), RoundHalfAway(pixels.top / dpi), RoundHalfAway(pixels.right / dpi),
+               RoundHalfAway(pixels.bottom / dpi));
+}
+
+// The cached box's left edge and width in device pixels before it is
+// measured: the block's own, widened to its widest character outside
+// editing.
+struct Columns {
+  float left;
+  float width;
+};
+
+Columns CacheColumns(float left, float width, int widestChar, bool editing) {
+  if (editing || widestChar <= width) return {left, width};
+  return {left - (widestChar - width) / 2, static_cast<float>(widestChar)};
+}
+
 // The bounding box of (0, 0, w, h) turned by angle about its centre,
 // rounded to whole pixels.
 Gdiplus::RectF TurnedBox(int w, int h, float angle) {
@@ -152,14 +171,9 @@ Gdiplus::Size DGText::GetMaxCharPixelSize(const std::wstring& rtf) {
 CRect DGText::GetCacheRichEditRect() {
   const float dpi = DpiFactor();
   const Gdiplus::PointF topLeft = GetTopLeftPt();
-  float x0 = topLeft.X * dpi;
+  const auto [x0, w] = CacheColumns(topLeft.X * dpi, m_width.ResultFloat() * dpi, m_charCx, IsEditing());
   const float y0 = topLeft.Y * dpi;
-  float w = m_width.ResultFloat() * dpi;
   const float h = m_height.ResultFloat() * dpi;
-  if (!IsEditing() && m_charCx > w) {
-    x0 -= (m_charCx - w) / 2;
-    w = static_cast<float>(m_charCx);
-  }
   CRect r(RoundHalfAway(x0), RoundHalfAway(y0), RoundHalfAway(x0 + w), RoundHalfAway(y0 + h));
   const float zoom = PageZoom(m_owner);
   if (IsTextMode(kModeExtend)) {
@@ -204,9 +218,7 @@ CRect DGText::GetCacheRichEditRect() {
     }
   }
   r.NormalizeRect();
-  if (dpi != 1)
-    r = CRect(RoundHalfAway(r.left / dpi), RoundHalfAway(r.top / dpi), RoundHalfAway(r.right / dpi),
-              RoundHalfAway(r.bottom / dpi));
+  r = ToPageUnits(r, dpi);
   m_editLeft = r.left;
   m_editTop = r.top;
   m_editRight = r.right;
@@ -279,8 +291,16 @@ void DGText::RebuildRichEditData() {
 int DGText::CreateTextMetaFile() {
   TextFormattedDraw& drawer = SharedDrawer();
   drawer.SetText(m_rtf);
-  const CRect box = GetCacheRichEditRect();
   const float dpi = DpiFactor();
+  // A box of fixed width is as wide before its measure as after: the text
+  // is laid out for the picture first, and its measure takes those lines.
+  if (!IsTextMode(kModeExtend) && !IsEditing()) {
+    const auto [x0, w] = CacheColumns(GetTopLeftPt().X * dpi, m_width.ResultFloat() * dpi, m_charCx, false);
+    CRect columns(RoundHalfAway(x0), 0, RoundHalfAway(x0 + w), 0);
+    columns.NormalizeRect();
+    drawer.LayOutToDraw(ToPixels(ToPageUnits(columns, dpi).Width(), dpi) + WidthSlack(dpi));
+  }
+  const CRect box = GetCacheRichEditRect();
   const int w = ToPixels(box.Width(), dpi) + WidthSlack(dpi);
   const int h = ToPixels(box.Height(), dpi);
   if (w <= 0 || h <= 0 || w > kLargestPicture || h > kLargestPicture) {

@@ -407,7 +407,9 @@ double CRichEditCtrl::WrapWidth() const {
 }
 
 const RichTextLayout& CRichEditCtrl::Layout() const {
-  if (!m_layout) m_layout = std::make_unique<RichTextLayout>(m_document, WrapWidth(), ZoomFactor());
+  if (!m_layout)
+    m_layout = std::make_unique<RichTextLayout>(m_document, WrapWidth(), ZoomFactor(), 96,
+                                                &RichText::WrappedParagraphs::Shared());
   return *m_layout;
 }
 

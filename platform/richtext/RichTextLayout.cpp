@@ -76,6 +76,22 @@ void AddRunAttributes(PangoAttrList* list, const CHARFORMAT2W& format, unsigned 
   if (rise != 0) add(pango_attr_rise_new(ToPango(rise)));
 }
 
+// Where pango puts a line of a wrapped layout without indent, both widths
+// in pango units: at the left, the right or the centre, which falls on a
+// whole pixel when both widths are whole pixels.
+int AlignedOffset(PangoAlignment alignment, int layoutWidth, int lineWidth) {
+  switch (alignment) {
+    case PANGO_ALIGN_RIGHT:
+      return layoutWidth - lineWidth;
+    case PANGO_ALIGN_CENTER: {
+      const int offset = (layoutWidth - lineWidth) / 2;
+      return ((layoutWidth | lineWidth) & (PANGO_SCALE - 1)) == 0 ? PANGO_UNITS_ROUND(offset) : offset;
+    }
+    default:
+      return 0;
+  }
+}
+
 PangoAlignment Alignment(uint16_t alignment) {
   switch (alignment) {
     case PFA_CENTER:
@@ -89,8 +105,9 @@ PangoAlignment Alignment(uint16_t alignment) {
 
 }  // namespace
 
-RichTextLayout::RichTextLayout(const RichTextDocument& document, double width, double zoom, double dpi)
-    : m_scale(dpi * zoom), m_length(document.Length()) {
+RichTextLayout::RichTextLayout(const RichTextDocument& document, double width, double zoom, double dpi,
+                               WrappedParagraphs* wrapped)
+    : m_scale(dpi * zoom), m_wrapped(wrapped), m_length(document.Length()) {
   int ordinal = 0;
   for (int p = 0; p < document.ParagraphCount(); ++p) {
     const PARAFORMAT2& format = document.ParaFormat(p);
@@ -108,8 +125,6 @@ void RichTextLayout::LayOut(const RichTextDocument& document, int p, double widt
   paragraph.start = document.ParagraphStart(p);
   const int end = document.ParagraphEnd(p);
   PangoContext* context = Gdiplus::TextLayoutCache::Context(false, true);
-  paragraph.layout.reset(pango_layout_new(context));
-  PangoLayout* layout = paragraph.layout.get();
 
   std::string utf8;
   const Gdiplus::AttrListPtr attributes(pango_attr_list_new());
@@ -124,16 +139,10 @@ void RichTextLayout::LayOut(const RichTextDocument& document, int p, double widt
     AddRunAttributes(attributes.get(), format, first, static_cast<unsigned>(utf8.size()), m_scale);
   }
   paragraph.byteOfChar.push_back(static_cast<int>(utf8.size()));
-  pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.size()));
-  pango_layout_set_attributes(layout, attributes.get());
   // An empty paragraph is as high as its mark's font.
   const CHARFORMAT2W& mark = document.CharFormatAt(end);
   const Gdiplus::FontDescriptionPtr markFont = Description(mark, EmPixels(mark, m_scale));
-  pango_layout_set_font_description(layout, markFont.get());
-
   const PARAFORMAT2& format = document.ParaFormat(p);
-  pango_layout_set_alignment(layout, Alignment(format.wAlignment));
-  pango_layout_set_justify(layout, format.wAlignment == PFA_JUSTIFY);
 
   // The first line starts at the start indent (after the list label), the
   // others at the start indent plus the offset.
@@ -157,19 +166,41 @@ void RichTextLayout::LayOut(const RichTextDocument& document, int p, double widt
     firstX = start + std::max(Pixels(format.dxOffset), FromPango(logical.width) + gap);
   }
   paragraph.x = std::min(firstX, restX);
-  pango_layout_set_indent(layout, ToPango(firstX - restX));
-  if (width > 0) {
-    const double available = width - paragraph.x - Pixels(format.dxRightIndent);
-    pango_layout_set_width(layout, ToPango(std::max(available, 1.0)));
+  const int indent = ToPango(firstX - restX);
+  const int wrapWidth = width > 0 ? ToPango(std::max(width - paragraph.x - Pixels(format.dxRightIndent), 1.0)) : 0;
+  const bool hasTabs = utf8.find('\t') != std::string::npos;
+  const bool mayBeKept = m_wrapped != nullptr && wrapWidth > 0 && indent == 0 && !paragraph.label && !hasTabs &&
+                         format.wAlignment != PFA_JUSTIFY;
+  if (mayBeKept) {
+    if (PangoLayout* kept =
+            m_wrapped->Find(context, utf8, attributes.get(), markFont.get(), Alignment(format.wAlignment), wrapWidth)) {
+      paragraph.layout.reset(static_cast<PangoLayout*>(g_object_ref(kept)));
+      m_paragraphs.push_back(std::move(paragraph));
+      PlaceLines(format, p, wrapWidth);
+      return;
+    }
+  }
+
+  paragraph.layout.reset(pango_layout_new(context));
+  PangoLayout* layout = paragraph.layout.get();
+  pango_layout_set_text(layout, utf8.data(), static_cast<int>(utf8.size()));
+  pango_layout_set_attributes(layout, attributes.get());
+  pango_layout_set_font_description(layout, markFont.get());
+  pango_layout_set_alignment(layout, Alignment(format.wAlignment));
+  pango_layout_set_justify(layout, format.wAlignment == PFA_JUSTIFY);
+  pango_layout_set_indent(layout, indent);
+  if (wrapWidth > 0) {
+    pango_layout_set_width(layout, wrapWidth);
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
   }
 
   // Tab stops place tab characters only; a paragraph without one is spared
   // building and sorting 64 stops, a large share of a short label's layout.
-  if (utf8.find('\t') != std::string::npos) SetTabStops(layout, format, paragraph.x);
+  if (hasTabs) SetTabStops(layout, format, paragraph.x);
 
   m_paragraphs.push_back(std::move(paragraph));
-  PlaceLines(format, p);
+  PlaceLines(format, p, 0);
+  if (mayBeKept && WrappedParagraphs::IsKeptKind(layout)) m_wrapped->Keep(layout, utf8);
 }
 
 void RichTextLayout::SetTabStops(PangoLayout* layout, const PARAFORMAT2& format, double originX) const {
@@ -192,8 +223,9 @@ void RichTextLayout::SetTabStops(PangoLayout* layout, const PARAFORMAT2& format,
   pango_layout_set_tabs(layout, tabs.get());
 }
 
-void RichTextLayout::PlaceLines(const PARAFORMAT2& format, int p) {
+void RichTextLayout::PlaceLines(const PARAFORMAT2& format, int p, int takenWidth) {
   Paragraph& paragraph = m_paragraphs[p];
+  const PangoAlignment alignment = pango_layout_get_alignment(paragraph.layout.get());
   double y = m_height + Pixels(format.dySpaceBefore);
   const double rule = Pixels(format.dyLineSpacing);
   const Gdiplus::LayoutIterPtr iter(pango_layout_get_iter(paragraph.layout.get()));
@@ -229,8 +261,11 @@ void RichTextLayout::PlaceLines(const PARAFORMAT2& format, int p) {
     const double baseline =
         format.bLineSpacingRule == kLineSpacingExactly ? y + height - (natural - ascent) : y + ascent;
     const int start = paragraph.start + CharOfByte(paragraph, pango_layout_line_get_start_index(line));
-    m_lines.push_back({p, line, start, paragraph.x + FromPango(logical.x - own.x), y, height, baseline});
-    m_width = std::max(m_width, paragraph.x + FromPango(logical.x + logical.width) + Pixels(format.dxRightIndent));
+    const int placed = logical.x - own.x;
+    const int offset = takenWidth > 0 ? AlignedOffset(alignment, takenWidth, own.width) : placed;
+    m_lines.push_back(
+        {p, line, start, paragraph.x + FromPango(offset), y, height, baseline, FromPango(offset) - FromPango(placed)});
+    m_width = std::max(m_width, paragraph.x + FromPango(offset + own.x + own.width) + Pixels(format.dxRightIndent));
     y += height;
   } while (pango_layout_iter_next_line(iter.get()));
   if (paragraph.label) {
@@ -261,7 +296,7 @@ Gdiplus::PointF RichTextLayout::PosFromChar(int index) const {
   const int local = std::min(index - paragraph.start, static_cast<int>(paragraph.byteOfChar.size()) - 1);
   PangoRectangle position;
   pango_layout_index_to_pos(paragraph.layout.get(), paragraph.byteOfChar[local], &position);
-  return Gdiplus::PointF(static_cast<Gdiplus::REAL>(paragraph.x + FromPango(position.x)),
+  return Gdiplus::PointF(static_cast<Gdiplus::REAL>(paragraph.x + FromPango(position.x) + line.shift),
                          static_cast<Gdiplus::REAL>(line.top));
 }
 

@@ -15,6 +15,7 @@
 #include "platform/gdiplus/CHandles.h"
 #include "platform/gdiplus/geometry/GdiplusTypes.h"
 #include "platform/richtext/RichTextDocument.h"
+#include "platform/richtext/WrappedParagraphs.h"
 
 namespace Gdiplus {
 class Graphics;
@@ -25,8 +26,11 @@ namespace RichText {
 class RichTextLayout {
  public:
   // `width` 0 lays every paragraph out without wrapping. Sizes are scaled
-  // by the zoom and the resolution (pixels per inch).
-  RichTextLayout(const RichTextDocument& document, double width, double zoom = 1, double dpi = 96);
+  // by the zoom and the resolution (pixels per inch). With `wrapped`, a
+  // paragraph laid out there before at this width or wider takes its lines
+  // from there where they fit, and the paragraphs wrapped here are kept.
+  RichTextLayout(const RichTextDocument& document, double width, double zoom = 1, double dpi = 96,
+                 WrappedParagraphs* wrapped = nullptr);
   RichTextLayout(const RichTextLayout&) = delete;
   RichTextLayout& operator=(const RichTextLayout&) = delete;
 
@@ -60,6 +64,9 @@ class RichTextLayout {
     int start;  // first character, in the document
     double x;   // of the line's origin
     double top, height, baseline;
+    // From where pango's own layout places the line: not zero for lines
+    // taken from a wider layout.
+    double shift;
   };
   struct Paragraph {
     Gdiplus::PangoLayoutPtr layout;
@@ -71,7 +78,10 @@ class RichTextLayout {
   };
 
   void LayOut(const RichTextDocument& document, int paragraph, double width, int ordinal);
-  void PlaceLines(const PARAFORMAT2& format, int paragraph);
+  // Places the paragraph's lines; those taken from a wider layout are
+  // aligned within `takenWidth` (pango units), the others where pango put
+  // them (`takenWidth` 0).
+  void PlaceLines(const PARAFORMAT2& format, int paragraph, int takenWidth);
   // The paragraph's tab stops and the default ones after them, for a
   // layout whose origin lies originX right of the left edge.
   void SetTabStops(PangoLayout* layout, const PARAFORMAT2& format, double originX) const;
@@ -82,6 +92,7 @@ class RichTextLayout {
   int CharOfByte(const Paragraph& paragraph, int byte) const;
 
   double m_scale;  // pixels per inch, zoomed
+  WrappedParagraphs* m_wrapped;
   std::vector<Paragraph> m_paragraphs;
   std::vector<Line> m_lines;
   double m_width = 0;

@@ -128,10 +128,16 @@ HRESULT TextFormattedDraw::GetNaturalSizeForWidth(int width, int* height) {
   return S_OK;
 }
 
+void TextFormattedDraw::LayOutToDraw(int width) {
+  if (!m_services) return;
+  TakeEditorParaFormat(PFM_ALL2);
+  LayOutAt(width);
+  m_services->Layout();
+}
+
 HRESULT TextFormattedDraw::Draw(Gdiplus::Graphics& graphics, const CRect* bounds) {
   if (!m_services || bounds == nullptr) return S_FALSE;
-  TakeEditorParaFormat(PFM_ALL2);
-  LayOutAt(bounds->Width());
+  LayOutToDraw(bounds->Width());
   m_services->Draw(
       graphics,
       Gdiplus::RectF(static_cast<Gdiplus::REAL>(bounds->left), static_cast<Gdiplus::REAL>(bounds->top),

@@ -51,6 +51,10 @@ class TextFormattedDraw : public ITextFormattedDraw {
   // Lays the text out at the rectangle's width and draws it from its top
   // left.
   HRESULT Draw(Gdiplus::Graphics& graphics, const CRect* bounds) override;
+  // Lays the text out at the width it is to be drawn at, before it is
+  // measured at a narrower one: the measure then takes the lines that fit
+  // (RichText::WrappedParagraphs) rather than laying the text out again.
+  void LayOutToDraw(int width);
 
   // Each measure and draw first takes the editor's paragraph format as the
   // default paragraph format.

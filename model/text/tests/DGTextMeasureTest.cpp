@@ -17,6 +17,7 @@
 #include "platform/gdiplus/emf/Metafile.h"
 #include "platform/gdiplus/imaging/Bitmap.h"
 #include "platform/gdiplus/text/FontSystem.h"
+#include "platform/richtext/WrappedParagraphs.h"
 
 namespace {
 
@@ -117,6 +118,31 @@ TEST_F(DGTextMeasureTest, ThePictureIsRecordedOnceAndCoversTheBox) {
       dark += c.GetR() < 128;
     }
   EXPECT_GT(dark, 20);
+}
+
+// The picture's text is laid out first, a little wider than the box, and
+// the box's measure takes its lines where they fit: the box is the one a
+// measure of its own finds.
+TEST_F(DGTextMeasureTest, ThePictureBoxIsTheOneMeasuredAfresh) {
+  const wchar_t* texts[] = {L"Box 1234\r\nline two", L"Item 17", L"one two three four five", L"Wwwwwwwwwwww"};
+  for (const wchar_t* plain : texts)
+    for (const int align : {DGText_Align_Left, DGText_Align_Center, DGText_Align_Right})
+      for (const float width : {12.f, 18.f, 18.5f, 19.f, 20.f, 23.f, 31.f, 47.f}) {
+        DGText text(nullptr);
+        Place(text, width, 30);
+        TextFormat small = text.GetTextFormat();
+        small.m_hAlign = align;
+        small.m_font.lfHeight = 6;
+        text.SetTextFormat(small, TextFormat::kChangeSize | TextFormat::kChangeHAlign);
+        text.CreateTextFromPlainText(plain);
+        // Placing the block measured it already: without the lines kept
+        // then, the measure takes the picture's.
+        RichText::WrappedParagraphs::Shared().Clear();
+        text.RebuildRichEditData();
+        const CRect drawn = text.GetEditRect();
+        RichText::WrappedParagraphs::Shared().Clear();
+        EXPECT_EQ(text.GetCacheRichEditRect(), drawn) << plain << " " << align << " " << width;
+      }
 }
 
 TEST_F(DGTextMeasureTest, ATurnedBlockHasALargerPictureAndOutline) {
