@@ -145,12 +145,18 @@ class ExpProgram {
     Binary,         // token: a keyword of two arguments
     Both,           // "&&" of a condition
     Either,         // "||" of a condition
-    JumpUnless,     // token: the step to go on from when the popped number is not above 0
-    Jump,           // token: the step to go on from
+    JumpUnless,     // the step to go on from when the popped number is not above 0
+    Jump,           // the step to go on from
+    // A condition's comparison of the top with the number or the FFloat cell
+    // and the jump on its truth in one step: the top is popped and the run
+    // goes on from the target unless the comparison holds.
+    JumpUnlessNumber,
+    JumpUnlessFloat,
   };
   struct Step {
     Code code = Code::Push;
     int token = 0;
+    int target = 0;  // of a jump
     double number = 0;
     const FValue* cell = nullptr;
   };
