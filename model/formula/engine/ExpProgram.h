@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include <boost/container/small_vector.hpp>
+
 #include "model/core/DGObject.h"
 #include "model/formula/cells/FValue.h"
 #include "model/formula/engine/DGVurIzu.h"
@@ -173,9 +175,11 @@ class ExpProgram {
   // The bound cell of the path, rebinding first when the tree changed.
   FValue* BoundCell(Path& path, DGItem* item);
 
-  std::string m_source;
-  std::vector<Node> m_nodes;
-  std::vector<Path> m_paths;
+  // What RunNumber reads comes first, the few steps of most formulas inside
+  // the program: a recalculation of many cells meets each program cold, and
+  // a run then waits for one block of memory instead of two in a row.
+  DGItem* m_boundItem = nullptr;
+  unsigned long m_boundVersion = 0;
   int m_root = -1;
   int m_maxDepth = 0;
   bool m_numeric = false;  // the whole program, as bound now
@@ -183,7 +187,10 @@ class ExpProgram {
   // taken decides: only the walk over the nodes gives that, so Run leaves
   // such a program's numbers to the cells that want the number alone.
   bool m_conditional = false;
-  std::vector<Step> m_steps;  // empty when the program is not numeric or too deep
-  DGItem* m_boundItem = nullptr;
-  unsigned long m_boundVersion = 0;
+  static constexpr size_t kInlineSteps = 4;
+  // Empty when the program is not numeric or too deep.
+  boost::container::small_vector<Step, kInlineSteps> m_steps;
+  std::string m_source;
+  std::vector<Node> m_nodes;
+  std::vector<Path> m_paths;
 };
