@@ -17,6 +17,7 @@
 #include "model/formula/engine/ExpVariant.h"
 
 class DGItem;
+class ExpProgram;
 struct UndoRebVal;
 
 class FValue {
@@ -195,12 +196,13 @@ class FValue {
   // FR_CannotRun when the cell cannot evaluate, the code of a caught
   // exception, or FR_Done with `answered` holding the interpreter's answer.
   unsigned RunFormula(ExpVariant& result, bool& answered);
-  // The steady path of a number cell: when the compiled formula is numbers
-  // only, as bound now, its number without a variant, the evaluating mark
-  // or lending the program (nothing in such a formula can reach back into
-  // the cell). False when the formula needs RunFormula. The caller has
-  // checked that the cell can evaluate.
-  bool RunNumericFormula(double& number);
+  // The cell's own compiled program, for the steady path of a number cell,
+  // which runs it without a call of its own: null until the formula has
+  // first run, and while the cell holds a shared record.
+  ExpProgram* OwnProgram() const { return m_formulaShared ? nullptr : m_formula->compiled.get(); }
+  // The program of the cell's own record, compiled first when it has none;
+  // the cell has a formula.
+  ExpProgram& CompiledProgram();
   // The results a kind of cell can hold.
   enum class ResultKind { Numeric, Text, Any };
   static bool Accepts(ResultKind kind, const ExpVariant& value);
