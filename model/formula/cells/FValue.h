@@ -174,6 +174,17 @@ class FValue {
   // Evaluates the dirty precedents first, depth first, then this cell. Each
   // step clears a dirty bit before it goes deeper, so cycles end.
   unsigned Trigger();
+  // Ask for the memory an evaluation reads after the cell itself, ahead of
+  // it: a recalculation of many cells, each far from the others, asks for
+  // the formula record of a cell some places ahead once that cell is in
+  // cache, and for the program once the record is, so that an evaluation
+  // does not wait for them one after the other.
+  void PrefetchFormula() const {
+    if (m_formula) __builtin_prefetch(m_formula);
+  }
+  void PrefetchProgram() const {
+    if (m_formula && m_formula->compiled) __builtin_prefetch(m_formula->compiled.get());
+  }
 
  protected:
   explicit FValue(Kind kind) : m_kind(kind) {}
