@@ -379,9 +379,42 @@ size_t ExpProgram::Flatten(int index) {
   const int second = m_nodes[node.first].next;
   const bool unary = node.op == Op::Negate || (node.op == Op::Keyword && second < 0);
   step.code = StepCode(node.op, node.token, unary);
-  const size_t right = unary || TakeRightOperand(m_nodes[second], step) ? 0 : 1 + Flatten(second);
+  if (unary) {
+    m_steps.push_back(step);
+    return left;
+  }
+  if (TakeRightOperand(m_nodes[second], step)) {
+    if (!FuseIntoRead(m_nodes[node.first], step)) m_steps.push_back(step);
+    return left;
+  }
+  const size_t right = 1 + Flatten(second);
   m_steps.push_back(step);
   return std::max(left, right);
+}
+
+bool ExpProgram::FuseIntoRead(const Node& left, const Step& step) {
+  // Only a name's own read: the last step of another subtree, a condition's
+  // branch, may be a read that a jump goes past.
+  Step& read = m_steps.back();
+  if (left.op != Op::Name || read.code != Code::ReadFloat) return false;
+  switch (step.code) {
+    case Code::AddNumber:
+      read.code = Code::FloatAddNumber;
+      break;
+    case Code::SubtractNumber:
+      read.code = Code::FloatSubtractNumber;
+      break;
+    case Code::MultiplyNumber:
+      read.code = Code::FloatMultiplyNumber;
+      break;
+    case Code::DivideNumber:
+      read.code = Code::FloatDivideNumber;
+      break;
+    default:
+      return false;
+  }
+  read.number = step.number;
+  return true;
 }
 
 bool ExpProgram::TakeRightOperand(const Node& operand, Step& step) const {
@@ -485,6 +518,18 @@ double ExpProgram::RunSteps() const {
         break;
       case Code::Read:
         pushed = step.cell->ResultFloat();
+        break;
+      case Code::FloatAddNumber:
+        pushed = FloatOf(step.cell) + step.number;
+        break;
+      case Code::FloatSubtractNumber:
+        pushed = FloatOf(step.cell) - step.number;
+        break;
+      case Code::FloatMultiplyNumber:
+        pushed = FloatOf(step.cell) * step.number;
+        break;
+      case Code::FloatDivideNumber:
+        pushed = ExpQuotient(FloatOf(step.cell), step.number);
         break;
       case Code::Negate:
         top = -top;

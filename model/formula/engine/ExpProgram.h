@@ -154,6 +154,13 @@ class ExpProgram {
     // goes on from the target unless the comparison holds.
     JumpUnlessNumber,
     JumpUnlessFloat,
+    // The FFloat cell's value and the number: an operation whose left
+    // operand is a cell read and whose right one a number (Width*0.5) pushes
+    // its result in one step.
+    FloatAddNumber,
+    FloatSubtractNumber,
+    FloatMultiplyNumber,
+    FloatDivideNumber,
   };
   struct Step {
     Code code = Code::Push;
@@ -171,6 +178,10 @@ class ExpProgram {
   // Gives the operator's step its right operand when the step has a form
   // that takes it; false, with the step unchanged, otherwise.
   bool TakeRightOperand(const Node& operand, Step& step) const;
+  // Makes the last step, the read of the operation's left operand, push the
+  // operation's result when the step has that form; false, with the steps
+  // unchanged, otherwise.
+  bool FuseIntoRead(const Node& left, const Step& step);
   double RunSteps() const;
   // The bound cell of the path, rebinding first when the tree changed.
   FValue* BoundCell(Path& path, DGItem* item);
