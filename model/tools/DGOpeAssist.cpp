@@ -4,6 +4,26 @@
 #include "model/formula/cells/FValue.h"
 #include "model/formula/engine/DGVurIzu.h"
 
+namespace {
+
+// The cells of a large recalculation lie each in another item, far apart,
+// and an evaluation waits on a chain of memory: the cell, its formula
+// record, its program. Each link is asked for some places ahead of its
+// cell's turn, the record once the cell has had time to arrive and the
+// program once the record has, so that the evaluations before it overlap
+// the waits.
+void AskAhead(const std::vector<FValue*>& cells, size_t i) {
+  constexpr size_t kCellAhead = 12;
+  constexpr size_t kRecordAhead = 8;
+  constexpr size_t kProgramAhead = 4;
+  if (i + kCellAhead < cells.size()) __builtin_prefetch(cells[i + kCellAhead]);
+  if (const FValue* cell = i + kRecordAhead < cells.size() ? cells[i + kRecordAhead] : nullptr) cell->PrefetchFormula();
+  if (const FValue* cell = i + kProgramAhead < cells.size() ? cells[i + kProgramAhead] : nullptr)
+    cell->PrefetchProgram();
+}
+
+}  // namespace
+
 std::vector<std::unique_ptr<DGOpeData>> DGOpeAssist::s_vOpeDatas;
 std::vector<std::unique_ptr<DGOpeData>> DGOpeAssist::s_vSpareOpeDatas;
 
@@ -52,8 +72,10 @@ void DGOpeAssist::AllChangeValues(std::vector<FValue*>& cells) { CollectedDepend
 
 void DGOpeAssist::TriggerAllChanges(std::vector<FValue*>& cells) {
   // Index walk: a trigger may null entries of cells it destroys.
-  for (size_t i = 0; i < cells.size(); ++i)
+  for (size_t i = 0; i < cells.size(); ++i) {
+    AskAhead(cells, i);
     if (FValue* cell = cells[i]; cell && cell->IsValFlag(FValue::kDirty)) cell->Trigger();
+  }
   for (FValue* cell : cells)
     if (cell) cell->ClearEMask();
 }

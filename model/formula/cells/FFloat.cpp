@@ -4,6 +4,7 @@
 
 #include "model/core/DGItem.h"
 #include "model/document/format/DataFormat.h"
+#include "model/formula/engine/ExpProgram.h"
 #include "platform/core/Numbers.h"
 
 FFloat::FFloat(const FFloat& other) : FValue() {
@@ -88,8 +89,13 @@ unsigned FFloat::Evaluate() {
       return FR_Done;
     }
   }
-  double number = 0;
-  if (RunNumericFormula(number)) {
+  // Once the formula has run, the cell's own record holds its program. A
+  // program of numbers only, as bound now, gives its number without a
+  // variant, the evaluating mark or lending the program: nothing in such a
+  // formula can reach back into the cell.
+  ExpProgram* program = OwnProgram();
+  if (!program) program = &CompiledProgram();
+  if (double number = 0; program->RunNumber(this, number)) {
     m_value = static_cast<float>(number);
     return FR_Done;
   }

@@ -203,8 +203,7 @@ unsigned FValue::RunFormula(ExpVariant& result, bool& answered) {
     ~EvaluatingMark() { cell.RemoveValFlag(kEvaluating); }
     FValue& cell;
   } mark(*this);
-  ExpProgramPtr& compiled = OwnFormula().compiled;
-  if (!compiled) compiled = ExpProgram::Compile(m_formula->text);
+  CompiledProgram();  // on the first run after a change of the text
   // The program leaves the cell while it runs, so that a formula that
   // rewrites its own cell's formula cannot free it under its own feet; it
   // comes back unless the text changed meanwhile.
@@ -229,15 +228,10 @@ unsigned FValue::RunFormula(ExpVariant& result, bool& answered) {
   }
 }
 
-bool FValue::RunNumericFormula(double& number) {
-  // Once the formula has run, the cell's own record holds its program.
-  ExpProgram* program = m_formulaShared ? nullptr : m_formula->compiled.get();
-  if (!program) {
-    ExpProgramPtr& compiled = OwnFormula().compiled;
-    if (!compiled) compiled = ExpProgram::Compile(m_formula->text);
-    program = compiled.get();
-  }
-  return program->RunNumber(this, number);
+ExpProgram& FValue::CompiledProgram() {
+  ExpProgramPtr& compiled = OwnFormula().compiled;
+  if (!compiled) compiled = ExpProgram::Compile(m_formula->text);
+  return *compiled;
 }
 
 bool FValue::Accepts(ResultKind kind, const ExpVariant& value) {

@@ -17,6 +17,7 @@
 #include "model/formula/engine/ExpVariant.h"
 
 class DGItem;
+class ExpProgram;
 struct UndoRebVal;
 
 class FValue {
@@ -173,6 +174,17 @@ class FValue {
   // Evaluates the dirty precedents first, depth first, then this cell. Each
   // step clears a dirty bit before it goes deeper, so cycles end.
   unsigned Trigger();
+  // Ask for the memory an evaluation reads after the cell itself, ahead of
+  // it: a recalculation of many cells, each far from the others, asks for
+  // the formula record of a cell some places ahead once that cell is in
+  // cache, and for the program once the record is, so that an evaluation
+  // does not wait for them one after the other.
+  void PrefetchFormula() const {
+    if (m_formula) __builtin_prefetch(m_formula);
+  }
+  void PrefetchProgram() const {
+    if (m_formula && m_formula->compiled) __builtin_prefetch(m_formula->compiled.get());
+  }
 
  protected:
   explicit FValue(Kind kind) : m_kind(kind) {}
@@ -195,12 +207,13 @@ class FValue {
   // FR_CannotRun when the cell cannot evaluate, the code of a caught
   // exception, or FR_Done with `answered` holding the interpreter's answer.
   unsigned RunFormula(ExpVariant& result, bool& answered);
-  // The steady path of a number cell: when the compiled formula is numbers
-  // only, as bound now, its number without a variant, the evaluating mark
-  // or lending the program (nothing in such a formula can reach back into
-  // the cell). False when the formula needs RunFormula. The caller has
-  // checked that the cell can evaluate.
-  bool RunNumericFormula(double& number);
+  // The cell's own compiled program, for the steady path of a number cell,
+  // which runs it without a call of its own: null until the formula has
+  // first run, and while the cell holds a shared record.
+  ExpProgram* OwnProgram() const { return m_formulaShared ? nullptr : m_formula->compiled.get(); }
+  // The program of the cell's own record, compiled first when it has none;
+  // the cell has a formula.
+  ExpProgram& CompiledProgram();
   // The results a kind of cell can hold.
   enum class ResultKind { Numeric, Text, Any };
   static bool Accepts(ResultKind kind, const ExpVariant& value);

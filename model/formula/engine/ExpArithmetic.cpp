@@ -9,17 +9,12 @@
 
 namespace {
 
-constexpr double kEqualTolerance = 1e-7;
-
 [[noreturn]] void KindError() { throw DGException(FR_WrongKinds, ""); }
 
 // The number a right operand contributes: a text's number, else its x.
 double NumberOf(const ExpVariant& value) { return value.kind == ExpVariant::Text ? TextNumber(value.text) : value.x; }
 
 double Combine(double left, double right, bool subtract) { return subtract ? left - right : left + right; }
-
-// Division by zero leaves the dividend as it was.
-double Quotient(double dividend, double divisor) { return divisor == 0 ? dividend : dividend / divisor; }
 
 }  // namespace
 
@@ -66,14 +61,15 @@ void ExpMultiply(ExpVariant& left, const ExpVariant& right) {
 void ExpDivide(ExpVariant& left, const ExpVariant& right) {
   switch (left.kind) {
     case ExpVariant::Number:
-      left.x = Quotient(left.x, NumberOf(right));
+      left.x = ExpQuotient(left.x, NumberOf(right));
       return;
     case ExpVariant::Text:
       if (right.kind == ExpVariant::Point) KindError();
-      return SetNumber(left, Quotient(TextNumber(left.text), NumberOf(right)));
+      return SetNumber(left, ExpQuotient(TextNumber(left.text), NumberOf(right)));
     case ExpVariant::Point:
-      if (right.kind == ExpVariant::Point) return SetPoint(left, Quotient(left.x, right.x), Quotient(left.y, right.y));
-      return SetPoint(left, Quotient(left.x, NumberOf(right)), Quotient(left.y, NumberOf(right)));
+      if (right.kind == ExpVariant::Point)
+        return SetPoint(left, ExpQuotient(left.x, right.x), ExpQuotient(left.y, right.y));
+      return SetPoint(left, ExpQuotient(left.x, NumberOf(right)), ExpQuotient(left.y, NumberOf(right)));
   }
   KindError();
 }
@@ -91,21 +87,3 @@ void ExpPower(ExpVariant& left, const ExpVariant& right) {
 }
 
 bool ExpIsComparison(int token) { return token == TokAssign || (token >= TokEqual && token <= TokGreaterEqual); }
-
-bool ExpCompare(int token, double left, double right) {
-  const bool equal = std::fabs(left - right) < kEqualTolerance;
-  switch (token) {
-    case TokNotEqual:
-      return !equal;
-    case TokLess:
-      return left < right;
-    case TokLessEqual:
-      return left < right || equal;
-    case TokGreater:
-      return left > right;
-    case TokGreaterEqual:
-      return left > right || equal;
-    default:
-      return equal;  // "=" and "=="
-  }
-}

@@ -46,21 +46,12 @@ void ApplyArithmetic(int token, ExpVariant& left, const ExpVariant& right) {
   }
 }
 
-// A condition's "&&" and "||" over numbers: Holds gives the same truth from
-// the 1 or 0 of the left operand as from its bool.
-double BothNumbers(double left, double right) { return left > 0 && right > 0 ? 1 : 0; }
-double EitherNumbers(double left, double right) { return left > 0 || right > 0 ? 1 : 0; }
-
-// Division of two numbers as ExpDivide computes it: by zero leaves the
-// dividend.
-double DivideNumber(double left, double right) { return right == 0 ? left : left / right; }
-
 // The operators on two numbers as ExpAdd, ExpMultiply, ExpDivide and
 // ExpPower compute them, the comparisons and the keywords of two numbers.
 double BinaryNumber(ExpProgram::Op op, int token, double left, double right) {
   if (op == ExpProgram::Op::Keyword) return KeywordBinary(token, left, right);
-  if (op == ExpProgram::Op::Both) return BothNumbers(left, right);
-  if (op == ExpProgram::Op::Either) return EitherNumbers(left, right);
+  if (op == ExpProgram::Op::Both) return ExpBothNumbers(left, right);
+  if (op == ExpProgram::Op::Either) return ExpEitherNumbers(left, right);
   if (op == ExpProgram::Op::Compare) return ExpCompare(token, left, right) ? 1 : 0;
   switch (token) {
     case TokPlus:
@@ -70,7 +61,7 @@ double BinaryNumber(ExpProgram::Op op, int token, double left, double right) {
     case TokTimes:
       return left * right;
     case TokDivide:
-      return DivideNumber(left, right);
+      return ExpQuotient(left, right);
     default:
       return std::pow(left, right);
   }
@@ -388,9 +379,42 @@ size_t ExpProgram::Flatten(int index) {
   const int second = m_nodes[node.first].next;
   const bool unary = node.op == Op::Negate || (node.op == Op::Keyword && second < 0);
   step.code = StepCode(node.op, node.token, unary);
-  const size_t right = unary || TakeRightOperand(m_nodes[second], step) ? 0 : 1 + Flatten(second);
+  if (unary) {
+    m_steps.push_back(step);
+    return left;
+  }
+  if (TakeRightOperand(m_nodes[second], step)) {
+    if (!FuseIntoRead(m_nodes[node.first], step)) m_steps.push_back(step);
+    return left;
+  }
+  const size_t right = 1 + Flatten(second);
   m_steps.push_back(step);
   return std::max(left, right);
+}
+
+bool ExpProgram::FuseIntoRead(const Node& left, const Step& step) {
+  // Only a name's own read: the last step of another subtree, a condition's
+  // branch, may be a read that a jump goes past.
+  Step& read = m_steps.back();
+  if (left.op != Op::Name || read.code != Code::ReadFloat) return false;
+  switch (step.code) {
+    case Code::AddNumber:
+      read.code = Code::FloatAddNumber;
+      break;
+    case Code::SubtractNumber:
+      read.code = Code::FloatSubtractNumber;
+      break;
+    case Code::MultiplyNumber:
+      read.code = Code::FloatMultiplyNumber;
+      break;
+    case Code::DivideNumber:
+      read.code = Code::FloatDivideNumber;
+      break;
+    default:
+      return false;
+  }
+  read.number = step.number;
+  return true;
 }
 
 bool ExpProgram::TakeRightOperand(const Node& operand, Step& step) const {
@@ -424,19 +448,24 @@ bool ExpProgram::TakeRightOperand(const Node& operand, Step& step) const {
 }
 
 // The holds steps leave 1 or 0 on the stack, which the jump pops; only the
-// taken branch's steps run and leave its number.
+// taken branch's steps run and leave its number. A comparison with a
+// number or a cell of its own, as most conditions are, jumps itself.
 size_t ExpProgram::FlattenCondition(const Node& node) {
   const int taken = m_nodes[node.first].next;
   const int otherwise = m_nodes[taken].next;
   const size_t holds = Flatten(node.first);
-  const size_t unless = m_steps.size();
-  m_steps.push_back({Code::JumpUnless});
+  Step& last = m_steps.back();
+  if (last.code == Code::CompareNumber || last.code == Code::CompareFloat)
+    last.code = last.code == Code::CompareNumber ? Code::JumpUnlessNumber : Code::JumpUnlessFloat;
+  else
+    m_steps.push_back({Code::JumpUnless});
+  const size_t unless = m_steps.size() - 1;
   const size_t takenStack = Flatten(taken);
   const size_t jump = m_steps.size();
   m_steps.push_back({Code::Jump});
-  m_steps[unless].token = static_cast<int>(m_steps.size());
+  m_steps[unless].target = static_cast<int>(m_steps.size());
   const size_t otherwiseStack = Flatten(otherwise);
-  m_steps[jump].token = static_cast<int>(m_steps.size());
+  m_steps[jump].target = static_cast<int>(m_steps.size());
   return std::max({holds, takenStack, otherwiseStack});
 }
 
@@ -490,6 +519,18 @@ double ExpProgram::RunSteps() const {
       case Code::Read:
         pushed = step.cell->ResultFloat();
         break;
+      case Code::FloatAddNumber:
+        pushed = FloatOf(step.cell) + step.number;
+        break;
+      case Code::FloatSubtractNumber:
+        pushed = FloatOf(step.cell) - step.number;
+        break;
+      case Code::FloatMultiplyNumber:
+        pushed = FloatOf(step.cell) * step.number;
+        break;
+      case Code::FloatDivideNumber:
+        pushed = ExpQuotient(FloatOf(step.cell), step.number);
+        break;
       case Code::Negate:
         top = -top;
         continue;
@@ -506,7 +547,7 @@ double ExpProgram::RunSteps() const {
         top = below[--depth] * top;
         continue;
       case Code::Divide:
-        top = DivideNumber(below[--depth], top);
+        top = ExpQuotient(below[--depth], top);
         continue;
       case Code::AddNumber:
         top += step.number;
@@ -518,7 +559,7 @@ double ExpProgram::RunSteps() const {
         top *= step.number;
         continue;
       case Code::DivideNumber:
-        top = DivideNumber(top, step.number);
+        top = ExpQuotient(top, step.number);
         continue;
       case Code::AddFloat:
         top += FloatOf(step.cell);
@@ -530,7 +571,7 @@ double ExpProgram::RunSteps() const {
         top *= FloatOf(step.cell);
         continue;
       case Code::DivideFloat:
-        top = DivideNumber(top, FloatOf(step.cell));
+        top = ExpQuotient(top, FloatOf(step.cell));
         continue;
       case Code::Power:
         top = std::pow(below[--depth], top);
@@ -548,17 +589,25 @@ double ExpProgram::RunSteps() const {
         top = KeywordBinary(step.token, below[--depth], top);
         continue;
       case Code::Both:
-        top = BothNumbers(below[--depth], top);
+        top = ExpBothNumbers(below[--depth], top);
         continue;
       case Code::Either:
-        top = EitherNumbers(below[--depth], top);
+        top = ExpEitherNumbers(below[--depth], top);
         continue;
       case Code::JumpUnless:
-        if (!(top > 0)) at = first + step.token;
+        if (!(top > 0)) at = first + step.target;
+        top = below[--depth];
+        continue;
+      case Code::JumpUnlessNumber:
+        if (!ExpCompare(step.token, top, step.number)) at = first + step.target;
+        top = below[--depth];
+        continue;
+      case Code::JumpUnlessFloat:
+        if (!ExpCompare(step.token, top, FloatOf(step.cell))) at = first + step.target;
         top = below[--depth];
         continue;
       case Code::Jump:
-        at = first + step.token;
+        at = first + step.target;
         continue;
     }
     below[depth++] = top;

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include <boost/container/small_vector.hpp>
+
 #include "model/core/DGObject.h"
 #include "model/formula/cells/FValue.h"
 #include "model/formula/engine/DGVurIzu.h"
@@ -145,12 +147,25 @@ class ExpProgram {
     Binary,         // token: a keyword of two arguments
     Both,           // "&&" of a condition
     Either,         // "||" of a condition
-    JumpUnless,     // token: the step to go on from when the popped number is not above 0
-    Jump,           // token: the step to go on from
+    JumpUnless,     // the step to go on from when the popped number is not above 0
+    Jump,           // the step to go on from
+    // A condition's comparison of the top with the number or the FFloat cell
+    // and the jump on its truth in one step: the top is popped and the run
+    // goes on from the target unless the comparison holds.
+    JumpUnlessNumber,
+    JumpUnlessFloat,
+    // The FFloat cell's value and the number: an operation whose left
+    // operand is a cell read and whose right one a number (Width*0.5) pushes
+    // its result in one step.
+    FloatAddNumber,
+    FloatSubtractNumber,
+    FloatMultiplyNumber,
+    FloatDivideNumber,
   };
   struct Step {
     Code code = Code::Push;
     int token = 0;
+    int target = 0;  // of a jump
     double number = 0;
     const FValue* cell = nullptr;
   };
@@ -163,13 +178,19 @@ class ExpProgram {
   // Gives the operator's step its right operand when the step has a form
   // that takes it; false, with the step unchanged, otherwise.
   bool TakeRightOperand(const Node& operand, Step& step) const;
+  // Makes the last step, the read of the operation's left operand, push the
+  // operation's result when the step has that form; false, with the steps
+  // unchanged, otherwise.
+  bool FuseIntoRead(const Node& left, const Step& step);
   double RunSteps() const;
   // The bound cell of the path, rebinding first when the tree changed.
   FValue* BoundCell(Path& path, DGItem* item);
 
-  std::string m_source;
-  std::vector<Node> m_nodes;
-  std::vector<Path> m_paths;
+  // What RunNumber reads comes first, the few steps of most formulas inside
+  // the program: a recalculation of many cells meets each program cold, and
+  // a run then waits for one block of memory instead of two in a row.
+  DGItem* m_boundItem = nullptr;
+  unsigned long m_boundVersion = 0;
   int m_root = -1;
   int m_maxDepth = 0;
   bool m_numeric = false;  // the whole program, as bound now
@@ -177,7 +198,10 @@ class ExpProgram {
   // taken decides: only the walk over the nodes gives that, so Run leaves
   // such a program's numbers to the cells that want the number alone.
   bool m_conditional = false;
-  std::vector<Step> m_steps;  // empty when the program is not numeric or too deep
-  DGItem* m_boundItem = nullptr;
-  unsigned long m_boundVersion = 0;
+  static constexpr size_t kInlineSteps = 4;
+  // Empty when the program is not numeric or too deep.
+  boost::container::small_vector<Step, kInlineSteps> m_steps;
+  std::string m_source;
+  std::vector<Node> m_nodes;
+  std::vector<Path> m_paths;
 };

@@ -366,6 +366,27 @@ TEST_F(NumberCellFormulas, ConditionsGiveTheTextsNumbersAndFailures) {
   }
 }
 
+// A condition that compares with a number or a cell jumps on the comparison
+// itself: every comparison, on both sides of its edge and at it, takes the
+// branch the text takes.
+TEST_F(NumberCellFormulas, ConditionsThatCompareTakeTheTextsBranch) {
+  const char* const comparisons[] = {"=", "==", "!=", "<", "<=", ">", ">="};
+  // a cell, a number, and a number equal within the comparisons' rounding
+  const char* const rightOperands[] = {"LocPinX", "7", "7.00000001"};
+  const float heights[] = {6, 7, 8};
+  first->GetDGLocalPin().X.SetResultFloat(7);
+  std::mt19937 random(11);
+  for (const char* comparison : comparisons)
+    for (const char* right : rightOperands)
+      for (const float height : heights) {
+        first->GetDGHeight().SetResultFloat(height);
+        const std::string test = std::string("Height") + comparison + right;
+        CompareInCell("IF(" + test + ") 1; ELSE 2;", random);
+        CompareInCell("IFV(" + test + ", Height, LocPinX)*3", random);
+        if (HasFatalFailure()) return;
+      }
+}
+
 TEST_F(NumberCellFormulas, TheLargerSideOfTheShape) {
   FFloat& angle = first->GetDGAngle();
   angle.SetFormulaForce("IF(Height>Width) Height; ELSE Width;*0.25");
