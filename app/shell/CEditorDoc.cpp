@@ -113,6 +113,7 @@ bool CEditorDoc::OnNewDocument() {
   Clear();
   AppendPage(LoadResString(ResourceIds::kPageName) + L"-1");
   AutoPrintSetting();
+  ComputeBackupName({});
   if (!CMainFrame::Get()) return false;
   SetModified(false);
   return true;
@@ -141,6 +142,7 @@ bool CEditorDoc::OnOpenDocument(const wxString& path) {
   }
   m_bOfferMindMapConversion = parseFlags < kMindMapFormatFlags && (GetDocConfig().SolMask & kMindMapSolution) != 0;
   TakeFileName(path);
+  ComputeBackupName(path.ToStdWstring());
   UpdateAllViews();
   return true;
 }
