@@ -115,6 +115,7 @@ bool CMainFrame::Create(wxDocManager* manager, const wxString& title) {
   Bind(EVT_ZOOM_CONTROLS, &CMainFrame::OnZoomControls, this);
   Bind(EVT_PAGE_INFO, &CMainFrame::OnPageInfo, this);
   Bind(EVT_MOUSE_POSITION, &CMainFrame::OnMousePosition, this);
+  BindTimers();
   return true;
 }
 
@@ -180,10 +181,6 @@ DGPage* CMainFrame::GetActivePage() const {
 void CMainFrame::ShowDocumentName(const wxString& name) {
   SetTitle(name.empty() ? m_programTitle : m_programTitle + " - " + name);
 }
-
-void CMainFrame::ShowStatusProgress(bool show) { m_statusBar->ShowProgress(show); }
-
-void CMainFrame::SetStatusProgress(int position) { m_statusBar->SetProgress(position); }
 
 void CMainFrame::OnRibbonButton(wxRibbonButtonBarEvent& event) {
   wxCommandEvent command(wxEVT_MENU, event.GetId());

@@ -92,6 +92,8 @@ void CMainStatusBar::SetProgress(int position) { m_progress->SetValue(std::clamp
 
 int CMainStatusBar::GetProgress() const { return m_progress->GetValue(); }
 
+void CMainStatusBar::PulseProgress() { m_progress->Pulse(); }
+
 void CMainStatusBar::SetFieldWidths() {
   const int zoomWidth = GetTextExtent("400%").x + 16;
   const std::array<int, 6> widths = {140, 180, -1, m_progress->IsShown() ? kProgressWidth : 0, zoomWidth, kSliderWidth};

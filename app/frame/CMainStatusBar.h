@@ -39,6 +39,8 @@ class CMainStatusBar : public wxStatusBar {
   bool IsProgressShown() const;
   void SetProgress(int position);
   int GetProgress() const;
+  // The bar of a job without a known end moves to and fro.
+  void PulseProgress();
 
  private:
   void SetFieldWidths();

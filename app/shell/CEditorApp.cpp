@@ -86,6 +86,7 @@ bool CEditorApp::InitInstance(const std::vector<std::wstring>& files) {
   for (const std::wstring& file : files) OpenDocumentFile(file);
 
   frame->Show();
+  frame->StartTimersAndScanBackups();
   DGException::_Exp_Init();
   return true;
 }

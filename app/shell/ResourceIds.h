@@ -43,5 +43,10 @@ constexpr unsigned kNoPicture = 61770;
 // the copy that could not be written.
 constexpr unsigned kCompressUnreadable = 61771;
 constexpr unsigned kCompressUnwritable = 61772;
+// The modeless progress dialog of longer jobs: its caption and first message.
+constexpr unsigned kProgressCaption = 1222;
+constexpr unsigned kProgressMessage = 1224;
+// An automatic backup that could not be written: "%1" its path.
+constexpr unsigned kBackupFailed = 62262;
 
 }  // namespace ResourceIds

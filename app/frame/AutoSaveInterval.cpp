@@ -1,0 +1,13 @@
+#include "app/frame/AutoSaveInterval.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace AutoSave {
+
+unsigned IntervalSeconds(unsigned setting) {
+  if (setting > static_cast<unsigned>(INT_MAX)) return 0;
+  return std::min(setting, kLongestInterval);
+}
+
+}  // namespace AutoSave
