@@ -17,6 +17,7 @@
 #include "app/frame/CMainStatusBar.h"
 #include "app/frame/PageCommandMenu.h"
 #include "app/shell/CChildFrame.h"
+#include "app/shell/CEditorApp.h"
 #include "app/shell/CEditorDoc.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
@@ -116,6 +117,9 @@ bool CMainFrame::Create(wxDocManager* manager, const wxString& title) {
   Bind(EVT_PAGE_INFO, &CMainFrame::OnPageInfo, this);
   Bind(EVT_MOUSE_POSITION, &CMainFrame::OnMousePosition, this);
   BindTimers();
+  BindFrameCommands();
+  ApplyApplicationLook(CEditorApp::Get() ? CEditorApp::Get()->GetAppearance().ApplicationLook
+                                         : CEditorApp::kDefaultLook);
   return true;
 }
 

@@ -19,6 +19,7 @@ class MousePositionEvent;
 class wxGenericProgressDialog;
 class wxRibbonBar;
 class wxRibbonButtonBarEvent;
+class wxUpdateUIEvent;
 
 class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
  public:
@@ -79,6 +80,13 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   void ShowProgressDialog(int position, const wxString& text);
   wxGenericProgressDialog* GetProgressDialog() const { return m_progressDialog; }
 
+  // --- the frame's own commands (CMainFrameCommands.cpp) ---
+  // The look colour button's choice becomes the custom look's colour and
+  // the custom look the program's look.
+  void OnLookColor(int color);
+  // Gives the ribbon the colours of the look and keeps it as the program's.
+  void ApplyApplicationLook(int look);
+
   CMainStatusBar* GetMainStatusBar() const { return m_statusBar; }
   wxRibbonBar* GetRibbonBar() const { return m_ribbon; }
   // The docking panes gather around the document tabs here.
@@ -108,6 +116,18 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   void OnStartProgress(wxCommandEvent& event);
   // Asks every drawing view under the frame to write its backup.
   void PostBackupToViews();
+
+  // --- commands (CMainFrameCommands.cpp) ---
+  void BindFrameCommands();
+  void OnApplicationLook(wxCommandEvent& event);
+  void OnUpdateApplicationLook(wxUpdateUIEvent& event);
+  void OnTogglePane(wxCommandEvent& event);
+  void OnUpdateTogglePane(wxUpdateUIEvent& event);
+  void OnNewTabGroup(wxCommandEvent& event);
+  void OnUpdateNewTabGroup(wxUpdateUIEvent& event);
+  void OnWebPage(wxCommandEvent& event);
+  void OnUpdateRefreshProgress(wxUpdateUIEvent& event);
+  void OnNewWindow(wxCommandEvent& event);
 
   wxAuiManager m_paneManager;
   // The program's name, the title without a document.
