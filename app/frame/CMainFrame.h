@@ -128,6 +128,8 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   void OnWebPage(wxCommandEvent& event);
   void OnUpdateRefreshProgress(wxUpdateUIEvent& event);
   void OnNewWindow(wxCommandEvent& event);
+  void OnSwitchLayer(wxCommandEvent& event);
+  void OnUpdateSwitchLayer(wxUpdateUIEvent& event);
 
   wxAuiManager m_paneManager;
   // The program's name, the title without a document.

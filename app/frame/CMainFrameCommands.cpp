@@ -15,6 +15,9 @@
 #include "app/shell/CommandIds.h"
 #include "app/shell/OpenOnDesktop.h"
 #include "app/shell/ResourceIds.h"
+#include "app/view/CEditorView.h"
+#include "model/document/page/DGLayer.h"
+#include "model/document/page/DGPage.h"
 #include "platform/core/Utf.h"
 
 namespace {
@@ -48,6 +51,13 @@ const char* PaneOf(int id) {
   return nullptr;
 }
 
+// The layer a switch command makes active: the page's layer at index 1, or
+// its background layer; null when the page has none.
+DGLayer* SwitchTarget(const DGPage& page, int id) {
+  if (id == CommandIds::kBackgroundLayer) return page.GetBkLayer();
+  return page.GetLayerNums() > 1 ? page.GetLayerByIndex(1) : nullptr;
+}
+
 CEditorApp::Appearance* ProgramAppearance() {
   CEditorApp* app = CEditorApp::Get();
   return app ? &app->GetAppearance() : nullptr;
@@ -70,6 +80,10 @@ void CMainFrame::BindFrameCommands() {
   Bind(wxEVT_MENU, &CMainFrame::OnStartProgress, this, CommandIds::kRefreshProgress);
   Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateRefreshProgress, this, CommandIds::kRefreshProgress);
   Bind(wxEVT_MENU, &CMainFrame::OnNewWindow, this, CommandIds::kNewWindow);
+  for (const int id : {CommandIds::kNormalLayer, CommandIds::kBackgroundLayer}) {
+    Bind(wxEVT_MENU, &CMainFrame::OnSwitchLayer, this, id);
+    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateSwitchLayer, this, id);
+  }
 }
 
 void CMainFrame::OnApplicationLook(wxCommandEvent& event) { ApplyApplicationLook(event.GetId()); }
@@ -135,4 +149,23 @@ void CMainFrame::OnNewWindow(wxCommandEvent& /*event*/) {
   wxCommandEvent command(wxEVT_MENU, CommandIds::kFileNew);
   command.SetEventObject(this);
   ProcessWindowEvent(command);
+}
+
+// The switch goes through the view, which files it as an undo step.
+void CMainFrame::OnSwitchLayer(wxCommandEvent& event) {
+  auto* view = dynamic_cast<CEditorView*>(GetActiveEditorView());
+  DGPage* page = view ? view->GetActivePage() : nullptr;
+  DGLayer* layer = page ? SwitchTarget(*page, event.GetId()) : nullptr;
+  if (!layer) return;
+  view->NotifyLayerChanged(layer);
+  view->ViewInvalidateClient(DGView::kRepaintPage, false, false);
+}
+
+void CMainFrame::OnUpdateSwitchLayer(wxUpdateUIEvent& event) {
+  const DGView* view = GetActiveEditorView();
+  const DGPage* page = view ? view->GetActivePage() : nullptr;
+  if (!page) return;
+  const DGLayer* active = page->GetActiveLayer();
+  const bool background = event.GetId() == CommandIds::kBackgroundLayer;
+  event.Check(active && active->IsBackground() == background);
 }

@@ -192,7 +192,8 @@ constexpr int kRemovePageNumbers = 34101;
 // manager, shape data, data sheet), new tab groups of the document tabs
 // beside or below the others, the help menu's web pages and the two fixed
 // pages of the program's home, the status bar's progress refreshed, and a
-// new drawing window.
+// new drawing window; the layer switch between the page's first own layer
+// and its background layer.
 constexpr int kLookFirst = 30400;
 constexpr int kLookCustom = 30409;
 constexpr int kLookLast = 30411;
@@ -212,5 +213,7 @@ constexpr int kHomeDownloadPage = 4612;
 constexpr int kHomeNewsPage = 4694;
 constexpr int kRefreshProgress = 33060;
 constexpr int kNewWindow = 57648;
+constexpr int kNormalLayer = 32814;
+constexpr int kBackgroundLayer = 32815;
 
 }  // namespace CommandIds

@@ -20,6 +20,9 @@
 #include "app/shell/CommandIds.h"
 #include "app/shell/tests/EditorAppFixture.h"
 #include "app/testing/EventPump.h"
+#include "app/view/CEditorView.h"
+#include "model/document/page/DGLayer.h"
+#include "model/document/page/DGPage.h"
 #include "platform/testing/StubOpener.h"
 
 namespace {
@@ -154,6 +157,24 @@ TEST_F(FrameCommandsTest, ANewTabGroupTakesTheActiveDrawingBesideTheOthers) {
     EXPECT_EQ(DocumentWindows(), 2u);
     EXPECT_NE(active.GetScreenPosition(), before) << "the drawing moved into a group of its own";
   }
+}
+
+TEST_F(FrameCommandsTest, TheLayerSwitchTakesThePagesBackgroundOrOwnLayerAsOneStep) {
+  ASSERT_TRUE(Start());
+  DGPage& page = *ActiveView()->GetActivePage();
+  DGLayer* own = page.GetLayerByIndex(1);
+  DGLayer* background = page.GetBkLayer();
+  ASSERT_TRUE(own && background && own != background);
+  ASSERT_EQ(page.GetActiveLayer(), own);
+  EXPECT_TRUE(State(CommandIds::kNormalLayer).GetChecked());
+  RunCommand(CommandIds::kBackgroundLayer);
+  EXPECT_EQ(page.GetActiveLayer(), background);
+  EXPECT_TRUE(State(CommandIds::kBackgroundLayer).GetChecked());
+  EXPECT_FALSE(State(CommandIds::kNormalLayer).GetChecked());
+  RunCommand(CommandIds::kNormalLayer);
+  EXPECT_EQ(page.GetActiveLayer(), own);
+  RunCommand(CommandIds::kEditUndo);
+  EXPECT_EQ(page.GetActiveLayer()->GetID(), background->GetID());
 }
 
 TEST_F(FrameCommandsTest, NewWindowOpensAnotherDrawing) {
