@@ -10,4 +10,8 @@ unsigned IntervalSeconds(unsigned setting) {
   return std::min(setting, kLongestInterval);
 }
 
+bool IsDue(std::chrono::milliseconds elapsed, std::chrono::milliseconds interval) {
+  return elapsed + std::chrono::milliseconds(1) >= interval;
+}
+
 }  // namespace AutoSave

@@ -53,13 +53,12 @@ void CMainFrame::StartTimersAndScanBackups() {
   m_backups.Scan(Platform::PathFromWide(TempFileManager::GetAutoSaveDirName()));
 }
 
-// A tick that comes a moment early still runs the pass: the clock's
-// interval and the timer's need not agree to the millisecond.
+// Each tick weighs the time passed against the setting as it is now.
 void CMainFrame::OnAutoSaveTimer(wxTimerEvent& /*event*/) {
-  const auto now = std::chrono::steady_clock::now();
   const std::chrono::milliseconds interval = AutoSaveInterval();
-  if (interval.count() == 0) return;
-  if (now - m_lastAutoSave + std::chrono::milliseconds(1) < interval) return;
+  const auto elapsed =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_lastAutoSave);
+  if (interval.count() == 0 || !AutoSave::IsDue(elapsed, interval)) return;
   PostBackupToViews();
   m_lastAutoSave = std::chrono::steady_clock::now();
 }

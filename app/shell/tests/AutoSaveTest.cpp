@@ -106,6 +106,19 @@ TEST(AutoSaveIntervalTest, SettingsThatMakeNoSenseAreClamped) {
   for (const auto& c : cases) EXPECT_EQ(AutoSave::IntervalSeconds(c.setting), c.seconds) << c.setting;
 }
 
+TEST(AutoSaveIntervalTest, ATickAMillisecondEarlyStillRunsThePass) {
+  using std::chrono::milliseconds;
+  const struct {
+    milliseconds elapsed;
+    bool due;
+  } cases[] = {{milliseconds(60000), true},
+               {milliseconds(59999), true},
+               {milliseconds(59998), false},
+               {milliseconds(0), false},
+               {milliseconds(90000), true}};
+  for (const auto& c : cases) EXPECT_EQ(AutoSave::IsDue(c.elapsed, milliseconds(60000)), c.due) << c.elapsed.count();
+}
+
 TEST_F(AutoSaveTest, TheBackupsOfEarlierRunsAreFoundAtStartAtMostThirtyOne) {
   const std::filesystem::path backups = AutoSaveFolder();
   for (int n = 0; n < 40; ++n) std::ofstream(backups / ("backup_drawing" + std::to_string(n) + ".dgdx")) << "x";
