@@ -26,6 +26,8 @@ constexpr int kProgressStep = 3;
 constexpr int kProgressEnd = 101;
 constexpr int kProgressTick = 100;  // milliseconds
 constexpr int kDialogRange = 100;
+// Narrower than this, a progress bar would show nothing readable.
+constexpr int kMinProgressWidth = 20;
 
 std::chrono::milliseconds AutoSaveInterval() {
   return std::chrono::seconds(AutoSave::IntervalSeconds(GetGlobalConfig().AutoSaveElapse));
@@ -76,6 +78,7 @@ void CMainFrame::OnStartProgress(wxCommandEvent& /*event*/) {
 }
 
 void CMainFrame::ShowStatusProgress(bool show) {
+  if (show && m_statusBar->GetFreeWidth() < kMinProgressWidth) return;
   m_statusBar->ShowProgress(show);
   if (show) {
     m_progressPosition = 0;

@@ -41,6 +41,9 @@ class CMainStatusBar : public wxStatusBar {
   int GetProgress() const;
   // The bar of a job without a known end moves to and fro.
   void PulseProgress();
+  // The width between the left-hand panes and the zoom panes, where the
+  // progress bar goes.
+  int GetFreeWidth() const;
 
  private:
   void SetFieldWidths();

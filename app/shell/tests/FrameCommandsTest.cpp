@@ -127,6 +127,17 @@ TEST_F(FrameCommandsTest, TheRefreshedProgressRunsToItsEndAndGoes) {
   EXPECT_EQ(frame.GetStatusProgress(), -1) << "no bar, nothing moves";
 }
 
+TEST_F(FrameCommandsTest, AStatusBarWithoutRoomShowsNoProgress) {
+  ASSERT_TRUE(Start());
+  CMainFrame& frame = *CMainFrame::Get();
+  frame.SetSize(400, 600);
+  ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([&] { return frame.GetSize().x == 400; }));
+  RunCommand(CommandIds::kRefreshProgress);
+  EXPECT_EQ(frame.GetStatusProgress(), -1);
+  frame.SetStatusProgress(50);
+  EXPECT_EQ(frame.GetStatusProgress(), -1);
+}
+
 TEST_F(FrameCommandsTest, TheProgressDialogOpensAdvancesAndClosesWithAText) {
   ASSERT_TRUE(Start());
   CMainFrame& frame = *CMainFrame::Get();
