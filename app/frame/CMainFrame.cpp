@@ -17,6 +17,7 @@
 #include "app/frame/CMainStatusBar.h"
 #include "app/frame/PageCommandMenu.h"
 #include "app/shell/CChildFrame.h"
+#include "app/shell/CEditorApp.h"
 #include "app/shell/CEditorDoc.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
@@ -115,6 +116,10 @@ bool CMainFrame::Create(wxDocManager* manager, const wxString& title) {
   Bind(EVT_ZOOM_CONTROLS, &CMainFrame::OnZoomControls, this);
   Bind(EVT_PAGE_INFO, &CMainFrame::OnPageInfo, this);
   Bind(EVT_MOUSE_POSITION, &CMainFrame::OnMousePosition, this);
+  BindTimers();
+  BindFrameCommands();
+  ApplyApplicationLook(CEditorApp::Get() ? CEditorApp::Get()->GetAppearance().ApplicationLook
+                                         : CEditorApp::kDefaultLook);
   return true;
 }
 
@@ -180,10 +185,6 @@ DGPage* CMainFrame::GetActivePage() const {
 void CMainFrame::ShowDocumentName(const wxString& name) {
   SetTitle(name.empty() ? m_programTitle : m_programTitle + " - " + name);
 }
-
-void CMainFrame::ShowStatusProgress(bool show) { m_statusBar->ShowProgress(show); }
-
-void CMainFrame::SetStatusProgress(int position) { m_statusBar->SetProgress(position); }
 
 void CMainFrame::OnRibbonButton(wxRibbonButtonBarEvent& event) {
   wxCommandEvent command(wxEVT_MENU, event.GetId());

@@ -5,14 +5,21 @@
 // services below.
 #include <wx/aui/aui.h>
 #include <wx/docview.h>
+#include <wx/timer.h>
+
+#include <chrono>
+
+#include "app/shell/RecoverableBackups.h"
 
 class CEditorDoc;
 class CMainStatusBar;
 class DGPage;
 class DGView;
 class MousePositionEvent;
+class wxGenericProgressDialog;
 class wxRibbonBar;
 class wxRibbonButtonBarEvent;
+class wxUpdateUIEvent;
 
 class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
  public:
@@ -50,9 +57,35 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   // The window's title names the active document after the program:
   // "Quillo - drawing.dgdx"; the program alone for an empty name.
   void ShowDocumentName(const wxString& name);
-  // The status bar's progress bar, shown at 0 or taken away, and its position.
+
+  // --- timers, the autosave pass and progress (CMainFrameTimers.cpp) ---
+  static constexpr int kAutoSaveTimer = 1002;
+  static constexpr int kProgressTimer = 1006;
+  // Starts the autosave pass at the interval of the setting AutoSaveElapse
+  // (none for 0) and collects the backups earlier runs left behind.
+  void StartTimersAndScanBackups();
+  bool IsAutoSaveRunning() const { return m_autoSaveTimer.IsRunning(); }
+  const RecoverableBackups& GetRecoverableBackups() const { return m_backups; }
+  // The status bar's progress bar, shown at 0 or taken away. While shown it
+  // advances by itself and goes once it passes the end; position -1 moves
+  // it one step. The position is -1 while no bar is shown.
   void ShowStatusProgress(bool show);
   void SetStatusProgress(int position);
+  int GetStatusProgress() const { return m_progressPosition; }
+  // The bar runs without a known end (the open, save and backup jobs).
+  void SetInfiniteProgress(bool infinite) { m_infiniteProgress = infinite; }
+  // The modeless progress dialog of longer jobs: position 0 opens it anew,
+  // later positions advance it, and 100 or more with a text closes it. A
+  // report before any dialog exists is ignored.
+  void ShowProgressDialog(int position, const wxString& text);
+  wxGenericProgressDialog* GetProgressDialog() const { return m_progressDialog; }
+
+  // --- the frame's own commands (CMainFrameCommands.cpp) ---
+  // The look colour button's choice becomes the custom look's colour and
+  // the custom look the program's look.
+  void OnLookColor(int color);
+  // Gives the ribbon the colours of the look and keeps it as the program's.
+  void ApplyApplicationLook(int look);
 
   CMainStatusBar* GetMainStatusBar() const { return m_statusBar; }
   wxRibbonBar* GetRibbonBar() const { return m_ribbon; }
@@ -76,9 +109,40 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   // speaks for the status bar.
   bool IsFromActiveView(const wxEvent& event) const;
 
+  // --- timers (CMainFrameTimers.cpp) ---
+  void BindTimers();
+  void OnAutoSaveTimer(wxTimerEvent& event);
+  void OnProgressTimer(wxTimerEvent& event);
+  void OnStartProgress(wxCommandEvent& event);
+  // Asks every drawing view under the frame to write its backup.
+  void PostBackupToViews();
+
+  // --- commands (CMainFrameCommands.cpp) ---
+  void BindFrameCommands();
+  void OnApplicationLook(wxCommandEvent& event);
+  void OnUpdateApplicationLook(wxUpdateUIEvent& event);
+  void OnTogglePane(wxCommandEvent& event);
+  void OnUpdateTogglePane(wxUpdateUIEvent& event);
+  void OnNewTabGroup(wxCommandEvent& event);
+  void OnUpdateNewTabGroup(wxUpdateUIEvent& event);
+  void OnWebPage(wxCommandEvent& event);
+  void OnUpdateRefreshProgress(wxUpdateUIEvent& event);
+  void OnNewWindow(wxCommandEvent& event);
+  void OnSwitchLayer(wxCommandEvent& event);
+  void OnUpdateSwitchLayer(wxUpdateUIEvent& event);
+
   wxAuiManager m_paneManager;
   // The program's name, the title without a document.
   wxString m_programTitle;
   wxRibbonBar* m_ribbon = nullptr;
   CMainStatusBar* m_statusBar = nullptr;
+
+  wxTimer m_autoSaveTimer{this, kAutoSaveTimer};
+  wxTimer m_progressTimer{this, kProgressTimer};
+  std::chrono::steady_clock::time_point m_lastAutoSave = std::chrono::steady_clock::now();
+  RecoverableBackups m_backups;
+  int m_progressPosition = -1;
+  bool m_infiniteProgress = false;
+  // Destroyed through the toolkit, as every top-level window.
+  wxGenericProgressDialog* m_progressDialog = nullptr;
 };

@@ -17,6 +17,8 @@ namespace {
 constexpr std::array<int, 6> kFieldIds = {
     CMainStatusBar::kPagePane,     CMainStatusBar::kMousePane, 0,
     CMainStatusBar::kProgressPane, CMainStatusBar::kZoomPane,  CommandIds::kZoomSlider};
+// The stretching gap's field.
+constexpr int kGapField = 2;
 constexpr int kProgressWidth = 150;
 constexpr int kSliderWidth = 140;
 // Tall enough for the slider's track and knob.
@@ -91,6 +93,14 @@ bool CMainStatusBar::IsProgressShown() const { return m_progress->IsShown(); }
 void CMainStatusBar::SetProgress(int position) { m_progress->SetValue(std::clamp(position, 0, 100)); }
 
 int CMainStatusBar::GetProgress() const { return m_progress->GetValue(); }
+
+void CMainStatusBar::PulseProgress() { m_progress->Pulse(); }
+
+int CMainStatusBar::GetFreeWidth() const {
+  wxRect gap;
+  if (!GetFieldRect(kGapField, gap)) return 0;
+  return gap.width + (m_progress->IsShown() ? kProgressWidth : 0);
+}
 
 void CMainStatusBar::SetFieldWidths() {
   const int zoomWidth = GetTextExtent("400%").x + 16;

@@ -39,6 +39,11 @@ class CMainStatusBar : public wxStatusBar {
   bool IsProgressShown() const;
   void SetProgress(int position);
   int GetProgress() const;
+  // The bar of a job without a known end moves to and fro.
+  void PulseProgress();
+  // The width between the left-hand panes and the zoom panes, where the
+  // progress bar goes.
+  int GetFreeWidth() const;
 
  private:
   void SetFieldWidths();

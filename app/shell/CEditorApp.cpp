@@ -3,6 +3,7 @@
 #include <wx/display.h>
 #include <wx/msgdlg.h>
 
+#include "app/frame/ApplicationLook.h"
 #include "app/frame/CMainFrame.h"
 #include "app/shell/CConfigFile.h"
 #include "app/shell/CDGDocManager.h"
@@ -36,6 +37,7 @@ constexpr AppearanceValue kAppearanceValues[] = {
     {L"ShowKeyTips", &CEditorApp::Appearance::ShowKeyTips, 1},
     {L"bShowToolTipDescr", &CEditorApp::Appearance::bShowToolTipDescr, 1},
     {L"IsRTL", &CEditorApp::Appearance::IsRTL, 0},
+    {L"LookColor", &CEditorApp::Appearance::LookColor, ApplicationLook::kNoColor},
 };
 
 // The screen's resolution and size, which the model's drawing reads.
@@ -86,6 +88,7 @@ bool CEditorApp::InitInstance(const std::vector<std::wstring>& files) {
   for (const std::wstring& file : files) OpenDocumentFile(file);
 
   frame->Show();
+  frame->StartTimersAndScanBackups();
   DGException::_Exp_Init();
   return true;
 }
@@ -123,6 +126,7 @@ void CEditorApp::ReadAppearance() {
   for (const AppearanceValue& value : kAppearanceValues)
     m_appearance.*value.member = m_registry.GetProfileInt(kWorkspaceSection, value.name, value.fallback);
   if (m_appearance.ApplicationLook == 0) m_appearance.ApplicationLook = kDefaultLook;
+  m_appearance.LookColor = ApplicationLook::ValidColor(m_appearance.LookColor);
 }
 
 void CEditorApp::WriteAppearance() {

@@ -27,6 +27,8 @@ class CEditorApp : public wxApp {
     int ShowKeyTips = 1;
     int bShowToolTipDescr = 1;
     int IsRTL = 0;
+    // The colour of the custom look as 0x00BBGGRR; -1 while none was chosen.
+    int LookColor = -1;
   };
   static constexpr int kDefaultLook = 30411;
 

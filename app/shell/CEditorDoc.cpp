@@ -78,7 +78,11 @@ bool IsPicturePath(const std::wstring& path) {
 // Shows the status bar's progress for the span of one open or save.
 class StatusProgress {
  public:
-  explicit StatusProgress(CMainFrame& frame) : m_frame(frame) { m_frame.ShowStatusProgress(true); }
+  explicit StatusProgress(CMainFrame& frame) : m_frame(frame) {
+    // How long a file takes is not known beforehand.
+    m_frame.SetInfiniteProgress(true);
+    m_frame.ShowStatusProgress(true);
+  }
   ~StatusProgress() { m_frame.ShowStatusProgress(false); }
   StatusProgress(const StatusProgress&) = delete;
   StatusProgress& operator=(const StatusProgress&) = delete;
@@ -113,6 +117,7 @@ bool CEditorDoc::OnNewDocument() {
   Clear();
   AppendPage(LoadResString(ResourceIds::kPageName) + L"-1");
   AutoPrintSetting();
+  ComputeBackupName({});
   if (!CMainFrame::Get()) return false;
   SetModified(false);
   return true;
@@ -141,6 +146,7 @@ bool CEditorDoc::OnOpenDocument(const wxString& path) {
   }
   m_bOfferMindMapConversion = parseFlags < kMindMapFormatFlags && (GetDocConfig().SolMask & kMindMapSolution) != 0;
   TakeFileName(path);
+  ComputeBackupName(path.ToStdWstring());
   UpdateAllViews();
   return true;
 }

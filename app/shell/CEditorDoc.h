@@ -34,6 +34,11 @@ class CEditorDoc : public wxDocument, public DGDocument {
   // Asks whether to save a modified document before it closes.
   bool OnSaveModified() override;
 
+  // Names the document's automatic backup after the file's name without
+  // its extension, or after the title when the path is empty, and the
+  // moment of naming.
+  void ComputeBackupName(const std::wstring& path);
+
   // --- the model's callbacks ---
   void UpdateProgress(int percent, const std::wstring& text) override;
   void SetModified(bool modified) override;

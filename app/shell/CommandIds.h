@@ -187,4 +187,33 @@ constexpr int kPageNumberStyleFirst = 34096;
 constexpr int kPageNumberStyleLast = 34100;
 constexpr int kRemovePageNumbers = 34101;
 
+// The main frame's own commands: the program's looks (30400 to 30411, the
+// custom look 30409), the docking panes shown and hidden (library, project
+// manager, shape data, data sheet), new tab groups of the document tabs
+// beside or below the others, the help menu's web pages and the two fixed
+// pages of the program's home, the status bar's progress refreshed, and a
+// new drawing window; the layer switch between the page's first own layer
+// and its background layer.
+constexpr int kLookFirst = 30400;
+constexpr int kLookCustom = 30409;
+constexpr int kLookLast = 30411;
+constexpr int kLibraryPane = 32986;
+constexpr int kManagePane = 491;
+constexpr int kPropertyPane = 565;
+constexpr int kShapeSheetPane = 32801;
+constexpr int kNewVerticalTabGroup = 32838;
+constexpr int kNewHorizontalTabGroup = 32839;
+constexpr int kHelpHomePage = 30272;
+constexpr int kHelpSupportPage = 30274;
+constexpr int kHelpTutorialsPage = 30275;
+constexpr int kHelpFeedbackPage = 30276;
+constexpr int kHelpLibrariesPage = 30277;
+constexpr int kHelpTemplatesPage = 30278;
+constexpr int kHomeDownloadPage = 4612;
+constexpr int kHomeNewsPage = 4694;
+constexpr int kRefreshProgress = 33060;
+constexpr int kNewWindow = 57648;
+constexpr int kNormalLayer = 32814;
+constexpr int kBackgroundLayer = 32815;
+
 }  // namespace CommandIds

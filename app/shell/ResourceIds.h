@@ -43,5 +43,20 @@ constexpr unsigned kNoPicture = 61770;
 // the copy that could not be written.
 constexpr unsigned kCompressUnreadable = 61771;
 constexpr unsigned kCompressUnwritable = 61772;
+// The modeless progress dialog of longer jobs: its caption and first message.
+constexpr unsigned kProgressCaption = 1222;
+constexpr unsigned kProgressMessage = 1224;
+// The addresses of the help menu's web pages and of the two fixed pages of
+// the program's home.
+constexpr unsigned kHelpHomePage = 8074;
+constexpr unsigned kHelpTutorialsPage = 8085;
+constexpr unsigned kHelpSupportPage = 8086;
+constexpr unsigned kHelpFeedbackPage = 8090;
+constexpr unsigned kHelpLibrariesPage = 8091;
+constexpr unsigned kHelpTemplatesPage = 8092;
+constexpr unsigned kHomeDownloadPage = 62260;
+constexpr unsigned kHomeNewsPage = 62261;
+// An automatic backup that could not be written: "%1" its path.
+constexpr unsigned kBackupFailed = 62262;
 
 }  // namespace ResourceIds

@@ -53,6 +53,7 @@ CEditorView::CEditorView(wxWindow* parent)
   Bind(wxEVT_RIGHT_UP, &CEditorView::OnRightUp, this);
   Bind(wxEVT_MOUSE_CAPTURE_LOST, &CEditorView::OnCaptureLost, this);
   BindEditCommands();
+  BindBackupCommand();
   BindLinkCommands();
   BindTableCommands();
   BindSymbolCommands();

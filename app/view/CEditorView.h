@@ -545,6 +545,10 @@ class CEditorView : public wxWindow, public DGView {
   // false.
   bool ReplacePicture(DGImage& picture, const std::wstring& path);
 
+  // --- the automatic backup (CEditorViewBackup.cpp) ---
+  void BindBackupCommand();
+  void OnWriteBackup(wxCommandEvent& event);
+
   // --- document and page settings (CEditorViewDocumentSettings.cpp) ---
   void BindDocumentSettingCommands();
   void OnRemoveWatermark(wxCommandEvent& event);

@@ -10,11 +10,11 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <system_error>
 
 #include "app/shell/CEditorApp.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
+#include "app/shell/OpenOnDesktop.h"
 #include "app/shell/ResourceIds.h"
 #include "app/shell/ShowMessage.h"
 #include "app/view/CEditorView.h"
@@ -32,7 +32,6 @@
 #include "model/tools/DGTool.h"
 #include "model/undo/ActionManager.h"
 #include "model/undo/ChangeActivePageAction.h"
-#include "platform/core/DesktopOpen.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Utf.h"
 
@@ -69,15 +68,6 @@ std::optional<unsigned long> LinkedObjectId(const DGHyperLink& link) {
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
   if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
   return id;
-}
-
-// The desktop opens the address; a failure to start its opener is told.
-void OpenOnDesktop(const std::string& address) {
-  std::error_code error;
-  if (!Platform::OpenWithDesktop(address, error))
-    ShowMessage(FormatResString(ResourceIds::kOpenFailed,
-                                {Platform::Utf8ToWide(address), Platform::Utf8ToWide(error.message())}),
-                wxOK | wxICON_WARNING);
 }
 
 }  // namespace

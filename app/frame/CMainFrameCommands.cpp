@@ -1,0 +1,171 @@
+// The commands that concern the whole program rather than one drawing: its
+// look, the docking panes, the tab groups of the documents, the web pages
+// of the help menu, the status bar's progress and a new drawing window.
+// They reach the frame by id from the ribbon, menus and keys alike.
+#include <wx/ribbon/art.h>
+#include <wx/ribbon/bar.h>
+
+#include <array>
+
+#include "app/frame/ApplicationLook.h"
+#include "app/frame/CMainFrame.h"
+#include "app/frame/PaneNames.h"
+#include "app/shell/CEditorApp.h"
+#include "app/shell/CLanguageLibrary.h"
+#include "app/shell/CommandIds.h"
+#include "app/shell/OpenOnDesktop.h"
+#include "app/shell/ResourceIds.h"
+#include "app/view/CEditorView.h"
+#include "model/document/page/DGLayer.h"
+#include "model/document/page/DGPage.h"
+#include "platform/core/Utf.h"
+
+namespace {
+
+struct PaneCommand {
+  int id;
+  const char* pane;
+};
+const std::array<PaneCommand, 4> kPaneCommands = {{{CommandIds::kLibraryPane, PaneNames::kLibrary},
+                                                   {CommandIds::kManagePane, PaneNames::kManage},
+                                                   {CommandIds::kPropertyPane, PaneNames::kProperties},
+                                                   {CommandIds::kShapeSheetPane, PaneNames::kShapeSheet}}};
+
+struct WebPageCommand {
+  int id;
+  unsigned address;
+};
+const std::array<WebPageCommand, 8> kWebPageCommands = {
+    {{CommandIds::kHelpHomePage, ResourceIds::kHelpHomePage},
+     {CommandIds::kHelpSupportPage, ResourceIds::kHelpSupportPage},
+     {CommandIds::kHelpTutorialsPage, ResourceIds::kHelpTutorialsPage},
+     {CommandIds::kHelpFeedbackPage, ResourceIds::kHelpFeedbackPage},
+     {CommandIds::kHelpLibrariesPage, ResourceIds::kHelpLibrariesPage},
+     {CommandIds::kHelpTemplatesPage, ResourceIds::kHelpTemplatesPage},
+     {CommandIds::kHomeDownloadPage, ResourceIds::kHomeDownloadPage},
+     {CommandIds::kHomeNewsPage, ResourceIds::kHomeNewsPage}}};
+
+const char* PaneOf(int id) {
+  for (const PaneCommand& command : kPaneCommands)
+    if (command.id == id) return command.pane;
+  return nullptr;
+}
+
+// The layer a switch command makes active: the page's layer at index 1, or
+// its background layer; null when the page has none.
+DGLayer* SwitchTarget(const DGPage& page, int id) {
+  if (id == CommandIds::kBackgroundLayer) return page.GetBkLayer();
+  return page.GetLayerNums() > 1 ? page.GetLayerByIndex(1) : nullptr;
+}
+
+CEditorApp::Appearance* ProgramAppearance() {
+  CEditorApp* app = CEditorApp::Get();
+  return app ? &app->GetAppearance() : nullptr;
+}
+
+}  // namespace
+
+void CMainFrame::BindFrameCommands() {
+  Bind(wxEVT_MENU, &CMainFrame::OnApplicationLook, this, CommandIds::kLookFirst, CommandIds::kLookLast);
+  Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateApplicationLook, this, CommandIds::kLookFirst, CommandIds::kLookLast);
+  for (const PaneCommand& command : kPaneCommands) {
+    Bind(wxEVT_MENU, &CMainFrame::OnTogglePane, this, command.id);
+    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateTogglePane, this, command.id);
+  }
+  for (const int id : {CommandIds::kNewVerticalTabGroup, CommandIds::kNewHorizontalTabGroup}) {
+    Bind(wxEVT_MENU, &CMainFrame::OnNewTabGroup, this, id);
+    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateNewTabGroup, this, id);
+  }
+  for (const WebPageCommand& command : kWebPageCommands) Bind(wxEVT_MENU, &CMainFrame::OnWebPage, this, command.id);
+  Bind(wxEVT_MENU, &CMainFrame::OnStartProgress, this, CommandIds::kRefreshProgress);
+  Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateRefreshProgress, this, CommandIds::kRefreshProgress);
+  Bind(wxEVT_MENU, &CMainFrame::OnNewWindow, this, CommandIds::kNewWindow);
+  for (const int id : {CommandIds::kNormalLayer, CommandIds::kBackgroundLayer}) {
+    Bind(wxEVT_MENU, &CMainFrame::OnSwitchLayer, this, id);
+    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateSwitchLayer, this, id);
+  }
+}
+
+void CMainFrame::OnApplicationLook(wxCommandEvent& event) { ApplyApplicationLook(event.GetId()); }
+
+void CMainFrame::OnUpdateApplicationLook(wxUpdateUIEvent& event) {
+  const CEditorApp::Appearance* appearance = ProgramAppearance();
+  event.Check(appearance && appearance->ApplicationLook == event.GetId());
+}
+
+void CMainFrame::OnLookColor(int color) {
+  if (CEditorApp::Appearance* appearance = ProgramAppearance())
+    appearance->LookColor = ApplicationLook::ValidColor(color);
+  ApplyApplicationLook(CommandIds::kLookCustom);
+}
+
+void CMainFrame::ApplyApplicationLook(int look) {
+  CEditorApp::Appearance* appearance = ProgramAppearance();
+  if (appearance) appearance->ApplicationLook = look;
+  const int color = appearance ? appearance->LookColor : ApplicationLook::kNoColor;
+  const ApplicationLook::Scheme scheme = ApplicationLook::SchemeOf(look, color);
+  if (wxRibbonArtProvider* art = m_ribbon->GetArtProvider())
+    art->SetColourScheme(scheme.primary, scheme.secondary, scheme.tertiary);
+  m_paneManager.Update();
+  Refresh();
+  Update();
+}
+
+void CMainFrame::OnTogglePane(wxCommandEvent& event) {
+  wxAuiPaneInfo& pane = m_paneManager.GetPane(PaneOf(event.GetId()));
+  if (!pane.IsOk()) return;
+  pane.Show(!pane.IsShown());
+  m_paneManager.Update();
+}
+
+// A pane that is not part of the program yet offers no command.
+void CMainFrame::OnUpdateTogglePane(wxUpdateUIEvent& event) {
+  const wxAuiPaneInfo& pane = m_paneManager.GetPane(PaneOf(event.GetId()));
+  event.Enable(pane.IsOk());
+  event.Check(pane.IsOk() && pane.IsShown());
+}
+
+void CMainFrame::OnNewTabGroup(wxCommandEvent& event) {
+  wxAuiMDIClientWindow* tabs = GetClientWindow();
+  const int page = tabs ? tabs->GetSelection() : wxNOT_FOUND;
+  if (page == wxNOT_FOUND || tabs->GetPageCount() < 2) return;
+  tabs->Split(static_cast<size_t>(page), event.GetId() == CommandIds::kNewVerticalTabGroup ? wxRIGHT : wxBOTTOM);
+}
+
+// A group of its own needs a document that others stay behind.
+void CMainFrame::OnUpdateNewTabGroup(wxUpdateUIEvent& event) {
+  const wxAuiMDIClientWindow* tabs = GetClientWindow();
+  event.Enable(tabs && tabs->GetPageCount() > 1);
+}
+
+void CMainFrame::OnWebPage(wxCommandEvent& event) {
+  for (const WebPageCommand& command : kWebPageCommands)
+    if (command.id == event.GetId()) OpenOnDesktop(Platform::WideToUtf8(LoadResString(command.address)));
+}
+
+void CMainFrame::OnUpdateRefreshProgress(wxUpdateUIEvent& event) { event.Enable(m_progressPosition < 0); }
+
+void CMainFrame::OnNewWindow(wxCommandEvent& /*event*/) {
+  wxCommandEvent command(wxEVT_MENU, CommandIds::kFileNew);
+  command.SetEventObject(this);
+  ProcessWindowEvent(command);
+}
+
+// The switch goes through the view, which files it as an undo step.
+void CMainFrame::OnSwitchLayer(wxCommandEvent& event) {
+  auto* view = dynamic_cast<CEditorView*>(GetActiveEditorView());
+  DGPage* page = view ? view->GetActivePage() : nullptr;
+  DGLayer* layer = page ? SwitchTarget(*page, event.GetId()) : nullptr;
+  if (!layer) return;
+  view->NotifyLayerChanged(layer);
+  view->ViewInvalidateClient(DGView::kRepaintPage, false, false);
+}
+
+void CMainFrame::OnUpdateSwitchLayer(wxUpdateUIEvent& event) {
+  const DGView* view = GetActiveEditorView();
+  const DGPage* page = view ? view->GetActivePage() : nullptr;
+  if (!page) return;
+  const DGLayer* active = page->GetActiveLayer();
+  const bool background = event.GetId() == CommandIds::kBackgroundLayer;
+  event.Check(active && active->IsBackground() == background);
+}

@@ -1,0 +1,3 @@
+#include "app/view/BackupEvent.h"
+
+wxDEFINE_EVENT(EVT_WRITE_BACKUP, wxCommandEvent);
