@@ -180,4 +180,7 @@ constexpr int kPageNumberStyleFirst = 34096;
 constexpr int kPageNumberStyleLast = 34100;
 constexpr int kRemovePageNumbers = 34101;
 
+// The page takes the size of its drawing with the margins around it.
+constexpr int kFitPageToDrawing = 4506;
+
 }  // namespace CommandIds
