@@ -182,5 +182,8 @@ constexpr int kRemovePageNumbers = 34101;
 
 // The page takes the size of its drawing with the margins around it.
 constexpr int kFitPageToDrawing = 4506;
+// The page menu's release of the shape under the pointer that is locked
+// against selection.
+constexpr int kReleaseSelectLock = 547;
 
 }  // namespace CommandIds

@@ -443,6 +443,8 @@ class CEditorView : public wxWindow, public DGView {
   void KeyToTool(wxKeyEvent& event, bool pressed);
   void OnLeftDClick(wxMouseEvent& event);
   void OnRightDown(wxMouseEvent& event);
+  // (CEditorViewContextMenu.cpp) A release while a library shape waits for
+  // its click cancels the placing; otherwise the context menu.
   void OnRightUp(wxMouseEvent& event);
   void OnCaptureLost(wxMouseCaptureLostEvent& event);
   // Escape: the editing ends and the block's shape is selected.
@@ -516,6 +518,19 @@ class CEditorView : public wxWindow, public DGView {
   // not zoom.
   void RestoreEditingZoom(Gdiplus::RectF edited);
 
+  // --- context menus (CEditorViewContextMenu.cpp) ---
+  void BindContextMenuCommands();
+  // The release at the client point: to a tool in the middle of an
+  // operation, else the selection settles and its menu shows. True when the
+  // release was handled.
+  bool ShowShapeContextMenu(unsigned mouseKeys, Gdiplus::Point client);
+  void SettleSelection(DGTool& tool, Gdiplus::PointF point);
+  void ShowShapeMenu(DGItem& item, Gdiplus::Point client);
+  void ShowPageMenu(Gdiplus::PointF point, Gdiplus::Point client);
+  // The shape the last page menu offered to release from its selection
+  // lock, selected as one undo step.
+  void OnReleaseSelectLock(wxCommandEvent& event);
+
   // --- symbols (CEditorViewSymbols.cpp) ---
   void BindSymbolCommands();
   // The gallery item's character in the "Symbol" font into the text or
@@ -573,6 +588,10 @@ class CEditorView : public wxWindow, public DGView {
   bool m_bFitWhileSettling = false;
   // The picture commands write one field and hand the whole format on.
   ImageFormat m_pictureFormat;
+  // Where the last right-button release was, in client pixels.
+  Gdiplus::Point m_ptLastRightClick;
+  // The ID of the shape the last page menu offered to release; 0 for none.
+  unsigned long m_selectLockedUnderMenu = 0;
   // A press inside the editor selects while the pointer moves.
   bool m_bEditorDrag = false;
   // The user's zoom and the scroll point before editing zoomed the page.
