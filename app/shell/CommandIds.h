@@ -185,5 +185,17 @@ constexpr int kFitPageToDrawing = 4506;
 // The page menu's release of the shape under the pointer that is locked
 // against selection.
 constexpr int kReleaseSelectLock = 547;
+// The quick formats of the selected shapes: the shadow two pixels up, left,
+// on or off, right and down; a solid fill and none; no line; the weight
+// gallery's item (the event integer, -1 for none).
+constexpr int kShadowUp = 30120;
+constexpr int kShadowLeft = 30121;
+constexpr int kShadowToggle = 30122;
+constexpr int kShadowRight = 30123;
+constexpr int kShadowDown = 30124;
+constexpr int kSolidFill = 30141;
+constexpr int kNoFill = 30142;
+constexpr int kNoLine = 30740;
+constexpr int kLineWeightGallery = 30742;
 
 }  // namespace CommandIds

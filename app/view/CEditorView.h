@@ -531,6 +531,17 @@ class CEditorView : public wxWindow, public DGView {
   // lock, selected as one undo step.
   void OnReleaseSelectLock(wxCommandEvent& event);
 
+  // --- quick formats (CEditorViewQuickFormats.cpp) ---
+  void BindQuickFormatCommands();
+  // The part of the format under the code given to the selected items, as
+  // one undo step that keeps what they had there; the area before and
+  // after repainted. Nothing without a selection.
+  void ApplyQuickFormat(const ShapeFormat& format, unsigned code, unsigned stepName);
+  void OnShadowCommand(wxCommandEvent& event);
+  void OnFillCommand(wxCommandEvent& event);
+  void OnNoLine(wxCommandEvent& event);
+  void OnLineWeight(wxCommandEvent& event);
+
   // --- symbols (CEditorViewSymbols.cpp) ---
   void BindSymbolCommands();
   // The gallery item's character in the "Symbol" font into the text or
@@ -569,6 +580,8 @@ class CEditorView : public wxWindow, public DGView {
   // step; the replacing picture goes with the replace code.
   void ChangePictures(const std::vector<DGItem*>& items, unsigned code, Gdiplus::Bitmap* picture = nullptr);
   void RecolorPictures(const std::vector<DGItem*>& items, int color);
+  // The area the items paint, their shadows and texts included.
+  static Gdiplus::RectF PaintedOutline(const std::vector<DGItem*>& items);
   // The picture file, decoded; null, with a message, when it does not
   // decode.
   std::unique_ptr<Gdiplus::Bitmap> LoadPictureOrTell(const std::wstring& path);
