@@ -197,5 +197,10 @@ constexpr int kSolidFill = 30141;
 constexpr int kNoFill = 30142;
 constexpr int kNoLine = 30740;
 constexpr int kLineWeightGallery = 30742;
+// The selected shape saved as a symbol file; the insertion of embedded
+// objects of other programs by class name, which no class serves here.
+constexpr int kSaveAsSymbol = 30260;
+constexpr int kInsertObjectByClassFirst = 30730;
+constexpr int kInsertObjectByClassLast = 30733;
 
 }  // namespace CommandIds

@@ -542,6 +542,12 @@ class CEditorView : public wxWindow, public DGView {
   void OnNoLine(wxCommandEvent& event);
   void OnLineWeight(wxCommandEvent& event);
 
+  // --- shape tools (CEditorViewShapeTools.cpp) ---
+  void BindShapeToolCommands();
+  // Asks where and writes the selected shape as a symbol file with its
+  // icon; tells the user when it could not.
+  void OnSaveAsSymbol(wxCommandEvent& event);
+
   // --- symbols (CEditorViewSymbols.cpp) ---
   void BindSymbolCommands();
   // The gallery item's character in the "Symbol" font into the text or

@@ -1,0 +1,55 @@
+// The shape tools for building library shapes: the selection saved as a
+// symbol file with its icon. Also the commands that would insert embedded
+// objects of other programs by their class names: no such class resolves
+// on this system, so they stay disabled.
+#include <filesystem>
+#include <string>
+
+#include <wx/filedlg.h>
+
+#include "app/shell/CLanguageLibrary.h"
+#include "app/shell/CommandIds.h"
+#include "app/shell/ShowMessage.h"
+#include "app/view/CEditorView.h"
+#include "app/view/SymbolFile.h"
+#include "model/core/DGItem.h"
+#include "platform/core/Paths.h"
+
+namespace {
+
+// Language-library texts: the save dialog's filter and the failure.
+constexpr unsigned kSymbolFilter = 8257;
+constexpr unsigned kSymbolNotSaved = 62191;
+// A name chosen without extension gets the symbol files' one.
+constexpr const char* kSymbolExtension = ".dge";
+// The shape kind of a group saved as one symbol.
+constexpr int kSymbolGroupKind = 9;
+
+}  // namespace
+
+void CEditorView::BindShapeToolCommands() {
+  Bind(wxEVT_MENU, &CEditorView::OnSaveAsSymbol, this, CommandIds::kSaveAsSymbol);
+  Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateNeedsSelection, this, CommandIds::kSaveAsSymbol);
+  Bind(
+      wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(false); }, CommandIds::kInsertObjectByClassFirst,
+      CommandIds::kInsertObjectByClassLast);
+}
+
+// Several shapes become one group first, as one undo step, since a symbol
+// is one shape.
+void CEditorView::OnSaveAsSymbol(wxCommandEvent&) {
+  if (!GetActiveObj() || ActiveClipFrame()) return;
+  wxFileDialog dialog(this, wxEmptyString, wxEmptyString, wxEmptyString, LoadResString(kSymbolFilter),
+                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+  if (dialog.ShowModal() != wxID_OK) return;
+  const std::wstring path = dialog.GetPath().ToStdWstring();
+  std::filesystem::path file = Platform::PathFromWide(path);
+  if (!file.has_extension()) file += kSymbolExtension;
+  if (ActiveSelection()) {
+    OnEditPack();
+    if (DGItem* group = GetActiveObj()) group->GetMiscSheet().SetShapeType(kSymbolGroupKind);
+  }
+  DGItem* item = GetActiveObj();
+  if (item && !SymbolFile::Save(*item, file))
+    ShowMessage(FormatResString(kSymbolNotSaved, {Platform::WideFromPath(file)}), wxOK | wxICON_ERROR);
+}

@@ -1,0 +1,85 @@
+// The shape tools on a document shown in a frame: the selection saved as a
+// symbol file through the save dialog, several shapes grouped first as one
+// undo step; a symbol that cannot be written is told and leaves no file;
+// the commands that would embed objects of other programs stay disabled.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/shell/CommandIds.h"
+#include "app/view/CEditorView.h"
+#include "app/view/tests/PictureFileAnswer.h"
+#include "app/view/tests/ShownViewFixture.h"
+#include "model/document/page/DGLayer.h"
+#include "model/document/page/DGPage.h"
+#include "model/geometry/DGRect.h"
+#include "model/undo/ActionManager.h"
+#include "platform/testing/TestFolder.h"
+
+namespace {
+
+class ShapeToolsTest : public ShownViewFixture {
+ protected:
+  ShapeToolsTest() {
+    page = document.AppendPage(L"Page-1");
+    first = Box(100);
+    second = Box(300);
+    Show("shape tools");
+    tool->SetActive();
+  }
+
+  DGRect* Box(float x) {
+    auto* box = new DGRect;
+    page->GetActiveLayer()->AppendChild(box, true);
+    box->SetRectSize({x, 100}, {x + 100, 180});
+    return box;
+  }
+
+  TestFolder folder;
+  PictureFileAnswer answers;
+  DGPage* page = nullptr;
+  DGRect* first = nullptr;
+  DGRect* second = nullptr;
+};
+
+TEST_F(ShapeToolsTest, SeveralShapesAreSavedAsOneGroupWithItsIcon) {
+  EXPECT_FALSE(State(CommandIds::kSaveAsSymbol).GetEnabled()) << "nothing selected";
+  Select({first, second});
+  EXPECT_TRUE(State(CommandIds::kSaveAsSymbol).GetEnabled());
+  answers.path = (folder.Path() / "Pair").string();
+  Run(CommandIds::kSaveAsSymbol);
+  EXPECT_EQ(answers.fileDialogs, 1);
+  EXPECT_TRUE(answers.messages.empty());
+  ReleaseSelection();
+  DGItem* group = view->GetActiveObj();
+  ASSERT_NE(group, nullptr);
+  EXPECT_NE(group->ObjToGroup(), nullptr);
+  EXPECT_EQ(group->GetMiscSheet().GetShapeType(), 9);
+  EXPECT_EQ(document.GetActionManager().GetUndoDepth(), 1) << "the grouping";
+  EXPECT_TRUE(std::filesystem::exists(folder.Path() / "Pair.dge"));
+  EXPECT_TRUE(std::filesystem::exists(folder.Path() / "Pair.bmp"));
+}
+
+TEST_F(ShapeToolsTest, ASymbolWhoseIconCannotBeWrittenIsToldAndLeavesNoFile) {
+  std::filesystem::create_directory(folder.Path() / "Box.bmp");
+  Select({first});
+  answers.path = (folder.Path() / "Box.dge").string();
+  Run(CommandIds::kSaveAsSymbol);
+  EXPECT_EQ(answers.messages.size(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "Box.dge"));
+}
+
+TEST_F(ShapeToolsTest, CancellingTheDialogWritesNothing) {
+  Select({first});
+  Run(CommandIds::kSaveAsSymbol);
+  EXPECT_EQ(answers.fileDialogs, 1);
+  EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
+TEST_F(ShapeToolsTest, EmbeddingObjectsOfOtherProgramsStaysDisabled) {
+  Select({first});
+  for (int id = CommandIds::kInsertObjectByClassFirst; id <= CommandIds::kInsertObjectByClassLast; ++id)
+    EXPECT_FALSE(State(id).GetEnabled()) << id;
+}
+
+}  // namespace
