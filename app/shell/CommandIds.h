@@ -197,6 +197,8 @@ constexpr int kSolidFill = 30141;
 constexpr int kNoFill = 30142;
 constexpr int kNoLine = 30740;
 constexpr int kLineWeightGallery = 30742;
+// Paste of the clipboard format the user picks.
+constexpr int kEditPasteSpecial = 57639;
 // The selected shape saved as a symbol file; the insertion of embedded
 // objects of other programs by class name, which no class serves here.
 constexpr int kSaveAsSymbol = 30260;

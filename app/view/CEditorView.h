@@ -326,6 +326,8 @@ class CEditorView : public wxWindow, public DGView {
   void OnEditCut(wxCommandEvent& event);
   void OnEditCopy(wxCommandEvent& event);
   void OnEditPaste(wxCommandEvent& event);
+  // Asks which of the clipboard's formats to paste and pastes that one.
+  void OnEditPasteSpecial(wxCommandEvent& event);
   // Copies the selection and pastes it in one go.
   void OnEditDuplicate(wxCommandEvent& event);
   void OnEditDelete(wxCommandEvent& event);
