@@ -549,6 +549,9 @@ class CEditorView : public wxWindow, public DGView {
   // Asks where and writes the selected shape as a symbol file with its
   // icon; tells the user when it could not.
   void OnSaveAsSymbol(wxCommandEvent& event);
+  // The selected shape's connection points spawned on its outline, as one
+  // undo step.
+  void OnAddConnectionPoints(wxCommandEvent& event);
 
   // --- symbols (CEditorViewSymbols.cpp) ---
   void BindSymbolCommands();

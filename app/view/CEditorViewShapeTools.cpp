@@ -1,5 +1,6 @@
 // The shape tools for building library shapes: the selection saved as a
-// symbol file with its icon. Also the commands that would insert embedded
+// symbol file with its icon, connection points spawned on the shape's
+// outline. Also the commands that would insert embedded
 // objects of other programs by their class names: no such class resolves
 // on this system, so they stay disabled.
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "app/view/CEditorView.h"
 #include "app/view/SymbolFile.h"
 #include "model/core/DGItem.h"
+#include "model/tools/DGOpeAssist.h"
 #include "platform/core/Paths.h"
 
 namespace {
@@ -24,12 +26,16 @@ constexpr unsigned kSymbolNotSaved = 62191;
 constexpr const char* kSymbolExtension = ".dge";
 // The shape kind of a group saved as one symbol.
 constexpr int kSymbolGroupKind = 9;
+// The step kind of connection points added, which names itself.
+constexpr int kConnectionPointsStep = 28;
 
 }  // namespace
 
 void CEditorView::BindShapeToolCommands() {
   Bind(wxEVT_MENU, &CEditorView::OnSaveAsSymbol, this, CommandIds::kSaveAsSymbol);
-  Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateNeedsSelection, this, CommandIds::kSaveAsSymbol);
+  Bind(wxEVT_MENU, &CEditorView::OnAddConnectionPoints, this, CommandIds::kAddConnectionPoints);
+  for (const int id : {CommandIds::kSaveAsSymbol, CommandIds::kAddConnectionPoints})
+    Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateNeedsSelection, this, id);
   Bind(
       wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(false); }, CommandIds::kInsertObjectByClassFirst,
       CommandIds::kInsertObjectByClassLast);
@@ -52,4 +58,12 @@ void CEditorView::OnSaveAsSymbol(wxCommandEvent&) {
   DGItem* item = GetActiveObj();
   if (item && !SymbolFile::Save(*item, file))
     ShowMessage(FormatResString(kSymbolNotSaved, {Platform::WideFromPath(file)}), wxOK | wxICON_ERROR);
+}
+
+void CEditorView::OnAddConnectionPoints(wxCommandEvent&) {
+  DGItem* item = GetActiveObj();
+  if (!item || ActiveClipFrame()) return;
+  DGOpeAssist::AddAction(item, kConnectionPointsStep, L"");
+  item->AutoSpawnCPoints(false);
+  ViewInvalidateClient(kRepaintOverlay, true, false);
 }

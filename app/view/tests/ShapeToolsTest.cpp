@@ -1,10 +1,12 @@
 // The shape tools on a document shown in a frame: the selection saved as a
 // symbol file through the save dialog, several shapes grouped first as one
 // undo step; a symbol that cannot be written is told and leaves no file;
+// connection points spawned as one undo step;
 // the commands that would embed objects of other programs stay disabled.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
@@ -13,6 +15,7 @@
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/geometry/DGRect.h"
+#include "model/testing/SavedXml.h"
 #include "model/undo/ActionManager.h"
 #include "platform/testing/TestFolder.h"
 
@@ -74,6 +77,22 @@ TEST_F(ShapeToolsTest, CancellingTheDialogWritesNothing) {
   Run(CommandIds::kSaveAsSymbol);
   EXPECT_EQ(answers.fileDialogs, 1);
   EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
+TEST_F(ShapeToolsTest, SpawningConnectionPointsIsOneStepBetweenTheSavedPages) {
+  while (first->GetCPointsSheet().GetCount() > 0) first->DeleteCPoint(0);
+  const unsigned long id = first->GetID();
+  const std::string before = SavedXml(*page);
+  Select({first});
+  Run(CommandIds::kAddConnectionPoints);
+  const std::string after = SavedXml(*page);
+  EXPECT_GT(page->GetObjectByID(id)->ObjToItem()->GetCPointsSheet().GetCount(), 0);
+  ASSERT_EQ(document.GetActionManager().GetUndoDepth(), 1);
+  Deselect();
+  document.GetActionManager().Undo(1);
+  EXPECT_EQ(SavedXml(*page), before);
+  document.GetActionManager().Redo(1);
+  EXPECT_EQ(SavedXml(*page), after);
 }
 
 TEST_F(ShapeToolsTest, EmbeddingObjectsOfOtherProgramsStaysDisabled) {
