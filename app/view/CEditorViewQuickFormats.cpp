@@ -37,8 +37,8 @@ void CEditorView::BindQuickFormatCommands() {
   Bind(wxEVT_MENU, &CEditorView::OnFillCommand, this, kSolidFill, kNoFill);
   Bind(wxEVT_MENU, &CEditorView::OnNoLine, this, kNoLine);
   Bind(wxEVT_MENU, &CEditorView::OnLineWeight, this, kLineWeightGallery);
-  for (const auto& [first, last] : {std::pair{kShadowUp, kShadowDown}, std::pair{kSolidFill, kNoFill},
-                                    std::pair{kNoLine, kNoLine}})
+  for (const auto& [first, last] :
+       {std::pair{kShadowUp, kShadowDown}, std::pair{kSolidFill, kNoFill}, std::pair{kNoLine, kNoLine}})
     Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateNeedsSelection, this, first, last);
 }
 

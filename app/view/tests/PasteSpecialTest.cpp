@@ -81,7 +81,7 @@ TEST_F(PasteSpecialTest, TheChosenBitmapIsPastedAsAPictureThoughTheDrawingsDataI
   answer.choice = "Bitmap";
   Run(CommandIds::kEditPasteSpecial);
   EXPECT_EQ(answer.offered, (std::vector<std::wstring>{L"Quillo Drawing Data", L"Picture (Enhanced Metafile)",
-                                                      L"Device Independent Bitmap", L"Bitmap"}))
+                                                       L"Device Independent Bitmap", L"Bitmap"}))
       << "a copy of shapes holds no text";
   const std::vector<DGItem*> pasted = Pasted();
   ASSERT_EQ(pasted.size(), 1u);

@@ -59,14 +59,12 @@ TEST_F(QuickFormatsTest, EachCommandIsOneStepBetweenTheSavedPages) {
       {"shadow left", CommandIds::kShadowLeft, 0, [](const ShapeFormat& f) { return f.m_effect.OffsetX == -2; }},
       {"shadow right", CommandIds::kShadowRight, 0, [](const ShapeFormat& f) { return f.m_effect.OffsetX == 2; }},
       {"shadow down", CommandIds::kShadowDown, 0, [](const ShapeFormat& f) { return f.m_effect.OffsetY == 2; }},
-      {"no fill", CommandIds::kNoFill, 0,
-       [](const ShapeFormat& f) { return f.m_fill.GetType() == Paint::ePaintNone; }},
+      {"no fill", CommandIds::kNoFill, 0, [](const ShapeFormat& f) { return f.m_fill.GetType() == Paint::ePaintNone; }},
       {"no line", CommandIds::kNoLine, 0,
        [](const ShapeFormat& f) { return f.m_line.m_paint.GetType() == Paint::ePaintNone; }},
       {"thinnest line", CommandIds::kLineWeightGallery, 0,
        [](const ShapeFormat& f) { return f.m_line.m_weight == 0.25f; }},
-      {"heaviest line", CommandIds::kLineWeightGallery, 8,
-       [](const ShapeFormat& f) { return f.m_line.m_weight == 6; }},
+      {"heaviest line", CommandIds::kLineWeightGallery, 8, [](const ShapeFormat& f) { return f.m_line.m_weight == 6; }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

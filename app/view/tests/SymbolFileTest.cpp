@@ -23,9 +23,8 @@ TEST(SymbolFileIconTest, TheIconTakesThePlaceOfTheSymbolExtensionOrFollowsTheNam
     const char* file;
     const char* icon;
   } cases[] = {
-      {"/a/Pump.dge", "/a/Pump.bmp"},        {"/a/Pump.DGE", "/a/Pump.bmp"}, {"/a/Old.cte", "/a/Old.bmp"},
-      {"/a/Pump", "/a/Pump.bmp"},            {"/a/Pump.xml", "/a/Pump.xml.bmp"},
-      {"/a/Pump.dge.txt", "/a/Pump.dge.txt.bmp"},
+      {"/a/Pump.dge", "/a/Pump.bmp"}, {"/a/Pump.DGE", "/a/Pump.bmp"},     {"/a/Old.cte", "/a/Old.bmp"},
+      {"/a/Pump", "/a/Pump.bmp"},     {"/a/Pump.xml", "/a/Pump.xml.bmp"}, {"/a/Pump.dge.txt", "/a/Pump.dge.txt.bmp"},
   };
   for (const auto& c : cases) EXPECT_EQ(SymbolFile::IconPath(c.file), c.icon) << c.file;
 }
