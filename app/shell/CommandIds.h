@@ -169,9 +169,11 @@ constexpr int kPictureReset = 30205;
 constexpr int kPictureRecolorButton = 30207;
 constexpr int kPictureRecolorDialog = 30208;
 
-// The document's settings: removing the watermark, the automatic page
+// The document's settings: the watermark gallery's preset (the event
+// integer), removing the watermark, the automatic page
 // extension, the page numbers' positions 1 to 3, their styles (4, 2, 1, 3, 0
 // in command order) and their removal.
+constexpr int kWatermarkGallery = 30850;
 constexpr int kRemoveWatermark = 30852;
 constexpr int kAutoPageExtension = 4503;
 constexpr int kPageNumberPositionFirst = 34093;

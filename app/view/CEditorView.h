@@ -156,6 +156,14 @@ class CEditorView : public wxWindow, public DGView {
   // answer whether they would run.
   bool _Function_Execute(DGItem* item, int code, std::vector<ExpVariant>& arguments, bool check) override;
 
+  // --- the watermark gallery (CEditorViewDocumentSettings.cpp) ---
+  // The preset's watermark shown over the page while the user points at it
+  // in the gallery, the document untouched; without preview the document's
+  // watermark as one undo step. kEndWatermarkPreview shows the document's
+  // own again; another number outside the presets does nothing.
+  static constexpr int kEndWatermarkPreview = -1;
+  void SetWatermark(int preset, bool preview);
+
   // --- printing (CEditorViewPrint.cpp) ---
   // The document's sheets as a printout for the print loop or a preview.
   std::unique_ptr<SheetPrintout> NewPrintout() const;
