@@ -201,10 +201,11 @@ constexpr int kNoLine = 30740;
 constexpr int kLineWeightGallery = 30742;
 // Paste of the clipboard format the user picks.
 constexpr int kEditPasteSpecial = 57639;
-// The selected shape saved as a symbol file, its connection points spawned
-// on its outline; the insertion of embedded
+// The selected shape saved as a symbol file, given a text block, its
+// connection points spawned on its outline; the insertion of embedded
 // objects of other programs by class name, which no class serves here.
 constexpr int kSaveAsSymbol = 30260;
+constexpr int kAddTextBlock = 30262;
 constexpr int kAddConnectionPoints = 30266;
 constexpr int kInsertObjectByClassFirst = 30730;
 constexpr int kInsertObjectByClassLast = 30733;

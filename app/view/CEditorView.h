@@ -557,8 +557,9 @@ class CEditorView : public wxWindow, public DGView {
   // Asks where and writes the selected shape as a symbol file with its
   // icon; tells the user when it could not.
   void OnSaveAsSymbol(wxCommandEvent& event);
-  // The selected shape's connection points spawned on its outline, as one
-  // undo step.
+  // A text block added to the selected shape, or its connection points
+  // spawned on its outline, as one undo step.
+  void OnAddTextBlock(wxCommandEvent& event);
   void OnAddConnectionPoints(wxCommandEvent& event);
 
   // --- symbols (CEditorViewSymbols.cpp) ---

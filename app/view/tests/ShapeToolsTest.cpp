@@ -1,11 +1,12 @@
 // The shape tools on a document shown in a frame: the selection saved as a
 // symbol file through the save dialog, several shapes grouped first as one
 // undo step; a symbol that cannot be written is told and leaves no file;
-// connection points spawned as one undo step;
+// a text block added and connection points spawned as one undo step each;
 // the commands that would embed objects of other programs stay disabled.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "app/shell/CommandIds.h"
@@ -14,6 +15,8 @@
 #include "app/view/tests/ShownViewFixture.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
+#include "model/formula/sheet/DGCPointSheet.h"
+#include "model/formula/sheet/DGTextSheet.h"
 #include "model/geometry/DGRect.h"
 #include "model/testing/SavedXml.h"
 #include "model/undo/ActionManager.h"
@@ -79,20 +82,34 @@ TEST_F(ShapeToolsTest, CancellingTheDialogWritesNothing) {
   EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 }
 
-TEST_F(ShapeToolsTest, SpawningConnectionPointsIsOneStepBetweenTheSavedPages) {
+TEST_F(ShapeToolsTest, ATextBlockOrConnectionPointsAreOneStepBetweenTheSavedPages) {
   while (first->GetCPointsSheet().GetCount() > 0) first->DeleteCPoint(0);
   const unsigned long id = first->GetID();
-  const std::string before = SavedXml(*page);
-  Select({first});
-  Run(CommandIds::kAddConnectionPoints);
-  const std::string after = SavedXml(*page);
-  EXPECT_GT(page->GetObjectByID(id)->ObjToItem()->GetCPointsSheet().GetCount(), 0);
-  ASSERT_EQ(document.GetActionManager().GetUndoDepth(), 1);
-  Deselect();
-  document.GetActionManager().Undo(1);
-  EXPECT_EQ(SavedXml(*page), before);
-  document.GetActionManager().Redo(1);
-  EXPECT_EQ(SavedXml(*page), after);
+  const struct {
+    int command;
+    std::function<int(DGItem&)> count;
+  } cases[] = {
+      {CommandIds::kAddTextBlock, [](DGItem& item) { return item.GetTextSheet().GetCount(); }},
+      {CommandIds::kAddConnectionPoints, [](DGItem& item) { return item.GetCPointsSheet().GetCount(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    DGItem& before = *page->GetObjectByID(id)->ObjToItem();
+    const int count = c.count(before);
+    const std::string saved = SavedXml(*page);
+    Select({&before});
+    Run(c.command);
+    const std::string after = SavedXml(*page);
+    EXPECT_GT(c.count(*page->GetObjectByID(id)->ObjToItem()), count);
+    ASSERT_EQ(document.GetActionManager().GetUndoDepth(), 1);
+    Deselect();
+    document.GetActionManager().Undo(1);
+    EXPECT_EQ(SavedXml(*page), saved);
+    document.GetActionManager().Redo(1);
+    EXPECT_EQ(SavedXml(*page), after);
+    document.GetActionManager().Undo(1);
+    document.GetActionManager().EmptyRedoStack();
+  }
 }
 
 TEST_F(ShapeToolsTest, EmbeddingObjectsOfOtherProgramsStaysDisabled) {
