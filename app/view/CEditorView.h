@@ -621,8 +621,6 @@ class CEditorView : public wxWindow, public DGView {
   bool m_bFitWhileSettling = false;
   // The picture commands write one field and hand the whole format on.
   ImageFormat m_pictureFormat;
-  // Where the last right-button release was, in client pixels.
-  Gdiplus::Point m_ptLastRightClick;
   // The ID of the shape the last page menu offered to release; 0 for none.
   unsigned long m_selectLockedUnderMenu = 0;
   // A press inside the editor selects while the pointer moves.

@@ -118,7 +118,6 @@ void CEditorView::OnRightUp(wxMouseEvent& event) {
 }
 
 bool CEditorView::ShowShapeContextMenu(unsigned mouseKeys, Gdiplus::Point client) {
-  m_ptLastRightClick = client;
   const Gdiplus::PointF point = ClientToPage(client);
   if (DGTool* tool = m_toolSet.GetActiveTool()) {
     if (tool->GetOperateState() != kOperateReady) {
