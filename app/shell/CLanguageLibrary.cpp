@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cstring>
+#include <string>
+#include <utility>
 
 #include "base/StringConversions.h"
 #include "base/XmlParser.h"
@@ -22,6 +24,34 @@ bool ParseId(const char* text, unsigned& id) {
   return error == std::errc() && stop == end && stop != text;
 }
 
+// Deeper sub-menus than a person could use are left out, so that a damaged
+// table cannot nest without end.
+constexpr int kMenuDepthLimit = 8;
+
+// The entries of a menu element; an item without a usable id is left out.
+void ReadMenuEntries(const rapidxml::xml_node<>& parent, int depth, std::vector<MenuResource>& entries) {
+  for (const rapidxml::xml_node<>* node = parent.first_node(); node; node = node->next_sibling()) {
+    const std::string name(node->name(), node->name_size());
+    const rapidxml::xml_attribute<>* text = node->first_attribute("Text");
+    MenuResource entry;
+    entry.text = text ? UTF8ToWCS(text->value()) : std::wstring();
+    if (name == "Separator") {
+      entry.kind = MenuResource::Kind::kSeparator;
+    } else if (name == "Item") {
+      const rapidxml::xml_attribute<>* id = node->first_attribute("Id");
+      unsigned command = 0;
+      if (!id || !ParseId(id->value(), command) || command == 0) continue;
+      entry.kind = MenuResource::Kind::kCommand;
+      entry.id = static_cast<int>(command);
+    } else if (name == "Popup" && depth < kMenuDepthLimit) {
+      ReadMenuEntries(*node, depth + 1, entry.entries);
+    } else {
+      continue;
+    }
+    entries.push_back(std::move(entry));
+  }
+}
+
 }  // namespace
 
 std::filesystem::path CLanguageLibrary::PathOf(const std::wstring& language) {
@@ -39,13 +69,25 @@ bool CLanguageLibrary::Load(const std::filesystem::path& file) {
     unsigned id = 0;
     if (attribute && ParseId(attribute->value(), id)) strings[id] = UTF8ToWCS(node->value());
   }
+  std::map<unsigned, MenuResource> menus;
+  for (const rapidxml::xml_node<>* node = root->first_node("Menu"); node; node = node->next_sibling("Menu")) {
+    const rapidxml::xml_attribute<>* attribute = node->first_attribute("Id");
+    unsigned id = 0;
+    if (attribute && ParseId(attribute->value(), id)) ReadMenuEntries(*node, 0, menus[id].entries);
+  }
   m_strings = std::move(strings);
+  m_menus = std::move(menus);
   return true;
 }
 
 std::wstring CLanguageLibrary::GetString(unsigned id) const {
   const auto found = m_strings.find(id);
   return found == m_strings.end() ? std::wstring() : found->second;
+}
+
+const MenuResource* CLanguageLibrary::GetMenu(unsigned id) const {
+  const auto found = m_menus.find(id);
+  return found == m_menus.end() ? nullptr : &found->second;
 }
 
 void CLanguageLibrary::SetResourceSource(const CLanguageLibrary* library) {
@@ -57,6 +99,11 @@ void CLanguageLibrary::SetResourceSource(const CLanguageLibrary* library) {
 std::wstring LoadResString(unsigned id) {
   const CLanguageLibrary* library = ResourceSource();
   return library ? library->GetString(id) : std::wstring();
+}
+
+const MenuResource* LoadResMenu(unsigned id) {
+  const CLanguageLibrary* library = ResourceSource();
+  return library ? library->GetMenu(id) : nullptr;
 }
 
 std::wstring FormatResString(unsigned id, const std::vector<std::wstring>& arguments) {

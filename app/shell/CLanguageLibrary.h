@@ -1,14 +1,18 @@
 #pragma once
-// The texts of the user interface in one language, by the numeric ids the
-// program's commands and messages use. Each language is a folder under the
-// program's "lang" folder holding its string table, "strings.xml":
-//   <StringTable><String Id="101">text</String>...</StringTable>
+// The texts and menus of the user interface in one language, by the numeric
+// ids the program's commands and messages use. Each language is a folder
+// under the program's "lang" folder holding its string table, "strings.xml":
+//   <StringTable><String Id="101">text</String>...<Menu Id="202">...</Menu>
+//   </StringTable>
+// (MenuResource.h gives a menu's layout).
 // The library loaded at start-up becomes the resource source of the whole
 // program, so every later lookup of a text by id goes to it.
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "app/shell/MenuResource.h"
 
 class CLanguageLibrary {
  public:
@@ -20,15 +24,21 @@ class CLanguageLibrary {
   bool Load(const std::filesystem::path& file);
   // The text of the id; empty when the table has none.
   std::wstring GetString(unsigned id) const;
+  // The menu of the id; null when the table has none.
+  const MenuResource* GetMenu(unsigned id) const;
 
   // Makes a library the program's resource source; null forgets it.
   static void SetResourceSource(const CLanguageLibrary* library);
 
  private:
   std::map<unsigned, std::wstring> m_strings;
+  std::map<unsigned, MenuResource> m_menus;
 };
 
 // The text of the id from the resource source; empty while none is set.
 std::wstring LoadResString(unsigned id);
+// The menu of the id from the resource source; null while none is set or
+// it has no such menu.
+const MenuResource* LoadResMenu(unsigned id);
 // The same with "%1", "%2", ... replaced by the arguments in order.
 std::wstring FormatResString(unsigned id, const std::vector<std::wstring>& arguments);

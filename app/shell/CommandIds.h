@@ -176,9 +176,11 @@ constexpr int kPictureReset = 30205;
 constexpr int kPictureRecolorButton = 30207;
 constexpr int kPictureRecolorDialog = 30208;
 
-// The document's settings: removing the watermark, the automatic page
+// The document's settings: the watermark gallery's preset (the event
+// integer), removing the watermark, the automatic page
 // extension, the page numbers' positions 1 to 3, their styles (4, 2, 1, 3, 0
 // in command order) and their removal.
+constexpr int kWatermarkGallery = 30850;
 constexpr int kRemoveWatermark = 30852;
 constexpr int kAutoPageExtension = 4503;
 constexpr int kPageNumberPositionFirst = 34093;
@@ -215,5 +217,32 @@ constexpr int kRefreshProgress = 33060;
 constexpr int kNewWindow = 57648;
 constexpr int kNormalLayer = 32814;
 constexpr int kBackgroundLayer = 32815;
+// The page takes the size of its drawing with the margins around it.
+constexpr int kFitPageToDrawing = 4506;
+// The page menu's release of the shape under the pointer that is locked
+// against selection.
+constexpr int kReleaseSelectLock = 547;
+// The quick formats of the selected shapes: the shadow two pixels up, left,
+// on or off, right and down; a solid fill and none; no line; the weight
+// gallery's item (the event integer, -1 for none).
+constexpr int kShadowUp = 30120;
+constexpr int kShadowLeft = 30121;
+constexpr int kShadowToggle = 30122;
+constexpr int kShadowRight = 30123;
+constexpr int kShadowDown = 30124;
+constexpr int kSolidFill = 30141;
+constexpr int kNoFill = 30142;
+constexpr int kNoLine = 30740;
+constexpr int kLineWeightGallery = 30742;
+// Paste of the clipboard format the user picks.
+constexpr int kEditPasteSpecial = 57639;
+// The selected shape saved as a symbol file, given a text block, its
+// connection points spawned on its outline; the insertion of embedded
+// objects of other programs by class name, which no class serves here.
+constexpr int kSaveAsSymbol = 30260;
+constexpr int kAddTextBlock = 30262;
+constexpr int kAddConnectionPoints = 30266;
+constexpr int kInsertObjectByClassFirst = 30730;
+constexpr int kInsertObjectByClassLast = 30733;
 
 }  // namespace CommandIds

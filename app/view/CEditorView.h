@@ -156,6 +156,14 @@ class CEditorView : public wxWindow, public DGView {
   // answer whether they would run.
   bool _Function_Execute(DGItem* item, int code, std::vector<ExpVariant>& arguments, bool check) override;
 
+  // --- the watermark gallery (CEditorViewDocumentSettings.cpp) ---
+  // The preset's watermark shown over the page while the user points at it
+  // in the gallery, the document untouched; without preview the document's
+  // watermark as one undo step. kEndWatermarkPreview shows the document's
+  // own again; another number outside the presets does nothing.
+  static constexpr int kEndWatermarkPreview = -1;
+  void SetWatermark(int preset, bool preview);
+
   // --- printing (CEditorViewPrint.cpp) ---
   // The document's sheets as a printout for the print loop or a preview.
   std::unique_ptr<SheetPrintout> NewPrintout() const;
@@ -269,6 +277,9 @@ class CEditorView : public wxWindow, public DGView {
   void OnPaperGallery(wxCommandEvent& event);
   void OnOrientationGallery(wxCommandEvent& event);
   void FollowPageSize(DGPage& page);
+  // The active page sized to its drawing, which moves to its middle, as
+  // one undo step.
+  void OnFitPageToDrawing(wxCommandEvent& event);
 
   // --- arrange commands (CEditorViewArrange.cpp) ---
   void BindArrangeCommands();
@@ -325,6 +336,8 @@ class CEditorView : public wxWindow, public DGView {
   void OnEditCut(wxCommandEvent& event);
   void OnEditCopy(wxCommandEvent& event);
   void OnEditPaste(wxCommandEvent& event);
+  // Asks which of the clipboard's formats to paste and pastes that one.
+  void OnEditPasteSpecial(wxCommandEvent& event);
   // Copies the selection and pastes it in one go.
   void OnEditDuplicate(wxCommandEvent& event);
   void OnEditDelete(wxCommandEvent& event);
@@ -448,6 +461,8 @@ class CEditorView : public wxWindow, public DGView {
   void KeyToTool(wxKeyEvent& event, bool pressed);
   void OnLeftDClick(wxMouseEvent& event);
   void OnRightDown(wxMouseEvent& event);
+  // (CEditorViewContextMenu.cpp) A release while a library shape waits for
+  // its click cancels the placing; otherwise the context menu.
   void OnRightUp(wxMouseEvent& event);
   void OnCaptureLost(wxMouseCaptureLostEvent& event);
   // Escape: the editing ends and the block's shape is selected.
@@ -528,6 +543,40 @@ class CEditorView : public wxWindow, public DGView {
   // not zoom.
   void RestoreEditingZoom(Gdiplus::RectF edited);
 
+  // --- context menus (CEditorViewContextMenu.cpp) ---
+  void BindContextMenuCommands();
+  // The release at the client point: to a tool in the middle of an
+  // operation, else the selection settles and its menu shows. True when the
+  // release was handled.
+  bool ShowShapeContextMenu(unsigned mouseKeys, Gdiplus::Point client);
+  void SettleSelection(DGTool& tool, Gdiplus::PointF point);
+  void ShowShapeMenu(DGItem& item, Gdiplus::Point client);
+  void ShowPageMenu(Gdiplus::PointF point, Gdiplus::Point client);
+  // The shape the last page menu offered to release from its selection
+  // lock, selected as one undo step.
+  void OnReleaseSelectLock(wxCommandEvent& event);
+
+  // --- quick formats (CEditorViewQuickFormats.cpp) ---
+  void BindQuickFormatCommands();
+  // The part of the format under the code given to the selected items, as
+  // one undo step that keeps what they had there; the area before and
+  // after repainted. Nothing without a selection.
+  void ApplyQuickFormat(const ShapeFormat& format, unsigned code, unsigned stepName);
+  void OnShadowCommand(wxCommandEvent& event);
+  void OnFillCommand(wxCommandEvent& event);
+  void OnNoLine(wxCommandEvent& event);
+  void OnLineWeight(wxCommandEvent& event);
+
+  // --- shape tools (CEditorViewShapeTools.cpp) ---
+  void BindShapeToolCommands();
+  // Asks where and writes the selected shape as a symbol file with its
+  // icon; tells the user when it could not.
+  void OnSaveAsSymbol(wxCommandEvent& event);
+  // A text block added to the selected shape, or its connection points
+  // spawned on its outline, as one undo step.
+  void OnAddTextBlock(wxCommandEvent& event);
+  void OnAddConnectionPoints(wxCommandEvent& event);
+
   // --- symbols (CEditorViewSymbols.cpp) ---
   void BindSymbolCommands();
   // The gallery item's character in the "Symbol" font into the text or
@@ -570,6 +619,8 @@ class CEditorView : public wxWindow, public DGView {
   // step; the replacing picture goes with the replace code.
   void ChangePictures(const std::vector<DGItem*>& items, unsigned code, Gdiplus::Bitmap* picture = nullptr);
   void RecolorPictures(const std::vector<DGItem*>& items, int color);
+  // The area the items paint, their shadows and texts included.
+  static Gdiplus::RectF PaintedOutline(const std::vector<DGItem*>& items);
   // The picture file, decoded; null, with a message, when it does not
   // decode.
   std::unique_ptr<Gdiplus::Bitmap> LoadPictureOrTell(const std::wstring& path);
@@ -589,6 +640,8 @@ class CEditorView : public wxWindow, public DGView {
   bool m_bFitWhileSettling = false;
   // The picture commands write one field and hand the whole format on.
   ImageFormat m_pictureFormat;
+  // The ID of the shape the last page menu offered to release; 0 for none.
+  unsigned long m_selectLockedUnderMenu = 0;
   // A press inside the editor selects while the pointer moves.
   bool m_bEditorDrag = false;
   // The user's zoom and the scroll point before editing zoomed the page.

@@ -1,10 +1,12 @@
-// The document's settings reached from the view: removing the watermark,
-// the automatic page extension and the page numbers' position and style.
-// Each change but the page extension is one undo step of the document.
+// The document's settings reached from the view: the watermark from its
+// gallery or removed, the automatic page extension and the page numbers'
+// position and style. Each change but the page extension is one undo step
+// of the document; a watermark previewed leaves the document alone.
 #include <array>
 
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
+#include "app/view/WatermarkPreset.h"
 #include "model/document/DGDocument.h"
 #include "model/render/DGWatermark.h"
 #include "model/undo/DocAction.h"
@@ -24,6 +26,8 @@ constexpr int kNoPageNumbers = 0;
 
 void CEditorView::BindDocumentSettingCommands() {
   using namespace CommandIds;
+  Bind(
+      wxEVT_MENU, [this](wxCommandEvent& event) { SetWatermark(event.GetInt(), false); }, kWatermarkGallery);
   Bind(wxEVT_MENU, &CEditorView::OnRemoveWatermark, this, kRemoveWatermark);
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateRemoveWatermark, this, kRemoveWatermark);
   Bind(wxEVT_MENU, &CEditorView::OnAutoPageExtension, this, kAutoPageExtension);
@@ -33,6 +37,23 @@ void CEditorView::BindDocumentSettingCommands() {
 }
 
 void CEditorView::RepaintSettingChange() { ViewInvalidateClient(kRepaintPage, GetActiveObj() != nullptr, false); }
+
+void CEditorView::SetWatermark(int preset, bool preview) {
+  if (!m_pEditorDoc) return;
+  if (preset == kEndWatermarkPreview) {
+    ClearPreFormat();
+  } else if (!WatermarkPreset::IsPreset(preset)) {
+    return;
+  } else if (preview) {
+    WatermarkPreset::Apply(preset, GetPreviewWatermark());
+    SetPreFormat(kPreviewWatermark);
+  } else {
+    DGWatermark& watermark = m_pEditorDoc->GetWatermark();
+    FileStep(new WaterMarkAction(watermark));
+    WatermarkPreset::Apply(preset, watermark);
+  }
+  RepaintSettingChange();
+}
 
 void CEditorView::OnRemoveWatermark(wxCommandEvent&) {
   if (!m_pEditorDoc) return;

@@ -1,12 +1,17 @@
 // The edit commands of the drawing view: undo and redo, cut, copy, paste,
-// duplicate and delete. While a block is edited in place they work on its
-// text, otherwise on the selected items; each change is one undo step.
+// paste special, duplicate and delete. While a block is edited in place
+// they work on its text, otherwise on the selected items; each change is
+// one undo step.
+#include <optional>
+
 #include <wx/app.h>
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
+#include "app/view/CPasteSpecialDlg.h"
+#include "app/view/PasteSpecialFormats.h"
 #include "model/core/DGItem.h"
 #include "model/document/ClipbdManager.h"
 #include "model/document/DGDocument.h"
@@ -20,6 +25,7 @@
 #include "model/undo/ActionManager.h"
 #include "model/undo/StepNames.h"
 #include "model/undo/TextEditAction.h"
+#include "platform/core/Clipboard.h"
 
 namespace {
 
@@ -39,13 +45,15 @@ void CEditorView::BindEditCommands() {
   Bind(wxEVT_MENU, &CEditorView::OnEditCut, this, CommandIds::kEditCut);
   Bind(wxEVT_MENU, &CEditorView::OnEditCopy, this, CommandIds::kEditCopy);
   Bind(wxEVT_MENU, &CEditorView::OnEditPaste, this, CommandIds::kEditPaste);
+  Bind(wxEVT_MENU, &CEditorView::OnEditPasteSpecial, this, CommandIds::kEditPasteSpecial);
   Bind(wxEVT_MENU, &CEditorView::OnEditDuplicate, this, CommandIds::kEditDuplicate);
   Bind(wxEVT_MENU, &CEditorView::OnEditDelete, this, CommandIds::kEditDelete);
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateEditUndo, this, CommandIds::kEditUndo);
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateEditRedo, this, CommandIds::kEditRedo);
   for (const int id : {CommandIds::kEditCut, CommandIds::kEditCopy})
     Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateEditCopy, this, id);
-  Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateEditPaste, this, CommandIds::kEditPaste);
+  for (const int id : {CommandIds::kEditPaste, CommandIds::kEditPasteSpecial})
+    Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateEditPaste, this, id);
 }
 
 void CEditorView::OnEditUndo(wxCommandEvent& event) {
@@ -84,6 +92,19 @@ void CEditorView::OnEditPaste(wxCommandEvent&) {
   if (EditText(kPasteName, TextEditAction::kInsertion, &DGText::Paste) || !m_pEditorDoc) return;
   const wxBusyCursor wait;
   m_pEditorDoc->GetClipbdManager().Paste(this, 0);
+}
+
+// Only the format the user picks is pasted, even where the clipboard holds
+// one the plain paste would prefer.
+void CEditorView::OnEditPasteSpecial(wxCommandEvent&) {
+  Platform::Clipboard* clipboard = GetClipboard();
+  if (!m_pEditorDoc || !clipboard || IsToolBusy()) return;
+  CPasteSpecialDlg dialog(this, PasteSpecialFormats::Offered(*clipboard));
+  if (dialog.ShowModal() != wxID_OK) return;
+  const std::optional<unsigned> format = dialog.GetChosenFormat();
+  if (!format) return;
+  const wxBusyCursor wait;
+  m_pEditorDoc->GetClipbdManager().Paste(this, static_cast<unsigned short>(*format));
 }
 
 void CEditorView::OnEditDuplicate(wxCommandEvent&) {

@@ -79,11 +79,6 @@ void CEditorView::OnRightDown(wxMouseEvent& event) {
   event.Skip();
 }
 
-void CEditorView::OnRightUp(wxMouseEvent& event) {
-  if (m_pEditorDoc) OnRButtonUp(MouseKeysOf(event), ClientPoint(event));
-  event.Skip();
-}
-
 void CEditorView::KeyToTool(wxKeyEvent& event, bool pressed) {
   const unsigned key = VirtualKey(event.GetKeyCode());
   if (key != 0 && m_pEditorDoc) OnToolKey(key, pressed);

@@ -1,6 +1,7 @@
 // The paper and orientation galleries: the active page takes the chosen
 // predefined paper or orientation as one undo step of the page set-up.
-// The gallery's chosen item is the command's integer, -1 for none.
+// The gallery's chosen item is the command's integer, -1 for none. Fitting
+// the page to its drawing is a set-up step too.
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
 #include "model/document/DGDocument.h"
@@ -9,6 +10,7 @@
 #include "model/tools/DGOpeAssist.h"
 #include "model/undo/ActionManager.h"
 #include "model/undo/PageChangeAction.h"
+#include "model/undo/PageFitAction.h"
 #include "model/undo/PageOritationAction.h"
 #include "model/undo/StepNames.h"
 
@@ -22,6 +24,7 @@ constexpr unsigned kPaperStepName = 2131;
 void CEditorView::BindPaperCommands() {
   Bind(wxEVT_MENU, &CEditorView::OnPaperGallery, this, CommandIds::kPaperGallery);
   Bind(wxEVT_MENU, &CEditorView::OnOrientationGallery, this, CommandIds::kOrientationGallery);
+  Bind(wxEVT_MENU, &CEditorView::OnFitPageToDrawing, this, CommandIds::kFitPageToDrawing);
 }
 
 void CEditorView::FileStep(Action* step) {
@@ -52,6 +55,15 @@ void CEditorView::OnOrientationGallery(wxCommandEvent& event) {
   FollowPageSize(*page);
   RefreshPageInfo(kRefreshOrientation);
   CenterView();
+}
+
+void CEditorView::OnFitPageToDrawing(wxCommandEvent&) {
+  DGPage* page = GetActivePage();
+  if (!page || !m_pEditorDoc) return;
+  FileStep(new PageFitAction(m_pEditorDoc, page, StepNames::Load(kPaperStepName)));
+  page->PageFittoDrawings();
+  CenterView();
+  RefreshPageInfo(kRefreshPageSize);
 }
 
 // The page breaks take in the drawing; when they did not grow the page,

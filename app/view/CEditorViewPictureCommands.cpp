@@ -55,7 +55,9 @@ bool IsGalleryItem(int chosen, const std::array<int, N>& items) {
   return chosen >= 0 && static_cast<size_t>(chosen) < items.size();
 }
 
-RectF PaintedOutline(const std::vector<DGItem*>& items) {
+}  // namespace
+
+RectF CEditorView::PaintedOutline(const std::vector<DGItem*>& items) {
   RectF area;
   for (DGItem* item : items) {
     const RectF outline = item->GetOutline2(DGItem::kOutlinePainted);
@@ -66,8 +68,6 @@ RectF PaintedOutline(const std::vector<DGItem*>& items) {
   }
   return area;
 }
-
-}  // namespace
 
 void CEditorView::BindPictureCommands() {
   using namespace CommandIds;

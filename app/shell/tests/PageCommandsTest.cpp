@@ -5,14 +5,11 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/eventfilter.h>
-#include <wx/menu.h>
 #include <wx/modalhook.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/ribbon/page.h>
 #include <wx/textctrl.h>
-#include <wx/uiaction.h>
 
 #include <functional>
 #include <string>
@@ -25,6 +22,7 @@
 #include "app/shell/CommandIds.h"
 #include "app/shell/tests/EditorAppFixture.h"
 #include "app/testing/EventPump.h"
+#include "app/testing/OpenedMenus.h"
 #include "app/view/CEditorView.h"
 #include "app/view/CPageTabCtrl.h"
 #include "app/view/CRenamePageDlg.h"
@@ -73,29 +71,6 @@ void Press(wxDialog& dialog, int id) {
 }
 
 bool IsEnabledIn(const wxDialog& dialog, int id) { return dialog.FindWindow(id)->IsEnabled(); }
-
-// Notes the texts and states of the items of every menu that opens, runs
-// the command of the item with the text asked for, and closes the menu
-// with Escape, as the user would.
-class OpenedMenus : public wxEventFilter {
- public:
-  OpenedMenus() { wxEvtHandler::AddFilter(this); }
-  ~OpenedMenus() override { wxEvtHandler::RemoveFilter(this); }
-  int FilterEvent(wxEvent& event) override {
-    if (event.GetEventType() != wxEVT_MENU_OPEN) return Event_Skip;
-    wxMenu& menu = *static_cast<wxMenuEvent&>(event).GetMenu();
-    std::vector<std::wstring> texts;
-    for (const wxMenuItem* item : menu.GetMenuItems()) {
-      texts.push_back(item->GetItemLabelText().ToStdWstring() + (item->IsEnabled() ? L"" : L" (disabled)"));
-      if (item->GetItemLabelText() == run) menu.SendEvent(item->GetId());
-    }
-    items.push_back(texts);
-    wxUIActionSimulator().Char(WXK_ESCAPE);
-    return Event_Skip;
-  }
-  wxString run;
-  std::vector<std::vector<std::wstring>> items;
-};
 
 class PageCommandsTest : public EditorAppFixture {
  protected:

@@ -1,7 +1,8 @@
 // The drawing view's document settings on a document shown in a frame:
-// page numbering and watermark removal are one undo step each, whose undo
-// brings back the earlier value and whose redo the change; the page
-// extension is a plain switch.
+// page numbering, the watermark gallery's presets and watermark removal
+// are one undo step each, whose undo brings back the earlier value and
+// whose redo the change; a previewed preset leaves the document alone; the
+// page extension is a plain switch.
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -94,6 +95,47 @@ TEST_F(DocumentSettingsTest, ThePageExtensionSwitchesWithoutAStep) {
   Run(CommandIds::kAutoPageExtension);
   EXPECT_TRUE(document.GetDocConfig().AutoPageSize);
   EXPECT_FALSE(Actions().CanUndo());
+}
+
+TEST_F(DocumentSettingsTest, AGalleryPresetIsOneStepOfTheDocumentsWatermark) {
+  const struct {
+    int preset;
+    int mode;
+  } cases[] = {{0, 0}, {1, 1}, {10, 0}, {11, 1}};
+  DGWatermark& mark = document.GetWatermark();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.preset);
+    Run(CommandIds::kWatermarkGallery, c.preset);
+    EXPECT_EQ(mark.GetType(), DGWatermark::kTypeText);
+    EXPECT_EQ(mark.GetMode(), c.mode);
+    EXPECT_EQ(mark.GetTransparency(), 128);
+    EXPECT_EQ(mark.GetFontSize(), 0);
+    EXPECT_EQ(Actions().GetUndoDepth(), 1);
+    Actions().Undo(1);
+    EXPECT_EQ(mark.GetType(), DGWatermark::kTypeNone);
+    Actions().EmptyRedoStack();
+  }
+}
+
+TEST_F(DocumentSettingsTest, APreviewShowsThePresetWithoutTouchingTheDocument) {
+  view->SetWatermark(3, true);
+  EXPECT_EQ(view->GetPreFormat(), DGView::kPreviewWatermark);
+  EXPECT_EQ(view->GetPreviewWatermark().GetType(), DGWatermark::kTypeText);
+  EXPECT_EQ(view->GetPreviewWatermark().GetMode(), 1);
+  EXPECT_EQ(document.GetWatermark().GetType(), DGWatermark::kTypeNone);
+  view->SetWatermark(CEditorView::kEndWatermarkPreview, true);
+  EXPECT_EQ(view->GetPreFormat(), 0u);
+  EXPECT_EQ(Actions().GetUndoDepth(), 0);
+}
+
+TEST_F(DocumentSettingsTest, ANumberOutsideThePresetsChangesNothing) {
+  for (const int preset : {-2, 12, 1000}) {
+    view->SetWatermark(preset, false);
+    view->SetWatermark(preset, true);
+  }
+  EXPECT_EQ(document.GetWatermark().GetType(), DGWatermark::kTypeNone);
+  EXPECT_EQ(view->GetPreFormat(), 0u);
+  EXPECT_EQ(Actions().GetUndoDepth(), 0);
 }
 
 }  // namespace

@@ -163,6 +163,9 @@ TEST_F(ViewToolInputTest, DoubleClicksTheRightButtonAndKeysReachTheTool) {
   MoveTo(ClientOf(target));
   ASSERT_TRUE(simulator.MouseDblClick());
   ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([this] { return recorder->Last(wxEVT_LEFT_DCLICK) != nullptr; }));
+  // A tool in the middle of an operation takes the right button's release;
+  // an idle one leaves it to the context menu.
+  recorder->SetOperateState(kOperateDragFirst);
   ASSERT_TRUE(simulator.MouseClick(wxMOUSE_BTN_RIGHT));
   ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([this] { return recorder->Last(wxEVT_RIGHT_UP) != nullptr; }));
   for (const wxEventType type : {wxEVT_LEFT_DCLICK, wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP}) {

@@ -1,7 +1,8 @@
 // The drawing view's zoom commands on a document shown in a frame: fit
 // page, fit width, 100 % and the slider steps, each filed as an undo step
 // before it runs; zooming to a rectangle or an item centres it; jumping
-// to a shape selects it on its page; the page unit is a page-change step.
+// to a shape selects it on its page; the page unit is a page-change step,
+// fitting the page to its drawing one step of the set-up and the shapes.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,6 +16,7 @@
 #include "model/document/support/CDPI.h"
 #include "model/document/support/DGPreDefinedPaper.h"
 #include "model/geometry/DGRect.h"
+#include "model/testing/SavedXml.h"
 #include "model/undo/ActionManager.h"
 
 namespace {
@@ -138,6 +140,25 @@ TEST_F(ZoomCommandsTest, PaperAndOrientationGalleriesAreUndoneAsPageSteps) {
   EXPECT_EQ(page->IsPortrait(), portrait);
   Actions().Undo(1);
   EXPECT_EQ(page->GetPreDefinedPaper(), paper);
+}
+
+// The page shrinks around the drawing and the drawing moves into its
+// middle; undo brings back both, redo the fitted page again.
+TEST_F(ZoomCommandsTest, FittingThePageToItsDrawingIsOneStepOfSizeAndPlaces) {
+  document.SetActivePage(second);
+  view->OnInitialUpdate();
+  const std::string before = SavedXml(*second);
+  Run(CommandIds::kFitPageToDrawing);
+  EXPECT_LT(second->GetWidth(), 400);
+  const Gdiplus::RectF placed = box->GetOutline2(DGItem::kOutlinePainted);
+  EXPECT_NEAR(placed.X + placed.Width / 2, second->GetWidth() / 2, 0.5);
+  EXPECT_NEAR(placed.Y + placed.Height / 2, second->GetHeight() / 2, 0.5);
+  const std::string fitted = SavedXml(*second);
+  ASSERT_EQ(Actions().GetUndoDepth(), 1);
+  for (const bool undo : {true, false, true}) {
+    undo ? Actions().Undo(1) : Actions().Redo(1);
+    EXPECT_EQ(SavedXml(*second), undo ? before : fitted) << (undo ? "undo" : "redo");
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "model/undo/DocAction.h"
 #include "model/undo/DocConfigAction.h"
 #include "model/undo/PageChangeAction.h"
+#include "model/undo/PageFitAction.h"
 #include "model/undo/PageOritationAction.h"
 #include "model/undo/PageRenameAction.h"
 #include "model/undo/PageZoomAction.h"
@@ -160,6 +161,23 @@ TEST_F(PageActionTest, EveryEditIsUndoneRedoneAndUndoneAgain) {
       EXPECT_EQ(FirstDifference(Saved(), undo ? before : after), "") << (undo ? "undo" : "redo");
       EXPECT_TRUE(document.IsModified());
     }
+  }
+}
+
+// The fit moves the drawing as well as sizing the page: both come back.
+TEST_F(PageActionTest, AFittedPageComesBackWithItsItemsWhereTheyWere) {
+  Box(300, 200);
+  Box(420, 260, 60, 80);
+  const std::string before = Saved();
+  Record(new PageFitAction(&document, page, L"fit"));
+  page->PageFittoDrawings();
+  const std::string after = Saved();
+  ASSERT_NE(before, after);
+  for (const bool undo : {true, false, true, false}) {
+    document.SetModified(false);
+    undo ? Manager().Undo(1) : Manager().Redo(1);
+    EXPECT_EQ(FirstDifference(Saved(), undo ? before : after), "") << (undo ? "undo" : "redo");
+    EXPECT_TRUE(document.IsModified());
   }
 }
 

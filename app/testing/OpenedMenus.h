@@ -1,0 +1,31 @@
+#pragma once
+// Notes the texts and states of the items of every menu that opens, runs
+// the command of the item with the text asked for, and closes the menu
+// with Escape, as the user would.
+#include <wx/event.h>
+#include <wx/eventfilter.h>
+#include <wx/menu.h>
+#include <wx/uiaction.h>
+
+#include <string>
+#include <vector>
+
+class OpenedMenus : public wxEventFilter {
+ public:
+  OpenedMenus() { wxEvtHandler::AddFilter(this); }
+  ~OpenedMenus() override { wxEvtHandler::RemoveFilter(this); }
+  int FilterEvent(wxEvent& event) override {
+    if (event.GetEventType() != wxEVT_MENU_OPEN) return Event_Skip;
+    wxMenu& menu = *static_cast<wxMenuEvent&>(event).GetMenu();
+    std::vector<std::wstring> texts;
+    for (const wxMenuItem* item : menu.GetMenuItems()) {
+      texts.push_back(item->GetItemLabelText().ToStdWstring() + (item->IsEnabled() ? L"" : L" (disabled)"));
+      if (item->GetItemLabelText() == run) menu.SendEvent(item->GetId());
+    }
+    items.push_back(texts);
+    wxUIActionSimulator().Char(WXK_ESCAPE);
+    return Event_Skip;
+  }
+  wxString run;
+  std::vector<std::vector<std::wstring>> items;
+};

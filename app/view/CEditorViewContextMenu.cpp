@@ -1,0 +1,177 @@
+// The drawing view's context menus. A right-button release first settles
+// the selection, or goes to a tool in the middle of an operation, then
+// shows the library's shape menu for a selection and its page menu for
+// none, with the entries that depend on what lies under the pointer added
+// at the top. The shape menu runs the view's command chosen; the page menu
+// only the few commands it offers.
+#include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/shell/CLanguageLibrary.h"
+#include "app/shell/CommandIds.h"
+#include "app/view/CEditorView.h"
+#include "app/view/ContextMenu.h"
+#include "app/view/PendingLibraryShape.h"
+#include "base/StringConversions.h"
+#include "model/core/DGItem.h"
+#include "model/document/page/DGPage.h"
+#include "model/document/settings/Config.h"
+#include "model/formula/sheet/DGActionSheet.h"
+#include "model/formula/sheet/DGHyperLinkSheet.h"
+#include "model/formula/sheet/DGProtectionSheetU.h"
+#include "model/geometry/DGGroup.h"
+#include "model/tools/DGOpeAssist.h"
+#include "model/tools/DGTool.h"
+
+namespace {
+
+// Menus of the language library.
+constexpr unsigned kPageMenu = 202;
+constexpr unsigned kShapeMenu = 453;
+// Text of the entry that releases a shape locked against selection.
+constexpr unsigned kReleaseSelectLockText = 548;
+// The step of a lock change, named by nobody.
+constexpr int kLockChangeStep = 72;
+// A connector's kinds, each with the text of its entry.
+constexpr std::array<std::pair<int, unsigned>, 3> kConnectorEntries = {{
+    {CommandIds::kConnectorRightAngle, 4179},
+    {CommandIds::kConnectorCurved, 4178},
+    {CommandIds::kConnectorStraight, 4177},
+}};
+// What the page menu runs when chosen, as ranges; any other entry does
+// nothing.
+constexpr std::array<std::pair<int, int>, 11> kPageMenuCommands = {{
+    {CommandIds::kReleaseSelectLock, CommandIds::kReleaseSelectLock},
+    {1257, 1257},
+    {CommandIds::kFitPageToDrawing, CommandIds::kFitPageToDrawing},
+    {CommandIds::kCenterDrawing, CommandIds::kCenterDrawing},
+    {CommandIds::kCompressFile, CommandIds::kCompressFile},
+    {4467, 4467},
+    {CommandIds::kSelectAllLines, CommandIds::kSelectAllShapes},
+    {9000, 9004},
+    {30815, 30815},
+    {32870, CommandIds::kSnapToggle},
+    {32977, 32977},
+}};
+
+bool IsPageMenuCommand(int id) {
+  return std::any_of(kPageMenuCommands.begin(), kPageMenuCommands.end(),
+                     [id](const std::pair<int, int>& range) { return id >= range.first && id <= range.second; });
+}
+
+bool IsSelectLocked(DGItem& item) {
+  const DGGroup* group = item.ObjToGroup();
+  return item.IsLockFlag(DGProtectionSheetU::kLockSelect) || (group && group->IsGrpLockSelect());
+}
+
+// The groups that depend on the item, top to bottom, each closed by a
+// separator: with the floating buttons hidden, its hyperlinks and its
+// actions; for a connector, its kinds.
+std::vector<ContextMenu::Entry> ShapeEntries(DGItem& item) {
+  std::vector<ContextMenu::Entry> entries;
+  const auto closeGroup = [&entries](size_t start) {
+    if (entries.size() > start) entries.push_back({0, {}});
+  };
+  if (GetGlobalConfig().HideFloatButton) {
+    const DGHyperLinkSheet& links = item.GetHyperLinkSheet();
+    const int linkRows = std::min(links.GetCount(), CommandIds::kFollowLinkLast - CommandIds::kFollowLinkFirst + 1);
+    size_t start = entries.size();
+    for (int row = 0; row < linkRows; ++row)
+      if (!links.GetAt(row)->Invisible)
+        entries.push_back({CommandIds::kFollowLinkFirst + row, links.GetAt(row)->Description});
+    closeGroup(start);
+    const DGActionSheet& actions = item.GetActionSheet();
+    const int actionRows = std::min(actions.GetCount(), CommandIds::kRunActionLast - CommandIds::kRunActionFirst + 1);
+    start = entries.size();
+    for (int row = 0; row < actionRows; ++row) {
+      const DGAction& action = *actions.GetAt(row);
+      if (action.IsVisible())
+        entries.push_back({CommandIds::kRunActionFirst + row, UTF8ToWCS(action.Menu.ResultStringU8())});
+    }
+    closeGroup(start);
+  }
+  if (item.ObjToConnectLine()) {
+    for (const auto& [id, text] : kConnectorEntries) entries.push_back({id, LoadResString(text)});
+    entries.push_back({0, {}});
+  }
+  return entries;
+}
+
+}  // namespace
+
+void CEditorView::BindContextMenuCommands() {
+  Bind(wxEVT_MENU, &CEditorView::OnReleaseSelectLock, this, CommandIds::kReleaseSelectLock);
+}
+
+void CEditorView::OnRightUp(wxMouseEvent& event) {
+  PendingLibraryShape& pending = PendingLibraryShape::Program();
+  if (pending.clickToPlace) {
+    pending.xml.clear();
+    pending.clickToPlace = false;
+  } else if (m_pEditorDoc) {
+    ShowShapeContextMenu(MouseKeysOf(event), {event.GetX(), event.GetY()});
+  }
+  event.Skip();
+}
+
+bool CEditorView::ShowShapeContextMenu(unsigned mouseKeys, Gdiplus::Point client) {
+  const Gdiplus::PointF point = ClientToPage(client);
+  if (DGTool* tool = m_toolSet.GetActiveTool()) {
+    if (tool->GetOperateState() != kOperateReady) {
+      tool->RButtonUp(point, ToolKeyState(mouseKeys));
+      return true;
+    }
+    if (ActiveClipFrame()) return true;
+    SettleSelection(*tool, point);
+  }
+  if (DGItem* item = GetActiveObj())
+    ShowShapeMenu(*item, client);
+  else
+    ShowPageMenu(point, client);
+  return true;
+}
+
+// A press on the selection keeps it; elsewhere the item under the pointer
+// is selected, or nothing.
+void CEditorView::SettleSelection(DGTool& tool, Gdiplus::PointF point) {
+  DGItem* active = tool.GetActiveObj();
+  if (active && active->IsPtOnObj(point, false)) return;
+  tool.SelectObject(tool.GetTopObjectAt(point, 0));
+  ViewInvalidateClient(kRepaintOverlay, true, false);
+  if (HasCapture()) ReleaseMouse();
+}
+
+void CEditorView::ShowShapeMenu(DGItem& item, Gdiplus::Point client) {
+  ContextMenu menu(kShapeMenu);
+  menu.InsertAtTop(ShapeEntries(item));
+  menu.UpdateStates(*this);
+  if (const int command = menu.Choose(*this, {client.X, client.Y})) RunCommand(command);
+}
+
+// A shape locked against selection under the pointer is offered to be
+// released; the view keeps its ID for the command.
+void CEditorView::ShowPageMenu(Gdiplus::PointF point, Gdiplus::Point client) {
+  ContextMenu menu(kPageMenu);
+  DGTool* tool = m_toolSet.GetActiveTool();
+  DGItem* under = tool ? tool->GetTopObjectAt(point, kSelectLocked) : nullptr;
+  m_selectLockedUnderMenu = under && IsSelectLocked(*under) ? under->GetID() : 0;
+  if (m_selectLockedUnderMenu != 0)
+    menu.InsertAtTop({{CommandIds::kReleaseSelectLock, LoadResString(kReleaseSelectLockText)}});
+  menu.UpdateStates(*this);
+  if (const int command = menu.Choose(*this, {client.X, client.Y}); IsPageMenuCommand(command)) RunCommand(command);
+}
+
+// The release is a step of its own, so undo locks the shape again.
+void CEditorView::OnReleaseSelectLock(wxCommandEvent&) {
+  DGPage* page = GetActivePage();
+  DGObject* found = page && m_selectLockedUnderMenu != 0 ? page->GetObjectByID(m_selectLockedUnderMenu) : nullptr;
+  DGItem* item = found ? found->ObjToItem() : nullptr;
+  if (!item) return;
+  DGOpeAssist::AddAction(item, kLockChangeStep, L"");
+  item->ClearLockSelFlag();
+  if (DGTool* tool = m_toolSet.GetActiveTool()) tool->SelectObject(item);
+  ViewInvalidateClient(kRepaintOverlay, true, false);
+}

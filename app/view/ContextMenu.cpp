@@ -1,0 +1,69 @@
+#include "app/view/ContextMenu.h"
+
+#include <algorithm>
+
+#include <wx/window.h>
+
+#include "app/shell/CLanguageLibrary.h"
+#include "app/shell/MenuResource.h"
+
+ContextMenu::ContextMenu(unsigned resourceId) {
+  const MenuResource* menu = LoadResMenu(resourceId);
+  if (!menu) return;
+  const auto popup = std::find_if(menu->entries.begin(), menu->entries.end(),
+                                  [](const MenuResource& entry) { return entry.kind == MenuResource::Kind::kPopup; });
+  if (popup != menu->entries.end()) Fill(m_menu, *popup);
+}
+
+void ContextMenu::Fill(wxMenu& menu, const MenuResource& popup) {
+  for (const MenuResource& entry : popup.entries) {
+    switch (entry.kind) {
+      case MenuResource::Kind::kCommand:
+        menu.Append(NextItemId(entry.id), entry.text);
+        break;
+      case MenuResource::Kind::kSeparator:
+        menu.AppendSeparator();
+        break;
+      case MenuResource::Kind::kPopup: {
+        auto* sub = new wxMenu;
+        Fill(*sub, entry);
+        menu.AppendSubMenu(sub, entry.text);
+        break;
+      }
+    }
+  }
+}
+
+int ContextMenu::NextItemId(int command) {
+  m_commands.push_back(command);
+  return static_cast<int>(m_commands.size());
+}
+
+void ContextMenu::InsertAtTop(const std::vector<Entry>& entries) {
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (entries[i].command == 0)
+      m_menu.InsertSeparator(i);
+    else
+      m_menu.Insert(i, NextItemId(entries[i].command), entries[i].text);
+  }
+}
+
+void ContextMenu::UpdateStates(wxWindow& window) { UpdateStates(m_menu, window); }
+
+void ContextMenu::UpdateStates(wxMenu& menu, wxWindow& window) {
+  for (wxMenuItem* item : menu.GetMenuItems()) {
+    if (wxMenu* sub = item->GetSubMenu()) {
+      UpdateStates(*sub, window);
+    } else if (!item->IsSeparator()) {
+      wxUpdateUIEvent state(m_commands[static_cast<size_t>(item->GetId() - 1)]);
+      state.SetEventObject(&window);
+      if (window.ProcessWindowEvent(state) && state.GetSetEnabled()) item->Enable(state.GetEnabled());
+    }
+  }
+}
+
+int ContextMenu::Choose(wxWindow& window, wxPoint at) {
+  const int chosen = window.GetPopupMenuSelectionFromUser(m_menu, at);
+  const bool known = chosen >= 1 && static_cast<size_t>(chosen) <= m_commands.size();
+  return known ? m_commands[static_cast<size_t>(chosen - 1)] : 0;
+}

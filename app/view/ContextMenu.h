@@ -1,0 +1,43 @@
+#pragma once
+// A context menu of the drawing view built from a menu of the language
+// library. The toolkit takes menu item ids below 0x7fff only, while many
+// of the program's commands lie above, so the menu numbers its entries
+// itself and answers the command of the entry chosen.
+#include <string>
+#include <vector>
+
+#include <wx/menu.h>
+
+struct MenuResource;
+class wxWindow;
+
+class ContextMenu {
+ public:
+  // An entry added above the library's; a zero command stands for a
+  // separator.
+  struct Entry {
+    int command;
+    std::wstring text;
+  };
+
+  // The first sub-menu of the library's menu of the id; empty when the
+  // library has no such menu, so that the entries the view adds still show.
+  explicit ContextMenu(unsigned resourceId);
+
+  void InsertAtTop(const std::vector<Entry>& entries);
+  // Each entry enabled as the window's update handler of its command says.
+  void UpdateStates(wxWindow& window);
+  // Shows the menu at the client point of the window and answers the
+  // command of the entry chosen; 0 when none was.
+  int Choose(wxWindow& window, wxPoint at);
+
+ private:
+  void Fill(wxMenu& menu, const MenuResource& popup);
+  // The item's id, which names the command in m_commands.
+  int NextItemId(int command);
+  void UpdateStates(wxMenu& menu, wxWindow& window);
+
+  wxMenu m_menu;
+  // The command of each entry, by item id - 1.
+  std::vector<int> m_commands;
+};

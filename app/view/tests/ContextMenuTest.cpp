@@ -1,0 +1,207 @@
+// The drawing view's context menus, opened with the system pointer's right
+// button on a document shown in a frame: a shape, a connector and an empty
+// page spot each show their menu from the language library with the
+// entries that depend on what lies there, and the entry chosen runs as one
+// undo step.
+#include <gtest/gtest.h>
+
+#include <wx/uiaction.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/shell/CLanguageLibrary.h"
+#include "app/testing/EventPump.h"
+#include "app/testing/OpenedMenus.h"
+#include "app/view/CEditorView.h"
+#include "app/view/PendingLibraryShape.h"
+#include "app/view/tests/ShownViewFixture.h"
+#include "model/connect/DGConnectLine.h"
+#include "model/document/page/DGLayer.h"
+#include "model/document/page/DGPage.h"
+#include "model/document/settings/Config.h"
+#include "model/formula/sheet/DGActionSheet.h"
+#include "model/formula/sheet/DGHyperLinkSheet.h"
+#include "model/formula/sheet/DGProtectionSheetU.h"
+#include "model/geometry/DGRect.h"
+#include "model/testing/SavedXml.h"
+#include "model/tools/DGOpeAssist.h"
+#include "model/undo/ActionManager.h"
+
+namespace {
+
+using Gdiplus::PointF;
+using Names = std::vector<std::wstring>;
+
+class ContextMenuTest : public ShownViewFixture {
+ protected:
+  ContextMenuTest() {
+    EXPECT_TRUE(language.Load(CLanguageLibrary::PathOf(L"en")));
+    CLanguageLibrary::SetResourceSource(&language);
+    page = document.AppendPage(L"Page-1");
+    Show("context menus");
+    const wxSize client = view->GetClientSize();
+    middle = view->ClientToPage(Gdiplus::Point(client.x / 2, client.y / 2));
+    box = &Box(middle.X - 150, middle.Y - 40);
+    tool->SetActive();
+  }
+  ~ContextMenuTest() override {
+    DGOpeAssist::ClearUndoAction();
+    DGOpeAssist::ClearOpeData(false);
+    GetGlobalConfig().HideFloatButton = false;
+    PendingLibraryShape::Program() = {};
+    CLanguageLibrary::SetResourceSource(nullptr);
+  }
+
+  DGRect& Box(float x, float y) {
+    auto* made = new DGRect;
+    page->GetActiveLayer()->AppendChild(made, true);
+    made->SetRectSize({x, y}, {x + 100, y + 80});
+    made->GetFillFormat().SetSolidColor(DGColor(Gdiplus::Color(0xFF80C0FF)));
+    page->GetActiveLayer()->PlaceShapeIntoBSP(made);
+    return *made;
+  }
+  // A right-angle connector from the first box to one on its right,
+  // passing the window's middle.
+  DGConnectLine& Connector() {
+    DGRect& other = Box(middle.X + 50, middle.Y - 40);
+    auto& connector = *static_cast<DGConnectLine*>(page->CreateObject("ConnectLine", true));
+    page->GetActiveLayer()->AppendChild(&connector, true);
+    std::vector<PointF> ends = {{middle.X - 50, middle.Y}, {middle.X + 50, middle.Y}};
+    connector.SetConLinePoints(ends, true, false);
+    connector.MoveBeginPtTo(ends[0], box->GetID(), DGConnectTo::kPartWholeShape);
+    connector.MoveEndPtTo(ends[1], other.GetID(), DGConnectTo::kPartWholeShape);
+    connector.ReRoute();
+    page->GetActiveLayer()->PlaceShapeIntoBSP(&connector);
+    return connector;
+  }
+  // The system pointer's right button pressed and released at the page
+  // point, with the item of that text chosen from the menu that opens.
+  void RightClick(PointF at, const wxString& choice) {
+    menus.run = choice;
+    view->PageToClient(at);
+    wxUIActionSimulator simulator;
+    ASSERT_TRUE(simulator.MouseMove(
+        view->ClientToScreen(wxPoint(static_cast<int>(std::lround(at.X)), static_cast<int>(std::lround(at.Y))))));
+    QuilloGuiTest::PumpEvents();
+    ASSERT_TRUE(simulator.MouseClick(wxMOUSE_BTN_RIGHT));
+    QuilloGuiTest::PumpEvents();
+  }
+  PointF BoxCentre() const { return {middle.X - 100, middle.Y}; }
+  ActionManager& Actions() { return document.GetActionManager(); }
+  // The command's step undone gives the page as saved before, redone the
+  // page after it.
+  void ExpectOneStepBetween(const std::string& before) {
+    const std::string after = SavedXml(*page);
+    ASSERT_NE(after, before);
+    ASSERT_EQ(Actions().GetUndoDepth(), 1);
+    Deselect();
+    Actions().Undo(1);
+    EXPECT_EQ(SavedXml(*page), before) << "undone";
+    Actions().Redo(1);
+    EXPECT_EQ(SavedXml(*page), after) << "redone";
+  }
+
+  CLanguageLibrary language;
+  OpenedMenus menus;
+  // The page point in the middle of the window; the first box stands on
+  // its left.
+  PointF middle;
+  DGPage* page = nullptr;
+  DGRect* box = nullptr;
+};
+
+const Names kShapeEntries = {L"Cut",
+                             L"Copy",
+                             L"Duplicate",
+                             L"Delete",
+                             L"",
+                             L"Order",
+                             L"Rotate or Flip",
+                             L"Group (disabled)",
+                             L"Ungroup (disabled)"};
+
+Names Followed(Names top, const Names& rest) {
+  top.insert(top.end(), rest.begin(), rest.end());
+  return top;
+}
+
+TEST_F(ContextMenuTest, AShapeIsSelectedAndItsMenuRunsTheChosenCommand) {
+  const std::string before = SavedXml(*page);
+  const unsigned long id = box->GetID();
+  RightClick(BoxCentre(), "Delete");
+  ASSERT_EQ(menus.items.size(), 1u);
+  EXPECT_EQ(menus.items[0], Followed({}, kShapeEntries)) << "nothing above the library's entries";
+  EXPECT_EQ(page->GetObjectByID(id), nullptr) << "the shape under the pointer was selected and deleted";
+  ExpectOneStepBetween(before);
+}
+
+TEST_F(ContextMenuTest, AConnectorsMenuOffersItsKindsAtTheTop) {
+  DGConnectLine& connector = Connector();
+  const unsigned long id = connector.GetID();
+  const std::string before = SavedXml(*page);
+  RightClick(middle, "Straight Connector");
+  ASSERT_EQ(menus.items.size(), 1u);
+  EXPECT_EQ(menus.items[0],
+            Followed({L"Right-Angle Connector", L"Curved Connector", L"Straight Connector", L""}, kShapeEntries));
+  EXPECT_EQ(page->GetObjectByID(id)->ObjToItem()->ObjToConnectLine()->GetConLineType(), DGConnectLine::kStraight);
+  ExpectOneStepBetween(before);
+}
+
+TEST_F(ContextMenuTest, WithFloatingButtonsHiddenTheShapesLinksAndVisibleActionsComeFirst) {
+  GetGlobalConfig().HideFloatButton = true;
+  DGHyperLink* link = box->GetHyperLinkSheet().AutoAddHyperLink();
+  link->Description = L"Home page";
+  DGHyperLink* hidden = box->GetHyperLinkSheet().AutoAddHyperLink();
+  hidden->Description = L"Hidden";
+  hidden->Invisible = true;
+  for (const char* text : {"First", "", "Third"}) {
+    DGAction* row = box->GetActionSheet().AutoAddAction();
+    row->SetMaster(box);
+    row->Menu = text;
+  }
+  RightClick(BoxCentre(), "");
+  ASSERT_EQ(menus.items.size(), 1u);
+  EXPECT_EQ(menus.items[0], Followed({L"Home page", L"", L"First", L"Third", L""}, kShapeEntries));
+  EXPECT_EQ(Actions().GetUndoDepth(), 0);
+}
+
+TEST_F(ContextMenuTest, AnEmptySpotShowsThePageMenuWhoseFitIsOneStep) {
+  const std::string before = SavedXml(*page);
+  RightClick({middle.X, middle.Y + 100}, "Fit Page to Drawing");
+  ASSERT_EQ(menus.items.size(), 1u);
+  EXPECT_EQ(menus.items[0], (Names{L"Select All Lines", L"Select All Shapes", L"", L"Center Drawing",
+                                   L"Fit Page to Drawing", L"", L"Grid", L"Guides", L"Snap"}));
+  EXPECT_EQ(view->GetActiveObj(), nullptr);
+  EXPECT_LT(page->GetWidth(), 400) << "the page fits the box";
+  ExpectOneStepBetween(before);
+}
+
+// The shape cannot be selected by a click, but the page menu offers to
+// release it; undo locks it again.
+TEST_F(ContextMenuTest, APageMenuOverASelectLockedShapeReleasesItAsOneStep) {
+  box->SetLockFlag(box->GetLockFlag() | DGProtectionSheetU::kLockSelect);
+  const std::string before = SavedXml(*page);
+  const unsigned long id = box->GetID();
+  RightClick(BoxCentre(), "Release Selection Lock");
+  ASSERT_EQ(menus.items.size(), 1u);
+  ASSERT_FALSE(menus.items[0].empty());
+  EXPECT_EQ(menus.items[0].front(), L"Release Selection Lock");
+  ASSERT_NE(view->GetActiveObj(), nullptr);
+  EXPECT_EQ(view->GetActiveObj()->GetID(), id);
+  EXPECT_FALSE(box->IsLockFlag(DGProtectionSheetU::kLockSelect));
+  ExpectOneStepBetween(before);
+}
+
+TEST_F(ContextMenuTest, AReleaseWhileAShapeWaitsForItsClickOnlyCancelsThePlacing) {
+  PendingLibraryShape& pending = PendingLibraryShape::Program();
+  pending.xml = "<Shape/>";
+  pending.clickToPlace = true;
+  RightClick(BoxCentre(), "Delete");
+  EXPECT_TRUE(menus.items.empty());
+  EXPECT_FALSE(pending.IsArmedForClick());
+  EXPECT_NE(page->GetObjectByID(box->GetID()), nullptr);
+}
+
+}  // namespace
