@@ -40,6 +40,10 @@ bool FloatButton::IsHit(PointF point, float scale) const {
          point.Y < rect.Y + height + margin;
 }
 
+float FloatDistance(PointF pointer, const Gdiplus::RectF& rect) {
+  return std::hypot(pointer.X - (rect.X + rect.Width / 2), pointer.Y - (rect.Y + rect.Height / 2));
+}
+
 int DirectorArrowKind(DirectorSide side, float angleDegrees) {
   // The page directions clockwise from up; an item's side turns with it.
   static constexpr std::array<int, 4> kClockwise{eFloatArrowUp, eFloatArrowRight, eFloatArrowDown, eFloatArrowLeft};

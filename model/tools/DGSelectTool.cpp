@@ -73,6 +73,14 @@ void DGSelectTool::LButtonDown(PointF point, unsigned keys) {
       ToolInvalidateRect(frame, DGView::kRepaintOverlay, true);
     }
   }
+  // A press on a floating button or menu row is a click on it and nothing
+  // else: the release carries it out.
+  if (GetOperateState() == kOperateReady && tools && tools->GetHoveredFloat() >= kFloatMenuHit) {
+    SetOperateState(kOperateOnFloatButton);
+    SetPressPoint(point);
+    SetLastPoint(point);
+    return;
+  }
   if (GetOperateState() == kOperateReady) {
     if (GetActiveObj()) PressOnSelection(point);
     if (GetHitResult() == 0) PressElsewhere(point);
@@ -134,6 +142,7 @@ void DGSelectTool::MouseMove(PointF point, unsigned keys) {
   }
   ProcessMouseMove(point, keys);
   if (GetOperateState() == kOperateReady) {
+    HoverFloatings(point);
     DGToolSet* tools = GetToolSet();
     const DGText* text = tools->GetActiveText();
     if (text && text->IsEditing() && EditedTextFrame(*text).Contains(point)) {
@@ -148,6 +157,23 @@ void DGSelectTool::MouseMove(PointF point, unsigned keys) {
     SetNowPoint(point);
   }
   SetLastPoint(GetNowPoint());
+}
+
+void DGSelectTool::HoverFloatings(PointF point) {
+  DGToolSet* tools = GetToolSet();
+  const int before = tools->GetHoveredFloat();
+  const size_t buttons = tools->GetFloatButtons().size();
+  const size_t rows = tools->GetFloatMenu().rows.size();
+  int hit = tools->GetHoverHit(point);
+  if (hit == kFloatNoHit) {
+    tools->UpdateFloatButtons(point, false);
+    tools->UpdateFloatMenus();
+    hit = tools->GetHoverHit(point);
+  }
+  if (hit >= kFloatButtonHit && (hit != before || !tools->GetFloatMenu().IsOpen())) tools->UpdateFloatMenus();
+  if (tools->IsDirectorsShow() || buttons != tools->GetFloatButtons().size() ||
+      rows != tools->GetFloatMenu().rows.size())
+    ToolInvalidateExclude(true);
 }
 
 void DGSelectTool::ProcessMouseMove(PointF point, unsigned keys) {
@@ -258,7 +284,11 @@ void DGSelectTool::PostLButtonUp(PointF point, unsigned /*keys*/) {
   SetHitResult(0);
   m_subObjUnderPress = nullptr;
   SetObjectUnderPress(nullptr);
-  if (DGToolSet* tools = GetToolSet()) tools->ClearOpeData();
+  if (DGToolSet* tools = GetToolSet()) {
+    tools->ClearOpeData();
+    tools->UpdateFloatButtons(point, false);
+    tools->GetHoverHit(point);
+  }
 }
 
 void DGSelectTool::ResetGestureFields() {
@@ -332,4 +362,6 @@ void DGSelectTool::Draw(Gdiplus::Graphics& g) {
   if (GetOperateState() == kOperateMoving && !m_moveData.IsEmptyArea())
     XDrawReversibleFrame(&g, PointF(m_moveData.X, m_moveData.Y), PointF(m_moveData.GetRight(), m_moveData.GetBottom()),
                          scale);
+  if (const DGToolSet* tools = GetToolSet(); tools && tools->IsDirectorsShow())
+    tools->DrawFloatButton(g, GetOperateState());
 }
