@@ -149,6 +149,9 @@ class CEditorView : public wxWindow, public DGView {
   // Follows the item's hyperlink row: a page or shape of this document (one
   // undo step) or of another one, a web address, a file or a folder.
   void DoHyperlink(DGItem* item, int row, int taskId) override;
+  // The command of a floating button or menu row clicked beside the item:
+  // its hyperlink or action row, or its attachment opened on the desktop.
+  void RunFloatCommand(int command, DGItem* item, int extra);
 
   // --- formula functions that reach the window (CEditorViewFormulaCommands.cpp) ---
   // DOCMD (one argument, else the interpreter's exception of code 8) and
@@ -478,6 +481,7 @@ class CEditorView : public wxWindow, public DGView {
   // Runs the action row of the selected item as one undo step; its state
   // follows the row's Disabled and Checked cells.
   void OnRunAction(wxCommandEvent& event);
+  void RunAction(DGItem& item, int row);
   void OnUpdateRunAction(wxUpdateUIEvent& event);
   void OnFollowLink(wxCommandEvent& event);
   // The linked file (or folder) where the address says, else beside the

@@ -22,12 +22,14 @@
 #include "app/view/LinkedFileSearch.h"
 #include "base/FileHelpers.h"
 #include "model/core/DGItem.h"
+#include "model/document/DGAttachment.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/CDPI.h"
 #include "model/formula/sheet/DGActionSheet.h"
 #include "model/formula/sheet/DGHyperLinkSheet.h"
+#include "model/tools/DGFloatButton.h"
 #include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGTool.h"
 #include "model/undo/ActionManager.h"
@@ -89,13 +91,25 @@ void CEditorView::BindLinkCommands() {
 }
 
 void CEditorView::OnRunAction(wxCommandEvent& event) {
-  DGItem* item = GetActiveObj();
-  if (!item) return;
-  DGOpeAssist::ExecuteAction(item, event.GetId() - CommandIds::kRunActionFirst);
-  item->UpdateOutline(true);
+  if (DGItem* item = GetActiveObj()) RunAction(*item, event.GetId() - CommandIds::kRunActionFirst);
+}
+
+void CEditorView::RunAction(DGItem& item, int row) {
+  DGOpeAssist::ExecuteAction(&item, row);
+  item.UpdateOutline(true);
   // A multiple selection is no member of a layer; its members stay filed.
-  if (DGPage* page = GetActivePage(); page && !item->ObjToMultiSel()) page->GetActiveLayer()->PlaceShapeIntoBSP(item);
+  if (DGPage* page = GetActivePage(); page && !item.ObjToMultiSel()) page->GetActiveLayer()->PlaceShapeIntoBSP(&item);
   ViewInvalidateClient(kRepaintPage, true, false);
+}
+
+void CEditorView::RunFloatCommand(int command, DGItem* item, int extra) {
+  if (!item) return;
+  if (command >= CommandIds::kFollowLinkFirst && command <= CommandIds::kFollowLinkLast)
+    DoHyperlink(item, command - CommandIds::kFollowLinkFirst, extra);
+  else if (command >= CommandIds::kRunActionFirst && command <= CommandIds::kRunActionLast)
+    RunAction(*item, command - CommandIds::kRunActionFirst);
+  else if (command == kFloatCmdOpenAttachment && item->GetAttachment() && !item->GetAttachment()->Path.empty())
+    OpenOnDesktop(Platform::WideToUtf8(item->GetAttachment()->Path));
 }
 
 void CEditorView::OnUpdateRunAction(wxUpdateUIEvent& event) {

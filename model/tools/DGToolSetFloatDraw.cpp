@@ -41,12 +41,12 @@ struct GlyphUnits {
 
 float RoundAway(float value) { return std::round(value); }
 
-// The button's rectangle in device pixels: its corner scaled, its size as
+// The button's rectangle in device pixels: its corner scaled and put on a
+// whole pixel, so that its frame and glyph come out crisp, its size as
 // stored.
 RectF DeviceRect(const FloatButton& button, float scale) {
-  const float x = scale == 1 ? button.rect.X : RoundAway(button.rect.X * scale);
-  const float y = scale == 1 ? button.rect.Y : RoundAway(button.rect.Y * scale);
-  return RectF(x, y, button.rect.Width, button.rect.Height);
+  return RectF(RoundAway(button.rect.X * scale), RoundAway(button.rect.Y * scale), button.rect.Width,
+               button.rect.Height);
 }
 
 // Far buttons stay half transparent and turn opaque as the pointer comes
