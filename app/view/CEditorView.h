@@ -149,9 +149,10 @@ class CEditorView : public wxWindow, public DGView {
   // Follows the item's hyperlink row: a page or shape of this document (one
   // undo step) or of another one, a web address, a file or a folder.
   void DoHyperlink(DGItem* item, int row, int taskId) override;
-  // The command of a floating button or menu row clicked beside the item:
-  // its hyperlink or action row, or its attachment opened on the desktop.
-  void RunFloatCommand(int command, DGItem* item, int extra);
+  // The command of a floating button or menu row clicked beside the item,
+  // run once the click is over: its hyperlink or action row, or its
+  // attachment opened on the desktop.
+  void LeavePostClick(int command, DGItem* item, int extra);
 
   // --- formula functions that reach the window (CEditorViewFormulaCommands.cpp) ---
   // DOCMD (one argument, else the interpreter's exception of code 8) and
@@ -482,6 +483,9 @@ class CEditorView : public wxWindow, public DGView {
   // follows the row's Disabled and Checked cells.
   void OnRunAction(wxCommandEvent& event);
   void RunAction(DGItem& item, int row);
+  // Runs and forgets the command a click left, for its item when that is
+  // still on the page.
+  void RunPostClick();
   void OnUpdateRunAction(wxUpdateUIEvent& event);
   void OnFollowLink(wxCommandEvent& event);
   // The linked file (or folder) where the address says, else beside the
@@ -560,6 +564,14 @@ class CEditorView : public wxWindow, public DGView {
   std::unique_ptr<Gdiplus::Bitmap> LoadPictureOrTell(const std::wstring& path);
 
   WxViewHost m_host;
+  // What a click on a floating button left to run after its release.
+  struct PostClick {
+    int command = 0;
+    DGItem* item = nullptr;
+    unsigned long itemID = 0;
+    int extra = 0;
+  };
+  std::optional<PostClick> m_postClick;
   DGToolSet m_toolSet{this};
   DGDocument* m_pEditorDoc = nullptr;
   wxFrame* m_pChildFrame = nullptr;

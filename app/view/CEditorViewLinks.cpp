@@ -82,6 +82,14 @@ void OpenOnDesktop(const std::string& address) {
                 wxOK | wxICON_WARNING);
 }
 
+// The desktop opens the attached file; a file that is gone is told.
+void OpenAttachment(const DGAttachment& attachment) {
+  if (attachment.Path.empty() || !IsFileExist(attachment.Path))
+    ShowMessage(kMissingLinkedFile, wxOK | wxICON_INFORMATION);
+  else
+    OpenOnDesktop(Platform::WideToUtf8(attachment.Path));
+}
+
 }  // namespace
 
 void CEditorView::BindLinkCommands() {
@@ -102,14 +110,26 @@ void CEditorView::RunAction(DGItem& item, int row) {
   ViewInvalidateClient(kRepaintPage, true, false);
 }
 
-void CEditorView::RunFloatCommand(int command, DGItem* item, int extra) {
+void CEditorView::LeavePostClick(int command, DGItem* item, int extra) {
+  if (item) m_postClick = PostClick{command, item, item->GetID(), extra};
+}
+
+// A link may open another page or document and an action may change the
+// page: both wait until the tool has finished with the click.
+void CEditorView::RunPostClick() {
+  if (!m_postClick) return;
+  const PostClick click = *m_postClick;
+  m_postClick.reset();
+  DGPage* page = GetActivePage();
+  // The pointer is only compared: the item may be gone.
+  DGItem* item = page && page->GetObjectByID(click.itemID) == click.item ? click.item : nullptr;
   if (!item) return;
-  if (command >= CommandIds::kFollowLinkFirst && command <= CommandIds::kFollowLinkLast)
-    DoHyperlink(item, command - CommandIds::kFollowLinkFirst, extra);
-  else if (command >= CommandIds::kRunActionFirst && command <= CommandIds::kRunActionLast)
-    RunAction(*item, command - CommandIds::kRunActionFirst);
-  else if (command == kFloatCmdOpenAttachment && item->GetAttachment() && !item->GetAttachment()->Path.empty())
-    OpenOnDesktop(Platform::WideToUtf8(item->GetAttachment()->Path));
+  if (click.command >= CommandIds::kFollowLinkFirst && click.command <= CommandIds::kFollowLinkLast)
+    DoHyperlink(item, click.command - CommandIds::kFollowLinkFirst, click.extra);
+  else if (click.command >= CommandIds::kRunActionFirst && click.command <= CommandIds::kRunActionLast)
+    RunAction(*item, click.command - CommandIds::kRunActionFirst);
+  else if (click.command == kFloatCmdOpenAttachment && item->GetAttachment())
+    OpenAttachment(*item->GetAttachment());
 }
 
 void CEditorView::OnUpdateRunAction(wxUpdateUIEvent& event) {

@@ -123,5 +123,5 @@ std::shared_ptr<Gdiplus::Bitmap> WxViewHost::GetFileTypeIcon(const std::wstring&
 }
 
 void WxViewHost::RunFloatCommand(int command, DGItem* item, int extra) {
-  if (auto* view = dynamic_cast<CEditorView*>(&m_window)) view->RunFloatCommand(command, item, extra);
+  if (auto* view = dynamic_cast<CEditorView*>(&m_window)) view->LeavePostClick(command, item, extra);
 }

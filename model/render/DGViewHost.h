@@ -47,7 +47,8 @@ class DGViewHost {
   // The desktop's small icon for files named like this; null where there
   // is no desktop, and the view draws its own marker instead.
   virtual std::shared_ptr<Gdiplus::Bitmap> GetFileTypeIcon(const std::wstring& /*fileName*/) { return nullptr; }
-  // Runs a command a floating button or menu row stands for on the item
-  // (a hyperlink's row, an action's row, the comment or the attachment).
+  // Hands over the command a clicked floating button or menu row stands
+  // for on the item (a hyperlink's row, an action's row, the comment or the
+  // attachment); the window runs it once the click is over.
   virtual void RunFloatCommand(int /*command*/, DGItem* /*item*/, int /*extra*/) {}
 };
