@@ -422,6 +422,14 @@ class CEditorView : public wxWindow, public DGView {
   // The selection moves by the step in the arrow's direction as one undo
   // step.
   void NudgeSelection(unsigned key, float step);
+  // (CEditorViewPageKeys.cpp) Page Up, Page Down, Home and End scroll, or
+  // turn the pages while the frame fills the screen; the arrows scroll a
+  // line with nothing selected or with Ctrl. False for other keys.
+  bool ScrollOrTurnForKey(const wxKeyEvent& event);
+  bool IsFullScreenShown() const;
+  // The page at the index (none outside the page list) fitted into the
+  // window.
+  void TurnToPage(int index);
   // (CEditorViewTextEditor.cpp) Keys, characters and clicks go to the
   // shown editor; a character typed on a selected item starts editing.
   // Every move of the mouse also updates the status bar's readout.
@@ -469,6 +477,8 @@ class CEditorView : public wxWindow, public DGView {
   void MouseWheel(unsigned mouseKeys, short delta, Gdiplus::Point client) override;
   // Scrolls one axis to a position and lets the page remember it.
   void ScrollAxis(int orient, int position);
+  // Scrolls one axis as the bar's message of the type would.
+  void ScrollStep(int orient, wxEventType type);
   void ZoomWheel(int delta);
   void ScrollWheelHorizontally(int delta);
   void ScrollWheelVertically(int delta);

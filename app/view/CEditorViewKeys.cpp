@@ -11,6 +11,7 @@
 #include "model/tools/DGMulSel.h"
 #include "model/tools/DGTool.h"
 #include "platform/core/MouseKeys.h"
+#include "platform/richtext/CRichEditCtrl.h"
 
 namespace {
 
@@ -47,8 +48,8 @@ void CEditorView::OnViewKeyDownOutsideEditor(wxKeyEvent& event) {
     SelectNextItem();
     return;
   }
-  // With nothing selected, or with Ctrl, the arrows are the window's.
-  if (IsArrow(code) && !event.ControlDown() && m_toolSet.GetActiveObj()) {
+  if (ScrollOrTurnForKey(event)) return;
+  if (IsArrow(code)) {
     NudgeSelection(VirtualKey(code), event.ShiftDown() ? kShiftNudgeStep : kNudgeStep);
     return;
   }
