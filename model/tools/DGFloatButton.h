@@ -70,6 +70,12 @@ struct FloatButton {
 // button's corner shifted by half its stored size.
 float FloatDistance(Gdiplus::PointF pointer, const Gdiplus::RectF& rect);
 
+// The opacity (0 to 255) the view paints a button with at the view scale:
+// buttons far from the pointer stay half transparent and turn opaque as it
+// comes within 12 pixels; the toggles of branches a little stronger;
+// hyperlink markers and drilled marks never fade.
+int FloatButtonAlpha(const FloatButton& button, float scale);
+
 // The sides of an item where the four directors of a flowchart shape sit,
 // in the order they are built.
 enum DirectorSide { eDirectorTop, eDirectorRight, eDirectorBottom, eDirectorLeft };

@@ -182,8 +182,8 @@ class DGToolSet {
   // page; null once it is gone.
   DGItem* FloatButtonItem(const FloatButton& button) const { return LiveFloatItem(button.item, button.itemID); }
   DGItem* FloatMenuItem() const { return LiveFloatItem(m_floatMenu.item, m_floatMenu.itemID); }
-  // Paints the buttons, the menu and the tip over the view; the operate
-  // state of the current tool frames a drop target.
+  // Paints the buttons, the menu, the tip and a hovered comment over the
+  // view; the operate state of the current tool frames a drop target.
   void DrawFloatButton(Gdiplus::Graphics& g, unsigned operateState) const;
 
   // The shape-sheet focus marker over the cell the user edits in the
@@ -225,6 +225,11 @@ class DGToolSet {
   int m_ssFocusKind = 0;
   std::array<Gdiplus::PointF, 4> m_ssFocus{};
   DGItem* LiveFloatItem(DGItem* item, unsigned long id) const;
+  // The open menu, the hovered link's tip and the hovered comment at the
+  // view scale (DGToolSetFloatMenuDraw.cpp).
+  void DrawFloatMenu(Gdiplus::Graphics& g, float scale) const;
+  void DrawHoverTip(Gdiplus::Graphics& g, float scale) const;
+  void DrawHoveredComment(Gdiplus::Graphics& g, float scale) const;
   // The zoom and DPI factor the floating buttons are laid out in.
   FloatUnits FloatLayoutUnits() const;
   bool ShowsFloatButtons(bool dragging) const;

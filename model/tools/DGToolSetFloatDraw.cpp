@@ -30,8 +30,6 @@ namespace {
 
 constexpr Color kHoverFill(0x2D, 0x00, 0x00, 0xFF);
 constexpr Color kDropFrame(0xFF, 0xFF, 0x00, 0x00);
-constexpr float kFadeStart = 12;
-constexpr float kFadeLength = 70;
 
 // Lengths of 0 to 24 pixels at 96 DPI in pixels of the screen.
 struct GlyphUnits {
@@ -47,18 +45,6 @@ float RoundAway(float value) { return std::round(value); }
 RectF DeviceRect(const FloatButton& button, float scale) {
   return RectF(RoundAway(button.rect.X * scale), RoundAway(button.rect.Y * scale), button.rect.Width,
                button.rect.Height);
-}
-
-// Far buttons stay half transparent and turn opaque as the pointer comes
-// within 12 pixels; markers never fade.
-int ButtonAlpha(const FloatButton& button, float scale) {
-  if (button.kind == eFloatHyperlink || button.kind == eFloatDrilled) return 255;
-  const float fade = (button.distance * scale - kFadeStart) / kFadeLength;
-  const float raw = (1 - fade) * 255;
-  int alpha = std::isfinite(raw) ? static_cast<int>(std::clamp(raw, -1.0f, 1000.0f)) : 125;
-  if (alpha < 155) alpha = 125;
-  if (button.kind == eFloatCollapsed || button.kind == eFloatCollapse) alpha += 55;
-  return std::min(alpha, 255);
 }
 
 Color WithAlpha(int alpha, unsigned rgb) {
@@ -168,7 +154,7 @@ void DrawGlyph(Gdiplus::Graphics& g, const FloatButton& button, const RectF& rec
 
 void DrawRectangleButton(Gdiplus::Graphics& g, const FloatButton& button, const RectF& rect, float scale, bool hovered,
                          bool dropping, GlyphUnits n) {
-  const int alpha = ButtonAlpha(button, scale);
+  const int alpha = FloatButtonAlpha(button, scale);
   FillButtonFace(g, rect, alpha, false);
   if (hovered) {
     Gdiplus::SolidBrush hover(kHoverFill);
@@ -270,5 +256,8 @@ void DGToolSet::DrawFloatButton(Gdiplus::Graphics& g, unsigned operateState) con
     else
       DrawRectangleButton(g, button, rect, scale, hovered, dropping, n);
   }
+  DrawFloatMenu(g, scale);
+  DrawHoverTip(g, scale);
+  DrawHoveredComment(g, scale);
   g.SetSmoothingMode(smoothing);
 }

@@ -1,6 +1,7 @@
 // The floating buttons the pointer tool shows as the pointer hovers: which
 // items get which buttons, where, when they go, and the menu and tip of a
 // hovered button.
+#include <cmath>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@
 #include "model/document/DGComment.h"
 #include "model/document/settings/Config.h"
 #include "model/tools/tests/SelectToolTestSupport.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 
 using Gdiplus::PointF;
 using Gdiplus::RectF;
@@ -175,6 +178,41 @@ TEST_F(FloatButtonsTest, TheButtonsOfAnItemDeletedMeanwhileAreLetGo) {
   tool->LButtonUp(PointF(right.rect.X + 8, right.rect.Y + 8), 0);
   EXPECT_EQ(Items().size(), 0u);
   EXPECT_EQ(tool->GetOperateState(), kOperateReady);
+}
+
+TEST_F(FloatButtonsTest, TheViewPaintsTheOpenMenuWithItsHoveredRow) {
+  DGRect& shape = Shape(200, 200, 80, 60);
+  AddAction(shape, "First", false);
+  AddAction(shape, "Second", false);
+  Hover(PointF(240, 230));
+  const FloatButton* actions = Find(eFloatActions);
+  ASSERT_NE(actions, nullptr);
+  Hover(PointF(actions->rect.X + 5, actions->rect.Y + 5));
+  const FloatMenu& menu = pointer.tools.GetFloatMenu();
+  ASSERT_TRUE(menu.IsOpen());
+  // Near the menu's left edge, before the separator, in each row.
+  const float scale = page->GetDZFactor();
+  const PointF firstRow(menu.rect.X + 4 / scale, menu.rect.Y + 11 / scale);
+  const PointF secondRow(menu.rect.X + 4 / scale, menu.rect.Y + 33 / scale);
+  Hover(secondRow);
+  ASSERT_EQ(pointer.tools.GetHoveredFloat(), kFloatMenuHit + 1);
+  // The page's top left at the client's, the whole page painted.
+  const PointF origin = page->GetTopLeftPt();
+  pointer.clipboardHost.scroll = Gdiplus::Point(static_cast<int>(origin.X), static_cast<int>(origin.Y));
+  Gdiplus::Bitmap shown(800, 600, Gdiplus::PixelFormat32bppARGB);
+  Gdiplus::Graphics g(&shown);
+  pointer.ViewInvalidateClient(DGView::kRepaintPage, false, false);
+  pointer.OnDraw(g);
+  const auto colourAt = [&](PointF at) {
+    pointer.PageToClient(at);
+    Gdiplus::Color colour;
+    shown.GetPixel(static_cast<int>(std::lround(at.X)), static_cast<int>(std::lround(at.Y)), &colour);
+    return colour;
+  };
+  const Gdiplus::Color plain = colourAt(firstRow);
+  const Gdiplus::Color hovered = colourAt(secondRow);
+  EXPECT_EQ(plain.GetValue(), 0xFFFFFFFFu) << "an unhovered row is white";
+  EXPECT_GT(hovered.GetB(), hovered.GetR() + 10) << "the hovered row is tinted blue";
 }
 
 }  // namespace
