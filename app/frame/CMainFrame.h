@@ -13,6 +13,7 @@ class DGView;
 class MousePositionEvent;
 class wxRibbonBar;
 class wxRibbonButtonBarEvent;
+class wxRibbonPage;
 
 class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
  public:
@@ -28,6 +29,7 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   bool CreateRibbon();
   // The category of the insert commands; so far its panel of page commands.
   void AddInsertCategory();
+  void AddToolPanels(wxRibbonPage& home);
   // Makes and places the application's status bar (CMainStatusBar).
   bool CreateStatusBar();
   // The toolkit's own, kept reachable without default arguments so that a

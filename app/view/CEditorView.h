@@ -408,6 +408,12 @@ class CEditorView : public wxWindow, public DGView {
   void OnUpdateViewGrid(wxUpdateUIEvent& event);
   void OnUpdateViewGuides(wxUpdateUIEvent& event);
   void OnUpdateSnapToggle(wxUpdateUIEvent& event);
+  void OnViewRuler(wxCommandEvent& event);
+  void OnViewPageBreaks(wxCommandEvent& event);
+  void OnFloatButtons(wxCommandEvent& event);
+  void OnUpdateViewRuler(wxUpdateUIEvent& event);
+  void OnUpdateViewPageBreaks(wxUpdateUIEvent& event);
+  void OnUpdateFloatButtons(wxUpdateUIEvent& event);
   // (CEditorViewPlacement.cpp) The item built from the pending shape goes
   // onto the page's active layer at the page point.
   void DropPendingShape(DGItem& item, DGPage& page, Gdiplus::PointF at);
