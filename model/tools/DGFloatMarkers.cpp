@@ -158,8 +158,14 @@ void AppendShapeMarkers(DGItem& item, MarkerRow& row) {
 }  // namespace
 
 void AppendItemMarkers(DGItem& item, PointF pointer, FloatUnits units, std::vector<FloatButton>& buttons) {
+  // Most items have no marker: they are passed over before any corner is
+  // mapped, as every move of the pointer visits the whole layer.
+  const bool topic = ShapeKinds::IsMindMapTopic(item);
+  if (HyperlinkCount(item) == 0 && !item.GetComment() && !item.GetAttachment() && !IsDrilled(item) &&
+      !IsCollapsed(item) && !(topic && !item.GetMiscSheet().SubLevel.empty()))
+    return;
   MarkerRow row(item, pointer, units, buttons);
-  if (ShapeKinds::IsMindMapTopic(item))
+  if (topic)
     AppendTopicMarkers(item, row);
   else
     AppendShapeMarkers(item, row);

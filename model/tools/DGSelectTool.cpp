@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "model/core/DGItem.h"
+#include "model/core/ShapeKinds.h"
 #include "model/document/page/DGPage.h"
 #include "model/formula/sheet/DGProtectionSheetU.h"
 #include "model/geometry/DGGuideLine.h"
@@ -141,6 +142,7 @@ void DGSelectTool::MouseMove(PointF point, unsigned keys) {
     }
   }
   ProcessMouseMove(point, keys);
+  if (GetOperateState() == kOperateMoving) FollowDraggedFloatings();
   if (GetOperateState() == kOperateReady) {
     HoverFloatings(point);
     DGToolSet* tools = GetToolSet();
@@ -174,6 +176,21 @@ void DGSelectTool::HoverFloatings(PointF point) {
   if (tools->IsDirectorsShow() || buttons != tools->GetFloatButtons().size() ||
       rows != tools->GetFloatMenu().rows.size())
     ToolInvalidateExclude(true);
+}
+
+// A moved chart shape offers the buttons of the shape it would join; a
+// moved flowchart shape shows none.
+void DGSelectTool::FollowDraggedFloatings() {
+  const DGItem* moved = GetActiveObj();
+  DGToolSet* tools = GetToolSet();
+  if (!moved) return;
+  if (ShapeKinds::IsOrgChartShape(*moved)) {
+    if (tools->GetHoverHit(GetNowPoint()) != kFloatNoHit) return;
+    tools->UpdateFloatButtons(GetNowPoint(), true);
+    tools->GetHoverHit(GetNowPoint());
+  } else if (ShapeKinds::Of(*moved) == ShapeKinds::kFlowchartShape) {
+    tools->ClearFloatings();
+  }
 }
 
 void DGSelectTool::ProcessMouseMove(PointF point, unsigned keys) {

@@ -96,6 +96,7 @@ class DGSelectTool : public DGTool {
   void ProcessLineEnd(Gdiplus::PointF point, unsigned keys);
   // The floating buttons and menu follow the hovering pointer.
   void HoverFloatings(Gdiplus::PointF point);
+  void FollowDraggedFloatings();
   // The click on a flowchart shape's arrow: a shape in that direction,
   // joined to it by a new connector.
   void AddConnectedShape(DGItem& target, int direction);

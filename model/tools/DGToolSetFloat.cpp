@@ -24,7 +24,6 @@ using Gdiplus::RectF;
 
 namespace {
 
-constexpr int kFlowchartShape = 2;
 // How far around an item with shown decorations the pointer may wander
 // before they go, and how far a drop target reaches (view pixels).
 constexpr float kDecorationReach = 28;
@@ -53,7 +52,7 @@ bool IsFloatTool(const DGTool* tool) {
 
 bool IsDirectorKind(const DGItem& item) {
   const int kind = ShapeKinds::Of(item);
-  return kind == kFlowchartShape || kind == ShapeKinds::kOrgChartShape || ShapeKinds::IsMindMapTopic(item);
+  return kind == ShapeKinds::kFlowchartShape || kind == ShapeKinds::kOrgChartShape || ShapeKinds::IsMindMapTopic(item);
 }
 
 bool Contains(const std::vector<DGItem*>& items, const DGItem* item) {
@@ -173,7 +172,7 @@ void DGToolSet::AppendMarkersAndDecorations(PointF point, const std::vector<DGIt
   if (m_activeObj && !m_activeObj->ObjToMultiSel() && !Contains(decorated, m_activeObj))
     decorated.push_back(m_activeObj);
   for (DGItem* item : decorated) AppendActionsButton(*item, point, units, m_floatButtons);
-  if (target && ShapeKinds::Of(*target) == kFlowchartShape)
+  if (target && ShapeKinds::Of(*target) == ShapeKinds::kFlowchartShape)
     AppendFlowchartArrows(*target, point, units, m_floatButtons);
 }
 
@@ -184,7 +183,7 @@ void DGToolSet::AppendDropDirectors(PointF point, const std::vector<DGItem*>& pr
   const int draggedKind = ShapeKinds::Of(*dragged);
   // A flowchart shape connects only to flowchart shapes.
   const auto accepts = [&](const DGItem& item) {
-    return draggedKind != kFlowchartShape || ShapeKinds::Of(item) == kFlowchartShape;
+    return draggedKind != ShapeKinds::kFlowchartShape || ShapeKinds::Of(item) == ShapeKinds::kFlowchartShape;
   };
   const FloatUnits units = FloatLayoutUnits();
   DGItem* target = nullptr;
@@ -204,12 +203,12 @@ void DGToolSet::AppendDropDirectors(PointF point, const std::vector<DGItem*>& pr
       if (!item || item->IsConnector() || item->IsSelFlag(DGItem::kSelPassedOver) || item->GetMiscSheet().IsHidden() ||
           (moving && item == m_activeObj) || !(item->GetAreaMask() & areaBit))
         continue;
-      if (ShapeKinds::Of(*item) == kFlowchartShape && accepts(*item) &&
+      if (ShapeKinds::Of(*item) == ShapeKinds::kFlowchartShape && accepts(*item) &&
           Grown(item->GetOutline(), near, near).Contains(point))
         target = item;
     }
   }
-  if (!target || ShapeKinds::Of(*target) != kFlowchartShape) return;
+  if (!target || ShapeKinds::Of(*target) != ShapeKinds::kFlowchartShape) return;
   const size_t first = m_floatButtons.size();
   AppendFlowchartArrows(*target, point, units, m_floatButtons);
   for (size_t i = first; i < m_floatButtons.size(); ++i) m_floatButtons[i].margin = units.Offset(kDropMargin);

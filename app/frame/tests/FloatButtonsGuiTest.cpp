@@ -12,6 +12,7 @@
 
 #include "app/frame/tests/ShownPackage.h"
 #include "model/connect/DGConnectLine.h"
+#include "model/core/ShapeKinds.h"
 #include "model/tools/DGSelectTool.h"
 
 namespace {
@@ -24,7 +25,6 @@ using Gdiplus::PointF;
 // the window's surface and on an image surface; a missing or misplaced
 // button differs by far more.
 constexpr int kFloatPixelTolerance = 40;
-constexpr int kFlowchartKind = 2;
 // Long enough for the selection's two timers to run out after a release.
 constexpr std::chrono::milliseconds kClickTimersOver(1600);
 
@@ -85,7 +85,7 @@ class FloatButtonsGuiTest : public ::testing::Test {
 
 TEST_F(FloatButtonsGuiTest, AnArrowOfAHoveredFlowchartShapeAddsAJoinedShape) {
   DGItem* shape = Item(0);
-  shape->GetMiscSheet().SetShapeType(kFlowchartKind);
+  shape->GetMiscSheet().SetShapeType(ShapeKinds::kFlowchartShape);
   const int itemsBefore = page->GetActiveLayer()->GetChildrenCount();
 
   const wxPoint onShape = Client(shape->GetCenterPt());

@@ -7,6 +7,7 @@
 
 #include "model/connect/DGConnectLine.h"
 #include "model/core/DGConnectTo.h"
+#include "model/core/ShapeKinds.h"
 #include "model/document/DGComment.h"
 #include "model/text/DGText.h"
 #include "model/tools/tests/SelectToolTestSupport.h"
@@ -21,7 +22,7 @@ class DirectorClickTest : public select_tool::SelectToolTest {
   // A flowchart shape from (300, 250) of 80 by 60 with a text.
   DGRect& FlowchartShape(float x = 300, float y = 250) {
     DGRect& shape = Shape(x, y, 80, 60);
-    shape.GetMiscSheet().SetShapeType(select_tool::kFlowchartShape);
+    shape.GetMiscSheet().SetShapeType(ShapeKinds::kFlowchartShape);
     auto text = std::make_unique<DGText>(&shape);
     text->CreateTextFromPlainText(L"Start");
     shape.GetTextSheet().AppendText(std::move(text));
@@ -66,7 +67,7 @@ TEST_F(DirectorClickTest, AnArrowAddsAnEmptyCopyBesideTheShapeJoinedToItAsOneSte
     DGItem* copy = tool->GetActiveObj();
     ASSERT_NE(copy, nullptr) << c.name;
     EXPECT_NE(copy->GetID(), shapeID) << c.name;
-    EXPECT_EQ(copy->GetMiscSheet().GetShapeType(), select_tool::kFlowchartShape) << c.name;
+    EXPECT_EQ(copy->GetMiscSheet().GetShapeType(), ShapeKinds::kFlowchartShape) << c.name;
     EXPECT_TRUE(copy->GetTextSheet().IsEmpty() || copy->GetTextSheet().GetAt(0)->IsTextEmpty()) << c.name;
     EXPECT_TRUE(RectNear(copy->GetOutline(), c.outline, 1e-2f)) << c.name;
     DGConnectLine* connector = OnlyConnector();

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/core/ShapeKinds.h"
 #include "model/document/DGAttachment.h"
 #include "model/document/DGComment.h"
 #include "model/document/settings/Config.h"
@@ -25,7 +26,7 @@ class FloatButtonsTest : public select_tool::SelectToolTest {
   // A flowchart shape from (200, 200) of 80 by 60.
   DGRect& FlowchartShape() {
     DGRect& shape = Shape(200, 200, 80, 60);
-    shape.GetMiscSheet().SetShapeType(select_tool::kFlowchartShape);
+    shape.GetMiscSheet().SetShapeType(ShapeKinds::kFlowchartShape);
     return shape;
   }
   void Hover(PointF at) { tool->MouseMove(at, 0); }
@@ -213,6 +214,30 @@ TEST_F(FloatButtonsTest, TheViewPaintsTheOpenMenuWithItsHoveredRow) {
   const Gdiplus::Color hovered = colourAt(secondRow);
   EXPECT_EQ(plain.GetValue(), 0xFFFFFFFFu) << "an unhovered row is white";
   EXPECT_GT(hovered.GetB(), hovered.GetR() + 10) << "the hovered row is tinted blue";
+}
+
+TEST_F(FloatButtonsTest, AMovedFlowchartShapeShowsNoArrowsUntilItIsLetGo) {
+  FlowchartShape();
+  Hover(PointF(240, 230));
+  ASSERT_TRUE(pointer.tools.IsDirectorsShow());
+  tool->LButtonDown(PointF(240, 230), select_tool::kButton);
+  tool->MouseMove(PointF(260, 240), select_tool::kButton);
+  tool->MouseMove(PointF(280, 250), select_tool::kButton);
+  EXPECT_FALSE(pointer.tools.IsDirectorsShow()) << "while it moves";
+  tool->LButtonUp(PointF(280, 250), 0);
+  EXPECT_EQ(Kinds().size(), 4u) << "around it where it was let go";
+}
+
+TEST_F(FloatButtonsTest, ANudgedShapesArrowsFollowIt) {
+  DGRect& shape = FlowchartShape();
+  tool->SelectObject(&shape);
+  Hover(PointF(240, 230));
+  ASSERT_EQ(Kinds().size(), 4u);
+  const RectF right = Buttons()[1].rect;
+  constexpr unsigned kRightArrow = 0x27;
+  tool->KeyMoveShape(kRightArrow, 3, 0);
+  ASSERT_EQ(Kinds().size(), 4u);
+  EXPECT_TRUE(RectNear(Buttons()[1].rect, RectF(right.X + 3, right.Y, right.Width, right.Height), 1e-3f));
 }
 
 }  // namespace

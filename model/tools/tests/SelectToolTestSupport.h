@@ -18,9 +18,6 @@ namespace select_tool {
 
 using Gdiplus::PointF;
 
-// The shape kind of flowchart shapes, which get floating arrows.
-constexpr int kFlowchartShape = 2;
-
 constexpr unsigned kButton = kToolKeyLeftButton;
 
 // The select tool with its protected steps in reach of the tests.
