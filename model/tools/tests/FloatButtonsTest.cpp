@@ -240,4 +240,46 @@ TEST_F(FloatButtonsTest, ANudgedShapesArrowsFollowIt) {
   EXPECT_TRUE(RectNear(Buttons()[1].rect, RectF(right.X + 3, right.Y, right.Width, right.Height), 1e-3f));
 }
 
+TEST_F(FloatButtonsTest, ShapesWithDamagedCellsLeaveTheOthersButtonsAndTheViewWhole) {
+  const float nan = std::nanf("");
+  struct Case {
+    const char* name;
+    float angle;
+    float width;
+  };
+  const Case cases[] = {
+      {"an angle of no number", nan, 80}, {"a huge width", 0, 3e38f}, {"a width of no number", 0, nan}};
+  DGRect& whole = FlowchartShape();
+  whole.GetHyperLinkSheet().AutoAddHyperLink();
+  const PointF origin = page->GetTopLeftPt();
+  pointer.clipboardHost.scroll = Gdiplus::Point(static_cast<int>(origin.X), static_cast<int>(origin.Y));
+  for (const Case& c : cases) {
+    DGRect& damaged = Shape(400, 200, 80, 60);
+    damaged.GetMiscSheet().SetShapeType(ShapeKinds::kFlowchartShape);
+    damaged.GetHyperLinkSheet().AutoAddHyperLink();
+    damaged.SetComment(std::make_unique<DGComment>());
+    damaged.GetDGAngle().SetResultFloat(c.angle);
+    damaged.GetDGWidth().SetResultFloat(c.width);
+    damaged.UpdateTransform();
+    for (const PointF at : {PointF(440, 230), PointF(240, 230), PointF(250, 235)}) Hover(at);
+    // Every item's markers, then the arrows of the shape under the pointer.
+    EXPECT_EQ(Kinds(), (std::vector<int>{eFloatHyperlink, eFloatHyperlink, eFloatComment, eFloatArrowUp,
+                                         eFloatArrowRight, eFloatArrowDown, eFloatArrowLeft}))
+        << c.name;
+    Gdiplus::Bitmap shown(800, 600, Gdiplus::PixelFormat32bppARGB);
+    Gdiplus::Graphics g(&shown);
+    pointer.ViewInvalidateClient(DGView::kRepaintPage, false, false);
+    pointer.OnDraw(g);
+    const FloatButton* right = Find(eFloatArrowRight);
+    ASSERT_NE(right, nullptr) << c.name;
+    PointF arrow(right->rect.X + 8, right->rect.Y + 8);
+    pointer.PageToClient(arrow);
+    Gdiplus::Color colour;
+    shown.GetPixel(static_cast<int>(std::lround(arrow.X)), static_cast<int>(std::lround(arrow.Y)), &colour);
+    EXPECT_GT(colour.GetB(), colour.GetR() + 40) << c.name << ": the whole shape's arrow is still painted";
+    tool->SelectObject(nullptr);
+    page->DeleteObject(&damaged);
+  }
+}
+
 }  // namespace
