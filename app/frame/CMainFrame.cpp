@@ -49,6 +49,32 @@ const std::array<RibbonCommand, 7> kEditCommands = {{{CommandIds::kEditUndo, wxA
                                                      {CommandIds::kEditPaste, wxART_PASTE},
                                                      {CommandIds::kEditDuplicate, wxART_NEW},
                                                      {CommandIds::kEditDelete, wxART_DELETE}}};
+// The drawing tools and the display switches, with their labels.
+struct LabelledCommand {
+  int id;
+  unsigned label;
+  const char* art;
+};
+const std::array<LabelledCommand, 10> kToolCommands = {{
+    {CommandIds::kSelectTool, 62102, wxART_GO_UP},
+    {CommandIds::kRectangleTool, 62103, wxART_NORMAL_FILE},
+    {CommandIds::kEllipseTool, 62104, wxART_TIP},
+    {CommandIds::kLineTool, 62105, wxART_MINUS},
+    {CommandIds::kCurveTool, 62106, wxART_REDO},
+    {CommandIds::kStraightConnectorTool, 62107, wxART_GO_FORWARD},
+    {CommandIds::kRightAngleConnectorTool, 62108, wxART_GOTO_LAST},
+    {CommandIds::kCurvedConnectorTool, 62109, wxART_GO_TO_PARENT},
+    {CommandIds::kConnectionPointTool, 62110, wxART_ADD_BOOKMARK},
+    {CommandIds::kCropTool, 62111, wxART_CUT},
+}};
+const std::array<LabelledCommand, 6> kShowCommands = {{
+    {CommandIds::kViewRuler, 62112, wxART_LIST_VIEW},
+    {CommandIds::kViewGrid, 62113, wxART_REPORT_VIEW},
+    {CommandIds::kViewGuides, 62114, wxART_PLUS},
+    {CommandIds::kSnapToggle, 62115, wxART_FIND},
+    {CommandIds::kViewPageBreaks, 62116, wxART_PRINT},
+    {CommandIds::kViewFloatButtons, 62117, wxART_HELP_BOOK},
+}};
 // The most steps the undo list offers.
 constexpr int kUndoListLength = 20;
 
@@ -143,7 +169,22 @@ bool CMainFrame::CreateRibbon() {
   }
   edits->Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, &CMainFrame::OnRibbonButton, this);
   edits->Bind(wxEVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED, &CMainFrame::OnUndoList, this, CommandIds::kEditUndo);
+  AddToolPanels(*home);
   return m_ribbon->Realize();
+}
+
+// Until the drawing category comes, the tools and display switches sit on
+// the Home category; their buttons show the active view's state through
+// the commands' update handlers.
+void CMainFrame::AddToolPanels(wxRibbonPage& home) {
+  auto* tools = new wxRibbonButtonBar(new wxRibbonPanel(&home, wxID_ANY, LoadResString(ResourceIds::kToolsPanel)));
+  for (const LabelledCommand& command : kToolCommands)
+    tools->AddToggleButton(command.id, LoadResString(command.label), ButtonIcon(command.art));
+  auto* shown = new wxRibbonButtonBar(new wxRibbonPanel(&home, wxID_ANY, LoadResString(ResourceIds::kShowPanel)));
+  for (const LabelledCommand& command : kShowCommands)
+    shown->AddToggleButton(command.id, LoadResString(command.label), ButtonIcon(command.art));
+  for (wxRibbonButtonBar* bar : {tools, shown})
+    bar->Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, &CMainFrame::OnRibbonButton, this);
 }
 
 void CMainFrame::AddInsertCategory() {

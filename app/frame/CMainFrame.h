@@ -19,6 +19,7 @@ class MousePositionEvent;
 class wxGenericProgressDialog;
 class wxRibbonBar;
 class wxRibbonButtonBarEvent;
+class wxRibbonPage;
 class wxUpdateUIEvent;
 
 class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
@@ -35,6 +36,7 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   bool CreateRibbon();
   // The category of the insert commands; so far its panel of page commands.
   void AddInsertCategory();
+  void AddToolPanels(wxRibbonPage& home);
   // Makes and places the application's status bar (CMainStatusBar).
   bool CreateStatusBar();
   // The toolkit's own, kept reachable without default arguments so that a

@@ -45,6 +45,16 @@ CChildFrame::CChildFrame(wxDocument* document, wxView* view, wxAuiMDIParentFrame
     Bind(wxEVT_MENU, &CChildFrame::ToView, this, first, last);
     Bind(wxEVT_UPDATE_UI, &CChildFrame::ToView, this, first, last);
   }
+  // The view's drawing tools and display switches.
+  for (const int id :
+       {CommandIds::kSelectTool, CommandIds::kMultipleSelectTool, CommandIds::kSelectAllTool,
+        CommandIds::kStraightConnectorTool, CommandIds::kRightAngleConnectorTool, CommandIds::kCurvedConnectorTool,
+        CommandIds::kConnectionPointTool, CommandIds::kRectangleTool, CommandIds::kEllipseTool, CommandIds::kLineTool,
+        CommandIds::kCurveTool, CommandIds::kCropTool, CommandIds::kViewRuler, CommandIds::kViewGrid,
+        CommandIds::kViewGuides, CommandIds::kSnapToggle, CommandIds::kViewPageBreaks, CommandIds::kViewFloatButtons}) {
+    Bind(wxEVT_MENU, &CChildFrame::ToView, this, id);
+    Bind(wxEVT_UPDATE_UI, &CChildFrame::ToView, this, id);
+  }
 }
 
 #ifdef __WXGTK__

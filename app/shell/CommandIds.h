@@ -163,6 +163,15 @@ constexpr int kFormatPainter = 200;
 constexpr int kViewGrid = 32871;
 constexpr int kViewGuides = 32872;
 constexpr int kSnapToggle = 32873;
+// The other drawing tools (ellipse, straight line, curve, crop) and the
+// display of rulers, page breaks and floating buttons.
+constexpr int kEllipseTool = 467;
+constexpr int kLineTool = 552;
+constexpr int kCurveTool = 471;
+constexpr int kCropTool = 468;
+constexpr int kViewRuler = 32870;
+constexpr int kViewPageBreaks = 2377;
+constexpr int kViewFloatButtons = 2392;
 // The picture adjustments of the selected shapes: brightness, contrast and
 // recolour galleries (the event integer is the chosen item, -1 for none),
 // resampling, replacing, resetting, the recolour colour button (the event

@@ -24,6 +24,9 @@ constexpr unsigned kInsertCategory = 2111;
 constexpr unsigned kPagesPanel = 2112;
 constexpr unsigned kAddPageButton = 8402;
 constexpr unsigned kEditPanel = 59502;
+// The Home category's panels of drawing tools and of display switches.
+constexpr unsigned kToolsPanel = 62100;
+constexpr unsigned kShowPanel = 62101;
 // The reasons a file cannot be opened.
 constexpr unsigned kFileMissing = 61760;
 constexpr unsigned kFileUnreadable = 61761;

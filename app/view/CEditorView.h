@@ -149,6 +149,10 @@ class CEditorView : public wxWindow, public DGView {
   // Follows the item's hyperlink row: a page or shape of this document (one
   // undo step) or of another one, a web address, a file or a folder.
   void DoHyperlink(DGItem* item, int row, int taskId) override;
+  // The command of a floating button or menu row clicked beside the item,
+  // run once the click is over: its hyperlink or action row, or its
+  // attachment opened on the desktop.
+  void LeavePostClick(int command, DGItem* item, int extra);
 
   // --- formula functions that reach the window (CEditorViewFormulaCommands.cpp) ---
   // DOCMD (one argument, else the interpreter's exception of code 8) and
@@ -425,6 +429,12 @@ class CEditorView : public wxWindow, public DGView {
   void OnUpdateViewGrid(wxUpdateUIEvent& event);
   void OnUpdateViewGuides(wxUpdateUIEvent& event);
   void OnUpdateSnapToggle(wxUpdateUIEvent& event);
+  void OnViewRuler(wxCommandEvent& event);
+  void OnViewPageBreaks(wxCommandEvent& event);
+  void OnFloatButtons(wxCommandEvent& event);
+  void OnUpdateViewRuler(wxUpdateUIEvent& event);
+  void OnUpdateViewPageBreaks(wxUpdateUIEvent& event);
+  void OnUpdateFloatButtons(wxUpdateUIEvent& event);
   // (CEditorViewPlacement.cpp) The item built from the pending shape goes
   // onto the page's active layer at the page point.
   void DropPendingShape(DGItem& item, DGPage& page, Gdiplus::PointF at);
@@ -439,6 +449,14 @@ class CEditorView : public wxWindow, public DGView {
   // The selection moves by the step in the arrow's direction as one undo
   // step.
   void NudgeSelection(unsigned key, float step);
+  // (CEditorViewPageKeys.cpp) Page Up, Page Down, Home and End scroll, or
+  // turn the pages while the frame fills the screen; the arrows scroll a
+  // line with nothing selected or with Ctrl. False for other keys.
+  bool ScrollOrTurnForKey(const wxKeyEvent& event);
+  bool IsFullScreenShown() const;
+  // The page at the index (none outside the page list) fitted into the
+  // window.
+  void TurnToPage(int index);
   // (CEditorViewTextEditor.cpp) Keys, characters and clicks go to the
   // shown editor; a character typed on a selected item starts editing.
   // Every move of the mouse also updates the status bar's readout.
@@ -495,6 +513,8 @@ class CEditorView : public wxWindow, public DGView {
   void MouseWheel(unsigned mouseKeys, short delta, Gdiplus::Point client) override;
   // Scrolls one axis to a position and lets the page remember it.
   void ScrollAxis(int orient, int position);
+  // Scrolls one axis as the bar's message of the type would.
+  void ScrollStep(int orient, wxEventType type);
   void ZoomWheel(int delta);
   void ScrollWheelHorizontally(int delta);
   void ScrollWheelVertically(int delta);
@@ -508,6 +528,10 @@ class CEditorView : public wxWindow, public DGView {
   // Runs the action row of the selected item as one undo step; its state
   // follows the row's Disabled and Checked cells.
   void OnRunAction(wxCommandEvent& event);
+  void RunAction(DGItem& item, int row);
+  // Runs and forgets the command a click left, for its item when that is
+  // still on the page.
+  void RunPostClick();
   void OnUpdateRunAction(wxUpdateUIEvent& event);
   void OnFollowLink(wxCommandEvent& event);
   // The linked file (or folder) where the address says, else beside the
@@ -626,6 +650,14 @@ class CEditorView : public wxWindow, public DGView {
   std::unique_ptr<Gdiplus::Bitmap> LoadPictureOrTell(const std::wstring& path);
 
   WxViewHost m_host;
+  // What a click on a floating button left to run after its release.
+  struct PostClick {
+    int command = 0;
+    DGItem* item = nullptr;
+    unsigned long itemID = 0;
+    int extra = 0;
+  };
+  std::optional<PostClick> m_postClick;
   DGToolSet m_toolSet{this};
   DGDocument* m_pEditorDoc = nullptr;
   wxFrame* m_pChildFrame = nullptr;

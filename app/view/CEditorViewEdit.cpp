@@ -56,12 +56,17 @@ void CEditorView::BindEditCommands() {
     Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateEditPaste, this, id);
 }
 
+// The floating buttons are built anew around what the step brought back.
 void CEditorView::OnEditUndo(wxCommandEvent& event) {
-  if (m_pEditorDoc) m_pEditorDoc->GetActionManager().Undo(event.GetInt() > 0 ? event.GetInt() : 1);
+  if (!m_pEditorDoc) return;
+  m_pEditorDoc->GetActionManager().Undo(event.GetInt() > 0 ? event.GetInt() : 1);
+  m_toolSet.UpdateFloatings();
 }
 
 void CEditorView::OnEditRedo(wxCommandEvent&) {
-  if (m_pEditorDoc) m_pEditorDoc->GetActionManager().Redo(1);
+  if (!m_pEditorDoc) return;
+  m_pEditorDoc->GetActionManager().Redo(1);
+  m_toolSet.UpdateFloatings();
 }
 
 void CEditorView::OnEditCopy(wxCommandEvent&) {

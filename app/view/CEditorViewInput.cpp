@@ -61,7 +61,10 @@ void CEditorView::MotionToTool(wxMouseEvent& event) {
 }
 
 void CEditorView::LeftUpToTool(wxMouseEvent& event) {
-  if (m_pEditorDoc && !PendingLibraryShape::Program().placing) OnLButtonUp(MouseKeysOf(event), ClientPoint(event));
+  if (m_pEditorDoc && !PendingLibraryShape::Program().placing) {
+    OnLButtonUp(MouseKeysOf(event), ClientPoint(event));
+    RunPostClick();
+  }
   event.Skip();
 }
 

@@ -49,8 +49,8 @@ void CEditorView::OnViewKeyDownOutsideEditor(wxKeyEvent& event) {
     if (!TabInTable(event.ShiftDown())) SelectNextItem();
     return;
   }
-  // With nothing selected, or with Ctrl, the arrows are the window's.
-  if (IsArrow(code) && !event.ControlDown() && m_toolSet.GetActiveObj()) {
+  if (ScrollOrTurnForKey(event)) return;
+  if (IsArrow(code)) {
     NudgeSelection(VirtualKey(code), event.ShiftDown() ? kShiftNudgeStep : kNudgeStep);
     return;
   }

@@ -22,12 +22,14 @@
 #include "app/view/LinkedFileSearch.h"
 #include "base/FileHelpers.h"
 #include "model/core/DGItem.h"
+#include "model/document/DGAttachment.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/CDPI.h"
 #include "model/formula/sheet/DGActionSheet.h"
 #include "model/formula/sheet/DGHyperLinkSheet.h"
+#include "model/tools/DGFloatButton.h"
 #include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGTool.h"
 #include "model/undo/ActionManager.h"
@@ -70,6 +72,14 @@ std::optional<unsigned long> LinkedObjectId(const DGHyperLink& link) {
   return id;
 }
 
+// The desktop opens the attached file; a file that is gone is told.
+void OpenAttachment(const DGAttachment& attachment) {
+  if (attachment.Path.empty() || !IsFileExist(attachment.Path))
+    ShowMessage(kMissingLinkedFile, wxOK | wxICON_INFORMATION);
+  else
+    OpenOnDesktop(Platform::WideToUtf8(attachment.Path));
+}
+
 }  // namespace
 
 void CEditorView::BindLinkCommands() {
@@ -79,13 +89,37 @@ void CEditorView::BindLinkCommands() {
 }
 
 void CEditorView::OnRunAction(wxCommandEvent& event) {
-  DGItem* item = GetActiveObj();
-  if (!item) return;
-  DGOpeAssist::ExecuteAction(item, event.GetId() - CommandIds::kRunActionFirst);
-  item->UpdateOutline(true);
+  if (DGItem* item = GetActiveObj()) RunAction(*item, event.GetId() - CommandIds::kRunActionFirst);
+}
+
+void CEditorView::RunAction(DGItem& item, int row) {
+  DGOpeAssist::ExecuteAction(&item, row);
+  item.UpdateOutline(true);
   // A multiple selection is no member of a layer; its members stay filed.
-  if (DGPage* page = GetActivePage(); page && !item->ObjToMultiSel()) page->GetActiveLayer()->PlaceShapeIntoBSP(item);
+  if (DGPage* page = GetActivePage(); page && !item.ObjToMultiSel()) page->GetActiveLayer()->PlaceShapeIntoBSP(&item);
   ViewInvalidateClient(kRepaintPage, true, false);
+}
+
+void CEditorView::LeavePostClick(int command, DGItem* item, int extra) {
+  if (item) m_postClick = PostClick{command, item, item->GetID(), extra};
+}
+
+// A link may open another page or document and an action may change the
+// page: both wait until the tool has finished with the click.
+void CEditorView::RunPostClick() {
+  if (!m_postClick) return;
+  const PostClick click = *m_postClick;
+  m_postClick.reset();
+  DGPage* page = GetActivePage();
+  // The pointer is only compared: the item may be gone.
+  DGItem* item = page && page->GetObjectByID(click.itemID) == click.item ? click.item : nullptr;
+  if (!item) return;
+  if (click.command >= CommandIds::kFollowLinkFirst && click.command <= CommandIds::kFollowLinkLast)
+    DoHyperlink(item, click.command - CommandIds::kFollowLinkFirst, click.extra);
+  else if (click.command >= CommandIds::kRunActionFirst && click.command <= CommandIds::kRunActionLast)
+    RunAction(*item, click.command - CommandIds::kRunActionFirst);
+  else if (click.command == kFloatCmdOpenAttachment && item->GetAttachment())
+    OpenAttachment(*item->GetAttachment());
 }
 
 void CEditorView::OnUpdateRunAction(wxUpdateUIEvent& event) {

@@ -78,6 +78,14 @@ void CEditorView::ScrollAxis(int orient, int position) {
   if (DGPage* page = GetActivePage()) page->SetScrollPoint(GetScrollPosition());
 }
 
+void CEditorView::ScrollStep(int orient, wxEventType type) {
+  const Point position = GetScrollPosition();
+  const bool horizontal = orient == wxHORIZONTAL;
+  const int end = horizontal ? m_host.GetTotalSize().Width : m_host.GetTotalSize().Height;
+  const int at = horizontal ? position.X : position.Y;
+  ScrollAxis(orient, ScrollTarget(type, at, at, kLineStep, kPageStep, end));
+}
+
 void CEditorView::OnVScroll(wxScrollWinEvent& event) {
   const Point position = GetScrollPosition();
   const int end = m_host.GetTotalSize().Height;

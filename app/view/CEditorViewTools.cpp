@@ -20,6 +20,8 @@ namespace {
 constexpr DGTool_Sub_Type kSingleSelection = 0;
 constexpr DGTool_Sub_Type kMultipleSelection = 1;
 constexpr DGTool_Sub_Type kStraightConnector = 11;
+constexpr DGTool_Sub_Type kStraightLine = 3;
+constexpr DGTool_Sub_Type kCurvedLine = 12;
 // The two snapping bits of the program's settings the snap button turns
 // on and off together.
 constexpr unsigned kSnapToggleBits = 0x4 | 0x8;
@@ -44,6 +46,10 @@ constexpr ToolCommand kToolCommands[] = {
     {CommandIds::kRectangleTool, eToolRect, std::nullopt},
     {CommandIds::kTextTool, eToolText, std::nullopt},
     {CommandIds::kTextBlockTool, eToolTextBlock, std::nullopt},
+    {CommandIds::kEllipseTool, eToolEllipse, std::nullopt},
+    {CommandIds::kLineTool, eToolLine, kStraightLine},
+    {CommandIds::kCurveTool, eToolLine, kCurvedLine},
+    {CommandIds::kCropTool, eToolClip, std::nullopt},
 };
 
 const ToolCommand* ToolCommandOf(int command) {
@@ -68,6 +74,12 @@ void CEditorView::BindToolCommands() {
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateViewGrid, this, CommandIds::kViewGrid);
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateViewGuides, this, CommandIds::kViewGuides);
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateSnapToggle, this, CommandIds::kSnapToggle);
+  Bind(wxEVT_MENU, &CEditorView::OnViewRuler, this, CommandIds::kViewRuler);
+  Bind(wxEVT_MENU, &CEditorView::OnViewPageBreaks, this, CommandIds::kViewPageBreaks);
+  Bind(wxEVT_MENU, &CEditorView::OnFloatButtons, this, CommandIds::kViewFloatButtons);
+  Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateViewRuler, this, CommandIds::kViewRuler);
+  Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateViewPageBreaks, this, CommandIds::kViewPageBreaks);
+  Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateFloatButtons, this, CommandIds::kViewFloatButtons);
 }
 
 bool CEditorView::IsToolBusy() const {
@@ -97,7 +109,9 @@ void CEditorView::OnUpdateToolCommand(wxUpdateUIEvent& event) {
   bool checked = entry && tool && tool->GetToolsType() == entry->type;
   // The selection tool's button alone shows it; connectors show their kind.
   if (entry && entry->type == eToolSelect) checked = checked && entry->command == CommandIds::kSelectTool;
-  if (entry && entry->type == eToolConnectLine) checked = checked && tool->GetToolSubType() == entry->subType;
+  // Tools of several kinds show the kind chosen.
+  if (entry && (entry->type == eToolConnectLine || entry->type == eToolLine))
+    checked = checked && tool->GetToolSubType() == entry->subType;
   event.Check(checked);
 }
 
@@ -155,3 +169,39 @@ void CEditorView::OnUpdateViewGuides(wxUpdateUIEvent& event) {
 void CEditorView::OnUpdateSnapToggle(wxUpdateUIEvent& event) {
   event.Check((GetGlobalConfig().SnapFlags & kSnapToggleBits) != 0);
 }
+
+// The rulers come with the frame's ruler panes; until then the setting,
+// which the document keeps, is all that changes.
+void CEditorView::OnViewRuler(wxCommandEvent& /*event*/) {
+  if (!m_pEditorDoc) return;
+  bool& shown = m_pEditorDoc->GetDocConfig().ShowRuler;
+  shown = !shown;
+}
+
+void CEditorView::OnViewPageBreaks(wxCommandEvent& /*event*/) {
+  if (!m_pEditorDoc) return;
+  bool& shown = m_pEditorDoc->GetDocConfig().ShowPageBreak;
+  shown = !shown;
+  RepaintWithOverlay(kRepaintGrid);
+}
+
+// The buttons around the pointer come or go at once.
+void CEditorView::OnFloatButtons(wxCommandEvent& /*event*/) {
+  bool& hidden = GetGlobalConfig().HideFloatButton;
+  hidden = !hidden;
+  const DGTool* tool = m_toolSet.GetActiveTool();
+  const Gdiplus::PointF point = tool ? tool->GetNowPoint() : Gdiplus::PointF(-100, -100);
+  m_toolSet.UpdateFloatButtons(point, false);
+  m_toolSet.GetHoverHit(point);
+  ViewInvalidateClient(kRepaintOverlay, true, false);
+}
+
+void CEditorView::OnUpdateViewRuler(wxUpdateUIEvent& event) {
+  event.Check(m_pEditorDoc && m_pEditorDoc->GetDocConfig().ShowRuler);
+}
+
+void CEditorView::OnUpdateViewPageBreaks(wxUpdateUIEvent& event) {
+  event.Check(m_pEditorDoc && m_pEditorDoc->GetDocConfig().ShowPageBreak);
+}
+
+void CEditorView::OnUpdateFloatButtons(wxUpdateUIEvent& event) { event.Check(!GetGlobalConfig().HideFloatButton); }

@@ -2,9 +2,43 @@
 
 #include <algorithm>
 
+#include <wx/icon.h>
+#include <wx/iconloc.h>
+#include <wx/image.h>
+#include <wx/mimetype.h>
+
 #include "app/view/CEditorView.h"
+#include "platform/gdiplus/drawing/Color.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 
 using Gdiplus::Point;
+
+namespace {
+
+// The icon's pixels for the drawing layer; null for an icon without any.
+std::shared_ptr<Gdiplus::Bitmap> BitmapOfIcon(const wxIcon& icon) {
+  if (!icon.IsOk()) return nullptr;
+  const wxImage image = wxBitmap(icon).ConvertToImage();
+  if (!image.IsOk()) return nullptr;
+  auto bitmap = std::make_shared<Gdiplus::Bitmap>(image.GetWidth(), image.GetHeight());
+  for (int y = 0; y < image.GetHeight(); ++y)
+    for (int x = 0; x < image.GetWidth(); ++x)
+      bitmap->SetPixel(x, y,
+                       Gdiplus::Color(image.HasAlpha() ? image.GetAlpha(x, y) : 255, image.GetRed(x, y),
+                                      image.GetGreen(x, y), image.GetBlue(x, y)));
+  return bitmap;
+}
+
+// The desktop's icon for files of the extension (without its dot).
+std::shared_ptr<Gdiplus::Bitmap> DesktopIcon(const wxString& extension) {
+  if (extension.empty()) return nullptr;
+  const std::unique_ptr<wxFileType> type(wxTheMimeTypesManager->GetFileTypeFromExtension(extension));
+  wxIconLocation location;
+  if (!type || !type->GetIcon(&location) || !location.IsOk()) return nullptr;
+  return BitmapOfIcon(wxIcon(location));
+}
+
+}  // namespace
 
 WxViewHost::WxViewHost(wxWindow& window, WxTimerHost::Handler onTimer)
     : m_window(window), m_timers(std::move(onTimer)) {}
@@ -78,4 +112,16 @@ void WxViewHost::SetCursor(DGCursor_Style style) { m_window.SetCursor(CEditorVie
 Point WxViewHost::GetCursorPos() const {
   const wxPoint client = m_window.ScreenToClient(wxGetMousePosition());
   return {client.x, client.y};
+}
+
+std::shared_ptr<Gdiplus::Bitmap> WxViewHost::GetFileTypeIcon(const std::wstring& fileName) {
+  const size_t dot = fileName.rfind(L'.');
+  const std::wstring extension = dot == std::wstring::npos ? std::wstring() : fileName.substr(dot + 1);
+  const auto known = m_fileIcons.find(extension);
+  if (known != m_fileIcons.end()) return known->second;
+  return m_fileIcons[extension] = DesktopIcon(wxString(extension));
+}
+
+void WxViewHost::RunFloatCommand(int command, DGItem* item, int extra) {
+  if (auto* view = dynamic_cast<CEditorView*>(&m_window)) view->LeavePostClick(command, item, extra);
 }

@@ -5,6 +5,10 @@
 // scrolled picture itself), held inside the scroll range as a scroll view
 // holds it. The vertical bar is the window's; the horizontal one may be
 // another window's bar (the page tabs' bar) or none.
+#include <map>
+#include <memory>
+#include <string>
+
 #include <wx/scrolbar.h>
 #include <wx/window.h>
 
@@ -39,6 +43,10 @@ class WxViewHost : public DGViewHost {
   Gdiplus::Point GetCursorPos() const override;
   DGTimerHost* GetTimerHost() override { return &m_timers; }
   Platform::Clipboard* GetClipboard() override { return &m_clipboard; }
+  // The desktop's icon for the name's extension, from the MIME types the
+  // desktop knows; asked once per extension.
+  std::shared_ptr<Gdiplus::Bitmap> GetFileTypeIcon(const std::wstring& fileName) override;
+  void RunFloatCommand(int command, DGItem* item, int extra) override;
 
  private:
   // The largest position of the axis: total size less client size, or 0.
@@ -52,4 +60,5 @@ class WxViewHost : public DGViewHost {
   Gdiplus::Point m_position;
   WxTimerHost m_timers;
   WxClipboard m_clipboard;
+  std::map<std::wstring, std::shared_ptr<Gdiplus::Bitmap>> m_fileIcons;
 };

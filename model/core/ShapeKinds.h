@@ -8,6 +8,8 @@ namespace ShapeKinds {
 // A mark beside a mind-map topic: never numbered, exported, collapsed or
 // drilled as a topic.
 constexpr int kTopicIcon = 11;
+// A flowchart shape: four floating arrows add shapes joined to it.
+constexpr int kFlowchartShape = 2;
 // A shape anchored inside a mind-map topic.
 constexpr int kShapeInTopic = 12;
 constexpr int kCentralTopic = 15;

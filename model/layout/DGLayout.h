@@ -18,6 +18,7 @@
 #include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 class DGItem;
+class DGLayer;
 
 // What the engine hands down a tree and back up.
 struct sLytVerTree {
@@ -38,6 +39,26 @@ class DGLayout {
   // connector of the trees is told to follow its shapes, not only those
   // glued anew.
   static Gdiplus::RectF ReLayoutOrgChart(DGItem* item, bool forceConnectors);
+
+  // The quick connection of flowchart shapes, in the directions of the
+  // floating arrows: 14 up, 15 down, 16 left, 17 right. The shape near the
+  // item in that direction to connect to, null when there is none.
+  static DGItem* flowConNearShape(DGItem* item, int direction);
+  // Where the pin of the placed item goes beside the selected one in the
+  // direction, clear of the other shapes of the layer; false, with the
+  // position unchanged, without items, page, layer or a direction.
+  static bool flowBestConPos(DGItem* selected, DGItem* placed, Gdiplus::PointF& position, int direction);
+  // Appends the stretches along one axis (y when vertical) that the
+  // layer's shapes beside the rectangle occupy: pairs of start and end,
+  // sorted and joined where less than 2 apart.
+  static void flowBoxIntervals(DGLayer* layer, Gdiplus::RectF rect, std::vector<float>& intervals, bool vertical);
+
+  // The gap between a shape and the one placed beside it, how far beyond
+  // a shape's own size a neighbour is looked for, and the margin kept
+  // between shapes.
+  static constexpr float s_flowDockDist = 60;
+  static constexpr float s_flowConDist = 120;
+  static constexpr float s_flowInterval = 20;
 
   // True only inside a ReLayoutOrgChart call that asked for it.
   static bool s_bForceUpCons;

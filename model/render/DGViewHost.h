@@ -5,11 +5,18 @@
 // that the view draws and is tested with no display. The window hands the
 // view a graphics object on its own drawing context for every paint
 // (DGView::OnDraw).
+#include <memory>
+#include <string>
+
 #include "model/tools/DGToolTypes.h"
 #include "platform/core/CRect.h"
 #include "platform/gdiplus/geometry/GdiplusTypes.h"
 
+class DGItem;
 class DGTimerHost;
+namespace Gdiplus {
+class Bitmap;
+}
 namespace Platform {
 class Clipboard;
 }
@@ -37,4 +44,11 @@ class DGViewHost {
   virtual DGTimerHost* GetTimerHost() { return nullptr; }
   // The system clipboard; null when the window has none.
   virtual Platform::Clipboard* GetClipboard() { return nullptr; }
+  // The desktop's small icon for files named like this; null where there
+  // is no desktop, and the view draws its own marker instead.
+  virtual std::shared_ptr<Gdiplus::Bitmap> GetFileTypeIcon(const std::wstring& /*fileName*/) { return nullptr; }
+  // Hands over the command a clicked floating button or menu row stands
+  // for on the item (a hyperlink's row, an action's row, the comment or the
+  // attachment); the window runs it once the click is over.
+  virtual void RunFloatCommand(int /*command*/, DGItem* /*item*/, int /*extra*/) {}
 };

@@ -1,5 +1,6 @@
 #include "model/tools/DGFloatButton.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -38,6 +39,22 @@ bool FloatButton::IsHit(PointF point, float scale) const {
   const float height = rect.Height / scale;
   return point.X > rect.X - margin && point.X < rect.X + width + margin && point.Y > rect.Y - margin &&
          point.Y < rect.Y + height + margin;
+}
+
+float FloatDistance(PointF pointer, const Gdiplus::RectF& rect) {
+  return std::hypot(pointer.X - (rect.X + rect.Width / 2), pointer.Y - (rect.Y + rect.Height / 2));
+}
+
+int FloatButtonAlpha(const FloatButton& button, float scale) {
+  constexpr float kFadeStart = 12;
+  constexpr float kFadeLength = 70;
+  if (button.kind == eFloatHyperlink || button.kind == eFloatDrilled) return 255;
+  const float raw = (1 - (button.distance * scale - kFadeStart) / kFadeLength) * 255;
+  // A distance that is no number leaves the button half transparent.
+  int alpha = std::isfinite(raw) ? static_cast<int>(std::clamp(raw, -1.0f, 1000.0f)) : 0;
+  if (alpha < 155) alpha = 125;
+  if (button.kind == eFloatCollapsed || button.kind == eFloatCollapseDecoration) alpha += 55;
+  return std::min(alpha, 255);
 }
 
 int DirectorArrowKind(DirectorSide side, float angleDegrees) {

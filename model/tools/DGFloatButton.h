@@ -30,6 +30,14 @@ enum FloatButtonKind {
   eFloatArrowRight = 17,
 };
 
+// The program's commands that floating buttons and menu rows stand for;
+// the item they belong to goes with them.
+inline constexpr int kFloatCmdComment = 800;
+inline constexpr int kFloatCmdAttachment = 801;
+inline constexpr int kFloatCmdOpenAttachment = 802;
+inline constexpr int kFloatCmdFirstAction = 30520;
+inline constexpr int kFloatCmdFirstHyperlink = 30620;
+
 struct FloatButton {
   // The buttons from this kind on are decorations and directors, which
   // stay while the pointer lingers near their item.
@@ -42,6 +50,9 @@ struct FloatButton {
   bool IsHit(Gdiplus::PointF point, float scale) const;
 
   DGItem* item = nullptr;
+  // The item's ID, by which the button finds its item again once the page
+  // may have changed under it.
+  unsigned long itemID = 0;
   Gdiplus::RectF rect;
   // The task ID for the hyperlink markers of a Gantt chart, otherwise 0.
   int tag = 0;
@@ -54,6 +65,16 @@ struct FloatButton {
   // The hyperlink row of a hyperlink marker, otherwise 0.
   int index = 0;
 };
+
+// The pointer's distance from a button as the view fades it: to the
+// button's corner shifted by half its stored size.
+float FloatDistance(Gdiplus::PointF pointer, const Gdiplus::RectF& rect);
+
+// The opacity (0 to 255) the view paints a button with at the view scale:
+// buttons far from the pointer stay half transparent and turn opaque as it
+// comes within 12 pixels; the toggles of branches a little stronger;
+// hyperlink markers and drilled marks never fade.
+int FloatButtonAlpha(const FloatButton& button, float scale);
 
 // The sides of an item where the four directors of a flowchart shape sit,
 // in the order they are built.

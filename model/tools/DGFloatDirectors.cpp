@@ -1,7 +1,6 @@
 #include "model/tools/DGFloatDirectors.h"
 
 #include <array>
-#include <cmath>
 
 #include "model/core/DGItem.h"
 
@@ -15,12 +14,6 @@ namespace {
 constexpr float kArrowGap = 13;
 constexpr float kSelectedTopShift = 11;
 constexpr float kArrowSize = 16;
-
-// The pointer's distance from the button as the view fades it: to the
-// corner shifted by half the button's stored size.
-float DistanceFrom(PointF pointer, const RectF& rect) {
-  return std::hypot(pointer.X - (rect.X + rect.Width / 2), pointer.Y - (rect.Y + rect.Height / 2));
-}
 
 }  // namespace
 
@@ -38,9 +31,10 @@ void AppendFlowchartArrows(DGItem& target, PointF pointer, FloatUnits units, std
     target.ToWorld(centre);
     FloatButton button;
     button.item = &target;
+    button.itemID = target.GetID();
     button.kind = DirectorArrowKind(static_cast<DirectorSide>(side), angle);
     button.rect = RectF(centre.X - half, centre.Y - half, units.Size(kArrowSize), units.Size(kArrowSize));
-    button.distance = DistanceFrom(pointer, button.rect);
+    button.distance = FloatDistance(pointer, button.rect);
     buttons.push_back(button);
   }
 }

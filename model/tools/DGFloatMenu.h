@@ -3,6 +3,7 @@
 // the search for the floating item under the pointer: the open menu's rows
 // come before the buttons, and of overlapping buttons the one built last
 // (painted on top) wins.
+#include <string>
 #include <vector>
 
 #include "model/tools/DGFloatButton.h"
@@ -18,12 +19,26 @@ struct FloatMenu {
   int RowAt(Gdiplus::PointF point, float scale, float dpiFactor) const;
 
   DGItem* item = nullptr;
+  unsigned long itemID = 0;
   // Left and top in page units, width and height in view pixels at 100 %.
   Gdiplus::RectF rect;
   // The kind of the button that opened the menu.
   int kind = eFloatActions;
   // The action row indices (actions menu) or the single row 0 (attachment).
   std::vector<int> rows;
+};
+
+// The tip of a hovered hyperlink marker: the link's description over its
+// address.
+struct FloatTip {
+  bool IsShown() const { return !title.empty() || !body.empty(); }
+
+  std::wstring title;
+  std::wstring body;
+  // Left and top in page units, width and height in view pixels at 100 %.
+  Gdiplus::RectF rect;
+  // The marker's top-left corner the tip points to.
+  Gdiplus::PointF anchor;
 };
 
 // What the hover search answers: a menu row is kFloatMenuHit + its position,

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "model/core/DGItem.h"
+#include "model/core/ShapeKinds.h"
 #include "model/document/page/DGPage.h"
 #include "model/formula/sheet/DGProtectionSheetU.h"
 #include "model/geometry/DGGuideLine.h"
@@ -73,6 +74,14 @@ void DGSelectTool::LButtonDown(PointF point, unsigned keys) {
       SelectText(nullptr);
       ToolInvalidateRect(frame, DGView::kRepaintOverlay, true);
     }
+  }
+  // A press on a floating button or menu row is a click on it and nothing
+  // else: the release carries it out.
+  if (GetOperateState() == kOperateReady && tools && tools->GetHoveredFloat() >= kFloatMenuHit) {
+    SetOperateState(kOperateOnFloatButton);
+    SetPressPoint(point);
+    SetLastPoint(point);
+    return;
   }
   if (GetOperateState() == kOperateReady) {
     if (GetActiveObj()) PressOnSelection(point);
@@ -141,7 +150,9 @@ void DGSelectTool::MouseMove(PointF point, unsigned keys) {
     }
   }
   ProcessMouseMove(point, keys);
+  if (GetOperateState() == kOperateMoving) FollowDraggedFloatings();
   if (GetOperateState() == kOperateReady) {
+    HoverFloatings(point);
     DGToolSet* tools = GetToolSet();
     const DGText* text = tools->GetActiveText();
     if (text && text->IsEditing() && EditedTextFrame(*text).Contains(point)) {
@@ -156,6 +167,38 @@ void DGSelectTool::MouseMove(PointF point, unsigned keys) {
     SetNowPoint(point);
   }
   SetLastPoint(GetNowPoint());
+}
+
+void DGSelectTool::HoverFloatings(PointF point) {
+  DGToolSet* tools = GetToolSet();
+  const int before = tools->GetHoveredFloat();
+  const size_t buttons = tools->GetFloatButtons().size();
+  const size_t rows = tools->GetFloatMenu().rows.size();
+  int hit = tools->GetHoverHit(point);
+  if (hit == kFloatNoHit) {
+    tools->UpdateFloatButtons(point, false);
+    tools->UpdateFloatMenus();
+    hit = tools->GetHoverHit(point);
+  }
+  if (hit >= kFloatButtonHit && (hit != before || !tools->GetFloatMenu().IsOpen())) tools->UpdateFloatMenus();
+  if (tools->IsDirectorsShow() || buttons != tools->GetFloatButtons().size() ||
+      rows != tools->GetFloatMenu().rows.size())
+    ToolInvalidateExclude(true);
+}
+
+// A moved chart shape offers the buttons of the shape it would join; a
+// moved flowchart shape shows none.
+void DGSelectTool::FollowDraggedFloatings() {
+  const DGItem* moved = GetActiveObj();
+  DGToolSet* tools = GetToolSet();
+  if (!moved) return;
+  if (ShapeKinds::IsOrgChartShape(*moved)) {
+    if (tools->GetHoverHit(GetNowPoint()) != kFloatNoHit) return;
+    tools->UpdateFloatButtons(GetNowPoint(), true);
+    tools->GetHoverHit(GetNowPoint());
+  } else if (ShapeKinds::Of(*moved) == ShapeKinds::kFlowchartShape) {
+    tools->ClearFloatings();
+  }
 }
 
 void DGSelectTool::ProcessMouseMove(PointF point, unsigned keys) {
@@ -268,7 +311,11 @@ void DGSelectTool::PostLButtonUp(PointF point, unsigned /*keys*/) {
   SetHitResult(0);
   m_subObjUnderPress = nullptr;
   SetObjectUnderPress(nullptr);
-  if (DGToolSet* tools = GetToolSet()) tools->ClearOpeData();
+  if (DGToolSet* tools = GetToolSet()) {
+    tools->ClearOpeData();
+    tools->UpdateFloatButtons(point, false);
+    tools->GetHoverHit(point);
+  }
 }
 
 void DGSelectTool::ResetGestureFields() {
@@ -353,4 +400,6 @@ void DGSelectTool::Draw(Gdiplus::Graphics& g) {
   if (GetOperateState() == kOperateMoving && !m_moveData.IsEmptyArea())
     XDrawReversibleFrame(&g, PointF(m_moveData.X, m_moveData.Y), PointF(m_moveData.GetRight(), m_moveData.GetBottom()),
                          scale);
+  if (const DGToolSet* tools = GetToolSet(); tools && tools->IsDirectorsShow())
+    tools->DrawFloatButton(g, GetOperateState());
 }

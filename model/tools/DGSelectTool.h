@@ -124,6 +124,12 @@ class DGSelectTool : public DGTool {
   // The moves of the pin and of a line end.
   void ProcessPinMove(Gdiplus::PointF point, unsigned keys);
   void ProcessLineEnd(Gdiplus::PointF point, unsigned keys);
+  // The floating buttons and menu follow the hovering pointer.
+  void HoverFloatings(Gdiplus::PointF point);
+  void FollowDraggedFloatings();
+  // The click on a flowchart shape's arrow: a shape in that direction,
+  // joined to it by a new connector.
+  void AddConnectedShape(DGItem& target, int direction);
   // Whether the pointer left the dead zone around the last point.
   bool IsOutsideDeadZone(Gdiplus::PointF point) const;
   // The press found the handle, body or item under it.

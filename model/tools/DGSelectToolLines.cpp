@@ -150,8 +150,3 @@ void DGSelectTool::ProcessControlPts(PointF point, unsigned keys) {
   GetToolSet()->NotifyViewEventsProc(kEventLineEdited);
   FinishDrag(dirty);
 }
-
-// The floating buttons and menus that would be pressed here come with the
-// hover search of the tool set; without them a release here changes
-// nothing.
-void DGSelectTool::ProcessDirectors(PointF /*point*/) {}

@@ -34,4 +34,6 @@ void DGTool::KeyMoveShape(unsigned key, float dx, float dy) {
   area = JoinedUnlessEmpty(area, DGConnectLine::GetAllJumpsRect(page));
   ToolInvalidateShapes(area, true, true);
   page->ExtendPageBreaks();
+  // The buttons beside the nudged items follow them.
+  GetToolSet()->UpdateFloatings();
 }

@@ -104,6 +104,7 @@ void DGToolSet::SetActiveTool(DGTool* tool) {
   if (!tool || !m_view || !m_document || !m_page || !m_layer) return;
   if (!tool->IsToolActive()) tool->SetActive();
   if (tool->GetToolsType() != eToolStyleBrush) m_currentTool = tool;
+  UpdateFloatings();
 }
 
 void DGToolSet::SetActiveTool(DGTool_Type type) { SetActiveTool(GetTool(type)); }

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "model/tools/DGDockData.h"
+#include "model/tools/DGFloatDirectors.h"
+#include "model/tools/DGFloatMenu.h"
 #include "model/tools/DGSnapData.h"
 #include "model/tools/DGToolTypes.h"
 #include "platform/gdiplus/geometry/GdiplusTypes.h"
@@ -158,6 +160,36 @@ class DGToolSet {
   // step, filed even when nothing was collapsed.
   void StopToggleAll();
 
+  // --- floating buttons, menu and tip ---
+  // Rebuilds the floating buttons for the pointer at the page point: the
+  // markers of the active layer's items and the decorations and directors
+  // near the pointer. Only the pointer and shape tools show them, on a
+  // layer in front, while no text is edited; the drag of a selection or
+  // of a shape from a library (dragging) builds no markers.
+  void UpdateFloatButtons(Gdiplus::PointF point, bool dragging);
+  // Rebuilds them at the current tool's now point and closes the menu.
+  void UpdateFloatings();
+  void ClearFloatings();
+  bool IsDirectorsShow() const { return !m_floatButtons.empty(); }
+  // The floating item under the page point, which becomes the hovered
+  // one: kFloatMenuHit + row, kFloatButtonHit + button, or kFloatNoHit.
+  int GetHoverHit(Gdiplus::PointF point);
+  int GetHoveredFloat() const { return m_hoveredFloat; }
+  void SetHoveredFloat(int hit) { m_hoveredFloat = hit; }
+  // Builds the menu of a hovered actions or attachment button, or the tip
+  // of a hovered hyperlink marker; closes them otherwise.
+  void UpdateFloatMenus();
+  const std::vector<FloatButton>& GetFloatButtons() const { return m_floatButtons; }
+  const FloatMenu& GetFloatMenu() const { return m_floatMenu; }
+  const FloatTip& GetHoverTip() const { return m_hoverTip; }
+  // The item of a button or of the menu while it is still on the active
+  // page; null once it is gone.
+  DGItem* FloatButtonItem(const FloatButton& button) const { return LiveFloatItem(button.item, button.itemID); }
+  DGItem* FloatMenuItem() const { return LiveFloatItem(m_floatMenu.item, m_floatMenu.itemID); }
+  // Paints the buttons, the menu, the tip and a hovered comment over the
+  // view; the operate state of the current tool frames a drop target.
+  void DrawFloatButton(Gdiplus::Graphics& g, unsigned operateState) const;
+
   // The shape-sheet focus marker over the cell the user edits in the
   // shape sheet: kind 0 none, 1 a square about the first point, 4 the
   // figure through the four points (page units).
@@ -196,6 +228,24 @@ class DGToolSet {
   DGItem* m_dragItem = nullptr;
   int m_ssFocusKind = 0;
   std::array<Gdiplus::PointF, 4> m_ssFocus{};
+  DGItem* LiveFloatItem(DGItem* item, unsigned long id) const;
+  // The open menu, the hovered link's tip and the hovered comment at the
+  // view scale (DGToolSetFloatMenuDraw.cpp).
+  void DrawFloatMenu(Gdiplus::Graphics& g, float scale) const;
+  void DrawHoverTip(Gdiplus::Graphics& g, float scale) const;
+  void DrawHoveredComment(Gdiplus::Graphics& g, float scale) const;
+  // The zoom and DPI factor the floating buttons are laid out in.
+  FloatUnits FloatLayoutUnits() const;
+  bool ShowsFloatButtons(bool dragging) const;
+  // The items whose decorations or directors were shown, still on the page.
+  std::vector<DGItem*> ShownDirectorItems() const;
+  void AppendMarkersAndDecorations(Gdiplus::PointF point, const std::vector<DGItem*>& previous);
+  void AppendDropDirectors(Gdiplus::PointF point, const std::vector<DGItem*>& previous);
+
+  std::vector<FloatButton> m_floatButtons;
+  FloatMenu m_floatMenu;
+  FloatTip m_hoverTip;
+  int m_hoveredFloat = kFloatNoHit;
   // Set while a replacement runs, so that it cannot nest.
   bool m_replacing = false;
 };

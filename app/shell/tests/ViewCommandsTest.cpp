@@ -3,17 +3,24 @@
 // one undo step that the edit commands undo and redo.
 #include <gtest/gtest.h>
 
+#include <wx/ribbon/bar.h>
+#include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/page.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/frame/CMainFrame.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/tests/EditorAppFixture.h"
 #include "app/view/CEditorView.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
+#include "model/document/settings/Config.h"
+#include "model/document/settings/DocConfig.h"
 #include "model/document/support/CDPI.h"
 #include "model/geometry/DGRect.h"
 #include "model/picture/DGImage.h"
@@ -112,6 +119,46 @@ TEST_F(ViewCommandsTest, CompressingAFileWritesItsGzipStreamBesideIt) {
   RunCommand(CommandIds::kCompressFile);
   EXPECT_TRUE(std::filesystem::is_empty(folder.Path() / "blocked.txt.zip"));
   EXPECT_EQ(answers.messages.size(), 1u) << "the user hears of the failure";
+}
+
+TEST_F(ViewCommandsTest, HomeButtonsSwitchToolsAndDisplayAndShowTheirState) {
+  Open();
+  wxRibbonPage& home = *CMainFrame::Get()->GetRibbonBar()->GetPage(0);
+  const auto click = [&](int id) {
+    wxRibbonButtonBar* bar = BarWithButton(home, id);
+    ASSERT_NE(bar, nullptr) << id;
+    wxRibbonButtonBarEvent event(wxEVT_RIBBONBUTTONBAR_CLICKED, id, bar);
+    bar->ProcessWindowEvent(event);
+  };
+  // What the bar asks to show its toggle as, from the active view.
+  const auto pressed = [&](int id) {
+    wxRibbonButtonBar* bar = BarWithButton(home, id);
+    wxUpdateUIEvent state(id);
+    state.SetEventObject(bar);
+    return bar && bar->ProcessWindowEvent(state) && state.GetChecked();
+  };
+  click(CommandIds::kEllipseTool);
+  EXPECT_EQ(ActiveView()->GetToolSet()->GetActiveTool()->GetToolsType(), eToolEllipse);
+  EXPECT_TRUE(pressed(CommandIds::kEllipseTool));
+  click(CommandIds::kCurveTool);
+  EXPECT_TRUE(pressed(CommandIds::kCurveTool));
+  EXPECT_FALSE(pressed(CommandIds::kLineTool)) << "the line tool shows the kind chosen";
+  click(CommandIds::kSelectTool);
+  EXPECT_EQ(ActiveView()->GetToolSet()->GetActiveTool()->GetToolsType(), eToolSelect);
+
+  DocConfig& display = ActiveView()->GetEditorDoc()->GetDocConfig();
+  const bool breaks = display.ShowPageBreak;
+  click(CommandIds::kViewPageBreaks);
+  EXPECT_EQ(display.ShowPageBreak, !breaks);
+  EXPECT_EQ(pressed(CommandIds::kViewPageBreaks), !breaks);
+  const bool hidden = GetGlobalConfig().HideFloatButton;
+  click(CommandIds::kViewFloatButtons);
+  EXPECT_EQ(GetGlobalConfig().HideFloatButton, !hidden);
+  EXPECT_EQ(pressed(CommandIds::kViewFloatButtons), hidden) << "the button shows the buttons shown";
+  click(CommandIds::kViewFloatButtons);
+  const bool ruler = display.ShowRuler;
+  click(CommandIds::kViewRuler);
+  EXPECT_EQ(display.ShowRuler, !ruler);
 }
 
 }  // namespace

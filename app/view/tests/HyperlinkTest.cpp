@@ -5,6 +5,8 @@
 // exists change nothing.
 #include <gtest/gtest.h>
 
+#include <wx/uiaction.h>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -22,6 +24,7 @@
 #include "model/formula/sheet/DGHyperLinkSheet.h"
 #include "model/geometry/DGRect.h"
 #include "model/tools/DGTool.h"
+#include "model/tools/DGToolSet.h"
 #include "model/undo/ActionManager.h"
 #include "platform/testing/StubOpener.h"
 #include "platform/testing/TestFolder.h"
@@ -214,6 +217,36 @@ TEST_F(HyperlinkTest, TheMenuFollowsTheSelectedShapesLinkRow) {
   view->ProcessWindowEvent(command);
   EXPECT_EQ(document.GetActivePage(), second);
   EXPECT_EQ(tool->GetActiveObj(), target);
+}
+
+TEST_F(HyperlinkTest, AClickOnALinkMarkerFollowsTheLinkOnceTheClickIsOver) {
+  *source->GetHyperLinkSheet().AutoAddHyperLink() = Link(L"", TargetAddress(), L"", DGHyperLink::kInDocument);
+  // In sight in the middle of the page, under the pointer tool, which
+  // shows the markers as it does in the program.
+  const Gdiplus::PointF middle(first->GetWidth() / 2, first->GetHeight() / 2);
+  source->SetRectSize(middle, {middle.X + 40, middle.Y + 30});
+  tool->SelectObject(nullptr);
+  view->GetToolSet()->SetActiveTool(eToolSelect);
+  const auto clientOf = [this](Gdiplus::PointF at) {
+    view->PageToClient(at);
+    return view->ClientToScreen(wxPoint(static_cast<int>(std::lround(at.X)), static_cast<int>(std::lround(at.Y))));
+  };
+  wxUIActionSimulator simulator;
+  ASSERT_TRUE(simulator.MouseMove(clientOf(source->GetCenterPt())));
+  QuilloGuiTest::PumpEvents();
+  const std::vector<FloatButton>& buttons = view->GetToolSet()->GetFloatButtons();
+  const auto marker = std::find_if(buttons.begin(), buttons.end(),
+                                   [](const FloatButton& button) { return button.kind == eFloatHyperlink; });
+  ASSERT_NE(marker, buttons.end()) << "hovering shows the link's marker";
+  const float scale = first->GetDZFactor();
+  const Gdiplus::PointF onMarker(marker->rect.X + marker->rect.Width / 2 / scale,
+                                 marker->rect.Y + marker->rect.Height / 2 / scale);
+  ASSERT_TRUE(simulator.MouseMove(clientOf(onMarker)));
+  QuilloGuiTest::PumpEvents();
+  ASSERT_TRUE(simulator.MouseClick());
+  QuilloGuiTest::PumpEvents();
+  EXPECT_EQ(document.GetActivePage(), second);
+  EXPECT_EQ(view->GetToolSet()->GetActiveObj(), target);
 }
 
 }  // namespace

@@ -198,4 +198,73 @@ TEST_F(ToolAndKeyCommandsTest, SelectAllSelectsEveryBox) {
   ASSERT_NE(selected->ObjToMultiSel(), nullptr);
 }
 
+TEST_F(ToolAndKeyCommandsTest, PageKeysAndFreeArrowsScrollTheView) {
+  for (int i = 0; i < 4; ++i) Run(CommandIds::kZoomIn);
+  // The first display places the page anew at its first few sizes; past
+  // them the view stays where it is scrolled to.
+  for (int i = 0; i < 8; ++i) {
+    wxSizeEvent size(view->GetSize());
+    view->ProcessWindowEvent(size);
+  }
+  const Gdiplus::Point middle(view->GetViewHost().GetTotalSize().Width / 3,
+                              view->GetViewHost().GetTotalSize().Height / 3);
+  const int line = CEditorView::kLineStep;
+  const int pageStep = CEditorView::kPageStep;
+  struct Case {
+    const char* name;
+    int key;
+    std::vector<int> held;
+    bool selected;
+    Gdiplus::Point moved;
+  };
+  const Case cases[] = {
+      {"right, nothing selected", WXK_RIGHT, {}, false, {line, 0}},
+      {"up, nothing selected", WXK_UP, {}, false, {0, -line}},
+      {"Ctrl+Left over a selection", WXK_LEFT, {WXK_CONTROL}, true, {-line, 0}},
+      {"page down", WXK_PAGEDOWN, {}, true, {0, pageStep}},
+      {"page up", WXK_PAGEUP, {}, false, {0, -pageStep}},
+  };
+  for (const Case& c : cases) {
+    Tool().SelectObject(c.selected ? boxes[0] : nullptr);
+    // Where the page keeps its place, as scrolling by the bars leaves it.
+    page->SetScrollPoint(middle);
+    view->ScrollToPosition(middle);
+    const Gdiplus::Point before = view->GetScrollPosition();
+    const PointF pin = boxes[0]->GetGlobalPin();
+    Press(c.key, c.held);
+    EXPECT_EQ(view->GetScrollPosition().X - before.X, c.moved.X) << c.name;
+    EXPECT_EQ(view->GetScrollPosition().Y - before.Y, c.moved.Y) << c.name;
+    EXPECT_EQ(boxes[0]->GetGlobalPin().X, pin.X) << c.name << ": nothing moved";
+  }
+  Tool().SelectObject(nullptr);
+  Press(WXK_END);
+  const Gdiplus::Point end = view->GetScrollPosition();
+  EXPECT_GT(end.X, middle.X);
+  EXPECT_GT(end.Y, middle.Y);
+  Press(WXK_HOME);
+  EXPECT_EQ(view->GetScrollPosition().X, 0);
+  EXPECT_EQ(view->GetScrollPosition().Y, 0);
+}
+
+TEST_F(ToolAndKeyCommandsTest, PageKeysTurnThePagesWhileTheFrameFillsTheScreen) {
+  document.AppendPage(L"Page-2");
+  document.AppendPage(L"Page-3");
+  document.SetActivePageIndex(0);
+  frame->ShowFullScreen(true);
+  QuilloGuiTest::PumpEvents();
+  struct Case {
+    int key;
+    int page;
+  };
+  // From the first page: the next, past the last, the first, the last.
+  const Case cases[] = {{WXK_PAGEDOWN, 1}, {WXK_PAGEDOWN, 2}, {WXK_PAGEDOWN, 2},
+                        {WXK_HOME, 0},     {WXK_PAGEUP, 0},   {WXK_END, 2}};
+  for (const Case& c : cases) {
+    Press(c.key);
+    EXPECT_EQ(document.GetActivePageIndex(), c.page) << c.key;
+  }
+  frame->ShowFullScreen(false);
+  QuilloGuiTest::PumpEvents();
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // directors point, and which presses hit a button at each view scale.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "model/tools/DGFloatButton.h"
@@ -91,6 +92,34 @@ TEST(FloatButtonTest, OddFlipsMoveCornersToTheOppositeEdge) {
   EXPECT_EQ(MirrorForFlips(PointF(0, 30), size, true, true), PointF(40, 0));
   EXPECT_EQ(MirrorForFlips(PointF(0, 0), size, false, true), PointF(0, 30));
   EXPECT_EQ(MirrorForFlips(PointF(20, 15), size, false, false), PointF(20, 15));
+}
+
+TEST(FloatButtonTest, ButtonsFadeWithTheirDistanceFromThePointer) {
+  struct Case {
+    const char* name;
+    int kind;
+    float distance;
+    float scale;
+    int alpha;
+  };
+  const Case cases[] = {
+      {"an arrow 100 pixels away", eFloatArrowUp, 100, 1, 125},
+      {"an arrow 12 pixels away", eFloatArrowUp, 12, 1, 255},
+      {"an arrow on the pointer", eFloatArrowUp, 0, 1, 255},
+      {"an arrow 30 pixels away", eFloatArrowUp, 30, 1, 189},
+      {"an arrow 15 page units away at zoom 2", eFloatArrowUp, 15, 2, 189},
+      {"a collapsed mark far away", eFloatCollapsed, 100, 1, 180},
+      {"a collapse button far away", eFloatCollapseDecoration, 100, 1, 180},
+      {"a hyperlink marker far away", eFloatHyperlink, 100, 1, 255},
+      {"a drilled mark far away", eFloatDrilled, 100, 1, 255},
+      {"an arrow at a distance of no number", eFloatArrowUp, std::nanf(""), 1, 125},
+  };
+  for (const Case& c : cases) {
+    FloatButton button;
+    button.kind = c.kind;
+    button.distance = c.distance;
+    EXPECT_EQ(FloatButtonAlpha(button, c.scale), c.alpha) << c.name;
+  }
 }
 
 }  // namespace
