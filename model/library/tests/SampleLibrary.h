@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <unistd.h>
 
 #include "model/library/SymbolLibrary.h"
 #include "model/testing/PageWithLayer.h"
@@ -46,9 +47,7 @@ class LibraryFolder : public ::testing::Test {
                                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(folder);
   }
-  void TearDown() override {
-    if (!getenv("KEEP")) std::filesystem::remove_all(folder);
-  }
+  void TearDown() override { std::filesystem::remove_all(folder); }
 
   std::wstring File(const std::string& name) const { return Platform::Utf8ToWide((folder / name).string()); }
   static std::string Bytes(const std::wstring& path) {
