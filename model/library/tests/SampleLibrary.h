@@ -11,6 +11,7 @@
 
 #include "model/library/SymbolLibrary.h"
 #include "model/testing/PageWithLayer.h"
+#include "platform/core/Folders.h"
 #include "platform/core/Utf.h"
 #include "platform/gdiplus/drawing/Graphics.h"
 
@@ -59,4 +60,20 @@ class LibraryFolder : public ::testing::Test {
   }
 
   std::filesystem::path folder;
+};
+
+// The scratch folder standing in for the program folder, with its
+// "library" folder made.
+class ProgramLibraryFolder : public LibraryFolder {
+ protected:
+  void SetUp() override {
+    LibraryFolder::SetUp();
+    Platform::SetProgramFolder(folder);
+    std::filesystem::create_directories(folder / "library");
+    std::filesystem::create_directories(folder / "LibNames_cn");
+  }
+  void TearDown() override {
+    Platform::SetProgramFolder({});
+    LibraryFolder::TearDown();
+  }
 };
