@@ -55,7 +55,7 @@ class LibraryDocument {
   // image-list text.
   bool ReadIcons(ImageList& icons, std::string& error) const {
     const std::string archive = AttributeOr(*m_root, "Preview", "imagelist");
-    if (!archive.empty()) return ReadThumbnailArchive(ResolveLibraryPath(archive), icons, error);
+    if (!archive.empty()) return ReadThumbnailArchive(ThumbnailArchivePath(archive), icons, error);
     if (const Node* preview = SectionXml::Last(*m_root, "Preview")) {
       if (const Node* text = preview->first_node()) ImageUtil::LoadImageListFromString(icons, text->value());
     } else if (const Node* list = SectionXml::Last(*m_root, "imagelist")) {

@@ -15,6 +15,13 @@ std::wstring ResolveLibraryPath(const std::wstring& path) {
 
 std::wstring ResolveLibraryPath(const std::string& path) { return ResolveLibraryPath(Platform::Utf8ToWide(path)); }
 
+std::wstring ThumbnailArchivePath(const std::string& reference) {
+  std::wstring native = Platform::Utf8ToWide(reference);
+  std::replace(native.begin(), native.end(), L'\\', L'/');
+  if (native.empty() || native.front() != L'/') native.insert(0, 1, L'/');
+  return GetApplicationCategory() + native;
+}
+
 std::wstring NameTablePath(const std::wstring& libraryPath) {
   std::wstring file = GetFileTitleFromFileName(libraryPath, 1);
   if (file.size() >= 3) file.replace(file.size() - 3, 3, L"xml");

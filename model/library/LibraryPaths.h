@@ -9,6 +9,9 @@
 std::wstring ResolveLibraryPath(const std::wstring& path);
 // The same for a UTF-8 path from a file.
 std::wstring ResolveLibraryPath(const std::string& path);
+// A thumbnail archive named by a library file: always under the program
+// folder, whether the name begins with a backslash, a slash or neither.
+std::wstring ThumbnailArchivePath(const std::string& reference);
 // The name table of a library file: program folder, "LibNames_cn", the
 // file's name with its last three characters replaced by "xml".
 std::wstring NameTablePath(const std::wstring& libraryPath);

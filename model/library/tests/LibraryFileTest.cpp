@@ -129,11 +129,35 @@ TEST_F(LibraryFileTest, AThumbnailArchiveEntryOfLengthZeroShiftsTheLaterIcons) {
   EXPECT_NE(error.find("missing.dgl"), std::string::npos);
 }
 
-TEST_F(LibraryFileTest, ALibraryNamingAMissingArchiveFailsWithTheArchivesName) {
-  Write(File("ref.dgt"), "<Template Name=\"R\" Preview=\"" + folder.string() + "/none.dgl\"><Items/></Template>");
+using LibraryArchiveTest = ProgramLibraryFolder;
+
+TEST_F(LibraryArchiveTest, AnArchiveNamedByTheLibraryIsReadUnderTheProgramFolder) {
+  const std::string red = PngBytes(64, 64, Color(255, 255, 0, 0));
+  std::filesystem::create_directories(folder / "library" / "thum");
+  Write(File("library/thum/Flow.dgl"),
+        LittleEndian32(2) + LittleEndian32(uint32_t(red.size())) + red + LittleEndian32(uint32_t(red.size())) + red);
+  const std::string items =
+      "<Items><Item Name=\"a\"><!--<Shape/>--></Item><Item Name=\"b\"><!--<Shape/>--></Item></Items>";
+  for (const char* reference : {"Preview=\"\\library\\thum\\Flow.dgl\"", "imagelist=\"/library/thum/Flow.dgl\""}) {
+    Write(File("flow.dgt"), std::string("<Template Name=\"F\" ") + reference + ">" + items + "</Template>");
+    const std::unique_ptr<SymbolLibrary> library = Read(File("flow.dgt"));
+    ASSERT_NE(library, nullptr) << reference;
+    EXPECT_EQ(library->icons.size(), 2u) << reference;
+    EXPECT_EQ(library->symbols.size(), 2u) << reference;
+    ImageList icons;
+    std::string error;
+    EXPECT_TRUE(ReadLibraryIcons(File("flow.dgt"), icons, error)) << error;
+    EXPECT_EQ(icons.size(), 2u);
+  }
+}
+
+TEST_F(LibraryArchiveTest, ALibraryNamingAMissingArchiveFailsWithTheArchivesName) {
+  Write(File("ref.dgt"), "<Template Name=\"R\" Preview=\"\\library\\thum\\none.dgl\"><Items/></Template>");
   std::string error;
   EXPECT_EQ(ReadLibraryFile(File("ref.dgt"), "", error), nullptr);
-  EXPECT_NE(error.find("none.dgl"), std::string::npos) << error;
+  EXPECT_NE(error.find("library/thum/none.dgl"), std::string::npos) << error;
+  ImageList icons;
+  EXPECT_FALSE(ReadLibraryIcons(File("ref.dgt"), icons, error));
 }
 
 TEST_F(LibraryFileTest, AFailedSaveKeepsWhatWasThereAndNamesTheFile) {
