@@ -31,16 +31,6 @@ void AddIndexItems(Node* library, const std::string& libraryPath) {
   }
 }
 
-std::vector<int> MatchingPositions(const Node& library, std::string_view pattern) {
-  std::vector<int> positions;
-  for (const Node* item = SectionXml::First(library, "Item"); item; item = item->next_sibling("Item")) {
-    if (!LibrarySearch::NameMatches(SectionXml::AttributeText(*item, "Name"), pattern)) continue;
-    const std::string_view id = SectionXml::AttributeText(*item, "ID");
-    positions.push_back(id.empty() ? -1 : SectionXml::ToInt(id));
-  }
-  return positions;
-}
-
 }  // namespace
 
 std::wstring LibrarySearch::IndexPath() { return GetApplicationCategory() + L"/library/index_cn.xml"; }
@@ -63,19 +53,7 @@ bool LibrarySearch::BuildIndex(const std::wstring& indexPath, const std::map<int
 
 std::vector<LibraryMatches> LibrarySearch::FindInIndex(const std::wstring& indexPath, const std::string& text,
                                                        const std::function<void(const std::string&, int)>& visited) {
-  std::vector<LibraryMatches> found;
-  rapidxml::xml_document<> document;
-  if (!XmlParser::LoadFile(indexPath, &document, 0) || !document.first_node()) return found;
-  const std::string pattern = AsciiLowered(text);
-  int number = 0;
-  for (const Node* library = SectionXml::First(*document.first_node(), "Template"); library;
-       library = library->next_sibling("Template")) {
-    const std::string name(SectionXml::AttributeText(*library, "Name"));
-    if (std::vector<int> positions = MatchingPositions(*library, pattern); !positions.empty())
-      found.push_back({name, std::string(SectionXml::AttributeText(*library, "Path")), std::move(positions)});
-    if (visited) visited(name, ++number);
-  }
-  return found;
+  return SearchIndex::Load(indexPath).Find(text, visited);
 }
 
 bool LibrarySearch::AddResults(const std::string& path, const std::vector<int>& positions, SymbolLibrary& result) {
@@ -110,6 +88,38 @@ std::string LibrarySearch::AsciiLowered(std::string_view text) {
   std::string lowered(text);
   std::transform(lowered.begin(), lowered.end(), lowered.begin(), Platform::AsciiLower);
   return lowered;
+}
+
+SearchIndex SearchIndex::Load(const std::wstring& indexPath) {
+  SearchIndex index;
+  rapidxml::xml_document<> document;
+  if (!XmlParser::LoadFile(indexPath, &document, 0) || !document.first_node()) return index;
+  for (const Node* library = SectionXml::First(*document.first_node(), "Template"); library;
+       library = library->next_sibling("Template")) {
+    Library& read = index.m_libraries.emplace_back();
+    read.name = SectionXml::AttributeText(*library, "Name");
+    read.path = SectionXml::AttributeText(*library, "Path");
+    for (const Node* item = SectionXml::First(*library, "Item"); item; item = item->next_sibling("Item")) {
+      const std::string_view id = SectionXml::AttributeText(*item, "ID");
+      read.symbols.emplace_back(id.empty() ? -1 : SectionXml::ToInt(id), SectionXml::AttributeText(*item, "Name"));
+    }
+  }
+  return index;
+}
+
+std::vector<LibraryMatches> SearchIndex::Find(const std::string& text,
+                                              const std::function<void(const std::string&, int)>& visited) const {
+  std::vector<LibraryMatches> found;
+  const std::string pattern = LibrarySearch::AsciiLowered(text);
+  int number = 0;
+  for (const Library& library : m_libraries) {
+    std::vector<int> positions;
+    for (const auto& [position, name] : library.symbols)
+      if (LibrarySearch::NameMatches(name, pattern)) positions.push_back(position);
+    if (!positions.empty()) found.push_back({library.name, library.path, std::move(positions)});
+    if (visited) visited(library.name, ++number);
+  }
+  return found;
 }
 
 void SearchHistory::Add(const std::string& text) {

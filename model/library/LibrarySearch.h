@@ -51,6 +51,25 @@ class LibrarySearch {
   static std::string AsciiLowered(std::string_view text);
 };
 
+// The index file as read: each library with its symbols' names by
+// position.
+class SearchIndex {
+ public:
+  struct Library {
+    std::string name;
+    std::string path;
+    std::vector<std::pair<int, std::string>> symbols;  // position, name
+  };
+
+  // Empty when the file cannot be read.
+  static SearchIndex Load(const std::wstring& indexPath);
+  std::vector<LibraryMatches> Find(const std::string& text,
+                                   const std::function<void(const std::string&, int)>& visited = {}) const;
+
+ private:
+  std::vector<Library> m_libraries;
+};
+
 // The search box's earlier texts, the most recent first, each once.
 class SearchHistory {
  public:
