@@ -246,10 +246,14 @@ class Marks {
 const char* Past(const char* at) { return *at == '\0' ? at : at + 1; }
 
 // The position just past `marker` at or after `at`; the text's end, its
-// first zero, when none.
+// first zero, when none. Each search reads only up to its match: strstr
+// may measure the whole rest of the text first, which made a file of many
+// comments (a shape library holds one per symbol) quadratic to scan.
 const char* After(const char* at, const char* marker) {
-  const char* found = std::strstr(at, marker);
-  return found ? found + std::strlen(marker) : at + std::strlen(at);
+  const size_t length = std::strlen(marker);
+  for (const char* found = std::strchr(at, marker[0]); found; found = std::strchr(found + 1, marker[0]))
+    if (std::strncmp(found, marker, length) == 0) return found + length;
+  return at + std::strlen(at);
 }
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/render/imaging/ImageList.h"
 #include "platform/gdiplus/emf/Metafile.h"
 #include "platform/gdiplus/imaging/Bitmap.h"
 
@@ -46,6 +47,22 @@ class ImageUtil {
   static std::string SaveImageToString(Gdiplus::Image* image, const char* mimeType);
   // The same encoded file as bytes.
   static std::string SaveImageToBytes(Gdiplus::Image* image, const char* mimeType);
+
+  // Icons of an image-list text (ImageUtilList.cpp): each a base64 picture
+  // file followed by ";". The pictures are appended in order; the first
+  // that does not decode, or whose file declares a side above
+  // kMaxListIconSide, ends the loading and the icons before it stay.
+  static void LoadImageListFromString(ImageList& list, const char* text);
+  // Every icon of the list stretched to 64 x 64 over the list's background
+  // colour, as base64 PNG followed by ";"; empty for an empty list.
+  static std::string SaveImageListToString(const ImageList& list);
+  // One icon of a list from its picture file's bytes, under the same
+  // limit; null when it does not decode.
+  static std::unique_ptr<Gdiplus::Bitmap> LoadListIcon(const std::string& bytes);
+  static constexpr int kListIconSide = 64;
+  // Icons are small; a larger declared side is damage, and decoding it
+  // would claim memory out of all proportion to a library.
+  static constexpr int kMaxListIconSide = 1024;
 
   // A packed device-independent bitmap (info header, then rows bottom-up)
   // of the device bitmap at 24 bits a pixel.

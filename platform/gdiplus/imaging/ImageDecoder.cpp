@@ -42,10 +42,14 @@ CairoSurfacePtr SurfaceFromPixbuf(GdkPixbuf* pixbuf) {
   for (int y = 0; y < height; ++y) {
     const guint8* from = pixels + ptrdiff_t(y) * stride;
     uint32_t* to = SurfaceRow(surface.get(), y);
-    for (int x = 0; x < width; ++x, from += channels) {
-      const ARGB alpha = channels == 4 ? from[3] : 0xFF;
-      to[x] = PixelConverter::Premultiply(alpha << 24 | ARGB(from[0]) << 16 | ARGB(from[1]) << 8 | from[2]);
+    if (channels == 3) {
+      // Opaque pixels are their own premultiplied form.
+      for (int x = 0; x < width; ++x, from += 3)
+        to[x] = 0xFF000000 | ARGB(from[0]) << 16 | ARGB(from[1]) << 8 | from[2];
+      continue;
     }
+    for (int x = 0; x < width; ++x, from += 4)
+      to[x] = PixelConverter::Premultiply(ARGB(from[3]) << 24 | ARGB(from[0]) << 16 | ARGB(from[1]) << 8 | from[2]);
   }
   cairo_surface_mark_dirty(surface.get());
   return surface;
