@@ -131,7 +131,11 @@ TEST_F(FrameCommandsTest, AStatusBarWithoutRoomShowsNoProgress) {
   ASSERT_TRUE(Start());
   CMainFrame& frame = *CMainFrame::Get();
   frame.SetSize(400, 600);
-  ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([&] { return frame.GetSize().x == 400; }));
+  // The status bar lays its fields out when its own size event arrives,
+  // which can come after the frame's.
+  ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil(
+      [&] { return frame.GetSize().x == 400 && frame.GetStatusBar()->GetSize().x <= 400; }));
+  QuilloGuiTest::PumpEvents();
   RunCommand(CommandIds::kRefreshProgress);
   EXPECT_EQ(frame.GetStatusProgress(), -1);
   frame.SetStatusProgress(50);
