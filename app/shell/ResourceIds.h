@@ -24,6 +24,8 @@ constexpr unsigned kInsertCategory = 2111;
 constexpr unsigned kPagesPanel = 2112;
 constexpr unsigned kAddPageButton = 8402;
 constexpr unsigned kEditPanel = 59502;
+// The title of the shape-data pane.
+constexpr unsigned kShapeDataPane = 4112;
 // The reasons a file cannot be opened.
 constexpr unsigned kFileMissing = 61760;
 constexpr unsigned kFileUnreadable = 61761;
