@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <wx/aui/aui.h>
+#include <wx/propgrid/advprops.h>
 #include <wx/propgrid/propgrid.h>
+#include <wx/propgrid/props.h>
 
 #include <memory>
 #include <string>
@@ -41,6 +43,10 @@ class ShapeDataPaneTest : public EditorAppFixture {
     box->SetRectSize({100, 100}, {160, 140});
     AddField(*box, L"Length", Data_Value_Type::Number, L"");
     AddField(*box, L"State", Data_Value_Type::FixedList, L"On;Off;Broken").Value.SetResultString(L"On");
+    AddField(*box, L"Tag", Data_Value_Type::VariableList, L"A;B");
+    AddField(*box, L"Due", Data_Value_Type::Date, L"");
+    AddField(*box, L"Spare", Data_Value_Type::Boolean, L"");
+    AddField(*box, L"Paint", Data_Value_Type::Color, L"").Value.SetResultString(L"#FF102030");
     box->GetPropertySheet().SetMaster(box);
     boxID = box->GetID();
     DGToolSet& tools = *ActiveView()->GetToolSet();
@@ -98,6 +104,31 @@ TEST_F(ShapeDataPaneTest, NumberAndChoiceRowsChangeTheShapeOneUndoStepEach) {
   EXPECT_EQ(Field(L"Length").Value.ResultDouble(), length) << "one undo reverts one edit";
   RunCommand(CommandIds::kEditUndo);
   EXPECT_EQ(Field(L"Length").Value.ResultDouble(), 0);
+}
+
+TEST_F(ShapeDataPaneTest, EachFieldShowsInTheRowOfItsType) {
+  OpenAndSelectABoxWithData();
+  const struct {
+    const char* row;
+    const wxClassInfo* kind;
+  } cases[] = {
+      {"Length", wxCLASSINFO(wxStringProperty)}, {"State", wxCLASSINFO(wxEnumProperty)},
+      {"Tag", wxCLASSINFO(wxEditEnumProperty)},  {"Due", wxCLASSINFO(wxDateProperty)},
+      {"Spare", wxCLASSINFO(wxBoolProperty)},    {"Paint", wxCLASSINFO(wxColourProperty)},
+  };
+  for (const auto& c : cases) {
+    const wxPGProperty* row = Grid().GetPropertyByName(c.row);
+    ASSERT_NE(row, nullptr) << c.row;
+    EXPECT_EQ(row->GetClassInfo(), c.kind) << c.row;
+  }
+  EXPECT_EQ(Grid().GetPropertyValueAsString("State"), "On");
+
+  Edit("Spare", true);
+  EXPECT_TRUE(Field(L"Spare").Value.ResultBool());
+  wxVariant paint;
+  paint << wxColour(0xAB, 0xCD, 0xEF);
+  Edit("Paint", paint);
+  EXPECT_EQ(Field(L"Paint").Value.ResultString(), L"#FFABCDEF");
 }
 
 TEST_F(ShapeDataPaneTest, ALengthThatDoesNotParseLeavesTheShapeAndTheRowAsTheyWere) {
