@@ -15,13 +15,16 @@
 #include <vector>
 
 #include "app/frame/CMainStatusBar.h"
+#include "app/frame/CPropertyPane.h"
 #include "app/frame/PageCommandMenu.h"
+#include "app/frame/PaneNames.h"
 #include "app/shell/CChildFrame.h"
 #include "app/shell/CEditorApp.h"
 #include "app/shell/CEditorDoc.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/ResourceIds.h"
+#include "app/view/ActiveItemEvent.h"
 #include "app/view/StatusInfoEvents.h"
 #include "app/view/ZoomControlsEvent.h"
 #include "model/render/DGView.h"
@@ -134,6 +137,15 @@ bool CMainFrame::Create(wxDocManager* manager, const wxString& title) {
                                       .Resizable(false)
                                       .MinSize(-1, m_ribbon->GetBestSize().y));
   m_paneManager.AddPane(GetClientWindow(), wxAuiPaneInfo().Name("documents").CenterPane().PaneBorder(false));
+  // Hidden until the user asks for it, so that documents open over the
+  // whole width; hidden, it still follows the selection.
+  m_propertyPane = new CPropertyPane(this);
+  m_paneManager.AddPane(m_propertyPane, wxAuiPaneInfo()
+                                            .Name(PaneNames::kProperties)
+                                            .Caption(LoadResString(ResourceIds::kShapeDataPane))
+                                            .Right()
+                                            .BestSize(260, 320)
+                                            .Hide());
   m_paneManager.Update();
   std::vector<wxAcceleratorEntry> keys;
   for (const Shortcut& shortcut : kShortcuts) keys.emplace_back(shortcut.flags, shortcut.key, shortcut.id);
@@ -146,6 +158,7 @@ bool CMainFrame::Create(wxDocManager* manager, const wxString& title) {
   BindFrameCommands();
   ApplyApplicationLook(CEditorApp::Get() ? CEditorApp::Get()->GetAppearance().ApplicationLook
                                          : CEditorApp::kDefaultLook);
+  Bind(EVT_ACTIVE_ITEM, &CMainFrame::OnActiveItem, this);
   return true;
 }
 
@@ -256,6 +269,10 @@ void CMainFrame::Undo(int steps) {
 bool CMainFrame::IsFromActiveView(const wxEvent& event) const {
   const DGView* view = GetActiveEditorView();
   return view && dynamic_cast<const DGView*>(event.GetEventObject()) == view;
+}
+
+void CMainFrame::OnActiveItem(wxCommandEvent& event) {
+  if (IsFromActiveView(event)) m_propertyPane->UpdateProperties(GetActiveEditorView()->GetActiveObj());
 }
 
 void CMainFrame::OnZoomControls(wxCommandEvent& event) {

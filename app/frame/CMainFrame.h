@@ -13,6 +13,7 @@
 
 class CEditorDoc;
 class CMainStatusBar;
+class CPropertyPane;
 class DGPage;
 class DGView;
 class MousePositionEvent;
@@ -93,6 +94,8 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   wxRibbonBar* GetRibbonBar() const { return m_ribbon; }
   // The docking panes gather around the document tabs here.
   wxAuiManager& GetPaneManager() { return m_paneManager; }
+  // The shape-data pane, which follows the active view's active item.
+  CPropertyPane* GetPropertyPane() const { return m_propertyPane; }
 
  private:
   // A ribbon button runs the command of its id, as a menu item would.
@@ -107,6 +110,7 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   void OnZoomControls(wxCommandEvent& event);
   void OnPageInfo(wxCommandEvent& event);
   void OnMousePosition(MousePositionEvent& event);
+  void OnActiveItem(wxCommandEvent& event);
   // Views of documents in other tabs may change too; only the active one
   // speaks for the status bar.
   bool IsFromActiveView(const wxEvent& event) const;
@@ -147,4 +151,5 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   bool m_infiniteProgress = false;
   // Destroyed through the toolkit, as every top-level window.
   wxGenericProgressDialog* m_progressDialog = nullptr;
+  CPropertyPane* m_propertyPane = nullptr;
 };

@@ -27,6 +27,8 @@ constexpr unsigned kEditPanel = 59502;
 // The Home category's panels of drawing tools and of display switches.
 constexpr unsigned kToolsPanel = 62100;
 constexpr unsigned kShowPanel = 62101;
+// The title of the shape-data pane.
+constexpr unsigned kShapeDataPane = 4112;
 // The reasons a file cannot be opened.
 constexpr unsigned kFileMissing = 61760;
 constexpr unsigned kFileUnreadable = 61761;

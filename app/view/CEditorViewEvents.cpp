@@ -2,6 +2,7 @@
 // text and table cells starting and ending their editing.
 // The contextual ribbon categories and the boxes that follow those events
 // come with the ribbon.
+#include "app/view/ActiveItemEvent.h"
 #include "app/view/CEditorView.h"
 #include "model/core/DGItem.h"
 #include "model/core/ShapeKinds.h"
@@ -19,6 +20,9 @@
 using Gdiplus::RectF;
 
 namespace {
+
+// The tool set's event for another active item or none.
+constexpr int kEventActiveItemChanged = 0;
 
 RectF RectOfCell(DGTableCell& cell) {
   const CRect r = cell.GetRichEditRect(true);
@@ -39,6 +43,11 @@ void CEditorView::ViewEventsProc(int event, int param) {
   DGView::ViewEventsProc(event, param);
   if (!m_pEditorDoc) return;
   switch (event) {
+    case kEventActiveItemChanged: {
+      wxCommandEvent changed(EVT_ACTIVE_ITEM, GetId());
+      TellTopLevelWindow(changed);
+      break;
+    }
     case kEventEditStarted:
       OnTextEditStarted();
       break;

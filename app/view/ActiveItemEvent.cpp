@@ -1,0 +1,3 @@
+#include "app/view/ActiveItemEvent.h"
+
+wxDEFINE_EVENT(EVT_ACTIVE_ITEM, wxCommandEvent);

@@ -1,0 +1,141 @@
+// Shape data as property-list rows and their edits: each row type, texts
+// that do not parse, and the undo step each accepted edit leaves.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "model/document/support/DGUnits.h"
+#include "model/formula/sheet/DGPropertySheet.h"
+#include "model/testing/EditedPage.h"
+#include "model/tools/ShapeDataEdit.h"
+
+namespace {
+
+using namespace edited_page;
+
+class ShapeDataEditTest : public EditedPage {
+ protected:
+  ShapeDataEditTest() : boxID(Box(100, 100).GetID()) {
+    page->SetPageUnit(DGUnit_MM, false);
+    page->SetHpPrecision("0.00");
+    Field(L"Name", Data_Value_Type::String, L"", L"Pump").Prompt = L"What the pump is called";
+    Field(L"Cost", Data_Value_Type::Currency, L"", L"");
+    Field(L"Size", Data_Value_Type::Number, L"", L"");
+    Field(L"State", Data_Value_Type::FixedList, L"On;Off;Broken", L"On");
+    Field(L"Tag", Data_Value_Type::VariableList, L"A;B", L"A");
+    Field(L"Due", Data_Value_Type::Date, L"", L"");
+    Field(L"Spare", Data_Value_Type::Boolean, L"", L"");
+    Field(L"Paint", Data_Value_Type::Color, L"", L"#FF102030");
+    Field(L"Smudge", Data_Value_Type::Color, L"", L"not a colour");
+    Shape().GetPropertySheet().SetMaster(&Shape());
+  }
+
+  // Found by ID each time: an undo may bring the item back as a new object.
+  DGItem& Shape() const { return *Item(boxID); }
+
+  DGProperty& Field(const std::wstring& label, Data_Value_Type type, const std::wstring& format,
+                    const std::wstring& value) {
+    auto field = std::make_unique<DGProperty>();
+    field->Label = label;
+    field->Type = static_cast<int>(type);
+    field->Format.SetResultString(format);
+    if (!value.empty()) field->Value.SetResultString(value);
+    DGProperty& kept = *field;
+    Shape().GetPropertySheet().AppendProperty(std::move(field));
+    return kept;
+  }
+  std::optional<ShapeDataRow> Row(const std::wstring& label) {
+    for (ShapeDataRow& row : ShapeData::RowsOf(Shape()))
+      if (row.label == label) return row;
+    return std::nullopt;
+  }
+
+  unsigned long boxID;
+};
+
+TEST_F(ShapeDataEditTest, EachFieldTypeGivesItsRowKind) {
+  const struct {
+    const wchar_t* label;
+    ShapeDataRowKind kind;
+  } cases[] = {
+      {L"Name", ShapeDataRowKind::kText},      {L"Cost", ShapeDataRowKind::kText},
+      {L"Size", ShapeDataRowKind::kText},      {L"State", ShapeDataRowKind::kChoice},
+      {L"Tag", ShapeDataRowKind::kOpenChoice}, {L"Due", ShapeDataRowKind::kDate},
+      {L"Spare", ShapeDataRowKind::kBoolean},  {L"Paint", ShapeDataRowKind::kColour},
+  };
+  for (const auto& c : cases) {
+    const std::optional<ShapeDataRow> row = Row(c.label);
+    ASSERT_TRUE(row) << c.label;
+    EXPECT_EQ(row->kind, c.kind) << c.label;
+  }
+  EXPECT_FALSE(Row(L"Smudge")) << "a colour that does not read as one has no row";
+  EXPECT_EQ(Row(L"Name")->prompt, L"What the pump is called");
+  EXPECT_EQ(Row(L"State")->choices, (std::vector<std::wstring>{L"On", L"Off", L"Broken"}));
+  EXPECT_EQ(Row(L"Paint")->colour.GetR(), 0x10);
+  EXPECT_EQ(Row(L"Paint")->colour.GetB(), 0x30);
+}
+
+TEST_F(ShapeDataEditTest, TextsThatParseChangeTheCellInOneUndoStep) {
+  const struct {
+    const wchar_t* label;
+    const wchar_t* typed;
+    const wchar_t* shown;
+  } cases[] = {
+      {L"Name", L"Valve", L"Valve"},
+      {L"Size", L"25", L"25 mm"},
+      {L"Size", L"2.5 cm", L"25 mm"},
+      {L"Cost", L"12", L"12"},
+      {L"State", L"Off", L"Off"},
+      {L"Tag", L"B", L"B"},
+      {L"Paint", L"#FF00FF00", L"#FF00FF00"},
+  };
+  for (const auto& c : cases) {
+    const std::wstring before = Row(c.label)->text;
+    std::wstring text = c.typed;
+    ASSERT_TRUE(ShapeData::ApplyText(Shape(), c.label, text)) << c.label << " " << c.typed;
+    EXPECT_EQ(text, c.shown) << c.label;
+    EXPECT_EQ(Row(c.label)->text, c.shown) << c.label;
+    ASSERT_EQ(Manager().GetUndoDepth(), 1) << c.label;
+    Manager().Undo(1);
+    EXPECT_EQ(Row(c.label)->text, before) << c.label << ": one undo brings the old value back";
+  }
+}
+
+TEST_F(ShapeDataEditTest, TextsThatDoNotParseLeaveTheCellAndTheUndoListAlone) {
+  const struct {
+    const wchar_t* label;
+    const wchar_t* typed;
+  } cases[] = {
+      {L"Size", L"wide"},  {L"Size", L""},     {L"State", L"Melted"}, {L"Cost", L"lots"},
+      {L"Due", L"Monday"}, {L"Spare", L"yes"}, {L"Missing", L"1"},
+  };
+  for (const auto& c : cases) {
+    const std::optional<ShapeDataRow> before = Row(c.label);
+    std::wstring text = c.typed;
+    EXPECT_FALSE(ShapeData::ApplyText(Shape(), c.label, text)) << c.label << " " << c.typed;
+    if (before) {
+      EXPECT_EQ(Row(c.label)->text, before->text) << c.label;
+    }
+    EXPECT_EQ(Manager().GetUndoDepth(), 0) << c.label;
+    EXPECT_FALSE(DGOpeAssist::UndoActReady()) << "the pending step is dropped";
+  }
+}
+
+TEST_F(ShapeDataEditTest, BooleanDateAndColourRowsSetTheirOwnTypesOnly) {
+  ASSERT_TRUE(ShapeData::ApplyBoolean(Shape(), L"Spare", true));
+  EXPECT_TRUE(Row(L"Spare")->checked);
+  ASSERT_TRUE(ShapeData::ApplyDate(Shape(), L"Due", 45000.5));
+  EXPECT_EQ(Row(L"Due")->date, 45000.5);
+  ASSERT_TRUE(ShapeData::ApplyColour(Shape(), L"Paint", Gdiplus::Color(0, 0xAB, 0xCD, 0xEF)));
+  EXPECT_EQ(Row(L"Paint")->text, L"#FFABCDEF") << "the colour is always opaque";
+  EXPECT_EQ(Manager().GetUndoDepth(), 3);
+
+  EXPECT_FALSE(ShapeData::ApplyBoolean(Shape(), L"Name", true));
+  EXPECT_FALSE(ShapeData::ApplyDate(Shape(), L"Spare", 1.0));
+  EXPECT_FALSE(ShapeData::ApplyColour(Shape(), L"Size", Gdiplus::Color(1, 2, 3)));
+  EXPECT_EQ(Manager().GetUndoDepth(), 3);
+}
+
+}  // namespace
