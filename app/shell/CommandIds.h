@@ -184,4 +184,12 @@ constexpr int kPageNumberStyleFirst = 34096;
 constexpr int kPageNumberStyleLast = 34100;
 constexpr int kRemovePageNumbers = 34101;
 
+// The format controls that follow the selected shape: the fill and line
+// colour buttons (the event integer is the picked colour as 0x00BBGGRR)
+// and the line weight and dash galleries.
+constexpr int kFillColorButton = 30130;
+constexpr int kLineColorButton = 30735;
+constexpr int kLineWeightGallery = 30742;
+constexpr int kLineDashGallery = 30744;
+
 }  // namespace CommandIds

@@ -84,6 +84,6 @@ void CRibbonColorButton::Pick(const wxColour& colour) {
   ClosePalette();
   wxCommandEvent command(wxEVT_MENU, GetId());
   command.SetEventObject(this);
-  command.SetExtraLong(ColorRefOf(colour));
+  command.SetInt(static_cast<int>(ColorRefOf(colour)));
   ProcessWindowEvent(command);
 }

@@ -2,7 +2,7 @@
 // A ribbon colour button: it shows its colour and opens a palette of the
 // theme colours, their tints and shades and the standard colours. Picking
 // a colour makes it the button's and sends the button's command with the
-// colour as an RGB value (red in the low byte).
+// colour as the event integer, 0x00BBGGRR.
 #include <wx/button.h>
 
 #include <vector>

@@ -7,20 +7,19 @@
 
 #include "RibbonGuiSupport.h"
 #include "app/frame/ribbon/CRibbonColorButton.h"
+#include "app/shell/CommandIds.h"
 #include "app/testing/WindowCapture.h"
 #include "model/render/ThemeColor.h"
 
 namespace {
 
-constexpr int kFillColor = 30130;
-
 class ColorButtonGuiTest : public ribbon_test::RibbonElementTest {
  protected:
   void SetUp() override {
     RibbonElementTest::SetUp();
-    button = new CRibbonColorButton(frame, kFillColor, "Fill");
+    button = new CRibbonColorButton(frame, CommandIds::kFillColorButton, "Fill");
     frame->Bind(
-        wxEVT_MENU, [this](wxCommandEvent& event) { commands.push_back(event); }, kFillColor);
+        wxEVT_MENU, [this](wxCommandEvent& event) { commands.push_back(event); }, CommandIds::kFillColorButton);
   }
   ColorPaletteGrid& OpenPalette() {
     button->OpenPalette();
@@ -77,7 +76,7 @@ TEST_F(ColorButtonGuiTest, PickedColourBecomesTheButtonsAndItsCommand) {
   ribbon_test::SendMouse(palette, wxEVT_LEFT_UP, orange.GetPosition() + wxPoint(8, 8));
   ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([&] { return !commands.empty(); }));
   EXPECT_EQ(button->GetColor(), wxColour(255, 191, 40));
-  EXPECT_EQ(commands[0].GetExtraLong(), 255 | 191 << 8 | 40 << 16);
+  EXPECT_EQ(commands[0].GetInt(), 255 | 191 << 8 | 40 << 16);
   EXPECT_EQ(button->GetPalette(), nullptr);
 }
 
