@@ -22,7 +22,7 @@ void CRibbonTableButton::OpenPicker() {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_grid);
     m_popup->SetSizerAndFit(sizer);
-      // The grid's command stops at the popup, a window of its own; the
+    // The grid's command stops at the popup, a window of its own; the
     // button sends it on from its place in the ribbon.
     m_popup->Bind(wxEVT_MENU, &CRibbonTableButton::OnPickerCommand, this, CommandIds::kInsertTableGrid);
   }

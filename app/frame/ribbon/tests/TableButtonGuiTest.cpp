@@ -20,8 +20,8 @@ class TableButtonGuiTest : public ribbon_test::RibbonElementTest {
   void SetUp() override {
     RibbonElementTest::SetUp();
     button = new CRibbonTableButton(frame, "Table");
-    frame->Bind(wxEVT_MENU, [this](wxCommandEvent& event) { commands.push_back(event); },
-                CommandIds::kInsertTableGrid);
+    frame->Bind(
+        wxEVT_MENU, [this](wxCommandEvent& event) { commands.push_back(event); }, CommandIds::kInsertTableGrid);
     CRibbonTableButton::s_nRows = 5;
     button->OpenPicker();
     grid = button->GetGrid();
@@ -53,16 +53,12 @@ TEST_F(TableButtonGuiTest, HoverFramesAndNamesThePickedCells) {
   ASSERT_TRUE(shown.IsOk());
   // The outer orange frame runs one pixel outside the inset cell.
   const wxColour orange(239, 72, 16);
-  for (const auto& [row, column] : {std::pair{1, 1}, {3, 4}, {2, 2}})
-    EXPECT_EQ(ribbon_test::PixelOf(shown, TableSizeGrid::ItemRect((row - 1) * 10 + column - 1).GetPosition() +
-                                              wxPoint(1, 10)),
-              orange)
-        << row << "," << column;
-  for (const auto& [row, column] : {std::pair{4, 4}, {3, 5}, {8, 10}})
-    EXPECT_NE(ribbon_test::PixelOf(shown, TableSizeGrid::ItemRect((row - 1) * 10 + column - 1).GetPosition() +
-                                              wxPoint(1, 10)),
-              orange)
-        << row << "," << column;
+  const auto frameOf = [&shown](int row, int column) {
+    const wxRect cell = TableSizeGrid::ItemRect((row - 1) * TableSizeGrid::kColumns + column - 1);
+    return ribbon_test::PixelOf(shown, cell.GetPosition() + wxPoint(1, 10));
+  };
+  for (const auto& [row, column] : {std::pair{1, 1}, {3, 4}, {2, 2}}) EXPECT_EQ(frameOf(row, column), orange);
+  for (const auto& [row, column] : {std::pair{4, 4}, {3, 5}, {8, 10}}) EXPECT_NE(frameOf(row, column), orange);
 
   SendMouse(*grid, wxEVT_LEAVE_WINDOW, wxPoint(-5, -5));
   EXPECT_EQ(CRibbonTableButton::s_nRows, 0);
