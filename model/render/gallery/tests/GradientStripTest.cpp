@@ -50,6 +50,21 @@ TEST_F(GradientStripTest, LinearCellsFollowTheirDirectionsInOrder) {
   }
 }
 
+// A gradient paint varies its own stops: a lighter and a darker run of
+// them, both drawn.
+TEST_F(GradientStripTest, GradientPaintsVaryTheirOwnStops) {
+  Paint gradient;
+  const DGColor stops[] = {DGColor(Gdiplus::Color(0xFFC00000)), DGColor(Gdiplus::Color(0xFF0000C0))};
+  const float offsets[] = {0, 1};
+  gradient.SetGradient(Paint::eGradientLinear, stops, offsets, 2, 0, 0, false);
+  const gallery::Strip strip = gallery::CreateGradientGalleryImage(gradient, schemes.GetThemeClrAt(0));
+  EXPECT_EQ(PixelAt(strip, 20, 20), 0xFFC00000u);
+  for (int cell : {1, 13, 14, 26}) EXPECT_NE(PixelAt(strip, kGradientCell * cell + 20, 20), 0xFFFFFFFFu) << cell;
+  const Gdiplus::Color lighter(PixelAt(strip, kGradientCell * 4 + 20, 20));
+  const Gdiplus::Color darker(PixelAt(strip, kGradientCell * 17 + 20, 20));
+  EXPECT_GT(lighter.GetR() + lighter.GetG() + lighter.GetB(), darker.GetR() + darker.GetG() + darker.GetB());
+}
+
 TEST_F(GradientStripTest, WithoutADocumentTheVariantsAreWhite) {
   const gallery::Strip strip = gallery::CreateGradientGalleryImage(red, nullptr);
   EXPECT_EQ(PixelAt(strip, 20, 20), 0xFFFF0000u);
