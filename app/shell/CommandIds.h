@@ -253,5 +253,11 @@ constexpr int kAddTextBlock = 30262;
 constexpr int kAddConnectionPoints = 30266;
 constexpr int kInsertObjectByClassFirst = 30730;
 constexpr int kInsertObjectByClassLast = 30733;
+// The format controls that follow the selected shape: the fill and line
+// colour buttons (the event integer is the picked colour as 0x00BBGGRR)
+// and the line dash gallery; the line weight gallery is above.
+constexpr int kFillColorButton = 30130;
+constexpr int kLineColorButton = 30735;
+constexpr int kLineDashGallery = 30744;
 
 }  // namespace CommandIds

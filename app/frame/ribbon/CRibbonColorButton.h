@@ -1,0 +1,44 @@
+#pragma once
+// A ribbon colour button: it shows its colour and opens a palette of the
+// theme colours, their tints and shades and the standard colours. Picking
+// a colour makes it the button's and sends the button's command with the
+// colour as the event integer, 0x00BBGGRR.
+#include <wx/button.h>
+
+#include <vector>
+
+#include "app/frame/ribbon/ColorPaletteGrid.h"
+
+class wxPopupTransientWindow;
+
+class CRibbonColorButton : public wxButton {
+ public:
+  CRibbonColorButton(wxWindow* parent, int commandId, const wxString& label);
+  ~CRibbonColorButton() override;
+
+  void SetColor(const wxColour& colour);
+  const wxColour& GetColor() const { return m_colour; }
+
+  // The palette's groups: the theme colours, the untitled contiguous tints
+  // and shades, the standard colours; other groups where the caller
+  // chooses them.
+  void SetPalette(std::vector<PaletteGroup> groups);
+  void FillThemeColorPalette(const RibbonColorLists& lists);
+
+  // Shows the palette under the button.
+  void OpenPalette();
+  // The palette while it is open, else null.
+  ColorPaletteGrid* GetPalette() const { return m_grid; }
+
+ private:
+  void Pick(const wxColour& colour);
+  void ClosePalette();
+
+  wxColour m_colour = *wxBLACK;
+  std::vector<PaletteGroup> m_groups;
+  wxPopupTransientWindow* m_popup = nullptr;
+  ColorPaletteGrid* m_grid = nullptr;
+};
+
+// The COLORREF form of a colour: red in the low byte, blue in the third.
+long ColorRefOf(const wxColour& colour);

@@ -1,0 +1,145 @@
+#include "app/frame/ribbon/CRibbonListButton.h"
+
+#include <wx/control.h>
+#include <wx/dcclient.h>
+#include <wx/popupwin.h>
+#include <wx/renderer.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+
+#include <algorithm>
+
+#include "app/frame/ribbon/GalleryDropDown.h"
+#include "app/frame/ribbon/RibbonEvents.h"
+#include "app/frame/ribbon/StripCells.h"
+
+namespace {
+
+constexpr int kListCaptionGap = 11;
+constexpr int kTileCaptionGap = 2;
+
+}  // namespace
+
+CRibbonListButton::CRibbonListButton(wxWindow* parent, int commandId, bool listLook)
+    : wxRibbonGallery(parent, commandId), m_listLook(listLook) {
+  // The gallery's extension button opens the drop-down.
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OpenDropDown(); }, GetId());
+}
+
+CRibbonListButton::~CRibbonListButton() { CloseDropDown(); }
+
+void CRibbonListButton::SetListLook(bool listLook) { m_listLook = listLook; }
+
+void CRibbonListButton::SetItems(const std::wstring& groupLabel, const std::vector<std::wstring>& captions,
+                                 const gallery::Strip& strip, int itemWidth) {
+  m_groups.push_back({groupLabel, m_captions.size(), captions.size()});
+  m_captions.insert(m_captions.end(), captions.begin(), captions.end());
+  m_images = StripCells(strip, itemWidth);
+  m_imageSize = m_images.empty() ? wxSize() : m_images.front().GetSize();
+  m_captionSize = wxSize();
+  Rebuild();
+}
+
+void CRibbonListButton::ReplaceImages(const gallery::Strip& strip) {
+  const int width = m_imageSize.x;
+  m_images = StripCells(strip, width);
+  Rebuild();
+}
+
+void CRibbonListButton::RemoveAllItems() {
+  m_images.clear();
+  m_captions.clear();
+  m_groups.clear();
+  m_captionSize = wxSize();
+  Rebuild();
+}
+
+wxBitmap CRibbonListButton::GetItemImage(size_t item) const {
+  return item < m_images.size() ? m_images[item] : wxBitmap();
+}
+
+// The ribbon shows an item for each caption that has an image.
+void CRibbonListButton::Rebuild() {
+  Clear();
+  for (size_t i = 0; i < std::min(m_images.size(), m_captions.size()); ++i) Append(m_images[i], static_cast<int>(i));
+  Realize();
+}
+
+void CRibbonListButton::MeasureCaptions() {
+  if (m_captionSize != wxSize()) return;
+  wxClientDC dc(this);
+  dc.SetFont(GetFont());
+  for (const std::wstring& caption : m_captions) {
+    const wxSize extent = dc.GetTextExtent(wxString(caption));
+    m_captionSize.x = std::max(m_captionSize.x, extent.x);
+    m_captionSize.y = std::max(m_captionSize.y, extent.y);
+  }
+}
+
+wxSize CRibbonListButton::ItemSize() const {
+  const wxSize image = m_imageSize;
+  if (m_listLook)
+    return {m_captionSize.x + 2 * m_horizontalMargin + (image.x > 0 ? 13 + image.x : 26),
+            image.y > 0 ? image.y + 2 * m_verticalMargin + 2 : m_captionSize.y + 2 * m_verticalMargin};
+  return {image.x, image.y + m_captionSize.y + kTileCaptionGap};
+}
+
+void CRibbonListButton::DrawItemImage(wxDC& dc, const wxRect& area, size_t item, bool highlighted) const {
+  if (item < m_images.size()) {
+    const wxBitmap& image = m_images[item];
+    dc.DrawBitmap(image, area.x + (area.width - image.GetWidth()) / 2, area.y + (area.height - image.GetHeight()) / 2);
+  } else if (highlighted) {
+    wxRendererNative::Get().DrawItemSelectionRect(const_cast<CRibbonListButton*>(this), dc, area, wxCONTROL_SELECTED);
+  }
+}
+
+void CRibbonListButton::DrawListRow(wxDC& dc, const wxRect& rect, size_t item, bool highlighted,
+                                    bool withCaption) const {
+  const wxRect inner = wxRect(rect).Deflate(2);
+  const wxRect imageArea(inner.x, inner.y, 2 * m_horizontalMargin + m_imageSize.x, inner.height);
+  DrawItemImage(dc, imageArea, item, highlighted);
+  const wxRect captionArea(imageArea.GetRight() + 1 + kListCaptionGap, inner.y,
+                           inner.GetRight() - imageArea.GetRight() - kListCaptionGap, inner.height);
+  if (withCaption && !captionArea.IsEmpty()) {
+    dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_MENUTEXT));
+    dc.DrawLabel(wxString(m_captions[item]), captionArea, wxALIGN_CENTER_VERTICAL);
+  }
+}
+
+void CRibbonListButton::DrawItem(wxDC& dc, const wxRect& rect, size_t item, bool highlighted) const {
+  if (m_listLook) {
+    DrawListRow(dc, rect, item, highlighted, true);
+    return;
+  }
+  DrawItemImage(dc, wxRect(rect.x, rect.y, rect.width, m_imageSize.y), item, highlighted);
+  const wxRect captionArea(rect.x, rect.y + m_imageSize.y + kTileCaptionGap, rect.width,
+                           rect.height - m_imageSize.y - kTileCaptionGap);
+  if (captionArea.IsEmpty()) return;
+  dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_MENUTEXT));
+  dc.DrawLabel(wxControl::Ellipsize(wxString(m_captions[item]), dc, wxELLIPSIZE_END, captionArea.width), captionArea,
+               wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL);
+}
+
+void CRibbonListButton::OpenDropDown() {
+  CloseDropDown();
+  wxCommandEvent beforeShow(EVT_RIBBON_BEFORE_SHOW_ITEM_MENU, GetId());
+  beforeShow.SetEventObject(this);
+  ProcessWindowEvent(beforeShow);
+  MeasureCaptions();
+  m_popup = new wxPopupTransientWindow(this, wxBORDER_SIMPLE);
+  m_dropDown = new GalleryDropDown(m_popup, *this);
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(m_dropDown);
+  m_popup->SetSizerAndFit(sizer);
+  m_popup->Position(ClientToScreen(wxPoint(0, 0)), wxSize(0, GetSize().y));
+  m_popup->Popup();
+}
+
+void CRibbonListButton::CloseDropDown() {
+  if (!m_popup) return;
+  m_popup->Dismiss();
+  m_popup->Destroy();
+  m_popup = nullptr;
+  m_dropDown = nullptr;
+}

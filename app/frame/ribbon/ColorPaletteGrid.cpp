@@ -1,0 +1,103 @@
+#include "app/frame/ribbon/ColorPaletteGrid.h"
+
+#include <wx/dcbuffer.h>
+#include <wx/settings.h>
+
+namespace {
+
+constexpr int kPaletteMargin = 4;
+constexpr int kBoxGap = 2;
+constexpr int kPaletteTitleHeight = 20;
+const wxColour kHotFrame(239, 72, 16);
+const wxColour kBoxFrame(128, 128, 128);
+
+}  // namespace
+
+ColorPaletteGrid::ColorPaletteGrid(wxWindow* parent, std::vector<PaletteGroup> groups,
+                                   std::function<void(const wxColour&)> onPick)
+    : wxWindow(parent, wxID_ANY), m_groups(std::move(groups)), m_onPick(std::move(onPick)) {
+  SetBackgroundStyle(wxBG_STYLE_PAINT);
+  Lay();
+  Bind(wxEVT_PAINT, &ColorPaletteGrid::OnPaint, this);
+  Bind(wxEVT_MOTION, &ColorPaletteGrid::OnMotion, this);
+  Bind(wxEVT_LEFT_UP, &ColorPaletteGrid::OnClick, this);
+}
+
+void ColorPaletteGrid::Lay() {
+  const int pitch = kBox + kBoxGap;
+  int y = kPaletteMargin;
+  for (const PaletteGroup& group : m_groups) {
+    if (!group.title.empty()) {
+      m_titles.emplace_back(kPaletteMargin, y, RibbonColorLists::kColumns * pitch, kPaletteTitleHeight);
+      y += kPaletteTitleHeight;
+    }
+    const int rowPitch = group.contiguous ? kBox : pitch;
+    std::vector<Box> boxes;
+    for (size_t i = 0; i < group.colours.size(); ++i) {
+      const int column = static_cast<int>(i) % RibbonColorLists::kColumns;
+      const int row = static_cast<int>(i) / RibbonColorLists::kColumns;
+      boxes.push_back({wxRect(kPaletteMargin + column * pitch, y + row * rowPitch, kBox, kBox), &group.colours[i]});
+    }
+    const int rows =
+        (static_cast<int>(group.colours.size()) + RibbonColorLists::kColumns - 1) / RibbonColorLists::kColumns;
+    y += rows * rowPitch + kBoxGap * 2;
+    m_boxes.push_back(std::move(boxes));
+  }
+  SetMinSize(wxSize(2 * kPaletteMargin + RibbonColorLists::kColumns * pitch, y + kPaletteMargin));
+  SetSize(GetMinSize());
+}
+
+wxRect ColorPaletteGrid::BoxRect(size_t group, size_t colour) const {
+  if (group >= m_boxes.size() || colour >= m_boxes[group].size()) return {};
+  return m_boxes[group][colour].rect;
+}
+
+int ColorPaletteGrid::BoxAt(const wxPoint& point) const {
+  int index = 0;
+  for (const auto& boxes : m_boxes)
+    for (const Box& box : boxes) {
+      if (box.rect.Contains(point)) return index;
+      ++index;
+    }
+  return -1;
+}
+
+void ColorPaletteGrid::OnMotion(wxMouseEvent& event) {
+  const int hot = BoxAt(event.GetPosition());
+  if (hot == m_hot) return;
+  m_hot = hot;
+  int index = 0;
+  for (const auto& boxes : m_boxes)
+    for (const Box& box : boxes)
+      if (index++ == hot) SetToolTip(wxString(box.colour->name));
+  if (hot < 0) UnsetToolTip();
+  Refresh();
+}
+
+void ColorPaletteGrid::OnClick(wxMouseEvent& event) {
+  int index = BoxAt(event.GetPosition());
+  if (index < 0) return;
+  for (const auto& boxes : m_boxes)
+    for (const Box& box : boxes)
+      if (index-- == 0) {
+        m_onPick(box.colour->colour);
+        return;
+      }
+}
+
+void ColorPaletteGrid::OnPaint(wxPaintEvent&) {
+  wxAutoBufferedPaintDC dc(this);
+  dc.SetBackground(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_MENU)));
+  dc.Clear();
+  dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_MENUTEXT));
+  size_t title = 0;
+  for (const PaletteGroup& group : m_groups)
+    if (!group.title.empty()) dc.DrawLabel(wxString(group.title), m_titles[title++], wxALIGN_CENTER_VERTICAL);
+  int index = 0;
+  for (const auto& boxes : m_boxes)
+    for (const Box& box : boxes) {
+      dc.SetBrush(wxBrush(box.colour->colour));
+      dc.SetPen(wxPen(index++ == m_hot ? kHotFrame : kBoxFrame));
+      dc.DrawRectangle(box.rect);
+    }
+}

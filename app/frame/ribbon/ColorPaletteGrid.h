@@ -1,0 +1,46 @@
+#pragma once
+// The drop-down of a ribbon colour button: groups of 17 × 17 colour boxes
+// in rows of ten, each group under its title; the tints and shades of the
+// theme colours are drawn as contiguous rows. The box under the pointer
+// is framed and shows its colour's name as tooltip; a click picks it.
+#include <wx/window.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/frame/ribbon/RibbonColorLists.h"
+
+struct PaletteGroup {
+  std::wstring title;  // none when empty
+  std::vector<PaletteColor> colours;
+  bool contiguous = false;
+};
+
+class ColorPaletteGrid : public wxWindow {
+ public:
+  static constexpr int kBox = 17;
+
+  ColorPaletteGrid(wxWindow* parent, std::vector<PaletteGroup> groups, std::function<void(const wxColour&)> onPick);
+
+  // The box of colour i of group g in client coordinates; empty outside.
+  wxRect BoxRect(size_t group, size_t colour) const;
+
+ private:
+  struct Box {
+    wxRect rect;
+    const PaletteColor* colour;
+  };
+
+  void Lay();
+  void OnPaint(wxPaintEvent&);
+  void OnMotion(wxMouseEvent& event);
+  void OnClick(wxMouseEvent& event);
+  int BoxAt(const wxPoint& point) const;
+
+  std::vector<PaletteGroup> m_groups;
+  std::function<void(const wxColour&)> m_onPick;
+  std::vector<std::vector<Box>> m_boxes;
+  std::vector<wxRect> m_titles;
+  int m_hot = -1;
+};

@@ -1,0 +1,3 @@
+#include "app/frame/ribbon/RibbonEvents.h"
+
+wxDEFINE_EVENT(EVT_RIBBON_BEFORE_SHOW_ITEM_MENU, wxCommandEvent);

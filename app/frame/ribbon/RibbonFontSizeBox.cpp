@@ -1,0 +1,28 @@
+#include "app/frame/ribbon/RibbonFontSizeBox.h"
+
+#include <array>
+
+#include "app/frame/ribbon/FontSizeText.h"
+
+namespace {
+
+constexpr std::array<int, 20> kListedSizes{4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
+// "10", the size of new text.
+constexpr int kInitialSizeItem = 6;
+
+}  // namespace
+
+RibbonFontSizeBox::RibbonFontSizeBox(wxWindow* parent)
+    : wxComboBox(parent, kCommandId, wxString(), wxDefaultPosition, wxDefaultSize, 0, nullptr, wxTE_PROCESS_ENTER) {
+  for (const int size : kListedSizes) Append(wxString::Format("%i", size));
+  SetSelection(kInitialSizeItem);
+  Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { SendSize(); });
+  Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { SendSize(); });
+}
+
+void RibbonFontSizeBox::SendSize() {
+  wxCommandEvent command(wxEVT_MENU, kCommandId);
+  command.SetEventObject(this);
+  command.SetInt(ParseFontSizeText(GetValue().ToStdWstring()));
+  ProcessWindowEvent(command);
+}

@@ -1,0 +1,83 @@
+// A ribbon colour button: its palette shows the theme's colours, their
+// tints and shades and the standard colours, and a picked colour becomes
+// the button's and reaches the frame as the button's command.
+#include <gtest/gtest.h>
+
+#include <wx/sizer.h>
+
+#include "RibbonGuiSupport.h"
+#include "app/frame/ribbon/CRibbonColorButton.h"
+#include "app/shell/CommandIds.h"
+#include "app/testing/WindowCapture.h"
+#include "model/render/ThemeColor.h"
+
+namespace {
+
+class ColorButtonGuiTest : public ribbon_test::RibbonElementTest {
+ protected:
+  void SetUp() override {
+    RibbonElementTest::SetUp();
+    button = new CRibbonColorButton(frame, CommandIds::kFillColorButton, "Fill");
+    frame->Bind(
+        wxEVT_MENU, [this](wxCommandEvent& event) { commands.push_back(event); }, CommandIds::kFillColorButton);
+  }
+  ColorPaletteGrid& OpenPalette() {
+    button->OpenPalette();
+    ColorPaletteGrid* palette = button->GetPalette();
+    EXPECT_TRUE(palette);
+    EXPECT_TRUE(QuilloGuiTest::PumpEventsUntil([&] { return palette->IsShownOnScreen(); }));
+    QuilloGuiTest::PumpEvents();
+    return *palette;
+  }
+  static wxColour Centre(const wxImage& shown, const wxRect& box) {
+    return ribbon_test::PixelOf(shown, box.GetPosition() + wxPoint(box.width / 2, box.height / 2));
+  }
+
+  CRibbonColorButton* button = nullptr;
+  std::vector<wxCommandEvent> commands;
+};
+
+// A scheme whose ten base colours are easy to tell apart.
+ThemeColor DistinctScheme() {
+  const Gdiplus::ARGB bases[12] = {0xFFFFFFFF, 0xFF000000, 0xFFEEECE1, 0xFF1F497D, 0xFF4F81BD, 0xFFC0504D,
+                                   0xFF9BBB59, 0xFF8064A2, 0xFF4BACC6, 0xFFF79646, 0xFF000000, 0xFF808080};
+  Gdiplus::Color colours[12];
+  for (int i = 0; i < 12; ++i) colours[i] = Gdiplus::Color(bases[i]);
+  return ThemeColor(L"Distinct", colours, 12);
+}
+
+TEST_F(ColorButtonGuiTest, PaletteShowsTheThemesColoursAndTheStandardOnes) {
+  const ThemeColor scheme = DistinctScheme();
+  RibbonColorLists lists;
+  lists.InitColorLists();
+  lists.FillFromTheme(scheme);
+  button->FillThemeColorPalette(lists);
+  ColorPaletteGrid& palette = OpenPalette();
+  const wxImage shown = QuilloGuiTest::CaptureWindow(palette);
+  ASSERT_TRUE(shown.IsOk());
+  for (int slot = 0; slot < 10; ++slot) {
+    const Gdiplus::Color base = scheme.GetColorByPos(slot, 0).ToColor();
+    EXPECT_EQ(Centre(shown, palette.BoxRect(0, slot)), wxColour(base.GetR(), base.GetG(), base.GetB())) << slot;
+    const Gdiplus::Color variant = scheme.GetColorByPos(slot, 6).ToColor();
+    EXPECT_EQ(Centre(shown, palette.BoxRect(1, 50 + slot)), wxColour(variant.GetR(), variant.GetG(), variant.GetB()))
+        << slot;
+  }
+  EXPECT_EQ(Centre(shown, palette.BoxRect(2, 1)), wxColour(255, 20, 24));
+  // The tints and shades are contiguous rows.
+  EXPECT_EQ(palette.BoxRect(1, 10).GetTop(), palette.BoxRect(1, 0).GetBottom() + 1);
+}
+
+TEST_F(ColorButtonGuiTest, PickedColourBecomesTheButtonsAndItsCommand) {
+  RibbonColorLists lists;
+  lists.InitColorLists();
+  button->FillThemeColorPalette(lists);
+  ColorPaletteGrid& palette = OpenPalette();
+  const wxRect orange = palette.BoxRect(2, 2);
+  ribbon_test::SendMouse(palette, wxEVT_LEFT_UP, orange.GetPosition() + wxPoint(8, 8));
+  ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([&] { return !commands.empty(); }));
+  EXPECT_EQ(button->GetColor(), wxColour(255, 191, 40));
+  EXPECT_EQ(commands[0].GetInt(), 255 | 191 << 8 | 40 << 16);
+  EXPECT_EQ(button->GetPalette(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+#pragma once
+// What the ribbon element tests share: a shown frame to hold an element,
+// the program's English texts, and mouse events handed to a window as the
+// toolkit hands them.
+#include <gtest/gtest.h>
+
+#include <wx/frame.h>
+#include <wx/image.h>
+
+#include "app/shell/CLanguageLibrary.h"
+#include "app/testing/EventPump.h"
+
+namespace ribbon_test {
+
+class RibbonElementTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(texts.Load(CLanguageLibrary::PathOf(L"en")));
+    CLanguageLibrary::SetResourceSource(&texts);
+    frame = new wxFrame(nullptr, wxID_ANY, "ribbon element", wxDefaultPosition, wxSize(400, 300));
+    frame->Show();
+    QuilloGuiTest::PumpEvents();
+  }
+  void TearDown() override {
+    frame->Destroy();
+    QuilloGuiTest::PumpEvents();
+    CLanguageLibrary::SetResourceSource(nullptr);
+  }
+
+  CLanguageLibrary texts;
+  wxFrame* frame = nullptr;
+};
+
+inline void SendMouse(wxWindow& window, wxEventType type, const wxPoint& at) {
+  wxMouseEvent event(type);
+  event.SetPosition(at);
+  event.SetEventObject(&window);
+  window.GetEventHandler()->ProcessEvent(event);
+}
+
+inline wxColour PixelOf(const wxImage& image, const wxPoint& at) {
+  return {image.GetRed(at.x, at.y), image.GetGreen(at.x, at.y), image.GetBlue(at.x, at.y)};
+}
+
+}  // namespace ribbon_test

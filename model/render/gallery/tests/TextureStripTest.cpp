@@ -1,0 +1,49 @@
+// The texture gallery from the files of a folder: the first 24 in list
+// order, unreadable files and missing ones leaving their cells white.
+#include <gtest/gtest.h>
+
+#include "GalleryStripSupport.h"
+#include "model/render/gallery/ChartLayoutStrip.h"
+#include "model/render/gallery/TextureStrip.h"
+#include "model/render/imaging/ImageUtil.h"
+#include "platform/testing/TestFolder.h"
+
+namespace {
+
+// A 4 × 4 PNG of one colour in the folder.
+std::wstring ColouredPng(const TestFolder& folder, int index, Gdiplus::ARGB colour) {
+  Gdiplus::Bitmap picture(4, 4, Gdiplus::PixelFormat32bppARGB);
+  for (int i = 0; i < 16; ++i) picture.SetPixel(i % 4, i / 4, Gdiplus::Color(colour));
+  Gdiplus::CLSID encoder;
+  EXPECT_GE(ImageUtil::GetEncoderClsid(L"image/png", &encoder), 0);
+  const std::wstring name = L"t" + std::to_wstring(index) + L".png";
+  EXPECT_EQ(picture.Save((folder.Path() / name).wstring().c_str(), &encoder), Gdiplus::Ok);
+  return name;
+}
+
+TEST(TextureStripTest, ShowsTheFirstTwentyFourFilesInListOrder) {
+  TestFolder folder;
+  std::vector<std::wstring> names;
+  for (int i = 0; i < 30; ++i) names.push_back(ColouredPng(folder, i, i < 24 ? 0xFF204080 : 0xFFFF0000));
+  names[5] = L"not-there.png";
+  const gallery::Strip strip = gallery::CreateTextureGalleryImage(folder.Path(), names);
+  ASSERT_EQ(strip->GetWidth(), 960u);
+  for (int cell = 0; cell < gallery::kTextureCells; ++cell) {
+    // Inside its edges, which the neighbours' smoothed fills touch.
+    if (cell == 5)
+      EXPECT_TRUE(gallery_test::AllWhite(strip, 40 * cell + 1, 0, 38, 40));
+    else
+      EXPECT_EQ(gallery_test::PixelAt(strip, 40 * cell + 20, 20), 0xFF204080u) << cell;
+  }
+}
+
+TEST(TextureStripTest, AnEmptyFolderGivesAWhiteStrip) {
+  TestFolder folder;
+  const gallery::Strip strip = gallery::CreateTextureGalleryImage(folder.Path(), {});
+  EXPECT_TRUE(gallery_test::AllWhite(strip, 0, 0, 960, 40));
+}
+
+// Charts keep no layouts yet.
+TEST(ChartLayoutStripTest, GivesNoStripWithoutLayouts) { EXPECT_FALSE(gallery::CreateChartLayoutGalleryImage()); }
+
+}  // namespace
