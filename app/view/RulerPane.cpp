@@ -6,6 +6,7 @@
 
 #include <wx/settings.h>
 
+#include "app/view/CEditorView.h"
 #include "app/view/DGRuler.h"
 #include "app/view/PendingLibraryShape.h"
 #include "app/view/RulerBackground.h"
@@ -38,6 +39,7 @@ RulerPane::RulerPane(DGRuler* splitter, Orientation orientation)
   Bind(wxEVT_SET_CURSOR, &RulerPane::OnSetCursor, this);
   Bind(wxEVT_LEFT_DOWN, &RulerPane::OnLeftDown, this);
   Bind(wxEVT_LEFT_UP, &RulerPane::OnLeftUp, this);
+  Bind(wxEVT_MOTION, &RulerPane::OnMotion, this);
   Bind(wxEVT_SET_FOCUS, &RulerPane::OnSetFocus, this);
 }
 
@@ -168,8 +170,24 @@ void RulerPane::OnLeftDown(wxMouseEvent& event) {
 }
 
 void RulerPane::OnLeftUp(wxMouseEvent& event) {
+  HandToView(event);
   m_pSplitter->ReleaseRuler();
   event.Skip();
+}
+
+void RulerPane::OnMotion(wxMouseEvent& event) {
+  if (!event.LeftIsDown() || !HandToView(event)) event.Skip();
+}
+
+bool RulerPane::HandToView(const wxMouseEvent& event) {
+  wxWindow* view = m_pSplitter->GetView();
+  const wxPoint there = view->ScreenToClient(ClientToScreen(event.GetPosition()));
+  if (!wxRect(view->GetClientSize()).Contains(there)) return false;
+  wxMouseEvent handed(event);
+  handed.SetPosition(there);
+  handed.SetEventObject(view);
+  view->ProcessWindowEvent(handed);
+  return true;
 }
 
 void RulerPane::OnSetFocus(wxFocusEvent& event) {

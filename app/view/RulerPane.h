@@ -47,6 +47,11 @@ class RulerPane : public wxWindow {
   void OnSetCursor(wxSetCursorEvent& event);
   void OnLeftDown(wxMouseEvent& event);
   void OnLeftUp(wxMouseEvent& event);
+  void OnMotion(wxMouseEvent& event);
+  // While a press that began here is held, the toolkit keeps the pointer
+  // on this ruler: events over the drawing view are handed on to it, so
+  // that it can draw a guide line out of the ruler.
+  bool HandToView(const wxMouseEvent& event);
   void OnSetFocus(wxFocusEvent& event);
 
   DGRuler* m_pSplitter;

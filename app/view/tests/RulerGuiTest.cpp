@@ -7,6 +7,7 @@
 #include <wx/image.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "app/shell/CommandIds.h"
 #include "app/testing/EventPump.h"
@@ -165,6 +166,40 @@ TEST_F(RulerGuiTest, APressOnARulerIsKeptUntilRelease) {
     EXPECT_FALSE(rulers->IsRulerPressed());
     EXPECT_EQ(rulers->GetPressedRuler(), DGRuler::kNoRuler);
   }
+}
+
+// The toolkit keeps a pressed pointer on the ruler; the ruler hands what
+// happens over the view to the view, where the guide drag starts.
+TEST_F(RulerGuiTest, ADragOutOfARulerReachesTheView) {
+  std::optional<wxPoint> seen;
+  view->Bind(wxEVT_MOTION, [&](wxMouseEvent& event) {
+    seen = event.GetPosition();
+    event.Skip();
+  });
+  const wxPoint overView = Horizontal().ScreenToClient(view->ClientToScreen(wxPoint(50, 40)));
+  const auto drag = [&](wxPoint at, bool held) {
+    wxMouseEvent move(wxEVT_MOTION);
+    move.SetPosition(at);
+    move.SetLeftDown(held);
+    Horizontal().ProcessWindowEvent(move);
+  };
+  wxMouseEvent down(wxEVT_LEFT_DOWN);
+  down.SetPosition({30, 8});
+  down.SetLeftDown(true);
+  Horizontal().ProcessWindowEvent(down);
+  drag({40, 8}, true);
+  EXPECT_FALSE(seen) << "still over the ruler";
+  drag(overView, true);
+  ASSERT_TRUE(seen);
+  EXPECT_EQ(*seen, wxPoint(50, 40));
+  EXPECT_EQ(rulers->GetPressedRuler(), DGRuler::kHorizontalRuler) << "the view reads which ruler was pressed";
+  seen.reset();
+  drag(overView, false);
+  EXPECT_FALSE(seen) << "a move without the button stays the ruler's";
+  wxMouseEvent up(wxEVT_LEFT_UP);
+  up.SetPosition(overView);
+  Horizontal().ProcessWindowEvent(up);
+  EXPECT_FALSE(rulers->IsRulerPressed());
 }
 
 TEST_F(RulerGuiTest, MarksMoveWithTheRecordAndGoWhenRemoved) {
