@@ -4,6 +4,8 @@
 // view's guide drag; marks come and go as the view's records say.
 #include <gtest/gtest.h>
 
+#include <gtk/gtk.h>
+
 #include <wx/image.h>
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include "app/testing/EventPump.h"
 #include "app/testing/WindowCapture.h"
 #include "app/view/DGRuler.h"
+#include "app/view/PendingLibraryShape.h"
 #include "app/view/RulerCornerPane.h"
 #include "app/view/RulerPane.h"
 #include "app/view/tests/ShownViewFixture.h"
@@ -200,6 +203,24 @@ TEST_F(RulerGuiTest, ADragOutOfARulerReachesTheView) {
   up.SetPosition(overView);
   Horizontal().ProcessWindowEvent(up);
   EXPECT_FALSE(rulers->IsRulerPressed());
+}
+
+GdkCursorType RulerCursorType(RulerPane& ruler) {
+  wxSetCursorEvent asked(4, 4);
+  ruler.ProcessWindowEvent(asked);
+  return gdk_cursor_get_cursor_type(asked.GetCursor().GetCursor());
+}
+
+// The cursor shows which way a guide drawn out of the ruler moves, unless a
+// library shape waits to be placed.
+TEST_F(RulerGuiTest, TheCursorShowsTheGuideDirectionOrThePendingShape) {
+  EXPECT_EQ(RulerCursorType(Horizontal()), GDK_SB_V_DOUBLE_ARROW);
+  EXPECT_EQ(RulerCursorType(Vertical()), GDK_SB_H_DOUBLE_ARROW);
+  PendingLibraryShape& pending = PendingLibraryShape::Program();
+  pending.xml = "<Shape/>";
+  EXPECT_EQ(RulerCursorType(Horizontal()), GDK_CROSSHAIR);
+  EXPECT_EQ(RulerCursorType(Vertical()), GDK_CROSSHAIR);
+  pending.xml.clear();
 }
 
 TEST_F(RulerGuiTest, MarksMoveWithTheRecordAndGoWhenRemoved) {
