@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "app/frame/CMainFrame.h"
-#include "app/shell/CChildFrame.h"
 #include "app/frame/CMultipageManager.h"
+#include "app/shell/CChildFrame.h"
 #include "app/shell/CEditorDoc.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/tests/EditorAppFixture.h"
