@@ -5,16 +5,18 @@
 #include "app/frame/PageCommandMenu.h"
 #include "app/view/CEditorView.h"
 #include "app/view/CPageTabCtrl.h"
+#include "app/view/DGRuler.h"
 #include "model/document/DGDocument.h"
 #include "model/undo/ActionManager.h"
 #include "model/undo/ChangeActivePageAction.h"
 
 CMultipageManager::CMultipageManager(wxWindow* parent, DGDocument* document, wxFrame* childFrame)
     : wxPanel(parent, wxID_ANY) {
-  m_pView = new CEditorView(this);
+  m_pRulers = new DGRuler(this);
+  m_pView = m_pRulers->GetView();
   m_pTabs = new CPageTabCtrl(this);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
-  sizer->Add(m_pView, 1, wxEXPAND);
+  sizer->Add(m_pRulers, 1, wxEXPAND);
   sizer->Add(m_pTabs, 0, wxEXPAND);
   SetSizer(sizer);
   m_pTabs->InsertTab(0, "Page 1");

@@ -1,6 +1,6 @@
 #pragma once
-// The page-tab view of a document window: one drawing view above a tab
-// control with one tab per page. The tabs are labels only; the same view
+// The page-tab view of a document window: one drawing view, framed by its
+// rulers, above a tab control with one tab per page. The tabs are labels only; the same view
 // shows under every tab, and a click on a tab makes its page the document's
 // active page, which the view then shows.
 #include <wx/frame.h>
@@ -8,6 +8,7 @@
 
 class CEditorView;
 class CPageTabCtrl;
+class DGRuler;
 class DGDocument;
 
 class CMultipageManager : public wxPanel {
@@ -17,6 +18,7 @@ class CMultipageManager : public wxPanel {
 
   CEditorView* GetEditorView() const { return m_pView; }
   CPageTabCtrl* GetTabCtrl() const { return m_pTabs; }
+  DGRuler* GetRulers() const { return m_pRulers; }
 
   // A click on tab index: that page becomes active. Negative indexes (no
   // tab hit) and the page already active change nothing.
@@ -29,6 +31,7 @@ class CMultipageManager : public wxPanel {
   // Over the tabs, not their scroll bar, the menu of the page commands.
   void OnTabsContextMenu(wxContextMenuEvent& event);
 
+  DGRuler* m_pRulers = nullptr;
   CEditorView* m_pView = nullptr;
   CPageTabCtrl* m_pTabs = nullptr;
 };

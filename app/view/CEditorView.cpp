@@ -143,6 +143,7 @@ void CEditorView::OnPaint(wxPaintEvent&) {
 void CEditorView::OnSize(wxSizeEvent& event) {
   DGView::OnSize();
   m_host.UpdateBars();
+  UpdateRulers();
   if (m_nSizeCount >= 1 && m_nSizeCount <= kSettlingSizes) {
     PlaceSettlingPage();
     RefreshPageInfo(kRefreshFirstDisplay);

@@ -23,6 +23,7 @@
 #include "model/tools/DGToolSet.h"
 
 class CPageTabCtrl;
+class DGRuler;
 class DGConnectLine;
 class DGDocument;
 class DGImage;
@@ -71,6 +72,10 @@ class CEditorView : public wxWindow, public DGView {
   // The tab control whose labels follow the pages and whose bar scrolls the
   // view horizontally.
   void SetPageTabCtrl(CPageTabCtrl* tabs);
+  // The ruler window around the view, told of every scroll, zoom and size
+  // change; a view shown without rulers has none.
+  void SetRulers(DGRuler* rulers) { m_pRulers = rulers; }
+  DGRuler* GetRulers() const { return m_pRulers; }
 
   // First display of the document: tabs for its pages, the active page
   // current, scroll sizes, the page centred. For a document just read from
@@ -87,6 +92,11 @@ class CEditorView : public wxWindow, public DGView {
   // Brings scroll sizes, scroll position, zoom controls and the status bar's
   // page readout in line with the active page.
   void RefreshPageInfo(unsigned reason) override;
+  // Scrolls as the model's view does and brings the rulers along.
+  void ScrollToPosition(Gdiplus::Point position) override;
+  // (CEditorViewRulers.cpp) Tells the rulers the page's place, unit and zoom
+  // and the scroll position, so that they repaint.
+  void UpdateRulers();
   // The status bar's zoom slider moved to this position (1 to 20).
   void OnZoomSlider(int position);
   // Tells the top-level window the zoom to show (EVT_ZOOM_CONTROLS).
@@ -662,6 +672,7 @@ class CEditorView : public wxWindow, public DGView {
   DGDocument* m_pEditorDoc = nullptr;
   wxFrame* m_pChildFrame = nullptr;
   CPageTabCtrl* m_pTabs = nullptr;
+  DGRuler* m_pRulers = nullptr;
   // 0 until the first display; then counts the size messages that still
   // centre the page.
   int m_nSizeCount = 0;

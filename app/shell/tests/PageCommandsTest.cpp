@@ -18,6 +18,7 @@
 
 #include "app/frame/CMainFrame.h"
 #include "app/frame/CMultipageManager.h"
+#include "app/shell/CChildFrame.h"
 #include "app/shell/CEditorDoc.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/tests/EditorAppFixture.h"
@@ -102,7 +103,7 @@ class PageCommandsTest : public EditorAppFixture {
   }
 
   static CPageTabCtrl& TabsOf(const CEditorView& view) {
-    return *dynamic_cast<const CMultipageManager&>(*view.GetParent()).GetTabCtrl();
+    return *dynamic_cast<const CChildFrame&>(*view.GetChildFrame()).GetDocumentContent()->GetTabCtrl();
   }
 
   static std::pair<float, float> PaperOf(const DGPage& page) {

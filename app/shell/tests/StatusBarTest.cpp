@@ -14,6 +14,7 @@
 #include "app/frame/CMainFrame.h"
 #include "app/frame/CMainStatusBar.h"
 #include "app/frame/CMultipageManager.h"
+#include "app/shell/CChildFrame.h"
 #include "app/shell/CEditorDoc.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/tests/EditorAppFixture.h"
@@ -31,7 +32,7 @@ class StatusBarTest : public EditorAppFixture {
 
   // A press on a page tab of the active document, as the mouse gives it.
   static void ClickPageTab(int index) {
-    CPageTabCtrl& tabs = *static_cast<CMultipageManager*>(ActiveView()->GetParent())->GetTabCtrl();
+    CPageTabCtrl& tabs = *static_cast<CChildFrame*>(ActiveView()->GetChildFrame())->GetDocumentContent()->GetTabCtrl();
     wxMouseEvent click(wxEVT_LEFT_DOWN);
     click.SetPosition(tabs.GetTabRect(index).GetPosition() + wxPoint(3, 3));
     click.SetEventObject(&tabs);
