@@ -160,15 +160,32 @@ constexpr int kRectangleTool = 466;
 constexpr int kTextTool = 459;
 constexpr int kTextBlockTool = 456;
 constexpr int kFormatPainter = 200;
+// The other drawing tools: free-form line, ellipse, crop, line and curve;
+// the drawing mode's pen, pencil and vertex tools (move, add, delete,
+// convert) and its eight figures.
+constexpr int kFreeformTool = 1137;
+constexpr int kEllipseTool = 467;
+constexpr int kCropTool = 468;
+constexpr int kLineTool = 552;
+constexpr int kCurveTool = 471;
+constexpr int kPenTool = 30801;
+constexpr int kPencilTool = 30802;
+constexpr int kMoveVertexTool = 30803;
+constexpr int kAddVertexTool = 30804;
+constexpr int kDeleteVertexTool = 30805;
+constexpr int kConvertVertexTool = 30806;
+constexpr int kFigureLineTool = 30807;
+constexpr int kFigureArcTool = 30808;
+constexpr int kFigureRectTool = 30809;
+constexpr int kFigureRoundRectTool = 30810;
+constexpr int kFigureEllipseTool = 30811;
+constexpr int kFigurePolygonTool = 30812;
+constexpr int kFigureStarTool = 30813;
+constexpr int kFigureHelixTool = 30814;
 constexpr int kViewGrid = 32871;
 constexpr int kViewGuides = 32872;
 constexpr int kSnapToggle = 32873;
-// The other drawing tools (ellipse, straight line, curve, crop) and the
-// display of rulers, page breaks and floating buttons.
-constexpr int kEllipseTool = 467;
-constexpr int kLineTool = 552;
-constexpr int kCurveTool = 471;
-constexpr int kCropTool = 468;
+// The display of rulers, page breaks and floating buttons.
 constexpr int kViewRuler = 32870;
 constexpr int kViewPageBreaks = 2377;
 constexpr int kViewFloatButtons = 2392;

@@ -1,5 +1,6 @@
 // The drawing-tool buttons and the display check boxes of the drawing view:
-// a tool command makes one of the tool set's tools active, a display
+// a tool command makes one of the tool set's tools active, with the kind
+// of object it draws where one tool draws several, a display
 // command toggles a setting of the document or of the program and repaints.
 // No tool changes while the active one is in the middle of a drag.
 #include <optional>
@@ -13,6 +14,7 @@
 #include "model/document/settings/Config.h"
 #include "model/document/settings/DocConfig.h"
 #include "model/tools/DGConnectLineTool.h"
+#include "model/tools/DGDMShapesTool.h"
 #include "model/tools/DGTool.h"
 
 namespace {
@@ -20,8 +22,7 @@ namespace {
 constexpr DGTool_Sub_Type kSingleSelection = 0;
 constexpr DGTool_Sub_Type kMultipleSelection = 1;
 constexpr DGTool_Sub_Type kStraightConnector = 11;
-constexpr DGTool_Sub_Type kStraightLine = 3;
-constexpr DGTool_Sub_Type kCurvedLine = 12;
+constexpr DGTool_Sub_Type kCurveLine = 12;
 // The two snapping bits of the program's settings the snap button turns
 // on and off together.
 constexpr unsigned kSnapToggleBits = 0x4 | 0x8;
@@ -46,10 +47,25 @@ constexpr ToolCommand kToolCommands[] = {
     {CommandIds::kRectangleTool, eToolRect, std::nullopt},
     {CommandIds::kTextTool, eToolText, std::nullopt},
     {CommandIds::kTextBlockTool, eToolTextBlock, std::nullopt},
+    {CommandIds::kFreeformTool, eToolFreeLine, std::nullopt},
     {CommandIds::kEllipseTool, eToolEllipse, std::nullopt},
-    {CommandIds::kLineTool, eToolLine, kStraightLine},
-    {CommandIds::kCurveTool, eToolLine, kCurvedLine},
     {CommandIds::kCropTool, eToolClip, std::nullopt},
+    {CommandIds::kLineTool, eToolLine, kLineToolStraight},
+    {CommandIds::kCurveTool, eToolLine, kCurveLine},
+    {CommandIds::kPenTool, eToolDMPen, std::nullopt},
+    {CommandIds::kPencilTool, eToolDMPencil, std::nullopt},
+    {CommandIds::kMoveVertexTool, eToolDMVertex, std::nullopt},
+    {CommandIds::kAddVertexTool, eToolDMAddVertex, std::nullopt},
+    {CommandIds::kDeleteVertexTool, eToolDMReduceVertex, std::nullopt},
+    {CommandIds::kConvertVertexTool, eToolDMInterpolate, std::nullopt},
+    {CommandIds::kFigureLineTool, eToolDMShapes, DGDMShapesTool::kFigureLine},
+    {CommandIds::kFigureArcTool, eToolDMShapes, DGDMShapesTool::kFigureArc},
+    {CommandIds::kFigureRectTool, eToolDMShapes, DGDMShapesTool::kFigureRect},
+    {CommandIds::kFigureRoundRectTool, eToolDMShapes, DGDMShapesTool::kFigureRoundRect},
+    {CommandIds::kFigureEllipseTool, eToolDMShapes, DGDMShapesTool::kFigureEllipse},
+    {CommandIds::kFigurePolygonTool, eToolDMShapes, DGDMShapesTool::kFigurePolygon},
+    {CommandIds::kFigureStarTool, eToolDMShapes, DGDMShapesTool::kFigureStar},
+    {CommandIds::kFigureHelixTool, eToolDMShapes, DGDMShapesTool::kFigureHelix},
 };
 
 const ToolCommand* ToolCommandOf(int command) {
@@ -107,10 +123,11 @@ void CEditorView::OnUpdateToolCommand(wxUpdateUIEvent& event) {
   const ToolCommand* entry = ToolCommandOf(event.GetId());
   const DGTool* tool = m_toolSet.GetActiveTool();
   bool checked = entry && tool && tool->GetToolsType() == entry->type;
-  // The selection tool's button alone shows it; connectors show their kind.
-  if (entry && entry->type == eToolSelect) checked = checked && entry->command == CommandIds::kSelectTool;
-  // Tools of several kinds show the kind chosen.
-  if (entry && (entry->type == eToolConnectLine || entry->type == eToolLine))
+  // The selection tool's button alone shows it; every other tool with
+  // several kinds checks only its current kind's button.
+  if (entry && entry->type == eToolSelect)
+    checked = checked && entry->command == CommandIds::kSelectTool;
+  else if (entry && entry->subType)
     checked = checked && tool->GetToolSubType() == entry->subType;
   event.Check(checked);
 }

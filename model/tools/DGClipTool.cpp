@@ -51,9 +51,14 @@ void DGClipTool::DropFrame() {
 // A press inside the frame moves it (the frame has no fill to hit); a
 // press beside it drops it and starts a new one, since the frame is no
 // page item the pointer tool could select instead.
-void DGClipTool::LButtonDown(PointF point, unsigned /*keys*/) {
+void DGClipTool::LButtonDown(PointF point, unsigned keys) {
   if (GetOperateState() != kOperateReady) return;
   DGItem* frame = ClipFrame();
+  // A handle of the frame resizes it as the pointer tool resizes a shape.
+  if (frame && IsOnResizeHandle(point)) {
+    DGSelectTool::LButtonDown(point, keys);
+    return;
+  }
   const bool onFrame = frame && frame->GetOutline().Contains(point);
   if (!onFrame) {
     if (GetActiveObj()) ToolInvalidateClient(DGView::kRepaintOverlay, true);
@@ -67,6 +72,11 @@ void DGClipTool::LButtonDown(PointF point, unsigned /*keys*/) {
   SetHitResult(onFrame ? kHitBody : 0);
   SetToolOperating(true);
   SetOperateState(onFrame ? kOperateOnSelected : kOperateOnEmpty);
+}
+
+bool DGClipTool::IsOnResizeHandle(PointF point) {
+  DGSHitCtrlPoint hit;
+  return GetCtrlPointAt(point, hit, false, false) && IsResizeHit(static_cast<unsigned>(hit.hit));
 }
 
 // The frame follows the pointer itself: it does not snap. Its moves are
@@ -92,9 +102,13 @@ void DGClipTool::ProcessMouseMove(PointF point, unsigned keys) {
   ToolInvalidateClient(DGView::kRepaintOverlay, true);
 }
 
-// No page recalculates the frame: it places itself anew.
 void DGClipTool::MoveFrame(DGItem& frame, PointF offset) {
   frame.Move(offset.X, offset.Y, false);
+  PlaceFrameAnew(frame);
+}
+
+// No page recalculates the frame: it places itself anew.
+void DGClipTool::PlaceFrameAnew(DGItem& frame) {
   frame.UpdateTransform();
   frame.UpdateOutline(false);
 }
@@ -109,6 +123,7 @@ void DGClipTool::LButtonUp(PointF point, unsigned keys) {
   }
   if (state != kOperateRubberBand || !page) {
     DGSelectTool::LButtonUp(point, keys);
+    if (DGItem* frame = ClipFrame(); frame && state == kOperateDraggingHandle) PlaceFrameAnew(*frame);
     return;
   }
   SetToolOperating(false);

@@ -2,8 +2,8 @@
 // The clip tool: a drag on the page draws a clip frame that is never part
 // of the page but the tool's selected item, blinking while it is shown;
 // a double click saves the page under it as a picture through the view.
-// A drag on the frame moves it; the frame is dropped when another tool
-// becomes active.
+// A drag on the frame moves it and its handles resize it; the frame is
+// dropped when another tool becomes active.
 #include "model/tools/DGSelectTool.h"
 
 class DGClipTool : public DGSelectTool {
@@ -29,9 +29,12 @@ class DGClipTool : public DGSelectTool {
 
  private:
   DGItem* ClipFrame() const;
+  // Whether the point is on one of the frame's eight resize handles.
+  bool IsOnResizeHandle(Gdiplus::PointF point);
   // Deselects the frame and frees it.
   void DropFrame();
   static void MoveFrame(DGItem& frame, Gdiplus::PointF offset);
+  static void PlaceFrameAnew(DGItem& frame);
   void StartBlinking();
   void StopBlinking();
 

@@ -26,10 +26,11 @@ void DGFreeLineTool::ProcessMouseMove(PointF point, unsigned keys) {
   if (!SnapDrawProtract(point, keys)) return;
   if (state != kOperateRubberBand) {
     SetPressPoint(GetLastPoint());
+    MeetPressTarget(keys);
     SetOperateState(kOperateRubberBand);
     if (GetActiveObj()) AddMiscFlag(kMiscOverlayChanged);
     m_stroke.Clear();
-    m_stroke.AddSamplePoint(GetLastPoint());
+    m_stroke.AddSamplePoint(GetPressPoint());
     m_stroke.AddSamplePoint(GetNowPoint());
   } else {
     // The stroke follows the hand, not the snapped point.
@@ -52,7 +53,7 @@ void DGFreeLineTool::LButtonUp(PointF point, unsigned keys) {
   if (points.size() >= 4) {
     if (auto* line = static_cast<DGFreeLine*>(page->CreateObject("FreeLine", true))) {
       line->SetFreeLineSize(points);
-      AddObject(line);
+      AddDrawnItem(*line);
       UpdateOperatingCpts(false);
     }
   }

@@ -14,4 +14,5 @@ class DGLineTool : public DGRectTool {
   bool StartsDrawing(DGOperate_State pressState) const override;
   bool IsLargeEnough(DGPage& page, Gdiplus::PointF from, Gdiplus::PointF to) const override;
   DGItem* CreateBox(DGPage& page, Gdiplus::PointF from, Gdiplus::PointF to) override;
+  bool DrawsLine() const override { return true; }
 };

@@ -2,10 +2,15 @@
 
 #include <cmath>
 
+#include "model/core/DGConnectTo.h"
 #include "model/document/page/DGPage.h"
 #include "model/geometry/DGRect.h"
 #include "model/render/DGView.h"
+#include "model/tools/DGOpeAssist.h"
+#include "model/tools/DGSnapData.h"
 #include "model/tools/DGToolSet.h"
+#include "model/tools/SnapSettings.h"
+#include "model/undo/DGItemChangeAction.h"
 
 using Gdiplus::PointF;
 
@@ -13,6 +18,10 @@ namespace {
 
 // The drawing tools' misc flag, in place of the pointer tool's.
 constexpr unsigned kMiscDrawingTool = 0x200;
+// The snap data's targets of a drawn line's ends.
+constexpr int kPressTarget = 0;
+constexpr int kLastTarget = 1;
+constexpr unsigned kAddDrawnName = 8354;
 
 }  // namespace
 
@@ -32,6 +41,7 @@ void DGRectTool::ProcessMouseMove(PointF point, unsigned keys) {
   if (!SnapDrawProtract(point, keys)) return;
   GetToolSet()->CheckAsideLine(GetPressPoint(), GetNowPoint());
   if (state != kOperateRubberBand) {
+    if (DrawsLine()) MeetPressTarget(keys);
     SetOperateState(kOperateRubberBand);
     if (GetActiveObj()) AddMiscFlag(kMiscOverlayChanged);
   }
@@ -51,7 +61,7 @@ void DGRectTool::LButtonUp(PointF point, unsigned keys) {
   if (!IsLargeEnough(*page, from, to)) {
     ToolInvalidateClient(DGView::kRepaintOverlay, GetActiveObj() != nullptr);
   } else if (DGItem* box = CreateBox(*page, from, to)) {
-    AddObject(box);
+    AddDrawnItem(*box);
   }
   PostLButtonUp(GetLastPoint(), keys);
 }
@@ -69,4 +79,35 @@ DGItem* DGRectTool::CreateBox(DGPage& page, PointF from, PointF to) {
   auto* box = static_cast<DGRect*>(page.CreateObject("Rectangle", true));
   if (box) box->SetRectSize(from, to);
   return box;
+}
+
+void DGRectTool::MeetPressTarget(unsigned keys) {
+  DGConnectTo& target = GetToolSet()->GetSnapData().targets[kPressTarget];
+  target.Reset();
+  const bool glues = SnapSettings::Of(*GetActivePage()).Has(SnapSettings::kGlue);
+  if (glues && (keys & kToolKeyShift) == 0 && MeetConnectionInfo(target, nullptr, GetPressPoint()))
+    SetPressPoint(target.m_pt);
+}
+
+void DGRectTool::AddDrawnItem(DGItem& item) {
+  DGPage* page = GetActivePage();
+  if (!item.IsConnector() || !page) {
+    AddObject(&item);
+    return;
+  }
+  // Copies: the targets belong to the tool set's next drag.
+  const DGSnapData& snap = GetToolSet()->GetSnapData();
+  DGConnectTo begin = snap.targets[kPressTarget];
+  DGConnectTo end = snap.targets[kLastTarget];
+  // One step holds the line and its glue, so that undo takes both.
+  DGOpeAssist::PreUndoAction2(page, kAddDrawnName);
+  if (DGOpeAssist::UndoActReady())
+    DGOpeAssist::s_pUndoAction->AddAddedItem(&item);
+  else
+    page->AddObject(&item, false);
+  item.ConnectToCPoint(begin, true);
+  item.ConnectToCPoint(end, false);
+  DGOpeAssist::AddUndoAction();
+  SelectObject(&item);
+  ToolInvalidateClient(DGView::kRepaintOverlay, true);
 }

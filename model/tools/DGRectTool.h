@@ -26,4 +26,15 @@ class DGRectTool : public DGSelectTool {
   // The item a large enough drag from one corner to the other makes, not
   // yet on the page's undo record; null when the page cannot make one.
   virtual DGItem* CreateBox(DGPage& page, Gdiplus::PointF from, Gdiplus::PointF to);
+  // Whether the drag draws a line, whose ends glue to connection points;
+  // a box's corner does not.
+  virtual bool DrawsLine() const { return false; }
+  // As a drawing drag starts: the connection point under the press, which
+  // the drag then starts from and a drawn line's begin point glues to.
+  // Shift or glue turned off meets none.
+  void MeetPressTarget(unsigned keys);
+  // Puts a drawn item on the page as one undo step and selects it; a line
+  // is glued at its ends to the connection points met at the press and at
+  // the last point.
+  void AddDrawnItem(DGItem& item);
 };

@@ -28,8 +28,6 @@ bool IsHandleHit(unsigned hit) {
   return (hit >= 1 && hit <= 24) || (hit >= 100 && hit <= 999) || (hit >= 1000 && hit <= 3999);
 }
 
-bool IsResizeHit(unsigned hit) { return hit >= DGTool::kHitBoxFirst && hit < DGTool::kHitBoxFirst + 8; }
-
 // The outline of the text being edited, grown by 1 on every side.
 RectF EditedTextFrame(const DGText& text) {
   RectF frame = text.GetEditingOutline();
@@ -52,6 +50,8 @@ void DGSelectTool::DisableHandleCpts() {
   m_referenceValue = 0;
   m_upperLimit = 0;
 }
+
+bool DGSelectTool::IsResizeHit(unsigned hit) { return hit >= kHitBoxFirst && hit < kHitBoxFirst + 8; }
 
 bool DGSelectTool::SetActive() { return SetActiveTakingSelection(); }
 

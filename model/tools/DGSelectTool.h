@@ -71,6 +71,9 @@ class DGSelectTool : public DGTool {
  protected:
   DGSelectTool(DGToolSet* toolSet, DGTool_Type type);
 
+  // Whether the hit code is one of the eight resize handles.
+  static bool IsResizeHit(unsigned hit);
+
   // The drag step of the operate state, for every accepted move.
   virtual void ProcessMouseMove(Gdiplus::PointF point, unsigned keys);
   // A handle drag, routed by the hit code.

@@ -19,6 +19,7 @@
 #include "model/geometry/DGRect.h"
 #include "model/render/format/DGColor.h"
 #include "model/render/format/Paint.h"
+#include "model/tools/DGDMShapesTool.h"
 #include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGToolSet.h"
 
@@ -160,12 +161,53 @@ TEST_F(ToolAndKeyCommandsTest, ToolButtonsMakeTheirToolActive) {
                                                {CommandIds::kConnectionPointTool, eToolConnectAnchor},
                                                {CommandIds::kTextTool, eToolText},
                                                {CommandIds::kTextBlockTool, eToolTextBlock},
+                                               {CommandIds::kFreeformTool, eToolFreeLine},
+                                               {CommandIds::kEllipseTool, eToolEllipse},
+                                               {CommandIds::kCropTool, eToolClip},
+                                               {CommandIds::kPenTool, eToolDMPen},
+                                               {CommandIds::kPencilTool, eToolDMPencil},
+                                               {CommandIds::kMoveVertexTool, eToolDMVertex},
+                                               {CommandIds::kAddVertexTool, eToolDMAddVertex},
+                                               {CommandIds::kDeleteVertexTool, eToolDMReduceVertex},
+                                               {CommandIds::kConvertVertexTool, eToolDMInterpolate},
                                                {CommandIds::kSelectTool, eToolSelect}};
   for (const auto& [command, type] : cases) {
     Run(command);
     EXPECT_EQ(Tool().GetToolsType(), type) << command;
     EXPECT_TRUE(Checked(command)) << command;
   }
+}
+
+// The line and figure buttons share one tool each: the button chooses what
+// it draws, and only the chosen kind's button is checked.
+TEST_F(ToolAndKeyCommandsTest, LineAndFigureButtonsChooseWhatTheirToolDraws) {
+  struct Case {
+    int command;
+    DGTool_Type type;
+    DGTool_Sub_Type subType;
+    int sibling;
+  };
+  const Case cases[] = {
+      {CommandIds::kLineTool, eToolLine, kLineToolStraight, CommandIds::kCurveTool},
+      {CommandIds::kCurveTool, eToolLine, 12, CommandIds::kLineTool},
+      {CommandIds::kFigureLineTool, eToolDMShapes, DGDMShapesTool::kFigureLine, CommandIds::kFigureStarTool},
+      {CommandIds::kFigureArcTool, eToolDMShapes, DGDMShapesTool::kFigureArc, CommandIds::kFigureLineTool},
+      {CommandIds::kFigureRectTool, eToolDMShapes, DGDMShapesTool::kFigureRect, CommandIds::kFigureArcTool},
+      {CommandIds::kFigureRoundRectTool, eToolDMShapes, DGDMShapesTool::kFigureRoundRect, CommandIds::kFigureRectTool},
+      {CommandIds::kFigureEllipseTool, eToolDMShapes, DGDMShapesTool::kFigureEllipse, CommandIds::kFigureRoundRectTool},
+      {CommandIds::kFigurePolygonTool, eToolDMShapes, DGDMShapesTool::kFigurePolygon, CommandIds::kFigureEllipseTool},
+      {CommandIds::kFigureStarTool, eToolDMShapes, DGDMShapesTool::kFigureStar, CommandIds::kFigurePolygonTool},
+      {CommandIds::kFigureHelixTool, eToolDMShapes, DGDMShapesTool::kFigureHelix, CommandIds::kFigureStarTool},
+  };
+  for (const Case& c : cases) {
+    Run(c.sibling);
+    Run(c.command);
+    EXPECT_EQ(Tool().GetToolsType(), c.type) << c.command;
+    EXPECT_EQ(Tool().GetToolSubType(), c.subType) << c.command;
+    EXPECT_TRUE(Checked(c.command)) << c.command;
+    EXPECT_FALSE(Checked(c.sibling)) << c.command << " took the check from " << c.sibling;
+  }
+  Run(CommandIds::kSelectTool);
 }
 
 // The painter's button needs a selected item; it picks up that item's

@@ -110,6 +110,43 @@ TEST_F(ClipToolTest, ADragOnTheFrameMovesItAndAPressBesideItStartsANewOne) {
   EXPECT_TRUE(RectNear(Frame()->GetOutline(), {500, 400, 100, 80}, 1e-2));
 }
 
+// A frame of 200 by 100 dragged by a handle: a corner keeps the frame's
+// proportions, a side moves only its own edge, and with Ctrl the frame
+// grows about its centre. The frame stays the tool's own, off the page.
+TEST_F(ClipToolTest, TheFramesHandlesResizeIt) {
+  struct Case {
+    const char* name;
+    PointF handle, to;
+    unsigned keys;
+    Gdiplus::RectF resized;
+  };
+  const Case cases[] = {
+      {"corner", {300, 200}, {340, 230}, 0, {100, 100, 240, 120}},
+      {"right side", {300, 150}, {350, 170}, 0, {100, 100, 250, 100}},
+      {"bottom side", {200, 200}, {230, 240}, 0, {100, 100, 200, 140}},
+      {"left side", {100, 150}, {60, 150}, 0, {60, 100, 240, 100}},
+      {"right side with Ctrl", {300, 150}, {350, 150}, kToolKeyControl, {50, 100, 300, 100}},
+  };
+  for (const Case& c : cases) {
+    ClipDrag(PointF(100, 100), PointF(300, 200));
+    DGClipObj* frame = Frame();
+    ASSERT_NE(frame, nullptr) << c.name;
+    clip->LButtonDown(c.handle, kClipButton | c.keys);
+    for (const float t : {0.25f, 0.5f, 1.0f})
+      clip->MouseMove(PointF(c.handle.X + (c.to.X - c.handle.X) * t, c.handle.Y + (c.to.Y - c.handle.Y) * t),
+                      kClipButton | c.keys);
+    clip->LButtonUp(c.to, c.keys);
+    ASSERT_EQ(Frame(), frame) << c.name << ": the same frame, still selected";
+    EXPECT_TRUE(RectNear(frame->GetOutline(), c.resized, 1e-2)) << c.name;
+    EXPECT_TRUE(Blinking()) << c.name;
+    EXPECT_EQ(clip->GetOperateState(), kOperateReady) << c.name;
+    // A press beside the frame starts the next case afresh.
+    clip->LButtonDown(PointF(700, 700), kClipButton);
+    clip->LButtonUp(PointF(700, 700), 0);
+  }
+  EXPECT_EQ(document.GetActionManager().GetUndoDepth(), 0) << "resizing the frame changes no page";
+}
+
 TEST_F(ClipToolTest, TheFrameLivesOnlyWhileTheToolIsActive) {
   ClipDrag(PointF(100, 100), PointF(300, 200));
   ASSERT_NE(Frame(), nullptr);

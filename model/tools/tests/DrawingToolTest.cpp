@@ -6,12 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include "model/core/DGConnectTo.h"
+#include "model/document/page/DGConnect.h"
+#include "model/formula/sheet/DGCPointSheet.h"
 #include "model/geometry/DGEllipse.h"
 #include "model/geometry/DGLine.h"
 #include "model/render/format/DGColor.h"
 #include "model/render/format/Paint.h"
 #include "model/testing/GeometryPredicates.h"
 #include "model/tools/DGEllipseTool.h"
+#include "model/tools/DGFreeLineTool.h"
 #include "model/tools/DGLineTool.h"
 #include "model/tools/DGToolSet.h"
 #include "model/undo/tests/SavedStateRoundTrip.h"
@@ -41,6 +45,7 @@ class DrawingToolTest : public saved_state::SavedStateTest {
     document.GetDocConfig().ShowRuler = false;
     view.tools.InstallTool(std::make_unique<DGEllipseTool>(&view.tools));
     view.tools.InstallTool(std::make_unique<DGLineTool>(&view.tools));
+    view.tools.InstallTool(std::make_unique<DGFreeLineTool>(&view.tools));
   }
 
   DGTool& Activate(DGTool_Type type) {
@@ -55,6 +60,29 @@ class DrawingToolTest : public saved_state::SavedStateTest {
     tool.LButtonDown(from, kDrawButton | kToolKeyShift);
     tool.MouseMove(to, kDrawButton | kToolKeyShift);
     tool.LButtonUp(to, kToolKeyShift);
+  }
+  // A drag in small steps with snapping on, as a hand draws it.
+  static void SnappedStroke(DGTool& tool, PointF from, PointF to) {
+    constexpr int kSteps = 20;
+    tool.LButtonDown(from, kDrawButton);
+    for (int i = 1; i <= kSteps; ++i) {
+      const float t = static_cast<float>(i) / kSteps;
+      tool.MouseMove(PointF(from.X + (to.X - from.X) * t, from.Y + (to.Y - from.Y) * t), kDrawButton);
+    }
+    tool.LButtonUp(to, 0);
+  }
+  // A box with a connection point at the middle of each side.
+  DGRect& PointedBox(float x, float y) {
+    DGRect& box = Box(x, y, 80, 60);
+    box.GetCPointsSheet().Clear();
+    box.AutoSpawnCPoints(false);
+    page->GetActiveLayer()->PlaceShapeIntoBSP(&box);
+    return box;
+  }
+  // The ID of the shape the end of the line is glued to, 0 for none.
+  unsigned GluedTo(DGItem& line, int end) const {
+    const DGConnect* glue = line.GetConnectInfo(end);
+    return glue ? glue->ToShape : 0;
   }
   // Each case of a table draws in its own row of the page.
   static PointF RowStart(size_t index) { return PointF(200, 100 + 60 * static_cast<float>(index)); }
@@ -158,6 +186,43 @@ TEST_F(DrawingToolTest, TheLineToolDrawsFromTheSelectedItemWhereTheEllipseToolMo
       EXPECT_EQ(Items().size(), before) << "the pointer tool's move";
       EXPECT_FALSE(PointNear(box.GetGlobalPin(), pin));
     }
+  }
+}
+
+// A line or free-hand stroke from one box's connection point to
+// another's is glued at both ends, in the one step that draws it; with
+// Shift held nothing snaps and both ends stay free.
+TEST_F(DrawingToolTest, ALineDrawnBetweenConnectionPointsIsGluedAtBothEnds) {
+  // Undo and redo bring the boxes back as new objects: they are known by ID.
+  const unsigned left = PointedBox(100, 100).GetID();
+  const unsigned right = PointedBox(300, 100).GetID();
+  struct Case {
+    const char* name;
+    DGTool_Type type;
+    DGTool_Sub_Type subType;
+  };
+  const Case cases[] = {
+      {"line", eToolLine, kLineToolStraight}, {"curve", eToolLine, 12}, {"free line", eToolFreeLine, 0}};
+  for (const Case& c : cases) {
+    DGTool& tool = Activate(c.type);
+    if (c.subType) tool.SetToolSubType(c.subType);
+    tool.SelectObject(nullptr);
+    EXPECT_TRUE(RoundTrip(c.name, [&] { SnappedStroke(tool, PointF(181, 131), PointF(299, 129)); })) << c.name;
+    Manager().Redo(1);
+    DGItem& line = *Items().back();
+    ASSERT_TRUE(line.IsConnector()) << c.name;
+    EXPECT_EQ(GluedTo(line, DGConnectTo::kPartBegin), left) << c.name;
+    EXPECT_EQ(GluedTo(line, DGConnectTo::kPartEnd), right) << c.name;
+    EXPECT_TRUE(PointNear(line.GetBeginPt(true), {180, 130}, 1e-3)) << c.name;
+    // The free-hand stroke ends where the hand let go; its glue pulls it on.
+    if (c.type == eToolLine) {
+      EXPECT_TRUE(PointNear(line.GetEndPt(true), {300, 130}, 1e-3)) << c.name;
+    }
+
+    tool.SelectObject(nullptr);
+    DrawDrag(tool, PointF(181, 131), PointF(299, 129));
+    EXPECT_EQ(GluedTo(*Items().back(), DGConnectTo::kPartBegin), 0u) << c.name << " with Shift";
+    EXPECT_EQ(GluedTo(*Items().back(), DGConnectTo::kPartEnd), 0u) << c.name << " with Shift";
   }
 }
 
