@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <string>
 
 #include "base/StringConversions.h"
 #include "base/XmlParser.h"
@@ -40,12 +41,17 @@ bool CLanguageLibrary::Load(const std::filesystem::path& file) {
     if (attribute && ParseId(attribute->value(), id)) strings[id] = UTF8ToWCS(node->value());
   }
   m_strings = std::move(strings);
+  m_folder = file.parent_path();
   return true;
 }
 
 std::wstring CLanguageLibrary::GetString(unsigned id) const {
   const auto found = m_strings.find(id);
   return found == m_strings.end() ? std::wstring() : found->second;
+}
+
+std::filesystem::path CLanguageLibrary::ImageStripPath(unsigned id) const {
+  return m_folder / "images" / (std::to_string(id) + ".png");
 }
 
 void CLanguageLibrary::SetResourceSource(const CLanguageLibrary* library) {
@@ -57,6 +63,11 @@ void CLanguageLibrary::SetResourceSource(const CLanguageLibrary* library) {
 std::wstring LoadResString(unsigned id) {
   const CLanguageLibrary* library = ResourceSource();
   return library ? library->GetString(id) : std::wstring();
+}
+
+std::filesystem::path ResImageStripPath(unsigned id) {
+  const CLanguageLibrary* library = ResourceSource();
+  return library ? library->ImageStripPath(id) : std::filesystem::path();
 }
 
 std::wstring FormatResString(unsigned id, const std::vector<std::wstring>& arguments) {

@@ -3,6 +3,7 @@
 // program's commands and messages use. Each language is a folder under the
 // program's "lang" folder holding its string table, "strings.xml":
 //   <StringTable><String Id="101">text</String>...</StringTable>
+// Its image strips are PNG files "images/<id>.png" in the same folder.
 // The library loaded at start-up becomes the resource source of the whole
 // program, so every later lookup of a text by id goes to it.
 #include <filesystem>
@@ -21,14 +22,20 @@ class CLanguageLibrary {
   // The text of the id; empty when the table has none.
   std::wstring GetString(unsigned id) const;
 
+  // The file of the image strip of the id, whether or not it exists.
+  std::filesystem::path ImageStripPath(unsigned id) const;
+
   // Makes a library the program's resource source; null forgets it.
   static void SetResourceSource(const CLanguageLibrary* library);
 
  private:
   std::map<unsigned, std::wstring> m_strings;
+  std::filesystem::path m_folder;
 };
 
 // The text of the id from the resource source; empty while none is set.
 std::wstring LoadResString(unsigned id);
 // The same with "%1", "%2", ... replaced by the arguments in order.
+// The image strip file of the id in the resource source; empty while none is set.
+std::filesystem::path ResImageStripPath(unsigned id);
 std::wstring FormatResString(unsigned id, const std::vector<std::wstring>& arguments);
