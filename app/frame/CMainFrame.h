@@ -120,7 +120,7 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   void AddContextCategory(int contextId, const RibbonCategorySpec& spec);
   void SetContextPagesShown(int contextId, bool show);
   // The menu of a button from its table's items or the language library.
-  bool FillButtonMenu(int id, wxMenu& menu) const;
+  bool FillButtonMenu(int id, wxMenu& menu);
   // The active document window gets the slider's zoom command.
   void OnZoomSlider(wxCommandEvent& event);
   // The active view's readouts go to the status bar.

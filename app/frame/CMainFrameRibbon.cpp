@@ -138,12 +138,12 @@ void CMainFrame::OnRibbonPageChanging(wxRibbonBarEvent& event) {
 
 void CMainFrame::ShowApplicationMenu() {
   wxMenu menu;
-  AppendRibbonItems(menu, ApplicationMenuCommands());
+  AppendRibbonItems(menu, ApplicationMenuCommands(), *this);
   auto* recent = new wxMenu;
   if (wxDocManager* manager = GetDocumentManager()) manager->FileHistoryAddFilesToMenu(recent);
-  menu.AppendSubMenu(recent, LoadResString(kRecentFilesCaption));
+  menu.AppendSubMenu(recent, RibbonItemText(kRecentFilesCaption, kRecentFilesCaption));
   menu.AppendSeparator();
-  AppendRibbonItems(menu, ApplicationMenuBottomCommands());
+  AppendRibbonItems(menu, ApplicationMenuBottomCommands(), *this);
   m_ribbon->PopupMenu(&menu, 0, m_ribbon->GetClientSize().y / 4);
 }
 
@@ -177,11 +177,11 @@ void CMainFrame::OnPanelLauncher(wxRibbonPanelEvent& event) {
   panel.PopupMenu(&menu, 0, panel.GetClientSize().y);
 }
 
-bool CMainFrame::FillButtonMenu(int id, wxMenu& menu) const {
+bool CMainFrame::FillButtonMenu(int id, wxMenu& menu) {
   const auto found = m_ribbonLayout.menus.find(id);
   if (found == m_ribbonLayout.menus.end()) return false;
   const RibbonButtonMenu& source = found->second;
-  AppendRibbonItems(menu, source.items);
+  AppendRibbonItems(menu, source.items, *this);
   if (source.resource && m_menuSource) m_menuSource(source.resource, menu);
   return menu.GetMenuItemCount() > 0;
 }

@@ -1,6 +1,7 @@
 #include "app/frame/ribbon/RibbonImages.h"
 
 #include <wx/image.h>
+#include <wx/imagpng.h>
 #include <wx/log.h>
 
 #include <algorithm>
@@ -37,6 +38,7 @@ const wxImage& LoadedStrip(const std::filesystem::path& file) {
     // A damaged file is told by the invalid image; the toolkit's own message
     // box would stop the window's construction.
     wxLogNull quiet;
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
     found->second.LoadFile(file.native(), wxBITMAP_TYPE_PNG);
   }
   return found->second;

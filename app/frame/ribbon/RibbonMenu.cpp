@@ -2,18 +2,15 @@
 
 #include <wx/menu.h>
 
+#include "app/frame/CommandMenuItem.h"
 #include "app/shell/CLanguageLibrary.h"
 
-namespace {
-
-wxString ItemText(const RibbonElement& item) {
-  const wxString text = item.label ? wxString(LoadResString(item.label)) : wxString();
-  return text.empty() ? wxString::Format("%d", item.id) : text;
+wxString RibbonItemText(unsigned label, int id) {
+  const wxString text = label ? wxString(LoadResString(label)) : wxString();
+  return text.empty() ? wxString::Format("%d", id) : text;
 }
 
-}  // namespace
-
-void AppendRibbonItems(wxMenu& menu, RibbonItems items) {
+void AppendRibbonItems(wxMenu& menu, RibbonItems items, wxWindow& window) {
   for (const RibbonElement& item : items) {
     if (item.kind == RibbonElementKind::kSeparator) {
       menu.AppendSeparator();
@@ -22,10 +19,10 @@ void AppendRibbonItems(wxMenu& menu, RibbonItems items) {
       if (!heading.empty()) menu.Append(wxID_ANY, heading)->Enable(false);
     } else if (!item.items.empty()) {
       auto* submenu = new wxMenu;
-      AppendRibbonItems(*submenu, item.items);
-      menu.AppendSubMenu(submenu, ItemText(item));
+      AppendRibbonItems(*submenu, item.items, window);
+      menu.AppendSubMenu(submenu, RibbonItemText(item.label, item.id));
     } else {
-      menu.Append(item.id, ItemText(item));
+      AppendCommandItem(menu, item.id, RibbonItemText(item.label, item.id), window);
     }
   }
 }
