@@ -11,6 +11,7 @@
 #include "model/tools/DGMulSel.h"
 #include "model/tools/DGTool.h"
 #include "platform/core/MouseKeys.h"
+#include "platform/richtext/CRichEditCtrl.h"
 
 namespace {
 
