@@ -147,6 +147,12 @@ int main(int argc, char** argv) {
     skeletonFrames.push_back(RibbonFrameToFirstPaint(skeleton));
     wholeFrames.push_back(RibbonFrameToFirstPaint(whole));
   }
+  std::printf("toolkit start (display, GTK):           %8.1f ms\n", toolkit);
+  std::printf("start to first shown frame, first run:  %8.1f ms\n", starts.front());
+  std::printf("start to first shown frame, median:     %8.1f ms (%d runs)\n", Median(starts), runs);
+  std::printf("frame with the skeleton ribbon, median:  %8.1f ms\n", Median(skeletonFrames));
+  std::printf("frame with the whole ribbon, median:     %8.1f ms (%.2f times)\n", Median(wholeFrames),
+              Median(wholeFrames) / Median(skeletonFrames));
   const std::wstring package = WritePackage(folder);
   std::vector<double> headless, shown;
   for (int run = 0; run < runs; ++run) {
@@ -156,12 +162,6 @@ int main(int argc, char** argv) {
   Shutdown(app);
   wxEntryCleanup();
 
-  std::printf("toolkit start (display, GTK):           %8.1f ms\n", toolkit);
-  std::printf("start to first shown frame, first run:  %8.1f ms\n", starts.front());
-  std::printf("start to first shown frame, median:     %8.1f ms (%d runs)\n", Median(starts), runs);
-  std::printf("frame with the skeleton ribbon, median:  %8.1f ms\n", Median(skeletonFrames));
-  std::printf("frame with the whole ribbon, median:     %8.1f ms (%.2f times)\n", Median(wholeFrames),
-              Median(wholeFrames) / Median(skeletonFrames));
   std::printf("open %d x %d shapes headless, median:   %8.1f ms\n", kPages, kShapesPerPage, Median(headless));
   std::printf("open %d x %d shapes and show, median:   %8.1f ms\n", kPages, kShapesPerPage, Median(shown));
   return 0;
