@@ -1,10 +1,13 @@
-// Measures the program's start-up to its first shown main frame, and opening
+// Measures the program's start-up to its first shown main frame, a frame
+// with the whole ribbon against one with the former skeleton of two tabs
+// (both to their first paint, built by the ribbon's own builder), and opening
 // a package of 10 pages of 1,000 shapes each through the program beside
 // opening it headless (the window's overhead). Runs the program's own
 // application object in this process, with the user's folders in a scratch
 // folder; needs an X display (run it under xvfb-run on a machine without one).
 //   build-rel/bin/QuilloStartupTime [runs]
 #include <wx/app.h>
+#include <wx/frame.h>
 #include <wx/init.h>
 #include <wx/ribbon/bar.h>
 #include <wx/toplevel.h>
@@ -19,6 +22,8 @@
 #include <vector>
 
 #include "app/frame/CMainFrame.h"
+#include "app/frame/ribbon/RibbonBuilder.h"
+#include "app/frame/ribbon/RibbonCategories.h"
 #include "app/shell/CEditorApp.h"
 #include "app/shell/CEditorDoc.h"
 #include "bench/TimingPackage.h"
@@ -47,6 +52,45 @@ double StartToFirstShownFrame(CEditorApp& app) {
   });
   PumpUntil([&] { return painted; });
   return Milliseconds(Clock::now() - start);
+}
+
+// The ribbon the program started with: Home's file and edit commands and
+// Insert's new-page button.
+constexpr RibbonElement kSkeletonHome[] = {
+    Button(57600, 57600, kNoImage, kNoImage), Button(57601, 57601, kNoImage, kNoImage),
+    Button(57603, 57603, kNoImage, kNoImage), Button(57604, 57604, kNoImage, kNoImage),
+    Button(57602, 57602, kNoImage, kNoImage), Split(57643, 57643, kNoImage, kNoImage, 0),
+    Button(57644, 57644, kNoImage, kNoImage), Button(57635, 57635, kNoImage, kNoImage),
+    Button(57634, 57634, kNoImage, kNoImage), Button(57637, 57637, kNoImage, kNoImage),
+    Button(690, 690, kNoImage, kNoImage),     Button(1158, 1158, kNoImage, kNoImage),
+};
+constexpr RibbonElement kSkeletonInsert[] = {Split(30833, 8402, 0, 0, 0)};
+constexpr RibbonPanelSpec kSkeletonHomePanels[] = {{2002, 0, kSkeletonHome}};
+constexpr RibbonPanelSpec kSkeletonInsertPanels[] = {{2112, 5, kSkeletonInsert}};
+constexpr RibbonCategorySpec kSkeletonHomeTab = {2037, 157, 158, kSkeletonHomePanels};
+constexpr RibbonCategorySpec kSkeletonInsertTab = {2111, 396, 397, kSkeletonInsertPanels};
+
+// A frame holding a ribbon of these categories, from its creation to the
+// ribbon's first paint.
+double RibbonFrameToFirstPaint(const std::vector<const RibbonCategorySpec*>& categories) {
+  const auto start = Clock::now();
+  auto* frame = new wxFrame(nullptr, wxID_ANY, "ribbon", wxDefaultPosition, wxSize(1200, 800));
+  auto* ribbon = new wxRibbonBar(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                 wxRIBBON_BAR_DEFAULT_STYLE | wxRIBBON_BAR_ALWAYS_SHOW_TABS);
+  RibbonLayout layout;
+  for (const RibbonCategorySpec* category : categories) BuildRibbonCategory(*ribbon, *category, layout);
+  ribbon->Realize();
+  bool painted = false;
+  ribbon->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+    painted = true;
+    event.Skip();
+  });
+  frame->Show();
+  PumpUntil([&] { return painted; });
+  const double elapsed = Milliseconds(Clock::now() - start);
+  frame->Destroy();
+  PumpUntil([] { return wxTopLevelWindows.size() <= 1; });
+  return elapsed;
 }
 
 void Shutdown(CEditorApp& app) {
@@ -92,6 +136,23 @@ int main(int argc, char** argv) {
     starts.push_back(StartToFirstShownFrame(app));
     if (run + 1 < runs) Shutdown(app);
   }
+  const std::vector<const RibbonCategorySpec*> skeleton = {&kSkeletonHomeTab, &kSkeletonInsertTab};
+  const std::vector<const RibbonCategorySpec*> whole = {
+      &HomeCategory(),         &InsertCategory(),         &PageLayoutCategory(),   &ViewCategory(),
+      &LibraryCategory(),      &HelpCategory(),           &DrawingToolsCategory(), &TableCategory(),
+      &PictureToolsCategory(), &ConnectorToolsCategory(), &MindMapCategory(),      &OrgChartCategory(),
+      &FloorPlanCategory(),    &GanttCategory()};
+  std::vector<double> skeletonFrames, wholeFrames;
+  for (int run = 0; run < runs; ++run) {
+    skeletonFrames.push_back(RibbonFrameToFirstPaint(skeleton));
+    wholeFrames.push_back(RibbonFrameToFirstPaint(whole));
+  }
+  std::printf("toolkit start (display, GTK):           %8.1f ms\n", toolkit);
+  std::printf("start to first shown frame, first run:  %8.1f ms\n", starts.front());
+  std::printf("start to first shown frame, median:     %8.1f ms (%d runs)\n", Median(starts), runs);
+  std::printf("frame with the skeleton ribbon, median:  %8.1f ms\n", Median(skeletonFrames));
+  std::printf("frame with the whole ribbon, median:     %8.1f ms (%.2f times)\n", Median(wholeFrames),
+              Median(wholeFrames) / Median(skeletonFrames));
   const std::wstring package = WritePackage(folder);
   std::vector<double> headless, shown;
   for (int run = 0; run < runs; ++run) {
@@ -101,9 +162,6 @@ int main(int argc, char** argv) {
   Shutdown(app);
   wxEntryCleanup();
 
-  std::printf("toolkit start (display, GTK):           %8.1f ms\n", toolkit);
-  std::printf("start to first shown frame, first run:  %8.1f ms\n", starts.front());
-  std::printf("start to first shown frame, median:     %8.1f ms (%d runs)\n", Median(starts), runs);
   std::printf("open %d x %d shapes headless, median:   %8.1f ms\n", kPages, kShapesPerPage, Median(headless));
   std::printf("open %d x %d shapes and show, median:   %8.1f ms\n", kPages, kShapesPerPage, Median(shown));
   return 0;

@@ -20,6 +20,8 @@ packages=(
   libhunspell-dev hunspell-en-us
   libwxgtk3.2-dev libgtk-3-dev xvfb xauth
   unzip zip
+  # Tests read and write numbers under a decimal-comma locale.
+  locales-all
 )
 if [ "$kind" = clang ]; then packages+=(clang); fi
 

@@ -2,12 +2,9 @@
 
 #include <wx/accel.h>
 #include <wx/app.h>
-#include <wx/artprov.h>
 #include <wx/menu.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
-#include <wx/ribbon/page.h>
-#include <wx/ribbon/panel.h>
 #include <wx/slider.h>
 
 #include <algorithm>
@@ -16,12 +13,10 @@
 
 #include "app/frame/CMainStatusBar.h"
 #include "app/frame/CPropertyPane.h"
-#include "app/frame/PageCommandMenu.h"
 #include "app/frame/PaneNames.h"
 #include "app/shell/CChildFrame.h"
 #include "app/shell/CEditorApp.h"
 #include "app/shell/CEditorDoc.h"
-#include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/ResourceIds.h"
 #include "app/view/ActiveItemEvent.h"
@@ -32,52 +27,8 @@
 
 namespace {
 
-const wxSize kButtonIcon(32, 32);
 const wxSize kInitialSize(1200, 800);
 
-struct RibbonCommand {
-  int id;
-  const char* art;
-};
-const std::array<RibbonCommand, 5> kFileCommands = {{{CommandIds::kFileNew, wxART_NEW},
-                                                     {CommandIds::kFileOpen, wxART_FILE_OPEN},
-                                                     {CommandIds::kFileSave, wxART_FILE_SAVE},
-                                                     {CommandIds::kFileSaveAs, wxART_FILE_SAVE_AS},
-                                                     {CommandIds::kFileClose, wxART_CLOSE}}};
-// Undo comes with a list of the steps to undo at once.
-const std::array<RibbonCommand, 7> kEditCommands = {{{CommandIds::kEditUndo, wxART_UNDO},
-                                                     {CommandIds::kEditRedo, wxART_REDO},
-                                                     {CommandIds::kEditCut, wxART_CUT},
-                                                     {CommandIds::kEditCopy, wxART_COPY},
-                                                     {CommandIds::kEditPaste, wxART_PASTE},
-                                                     {CommandIds::kEditDuplicate, wxART_NEW},
-                                                     {CommandIds::kEditDelete, wxART_DELETE}}};
-// The drawing tools and the display switches, with their labels.
-struct LabelledCommand {
-  int id;
-  unsigned label;
-  const char* art;
-};
-const std::array<LabelledCommand, 10> kToolCommands = {{
-    {CommandIds::kSelectTool, 62102, wxART_GO_UP},
-    {CommandIds::kRectangleTool, 62103, wxART_NORMAL_FILE},
-    {CommandIds::kEllipseTool, 62104, wxART_TIP},
-    {CommandIds::kLineTool, 62105, wxART_MINUS},
-    {CommandIds::kCurveTool, 62106, wxART_REDO},
-    {CommandIds::kStraightConnectorTool, 62107, wxART_GO_FORWARD},
-    {CommandIds::kRightAngleConnectorTool, 62108, wxART_GOTO_LAST},
-    {CommandIds::kCurvedConnectorTool, 62109, wxART_GO_TO_PARENT},
-    {CommandIds::kConnectionPointTool, 62110, wxART_ADD_BOOKMARK},
-    {CommandIds::kCropTool, 62111, wxART_CUT},
-}};
-const std::array<LabelledCommand, 6> kShowCommands = {{
-    {CommandIds::kViewRuler, 62112, wxART_LIST_VIEW},
-    {CommandIds::kViewGrid, 62113, wxART_REPORT_VIEW},
-    {CommandIds::kViewGuides, 62114, wxART_PLUS},
-    {CommandIds::kSnapToggle, 62115, wxART_FIND},
-    {CommandIds::kViewPageBreaks, 62116, wxART_PRINT},
-    {CommandIds::kViewFloatButtons, 62117, wxART_HELP_BOOK},
-}};
 // The most steps the undo list offers.
 constexpr int kUndoListLength = 20;
 
@@ -109,12 +60,6 @@ const std::array<Shortcut, 19> kShortcuts = {{
     {wxACCEL_CTRL, 'C', CommandIds::kEditCopy},
     {wxACCEL_CTRL, 'V', CommandIds::kEditPaste},
 }};
-
-// The theme's icon, or a plain square where the desktop has no icon theme.
-wxBitmap ButtonIcon(const char* art) {
-  const wxBitmap icon = wxArtProvider::GetBitmap(art, wxART_TOOLBAR, kButtonIcon);
-  return icon.IsOk() ? icon : wxBitmap(wxImage(kButtonIcon));
-}
 
 }  // namespace
 
@@ -162,59 +107,6 @@ bool CMainFrame::Create(wxDocManager* manager, const wxString& title) {
   return true;
 }
 
-bool CMainFrame::CreateRibbon() {
-  m_ribbon = new wxRibbonBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                             wxRIBBON_BAR_DEFAULT_STYLE | wxRIBBON_BAR_ALWAYS_SHOW_TABS);
-  auto* home = new wxRibbonPage(m_ribbon, wxID_ANY, LoadResString(ResourceIds::kHomeCategory));
-  auto* panel = new wxRibbonPanel(home, wxID_ANY, LoadResString(ResourceIds::kFilePanel));
-  auto* buttons = new wxRibbonButtonBar(panel);
-  for (const RibbonCommand& command : kFileCommands)
-    buttons->AddButton(command.id, LoadResString(command.id), ButtonIcon(command.art));
-  buttons->Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, &CMainFrame::OnRibbonButton, this);
-  AddInsertCategory();
-  auto* editPanel = new wxRibbonPanel(home, wxID_ANY, LoadResString(ResourceIds::kEditPanel));
-  auto* edits = new wxRibbonButtonBar(editPanel);
-  for (const RibbonCommand& command : kEditCommands) {
-    if (command.id == CommandIds::kEditUndo)
-      edits->AddHybridButton(command.id, LoadResString(command.id), ButtonIcon(command.art));
-    else
-      edits->AddButton(command.id, LoadResString(command.id), ButtonIcon(command.art));
-  }
-  edits->Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, &CMainFrame::OnRibbonButton, this);
-  edits->Bind(wxEVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED, &CMainFrame::OnUndoList, this, CommandIds::kEditUndo);
-  AddToolPanels(*home);
-  return m_ribbon->Realize();
-}
-
-// Until the drawing category comes, the tools and display switches sit on
-// the Home category; their buttons show the active view's state through
-// the commands' update handlers.
-void CMainFrame::AddToolPanels(wxRibbonPage& home) {
-  auto* tools = new wxRibbonButtonBar(new wxRibbonPanel(&home, wxID_ANY, LoadResString(ResourceIds::kToolsPanel)));
-  for (const LabelledCommand& command : kToolCommands)
-    tools->AddToggleButton(command.id, LoadResString(command.label), ButtonIcon(command.art));
-  auto* shown = new wxRibbonButtonBar(new wxRibbonPanel(&home, wxID_ANY, LoadResString(ResourceIds::kShowPanel)));
-  for (const LabelledCommand& command : kShowCommands)
-    shown->AddToggleButton(command.id, LoadResString(command.label), ButtonIcon(command.art));
-  for (wxRibbonButtonBar* bar : {tools, shown})
-    bar->Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, &CMainFrame::OnRibbonButton, this);
-}
-
-void CMainFrame::AddInsertCategory() {
-  auto* insert = new wxRibbonPage(m_ribbon, wxID_ANY, LoadResString(ResourceIds::kInsertCategory));
-  auto* panel = new wxRibbonPanel(insert, wxID_ANY, LoadResString(ResourceIds::kPagesPanel));
-  auto* buttons = new wxRibbonButtonBar(panel);
-  buttons->AddHybridButton(CommandIds::kAddPage, LoadResString(ResourceIds::kAddPageButton), ButtonIcon(wxART_NEW));
-  buttons->Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, &CMainFrame::OnRibbonButton, this);
-  buttons->Bind(wxEVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED, &CMainFrame::OnPageMenu, this, CommandIds::kAddPage);
-}
-
-void CMainFrame::OnPageMenu(wxRibbonButtonBarEvent& event) {
-  wxMenu menu;
-  AppendPageCommands(menu, *event.GetBar());
-  event.PopupMenu(&menu);
-}
-
 bool CMainFrame::CreateStatusBar() {
   m_statusBar = new CMainStatusBar(this);
   SetStatusBar(m_statusBar);
@@ -240,11 +132,6 @@ void CMainFrame::ShowDocumentName(const wxString& name) {
   SetTitle(name.empty() ? m_programTitle : m_programTitle + " - " + name);
 }
 
-void CMainFrame::OnRibbonButton(wxRibbonButtonBarEvent& event) {
-  wxCommandEvent command(wxEVT_MENU, event.GetId());
-  command.SetEventObject(this);
-  ProcessWindowEvent(command);
-}
 
 void CMainFrame::OnUndoList(wxRibbonButtonBarEvent& event) {
   CEditorDoc* document = GetActiveEditorDoc();

@@ -11,6 +11,11 @@
 
 #include "app/shell/RecoverableBackups.h"
 
+#include <vector>
+
+#include "app/frame/ribbon/RibbonBuilder.h"
+#include "app/frame/ribbon/RibbonMenu.h"
+
 class CEditorDoc;
 class CMainStatusBar;
 class CPropertyPane;
@@ -19,9 +24,11 @@ class DGView;
 class MousePositionEvent;
 class wxGenericProgressDialog;
 class wxRibbonBar;
+class wxRibbonBarEvent;
 class wxRibbonButtonBarEvent;
 class wxRibbonPage;
 class wxUpdateUIEvent;
+class wxRibbonPanelEvent;
 
 class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
  public:
@@ -34,10 +41,42 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   // Creates the window with its ribbon, document tabs and status bar; false
   // when any part cannot be made.
   bool Create(wxDocManager* manager, const wxString& title);
+  // The ribbon: the File tab, six permanent categories and the contextual
+  // ones, hidden until their kind of object is selected (CMainFrameRibbon.cpp).
   bool CreateRibbon();
-  // The category of the insert commands; so far its panel of page commands.
+  // The leading File tab, which opens the application menu.
+  void AddApplicationMenu();
+  void AddHomeCategory();
   void AddInsertCategory();
-  void AddToolPanels(wxRibbonPage& home);
+  void AddPageLayoutCategory();
+  void AddViewCategory();
+  void AddLibraryCategory();
+  void AddHelpCategory();
+  void AddDrawingToolsCategory();
+  void AddTableCategory();
+  void AddPictureToolsCategory();
+  void AddConnectorToolsCategory();
+  void AddMindMapCategory();
+  void AddOrgChartCategory();
+  void AddFloorPlanCategory();
+  void AddGanttCategory();
+
+  // Shows or hides the categories of a context id (ContextIds). Showing one
+  // that is shown changes nothing; showing a category of the selected object
+  // hides the others of the selected object (ContextCategoriesHiddenBy).
+  void ShowContextCategory(int contextId, bool show);
+  bool IsContextCategoryShown(int contextId) const;
+  // Makes the context's first category the active tab, unless the active
+  // tab is one of its own or the ribbon shows no panels.
+  void ActivateContextCategory(int contextId);
+  // The application menu as the File tab opens it.
+  void ShowApplicationMenu();
+
+  // Where the language library's menus come from (RibbonMenuSource).
+  void SetRibbonMenuSource(RibbonMenuSource source) { m_menuSource = std::move(source); }
+  // The places the categories left in their panels for our own elements:
+  // colour buttons, boxes, the table picker, galleries and labels.
+  const std::vector<RibbonOwnPlace>& GetRibbonOwnPlaces() const { return m_ribbonLayout.ownPlaces; }
   // Makes and places the application's status bar (CMainStatusBar).
   bool CreateStatusBar();
   // The toolkit's own, kept reachable without default arguments so that a
@@ -100,10 +139,24 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
  private:
   // A ribbon button runs the command of its id, as a menu item would.
   void OnRibbonButton(wxRibbonButtonBarEvent& event);
+  // The arrow of a drop-down or split button opens its menu.
+  void OnRibbonDropDown(wxRibbonButtonBarEvent& event);
   // The menu of the page commands under the add-page button.
   void OnPageMenu(wxRibbonButtonBarEvent& event);
   // The undo button's list of the active document's steps, newest first.
   void OnUndoList(wxRibbonButtonBarEvent& event);
+  // A panel's launcher runs its command or opens its menu.
+  void OnPanelLauncher(wxRibbonPanelEvent& event);
+  // A click on the File tab opens the application menu instead.
+  void OnRibbonPageChanging(wxRibbonBarEvent& event);
+  // The drawing view asks for a contextual category.
+  void OnContextCategory(wxCommandEvent& event);
+  void RunCommand(int id);
+  wxRibbonPage* AddCategory(const RibbonCategorySpec& spec);
+  void AddContextCategory(int contextId, const RibbonCategorySpec& spec);
+  void SetContextPagesShown(int contextId, bool show);
+  // The menu of a button from its table's items or the language library.
+  bool FillButtonMenu(int id, wxMenu& menu);
   // The active document window gets the slider's zoom command.
   void OnZoomSlider(wxCommandEvent& event);
   // The active view's readouts go to the status bar.
@@ -141,6 +194,15 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   // The program's name, the title without a document.
   wxString m_programTitle;
   wxRibbonBar* m_ribbon = nullptr;
+  wxRibbonPage* m_fileTab = nullptr;
+  wxRibbonPage* m_homePage = nullptr;
+  RibbonLayout m_ribbonLayout;
+  RibbonMenuSource m_menuSource;
+  struct ContextPage {
+    int contextId;
+    wxRibbonPage* page;
+  };
+  std::vector<ContextPage> m_contextPages;
   CMainStatusBar* m_statusBar = nullptr;
 
   wxTimer m_autoSaveTimer{this, kAutoSaveTimer};

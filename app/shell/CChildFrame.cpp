@@ -2,8 +2,6 @@
 
 #include <wx/sizer.h>
 
-#include <utility>
-
 #include "app/frame/CMultipageManager.h"
 #include "app/shell/CEditorDoc.h"
 #include "app/shell/CommandIds.h"
@@ -26,35 +24,10 @@ CChildFrame::CChildFrame(wxDocument* document, wxView* view, wxAuiMDIParentFrame
     Bind(wxEVT_MENU, &CChildFrame::OnPageCommand, this, id);
   for (const int id : {CommandIds::kRemovePage, CommandIds::kReorderPages})
     Bind(wxEVT_UPDATE_UI, &CChildFrame::OnUpdatePageListCommand, this, id);
-  for (const int id : {CommandIds::kEditUndo, CommandIds::kEditRedo, CommandIds::kEditCut, CommandIds::kEditCopy,
-                       CommandIds::kEditPaste, CommandIds::kEditDuplicate, CommandIds::kEditDelete}) {
-    Bind(wxEVT_MENU, &CChildFrame::ToView, this, id);
-    Bind(wxEVT_UPDATE_UI, &CChildFrame::ToView, this, id);
-  }
-  // The view's zoom, arrange, unit, selection and utility commands.
-  for (const auto& [first, last] : {std::pair{CommandIds::kDistributeGallery, CommandIds::kLockLast},
-                                    std::pair{CommandIds::kPageUnitFirst, CommandIds::kPageUnitLast},
-                                    std::pair{CommandIds::kZoomDialog, CommandIds::kZoomToDrawing},
-                                    std::pair{CommandIds::kSelectAllLines, CommandIds::kSelectAllShapes},
-                                    std::pair{CommandIds::kCenterDrawing, CommandIds::kCenterDrawing},
-                                    std::pair{CommandIds::kReplaceText, CommandIds::kReplaceText},
-                                    std::pair{CommandIds::kCompressFile, CommandIds::kCompressFile},
-                                    std::pair{CommandIds::kPaperGallery, CommandIds::kPaperGallery},
-                                    std::pair{CommandIds::kOrientationGallery, CommandIds::kOrientationGallery},
-                                    std::pair{CommandIds::kAxesHorizontalNoColor, CommandIds::kAxesVerticalNoColor}}) {
-    Bind(wxEVT_MENU, &CChildFrame::ToView, this, first, last);
-    Bind(wxEVT_UPDATE_UI, &CChildFrame::ToView, this, first, last);
-  }
-  // The view's drawing tools and display switches.
-  for (const int id :
-       {CommandIds::kSelectTool, CommandIds::kMultipleSelectTool, CommandIds::kSelectAllTool,
-        CommandIds::kStraightConnectorTool, CommandIds::kRightAngleConnectorTool, CommandIds::kCurvedConnectorTool,
-        CommandIds::kConnectionPointTool, CommandIds::kRectangleTool, CommandIds::kEllipseTool, CommandIds::kLineTool,
-        CommandIds::kCurveTool, CommandIds::kCropTool, CommandIds::kViewRuler, CommandIds::kViewGrid,
-        CommandIds::kViewGuides, CommandIds::kSnapToggle, CommandIds::kViewPageBreaks, CommandIds::kViewFloatButtons}) {
-    Bind(wxEVT_MENU, &CChildFrame::ToView, this, id);
-    Bind(wxEVT_UPDATE_UI, &CChildFrame::ToView, this, id);
-  }
+  // Every other command and its state go to the drawing view first: the
+  // ribbon reaches its handlers by command id.
+  Bind(wxEVT_MENU, &CChildFrame::ToView, this);
+  Bind(wxEVT_UPDATE_UI, &CChildFrame::ToView, this);
 }
 
 #ifdef __WXGTK__
@@ -69,9 +42,11 @@ void CChildFrame::OnZoomSlider(wxCommandEvent& event) {
   if (CEditorView* view = m_content->GetEditorView()) view->OnZoomSlider(event.GetInt());
 }
 
-// Handled by the view alone: an event it leaves does not come back here.
+// Handled by the view alone, which does not send it back here; one it
+// leaves goes on to the frames' own handlers.
 void CChildFrame::ToView(wxCommandEvent& event) {
-  if (CEditorView* view = m_content->GetEditorView()) view->ProcessWindowEventLocally(event);
+  CEditorView* view = m_content->GetEditorView();
+  if (!view || !view->ProcessWindowEventLocally(event)) event.Skip();
 }
 
 void CChildFrame::OnTurnPage(wxCommandEvent& event) {

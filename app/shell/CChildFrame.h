@@ -33,7 +33,7 @@ class CChildFrame : public wxDocChildFrameAny<wxAuiMDIChildFrame, wxAuiMDIParent
   // are disabled with one.
   void OnPageCommand(wxCommandEvent& event);
   void OnUpdatePageListCommand(wxUpdateUIEvent& event);
-  // The edit commands and their states are the drawing view's.
+  // The commands and their states are the drawing view's first.
   void ToView(wxCommandEvent& event);
 
   CMultipageManager* m_content = nullptr;

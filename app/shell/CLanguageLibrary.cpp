@@ -77,6 +77,7 @@ bool CLanguageLibrary::Load(const std::filesystem::path& file) {
   }
   m_strings = std::move(strings);
   m_menus = std::move(menus);
+  m_folder = file.parent_path();
   return true;
 }
 
@@ -88,6 +89,10 @@ std::wstring CLanguageLibrary::GetString(unsigned id) const {
 const MenuResource* CLanguageLibrary::GetMenu(unsigned id) const {
   const auto found = m_menus.find(id);
   return found == m_menus.end() ? nullptr : &found->second;
+}
+
+std::filesystem::path CLanguageLibrary::ImageStripPath(unsigned id) const {
+  return m_folder / "images" / (std::to_string(id) + ".png");
 }
 
 void CLanguageLibrary::SetResourceSource(const CLanguageLibrary* library) {
@@ -104,6 +109,11 @@ std::wstring LoadResString(unsigned id) {
 const MenuResource* LoadResMenu(unsigned id) {
   const CLanguageLibrary* library = ResourceSource();
   return library ? library->GetMenu(id) : nullptr;
+}
+
+std::filesystem::path ResImageStripPath(unsigned id) {
+  const CLanguageLibrary* library = ResourceSource();
+  return library ? library->ImageStripPath(id) : std::filesystem::path();
 }
 
 std::wstring FormatResString(unsigned id, const std::vector<std::wstring>& arguments) {

@@ -4,7 +4,8 @@
 // under the program's "lang" folder holding its string table, "strings.xml":
 //   <StringTable><String Id="101">text</String>...<Menu Id="202">...</Menu>
 //   </StringTable>
-// (MenuResource.h gives a menu's layout).
+// (MenuResource.h gives a menu's layout). Its image strips are PNG files
+// "images/<id>.png" in the same folder.
 // The library loaded at start-up becomes the resource source of the whole
 // program, so every later lookup of a text by id goes to it.
 #include <filesystem>
@@ -27,12 +28,16 @@ class CLanguageLibrary {
   // The menu of the id; null when the table has none.
   const MenuResource* GetMenu(unsigned id) const;
 
+  // The file of the image strip of the id, whether or not it exists.
+  std::filesystem::path ImageStripPath(unsigned id) const;
+
   // Makes a library the program's resource source; null forgets it.
   static void SetResourceSource(const CLanguageLibrary* library);
 
  private:
   std::map<unsigned, std::wstring> m_strings;
   std::map<unsigned, MenuResource> m_menus;
+  std::filesystem::path m_folder;
 };
 
 // The text of the id from the resource source; empty while none is set.
@@ -41,4 +46,6 @@ std::wstring LoadResString(unsigned id);
 // it has no such menu.
 const MenuResource* LoadResMenu(unsigned id);
 // The same with "%1", "%2", ... replaced by the arguments in order.
+// The image strip file of the id in the resource source; empty while none is set.
+std::filesystem::path ResImageStripPath(unsigned id);
 std::wstring FormatResString(unsigned id, const std::vector<std::wstring>& arguments);

@@ -14,19 +14,6 @@ constexpr unsigned kOpenFailed = 61697;         // "%1" cannot be opened, "%2" t
 constexpr unsigned kSaveFailed = 61698;         // "%1" cannot be saved
 constexpr unsigned kSaveFailedBecause = 61769;  // "%1" cannot be saved, "%2" the system's reason
 constexpr unsigned kAskToSave = 61699;          // whether to save "%1" before it closes
-// The ribbon's first category and its panels of file and edit commands;
-// the command buttons take the texts of their command ids.
-constexpr unsigned kHomeCategory = 59500;
-constexpr unsigned kFilePanel = 59501;
-// The Insert category with its panel of page commands, whose first button
-// adds a page and opens the menu of the others.
-constexpr unsigned kInsertCategory = 2111;
-constexpr unsigned kPagesPanel = 2112;
-constexpr unsigned kAddPageButton = 8402;
-constexpr unsigned kEditPanel = 59502;
-// The Home category's panels of drawing tools and of display switches.
-constexpr unsigned kToolsPanel = 62100;
-constexpr unsigned kShowPanel = 62101;
 // The title of the shape-data pane.
 constexpr unsigned kShapeDataPane = 4112;
 // The reasons a file cannot be opened.

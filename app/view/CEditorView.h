@@ -43,12 +43,16 @@ class wxScrollEvent;
 class wxScrollWinEvent;
 class wxUpdateUIEvent;
 
+enum class ContextCategoryAction : long;
+
 class CEditorView : public wxWindow, public DGView {
  public:
   // What RefreshPageInfo is asked to bring in line.
   static constexpr unsigned kRefreshFirstDisplay = 0;
   static constexpr unsigned kRefreshPageUnit = 4;
   static constexpr unsigned kRefreshZoom = 7;
+  // The view event of a new selected item (or none).
+  static constexpr int kEventSelectionChanged = 0;
   // View events that report the diagram kinds of the document: a diagram
   // command set a kind, and the first display.
   static constexpr int kEventDiagramKinds = 14;
@@ -512,6 +516,11 @@ class CEditorView : public wxWindow, public DGView {
   void OnItemTimer(unsigned id);
   // The diagram kinds that the document holds (events 14 and 17).
   void AddSolutionFlags(int flags);
+  // The contextual ribbon categories of the selected item and of the
+  // document's diagram kinds (CEditorViewContextCategories.cpp).
+  void ShowSelectionCategories();
+  void ShowDiagramCategories();
+  void TellContextCategory(int contextId, ContextCategoryAction action);
   // The top-level window handles what the view tells it; none handles nothing.
   void TellTopLevelWindow(wxEvent& event);
 

@@ -1,7 +1,7 @@
 // What the model reports of the view: the diagram kinds of the document,
 // text and table cells starting and ending their editing.
-// The contextual ribbon categories and the boxes that follow those events
-// come with the ribbon.
+// The selection and the diagram kinds also choose the ribbon's contextual
+// categories.
 #include "app/view/ActiveItemEvent.h"
 #include "app/view/CEditorView.h"
 #include "model/core/DGItem.h"
@@ -60,9 +60,13 @@ void CEditorView::ViewEventsProc(int event, int param) {
     case kEventCellEditEnded:
       OnCellEditEnded();
       break;
+    case kEventSelectionChanged:
+      ShowSelectionCategories();
+      break;
     case kEventDiagramKinds:
     case kEventInitialUpdate:
       AddSolutionFlags(param);
+      ShowDiagramCategories();
       break;
     default:
       break;

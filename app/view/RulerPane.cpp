@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include <wx/dcclient.h>
 #include <wx/settings.h>
 
 #include "app/view/CEditorView.h"

@@ -297,9 +297,9 @@ TEST_F(PageCommandsTest, TheTabsOfferThePageCommandsInTheirMenu) {
 TEST_F(PageCommandsTest, TheRibbonsPageButtonAddsAPageAndItsMenuOffersTheOthers) {
   Open({L"A", L"B"});
   wxRibbonBar& ribbon = *CMainFrame::Get()->GetRibbonBar();
-  ASSERT_TRUE(ribbon.SetActivePage(1));
-  wxRibbonPage& insert = *ribbon.GetPage(1);
-  EXPECT_EQ(insert.GetLabel(), "Insert");
+  ASSERT_TRUE(ribbon.SetActivePage(2));
+  wxRibbonPage& insert = *ribbon.GetPage(2);
+  EXPECT_EQ(insert.GetLabel(), "Insert") << "after the File tab and Home";
   wxRibbonButtonBar* bar = BarWithButton(insert, CommandIds::kAddPage);
   ASSERT_TRUE(bar);
   wxRibbonButtonBarEvent click(wxEVT_RIBBONBUTTONBAR_CLICKED, CommandIds::kAddPage, bar);

@@ -1,0 +1,187 @@
+// The main frame's ribbon: its construction from the category tables, the
+// File tab's application menu, the buttons' menus and commands, and the
+// contextual categories that follow the selection.
+#include <wx/docview.h>
+#include <wx/menu.h>
+#include <wx/ribbon/bar.h>
+#include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/page.h>
+#include <wx/ribbon/panel.h>
+
+#include <algorithm>
+
+#include "app/frame/CMainFrame.h"
+#include "app/frame/PageCommandMenu.h"
+#include "app/frame/ribbon/ApplicationMenu.h"
+#include "app/frame/ribbon/ContextCategories.h"
+#include "app/frame/ribbon/RibbonCategories.h"
+#include "app/shell/CLanguageLibrary.h"
+#include "app/shell/CommandIds.h"
+
+bool CMainFrame::CreateRibbon() {
+  m_ribbon = new wxRibbonBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                             wxRIBBON_BAR_DEFAULT_STYLE | wxRIBBON_BAR_ALWAYS_SHOW_TABS);
+  AddApplicationMenu();
+  AddHomeCategory();
+  AddInsertCategory();
+  AddPageLayoutCategory();
+  AddViewCategory();
+  AddLibraryCategory();
+  AddHelpCategory();
+  AddDrawingToolsCategory();
+  AddTableCategory();
+  AddPictureToolsCategory();
+  AddConnectorToolsCategory();
+  AddMindMapCategory();
+  AddOrgChartCategory();
+  AddFloorPlanCategory();
+  AddGanttCategory();
+  m_ribbon->Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, &CMainFrame::OnRibbonButton, this);
+  m_ribbon->Bind(wxEVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED, &CMainFrame::OnRibbonDropDown, this);
+  m_ribbon->Bind(wxEVT_RIBBONPANEL_EXTBUTTON_ACTIVATED, &CMainFrame::OnPanelLauncher, this);
+  m_ribbon->Bind(wxEVT_RIBBONBAR_PAGE_CHANGING, &CMainFrame::OnRibbonPageChanging, this);
+  Bind(EVT_CONTEXT_CATEGORY, &CMainFrame::OnContextCategory, this);
+  if (!m_ribbon->Realize()) return false;
+  return m_ribbon->SetActivePage(m_homePage);
+}
+
+// The File tab holds no panels: choosing it opens the application menu.
+void CMainFrame::AddApplicationMenu() {
+  m_fileTab = new wxRibbonPage(m_ribbon, wxID_ANY, LoadResString(kApplicationMenuCaption));
+}
+
+void CMainFrame::AddHomeCategory() { m_homePage = AddCategory(HomeCategory()); }
+void CMainFrame::AddInsertCategory() { AddCategory(InsertCategory()); }
+void CMainFrame::AddPageLayoutCategory() { AddCategory(PageLayoutCategory()); }
+void CMainFrame::AddViewCategory() { AddCategory(ViewCategory()); }
+void CMainFrame::AddLibraryCategory() { AddCategory(LibraryCategory()); }
+void CMainFrame::AddHelpCategory() { AddCategory(HelpCategory()); }
+void CMainFrame::AddDrawingToolsCategory() { AddContextCategory(ContextIds::kDrawingTools, DrawingToolsCategory()); }
+void CMainFrame::AddTableCategory() { AddContextCategory(ContextIds::kTable, TableCategory()); }
+void CMainFrame::AddPictureToolsCategory() { AddContextCategory(ContextIds::kPictureTools, PictureToolsCategory()); }
+void CMainFrame::AddConnectorToolsCategory() {
+  AddContextCategory(ContextIds::kConnectorTools, ConnectorToolsCategory());
+}
+void CMainFrame::AddMindMapCategory() { AddContextCategory(ContextIds::kMindMap, MindMapCategory()); }
+void CMainFrame::AddOrgChartCategory() { AddContextCategory(ContextIds::kOrgChart, OrgChartCategory()); }
+void CMainFrame::AddFloorPlanCategory() { AddContextCategory(ContextIds::kFloorPlan, FloorPlanCategory()); }
+void CMainFrame::AddGanttCategory() { AddContextCategory(ContextIds::kGantt, GanttCategory()); }
+
+wxRibbonPage* CMainFrame::AddCategory(const RibbonCategorySpec& spec) {
+  return BuildRibbonCategory(*m_ribbon, spec, m_ribbonLayout);
+}
+
+// A contextual tab stands out by its highlight and starts hidden.
+void CMainFrame::AddContextCategory(int contextId, const RibbonCategorySpec& spec) {
+  wxRibbonPage* page = AddCategory(spec);
+  const int number = m_ribbon->GetPageNumber(page);
+  m_ribbon->AddPageHighlight(number);
+  m_ribbon->HidePage(number);
+  m_contextPages.push_back({contextId, page});
+}
+
+bool CMainFrame::IsContextCategoryShown(int contextId) const {
+  return std::any_of(m_contextPages.begin(), m_contextPages.end(), [&](const ContextPage& context) {
+    return context.contextId == contextId && m_ribbon->IsPageShown(m_ribbon->GetPageNumber(context.page));
+  });
+}
+
+void CMainFrame::ShowContextCategory(int contextId, bool show) {
+  if (show) {
+    if (IsContextCategoryShown(contextId)) return;
+    for (const int hidden : ContextCategoriesHiddenBy(contextId)) SetContextPagesShown(hidden, false);
+  }
+  SetContextPagesShown(contextId, show);
+  // A hidden tab cannot stay the active one.
+  if (!m_ribbon->IsPageShown(m_ribbon->GetActivePage())) m_ribbon->SetActivePage(m_homePage);
+  m_ribbon->Realize();
+  m_ribbon->Refresh();
+}
+
+void CMainFrame::SetContextPagesShown(int contextId, bool show) {
+  for (const ContextPage& context : m_contextPages)
+    if (context.contextId == contextId) m_ribbon->ShowPage(m_ribbon->GetPageNumber(context.page), show);
+}
+
+void CMainFrame::ActivateContextCategory(int contextId) {
+  if (!m_ribbon->ArePanelsShown()) return;
+  wxRibbonPage* active = m_ribbon->GetPage(m_ribbon->GetActivePage());
+  const auto ofContext = [contextId](const ContextPage& context) { return context.contextId == contextId; };
+  const auto first = std::find_if(m_contextPages.begin(), m_contextPages.end(), ofContext);
+  if (first == m_contextPages.end() || !m_ribbon->IsPageShown(m_ribbon->GetPageNumber(first->page))) return;
+  const bool activeIsOwn = std::any_of(m_contextPages.begin(), m_contextPages.end(), [&](const ContextPage& context) {
+    return ofContext(context) && context.page == active;
+  });
+  if (!activeIsOwn) m_ribbon->SetActivePage(first->page);
+}
+
+void CMainFrame::OnContextCategory(wxCommandEvent& event) {
+  const int contextId = event.GetInt();
+  switch (static_cast<ContextCategoryAction>(event.GetExtraLong())) {
+    case ContextCategoryAction::kHide:
+      ShowContextCategory(contextId, false);
+      break;
+    case ContextCategoryAction::kShow:
+      ShowContextCategory(contextId, true);
+      break;
+    case ContextCategoryAction::kActivate:
+      ActivateContextCategory(contextId);
+      break;
+  }
+}
+
+void CMainFrame::OnRibbonPageChanging(wxRibbonBarEvent& event) {
+  if (event.GetPage() != m_fileTab) return;
+  event.Veto();
+  ShowApplicationMenu();
+}
+
+void CMainFrame::ShowApplicationMenu() {
+  wxMenu menu;
+  AppendRibbonItems(menu, ApplicationMenuCommands(), *this);
+  auto* recent = new wxMenu;
+  if (wxDocManager* manager = GetDocumentManager()) manager->FileHistoryAddFilesToMenu(recent);
+  menu.AppendSubMenu(recent, RibbonItemText(kRecentFilesCaption, kRecentFilesCaption));
+  menu.AppendSeparator();
+  AppendRibbonItems(menu, ApplicationMenuBottomCommands(), *this);
+  m_ribbon->PopupMenu(&menu, 0, m_ribbon->GetClientSize().y / 4);
+}
+
+void CMainFrame::RunCommand(int id) {
+  wxCommandEvent command(wxEVT_MENU, id);
+  command.SetEventObject(this);
+  ProcessWindowEvent(command);
+}
+
+void CMainFrame::OnRibbonButton(wxRibbonButtonBarEvent& event) { RunCommand(event.GetId()); }
+
+void CMainFrame::OnRibbonDropDown(wxRibbonButtonBarEvent& event) {
+  if (event.GetId() == CommandIds::kEditUndo) return OnUndoList(event);
+  if (event.GetId() == CommandIds::kAddPage) return OnPageMenu(event);
+  wxMenu menu;
+  if (FillButtonMenu(event.GetId(), menu)) event.PopupMenu(&menu);
+}
+
+void CMainFrame::OnPageMenu(wxRibbonButtonBarEvent& event) {
+  wxMenu menu;
+  AppendPageCommands(menu, *event.GetBar());
+  event.PopupMenu(&menu);
+}
+
+void CMainFrame::OnPanelLauncher(wxRibbonPanelEvent& event) {
+  wxRibbonPanel& panel = *event.GetPanel();
+  const auto launcher = m_ribbonLayout.launchers.find(&panel);
+  if (launcher == m_ribbonLayout.launchers.end()) return;
+  wxMenu menu;
+  if (!FillButtonMenu(launcher->second, menu)) return RunCommand(launcher->second);
+  panel.PopupMenu(&menu, 0, panel.GetClientSize().y);
+}
+
+bool CMainFrame::FillButtonMenu(int id, wxMenu& menu) {
+  const auto found = m_ribbonLayout.menus.find(id);
+  if (found == m_ribbonLayout.menus.end()) return false;
+  const RibbonButtonMenu& source = found->second;
+  AppendRibbonItems(menu, source.items, *this);
+  if (source.resource && m_menuSource) m_menuSource(source.resource, menu);
+  return menu.GetMenuItemCount() > 0;
+}

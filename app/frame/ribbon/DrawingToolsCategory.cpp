@@ -1,0 +1,43 @@
+// The contextual tab of selected shapes: styles, fill and line, shadow,
+// arrangement, protection and shape data.
+#include "app/frame/ribbon/RibbonCategories.h"
+
+namespace {
+
+using enum RibbonElementKind;
+
+constexpr RibbonElement kDrawingToolsStyles[] = {
+    Own(kGallery, 30160, 0, 0, 4),      Own(kGallery, 8476, 2088, 18), Own(kColourButton, 30130, 2068, 1),
+    Own(kColourButton, 30735, 2233, 3), Own(kGallery, 30742, 2083, 4), Own(kGallery, 30744, 2085, 5),
+    Own(kGallery, 30746, 2086, 6),
+};
+
+// The shadow's offset steps, one button per direction.
+constexpr RibbonElement kDrawingToolsShadow[] = {
+    Own(kGallery, 30125, 2243, 23, 0), Separator(),
+    Button(30121, 0, 31, kNoImage),    Button(30120, 0, 30, kNoImage),
+    Button(30122, 0, 34, kNoImage),    Button(30124, 0, 33, kNoImage),
+    Button(30123, 0, 32, kNoImage),
+};
+
+constexpr RibbonElement kDrawingToolsArrange[] = {
+    Split(30052, 2052, 7, kNoImage, 489),  Split(30053, 2053, 8, kNoImage, 490),    Own(kGallery, 30070, 2056, 11),
+    Split(30081, 2058, 10, kNoImage, 457), Own(kGallery, 30060, 2065, 9),           Own(kGallery, 30041, 2066, 14),
+    Button(510, 2250, kNoImage, 2),        DropDown(30085, 2252, kNoImage, 1, 426), Button(2321, 2269, 27, 6),
+};
+
+constexpr RibbonElement kDrawingToolsProtection[] = {DropDown(30108, 2251, 26, 3, 437)};
+constexpr RibbonElement kDrawingToolsShapeData[] = {Button(4113, 4112, kNoImage, 5)};
+
+constexpr RibbonPanelSpec kDrawingToolsPanels[] = {
+    {2067, 4, kDrawingToolsStyles, 4184}, {2243, 27, kDrawingToolsShadow},    {2051, 3, kDrawingToolsArrange},
+    {2251, 28, kDrawingToolsProtection},  {4112, 29, kDrawingToolsShapeData},
+};
+
+constexpr int kDrawingToolsCollapseOrder[] = {1, 1, 1, 3, 3, 1, 1, 3, 2, 1};
+
+constexpr RibbonCategorySpec kDrawingToolsTab = {2242, 421, 420, kDrawingToolsPanels, kDrawingToolsCollapseOrder};
+
+}  // namespace
+
+const RibbonCategorySpec& DrawingToolsCategory() { return kDrawingToolsTab; }

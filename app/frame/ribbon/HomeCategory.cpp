@@ -1,0 +1,65 @@
+// The first permanent tab: the file and clipboard commands, text
+// formatting, the drawing tools, arrangement, shape styles and search.
+#include "app/frame/ribbon/RibbonCategories.h"
+
+namespace {
+
+using enum RibbonElementKind;
+
+// The block of file and clipboard commands. Undo's menu is the frame's list
+// of the steps to undo at once.
+constexpr RibbonElement kHomeFileBlock[] = {
+    Split(57600, 57600, kNoImage, kNoImage, 440), Button(57601, 57601, kNoImage, kNoImage),
+    Button(57603, 57603, kNoImage, kNoImage),     Button(57604, 57604, kNoImage, kNoImage),
+    Button(57602, 57602, kNoImage, kNoImage),     Split(57637, 57637, kNoImage, kNoImage, 134),
+    Button(57635, 57635, kNoImage, kNoImage),     Button(57634, 57634, kNoImage, kNoImage),
+    Button(690, 690, kNoImage, kNoImage),         Button(1158, 1158, kNoImage, kNoImage),
+    Split(57643, 57643, kNoImage, kNoImage, 0),   Button(57644, 57644, kNoImage, kNoImage),
+};
+
+constexpr RibbonElement kHomeFont[] = {
+    Own(kFontComboBox, 1251, 0),  Own(kComboBox, 1252, 0),
+    Own(kGallery, 32951, 0),      DropDown(30421, 0, kNoImage, kNoImage, 148),
+    Own(kGallery, 30420, 0),      Own(kColourButton, 32789, 0),
+    Own(kColourButton, 32798, 0),
+};
+
+constexpr RibbonElement kHomeTools[] = {
+    Split(30251, 2045, kNoImage, 0, 488), Split(459, 2046, 4, 1, 487),  Split(462, 2047, kNoImage, 2, 486),
+    Button(552, 0, 11, kNoImage),         Button(466, 0, 9, kNoImage),  Button(467, 0, 10, kNoImage),
+    Button(471, 0, 41, kNoImage),         Button(465, 0, 26, kNoImage), Button(468, 0, 12, kNoImage),
+};
+
+constexpr RibbonElement kHomeArrange[] = {
+    Split(30052, 2052, 16, kNoImage, 489),    Split(30053, 2053, 17, kNoImage, 490),
+    Own(kGallery, 30070, 2056, 15),           DropDown(30080, 2058, 14, kNoImage, 457),
+    Own(kGallery, 30060, 2065, 13),           Own(kGallery, 30041, 2066, 18),
+    DropDown(30085, 2249, 53, kNoImage, 426), Button(2321, 2269, 56, kNoImage),
+    DropDown(30108, 2251, 55, kNoImage, 437),
+};
+
+constexpr RibbonElement kHomeShapeStyles[] = {
+    Own(kGallery, 30160, 0, 38, 3),
+    Own(kColourButton, 30130, 2068, 20),
+    Own(kColourButton, 30735, 2080, 21),
+    Own(kGallery, 30125, 2243, 52),
+};
+
+constexpr RibbonElement kHomeSearch[] = {
+    Button(4665, 3052, 59, kNoImage),
+    Button(2399, 3008, 60, kNoImage),
+    Own(kGallery, 8919, 8918, 57),
+};
+
+constexpr RibbonPanelSpec kHomePanels[] = {
+    {2002, 0, kHomeFileBlock},          {2038, 1, kHomeFont, 33026},       {2044, 2, kHomeTools, 469, 470},
+    {2051, 3, kHomeArrange, 2320, 396}, {2067, 4, kHomeShapeStyles, 4184}, {8917, 8, kHomeSearch},
+};
+
+constexpr int kHomeCollapseOrder[] = {5, 5, 5, 4, 4, 2, 5, 5, 3, 5, 5, 1};
+
+constexpr RibbonCategorySpec kHomeTab = {2037, 157, 158, kHomePanels, kHomeCollapseOrder};
+
+}  // namespace
+
+const RibbonCategorySpec& HomeCategory() { return kHomeTab; }

@@ -1,0 +1,114 @@
+#include "app/frame/ribbon/RibbonBuilder.h"
+
+#include <wx/ribbon/bar.h>
+#include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/page.h>
+#include <wx/ribbon/panel.h>
+#include <wx/sizer.h>
+
+#include <algorithm>
+
+#include "app/frame/ribbon/RibbonImages.h"
+#include "app/shell/CLanguageLibrary.h"
+
+namespace {
+
+using Kind = RibbonElementKind;
+
+bool IsButtonBarKind(Kind kind) {
+  return kind == Kind::kButton || kind == Kind::kDropDown || kind == Kind::kSplit || kind == Kind::kToggle;
+}
+
+wxString Caption(unsigned label) { return label ? wxString(LoadResString(label)) : wxString(); }
+
+// A button without an image of one size shows its other image at that size.
+struct ButtonImages {
+  wxBitmap large;
+  wxBitmap small;
+};
+ButtonImages ImagesOf(const RibbonElement& element, const RibbonCategorySpec& spec) {
+  const bool hasLarge = element.largeImage != kNoImage;
+  const bool hasSmall = element.smallImage != kNoImage;
+  const unsigned largeStrip = hasLarge || !hasSmall ? spec.largeStrip : spec.smallStrip;
+  const int largeIndex = hasLarge || !hasSmall ? element.largeImage : element.smallImage;
+  const unsigned smallStrip = hasSmall || !hasLarge ? spec.smallStrip : spec.largeStrip;
+  const int smallIndex = hasSmall || !hasLarge ? element.smallImage : element.largeImage;
+  return {RibbonImage(largeStrip, largeIndex, kLargeImageSize), RibbonImage(smallStrip, smallIndex, kSmallImageSize)};
+}
+
+wxRibbonButtonKind ButtonKindOf(Kind kind) {
+  switch (kind) {
+    case Kind::kDropDown:
+      return wxRIBBON_BUTTON_DROPDOWN;
+    case Kind::kSplit:
+      return wxRIBBON_BUTTON_HYBRID;
+    case Kind::kToggle:
+      return wxRIBBON_BUTTON_TOGGLE;
+    default:
+      return wxRIBBON_BUTTON_NORMAL;
+  }
+}
+
+void AddButton(wxRibbonButtonBar& bar, const RibbonElement& element, const RibbonCategorySpec& spec,
+               RibbonLayout& layout) {
+  const ButtonImages images = ImagesOf(element, spec);
+  bar.AddButton(element.id, Caption(element.label), images.large, images.small, wxNullBitmap, wxNullBitmap,
+                ButtonKindOf(element.kind));
+  if (element.kind == Kind::kDropDown || element.kind == Kind::kSplit)
+    layout.menus[element.id] = {element.menu, element.items};
+}
+
+// Panels the collapse order names shrink as the window narrows; the others
+// keep their buttons. Without an order every panel may shrink.
+long PanelStyle(const RibbonCategorySpec& spec, int number, bool hasLauncher) {
+  const auto& order = spec.collapseOrder;
+  const bool shrinks = order.empty() || std::find(order.begin(), order.end(), number) != order.end();
+  return (shrinks ? 0 : wxRIBBON_PANEL_NO_AUTO_MINIMISE) | (hasLauncher ? wxRIBBON_PANEL_EXT_BUTTON : 0);
+}
+
+// A panel of buttons alone holds one button bar, which the ribbon sizes
+// itself; separators and our own elements split it into a row of parts.
+void AddElements(wxRibbonPanel& panel, const RibbonPanelSpec& panelSpec, const RibbonCategorySpec& spec,
+                 RibbonLayout& layout) {
+  const auto& elements = panelSpec.elements;
+  const bool single = std::all_of(elements.begin(), elements.end(),
+                                  [](const RibbonElement& element) { return IsButtonBarKind(element.kind); });
+  auto* row = single ? nullptr : new wxBoxSizer(wxHORIZONTAL);
+  wxRibbonButtonBar* bar = nullptr;
+  for (const RibbonElement& element : elements) {
+    if (IsButtonBarKind(element.kind)) {
+      if (!bar) {
+        bar = new wxRibbonButtonBar(&panel);
+        if (row) row->Add(bar, 0, wxEXPAND);
+      }
+      AddButton(*bar, element, spec, layout);
+      continue;
+    }
+    bar = nullptr;
+    if (element.kind == Kind::kSeparator) continue;
+    auto* place = new wxBoxSizer(wxVERTICAL);
+    row->Add(place, 0, wxEXPAND | wxLEFT | wxRIGHT, 2);
+    layout.ownPlaces.push_back({&panel, place, element, spec.smallStrip, spec.largeStrip});
+  }
+  if (row) panel.SetSizer(row);
+}
+
+}  // namespace
+
+wxRibbonPage* BuildRibbonCategory(wxRibbonBar& ribbon, const RibbonCategorySpec& spec, RibbonLayout& layout) {
+  auto* page = new wxRibbonPage(&ribbon, wxID_ANY, Caption(spec.title));
+  int number = 0;
+  for (const RibbonPanelSpec& panelSpec : spec.panels) {
+    ++number;
+    const bool hasLauncher = panelSpec.launcher != 0;
+    auto* panel = new wxRibbonPanel(page, wxID_ANY, Caption(panelSpec.title),
+                                    RibbonImage(kPanelIconStrip, panelSpec.icon, kSmallImageSize), wxDefaultPosition,
+                                    wxDefaultSize, PanelStyle(spec, number, hasLauncher));
+    if (hasLauncher) {
+      layout.launchers[panel] = panelSpec.launcher;
+      layout.menus[panelSpec.launcher] = {panelSpec.launcherMenu, {}};
+    }
+    AddElements(*panel, panelSpec, spec, layout);
+  }
+  return page;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The ribbon's pictures: image n of a strip of square images in the
+// language library (ResImageStripPath). A strip that is missing or
+// unreadable, or an index beyond its end, gives a transparent image of the
+// size, so a button keeps its caption and its place.
+#include <wx/bitmap.h>
+
+wxBitmap RibbonImage(unsigned strip, int index, int size);
+
+// The strip of the panels' icons shown while a panel is collapsed.
+inline constexpr unsigned kPanelIconStrip = 154;
+inline constexpr int kSmallImageSize = 16;
+inline constexpr int kLargeImageSize = 32;

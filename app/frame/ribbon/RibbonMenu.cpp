@@ -1,0 +1,28 @@
+#include "app/frame/ribbon/RibbonMenu.h"
+
+#include <wx/menu.h>
+
+#include "app/frame/CommandMenuItem.h"
+#include "app/shell/CLanguageLibrary.h"
+
+wxString RibbonItemText(unsigned label, int id) {
+  const wxString text = label ? wxString(LoadResString(label)) : wxString();
+  return text.empty() ? wxString::Format("%d", id) : text;
+}
+
+void AppendRibbonItems(wxMenu& menu, RibbonItems items, wxWindow& window) {
+  for (const RibbonElement& item : items) {
+    if (item.kind == RibbonElementKind::kSeparator) {
+      menu.AppendSeparator();
+    } else if (item.kind == RibbonElementKind::kLabel) {
+      const wxString heading = LoadResString(item.label);
+      if (!heading.empty()) menu.Append(wxID_ANY, heading)->Enable(false);
+    } else if (!item.items.empty()) {
+      auto* submenu = new wxMenu;
+      AppendRibbonItems(*submenu, item.items, window);
+      menu.AppendSubMenu(submenu, RibbonItemText(item.label, item.id));
+    } else {
+      AppendCommandItem(menu, item.id, RibbonItemText(item.label, item.id), window);
+    }
+  }
+}

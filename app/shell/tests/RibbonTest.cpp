@@ -1,0 +1,169 @@
+// The ribbon of the running program: the contextual tabs follow the
+// selected picture, connector and table, and a button of each kind runs
+// its command through the main frame to the drawing view.
+#include <gtest/gtest.h>
+
+#include <wx/eventfilter.h>
+#include <wx/menu.h>
+#include <wx/ribbon/bar.h>
+#include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/page.h>
+#include <wx/uiaction.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/frame/CMainFrame.h"
+#include "app/shell/CommandIds.h"
+#include "app/shell/tests/EditorAppFixture.h"
+#include "app/testing/EventPump.h"
+#include "app/view/CEditorView.h"
+#include "app/view/ContextCategoryEvent.h"
+#include "model/connect/DGConnectLine.h"
+#include "model/document/DGDocument.h"
+#include "model/document/page/DGLayer.h"
+#include "model/document/page/DGPage.h"
+#include "model/picture/DGImage.h"
+#include "model/table/DGTable.h"
+#include "model/table/tests/SampleTable.h"
+#include "model/tools/DGTool.h"
+#include "model/tools/DGToolSet.h"
+#include "platform/gdiplus/Gdiplus.h"
+
+namespace {
+
+// Chooses the item of that id in the next menu that opens.
+class MenuChoice : public wxEventFilter {
+ public:
+  explicit MenuChoice(int id) : m_id(id) { wxEvtHandler::AddFilter(this); }
+  ~MenuChoice() override { wxEvtHandler::RemoveFilter(this); }
+  int FilterEvent(wxEvent& event) override {
+    if (event.GetEventType() != wxEVT_MENU_OPEN) return Event_Skip;
+    ++opened;
+    wxMenu& menu = *static_cast<wxMenuEvent&>(event).GetMenu();
+    if (menu.FindItem(m_id)) menu.SendEvent(m_id);
+    wxUIActionSimulator().Char(WXK_ESCAPE);
+    return Event_Skip;
+  }
+  int opened = 0;
+
+ private:
+  int m_id;
+};
+
+class RibbonTest : public EditorAppFixture {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Start({WritePackage("ribbon.dgdx", {L"Plan"}).wstring()}));
+    DGLayer& layer = *Page().GetActiveLayer();
+    picture = new DGImage;
+    layer.AppendChild(picture, true);
+    picture->SetSize(100, 80, true, true);
+    picture->SetBitmap(new Gdiplus::Bitmap(30, 20));
+    connector = new DGConnectLine;
+    layer.AppendChild(connector, true);
+    table = &table_test::AddSampleTable(layer);
+    tools = ActiveView()->GetToolSet();
+    tool = std::make_unique<DGTool>(tools);
+    tools->SetActiveTool(tool.get());
+  }
+  void TearDown() override {
+    if (tools) tools->SetActiveTool(eToolSelect);
+  }
+
+  static DGPage& Page() { return *ActiveView()->GetActivePage(); }
+  static CMainFrame& Frame() { return *CMainFrame::Get(); }
+  static wxRibbonBar& Ribbon() { return *Frame().GetRibbonBar(); }
+  static wxString ActiveTab() { return Ribbon().GetPage(Ribbon().GetActivePage())->GetLabel(); }
+  // The captions of the tabs shown after the permanent ones.
+  static std::vector<wxString> ContextTabs() {
+    std::vector<wxString> shown;
+    for (size_t n = 7; n < Ribbon().GetPageCount(); ++n)
+      if (Ribbon().IsPageShown(n)) shown.push_back(Ribbon().GetPage(n)->GetLabel());
+    return shown;
+  }
+  static void Press(int id, wxEventType type = wxEVT_RIBBONBUTTONBAR_CLICKED) {
+    wxRibbonButtonBar* bar = BarWithButton(Ribbon(), id);
+    ASSERT_NE(bar, nullptr) << id;
+    wxRibbonButtonBarEvent event(type, id, bar);
+    event.SetEventObject(bar);
+    bar->ProcessWindowEvent(event);
+    QuilloGuiTest::PumpEvents();
+  }
+  static wxUpdateUIEvent State(int id) {
+    wxUpdateUIEvent state(id);
+    Frame().ProcessWindowEvent(state);
+    return state;
+  }
+
+  DGToolSet* tools = nullptr;
+  std::unique_ptr<DGTool> tool;
+  DGImage* picture = nullptr;
+  DGConnectLine* connector = nullptr;
+  DGTable* table = nullptr;
+};
+
+TEST_F(RibbonTest, TheContextualTabsFollowTheSelectedPictureConnectorAndTable) {
+  EXPECT_TRUE(ContextTabs().empty()) << "nothing selected";
+  EXPECT_EQ(ActiveTab(), "Home");
+
+  tool->SelectObject(picture);
+  EXPECT_EQ(ContextTabs(), std::vector<wxString>{"Picture Tools"});
+  tool->SelectObject(connector);
+  EXPECT_EQ(ContextTabs(), std::vector<wxString>{"Connector"}) << "the picture's tab gave way";
+  tool->SelectObject(table);
+  EXPECT_EQ(ContextTabs(), std::vector<wxString>{"Table"});
+  EXPECT_EQ(ActiveTab(), "Table") << "the table's tab comes to the front";
+
+  tool->SelectObject(picture);
+  EXPECT_EQ(ContextTabs(), std::vector<wxString>{"Picture Tools"});
+  EXPECT_EQ(ActiveTab(), "Home") << "the hidden table tab is no longer the active one";
+  tool->SelectObject(nullptr);
+  EXPECT_TRUE(ContextTabs().empty());
+}
+
+TEST_F(RibbonTest, DrawingToolsStayBesideAPictureButGiveWayToIt) {
+  Frame().ShowContextCategory(ContextIds::kPictureTools, true);
+  Frame().ShowContextCategory(ContextIds::kDrawingTools, true);
+  EXPECT_EQ(ContextTabs(), (std::vector<wxString>{"Drawing Tools", "Picture Tools"}));
+  Frame().ShowContextCategory(ContextIds::kTable, true);
+  EXPECT_EQ(ContextTabs(), std::vector<wxString>{"Table"});
+  Frame().ShowContextCategory(ContextIds::kMindMap, true);
+  EXPECT_EQ(ContextTabs(), (std::vector<wxString>{"Table", "Mind Map"})) << "a diagram kind hides nothing";
+  Frame().ActivateContextCategory(ContextIds::kMindMap);
+  EXPECT_EQ(ActiveTab(), "Mind Map");
+  Frame().ActivateContextCategory(ContextIds::kConnectorTools);
+  EXPECT_EQ(ActiveTab(), "Mind Map") << "a hidden category is not activated";
+}
+
+TEST_F(RibbonTest, ButtonsOfEachKindRunTheirCommands) {
+  tool->SelectObject(table);
+  const int rows = table->GetRowsCount();
+  Press(CommandIds::kTableInsertRowBelow);
+  EXPECT_EQ(table->GetRowsCount(), rows + 1) << "a plain button";
+  Press(CommandIds::kEditUndo);
+  table = Page().GetObjectByID(table->GetID())->ObjToItem()->ObjToTable();
+  EXPECT_EQ(table->GetRowsCount(), rows) << "a split button's own command";
+
+  bool& grid = ActiveDocument()->GetDocConfig().ShowGrid;
+  const bool gridShown = grid;
+  Press(CommandIds::kViewGrid);
+  EXPECT_NE(grid, gridShown) << "a toggle button";
+  EXPECT_EQ(State(CommandIds::kViewGrid).GetChecked(), grid) << "its update handler checks it";
+
+  // The drop-down opens its menu from the language library.
+  Frame().SetRibbonMenuSource([](unsigned resource, wxMenu& menu) {
+    if (resource != 554) return false;
+    menu.AppendRadioItem(CommandIds::kPageUnitFirst + 2, "Inches");
+    return true;
+  });
+  const int unit = Page().GetPageUnit();
+  MenuChoice choice(CommandIds::kPageUnitFirst + 2);
+  Press(CommandIds::kPageUnitFirst, wxEVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED);
+  EXPECT_EQ(choice.opened, 1);
+  EXPECT_NE(Page().GetPageUnit(), unit) << "a drop-down button's menu item";
+  Frame().SetRibbonMenuSource(nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,46 @@
+// The ribbon's contextual categories that the selected item and the
+// document's diagram kinds call for, told to the top-level window.
+#include <utility>
+
+#include "app/view/CEditorView.h"
+#include "app/view/ContextCategoryEvent.h"
+#include "model/core/DGItem.h"
+#include "model/core/DGObjectType.h"
+#include "model/document/DGDocument.h"
+
+void CEditorView::ShowSelectionCategories() {
+  using namespace ContextIds;
+  DGItem* item = GetActiveObj();
+  if (!item) {
+    for (const int id : {kPictureTools, kConnectorTools, kTable, kChart})
+      TellContextCategory(id, ContextCategoryAction::kHide);
+    return;
+  }
+  if (item->GetObjectType() == eObjGuideLine) return;
+  if (item->ObjToImage() ||
+      (!item->ObjToTable() && item->GetObjectType() != eObjConnectLine && item->GetImagesCount() >= 1)) {
+    TellContextCategory(kPictureTools, ContextCategoryAction::kShow);
+  } else if (item->GetObjectType() == eObjConnectLine) {
+    TellContextCategory(kConnectorTools, ContextCategoryAction::kShow);
+  } else if (item->ObjToTable()) {
+    TellContextCategory(kTable, ContextCategoryAction::kShow);
+    TellContextCategory(kTable, ContextCategoryAction::kActivate);
+    SetFocus();
+  }
+}
+
+// Each diagram kind the document holds shows its category; the others go.
+void CEditorView::ShowDiagramCategories() {
+  using namespace ContextIds;
+  const int kinds = m_pEditorDoc->GetDocConfig().SolMask;
+  constexpr std::pair<int, int> kKindCategories[] = {{1, kMindMap}, {2, kOrgChart}, {8, kGantt}, {4, kFloorPlan}};
+  for (const auto& [flag, id] : kKindCategories)
+    TellContextCategory(id, kinds & flag ? ContextCategoryAction::kShow : ContextCategoryAction::kHide);
+}
+
+void CEditorView::TellContextCategory(int contextId, ContextCategoryAction action) {
+  wxCommandEvent event(EVT_CONTEXT_CATEGORY, GetId());
+  event.SetInt(contextId);
+  event.SetExtraLong(static_cast<long>(action));
+  TellTopLevelWindow(event);
+}

@@ -1,0 +1,3 @@
+#include "app/view/ContextCategoryEvent.h"
+
+wxDEFINE_EVENT(EVT_CONTEXT_CATEGORY, wxCommandEvent);
