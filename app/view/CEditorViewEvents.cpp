@@ -21,9 +21,6 @@ using Gdiplus::RectF;
 
 namespace {
 
-// The tool set's event for another active item or none.
-constexpr int kEventActiveItemChanged = 0;
-
 RectF RectOfCell(DGTableCell& cell) {
   const CRect r = cell.GetRichEditRect(true);
   return {static_cast<float>(r.left), static_cast<float>(r.top), static_cast<float>(r.Width()),
@@ -43,11 +40,6 @@ void CEditorView::ViewEventsProc(int event, int param) {
   DGView::ViewEventsProc(event, param);
   if (!m_pEditorDoc) return;
   switch (event) {
-    case kEventActiveItemChanged: {
-      wxCommandEvent changed(EVT_ACTIVE_ITEM, GetId());
-      TellTopLevelWindow(changed);
-      break;
-    }
     case kEventEditStarted:
       OnTextEditStarted();
       break;
@@ -60,9 +52,13 @@ void CEditorView::ViewEventsProc(int event, int param) {
     case kEventCellEditEnded:
       OnCellEditEnded();
       break;
-    case kEventSelectionChanged:
+    case kEventSelectionChanged: {
       ShowSelectionCategories();
+      // The shape-data pane follows the active item.
+      wxCommandEvent changed(EVT_ACTIVE_ITEM, GetId());
+      TellTopLevelWindow(changed);
       break;
+    }
     case kEventDiagramKinds:
     case kEventInitialUpdate:
       AddSolutionFlags(param);
