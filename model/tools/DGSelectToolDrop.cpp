@@ -106,13 +106,17 @@ void DGSelectTool::PrepareDropPreview(DGItem& item) {
   SetOperateState(kOperateDropPrepared);
 }
 
-void DGSelectTool::DragButtonUp(PointF point, unsigned keys) {
+void DGSelectTool::DragButtonUp(PointF point, unsigned /*keys*/) {
   if (GetOperateState() == kOperateInactive) return;
   point = GetLastPoint();
   SetNowPoint(point);
   SetToolOperating(false);
   DGToolSet* tools = GetToolSet();
-  if (tools && tools->GetDragItem() && GetOperateState() != kOperateDropPrepared) DragMouseMove(point, keys);
+  // A release before any move beyond the dead zone still drops the shape
+  // the view already put on the page, where it is, rather than leaving it
+  // there outside any undo step.
+  if (tools && tools->GetDragItem() && GetOperateState() != kOperateDropPrepared)
+    PrepareDropPreview(*tools->GetDragItem());
   DGItem* item = tools ? tools->GetDragItem() : nullptr;
   DGPage* page = GetActivePage();
   if (item && GetOperateState() == kOperateDropPrepared && page && GetActiveLayer() && GetDGDocument()) {

@@ -97,6 +97,17 @@ TEST_F(LibraryDropTest, ShiftDropsOnTheRawPointerAndOtherwiseTheGridSnaps) {
   }
 }
 
+TEST_F(LibraryDropTest, AReleaseBeforeAnyMoveDropsTheShapeWhereItEnteredAsOneStep) {
+  const PointF at(150, 120);
+  EXPECT_TRUE(RoundTrip("release at once", [&] {
+    DGRect& box = EnterWithShape(at);
+    tool->DragMouseMove(PointF(at.X + DeadZone() / 2, at.Y), 0);
+    tool->DragButtonUp(at, 0);
+    EXPECT_TRUE(PointNear(box.GetGlobalPin(), at));
+    EXPECT_EQ(tool->GetActiveObj(), &box);
+  }));
+}
+
 TEST_F(LibraryDropTest, AShapeDroppedWithItsConnectionPointOnAFreeLineEndGluesIt) {
   GetGlobalConfig().SnapFlags = SnapSettings::kGlue;
   DGItem& line = Line(PointF(403, 317), PointF(600, 500));
