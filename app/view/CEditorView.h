@@ -245,8 +245,8 @@ class CEditorView : public wxWindow, public DGView {
   // there; the release drops it.
   void ArmGuideDrag(bool fromVerticalRuler);
   // Drops what a drag the view started carries, at the client point, as
-  // one undo step, and ends the pending shape. False when no such drag
-  // runs.
+  // one undo step, runs the dropped shape's drop formula and ends the
+  // pending shape. False when no such drag runs.
   bool DropViewDrag(Gdiplus::Point client);
   // Ends a drag the view started without dropping (Escape, or a release
   // over the shape list): the dragged shape leaves the page and nothing is

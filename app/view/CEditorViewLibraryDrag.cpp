@@ -110,7 +110,10 @@ bool CEditorView::DropViewDrag(Gdiplus::Point client) {
   if (!IsViewDragRunning()) return false;
   PendingLibraryShape& pending = PendingLibraryShape::Program();
   pending.placing = true;
-  m_toolSet.GetActiveTool()->DragButtonUp(ClientToPage(client), 0);
+  DGTool* tool = m_toolSet.GetActiveTool();
+  tool->DragButtonUp(ClientToPage(client), 0);
+  // The dropped shape's drop formula runs once it is in place.
+  if (DGItem* dropped = tool->GetActiveObj()) dropped->GetEventDrop().Evaluate();
   pending.placing = false;
   if (!pending.clickToPlace) pending.xml.clear();
   if (HasCapture()) ReleaseMouse();

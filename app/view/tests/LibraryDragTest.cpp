@@ -97,6 +97,17 @@ TEST_F(LibraryDragTest, AShapeDraggedInLandsWhereTheButtonIsReleasedAsOneStep) {
   EXPECT_EQ(ItemCount(), 1) << "one undo takes the dropped shape away";
 }
 
+TEST_F(LibraryDragTest, TheDroppedShapeRunsItsDropFormula) {
+  DGItem* source = page->GetActiveLayer()->GetChildAt(0)->ObjToItem();
+  source->GetEventDrop().SetFormula(std::string("SETF(\"Width\",99)"));
+  PendForDrag(source->ToString());
+  ASSERT_TRUE(view->DragPendingShape({200, 200}, MK_LBUTTON));
+  ASSERT_TRUE(view->DropViewDrag({260, 240}));
+  ASSERT_EQ(ItemCount(), 2);
+  EXPECT_NEAR(page->GetActiveLayer()->GetChildAt(1)->ObjToItem()->GetWidth(), 99, 1e-3);
+  EXPECT_NEAR(source->GetWidth(), 60, 1e-3) << "the library's own shape is not touched";
+}
+
 TEST_F(LibraryDragTest, EscapeCancelsTheDragAndLeavesThePageAsItWas) {
   PendForDrag(shapeXml);
   const wxPoint entry = ClientOf({40, 40});
