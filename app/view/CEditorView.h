@@ -30,6 +30,7 @@ class DGImage;
 class DGItem;
 class DGLayer;
 class DGMulSel;
+class DGSelectTool;
 class DGTable;
 class DGText;
 struct DGHyperLink;
@@ -241,6 +242,33 @@ class CEditorView : public wxWindow, public DGView {
   // (also when it placed nothing), false when nothing was pending.
   bool PlacePendingShape(Gdiplus::Point client);
 
+  // --- drags the view starts (CEditorViewLibraryDrag.cpp) ---
+  // The entries of the shape list and the rulers. Points are client points
+  // of this view, mouseKeys the MK_ bits of the event.
+  // The shape list drags the pending library shape (PendingLibraryShape
+  // filled, clickToPlace clear) and the pointer is over this view: the
+  // first call builds the shape, puts it on the active page under the
+  // pointer and starts the selection tool's drag (only with the left
+  // button in mouseKeys); every later call moves it. True while such a
+  // drag runs; false, with nothing changed, when nothing is pending, the
+  // tool is busy or the text builds no item.
+  bool DragPendingShape(Gdiplus::Point client, unsigned mouseKeys);
+  // A ruler was pressed: the next move of the pointer over the view pulls
+  // a new guide out of it (across the page from the vertical ruler, along
+  // it from the horizontal one). The view's own handlers take it from
+  // there; the release drops it.
+  void ArmGuideDrag(bool fromVerticalRuler);
+  // Drops what a drag the view started carries, at the client point, as
+  // one undo step, runs the dropped shape's drop formula and ends the
+  // pending shape. False when no such drag runs.
+  bool DropViewDrag(Gdiplus::Point client);
+  // Ends a drag the view started without dropping (Escape, or a release
+  // over the shape list): the dragged shape leaves the page and nothing is
+  // filed. False when no such drag runs.
+  bool CancelViewDrag();
+  // A drag the view started runs (the tool's drag states).
+  bool IsViewDragRunning() const;
+
   // The window's scroll state, for the page-tab window and tests.
   const WxViewHost& GetViewHost() const { return m_host; }
 
@@ -449,9 +477,17 @@ class CEditorView : public wxWindow, public DGView {
   void OnUpdateViewRuler(wxUpdateUIEvent& event);
   void OnUpdateViewPageBreaks(wxUpdateUIEvent& event);
   void OnUpdateFloatButtons(wxUpdateUIEvent& event);
-  // (CEditorViewPlacement.cpp) The item built from the pending shape goes
-  // onto the page's active layer at the page point.
-  void DropPendingShape(DGItem& item, DGPage& page, Gdiplus::PointF at);
+  // (CEditorViewLibraryDrag.cpp) The pending shape built for the active
+  // page, its glue records kept aside for the drop; null when its text
+  // builds no item. Anything but a background goes on the active layer.
+  DGItem* BuildPendingShape(DGPage& page);
+  // The selection tool, made the active tool; null without one.
+  DGSelectTool* ActivateSelectTool();
+  // Starts the guide drag that ArmGuideDrag armed at the client point;
+  // false when none was armed or the tool is busy.
+  bool StartArmedGuideDrag(Gdiplus::Point client);
+  // The ruler whose guide the next move pulls out: 0 none, else the kind.
+  int m_armedRuler = 0;
   // --- keys (CEditorViewKeys.cpp) ---
   // A key pressed or released while no text is edited: nudges, Tab
   // through the selection, Ctrl to the tool; the rest to the tool as

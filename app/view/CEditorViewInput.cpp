@@ -49,19 +49,25 @@ unsigned CEditorView::VirtualKey(int code) {
   }
 }
 
+// A drag the view started already holds the button: a press is its own.
 void CEditorView::LeftDownToTool(wxMouseEvent& event) {
   SetFocus();
-  if (m_pEditorDoc && !PlacePendingShape(ClientPoint(event))) OnLButtonDown(MouseKeysOf(event), ClientPoint(event));
+  if (m_pEditorDoc && !IsViewDragRunning() && !PlacePendingShape(ClientPoint(event)))
+    OnLButtonDown(MouseKeysOf(event), ClientPoint(event));
   event.Skip();
 }
 
 // While a pending shape is being dropped the mouse is the drop's.
+// A library shape or guide dragged in from outside goes to the drop path.
 void CEditorView::MotionToTool(wxMouseEvent& event) {
-  if (m_pEditorDoc && !PendingLibraryShape::Program().placing) OnMouseMove(MouseKeysOf(event), ClientPoint(event));
+  if (!m_pEditorDoc || PendingLibraryShape::Program().placing) return;
+  const Gdiplus::Point client = ClientPoint(event);
+  if (DragPendingShape(client, MouseKeysOf(event)) || StartArmedGuideDrag(client)) return;
+  OnMouseMove(MouseKeysOf(event), client);
 }
 
 void CEditorView::LeftUpToTool(wxMouseEvent& event) {
-  if (m_pEditorDoc && !PendingLibraryShape::Program().placing) {
+  if (m_pEditorDoc && !PendingLibraryShape::Program().placing && !DropViewDrag(ClientPoint(event))) {
     OnLButtonUp(MouseKeysOf(event), ClientPoint(event));
     RunPostClick();
   }

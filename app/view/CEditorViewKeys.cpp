@@ -38,6 +38,7 @@ void CEditorView::OnViewKeyDownOutsideEditor(wxKeyEvent& event) {
   // A drag in progress keeps its shapes: only Ctrl, which changes what the
   // drag does, goes on.
   if (IsToolBusy()) {
+    if (code == WXK_ESCAPE) CancelViewDrag();
     if (code == WXK_CONTROL) KeyToTool(event, true);
     return;
   }

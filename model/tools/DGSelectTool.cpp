@@ -397,7 +397,7 @@ void DGSelectTool::Draw(Gdiplus::Graphics& g) {
   if (GetOperateState() == kOperateRubberBand) XDrawReversibleFrame(&g, GetPressPoint(), GetNowPoint(), scale);
   if (const std::vector<PointF> outline = HandleDragOutline(); !outline.empty()) XDrawLines(&g, outline);
   if (const std::vector<PointF> border = TableBorderLine(); !border.empty()) XDrawLines(&g, border);
-  if (GetOperateState() == kOperateMoving && !m_moveData.IsEmptyArea())
+  if ((GetOperateState() == kOperateMoving || IsDragging()) && !m_moveData.IsEmptyArea())
     XDrawReversibleFrame(&g, PointF(m_moveData.X, m_moveData.Y), PointF(m_moveData.GetRight(), m_moveData.GetBottom()),
                          scale);
   if (const DGToolSet* tools = GetToolSet(); tools && tools->IsDirectorsShow())

@@ -27,6 +27,14 @@ class DGSelectTool : public DGTool {
   static constexpr DGOperate_State kOperateOnEmpty = 37;
   static constexpr DGOperate_State kOperateRubberBand = 39;
   static constexpr DGOperate_State kOperateOnFloatButton = 54;
+  // The drags the drawing view starts (kOperateDragFirst to kOperateDragLast):
+  // a new vertical or horizontal guide pulled out of a ruler, a library
+  // shape dragged in, and a drop whose first preview step is done (or a
+  // click-to-place the view arms directly).
+  static constexpr DGOperate_State kOperateDragVerticalGuide = 43;
+  static constexpr DGOperate_State kOperateDragHorizontalGuide = 44;
+  static constexpr DGOperate_State kOperateDragLibraryShape = 45;
+  static constexpr DGOperate_State kOperateDropPrepared = 46;
   // A table's own states: a press takes the table's operation code at the
   // point (its row and column bands, cell edge, borders, frame, or 63
   // inside a cell of a table not yet selected); these follow.
@@ -61,6 +69,20 @@ class DGSelectTool : public DGTool {
   void LButtonUp(Gdiplus::PointF point, unsigned keys) override;
   void PostLButtonUp(Gdiplus::PointF point, unsigned keys) override;
   void LButtonDblClk(Gdiplus::PointF point, unsigned keys) override;
+
+  // The drop path (DGSelectToolDrop.cpp). The view places a library shape
+  // on the active page at the pointer, makes it the tool set's drag item
+  // and calls DragButtonDown with kOperateDragLibraryShape; for a guide it
+  // calls DragButtonDown with one of the guide states and the tool makes
+  // the guide itself. Every move goes to DragMouseMove, the release to
+  // DragButtonUp, which files the drop as one undo step and selects the
+  // shape. A click-to-place sets the move offset and kOperateDropPrepared
+  // and calls DragButtonUp alone. To cancel, the view takes the drag item
+  // off the page, clears it and calls DragButtonUp, which only resets.
+  void DragButtonDown(Gdiplus::PointF point, unsigned state) override;
+  void DragMouseMove(Gdiplus::PointF point, unsigned keys) override;
+  void DragButtonUp(Gdiplus::PointF point, unsigned keys) override;
+  void SetMoveOffset(Gdiplus::PointF offset) { m_moveOffset = offset; }
 
   // The width-to-height ratio of the selected item at the latest handle
   // press (0 for an item narrower or lower than 1), and whether the item
@@ -152,6 +174,13 @@ class DGSelectTool : public DGTool {
   // Repaints what the drag changed and lays the handles out again.
   void FinishDrag(Gdiplus::RectF dirty);
   void ResetGestureFields();
+  // The drop path's steps (DGSelectToolDrop.cpp).
+  void StartGuideDrag(DGPage& page, bool vertical);
+  void PrepareDropPreview(DGItem& item);
+  void CommitDrop(DGItem& item);
+  void CommitBackground(DGItem& item, DGPage& page);
+  void CommitGeneral(DGItem& item, DGPage& page);
+  void RepaintAfterDrop(DGPage& page, bool background);
   // The table branch of the gesture (DGSelectToolTable.cpp).
   DGTable* GetSelectedTable() const;
   // Selects the row, column or cell the operation code names; false for
@@ -173,6 +202,8 @@ class DGSelectTool : public DGTool {
   static DGCursor_Style TableCursor(unsigned code);
 
   DGItem* m_subObjUnderPress = nullptr;
+  // The guide a ruler drag made, until the drop puts it on the page.
+  DGItem* m_madeGuide = nullptr;
   Gdiplus::PointF m_moveOffset;
   // The rotation's accumulated angle; the table border a border drag moves,
   // in the table's units.

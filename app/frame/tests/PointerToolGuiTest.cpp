@@ -12,6 +12,7 @@
 
 #include "app/frame/tests/ShownPackage.h"
 #include "app/shell/CommandIds.h"
+#include "app/view/PendingLibraryShape.h"
 #include "model/core/DGObjectType.h"
 #include "model/formula/sheet/DGTextSheet.h"
 #include "model/render/format/DGColor.h"
@@ -19,6 +20,7 @@
 #include "model/text/DGText.h"
 #include "model/tools/DGMulSel.h"
 #include "model/tools/DGSelectTool.h"
+#include "platform/core/MouseKeys.h"
 
 namespace {
 
@@ -163,6 +165,29 @@ TEST_F(PointerToolGuiTest, BandDragResizeTurnAndCopyShowAsDrawnHeadless) {
   EXPECT_NEAR(Box(3)->GetGlobalPin().Y, original.Y, 1e-3) << "the dragged box stays";
   EXPECT_GT(Box(4)->GetGlobalPin().Y, original.Y + 30) << "the copy lands where the pointer let go";
   EXPECT_TRUE(ShowsAsDrawnHeadless()) << "copy";
+}
+
+// The shape list hands its dragged symbol to the view, which takes the
+// drag from there; the pointer holds the button down to the release.
+TEST_F(PointerToolGuiTest, ALibraryShapeDraggedInThroughTheViewShowsAsDrawnHeadless) {
+  const int boxes = page->GetActiveLayer()->GetChildrenCount();
+  PendingLibraryShape& pending = PendingLibraryShape::Program();
+  pending.xml = Box(0)->ToString();
+  pending.name = "Box";
+  const wxPoint entry = At(-250, 150);
+  const wxPoint target = At(40, 160);
+  MoveTo(entry);
+  ASSERT_TRUE(view->DragPendingShape({entry.x, entry.y}, MK_LBUTTON));
+  ASSERT_TRUE(simulator.MouseDown());
+  QuilloGuiTest::PumpEvents();
+  constexpr int kSteps = 5;
+  for (int i = 1; i <= kSteps; ++i) MoveTo(entry + (target - entry) * i / kSteps);
+  ASSERT_TRUE(simulator.MouseUp());
+  QuilloGuiTest::PumpEvents(kTimersOver);
+  pending = {};
+  ASSERT_EQ(page->GetActiveLayer()->GetChildrenCount(), boxes + 1);
+  EXPECT_EQ(Tool().GetActiveObj(), Box(boxes)) << "the dropped shape is selected";
+  EXPECT_TRUE(ShowsAsDrawnHeadless()) << "dropped";
 }
 
 TEST_F(PointerToolGuiTest, AnEllipseAndALineDrawnWithTheirToolsShowAsDrawnHeadless) {

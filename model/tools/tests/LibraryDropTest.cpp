@@ -1,0 +1,197 @@
+// Shapes dropped into the page through the pointer tool's drop path: a
+// library shape dragged in or placed by a click lands under the pointer,
+// snapped unless Shift is held, glued where it meets a free line end, as
+// one undo step; a cancelled drag leaves the page as it was; a guide pulled
+// out of a ruler lands on the page able to move only across it.
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "model/document/settings/Config.h"
+#include "model/geometry/DGLine.h"
+#include "model/tools/SnapSettings.h"
+#include "model/tools/tests/SelectToolTestSupport.h"
+
+namespace {
+
+using Gdiplus::PointF;
+using select_tool::SelectToolTest;
+
+class LibraryDropTest : public SelectToolTest {
+ protected:
+  LibraryDropTest() : savedConfig(GetGlobalConfig()) { GetGlobalConfig().SnapFlags = 0; }
+  ~LibraryDropTest() override {
+    GetGlobalConfig() = savedConfig;
+    pointer.tools.SetActiveTool(eToolSelect);
+  }
+
+  // What the view does with a library shape entering the page: the shape
+  // is on the page at the pointer and the tool drags it from there.
+  DGRect& EnterWithShape(PointF at) {
+    DGRect& box = Box(at.X - 20, at.Y - 15);
+    pointer.tools.SetDragItem(&box);
+    tool->DragButtonDown(at, DGSelectTool::kOperateDragLibraryShape);
+    return box;
+  }
+  // Moves in even steps to the point, then the release there.
+  void DragTo(PointF from, PointF to, unsigned keys = 0) {
+    constexpr int kSteps = 4;
+    for (int i = 1; i <= kSteps; ++i) {
+      const float t = static_cast<float>(i) / kSteps;
+      tool->DragMouseMove(PointF(from.X + (to.X - from.X) * t, from.Y + (to.Y - from.Y) * t), keys);
+    }
+    tool->DragButtonUp(to, keys);
+  }
+  DGItem& Line(PointF begin, PointF end) {
+    auto* line = static_cast<DGLine*>(page->CreateObject("Line", true));
+    page->GetActiveLayer()->AppendChild(line, true);
+    line->SetLineSize(begin, end);
+    page->GetActiveLayer()->PlaceShapeIntoBSP(line);
+    return *line;
+  }
+  void ShowGrid() {
+    GetGlobalConfig().SnapFlags = SnapSettings::kGrid;
+    document.GetDocConfig().ShowGrid = true;
+  }
+
+  Config savedConfig;
+};
+
+TEST_F(LibraryDropTest, ADraggedShapeLandsUnderThePointerSelectedAsOneUndoStep) {
+  const PointF from(100, 100);
+  const PointF to(260.5f, 330.25f);
+  unsigned long id = 0;
+  EXPECT_TRUE(RoundTrip("drop", [&] {
+    DGRect& box = EnterWithShape(from);
+    id = box.GetID();
+    DragTo(from, to);
+    EXPECT_EQ(tool->GetActiveObj(), &box);
+  }));
+  Manager().Redo(1);
+  DGItem* dropped = Item(id);
+  ASSERT_NE(dropped, nullptr);
+  EXPECT_TRUE(PointNear(dropped->GetGlobalPin(), to));
+  EXPECT_EQ(tool->GetOperateState(), kOperateReady);
+  EXPECT_EQ(pointer.tools.GetDragItem(), nullptr);
+}
+
+TEST_F(LibraryDropTest, ShiftDropsOnTheRawPointerAndOtherwiseTheGridSnaps) {
+  ShowGrid();
+  const float step = SnapSettings::Of(*page).gridStep;
+  ASSERT_GT(step, 4);
+  struct Case {
+    const char* name;
+    unsigned keys;
+    float expectedLeftOffGrid;
+  };
+  // The raw drop puts the box's left side one unit right of a grid line.
+  for (const Case& c : {Case{"snapped", 0u, 0.0f}, Case{"Shift", kToolKeyShift, 1.0f}}) {
+    SCOPED_TRACE(c.name);
+    const PointF from(100, 100);
+    const PointF to(step * 20 + 20 + 1, step * 20 + 15 + step / 2);
+    DGRect& box = EnterWithShape(from);
+    DragTo(from, to, c.keys);
+    const float left = box.GetOutline().X;
+    EXPECT_NEAR(left - std::round(left / step) * step, c.expectedLeftOffGrid, 1e-3);
+    tool->SelectObject(nullptr);
+  }
+}
+
+TEST_F(LibraryDropTest, AReleaseBeforeAnyMoveDropsTheShapeWhereItEnteredAsOneStep) {
+  const PointF at(150, 120);
+  EXPECT_TRUE(RoundTrip("release at once", [&] {
+    DGRect& box = EnterWithShape(at);
+    tool->DragMouseMove(PointF(at.X + DeadZone() / 2, at.Y), 0);
+    tool->DragButtonUp(at, 0);
+    EXPECT_TRUE(PointNear(box.GetGlobalPin(), at));
+    EXPECT_EQ(tool->GetActiveObj(), &box);
+  }));
+}
+
+TEST_F(LibraryDropTest, AShapeDroppedWithItsConnectionPointOnAFreeLineEndGluesIt) {
+  GetGlobalConfig().SnapFlags = SnapSettings::kGlue;
+  DGItem& line = Line(PointF(403, 317), PointF(600, 500));
+  const PointF from(100, 100);
+  DGRect& box = Box(80, 85);
+  box.AddCPoint(PointF(120, 100), false, false);
+  pointer.tools.SetDragItem(&box);
+  tool->DragButtonDown(from, DGSelectTool::kOperateDragLibraryShape);
+  // The point comes 3 left of and 2 above the line's begin.
+  DragTo(from, PointF(380, 315));
+  EXPECT_TRUE(line.IsConnected(DGConnectTo::kPartBegin));
+  EXPECT_TRUE(PointNear(line.GetBeginPt(true), PointF(403, 317)));
+  EXPECT_EQ(tool->GetActiveObj(), &box);
+}
+
+TEST_F(LibraryDropTest, ACancelledDragLeavesThePageAsItWas) {
+  const std::string before = Snapshot();
+  const int depth = Manager().GetUndoDepth();
+  const PointF from(100, 100);
+  DGRect& box = EnterWithShape(from);
+  tool->DragMouseMove(PointF(200, 200), 0);
+  // What the view does on Escape or a release over the shape list.
+  box.GetParent()->RemoveChild(&box, false);
+  box.Release();
+  pointer.tools.SetDragItem(nullptr);
+  tool->DragButtonUp(PointF(200, 200), 0);
+  EXPECT_EQ(Snapshot(), before);
+  EXPECT_EQ(Manager().GetUndoDepth(), depth);
+  EXPECT_EQ(tool->GetOperateState(), kOperateReady);
+}
+
+TEST_F(LibraryDropTest, AClickToPlaceDropsWithoutAnyPreviewStep) {
+  const PointF click(300, 250);
+  unsigned long id = 0;
+  EXPECT_TRUE(RoundTrip("click to place", [&] {
+    DGRect& box = Box(20, 20);
+    id = box.GetID();
+    pointer.tools.SetDragItem(&box);
+    tool->SetMoveOffset(click - box.GetGlobalPin());
+    tool->SetOperateState(DGSelectTool::kOperateDropPrepared);
+    tool->DragButtonUp(click, 0);
+    EXPECT_EQ(tool->GetActiveObj(), &box);
+  }));
+  Manager().Redo(1);
+  ASSERT_NE(Item(id), nullptr);
+  EXPECT_TRUE(PointNear(Item(id)->GetGlobalPin(), click));
+}
+
+TEST_F(LibraryDropTest, AGuideFromARulerMovesOnlyAcrossIt) {
+  struct Case {
+    const char* name;
+    DGOperate_State state;
+    bool vertical;
+  };
+  for (const Case& c : {Case{"vertical ruler", DGSelectTool::kOperateDragVerticalGuide, true},
+                        Case{"horizontal ruler", DGSelectTool::kOperateDragHorizontalGuide, false}}) {
+    SCOPED_TRACE(c.name);
+    const PointF from(50, 60);
+    const PointF to(210, 330);
+    const size_t before = Items().size();
+    tool->DragButtonDown(from, c.state);
+    DragTo(from, to);
+    const std::vector<DGItem*> items = Items();
+    ASSERT_EQ(items.size(), before + 1);
+    DGItem* guide = items.back();
+    ASSERT_NE(guide->ObjToGuideLine(), nullptr);
+    using Locks = DGProtectionSheetU;
+    EXPECT_TRUE(guide->IsLockFlag(c.vertical ? Locks::kLockMoveY : Locks::kLockMoveX));
+    const PointF pin = guide->GetGlobalPin();
+    if (c.vertical)
+      EXPECT_NEAR(pin.X, to.X, 1e-3);
+    else
+      EXPECT_NEAR(pin.Y, to.Y, 1e-3);
+    Manager().Undo(1);
+    EXPECT_EQ(Items().size(), before) << "one undo takes the guide away";
+  }
+}
+
+TEST_F(LibraryDropTest, WithoutADragItemTheReleaseOnlyResetsTheTool) {
+  const std::string before = Snapshot();
+  tool->DragButtonDown(PointF(10, 10), DGSelectTool::kOperateDragLibraryShape);
+  DragTo(PointF(10, 10), PointF(200, 200));
+  EXPECT_EQ(Snapshot(), before);
+  EXPECT_EQ(tool->GetOperateState(), kOperateReady);
+}
+
+}  // namespace
