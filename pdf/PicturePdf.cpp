@@ -55,7 +55,8 @@ class ZlibStream {
 };
 
 // The pixels of an image surface, one row at a time: colour without the
-// premultiplied alpha, and the alpha alone.
+// premultiplied alpha, one grey channel where every pixel is grey, and the
+// alpha alone.
 class PictureRows {
  public:
   explicit PictureRows(cairo_surface_t* picture)
@@ -63,27 +64,29 @@ class PictureRows {
         m_stride(cairo_image_surface_get_stride(picture)),
         m_width(cairo_image_surface_get_width(picture)),
         m_height(cairo_image_surface_get_height(picture)),
-        m_hasAlpha(cairo_image_surface_get_format(picture) == CAIRO_FORMAT_ARGB32) {}
+        m_hasAlpha(cairo_image_surface_get_format(picture) == CAIRO_FORMAT_ARGB32) {
+    for (int y = 0; y < m_height; ++y)
+      for (int x = 0; x < m_width; ++x) {
+        const uint32_t pixel = Pixel(x, y);
+        m_opaque = m_opaque && (!m_hasAlpha || pixel >> 24 == 0xFF);
+        m_grey = m_grey && ((pixel >> 16) & 0xFF) == ((pixel >> 8) & 0xFF) && (pixel & 0xFF) == ((pixel >> 8) & 0xFF);
+      }
+  }
 
   int Width() const { return m_width; }
   int Height() const { return m_height; }
-
-  bool IsOpaque() const {
-    if (!m_hasAlpha) return true;
-    for (int y = 0; y < m_height; ++y)
-      for (int x = 0; x < m_width; ++x)
-        if (Pixel(x, y) >> 24 != 0xFF) return false;
-    return true;
-  }
+  bool IsOpaque() const { return m_opaque; }
+  const char* ColourSpace() const { return m_grey ? "/DeviceGray" : "/DeviceRGB"; }
 
   void Colour(int y, std::vector<unsigned char>& row) const {
-    row.resize(static_cast<size_t>(m_width) * 3);
+    const int channels = m_grey ? 1 : 3;
+    row.resize(static_cast<size_t>(m_width) * channels);
     for (int x = 0; x < m_width; ++x) {
       const uint32_t pixel = Pixel(x, y);
       const unsigned alpha = m_hasAlpha ? pixel >> 24 : 0xFF;
-      for (int c = 0; c < 3; ++c) {
+      for (int c = 0; c < channels; ++c) {
         const unsigned value = (pixel >> (16 - 8 * c)) & 0xFF;
-        row[static_cast<size_t>(x) * 3 + c] =
+        row[static_cast<size_t>(x) * channels + c] =
             static_cast<unsigned char>(alpha == 0 ? 0 : std::min(255u, (value * 255 + alpha / 2) / alpha));
       }
     }
@@ -104,6 +107,8 @@ class PictureRows {
   int m_width;
   int m_height;
   bool m_hasAlpha;
+  bool m_opaque = true;
+  bool m_grey = true;
 };
 
 // The rows one reader gives, compressed.
@@ -183,7 +188,7 @@ bool PicturePdf::DrawPicture(cairo_surface_t* picture, double x, double y, doubl
 bool PicturePdf::WriteImage(int object, cairo_surface_t* picture) {
   cairo_surface_flush(picture);
   const PictureRows rows(picture);
-  std::string dictionary = ImageDictionary(rows, "/DeviceRGB");
+  std::string dictionary = ImageDictionary(rows, rows.ColourSpace());
   if (!rows.IsOpaque()) {
     std::string alpha;
     if (!Compressed(

@@ -56,27 +56,30 @@ TEST_F(PicturePdfTest, PicturesComeOutInTheirColoursWhereTheyArePlaced) {
   QUILLO_REQUIRE_TOOL("pdftoppm");
   struct Case {
     cairo_format_t format;
-    double alpha;
-    int red, green, blue;
+    double red, green, blue, alpha;
+    int shownRed, shownGreen, shownBlue;
   } const cases[] = {
-      {CAIRO_FORMAT_RGB24, 1, 255, 0, 0},
-      {CAIRO_FORMAT_ARGB32, 1, 255, 0, 0},
+      {CAIRO_FORMAT_RGB24, 1, 0, 0, 1, 255, 0, 0},
+      {CAIRO_FORMAT_ARGB32, 1, 0, 0, 1, 255, 0, 0},
       // Half a red over the white paper.
-      {CAIRO_FORMAT_ARGB32, 0.5, 255, 128, 128},
+      {CAIRO_FORMAT_ARGB32, 1, 0, 0, 0.5, 255, 128, 128},
+      // Grey pictures keep one channel.
+      {CAIRO_FORMAT_RGB24, 0.25, 0.25, 0.25, 1, 64, 64, 64},
+      {CAIRO_FORMAT_ARGB32, 0, 0, 0, 0.5, 128, 128, 128},
   };
   for (const Case& c : cases) {
     PicturePdf pdf(1);
     pdf.BeginPage({200, 100});
-    const auto picture = Filled(c.format, 1, 0, 0, c.alpha);
+    const auto picture = Filled(c.format, c.red, c.green, c.blue, c.alpha);
     ASSERT_TRUE(pdf.DrawPicture(picture.get(), 100, 20, 80, 60));
     LinkAnnotations::PageLinks none;
     pdf.EndPage(none);
     const fs::path written = Write(pdf, "picture.pdf");
     EXPECT_TRUE(PassesQpdfCheck(written));
     const Gdiplus::Color inside = RenderedAt(written, 140, 50);
-    EXPECT_NEAR(inside.GetR(), c.red, 3) << c.alpha;
-    EXPECT_NEAR(inside.GetG(), c.green, 3) << c.alpha;
-    EXPECT_NEAR(inside.GetB(), c.blue, 3) << c.alpha;
+    EXPECT_NEAR(inside.GetR(), c.shownRed, 3) << c.red << " " << c.alpha;
+    EXPECT_NEAR(inside.GetG(), c.shownGreen, 3) << c.red << " " << c.alpha;
+    EXPECT_NEAR(inside.GetB(), c.shownBlue, 3) << c.red << " " << c.alpha;
     EXPECT_EQ(RenderedAt(written, 50, 50).GetValue(), 0xFFFFFFFFu) << "left of the picture";
     EXPECT_EQ(RenderedAt(written, 140, 10).GetValue(), 0xFFFFFFFFu) << "above the picture";
   }
