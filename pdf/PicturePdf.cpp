@@ -86,8 +86,7 @@ class PictureRows {
       const unsigned alpha = m_hasAlpha ? pixel >> 24 : 0xFF;
       for (int c = 0; c < channels; ++c) {
         const unsigned value = (pixel >> (16 - 8 * c)) & 0xFF;
-        row[static_cast<size_t>(x) * channels + c] =
-            static_cast<unsigned char>(alpha == 0 ? 0 : std::min(255u, (value * 255 + alpha / 2) / alpha));
+        row[static_cast<size_t>(x) * channels + c] = static_cast<unsigned char>(Unpremultiplied(value, alpha));
       }
     }
   }
@@ -100,6 +99,12 @@ class PictureRows {
  private:
   uint32_t Pixel(int x, int y) const {
     return reinterpret_cast<const uint32_t*>(m_data + static_cast<ptrdiff_t>(y) * m_stride)[x];
+  }
+
+  // Opaque pixels, most of a page, skip the division.
+  static unsigned Unpremultiplied(unsigned value, unsigned alpha) {
+    if (alpha == 0xFF) return value;
+    return alpha == 0 ? 0 : std::min(255u, (value * 255 + alpha / 2) / alpha);
   }
 
   const unsigned char* m_data;
