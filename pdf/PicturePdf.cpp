@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "pdf/PictureSurfaces.h"
+
 namespace {
 
 // Bytes handed to zlib at a time and taken back from it.
@@ -128,13 +130,11 @@ bool Compressed(const PictureRows& rows, Reader read, std::string& output) {
   return true;
 }
 
+// A surface of pixels in one of the formats the rows read.
 bool IsReadable(cairo_surface_t* picture) {
-  if (!picture || cairo_surface_status(picture) != CAIRO_STATUS_SUCCESS ||
-      cairo_surface_get_type(picture) != CAIRO_SURFACE_TYPE_IMAGE)
-    return false;
+  if (!PictureSurfaces::IsUsable(picture)) return false;
   const cairo_format_t format = cairo_image_surface_get_format(picture);
-  return (format == CAIRO_FORMAT_ARGB32 || format == CAIRO_FORMAT_RGB24) &&
-         cairo_image_surface_get_width(picture) > 0 && cairo_image_surface_get_height(picture) > 0;
+  return format == CAIRO_FORMAT_ARGB32 || format == CAIRO_FORMAT_RGB24;
 }
 
 std::string ImageDictionary(const PictureRows& rows, const char* colourSpace) {
