@@ -12,6 +12,10 @@
 //
 // Peak memory is read per run: /usr/bin/time -v build/bin/QuilloBench
 // --benchmark_filter=BM_PdfPicturePage (and BM_PdfPictureTilesAlone).
+// With cairo's PDF surface holding every tile until the page ended, the
+// picture page peaked at 4.0 GB (24.6 s, 4.7 MB); written a tile at a time
+// it peaks at 105 MB (11.3 s, 5.5 MB), against 101 MB and 2.3 s for the
+// tiles alone.
 #include <benchmark/benchmark.h>
 
 #include <cairo-pdf.h>

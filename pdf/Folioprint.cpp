@@ -16,6 +16,7 @@
 #include "model/tools/DGToolSet.h"
 #include "pdf/LinkAnnotations.h"
 #include "pdf/PageSizing.h"
+#include "pdf/PicturePdf.h"
 #include "platform/core/Files.h"
 #include "platform/gdiplus/geometry/GraphicsPath.h"
 
@@ -58,7 +59,6 @@ bool Folioprint::BeginSurface(Output output, Gdiplus::SizeF firstPage, int eps) 
   m_output.clear();
   switch (output) {
     case Output::kPdf:
-    case Output::kPdfPictures:
       m_surface.reset(cairo_pdf_surface_create_for_stream(AppendOutput, &m_output, firstPage.Width, firstPage.Height));
       break;
     case Output::kPostScript:
@@ -89,36 +89,53 @@ void Folioprint::SetPageSize(Output output, Gdiplus::SizeF points) {
     cairo_pdf_surface_set_size(m_surface.get(), points.Width, points.Height);
 }
 
-bool Folioprint::SavePages(Output output, const char* path, int eps, const std::vector<DGPage*>& pages) {
-  if (!path) return false;
-  // Every size is known good before the first page is drawn.
-  std::vector<Gdiplus::SizeF> sizes;
+std::optional<Folioprint::PageSizes> Folioprint::PageSizesOf(const std::vector<DGPage*>& pages, bool fitted) {
+  PageSizes sizes;
   for (DGPage* page : pages) {
     const auto geometry = page ? PageSizing::GeometryOf(*page) : std::nullopt;
-    if (!geometry) return false;
-    // PostScript and SVG pages keep the whole paper; only PDF pages shrink.
-    const bool fits = output == Output::kPdf || output == Output::kPdfPictures;
-    const auto points = PageSizing::PointsOf(geometry->paper, fits ? PageSizing::FitFactor(geometry->paper) : 1.0f);
-    if (!points) return false;
+    if (!geometry) return std::nullopt;
+    const auto points = PageSizing::PointsOf(geometry->paper, fitted ? PageSizing::FitFactor(geometry->paper) : 1.0f);
+    if (!points) return std::nullopt;
     sizes.push_back(*points);
   }
+  return sizes;
+}
+
+bool Folioprint::SavePages(Output output, const char* path, int eps, const std::vector<DGPage*>& pages) {
+  if (!path) return false;
+  // Every size is known good before the first page is drawn. PostScript
+  // and SVG pages keep the whole paper; only PDF pages shrink.
+  const auto sizes = PageSizesOf(pages, output == Output::kPdf);
+  if (!sizes) return false;
   // The surface starts at the first page's size: setting a size once the
   // first page has begun loses its link annotations.
-  if (!BeginSurface(output, sizes.empty() ? Gdiplus::SizeF(kEmptyWidth, kEmptyHeight) : sizes.front(), eps))
+  if (!BeginSurface(output, sizes->empty() ? Gdiplus::SizeF(kEmptyWidth, kEmptyHeight) : sizes->front(), eps))
     return false;
   cairo_t* cr = m_context.get();
   for (size_t i = 0; i < pages.size(); ++i) {
-    if (i > 0) SetPageSize(output, sizes[i]);
-    if (output == Output::kPdfPictures)
-      ExportPageImg(pages[i]);
-    else
-      ExportPage(pages[i]);
+    if (i > 0) SetPageSize(output, (*sizes)[i]);
+    ExportPage(pages[i]);
     if (i == 0) LinkAnnotations::BeginDocument(cr);
     m_links.Write(cr, m_document->GetPageIndex(pages[i]) + 1);
     cairo_show_page(cr);
   }
   if (!pages.empty()) LinkAnnotations::EndDocument(cr);
   return Finish(path);
+}
+
+bool Folioprint::SavePicturePages(const char* path, const std::vector<DGPage*>& pages) {
+  if (!path) return false;
+  const auto sizes = PageSizesOf(pages, true);
+  if (!sizes) return false;
+  PicturePdf pdf(static_cast<int>(pages.size()));
+  for (size_t i = 0; i < pages.size(); ++i) {
+    pdf.BeginPage((*sizes)[i]);
+    ExportPageImg(pages[i], pdf);
+    pdf.EndPage(m_links);
+  }
+  std::optional<std::string> output = pdf.Finish();
+  if (output) m_output = std::move(*output);
+  return ReplaceTarget(path, output.has_value());
 }
 
 bool Folioprint::Finish(const char* path) {
@@ -129,6 +146,10 @@ bool Folioprint::Finish(const char* path) {
   cairo_surface_finish(m_surface.get());
   written = written && cairo_surface_status(m_surface.get()) == CAIRO_STATUS_SUCCESS;
   m_surface.reset();
+  return ReplaceTarget(path, written);
+}
+
+bool Folioprint::ReplaceTarget(const char* path, bool written) {
   std::string output = std::move(m_output);
   m_output = std::string();
   std::error_code error;  // the result says it; the caller reports the failure
@@ -142,7 +163,7 @@ bool Folioprint::SaveDocumentToPDF(const char* path) {
 
 bool Folioprint::SaveDocumentToPDFImg(const char* path) {
   if (!m_document) return false;
-  return SavePages(Output::kPdfPictures, path, 0, PagesOf(*m_document));
+  return SavePicturePages(path, PagesOf(*m_document));
 }
 
 bool Folioprint::SaveDocumentToPS(const char* path, int eps, bool activePageOnly) {

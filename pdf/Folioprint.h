@@ -1,16 +1,18 @@
 #pragma once
 // The document's pages written through cairo: every page as a vector PDF
-// with clickable link areas, every page as a PDF of page pictures, the
-// active page or every page as PostScript or EPS, the active page as SVG,
-// and the active page, its second layer or its selected items as a PNG
-// picture. One exporter serves one save call: construct it with the
-// document, call one save operation, destroy it.
+// with clickable link areas, every page as a PDF of page pictures (the
+// pictures rendered by cairo, the file written by PicturePdf), the active
+// page or every page as PostScript or EPS, the active page as SVG, and the
+// active page, its second layer or its selected items as a PNG picture.
+// One exporter serves one save call: construct it with the document, call
+// one save operation, destroy it.
 //
 // Every save writes its output in memory and replaces the target only when
-// cairo finished without an error, so a failed save reports false and
+// it finished without an error, so a failed save reports false and
 // leaves no partial file and an existing file as it was.
 #include <cairo.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,7 @@ struct DGHyperLink;
 struct DGTextR;
 class LineFormat;
 class Paint;
+class PicturePdf;
 class TextFormat;
 
 namespace Gdiplus {
@@ -82,7 +85,7 @@ class Folioprint {
  protected:
   // Page drivers.
   void ExportPage(DGPage* page);
-  void ExportPageImg(DGPage* page);
+  void ExportPageImg(DGPage* page, PicturePdf& pdf);
   void ExportPage2(DGPage* page, int kind);
 
   // Item dispatch; groupShadow suppresses the items' own shadows.
@@ -115,7 +118,8 @@ class Folioprint {
   void ExportGantt(DGGantt* gantt, bool noShadow);
 
  private:
-  enum class Output { kPdf, kPdfPictures, kPostScript, kSvg };
+  enum class Output { kPdf, kPostScript, kSvg };
+  using PageSizes = std::vector<Gdiplus::SizeF>;
 
   // Sets the matrix to the item's global placement times the scale; false
   // for a placement cairo cannot invert (an item of unusable values), which
@@ -130,14 +134,22 @@ class Folioprint {
   // Sizes, draws and ends each page; false for a page without a usable
   // size, before anything is written.
   bool SavePages(Output output, const char* path, int eps, const std::vector<DGPage*>& pages);
+  // The same for pages of pictures, written by our own writer.
+  bool SavePicturePages(const char* path, const std::vector<DGPage*>& pages);
+  // The size in points of each page, fitted to the largest PDF page or
+  // the whole paper; nothing when one has no usable size.
+  static std::optional<PageSizes> PageSizesOf(const std::vector<DGPage*>& pages, bool fitted);
   void SetPageSize(Output output, Gdiplus::SizeF points);
   // Ends the drawing and writes the output over the target; false when
   // cairo reported an error on the way or the file cannot be written.
   bool Finish(const char* path);
+  // Puts the output over the target when written holds; false otherwise
+  // and when the file cannot be written.
+  bool ReplaceTarget(const char* path, bool written);
   void DrawPageNumber(DGPage* page);
   // False when no rendering of the page could be used.
-  bool DrawPagePicture(DGPage* page, const PageSizing::PageGeometry& geometry);
-  bool DrawPageTiles(DGPage* page, const PageSizing::PageGeometry& geometry, float fit);
+  bool DrawPagePicture(DGPage* page, const PageSizing::PageGeometry& geometry, PicturePdf& pdf);
+  bool DrawPageTiles(DGPage* page, const PageSizing::PageGeometry& geometry, float fit, PicturePdf& pdf);
   void AddItemLink(DGItem* item);
   // On a page of pictures: the item's link area, and a Gantt chart's task
   // link areas.

@@ -11,6 +11,7 @@
 #include "model/document/page/DGPage.h"
 #include "pdf/Folioprint.h"
 #include "pdf/PageSizing.h"
+#include "pdf/PicturePdf.h"
 #include "pdf/PictureSurfaces.h"
 #include "pdf/TextRun.h"
 #include "platform/gdiplus/imaging/Bitmap.h"
@@ -27,20 +28,6 @@ template <class Each>
 void ForEachPageItem(DGPage& page, Each each) {
   for (DGObject* child = page.GetFirstChild(); child; child = child->GetNext())
     if (DGLayer* layer = child->ObjToLayer()) ForEachChildItem(*layer, each);
-}
-
-// Paints the picture so that it covers the rectangle in points.
-void PaintPicture(cairo_t* cr, cairo_surface_t* picture, double x, double y, double width, double height) {
-  const double sx = width / cairo_image_surface_get_width(picture);
-  const double sy = height / cairo_image_surface_get_height(picture);
-  cairo_matrix_t scale;
-  cairo_matrix_init_scale(&scale, sx, sy);
-  cairo_set_matrix(cr, &scale);
-  cairo_set_source_surface(cr, picture, x / sx, y / sy);
-  // A filled rectangle, not a paint: cairo loses the page's link
-  // annotations when a picture is painted unbounded.
-  cairo_rectangle(cr, x / sx, y / sy, cairo_image_surface_get_width(picture), cairo_image_surface_get_height(picture));
-  cairo_fill(cr);
 }
 
 // A rendering cairo can take.
@@ -87,7 +74,7 @@ void Folioprint::DrawPageNumber(DGPage* page) {
   number.ShowAtBaseline(cr, x, y);
 }
 
-void Folioprint::ExportPageImg(DGPage* page) {
+void Folioprint::ExportPageImg(DGPage* page, PicturePdf& pdf) {
   if (!page) return;
   const auto geometry = PageSizing::GeometryOf(*page);
   if (!geometry) return;
@@ -96,16 +83,14 @@ void Folioprint::ExportPageImg(DGPage* page) {
   if (!PageSizing::IsUsableScale(m_scale)) return;
   const bool single = geometry->paper.Width <= PageSizing::kLargestSinglePicture &&
                       geometry->paper.Height <= PageSizing::kLargestSinglePicture;
-  cairo_save(m_context.get());
-  const bool drawn = single ? DrawPagePicture(page, *geometry) : DrawPageTiles(page, *geometry, fit);
-  cairo_restore(m_context.get());
+  const bool drawn = single ? DrawPagePicture(page, *geometry, pdf) : DrawPageTiles(page, *geometry, fit, pdf);
   if (!drawn) return;
   ForEachPageItem(*page, [&](DGItem& item) {
     if (!item.GetMiscSheet().IsHidden()) AddPictureLinks(&item);
   });
 }
 
-bool Folioprint::DrawPagePicture(DGPage* page, const PageSizing::PageGeometry& geometry) {
+bool Folioprint::DrawPagePicture(DGPage* page, const PageSizing::PageGeometry& geometry, PicturePdf& pdf) {
   const Gdiplus::SizeF points(geometry.paper.Width * PageSizing::kPointsPerPixel,
                               geometry.paper.Height * PageSizing::kPointsPerPixel);
   const Gdiplus::Color back(page->GetPageBackColor());
@@ -118,12 +103,12 @@ bool Folioprint::DrawPagePicture(DGPage* page, const PageSizing::PageGeometry& g
   // cannot take is made once more at the output's size.
   if (!picture) return true;
   if (!IsUsable(picture)) picture.reset(page->ToBitmap(back, points, PictureSurfaces::kRenderFlags));
-  if (!IsUsable(picture)) return false;
-  PaintPicture(m_context.get(), picture->GetCairoSurface(), 0, 0, points.Width, points.Height);
-  return true;
+  return IsUsable(picture) && pdf.DrawPicture(picture->GetCairoSurface(), 0, 0, points.Width, points.Height);
 }
 
-bool Folioprint::DrawPageTiles(DGPage* page, const PageSizing::PageGeometry& geometry, float fit) {
+// Each tile is written out and released before the next is rendered, so a
+// page of any number of tiles holds one at a time.
+bool Folioprint::DrawPageTiles(DGPage* page, const PageSizing::PageGeometry& geometry, float fit, PicturePdf& pdf) {
   const PageSizing::TileGrid grid = PageSizing::TilesOf(geometry.units);
   if (grid.columns * grid.rows > PageSizing::kMostTiles) return false;
   const float tileScale =
@@ -141,9 +126,9 @@ bool Folioprint::DrawPageTiles(DGPage* page, const PageSizing::PageGeometry& geo
           page->RegionToBitmap(x, y, width, height, PageSizing::kPicturePixelsPerUnit));
       if (!tile) continue;
       if (!IsUsable(tile)) tile.reset(page->RegionToBitmap(x, y, width, height, tileScale));
-      if (!IsUsable(tile)) return false;
-      PaintPicture(m_context.get(), tile->GetCairoSurface(), x0 * tileScale, y0 * tileScale, width * tileScale,
-                   height * tileScale);
+      if (!IsUsable(tile) || !pdf.DrawPicture(tile->GetCairoSurface(), x0 * tileScale, y0 * tileScale,
+                                              width * tileScale, height * tileScale))
+        return false;
     }
   }
   return true;

@@ -22,23 +22,37 @@ std::string PercentEncoded(unsigned char byte) {
   return text;
 }
 
+std::string QuotedAttribute(std::string_view encoded) {
+  std::string quoted = "uri='";
+  for (const char c : encoded) {
+    if (c == '\'') quoted += '\\';
+    quoted += c;
+  }
+  return quoted + '\'';
+}
+
 }  // namespace
 
-std::optional<std::string> UriAttribute(std::string_view uri) {
-  std::string quoted = "uri='";
+std::optional<std::string> EncodedUri(std::string_view uri) {
+  std::string encoded;
   for (const char c : uri) {
     const auto byte = static_cast<unsigned char>(c);
     // cairo writes the address into a PDF string as it is, so the string's
     // own escape and delimiters cannot stand in it either.
     if (byte <= 0x20 || byte >= 0x7F || c == '\\' || c == '(' || c == ')')
-      quoted += PercentEncoded(byte);
-    else if (c == '\'')
-      quoted += {'\\', c};
+      encoded += PercentEncoded(byte);
     else
-      quoted += c;
+      encoded += c;
   }
-  quoted += '\'';
-  if (uri.empty() || quoted.size() > kLongestPdfString) return std::nullopt;
+  if (uri.empty() || encoded.size() > kLongestPdfString) return std::nullopt;
+  return encoded;
+}
+
+std::optional<std::string> UriAttribute(std::string_view uri) {
+  const auto encoded = EncodedUri(uri);
+  if (!encoded) return std::nullopt;
+  std::string quoted = QuotedAttribute(*encoded);
+  if (quoted.size() > kLongestPdfString) return std::nullopt;
   return quoted;
 }
 
@@ -65,30 +79,31 @@ void EndDocument(cairo_t* cr) {
   if (IsPdf(cr)) cairo_tag_end(cr, kDocumentTag);
 }
 
-void PageLinks::Add(const Area& area, const std::string& target) {
-  m_links.push_back("rect=[" + std::to_string(area.left) + " " + std::to_string(area.top) + " " +
-                    std::to_string(area.right - area.left) + " " + std::to_string(area.bottom - area.top) + "] " +
-                    target);
-}
-
 void PageLinks::AddWebLink(const Area& area, std::string_view url) {
-  if (const auto attribute = UriAttribute(url)) Add(area, *attribute);
+  // Held to what the cairo attribute takes, so both writers keep the same
+  // links.
+  if (UriAttribute(url)) m_links.push_back({area, *EncodedUri(url), 0});
 }
 
 void PageLinks::AddLaunchLink(const Area& area, std::string_view path) {
   if (path.empty()) return;
-  if (const auto attribute = UriAttribute(FileUri(path))) Add(area, *attribute);
+  AddWebLink(area, FileUri(path));
 }
 
 // A named destination: a page number would be lost for pages that are
 // not written yet.
 void PageLinks::AddLocalLink(const Area& area, int page) {
-  if (page >= 1) Add(area, "dest='" + PageName(page) + "'");
+  if (page >= 1) m_links.push_back({area, std::string(), page});
+}
+
+std::vector<Link> PageLinks::Take() {
+  std::vector<Link> links = std::move(m_links);
+  m_links.clear();
+  return links;
 }
 
 void PageLinks::Write(cairo_t* cr, int page) {
-  std::vector<std::string> links = std::move(m_links);
-  m_links.clear();
+  const std::vector<Link> links = Take();
   if (!IsPdf(cr)) return;
   // The rectangles are in device space whatever matrix the drawing left.
   cairo_save(cr);
@@ -96,8 +111,13 @@ void PageLinks::Write(cairo_t* cr, int page) {
   const std::string name = "name='" + PageName(page) + "' x=0 y=0";
   cairo_tag_begin(cr, CAIRO_TAG_DEST, name.c_str());
   cairo_tag_end(cr, CAIRO_TAG_DEST);
-  for (const std::string& link : links) {
-    cairo_tag_begin(cr, CAIRO_TAG_LINK, link.c_str());
+  for (const Link& link : links) {
+    const Area& area = link.area;
+    const std::string target = link.uri.empty() ? "dest='" + PageName(link.page) + "'" : QuotedAttribute(link.uri);
+    const std::string attributes = "rect=[" + std::to_string(area.left) + " " + std::to_string(area.top) + " " +
+                                   std::to_string(area.right - area.left) + " " +
+                                   std::to_string(area.bottom - area.top) + "] " + target;
+    cairo_tag_begin(cr, CAIRO_TAG_LINK, attributes.c_str());
     cairo_tag_end(cr, CAIRO_TAG_LINK);
   }
   cairo_restore(cr);

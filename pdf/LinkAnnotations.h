@@ -20,6 +20,14 @@ struct Area {
   int bottom = 0;
 };
 
+// A link's area and target: an address already encoded for a PDF string,
+// or, when it has none, a page counted from 1.
+struct Link {
+  Area area;
+  std::string uri;
+  int page = 0;
+};
+
 // A PDF whose pages carry links is one structure. Begin it on the first
 // page and end it after the last, each time after the page's drawing.
 void BeginDocument(cairo_t* cr);
@@ -37,11 +45,11 @@ class PageLinks {
   void AddLocalLink(const Area& area, int page);
   // Names the current page and writes its links; the list is empty after.
   void Write(cairo_t* cr, int page);
+  // The links for a writer of its own; the list is empty after.
+  std::vector<Link> Take();
 
  private:
-  void Add(const Area& area, const std::string& target);
-
-  std::vector<std::string> m_links;
+  std::vector<Link> m_links;
 };
 
 // The tag attribute text of a link to the address: the address quoted
@@ -50,6 +58,8 @@ class PageLinks {
 // them as they are); nothing for an address no PDF reader takes (empty,
 // or above the 32767 bytes of a PDF string).
 std::optional<std::string> UriAttribute(std::string_view uri);
+// The address percent-encoded as in the attribute, without the quotes.
+std::optional<std::string> EncodedUri(std::string_view uri);
 // "file://" and the absolute path, its reserved characters encoded.
 std::string FileUri(std::string_view path);
 

@@ -21,7 +21,7 @@ constexpr float kTileUnits = 960;
 // many points is over 350 metres) and far below what breaks cairo.
 constexpr float kLargestPagePoints = 1000000;
 // A picture page of more tiles is refused: each tile is a bitmap of up to
-// 2880 x 2880 pixels held until the page is written.
+// 2880 x 2880 pixels rendered and compressed into the output in memory.
 constexpr long kMostTiles = 1024;
 // The side of the largest PNG picture.
 constexpr double kLargestPngSide = 30000;

@@ -104,6 +104,17 @@ TEST_F(RenderCompare, FillsShadowsAndTheBackgroundMatchTheHeadlessRender) {
   ExpectPdfMatchesRender();
 }
 
+// Boxes across the 960-unit tile edges, each tile written on its own.
+TEST_F(RenderCompare, TiledPicturePagesMatchTheHeadlessRender) {
+  QUILLO_REQUIRE_TOOL("pdftoppm");
+  SizedPage(page, 3600, 1000);
+  page->SetPageBackColor(0xFFE8F0FF);
+  Box(page, 900, 900, 200, 90, kRed);
+  Box(page, 1800, 100, 300, 850, kBlue);
+  Box(page, 3400, 850, 150, 120, kRed);
+  ExpectPdfMatchesRender();
+}
+
 TEST_F(RenderCompare, SvgOfThePageMatchesTheHeadlessRender) {
   QUILLO_REQUIRE_TOOL("rsvg-convert");
   SizedPage(page, 800, 600);
