@@ -167,6 +167,8 @@ void RulerPane::OnSetCursor(wxSetCursorEvent& event) {
 
 void RulerPane::OnLeftDown(wxMouseEvent& event) {
   m_pSplitter->PressRuler(IsHorizontal() ? DGRuler::kHorizontalRuler : DGRuler::kVerticalRuler);
+  // The moves handed on to the view pull a new guide out of this ruler.
+  if (CEditorView* view = m_pSplitter->GetView()) view->ArmGuideDrag(!IsHorizontal());
   event.Skip();
 }
 

@@ -19,7 +19,9 @@
 #include "app/view/RulerCornerPane.h"
 #include "app/view/RulerPane.h"
 #include "app/view/tests/ShownViewFixture.h"
+#include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
+#include "model/core/DGItem.h"
 
 namespace {
 
@@ -172,7 +174,7 @@ TEST_F(RulerGuiTest, APressOnARulerIsKeptUntilRelease) {
 }
 
 // The toolkit keeps a pressed pointer on the ruler; the ruler hands what
-// happens over the view to the view, where the guide drag starts.
+// happens over the view to the view, where a guide is pulled out.
 TEST_F(RulerGuiTest, ADragOutOfARulerReachesTheView) {
   std::optional<wxPoint> seen;
   view->Bind(wxEVT_MOTION, [&](wxMouseEvent& event) {
@@ -186,6 +188,7 @@ TEST_F(RulerGuiTest, ADragOutOfARulerReachesTheView) {
     move.SetLeftDown(held);
     Horizontal().ProcessWindowEvent(move);
   };
+  const int items = page->GetActiveLayer()->GetChildrenCount();
   wxMouseEvent down(wxEVT_LEFT_DOWN);
   down.SetPosition({30, 8});
   down.SetLeftDown(true);
@@ -203,6 +206,8 @@ TEST_F(RulerGuiTest, ADragOutOfARulerReachesTheView) {
   up.SetPosition(overView);
   Horizontal().ProcessWindowEvent(up);
   EXPECT_FALSE(rulers->IsRulerPressed());
+  ASSERT_EQ(page->GetActiveLayer()->GetChildrenCount(), items + 1) << "the drag pulled out a guide";
+  EXPECT_NE(page->GetActiveLayer()->GetChildAt(items)->ObjToItem()->ObjToGuideLine(), nullptr);
 }
 
 GdkCursorType RulerCursorType(RulerPane& ruler) {
