@@ -63,5 +63,13 @@ constexpr unsigned kHomeDownloadPage = 62260;
 constexpr unsigned kHomeNewsPage = 62261;
 // An automatic backup that could not be written: "%1" its path.
 constexpr unsigned kBackupFailed = 62262;
+// The context help pane: its title, the tips of its toolbar, and the page
+// shown for a topic that has none ("%1" the topic).
+constexpr unsigned kContextHelpPane = 2324;
+constexpr unsigned kHelpBackTip = 62400;
+constexpr unsigned kHelpForwardTip = 62401;
+constexpr unsigned kHelpIndexTip = 62402;
+constexpr unsigned kHelpTopicMissingTitle = 62403;
+constexpr unsigned kHelpTopicMissing = 62404;
 
 }  // namespace ResourceIds

@@ -8,6 +8,7 @@
 
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
+#include "app/view/HelpTopicEvent.h"
 #include "model/core/DGItem.h"
 #include "model/document/DGDocument.h"
 #include "model/document/settings/Config.h"
@@ -35,21 +36,24 @@ struct ToolCommand {
   DGTool_Type type;
   // The sub type the command sets; none for a tool without one.
   std::optional<DGTool_Sub_Type> subType;
+  // The page of the context help that explains the tool.
+  const char* helpTopic;
 };
 constexpr ToolCommand kToolCommands[] = {
-    {CommandIds::kSelectTool, eToolSelect, kSingleSelection},
-    {CommandIds::kMultipleSelectTool, eToolSelect, kMultipleSelection},
-    {CommandIds::kStraightConnectorTool, eToolConnectLine, kStraightConnector},
-    {CommandIds::kRightAngleConnectorTool, eToolConnectLine, DGConnectLineTool::kSubRightAngle},
-    {CommandIds::kCurvedConnectorTool, eToolConnectLine, DGConnectLineTool::kSubCurved},
-    {CommandIds::kConnectionPointTool, eToolConnectAnchor, std::nullopt},
-    {CommandIds::kRectangleTool, eToolRect, std::nullopt},
-    {CommandIds::kTextTool, eToolText, std::nullopt},
-    {CommandIds::kTextBlockTool, eToolTextBlock, std::nullopt},
-    {CommandIds::kEllipseTool, eToolEllipse, std::nullopt},
-    {CommandIds::kLineTool, eToolLine, kStraightLine},
-    {CommandIds::kCurveTool, eToolLine, kCurvedLine},
-    {CommandIds::kCropTool, eToolClip, std::nullopt},
+    {CommandIds::kSelectTool, eToolSelect, kSingleSelection, "select.htm"},
+    {CommandIds::kMultipleSelectTool, eToolSelect, kMultipleSelection, "multipleselect.htm"},
+    {CommandIds::kStraightConnectorTool, eToolConnectLine, kStraightConnector, "straightconnector.htm"},
+    {CommandIds::kRightAngleConnectorTool, eToolConnectLine, DGConnectLineTool::kSubRightAngle,
+     "rightangleconnector.htm"},
+    {CommandIds::kCurvedConnectorTool, eToolConnectLine, DGConnectLineTool::kSubCurved, "curvedconnector.htm"},
+    {CommandIds::kConnectionPointTool, eToolConnectAnchor, std::nullopt, "connectionpoints.htm"},
+    {CommandIds::kRectangleTool, eToolRect, std::nullopt, "recttool.htm"},
+    {CommandIds::kTextTool, eToolText, std::nullopt, "addtext.htm"},
+    {CommandIds::kTextBlockTool, eToolTextBlock, std::nullopt, "textblock.htm"},
+    {CommandIds::kEllipseTool, eToolEllipse, std::nullopt, "ovaltool.htm"},
+    {CommandIds::kLineTool, eToolLine, kStraightLine, "linetool.htm"},
+    {CommandIds::kCurveTool, eToolLine, kCurvedLine, "linetool.htm"},
+    {CommandIds::kCropTool, eToolClip, std::nullopt, "crop.htm"},
 };
 
 const ToolCommand* ToolCommandOf(int command) {
@@ -82,6 +86,12 @@ void CEditorView::BindToolCommands() {
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateFloatButtons, this, CommandIds::kViewFloatButtons);
 }
 
+void CEditorView::ShowHelpTopic(const wxString& topic) {
+  wxCommandEvent shown(EVT_HELP_TOPIC, GetId());
+  shown.SetString(topic);
+  TellTopLevelWindow(shown);
+}
+
 bool CEditorView::IsToolBusy() const {
   const DGTool* tool = m_toolSet.GetActiveTool();
   return tool && tool->IsToolOperating();
@@ -93,7 +103,9 @@ void CEditorView::RepaintWithOverlay(unsigned level) {
 
 void CEditorView::OnToolCommand(wxCommandEvent& event) {
   const ToolCommand* entry = ToolCommandOf(event.GetId());
-  if (!entry || IsToolBusy()) return;
+  if (!entry) return;
+  ShowHelpTopic(entry->helpTopic);
+  if (IsToolBusy()) return;
   DGTool* tool = m_toolSet.GetTool(entry->type);
   if (!tool) return;
   // Choosing the selection tool again starts its interaction afresh.
