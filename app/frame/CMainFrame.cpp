@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/frame/CMainStatusBar.h"
+#include "app/frame/CManagePane.h"
 #include "app/frame/CPropertyPane.h"
 #include "app/frame/CSmartHelpPane.h"
 #include "app/frame/PageCommandMenu.h"
@@ -149,6 +150,13 @@ bool CMainFrame::Create(wxDocManager* manager, const wxString& title) {
                                             .BestSize(260, 320)
                                             .Hide());
   AddHelpPane();
+  m_managePane = new CManagePane(this);
+  m_paneManager.AddPane(m_managePane, wxAuiPaneInfo()
+                                          .Name(PaneNames::kManage)
+                                          .Caption(LoadResString(ResourceIds::kProjectPane))
+                                          .Left()
+                                          .BestSize(240, 320)
+                                          .Hide());
   m_paneManager.Update();
   std::vector<wxAcceleratorEntry> keys;
   for (const Shortcut& shortcut : kShortcuts) keys.emplace_back(shortcut.flags, shortcut.key, shortcut.id);

@@ -14,6 +14,7 @@
 
 class CEditorDoc;
 class CMainStatusBar;
+class CManagePane;
 class CPropertyPane;
 class CSmartHelpPane;
 class DGPage;
@@ -99,6 +100,8 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   // The shape-data pane, which follows the active view's active item.
   CPropertyPane* GetPropertyPane() const { return m_propertyPane; }
   CSmartHelpPane* GetHelpPane() const { return m_helpPane; }
+  // The project pane, which groups pages of documents into projects.
+  CManagePane* GetManagePane() const { return m_managePane; }
   // Shows the help page (a file name such as "select.htm") in the context
   // help pane, unless it is the topic asked for last: where the user went
   // in the pane since then is left alone.
@@ -164,6 +167,7 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   wxGenericProgressDialog* m_progressDialog = nullptr;
   CPropertyPane* m_propertyPane = nullptr;
   CSmartHelpPane* m_helpPane = nullptr;
+  CManagePane* m_managePane = nullptr;
   // The help topic asked for last; empty at start.
   std::wstring m_shownHelpTopic;
 };

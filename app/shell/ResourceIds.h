@@ -71,5 +71,11 @@ constexpr unsigned kHelpForwardTip = 62401;
 constexpr unsigned kHelpIndexTip = 62402;
 constexpr unsigned kHelpTopicMissingTitle = 62403;
 constexpr unsigned kHelpTopicMissing = 62404;
+// The project pane: its title, a document outside the project's folder
+// ("%1" its path) and a project that could not be saved ("%1" the file,
+// "%2" why).
+constexpr unsigned kProjectPane = 2162;
+constexpr unsigned kDocumentOutsideProject = 2386;
+constexpr unsigned kProjectNotSaved = 62405;
 
 }  // namespace ResourceIds
