@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "app/frame/CMainStatusBar.h"
+#include "app/frame/CManagePane.h"
 #include "app/frame/CPropertyPane.h"
+#include "app/frame/CSmartHelpPane.h"
 #include "app/frame/PaneNames.h"
 #include "app/shell/CChildFrame.h"
 #include "app/shell/CEditorApp.h"
@@ -20,6 +22,7 @@
 #include "app/shell/CommandIds.h"
 #include "app/shell/ResourceIds.h"
 #include "app/view/ActiveItemEvent.h"
+#include "app/view/HelpTopicEvent.h"
 #include "app/view/StatusInfoEvents.h"
 #include "app/view/ZoomControlsEvent.h"
 #include "model/render/DGView.h"
@@ -91,6 +94,14 @@ bool CMainFrame::Create(wxDocManager* manager, const wxString& title) {
                                             .Right()
                                             .BestSize(260, 320)
                                             .Hide());
+  AddHelpPane();
+  m_managePane = new CManagePane(this);
+  m_paneManager.AddPane(m_managePane, wxAuiPaneInfo()
+                                          .Name(PaneNames::kManage)
+                                          .Caption(LoadResString(ResourceIds::kProjectPane))
+                                          .Left()
+                                          .BestSize(240, 320)
+                                          .Hide());
   m_paneManager.Update();
   std::vector<wxAcceleratorEntry> keys;
   for (const Shortcut& shortcut : kShortcuts) keys.emplace_back(shortcut.flags, shortcut.key, shortcut.id);
@@ -99,6 +110,7 @@ bool CMainFrame::Create(wxDocManager* manager, const wxString& title) {
   Bind(EVT_ZOOM_CONTROLS, &CMainFrame::OnZoomControls, this);
   Bind(EVT_PAGE_INFO, &CMainFrame::OnPageInfo, this);
   Bind(EVT_MOUSE_POSITION, &CMainFrame::OnMousePosition, this);
+  Bind(EVT_HELP_TOPIC, &CMainFrame::OnHelpTopic, this);
   BindTimers();
   BindFrameCommands();
   ApplyApplicationLook(CEditorApp::Get() ? CEditorApp::Get()->GetAppearance().ApplicationLook
@@ -157,6 +169,26 @@ bool CMainFrame::IsFromActiveView(const wxEvent& event) const {
   const DGView* view = GetActiveEditorView();
   return view && dynamic_cast<const DGView*>(event.GetEventObject()) == view;
 }
+
+// Hidden at start like the shape-data pane; it follows the commands' topics
+// all the same, so that it shows the last one when the user opens it.
+void CMainFrame::AddHelpPane() {
+  m_helpPane = new CSmartHelpPane(this);
+  m_paneManager.AddPane(m_helpPane, wxAuiPaneInfo()
+                                        .Name(PaneNames::kHelp)
+                                        .Caption(LoadResString(ResourceIds::kContextHelpPane))
+                                        .Right()
+                                        .BestSize(300, 200)
+                                        .Hide());
+}
+
+void CMainFrame::ShowHelpTopic(const std::wstring& topic) {
+  if (!m_helpPane || topic == m_shownHelpTopic) return;
+  m_helpPane->ShowTopic(topic);
+  m_shownHelpTopic = topic;
+}
+
+void CMainFrame::OnHelpTopic(wxCommandEvent& event) { ShowHelpTopic(event.GetString().ToStdWstring()); }
 
 void CMainFrame::OnActiveItem(wxCommandEvent& event) {
   if (IsFromActiveView(event)) m_propertyPane->UpdateProperties(GetActiveEditorView()->GetActiveObj());

@@ -8,6 +8,7 @@
 #include <wx/timer.h>
 
 #include <chrono>
+#include <string>
 
 #include "app/shell/RecoverableBackups.h"
 
@@ -18,7 +19,9 @@
 
 class CEditorDoc;
 class CMainStatusBar;
+class CManagePane;
 class CPropertyPane;
+class CSmartHelpPane;
 class DGPage;
 class DGView;
 class MousePositionEvent;
@@ -135,6 +138,13 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   wxAuiManager& GetPaneManager() { return m_paneManager; }
   // The shape-data pane, which follows the active view's active item.
   CPropertyPane* GetPropertyPane() const { return m_propertyPane; }
+  CSmartHelpPane* GetHelpPane() const { return m_helpPane; }
+  // The project pane, which groups pages of documents into projects.
+  CManagePane* GetManagePane() const { return m_managePane; }
+  // Shows the help page (a file name such as "select.htm") in the context
+  // help pane, unless it is the topic asked for last: where the user went
+  // in the pane since then is left alone.
+  void ShowHelpTopic(const std::wstring& topic);
 
  private:
   // A ribbon button runs the command of its id, as a menu item would.
@@ -164,6 +174,8 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   void OnPageInfo(wxCommandEvent& event);
   void OnMousePosition(MousePositionEvent& event);
   void OnActiveItem(wxCommandEvent& event);
+  void OnHelpTopic(wxCommandEvent& event);
+  void AddHelpPane();
   // Views of documents in other tabs may change too; only the active one
   // speaks for the status bar.
   bool IsFromActiveView(const wxEvent& event) const;
@@ -181,6 +193,8 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   void OnApplicationLook(wxCommandEvent& event);
   void OnUpdateApplicationLook(wxUpdateUIEvent& event);
   void OnTogglePane(wxCommandEvent& event);
+  // Shows or hides the context help pane; shown, it opens at its index.
+  void OnContextHelpPane(wxCommandEvent& event);
   void OnUpdateTogglePane(wxUpdateUIEvent& event);
   void OnNewTabGroup(wxCommandEvent& event);
   void OnUpdateNewTabGroup(wxUpdateUIEvent& event);
@@ -214,4 +228,8 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   // Destroyed through the toolkit, as every top-level window.
   wxGenericProgressDialog* m_progressDialog = nullptr;
   CPropertyPane* m_propertyPane = nullptr;
+  CSmartHelpPane* m_helpPane = nullptr;
+  CManagePane* m_managePane = nullptr;
+  // The help topic asked for last; empty at start.
+  std::wstring m_shownHelpTopic;
 };

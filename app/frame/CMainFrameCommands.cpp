@@ -9,6 +9,7 @@
 
 #include "app/frame/ApplicationLook.h"
 #include "app/frame/CMainFrame.h"
+#include "app/frame/CSmartHelpPane.h"
 #include "app/frame/PaneNames.h"
 #include "app/shell/CEditorApp.h"
 #include "app/shell/CLanguageLibrary.h"
@@ -80,6 +81,7 @@ void CMainFrame::BindFrameCommands() {
   Bind(wxEVT_MENU, &CMainFrame::OnStartProgress, this, CommandIds::kRefreshProgress);
   Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateRefreshProgress, this, CommandIds::kRefreshProgress);
   Bind(wxEVT_MENU, &CMainFrame::OnNewWindow, this, CommandIds::kNewWindow);
+  Bind(wxEVT_MENU, &CMainFrame::OnContextHelpPane, this, CommandIds::kContextHelpPane);
   for (const int id : {CommandIds::kNormalLayer, CommandIds::kBackgroundLayer}) {
     Bind(wxEVT_MENU, &CMainFrame::OnSwitchLayer, this, id);
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateSwitchLayer, this, id);
@@ -115,6 +117,13 @@ void CMainFrame::OnTogglePane(wxCommandEvent& event) {
   wxAuiPaneInfo& pane = m_paneManager.GetPane(PaneOf(event.GetId()));
   if (!pane.IsOk()) return;
   pane.Show(!pane.IsShown());
+  m_paneManager.Update();
+}
+
+void CMainFrame::OnContextHelpPane(wxCommandEvent& /*event*/) {
+  wxAuiPaneInfo& pane = m_paneManager.GetPane(PaneNames::kHelp);
+  pane.Show(!pane.IsShown());
+  if (pane.IsShown()) m_helpPane->ShowIndex();
   m_paneManager.Update();
 }
 

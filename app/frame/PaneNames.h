@@ -4,6 +4,7 @@
 // works with them as soon as it is added under its name.
 namespace PaneNames {
 
+constexpr const char* kHelp = "help";
 constexpr const char* kLibrary = "library";
 constexpr const char* kManage = "manage";
 constexpr const char* kProperties = "properties";

@@ -237,6 +237,11 @@ constexpr int kHelpTutorialsPage = 30275;
 constexpr int kHelpFeedbackPage = 30276;
 constexpr int kHelpLibrariesPage = 30277;
 constexpr int kHelpTemplatesPage = 30278;
+// The context help pane: shown or hidden at its index, and its toolbar.
+constexpr int kContextHelpPane = 30270;
+constexpr int kHelpIndex = 2326;
+constexpr int kHelpBack = 2327;
+constexpr int kHelpForward = 2330;
 constexpr int kHomeDownloadPage = 4612;
 constexpr int kHomeNewsPage = 4694;
 constexpr int kRefreshProgress = 33060;

@@ -50,5 +50,19 @@ constexpr unsigned kHomeDownloadPage = 62260;
 constexpr unsigned kHomeNewsPage = 62261;
 // An automatic backup that could not be written: "%1" its path.
 constexpr unsigned kBackupFailed = 62262;
+// The context help pane: its title, the tips of its toolbar, and the page
+// shown for a topic that has none ("%1" the topic).
+constexpr unsigned kContextHelpPane = 2324;
+constexpr unsigned kHelpBackTip = 62400;
+constexpr unsigned kHelpForwardTip = 62401;
+constexpr unsigned kHelpIndexTip = 62402;
+constexpr unsigned kHelpTopicMissingTitle = 62403;
+constexpr unsigned kHelpTopicMissing = 62404;
+// The project pane: its title, a document outside the project's folder
+// ("%1" its path) and a project that could not be saved ("%1" the file,
+// "%2" why).
+constexpr unsigned kProjectPane = 2162;
+constexpr unsigned kDocumentOutsideProject = 2386;
+constexpr unsigned kProjectNotSaved = 62405;
 
 }  // namespace ResourceIds

@@ -455,6 +455,8 @@ class CEditorView : public wxWindow, public DGView {
   // The active tool is in the middle of an operation: tool commands and
   // most keys wait for its end.
   bool IsToolBusy() const;
+  // Asks the top-level window to show the help page of a command.
+  void ShowHelpTopic(const wxString& topic);
   // Repaints at the level, with the tool's overlay while an item is active.
   void RepaintWithOverlay(unsigned level);
   void OnToolCommand(wxCommandEvent& event);

@@ -6,6 +6,7 @@
 #include <wx/toplevel.h>
 
 #include "app/view/CEditorView.h"
+#include "model/core/DGItem.h"
 #include "model/document/DGDocument.h"
 #include "model/tools/DGTool.h"
 

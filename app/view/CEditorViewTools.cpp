@@ -9,6 +9,7 @@
 
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
+#include "app/view/HelpTopicEvent.h"
 #include "model/core/DGItem.h"
 #include "model/document/DGDocument.h"
 #include "model/document/settings/Config.h"
@@ -36,36 +37,39 @@ struct ToolCommand {
   DGTool_Type type;
   // The sub type the command sets; none for a tool without one.
   std::optional<DGTool_Sub_Type> subType;
+  // The page of the context help that explains the tool.
+  const char* helpTopic;
 };
 constexpr ToolCommand kToolCommands[] = {
-    {CommandIds::kSelectTool, eToolSelect, kSingleSelection},
-    {CommandIds::kMultipleSelectTool, eToolSelect, kMultipleSelection},
-    {CommandIds::kStraightConnectorTool, eToolConnectLine, kStraightConnector},
-    {CommandIds::kRightAngleConnectorTool, eToolConnectLine, DGConnectLineTool::kSubRightAngle},
-    {CommandIds::kCurvedConnectorTool, eToolConnectLine, DGConnectLineTool::kSubCurved},
-    {CommandIds::kConnectionPointTool, eToolConnectAnchor, std::nullopt},
-    {CommandIds::kRectangleTool, eToolRect, std::nullopt},
-    {CommandIds::kTextTool, eToolText, std::nullopt},
-    {CommandIds::kTextBlockTool, eToolTextBlock, std::nullopt},
-    {CommandIds::kFreeformTool, eToolFreeLine, std::nullopt},
-    {CommandIds::kEllipseTool, eToolEllipse, std::nullopt},
-    {CommandIds::kCropTool, eToolClip, std::nullopt},
-    {CommandIds::kLineTool, eToolLine, kLineToolStraight},
-    {CommandIds::kCurveTool, eToolLine, kCurveLine},
-    {CommandIds::kPenTool, eToolDMPen, std::nullopt},
-    {CommandIds::kPencilTool, eToolDMPencil, std::nullopt},
-    {CommandIds::kMoveVertexTool, eToolDMVertex, std::nullopt},
-    {CommandIds::kAddVertexTool, eToolDMAddVertex, std::nullopt},
-    {CommandIds::kDeleteVertexTool, eToolDMReduceVertex, std::nullopt},
-    {CommandIds::kConvertVertexTool, eToolDMInterpolate, std::nullopt},
-    {CommandIds::kFigureLineTool, eToolDMShapes, DGDMShapesTool::kFigureLine},
-    {CommandIds::kFigureArcTool, eToolDMShapes, DGDMShapesTool::kFigureArc},
-    {CommandIds::kFigureRectTool, eToolDMShapes, DGDMShapesTool::kFigureRect},
-    {CommandIds::kFigureRoundRectTool, eToolDMShapes, DGDMShapesTool::kFigureRoundRect},
-    {CommandIds::kFigureEllipseTool, eToolDMShapes, DGDMShapesTool::kFigureEllipse},
-    {CommandIds::kFigurePolygonTool, eToolDMShapes, DGDMShapesTool::kFigurePolygon},
-    {CommandIds::kFigureStarTool, eToolDMShapes, DGDMShapesTool::kFigureStar},
-    {CommandIds::kFigureHelixTool, eToolDMShapes, DGDMShapesTool::kFigureHelix},
+    {CommandIds::kSelectTool, eToolSelect, kSingleSelection, "select.htm"},
+    {CommandIds::kMultipleSelectTool, eToolSelect, kMultipleSelection, "multipleselect.htm"},
+    {CommandIds::kStraightConnectorTool, eToolConnectLine, kStraightConnector, "straightconnector.htm"},
+    {CommandIds::kRightAngleConnectorTool, eToolConnectLine, DGConnectLineTool::kSubRightAngle,
+     "rightangleconnector.htm"},
+    {CommandIds::kCurvedConnectorTool, eToolConnectLine, DGConnectLineTool::kSubCurved, "curvedconnector.htm"},
+    {CommandIds::kConnectionPointTool, eToolConnectAnchor, std::nullopt, "connectionpoints.htm"},
+    {CommandIds::kRectangleTool, eToolRect, std::nullopt, "recttool.htm"},
+    {CommandIds::kTextTool, eToolText, std::nullopt, "addtext.htm"},
+    {CommandIds::kTextBlockTool, eToolTextBlock, std::nullopt, "textblock.htm"},
+    {CommandIds::kFreeformTool, eToolFreeLine, std::nullopt, "freeform.htm"},
+    {CommandIds::kEllipseTool, eToolEllipse, std::nullopt, "ovaltool.htm"},
+    {CommandIds::kCropTool, eToolClip, std::nullopt, "crop.htm"},
+    {CommandIds::kLineTool, eToolLine, kLineToolStraight, "linetool.htm"},
+    {CommandIds::kCurveTool, eToolLine, kCurveLine, "linetool.htm"},
+    {CommandIds::kPenTool, eToolDMPen, std::nullopt, "pen.htm"},
+    {CommandIds::kPencilTool, eToolDMPencil, std::nullopt, "pencil.htm"},
+    {CommandIds::kMoveVertexTool, eToolDMVertex, std::nullopt, "moveanchor.htm"},
+    {CommandIds::kAddVertexTool, eToolDMAddVertex, std::nullopt, "addanchor.htm"},
+    {CommandIds::kDeleteVertexTool, eToolDMReduceVertex, std::nullopt, "deleteanchor.htm"},
+    {CommandIds::kConvertVertexTool, eToolDMInterpolate, std::nullopt, "convertpath.htm"},
+    {CommandIds::kFigureLineTool, eToolDMShapes, DGDMShapesTool::kFigureLine, "line.htm"},
+    {CommandIds::kFigureArcTool, eToolDMShapes, DGDMShapesTool::kFigureArc, "arc.htm"},
+    {CommandIds::kFigureRectTool, eToolDMShapes, DGDMShapesTool::kFigureRect, "rect.htm"},
+    {CommandIds::kFigureRoundRectTool, eToolDMShapes, DGDMShapesTool::kFigureRoundRect, "rounded.htm"},
+    {CommandIds::kFigureEllipseTool, eToolDMShapes, DGDMShapesTool::kFigureEllipse, "ellipse.htm"},
+    {CommandIds::kFigurePolygonTool, eToolDMShapes, DGDMShapesTool::kFigurePolygon, "polygon.htm"},
+    {CommandIds::kFigureStarTool, eToolDMShapes, DGDMShapesTool::kFigureStar, "star.htm"},
+    {CommandIds::kFigureHelixTool, eToolDMShapes, DGDMShapesTool::kFigureHelix, "spiral.htm"},
 };
 
 const ToolCommand* ToolCommandOf(int command) {
@@ -98,6 +102,12 @@ void CEditorView::BindToolCommands() {
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateFloatButtons, this, CommandIds::kViewFloatButtons);
 }
 
+void CEditorView::ShowHelpTopic(const wxString& topic) {
+  wxCommandEvent shown(EVT_HELP_TOPIC, GetId());
+  shown.SetString(topic);
+  TellTopLevelWindow(shown);
+}
+
 bool CEditorView::IsToolBusy() const {
   const DGTool* tool = m_toolSet.GetActiveTool();
   return tool && tool->IsToolOperating();
@@ -109,7 +119,9 @@ void CEditorView::RepaintWithOverlay(unsigned level) {
 
 void CEditorView::OnToolCommand(wxCommandEvent& event) {
   const ToolCommand* entry = ToolCommandOf(event.GetId());
-  if (!entry || IsToolBusy()) return;
+  if (!entry) return;
+  ShowHelpTopic(entry->helpTopic);
+  if (IsToolBusy()) return;
   DGTool* tool = m_toolSet.GetTool(entry->type);
   if (!tool) return;
   // Choosing the selection tool again starts its interaction afresh.

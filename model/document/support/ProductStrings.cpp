@@ -27,11 +27,12 @@ const wchar_t* GalleryCatalogue() {
 
 }  // namespace
 
-std::wstring GetProductName() {
-  const std::wstring language = Platform::ReadProfileString(Platform::PathFromWide(TempFileManager::GetLangPathName()),
-                                                            L"GENERAL", L"lang", L"en", kLanguageChars);
-  return IsCn(language) ? L"qpluvocn" : L"qpluvo";
+std::wstring GetInterfaceLanguage() {
+  return Platform::ReadProfileString(Platform::PathFromWide(TempFileManager::GetLangPathName()), L"GENERAL", L"lang",
+                                     L"en", kLanguageChars);
 }
+
+std::wstring GetProductName() { return IsCn(GetInterfaceLanguage()) ? L"qpluvocn" : L"qpluvo"; }
 
 std::wstring GetProductFullName() { return L"Quillo Pluvo"; }
 

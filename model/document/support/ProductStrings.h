@@ -3,6 +3,9 @@
 // codes and names, the program folder and the catalogue files beside it.
 #include <string>
 
+// The interface language "lang.ini" names (section "GENERAL", key "lang"),
+// "en" when it names none.
+std::wstring GetInterfaceLanguage();
 // "qpluvo", or "qpluvocn" when the interface language in "lang.ini" is "cn".
 std::wstring GetProductName();
 // "Quillo Pluvo", also the name of the per-user folder under the documents.

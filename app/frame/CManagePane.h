@@ -1,0 +1,64 @@
+#pragma once
+// The project pane: a tree that groups pages of drawing documents into
+// projects, folders and pages, read from and written to project files.
+// A double click on a page opens its document at that page. Labels are
+// edited in place (also with F2), at most kMaxLabelLength characters.
+#include <wx/panel.h>
+#include <wx/treebase.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "model/project/ProjectItem.h"
+
+class CEditorDoc;
+class wxKeyEvent;
+class wxTreeCtrl;
+class wxTreeEvent;
+
+class CManagePane : public wxPanel {
+ public:
+  static constexpr size_t kMaxLabelLength = 50;
+
+  explicit CManagePane(wxWindow* parent);
+
+  // A new root for a project whose file will be projectFile; later pages
+  // are kept relative to that file's folder.
+  void NewProject(const std::wstring& name, const std::filesystem::path& projectFile);
+  // Adds the file's items as new roots and makes it the current project;
+  // false, with the tree unchanged, when the file cannot be read.
+  bool LoadProject(const std::filesystem::path& projectFile);
+  // Writes the whole tree to the file; a failure tells the user which file
+  // and why, keeps the file as it was and gives false.
+  bool SaveProject(const std::filesystem::path& projectFile);
+  // Adds the saved document's pages under the selected item (beside a
+  // selected page); a document of one page is named after its file. A
+  // document outside the current project's folder adds nothing and the
+  // user hears why. The number of pages added.
+  int AddDocumentPages(const CEditorDoc& document);
+  // Opens the page item's document at its page; false when the item is no
+  // page or its document is gone.
+  bool OpenPage(const wxTreeItemId& item);
+
+  // The tree as project items, roots first.
+  std::vector<ProjectItem> GetItems() const;
+  wxTreeCtrl* GetTree() const { return m_tree; }
+  const std::filesystem::path& GetProjectPath() const { return m_projectPath; }
+
+ private:
+  wxTreeItemId AppendItem(const wxTreeItemId& parent, const ProjectItem& item);
+  ProjectItem ItemAt(const wxTreeItemId& id) const;
+  bool IsPage(const wxTreeItemId& id) const;
+  // Where added pages go: the selected item, or a selected page's parent.
+  wxTreeItemId PageTarget() const;
+  void OnItemActivated(wxTreeEvent& event);
+  void OnBeginLabelEdit(wxTreeEvent& event);
+  void OnEndLabelEdit(wxTreeEvent& event);
+  void OnTreeKey(wxTreeEvent& event);
+
+  wxTreeCtrl* m_tree = nullptr;
+  // The current project's file; the base of the paths of pages added.
+  std::filesystem::path m_projectPath;
+};

@@ -1,0 +1,48 @@
+// The help folders of each interface language beside the program, and the
+// topic names that may become pages.
+#include <gtest/gtest.h>
+
+#include "app/frame/HelpPages.h"
+#include "platform/core/Folders.h"
+
+namespace {
+
+TEST(HelpPagesTest, EachLanguageHasItsTopicsAndIndexFolders) {
+  const struct {
+    const wchar_t* language;
+    const char* topics;
+    const char* index;
+  } cases[] = {{L"cn", "ContextHelp_cn", "ContextHelp_cn"}, {L"CN", "ContextHelp_cn", "ContextHelp_cn"},
+               {L"jP", "ContextHelp_jp", "ContextHelp_jp"}, {L"fr", "ContextHelp", "ContextHelp_fr"},
+               {L"FR", "ContextHelp", "ContextHelp_fr"},    {L"en", "ContextHelp", "ContextHelp"},
+               {L"de", "ContextHelp", "ContextHelp"},       {L"", "ContextHelp", "ContextHelp"},
+               {L"cnx", "ContextHelp", "ContextHelp"}};
+  const std::filesystem::path help = Platform::ProgramFolder() / "help";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "language " << std::filesystem::path(c.language));
+    EXPECT_EQ(HelpPages::TopicsFolder(c.language), help / c.topics);
+    EXPECT_EQ(HelpPages::IndexPage(c.language), help / c.index / "index.htm");
+    EXPECT_EQ(HelpPages::TopicPage(c.language, L"select.htm"), help / c.topics / "select.htm");
+  }
+}
+
+TEST(HelpPagesTest, OnlyPlainFileNamesArePages) {
+  const struct {
+    const wchar_t* topic;
+    bool page;
+  } cases[] = {{L"select.htm", true},
+               {L"no such page.htm", true},
+               {L"", false},
+               {L".", false},
+               {L"..", false},
+               {L"../Config/lang.ini", false},
+               {L"/etc/passwd", false},
+               {L"sub/select.htm", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::filesystem::path(c.topic));
+    EXPECT_EQ(HelpPages::IsPageName(c.topic), c.page);
+    EXPECT_EQ(HelpPages::TopicPage(L"en", c.topic).has_value(), c.page);
+  }
+}
+
+}  // namespace

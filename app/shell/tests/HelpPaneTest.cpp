@@ -1,0 +1,146 @@
+// The context help pane of the program: it opens at the index, the drawing
+// tools show their pages in it, back and forward walk what it showed, a
+// topic without a page shows a page of ours that names it, and the help
+// command shows and hides the pane at its index.
+#include <gtest/gtest.h>
+
+#include <wx/aui/aui.h>
+#include <wx/html/htmlwin.h>
+#include <wx/ribbon/bar.h>
+#include <wx/ribbon/buttonbar.h>
+
+#include <string>
+
+#include "app/frame/CMainFrame.h"
+#include "app/frame/CSmartHelpPane.h"
+#include "app/frame/PaneNames.h"
+#include "app/shell/CommandIds.h"
+#include "app/shell/tests/EditorAppFixture.h"
+#include "app/view/CEditorView.h"
+#include "model/tools/DGTool.h"
+#include "model/tools/DGToolSet.h"
+#include "platform/core/Folders.h"
+
+namespace {
+
+const std::filesystem::path kTopics = std::filesystem::path("help") / "ContextHelp";
+
+class HelpPaneTest : public EditorAppFixture {
+ protected:
+  ~HelpPaneTest() override {
+    if (ActiveView()) ActiveView()->GetToolSet()->SetActiveTool(eToolSelect);
+  }
+
+  static CSmartHelpPane& Pane() { return *CMainFrame::Get()->GetHelpPane(); }
+  static std::filesystem::path Shipped(const char* page) { return Platform::ProgramFolder() / kTopics / page; }
+  static std::wstring ShownText() { return Pane().GetBrowser()->ToText().ToStdWstring(); }
+
+  // Clicks a button of the Home page's ribbon, as the user does.
+  static void ClickHomeButton(int id) {
+    wxRibbonButtonBar* bar = BarWithButton(*CMainFrame::Get()->GetRibbonBar()->GetPage(0), id);
+    ASSERT_NE(bar, nullptr) << id;
+    wxRibbonButtonBarEvent event(wxEVT_RIBBONBUTTONBAR_CLICKED, id, bar);
+    bar->ProcessWindowEvent(event);
+  }
+  // Runs a button of the pane's toolbar and tells whether it was enabled.
+  static bool RunPaneTool(int id) {
+    wxUpdateUIEvent state(id);
+    Pane().ProcessWindowEvent(state);
+    if (!state.GetEnabled()) return false;
+    wxCommandEvent tool(wxEVT_TOOL, id);
+    Pane().ProcessWindowEvent(tool);
+    return true;
+  }
+  static void ExpectMissingTopicShown(const std::wstring& topic) {
+    EXPECT_TRUE(Pane().GetShownPage().empty());
+    EXPECT_NE(ShownText().find(topic), std::wstring::npos) << "the page names the topic: " << ShownText();
+  }
+};
+
+TEST_F(HelpPaneTest, OpensAtTheIndexWithNowhereToGoBackOrForward) {
+  ASSERT_TRUE(Start());
+  ASSERT_NE(CMainFrame::Get()->GetHelpPane(), nullptr);
+  EXPECT_EQ(Pane().GetShownPage(), Shipped("index.htm"));
+  EXPECT_FALSE(RunPaneTool(CommandIds::kHelpBack));
+  EXPECT_FALSE(RunPaneTool(CommandIds::kHelpForward));
+}
+
+TEST_F(HelpPaneTest, ToolsShowTheirPagesAndBackAndForwardWalkThem) {
+  ASSERT_TRUE(Start({WritePackage("help.dgdx", {L"Plan"}).wstring()}));
+  ClickHomeButton(CommandIds::kEllipseTool);
+  ExpectMissingTopicShown(L"ovaltool.htm");
+  ClickHomeButton(CommandIds::kSelectTool);
+  EXPECT_EQ(ActiveView()->GetToolSet()->GetActiveTool()->GetToolsType(), eToolSelect);
+  EXPECT_EQ(Pane().GetShownPage(), Shipped("select.htm"));
+  EXPECT_NE(ShownText().find(L"The pointer tool"), std::wstring::npos) << ShownText();
+
+  EXPECT_TRUE(RunPaneTool(CommandIds::kHelpBack));
+  ExpectMissingTopicShown(L"ovaltool.htm");
+  EXPECT_TRUE(RunPaneTool(CommandIds::kHelpBack));
+  EXPECT_EQ(Pane().GetShownPage(), Shipped("index.htm"));
+  EXPECT_FALSE(RunPaneTool(CommandIds::kHelpBack));
+  EXPECT_TRUE(RunPaneTool(CommandIds::kHelpForward));
+  EXPECT_TRUE(RunPaneTool(CommandIds::kHelpForward));
+  EXPECT_EQ(Pane().GetShownPage(), Shipped("select.htm"));
+  EXPECT_FALSE(RunPaneTool(CommandIds::kHelpForward));
+
+  // A page shown after going back ends the pages that were ahead.
+  EXPECT_TRUE(RunPaneTool(CommandIds::kHelpBack));
+  EXPECT_TRUE(RunPaneTool(CommandIds::kHelpIndex));
+  EXPECT_EQ(Pane().GetShownPage(), Shipped("index.htm"));
+  EXPECT_FALSE(RunPaneTool(CommandIds::kHelpForward));
+}
+
+TEST_F(HelpPaneTest, ATopicWithoutAPageShowsOurPageNamingIt) {
+  const wchar_t* topics[] = {L"nosuchpage.htm", L"a<b>&c.htm", L"../Config/lang.ini", L"/etc/passwd", L".."};
+  ASSERT_TRUE(Start());
+  for (const wchar_t* topic : topics) {
+    SCOPED_TRACE(std::filesystem::path(topic));
+    CMainFrame::Get()->ShowHelpTopic(topic);
+    ExpectMissingTopicShown(topic);
+  }
+}
+
+TEST_F(HelpPaneTest, TheTopicAskedForLastIsNotShownAgain) {
+  ASSERT_TRUE(Start());
+  CMainFrame::Get()->ShowHelpTopic(L"select.htm");
+  ASSERT_EQ(Pane().GetShownPage(), Shipped("select.htm"));
+  ASSERT_TRUE(RunPaneTool(CommandIds::kHelpBack));
+  CMainFrame::Get()->ShowHelpTopic(L"select.htm");
+  EXPECT_EQ(Pane().GetShownPage(), Shipped("index.htm")) << "where the user went is left alone";
+  EXPECT_TRUE(RunPaneTool(CommandIds::kHelpForward)) << "and no page was added";
+}
+
+TEST_F(HelpPaneTest, ALinkOfAPageOpensThePageBesideIt) {
+  ASSERT_TRUE(Start());
+  const struct {
+    const char* link;
+    const char* shown;
+  } cases[] = {{"select.htm", "select.htm"},
+               {"index.htm", "index.htm"},
+               {"../../Config/lang.ini", "index.htm"},
+               {"https://example.org/", "index.htm"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.link);
+    Pane().ShowIndex();
+    wxHtmlLinkEvent clicked(Pane().GetBrowser()->GetId(), wxHtmlLinkInfo(c.link));
+    clicked.SetEventObject(Pane().GetBrowser());
+    Pane().GetBrowser()->ProcessWindowEvent(clicked);
+    EXPECT_EQ(Pane().GetShownPage(), Shipped(c.shown));
+  }
+}
+
+TEST_F(HelpPaneTest, TheHelpCommandShowsThePaneAtItsIndexAndHidesIt) {
+  ASSERT_TRUE(Start());
+  wxAuiPaneInfo& pane = CMainFrame::Get()->GetPaneManager().GetPane(PaneNames::kHelp);
+  ASSERT_TRUE(pane.IsOk());
+  EXPECT_FALSE(pane.IsShown());
+  CMainFrame::Get()->ShowHelpTopic(L"select.htm");
+  RunCommand(CommandIds::kContextHelpPane);
+  EXPECT_TRUE(pane.IsShown());
+  EXPECT_EQ(Pane().GetShownPage(), Shipped("index.htm"));
+  RunCommand(CommandIds::kContextHelpPane);
+  EXPECT_FALSE(pane.IsShown());
+}
+
+}  // namespace
