@@ -199,6 +199,7 @@ TEST_F(RulerGuiTest, ADragOutOfARulerReachesTheView) {
   ASSERT_TRUE(seen);
   EXPECT_EQ(*seen, wxPoint(50, 40));
   EXPECT_EQ(rulers->GetPressedRuler(), DGRuler::kHorizontalRuler) << "the view reads which ruler was pressed";
+  drag(overView + wxPoint(20, 30), true);
   seen.reset();
   drag(overView, false);
   EXPECT_FALSE(seen) << "a move without the button stays the ruler's";
