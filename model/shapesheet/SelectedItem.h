@@ -2,8 +2,9 @@
 // A cell of the shape-sheet grid that a point hit, or the grid's current
 // cell: its block, row and column, where the cell begins and whether the
 // point lay in a column's resize zone.
+#include "model/shapesheet/SheetItem.h"
+
 class SheetBlock;
-class SheetItem;
 
 struct SelectedItem {
   SheetBlock* block = nullptr;
@@ -17,5 +18,5 @@ struct SelectedItem {
   void Clear() { *this = SelectedItem(); }
   bool IsSizable() const { return sizable; }
   // A cell that takes text was hit outside a resize zone.
-  bool IsEditable() const;
+  bool IsEditable() const { return !sizable && cell && cell->IsEditable(); }
 };

@@ -11,6 +11,7 @@
 #include "model/formula/cells/FormulaResult.h"
 #include "model/shapesheet/SelectedItem.h"
 #include "model/shapesheet/SheetBlock.h"
+#include "model/shapesheet/SheetUndoStep.h"
 
 class DGItem;
 class FValue;
@@ -71,6 +72,10 @@ class ShapeSheetManager {
   bool DeleteBlock();
   bool InsertRow(bool after);
   bool DeleteRow();
+  // Replaces the current geometry row by a segment of the kind
+  // (DGPathSegType) ending at the same point; false for a figure's first
+  // move, a row of that kind already or a kind the grid does not make.
+  bool ModifyRow(int kind);
   bool RowMoveUp() { return MoveRow(true); }
   bool RowMoveDown() { return MoveRow(false); }
 
@@ -107,7 +112,15 @@ class ShapeSheetManager {
   // the item as it is, the change answers whether it took; a change that
   // did not take files nothing. Rebuilds the grid either way.
   template <class Change>
-  bool StructureStep(unsigned nameID, Change change);
+  bool StructureStep(unsigned nameID, Change change) {
+    DGItem& item = *m_item;
+    sheet_step::Open(item, nameID);
+    const bool took = change(item);
+    sheet_step::Close(took);
+    ClearSheetBlock();
+    InitSheet(&item);
+    return took;
+  }
   bool MoveRow(bool up);
 
   std::vector<std::unique_ptr<SheetBlock>> m_blocks;

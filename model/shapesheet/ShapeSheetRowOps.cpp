@@ -17,7 +17,6 @@
 #include "model/geometry/DGPathSegMoveTo.h"
 #include "model/geometry/DGShape.h"
 #include "model/shapesheet/ShapeSheetManager.h"
-#include "model/shapesheet/SheetUndoStep.h"
 
 namespace {
 
@@ -71,17 +70,6 @@ void AddSections(DGItem& item, unsigned mask) {
 }
 
 }  // namespace
-
-template <class Change>
-bool ShapeSheetManager::StructureStep(unsigned nameID, Change change) {
-  DGItem& item = *m_item;
-  sheet_step::Open(item, nameID);
-  const bool took = change(item);
-  sheet_step::Close(took);
-  ClearSheetBlock();
-  InitSheet(&item);
-  return took;
-}
 
 bool ShapeSheetManager::AddBlocks(unsigned mask) {
   if (!m_item || mask == 0) return false;

@@ -1,7 +1,6 @@
 #include "model/shapesheet/SheetItem.h"
 
 #include "model/formula/cells/FValue.h"
-#include "model/shapesheet/SelectedItem.h"
 #include "model/shapesheet/SheetBlock.h"
 #include "model/shapesheet/SheetRow.h"
 #include "platform/core/Utf.h"
@@ -34,8 +33,6 @@ SheetItem::SheetItem(SheetRow* row, SheetItemType type, int valueKind)
     : m_row(row), m_width(DefaultWidth(type)), m_type(type), m_valueKind(valueKind) {}
 
 bool SheetItem::IsEditable() const { return TakesText(m_type); }
-
-bool SelectedItem::IsEditable() const { return !sizable && cell && cell->IsEditable(); }
 
 const wchar_t* SheetItem::RowNamePrefix() const {
   const SheetBlock* block = m_row ? m_row->GetParent() : nullptr;

@@ -102,4 +102,30 @@ TEST_F(ShapeSheetRowOpsTest, GeometryRowsInsertBesideTheirSegment) {
   }));
 }
 
+TEST_F(ShapeSheetRowOpsTest, GeometryRowsTakeAnotherKindEndingWhereTheyDid) {
+  const int depth = Manager().GetUndoDepth();
+  ASSERT_TRUE(Pick(B::kGeometry, 3, 1));
+  EXPECT_FALSE(grid.ModifyRow(ePathSegLineTo)) << "a figure's first move stays";
+  ASSERT_TRUE(Pick(B::kGeometry, 4, 1));
+  EXPECT_FALSE(grid.ModifyRow(ePathSegLineTo)) << "a line is a line already";
+  ASSERT_TRUE(Pick(B::kGeometry, 4, 1));
+  EXPECT_FALSE(grid.ModifyRow(ePathSegInfiniteLine)) << "a kind the grid does not make";
+  EXPECT_EQ(Manager().GetUndoDepth(), depth);
+  const Gdiplus::PointF end = Shape().ObjToShape()->GetPathSegListAt(0)->GetAt(1)->GetDGEndPt().ResultPointF();
+  for (const DGPathSegType kind : {ePathSegEllipse, ePathSegCurveTo, ePathSegArcTo, ePathSegArcTo2, ePathSegMoveTo}) {
+    EXPECT_TRUE(RoundTrip("a line made another kind", [&] {
+      Build();
+      ASSERT_TRUE(Pick(B::kGeometry, 4, 1));
+      EXPECT_TRUE(grid.ModifyRow(kind));
+    })) << kind;
+    Manager().Redo(1);
+    const DGPathSeg& made = *Shape().ObjToShape()->GetPathSegListAt(0)->GetAt(1);
+    EXPECT_EQ(made.GetType(), kind);
+    if (kind != ePathSegArcTo2) {
+      EXPECT_EQ(made.GetDGEndPt().ResultPointF(), end) << kind;
+    }
+    Manager().Undo(1);
+  }
+}
+
 }  // namespace
