@@ -3,8 +3,10 @@
 // by block, row and column, so the positions here are fixed.
 #include <string>
 
+#include "model/connect/DGConnectLine.h"
 #include "model/core/DGItem.h"
 #include "model/formula/sheet/DGActionSheet.h"
+#include "model/formula/sheet/DGAlignmentSheet.h"
 #include "model/formula/sheet/DGCPointSheet.h"
 #include "model/formula/sheet/DGControlSheet.h"
 #include "model/formula/sheet/DGEventSheet.h"
@@ -94,6 +96,17 @@ const std::array<LockPosition, 6>& MiscFlagPositions() {
       {3, 5, L"IgnoreExtend", DGMiscSheet::kIgnoreExtend},
   }};
   return positions;
+}
+
+const std::array<JumpSetting, 5>& JumpSettings() {
+  static const std::array<JumpSetting, 5> settings{{
+      {1, 1, L"ConLineJumpDirX", 2, &DGConnectLine::GetConLineJumpDirX, &DGConnectLine::SetConLineJumpDirX},
+      {1, 3, L"ConLineJumpDirY", 2, &DGConnectLine::GetConLineJumpDirY, &DGConnectLine::SetConLineJumpDirY},
+      {1, 5, L"ConLineJumpStyle", 9, &DGConnectLine::GetJumpStyle, &DGConnectLine::SetJumpStyle},
+      {2, 1, L"ConFixedCode", 3, &DGConnectLine::GetConFixedCode, &DGConnectLine::SetConFixedCode},
+      {2, 3, L"ConLineJumpCode", 10, &DGConnectLine::GetJumpCode, &DGConnectLine::SetJumpCode},
+  }};
+  return settings;
 }
 
 }  // namespace sheet_blocks
@@ -419,4 +432,33 @@ void ShapeSheetManager::InitTextBlock(DGItem& item) {
     Text(third, std::to_wstring(text->GetTextMode()), 160);
     Finish(block);
   }
+}
+
+void ShapeSheetManager::InitShapeLayoutBlock(DGItem& item) {
+  const DGConnectLine* connector = item.ObjToConnectLine();
+  if (!connector) return;
+  SheetBlock& block = AddBlock(SheetBlock::kShapeLayout, 960);
+  TitleRow(block, L"Shape Layout", 960);
+  for (const sheet_blocks::JumpSetting& setting : sheet_blocks::JumpSettings()) {
+    if (block.GetRowNum() <= setting.row) block.AddRow();
+    SheetRow& row = *block.GetAt(setting.row);
+    Label(row, setting.label, 160);
+    Text(row, std::to_wstring((connector->*setting.get)()), 160);
+  }
+  Finish(block);
+}
+
+void ShapeSheetManager::InitAlignment(DGItem& item) {
+  DGAlignmentSheet& align = item.GetAlignSheet();
+  SheetBlock& block = AddBlock(SheetBlock::kAlignment, 780);
+  TitleRow(block, L"Alignment", 780);
+  SheetRow& across = block.AddRow();
+  Pair(across, L"AlignLeft", align.AlignLeft);
+  Pair(across, L"AlignCenter", align.AlignCenter);
+  Pair(across, L"AlignRight", align.AlignRight);
+  SheetRow& down = block.AddRow();
+  Pair(down, L"AlignTop", align.AlignTop);
+  Pair(down, L"AlignMiddle", align.AlignMiddle);
+  Pair(down, L"AlignBottom", align.AlignBottom);
+  Finish(block);
 }

@@ -6,6 +6,7 @@
 #include <limits>
 #include <unordered_set>
 
+#include "model/connect/DGConnectLine.h"
 #include "model/core/DGItem.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/TextChecks.h"
@@ -202,6 +203,21 @@ ValueChange GroupChange(DGItem& item, int row, int column, const std::wstring& t
   return {};
 }
 
+ValueChange JumpChange(DGItem& item, int row, int column, const std::wstring& text) {
+  DGConnectLine* connector = item.ObjToConnectLine();
+  if (!connector) return {};
+  for (const sheet_blocks::JumpSetting& setting : sheet_blocks::JumpSettings()) {
+    if (setting.row != row || setting.column != column) continue;
+    const int value = LeadingInteger(text);
+    if (!InRange(value, setting.highest)) return {ShapeSheetManager::kOutOfRange, nullptr};
+    return Takes([connector, set = setting.set, value] {
+      (connector->*set)(value);
+      return std::to_wstring(value);
+    });
+  }
+  return {};
+}
+
 ValueChange PlanValueChange(DGItem& item, const SelectedItem& at, const std::wstring& text) {
   switch (at.block->GetBlockType()) {
     case SheetBlock::kTransform:
@@ -220,6 +236,8 @@ ValueChange PlanValueChange(DGItem& item, const SelectedItem& at, const std::wst
       return FieldTypeChange(item, at.row, at.column, text);
     case SheetBlock::kGroupProperties:
       return GroupChange(item, at.row, at.column, text);
+    case SheetBlock::kShapeLayout:
+      return JumpChange(item, at.row, at.column, text);
     default:
       return {};
   }

@@ -40,6 +40,11 @@ class ShapeSheetManager {
   void ClearSheetBlock();
   // Rebuilds for the item last built (only clears when there is none).
   void UpdateSheet();
+  // Blocks InitSheet leaves out, appended for a window that wants them
+  // after InitSheet of the same item: a connector's line-jump numbers and
+  // the item's alignment cells.
+  void InitShapeLayoutBlock(DGItem& item);
+  void InitAlignment(DGItem& item);
 
   int GetBlockNum() const { return static_cast<int>(m_blocks.size()); }
   SheetBlock* GetBlockAt(int index) const;

@@ -2,6 +2,7 @@
 // every optional section; display strings, hit tests and column resizing.
 #include <gtest/gtest.h>
 
+#include "model/connect/DGConnectLine.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/formula/sheet/DGActionSheet.h"
@@ -153,6 +154,41 @@ TEST_F(ShapeSheetGridTest, ResizedColumnsKeepTitlesSpanningTheBlock) {
   EXPECT_EQ(transform.GetWidth(), 810);
   grid.ResizeItemColumn(-500);
   EXPECT_EQ(transform.GetAt(1)->GetAt(0)->GetWidth(), 0);
+}
+
+TEST_F(ShapeSheetGridTest, BlocksTheSheetLeavesOutAreBuiltOnRequest) {
+  grid.ClearSheetBlock();
+  grid.InitShapeLayoutBlock(Shape());
+  EXPECT_TRUE(grid.IsSheetEmpty()) << "a box has no line jumps";
+  grid.InitAlignment(Shape());
+  ASSERT_EQ(grid.GetBlockNum(), 1);
+  EXPECT_EQ(RowText(*grid.GetBlockAt(0)->GetAt(2)).substr(0, 9), L"AlignTop|");
+
+  auto* connector = static_cast<DGConnectLine*>(page->CreateObject("ConnectLine", true));
+  page->GetActiveLayer()->AppendChild(connector, true);
+  connector->SetMaster();
+  connector->SetJumpStyle(3);
+  grid.ClearSheetBlock();
+  grid.InitSheet(connector);
+  grid.InitShapeLayoutBlock(*connector);
+  const SheetBlock& layout = *grid.GetBlockAt(grid.GetBlockNum() - 1);
+  ASSERT_EQ(layout.GetBlockType(), SheetBlock::kShapeLayout);
+  EXPECT_EQ(RowText(*layout.GetAt(1)), L"ConLineJumpDirX|" + std::to_wstring(connector->GetConLineJumpDirX()) +
+                                           L"|ConLineJumpDirY|" + std::to_wstring(connector->GetConLineJumpDirY()) +
+                                           L"|ConLineJumpStyle|3");
+  EXPECT_EQ(layout.GetWidth(), 960);
+  ASSERT_TRUE(grid.GetSheetItemAt(layout.GetLeft() + 160 * 5 + 80, layout.GetTop() + 30, false));
+  const int depth = Manager().GetUndoDepth();
+  EXPECT_EQ(grid.CheckFormulaValid(L"10"), ShapeSheetManager::kOutOfRange);
+  EXPECT_EQ(Manager().GetUndoDepth(), depth);
+  EXPECT_EQ(connector->GetJumpStyle(), 3);
+  EXPECT_EQ(grid.CheckFormulaValid(L"9"), ShapeSheetManager::kApplied);
+  EXPECT_EQ(grid.GetActiveSheetItem()->cell->GetText(), L"9");
+  EXPECT_EQ(Manager().GetUndoDepth(), depth + 1);
+  Manager().Undo(1);
+  const DGObject* restored = page->GetObjectByID(connector->GetID());
+  ASSERT_TRUE(restored && restored->ObjToConnectLine());
+  EXPECT_EQ(restored->ObjToConnectLine()->GetJumpStyle(), 3);
 }
 
 }  // namespace
