@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <unordered_set>
 
 #include "model/connect/DGConnectLine.h"
@@ -36,13 +37,22 @@ constexpr unsigned kRenameName = 344;
 // The kind of AddAction that records the item whole before a value change.
 constexpr int kValueEditAction = 66;
 
-// The number a text starts with, as C's atoi reads it; 0 when none or when
-// it does not fit.
-int LeadingInteger(const std::wstring& text) {
-  const std::optional<long long> value = Platform::ParseInteger(Platform::WideToUtf8(text));
-  if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max()) return 0;
+// The number a text starts with, as C's atoi reads it; nothing when its
+// digits do not fit an int, 0 when it starts with no digits.
+std::optional<int> LeadingNumber(const std::wstring& text) {
+  const std::string narrow = Platform::WideToUtf8(text);
+  const std::optional<long long> value = Platform::ParseInteger(narrow);
+  if (!value) {
+    const size_t at = narrow.find_first_not_of(" \t\n\v\f\r+-");
+    const bool digits = at != std::string::npos && narrow[at] >= '0' && narrow[at] <= '9';
+    return digits ? std::nullopt : std::optional<int>(0);
+  }
+  if (*value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max()) return std::nullopt;
   return static_cast<int>(*value);
 }
+
+// LeadingNumber of a text known to fit.
+int LeadingInteger(const std::wstring& text) { return LeadingNumber(text).value_or(0); }
 
 // "true" and "false" in any case, otherwise a leading number above 0.
 bool BooleanText(const std::wstring& text) {
@@ -141,9 +151,9 @@ ValueChange ControlChange(DGItem& item, int row, int column, const std::wstring&
   DGControl* control = item.GetControlSheet().GetAt(row - 1);
   if (column != 10 || !control) return {};
   const auto flags = static_cast<unsigned>(LeadingInteger(text));
-  return Takes([control, flags, text] {
+  return Takes([control, flags] {
     control->Flags = flags;
-    return text;
+    return std::to_wstring(control->Flags);
   });
 }
 
@@ -219,6 +229,9 @@ ValueChange JumpChange(DGItem& item, int row, int column, const std::wstring& te
 }
 
 ValueChange PlanValueChange(DGItem& item, const SelectedItem& at, const std::wstring& text) {
+  // Every value reads the number the text starts with; one that does not
+  // fit is malformed rather than some other number.
+  if (!LeadingNumber(text)) return {};
   switch (at.block->GetBlockType()) {
     case SheetBlock::kTransform:
       return TransformChange(item, at.row, at.column, text);

@@ -101,6 +101,10 @@ TEST_F(ShapeSheetEditTest, RefusedTextsAnswerTheirCodeAndChangeNothing) {
       {"100,000 characters", B::kTransform, 1, 1, std::wstring(100000, L'9') + L"+", -1},
       {"deep nesting", B::kTransform, 1, 1, std::wstring(5000, L'(') + L"1" + std::wstring(5000, L')'), -1},
       {"a loop through another cell", B::kTransform, 1, 1, L"Height+1", ShapeSheetManager::kUnusable},
+      {"a number too large for a flag word", B::kControls, 1, 10, L"99999999999", ShapeSheetManager::kRefused},
+      {"a number too small for a type", B::kConnectionPoints, 1, 3, L" -99999999999", ShapeSheetManager::kRefused},
+      {"a 100,000 character lock text", B::kProtection, 1, 1, std::wstring(100000, L'7'), ShapeSheetManager::kRefused},
+      {"a 100,000 character name", B::kControls, 1, 0, std::wstring(99999, L'n') + L" ", ShapeSheetManager::kRefused},
       {"an infinite number", B::kTransform, 1, 1, L"1e39*1e39", ShapeSheetManager::kUnusable},
       {"an infinite number below 0", B::kTransform, 1, 1, L"-1e39*1e39", ShapeSheetManager::kUnusable},
   };
