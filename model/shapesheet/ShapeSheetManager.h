@@ -82,6 +82,14 @@ class ShapeSheetManager {
   // move, a row of that kind already or a kind the grid does not make.
   bool ModifyRow(int kind);
   bool RowMoveUp() { return MoveRow(true); }
+  // The current row is an infinite line, which the row commands leave alone.
+  bool IsInfiniteLine() const;
+  // Appends the shape data rows Description, Material, Manufacturer and
+  // Model as texts.
+  void StandardFormula();
+  // Makes the current text block span its item, centred, even against
+  // guarded formulas.
+  void StandardBlock();
   bool RowMoveDown() { return MoveRow(false); }
 
  private:

@@ -5,10 +5,12 @@
 #include "model/formula/sheet/DGActionSheet.h"
 #include "model/formula/sheet/DGControlSheet.h"
 #include "model/formula/sheet/DGPropertySheet.h"
+#include "model/formula/sheet/DGTextSheet.h"
 #include "model/geometry/DGPathSeg.h"
 #include "model/geometry/DGPathSegList.h"
 #include "model/geometry/DGShape.h"
 #include "model/shapesheet/tests/ShapeSheetTestSupport.h"
+#include "model/text/DGText.h"
 
 namespace {
 
@@ -126,6 +128,36 @@ TEST_F(ShapeSheetRowOpsTest, GeometryRowsTakeAnotherKindEndingWhereTheyDid) {
     }
     Manager().Undo(1);
   }
+}
+
+TEST_F(ShapeSheetRowOpsTest, StandardContentIsOneUndoStep) {
+  EXPECT_TRUE(RoundTrip("standard shape data", [&] { grid.StandardFormula(); }));
+  Manager().Redo(1);
+  const DGPropertySheet& fields = Shape().GetPropertySheet();
+  ASSERT_EQ(fields.GetCount(), 4);
+  EXPECT_EQ(fields.GetAt(2)->Label, L"Manufacturer");
+  EXPECT_EQ(fields.GetAt(2)->Name, "Manufacturer");
+  EXPECT_EQ(fields.GetAt(2)->Format.ResultString(), L"@");
+
+  Shape().GetTextSheet().GetAt(0)->GetDGWidth().SetResultFloatForce(5);
+  Build();
+  EXPECT_TRUE(RoundTrip("a standard text block", [&] {
+    Build();
+    ASSERT_TRUE(Pick(B::kTextBlock, 2, 1));
+    grid.StandardBlock();
+  }));
+  Manager().Redo(1);
+  EXPECT_STREQ(Shape().GetTextSheet().GetAt(0)->GetDGWidth().GetFormula(), "Width");
+  EXPECT_FLOAT_EQ(Shape().GetTextSheet().GetAt(0)->GetDGWidth().ResultFloat(), Shape().GetWidth());
+}
+
+TEST_F(ShapeSheetRowOpsTest, InfiniteLinesAreToldApart) {
+  Shape().ObjToShape()->GetPathSegListAt(0)->InfiniteLine({0, 0}, {10, 10}, true);
+  Build();
+  ASSERT_TRUE(Pick(B::kGeometry, 3 + 5, 1));
+  EXPECT_TRUE(grid.IsInfiniteLine());
+  ASSERT_TRUE(Pick(B::kGeometry, 4, 1));
+  EXPECT_FALSE(grid.IsInfiniteLine());
 }
 
 }  // namespace
