@@ -26,15 +26,21 @@
 
 namespace {
 
+// Texts the builders make are copied; literals are kept as they are.
 void Title(SheetRow& row, std::wstring text, int width) {
   row.Add(SheetItemType::kTitle, width).SetValueString(std::move(text));
 }
+void Title(SheetRow& row, const wchar_t* text, int width) { row.Add(SheetItemType::kTitle, width).SetFixedText(text); }
 void Heading(SheetRow& row, std::wstring text, int width) {
   row.Add(SheetItemType::kHeading, width).SetValueString(std::move(text));
+}
+void Heading(SheetRow& row, const wchar_t* text, int width) {
+  row.Add(SheetItemType::kHeading, width).SetFixedText(text);
 }
 void Label(SheetRow& row, std::wstring text, int width) {
   row.Add(SheetItemType::kLabel, width).SetValueString(std::move(text));
 }
+void Label(SheetRow& row, const wchar_t* text, int width) { row.Add(SheetItemType::kLabel, width).SetFixedText(text); }
 void Text(SheetRow& row, std::wstring text, int width) {
   row.Add(SheetItemType::kTextValue, width).SetValueString(std::move(text));
 }
@@ -43,12 +49,14 @@ void Name(SheetRow& row, const std::string& name, int width) {
 }
 void Cell(SheetRow& row, FValue& cell, int width) { row.Add(SheetItemType::kFormula, width).SetCell(&cell); }
 // A label and the cell it names, the pairs most blocks are made of.
-void Pair(SheetRow& row, const wchar_t* label, FValue& cell, int labelWidth = 100, int cellWidth = 160) {
-  Label(row, label, labelWidth);
+template <class Text>
+void Pair(SheetRow& row, Text label, FValue& cell, int labelWidth = 100, int cellWidth = 160) {
+  Label(row, std::move(label), labelWidth);
   Cell(row, cell, cellWidth);
 }
 
-SheetRow& TitleRow(SheetBlock& block, std::wstring title, int width) {
+template <class Text>
+SheetRow& TitleRow(SheetBlock& block, Text title, int width) {
   SheetRow& row = block.AddRow();
   Title(row, std::move(title), width);
   return row;
@@ -335,10 +343,10 @@ void ShapeSheetManager::InitGeometryBlock(DGItem& item) {
     block.SetIndex(n);
     TitleRow(block, prefix, 1460);
     SheetRow& flags = block.AddRow();
-    Pair(flags, (prefix + L".NoFill").c_str(), section->GetDGNoFill(), 140, 180);
-    Pair(flags, (prefix + L".NoLine").c_str(), section->GetDGNoLine(), 180, 160);
-    Pair(flags, (prefix + L".Closed").c_str(), section->GetDGClosed(), 160, 160);
-    Pair(flags, (prefix + L".NoShow").c_str(), section->GetDGNoShow(), 160, 160);
+    Pair(flags, prefix + L".NoFill", section->GetDGNoFill(), 140, 180);
+    Pair(flags, prefix + L".NoLine", section->GetDGNoLine(), 180, 160);
+    Pair(flags, prefix + L".Closed", section->GetDGClosed(), 160, 160);
+    Pair(flags, prefix + L".NoShow", section->GetDGNoShow(), 160, 160);
     SheetRow& head = block.AddRow();
     Heading(head, L"Name", 140);
     Heading(head, L"X", 180);

@@ -52,16 +52,15 @@ constexpr int kResizeReach = 8;
 
 }  // namespace
 
-SheetRow* SheetBlock::GetAt(int row) const { return row >= 0 && row < GetRowNum() ? m_rows[row].get() : nullptr; }
+SheetRow* SheetBlock::GetAt(int row) { return row >= 0 && row < GetRowNum() ? &m_rows[row] : nullptr; }
 
-SheetRow& SheetBlock::AddRow() {
-  m_rows.push_back(std::make_unique<SheetRow>(this));
-  return *m_rows.back();
-}
+const SheetRow* SheetBlock::GetAt(int row) const { return row >= 0 && row < GetRowNum() ? &m_rows[row] : nullptr; }
+
+SheetRow& SheetBlock::AddRow() { return m_rows.emplace_back(this); }
 
 void SheetBlock::SuitableWidth() {
   m_width = 0;
-  for (const std::unique_ptr<SheetRow>& row : m_rows) m_width = std::max(m_width, row->GetWidth());
+  for (const SheetRow& row : m_rows) m_width = std::max(m_width, row.GetWidth());
 }
 
 void SheetBlock::GetTitleName(std::wstring& title) const {
@@ -76,7 +75,7 @@ bool SheetBlock::GetItemAt(int x, int y, SelectedItem& hit, bool exact) {
   hit.Clear();
   int r = (y - m_top) / kRowHeight;
   if (r >= GetRowNum()) --r;
-  const SheetRow* row = GetAt(r);
+  SheetRow* row = GetAt(r);
   if (!row || x > m_left + row->GetWidth()) return false;
   int edge = m_left;
   int threshold = m_left;
@@ -120,18 +119,18 @@ void SheetBlock::ResizeColumn(int delta, int row, int column) {
   int edge = m_left;
   for (int i = 0; i <= column && i < given->GetColumnNum(); ++i) edge += given->GetAt(i)->GetWidth();
   const int widthBefore = m_width;
-  for (const std::unique_ptr<SheetRow>& each : m_rows) {
+  for (SheetRow& each : m_rows) {
     int right = m_left;
-    for (int i = 0; i < each->GetColumnNum(); ++i) {
-      SheetItem* cell = each->GetAt(i);
+    for (int i = 0; i < each.GetColumnNum(); ++i) {
+      SheetItem* cell = each.GetAt(i);
       right += cell->GetWidth();
       if (right == edge) {
         cell->SetWidth(std::max(0, cell->GetWidth() + delta));
         break;
       }
     }
-    if (each->GetColumnNum() > 0 && each->GetWidth() == widthBefore) {
-      SheetItem* lastCell = each->GetAt(each->GetColumnNum() - 1);
+    if (each.GetColumnNum() > 0 && each.GetWidth() == widthBefore) {
+      SheetItem* lastCell = each.GetAt(each.GetColumnNum() - 1);
       lastCell->SetWidth(lastCell->GetWidth() + delta);
     }
   }

@@ -1,9 +1,8 @@
 #pragma once
 // One block of the shape-sheet grid: the rows of one section of the item,
 // row 0 being the title row, placed at a position of the grid in pixels.
-#include <memory>
+#include <deque>
 #include <string>
-#include <vector>
 
 #include "model/shapesheet/SheetRow.h"
 
@@ -47,7 +46,8 @@ class SheetBlock {
   int GetWidth() const { return m_width; }
   int GetHeight() const { return kRowHeight * GetRowNum(); }
   int GetRowNum() const { return static_cast<int>(m_rows.size()); }
-  SheetRow* GetAt(int row) const;
+  SheetRow* GetAt(int row);
+  const SheetRow* GetAt(int row) const;
   // The width a full-width title cell takes: the width given at construction.
   int TitleWidth() const { return m_titleWidth; }
 
@@ -76,5 +76,7 @@ class SheetBlock {
   int m_top = 5;
   int m_width;
   int m_titleWidth = m_width;
-  std::vector<std::unique_ptr<SheetRow>> m_rows;
+  // A deque keeps every row where it is while rows are appended, as the
+  // cells' pointers to their row need, without a block of memory per row.
+  std::deque<SheetRow> m_rows;
 };

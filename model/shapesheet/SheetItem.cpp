@@ -61,21 +61,22 @@ std::wstring SheetItem::GetDisplayString(bool showFormulas) const {
   switch (m_type) {
     case SheetItemType::kRowName: {
       const wchar_t* prefix = RowNamePrefix();
-      return prefix ? prefix + m_text : std::wstring();
+      return prefix ? prefix + std::wstring(GetText()) : std::wstring();
     }
     case SheetItemType::kFormula: {
       if (!m_cell) return {};
       const char* formula = m_cell->GetFormula();
       std::wstring shown =
           showFormulas && formula && *formula ? Platform::Utf8ToWide(formula) : m_cell->GetValueString();
-      return shown.empty() ? L"No Formula" : shown;
+      if (shown.empty()) shown = L"No Formula";
+      return shown;
     }
     default:
-      return m_text;
+      return std::wstring(GetText());
   }
 }
 
 std::wstring SheetItem::GetEditString(bool showFormulas) const {
-  if (m_type == SheetItemType::kRowName) return RowNamePrefix() ? m_text : std::wstring();
+  if (m_type == SheetItemType::kRowName) return RowNamePrefix() ? std::wstring(GetText()) : std::wstring();
   return GetDisplayString(showFormulas);
 }

@@ -4,6 +4,7 @@
 // cell of the item, read each time it is shown so that a recalculation needs
 // no rebuild.
 #include <string>
+#include <string_view>
 
 class FValue;
 class SheetRow;
@@ -31,8 +32,14 @@ class SheetItem {
   void SetWidth(int width) { m_width = width; }
   FValue* GetCell() const { return m_cell; }
   void SetCell(FValue* cell) { m_cell = cell; }
-  const std::wstring& GetText() const { return m_text; }
-  void SetValueString(std::wstring text) { m_text = std::move(text); }
+  std::wstring_view GetText() const { return m_fixedText ? std::wstring_view(m_fixedText) : m_text; }
+  void SetValueString(std::wstring text) {
+    m_text = std::move(text);
+    m_fixedText = nullptr;
+  }
+  // A text that lives as long as the program (a literal): the grid's titles,
+  // headings and labels, kept without a copy.
+  void SetFixedText(const wchar_t* text) { m_fixedText = text; }
 
   // Row names, formula cells and text values take typed text.
   bool IsEditable() const;
@@ -53,4 +60,5 @@ class SheetItem {
   SheetItemType m_type = SheetItemType::kNone;
   int m_valueKind = 0;
   std::wstring m_text;
+  const wchar_t* m_fixedText = nullptr;
 };

@@ -3,16 +3,12 @@
 #include <numeric>
 
 SheetItem& SheetRow::Add(SheetItemType type, int width) {
-  m_cells.push_back(std::make_unique<SheetItem>(this, type));
-  m_cells.back()->SetWidth(width);
-  return *m_cells.back();
-}
-
-SheetItem* SheetRow::GetAt(int column) const {
-  return column >= 0 && column < GetColumnNum() ? m_cells[column].get() : nullptr;
+  SheetItem& cell = m_cells.emplace_back(this, type);
+  cell.SetWidth(width);
+  return cell;
 }
 
 int SheetRow::GetWidth() const {
   return std::accumulate(m_cells.begin(), m_cells.end(), 0,
-                         [](int sum, const std::unique_ptr<SheetItem>& cell) { return sum + cell->GetWidth(); });
+                         [](int sum, const SheetItem& cell) { return sum + cell.GetWidth(); });
 }

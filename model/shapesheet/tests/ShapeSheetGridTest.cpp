@@ -112,7 +112,7 @@ TEST_F(ShapeSheetGridTest, EveryOptionalSectionGetsItsBlock) {
   for (const auto& c : names) {
     const SheetItem& name = *BlockOf(c.block)->GetAt(1)->GetAt(0);
     EXPECT_EQ(name.GetType(), SheetItemType::kRowName);
-    EXPECT_EQ(name.GetDisplayString(true), c.name + name.GetText());
+    EXPECT_EQ(name.GetDisplayString(true), c.name + std::wstring(name.GetText()));
     EXPECT_EQ(name.GetEditString(true), name.GetText());
   }
 }

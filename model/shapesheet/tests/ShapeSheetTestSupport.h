@@ -23,7 +23,7 @@ inline std::vector<std::wstring> BlockList(const ShapeSheetManager& grid) {
   std::vector<std::wstring> blocks;
   for (int i = 0; i < grid.GetBlockNum(); ++i) {
     const SheetBlock& block = *grid.GetBlockAt(i);
-    blocks.push_back(block.GetAt(0)->GetAt(0)->GetText() + L" " + std::to_wstring(block.GetRowNum()));
+    blocks.push_back(std::wstring(block.GetAt(0)->GetAt(0)->GetText()) + L" " + std::to_wstring(block.GetRowNum()));
   }
   return blocks;
 }
