@@ -17,6 +17,7 @@
 #include "model/geometry/DGPathSegMoveTo.h"
 #include "model/geometry/DGShape.h"
 #include "model/shapesheet/ShapeSheetManager.h"
+#include "model/text/DGText.h"
 
 namespace {
 
@@ -50,6 +51,15 @@ void AddDiagonalSection(DGShape& shape) {
   section->EvaluateDataFormula();
 }
 
+// A text block over the whole item, numbered after the last one.
+void AddTextBlock(DGItem& item) {
+  const DGTextSheet& texts = item.GetTextSheet();
+  const DGText* last = texts.IsEmpty() ? nullptr : texts.GetAt(texts.GetCount() - 1);
+  auto text = std::make_unique<DGText>(&item);
+  text->DefaultInit(last ? last->GetTextID() + 1 : 1, 1, 1, 0.5f, 0.5f, 0);
+  if (DGText* attached = DGText::AttachToItem(std::move(text), &item)) attached->BuildDependents();
+}
+
 // The mask's sections added to the item, in a fixed order; sections that
 // hold one row at most are added only when missing.
 void AddSections(DGItem& item, unsigned mask) {
@@ -60,6 +70,7 @@ void AddSections(DGItem& item, unsigned mask) {
   if (mask & SheetBlock::kCustomProperties) Adopted(item.GetPropertySheet().AutoAddProperty(), item);
   if (mask & SheetBlock::kGeometry)
     if (DGShape* shape = item.ObjToShape()) AddDiagonalSection(*shape);
+  if (mask & SheetBlock::kTextBlock) AddTextBlock(item);
   if (mask & SheetBlock::kVariants) Adopted(item.GetUserSheet().AutoAddVariant(), item);
   if ((mask & SheetBlock::kNumbers) && item.GetVariableSheet().IsEmpty()) {
     auto number = std::make_unique<DGVariable>();

@@ -32,9 +32,11 @@ TEST_F(ShapeSheetRowOpsTest, SectionsAddedAndDeletedAreUndone) {
       {"user cells", B::kVariants, B::kVariants},
       {"numbers", B::kNumbers, B::kNumbers},
       {"geometry", B::kGeometry, B::kGeometry},
+      {"text block", B::kTextBlock, B::kTextBlock},
   };
   for (const auto& c : cases) {
-    const int index = c.block == B::kGeometry ? 1 : 0;
+    // A rectangle has a geometry section and a text block of its own.
+    const int index = c.block == B::kGeometry || c.block == B::kTextBlock ? 1 : 0;
     EXPECT_TRUE(RoundTrip(c.name, [&] {
       Build();
       EXPECT_TRUE(grid.AddBlocks(c.mask)) << c.name;
