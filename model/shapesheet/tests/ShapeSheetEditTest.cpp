@@ -53,6 +53,9 @@ TEST_F(ShapeSheetEditTest, AcceptedEditsLeaveTheirValueAndOneUndoStep) {
       {"a point's type from a text", B::kConnectionPoints, 1, 3, L"12abc", L"12"},
       {"a field's type", B::kCustomProperties, 1, 2, L"14", L"14"},
       {"a control renamed", B::kControls, 1, 0, L"Knob", L"Controls.Knob"},
+      {"a text block renamed", B::kTextBlock, 1, 0, L"Caption", L"Text.Caption"},
+      {"a text block's mode", B::kTextBlock, 4, 5, L"2", L"2"},
+      {"a misc shape type", B::kMisc, 2, 5, L"7", L"7"},
   };
   for (const Edit& edit : edits) {
     int code = -1;
