@@ -1,0 +1,37 @@
+#pragma once
+// What the block builders and the cell edits share: the positions of the
+// flag words' TRUE/FALSE cells and the text such a cell shows, and the
+// positions of a connector's line-jump numbers.
+#include <array>
+#include <string>
+
+class DGConnectLine;
+
+namespace sheet_blocks {
+
+// A label at column - 1 and the flag's text at column of the row.
+struct LockPosition {
+  int row;
+  int column;
+  const wchar_t* label;
+  unsigned bit;
+};
+
+std::wstring FlagText(bool set);
+// The Protection block's cells over the item's lock word.
+const std::array<LockPosition, 20>& LockPositions();
+// The Misc block's cells over the misc section's flag word.
+const std::array<LockPosition, 6>& MiscFlagPositions();
+
+// The Shape Layout block's numbers of a connector's line jumps.
+struct JumpSetting {
+  int row;
+  int column;
+  const wchar_t* label;
+  int highest;
+  int (DGConnectLine::*get)() const;
+  void (DGConnectLine::*set)(int);
+};
+const std::array<JumpSetting, 5>& JumpSettings();
+
+}  // namespace sheet_blocks

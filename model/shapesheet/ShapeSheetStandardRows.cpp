@@ -1,0 +1,74 @@
+// Standard content the grid's menu fills in: the usual shape data rows and
+// a text block that spans its item. Each is one undo step.
+#include <string>
+
+#include "model/core/DGItem.h"
+#include "model/formula/sheet/DGPropertySheet.h"
+#include "model/formula/sheet/DGTextSheet.h"
+#include "model/geometry/DGPathSeg.h"
+#include "model/geometry/DGPathSegList.h"
+#include "model/geometry/DGShape.h"
+#include "model/shapesheet/ShapeSheetManager.h"
+#include "model/text/DGText.h"
+#include "platform/core/Utf.h"
+
+namespace {
+
+constexpr unsigned kStandardDataName = 62392;
+constexpr unsigned kStandardTextName = 62393;
+
+void AddStandardField(DGItem& item, const std::wstring& word) {
+  DGProperty* field = item.GetPropertySheet().AutoAddProperty();
+  if (!field) return;
+  field->Name = Platform::WideToUtf8(word);
+  field->Label = word;
+  field->Type = static_cast<int>(Data_Value_Type::String);
+  field->Format.SetResultStringForceU8("@");
+  field->Value.SetResultStringForceU8("");
+  field->SetMaster(&item);
+  field->BuildDeps();
+}
+
+// The formula replaces even a guarded one and is linked to the cells it
+// reads, so that the text block follows its item from now on.
+void ForceFormula(FValue& cell, const std::string& formula) {
+  cell.SetFormulaForce(formula.data(), static_cast<int>(formula.size()));
+  cell.ClearPresRelation();
+  cell.BuildDependents();
+}
+
+}  // namespace
+
+bool ShapeSheetManager::IsInfiniteLine() const {
+  const SheetBlock* block = m_current.block;
+  if (!block || block->GetBlockType() != SheetBlock::kGeometry || !m_item || !m_item->ObjToShape()) return false;
+  const DGPathSegList* section = m_item->ObjToShape()->GetPathSegListAt(block->GetIndex());
+  const DGPathSeg* segment = section ? section->GetAt(m_current.row - 3) : nullptr;
+  return segment && segment->GetType() == ePathSegInfiniteLine;
+}
+
+void ShapeSheetManager::StandardFormula() {
+  if (!m_item) return;
+  StructureStep(kStandardDataName, [](DGItem& item) {
+    for (const wchar_t* word : {L"Description", L"Material", L"Manufacturer", L"Model"}) AddStandardField(item, word);
+    return true;
+  });
+}
+
+void ShapeSheetManager::StandardBlock() {
+  const SheetBlock* block = m_current.block;
+  if (!block || block->GetBlockType() != SheetBlock::kTextBlock || !m_item) return;
+  const int index = block->GetIndex();
+  if (!m_item->GetTextSheet().GetAt(index)) return;
+  StructureStep(kStandardTextName, [index](DGItem& item) {
+    DGText& text = *item.GetTextSheet().GetAt(index);
+    ForceFormula(text.GetDGWidth(), "Width");
+    ForceFormula(text.GetDGHeight(), "Height");
+    ForceFormula(text.GetDGParentPin().X, "Width*0.5");
+    ForceFormula(text.GetDGParentPin().Y, "Height*0.5");
+    text.EvaluateFormula();
+    text.UpdateTransform();
+    text.UpdateOutline();
+    return true;
+  });
+}

@@ -1,0 +1,194 @@
+// The grid's blocks of a rectangle, a group, a connector and a shape with
+// every optional section; display strings, hit tests and column resizing.
+#include <gtest/gtest.h>
+
+#include "model/connect/DGConnectLine.h"
+#include "model/document/page/DGLayer.h"
+#include "model/document/page/DGPage.h"
+#include "model/formula/sheet/DGActionSheet.h"
+#include "model/formula/sheet/DGCPointSheet.h"
+#include "model/formula/sheet/DGControlSheet.h"
+#include "model/formula/sheet/DGPropertySheet.h"
+#include "model/formula/sheet/DGVariableSheet.h"
+#include "model/formula/sheet/DGVariantSheet.h"
+#include "model/geometry/DGShape.h"
+#include "model/shapesheet/tests/ShapeSheetTestSupport.h"
+
+namespace {
+
+using sheet_test::BlockList;
+using sheet_test::RowText;
+using Blocks = std::vector<std::wstring>;
+
+class ShapeSheetGridTest : public sheet_test::GridPage {};
+
+TEST_F(ShapeSheetGridTest, RectangleShowsItsSectionsInOrder) {
+  EXPECT_EQ(BlockList(grid), (Blocks{L"Shape Transform\t(Rectangle)(Rectangle) 5", L"Connection Points 5",
+                                     L"Geometry1 8", L"Protection 8", L"Misc 4", L"Event 2", L"Text Blocks 5"}));
+  const SheetBlock& transform = *grid.GetBlockAt(0);
+  EXPECT_EQ(RowText(*transform.GetAt(1), false), L"Width|40|GPinX|120|FlipX|FALSE");
+  EXPECT_EQ(transform.GetLeft(), 5);
+  EXPECT_EQ(transform.GetTop(), 5);
+  EXPECT_EQ(transform.GetWidth(), 780);
+  EXPECT_EQ(grid.GetBlockAt(1)->GetTop(), 5 + 5 * 20 + 5) << "each block starts 5 pixels below the last";
+  EXPECT_EQ(grid.GetHeight(), 5 + 5 * 7 + 20 * (5 + 5 + 8 + 8 + 4 + 2 + 5));
+  EXPECT_EQ(grid.GetWidth(), 1460);
+}
+
+TEST_F(ShapeSheetGridTest, RowsShowTheirCellsAsTheGridNumbersThem) {
+  Shape().SetNameU(L"Box");
+  Shape().SetName(L"Crate");
+  Shape().SetLockFlag(0x201);
+  Build();
+  const struct {
+    SheetBlock::Block_Type block;
+    int row;
+    const wchar_t* text;
+  } cases[] = {
+      {SheetBlock::kTransform, 0, L"Shape Transform\t(Box)(Crate)"},
+      {SheetBlock::kTransform, 4, L"NameU|Box|Name|Crate"},
+      {SheetBlock::kGeometry, 1,
+       L"Geometry1.NoFill|FALSE|Geometry1.NoLine|FALSE|Geometry1.Closed|TRUE|"
+       L"Geometry1.NoShow|FALSE"},
+      {SheetBlock::kGeometry, 2, L"Name|X|Y|A|B|C|D|E|F"},
+      {SheetBlock::kProtection, 1, L"LockWidth|TRUE|LockBegin|FALSE|LockTextEdit|FALSE"},
+      {SheetBlock::kProtection, 2, L"LockHeight|FALSE|LockEnd|TRUE|LockVtxEdit|FALSE"},
+      {SheetBlock::kProtection, 7, L"LockShadow|FALSE|LockFromConnector|FALSE"},
+      {SheetBlock::kMisc, 2, L"HideText|FALSE|HideShape|FALSE|ShapeType|0"},
+      {SheetBlock::kEvent, 1, L"EventDrop|0|EventClick|0"},
+  };
+  for (const auto& c : cases) {
+    const SheetBlock* block = BlockOf(c.block);
+    ASSERT_TRUE(block && block->GetAt(c.row)) << c.row;
+    EXPECT_EQ(RowText(*block->GetAt(c.row)), c.text);
+  }
+  EXPECT_EQ(BlockOf(SheetBlock::kGeometry)->GetAt(3)->GetAt(0)->GetText(), L"MoveTo");
+}
+
+TEST_F(ShapeSheetGridTest, GroupAndConnectorGetTheirOwnBlocks) {
+  DGItem* group = page->CreateObject("Group", true)->ObjToItem();
+  page->GetActiveLayer()->AppendChild(group, true);
+  grid.ClearSheetBlock();
+  grid.InitSheet(group);
+  EXPECT_EQ(BlockList(grid),
+            (Blocks{L"Shape Transform 5", L"Protection 8", L"Misc 4", L"Group Properties 2", L"Event 2"}));
+  EXPECT_EQ(RowText(*BlockOf(SheetBlock::kGroupProperties)->GetAt(1)), L"SelectMode|1|GroupShadow|FALSE");
+
+  DGItem* connector = page->CreateObject("ConnectLine", true)->ObjToItem();
+  page->GetActiveLayer()->AppendChild(connector, true);
+  connector->SetMaster();
+  grid.ClearSheetBlock();
+  grid.InitSheet(connector);
+  ASSERT_GE(grid.GetBlockNum(), 2);
+  EXPECT_EQ(BlockList(grid).front(), L"Connectors 3");
+  EXPECT_EQ(RowText(*grid.GetBlockAt(0)->GetAt(1)).substr(0, 7), L"BeginX|");
+  EXPECT_EQ(grid.GetBlockAt(0)->GetWidth(), 520);
+}
+
+TEST_F(ShapeSheetGridTest, EveryOptionalSectionGetsItsBlock) {
+  DGItem& box = Shape();
+  box.AddCPoint(Gdiplus::PointF(0, 0), true, false);
+  box.GetUserSheet().AutoAddVariant();
+  box.GetPropertySheet().AutoAddProperty();
+  box.GetActionSheet().AutoAddAction();
+  box.GetControlSheet().AutoAddControl();
+  box.GetVariableSheet().AppendVariable(std::make_unique<DGVariable>());
+  box.ObjToShape()->AddPathSegList(box.ObjToShape()->GetPathSegListAt(0)->Clone());
+  Build();
+  EXPECT_EQ(BlockList(grid),
+            (Blocks{L"Shape Transform\t(Rectangle)(Rectangle) 5", L"Connection Points 6", L"Variants 2",
+                    L"Custom Properties 2", L"Actions 2", L"Controls 2", L"Numbers 2", L"Geometry1 8", L"Geometry2 8",
+                    L"Protection 8", L"Misc 4", L"Event 2", L"Text Blocks 5"}));
+  EXPECT_EQ(BlockOf(SheetBlock::kGeometry, 1)->GetAt(1)->GetAt(0)->GetText(), L"Geometry2.NoFill");
+  EXPECT_EQ(RowText(*BlockOf(SheetBlock::kNumbers)->GetAt(1)).substr(0, 8), L"Numbers1");
+  const struct {
+    SheetBlock::Block_Type block;
+    const wchar_t* name;
+  } names[] = {
+      {SheetBlock::kConnectionPoints, L"CPoints."}, {SheetBlock::kVariants, L"Var."},
+      {SheetBlock::kCustomProperties, L"Prop."},    {SheetBlock::kActions, L"Actions."},
+      {SheetBlock::kControls, L"Controls."},
+  };
+  for (const auto& c : names) {
+    const SheetItem& name = *BlockOf(c.block)->GetAt(1)->GetAt(0);
+    EXPECT_EQ(name.GetType(), SheetItemType::kRowName);
+    EXPECT_EQ(name.GetDisplayString(true), c.name + std::wstring(name.GetText()));
+    EXPECT_EQ(name.GetEditString(true), name.GetText());
+  }
+}
+
+TEST_F(ShapeSheetGridTest, PointsHitCellsAndResizeZones) {
+  const SheetBlock& transform = *grid.GetBlockAt(0);
+  const int y = transform.GetTop() + 30;  // row 1: 100, 160, 100, 160, 100, 160 wide
+  const struct {
+    int x;
+    bool exact;
+    int column;
+    bool sizable;
+  } cases[] = {
+      {5, false, 0, false},   {96, false, 0, false}, {98, false, 0, true},  {112, false, 0, true},
+      {113, false, 1, false}, {105, true, 0, false}, {106, true, 1, false}, {776, false, 5, false},
+      {784, false, 5, true},  {785, true, 5, false},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(grid.GetSheetItemAt(c.x, y, c.exact)) << c.x;
+    const SelectedItem& hit = *grid.GetActiveSheetItem();
+    EXPECT_EQ(hit.row, 1) << c.x;
+    EXPECT_EQ(hit.column, c.column) << c.x << (c.exact ? " exact" : "");
+    EXPECT_EQ(hit.sizable, c.sizable) << c.x;
+    EXPECT_EQ(hit.IsEditable(), !c.sizable && c.column % 2 == 1) << c.x;
+  }
+  EXPECT_FALSE(grid.GetSheetItemAt(800, y, false)) << "beyond the block";
+  SelectedItem probe;
+  EXPECT_TRUE(grid.GetSheetItemAt(50, transform.GetTop() + transform.GetHeight(), probe));
+  EXPECT_EQ(probe.row, 4) << "the bottom border belongs to the last row";
+}
+
+TEST_F(ShapeSheetGridTest, ResizedColumnsKeepTitlesSpanningTheBlock) {
+  SheetBlock& transform = *grid.GetBlockAt(0);
+  ASSERT_TRUE(grid.GetSheetItemAt(100, transform.GetTop() + 30, false));
+  grid.ResizeItemColumn(30);
+  EXPECT_EQ(transform.GetAt(1)->GetAt(0)->GetWidth(), 130);
+  EXPECT_EQ(transform.GetAt(4)->GetAt(0)->GetWidth(), 130);
+  EXPECT_EQ(transform.GetAt(0)->GetAt(0)->GetWidth(), 810) << "the title widens with the block";
+  EXPECT_EQ(transform.GetWidth(), 810);
+  grid.ResizeItemColumn(-500);
+  EXPECT_EQ(transform.GetAt(1)->GetAt(0)->GetWidth(), 0);
+}
+
+TEST_F(ShapeSheetGridTest, BlocksTheSheetLeavesOutAreBuiltOnRequest) {
+  grid.ClearSheetBlock();
+  grid.InitShapeLayoutBlock(Shape());
+  EXPECT_TRUE(grid.IsSheetEmpty()) << "a box has no line jumps";
+  grid.InitAlignment(Shape());
+  ASSERT_EQ(grid.GetBlockNum(), 1);
+  EXPECT_EQ(RowText(*grid.GetBlockAt(0)->GetAt(2)).substr(0, 9), L"AlignTop|");
+
+  auto* connector = static_cast<DGConnectLine*>(page->CreateObject("ConnectLine", true));
+  page->GetActiveLayer()->AppendChild(connector, true);
+  connector->SetMaster();
+  connector->SetJumpStyle(3);
+  grid.ClearSheetBlock();
+  grid.InitSheet(connector);
+  grid.InitShapeLayoutBlock(*connector);
+  const SheetBlock& layout = *grid.GetBlockAt(grid.GetBlockNum() - 1);
+  ASSERT_EQ(layout.GetBlockType(), SheetBlock::kShapeLayout);
+  EXPECT_EQ(RowText(*layout.GetAt(1)), L"ConLineJumpDirX|" + std::to_wstring(connector->GetConLineJumpDirX()) +
+                                           L"|ConLineJumpDirY|" + std::to_wstring(connector->GetConLineJumpDirY()) +
+                                           L"|ConLineJumpStyle|3");
+  EXPECT_EQ(layout.GetWidth(), 960);
+  ASSERT_TRUE(grid.GetSheetItemAt(layout.GetLeft() + 160 * 5 + 80, layout.GetTop() + 30, false));
+  const int depth = Manager().GetUndoDepth();
+  EXPECT_EQ(grid.CheckFormulaValid(L"10"), ShapeSheetManager::kOutOfRange);
+  EXPECT_EQ(Manager().GetUndoDepth(), depth);
+  EXPECT_EQ(connector->GetJumpStyle(), 3);
+  EXPECT_EQ(grid.CheckFormulaValid(L"9"), ShapeSheetManager::kApplied);
+  EXPECT_EQ(grid.GetActiveSheetItem()->cell->GetText(), L"9");
+  EXPECT_EQ(Manager().GetUndoDepth(), depth + 1);
+  Manager().Undo(1);
+  const DGObject* restored = page->GetObjectByID(connector->GetID());
+  ASSERT_TRUE(restored && restored->ObjToConnectLine());
+  EXPECT_EQ(restored->ObjToConnectLine()->GetJumpStyle(), 3);
+}
+
+}  // namespace

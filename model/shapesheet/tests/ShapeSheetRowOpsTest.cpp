@@ -1,0 +1,165 @@
+// Sections and rows added, deleted and moved through the grid, each one
+// undo step that brings the page back to what it saved before.
+#include <gtest/gtest.h>
+
+#include "model/formula/sheet/DGActionSheet.h"
+#include "model/formula/sheet/DGControlSheet.h"
+#include "model/formula/sheet/DGPropertySheet.h"
+#include "model/formula/sheet/DGTextSheet.h"
+#include "model/geometry/DGPathSeg.h"
+#include "model/geometry/DGPathSegList.h"
+#include "model/geometry/DGShape.h"
+#include "model/shapesheet/tests/ShapeSheetTestSupport.h"
+#include "model/text/DGText.h"
+
+namespace {
+
+using B = SheetBlock;
+using sheet_test::BlockList;
+
+class ShapeSheetRowOpsTest : public sheet_test::GridPage {};
+
+TEST_F(ShapeSheetRowOpsTest, SectionsAddedAndDeletedAreUndone) {
+  EXPECT_FALSE(grid.AddBlocks(0));
+  const struct {
+    const char* name;
+    unsigned mask;
+    B::Block_Type block;
+  } cases[] = {
+      {"actions", B::kActions, B::kActions},
+      {"controls", B::kControls, B::kControls},
+      {"shape data", B::kCustomProperties, B::kCustomProperties},
+      {"user cells", B::kVariants, B::kVariants},
+      {"numbers", B::kNumbers, B::kNumbers},
+      {"geometry", B::kGeometry, B::kGeometry},
+      {"text block", B::kTextBlock, B::kTextBlock},
+  };
+  for (const auto& c : cases) {
+    // A rectangle has a geometry section and a text block of its own.
+    const int index = c.block == B::kGeometry || c.block == B::kTextBlock ? 1 : 0;
+    EXPECT_TRUE(RoundTrip(c.name, [&] {
+      Build();
+      EXPECT_TRUE(grid.AddBlocks(c.mask)) << c.name;
+    }));
+    Manager().Redo(1);
+    Build();
+    ASSERT_TRUE(BlockOf(c.block, index)) << c.name;
+    EXPECT_TRUE(RoundTrip(c.name, [&] {
+      Build();
+      ASSERT_TRUE(Pick(c.block, 1, 1, index)) << c.name;
+      EXPECT_TRUE(grid.DeleteBlock()) << c.name;
+    }));
+    Manager().Redo(1);
+    Build();
+    EXPECT_EQ(BlockOf(c.block, index), nullptr) << c.name;
+  }
+}
+
+TEST_F(ShapeSheetRowOpsTest, RowsInsertedDeletedAndMovedAreUndone) {
+  Shape().GetActionSheet().AutoAddAction()->Menu.SetResultString(L"First");
+  Shape().GetActionSheet().AutoAddAction()->Menu.SetResultString(L"Second");
+  Shape().GetActionSheet().SetMaster(&Shape());
+  Build();
+  EXPECT_TRUE(RoundTrip("an action inserted", [&] {
+    Build();
+    ASSERT_TRUE(Pick(B::kActions, 1, 1));
+    EXPECT_TRUE(grid.InsertRow(false));
+  }));
+  EXPECT_TRUE(RoundTrip("an action deleted", [&] {
+    Build();
+    ASSERT_TRUE(Pick(B::kActions, 2, 1));
+    EXPECT_TRUE(grid.DeleteRow());
+  }));
+  EXPECT_TRUE(RoundTrip("an action moved down", [&] {
+    Build();
+    ASSERT_TRUE(Pick(B::kActions, 1, 1));
+    EXPECT_TRUE(grid.RowMoveDown());
+  }));
+  EXPECT_EQ(grid.GetActiveSheetItem()->block, nullptr) << "a rebuilt grid has no current cell";
+  Build();
+  ASSERT_TRUE(Pick(B::kActions, 1, 1));
+  const int depth = Manager().GetUndoDepth();
+  EXPECT_FALSE(grid.RowMoveUp()) << "the first row cannot move up";
+  EXPECT_EQ(Manager().GetUndoDepth(), depth);
+  EXPECT_EQ(grid.GetActiveSheetItem()->block, nullptr);
+}
+
+TEST_F(ShapeSheetRowOpsTest, GeometryRowsInsertBesideTheirSegment) {
+  DGPathSegList& section = *Shape().ObjToShape()->GetPathSegListAt(0);
+  const int count = section.GetCount();
+  EXPECT_TRUE(RoundTrip("a line after the move", [&] {
+    Build();
+    ASSERT_TRUE(Pick(B::kGeometry, 3, 1));
+    EXPECT_TRUE(grid.InsertRow(false));
+  }));
+  DGPathSegList& after = *Shape().ObjToShape()->GetPathSegListAt(0);
+  ASSERT_EQ(after.GetCount(), count);
+  Manager().Redo(1);
+  DGPathSegList& redone = *Shape().ObjToShape()->GetPathSegListAt(0);
+  ASSERT_EQ(redone.GetCount(), count + 1);
+  EXPECT_EQ(redone.GetAt(0)->GetType(), ePathSegMoveTo);
+  EXPECT_EQ(redone.GetAt(1)->GetType(), ePathSegLineTo);
+  EXPECT_TRUE(RoundTrip("the first move deleted", [&] {
+    Build();
+    ASSERT_TRUE(Pick(B::kGeometry, 3, 1));
+    EXPECT_TRUE(grid.DeleteRow());
+  }));
+}
+
+TEST_F(ShapeSheetRowOpsTest, GeometryRowsTakeAnotherKindEndingWhereTheyDid) {
+  const int depth = Manager().GetUndoDepth();
+  ASSERT_TRUE(Pick(B::kGeometry, 3, 1));
+  EXPECT_FALSE(grid.ModifyRow(ePathSegLineTo)) << "a figure's first move stays";
+  ASSERT_TRUE(Pick(B::kGeometry, 4, 1));
+  EXPECT_FALSE(grid.ModifyRow(ePathSegLineTo)) << "a line is a line already";
+  ASSERT_TRUE(Pick(B::kGeometry, 4, 1));
+  EXPECT_FALSE(grid.ModifyRow(ePathSegInfiniteLine)) << "a kind the grid does not make";
+  EXPECT_EQ(Manager().GetUndoDepth(), depth);
+  const Gdiplus::PointF end = Shape().ObjToShape()->GetPathSegListAt(0)->GetAt(1)->GetDGEndPt().ResultPointF();
+  for (const DGPathSegType kind : {ePathSegEllipse, ePathSegCurveTo, ePathSegArcTo, ePathSegArcTo2, ePathSegMoveTo}) {
+    EXPECT_TRUE(RoundTrip("a line made another kind", [&] {
+      Build();
+      ASSERT_TRUE(Pick(B::kGeometry, 4, 1));
+      EXPECT_TRUE(grid.ModifyRow(kind));
+    })) << kind;
+    Manager().Redo(1);
+    const DGPathSeg& made = *Shape().ObjToShape()->GetPathSegListAt(0)->GetAt(1);
+    EXPECT_EQ(made.GetType(), kind);
+    if (kind != ePathSegArcTo2) {
+      EXPECT_EQ(made.GetDGEndPt().ResultPointF(), end) << kind;
+    }
+    Manager().Undo(1);
+  }
+}
+
+TEST_F(ShapeSheetRowOpsTest, StandardContentIsOneUndoStep) {
+  EXPECT_TRUE(RoundTrip("standard shape data", [&] { grid.StandardFormula(); }));
+  Manager().Redo(1);
+  const DGPropertySheet& fields = Shape().GetPropertySheet();
+  ASSERT_EQ(fields.GetCount(), 4);
+  EXPECT_EQ(fields.GetAt(2)->Label, L"Manufacturer");
+  EXPECT_EQ(fields.GetAt(2)->Name, "Manufacturer");
+  EXPECT_EQ(fields.GetAt(2)->Format.ResultString(), L"@");
+
+  Shape().GetTextSheet().GetAt(0)->GetDGWidth().SetResultFloatForce(5);
+  Build();
+  EXPECT_TRUE(RoundTrip("a standard text block", [&] {
+    Build();
+    ASSERT_TRUE(Pick(B::kTextBlock, 2, 1));
+    grid.StandardBlock();
+  }));
+  Manager().Redo(1);
+  EXPECT_STREQ(Shape().GetTextSheet().GetAt(0)->GetDGWidth().GetFormula(), "Width");
+  EXPECT_FLOAT_EQ(Shape().GetTextSheet().GetAt(0)->GetDGWidth().ResultFloat(), Shape().GetWidth());
+}
+
+TEST_F(ShapeSheetRowOpsTest, InfiniteLinesAreToldApart) {
+  Shape().ObjToShape()->GetPathSegListAt(0)->InfiniteLine({0, 0}, {10, 10}, true);
+  Build();
+  ASSERT_TRUE(Pick(B::kGeometry, 3 + 5, 1));
+  EXPECT_TRUE(grid.IsInfiniteLine());
+  ASSERT_TRUE(Pick(B::kGeometry, 4, 1));
+  EXPECT_FALSE(grid.IsInfiniteLine());
+}
+
+}  // namespace
