@@ -35,9 +35,9 @@ class HelpPaneTest : public EditorAppFixture {
   static std::filesystem::path Shipped(const char* page) { return Platform::ProgramFolder() / kTopics / page; }
   static std::wstring ShownText() { return Pane().GetBrowser()->ToText().ToStdWstring(); }
 
-  // Clicks a button of the Home page's ribbon, as the user does.
-  static void ClickHomeButton(int id) {
-    wxRibbonButtonBar* bar = BarWithButton(*CMainFrame::Get()->GetRibbonBar()->GetPage(0), id);
+  // Clicks a button of the ribbon, as the user does.
+  static void ClickRibbonButton(int id) {
+    wxRibbonButtonBar* bar = BarWithButton(*CMainFrame::Get()->GetRibbonBar(), id);
     ASSERT_NE(bar, nullptr) << id;
     wxRibbonButtonBarEvent event(wxEVT_RIBBONBUTTONBAR_CLICKED, id, bar);
     bar->ProcessWindowEvent(event);
@@ -67,9 +67,9 @@ TEST_F(HelpPaneTest, OpensAtTheIndexWithNowhereToGoBackOrForward) {
 
 TEST_F(HelpPaneTest, ToolsShowTheirPagesAndBackAndForwardWalkThem) {
   ASSERT_TRUE(Start({WritePackage("help.dgdx", {L"Plan"}).wstring()}));
-  ClickHomeButton(CommandIds::kEllipseTool);
+  ClickRibbonButton(CommandIds::kEllipseTool);
   ExpectMissingTopicShown(L"ovaltool.htm");
-  ClickHomeButton(CommandIds::kSelectTool);
+  ClickRibbonButton(CommandIds::kSelectTool);
   EXPECT_EQ(ActiveView()->GetToolSet()->GetActiveTool()->GetToolsType(), eToolSelect);
   EXPECT_EQ(Pane().GetShownPage(), Shipped("select.htm"));
   EXPECT_NE(ShownText().find(L"The pointer tool"), std::wstring::npos) << ShownText();
