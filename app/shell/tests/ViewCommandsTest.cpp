@@ -5,7 +5,6 @@
 
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
-#include <wx/ribbon/page.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -121,18 +120,18 @@ TEST_F(ViewCommandsTest, CompressingAFileWritesItsGzipStreamBesideIt) {
   EXPECT_EQ(answers.messages.size(), 1u) << "the user hears of the failure";
 }
 
-TEST_F(ViewCommandsTest, HomeButtonsSwitchToolsAndDisplayAndShowTheirState) {
+TEST_F(ViewCommandsTest, RibbonButtonsSwitchToolsAndDisplayAndShowTheirState) {
   Open();
-  wxRibbonPage& home = *CMainFrame::Get()->GetRibbonBar()->GetPage(0);
+  wxRibbonBar& ribbon = *CMainFrame::Get()->GetRibbonBar();
   const auto click = [&](int id) {
-    wxRibbonButtonBar* bar = BarWithButton(home, id);
+    wxRibbonButtonBar* bar = BarWithButton(ribbon, id);
     ASSERT_NE(bar, nullptr) << id;
     wxRibbonButtonBarEvent event(wxEVT_RIBBONBUTTONBAR_CLICKED, id, bar);
     bar->ProcessWindowEvent(event);
   };
   // What the bar asks to show its toggle as, from the active view.
   const auto pressed = [&](int id) {
-    wxRibbonButtonBar* bar = BarWithButton(home, id);
+    wxRibbonButtonBar* bar = BarWithButton(ribbon, id);
     wxUpdateUIEvent state(id);
     state.SetEventObject(bar);
     return bar && bar->ProcessWindowEvent(state) && state.GetChecked();
