@@ -16,6 +16,8 @@
 
 #include "app/frame/CMainStatusBar.h"
 #include "app/frame/PageCommandMenu.h"
+#include "app/frame/PaneNames.h"
+#include "app/panes/library/CLibPane.h"
 #include "app/shell/CChildFrame.h"
 #include "app/shell/CEditorApp.h"
 #include "app/shell/CEditorDoc.h"
@@ -28,6 +30,9 @@
 #include "model/undo/ActionManager.h"
 
 namespace {
+
+// The library pane's first width: a column of icons with their names.
+constexpr int kLibraryPaneWidth = 260;
 
 const wxSize kButtonIcon(32, 32);
 const wxSize kInitialSize(1200, 800);
@@ -134,6 +139,13 @@ bool CMainFrame::Create(wxDocManager* manager, const wxString& title) {
                                       .Resizable(false)
                                       .MinSize(-1, m_ribbon->GetBestSize().y));
   m_paneManager.AddPane(GetClientWindow(), wxAuiPaneInfo().Name("documents").CenterPane().PaneBorder(false));
+  m_libPane = new CLibPane(this);
+  m_paneManager.AddPane(m_libPane, wxAuiPaneInfo()
+                                       .Name(PaneNames::kLibrary)
+                                       .Caption(LoadResString(ResourceIds::kLibraryPaneTitle))
+                                       .Left()
+                                       .BestSize(kLibraryPaneWidth, -1)
+                                       .Hide());
   m_paneManager.Update();
   std::vector<wxAcceleratorEntry> keys;
   for (const Shortcut& shortcut : kShortcuts) keys.emplace_back(shortcut.flags, shortcut.key, shortcut.id);

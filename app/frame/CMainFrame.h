@@ -8,10 +8,14 @@
 #include <wx/timer.h>
 
 #include <chrono>
+#include <string>
+#include <vector>
 
 #include "app/shell/RecoverableBackups.h"
 
 class CEditorDoc;
+class CLibPane;
+class CSymbolListCtrl;
 class CMainStatusBar;
 class DGPage;
 class DGView;
@@ -94,6 +98,19 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   // The docking panes gather around the document tabs here.
   wxAuiManager& GetPaneManager() { return m_paneManager; }
 
+  // --- libraries ---
+  CLibPane* GetLibPane() const { return m_libPane; }
+  // Opens the library file as a tab of the library pane, which is shown;
+  // null when nothing opened (CLibPane::LoadLibraryFile).
+  CSymbolListCtrl* LoadLibraryFile(const std::wstring& path);
+  // Opens every library a document names, in its order.
+  void LoadLibraryFiles(const std::vector<std::string>& paths);
+  // The symbol text of the symbol named `symbolName` in the library named
+  // `libraryName` (its file name after the last backslash): an open one,
+  // else the file of that name with ".dgt" in the program's library
+  // folder, which opens as a tab. False when there is no such symbol.
+  bool FindLibraryFile(const std::string& libraryName, const std::string& symbolName, std::string& xml);
+
  private:
   // A ribbon button runs the command of its id, as a menu item would.
   void OnRibbonButton(wxRibbonButtonBarEvent& event);
@@ -137,6 +154,7 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   // The program's name, the title without a document.
   wxString m_programTitle;
   wxRibbonBar* m_ribbon = nullptr;
+  CLibPane* m_libPane = nullptr;
   CMainStatusBar* m_statusBar = nullptr;
 
   wxTimer m_autoSaveTimer{this, kAutoSaveTimer};
