@@ -170,7 +170,12 @@ void CSymbolListCtrl::OnLeftUp(wxMouseEvent& event) {
 void CSymbolListCtrl::DropOnView() {
   const wxPoint screen = wxGetMousePosition();
   CEditorView* view = EditorViewOf(wxFindWindowAtPoint(screen));
-  if (!view || !ArmForClick(m_draggedItem)) return;
+  if (!view) {
+    // A symbol dropped beside the drawing is no longer wanted.
+    PendingLibraryShape::Program() = {};
+    return;
+  }
+  if (!ArmForClick(m_draggedItem)) return;
   // The view's placement of a pending shape is the drop until the select
   // tool takes dropped shapes with glue of its own.
   const wxPoint client = view->ScreenToClient(screen);

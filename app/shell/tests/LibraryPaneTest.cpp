@@ -209,4 +209,23 @@ TEST_F(LibraryPaneTest, ALibraryThatCannotBeSavedIsReportedAndStaysInEditMode) {
   EXPECT_EQ(reread->symbols[0].name, "Ellipse");
 }
 
+TEST_F(LibraryPaneTest, AChangedSymbolMarksItsTabAndAnExportedOneIsASymbolFileWithItsIcon) {
+  const auto path = WriteLibrary("Basic", {"Box", "Ellipse"});
+  OpenDrawing();
+  CSymbolListCtrl* list = CMainFrame::Get()->LoadLibraryFile(path.wstring());
+  ASSERT_NE(list, nullptr);
+  EXPECT_FALSE(Pane().IsTabInEditMode(0));
+  ASSERT_TRUE(list->ChangeSymbol(1, "Oval ✓", "round"));
+  EXPECT_TRUE(list->IsModified());
+  EXPECT_EQ(list->Library().symbols[1].name, "Oval ✓");
+  EXPECT_FALSE(list->ChangeSymbol(2, "past the end", ""));
+
+  const auto exported = folder.Path() / "Oval.dge";
+  std::string error;
+  ASSERT_TRUE(list->ExportSymbol(1, exported.wstring(), error)) << error;
+  EXPECT_EQ(TestFolder::Read(exported), list->Library().symbols[1].xml);
+  EXPECT_TRUE(std::filesystem::exists(folder.Path() / "Oval.bmp"));
+  EXPECT_FALSE(list->ExportSymbol(1, (folder.Path() / "no folder" / "x.dge").wstring(), error));
+}
+
 }  // namespace
