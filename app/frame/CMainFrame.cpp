@@ -16,6 +16,7 @@
 #include "app/frame/CPropertyPane.h"
 #include "app/frame/CSmartHelpPane.h"
 #include "app/frame/PaneNames.h"
+#include "app/panes/library/CLibPane.h"
 #include "app/shell/CChildFrame.h"
 #include "app/shell/CEditorApp.h"
 #include "app/shell/CEditorDoc.h"
@@ -30,6 +31,8 @@
 
 namespace {
 
+// The library pane's first width: a column of icons with their names.
+constexpr int kLibraryPaneWidth = 260;
 const wxSize kInitialSize(1200, 800);
 
 // The most steps the undo list offers.
@@ -102,6 +105,13 @@ bool CMainFrame::Create(wxDocManager* manager, const wxString& title) {
                                           .Left()
                                           .BestSize(240, 320)
                                           .Hide());
+  m_libPane = new CLibPane(this);
+  m_paneManager.AddPane(m_libPane, wxAuiPaneInfo()
+                                       .Name(PaneNames::kLibrary)
+                                       .Caption(LoadResString(ResourceIds::kLibraryPaneTitle))
+                                       .Left()
+                                       .BestSize(kLibraryPaneWidth, -1)
+                                       .Hide());
   m_paneManager.Update();
   std::vector<wxAcceleratorEntry> keys;
   for (const Shortcut& shortcut : kShortcuts) keys.emplace_back(shortcut.flags, shortcut.key, shortcut.id);

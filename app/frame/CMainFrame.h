@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "app/shell/RecoverableBackups.h"
 
@@ -18,6 +19,8 @@
 #include "app/frame/ribbon/RibbonMenu.h"
 
 class CEditorDoc;
+class CLibPane;
+class CSymbolListCtrl;
 class CMainStatusBar;
 class CManagePane;
 class CPropertyPane;
@@ -146,6 +149,19 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   // in the pane since then is left alone.
   void ShowHelpTopic(const std::wstring& topic);
 
+  // --- libraries ---
+  CLibPane* GetLibPane() const { return m_libPane; }
+  // Opens the library file as a tab of the library pane, which is shown;
+  // null when nothing opened (CLibPane::LoadLibraryFile).
+  CSymbolListCtrl* LoadLibraryFile(const std::wstring& path);
+  // Opens every library a document names, in its order.
+  void LoadLibraryFiles(const std::vector<std::string>& paths);
+  // The symbol text of the symbol named `symbolName` in the library named
+  // `libraryName` (its file name after the last backslash): an open one,
+  // else the file of that name with ".dgt" in the program's library
+  // folder, which opens as a tab. False when there is no such symbol.
+  bool FindLibraryFile(const std::string& libraryName, const std::string& symbolName, std::string& xml);
+
  private:
   // A ribbon button runs the command of its id, as a menu item would.
   void OnRibbonButton(wxRibbonButtonBarEvent& event);
@@ -217,6 +233,7 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
     wxRibbonPage* page;
   };
   std::vector<ContextPage> m_contextPages;
+  CLibPane* m_libPane = nullptr;
   CMainStatusBar* m_statusBar = nullptr;
 
   wxTimer m_autoSaveTimer{this, kAutoSaveTimer};

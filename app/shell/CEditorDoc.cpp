@@ -148,6 +148,7 @@ bool CEditorDoc::OnOpenDocument(const wxString& path) {
   TakeFileName(path);
   ComputeBackupName(path.ToStdWstring());
   UpdateAllViews();
+  frame->LoadLibraryFiles(GetStencils());
   return true;
 }
 

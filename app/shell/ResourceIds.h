@@ -64,5 +64,22 @@ constexpr unsigned kHelpTopicMissing = 62404;
 constexpr unsigned kProjectPane = 2162;
 constexpr unsigned kDocumentOutsideProject = 2386;
 constexpr unsigned kProjectNotSaved = 62405;
+// The library pane: the symbol menu, the symbol dialog, the file filters
+// and the messages ("%1" a library's or file's name, "%2" the reason).
+constexpr unsigned kLibraryChangeSymbol = 62350;
+constexpr unsigned kLibraryRemoveSymbol = 62351;
+constexpr unsigned kLibraryExportSymbol = 62352;
+constexpr unsigned kLibraryFileFilter = 62353;
+constexpr unsigned kLibrarySaveFailed = 62356;
+constexpr unsigned kLibraryAskSave = 62357;
+constexpr unsigned kSymbolFileFilter = 62358;
+constexpr unsigned kSymbolExportFailed = 62359;
+constexpr unsigned kSymbolDialogTitle = 62360;
+constexpr unsigned kSymbolDialogName = 62361;
+constexpr unsigned kSymbolDialogPrompt = 62362;
+constexpr unsigned kLibrarySearchHint = 62363;
+constexpr unsigned kLibraryPaneTitle = 62364;
+constexpr unsigned kLibrarySearchResults = 62365;
+constexpr unsigned kLibraryOpenFailed = 62366;
 
 }  // namespace ResourceIds

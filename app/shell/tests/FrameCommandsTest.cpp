@@ -103,16 +103,28 @@ TEST_F(FrameCommandsTest, AWebPageCommandHandsItsOneAddressToTheOpener) {
 
 TEST_F(FrameCommandsTest, APaneCommandShowsAndHidesThePaneOnceItExists) {
   ASSERT_TRUE(Start());
-  EXPECT_FALSE(State(CommandIds::kLibraryPane).GetEnabled()) << "no library pane yet";
+  EXPECT_FALSE(State(CommandIds::kManagePane).GetEnabled()) << "no project manager pane yet";
   CMainFrame& frame = *CMainFrame::Get();
-  frame.GetPaneManager().AddPane(new wxPanel(&frame), wxAuiPaneInfo().Name(PaneNames::kLibrary).Left().Hide());
+  frame.GetPaneManager().AddPane(new wxPanel(&frame), wxAuiPaneInfo().Name(PaneNames::kManage).Left().Hide());
   frame.GetPaneManager().Update();
+  RunCommand(CommandIds::kManagePane);
+  EXPECT_TRUE(frame.GetPaneManager().GetPane(PaneNames::kManage).IsShown());
+  EXPECT_TRUE(State(CommandIds::kManagePane).GetChecked());
+  RunCommand(CommandIds::kManagePane);
+  EXPECT_FALSE(frame.GetPaneManager().GetPane(PaneNames::kManage).IsShown());
+  EXPECT_FALSE(State(CommandIds::kManagePane).GetChecked());
+}
+
+TEST_F(FrameCommandsTest, TheLibraryPaneCommandShowsAndHidesTheLibraryPane) {
+  ASSERT_TRUE(Start());
+  CMainFrame& frame = *CMainFrame::Get();
+  EXPECT_FALSE(frame.GetPaneManager().GetPane(PaneNames::kLibrary).IsShown());
+  EXPECT_TRUE(State(CommandIds::kLibraryPane).GetEnabled());
   RunCommand(CommandIds::kLibraryPane);
   EXPECT_TRUE(frame.GetPaneManager().GetPane(PaneNames::kLibrary).IsShown());
   EXPECT_TRUE(State(CommandIds::kLibraryPane).GetChecked());
   RunCommand(CommandIds::kLibraryPane);
   EXPECT_FALSE(frame.GetPaneManager().GetPane(PaneNames::kLibrary).IsShown());
-  EXPECT_FALSE(State(CommandIds::kLibraryPane).GetChecked());
 }
 
 TEST_F(FrameCommandsTest, TheRefreshedProgressRunsToItsEndAndGoes) {

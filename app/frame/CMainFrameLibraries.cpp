@@ -1,0 +1,31 @@
+// The main frame's library services: libraries opened into the library
+// pane, as documents name them or as the model asks for a symbol.
+#include "app/frame/CMainFrame.h"
+#include "app/frame/PaneNames.h"
+#include "app/panes/library/CLibPane.h"
+#include "app/panes/library/CSymbolListCtrl.h"
+#include "platform/core/Utf.h"
+
+CSymbolListCtrl* CMainFrame::LoadLibraryFile(const std::wstring& path) {
+  CSymbolListCtrl* list = m_libPane->LoadLibraryFile(path);
+  wxAuiPaneInfo& pane = m_paneManager.GetPane(PaneNames::kLibrary);
+  if (list && !pane.IsShown()) {
+    pane.Show();
+    m_paneManager.Update();
+  }
+  return list;
+}
+
+void CMainFrame::LoadLibraryFiles(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) LoadLibraryFile(Platform::Utf8ToWide(path));
+}
+
+bool CMainFrame::FindLibraryFile(const std::string& libraryName, const std::string& symbolName, std::string& xml) {
+  const std::string fileName = libraryName.substr(libraryName.rfind('\\') + 1);
+  if (m_libPane->FindSymbol(fileName, symbolName, xml)) return true;
+  // Documents name the library; a name that climbs out of the program's
+  // library folder opens nothing.
+  if (libraryName.find("..") != std::string::npos) return false;
+  if (!LoadLibraryFile(L"\\library\\" + Platform::Utf8ToWide(libraryName) + L".dgt")) return false;
+  return m_libPane->FindSymbol(fileName + ".dgt", symbolName, xml);
+}

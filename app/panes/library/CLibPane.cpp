@@ -1,0 +1,215 @@
+#include "app/panes/library/CLibPane.h"
+
+#include <wx/combobox.h>
+#include <wx/filedlg.h>
+#include <wx/simplebook.h>
+#include <wx/sizer.h>
+#include <wx/utils.h>
+
+#include <filesystem>
+
+#include "app/panes/library/CLibraryTabStrip.h"
+#include "app/panes/library/CSymbolListCtrl.h"
+#include "app/shell/CLanguageLibrary.h"
+#include "app/shell/ResourceIds.h"
+#include "app/shell/ShowMessage.h"
+#include "app/view/ContextMenu.h"
+#include "base/FileHelpers.h"
+#include "model/document/support/ProductStrings.h"
+#include "model/library/LibraryFile.h"
+#include "model/library/LibraryPaths.h"
+#include "platform/core/AsciiCase.h"
+#include "platform/core/Utf.h"
+
+namespace {
+
+// The tab menu in the language library.
+constexpr unsigned kTabMenu = 443;
+
+std::wstring LibraryListPath() { return GetApplicationCategory() + L"/library/library_pluvo.xml"; }
+
+std::wstring Wide(const std::string& text) { return wxString::FromUTF8(text).ToStdWstring(); }
+
+}  // namespace
+
+CLibPane::CLibPane(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
+  m_search =
+      new wxComboBox(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxTE_PROCESS_ENTER);
+  m_search->SetHint(LoadResString(ResourceIds::kLibrarySearchHint));
+  m_search->Bind(wxEVT_TEXT_ENTER, &CLibPane::OnSearchEnter, this);
+  m_tabStrip = new CLibraryTabStrip(this);
+  m_tabStrip->SetSelectListener([this](int tab) { SetActiveTab(tab); });
+  m_tabStrip->SetMenuListener([this](int tab, wxPoint at) { ShowTabMenu(tab, at); });
+  m_book = new wxSimplebook(this);
+  auto* column = new wxBoxSizer(wxVERTICAL);
+  column->Add(m_search, 0, wxEXPAND | wxALL, 2);
+  column->Add(m_tabStrip, 0, wxEXPAND);
+  column->Add(m_book, 1, wxEXPAND);
+  SetSizer(column);
+}
+
+CSymbolListCtrl* CLibPane::LoadLibraryFile(const std::wstring& path, const std::wstring& /*url*/,
+                                           const std::wstring& name) {
+  const std::wstring resolved = ResolveLibraryPath(path);
+  for (int tab = 0; tab < GetTabCount(); ++tab) {
+    CSymbolListCtrl* list = GetList(tab);
+    if (list != m_searchTab &&
+        Platform::EqualsIgnoringAsciiCase(Platform::WideToUtf8(ResolveLibraryPath(list->Library().path)),
+                                          Platform::WideToUtf8(resolved))) {
+      SetActiveTab(tab);
+      return list;
+    }
+  }
+  // Fetching a missing library from the web has no place in the program
+  // yet; the caller hears that nothing opened.
+  if (!IsFileExist(resolved)) return nullptr;
+  wxBusyCursor busy;
+  std::string error;
+  std::unique_ptr<SymbolLibrary> library = ReadLibraryFile(resolved, Platform::WideToUtf8(name), error);
+  if (!library) {
+    ShowMessage(FormatResString(ResourceIds::kLibraryOpenFailed,
+                                {std::filesystem::path(resolved).filename().wstring(), Wide(error)}),
+                wxOK | wxICON_WARNING);
+    return nullptr;
+  }
+  return AddLibraryTab(std::move(library));
+}
+
+CSymbolListCtrl* CLibPane::AddLibraryTab(std::unique_ptr<SymbolLibrary> library) {
+  auto* list = new CSymbolListCtrl(m_book, std::move(library));
+  list->SetModifiedListener([this] { RefreshTabs(); });
+  m_book->AddPage(list, wxString::FromUTF8(list->Library().name), true);
+  RefreshTabs();
+  return list;
+}
+
+int CLibPane::GetTabCount() const { return static_cast<int>(m_book->GetPageCount()); }
+
+int CLibPane::GetActiveTab() const { return m_book->GetSelection(); }
+
+void CLibPane::SetActiveTab(int tab) {
+  if (tab < 0 || tab >= GetTabCount()) return;
+  m_book->SetSelection(static_cast<size_t>(tab));
+  RefreshTabs();
+}
+
+CSymbolListCtrl* CLibPane::GetList(int tab) const {
+  if (tab < 0 || tab >= GetTabCount()) return nullptr;
+  return static_cast<CSymbolListCtrl*>(m_book->GetPage(static_cast<size_t>(tab)));
+}
+
+bool CLibPane::IsTabInEditMode(int tab) const {
+  const CSymbolListCtrl* list = GetList(tab);
+  return list && list->IsEditing();
+}
+
+void CLibPane::RefreshTabs() {
+  std::vector<CLibraryTabStrip::Tab> tabs;
+  for (int tab = 0; tab < GetTabCount(); ++tab) {
+    const CSymbolListCtrl* list = GetList(tab);
+    tabs.push_back({wxString::FromUTF8(list->Library().name), list->IsEditing() || list->IsModified()});
+  }
+  m_tabStrip->SetTabs(std::move(tabs), GetActiveTab());
+  Layout();
+}
+
+void CLibPane::ShowTabMenu(int tab, wxPoint at) {
+  ContextMenu menu(kTabMenu);
+  const int command = menu.Choose(*m_tabStrip, at);
+  if (command) RunTabCommand(tab, command);
+}
+
+bool CLibPane::RunTabCommand(int tab, int command) {
+  if (!GetList(tab)) return false;
+  switch (command) {
+    case kSaveLibraryAs:
+      return SaveLibraryAs(tab);
+    case kToggleEditMode:
+      SetEditMode(tab, !IsTabInEditMode(tab));
+      return true;
+    case kCloseLibrary:
+      return CloseLibraryTab(tab);
+    case kCloseAllLibraries: {
+      bool closedAll = true;
+      for (int last = GetTabCount() - 1; last >= 0; --last) closedAll = CloseLibraryTab(last) && closedAll;
+      return closedAll;
+    }
+    default:
+      return false;
+  }
+}
+
+void CLibPane::SetEditMode(int tab, bool editing) {
+  GetList(tab)->SetEditing(editing);
+  RefreshTabs();
+}
+
+bool CLibPane::SaveLibraryAs(int tab) {
+  CSymbolListCtrl* list = GetList(tab);
+  const std::filesystem::path current(list->Library().path);
+  wxFileDialog dialog(this, wxEmptyString, current.parent_path().wstring(), current.filename().wstring(),
+                      LoadResString(ResourceIds::kLibraryFileFilter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+  if (dialog.ShowModal() != wxID_OK) return false;
+  std::string error;
+  // A library that could not be written keeps its edit mode and mark, so
+  // that its changes are neither lost from sight nor taken for saved.
+  if (!list->SaveAs(dialog.GetPath().ToStdWstring(), error)) {
+    ShowMessage(FormatResString(ResourceIds::kLibrarySaveFailed,
+                                {wxString::FromUTF8(list->Library().name).ToStdWstring(), Wide(error)}),
+                wxOK | wxICON_WARNING);
+    return false;
+  }
+  SetEditMode(tab, false);
+  return true;
+}
+
+bool CLibPane::CloseLibraryTab(int tab) {
+  CSymbolListCtrl* list = GetList(tab);
+  if (!list) return false;
+  if (list->IsEditing() && ShowMessage(FormatResString(ResourceIds::kLibraryAskSave,
+                                                       {wxString::FromUTF8(list->Library().name).ToStdWstring()}),
+                                       wxYES_NO | wxICON_QUESTION) != wxYES)
+    return false;
+  if (list == m_searchTab) m_searchTab = nullptr;
+  m_book->DeletePage(static_cast<size_t>(tab));
+  RefreshTabs();
+  return true;
+}
+
+void CLibPane::OnSearchEnter(wxCommandEvent& /*event*/) { Search(m_search->GetValue().utf8_string()); }
+
+CSymbolListCtrl* CLibPane::Search(const std::string& text) {
+  if (text.empty()) return nullptr;
+  m_history.Add(text);
+  wxArrayString texts;
+  for (const std::string& earlier : m_history.Texts()) texts.Add(wxString::FromUTF8(earlier));
+  m_search->Set(texts);
+  m_search->ChangeValue(wxString::FromUTF8(text));
+  auto result = std::make_unique<SymbolLibrary>();
+  result->name = wxString(LoadResString(ResourceIds::kLibrarySearchResults)).utf8_string();
+  if (!LibrarySearch::Run(text, LibraryList::MapOf(LibraryList::Read(LibraryListPath())), *result) ||
+      result->symbols.empty())
+    return nullptr;
+  if (m_searchTab) {
+    for (int tab = 0; tab < GetTabCount(); ++tab)
+      if (GetList(tab) == m_searchTab) m_book->DeletePage(static_cast<size_t>(tab));
+    m_searchTab = nullptr;
+  }
+  m_searchTab = AddLibraryTab(std::move(result));
+  return m_searchTab;
+}
+
+bool CLibPane::FindSymbol(const std::string& fileName, const std::string& symbolName, std::string& xml) const {
+  for (int tab = 0; tab < GetTabCount(); ++tab) {
+    const SymbolLibrary& library = GetList(tab)->Library();
+    if (library.path.empty() ||
+        Platform::WideToUtf8(std::filesystem::path(library.path).filename().wstring()) != fileName)
+      continue;
+    for (const SymbolRecord& symbol : library.symbols)
+      if (symbol.name == symbolName) {
+        xml = symbol.xml;
+        return true;
+      }
+  }
+  return false;
+}

@@ -1,0 +1,78 @@
+#pragma once
+// The library pane: a search box over every listed library, the column of
+// open libraries' tabs and, below it, the active library's symbol list.
+// Libraries open from files (also when a document names them), a search's
+// matches open as a tab of their own, and the tab menu saves a library
+// under a name, switches its edit mode and closes tabs.
+#include <wx/panel.h>
+
+#include <memory>
+#include <string>
+
+#include "model/library/LibrarySearch.h"
+
+class CLibraryTabStrip;
+class CSymbolListCtrl;
+class wxComboBox;
+class wxSimplebook;
+struct SymbolLibrary;
+
+class CLibPane : public wxPanel {
+ public:
+  // The tab menu's commands.
+  static constexpr int kSaveLibraryAs = 32918;
+  static constexpr int kToggleEditMode = 32921;
+  static constexpr int kCloseLibrary = 32922;
+  static constexpr int kCloseAllLibraries = 32931;
+
+  explicit CLibPane(wxWindow* parent);
+
+  // Opens the library file as a tab, or finds the tab that already shows
+  // it, and makes that tab active. A path beginning with a backslash lies
+  // under the program folder. A missing file opens nothing: `url` and
+  // `name` say where it would be fetched from, which the program does not
+  // do yet. A file that cannot be read is reported with its reason. Null
+  // when nothing was opened.
+  CSymbolListCtrl* LoadLibraryFile(const std::wstring& path, const std::wstring& url = {},
+                                   const std::wstring& name = {});
+  // A new tab for the library, made active.
+  CSymbolListCtrl* AddLibraryTab(std::unique_ptr<SymbolLibrary> library);
+
+  int GetTabCount() const;
+  int GetActiveTab() const;
+  void SetActiveTab(int tab);
+  CSymbolListCtrl* GetList(int tab) const;
+  bool IsTabInEditMode(int tab) const;
+  const CLibraryTabStrip& GetTabStrip() const { return *m_tabStrip; }
+
+  // Runs a command of the tab menu on the tab; false when the tab or the
+  // command is unknown or the command did not complete.
+  bool RunTabCommand(int tab, int command);
+  // Closes the tab, asking first while it is in edit mode; false when it
+  // stays.
+  bool CloseLibraryTab(int tab);
+
+  // Searches every listed library for symbols whose names hold the text
+  // and shows the matches as the search tab; the text joins the history.
+  // Null when nothing matched.
+  CSymbolListCtrl* Search(const std::string& text);
+  const SearchHistory& GetSearchHistory() const { return m_history; }
+
+  // The symbol text of the named symbol in the open library whose file is
+  // named `fileName` (no folder); false when there is none.
+  bool FindSymbol(const std::string& fileName, const std::string& symbolName, std::string& xml) const;
+
+ private:
+  void RefreshTabs();
+  void ShowTabMenu(int tab, wxPoint at);
+  void OnSearchEnter(wxCommandEvent& event);
+  bool SaveLibraryAs(int tab);
+  void SetEditMode(int tab, bool editing);
+
+  wxComboBox* m_search = nullptr;
+  CLibraryTabStrip* m_tabStrip = nullptr;
+  wxSimplebook* m_book = nullptr;
+  SearchHistory m_history;
+  // The tab that shows the last search's matches; null without one.
+  CSymbolListCtrl* m_searchTab = nullptr;
+};

@@ -1,0 +1,69 @@
+#include "app/panes/library/CLibraryTabStrip.h"
+
+#include <wx/dcbuffer.h>
+#include <wx/settings.h>
+
+namespace {
+
+constexpr int kTabPadding = 6;
+constexpr int kMarkerSize = 8;
+
+}  // namespace
+
+CLibraryTabStrip::CLibraryTabStrip(wxWindow* parent) : wxWindow(parent, wxID_ANY) {
+  SetBackgroundStyle(wxBG_STYLE_PAINT);
+  Bind(wxEVT_PAINT, &CLibraryTabStrip::OnPaint, this);
+  Bind(wxEVT_LEFT_DOWN, &CLibraryTabStrip::OnLeftDown, this);
+  Bind(wxEVT_RIGHT_UP, &CLibraryTabStrip::OnRightUp, this);
+}
+
+void CLibraryTabStrip::SetTabs(std::vector<Tab> tabs, int active) {
+  m_tabs = std::move(tabs);
+  m_active = active;
+  const wxSize size(-1, RowHeight() * static_cast<int>(m_tabs.size()));
+  SetMinSize(size);
+  SetInitialSize(size);
+  if (GetParent()) GetParent()->Layout();
+  Refresh();
+}
+
+int CLibraryTabStrip::RowHeight() const { return GetCharHeight() + 2 * kTabPadding; }
+
+wxRect CLibraryTabStrip::TabRect(int tab) const { return {0, tab * RowHeight(), GetClientSize().x, RowHeight()}; }
+
+int CLibraryTabStrip::TabAt(wxPoint client) const {
+  if (client.y < 0) return -1;
+  const int tab = client.y / RowHeight();
+  return tab < static_cast<int>(m_tabs.size()) ? tab : -1;
+}
+
+void CLibraryTabStrip::OnPaint(wxPaintEvent& /*event*/) {
+  wxAutoBufferedPaintDC dc(this);
+  dc.SetBackground(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE)));
+  dc.Clear();
+  const wxColour text = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT);
+  for (int tab = 0; tab < static_cast<int>(m_tabs.size()); ++tab) {
+    const wxRect row = TabRect(tab);
+    const bool active = tab == m_active;
+    dc.SetPen(wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW)));
+    dc.SetBrush(wxBrush(wxSystemSettings::GetColour(active ? wxSYS_COLOUR_HIGHLIGHT : wxSYS_COLOUR_BTNFACE)));
+    dc.DrawRectangle(row);
+    dc.SetTextForeground(active ? wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT) : text);
+    dc.DrawText(m_tabs[tab].name, row.x + kTabPadding, row.y + kTabPadding);
+    const wxRect marker(row.GetRight() - kTabPadding - kMarkerSize, row.y + (row.height - kMarkerSize) / 2, kMarkerSize,
+                        kMarkerSize);
+    dc.SetPen(wxPen(text));
+    dc.SetBrush(m_tabs[tab].marked ? wxBrush(text) : *wxTRANSPARENT_BRUSH);
+    dc.DrawEllipse(marker);
+  }
+}
+
+void CLibraryTabStrip::OnLeftDown(wxMouseEvent& event) {
+  const int tab = TabAt(event.GetPosition());
+  if (tab >= 0 && m_onSelect) m_onSelect(tab);
+}
+
+void CLibraryTabStrip::OnRightUp(wxMouseEvent& event) {
+  const int tab = TabAt(event.GetPosition());
+  if (tab >= 0 && m_onMenu) m_onMenu(tab, event.GetPosition());
+}

@@ -1,0 +1,220 @@
+#include "app/panes/library/CSymbolListCtrl.h"
+
+#include <wx/dc.h>
+#include <wx/filedlg.h>
+#include <wx/menu.h>
+#include <wx/settings.h>
+
+#include "app/panes/library/CLibraryModifyDlg.h"
+#include "app/shell/CLanguageLibrary.h"
+#include "app/shell/ResourceIds.h"
+#include "app/shell/ShowMessage.h"
+#include "app/view/CEditorView.h"
+#include "app/view/PendingLibraryShape.h"
+#include "model/library/LibraryFile.h"
+#include "model/library/SymbolFile.h"
+
+namespace {
+
+constexpr int kHoverPause = 500;
+constexpr int kItemGap = 4;
+
+// The drawing view that holds the window, if any.
+CEditorView* EditorViewOf(wxWindow* window) {
+  for (; window; window = window->GetParent())
+    if (auto* view = dynamic_cast<CEditorView*>(window)) return view;
+  return nullptr;
+}
+
+}  // namespace
+
+CSymbolListCtrl::CSymbolListCtrl(wxWindow* parent, std::unique_ptr<SymbolLibrary> library)
+    : wxVListBox(parent, wxID_ANY), m_library(std::move(library)), m_hoverTimer(this) {
+  FillImages();
+  SetItemCount(m_library->symbols.size());
+  Bind(wxEVT_LEFT_DOWN, &CSymbolListCtrl::OnLeftDown, this);
+  Bind(wxEVT_LEFT_UP, &CSymbolListCtrl::OnLeftUp, this);
+  Bind(wxEVT_MOTION, &CSymbolListCtrl::OnMotion, this);
+  Bind(wxEVT_LEAVE_WINDOW, &CSymbolListCtrl::OnLeave, this);
+  Bind(wxEVT_TIMER, &CSymbolListCtrl::OnHoverTimer, this);
+  Bind(wxEVT_MOUSE_CAPTURE_LOST, &CSymbolListCtrl::OnCaptureLost, this);
+  Bind(wxEVT_CONTEXT_MENU, &CSymbolListCtrl::OnContextMenu, this);
+  Bind(wxEVT_MENU, &CSymbolListCtrl::OnRename, this, kRenameSymbol);
+  Bind(wxEVT_MENU, &CSymbolListCtrl::OnRemove, this, kRemoveSymbol);
+  Bind(wxEVT_MENU, &CSymbolListCtrl::OnExport, this, kExportSymbol);
+}
+
+void CSymbolListCtrl::FillImages() {
+  m_images.RemoveAll();
+  for (const auto& icon : m_library->icons)
+    m_images.Add(icon ? SymbolIconBitmap(*icon) : wxBitmap(kSymbolIconSize, kSymbolIconSize));
+}
+
+void CSymbolListCtrl::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const {
+  // A symbol whose icon is missing shows its name alone.
+  if (n < static_cast<size_t>(m_images.GetImageCount()))
+    m_images.Draw(static_cast<int>(n), dc, rect.x + kItemGap, rect.y + kItemGap, wxIMAGELIST_DRAW_TRANSPARENT);
+  dc.SetTextForeground(
+      wxSystemSettings::GetColour(IsSelected(n) ? wxSYS_COLOUR_HIGHLIGHTTEXT : wxSYS_COLOUR_LISTBOXTEXT));
+  const int textX = rect.x + kSymbolIconSize + 3 * kItemGap;
+  const wxString name = wxString::FromUTF8(m_library->symbols[n].name);
+  dc.DrawText(name, textX, rect.y + (rect.height - dc.GetTextExtent(name).y) / 2);
+}
+
+wxCoord CSymbolListCtrl::OnMeasureItem(size_t /*n*/) const { return kSymbolIconSize + 2 * kItemGap; }
+
+bool CSymbolListCtrl::ArmForClick(int index) const {
+  if (!IsSymbol(index)) return false;
+  const SymbolRecord& symbol = m_library->symbols[static_cast<size_t>(index)];
+  PendingLibraryShape& pending = PendingLibraryShape::Program();
+  pending.xml = symbol.xml;
+  pending.name = symbol.name;
+  pending.clickToPlace = true;
+  return true;
+}
+
+bool CSymbolListCtrl::ChangeSymbol(int index, const std::string& name, const std::string& prompt) {
+  if (!IsSymbol(index)) return false;
+  SymbolRecord& symbol = m_library->symbols[static_cast<size_t>(index)];
+  symbol.name = name;
+  symbol.prompt = prompt;
+  RefreshRow(static_cast<size_t>(index));
+  SetModified(true);
+  return true;
+}
+
+bool CSymbolListCtrl::RemoveSymbol(int index) {
+  if (!IsSymbol(index)) return false;
+  m_library->symbols.erase(m_library->symbols.begin() + index);
+  if (static_cast<size_t>(index) < m_library->icons.size()) m_library->icons.erase(m_library->icons.begin() + index);
+  FillImages();
+  SetItemCount(m_library->symbols.size());
+  Refresh();
+  SetModified(true);
+  return true;
+}
+
+bool CSymbolListCtrl::ExportSymbol(int index, const std::wstring& path, std::string& error) const {
+  if (!IsSymbol(index)) return false;
+  const auto position = static_cast<size_t>(index);
+  Gdiplus::Bitmap blank(kSymbolIconSize, kSymbolIconSize);
+  Gdiplus::Bitmap* icon =
+      position < m_library->icons.size() && m_library->icons[position] ? m_library->icons[position].get() : &blank;
+  return WriteSymbolFile(path, m_library->symbols[position], *icon, error);
+}
+
+bool CSymbolListCtrl::SaveAs(const std::wstring& path, std::string& error) {
+  if (!WriteLibraryFile(path, *m_library, error)) return false;
+  m_library->path = path;
+  SetModified(false);
+  return true;
+}
+
+void CSymbolListCtrl::SetModified(bool modified) {
+  if (m_modified == modified) return;
+  m_modified = modified;
+  if (m_modifiedListener) m_modifiedListener();
+}
+
+void CSymbolListCtrl::OnLeftDown(wxMouseEvent& event) {
+  m_pressPoint = event.GetPosition();
+  m_pressedItem = VirtualHitTest(event.GetY());
+  ArmForClick(m_pressedItem);
+  event.Skip();
+}
+
+void CSymbolListCtrl::OnMotion(wxMouseEvent& event) {
+  if (event.LeftIsDown() && m_pressedItem >= 0 && m_draggedItem < 0) {
+    const wxPoint moved = event.GetPosition() - m_pressPoint;
+    if (std::abs(moved.x) > wxSystemSettings::GetMetric(wxSYS_DRAG_X) ||
+        std::abs(moved.y) > wxSystemSettings::GetMetric(wxSYS_DRAG_Y)) {
+      m_draggedItem = m_pressedItem;
+      if (!HasCapture()) CaptureMouse();
+      SetCursor(wxCursor(wxCURSOR_HAND));
+    }
+    return;
+  }
+  const int item = VirtualHitTest(event.GetY());
+  if (item != m_hoverItem) {
+    m_hoverItem = item;
+    UnsetToolTip();
+    if (item >= 0) m_hoverTimer.StartOnce(kHoverPause);
+  }
+  event.Skip();
+}
+
+void CSymbolListCtrl::OnLeave(wxMouseEvent& event) {
+  m_hoverItem = -1;
+  m_hoverTimer.Stop();
+  event.Skip();
+}
+
+void CSymbolListCtrl::OnHoverTimer(wxTimerEvent& /*event*/) {
+  if (!IsSymbol(m_hoverItem)) return;
+  const SymbolRecord& symbol = m_library->symbols[static_cast<size_t>(m_hoverItem)];
+  SetToolTip(wxString::FromUTF8(symbol.prompt.empty() ? symbol.name : symbol.name + "\n" + symbol.prompt));
+}
+
+void CSymbolListCtrl::OnLeftUp(wxMouseEvent& event) {
+  m_pressedItem = -1;
+  if (m_draggedItem < 0) {
+    event.Skip();
+    return;
+  }
+  if (HasCapture()) ReleaseMouse();
+  SetCursor(wxNullCursor);
+  DropOnView();
+  m_draggedItem = -1;
+}
+
+void CSymbolListCtrl::DropOnView() {
+  const wxPoint screen = wxGetMousePosition();
+  CEditorView* view = EditorViewOf(wxFindWindowAtPoint(screen));
+  if (!view) {
+    // A symbol dropped beside the drawing is no longer wanted.
+    PendingLibraryShape::Program() = {};
+    return;
+  }
+  if (!ArmForClick(m_draggedItem)) return;
+  // The view's placement of a pending shape is the drop until the select
+  // tool takes dropped shapes with glue of its own.
+  const wxPoint client = view->ScreenToClient(screen);
+  view->PlacePendingShape({client.x, client.y});
+}
+
+void CSymbolListCtrl::OnCaptureLost(wxMouseCaptureLostEvent& /*event*/) {
+  m_draggedItem = -1;
+  m_pressedItem = -1;
+  SetCursor(wxNullCursor);
+}
+
+void CSymbolListCtrl::OnContextMenu(wxContextMenuEvent& event) {
+  const wxPoint at = event.GetPosition() == wxDefaultPosition ? wxPoint() : ScreenToClient(event.GetPosition());
+  m_menuItem = VirtualHitTest(at.y);
+  if (m_menuItem < 0) return;
+  wxMenu menu;
+  menu.Append(kRenameSymbol, LoadResString(ResourceIds::kLibraryChangeSymbol))->Enable(m_editing);
+  menu.Append(kRemoveSymbol, LoadResString(ResourceIds::kLibraryRemoveSymbol))->Enable(m_editing);
+  menu.Append(kExportSymbol, LoadResString(ResourceIds::kLibraryExportSymbol));
+  PopupMenu(&menu, at);
+}
+
+void CSymbolListCtrl::OnRename(wxCommandEvent& /*event*/) {
+  if (!IsSymbol(m_menuItem)) return;
+  CLibraryModifyDlg dialog(this, *this, m_menuItem);
+  if (dialog.ShowModal() == wxID_OK) ChangeSymbol(m_menuItem, dialog.SymbolName(), dialog.SymbolPrompt());
+}
+
+void CSymbolListCtrl::OnRemove(wxCommandEvent& /*event*/) { RemoveSymbol(m_menuItem); }
+
+void CSymbolListCtrl::OnExport(wxCommandEvent& /*event*/) {
+  if (!IsSymbol(m_menuItem)) return;
+  wxFileDialog dialog(this, wxEmptyString, wxEmptyString,
+                      wxString::FromUTF8(m_library->symbols[static_cast<size_t>(m_menuItem)].name) + ".dge",
+                      LoadResString(ResourceIds::kSymbolFileFilter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+  if (dialog.ShowModal() != wxID_OK) return;
+  std::string error;
+  if (!ExportSymbol(m_menuItem, dialog.GetPath().ToStdWstring(), error))
+    ShowMessage(FormatResString(ResourceIds::kSymbolExportFailed, {wxString::FromUTF8(error).ToStdWstring()}),
+                wxOK | wxICON_WARNING);
+}

@@ -1,0 +1,86 @@
+#pragma once
+// One library shown as a virtual list of symbols: 64 x 64 icons with their
+// names beside them, in the library's order (item n, symbol n and icon n belong to the
+// same symbol). A click arms the symbol for click-to-place, a drag carries
+// it to the drawing view under the pointer, a pause over a symbol shows its
+// prompt, and the context menu renames, removes or exports a symbol.
+// Changes mark the library modified until it is saved.
+#include <wx/imaglist.h>
+#include <wx/timer.h>
+#include <wx/vlbox.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/panes/library/SymbolIcon.h"
+#include "model/library/SymbolLibrary.h"
+
+class CSymbolListCtrl : public wxVListBox {
+ public:
+  // The menu entries of a symbol.
+  static constexpr int kRenameSymbol = wxID_HIGHEST + 1;
+  static constexpr int kRemoveSymbol = wxID_HIGHEST + 2;
+  static constexpr int kExportSymbol = wxID_HIGHEST + 3;
+
+  CSymbolListCtrl(wxWindow* parent, std::unique_ptr<SymbolLibrary> library);
+
+  const SymbolLibrary& Library() const { return *m_library; }
+  bool IsModified() const { return m_modified; }
+  // Renaming and removing symbols need edit mode.
+  bool IsEditing() const { return m_editing; }
+  void SetEditing(bool editing) { m_editing = editing; }
+
+  // Fills the program's pending shape with the symbol for the next click
+  // in a drawing view; false for an index outside the list.
+  bool ArmForClick(int index) const;
+  // The symbol gets the name and prompt; false outside the list.
+  bool ChangeSymbol(int index, const std::string& name, const std::string& prompt);
+  bool RemoveSymbol(int index);
+  // Writes the symbol as a symbol file with its icon; false, with the
+  // reason, when it cannot be written.
+  bool ExportSymbol(int index, const std::wstring& path, std::string& error) const;
+  // Writes the library to the file, which becomes its own; the modified
+  // mark goes only when that succeeded. False, with the file and the
+  // reason, otherwise: the library keeps its file and its mark.
+  bool SaveAs(const std::wstring& path, std::string& error);
+
+  // Called after the modified mark changed, for the pane's tab strip.
+  void SetModifiedListener(std::function<void()> listener) { m_modifiedListener = std::move(listener); }
+
+ private:
+  void FillImages();
+  void OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const override;
+  wxCoord OnMeasureItem(size_t n) const override;
+  void SetModified(bool modified);
+  bool IsSymbol(int index) const { return index >= 0 && index < static_cast<int>(m_library->symbols.size()); }
+
+  void OnLeftDown(wxMouseEvent& event);
+  void OnMotion(wxMouseEvent& event);
+  void OnLeave(wxMouseEvent& event);
+  void OnHoverTimer(wxTimerEvent& event);
+  void OnLeftUp(wxMouseEvent& event);
+  // The dragged symbol lands in the drawing view under the pointer.
+  void DropOnView();
+  void OnCaptureLost(wxMouseCaptureLostEvent& event);
+  void OnContextMenu(wxContextMenuEvent& event);
+  void OnRename(wxCommandEvent& event);
+  void OnRemove(wxCommandEvent& event);
+  void OnExport(wxCommandEvent& event);
+
+  std::unique_ptr<SymbolLibrary> m_library;
+  // The toolkit draws from an image list through a non-const call.
+  mutable wxImageList m_images{kSymbolIconSize, kSymbolIconSize, false};
+  bool m_modified = false;
+  bool m_editing = false;
+  std::function<void()> m_modifiedListener;
+  // The symbol under the pointer (-1: none) and the pause before its prompt.
+  int m_hoverItem = -1;
+  wxTimer m_hoverTimer;
+  // The symbol the context menu or a drag is about; -1 when none.
+  int m_menuItem = -1;
+  // The press a drag may start from, and the symbol being dragged.
+  wxPoint m_pressPoint;
+  int m_pressedItem = -1;
+  int m_draggedItem = -1;
+};

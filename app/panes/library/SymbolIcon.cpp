@@ -1,0 +1,23 @@
+#include "app/panes/library/SymbolIcon.h"
+
+#include <wx/image.h>
+
+wxBitmap SymbolIconBitmap(const Gdiplus::Bitmap& icon) {
+  const int width = static_cast<int>(icon.GetWidth());
+  const int height = static_cast<int>(icon.GetHeight());
+  if (width <= 0 || height <= 0) return wxBitmap(wxImage(kSymbolIconSize, kSymbolIconSize));
+  wxImage image(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      Gdiplus::Color color;
+      icon.GetPixel(x, y, &color);
+      // Blends over white, as the list's background shows through.
+      const auto over = [&color](int channel) {
+        return static_cast<unsigned char>((channel * color.GetA() + 255 * (255 - color.GetA())) / 255);
+      };
+      image.SetRGB(x, y, over(color.GetR()), over(color.GetG()), over(color.GetB()));
+    }
+  if (width != kSymbolIconSize || height != kSymbolIconSize)
+    image.Rescale(kSymbolIconSize, kSymbolIconSize, wxIMAGE_QUALITY_HIGH);
+  return wxBitmap(image);
+}

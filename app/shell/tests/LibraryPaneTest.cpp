@@ -1,0 +1,231 @@
+// The library pane in the running program: libraries open as tabs (also
+// the ones a document names), a symbol clicked or dragged in the pane lands
+// on the page, a search shows its matches as a tab, and a library saved
+// from the tab menu keeps its edit mode when the file cannot be written.
+#include <gtest/gtest.h>
+
+#include <wx/aui/aui.h>
+#include <wx/uiaction.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/frame/CMainFrame.h"
+#include "app/frame/PaneNames.h"
+#include "app/panes/library/CLibPane.h"
+#include "app/panes/library/CSymbolListCtrl.h"
+#include "app/shell/tests/EditorAppFixture.h"
+#include "app/testing/EventPump.h"
+#include "app/view/CEditorView.h"
+#include "app/view/PendingLibraryShape.h"
+#include "model/document/DGDocument.h"
+#include "model/document/page/DGLayer.h"
+#include "model/document/page/DGPage.h"
+#include "model/library/LibraryFile.h"
+#include "model/testing/PageWithLayer.h"
+#include "model/tools/DGToolSet.h"
+#include "platform/core/Folders.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/testing/FileSizeLimit.h"
+
+namespace {
+
+class LibraryPaneTest : public EditorAppFixture {
+ protected:
+  LibraryPaneTest() {
+    const auto program = folder.Path() / "program";
+    std::filesystem::create_directories(program / "Config");
+    std::filesystem::create_directories(program / "library");
+    std::filesystem::copy(Platform::ProgramFolder() / "lang", program / "lang",
+                          std::filesystem::copy_options::recursive);
+    Platform::SetProgramFolder(program);
+  }
+  ~LibraryPaneTest() override {
+    Stop();
+    PendingLibraryShape::Program() = {};
+    Platform::SetProgramFolder({});
+  }
+
+  // A library of one rectangle or ellipse per name under the program's
+  // library folder, with its name table.
+  std::filesystem::path WriteLibrary(const std::string& name, const std::vector<std::string>& symbols) const {
+    PageWithLayer page;
+    SymbolLibrary library{name, name, L"", {}, {}};
+    for (const std::string& symbol : symbols) {
+      std::unique_ptr<DGObject> item(
+          page.Page().CreateObject(symbol.find("Ellipse") != std::string::npos ? "Ellipse" : "Rectangle", false));
+      library.symbols.push_back({symbol, symbol, "", "", item->ObjToItem()->ToString()});
+      auto icon = std::make_unique<Gdiplus::Bitmap>(64, 64, Gdiplus::PixelFormat24bppRGB);
+      Gdiplus::Graphics(icon.get()).Clear(Gdiplus::Color(255, 40, 120, 200));
+      library.icons.push_back(std::move(icon));
+    }
+    // The search finds symbols by the names their library's name table gives.
+    std::string names = "<Names>";
+    for (const std::string& symbol : symbols) names += "<N Name=\"" + symbol + "\" NameU=\"" + symbol + "\"/>";
+    folder.Write("program/LibNames_cn/" + name + ".xml", names + "</Names>");
+    const auto path = folder.Path() / "program" / "library" / (name + ".dgt");
+    std::string error;
+    EXPECT_TRUE(WriteLibraryFile(path.wstring(), library, error)) << error;
+    return path;
+  }
+  void OpenDrawing(const std::vector<std::string>& stencils = {}) {
+    DGDocument document;
+    document.AppendPage(L"Plan");
+    document.GetDocConfig().ShowGrid = false;
+    document.GetStencils() = stencils;
+    const auto path = folder.Path() / "libraries.dgdx";
+    ASSERT_TRUE(document.SaveToZEV(path.wstring(), false));
+    ASSERT_TRUE(Start({path.wstring()}));
+    ActiveView()->GetToolSet()->SetActiveTool(eToolSelect);
+  }
+  static CLibPane& Pane() { return *CMainFrame::Get()->GetLibPane(); }
+  static DGLayer& Layer() { return *ActiveView()->GetActivePage()->GetActiveLayer(); }
+  static wxPoint ScreenOfItem(CSymbolListCtrl& list, int item) {
+    const wxRect row = list.GetItemRect(static_cast<size_t>(item));
+    return list.ClientToScreen(row.GetPosition() + wxPoint(row.width / 4, row.height / 2));
+  }
+  static wxPoint ScreenOfPageCentre() {
+    const wxSize client = ActiveView()->GetClientSize();
+    return ActiveView()->ClientToScreen({client.x / 2, client.y / 2});
+  }
+  static void MoveTo(wxUIActionSimulator& simulator, wxPoint screen) {
+    ASSERT_TRUE(simulator.MouseMove(screen));
+    QuilloGuiTest::PumpEvents();
+  }
+};
+
+TEST_F(LibraryPaneTest, AnOpenedLibraryShowsItsSymbolsAndAClickedOneIsPlacedOnThePage) {
+  const auto path = WriteLibrary("Basic", {"Box", "Ellipse"});
+  OpenDrawing();
+  CSymbolListCtrl* list = CMainFrame::Get()->LoadLibraryFile(path.wstring());
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(CMainFrame::Get()->GetPaneManager().GetPane(PaneNames::kLibrary).IsShown());
+  EXPECT_EQ(list->GetItemCount(), 2u);
+  EXPECT_EQ(CMainFrame::Get()->LoadLibraryFile(path.wstring()), list) << "a library opens once";
+  QuilloGuiTest::PumpEvents();
+
+  const int before = Layer().GetChildrenCount();
+  wxUIActionSimulator simulator;
+  MoveTo(simulator, ScreenOfItem(*list, 1));
+  ASSERT_TRUE(simulator.MouseClick());
+  QuilloGuiTest::PumpEvents();
+  EXPECT_EQ(PendingLibraryShape::Program().name, "Ellipse");
+  MoveTo(simulator, ScreenOfPageCentre());
+  ASSERT_TRUE(simulator.MouseClick());
+  QuilloGuiTest::PumpEvents();
+  EXPECT_EQ(Layer().GetChildrenCount(), before + 1);
+  EXPECT_FALSE(PendingLibraryShape::Program().IsArmedForClick());
+}
+
+TEST_F(LibraryPaneTest, ASymbolDraggedOntoTheViewLandsWhereItIsDropped) {
+  const auto path = WriteLibrary("Basic", {"Box"});
+  OpenDrawing();
+  CSymbolListCtrl* list = CMainFrame::Get()->LoadLibraryFile(path.wstring());
+  ASSERT_NE(list, nullptr);
+  QuilloGuiTest::PumpEvents();
+  const int before = Layer().GetChildrenCount();
+  wxUIActionSimulator simulator;
+  const wxPoint start = ScreenOfItem(*list, 0);
+  MoveTo(simulator, start);
+  ASSERT_TRUE(simulator.MouseDown());
+  QuilloGuiTest::PumpEvents();
+  MoveTo(simulator, start + wxPoint(20, 0));
+  const wxPoint target = ScreenOfPageCentre();
+  MoveTo(simulator, target);
+  ASSERT_TRUE(simulator.MouseUp());
+  QuilloGuiTest::PumpEvents();
+  ASSERT_EQ(Layer().GetChildrenCount(), before + 1);
+  Gdiplus::PointF pin = Layer().GetChildAt(before)->ObjToItem()->GetGlobalPin();
+  ActiveView()->PageToClient(pin);
+  const wxPoint client = ActiveView()->ScreenToClient(target);
+  EXPECT_NEAR(pin.X, client.x, 2);
+  EXPECT_NEAR(pin.Y, client.y, 2);
+}
+
+TEST_F(LibraryPaneTest, ASearchShowsTheMatchingSymbolsOfTheListedLibrariesAsATab) {
+  WriteLibrary("Basic", {"Box", "Ellipse"});
+  WriteLibrary("Flow", {"Decision", "Big Ellipse"});
+  folder.Write("program/library/library_pluvo.xml",
+               "<Libraries><Group name=\"All\">"
+               "<Lib name=\"Basic\" path=\"\\library\\Basic.dgt\"/>"
+               "<Lib name=\"Flow\" path=\"\\library\\Flow.dgt\"/>"
+               "</Group></Libraries>");
+  OpenDrawing();
+  CSymbolListCtrl* found = Pane().Search("ELLIP");
+  ASSERT_NE(found, nullptr);
+  std::vector<std::string> names;
+  for (const SymbolRecord& symbol : found->Library().symbols) names.push_back(symbol.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Ellipse", "Big Ellipse"}));
+  EXPECT_EQ(Pane().GetList(Pane().GetActiveTab()), found);
+  EXPECT_EQ(Pane().Search("nothing like it"), nullptr);
+  ASSERT_NE(Pane().Search("box"), nullptr);
+  EXPECT_EQ(Pane().GetTabCount(), 1) << "a new search replaces the last one's tab";
+  EXPECT_EQ(Pane().GetSearchHistory().Texts(), (std::vector<std::string>{"box", "nothing like it", "ELLIP"}));
+}
+
+TEST_F(LibraryPaneTest, ADocumentReopensTheLibrariesItNames) {
+  WriteLibrary("Basic", {"Box"});
+  WriteLibrary("Flow", {"Decision", "Terminal"});
+  OpenDrawing({"\\library\\Basic.dgt", "\\library\\Flow.dgt", "\\library\\Gone.dgt"});
+  ASSERT_EQ(Pane().GetTabCount(), 2) << "a missing library opens nothing";
+  EXPECT_EQ(Pane().GetList(0)->Library().name, "Basic");
+  EXPECT_EQ(Pane().GetList(1)->Library().name, "Flow");
+  EXPECT_TRUE(answers.messages.empty());
+  std::string xml;
+  EXPECT_TRUE(CMainFrame::Get()->FindLibraryFile("Flow.dgt", "Terminal", xml));
+  EXPECT_EQ(xml, Pane().GetList(1)->Library().symbols[1].xml);
+  EXPECT_FALSE(CMainFrame::Get()->FindLibraryFile("..\\..\\Flow", "Terminal", xml));
+}
+
+TEST_F(LibraryPaneTest, ALibraryThatCannotBeSavedIsReportedAndStaysInEditMode) {
+  const auto path = WriteLibrary("Basic", {"Box", "Ellipse"});
+  OpenDrawing();
+  CSymbolListCtrl* list = CMainFrame::Get()->LoadLibraryFile(path.wstring());
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(Pane().RunTabCommand(0, CLibPane::kToggleEditMode));
+  ASSERT_TRUE(list->RemoveSymbol(0));
+
+  answers.filePath = (folder.Path() / "Full.dgt").wstring();
+  {
+    const FileSizeLimit fullDisk(64);
+    EXPECT_FALSE(Pane().RunTabCommand(0, CLibPane::kSaveLibraryAs));
+  }
+  ASSERT_EQ(answers.messages.size(), 1u);
+  EXPECT_NE(answers.messages[0].find(L"Basic"), std::wstring::npos) << answers.messages[0];
+  EXPECT_TRUE(Pane().IsTabInEditMode(0));
+  EXPECT_TRUE(list->IsModified());
+  EXPECT_EQ(list->Library().path, path.wstring()) << "the library keeps its file";
+
+  const auto saved = folder.Path() / "Saved.dgt";
+  answers.filePath = saved.wstring();
+  EXPECT_TRUE(Pane().RunTabCommand(0, CLibPane::kSaveLibraryAs));
+  EXPECT_FALSE(Pane().IsTabInEditMode(0));
+  EXPECT_FALSE(list->IsModified());
+  std::string error;
+  const auto reread = ReadLibraryFile(saved.wstring(), "", error);
+  ASSERT_NE(reread, nullptr) << error;
+  ASSERT_EQ(reread->symbols.size(), 1u);
+  EXPECT_EQ(reread->symbols[0].name, "Ellipse");
+}
+
+TEST_F(LibraryPaneTest, AChangedSymbolMarksItsTabAndAnExportedOneIsASymbolFileWithItsIcon) {
+  const auto path = WriteLibrary("Basic", {"Box", "Ellipse"});
+  OpenDrawing();
+  CSymbolListCtrl* list = CMainFrame::Get()->LoadLibraryFile(path.wstring());
+  ASSERT_NE(list, nullptr);
+  EXPECT_FALSE(Pane().IsTabInEditMode(0));
+  ASSERT_TRUE(list->ChangeSymbol(1, "Oval ✓", "round"));
+  EXPECT_TRUE(list->IsModified());
+  EXPECT_EQ(list->Library().symbols[1].name, "Oval ✓");
+  EXPECT_FALSE(list->ChangeSymbol(2, "past the end", ""));
+
+  const auto exported = folder.Path() / "Oval.dge";
+  std::string error;
+  ASSERT_TRUE(list->ExportSymbol(1, exported.wstring(), error)) << error;
+  EXPECT_EQ(TestFolder::Read(exported), list->Library().symbols[1].xml);
+  EXPECT_TRUE(std::filesystem::exists(folder.Path() / "Oval.bmp"));
+  EXPECT_FALSE(list->ExportSymbol(1, (folder.Path() / "no folder" / "x.dge").wstring(), error));
+}
+
+}  // namespace
