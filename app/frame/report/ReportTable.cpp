@@ -1,7 +1,6 @@
 #include "app/frame/report/ReportTable.h"
 
 #include <algorithm>
-#include <cwctype>
 #include <functional>
 #include <string>
 
@@ -10,6 +9,8 @@
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/text/DGText.h"
+#include "platform/core/AsciiCase.h"
+#include "platform/core/Utf.h"
 
 namespace {
 
@@ -31,8 +32,9 @@ void ForEachReportedItem(const DGDocument& document, const std::function<void(DG
   }
 }
 
+// The same in any locale, as labels travel with documents between systems.
 bool SameLabelIgnoringCase(const std::wstring& a, const std::wstring& b) {
-  return std::ranges::equal(a, b, [](wchar_t x, wchar_t y) { return std::towlower(x) == std::towlower(y); });
+  return Platform::EqualsIgnoringAsciiCase(Platform::WideToUtf8(a), Platform::WideToUtf8(b));
 }
 
 std::wstring FirstTextOf(DGItem& item) {
