@@ -69,6 +69,13 @@ class ReportGridFrameGuiTest : public ::testing::Test {
     m_frame->ProcessWindowEvent(command);
   }
 
+  bool CopyOffered() {
+    wxUpdateUIEvent update(CommandIds::kReportCopy);
+    update.SetEventObject(m_frame);
+    m_frame->ProcessWindowEvent(update);
+    return update.GetEnabled();
+  }
+
   CLanguageLibrary m_language;
   DGDocument m_document;
   WxClipboard m_clipboard;
@@ -97,6 +104,13 @@ TEST_F(ReportGridFrameGuiTest, ACopiedRangeReachesTheClipboardAsText) {
   EXPECT_EQ(m_clipboard.GetData(Clipboard::kUnicodeText), "12\t\xC3\x84nne\n\tBo\n");
   ASSERT_EQ(answers.messages.size(), 1u);
   EXPECT_EQ(answers.messages[0], LoadResString(ResourceIds::kReportCopied));
+}
+
+TEST_F(ReportGridFrameGuiTest, CopyIsOfferedOnlyWithASelectedRange) {
+  m_frame->GetGrid()->ClearSelection();
+  EXPECT_FALSE(CopyOffered());
+  m_frame->GetGrid()->SelectBlock(1, 0, 1, 2);
+  EXPECT_TRUE(CopyOffered());
 }
 
 TEST_F(ReportGridFrameGuiTest, SeveralRangesAreNotCopied) {
