@@ -282,4 +282,9 @@ constexpr int kFillColorButton = 30130;
 constexpr int kLineColorButton = 30735;
 constexpr int kLineDashGallery = 30744;
 
+// The report grid's toolbar: the grid exported as a text file and the
+// selected range copied.
+constexpr int kReportExportText = 4327;
+constexpr int kReportCopy = 4328;
+
 }  // namespace CommandIds

@@ -82,4 +82,16 @@ constexpr unsigned kLibraryPaneTitle = 62364;
 constexpr unsigned kLibrarySearchResults = 62365;
 constexpr unsigned kLibraryOpenFailed = 62366;
 
+// The report grid: the caption of its name column, its title, its
+// toolbar, the answers of a copy, the filter of its text export and an
+// export that could not be written ("%1" the file, "%2" why).
+constexpr unsigned kReportNameHeading = 4336;
+constexpr unsigned kReportCopySeveralRanges = 4338;
+constexpr unsigned kReportCopied = 4339;
+constexpr unsigned kReportTextFilter = 8598;
+constexpr unsigned kReportNotExported = 62440;
+constexpr unsigned kReportTitle = 62441;
+constexpr unsigned kReportExportTip = 62442;
+constexpr unsigned kReportCopyTip = 62443;
+
 }  // namespace ResourceIds
