@@ -1,18 +1,14 @@
 #include "pdf/PicturePdf.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
 
+#include "pdf/FlateStream.h"
 #include "pdf/PictureSurfaces.h"
 
 namespace {
-
-// Bytes handed to zlib at a time and taken back from it.
-constexpr size_t kDeflateChunk = 64 * 1024;
 
 // A number in a PDF content stream or dictionary: plain decimals, whatever
 // the process's locale.
@@ -23,38 +19,6 @@ std::string Number(double value) {
 }
 
 std::string Reference(int object) { return std::to_string(object) + " 0 R"; }
-
-// zlib's stream, ended however the compression leaves.
-class ZlibStream {
- public:
-  ZlibStream() : m_ready(deflateInit(&m_stream, Z_DEFAULT_COMPRESSION) == Z_OK) {}
-  ~ZlibStream() {
-    if (m_ready) deflateEnd(&m_stream);
-  }
-  ZlibStream(const ZlibStream&) = delete;
-  ZlibStream& operator=(const ZlibStream&) = delete;
-
-  // Compresses the bytes onto the output; the last call finishes it.
-  bool Add(const unsigned char* bytes, size_t size, bool last, std::string& output) {
-    if (!m_ready) return false;
-    m_stream.next_in = const_cast<unsigned char*>(bytes);
-    m_stream.avail_in = static_cast<uInt>(size);
-    unsigned char chunk[kDeflateChunk];
-    int status;
-    do {
-      m_stream.next_out = chunk;
-      m_stream.avail_out = sizeof chunk;
-      status = deflate(&m_stream, last ? Z_FINISH : Z_NO_FLUSH);
-      if (status == Z_STREAM_ERROR) return false;
-      output.append(reinterpret_cast<const char*>(chunk), sizeof chunk - m_stream.avail_out);
-    } while (m_stream.avail_out == 0 || (last && status != Z_STREAM_END));
-    return true;
-  }
-
- private:
-  z_stream m_stream{};
-  bool m_ready;
-};
 
 // The pixels of an image surface, one row at a time: colour without the
 // premultiplied alpha, one grey channel where every pixel is grey, and the
@@ -121,11 +85,11 @@ class PictureRows {
 // The rows one reader gives, compressed.
 template <class Reader>
 bool Compressed(const PictureRows& rows, Reader read, std::string& output) {
-  ZlibStream zlib;
+  FlateStream flate;
   std::vector<unsigned char> row;
   for (int y = 0; y < rows.Height(); ++y) {
     read(y, row);
-    if (!zlib.Add(row.data(), row.size(), y + 1 == rows.Height(), output)) return false;
+    if (!flate.Add(row.data(), row.size(), y + 1 == rows.Height(), output)) return false;
   }
   return true;
 }
