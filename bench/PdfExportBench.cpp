@@ -14,8 +14,10 @@
 // --benchmark_filter=BM_PdfPicturePage (and BM_PdfPictureTilesAlone).
 // With cairo's PDF surface holding every tile until the page ended, the
 // picture page peaked at 4.0 GB (24.6 s, 4.7 MB); written a tile at a time
-// it peaks at 105 MB (11.3 s, 5.5 MB), against 101 MB and 2.3 s for the
-// tiles alone.
+// it peaked at 105 MB (11.3 s, 5.5 MB), against 101 MB and 2.3 s for the
+// tiles alone. Compressed by ISA-L instead of zlib, with the pixels read
+// without a branch each, it takes 2.9-4.0 s and peaks at 121 MB (11.8 MB),
+// against 1.5-1.9 s for the tiles alone.
 #include <benchmark/benchmark.h>
 
 #include <cairo-pdf.h>

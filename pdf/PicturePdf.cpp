@@ -1,18 +1,14 @@
 #include "pdf/PicturePdf.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
 
+#include "pdf/FlateStream.h"
 #include "pdf/PictureSurfaces.h"
 
 namespace {
-
-// Bytes handed to zlib at a time and taken back from it.
-constexpr size_t kDeflateChunk = 64 * 1024;
 
 // A number in a PDF content stream or dictionary: plain decimals, whatever
 // the process's locale.
@@ -23,38 +19,6 @@ std::string Number(double value) {
 }
 
 std::string Reference(int object) { return std::to_string(object) + " 0 R"; }
-
-// zlib's stream, ended however the compression leaves.
-class ZlibStream {
- public:
-  ZlibStream() : m_ready(deflateInit(&m_stream, Z_DEFAULT_COMPRESSION) == Z_OK) {}
-  ~ZlibStream() {
-    if (m_ready) deflateEnd(&m_stream);
-  }
-  ZlibStream(const ZlibStream&) = delete;
-  ZlibStream& operator=(const ZlibStream&) = delete;
-
-  // Compresses the bytes onto the output; the last call finishes it.
-  bool Add(const unsigned char* bytes, size_t size, bool last, std::string& output) {
-    if (!m_ready) return false;
-    m_stream.next_in = const_cast<unsigned char*>(bytes);
-    m_stream.avail_in = static_cast<uInt>(size);
-    unsigned char chunk[kDeflateChunk];
-    int status;
-    do {
-      m_stream.next_out = chunk;
-      m_stream.avail_out = sizeof chunk;
-      status = deflate(&m_stream, last ? Z_FINISH : Z_NO_FLUSH);
-      if (status == Z_STREAM_ERROR) return false;
-      output.append(reinterpret_cast<const char*>(chunk), sizeof chunk - m_stream.avail_out);
-    } while (m_stream.avail_out == 0 || (last && status != Z_STREAM_END));
-    return true;
-  }
-
- private:
-  z_stream m_stream{};
-  bool m_ready;
-};
 
 // The pixels of an image surface, one row at a time: colour without the
 // premultiplied alpha, one grey channel where every pixel is grey, and the
@@ -67,12 +31,20 @@ class PictureRows {
         m_width(cairo_image_surface_get_width(picture)),
         m_height(cairo_image_surface_get_height(picture)),
         m_hasAlpha(cairo_image_surface_get_format(picture) == CAIRO_FORMAT_ARGB32) {
-    for (int y = 0; y < m_height; ++y)
+    // Without a branch a pixel, so the compiler can take several at once:
+    // the alpha bits every pixel has, and any difference between red and
+    // green or green and blue. A row at a time, up to the first that
+    // settles both answers.
+    uint32_t sharedAlpha = kOpaque, channelDifference = 0;
+    for (int y = 0; y < m_height && ((m_hasAlpha && sharedAlpha == kOpaque) || channelDifference == 0); ++y) {
+      const uint32_t* pixels = Row(y);
       for (int x = 0; x < m_width; ++x) {
-        const uint32_t pixel = Pixel(x, y);
-        m_opaque = m_opaque && (!m_hasAlpha || pixel >> 24 == 0xFF);
-        m_grey = m_grey && ((pixel >> 16) & 0xFF) == ((pixel >> 8) & 0xFF) && (pixel & 0xFF) == ((pixel >> 8) & 0xFF);
+        sharedAlpha &= pixels[x];
+        channelDifference |= (pixels[x] ^ (pixels[x] >> 8)) & 0xFFFF;
       }
+    }
+    m_opaque = !m_hasAlpha || sharedAlpha == kOpaque;
+    m_grey = channelDifference == 0;
   }
 
   int Width() const { return m_width; }
@@ -83,30 +55,47 @@ class PictureRows {
   void Colour(int y, std::vector<unsigned char>& row) const {
     const int channels = m_grey ? 1 : 3;
     row.resize(static_cast<size_t>(m_width) * channels);
-    for (int x = 0; x < m_width; ++x) {
-      const uint32_t pixel = Pixel(x, y);
-      const unsigned alpha = m_hasAlpha ? pixel >> 24 : 0xFF;
-      for (int c = 0; c < channels; ++c) {
-        const unsigned value = (pixel >> (16 - 8 * c)) & 0xFF;
-        row[static_cast<size_t>(x) * channels + c] = static_cast<unsigned char>(Unpremultiplied(value, alpha));
+    const uint32_t* pixels = Row(y);
+    unsigned char* out = row.data();
+    // Opaque pixels are their colour as they are: the bytes alone.
+    if (m_opaque && m_grey) {
+      for (int x = 0; x < m_width; ++x) out[x] = static_cast<unsigned char>(pixels[x]);
+    } else if (m_opaque) {
+      for (int x = 0; x < m_width; ++x, out += 3) {
+        out[0] = static_cast<unsigned char>(pixels[x] >> 16);
+        out[1] = static_cast<unsigned char>(pixels[x] >> 8);
+        out[2] = static_cast<unsigned char>(pixels[x]);
+      }
+    } else {
+      for (int x = 0; x < m_width; ++x, out += channels) {
+        const unsigned alpha = pixels[x] >> 24;
+        // Blue is also the grey channel.
+        out[channels - 1] = Unpremultiplied(pixels[x] & 0xFF, alpha);
+        if (channels == 3) {
+          out[0] = Unpremultiplied((pixels[x] >> 16) & 0xFF, alpha);
+          out[1] = Unpremultiplied((pixels[x] >> 8) & 0xFF, alpha);
+        }
       }
     }
   }
 
   void Alpha(int y, std::vector<unsigned char>& row) const {
     row.resize(static_cast<size_t>(m_width));
-    for (int x = 0; x < m_width; ++x) row[static_cast<size_t>(x)] = static_cast<unsigned char>(Pixel(x, y) >> 24);
+    const uint32_t* pixels = Row(y);
+    for (int x = 0; x < m_width; ++x) row[static_cast<size_t>(x)] = static_cast<unsigned char>(pixels[x] >> 24);
   }
 
  private:
-  uint32_t Pixel(int x, int y) const {
-    return reinterpret_cast<const uint32_t*>(m_data + static_cast<ptrdiff_t>(y) * m_stride)[x];
+  static constexpr uint32_t kOpaque = 0xFF000000;
+
+  const uint32_t* Row(int y) const {
+    return reinterpret_cast<const uint32_t*>(m_data + static_cast<ptrdiff_t>(y) * m_stride);
   }
 
   // Opaque pixels, most of a page, skip the division.
-  static unsigned Unpremultiplied(unsigned value, unsigned alpha) {
-    if (alpha == 0xFF) return value;
-    return alpha == 0 ? 0 : std::min(255u, (value * 255 + alpha / 2) / alpha);
+  static unsigned char Unpremultiplied(unsigned value, unsigned alpha) {
+    if (alpha == 0xFF) return static_cast<unsigned char>(value);
+    return static_cast<unsigned char>(alpha == 0 ? 0 : std::min(255u, (value * 255 + alpha / 2) / alpha));
   }
 
   const unsigned char* m_data;
@@ -114,18 +103,18 @@ class PictureRows {
   int m_width;
   int m_height;
   bool m_hasAlpha;
-  bool m_opaque = true;
-  bool m_grey = true;
+  bool m_opaque;
+  bool m_grey;
 };
 
 // The rows one reader gives, compressed.
 template <class Reader>
 bool Compressed(const PictureRows& rows, Reader read, std::string& output) {
-  ZlibStream zlib;
+  FlateStream flate;
   std::vector<unsigned char> row;
   for (int y = 0; y < rows.Height(); ++y) {
     read(y, row);
-    if (!zlib.Add(row.data(), row.size(), y + 1 == rows.Height(), output)) return false;
+    if (!flate.Add(row.data(), row.size(), y + 1 == rows.Height(), output)) return false;
   }
   return true;
 }
