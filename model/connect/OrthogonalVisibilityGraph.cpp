@@ -54,11 +54,14 @@ struct Seed {
   OrtVertex* end = nullptr;
 };
 
+// Most lines carry a few places only; they are held inline.
+using Seeds = boost::container::small_vector<Seed, 4>;
+
 struct SightLine {
   float across;
   float begin;
   float finish;
-  std::vector<Seed> seeds;
+  Seeds seeds;
 };
 
 // A vertex on a line of sight and its position along the line.
@@ -200,12 +203,12 @@ class AxisSweep {
       if (other.alongHigh < along) lowLimit = std::max(lowLimit, other.alongHigh);
       if (other.alongLow > along) highLimit = std::min(highLimit, other.alongLow);
     }
-    const std::vector<Seed> seeds{{along, OrtVertex::kPlain, &end}};
+    const Seeds seeds{{along, OrtVertex::kPlain, &end}};
     if (end.directions & LowSide(m_axis)) AddLine(across, lowLimit, along, seeds);
     if (end.directions & HighSide(m_axis)) AddLine(across, along, highLimit, seeds);
   }
 
-  void AddLine(float across, float begin, float finish, std::vector<Seed> seeds) {
+  void AddLine(float across, float begin, float finish, Seeds seeds) {
     m_lines.push_back({across, begin, finish, std::move(seeds)});
   }
 
@@ -364,11 +367,7 @@ OrtVertex* OrthogonalVisibilityGraph::AddConnectorEnd(PointF point, unsigned dir
 }
 
 OrtVertex* OrthogonalVisibilityGraph::AddVertex(PointF point, OrtVertex::Kind kind) {
-  OrtVertex& vertex = m_vertices.emplace_back(point, kind, 0u);
-  // A vertex lies on at most one line of each axis, with a neighbour on
-  // either side.
-  vertex.edges.reserve(4);
-  return &vertex;
+  return &m_vertices.emplace_back(point, kind, 0u);
 }
 
 void OrthogonalVisibilityGraph::AddEdge(OrtVertex* a, OrtVertex* b, float length) {

@@ -15,6 +15,8 @@
 #include <deque>
 #include <vector>
 
+#include <boost/container/small_vector.hpp>
+
 #include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 struct OrtEdge;
@@ -48,7 +50,10 @@ struct OrtVertex {
   // Connector ends only: RouteDirections bits.
   unsigned directions = 0;
   unsigned sideFlags = 0;
-  std::vector<OrtEdge*> edges;
+  // Held inline: a vertex lies on at most one line of each axis, with a
+  // neighbour on either side, and the graph makes thousands of vertices
+  // per route.
+  boost::container::small_vector<OrtEdge*, 4> edges;
 };
 
 struct OrtEdge {
