@@ -144,6 +144,7 @@ void DGToolSet::ClearOpeData() {
   m_alignXIndex.Clear();
   m_alignYIndex.Clear();
   m_spacing.Clear();
+  m_guides.Clear();
   m_asideLine.shown = false;
   m_dragItem = nullptr;
   m_dock.target = nullptr;
@@ -184,6 +185,7 @@ void DGToolSet::CollectAssisCenterPos() {
   m_alignXIndex.Assign(m_alignX);
   m_alignYIndex.Assign(m_alignY);
   m_spacing.Gather(*placed, *m_layer, m_dragItem == nullptr);
+  m_guides.Gather(*m_layer);
 }
 
 void DGToolSet::CollectTableBorders(float origin, float low, float high, bool rows) {

@@ -16,6 +16,7 @@
 #include "model/tools/DGFloatMenu.h"
 #include "model/tools/DGSnapData.h"
 #include "model/tools/DGToolTypes.h"
+#include "model/tools/GuidePositions.h"
 #include "model/tools/SpacingNeighbours.h"
 #include "platform/gdiplus/geometry/GdiplusTypes.h"
 
@@ -127,7 +128,8 @@ class DGToolSet {
   void AssignSnapTempData();
   // Appends the alignment positions of the active layer's other items, and
   // the page's centre, around the item being placed (the item dragged in,
-  // else the active object), and gathers its equal-spacing neighbours.
+  // else the active object), and gathers its equal-spacing neighbours and
+  // the layer's guides.
   void CollectAssisCenterPos();
   // Appends, relative to origin, the borders of the active table's rows
   // (columns) that lie strictly inside (low + 1, high - 1): what a dragged
@@ -140,6 +142,8 @@ class DGToolSet {
   const AlignmentIndex& GetAlignYIndex() const { return m_alignYIndex; }
   // The equal-spacing neighbours gathered with the alignment positions.
   const SpacingNeighbours& GetSpacingNeighbours() const { return m_spacing; }
+  // The active layer's guides, gathered with the alignment positions.
+  const GuidePositions& GetGuidePositions() const { return m_guides; }
   // Shows the aside line from the fixed point when the pointer lies near
   // a horizontal, diagonal or vertical direction from it, else hides it.
   void CheckAsideLine(Gdiplus::PointF from, Gdiplus::PointF to);
@@ -234,6 +238,7 @@ class DGToolSet {
   AlignmentIndex m_alignXIndex;
   AlignmentIndex m_alignYIndex;
   SpacingNeighbours m_spacing;
+  GuidePositions m_guides;
   AsideLine m_asideLine;
   DGItem* m_dragItem = nullptr;
   int m_ssFocusKind = 0;
