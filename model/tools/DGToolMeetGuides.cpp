@@ -9,8 +9,9 @@
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/settings/DocConfig.h"
-#include "model/geometry/DGGuideLine.h"
 #include "model/tools/DGTool.h"
+#include "model/tools/DGToolSet.h"
+#include "model/tools/GuidePositions.h"
 
 using Gdiplus::PointF;
 
@@ -21,16 +22,7 @@ constexpr int kGuideHorizontal = 2;
 
 // Where a guide stands: its pin, which its glue formulas follow too, on the
 // x axis for an upright guide and on the y axis for a level one.
-float GuideAt(DGGuideLine& guide, bool vertical) {
-  const PointF pin = guide.GetGlobalPin();
-  return vertical ? pin.X : pin.Y;
-}
-
-template <class Visit>
-void ForEachGuide(DGLayer& layer, Visit visit) {
-  for (DGObject* child = layer.GetFirstChild(); child; child = child->GetNext())
-    if (DGGuideLine* guide = child->ObjToGuideLine()) visit(*guide);
-}
+float GuideAt(const GuidePosition& guide, bool vertical) { return vertical ? guide.pin.X : guide.pin.Y; }
 
 bool TakesNoGuideGlue(DGItem& item) {
   const DGObject_Type type = item.GetObjectType();
@@ -49,30 +41,31 @@ SideMet FirstSideWithin(const int (&parts)[3], const float (&values)[3], float g
   return {};
 }
 
-void MeetLineEnds(DGLayer& layer, DGConnectInfo& vBegin, DGConnectInfo& hBegin, DGConnectInfo& vEnd,
-                  DGConnectInfo& hEnd, PointF b, PointF e, float reach) {
-  ForEachGuide(layer, [&](DGGuideLine& guide) {
-    if (guide.IsVertical() && vBegin.fromPart == 0) {
+void MeetLineEnds(const std::vector<GuidePosition>& guides, DGConnectInfo& vBegin, DGConnectInfo& hBegin,
+                  DGConnectInfo& vEnd, DGConnectInfo& hEnd, PointF b, PointF e, float reach) {
+  for (const GuidePosition& guide : guides) {
+    if (guide.vertical && vBegin.fromPart == 0) {
       const float g = GuideAt(guide, true);
       if (std::fabs(b.X - g) <= reach) {
-        vBegin = {vBegin.fromId, guide.GetID(), DGConnectTo::kPartBegin, kGuideVertical, {b.X, 0}, {g, b.Y}};
+        vBegin = {vBegin.fromId, guide.id, DGConnectTo::kPartBegin, kGuideVertical, {b.X, 0}, {g, b.Y}};
       }
       if (std::fabs(e.X - g) <= reach) {
-        vEnd = {vEnd.fromId, guide.GetID(), DGConnectTo::kPartEnd, kGuideVertical, {e.X, 0}, {g, e.Y}};
+        vEnd = {vEnd.fromId, guide.id, DGConnectTo::kPartEnd, kGuideVertical, {e.X, 0}, {g, e.Y}};
       }
-    } else if (guide.IsHorizontal() && hBegin.fromPart == 0) {
+    } else if (guide.horizontal && hBegin.fromPart == 0) {
       const float g = GuideAt(guide, false);
       if (std::fabs(b.Y - g) <= reach) {
-        hBegin = {hBegin.fromId, guide.GetID(), DGConnectTo::kPartBegin, kGuideHorizontal, {0, b.Y}, {b.X, g}};
+        hBegin = {hBegin.fromId, guide.id, DGConnectTo::kPartBegin, kGuideHorizontal, {0, b.Y}, {b.X, g}};
       }
       if (std::fabs(e.Y - g) <= reach) {
-        hEnd = {hEnd.fromId, guide.GetID(), DGConnectTo::kPartEnd, kGuideHorizontal, {0, e.Y}, {e.X, g}};
+        hEnd = {hEnd.fromId, guide.id, DGConnectTo::kPartEnd, kGuideHorizontal, {0, e.Y}, {e.X, g}};
       }
     }
-  });
+  }
 }
 
-void MeetBoxSides(DGLayer& layer, DGConnectInfo& v, DGConnectInfo& h, DGItem& item, PointF delta, float reach) {
+void MeetBoxSides(const std::vector<GuidePosition>& guides, DGConnectInfo& v, DGConnectInfo& h, DGItem& item,
+                  PointF delta, float reach) {
   DGAlignmentSheet& a = item.GetAlignSheet();
   const float xs[3] = {a.AlignLeft.ResultFloat() + delta.X, a.AlignCenter.ResultFloat() + delta.X,
                        a.AlignRight.ResultFloat() + delta.X};
@@ -80,17 +73,17 @@ void MeetBoxSides(DGLayer& layer, DGConnectInfo& v, DGConnectInfo& h, DGItem& it
                        a.AlignBottom.ResultFloat() + delta.Y};
   static constexpr int kXParts[3] = {1, 2, 3};
   static constexpr int kYParts[3] = {6, 5, 4};
-  ForEachGuide(layer, [&](DGGuideLine& guide) {
-    if (guide.IsVertical() && v.fromPart == 0) {
+  for (const GuidePosition& guide : guides) {
+    if (guide.vertical && v.fromPart == 0) {
       const float g = GuideAt(guide, true);
       const SideMet met = FirstSideWithin(kXParts, xs, g, reach);
-      if (met.part != 0) v = {v.fromId, guide.GetID(), met.part, kGuideVertical, {met.value, 0}, {g, ys[1]}};
-    } else if (guide.IsHorizontal() && h.fromPart == 0) {
+      if (met.part != 0) v = {v.fromId, guide.id, met.part, kGuideVertical, {met.value, 0}, {g, ys[1]}};
+    } else if (guide.horizontal && h.fromPart == 0) {
       const float g = GuideAt(guide, false);
       const SideMet met = FirstSideWithin(kYParts, ys, g, reach);
-      if (met.part != 0) h = {h.fromId, guide.GetID(), met.part, kGuideHorizontal, {0, met.value}, {xs[1], g}};
+      if (met.part != 0) h = {h.fromId, guide.id, met.part, kGuideHorizontal, {0, met.value}, {xs[1], g}};
     }
-  });
+  }
 }
 
 }  // namespace
@@ -103,12 +96,20 @@ bool DGTool::MeetGuideLineInfo(DGConnectInfo& vBegin, DGConnectInfo& hBegin, DGC
   if (!page || !layer || !item || !page->GetDocConfig().ShowGuideline || TakesNoGuideGlue(*item)) return false;
   for (DGConnectInfo* record : {&vBegin, &hBegin, &vEnd, &hEnd}) record->fromId = item->GetID();
   const float reach = page->GetPickDist(ePickGuideLineSnap);
+  // A drag gathers the guides as it begins; any other caller asks the layer.
+  GuidePositions fresh;
+  const GuidePositions* gathered = GetToolSet() ? &GetToolSet()->GetGuidePositions() : nullptr;
+  if (!gathered || !gathered->GatheredFor(*layer)) {
+    fresh.Gather(*layer);
+    gathered = &fresh;
+  }
+  const std::vector<GuidePosition>& guides = gathered->Items();
   if (item->IsConnector()) {
     const PointF b = item->GetBeginPt(true) + delta;
     const PointF e = item->GetEndPt(true) + delta;
-    MeetLineEnds(*layer, vBegin, hBegin, vEnd, hEnd, b, e, reach);
+    MeetLineEnds(guides, vBegin, hBegin, vEnd, hEnd, b, e, reach);
   } else {
-    MeetBoxSides(*layer, vBegin, hBegin, *item, delta, reach);
+    MeetBoxSides(guides, vBegin, hBegin, *item, delta, reach);
   }
   return true;
 }
@@ -120,15 +121,16 @@ bool DGTool::DotMeetGuideLineInfo(DGConnectInfo& v, DGConnectInfo& h, DGItem* it
   if (!page || !layer || !page->GetDocConfig().ShowGuideline) return false;
   if (item) v.fromId = h.fromId = item->GetID();
   const float reach = page->GetPickDist(ePickGuideLineSnap);
-  ForEachGuide(*layer, [&](DGGuideLine& guide) {
-    if (guide.IsVertical() && v.toPart == 0) {
+  GuidePositions fresh;
+  fresh.Gather(*layer);
+  for (const GuidePosition& guide : fresh.Items()) {
+    if (guide.vertical && v.toPart == 0) {
       const float g = GuideAt(guide, true);
-      if (std::fabs(point.X - g) < reach) v = {v.fromId, guide.GetID(), 0, kGuideVertical, {point.X, 0}, {g, point.Y}};
-    } else if (guide.IsHorizontal() && h.toPart == 0) {
+      if (std::fabs(point.X - g) < reach) v = {v.fromId, guide.id, 0, kGuideVertical, {point.X, 0}, {g, point.Y}};
+    } else if (guide.horizontal && h.toPart == 0) {
       const float g = GuideAt(guide, false);
-      if (std::fabs(point.Y - g) < reach)
-        h = {h.fromId, guide.GetID(), 0, kGuideHorizontal, {0, point.Y}, {point.X, g}};
+      if (std::fabs(point.Y - g) < reach) h = {h.fromId, guide.id, 0, kGuideHorizontal, {0, point.Y}, {point.X, g}};
     }
-  });
+  }
   return true;
 }

@@ -141,6 +141,10 @@ void DGToolSet::ClearOpeData() {
   ClearSnapTempData();
   m_alignX.clear();
   m_alignY.clear();
+  m_alignXIndex.Clear();
+  m_alignYIndex.Clear();
+  m_spacing.Clear();
+  m_guides.Clear();
   m_asideLine.shown = false;
   m_dragItem = nullptr;
   m_dock.target = nullptr;
@@ -174,9 +178,14 @@ void DGToolSet::CollectAssisCenterPos() {
     m_alignY.insert(m_alignY.end(),
                     {align.AlignMiddle.ResultFloat(), align.AlignTop.ResultFloat(), align.AlignBottom.ResultFloat()});
   }
-  if (!m_page) return;
-  m_alignX.push_back(m_page->GetWidth() / 2);
-  m_alignY.push_back(m_page->GetHeight() / 2);
+  if (m_page) {
+    m_alignX.push_back(m_page->GetWidth() / 2);
+    m_alignY.push_back(m_page->GetHeight() / 2);
+  }
+  m_alignXIndex.Assign(m_alignX);
+  m_alignYIndex.Assign(m_alignY);
+  m_spacing.Gather(*placed, *m_layer, m_dragItem == nullptr);
+  m_guides.Gather(*m_layer);
 }
 
 void DGToolSet::CollectTableBorders(float origin, float low, float high, bool rows) {
@@ -192,6 +201,7 @@ void DGToolSet::CollectTableBorders(float origin, float low, float high, bool ro
     const float edge = rows ? box.GetBottom() : box.GetRight();
     if (edge > low + 1 && edge < high - 1) list.push_back(edge - origin);
   }
+  (rows ? m_alignYIndex : m_alignXIndex).Assign(list);
 }
 
 void DGToolSet::CheckAsideLine(PointF from, PointF to) {

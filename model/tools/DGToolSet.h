@@ -10,11 +10,14 @@
 #include <memory>
 #include <vector>
 
+#include "model/tools/AlignmentIndex.h"
 #include "model/tools/DGDockData.h"
 #include "model/tools/DGFloatDirectors.h"
 #include "model/tools/DGFloatMenu.h"
 #include "model/tools/DGSnapData.h"
 #include "model/tools/DGToolTypes.h"
+#include "model/tools/GuidePositions.h"
+#include "model/tools/SpacingNeighbours.h"
 #include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 namespace Gdiplus {
@@ -125,7 +128,8 @@ class DGToolSet {
   void AssignSnapTempData();
   // Appends the alignment positions of the active layer's other items, and
   // the page's centre, around the item being placed (the item dragged in,
-  // else the active object).
+  // else the active object), and gathers its equal-spacing neighbours and
+  // the layer's guides.
   void CollectAssisCenterPos();
   // Appends, relative to origin, the borders of the active table's rows
   // (columns) that lie strictly inside (low + 1, high - 1): what a dragged
@@ -133,6 +137,13 @@ class DGToolSet {
   void CollectTableBorders(float origin, float low, float high, bool rows);
   const std::vector<float>& GetAlignXList() const { return m_alignX; }
   const std::vector<float>& GetAlignYList() const { return m_alignY; }
+  // The same positions, sorted for the drag steps' nearest-edge searches.
+  const AlignmentIndex& GetAlignXIndex() const { return m_alignXIndex; }
+  const AlignmentIndex& GetAlignYIndex() const { return m_alignYIndex; }
+  // The equal-spacing neighbours gathered with the alignment positions.
+  const SpacingNeighbours& GetSpacingNeighbours() const { return m_spacing; }
+  // The active layer's guides, gathered with the alignment positions.
+  const GuidePositions& GetGuidePositions() const { return m_guides; }
   // Shows the aside line from the fixed point when the pointer lies near
   // a horizontal, diagonal or vertical direction from it, else hides it.
   void CheckAsideLine(Gdiplus::PointF from, Gdiplus::PointF to);
@@ -224,6 +235,10 @@ class DGToolSet {
   DGDockData m_dock;
   std::vector<float> m_alignX;
   std::vector<float> m_alignY;
+  AlignmentIndex m_alignXIndex;
+  AlignmentIndex m_alignYIndex;
+  SpacingNeighbours m_spacing;
+  GuidePositions m_guides;
   AsideLine m_asideLine;
   DGItem* m_dragItem = nullptr;
   int m_ssFocusKind = 0;

@@ -3,6 +3,7 @@
 // positions, equal spacing, the grid or the ruler, tried in that order. What
 // was found goes into the tool set's scratch snap data.
 #include <cmath>
+#include <optional>
 
 #include "model/core/DGConnectInfo.h"
 #include "model/core/DGItem.h"
@@ -31,24 +32,14 @@ PointF ControlOnPage(DGItem& item, const DGControl& control) {
   return at;
 }
 
-// The alignment passes over the list: for each edge in turn the value
-// nearest to it within reach (strictly, the first of equal ones); the first
+// For each edge in turn the position nearest to it within reach; the first
 // edge that has one decides. False when none has.
-bool AlignToList(const std::vector<float>& list, std::initializer_list<float> edges, float reach, float& correction,
-                 float& mark) {
+bool AlignToIndex(const AlignmentIndex& index, std::initializer_list<float> edges, float reach, float& correction,
+                  float& mark) {
   for (const float edge : edges) {
-    float best = reach;
-    bool found = false;
-    for (const float x : list) {
-      const float d = x - edge;
-      if (std::fabs(d) < std::fabs(best)) {
-        best = d;
-        mark = x;
-        found = true;
-      }
-    }
-    if (found) {
-      correction = best;
+    if (const std::optional<float> at = index.Nearest(edge, reach)) {
+      correction = *at - edge;
+      mark = *at;
       return true;
     }
   }
@@ -226,11 +217,11 @@ PointF DGTool::CalcSnapBox(PointF point, DGItem* item, PointF delta) {
   const float bottom = a.AlignBottom.ResultFloat() + delta.Y;
   if (s.Has(SnapSettings::kAids)) {
     if (!snapped[0] && !tools.GetAlignXList().empty()) {
-      snapped[0] = AlignToList(tools.GetAlignXList(), {centre, left, right}, s.aidsReach, c.X, snap.mark.X);
+      snapped[0] = AlignToIndex(tools.GetAlignXIndex(), {centre, left, right}, s.aidsReach, c.X, snap.mark.X);
       snap.xFlags = snapped[0] ? kSnapAlignedX : 0;
     }
     if (!snapped[1] && !tools.GetAlignYList().empty()) {
-      snapped[1] = AlignToList(tools.GetAlignYList(), {middle, top, bottom}, s.aidsReach, c.Y, snap.mark.Y);
+      snapped[1] = AlignToIndex(tools.GetAlignYIndex(), {middle, top, bottom}, s.aidsReach, c.Y, snap.mark.Y);
       snap.yFlags = snapped[1] ? kSnapAlignedY : 0;
     }
     if ((!snapped[0] || !snapped[1]) && item->GetPage() && item->GetPage()->GetActiveLayer())

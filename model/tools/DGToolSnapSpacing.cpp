@@ -12,12 +12,12 @@
 #include "model/tools/DGTool.h"
 #include "model/tools/DGToolSet.h"
 #include "model/tools/SnapSettings.h"
+#include "model/tools/SpacingNeighbours.h"
 
 using Gdiplus::PointF;
 
 namespace {
 
-constexpr unsigned kSelOtherSelected = 0x2;
 constexpr int kSnapSpacedX = 0x100;
 constexpr int kSnapSpacedY = 0x200;
 // How far beyond the moved box a neighbour still counts as in its row.
@@ -76,12 +76,6 @@ std::optional<SpacingOffer> OfferSpacing(const std::vector<SpacingExtent>& row, 
   return std::nullopt;
 }
 
-bool IsSpacingNeighbour(DGItem& item, const DGItem& moved, bool skipSelected) {
-  const DGObject_Type type = item.GetObjectType();
-  return &item != &moved && type != eObjGuideLine && type != eObjLine && type != eObjConnectLine &&
-         !item.GetMiscSheet().IsHidden() && !(skipSelected && item.IsSelFlag(kSelOtherSelected));
-}
-
 }  // namespace
 
 void DGTool::SnapEqualSpacing(DGItem* item, Gdiplus::RectF moved, PointF& correction, bool snapped[2]) {
@@ -89,16 +83,19 @@ void DGTool::SnapEqualSpacing(DGItem* item, Gdiplus::RectF moved, PointF& correc
   DGSnapData& snap = tools.GetSnapTempData();
   const float reach = SnapSettings::Of(*GetActivePage()).aidsReach;
   const float left = moved.X, right = moved.X + moved.Width, top = moved.Y, bottom = moved.Y + moved.Height;
-  std::vector<SpacingExtent> row, column;
   const bool skipSelected = tools.GetDragItem() == nullptr;
-  for (DGObject* child = item->GetPage()->GetActiveLayer()->GetFirstChild(); child; child = child->GetNext()) {
-    DGItem* other = child->ObjToItem();
-    if (!other || !IsSpacingNeighbour(*other, *item, skipSelected)) continue;
-    DGAlignmentSheet& a = other->GetAlignSheet();
-    const SpacingExtent x{a.AlignLeft.ResultFloat(), a.AlignRight.ResultFloat()};
-    const SpacingExtent y{a.AlignTop.ResultFloat(), a.AlignBottom.ResultFloat()};
-    if (bottom + kRowSlack > y.lo && top - kRowSlack < y.hi) row.push_back(x);
-    if (right + kRowSlack > x.lo && left - kRowSlack < x.hi) column.push_back(y);
+  DGLayer& layer = *item->GetPage()->GetActiveLayer();
+  // A drag gathers them as it begins; any other caller asks the layer now.
+  SpacingNeighbours asked;
+  const SpacingNeighbours* neighbours = &tools.GetSpacingNeighbours();
+  if (!neighbours->GatheredFor(*item, layer, skipSelected)) {
+    asked.Gather(*item, layer, skipSelected);
+    neighbours = &asked;
+  }
+  std::vector<SpacingExtent> row, column;
+  for (const SpacingNeighbour& n : neighbours->Items()) {
+    if (bottom + kRowSlack > n.top && top - kRowSlack < n.bottom) row.push_back({n.left, n.right});
+    if (right + kRowSlack > n.left && left - kRowSlack < n.right) column.push_back({n.top, n.bottom});
   }
   const auto take = [&](const std::optional<SpacingOffer>& offer, int axis) {
     float& c = axis == 0 ? correction.X : correction.Y;

@@ -73,6 +73,24 @@ TEST_F(GuideMeetTest, TheFirstGuideInTheLayerAndTheLeftSideWin) {
   EXPECT_EQ(vEnd.fromPart, 0);
 }
 
+TEST_F(GuideMeetTest, GuidesGatheredAsADragBeginsAreMetAsTheLayersOwn) {
+  const DGGuideLine& first = Guide(104, true);
+  Guide(100, true);
+  const DGGuideLine& level = Guide(201, false);
+  DGRect& box = Box(100, 200, 2, 2);
+  for (const bool gathered : {false, true}) {
+    if (gathered) {
+      view.tools.SetActiveObj(&box);
+      view.tools.CollectAssisCenterPos();
+    }
+    ASSERT_TRUE(tool->MeetGuideLineInfo(v, h, vEnd, hEnd, &box, PointF(0, 1)));
+    EXPECT_EQ(v.toId, first.GetID()) << gathered;
+    EXPECT_EQ(v.fromPart, 1) << gathered;
+    EXPECT_EQ(h.toId, level.GetID()) << gathered;
+    EXPECT_FLOAT_EQ(h.toPt.Y, 201) << gathered;
+  }
+}
+
 TEST_F(GuideMeetTest, GuidesThatAreNeitherLevelNorUprightAreNeverMet) {
   DGRect& box = Box(100, 100);
   for (const float angle : {180.0f, -180.0f, 45.0f, 1e30f, std::numeric_limits<float>::quiet_NaN(),

@@ -139,6 +139,48 @@ TEST_F(SnapPage, ABoxBetweenTwoNeighboursIsCentred) {
   EXPECT_FLOAT_EQ(Snapped().mark.X, 100);
 }
 
+TEST_F(SnapPage, EqualSpacingIsTheSameWhetherTheNeighboursWereGatheredAsTheDragBeganOrNot) {
+  Snap(SnapSettings::kAids);
+  Box(0, 100, 40, 30);
+  Box(60, 100, 40, 30);
+  Box(300, 400, 40, 30);
+  DGRect& moved = Box(400, 100, 40, 30);
+  struct Case {
+    float pointerX;
+    float expectedX;
+    int flags;
+  } cases[] = {{123, 120, 0x100}, {150, 150, 0}};
+  for (const bool gathered : {false, true}) {
+    for (const Case& c : cases) {
+      Press(moved, PointF(400, 100));
+      if (gathered) {
+        view.tools.SetActiveObj(&moved);
+        view.tools.CollectAssisCenterPos();
+      }
+      ASSERT_TRUE(tool->CalcMoveObject(PointF(c.pointerX, 100), 0));
+      EXPECT_NEAR(tool->GetNowPoint().X, c.expectedX, 1e-3) << c.pointerX << (gathered ? " gathered" : "");
+      EXPECT_EQ(Snapped().xFlags, c.flags) << c.pointerX << (gathered ? " gathered" : "");
+    }
+  }
+}
+
+TEST_F(SnapPage, NeighboursGatheredForAnotherBoxAreNotUsed) {
+  Snap(SnapSettings::kAids);
+  Box(0, 100, 40, 30);
+  DGRect& other = Box(60, 100, 40, 30);
+  DGRect& moved = Box(400, 100, 40, 30);
+  view.tools.SetActiveObj(&other);
+  view.tools.CollectAssisCenterPos();
+  Press(moved, PointF(400, 100));
+  view.tools.SetActiveObj(&other);
+  view.tools.CollectAssisCenterPos();
+  // Gathered around the other box, the neighbours leave it out; the moved
+  // box is still spaced by it.
+  ASSERT_TRUE(tool->CalcMoveObject(PointF(123, 100), 0));
+  EXPECT_NEAR(tool->GetNowPoint().X, 120, 1e-3);
+  EXPECT_EQ(Snapped().xFlags, 0x100);
+}
+
 TEST_F(SnapPage, ShiftTakesTheRawPointer) {
   Snap(SnapSettings::kGrid | SnapSettings::kRuler | SnapSettings::kAids);
   DGRect& moved = Box(100, 100);
