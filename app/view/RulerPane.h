@@ -12,6 +12,10 @@
 #include "app/view/RulerTicks.h"
 #include "platform/gdiplus/imaging/Bitmap.h"
 
+namespace Gdiplus {
+class Graphics;
+}
+
 class DGRuler;
 
 class RulerPane : public wxWindow {
