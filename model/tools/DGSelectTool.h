@@ -91,6 +91,11 @@ class DGSelectTool : public DGTool {
   bool IsKeepingAspect() const { return m_keepAspect; }
 
  protected:
+  // The start the text tools give a press: the tool made ready at the
+  // point, or a press on the edited block handed to its editor (state
+  // kOperateTextEditing, hit kHitEditedText). False, with nothing done,
+  // while the tool is busy or has no page.
+  bool BeginTextToolPress(Gdiplus::PointF& point);
   DGSelectTool(DGToolSet* toolSet, DGTool_Type type);
 
   // Whether the hit code is one of the eight resize handles.

@@ -139,22 +139,8 @@ bool DGTextBlockTool::IsOnSelectedBlock(PointF point) const {
 }
 
 void DGTextBlockTool::LButtonDown(PointF point, unsigned /*keys*/) {
-  if (GetOperateState() != kOperateReady && GetOperateState() != kOperateTextEditing) return;
-  if (!GetActivePage()) return;
-  const bool snapped = IsMiscFlags(kMiscSnappedHover);
-  if (!snapped) SetNowPoint(point);
-  SetHitResult(0);
-  SetToolOperating(true);
-  SetOperateState(kOperateReady);
-  SetObjectUnderPress(nullptr);
+  if (!BeginTextToolPress(point)) return;
   m_pressedText = nullptr;
-  RemoveMiscFlag(kMiscSnappedHover);
-  if (TextToolSteps::PressOnEditedText(*this, point)) {
-    SetHitResult(kHitEditedText);
-    SetOperateState(kOperateTextEditing);
-  } else if (!snapped) {
-    SetNowPoint(point);
-  }
   if (GetOperateState() == kOperateReady) {
     if (SelectedText() || GetActiveObj()) PressWithSelectedBlock(point);
     if (GetHitResult() == 0) PressElsewhereForBlocks(point);

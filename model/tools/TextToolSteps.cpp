@@ -10,6 +10,7 @@
 #include "model/render/DGView.h"
 #include "model/text/DGText.h"
 #include "model/tools/DGOpeAssist.h"
+#include "model/tools/DGSelectTool.h"
 #include "model/tools/DGTool.h"
 #include "model/tools/DGToolSet.h"
 
@@ -69,3 +70,22 @@ DGItem* NewTextBox(DGPage& page, PointF from, PointF to) {
 }
 
 }  // namespace TextToolSteps
+
+bool DGSelectTool::BeginTextToolPress(PointF& point) {
+  if (GetOperateState() != kOperateReady && GetOperateState() != kOperateTextEditing) return false;
+  if (!GetActivePage()) return false;
+  const bool snapped = IsMiscFlags(kMiscSnappedHover);
+  if (!snapped) SetNowPoint(point);
+  SetHitResult(0);
+  SetToolOperating(true);
+  SetOperateState(kOperateReady);
+  SetObjectUnderPress(nullptr);
+  RemoveMiscFlag(kMiscSnappedHover);
+  if (TextToolSteps::PressOnEditedText(*this, point)) {
+    SetHitResult(kHitEditedText);
+    SetOperateState(kOperateTextEditing);
+  } else if (!snapped) {
+    SetNowPoint(point);
+  }
+  return true;
+}

@@ -13,7 +13,7 @@
 #include "app/testing/EventPump.h"
 #include "app/view/CEditorView.h"
 #include "app/view/PendingLibraryShape.h"
-#include "app/view/tests/ShownViewFixture.h"
+#include "app/view/tests/PendingShapeFixture.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/geometry/DGRect.h"
@@ -24,38 +24,10 @@ namespace {
 
 using Gdiplus::PointF;
 
-class ClickToPlaceTest : public ShownViewFixture {
+class ClickToPlaceTest : public PendingShapeFixture {
  protected:
-  ClickToPlaceTest() {
-    page = document.AppendPage(L"Page-1");
-    auto* box = new DGRect;
-    page->GetActiveLayer()->AppendChild(box, true);
-    box->SetRectSize({100, 100}, {160, 180});
-    page->GetActiveLayer()->PlaceShapeIntoBSP(box);
-    shapeXml = box->ToString();
-    Show("click to place");
-    view->GetToolSet()->SetActiveTool(eToolSelect);
-  }
-  ~ClickToPlaceTest() override {
-    PendingLibraryShape::Program() = {};
-    DGOpeAssist::ClearUndoAction();
-    DGOpeAssist::ClearOpeData(false);
-  }
-
-  static void Arm(const std::string& xml) {
-    PendingLibraryShape& pending = PendingLibraryShape::Program();
-    pending.xml = xml;
-    pending.name = "Box";
-    pending.clickToPlace = true;
-  }
-  int ItemCount() const { return page->GetActiveLayer()->GetChildrenCount(); }
-  wxPoint ClientOf(PointF at) const {
-    view->PageToClient(at);
-    return {static_cast<int>(std::lround(at.X)), static_cast<int>(std::lround(at.Y))};
-  }
-
-  DGPage* page = nullptr;
-  std::string shapeXml;
+  ClickToPlaceTest() : PendingShapeFixture("click to place") {}
+  static void Arm(const std::string& xml) { Pend(xml, true); }
 };
 
 TEST_F(ClickToPlaceTest, AClickPlacesThePendingShapeUnderThePointerAsOneStep) {

@@ -14,7 +14,7 @@
 #include "app/testing/EventPump.h"
 #include "app/view/CEditorView.h"
 #include "app/view/PendingLibraryShape.h"
-#include "app/view/tests/ShownViewFixture.h"
+#include "app/view/tests/PendingShapeFixture.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/geometry/DGRect.h"
@@ -27,36 +27,11 @@ namespace {
 
 using Gdiplus::PointF;
 
-class LibraryDragTest : public ShownViewFixture {
+class LibraryDragTest : public PendingShapeFixture {
  protected:
-  LibraryDragTest() {
-    page = document.AppendPage(L"Page-1");
-    auto* box = new DGRect;
-    page->GetActiveLayer()->AppendChild(box, true);
-    box->SetRectSize({100, 100}, {160, 180});
-    page->GetActiveLayer()->PlaceShapeIntoBSP(box);
-    shapeXml = box->ToString();
-    Show("library drag");
-    view->GetToolSet()->SetActiveTool(eToolSelect);
-  }
-  ~LibraryDragTest() override {
-    PendingLibraryShape::Program() = {};
-    DGOpeAssist::ClearUndoAction();
-    DGOpeAssist::ClearOpeData(false);
-  }
+  LibraryDragTest() : PendingShapeFixture("library drag") {}
 
-  // What the shape list does when its drag starts.
-  static void PendForDrag(const std::string& xml) {
-    PendingLibraryShape& pending = PendingLibraryShape::Program();
-    pending.xml = xml;
-    pending.name = "Box";
-    pending.clickToPlace = false;
-  }
-  int ItemCount() const { return page->GetActiveLayer()->GetChildrenCount(); }
-  wxPoint ClientOf(PointF at) const {
-    view->PageToClient(at);
-    return {static_cast<int>(std::lround(at.X)), static_cast<int>(std::lround(at.Y))};
-  }
+  static void PendForDrag(const std::string& xml) { Pend(xml, false); }
   void MoveTo(wxPoint client) {
     ASSERT_TRUE(simulator.MouseMove(view->ClientToScreen(client)));
     QuilloGuiTest::PumpEvents();
@@ -72,8 +47,6 @@ class LibraryDragTest : public ShownViewFixture {
     QuilloGuiTest::PumpEvents();
   }
 
-  DGPage* page = nullptr;
-  std::string shapeXml;
   wxUIActionSimulator simulator;
 };
 
