@@ -282,4 +282,8 @@ constexpr int kFillColorButton = 30130;
 constexpr int kLineColorButton = 30735;
 constexpr int kLineDashGallery = 30744;
 
+// The theme gallery: item 0 is the document's own theme, item i the theme
+// list's position i - 1.
+constexpr int kThemeGallery = 414;
+
 }  // namespace CommandIds
