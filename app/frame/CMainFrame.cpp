@@ -145,7 +145,6 @@ void CMainFrame::ShowDocumentName(const wxString& name) {
   SetTitle(name.empty() ? m_programTitle : m_programTitle + " - " + name);
 }
 
-
 void CMainFrame::OnUndoList(wxRibbonButtonBarEvent& event) {
   CEditorDoc* document = GetActiveEditorDoc();
   if (!document) return;

@@ -19,9 +19,9 @@
 #include "app/view/RulerCornerPane.h"
 #include "app/view/RulerPane.h"
 #include "app/view/tests/ShownViewFixture.h"
+#include "model/core/DGItem.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
-#include "model/core/DGItem.h"
 
 namespace {
 
