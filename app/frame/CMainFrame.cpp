@@ -123,6 +123,7 @@ bool CMainFrame::Create(wxDocManager* manager, const wxString& title) {
   Bind(EVT_HELP_TOPIC, &CMainFrame::OnHelpTopic, this);
   BindTimers();
   BindFrameCommands();
+  BindGalleryPreviews();
   ApplyApplicationLook(CEditorApp::Get() ? CEditorApp::Get()->GetAppearance().ApplicationLook
                                          : CEditorApp::kDefaultLook);
   Bind(EVT_ACTIVE_ITEM, &CMainFrame::OnActiveItem, this);

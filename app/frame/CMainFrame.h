@@ -17,6 +17,7 @@
 
 #include "app/frame/ribbon/RibbonBuilder.h"
 #include "app/frame/ribbon/RibbonMenu.h"
+#include "model/render/Themes.h"
 
 class CEditorDoc;
 class CLibPane;
@@ -30,6 +31,7 @@ class DGView;
 class MousePositionEvent;
 class wxGenericProgressDialog;
 class wxRibbonBar;
+class wxRibbonGalleryEvent;
 class wxRibbonBarEvent;
 class wxRibbonButtonBarEvent;
 class wxRibbonPage;
@@ -161,6 +163,12 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   // else the file of that name with ".dgt" in the program's library
   // folder, which opens as a tab. False when there is no such symbol.
   bool FindLibraryFile(const std::string& libraryName, const std::string& symbolName, std::string& xml);
+  // The themes of the theme gallery, by position.
+  Themes& GetThemes() { return m_themes; }
+  // Previews the gallery entry under the pointer on the active drawing view
+  // and tells it in the status bar; index -1 (no entry) ends the preview. A
+  // gallery without previews changes nothing, the status bar included.
+  void OnHighlightRibbonListItem(int index, int elementId);
 
  private:
   // A ribbon button runs the command of its id, as a menu item would.
@@ -204,6 +212,13 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   // Asks every drawing view under the frame to write its backup.
   void PostBackupToViews();
 
+  // --- gallery previews (CMainFrameGalleryHover.cpp) ---
+  // The galleries' hover and click events rise to the frame wherever the
+  // galleries sit in the ribbon.
+  void BindGalleryPreviews();
+  void OnGalleryHover(wxRibbonGalleryEvent& event);
+  void OnGalleryClick(wxRibbonGalleryEvent& event);
+
   // --- commands (CMainFrameCommands.cpp) ---
   void BindFrameCommands();
   void OnApplicationLook(wxCommandEvent& event);
@@ -235,6 +250,7 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   std::vector<ContextPage> m_contextPages;
   CLibPane* m_libPane = nullptr;
   CMainStatusBar* m_statusBar = nullptr;
+  Themes m_themes;
 
   wxTimer m_autoSaveTimer{this, kAutoSaveTimer};
   wxTimer m_progressTimer{this, kProgressTimer};

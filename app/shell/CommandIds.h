@@ -286,5 +286,8 @@ constexpr int kLineDashGallery = 30744;
 // selected range copied.
 constexpr int kReportExportText = 4327;
 constexpr int kReportCopy = 4328;
+// The theme gallery: item 0 is the document's own theme, item i the theme
+// list's position i - 1.
+constexpr int kThemeGallery = 414;
 
 }  // namespace CommandIds

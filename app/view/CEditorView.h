@@ -37,6 +37,7 @@ struct DGHyperLink;
 struct LinkZoom;
 class SheetPrintout;
 class TextRichEdit;
+class Theme;
 class wxCursor;
 class wxFrame;
 class wxMouseCaptureLostEvent;
@@ -155,8 +156,9 @@ class CEditorView : public wxWindow, public DGView {
   // Makes the cursor of every style a tool asks for; the first display of
   // a document does it.
   static void FillCursorTable();
-  // Format previews come with the ribbon's galleries; nothing is previewed.
-  bool SetPreShapeFmt(ShapeFormat& /*format*/, unsigned /*lockWord*/, int /*mode*/) override { return false; }
+  // (CEditorViewThemePreview.cpp) The previewed theme or theme part on a
+  // copy of an item's format; false for the other pending-format modes.
+  bool SetPreShapeFmt(ShapeFormat& format, unsigned lockWord, int mode) override;
   // (CEditorViewEvents.cpp)
   void ViewEventsProc(int event, int param) override;
 
@@ -182,6 +184,18 @@ class CEditorView : public wxWindow, public DGView {
   // own again; another number outside the presets does nothing.
   static constexpr int kEndWatermarkPreview = -1;
   void SetWatermark(int preset, bool preview);
+
+  // --- theme previews (CEditorViewThemePreview.cpp, GalleryThemes.h) ---
+  // Pending-format modes of the theme galleries: every item not locked
+  // against themes is drawn with the previewed theme's part.
+  static constexpr unsigned kPreviewThemeColors = 1;
+  static constexpr unsigned kPreviewThemeEffects = 2;
+  static constexpr unsigned kPreviewThemeFonts = 3;
+  static constexpr unsigned kPreviewWholeTheme = 4;
+  // The theme the drawing takes the previewed part from; null until the
+  // first preview.
+  void SetPreviewTheme(const Theme& theme);
+  const Theme* GetPreviewTheme() const { return m_previewTheme.get(); }
 
   // --- printing (CEditorViewPrint.cpp) ---
   // The document's sheets as a printout for the print loop or a preview.
@@ -717,6 +731,7 @@ class CEditorView : public wxWindow, public DGView {
   std::optional<PostClick> m_postClick;
   DGToolSet m_toolSet{this};
   DGDocument* m_pEditorDoc = nullptr;
+  std::unique_ptr<Theme> m_previewTheme;
   wxFrame* m_pChildFrame = nullptr;
   CPageTabCtrl* m_pTabs = nullptr;
   DGRuler* m_pRulers = nullptr;

@@ -1,0 +1,117 @@
+// The ribbon galleries' hover and click at the program's frame, for a
+// gallery placed anywhere under it: a hovered theme is previewed on the
+// active drawing and named in the status bar without touching the
+// document, leaving the entries ends the preview and empties the status
+// text, a clicked theme is one undo step, and a gallery without previews
+// changes nothing.
+#include <gtest/gtest.h>
+
+#include <wx/ribbon/gallery.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/frame/CMainFrame.h"
+#include "app/frame/CMainStatusBar.h"
+#include "app/frame/ribbon/CRibbonListButton.h"
+#include "app/shell/CEditorDoc.h"
+#include "app/shell/CommandIds.h"
+#include "app/shell/tests/EditorAppFixture.h"
+#include "app/view/CEditorView.h"
+#include "model/document/page/DGPage.h"
+#include "model/render/DGWatermark.h"
+#include "model/render/gallery/HatchStrip.h"
+#include "model/testing/SavedXml.h"
+#include "model/undo/ActionManager.h"
+
+namespace {
+
+constexpr int kInformationField = 2;
+
+class GalleryHoverTest : public EditorAppFixture {
+ protected:
+  void SetUp() override {
+    EditorAppFixture::SetUp();
+    ASSERT_TRUE(Start({WritePackage("hovered.dgdx").wstring()}));
+    Themes& themes = CMainFrame::Get()->GetThemes();
+    for (const wchar_t* name : {L"Ocean", L"Ember"}) {
+      Theme theme;
+      theme.SetName(name);
+      themes.AddTheme(theme);
+    }
+  }
+  // A gallery of the id straight under the frame, with one item more than
+  // the theme list has positions.
+  CRibbonListButton& Gallery(int id) {
+    auto* gallery = new CRibbonListButton(CMainFrame::Get(), id);
+    gallery->SetItems(L"Themes", {L"Document", L"Ember", L"Ocean"}, gallery::CreateHatchGalleryImage(0xFF0000FF),
+                      gallery::kHatchCell);
+    return *gallery;
+  }
+  static void Send(CRibbonListButton& gallery, wxEventType type, int item) {
+    wxRibbonGalleryEvent event(type, gallery.GetId(), &gallery,
+                               item >= 0 ? gallery.GetItem(static_cast<unsigned>(item)) : nullptr);
+    event.SetEventObject(&gallery);
+    gallery.ProcessWindowEvent(event);
+  }
+  static wxString StatusText() { return CMainFrame::Get()->GetMainStatusBar()->GetStatusText(kInformationField); }
+  DGDocument& Document() { return *ActiveView()->GetEditorDoc(); }
+};
+
+TEST_F(GalleryHoverTest, AHoveredThemeIsPreviewedNamedAndEndedWithoutAStep) {
+  CRibbonListButton& gallery = Gallery(CommandIds::kThemeGallery);
+  const std::string saved = SavedXml(*ActiveView()->GetActivePage());
+  const Themes& themes = CMainFrame::Get()->GetThemes();
+  for (const int item : {1, 2}) {
+    SCOPED_TRACE(item);
+    Send(gallery, wxEVT_RIBBONGALLERY_HOVER_CHANGED, item);
+    ASSERT_TRUE(ActiveView()->GetPreviewTheme());
+    EXPECT_EQ(ActiveView()->GetPreviewTheme()->GetName(), themes[item - 1].GetName());
+    EXPECT_NE(StatusText().ToStdWstring().find(themes[item - 1].GetName()), std::wstring::npos) << StatusText();
+  }
+  Send(gallery, wxEVT_RIBBONGALLERY_HOVER_CHANGED, 0);
+  EXPECT_EQ(StatusText(), wxString()) << "the document's own theme";
+  Send(gallery, wxEVT_RIBBONGALLERY_HOVER_CHANGED, 2);
+  Send(gallery, wxEVT_RIBBONGALLERY_HOVER_CHANGED, -1);
+  EXPECT_EQ(StatusText(), wxString());
+  EXPECT_EQ(SavedXml(*ActiveView()->GetActivePage()), saved);
+  EXPECT_EQ(Document().GetActionManager().GetUndoDepth(), 0);
+}
+
+TEST_F(GalleryHoverTest, AClickedThemeIsOneStep) {
+  CRibbonListButton& gallery = Gallery(CommandIds::kThemeGallery);
+  const std::wstring chosen = CMainFrame::Get()->GetThemes()[1].GetName();
+  Send(gallery, wxEVT_RIBBONGALLERY_CLICKED, 0);
+  EXPECT_EQ(Document().GetActionManager().GetUndoDepth(), 0) << "the document's own theme";
+  Send(gallery, wxEVT_RIBBONGALLERY_CLICKED, 2);
+  EXPECT_EQ(Document().GetTheme().GetName(), chosen);
+  EXPECT_EQ(Document().GetActionManager().GetUndoDepth(), 1);
+}
+
+TEST_F(GalleryHoverTest, EachGalleryPreviewsItsOwnWayAndOthersChangeNothing) {
+  const struct {
+    int id;
+    std::function<bool()> previewed;
+  } cases[] = {
+      {CommandIds::kThemeGallery, [] { return ActiveView()->GetPreviewTheme() != nullptr; }},
+      {CommandIds::kWatermarkGallery,
+       [] { return ActiveView()->GetPreviewWatermark().GetType() == DGWatermark::kTypeText; }},
+      {CommandIds::kLineDashGallery, [] { return false; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    CMainFrame::Get()->GetMainStatusBar()->SetStatusText(L"before", kInformationField);
+    CRibbonListButton& gallery = Gallery(c.id);
+    Send(gallery, wxEVT_RIBBONGALLERY_HOVER_CHANGED, 1);
+    Send(gallery, wxEVT_RIBBONGALLERY_HOVER_CHANGED, -1);
+    const bool known = c.id != CommandIds::kLineDashGallery;
+    EXPECT_EQ(c.previewed(), known);
+    EXPECT_EQ(StatusText(), known ? wxString() : wxString("before")) << "an unknown gallery leaves the status bar";
+    gallery.Destroy();
+  }
+  EXPECT_EQ(Document().GetWatermark().GetType(), DGWatermark::kTypeNone);
+  EXPECT_EQ(Document().GetActionManager().GetUndoDepth(), 0);
+}
+
+}  // namespace

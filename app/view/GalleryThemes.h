@@ -1,0 +1,22 @@
+#pragma once
+// The theme galleries on the drawing view. While the pointer rests on an
+// entry, every shape of the page not locked against theme changes is drawn
+// with that theme (or colour, effect or font set) and the document stays
+// as it was; a null entry ends the preview. Without preview the entry goes
+// to every page of the document, filing no undo step: the gallery's click
+// files the step (ChooseGalleryTheme). None of them does anything while the
+// view has no active page.
+class CEditorView;
+class Theme;
+class ThemeColor;
+class ThemeEffect;
+class ThemeText;
+
+void ApplyGalleryTheme(const Theme* theme, CEditorView& view, bool preview);
+void ApplyGalleryThemeColors(CEditorView& view, const ThemeColor* colors, bool preview);
+void ApplyGalleryThemeEffects(CEditorView& view, const ThemeEffect* effect, bool preview);
+void ApplyGalleryThemeFonts(const ThemeText* fonts, CEditorView& view, bool preview);
+
+// The theme gallery's click: the whole theme on every page as one undo step,
+// which also makes it the document's theme.
+void ChooseGalleryTheme(const Theme& theme, CEditorView& view);
