@@ -12,6 +12,7 @@
 #include <wx/ribbon/bar.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/frame/ApplicationLook.h"
@@ -103,28 +104,33 @@ TEST_F(FrameCommandsTest, AWebPageCommandHandsItsOneAddressToTheOpener) {
 
 TEST_F(FrameCommandsTest, APaneCommandShowsAndHidesThePaneOnceItExists) {
   ASSERT_TRUE(Start());
-  EXPECT_FALSE(State(CommandIds::kManagePane).GetEnabled()) << "no project manager pane yet";
+  EXPECT_FALSE(State(CommandIds::kShapeSheetPane).GetEnabled()) << "no shape-sheet pane yet";
   CMainFrame& frame = *CMainFrame::Get();
-  frame.GetPaneManager().AddPane(new wxPanel(&frame), wxAuiPaneInfo().Name(PaneNames::kManage).Left().Hide());
+  frame.GetPaneManager().AddPane(new wxPanel(&frame), wxAuiPaneInfo().Name(PaneNames::kShapeSheet).Left().Hide());
   frame.GetPaneManager().Update();
-  RunCommand(CommandIds::kManagePane);
-  EXPECT_TRUE(frame.GetPaneManager().GetPane(PaneNames::kManage).IsShown());
-  EXPECT_TRUE(State(CommandIds::kManagePane).GetChecked());
-  RunCommand(CommandIds::kManagePane);
-  EXPECT_FALSE(frame.GetPaneManager().GetPane(PaneNames::kManage).IsShown());
-  EXPECT_FALSE(State(CommandIds::kManagePane).GetChecked());
+  RunCommand(CommandIds::kShapeSheetPane);
+  EXPECT_TRUE(frame.GetPaneManager().GetPane(PaneNames::kShapeSheet).IsShown());
+  EXPECT_TRUE(State(CommandIds::kShapeSheetPane).GetChecked());
+  RunCommand(CommandIds::kShapeSheetPane);
+  EXPECT_FALSE(frame.GetPaneManager().GetPane(PaneNames::kShapeSheet).IsShown());
+  EXPECT_FALSE(State(CommandIds::kShapeSheetPane).GetChecked());
 }
 
-TEST_F(FrameCommandsTest, TheLibraryPaneCommandShowsAndHidesTheLibraryPane) {
+// The panes that exist from the start answer their commands at once.
+TEST_F(FrameCommandsTest, TheLibraryAndProjectPaneCommandsShowAndHideTheirPanes) {
   ASSERT_TRUE(Start());
   CMainFrame& frame = *CMainFrame::Get();
-  EXPECT_FALSE(frame.GetPaneManager().GetPane(PaneNames::kLibrary).IsShown());
-  EXPECT_TRUE(State(CommandIds::kLibraryPane).GetEnabled());
-  RunCommand(CommandIds::kLibraryPane);
-  EXPECT_TRUE(frame.GetPaneManager().GetPane(PaneNames::kLibrary).IsShown());
-  EXPECT_TRUE(State(CommandIds::kLibraryPane).GetChecked());
-  RunCommand(CommandIds::kLibraryPane);
-  EXPECT_FALSE(frame.GetPaneManager().GetPane(PaneNames::kLibrary).IsShown());
+  for (const auto& [command, name] : {std::pair{CommandIds::kLibraryPane, PaneNames::kLibrary},
+                                      std::pair{CommandIds::kManagePane, PaneNames::kManage}}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(frame.GetPaneManager().GetPane(name).IsShown());
+    EXPECT_TRUE(State(command).GetEnabled());
+    RunCommand(command);
+    EXPECT_TRUE(frame.GetPaneManager().GetPane(name).IsShown());
+    EXPECT_TRUE(State(command).GetChecked());
+    RunCommand(command);
+    EXPECT_FALSE(frame.GetPaneManager().GetPane(name).IsShown());
+  }
 }
 
 TEST_F(FrameCommandsTest, TheRefreshedProgressRunsToItsEndAndGoes) {
