@@ -1,6 +1,7 @@
 // Measures the program's start-up to its first shown main frame, a frame
 // with the whole ribbon against one with the former skeleton of two tabs
-// (both to their first paint, built by the ribbon's own builder), and opening
+// (both to their first paint, built by the ribbon's own builder; the whole
+// ribbon with all panels and with the shown tab's panels alone), and opening
 // a package of 10 pages of 1,000 shapes each through the program beside
 // opening it headless (the window's overhead). Runs the program's own
 // application object in this process, with the user's folders in a scratch
@@ -70,15 +71,23 @@ constexpr RibbonPanelSpec kSkeletonInsertPanels[] = {{2112, 5, kSkeletonInsert}}
 constexpr RibbonCategorySpec kSkeletonHomeTab = {2037, 157, 158, kSkeletonHomePanels};
 constexpr RibbonCategorySpec kSkeletonInsertTab = {2111, 396, 397, kSkeletonInsertPanels};
 
+// Whether every category's panels are built with the frame, or only the
+// first shown category's, the others waiting until their tab is shown as
+// the program's frame does.
+enum class PanelsBuilt { kAll, kFirstShown };
+
 // A frame holding a ribbon of these categories, from its creation to the
 // ribbon's first paint.
-double RibbonFrameToFirstPaint(const std::vector<const RibbonCategorySpec*>& categories) {
+double RibbonFrameToFirstPaint(const std::vector<const RibbonCategorySpec*>& categories, PanelsBuilt built) {
   const auto start = Clock::now();
   auto* frame = new wxFrame(nullptr, wxID_ANY, "ribbon", wxDefaultPosition, wxSize(1200, 800));
   auto* ribbon = new wxRibbonBar(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                  wxRIBBON_BAR_DEFAULT_STYLE | wxRIBBON_BAR_ALWAYS_SHOW_TABS);
   RibbonLayout layout;
-  for (const RibbonCategorySpec* category : categories) BuildRibbonCategory(*ribbon, *category, layout);
+  for (const RibbonCategorySpec* category : categories) {
+    wxRibbonPage* page = AddRibbonCategoryPage(*ribbon, *category);
+    if (built == PanelsBuilt::kAll || category == categories.front()) BuildRibbonPanels(*page, *category, layout);
+  }
   ribbon->Realize();
   bool painted = false;
   ribbon->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
@@ -142,10 +151,11 @@ int main(int argc, char** argv) {
       &LibraryCategory(),      &HelpCategory(),           &DrawingToolsCategory(), &TableCategory(),
       &PictureToolsCategory(), &ConnectorToolsCategory(), &MindMapCategory(),      &OrgChartCategory(),
       &FloorPlanCategory(),    &GanttCategory()};
-  std::vector<double> skeletonFrames, wholeFrames;
+  std::vector<double> skeletonFrames, wholeFrames, shownFirstFrames;
   for (int run = 0; run < runs; ++run) {
-    skeletonFrames.push_back(RibbonFrameToFirstPaint(skeleton));
-    wholeFrames.push_back(RibbonFrameToFirstPaint(whole));
+    skeletonFrames.push_back(RibbonFrameToFirstPaint(skeleton, PanelsBuilt::kAll));
+    wholeFrames.push_back(RibbonFrameToFirstPaint(whole, PanelsBuilt::kAll));
+    shownFirstFrames.push_back(RibbonFrameToFirstPaint(whole, PanelsBuilt::kFirstShown));
   }
   std::printf("toolkit start (display, GTK):           %8.1f ms\n", toolkit);
   std::printf("start to first shown frame, first run:  %8.1f ms\n", starts.front());
@@ -153,6 +163,8 @@ int main(int argc, char** argv) {
   std::printf("frame with the skeleton ribbon, median:  %8.1f ms\n", Median(skeletonFrames));
   std::printf("frame with the whole ribbon, median:     %8.1f ms (%.2f times)\n", Median(wholeFrames),
               Median(wholeFrames) / Median(skeletonFrames));
+  std::printf("whole ribbon, shown tab's panels, median: %8.1f ms (%.2f times)\n", Median(shownFirstFrames),
+              Median(shownFirstFrames) / Median(skeletonFrames));
   const std::wstring package = WritePackage(folder);
   std::vector<double> headless, shown;
   for (int run = 0; run < runs; ++run) {

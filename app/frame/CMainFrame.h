@@ -8,6 +8,7 @@
 #include <wx/timer.h>
 
 #include <chrono>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -84,7 +85,12 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   void SetRibbonMenuSource(RibbonMenuSource source) { m_menuSource = std::move(source); }
   // The places the categories left in their panels for our own elements:
   // colour buttons, boxes, the table picker, galleries and labels.
+  // Those of the categories built so far: a category's panels are built
+  // when its tab is first shown (BuildCategoryPanels).
   const std::vector<RibbonOwnPlace>& GetRibbonOwnPlaces() const { return m_ribbonLayout.ownPlaces; }
+  // Builds the panels of every category not shown yet, for whoever looks
+  // for an element over the whole ribbon.
+  void BuildAllCategoryPanels();
   // Makes and places the application's status bar (CMainStatusBar).
   bool CreateStatusBar();
   // The toolkit's own, kept reachable without default arguments so that a
@@ -189,6 +195,9 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   wxRibbonPage* AddCategory(const RibbonCategorySpec& spec);
   void AddContextCategory(int contextId, const RibbonCategorySpec& spec);
   void SetContextPagesShown(int contextId, bool show);
+  // Fills a page with its category's panels the first time it is shown;
+  // hundreds of panels' widgets made at once would slow the start-up.
+  void BuildCategoryPanels(wxRibbonPage& page);
   // The menu of a button from its table's items or the language library.
   bool FillButtonMenu(int id, wxMenu& menu);
   // The active document window gets the slider's zoom command.
@@ -242,6 +251,8 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   wxRibbonPage* m_fileTab = nullptr;
   wxRibbonPage* m_homePage = nullptr;
   RibbonLayout m_ribbonLayout;
+  // The categories whose pages have no panels yet.
+  std::map<wxRibbonPage*, const RibbonCategorySpec*> m_unbuiltCategories;
   RibbonMenuSource m_menuSource;
   struct ContextPage {
     int contextId;

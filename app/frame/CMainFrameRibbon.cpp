@@ -15,6 +15,7 @@
 #include "app/frame/ribbon/ApplicationMenu.h"
 #include "app/frame/ribbon/ContextCategories.h"
 #include "app/frame/ribbon/RibbonCategories.h"
+#include "app/frame/ribbon/RibbonOwnElements.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 
@@ -41,6 +42,7 @@ bool CMainFrame::CreateRibbon() {
   m_ribbon->Bind(wxEVT_RIBBONPANEL_EXTBUTTON_ACTIVATED, &CMainFrame::OnPanelLauncher, this);
   m_ribbon->Bind(wxEVT_RIBBONBAR_PAGE_CHANGING, &CMainFrame::OnRibbonPageChanging, this);
   Bind(EVT_CONTEXT_CATEGORY, &CMainFrame::OnContextCategory, this);
+  BuildCategoryPanels(*m_homePage);
   if (!m_ribbon->Realize()) return false;
   return m_ribbon->SetActivePage(m_homePage);
 }
@@ -67,8 +69,34 @@ void CMainFrame::AddOrgChartCategory() { AddContextCategory(ContextIds::kOrgChar
 void CMainFrame::AddFloorPlanCategory() { AddContextCategory(ContextIds::kFloorPlan, FloorPlanCategory()); }
 void CMainFrame::AddGanttCategory() { AddContextCategory(ContextIds::kGantt, GanttCategory()); }
 
+// The ribbon shows a page by showing its window, whoever activates it: the
+// user's click, the contextual rules or a direct SetActivePage.
 wxRibbonPage* CMainFrame::AddCategory(const RibbonCategorySpec& spec) {
-  return BuildRibbonCategory(*m_ribbon, spec, m_ribbonLayout);
+  wxRibbonPage* page = AddRibbonCategoryPage(*m_ribbon, spec);
+  m_unbuiltCategories[page] = &spec;
+  // Hidden from the start, its first showing sends the event that builds it.
+  page->Hide();
+  page->Bind(wxEVT_SHOW, [this, page](wxShowEvent& event) {
+    event.Skip();
+    if (event.IsShown()) BuildCategoryPanels(*page);
+  });
+  return page;
+}
+
+void CMainFrame::BuildCategoryPanels(wxRibbonPage& page) {
+  const auto unbuilt = m_unbuiltCategories.find(&page);
+  if (unbuilt == m_unbuiltCategories.end()) return;
+  const RibbonCategorySpec& spec = *unbuilt->second;
+  m_unbuiltCategories.erase(unbuilt);
+  const size_t placed = m_ribbonLayout.ownPlaces.size();
+  BuildRibbonPanels(page, spec, m_ribbonLayout);
+  for (size_t n = placed; n < m_ribbonLayout.ownPlaces.size(); ++n) PlaceRibbonOwnElement(m_ribbonLayout.ownPlaces[n]);
+  // Before the first Realize the ribbon lays out every page itself.
+  if (m_ribbon->GetActivePage() != wxNOT_FOUND) m_ribbon->Realize();
+}
+
+void CMainFrame::BuildAllCategoryPanels() {
+  while (!m_unbuiltCategories.empty()) BuildCategoryPanels(*m_unbuiltCategories.begin()->first);
 }
 
 // A contextual tab stands out by its highlight and starts hidden.
@@ -99,8 +127,12 @@ void CMainFrame::ShowContextCategory(int contextId, bool show) {
 }
 
 void CMainFrame::SetContextPagesShown(int contextId, bool show) {
-  for (const ContextPage& context : m_contextPages)
-    if (context.contextId == contextId) m_ribbon->ShowPage(m_ribbon->GetPageNumber(context.page), show);
+  for (const ContextPage& context : m_contextPages) {
+    if (context.contextId != contextId) continue;
+    // A shown tab's panels are built even before the tab is chosen.
+    if (show) BuildCategoryPanels(*context.page);
+    m_ribbon->ShowPage(m_ribbon->GetPageNumber(context.page), show);
+  }
 }
 
 void CMainFrame::ActivateContextCategory(int contextId) {

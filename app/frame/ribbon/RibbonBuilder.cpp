@@ -95,13 +95,22 @@ void AddElements(wxRibbonPanel& panel, const RibbonPanelSpec& panelSpec, const R
 
 }  // namespace
 
+wxRibbonPage* AddRibbonCategoryPage(wxRibbonBar& ribbon, const RibbonCategorySpec& spec) {
+  return new wxRibbonPage(&ribbon, wxID_ANY, Caption(spec.title));
+}
+
 wxRibbonPage* BuildRibbonCategory(wxRibbonBar& ribbon, const RibbonCategorySpec& spec, RibbonLayout& layout) {
-  auto* page = new wxRibbonPage(&ribbon, wxID_ANY, Caption(spec.title));
+  wxRibbonPage* page = AddRibbonCategoryPage(ribbon, spec);
+  BuildRibbonPanels(*page, spec, layout);
+  return page;
+}
+
+void BuildRibbonPanels(wxRibbonPage& page, const RibbonCategorySpec& spec, RibbonLayout& layout) {
   int number = 0;
   for (const RibbonPanelSpec& panelSpec : spec.panels) {
     ++number;
     const bool hasLauncher = panelSpec.launcher != 0;
-    auto* panel = new wxRibbonPanel(page, wxID_ANY, Caption(panelSpec.title),
+    auto* panel = new wxRibbonPanel(&page, wxID_ANY, Caption(panelSpec.title),
                                     RibbonImage(kPanelIconStrip, panelSpec.icon, kSmallImageSize), wxDefaultPosition,
                                     wxDefaultSize, PanelStyle(spec, number, hasLauncher));
     if (hasLauncher) {
@@ -110,5 +119,4 @@ wxRibbonPage* BuildRibbonCategory(wxRibbonBar& ribbon, const RibbonCategorySpec&
     }
     AddElements(*panel, panelSpec, spec, layout);
   }
-  return page;
 }

@@ -39,7 +39,12 @@ struct RibbonLayout {
   std::vector<RibbonOwnPlace> ownPlaces;
 };
 
-// The new page stands after the ribbon's pages. Buttons send their command
+// The category's tab alone, after the ribbon's pages: creating the panels'
+// widgets is what costs, so a page may wait for them until it is shown.
+wxRibbonPage* AddRibbonCategoryPage(wxRibbonBar& ribbon, const RibbonCategorySpec& spec);
+// Fills the page with the category's panels. Buttons send their command
 // ids as wxRibbonButtonBar events and launchers as panel events, which
 // reach the ribbon bar's parent.
+void BuildRibbonPanels(wxRibbonPage& page, const RibbonCategorySpec& spec, RibbonLayout& layout);
+// The tab and its panels at once.
 wxRibbonPage* BuildRibbonCategory(wxRibbonBar& ribbon, const RibbonCategorySpec& spec, RibbonLayout& layout);

@@ -107,6 +107,8 @@ void EditorAppFixture::RunCommand(int id) {
 }
 
 wxRibbonButtonBar* EditorAppFixture::BarWithButton(wxWindow& window, int id) {
+  // The ribbon builds a tab's panels when the tab is first shown.
+  if (CMainFrame* frame = CMainFrame::Get()) frame->BuildAllCategoryPanels();
   if (auto* bar = dynamic_cast<wxRibbonButtonBar*>(&window); bar && bar->GetItemById(id)) return bar;
   for (wxWindow* child : window.GetChildren())
     if (wxRibbonButtonBar* bar = BarWithButton(*child, id)) return bar;

@@ -8,13 +8,18 @@
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
 #include <wx/ribbon/page.h>
+#include <wx/sizer.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/frame/CMainFrame.h"
+#include "app/frame/ribbon/CRibbonTableButton.h"
+#include "app/frame/ribbon/TableSizeGrid.h"
+#include "app/frame/ribbon/tests/RibbonGuiSupport.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/tests/EditorAppFixture.h"
 #include "app/testing/EventPump.h"
@@ -164,6 +169,54 @@ TEST_F(RibbonTest, ButtonsOfEachKindRunTheirCommands) {
   EXPECT_EQ(choice.opened, 1);
   EXPECT_NE(Page().GetPageUnit(), unit) << "a drop-down button's menu item";
   Frame().SetRibbonMenuSource(nullptr);
+}
+
+TEST_F(RibbonTest, ATabsPanelsAndOwnElementsAreBuiltWhenTheTabIsFirstShown) {
+  const auto placed = [](int id) {
+    const auto& places = Frame().GetRibbonOwnPlaces();
+    return std::any_of(places.begin(), places.end(), [id](const RibbonOwnPlace& place) {
+      return place.element.id == id && place.place->GetItemCount() == 1;
+    });
+  };
+  wxRibbonPage& insert = *Ribbon().GetPage(2);
+  EXPECT_TRUE(insert.GetChildren().empty()) << "the Insert tab is not shown yet";
+  EXPECT_FALSE(placed(CommandIds::kInsertTableDialog));
+  Ribbon().SetActivePage(&insert);
+  EXPECT_FALSE(insert.GetChildren().empty());
+  EXPECT_TRUE(placed(CommandIds::kInsertTableDialog)) << "the table picker stands in its place";
+
+  const auto tableTab = [] {
+    for (size_t n = 7; n < Ribbon().GetPageCount(); ++n)
+      if (Ribbon().GetPage(n)->GetLabel() == "Table") return Ribbon().GetPage(n);
+    return static_cast<wxRibbonPage*>(nullptr);
+  }();
+  ASSERT_NE(tableTab, nullptr);
+  EXPECT_TRUE(tableTab->GetChildren().empty());
+  Frame().ShowContextCategory(ContextIds::kTable, true);
+  EXPECT_FALSE(tableTab->GetChildren().empty()) << "a contextual tab is built when it appears";
+  EXPECT_TRUE(placed(4485)) << "the cell width box";
+  EXPECT_TRUE(BarWithButton(*tableTab, CommandIds::kTableInsertRowBelow));
+}
+
+TEST_F(RibbonTest, TheInsertTabsTablePickerInsertsTheTablePicked) {
+  wxRibbonPage& insert = *Ribbon().GetPage(2);
+  Ribbon().SetActivePage(&insert);
+  auto* picker = dynamic_cast<CRibbonTableButton*>(insert.FindWindow(CommandIds::kInsertTableDialog));
+  ASSERT_NE(picker, nullptr);
+  picker->OpenPicker();
+  TableSizeGrid& grid = *picker->GetGrid();
+  const wxPoint threeRowsFourColumns =
+      TableSizeGrid::ItemRect(2 * TableSizeGrid::kColumns + 3).GetPosition() + wxPoint(10, 10);
+  ribbon_test::SendMouse(grid, wxEVT_MOTION, threeRowsFourColumns);
+  ribbon_test::SendMouse(grid, wxEVT_LEFT_UP, threeRowsFourColumns);
+  QuilloGuiTest::PumpEvents();
+
+  DGObject* last = Page().GetActiveLayer()->GetLastChild();
+  ASSERT_NE(last, table) << "a new table";
+  DGTable* inserted = last->ObjToItem()->ObjToTable();
+  ASSERT_NE(inserted, nullptr);
+  EXPECT_EQ(inserted->GetRowsCount(), 3);
+  EXPECT_EQ(inserted->GetColsCount(), 4);
 }
 
 }  // namespace

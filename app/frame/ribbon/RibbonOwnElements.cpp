@@ -1,0 +1,55 @@
+#include "app/frame/ribbon/RibbonOwnElements.h"
+
+#include <wx/ribbon/panel.h>
+#include <wx/sizer.h>
+
+#include "app/frame/ribbon/CRibbonTableButton.h"
+#include "app/frame/ribbon/CToolbarLabel.h"
+#include "app/frame/ribbon/RibbonBuilder.h"
+#include "app/frame/ribbon/RibbonEditBox.h"
+#include "app/shell/CLanguageLibrary.h"
+#include "app/shell/CommandIds.h"
+#include "app/view/CEditorView.h"
+
+namespace {
+
+using Kind = RibbonElementKind;
+
+constexpr int kEditBoxWidth = 60;
+
+wxString OwnCaption(unsigned label) { return label ? wxString(LoadResString(label)) : wxString(); }
+
+// The picker's command carries the size picked; the view inserts the size
+// it was last given.
+wxWindow* MakeTablePicker(wxWindow& parent, const RibbonElement& element) {
+  auto* picker = new CRibbonTableButton(&parent, OwnCaption(element.label));
+  picker->Bind(
+      wxEVT_MENU,
+      [](wxCommandEvent& event) {
+        CEditorView::SetTableGridSize(event.GetInt(), static_cast<int>(event.GetExtraLong()));
+        event.Skip();
+      },
+      CommandIds::kInsertTableGrid);
+  return picker;
+}
+
+wxWindow* MakeOwnElement(wxWindow& parent, const RibbonElement& element) {
+  switch (element.kind) {
+    case Kind::kTablePicker:
+      return MakeTablePicker(parent, element);
+    case Kind::kEditBox:
+      return new RibbonEditBox(&parent, element.id, kEditBoxWidth);
+    case Kind::kLabel:
+      return new CToolbarLabel(&parent, element.id ? element.id : wxID_ANY, OwnCaption(element.label));
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+wxWindow* PlaceRibbonOwnElement(const RibbonOwnPlace& place) {
+  wxWindow* element = MakeOwnElement(*place.panel, place.element);
+  if (element) place.place->Add(element);
+  return element;
+}
