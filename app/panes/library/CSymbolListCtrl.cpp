@@ -13,6 +13,7 @@
 #include "app/view/PendingLibraryShape.h"
 #include "model/library/LibraryFile.h"
 #include "model/library/SymbolFile.h"
+#include "platform/core/MouseKeys.h"
 
 namespace {
 
@@ -124,11 +125,16 @@ void CSymbolListCtrl::OnLeftDown(wxMouseEvent& event) {
 }
 
 void CSymbolListCtrl::OnMotion(wxMouseEvent& event) {
-  if (event.LeftIsDown() && m_pressedItem >= 0 && m_draggedItem < 0) {
+  if (m_draggedItem >= 0) {
+    DragOverView();
+    return;
+  }
+  if (event.LeftIsDown() && m_pressedItem >= 0) {
     const wxPoint moved = event.GetPosition() - m_pressPoint;
     if (std::abs(moved.x) > wxSystemSettings::GetMetric(wxSYS_DRAG_X) ||
         std::abs(moved.y) > wxSystemSettings::GetMetric(wxSYS_DRAG_Y)) {
       m_draggedItem = m_pressedItem;
+      PendForDrag();
       if (!HasCapture()) CaptureMouse();
       SetCursor(wxCursor(wxCURSOR_HAND));
     }
@@ -164,27 +170,55 @@ void CSymbolListCtrl::OnLeftUp(wxMouseEvent& event) {
   if (HasCapture()) ReleaseMouse();
   SetCursor(wxNullCursor);
   DropOnView();
-  m_draggedItem = -1;
+  EndDrag();
+}
+
+void CSymbolListCtrl::PendForDrag() const {
+  if (!IsSymbol(m_draggedItem)) return;
+  const SymbolRecord& symbol = m_library->symbols[static_cast<size_t>(m_draggedItem)];
+  PendingLibraryShape& pending = PendingLibraryShape::Program();
+  pending.xml = symbol.xml;
+  pending.name = symbol.name;
+  pending.clickToPlace = false;
+}
+
+CEditorView* CSymbolListCtrl::DragView() const { return static_cast<CEditorView*>(m_dragView.get()); }
+
+void CSymbolListCtrl::DragOverView() {
+  const wxPoint screen = wxGetMousePosition();
+  CEditorView* view = EditorViewOf(wxFindWindowAtPoint(screen));
+  // The shape stays in the view it entered until the release.
+  if (!view || (DragView() && view != DragView())) return;
+  const wxPoint client = view->ScreenToClient(screen);
+  if (view->DragPendingShape({client.x, client.y}, MK_LBUTTON)) m_dragView = view;
 }
 
 void CSymbolListCtrl::DropOnView() {
+  // The release may come before any move over the view reached it.
+  DragOverView();
+  CEditorView* view = DragView();
+  if (!view) return;
   const wxPoint screen = wxGetMousePosition();
-  CEditorView* view = EditorViewOf(wxFindWindowAtPoint(screen));
-  if (!view) {
-    // A symbol dropped beside the drawing is no longer wanted.
-    PendingLibraryShape::Program() = {};
-    return;
+  if (EditorViewOf(wxFindWindowAtPoint(screen)) == view) {
+    const wxPoint client = view->ScreenToClient(screen);
+    view->DropViewDrag({client.x, client.y});
+  } else {
+    view->CancelViewDrag();
   }
-  if (!ArmForClick(m_draggedItem)) return;
-  // The view's placement of a pending shape is the drop until the select
-  // tool takes dropped shapes with glue of its own.
-  const wxPoint client = view->ScreenToClient(screen);
-  view->PlacePendingShape({client.x, client.y});
+}
+
+void CSymbolListCtrl::EndDrag() {
+  m_draggedItem = -1;
+  m_dragView = nullptr;
+  // A symbol dropped beside the drawing, or already dropped, is no longer wanted.
+  PendingLibraryShape::Program() = {};
 }
 
 void CSymbolListCtrl::OnCaptureLost(wxMouseCaptureLostEvent& /*event*/) {
-  m_draggedItem = -1;
+  // Another window took the mouse: the drag ends without a drop.
+  if (CEditorView* view = DragView()) view->CancelViewDrag();
   m_pressedItem = -1;
+  EndDrag();
   SetCursor(wxNullCursor);
 }
 

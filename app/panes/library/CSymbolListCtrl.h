@@ -1,13 +1,17 @@
 #pragma once
 // One library shown as a virtual list of symbols: 64 x 64 icons with their
-// names beside them, in the library's order (item n, symbol n and icon n belong to the
-// same symbol). A click arms the symbol for click-to-place, a drag carries
-// it to the drawing view under the pointer, a pause over a symbol shows its
-// prompt, and the context menu renames, removes or exports a symbol.
-// Changes mark the library modified until it is saved.
+// names beside them, in the library's order (item n, symbol n and icon n
+// belong to the same symbol). A click arms the symbol for click-to-place; a
+// drag carries it into the drawing view under the pointer, where the shape
+// follows the pointer and drops as the pointer tool drops shapes (snapped,
+// glued, one undo step), and released anywhere else it places nothing. A
+// pause over a symbol shows its prompt, and the context menu renames,
+// removes or exports a symbol. Changes mark the library modified until it
+// is saved.
 #include <wx/imaglist.h>
 #include <wx/timer.h>
 #include <wx/vlbox.h>
+#include <wx/weakref.h>
 
 #include <functional>
 #include <memory>
@@ -15,6 +19,8 @@
 
 #include "app/panes/library/SymbolIcon.h"
 #include "model/library/SymbolLibrary.h"
+
+class CEditorView;
 
 class CSymbolListCtrl : public wxVListBox {
  public:
@@ -60,8 +66,15 @@ class CSymbolListCtrl : public wxVListBox {
   void OnLeave(wxMouseEvent& event);
   void OnHoverTimer(wxTimerEvent& event);
   void OnLeftUp(wxMouseEvent& event);
-  // The dragged symbol lands in the drawing view under the pointer.
+  // Fills the program's pending shape with the dragged symbol for the view's drag.
+  void PendForDrag() const;
+  // The dragged shape follows the pointer over the view the drag entered.
+  void DragOverView();
+  // The dragged symbol drops in that view when released over it; released
+  // anywhere else the drag ends with nothing placed.
   void DropOnView();
+  void EndDrag();
+  CEditorView* DragView() const;
   void OnCaptureLost(wxMouseCaptureLostEvent& event);
   void OnContextMenu(wxContextMenuEvent& event);
   void OnRename(wxCommandEvent& event);
@@ -83,4 +96,7 @@ class CSymbolListCtrl : public wxVListBox {
   wxPoint m_pressPoint;
   int m_pressedItem = -1;
   int m_draggedItem = -1;
+  // The view the dragged shape entered; it carries the drag to the release.
+  // Held as a window so the weak reference needs no view header here.
+  wxWeakRef<wxWindow> m_dragView;
 };

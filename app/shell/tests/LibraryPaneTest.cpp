@@ -1,7 +1,9 @@
 // The library pane in the running program: libraries open as tabs (also
 // the ones a document names), a symbol clicked or dragged in the pane lands
-// on the page, a search shows its matches as a tab, and a library saved
-// from the tab menu keeps its edit mode when the file cannot be written.
+// on the page (dragged, it drops as the pointer tool drops shapes and glues
+// to what it meets; released back over the pane it places nothing), a
+// search shows its matches as a tab, and a library saved from the tab menu
+// keeps its edit mode when the file cannot be written.
 #include <gtest/gtest.h>
 
 #include <wx/aui/aui.h>
@@ -9,6 +11,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/frame/CMainFrame.h"
@@ -22,9 +25,13 @@
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
+#include "model/document/settings/Config.h"
+#include "model/geometry/DGLine.h"
+#include "model/geometry/DGRect.h"
 #include "model/library/LibraryFile.h"
 #include "model/testing/PageWithLayer.h"
 #include "model/tools/DGToolSet.h"
+#include "model/tools/SnapSettings.h"
 #include "platform/core/Folders.h"
 #include "platform/gdiplus/drawing/Graphics.h"
 #include "platform/testing/FileSizeLimit.h"
@@ -45,17 +52,29 @@ class LibraryPaneTest : public EditorAppFixture {
     Stop();
     PendingLibraryShape::Program() = {};
     Platform::SetProgramFolder({});
+    GetGlobalConfig() = savedConfig;
   }
 
   // A library of one rectangle or ellipse per name under the program's
   // library folder, with its name table.
   std::filesystem::path WriteLibrary(const std::string& name, const std::vector<std::string>& symbols) const {
     PageWithLayer page;
-    SymbolLibrary library{name, name, L"", {}, {}};
+    std::vector<std::pair<std::string, std::string>> items;
     for (const std::string& symbol : symbols) {
       std::unique_ptr<DGObject> item(
           page.Page().CreateObject(symbol.find("Ellipse") != std::string::npos ? "Ellipse" : "Rectangle", false));
-      library.symbols.push_back({symbol, symbol, "", "", item->ObjToItem()->ToString()});
+      items.emplace_back(symbol, item->ObjToItem()->ToString());
+    }
+    return WriteLibraryOf(name, items);
+  }
+  // A library of the named item texts.
+  std::filesystem::path WriteLibraryOf(const std::string& name,
+                                       const std::vector<std::pair<std::string, std::string>>& items) const {
+    SymbolLibrary library{name, name, L"", {}, {}};
+    std::vector<std::string> symbols;
+    for (const auto& [symbol, xml] : items) {
+      symbols.push_back(symbol);
+      library.symbols.push_back({symbol, symbol, "", "", xml});
       auto icon = std::make_unique<Gdiplus::Bitmap>(64, 64, Gdiplus::PixelFormat24bppRGB);
       Gdiplus::Graphics(icon.get()).Clear(Gdiplus::Color(255, 40, 120, 200));
       library.icons.push_back(std::move(icon));
@@ -93,6 +112,22 @@ class LibraryPaneTest : public EditorAppFixture {
     ASSERT_TRUE(simulator.MouseMove(screen));
     QuilloGuiTest::PumpEvents();
   }
+  // Presses on the symbol and moves far enough for the list's drag.
+  static void StartDrag(wxUIActionSimulator& simulator, CSymbolListCtrl& list, int item) {
+    const wxPoint start = ScreenOfItem(list, item);
+    MoveTo(simulator, start);
+    ASSERT_TRUE(simulator.MouseDown());
+    QuilloGuiTest::PumpEvents();
+    MoveTo(simulator, start + wxPoint(20, 0));
+  }
+  static void ReleaseAt(wxUIActionSimulator& simulator, wxPoint screen) {
+    MoveTo(simulator, screen);
+    ASSERT_TRUE(simulator.MouseUp());
+    QuilloGuiTest::PumpEvents();
+  }
+
+  // Tests change the snapping the program reads.
+  Config savedConfig = GetGlobalConfig();
 };
 
 TEST_F(LibraryPaneTest, AnOpenedLibraryShowsItsSymbolsAndAClickedOneIsPlacedOnThePage) {
@@ -119,6 +154,8 @@ TEST_F(LibraryPaneTest, AnOpenedLibraryShowsItsSymbolsAndAClickedOneIsPlacedOnTh
 }
 
 TEST_F(LibraryPaneTest, ASymbolDraggedOntoTheViewLandsWhereItIsDropped) {
+  // Without snapping the drop lands on the pointer itself.
+  GetGlobalConfig().SnapFlags = 0;
   const auto path = WriteLibrary("Basic", {"Box"});
   OpenDrawing();
   CSymbolListCtrl* list = CMainFrame::Get()->LoadLibraryFile(path.wstring());
@@ -126,21 +163,82 @@ TEST_F(LibraryPaneTest, ASymbolDraggedOntoTheViewLandsWhereItIsDropped) {
   QuilloGuiTest::PumpEvents();
   const int before = Layer().GetChildrenCount();
   wxUIActionSimulator simulator;
-  const wxPoint start = ScreenOfItem(*list, 0);
-  MoveTo(simulator, start);
-  ASSERT_TRUE(simulator.MouseDown());
-  QuilloGuiTest::PumpEvents();
-  MoveTo(simulator, start + wxPoint(20, 0));
+  StartDrag(simulator, *list, 0);
   const wxPoint target = ScreenOfPageCentre();
-  MoveTo(simulator, target);
-  ASSERT_TRUE(simulator.MouseUp());
-  QuilloGuiTest::PumpEvents();
+  MoveTo(simulator, target - wxPoint(30, 30));
+  EXPECT_TRUE(ActiveView()->IsViewDragRunning()) << "the shape follows the pointer over the view";
+  ReleaseAt(simulator, target);
+  EXPECT_FALSE(ActiveView()->IsViewDragRunning());
   ASSERT_EQ(Layer().GetChildrenCount(), before + 1);
   Gdiplus::PointF pin = Layer().GetChildAt(before)->ObjToItem()->GetGlobalPin();
   ActiveView()->PageToClient(pin);
   const wxPoint client = ActiveView()->ScreenToClient(target);
   EXPECT_NEAR(pin.X, client.x, 2);
   EXPECT_NEAR(pin.Y, client.y, 2);
+  EXPECT_EQ(ActiveDocument()->GetActionManager().GetUndoDepth(), 1) << "the drop is one undo step";
+  EXPECT_TRUE(PendingLibraryShape::Program().xml.empty()) << "one drag drops one shape";
+}
+
+TEST_F(LibraryPaneTest, ASymbolDroppedWithItsConnectionPointOnAFreeLineEndGluesItAsOneStep) {
+  GetGlobalConfig().SnapFlags = SnapSettings::kGlue;
+  // A 60 x 80 box with a connection point in the middle of its right side,
+  // 30 right of its pin.
+  PageWithLayer symbolPage;
+  auto* box = new DGRect;
+  symbolPage.Layer().AppendChild(box, true);
+  box->SetRectSize({100, 100}, {160, 180});
+  box->AddCPoint({160, 140}, false, false);
+  const auto path = WriteLibraryOf("Connectable", {{"Box", box->ToString()}});
+  OpenDrawing();
+  CSymbolListCtrl* list = CMainFrame::Get()->LoadLibraryFile(path.wstring());
+  ASSERT_NE(list, nullptr);
+  QuilloGuiTest::PumpEvents();
+  // The line starts 2 right of and 2 below where the point comes at the drop.
+  const wxPoint target = ScreenOfPageCentre();
+  const wxPoint targetClient = ActiveView()->ScreenToClient(target);
+  const Gdiplus::PointF drop = ActiveView()->ClientToPage({targetClient.x, targetClient.y});
+  const Gdiplus::PointF lineBegin(drop.X + 32, drop.Y + 2);
+  auto* line = static_cast<DGLine*>(ActiveView()->GetActivePage()->CreateObject("Line", true));
+  Layer().AppendChild(line, true);
+  line->SetLineSize(lineBegin, {lineBegin.X + 150, lineBegin.Y + 120});
+  Layer().PlaceShapeIntoBSP(line);
+  const unsigned long lineId = line->GetID();
+  const int before = Layer().GetChildrenCount();
+
+  wxUIActionSimulator simulator;
+  StartDrag(simulator, *list, 0);
+  MoveTo(simulator, target - wxPoint(40, 40));
+  ReleaseAt(simulator, target);
+  ASSERT_EQ(Layer().GetChildrenCount(), before + 1);
+  EXPECT_TRUE(line->IsConnected(DGConnectTo::kPartBegin)) << "the dropped box glued the line";
+  EXPECT_NEAR(line->GetBeginPt(true).X, lineBegin.X, 1e-3) << "the line stays where it was";
+  EXPECT_NEAR(line->GetBeginPt(true).Y, lineBegin.Y, 1e-3) << "the line stays where it was";
+  EXPECT_EQ(ActiveDocument()->GetActionManager().GetUndoDepth(), 1);
+
+  CMainFrame::Get()->Undo(1);
+  QuilloGuiTest::PumpEvents();
+  EXPECT_EQ(Layer().GetChildrenCount(), before) << "one undo takes the drop back";
+  DGObject* restored = ActiveView()->GetActivePage()->GetObjectByID(lineId);
+  ASSERT_NE(restored, nullptr);
+  EXPECT_FALSE(restored->ObjToItem()->IsConnected(DGConnectTo::kPartBegin));
+}
+
+TEST_F(LibraryPaneTest, ASymbolDraggedOverTheViewAndReleasedOverThePanePlacesNothing) {
+  const auto path = WriteLibrary("Basic", {"Box"});
+  OpenDrawing();
+  CSymbolListCtrl* list = CMainFrame::Get()->LoadLibraryFile(path.wstring());
+  ASSERT_NE(list, nullptr);
+  QuilloGuiTest::PumpEvents();
+  const int before = Layer().GetChildrenCount();
+  wxUIActionSimulator simulator;
+  StartDrag(simulator, *list, 0);
+  MoveTo(simulator, ScreenOfPageCentre());
+  ASSERT_EQ(Layer().GetChildrenCount(), before + 1) << "the dragged shape is on the page while it is dragged";
+  ReleaseAt(simulator, ScreenOfItem(*list, 0));
+  EXPECT_FALSE(ActiveView()->IsViewDragRunning());
+  EXPECT_EQ(Layer().GetChildrenCount(), before);
+  EXPECT_EQ(ActiveDocument()->GetActionManager().GetUndoDepth(), 0);
+  EXPECT_TRUE(PendingLibraryShape::Program().xml.empty()) << "the released symbol is no longer pending";
 }
 
 TEST_F(LibraryPaneTest, ASearchShowsTheMatchingSymbolsOfTheListedLibrariesAsATab) {
