@@ -1,12 +1,12 @@
 #pragma once
-// Turns a category's table (RibbonSpec.h) into a page of the ribbon bar:
+// Turns a category's table (RibbonTables.h) into a page of the ribbon bar:
 // one wxRibbonPanel per panel, its buttons in wxRibbonButtonBars, and for
 // each element wxRibbon lacks an empty place in the panel's sizer that our
 // own control takes.
 #include <map>
 #include <vector>
 
-#include "app/frame/ribbon/RibbonSpec.h"
+#include "app/frame/ribbon/RibbonTables.h"
 
 class wxRibbonBar;
 class wxRibbonPage;

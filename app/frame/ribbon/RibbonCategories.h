@@ -3,7 +3,7 @@
 // ones in tab order, then the contextual ones with their context ids.
 #include <span>
 
-#include "app/frame/ribbon/RibbonSpec.h"
+#include "app/frame/ribbon/RibbonTables.h"
 
 const RibbonCategorySpec& HomeCategory();
 const RibbonCategorySpec& InsertCategory();

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "app/frame/ribbon/RibbonSpec.h"
+#include "app/frame/ribbon/RibbonTables.h"
 
 class wxMenu;
 class wxWindow;
