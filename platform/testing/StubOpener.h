@@ -4,11 +4,17 @@
 // lives. Each start writes its argument count and its arguments, one a
 // line, into a named pipe that NextCall reads, so a test waits for the
 // start itself rather than for a time.
+//
+// The stub holds the pipe open for reading and writing all its life: a
+// reader that opened it anew for each call could meet the last start's
+// writer still closing and read an empty end instead of the next call.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,24 +47,31 @@ class StubOpener {
     std::filesystem::permissions(script, std::filesystem::perms::owner_all);
     const char* path = std::getenv("PATH");
     m_path.emplace(m_folder.Path().string() + ":" + (path ? path : ""));
-    m_pipe = pipe;
+    m_calls = fdopen(open(pipe.c_str(), O_RDWR), "r");
+  }
+  ~StubOpener() {
+    if (m_calls) fclose(m_calls);
   }
   StubOpener(const StubOpener&) = delete;
   StubOpener& operator=(const StubOpener&) = delete;
 
   // The arguments of the next start; blocks until the opener writes them.
   std::vector<std::string> NextCall() const {
-    std::ifstream in(m_pipe);
-    std::string line;
-    std::getline(in, line);
-    const int count = std::stoi(line);
+    const int count = std::stoi(ReadLine());
     std::vector<std::string> arguments;
-    for (int i = 0; i < count && std::getline(in, line); ++i) arguments.push_back(line);
+    for (int i = 0; i < count; ++i) arguments.push_back(ReadLine());
     return arguments;
   }
 
  private:
+  std::string ReadLine() const {
+    std::string line;
+    for (int c = std::fgetc(m_calls); c != EOF && c != '\n'; c = std::fgetc(m_calls))
+      line.push_back(static_cast<char>(c));
+    return line;
+  }
+
   TestFolder m_folder;
-  std::filesystem::path m_pipe;
+  FILE* m_calls = nullptr;
   std::optional<ScopedPath> m_path;
 };
