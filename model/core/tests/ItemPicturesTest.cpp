@@ -166,8 +166,8 @@ TEST_F(ItemPicturesTest, MetafileInMemoryDrawsTheItem) {
 }
 
 TEST_F(ItemPicturesTest, MetafileFileReplacesWhatWasThere) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quillo-item-pictures";
-  std::filesystem::create_directories(folder);
+  const TestFolder scratch;
+  const std::filesystem::path& folder = scratch.Path();
   const std::filesystem::path file = folder / "box.emf";
   std::ofstream(file) << "old contents that are no metafile";
   DGRect& box = RedBox(0, 0, 40, 20);
@@ -179,7 +179,6 @@ TEST_F(ItemPicturesTest, MetafileFileReplacesWhatWasThere) {
   EXPECT_TRUE(header.IsEmf() || header.IsEmfPlus());
   EXPECT_FLOAT_EQ(shown.page->GetDrawingScaleX(), 2);
   EXPECT_FALSE(box.SaveToMetafile((folder / "missing" / "x.emf").wstring(), 1, 1));
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/testing/TestFolder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -50,7 +52,8 @@ TEST(Folders, XdgVariablesWinOverTheHomeDefaults) {
 }
 
 TEST(Folders, WritesGoBesideTheProgramWhenPossibleElseToTheConfigurationFolder) {
-  const fs::path scratch = fs::temp_directory_path() / "quillo-folders-test";
+  const TestFolder folder;
+  const fs::path scratch = folder.Path();
   fs::create_directories(scratch / "program");
   ScopedEnv config("XDG_CONFIG_HOME", (scratch / "conf").c_str());
 
@@ -62,7 +65,6 @@ TEST(Folders, WritesGoBesideTheProgramWhenPossibleElseToTheConfigurationFolder) 
   EXPECT_TRUE(fs::is_directory(scratch / "conf" / "Quillo"));
 
   Platform::SetProgramFolder({});
-  fs::remove_all(scratch);
 }
 
 }  // namespace

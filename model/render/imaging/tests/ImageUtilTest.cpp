@@ -11,6 +11,7 @@
 #include "platform/gdiplus/drawing/Graphics.h"
 #include "platform/gdiplus/drawing/SolidBrush.h"
 #include "platform/gdiplus/emf/tests/MetafileBytes.h"
+#include "platform/testing/TestFolder.h"
 
 namespace {
 
@@ -31,18 +32,11 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 class ImageUtilFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    m_folder = std::filesystem::temp_directory_path() /
-               ("quillo-imageutil-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::create_directories(m_folder);
-  }
-  void TearDown() override {
-    std::filesystem::remove_all(m_folder);
-    Platform::SetScreen(Platform::ScreenMetrics{});
-  }
+  void TearDown() override { Platform::SetScreen(Platform::ScreenMetrics{}); }
   std::wstring Path(const std::string& name) const { return (m_folder / name).wstring(); }
 
-  std::filesystem::path m_folder;
+  const TestFolder m_scratch;
+  const std::filesystem::path m_folder = m_scratch.Path();
 };
 
 TEST(ImageUtilTest, EncodersAreFoundByExactMimeType) {

@@ -28,6 +28,7 @@
 #include "platform/gdiplus/text/Font.h"
 #include "platform/gdiplus/text/StringFormat.h"
 #include "platform/testing/PinnedFonts.h"
+#include "platform/testing/TestFolder.h"
 
 using namespace Gdiplus;
 using namespace Emf;
@@ -212,13 +213,8 @@ std::vector<BYTE> ReadAll(const std::filesystem::path& path) {
 
 class EmfFile : public PinnedFonts {
  protected:
-  void SetUp() override {
-    m_folder = std::filesystem::temp_directory_path() /
-               ("quillo-emf-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::create_directories(m_folder);
-  }
-  void TearDown() override { std::filesystem::remove_all(m_folder); }
-  std::filesystem::path m_folder;
+  const TestFolder m_scratch;
+  const std::filesystem::path m_folder = m_scratch.Path();
 };
 
 TEST_F(EmfFile, WritesEachKindOfCallAsItsRecordsAndTheSameDrawingAsTheSameBytes) {

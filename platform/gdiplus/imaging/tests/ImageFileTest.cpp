@@ -10,6 +10,7 @@
 
 #include "platform/gdiplus/imaging/Bitmap.h"
 #include "platform/gdiplus/imaging/ImageEncoders.h"
+#include "platform/testing/TestFolder.h"
 
 namespace Gdiplus {
 namespace {
@@ -188,7 +189,8 @@ TEST(ImageFileTest, LargeJpegEncodesAndDecodesAtTheGivenQuality) {
 }
 
 TEST(ImageFileTest, FilesRoundTripThroughTheFileSystem) {
-  const std::filesystem::path path = std::filesystem::temp_directory_path() / "quillo-image-test.png";
+  const TestFolder folder;
+  const std::filesystem::path path = folder.Path() / "image.png";
   auto original = Sample(6, 6);
   const CLSID png = EncoderFor(L"image/png");
   ASSERT_EQ(original->Save(path.wstring().c_str(), &png), Ok);
@@ -202,8 +204,8 @@ TEST(ImageFileTest, FilesRoundTripThroughTheFileSystem) {
 }
 
 TEST(ImageFileTest, UnknownEncoderWritesNothing) {
-  const std::filesystem::path path = std::filesystem::temp_directory_path() / "quillo-image-none.bin";
-  std::filesystem::remove(path);
+  const TestFolder folder;
+  const std::filesystem::path path = folder.Path() / "image.bin";
   auto bitmap = Sample(2, 2);
   const CLSID unknown = ImageFormatPNG;
   EXPECT_EQ(bitmap->Save(path.wstring().c_str(), &unknown), InvalidParameter);
@@ -211,7 +213,8 @@ TEST(ImageFileTest, UnknownEncoderWritesNothing) {
 }
 
 TEST(ImageFileTest, MultiPageTiffTakesEveryPage) {
-  const std::filesystem::path path = std::filesystem::temp_directory_path() / "quillo-image-pages.tiff";
+  const TestFolder folder;
+  const std::filesystem::path path = folder.Path() / "pages.tiff";
   auto first = Sample(8, 8);
   Bitmap second(3, 3, PixelFormat24bppRGB);
   const CLSID tiff = EncoderFor(L"image/tiff");
