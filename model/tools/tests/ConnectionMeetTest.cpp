@@ -5,29 +5,16 @@
 #include <gtest/gtest.h>
 
 #include "model/core/DGConnectInfo.h"
-#include "model/document/page/DGPage.h"
-#include "model/geometry/DGLine.h"
 #include "model/tools/DGOpeAssist.h"
 #include "model/tools/tests/SnapTestSupport.h"
 
 using Gdiplus::PointF;
-using snap_test::SnapPage;
+using snap_test::MeetPage;
 
 namespace {
 
-class ConnectionMeetTest : public SnapPage {
+class ConnectionMeetTest : public MeetPage {
  protected:
-  ~ConnectionMeetTest() override {
-    DGOpeAssist::ClearUndoAction();
-    DGOpeAssist::ClearOpeData(false);
-  }
-  DGItem& Line(PointF begin, PointF end) {
-    auto* line = static_cast<DGLine*>(page->CreateObject("Line", true));
-    page->GetActiveLayer()->AppendChild(line, true);
-    line->SetLineSize(begin, end);
-    page->GetActiveLayer()->PlaceShapeIntoBSP(line);
-    return *line;
-  }
   float Reach() const { return page->GetPickDist(ePickConnectSnap); }
 };
 

@@ -10,29 +10,16 @@
 #include <gtest/gtest.h>
 
 #include "model/core/DGConnectInfo.h"
-#include "model/document/page/DGPage.h"
-#include "model/geometry/DGLine.h"
 #include "model/tools/DGOpeAssist.h"
 #include "model/tools/tests/SnapTestSupport.h"
 
 using Gdiplus::PointF;
-using snap_test::SnapPage;
+using snap_test::MeetPage;
 
 namespace {
 
-class GuideMeetTest : public SnapPage {
+class GuideMeetTest : public MeetPage {
  protected:
-  ~GuideMeetTest() override {
-    DGOpeAssist::ClearUndoAction();
-    DGOpeAssist::ClearOpeData(false);
-  }
-  DGItem& Line(PointF begin, PointF end) {
-    auto* line = static_cast<DGLine*>(page->CreateObject("Line", true));
-    page->GetActiveLayer()->AppendChild(line, true);
-    line->SetLineSize(begin, end);
-    page->GetActiveLayer()->PlaceShapeIntoBSP(line);
-    return *line;
-  }
   float Reach() const { return page->GetPickDist(ePickGuideLineSnap); }
 
   DGConnectInfo v, h, vEnd, hEnd;

@@ -8,9 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "model/document/DGDocument.h"
+#include "model/document/page/DGPage.h"
 #include "model/document/settings/Config.h"
 #include "model/document/settings/DocConfig.h"
 #include "model/geometry/DGGuideLine.h"
+#include "model/geometry/DGLine.h"
+#include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGTool.h"
 #include "model/tools/SnapSettings.h"
 #include "model/tools/tests/ToolTestSupport.h"
@@ -71,6 +74,23 @@ class SnapPage : public tool_test::ShownPage {
 
   Config saved;
   SnapTool* tool = nullptr;
+};
+
+// A snapping page whose tests place lines and leave glue records behind
+// them, cleared after each test.
+class MeetPage : public SnapPage {
+ protected:
+  ~MeetPage() override {
+    DGOpeAssist::ClearUndoAction();
+    DGOpeAssist::ClearOpeData(false);
+  }
+  DGItem& Line(Gdiplus::PointF begin, Gdiplus::PointF end) {
+    auto* line = static_cast<DGLine*>(page->CreateObject("Line", true));
+    page->GetActiveLayer()->AppendChild(line, true);
+    line->SetLineSize(begin, end);
+    page->GetActiveLayer()->PlaceShapeIntoBSP(line);
+    return *line;
+  }
 };
 
 }  // namespace snap_test
