@@ -1,0 +1,15 @@
+#pragma once
+// The units a package writes after a number, in a cell's unit attribute or
+// inside a formula, and what a number in each is in the model: drawing
+// units (96 to the inch) for lengths, degrees for angles. Names compare
+// exactly: "mm" is no unit.
+#include <string_view>
+
+namespace VisioUnits {
+
+bool IsUnit(std::string_view unit);
+// The value in the model's units; unchanged for a unit that needs no
+// conversion and for a name that is no unit.
+double ToModel(double value, std::string_view unit);
+
+}  // namespace VisioUnits

@@ -1,0 +1,120 @@
+// Vertical formulas turned over between the package's upward y axis and
+// the model's downward one. A value measured inside a frame of height H is
+// H minus itself on the other side: simple forms over a height turn by
+// their factor, formulas over other vertical cells of the same frame stay,
+// and any other formula becomes the frame's height minus the formula.
+#include <cmath>
+#include <string_view>
+
+#include "interchange/vsdx/formula/VsFormulaProc.h"
+#include "model/core/DGItem.h"
+#include "model/formula/engine/ExpToken.h"
+#include "model/import/ForeignFormulaRules.h"
+#include "platform/core/Numbers.h"
+
+namespace {
+
+// Formulas over these cells are measured the same way as the cell itself,
+// so they stay as they are.
+bool HoldsSameSenseCell(std::string_view formula) {
+  static constexpr std::string_view kSameSenseNames[] = {"Geometry", "Controls", "LocPinY", "Connections",
+                                                         "CPoints",  "EndY",     "BeginY"};
+  for (const std::string_view name : kSameSenseNames)
+    if (formula.find(name) != std::string_view::npos) return true;
+  return false;
+}
+
+// The base less the value; a negative value is added.
+std::string LessValue(const std::string& base, double value, const std::string& written) {
+  return base + (value < 0 ? "+" + written.substr(1) : "-" + written);
+}
+
+bool IsConnector(const DGItem* item) { return item && item->ObjToConnectLine(); }
+
+bool IsVertical(int kind) { return kind >= VsFormulaProc::kItemFrame && kind <= VsFormulaProc::kPageFrame; }
+
+}  // namespace
+
+std::string VsFormulaProc::DefaultYFormula(int kind, const DGItem* item, double y) {
+  static constexpr std::string_view kBases[] = {"", "Height", "Parent.Height", "TEXTHEIGHT", "Page.Height"};
+  if (!IsVertical(kind) || (kind == kItemFrame && IsConnector(item))) return {};
+  const std::string base(kBases[kind]);
+  if (y == 0) return kind == kItemFrame ? base + "*1" : base;
+  return LessValue(base, y, Platform::FormatGeneral(y));
+}
+
+std::string VsFormulaProc::InvertYFormula(int kind, const DGObject* object, double y) {
+  const DGItem* item = object ? object->ObjToItem() : nullptr;
+  std::string base;
+  switch (kind) {
+    case kItemFrame:
+      if (IsConnector(item)) return {};
+      base = "Height";
+      break;
+    case kParentFrame: {
+      const DGItem* parent = item ? GroupParent(*item) : nullptr;
+      if (!parent) return {};
+      base = "Sheet." + std::to_string(parent->GetID()) + "!Height";
+      break;
+    }
+    case kTextFrame:
+      base = "TxtHeight";
+      break;
+    case kPageFrame:
+      base = "ThePage!PageHeight";
+      break;
+    default:
+      return {};
+  }
+  if (std::fabs(y) < 0.001) return kind == kItemFrame ? base + "*1" : base;
+  return LessValue(base, y, Platform::FormatGeneral(static_cast<float>(y)));
+}
+
+std::string VsFormulaProc::InvertImportedY(const std::string& formula, int kind) {
+  if (!IsVertical(kind)) return {};
+  if (formula == "GUARD(0)") {
+    const std::string zero = DefaultYFormula(kind, m_item, 0);
+    return zero.empty() ? formula : "GUARD(" + zero + ")";
+  }
+  std::string inner;
+  const bool guarded = IsWholeCall(formula, TokGuard, inner);
+  const std::string& body = guarded ? inner : formula;
+  std::string turned;
+  const bool simple = ForeignFormula::InvertHeightForm(body, kind, turned);
+  if (!simple) {
+    static constexpr std::string_view kBases[] = {"", "Height", "Parent.Height", "TEXTHEIGHT", "Page.Height"};
+    turned = HoldsSameSenseCell(body) ? body : std::string(kBases[kind]) + "-(" + body + ")";
+  }
+  if (guarded) turned = turned.empty() ? "GUARD(0)" : "GUARD(" + turned + ")";
+  if (!simple) {
+    const std::string prefix = m_item ? ForeignFormula::LogPrefix(*m_item, m_readingMaster) : std::string();
+    m_invertLog.push_back(prefix + turned);
+  }
+  return turned;
+}
+
+std::string VsFormulaProc::InvertExportedY(const std::string& formula, int kind) {
+  if (!IsVertical(kind)) return {};
+  std::string body = Compact(formula);
+  if (body == "GUARD(0)") {
+    switch (kind) {
+      case kItemFrame:
+        return IsConnector(m_item) ? std::string() : "Height*1";
+      case kParentFrame:
+        return m_item && GroupParent(*m_item) ? "Parent.Height" : std::string();
+      case kTextFrame:
+        return "TxtHeight";
+      default:
+        return "Page.Height";
+    }
+  }
+  std::string inner;
+  if (IsWholeCall(body, TokGuard, inner)) body = inner;
+  std::string turned;
+  if (ForeignFormula::InvertHeightForm(body, kind, turned)) return turned;
+  if (HoldsSameSenseCell(body)) return body;
+  static constexpr std::string_view kBases[] = {"", "Height", "Parent.Height", "TxtHeight", ""};
+  const bool onPage = kind == kPageFrame && body.find("Page") != std::string::npos;
+  const std::string_view base = kind != kPageFrame ? kBases[kind] : onPage ? "Page.Height" : "Parent.Height";
+  return std::string(base) + "-(" + body + ")";
+}
