@@ -73,7 +73,7 @@ void VsFormulaProc::Fail() {
 
 bool VsFormulaProc::CollectWords() {
   m_words.clear();
-  m_words.emplace_back(TokenText());
+  AddWord(TokenText());
   NextToken();
   while (m_token == TokDot) {
     NextToken();
@@ -82,11 +82,13 @@ bool VsFormulaProc::CollectWords() {
       Fail();
       return false;
     }
-    m_words.emplace_back(TokenText());
+    AddWord(TokenText());
     NextToken();
   }
   return true;
 }
+
+void VsFormulaProc::AddWord(std::string_view word) { m_words.push_back(word); }
 
 void VsFormulaProc::SkipArgument() {
   for (int depth = 0; m_token != TokEnd; NextToken()) {

@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "interchange/vsdx/formula/WordClasses.h"
+
 class DGItem;
 class DGObject;
 
@@ -84,6 +86,7 @@ class VsFormulaProc {
   // dot (Sheet.5) ends the name and stays current. False, failed, when
   // anything else follows a dot.
   bool CollectWords();
+  void AddWord(std::string_view word);
   // Skips one argument of a call, up to its "," or ")" at the same depth.
   void SkipArgument();
   // True when the whole formula is one call of the token's keyword, such
@@ -96,7 +99,8 @@ class VsFormulaProc {
   void TranslateFromVisio();
   void TranslateNumber();
   // With a name current: its translation; the scanner ends after it.
-  std::string TranslateVisioName(int depth);
+  void TranslateVisioName(int depth, std::string& out);
+  void AppendWords(std::string& out) const;
   int ClassifyVisioName();
   std::string TranslateSheetReference();
   std::string TranslateTextSizeCall(std::string_view function);
@@ -120,7 +124,9 @@ class VsFormulaProc {
   int m_token = 0;
   bool m_failed = false;
   std::string m_output;
-  std::vector<std::string> m_words;
+  // The words of the current name, in m_input or in static tables.
+  std::vector<std::string_view> m_words;
+  WordClasses m_wordClasses;
   DGItem* m_item = nullptr;
   unsigned long m_sheetIdOffset = 0;
   bool m_readingMaster = false;

@@ -7,7 +7,6 @@
 
 #include "interchange/vsdx/formula/VsFormulaProc.h"
 #include "model/core/DGItem.h"
-#include "model/formula/engine/DGVurIzu.h"
 #include "model/formula/engine/ExpToken.h"
 #include "model/formula/engine/FormulaWord.h"
 
@@ -75,7 +74,8 @@ void AppendWord(std::string& name, std::string_view word) {
 bool VsFormulaProc::ToVisioFormula(int kind, std::string& formula, DGObject* object) {
   m_item = object ? object->ObjToItem() : nullptr;
   m_output.clear();
-  const std::string text = kind == kSameSense || kind == kNegatedLength ? formula : InvertExportedY(formula, kind);
+  const bool turned = kind != kSameSense && kind != kNegatedLength && !formula.empty();
+  const std::string text = turned ? InvertExportedY(formula, kind) : formula;
   SetInput(text);
   NextToken();
   TranslateToVisio();
@@ -136,10 +136,10 @@ void VsFormulaProc::TranslateNameToVisio() {
   bool onPage = false;
   bool pageValueNext = false;  // the page's own values (DrawingScale) are no words of the vocabulary
   for (size_t i = 0; i < m_words.size(); ++i) {
-    const std::string& word = m_words[i];
+    const std::string_view word = m_words[i];
     const size_t left = m_words.size() - i;
-    int number = 0;
-    const int code = DGVurIzu::HashName(word.c_str(), number);
+    const WordClass& wordClass = m_wordClasses.Classify(word);
+    const int code = wordClass.code;
     if (code == 0 || code == FW_Unknown) {
       if (!pageValueNext) return Fail();
       AppendWord(name, word);
@@ -173,7 +173,7 @@ void VsFormulaProc::TranslateNameToVisio() {
         SkipArgument();
         break;
       case FW_Shape:
-        name += "Sheet." + std::to_string(number) + "!";
+        name.append("Sheet.").append(std::to_string(wordClass.number)).append("!");
         break;
       case FW_Parent:
         // Above a shape that is in no group is its page.

@@ -3,6 +3,7 @@
 // package's own names; most pass through, a few are renamed, and the
 // references to other shapes, the page and the text become the formula
 // language's paths.
+#include <charconv>
 #include <cstdlib>
 
 #include "interchange/vsdx/formula/VisioNames.h"
@@ -23,10 +24,11 @@ constexpr int kTextHeightFunction = 10075;
 // GetRef inside GetRef nests no deeper than this.
 constexpr int kMaxGetRefDepth = 16;
 
-std::string JoinWords(const std::vector<std::string>& words) {
-  std::string joined;
-  for (const std::string& word : words) joined.append(joined.empty() ? "" : ".").append(word);
-  return joined;
+// A number token's value; the scanner has checked its form.
+double NumberValue(std::string_view number) {
+  double value = 0;
+  std::from_chars(number.data(), number.data() + number.size(), value);
+  return value;
 }
 
 bool AllDigits(std::string_view text) {
@@ -41,7 +43,7 @@ bool VsFormulaProc::FromVisioFormula(DGItem* item, std::string& formula, int kin
   SetInput(formula);
   NextToken();
   TranslateFromVisio();
-  if (!m_failed && kind != kSameSense) m_output = InvertImportedY(m_output, kind);
+  if (!m_failed && kind != kSameSense && !m_output.empty()) m_output = InvertImportedY(m_output, kind);
   if (m_failed) {
     LogFailure(formula);
     formula.clear();
@@ -59,7 +61,7 @@ void VsFormulaProc::TranslateFromVisio() {
         TranslateNumber();
         break;
       case TokIdent:
-        m_output += TranslateVisioName(0);
+        TranslateVisioName(0, m_output);
         break;
       case TokIf:
         m_output += "IFV";
@@ -103,92 +105,104 @@ void VsFormulaProc::TranslateNumber() {
     return;
   }
   const std::string unit(TokenText());
-  const double value = std::strtod(number.c_str(), nullptr);
-  int ignored = 0;
-  const int modelUnit = DGVurIzu::HashName(unit.c_str(), ignored);
-  if (m_input[m_pos] != '.' && VisioUnits::IsUnit(unit)) {
-    m_output += Platform::FormatGeneral(VisioUnits::ToModel(value, unit));
-  } else if (m_input[m_pos] != '.' && modelUnit >= DGUnit_MM && modelUnit <= DGUnit_DA) {
-    m_output += Platform::FormatGeneral(GetPixelValue(static_cast<float>(value), modelUnit));
+  const int modelUnit = m_wordClasses.Classify(unit).code;
+  const bool endsName = m_input[m_pos] != '.';
+  if (endsName && VisioUnits::IsUnit(unit)) {
+    m_output += Platform::FormatGeneral(VisioUnits::ToModel(NumberValue(number), unit));
+  } else if (endsName && modelUnit >= DGUnit_MM && modelUnit <= DGUnit_DA) {
+    m_output += Platform::FormatGeneral(GetPixelValue(static_cast<float>(NumberValue(number)), modelUnit));
   } else {
     m_output += number;
-    m_output += TranslateVisioName(0);
+    TranslateVisioName(0, m_output);
     return;
   }
   NextToken();
 }
 
-std::string VsFormulaProc::TranslateVisioName(int depth) {
-  if (!CollectWords()) return {};
-  const int id = ClassifyVisioName();
-  switch (id) {
-    case FW_DOCMD: {
-      if (m_token != TokOpen) return {};
+void VsFormulaProc::TranslateVisioName(int depth, std::string& out) {
+  if (!CollectWords()) return;
+  switch (ClassifyVisioName()) {
+    case FW_DOCMD:
+      if (m_token != TokOpen) return;
       NextToken();
-      if (m_token != TokNumber) return "DOCMD(";
-      std::string call = "DOCMD(" + std::string(TokenText() == "1312" ? "1000" : TokenText());
-      NextToken();
-      return call;
-    }
+      out += "DOCMD(";
+      if (m_token != TokNumber) return;
+      out += TokenText() == "1312" ? std::string_view("1000") : TokenText();
+      return NextToken();
     case kTextWidthFunction:
-      return TranslateTextSizeCall("TEXTWIDTH");
+      out += TranslateTextSizeCall("TEXTWIDTH");
+      return;
     case kTextHeightFunction:
-      return TranslateTextSizeCall("TEXTHEIGHT");
+      out += TranslateTextSizeCall("TEXTHEIGHT");
+      return;
     case VisioNames::kGetRef: {
       if (m_token != TokOpen || depth >= kMaxGetRefDepth) break;
       NextToken();
       if (m_token != TokIdent) break;
-      const std::string target = TranslateVisioName(depth + 1);
+      std::string target;
+      TranslateVisioName(depth + 1, target);
       if (m_token != TokClose) break;
       NextToken();
-      return "\"" + target + "\"";
+      out.append("\"").append(target).append("\"");
+      return;
     }
     case VisioNames::kNurbs:
     case VisioNames::kPolyline:
-      return m_words[0];
+      out += m_words[0];
+      return;
     case VisioNames::kRunAddOn:
-      return TranslateAddOnCall();
+      out += TranslateAddOnCall();
+      return;
     case VisioNames::kSetAtRefExpr:
     case VisioNames::kSetAtRefEval:
     case VisioNames::kSetAtRef:
-      return {};
+      return;
     case VisioNames::kSheet:
-      return TranslateSheetReference();
+      out += TranslateSheetReference();
+      return;
     case VisioNames::kScratch: {
-      int row = 0;
-      const int cell = m_words.size() == 2 ? DGVurIzu::HashName(m_words[1].c_str(), row) : 0;
-      if (cell != FW_X && cell != FW_Y && cell != FW_A && cell != FW_B && cell != FW_C && cell != FW_D) break;
-      return "Numbers." + m_words[1].substr(0, 1) + std::to_string(row);
+      if (m_words.size() != 2) break;
+      const WordClass& cell = m_wordClasses.Classify(m_words[1]);
+      const int code = cell.code;
+      if (code != FW_X && code != FW_Y && code != FW_A && code != FW_B && code != FW_C && code != FW_D) break;
+      out.append("Numbers.").append(1, m_words[1][0]).append(std::to_string(cell.number));
+      return;
     }
     case VisioNames::kThePage:
-      if (m_words.size() != 1 || m_token != TokBang) return JoinWords(m_words);
+      if (m_words.size() != 1 || m_token != TokBang) return AppendWords(out);
       NextToken();
-      return "Page.";
+      out += "Page.";
+      return;
     case FW_Unknown:
       break;
     default:
-      return JoinWords(m_words);
+      return AppendWords(out);
   }
   Fail();
-  return {};
+}
+
+void VsFormulaProc::AppendWords(std::string& out) const {
+  for (size_t i = 0; i < m_words.size(); ++i) {
+    if (i > 0) out += '.';
+    out += m_words[i];
+  }
 }
 
 // The formula language's vocabulary first; a name it lacks is looked up
 // among the package's names. Renames the words as the formula language
 // spells them; the name's id.
 int VsFormulaProc::ClassifyVisioName() {
-  if (m_words.empty()) return FW_Unknown;
-  int number = 0;
-  const int known = DGVurIzu::HashName(m_words[0].c_str(), number);
-  if (known != 0 && known != FW_Unknown) {
-    if (known == FW_Controls && m_words.size() == 2) m_words.emplace_back("X");
+  if (m_words.size() == 0) return FW_Unknown;
+  const WordClass& word = m_wordClasses.Classify(m_words[0]);
+  if (const int known = word.code; known != 0 && known != FW_Unknown) {
+    if (known == FW_Controls && m_words.size() == 2) AddWord("X");
     if (known == FW_Controls && m_words.size() == 3 && m_words[2] == "XDyn") m_words[2] = "DynX";
     if (known == FW_Controls && m_words.size() == 3 && m_words[2] == "YDyn") m_words[2] = "DynY";
     if (known == FW_TxtWidth) m_words[0] = "Text.T1.Width";
     if (known == FW_TxtHeight) m_words[0] = "Text.T1.Height";
     return known;
   }
-  const VisioNames::Name* name = VisioNames::Find(m_words[0]);
+  const VisioNames::Name* name = word.packageName;
   if (!name) return VisioNames::kUnknown;
   if (!name->renamed.empty()) m_words[0] = name->renamed;
   return name->id;

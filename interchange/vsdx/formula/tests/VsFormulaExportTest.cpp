@@ -56,6 +56,7 @@ TEST_F(VsFormulaExportTest, VerticalCellsMeasureFromTheBottom) {
       {"Height*0.75", 1, "Height*0.25"},
       {"0.5*Height", 1, "Height*0.5"},
       {"Height", 1, ""},
+      {"", 1, ""},
       {"Width", 1, "Height-(Width)"},
       {"GUARD(Width * 0.1)", 1, "Height-(Width*0.1)"},
       {"GUARD(0)", 1, "Height*1"},

@@ -83,6 +83,8 @@ TEST_F(VsFormulaImportTest, VerticalCellsMeasureFromTheTop) {
       {"0.5*Height", 1, "Height*0.5"},
       {"-0.5*Height", 1, "Height*1.5"},
       {"Height", 1, ""},
+      {"", 1, ""},
+      {"RUNADDON(\"Other\")", 1, ""},
       {"Height/2", 1, "Height/2"},
       {"GUARD(Height)", 1, "GUARD(0)"},
       {"GUARD(0)", 1, "GUARD(Height*1)"},
