@@ -1,7 +1,8 @@
 #include "model/import/ForeignFormulaRules.h"
 
+#include <algorithm>
 #include <cctype>
-#include <cstdlib>
+#include <charconv>
 #include <string_view>
 #include <vector>
 
@@ -16,10 +17,15 @@ bool BeginsWith(std::string_view text, std::string_view prefix) { return text.su
 // A number as a formula writes it, the whole text; its value.
 bool WholeNumber(std::string_view text, double& value) {
   if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '.')) return false;
-  char* end = nullptr;
-  const std::string copy(text);
-  value = std::strtod(copy.c_str(), &end);
-  return end == copy.c_str() + copy.size();
+  const char* end = text.data() + text.size();
+  const std::from_chars_result read = std::from_chars(text.data(), end, value);
+  return read.ec == std::errc() && read.ptr == end;
+}
+
+// Letters, digits, "_" and the dots between: what a dotted name is made of.
+bool IsNameText(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.'; });
 }
 
 std::string Turned(std::string_view reference, double factor) {
@@ -29,7 +35,7 @@ std::string Turned(std::string_view reference, double factor) {
 }  // namespace
 
 std::string ForeignFormula::NormalizeDottedText(const std::string& body, DGItem* item) {
-  if (body.empty()) return body;
+  if (body.empty() || !IsNameText(body)) return body;
   std::vector<std::string> parts;
   for (size_t start = 0;;) {
     const size_t dot = body.find('.', start);

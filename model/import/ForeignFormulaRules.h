@@ -10,8 +10,9 @@ class DGItem;
 namespace ForeignFormula {
 
 // The body of a text constant whose dotted words name cells (the target of
-// a SETF, say) in the item's canonical spelling; any other body, and every
-// body without an item, unchanged.
+// a SETF, say) in the item's canonical spelling; any other body (one that
+// holds more than letters, digits, "_" and dots, such as a label), and
+// every body without an item, unchanged.
 std::string NormalizeDottedText(const std::string& body, DGItem* item);
 
 // The forms R, R/2, R*n, R*-n, n*R and -n*R over a height reference R,

@@ -38,8 +38,6 @@ void VsFormulaProc::SetInput(std::string_view text) {
   m_failed = false;
 }
 
-void VsFormulaProc::NextToken() { m_token = m_failed ? TokEnd : Scan(); }
-
 int VsFormulaProc::Scan() {
   const char* text = m_input.c_str();
   while (text[m_pos] == ' ') ++m_pos;
@@ -60,10 +58,6 @@ std::string_view VsFormulaProc::ScanString() {
   const std::string_view body = std::string_view(m_input).substr(m_pos, close - m_pos);
   m_pos = close;
   return body;
-}
-
-std::string_view VsFormulaProc::TokenText() const {
-  return std::string_view(m_input).substr(m_tokenStart, std::min<size_t>(m_tokenLength, DGVurIzu::kLexLimit));
 }
 
 void VsFormulaProc::Fail() {
@@ -87,8 +81,6 @@ bool VsFormulaProc::CollectWords() {
   }
   return true;
 }
-
-void VsFormulaProc::AddWord(std::string_view word) { m_words.push_back(word); }
 
 void VsFormulaProc::SkipArgument() {
   for (int depth = 0; m_token != TokEnd; NextToken()) {

@@ -12,11 +12,13 @@
 //
 // One instance serves one thread: it holds the state of the translation in
 // progress. Only the logs survive from one translation to the next.
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "interchange/vsdx/formula/WordClasses.h"
+#include "model/formula/engine/DGVurIzu.h"
 
 class DGItem;
 class DGObject;
@@ -73,20 +75,22 @@ class VsFormulaProc {
   // language's keywords (TNUM, TSTR, ROUND, SETEXP, SETVAL and TRIGGER are
   // names there).
   void SetInput(std::string_view text);
-  void NextToken();
+  void NextToken() { m_token = m_failed ? 0 : Scan(); }
   int Scan();
   // With the opening quote current: the body of the text constant, up to
   // the closing quote (or the end), which becomes the next token scanned.
   std::string_view ScanString();
   // The current token's text, at most the formula language's token limit.
-  std::string_view TokenText() const;
+  std::string_view TokenText() const {
+    return std::string_view(m_input).substr(m_tokenStart, std::min<size_t>(m_tokenLength, DGVurIzu::kLexLimit));
+  }
   // Ends the translation as failed.
   void Fail();
   // With a name current: its dotted words into m_words; a number after a
   // dot (Sheet.5) ends the name and stays current. False, failed, when
   // anything else follows a dot.
   bool CollectWords();
-  void AddWord(std::string_view word);
+  void AddWord(std::string_view word) { m_words.push_back(word); }
   // Skips one argument of a call, up to its "," or ")" at the same depth.
   void SkipArgument();
   // True when the whole formula is one call of the token's keyword, such

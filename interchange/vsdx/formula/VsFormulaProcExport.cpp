@@ -64,8 +64,10 @@ std::string_view PackageWord(std::string_view word, bool onPage) {
   return word;
 }
 
-void AppendWord(std::string& name, std::string_view word) {
-  if (!name.empty() && name.back() != '!') name += '.';
+// The next word of a name that began at start; after a sheet prefix, which
+// ends in "!", without a dot.
+void AppendWord(std::string& name, size_t start, std::string_view word) {
+  if (name.size() > start && name.back() != '!') name += '.';
   name += word;
 }
 
@@ -75,12 +77,11 @@ bool VsFormulaProc::ToVisioFormula(int kind, std::string& formula, DGObject* obj
   m_item = object ? object->ObjToItem() : nullptr;
   m_output.clear();
   const bool turned = kind != kSameSense && kind != kNegatedLength && !formula.empty();
-  const std::string text = turned ? InvertExportedY(formula, kind) : formula;
-  SetInput(text);
+  SetInput(turned ? InvertExportedY(formula, kind) : formula);
   NextToken();
   TranslateToVisio();
   if (m_failed) {
-    LogFailure(text);
+    LogFailure(m_input);
     formula.clear();
     return false;
   }
@@ -132,7 +133,9 @@ void VsFormulaProc::TranslateToVisio() {
 
 void VsFormulaProc::TranslateNameToVisio() {
   if (!CollectWords()) return;
-  std::string name;
+  // The name is written straight into the output, after what is there.
+  std::string& name = m_output;
+  const size_t start = name.size();
   bool onPage = false;
   bool pageValueNext = false;  // the page's own values (DrawingScale) are no words of the vocabulary
   for (size_t i = 0; i < m_words.size(); ++i) {
@@ -142,21 +145,22 @@ void VsFormulaProc::TranslateNameToVisio() {
     const int code = wordClass.code;
     if (code == 0 || code == FW_Unknown) {
       if (!pageValueNext) return Fail();
-      AppendWord(name, word);
+      AppendWord(name, start, word);
       pageValueNext = false;
       continue;
     }
     pageValueNext = false;
     if (const std::string_view section = PackageSection(code); !section.empty()) {
       if (left < 2 || left > 3 || (left == 3 && code == FW_Numbers)) return Fail();
-      AppendWord(name, section);
+      AppendWord(name, start, section);
       name.append(".").append(m_words[i + 1]);
       if (left == 3) name.append(".").append(PackageRowCell(m_words[i + 2]));
       break;
     }
     switch (code) {
       case FW_DOCMD:
-        name = "DOCMD";
+        name.resize(start);
+        name += "DOCMD";
         if (m_token != TokOpen) break;
         name += '(';
         NextToken();
@@ -168,7 +172,8 @@ void VsFormulaProc::TranslateNameToVisio() {
       case kTextHeightWord:
         // The package measures its one text: the block named in the call is dropped.
         if (m_token != TokOpen) return Fail();
-        name = code == kTextWidthWord ? "TEXTWIDTH(TheText" : "TEXTHEIGHT(TheText";
+        name.resize(start);
+        name += code == kTextWidthWord ? "TEXTWIDTH(TheText" : "TEXTHEIGHT(TheText";
         NextToken();
         SkipArgument();
         break;
@@ -178,7 +183,7 @@ void VsFormulaProc::TranslateNameToVisio() {
       case FW_Parent:
         // Above a shape that is in no group is its page.
         if (const DGItem* parent = m_item ? GroupParent(*m_item) : nullptr) {
-          name += "Sheet." + std::to_string(parent->GetID()) + "!";
+          name.append("Sheet.").append(std::to_string(parent->GetID())).append("!");
         } else {
           name += "ThePage!";
           onPage = true;
@@ -194,15 +199,14 @@ void VsFormulaProc::TranslateNameToVisio() {
                                       : left == 3 ? PackageTextCell(m_words[i + 2])
                                                   : std::string_view();
         if (cell.empty()) return Fail();
-        AppendWord(name, cell);
+        AppendWord(name, start, cell);
         i = m_words.size();
         break;
       }
       default:
-        AppendWord(name, PackageWord(word, onPage));
+        AppendWord(name, start, PackageWord(word, onPage));
     }
   }
-  m_output += name;
 }
 
 // A text constant that holds one dotted name (the target of a SETF) is

@@ -76,6 +76,13 @@ TEST_F(VsFormulaImportTest, TextConstantsKeepEveryCharacter) {
   EXPECT_EQ(Imported("\"open"), "\"open\"");
 }
 
+// A constant that names a cell (the target of a SETF) takes the cell's
+// spelling; a label that happens to hold a cell's name stays as written.
+TEST_F(VsFormulaImportTest, OnlyConstantsThatAreNamesAreRespelled) {
+  EXPECT_EQ(Imported("SETF(\"width\",1)"), "SETF(\"Width\",1)");
+  EXPECT_EQ(Imported("\"width of the box\""), "\"width of the box\"");
+}
+
 TEST_F(VsFormulaImportTest, VerticalCellsMeasureFromTheTop) {
   const FormulaCase cases[] = {
       {"Height*0.25", 1, "Height*0.75"},
