@@ -19,6 +19,7 @@
 
 #include "interchange/vsdx/formula/WordClasses.h"
 #include "model/formula/engine/DGVurIzu.h"
+#include "model/formula/engine/ExpToken.h"
 
 class DGItem;
 class DGObject;
@@ -75,7 +76,7 @@ class VsFormulaProc {
   // language's keywords (TNUM, TSTR, ROUND, SETEXP, SETVAL and TRIGGER are
   // names there).
   void SetInput(std::string_view text);
-  void NextToken() { m_token = m_failed ? 0 : Scan(); }
+  void NextToken() { m_token = m_failed ? TokEnd : Scan(); }
   int Scan();
   // With the opening quote current: the body of the text constant, up to
   // the closing quote (or the end), which becomes the next token scanned.
@@ -102,8 +103,10 @@ class VsFormulaProc {
   // Import.
   void TranslateFromVisio();
   void TranslateNumber();
-  // With a name current: its translation; the scanner ends after it.
+  // With a name current: appends its translation to out and leaves the
+  // scanner after it; depth counts the GetRef calls around it.
   void TranslateVisioName(int depth, std::string& out);
+  // The words joined with dots.
   void AppendWords(std::string& out) const;
   int ClassifyVisioName();
   std::string TranslateSheetReference();

@@ -4,7 +4,6 @@
 // references to other shapes, the page and the text become the formula
 // language's paths.
 #include <charconv>
-#include <cstdlib>
 
 #include "interchange/vsdx/formula/VisioNames.h"
 #include "interchange/vsdx/formula/VisioUnits.h"
