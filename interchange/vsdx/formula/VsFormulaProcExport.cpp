@@ -66,6 +66,11 @@ std::string_view PackageWord(std::string_view word, bool onPage) {
 
 // The next word of a name that began at start; after a sheet prefix, which
 // ends in "!", without a dot.
+// The geometry functions both languages write alike.
+bool IsPackageFunction(const VisioNames::Name* name) {
+  return name && (name->id == VisioNames::kNurbs || name->id == VisioNames::kPolyline);
+}
+
 void AppendWord(std::string& name, size_t start, std::string_view word) {
   if (name.size() > start && name.back() != '!') name += '.';
   name += word;
@@ -144,6 +149,10 @@ void VsFormulaProc::TranslateNameToVisio() {
     const WordClass& wordClass = m_wordClasses.Classify(word);
     const int code = wordClass.code;
     if (code == 0 || code == FW_Unknown) {
+      if (IsPackageFunction(wordClass.packageName)) {
+        AppendWord(name, start, word);
+        continue;
+      }
       if (!pageValueNext) return Fail();
       AppendWord(name, start, word);
       pageValueNext = false;
@@ -171,7 +180,10 @@ void VsFormulaProc::TranslateNameToVisio() {
       case kTextWidthWord:
       case kTextHeightWord:
         // The package measures its one text: the block named in the call is dropped.
-        if (m_token != TokOpen) return Fail();
+        if (m_token != TokOpen) {
+          AppendWord(name, start, code == kTextWidthWord ? "TxtWidth" : "TxtHeight");
+          break;
+        }
         name.resize(start);
         name += code == kTextWidthWord ? "TEXTWIDTH(TheText" : "TEXTHEIGHT(TheText";
         NextToken();

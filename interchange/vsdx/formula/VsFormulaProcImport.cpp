@@ -197,6 +197,8 @@ int VsFormulaProc::ClassifyVisioName() {
     if (known == FW_Controls && m_words.size() == 2) AddWord("X");
     if (known == FW_Controls && m_words.size() == 3 && m_words[2] == "XDyn") m_words[2] = "DynX";
     if (known == FW_Controls && m_words.size() == 3 && m_words[2] == "YDyn") m_words[2] = "DynY";
+    // The older spelling of the connection points' section.
+    if (known == FW_Connections) m_words[0] = "CPoints";
     if (known == FW_TxtWidth) m_words[0] = "Text.T1.Width";
     if (known == FW_TxtHeight) m_words[0] = "Text.T1.Height";
     return known;

@@ -29,6 +29,11 @@ std::string LessValue(const std::string& base, double value, const std::string& 
   return base + (value < 0 ? "+" + written.substr(1) : "-" + written);
 }
 
+// What a vertical value of each kind is measured against, in the formula
+// language. The text block's height is its cell: TEXTHEIGHT needs a block
+// to measure.
+constexpr std::string_view kImportBases[] = {"", "Height", "Parent.Height", "Text.T1.Height", "Page.Height"};
+
 bool IsConnector(const DGItem* item) { return item && item->ObjToConnectLine(); }
 
 bool IsVertical(int kind) { return kind >= VsFormulaProc::kItemFrame && kind <= VsFormulaProc::kPageFrame; }
@@ -36,9 +41,8 @@ bool IsVertical(int kind) { return kind >= VsFormulaProc::kItemFrame && kind <= 
 }  // namespace
 
 std::string VsFormulaProc::DefaultYFormula(int kind, const DGItem* item, double y) {
-  static constexpr std::string_view kBases[] = {"", "Height", "Parent.Height", "TEXTHEIGHT", "Page.Height"};
   if (!IsVertical(kind) || (kind == kItemFrame && IsConnector(item))) return {};
-  const std::string base(kBases[kind]);
+  const std::string base(kImportBases[kind]);
   if (y == 0) return kind == kItemFrame ? base + "*1" : base;
   return LessValue(base, y, Platform::FormatGeneral(y));
 }
@@ -82,8 +86,7 @@ std::string VsFormulaProc::InvertImportedY(const std::string& formula, int kind)
   std::string turned;
   const bool simple = ForeignFormula::InvertHeightForm(body, kind, turned);
   if (!simple) {
-    static constexpr std::string_view kBases[] = {"", "Height", "Parent.Height", "TEXTHEIGHT", "Page.Height"};
-    turned = HoldsSameSenseCell(body) ? body : std::string(kBases[kind]) + "-(" + body + ")";
+    turned = HoldsSameSenseCell(body) ? body : std::string(kImportBases[kind]) + "-(" + body + ")";
   }
   if (guarded) turned = turned.empty() ? "GUARD(0)" : "GUARD(" + turned + ")";
   if (!simple) {

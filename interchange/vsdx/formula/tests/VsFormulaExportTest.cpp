@@ -5,42 +5,20 @@
 
 #include <gtest/gtest.h>
 
-#include "interchange/vsdx/formula/tests/VsFormulaFixture.h"
+#include "interchange/vsdx/formula/tests/VsFormulaCases.h"
 
 namespace {
 
 using VsFormulaExportTest = VsFormulaFixture;
 
 TEST_F(VsFormulaExportTest, NamesAndFunctionsTakeThePackagesSpelling) {
-  const FormulaCase cases[] = {
-      {"Width * 2", 0, "Width*2"},
-      {"Shape12.Width", 0, "Sheet.12!Width"},
-      {"Page.Width", 0, "ThePage!PageWidth"},
-      {"Page.DrawingScale", 0, "ThePage!DrawingScale"},
-      {"Var.Row_1", 0, "User.Row_1"},
-      {"Var.Row_1.Prompt", 0, "User.Row_1.Prompt"},
-      {"Prop.Cost", 0, "Prop.Cost"},
-      {"Prop.Cost.Value", 0, "Prop.Cost.Value"},
-      {"Numbers.X1", 0, "Scratch.X1"},
-      {"CPoints.X1", 0, "Connections.X1"},
-      {"Controls.Row_1.DynX", 0, "Controls.Row_1.XDyn"},
-      {"Geometry1.X1", 0, "Geometry1.X1"},
-      {"Text.T1", 0, "TheText"},
-      {"Text.T1.Width", 0, "TxtWidth"},
-      {"Text.T1.GPinY", 0, "TxtPinY"},
-      {"DrawScale", 0, "DropOnPageScale"},
-      {"CEIL(Width)", 0, "CEILING(Width)"},
-      {"IFV(Width==1,1,2)", 0, "IF(Width=1,1,2)"},
-      {"NOTV(Width)", 0, "NOT(Width)"},
-      {"Width!=1", 0, "Width<>1"},
-      {"GUARD(Width)", 0, "(Width)"},
-      {"TEXTWIDTH(Text.T1)+10", 0, "TEXTWIDTH(TheText)+10"},
-      {"TEXTHEIGHT(Text.T1,Text.T1.Width)", 0, "TEXTHEIGHT(TheText,TxtWidth)"},
-      {"DOCMD(1000)", 0, "DOCMD(1312)"},
-      {"SETF(\"Var.Row_1\",1)", 0, "SETF(\"User.Row_1\",1)"},
-      {"\"a b: c\"", 0, "\"a b: c\""},
-  };
-  for (const FormulaCase& c : cases) EXPECT_EQ(Exported(c.formula, c.kind), c.expected) << c.formula;
+  for (const FormulaCase& c : kExportCases) EXPECT_EQ(Exported(c.formula, c.kind), c.expected) << c.formula;
+  // Spellings that do not come back the same way: NOTV toggles a named
+  // cell where NOT negates, a negated length keeps its formula, and the
+  // drawing XML import writes TEXTHEIGHT for the text block's height.
+  EXPECT_EQ(Exported("NOTV(\"Width\")"), "NOT(\"Width\")");
+  EXPECT_EQ(Exported("Width*-1", VsFormulaProc::kNegatedLength), "Width*-1");
+  EXPECT_EQ(Exported("TEXTHEIGHT-(Width)"), "TxtHeight-(Width)");
   EXPECT_TRUE(translator.GetFailLog().empty());
 }
 
@@ -52,23 +30,7 @@ TEST_F(VsFormulaExportTest, TheParentIsTheGroupsSheetOrThePage) {
 }
 
 TEST_F(VsFormulaExportTest, VerticalCellsMeasureFromTheBottom) {
-  const FormulaCase cases[] = {
-      {"Height*0.75", 1, "Height*0.25"},
-      {"0.5*Height", 1, "Height*0.5"},
-      {"Height", 1, ""},
-      {"", 1, ""},
-      {"Width", 1, "Height-(Width)"},
-      {"GUARD(Width * 0.1)", 1, "Height-(Width*0.1)"},
-      {"GUARD(0)", 1, "Height*1"},
-      {"Geometry1.Y1", 1, "Geometry1.Y1"},
-      {"Text.T1.Height*0.75", 3, "TxtHeight*0.25"},
-      {"Width", 3, "TxtHeight-(Width)"},
-      {"Page.Height*0.5", 4, "ThePage!PageHeight*0.5"},
-      {"Page.Width", 4, "ThePage!PageHeight-(ThePage!PageWidth)"},
-      {"Angle*2", 5, ""},
-      {"Width*-1", 7, "Width*-1"},
-  };
-  for (const FormulaCase& c : cases)
+  for (const FormulaCase& c : kExportVerticalCases)
     EXPECT_EQ(Exported(c.formula, c.kind), c.expected) << c.formula << " of kind " << c.kind;
   // Outside the page's name the page is the parent's frame.
   EXPECT_EQ(Exported("Width", 4), "Sheet." + std::to_string(group->GetID()) + "!Height-(Width)");

@@ -3,13 +3,16 @@
 // written back numbers its sheets by the model's IDs, so the translator
 // that reads it back adds no offset.
 #include <cmath>
+#include <span>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "interchange/vsdx/formula/tests/VsFormulaFixture.h"
+#include "interchange/vsdx/formula/tests/VsFormulaCases.h"
 
 namespace {
+
+using Cases = std::span<const FormulaCase>;
 
 class VsFormulaRoundTripTest : public VsFormulaFixture {
  protected:
@@ -21,82 +24,53 @@ class VsFormulaRoundTripTest : public VsFormulaFixture {
     user->Value.SetResultDouble(7);
   }
 
-  // The formula (of the formula language) and its translation read back
-  // evaluate equal in the member's cell.
-  ::testing::AssertionResult Equivalent(const std::string& formula, const std::string& reread) {
+  // The formula (of the formula language) written in the package's
+  // language and read back: both evaluate to the same value in the
+  // member's cell, or, where the fixture cannot evaluate them (a row it
+  // lacks), read back the same text. An empty formula stores nothing.
+  ::testing::AssertionResult ReadBackAlike(const std::string& formula, int kind) {
+    if (formula.empty()) return ::testing::AssertionSuccess();
+    std::string written = formula;
+    if (!back.ToVisioFormula(kind, written, member))
+      return ::testing::AssertionFailure() << formula << " has no package spelling";
+    // The package cell keeps its value alone: the base of a vertical kind,
+    // an angle.
+    if (written.empty()) return ::testing::AssertionSuccess();
+    std::string reread = written;
+    if (!back.FromVisioFormula(member, reread, kind))
+      return ::testing::AssertionFailure() << formula << " written as " << written << " cannot be read back";
     double expected = 0;
     double actual = 0;
-    if (::testing::AssertionResult evaluated = Value(formula, expected); !evaluated) return evaluated;
-    if (::testing::AssertionResult evaluated = Value(reread, actual); !evaluated) return evaluated;
-    if (std::fabs(expected - actual) <= 1e-4 * (1 + std::fabs(expected))) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << formula << " gives " << expected << ", " << reread << " gives " << actual;
+    const bool evaluates = Value(formula, expected);
+    if (!evaluates && reread == formula) return ::testing::AssertionSuccess();
+    if (!evaluates || !Value(reread, actual) || std::fabs(expected - actual) > 1e-4 * (1 + std::fabs(expected)))
+      return ::testing::AssertionFailure() << formula << " (" << expected << ") written as " << written
+                                           << " reads back as " << reread << " (" << actual << ")";
+    return ::testing::AssertionSuccess();
   }
 
   VsFormulaProc back;
 };
 
+// Every package formula of the tables, and a few that read more cells.
 TEST_F(VsFormulaRoundTripTest, ImportedFormulasWrittenBackMeanTheSame) {
-  const FormulaCase cases[] = {
-      {"Width*0.5+Height", 0, nullptr},
-      {"IF(Width>1,2,3)", 0, nullptr},
-      {"IF(Width<>40,1,0)", 0, nullptr},
+  const FormulaCase more[] = {
       {"IF(AND(Width>1,Height<100),CEILING(Width/3),FLOOR(Height/3))", 0, nullptr},
-      {"ThePage!PageWidth*0.5", 0, nullptr},
       {"Sheet.5!Width-Sheet.6!Height", 0, nullptr},
-      {"User.Row_1*2", 0, nullptr},
-      {"TxtWidth*0.5", 0, nullptr},
-      {"TEXTWIDTH(TheText)", 0, nullptr},
-      {"25.4 MM+1 IN", 0, nullptr},
+      {"User.Row_1*2+25.4 MM+1 IN", 0, nullptr},
       {"MAX(Width,Height)+ABS(-3)^2", 0, nullptr},
-      {"GUARD(Width*2)", 0, nullptr},
-      {"Height*0.25", 1, nullptr},
-      {"-0.5*Height", 1, nullptr},
-      {"Width*0.1", 1, nullptr},
-      {"GUARD(Width*0.1)", 1, nullptr},
       {"GUARD(0)", 1, nullptr},
-      {"Sheet.5!Height*0.25", 2, nullptr},
-      {"Width", 2, nullptr},
-      {"TxtHeight*0.25", 3, nullptr},
-      {"ThePage!PageHeight*0.5", 4, nullptr},
-      {"Width*0.1", 4, nullptr},
   };
-  for (const FormulaCase& c : cases) {
-    const std::string imported = Imported(c.formula, c.kind);
-    std::string written = imported;
-    ASSERT_TRUE(back.ToVisioFormula(c.kind, written, member)) << c.formula;
-    std::string reread = written;
-    ASSERT_TRUE(back.FromVisioFormula(member, reread, c.kind)) << written;
-    EXPECT_TRUE(Equivalent(imported, reread)) << c.formula << " written back as " << written;
-  }
+  for (const Cases table : {Cases(kImportCases), Cases(kImportVerticalCases)})
+    for (const FormulaCase& c : table) EXPECT_TRUE(ReadBackAlike(Imported(c.formula, c.kind), c.kind)) << c.formula;
+  for (const FormulaCase& c : more) EXPECT_TRUE(ReadBackAlike(Imported(c.formula, c.kind), c.kind)) << c.formula;
 }
 
+// Every formula of the export tables, and one naming another shape.
 TEST_F(VsFormulaRoundTripTest, ExportedFormulasReadBackMeanTheSame) {
-  const std::string sibling = "Shape" + std::to_string(loose->GetID());
-  const FormulaCase cases[] = {
-      {"Width*0.5+Height", 0, nullptr},
-      {"IFV(Width==40,1,0)+MIN(Height,3)", 0, nullptr},
-      {"Parent.Width*Page.Height", 0, nullptr},
-      {"Var.Row_1+Text.T1.Width", 0, nullptr},
-      {"TEXTWIDTH(Text.T1)+10", 0, nullptr},
-      {"Height*0.75", 1, nullptr},
-      {"Width", 1, nullptr},
-      {"Parent.Height*0.5", 2, nullptr},
-      {"Text.T1.Height*0.75", 3, nullptr},
-      {"Page.Height*0.5", 4, nullptr},
-      {"Page.Width", 4, nullptr},
-  };
-  for (const FormulaCase& c : cases) {
-    std::string written = c.formula;
-    ASSERT_TRUE(back.ToVisioFormula(c.kind, written, member)) << c.formula;
-    std::string reread = written;
-    ASSERT_TRUE(back.FromVisioFormula(member, reread, c.kind)) << written;
-    EXPECT_TRUE(Equivalent(c.formula, reread)) << c.formula << " written as " << written;
-  }
-  std::string written = sibling + ".Width";
-  ASSERT_TRUE(back.ToVisioFormula(0, written, member));
-  std::string reread = written;
-  ASSERT_TRUE(back.FromVisioFormula(member, reread, 0));
-  EXPECT_TRUE(Equivalent(sibling + ".Width", reread));
+  for (const Cases table : {Cases(kExportCases), Cases(kExportVerticalCases)})
+    for (const FormulaCase& c : table) EXPECT_TRUE(ReadBackAlike(c.formula, c.kind)) << c.formula;
+  EXPECT_TRUE(ReadBackAlike("Shape" + std::to_string(loose->GetID()) + ".Width*Parent.Height", 0));
 }
 
 }  // namespace
