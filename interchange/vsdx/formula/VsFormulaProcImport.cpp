@@ -97,13 +97,13 @@ void VsFormulaProc::TranslateFromVisio() {
 // language's (in, mm, deg, ...) by the model's, since the formula language
 // reads no unit after a number.
 void VsFormulaProc::TranslateNumber() {
-  const std::string number(TokenText());
+  const std::string_view number = TokenText();
   NextToken();
   if (m_token != TokIdent) {
     m_output += number;
     return;
   }
-  const std::string unit(TokenText());
+  const std::string_view unit = TokenText();
   const int modelUnit = m_wordClasses.Classify(unit).code;
   const bool endsName = m_input[m_pos] != '.';
   if (endsName && VisioUnits::IsUnit(unit)) {
@@ -215,7 +215,12 @@ std::string VsFormulaProc::TranslateSheetReference() {
     Fail();
     return {};
   }
-  const unsigned long sheet = std::strtoul(std::string(TokenText()).c_str(), nullptr, 10);
+  unsigned long sheet = 0;
+  const std::string_view digits = TokenText();
+  if (std::from_chars(digits.data(), digits.data() + digits.size(), sheet).ec != std::errc()) {
+    Fail();
+    return {};
+  }
   NextToken();
   if (m_token != TokBang) {
     Fail();

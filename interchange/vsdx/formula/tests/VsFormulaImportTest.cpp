@@ -53,8 +53,13 @@ TEST_F(VsFormulaImportTest, FormulasThatCannotBeTranslatedAreEmptiedAndLogged) {
   const struct {
     const char* formula;
     bool withItem;
-  } cases[] = {{"Sheet.5!Width", false}, {"Width+Sheet.5*2", true}, {"Width.(1)", true},
-               {"Scratch.Q", true},      {"TEXTWIDTH", true},       {"GetRef(1)", true}};
+  } cases[] = {{"Sheet.5!Width", false},
+               {"Width+Sheet.5*2", true},
+               {"Width.(1)", true},
+               {"Scratch.Q", true},
+               {"TEXTWIDTH", true},
+               {"GetRef(1)", true},
+               {"Sheet.99999999999999999999999!Width", true}};
   for (const auto& c : cases) {
     std::string formula = c.formula;
     EXPECT_FALSE(translator.FromVisioFormula(c.withItem ? member : nullptr, formula, 0)) << c.formula;
