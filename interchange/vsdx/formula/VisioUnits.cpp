@@ -2,6 +2,9 @@
 
 namespace {
 
+constexpr double kDegreesPerRadian = 57.29577951308232;
+constexpr double kDrawingUnitsPerPoint = 96.0 / 72.0;
+
 struct UnitFactor {
   std::string_view name;
   double factor;
@@ -10,7 +13,7 @@ struct UnitFactor {
 // The package holds the number of a DEG cell in radians, and the numbers of
 // point and didot cells in inches; those become degrees and drawing units.
 constexpr UnitFactor kUnitFactors[] = {
-    {"DEG", 57.29577951308232},
+    {"DEG", kDegreesPerRadian},
     {"DA", 1},
     {"RAD", 1},
     {"AD", 1},
@@ -49,4 +52,11 @@ bool VisioUnits::IsUnit(std::string_view unit) { return FindUnit(unit) != nullpt
 double VisioUnits::ToModel(double value, std::string_view unit) {
   const UnitFactor* entry = FindUnit(unit);
   return entry ? value * entry->factor : value;
+}
+
+double VisioUnits::LiteralToModel(double value, std::string_view unit) {
+  if (unit == "DEG") return value;
+  if (unit == "RAD") return value * kDegreesPerRadian;
+  if (unit == "PT") return value * kDrawingUnitsPerPoint;
+  return ToModel(value, unit);
 }

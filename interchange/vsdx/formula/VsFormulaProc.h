@@ -103,6 +103,12 @@ class VsFormulaProc {
   // Import.
   void TranslateFromVisio();
   void TranslateNumber();
+  // With a name current: appends its translation to the output.
+  void TranslateName();
+  // Whether a dot follows the current token: a dotted name goes on.
+  bool FollowedByDot() const;
+  // Whether a name of this one word translates to itself.
+  static bool KeepsSpelling(const WordClass& word);
   // With a name current: appends its translation to out and leaves the
   // scanner after it; depth counts the GetRef calls around it.
   void TranslateVisioName(int depth, std::string& out);

@@ -115,8 +115,6 @@ void VsFormulaProc::TranslateToVisio() {
       case TokCeil:
         m_output += "CEILING";
         break;
-      case TokGuard:
-        break;
       case TokIfv:
         m_output += "IF";
         break;

@@ -60,7 +60,7 @@ void VsFormulaProc::TranslateFromVisio() {
         TranslateNumber();
         break;
       case TokIdent:
-        TranslateVisioName(0, m_output);
+        TranslateName();
         break;
       case TokIf:
         m_output += "IFV";
@@ -99,23 +99,58 @@ void VsFormulaProc::TranslateFromVisio() {
 void VsFormulaProc::TranslateNumber() {
   const std::string_view number = TokenText();
   NextToken();
+  if (m_token == TokError && TokenText() == "%") {
+    // The formula language writes no percentages.
+    m_output += Platform::FormatGeneral(NumberValue(number) / 100);
+    return NextToken();
+  }
   if (m_token != TokIdent) {
     m_output += number;
     return;
   }
   const std::string_view unit = TokenText();
   const int modelUnit = m_wordClasses.Classify(unit).code;
-  const bool endsName = m_input[m_pos] != '.';
+  const bool endsName = !FollowedByDot();
   if (endsName && VisioUnits::IsUnit(unit)) {
-    m_output += Platform::FormatGeneral(VisioUnits::ToModel(NumberValue(number), unit));
+    m_output += Platform::FormatGeneral(VisioUnits::LiteralToModel(NumberValue(number), unit));
   } else if (endsName && modelUnit >= DGUnit_MM && modelUnit <= DGUnit_DA) {
     m_output += Platform::FormatGeneral(GetPixelValue(static_cast<float>(NumberValue(number)), modelUnit));
   } else {
     m_output += number;
-    TranslateVisioName(0, m_output);
-    return;
+    return TranslateName();
   }
   NextToken();
+}
+
+// Most names are one word that translates to itself; they are copied
+// without collecting and classifying their words once more.
+void VsFormulaProc::TranslateName() {
+  if (FollowedByDot() || !KeepsSpelling(m_wordClasses.Classify(TokenText()))) return TranslateVisioName(0, m_output);
+  m_output += TokenText();
+  NextToken();
+}
+
+bool VsFormulaProc::FollowedByDot() const {
+  size_t at = m_pos;
+  while (m_input[at] == ' ') ++at;
+  return m_input[at] == '.';
+}
+
+// What TranslateVisioName leaves a name of one word as it is.
+bool VsFormulaProc::KeepsSpelling(const WordClass& word) {
+  switch (word.code) {
+    case 0:
+    case FW_Unknown:
+      return !word.packageName;
+    case FW_Connections:
+    case FW_DOCMD:
+    case FW_TxtWidth:
+    case FW_TxtHeight:
+    case kTextWidthFunction:
+    case kTextHeightFunction:
+      return false;
+  }
+  return true;
 }
 
 void VsFormulaProc::TranslateVisioName(int depth, std::string& out) {

@@ -98,26 +98,23 @@ std::string VsFormulaProc::InvertImportedY(const std::string& formula, int kind)
 
 std::string VsFormulaProc::InvertExportedY(const std::string& formula, int kind) {
   if (!IsVertical(kind)) return {};
-  std::string body = Compact(formula);
-  if (body == "GUARD(0)") {
-    switch (kind) {
-      case kItemFrame:
-        return IsConnector(m_item) ? std::string() : "Height*1";
-      case kParentFrame:
-        return m_item && GroupParent(*m_item) ? "Parent.Height" : std::string();
-      case kTextFrame:
-        return "TxtHeight";
-      default:
-        return "Page.Height";
-    }
+  const std::string compact = Compact(formula);
+  if (compact == "GUARD(0)") {
+    static constexpr std::string_view kZeros[] = {"", "Height*1", "Parent.Height", "TxtHeight", "Page.Height"};
+    const bool none =
+        (kind == kItemFrame && IsConnector(m_item)) || (kind == kParentFrame && !(m_item && GroupParent(*m_item)));
+    return none ? std::string() : "GUARD(" + std::string(kZeros[kind]) + ")";
   }
   std::string inner;
-  if (IsWholeCall(body, TokGuard, inner)) body = inner;
+  const bool guarded = IsWholeCall(compact, TokGuard, inner);
+  const std::string& body = guarded ? inner : compact;
   std::string turned;
-  if (ForeignFormula::InvertHeightForm(body, kind, turned)) return turned;
-  if (HoldsSameSenseCell(body)) return body;
-  static constexpr std::string_view kBases[] = {"", "Height", "Parent.Height", "TxtHeight", ""};
-  const bool onPage = kind == kPageFrame && body.find("Page") != std::string::npos;
-  const std::string_view base = kind != kPageFrame ? kBases[kind] : onPage ? "Page.Height" : "Parent.Height";
-  return std::string(base) + "-(" + body + ")";
+  if (!ForeignFormula::InvertHeightForm(body, kind, turned)) {
+    static constexpr std::string_view kBases[] = {"", "Height", "Parent.Height", "TxtHeight", ""};
+    const bool onPage = kind == kPageFrame && body.find("Page") != std::string::npos;
+    const std::string_view base = kind != kPageFrame ? kBases[kind] : onPage ? "Page.Height" : "Parent.Height";
+    turned = HoldsSameSenseCell(body) ? body : std::string(base) + "-(" + body + ")";
+  }
+  if (!guarded) return turned;
+  return turned.empty() ? "GUARD(0)" : "GUARD(" + turned + ")";
 }

@@ -34,7 +34,7 @@ TEST_F(VsFormulaExportTest, VerticalCellsMeasureFromTheBottom) {
     EXPECT_EQ(Exported(c.formula, c.kind), c.expected) << c.formula << " of kind " << c.kind;
   // Outside the page's name the page is the parent's frame.
   EXPECT_EQ(Exported("Width", 4), "Sheet." + std::to_string(group->GetID()) + "!Height-(Width)");
-  EXPECT_EQ(Exported("GUARD(0)", 2), "Sheet." + std::to_string(group->GetID()) + "!Height");
+  EXPECT_EQ(Exported("GUARD(0)", 2), "GUARD(Sheet." + std::to_string(group->GetID()) + "!Height)");
   EXPECT_EQ(Exported("GUARD(0)", 2, loose), "");
 }
 
