@@ -2,14 +2,19 @@
 // many of the formula language's formulas into the package's, each against
 // scanning the same texts with the formula language's scanner alone: the
 // translator scans every token once and rewrites some, so the scan is its
-// floor (goal: within twice the scan).
+// floor (goal: within twice the scan). Two sets each way: formulas built
+// from templates that each need rewriting, and the formulas of the real
+// package drawings beside the checkout (../shared/testfiles/vsdx), repeated.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "bench/BenchItem.h"
+// The real drawings' formulas are collected as the translation tests do.
 #include "interchange/vsdx/formula/VsFormulaProc.h"
+#include "interchange/vsdx/formula/tests/PackageFormulaCorpus.h"
 #include "model/formula/engine/ExpTokenScan.h"
 
 namespace {
@@ -39,7 +44,7 @@ std::vector<Formula> MakeFormulas(const std::vector<Template>& templates) {
   return formulas;
 }
 
-const std::vector<Formula>& PackageFormulas() {
+const std::vector<Formula>& TemplatePackageFormulas() {
   static const std::vector<Formula> formulas = MakeFormulas({
       {"Width*0.", "", 0},
       {"IF(Width>", ",Height*0.5,Width-2 MM)", 0},
@@ -53,7 +58,7 @@ const std::vector<Formula>& PackageFormulas() {
   return formulas;
 }
 
-const std::vector<Formula>& ModelFormulas() {
+const std::vector<Formula>& TemplateModelFormulas() {
   static const std::vector<Formula> formulas = MakeFormulas({
       {"Width*0.", "", 0},
       {"IFV(Width>", ",Height*0.5,Width-2)", 0},
@@ -67,6 +72,30 @@ const std::vector<Formula>& ModelFormulas() {
   return formulas;
 }
 
+// The formulas of the real package drawings beside the checkout, over and
+// over to the count; empty without them.
+const std::vector<Formula>& RealFormulas() {
+  static const std::vector<Formula> formulas = [] {
+    const std::vector<std::string> found = PackageFormulas(std::filesystem::path(QUILLO_SHARED_TEST_FILES) / "vsdx");
+    std::vector<Formula> repeated;
+    for (size_t i = 0; !found.empty() && repeated.size() < kFormulaCount; ++i)
+      repeated.push_back({found[i % found.size()], 0});
+    return repeated;
+  }();
+  return formulas;
+}
+
+// The real formulas as the import leaves them, to be written back.
+const std::vector<Formula>& RealModelFormulas() {
+  static const std::vector<Formula> formulas = [] {
+    std::vector<Formula> translated = RealFormulas();
+    VsFormulaProc translator;
+    for (Formula& formula : translated) translator.FromVisioFormula(nullptr, formula.text, formula.kind);
+    return translated;
+  }();
+  return formulas;
+}
+
 // A member of a group, as most translated cells' owners are.
 struct Owner {
   Owner() : group(eObjGroup) { member = BenchItem::AddTo(&group, eObjShape); }
@@ -75,6 +104,7 @@ struct Owner {
 };
 
 void ScanAlone(benchmark::State& state, const std::vector<Formula>& formulas) {
+  if (formulas.empty()) return state.SkipWithError("no package drawings beside the checkout");
   for (auto _ : state) {
     for (const Formula& formula : formulas) {
       const char* cursor = formula.text.c_str();
@@ -88,11 +118,13 @@ void ScanAlone(benchmark::State& state, const std::vector<Formula>& formulas) {
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(formulas.size()));
 }
 
-void ScanPackageFormulas(benchmark::State& state) { ScanAlone(state, PackageFormulas()); }
-void ScanModelFormulas(benchmark::State& state) { ScanAlone(state, ModelFormulas()); }
+void ScanPackageFormulas(benchmark::State& state) { ScanAlone(state, TemplatePackageFormulas()); }
+void ScanModelFormulas(benchmark::State& state) { ScanAlone(state, TemplateModelFormulas()); }
+void ScanRealPackageFormulas(benchmark::State& state) { ScanAlone(state, RealFormulas()); }
+void ScanRealModelFormulas(benchmark::State& state) { ScanAlone(state, RealModelFormulas()); }
 
-void TranslateFromPackage(benchmark::State& state) {
-  const std::vector<Formula>& formulas = PackageFormulas();
+void TranslateFrom(benchmark::State& state, const std::vector<Formula>& formulas) {
+  if (formulas.empty()) return state.SkipWithError("no package drawings beside the checkout");
   Owner owner;
   VsFormulaProc translator;
   translator.SetSheetIdOffset(100);
@@ -107,8 +139,8 @@ void TranslateFromPackage(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(formulas.size()));
 }
 
-void TranslateToPackage(benchmark::State& state) {
-  const std::vector<Formula>& formulas = ModelFormulas();
+void TranslateTo(benchmark::State& state, const std::vector<Formula>& formulas) {
+  if (formulas.empty()) return state.SkipWithError("no package drawings beside the checkout");
   Owner owner;
   VsFormulaProc translator;
   std::string text;
@@ -122,9 +154,18 @@ void TranslateToPackage(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(formulas.size()));
 }
 
+void TranslateFromPackage(benchmark::State& state) { TranslateFrom(state, TemplatePackageFormulas()); }
+void TranslateToPackage(benchmark::State& state) { TranslateTo(state, TemplateModelFormulas()); }
+void TranslateFromRealPackage(benchmark::State& state) { TranslateFrom(state, RealFormulas()); }
+void TranslateToRealPackage(benchmark::State& state) { TranslateTo(state, RealModelFormulas()); }
+
 BENCHMARK(ScanPackageFormulas)->Unit(benchmark::kMillisecond);
 BENCHMARK(TranslateFromPackage)->Unit(benchmark::kMillisecond);
 BENCHMARK(ScanModelFormulas)->Unit(benchmark::kMillisecond);
 BENCHMARK(TranslateToPackage)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScanRealPackageFormulas)->Unit(benchmark::kMillisecond);
+BENCHMARK(TranslateFromRealPackage)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScanRealModelFormulas)->Unit(benchmark::kMillisecond);
+BENCHMARK(TranslateToRealPackage)->Unit(benchmark::kMillisecond);
 
 }  // namespace

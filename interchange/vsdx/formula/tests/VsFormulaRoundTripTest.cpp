@@ -3,11 +3,13 @@
 // written back numbers its sheets by the model's IDs, so the translator
 // that reads it back adds no offset.
 #include <cmath>
+#include <filesystem>
 #include <span>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "interchange/vsdx/formula/tests/PackageFormulaCorpus.h"
 #include "interchange/vsdx/formula/tests/VsFormulaCases.h"
 
 namespace {
@@ -71,6 +73,23 @@ TEST_F(VsFormulaRoundTripTest, ExportedFormulasReadBackMeanTheSame) {
   for (const Cases table : {Cases(kExportCases), Cases(kExportVerticalCases)})
     for (const FormulaCase& c : table) EXPECT_TRUE(ReadBackAlike(c.formula, c.kind)) << c.formula;
   EXPECT_TRUE(ReadBackAlike("Shape" + std::to_string(loose->GetID()) + ".Width*Parent.Height", 0));
+}
+
+// Every formula of the real package drawings translates, and every one
+// whose names the package language can spell back reads back meaning the
+// same. Names only the package has (THEMEVAL, say) leave the cell to its
+// value on the way back.
+TEST_F(VsFormulaRoundTripTest, RealPackageFormulasReadBackMeanTheSame) {
+  const std::filesystem::path folder = std::filesystem::path(QUILLO_SHARED_TEST_FILES) / "vsdx";
+  const std::vector<std::string> formulas = PackageFormulas(folder);
+  if (formulas.empty()) GTEST_SKIP() << "no package drawings at " << folder << " (a checkout without ../shared)";
+  for (const std::string& formula : formulas) {
+    std::string imported = formula;
+    ASSERT_TRUE(translator.FromVisioFormula(member, imported, VsFormulaProc::kSameSense)) << formula;
+    std::string written = imported;
+    if (!back.ToVisioFormula(VsFormulaProc::kSameSense, written, member)) continue;
+    EXPECT_TRUE(ReadBackAlike(imported, VsFormulaProc::kSameSense)) << formula;
+  }
 }
 
 }  // namespace
