@@ -64,13 +64,13 @@ std::string_view PackageWord(std::string_view word, bool onPage) {
   return word;
 }
 
-// The next word of a name that began at start; after a sheet prefix, which
-// ends in "!", without a dot.
 // The geometry functions both languages write alike.
 bool IsPackageFunction(const VisioNames::Name* name) {
   return name && (name->id == VisioNames::kNurbs || name->id == VisioNames::kPolyline);
 }
 
+// The next word of a name that began at start; after a sheet prefix, which
+// ends in "!", without a dot.
 void AppendWord(std::string& name, size_t start, std::string_view word) {
   if (name.size() > start && name.back() != '!') name += '.';
   name += word;
@@ -82,7 +82,10 @@ bool VsFormulaProc::ToVisioFormula(int kind, std::string& formula, DGObject* obj
   m_item = object ? object->ObjToItem() : nullptr;
   m_output.clear();
   const bool turned = kind != kSameSense && kind != kNegatedLength && !formula.empty();
-  SetInput(turned ? InvertExportedY(formula, kind) : formula);
+  if (turned)
+    SetInput(InvertExportedY(formula, kind));
+  else
+    SetInput(formula);
   NextToken();
   TranslateToVisio();
   if (m_failed) {
@@ -147,11 +150,7 @@ void VsFormulaProc::TranslateNameToVisio() {
     const WordClass& wordClass = m_wordClasses.Classify(word);
     const int code = wordClass.code;
     if (code == 0 || code == FW_Unknown) {
-      if (IsPackageFunction(wordClass.packageName)) {
-        AppendWord(name, start, word);
-        continue;
-      }
-      if (!pageValueNext) return Fail();
+      if (!pageValueNext && !IsPackageFunction(wordClass.packageName)) return Fail();
       AppendWord(name, start, word);
       pageValueNext = false;
       continue;
