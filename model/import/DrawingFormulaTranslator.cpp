@@ -15,6 +15,7 @@
 #include "model/document/support/DGUnits.h"
 #include "model/formula/engine/DGVurIzu.h"
 #include "model/formula/engine/FormulaWord.h"
+#include "model/import/ForeignFormulaRules.h"
 #include "platform/core/Numbers.h"
 
 namespace {
@@ -377,21 +378,6 @@ void TranslateNumber(Scanner& scan, Run& run, std::string& out) {
     out += number + ident;
 }
 
-// Names inside a string, such as a cell a SETF writes, in canonical spelling.
-std::string NormalIdent(const std::string& body, DGItem* item) {
-  if (body.empty()) return body;
-  std::vector<std::string> parts;
-  for (size_t start = 0;;) {
-    const size_t dot = body.find('.', start);
-    parts.push_back(body.substr(start, dot == std::string::npos ? std::string::npos : dot - start));
-    if (dot == std::string::npos) break;
-    start = dot + 1;
-  }
-  std::vector<std::string> canonical;
-  DGVurIzu::NormalizeIdents(parts, canonical, item);
-  return canonical.size() == parts.size() ? Join(canonical) : body;
-}
-
 // The formula a vertical reference of the kind is written with.
 const char* KindReference(int kind) {
   switch (kind) {
@@ -404,47 +390,6 @@ const char* KindReference(int kind) {
     default:
       return "";
   }
-}
-
-// The forms R, R/2, R*n, R*-n, n*R and -n*R over a height reference, which
-// turn over without the general rule. False for any other formula.
-bool InvertSimpleForm(const std::string& formula, int kind, std::string& out) {
-  struct Reference {
-    std::string_view text;
-    std::string_view written;
-    int startKind;  // the kind for which it may start the formula, 0 for all
-  };
-  static constexpr Reference kReferences[] = {{"Parent.Height", "Parent.Height", 2},
-                                              {"Page.Height", "Page.Height", 0},
-                                              {"TxtHeight", "Text.T1.Height", 3},
-                                              {"Height", "Height", 1}};
-  const auto isNumber = [](std::string_view text, double& value) {
-    if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '.')) return false;
-    char* end = nullptr;
-    const std::string copy(text);
-    value = std::strtod(copy.c_str(), &end);
-    return end == copy.c_str() + copy.size();
-  };
-  const std::string_view f(formula);
-  for (const Reference& ref : kReferences) {
-    double n = 0;
-    if ((ref.startKind == 0 || ref.startKind == kind) && StartsWith(f, ref.text)) {
-      const std::string_view rest = f.substr(ref.text.size());
-      if (rest.empty()) return out.clear(), true;
-      if (rest == "/2") return out = formula, true;
-      if (StartsWith(rest, "*-") && isNumber(rest.substr(2), n))
-        return out = std::string(ref.written) + "*" + Number(1 + n), true;
-      if (StartsWith(rest, "*") && isNumber(rest.substr(1), n))
-        return out = std::string(ref.written) + "*" + Number(1 - n), true;
-    }
-    const size_t star = f.rfind('*');
-    if (star == std::string_view::npos || f.substr(star + 1) != ref.text) continue;
-    const std::string_view factor = f.substr(0, star);
-    if (StartsWith(factor, "-") && isNumber(factor.substr(1), n))
-      return out = std::string(ref.written) + "*" + Number(1 + n), true;
-    if (isNumber(factor, n)) return out = std::string(ref.written) + "*" + Number(1 - n), true;
-  }
-  return false;
 }
 
 }  // namespace
@@ -464,7 +409,7 @@ bool DrawingFormulaTranslator::Translate(const std::string& formula, const Conte
       out += "IFV";
       scan.Next();
     } else if (scan.Kind() == Tok::Quote) {
-      out += "\"" + NormalIdent(scan.StringBody(), context.item) + "\"";
+      out += "\"" + ForeignFormula::NormalizeDottedText(scan.StringBody(), context.item) + "\"";
       if (scan.Kind() == Tok::Quote) scan.Next();
     } else {
       out += scan.Text();
@@ -499,7 +444,7 @@ std::string DrawingFormulaTranslator::InvertYAxis(const std::string& formula, in
     return text.empty() ? std::string("GUARD(0)") : "GUARD(" + text + ")";
   };
   std::string simple;
-  if (InvertSimpleForm(inner, kind, simple)) return wrap(simple);
+  if (ForeignFormula::InvertHeightForm(inner, kind, simple)) return wrap(simple);
   static constexpr std::string_view kKeptNames[] = {"Geometry", "Controls", "LocPinY", "Connections", "EndY", "BeginY"};
   std::string general = inner;
   if (std::none_of(std::begin(kKeptNames), std::end(kKeptNames),
@@ -514,8 +459,7 @@ std::string DrawingFormulaTranslator::InvertYAxis(const std::string& formula, in
 }
 
 std::string DrawingFormulaTranslator::LogPrefix(const Context& context) {
-  if (!context.item) return {};
-  return std::string(context.master ? "Shape[Master] " : "Shape ") + context.item->GetNameU8() + " : ";
+  return context.item ? ForeignFormula::LogPrefix(*context.item, context.master) : std::string();
 }
 
 void DrawingFormulaTranslator::SeekBehaviFormula(std::string& behaviour, std::string& visibility) {

@@ -9,6 +9,7 @@
 #include "model/formula/cells/FormulaResult.h"
 #include "model/formula/engine/DGVurIzu.h"
 #include "model/formula/engine/ExpToken.h"
+#include "model/formula/engine/ExpTokenScan.h"
 
 namespace {
 
@@ -166,6 +167,8 @@ int ScanToken(const char*& cursor) {
 }
 
 }  // namespace
+
+int ScanExpToken(const char*& cursor) { return ScanToken(cursor); }
 
 int DGVurIzu::S_Get() {
   const char* buffer = S_Buffer.c_str();

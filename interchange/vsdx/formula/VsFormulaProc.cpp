@@ -1,0 +1,152 @@
+// The scanner both directions share, and their logs. Tokens are those of
+// the formula language, scanned by its own scanner one at a time.
+#include "interchange/vsdx/formula/VsFormulaProc.h"
+
+#include <algorithm>
+
+#include "model/core/DGItem.h"
+#include "model/formula/engine/DGVurIzu.h"
+#include "model/formula/engine/ExpToken.h"
+#include "model/formula/engine/ExpTokenScan.h"
+#include "model/import/ForeignFormulaRules.h"
+
+namespace {
+
+// Keywords of the formula language that the package language has as
+// ordinary names (or not at all).
+bool IsPackageName(int token) {
+  switch (token) {
+    case TokTnum:
+    case TokTstr:
+    case TokRound:
+    case TokSetexp:
+    case TokSetval:
+    case TokTrigger:
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void VsFormulaProc::SetInput(std::string_view text) {
+  m_input.assign(text);  // keeps its capacity from one formula to the next
+  m_pos = 0;
+  m_tokenStart = 0;
+  m_tokenLength = 0;
+  m_token = TokEnd;
+  m_failed = false;
+}
+
+int VsFormulaProc::Scan() {
+  const char* text = m_input.c_str();
+  while (text[m_pos] == ' ') ++m_pos;
+  m_tokenStart = m_pos;
+  if (text[m_pos] == '\0') {
+    m_tokenLength = 0;
+    return TokEnd;
+  }
+  const char* cursor = text + m_pos;
+  const int token = ScanExpToken(cursor);
+  m_pos = static_cast<size_t>(cursor - text);
+  m_tokenLength = m_pos - m_tokenStart;
+  return IsPackageName(token) ? TokIdent : token;
+}
+
+std::string_view VsFormulaProc::ScanString() {
+  const size_t close = std::min(m_input.find('"', m_pos), m_input.size());
+  const std::string_view body = std::string_view(m_input).substr(m_pos, close - m_pos);
+  m_pos = close;
+  return body;
+}
+
+void VsFormulaProc::Fail() {
+  m_failed = true;
+  m_token = TokEnd;
+}
+
+bool VsFormulaProc::CollectWords() {
+  m_words.clear();
+  AddWord(TokenText());
+  NextToken();
+  while (m_token == TokDot) {
+    NextToken();
+    if (m_token == TokNumber) return true;
+    if (m_token != TokIdent) {
+      Fail();
+      return false;
+    }
+    AddWord(TokenText());
+    NextToken();
+  }
+  return true;
+}
+
+void VsFormulaProc::SkipArgument() {
+  for (int depth = 0; m_token != TokEnd; NextToken()) {
+    if (m_token == TokQuote) {
+      ScanString();
+      NextToken();
+      continue;
+    }
+    if ((m_token == TokClose || m_token == TokComma) && depth == 0) return;
+    if (m_token == TokOpen) ++depth;
+    if (m_token == TokClose) --depth;
+  }
+}
+
+bool VsFormulaProc::IsWholeCall(std::string_view formula, int token, std::string& inner) {
+  SetInput(formula);
+  NextToken();
+  if (m_token != token) return false;
+  NextToken();
+  if (m_token != TokOpen) return false;
+  const size_t open = m_pos;
+  NextToken();
+  for (int depth = 0; m_token != TokEnd; NextToken()) {
+    if (m_token == TokQuote) {
+      ScanString();
+      NextToken();
+    } else if (m_token == TokOpen) {
+      ++depth;
+    } else if (m_token == TokClose && depth-- == 0) {
+      const size_t close = m_tokenStart;
+      NextToken();
+      if (m_token != TokEnd) return false;
+      inner.assign(formula.substr(open, close - open));
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string VsFormulaProc::Compact(std::string_view formula) {
+  std::string compact;
+  SetInput(formula);
+  for (NextToken(); m_token != TokEnd; NextToken()) {
+    if (m_token != TokQuote) {
+      compact.append(m_input, m_tokenStart, m_tokenLength);
+      continue;
+    }
+    const std::string_view body = ScanString();
+    compact.append("\"").append(body);
+    NextToken();
+    if (m_token == TokQuote) compact += '"';
+  }
+  return compact;
+}
+
+void VsFormulaProc::LogFailure(const std::string& formula) {
+  if (!m_item) {
+    m_failLog.emplace_back("Unknow Error!");
+    return;
+  }
+  m_failLog.push_back(ForeignFormula::LogPrefix(*m_item, m_readingMaster) + std::to_string(m_item->GetID()) + " : " +
+                      formula);
+}
+
+const DGItem* VsFormulaProc::GroupParent(const DGItem& item) {
+  const DGObject* parent = item.GetParent();
+  if (!parent || parent->ObjToLayer() || parent->ObjToPage()) return nullptr;
+  return parent->ObjToItem();
+}
