@@ -24,6 +24,7 @@
 
 class CPageTabCtrl;
 class DGRuler;
+class DGColor;
 class DGConnectLine;
 class DGDocument;
 class DGImage;
@@ -661,6 +662,21 @@ class CEditorView : public wxWindow, public DGView {
   void OnFillCommand(wxCommandEvent& event);
   void OnNoLine(wxCommandEvent& event);
   void OnLineWeight(wxCommandEvent& event);
+  // The fill colour button and the gradient, texture and hatch galleries.
+  void OnFillGallery(wxCommandEvent& event);
+  void ApplyFillColor(const DGColor& color);
+  // The line colour button and the line gradient gallery.
+  void OnLineGallery(wxCommandEvent& event);
+  void OnLineDash(wxCommandEvent& event);
+  void OnLineArrows(wxCommandEvent& event);
+  void OnUpdateLineArrows(wxUpdateUIEvent& event);
+  // The preset shadows and the shadow colour button.
+  void OnShadowGallery(wxCommandEvent& event);
+  DGColor PaletteColor(long colorRef) const;
+
+  // --- quick styles (CEditorViewQuickStyles.cpp) ---
+  void BindQuickStyleCommands();
+  void OnQuickStyle(wxCommandEvent& event);
 
   // --- shape tools (CEditorViewShapeTools.cpp) ---
   void BindShapeToolCommands();

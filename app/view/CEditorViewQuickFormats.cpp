@@ -1,15 +1,30 @@
 // The quick formats of the selected shapes: the shadow moved by two pixels
 // or switched on and off, no line, the line weights of the weight gallery,
-// a solid fill and no fill. Each is one undo step that keeps the items'
-// formats from before; without a selection they do nothing.
+// a solid fill and no fill; the colour buttons and the galleries of fill,
+// line, dash, arrows and shadow. Each is one undo step that keeps the
+// items' formats from before; without a selection, or with no gallery item
+// chosen, they do nothing.
+#include <algorithm>
 #include <array>
+#include <filesystem>
+#include <vector>
 
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
 #include "model/core/DGItem.h"
 #include "model/core/FormatCodes.h"
+#include "model/document/DGDocument.h"
+#include "model/document/support/Dash.h"
+#include "model/formula/sheet/DGMiscSheet.h"
+#include "model/render/ThemeColor.h"
+#include "model/render/gallery/GalleryPaints.h"
+#include "model/render/gallery/HatchStrip.h"
+#include "model/render/gallery/TextureStrip.h"
+#include "model/tools/DGOpeAssist.h"
 #include "model/undo/ShapeFormatAction.h"
 #include "model/undo/StepNames.h"
+#include "platform/core/Folders.h"
+#include "platform/core/Paths.h"
 
 namespace {
 
@@ -24,6 +39,28 @@ constexpr unsigned kShadowModeCode = 11;
 constexpr unsigned kLinePaintCode = 110;
 constexpr unsigned kLineWeightCode = 101;
 constexpr unsigned kSolidFillCode = 251;
+constexpr unsigned kShadowColorCode = 12;
+constexpr unsigned kLineDashCode = 102;
+constexpr unsigned kArrowsCode = 109;
+// A colour keeps the tints of a paint that follows one theme colour.
+constexpr unsigned kLineColorCode = 111;
+constexpr unsigned kFillColorCode = 201;
+// The miscellaneous flag of border and title shapes, whose line takes the
+// colour given to their fill.
+constexpr unsigned kLineFollowsFill = 0x4000;
+// The step kind that records the items whole, named by its caller.
+constexpr int kWholeItemsStep = 78;
+// The texture gallery's pictures, in the program's folder.
+constexpr const char* kTextureFolder = "Texture";
+constexpr int kOpaqueTexture = 255;
+constexpr int kNoTextureIndex = -1;
+
+// A solid paint keeps its opacity when it takes another colour; any other
+// paint becomes opaque.
+DGColor WithKeptOpacity(DGColor color, const Paint& replaced) {
+  color.SetAlpha(replaced.GetType() == Paint::ePaintSolid ? replaced.GetColorAt(0).GetAlpha() : 255);
+  return color;
+}
 // How far a shadow command moves the shadow, in drawing pixels.
 constexpr float kShadowStep = 2;
 // The weight gallery's items, in points.
@@ -37,8 +74,15 @@ void CEditorView::BindQuickFormatCommands() {
   Bind(wxEVT_MENU, &CEditorView::OnFillCommand, this, kSolidFill, kNoFill);
   Bind(wxEVT_MENU, &CEditorView::OnNoLine, this, kNoLine);
   Bind(wxEVT_MENU, &CEditorView::OnLineWeight, this, kLineWeightGallery);
-  for (const auto& [first, last] :
-       {std::pair{kShadowUp, kShadowDown}, std::pair{kSolidFill, kNoFill}, std::pair{kNoLine, kNoLine}})
+  for (const int id : {kFillColorButton, kFillGradientGallery, kTextureGallery, kHatchGallery})
+    Bind(wxEVT_MENU, &CEditorView::OnFillGallery, this, id);
+  for (const int id : {kLineColorButton, kLineGradientGallery}) Bind(wxEVT_MENU, &CEditorView::OnLineGallery, this, id);
+  Bind(wxEVT_MENU, &CEditorView::OnLineDash, this, kLineDashGallery);
+  Bind(wxEVT_MENU, &CEditorView::OnLineArrows, this, kArrowGallery);
+  Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateLineArrows, this, kArrowGallery);
+  Bind(wxEVT_MENU, &CEditorView::OnShadowGallery, this, kPresetShadowGallery, kShadowColorButton);
+  for (const auto& [first, last] : {std::pair{kShadowUp, kShadowColorButton}, std::pair{kFillColorButton, kNoFill},
+                                    std::pair{kLineColorButton, kNoLine}})
     Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateNeedsSelection, this, first, last);
 }
 
@@ -108,4 +152,139 @@ void CEditorView::OnLineWeight(wxCommandEvent& event) {
   ShapeFormat format = item->GetFormat();
   format.m_line.m_weight = kLineWeights[static_cast<size_t>(chosen)];
   ApplyQuickFormat(format, kLineWeightCode, kLineStepName);
+}
+
+// The colour a button sends, opaque; from a palette of theme colours it
+// becomes the theme's cell it matches, so that it follows later theme
+// changes.
+DGColor CEditorView::PaletteColor(long colorRef) const {
+  DGColor picked;
+  picked.FromColorRef(static_cast<unsigned long>(colorRef));
+  picked.SetAlpha(255);
+  m_pEditorDoc->GetTheme().GetThemeColor().UpdateColorTint(picked, picked.ToColor());
+  return picked;
+}
+
+void CEditorView::OnFillGallery(wxCommandEvent& event) {
+  DGItem* item = GetActiveObj();
+  const int chosen = event.GetInt();
+  if (!item || !m_pEditorDoc || chosen < 0) return;
+  ShapeFormat format = item->GetFormat();
+  Paint& fill = format.m_fill;
+  switch (event.GetId()) {
+    case CommandIds::kFillColorButton:
+      return ApplyFillColor(WithKeptOpacity(PaletteColor(chosen), fill));
+    case CommandIds::kFillGradientGallery: {
+      const auto gradient = gallery::GradientGalleryPaint(fill, &m_pEditorDoc->GetTheme().GetThemeColor(), chosen);
+      if (!gradient) return;
+      fill = *gradient;
+      break;
+    }
+    case CommandIds::kTextureGallery: {
+      const std::filesystem::path folder = Platform::ProgramFolder() / kTextureFolder;
+      const std::vector<std::wstring> names = gallery::ListTextureFiles(folder);
+      if (static_cast<size_t>(chosen) >= names.size()) return;
+      fill.SetTexture(Platform::WideFromPath(folder / Platform::PathFromWide(names[static_cast<size_t>(chosen)])),
+                      kOpaqueTexture, kNoTextureIndex);
+      break;
+    }
+    default: {
+      // The hatch in the fill's colour, as the gallery shows it.
+      if (chosen >= gallery::kHatchCells) return;
+      const Gdiplus::Color fore = fill.GetColorAt(0).ToColor();
+      fill.SetHatch(chosen, DGColor(fore), DGColor(gallery::HatchBackground(fore)));
+      break;
+    }
+  }
+  ApplyQuickFormat(format, FormatCodes::kFill, kFillStepName);
+}
+
+// Border and title shapes take the colour on their line as well; their
+// step keeps the items whole, since fill and line change on some of them
+// and the fill alone on the others.
+void CEditorView::ApplyFillColor(const DGColor& color) {
+  DGItem* item = GetActiveObj();
+  std::vector<DGItem*> items;
+  item->GetObjectVector(items);
+  const auto followsFill = [](DGItem* each) { return each->GetMiscSheet().IsMiscFlag(kLineFollowsFill); };
+  ShapeFormat format = item->GetFormat();
+  format.m_fill.SetSolidColorForce(color);
+  if (!followsFill(item) && std::none_of(items.begin(), items.end(), followsFill))
+    return ApplyQuickFormat(format, kFillColorCode, kFillStepName);
+  format.m_line.m_paint.SetSolidColorForce(color);
+  Gdiplus::RectF dirty = PaintedOutline(items);
+  DGOpeAssist::AddAction(item, kWholeItemsStep, StepNames::Load(kFillStepName));
+  for (DGItem* each : items) {
+    each->SetFillFormat(format.m_fill, kFillColorCode);
+    if (followsFill(each)) each->SetLineFormat(format.m_line, kLineColorCode);
+  }
+  Gdiplus::RectF::Union(dirty, dirty, PaintedOutline(items));
+  ViewInvalidateShapes(dirty, true, true, false);
+}
+
+void CEditorView::OnLineGallery(wxCommandEvent& event) {
+  DGItem* item = GetActiveObj();
+  const int chosen = event.GetInt();
+  if (!item || !m_pEditorDoc || chosen < 0) return;
+  ShapeFormat format = item->GetFormat();
+  Paint& paint = format.m_line.m_paint;
+  if (event.GetId() == CommandIds::kLineColorButton) {
+    paint.SetSolidColorForce(WithKeptOpacity(PaletteColor(chosen), paint));
+    return ApplyQuickFormat(format, kLineColorCode, kLineStepName);
+  }
+  const auto gradient = gallery::GradientGalleryPaint(paint, &m_pEditorDoc->GetTheme().GetThemeColor(), chosen);
+  if (!gradient) return;
+  paint = *gradient;
+  ApplyQuickFormat(format, kLinePaintCode, kLineStepName);
+}
+
+// The gallery's item n shows the dash style n + 1.
+void CEditorView::OnLineDash(wxCommandEvent& event) {
+  DGItem* item = GetActiveObj();
+  const int chosen = event.GetInt();
+  if (!item || chosen < 0 || chosen >= Dash::kLastID) return;
+  ShapeFormat format = item->GetFormat();
+  format.m_line.m_dash.SetID(chosen + 1);
+  ApplyQuickFormat(format, kLineDashCode, kLineStepName);
+}
+
+void CEditorView::OnLineArrows(wxCommandEvent& event) {
+  DGItem* item = GetActiveObj();
+  const auto pair = gallery::ArrowGalleryPair(event.GetInt());
+  if (!item || !pair) return;
+  ShapeFormat format = item->GetFormat();
+  format.m_line.m_beginMarker.SetID(pair->begin);
+  format.m_line.m_endMarker.SetID(pair->end);
+  ApplyQuickFormat(format, kArrowsCode, kLineStepName);
+}
+
+// Arrows belong to shapes with geometry, tables and selections of several;
+// without a selection the gallery stays open to browse.
+void CEditorView::OnUpdateLineArrows(wxUpdateUIEvent& event) {
+  const DGItem* item = GetActiveObj();
+  event.Enable(!item || (item->GetObjectType() & eObjShapeBit) != 0 || item->ObjToMultiSel() || item->ObjToTable());
+}
+
+void CEditorView::OnShadowGallery(wxCommandEvent& event) {
+  DGItem* item = GetActiveObj();
+  const int chosen = event.GetInt();
+  if (!item || !m_pEditorDoc || chosen < 0) return;
+  ShapeFormat format = item->GetFormat();
+  EffectFormat& shadow = format.m_effect;
+  const ThemeColor& scheme = m_pEditorDoc->GetTheme().GetThemeColor();
+  if (event.GetId() == CommandIds::kShadowColorButton) {
+    DGColor picked = PaletteColor(chosen);
+    picked.SetAlpha(shadow.GetColor().GetAlpha());
+    shadow.SetColor(picked);
+    return ApplyQuickFormat(format, kShadowColorCode, kShadowStepName);
+  }
+  if (chosen >= Shadow::kPresetCount) return;
+  // A shape without shadow gets the theme's shadow colour with the preset.
+  if (shadow.GetMode() == Shadow::kNone) {
+    DGColor themeShadow(shadow.GetColor().ToColor(), 0, ThemeColor::kShadowIndex);
+    scheme.ReplaceColor(themeShadow);
+    shadow.SetColor(themeShadow);
+  }
+  shadow.SetPreShadow(chosen);
+  ApplyQuickFormat(format, FormatCodes::kEffect, kShadowStepName);
 }
