@@ -687,6 +687,10 @@ class CEditorView : public wxWindow, public DGView {
   // spawned on its outline, as one undo step.
   void OnAddTextBlock(wxCommandEvent& event);
   void OnAddConnectionPoints(wxCommandEvent& event);
+  // A text bound to a new control handle of the selected shape, or every
+  // connection point of the selected shapes deleted, as one undo step.
+  void OnBindTextToControl(wxCommandEvent& event);
+  void OnDeleteConnectionPoints(wxCommandEvent& event);
 
   // --- symbols (CEditorViewSymbols.cpp) ---
   void BindSymbolCommands();
