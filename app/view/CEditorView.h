@@ -399,6 +399,7 @@ class CEditorView : public wxWindow, public DGView {
   void OnEditPaste(wxCommandEvent& event);
   // Asks which of the clipboard's formats to paste and pastes that one.
   void OnEditPasteSpecial(wxCommandEvent& event);
+  void OnEditPasteHere(wxCommandEvent& event);
   // Copies the selection and pastes it in one go.
   void OnEditDuplicate(wxCommandEvent& event);
   void OnEditDelete(wxCommandEvent& event);
@@ -767,6 +768,9 @@ class CEditorView : public wxWindow, public DGView {
   ImageFormat m_pictureFormat;
   // The ID of the shape the last page menu offered to release; 0 for none.
   unsigned long m_selectLockedUnderMenu = 0;
+  // Where the last right-button release was, in client pixels: paste here
+  // places what it pastes there.
+  Gdiplus::Point m_lastRightClick;
   // A press inside the editor selects while the pointer moves.
   bool m_bEditorDrag = false;
   // The user's zoom and the scroll point before editing zoomed the page.
