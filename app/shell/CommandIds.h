@@ -288,6 +288,11 @@ constexpr int kLineDashGallery = 30744;
 // was opened last.
 constexpr int kPresetShadowGallery = 30125;
 constexpr int kShadowColorButton = 30126;
+// The same colours picked in the colour dialog, a texture from a file.
+constexpr int kShadowColorDialog = 30127;
+constexpr int kTextureFile = 30138;
+constexpr int kFillColorDialog = 30139;
+constexpr int kLineColorDialog = 30738;
 constexpr int kFillGradientGallery = 30131;
 constexpr int kTextureGallery = 30134;
 constexpr int kHatchGallery = 30135;

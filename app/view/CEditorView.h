@@ -673,7 +673,8 @@ class CEditorView : public wxWindow, public DGView {
   void OnUpdateLineArrows(wxUpdateUIEvent& event);
   // The preset shadows and the shadow colour button.
   void OnShadowGallery(wxCommandEvent& event);
-  DGColor PaletteColor(long colorRef) const;
+  DGColor PickedColor(long colorRef, bool themePalette) const;
+  std::optional<long> AskColor(const DGColor& start);
 
   // --- quick styles (CEditorViewQuickStyles.cpp) ---
   void BindQuickStyleCommands();

@@ -7,9 +7,17 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <vector>
 
+#include <wx/colordlg.h>
+#include <wx/filedlg.h>
+
+#include "app/shell/CLanguageLibrary.h"
+
 #include "app/shell/CommandIds.h"
+#include "app/shell/ResourceIds.h"
 #include "app/view/CEditorView.h"
 #include "model/core/DGItem.h"
 #include "model/core/FormatCodes.h"
@@ -74,14 +82,16 @@ void CEditorView::BindQuickFormatCommands() {
   Bind(wxEVT_MENU, &CEditorView::OnFillCommand, this, kSolidFill, kNoFill);
   Bind(wxEVT_MENU, &CEditorView::OnNoLine, this, kNoLine);
   Bind(wxEVT_MENU, &CEditorView::OnLineWeight, this, kLineWeightGallery);
-  for (const int id : {kFillColorButton, kFillGradientGallery, kTextureGallery, kHatchGallery})
+  for (const int id :
+       {kFillColorButton, kFillGradientGallery, kTextureGallery, kHatchGallery, kFillColorDialog, kTextureFile})
     Bind(wxEVT_MENU, &CEditorView::OnFillGallery, this, id);
-  for (const int id : {kLineColorButton, kLineGradientGallery}) Bind(wxEVT_MENU, &CEditorView::OnLineGallery, this, id);
+  for (const int id : {kLineColorButton, kLineGradientGallery, kLineColorDialog})
+    Bind(wxEVT_MENU, &CEditorView::OnLineGallery, this, id);
   Bind(wxEVT_MENU, &CEditorView::OnLineDash, this, kLineDashGallery);
   Bind(wxEVT_MENU, &CEditorView::OnLineArrows, this, kArrowGallery);
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateLineArrows, this, kArrowGallery);
-  Bind(wxEVT_MENU, &CEditorView::OnShadowGallery, this, kPresetShadowGallery, kShadowColorButton);
-  for (const auto& [first, last] : {std::pair{kShadowUp, kShadowColorButton}, std::pair{kFillColorButton, kNoFill},
+  Bind(wxEVT_MENU, &CEditorView::OnShadowGallery, this, kPresetShadowGallery, kShadowColorDialog);
+  for (const auto& [first, last] : {std::pair{kShadowUp, kShadowColorDialog}, std::pair{kFillColorButton, kNoFill},
                                     std::pair{kLineColorButton, kNoLine}})
     Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateNeedsSelection, this, first, last);
 }
@@ -154,15 +164,24 @@ void CEditorView::OnLineWeight(wxCommandEvent& event) {
   ApplyQuickFormat(format, kLineWeightCode, kLineStepName);
 }
 
-// The colour a button sends, opaque; from a palette of theme colours it
-// becomes the theme's cell it matches, so that it follows later theme
-// changes.
-DGColor CEditorView::PaletteColor(long colorRef) const {
+// The colour picked, opaque; from a palette of theme colours it becomes
+// the theme's cell it matches, so that it follows later theme changes.
+DGColor CEditorView::PickedColor(long colorRef, bool themePalette) const {
   DGColor picked;
   picked.FromColorRef(static_cast<unsigned long>(colorRef));
   picked.SetAlpha(255);
-  m_pEditorDoc->GetTheme().GetThemeColor().UpdateColorTint(picked, picked.ToColor());
+  if (themePalette) m_pEditorDoc->GetTheme().GetThemeColor().UpdateColorTint(picked, picked.ToColor());
   return picked;
+}
+
+// The colour dialog opened on the colour; what it gives as 0x00BBGGRR, none
+// when cancelled.
+std::optional<long> CEditorView::AskColor(const DGColor& start) {
+  wxColourData data;
+  data.SetColour(wxColour(start.GetR(), start.GetG(), start.GetB()));
+  wxColourDialog dialog(this, &data);
+  if (dialog.ShowModal() != wxID_OK) return std::nullopt;
+  return static_cast<long>(dialog.GetColourData().GetColour().GetRGB());
 }
 
 void CEditorView::OnFillGallery(wxCommandEvent& event) {
@@ -173,7 +192,22 @@ void CEditorView::OnFillGallery(wxCommandEvent& event) {
   Paint& fill = format.m_fill;
   switch (event.GetId()) {
     case CommandIds::kFillColorButton:
-      return ApplyFillColor(WithKeptOpacity(PaletteColor(chosen), fill));
+      return ApplyFillColor(WithKeptOpacity(PickedColor(chosen, true), fill));
+    case CommandIds::kFillColorDialog:
+      if (ActiveClipFrame()) return;
+      if (const auto asked = AskColor(fill.GetColorAt(0)))
+        ApplyFillColor(WithKeptOpacity(PickedColor(*asked, false), fill));
+      return;
+    case CommandIds::kTextureFile: {
+      wxFileDialog dialog(this, wxEmptyString, wxEmptyString, wxEmptyString, LoadResString(ResourceIds::kPictureFilter),
+                          wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+      if (dialog.ShowModal() != wxID_OK) return;
+      const std::unique_ptr<Gdiplus::Bitmap> picture = LoadPictureOrTell(dialog.GetPath().ToStdWstring());
+      if (!picture) return;
+      fill.SetTexture(L"", kOpaqueTexture, kNoTextureIndex);
+      fill.SetTextureBitmap(picture.get());
+      break;
+    }
     case CommandIds::kFillGradientGallery: {
       const auto gradient = gallery::GradientGalleryPaint(fill, &m_pEditorDoc->GetTheme().GetThemeColor(), chosen);
       if (!gradient) return;
@@ -229,7 +263,13 @@ void CEditorView::OnLineGallery(wxCommandEvent& event) {
   ShapeFormat format = item->GetFormat();
   Paint& paint = format.m_line.m_paint;
   if (event.GetId() == CommandIds::kLineColorButton) {
-    paint.SetSolidColorForce(WithKeptOpacity(PaletteColor(chosen), paint));
+    paint.SetSolidColorForce(WithKeptOpacity(PickedColor(chosen, true), paint));
+    return ApplyQuickFormat(format, kLineColorCode, kLineStepName);
+  }
+  if (event.GetId() == CommandIds::kLineColorDialog) {
+    const auto asked = ActiveClipFrame() ? std::nullopt : AskColor(paint.GetColorAt(0));
+    if (!asked) return;
+    paint.SetSolidColorForce(WithKeptOpacity(PickedColor(*asked, false), paint));
     return ApplyQuickFormat(format, kLineColorCode, kLineStepName);
   }
   const auto gradient = gallery::GradientGalleryPaint(paint, &m_pEditorDoc->GetTheme().GetThemeColor(), chosen);
@@ -272,8 +312,10 @@ void CEditorView::OnShadowGallery(wxCommandEvent& event) {
   ShapeFormat format = item->GetFormat();
   EffectFormat& shadow = format.m_effect;
   const ThemeColor& scheme = m_pEditorDoc->GetTheme().GetThemeColor();
-  if (event.GetId() == CommandIds::kShadowColorButton) {
-    DGColor picked = PaletteColor(chosen);
+  if (event.GetId() != CommandIds::kPresetShadowGallery) {
+    const auto asked = event.GetId() == CommandIds::kShadowColorButton ? chosen : AskColor(DGColor(0xFF, 0, 0, 0));
+    if (!asked) return;
+    DGColor picked = PickedColor(*asked, true);
     picked.SetAlpha(shadow.GetColor().GetAlpha());
     shadow.SetColor(picked);
     return ApplyQuickFormat(format, kShadowColorCode, kShadowStepName);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
+#include "app/view/tests/PictureFileAnswer.h"
 #include "app/view/tests/ShownViewFixture.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
@@ -280,6 +282,46 @@ TEST_F(QuickFormatsTest, ATextureItemFillsWithThatPicture) {
   fill.GetTextureBitmap()->GetPixel(0, 0, &pixel);
   EXPECT_EQ(pixel.GetValue(), 0xFF0000FFu) << "b.png";
   EXPECT_EQ(Actions().GetUndoDepth(), 1) << "no third picture";
+}
+
+// The colour dialogs start from the current colour (the shadow's from
+// black) and give a plain colour; a cancelled dialog changes nothing.
+TEST_F(QuickFormatsTest, TheColourDialogsApplyWhatTheyGiveAndNothingWhenCancelled) {
+  PictureFileAnswer answers;
+  first->GetLineFormat().m_paint.SetSolidColor(DGColor(Gdiplus::Color(0xFF336699)));
+  first->GetEffectFormat().SetColor(DGColor(Gdiplus::Color(0x80FFFFFF)));
+  Select({first});
+  for (const int command : {CommandIds::kFillColorDialog, CommandIds::kLineColorDialog, CommandIds::kShadowColorDialog})
+    Run(command);
+  EXPECT_EQ(answers.colourDialogs, 3);
+  EXPECT_EQ(Actions().GetUndoDepth(), 0);
+  answers.colourAnswer = wxID_OK;
+  for (const int command : {CommandIds::kFillColorDialog, CommandIds::kLineColorDialog, CommandIds::kShadowColorDialog})
+    Run(command);
+  EXPECT_EQ(Actions().GetUndoDepth(), 3);
+  const ShapeFormat& format = first->GetFormat();
+  EXPECT_EQ(format.m_fill.GetColorAt(0).ToColor().GetValue(), 0xFF80C0FFu);
+  EXPECT_EQ(format.m_line.m_paint.GetColorAt(0).ToColor().GetValue(), 0xFF336699u);
+  EXPECT_EQ(format.m_line.m_paint.GetColorAt(0).ColorIndex(), 0) << "a plain colour";
+  EXPECT_EQ(format.m_effect.GetColor().ToColor().GetValue(), 0x80000000u) << "black, the shadow's opacity kept";
+}
+
+// A texture from a file fills the shape with its picture; a file that is no
+// picture is told and changes nothing.
+TEST_F(QuickFormatsTest, ATextureFileFillsWithItsPictureOrIsRefused) {
+  PictureFileAnswer answers;
+  TestFolder folder;
+  Select({first});
+  answers.path = (folder.Path() / "notes.png").string();
+  std::ofstream(answers.path.ToStdString()) << "not a picture";
+  Run(CommandIds::kTextureFile);
+  EXPECT_EQ(answers.messages.size(), 1u);
+  EXPECT_EQ(Actions().GetUndoDepth(), 0);
+  answers.path = WritePng(folder, "grain.png", 8, 8);
+  Run(CommandIds::kTextureFile);
+  EXPECT_EQ(first->GetFormat().m_fill.GetType(), Paint::ePaintTexture);
+  EXPECT_NE(first->GetFormat().m_fill.GetTextureBitmap(), nullptr);
+  EXPECT_EQ(Actions().GetUndoDepth(), 1);
 }
 
 // Arrows belong to shapes with geometry and to selections; with nothing
