@@ -300,6 +300,10 @@ constexpr int kLineGradientGallery = 30736;
 constexpr int kArrowGallery = 30746;
 constexpr int kQuickStyleGallery = 30160;
 constexpr int kApplyQuickStyle = 534;
+// The quick style (the event integer) that new shapes of the document take,
+// and the theme gallery's item (the event integer) that new documents take.
+constexpr int kSetDefaultQuickStyle = 535;
+constexpr int kSetDefaultTheme = 539;
 // A text bound to a new control handle of the selected shape; all its
 // connection points deleted.
 constexpr int kBindTextToControl = 30261;

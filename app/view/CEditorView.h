@@ -679,6 +679,8 @@ class CEditorView : public wxWindow, public DGView {
   // --- quick styles (CEditorViewQuickStyles.cpp) ---
   void BindQuickStyleCommands();
   void OnQuickStyle(wxCommandEvent& event);
+  void OnSetDefaultQuickStyle(wxCommandEvent& event);
+  void OnSetDefaultTheme(wxCommandEvent& event);
 
   // --- shape tools (CEditorViewShapeTools.cpp) ---
   void BindShapeToolCommands();

@@ -17,6 +17,7 @@
 #include "app/view/tests/ShownViewFixture.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
+#include "model/document/settings/Config.h"
 #include "model/geometry/DGRect.h"
 #include "model/render/EffectFormat.h"
 #include "model/render/TextFormat.h"
@@ -322,6 +323,26 @@ TEST_F(QuickFormatsTest, ATextureFileFillsWithItsPictureOrIsRefused) {
   EXPECT_EQ(first->GetFormat().m_fill.GetType(), Paint::ePaintTexture);
   EXPECT_NE(first->GetFormat().m_fill.GetTextureBitmap(), nullptr);
   EXPECT_EQ(Actions().GetUndoDepth(), 1);
+}
+
+// The default quick style is a document setting undone with the others;
+// the default theme counts the theme gallery's items after the document's
+// own. Items outside change nothing.
+TEST_F(QuickFormatsTest, TheDefaultQuickStyleIsAStepAndTheDefaultThemeASetting) {
+  const int defaultTheme = GetGlobalConfig().DefaultTheme;
+  const int style = document.GetDocConfig().DefaultQuickFmt;
+  for (const int outside : {-1, 49}) Run(CommandIds::kSetDefaultQuickStyle, outside);
+  EXPECT_EQ(Actions().GetUndoDepth(), 0);
+  Run(CommandIds::kSetDefaultQuickStyle, 9);
+  EXPECT_EQ(document.GetDocConfig().DefaultQuickFmt, 9);
+  ASSERT_EQ(Actions().GetUndoDepth(), 1);
+  Actions().Undo(1);
+  EXPECT_EQ(document.GetDocConfig().DefaultQuickFmt, style);
+  Run(CommandIds::kSetDefaultTheme, 0);
+  EXPECT_EQ(GetGlobalConfig().DefaultTheme, defaultTheme) << "the document's own theme";
+  Run(CommandIds::kSetDefaultTheme, 4);
+  EXPECT_EQ(GetGlobalConfig().DefaultTheme, 3);
+  GetGlobalConfig().DefaultTheme = defaultTheme;
 }
 
 // Arrows belong to shapes with geometry and to selections; with nothing
