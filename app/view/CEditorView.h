@@ -25,6 +25,7 @@
 class CPageTabCtrl;
 class DGRuler;
 class DGColor;
+class Paint;
 class DGConnectLine;
 class DGDocument;
 class DGImage;
@@ -675,6 +676,7 @@ class CEditorView : public wxWindow, public DGView {
   void OnShadowGallery(wxCommandEvent& event);
   DGColor PickedColor(long colorRef, bool themePalette) const;
   std::optional<long> AskColor(const DGColor& start);
+  bool AskTexture(Paint& fill);
 
   // --- quick styles (CEditorViewQuickStyles.cpp) ---
   void BindQuickStyleCommands();

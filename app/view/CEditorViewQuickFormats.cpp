@@ -15,7 +15,6 @@
 #include <wx/filedlg.h>
 
 #include "app/shell/CLanguageLibrary.h"
-
 #include "app/shell/CommandIds.h"
 #include "app/shell/ResourceIds.h"
 #include "app/view/CEditorView.h"
@@ -62,6 +61,10 @@ constexpr int kWholeItemsStep = 78;
 constexpr const char* kTextureFolder = "Texture";
 constexpr int kOpaqueTexture = 255;
 constexpr int kNoTextureIndex = -1;
+// How far a shadow command moves the shadow, in drawing pixels.
+constexpr float kShadowStep = 2;
+// The weight gallery's items, in points.
+constexpr std::array<float, 9> kLineWeights = {0.25f, 0.75f, 1, 1.5f, 2, 3, 4, 5, 6};
 
 // A solid paint keeps its opacity when it takes another colour; any other
 // paint becomes opaque.
@@ -69,10 +72,26 @@ DGColor WithKeptOpacity(DGColor color, const Paint& replaced) {
   color.SetAlpha(replaced.GetType() == Paint::ePaintSolid ? replaced.GetColorAt(0).GetAlpha() : 255);
   return color;
 }
-// How far a shadow command moves the shadow, in drawing pixels.
-constexpr float kShadowStep = 2;
-// The weight gallery's items, in points.
-constexpr std::array<float, 9> kLineWeights = {0.25f, 0.75f, 1, 1.5f, 2, 3, 4, 5, 6};
+
+// The texture gallery's item: the picture of that place in the program's
+// texture folder. False when there is none.
+bool TakeGalleryTexture(Paint& fill, int item) {
+  const std::filesystem::path folder = Platform::ProgramFolder() / kTextureFolder;
+  const std::vector<std::wstring> names = gallery::ListTextureFiles(folder);
+  if (item < 0 || static_cast<size_t>(item) >= names.size()) return false;
+  fill.SetTexture(Platform::WideFromPath(folder / Platform::PathFromWide(names[static_cast<size_t>(item)])),
+                  kOpaqueTexture, kNoTextureIndex);
+  return true;
+}
+
+// The hatch in the fill's colour, on the background the gallery shows it
+// on. False for a style the gallery does not have.
+bool TakeGalleryHatch(Paint& fill, int style) {
+  if (style < 0 || style >= gallery::kHatchCells) return false;
+  const Gdiplus::Color fore = fill.GetColorAt(0).ToColor();
+  fill.SetHatch(style, DGColor(fore), DGColor(gallery::HatchBackground(fore)));
+  return true;
+}
 
 }  // namespace
 
@@ -198,39 +217,36 @@ void CEditorView::OnFillGallery(wxCommandEvent& event) {
       if (const auto asked = AskColor(fill.GetColorAt(0)))
         ApplyFillColor(WithKeptOpacity(PickedColor(*asked, false), fill));
       return;
-    case CommandIds::kTextureFile: {
-      wxFileDialog dialog(this, wxEmptyString, wxEmptyString, wxEmptyString, LoadResString(ResourceIds::kPictureFilter),
-                          wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-      if (dialog.ShowModal() != wxID_OK) return;
-      const std::unique_ptr<Gdiplus::Bitmap> picture = LoadPictureOrTell(dialog.GetPath().ToStdWstring());
-      if (!picture) return;
-      fill.SetTexture(L"", kOpaqueTexture, kNoTextureIndex);
-      fill.SetTextureBitmap(picture.get());
+    case CommandIds::kTextureFile:
+      if (!AskTexture(fill)) return;
       break;
-    }
     case CommandIds::kFillGradientGallery: {
       const auto gradient = gallery::GradientGalleryPaint(fill, &m_pEditorDoc->GetTheme().GetThemeColor(), chosen);
       if (!gradient) return;
       fill = *gradient;
       break;
     }
-    case CommandIds::kTextureGallery: {
-      const std::filesystem::path folder = Platform::ProgramFolder() / kTextureFolder;
-      const std::vector<std::wstring> names = gallery::ListTextureFiles(folder);
-      if (static_cast<size_t>(chosen) >= names.size()) return;
-      fill.SetTexture(Platform::WideFromPath(folder / Platform::PathFromWide(names[static_cast<size_t>(chosen)])),
-                      kOpaqueTexture, kNoTextureIndex);
+    case CommandIds::kTextureGallery:
+      if (!TakeGalleryTexture(fill, chosen)) return;
       break;
-    }
-    default: {
-      // The hatch in the fill's colour, as the gallery shows it.
-      if (chosen >= gallery::kHatchCells) return;
-      const Gdiplus::Color fore = fill.GetColorAt(0).ToColor();
-      fill.SetHatch(chosen, DGColor(fore), DGColor(gallery::HatchBackground(fore)));
+    default:
+      if (!TakeGalleryHatch(fill, chosen)) return;
       break;
-    }
   }
   ApplyQuickFormat(format, FormatCodes::kFill, kFillStepName);
+}
+
+// A picture file the user picks as the fill's texture; false when cancelled
+// or, told to the user, when the file is no picture.
+bool CEditorView::AskTexture(Paint& fill) {
+  wxFileDialog dialog(this, wxEmptyString, wxEmptyString, wxEmptyString, LoadResString(ResourceIds::kPictureFilter),
+                      wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+  if (dialog.ShowModal() != wxID_OK) return false;
+  const std::unique_ptr<Gdiplus::Bitmap> picture = LoadPictureOrTell(dialog.GetPath().ToStdWstring());
+  if (!picture) return false;
+  fill.SetTexture(L"", kOpaqueTexture, kNoTextureIndex);
+  fill.SetTextureBitmap(picture.get());
+  return true;
 }
 
 // Border and title shapes take the colour on their line as well; their
@@ -243,7 +259,7 @@ void CEditorView::ApplyFillColor(const DGColor& color) {
   const auto followsFill = [](DGItem* each) { return each->GetMiscSheet().IsMiscFlag(kLineFollowsFill); };
   ShapeFormat format = item->GetFormat();
   format.m_fill.SetSolidColorForce(color);
-  if (!followsFill(item) && std::none_of(items.begin(), items.end(), followsFill))
+  if (std::none_of(items.begin(), items.end(), followsFill))
     return ApplyQuickFormat(format, kFillColorCode, kFillStepName);
   format.m_line.m_paint.SetSolidColorForce(color);
   Gdiplus::RectF dirty = PaintedOutline(items);
@@ -311,7 +327,6 @@ void CEditorView::OnShadowGallery(wxCommandEvent& event) {
   if (!item || !m_pEditorDoc || chosen < 0) return;
   ShapeFormat format = item->GetFormat();
   EffectFormat& shadow = format.m_effect;
-  const ThemeColor& scheme = m_pEditorDoc->GetTheme().GetThemeColor();
   if (event.GetId() != CommandIds::kPresetShadowGallery) {
     const auto asked = event.GetId() == CommandIds::kShadowColorButton ? chosen : AskColor(DGColor(0xFF, 0, 0, 0));
     if (!asked) return;
@@ -324,7 +339,7 @@ void CEditorView::OnShadowGallery(wxCommandEvent& event) {
   // A shape without shadow gets the theme's shadow colour with the preset.
   if (shadow.GetMode() == Shadow::kNone) {
     DGColor themeShadow(shadow.GetColor().ToColor(), 0, ThemeColor::kShadowIndex);
-    scheme.ReplaceColor(themeShadow);
+    m_pEditorDoc->GetTheme().GetThemeColor().ReplaceColor(themeShadow);
     shadow.SetColor(themeShadow);
   }
   shadow.SetPreShadow(chosen);
