@@ -61,6 +61,8 @@ constexpr int kWholeItemsStep = 78;
 constexpr const char* kTextureFolder = "Texture";
 constexpr int kOpaqueTexture = 255;
 constexpr int kNoTextureIndex = -1;
+// The help page of the shadow commands.
+constexpr const char* kShadowHelpTopic = "shadow.htm";
 // How far a shadow command moves the shadow, in drawing pixels.
 constexpr float kShadowStep = 2;
 // The weight gallery's items, in points.
@@ -128,6 +130,7 @@ void CEditorView::ApplyQuickFormat(const ShapeFormat& format, unsigned code, uns
 }
 
 void CEditorView::OnShadowCommand(wxCommandEvent& event) {
+  ShowHelpTopic(kShadowHelpTopic);
   DGItem* item = GetActiveObj();
   if (!item) return;
   ShapeFormat format = item->GetFormat();

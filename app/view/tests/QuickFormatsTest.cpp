@@ -10,9 +10,11 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
+#include "app/view/HelpTopicEvent.h"
 #include "app/view/tests/PictureFileAnswer.h"
 #include "app/view/tests/ShownViewFixture.h"
 #include "model/document/page/DGLayer.h"
@@ -118,6 +120,8 @@ TEST_F(QuickFormatsTest, EachCommandIsOneStepBetweenTheSavedPages) {
 }
 
 TEST_F(QuickFormatsTest, TwoStepsRightMoveTheShadowFourPixelsAndTheSwitchTurnsItOff) {
+  std::vector<wxString> topics;
+  frame->Bind(EVT_HELP_TOPIC, [&topics](wxCommandEvent& shown) { topics.push_back(shown.GetString()); });
   Select({first});
   Run(CommandIds::kShadowRight);
   Run(CommandIds::kShadowRight);
@@ -127,6 +131,7 @@ TEST_F(QuickFormatsTest, TwoStepsRightMoveTheShadowFourPixelsAndTheSwitchTurnsIt
   EXPECT_EQ(first->GetFormat().m_effect.GetMode(), Shadow::kOuter);
   Run(CommandIds::kShadowToggle);
   EXPECT_EQ(first->GetFormat().m_effect.GetMode(), Shadow::kNone);
+  EXPECT_EQ(topics, std::vector<wxString>(4, "shadow.htm")) << "the help page shown with each";
 }
 
 TEST_F(QuickFormatsTest, ASelectionOfTwoChangesBothAsOneStep) {
