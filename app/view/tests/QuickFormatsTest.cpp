@@ -21,6 +21,7 @@
 #include "model/document/page/DGPage.h"
 #include "model/document/settings/Config.h"
 #include "model/geometry/DGRect.h"
+#include "model/picture/DGImage.h"
 #include "model/render/EffectFormat.h"
 #include "model/render/TextFormat.h"
 #include "model/render/Theme.h"
@@ -351,13 +352,18 @@ TEST_F(QuickFormatsTest, TheDefaultQuickStyleIsAStepAndTheDefaultThemeASetting) 
 }
 
 // Arrows belong to shapes with geometry and to selections; with nothing
-// selected the gallery stays open.
+// selected the gallery stays open; a picture has none.
 TEST_F(QuickFormatsTest, ArrowsAreOfferedForShapesSelectionsAndNothingSelected) {
   EXPECT_TRUE(State(CommandIds::kArrowGallery).GetEnabled());
   Select({first});
   EXPECT_TRUE(State(CommandIds::kArrowGallery).GetEnabled());
   Select({first, second});
   EXPECT_TRUE(State(CommandIds::kArrowGallery).GetEnabled());
+  auto* picture = new DGImage;
+  page->GetActiveLayer()->AppendChild(picture, true);
+  picture->SetSize(100, 80, true, true);
+  Select({picture});
+  EXPECT_FALSE(State(CommandIds::kArrowGallery).GetEnabled()) << "a picture has no line to end";
 }
 
 }  // namespace
