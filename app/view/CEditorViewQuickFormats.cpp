@@ -206,15 +206,18 @@ std::optional<long> CEditorView::AskColor(const DGColor& start) {
   return static_cast<long>(dialog.GetColourData().GetColour().GetRGB());
 }
 
+// A gallery item or button colour below 0 stands for none; the dialogs
+// take no item.
 void CEditorView::OnFillGallery(wxCommandEvent& event) {
   DGItem* item = GetActiveObj();
   const int chosen = event.GetInt();
-  if (!item || !m_pEditorDoc || chosen < 0) return;
+  if (!item || !m_pEditorDoc) return;
   ShapeFormat format = item->GetFormat();
   Paint& fill = format.m_fill;
   switch (event.GetId()) {
     case CommandIds::kFillColorButton:
-      return ApplyFillColor(WithKeptOpacity(PickedColor(chosen, true), fill));
+      if (chosen >= 0) ApplyFillColor(WithKeptOpacity(PickedColor(chosen, true), fill));
+      return;
     case CommandIds::kFillColorDialog:
       if (ActiveClipFrame()) return;
       if (const auto asked = AskColor(fill.GetColorAt(0)))
@@ -278,10 +281,11 @@ void CEditorView::ApplyFillColor(const DGColor& color) {
 void CEditorView::OnLineGallery(wxCommandEvent& event) {
   DGItem* item = GetActiveObj();
   const int chosen = event.GetInt();
-  if (!item || !m_pEditorDoc || chosen < 0) return;
+  if (!item || !m_pEditorDoc) return;
   ShapeFormat format = item->GetFormat();
   Paint& paint = format.m_line.m_paint;
   if (event.GetId() == CommandIds::kLineColorButton) {
+    if (chosen < 0) return;
     paint.SetSolidColorForce(WithKeptOpacity(PickedColor(chosen, true), paint));
     return ApplyQuickFormat(format, kLineColorCode, kLineStepName);
   }
@@ -327,18 +331,19 @@ void CEditorView::OnUpdateLineArrows(wxUpdateUIEvent& event) {
 void CEditorView::OnShadowGallery(wxCommandEvent& event) {
   DGItem* item = GetActiveObj();
   const int chosen = event.GetInt();
-  if (!item || !m_pEditorDoc || chosen < 0) return;
+  if (!item || !m_pEditorDoc) return;
   ShapeFormat format = item->GetFormat();
   EffectFormat& shadow = format.m_effect;
   if (event.GetId() != CommandIds::kPresetShadowGallery) {
-    const auto asked = event.GetId() == CommandIds::kShadowColorButton ? chosen : AskColor(DGColor(0xFF, 0, 0, 0));
-    if (!asked) return;
+    const auto asked = event.GetId() == CommandIds::kShadowColorButton ? std::optional<long>(chosen)
+                                                                       : AskColor(DGColor(0xFF, 0, 0, 0));
+    if (!asked || *asked < 0) return;
     DGColor picked = PickedColor(*asked, true);
     picked.SetAlpha(shadow.GetColor().GetAlpha());
     shadow.SetColor(picked);
     return ApplyQuickFormat(format, kShadowColorCode, kShadowStepName);
   }
-  if (chosen >= Shadow::kPresetCount) return;
+  if (chosen < 0 || chosen >= Shadow::kPresetCount) return;
   // A shape without shadow gets the theme's shadow colour with the preset.
   if (shadow.GetMode() == Shadow::kNone) {
     DGColor themeShadow(shadow.GetColor().ToColor(), 0, ThemeColor::kShadowIndex);

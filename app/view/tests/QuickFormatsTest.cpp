@@ -298,8 +298,9 @@ TEST_F(QuickFormatsTest, TheColourDialogsApplyWhatTheyGiveAndNothingWhenCancelle
   first->GetLineFormat().m_paint.SetSolidColor(DGColor(Gdiplus::Color(0xFF336699)));
   first->GetEffectFormat().SetColor(DGColor(Gdiplus::Color(0x80FFFFFF)));
   Select({first});
+  // A dialog takes no gallery item, whatever the event carries.
   for (const int command : {CommandIds::kFillColorDialog, CommandIds::kLineColorDialog, CommandIds::kShadowColorDialog})
-    Run(command);
+    Run(command, -1);
   EXPECT_EQ(answers.colourDialogs, 3);
   EXPECT_EQ(Actions().GetUndoDepth(), 0);
   answers.colourAnswer = wxID_OK;
