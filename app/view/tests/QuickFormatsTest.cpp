@@ -174,6 +174,7 @@ TEST_F(QuickFormatsTest, WithoutASelectionOrAGalleryItemNothingChanges) {
       {CommandIds::kLineDashGallery, 23},     {CommandIds::kArrowGallery, 19},
       {CommandIds::kPresetShadowGallery, 24}, {CommandIds::kQuickStyleGallery, 49},
       {CommandIds::kTextureGallery, 100000},  {CommandIds::kFillColorButton, -1},
+      {CommandIds::kLineColorButton, -1},     {CommandIds::kShadowColorButton, -1},
   };
   for (const auto& item : items)
     for (const int chosen : {-1, item.outside}) Run(item.command, chosen);
