@@ -296,9 +296,13 @@ void ClipbdManager::PasteDGItems(DGView* view, std::string& text) {
 }
 
 void ClipbdManager::PasteAt(DGView* view, PointF point) {
+  // The point holds for this paste only, also when it ends in an exception.
+  struct PointForThisPaste {
+    std::optional<PointF>& point;
+    ~PointForThisPaste() { point.reset(); }
+  } forThisPaste{m_pastePoint};
   m_pastePoint = point;
   Paste(view, 0);
-  m_pastePoint.reset();
 }
 
 void ClipbdManager::PlacePasted(DGView& view, DGPage& page, const std::vector<DGItem*>& items) {
