@@ -281,6 +281,35 @@ constexpr int kInsertObjectByClassLast = 30733;
 constexpr int kFillColorButton = 30130;
 constexpr int kLineColorButton = 30735;
 constexpr int kLineDashGallery = 30744;
+// The format galleries of the selected shapes (the event integer is the
+// chosen item, -1 for none): fill and line gradients, textures, hatches,
+// arrow pairs, preset shadows and quick styles; the shadow colour button
+// sends its colour as 0x00BBGGRR. 534 applies the quick style whose menu
+// was opened last.
+constexpr int kPresetShadowGallery = 30125;
+constexpr int kShadowColorButton = 30126;
+// The same colours picked in the colour dialog, a texture from a file.
+constexpr int kShadowColorDialog = 30127;
+constexpr int kTextureFile = 30138;
+constexpr int kFillColorDialog = 30139;
+constexpr int kLineColorDialog = 30738;
+constexpr int kFillGradientGallery = 30131;
+constexpr int kTextureGallery = 30134;
+constexpr int kHatchGallery = 30135;
+constexpr int kLineGradientGallery = 30736;
+constexpr int kArrowGallery = 30746;
+constexpr int kQuickStyleGallery = 30160;
+constexpr int kApplyQuickStyle = 534;
+// The quick style (the event integer) that new shapes of the document take,
+// and the theme gallery's item (the event integer) that new documents take.
+constexpr int kSetDefaultQuickStyle = 535;
+constexpr int kSetDefaultTheme = 539;
+// A text bound to a new control handle of the selected shape; all its
+// connection points deleted.
+constexpr int kBindTextToControl = 30261;
+constexpr int kDeleteConnectionPoints = 30267;
+// Paste with the pasted shapes centred where the context menu was opened.
+constexpr int kEditPasteHere = 32977;
 
 // The report grid's toolbar: the grid exported as a text file and the
 // selected range copied.

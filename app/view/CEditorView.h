@@ -24,6 +24,8 @@
 
 class CPageTabCtrl;
 class DGRuler;
+class DGColor;
+class Paint;
 class DGConnectLine;
 class DGDocument;
 class DGImage;
@@ -398,6 +400,7 @@ class CEditorView : public wxWindow, public DGView {
   void OnEditPaste(wxCommandEvent& event);
   // Asks which of the clipboard's formats to paste and pastes that one.
   void OnEditPasteSpecial(wxCommandEvent& event);
+  void OnEditPasteHere(wxCommandEvent& event);
   // Copies the selection and pastes it in one go.
   void OnEditDuplicate(wxCommandEvent& event);
   void OnEditDelete(wxCommandEvent& event);
@@ -661,6 +664,25 @@ class CEditorView : public wxWindow, public DGView {
   void OnFillCommand(wxCommandEvent& event);
   void OnNoLine(wxCommandEvent& event);
   void OnLineWeight(wxCommandEvent& event);
+  // The fill colour button and the gradient, texture and hatch galleries.
+  void OnFillGallery(wxCommandEvent& event);
+  void ApplyFillColor(const DGColor& color);
+  // The line colour button and the line gradient gallery.
+  void OnLineGallery(wxCommandEvent& event);
+  void OnLineDash(wxCommandEvent& event);
+  void OnLineArrows(wxCommandEvent& event);
+  void OnUpdateLineArrows(wxUpdateUIEvent& event);
+  // The preset shadows and the shadow colour button.
+  void OnShadowGallery(wxCommandEvent& event);
+  DGColor PickedColor(long colorRef, bool themePalette) const;
+  std::optional<long> AskColor(const DGColor& start);
+  bool AskTexture(Paint& fill);
+
+  // --- quick styles (CEditorViewQuickStyles.cpp) ---
+  void BindQuickStyleCommands();
+  void OnQuickStyle(wxCommandEvent& event);
+  void OnSetDefaultQuickStyle(wxCommandEvent& event);
+  void OnSetDefaultTheme(wxCommandEvent& event);
 
   // --- shape tools (CEditorViewShapeTools.cpp) ---
   void BindShapeToolCommands();
@@ -671,6 +693,10 @@ class CEditorView : public wxWindow, public DGView {
   // spawned on its outline, as one undo step.
   void OnAddTextBlock(wxCommandEvent& event);
   void OnAddConnectionPoints(wxCommandEvent& event);
+  // A text bound to a new control handle of the selected shape, or every
+  // connection point of the selected shapes deleted, as one undo step.
+  void OnBindTextToControl(wxCommandEvent& event);
+  void OnDeleteConnectionPoints(wxCommandEvent& event);
 
   // --- symbols (CEditorViewSymbols.cpp) ---
   void BindSymbolCommands();
@@ -747,6 +773,9 @@ class CEditorView : public wxWindow, public DGView {
   ImageFormat m_pictureFormat;
   // The ID of the shape the last page menu offered to release; 0 for none.
   unsigned long m_selectLockedUnderMenu = 0;
+  // Where the last right-button release was, in client pixels: paste here
+  // places what it pastes there.
+  Gdiplus::Point m_lastRightClick;
   // A press inside the editor selects while the pointer moves.
   bool m_bEditorDrag = false;
   // The user's zoom and the scroll point before editing zoomed the page.

@@ -54,7 +54,7 @@ constexpr std::array<std::pair<int, int>, 11> kPageMenuCommands = {{
     {9000, 9004},
     {30815, 30815},
     {32870, CommandIds::kSnapToggle},
-    {32977, 32977},
+    {CommandIds::kEditPasteHere, CommandIds::kEditPasteHere},
 }};
 
 bool IsPageMenuCommand(int id) {
@@ -107,6 +107,7 @@ void CEditorView::BindContextMenuCommands() {
 }
 
 void CEditorView::OnRightUp(wxMouseEvent& event) {
+  m_lastRightClick = {event.GetX(), event.GetY()};
   PendingLibraryShape& pending = PendingLibraryShape::Program();
   if (pending.clickToPlace) {
     pending.xml.clear();

@@ -22,6 +22,7 @@
 #include "model/tools/DGConnectAnchorTool.h"
 #include "model/tools/DGMulSel.h"
 #include "model/tools/DGOpeAssist.h"
+#include "model/tools/DGTool.h"
 #include "model/undo/ActionManager.h"
 #include "model/undo/StepNames.h"
 #include "model/undo/TextEditAction.h"
@@ -46,13 +47,14 @@ void CEditorView::BindEditCommands() {
   Bind(wxEVT_MENU, &CEditorView::OnEditCopy, this, CommandIds::kEditCopy);
   Bind(wxEVT_MENU, &CEditorView::OnEditPaste, this, CommandIds::kEditPaste);
   Bind(wxEVT_MENU, &CEditorView::OnEditPasteSpecial, this, CommandIds::kEditPasteSpecial);
+  Bind(wxEVT_MENU, &CEditorView::OnEditPasteHere, this, CommandIds::kEditPasteHere);
   Bind(wxEVT_MENU, &CEditorView::OnEditDuplicate, this, CommandIds::kEditDuplicate);
   Bind(wxEVT_MENU, &CEditorView::OnEditDelete, this, CommandIds::kEditDelete);
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateEditUndo, this, CommandIds::kEditUndo);
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateEditRedo, this, CommandIds::kEditRedo);
   for (const int id : {CommandIds::kEditCut, CommandIds::kEditCopy})
     Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateEditCopy, this, id);
-  for (const int id : {CommandIds::kEditPaste, CommandIds::kEditPasteSpecial})
+  for (const int id : {CommandIds::kEditPaste, CommandIds::kEditPasteSpecial, CommandIds::kEditPasteHere})
     Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateEditPaste, this, id);
 }
 
@@ -110,6 +112,16 @@ void CEditorView::OnEditPasteSpecial(wxCommandEvent&) {
   if (!format) return;
   const wxBusyCursor wait;
   m_pEditorDoc->GetClipbdManager().Paste(this, static_cast<unsigned short>(*format));
+}
+
+// What is pasted lands centred where the context menu was opened; a text
+// being edited takes the paste at its caret.
+void CEditorView::OnEditPasteHere(wxCommandEvent& event) {
+  if (GetEditingText()) return OnEditPaste(event);
+  if (!m_pEditorDoc || IsToolBusy()) return;
+  const wxBusyCursor wait;
+  m_pEditorDoc->GetClipbdManager().PasteAt(this, ClientToPage(m_lastRightClick));
+  if (DGTool* tool = m_toolSet.GetActiveTool()) tool->UpdateOperatingCpts(false);
 }
 
 void CEditorView::OnEditDuplicate(wxCommandEvent&) {

@@ -1,15 +1,37 @@
 // The quick formats of the selected shapes: the shadow moved by two pixels
 // or switched on and off, no line, the line weights of the weight gallery,
-// a solid fill and no fill. Each is one undo step that keeps the items'
-// formats from before; without a selection they do nothing.
+// a solid fill and no fill; the colour buttons and the galleries of fill,
+// line, dash, arrows and shadow. Each is one undo step that keeps the
+// items' formats from before; without a selection, or with no gallery item
+// chosen, they do nothing.
+#include <algorithm>
 #include <array>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
 
+#include <wx/colordlg.h>
+#include <wx/filedlg.h>
+
+#include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
+#include "app/shell/ResourceIds.h"
 #include "app/view/CEditorView.h"
 #include "model/core/DGItem.h"
 #include "model/core/FormatCodes.h"
+#include "model/document/DGDocument.h"
+#include "model/document/support/Dash.h"
+#include "model/formula/sheet/DGMiscSheet.h"
+#include "model/render/ThemeColor.h"
+#include "model/render/gallery/GalleryPaints.h"
+#include "model/render/gallery/HatchStrip.h"
+#include "model/render/gallery/TextureStrip.h"
+#include "model/tools/DGOpeAssist.h"
 #include "model/undo/ShapeFormatAction.h"
 #include "model/undo/StepNames.h"
+#include "platform/core/Folders.h"
+#include "platform/core/Paths.h"
 
 namespace {
 
@@ -24,10 +46,54 @@ constexpr unsigned kShadowModeCode = 11;
 constexpr unsigned kLinePaintCode = 110;
 constexpr unsigned kLineWeightCode = 101;
 constexpr unsigned kSolidFillCode = 251;
+constexpr unsigned kShadowColorCode = 12;
+constexpr unsigned kLineDashCode = 102;
+constexpr unsigned kArrowsCode = 109;
+// A colour keeps the tints of a paint that follows one theme colour.
+constexpr unsigned kLineColorCode = 111;
+constexpr unsigned kFillColorCode = 201;
+// The miscellaneous flag of border and title shapes, whose line takes the
+// colour given to their fill.
+constexpr unsigned kLineFollowsFill = 0x4000;
+// The step kind that records the items whole, named by its caller.
+constexpr int kWholeItemsStep = 78;
+// The texture gallery's pictures, in the program's folder.
+constexpr const char* kTextureFolder = "Texture";
+constexpr int kOpaqueTexture = 255;
+constexpr int kNoTextureIndex = -1;
+// The help page of the shadow commands.
+constexpr const char* kShadowHelpTopic = "shadow.htm";
 // How far a shadow command moves the shadow, in drawing pixels.
 constexpr float kShadowStep = 2;
 // The weight gallery's items, in points.
 constexpr std::array<float, 9> kLineWeights = {0.25f, 0.75f, 1, 1.5f, 2, 3, 4, 5, 6};
+
+// A solid paint keeps its opacity when it takes another colour; any other
+// paint becomes opaque.
+DGColor WithKeptOpacity(DGColor color, const Paint& replaced) {
+  color.SetAlpha(replaced.GetType() == Paint::ePaintSolid ? replaced.GetColorAt(0).GetAlpha() : 255);
+  return color;
+}
+
+// The texture gallery's item: the picture of that place in the program's
+// texture folder. False when there is none.
+bool TakeGalleryTexture(Paint& fill, int item) {
+  const std::filesystem::path folder = Platform::ProgramFolder() / kTextureFolder;
+  const std::vector<std::wstring> names = gallery::ListTextureFiles(folder);
+  if (item < 0 || static_cast<size_t>(item) >= names.size()) return false;
+  fill.SetTexture(Platform::WideFromPath(folder / Platform::PathFromWide(names[static_cast<size_t>(item)])),
+                  kOpaqueTexture, kNoTextureIndex);
+  return true;
+}
+
+// The hatch in the fill's colour, on the background the gallery shows it
+// on. False for a style the gallery does not have.
+bool TakeGalleryHatch(Paint& fill, int style) {
+  if (style < 0 || style >= gallery::kHatchCells) return false;
+  const Gdiplus::Color fore = fill.GetColorAt(0).ToColor();
+  fill.SetHatch(style, DGColor(fore), DGColor(gallery::HatchBackground(fore)));
+  return true;
+}
 
 }  // namespace
 
@@ -37,8 +103,17 @@ void CEditorView::BindQuickFormatCommands() {
   Bind(wxEVT_MENU, &CEditorView::OnFillCommand, this, kSolidFill, kNoFill);
   Bind(wxEVT_MENU, &CEditorView::OnNoLine, this, kNoLine);
   Bind(wxEVT_MENU, &CEditorView::OnLineWeight, this, kLineWeightGallery);
-  for (const auto& [first, last] :
-       {std::pair{kShadowUp, kShadowDown}, std::pair{kSolidFill, kNoFill}, std::pair{kNoLine, kNoLine}})
+  for (const int id :
+       {kFillColorButton, kFillGradientGallery, kTextureGallery, kHatchGallery, kFillColorDialog, kTextureFile})
+    Bind(wxEVT_MENU, &CEditorView::OnFillGallery, this, id);
+  for (const int id : {kLineColorButton, kLineGradientGallery, kLineColorDialog})
+    Bind(wxEVT_MENU, &CEditorView::OnLineGallery, this, id);
+  Bind(wxEVT_MENU, &CEditorView::OnLineDash, this, kLineDashGallery);
+  Bind(wxEVT_MENU, &CEditorView::OnLineArrows, this, kArrowGallery);
+  Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateLineArrows, this, kArrowGallery);
+  Bind(wxEVT_MENU, &CEditorView::OnShadowGallery, this, kPresetShadowGallery, kShadowColorDialog);
+  for (const auto& [first, last] : {std::pair{kShadowUp, kShadowColorDialog}, std::pair{kFillColorButton, kNoFill},
+                                    std::pair{kLineColorButton, kNoLine}})
     Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateNeedsSelection, this, first, last);
 }
 
@@ -55,6 +130,7 @@ void CEditorView::ApplyQuickFormat(const ShapeFormat& format, unsigned code, uns
 }
 
 void CEditorView::OnShadowCommand(wxCommandEvent& event) {
+  ShowHelpTopic(kShadowHelpTopic);
   DGItem* item = GetActiveObj();
   if (!item) return;
   ShapeFormat format = item->GetFormat();
@@ -108,4 +184,172 @@ void CEditorView::OnLineWeight(wxCommandEvent& event) {
   ShapeFormat format = item->GetFormat();
   format.m_line.m_weight = kLineWeights[static_cast<size_t>(chosen)];
   ApplyQuickFormat(format, kLineWeightCode, kLineStepName);
+}
+
+// The colour picked, opaque; from a palette of theme colours it becomes
+// the theme's cell it matches, so that it follows later theme changes.
+DGColor CEditorView::PickedColor(long colorRef, bool themePalette) const {
+  DGColor picked;
+  picked.FromColorRef(static_cast<unsigned long>(colorRef));
+  picked.SetAlpha(255);
+  if (themePalette) m_pEditorDoc->GetTheme().GetThemeColor().UpdateColorTint(picked, picked.ToColor());
+  return picked;
+}
+
+// The colour dialog opened on the colour; what it gives as 0x00BBGGRR, none
+// when cancelled.
+std::optional<long> CEditorView::AskColor(const DGColor& start) {
+  wxColourData data;
+  data.SetColour(wxColour(start.GetR(), start.GetG(), start.GetB()));
+  wxColourDialog dialog(this, &data);
+  if (dialog.ShowModal() != wxID_OK) return std::nullopt;
+  return static_cast<long>(dialog.GetColourData().GetColour().GetRGB());
+}
+
+// A gallery item or button colour below 0 stands for none; the dialogs
+// take no item.
+void CEditorView::OnFillGallery(wxCommandEvent& event) {
+  DGItem* item = GetActiveObj();
+  const int chosen = event.GetInt();
+  if (!item || !m_pEditorDoc) return;
+  ShapeFormat format = item->GetFormat();
+  Paint& fill = format.m_fill;
+  switch (event.GetId()) {
+    case CommandIds::kFillColorButton:
+      if (chosen >= 0) ApplyFillColor(WithKeptOpacity(PickedColor(chosen, true), fill));
+      return;
+    case CommandIds::kFillColorDialog:
+      if (ActiveClipFrame()) return;
+      if (const auto asked = AskColor(fill.GetColorAt(0)))
+        ApplyFillColor(WithKeptOpacity(PickedColor(*asked, false), fill));
+      return;
+    case CommandIds::kTextureFile:
+      if (!AskTexture(fill)) return;
+      break;
+    case CommandIds::kFillGradientGallery: {
+      const auto gradient = gallery::GradientGalleryPaint(fill, &m_pEditorDoc->GetTheme().GetThemeColor(), chosen);
+      if (!gradient) return;
+      fill = *gradient;
+      break;
+    }
+    case CommandIds::kTextureGallery:
+      if (!TakeGalleryTexture(fill, chosen)) return;
+      break;
+    default:
+      if (!TakeGalleryHatch(fill, chosen)) return;
+      break;
+  }
+  ApplyQuickFormat(format, FormatCodes::kFill, kFillStepName);
+}
+
+// A picture file the user picks as the fill's texture; false when cancelled
+// or, told to the user, when the file is no picture.
+bool CEditorView::AskTexture(Paint& fill) {
+  wxFileDialog dialog(this, wxEmptyString, wxEmptyString, wxEmptyString, LoadResString(ResourceIds::kPictureFilter),
+                      wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+  if (dialog.ShowModal() != wxID_OK) return false;
+  const std::unique_ptr<Gdiplus::Bitmap> picture = LoadPictureOrTell(dialog.GetPath().ToStdWstring());
+  if (!picture) return false;
+  fill.SetTexture(L"", kOpaqueTexture, kNoTextureIndex);
+  fill.SetTextureBitmap(picture.get());
+  return true;
+}
+
+// Border and title shapes take the colour on their line as well; their
+// step keeps the items whole, since fill and line change on some of them
+// and the fill alone on the others.
+void CEditorView::ApplyFillColor(const DGColor& color) {
+  DGItem* item = GetActiveObj();
+  std::vector<DGItem*> items;
+  item->GetObjectVector(items);
+  const auto followsFill = [](DGItem* each) { return each->GetMiscSheet().IsMiscFlag(kLineFollowsFill); };
+  ShapeFormat format = item->GetFormat();
+  format.m_fill.SetSolidColorForce(color);
+  if (std::none_of(items.begin(), items.end(), followsFill))
+    return ApplyQuickFormat(format, kFillColorCode, kFillStepName);
+  format.m_line.m_paint.SetSolidColorForce(color);
+  Gdiplus::RectF dirty = PaintedOutline(items);
+  DGOpeAssist::AddAction(item, kWholeItemsStep, StepNames::Load(kFillStepName));
+  for (DGItem* each : items) {
+    each->SetFillFormat(format.m_fill, kFillColorCode);
+    if (followsFill(each)) each->SetLineFormat(format.m_line, kLineColorCode);
+  }
+  Gdiplus::RectF::Union(dirty, dirty, PaintedOutline(items));
+  ViewInvalidateShapes(dirty, true, true, false);
+}
+
+void CEditorView::OnLineGallery(wxCommandEvent& event) {
+  DGItem* item = GetActiveObj();
+  const int chosen = event.GetInt();
+  if (!item || !m_pEditorDoc) return;
+  ShapeFormat format = item->GetFormat();
+  Paint& paint = format.m_line.m_paint;
+  if (event.GetId() == CommandIds::kLineColorButton) {
+    if (chosen < 0) return;
+    paint.SetSolidColorForce(WithKeptOpacity(PickedColor(chosen, true), paint));
+    return ApplyQuickFormat(format, kLineColorCode, kLineStepName);
+  }
+  if (event.GetId() == CommandIds::kLineColorDialog) {
+    const auto asked = ActiveClipFrame() ? std::nullopt : AskColor(paint.GetColorAt(0));
+    if (!asked) return;
+    paint.SetSolidColorForce(WithKeptOpacity(PickedColor(*asked, false), paint));
+    return ApplyQuickFormat(format, kLineColorCode, kLineStepName);
+  }
+  const auto gradient = gallery::GradientGalleryPaint(paint, &m_pEditorDoc->GetTheme().GetThemeColor(), chosen);
+  if (!gradient) return;
+  paint = *gradient;
+  ApplyQuickFormat(format, kLinePaintCode, kLineStepName);
+}
+
+// The gallery's item n shows the dash style n + 1.
+void CEditorView::OnLineDash(wxCommandEvent& event) {
+  DGItem* item = GetActiveObj();
+  const int chosen = event.GetInt();
+  if (!item || chosen < 0 || chosen >= Dash::kLastID) return;
+  ShapeFormat format = item->GetFormat();
+  format.m_line.m_dash.SetID(chosen + 1);
+  ApplyQuickFormat(format, kLineDashCode, kLineStepName);
+}
+
+void CEditorView::OnLineArrows(wxCommandEvent& event) {
+  DGItem* item = GetActiveObj();
+  const auto pair = gallery::ArrowGalleryPair(event.GetInt());
+  if (!item || !pair) return;
+  ShapeFormat format = item->GetFormat();
+  format.m_line.m_beginMarker.SetID(pair->begin);
+  format.m_line.m_endMarker.SetID(pair->end);
+  ApplyQuickFormat(format, kArrowsCode, kLineStepName);
+}
+
+// Arrows belong to shapes with geometry, tables and selections of several;
+// without a selection the gallery stays open to browse.
+void CEditorView::OnUpdateLineArrows(wxUpdateUIEvent& event) {
+  const DGItem* item = GetActiveObj();
+  event.Enable(!item || (item->GetObjectType() & eObjShapeBit) != 0 || item->ObjToMultiSel() || item->ObjToTable());
+}
+
+void CEditorView::OnShadowGallery(wxCommandEvent& event) {
+  DGItem* item = GetActiveObj();
+  const int chosen = event.GetInt();
+  if (!item || !m_pEditorDoc) return;
+  ShapeFormat format = item->GetFormat();
+  EffectFormat& shadow = format.m_effect;
+  if (event.GetId() != CommandIds::kPresetShadowGallery) {
+    const auto asked = event.GetId() == CommandIds::kShadowColorButton ? std::optional<long>(chosen)
+                                                                       : AskColor(DGColor(0xFF, 0, 0, 0));
+    if (!asked || *asked < 0) return;
+    DGColor picked = PickedColor(*asked, true);
+    picked.SetAlpha(shadow.GetColor().GetAlpha());
+    shadow.SetColor(picked);
+    return ApplyQuickFormat(format, kShadowColorCode, kShadowStepName);
+  }
+  if (chosen < 0 || chosen >= Shadow::kPresetCount) return;
+  // A shape without shadow gets the theme's shadow colour with the preset.
+  if (shadow.GetMode() == Shadow::kNone) {
+    DGColor themeShadow(shadow.GetColor().ToColor(), 0, ThemeColor::kShadowIndex);
+    m_pEditorDoc->GetTheme().GetThemeColor().ReplaceColor(themeShadow);
+    shadow.SetColor(themeShadow);
+  }
+  shadow.SetPreShadow(chosen);
+  ApplyQuickFormat(format, FormatCodes::kEffect, kShadowStepName);
 }

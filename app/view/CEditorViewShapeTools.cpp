@@ -1,6 +1,7 @@
 // The shape tools for building library shapes: the selection saved as a
-// symbol file with its icon, a text block added to the shape, connection
-// points spawned on its outline. Also the commands that would insert embedded
+// symbol file with its icon, a text block added to the shape or bound to a
+// new control handle, connection points spawned on its outline or all
+// deleted. Also the commands that would insert embedded
 // objects of other programs by their class names: no such class resolves
 // on this system, so they stay disabled.
 #include <filesystem>
@@ -15,8 +16,14 @@
 #include "app/view/CEditorView.h"
 #include "app/view/SymbolFile.h"
 #include "model/core/DGItem.h"
+#include "model/formula/sheet/DGCPointSheet.h"
+#include "model/library/LibShapeUtil.h"
 #include "model/text/DGText.h"
 #include "model/tools/DGOpeAssist.h"
+#include "model/tools/DGTool.h"
+#include "model/undo/DGItemChangeAction.h"
+#include "model/undo/StepNames.h"
+#include "model/undo/UndoBpShape.h"
 #include "platform/core/Paths.h"
 
 namespace {
@@ -32,6 +39,8 @@ constexpr int kSymbolGroupKind = 9;
 // name themselves.
 constexpr int kTextBlockStep = 73;
 constexpr int kConnectionPointsStep = 28;
+// Language-library name of the step that deletes connection points.
+constexpr unsigned kDeleteConnectionPointsName = 8397;
 
 }  // namespace
 
@@ -39,7 +48,10 @@ void CEditorView::BindShapeToolCommands() {
   Bind(wxEVT_MENU, &CEditorView::OnSaveAsSymbol, this, CommandIds::kSaveAsSymbol);
   Bind(wxEVT_MENU, &CEditorView::OnAddTextBlock, this, CommandIds::kAddTextBlock);
   Bind(wxEVT_MENU, &CEditorView::OnAddConnectionPoints, this, CommandIds::kAddConnectionPoints);
-  for (const int id : {CommandIds::kSaveAsSymbol, CommandIds::kAddTextBlock, CommandIds::kAddConnectionPoints})
+  Bind(wxEVT_MENU, &CEditorView::OnBindTextToControl, this, CommandIds::kBindTextToControl);
+  Bind(wxEVT_MENU, &CEditorView::OnDeleteConnectionPoints, this, CommandIds::kDeleteConnectionPoints);
+  for (const int id : {CommandIds::kSaveAsSymbol, CommandIds::kAddTextBlock, CommandIds::kAddConnectionPoints,
+                       CommandIds::kBindTextToControl, CommandIds::kDeleteConnectionPoints})
     Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateNeedsSelection, this, id);
   Bind(
       wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(false); }, CommandIds::kInsertObjectByClassFirst,
@@ -81,5 +93,35 @@ void CEditorView::OnAddConnectionPoints(wxCommandEvent&) {
   if (!item || ActiveClipFrame()) return;
   DGOpeAssist::AddAction(item, kConnectionPointsStep, L"");
   item->AutoSpawnCPoints(false);
+  ViewInvalidateClient(kRepaintOverlay, true, false);
+}
+
+// A selection of several shapes has no controls of its own: the text goes
+// to one shape only.
+void CEditorView::OnBindTextToControl(wxCommandEvent&) {
+  DGItem* item = GetActiveObj();
+  if (!item || ActiveClipFrame() || ActiveSelection()) return;
+  const Gdiplus::RectF before = PaintedOutline({item});
+  DGOpeAssist::AddAction(item, kTextBlockStep, L"");
+  LibShapeUtil::AddCtrlText(item);
+  if (DGTool* tool = m_toolSet.GetActiveTool()) tool->UpdateOperatingCpts(true);
+  Gdiplus::RectF dirty = PaintedOutline({item});
+  Gdiplus::RectF::Union(dirty, dirty, before);
+  ViewInvalidateShapes(dirty, true, true, false);
+}
+
+// The points go from the last to the first of every selected shape, all in
+// one step that keeps the shapes whole.
+void CEditorView::OnDeleteConnectionPoints(wxCommandEvent&) {
+  DGItem* item = GetActiveObj();
+  if (!item || ActiveClipFrame()) return;
+  std::vector<DGItem*> items;
+  item->GetObjectVector(items);
+  DGOpeAssist::PreUndoAction(item->GetPage(), StepNames::Load(kDeleteConnectionPointsName));
+  if (!DGOpeAssist::UndoActReady()) return;
+  DGOpeAssist::s_pUndoAction->AddBackupItems(items, UndoBpShape::kReplaced);
+  for (DGItem* each : items)
+    for (int point = each->GetCPointsSheet().GetCount() - 1; point >= 0; --point) each->DeleteCPoint(point);
+  DGOpeAssist::AddUndoAction();
   ViewInvalidateClient(kRepaintOverlay, true, false);
 }

@@ -12,8 +12,12 @@
 
 namespace {
 
-// Language-library name of the whole theme's undo step.
+// Language-library names of the undo steps: the whole theme, its colour,
+// effect and font sets.
 constexpr unsigned kThemeStepName = 2301;
+constexpr unsigned kThemeColorsStepName = 2302;
+constexpr unsigned kThemeEffectsStepName = 2303;
+constexpr unsigned kThemeFontsStepName = 1216;
 
 void RepaintWholeView(CEditorView& view) {
   view.ViewInvalidateClient(DGView::kRepaintPage, view.GetActiveObj() != nullptr, false);
@@ -51,6 +55,18 @@ Theme DocumentThemeWith(const CEditorView& view, const Part& part, Part& (Theme:
   return theme;
 }
 
+// Files the step of the theme's part of the kind, for every page; false,
+// with nothing filed, without an active page.
+bool FileThemeStep(CEditorView& view, const Theme& theme, int kind, unsigned name) {
+  DGDocument* document = view.GetEditorDoc();
+  DGPage* page = view.GetActivePage();
+  if (!document || !page) return false;
+  ActionManager& actions = document->GetActionManager();
+  actions.EmptyRedoStack();
+  actions.AddUndoAction(new ThemeAction(theme, page, kind, StepNames::Load(name), true));
+  return true;
+}
+
 }  // namespace
 
 void ApplyGalleryTheme(const Theme* theme, CEditorView& view, bool preview) {
@@ -86,12 +102,31 @@ void ApplyGalleryThemeFonts(const ThemeText* fonts, CEditorView& view, bool prev
 }
 
 void ChooseGalleryTheme(const Theme& theme, CEditorView& view) {
-  DGDocument* document = view.GetEditorDoc();
-  DGPage* page = view.GetActivePage();
-  if (!document || !page) return;
-  ActionManager& actions = document->GetActionManager();
-  actions.EmptyRedoStack();
-  actions.AddUndoAction(new ThemeAction(theme, page, ThemeAction::kWholeTheme, StepNames::Load(kThemeStepName), true));
+  if (!FileThemeStep(view, theme, ThemeAction::kWholeTheme, kThemeStepName)) return;
   ApplyGalleryTheme(&theme, view, false);
-  document->GetTheme() = theme;
+  view.GetEditorDoc()->GetTheme() = theme;
+}
+
+void ChooseGalleryThemeColors(const ThemeColor& colors, CEditorView& view) {
+  if (!view.GetActivePage()) return;
+  const Theme withPart = DocumentThemeWith(view, colors, &Theme::GetThemeColor);
+  if (!FileThemeStep(view, withPart, ThemeAction::kColorScheme, kThemeColorsStepName)) return;
+  ApplyGalleryThemeColors(view, &colors, false);
+  view.GetEditorDoc()->GetTheme().GetThemeColor() = colors;
+}
+
+void ChooseGalleryThemeEffects(const ThemeEffect& effect, CEditorView& view) {
+  if (!view.GetActivePage()) return;
+  const Theme withPart = DocumentThemeWith(view, effect, &Theme::GetThemeEffect);
+  if (!FileThemeStep(view, withPart, ThemeAction::kEffectScheme, kThemeEffectsStepName)) return;
+  ApplyGalleryThemeEffects(view, &effect, false);
+  view.GetEditorDoc()->GetTheme().GetThemeEffect() = effect;
+}
+
+void ChooseGalleryThemeFonts(const ThemeText& fonts, CEditorView& view) {
+  if (!view.GetActivePage()) return;
+  const Theme withPart = DocumentThemeWith(view, fonts, &Theme::GetThemeText);
+  if (!FileThemeStep(view, withPart, ThemeAction::kFontScheme, kThemeFontsStepName)) return;
+  ApplyGalleryThemeFonts(&fonts, view, false);
+  view.GetEditorDoc()->GetTheme().GetThemeText() = fonts;
 }

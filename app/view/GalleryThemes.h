@@ -20,3 +20,8 @@ void ApplyGalleryThemeFonts(const ThemeText* fonts, CEditorView& view, bool prev
 // The theme gallery's click: the whole theme on every page as one undo step,
 // which also makes it the document's theme.
 void ChooseGalleryTheme(const Theme& theme, CEditorView& view);
+// The part galleries' clicks: the colour, effect or font set on every page
+// as one undo step, which also makes it the document theme's part.
+void ChooseGalleryThemeColors(const ThemeColor& colors, CEditorView& view);
+void ChooseGalleryThemeEffects(const ThemeEffect& effect, CEditorView& view);
+void ChooseGalleryThemeFonts(const ThemeText& fonts, CEditorView& view);

@@ -15,6 +15,7 @@
 #include <rapidxml/rapidxml.hpp>
 
 #include "model/document/page/DGConnect.h"
+#include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 class DGDocument;
 class DGItem;
@@ -34,6 +35,9 @@ class ClipbdManager {
   // Pastes onto the active page; format 0 takes any format in the order of
   // preference, another number only that clipboard format.
   void Paste(DGView* view, unsigned short format);
+  // Pastes any format with what it pastes centred on the page point; the
+  // count of pastes on the source page stays as it was.
+  void PasteAt(DGView* view, Gdiplus::PointF point);
   bool CanCopy(DGView* view) const;
   bool CanPaste(DGView* view) const;
 
@@ -56,8 +60,10 @@ class ClipbdManager {
   // The private-format text of the object; none when a multiple selection
   // cannot be written.
   std::optional<std::string> PrivateText(DGPage& page, DGItem& active) const;
-  // Moves the pasted items as the paste counter says, on the source page.
+  // Moves the pasted items as the paste counter says, on the source page,
+  // or onto the paste point.
   void PlacePasted(DGView& view, DGPage& page, const std::vector<DGItem*>& items);
+  void CentreOnPastePoint(DGPage& page, const std::vector<DGItem*>& items);
   // A text block of 200 by 50 about the point holding the text; false when
   // nothing could be made.
   bool PasteText(DGView& view, DGPage& page, const std::wstring& text, bool rich);
@@ -69,4 +75,6 @@ class ClipbdManager {
   DGDocument* m_document;
   unsigned m_sourcePage = 0;
   int m_pasteCount = 0;
+  // Where the paste under way centres what it pastes; none for a plain paste.
+  std::optional<Gdiplus::PointF> m_pastePoint;
 };

@@ -60,6 +60,26 @@ DGItem* CreateItem(DGPage& page, const std::string& kind) {
   return item;
 }
 
+// The centre of the items' joint box.
+PointF CentreOf(DGPage& page, const std::vector<DGItem*>& items) {
+  DGMulSel selection(&page, true);
+  selection.AddSubObjs(items);
+  const PointF topLeft = selection.GetTopLeftPt();
+  return {topLeft.X + selection.GetWidth() / 2, topLeft.Y + selection.GetHeight() / 2};
+}
+
+// One move past the locks for all pasted items, so that whatever depends on
+// any of them follows once. Each item moves itself: the selection's own
+// move would move only the selection.
+void MovePasted(DGPage& page, const std::vector<DGItem*>& items, float dx, float dy) {
+  DGMulSel selection(&page, true);
+  selection.AddSubObjs(items);
+  DGOpeAssist::StartMoveIgnoreLock(&selection);
+  for (DGItem* item : items) item->Move(dx, dy, true);
+  DGOpeAssist::UpdateOperateData();
+  DGOpeAssist::FinishOperator();
+}
+
 // The display name of every paste's undo step.
 constexpr unsigned kPasteName = 543;
 
@@ -213,6 +233,7 @@ void ClipbdManager::PastePicture(DGView& view, DGPage& page, DGItem* item, float
 
 void ClipbdManager::AddOne(DGPage& page, DGItem* item) {
   if (!AddToPage(page, {item})) return;
+  if (m_pastePoint) CentreOnPastePoint(page, {item});
   FilePaste(page, {item});
   page.ExtendPageBreaks();
 }
@@ -274,17 +295,26 @@ void ClipbdManager::PasteDGItems(DGView* view, std::string& text) {
   if (charted != pasted.end()) m_document->InitFieldsFromShape(*charted);
 }
 
+void ClipbdManager::PasteAt(DGView* view, PointF point) {
+  // The point holds for this paste only, also when it ends in an exception.
+  struct PointForThisPaste {
+    std::optional<PointF>& point;
+    ~PointForThisPaste() { point.reset(); }
+  } forThisPaste{m_pastePoint};
+  m_pastePoint = point;
+  Paste(view, 0);
+}
+
 void ClipbdManager::PlacePasted(DGView& view, DGPage& page, const std::vector<DGItem*>& items) {
+  if (m_pastePoint) return CentreOnPastePoint(page, items);
   if (page.GetID() != m_sourcePage) {
     m_pasteCount = 0;
     m_sourcePage = page.GetID();
     return;
   }
-  DGMulSel selection(&page, true);
-  selection.AddSubObjs(items);
-  const PointF topLeft = selection.GetTopLeftPt();
-  const float mx = topLeft.X + selection.GetWidth() / 2;
-  const float my = topLeft.Y + selection.GetHeight() / 2;
+  const PointF centre = CentreOf(page, items);
+  const float mx = centre.X;
+  const float my = centre.Y;
   const CRect client = view.GetClientRect();
   const RectF area = view.ClientToPage(&client);
   float dx = 0;
@@ -298,13 +328,12 @@ void ClipbdManager::PlacePasted(DGView& view, DGPage& page, const std::vector<DG
     dy = area.Y + area.Height / 2 + kPasteStep * static_cast<float>(m_pasteCount) - my;
     ++m_pasteCount;
   }
-  // One move past the locks for all copies, so that whatever depends on
-  // any of them follows once. Each item moves itself: the selection's own
-  // move would move only the selection.
-  DGOpeAssist::StartMoveIgnoreLock(&selection);
-  for (DGItem* item : items) item->Move(dx, dy, true);
-  DGOpeAssist::UpdateOperateData();
-  DGOpeAssist::FinishOperator();
+  MovePasted(page, items, dx, dy);
+}
+
+void ClipbdManager::CentreOnPastePoint(DGPage& page, const std::vector<DGItem*>& items) {
+  const PointF centre = CentreOf(page, items);
+  MovePasted(page, items, m_pastePoint->X - centre.X, m_pastePoint->Y - centre.Y);
 }
 
 void ClipbdManager::ReplaceIDInConnects(DGPage* page, std::vector<DGConnect>& records) const {

@@ -10,6 +10,8 @@ class DocConfigAction : public Action {
  public:
   // What else the change concerns.
   enum eDocConfigFlag {
+    // Nothing beyond the settings themselves.
+    eDocConfigSettingsOnly = 0,
     // The connectors' line jumps.
     eDocConfigLineJumps = 1,
   };

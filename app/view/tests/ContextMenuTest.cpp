@@ -5,6 +5,7 @@
 // undo step.
 #include <gtest/gtest.h>
 
+#include <wx/clipbrd.h>
 #include <wx/uiaction.h>
 
 #include <cmath>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "app/shell/CLanguageLibrary.h"
+#include "app/shell/CommandIds.h"
 #include "app/testing/EventPump.h"
 #include "app/testing/OpenedMenus.h"
 #include "app/view/CEditorView.h"
@@ -89,6 +91,12 @@ class ContextMenuTest : public ShownViewFixture {
     QuilloGuiTest::PumpEvents();
   }
   PointF BoxCentre() const { return {middle.X - 100, middle.Y}; }
+  // Nothing to paste, whatever tests before left there.
+  static void EmptyClipboard() {
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTheClipboard->Clear();
+    wxTheClipboard->Close();
+  }
   ActionManager& Actions() { return document.GetActionManager(); }
   // The command's step undone gives the page as saved before, redone the
   // page after it.
@@ -168,13 +176,36 @@ TEST_F(ContextMenuTest, WithFloatingButtonsHiddenTheShapesLinksAndVisibleActions
 }
 
 TEST_F(ContextMenuTest, AnEmptySpotShowsThePageMenuWhoseFitIsOneStep) {
+  EmptyClipboard();
   const std::string before = SavedXml(*page);
   RightClick({middle.X, middle.Y + 100}, "Fit Page to Drawing");
   ASSERT_EQ(menus.items.size(), 1u);
-  EXPECT_EQ(menus.items[0], (Names{L"Select All Lines", L"Select All Shapes", L"", L"Center Drawing",
-                                   L"Fit Page to Drawing", L"", L"Grid", L"Guides", L"Snap"}));
+  EXPECT_EQ(menus.items[0], (Names{L"Paste Here (disabled)", L"", L"Select All Lines", L"Select All Shapes", L"",
+                                   L"Center Drawing", L"Fit Page to Drawing", L"", L"Grid", L"Guides", L"Snap"}));
   EXPECT_EQ(view->GetActiveObj(), nullptr);
   EXPECT_LT(page->GetWidth(), 400) << "the page fits the box";
+  ExpectOneStepBetween(before);
+}
+
+// What the page menu pastes lands centred where the menu was opened, as
+// one undo step.
+TEST_F(ContextMenuTest, PasteHereCentresTheCopyWhereThePageMenuOpened) {
+  Select({box});
+  Run(CommandIds::kEditCopy);
+  Deselect();
+  const std::string before = SavedXml(*page);
+  const PointF spot(middle.X + 120, middle.Y + 100);
+  RightClick(spot, "Paste Here");
+  DGItem* pasted = view->GetActiveObj();
+  ASSERT_NE(pasted, nullptr);
+  ASSERT_NE(pasted, box);
+  // The point of the pixel that the pointer was moved to.
+  PointF client = spot;
+  view->PageToClient(client);
+  const PointF clicked = view->ClientToPage(
+      Gdiplus::Point(static_cast<int>(std::lround(client.X)), static_cast<int>(std::lround(client.Y))));
+  EXPECT_NEAR(pasted->GetCenterPt().X, clicked.X, 0.01);
+  EXPECT_NEAR(pasted->GetCenterPt().Y, clicked.Y, 0.01);
   ExpectOneStepBetween(before);
 }
 

@@ -16,9 +16,11 @@
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/formula/sheet/DGCPointSheet.h"
+#include "model/formula/sheet/DGControlSheet.h"
 #include "model/formula/sheet/DGTextSheet.h"
 #include "model/geometry/DGRect.h"
 #include "model/testing/SavedXml.h"
+#include "model/text/DGText.h"
 #include "model/undo/ActionManager.h"
 #include "platform/testing/TestFolder.h"
 
@@ -91,6 +93,8 @@ TEST_F(ShapeToolsTest, ATextBlockOrConnectionPointsAreOneStepBetweenTheSavedPage
   } cases[] = {
       {CommandIds::kAddTextBlock, [](DGItem& item) { return item.GetTextSheet().GetCount(); }},
       {CommandIds::kAddConnectionPoints, [](DGItem& item) { return item.GetCPointsSheet().GetCount(); }},
+      {CommandIds::kBindTextToControl,
+       [](DGItem& item) { return item.GetTextSheet().GetCount() + item.GetControlSheet().GetCount(); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.command);
@@ -110,6 +114,42 @@ TEST_F(ShapeToolsTest, ATextBlockOrConnectionPointsAreOneStepBetweenTheSavedPage
     document.GetActionManager().Undo(1);
     document.GetActionManager().EmptyRedoStack();
   }
+}
+
+// Every point of both shapes goes in one step; undo brings them back.
+TEST_F(ShapeToolsTest, DeletingAllConnectionPointsIsOneStepBetweenTheSavedPages) {
+  first->AutoSpawnCPoints(false);
+  ASSERT_GT(first->GetCPointsSheet().GetCount(), 0);
+  ASSERT_GT(second->GetCPointsSheet().GetCount(), 0);
+  const unsigned long ids[] = {first->GetID(), second->GetID()};
+  EXPECT_FALSE(State(CommandIds::kDeleteConnectionPoints).GetEnabled());
+  Select({first, second});
+  EXPECT_TRUE(State(CommandIds::kDeleteConnectionPoints).GetEnabled());
+  const std::string before = SavedXml(*page);
+  Run(CommandIds::kDeleteConnectionPoints);
+  const std::string after = SavedXml(*page);
+  for (const unsigned long id : ids)
+    EXPECT_EQ(page->GetObjectByID(id)->ObjToItem()->GetCPointsSheet().GetCount(), 0) << id;
+  ASSERT_EQ(document.GetActionManager().GetUndoDepth(), 1);
+  Deselect();
+  document.GetActionManager().Undo(1);
+  EXPECT_EQ(SavedXml(*page), before);
+  document.GetActionManager().Redo(1);
+  EXPECT_EQ(SavedXml(*page), after);
+}
+
+// The bound text follows the handle, which sits below the shape.
+TEST_F(ShapeToolsTest, ABoundTextSitsOnItsHandleBelowTheShape) {
+  Select({first});
+  Run(CommandIds::kBindTextToControl);
+  ASSERT_EQ(first->GetControlSheet().GetCount(), 1);
+  const Gdiplus::PointF handle = first->GetControlSheet().GetAt(0)->Position.ResultPointF();
+  EXPECT_FLOAT_EQ(handle.Y, first->GetHeight() + 12);
+  DGText& text = *first->GetTextSheet().GetAt(first->GetTextSheet().GetCount() - 1);
+  EXPECT_EQ(text.GetDGParentPin().ResultPointF().Y, handle.Y);
+  Select({first, second});
+  Run(CommandIds::kBindTextToControl);
+  EXPECT_EQ(document.GetActionManager().GetUndoDepth(), 1) << "not for a selection of several";
 }
 
 TEST_F(ShapeToolsTest, EmbeddingObjectsOfOtherProgramsStaysDisabled) {

@@ -16,6 +16,7 @@
 #include "model/geometry/DGRect.h"
 #include "model/render/Theme.h"
 #include "model/render/ThemeScheme.h"
+#include "model/render/ThemeText.h"
 #include "model/render/format/DGColor.h"
 #include "model/testing/SavedXml.h"
 #include "model/undo/ActionManager.h"
@@ -118,10 +119,48 @@ TEST_F(ThemeGalleryTest, AChosenThemeIsOneStepThatDrawsAsItsPreview) {
   EXPECT_EQ(SavedXml(*page), saved);
 }
 
+// A colour, effect or font set chosen is one step that also makes it the
+// document theme's part; undo gives back the saved page and the part.
+TEST_F(ThemeGalleryTest, AChosenThemePartIsOneStepBetweenTheSavedPages) {
+  ThemeText fonts = document.GetTheme().GetThemeText();
+  fonts.SetBaseTextColor(DGColor(Gdiplus::Color(0xFF102030)));
+  const struct {
+    const char* gallery;
+    std::function<void()> choose;
+    std::function<bool()> documentHasIt;
+  } cases[] = {
+      {"colours", [&] { ChooseGalleryThemeColors(bold.GetThemeColor(), *view); },
+       [&] { return document.GetTheme().GetThemeColor() == bold.GetThemeColor(); }},
+      {"effects", [&] { ChooseGalleryThemeEffects(bold.GetThemeEffect(), *view); },
+       [&] { return document.GetTheme().GetThemeEffect() == bold.GetThemeEffect(); }},
+      {"fonts", [&] { ChooseGalleryThemeFonts(fonts, *view); },
+       [&] { return document.GetTheme().GetThemeText() == fonts; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.gallery);
+    const std::string saved = SavedXml(*page);
+    c.choose();
+    EXPECT_TRUE(c.documentHasIt());
+    const std::string after = SavedXml(*page);
+    ASSERT_EQ(Actions().GetUndoDepth(), 1);
+    Actions().Undo(1);
+    EXPECT_EQ(SavedXml(*page), saved);
+    EXPECT_FALSE(c.documentHasIt());
+    Actions().Redo(1);
+    EXPECT_EQ(SavedXml(*page), after);
+    EXPECT_TRUE(c.documentHasIt());
+    Actions().Undo(1);
+    Actions().EmptyRedoStack();
+  }
+}
+
 TEST_F(ThemeGalleryTest, WithoutAnActivePageNothingIsPreviewed) {
   view->SetEditorDoc(nullptr);
   ApplyGalleryTheme(&bold, *view, true);
   ChooseGalleryTheme(bold, *view);
+  ChooseGalleryThemeColors(bold.GetThemeColor(), *view);
+  ChooseGalleryThemeEffects(bold.GetThemeEffect(), *view);
+  ChooseGalleryThemeFonts(bold.GetThemeText(), *view);
   EXPECT_EQ(view->GetPreFormat(), 0u);
   EXPECT_EQ(Actions().GetUndoDepth(), 0);
 }

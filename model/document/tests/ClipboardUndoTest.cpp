@@ -12,6 +12,7 @@
 #include "model/document/page/DGPage.h"
 #include "model/document/tests/ClipboardTestSupport.h"
 #include "model/geometry/DGRect.h"
+#include "model/tools/DGMulSel.h"
 #include "model/tools/DGOpeAssist.h"
 #include "model/undo/ActionManager.h"
 #include "model/undo/StepNames.h"
@@ -99,6 +100,37 @@ TEST_F(ClipboardUndoTest, APasteThatPastesNothingFilesNoStep) {
   Paste();
   EXPECT_TRUE(IDs().empty());
   EXPECT_EQ(Steps().GetUndoDepth(), 0);
+}
+
+// A paste at a point centres what it pastes there, shapes and text alike,
+// and is one undo step whose redo puts it there again; the paste count of
+// the source page is left alone.
+TEST_F(ClipboardUndoTest, APasteAtAPointCentresThePasteThereAsOneStep) {
+  DGRect& a = Box(100, 100);
+  DGRect& b = Box(200, 100);
+  Copy({&a, &b});
+  const int pastes = Manager().GetPasteCount();
+  const Gdiplus::PointF point(400, 300);
+  Manager().PasteAt(&m_view, point);
+  std::vector<DGItem*> items = Items();
+  ASSERT_EQ(items.size(), 4u);
+  DGMulSel pasted(m_page, true);
+  pasted.AddSubObjs({items[2], items[3]});
+  EXPECT_NEAR(pasted.GetTopLeftPt().X + pasted.GetWidth() / 2, point.X, 0.01);
+  EXPECT_NEAR(pasted.GetTopLeftPt().Y + pasted.GetHeight() / 2, point.Y, 0.01);
+  EXPECT_EQ(Manager().GetPasteCount(), pastes);
+  ASSERT_EQ(Steps().GetUndoDepth(), 1);
+  const std::string after = PageText();
+  m_view.tool.SelectObject(nullptr);
+  Steps().Undo(1);
+  Steps().Redo(1);
+  EXPECT_EQ(PageText(), after);
+
+  Board().content = {{Clipboard::kUnicodeText, "here"}};
+  Manager().PasteAt(&m_view, point);
+  const Gdiplus::PointF centre = Items().back()->GetCenterPt();
+  EXPECT_NEAR(centre.X, point.X, 0.01);
+  EXPECT_NEAR(centre.Y, point.Y, 0.01);
 }
 
 }  // namespace

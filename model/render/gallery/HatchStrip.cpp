@@ -1,23 +1,10 @@
 #include "model/render/gallery/HatchStrip.h"
 
-#include "model/render/format/ColorUtil.h"
 #include "model/render/format/Paint.h"
+#include "model/render/gallery/GalleryPaints.h"
 #include "platform/gdiplus/geometry/Matrix.h"
 
 namespace gallery {
-namespace {
-
-// Above this lightness a white background would hide the hatch lines.
-constexpr float kLightForeground = 0.8f;
-
-Gdiplus::Color HatchBackground(Gdiplus::Color foreground) {
-  float hue, saturation, lightness;
-  ColorUtil::RGBToHSL(foreground.GetR(), foreground.GetG(), foreground.GetB(), hue, saturation, lightness);
-  const unsigned char rgb = lightness > kLightForeground ? 0 : 255;
-  return Gdiplus::Color(foreground.GetA(), rgb, rgb, rgb);
-}
-
-}  // namespace
 
 Strip CreateHatchGalleryImage(Gdiplus::ARGB foreground) {
   Strip strip = NewStrip(kHatchCells, kHatchCell, kHatchCell);

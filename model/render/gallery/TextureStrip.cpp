@@ -1,9 +1,12 @@
 #include "model/render/gallery/TextureStrip.h"
 
 #include <algorithm>
+#include <memory>
+#include <system_error>
 
 #include "model/render/format/Paint.h"
 #include "platform/core/Paths.h"
+#include "platform/gdiplus/imaging/Image.h"
 
 namespace gallery {
 namespace {
@@ -26,6 +29,20 @@ Strip CreateTextureGalleryImage(const std::filesystem::path& folder, const std::
                        static_cast<float>(kTextureCell), static_cast<float>(kTextureCell));
   }
   return strip;
+}
+
+std::vector<std::wstring> ListTextureFiles(const std::filesystem::path& folder) {
+  std::vector<std::wstring> names;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (!entry.is_regular_file(error)) continue;
+    const std::wstring path = Platform::WideFromPath(entry.path());
+    const std::unique_ptr<Gdiplus::Image> picture(Gdiplus::Image::FromFile(path.c_str()));
+    if (picture && picture->GetLastStatus() == Gdiplus::Ok)
+      names.push_back(Platform::WideFromPath(entry.path().filename()));
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 }  // namespace gallery

@@ -16,4 +16,9 @@ inline constexpr int kTextureCell = 40;
 // cannot be read leaves its cell white.
 Strip CreateTextureGalleryImage(const std::filesystem::path& folder, const std::vector<std::wstring>& names);
 
+// The names of the picture files in the folder that decode, in name order:
+// the gallery's items, whose pictures both the strip and the texture
+// command take from there. None when the folder cannot be read.
+std::vector<std::wstring> ListTextureFiles(const std::filesystem::path& folder);
+
 }  // namespace gallery

@@ -2,6 +2,9 @@
 // order, unreadable files and missing ones leaving their cells white.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "GalleryStripSupport.h"
 #include "model/render/gallery/ChartLayoutStrip.h"
 #include "model/render/gallery/TextureStrip.h"
@@ -41,6 +44,19 @@ TEST(TextureStripTest, AnEmptyFolderGivesAWhiteStrip) {
   TestFolder folder;
   const gallery::Strip strip = gallery::CreateTextureGalleryImage(folder.Path(), {});
   EXPECT_TRUE(gallery_test::AllWhite(strip, 0, 0, 960, 40));
+}
+
+// The gallery's items are the pictures that decode, in name order; other
+// files and folders are left out, and a folder that is not there lists
+// none.
+TEST(TextureStripTest, ListsThePicturesOfTheFolderByName) {
+  TestFolder folder;
+  ColouredPng(folder, 2, 0xFF204080);
+  ColouredPng(folder, 1, 0xFF204080);
+  std::ofstream(folder.Path() / "notes.png") << "not a picture";
+  std::filesystem::create_directory(folder.Path() / "t0.png");
+  EXPECT_EQ(gallery::ListTextureFiles(folder.Path()), (std::vector<std::wstring>{L"t1.png", L"t2.png"}));
+  EXPECT_TRUE(gallery::ListTextureFiles(folder.Path() / "missing").empty());
 }
 
 // Charts keep no layouts yet.
