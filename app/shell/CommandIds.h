@@ -282,10 +282,15 @@ constexpr int kFillColorButton = 30130;
 constexpr int kLineColorButton = 30735;
 constexpr int kLineDashGallery = 30744;
 
-// The report grid's toolbar: the grid exported as a text file and the
-// selected range copied.
+// The report form of the view's document, and its grid's toolbar: the
+// print preview, grouping by the first column, the grid exported as a text
+// file, the selected range copied and the colour scheme picked.
+constexpr int kReportForm = 4342;
+constexpr int kReportPrintPreview = 4321;
+constexpr int kReportGroup = 4326;
 constexpr int kReportExportText = 4327;
 constexpr int kReportCopy = 4328;
+constexpr int kReportColorScheme = 4331;
 // The theme gallery: item 0 is the document's own theme, item i the theme
 // list's position i - 1.
 constexpr int kThemeGallery = 414;
