@@ -15,6 +15,7 @@
 #include "app/shell/CommandIds.h"
 #include "app/shell/ResourceIds.h"
 #include "app/shell/ShowMessage.h"
+#include "app/view/ContextMenu.h"
 #include "base/FileHelpers.h"
 #include "model/document/DocumentFiles.h"
 #include "model/document/page/DGPage.h"
@@ -78,6 +79,7 @@ CManagePane::CManagePane(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
   m_tree->Bind(wxEVT_TREE_BEGIN_LABEL_EDIT, &CManagePane::OnBeginLabelEdit, this);
   m_tree->Bind(wxEVT_TREE_END_LABEL_EDIT, &CManagePane::OnEndLabelEdit, this);
   m_tree->Bind(wxEVT_TREE_KEY_DOWN, &CManagePane::OnTreeKey, this);
+  m_tree->Bind(wxEVT_CONTEXT_MENU, &CManagePane::OnTreeContextMenu, this);
   Bind(wxEVT_TOOL, &CManagePane::OnNewProject, this, CommandIds::kNewProject);
   Bind(wxEVT_TOOL, &CManagePane::OnOpenProject, this, CommandIds::kOpenProject);
   Bind(wxEVT_TOOL, &CManagePane::OnSaveProject, this, CommandIds::kSaveProject);
@@ -277,6 +279,25 @@ void CManagePane::OnTreeKey(wxTreeEvent& event) {
     m_tree->EditLabel(selected);
   else
     event.Skip();
+}
+
+// A click selects the item under it first; the menu's key opens the menu
+// for the selection, at the tree's corner.
+void CManagePane::OnTreeContextMenu(wxContextMenuEvent& event) {
+  wxPoint at;
+  if (event.GetPosition() != wxDefaultPosition) {
+    at = m_tree->ScreenToClient(event.GetPosition());
+    int flags = 0;
+    if (const wxTreeItemId item = m_tree->HitTest(at, flags); item.IsOk()) m_tree->SelectItem(item);
+  }
+  m_tree->SetFocus();
+  ContextMenu menu(ResourceIds::kProjectContextMenu);
+  menu.UpdateStates(*this);
+  if (const int command = menu.Choose(*m_tree, at)) {
+    wxCommandEvent chosen(wxEVT_TOOL, command);
+    chosen.SetEventObject(this);
+    ProcessWindowEvent(chosen);
+  }
 }
 
 void CManagePane::OnNewProject(wxCommandEvent& /*event*/) {

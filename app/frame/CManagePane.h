@@ -4,7 +4,8 @@
 // A double click on a page opens its document at that page. Labels are
 // edited in place (also with F2), at most kMaxLabelLength characters. The
 // toolbar above the tree makes, opens and saves projects, adds folders and
-// documents, deletes, renames and moves items and expands the tree.
+// documents, deletes, renames and moves items and expands the tree; the
+// tree's context menu offers the same commands for the item clicked.
 #include <wx/panel.h>
 #include <wx/treebase.h>
 
@@ -17,6 +18,7 @@
 
 class CEditorDoc;
 class DGDocument;
+class wxContextMenuEvent;
 class wxKeyEvent;
 class wxTreeCtrl;
 class wxTreeEvent;
@@ -77,6 +79,7 @@ class CManagePane : public wxPanel {
   void OnBeginLabelEdit(wxTreeEvent& event);
   void OnEndLabelEdit(wxTreeEvent& event);
   void OnTreeKey(wxTreeEvent& event);
+  void OnTreeContextMenu(wxContextMenuEvent& event);
   void OnNewProject(wxCommandEvent& event);
   void OnOpenProject(wxCommandEvent& event);
   void OnSaveProject(wxCommandEvent& event);

@@ -103,14 +103,15 @@ constexpr unsigned kReportColorSchemeFirst = 4345;
 // The project pane's toolbar: the question before a deletion, the name of
 // a new folder, the filters of project files and of documents, a document
 // that could not be read ("%1" its path), and the tips of the ten tools
-// from new project to expand all, in command order; the new-project
-// dialog's title, labels and refusals.
+// from new project to expand all, in command order; the tree's context
+// menu; the new-project dialog's title, labels and refusals.
 constexpr unsigned kDeleteProjectItemQuestion = 312;
 constexpr unsigned kNewFolderName = 2323;
 constexpr unsigned kProjectFileFilter = 8268;
 constexpr unsigned kProjectDocumentFilter = 8620;
 constexpr unsigned kProjectDocumentUnreadable = 62665;
 constexpr unsigned kProjectToolTipFirst = 62655;
+constexpr unsigned kProjectContextMenu = 580;
 constexpr unsigned kNewProjectTitle = 62652;
 constexpr unsigned kNewProjectNameLabel = 62653;
 constexpr unsigned kNewProjectFolderLabel = 62654;

@@ -5,7 +5,8 @@
 // pane's toolbar: new projects with their refused answers, documents of
 // every form added from their files, folders, deletions, renames and
 // moves, projects saved and opened through the file dialogs, the tree
-// expanded, each tool offered only where it applies.
+// expanded, each tool offered only where it applies; the tree's context
+// menu.
 #include <gtest/gtest.h>
 
 #include <wx/aui/aui.h>
@@ -26,6 +27,7 @@
 #include "app/shell/ResourceIds.h"
 #include "app/shell/tests/EditorAppFixture.h"
 #include "app/testing/EventPump.h"
+#include "app/testing/OpenedMenus.h"
 #include "model/document/DocumentFiles.h"
 #include "model/project/ProjectFile.h"
 #include "platform/core/Files.h"
@@ -380,6 +382,28 @@ TEST_F(ProjectPaneTest, ProjectsAreSavedAndOpenedThroughTheFileDialogs) {
   ASSERT_EQ(items.size(), 2u);
   EXPECT_EQ(items[1], items[0]);
   EXPECT_EQ(Pane().GetProjectPath(), withExtension);
+}
+
+TEST_F(ProjectPaneTest, TheContextMenuSelectsTheItemClickedAndRunsTheCommandChosen) {
+  StartWithProjectOf({L"Ground", L"First", L"Roof"});
+  ShowPane();
+  Tree().SelectItem(ItemAt({0}));
+  wxRect roof;
+  ASSERT_TRUE(Tree().GetBoundingRect(ItemAt({0, 2}), roof, true));
+  OpenedMenus menus;
+  menus.run = "Move Up";
+  wxContextMenuEvent click(wxEVT_CONTEXT_MENU, Tree().GetId(),
+                           Tree().ClientToScreen(roof.GetPosition() + wxPoint(2, 2)));
+  click.SetEventObject(&Tree());
+  Tree().ProcessWindowEvent(click);
+  ASSERT_EQ(menus.items.size(), 1u);
+  EXPECT_EQ(menus.items[0],
+            (std::vector<std::wstring>{L"New Project...", L"Open Project...", L"Save Project...", L"",
+                                       L"New Folder (disabled)", L"Add Document... (disabled)", L"", L"Delete",
+                                       L"Rename", L"Move Up", L"Move Down (disabled)", L"", L"Expand All"}))
+      << "the clicked page is the last";
+  EXPECT_EQ(TitlesUnder(ItemAt({0})), (std::vector<std::wstring>{L"Ground", L"Roof", L"First"}));
+  EXPECT_EQ(Tree().GetItemText(Tree().GetSelection()), "Roof");
 }
 
 }  // namespace
