@@ -277,4 +277,41 @@ TEST_F(ReportFormCommandTest, TheViewsCommandOpensTheFormOverItsDocument) {
             (std::vector<std::vector<std::wstring>>{{L"Pump", std::to_wstring(pump.GetID()), L"", L"12"}}));
 }
 
+// Runs the report form modally and, inside its loop, opens the print
+// preview above it, closes the preview again and ends the form.
+class ModalPreviewRun : public wxModalDialogHook {
+ public:
+  ModalPreviewRun() { Register(); }
+  ~ModalPreviewRun() override { Unregister(); }
+  bool previewShown = false;
+  bool previewEnded = false;
+
+ protected:
+  int Enter(wxDialog* dialog) override {
+    auto* form = dynamic_cast<CReportFormDlg*>(dialog);
+    if (!form) return wxID_CANCEL;
+    form->CallAfter([this, form] {
+      CReportGridFrame& frame = *form->GetFrame();
+      wxPreviewFrame* preview = frame.ShowPrintPreview() ? ShownReportPreview() : nullptr;
+      previewShown = preview && frame.IsPreviewing() && preview->IsShown();
+      if (preview) preview->Close(true);
+      QuilloGuiTest::PumpEventsUntil([] { return ShownReportPreview() == nullptr; });
+      previewEnded = !frame.IsPreviewing();
+      form->EndModal(wxID_OK);
+    });
+    return wxID_NONE;
+  }
+  void Exit(wxDialog*) override {}
+};
+
+TEST_F(ReportFormCommandTest, ThePrintPreviewOpensAboveTheModalFormAndClosesBackToIt) {
+  DGPage* page = document.AppendPage(L"Plant");
+  AddShapeWithData(*page, *page->GetActiveLayer(), L"Pump", {{L"Cost", L"12"}});
+  Show("report preview");
+  ModalPreviewRun run;
+  Run(CommandIds::kReportForm);
+  EXPECT_TRUE(run.previewShown);
+  EXPECT_TRUE(run.previewEnded);
+}
+
 }  // namespace
