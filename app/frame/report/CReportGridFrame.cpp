@@ -93,6 +93,7 @@ CReportGridFrame::CReportGridFrame(wxWindow* parent, const DGDocument* document,
   Bind(wxEVT_TOOL, &CReportGridFrame::OnExportText, this, CommandIds::kReportExportText);
   Bind(wxEVT_TOOL, &CReportGridFrame::OnCopy, this, CommandIds::kReportCopy);
   Bind(wxEVT_CHOICE, &CReportGridFrame::OnColorScheme, this, CommandIds::kReportColorScheme);
+  m_grid->Bind(wxEVT_GRID_COL_SORT, &CReportGridFrame::OnColumnSort, this);
   Bind(wxEVT_UPDATE_UI, &CReportGridFrame::OnUpdateCopy, this, CommandIds::kReportCopy);
   Bind(
       wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Check(m_grouped); }, CommandIds::kReportGroup);
@@ -122,7 +123,7 @@ void CReportGridFrame::CreateToolBar() {
 }
 
 void CReportGridFrame::FillGrid() {
-  m_gridRows = ReportGridRows(m_table, m_grouped);
+  m_gridRows = ReportGridRows(m_table, m_grouped, m_sort);
   const int columns = m_grid->GetNumberCols();
   if (m_grid->GetNumberRows() > 0) m_grid->DeleteRows(0, m_grid->GetNumberRows());
   m_grid->AppendRows(static_cast<int>(m_gridRows.size()));
@@ -163,6 +164,14 @@ void CReportGridFrame::ApplyColorScheme() {
 void CReportGridFrame::SetGrouped(bool grouped) {
   if (grouped == m_grouped) return;
   m_grouped = grouped;
+  m_grid->ClearSelection();
+  FillGrid();
+}
+
+void CReportGridFrame::SortBy(int column, bool ascending) {
+  if (column < 0 || column >= m_grid->GetNumberCols()) return;
+  m_sort = ReportSort{column, ascending};
+  m_grid->SetSortingColumn(column, ascending);
   m_grid->ClearSelection();
   FillGrid();
 }
@@ -245,6 +254,13 @@ void CReportGridFrame::OnCopy(wxCommandEvent& /*event*/) { CopySelection(); }
 void CReportGridFrame::OnColorScheme(wxCommandEvent& event) {
   SetColorScheme(event.GetSelection());
   m_grid->SetFocus();
+}
+
+// The grid would turn its own sort mark; the rows it marks are sorted here.
+void CReportGridFrame::OnColumnSort(wxGridEvent& event) {
+  const int column = event.GetCol();
+  SortBy(column, !(m_sort && m_sort->column == column && m_sort->ascending));
+  event.Veto();
 }
 
 void CReportGridFrame::OnUpdateCopy(wxUpdateUIEvent& event) {

@@ -3,13 +3,15 @@
 // the report's rows and columns. The toolbar previews and prints the grid,
 // groups its rows by the first column, exports the whole report as a text
 // file, copies one selected range to the clipboard and picks the grid's
-// colour scheme. The grid shows the document as it was when the window
+// colour scheme; a click on a column's heading sorts the rows by it, a
+// second click the other way. The grid shows the document as it was when the window
 // opened. A panel rather than a frame: the toolkit places no frame inside
 // a dialog.
 #include <wx/colour.h>
 #include <wx/panel.h>
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "app/frame/report/ReportGrouping.h"
@@ -18,6 +20,7 @@
 class DGDocument;
 class wxChoice;
 class wxGrid;
+class wxGridEvent;
 
 namespace Platform {
 class Clipboard;
@@ -43,6 +46,9 @@ class CReportGridFrame : public wxPanel {
   bool CopySelection();
   // Groups the rows by the first column, or shows them ungrouped again.
   void SetGrouped(bool grouped);
+  // Sorts the rows by the column's cells; a column the grid lacks is
+  // ignored.
+  void SortBy(int column, bool ascending);
   bool IsGrouped() const { return m_grouped; }
   // Recolours the grid with the scheme of that index (0 to 3); other
   // indexes are ignored.
@@ -73,6 +79,7 @@ class CReportGridFrame : public wxPanel {
   void OnExportText(wxCommandEvent& event);
   void OnCopy(wxCommandEvent& event);
   void OnColorScheme(wxCommandEvent& event);
+  void OnColumnSort(wxGridEvent& event);
   void OnUpdateCopy(wxUpdateUIEvent& event);
 
   ReportTable m_table;
@@ -82,6 +89,7 @@ class CReportGridFrame : public wxPanel {
   wxChoice* m_schemeChoice = nullptr;
   GridColors m_gridColors;
   bool m_grouped = false;
+  std::optional<ReportSort> m_sort;
   int m_scheme = 0;
   bool m_previewing = false;
 };

@@ -2,7 +2,11 @@
 // The rows the report grid shows: the report's rows in report order, or,
 // grouped by the first column, one caption row per distinct first-column
 // text followed by the rows that carry it. Groups follow one another in
-// the order of their texts; inside a group rows keep report order.
+// the order of their texts; inside a group rows keep report order. Sorted
+// by a column, rows (inside their groups) follow that column's cells, rows
+// of equal cells keeping their order; sorted by the first column, the
+// groups follow its direction too.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +24,18 @@ struct ReportGridRow {
   bool operator==(const ReportGridRow&) const = default;
 };
 
-std::vector<ReportGridRow> ReportGridRows(const ReportTable& table, bool grouped);
+struct ReportSort {
+  int column = 0;
+  bool ascending = true;
+};
+
+// Whether cell a comes before cell b: cells that read whole as finite
+// numbers come first, by value, then the others by their text.
+bool ReportCellBefore(const std::wstring& a, const std::wstring& b);
+
+// A sort by a column the table lacks leaves the order as it is.
+std::vector<ReportGridRow> ReportGridRows(const ReportTable& table, bool grouped,
+                                          std::optional<ReportSort> sort = std::nullopt);
 
 // The report rows among the grid rows from firstGridRow to lastGridRow
 // (bounds included, clipped to the grid), in grid order, captions left out:

@@ -219,6 +219,34 @@ TEST_F(ReportGridFrameGuiTest, GroupCaptionsTakeTheSchemesGroupColours) {
   EXPECT_TRUE(grid.GetCellFont(0, 0).GetWeight() >= wxFONTWEIGHT_BOLD);
 }
 
+TEST_F(ReportGridFrameGuiTest, AClickOnAHeadingSortsByItsColumnAndASecondTheOtherWay) {
+  wxGrid& grid = *m_frame->GetGrid();
+  const auto clickHeading = [&](int column) {
+    wxGridEvent click(grid.GetId(), wxEVT_GRID_COL_SORT, &grid, -1, column);
+    grid.ProcessWindowEvent(click);
+  };
+  const auto costs = [&] {
+    std::vector<wxString> shown;
+    for (int row = 0; row < grid.GetNumberRows(); ++row) shown.push_back(grid.GetCellValue(row, 3));
+    return shown;
+  };
+  clickHeading(3);
+  EXPECT_EQ(costs(), (std::vector<wxString>{"7", "12", ""})) << "numbers by value, before the empty cell";
+  EXPECT_EQ(grid.GetSortingColumn(), 3);
+  EXPECT_TRUE(grid.IsSortOrderAscending());
+  clickHeading(3);
+  EXPECT_EQ(costs(), (std::vector<wxString>{"", "12", "7"}));
+  EXPECT_FALSE(grid.IsSortOrderAscending());
+
+  TestFolder folder;
+  const std::filesystem::path file = folder.Path() / "sorted.txt";
+  ASSERT_TRUE(m_frame->ExportTo(file));
+  const ReportTable& table = m_frame->GetTable();
+  EXPECT_EQ(Platform::ReadFileContent(file),
+            ReportAsText({table.headings, {table.rows[1], table.rows[0], table.rows[2]}}))
+      << "the export follows the sorted grid";
+}
+
 wxPreviewFrame* ShownReportPreview() {
   for (wxWindow* window : wxTopLevelWindows)
     if (auto* preview = dynamic_cast<wxPreviewFrame*>(window); preview && !preview->IsBeingDeleted()) return preview;

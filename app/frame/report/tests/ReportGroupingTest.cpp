@@ -60,6 +60,56 @@ TEST(ReportGroupingTest, ARangeOfGridRowsHoldsItsReportRowsWithoutCaptions) {
   }
 }
 
+TEST(ReportGroupingTest, NumbersComeFirstByValueThenTexts) {
+  const struct {
+    const wchar_t* a;
+    const wchar_t* b;
+    bool before;
+  } cases[] = {
+      {L"9", L"10", true},    {L"10", L"9", false},      {L"-1.5", L"2", true},     {L"1e3", L"999", false},
+      {L"10", L"Pump", true}, {L"Pump", L"10", false},   {L"Pump", L"Valve", true}, {L"12 kg", L"9 kg", true},
+      {L"nan", L"1", false},  {L"inf", L"1", false},     {L"", L"1", false},        {L"", L"A", true},
+      {L"1", L"1.0", true},   {L"Pump", L"Pump", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReportCellBefore(c.a, c.b), c.before) << c.a << " before " << c.b;
+}
+
+TEST(ReportGroupingTest, SortedRowsFollowTheColumnAndKeepTheOrderOfEqualCells) {
+  const ReportTable parts{{L"Shape Name", L"Cost"},
+                          {{L"Valve", L"10"}, {L"Pump", L"9"}, {L"Valve", L"9"}, {L"Pump", L"x"}, {L"Valve", L"9"}}};
+  const struct {
+    const char* what;
+    bool grouped;
+    ReportSort sort;
+    GridRows rows;
+  } cases[] = {
+      {"by cost", false, {1, true}, {{1, L""}, {2, L""}, {4, L""}, {0, L""}, {3, L""}}},
+      {"by cost, the other way", false, {1, false}, {{3, L""}, {0, L""}, {1, L""}, {2, L""}, {4, L""}}},
+      {"a column the table lacks", false, {7, true}, {{0, L""}, {1, L""}, {2, L""}, {3, L""}, {4, L""}}},
+      {"by cost inside the groups",
+       true,
+       {1, true},
+       {{kCaption, L"Shape Name: Pump"},
+        {1, L""},
+        {3, L""},
+        {kCaption, L"Shape Name: Valve"},
+        {2, L""},
+        {4, L""},
+        {0, L""}}},
+      {"groups the other way",
+       true,
+       {0, false},
+       {{kCaption, L"Shape Name: Valve"},
+        {0, L""},
+        {2, L""},
+        {4, L""},
+        {kCaption, L"Shape Name: Pump"},
+        {1, L""},
+        {3, L""}}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReportGridRows(parts, c.grouped, c.sort), c.rows) << c.what;
+}
+
 TEST(ReportHtmlTest, ThePrintedPageIsOneTableOfTheShownRowsWithItsTextsEscaped) {
   const ReportTable table{{L"Shape Name", L"<b>"}, {{L"A&B", L"\"x\""}, {L"A&B", L"y"}}};
   EXPECT_EQ(ReportAsHtml(table, ReportGridRows(table, true)),
