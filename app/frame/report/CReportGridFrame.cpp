@@ -45,15 +45,17 @@ int ReportColumnWidth(int column) {
   }
 }
 
+wxColour ToColour(const ReportRgb& color) { return wxColour(color.red, color.green, color.blue); }
+
 wxColour ColorOr(const std::optional<ReportRgb>& color, const wxColour& fallback) {
-  return color ? wxColour(color->red, color->green, color->blue) : fallback;
+  return color ? ToColour(*color) : fallback;
 }
 
 // The part's colours set on the attribute; what the part leaves unset
 // stays with the grid's defaults.
 void SetPartColors(wxGridCellAttr& attr, const ReportPartColors& part) {
-  if (part.background) attr.SetBackgroundColour(ColorOr(part.background, wxColour()));
-  if (part.text) attr.SetTextColour(ColorOr(part.text, wxColour()));
+  if (part.background) attr.SetBackgroundColour(ToColour(*part.background));
+  if (part.text) attr.SetTextColour(ToColour(*part.text));
 }
 
 // A row counted from 1, as the user sees it, is even.
