@@ -2,7 +2,10 @@
 // The project pane: a tree that groups pages of drawing documents into
 // projects, folders and pages, read from and written to project files.
 // A double click on a page opens its document at that page. Labels are
-// edited in place (also with F2), at most kMaxLabelLength characters.
+// edited in place (also with F2), at most kMaxLabelLength characters. The
+// toolbar above the tree makes, opens and saves projects, adds folders and
+// documents, deletes, renames and moves items and expands the tree; the
+// tree's context menu offers the same commands for the item clicked.
 #include <wx/panel.h>
 #include <wx/treebase.h>
 
@@ -14,6 +17,8 @@
 #include "model/project/ProjectItem.h"
 
 class CEditorDoc;
+class DGDocument;
+class wxContextMenuEvent;
 class wxKeyEvent;
 class wxTreeCtrl;
 class wxTreeEvent;
@@ -38,6 +43,11 @@ class CManagePane : public wxPanel {
   // document outside the current project's folder adds nothing and the
   // user hears why. The number of pages added.
   int AddDocumentPages(const CEditorDoc& document);
+  // Adds the pages of the document file (package, single file or its
+  // compressed form; the extension in any case) as AddDocumentPages does;
+  // a file of another kind adds nothing, and one that cannot be read is
+  // told to the user. The number of pages added.
+  int AddDocumentFile(const std::filesystem::path& file);
   // Opens the page item's document at its page; false when the item is no
   // page or its document is gone.
   bool OpenPage(const wxTreeItemId& item);
@@ -48,7 +58,19 @@ class CManagePane : public wxPanel {
   const std::filesystem::path& GetProjectPath() const { return m_projectPath; }
 
  private:
+  void CreateToolBar();
+  int AddPages(const std::filesystem::path& file, const DGDocument& document);
   wxTreeItemId AppendItem(const wxTreeItemId& parent, const ProjectItem& item);
+  // The item with its subtree placed under parent after previous (first
+  // when previous is not valid); the item itself is replaced by the copy,
+  // which is returned.
+  wxTreeItemId MoveItem(const wxTreeItemId& item, const wxTreeItemId& parent, const wxTreeItemId& previous);
+  // The selected item; none while nothing is.
+  wxTreeItemId Selected() const;
+  // The selected item when it lies under a project or folder, for the
+  // moves; roots stay where they are.
+  wxTreeItemId MovableSelection() const;
+  bool HasItems() const;
   ProjectItem ItemAt(const wxTreeItemId& id) const;
   bool IsPage(const wxTreeItemId& id) const;
   // Where added pages go: the selected item, or a selected page's parent.
@@ -57,6 +79,18 @@ class CManagePane : public wxPanel {
   void OnBeginLabelEdit(wxTreeEvent& event);
   void OnEndLabelEdit(wxTreeEvent& event);
   void OnTreeKey(wxTreeEvent& event);
+  void OnTreeContextMenu(wxContextMenuEvent& event);
+  void OnNewProject(wxCommandEvent& event);
+  void OnOpenProject(wxCommandEvent& event);
+  void OnSaveProject(wxCommandEvent& event);
+  void OnNewFolder(wxCommandEvent& event);
+  void OnAddDocument(wxCommandEvent& event);
+  void OnDelete(wxCommandEvent& event);
+  void OnRename(wxCommandEvent& event);
+  void OnMoveUp(wxCommandEvent& event);
+  void OnMoveDown(wxCommandEvent& event);
+  void OnExpandAll(wxCommandEvent& event);
+  void OnUpdateCommand(wxUpdateUIEvent& event);
 
   wxTreeCtrl* m_tree = nullptr;
   // The current project's file; the base of the paths of pages added.

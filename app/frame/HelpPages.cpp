@@ -3,6 +3,7 @@
 #include <wx/string.h>
 
 #include "app/shell/CLanguageLibrary.h"
+#include "app/shell/HtmlText.h"
 #include "app/shell/ResourceIds.h"
 #include "platform/core/AsciiCase.h"
 #include "platform/core/Folders.h"
@@ -54,13 +55,8 @@ std::optional<fs::path> TopicPage(std::wstring_view language, std::wstring_view 
 }
 
 std::wstring MissingTopicPage(std::wstring_view topic) {
-  wxString named(topic.data(), topic.size());
-  named.Replace("&", "&amp;");
-  named.Replace("<", "&lt;");
-  named.Replace(">", "&gt;");
-  named.Replace("\"", "&quot;");
   const wxString title = LoadResString(ResourceIds::kHelpTopicMissingTitle);
-  const wxString text = FormatResString(ResourceIds::kHelpTopicMissing, {named.ToStdWstring()});
+  const wxString text = FormatResString(ResourceIds::kHelpTopicMissing, {HtmlEscaped(topic)});
   return (wxString("<html><head><title>") + title + "</title></head><body><h3>" + title + "</h3><p>" + text +
           "</p></body></html>")
       .ToStdWstring();

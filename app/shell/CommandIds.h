@@ -311,10 +311,26 @@ constexpr int kDeleteConnectionPoints = 30267;
 // Paste with the pasted shapes centred where the context menu was opened.
 constexpr int kEditPasteHere = 32977;
 
-// The report grid's toolbar: the grid exported as a text file and the
-// selected range copied.
+// The report form of the view's document, and its grid's toolbar: the
+// print preview, grouping by the first column, the grid exported as a text
+// file, the selected range copied and the colour scheme picked.
+constexpr int kReportForm = 4342;
+constexpr int kReportPrintPreview = 4321;
+constexpr int kReportGroup = 4326;
 constexpr int kReportExportText = 4327;
 constexpr int kReportCopy = 4328;
+constexpr int kReportColorScheme = 4331;
+// The project pane's toolbar, in its order.
+constexpr int kNewProject = 32940;
+constexpr int kOpenProject = 32941;
+constexpr int kSaveProject = 32942;
+constexpr int kNewProjectFolder = 32943;
+constexpr int kAddProjectDocument = 32944;
+constexpr int kDeleteProjectItem = 32945;
+constexpr int kRenameProjectItem = 32946;
+constexpr int kMoveProjectItemUp = 32947;
+constexpr int kMoveProjectItemDown = 32948;
+constexpr int kExpandProject = 32949;
 // The theme gallery: item 0 is the document's own theme, item i the theme
 // list's position i - 1.
 constexpr int kThemeGallery = 414;

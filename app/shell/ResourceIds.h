@@ -83,8 +83,10 @@ constexpr unsigned kLibrarySearchResults = 62365;
 constexpr unsigned kLibraryOpenFailed = 62366;
 
 // The report grid: the caption of its name column, its title, its
-// toolbar, the answers of a copy, the filter of its text export and an
-// export that could not be written ("%1" the file, "%2" why).
+// toolbar with the colour scheme picker's label and entries, the answers
+// of a copy, the filter of its text export, an export that could not be
+// written ("%1" the file, "%2" why) and a print preview that could not be
+// made.
 constexpr unsigned kReportNameHeading = 4336;
 constexpr unsigned kReportCopySeveralRanges = 4338;
 constexpr unsigned kReportCopied = 4339;
@@ -93,5 +95,27 @@ constexpr unsigned kReportNotExported = 62440;
 constexpr unsigned kReportTitle = 62441;
 constexpr unsigned kReportExportTip = 62442;
 constexpr unsigned kReportCopyTip = 62443;
+constexpr unsigned kReportPrintPreviewTip = 2021;
+constexpr unsigned kReportGroupTip = 62650;
+constexpr unsigned kReportNoPreview = 62651;
+constexpr unsigned kReportColorSchemeLabel = 4344;
+constexpr unsigned kReportColorSchemeFirst = 4345;
+// The project pane's toolbar: the question before a deletion, the name of
+// a new folder, the filters of project files and of documents, a document
+// that could not be read ("%1" its path), and the tips of the ten tools
+// from new project to expand all, in command order; the tree's context
+// menu; the new-project dialog's title, labels and refusals.
+constexpr unsigned kDeleteProjectItemQuestion = 312;
+constexpr unsigned kNewFolderName = 2323;
+constexpr unsigned kProjectFileFilter = 8268;
+constexpr unsigned kProjectDocumentFilter = 8620;
+constexpr unsigned kProjectDocumentUnreadable = 62665;
+constexpr unsigned kProjectToolTipFirst = 62655;
+constexpr unsigned kProjectContextMenu = 580;
+constexpr unsigned kNewProjectTitle = 62652;
+constexpr unsigned kNewProjectNameLabel = 62653;
+constexpr unsigned kNewProjectFolderLabel = 62654;
+constexpr unsigned kNewProjectNoName = 8617;
+constexpr unsigned kNewProjectNoFolder = 8618;
 
 }  // namespace ResourceIds

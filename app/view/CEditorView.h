@@ -389,6 +389,7 @@ class CEditorView : public wxWindow, public DGView {
   void BindUtilityCommands();
   void OnReplaceText(wxCommandEvent& event);
   void OnCompressFile(wxCommandEvent& event);
+  void OnReportForm(wxCommandEvent& event);
 
   // --- the edit commands (CEditorViewEdit.cpp) ---
   void BindEditCommands();

@@ -1,10 +1,12 @@
 // Utility commands of the drawing view: replacing a text on the page,
-// compressing a chosen file into a gzip stream beside it, and the two
-// placeholders of the chart axis options, which only say their names.
+// compressing a chosen file into a gzip stream beside it, the report form
+// of the view's document, and the two placeholders of the chart axis
+// options, which only say their names.
 #include <wx/app.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 
+#include "app/frame/report/CReportFormDlg.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/ResourceIds.h"
@@ -30,6 +32,7 @@ constexpr unsigned kReplaceLabel = 3006;
 void CEditorView::BindUtilityCommands() {
   Bind(wxEVT_MENU, &CEditorView::OnReplaceText, this, CommandIds::kReplaceText);
   Bind(wxEVT_MENU, &CEditorView::OnCompressFile, this, CommandIds::kCompressFile);
+  Bind(wxEVT_MENU, &CEditorView::OnReportForm, this, CommandIds::kReportForm);
   Bind(
       wxEVT_MENU, [this](wxCommandEvent&) { wxMessageBox("OnAxesOptionHAltClrNoClor", "", wxOK, this); },
       CommandIds::kAxesHorizontalNoColor);
@@ -51,6 +54,15 @@ void CEditorView::OnReplaceText(wxCommandEvent&) {
   EndTextEditing();
   m_pEditorDoc->GetActionManager().DoAction(new TextReplaceAction(page, find, dialog.GetSecondLine(), caption));
   ViewInvalidateClient(kRepaintPage, false, false);
+}
+
+// The report shows the document as it is now; it changes nothing in it.
+void CEditorView::OnReportForm(wxCommandEvent&) {
+  Platform::Clipboard* clipboard = GetClipboard();
+  if (!clipboard) return;
+  EndTextEditing();
+  CReportFormDlg dialog(this, m_pEditorDoc, *clipboard);
+  dialog.ShowModal();
 }
 
 // The copy is the file's name with ".zip" appended. A copy that cannot be

@@ -1,15 +1,22 @@
 #include "app/frame/report/CReportGridFrame.h"
 
-#include <wx/artprov.h>
+#include <gtk/gtk.h>
+#include <wx/choice.h>
 #include <wx/filedlg.h>
 #include <wx/grid.h>
+#include <wx/html/htmprint.h>
 #include <wx/msgdlg.h>
+#include <wx/print.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
 #include <wx/toolbar.h>
 
 #include <system_error>
 
+#include "app/frame/report/ReportColorSchemes.h"
+#include "app/frame/report/ReportHtml.h"
 #include "app/frame/report/ReportText.h"
+#include "app/shell/ArtIcon.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/ResourceIds.h"
@@ -19,6 +26,7 @@
 
 namespace {
 
+const wxSize kToolIcon(16, 16);
 constexpr int kNameColumnWidth = 120;
 constexpr int kIdColumnWidth = 60;
 constexpr int kTextColumnWidth = 200;
@@ -37,49 +45,150 @@ int ReportColumnWidth(int column) {
   }
 }
 
+wxColour ToColour(const ReportRgb& color) { return wxColour(color.red, color.green, color.blue); }
+
+wxColour ColorOr(const std::optional<ReportRgb>& color, const wxColour& fallback) {
+  return color ? ToColour(*color) : fallback;
+}
+
+// The part's colours set on the attribute; what the part leaves unset
+// stays with the grid's defaults.
+void SetPartColors(wxGridCellAttr& attr, const ReportPartColors& part) {
+  if (part.background) attr.SetBackgroundColour(ToColour(*part.background));
+  if (part.text) attr.SetTextColour(ToColour(*part.text));
+}
+
+// A row counted from 1, as the user sees it, is even.
+bool IsEvenRow(int gridRow) { return gridRow % 2 == 1; }
+
+wxHtmlPrintout* NewReportPrintout(const wxString& title, const wxString& html) {
+  auto* printout = new wxHtmlPrintout(title);
+  printout->SetHtmlText(html);
+  return printout;
+}
+
 }  // namespace
 
 CReportGridFrame::CReportGridFrame(wxWindow* parent, const DGDocument* document, Platform::Clipboard& clipboard)
-    : wxFrame(parent, wxID_ANY, LoadResString(ResourceIds::kReportTitle), wxDefaultPosition, wxSize(800, 500)),
+    : wxPanel(parent, wxID_ANY),
       m_table(BuildReportTable(document, LoadResString(ResourceIds::kReportNameHeading))),
       m_clipboard(clipboard) {
-  wxToolBar* toolbar = CreateToolBar(wxTB_HORIZONTAL | wxTB_FLAT);
-  toolbar->AddTool(CommandIds::kReportExportText, LoadResString(ResourceIds::kReportExportTip),
-                   wxArtProvider::GetBitmap(wxART_FILE_SAVE_AS, wxART_TOOLBAR),
-                   LoadResString(ResourceIds::kReportExportTip));
-  toolbar->AddTool(CommandIds::kReportCopy, LoadResString(ResourceIds::kReportCopyTip),
-                   wxArtProvider::GetBitmap(wxART_COPY, wxART_TOOLBAR), LoadResString(ResourceIds::kReportCopyTip));
-  toolbar->Realize();
-
-  m_grid = new wxGrid(this, wxID_ANY);
-  FillGrid();
   auto* sizer = new wxBoxSizer(wxVERTICAL);
-  sizer->Add(m_grid, 1, wxEXPAND);
   SetSizer(sizer);
-
-  Bind(wxEVT_TOOL, &CReportGridFrame::OnExportText, this, CommandIds::kReportExportText);
-  Bind(wxEVT_TOOL, &CReportGridFrame::OnCopy, this, CommandIds::kReportCopy);
-  Bind(wxEVT_UPDATE_UI, &CReportGridFrame::OnUpdateCopy, this, CommandIds::kReportCopy);
-  m_grid->SetFocus();
-}
-
-void CReportGridFrame::FillGrid() {
-  const int columns = static_cast<int>(m_table.headings.size());
-  const int rows = static_cast<int>(m_table.rows.size());
-  m_grid->CreateGrid(rows, columns);
+  CreateToolBar();
+  m_grid = new wxGrid(this, wxID_ANY);
+  m_grid->CreateGrid(0, static_cast<int>(m_table.headings.size()));
   m_grid->EnableEditing(false);
   m_grid->HideRowLabels();
-  for (int column = 0; column < columns; ++column) {
+  m_gridColors = {m_grid->GetDefaultCellBackgroundColour(), m_grid->GetDefaultCellTextColour(),
+                  m_grid->GetLabelBackgroundColour(),       m_grid->GetLabelTextColour(),
+                  m_grid->GetSelectionBackground(),         m_grid->GetSelectionForeground()};
+  for (int column = 0; column < m_grid->GetNumberCols(); ++column) {
     m_grid->SetColLabelValue(column, m_table.headings[column]);
     m_grid->SetColSize(column, ReportColumnWidth(column));
   }
-  for (int row = 0; row < rows; ++row)
-    for (int column = 0; column < columns; ++column) m_grid->SetCellValue(row, column, m_table.rows[row][column]);
+  FillGrid();
+  sizer->Add(m_grid, 1, wxEXPAND);
+
+  Bind(wxEVT_TOOL, &CReportGridFrame::OnPrintPreview, this, CommandIds::kReportPrintPreview);
+  Bind(wxEVT_TOOL, &CReportGridFrame::OnGroup, this, CommandIds::kReportGroup);
+  Bind(wxEVT_TOOL, &CReportGridFrame::OnExportText, this, CommandIds::kReportExportText);
+  Bind(wxEVT_TOOL, &CReportGridFrame::OnCopy, this, CommandIds::kReportCopy);
+  Bind(wxEVT_CHOICE, &CReportGridFrame::OnColorScheme, this, CommandIds::kReportColorScheme);
+  m_grid->Bind(wxEVT_GRID_COL_SORT, &CReportGridFrame::OnColumnSort, this);
+  Bind(wxEVT_UPDATE_UI, &CReportGridFrame::OnUpdateCopy, this, CommandIds::kReportCopy);
+  Bind(
+      wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Check(m_grouped); }, CommandIds::kReportGroup);
+  m_grid->SetFocus();
+}
+
+void CReportGridFrame::CreateToolBar() {
+  auto* toolbar = new wxToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_HORIZONTAL | wxTB_FLAT);
+  const auto addTool = [toolbar](int id, unsigned tip, const wxArtID& art) {
+    toolbar->AddTool(id, LoadResString(tip), ArtIcon(art, wxART_TOOLBAR, kToolIcon), LoadResString(tip));
+  };
+  addTool(CommandIds::kReportPrintPreview, ResourceIds::kReportPrintPreviewTip, wxART_PRINT);
+  toolbar->AddCheckTool(CommandIds::kReportGroup, LoadResString(ResourceIds::kReportGroupTip),
+                        ArtIcon(wxART_LIST_VIEW, wxART_TOOLBAR, kToolIcon), wxNullBitmap,
+                        LoadResString(ResourceIds::kReportGroupTip));
+  addTool(CommandIds::kReportExportText, ResourceIds::kReportExportTip, wxART_FILE_SAVE_AS);
+  addTool(CommandIds::kReportCopy, ResourceIds::kReportCopyTip, wxART_COPY);
+  toolbar->AddSeparator();
+  toolbar->AddControl(new wxStaticText(toolbar, wxID_ANY, LoadResString(ResourceIds::kReportColorSchemeLabel)));
+  m_schemeChoice = new wxChoice(toolbar, CommandIds::kReportColorScheme);
+  for (int scheme = 0; scheme < kReportColorSchemes; ++scheme)
+    m_schemeChoice->Append(LoadResString(ResourceIds::kReportColorSchemeFirst + scheme));
+  m_schemeChoice->SetSelection(m_scheme);
+  toolbar->AddControl(m_schemeChoice);
+  toolbar->Realize();
+  GetSizer()->Add(toolbar, 0, wxEXPAND);
+}
+
+void CReportGridFrame::FillGrid() {
+  m_gridRows = ReportGridRows(m_table, m_grouped, m_sort);
+  const int columns = m_grid->GetNumberCols();
+  if (m_grid->GetNumberRows() > 0) m_grid->DeleteRows(0, m_grid->GetNumberRows());
+  m_grid->AppendRows(static_cast<int>(m_gridRows.size()));
+  for (int gridRow = 0; gridRow < static_cast<int>(m_gridRows.size()); ++gridRow) {
+    const ReportGridRow& row = m_gridRows[gridRow];
+    if (row.IsGroupCaption()) {
+      m_grid->SetCellSize(gridRow, 0, 1, columns);
+      m_grid->SetCellValue(gridRow, 0, row.caption);
+      continue;
+    }
+    for (int column = 0; column < columns; ++column)
+      m_grid->SetCellValue(gridRow, column, m_table.rows[row.tableRow][column]);
+  }
+  ApplyColorScheme();
+}
+
+void CReportGridFrame::ApplyColorScheme() {
+  const ReportColorScheme scheme = ReportColorSchemeAt(m_scheme).value_or(ReportColorScheme{});
+  m_grid->SetDefaultCellBackgroundColour(ColorOr(scheme.cells.background, m_gridColors.cellBackground));
+  m_grid->SetDefaultCellTextColour(ColorOr(scheme.cells.text, m_gridColors.cellText));
+  m_grid->SetLabelBackgroundColour(ColorOr(scheme.headings.background, m_gridColors.headingBackground));
+  m_grid->SetLabelTextColour(ColorOr(scheme.headings.text, m_gridColors.headingText));
+  m_grid->SetSelectionBackground(ColorOr(scheme.selectedRows.background, m_gridColors.selectionBackground));
+  m_grid->SetSelectionForeground(ColorOr(scheme.selectedRows.text, m_gridColors.selectionText));
+  for (int gridRow = 0; gridRow < static_cast<int>(m_gridRows.size()); ++gridRow) {
+    auto* attr = new wxGridCellAttr;
+    if (m_gridRows[gridRow].IsGroupCaption()) {
+      SetPartColors(*attr, scheme.groupRows);
+      attr->SetFont(m_grid->GetDefaultCellFont().Bold());
+    } else {
+      SetPartColors(*attr, IsEvenRow(gridRow) ? scheme.evenRows : scheme.oddRows);
+    }
+    m_grid->SetRowAttr(gridRow, attr);
+  }
+  m_grid->ForceRefresh();
+}
+
+void CReportGridFrame::SetGrouped(bool grouped) {
+  if (grouped == m_grouped) return;
+  m_grouped = grouped;
+  m_grid->ClearSelection();
+  FillGrid();
+}
+
+void CReportGridFrame::SortBy(int column, bool ascending) {
+  if (column < 0 || column >= m_grid->GetNumberCols()) return;
+  m_sort = ReportSort{column, ascending};
+  m_grid->SetSortingColumn(column, ascending);
+  m_grid->ClearSelection();
+  FillGrid();
+}
+
+void CReportGridFrame::SetColorScheme(int scheme) {
+  if (!ReportColorSchemeAt(scheme)) return;
+  m_scheme = scheme;
+  m_schemeChoice->SetSelection(scheme);
+  ApplyColorScheme();
 }
 
 bool CReportGridFrame::ExportTo(const std::filesystem::path& path) {
   std::error_code error;
-  if (ExportReportAsText(m_table, path, error)) return true;
+  const ReportTable shown = ReportRowsShown(m_table, m_gridRows, 0, static_cast<int>(m_gridRows.size()) - 1);
+  if (ExportReportAsText(shown, path, error)) return true;
   ShowMessage(FormatResString(ResourceIds::kReportNotExported, {path.wstring(), Platform::Utf8ToWide(error.message())}),
               wxOK | wxICON_WARNING);
   return false;
@@ -94,11 +203,43 @@ bool CReportGridFrame::CopySelection() {
     ShowMessage(LoadResString(ResourceIds::kReportCopySeveralRanges), wxOK | wxICON_INFORMATION);
     return false;
   }
-  const ReportRange range{coords.GetTopRow(), coords.GetLeftCol(), coords.GetBottomRow(), coords.GetRightCol()};
-  if (!m_clipboard.SetContent({{Platform::Clipboard::kUnicodeText, ReportRangeAsText(m_table, range)}})) return false;
+  const ReportTable shown = ReportRowsShown(m_table, m_gridRows, coords.GetTopRow(), coords.GetBottomRow());
+  const ReportRange range{0, coords.GetLeftCol(), static_cast<int>(shown.rows.size()) - 1, coords.GetRightCol()};
+  if (!m_clipboard.SetContent({{Platform::Clipboard::kUnicodeText, ReportRangeAsText(shown, range)}})) return false;
   ShowMessage(LoadResString(ResourceIds::kReportCopied), wxOK | wxICON_INFORMATION);
   return true;
 }
+
+bool CReportGridFrame::ShowPrintPreview() {
+  const wxString title = LoadResString(ResourceIds::kReportTitle);
+  const wxString html = ReportAsHtml(m_table, m_gridRows);
+  auto* preview = new wxPrintPreview(NewReportPrintout(title, html), NewReportPrintout(title, html));
+  if (!preview->IsOk()) {
+    delete preview;
+    ShowMessage(LoadResString(ResourceIds::kReportNoPreview), wxOK | wxICON_WARNING);
+    return false;
+  }
+  wxWindow* owner = wxGetTopLevelParent(this);
+  auto* frame = new wxPreviewFrame(preview, owner, title);
+  frame->InitializeWithModality(wxPreviewFrame_WindowModal);
+  frame->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
+    m_previewing = false;
+    event.Skip();
+  });
+  m_previewing = true;
+  frame->Show();
+  // The report's dialog runs modally and holds the desktop's input for
+  // itself; the preview takes it over while it is open, as a modal window
+  // of its own above the dialog.
+  auto* window = GTK_WINDOW(frame->GetHandle());
+  if (owner) gtk_window_set_transient_for(window, GTK_WINDOW(owner->GetHandle()));
+  gtk_window_set_modal(window, TRUE);
+  return true;
+}
+
+void CReportGridFrame::OnPrintPreview(wxCommandEvent& /*event*/) { ShowPrintPreview(); }
+
+void CReportGridFrame::OnGroup(wxCommandEvent& /*event*/) { SetGrouped(!m_grouped); }
 
 void CReportGridFrame::OnExportText(wxCommandEvent& /*event*/) {
   wxFileDialog dialog(this, wxEmptyString, wxEmptyString, wxEmptyString, LoadResString(ResourceIds::kReportTextFilter),
@@ -111,6 +252,18 @@ void CReportGridFrame::OnExportText(wxCommandEvent& /*event*/) {
 }
 
 void CReportGridFrame::OnCopy(wxCommandEvent& /*event*/) { CopySelection(); }
+
+void CReportGridFrame::OnColorScheme(wxCommandEvent& event) {
+  SetColorScheme(event.GetSelection());
+  m_grid->SetFocus();
+}
+
+// The grid would turn its own sort mark; the rows it marks are sorted here.
+void CReportGridFrame::OnColumnSort(wxGridEvent& event) {
+  const int column = event.GetCol();
+  SortBy(column, !(m_sort && m_sort->column == column && m_sort->ascending));
+  event.Veto();
+}
 
 void CReportGridFrame::OnUpdateCopy(wxUpdateUIEvent& event) {
   const wxGridBlocks blocks = m_grid->GetSelectedBlocks();

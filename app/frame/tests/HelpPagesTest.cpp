@@ -1,9 +1,16 @@
-// The help folders of each interface language beside the program, and the
-// topic names that may become pages.
+// The help folders of each interface language beside the program, the
+// topic names that may become pages, and the shipped pages reachable from
+// their index.
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <set>
+#include <string>
+
 #include "app/frame/HelpPages.h"
+#include "platform/core/Files.h"
 #include "platform/core/Folders.h"
+#include "platform/core/Utf.h"
 
 namespace {
 
@@ -43,6 +50,25 @@ TEST(HelpPagesTest, OnlyPlainFileNamesArePages) {
     EXPECT_EQ(HelpPages::IsPageName(c.topic), c.page);
     EXPECT_EQ(HelpPages::TopicPage(L"en", c.topic).has_value(), c.page);
   }
+}
+
+TEST(HelpPagesTest, TheIndexLinksEveryShippedPageAndEveryLinkOfAPageIsShipped) {
+  const std::filesystem::path topics = HelpPages::TopicsFolder(L"en");
+  std::set<std::string> shipped;
+  for (const auto& entry : std::filesystem::directory_iterator(topics))
+    shipped.insert(entry.path().filename().string());
+  const std::regex link("href=\"([^\"]*)\"");
+  std::set<std::string> linkedFromIndex{"index.htm"};
+  for (const std::string& page : shipped) {
+    const std::string text = Platform::ReadFileContent(topics / page).value_or("");
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), link); match != std::sregex_iterator(); ++match) {
+      const std::string target = (*match)[1].str();
+      EXPECT_TRUE(HelpPages::IsPageName(Platform::Utf8ToWide(target))) << page << " links " << target;
+      EXPECT_TRUE(shipped.contains(target)) << page << " links " << target;
+      if (page == "index.htm") linkedFromIndex.insert(target);
+    }
+  }
+  EXPECT_EQ(linkedFromIndex, shipped);
 }
 
 }  // namespace

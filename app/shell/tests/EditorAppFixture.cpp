@@ -106,6 +106,15 @@ void EditorAppFixture::RunCommand(int id) {
   CMainFrame::Get()->ProcessWindowEvent(command);
 }
 
+bool EditorAppFixture::RunPaneTool(wxWindow& pane, int id) {
+  wxUpdateUIEvent state(id);
+  pane.ProcessWindowEvent(state);
+  if (!state.GetEnabled()) return false;
+  wxCommandEvent tool(wxEVT_TOOL, id);
+  pane.ProcessWindowEvent(tool);
+  return true;
+}
+
 wxRibbonButtonBar* EditorAppFixture::BarWithButton(wxWindow& window, int id) {
   // The ribbon builds a tab's panels when the tab is first shown.
   if (CMainFrame* frame = CMainFrame::Get()) frame->BuildAllCategoryPanels();

@@ -67,6 +67,8 @@ class EditorAppFixture : public ::testing::Test {
                                      const std::vector<std::wstring>& pages = {L"Plan", L"Details"}) const;
   // Runs a command as the ribbon or a key would, through the main frame.
   static void RunCommand(int id);
+  // Runs a button of a pane's toolbar and tells whether it was enabled.
+  static bool RunPaneTool(wxWindow& pane, int id);
   // The ribbon's button bar under the window that holds the command's
   // button; null when there is none.
   static wxRibbonButtonBar* BarWithButton(wxWindow& window, int id);

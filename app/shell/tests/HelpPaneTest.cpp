@@ -42,15 +42,7 @@ class HelpPaneTest : public EditorAppFixture {
     wxRibbonButtonBarEvent event(wxEVT_RIBBONBUTTONBAR_CLICKED, id, bar);
     bar->ProcessWindowEvent(event);
   }
-  // Runs a button of the pane's toolbar and tells whether it was enabled.
-  static bool RunPaneTool(int id) {
-    wxUpdateUIEvent state(id);
-    Pane().ProcessWindowEvent(state);
-    if (!state.GetEnabled()) return false;
-    wxCommandEvent tool(wxEVT_TOOL, id);
-    Pane().ProcessWindowEvent(tool);
-    return true;
-  }
+  static bool RunPaneTool(int id) { return EditorAppFixture::RunPaneTool(Pane(), id); }
   static void ExpectMissingTopicShown(const std::wstring& topic) {
     EXPECT_TRUE(Pane().GetShownPage().empty());
     EXPECT_NE(ShownText().find(topic), std::wstring::npos) << "the page names the topic: " << ShownText();
@@ -68,14 +60,14 @@ TEST_F(HelpPaneTest, OpensAtTheIndexWithNowhereToGoBackOrForward) {
 TEST_F(HelpPaneTest, ToolsShowTheirPagesAndBackAndForwardWalkThem) {
   ASSERT_TRUE(Start({WritePackage("help.dgdx", {L"Plan"}).wstring()}));
   ClickRibbonButton(CommandIds::kEllipseTool);
-  ExpectMissingTopicShown(L"ovaltool.htm");
+  EXPECT_EQ(Pane().GetShownPage(), Shipped("ovaltool.htm"));
   ClickRibbonButton(CommandIds::kSelectTool);
   EXPECT_EQ(ActiveView()->GetToolSet()->GetActiveTool()->GetToolsType(), eToolSelect);
   EXPECT_EQ(Pane().GetShownPage(), Shipped("select.htm"));
   EXPECT_NE(ShownText().find(L"The pointer tool"), std::wstring::npos) << ShownText();
 
   EXPECT_TRUE(RunPaneTool(CommandIds::kHelpBack));
-  ExpectMissingTopicShown(L"ovaltool.htm");
+  EXPECT_EQ(Pane().GetShownPage(), Shipped("ovaltool.htm"));
   EXPECT_TRUE(RunPaneTool(CommandIds::kHelpBack));
   EXPECT_EQ(Pane().GetShownPage(), Shipped("index.htm"));
   EXPECT_FALSE(RunPaneTool(CommandIds::kHelpBack));
@@ -89,6 +81,44 @@ TEST_F(HelpPaneTest, ToolsShowTheirPagesAndBackAndForwardWalkThem) {
   EXPECT_TRUE(RunPaneTool(CommandIds::kHelpIndex));
   EXPECT_EQ(Pane().GetShownPage(), Shipped("index.htm"));
   EXPECT_FALSE(RunPaneTool(CommandIds::kHelpForward));
+}
+
+TEST_F(HelpPaneTest, EveryDrawingToolShowsItsShippedPage) {
+  const struct {
+    int tool;
+    const char* page;
+  } cases[] = {{CommandIds::kMultipleSelectTool, "multipleselect.htm"},
+               {CommandIds::kStraightConnectorTool, "straightconnector.htm"},
+               {CommandIds::kRightAngleConnectorTool, "rightangleconnector.htm"},
+               {CommandIds::kCurvedConnectorTool, "curvedconnector.htm"},
+               {CommandIds::kConnectionPointTool, "connectionpoints.htm"},
+               {CommandIds::kRectangleTool, "recttool.htm"},
+               {CommandIds::kTextTool, "addtext.htm"},
+               {CommandIds::kTextBlockTool, "textblock.htm"},
+               {CommandIds::kFreeformTool, "freeform.htm"},
+               {CommandIds::kEllipseTool, "ovaltool.htm"},
+               {CommandIds::kCropTool, "crop.htm"},
+               {CommandIds::kLineTool, "linetool.htm"},
+               {CommandIds::kPenTool, "pen.htm"},
+               {CommandIds::kCurveTool, "linetool.htm"},
+               {CommandIds::kPencilTool, "pencil.htm"},
+               {CommandIds::kMoveVertexTool, "moveanchor.htm"},
+               {CommandIds::kAddVertexTool, "addanchor.htm"},
+               {CommandIds::kDeleteVertexTool, "deleteanchor.htm"},
+               {CommandIds::kConvertVertexTool, "convertpath.htm"},
+               {CommandIds::kFigureLineTool, "line.htm"},
+               {CommandIds::kFigureArcTool, "arc.htm"},
+               {CommandIds::kFigureRectTool, "rect.htm"},
+               {CommandIds::kFigureRoundRectTool, "rounded.htm"},
+               {CommandIds::kFigureEllipseTool, "ellipse.htm"},
+               {CommandIds::kFigurePolygonTool, "polygon.htm"},
+               {CommandIds::kFigureStarTool, "star.htm"},
+               {CommandIds::kFigureHelixTool, "spiral.htm"}};
+  ASSERT_TRUE(Start({WritePackage("tools.dgdx", {L"Plan"}).wstring()}));
+  for (const auto& c : cases) {
+    RunCommand(c.tool);
+    EXPECT_EQ(Pane().GetShownPage(), Shipped(c.page)) << "tool " << c.tool;
+  }
 }
 
 TEST_F(HelpPaneTest, ATopicWithoutAPageShowsOurPageNamingIt) {

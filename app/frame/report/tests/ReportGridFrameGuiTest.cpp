@@ -1,28 +1,32 @@
-// The report window over a real document: the grid shows the report's
+// The report form over a real document: the grid shows the report's
 // cells, a selected range reaches the system clipboard as text, several
-// ranges are refused, and an export that cannot be written is told to the
-// user with its file and reason.
+// ranges are refused, an export that cannot be written is told to the
+// user with its file and reason; rows grouped by the first column, the
+// colour schemes and the print preview; the view's command opening the
+// form for its document.
 #include <gtest/gtest.h>
+#include <wx/choice.h>
 #include <wx/grid.h>
+#include <wx/modalhook.h>
+#include <wx/print.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 
+#include "app/frame/report/CReportFormDlg.h"
 #include "app/frame/report/CReportGridFrame.h"
 #include "app/frame/report/ReportText.h"
+#include "app/frame/report/tests/ReportShapes.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/ResourceIds.h"
 #include "app/testing/EventPump.h"
 #include "app/view/WxClipboard.h"
 #include "app/view/tests/MessageAnswers.h"
+#include "app/view/tests/ShownViewFixture.h"
 #include "model/document/DGDocument.h"
-#include "model/document/page/DGLayer.h"
-#include "model/document/page/DGPage.h"
-#include "model/formula/sheet/DGTextSheet.h"
-#include "model/geometry/DGRect.h"
 #include "platform/core/Files.h"
+#include "platform/core/Utf.h"
 #include "platform/testing/TestFolder.h"
 
 namespace {
@@ -35,32 +39,22 @@ class ReportGridFrameGuiTest : public ::testing::Test {
     EXPECT_TRUE(m_language.Load(CLanguageLibrary::PathOf(L"en")));
     CLanguageLibrary::SetResourceSource(&m_language);
     DGPage* page = m_document.AppendPage(L"Plant");
-    AddBox(page, L"Pump", {{L"Cost", L"12"}, {L"Owner", L"Änne"}});
-    AddBox(page, L"Valve", {{L"Owner", L"Bo"}});
-    m_frame = new CReportGridFrame(nullptr, &m_document, m_clipboard);
-    m_frame->Show();
+    AddShapeWithData(*page, *page->GetActiveLayer(), L"Pump", {{L"Cost", L"12"}, {L"Owner", L"Änne"}});
+    AddShapeWithData(*page, *page->GetActiveLayer(), L"Valve", {{L"Owner", L"Bo"}});
+    AddShapeWithData(*page, *page->GetActiveLayer(), L"Pump", {{L"Cost", L"7"}});
+    m_dialog = new CReportFormDlg(nullptr, &m_document, m_clipboard);
+    m_frame = m_dialog->GetFrame();
+    m_dialog->Show();
     QuilloGuiTest::PumpEventsUntil([this] { return m_frame->GetGrid()->IsShownOnScreen(); });
+    auto* plain = new wxGrid(m_dialog, wxID_ANY);
+    plain->CreateGrid(1, 1);
+    m_gridColors = {plain->GetDefaultCellBackgroundColour(), plain->GetLabelBackgroundColour()};
+    plain->Destroy();
   }
   ~ReportGridFrameGuiTest() override {
-    m_frame->Destroy();
+    m_dialog->Destroy();
     QuilloGuiTest::PumpEvents();
     CLanguageLibrary::SetResourceSource(nullptr);
-  }
-
-  static void AddBox(DGPage* page, const std::wstring& name,
-                     const std::vector<std::pair<std::wstring, std::wstring>>& fields) {
-    auto* box = static_cast<DGRect*>(page->CreateObject("Rectangle", true));
-    page->GetActiveLayer()->AppendChild(box, true);
-    box->SetName(name);
-    box->GetTextSheet().Clear();
-    for (const auto& [label, value] : fields) {
-      auto field = std::make_unique<DGProperty>();
-      field->Label = label;
-      field->Value.SetResultString(value);
-      DGProperty* added = field.get();
-      box->GetPropertySheet().AppendProperty(std::move(field));
-      added->SetMaster(box);
-    }
   }
 
   void RunCommand(int id) {
@@ -76,17 +70,28 @@ class ReportGridFrameGuiTest : public ::testing::Test {
     return update.GetEnabled();
   }
 
+  void PickColorScheme(int scheme) {
+    wxCommandEvent choice(wxEVT_CHOICE, CommandIds::kReportColorScheme);
+    choice.SetEventObject(m_frame->GetColorSchemeChoice());
+    choice.SetInt(scheme);
+    m_frame->GetColorSchemeChoice()->SetSelection(scheme);
+    m_frame->GetColorSchemeChoice()->ProcessWindowEvent(choice);
+  }
+
   CLanguageLibrary m_language;
   DGDocument m_document;
   WxClipboard m_clipboard;
+  CReportFormDlg* m_dialog = nullptr;
   CReportGridFrame* m_frame = nullptr;
+  // A grid's own cell and heading backgrounds, without a scheme.
+  std::pair<wxColour, wxColour> m_gridColors;
 };
 
 TEST_F(ReportGridFrameGuiTest, TheGridShowsTheReportsCells) {
   const wxGrid& grid = *m_frame->GetGrid();
-  EXPECT_EQ(m_frame->GetTitle(), "Report Form");
+  EXPECT_EQ(m_dialog->GetTitle(), "Report Form");
   ASSERT_EQ(grid.GetNumberCols(), 5);
-  ASSERT_EQ(grid.GetNumberRows(), 2);
+  ASSERT_EQ(grid.GetNumberRows(), 3);
   const wxString headings[] = {"Shape Name", "ID", "Text", "Cost", "Owner"};
   for (int column = 0; column < 5; ++column) EXPECT_EQ(grid.GetColLabelValue(column), headings[column]);
   EXPECT_EQ(grid.GetCellValue(0, 0), "Pump");
@@ -140,6 +145,201 @@ TEST_F(ReportGridFrameGuiTest, AnExportWritesTheWholeReport) {
   const std::filesystem::path file = folder.Path() / "report.txt";
   ASSERT_TRUE(m_frame->ExportTo(file));
   EXPECT_EQ(Platform::ReadFileContent(file), ReportAsText(m_frame->GetTable()));
+}
+
+TEST_F(ReportGridFrameGuiTest, GroupingGathersTheRowsUnderACaptionSpanningTheGrid) {
+  wxGrid& grid = *m_frame->GetGrid();
+  RunCommand(CommandIds::kReportGroup);
+  ASSERT_TRUE(m_frame->IsGrouped());
+  const wxString shown[][2] = {
+      {"Shape Name: Pump", ""}, {"Pump", "12"}, {"Pump", "7"}, {"Shape Name: Valve", ""}, {"Valve", ""}};
+  ASSERT_EQ(grid.GetNumberRows(), 5);
+  for (int row = 0; row < 5; ++row) {
+    EXPECT_EQ(grid.GetCellValue(row, 0), shown[row][0]) << row;
+    EXPECT_EQ(grid.GetCellValue(row, 3), shown[row][1]) << row;
+  }
+  int rows = 0;
+  int columns = 0;
+  grid.GetCellSize(3, 0, &rows, &columns);
+  EXPECT_EQ(columns, 5) << "a caption spans every column";
+
+  RunCommand(CommandIds::kReportGroup);
+  EXPECT_FALSE(m_frame->IsGrouped());
+  ASSERT_EQ(grid.GetNumberRows(), 3);
+  EXPECT_EQ(grid.GetCellValue(1, 0), "Valve");
+  grid.GetCellSize(1, 0, &rows, &columns);
+  EXPECT_EQ(columns, 1) << "no span is left behind";
+}
+
+TEST_F(ReportGridFrameGuiTest, GroupedCopiesAndExportsHoldTheRowsInGridOrderWithoutCaptions) {
+  RunCommand(CommandIds::kReportGroup);
+  MessageAnswers answers;
+  m_frame->GetGrid()->SelectBlock(2, 0, 4, 3);
+  RunCommand(CommandIds::kReportCopy);
+  const ReportTable& table = m_frame->GetTable();
+  EXPECT_EQ(m_clipboard.GetData(Clipboard::kUnicodeText), "Pump\t" + Platform::WideToUtf8(table.rows[2][1]) +
+                                                              "\t\t7\nValve\t" +
+                                                              Platform::WideToUtf8(table.rows[1][1]) + "\t\t\n")
+      << "the range starts on a row of the first group and ends after the second group's caption";
+
+  TestFolder folder;
+  const std::filesystem::path file = folder.Path() / "grouped.txt";
+  ASSERT_TRUE(m_frame->ExportTo(file));
+  EXPECT_EQ(Platform::ReadFileContent(file),
+            ReportAsText({table.headings, {table.rows[0], table.rows[2], table.rows[1]}}));
+}
+
+TEST_F(ReportGridFrameGuiTest, EachColorSchemeRecoloursRowsAndHeadingsAndTheDesktopsRestoresTheGrid) {
+  const wxGrid& grid = *m_frame->GetGrid();
+  PickColorScheme(2);
+  EXPECT_EQ(m_frame->GetColorScheme(), 2);
+  EXPECT_EQ(grid.GetCellBackgroundColour(0, 0), wxColour(241, 242, 229)) << "the first row is odd";
+  EXPECT_EQ(grid.GetCellBackgroundColour(1, 0), wxColour(218, 222, 185)) << "the second row is even";
+  EXPECT_EQ(grid.GetCellTextColour(0, 0), wxColour(10, 72, 0));
+  EXPECT_EQ(grid.GetLabelBackgroundColour(), wxColour(205, 180, 163));
+
+  PickColorScheme(0);
+  EXPECT_EQ(grid.GetCellBackgroundColour(0, 0), m_gridColors.first) << "the blue set leaves odd rows alone";
+  EXPECT_EQ(grid.GetCellBackgroundColour(1, 0), wxColour(246, 250, 253));
+
+  PickColorScheme(3);
+  EXPECT_EQ(grid.GetCellBackgroundColour(1, 0), m_gridColors.first);
+  EXPECT_EQ(grid.GetLabelBackgroundColour(), m_gridColors.second);
+
+  m_frame->SetColorScheme(4);
+  EXPECT_EQ(m_frame->GetColorScheme(), 3) << "an index outside the schemes is ignored";
+}
+
+TEST_F(ReportGridFrameGuiTest, GroupCaptionsTakeTheSchemesGroupColours) {
+  PickColorScheme(1);
+  RunCommand(CommandIds::kReportGroup);
+  const wxGrid& grid = *m_frame->GetGrid();
+  EXPECT_EQ(grid.GetCellBackgroundColour(0, 0), wxColour(222, 230, 240));
+  EXPECT_EQ(grid.GetCellTextColour(0, 0), wxColour(72, 105, 148));
+  EXPECT_TRUE(grid.GetCellFont(0, 0).GetWeight() >= wxFONTWEIGHT_BOLD);
+}
+
+TEST_F(ReportGridFrameGuiTest, AClickOnAHeadingSortsByItsColumnAndASecondTheOtherWay) {
+  wxGrid& grid = *m_frame->GetGrid();
+  const auto clickHeading = [&](int column) {
+    wxGridEvent click(grid.GetId(), wxEVT_GRID_COL_SORT, &grid, -1, column);
+    grid.ProcessWindowEvent(click);
+  };
+  const auto costs = [&] {
+    std::vector<wxString> shown;
+    for (int row = 0; row < grid.GetNumberRows(); ++row) shown.push_back(grid.GetCellValue(row, 3));
+    return shown;
+  };
+  clickHeading(3);
+  EXPECT_EQ(costs(), (std::vector<wxString>{"7", "12", ""})) << "numbers by value, before the empty cell";
+  EXPECT_EQ(grid.GetSortingColumn(), 3);
+  EXPECT_TRUE(grid.IsSortOrderAscending());
+  clickHeading(3);
+  EXPECT_EQ(costs(), (std::vector<wxString>{"", "12", "7"}));
+  EXPECT_FALSE(grid.IsSortOrderAscending());
+
+  TestFolder folder;
+  const std::filesystem::path file = folder.Path() / "sorted.txt";
+  ASSERT_TRUE(m_frame->ExportTo(file));
+  const ReportTable& table = m_frame->GetTable();
+  EXPECT_EQ(Platform::ReadFileContent(file),
+            ReportAsText({table.headings, {table.rows[1], table.rows[0], table.rows[2]}}))
+      << "the export follows the sorted grid";
+}
+
+wxPreviewFrame* ShownReportPreview() {
+  for (wxWindow* window : wxTopLevelWindows)
+    if (auto* preview = dynamic_cast<wxPreviewFrame*>(window); preview && !preview->IsBeingDeleted()) return preview;
+  return nullptr;
+}
+
+TEST_F(ReportGridFrameGuiTest, ThePrintPreviewShowsTheGridUntilItIsClosed) {
+  RunCommand(CommandIds::kReportPrintPreview);
+  wxPreviewFrame* preview = ShownReportPreview();
+  ASSERT_NE(preview, nullptr);
+  EXPECT_TRUE(m_frame->IsPreviewing());
+  EXPECT_EQ(preview->GetParent(), m_dialog);
+  preview->Close(true);
+  QuilloGuiTest::PumpEventsUntil([] { return ShownReportPreview() == nullptr; });
+  EXPECT_FALSE(m_frame->IsPreviewing());
+}
+
+// Notes the report rows of the form the view opens and closes it.
+class ReportFormAnswer : public wxModalDialogHook {
+ public:
+  ReportFormAnswer() { Register(); }
+  ~ReportFormAnswer() override { Unregister(); }
+  std::vector<std::vector<std::wstring>> rows;
+  int opened = 0;
+
+ protected:
+  int Enter(wxDialog* dialog) override {
+    auto* form = dynamic_cast<CReportFormDlg*>(dialog);
+    if (!form) return wxID_CANCEL;
+    ++opened;
+    rows = form->GetFrame()->GetTable().rows;
+    return wxID_OK;
+  }
+  void Exit(wxDialog*) override {}
+};
+
+class ReportFormCommandTest : public ShownViewFixture {
+ protected:
+  ReportFormCommandTest() {
+    EXPECT_TRUE(m_language.Load(CLanguageLibrary::PathOf(L"en")));
+    CLanguageLibrary::SetResourceSource(&m_language);
+  }
+  ~ReportFormCommandTest() override { CLanguageLibrary::SetResourceSource(nullptr); }
+
+  CLanguageLibrary m_language;
+};
+
+TEST_F(ReportFormCommandTest, TheViewsCommandOpensTheFormOverItsDocument) {
+  DGPage* page = document.AppendPage(L"Plant");
+  const DGRect& pump = AddShapeWithData(*page, *page->GetActiveLayer(), L"Pump", {{L"Cost", L"12"}});
+  Show("report form");
+  ReportFormAnswer answer;
+  Run(CommandIds::kReportForm);
+  EXPECT_EQ(answer.opened, 1);
+  EXPECT_EQ(answer.rows,
+            (std::vector<std::vector<std::wstring>>{{L"Pump", std::to_wstring(pump.GetID()), L"", L"12"}}));
+}
+
+// Runs the report form modally and, inside its loop, opens the print
+// preview above it, closes the preview again and ends the form.
+class ModalPreviewRun : public wxModalDialogHook {
+ public:
+  ModalPreviewRun() { Register(); }
+  ~ModalPreviewRun() override { Unregister(); }
+  bool previewShown = false;
+  bool previewEnded = false;
+
+ protected:
+  int Enter(wxDialog* dialog) override {
+    auto* form = dynamic_cast<CReportFormDlg*>(dialog);
+    if (!form) return wxID_CANCEL;
+    form->CallAfter([this, form] {
+      CReportGridFrame& frame = *form->GetFrame();
+      wxPreviewFrame* preview = frame.ShowPrintPreview() ? ShownReportPreview() : nullptr;
+      previewShown = preview && frame.IsPreviewing() && preview->IsShown();
+      if (preview) preview->Close(true);
+      QuilloGuiTest::PumpEventsUntil([] { return ShownReportPreview() == nullptr; });
+      previewEnded = !frame.IsPreviewing();
+      form->EndModal(wxID_OK);
+    });
+    return wxID_NONE;
+  }
+  void Exit(wxDialog*) override {}
+};
+
+TEST_F(ReportFormCommandTest, ThePrintPreviewOpensAboveTheModalFormAndClosesBackToIt) {
+  DGPage* page = document.AppendPage(L"Plant");
+  AddShapeWithData(*page, *page->GetActiveLayer(), L"Pump", {{L"Cost", L"12"}});
+  Show("report preview");
+  ModalPreviewRun run;
+  Run(CommandIds::kReportForm);
+  EXPECT_TRUE(run.previewShown);
+  EXPECT_TRUE(run.previewEnded);
 }
 
 }  // namespace

@@ -2,17 +2,12 @@
 // columns and in what order, and what each cell shows.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/frame/report/ReportTable.h"
+#include "app/frame/report/tests/ReportShapes.h"
 #include "model/document/DGDocument.h"
-#include "model/document/page/DGLayer.h"
-#include "model/document/page/DGPage.h"
-#include "model/formula/sheet/DGTextSheet.h"
-#include "model/geometry/DGRect.h"
-#include "model/text/DGText.h"
 
 namespace {
 
@@ -20,24 +15,10 @@ using Row = std::vector<std::wstring>;
 
 class ReportTableTest : public ::testing::Test {
  protected:
-  // A named box on the page's layer (0 the background, 1 the user layer)
-  // with the given fields and, unless empty, a first text block showing text.
-  DGRect& Box(DGPage* page, int layer, const std::wstring& name,
-              const std::vector<std::pair<std::wstring, std::wstring>>& fields, const std::wstring& text = L"") {
-    auto* box = static_cast<DGRect*>(page->CreateObject("Rectangle", true));
-    page->GetLayerByIndex(layer)->AppendChild(box, true);
-    box->SetName(name);
-    box->GetTextSheet().Clear();
-    if (!text.empty()) box->AddTextObj(std::make_unique<DGText>(box))->CreateTextFromPlainText(text);
-    for (const auto& [label, value] : fields) {
-      auto field = std::make_unique<DGProperty>();
-      field->Label = label;
-      field->Value.SetResultString(value);
-      DGProperty* added = field.get();
-      box->GetPropertySheet().AppendProperty(std::move(field));
-      added->SetMaster(box);
-    }
-    return *box;
+  // Layer 0 is the page's background, 1 the user's layer.
+  static DGRect& Box(DGPage* page, int layer, const std::wstring& name, const ReportFields& fields,
+                     const std::wstring& text = L"") {
+    return AddShapeWithData(*page, *page->GetLayerByIndex(layer), name, fields, text);
   }
   static std::wstring Id(const DGRect& box) { return std::to_wstring(box.GetID()); }
 

@@ -1,0 +1,24 @@
+#pragma once
+// The report form: a dialog, run modally, whose client is the report's
+// window (`CReportGridFrame`) over the document given, or an empty grid
+// without one. The window follows the dialog's size.
+#include <wx/dialog.h>
+
+class CReportGridFrame;
+class DGDocument;
+
+namespace Platform {
+class Clipboard;
+}
+
+class CReportFormDlg : public wxDialog {
+ public:
+  // The document may be null; clipboard receives the report's copies and
+  // must outlive the dialog.
+  CReportFormDlg(wxWindow* parent, const DGDocument* document, Platform::Clipboard& clipboard);
+
+  CReportGridFrame* GetFrame() const { return m_frame; }
+
+ private:
+  CReportGridFrame* m_frame = nullptr;
+};
