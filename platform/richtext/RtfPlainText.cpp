@@ -6,7 +6,7 @@
 #include "platform/core/AnsiCodePage.h"
 #include "platform/richtext/CodePages.h"
 #include "platform/richtext/RtfTokens.h"
-#include "platform/richtext/RtfWords.h"
+#include "platform/richtext/RtfWordTable.h"
 
 namespace RichText {
 

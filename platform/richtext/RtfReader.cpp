@@ -6,6 +6,7 @@
 
 #include "platform/richtext/CodePages.h"
 #include "platform/richtext/RtfTokens.h"
+#include "platform/richtext/RtfWordTable.h"
 
 namespace RichText {
 
@@ -178,9 +179,19 @@ void RtfReader::ReadControl() {
     ControlSymbol(*at);
     return;
   }
-  const RtfControlWord word = ScanControlWord(at, end);
-  m_pos = static_cast<size_t>(word.next - m_in.data());
-  ControlWord(word);
+  const RtfControlWord control = ScanControlWord(at, end);
+  m_pos = static_cast<size_t>(control.next - m_in.data());
+  const RtfWordMeaning meaning = LookUpRtfWord(control);
+  // Nearly every word is read in text, outside a starred group, with no
+  // fallback to skip: it goes straight to its handler, past the checks
+  // that only the other places need.
+  const State& state = Top();
+  if (ActsInText(meaning.word) && state.destination == Destination::Text && !state.starred && m_skipFallback == 0) {
+    FlushText();
+    TextWord(meaning, control.hasParam, control.param);
+    return;
+  }
+  ControlWord(meaning, control.hasParam, control.param);
 }
 
 void RtfReader::ControlSymbol(char symbol) {
@@ -236,10 +247,7 @@ bool RtfReader::SkippingFallback() {
   return true;
 }
 
-void RtfReader::ControlWord(const RtfControlWord& control) {
-  const RtfWordMeaning meaning = LookUpRtfWord(control);
-  const bool hasParam = control.hasParam;
-  const int param = control.param;
+void RtfReader::ControlWord(RtfWordMeaning meaning, bool hasParam, int param) {
   const RtfWord word = meaning.word;
   if (word == RtfWord::kBin) {
     // Binary data is never text, not even a fallback to skip.
@@ -270,8 +278,12 @@ void RtfReader::ControlWord(const RtfControlWord& control) {
     TableWord(word, param);
     return;
   }
-  if (CharacterWord(word, hasParam, param) || ParagraphWord(word, param)) return;
-  if (word == RtfWord::kCharacter) Character(meaning.character);
+  TextWord(meaning, hasParam, param);
+}
+
+void RtfReader::TextWord(RtfWordMeaning meaning, bool hasParam, int param) {
+  if (CharacterWord(meaning.word, hasParam, param) || ParagraphWord(meaning.word, param)) return;
+  if (meaning.word == RtfWord::kCharacter) Character(meaning.character);
 }
 
 bool RtfReader::DestinationWord(RtfWord word) {

@@ -84,7 +84,14 @@ class RtfReader {
   void OpenGroup();
   void CloseGroup();
   void ReadControl();
-  void ControlWord(const RtfControlWord& control);
+  // Any word where the reader is, with all the checks a table, a starred
+  // group or a fallback to skip needs.
+  void ControlWord(RtfWordMeaning meaning, bool hasParam, int param);
+  // Words that act in text the same as everywhere their handlers are
+  // asked: all but \bin, \u and the destinations.
+  static constexpr bool ActsInText(RtfWord word) { return word == RtfWord::kUnknown || word >= RtfWord::kFont; }
+  // A word in text, past those checks.
+  void TextWord(RtfWordMeaning meaning, bool hasParam, int param);
   void ControlSymbol(char symbol);
   void HexByte();
   void ReadBinary(int length);

@@ -54,17 +54,6 @@ struct RtfControlWord {
   const char* next = nullptr;  // past the word, its parameter and the one space that ends them
 };
 
-#if defined(__SSE2__)
-// One bit for each of the sixteen characters at `at` that lies in [low, high],
-// both below 0x80: bytes past 0x7F are negative as signed bytes and fail.
-template <char kLow, char kHigh>
-unsigned InRangeOfSixteen(__m128i bytes) {
-  const __m128i in = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(kLow - 1)),
-                                   _mm_cmplt_epi8(bytes, _mm_set1_epi8(static_cast<char>(kHigh + 1))));
-  return static_cast<unsigned>(_mm_movemask_epi8(in));
-}
-#endif
-
 // Where a control word's letters end, whether a minus sign follows them,
 // and where the digits of its parameter end.
 struct RtfWordExtent {
@@ -73,27 +62,8 @@ struct RtfWordExtent {
   const char* digitsEnd;
 };
 
-// The extent of the control word whose first letter is at `at`. Most words
-// are a few letters long and their parameters a few digits: where sixteen
-// characters are left and the word ends within them, its letters and
-// digits are found by comparing the sixteen at once.
+// The extent of the control word whose first letter is at `at`.
 inline RtfWordExtent ExtentOfRtfWord(const char* at, const char* end) {
-#if defined(__SSE2__)
-  if (end - at >= 16) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-    // Upper and lower case letters differ in one bit.
-    const unsigned letters = InRangeOfSixteen<'a', 'z'>(_mm_or_si128(bytes, _mm_set1_epi8(0x20)));
-    const unsigned digits = InRangeOfSixteen<'0', '9'>(bytes);
-    const int length = std::countr_one(letters);
-    // A sign is looked at only where the character after it is among the sixteen.
-    if (length < 15) {
-      const bool negative = at[length] == '-' && ((digits >> (length + 1)) & 1) != 0;
-      const int digitsBegin = length + (negative ? 1 : 0);
-      const int digitsEnd = digitsBegin + std::countr_one(digits >> digitsBegin);
-      if (digitsEnd < 16) return {at + length, negative, at + digitsEnd};
-    }
-  }
-#endif
   const char* const lettersEnd = std::find_if_not(at, end, IsRtfLetter);
   const bool negative = end - lettersEnd > 1 && *lettersEnd == '-' && IsRtfDigit(lettersEnd[1]);
   return {lettersEnd, negative, std::find_if_not(lettersEnd + (negative ? 1 : 0), end, IsRtfDigit)};
@@ -109,6 +79,66 @@ inline uint64_t PackRtfLetters(const char* at, size_t length, const char* end) {
   return length >= kPackedRtfLetters ? packed : packed & ((uint64_t{1} << (8 * length)) - 1);
 }
 
+#if defined(__SSE2__)
+// One bit for each of the sixteen characters at `at` that lies in [low, high],
+// both below 0x80: bytes past 0x7F are negative as signed bytes and fail.
+template <char kLow, char kHigh>
+unsigned InRangeOfSixteen(__m128i bytes) {
+  const __m128i in = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(kLow - 1)),
+                                   _mm_cmplt_epi8(bytes, _mm_set1_epi8(static_cast<char>(kHigh + 1))));
+  return static_cast<unsigned>(_mm_movemask_epi8(in));
+}
+
+// The value of the `count` digits at `at`, none to eight of them, with eight
+// characters readable from `at`: the digits taken as the bytes of one
+// number and combined in three steps, with no branch on their count, which
+// varies from word to word and so defeats prediction.
+inline uint32_t ValueOfDigits(const char* at, int count) {
+  uint64_t digits;
+  std::memcpy(&digits, at, sizeof digits);
+  // The first digit is in the lowest byte; moved up to the top bytes, the
+  // bytes below become leading zeros and those past the digits drop out.
+  // Shifted in two halves, so that no digits shift all 64 bits away.
+  const int shift = 4 * (8 - count);
+  digits = ((digits - 0x3030303030303030ull) << shift) << shift;
+  digits = digits * 10 + (digits >> 8);
+  digits = ((digits & 0x000000FF000000FFull) * (100 + (1000000ull << 32)) +
+            ((digits >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32))) >>
+           32;
+  return static_cast<uint32_t>(digits);
+}
+
+// Nearly every control word has at most eight letters and a parameter of
+// at most eight digits, and ends within the sixteen characters from its
+// first letter: such a word is taken apart from two comparisons of the
+// sixteen at once, with no loop over its letters or digits. Needs 24
+// characters readable at `at`; false, and nothing read, for another word.
+[[gnu::always_inline]] inline bool ScanShortControlWord(const char* at, RtfControlWord& word) {
+  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+  // Upper and lower case letters differ in one bit.
+  const unsigned letters = InRangeOfSixteen<'a', 'z'>(_mm_or_si128(bytes, _mm_set1_epi8(0x20)));
+  const unsigned digits = InRangeOfSixteen<'0', '9'>(bytes);
+  const int length = std::countr_one(letters);
+  if (length > static_cast<int>(kPackedRtfLetters)) return false;
+  // A minus sign counts only before a digit.
+  const int negative = static_cast<int>(at[length] == '-' && ((digits >> (length + 1)) & 1) != 0);
+  const int digitsBegin = length + negative;
+  const int digitCount = std::countr_one(digits >> digitsBegin);
+  const int digitsEnd = digitsBegin + digitCount;
+  // Up to eight digits never pass the largest int, which longer ones saturate at.
+  if (digitCount > 8 || digitsEnd >= 16) return false;
+  uint64_t packed;
+  std::memcpy(&packed, at, sizeof packed);
+  word.letters = std::string_view(at, static_cast<size_t>(length));
+  word.packedLetters = packed & (~uint64_t{0} >> (64 - 8 * length));
+  word.hasParam = digitCount != 0;
+  const auto value = static_cast<int>(ValueOfDigits(at + digitsBegin, digitCount));
+  word.param = negative ? -value : value;
+  word.next = at + digitsEnd + (at[digitsEnd] == ' ' ? 1 : 0);
+  return true;
+}
+#endif
+
 // The control word whose first letter is at `at`. Scanned through local
 // pointers, not a reader's members, which would be reloaded after every
 // character; always inlined into the reader's loop, where the word's
@@ -118,9 +148,14 @@ inline uint64_t PackRtfLetters(const char* at, size_t length, const char* end) {
   constexpr size_t kMaxWordLength = 32;
   // Parameters saturate at this magnitude instead of overflowing.
   constexpr long long kMaxParam = std::numeric_limits<int>::max();
+  RtfControlWord word;
+#if defined(__SSE2__)
+  constexpr std::ptrdiff_t kShortWordReach = 24;
+  if (std::endian::native == std::endian::little && end - at >= kShortWordReach && ScanShortControlWord(at, word))
+    return word;
+#endif
   const char* const start = at;
   const RtfWordExtent extent = ExtentOfRtfWord(at, end);
-  RtfControlWord word;
   word.letters = std::string_view(start, std::min(static_cast<size_t>(extent.lettersEnd - start), kMaxWordLength + 1));
   word.packedLetters = PackRtfLetters(start, word.letters.size(), end);
   at = extent.lettersEnd + (extent.negative ? 1 : 0);
