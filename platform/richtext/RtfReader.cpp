@@ -254,8 +254,11 @@ void RtfReader::ControlWord(RtfWordMeaning meaning, bool hasParam, int param) {
     ReadBinary(hasParam ? param : 0);
     return;
   }
-  if (word != RtfWord::kUnicode) FlushText();
+  // A \u joins the text waiting, where a high surrogate may wait for it,
+  // except in a starred group, which it makes skipped: the text read
+  // before it there is the outer group's and goes first.
   State& state = Top();
+  if (word != RtfWord::kUnicode || state.starred) FlushText();
   if (state.destination == Destination::Skip) return;
   if (state.starred) {
     state.starred = false;

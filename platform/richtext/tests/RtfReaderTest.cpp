@@ -119,6 +119,9 @@ INSTANTIATE_TEST_SUITE_P(
                  R"(\rdblquote\zwj\zwnj\zwbo\ltrmark\rtlmark\sect\row})",
                  L"\t\t\u2013\u2003\u2002\u2005\u2022\u2018\u2019\u201C\u201D\u200D\u200C\u200B\u200E\u200F\r"},
         TextCase{R"({\rtf1 \{braces\}\\})", L"{braces}\\"},
+        // A starred \u makes its group skipped after the text before it,
+        // which is the outer group's, whether literal, hex or Unicode.
+        TextCase{R"({\rtf1 a{b\*\u65 c}d})", L"abd"}, TextCase{R"({\rtf1 a{\'e9\u233?\*\u65 c}d})", L"a\u00e9\u00e9d"},
         // Whatever follows the outermost group is not RTF.
         TextCase{R"({\rtf1 in}out)", L"in"}));
 
