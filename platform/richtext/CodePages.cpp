@@ -111,6 +111,8 @@ void AppendDecoded(std::string_view bytes, int codePage, std::wstring& text) {
   Platform::AppendAnsiAsWide(bytes, text);
 }
 
+bool DecodesByteByByte(int codePage) { return codePage == kAnsiCodePage || codePage == kSymbolCodePage; }
+
 std::wstring DecodeCodePage(std::string_view bytes, int codePage) {
   std::wstring text;
   AppendDecoded(bytes, codePage, text);

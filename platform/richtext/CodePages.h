@@ -20,6 +20,10 @@ int CodePageOfFontName(int charset, int documentCodePage);
 std::wstring DecodeCodePage(std::string_view bytes, int codePage);
 // The same text appended to `text`.
 void AppendDecoded(std::string_view bytes, int codePage, std::wstring& text);
+// Whether every byte of the code page decodes to one character of its own,
+// whatever bytes are around it, so that its text decodes piece by piece
+// as it does whole: Windows-1252 and the symbol page.
+bool DecodesByteByByte(int codePage);
 // Whether the byte, alone, decodes in the code page to the character of
 // the same value: such characters can be written as that byte.
 bool ByteReadsAsItself(unsigned char byte, int codePage);

@@ -87,10 +87,25 @@ bool RtfReader::LiteralBytes(size_t start) {
   const char* const to = EndOfRtfText(from, m_in.data() + m_in.size());
   m_pos = static_cast<size_t>(to - m_in.data());
   if (destination == Destination::Text)
-    m_bytes.append(from, to);
+    TextBytes(from, to);
   else
     FontNameBytes(from, to);
   return true;
+}
+
+void RtfReader::TextBytes(const char* from, const char* to) {
+  // Bytes wait to be decoded with those that follow them, which may
+  // complete their characters. Where each byte is a character of its own
+  // and nothing waits before them, they go straight onto the document, in
+  // the format they are read in.
+  const int codePage = CodePage();
+  if (!m_document || !m_bytes.empty() || !m_pending.empty() || !DecodesByteByByte(codePage)) {
+    m_bytes.append(from, to);
+    return;
+  }
+  if (from == to) return;
+  m_document->AppendDecoded(std::string_view(from, static_cast<size_t>(to - from)), codePage, NumberOfChars());
+  m_lastPara = Para();
 }
 
 void RtfReader::FontNameBytes(const char* from, const char* to) {

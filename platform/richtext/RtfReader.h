@@ -83,7 +83,7 @@ class RtfReader {
   void Run(std::string_view rtf, RichTextDocument* document);
   void OpenGroup();
   void CloseGroup();
-  void ReadControl();
+  [[gnu::always_inline]] inline void ReadControl();
   // Any word where the reader is, with all the checks a table, a starred
   // group or a fallback to skip needs.
   void ControlWord(RtfWordMeaning meaning, bool hasParam, int param);
@@ -91,7 +91,7 @@ class RtfReader {
   // asked: all but \bin, \u and the destinations.
   static constexpr bool ActsInText(RtfWord word) { return word == RtfWord::kUnknown || word >= RtfWord::kFont; }
   // A word in text, past those checks.
-  void TextWord(RtfWordMeaning meaning, bool hasParam, int param);
+  [[gnu::always_inline]] inline void TextWord(RtfWordMeaning meaning, bool hasParam, int param);
   void ControlSymbol(char symbol);
   void HexByte();
   void ReadBinary(int length);
@@ -114,6 +114,8 @@ class RtfReader {
   // takes them as they are; the cursor moves past them. False, and nothing
   // taken, where each byte needs Byte.
   bool LiteralBytes(size_t start);
+  // Literal bytes of text.
+  void TextBytes(const char* from, const char* to);
   // Bytes of font names, each ";" ending a name.
   void FontNameBytes(const char* from, const char* to);
   void Unicode(int codeUnit);

@@ -106,6 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{R"({\rtf1\u1055\unknown x})", L"\u041fx"},
         // Characters beyond the first plane come as surrogate pairs.
         TextCase{R"({\rtf1 a\u-10179?\u-8704?b})", L"a\U0001F600b"}, TextCase{R"({\rtf1 a\u-10179?b})", L"a\uFFFDb"},
+        // Literal bytes among hex bytes and Unicode keep their order.
+        TextCase{R"({\rtf1 ab\u233?cd\'e9ef\uc0\u233 gh{\'e9}ij})", L"ab\u00e9cd\u00e9ef\u00e9gh\u00e9ij"},
         // \'hh in the document's and in a font's code page.
         TextCase{R"({\rtf1\ansi\ansicpg1251 \'cf\'f0\'e8})", L"\u041f\u0440\u0438"},
         TextCase{R"({\rtf1{\fonttbl{\f0 Arial;}{\f1\fcharset238 Arial CE;}}\f1 \'b9\f0 \'b9})", L"\u0105\u00b9"},
