@@ -40,7 +40,10 @@ void RichTextDocument::Reset(const CHARFORMAT2W& charFormat, const PARAFORMAT2& 
 
 RichTextDocument::FormatKey RichTextDocument::KeyOf(const CHARFORMAT2W& format) {
   static_assert(offsetof(FormatKey, face) == 7 * sizeof(uint32_t));
-  FormatKey key{};
+  // The face is set up to its terminator only: keys are compared and
+  // hashed no further, and a key's whole face is not asked for.
+  FormatKey key;
+  key.unused = 0;
   key.effects = format.dwEffects;
   key.height = format.yHeight;
   key.offset = format.yOffset;
@@ -93,7 +96,7 @@ RichTextDocument::FormatId RichTextDocument::Add(const FormatKey& key, const CHA
   CHARFORMAT2W& whole = m_formats.emplace_back(format);
   whole.cbSize = sizeof(CHARFORMAT2W);
   whole.dwMask = CFM_ALL2;
-  std::copy(std::begin(key.face), std::end(key.face), std::begin(whole.szFaceName));
+  std::fill(std::copy_n(key.face, key.faceLength, whole.szFaceName), std::end(whole.szFaceName), L'\0');
   m_keys.push_back(key);
   return static_cast<FormatId>(m_keys.size() - 1);
 }
@@ -136,12 +139,15 @@ void RichTextDocument::AppendDecoded(std::string_view bytes, int codePage, Forma
 }
 
 void RichTextDocument::Appended(size_t start, FormatId format) {
-  // Most pieces are a few characters: added one by one, they cost less than
-  // the general insertion that resizing makes, and grow the vector as
-  // geometrically as it would.
-  std::fill_n(std::back_inserter(m_charFormats), m_text.size() - start, format);
-  for (auto mark = m_text.find(L'\r', start); mark != std::wstring::npos; mark = m_text.find(L'\r', mark + 1))
-    m_paras.push_back(m_paras.back());
+  // Most pieces are a few characters: added one by one, in one pass that
+  // also finds their breaks, they cost less than the general insertion
+  // that resizing makes and a search, and grow the vector as geometrically
+  // as it would.
+  const std::wstring_view text = m_text;
+  for (size_t at = start; at < text.size(); ++at) {
+    m_charFormats.push_back(format);
+    if (text[at] == L'\r') m_paras.push_back(m_paras.back());
+  }
 }
 
 void RichTextDocument::DropFinalBreak() {

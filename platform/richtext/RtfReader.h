@@ -71,7 +71,9 @@ class RtfReader {
     PARAFORMAT2 para;
   };
   struct Font {
-    std::wstring name;
+    // The name as a face holds it: cut to LF_FACESIZE - 1 characters,
+    // zeros after, so that selecting the font copies it whole.
+    wchar_t face[LF_FACESIZE] = {};
     int charset = -1;
   };
   struct ListLevel {
@@ -187,6 +189,7 @@ class RtfReader {
   int m_fontNumber = -1;
   int m_fontCharset = -1;
   std::string m_fontBytes;
+  std::wstring m_fontName;  // the name of m_fontBytes, decoded
   // CFE_AUTOCOLOR in the top byte marks "auto"; the few colours of most
   // tables are held in the reader itself.
   boost::container::small_vector<COLORREF, 16> m_colors;

@@ -27,14 +27,11 @@ void SetEffect(CHARFORMAT2W& format, uint32_t effect, bool on) {
   format.dwEffects = on ? format.dwEffects | effect : format.dwEffects & ~effect;
 }
 
-// Spaces trimmed off both ends; taken by value, so a name just decoded is
-// trimmed in place rather than copied.
-std::wstring Trimmed(std::wstring text) {
+// Spaces trimmed off both ends.
+std::wstring_view Trimmed(std::wstring_view text) {
   const size_t first = text.find_first_not_of(L' ');
-  if (first == std::wstring::npos) return {};
-  text.erase(text.find_last_not_of(L' ') + 1);
-  text.erase(0, first);
-  return text;
+  if (first == std::wstring_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(L' ') + 1 - first);
 }
 
 uint16_t NumberingOfLevelFormat(int format) {
@@ -307,17 +304,24 @@ void RtfReader::SelectFont(int number) {
   if (it == m_fonts.end()) return;
   CHARFORMAT2W& chars = OwnFormats().chars;
   ForgetCharsNumber();
-  std::wcsncpy(chars.szFaceName, it->second.name.c_str(), LF_FACESIZE - 1);
-  chars.szFaceName[LF_FACESIZE - 1] = 0;
+  std::copy(std::begin(it->second.face), std::end(it->second.face), std::begin(chars.szFaceName));
   chars.bCharSet = static_cast<uint8_t>(it->second.charset >= 0 ? it->second.charset : DEFAULT_CHARSET);
   Top().codePage = CodePageOfCharset(it->second.charset);
 }
 
 void RtfReader::CommitFont() {
-  std::wstring name = Trimmed(DecodeCodePage(m_fontBytes, CodePageOfFontName(m_fontCharset, m_codePage)));
+  m_fontName.clear();
+  AppendDecoded(m_fontBytes, CodePageOfFontName(m_fontCharset, m_codePage), m_fontName);
   m_fontBytes.clear();
+  const std::wstring_view name = Trimmed(m_fontName);
   const bool room = static_cast<int>(m_fonts.size()) < kMaxFonts || m_fonts.count(m_fontNumber);
-  if (m_fontNumber >= 0 && room && !name.empty()) m_fonts[m_fontNumber] = Font{std::move(name), m_fontCharset};
+  if (m_fontNumber >= 0 && room && !name.empty()) {
+    Font& font = m_fonts[m_fontNumber];
+    // The face ends at the name's first zero, if any, as a C string would.
+    const size_t length = std::min({name.find(L'\0'), name.size(), size_t{LF_FACESIZE - 1}});
+    std::fill(std::copy_n(name.data(), length, font.face), std::end(font.face), L'\0');
+    font.charset = m_fontCharset;
+  }
   m_fontCharset = -1;
 }
 
@@ -357,7 +361,7 @@ void RtfReader::FinishNumbering() {
   PARAFORMAT2& para = OwnFormats().para;
   para.wNumbering = m_pnKind;
   para.wNumberingStart = static_cast<uint16_t>(m_pnStart);
-  const std::wstring before = Trimmed(m_pnBefore), after = Trimmed(m_pnAfter);
+  const std::wstring_view before = Trimmed(m_pnBefore), after = Trimmed(m_pnAfter);
   if (before == L"(")
     para.wNumberingStyle = PFNS_PARENS;
   else if (after == L".")

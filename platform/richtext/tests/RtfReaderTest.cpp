@@ -197,6 +197,14 @@ TEST(RtfReaderTest, FontNamesEndAtTheirSemicolonAndAreCutToTheLongestFace) {
   EXPECT_EQ(Face(document.CharFormatAt(1)), L"Arial");
 }
 
+// A zero byte in a name ends its face, and what follows it is no part of
+// the face: formats of the font compare equal to those of the short name.
+TEST(RtfReaderTest, AZeroInAFontNameEndsTheFace) {
+  const RichTextDocument document = ReadDocument("{\\rtf1{\\fonttbl{\\f0 Ar\\'00ial;}{\\f1 Ar;}}\\f0 a\\f1 b}");
+  EXPECT_EQ(Face(document.CharFormatAt(0)), L"Ar");
+  EXPECT_EQ(document.FormatIdAt(0), document.FormatIdAt(1));
+}
+
 TEST(RtfReaderTest, ReadsEveryEntryOfALongColourTable) {
   std::string rtf = "{\\rtf1{\\colortbl;";
   for (int red = 1; red <= 40; ++red) rtf += "\\red" + std::to_string(red) + "\\green0\\blue0;";
