@@ -22,7 +22,19 @@ inline bool IsRtfDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The end of the literal text that starts at `at`: the next brace,
 // backslash, line break or zero, which a reader acts on besides text.
+// Most texts between words are a few characters: sixteen are compared at
+// once, so that the end is found without a branch per character, which
+// mispredicts at the end of each piece.
 inline const char* EndOfRtfText(const char* at, const char* end) {
+#if defined(__SSE2__)
+  const auto is = [](__m128i bytes, char c) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)); };
+  for (; end - at >= 16; at += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const __m128i ends = _mm_or_si128(_mm_or_si128(_mm_or_si128(is(bytes, '{'), is(bytes, '}')), is(bytes, '\\')),
+                                      _mm_or_si128(_mm_or_si128(is(bytes, '\r'), is(bytes, '\n')), is(bytes, '\0')));
+    if (const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(ends))) return at + std::countr_zero(mask);
+  }
+#endif
   static constexpr auto kEndsText = [] {
     std::array<bool, 256> ends{};
     for (const unsigned char c : {'{', '}', '\\', '\r', '\n', '\0'}) ends[c] = true;
@@ -64,9 +76,11 @@ struct RtfWordExtent {
 
 // The extent of the control word whose first letter is at `at`.
 inline RtfWordExtent ExtentOfRtfWord(const char* at, const char* end) {
-  const char* const lettersEnd = std::find_if_not(at, end, IsRtfLetter);
+  // Lambdas, not the functions themselves, which would be called through a pointer.
+  const char* const lettersEnd = std::find_if_not(at, end, [](char c) { return IsRtfLetter(c); });
   const bool negative = end - lettersEnd > 1 && *lettersEnd == '-' && IsRtfDigit(lettersEnd[1]);
-  return {lettersEnd, negative, std::find_if_not(lettersEnd + (negative ? 1 : 0), end, IsRtfDigit)};
+  return {lettersEnd, negative,
+          std::find_if_not(lettersEnd + (negative ? 1 : 0), end, [](char c) { return IsRtfDigit(c); })};
 }
 
 // The same packing of the `length` letters at `at`, read at once wherever
