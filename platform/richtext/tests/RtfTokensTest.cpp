@@ -28,7 +28,7 @@ const Placement kPlacements[] = {
 
 RtfControlWord Scanned(const std::string& rtf) { return ScanControlWord(rtf.data(), rtf.data() + rtf.size()); }
 
-TEST(RtfWordTableTest, EveryWordOfTheTableFindsItsMeaningWhereverItIsScanned) {
+TEST(RtfTokensTest, EveryWordOfTheTableFindsItsMeaningWhereverItIsScanned) {
   for (const RtfWordTable::Entry& entry : RtfWordTable::kEntries) {
     for (const Placement& placement : kPlacements) {
       for (const std::string_view param : {"", "7", "-12", "65535"}) {
@@ -49,7 +49,7 @@ bool InTable(std::string_view letters) {
                      [&](const RtfWordTable::Entry& entry) { return entry.letters == letters; });
 }
 
-TEST(RtfWordTableTest, WordsOneLetterOffTheTableMeanNothing) {
+TEST(RtfTokensTest, WordsOneLetterOffTheTableMeanNothing) {
   for (const RtfWordTable::Entry& entry : RtfWordTable::kEntries) {
     const std::string letters(entry.letters);
     for (const std::string& other : {letters + "x", "x" + letters, letters.substr(1) + "Q"}) {
@@ -65,7 +65,7 @@ TEST(RtfWordTableTest, WordsOneLetterOffTheTableMeanNothing) {
 // The parameter's value and where the word ends, against the digits read
 // one by one, for every count of digits, with and without a sign, a space
 // and room after them.
-TEST(RtfWordTableTest, ParametersOfEveryLengthReadAsTheirDigits) {
+TEST(RtfTokensTest, ParametersOfEveryLengthReadAsTheirDigits) {
   const std::string digits = "98765432109876";
   for (size_t count = 0; count <= digits.size(); ++count) {
     for (const bool negative : {false, true}) {
@@ -87,12 +87,30 @@ TEST(RtfWordTableTest, ParametersOfEveryLengthReadAsTheirDigits) {
   }
 }
 
-TEST(RtfWordTableTest, AMinusSignWithoutDigitsIsNoParameter) {
+TEST(RtfTokensTest, AMinusSignWithoutDigitsIsNoParameter) {
   for (const std::string rtf : {"fs-x and more text after the word", "fs-", "fs- and more text after the word"}) {
     const RtfControlWord word = Scanned(rtf);
     EXPECT_EQ(word.letters, "fs") << rtf;
     EXPECT_FALSE(word.hasParam) << rtf;
     EXPECT_EQ(word.next, rtf.data() + 2) << rtf;
+  }
+}
+
+// Text ends at each of the characters a reader acts on, wherever it is among
+// the characters compared at once and past them, and at the end of input.
+TEST(RtfTokensTest, TextEndsAtTheFirstCharacterAReaderActsOn) {
+  for (const char ending : {'{', '}', '\\', '\r', '\n', '\0'}) {
+    for (size_t length = 0; length <= 40; ++length) {
+      for (size_t after : {0, 1, 20}) {
+        std::string rtf(length, 'a');
+        rtf += ending;
+        rtf += std::string(after, '}');
+        EXPECT_EQ(EndOfRtfText(rtf.data(), rtf.data() + rtf.size()), rtf.data() + length)
+            << static_cast<int>(ending) << " after " << length;
+      }
+    }
+    const std::string text(37, '\xe9');
+    EXPECT_EQ(EndOfRtfText(text.data(), text.data() + text.size()), text.data() + text.size());
   }
 }
 
