@@ -105,16 +105,23 @@ unsigned InRangeOfSixteen(__m128i bytes) {
 
 // The value of the `count` digits at `at`, none to eight of them, with eight
 // characters readable from `at`: the digits taken as the bytes of one
-// number and combined in three steps, with no branch on their count, which
-// varies from word to word and so defeats prediction.
+// number and combined pairwise, with no branch on their count, which
+// varies from word to word and so defeats prediction. Most parameters
+// have four digits or fewer, which take half the steps.
 inline uint32_t ValueOfDigits(const char* at, int count) {
-  uint64_t digits;
-  std::memcpy(&digits, at, sizeof digits);
   // The first digit is in the lowest byte; moved up to the top bytes, the
   // bytes below become leading zeros and those past the digits drop out.
-  // Shifted in two halves, so that no digits shift all 64 bits away.
-  const int shift = 4 * (8 - count);
-  digits = ((digits - 0x3030303030303030ull) << shift) << shift;
+  if (count <= 4) {
+    uint32_t four;
+    std::memcpy(&four, at, sizeof four);
+    // Shifted in 64 bits, so that a count of none shifts every digit away.
+    auto digits = static_cast<uint32_t>(uint64_t{four - 0x30303030u} << (8 * (4 - count)));
+    digits = (digits * 10 + (digits >> 8)) & 0x00FF00FFu;
+    return (digits * 100 + (digits >> 16)) & 0xFFFFu;
+  }
+  uint64_t digits;
+  std::memcpy(&digits, at, sizeof digits);
+  digits = (digits - 0x3030303030303030ull) << (8 * (8 - count));
   digits = digits * 10 + (digits >> 8);
   digits = ((digits & 0x000000FF000000FFull) * (100 + (1000000ull << 32)) +
             ((digits >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32))) >>
