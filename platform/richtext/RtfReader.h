@@ -8,6 +8,7 @@
 // numbers (saturated), bad hex digits and huge tables are read without
 // failing, and the reader keeps no call stack or state per group beyond a
 // fixed depth, so nesting of any depth reads in linear time.
+#include <algorithm>
 #include <map>
 #include <string>
 #include <string_view>
@@ -37,6 +38,12 @@ class RtfReader {
 
  private:
   static constexpr RichTextDocument::FormatId kUnnumbered = ~RichTextDocument::FormatId{0};
+  // Colour-table entries without components stand for the automatic colour.
+  static constexpr COLORREF kAutoColor = 0xFF000000;
+  // Distances beyond this are damage; they are clamped so that layout
+  // arithmetic stays in range.
+  static constexpr int kMaxTwips = 31680 * 4;
+  static int Twips(int value) { return std::clamp(value, -kMaxTwips, kMaxTwips); }
   enum class Destination {
     Text,
     Skip,
@@ -104,8 +111,8 @@ class RtfReader {
   void TableWord(RtfWord word, int param);
   // The kind and start of a \pn group's numbering.
   void NumberingWord(RtfWord word, int param);
-  bool CharacterWord(RtfWord word, bool hasParam, int param);
-  bool ParagraphWord(RtfWord word, int param);
+  [[gnu::always_inline]] inline bool CharacterWord(RtfWord word, bool hasParam, int param);
+  [[gnu::always_inline]] inline bool ParagraphWord(RtfWord word, int param);
 
   // Text arrives as bytes (literal or \'hh) and as Unicode characters.
   void Byte(char byte);
