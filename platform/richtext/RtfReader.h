@@ -95,7 +95,7 @@ class RtfReader {
   [[gnu::always_inline]] inline void ReadControl();
   // Any word where the reader is, with all the checks a table, a starred
   // group or a fallback to skip needs.
-  void ControlWord(RtfWordMeaning meaning, bool hasParam, int param);
+  [[gnu::always_inline]] inline void ControlWord(RtfWordMeaning meaning, bool hasParam, int param);
   // Words that act in text the same as everywhere their handlers are
   // asked: all but \bin, \u and the destinations.
   static constexpr bool ActsInText(RtfWord word) { return word == RtfWord::kUnknown || word >= RtfWord::kFont; }
