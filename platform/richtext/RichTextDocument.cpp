@@ -1,6 +1,7 @@
 #include "platform/richtext/RichTextDocument.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <functional>
@@ -134,7 +135,16 @@ void RichTextDocument::Append(std::wstring_view text, FormatId format) {
 
 void RichTextDocument::AppendDecoded(std::string_view bytes, int codePage, FormatId format) {
   const size_t start = m_text.size();
-  RichText::AppendDecoded(bytes, codePage, m_text);
+  // Pieces of text read are mostly a few characters: where each byte is a
+  // character, they are looked up here, without the general decoding's
+  // layers around so little work.
+  if (const std::array<wchar_t, 256>* characters = CharactersOfBytes(codePage)) {
+    m_text.resize(start + bytes.size());
+    wchar_t* to = m_text.data() + start;
+    for (const char byte : bytes) *to++ = (*characters)[static_cast<unsigned char>(byte)];
+  } else {
+    RichText::AppendDecoded(bytes, codePage, m_text);
+  }
   Appended(start, format);
 }
 

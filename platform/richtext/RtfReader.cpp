@@ -109,7 +109,7 @@ void RtfReader::TextBytes(const char* from, const char* to) {
   // and nothing waits before them, they go straight onto the document, in
   // the format they are read in.
   const int codePage = CodePage();
-  if (!m_document || !m_bytes.empty() || !m_pending.empty() || !DecodesByteByByte(codePage)) {
+  if (!m_document || !m_bytes.empty() || !m_pending.empty() || !CharactersOfBytes(codePage)) {
     m_bytes.append(from, to);
     return;
   }
