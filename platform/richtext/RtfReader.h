@@ -92,6 +92,9 @@ class RtfReader {
   void Run(std::string_view rtf, RichTextDocument* document);
   void OpenGroup();
   void CloseGroup();
+  // A control word or symbol. Inlined into the reader's loop with the
+  // handlers of the words of text: a call and its register saves per word
+  // cost as much as scanning a short word.
   [[gnu::always_inline]] inline void ReadControl();
   // Any word where the reader is, with all the checks a table, a starred
   // group or a fallback to skip needs.
