@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <cwchar>
 #include <functional>
 #include <iterator>
 #include <string_view>
@@ -57,8 +58,7 @@ RichTextDocument::FormatKey RichTextDocument::KeyOf(const CHARFORMAT2W& format) 
   key.underlineType = format.bUnderlineType;
   // Members past the terminator do not name the face. Counted in a local,
   // not the key's member, which would be stored after every character.
-  size_t length = 0;
-  while (length < LF_FACESIZE - 1 && format.szFaceName[length]) ++length;
+  const size_t length = ::wcsnlen(format.szFaceName, LF_FACESIZE - 1);
   std::copy_n(format.szFaceName, length, key.face);
   key.faceLength = length;
   return key;
