@@ -59,29 +59,6 @@ bool IsUndefinedByte(char32_t c) {
   return !FromAnsi().Valid() || !FromAnsi().ConvertUnit(&byte, 1, ignored);
 }
 
-// The character of every byte, worked out once: converting each byte as
-// it comes costs many times the rest of reading the text. The code page
-// leaves ASCII as it is.
-const std::array<wchar_t, 256>& CharactersOfBytes() {
-  static const std::array<wchar_t, 256> characters = [] {
-    std::array<wchar_t, 256> table{};
-    Converter& converter = FromAnsi();
-    std::string utf32;
-    for (size_t i = 0; i < table.size(); ++i) {
-      table[i] = static_cast<wchar_t>(i);
-      if (i < 0x80) continue;
-      const char byte = static_cast<char>(i);
-      utf32.clear();
-      if (converter.Valid() && converter.ConvertUnit(&byte, 1, utf32) && utf32.size() == 4) {
-        const auto u = [&](int k) { return static_cast<char32_t>(static_cast<unsigned char>(utf32[k])); };
-        table[i] = static_cast<wchar_t>(u(0) | (u(1) << 8) | (u(2) << 16) | (u(3) << 24));
-      }
-    }
-    return table;
-  }();
-  return characters;
-}
-
 }  // namespace
 
 const char* AnsiCodePageName() { return "WINDOWS-1252"; }
@@ -123,11 +100,34 @@ void AppendAnsiAsWide(std::string_view bytes, std::wstring& out) {
   // cost more than the look-ups it spared. Resized and written in place:
   // appending a range of another character type would build a temporary
   // string of it first.
-  const std::array<wchar_t, 256>& characters = CharactersOfBytes();
+  const std::array<wchar_t, 256>& characters = AnsiCharacters();
   const size_t at = out.size();
   out.resize(at + bytes.size());
   wchar_t* to = out.data() + at;
   for (const char byte : bytes) *to++ = characters[static_cast<unsigned char>(byte)];
+}
+
+// The character of every byte, worked out once: converting each byte as
+// it comes costs many times the rest of reading the text. The code page
+// leaves ASCII as it is.
+const std::array<wchar_t, 256>& AnsiCharacters() {
+  static const std::array<wchar_t, 256> characters = [] {
+    std::array<wchar_t, 256> table{};
+    Converter& converter = FromAnsi();
+    std::string utf32;
+    for (size_t i = 0; i < table.size(); ++i) {
+      table[i] = static_cast<wchar_t>(i);
+      if (i < 0x80) continue;
+      const char byte = static_cast<char>(i);
+      utf32.clear();
+      if (converter.Valid() && converter.ConvertUnit(&byte, 1, utf32) && utf32.size() == 4) {
+        const auto u = [&](int k) { return static_cast<char32_t>(static_cast<unsigned char>(utf32[k])); };
+        table[i] = static_cast<wchar_t>(u(0) | (u(1) << 8) | (u(2) << 16) | (u(3) << 24));
+      }
+    }
+    return table;
+  }();
+  return characters;
 }
 
 }  // namespace Platform

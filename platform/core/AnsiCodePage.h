@@ -1,6 +1,7 @@
 #pragma once
 // The "ANSI code page" of the Windows design is a single setting here:
 // Windows-1252, converted through iconv.
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -15,5 +16,7 @@ std::string WideToAnsi(std::wstring_view text);
 std::wstring AnsiToWide(std::string_view bytes);
 // The same characters appended to `out`.
 void AppendAnsiAsWide(std::string_view bytes, std::wstring& out);
+// The character of every byte, as AnsiToWide gives it.
+const std::array<wchar_t, 256>& AnsiCharacters();
 
 }  // namespace Platform

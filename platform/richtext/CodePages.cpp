@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <array>
 #include <bitset>
 #include <cerrno>
 #include <map>
@@ -109,6 +110,17 @@ void AppendDecoded(std::string_view bytes, int codePage, std::wstring& text) {
   if (codePage != kAnsiCodePage && codePage > 0 && codePage < 65536)
     if (Decoder* decoder = DecoderFor(codePage)) return decoder->Decode(bytes, text);
   Platform::AppendAnsiAsWide(bytes, text);
+}
+
+const std::array<wchar_t, 256>* CharactersOfBytes(int codePage) {
+  // The symbol page keeps byte values as characters.
+  static constexpr std::array<wchar_t, 256> kSymbolCharacters = [] {
+    std::array<wchar_t, 256> characters{};
+    for (size_t byte = 0; byte < characters.size(); ++byte) characters[byte] = static_cast<wchar_t>(byte);
+    return characters;
+  }();
+  if (codePage == kAnsiCodePage) return &Platform::AnsiCharacters();
+  return codePage == kSymbolCodePage ? &kSymbolCharacters : nullptr;
 }
 
 std::wstring DecodeCodePage(std::string_view bytes, int codePage) {

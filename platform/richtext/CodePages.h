@@ -1,6 +1,7 @@
 #pragma once
 // RTF names the code page of its 8-bit text by number (\ansicpg) or through
 // a font's character set (\fcharset). These turn those numbers into text.
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,11 @@ int CodePageOfFontName(int charset, int documentCodePage);
 std::wstring DecodeCodePage(std::string_view bytes, int codePage);
 // The same text appended to `text`.
 void AppendDecoded(std::string_view bytes, int codePage, std::wstring& text);
+// The character of every byte, for the code pages whose bytes each decode
+// to one character whatever bytes are around them (Windows-1252 and the
+// symbol page), so that their text decodes piece by piece as it does
+// whole; null for other pages.
+const std::array<wchar_t, 256>* CharactersOfBytes(int codePage);
 // Whether the byte, alone, decodes in the code page to the character of
 // the same value: such characters can be written as that byte.
 bool ByteReadsAsItself(unsigned char byte, int codePage);

@@ -1,8 +1,10 @@
 #include "platform/richtext/RichTextDocument.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
+#include <cwchar>
 #include <functional>
 #include <iterator>
 #include <string_view>
@@ -40,7 +42,10 @@ void RichTextDocument::Reset(const CHARFORMAT2W& charFormat, const PARAFORMAT2& 
 
 RichTextDocument::FormatKey RichTextDocument::KeyOf(const CHARFORMAT2W& format) {
   static_assert(offsetof(FormatKey, face) == 7 * sizeof(uint32_t));
-  FormatKey key{};
+  // The face is set up to its terminator only: keys are compared and
+  // hashed no further, and a key's whole face is not asked for.
+  FormatKey key;
+  key.unused = 0;
   key.effects = format.dwEffects;
   key.height = format.yHeight;
   key.offset = format.yOffset;
@@ -53,8 +58,7 @@ RichTextDocument::FormatKey RichTextDocument::KeyOf(const CHARFORMAT2W& format) 
   key.underlineType = format.bUnderlineType;
   // Members past the terminator do not name the face. Counted in a local,
   // not the key's member, which would be stored after every character.
-  size_t length = 0;
-  while (length < LF_FACESIZE - 1 && format.szFaceName[length]) ++length;
+  const size_t length = ::wcsnlen(format.szFaceName, LF_FACESIZE - 1);
   std::copy_n(format.szFaceName, length, key.face);
   key.faceLength = length;
   return key;
@@ -93,7 +97,7 @@ RichTextDocument::FormatId RichTextDocument::Add(const FormatKey& key, const CHA
   CHARFORMAT2W& whole = m_formats.emplace_back(format);
   whole.cbSize = sizeof(CHARFORMAT2W);
   whole.dwMask = CFM_ALL2;
-  std::copy(std::begin(key.face), std::end(key.face), std::begin(whole.szFaceName));
+  std::fill(std::copy_n(key.face, key.faceLength, whole.szFaceName), std::end(whole.szFaceName), L'\0');
   m_keys.push_back(key);
   return static_cast<FormatId>(m_keys.size() - 1);
 }
@@ -131,17 +135,29 @@ void RichTextDocument::Append(std::wstring_view text, FormatId format) {
 
 void RichTextDocument::AppendDecoded(std::string_view bytes, int codePage, FormatId format) {
   const size_t start = m_text.size();
-  RichText::AppendDecoded(bytes, codePage, m_text);
+  // Pieces of text read are mostly a few characters: where each byte is a
+  // character, they are looked up here, without the general decoding's
+  // layers around so little work.
+  if (const std::array<wchar_t, 256>* characters = CharactersOfBytes(codePage)) {
+    m_text.resize(start + bytes.size());
+    wchar_t* to = m_text.data() + start;
+    for (const char byte : bytes) *to++ = (*characters)[static_cast<unsigned char>(byte)];
+  } else {
+    RichText::AppendDecoded(bytes, codePage, m_text);
+  }
   Appended(start, format);
 }
 
 void RichTextDocument::Appended(size_t start, FormatId format) {
-  // Most pieces are a few characters: added one by one, they cost less than
-  // the general insertion that resizing makes, and grow the vector as
-  // geometrically as it would.
-  std::fill_n(std::back_inserter(m_charFormats), m_text.size() - start, format);
-  for (auto mark = m_text.find(L'\r', start); mark != std::wstring::npos; mark = m_text.find(L'\r', mark + 1))
-    m_paras.push_back(m_paras.back());
+  // Most pieces are a few characters: added one by one, in one pass that
+  // also finds their breaks, they cost less than the general insertion
+  // that resizing makes and a search, and grow the vector as geometrically
+  // as it would.
+  const std::wstring_view text = m_text;
+  for (size_t at = start; at < text.size(); ++at) {
+    m_charFormats.push_back(format);
+    if (text[at] == L'\r') m_paras.push_back(m_paras.back());
+  }
 }
 
 void RichTextDocument::DropFinalBreak() {

@@ -6,7 +6,7 @@
 #include "platform/core/AnsiCodePage.h"
 #include "platform/richtext/CodePages.h"
 #include "platform/richtext/RtfTokens.h"
-#include "platform/richtext/RtfWords.h"
+#include "platform/richtext/RtfWordTable.h"
 
 namespace RichText {
 
@@ -218,9 +218,8 @@ class SimpleTextReader {
   }
 
   void Unicode(bool hasParam, int param) {
-    // Text read before a starred \u is dropped with its group by the full
-    // reader; that and surrogate halves, which wait for each other, are
-    // left to it.
+    // A starred \u makes the full reader skip the rest of its group; that
+    // and surrogate halves, which wait for each other, are left to it.
     if (Top().starred) {
       m_failed = true;
       return;

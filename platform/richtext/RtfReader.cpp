@@ -6,12 +6,23 @@
 
 #include "platform/richtext/CodePages.h"
 #include "platform/richtext/RtfTokens.h"
+#include "platform/richtext/RtfWordTable.h"
 
 namespace RichText {
 
 namespace {
 
 constexpr size_t kMaxFontNameBytes = 255;
+
+// Sizes beyond this are damage; they are clamped so that layout arithmetic
+// stays in range.
+constexpr int kMaxHalfPoints = 3276;
+
+bool On(bool hasParam, int param) { return !hasParam || param != 0; }
+
+void SetEffect(CHARFORMAT2W& format, uint32_t effect, bool on) {
+  format.dwEffects = on ? format.dwEffects | effect : format.dwEffects & ~effect;
+}
 
 // Text mostly arrives in one piece: the first piece is taken over rather
 // than copied.
@@ -86,10 +97,25 @@ bool RtfReader::LiteralBytes(size_t start) {
   const char* const to = EndOfRtfText(from, m_in.data() + m_in.size());
   m_pos = static_cast<size_t>(to - m_in.data());
   if (destination == Destination::Text)
-    m_bytes.append(from, to);
+    TextBytes(from, to);
   else
     FontNameBytes(from, to);
   return true;
+}
+
+void RtfReader::TextBytes(const char* from, const char* to) {
+  // Bytes wait to be decoded with those that follow them, which may
+  // complete their characters. Where each byte is a character of its own
+  // and nothing waits before them, they go straight onto the document, in
+  // the format they are read in.
+  const int codePage = CodePage();
+  if (!m_document || !m_bytes.empty() || !m_pending.empty() || !CharactersOfBytes(codePage)) {
+    m_bytes.append(from, to);
+    return;
+  }
+  if (from == to) return;
+  m_document->AppendDecoded(std::string_view(from, static_cast<size_t>(to - from)), codePage, NumberOfChars());
+  m_lastPara = Para();
 }
 
 void RtfReader::FontNameBytes(const char* from, const char* to) {
@@ -178,9 +204,19 @@ void RtfReader::ReadControl() {
     ControlSymbol(*at);
     return;
   }
-  const RtfControlWord word = ScanControlWord(at, end);
-  m_pos = static_cast<size_t>(word.next - m_in.data());
-  ControlWord(word);
+  const RtfControlWord control = ScanControlWord(at, end);
+  m_pos = static_cast<size_t>(control.next - m_in.data());
+  const RtfWordMeaning meaning = LookUpRtfWord(control);
+  // Nearly every word is read in text, outside a starred group, with no
+  // fallback to skip: it goes straight to its handler, past the checks
+  // that only the other places need.
+  const State& state = Top();
+  if (ActsInText(meaning.word) && state.destination == Destination::Text && !state.starred && m_skipFallback == 0) {
+    FlushText();
+    TextWord(meaning, control.hasParam, control.param);
+    return;
+  }
+  ControlWord(meaning, control.hasParam, control.param);
 }
 
 void RtfReader::ControlSymbol(char symbol) {
@@ -236,18 +272,18 @@ bool RtfReader::SkippingFallback() {
   return true;
 }
 
-void RtfReader::ControlWord(const RtfControlWord& control) {
-  const RtfWordMeaning meaning = LookUpRtfWord(control);
-  const bool hasParam = control.hasParam;
-  const int param = control.param;
+void RtfReader::ControlWord(RtfWordMeaning meaning, bool hasParam, int param) {
   const RtfWord word = meaning.word;
   if (word == RtfWord::kBin) {
     // Binary data is never text, not even a fallback to skip.
     ReadBinary(hasParam ? param : 0);
     return;
   }
-  if (word != RtfWord::kUnicode) FlushText();
+  // A \u joins the text waiting, where a high surrogate may wait for it,
+  // except in a starred group, which it makes skipped: the text read
+  // before it there is the outer group's and goes first.
   State& state = Top();
+  if (word != RtfWord::kUnicode || state.starred) FlushText();
   if (state.destination == Destination::Skip) return;
   if (state.starred) {
     state.starred = false;
@@ -270,8 +306,165 @@ void RtfReader::ControlWord(const RtfControlWord& control) {
     TableWord(word, param);
     return;
   }
-  if (CharacterWord(word, hasParam, param) || ParagraphWord(word, param)) return;
-  if (word == RtfWord::kCharacter) Character(meaning.character);
+  TextWord(meaning, hasParam, param);
+}
+
+void RtfReader::TextWord(RtfWordMeaning meaning, bool hasParam, int param) {
+  if (CharacterWord(meaning.word, hasParam, param) || ParagraphWord(meaning.word, param)) return;
+  if (meaning.word == RtfWord::kCharacter) Character(meaning.character);
+}
+
+// The words of text are handled here, beside their dispatch, so that the
+// reader's loop takes each word from its scan to its handler with no call.
+bool RtfReader::CharacterWord(RtfWord word, bool hasParam, int param) {
+  // Only the words that change the format make the group's own copy.
+  const auto chars = [this]() -> CHARFORMAT2W& { return OwnFormats().chars; };
+  switch (word) {
+    case RtfWord::kPlain:
+      chars() = PlainFormat();
+      Top().codePage = 0;
+      if (m_defaultFont >= 0) SelectFont(m_defaultFont);
+      break;
+    case RtfWord::kBold:
+      SetEffect(chars(), CFE_BOLD, On(hasParam, param));
+      chars().wWeight = On(hasParam, param) ? FW_BOLD : FW_NORMAL;
+      break;
+    case RtfWord::kItalic:
+      SetEffect(chars(), CFE_ITALIC, On(hasParam, param));
+      break;
+    case RtfWord::kStrike:
+      SetEffect(chars(), CFE_STRIKEOUT, On(hasParam, param));
+      break;
+    case RtfWord::kUnderline:
+      SetEffect(chars(), CFE_UNDERLINE, On(hasParam, param));
+      chars().bUnderlineType = On(hasParam, param) ? CFU_UNDERLINE : CFU_UNDERLINENONE;
+      break;
+    case RtfWord::kNoUnderline:
+      SetEffect(chars(), CFE_UNDERLINE, false);
+      chars().bUnderlineType = CFU_UNDERLINENONE;
+      break;
+    case RtfWord::kProtect:
+      SetEffect(chars(), CFE_PROTECTED, On(hasParam, param));
+      break;
+    case RtfWord::kFont:
+      if (hasParam) SelectFont(param);
+      break;
+    case RtfWord::kFontSize:
+      if (hasParam && param > 0) chars().yHeight = std::min(param, kMaxHalfPoints) * 10;
+      break;
+    case RtfWord::kTextColor:
+    case RtfWord::kBackColor:
+    case RtfWord::kHighlight: {
+      const bool text = word == RtfWord::kTextColor;
+      const bool valid = hasParam && param > 0 && param < static_cast<int>(m_colors.size());
+      const COLORREF color = valid ? m_colors[param] : kAutoColor;
+      const bool automatic = color == kAutoColor;
+      SetEffect(chars(), text ? CFE_AUTOCOLOR : CFE_AUTOBACKCOLOR, automatic);
+      (text ? chars().crTextColor : chars().crBackColor) = automatic ? 0 : color;
+      break;
+    }
+    case RtfWord::kUp:
+    case RtfWord::kDown: {
+      const int halfPoints = std::clamp(hasParam ? param : 6, -kMaxHalfPoints, kMaxHalfPoints);
+      chars().yOffset = (word == RtfWord::kUp ? 10 : -10) * halfPoints;
+      break;
+    }
+    case RtfWord::kSuper:
+    case RtfWord::kSub:
+      chars().dwEffects &= ~CFM_SUBSCRIPT;
+      chars().dwEffects |= word == RtfWord::kSuper ? CFE_SUPERSCRIPT : CFE_SUBSCRIPT;
+      break;
+    case RtfWord::kNoSuperSub:
+      chars().dwEffects &= ~CFM_SUBSCRIPT;
+      break;
+    case RtfWord::kAnsiCodePage:
+      if (param > 0 && param < 65536) m_codePage = param;
+      break;
+    case RtfWord::kAnsi:
+      m_codePage = 1252;
+      break;
+    case RtfWord::kMac:
+      m_codePage = 10000;
+      break;
+    case RtfWord::kPc:
+      m_codePage = 437;
+      break;
+    case RtfWord::kPca:
+      m_codePage = 850;
+      break;
+    case RtfWord::kDefaultFont:
+      m_defaultFont = param;
+      break;
+    case RtfWord::kUnicodeSkip:
+      Top().unicodeSkip = std::clamp(param, 0, 16);
+      break;
+    default:
+      return false;
+  }
+  ForgetCharsNumber();
+  return true;
+}
+
+bool RtfReader::ParagraphWord(RtfWord word, int param) {
+  State& state = Top();
+  const auto para = [this]() -> PARAFORMAT2& { return OwnFormats().para; };
+  switch (word) {
+    case RtfWord::kParagraph:
+      ParagraphBreak();
+      break;
+    case RtfWord::kParagraphDefault:
+      para() = m_basePara;
+      state.leftIndent = state.firstIndent = state.lineSpacing = state.lineMultiple = 0;
+      break;
+    case RtfWord::kAlignLeft:
+      para().wAlignment = PFA_LEFT;
+      break;
+    case RtfWord::kAlignCenter:
+      para().wAlignment = PFA_CENTER;
+      break;
+    case RtfWord::kAlignRight:
+      para().wAlignment = PFA_RIGHT;
+      break;
+    case RtfWord::kAlignJustify:
+      para().wAlignment = PFA_JUSTIFY;
+      break;
+    case RtfWord::kLeftIndent:
+      state.leftIndent = Twips(param);
+      ApplyIndents();
+      break;
+    case RtfWord::kFirstIndent:
+      state.firstIndent = Twips(param);
+      ApplyIndents();
+      break;
+    case RtfWord::kRightIndent:
+      para().dxRightIndent = Twips(param);
+      break;
+    case RtfWord::kSpaceBefore:
+      para().dySpaceBefore = Twips(param);
+      break;
+    case RtfWord::kSpaceAfter:
+      para().dySpaceAfter = Twips(param);
+      break;
+    case RtfWord::kLineSpacing:
+      state.lineSpacing = Twips(param);
+      ApplyLineSpacing();
+      break;
+    case RtfWord::kLineMultiple:
+      state.lineMultiple = param;
+      ApplyLineSpacing();
+      break;
+    case RtfWord::kTabStop: {
+      PARAFORMAT2& tabs = para();
+      if (tabs.cTabCount < MAX_TAB_STOPS && param > 0) tabs.rgxTabs[tabs.cTabCount++] = Twips(param);
+      break;
+    }
+    case RtfWord::kListNumber:
+      ApplyListNumbering(param);
+      break;
+    default:
+      return false;
+  }
+  return true;
 }
 
 bool RtfReader::DestinationWord(RtfWord word) {

@@ -8,6 +8,7 @@
 // numbers (saturated), bad hex digits and huge tables are read without
 // failing, and the reader keeps no call stack or state per group beyond a
 // fixed depth, so nesting of any depth reads in linear time.
+#include <algorithm>
 #include <map>
 #include <string>
 #include <string_view>
@@ -37,6 +38,12 @@ class RtfReader {
 
  private:
   static constexpr RichTextDocument::FormatId kUnnumbered = ~RichTextDocument::FormatId{0};
+  // Colour-table entries without components stand for the automatic colour.
+  static constexpr COLORREF kAutoColor = 0xFF000000;
+  // Distances beyond this are damage; they are clamped so that layout
+  // arithmetic stays in range.
+  static constexpr int kMaxTwips = 31680 * 4;
+  static int Twips(int value) { return std::clamp(value, -kMaxTwips, kMaxTwips); }
   enum class Destination {
     Text,
     Skip,
@@ -71,7 +78,9 @@ class RtfReader {
     PARAFORMAT2 para;
   };
   struct Font {
-    std::wstring name;
+    // The name as a face holds it: cut to LF_FACESIZE - 1 characters,
+    // zeros after, so that selecting the font copies it whole.
+    wchar_t face[LF_FACESIZE] = {};
     int charset = -1;
   };
   struct ListLevel {
@@ -83,8 +92,18 @@ class RtfReader {
   void Run(std::string_view rtf, RichTextDocument* document);
   void OpenGroup();
   void CloseGroup();
-  void ReadControl();
-  void ControlWord(const RtfControlWord& control);
+  // A control word or symbol. Inlined into the reader's loop with the
+  // handlers of the words of text: a call and its register saves per word
+  // cost as much as scanning a short word.
+  [[gnu::always_inline]] inline void ReadControl();
+  // Any word where the reader is, with all the checks a table, a starred
+  // group or a fallback to skip needs.
+  [[gnu::always_inline]] inline void ControlWord(RtfWordMeaning meaning, bool hasParam, int param);
+  // Words that act in text the same as everywhere their handlers are
+  // asked: all but \bin, \u and the destinations.
+  static constexpr bool ActsInText(RtfWord word) { return word == RtfWord::kUnknown || word >= RtfWord::kFont; }
+  // A word in text, past those checks.
+  [[gnu::always_inline]] inline void TextWord(RtfWordMeaning meaning, bool hasParam, int param);
   void ControlSymbol(char symbol);
   void HexByte();
   void ReadBinary(int length);
@@ -95,8 +114,8 @@ class RtfReader {
   void TableWord(RtfWord word, int param);
   // The kind and start of a \pn group's numbering.
   void NumberingWord(RtfWord word, int param);
-  bool CharacterWord(RtfWord word, bool hasParam, int param);
-  bool ParagraphWord(RtfWord word, int param);
+  [[gnu::always_inline]] inline bool CharacterWord(RtfWord word, bool hasParam, int param);
+  [[gnu::always_inline]] inline bool ParagraphWord(RtfWord word, int param);
 
   // Text arrives as bytes (literal or \'hh) and as Unicode characters.
   void Byte(char byte);
@@ -107,6 +126,8 @@ class RtfReader {
   // takes them as they are; the cursor moves past them. False, and nothing
   // taken, where each byte needs Byte.
   bool LiteralBytes(size_t start);
+  // Literal bytes of text.
+  void TextBytes(const char* from, const char* to);
   // Bytes of font names, each ";" ending a name.
   void FontNameBytes(const char* from, const char* to);
   void Unicode(int codeUnit);
@@ -178,6 +199,7 @@ class RtfReader {
   int m_fontNumber = -1;
   int m_fontCharset = -1;
   std::string m_fontBytes;
+  std::wstring m_fontName;  // the name of m_fontBytes, decoded
   // CFE_AUTOCOLOR in the top byte marks "auto"; the few colours of most
   // tables are held in the reader itself.
   boost::container::small_vector<COLORREF, 16> m_colors;

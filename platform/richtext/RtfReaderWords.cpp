@@ -1,5 +1,5 @@
-// The control words that change formats, fill the tables and name
-// characters.
+// The control words of the font, colour and list tables and of numbering,
+// and the paragraph and font changes that words of text share with them.
 #include <algorithm>
 #include <cwchar>
 #include <utility>
@@ -11,30 +11,11 @@ namespace RichText {
 
 namespace {
 
-// Colour-table entries without components stand for the automatic colour.
-constexpr COLORREF kAutoColor = 0xFF000000;
-
-// Sizes and distances beyond these are damage; they are clamped so that
-// layout arithmetic stays in range.
-constexpr int kMaxHalfPoints = 3276;
-constexpr int kMaxTwips = 31680 * 4;
-
-int Twips(int value) { return std::clamp(value, -kMaxTwips, kMaxTwips); }
-
-bool On(bool hasParam, int param) { return !hasParam || param != 0; }
-
-void SetEffect(CHARFORMAT2W& format, uint32_t effect, bool on) {
-  format.dwEffects = on ? format.dwEffects | effect : format.dwEffects & ~effect;
-}
-
-// Spaces trimmed off both ends; taken by value, so a name just decoded is
-// trimmed in place rather than copied.
-std::wstring Trimmed(std::wstring text) {
+// Spaces trimmed off both ends.
+std::wstring_view Trimmed(std::wstring_view text) {
   const size_t first = text.find_first_not_of(L' ');
-  if (first == std::wstring::npos) return {};
-  text.erase(text.find_last_not_of(L' ') + 1);
-  text.erase(0, first);
-  return text;
+  if (first == std::wstring_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(L' ') + 1 - first);
 }
 
 uint16_t NumberingOfLevelFormat(int format) {
@@ -118,157 +99,6 @@ void RtfReader::NumberingWord(RtfWord word, int param) {
   }
 }
 
-bool RtfReader::CharacterWord(RtfWord word, bool hasParam, int param) {
-  // Only the words that change the format make the group's own copy.
-  const auto chars = [this]() -> CHARFORMAT2W& { return OwnFormats().chars; };
-  switch (word) {
-    case RtfWord::kPlain:
-      chars() = PlainFormat();
-      Top().codePage = 0;
-      if (m_defaultFont >= 0) SelectFont(m_defaultFont);
-      break;
-    case RtfWord::kBold:
-      SetEffect(chars(), CFE_BOLD, On(hasParam, param));
-      chars().wWeight = On(hasParam, param) ? FW_BOLD : FW_NORMAL;
-      break;
-    case RtfWord::kItalic:
-      SetEffect(chars(), CFE_ITALIC, On(hasParam, param));
-      break;
-    case RtfWord::kStrike:
-      SetEffect(chars(), CFE_STRIKEOUT, On(hasParam, param));
-      break;
-    case RtfWord::kUnderline:
-      SetEffect(chars(), CFE_UNDERLINE, On(hasParam, param));
-      chars().bUnderlineType = On(hasParam, param) ? CFU_UNDERLINE : CFU_UNDERLINENONE;
-      break;
-    case RtfWord::kNoUnderline:
-      SetEffect(chars(), CFE_UNDERLINE, false);
-      chars().bUnderlineType = CFU_UNDERLINENONE;
-      break;
-    case RtfWord::kProtect:
-      SetEffect(chars(), CFE_PROTECTED, On(hasParam, param));
-      break;
-    case RtfWord::kFont:
-      if (hasParam) SelectFont(param);
-      break;
-    case RtfWord::kFontSize:
-      if (hasParam && param > 0) chars().yHeight = std::min(param, kMaxHalfPoints) * 10;
-      break;
-    case RtfWord::kTextColor:
-    case RtfWord::kBackColor:
-    case RtfWord::kHighlight: {
-      const bool text = word == RtfWord::kTextColor;
-      const bool valid = hasParam && param > 0 && param < static_cast<int>(m_colors.size());
-      const COLORREF color = valid ? m_colors[param] : kAutoColor;
-      const bool automatic = color == kAutoColor;
-      SetEffect(chars(), text ? CFE_AUTOCOLOR : CFE_AUTOBACKCOLOR, automatic);
-      (text ? chars().crTextColor : chars().crBackColor) = automatic ? 0 : color;
-      break;
-    }
-    case RtfWord::kUp:
-    case RtfWord::kDown: {
-      const int halfPoints = std::clamp(hasParam ? param : 6, -kMaxHalfPoints, kMaxHalfPoints);
-      chars().yOffset = (word == RtfWord::kUp ? 10 : -10) * halfPoints;
-      break;
-    }
-    case RtfWord::kSuper:
-    case RtfWord::kSub:
-      chars().dwEffects &= ~CFM_SUBSCRIPT;
-      chars().dwEffects |= word == RtfWord::kSuper ? CFE_SUPERSCRIPT : CFE_SUBSCRIPT;
-      break;
-    case RtfWord::kNoSuperSub:
-      chars().dwEffects &= ~CFM_SUBSCRIPT;
-      break;
-    case RtfWord::kAnsiCodePage:
-      if (param > 0 && param < 65536) m_codePage = param;
-      break;
-    case RtfWord::kAnsi:
-      m_codePage = 1252;
-      break;
-    case RtfWord::kMac:
-      m_codePage = 10000;
-      break;
-    case RtfWord::kPc:
-      m_codePage = 437;
-      break;
-    case RtfWord::kPca:
-      m_codePage = 850;
-      break;
-    case RtfWord::kDefaultFont:
-      m_defaultFont = param;
-      break;
-    case RtfWord::kUnicodeSkip:
-      Top().unicodeSkip = std::clamp(param, 0, 16);
-      break;
-    default:
-      return false;
-  }
-  ForgetCharsNumber();
-  return true;
-}
-
-bool RtfReader::ParagraphWord(RtfWord word, int param) {
-  State& state = Top();
-  const auto para = [this]() -> PARAFORMAT2& { return OwnFormats().para; };
-  switch (word) {
-    case RtfWord::kParagraph:
-      ParagraphBreak();
-      break;
-    case RtfWord::kParagraphDefault:
-      para() = m_basePara;
-      state.leftIndent = state.firstIndent = state.lineSpacing = state.lineMultiple = 0;
-      break;
-    case RtfWord::kAlignLeft:
-      para().wAlignment = PFA_LEFT;
-      break;
-    case RtfWord::kAlignCenter:
-      para().wAlignment = PFA_CENTER;
-      break;
-    case RtfWord::kAlignRight:
-      para().wAlignment = PFA_RIGHT;
-      break;
-    case RtfWord::kAlignJustify:
-      para().wAlignment = PFA_JUSTIFY;
-      break;
-    case RtfWord::kLeftIndent:
-      state.leftIndent = Twips(param);
-      ApplyIndents();
-      break;
-    case RtfWord::kFirstIndent:
-      state.firstIndent = Twips(param);
-      ApplyIndents();
-      break;
-    case RtfWord::kRightIndent:
-      para().dxRightIndent = Twips(param);
-      break;
-    case RtfWord::kSpaceBefore:
-      para().dySpaceBefore = Twips(param);
-      break;
-    case RtfWord::kSpaceAfter:
-      para().dySpaceAfter = Twips(param);
-      break;
-    case RtfWord::kLineSpacing:
-      state.lineSpacing = Twips(param);
-      ApplyLineSpacing();
-      break;
-    case RtfWord::kLineMultiple:
-      state.lineMultiple = param;
-      ApplyLineSpacing();
-      break;
-    case RtfWord::kTabStop: {
-      PARAFORMAT2& tabs = para();
-      if (tabs.cTabCount < MAX_TAB_STOPS && param > 0) tabs.rgxTabs[tabs.cTabCount++] = Twips(param);
-      break;
-    }
-    case RtfWord::kListNumber:
-      ApplyListNumbering(param);
-      break;
-    default:
-      return false;
-  }
-  return true;
-}
-
 void RtfReader::ApplyIndents() {
   const State& state = Top();
   PARAFORMAT2& para = OwnFormats().para;
@@ -307,17 +137,24 @@ void RtfReader::SelectFont(int number) {
   if (it == m_fonts.end()) return;
   CHARFORMAT2W& chars = OwnFormats().chars;
   ForgetCharsNumber();
-  std::wcsncpy(chars.szFaceName, it->second.name.c_str(), LF_FACESIZE - 1);
-  chars.szFaceName[LF_FACESIZE - 1] = 0;
+  std::copy(std::begin(it->second.face), std::end(it->second.face), std::begin(chars.szFaceName));
   chars.bCharSet = static_cast<uint8_t>(it->second.charset >= 0 ? it->second.charset : DEFAULT_CHARSET);
   Top().codePage = CodePageOfCharset(it->second.charset);
 }
 
 void RtfReader::CommitFont() {
-  std::wstring name = Trimmed(DecodeCodePage(m_fontBytes, CodePageOfFontName(m_fontCharset, m_codePage)));
+  m_fontName.clear();
+  AppendDecoded(m_fontBytes, CodePageOfFontName(m_fontCharset, m_codePage), m_fontName);
   m_fontBytes.clear();
+  const std::wstring_view name = Trimmed(m_fontName);
   const bool room = static_cast<int>(m_fonts.size()) < kMaxFonts || m_fonts.count(m_fontNumber);
-  if (m_fontNumber >= 0 && room && !name.empty()) m_fonts[m_fontNumber] = Font{std::move(name), m_fontCharset};
+  if (m_fontNumber >= 0 && room && !name.empty()) {
+    Font& font = m_fonts[m_fontNumber];
+    // The face ends at the name's first zero, if any, as a C string would.
+    const size_t length = std::min({name.find(L'\0'), name.size(), size_t{LF_FACESIZE - 1}});
+    std::fill(std::copy_n(name.data(), length, font.face), std::end(font.face), L'\0');
+    font.charset = m_fontCharset;
+  }
   m_fontCharset = -1;
 }
 
@@ -357,7 +194,7 @@ void RtfReader::FinishNumbering() {
   PARAFORMAT2& para = OwnFormats().para;
   para.wNumbering = m_pnKind;
   para.wNumberingStart = static_cast<uint16_t>(m_pnStart);
-  const std::wstring before = Trimmed(m_pnBefore), after = Trimmed(m_pnAfter);
+  const std::wstring_view before = Trimmed(m_pnBefore), after = Trimmed(m_pnAfter);
   if (before == L"(")
     para.wNumberingStyle = PFNS_PARENS;
   else if (after == L".")

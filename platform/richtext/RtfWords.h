@@ -94,9 +94,4 @@ struct RtfWordMeaning {
 // text that follows goes.
 constexpr bool OpensDestination(RtfWord word) { return word >= RtfWord::kSkipped && word <= RtfWord::kNumberingAfter; }
 
-struct RtfControlWord;
-
-// The meaning of a control word's letters; kUnknown for any other word.
-RtfWordMeaning LookUpRtfWord(const RtfControlWord& word);
-
 }  // namespace RichText

@@ -106,6 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{R"({\rtf1\u1055\unknown x})", L"\u041fx"},
         // Characters beyond the first plane come as surrogate pairs.
         TextCase{R"({\rtf1 a\u-10179?\u-8704?b})", L"a\U0001F600b"}, TextCase{R"({\rtf1 a\u-10179?b})", L"a\uFFFDb"},
+        // Literal bytes among hex bytes and Unicode keep their order.
+        TextCase{R"({\rtf1 ab\u233?cd\'e9ef\uc0\u233 gh{\'e9}ij})", L"ab\u00e9cd\u00e9ef\u00e9gh\u00e9ij"},
         // \'hh in the document's and in a font's code page.
         TextCase{R"({\rtf1\ansi\ansicpg1251 \'cf\'f0\'e8})", L"\u041f\u0440\u0438"},
         TextCase{R"({\rtf1{\fonttbl{\f0 Arial;}{\f1\fcharset238 Arial CE;}}\f1 \'b9\f0 \'b9})", L"\u0105\u00b9"},
@@ -119,6 +121,9 @@ INSTANTIATE_TEST_SUITE_P(
                  R"(\rdblquote\zwj\zwnj\zwbo\ltrmark\rtlmark\sect\row})",
                  L"\t\t\u2013\u2003\u2002\u2005\u2022\u2018\u2019\u201C\u201D\u200D\u200C\u200B\u200E\u200F\r"},
         TextCase{R"({\rtf1 \{braces\}\\})", L"{braces}\\"},
+        // A starred \u makes its group skipped after the text before it,
+        // which is the outer group's, whether literal, hex or Unicode.
+        TextCase{R"({\rtf1 a{b\*\u65 c}d})", L"abd"}, TextCase{R"({\rtf1 a{\'e9\u233?\*\u65 c}d})", L"a\u00e9\u00e9d"},
         // Whatever follows the outermost group is not RTF.
         TextCase{R"({\rtf1 in}out)", L"in"}));
 
@@ -190,6 +195,14 @@ TEST(RtfReaderTest, FontNamesEndAtTheirSemicolonAndAreCutToTheLongestFace) {
   EXPECT_EQ(document.Text(), L"ab");
   EXPECT_EQ(Face(document.CharFormatAt(0)), std::wstring(LF_FACESIZE - 1, L'x'));
   EXPECT_EQ(Face(document.CharFormatAt(1)), L"Arial");
+}
+
+// A zero byte in a name ends its face, and what follows it is no part of
+// the face: formats of the font compare equal to those of the short name.
+TEST(RtfReaderTest, AZeroInAFontNameEndsTheFace) {
+  const RichTextDocument document = ReadDocument("{\\rtf1{\\fonttbl{\\f0 Ar\\'00ial;}{\\f1 Ar;}}\\f0 a\\f1 b}");
+  EXPECT_EQ(Face(document.CharFormatAt(0)), L"Ar");
+  EXPECT_EQ(document.FormatIdAt(0), document.FormatIdAt(1));
 }
 
 TEST(RtfReaderTest, ReadsEveryEntryOfALongColourTable) {

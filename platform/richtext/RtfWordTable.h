@@ -1,5 +1,7 @@
-#include "platform/richtext/RtfWords.h"
-
+#pragma once
+// The letters of every control word the RTF readers act on and the meaning
+// of each, looked up inline in the readers' loops: a call and the word's
+// parts passed through memory cost as much as the look-up itself.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -7,10 +9,11 @@
 
 #include "platform/core/SameName.h"
 #include "platform/richtext/RtfTokens.h"
+#include "platform/richtext/RtfWords.h"
 
 namespace RichText {
 
-namespace {
+namespace RtfWordTable {
 
 using W = RtfWord;
 
@@ -20,7 +23,7 @@ struct Entry {
   wchar_t character = 0;
 };
 
-constexpr Entry kEntries[] = {
+inline constexpr Entry kEntries[] = {
     {"bin", W::kBin},
     {"u", W::kUnicode},
     // Destinations whose groups hold no text for the reader.
@@ -182,14 +185,14 @@ constexpr Entry kEntries[] = {
     {"rtlmark", W::kCharacter, L'\u200F'},
 };
 
-constexpr size_t kEntryCount = std::size(kEntries);
+inline constexpr size_t kEntryCount = std::size(kEntries);
 // Open addressing with linear probing; at most a third of the slots taken
 // keeps probes short. Words are hashed by their packed letters, so that
 // finding one takes a multiplication to hash and, for most words, one
 // comparison to confirm.
-constexpr size_t kSlotBits = 9;
-constexpr size_t kSlots = size_t{1} << kSlotBits;
-constexpr uint8_t kEmpty = 0xFF;
+inline constexpr size_t kSlotBits = 9;
+inline constexpr size_t kSlots = size_t{1} << kSlotBits;
+inline constexpr uint8_t kEmpty = 0xFF;
 static_assert(kEntryCount < kEmpty && kEntryCount * 3 <= kSlots);
 
 constexpr size_t Hash(uint64_t packed, size_t length) {
@@ -202,7 +205,7 @@ constexpr std::array<uint64_t, kEntryCount> MakePacked() {
   return packed;
 }
 
-constexpr std::array<uint64_t, kEntryCount> kPackedOfEntries = MakePacked();
+inline constexpr std::array<uint64_t, kEntryCount> kPackedOfEntries = MakePacked();
 
 constexpr std::array<uint8_t, kSlots> MakeSlots() {
   std::array<uint8_t, kSlots> slots{};
@@ -215,7 +218,7 @@ constexpr std::array<uint8_t, kSlots> MakeSlots() {
   return slots;
 }
 
-constexpr std::array<uint8_t, kSlots> kSlotsOfEntries = MakeSlots();
+inline constexpr std::array<uint8_t, kSlots> kSlotsOfEntries = MakeSlots();
 
 // Every word is named once: a repeated entry would never be found.
 constexpr bool NamedOnce() {
@@ -228,14 +231,16 @@ static_assert(NamedOnce());
 
 // The letters past the packed ones, of an entry whose packed letters and
 // length match the word's.
-bool SameTail(std::string_view entry, std::string_view letters) {
+inline bool SameTail(std::string_view entry, std::string_view letters) {
   return entry.size() <= kPackedRtfLetters ||
          SameName(entry.substr(kPackedRtfLetters), letters.substr(kPackedRtfLetters));
 }
 
-}  // namespace
+}  // namespace RtfWordTable
 
-RtfWordMeaning LookUpRtfWord(const RtfControlWord& word) {
+// The meaning of a control word's letters; kUnknown for any other word.
+[[gnu::always_inline]] inline RtfWordMeaning LookUpRtfWord(const RtfControlWord& word) {
+  using namespace RtfWordTable;
   const std::string_view letters = word.letters;
   for (size_t at = Hash(word.packedLetters, letters.size());; at = (at + 1) & (kSlots - 1)) {
     const uint8_t index = kSlotsOfEntries[at];
