@@ -15,6 +15,9 @@
 
 class DGItem;
 class FValue;
+namespace Gdiplus {
+class Graphics;
+}
 
 class ShapeSheetManager {
  public:
@@ -56,6 +59,9 @@ class ShapeSheetManager {
   DGItem* GetItem() const { return m_item; }
   void ShowValue(bool show) { m_showValue = show; }
   bool GetShowValue() const { return m_showValue; }
+  // Every block, with values or formulas as the flag says, and a frame
+  // around the current cell when it takes text.
+  void DrawSheet(Gdiplus::Graphics& graphics) const;
 
   // --- hit tests ---
   // The hit becomes the current cell; whether a block's row was hit.

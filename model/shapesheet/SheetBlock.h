@@ -7,6 +7,9 @@
 #include "model/shapesheet/SheetRow.h"
 
 struct SelectedItem;
+namespace Gdiplus {
+class Graphics;
+}
 
 class SheetBlock {
  public:
@@ -68,6 +71,9 @@ class SheetBlock {
   // Widens (or narrows, never below 0) the column whose right edge is that
   // of the given cell, in every row; rows spanning the block keep spanning it.
   void ResizeColumn(int delta, int row, int column);
+  // Fills and letters every cell by its type, with the lines between the
+  // cells and the block's outline.
+  void Draw(Gdiplus::Graphics& graphics, bool showFormulas) const;
 
  private:
   Block_Type m_type;

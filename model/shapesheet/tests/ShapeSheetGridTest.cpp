@@ -2,6 +2,8 @@
 // every optional section; display strings, hit tests and column resizing.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "model/connect/DGConnectLine.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
@@ -13,6 +15,8 @@
 #include "model/formula/sheet/DGVariantSheet.h"
 #include "model/geometry/DGShape.h"
 #include "model/shapesheet/tests/ShapeSheetTestSupport.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 
 namespace {
 
@@ -189,6 +193,53 @@ TEST_F(ShapeSheetGridTest, BlocksTheSheetLeavesOutAreBuiltOnRequest) {
   const DGObject* restored = page->GetObjectByID(connector->GetID());
   ASSERT_TRUE(restored && restored->ObjToConnectLine());
   EXPECT_EQ(restored->ObjToConnectLine()->GetJumpStyle(), 3);
+}
+
+// The grid drawn into a picture of its own extent.
+std::unique_ptr<Gdiplus::Bitmap> Drawn(const ShapeSheetManager& grid) {
+  auto picture = std::make_unique<Gdiplus::Bitmap>(grid.GetWidth() + 10, grid.GetHeight() + 10);
+  Gdiplus::Graphics graphics(picture.get());
+  graphics.Clear(Gdiplus::Color(0xFFFFFFFF));
+  grid.DrawSheet(graphics);
+  return picture;
+}
+
+Gdiplus::ARGB PixelAt(const Gdiplus::Bitmap& picture, int x, int y) {
+  Gdiplus::Color color;
+  picture.GetPixel(x, y, &color);
+  return color.GetValue();
+}
+
+TEST_F(ShapeSheetGridTest, CellsAreFilledByTheirKind) {
+  const SheetBlock& transform = *grid.GetBlockAt(0);
+  const int left = transform.GetLeft();
+  const int row1 = transform.GetTop() + 20 + 10;
+  const std::unique_ptr<Gdiplus::Bitmap> picture = Drawn(grid);
+  const struct {
+    int x;
+    int y;
+    Gdiplus::ARGB fill;
+  } cases[] = {
+      {left + transform.GetWidth() - 5, transform.GetTop() + 10, 0xFF01669D},  // the title, right of its text
+      {left + 5, row1, 0xFFFAFCDA},                                            // a label, left of its text
+      {left + 100 + 150, row1, 0xFFFFFFFF},                                    // a formula cell, right of its text
+  };
+  for (const auto& c : cases) EXPECT_EQ(PixelAt(*picture, c.x, c.y), c.fill) << c.x << "," << c.y;
+}
+
+TEST_F(ShapeSheetGridTest, OnlyACurrentCellThatTakesTextIsFramed) {
+  const SheetBlock& transform = *grid.GetBlockAt(0);
+  const int boundary = transform.GetLeft() + 100;  // between the label Width and its formula cell
+  const int y = transform.GetTop() + 20 + 10;
+  const struct {
+    int pressX;
+    bool framed;
+  } cases[] = {{boundary + 60, true}, {boundary - 3, false}, {-1, false}};
+  for (const auto& c : cases) {
+    grid.GetSheetItemAt(c.pressX, y, false);
+    const Gdiplus::Color frame(PixelAt(*Drawn(grid), boundary, y));
+    EXPECT_EQ(frame.GetR() < 0x60, c.framed) << "press at " << c.pressX;
+  }
 }
 
 }  // namespace
