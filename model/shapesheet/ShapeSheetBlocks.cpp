@@ -278,31 +278,6 @@ void ShapeSheetManager::InitVariableBlock(DGItem& item) {
 
 namespace {
 
-const wchar_t* SegmentLabel(DGPathSegType type) {
-  switch (type) {
-    case ePathSegClosePath:
-      return L"ClosePath";
-    case ePathSegMoveTo:
-      return L"MoveTo";
-    case ePathSegLineTo:
-      return L"LineTo";
-    case ePathSegCurveTo:
-      return L"CurveTo";
-    case ePathSegArcTo:
-      return L"ArcTo";
-    case ePathSegArcTo2:
-      return L"EllipticalArcTo2";
-    case ePathSegEllipticalArcTo:
-      return L"EllipticalArcTo";
-    case ePathSegInfiniteLine:
-      return L"InfiniteLine";
-    case ePathSegEllipse:
-      return L"Ellipse";
-    default:
-      return L"";
-  }
-}
-
 // The cells a segment's row shows: its X, Y and lettered cells, all of them
 // but for the kinds whose extra points have no letters.
 size_t ShownCellCount(const DGPathSeg& segment, size_t cellCount) {
@@ -324,7 +299,7 @@ int SegmentCellWidth(DGPathSegType type, size_t column) {
 
 void AddSegmentRow(SheetBlock& block, DGPathSeg& segment) {
   SheetRow& row = block.AddRow();
-  Label(row, SegmentLabel(segment.GetType()), 140);
+  Label(row, sheet_blocks::SegmentLabel(segment.GetType()), 140);
   const PathSegCells::CellList cells = segment.Cells();
   const size_t shown = ShownCellCount(segment, cells.size());
   for (size_t i = 0; i < shown; ++i) Cell(row, *cells[i], SegmentCellWidth(segment.GetType(), i));
@@ -469,4 +444,29 @@ void ShapeSheetManager::InitAlignment(DGItem& item) {
   Pair(down, L"AlignMiddle", align.AlignMiddle);
   Pair(down, L"AlignBottom", align.AlignBottom);
   Finish(block);
+}
+
+const wchar_t* sheet_blocks::SegmentLabel(DGPathSegType type) {
+  switch (type) {
+    case ePathSegClosePath:
+      return L"ClosePath";
+    case ePathSegMoveTo:
+      return L"MoveTo";
+    case ePathSegLineTo:
+      return L"LineTo";
+    case ePathSegCurveTo:
+      return L"CurveTo";
+    case ePathSegArcTo:
+      return L"ArcTo";
+    case ePathSegArcTo2:
+      return L"EllipticalArcTo2";
+    case ePathSegEllipticalArcTo:
+      return L"EllipticalArcTo";
+    case ePathSegInfiniteLine:
+      return L"InfiniteLine";
+    case ePathSegEllipse:
+      return L"Ellipse";
+    default:
+      return L"";
+  }
 }

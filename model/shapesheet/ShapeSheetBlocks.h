@@ -1,9 +1,12 @@
 #pragma once
 // What the block builders and the cell edits share: the positions of the
 // flag words' TRUE/FALSE cells and the text such a cell shows, and the
-// positions of a connector's line-jump numbers.
+// positions of a connector's line-jump numbers, and the names of the
+// geometry rows' segment kinds.
 #include <array>
 #include <string>
+
+#include "model/geometry/DGPathSegType.h"
 
 class DGConnectLine;
 
@@ -33,5 +36,9 @@ struct JumpSetting {
   void (DGConnectLine::*set)(int);
 };
 const std::array<JumpSetting, 5>& JumpSettings();
+
+// The name a geometry row of the segment kind shows; empty for a kind the
+// grid does not name.
+const wchar_t* SegmentLabel(DGPathSegType type);
 
 }  // namespace sheet_blocks

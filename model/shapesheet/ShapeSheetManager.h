@@ -69,6 +69,7 @@ class ShapeSheetManager {
   // The hit in non-exact mode without changing the current cell.
   bool GetSheetItemAt(int x, int y, SelectedItem& hit) const;
   SelectedItem* GetActiveSheetItem() { return &m_current; }
+  const SelectedItem* GetActiveSheetItem() const { return &m_current; }
   // Resizes the current cell's column by the distance dragged.
   void ResizeItemColumn(int delta);
 

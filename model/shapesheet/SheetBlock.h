@@ -60,6 +60,8 @@ class SheetBlock {
   void SuitableWidth();
   void Clear() { m_rows.clear(); }
 
+  // The title of a block of the type; null for a type without one.
+  static const wchar_t* TitleOf(Block_Type type);
   // The title of the type; the string stays as it is for a type without one.
   void GetTitleName(std::wstring& title) const;
   // Edges included.
