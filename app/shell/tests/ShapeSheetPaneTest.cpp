@@ -28,8 +28,10 @@
 #include "app/view/CEditorView.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
+#include "model/geometry/DGPathSegList.h"
 #include "model/geometry/DGPathSegType.h"
 #include "model/geometry/DGRect.h"
+#include "model/geometry/DGShape.h"
 #include "model/shapesheet/ShapeSheetManager.h"
 #include "model/tools/DGTool.h"
 #include "model/tools/DGToolSet.h"
@@ -74,16 +76,15 @@ class ShapeSheetPaneTest : public EditorAppFixture {
   }
   // The width formula cell.
   wxPoint WidthCell() const { return CellPoint(1, 1); }
-  static void Click(wxPoint at, wxEventType type = wxEVT_LEFT_DOWN) {
-    wxMouseEvent press(type);
-    press.SetPosition(at);
-    press.SetEventObject(&Sheet());
-    Sheet().ProcessWindowEvent(press);
-    if (type == wxEVT_LEFT_DOWN) {
-      wxMouseEvent release(wxEVT_LEFT_UP);
-      release.SetPosition(at);
-      Sheet().ProcessWindowEvent(release);
-    }
+  static void Mouse(wxEventType type, wxPoint at) {
+    wxMouseEvent event(type);
+    event.SetPosition(at);
+    event.SetEventObject(&Sheet());
+    Sheet().ProcessWindowEvent(event);
+  }
+  static void Click(wxPoint at) {
+    Mouse(wxEVT_LEFT_DOWN, at);
+    Mouse(wxEVT_LEFT_UP, at);
   }
   static void PressEnter() {
     wxKeyEvent enter(wxEVT_KEY_DOWN);
@@ -277,8 +278,8 @@ TEST_F(ShapeSheetPaneTest, TheContextMenuOffersWhatTheCellAllows) {
   const wxPoint row1(geometry->GetLeft() + 50, geometry->GetTop() + 30);
   OpenedMenus menus;
   menus.run = "Show Values";
-  Click(row1, wxEVT_RIGHT_DOWN);
-  Click(row1, wxEVT_RIGHT_UP);
+  Mouse(wxEVT_RIGHT_DOWN, row1);
+  Mouse(wxEVT_RIGHT_UP, row1);
   ASSERT_EQ(menus.items.size(), 1u);
   const std::vector<std::wstring>& entries = menus.items[0];
   EXPECT_NE(std::find(entries.begin(), entries.end(), L"Insert Row (disabled)"), entries.end());
@@ -287,6 +288,56 @@ TEST_F(ShapeSheetPaneTest, TheContextMenuOffersWhatTheCellAllows) {
   wxUpdateUIEvent values(CommandIds::kSheetShowValues);
   Sheet().ProcessWindowEvent(values);
   EXPECT_TRUE(values.GetChecked());
+}
+
+// A drag of a column's border resizes the column once the pointer moved
+// more than a pixel; a double click there opens no dialog, one in the cell
+// does.
+TEST_F(ShapeSheetPaneTest, BordersResizeColumnsAndCellsOpenTheDialog) {
+  OpenAndSelectABox();
+  const SheetRow& row = *Transform().GetAt(1);
+  const int labelWidth = row.GetAt(0)->GetWidth();
+  const wxPoint border(Transform().GetLeft() + labelWidth - 3, WidthCell().y);
+  Mouse(wxEVT_LEFT_DOWN, border);
+  ASSERT_TRUE(Grid().GetActiveSheetItem()->sizable);
+  Mouse(wxEVT_MOTION, border + wxPoint(1, 0));
+  EXPECT_EQ(row.GetAt(0)->GetWidth(), labelWidth) << "a move of one pixel";
+  Mouse(wxEVT_MOTION, border + wxPoint(20, 0));
+  EXPECT_EQ(row.GetAt(0)->GetWidth(), labelWidth + 20);
+  Mouse(wxEVT_LEFT_UP, border + wxPoint(20, 0));
+  Mouse(wxEVT_MOTION, border + wxPoint(60, 0));
+  EXPECT_EQ(row.GetAt(0)->GetWidth(), labelWidth + 20) << "released, the border stays";
+
+  int opened = 0;
+  dialogs.answer = [&](wxDialog& dialog) {
+    opened += dynamic_cast<CSSEditValueDlg*>(&dialog) != nullptr;
+    return static_cast<int>(wxID_CANCEL);
+  };
+  const wxPoint widened(Transform().GetLeft() + labelWidth + 20 - 3, WidthCell().y);
+  Mouse(wxEVT_LEFT_DCLICK, widened);
+  EXPECT_EQ(opened, 0) << "on a border";
+  Mouse(wxEVT_LEFT_DCLICK, widened + wxPoint(40, 0));
+  EXPECT_EQ(opened, 1) << "in the width cell";
+  dialogs.answer = nullptr;
+}
+
+// A vertex a tool removes takes its row with it before the grid is drawn
+// again.
+TEST_F(ShapeSheetPaneTest, RowsGoneWithAnEditedShapeLeaveTheGrid) {
+  OpenAndSelectABox();
+  const auto geometryRows = [] {
+    for (int i = 0; i < Grid().GetBlockNum(); ++i)
+      if (Grid().GetBlockAt(i)->GetBlockType() == SheetBlock::kGeometry) return Grid().GetBlockAt(i)->GetRowNum();
+    return 0;
+  };
+  const int rows = geometryRows();
+  ASSERT_GT(rows, 4);
+  DGPathSegList& section = *Box().ObjToShape()->GetPathSegListAt(0);
+  section.RemoveAt(section.GetCount() - 2, true);
+  ActiveView()->GetToolSet()->NotifyViewEventsProc(CEditorView::kEventShapeEdited);
+  EXPECT_EQ(geometryRows(), rows - 1);
+  Sheet().Refresh();
+  QuilloGuiTest::PumpEvents();
 }
 
 }  // namespace
