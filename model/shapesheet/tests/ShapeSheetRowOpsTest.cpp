@@ -116,7 +116,8 @@ TEST_F(ShapeSheetRowOpsTest, GeometryRowsTakeAnotherKindEndingWhereTheyDid) {
   EXPECT_FALSE(grid.ModifyRow(ePathSegInfiniteLine)) << "a kind the grid does not make";
   EXPECT_EQ(Manager().GetUndoDepth(), depth);
   const Gdiplus::PointF end = Shape().ObjToShape()->GetPathSegListAt(0)->GetAt(1)->GetDGEndPt().ResultPointF();
-  for (const DGPathSegType kind : {ePathSegEllipse, ePathSegCurveTo, ePathSegArcTo, ePathSegArcTo2, ePathSegMoveTo}) {
+  for (const DGPathSegType kind :
+       {ePathSegEllipse, ePathSegCurveTo, ePathSegArcTo, ePathSegArcTo2, ePathSegEllipticalArcTo, ePathSegMoveTo}) {
     EXPECT_TRUE(RoundTrip("a line made another kind", [&] {
       Build();
       ASSERT_TRUE(Pick(B::kGeometry, 4, 1));
