@@ -98,6 +98,12 @@ class ShapeSheetManager {
   // guarded formulas.
   void StandardBlock();
   bool RowMoveDown() { return MoveRow(false); }
+  // Switches the item between line and box behaviour.
+  bool LineOrBox();
+  // Appends one action per entry of the current list field, each checked
+  // while the user cell "Type" holds its index and setting it when chosen;
+  // the user cell is added when missing. False for another row or field.
+  bool ActionFromPro();
 
  private:
   // Appends a block of the type, placed below the last one.
