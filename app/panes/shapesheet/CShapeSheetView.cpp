@@ -29,6 +29,19 @@ constexpr int kFrameReach = 4;
 constexpr int kDragThreshold = 1;
 constexpr unsigned kViewRepaintLevel = 2;
 
+// The drawing view's active tool, which holds the selection; null without
+// a view or tool.
+DGTool* ActiveToolOf(DGView& view) {
+  DGToolSet* tools = view.GetToolSet();
+  return tools ? tools->GetActiveTool() : nullptr;
+}
+
+// The drawing view that shows the item; null without one.
+DGView* ViewShowing(const DGItem* item) {
+  const DGPage* page = item ? item->GetPage() : nullptr;
+  return page ? page->GetView() : nullptr;
+}
+
 }  // namespace
 
 CShapeSheetView::CShapeSheetView(wxWindow* parent)
@@ -47,9 +60,9 @@ CShapeSheetView::CShapeSheetView(wxWindow* parent)
   Bind(wxEVT_RIGHT_UP, &CShapeSheetView::OnRightUp, this);
   Bind(wxEVT_LEFT_DCLICK, &CShapeSheetView::OnLeftDClick, this);
   Bind(wxEVT_KEY_DOWN, &CShapeSheetView::OnKeyDown, this);
-  Bind(wxEVT_MENU, &CShapeSheetView::OnCommand, this, CommandIds::kSheetShowValues, CommandIds::kSheetRowDown);
+  Bind(wxEVT_MENU, &CShapeSheetView::OnCommand, this, CommandIds::kSheetShowValues, CommandIds::kSheetActionsFromData);
   Bind(wxEVT_UPDATE_UI, &CShapeSheetView::OnUpdateCommand, this, CommandIds::kSheetShowValues,
-       CommandIds::kSheetRowDown);
+       CommandIds::kSheetActionsFromData);
 }
 
 CShapeSheetView::~CShapeSheetView() = default;
@@ -190,14 +203,20 @@ bool CShapeSheetView::EditCurrentCell() {
   return true;
 }
 
+void CShapeSheetView::SelectAgain() const {
+  DGItem* item = m_model->GetItem();
+  DGView* view = ViewShowing(item);
+  DGTool* tool = view ? ActiveToolOf(*view) : nullptr;
+  if (!tool) return;
+  tool->SelectObject(nullptr);
+  tool->SelectObject(item);
+}
+
 void CShapeSheetView::RepaintDrawing() const {
-  const DGItem* item = m_model->GetItem();
-  const DGPage* page = item ? item->GetPage() : nullptr;
-  DGView* view = page ? page->GetView() : nullptr;
+  DGView* view = ViewShowing(m_model->GetItem());
   if (!view) return;
   // The selection's handles follow the item's new size.
-  DGToolSet* tools = view->GetToolSet();
-  if (DGTool* tool = tools ? tools->GetActiveTool() : nullptr) tool->UpdateOperatingCpts(false);
+  if (DGTool* tool = ActiveToolOf(*view)) tool->UpdateOperatingCpts(false);
   view->ViewInvalidateClient(kViewRepaintLevel, true, false);
 }
 
@@ -267,6 +286,13 @@ void CShapeSheetView::OnCommand(wxCommandEvent& event) {
       break;
     case CommandIds::kSheetRowDown:
       changed = m_model->RowMoveDown();
+      break;
+    case CommandIds::kSheetLineOrBox:
+      changed = m_model->LineOrBox();
+      if (changed) SelectAgain();
+      break;
+    case CommandIds::kSheetActionsFromData:
+      changed = m_model->ActionFromPro();
       break;
     default:
       return;

@@ -54,6 +54,8 @@ class CShapeSheetView : public wxScrolledCanvas {
   bool RunStructureCommand(int command);
   // The drawing view shows the item as the grid left it.
   void RepaintDrawing() const;
+  // The item selected anew, so that its handles suit its new behaviour.
+  void SelectAgain() const;
   void FitScrollArea(int margin);
 
   std::unique_ptr<ShapeSheetManager> m_model;

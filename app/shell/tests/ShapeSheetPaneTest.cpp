@@ -340,4 +340,20 @@ TEST_F(ShapeSheetPaneTest, RowsGoneWithAnEditedShapeLeaveTheGrid) {
   QuilloGuiTest::PumpEvents();
 }
 
+// The commands that never depend on the cell: a box made a line keeps its
+// place in the grid and the selection, and undo makes it a box again.
+TEST_F(ShapeSheetPaneTest, LineOrBoxSwitchesTheSelectedShape) {
+  OpenAndSelectABox();
+  const int steps = Steps().GetUndoDepth();
+  RunSheetCommand(CommandIds::kSheetLineOrBox);
+  EXPECT_TRUE(Box().IsConnector());
+  EXPECT_EQ(ActiveView()->GetActiveObj(), &Box()) << "still selected";
+  EXPECT_EQ(Grid().GetItem(), &Box());
+  EXPECT_EQ(Steps().GetUndoDepth(), steps + 1);
+  RunCommand(CommandIds::kEditUndo);
+  QuilloGuiTest::PumpEvents();
+  EXPECT_FALSE(Box().IsConnector());
+  EXPECT_EQ(Grid().GetItem(), &Box());
+}
+
 }  // namespace
