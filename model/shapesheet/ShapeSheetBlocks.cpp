@@ -10,6 +10,7 @@
 #include "model/formula/sheet/DGCPointSheet.h"
 #include "model/formula/sheet/DGControlSheet.h"
 #include "model/formula/sheet/DGEventSheet.h"
+#include "model/formula/sheet/DGHyperLinkSheet.h"
 #include "model/formula/sheet/DGMiscSheet.h"
 #include "model/formula/sheet/DGPropertySheet.h"
 #include "model/formula/sheet/DGTextSheet.h"
@@ -67,6 +68,18 @@ SheetRow& TitleRow(SheetBlock& block, Text title, int width) {
 namespace sheet_blocks {
 
 std::wstring FlagText(bool set) { return set ? L"TRUE" : L"FALSE"; }
+
+const std::array<HyperlinkField, 6>& HyperlinkFields() {
+  static const std::array<HyperlinkField, 6> fields = {{
+      {L"Description", 200, &DGHyperLink::Description, nullptr},
+      {L"Address", 240, &DGHyperLink::Address, nullptr},
+      {L"SubAddress", 200, &DGHyperLink::SubAddress, nullptr},
+      {L"ExtraInfo", 160, &DGHyperLink::ExtraInfo, nullptr},
+      {L"Default", 80, nullptr, &DGHyperLink::Default},
+      {L"Invisible", 80, nullptr, &DGHyperLink::Invisible},
+  }};
+  return fields;
+}
 
 const std::array<LockPosition, 20>& LockPositions() {
   static const std::array<LockPosition, 20> positions{{
@@ -234,6 +247,24 @@ void ShapeSheetManager::InitActionBlock(DGItem& item) {
     for (FValue* cell : {static_cast<FValue*>(&action->Checked), static_cast<FValue*>(&action->Disabled),
                          static_cast<FValue*>(&action->Invisible), static_cast<FValue*>(&action->Timer)})
       Cell(row, *cell, 180);
+  }
+  Finish(block);
+}
+
+// Hyperlinks keep texts and flags rather than formula cells; the grid shows
+// them as values to be typed over.
+void ShapeSheetManager::InitHyperLinkBlock(DGItem& item) {
+  DGHyperLinkSheet& links = item.GetHyperLinkSheet();
+  if (links.IsEmpty()) return;
+  SheetBlock& block = AddBlock(SheetBlock::kHyperlinks, 0);
+  SheetRow& head = TitleRow(block, L"Hyperlinks", 140);
+  for (const sheet_blocks::HyperlinkField& field : sheet_blocks::HyperlinkFields())
+    Heading(head, field.heading, field.width);
+  for (DGHyperLink* link : links) {
+    SheetRow& row = block.AddRow();
+    Name(row, link->Name, 140);
+    for (const sheet_blocks::HyperlinkField& field : sheet_blocks::HyperlinkFields())
+      Text(row, field.text ? link->*field.text : sheet_blocks::FlagText(link->*field.flag), field.width);
   }
   Finish(block);
 }

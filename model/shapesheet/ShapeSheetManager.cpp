@@ -20,6 +20,7 @@ void ShapeSheetManager::InitSheet(DGItem* item) {
   InitUserDefine(*item);
   InitCustomProperties(*item);
   InitActionBlock(*item);
+  InitHyperLinkBlock(*item);
   InitControlBlock(*item);
   InitVariableBlock(*item);
   InitGeometryBlock(*item);

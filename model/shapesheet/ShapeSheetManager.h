@@ -117,6 +117,7 @@ class ShapeSheetManager {
   void InitUserDefine(DGItem& item);
   void InitCustomProperties(DGItem& item);
   void InitActionBlock(DGItem& item);
+  void InitHyperLinkBlock(DGItem& item);
   void InitControlBlock(DGItem& item);
   void InitVariableBlock(DGItem& item);
   void InitGeometryBlock(DGItem& item);

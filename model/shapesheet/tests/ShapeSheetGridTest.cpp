@@ -10,6 +10,7 @@
 #include "model/formula/sheet/DGActionSheet.h"
 #include "model/formula/sheet/DGCPointSheet.h"
 #include "model/formula/sheet/DGControlSheet.h"
+#include "model/formula/sheet/DGHyperLinkSheet.h"
 #include "model/formula/sheet/DGPropertySheet.h"
 #include "model/formula/sheet/DGVariableSheet.h"
 #include "model/formula/sheet/DGVariantSheet.h"
@@ -98,11 +99,17 @@ TEST_F(ShapeSheetGridTest, EveryOptionalSectionGetsItsBlock) {
   box.GetControlSheet().AutoAddControl();
   box.GetVariableSheet().AppendVariable(std::make_unique<DGVariable>());
   box.ObjToShape()->AddPathSegList(box.ObjToShape()->GetPathSegListAt(0)->Clone());
+  DGHyperLink& link = *box.GetHyperLinkSheet().AutoAddHyperLink();
+  link.Description = L"Home";
+  link.Address = L"https://example.org/";
+  link.Invisible = true;
   Build();
   EXPECT_EQ(BlockList(grid),
             (Blocks{L"Shape Transform\t(Rectangle)(Rectangle) 5", L"Connection Points 6", L"Variants 2",
-                    L"Custom Properties 2", L"Actions 2", L"Controls 2", L"Numbers 2", L"Geometry1 8", L"Geometry2 8",
-                    L"Protection 8", L"Misc 4", L"Event 2", L"Text Blocks 5"}));
+                    L"Custom Properties 2", L"Actions 2", L"Hyperlinks 2", L"Controls 2", L"Numbers 2", L"Geometry1 8",
+                    L"Geometry2 8", L"Protection 8", L"Misc 4", L"Event 2", L"Text Blocks 5"}));
+  EXPECT_EQ(RowText(*BlockOf(SheetBlock::kHyperlinks)->GetAt(1)),
+            L"Hyperlink.H1|Home|https://example.org/|||FALSE|TRUE");
   EXPECT_EQ(BlockOf(SheetBlock::kGeometry, 1)->GetAt(1)->GetAt(0)->GetText(), L"Geometry2.NoFill");
   EXPECT_EQ(RowText(*BlockOf(SheetBlock::kNumbers)->GetAt(1)).substr(0, 8), L"Numbers1");
   const struct {
@@ -111,7 +118,7 @@ TEST_F(ShapeSheetGridTest, EveryOptionalSectionGetsItsBlock) {
   } names[] = {
       {SheetBlock::kConnectionPoints, L"CPoints."}, {SheetBlock::kVariants, L"Var."},
       {SheetBlock::kCustomProperties, L"Prop."},    {SheetBlock::kActions, L"Actions."},
-      {SheetBlock::kControls, L"Controls."},
+      {SheetBlock::kControls, L"Controls."},        {SheetBlock::kHyperlinks, L"Hyperlink."},
   };
   for (const auto& c : names) {
     const SheetItem& name = *BlockOf(c.block)->GetAt(1)->GetAt(0);

@@ -7,6 +7,7 @@
 
 #include "model/formula/sheet/DGActionSheet.h"
 #include "model/formula/sheet/DGControlSheet.h"
+#include "model/formula/sheet/DGHyperLinkSheet.h"
 #include "model/formula/sheet/DGPropertySheet.h"
 #include "model/formula/sheet/DGTextSheet.h"
 #include "model/formula/sheet/DGVariantSheet.h"
@@ -37,6 +38,7 @@ TEST_F(ShapeSheetRowOpsTest, SectionsAddedAndDeletedAreUndone) {
       {"numbers", B::kNumbers, B::kNumbers},
       {"geometry", B::kGeometry, B::kGeometry},
       {"text block", B::kTextBlock, B::kTextBlock},
+      {"hyperlinks", B::kHyperlinks, B::kHyperlinks},
   };
   for (const auto& c : cases) {
     // A rectangle has a geometry section and a text block of its own.
@@ -86,6 +88,26 @@ TEST_F(ShapeSheetRowOpsTest, RowsInsertedDeletedAndMovedAreUndone) {
   EXPECT_FALSE(grid.RowMoveUp()) << "the first row cannot move up";
   EXPECT_EQ(Manager().GetUndoDepth(), depth);
   EXPECT_EQ(grid.GetActiveSheetItem()->block, nullptr);
+}
+
+TEST_F(ShapeSheetRowOpsTest, HyperlinkRowsAreInsertedAndDeletedAsOneUndoStepEach) {
+  Shape().GetHyperLinkSheet().AutoAddHyperLink()->Address = L"https://example.org/";
+  Build();
+  EXPECT_TRUE(RoundTrip("a hyperlink inserted", [&] {
+    Build();
+    ASSERT_TRUE(Pick(B::kHyperlinks, 1, 1));
+    EXPECT_TRUE(grid.InsertRow(false));
+  }));
+  Manager().Redo(1);
+  EXPECT_EQ(Shape().GetHyperLinkSheet().GetCount(), 2);
+  EXPECT_TRUE(RoundTrip("a hyperlink deleted", [&] {
+    Build();
+    ASSERT_TRUE(Pick(B::kHyperlinks, 1, 1));
+    EXPECT_TRUE(grid.DeleteRow());
+  }));
+  Manager().Redo(1);
+  ASSERT_EQ(Shape().GetHyperLinkSheet().GetCount(), 1);
+  EXPECT_TRUE(Shape().GetHyperLinkSheet().GetAt(0)->Address.empty()) << "the first row went";
 }
 
 TEST_F(ShapeSheetRowOpsTest, GeometryRowsInsertBesideTheirSegment) {
