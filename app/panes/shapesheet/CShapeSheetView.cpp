@@ -27,7 +27,6 @@ constexpr int kScrollStep = 10;
 constexpr int kFrameReach = 4;
 // A column border follows the pointer once it moved this far.
 constexpr int kDragThreshold = 1;
-constexpr unsigned kViewRepaintLevel = 2;
 
 // The drawing view's active tool, which holds the selection; null without
 // a view or tool.
@@ -217,7 +216,9 @@ void CShapeSheetView::RepaintDrawing() const {
   if (!view) return;
   // The selection's handles follow the item's new size.
   if (DGTool* tool = ActiveToolOf(*view)) tool->UpdateOperatingCpts(false);
-  view->ViewInvalidateClient(kViewRepaintLevel, true, false);
+  // The page is drawn anew: a changed cell may move, resize or recolour
+  // the item and whatever follows it.
+  view->ViewInvalidateClient(DGView::kRepaintPage, true, false);
 }
 
 void CShapeSheetView::OnUpdateCommand(wxUpdateUIEvent& event) {
