@@ -64,12 +64,17 @@ class ShapeSheetManager {
   void DrawSheet(Gdiplus::Graphics& graphics) const;
 
   // --- hit tests ---
-  // The hit becomes the current cell; whether a block's row was hit.
+  // The hit becomes the current cell, which the item's drawing view marks
+  // (SetShapeFocus); whether a block's row was hit.
   bool GetSheetItemAt(int x, int y, bool exact);
   // The hit in non-exact mode without changing the current cell.
   bool GetSheetItemAt(int x, int y, SelectedItem& hit) const;
   SelectedItem* GetActiveSheetItem() { return &m_current; }
   const SelectedItem* GetActiveSheetItem() const { return &m_current; }
+  // Marks on the item's drawing view what the current row stands for: a
+  // text block's frame, a geometry row's end, a connection point or a
+  // control; nothing for other rows.
+  void SetShapeFocus();
   // Resizes the current cell's column by the distance dragged.
   void ResizeItemColumn(int delta);
 

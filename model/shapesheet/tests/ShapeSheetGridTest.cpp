@@ -249,4 +249,32 @@ TEST_F(ShapeSheetGridTest, OnlyACurrentCellThatTakesTextIsFramed) {
   }
 }
 
+// The rows that stand for a place of the item mark it on the drawing view;
+// others clear the mark.
+TEST_F(ShapeSheetGridTest, ThePickedRowIsMarkedOnTheDrawingView) {
+  view.tools.NotifyPageChanged(page);
+  const auto marked = [&] {
+    Gdiplus::Bitmap picture(800, 600);
+    Gdiplus::Graphics graphics(&picture);
+    graphics.Clear(Gdiplus::Color(0xFFFFFFFF));
+    view.tools.DrawSSFocus(graphics);
+    int red = 0;
+    for (int y = 0; y < 600; y += 2)
+      for (int x = 0; x < 800; x += 2) red += PixelAt(picture, x, y) == 0xFFFF0000u;
+    return red > 0;
+  };
+  const struct {
+    SheetBlock::Block_Type block;
+    int row;
+    bool marked;
+  } cases[] = {
+      {SheetBlock::kGeometry, 4, true},         {SheetBlock::kProtection, 1, false}, {SheetBlock::kTextBlock, 2, true},
+      {SheetBlock::kConnectionPoints, 1, true}, {SheetBlock::kGeometry, 1, false},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(Pick(c.block, c.row, 1)) << c.block << " " << c.row;
+    EXPECT_EQ(marked(), c.marked) << c.block << " " << c.row;
+  }
+}
+
 }  // namespace
