@@ -288,6 +288,12 @@ TEST_F(ShapeSheetPaneTest, TheContextMenuOffersWhatTheCellAllows) {
   wxUpdateUIEvent values(CommandIds::kSheetShowValues);
   Sheet().ProcessWindowEvent(values);
   EXPECT_TRUE(values.GetChecked());
+
+  tool->SelectObject(nullptr);
+  ASSERT_TRUE(Grid().IsSheetEmpty());
+  Mouse(wxEVT_RIGHT_DOWN, row1);
+  Mouse(wxEVT_RIGHT_UP, row1);
+  EXPECT_EQ(menus.items.size(), 1u) << "an empty grid offers no menu";
 }
 
 // A drag of a column's border resizes the column once the pointer moved
