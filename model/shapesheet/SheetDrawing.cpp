@@ -5,6 +5,7 @@
 #include "model/shapesheet/SelectedItem.h"
 #include "model/shapesheet/ShapeSheetManager.h"
 #include "model/shapesheet/SheetBlock.h"
+#include "model/shapesheet/SheetRow.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/ScreenDpi.h"
 #include "platform/gdiplus/drawing/Graphics.h"
@@ -48,37 +49,70 @@ Gdiplus::REAL GridFontSize() {
   return static_cast<Gdiplus::REAL>(size > 0 ? size : kFontPoints);
 }
 
-}  // namespace
+// What every cell is drawn with: the grid's font and layout, one brush
+// recoloured per cell, and the pen of the lines between cells.
+class CellPainter {
+ public:
+  explicit CellPainter(bool showFormulas)
+      : m_font(L"Arial", GridFontSize(), Gdiplus::FontStyleRegular, Gdiplus::UnitPoint),
+        m_brush(Gdiplus::Color(0xFFFFFFFF)),
+        m_line(Gdiplus::Color(kLineColor), 1),
+        m_showFormulas(showFormulas) {
+    m_format.SetLineAlignment(Gdiplus::StringAlignmentCenter);
+  }
 
-void SheetBlock::Draw(Gdiplus::Graphics& graphics, bool showFormulas) const {
-  const Gdiplus::Font font(L"Arial", GridFontSize(), Gdiplus::FontStyleRegular, Gdiplus::UnitPoint);
-  Gdiplus::StringFormat format;
-  format.SetLineAlignment(Gdiplus::StringAlignmentCenter);
-  Gdiplus::SolidBrush brush(Gdiplus::Color(0xFFFFFFFF));
-  const Gdiplus::Pen line(Gdiplus::Color(kLineColor), 1);
-  int y = m_top;
-  for (const SheetRow& row : m_rows) {
-    int x = m_left;
+  // The row's cells from the left edge, the lines between them and the
+  // row's upper and lower borders.
+  void DrawRow(Gdiplus::Graphics& graphics, const SheetRow& row, int left, int top) {
+    int x = left;
     for (int i = 0; i < row.GetColumnNum(); ++i) {
       const SheetItem& cell = *row.GetAt(i);
-      const int width = cell.GetWidth();
-      const CellLook look = LookOf(cell.GetType());
-      brush.SetColor(Gdiplus::Color(look.fill));
-      graphics.FillRectangle(&brush, x + 1, y + 1, width - 1, kRowHeight - 1);
-      brush.SetColor(Gdiplus::Color(look.text));
-      format.SetAlignment(look.alignment);
-      const std::wstring shown = cell.GetDisplayString(showFormulas);
-      const Gdiplus::RectF box(static_cast<Gdiplus::REAL>(x + 1), static_cast<Gdiplus::REAL>(y + 3),
-                               static_cast<Gdiplus::REAL>(width - 1), kRowHeight - 5);
-      graphics.DrawString(shown.c_str(), static_cast<Gdiplus::INT>(shown.size()), &font, box, &format, &brush);
-      x += width;
-      graphics.DrawLine(&line, x, y, x, y + kRowHeight);
+      DrawCell(graphics, cell, x, top);
+      x += cell.GetWidth();
+      graphics.DrawLine(&m_line, x, top, x, top + SheetBlock::kRowHeight);
     }
-    graphics.DrawLine(&line, m_left, y, x, y);
-    y += kRowHeight;
-    graphics.DrawLine(&line, m_left, y, x, y);
+    graphics.DrawLine(&m_line, left, top, x, top);
+    graphics.DrawLine(&m_line, left, top + SheetBlock::kRowHeight, x, top + SheetBlock::kRowHeight);
   }
-  graphics.DrawRectangle(&line, m_left, m_top, m_width, GetHeight());
+  const Gdiplus::Pen& Line() const { return m_line; }
+
+ private:
+  void DrawCell(Gdiplus::Graphics& graphics, const SheetItem& cell, int x, int top) {
+    const int width = cell.GetWidth();
+    const CellLook look = LookOf(cell.GetType());
+    m_brush.SetColor(Gdiplus::Color(look.fill));
+    graphics.FillRectangle(&m_brush, x + 1, top + 1, width - 1, SheetBlock::kRowHeight - 1);
+    m_brush.SetColor(Gdiplus::Color(look.text));
+    m_format.SetAlignment(look.alignment);
+    const std::wstring shown = cell.GetDisplayString(m_showFormulas);
+    const Gdiplus::RectF box(static_cast<Gdiplus::REAL>(x + 1), static_cast<Gdiplus::REAL>(top + 3),
+                             static_cast<Gdiplus::REAL>(width - 1), SheetBlock::kRowHeight - 5);
+    graphics.DrawString(shown.c_str(), static_cast<Gdiplus::INT>(shown.size()), &m_font, box, &m_format, &m_brush);
+  }
+
+  const Gdiplus::Font m_font;
+  Gdiplus::StringFormat m_format;
+  Gdiplus::SolidBrush m_brush;
+  const Gdiplus::Pen m_line;
+  bool m_showFormulas;
+};
+
+}  // namespace
+
+// Only the rows the clip reaches are drawn: a sheet of thousands of rows
+// shows a screenful at a time.
+void SheetBlock::Draw(Gdiplus::Graphics& graphics, bool showFormulas) const {
+  Gdiplus::RectF visible;
+  graphics.GetVisibleClipBounds(&visible);
+  if (static_cast<float>(m_top + GetHeight()) < visible.Y || static_cast<float>(m_top) > visible.GetBottom()) return;
+  CellPainter painter(showFormulas);
+  int y = m_top;
+  for (const SheetRow& row : m_rows) {
+    if (static_cast<float>(y + kRowHeight) >= visible.Y && static_cast<float>(y) <= visible.GetBottom())
+      painter.DrawRow(graphics, row, m_left, y);
+    y += kRowHeight;
+  }
+  graphics.DrawRectangle(&painter.Line(), m_left, m_top, m_width, GetHeight());
 }
 
 void ShapeSheetManager::DrawSheet(Gdiplus::Graphics& graphics) const {
