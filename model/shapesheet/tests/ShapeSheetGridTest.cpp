@@ -234,6 +234,19 @@ TEST_F(ShapeSheetGridTest, CellsAreFilledByTheirKind) {
   for (const auto& c : cases) EXPECT_EQ(PixelAt(*picture, c.x, c.y), c.fill) << c.x << "," << c.y;
 }
 
+// A window scrolled down to the last block shows it in full, the blocks
+// above its clip left out.
+TEST_F(ShapeSheetGridTest, AScrolledClipShowsTheBlocksItReaches) {
+  const SheetBlock& last = *grid.GetBlockAt(grid.GetBlockNum() - 1);
+  Gdiplus::Bitmap window(grid.GetWidth() + 10, 60);
+  Gdiplus::Graphics graphics(&window);
+  graphics.Clear(Gdiplus::Color(0xFFFFFFFF));
+  graphics.TranslateTransform(0, static_cast<Gdiplus::REAL>(-last.GetTop()));
+  grid.DrawSheet(graphics);
+  EXPECT_EQ(PixelAt(window, last.GetLeft() + last.GetWidth() - 5, 10), 0xFF01669Du) << "the last block's title";
+  EXPECT_EQ(PixelAt(window, last.GetLeft() + 5, 30), 0xFFFAFCDAu) << "its first row's label";
+}
+
 TEST_F(ShapeSheetGridTest, OnlyACurrentCellThatTakesTextIsFramed) {
   const SheetBlock& transform = *grid.GetBlockAt(0);
   const int boundary = transform.GetLeft() + 100;  // between the label Width and its formula cell
