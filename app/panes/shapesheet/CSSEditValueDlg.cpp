@@ -37,6 +37,7 @@ CSSEditValueDlg::CSSEditValueDlg(wxWindow* parent, ShapeSheetManager* grid)
 }
 
 bool CSSEditValueDlg::ApplyText() {
+  if (!m_grid) return false;
   const int result = m_grid->CheckFormulaValid(m_text->GetValue().ToStdWstring());
   if (result == ShapeSheetManager::kApplied) return true;
   std::wstring message = DGException::QuarkExpMessage(result);

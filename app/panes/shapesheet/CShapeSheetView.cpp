@@ -20,8 +20,10 @@
 
 namespace {
 
-// Room beyond the grid, so that a widened column has somewhere to go.
+// Room beyond the grid, so that a widened column has somewhere to go, and
+// the area before any grid was built.
 constexpr int kScrollMargin = 800;
+const wxSize kFirstScrollArea(800, 1200);
 constexpr int kScrollStep = 10;
 // Selection repaints reach past the cell by the current-cell frame.
 constexpr int kFrameReach = 4;
@@ -50,12 +52,13 @@ CShapeSheetView::CShapeSheetView(wxWindow* parent)
       m_borderCursor(wxCURSOR_SIZEWE) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   SetScrollRate(kScrollStep, kScrollStep);
-  SetVirtualSize(kScrollMargin, kScrollMargin + kScrollMargin / 2);
+  SetVirtualSize(kFirstScrollArea);
   Bind(wxEVT_PAINT, &CShapeSheetView::OnPaint, this);
   Bind(wxEVT_LEFT_DOWN, &CShapeSheetView::OnLeftDown, this);
   Bind(wxEVT_RIGHT_DOWN, &CShapeSheetView::OnRightDown, this);
   Bind(wxEVT_MOTION, &CShapeSheetView::OnMotion, this);
   Bind(wxEVT_LEFT_UP, &CShapeSheetView::OnLeftUp, this);
+  Bind(wxEVT_MOUSE_CAPTURE_LOST, &CShapeSheetView::OnCaptureLost, this);
   Bind(wxEVT_RIGHT_UP, &CShapeSheetView::OnRightUp, this);
   Bind(wxEVT_LEFT_DCLICK, &CShapeSheetView::OnLeftDClick, this);
   Bind(wxEVT_KEY_DOWN, &CShapeSheetView::OnKeyDown, this);
@@ -123,6 +126,9 @@ void CShapeSheetView::InvalidateSelection() {
 
 void CShapeSheetView::OnLeftDown(wxMouseEvent& event) {
   SetFocus();
+  // Held until the release, wherever it happens, so that a border dragged
+  // out of the pane stops following the pointer when the button goes up.
+  if (!HasCapture()) CaptureMouse();
   m_dragging = true;
   m_lastPoint = GridPoint(event);
   if (m_model) Press(m_lastPoint, false);
@@ -155,8 +161,11 @@ void CShapeSheetView::OnMotion(wxMouseEvent& event) {
 
 void CShapeSheetView::OnLeftUp(wxMouseEvent& event) {
   m_dragging = false;
+  if (HasCapture()) ReleaseMouse();
   event.Skip();
 }
+
+void CShapeSheetView::OnCaptureLost(wxMouseCaptureLostEvent& /*event*/) { m_dragging = false; }
 
 void CShapeSheetView::UpdateCursor(wxPoint at) {
   SelectedItem hit;

@@ -37,6 +37,7 @@ class CShapeSheetView : public wxScrolledCanvas {
   void OnRightDown(wxMouseEvent& event);
   void OnMotion(wxMouseEvent& event);
   void OnLeftUp(wxMouseEvent& event);
+  void OnCaptureLost(wxMouseCaptureLostEvent& event);
   void OnRightUp(wxMouseEvent& event);
   void OnLeftDClick(wxMouseEvent& event);
   void OnKeyDown(wxKeyEvent& event);
