@@ -67,6 +67,12 @@ class ShapeSheetPaneTest : public EditorAppFixture {
   // Found by ID each time: an undo may bring the box back as another object.
   DGItem& Box() const { return *Page().GetObjectByID(boxID)->ObjToItem(); }
   const SheetBlock& Transform() const { return *Grid().GetBlockAt(0); }
+  // The box's geometry block; null when the grid has none.
+  static const SheetBlock* Geometry() {
+    for (int i = 0; i < Grid().GetBlockNum(); ++i)
+      if (Grid().GetBlockAt(i)->GetBlockType() == SheetBlock::kGeometry) return Grid().GetBlockAt(i);
+    return nullptr;
+  }
   // The middle of the cell of the transform block, in the pane's pixels.
   wxPoint CellPoint(int row, int column) const {
     const SheetRow& cells = *Transform().GetAt(row);
@@ -258,9 +264,7 @@ TEST_F(ShapeSheetPaneTest, TheRowKindDialogAnswersTheChosenSegmentKind) {
 // formulas entries carry the check mark of what the grid shows.
 TEST_F(ShapeSheetPaneTest, TheContextMenuOffersWhatTheCellAllows) {
   OpenAndSelectABox();
-  const SheetBlock* geometry = nullptr;
-  for (int i = 0; i < Grid().GetBlockNum(); ++i)
-    if (Grid().GetBlockAt(i)->GetBlockType() == SheetBlock::kGeometry) geometry = Grid().GetBlockAt(i);
+  const SheetBlock* geometry = Geometry();
   ASSERT_NE(geometry, nullptr);
   const struct {
     int row;
@@ -331,11 +335,7 @@ TEST_F(ShapeSheetPaneTest, BordersResizeColumnsAndCellsOpenTheDialog) {
 // again.
 TEST_F(ShapeSheetPaneTest, RowsGoneWithAnEditedShapeLeaveTheGrid) {
   OpenAndSelectABox();
-  const auto geometryRows = [] {
-    for (int i = 0; i < Grid().GetBlockNum(); ++i)
-      if (Grid().GetBlockAt(i)->GetBlockType() == SheetBlock::kGeometry) return Grid().GetBlockAt(i)->GetRowNum();
-    return 0;
-  };
+  const auto geometryRows = [] { return Geometry() ? Geometry()->GetRowNum() : 0; };
   const int rows = geometryRows();
   ASSERT_GT(rows, 4);
   DGPathSegList& section = *Box().ObjToShape()->GetPathSegListAt(0);
