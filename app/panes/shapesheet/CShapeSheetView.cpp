@@ -73,12 +73,37 @@ void CShapeSheetView::ShowItemSheet(DGItem* item) {
   if (!m_model) m_model = std::make_unique<ShapeSheetManager>();
   m_model->ClearSheetBlock();
   m_model->InitSheet(item);
+  m_shownID = item ? item->GetID() : 0;
   FitScrollArea(kScrollMargin);
   Refresh(false);
 }
 
+// The item read anew after an edit or an undo keeps the cell the user was
+// on, found by its place in the grid; the item may be another object with
+// the same ID by now, so the old one is never read.
 void CShapeSheetView::ReloadSheet(DGItem* item) {
-  if (m_model) ShowItemSheet(item);
+  if (!m_model) return;
+  const SelectedItem current = *m_model->GetActiveSheetItem();
+  const bool sameItem = item && m_shownID != 0 && item->GetID() == m_shownID;
+  const CellPlace place = current.block && sameItem ? CellPlace{current.block->GetBlockType(),
+                                                                current.block->GetIndex(), current.row, current.column}
+                                                    : CellPlace{};
+  ShowItemSheet(item);
+  if (place.type) PickAgain(place);
+}
+
+void CShapeSheetView::PickAgain(const CellPlace& place) {
+  for (int i = 0; i < m_model->GetBlockNum(); ++i) {
+    const SheetBlock& block = *m_model->GetBlockAt(i);
+    if (block.GetBlockType() != place.type || block.GetIndex() != place.index) continue;
+    const SheetRow* row = block.GetAt(place.row);
+    if (!row || place.column >= row->GetColumnNum()) return;
+    int x = block.GetLeft();
+    for (int c = 0; c < place.column; ++c) x += row->GetAt(c)->GetWidth();
+    x += row->GetAt(place.column)->GetWidth() / 2;
+    m_model->GetSheetItemAt(x, block.GetTop() + place.row * SheetBlock::kRowHeight + SheetBlock::kRowHeight / 2, true);
+    return;
+  }
 }
 
 void CShapeSheetView::ClearSheet() {

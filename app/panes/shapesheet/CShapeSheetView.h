@@ -21,7 +21,7 @@ class CShapeSheetView : public wxScrolledCanvas {
   // first time.
   void ShowItemSheet(DGItem* item);
   // Builds the grid again for the item; nothing before the first
-  // ShowItemSheet.
+  // ShowItemSheet. The same item (by ID) keeps its current cell.
   void ReloadSheet(DGItem* item);
   // Empties the grid, keeping the model and its choices.
   void ClearSheet();
@@ -32,6 +32,15 @@ class CShapeSheetView : public wxScrolledCanvas {
   bool EditCurrentCell();
 
  private:
+  // Where a cell sits: its block's kind and index, its row and column.
+  struct CellPlace {
+    unsigned type = 0;
+    int index = 0;
+    int row = 0;
+    int column = 0;
+  };
+  // Makes the cell at the place the current one, when the grid has it.
+  void PickAgain(const CellPlace& place);
   void OnPaint(wxPaintEvent& event);
   void OnLeftDown(wxMouseEvent& event);
   void OnRightDown(wxMouseEvent& event);
@@ -60,6 +69,8 @@ class CShapeSheetView : public wxScrolledCanvas {
   void FitScrollArea(int margin);
 
   std::unique_ptr<ShapeSheetManager> m_model;
+  // The ID of the item shown; 0 for none.
+  unsigned long m_shownID = 0;
   bool m_dragging = false;
   wxPoint m_lastPoint;
   wxCursor m_defaultCursor;

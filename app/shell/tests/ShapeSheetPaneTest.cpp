@@ -129,8 +129,10 @@ TEST_F(ShapeSheetPaneTest, TheGridShowsTheSelectedShapesCells) {
   EXPECT_EQ(shown.GetGreen(x, y), 0x66);
   EXPECT_EQ(shown.GetBlue(x, y), 0x9D);
 
+  Click(WidthCell());
   tool->SelectObject(nullptr);
   EXPECT_TRUE(Grid().IsSheetEmpty()) << "nothing selected, no cells";
+  EXPECT_EQ(Grid().GetActiveSheetItem()->block, nullptr);
 }
 
 // Typed with the system's keys into the dialog that Enter opens over the
@@ -332,7 +334,7 @@ TEST_F(ShapeSheetPaneTest, BordersResizeColumnsAndCellsOpenTheDialog) {
 }
 
 // A vertex a tool removes takes its row with it before the grid is drawn
-// again.
+// again; the cell the user was on stays the current one.
 TEST_F(ShapeSheetPaneTest, RowsGoneWithAnEditedShapeLeaveTheGrid) {
   OpenAndSelectABox();
   const auto geometryRows = [] { return Geometry() ? Geometry()->GetRowNum() : 0; };
@@ -340,8 +342,12 @@ TEST_F(ShapeSheetPaneTest, RowsGoneWithAnEditedShapeLeaveTheGrid) {
   ASSERT_GT(rows, 4);
   DGPathSegList& section = *Box().ObjToShape()->GetPathSegListAt(0);
   section.RemoveAt(section.GetCount() - 2, true);
+  Click(WidthCell());
   ActiveView()->GetToolSet()->NotifyViewEventsProc(CEditorView::kEventShapeEdited);
   EXPECT_EQ(geometryRows(), rows - 1);
+  const SelectedItem& current = *Grid().GetActiveSheetItem();
+  EXPECT_TRUE(current.block == &Transform() && current.row == 1 && current.column == 1)
+      << "the width cell stays the current one";
   Sheet().Refresh();
   QuilloGuiTest::PumpEvents();
 }
