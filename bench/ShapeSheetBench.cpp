@@ -2,7 +2,9 @@
 // data rows, built and read cell by cell as the window paints it, against
 // walking the same sections and making the same texts directly: segment
 // kinds, values and formulas, shape data names, labels and types. The grid
-// adds its blocks, rows and cells to what the walk does anyway.
+// adds its blocks, rows and cells to what the walk does anyway. Beside them,
+// the window's reload after the user typed into one cell: the grid built
+// anew and its first screenful painted.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -18,6 +20,8 @@
 #include "model/geometry/DGShape.h"
 #include "model/shapesheet/ShapeSheetManager.h"
 #include "platform/core/Utf.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 
 namespace {
 
@@ -91,5 +95,29 @@ void BM_ShapeSheetSectionsWalked(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ShapeSheetSectionsWalked)->Unit(benchmark::kMillisecond);
+
+// The edit itself is left out of the time: what is timed is what the
+// window does after it.
+void BM_ShapeSheetReloadAfterOneCellEdit(benchmark::State& state) {
+  SheetPage sheet;
+  ShapeSheetManager grid;
+  Gdiplus::Bitmap screen(800, 600);
+  int edits = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    grid.ClearSheetBlock();
+    grid.InitSheet(sheet.shape);
+    // The width's formula cell, right of its label.
+    const SheetBlock& transform = *grid.GetBlockAt(0);
+    grid.GetSheetItemAt(transform.GetLeft() + 150, transform.GetTop() + 30, false);
+    grid.CheckFormulaValid(std::to_wstring(100 + ++edits % 50));
+    state.ResumeTiming();
+    grid.ClearSheetBlock();
+    grid.InitSheet(sheet.shape);
+    Gdiplus::Graphics graphics(&screen);
+    grid.DrawSheet(graphics);
+  }
+}
+BENCHMARK(BM_ShapeSheetReloadAfterOneCellEdit)->Unit(benchmark::kMillisecond);
 
 }  // namespace

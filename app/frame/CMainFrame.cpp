@@ -17,6 +17,7 @@
 #include "app/frame/CSmartHelpPane.h"
 #include "app/frame/PaneNames.h"
 #include "app/panes/library/CLibPane.h"
+#include "app/panes/shapesheet/CShapeSheetView.h"
 #include "app/shell/CChildFrame.h"
 #include "app/shell/CEditorApp.h"
 #include "app/shell/CEditorDoc.h"
@@ -98,6 +99,7 @@ bool CMainFrame::Create(wxDocManager* manager, const wxString& title) {
                                             .BestSize(260, 320)
                                             .Hide());
   AddHelpPane();
+  AddShapeSheetPane();
   m_managePane = new CManagePane(this);
   m_paneManager.AddPane(m_managePane, wxAuiPaneInfo()
                                           .Name(PaneNames::kManage)
@@ -192,6 +194,23 @@ void CMainFrame::AddHelpPane() {
                                         .Hide());
 }
 
+// Below the documents, wide enough for a block's columns; hidden at start.
+void CMainFrame::AddShapeSheetPane() {
+  m_shapeSheet = new CShapeSheetView(this);
+  m_paneManager.AddPane(m_shapeSheet, wxAuiPaneInfo()
+                                          .Name(PaneNames::kShapeSheet)
+                                          .Caption(LoadResString(ResourceIds::kShapeSheetPaneTitle))
+                                          .Bottom()
+                                          .BestSize(800, 260)
+                                          .Hide());
+  Bind(wxEVT_AUI_PANE_CLOSE, &CMainFrame::OnPaneClose, this);
+}
+
+void CMainFrame::OnPaneClose(wxAuiManagerEvent& event) {
+  if (event.GetPane() && event.GetPane()->window == m_shapeSheet) m_shapeSheet->ClearSheet();
+  event.Skip();
+}
+
 void CMainFrame::ShowHelpTopic(const std::wstring& topic) {
   if (!m_helpPane || topic == m_shownHelpTopic) return;
   m_helpPane->ShowTopic(topic);
@@ -201,7 +220,10 @@ void CMainFrame::ShowHelpTopic(const std::wstring& topic) {
 void CMainFrame::OnHelpTopic(wxCommandEvent& event) { ShowHelpTopic(event.GetString().ToStdWstring()); }
 
 void CMainFrame::OnActiveItem(wxCommandEvent& event) {
-  if (IsFromActiveView(event)) m_propertyPane->UpdateProperties(GetActiveEditorView()->GetActiveObj());
+  if (!IsFromActiveView(event)) return;
+  DGItem* item = GetActiveEditorView()->GetActiveObj();
+  m_propertyPane->UpdateProperties(item);
+  m_shapeSheet->ReloadSheet(item);
 }
 
 void CMainFrame::OnZoomControls(wxCommandEvent& event) {

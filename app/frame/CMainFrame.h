@@ -26,6 +26,7 @@ class CSymbolListCtrl;
 class CMainStatusBar;
 class CManagePane;
 class CPropertyPane;
+class CShapeSheetView;
 class CSmartHelpPane;
 class DGPage;
 class DGView;
@@ -150,6 +151,9 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   // The shape-data pane, which follows the active view's active item.
   CPropertyPane* GetPropertyPane() const { return m_propertyPane; }
   CSmartHelpPane* GetHelpPane() const { return m_helpPane; }
+  // The shape-sheet pane, which follows the active view's active item once
+  // it has been shown.
+  CShapeSheetView* GetShapeSheet() const { return m_shapeSheet; }
   // The project pane, which groups pages of documents into projects.
   CManagePane* GetManagePane() const { return m_managePane; }
   // Shows the help page (a file name such as "select.htm") in the context
@@ -209,6 +213,9 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   void OnActiveItem(wxCommandEvent& event);
   void OnHelpTopic(wxCommandEvent& event);
   void AddHelpPane();
+  void AddShapeSheetPane();
+  // A pane closed by its own close button lets go of what it showed.
+  void OnPaneClose(wxAuiManagerEvent& event);
   // Views of documents in other tabs may change too; only the active one
   // speaks for the status bar.
   bool IsFromActiveView(const wxEvent& event) const;
@@ -274,6 +281,7 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   CPropertyPane* m_propertyPane = nullptr;
   CSmartHelpPane* m_helpPane = nullptr;
   CManagePane* m_managePane = nullptr;
+  CShapeSheetView* m_shapeSheet = nullptr;
   // The help topic asked for last; empty at start.
   std::wstring m_shownHelpTopic;
 };

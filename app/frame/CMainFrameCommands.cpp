@@ -11,6 +11,7 @@
 #include "app/frame/CMainFrame.h"
 #include "app/frame/CSmartHelpPane.h"
 #include "app/frame/PaneNames.h"
+#include "app/panes/shapesheet/CShapeSheetView.h"
 #include "app/shell/CEditorApp.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
@@ -117,6 +118,14 @@ void CMainFrame::OnTogglePane(wxCommandEvent& event) {
   wxAuiPaneInfo& pane = m_paneManager.GetPane(PaneOf(event.GetId()));
   if (!pane.IsOk()) return;
   pane.Show(!pane.IsShown());
+  if (pane.window == m_shapeSheet) {
+    // Shown, the grid shows the active item; hidden, it lets go of it.
+    DGView* view = GetActiveEditorView();
+    if (pane.IsShown())
+      m_shapeSheet->ShowItemSheet(view ? view->GetActiveObj() : nullptr);
+    else
+      m_shapeSheet->ClearSheet();
+  }
   m_paneManager.Update();
 }
 

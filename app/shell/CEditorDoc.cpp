@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "app/frame/CMainFrame.h"
+#include "app/panes/shapesheet/CShapeSheetView.h"
 #include "app/shell/CDGDocManager.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/ResourceIds.h"
@@ -110,6 +111,12 @@ class DetachedView {
 }  // namespace
 
 CEditorDoc::~CEditorDoc() { TempFileManager::DeleteAllTmpFiles(); }
+
+bool CEditorDoc::OnCloseDocument() {
+  const CMainFrame* frame = CMainFrame::Get();
+  if (CShapeSheetView* sheet = frame ? frame->GetShapeSheet() : nullptr) sheet->ReloadSheet(nullptr);
+  return wxDocument::OnCloseDocument();
+}
 
 bool CEditorDoc::OnNewDocument() {
   if (!wxDocument::OnNewDocument()) return false;

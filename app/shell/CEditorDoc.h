@@ -33,6 +33,8 @@ class CEditorDoc : public wxDocument, public DGDocument {
   bool SaveAs() override;
   // Asks whether to save a modified document before it closes.
   bool OnSaveModified() override;
+  // The shape-sheet pane lets go of the cells it shows before they go.
+  bool OnCloseDocument() override;
 
   // Names the document's automatic backup after the file's name without
   // its extension, or after the title when the path is empty, and the

@@ -335,4 +335,24 @@ constexpr int kExpandProject = 32949;
 // list's position i - 1.
 constexpr int kThemeGallery = 414;
 
+// The shape-sheet window's context menu: values or formulas shown,
+// sections inserted and deleted, rows inserted (before or after the
+// current one), deleted, given another segment kind and moved, line or box
+// behaviour, the standard text block and shape data, and actions from a
+// list-type shape-data row.
+constexpr int kSheetShowValues = 33005;
+constexpr int kSheetShowFormulas = 33006;
+constexpr int kSheetInsertSections = 33008;
+constexpr int kSheetDeleteSection = 33009;
+constexpr int kSheetInsertRow = 33010;
+constexpr int kSheetInsertRowAfter = 33011;
+constexpr int kSheetDeleteRow = 33012;
+constexpr int kSheetChangeRowKind = 33014;
+constexpr int kSheetLineOrBox = 33015;
+constexpr int kSheetStandardTextBlock = 33016;
+constexpr int kSheetStandardShapeData = 33017;
+constexpr int kSheetRowUp = 33018;
+constexpr int kSheetRowDown = 33019;
+constexpr int kSheetActionsFromData = 33020;
+
 }  // namespace CommandIds

@@ -118,4 +118,16 @@ constexpr unsigned kNewProjectFolderLabel = 62654;
 constexpr unsigned kNewProjectNoName = 8617;
 constexpr unsigned kNewProjectNoFolder = 8618;
 
+// The shape-sheet window: its pane title, its context menu, the cell dialog's title and
+// its answer to a refused text without a catalogue message, the section
+// dialog's and the row-kind dialog's titles and prompts.
+constexpr unsigned kShapeSheetPaneTitle = 2198;
+constexpr unsigned kShapeSheetMenu = 263;
+constexpr unsigned kSheetEditValueTitle = 62600;
+constexpr unsigned kSheetErrorFormula = 62601;
+constexpr unsigned kSheetInsertSectionsTitle = 62602;
+constexpr unsigned kSheetInsertSectionsPrompt = 62603;
+constexpr unsigned kSheetRowKindTitle = 62604;
+constexpr unsigned kSheetRowKindPrompt = 62605;
+
 }  // namespace ResourceIds

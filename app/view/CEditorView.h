@@ -55,8 +55,10 @@ class CEditorView : public wxWindow, public DGView {
   static constexpr unsigned kRefreshFirstDisplay = 0;
   static constexpr unsigned kRefreshPageUnit = 4;
   static constexpr unsigned kRefreshZoom = 7;
-  // The view event of a new selected item (or none).
+  // The view event of a new selected item (or none), and of a tool that
+  // changed the selected items (moved, resized, vertices edited).
   static constexpr int kEventSelectionChanged = 0;
+  static constexpr int kEventShapeEdited = 2;
   // View events that report the diagram kinds of the document: a diagram
   // command set a kind, and the first display.
   static constexpr int kEventDiagramKinds = 14;

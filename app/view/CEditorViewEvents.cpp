@@ -54,9 +54,16 @@ void CEditorView::ViewEventsProc(int event, int param) {
       break;
     case kEventSelectionChanged: {
       ShowSelectionCategories();
-      // The shape-data pane follows the active item.
+      // The shape-data and shape-sheet panes follow the active item.
       wxCommandEvent changed(EVT_ACTIVE_ITEM, GetId());
       TellTopLevelWindow(changed);
+      break;
+    }
+    case kEventShapeEdited: {
+      // The panes show the item as the tool left it: the shape sheet's
+      // rows may have gone with the vertices a tool removed.
+      wxCommandEvent edited(EVT_ACTIVE_ITEM, GetId());
+      TellTopLevelWindow(edited);
       break;
     }
     case kEventDiagramKinds:

@@ -1,13 +1,14 @@
 #include "app/view/ContextMenu.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <wx/window.h>
 
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/MenuResource.h"
 
-ContextMenu::ContextMenu(unsigned resourceId) {
+ContextMenu::ContextMenu(unsigned resourceId, std::vector<int> checkable) : m_checkable(std::move(checkable)) {
   const MenuResource* menu = LoadResMenu(resourceId);
   if (!menu) return;
   const auto popup = std::find_if(menu->entries.begin(), menu->entries.end(),
@@ -18,9 +19,11 @@ ContextMenu::ContextMenu(unsigned resourceId) {
 void ContextMenu::Fill(wxMenu& menu, const MenuResource& popup) {
   for (const MenuResource& entry : popup.entries) {
     switch (entry.kind) {
-      case MenuResource::Kind::kCommand:
-        menu.Append(NextItemId(entry.id), entry.text);
+      case MenuResource::Kind::kCommand: {
+        const bool checkable = std::find(m_checkable.begin(), m_checkable.end(), entry.id) != m_checkable.end();
+        menu.Append(NextItemId(entry.id), entry.text, wxString(), checkable ? wxITEM_CHECK : wxITEM_NORMAL);
         break;
+      }
       case MenuResource::Kind::kSeparator:
         menu.AppendSeparator();
         break;
@@ -57,7 +60,9 @@ void ContextMenu::UpdateStates(wxMenu& menu, wxWindow& window) {
     } else if (!item->IsSeparator()) {
       wxUpdateUIEvent state(m_commands[static_cast<size_t>(item->GetId() - 1)]);
       state.SetEventObject(&window);
-      if (window.ProcessWindowEvent(state) && state.GetSetEnabled()) item->Enable(state.GetEnabled());
+      if (!window.ProcessWindowEvent(state)) continue;
+      if (state.GetSetEnabled()) item->Enable(state.GetEnabled());
+      if (item->IsCheckable() && state.GetSetChecked()) item->Check(state.GetChecked());
     }
   }
 }

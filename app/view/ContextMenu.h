@@ -22,10 +22,12 @@ class ContextMenu {
 
   // The first sub-menu of the library's menu of the id; empty when the
   // library has no such menu, so that the entries the view adds still show.
-  explicit ContextMenu(unsigned resourceId);
+  // The commands listed as checkable get entries with a check mark.
+  explicit ContextMenu(unsigned resourceId, std::vector<int> checkable = {});
 
   void InsertAtTop(const std::vector<Entry>& entries);
-  // Each entry enabled as the window's update handler of its command says.
+  // Each entry enabled, and a checkable one checked, as the window's update
+  // handler of its command says.
   void UpdateStates(wxWindow& window);
   // Shows the menu at the client point of the window and answers the
   // command of the entry chosen; 0 when none was.
@@ -40,4 +42,5 @@ class ContextMenu {
   wxMenu m_menu;
   // The command of each entry, by item id - 1.
   std::vector<int> m_commands;
+  std::vector<int> m_checkable;
 };

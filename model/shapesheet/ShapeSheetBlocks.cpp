@@ -10,6 +10,7 @@
 #include "model/formula/sheet/DGCPointSheet.h"
 #include "model/formula/sheet/DGControlSheet.h"
 #include "model/formula/sheet/DGEventSheet.h"
+#include "model/formula/sheet/DGHyperLinkSheet.h"
 #include "model/formula/sheet/DGMiscSheet.h"
 #include "model/formula/sheet/DGPropertySheet.h"
 #include "model/formula/sheet/DGTextSheet.h"
@@ -67,6 +68,18 @@ SheetRow& TitleRow(SheetBlock& block, Text title, int width) {
 namespace sheet_blocks {
 
 std::wstring FlagText(bool set) { return set ? L"TRUE" : L"FALSE"; }
+
+const std::array<HyperlinkField, 6>& HyperlinkFields() {
+  static const std::array<HyperlinkField, 6> fields = {{
+      {L"Description", 200, &DGHyperLink::Description, nullptr},
+      {L"Address", 240, &DGHyperLink::Address, nullptr},
+      {L"SubAddress", 200, &DGHyperLink::SubAddress, nullptr},
+      {L"ExtraInfo", 160, &DGHyperLink::ExtraInfo, nullptr},
+      {L"Default", 80, nullptr, &DGHyperLink::Default},
+      {L"Invisible", 80, nullptr, &DGHyperLink::Invisible},
+  }};
+  return fields;
+}
 
 const std::array<LockPosition, 20>& LockPositions() {
   static const std::array<LockPosition, 20> positions{{
@@ -238,6 +251,24 @@ void ShapeSheetManager::InitActionBlock(DGItem& item) {
   Finish(block);
 }
 
+// Hyperlinks keep texts and flags rather than formula cells; the grid shows
+// them as values to be typed over.
+void ShapeSheetManager::InitHyperLinkBlock(DGItem& item) {
+  DGHyperLinkSheet& links = item.GetHyperLinkSheet();
+  if (links.IsEmpty()) return;
+  SheetBlock& block = AddBlock(SheetBlock::kHyperlinks, 0);
+  SheetRow& head = TitleRow(block, L"Hyperlinks", 140);
+  for (const sheet_blocks::HyperlinkField& field : sheet_blocks::HyperlinkFields())
+    Heading(head, field.heading, field.width);
+  for (DGHyperLink* link : links) {
+    SheetRow& row = block.AddRow();
+    Name(row, link->Name, 140);
+    for (const sheet_blocks::HyperlinkField& field : sheet_blocks::HyperlinkFields())
+      Text(row, field.text ? link->*field.text : sheet_blocks::FlagText(link->*field.flag), field.width);
+  }
+  Finish(block);
+}
+
 void ShapeSheetManager::InitControlBlock(DGItem& item) {
   DGControlSheet& controls = item.GetControlSheet();
   if (controls.IsEmpty()) return;
@@ -278,31 +309,6 @@ void ShapeSheetManager::InitVariableBlock(DGItem& item) {
 
 namespace {
 
-const wchar_t* SegmentLabel(DGPathSegType type) {
-  switch (type) {
-    case ePathSegClosePath:
-      return L"ClosePath";
-    case ePathSegMoveTo:
-      return L"MoveTo";
-    case ePathSegLineTo:
-      return L"LineTo";
-    case ePathSegCurveTo:
-      return L"CurveTo";
-    case ePathSegArcTo:
-      return L"ArcTo";
-    case ePathSegArcTo2:
-      return L"EllipticalArcTo2";
-    case ePathSegEllipticalArcTo:
-      return L"EllipticalArcTo";
-    case ePathSegInfiniteLine:
-      return L"InfiniteLine";
-    case ePathSegEllipse:
-      return L"Ellipse";
-    default:
-      return L"";
-  }
-}
-
 // The cells a segment's row shows: its X, Y and lettered cells, all of them
 // but for the kinds whose extra points have no letters.
 size_t ShownCellCount(const DGPathSeg& segment, size_t cellCount) {
@@ -324,7 +330,7 @@ int SegmentCellWidth(DGPathSegType type, size_t column) {
 
 void AddSegmentRow(SheetBlock& block, DGPathSeg& segment) {
   SheetRow& row = block.AddRow();
-  Label(row, SegmentLabel(segment.GetType()), 140);
+  Label(row, sheet_blocks::SegmentLabel(segment.GetType()), 140);
   const PathSegCells::CellList cells = segment.Cells();
   const size_t shown = ShownCellCount(segment, cells.size());
   for (size_t i = 0; i < shown; ++i) Cell(row, *cells[i], SegmentCellWidth(segment.GetType(), i));
@@ -469,4 +475,29 @@ void ShapeSheetManager::InitAlignment(DGItem& item) {
   Pair(down, L"AlignMiddle", align.AlignMiddle);
   Pair(down, L"AlignBottom", align.AlignBottom);
   Finish(block);
+}
+
+const wchar_t* sheet_blocks::SegmentLabel(DGPathSegType type) {
+  switch (type) {
+    case ePathSegClosePath:
+      return L"ClosePath";
+    case ePathSegMoveTo:
+      return L"MoveTo";
+    case ePathSegLineTo:
+      return L"LineTo";
+    case ePathSegCurveTo:
+      return L"CurveTo";
+    case ePathSegArcTo:
+      return L"ArcTo";
+    case ePathSegArcTo2:
+      return L"EllipticalArcTo2";
+    case ePathSegEllipticalArcTo:
+      return L"EllipticalArcTo";
+    case ePathSegInfiniteLine:
+      return L"InfiniteLine";
+    case ePathSegEllipse:
+      return L"Ellipse";
+    default:
+      return L"";
+  }
 }

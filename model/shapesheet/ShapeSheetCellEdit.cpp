@@ -16,6 +16,7 @@
 #include "model/formula/sheet/DGActionSheet.h"
 #include "model/formula/sheet/DGCPointSheet.h"
 #include "model/formula/sheet/DGControlSheet.h"
+#include "model/formula/sheet/DGHyperLinkSheet.h"
 #include "model/formula/sheet/DGMiscSheet.h"
 #include "model/formula/sheet/DGPropertySheet.h"
 #include "model/formula/sheet/DGTextSheet.h"
@@ -229,9 +230,27 @@ ValueChange JumpChange(DGItem& item, int row, int column, const std::wstring& te
   return {};
 }
 
+// A hyperlink's texts take any text; its flags read as the other flags do.
+ValueChange HyperlinkChange(DGItem& item, int row, int column, const std::wstring& text) {
+  DGHyperLink* link = item.GetHyperLinkSheet().GetAt(row - 1);
+  const auto& fields = sheet_blocks::HyperlinkFields();
+  if (!link || column < 1 || column > static_cast<int>(fields.size())) return {};
+  const sheet_blocks::HyperlinkField& field = fields[static_cast<size_t>(column - 1)];
+  if (field.text)
+    return Takes([value = &(link->*field.text), text] {
+      *value = text;
+      return text;
+    });
+  return Takes([flag = &(link->*field.flag), set = BooleanText(text)] {
+    *flag = set;
+    return sheet_blocks::FlagText(set);
+  });
+}
+
 ValueChange PlanValueChange(DGItem& item, const SelectedItem& at, const std::wstring& text) {
-  // Every value reads the number the text starts with; one that does not
-  // fit is malformed rather than some other number.
+  if (at.block->GetBlockType() == SheetBlock::kHyperlinks) return HyperlinkChange(item, at.row, at.column, text);
+  // Every other value reads the number the text starts with; one that does
+  // not fit is malformed rather than some other number.
   if (!LeadingNumber(text)) return {};
   switch (at.block->GetBlockType()) {
     case SheetBlock::kTransform:
@@ -283,6 +302,8 @@ std::optional<NamedRows> NamedRowsOf(DGItem& item, SheetBlock::Block_Type type) 
       return RowsOf(item.GetActionSheet(), &DGActionSheet::ReNameAction);
     case SheetBlock::kVariants:
       return RowsOf(item.GetUserSheet(), &DGVariantSheet::ReNameVariant);
+    case SheetBlock::kHyperlinks:
+      return RowsOf(item.GetHyperLinkSheet(), &DGHyperLinkSheet::ReNameHyperLink);
     default:
       return std::nullopt;
   }

@@ -20,6 +20,7 @@ void ShapeSheetManager::InitSheet(DGItem* item) {
   InitUserDefine(*item);
   InitCustomProperties(*item);
   InitActionBlock(*item);
+  InitHyperLinkBlock(*item);
   InitControlBlock(*item);
   InitVariableBlock(*item);
   InitGeometryBlock(*item);
@@ -73,8 +74,12 @@ int ShapeSheetManager::GetHeight() const {
 
 bool ShapeSheetManager::GetSheetItemAt(int x, int y, bool exact) {
   m_current.Clear();
-  for (const std::unique_ptr<SheetBlock>& block : m_blocks)
-    if (block->IsPtInBlock(x, y) && block->GetItemAt(x, y, m_current, exact)) return true;
+  for (const std::unique_ptr<SheetBlock>& block : m_blocks) {
+    if (block->IsPtInBlock(x, y) && block->GetItemAt(x, y, m_current, exact)) {
+      SetShapeFocus();
+      return true;
+    }
+  }
   return false;
 }
 

@@ -15,6 +15,9 @@
 
 class DGItem;
 class FValue;
+namespace Gdiplus {
+class Graphics;
+}
 
 class ShapeSheetManager {
  public:
@@ -56,13 +59,22 @@ class ShapeSheetManager {
   DGItem* GetItem() const { return m_item; }
   void ShowValue(bool show) { m_showValue = show; }
   bool GetShowValue() const { return m_showValue; }
+  // Every block, with values or formulas as the flag says, and a frame
+  // around the current cell when it takes text.
+  void DrawSheet(Gdiplus::Graphics& graphics) const;
 
   // --- hit tests ---
-  // The hit becomes the current cell; whether a block's row was hit.
+  // The hit becomes the current cell, which the item's drawing view marks
+  // (SetShapeFocus); whether a block's row was hit.
   bool GetSheetItemAt(int x, int y, bool exact);
   // The hit in non-exact mode without changing the current cell.
   bool GetSheetItemAt(int x, int y, SelectedItem& hit) const;
   SelectedItem* GetActiveSheetItem() { return &m_current; }
+  const SelectedItem* GetActiveSheetItem() const { return &m_current; }
+  // Marks on the item's drawing view what the current row stands for: a
+  // text block's frame, a geometry row's end, a connection point or a
+  // control; nothing for other rows.
+  void SetShapeFocus();
   // Resizes the current cell's column by the distance dragged.
   void ResizeItemColumn(int delta);
 
@@ -91,6 +103,12 @@ class ShapeSheetManager {
   // guarded formulas.
   void StandardBlock();
   bool RowMoveDown() { return MoveRow(false); }
+  // Switches the item between line and box behaviour.
+  bool LineOrBox();
+  // Appends one action per entry of the current list field, each checked
+  // while the user cell "Type" holds its index and setting it when chosen;
+  // the user cell is added when missing. False for another row or field.
+  bool ActionFromPro();
 
  private:
   // Appends a block of the type, placed below the last one.
@@ -104,6 +122,7 @@ class ShapeSheetManager {
   void InitUserDefine(DGItem& item);
   void InitCustomProperties(DGItem& item);
   void InitActionBlock(DGItem& item);
+  void InitHyperLinkBlock(DGItem& item);
   void InitControlBlock(DGItem& item);
   void InitVariableBlock(DGItem& item);
   void InitGeometryBlock(DGItem& item);

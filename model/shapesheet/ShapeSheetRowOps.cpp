@@ -7,6 +7,7 @@
 #include "model/formula/sheet/DGActionSheet.h"
 #include "model/formula/sheet/DGCPointSheet.h"
 #include "model/formula/sheet/DGControlSheet.h"
+#include "model/formula/sheet/DGHyperLinkSheet.h"
 #include "model/formula/sheet/DGPropertySheet.h"
 #include "model/formula/sheet/DGTextSheet.h"
 #include "model/formula/sheet/DGVariableSheet.h"
@@ -70,6 +71,7 @@ void AddSections(DGItem& item, unsigned mask) {
   if (mask & SheetBlock::kCustomProperties) Adopted(item.GetPropertySheet().AutoAddProperty(), item);
   if (mask & SheetBlock::kGeometry)
     if (DGShape* shape = item.ObjToShape()) AddDiagonalSection(*shape);
+  if (mask & SheetBlock::kHyperlinks) item.GetHyperLinkSheet().AutoAddHyperLink();
   if (mask & SheetBlock::kTextBlock) AddTextBlock(item);
   if (mask & SheetBlock::kVariants) Adopted(item.GetUserSheet().AutoAddVariant(), item);
   if ((mask & SheetBlock::kNumbers) && item.GetVariableSheet().IsEmpty()) {
@@ -130,6 +132,11 @@ bool ShapeSheetManager::DeleteBlock() {
     case SheetBlock::kVariants:
       return StructureStep(kDeleteSectionName, [](DGItem& item) {
         item.GetUserSheet().DeleteVariantSheet();
+        return true;
+      });
+    case SheetBlock::kHyperlinks:
+      return StructureStep(kDeleteSectionName, [](DGItem& item) {
+        item.GetHyperLinkSheet().DeleteHyperLinkSheet();
         return true;
       });
     case SheetBlock::kTextBlock:
@@ -220,6 +227,9 @@ bool ShapeSheetManager::InsertRow(bool after) {
     case SheetBlock::kVariants:
       return StructureStep(kInsertRowName,
                            [](DGItem& item) { return Adopted(item.GetUserSheet().AutoAddVariant(), item); });
+    case SheetBlock::kHyperlinks:
+      return StructureStep(kInsertRowName,
+                           [](DGItem& item) { return item.GetHyperLinkSheet().AutoAddHyperLink() != nullptr; });
     case SheetBlock::kNumbers:
       return StructureStep(kInsertRowName, [r, after](DGItem& item) { return InsertNumber(item, r, after); });
     default:
@@ -258,6 +268,8 @@ bool ShapeSheetManager::DeleteRow() {
       return StructureStep(kDeleteRowName, [n](DGItem& item) { return item.GetVariableSheet().DeleteVariable(n); });
     case SheetBlock::kVariants:
       return StructureStep(kDeleteRowName, [n](DGItem& item) { return item.GetUserSheet().DeleteVariant(n); });
+    case SheetBlock::kHyperlinks:
+      return StructureStep(kDeleteRowName, [n](DGItem& item) { return item.GetHyperLinkSheet().DeleteHyperLink(n); });
     default:
       m_current.Clear();
       return false;

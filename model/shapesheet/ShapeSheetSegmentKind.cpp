@@ -8,6 +8,7 @@
 #include "model/geometry/DGPathSegArcTo2.h"
 #include "model/geometry/DGPathSegCurveTo.h"
 #include "model/geometry/DGPathSegEllipse.h"
+#include "model/geometry/DGPathSegEllipticalArcTo.h"
 #include "model/geometry/DGPathSegLineTo.h"
 #include "model/geometry/DGPathSegList.h"
 #include "model/geometry/DGPathSegMoveTo.h"
@@ -27,8 +28,9 @@ FPoint SizeRelative(float widthFactor, float heightFactor) {
 }
 
 // A new segment of the kind ending at the point; null for the kinds the grid
-// does not make (a close, an infinite line, polylines, NURBS and elliptical
-// arcs through a control point, which need more than an end point).
+// does not make (a close, an infinite line, polylines and NURBS, which need
+// more than an end point), and for an elliptical arc through a control
+// point, which is made from page points (EllipticalArcEndingAt).
 DGPathSeg* SegmentOfKind(int kind, const FPoint& end, DGPathSegList* section) {
   const FFloat zero;
   switch (kind) {
@@ -49,12 +51,21 @@ DGPathSeg* SegmentOfKind(int kind, const FPoint& end, DGPathSegList* section) {
   }
 }
 
+// An elliptical arc ending where the old segment did, its control point
+// and centre at the page's origin for the user to set. It is built from page
+// points, so that its end lands where the old one was on the page.
+DGPathSeg* EllipticalArcEndingAt(const DGPathSeg& old, DGPathSegList* section) {
+  return new DGPathSegEllipticalArcTo(old.GetEndPt(true), Gdiplus::PointF(0, 0), Gdiplus::PointF(0, 0), section,
+                                      eJointCorner);
+}
+
 bool ReplaceSegment(DGShape& shape, int sectionIndex, int segmentIndex, int kind) {
   DGPathSegList& section = *shape.GetPathSegListAt(sectionIndex);
   const DGPathSeg& old = *section.GetAt(segmentIndex);
   const FPoint origin;
   const FPoint& end = old.GetType() == ePathSegClosePath ? origin : old.GetDGEndPt();
-  DGPathSeg* segment = SegmentOfKind(kind, end, &section);
+  DGPathSeg* segment =
+      kind == ePathSegEllipticalArcTo ? EllipticalArcEndingAt(old, &section) : SegmentOfKind(kind, end, &section);
   if (!segment) return false;
   section.InsertAt(segmentIndex + 1, segment);
   section.RemoveAt(segmentIndex, true);

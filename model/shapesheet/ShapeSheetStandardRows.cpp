@@ -1,10 +1,16 @@
-// Standard content the grid's menu fills in: the usual shape data rows and
-// a text block that spans its item. Each is one undo step.
+// Standard content the grid's menu fills in: the usual shape data rows, a
+// text block that spans its item, and actions that pick the entries of a
+// list field. Each is one undo step.
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "model/core/DGItem.h"
+#include "model/formula/engine/FormulaText.h"
+#include "model/formula/sheet/DGActionSheet.h"
 #include "model/formula/sheet/DGPropertySheet.h"
 #include "model/formula/sheet/DGTextSheet.h"
+#include "model/formula/sheet/DGVariantSheet.h"
 #include "model/geometry/DGPathSeg.h"
 #include "model/geometry/DGPathSegList.h"
 #include "model/geometry/DGShape.h"
@@ -16,6 +22,9 @@ namespace {
 
 constexpr unsigned kStandardDataName = 62392;
 constexpr unsigned kStandardTextName = 62393;
+constexpr unsigned kActionsFromDataName = 62607;
+// The user cell the actions set to the index of their entry.
+constexpr const char* kChoiceCell = "Type";
 
 void AddStandardField(DGItem& item, const std::wstring& word) {
   DGProperty* field = item.GetPropertySheet().AutoAddProperty();
@@ -37,7 +46,51 @@ void ForceFormula(FValue& cell, const std::string& formula) {
   cell.BuildDependents();
 }
 
+bool IsListField(const DGProperty& field) {
+  return field.Type == static_cast<int>(Data_Value_Type::FixedList) ||
+         field.Type == static_cast<int>(Data_Value_Type::VariableList);
+}
+
+void AddChoiceCell(DGItem& item) {
+  DGVariantSheet& cells = item.GetUserSheet();
+  if (cells.GetByName(kChoiceCell, true)) return;
+  DGVariant* cell = cells.AutoAddVariant();
+  if (!cell) return;
+  cell->Name = kChoiceCell;
+  cell->SetMaster(&item);
+  cell->BuildDeps();
+}
+
+// One action per entry: checked while the user cell holds its index, and
+// setting the cell to it when chosen.
+void AddChoiceAction(DGItem& item, const std::wstring& entry, int index) {
+  auto action = std::make_unique<DGAction>();
+  const std::string n = std::to_string(index);
+  action->Checked.SetFormula("IFV(Var." + std::string(kChoiceCell) + "==" + n + ",TRUE,FALSE)");
+  action->Action.SetFormula("SETF(\"Var." + std::string(kChoiceCell) + "\"," + n + ")");
+  DGAction* added = item.GetActionSheet().AppendAction(std::move(action));
+  if (!added) return;
+  added->SetMaster(&item);
+  added->BuildDeps();
+  added->EvaluateFormula();
+  added->Menu.SetResultStringForce(entry);
+}
+
 }  // namespace
+
+bool ShapeSheetManager::ActionFromPro() {
+  const SheetBlock* block = m_current.block;
+  if (!block || block->GetBlockType() != SheetBlock::kCustomProperties || !m_current.cell || !m_item) return false;
+  const DGProperty* field = m_item->GetPropertySheet().GetAt(m_current.row - 1);
+  if (!field || !IsListField(*field)) return false;
+  std::vector<std::wstring> entries;
+  SplitStringW(field->Format.ResultString(), entries);
+  return StructureStep(kActionsFromDataName, [&entries](DGItem& item) {
+    AddChoiceCell(item);
+    for (size_t i = 0; i < entries.size(); ++i) AddChoiceAction(item, entries[i], static_cast<int>(i));
+    return true;
+  });
+}
 
 bool ShapeSheetManager::IsInfiniteLine() const {
   const SheetBlock* block = m_current.block;

@@ -6,7 +6,7 @@
 
 namespace {
 
-const wchar_t* TitleOf(SheetBlock::Block_Type type) {
+const wchar_t* TitleText(SheetBlock::Block_Type type) {
   switch (type) {
     case SheetBlock::kTransform:
       return L"Shape Transform";
@@ -62,6 +62,8 @@ void SheetBlock::SuitableWidth() {
   m_width = 0;
   for (const SheetRow& row : m_rows) m_width = std::max(m_width, row.GetWidth());
 }
+
+const wchar_t* SheetBlock::TitleOf(Block_Type type) { return TitleText(type); }
 
 void SheetBlock::GetTitleName(std::wstring& title) const {
   if (const wchar_t* text = TitleOf(m_type)) title = text;

@@ -7,6 +7,9 @@
 #include "model/shapesheet/SheetRow.h"
 
 struct SelectedItem;
+namespace Gdiplus {
+class Graphics;
+}
 
 class SheetBlock {
  public:
@@ -57,6 +60,8 @@ class SheetBlock {
   void SuitableWidth();
   void Clear() { m_rows.clear(); }
 
+  // The title of a block of the type; null for a type without one.
+  static const wchar_t* TitleOf(Block_Type type);
   // The title of the type; the string stays as it is for a type without one.
   void GetTitleName(std::wstring& title) const;
   // Edges included.
@@ -68,6 +73,9 @@ class SheetBlock {
   // Widens (or narrows, never below 0) the column whose right edge is that
   // of the given cell, in every row; rows spanning the block keep spanning it.
   void ResizeColumn(int delta, int row, int column);
+  // Fills and letters every cell by its type, with the lines between the
+  // cells and the block's outline.
+  void Draw(Gdiplus::Graphics& graphics, bool showFormulas) const;
 
  private:
   Block_Type m_type;

@@ -6,17 +6,24 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include <wx/modalhook.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
 #include "app/frame/tests/ShownPackage.h"
+#include "app/panes/shapesheet/CSSEditValueDlg.h"
+#include "app/panes/shapesheet/CShapeSheetView.h"
 #include "app/shell/CommandIds.h"
 #include "app/view/PendingLibraryShape.h"
 #include "model/core/DGObjectType.h"
 #include "model/formula/sheet/DGTextSheet.h"
 #include "model/render/format/DGColor.h"
 #include "model/render/format/Paint.h"
+#include "model/shapesheet/ShapeSheetManager.h"
 #include "model/text/DGText.h"
 #include "model/tools/DGMulSel.h"
 #include "model/tools/DGSelectTool.h"
@@ -31,6 +38,25 @@ using Gdiplus::PointF;
 constexpr int kPointerTolerance = 2;
 // Long enough for the selection's two timers to run out after a release.
 constexpr std::chrono::milliseconds kTimersOver(1600);
+
+// Types the text into the shape sheet's cell dialog and presses its OK.
+class SheetCellAnswer : public wxModalDialogHook {
+ public:
+  explicit SheetCellAnswer(std::wstring text) : m_text(std::move(text)) { Register(); }
+  ~SheetCellAnswer() override { Unregister(); }
+
+ protected:
+  int Enter(wxDialog* dialog) override {
+    auto* cell = dynamic_cast<CSSEditValueDlg*>(dialog);
+    if (!cell) return wxID_CANCEL;
+    cell->GetTextBox().ChangeValue(m_text);
+    return cell->ApplyText() ? wxID_OK : wxID_CANCEL;
+  }
+  void Exit(wxDialog* /*dialog*/) override {}
+
+ private:
+  std::wstring m_text;
+};
 
 class PointerToolGuiTest : public ::testing::Test {
  protected:
@@ -261,6 +287,28 @@ TEST_F(PointerToolGuiTest, APencilStrokeAndAPenTriangleShowAsDrawnHeadless) {
   HandOverToPointer();
   EXPECT_TRUE(ShowsAsDrawnHeadless()) << "pen";
   view->GetToolSet()->SetActiveTool(eToolSelect);
+}
+
+// A width typed into the shape sheet's cell dialog resizes the selected box
+// in the window as the saved page draws it; OK is pressed as the user does.
+TEST_F(PointerToolGuiTest, AWidthTypedIntoTheShapeSheetShowsAsDrawnHeadless) {
+  Click(At(30, 0));
+  DGItem* box = Tool().GetActiveObj();
+  ASSERT_NE(box, nullptr);
+  auto* sheetFrame = new wxFrame(nullptr, wxID_ANY, "shape sheet", wxDefaultPosition, wxSize(800, 300));
+  auto* sheet = new CShapeSheetView(sheetFrame);
+  sheetFrame->Show();
+  sheet->ShowItemSheet(box);
+  const SheetBlock& transform = *sheet->GetModel()->GetBlockAt(0);
+  const int widthCellX = transform.GetLeft() + transform.GetAt(1)->GetAt(0)->GetWidth() + 40;
+  ASSERT_TRUE(sheet->GetModel()->GetSheetItemAt(widthCellX, transform.GetTop() + 30, false));
+  SheetCellAnswer answer(L"150");
+  EXPECT_TRUE(sheet->EditCurrentCell());
+  EXPECT_FLOAT_EQ(box->GetWidth(), 150);
+  // Out of the way of the window read back.
+  sheetFrame->Destroy();
+  QuilloGuiTest::PumpEvents(kTimersOver);
+  EXPECT_TRUE(ShowsAsDrawnHeadless()) << "resized through the sheet";
 }
 
 TEST_F(PointerToolGuiTest, AVertexDraggedWithTheVertexToolShowsAsDrawnHeadless) {

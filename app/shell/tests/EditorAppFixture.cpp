@@ -34,7 +34,7 @@ int DialogAnswers::Enter(wxDialog* dialog) {
     const bool taken = QuilloGuiTest::PumpEventsUntil([&] { return files->GetPath() == filePath; });
     return taken ? wxID_OK : wxID_CANCEL;
   }
-  return wxID_CANCEL;
+  return showOthers ? wxID_NONE : wxID_CANCEL;
 }
 
 EditorAppFixture::EditorAppFixture() {

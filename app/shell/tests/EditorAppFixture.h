@@ -8,6 +8,7 @@
 #include <wx/modalhook.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,9 @@ class DialogAnswers : public wxModalDialogHook {
   std::vector<std::wstring> messages;
   std::vector<std::wstring> titles;
   std::vector<wxWindow*> parents;
+  // Other dialogs are cancelled, or shown for the test to work them as the
+  // user does.
+  bool showOthers = false;
   // The file names that file dialogs proposed, in order.
   std::vector<wxString> proposedNames;
   // The filters and the chosen filter of the last file dialog.
@@ -41,6 +45,21 @@ class DialogAnswers : public wxModalDialogHook {
 
  protected:
   int Enter(wxDialog* dialog) override;
+  void Exit(wxDialog* /*dialog*/) override {}
+};
+
+// Answers the dialogs a test chooses before the fixture's own answers,
+// which cancel them.
+class ChosenDialogs : public wxModalDialogHook {
+ public:
+  ChosenDialogs() { Register(); }
+  ~ChosenDialogs() override { Unregister(); }
+  // A button id, or wxID_NONE to leave the dialog to the other answers (or
+  // to show it, when none answers).
+  std::function<int(wxDialog&)> answer;
+
+ protected:
+  int Enter(wxDialog* dialog) override { return answer ? answer(*dialog) : wxID_NONE; }
   void Exit(wxDialog* /*dialog*/) override {}
 };
 

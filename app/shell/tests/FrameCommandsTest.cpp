@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <wx/aui/aui.h>
-#include <wx/panel.h>
 #include <wx/progdlg.h>
 #include <wx/ribbon/art.h>
 #include <wx/ribbon/bar.h>
@@ -102,26 +101,13 @@ TEST_F(FrameCommandsTest, AWebPageCommandHandsItsOneAddressToTheOpener) {
   EXPECT_EQ(opener.NextCall(), std::vector<std::string>{"https://quillo.example.org/download"});
 }
 
-TEST_F(FrameCommandsTest, APaneCommandShowsAndHidesThePaneOnceItExists) {
-  ASSERT_TRUE(Start());
-  EXPECT_FALSE(State(CommandIds::kShapeSheetPane).GetEnabled()) << "no shape-sheet pane yet";
-  CMainFrame& frame = *CMainFrame::Get();
-  frame.GetPaneManager().AddPane(new wxPanel(&frame), wxAuiPaneInfo().Name(PaneNames::kShapeSheet).Left().Hide());
-  frame.GetPaneManager().Update();
-  RunCommand(CommandIds::kShapeSheetPane);
-  EXPECT_TRUE(frame.GetPaneManager().GetPane(PaneNames::kShapeSheet).IsShown());
-  EXPECT_TRUE(State(CommandIds::kShapeSheetPane).GetChecked());
-  RunCommand(CommandIds::kShapeSheetPane);
-  EXPECT_FALSE(frame.GetPaneManager().GetPane(PaneNames::kShapeSheet).IsShown());
-  EXPECT_FALSE(State(CommandIds::kShapeSheetPane).GetChecked());
-}
-
 // The panes that exist from the start answer their commands at once.
-TEST_F(FrameCommandsTest, TheLibraryAndProjectPaneCommandsShowAndHideTheirPanes) {
+TEST_F(FrameCommandsTest, ThePaneCommandsShowAndHideTheirPanes) {
   ASSERT_TRUE(Start());
   CMainFrame& frame = *CMainFrame::Get();
   for (const auto& [command, name] : {std::pair{CommandIds::kLibraryPane, PaneNames::kLibrary},
-                                      std::pair{CommandIds::kManagePane, PaneNames::kManage}}) {
+                                      std::pair{CommandIds::kManagePane, PaneNames::kManage},
+                                      std::pair{CommandIds::kShapeSheetPane, PaneNames::kShapeSheet}}) {
     SCOPED_TRACE(name);
     EXPECT_FALSE(frame.GetPaneManager().GetPane(name).IsShown());
     EXPECT_TRUE(State(command).GetEnabled());

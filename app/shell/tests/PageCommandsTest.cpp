@@ -35,20 +35,6 @@
 
 namespace {
 
-// Answers the dialogs of the page commands before the fixture's own
-// answers, which cancel them.
-class PageDialogs : public wxModalDialogHook {
- public:
-  PageDialogs() { Register(); }
-  ~PageDialogs() override { Unregister(); }
-  // A button id, or wxID_NONE to leave the dialog to the other answers.
-  std::function<int(wxDialog&)> answer;
-
- protected:
-  int Enter(wxDialog* dialog) override { return answer ? answer(*dialog) : wxID_NONE; }
-  void Exit(wxDialog* /*dialog*/) override {}
-};
-
 // The rename dialog answers OK with the name, having noted the name it
 // proposed.
 std::function<int(wxDialog&)> RenameTo(const std::wstring& name, std::vector<std::wstring>& proposed) {
@@ -120,7 +106,7 @@ class PageCommandsTest : public EditorAppFixture {
   }
 
   using Names = std::vector<std::wstring>;
-  PageDialogs dialogs;
+  ChosenDialogs dialogs;
 };
 
 TEST_F(PageCommandsTest, AddingPutsANewPageAfterTheActiveOneAndUndoTakesItAway) {

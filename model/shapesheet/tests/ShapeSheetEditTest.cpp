@@ -6,6 +6,7 @@
 #include "model/formula/cells/FormulaResult.h"
 #include "model/formula/sheet/DGCPointSheet.h"
 #include "model/formula/sheet/DGControlSheet.h"
+#include "model/formula/sheet/DGHyperLinkSheet.h"
 #include "model/formula/sheet/DGPropertySheet.h"
 #include "model/geometry/DGGroup.h"
 #include "model/shapesheet/tests/ShapeSheetTestSupport.h"
@@ -22,6 +23,7 @@ class ShapeSheetEditTest : public sheet_test::GridPage {
     Shape().GetControlSheet().SetMaster(&Shape());
     Shape().AddCPoint(Gdiplus::PointF(0, 0), true, false);
     Shape().GetPropertySheet().AutoAddProperty()->SetMaster(&Shape());
+    Shape().GetHyperLinkSheet().AutoAddHyperLink();
     Build();
   }
   // The display string of a cell after the grid was built again.
@@ -56,6 +58,9 @@ TEST_F(ShapeSheetEditTest, AcceptedEditsLeaveTheirValueAndOneUndoStep) {
       {"a text block renamed", B::kTextBlock, 1, 0, L"Caption", L"Text.Caption"},
       {"a text block's mode", B::kTextBlock, 4, 5, L"2", L"2"},
       {"a misc shape type", B::kMisc, 2, 5, L"7", L"7"},
+      {"a hyperlink's address", B::kHyperlinks, 1, 2, L"https://example.org/a b", L"https://example.org/a b"},
+      {"a hyperlink's flag", B::kHyperlinks, 1, 6, L"1", L"TRUE"},
+      {"a hyperlink renamed", B::kHyperlinks, 1, 0, L"Home", L"Hyperlink.Home"},
   };
   for (const Edit& edit : edits) {
     int code = -1;

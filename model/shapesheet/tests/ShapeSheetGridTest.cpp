@@ -2,17 +2,22 @@
 // every optional section; display strings, hit tests and column resizing.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "model/connect/DGConnectLine.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/formula/sheet/DGActionSheet.h"
 #include "model/formula/sheet/DGCPointSheet.h"
 #include "model/formula/sheet/DGControlSheet.h"
+#include "model/formula/sheet/DGHyperLinkSheet.h"
 #include "model/formula/sheet/DGPropertySheet.h"
 #include "model/formula/sheet/DGVariableSheet.h"
 #include "model/formula/sheet/DGVariantSheet.h"
 #include "model/geometry/DGShape.h"
 #include "model/shapesheet/tests/ShapeSheetTestSupport.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 
 namespace {
 
@@ -94,11 +99,17 @@ TEST_F(ShapeSheetGridTest, EveryOptionalSectionGetsItsBlock) {
   box.GetControlSheet().AutoAddControl();
   box.GetVariableSheet().AppendVariable(std::make_unique<DGVariable>());
   box.ObjToShape()->AddPathSegList(box.ObjToShape()->GetPathSegListAt(0)->Clone());
+  DGHyperLink& link = *box.GetHyperLinkSheet().AutoAddHyperLink();
+  link.Description = L"Home";
+  link.Address = L"https://example.org/";
+  link.Invisible = true;
   Build();
   EXPECT_EQ(BlockList(grid),
             (Blocks{L"Shape Transform\t(Rectangle)(Rectangle) 5", L"Connection Points 6", L"Variants 2",
-                    L"Custom Properties 2", L"Actions 2", L"Controls 2", L"Numbers 2", L"Geometry1 8", L"Geometry2 8",
-                    L"Protection 8", L"Misc 4", L"Event 2", L"Text Blocks 5"}));
+                    L"Custom Properties 2", L"Actions 2", L"Hyperlinks 2", L"Controls 2", L"Numbers 2", L"Geometry1 8",
+                    L"Geometry2 8", L"Protection 8", L"Misc 4", L"Event 2", L"Text Blocks 5"}));
+  EXPECT_EQ(RowText(*BlockOf(SheetBlock::kHyperlinks)->GetAt(1)),
+            L"Hyperlink.H1|Home|https://example.org/|||FALSE|TRUE");
   EXPECT_EQ(BlockOf(SheetBlock::kGeometry, 1)->GetAt(1)->GetAt(0)->GetText(), L"Geometry2.NoFill");
   EXPECT_EQ(RowText(*BlockOf(SheetBlock::kNumbers)->GetAt(1)).substr(0, 8), L"Numbers1");
   const struct {
@@ -107,7 +118,7 @@ TEST_F(ShapeSheetGridTest, EveryOptionalSectionGetsItsBlock) {
   } names[] = {
       {SheetBlock::kConnectionPoints, L"CPoints."}, {SheetBlock::kVariants, L"Var."},
       {SheetBlock::kCustomProperties, L"Prop."},    {SheetBlock::kActions, L"Actions."},
-      {SheetBlock::kControls, L"Controls."},
+      {SheetBlock::kControls, L"Controls."},        {SheetBlock::kHyperlinks, L"Hyperlink."},
   };
   for (const auto& c : names) {
     const SheetItem& name = *BlockOf(c.block)->GetAt(1)->GetAt(0);
@@ -189,6 +200,94 @@ TEST_F(ShapeSheetGridTest, BlocksTheSheetLeavesOutAreBuiltOnRequest) {
   const DGObject* restored = page->GetObjectByID(connector->GetID());
   ASSERT_TRUE(restored && restored->ObjToConnectLine());
   EXPECT_EQ(restored->ObjToConnectLine()->GetJumpStyle(), 3);
+}
+
+// The grid drawn into a picture of its own extent.
+std::unique_ptr<Gdiplus::Bitmap> Drawn(const ShapeSheetManager& grid) {
+  auto picture = std::make_unique<Gdiplus::Bitmap>(grid.GetWidth() + 10, grid.GetHeight() + 10);
+  Gdiplus::Graphics graphics(picture.get());
+  graphics.Clear(Gdiplus::Color(0xFFFFFFFF));
+  grid.DrawSheet(graphics);
+  return picture;
+}
+
+Gdiplus::ARGB PixelAt(const Gdiplus::Bitmap& picture, int x, int y) {
+  Gdiplus::Color color;
+  picture.GetPixel(x, y, &color);
+  return color.GetValue();
+}
+
+TEST_F(ShapeSheetGridTest, CellsAreFilledByTheirKind) {
+  const SheetBlock& transform = *grid.GetBlockAt(0);
+  const int left = transform.GetLeft();
+  const int row1 = transform.GetTop() + 20 + 10;
+  const std::unique_ptr<Gdiplus::Bitmap> picture = Drawn(grid);
+  const struct {
+    int x;
+    int y;
+    Gdiplus::ARGB fill;
+  } cases[] = {
+      {left + transform.GetWidth() - 5, transform.GetTop() + 10, 0xFF01669D},  // the title, right of its text
+      {left + 5, row1, 0xFFFAFCDA},                                            // a label, left of its text
+      {left + 100 + 150, row1, 0xFFFFFFFF},                                    // a formula cell, right of its text
+  };
+  for (const auto& c : cases) EXPECT_EQ(PixelAt(*picture, c.x, c.y), c.fill) << c.x << "," << c.y;
+}
+
+// A window scrolled down to the last block shows it in full, the blocks
+// above its clip left out.
+TEST_F(ShapeSheetGridTest, AScrolledClipShowsTheBlocksItReaches) {
+  const SheetBlock& last = *grid.GetBlockAt(grid.GetBlockNum() - 1);
+  Gdiplus::Bitmap window(grid.GetWidth() + 10, 60);
+  Gdiplus::Graphics graphics(&window);
+  graphics.Clear(Gdiplus::Color(0xFFFFFFFF));
+  graphics.TranslateTransform(0, static_cast<Gdiplus::REAL>(-last.GetTop()));
+  grid.DrawSheet(graphics);
+  EXPECT_EQ(PixelAt(window, last.GetLeft() + last.GetWidth() - 5, 10), 0xFF01669Du) << "the last block's title";
+  EXPECT_EQ(PixelAt(window, last.GetLeft() + 5, 30), 0xFFFAFCDAu) << "its first row's label";
+}
+
+TEST_F(ShapeSheetGridTest, OnlyACurrentCellThatTakesTextIsFramed) {
+  const SheetBlock& transform = *grid.GetBlockAt(0);
+  const int boundary = transform.GetLeft() + 100;  // between the label Width and its formula cell
+  const int y = transform.GetTop() + 20 + 10;
+  const struct {
+    int pressX;
+    bool framed;
+  } cases[] = {{boundary + 60, true}, {boundary - 3, false}, {-1, false}};
+  for (const auto& c : cases) {
+    grid.GetSheetItemAt(c.pressX, y, false);
+    const Gdiplus::Color frame(PixelAt(*Drawn(grid), boundary, y));
+    EXPECT_EQ(frame.GetR() < 0x60, c.framed) << "press at " << c.pressX;
+  }
+}
+
+// The rows that stand for a place of the item mark it on the drawing view;
+// others clear the mark.
+TEST_F(ShapeSheetGridTest, ThePickedRowIsMarkedOnTheDrawingView) {
+  view.tools.NotifyPageChanged(page);
+  const auto marked = [&] {
+    Gdiplus::Bitmap picture(800, 600);
+    Gdiplus::Graphics graphics(&picture);
+    graphics.Clear(Gdiplus::Color(0xFFFFFFFF));
+    view.tools.DrawSSFocus(graphics);
+    int red = 0;
+    for (int y = 0; y < 600; y += 2)
+      for (int x = 0; x < 800; x += 2) red += PixelAt(picture, x, y) == 0xFFFF0000u;
+    return red > 0;
+  };
+  const struct {
+    SheetBlock::Block_Type block;
+    int row;
+    bool marked;
+  } cases[] = {
+      {SheetBlock::kGeometry, 4, true},         {SheetBlock::kProtection, 1, false}, {SheetBlock::kTextBlock, 2, true},
+      {SheetBlock::kConnectionPoints, 1, true}, {SheetBlock::kGeometry, 1, false},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(Pick(c.block, c.row, 1)) << c.block << " " << c.row;
+    EXPECT_EQ(marked(), c.marked) << c.block << " " << c.row;
+  }
 }
 
 }  // namespace

@@ -2,10 +2,15 @@
 // undo step that brings the page back to what it saved before.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "model/formula/sheet/DGActionSheet.h"
 #include "model/formula/sheet/DGControlSheet.h"
+#include "model/formula/sheet/DGHyperLinkSheet.h"
 #include "model/formula/sheet/DGPropertySheet.h"
 #include "model/formula/sheet/DGTextSheet.h"
+#include "model/formula/sheet/DGVariantSheet.h"
 #include "model/geometry/DGPathSeg.h"
 #include "model/geometry/DGPathSegList.h"
 #include "model/geometry/DGShape.h"
@@ -33,6 +38,7 @@ TEST_F(ShapeSheetRowOpsTest, SectionsAddedAndDeletedAreUndone) {
       {"numbers", B::kNumbers, B::kNumbers},
       {"geometry", B::kGeometry, B::kGeometry},
       {"text block", B::kTextBlock, B::kTextBlock},
+      {"hyperlinks", B::kHyperlinks, B::kHyperlinks},
   };
   for (const auto& c : cases) {
     // A rectangle has a geometry section and a text block of its own.
@@ -84,6 +90,26 @@ TEST_F(ShapeSheetRowOpsTest, RowsInsertedDeletedAndMovedAreUndone) {
   EXPECT_EQ(grid.GetActiveSheetItem()->block, nullptr);
 }
 
+TEST_F(ShapeSheetRowOpsTest, HyperlinkRowsAreInsertedAndDeletedAsOneUndoStepEach) {
+  Shape().GetHyperLinkSheet().AutoAddHyperLink()->Address = L"https://example.org/";
+  Build();
+  EXPECT_TRUE(RoundTrip("a hyperlink inserted", [&] {
+    Build();
+    ASSERT_TRUE(Pick(B::kHyperlinks, 1, 1));
+    EXPECT_TRUE(grid.InsertRow(false));
+  }));
+  Manager().Redo(1);
+  EXPECT_EQ(Shape().GetHyperLinkSheet().GetCount(), 2);
+  EXPECT_TRUE(RoundTrip("a hyperlink deleted", [&] {
+    Build();
+    ASSERT_TRUE(Pick(B::kHyperlinks, 1, 1));
+    EXPECT_TRUE(grid.DeleteRow());
+  }));
+  Manager().Redo(1);
+  ASSERT_EQ(Shape().GetHyperLinkSheet().GetCount(), 1);
+  EXPECT_TRUE(Shape().GetHyperLinkSheet().GetAt(0)->Address.empty()) << "the first row went";
+}
+
 TEST_F(ShapeSheetRowOpsTest, GeometryRowsInsertBesideTheirSegment) {
   DGPathSegList& section = *Shape().ObjToShape()->GetPathSegListAt(0);
   const int count = section.GetCount();
@@ -116,7 +142,8 @@ TEST_F(ShapeSheetRowOpsTest, GeometryRowsTakeAnotherKindEndingWhereTheyDid) {
   EXPECT_FALSE(grid.ModifyRow(ePathSegInfiniteLine)) << "a kind the grid does not make";
   EXPECT_EQ(Manager().GetUndoDepth(), depth);
   const Gdiplus::PointF end = Shape().ObjToShape()->GetPathSegListAt(0)->GetAt(1)->GetDGEndPt().ResultPointF();
-  for (const DGPathSegType kind : {ePathSegEllipse, ePathSegCurveTo, ePathSegArcTo, ePathSegArcTo2, ePathSegMoveTo}) {
+  for (const DGPathSegType kind :
+       {ePathSegEllipse, ePathSegCurveTo, ePathSegArcTo, ePathSegArcTo2, ePathSegEllipticalArcTo, ePathSegMoveTo}) {
     EXPECT_TRUE(RoundTrip("a line made another kind", [&] {
       Build();
       ASSERT_TRUE(Pick(B::kGeometry, 4, 1));
@@ -160,6 +187,53 @@ TEST_F(ShapeSheetRowOpsTest, InfiniteLinesAreToldApart) {
   EXPECT_TRUE(grid.IsInfiniteLine());
   ASSERT_TRUE(Pick(B::kGeometry, 4, 1));
   EXPECT_FALSE(grid.IsInfiniteLine());
+}
+
+TEST_F(ShapeSheetRowOpsTest, LineOrBoxSwitchesTheBehaviourAsOneUndoStep) {
+  EXPECT_TRUE(RoundTrip("a box made a line", [&] { EXPECT_TRUE(grid.LineOrBox()); }));
+  Manager().Redo(1);
+  EXPECT_TRUE(Shape().IsConnector());
+  const int depth = Manager().GetUndoDepth();
+  Build();
+  EXPECT_TRUE(grid.LineOrBox());
+  EXPECT_FALSE(Shape().IsConnector());
+  EXPECT_EQ(Manager().GetUndoDepth(), depth + 1);
+}
+
+// The field's entries become actions that check and set the user cell
+// "Type"; the cell is made once.
+TEST_F(ShapeSheetRowOpsTest, AListFieldGivesOneActionPerEntry) {
+  auto field = std::make_unique<DGProperty>();
+  field->Type = static_cast<int>(Data_Value_Type::FixedList);
+  field->Format.SetResultStringForce(L";Red;Green;Blue");
+  Shape().GetPropertySheet().AppendProperty(std::move(field));
+  auto text = std::make_unique<DGProperty>();
+  Shape().GetPropertySheet().AppendProperty(std::move(text));
+  Build();
+  ASSERT_TRUE(Pick(B::kCustomProperties, 2, 1));
+  EXPECT_FALSE(grid.ActionFromPro()) << "a text field has no entries";
+
+  EXPECT_TRUE(RoundTrip("actions from a list field", [&] {
+    Build();
+    ASSERT_TRUE(Pick(B::kCustomProperties, 1, 1));
+    EXPECT_TRUE(grid.ActionFromPro());
+  }));
+  Manager().Redo(1);
+  const DGActionSheet& actions = Shape().GetActionSheet();
+  ASSERT_EQ(actions.GetCount(), 3);
+  const wchar_t* menus[] = {L"Red", L"Green", L"Blue"};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(actions.GetAt(i)->Menu.ResultString(), menus[i]);
+    EXPECT_EQ(std::string(actions.GetAt(i)->Checked.GetFormula()),
+              "IFV(Var.Type==" + std::to_string(i) + ",TRUE,FALSE)");
+  }
+  EXPECT_STREQ(actions.GetAt(2)->Action.GetFormula(), "SETF(\"Var.Type\",2)");
+
+  Build();
+  ASSERT_TRUE(Pick(B::kCustomProperties, 1, 1));
+  EXPECT_TRUE(grid.ActionFromPro());
+  EXPECT_EQ(Shape().GetActionSheet().GetCount(), 6);
+  EXPECT_EQ(Shape().GetUserSheet().GetCount(), 1) << "one user cell Type";
 }
 
 }  // namespace
