@@ -1,11 +1,11 @@
 #include "app/frame/CManagePane.h"
 
-#include <wx/artprov.h>
 #include <wx/imaglist.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
 
+#include "app/frame/ThemeIcon.h"
 #include "app/shell/CEditorApp.h"
 #include "app/shell/CEditorDoc.h"
 #include "app/shell/CLanguageLibrary.h"
@@ -32,18 +32,14 @@ class ProjectItemData : public wxTreeItemData {
 
 const wxSize kTreeIcon(16, 16);
 
-wxBitmap TreeIcon(const char* art) {
-  const wxBitmap icon = wxArtProvider::GetBitmap(art, wxART_LIST, kTreeIcon);
-  return icon.IsOk() ? icon : wxBitmap(wxImage(kTreeIcon));
-}
-
 }  // namespace
 
 CManagePane::CManagePane(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
   m_tree = new wxTreeCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                           wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_EDIT_LABELS | wxTR_HIDE_ROOT);
   auto* images = new wxImageList(kTreeIcon.x, kTreeIcon.y);
-  for (const char* art : {wxART_HELP_BOOK, wxART_FOLDER, wxART_NORMAL_FILE}) images->Add(TreeIcon(art));
+  for (const char* art : {wxART_HELP_BOOK, wxART_FOLDER, wxART_NORMAL_FILE})
+    images->Add(ThemeIcon(art, wxART_LIST, kTreeIcon));
   m_tree->AssignImageList(images);
   m_tree->AddRoot(wxString());
   auto* sizer = new wxBoxSizer(wxVERTICAL);

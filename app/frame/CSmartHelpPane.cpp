@@ -1,11 +1,11 @@
 #include "app/frame/CSmartHelpPane.h"
 
-#include <wx/artprov.h>
 #include <wx/html/htmlwin.h>
 #include <wx/sizer.h>
 #include <wx/toolbar.h>
 
 #include "app/frame/HelpPages.h"
+#include "app/frame/ThemeIcon.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/ResourceIds.h"
@@ -26,19 +26,14 @@ constexpr HelpTool kHelpTools[] = {{CommandIds::kHelpBack, wxART_GO_BACK, Resour
                                    {CommandIds::kHelpForward, wxART_GO_FORWARD, ResourceIds::kHelpForwardTip},
                                    {CommandIds::kHelpIndex, wxART_GO_HOME, ResourceIds::kHelpIndexTip}};
 
-// The theme's icon, or a plain square where the desktop has no icon theme.
-wxBitmap HelpToolIcon(const char* art) {
-  const wxBitmap icon = wxArtProvider::GetBitmap(art, wxART_TOOLBAR, kToolIcon);
-  return icon.IsOk() ? icon : wxBitmap(wxImage(kToolIcon));
-}
-
 }  // namespace
 
 CSmartHelpPane::CSmartHelpPane(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
   SetLabel(LoadResString(ResourceIds::kContextHelpPane));
   m_toolbar = new wxToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_HORIZONTAL | wxTB_FLAT);
   for (const HelpTool& tool : kHelpTools)
-    m_toolbar->AddTool(tool.id, LoadResString(tool.tip), HelpToolIcon(tool.art), LoadResString(tool.tip));
+    m_toolbar->AddTool(tool.id, LoadResString(tool.tip), ThemeIcon(tool.art, wxART_TOOLBAR, kToolIcon),
+                       LoadResString(tool.tip));
   m_toolbar->Realize();
   m_browser = new wxHtmlWindow(this);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
