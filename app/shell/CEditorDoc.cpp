@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "app/frame/CMainFrame.h"
+#include "app/frame/CPropertyPane.h"
 #include "app/shell/CDGDocManager.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/ResourceIds.h"
@@ -215,7 +216,14 @@ void CEditorDoc::UpdateProgress(int percent, const std::wstring& /*text*/) {
   if (CMainFrame* frame = CMainFrame::Get()) frame->SetStatusProgress(percent);
 }
 
-void CEditorDoc::SetModified(bool modified) { Modify(modified); }
+// Every change of the model passes here, from any view, undo step or
+// formula, so the shape-data pane follows them from here.
+void CEditorDoc::SetModified(bool modified) {
+  Modify(modified);
+  CMainFrame* frame = CMainFrame::Get();
+  CPropertyPane* pane = frame ? frame->GetPropertyPane() : nullptr;
+  if (modified && pane) pane->RefreshSoon();
+}
 
 bool CEditorDoc::IsModified() const { return wxDocument::IsModified(); }
 

@@ -286,6 +286,10 @@ constexpr int kLineDashGallery = 30744;
 // selected range copied.
 constexpr int kReportExportText = 4327;
 constexpr int kReportCopy = 4328;
+// The shape-data pane's toolbar: its rows in alphabetical order or in
+// their groups.
+constexpr int kShapeDataAlphabetical = 1230;
+constexpr int kShapeDataGrouped = 1231;
 // The theme gallery: item 0 is the document's own theme, item i the theme
 // list's position i - 1.
 constexpr int kThemeGallery = 414;

@@ -16,6 +16,18 @@ constexpr unsigned kSaveFailedBecause = 61769;  // "%1" cannot be saved, "%2" th
 constexpr unsigned kAskToSave = 61699;          // whether to save "%1" before it closes
 // The title of the shape-data pane.
 constexpr unsigned kShapeDataPane = 4112;
+// The shape-data pane: the caption of the shown shape ("%1" its ID; with a
+// name "%1" the name and "%2" the ID) or of none, before any and after a
+// clear; its two groups, the unit of its angles and its toolbar's tips.
+constexpr unsigned kShapeCaption = 541;
+constexpr unsigned kNamedShapeCaption = 4337;
+constexpr unsigned kNoShapeShownYet = 783;
+constexpr unsigned kNoShapeShown = 1096;
+constexpr unsigned kShapeDataGroup = 62320;
+constexpr unsigned kGeometryGroup = 62550;
+constexpr unsigned kDegrees = 296;
+constexpr unsigned kShapeDataAlphabeticalTip = 62551;
+constexpr unsigned kShapeDataGroupedTip = 62552;
 // The reasons a file cannot be opened.
 constexpr unsigned kFileMissing = 61760;
 constexpr unsigned kFileUnreadable = 61761;
