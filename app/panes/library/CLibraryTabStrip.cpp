@@ -2,6 +2,9 @@
 
 #include <wx/dcbuffer.h>
 #include <wx/settings.h>
+#include <wx/textctrl.h>
+
+#include <utility>
 
 namespace {
 
@@ -18,6 +21,8 @@ CLibraryTabStrip::CLibraryTabStrip(wxWindow* parent) : wxWindow(parent, wxID_ANY
 }
 
 void CLibraryTabStrip::SetTabs(std::vector<Tab> tabs, int active) {
+  // The rows may no longer be where the rename started.
+  EndRename(false);
   m_tabs = std::move(tabs);
   m_active = active;
   const wxSize size(-1, RowHeight() * static_cast<int>(m_tabs.size()));
@@ -66,4 +71,36 @@ void CLibraryTabStrip::OnLeftDown(wxMouseEvent& event) {
 void CLibraryTabStrip::OnRightUp(wxMouseEvent& event) {
   const int tab = TabAt(event.GetPosition());
   if (tab >= 0 && m_onMenu) m_onMenu(tab, event.GetPosition());
+}
+
+void CLibraryTabStrip::StartRename(int tab) {
+  if (tab < 0 || tab >= static_cast<int>(m_tabs.size())) return;
+  EndRename(false);
+  const wxRect row = TabRect(tab);
+  m_renamedTab = tab;
+  m_renameField =
+      new wxTextCtrl(this, wxID_ANY, m_tabs[tab].name, row.GetPosition(), row.GetSize(), wxTE_PROCESS_ENTER);
+  m_renameField->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { EndRename(true); });
+  m_renameField->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
+    event.Skip();
+    EndRename(true);
+  });
+  m_renameField->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+    if (event.GetKeyCode() == WXK_ESCAPE)
+      EndRename(false);
+    else
+      event.Skip();
+  });
+  m_renameField->SelectAll();
+  m_renameField->SetFocus();
+}
+
+void CLibraryTabStrip::EndRename(bool confirmed) {
+  if (!m_renameField) return;
+  wxTextCtrl* field = std::exchange(m_renameField, nullptr);
+  const wxString name = field->GetValue();
+  field->Hide();
+  // The field goes after the event that ended it has been handled.
+  CallAfter([field] { field->Destroy(); });
+  if (confirmed && m_onRename) m_onRename(m_renamedTab, name);
 }

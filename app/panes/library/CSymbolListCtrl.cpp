@@ -64,6 +64,11 @@ void CSymbolListCtrl::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const {
 
 wxCoord CSymbolListCtrl::OnMeasureItem(size_t /*n*/) const { return kSymbolIconSize + 2 * kItemGap; }
 
+void CSymbolListCtrl::RenameLibrary(const std::string& name) {
+  if (m_library->nameU == m_library->name) m_library->nameU = name;
+  m_library->name = name;
+}
+
 bool CSymbolListCtrl::ArmForClick(int index) const {
   if (!IsSymbol(index)) return false;
   const SymbolRecord& symbol = m_library->symbols[static_cast<size_t>(index)];

@@ -37,6 +37,10 @@ class CSymbolListCtrl : public wxVListBox {
   bool IsEditing() const { return m_editing; }
   void SetEditing(bool editing) { m_editing = editing; }
 
+  // The library's shown name becomes `name`; its universal name follows
+  // when it was the same as the shown one.
+  void RenameLibrary(const std::string& name);
+
   // Fills the program's pending shape with the symbol for the next click
   // in a drawing view; false for an index outside the list.
   bool ArmForClick(int index) const;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/aui/aui.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "app/frame/CMainFrame.h"
 #include "app/frame/PaneNames.h"
 #include "app/panes/library/CLibPane.h"
+#include "app/panes/library/CLibraryTabStrip.h"
 #include "app/panes/library/CSymbolListCtrl.h"
 #include "app/shell/tests/EditorAppFixture.h"
 #include "app/testing/EventPump.h"
@@ -98,6 +100,14 @@ class LibraryPaneTest : public EditorAppFixture {
     ASSERT_TRUE(Start({path.wstring()}));
     ActiveView()->GetToolSet()->SetActiveTool(eToolSelect);
   }
+  // Opens a drawing and the library beside it; null when the library did
+  // not open.
+  CSymbolListCtrl* OpenWithLibrary(const std::filesystem::path& library) {
+    OpenDrawing();
+    CSymbolListCtrl* list = CMainFrame::Get()->LoadLibraryFile(library.wstring());
+    QuilloGuiTest::PumpEvents();
+    return list;
+  }
   static CLibPane& Pane() { return *CMainFrame::Get()->GetLibPane(); }
   static DGLayer& Layer() { return *ActiveView()->GetActivePage()->GetActiveLayer(); }
   static wxPoint ScreenOfItem(CSymbolListCtrl& list, int item) {
@@ -131,13 +141,11 @@ class LibraryPaneTest : public EditorAppFixture {
 };
 
 TEST_F(LibraryPaneTest, AnOpenedLibraryShowsItsSymbolsAndAClickedOneIsPlacedOnThePage) {
-  const auto path = WriteLibrary("Basic", {"Box", "Ellipse"});
-  OpenDrawing();
-  CSymbolListCtrl* list = CMainFrame::Get()->LoadLibraryFile(path.wstring());
+  CSymbolListCtrl* list = OpenWithLibrary(WriteLibrary("Basic", {"Box", "Ellipse"}));
   ASSERT_NE(list, nullptr);
   EXPECT_TRUE(CMainFrame::Get()->GetPaneManager().GetPane(PaneNames::kLibrary).IsShown());
   EXPECT_EQ(list->GetItemCount(), 2u);
-  EXPECT_EQ(CMainFrame::Get()->LoadLibraryFile(path.wstring()), list) << "a library opens once";
+  EXPECT_EQ(CMainFrame::Get()->LoadLibraryFile(list->Library().path), list) << "a library opens once";
   QuilloGuiTest::PumpEvents();
 
   const int before = Layer().GetChildrenCount();
@@ -156,11 +164,8 @@ TEST_F(LibraryPaneTest, AnOpenedLibraryShowsItsSymbolsAndAClickedOneIsPlacedOnTh
 TEST_F(LibraryPaneTest, ASymbolDraggedOntoTheViewLandsWhereItIsDropped) {
   // Without snapping the drop lands on the pointer itself.
   GetGlobalConfig().SnapFlags = 0;
-  const auto path = WriteLibrary("Basic", {"Box"});
-  OpenDrawing();
-  CSymbolListCtrl* list = CMainFrame::Get()->LoadLibraryFile(path.wstring());
+  CSymbolListCtrl* list = OpenWithLibrary(WriteLibrary("Basic", {"Box"}));
   ASSERT_NE(list, nullptr);
-  QuilloGuiTest::PumpEvents();
   const int before = Layer().GetChildrenCount();
   wxUIActionSimulator simulator;
   StartDrag(simulator, *list, 0);
@@ -188,11 +193,8 @@ TEST_F(LibraryPaneTest, ASymbolDroppedWithItsConnectionPointOnAFreeLineEndGluesI
   symbolPage.Layer().AppendChild(box, true);
   box->SetRectSize({100, 100}, {160, 180});
   box->AddCPoint({160, 140}, false, false);
-  const auto path = WriteLibraryOf("Connectable", {{"Box", box->ToString()}});
-  OpenDrawing();
-  CSymbolListCtrl* list = CMainFrame::Get()->LoadLibraryFile(path.wstring());
+  CSymbolListCtrl* list = OpenWithLibrary(WriteLibraryOf("Connectable", {{"Box", box->ToString()}}));
   ASSERT_NE(list, nullptr);
-  QuilloGuiTest::PumpEvents();
   // The line starts 2 right of and 2 below where the point comes at the drop.
   const wxPoint target = ScreenOfPageCentre();
   const wxPoint targetClient = ActiveView()->ScreenToClient(target);
@@ -224,11 +226,8 @@ TEST_F(LibraryPaneTest, ASymbolDroppedWithItsConnectionPointOnAFreeLineEndGluesI
 }
 
 TEST_F(LibraryPaneTest, ASymbolDraggedOverTheViewAndReleasedOverThePanePlacesNothing) {
-  const auto path = WriteLibrary("Basic", {"Box"});
-  OpenDrawing();
-  CSymbolListCtrl* list = CMainFrame::Get()->LoadLibraryFile(path.wstring());
+  CSymbolListCtrl* list = OpenWithLibrary(WriteLibrary("Basic", {"Box"}));
   ASSERT_NE(list, nullptr);
-  QuilloGuiTest::PumpEvents();
   const int before = Layer().GetChildrenCount();
   wxUIActionSimulator simulator;
   StartDrag(simulator, *list, 0);
@@ -278,8 +277,7 @@ TEST_F(LibraryPaneTest, ADocumentReopensTheLibrariesItNames) {
 
 TEST_F(LibraryPaneTest, ALibraryThatCannotBeSavedIsReportedAndStaysInEditMode) {
   const auto path = WriteLibrary("Basic", {"Box", "Ellipse"});
-  OpenDrawing();
-  CSymbolListCtrl* list = CMainFrame::Get()->LoadLibraryFile(path.wstring());
+  CSymbolListCtrl* list = OpenWithLibrary(path);
   ASSERT_NE(list, nullptr);
   ASSERT_TRUE(Pane().RunTabCommand(0, CLibPane::kToggleEditMode));
   ASSERT_TRUE(list->RemoveSymbol(0));
@@ -308,9 +306,7 @@ TEST_F(LibraryPaneTest, ALibraryThatCannotBeSavedIsReportedAndStaysInEditMode) {
 }
 
 TEST_F(LibraryPaneTest, AChangedSymbolMarksItsTabAndAnExportedOneIsASymbolFileWithItsIcon) {
-  const auto path = WriteLibrary("Basic", {"Box", "Ellipse"});
-  OpenDrawing();
-  CSymbolListCtrl* list = CMainFrame::Get()->LoadLibraryFile(path.wstring());
+  CSymbolListCtrl* list = OpenWithLibrary(WriteLibrary("Basic", {"Box", "Ellipse"}));
   ASSERT_NE(list, nullptr);
   EXPECT_FALSE(Pane().IsTabInEditMode(0));
   ASSERT_TRUE(list->ChangeSymbol(1, "Oval ✓", "round"));
@@ -324,6 +320,75 @@ TEST_F(LibraryPaneTest, AChangedSymbolMarksItsTabAndAnExportedOneIsASymbolFileWi
   EXPECT_EQ(TestFolder::Read(exported), list->Library().symbols[1].xml);
   EXPECT_TRUE(std::filesystem::exists(folder.Path() / "Oval.bmp"));
   EXPECT_FALSE(list->ExportSymbol(1, (folder.Path() / "no folder" / "x.dge").wstring(), error));
+}
+
+TEST_F(LibraryPaneTest, TabsMoveWithinTheColumnAndTheActiveLibraryStaysActive) {
+  const auto basic = WriteLibrary("Basic", {"Box"});
+  const auto flow = WriteLibrary("Flow", {"Decision"});
+  const auto plans = WriteLibrary("Plans", {"Wall"});
+  CSymbolListCtrl* first = OpenWithLibrary(basic);
+  ASSERT_NE(first, nullptr);
+  CMainFrame::Get()->LoadLibraryFile(flow.wstring());
+  CSymbolListCtrl* last = CMainFrame::Get()->LoadLibraryFile(plans.wstring());
+  ASSERT_EQ(Pane().GetTabCount(), 3);
+  const auto names = [] {
+    std::vector<std::string> shown;
+    for (int tab = 0; tab < Pane().GetTabCount(); ++tab) shown.push_back(Pane().GetList(tab)->Library().name);
+    return shown;
+  };
+
+  const struct {
+    int tab;
+    int command;
+    bool moves;
+    std::vector<std::string> after;
+  } cases[] = {
+      {0, CLibPane::kMoveTabLeft, false, {"Basic", "Flow", "Plans"}},
+      {2, CLibPane::kMoveTabRight, false, {"Basic", "Flow", "Plans"}},
+      {0, CLibPane::kMoveTabRight, true, {"Flow", "Basic", "Plans"}},
+      {2, CLibPane::kMoveTabLeft, true, {"Flow", "Plans", "Basic"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Pane().RunTabCommand(c.tab, c.command), c.moves) << c.tab << " " << c.command;
+    EXPECT_EQ(names(), c.after) << c.tab << " " << c.command;
+    EXPECT_EQ(Pane().GetList(Pane().GetActiveTab()), last) << "the library opened last stays active";
+  }
+  EXPECT_EQ(Pane().GetList(2), first);
+}
+
+TEST_F(LibraryPaneTest, ARenameInPlaceChangesTheShownNameAndTheUniversalOneOnlyWhereTheyWereEqual) {
+  CSymbolListCtrl* list = OpenWithLibrary(WriteLibrary("Basic", {"Box"}));
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(Pane().RunTabCommand(0, CLibPane::kRenameLibrary));
+  wxTextCtrl* field = Pane().GetTabStrip().GetRenameField();
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->GetValue(), "Basic");
+  field->SetValue(wxString::FromUTF8("Grundformen ✓"));
+  wxCommandEvent enter(wxEVT_TEXT_ENTER, field->GetId());
+  field->ProcessWindowEvent(enter);
+  QuilloGuiTest::PumpEvents();
+  EXPECT_EQ(Pane().GetTabStrip().GetRenameField(), nullptr);
+  EXPECT_EQ(list->Library().name, "Grundformen ✓");
+  EXPECT_EQ(list->Library().nameU, "Grundformen ✓") << "the universal name was the shown one";
+
+  // A library shown under a local name keeps the name it is listed by.
+  CSymbolListCtrl* local = Pane().LoadLibraryFile(WriteLibrary("Flow", {"Decision"}).wstring(), {}, L"Abläufe");
+  ASSERT_NE(local, nullptr);
+  ASSERT_TRUE(Pane().RenameLibraryTab(1, "Flussdiagramm"));
+  EXPECT_EQ(local->Library().name, "Flussdiagramm");
+  EXPECT_EQ(local->Library().nameU, "Flow");
+  EXPECT_FALSE(Pane().RenameLibraryTab(0, "")) << "an empty name changes nothing";
+  EXPECT_EQ(list->Library().name, "Grundformen ✓");
+
+  ASSERT_TRUE(Pane().RunTabCommand(0, CLibPane::kRenameLibrary));
+  field = Pane().GetTabStrip().GetRenameField();
+  ASSERT_NE(field, nullptr);
+  field->SetValue("Dropped");
+  wxKeyEvent escape(wxEVT_CHAR_HOOK);
+  escape.m_keyCode = WXK_ESCAPE;
+  field->ProcessWindowEvent(escape);
+  QuilloGuiTest::PumpEvents();
+  EXPECT_EQ(list->Library().name, "Grundformen ✓") << "Escape keeps the name";
 }
 
 }  // namespace
