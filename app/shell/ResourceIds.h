@@ -93,6 +93,19 @@ constexpr unsigned kLibrarySearchHint = 62363;
 constexpr unsigned kLibraryPaneTitle = 62364;
 constexpr unsigned kLibrarySearchResults = 62365;
 constexpr unsigned kLibraryOpenFailed = 62366;
+// The symbol menu's adding and moving, the question before a library's
+// first change, and the symbol dialog's title when adding, its symbol file
+// and picture fields with their browse buttons and their file filters.
+constexpr unsigned kLibraryAddSymbol = 62553;
+constexpr unsigned kLibraryMoveSymbolUp = 62554;
+constexpr unsigned kLibraryMoveSymbolDown = 62555;
+constexpr unsigned kLibraryAskChange = 4027;
+constexpr unsigned kNewSymbolDialogTitle = 299;
+constexpr unsigned kSymbolDialogFile = 62556;
+constexpr unsigned kSymbolDialogPicture = 62557;
+constexpr unsigned kSymbolDialogBrowse = 62558;
+constexpr unsigned kSymbolFileChoice = 8257;
+constexpr unsigned kPictureFileChoice = 8261;
 
 // The report grid: the caption of its name column, its title, its
 // toolbar, the answers of a copy, the filter of its text export and an

@@ -36,6 +36,10 @@ int CLibraryTabStrip::RowHeight() const { return GetCharHeight() + 2 * kTabPaddi
 
 wxRect CLibraryTabStrip::TabRect(int tab) const { return {0, tab * RowHeight(), GetClientSize().x, RowHeight()}; }
 
+bool CLibraryTabStrip::IsMarked(int tab) const {
+  return tab >= 0 && tab < static_cast<int>(m_tabs.size()) && m_tabs[static_cast<size_t>(tab)].marked;
+}
+
 int CLibraryTabStrip::TabAt(wxPoint client) const {
   if (client.y < 0) return -1;
   const int tab = client.y / RowHeight();

@@ -25,6 +25,8 @@ class CLibraryTabStrip : public wxWindow {
   // The tab at the client point; -1 for none.
   int TabAt(wxPoint client) const;
   wxRect TabRect(int tab) const;
+  // Whether the tab shows the filled marker.
+  bool IsMarked(int tab) const;
 
   void SetSelectListener(std::function<void(int)> listener) { m_onSelect = std::move(listener); }
   void SetMenuListener(std::function<void(int, wxPoint)> listener) { m_onMenu = std::move(listener); }

@@ -13,6 +13,7 @@
 #include "app/view/PendingLibraryShape.h"
 #include "model/library/LibraryFile.h"
 #include "model/library/SymbolFile.h"
+#include "model/library/SymbolPictureIcon.h"
 #include "platform/core/MouseKeys.h"
 
 namespace {
@@ -40,9 +41,8 @@ CSymbolListCtrl::CSymbolListCtrl(wxWindow* parent, std::unique_ptr<SymbolLibrary
   Bind(wxEVT_TIMER, &CSymbolListCtrl::OnHoverTimer, this);
   Bind(wxEVT_MOUSE_CAPTURE_LOST, &CSymbolListCtrl::OnCaptureLost, this);
   Bind(wxEVT_CONTEXT_MENU, &CSymbolListCtrl::OnContextMenu, this);
-  Bind(wxEVT_MENU, &CSymbolListCtrl::OnRename, this, kRenameSymbol);
-  Bind(wxEVT_MENU, &CSymbolListCtrl::OnRemove, this, kRemoveSymbol);
-  Bind(wxEVT_MENU, &CSymbolListCtrl::OnExport, this, kExportSymbol);
+  for (const int command : {kRemoveSymbol, kExportSymbol, kMoveSymbolUp, kMoveSymbolDown, kAddSymbol, kChangeSymbol})
+    Bind(wxEVT_MENU, &CSymbolListCtrl::OnSymbolCommand, this, command);
 }
 
 void CSymbolListCtrl::FillImages() {
@@ -79,12 +79,32 @@ bool CSymbolListCtrl::ArmForClick(int index) const {
   return true;
 }
 
-bool CSymbolListCtrl::ChangeSymbol(int index, const std::string& name, const std::string& prompt) {
+bool CSymbolListCtrl::AddSymbol(int position, SymbolEdit edit) {
+  if (edit.name.empty() || edit.xml.empty() || !edit.picture) return false;
+  const size_t count = m_library->symbols.size();
+  const size_t at = position < 0 || static_cast<size_t>(position) > count ? count : static_cast<size_t>(position);
+  m_library->symbols.insert(m_library->symbols.begin() + static_cast<std::ptrdiff_t>(at),
+                            {edit.name, edit.name, edit.prompt, edit.prompt, std::move(edit.xml)});
+  // A library may hold fewer icons than symbols; the new icon goes with its symbol.
+  if (m_library->icons.size() < at) m_library->icons.resize(at);
+  m_library->icons.insert(m_library->icons.begin() + static_cast<std::ptrdiff_t>(at), MakeSymbolIcon(*edit.picture));
+  ShowSymbols();
+  SetModified(true);
+  return true;
+}
+
+bool CSymbolListCtrl::ChangeSymbol(int index, SymbolEdit edit) {
   if (!IsSymbol(index)) return false;
-  SymbolRecord& symbol = m_library->symbols[static_cast<size_t>(index)];
-  symbol.name = name;
-  symbol.prompt = prompt;
-  RefreshRow(static_cast<size_t>(index));
+  const auto at = static_cast<size_t>(index);
+  SymbolRecord& symbol = m_library->symbols[at];
+  if (!edit.name.empty()) symbol.name = std::move(edit.name);
+  if (!edit.prompt.empty()) symbol.prompt = std::move(edit.prompt);
+  if (!edit.xml.empty()) symbol.xml = std::move(edit.xml);
+  if (edit.picture) {
+    if (m_library->icons.size() <= at) m_library->icons.resize(at + 1);
+    m_library->icons[at] = MakeSymbolIcon(*edit.picture);
+  }
+  ShowSymbols();
   SetModified(true);
   return true;
 }
@@ -93,11 +113,27 @@ bool CSymbolListCtrl::RemoveSymbol(int index) {
   if (!IsSymbol(index)) return false;
   m_library->symbols.erase(m_library->symbols.begin() + index);
   if (static_cast<size_t>(index) < m_library->icons.size()) m_library->icons.erase(m_library->icons.begin() + index);
+  ShowSymbols();
+  SetModified(true);
+  return true;
+}
+
+bool CSymbolListCtrl::SwapSymbols(int a, int b) {
+  if (!IsSymbol(a) || !IsSymbol(b)) return false;
+  const auto first = static_cast<size_t>(a);
+  const auto second = static_cast<size_t>(b);
+  std::swap(m_library->symbols[first], m_library->symbols[second]);
+  if (m_library->icons.size() <= std::max(first, second)) m_library->icons.resize(std::max(first, second) + 1);
+  std::swap(m_library->icons[first], m_library->icons[second]);
+  ShowSymbols();
+  SetModified(true);
+  return true;
+}
+
+void CSymbolListCtrl::ShowSymbols() {
   FillImages();
   SetItemCount(m_library->symbols.size());
   Refresh();
-  SetModified(true);
-  return true;
 }
 
 bool CSymbolListCtrl::ExportSymbol(int index, const std::wstring& path, std::string& error) const {
@@ -230,30 +266,68 @@ void CSymbolListCtrl::OnCaptureLost(wxMouseCaptureLostEvent& /*event*/) {
 void CSymbolListCtrl::OnContextMenu(wxContextMenuEvent& event) {
   const wxPoint at = event.GetPosition() == wxDefaultPosition ? wxPoint() : ScreenToClient(event.GetPosition());
   m_menuItem = VirtualHitTest(at.y);
-  if (m_menuItem < 0) return;
   wxMenu menu;
-  menu.Append(kRenameSymbol, LoadResString(ResourceIds::kLibraryChangeSymbol))->Enable(m_editing);
-  menu.Append(kRemoveSymbol, LoadResString(ResourceIds::kLibraryRemoveSymbol))->Enable(m_editing);
-  menu.Append(kExportSymbol, LoadResString(ResourceIds::kLibraryExportSymbol));
+  menu.Append(kAddSymbol, LoadResString(ResourceIds::kLibraryAddSymbol));
+  if (m_menuItem >= 0) {
+    menu.Append(kChangeSymbol, LoadResString(ResourceIds::kLibraryChangeSymbol));
+    menu.Append(kMoveSymbolUp, LoadResString(ResourceIds::kLibraryMoveSymbolUp));
+    menu.Append(kMoveSymbolDown, LoadResString(ResourceIds::kLibraryMoveSymbolDown));
+    menu.Append(kRemoveSymbol, LoadResString(ResourceIds::kLibraryRemoveSymbol));
+    menu.AppendSeparator();
+    menu.Append(kExportSymbol, LoadResString(ResourceIds::kLibraryExportSymbol));
+  }
   PopupMenu(&menu, at);
 }
 
-void CSymbolListCtrl::OnRename(wxCommandEvent& /*event*/) {
-  if (!IsSymbol(m_menuItem)) return;
-  CLibraryModifyDlg dialog(this, *this, m_menuItem);
-  if (dialog.ShowModal() == wxID_OK) ChangeSymbol(m_menuItem, dialog.SymbolName(), dialog.SymbolPrompt());
+void CSymbolListCtrl::OnSymbolCommand(wxCommandEvent& event) { RunSymbolCommand(m_menuItem, event.GetId()); }
+
+bool CSymbolListCtrl::RunSymbolCommand(int index, int command) {
+  if (command == kExportSymbol) return ExportWithDialog(index);
+  const bool known = command == kAddSymbol || command == kChangeSymbol || command == kMoveSymbolUp ||
+                     command == kMoveSymbolDown || command == kRemoveSymbol;
+  if (!known || (command != kAddSymbol && !IsSymbol(index)) || !ConfirmChange()) return false;
+  switch (command) {
+    case kAddSymbol:
+      return EditInDialog(index, true);
+    case kChangeSymbol:
+      return EditInDialog(index, false);
+    case kMoveSymbolUp:
+    case kMoveSymbolDown: {
+      // The first symbol stays first and the last last; the library counts
+      // as changed all the same.
+      const int other = command == kMoveSymbolUp ? index - 1 : index + 1;
+      if (IsSymbol(other)) return SwapSymbols(index, other);
+      SetModified(true);
+      return true;
+    }
+    default:
+      return RemoveSymbol(index);
+  }
 }
 
-void CSymbolListCtrl::OnRemove(wxCommandEvent& /*event*/) { RemoveSymbol(m_menuItem); }
+bool CSymbolListCtrl::ConfirmChange() {
+  if (m_editing) return true;
+  if (ShowMessage(LoadResString(ResourceIds::kLibraryAskChange), wxYES_NO | wxICON_QUESTION) != wxYES) return false;
+  m_editing = true;
+  if (m_modifiedListener) m_modifiedListener();
+  return true;
+}
 
-void CSymbolListCtrl::OnExport(wxCommandEvent& /*event*/) {
-  if (!IsSymbol(m_menuItem)) return;
+bool CSymbolListCtrl::EditInDialog(int position, bool adding) {
+  CLibraryModifyDlg dialog(this, *this, position, adding);
+  if (dialog.ShowModal() != wxID_OK) return false;
+  return adding ? AddSymbol(position, dialog.TakeEdit()) : ChangeSymbol(position, dialog.TakeEdit());
+}
+
+bool CSymbolListCtrl::ExportWithDialog(int index) {
+  if (!IsSymbol(index)) return false;
   wxFileDialog dialog(this, wxEmptyString, wxEmptyString,
-                      wxString::FromUTF8(m_library->symbols[static_cast<size_t>(m_menuItem)].name) + ".dge",
+                      wxString::FromUTF8(m_library->symbols[static_cast<size_t>(index)].name) + ".dge",
                       LoadResString(ResourceIds::kSymbolFileFilter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-  if (dialog.ShowModal() != wxID_OK) return;
+  if (dialog.ShowModal() != wxID_OK) return false;
   std::string error;
-  if (!ExportSymbol(m_menuItem, dialog.GetPath().ToStdWstring(), error))
-    ShowMessage(FormatResString(ResourceIds::kSymbolExportFailed, {wxString::FromUTF8(error).ToStdWstring()}),
-                wxOK | wxICON_WARNING);
+  if (ExportSymbol(index, dialog.GetPath().ToStdWstring(), error)) return true;
+  ShowMessage(FormatResString(ResourceIds::kSymbolExportFailed, {wxString::FromUTF8(error).ToStdWstring()}),
+              wxOK | wxICON_WARNING);
+  return false;
 }

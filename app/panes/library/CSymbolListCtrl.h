@@ -5,9 +5,10 @@
 // drag carries it into the drawing view under the pointer, where the shape
 // follows the pointer and drops as the pointer tool drops shapes (snapped,
 // glued, one undo step), and released anywhere else it places nothing. A
-// pause over a symbol shows its prompt, and the context menu renames,
-// removes or exports a symbol. Changes mark the library modified until it
-// is saved.
+// pause over a symbol shows its prompt. The context menu adds symbols and
+// changes, moves, removes or exports one; the first change of a library
+// that is not in edit mode asks before it and puts the library in edit
+// mode. Changes mark the library modified until it is saved.
 #include <wx/imaglist.h>
 #include <wx/timer.h>
 #include <wx/vlbox.h>
@@ -17,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include "app/panes/library/SymbolEdit.h"
 #include "app/panes/library/SymbolIcon.h"
 #include "model/library/SymbolLibrary.h"
 
@@ -24,10 +26,13 @@ class CEditorView;
 
 class CSymbolListCtrl : public wxVListBox {
  public:
-  // The menu entries of a symbol.
-  static constexpr int kRenameSymbol = wxID_HIGHEST + 1;
-  static constexpr int kRemoveSymbol = wxID_HIGHEST + 2;
-  static constexpr int kExportSymbol = wxID_HIGHEST + 3;
+  // The symbol menu's commands.
+  static constexpr int kRemoveSymbol = 32910;
+  static constexpr int kExportSymbol = 32911;
+  static constexpr int kMoveSymbolUp = 32912;
+  static constexpr int kMoveSymbolDown = 32913;
+  static constexpr int kAddSymbol = 32923;
+  static constexpr int kChangeSymbol = 32924;
 
   CSymbolListCtrl(wxWindow* parent, std::unique_ptr<SymbolLibrary> library);
 
@@ -44,9 +49,21 @@ class CSymbolListCtrl : public wxVListBox {
   // Fills the program's pending shape with the symbol for the next click
   // in a drawing view; false for an index outside the list.
   bool ArmForClick(int index) const;
-  // The symbol gets the name and prompt; false outside the list.
-  bool ChangeSymbol(int index, const std::string& name, const std::string& prompt);
+  // A new symbol of the edit's name, prompt, shape and picture at the
+  // position (at the end for -1 or beyond); false when one of the name, the
+  // shape or the picture is missing.
+  bool AddSymbol(int position, SymbolEdit edit);
+  // The symbol takes what the edit gives and keeps the rest; false outside
+  // the list.
+  bool ChangeSymbol(int index, SymbolEdit edit);
   bool RemoveSymbol(int index);
+  // Exchanges two symbols with their icons; false when either is outside
+  // the list.
+  bool SwapSymbols(int a, int b);
+  // Runs a command of the symbol menu on the symbol at the index (-1: the
+  // empty area, where only adding works). Commands that change the library
+  // ask first outside edit mode. False when the command did not complete.
+  bool RunSymbolCommand(int index, int command);
   // Writes the symbol as a symbol file with its icon; false, with the
   // reason, when it cannot be written.
   bool ExportSymbol(int index, const std::wstring& path, std::string& error) const;
@@ -81,9 +98,14 @@ class CSymbolListCtrl : public wxVListBox {
   CEditorView* DragView() const;
   void OnCaptureLost(wxMouseCaptureLostEvent& event);
   void OnContextMenu(wxContextMenuEvent& event);
-  void OnRename(wxCommandEvent& event);
-  void OnRemove(wxCommandEvent& event);
-  void OnExport(wxCommandEvent& event);
+  void OnSymbolCommand(wxCommandEvent& event);
+  // Whether the library may change: outside edit mode the user is asked,
+  // and a yes puts the library in edit mode.
+  bool ConfirmChange();
+  // Opens the symbol dialog for the position; false when it is cancelled.
+  bool EditInDialog(int position, bool adding);
+  bool ExportWithDialog(int index);
+  void ShowSymbols();
 
   std::unique_ptr<SymbolLibrary> m_library;
   // The toolkit draws from an image list through a non-const call.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/aui/aui.h>
+#include <wx/button.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
@@ -18,6 +19,7 @@
 #include "app/frame/CMainFrame.h"
 #include "app/frame/PaneNames.h"
 #include "app/panes/library/CLibPane.h"
+#include "app/panes/library/CLibraryModifyDlg.h"
 #include "app/panes/library/CLibraryTabStrip.h"
 #include "app/panes/library/CSymbolListCtrl.h"
 #include "app/shell/tests/EditorAppFixture.h"
@@ -31,6 +33,7 @@
 #include "model/geometry/DGLine.h"
 #include "model/geometry/DGRect.h"
 #include "model/library/LibraryFile.h"
+#include "model/render/imaging/ImageUtil.h"
 #include "model/testing/PageWithLayer.h"
 #include "model/tools/DGToolSet.h"
 #include "model/tools/SnapSettings.h"
@@ -309,10 +312,10 @@ TEST_F(LibraryPaneTest, AChangedSymbolMarksItsTabAndAnExportedOneIsASymbolFileWi
   CSymbolListCtrl* list = OpenWithLibrary(WriteLibrary("Basic", {"Box", "Ellipse"}));
   ASSERT_NE(list, nullptr);
   EXPECT_FALSE(Pane().IsTabInEditMode(0));
-  ASSERT_TRUE(list->ChangeSymbol(1, "Oval ✓", "round"));
+  ASSERT_TRUE(list->ChangeSymbol(1, {"Oval ✓", "round", "", nullptr}));
   EXPECT_TRUE(list->IsModified());
   EXPECT_EQ(list->Library().symbols[1].name, "Oval ✓");
-  EXPECT_FALSE(list->ChangeSymbol(2, "past the end", ""));
+  EXPECT_FALSE(list->ChangeSymbol(2, {"past the end", "", "", nullptr}));
 
   const auto exported = folder.Path() / "Oval.dge";
   std::string error;
@@ -389,6 +392,103 @@ TEST_F(LibraryPaneTest, ARenameInPlaceChangesTheShownNameAndTheUniversalOneOnlyW
   field->ProcessWindowEvent(escape);
   QuilloGuiTest::PumpEvents();
   EXPECT_EQ(list->Library().name, "Grundformen ✓") << "Escape keeps the name";
+}
+
+TEST_F(LibraryPaneTest, TheSymbolDialogBrowsesForASymbolFileWithItsPictureAndAddsTheNewSymbol) {
+  CSymbolListCtrl* list = OpenWithLibrary(WriteLibrary("Basic", {"Box", "Ellipse"}));
+  ASSERT_NE(list, nullptr);
+  const std::string star = list->Library().symbols[1].xml;
+  folder.Write("Star.dge", star);
+  Gdiplus::Bitmap picture(40, 80, Gdiplus::PixelFormat24bppRGB);
+  Gdiplus::Graphics(&picture).Clear(Gdiplus::Color(255, 200, 30, 30));
+  folder.Write("Star.jpg", ImageUtil::SaveImageToBytes(&picture, "image/jpeg"));
+
+  CLibraryModifyDlg dialog(list, *list, 1, true);
+  EXPECT_EQ(dialog.GetTitle(), "New Symbol");
+  EXPECT_FALSE(dialog.IsComplete()) << "a new symbol needs a name, a shape and a picture";
+  auto* browse = dynamic_cast<wxButton*>(wxWindow::FindWindowByLabel("Browse...", &dialog));
+  ASSERT_NE(browse, nullptr);
+  answers.filePath = (folder.Path() / "Star.dge").wstring();
+  wxCommandEvent click(wxEVT_BUTTON, browse->GetId());
+  click.SetEventObject(browse);
+  browse->ProcessWindowEvent(click);
+  EXPECT_EQ(answers.wildcard, "Symbols (*.dge)|*.dge|All Files (*)|*");
+  EXPECT_FALSE(dialog.IsComplete()) << "still without a name";
+  // The name is the dialog's first field.
+  static_cast<wxTextCtrl*>(dialog.GetChildren().GetFirst()->GetData())->SetValue("Star");
+  ASSERT_TRUE(dialog.IsComplete());
+
+  ASSERT_TRUE(list->AddSymbol(1, dialog.TakeEdit()));
+  ASSERT_EQ(list->GetItemCount(), 3u);
+  const SymbolRecord& added = list->Library().symbols[1];
+  EXPECT_EQ(added.name, "Star");
+  EXPECT_EQ(added.nameU, "Star");
+  EXPECT_EQ(added.xml, star);
+  EXPECT_EQ(list->Library().symbols[2].name, "Ellipse") << "the others move on, icons included";
+  Gdiplus::Color middle;
+  list->Library().icons[1]->GetPixel(32, 32, &middle);
+  EXPECT_NEAR(middle.GetR(), 200, 8) << "the icon is made from the picture beside the symbol file";
+  Gdiplus::Color side;
+  list->Library().icons[1]->GetPixel(2, 32, &side);
+  EXPECT_EQ(side.GetB(), 190) << "a tall picture leaves the icon's sides blue";
+  EXPECT_TRUE(list->IsModified());
+}
+
+TEST_F(LibraryPaneTest, AChangeInTheSymbolDialogKeepsWhatItLeavesEmpty) {
+  CSymbolListCtrl* list = OpenWithLibrary(WriteLibrary("Basic", {"Box", "Ellipse"}));
+  ASSERT_NE(list, nullptr);
+  const SymbolRecord before = list->Library().symbols[0];
+  CLibraryModifyDlg dialog(list, *list, 0, false);
+  EXPECT_TRUE(dialog.IsComplete());
+  SymbolEdit edit = dialog.TakeEdit();
+  EXPECT_EQ(edit.name, "Box") << "the dialog starts with the symbol's name";
+  edit.name.clear();
+  edit.prompt = "A plain box";
+  ASSERT_TRUE(list->ChangeSymbol(0, std::move(edit)));
+  const SymbolRecord& after = list->Library().symbols[0];
+  EXPECT_EQ(after.name, before.name);
+  EXPECT_EQ(after.xml, before.xml);
+  EXPECT_EQ(after.prompt, "A plain box");
+}
+
+TEST_F(LibraryPaneTest, TheFirstChangeOfALibraryAsksAndLaterOnesDoNot) {
+  CSymbolListCtrl* list = OpenWithLibrary(WriteLibrary("Basic", {"Box", "Ellipse", "Circle"}));
+  ASSERT_NE(list, nullptr);
+  const auto names = [list] {
+    std::vector<std::string> shown;
+    for (const SymbolRecord& symbol : list->Library().symbols) shown.push_back(symbol.name);
+    return shown;
+  };
+
+  answers.messageAnswer = wxID_NO;
+  EXPECT_FALSE(list->RunSymbolCommand(0, CSymbolListCtrl::kMoveSymbolDown));
+  EXPECT_EQ(names(), (std::vector<std::string>{"Box", "Ellipse", "Circle"}));
+  EXPECT_FALSE(Pane().IsTabInEditMode(0));
+  EXPECT_FALSE(list->IsModified());
+
+  answers.messageAnswer = wxID_YES;
+  EXPECT_TRUE(list->RunSymbolCommand(0, CSymbolListCtrl::kMoveSymbolUp));
+  EXPECT_EQ(names(), (std::vector<std::string>{"Box", "Ellipse", "Circle"})) << "the first symbol stays first";
+  EXPECT_TRUE(list->IsModified()) << "but the library counts as changed";
+  EXPECT_TRUE(Pane().IsTabInEditMode(0));
+  EXPECT_TRUE(Pane().GetTabStrip().IsMarked(0));
+
+  const struct {
+    int index;
+    int command;
+    std::vector<std::string> after;
+  } cases[] = {
+      {0, CSymbolListCtrl::kMoveSymbolDown, {"Ellipse", "Box", "Circle"}},
+      {2, CSymbolListCtrl::kMoveSymbolDown, {"Ellipse", "Box", "Circle"}},
+      {2, CSymbolListCtrl::kMoveSymbolUp, {"Ellipse", "Circle", "Box"}},
+      {0, CSymbolListCtrl::kRemoveSymbol, {"Circle", "Box"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_TRUE(list->RunSymbolCommand(c.index, c.command)) << c.index << " " << c.command;
+    EXPECT_EQ(names(), c.after) << c.index << " " << c.command;
+    EXPECT_EQ(list->Library().icons.size(), c.after.size());
+  }
+  EXPECT_EQ(answers.messages.size(), 2u) << "asked before the first change only";
 }
 
 }  // namespace
