@@ -106,6 +106,8 @@ constexpr unsigned kSymbolDialogPicture = 62557;
 constexpr unsigned kSymbolDialogBrowse = 62558;
 constexpr unsigned kSymbolFileChoice = 8257;
 constexpr unsigned kPictureFileChoice = 8261;
+// The description in a symbol's tip.
+constexpr unsigned kSymbolTipDescription = 2315;
 
 // The report grid: the caption of its name column, its title, its
 // toolbar, the answers of a copy, the filter of its text export and an

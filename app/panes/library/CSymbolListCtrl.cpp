@@ -5,7 +5,12 @@
 #include <wx/menu.h>
 #include <wx/settings.h>
 
+#include <algorithm>
+#include <utility>
+
+#include "app/frame/ribbon/CRibbonTooltipCtrl.h"
 #include "app/panes/library/CLibraryModifyDlg.h"
+#include "app/panes/library/SymbolCell.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/ResourceIds.h"
 #include "app/shell/ShowMessage.h"
@@ -19,7 +24,6 @@
 namespace {
 
 constexpr int kHoverPause = 500;
-constexpr int kItemGap = 4;
 
 // The drawing view that holds the window, if any.
 CEditorView* EditorViewOf(wxWindow* window) {
@@ -32,8 +36,8 @@ CEditorView* EditorViewOf(wxWindow* window) {
 
 CSymbolListCtrl::CSymbolListCtrl(wxWindow* parent, std::unique_ptr<SymbolLibrary> library)
     : wxVListBox(parent, wxID_ANY), m_library(std::move(library)), m_hoverTimer(this) {
-  FillImages();
-  SetItemCount(m_library->symbols.size());
+  ShowSymbols();
+  Bind(wxEVT_SIZE, &CSymbolListCtrl::OnSize, this);
   Bind(wxEVT_LEFT_DOWN, &CSymbolListCtrl::OnLeftDown, this);
   Bind(wxEVT_LEFT_UP, &CSymbolListCtrl::OnLeftUp, this);
   Bind(wxEVT_MOTION, &CSymbolListCtrl::OnMotion, this);
@@ -51,18 +55,55 @@ void CSymbolListCtrl::FillImages() {
     m_images.Add(icon ? SymbolIconBitmap(*icon) : wxBitmap(kSymbolIconSize, kSymbolIconSize));
 }
 
-void CSymbolListCtrl::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const {
-  // A symbol whose icon is missing shows its name alone.
-  if (n < static_cast<size_t>(m_images.GetImageCount()))
-    m_images.Draw(static_cast<int>(n), dc, rect.x + kItemGap, rect.y + kItemGap, wxIMAGELIST_DRAW_TRANSPARENT);
-  dc.SetTextForeground(
-      wxSystemSettings::GetColour(IsSelected(n) ? wxSYS_COLOUR_HIGHLIGHTTEXT : wxSYS_COLOUR_LISTBOXTEXT));
-  const int textX = rect.x + kSymbolIconSize + 3 * kItemGap;
-  const wxString name = wxString::FromUTF8(m_library->symbols[n].name);
-  dc.DrawText(name, textX, rect.y + (rect.height - dc.GetTextExtent(name).y) / 2);
+int CSymbolListCtrl::Columns() const { return std::max(1, GetClientSize().x / SymbolCell::kWidth); }
+
+size_t CSymbolListCtrl::RowCount() const {
+  const auto columns = static_cast<size_t>(Columns());
+  return (m_library->symbols.size() + columns - 1) / columns;
 }
 
-wxCoord CSymbolListCtrl::OnMeasureItem(size_t /*n*/) const { return kSymbolIconSize + 2 * kItemGap; }
+int CSymbolListCtrl::SymbolAt(wxPoint client) const {
+  const int row = VirtualHitTest(client.y);
+  const int column = client.x / SymbolCell::kWidth;
+  if (row < 0 || client.x < 0 || column >= Columns()) return -1;
+  const int index = row * Columns() + column;
+  return IsSymbol(index) ? index : -1;
+}
+
+wxRect CSymbolListCtrl::SymbolRect(int index) const {
+  if (!IsSymbol(index)) return {};
+  const wxRect row = GetItemRect(static_cast<size_t>(index / Columns()));
+  if (row.IsEmpty()) return {};
+  return {row.x + index % Columns() * SymbolCell::kWidth, row.y, SymbolCell::kWidth, row.height};
+}
+
+void CSymbolListCtrl::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const {
+  const int columns = Columns();
+  for (int column = 0; column < columns; ++column) {
+    const int index = static_cast<int>(n) * columns + column;
+    if (!IsSymbol(index)) return;
+    const SymbolCell::Look look = index == m_hoverItem      ? SymbolCell::Look::kHovered
+                                  : index == m_selectedItem ? SymbolCell::Look::kSelected
+                                                            : SymbolCell::Look::kPlain;
+    SymbolCell::Paint(dc, {rect.x + column * SymbolCell::kWidth, rect.y}, m_images, index,
+                      wxString::FromUTF8(m_library->symbols[static_cast<size_t>(index)].name), look);
+  }
+}
+
+// The cells show their own selection; a row has none.
+void CSymbolListCtrl::OnDrawBackground(wxDC& dc, const wxRect& rect, size_t /*n*/) const {
+  dc.SetPen(*wxTRANSPARENT_PEN);
+  dc.SetBrush(wxBrush(GetBackgroundColour()));
+  dc.DrawRectangle(rect);
+}
+
+wxCoord CSymbolListCtrl::OnMeasureItem(size_t /*n*/) const { return SymbolCell::kHeight; }
+
+void CSymbolListCtrl::OnSize(wxSizeEvent& event) {
+  SetItemCount(RowCount());
+  Refresh();
+  event.Skip();
+}
 
 void CSymbolListCtrl::RenameLibrary(const std::string& name) {
   if (m_library->nameU == m_library->name) m_library->nameU = name;
@@ -132,7 +173,7 @@ bool CSymbolListCtrl::SwapSymbols(int a, int b) {
 
 void CSymbolListCtrl::ShowSymbols() {
   FillImages();
-  SetItemCount(m_library->symbols.size());
+  SetItemCount(RowCount());
   Refresh();
 }
 
@@ -159,8 +200,19 @@ void CSymbolListCtrl::SetModified(bool modified) {
 }
 
 void CSymbolListCtrl::OnLeftDown(wxMouseEvent& event) {
+  HideSymbolTip();
   m_pressPoint = event.GetPosition();
-  m_pressedItem = VirtualHitTest(event.GetY());
+  m_pressedItem = SymbolAt(m_pressPoint);
+  if (m_pressedItem != m_selectedItem) {
+    m_selectedItem = m_pressedItem;
+    Refresh();
+  }
+  const wxRect cell = SymbolRect(m_pressedItem);
+  if (!cell.IsEmpty() && SymbolCell::MenuButtonRect(cell.GetPosition()).Contains(m_pressPoint)) {
+    const wxRect icon = SymbolCell::IconRect(cell.GetPosition());
+    ShowSymbolMenu(std::exchange(m_pressedItem, -1), {icon.x + 1, icon.GetBottom() + 2});
+    return;
+  }
   ArmForClick(m_pressedItem);
   event.Skip();
 }
@@ -181,10 +233,11 @@ void CSymbolListCtrl::OnMotion(wxMouseEvent& event) {
     }
     return;
   }
-  const int item = VirtualHitTest(event.GetY());
+  const int item = SymbolAt(event.GetPosition());
   if (item != m_hoverItem) {
     m_hoverItem = item;
-    UnsetToolTip();
+    HideSymbolTip();
+    Refresh();
     if (item >= 0) m_hoverTimer.StartOnce(kHoverPause);
   }
   event.Skip();
@@ -193,13 +246,27 @@ void CSymbolListCtrl::OnMotion(wxMouseEvent& event) {
 void CSymbolListCtrl::OnLeave(wxMouseEvent& event) {
   m_hoverItem = -1;
   m_hoverTimer.Stop();
+  HideSymbolTip();
+  Refresh();
   event.Skip();
 }
 
-void CSymbolListCtrl::OnHoverTimer(wxTimerEvent& /*event*/) {
-  if (!IsSymbol(m_hoverItem)) return;
-  const SymbolRecord& symbol = m_library->symbols[static_cast<size_t>(m_hoverItem)];
-  SetToolTip(wxString::FromUTF8(symbol.prompt.empty() ? symbol.name : symbol.name + "\n" + symbol.prompt));
+void CSymbolListCtrl::OnHoverTimer(wxTimerEvent& /*event*/) { ShowSymbolTip(m_hoverItem); }
+
+bool CSymbolListCtrl::ShowSymbolTip(int index) {
+  if (!IsSymbol(index)) return false;
+  const SymbolRecord& symbol = m_library->symbols[static_cast<size_t>(index)];
+  if (!m_tip) m_tip = new CRibbonTooltipCtrl(this);
+  const wxRect cell = SymbolRect(index);
+  const wxBitmap picture = index < m_images.GetImageCount() ? m_images.GetBitmap(index) : wxNullBitmap;
+  m_tip->ShowText(wxString::FromUTF8(symbol.prompt.empty() ? symbol.name : symbol.prompt),
+                  LoadResString(ResourceIds::kSymbolTipDescription), picture,
+                  ClientToScreen(cell.IsEmpty() ? wxPoint() : cell.GetBottomLeft() + wxPoint(0, 2)));
+  return true;
+}
+
+void CSymbolListCtrl::HideSymbolTip() {
+  if (m_tip) m_tip->Hide();
 }
 
 void CSymbolListCtrl::OnLeftUp(wxMouseEvent& event) {
@@ -265,7 +332,12 @@ void CSymbolListCtrl::OnCaptureLost(wxMouseCaptureLostEvent& /*event*/) {
 
 void CSymbolListCtrl::OnContextMenu(wxContextMenuEvent& event) {
   const wxPoint at = event.GetPosition() == wxDefaultPosition ? wxPoint() : ScreenToClient(event.GetPosition());
-  m_menuItem = VirtualHitTest(at.y);
+  ShowSymbolMenu(SymbolAt(at), at);
+}
+
+void CSymbolListCtrl::ShowSymbolMenu(int index, wxPoint at) {
+  HideSymbolTip();
+  m_menuItem = index;
   wxMenu menu;
   menu.Append(kAddSymbol, LoadResString(ResourceIds::kLibraryAddSymbol));
   if (m_menuItem >= 0) {

@@ -1,11 +1,12 @@
 #pragma once
-// One library shown as a virtual list of symbols: 64 x 64 icons with their
-// names beside them, in the library's order (item n, symbol n and icon n
-// belong to the same symbol). A click arms the symbol for click-to-place; a
+// One library shown as a grid of symbols, as many across as the width
+// holds: 64 x 64 icons with their names below them, in the library's order
+// (symbol n and icon n belong together). A click arms the symbol for click-to-place; a
 // drag carries it into the drawing view under the pointer, where the shape
 // follows the pointer and drops as the pointer tool drops shapes (snapped,
 // glued, one undo step), and released anywhere else it places nothing. A
-// pause over a symbol shows its prompt. The context menu adds symbols and
+// pause over a symbol shows its prompt beside its picture; the button at a
+// framed symbol's right edge opens its menu. The context menu adds symbols and
 // changes, moves, removes or exports one; the first change of a library
 // that is not in edit mode asks before it and puts the library in edit
 // mode. Changes mark the library modified until it is saved.
@@ -23,6 +24,7 @@
 #include "model/library/SymbolLibrary.h"
 
 class CEditorView;
+class CRibbonTooltipCtrl;
 
 class CSymbolListCtrl : public wxVListBox {
  public:
@@ -37,6 +39,15 @@ class CSymbolListCtrl : public wxVListBox {
   CSymbolListCtrl(wxWindow* parent, std::unique_ptr<SymbolLibrary> library);
 
   const SymbolLibrary& Library() const { return *m_library; }
+  // The symbol at the client point; -1 for none.
+  int SymbolAt(wxPoint client) const;
+  // The symbol's cell in client coordinates; empty when it is scrolled out
+  // of sight or outside the list.
+  wxRect SymbolRect(int index) const;
+  // Shows the symbol's tip with its prompt and picture below its cell, as a
+  // pause over it does; false outside the list.
+  bool ShowSymbolTip(int index);
+  const CRibbonTooltipCtrl* GetSymbolTip() const { return m_tip; }
   bool IsModified() const { return m_modified; }
   // Renaming and removing symbols need edit mode.
   bool IsEditing() const { return m_editing; }
@@ -77,8 +88,15 @@ class CSymbolListCtrl : public wxVListBox {
 
  private:
   void FillImages();
+  int Columns() const;
+  // The list's rows: as many as the columns need for all symbols.
+  size_t RowCount() const;
   void OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const override;
+  void OnDrawBackground(wxDC& dc, const wxRect& rect, size_t n) const override;
   wxCoord OnMeasureItem(size_t n) const override;
+  void OnSize(wxSizeEvent& event);
+  void HideSymbolTip();
+  void ShowSymbolMenu(int index, wxPoint at);
   void SetModified(bool modified);
   bool IsSymbol(int index) const { return index >= 0 && index < static_cast<int>(m_library->symbols.size()); }
 
@@ -113,9 +131,12 @@ class CSymbolListCtrl : public wxVListBox {
   bool m_modified = false;
   bool m_editing = false;
   std::function<void()> m_modifiedListener;
-  // The symbol under the pointer (-1: none) and the pause before its prompt.
+  // The symbol under the pointer (-1: none), the pause before its tip and
+  // the tip; the selected symbol, the one last pressed.
   int m_hoverItem = -1;
   wxTimer m_hoverTimer;
+  CRibbonTooltipCtrl* m_tip = nullptr;
+  int m_selectedItem = -1;
   // The symbol the context menu or a drag is about; -1 when none.
   int m_menuItem = -1;
   // The press a drag may start from, and the symbol being dragged.

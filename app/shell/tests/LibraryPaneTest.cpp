@@ -18,12 +18,14 @@
 
 #include "app/frame/CMainFrame.h"
 #include "app/frame/PaneNames.h"
+#include "app/frame/ribbon/CRibbonTooltipCtrl.h"
 #include "app/panes/library/CLibPane.h"
 #include "app/panes/library/CLibraryModifyDlg.h"
 #include "app/panes/library/CLibraryTabStrip.h"
 #include "app/panes/library/CSymbolListCtrl.h"
 #include "app/shell/tests/EditorAppFixture.h"
 #include "app/testing/EventPump.h"
+#include "app/testing/WindowCapture.h"
 #include "app/view/CEditorView.h"
 #include "app/view/PendingLibraryShape.h"
 #include "model/document/DGDocument.h"
@@ -114,8 +116,8 @@ class LibraryPaneTest : public EditorAppFixture {
   static CLibPane& Pane() { return *CMainFrame::Get()->GetLibPane(); }
   static DGLayer& Layer() { return *ActiveView()->GetActivePage()->GetActiveLayer(); }
   static wxPoint ScreenOfItem(CSymbolListCtrl& list, int item) {
-    const wxRect row = list.GetItemRect(static_cast<size_t>(item));
-    return list.ClientToScreen(row.GetPosition() + wxPoint(row.width / 4, row.height / 2));
+    const wxRect cell = list.SymbolRect(item);
+    return list.ClientToScreen(cell.GetPosition() + wxPoint(cell.width / 2, cell.height / 3));
   }
   static wxPoint ScreenOfPageCentre() {
     const wxSize client = ActiveView()->GetClientSize();
@@ -147,7 +149,7 @@ TEST_F(LibraryPaneTest, AnOpenedLibraryShowsItsSymbolsAndAClickedOneIsPlacedOnTh
   CSymbolListCtrl* list = OpenWithLibrary(WriteLibrary("Basic", {"Box", "Ellipse"}));
   ASSERT_NE(list, nullptr);
   EXPECT_TRUE(CMainFrame::Get()->GetPaneManager().GetPane(PaneNames::kLibrary).IsShown());
-  EXPECT_EQ(list->GetItemCount(), 2u);
+  EXPECT_EQ(list->Library().symbols.size(), 2u);
   EXPECT_EQ(CMainFrame::Get()->LoadLibraryFile(list->Library().path), list) << "a library opens once";
   QuilloGuiTest::PumpEvents();
 
@@ -419,7 +421,7 @@ TEST_F(LibraryPaneTest, TheSymbolDialogBrowsesForASymbolFileWithItsPictureAndAdd
   ASSERT_TRUE(dialog.IsComplete());
 
   ASSERT_TRUE(list->AddSymbol(1, dialog.TakeEdit()));
-  ASSERT_EQ(list->GetItemCount(), 3u);
+  ASSERT_EQ(list->Library().symbols.size(), 3u);
   const SymbolRecord& added = list->Library().symbols[1];
   EXPECT_EQ(added.name, "Star");
   EXPECT_EQ(added.nameU, "Star");
@@ -489,6 +491,49 @@ TEST_F(LibraryPaneTest, TheFirstChangeOfALibraryAsksAndLaterOnesDoNot) {
     EXPECT_EQ(list->Library().icons.size(), c.after.size());
   }
   EXPECT_EQ(answers.messages.size(), 2u) << "asked before the first change only";
+}
+
+TEST_F(LibraryPaneTest, SymbolsLieInAGridOfCellsWithTheirIconsAboveTheirNames) {
+  CSymbolListCtrl* list = OpenWithLibrary(WriteLibrary("Basic", {"Box", "Ellipse", "Circle", "Star"}));
+  ASSERT_NE(list, nullptr);
+  const int columns = list->GetClientSize().x / 75;
+  ASSERT_GE(columns, 2) << "the pane is wide enough for two cells";
+  const wxRect first = list->SymbolRect(0);
+  const wxRect second = list->SymbolRect(1);
+  EXPECT_EQ(second, wxRect(first.x + 75, first.y, 75, 101));
+  EXPECT_EQ(list->SymbolAt(second.GetPosition() + wxPoint(37, 50)), 1);
+  EXPECT_EQ(list->SymbolAt({columns * 75 + 1, first.y + 10}), -1) << "right of the last column";
+  if (columns < 4) {
+    EXPECT_EQ(list->SymbolRect(columns).GetPosition(), first.GetPosition() + wxPoint(0, 101)) << "the next row";
+  }
+
+  // The icon (a blue square) is drawn in the upper part of its cell, centred.
+  const wxImage shown = QuilloGuiTest::CaptureWindow(*list);
+  const wxPoint iconMiddle = second.GetPosition() + wxPoint(37, 3 + 32);
+  EXPECT_EQ(wxColour(shown.GetRed(iconMiddle.x, iconMiddle.y), shown.GetGreen(iconMiddle.x, iconMiddle.y),
+                     shown.GetBlue(iconMiddle.x, iconMiddle.y)),
+            wxColour(40, 120, 200));
+}
+
+TEST_F(LibraryPaneTest, APauseOverASymbolShowsItsPromptWithItsPictureBelowIt) {
+  CSymbolListCtrl* list = OpenWithLibrary(WriteLibrary("Basic", {"Box", "Ellipse"}));
+  ASSERT_NE(list, nullptr);
+  EXPECT_FALSE(list->ShowSymbolTip(2));
+  ASSERT_TRUE(list->ShowSymbolTip(1));
+  const CRibbonTooltipCtrl* tip = list->GetSymbolTip();
+  ASSERT_NE(tip, nullptr);
+  EXPECT_TRUE(tip->IsShown());
+  EXPECT_GE(tip->GetSize().y, 64) << "the tip holds the symbol's picture";
+  const wxRect cell = list->SymbolRect(1);
+  EXPECT_GE(tip->GetPosition().y, list->ClientToScreen(cell.GetBottomLeft()).y) << "below the symbol";
+
+  wxUIActionSimulator simulator;
+  MoveTo(simulator, ScreenOfItem(*list, 0));
+  ASSERT_TRUE(simulator.MouseDown());
+  QuilloGuiTest::PumpEvents();
+  ASSERT_TRUE(simulator.MouseUp());
+  QuilloGuiTest::PumpEvents();
+  EXPECT_FALSE(tip->IsShown()) << "a press ends the tip";
 }
 
 }  // namespace
