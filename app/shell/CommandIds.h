@@ -290,6 +290,9 @@ constexpr int kReportCopy = 4328;
 // their groups.
 constexpr int kShapeDataAlphabetical = 1230;
 constexpr int kShapeDataGrouped = 1231;
+// The library pane's maintenance: the active library's icons drawn anew
+// from its shapes.
+constexpr int kRedrawLibraryIcons = 34001;
 // The theme gallery: item 0 is the document's own theme, item i the theme
 // list's position i - 1.
 constexpr int kThemeGallery = 414;

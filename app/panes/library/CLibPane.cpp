@@ -219,6 +219,13 @@ bool CLibPane::CloseLibraryTab(int tab) {
   return true;
 }
 
+bool CLibPane::RedrawActiveLibraryIcons(DGPage& page) {
+  CSymbolListCtrl* list = GetList(GetActiveTab());
+  if (!list) return false;
+  wxBusyCursor busy;
+  return list->RedrawIcons(page);
+}
+
 void CLibPane::OnSearchEnter(wxCommandEvent& /*event*/) { Search(m_search->GetValue().utf8_string()); }
 
 CSymbolListCtrl* CLibPane::Search(const std::string& text) {

@@ -14,6 +14,7 @@
 
 class CLibraryTabStrip;
 class CSymbolListCtrl;
+class DGPage;
 class wxComboBox;
 class wxSimplebook;
 struct SymbolLibrary;
@@ -62,6 +63,11 @@ class CLibPane : public wxPanel {
   // it was the same as the shown one; a local name keeps its universal one.
   // An empty name changes nothing.
   bool RenameLibraryTab(int tab, const wxString& name);
+
+  // Draws the active library's icons anew from its shapes, built on the
+  // page and dropped again. The library is neither marked nor saved. False
+  // without an active library or when a symbol stopped it early.
+  bool RedrawActiveLibraryIcons(DGPage& page);
 
   // Searches every listed library for symbols whose names hold the text
   // and shows the matches as the search tab; the text joins the history.

@@ -17,6 +17,7 @@
 #include "app/view/CEditorView.h"
 #include "app/view/PendingLibraryShape.h"
 #include "model/library/LibraryFile.h"
+#include "model/library/RedrawnSymbolIcons.h"
 #include "model/library/SymbolFile.h"
 #include "model/library/SymbolPictureIcon.h"
 #include "platform/core/MouseKeys.h"
@@ -169,6 +170,12 @@ bool CSymbolListCtrl::SwapSymbols(int a, int b) {
   ShowSymbols();
   SetModified(true);
   return true;
+}
+
+bool CSymbolListCtrl::RedrawIcons(DGPage& page) {
+  const size_t drawn = RedrawSymbolIcons(page, *m_library);
+  ShowSymbols();
+  return drawn == m_library->symbols.size();
 }
 
 void CSymbolListCtrl::ShowSymbols() {

@@ -24,6 +24,7 @@
 #include "model/library/SymbolLibrary.h"
 
 class CEditorView;
+class DGPage;
 class CRibbonTooltipCtrl;
 
 class CSymbolListCtrl : public wxVListBox {
@@ -71,6 +72,9 @@ class CSymbolListCtrl : public wxVListBox {
   // Exchanges two symbols with their icons; false when either is outside
   // the list.
   bool SwapSymbols(int a, int b);
+  // Draws the icons anew from the symbols' shapes (see RedrawSymbolIcons);
+  // false when a symbol without a usable shape stopped it early.
+  bool RedrawIcons(DGPage& page);
   // Runs a command of the symbol menu on the symbol at the index (-1: the
   // empty area, where only adding works). Commands that change the library
   // ask first outside edit mode. False when the command did not complete.

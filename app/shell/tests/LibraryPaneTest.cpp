@@ -23,6 +23,7 @@
 #include "app/panes/library/CLibraryModifyDlg.h"
 #include "app/panes/library/CLibraryTabStrip.h"
 #include "app/panes/library/CSymbolListCtrl.h"
+#include "app/shell/CommandIds.h"
 #include "app/shell/tests/EditorAppFixture.h"
 #include "app/testing/EventPump.h"
 #include "app/testing/WindowCapture.h"
@@ -534,6 +535,26 @@ TEST_F(LibraryPaneTest, APauseOverASymbolShowsItsPromptWithItsPictureBelowIt) {
   ASSERT_TRUE(simulator.MouseUp());
   QuilloGuiTest::PumpEvents();
   EXPECT_FALSE(tip->IsShown()) << "a press ends the tip";
+}
+
+TEST_F(LibraryPaneTest, TheActiveLibrarysIconsAreDrawnAnewFromItsShapes) {
+  CSymbolListCtrl* list = OpenWithLibrary(WriteLibrary("Basic", {"Box", "Ellipse"}));
+  ASSERT_NE(list, nullptr);
+  const auto middle = [list](size_t icon) {
+    Gdiplus::Color color;
+    list->Library().icons[icon]->GetPixel(32, 32, &color);
+    return color.GetValue();
+  };
+  const Gdiplus::ARGB written = middle(0);
+  const int shapes = Layer().GetChildrenCount();
+
+  RunCommand(CommandIds::kRedrawLibraryIcons);
+  EXPECT_NE(middle(0), written);
+  EXPECT_NE(middle(1), written);
+  EXPECT_EQ(Layer().GetChildrenCount(), shapes) << "the shapes never join the drawing";
+  EXPECT_EQ(ActiveDocument()->GetActionManager().GetUndoDepth(), 0);
+  EXPECT_FALSE(list->IsModified());
+  EXPECT_FALSE(Pane().IsTabInEditMode(0));
 }
 
 }  // namespace
