@@ -23,6 +23,12 @@ wxIMPLEMENT_DYNAMIC_CLASS(CEditorDoc, wxDocument);
 
 namespace {
 
+// A new or opened document shows no shape's data yet.
+void ClearShapeDataPane() {
+  CMainFrame* frame = CMainFrame::Get();
+  if (CPropertyPane* pane = frame ? frame->GetPropertyPane() : nullptr) pane->ClearProperties();
+}
+
 // Files older than this format held mind maps the drawing view converts.
 constexpr unsigned kMindMapFormatFlags = (7 << 8) | (7 << 4);
 constexpr unsigned kMindMapSolution = 1;
@@ -121,6 +127,7 @@ bool CEditorDoc::OnNewDocument() {
   ComputeBackupName({});
   if (!CMainFrame::Get()) return false;
   SetModified(false);
+  ClearShapeDataPane();
   return true;
 }
 
@@ -150,6 +157,7 @@ bool CEditorDoc::OnOpenDocument(const wxString& path) {
   ComputeBackupName(path.ToStdWstring());
   UpdateAllViews();
   frame->LoadLibraryFiles(GetStencils());
+  ClearShapeDataPane();
   return true;
 }
 

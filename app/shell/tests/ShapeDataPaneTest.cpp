@@ -222,4 +222,15 @@ TEST_F(ShapeDataPaneTest, TheToolbarSortsTheRowsAlphabeticallyOrShowsThemInTheir
   EXPECT_EQ(ShownRows(), grouped);
 }
 
+TEST_F(ShapeDataPaneTest, ANewDrawingShowsNoShapeUntilOneIsSelected) {
+  OpenAndSelectABoxWithData();
+  ASSERT_NE(Grid().GetPropertyByName("Length"), nullptr);
+  ActiveView()->GetToolSet()->SetActiveTool(eToolSelect);
+  tool.reset();
+  RunCommand(CommandIds::kFileNew);
+  QuilloGuiTest::PumpEvents();
+  EXPECT_EQ(Pane().GetCaption(), "No shape");
+  EXPECT_EQ(Grid().GetPropertyByName("Length"), nullptr);
+}
+
 }  // namespace
