@@ -76,11 +76,8 @@ constexpr unsigned kHelpTopicMissing = 62404;
 constexpr unsigned kProjectPane = 2162;
 constexpr unsigned kDocumentOutsideProject = 2386;
 constexpr unsigned kProjectNotSaved = 62405;
-// The library pane: the symbol menu, the symbol dialog, the file filters
-// and the messages ("%1" a library's or file's name, "%2" the reason).
-constexpr unsigned kLibraryChangeSymbol = 62350;
-constexpr unsigned kLibraryRemoveSymbol = 62351;
-constexpr unsigned kLibraryExportSymbol = 62352;
+// The library pane: the symbol dialog, the file filters and the messages ("%1" a library's or file's name, "%2" the
+// reason).
 constexpr unsigned kLibraryFileFilter = 62353;
 constexpr unsigned kLibrarySaveFailed = 62356;
 constexpr unsigned kLibraryAskSave = 62357;
@@ -93,12 +90,8 @@ constexpr unsigned kLibrarySearchHint = 62363;
 constexpr unsigned kLibraryPaneTitle = 62364;
 constexpr unsigned kLibrarySearchResults = 62365;
 constexpr unsigned kLibraryOpenFailed = 62366;
-// The symbol menu's adding and moving, the question before a library's
-// first change, and the symbol dialog's title when adding, its symbol file
+// The question before a library's first change, and the symbol dialog's title when adding, its symbol file
 // and picture fields with their browse buttons and their file filters.
-constexpr unsigned kLibraryAddSymbol = 62553;
-constexpr unsigned kLibraryMoveSymbolUp = 62554;
-constexpr unsigned kLibraryMoveSymbolDown = 62555;
 constexpr unsigned kLibraryAskChange = 4027;
 constexpr unsigned kNewSymbolDialogTitle = 299;
 constexpr unsigned kSymbolDialogFile = 62556;

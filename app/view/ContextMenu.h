@@ -20,9 +20,10 @@ class ContextMenu {
     std::wstring text;
   };
 
-  // The first sub-menu of the library's menu of the id; empty when the
-  // library has no such menu, so that the entries the view adds still show.
-  explicit ContextMenu(unsigned resourceId);
+  // The sub-menu of the library's menu of the id at the place given among
+  // its sub-menus (the first by default); empty when the library has no
+  // such menu, so that the entries the view adds still show.
+  explicit ContextMenu(unsigned resourceId, size_t popup = 0);
 
   void InsertAtTop(const std::vector<Entry>& entries);
   // Each entry enabled as the window's update handler of its command says.

@@ -2,7 +2,6 @@
 
 #include <wx/dc.h>
 #include <wx/filedlg.h>
-#include <wx/menu.h>
 #include <wx/settings.h>
 
 #include <algorithm>
@@ -15,6 +14,7 @@
 #include "app/shell/ResourceIds.h"
 #include "app/shell/ShowMessage.h"
 #include "app/view/CEditorView.h"
+#include "app/view/ContextMenu.h"
 #include "app/view/PendingLibraryShape.h"
 #include "model/library/LibraryFile.h"
 #include "model/library/RedrawnSymbolIcons.h"
@@ -25,6 +25,10 @@
 namespace {
 
 constexpr int kHoverPause = 500;
+// The symbol menus among the language library's library menus.
+constexpr unsigned kSymbolMenu = 443;
+constexpr size_t kSymbolPopup = 1;
+constexpr size_t kEmptyAreaPopup = 2;
 
 // The drawing view that holds the window, if any.
 CEditorView* EditorViewOf(wxWindow* window) {
@@ -46,8 +50,6 @@ CSymbolListCtrl::CSymbolListCtrl(wxWindow* parent, std::unique_ptr<SymbolLibrary
   Bind(wxEVT_TIMER, &CSymbolListCtrl::OnHoverTimer, this);
   Bind(wxEVT_MOUSE_CAPTURE_LOST, &CSymbolListCtrl::OnCaptureLost, this);
   Bind(wxEVT_CONTEXT_MENU, &CSymbolListCtrl::OnContextMenu, this);
-  for (const int command : {kRemoveSymbol, kExportSymbol, kMoveSymbolUp, kMoveSymbolDown, kAddSymbol, kChangeSymbol})
-    Bind(wxEVT_MENU, &CSymbolListCtrl::OnSymbolCommand, this, command);
 }
 
 void CSymbolListCtrl::FillImages() {
@@ -344,21 +346,11 @@ void CSymbolListCtrl::OnContextMenu(wxContextMenuEvent& event) {
 
 void CSymbolListCtrl::ShowSymbolMenu(int index, wxPoint at) {
   HideSymbolTip();
-  m_menuItem = index;
-  wxMenu menu;
-  menu.Append(kAddSymbol, LoadResString(ResourceIds::kLibraryAddSymbol));
-  if (m_menuItem >= 0) {
-    menu.Append(kChangeSymbol, LoadResString(ResourceIds::kLibraryChangeSymbol));
-    menu.Append(kMoveSymbolUp, LoadResString(ResourceIds::kLibraryMoveSymbolUp));
-    menu.Append(kMoveSymbolDown, LoadResString(ResourceIds::kLibraryMoveSymbolDown));
-    menu.Append(kRemoveSymbol, LoadResString(ResourceIds::kLibraryRemoveSymbol));
-    menu.AppendSeparator();
-    menu.Append(kExportSymbol, LoadResString(ResourceIds::kLibraryExportSymbol));
-  }
-  PopupMenu(&menu, at);
+  // The menu of a symbol, or of the empty area, where only adding works.
+  ContextMenu menu(kSymbolMenu, index >= 0 ? kSymbolPopup : kEmptyAreaPopup);
+  const int command = menu.Choose(*this, at);
+  if (command) RunSymbolCommand(index, command);
 }
-
-void CSymbolListCtrl::OnSymbolCommand(wxCommandEvent& event) { RunSymbolCommand(m_menuItem, event.GetId()); }
 
 bool CSymbolListCtrl::RunSymbolCommand(int index, int command) {
   if (command == kExportSymbol) return ExportWithDialog(index);

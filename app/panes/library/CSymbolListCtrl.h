@@ -120,7 +120,6 @@ class CSymbolListCtrl : public wxVListBox {
   CEditorView* DragView() const;
   void OnCaptureLost(wxMouseCaptureLostEvent& event);
   void OnContextMenu(wxContextMenuEvent& event);
-  void OnSymbolCommand(wxCommandEvent& event);
   // Whether the library may change: outside edit mode the user is asked,
   // and a yes puts the library in edit mode.
   bool ConfirmChange();
@@ -141,8 +140,6 @@ class CSymbolListCtrl : public wxVListBox {
   wxTimer m_hoverTimer;
   CRibbonTooltipCtrl* m_tip = nullptr;
   int m_selectedItem = -1;
-  // The symbol the context menu or a drag is about; -1 when none.
-  int m_menuItem = -1;
   // The press a drag may start from, and the symbol being dragged.
   wxPoint m_pressPoint;
   int m_pressedItem = -1;

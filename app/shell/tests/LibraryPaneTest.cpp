@@ -26,6 +26,7 @@
 #include "app/shell/CommandIds.h"
 #include "app/shell/tests/EditorAppFixture.h"
 #include "app/testing/EventPump.h"
+#include "app/testing/OpenedMenus.h"
 #include "app/testing/WindowCapture.h"
 #include "app/view/CEditorView.h"
 #include "app/view/PendingLibraryShape.h"
@@ -555,6 +556,24 @@ TEST_F(LibraryPaneTest, TheActiveLibrarysIconsAreDrawnAnewFromItsShapes) {
   EXPECT_EQ(ActiveDocument()->GetActionManager().GetUndoDepth(), 0);
   EXPECT_FALSE(list->IsModified());
   EXPECT_FALSE(Pane().IsTabInEditMode(0));
+}
+
+TEST_F(LibraryPaneTest, TheButtonAtASymbolsRightEdgeOpensItsMenu) {
+  CSymbolListCtrl* list = OpenWithLibrary(WriteLibrary("Basic", {"Box", "Ellipse", "Circle"}));
+  ASSERT_NE(list, nullptr);
+  OpenedMenus menus;
+  menus.run = "Move Down";
+  answers.messageAnswer = wxID_YES;
+  const wxRect cell = list->SymbolRect(0);
+  wxUIActionSimulator simulator;
+  MoveTo(simulator, list->ClientToScreen(cell.GetPosition() + wxPoint(cell.width - 4, 32)));
+  ASSERT_TRUE(simulator.MouseClick());
+  QuilloGuiTest::PumpEvents();
+  ASSERT_EQ(menus.items.size(), 1u);
+  EXPECT_EQ(menus.items[0].front(), L"Add Symbol...");
+  EXPECT_EQ(menus.items[0].size(), 7u) << "the menu of a symbol, not of the empty area";
+  EXPECT_EQ(list->Library().symbols[1].name, "Box") << "the menu's command ran on the symbol";
+  EXPECT_FALSE(PendingLibraryShape::Program().IsArmedForClick()) << "a press on the button arms no symbol";
 }
 
 }  // namespace
