@@ -77,6 +77,14 @@ void CLibraryTabStrip::OnRightUp(wxMouseEvent& event) {
   if (tab >= 0 && m_onMenu) m_onMenu(tab, event.GetPosition());
 }
 
+CLibraryTabStrip::~CLibraryTabStrip() {
+  // The field goes while the strip its handlers call is still whole.
+  if (wxTextCtrl* field = std::exchange(m_renameField, nullptr)) {
+    UnbindRenameField(*field);
+    delete field;
+  }
+}
+
 void CLibraryTabStrip::StartRename(int tab) {
   if (tab < 0 || tab >= static_cast<int>(m_tabs.size())) return;
   EndRename(false);
@@ -84,25 +92,38 @@ void CLibraryTabStrip::StartRename(int tab) {
   m_renamedTab = tab;
   m_renameField =
       new wxTextCtrl(this, wxID_ANY, m_tabs[tab].name, row.GetPosition(), row.GetSize(), wxTE_PROCESS_ENTER);
-  m_renameField->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { EndRename(true); });
-  m_renameField->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
-    event.Skip();
-    EndRename(true);
-  });
-  m_renameField->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
-    if (event.GetKeyCode() == WXK_ESCAPE)
-      EndRename(false);
-    else
-      event.Skip();
-  });
+  m_renameField->Bind(wxEVT_TEXT_ENTER, &CLibraryTabStrip::OnRenameEnter, this);
+  m_renameField->Bind(wxEVT_KILL_FOCUS, &CLibraryTabStrip::OnRenameFocusLost, this);
+  m_renameField->Bind(wxEVT_CHAR_HOOK, &CLibraryTabStrip::OnRenameKey, this);
   m_renameField->SelectAll();
   m_renameField->SetFocus();
+}
+
+void CLibraryTabStrip::UnbindRenameField(wxTextCtrl& field) {
+  field.Unbind(wxEVT_TEXT_ENTER, &CLibraryTabStrip::OnRenameEnter, this);
+  field.Unbind(wxEVT_KILL_FOCUS, &CLibraryTabStrip::OnRenameFocusLost, this);
+  field.Unbind(wxEVT_CHAR_HOOK, &CLibraryTabStrip::OnRenameKey, this);
+}
+
+void CLibraryTabStrip::OnRenameEnter(wxCommandEvent& /*event*/) { EndRename(true); }
+
+void CLibraryTabStrip::OnRenameFocusLost(wxFocusEvent& event) {
+  event.Skip();
+  EndRename(true);
+}
+
+void CLibraryTabStrip::OnRenameKey(wxKeyEvent& event) {
+  if (event.GetKeyCode() == WXK_ESCAPE)
+    EndRename(false);
+  else
+    event.Skip();
 }
 
 void CLibraryTabStrip::EndRename(bool confirmed) {
   if (!m_renameField) return;
   wxTextCtrl* field = std::exchange(m_renameField, nullptr);
   const wxString name = field->GetValue();
+  UnbindRenameField(*field);
   field->Hide();
   // The field goes after the event that ended it has been handled.
   CallAfter([field] { field->Destroy(); });

@@ -20,6 +20,7 @@ class CLibraryTabStrip : public wxWindow {
   };
 
   explicit CLibraryTabStrip(wxWindow* parent);
+  ~CLibraryTabStrip() override;
 
   void SetTabs(std::vector<Tab> tabs, int active);
   // The tab at the client point; -1 for none.
@@ -45,6 +46,10 @@ class CLibraryTabStrip : public wxWindow {
   void OnRightUp(wxMouseEvent& event);
   int RowHeight() const;
   void EndRename(bool confirmed);
+  void UnbindRenameField(wxTextCtrl& field);
+  void OnRenameEnter(wxCommandEvent& event);
+  void OnRenameFocusLost(wxFocusEvent& event);
+  void OnRenameKey(wxKeyEvent& event);
 
   std::vector<Tab> m_tabs;
   int m_active = -1;
