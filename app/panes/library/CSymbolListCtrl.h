@@ -24,8 +24,8 @@
 #include "model/library/SymbolLibrary.h"
 
 class CEditorView;
-class DGPage;
 class CRibbonTooltipCtrl;
+class DGPage;
 
 class CSymbolListCtrl : public wxVListBox {
  public:
@@ -50,7 +50,8 @@ class CSymbolListCtrl : public wxVListBox {
   bool ShowSymbolTip(int index);
   const CRibbonTooltipCtrl* GetSymbolTip() const { return m_tip; }
   bool IsModified() const { return m_modified; }
-  // Renaming and removing symbols need edit mode.
+  // Edit mode: the library may hold changes. The symbol menu's first
+  // change asks for it; closing a library in edit mode asks first.
   bool IsEditing() const { return m_editing; }
   void SetEditing(bool editing) { m_editing = editing; }
 
