@@ -241,6 +241,9 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   void OnUpdateApplicationLook(wxUpdateUIEvent& event);
   void OnTogglePane(wxCommandEvent& event);
   // Shows or hides the context help pane; shown, it opens at its index.
+  // Draws the active library's icons anew from its shapes on the active
+  // page (command 34001); nothing without a drawing.
+  void OnRedrawLibraryIcons(wxCommandEvent& event);
   void OnContextHelpPane(wxCommandEvent& event);
   void OnUpdateTogglePane(wxUpdateUIEvent& event);
   void OnNewTabGroup(wxCommandEvent& event);

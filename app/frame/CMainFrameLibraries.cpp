@@ -29,3 +29,7 @@ bool CMainFrame::FindLibraryFile(const std::string& libraryName, const std::stri
   if (!LoadLibraryFile(L"\\library\\" + Platform::Utf8ToWide(libraryName) + L".dgt")) return false;
   return m_libPane->FindSymbol(fileName + ".dgt", symbolName, xml);
 }
+
+void CMainFrame::OnRedrawLibraryIcons(wxCommandEvent& /*event*/) {
+  if (DGPage* page = GetActivePage()) m_libPane->RedrawActiveLibraryIcons(*page);
+}

@@ -1,9 +1,11 @@
 #include "app/frame/CPropertyPane.h"
 
+#include <wx/choice.h>
 #include <wx/propgrid/advprops.h>
 #include <wx/propgrid/manager.h>
 #include <wx/propgrid/props.h>
 #include <wx/sizer.h>
+#include <wx/toolbar.h>
 
 #include <algorithm>
 #include <memory>
@@ -11,16 +13,22 @@
 #include <string>
 
 #include "app/frame/CMainFrame.h"
+#include "app/shell/ArtIcon.h"
 #include "app/shell/CLanguageLibrary.h"
+#include "app/shell/CommandIds.h"
+#include "app/shell/ResourceIds.h"
 #include "model/core/DGItem.h"
 #include "model/render/DGView.h"
+#include "model/tools/DGTool.h"
+#include "model/tools/DGToolSet.h"
 #include "model/tools/ShapeDataEdit.h"
+#include "model/tools/ShapeGeometryEdit.h"
 
 using Gdiplus::RectF;
 
 namespace {
 
-constexpr unsigned kShapeDataGroupText = 62320;  // the group of the item's fields
+const wxSize kOrderToolIcon(16, 16);
 // Day 0 of the fields' dates, 1899-12-30 00:00, as a Julian day number.
 constexpr double kJulianDayOfDateZero = 2415018.5;
 
@@ -61,9 +69,19 @@ wxPGProperty* PropertyOf(const ShapeDataRow& row) {
   return new wxStringProperty(label, wxPG_LABEL, row.text);
 }
 
+// Hands the row's new text to the item's geometry; the area to repaint
+// when the item took it.
+std::optional<RectF> ApplyGeometryRow(DGItem& item, wxPGProperty& property) {
+  std::wstring text = property.GetValueAsString().ToStdWstring();
+  const std::optional<RectF> dirty =
+      ShapeGeometry::Apply(item, property.GetLabel().ToStdWstring(), text, LoadResString(ResourceIds::kDegrees));
+  if (dirty) property.SetValueFromString(text);
+  return dirty;
+}
+
 // Hands the row's new value to the item's field; the area to repaint when
 // the field took it.
-std::optional<RectF> ApplyRow(DGItem& item, wxPGProperty& property) {
+std::optional<RectF> ApplyFieldRow(DGItem& item, wxPGProperty& property) {
   const std::wstring label = property.GetLabel().ToStdWstring();
   const wxVariant value = property.GetValue();
   if (dynamic_cast<wxBoolProperty*>(&property)) return ShapeData::ApplyBoolean(item, label, value.GetBool());
@@ -83,41 +101,114 @@ std::optional<RectF> ApplyRow(DGItem& item, wxPGProperty& property) {
   return dirty;
 }
 
-}  // namespace
-
-namespace {
 // Hidden panes are never laid out; a size of their own keeps the toolkit
 // from being asked for a negative one.
 const wxSize kPaneSize(260, 320);
+
 }  // namespace
 
 CPropertyPane::CPropertyPane(wxWindow* parent) : wxPanel(parent, wxID_ANY, wxDefaultPosition, kPaneSize) {
+  m_caption = new wxChoice(this, wxID_ANY);
+  ShowCaption(LoadResString(ResourceIds::kNoShapeShownYet));
+  m_toolbar = new wxToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_HORIZONTAL | wxTB_FLAT);
+  m_toolbar->AddRadioTool(CommandIds::kShapeDataGrouped, LoadResString(ResourceIds::kShapeDataGroupedTip),
+                          ArtIcon(wxART_REPORT_VIEW, wxART_TOOLBAR, kOrderToolIcon), wxNullBitmap,
+                          LoadResString(ResourceIds::kShapeDataGroupedTip));
+  m_toolbar->AddRadioTool(CommandIds::kShapeDataAlphabetical, LoadResString(ResourceIds::kShapeDataAlphabeticalTip),
+                          ArtIcon(wxART_LIST_VIEW, wxART_TOOLBAR, kOrderToolIcon), wxNullBitmap,
+                          LoadResString(ResourceIds::kShapeDataAlphabeticalTip));
+  m_toolbar->Realize();
   m_list = new wxPropertyGridManager(this, wxID_ANY, wxDefaultPosition, kPaneSize,
                                      wxPG_DESCRIPTION | wxPG_SPLITTER_AUTO_CENTER | wxPG_BOLD_MODIFIED);
   m_list->Bind(wxEVT_PG_CHANGED, &CPropertyPane::OnPropertyChanged, this);
+  for (const int id : {CommandIds::kShapeDataAlphabetical, CommandIds::kShapeDataGrouped}) {
+    Bind(wxEVT_TOOL, &CPropertyPane::OnOrderCommand, this, id);
+    Bind(wxEVT_UPDATE_UI, &CPropertyPane::OnUpdateOrderCommand, this, id);
+  }
   auto* sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(m_caption, wxSizerFlags().Expand());
+  sizer->Add(m_toolbar, wxSizerFlags().Expand());
   sizer->Add(m_list, wxSizerFlags(1).Expand());
   SetSizer(sizer);
 }
 
 wxPropertyGrid* CPropertyPane::GetGrid() const { return m_list->GetGrid(); }
 
+wxString CPropertyPane::GetCaption() const { return m_caption->GetString(0); }
+
 void CPropertyPane::UpdateProperties(DGItem* item) {
   m_pCurItem = item;
   if (!item || !item->GetPage()) return;
-  ClearProperties();
-  const std::vector<ShapeDataRow> rows = ShapeData::RowsOf(*item);
-  if (rows.empty()) return;
-  m_list->Append(new wxPropertyCategory(LoadResString(kShapeDataGroupText)));
-  for (const ShapeDataRow& row : rows) AddRow(row);
+  const std::wstring id = std::to_wstring(item->GetID());
+  const std::wstring name = item->GetName();
+  ShowCaption(name.empty() ? FormatResString(ResourceIds::kShapeCaption, {id})
+                           : FormatResString(ResourceIds::kNamedShapeCaption, {name, id}));
+  // The row being looked at stays in view across the refresh.
+  const wxPGProperty* selected = GetGrid()->GetSelection();
+  const wxString selectedName = selected ? selected->GetName() : wxString();
+  GetGrid()->Clear();
+  const std::vector<ShapeDataRow> fields = ShapeData::RowsOf(*item);
+  if (!fields.empty()) {
+    wxPGProperty* group = m_list->Append(new wxPropertyCategory(LoadResString(ResourceIds::kShapeDataGroup)));
+    for (const ShapeDataRow& row : fields) AddRow(group, row);
+  }
+  m_geometryGroup = m_list->Append(new wxPropertyCategory(LoadResString(ResourceIds::kGeometryGroup)));
+  for (const ShapeDataRow& row : ShapeGeometry::RowsOf(*item, LoadResString(ResourceIds::kDegrees)))
+    AddRow(m_geometryGroup, row);
   m_list->ExpandAll();
+  if (wxPGProperty* again = selectedName.empty() ? nullptr : GetGrid()->GetPropertyByName(selectedName))
+    GetGrid()->SelectProperty(again);
 }
 
-void CPropertyPane::ClearProperties() { m_list->GetGrid()->Clear(); }
+void CPropertyPane::ClearProperties() {
+  ShowCaption(LoadResString(ResourceIds::kNoShapeShown));
+  GetGrid()->Clear();
+  m_geometryGroup = nullptr;
+}
 
-void CPropertyPane::AddRow(const ShapeDataRow& row) {
-  wxPGProperty* property = m_list->Append(PropertyOf(row));
+void CPropertyPane::RefreshSoon() {
+  if (m_refreshAsked) return;
+  m_refreshAsked = true;
+  // The list is not rebuilt inside its own change handler, where the
+  // changed row is still in use.
+  CallAfter([this] {
+    m_refreshAsked = false;
+    const CMainFrame* frame = CMainFrame::Get();
+    DGView* view = frame ? frame->GetActiveEditorView() : nullptr;
+    UpdateProperties(view ? view->GetActiveObj() : nullptr);
+  });
+}
+
+void CPropertyPane::ShowCaption(const wxString& caption) {
+  m_caption->Freeze();
+  m_caption->Set(wxArrayString(1, &caption));
+  m_caption->SetSelection(0);
+  m_caption->Thaw();
+}
+
+void CPropertyPane::AddRow(wxPGProperty* group, const ShapeDataRow& row) {
+  wxPGProperty* property = m_list->AppendIn(group, PropertyOf(row));
   property->SetHelpString(row.prompt);
+}
+
+bool CPropertyPane::IsAlphabetical() const { return GetGrid()->HasFlag(wxPG_HIDE_CATEGORIES); }
+
+// Alphabetical order shows the rows without their groups, sorted; the
+// groups keep their own order.
+void CPropertyPane::SetAlphabetical(bool alphabetical) {
+  if (alphabetical == IsAlphabetical()) return;
+  wxPropertyGrid& grid = *GetGrid();
+  const long style = grid.GetWindowStyleFlag();
+  grid.SetWindowStyleFlag(alphabetical ? style | wxPG_AUTO_SORT : style & ~wxPG_AUTO_SORT);
+  grid.EnableCategories(!alphabetical);
+}
+
+void CPropertyPane::OnOrderCommand(wxCommandEvent& event) {
+  SetAlphabetical(event.GetId() == CommandIds::kShapeDataAlphabetical);
+}
+
+void CPropertyPane::OnUpdateOrderCommand(wxUpdateUIEvent& event) {
+  event.Check(IsAlphabetical() == (event.GetId() == CommandIds::kShapeDataAlphabetical));
 }
 
 void CPropertyPane::OnPropertyChanged(wxPropertyGridEvent& event) {
@@ -128,15 +219,24 @@ void CPropertyPane::OnPropertyChanged(wxPropertyGridEvent& event) {
   // Rows left over from an item that is no longer the active one edit
   // nothing.
   if (!property || !item || item != m_pCurItem || !item->GetPage()) return;
-  if (const std::optional<RectF> dirty = ApplyRow(*item, *property))
-    view->ViewInvalidateShapes(*dirty, true, true, false);
-  else
+  const bool geometry = property->GetParent() == m_geometryGroup;
+  const std::optional<RectF> dirty = geometry ? ApplyGeometryRow(*item, *property) : ApplyFieldRow(*item, *property);
+  if (!dirty) {
     ShowFieldAgain(*item, *property);
+    return;
+  }
+  // The handles of the active tool follow the moved or sized item.
+  DGToolSet* tools = view->GetToolSet();
+  if (geometry && tools && tools->GetActiveTool()) tools->GetActiveTool()->UpdateOperatingCpts(false);
+  view->ViewInvalidateShapes(*dirty, true, true, false);
 }
 
 void CPropertyPane::ShowFieldAgain(DGItem& item, wxPGProperty& property) {
   const std::wstring label = property.GetLabel().ToStdWstring();
-  for (const ShapeDataRow& row : ShapeData::RowsOf(item)) {
+  const std::vector<ShapeDataRow> rows = property.GetParent() == m_geometryGroup
+                                             ? ShapeGeometry::RowsOf(item, LoadResString(ResourceIds::kDegrees))
+                                             : ShapeData::RowsOf(item);
+  for (const ShapeDataRow& row : rows) {
     if (row.label != label) continue;
     const std::unique_ptr<wxPGProperty> shown(PropertyOf(row));
     property.SetValue(shown->GetValue());

@@ -8,6 +8,7 @@
 
 #include "app/frame/CMainFrame.h"
 #include "app/panes/shapesheet/CShapeSheetView.h"
+#include "app/frame/CPropertyPane.h"
 #include "app/shell/CDGDocManager.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/ResourceIds.h"
@@ -22,6 +23,12 @@
 wxIMPLEMENT_DYNAMIC_CLASS(CEditorDoc, wxDocument);
 
 namespace {
+
+// A new or opened document shows no shape's data yet.
+void ClearShapeDataPane() {
+  CMainFrame* frame = CMainFrame::Get();
+  if (CPropertyPane* pane = frame ? frame->GetPropertyPane() : nullptr) pane->ClearProperties();
+}
 
 // Files older than this format held mind maps the drawing view converts.
 constexpr unsigned kMindMapFormatFlags = (7 << 8) | (7 << 4);
@@ -127,6 +134,7 @@ bool CEditorDoc::OnNewDocument() {
   ComputeBackupName({});
   if (!CMainFrame::Get()) return false;
   SetModified(false);
+  ClearShapeDataPane();
   return true;
 }
 
@@ -156,6 +164,7 @@ bool CEditorDoc::OnOpenDocument(const wxString& path) {
   ComputeBackupName(path.ToStdWstring());
   UpdateAllViews();
   frame->LoadLibraryFiles(GetStencils());
+  ClearShapeDataPane();
   return true;
 }
 
@@ -222,7 +231,14 @@ void CEditorDoc::UpdateProgress(int percent, const std::wstring& /*text*/) {
   if (CMainFrame* frame = CMainFrame::Get()) frame->SetStatusProgress(percent);
 }
 
-void CEditorDoc::SetModified(bool modified) { Modify(modified); }
+// Every change of the model passes here, from any view, undo step or
+// formula, so the shape-data pane follows them from here.
+void CEditorDoc::SetModified(bool modified) {
+  Modify(modified);
+  CMainFrame* frame = CMainFrame::Get();
+  CPropertyPane* pane = frame ? frame->GetPropertyPane() : nullptr;
+  if (modified && pane) pane->RefreshSoon();
+}
 
 bool CEditorDoc::IsModified() const { return wxDocument::IsModified(); }
 

@@ -331,6 +331,13 @@ constexpr int kRenameProjectItem = 32946;
 constexpr int kMoveProjectItemUp = 32947;
 constexpr int kMoveProjectItemDown = 32948;
 constexpr int kExpandProject = 32949;
+// The shape-data pane's toolbar: its rows in alphabetical order or in
+// their groups.
+constexpr int kShapeDataAlphabetical = 1230;
+constexpr int kShapeDataGrouped = 1231;
+// The library pane's maintenance: the active library's icons drawn anew
+// from its shapes.
+constexpr int kRedrawLibraryIcons = 34001;
 // The theme gallery: item 0 is the document's own theme, item i the theme
 // list's position i - 1.
 constexpr int kThemeGallery = 414;

@@ -16,6 +16,18 @@ constexpr unsigned kSaveFailedBecause = 61769;  // "%1" cannot be saved, "%2" th
 constexpr unsigned kAskToSave = 61699;          // whether to save "%1" before it closes
 // The title of the shape-data pane.
 constexpr unsigned kShapeDataPane = 4112;
+// The shape-data pane: the caption of the shown shape ("%1" its ID; with a
+// name "%1" the name and "%2" the ID) or of none, before any and after a
+// clear; its two groups, the unit of its angles and its toolbar's tips.
+constexpr unsigned kShapeCaption = 541;
+constexpr unsigned kNamedShapeCaption = 4337;
+constexpr unsigned kNoShapeShownYet = 783;
+constexpr unsigned kNoShapeShown = 1096;
+constexpr unsigned kShapeDataGroup = 62320;
+constexpr unsigned kGeometryGroup = 62550;
+constexpr unsigned kDegrees = 296;
+constexpr unsigned kShapeDataAlphabeticalTip = 62551;
+constexpr unsigned kShapeDataGroupedTip = 62552;
 // The reasons a file cannot be opened.
 constexpr unsigned kFileMissing = 61760;
 constexpr unsigned kFileUnreadable = 61761;
@@ -64,11 +76,8 @@ constexpr unsigned kHelpTopicMissing = 62404;
 constexpr unsigned kProjectPane = 2162;
 constexpr unsigned kDocumentOutsideProject = 2386;
 constexpr unsigned kProjectNotSaved = 62405;
-// The library pane: the symbol menu, the symbol dialog, the file filters
-// and the messages ("%1" a library's or file's name, "%2" the reason).
-constexpr unsigned kLibraryChangeSymbol = 62350;
-constexpr unsigned kLibraryRemoveSymbol = 62351;
-constexpr unsigned kLibraryExportSymbol = 62352;
+// The library pane: the symbol dialog, the file filters and the messages ("%1" a library's or file's name, "%2" the
+// reason).
 constexpr unsigned kLibraryFileFilter = 62353;
 constexpr unsigned kLibrarySaveFailed = 62356;
 constexpr unsigned kLibraryAskSave = 62357;
@@ -81,6 +90,17 @@ constexpr unsigned kLibrarySearchHint = 62363;
 constexpr unsigned kLibraryPaneTitle = 62364;
 constexpr unsigned kLibrarySearchResults = 62365;
 constexpr unsigned kLibraryOpenFailed = 62366;
+// The question before a library's first change, and the symbol dialog's title when adding, its symbol file
+// and picture fields with their browse buttons and their file filters.
+constexpr unsigned kLibraryAskChange = 4027;
+constexpr unsigned kNewSymbolDialogTitle = 299;
+constexpr unsigned kSymbolDialogFile = 62556;
+constexpr unsigned kSymbolDialogPicture = 62557;
+constexpr unsigned kSymbolDialogBrowse = 62558;
+constexpr unsigned kSymbolFileChoice = 8257;
+constexpr unsigned kPictureFileChoice = 8261;
+// The description in a symbol's tip.
+constexpr unsigned kSymbolTipDescription = 2315;
 
 // The report grid: the caption of its name column, its title, its
 // toolbar with the colour scheme picker's label and entries, the answers

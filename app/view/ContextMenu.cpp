@@ -8,12 +8,18 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/MenuResource.h"
 
-ContextMenu::ContextMenu(unsigned resourceId, std::vector<int> checkable) : m_checkable(std::move(checkable)) {
+ContextMenu::ContextMenu(unsigned resourceId, size_t popup, std::vector<int> checkable)
+    : m_checkable(std::move(checkable)) {
   const MenuResource* menu = LoadResMenu(resourceId);
   if (!menu) return;
-  const auto popup = std::find_if(menu->entries.begin(), menu->entries.end(),
-                                  [](const MenuResource& entry) { return entry.kind == MenuResource::Kind::kPopup; });
-  if (popup != menu->entries.end()) Fill(m_menu, *popup);
+  for (const MenuResource& entry : menu->entries) {
+    if (entry.kind != MenuResource::Kind::kPopup) continue;
+    if (popup == 0) {
+      Fill(m_menu, entry);
+      return;
+    }
+    --popup;
+  }
 }
 
 void ContextMenu::Fill(wxMenu& menu, const MenuResource& popup) {

@@ -20,10 +20,11 @@ class ContextMenu {
     std::wstring text;
   };
 
-  // The first sub-menu of the library's menu of the id; empty when the
-  // library has no such menu, so that the entries the view adds still show.
-  // The commands listed as checkable get entries with a check mark.
-  explicit ContextMenu(unsigned resourceId, std::vector<int> checkable = {});
+  // The sub-menu of the library's menu of the id at the place given among
+  // its sub-menus (the first by default); empty when the library has no
+  // such menu, so that the entries the view adds still show. The commands
+  // listed as checkable get entries with a check mark.
+  explicit ContextMenu(unsigned resourceId, size_t popup = 0, std::vector<int> checkable = {});
 
   void InsertAtTop(const std::vector<Entry>& entries);
   // Each entry enabled, and a checkable one checked, as the window's update

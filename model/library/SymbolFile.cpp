@@ -1,5 +1,7 @@
 #include "model/library/SymbolFile.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <system_error>
 
 #include "model/render/imaging/ImageUtil.h"
@@ -8,6 +10,22 @@
 #include "platform/gdiplus/drawing/Graphics.h"
 
 using namespace Gdiplus;
+
+namespace {
+
+constexpr std::uintmax_t kLargestSymbolFile = 256u << 20;
+
+}  // namespace
+
+std::string ReadSymbolText(const std::wstring& path) {
+  const std::filesystem::path file(Platform::WideToUtf8(path));
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(file, error);
+  if (error || size > kLargestSymbolFile) return {};
+  std::string text = Platform::ReadFileContent(file).value_or(std::string());
+  text.resize(std::min(text.size(), text.find('\0')));
+  return text;
+}
 
 std::wstring SymbolIconPath(const std::wstring& symbolPath) {
   const bool named = symbolPath.find(L".cte") != std::wstring::npos || symbolPath.find(L".dge") != std::wstring::npos;

@@ -1,17 +1,13 @@
 #include "model/tools/ShapeDataEdit.h"
 
-#include <algorithm>
-#include <cwctype>
-
 #include "model/core/DGItem.h"
 #include "model/core/DGMessageType.h"
-#include "model/document/DGDocument.h"
 #include "model/document/format/DataFormat.h"
 #include "model/document/page/DGPage.h"
-#include "model/document/support/DGUnits.h"
 #include "model/formula/sheet/DGPropertySheet.h"
 #include "model/render/format/ColorUtil.h"
 #include "model/tools/DGOpeAssist.h"
+#include "model/tools/ShapeLengthFormat.h"
 #include "model/undo/DGItemChangeAction.h"
 #include "platform/core/Utf.h"
 
@@ -25,28 +21,6 @@ namespace {
 constexpr auto kShapeDataMessage = static_cast<DGMessage_Type>(42);
 // The backup kind that keeps the item's cells.
 constexpr int kBackupCells = 2;
-// The document setting bit that shows lengths at the page's drawing scale.
-constexpr int kScaledLengths = 0x4;
-
-// How the page shows lengths and which unit a bare typed number is in.
-struct LengthFormat {
-  std::wstring code;
-  std::string parseUnit;
-};
-
-LengthFormat LengthFormatOf(const DGPage& page) {
-  const int unit = page.GetPageUnit();
-  if (unit == DGUnit_YD || unit == DGUnit_FT || unit == DGUnit_IN)
-    return {Platform::Utf8ToWide(DataFormat::s_strFpInche), "in"};
-  const std::string name = page.GetPageUnitStr();
-  return {Platform::Utf8ToWide(page.GetHpPrecision() + " \"" + name + "\""), name};
-}
-
-float ShownScale(const DGPage& page) {
-  const DGDocument* document = page.GetDocument();
-  const bool scaled = document && (document->GetDocConfig().SolMask & kScaledLengths);
-  return scaled ? page.GetHpScale() : 1.0f;
-}
 
 Data_Value_Type TypeOf(const DGProperty& field) { return static_cast<Data_Value_Type>(field.Type); }
 
@@ -68,8 +42,7 @@ ShapeDataRowKind KindOf(Data_Value_Type type) {
 }
 
 std::wstring NumberText(DGProperty& field, const DGPage& page) {
-  const double shown = field.Value.ResultDouble() * ShownScale(page);
-  return DataFormat::NumberToString(shown, LengthFormatOf(page).code, Data_Value_Type::Number);
+  return ShapeLengthFormat::Of(page).Show(field.Value.ResultDouble());
 }
 
 // False for a colour field whose value does not read as a colour.
@@ -96,21 +69,14 @@ bool FillRow(DGProperty& field, const DGPage& page, ShapeDataRow& row) {
   return false;
 }
 
-// A number of any kind needs at least one digit; without one the readers
-// would take the text for zero.
-bool HasDigit(const std::wstring& text) {
-  return std::any_of(text.begin(), text.end(), [](wchar_t c) { return std::iswdigit(c) != 0; });
-}
-
 // The length is stored at the scale it is shown at, so that the row shows
 // the typed length again.
 bool ApplyNumberText(DGProperty& field, const DGPage& page, std::wstring& text) {
-  const float scale = ShownScale(page);
-  if (!HasDigit(text) || !(scale > 0)) return false;
-  const LengthFormat format = LengthFormatOf(page);
-  const double value = DataFormat::NumberFromString2(text, format.parseUnit);
-  field.Value.SetResultDouble(value / scale);
-  text = DataFormat::NumberToString(value, format.code, Data_Value_Type::Number);
+  const ShapeLengthFormat format = ShapeLengthFormat::Of(page);
+  const std::optional<double> length = format.Read(text);
+  if (!length) return false;
+  field.Value.SetResultDouble(*length);
+  text = format.Show(*length);
   return true;
 }
 
@@ -135,7 +101,7 @@ bool ApplyFieldText(DGProperty& field, const DGPage& page, std::wstring& text) {
       return ApplyNumberText(field, page, text);
     default: {
       double value = 0;
-      if (!HasDigit(text) || !DataFormat::NumberFromString(text, field.Format.ResultStringU8(), type, value))
+      if (!HoldsDigit(text) || !DataFormat::NumberFromString(text, field.Format.ResultStringU8(), type, value))
         return false;
       field.Value.SetResultDouble(value);
       return true;

@@ -14,6 +14,7 @@
 #include "app/shell/ResourceIds.h"
 #include "app/shell/ShowMessage.h"
 #include "app/view/ContextMenu.h"
+#include "app/view/HelpTopicEvent.h"
 #include "base/FileHelpers.h"
 #include "model/document/support/ProductStrings.h"
 #include "model/library/LibraryFile.h"
@@ -25,6 +26,8 @@ namespace {
 
 // The tab menu in the language library.
 constexpr unsigned kTabMenu = 443;
+// The help page shown while a library is renamed.
+constexpr char kRenameHelpTopic[] = "renamelibrary.htm";
 
 std::wstring LibraryListPath() { return GetApplicationCategory() + L"/library/library_pluvo.xml"; }
 
@@ -40,6 +43,7 @@ CLibPane::CLibPane(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
   m_tabStrip = new CLibraryTabStrip(this);
   m_tabStrip->SetSelectListener([this](int tab) { SetActiveTab(tab); });
   m_tabStrip->SetMenuListener([this](int tab, wxPoint at) { ShowTabMenu(tab, at); });
+  m_tabStrip->SetRenameListener([this](int tab, const wxString& name) { RenameLibraryTab(tab, name); });
   m_book = new wxSimplebook(this);
   auto* column = new wxBoxSizer(wxVERTICAL);
   column->Add(m_search, 0, wxEXPAND | wxALL, 2);
@@ -122,8 +126,16 @@ void CLibPane::ShowTabMenu(int tab, wxPoint at) {
 bool CLibPane::RunTabCommand(int tab, int command) {
   if (!GetList(tab)) return false;
   switch (command) {
+    case kMoveTabLeft:
+      return MoveLibraryTab(tab, tab - 1);
+    case kMoveTabRight:
+      return MoveLibraryTab(tab, tab + 1);
     case kSaveLibraryAs:
       return SaveLibraryAs(tab);
+    case kRenameLibrary:
+      ShowRenameHelp();
+      m_tabStrip->StartRename(tab);
+      return true;
     case kToggleEditMode:
       SetEditMode(tab, !IsTabInEditMode(tab));
       return true;
@@ -137,6 +149,37 @@ bool CLibPane::RunTabCommand(int tab, int command) {
     default:
       return false;
   }
+}
+
+bool CLibPane::MoveLibraryTab(int tab, int to) {
+  if (!GetList(tab) || !GetList(to)) return false;
+  CSymbolListCtrl* active = GetList(GetActiveTab());
+  CSymbolListCtrl* moved = GetList(tab);
+  const wxString label = m_book->GetPageText(static_cast<size_t>(tab));
+  m_book->RemovePage(static_cast<size_t>(tab));
+  m_book->InsertPage(static_cast<size_t>(to), moved, label);
+  // Taking a page out moves the book's selection; the library shown stays.
+  m_book->ChangeSelection(static_cast<size_t>(m_book->FindPage(active)));
+  RefreshTabs();
+  return true;
+}
+
+bool CLibPane::RenameLibraryTab(int tab, const wxString& name) {
+  CSymbolListCtrl* list = GetList(tab);
+  if (!list || name.empty()) return false;
+  list->RenameLibrary(name.utf8_string());
+  m_book->SetPageText(static_cast<size_t>(tab), name);
+  RefreshTabs();
+  return true;
+}
+
+void CLibPane::ShowRenameHelp() {
+  wxWindow* main = wxGetTopLevelParent(this);
+  if (!main) return;
+  wxCommandEvent shown(EVT_HELP_TOPIC, GetId());
+  shown.SetString(kRenameHelpTopic);
+  shown.SetEventObject(this);
+  main->GetEventHandler()->ProcessEvent(shown);
 }
 
 void CLibPane::SetEditMode(int tab, bool editing) {
@@ -174,6 +217,13 @@ bool CLibPane::CloseLibraryTab(int tab) {
   m_book->DeletePage(static_cast<size_t>(tab));
   RefreshTabs();
   return true;
+}
+
+bool CLibPane::RedrawActiveLibraryIcons(DGPage& page) {
+  CSymbolListCtrl* list = GetList(GetActiveTab());
+  if (!list) return false;
+  wxBusyCursor busy;
+  return list->RedrawIcons(page);
 }
 
 void CLibPane::OnSearchEnter(wxCommandEvent& /*event*/) { Search(m_search->GetValue().utf8_string()); }

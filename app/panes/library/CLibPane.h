@@ -2,8 +2,9 @@
 // The library pane: a search box over every listed library, the column of
 // open libraries' tabs and, below it, the active library's symbol list.
 // Libraries open from files (also when a document names them), a search's
-// matches open as a tab of their own, and the tab menu saves a library
-// under a name, switches its edit mode and closes tabs.
+// matches open as a tab of their own, and the tab menu moves a tab, saves
+// a library under a name, renames it in place, switches its edit mode and
+// closes tabs.
 #include <wx/panel.h>
 
 #include <memory>
@@ -13,6 +14,7 @@
 
 class CLibraryTabStrip;
 class CSymbolListCtrl;
+class DGPage;
 class wxComboBox;
 class wxSimplebook;
 struct SymbolLibrary;
@@ -20,7 +22,10 @@ struct SymbolLibrary;
 class CLibPane : public wxPanel {
  public:
   // The tab menu's commands.
+  static constexpr int kMoveTabLeft = 32904;
+  static constexpr int kMoveTabRight = 32905;
   static constexpr int kSaveLibraryAs = 32918;
+  static constexpr int kRenameLibrary = 32919;
   static constexpr int kToggleEditMode = 32921;
   static constexpr int kCloseLibrary = 32922;
   static constexpr int kCloseAllLibraries = 32931;
@@ -51,6 +56,18 @@ class CLibPane : public wxPanel {
   // Closes the tab, asking first while it is in edit mode; false when it
   // stays.
   bool CloseLibraryTab(int tab);
+  // Moves the tab to the place `to`, keeping the active library active;
+  // false when either is outside the tabs.
+  bool MoveLibraryTab(int tab, int to);
+  // Shows the library under the new name. Its universal name follows when
+  // it was the same as the shown one; a local name keeps its universal one.
+  // An empty name changes nothing.
+  bool RenameLibraryTab(int tab, const wxString& name);
+
+  // Draws the active library's icons anew from its shapes, built on the
+  // page and dropped again. The library is neither marked nor saved. False
+  // without an active library or when a symbol stopped it early.
+  bool RedrawActiveLibraryIcons(DGPage& page);
 
   // Searches every listed library for symbols whose names hold the text
   // and shows the matches as the search tab; the text joins the history.
@@ -67,6 +84,7 @@ class CLibPane : public wxPanel {
   void ShowTabMenu(int tab, wxPoint at);
   void OnSearchEnter(wxCommandEvent& event);
   bool SaveLibraryAs(int tab);
+  void ShowRenameHelp();
   void SetEditMode(int tab, bool editing);
 
   wxComboBox* m_search = nullptr;

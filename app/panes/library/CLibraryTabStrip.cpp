@@ -2,6 +2,9 @@
 
 #include <wx/dcbuffer.h>
 #include <wx/settings.h>
+#include <wx/textctrl.h>
+
+#include <utility>
 
 namespace {
 
@@ -18,6 +21,8 @@ CLibraryTabStrip::CLibraryTabStrip(wxWindow* parent) : wxWindow(parent, wxID_ANY
 }
 
 void CLibraryTabStrip::SetTabs(std::vector<Tab> tabs, int active) {
+  // The rows may no longer be where the rename started.
+  EndRename(false);
   m_tabs = std::move(tabs);
   m_active = active;
   const wxSize size(-1, RowHeight() * static_cast<int>(m_tabs.size()));
@@ -30,6 +35,10 @@ void CLibraryTabStrip::SetTabs(std::vector<Tab> tabs, int active) {
 int CLibraryTabStrip::RowHeight() const { return GetCharHeight() + 2 * kTabPadding; }
 
 wxRect CLibraryTabStrip::TabRect(int tab) const { return {0, tab * RowHeight(), GetClientSize().x, RowHeight()}; }
+
+bool CLibraryTabStrip::IsMarked(int tab) const {
+  return tab >= 0 && tab < static_cast<int>(m_tabs.size()) && m_tabs[static_cast<size_t>(tab)].marked;
+}
 
 int CLibraryTabStrip::TabAt(wxPoint client) const {
   if (client.y < 0) return -1;
@@ -66,4 +75,57 @@ void CLibraryTabStrip::OnLeftDown(wxMouseEvent& event) {
 void CLibraryTabStrip::OnRightUp(wxMouseEvent& event) {
   const int tab = TabAt(event.GetPosition());
   if (tab >= 0 && m_onMenu) m_onMenu(tab, event.GetPosition());
+}
+
+CLibraryTabStrip::~CLibraryTabStrip() {
+  // The field goes while the strip its handlers call is still whole.
+  if (wxTextCtrl* field = std::exchange(m_renameField, nullptr)) {
+    UnbindRenameField(*field);
+    delete field;
+  }
+}
+
+void CLibraryTabStrip::StartRename(int tab) {
+  if (tab < 0 || tab >= static_cast<int>(m_tabs.size())) return;
+  EndRename(false);
+  const wxRect row = TabRect(tab);
+  m_renamedTab = tab;
+  m_renameField =
+      new wxTextCtrl(this, wxID_ANY, m_tabs[tab].name, row.GetPosition(), row.GetSize(), wxTE_PROCESS_ENTER);
+  m_renameField->Bind(wxEVT_TEXT_ENTER, &CLibraryTabStrip::OnRenameEnter, this);
+  m_renameField->Bind(wxEVT_KILL_FOCUS, &CLibraryTabStrip::OnRenameFocusLost, this);
+  m_renameField->Bind(wxEVT_CHAR_HOOK, &CLibraryTabStrip::OnRenameKey, this);
+  m_renameField->SelectAll();
+  m_renameField->SetFocus();
+}
+
+void CLibraryTabStrip::UnbindRenameField(wxTextCtrl& field) {
+  field.Unbind(wxEVT_TEXT_ENTER, &CLibraryTabStrip::OnRenameEnter, this);
+  field.Unbind(wxEVT_KILL_FOCUS, &CLibraryTabStrip::OnRenameFocusLost, this);
+  field.Unbind(wxEVT_CHAR_HOOK, &CLibraryTabStrip::OnRenameKey, this);
+}
+
+void CLibraryTabStrip::OnRenameEnter(wxCommandEvent& /*event*/) { EndRename(true); }
+
+void CLibraryTabStrip::OnRenameFocusLost(wxFocusEvent& event) {
+  event.Skip();
+  EndRename(true);
+}
+
+void CLibraryTabStrip::OnRenameKey(wxKeyEvent& event) {
+  if (event.GetKeyCode() == WXK_ESCAPE)
+    EndRename(false);
+  else
+    event.Skip();
+}
+
+void CLibraryTabStrip::EndRename(bool confirmed) {
+  if (!m_renameField) return;
+  wxTextCtrl* field = std::exchange(m_renameField, nullptr);
+  const wxString name = field->GetValue();
+  UnbindRenameField(*field);
+  field->Hide();
+  // The field goes after the event that ended it has been handled.
+  CallAfter([field] { field->Destroy(); });
+  if (confirmed && m_onRename) m_onRename(m_renamedTab, name);
 }

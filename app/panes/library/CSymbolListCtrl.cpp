@@ -2,23 +2,33 @@
 
 #include <wx/dc.h>
 #include <wx/filedlg.h>
-#include <wx/menu.h>
 #include <wx/settings.h>
 
+#include <algorithm>
+#include <utility>
+
+#include "app/frame/ribbon/CRibbonTooltipCtrl.h"
 #include "app/panes/library/CLibraryModifyDlg.h"
+#include "app/panes/library/SymbolCell.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/ResourceIds.h"
 #include "app/shell/ShowMessage.h"
 #include "app/view/CEditorView.h"
+#include "app/view/ContextMenu.h"
 #include "app/view/PendingLibraryShape.h"
 #include "model/library/LibraryFile.h"
+#include "model/library/RedrawnSymbolIcons.h"
 #include "model/library/SymbolFile.h"
+#include "model/library/SymbolPictureIcon.h"
 #include "platform/core/MouseKeys.h"
 
 namespace {
 
 constexpr int kHoverPause = 500;
-constexpr int kItemGap = 4;
+// The symbol menus among the language library's library menus.
+constexpr unsigned kSymbolMenu = 443;
+constexpr size_t kSymbolPopup = 1;
+constexpr size_t kEmptyAreaPopup = 2;
 
 // The drawing view that holds the window, if any.
 CEditorView* EditorViewOf(wxWindow* window) {
@@ -31,8 +41,8 @@ CEditorView* EditorViewOf(wxWindow* window) {
 
 CSymbolListCtrl::CSymbolListCtrl(wxWindow* parent, std::unique_ptr<SymbolLibrary> library)
     : wxVListBox(parent, wxID_ANY), m_library(std::move(library)), m_hoverTimer(this) {
-  FillImages();
-  SetItemCount(m_library->symbols.size());
+  ShowSymbols();
+  Bind(wxEVT_SIZE, &CSymbolListCtrl::OnSize, this);
   Bind(wxEVT_LEFT_DOWN, &CSymbolListCtrl::OnLeftDown, this);
   Bind(wxEVT_LEFT_UP, &CSymbolListCtrl::OnLeftUp, this);
   Bind(wxEVT_MOTION, &CSymbolListCtrl::OnMotion, this);
@@ -40,9 +50,6 @@ CSymbolListCtrl::CSymbolListCtrl(wxWindow* parent, std::unique_ptr<SymbolLibrary
   Bind(wxEVT_TIMER, &CSymbolListCtrl::OnHoverTimer, this);
   Bind(wxEVT_MOUSE_CAPTURE_LOST, &CSymbolListCtrl::OnCaptureLost, this);
   Bind(wxEVT_CONTEXT_MENU, &CSymbolListCtrl::OnContextMenu, this);
-  Bind(wxEVT_MENU, &CSymbolListCtrl::OnRename, this, kRenameSymbol);
-  Bind(wxEVT_MENU, &CSymbolListCtrl::OnRemove, this, kRemoveSymbol);
-  Bind(wxEVT_MENU, &CSymbolListCtrl::OnExport, this, kExportSymbol);
 }
 
 void CSymbolListCtrl::FillImages() {
@@ -51,18 +58,60 @@ void CSymbolListCtrl::FillImages() {
     m_images.Add(icon ? SymbolIconBitmap(*icon) : wxBitmap(kSymbolIconSize, kSymbolIconSize));
 }
 
-void CSymbolListCtrl::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const {
-  // A symbol whose icon is missing shows its name alone.
-  if (n < static_cast<size_t>(m_images.GetImageCount()))
-    m_images.Draw(static_cast<int>(n), dc, rect.x + kItemGap, rect.y + kItemGap, wxIMAGELIST_DRAW_TRANSPARENT);
-  dc.SetTextForeground(
-      wxSystemSettings::GetColour(IsSelected(n) ? wxSYS_COLOUR_HIGHLIGHTTEXT : wxSYS_COLOUR_LISTBOXTEXT));
-  const int textX = rect.x + kSymbolIconSize + 3 * kItemGap;
-  const wxString name = wxString::FromUTF8(m_library->symbols[n].name);
-  dc.DrawText(name, textX, rect.y + (rect.height - dc.GetTextExtent(name).y) / 2);
+int CSymbolListCtrl::Columns() const { return std::max(1, GetClientSize().x / SymbolCell::kWidth); }
+
+size_t CSymbolListCtrl::RowCount() const {
+  const auto columns = static_cast<size_t>(Columns());
+  return (m_library->symbols.size() + columns - 1) / columns;
 }
 
-wxCoord CSymbolListCtrl::OnMeasureItem(size_t /*n*/) const { return kSymbolIconSize + 2 * kItemGap; }
+int CSymbolListCtrl::SymbolAt(wxPoint client) const {
+  const int row = VirtualHitTest(client.y);
+  const int column = client.x / SymbolCell::kWidth;
+  if (row < 0 || client.x < 0 || column >= Columns()) return -1;
+  const int index = row * Columns() + column;
+  return IsSymbol(index) ? index : -1;
+}
+
+wxRect CSymbolListCtrl::SymbolRect(int index) const {
+  if (!IsSymbol(index)) return {};
+  const wxRect row = GetItemRect(static_cast<size_t>(index / Columns()));
+  if (row.IsEmpty()) return {};
+  return {row.x + index % Columns() * SymbolCell::kWidth, row.y, SymbolCell::kWidth, row.height};
+}
+
+void CSymbolListCtrl::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const {
+  const int columns = Columns();
+  for (int column = 0; column < columns; ++column) {
+    const int index = static_cast<int>(n) * columns + column;
+    if (!IsSymbol(index)) return;
+    const SymbolCell::Look look = index == m_hoverItem      ? SymbolCell::Look::kHovered
+                                  : index == m_selectedItem ? SymbolCell::Look::kSelected
+                                                            : SymbolCell::Look::kPlain;
+    SymbolCell::Paint(dc, {rect.x + column * SymbolCell::kWidth, rect.y}, m_images, index,
+                      wxString::FromUTF8(m_library->symbols[static_cast<size_t>(index)].name), look);
+  }
+}
+
+// The cells show their own selection; a row has none.
+void CSymbolListCtrl::OnDrawBackground(wxDC& dc, const wxRect& rect, size_t /*n*/) const {
+  dc.SetPen(*wxTRANSPARENT_PEN);
+  dc.SetBrush(wxBrush(GetBackgroundColour()));
+  dc.DrawRectangle(rect);
+}
+
+wxCoord CSymbolListCtrl::OnMeasureItem(size_t /*n*/) const { return SymbolCell::kHeight; }
+
+void CSymbolListCtrl::OnSize(wxSizeEvent& event) {
+  SetItemCount(RowCount());
+  Refresh();
+  event.Skip();
+}
+
+void CSymbolListCtrl::RenameLibrary(const std::string& name) {
+  if (m_library->nameU == m_library->name) m_library->nameU = name;
+  m_library->name = name;
+}
 
 bool CSymbolListCtrl::ArmForClick(int index) const {
   if (!IsSymbol(index)) return false;
@@ -74,12 +123,32 @@ bool CSymbolListCtrl::ArmForClick(int index) const {
   return true;
 }
 
-bool CSymbolListCtrl::ChangeSymbol(int index, const std::string& name, const std::string& prompt) {
+bool CSymbolListCtrl::AddSymbol(int position, SymbolEdit edit) {
+  if (edit.name.empty() || edit.xml.empty() || !edit.picture) return false;
+  const size_t count = m_library->symbols.size();
+  const size_t at = position < 0 || static_cast<size_t>(position) > count ? count : static_cast<size_t>(position);
+  m_library->symbols.insert(m_library->symbols.begin() + static_cast<std::ptrdiff_t>(at),
+                            {edit.name, edit.name, edit.prompt, edit.prompt, std::move(edit.xml)});
+  // A library may hold fewer icons than symbols; the new icon goes with its symbol.
+  if (m_library->icons.size() < at) m_library->icons.resize(at);
+  m_library->icons.insert(m_library->icons.begin() + static_cast<std::ptrdiff_t>(at), MakeSymbolIcon(*edit.picture));
+  ShowSymbols();
+  SetModified(true);
+  return true;
+}
+
+bool CSymbolListCtrl::ChangeSymbol(int index, SymbolEdit edit) {
   if (!IsSymbol(index)) return false;
-  SymbolRecord& symbol = m_library->symbols[static_cast<size_t>(index)];
-  symbol.name = name;
-  symbol.prompt = prompt;
-  RefreshRow(static_cast<size_t>(index));
+  const auto at = static_cast<size_t>(index);
+  SymbolRecord& symbol = m_library->symbols[at];
+  if (!edit.name.empty()) symbol.name = std::move(edit.name);
+  if (!edit.prompt.empty()) symbol.prompt = std::move(edit.prompt);
+  if (!edit.xml.empty()) symbol.xml = std::move(edit.xml);
+  if (edit.picture) {
+    if (m_library->icons.size() <= at) m_library->icons.resize(at + 1);
+    m_library->icons[at] = MakeSymbolIcon(*edit.picture);
+  }
+  ShowSymbols();
   SetModified(true);
   return true;
 }
@@ -88,11 +157,33 @@ bool CSymbolListCtrl::RemoveSymbol(int index) {
   if (!IsSymbol(index)) return false;
   m_library->symbols.erase(m_library->symbols.begin() + index);
   if (static_cast<size_t>(index) < m_library->icons.size()) m_library->icons.erase(m_library->icons.begin() + index);
-  FillImages();
-  SetItemCount(m_library->symbols.size());
-  Refresh();
+  ShowSymbols();
   SetModified(true);
   return true;
+}
+
+bool CSymbolListCtrl::SwapSymbols(int a, int b) {
+  if (!IsSymbol(a) || !IsSymbol(b)) return false;
+  const auto first = static_cast<size_t>(a);
+  const auto second = static_cast<size_t>(b);
+  std::swap(m_library->symbols[first], m_library->symbols[second]);
+  if (m_library->icons.size() <= std::max(first, second)) m_library->icons.resize(std::max(first, second) + 1);
+  std::swap(m_library->icons[first], m_library->icons[second]);
+  ShowSymbols();
+  SetModified(true);
+  return true;
+}
+
+bool CSymbolListCtrl::RedrawIcons(DGPage& page) {
+  const size_t drawn = RedrawSymbolIcons(page, *m_library);
+  ShowSymbols();
+  return drawn == m_library->symbols.size();
+}
+
+void CSymbolListCtrl::ShowSymbols() {
+  FillImages();
+  SetItemCount(RowCount());
+  Refresh();
 }
 
 bool CSymbolListCtrl::ExportSymbol(int index, const std::wstring& path, std::string& error) const {
@@ -118,8 +209,19 @@ void CSymbolListCtrl::SetModified(bool modified) {
 }
 
 void CSymbolListCtrl::OnLeftDown(wxMouseEvent& event) {
+  HideSymbolTip();
   m_pressPoint = event.GetPosition();
-  m_pressedItem = VirtualHitTest(event.GetY());
+  m_pressedItem = SymbolAt(m_pressPoint);
+  if (m_pressedItem != m_selectedItem) {
+    m_selectedItem = m_pressedItem;
+    Refresh();
+  }
+  const wxRect cell = SymbolRect(m_pressedItem);
+  if (!cell.IsEmpty() && SymbolCell::MenuButtonRect(cell.GetPosition()).Contains(m_pressPoint)) {
+    const wxRect icon = SymbolCell::IconRect(cell.GetPosition());
+    ShowSymbolMenu(std::exchange(m_pressedItem, -1), {icon.x + 1, icon.GetBottom() + 2});
+    return;
+  }
   ArmForClick(m_pressedItem);
   event.Skip();
 }
@@ -140,10 +242,11 @@ void CSymbolListCtrl::OnMotion(wxMouseEvent& event) {
     }
     return;
   }
-  const int item = VirtualHitTest(event.GetY());
+  const int item = SymbolAt(event.GetPosition());
   if (item != m_hoverItem) {
     m_hoverItem = item;
-    UnsetToolTip();
+    HideSymbolTip();
+    Refresh();
     if (item >= 0) m_hoverTimer.StartOnce(kHoverPause);
   }
   event.Skip();
@@ -152,13 +255,27 @@ void CSymbolListCtrl::OnMotion(wxMouseEvent& event) {
 void CSymbolListCtrl::OnLeave(wxMouseEvent& event) {
   m_hoverItem = -1;
   m_hoverTimer.Stop();
+  HideSymbolTip();
+  Refresh();
   event.Skip();
 }
 
-void CSymbolListCtrl::OnHoverTimer(wxTimerEvent& /*event*/) {
-  if (!IsSymbol(m_hoverItem)) return;
-  const SymbolRecord& symbol = m_library->symbols[static_cast<size_t>(m_hoverItem)];
-  SetToolTip(wxString::FromUTF8(symbol.prompt.empty() ? symbol.name : symbol.name + "\n" + symbol.prompt));
+void CSymbolListCtrl::OnHoverTimer(wxTimerEvent& /*event*/) { ShowSymbolTip(m_hoverItem); }
+
+bool CSymbolListCtrl::ShowSymbolTip(int index) {
+  if (!IsSymbol(index)) return false;
+  const SymbolRecord& symbol = m_library->symbols[static_cast<size_t>(index)];
+  if (!m_tip) m_tip = new CRibbonTooltipCtrl(this);
+  const wxRect cell = SymbolRect(index);
+  const wxBitmap picture = index < m_images.GetImageCount() ? m_images.GetBitmap(index) : wxNullBitmap;
+  m_tip->ShowText(wxString::FromUTF8(symbol.prompt.empty() ? symbol.name : symbol.prompt),
+                  LoadResString(ResourceIds::kSymbolTipDescription), picture,
+                  ClientToScreen(cell.IsEmpty() ? wxPoint() : cell.GetBottomLeft() + wxPoint(0, 2)));
+  return true;
+}
+
+void CSymbolListCtrl::HideSymbolTip() {
+  if (m_tip) m_tip->Hide();
 }
 
 void CSymbolListCtrl::OnLeftUp(wxMouseEvent& event) {
@@ -224,31 +341,64 @@ void CSymbolListCtrl::OnCaptureLost(wxMouseCaptureLostEvent& /*event*/) {
 
 void CSymbolListCtrl::OnContextMenu(wxContextMenuEvent& event) {
   const wxPoint at = event.GetPosition() == wxDefaultPosition ? wxPoint() : ScreenToClient(event.GetPosition());
-  m_menuItem = VirtualHitTest(at.y);
-  if (m_menuItem < 0) return;
-  wxMenu menu;
-  menu.Append(kRenameSymbol, LoadResString(ResourceIds::kLibraryChangeSymbol))->Enable(m_editing);
-  menu.Append(kRemoveSymbol, LoadResString(ResourceIds::kLibraryRemoveSymbol))->Enable(m_editing);
-  menu.Append(kExportSymbol, LoadResString(ResourceIds::kLibraryExportSymbol));
-  PopupMenu(&menu, at);
+  ShowSymbolMenu(SymbolAt(at), at);
 }
 
-void CSymbolListCtrl::OnRename(wxCommandEvent& /*event*/) {
-  if (!IsSymbol(m_menuItem)) return;
-  CLibraryModifyDlg dialog(this, *this, m_menuItem);
-  if (dialog.ShowModal() == wxID_OK) ChangeSymbol(m_menuItem, dialog.SymbolName(), dialog.SymbolPrompt());
+void CSymbolListCtrl::ShowSymbolMenu(int index, wxPoint at) {
+  HideSymbolTip();
+  // The menu of a symbol, or of the empty area, where only adding works.
+  ContextMenu menu(kSymbolMenu, index >= 0 ? kSymbolPopup : kEmptyAreaPopup);
+  const int command = menu.Choose(*this, at);
+  if (command) RunSymbolCommand(index, command);
 }
 
-void CSymbolListCtrl::OnRemove(wxCommandEvent& /*event*/) { RemoveSymbol(m_menuItem); }
+bool CSymbolListCtrl::RunSymbolCommand(int index, int command) {
+  if (command == kExportSymbol) return ExportWithDialog(index);
+  const bool known = command == kAddSymbol || command == kChangeSymbol || command == kMoveSymbolUp ||
+                     command == kMoveSymbolDown || command == kRemoveSymbol;
+  if (!known || (command != kAddSymbol && !IsSymbol(index)) || !ConfirmChange()) return false;
+  switch (command) {
+    case kAddSymbol:
+      return EditInDialog(index, true);
+    case kChangeSymbol:
+      return EditInDialog(index, false);
+    case kMoveSymbolUp:
+    case kMoveSymbolDown: {
+      // The first symbol stays first and the last last; the library counts
+      // as changed all the same.
+      const int other = command == kMoveSymbolUp ? index - 1 : index + 1;
+      if (IsSymbol(other)) return SwapSymbols(index, other);
+      SetModified(true);
+      return true;
+    }
+    default:
+      return RemoveSymbol(index);
+  }
+}
 
-void CSymbolListCtrl::OnExport(wxCommandEvent& /*event*/) {
-  if (!IsSymbol(m_menuItem)) return;
+bool CSymbolListCtrl::ConfirmChange() {
+  if (m_editing) return true;
+  if (ShowMessage(LoadResString(ResourceIds::kLibraryAskChange), wxYES_NO | wxICON_QUESTION) != wxYES) return false;
+  m_editing = true;
+  if (m_modifiedListener) m_modifiedListener();
+  return true;
+}
+
+bool CSymbolListCtrl::EditInDialog(int position, bool adding) {
+  CLibraryModifyDlg dialog(this, *this, position, adding);
+  if (dialog.ShowModal() != wxID_OK) return false;
+  return adding ? AddSymbol(position, dialog.TakeEdit()) : ChangeSymbol(position, dialog.TakeEdit());
+}
+
+bool CSymbolListCtrl::ExportWithDialog(int index) {
+  if (!IsSymbol(index)) return false;
   wxFileDialog dialog(this, wxEmptyString, wxEmptyString,
-                      wxString::FromUTF8(m_library->symbols[static_cast<size_t>(m_menuItem)].name) + ".dge",
+                      wxString::FromUTF8(m_library->symbols[static_cast<size_t>(index)].name) + ".dge",
                       LoadResString(ResourceIds::kSymbolFileFilter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-  if (dialog.ShowModal() != wxID_OK) return;
+  if (dialog.ShowModal() != wxID_OK) return false;
   std::string error;
-  if (!ExportSymbol(m_menuItem, dialog.GetPath().ToStdWstring(), error))
-    ShowMessage(FormatResString(ResourceIds::kSymbolExportFailed, {wxString::FromUTF8(error).ToStdWstring()}),
-                wxOK | wxICON_WARNING);
+  if (ExportSymbol(index, dialog.GetPath().ToStdWstring(), error)) return true;
+  ShowMessage(FormatResString(ResourceIds::kSymbolExportFailed, {wxString::FromUTF8(error).ToStdWstring()}),
+              wxOK | wxICON_WARNING);
+  return false;
 }

@@ -1,13 +1,15 @@
 #pragma once
-// One library shown as a virtual list of symbols: 64 x 64 icons with their
-// names beside them, in the library's order (item n, symbol n and icon n
-// belong to the same symbol). A click arms the symbol for click-to-place; a
+// One library shown as a grid of symbols, as many across as the width
+// holds: 64 x 64 icons with their names below them, in the library's order
+// (symbol n and icon n belong together). A click arms the symbol for click-to-place; a
 // drag carries it into the drawing view under the pointer, where the shape
 // follows the pointer and drops as the pointer tool drops shapes (snapped,
 // glued, one undo step), and released anywhere else it places nothing. A
-// pause over a symbol shows its prompt, and the context menu renames,
-// removes or exports a symbol. Changes mark the library modified until it
-// is saved.
+// pause over a symbol shows its prompt beside its picture; the button at a
+// framed symbol's right edge opens its menu. The context menu adds symbols and
+// changes, moves, removes or exports one; the first change of a library
+// that is not in edit mode asks before it and puts the library in edit
+// mode. Changes mark the library modified until it is saved.
 #include <wx/imaglist.h>
 #include <wx/timer.h>
 #include <wx/vlbox.h>
@@ -17,32 +19,67 @@
 #include <memory>
 #include <string>
 
+#include "app/panes/library/SymbolEdit.h"
 #include "app/panes/library/SymbolIcon.h"
 #include "model/library/SymbolLibrary.h"
 
 class CEditorView;
+class CRibbonTooltipCtrl;
+class DGPage;
 
 class CSymbolListCtrl : public wxVListBox {
  public:
-  // The menu entries of a symbol.
-  static constexpr int kRenameSymbol = wxID_HIGHEST + 1;
-  static constexpr int kRemoveSymbol = wxID_HIGHEST + 2;
-  static constexpr int kExportSymbol = wxID_HIGHEST + 3;
+  // The symbol menu's commands.
+  static constexpr int kRemoveSymbol = 32910;
+  static constexpr int kExportSymbol = 32911;
+  static constexpr int kMoveSymbolUp = 32912;
+  static constexpr int kMoveSymbolDown = 32913;
+  static constexpr int kAddSymbol = 32923;
+  static constexpr int kChangeSymbol = 32924;
 
   CSymbolListCtrl(wxWindow* parent, std::unique_ptr<SymbolLibrary> library);
 
   const SymbolLibrary& Library() const { return *m_library; }
+  // The symbol at the client point; -1 for none.
+  int SymbolAt(wxPoint client) const;
+  // The symbol's cell in client coordinates; empty when it is scrolled out
+  // of sight or outside the list.
+  wxRect SymbolRect(int index) const;
+  // Shows the symbol's tip with its prompt and picture below its cell, as a
+  // pause over it does; false outside the list.
+  bool ShowSymbolTip(int index);
+  const CRibbonTooltipCtrl* GetSymbolTip() const { return m_tip; }
   bool IsModified() const { return m_modified; }
-  // Renaming and removing symbols need edit mode.
+  // Edit mode: the library may hold changes. The symbol menu's first
+  // change asks for it; closing a library in edit mode asks first.
   bool IsEditing() const { return m_editing; }
   void SetEditing(bool editing) { m_editing = editing; }
+
+  // The library's shown name becomes `name`; its universal name follows
+  // when it was the same as the shown one.
+  void RenameLibrary(const std::string& name);
 
   // Fills the program's pending shape with the symbol for the next click
   // in a drawing view; false for an index outside the list.
   bool ArmForClick(int index) const;
-  // The symbol gets the name and prompt; false outside the list.
-  bool ChangeSymbol(int index, const std::string& name, const std::string& prompt);
+  // A new symbol of the edit's name, prompt, shape and picture at the
+  // position (at the end for -1 or beyond); false when one of the name, the
+  // shape or the picture is missing.
+  bool AddSymbol(int position, SymbolEdit edit);
+  // The symbol takes what the edit gives and keeps the rest; false outside
+  // the list.
+  bool ChangeSymbol(int index, SymbolEdit edit);
   bool RemoveSymbol(int index);
+  // Exchanges two symbols with their icons; false when either is outside
+  // the list.
+  bool SwapSymbols(int a, int b);
+  // Draws the icons anew from the symbols' shapes (see RedrawSymbolIcons);
+  // false when a symbol without a usable shape stopped it early.
+  bool RedrawIcons(DGPage& page);
+  // Runs a command of the symbol menu on the symbol at the index (-1: the
+  // empty area, where only adding works). Commands that change the library
+  // ask first outside edit mode. False when the command did not complete.
+  bool RunSymbolCommand(int index, int command);
   // Writes the symbol as a symbol file with its icon; false, with the
   // reason, when it cannot be written.
   bool ExportSymbol(int index, const std::wstring& path, std::string& error) const;
@@ -56,8 +93,15 @@ class CSymbolListCtrl : public wxVListBox {
 
  private:
   void FillImages();
+  int Columns() const;
+  // The list's rows: as many as the columns need for all symbols.
+  size_t RowCount() const;
   void OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const override;
+  void OnDrawBackground(wxDC& dc, const wxRect& rect, size_t n) const override;
   wxCoord OnMeasureItem(size_t n) const override;
+  void OnSize(wxSizeEvent& event);
+  void HideSymbolTip();
+  void ShowSymbolMenu(int index, wxPoint at);
   void SetModified(bool modified);
   bool IsSymbol(int index) const { return index >= 0 && index < static_cast<int>(m_library->symbols.size()); }
 
@@ -77,9 +121,13 @@ class CSymbolListCtrl : public wxVListBox {
   CEditorView* DragView() const;
   void OnCaptureLost(wxMouseCaptureLostEvent& event);
   void OnContextMenu(wxContextMenuEvent& event);
-  void OnRename(wxCommandEvent& event);
-  void OnRemove(wxCommandEvent& event);
-  void OnExport(wxCommandEvent& event);
+  // Whether the library may change: outside edit mode the user is asked,
+  // and a yes puts the library in edit mode.
+  bool ConfirmChange();
+  // Opens the symbol dialog for the position; false when it is cancelled.
+  bool EditInDialog(int position, bool adding);
+  bool ExportWithDialog(int index);
+  void ShowSymbols();
 
   std::unique_ptr<SymbolLibrary> m_library;
   // The toolkit draws from an image list through a non-const call.
@@ -87,11 +135,12 @@ class CSymbolListCtrl : public wxVListBox {
   bool m_modified = false;
   bool m_editing = false;
   std::function<void()> m_modifiedListener;
-  // The symbol under the pointer (-1: none) and the pause before its prompt.
+  // The symbol under the pointer (-1: none), the pause before its tip and
+  // the tip; the selected symbol, the one last pressed.
   int m_hoverItem = -1;
   wxTimer m_hoverTimer;
-  // The symbol the context menu or a drag is about; -1 when none.
-  int m_menuItem = -1;
+  CRibbonTooltipCtrl* m_tip = nullptr;
+  int m_selectedItem = -1;
   // The press a drag may start from, and the symbol being dragged.
   wxPoint m_pressPoint;
   int m_pressedItem = -1;

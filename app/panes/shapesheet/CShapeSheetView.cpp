@@ -204,7 +204,7 @@ void CShapeSheetView::UpdateCursor(wxPoint at) {
 void CShapeSheetView::OnRightUp(wxMouseEvent& event) {
   event.Skip();
   if (!m_model || m_model->IsSheetEmpty()) return;
-  ContextMenu menu(ResourceIds::kShapeSheetMenu, {CommandIds::kSheetShowValues, CommandIds::kSheetShowFormulas});
+  ContextMenu menu(ResourceIds::kShapeSheetMenu, 0, {CommandIds::kSheetShowValues, CommandIds::kSheetShowFormulas});
   menu.UpdateStates(*this);
   const int command = menu.Choose(*this, event.GetPosition());
   if (command == 0) return;

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <wx/aui/aui.h>
+#include <wx/button.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
 #include <filesystem>
@@ -16,10 +18,16 @@
 
 #include "app/frame/CMainFrame.h"
 #include "app/frame/PaneNames.h"
+#include "app/frame/ribbon/CRibbonTooltipCtrl.h"
 #include "app/panes/library/CLibPane.h"
+#include "app/panes/library/CLibraryModifyDlg.h"
+#include "app/panes/library/CLibraryTabStrip.h"
 #include "app/panes/library/CSymbolListCtrl.h"
+#include "app/shell/CommandIds.h"
 #include "app/shell/tests/EditorAppFixture.h"
 #include "app/testing/EventPump.h"
+#include "app/testing/OpenedMenus.h"
+#include "app/testing/WindowCapture.h"
 #include "app/view/CEditorView.h"
 #include "app/view/PendingLibraryShape.h"
 #include "model/document/DGDocument.h"
@@ -29,6 +37,7 @@
 #include "model/geometry/DGLine.h"
 #include "model/geometry/DGRect.h"
 #include "model/library/LibraryFile.h"
+#include "model/render/imaging/ImageUtil.h"
 #include "model/testing/PageWithLayer.h"
 #include "model/tools/DGToolSet.h"
 #include "model/tools/SnapSettings.h"
@@ -98,11 +107,19 @@ class LibraryPaneTest : public EditorAppFixture {
     ASSERT_TRUE(Start({path.wstring()}));
     ActiveView()->GetToolSet()->SetActiveTool(eToolSelect);
   }
+  // Opens a drawing and the library beside it; null when the library did
+  // not open.
+  CSymbolListCtrl* OpenWithLibrary(const std::filesystem::path& library) {
+    OpenDrawing();
+    CSymbolListCtrl* list = CMainFrame::Get()->LoadLibraryFile(library.wstring());
+    QuilloGuiTest::PumpEvents();
+    return list;
+  }
   static CLibPane& Pane() { return *CMainFrame::Get()->GetLibPane(); }
   static DGLayer& Layer() { return *ActiveView()->GetActivePage()->GetActiveLayer(); }
   static wxPoint ScreenOfItem(CSymbolListCtrl& list, int item) {
-    const wxRect row = list.GetItemRect(static_cast<size_t>(item));
-    return list.ClientToScreen(row.GetPosition() + wxPoint(row.width / 4, row.height / 2));
+    const wxRect cell = list.SymbolRect(item);
+    return list.ClientToScreen(cell.GetPosition() + wxPoint(cell.width / 2, cell.height / 3));
   }
   static wxPoint ScreenOfPageCentre() {
     const wxSize client = ActiveView()->GetClientSize();
@@ -131,13 +148,11 @@ class LibraryPaneTest : public EditorAppFixture {
 };
 
 TEST_F(LibraryPaneTest, AnOpenedLibraryShowsItsSymbolsAndAClickedOneIsPlacedOnThePage) {
-  const auto path = WriteLibrary("Basic", {"Box", "Ellipse"});
-  OpenDrawing();
-  CSymbolListCtrl* list = CMainFrame::Get()->LoadLibraryFile(path.wstring());
+  CSymbolListCtrl* list = OpenWithLibrary(WriteLibrary("Basic", {"Box", "Ellipse"}));
   ASSERT_NE(list, nullptr);
   EXPECT_TRUE(CMainFrame::Get()->GetPaneManager().GetPane(PaneNames::kLibrary).IsShown());
-  EXPECT_EQ(list->GetItemCount(), 2u);
-  EXPECT_EQ(CMainFrame::Get()->LoadLibraryFile(path.wstring()), list) << "a library opens once";
+  EXPECT_EQ(list->Library().symbols.size(), 2u);
+  EXPECT_EQ(CMainFrame::Get()->LoadLibraryFile(list->Library().path), list) << "a library opens once";
   QuilloGuiTest::PumpEvents();
 
   const int before = Layer().GetChildrenCount();
@@ -156,11 +171,8 @@ TEST_F(LibraryPaneTest, AnOpenedLibraryShowsItsSymbolsAndAClickedOneIsPlacedOnTh
 TEST_F(LibraryPaneTest, ASymbolDraggedOntoTheViewLandsWhereItIsDropped) {
   // Without snapping the drop lands on the pointer itself.
   GetGlobalConfig().SnapFlags = 0;
-  const auto path = WriteLibrary("Basic", {"Box"});
-  OpenDrawing();
-  CSymbolListCtrl* list = CMainFrame::Get()->LoadLibraryFile(path.wstring());
+  CSymbolListCtrl* list = OpenWithLibrary(WriteLibrary("Basic", {"Box"}));
   ASSERT_NE(list, nullptr);
-  QuilloGuiTest::PumpEvents();
   const int before = Layer().GetChildrenCount();
   wxUIActionSimulator simulator;
   StartDrag(simulator, *list, 0);
@@ -188,11 +200,8 @@ TEST_F(LibraryPaneTest, ASymbolDroppedWithItsConnectionPointOnAFreeLineEndGluesI
   symbolPage.Layer().AppendChild(box, true);
   box->SetRectSize({100, 100}, {160, 180});
   box->AddCPoint({160, 140}, false, false);
-  const auto path = WriteLibraryOf("Connectable", {{"Box", box->ToString()}});
-  OpenDrawing();
-  CSymbolListCtrl* list = CMainFrame::Get()->LoadLibraryFile(path.wstring());
+  CSymbolListCtrl* list = OpenWithLibrary(WriteLibraryOf("Connectable", {{"Box", box->ToString()}}));
   ASSERT_NE(list, nullptr);
-  QuilloGuiTest::PumpEvents();
   // The line starts 2 right of and 2 below where the point comes at the drop.
   const wxPoint target = ScreenOfPageCentre();
   const wxPoint targetClient = ActiveView()->ScreenToClient(target);
@@ -224,11 +233,8 @@ TEST_F(LibraryPaneTest, ASymbolDroppedWithItsConnectionPointOnAFreeLineEndGluesI
 }
 
 TEST_F(LibraryPaneTest, ASymbolDraggedOverTheViewAndReleasedOverThePanePlacesNothing) {
-  const auto path = WriteLibrary("Basic", {"Box"});
-  OpenDrawing();
-  CSymbolListCtrl* list = CMainFrame::Get()->LoadLibraryFile(path.wstring());
+  CSymbolListCtrl* list = OpenWithLibrary(WriteLibrary("Basic", {"Box"}));
   ASSERT_NE(list, nullptr);
-  QuilloGuiTest::PumpEvents();
   const int before = Layer().GetChildrenCount();
   wxUIActionSimulator simulator;
   StartDrag(simulator, *list, 0);
@@ -278,8 +284,7 @@ TEST_F(LibraryPaneTest, ADocumentReopensTheLibrariesItNames) {
 
 TEST_F(LibraryPaneTest, ALibraryThatCannotBeSavedIsReportedAndStaysInEditMode) {
   const auto path = WriteLibrary("Basic", {"Box", "Ellipse"});
-  OpenDrawing();
-  CSymbolListCtrl* list = CMainFrame::Get()->LoadLibraryFile(path.wstring());
+  CSymbolListCtrl* list = OpenWithLibrary(path);
   ASSERT_NE(list, nullptr);
   ASSERT_TRUE(Pane().RunTabCommand(0, CLibPane::kToggleEditMode));
   ASSERT_TRUE(list->RemoveSymbol(0));
@@ -308,15 +313,13 @@ TEST_F(LibraryPaneTest, ALibraryThatCannotBeSavedIsReportedAndStaysInEditMode) {
 }
 
 TEST_F(LibraryPaneTest, AChangedSymbolMarksItsTabAndAnExportedOneIsASymbolFileWithItsIcon) {
-  const auto path = WriteLibrary("Basic", {"Box", "Ellipse"});
-  OpenDrawing();
-  CSymbolListCtrl* list = CMainFrame::Get()->LoadLibraryFile(path.wstring());
+  CSymbolListCtrl* list = OpenWithLibrary(WriteLibrary("Basic", {"Box", "Ellipse"}));
   ASSERT_NE(list, nullptr);
   EXPECT_FALSE(Pane().IsTabInEditMode(0));
-  ASSERT_TRUE(list->ChangeSymbol(1, "Oval ✓", "round"));
+  ASSERT_TRUE(list->ChangeSymbol(1, {"Oval ✓", "round", "", nullptr}));
   EXPECT_TRUE(list->IsModified());
   EXPECT_EQ(list->Library().symbols[1].name, "Oval ✓");
-  EXPECT_FALSE(list->ChangeSymbol(2, "past the end", ""));
+  EXPECT_FALSE(list->ChangeSymbol(2, {"past the end", "", "", nullptr}));
 
   const auto exported = folder.Path() / "Oval.dge";
   std::string error;
@@ -324,6 +327,253 @@ TEST_F(LibraryPaneTest, AChangedSymbolMarksItsTabAndAnExportedOneIsASymbolFileWi
   EXPECT_EQ(TestFolder::Read(exported), list->Library().symbols[1].xml);
   EXPECT_TRUE(std::filesystem::exists(folder.Path() / "Oval.bmp"));
   EXPECT_FALSE(list->ExportSymbol(1, (folder.Path() / "no folder" / "x.dge").wstring(), error));
+}
+
+TEST_F(LibraryPaneTest, TabsMoveWithinTheColumnAndTheActiveLibraryStaysActive) {
+  const auto basic = WriteLibrary("Basic", {"Box"});
+  const auto flow = WriteLibrary("Flow", {"Decision"});
+  const auto plans = WriteLibrary("Plans", {"Wall"});
+  CSymbolListCtrl* first = OpenWithLibrary(basic);
+  ASSERT_NE(first, nullptr);
+  CMainFrame::Get()->LoadLibraryFile(flow.wstring());
+  CSymbolListCtrl* last = CMainFrame::Get()->LoadLibraryFile(plans.wstring());
+  ASSERT_EQ(Pane().GetTabCount(), 3);
+  const auto names = [] {
+    std::vector<std::string> shown;
+    for (int tab = 0; tab < Pane().GetTabCount(); ++tab) shown.push_back(Pane().GetList(tab)->Library().name);
+    return shown;
+  };
+
+  const struct {
+    int tab;
+    int command;
+    bool moves;
+    std::vector<std::string> after;
+  } cases[] = {
+      {0, CLibPane::kMoveTabLeft, false, {"Basic", "Flow", "Plans"}},
+      {2, CLibPane::kMoveTabRight, false, {"Basic", "Flow", "Plans"}},
+      {0, CLibPane::kMoveTabRight, true, {"Flow", "Basic", "Plans"}},
+      {2, CLibPane::kMoveTabLeft, true, {"Flow", "Plans", "Basic"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Pane().RunTabCommand(c.tab, c.command), c.moves) << c.tab << " " << c.command;
+    EXPECT_EQ(names(), c.after) << c.tab << " " << c.command;
+    EXPECT_EQ(Pane().GetList(Pane().GetActiveTab()), last) << "the library opened last stays active";
+  }
+  EXPECT_EQ(Pane().GetList(2), first);
+}
+
+TEST_F(LibraryPaneTest, ARenameInPlaceChangesTheShownNameAndTheUniversalOneOnlyWhereTheyWereEqual) {
+  CSymbolListCtrl* list = OpenWithLibrary(WriteLibrary("Basic", {"Box"}));
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(Pane().RunTabCommand(0, CLibPane::kRenameLibrary));
+  wxTextCtrl* field = Pane().GetTabStrip().GetRenameField();
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->GetValue(), "Basic");
+  field->SetValue(wxString::FromUTF8("Grundformen ✓"));
+  wxCommandEvent enter(wxEVT_TEXT_ENTER, field->GetId());
+  field->ProcessWindowEvent(enter);
+  QuilloGuiTest::PumpEvents();
+  EXPECT_EQ(Pane().GetTabStrip().GetRenameField(), nullptr);
+  EXPECT_EQ(list->Library().name, "Grundformen ✓");
+  EXPECT_EQ(list->Library().nameU, "Grundformen ✓") << "the universal name was the shown one";
+
+  // A library shown under a local name keeps the name it is listed by.
+  CSymbolListCtrl* local = Pane().LoadLibraryFile(WriteLibrary("Flow", {"Decision"}).wstring(), {}, L"Abläufe");
+  ASSERT_NE(local, nullptr);
+  ASSERT_TRUE(Pane().RenameLibraryTab(1, "Flussdiagramm"));
+  EXPECT_EQ(local->Library().name, "Flussdiagramm");
+  EXPECT_EQ(local->Library().nameU, "Flow");
+  EXPECT_FALSE(Pane().RenameLibraryTab(0, "")) << "an empty name changes nothing";
+  EXPECT_EQ(list->Library().name, "Grundformen ✓");
+
+  ASSERT_TRUE(Pane().RunTabCommand(0, CLibPane::kRenameLibrary));
+  field = Pane().GetTabStrip().GetRenameField();
+  ASSERT_NE(field, nullptr);
+  field->SetValue("Dropped");
+  wxKeyEvent escape(wxEVT_CHAR_HOOK);
+  escape.m_keyCode = WXK_ESCAPE;
+  field->ProcessWindowEvent(escape);
+  QuilloGuiTest::PumpEvents();
+  EXPECT_EQ(list->Library().name, "Grundformen ✓") << "Escape keeps the name";
+}
+
+TEST_F(LibraryPaneTest, TheSymbolDialogBrowsesForASymbolFileWithItsPictureAndAddsTheNewSymbol) {
+  CSymbolListCtrl* list = OpenWithLibrary(WriteLibrary("Basic", {"Box", "Ellipse"}));
+  ASSERT_NE(list, nullptr);
+  const std::string star = list->Library().symbols[1].xml;
+  folder.Write("Star.dge", star);
+  Gdiplus::Bitmap picture(40, 80, Gdiplus::PixelFormat24bppRGB);
+  Gdiplus::Graphics(&picture).Clear(Gdiplus::Color(255, 200, 30, 30));
+  folder.Write("Star.jpg", ImageUtil::SaveImageToBytes(&picture, "image/jpeg"));
+
+  CLibraryModifyDlg dialog(list, *list, 1, true);
+  EXPECT_EQ(dialog.GetTitle(), "New Symbol");
+  EXPECT_FALSE(dialog.IsComplete()) << "a new symbol needs a name, a shape and a picture";
+  auto* browse = dynamic_cast<wxButton*>(wxWindow::FindWindowByLabel("Browse...", &dialog));
+  ASSERT_NE(browse, nullptr);
+  answers.filePath = (folder.Path() / "Star.dge").wstring();
+  wxCommandEvent click(wxEVT_BUTTON, browse->GetId());
+  click.SetEventObject(browse);
+  browse->ProcessWindowEvent(click);
+  EXPECT_EQ(answers.wildcard, "Symbols (*.dge)|*.dge|All Files (*)|*");
+  EXPECT_FALSE(dialog.IsComplete()) << "still without a name";
+  // The name is the dialog's first field.
+  static_cast<wxTextCtrl*>(dialog.GetChildren().GetFirst()->GetData())->SetValue("Star");
+  ASSERT_TRUE(dialog.IsComplete());
+
+  ASSERT_TRUE(list->AddSymbol(1, dialog.TakeEdit()));
+  ASSERT_EQ(list->Library().symbols.size(), 3u);
+  const SymbolRecord& added = list->Library().symbols[1];
+  EXPECT_EQ(added.name, "Star");
+  EXPECT_EQ(added.nameU, "Star");
+  EXPECT_EQ(added.xml, star);
+  EXPECT_EQ(list->Library().symbols[2].name, "Ellipse") << "the others move on, icons included";
+  Gdiplus::Color middle;
+  list->Library().icons[1]->GetPixel(32, 32, &middle);
+  EXPECT_NEAR(middle.GetR(), 200, 8) << "the icon is made from the picture beside the symbol file";
+  Gdiplus::Color side;
+  list->Library().icons[1]->GetPixel(2, 32, &side);
+  EXPECT_EQ(side.GetB(), 190) << "a tall picture leaves the icon's sides blue";
+  EXPECT_TRUE(list->IsModified());
+}
+
+TEST_F(LibraryPaneTest, AChangeInTheSymbolDialogKeepsWhatItLeavesEmpty) {
+  CSymbolListCtrl* list = OpenWithLibrary(WriteLibrary("Basic", {"Box", "Ellipse"}));
+  ASSERT_NE(list, nullptr);
+  const SymbolRecord before = list->Library().symbols[0];
+  CLibraryModifyDlg dialog(list, *list, 0, false);
+  EXPECT_TRUE(dialog.IsComplete());
+  SymbolEdit edit = dialog.TakeEdit();
+  EXPECT_EQ(edit.name, "Box") << "the dialog starts with the symbol's name";
+  edit.name.clear();
+  edit.prompt = "A plain box";
+  ASSERT_TRUE(list->ChangeSymbol(0, std::move(edit)));
+  const SymbolRecord& after = list->Library().symbols[0];
+  EXPECT_EQ(after.name, before.name);
+  EXPECT_EQ(after.xml, before.xml);
+  EXPECT_EQ(after.prompt, "A plain box");
+}
+
+TEST_F(LibraryPaneTest, TheFirstChangeOfALibraryAsksAndLaterOnesDoNot) {
+  CSymbolListCtrl* list = OpenWithLibrary(WriteLibrary("Basic", {"Box", "Ellipse", "Circle"}));
+  ASSERT_NE(list, nullptr);
+  const auto names = [list] {
+    std::vector<std::string> shown;
+    for (const SymbolRecord& symbol : list->Library().symbols) shown.push_back(symbol.name);
+    return shown;
+  };
+
+  answers.messageAnswer = wxID_NO;
+  EXPECT_FALSE(list->RunSymbolCommand(0, CSymbolListCtrl::kMoveSymbolDown));
+  EXPECT_EQ(names(), (std::vector<std::string>{"Box", "Ellipse", "Circle"}));
+  EXPECT_FALSE(Pane().IsTabInEditMode(0));
+  EXPECT_FALSE(list->IsModified());
+
+  answers.messageAnswer = wxID_YES;
+  EXPECT_TRUE(list->RunSymbolCommand(0, CSymbolListCtrl::kMoveSymbolUp));
+  EXPECT_EQ(names(), (std::vector<std::string>{"Box", "Ellipse", "Circle"})) << "the first symbol stays first";
+  EXPECT_TRUE(list->IsModified()) << "but the library counts as changed";
+  EXPECT_TRUE(Pane().IsTabInEditMode(0));
+  EXPECT_TRUE(Pane().GetTabStrip().IsMarked(0));
+
+  const struct {
+    int index;
+    int command;
+    std::vector<std::string> after;
+  } cases[] = {
+      {0, CSymbolListCtrl::kMoveSymbolDown, {"Ellipse", "Box", "Circle"}},
+      {2, CSymbolListCtrl::kMoveSymbolDown, {"Ellipse", "Box", "Circle"}},
+      {2, CSymbolListCtrl::kMoveSymbolUp, {"Ellipse", "Circle", "Box"}},
+      {0, CSymbolListCtrl::kRemoveSymbol, {"Circle", "Box"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_TRUE(list->RunSymbolCommand(c.index, c.command)) << c.index << " " << c.command;
+    EXPECT_EQ(names(), c.after) << c.index << " " << c.command;
+    EXPECT_EQ(list->Library().icons.size(), c.after.size());
+  }
+  EXPECT_EQ(answers.messages.size(), 2u) << "asked before the first change only";
+}
+
+TEST_F(LibraryPaneTest, SymbolsLieInAGridOfCellsWithTheirIconsAboveTheirNames) {
+  CSymbolListCtrl* list = OpenWithLibrary(WriteLibrary("Basic", {"Box", "Ellipse", "Circle", "Star"}));
+  ASSERT_NE(list, nullptr);
+  const int columns = list->GetClientSize().x / 75;
+  ASSERT_GE(columns, 2) << "the pane is wide enough for two cells";
+  const wxRect first = list->SymbolRect(0);
+  const wxRect second = list->SymbolRect(1);
+  EXPECT_EQ(second, wxRect(first.x + 75, first.y, 75, 101));
+  EXPECT_EQ(list->SymbolAt(second.GetPosition() + wxPoint(37, 50)), 1);
+  EXPECT_EQ(list->SymbolAt({columns * 75 + 1, first.y + 10}), -1) << "right of the last column";
+  if (columns < 4) {
+    EXPECT_EQ(list->SymbolRect(columns).GetPosition(), first.GetPosition() + wxPoint(0, 101)) << "the next row";
+  }
+
+  // The icon (a blue square) is drawn in the upper part of its cell, centred.
+  const wxImage shown = QuilloGuiTest::CaptureWindow(*list);
+  const wxPoint iconMiddle = second.GetPosition() + wxPoint(37, 3 + 32);
+  EXPECT_EQ(wxColour(shown.GetRed(iconMiddle.x, iconMiddle.y), shown.GetGreen(iconMiddle.x, iconMiddle.y),
+                     shown.GetBlue(iconMiddle.x, iconMiddle.y)),
+            wxColour(40, 120, 200));
+}
+
+TEST_F(LibraryPaneTest, APauseOverASymbolShowsItsPromptWithItsPictureBelowIt) {
+  CSymbolListCtrl* list = OpenWithLibrary(WriteLibrary("Basic", {"Box", "Ellipse"}));
+  ASSERT_NE(list, nullptr);
+  EXPECT_FALSE(list->ShowSymbolTip(2));
+  ASSERT_TRUE(list->ShowSymbolTip(1));
+  const CRibbonTooltipCtrl* tip = list->GetSymbolTip();
+  ASSERT_NE(tip, nullptr);
+  EXPECT_TRUE(tip->IsShown());
+  EXPECT_GE(tip->GetSize().y, 64) << "the tip holds the symbol's picture";
+  const wxRect cell = list->SymbolRect(1);
+  EXPECT_GE(tip->GetPosition().y, list->ClientToScreen(cell.GetBottomLeft()).y) << "below the symbol";
+
+  wxUIActionSimulator simulator;
+  MoveTo(simulator, ScreenOfItem(*list, 0));
+  ASSERT_TRUE(simulator.MouseDown());
+  QuilloGuiTest::PumpEvents();
+  ASSERT_TRUE(simulator.MouseUp());
+  QuilloGuiTest::PumpEvents();
+  EXPECT_FALSE(tip->IsShown()) << "a press ends the tip";
+}
+
+TEST_F(LibraryPaneTest, TheActiveLibrarysIconsAreDrawnAnewFromItsShapes) {
+  CSymbolListCtrl* list = OpenWithLibrary(WriteLibrary("Basic", {"Box", "Ellipse"}));
+  ASSERT_NE(list, nullptr);
+  const auto middle = [list](size_t icon) {
+    Gdiplus::Color color;
+    list->Library().icons[icon]->GetPixel(32, 32, &color);
+    return color.GetValue();
+  };
+  const Gdiplus::ARGB written = middle(0);
+  const int shapes = Layer().GetChildrenCount();
+
+  RunCommand(CommandIds::kRedrawLibraryIcons);
+  EXPECT_NE(middle(0), written);
+  EXPECT_NE(middle(1), written);
+  EXPECT_EQ(Layer().GetChildrenCount(), shapes) << "the shapes never join the drawing";
+  EXPECT_EQ(ActiveDocument()->GetActionManager().GetUndoDepth(), 0);
+  EXPECT_FALSE(list->IsModified());
+  EXPECT_FALSE(Pane().IsTabInEditMode(0));
+}
+
+TEST_F(LibraryPaneTest, TheButtonAtASymbolsRightEdgeOpensItsMenu) {
+  CSymbolListCtrl* list = OpenWithLibrary(WriteLibrary("Basic", {"Box", "Ellipse", "Circle"}));
+  ASSERT_NE(list, nullptr);
+  OpenedMenus menus;
+  menus.run = "Move Down";
+  answers.messageAnswer = wxID_YES;
+  const wxRect cell = list->SymbolRect(0);
+  wxUIActionSimulator simulator;
+  MoveTo(simulator, list->ClientToScreen(cell.GetPosition() + wxPoint(cell.width - 4, 32)));
+  ASSERT_TRUE(simulator.MouseClick());
+  QuilloGuiTest::PumpEvents();
+  ASSERT_EQ(menus.items.size(), 1u);
+  EXPECT_EQ(menus.items[0].front(), L"Add Symbol...");
+  EXPECT_EQ(menus.items[0].size(), 7u) << "the menu of a symbol, not of the empty area";
+  EXPECT_EQ(list->Library().symbols[1].name, "Box") << "the menu's command ran on the symbol";
+  EXPECT_FALSE(PendingLibraryShape::Program().IsArmedForClick()) << "a press on the button arms no symbol";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
-// The shape-data pane of the program follows the selection, and edits of
-// its rows, made as the property list makes them, change the selected
-// shape's fields as one undo step each.
+// The shape-data pane of the program follows the selection and every
+// change of the shown shape made elsewhere (an undo), edits of its field
+// and geometry rows, made as the property list makes them, change the
+// selected shape as one undo step each, and its toolbar switches the rows
+// between their groups and alphabetical order.
 #include <gtest/gtest.h>
 
 #include <wx/aui/aui.h>
@@ -8,13 +10,16 @@
 #include <wx/propgrid/propgrid.h>
 #include <wx/propgrid/props.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/frame/CMainFrame.h"
 #include "app/frame/CPropertyPane.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/tests/EditorAppFixture.h"
+#include "app/testing/EventPump.h"
 #include "app/view/CEditorView.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
@@ -73,10 +78,30 @@ class ShapeDataPaneTest : public EditorAppFixture {
   DGProperty& Field(const std::wstring& label) const {
     return *Page().GetObjectByID(boxID)->ObjToItem()->GetPropertySheet().GetByLabel(label);
   }
-  // As the list does when the user commits a row.
+  DGItem& Box() const { return *Page().GetObjectByID(boxID)->ObjToItem(); }
+  // As the list does when the user commits a row; the pane's refresh after
+  // the change runs too.
   static void Edit(const wxString& row, const wxVariant& value) {
     ASSERT_NE(Grid().GetPropertyByName(row), nullptr) << row;
     Grid().ChangePropertyValue(row, value);
+    QuilloGuiTest::PumpEvents();
+  }
+  static CPropertyPane& Pane() { return *CMainFrame::Get()->GetPropertyPane(); }
+  // The labels of the rows the list shows, in order.
+  static std::vector<wxString> ShownRows() {
+    std::vector<wxString> rows;
+    for (wxPropertyGridIterator it = Grid().GetIterator(wxPG_ITERATE_VISIBLE); !it.AtEnd(); ++it)
+      rows.push_back((*it)->GetLabel());
+    return rows;
+  }
+  static void RunPaneCommand(int id) {
+    wxCommandEvent command(wxEVT_TOOL, id);
+    Pane().ProcessWindowEvent(command);
+  }
+  static bool IsChecked(int id) {
+    wxUpdateUIEvent update(id);
+    Pane().ProcessWindowEvent(update);
+    return update.GetChecked();
   }
 
   std::unique_ptr<DGTool> tool;
@@ -141,6 +166,71 @@ TEST_F(ShapeDataPaneTest, ALengthThatDoesNotParseLeavesTheShapeAndTheRowAsTheyWe
   EXPECT_GT(Field(L"Length").Value.ResultDouble(), 0);
   EXPECT_EQ(Grid().GetPropertyValueAsString("Length"), shown) << "the row shows the field's value again";
   EXPECT_EQ(Steps().GetUndoDepth(), steps);
+}
+
+TEST_F(ShapeDataPaneTest, TheCaptionNamesTheShapeAndTheGeometryRowsMoveAndSizeItOneStepEach) {
+  OpenAndSelectABoxWithData();
+  EXPECT_NE(Pane().GetCaption().Find(std::to_string(boxID)), wxNOT_FOUND) << Pane().GetCaption();
+  const int steps = Steps().GetUndoDepth();
+  const float width = Box().GetWidth();
+  const Gdiplus::PointF centre = Box().GetCenterPt();
+
+  Edit("Width", wxString("25"));
+  EXPECT_NE(Box().GetWidth(), width);
+  EXPECT_EQ(Box().GetCenterPt().Y, centre.Y);
+  Edit("Y Pos", wxString("40"));
+  EXPECT_NE(Box().GetCenterPt().Y, centre.Y);
+  EXPECT_EQ(Steps().GetUndoDepth(), steps + 2);
+
+  Edit("Width", wxString("narrow"));
+  EXPECT_EQ(Steps().GetUndoDepth(), steps + 2) << "a width without a number is refused";
+  EXPECT_TRUE(Grid().GetPropertyValueAsString("Width").StartsWith("25")) << "the row shows the width again";
+}
+
+TEST_F(ShapeDataPaneTest, AnUndoMadeElsewhereShowsTheShapeAsItIsAgain) {
+  OpenAndSelectABoxWithData();
+  const wxString width = Grid().GetPropertyValueAsString("Width");
+  Edit("Width", wxString("25"));
+  Edit("Length", wxString("30"));
+  ASSERT_NE(Grid().GetPropertyValueAsString("Width"), width);
+
+  RunCommand(CommandIds::kEditUndo);
+  RunCommand(CommandIds::kEditUndo);
+  QuilloGuiTest::PumpEvents();
+  EXPECT_EQ(Grid().GetPropertyValueAsString("Width"), width);
+  EXPECT_FALSE(Grid().GetPropertyValueAsString("Length").StartsWith("30"));
+  EXPECT_EQ(Pane().GetShownItem(), ActiveView()->GetActiveObj()) << "the pane shows the shape the undo brought back";
+}
+
+TEST_F(ShapeDataPaneTest, TheToolbarSortsTheRowsAlphabeticallyOrShowsThemInTheirGroups) {
+  OpenAndSelectABoxWithData();
+  EXPECT_FALSE(Pane().IsAlphabetical());
+  EXPECT_TRUE(IsChecked(CommandIds::kShapeDataGrouped));
+  EXPECT_FALSE(IsChecked(CommandIds::kShapeDataAlphabetical));
+  const std::vector<wxString> grouped = ShownRows();
+  ASSERT_GE(grouped.size(), 2u);
+  EXPECT_EQ(grouped[1], "Length") << "the fields come first, in the shape's order";
+
+  RunPaneCommand(CommandIds::kShapeDataAlphabetical);
+  EXPECT_TRUE(IsChecked(CommandIds::kShapeDataAlphabetical));
+  EXPECT_FALSE(IsChecked(CommandIds::kShapeDataGrouped));
+  const std::vector<wxString> sorted = ShownRows();
+  EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end()));
+  EXPECT_EQ(sorted.size(), grouped.size() - 2) << "no group headings";
+
+  RunPaneCommand(CommandIds::kShapeDataGrouped);
+  EXPECT_EQ(ShownRows(), grouped);
+}
+
+TEST_F(ShapeDataPaneTest, ANewDrawingShowsNoShapeUntilOneIsSelected) {
+  OpenAndSelectABoxWithData();
+  ASSERT_NE(Grid().GetPropertyByName("Length"), nullptr);
+  ActiveView()->GetToolSet()->SetActiveTool(eToolSelect);
+  tool.reset();
+  RunCommand(CommandIds::kFileNew);
+  QuilloGuiTest::PumpEvents();
+  EXPECT_EQ(Pane().GetCaption(), "No shape");
+  EXPECT_EQ(Grid().GetPropertyByName("Length"), nullptr);
 }
 
 }  // namespace

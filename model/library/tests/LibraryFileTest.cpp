@@ -1,10 +1,12 @@
 // Library files written and read back: names, prompts, item texts and
 // icons; the older layouts; thumbnail archives and symbol files.
 #include <cstdlib>
+#include <fstream>
 
 #include "base/Base64Util.h"
 #include "model/library/LibraryFile.h"
 #include "model/library/SymbolFile.h"
+#include "model/library/SymbolPictureIcon.h"
 #include "model/library/ThumbnailArchive.h"
 #include "model/library/tests/SampleLibrary.h"
 #include "model/render/imaging/ImageUtil.h"
@@ -183,6 +185,44 @@ TEST_F(LibraryFileTest, AnExportedSymbolHasItsTextAndAWhiteBackedBmpBeside) {
     ASSERT_TRUE(WriteSymbolFile(File(at.file), library.symbols[0], *library.icons[0], error)) << error;
     EXPECT_EQ(Bytes(File(at.file)), library.symbols[0].xml);
     EXPECT_EQ(Bytes(File(at.icon)).substr(0, 2), "BM") << at.icon;
+  }
+}
+
+TEST_F(LibraryFileTest, ASymbolFileIsReadUpToItsFirstZeroByte) {
+  const struct {
+    std::string content;
+    std::string text;
+  } cases[] = {{"<Shape ID=\"1\"/>", "<Shape ID=\"1\"/>"}, {std::string("<A/>\0<B/>", 9), "<A/>"}, {"", ""}};
+  for (const auto& c : cases) {
+    std::ofstream(folder / "symbol.dge", std::ios::binary) << c.content;
+    EXPECT_EQ(ReadSymbolText(File("symbol.dge")), c.text);
+  }
+  EXPECT_EQ(ReadSymbolText(File("missing.dge")), "");
+  EXPECT_EQ(ReadSymbolText(Platform::Utf8ToWide(folder.string())), "") << "a folder is no symbol";
+}
+
+TEST_F(LibraryFileTest, APictureIconFitsTheSquareOnBlueKeepingItsProportions) {
+  const Color red(255, 255, 0, 0);
+  const Color blue(255, 108, 143, 190);
+  const struct {
+    int width;
+    int height;
+    Point inside;
+    Point outside;
+  } cases[] = {
+      {16, 64, {32, 10}, {10, 32}},    // tall: 16 wide, from x = 24
+      {200, 100, {10, 32}, {32, 10}},  // wide: 32 high, from y = 16
+      {50, 50, {1, 1}, {-1, -1}},      // square: all of it
+  };
+  for (const auto& c : cases) {
+    Bitmap picture(c.width, c.height, PixelFormat24bppRGB);
+    Graphics(&picture).Clear(red);
+    const std::unique_ptr<Bitmap> icon = MakeSymbolIcon(picture);
+    ASSERT_EQ(icon->GetWidth(), 64u);
+    ASSERT_EQ(icon->GetHeight(), 64u);
+    EXPECT_EQ(PixelAt(*icon, c.inside.X, c.inside.Y), red.GetValue()) << c.width << " x " << c.height;
+    if (c.outside.X < 0) continue;
+    EXPECT_EQ(PixelAt(*icon, c.outside.X, c.outside.Y), blue.GetValue()) << c.width << " x " << c.height;
   }
 }
 
