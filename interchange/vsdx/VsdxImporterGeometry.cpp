@@ -1,0 +1,237 @@
+// A "Geometry" section as one geometry section of the shape. Rows replace
+// the segment at their position (IX counts from 1), so a page shape keeps
+// the rows of its master that it does not name; a row of another kind
+// takes the old segment's place. Points stay in the drawing's upward sense
+// until the whole shape is turned (VsdxImporterShapes.cpp); relative rows
+// carry formulas in the shape's size that already measure downward.
+#include <algorithm>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "interchange/vsdx/VsdxCell.h"
+#include "interchange/vsdx/VsdxImporter.h"
+#include "model/geometry/DGPathSegArcTo.h"
+#include "model/geometry/DGPathSegCurveTo.h"
+#include "model/geometry/DGPathSegEllipse.h"
+#include "model/geometry/DGPathSegEllipticalArcTo.h"
+#include "model/geometry/DGPathSegInfiniteLine.h"
+#include "model/geometry/DGPathSegLineTo.h"
+#include "model/geometry/DGPathSegList.h"
+#include "model/geometry/DGPathSegMoveTo.h"
+#include "model/geometry/DGShape.h"
+#include "model/import/DrawingXmlText.h"
+#include "platform/core/Numbers.h"
+
+using DrawingXml::Attr;
+
+namespace {
+
+// How a row's cell reaches its segment.
+enum class Store { kX, kY, kRelX, kRelY, kLength, kAngle, kNumber };
+
+struct RowKind {
+  std::string_view T;
+  DGPathSegType type;
+  bool relative;
+};
+// Polylines and NURBS curves are read as lines to their end points.
+constexpr RowKind kRowKinds[] = {
+    {"MoveTo", ePathSegMoveTo, false},
+    {"RelMoveTo", ePathSegMoveTo, true},
+    {"LineTo", ePathSegLineTo, false},
+    {"RelLineTo", ePathSegLineTo, true},
+    {"SplineKnot", ePathSegLineTo, false},
+    {"PolylineTo", ePathSegLineTo, false},
+    {"NURBSTo", ePathSegLineTo, false},
+    {"ArcTo", ePathSegArcTo, false},
+    {"EllipticalArcTo", ePathSegEllipticalArcTo, false},
+    {"RelEllipticalArcTo", ePathSegEllipticalArcTo, true},
+    {"Ellipse", ePathSegEllipse, false},
+    {"InfiniteLine", ePathSegInfiniteLine, false},
+    {"RelCubBezTo", ePathSegCurveTo, true},
+    {"RelQuadBezTo", ePathSegCurveTo, true},
+};
+
+const RowKind* RowKindOf(std::string_view T) {
+  for (const RowKind& kind : kRowKinds)
+    if (kind.T == T) return &kind;
+  return nullptr;
+}
+
+std::unique_ptr<DGPathSeg> NewSegment(DGPathSegType type, DGPathSegList* section) {
+  switch (type) {
+    case ePathSegMoveTo:
+      return std::make_unique<DGPathSegMoveTo>(section);
+    case ePathSegArcTo:
+      return std::make_unique<DGPathSegArcTo>(section);
+    case ePathSegEllipticalArcTo:
+      return std::make_unique<DGPathSegEllipticalArcTo>(section);
+    case ePathSegEllipse:
+      return std::make_unique<DGPathSegEllipse>(section);
+    case ePathSegInfiniteLine:
+      return std::make_unique<DGPathSegInfiniteLine>(section);
+    case ePathSegCurveTo:
+      return std::make_unique<DGPathSegCurveTo>(section);
+    default:
+      return std::make_unique<DGPathSegLineTo>(section);
+  }
+}
+
+// "1" or "true" in any case.
+bool IsDeleted(std::string_view text) {
+  return text == "1" || (text.size() == 4 && (text[0] | 0x20) == 't' && (text[1] | 0x20) == 'r' &&
+                         (text[2] | 0x20) == 'u' && (text[3] | 0x20) == 'e');
+}
+
+// The cell the row's cell of that name feeds, and how; null for a cell the
+// row's kind does not have.
+FFloat* TargetOf(DGPathSeg& segment, const RowKind& kind, std::string_view name, Store& store) {
+  const bool relative = kind.relative;
+  // An infinite line's X and Y are its first point, A and B its second.
+  FPoint& end = kind.type == ePathSegInfiniteLine ? static_cast<DGPathSegInfiniteLine&>(segment).GetDGStartPt()
+                                                  : segment.GetDGEndPt();
+  if (name == "X" || name == "Y") {
+    const bool x = name == "X";
+    store = relative ? (x ? Store::kRelX : Store::kRelY) : (x ? Store::kX : Store::kY);
+    return x ? &end.X : &end.Y;
+  }
+  const auto point = [&](FPoint& cells, bool x) {
+    store = relative ? (x ? Store::kRelX : Store::kRelY) : (x ? Store::kX : Store::kY);
+    return x ? &cells.X : &cells.Y;
+  };
+  switch (kind.type) {
+    case ePathSegArcTo:
+      store = Store::kLength;
+      return name == "A" ? &static_cast<DGPathSegArcTo&>(segment).GetDGDist() : nullptr;
+    case ePathSegEllipticalArcTo: {
+      auto& arc = static_cast<DGPathSegEllipticalArcTo&>(segment);
+      if (name == "A" || name == "B") return point(arc.GetDGCtrlPt(), name == "A");
+      store = name == "C" ? Store::kAngle : Store::kNumber;
+      return name == "C" ? &arc.GetDGAxisRotation() : name == "D" ? &arc.GetDGRadiusRatio() : nullptr;
+    }
+    case ePathSegEllipse: {
+      auto& ellipse = static_cast<DGPathSegEllipse&>(segment);
+      if (name == "A" || name == "B") return point(ellipse.GetDGPointA(), name == "A");
+      if (name == "C" || name == "D") return point(ellipse.GetDGPointB(), name == "C");
+      return nullptr;
+    }
+    case ePathSegInfiniteLine:
+      return name == "A" || name == "B" ? point(segment.GetDGEndPt(), name == "A") : nullptr;
+    case ePathSegCurveTo: {
+      auto& curve = static_cast<DGPathSegCurveTo&>(segment);
+      if (name == "A" || name == "B") return point(curve.GetDGFirstCtrlPt(), name == "A");
+      if (name == "C" || name == "D") return point(curve.GetDGSecondCtrlPt(), name == "C");
+      return nullptr;
+    }
+    default:
+      return nullptr;
+  }
+}
+
+void StoreCell(VsdxCell& cell, FFloat& target, Store store, const DGItem& item) {
+  switch (store) {
+    case Store::kX:
+    case Store::kLength:
+      VsdxCells::SetLengthCell(cell, VsdxInvert::kNone, target);
+      break;
+    case Store::kY:
+      VsdxCells::SetLengthCell(cell, VsdxInvert::kInShape, target);
+      break;
+    case Store::kRelX:
+      target.SetFormulaForce("Width*" + Platform::FormatGeneral(cell.Value));
+      target.SetFloatValue(static_cast<float>(item.GetWidth() * cell.Value));
+      break;
+    case Store::kRelY:
+      // The value in the drawing's sense, which the shape's turn brings to
+      // what the formula, measured downward, gives.
+      target.SetFormulaForce("Height*" + Platform::FormatGeneral(1 - cell.Value));
+      target.SetFloatValue(static_cast<float>(item.GetHeight() * cell.Value));
+      break;
+    case Store::kAngle:
+      // The drawing turns the axis against its upward y axis.
+      VsdxCells::SetAngleCell(cell, VsdxInvert::kOpposite, target);
+      break;
+    case Store::kNumber:
+      target.SetFloatValue(static_cast<float>(VsdxCells::ConvertCellValue(cell, true)));
+      VsdxCells::ApplyCellFormula(cell, target);
+      break;
+  }
+}
+
+void ReadRow(const rapidxml::xml_node<>& row, DGPathSeg& segment, const RowKind& kind, const DGItem& item) {
+  VsdxCell cell;
+  for (const rapidxml::xml_node<>* node = row.first_node("Cell"); node; node = node->next_sibling("Cell")) {
+    VsdxCells::ParseCell(cell, *node);
+    Store store = Store::kNumber;
+    FFloat* target = TargetOf(segment, kind, cell.N, store);
+    if (!target) continue;
+    StoreCell(cell, *target, store, item);
+    // A quadratic curve is a cubic one whose two control points agree.
+    if (kind.T == "RelQuadBezTo") {
+      auto& curve = static_cast<DGPathSegCurveTo&>(segment);
+      curve.GetDGSecondCtrlPt() = curve.GetDGFirstCtrlPt();
+    }
+  }
+}
+
+FBool* FlagOf(DGPathSegList& section, std::string_view name) {
+  if (name == "NoFill") return &section.GetDGNoFill();
+  if (name == "NoLine") return &section.GetDGNoLine();
+  if (name == "NoShow") return &section.GetDGNoShow();
+  if (name == "NoSnap") return &section.GetDGNoSnap();
+  return nullptr;
+}
+
+}  // namespace
+
+void VsdxImporter::ParseSectionGeometry(const Node& element, DGItem& item) {
+  DGShape* shape = item.ObjToShape();
+  if (!shape || IsDeleted(Attr(element, "Del"))) return;
+  DGPathSegList* section = shape->GetPathSegListAt(DrawingXml::IntAttr(element, "IX", 0));
+  if (!section) {
+    section = new DGPathSegList(shape);
+    shape->AddPathSegList(section);
+  }
+  std::vector<DGPathSeg*> removals;
+  std::vector<const Node*> flags;
+  for (const Node* child = element.first_node(); child; child = child->next_sibling()) {
+    const std::string_view name(child->name(), child->name_size());
+    if (name == "Cell" && FlagOf(*section, Attr(*child, "N"))) flags.push_back(child);
+    if (name == "Row") {
+      const int position = DrawingXml::IntAttr(*child, "IX", 0) - 1;
+      DGPathSeg* candidate = section->GetAt(position);
+      const RowKind* kind = RowKindOf(Attr(*child, "T"));
+      if (IsDeleted(Attr(*child, "Del"))) {
+        if (candidate && std::find(removals.begin(), removals.end(), candidate) == removals.end())
+          removals.push_back(candidate);
+        continue;
+      }
+      if (!kind) continue;
+      DGPathSeg* segment = candidate;
+      if (!candidate || candidate->GetType() != kind->type) {
+        std::unique_ptr<DGPathSeg> fresh = NewSegment(kind->type, section);
+        segment = fresh.get();
+        if (candidate) {
+          std::erase(removals, candidate);
+          section->ReplaceSegment(candidate, std::move(fresh));
+        } else {
+          section->AddTail(std::move(fresh));
+        }
+      }
+      ReadRow(*child, *segment, *kind, item);
+    }
+    // A section that ends where it starts is closed, whatever it says.
+    if (section->GetCount() >= 2) {
+      const Gdiplus::PointF first = section->GetHead()->GetDGEndPt().ResultPointF();
+      const Gdiplus::PointF last = section->GetTail()->GetDGEndPt().ResultPointF();
+      if (first.X == last.X && first.Y == last.Y) section->GetDGClosed().SetResultBool(true);
+    }
+  }
+  for (DGPathSeg* segment : removals) section->RemoveSegment(segment, true);
+  VsdxCell cell;
+  for (const Node* node : flags) {
+    VsdxCells::ParseCell(cell, *node);
+    VsdxCells::SetBoolCell(cell, *FlagOf(*section, cell.N));
+  }
+}
