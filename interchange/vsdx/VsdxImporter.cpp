@@ -1,4 +1,4 @@
-// The driver of an import: the document's style sheets, the list of
+// The driver of an import: the themes, the document's style sheets, the list of
 // masters, then the pages in the order "pages.xml" lists them. Masters are
 // built page by page, for the pages whose relationships name them, since a
 // page shape is a copy of its master's item on that page.
@@ -47,6 +47,7 @@ bool VsdxImporter::ImportVsdx(const VsdxPackage& package) {
   m_package = &package;
   // The drawing's first foreground page fills this one.
   m_curPage = m_document->InsertPage(L"Page-1", 0);
+  ImportTheme();
   ImportDocument();
   ImportMastersRels();
   ImportMasters();
@@ -70,6 +71,13 @@ VsdxImporter::Relationships VsdxImporter::ReadRelationships(const std::string& p
       relationships.insert_or_assign(id, std::move(resolved));
   }
   return relationships;
+}
+
+bool VsdxImporter::ImportTheme() {
+  const Relationships themes = ReadRelationships(kDocumentPart, "theme");
+  for (const auto& [id, part] : themes)
+    if (VsdxTheme theme; VsdxThemes::LoadTheme(*m_package, part, theme)) m_themes.push_back(std::move(theme));
+  return !themes.empty();
 }
 
 bool VsdxImporter::ImportDocument() {

@@ -22,6 +22,7 @@
 
 #include "interchange/vsdx/VsdxPackage.h"
 #include "interchange/vsdx/VsdxStyles.h"
+#include "interchange/vsdx/VsdxTheme.h"
 
 class DGDocument;
 class DGItem;
@@ -69,11 +70,14 @@ class VsdxImporter {
   static DocumentLoadResult OpenPackage(DGDocument& target, const std::wstring& path);
 
   const VsdxStyles& Styles() const { return m_styles; }
+  // The themes the document's relationships name, in their order.
+  const std::vector<VsdxTheme>& Themes() const { return m_themes; }
 
  private:
   using Relationships = std::map<std::string, std::string>;
 
   // --- the package (VsdxImporter.cpp) ---
+  bool ImportTheme();
   bool ImportDocument();
   bool ImportMastersRels();
   bool ImportMasters();
@@ -123,6 +127,7 @@ class VsdxImporter {
   std::map<int, DGItem*> m_pageMasters;
   std::vector<PageRecord> m_pages;
   VsdxStyles m_styles;
+  std::vector<VsdxTheme> m_themes;
   DGPage* m_curPage = nullptr;
   DGItem* m_curParent = nullptr;
   // Added to the drawing's shape IDs on the current page.
