@@ -114,6 +114,10 @@ class VsdxImporter {
 
   // --- geometry (VsdxImporterGeometry.cpp) ---
   void ParseSectionGeometry(const Node& section, DGItem& item);
+  // Replaces the polylines and NURBS curves of the shape's own sections,
+  // whose points stand in their formula texts, by lines and cubic curves;
+  // a list too short to read ends the conversion there.
+  static void ConvertSpecialGeometry(DGShape& shape);
 
   DGDocument* m_document = nullptr;
   const VsdxPackage* m_package = nullptr;

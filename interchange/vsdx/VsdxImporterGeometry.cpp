@@ -5,12 +5,15 @@
 // until the whole shape is turned (VsdxImporterShapes.cpp); relative rows
 // carry formulas in the shape's size that already measure downward.
 #include <algorithm>
+#include <cctype>
 #include <memory>
 #include <string_view>
 #include <vector>
 
 #include "interchange/vsdx/VsdxCell.h"
 #include "interchange/vsdx/VsdxImporter.h"
+#include "model/connect/DGConnectLine.h"
+#include "model/formula/cells/FString.h"
 #include "model/geometry/DGPathSegArcTo.h"
 #include "model/geometry/DGPathSegCurveTo.h"
 #include "model/geometry/DGPathSegEllipse.h"
@@ -19,7 +22,10 @@
 #include "model/geometry/DGPathSegLineTo.h"
 #include "model/geometry/DGPathSegList.h"
 #include "model/geometry/DGPathSegMoveTo.h"
+#include "model/geometry/DGPathSegNURBSTo.h"
+#include "model/geometry/DGPathSegPolyLineTo.h"
 #include "model/geometry/DGShape.h"
+#include "model/import/CurveLists.h"
 #include "model/import/DrawingXmlText.h"
 #include "platform/core/Numbers.h"
 
@@ -35,15 +41,14 @@ struct RowKind {
   DGPathSegType type;
   bool relative;
 };
-// Polylines and NURBS curves are read as lines to their end points.
 constexpr RowKind kRowKinds[] = {
     {"MoveTo", ePathSegMoveTo, false},
     {"RelMoveTo", ePathSegMoveTo, true},
     {"LineTo", ePathSegLineTo, false},
     {"RelLineTo", ePathSegLineTo, true},
     {"SplineKnot", ePathSegLineTo, false},
-    {"PolylineTo", ePathSegLineTo, false},
-    {"NURBSTo", ePathSegLineTo, false},
+    {"PolylineTo", ePathSegPolyLineTo, false},
+    {"NURBSTo", ePathSegNURBSTo, false},
     {"ArcTo", ePathSegArcTo, false},
     {"EllipticalArcTo", ePathSegEllipticalArcTo, false},
     {"RelEllipticalArcTo", ePathSegEllipticalArcTo, true},
@@ -73,6 +78,10 @@ std::unique_ptr<DGPathSeg> NewSegment(DGPathSegType type, DGPathSegList* section
       return std::make_unique<DGPathSegInfiniteLine>(section);
     case ePathSegCurveTo:
       return std::make_unique<DGPathSegCurveTo>(section);
+    case ePathSegPolyLineTo:
+      return std::make_unique<DGPathSegPolyLineTo>(section);
+    case ePathSegNURBSTo:
+      return std::make_unique<DGPathSegNURBSTo>(section);
     default:
       return std::make_unique<DGPathSegLineTo>(section);
   }
@@ -118,6 +127,14 @@ FFloat* TargetOf(DGPathSeg& segment, const RowKind& kind, std::string_view name,
     }
     case ePathSegInfiniteLine:
       return name == "A" || name == "B" ? point(segment.GetDGEndPt(), name == "A") : nullptr;
+    case ePathSegNURBSTo: {
+      auto& nurbs = static_cast<DGPathSegNURBSTo&>(segment);
+      store = Store::kNumber;
+      if (name == "A") return &nurbs.GetDGA();
+      if (name == "B") return &nurbs.GetDGB();
+      if (name == "C") return &nurbs.GetDGC();
+      return name == "D" ? &nurbs.GetDGD() : nullptr;
+    }
     case ePathSegCurveTo: {
       auto& curve = static_cast<DGPathSegCurveTo&>(segment);
       if (name == "A" || name == "B") return point(curve.GetDGFirstCtrlPt(), name == "A");
@@ -159,10 +176,23 @@ void StoreCell(VsdxCell& cell, FFloat& target, Store store, const DGItem& item) 
   }
 }
 
+// The formula text of a polyline (A) or NURBS curve (E), which holds its
+// points; null for other cells.
+FString* TextTargetOf(DGPathSeg& segment, std::string_view name) {
+  if (DGPathSegPolyLineTo* polyline = segment.ToPolyLineTo(); polyline && name == "A") return &polyline->GetDGA();
+  if (DGPathSegNURBSTo* nurbs = segment.ToNURBSTo(); nurbs && name == "E") return &nurbs->GetDGE();
+  return nullptr;
+}
+
 void ReadRow(const rapidxml::xml_node<>& row, DGPathSeg& segment, const RowKind& kind, const DGItem& item) {
   VsdxCell cell;
   for (const rapidxml::xml_node<>* node = row.first_node("Cell"); node; node = node->next_sibling("Cell")) {
     VsdxCells::ParseCell(cell, *node);
+    if (FString* text = TextTargetOf(segment, cell.N)) {
+      VsdxCells::ApplyCellFormula(cell, *text);
+      *text = cell.V;
+      continue;
+    }
     Store store = Store::kNumber;
     FFloat* target = TargetOf(segment, kind, cell.N, store);
     if (!target) continue;
@@ -233,5 +263,124 @@ void VsdxImporter::ParseSectionGeometry(const Node& element, DGItem& item) {
   for (const Node* node : flags) {
     VsdxCells::ParseCell(cell, *node);
     VsdxCells::SetBoolCell(cell, *FlagOf(*section, cell.N));
+  }
+}
+
+namespace {
+
+constexpr float kPixelsPerInch = 96;
+
+std::string UpperCase(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// A point of a list in the shape's downward frame: relative to its size
+// (type 0, with formulas) or in inches measured upward.
+FPoint ListPoint(double x, double y, bool relativeX, bool relativeY, const DGItem& item, bool formulas) {
+  const float width = item.GetWidth();
+  const float height = item.GetHeight();
+  FPoint point;
+  point.X.SetFloatValue(static_cast<float>(relativeX ? width * x : x * kPixelsPerInch));
+  point.Y.SetFloatValue(static_cast<float>(relativeY ? height * (1 - y) : height - y * kPixelsPerInch));
+  if (formulas && relativeX) point.X.SetFormulaForce("Width*" + Platform::FormatGeneral(x));
+  if (formulas && relativeY) point.Y.SetFormulaForce("Height*" + Platform::FormatGeneral(1 - y));
+  return point;
+}
+
+// The polyline as a line to its end point, after lines through the points
+// of its list; false when its list is too short, which ends the shape's
+// conversion.
+bool ConvertPolyline(DGPathSegList& section, DGPathSegPolyLineTo& polyline, const DGItem& item) {
+  const std::string text = UpperCase(polyline.GetDGA().ResultStringU8());
+  auto line = std::make_unique<DGPathSegLineTo>(polyline.GetDGEndPt(), &section, eJointCorner);
+  DGPathSeg* end = line.get();
+  section.ReplaceSegment(&polyline, std::move(line));
+  if (!text.starts_with("POLYLINE")) return true;
+  const std::vector<double> numbers = CurveLists::ListNumbers(text, "POLYLINE");
+  if (numbers.size() < 2) return false;
+  const bool relativeX = static_cast<int>(numbers[0]) == 0;
+  const bool relativeY = static_cast<int>(numbers[1]) == 0;
+  for (size_t i = 2; i + 1 < numbers.size(); i += 2)
+    section.InsertBefore(
+        end, std::make_unique<DGPathSegLineTo>(ListPoint(numbers[i], numbers[i + 1], relativeX, relativeY, item, true),
+                                               &section, eJointCorner));
+  return true;
+}
+
+// The NURBS curve as cubic curves from the point before it; false when
+// its list is too short, which ends the shape's conversion.
+bool ConvertNurbs(DGPathSegList& section, DGPathSegNURBSTo& nurbs, DGItem& item) {
+  const int position = section.GetPathSegIndex(&nurbs);
+  std::vector<Gdiplus::PointF> points;
+  if (const DGPathSeg* before = section.GetAt(position - 1)) points.push_back(before->GetDGEndPt().ResultPointF());
+  std::vector<float> knots{nurbs.GetDGC().ResultFloat()};
+  std::vector<float> weights{nurbs.GetDGD().ResultFloat()};
+  const std::string text = UpperCase(nurbs.GetDGE().ResultStringU8());
+  int degree = 0;
+  if (text.starts_with("NURBS")) {
+    const std::vector<double> fields = CurveLists::ListNumbers(text, "NURBS");
+    if (fields.size() < 4) return false;
+    degree = static_cast<int>(fields[1]);
+    const bool relativeX = static_cast<int>(fields[2]) == 0;
+    const bool relativeY = static_cast<int>(fields[3]) == 0;
+    for (size_t at = 4; at + 3 < fields.size(); at += 4) {
+      points.push_back(ListPoint(fields[at], fields[at + 1], relativeX, relativeY, item, false).ResultPointF());
+      knots.push_back(static_cast<float>(fields[at + 2]));
+      weights.push_back(static_cast<float>(fields[at + 3]));
+    }
+    knots.push_back(nurbs.GetDGA().ResultFloat());
+    knots.push_back(static_cast<float>(fields[0]));
+    weights.push_back(nurbs.GetDGB().ResultFloat());
+  }
+  points.push_back(nurbs.GetDGEndPt().ResultPointF());
+  DGConnectLine* connector = item.ObjToConnectLine();
+  // A connector drawn along a curve routes as a curved one.
+  if (connector) connector->SetConLineType(1);
+  const float width = item.GetWidth();
+  const float height = item.GetHeight();
+  const auto cells = [&](Gdiplus::PointF at) {
+    FPoint point(at);
+    if (!connector && width != 0 && height != 0) {
+      point.X.SetWidthFormula(at.X / width, false);
+      point.Y.SetHeightFormula(at.Y / height, false);
+      point.X.SetFloatValue(at.X);
+      point.Y.SetFloatValue(at.Y);
+    }
+    return point;
+  };
+  std::vector<Gdiplus::PointF> bezier;
+  const DGPathSeg* after = &nurbs;
+  if (CurveLists::NurbsBezier(knots, points, degree, weights, bezier)) {
+    for (size_t i = 0; 3 * i + 3 < bezier.size(); ++i) {
+      auto curve = std::make_unique<DGPathSegCurveTo>(cells(bezier[3 * i + 1]), cells(bezier[3 * i + 2]),
+                                                      cells(bezier[3 * i + 3]), &section, eJointCollinear);
+      const DGPathSeg* inserted = curve.get();
+      section.InsertAfter(after, std::move(curve));
+      after = inserted;
+    }
+  } else if (connector) {
+    section.InsertAfter(after, std::make_unique<DGPathSegLineTo>(FPoint(points.back()), &section, eJointCorner));
+  }
+  section.RemoveSegment(&nurbs, true);
+  return true;
+}
+
+}  // namespace
+
+void VsdxImporter::ConvertSpecialGeometry(DGShape& shape) {
+  for (int i = 0; i < shape.GetGeomCount(); ++i) {
+    DGPathSegList* section = shape.GetPathSegListAt(i);
+    for (int j = 0; section && j < section->GetCount(); ++j) {
+      DGPathSeg* segment = section->GetAt(j);
+      if (DGPathSegPolyLineTo* polyline = segment->ToPolyLineTo()) {
+        if (!ConvertPolyline(*section, *polyline, shape)) return;
+      } else if (DGPathSegNURBSTo* nurbs = segment->ToNURBSTo()) {
+        const int before = section->GetCount();
+        if (!ConvertNurbs(*section, *nurbs, shape)) return;
+        // Past the curves that took the segment's place.
+        j += section->GetCount() - before;
+      }
+    }
   }
 }

@@ -106,6 +106,8 @@ void InvertGeometry(DGShape& shape, float height, bool negate) {
         case ePathSegMoveTo:
         case ePathSegLineTo:
         case ePathSegArcTo:
+        case ePathSegPolyLineTo:
+        case ePathSegNURBSTo:
           turn(segment->GetDGEndPt().Y);
           break;
         case ePathSegCurveTo: {
@@ -190,6 +192,7 @@ DGItem* VsdxImporter::ParseShape(const Node& element) {
     return nullptr;
   }
   InvertShapeData(*item);
+  if (DGShape* shape = item->ObjToShape()) ConvertSpecialGeometry(*shape);
   m_curPage->AddObject(item, false);
   item->Release();
   return item;

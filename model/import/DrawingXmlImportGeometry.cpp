@@ -187,7 +187,8 @@ void DrawingXmlImport::BuildGeometry(const Node* element, viShape& shape, bool m
     } else if (name == "PolylineTo") {
       // The points of the list, relative to the box (type 0) or in inches.
       const Node* list = Child(row, "A");
-      const std::vector<double> numbers = list ? CurveLists::ListNumbers(Text(*list), "POLYLINE") : std::vector<double>{};
+      const std::vector<double> numbers =
+          list ? CurveLists::ListNumbers(Text(*list), "POLYLINE") : std::vector<double>{};
       const bool relativeX = numbers.size() >= 2 && numbers[0] == 0;
       const bool relativeY = numbers.size() >= 2 && numbers[1] == 0;
       for (size_t i = 2; i + 1 < numbers.size(); i += 2) {

@@ -10,6 +10,7 @@
 #include "model/document/page/DGPage.h"
 #include "model/formula/sheet/DGProtectionSheetU.h"
 #include "model/geometry/DGPathSeg.h"
+#include "model/geometry/DGPathSegCurveTo.h"
 #include "model/geometry/DGPathSegList.h"
 #include "model/geometry/DGShape.h"
 #include "model/testing/GeometryPredicates.h"
@@ -167,6 +168,75 @@ TEST_F(VsdxImportTest, GlueRecordsNameThePagesShapesAndTheModelsPointNumbers) {
   const DGConnect* glue = page->GetConnectFrom(from->GetID(), DGConnectTo::kPartEnd);
   ASSERT_NE(glue, nullptr);
   EXPECT_EQ(glue->ToShape, to->GetID());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace vsdx_test;
+
+std::string GeometryRow(const std::string& type, int ix, const std::string& cells) {
+  return "<Row T='" + type + "' IX='" + std::to_string(ix) + "'>" + cells + "</Row>";
+}
+
+std::string XY(const std::string& x, const std::string& y) {
+  return "<Cell N='X' V='" + x + "'/><Cell N='Y' V='" + y + "'/>";
+}
+
+// A 2 by 1 inch shape at the page's corner of the geometry rows given.
+std::string ShapeOfRows(const std::string& rows) {
+  return "<Shapes><Shape ID='1' Type='Shape'><Cell N='PinX' V='1'/><Cell N='PinY' V='0.5'/><Cell N='Width' V='2'/>"
+         "<Cell N='Height' V='1'/><Cell N='LocPinX' V='1'/><Cell N='LocPinY' V='0.5'/>"
+         "<Section N='Geometry' IX='0'>" +
+         rows + "</Section></Shape></Shapes>";
+}
+
+class VsdxGeometryTest : public ::testing::Test {
+ protected:
+  DGPathSegList& SectionOf(const std::string& rows) {
+    EXPECT_EQ(Open(folder, Zipped(Drawing({{"ID='0'", "", ShapeOfRows(rows)}})), document),
+              DocumentLoadResult::kLoaded);
+    DGObject* first = document.GetPageByIndex(0)->GetActiveLayer()->GetFirstChild();
+    DGShape* shape = first ? first->ObjToShape() : nullptr;
+    EXPECT_NE(shape, nullptr);
+    static DGPathSegList empty(nullptr);
+    return shape && shape->GetPathSegListAt(0) ? *shape->GetPathSegListAt(0) : empty;
+  }
+  TestFolder folder;
+  DGDocument document;
+};
+
+TEST_F(VsdxGeometryTest, APolylineBecomesLinesThroughItsListToItsEndPoint) {
+  DGPathSegList& section =
+      SectionOf(GeometryRow("MoveTo", 1, XY("0", "0")) +
+                GeometryRow("PolylineTo", 2, XY("2", "0") + "<Cell N='A' V='POLYLINE(0, 0, 0.5, 1)'/>"));
+  ASSERT_EQ(section.GetCount(), 3);
+  EXPECT_EQ(section.GetAt(1)->GetType(), ePathSegLineTo);
+  EXPECT_TRUE(PointNear(section.GetAt(1)->GetDGEndPt().ResultPointF(), {96, 0}));
+  EXPECT_EQ(section.GetAt(1)->GetDGEndPt().X.GetFormulaU8(), "Width*0.5");
+  EXPECT_TRUE(PointNear(section.GetAt(2)->GetDGEndPt().ResultPointF(), {192, 96}));
+}
+
+TEST_F(VsdxGeometryTest, ANurbsCurveBecomesCubicCurvesToItsEndPoint) {
+  DGPathSegList& section = SectionOf(
+      GeometryRow("MoveTo", 1, XY("0", "0")) +
+      GeometryRow("NURBSTo", 2,
+                  XY("2", "0") + "<Cell N='A' V='0'/><Cell N='B' V='1'/><Cell N='C' V='0'/><Cell N='D' V='1'/>"
+                                 "<Cell N='E' V='NURBS(1, 3, 0, 0, 0.25, 1, 0, 1, 0.75, 1, 0, 1)'/>"));
+  ASSERT_GE(section.GetCount(), 2);
+  for (int i = 1; i < section.GetCount(); ++i) EXPECT_EQ(section.GetAt(i)->GetType(), ePathSegCurveTo) << i;
+  EXPECT_TRUE(PointNear(section.GetTail()->GetDGEndPt().ResultPointF(), {192, 96}));
+}
+
+TEST_F(VsdxGeometryTest, AQuadraticCurveIsACubicOneOfTwoEqualControlPoints) {
+  DGPathSegList& section =
+      SectionOf(GeometryRow("MoveTo", 1, XY("0", "0")) +
+                GeometryRow("RelQuadBezTo", 2, XY("1", "0") + "<Cell N='A' V='0.5'/><Cell N='B' V='1'/>"));
+  ASSERT_EQ(section.GetCount(), 2);
+  auto* curve = static_cast<DGPathSegCurveTo*>(section.GetAt(1));
+  EXPECT_TRUE(PointNear(curve->GetDGFirstCtrlPt().ResultPointF(), {96, 0}));
+  EXPECT_TRUE(PointNear(curve->GetDGSecondCtrlPt().ResultPointF(), {96, 0}));
 }
 
 }  // namespace
