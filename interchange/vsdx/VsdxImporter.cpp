@@ -6,8 +6,10 @@
 
 #include <string_view>
 
+#include "base/StringConversions.h"
 #include "model/core/DGItem.h"
 #include "model/document/DGDocument.h"
+#include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/import/DrawingXmlText.h"
 
@@ -39,6 +41,9 @@ DocumentLoadResult VsdxImporter::OpenPackage(DGDocument& target, const std::wstr
   VsdxImporter importer(&imported);
   importer.ImportVsdx(package);
   target.TakeImportedPages(imported);
+  // The print settings follow the imported first page, as after loading
+  // a document of the program's own.
+  target.AutoPrintSetting();
   return DocumentLoadResult::kLoaded;
 }
 
@@ -52,6 +57,7 @@ bool VsdxImporter::ImportVsdx(const VsdxPackage& package) {
   ImportMastersRels();
   ImportMasters();
   ImportPages();
+  NameLayers();
   m_curPage = nullptr;
   return true;
 }
@@ -71,6 +77,15 @@ VsdxImporter::Relationships VsdxImporter::ReadRelationships(const std::string& p
       relationships.insert_or_assign(id, std::move(resolved));
   }
   return relationships;
+}
+
+void VsdxImporter::NameLayers() {
+  // A document of the program's own carries each layer's universal name;
+  // the new pages' layers have their local names alone.
+  for (DGPage* page : m_document->GetPages())
+    for (int i = 0; i < page->GetLayerNums(); ++i)
+      if (DGLayer* layer = page->GetLayerByIndex(i); layer && layer->GetNameU8().empty())
+        layer->SetNameU8(WCSToUTF8(layer->GetName()));
 }
 
 bool VsdxImporter::ImportTheme() {

@@ -82,6 +82,7 @@ class VsdxImporter {
   bool ImportMastersRels();
   bool ImportMasters();
   bool ImportMaster(const Master& master);
+  void NameLayers();
   // The relationship part of a part: Id to the part or media its target
   // resolves to; with a type ending, only relationships of that type.
   Relationships ReadRelationships(const std::string& part, const char* typeEnding) const;

@@ -3,7 +3,6 @@
 // it names), then its own cells, sections, text and members read over it.
 // Values stay in the drawing's upward sense until the top-level shape is
 // complete; then InvertShapeData turns the whole shape at once.
-#include <cmath>
 #include <string_view>
 
 #include "base/StringConversions.h"
@@ -76,20 +75,6 @@ std::string CollectText(const rapidxml::xml_node<>& element) {
   return text;
 }
 
-// The centre of an arc through its start, control point and end, which
-// the drawing does not store.
-void PlaceArcCentre(DGPathSegEllipticalArcTo& arc, const DGPathSeg* before) {
-  const Gdiplus::PointF points[] = {before ? before->GetDGEndPt().ResultPointF() : Gdiplus::PointF(),
-                                    arc.GetDGCtrlPt().ResultPointF(), arc.GetDGEndPt().ResultPointF()};
-  float radius1 = 0;
-  float radius2 = 0;
-  Gdiplus::PointF centre;
-  DGPathSegEllipticalArcTo::CalEllipseParams(points, arc.GetDGAxisRotation().ResultFloat(),
-                                             arc.GetDGRadiusRatio().ResultFloat(), radius1, radius2, centre);
-  arc.GetDGCenterPt().X.SetFloatValue(std::isfinite(centre.X) ? centre.X : 0);
-  arc.GetDGCenterPt().Y.SetFloatValue(std::isfinite(centre.Y) ? centre.Y : 0);
-}
-
 void Flip(FFloat& cell, float extent) { cell.SetFloatValue(extent - cell.ResultFloat()); }
 
 void Negate(FFloat& cell) { cell.SetFloatValue(-cell.ResultFloat()); }
@@ -121,7 +106,9 @@ void InvertGeometry(DGShape& shape, float height, bool negate) {
           auto* arc = static_cast<DGPathSegEllipticalArcTo*>(segment);
           turn(arc->GetDGEndPt().Y);
           turn(arc->GetDGCtrlPt().Y);
-          PlaceArcCentre(*arc, j > 0 ? section->GetAt(j - 1) : nullptr);
+          // The centre, which the drawing does not store, from the turned
+          // points.
+          arc->EvaluateDataFormula();
           break;
         }
         case ePathSegInfiniteLine: {
@@ -160,6 +147,7 @@ DGItem* VsdxImporter::ParseMaster(const Node& element, int masterID, const std::
     return nullptr;
   }
   if (item->GetNameU8().empty()) item->SetNameU8(std::string(nameU));
+  if (item->GetName8().empty()) item->SetName8(item->GetNameU8());
   if (const auto [entry, added] = m_pageMasters.emplace(masterID, item); !added) {
     entry->second->Release();
     entry->second = item;
@@ -215,9 +203,12 @@ bool VsdxImporter::ReadShape(const Node& element, DGItem& item, bool master) {
       item.BindToID(false);
     }
   }
-  // A shape without names of its own keeps those of its master.
-  if (const auto* nameU = element.first_attribute("NameU")) item.SetNameU8(nameU->value());
-  if (const auto* local = element.first_attribute("Name")) item.SetName8(local->value());
+  // A shape without names of its own keeps those of its master; the
+  // drawing leaves out a local name equal to the universal one.
+  const auto* nameU = element.first_attribute("NameU");
+  const auto* local = element.first_attribute("Name");
+  if (nameU) item.SetNameU8(nameU->value());
+  if (local || nameU) item.SetName8(local ? local->value() : nameU->value());
   for (const Node* child = element.first_node(); child; child = child->next_sibling()) {
     const std::string_view name = ElementName(*child);
     if (name == "Cell")

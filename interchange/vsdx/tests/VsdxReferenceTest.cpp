@@ -4,12 +4,15 @@
 // vsd2xhtml writes, where it is installed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,7 @@
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/testing/ReferenceDrawings.h"
+#include "platform/testing/TestFolder.h"
 
 namespace {
 
@@ -64,6 +68,66 @@ TEST(VsdxReferenceTest, EachFileGivesThePagesShapesAndTextsOfItsReference) {
     ASSERT_EQ(document.GetPagesCount(), pages.front().pages);
     for (const ReferencePage& reference : pages)
       EXPECT_TRUE(PageMatches(*document.GetPageByIndex(reference.page - 1), reference, &NoOtherReading));
+  }
+}
+
+// Glue records and formulas find objects by ID: no two objects of a page
+// may share one, and each must be the one the page's map finds.
+::testing::AssertionResult IDsAreUnique(DGPage& page) {
+  std::set<ShapeID> seen;
+  DGObject* node = nullptr;
+  while (page.PreTraverseIterate(node, true)) {
+    if (!seen.insert(node->GetID()).second)
+      return ::testing::AssertionFailure() << "two objects of ID " << node->GetID();
+    if (page.GetObjectByID(node->GetID()) != node)
+      return ::testing::AssertionFailure() << "the page's map does not find the object of ID " << node->GetID();
+  }
+  return ::testing::AssertionSuccess();
+}
+
+TEST(VsdxReferenceTest, EveryObjectOfAnImportedPageHasItsOwnID) {
+  for (const auto& [file, pages] : ReferenceFiles()) {
+    SCOPED_TRACE(file);
+    DGDocument document;
+    ASSERT_EQ(VsdxImporter::OpenPackage(document, (kData / file).wstring()), DocumentLoadResult::kLoaded);
+    for (DGPage* page : document.GetPages()) EXPECT_TRUE(IDsAreUnique(*page));
+  }
+}
+
+// The texts agree but for numbers within a hundredth of a drawing unit
+// (or 1e-5 of the larger one). A file keeps six significant digits, and an
+// arc's centre is computed anew from the digits read back, which moves the
+// centre of a flat arc by up to a few thousandths.
+::testing::AssertionResult EqualButForDigits(const std::string& actual, const std::string& expected) {
+  static const std::regex kNumber(R"(-?[0-9]+(\.[0-9]+)?(e[-+]?[0-9]+)?)");
+  const std::vector<std::string> parts[2] = {
+      {std::sregex_token_iterator(actual.begin(), actual.end(), kNumber, {-1, 0}), {}},
+      {std::sregex_token_iterator(expected.begin(), expected.end(), kNumber, {-1, 0}), {}}};
+  if (parts[0].size() != parts[1].size()) return ::testing::AssertionFailure() << "the texts differ in their shape";
+  for (size_t i = 0; i < parts[0].size(); ++i) {
+    const std::string& a = parts[0][i];
+    const std::string& b = parts[1][i];
+    if (a == b) continue;
+    // Even pieces lie between numbers, odd ones are numbers.
+    const double x = i % 2 ? std::stod(a) : 0, y = i % 2 ? std::stod(b) : 1;
+    if (i % 2 == 0 || std::fabs(x - y) > std::max({0.01, 1e-5 * std::fabs(x), 1e-5 * std::fabs(y)}))
+      return ::testing::AssertionFailure() << "\"" << a << "\" instead of \"" << b << "\" at piece " << i;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+TEST(VsdxReferenceTest, EachImportedFileSavedAsOurPackageOpensAgainEqual) {
+  TestFolder folder;
+  for (const auto& [file, pages] : ReferenceFiles()) {
+    SCOPED_TRACE(file);
+    DGDocument imported;
+    ASSERT_EQ(VsdxImporter::OpenPackage(imported, (kData / file).wstring()), DocumentLoadResult::kLoaded);
+    const std::wstring saved = (folder.Path() / (file + ".dgdx")).wstring();
+    ASSERT_TRUE(imported.SaveToZEV(saved, true));
+    DGDocument reopened;
+    unsigned flags = 0;
+    ASSERT_EQ(reopened.LoadPackage(saved, flags), DocumentLoadResult::kLoaded);
+    EXPECT_TRUE(EqualButForDigits(reopened.PrintSingleFile(true), imported.PrintSingleFile(true)));
   }
 }
 
