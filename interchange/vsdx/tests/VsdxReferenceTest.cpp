@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -17,9 +18,14 @@
 #include <vector>
 
 #include "interchange/vsdx/VsdxImporter.h"
+#include "model/core/DGItem.h"
 #include "model/document/DGDocument.h"
+#include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
+#include "model/render/DrawFlags.h"
 #include "model/testing/ReferenceDrawings.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 #include "platform/testing/TestFolder.h"
 
 namespace {
@@ -42,14 +48,23 @@ struct PageSize {
   double height = 0;
 };
 
-// The pages vsd2xhtml writes of the file, one SVG picture each with its
-// size in inches; empty when it cannot read it.
-std::vector<PageSize> PagesOfTheTool(const std::filesystem::path& file) {
-  const std::string command = "vsd2xhtml '" + file.string() + "' 2>/dev/null";
+// What the command writes on its standard output.
+std::string OutputOf(const std::string& command) {
   std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
   std::string output;
   std::array<char, 4096> buffer{};
   while (pipe && std::fgets(buffer.data(), buffer.size(), pipe.get())) output += buffer.data();
+  return output;
+}
+
+std::string Vsd2xhtmlOf(const std::filesystem::path& file) {
+  return OutputOf("vsd2xhtml '" + file.string() + "' 2>/dev/null");
+}
+
+// The pages vsd2xhtml writes of the file, one SVG picture each with its
+// size in inches; empty when it cannot read it.
+std::vector<PageSize> PagesOfTheTool(const std::filesystem::path& file) {
+  const std::string output = Vsd2xhtmlOf(file);
   std::vector<PageSize> pages;
   static const std::regex kPicture(R"(<svg:svg[^>]*width="([0-9.]+)in" height="([0-9.]+)in")");
   for (auto match = std::sregex_iterator(output.begin(), output.end(), kPicture); match != std::sregex_iterator();
@@ -131,9 +146,105 @@ TEST(VsdxReferenceTest, EachImportedFileSavedAsOurPackageOpensAgainEqual) {
   }
 }
 
+bool HasCommand(const char* name) {
+  return std::system(("command -v " + std::string(name) + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// The box of the pixels that are not blank (transparent or near white).
+Gdiplus::Rect InkBox(const Gdiplus::Bitmap& bitmap) {
+  int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
+  for (int y = 0; y < static_cast<int>(bitmap.GetHeight()); ++y)
+    for (int x = 0; x < static_cast<int>(bitmap.GetWidth()); ++x) {
+      Gdiplus::Color pixel;
+      bitmap.GetPixel(x, y, &pixel);
+      if (pixel.GetA() < 64 || (pixel.GetR() > 240 && pixel.GetG() > 240 && pixel.GetB() > 240)) continue;
+      left = std::min(left, x);
+      top = std::min(top, y);
+      right = std::max(right, x);
+      bottom = std::max(bottom, y);
+    }
+  return right < 0 ? Gdiplus::Rect() : Gdiplus::Rect(left, top, right - left + 1, bottom - top + 1);
+}
+
+// The page's shapes drawn at one pixel a drawing unit, without paper and
+// without their texts.
+std::unique_ptr<Gdiplus::Bitmap> DrawnShapes(DGPage& page) {
+  auto bitmap =
+      std::make_unique<Gdiplus::Bitmap>(static_cast<int>(std::ceil(page.GetWidth())),
+                                        static_cast<int>(std::ceil(page.GetHeight())), Gdiplus::PixelFormat32bppARGB);
+  Gdiplus::Graphics g(bitmap.get());
+  page.SetDisplayRegion(Gdiplus::RectF(0, 0, page.GetWidth(), page.GetHeight()));
+  for (int i = 0; i < page.GetLayerNums(); ++i)
+    for (DGObject* child = page.GetLayerByIndex(i)->GetFirstChild(); child; child = child->GetNext())
+      if (DGItem* item = child->ObjToItem()) item->Draw(g, DrawFlags::kNoText);
+  return bitmap;
+}
+
+// The shapes of the first page vsd2xhtml writes of the file, drawn by
+// rsvg-convert at one pixel a drawing unit on white.
+std::unique_ptr<Gdiplus::Bitmap> DrawnByTheTools(const std::filesystem::path& file, const TestFolder& folder) {
+  const std::string output = Vsd2xhtmlOf(file);
+  const size_t start = output.find("<svg:svg");
+  const size_t end = output.find("</svg:svg>");
+  if (start == std::string::npos || end == std::string::npos) return nullptr;
+  // Texts are left out: the other reader runs them past their blocks.
+  const std::string svg = std::regex_replace(
+      std::regex_replace(output.substr(start, end + 10 - start), std::regex("<svg:text[^>]*>[^]*?</svg:text>"), ""),
+      std::regex("svg:"), "");
+  const std::filesystem::path picture = folder.Write("page.svg", svg);
+  const std::filesystem::path drawn = folder.Path() / "page.png";
+  if (std::system(
+          ("rsvg-convert -d 96 -p 96 -b white -o '" + drawn.string() + "' '" + picture.string() + "'").c_str()) != 0)
+    return nullptr;
+  return std::unique_ptr<Gdiplus::Bitmap>(Gdiplus::Bitmap::FromFile(drawn.wstring().c_str()));
+}
+
+// How far the edges of the drawn shapes may lie from the other reader's
+// (a sixteenth of an inch): the lines of either are drawn half outside the
+// shapes' edges, and the two draw them of other widths.
+constexpr int kEdgeTolerance = 6;
+
+// Files whose shapes the comparison leaves out until the import reads what
+// they need, each with what that is.
+struct UnreadCells {
+  const char* file;
+  const char* what;
+};
+constexpr UnreadCells kUnreadCells[] = {
+    {"poi-test_text_extraction.vsdx", "a text box's line and fill patterns of 0, which hide its rectangle"},
+};
+
+const UnreadCells* UnreadCellsOf(const std::string& file) {
+  for (const UnreadCells& entry : kUnreadCells)
+    if (file == entry.file) return &entry;
+  return nullptr;
+}
+
+TEST(VsdxReferenceTest, TheDrawnShapesCoverTheAreaTheOtherReaderDraws) {
+  if (!HasCommand("vsd2xhtml") || !HasCommand("rsvg-convert"))
+    GTEST_SKIP() << "vsd2xhtml (libvisio-tools) or rsvg-convert (librsvg2-bin) is not installed";
+  TestFolder folder;
+  for (const auto& [file, pages] : ReferenceFiles()) {
+    SCOPED_TRACE(file);
+    if (const UnreadCells* unread = UnreadCellsOf(file)) {
+      std::printf("%s: left out until the import reads %s\n", file.c_str(), unread->what);
+      continue;
+    }
+    const std::unique_ptr<Gdiplus::Bitmap> theirs = DrawnByTheTools(kData / file, folder);
+    ASSERT_TRUE(theirs);
+    DGDocument document;
+    ASSERT_EQ(VsdxImporter::OpenPackage(document, (kData / file).wstring()), DocumentLoadResult::kLoaded);
+    const Gdiplus::Rect expected = InkBox(*theirs);
+    const Gdiplus::Rect actual = InkBox(*DrawnShapes(*document.GetPageByIndex(0)));
+    EXPECT_NEAR(actual.X, expected.X, kEdgeTolerance);
+    EXPECT_NEAR(actual.Y, expected.Y, kEdgeTolerance);
+    EXPECT_NEAR(actual.GetRight(), expected.GetRight(), kEdgeTolerance);
+    EXPECT_NEAR(actual.GetBottom(), expected.GetBottom(), kEdgeTolerance);
+  }
+}
+
 TEST(VsdxReferenceTest, EachFileGivesThePagesAndSizesThatVsd2xhtmlWrites) {
-  if (std::system("command -v vsd2xhtml >/dev/null 2>&1") != 0)
-    GTEST_SKIP() << "vsd2xhtml (libvisio-tools) is not installed";
+  if (!HasCommand("vsd2xhtml")) GTEST_SKIP() << "vsd2xhtml (libvisio-tools) is not installed";
   for (const auto& [file, pages] : ReferenceFiles()) {
     SCOPED_TRACE(file);
     const std::vector<PageSize> expected = PagesOfTheTool(kData / file);
