@@ -22,7 +22,10 @@
 #include "model/import/DrawingXmlText.h"
 #include "model/picture/DGImage.h"
 #include "model/picture/DGMetafile.h"
+#include "model/render/ShapeFormat.h"
+#include "model/render/TextFormat.h"
 #include "model/text/DGText.h"
+#include "platform/core/AsciiCase.h"
 
 using DrawingXml::Attr;
 using DrawingXml::Child;
@@ -32,6 +35,9 @@ namespace {
 // How a master's item is copied for a page shape: with its ID, members and
 // selection flags.
 constexpr int kMasterCopyFlags = 0x2023;
+// The background of a curved connector's text: nearly white, so that it
+// reads over the line.
+constexpr Gdiplus::ARGB kConnectorTextBack = 0xFFFCFCFC;
 // The object type bit of a one-dimensional item.
 constexpr unsigned kOneDimensionalBit = 0x100000;
 
@@ -73,6 +79,31 @@ std::string CollectText(const rapidxml::xml_node<>& element) {
   }
   if (!text.empty() && text.back() == '\n') text.pop_back();
   return text;
+}
+
+// Two shapes of the drawing's standard stencils get the looks their names
+// promise, which the drawing gives them through cells the model lacks: a
+// shadowed box its shadow and a white face, a curved connector a text
+// that stands out from the line under it.
+void ApplyNamedLooks(DGItem& item) {
+  DGText* text = item.GetTextSheet().GetAt(0);
+  if (Platform::StartsWithIgnoringAsciiCase(item.GetNameU8(), "Shadowed box")) {
+    Shadow& shadow = item.GetFormat().m_effect;
+    shadow.SetMode(Shadow::kOuter);
+    shadow.SetOffset(12, 12);
+    shadow.SetColor(DGColor(255, 0, 0, 0));
+    if (item.GetFillFormat().GetType() == Paint::ePaintNone)
+      item.GetFillFormat().SetSolidColor(DGColor(255, 255, 255, 255));
+    if (!text) return;
+    text->AddTextFlag(DGText::kFlagDirty);
+    text->GetCacheRichEditRect();
+    text->UpdateTransform();
+    text->UpdateOutline();
+  } else if (Platform::StartsWithIgnoringAsciiCase(item.GetNameU8(), "Line-curve connector") && text) {
+    TextFormat format;
+    format.m_backColor = kConnectorTextBack;
+    text->SetTextFormat(format, TextFormat::kChangeBackColor);
+  }
 }
 
 void Flip(FFloat& cell, float extent) { cell.SetFloatValue(extent - cell.ResultFloat()); }
@@ -182,6 +213,7 @@ DGItem* VsdxImporter::ParseShape(const Node& element) {
   InvertShapeData(*item);
   if (DGShape* shape = item->ObjToShape()) ConvertSpecialGeometry(*shape);
   m_curPage->AddObject(item, false);
+  ApplyNamedLooks(*item);
   item->Release();
   return item;
 }

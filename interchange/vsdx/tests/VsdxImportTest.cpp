@@ -13,6 +13,8 @@
 #include "model/geometry/DGPathSegCurveTo.h"
 #include "model/geometry/DGPathSegList.h"
 #include "model/geometry/DGShape.h"
+#include "model/render/ShapeFormat.h"
+#include "model/render/TextFormat.h"
 #include "model/testing/GeometryPredicates.h"
 #include "model/text/DGText.h"
 
@@ -237,6 +239,30 @@ TEST_F(VsdxGeometryTest, AQuadraticCurveIsACubicOneOfTwoEqualControlPoints) {
   auto* curve = static_cast<DGPathSegCurveTo*>(section.GetAt(1));
   EXPECT_TRUE(PointNear(curve->GetDGFirstCtrlPt().ResultPointF(), {96, 0}));
   EXPECT_TRUE(PointNear(curve->GetDGSecondCtrlPt().ResultPointF(), {96, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace vsdx_test;
+
+TEST(VsdxNamedLooksTest, AShadowedBoxGetsItsShadowAndACurvedConnectorItsTextBackground) {
+  const std::string shapes =
+      "<Shapes><Shape ID='1' NameU='shadowed BOX.12' Type='Shape'><Cell N='Width' V='1'/><Cell N='Height' V='1'/>"
+      "<Text>Boxed</Text></Shape><Shape ID='2' NameU='Line-curve connector' Type='Shape'><Cell N='Width' V='1'/>"
+      "<Cell N='Height' V='1'/><Text>Label</Text></Shape></Shapes>";
+  TestFolder folder;
+  DGDocument document;
+  ASSERT_EQ(Open(folder, Zipped(Drawing({{"ID='0'", "", shapes}})), document), DocumentLoadResult::kLoaded);
+  DGObject* first = document.GetPageByIndex(0)->GetActiveLayer()->GetFirstChild();
+  ASSERT_NE(first, nullptr);
+  DGItem* box = first->ObjToItem();
+  EXPECT_EQ(box->GetFormat().m_effect.GetMode(), Shadow::kOuter);
+  EXPECT_TRUE(PointNear(box->GetFormat().m_effect.GetOffset(), {12, 12}));
+  EXPECT_EQ(box->GetFillFormat().GetType(), Paint::ePaintSolid);
+  DGItem* connector = first->GetNext()->ObjToItem();
+  EXPECT_EQ(connector->GetTextSheet().GetAt(0)->GetTextFormat().m_backColor, 0xFFFCFCFCu);
 }
 
 }  // namespace
