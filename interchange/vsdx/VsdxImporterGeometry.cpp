@@ -6,6 +6,7 @@
 // carry formulas in the shape's size that already measure downward.
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -184,7 +185,33 @@ FString* TextTargetOf(DGPathSeg& segment, std::string_view name) {
   return nullptr;
 }
 
-void ReadRow(const rapidxml::xml_node<>& row, DGPathSeg& segment, const RowKind& kind, const DGItem& item) {
+// A connector's route points that lie half its extent from its begin
+// point lie on it: the drawing measures them from the other end. Off for
+// other items, for an extent under a tenth, and while the extent follows
+// the end point.
+struct ConnectorSnap {
+  bool onX = false;
+  bool onY = false;
+  float halfWidth = 0;
+  float halfHeight = 0;
+
+  explicit ConnectorSnap(DGItem& item) {
+    if (!item.ObjToConnectLine()) return;
+    const float width = std::fabs(item.GetWidth());
+    const float height = std::fabs(item.GetHeight());
+    onX = width > 0.1f && item.GetDGWidth().GetFormulaU8().find("EndX") == std::string::npos;
+    onY = height > 0.1f && item.GetDGHeight().GetFormulaU8().find("EndY") == std::string::npos;
+    halfWidth = width / 2;
+    halfHeight = height / 2;
+  }
+  void Apply(FFloat& cell, bool x) const {
+    if (!(x ? onX : onY)) return;
+    if (std::fabs(std::fabs(cell.ResultFloat()) - (x ? halfWidth : halfHeight)) < 0.01f) cell.SetFloatValue(0);
+  }
+};
+
+void ReadRow(const rapidxml::xml_node<>& row, DGPathSeg& segment, const RowKind& kind, const DGItem& item,
+             const ConnectorSnap& snap) {
   VsdxCell cell;
   for (const rapidxml::xml_node<>* node = row.first_node("Cell"); node; node = node->next_sibling("Cell")) {
     VsdxCells::ParseCell(cell, *node);
@@ -197,6 +224,8 @@ void ReadRow(const rapidxml::xml_node<>& row, DGPathSeg& segment, const RowKind&
     FFloat* target = TargetOf(segment, kind, cell.N, store);
     if (!target) continue;
     StoreCell(cell, *target, store, item);
+    if ((kind.T == "MoveTo" || kind.T == "LineTo") && (store == Store::kX || store == Store::kY))
+      snap.Apply(*target, store == Store::kX);
     // A quadratic curve is a cubic one whose two control points agree.
     if (kind.T == "RelQuadBezTo") {
       auto& curve = static_cast<DGPathSegCurveTo&>(segment);
@@ -223,6 +252,7 @@ void VsdxImporter::ParseSectionGeometry(const Node& element, DGItem& item) {
     section = new DGPathSegList(shape);
     shape->AddPathSegList(section);
   }
+  const ConnectorSnap snap(item);
   std::vector<DGPathSeg*> removals;
   std::vector<const Node*> flags;
   for (const Node* child = element.first_node(); child; child = child->next_sibling()) {
@@ -249,7 +279,7 @@ void VsdxImporter::ParseSectionGeometry(const Node& element, DGItem& item) {
           section->AddTail(std::move(fresh));
         }
       }
-      ReadRow(*child, *segment, *kind, item);
+      ReadRow(*child, *segment, *kind, item, snap);
     }
     // A section that ends where it starts is closed, whatever it says.
     if (section->GetCount() >= 2) {

@@ -231,6 +231,24 @@ TEST_F(VsdxGeometryTest, ANurbsCurveBecomesCubicCurvesToItsEndPoint) {
   EXPECT_TRUE(PointNear(section.GetTail()->GetDGEndPt().ResultPointF(), {192, 96}));
 }
 
+TEST(VsdxConnectorGeometryTest, AConnectorsPointsHalfItsWidthAwayLieOnIt) {
+  const std::string connector =
+      "<Shapes><Shape ID='1' NameU='Dynamic connector.7' Type='Shape'><Cell N='Width' V='2'/><Cell N='Height' V='0'/>"
+      "<Section N='Geometry' IX='0'><Row T='MoveTo' IX='1'><Cell N='X' V='0'/><Cell N='Y' V='0'/></Row>"
+      "<Row T='LineTo' IX='2'><Cell N='X' V='1'/><Cell N='Y' V='0'/></Row>"
+      "<Row T='LineTo' IX='3'><Cell N='X' V='0.5'/><Cell N='Y' V='0'/></Row></Section></Shape></Shapes>";
+  TestFolder folder;
+  DGDocument document;
+  ASSERT_EQ(Open(folder, Zipped(Drawing({{"ID='0'", "", connector}})), document), DocumentLoadResult::kLoaded);
+  DGObject* first = document.GetPageByIndex(0)->GetActiveLayer()->GetFirstChild();
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(first->ObjToConnectLine(), nullptr);
+  const DGPathSegList* section = first->ObjToShape()->GetPathSegListAt(0);
+  ASSERT_EQ(section->GetCount(), 3);
+  EXPECT_FLOAT_EQ(section->GetAt(1)->GetDGEndPt().X.ResultFloat(), 0);
+  EXPECT_FLOAT_EQ(section->GetAt(2)->GetDGEndPt().X.ResultFloat(), 48);
+}
+
 TEST_F(VsdxGeometryTest, AQuadraticCurveIsACubicOneOfTwoEqualControlPoints) {
   DGPathSegList& section =
       SectionOf(GeometryRow("MoveTo", 1, XY("0", "0")) +
