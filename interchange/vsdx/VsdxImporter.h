@@ -109,6 +109,10 @@ class VsdxImporter {
   void ReadMembers(const Node& shapes, DGItem& group, bool master);
   void ReadText(const Node& element, DGItem& item);
   void ReadPicture(const Node& element, DGItem& item, bool master);
+  // Members copied from a master that no shape of the page names keep the
+  // master's IDs, which may be those of other objects of the page: they
+  // lose them, and get new ones when the shape joins the page.
+  void ForgetMasterIDs(DGItem& item) const;
   // Turns the drawing's upward values of the item and its members into the
   // model's downward ones.
   void InvertShapeData(DGItem& item);

@@ -212,10 +212,17 @@ DGItem* VsdxImporter::ParseShape(const Node& element) {
   }
   InvertShapeData(*item);
   if (DGShape* shape = item->ObjToShape()) ConvertSpecialGeometry(*shape);
-  m_curPage->AddObject(item, false);
-  ApplyNamedLooks(*item);
+  ForgetMasterIDs(*item);
+  const bool added = m_curPage->AddObject(item, false);
+  if (added) ApplyNamedLooks(*item);
   item->Release();
-  return item;
+  return added ? item : nullptr;
+}
+
+void VsdxImporter::ForgetMasterIDs(DGItem& item) const {
+  DGObject* node = nullptr;
+  while (item.PreTraverseIterate(node, false))
+    if (m_curPage->GetObjectByID(node->GetID()) != node) node->SetIDNoBind(0);
 }
 
 bool VsdxImporter::ReadShape(const Node& element, DGItem& item, bool master) {

@@ -152,6 +152,25 @@ TEST_F(VsdxImportTest, AMasterInstanceCopiesItsMastersGeometryAndText) {
   EXPECT_EQ(item->GetTextSheet().GetAt(0)->GetPlainText(), L"Inside");
 }
 
+TEST_F(VsdxImportTest, MembersCopiedFromAMasterThatNoShapeNamesGetIDsOfThePage) {
+  std::string members;
+  for (int id = 1; id <= 150; ++id)
+    members += "<Shape ID='" + std::to_string(id) + "' Type='Shape'><Cell N='Width' V='1'/></Shape>";
+  Parts parts = Drawing({{"ID='0'", Size("8", "11"), Shapes("<Shape ID='1' Master='2'/>")}});
+  parts["visio/masters/masters.xml"] = "<Masters><Master ID='2' NameU='Crowd'><Rel r:id='m'/></Master></Masters>";
+  parts["visio/masters/_rels/masters.xml.rels"] =
+      "<Relationships><Relationship Id='m' Type='master' Target='master1.xml'/></Relationships>";
+  parts["visio/pages/_rels/page1.xml.rels"] =
+      "<Relationships><Relationship Id='a' Type='master' Target='../masters/master1.xml'/></Relationships>";
+  parts["visio/masters/master1.xml"] =
+      "<MasterContents><Shapes><Shape ID='500' Type='Group'>" + Shapes(members) + "</Shape></Shapes></MasterContents>";
+  Import(parts);
+  DGItem* group = First(*document.GetPageByIndex(0));
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(group->GetChildrenCount(), 150);
+  EXPECT_TRUE(IDsAreUnique(*document.GetPageByIndex(0)));
+}
+
 TEST_F(VsdxImportTest, GlueRecordsNameThePagesShapesAndTheModelsPointNumbers) {
   const std::string line = "<Shape ID='3' NameU='Line' Type='Shape'>" + Cell("BeginX", "1") + Cell("BeginY", "1") +
                            Cell("EndX", "3") + Cell("EndY", "1") + Cell("Width", "2") + Cell("Height", "0") +

@@ -13,11 +13,11 @@
 #include <map>
 #include <memory>
 #include <regex>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "interchange/vsdx/VsdxImporter.h"
+#include "interchange/vsdx/tests/VsdxTestSupport.h"
 #include "model/core/DGItem.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
@@ -31,6 +31,7 @@
 namespace {
 
 using namespace reference_drawings;
+using vsdx_test::IDsAreUnique;
 
 const std::filesystem::path kData = QUILLO_TEST_DATA_DIR;
 
@@ -84,20 +85,6 @@ TEST(VsdxReferenceTest, EachFileGivesThePagesShapesAndTextsOfItsReference) {
     for (const ReferencePage& reference : pages)
       EXPECT_TRUE(PageMatches(*document.GetPageByIndex(reference.page - 1), reference, &NoOtherReading));
   }
-}
-
-// Glue records and formulas find objects by ID: no two objects of a page
-// may share one, and each must be the one the page's map finds.
-::testing::AssertionResult IDsAreUnique(DGPage& page) {
-  std::set<ShapeID> seen;
-  DGObject* node = nullptr;
-  while (page.PreTraverseIterate(node, true)) {
-    if (!seen.insert(node->GetID()).second)
-      return ::testing::AssertionFailure() << "two objects of ID " << node->GetID();
-    if (page.GetObjectByID(node->GetID()) != node)
-      return ::testing::AssertionFailure() << "the page's map does not find the object of ID " << node->GetID();
-  }
-  return ::testing::AssertionSuccess();
 }
 
 TEST(VsdxReferenceTest, EveryObjectOfAnImportedPageHasItsOwnID) {

@@ -2,11 +2,15 @@
 // Packaged drawings built in place: the parts a test names, zipped, and
 // opened through the importer into a document.
 #include <map>
+#include <set>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "archive/tests/ZipTestSupport.h"
 #include "interchange/vsdx/VsdxImporter.h"
 #include "model/document/DGDocument.h"
+#include "model/document/page/DGPage.h"
 #include "platform/testing/TestFolder.h"
 
 namespace vsdx_test {
@@ -50,6 +54,20 @@ inline Parts Drawing(const std::vector<PageSpec>& pages, const std::string& styl
 
 inline DocumentLoadResult Open(const TestFolder& folder, const std::string& bytes, DGDocument& document) {
   return VsdxImporter::OpenPackage(document, folder.Write("drawing.vsdx", bytes).wstring());
+}
+
+// Glue records and formulas find objects by ID: no two objects of a page
+// may share one, and each must be the one the page's map finds.
+inline ::testing::AssertionResult IDsAreUnique(DGPage& page) {
+  std::set<ShapeID> seen;
+  DGObject* node = nullptr;
+  while (page.PreTraverseIterate(node, true)) {
+    if (!seen.insert(node->GetID()).second)
+      return ::testing::AssertionFailure() << "two objects of ID " << node->GetID();
+    if (page.GetObjectByID(node->GetID()) != node)
+      return ::testing::AssertionFailure() << "the page's map does not find the object of ID " << node->GetID();
+  }
+  return ::testing::AssertionSuccess();
 }
 
 }  // namespace vsdx_test
