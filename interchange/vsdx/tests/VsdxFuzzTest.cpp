@@ -153,6 +153,24 @@ TEST_F(VsdxFuzzTest, HandMadePackagesOfWrongShapesOpenCleanly) {
   }
 }
 
+TEST_F(VsdxFuzzTest, TheArchiveLimitsHoldAgainstBombsAndClaimedSizes) {
+  // A part that inflates a thousand times and more is left out, and with
+  // the document part gone the file is no drawing.
+  Parts bomb = Drawing({{"ID='0'", "", "<Shapes/>"}});
+  bomb["visio/document.xml"] = "<VisioDocument>" + std::string(std::size_t{8} << 20, ' ') + "</VisioDocument>";
+  DGDocument document;
+  EXPECT_EQ(Open(folder, Zipped(bomb), document), DocumentLoadResult::kNotADocument);
+  // Entries claiming more than a package may hold fail the whole file
+  // before anything is inflated.
+  RawArchive claimed;
+  for (const auto& [name, content] : Drawing({{"ID='0'", "", "<Shapes/>"}})) {
+    claimed.entries.push_back({name, content});
+    claimed.entries.back().statedSize = int64_t{300} << 20;
+  }
+  EXPECT_EQ(Open(folder, BuildZip(claimed), document), DocumentLoadResult::kDamaged);
+  EXPECT_EQ(document.GetPagesCount(), 0);
+}
+
 TEST_F(VsdxFuzzTest, RelationshipsThatLoopOrLeadOutBuildNothingTwice) {
   Parts parts = Drawing({{"ID='0'", "", "<Shapes><Shape ID='1' Master='1'/></Shapes>"}});
   parts["visio/masters/masters.xml"] = "<Masters><Master ID='1'><Rel r:id='m'/></Master></Masters>";
