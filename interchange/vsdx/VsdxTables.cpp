@@ -30,7 +30,7 @@ bool ArrowOf(int index, int& marker) { return Look(kArrows, index, marker); }
 
 bool ArrowSizeOf(int index, int& size) { return Look(kArrowSizes, index, size); }
 
-bool HatchOf(int pattern, int& hatch) { return Look(kHatches, pattern - 2, hatch); }
+bool HatchOf(int pattern, int& hatch) { return pattern >= 2 && Look(kHatches, pattern - 2, hatch); }
 
 bool ColorOf(int index, std::string_view& rgb) { return Look(kColors, index, rgb); }
 
