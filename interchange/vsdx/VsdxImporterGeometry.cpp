@@ -259,8 +259,9 @@ void VsdxImporter::ParseSectionGeometry(const Node& element, DGItem& item) {
     const std::string_view name(child->name(), child->name_size());
     if (name == "Cell" && FlagOf(*section, Attr(*child, "N"))) flags.push_back(child);
     if (name == "Row") {
-      const int position = DrawingXml::IntAttr(*child, "IX", 0) - 1;
-      DGPathSeg* candidate = section->GetAt(position);
+      const long position = static_cast<long>(DrawingXml::IntAttr(*child, "IX", 0)) - 1;
+      DGPathSeg* candidate =
+          position >= 0 && position < section->GetCount() ? section->GetAt(static_cast<int>(position)) : nullptr;
       const RowKind* kind = RowKindOf(Attr(*child, "T"));
       if (IsDeleted(Attr(*child, "Del"))) {
         if (candidate && std::find(removals.begin(), removals.end(), candidate) == removals.end())

@@ -117,7 +117,7 @@ TEST_F(VsdxFuzzTest, HandMadePackagesOfWrongShapesOpenCleanly) {
       "<Shape ID='2147483647' Type='Shape' LineStyle='-7'><Cell N='PinX' V='1e308'/><Cell N='Width' V='-1e38'/>"
       "<Cell N='Height' V='nan'/><Cell N='Angle' V='inf'/><Section N='Geometry' IX='99999'>"
       "<Row T='EllipticalArcTo' IX='-5'><Cell N='D' V='0'/></Row><Row T='ArcTo' IX='2147483647'/>"
-      "<Row T='RelQuadBezTo' IX='1' Del='TRUE'/></Section></Shape>";
+      "<Row T='RelQuadBezTo' IX='1' Del='TRUE'/><Row T='LineTo' IX='-2147483648'/></Section></Shape>";
   const std::string glue =
       "<Connects><Connect FromSheet='2147483647' ToSheet='-2147483648' ToPart='2147483647'/>"
       "<Connect FromSheet='1' ToSheet='1' FromPart='7' ToPart='4'/></Connects>";
