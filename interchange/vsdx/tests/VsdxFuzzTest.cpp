@@ -4,7 +4,9 @@
 // what it can or fails with a result; none crashes, hangs or writes a file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -102,6 +104,41 @@ TEST_F(VsdxFuzzTest, DamagedOrMissingPartsLeaveTheRestOfTheDrawing) {
       parts.erase(part);
     else
       part->second = Damaged(part->second, random);
+    OpenCleanly(Zipped(parts), file.filename().string() + " copy " + std::to_string(i));
+  }
+}
+
+// The text with up to eight attribute values replaced by numbers at the
+// edges of what a reader may take for one.
+std::string WithAbsurdValues(std::string text, std::mt19937& random) {
+  static const char* const kValues[] = {"-2147483648", "2147483647", "1e308", "-1e308", "nan",
+                                        "inf",         "-1",         "0",     "",       "PNT(1e308,-1e308)"};
+  std::vector<size_t> quotes;
+  for (size_t at = text.find("='"); at != std::string::npos; at = text.find("='", at + 1)) quotes.push_back(at + 2);
+  for (size_t at = text.find("=\""); at != std::string::npos; at = text.find("=\"", at + 1)) quotes.push_back(at + 2);
+  if (quotes.empty()) return text;
+  std::sort(quotes.begin(), quotes.end());
+  const int changes = std::uniform_int_distribution<int>(1, 8)(random);
+  for (int i = 0; i < changes; ++i) {
+    const size_t start = quotes[std::uniform_int_distribution<size_t>(0, quotes.size() - 1)(random)];
+    const size_t end = text.find_first_of("'\"", start);
+    if (end == std::string::npos) continue;
+    text.replace(start, end - start, kValues[random() % std::size(kValues)]);
+    // The places after the replaced value have moved; those before it stay.
+    quotes.erase(std::remove_if(quotes.begin(), quotes.end(), [start](size_t at) { return at > start; }), quotes.end());
+  }
+  return text;
+}
+
+TEST_F(VsdxFuzzTest, AbsurdValuesInThePartsOpenCleanly) {
+  std::mt19937 random(1216);
+  const std::vector<std::filesystem::path> files = Fixtures();
+  const int copies = DamagedPackages();
+  for (int i = 0; i < copies; ++i) {
+    const std::filesystem::path& file = files[static_cast<size_t>(i) % files.size()];
+    Parts parts = PartsOf(file);
+    for (auto& [name, content] : parts)
+      if (name.ends_with(".xml") && random() % 2 == 0) content = WithAbsurdValues(content, random);
     OpenCleanly(Zipped(parts), file.filename().string() + " copy " + std::to_string(i));
   }
 }
