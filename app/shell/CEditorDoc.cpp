@@ -62,6 +62,8 @@ std::wstring ReasonText(const wxString& path, DocumentLoadResult result, const D
       return DamageText(damage);
     case DocumentLoadResult::kNewerDeclined:
       return LoadResString(ResourceIds::kNewerDeclined);
+    case DocumentLoadResult::kNoImporter:
+      return LoadResString(ResourceIds::kNoImporter);
     default:
       return LoadResString(ResourceIds::kNotADocument);
   }

@@ -26,8 +26,8 @@ CommandLine CommandLine::Parse(const std::vector<std::wstring>& arguments) {
 std::string CommandLine::Usage() {
   return "Usage: Quillo [OPTION]... [FILE]...\n"
          "Open each FILE as a document: a Quillo drawing (.dgdx, .dgx, .dgxz) or\n"
-         "another program's XML drawing (.vdx), which is imported. Without a FILE\n"
-         "a new document opens.\n"
+         "another program's drawing (.vdx, .vsdx), which is imported. Without a\n"
+         "FILE a new document opens.\n"
          "\n"
          "  -h, --help     show this text and exit\n"
          "      --version  show the version and exit\n"

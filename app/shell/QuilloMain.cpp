@@ -6,6 +6,8 @@
 #include "app/shell/CEditorApp.h"
 #include "app/shell/CommandLine.h"
 #include "base/StringConversions.h"
+#include "interchange/vsdx/VsdxImporter.h"
+#include "model/document/DrawingPackageImport.h"
 
 wxIMPLEMENT_APP_NO_MAIN(CEditorApp);
 
@@ -34,5 +36,6 @@ int main(int argc, char** argv) {
     case CommandLine::Action::kRun:
       break;
   }
+  DrawingPackageImport::Register(&VsdxImporter::OpenPackage);
   return wxEntry(argc, argv);
 }

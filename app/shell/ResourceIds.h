@@ -38,6 +38,8 @@ constexpr unsigned kPartDamaged = 61765;      // "%1" the package entry that can
 constexpr unsigned kContentsDamaged = 61766;  // the archive's list of entries cannot be read
 constexpr unsigned kLineDamaged = 61767;      // "%1" the line where the XML breaks off
 constexpr unsigned kNoWorkFolder = 61768;
+// A packaged drawing of another program with no importer installed.
+constexpr unsigned kNoImporter = 62700;
 constexpr unsigned kNotAPicture = 61773;
 // The file dialog's filters when a picture is chosen.
 constexpr unsigned kPictureFilter = 436;

@@ -182,6 +182,10 @@ class DGDocument {
   // formulas the import could not translate are written to "ParseLog.txt"
   // (DGException::_Exp_FlushToFile); showing that file is the program's.
   [[nodiscard]] bool LoadFromDrawingXml(const std::wstring& path);
+  // The end of every import of another program's drawing, which builds a
+  // document of its own: its pages replace this document's, the imported
+  // document is left without pages and the first page becomes active.
+  void TakeImportedPages(DGDocument& imported);
 
   // --- the single-file document ---
   // Writes the whole document as one XML file, with the preview picture of

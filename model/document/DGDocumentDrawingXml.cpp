@@ -1,6 +1,7 @@
-// Opening another program's XML drawing. The import builds a document of
-// its own, so that a file that cannot be read leaves this one untouched;
-// only a finished import replaces the pages shown.
+// Opening another program's XML drawing, imported into a document of its
+// own and handed over only when the import finished; the hand-over serves
+// every import.
+#include <string>
 #include <vector>
 
 #include "base/DGException.h"
@@ -12,6 +13,13 @@ bool DGDocument::LoadFromDrawingXml(const std::wstring& path) {
   DGDocument imported;
   DrawingXmlImport reader;
   if (!reader.BuildFromFile(path, &imported)) return false;
+  TakeImportedPages(imported);
+  std::vector<std::string> log = reader.GetParseLog();
+  if (!log.empty() && DGException::_Exp_ParseImportLog()) DGException::_Exp_FlushToFile(log, L"ParseLog.txt");
+  return true;
+}
+
+void DGDocument::TakeImportedPages(DGDocument& imported) {
   std::vector<DGPage*> pages = imported.GetPages();
   // Each page is held here while it passes from one document to the other.
   for (DGPage* page : pages) page->AddRef();
@@ -22,11 +30,7 @@ bool DGDocument::LoadFromDrawingXml(const std::wstring& path) {
     InsertPage(page, GetPagesCount());
     page->Release();
   }
-  if (!pages.empty()) {
-    RestoreActivePageIndex(0);
-    SetActivePageIndex(0);
-  }
-  std::vector<std::string> log = reader.GetParseLog();
-  if (!log.empty() && DGException::_Exp_ParseImportLog()) DGException::_Exp_FlushToFile(log, L"ParseLog.txt");
-  return true;
+  if (pages.empty()) return;
+  RestoreActivePageIndex(0);
+  SetActivePageIndex(0);
 }

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "archive/CGZip.h"
+#include "model/document/DrawingPackageImport.h"
 #include "model/document/support/TempFileManager.h"
 #include "platform/core/Files.h"
 #include "platform/core/Paths.h"
@@ -75,6 +76,7 @@ Form FormOf(const std::wstring& path) {
   if (EndsWith(path, L".dgx") || EndsWith(path, L".ctx")) return Form::kSingleFile;
   if (EndsWith(path, L".dgd")) return Form::kSingleFileTwin;
   if (EndsWith(path, L".vdx")) return Form::kDrawingXml;
+  if (EndsWith(path, L".vsdx")) return Form::kDrawingPackage;
   return Form::kNone;
 }
 
@@ -101,6 +103,9 @@ DocumentLoadResult Open(DGDocument& document, const std::wstring& path, unsigned
       break;
     case Form::kDrawingXml:
       result = OpenDrawingXml(document, path);
+      break;
+    case Form::kDrawingPackage:
+      result = DrawingPackageImport::Open(document, path);
       break;
     case Form::kNone:
       break;

@@ -3,7 +3,9 @@
 // document class does, without a window: the package ".dgdx", the single
 // XML file ".dgx" (also ".ctx", and ".dgd" for its ".dgx" twin) and its
 // gzip-compressed form ".dgxz" (also ".ctxz"); another program's XML
-// drawing ".vdx" is imported. Extensions compare in any letter case.
+// drawing ".vdx" is imported, and its packaged drawing ".vsdx" through the
+// importer the program installed (DrawingPackageImport.h). Extensions
+// compare in any letter case.
 // Pictures are the program's to insert.
 #include <string>
 #include <system_error>
@@ -12,7 +14,7 @@
 
 namespace DocumentFiles {
 
-enum class Form { kNone, kPackage, kCompressed, kSingleFile, kSingleFileTwin, kDrawingXml };
+enum class Form { kNone, kPackage, kCompressed, kSingleFile, kSingleFileTwin, kDrawingXml, kDrawingPackage };
 
 // The form a path's extension names; kNone for any other.
 Form FormOf(const std::wstring& path);

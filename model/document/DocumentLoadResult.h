@@ -10,6 +10,7 @@ enum class [[nodiscard]] DocumentLoadResult{
     kNotADocument,   // no document of this program: no ZIP archive or gzip file, no XML of its own
     kDamaged,        // a document of this program that cannot be read whole: a failed check, a cut archive or text
     kNewerDeclined,  // the file is of a newer format and the program chose not to read it
+    kNoImporter,     // a drawing of another program whose importer the running program did not install
 };
 
 // What of a damaged document could not be read, for the message that

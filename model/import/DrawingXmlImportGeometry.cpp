@@ -21,7 +21,7 @@
 #include "model/geometry/DGPathSegList.h"
 #include "model/geometry/DGPathSegMoveTo.h"
 #include "model/geometry/DGShape.h"
-#include "model/geometry/PathUtil.h"
+#include "model/import/CurveLists.h"
 #include "model/import/DrawingXmlImport.h"
 #include "model/import/DrawingXmlText.h"
 
@@ -34,32 +34,6 @@ namespace {
 // The first and last points of a closed section lie closer than this.
 constexpr float kClosedDistance = 0.01f;
 constexpr double kDegreesPerRadian = 57.29577951308232;
-// A point list longer than this is cut: no drawing's row holds as many.
-constexpr size_t kMaxPolylinePoints = 100000;
-
-// The numbers of a list such as POLYLINE(0, 0, 0.5, 1), from the first
-// character after the keyword's parenthesis; empty without the keyword.
-std::vector<double> ListNumbers(std::string_view text, std::string_view keyword) {
-  std::vector<double> numbers;
-  const size_t at = text.find(keyword);
-  if (at == std::string_view::npos) return numbers;
-  const size_t open = text.find('(', at);
-  if (open == std::string_view::npos) return numbers;
-  for (size_t start = open + 1; start < text.size() && numbers.size() < kMaxPolylinePoints;) {
-    const size_t comma = text.find_first_of(",)", start);
-    const std::string_view field =
-        text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
-    numbers.push_back(ToFloat(field.substr(
-        field.find_first_not_of(' ') == std::string_view::npos ? field.size() : field.find_first_not_of(' '))));
-    if (comma == std::string_view::npos || text[comma] == ')') break;
-    start = comma + 1;
-  }
-  return numbers;
-}
-
-// The highest degree a curve of the drawing has; higher ones are no curve.
-constexpr int kMaxNurbsDegree = 10;
-
 // A NURBS row as cubic curves to its end point, from the section's current
 // point (already in the model's frame) through the control points of its
 // list NURBS(knotLast, degree, xType, yType, x1, y1, knot1, weight1, ...).
@@ -70,7 +44,7 @@ void AddNurbs(const DrawingXml::Node& row, DGPathSegList& section, const FPoint&
     return cell ? ToFloat(Text(*cell), fallback) : fallback;
   };
   const DrawingXml::Node* list = Child(&row, "E");
-  const std::vector<double> fields = list ? ListNumbers(Text(*list), "NURBS") : std::vector<double>{};
+  const std::vector<double> fields = list ? CurveLists::ListNumbers(Text(*list), "NURBS") : std::vector<double>{};
   const float width = item.GetWidth();
   const float height = item.GetHeight();
   DGConnectLine* connector = item.ObjToConnectLine();
@@ -99,8 +73,7 @@ void AddNurbs(const DrawingXml::Node& row, DGPathSegList& section, const FPoint&
   }
   polygon.push_back(end.ResultPointF());
   std::vector<PointF> bezier;
-  if (polygon.size() >= 3 && degree >= 1 && degree <= kMaxNurbsDegree &&
-      PathUtil::NURBSToBezier(knots, polygon, degree, weights, bezier) && bezier.size() >= 4) {
+  if (CurveLists::NurbsBezier(knots, polygon, degree, weights, bezier)) {
     for (size_t i = 0; 3 * i + 3 < bezier.size(); ++i)
       section.AddTail(new DGPathSegCurveTo(FPoint(bezier[3 * i + 1]), FPoint(bezier[3 * i + 2]),
                                            FPoint(bezier[3 * i + 3]), &section, eJointCorner));
@@ -214,7 +187,8 @@ void DrawingXmlImport::BuildGeometry(const Node* element, viShape& shape, bool m
     } else if (name == "PolylineTo") {
       // The points of the list, relative to the box (type 0) or in inches.
       const Node* list = Child(row, "A");
-      const std::vector<double> numbers = list ? ListNumbers(Text(*list), "POLYLINE") : std::vector<double>{};
+      const std::vector<double> numbers =
+          list ? CurveLists::ListNumbers(Text(*list), "POLYLINE") : std::vector<double>{};
       const bool relativeX = numbers.size() >= 2 && numbers[0] == 0;
       const bool relativeY = numbers.size() >= 2 && numbers[1] == 0;
       for (size_t i = 2; i + 1 < numbers.size(); i += 2) {

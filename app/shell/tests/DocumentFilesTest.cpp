@@ -14,6 +14,9 @@
 #include "app/shell/CommandIds.h"
 #include "app/shell/tests/EditorAppFixture.h"
 #include "app/testing/EventPump.h"
+#include "interchange/vsdx/VsdxImporter.h"
+#include "model/document/DrawingPackageImport.h"
+#include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "platform/core/Paths.h"
 #include "platform/core/ProcessMark.h"
@@ -54,6 +57,26 @@ TEST_F(DocumentFilesTest, EachFileOfTheCommandLineOpensAsADocumentWithItsPages) 
   EXPECT_FALSE(document->GetDocConfig().ShowGrid);
   EXPECT_FALSE(document->IsModified());
   EXPECT_FALSE(CMainFrame::Get()->GetMainStatusBar()->IsProgressShown());
+}
+
+TEST_F(DocumentFilesTest, APackagedDrawingOpensThroughTheImporterTheProgramInstalled) {
+  const fs::path drawing = folder.Path() / "drawing.vsdx";
+  fs::copy_file(fs::path(QUILLO_PACKAGED_DRAWINGS) / "poi-test.vsdx", drawing);
+  DrawingPackageImport::Register(nullptr);
+  ASSERT_TRUE(Start({drawing.wstring()}));
+  ASSERT_EQ(answers.messages.size(), 1u);
+  EXPECT_NE(answers.messages[0].find(L"no importer"), std::wstring::npos) << answers.messages[0];
+  Stop();
+  answers.messages.clear();
+  DrawingPackageImport::Register(&VsdxImporter::OpenPackage);
+  ASSERT_TRUE(Start({drawing.wstring()}));
+  DrawingPackageImport::Register(nullptr);
+  EXPECT_TRUE(answers.messages.empty());
+  CEditorDoc* document = ActiveDocument();
+  ASSERT_NE(document, nullptr);
+  ASSERT_EQ(document->GetPagesCount(), 1);
+  EXPECT_EQ(document->GetPageByIndex(0)->GetActiveLayer()->GetChildrenCount(), 4);
+  EXPECT_FALSE(document->IsModified());
 }
 
 TEST_F(DocumentFilesTest, SaveAsWritesAPackageThatLoadsBackEqual) {

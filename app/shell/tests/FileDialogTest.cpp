@@ -33,15 +33,15 @@ TEST_F(FileDialogTest, OpenListsEveryFormItOpensBehindOneFilterForAllOfThem) {
   ASSERT_TRUE(Start());
   RunCommand(CommandIds::kFileOpen);
   wxArrayString descriptions, patterns;
-  ASSERT_EQ(wxParseCommonDialogsFilter(answers.wildcard, descriptions, patterns), 6) << answers.wildcard;
+  ASSERT_EQ(wxParseCommonDialogsFilter(answers.wildcard, descriptions, patterns), 7) << answers.wildcard;
   EXPECT_EQ(answers.filterIndex, 0);
-  const std::vector<wxString> forms = {"*.dgdx", "*.dgx", "*.dgxz", "*.vdx"};
+  const std::vector<wxString> forms = {"*.dgdx", "*.dgx", "*.dgxz", "*.vdx", "*.vsdx"};
   EXPECT_EQ(wxSplit(patterns[0], ';'), wxArrayString(forms.size(), forms.data())) << "all forms first";
   for (size_t i = 0; i < forms.size(); ++i) {
     EXPECT_EQ(patterns[i + 1], forms[i]);
     EXPECT_NE(descriptions[i + 1].find(forms[i]), wxString::npos) << descriptions[i + 1];
   }
-  EXPECT_EQ(patterns[5], "*") << "all files last";
+  EXPECT_EQ(patterns[6], "*") << "all files last";
   EXPECT_EQ(DocumentWindows(), 1u) << "the cancelled dialog opened nothing";
 }
 

@@ -7,6 +7,7 @@
 
 #include "archive/CGZip.h"
 #include "model/document/DocumentFiles.h"
+#include "model/document/DrawingPackageImport.h"
 #include "model/document/tests/DocumentFileTestSupport.h"
 #include "platform/core/ProcessMark.h"
 #include "platform/testing/FileSizeLimit.h"
@@ -18,12 +19,20 @@ using DocumentFiles::Form;
 
 TEST(DocumentFiles, TheExtensionNamesTheFormInAnyCase) {
   const std::pair<const wchar_t*, Form> cases[] = {
-      {L"a.dgdx", Form::kPackage},       {L"A.DgDx", Form::kPackage},
-      {L"a.dgxz", Form::kCompressed},    {L"a.CTXZ", Form::kCompressed},
-      {L"a.dgx", Form::kSingleFile},     {L"a.ctx", Form::kSingleFile},
-      {L"a.dgd", Form::kSingleFileTwin}, {L"a.VDX", Form::kDrawingXml},
-      {L"a.dgdx.txt", Form::kNone},      {L"dgx", Form::kNone},
-      {L"a.vsdx", Form::kNone},          {L"", Form::kNone},
+      {L"a.dgdx", Form::kPackage},
+      {L"A.DgDx", Form::kPackage},
+      {L"a.dgxz", Form::kCompressed},
+      {L"a.CTXZ", Form::kCompressed},
+      {L"a.dgx", Form::kSingleFile},
+      {L"a.ctx", Form::kSingleFile},
+      {L"a.dgd", Form::kSingleFileTwin},
+      {L"a.VDX", Form::kDrawingXml},
+      {L"a.dgdx.txt", Form::kNone},
+      {L"dgx", Form::kNone},
+      {L"a.vsdx", Form::kDrawingPackage},
+      {L"A.VSDX", Form::kDrawingPackage},
+      {L"a.vsd", Form::kNone},
+      {L"", Form::kNone},
   };
   for (const auto& [path, form] : cases) EXPECT_EQ(DocumentFiles::FormOf(path), form) << std::wstring(path).size();
 }
@@ -80,6 +89,30 @@ TEST(DocumentFiles, AnXmlDrawingOpensAsImportedPages) {
   ASSERT_EQ(DocumentFiles::Open(document, drawing.wstring(), flags), DocumentLoadResult::kLoaded);
   ASSERT_EQ(document.GetPagesCount(), 1);
   EXPECT_EQ(document.GetPageByIndex(0)->GetName(), L"Imported");
+  EXPECT_FALSE(document.IsModified());
+}
+
+// Stands in for the importer the program installs: it names the path it
+// was given as the document's only page.
+DocumentLoadResult ImportNamingThePath(DGDocument& document, const std::wstring& path) {
+  document.AppendPage(path);
+  return DocumentLoadResult::kLoaded;
+}
+
+TEST(DocumentFiles, APackagedDrawingOpensThroughTheInstalledImporterOnly) {
+  TestFolder folder;
+  const std::wstring path = folder.Write("drawing.VSDX", "PK").wstring();
+  ModifiedDocument document;
+  unsigned flags = 0;
+  DrawingPackageImport::Register(nullptr);
+  EXPECT_EQ(DocumentFiles::Open(document, path, flags), DocumentLoadResult::kNoImporter);
+  EXPECT_EQ(document.GetPagesCount(), 0);
+  DrawingPackageImport::Register(&ImportNamingThePath);
+  document.SetModified(true);
+  EXPECT_EQ(DocumentFiles::Open(document, path, flags), DocumentLoadResult::kLoaded);
+  DrawingPackageImport::Register(nullptr);
+  ASSERT_EQ(document.GetPagesCount(), 1);
+  EXPECT_EQ(document.GetPageByIndex(0)->GetName(), path);
   EXPECT_FALSE(document.IsModified());
 }
 
