@@ -290,4 +290,11 @@ constexpr int kReportCopy = 4328;
 // list's position i - 1.
 constexpr int kThemeGallery = 414;
 
+// The branch commands on the active diagram shape: collapse and expand its
+// branch, drill into it and end the drill.
+constexpr int kCollapseBranch = 30729;
+constexpr int kExpandBranch = 30728;
+constexpr int kDrillBranch = 30727;
+constexpr int kEndDrill = 30726;
+
 }  // namespace CommandIds
