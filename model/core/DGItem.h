@@ -307,7 +307,11 @@ class DGItem : public DGObject {
   // sub-shapes in a file).
   virtual void SaveToMMXml(rapidxml::xml_node<>* parent, std::string name);
   virtual void RebuildData();
-  virtual DGMulSel* GetToggleCloud(bool create);
+  // A new temporary multiple selection, owned by the caller, of the item's
+  // branch with what it hid: with all, the item, what its drills and
+  // collapses hid and its sub-tree, each once; without, the item and what
+  // its collapse hid, or else its sub-tree. Null for fewer than two shapes.
+  virtual DGMulSel* GetToggleCloud(bool all);
   // Org-chart shapes (kinds 20 and 21) follow the document's field display
   // (DGItemOrgDisplay.cpp); any other item passes the call to its children.
   // ApplyOrgFields makes the shape data carry exactly the displayed fields,

@@ -15,6 +15,7 @@
 #include "model/document/DGDocument.h"
 #include "model/layout/DGLayout.h"
 #include "model/layout/tests/MindMapPage.h"
+#include "model/testing/GeometryPredicates.h"
 #include "model/tools/DGMulSel.h"
 #include "model/tools/DGOpeAssist.h"
 #include "model/undo/StepNames.h"
@@ -254,6 +255,29 @@ TEST_F(BranchHidingTest, ExpandingInsideARecordedEditJoinsThatEdit) {
   EXPECT_EQ(TogglerOf(subs[0]), 0);
   Manager().Undo(1);
   EXPECT_EQ(Snapshot(), collapsed);
+}
+
+TEST_F(BranchHidingTest, ATopicsCloudHoldsItsBranchWithWhatItHid) {
+  BuildMap();
+  const std::set<unsigned long> branch{mains[0], subs[0], subs[1], toSubs[0], toSubs[1]};
+  auto membersOf = [](DGMulSel* cloud) {
+    std::set<unsigned long> ids;
+    if (!cloud) return ids;
+    std::vector<DGItem*> members;
+    cloud->GetObjectVector(members);
+    for (const DGItem* member : members) ids.insert(member->GetID());
+    delete cloud;
+    return ids;
+  };
+  EXPECT_EQ(membersOf(At(mains[0]).GetToggleCloud(true)), branch);
+  EXPECT_EQ(membersOf(At(mains[0]).GetToggleCloud(false)), branch);
+  EXPECT_EQ(At(subs[0]).GetToggleCloud(true), nullptr);
+  DGLayout::Toggle(&At(mains[0]));
+  EXPECT_EQ(membersOf(At(mains[0]).GetToggleCloud(false)), branch);
+  // The hidden branch travels with the shape that hides it.
+  const PointF before = Pin(subs[0]);
+  DGOpeAssist::MoveShape2(&At(mains[0]), 40, 25, true);
+  EXPECT_TRUE(PointNear(Pin(subs[0]), PointF(before.X + 40, before.Y + 25)));
 }
 
 // A damaged file: sub lists that name their own shape or lead back up,
