@@ -280,6 +280,32 @@ TEST_F(BranchHidingTest, ATopicsCloudHoldsItsBranchWithWhatItHid) {
   EXPECT_TRUE(PointNear(Pin(subs[0]), PointF(before.X + 40, before.Y + 25)));
 }
 
+// An org chart closes up after a collapse only when the document asks for
+// its automatic layout.
+TEST_F(BranchHidingTest, OrgChartsAreLaidOutAgainWhenTheDocumentAsksForIt) {
+  for (const bool autoLayout : {true, false}) {
+    for (DGItem* item : Items()) page->DeleteObject(item);
+    document.GetDocConfig().OrgAutoLayout = autoLayout;
+    DGRect& top = Topic(ShapeKinds::kOrgChartShape, RectF(300, 50, 80, 30));
+    std::vector<DGRect*> members;
+    for (const float x : {100.f, 300.f, 500.f}) {
+      members.push_back(&Topic(ShapeKinds::kOrgChartShape, RectF(x, 150, 80, 30)));
+      Join(top, *members.back());
+    }
+    // Both rows below the first two members are wider than the members:
+    // the second branch stands clear of the first one's row.
+    for (DGRect* member : {members[0], members[1]})
+      for (const float x : {50.f, 150.f, 250.f})
+        Join(*member, Topic(ShapeKinds::kOrgChartShape, RectF(x, 250, 80, 30)));
+    DGLayout::ReLayoutOrgChart(&top, false);
+    const PointF before = Pin(members[2]->GetID());
+    DGLayout::Toggle(members[0]);
+    EXPECT_TRUE(members[0]->IsToggler()) << autoLayout;
+    EXPECT_EQ(Pin(members[2]->GetID()).X != before.X, autoLayout) << autoLayout;
+    EXPECT_EQ(DGLayout::ReLayoutOrgChart(&top, false).IsEmptyArea(), autoLayout) << autoLayout;
+  }
+}
+
 // A damaged file: sub lists that name their own shape or lead back up,
 // toggler and driller IDs that name each other. Every walk ends and takes
 // each shape once.
