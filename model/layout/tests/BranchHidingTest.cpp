@@ -306,14 +306,15 @@ TEST_F(BranchHidingTest, OrgChartsAreLaidOutAgainWhenTheDocumentAsksForIt) {
   }
 }
 
-// A damaged file: sub lists that name their own shape or lead back up,
-// toggler and driller IDs that name each other. Every walk ends and takes
-// each shape once.
+// A damaged file: sub lists that name their own shape, lead back up or name
+// no shape, a super ID of no shape, toggler and driller IDs that name each
+// other. Every walk ends and takes each shape once.
 TEST_F(BranchHidingTest, HierarchiesThatLoopAreWalkedOnce) {
   BuildMap();
   document.GetDocConfig().mmAutoLayout = false;
   DGMiscSheet& leaf = At(subs[0]).GetMiscSheet();
-  leaf.SubLevel = {static_cast<int>(subs[0]), static_cast<int>(mains[0]), static_cast<int>(root)};
+  leaf.SubLevel = {static_cast<int>(subs[0]), static_cast<int>(mains[0]), static_cast<int>(root), -5, 999999};
+  At(subs[1]).GetMiscSheet().SuperLevel = 999999;
   At(root).GetMiscSheet().SuperLevel = static_cast<int>(subs[0]);
   for (const auto& [one, other] : {std::pair{mains[1], mains[2]}, std::pair{mains[2], mains[1]}}) {
     DGMiscSheet& misc = At(one).GetMiscSheet();
