@@ -12,15 +12,20 @@
 
 namespace {
 
-// Glue to these parts (alignment guides and the like) ties no branch.
+// Glue to these parts of a shape ties no branch to it.
 bool TiesNoBranch(int toPart) { return toPart == 1 || toPart == 2 || toPart == 4; }
 
-// The shape at the ID as a branch walk takes it: the outermost group of a
-// grouped item; null when the ID names no item or the shape is marked.
-DGItem* WalkableAt(const DGPage& page, unsigned long id) {
+// The shape below the layer that holds the item at the ID; null when the ID
+// names no item.
+DGItem* OutermostAt(const DGPage& page, unsigned long id) {
   DGObject* object = page.GetObjectByID(id);
   DGItem* item = object ? object->ObjToItem() : nullptr;
-  if (item && item->IsGrouped()) item = item->GetTopParent();
+  return item && item->IsGrouped() ? item->GetTopParent() : item;
+}
+
+// The shape at the ID as a branch walk takes it; null when it is marked.
+DGItem* WalkableAt(const DGPage& page, unsigned long id) {
+  DGItem* item = OutermostAt(page, id);
   return item && !item->IsSelFlag(DGItem::kSelCollected) ? item : nullptr;
 }
 
@@ -56,9 +61,6 @@ bool HasBranchGlue(const DGItem& item, int connectorPart) {
   const std::vector<DGConnect> from = ConnectsFrom(page, item.GetID());
   return std::ranges::any_of(from, [](const DGConnect& record) { return !TiesNoBranch(record.ToPart); });
 }
-
-// The shape below the layer that holds the item.
-DGItem* OutermostOf(DGItem* item) { return item && item->IsGrouped() ? item->GetTopParent() : item; }
 
 // Queues the ancestor for the drill walk unless it is hidden or marked.
 void QueueAncestor(DGItem* ancestor, std::vector<DGItem*>& queue) {
@@ -119,12 +121,10 @@ void DGItem::GetPreDrillShapes(std::vector<DGItem*>& out, VisitedIDs& visited) {
     for (const DGConnect& into : ConnectsTo(*page, current.GetID())) {
       if (into.FromPart != DGConnectTo::kPartEnd) continue;
       if (const DGConnect* begin = page->GetConnectFrom(into.FromShape, DGConnectTo::kPartBegin)) {
-        DGObject* object = page->GetObjectByID(begin->ToShape);
-        QueueAncestor(OutermostOf(object ? object->ObjToItem() : nullptr), queue);
+        QueueAncestor(OutermostAt(*page, begin->ToShape), queue);
         continue;
       }
-      DGObject* object = page->GetObjectByID(into.FromShape);
-      DGItem* connector = OutermostOf(object ? object->ObjToItem() : nullptr);
+      DGItem* connector = OutermostAt(*page, into.FromShape);
       if (!connector || connector->IsSelFlag(kSelCollected)) continue;
       connector->AddSelFlag(kSelCollected, false);
       out.push_back(connector);
