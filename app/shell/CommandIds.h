@@ -361,5 +361,11 @@ constexpr int kSheetStandardShapeData = 33017;
 constexpr int kSheetRowUp = 33018;
 constexpr int kSheetRowDown = 33019;
 constexpr int kSheetActionsFromData = 33020;
+// The branch commands on the active diagram shape: collapse and expand its
+// branch, drill into it and end the drill.
+constexpr int kCollapseBranch = 30729;
+constexpr int kExpandBranch = 30728;
+constexpr int kDrillBranch = 30727;
+constexpr int kEndDrill = 30726;
 
 }  // namespace CommandIds

@@ -64,6 +64,7 @@ CEditorView::CEditorView(wxWindow* parent)
   BindUtilityCommands();
   BindPaperCommands();
   BindConnectorCommands();
+  BindBranchCommands();
   BindToolCommands();
   BindPictureCommands();
   BindDocumentSettingCommands();

@@ -420,6 +420,15 @@ class CEditorView : public wxWindow, public DGView {
   bool DeleteUnlockedMembers(DGMulSel& selection, bool cut);
   // Tells the user that locked items were not deleted.
   void ShowLockMessage();
+  // --- the branch commands (CEditorViewBranches.cpp) ---
+  // Collapse, expand, drill and end drill on the active shape of a
+  // diagram, each as one undo step; disabled where it changes nothing.
+  void BindBranchCommands();
+  // The active single item; a multiple selection is no shape of a
+  // hierarchy, and the commands pass it by.
+  DGItem* GetActiveBranchShape();
+  void OnBranchCommand(wxCommandEvent& event);
+  void OnUpdateBranchCommand(wxUpdateUIEvent& event);
   // --- the connector commands (CEditorViewConnectors.cpp) ---
   // Each works on the active object when it is a connector, as one undo
   // step; without one it does nothing and its menu entry is disabled or

@@ -35,6 +35,11 @@ constexpr unsigned kShapeMenu = 453;
 constexpr unsigned kReleaseSelectLockText = 548;
 // The step of a lock change, named by nobody.
 constexpr int kLockChangeStep = 72;
+// Texts of the branch entries: collapse, expand, drill and end drill.
+constexpr unsigned kCollapseText = 2394;
+constexpr unsigned kExpandText = 2395;
+constexpr unsigned kDrillText = 116;
+constexpr unsigned kEndDrillText = 118;
 // A connector's kinds, each with the text of its entry.
 constexpr std::array<std::pair<int, unsigned>, 3> kConnectorEntries = {{
     {CommandIds::kConnectorRightAngle, 4179},
@@ -68,14 +73,23 @@ bool IsSelectLocked(DGItem& item) {
 }
 
 // The groups that depend on the item, top to bottom, each closed by a
-// separator: with the floating buttons hidden, its hyperlinks and its
-// actions; for a connector, its kinds.
+// separator: with the floating buttons hidden, expand or collapse of its
+// branch, its hyperlinks and its actions; for a connector, its kinds; the
+// end of its drill, or the drill into it.
 std::vector<ContextMenu::Entry> ShapeEntries(DGItem& item) {
   std::vector<ContextMenu::Entry> entries;
   const auto closeGroup = [&entries](size_t start) {
     if (entries.size() > start) entries.push_back({0, {}});
   };
+  const auto addAlone = [&entries](int id, unsigned text) {
+    entries.push_back({id, LoadResString(text)});
+    entries.push_back({0, {}});
+  };
   if (GetGlobalConfig().HideFloatButton) {
+    if (item.IsToggler())
+      addAlone(CommandIds::kExpandBranch, kExpandText);
+    else if (item.CanToggle())
+      addAlone(CommandIds::kCollapseBranch, kCollapseText);
     const DGHyperLinkSheet& links = item.GetHyperLinkSheet();
     const int linkRows = std::min(links.GetCount(), CommandIds::kFollowLinkLast - CommandIds::kFollowLinkFirst + 1);
     size_t start = entries.size();
@@ -97,6 +111,10 @@ std::vector<ContextMenu::Entry> ShapeEntries(DGItem& item) {
     for (const auto& [id, text] : kConnectorEntries) entries.push_back({id, LoadResString(text)});
     entries.push_back({0, {}});
   }
+  if (item.IsDriller())
+    addAlone(CommandIds::kEndDrill, kEndDrillText);
+  else if (item.CanDrill())
+    addAlone(CommandIds::kDrillBranch, kDrillText);
   return entries;
 }
 

@@ -7,6 +7,7 @@
 // attachment. Its virtual operations are the interface that the rest of the
 // system calls; their order is fixed.
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -73,6 +74,7 @@ class DGItem : public DGObject {
   static constexpr unsigned kSelCaught = 0x10000000;         // reached by the change of the operation under way
   static constexpr unsigned kSelPassedOver = 0x10;           // layouts and docking pass it over
   static constexpr unsigned kSelCollected = 0x40000000;      // a walk's mark, cleared before it ends
+  static constexpr unsigned kSelQueued = 0x80000000;         // the drill walk's ancestor mark, cleared likewise
 
   // Copy flags of Assign that the item reads.
   static constexpr int kCopyMatrix = 0x40;           // the local matrix and the area mask
@@ -305,7 +307,11 @@ class DGItem : public DGObject {
   // sub-shapes in a file).
   virtual void SaveToMMXml(rapidxml::xml_node<>* parent, std::string name);
   virtual void RebuildData();
-  virtual DGMulSel* GetToggleCloud(bool create);
+  // A new temporary multiple selection, owned by the caller, of the item's
+  // branch with what it hid: with all, the item, what its drills and
+  // collapses hid and its sub-tree, each once; without, the item and what
+  // its collapse hid, or else its sub-tree. Null for fewer than two shapes.
+  virtual DGMulSel* GetToggleCloud(bool all);
   // Org-chart shapes (kinds 20 and 21) follow the document's field display
   // (DGItemOrgDisplay.cpp); any other item passes the call to its children.
   // ApplyOrgFields makes the shape data carry exactly the displayed fields,
@@ -630,6 +636,32 @@ class DGItem : public DGObject {
   // followed at once, with recursive, by its own when it is collapsed too.
   // Each item comes once, however the toggler IDs of a file loop.
   void GetToggledShapes(std::vector<DGItem*>& out, bool recursive) const;
+  // The same with the driller bit and driller IDs.
+  void GetDrilledShapes(std::vector<DGItem*>& out, bool recursive) const;
+  // The shapes this item's drill hid, then those its collapse hid, each
+  // followed, with recursive, by its own when it hid them the same way.
+  // Each item comes once, however the IDs of a file loop.
+  void GetTogDriShapes(std::vector<DGItem*>& out, bool recursive) const;
+  // The item, then what its collapse hid (when collapsed) or else the
+  // branch of each sub list entry in order, connectors included. An item
+  // already taken (a sub list loop in a file) is not walked again.
+  void GetSubAndTogShapes(std::vector<DGItem*>& out);
+  // Whether collapse (drill) applies: a shape of a page, neither connector,
+  // grouped nor of kind 11, with sub-shapes (a super-shape) or a connector
+  // leading out of (into) it.
+  bool CanToggle() const;
+  bool CanDrill() const;
+  // The IDs a branch walk has entered; each is entered once.
+  using VisitedIDs = std::map<unsigned long, bool>;
+  // Appends the item and what hangs below it: its sub-tree, the connectors
+  // glued to it (at this item only those that begin here with beginsOnly)
+  // and the free shapes they lead to. Items already hidden, marked or
+  // visited stop the walk. Collected items keep kSelCollected: the caller
+  // clears it.
+  void GetPreToggleShapes(std::vector<DGItem*>& out, VisitedIDs& visited, bool beginsOnly);
+  // Appends every shape of the item's chart outside its own branch, the
+  // connector into the branch included; collected items keep kSelCollected.
+  void GetPreDrillShapes(std::vector<DGItem*>& out, VisitedIDs& visited);
   // Appends the sub-shapes named by the Misc sub list that exist on the page,
   // in stored order, each once and never the item itself: hidden ones only
   // with includeHidden, their own sub-shapes too (breadth first) with

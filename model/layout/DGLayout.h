@@ -40,6 +40,23 @@ class DGLayout {
   // glued anew.
   static Gdiplus::RectF ReLayoutOrgChart(DGItem* item, bool forceConnectors);
 
+  // Collapse (Toggle) hides the branch below the item, Drill everything of
+  // its chart outside its branch; StopToggle and StopDrill show again what
+  // the item hid. Each is one undo step, lays the chart out again where the
+  // document asks for it (a drill never does), corrects the view's
+  // selection and repaints. Nothing happens without the item's page,
+  // document and view, or when there is nothing to hide or show.
+  static void Toggle(DGItem* item);
+  static void StopToggle(DGItem* item);
+  static void Drill(DGItem* item);
+  static void StopDrill(DGItem* item);
+  // Show what the item hid inside an edit already being recorded: the
+  // pending step, when ready, records the shapes and the item first. No
+  // layout, selection change or repaint; returns the area of the shapes
+  // shown, all zero when the item hid nothing.
+  static Gdiplus::RectF StopToggleIn(DGItem* item);
+  static Gdiplus::RectF StopDrillIn(DGItem* item);
+
   // The quick connection of flowchart shapes, in the directions of the
   // floating arrows: 14 up, 15 down, 16 left, 17 right. The shape near the
   // item in that direction to connect to, null when there is none.

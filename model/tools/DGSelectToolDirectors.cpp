@@ -1,5 +1,6 @@
 // The release on a floating button or menu row: the program runs the
-// command the button stands for, the actions button opens its menu, and a
+// command the button stands for, the toggles collapse, expand or end the
+// drill of their item's branch, the actions button opens its menu, and a
 // flowchart shape's arrow adds a connected shape.
 #include <vector>
 
@@ -92,6 +93,17 @@ void DGSelectTool::ProcessDirectors(PointF /*point*/) {
       break;
     case eFloatAttachment:
       if (host) host->RunFloatCommand(kFloatCmdAttachment, item, 0);
+      break;
+    case eFloatExpand:
+    case eFloatCollapsed:
+      DGLayout::StopToggle(item);
+      break;
+    case eFloatCollapse:
+    case eFloatCollapseDecoration:
+      DGLayout::Toggle(item);
+      break;
+    case eFloatDrilled:
+      DGLayout::StopDrill(item);
       break;
     case eFloatActions:
       tools->UpdateFloatMenus();

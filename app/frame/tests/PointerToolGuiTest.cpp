@@ -21,10 +21,12 @@
 #include "app/view/PendingLibraryShape.h"
 #include "model/core/DGObjectType.h"
 #include "model/formula/sheet/DGTextSheet.h"
+#include "model/layout/tests/MindMapPage.h"
 #include "model/render/format/DGColor.h"
 #include "model/render/format/Paint.h"
 #include "model/shapesheet/ShapeSheetManager.h"
 #include "model/text/DGText.h"
+#include "model/tools/DGFloatButton.h"
 #include "model/tools/DGMulSel.h"
 #include "model/tools/DGSelectTool.h"
 #include "platform/core/MouseKeys.h"
@@ -328,6 +330,35 @@ TEST_F(PointerToolGuiTest, AVertexDraggedWithTheVertexToolShowsAsDrawnHeadless) 
   HandOverToPointer();
   EXPECT_TRUE(ShowsAsDrawnHeadless()) << "vertex drag";
   view->GetToolSet()->SetActiveTool(eToolSelect);
+}
+
+// The first box heads a mind map with the second box as its sub-topic: the
+// toggle beside it collapses the branch, and the window shows the page as
+// drawn headless, which has no floating marks to show.
+TEST_F(PointerToolGuiTest, ABranchCollapsedByItsToggleShowsAsDrawnHeadless) {
+  DGItem& root = *Box(0);
+  DGItem& sub = *Box(1);
+  root.GetMiscSheet().SetShapeType(mm_test::kCentral);
+  root.GetMiscSheet().Layout = mmLytTreeRight;
+  sub.GetMiscSheet().SetShapeType(mm_test::kSub);
+  mm_test::JoinTopics(*page->GetActiveLayer(), root, sub);
+  view->ViewInvalidateClient(DGView::kRepaintPage, true, false);
+  Click(At(-150, 0));
+  ASSERT_EQ(Tool().GetActiveObj(), &root);
+  const FloatButton* toggle = nullptr;
+  for (const FloatButton& button : view->GetToolSet()->GetFloatButtons())
+    if (button.item == &root && button.kind == eFloatCollapse) toggle = &button;
+  ASSERT_NE(toggle, nullptr) << "the root shows its collapse toggle";
+  PointF onToggle(toggle->rect.X + 2, toggle->rect.Y + 2);
+  view->PageToClient(onToggle);
+  Click({static_cast<int>(std::lround(onToggle.X)), static_cast<int>(std::lround(onToggle.Y))});
+  EXPECT_TRUE(root.IsToggler());
+  EXPECT_EQ(sub.GetMiscSheet().TogglerID, static_cast<int>(root.GetID()));
+  Click(At(0, 200));
+  view->GetToolSet()->ClearFloatings();
+  view->ViewInvalidateClient(DGView::kRepaintOverlay, true, false);
+  QuilloGuiTest::PumpEvents(kTimersOver);
+  EXPECT_TRUE(ShowsAsDrawnHeadless()) << "collapsed";
 }
 
 TEST_F(PointerToolGuiTest, HoveringAHandleShowsItsCursor) {

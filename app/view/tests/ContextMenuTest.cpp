@@ -27,6 +27,7 @@
 #include "model/formula/sheet/DGHyperLinkSheet.h"
 #include "model/formula/sheet/DGProtectionSheetU.h"
 #include "model/geometry/DGRect.h"
+#include "model/layout/tests/MindMapPage.h"
 #include "model/testing/SavedXml.h"
 #include "model/tools/DGOpeAssist.h"
 #include "model/undo/ActionManager.h"
@@ -173,6 +174,23 @@ TEST_F(ContextMenuTest, WithFloatingButtonsHiddenTheShapesLinksAndVisibleActions
   ASSERT_EQ(menus.items.size(), 1u);
   EXPECT_EQ(menus.items[0], Followed({L"Home page", L"", L"First", L"Third", L""}, kShapeEntries));
   EXPECT_EQ(Actions().GetUndoDepth(), 0);
+}
+
+TEST_F(ContextMenuTest, ATopicsMenuCollapsesItsBranchAndASubTopicsMenuDrillsIntoIt) {
+  GetGlobalConfig().HideFloatButton = true;
+  DGRect& sub = Box(middle.X + 50, middle.Y - 40);
+  mm_test::JoinTopics(*page->GetActiveLayer(), *box, sub);
+  const std::string before = SavedXml(*page);
+  RightClick(BoxCentre(), "Collapse");
+  ASSERT_EQ(menus.items.size(), 1u);
+  EXPECT_EQ(menus.items[0], Followed({L"Collapse", L""}, kShapeEntries));
+  EXPECT_EQ(sub.GetMiscSheet().TogglerID, static_cast<int>(box->GetID()));
+  ExpectOneStepBetween(before);
+  Actions().Undo(1);
+  RightClick({middle.X + 100, middle.Y}, "Drill Down");
+  ASSERT_EQ(menus.items.size(), 2u);
+  EXPECT_EQ(menus.items[1], Followed({L"Drill Down", L""}, kShapeEntries));
+  EXPECT_EQ(box->GetMiscSheet().DrillerID, static_cast<int>(sub.GetID()));
 }
 
 TEST_F(ContextMenuTest, AnEmptySpotShowsThePageMenuWhoseFitIsOneStep) {

@@ -1,5 +1,6 @@
 // Clicks on floating buttons: a flowchart shape's arrow adds a shape joined
-// to it by a connector, as one undo step; markers and menu rows hand their
+// to it by a connector, as one undo step; a topic's toggles collapse and
+// expand its branch and end a drill; markers and menu rows hand their
 // commands to the program.
 #include <memory>
 
@@ -9,6 +10,8 @@
 #include "model/core/DGConnectTo.h"
 #include "model/core/ShapeKinds.h"
 #include "model/document/DGComment.h"
+#include "model/layout/DGLayout.h"
+#include "model/layout/tests/MindMapPage.h"
 #include "model/text/DGText.h"
 #include "model/tools/tests/SelectToolTestSupport.h"
 
@@ -113,6 +116,32 @@ TEST_F(DirectorClickTest, MarkersAndMenuRowsHandTheirCommandsToTheProgram) {
   EXPECT_EQ(commands[1].id, kFloatCmdFirstAction + 0);
   EXPECT_EQ(commands[1].item, &shape);
   EXPECT_EQ(Manager().GetUndoDepth(), 0);
+}
+
+TEST_F(DirectorClickTest, ATopicsTogglesCollapseExpandAndEndADrill) {
+  DGRect& root = Shape(100, 200, 80, 40);
+  DGRect& sub = Shape(300, 200, 60, 30);
+  root.GetMiscSheet().SetShapeType(mm_test::kCentral);
+  root.GetMiscSheet().Layout = mmLytTreeRight;
+  sub.GetMiscSheet().SetShapeType(mm_test::kSub);
+  const unsigned long connector = mm_test::JoinTopics(*page->GetActiveLayer(), root, sub).GetID();
+  // Laid out first: undo and redo lay the map out again.
+  mmManager::ReLayoutMindMap(&root, false);
+  const unsigned long rootID = root.GetID();
+  const unsigned long subID = sub.GetID();
+  EXPECT_TRUE(RoundTrip("collapse", [&] { ClickButton(*Item(rootID), eFloatCollapse); }));
+  Manager().Redo(1);
+  for (const unsigned long hidden : {subID, connector})
+    EXPECT_EQ(Item(hidden)->GetMiscSheet().TogglerID, static_cast<int>(rootID));
+  EXPECT_TRUE(RoundTrip("expand", [&] { ClickButton(*Item(rootID), eFloatExpand); }));
+  Manager().Redo(1);
+  EXPECT_TRUE(Item(subID)->GetMiscSheet().IsNosHidden());
+  DGLayout::Drill(Item(subID));
+  EXPECT_EQ(Item(rootID)->GetMiscSheet().DrillerID, static_cast<int>(subID));
+  EXPECT_TRUE(RoundTrip("end drill", [&] { ClickButton(*Item(subID), eFloatDrilled); }));
+  Manager().Redo(1);
+  EXPECT_TRUE(Item(rootID)->GetMiscSheet().IsNosHidden());
+  EXPECT_FALSE(Item(subID)->IsDriller());
 }
 
 }  // namespace
