@@ -9,6 +9,7 @@
 
 class DGItem;
 class DGPage;
+struct DGConnectTo;
 struct sLytShapeTarPos;
 
 // How a topic places its sub-topics (misc "Layout"; 0 counts as
@@ -45,6 +46,34 @@ class mmManager {
   // change, recording nothing for undo: the theme's own undo step repeats
   // the re-layout.
   static void mmThemeReLayout(DGPage* page);
+
+  // Fills both glue records of a hierarchy connector between the super-topic
+  // and the sub-topic: the connection point that the super-topic's layout
+  // joins on each (added to the shape when missing), its page position and
+  // the shape's ID. Nothing when either topic is null.
+  static void mmCalcConnection(DGItem* sub, DGItem* super, DGConnectTo& superEnd, DGConnectTo& subEnd);
+  // True when a picture inserted into the topic sits among its direct child
+  // objects.
+  static bool mmHasInsertImage(DGItem* topic);
+
+  // The docking hit test while a topic is dragged over the page: the topic
+  // of the active layer's maps that would take the dragged topic as a
+  // sub-topic at the pointer, or null. Sets the marker's position (its size
+  // is the caller's), the sub-list sibling after which the topic would
+  // enter (-1: at the end; 0: at the front) and the docking topic's layout
+  // code. Topics flagged kSelPassedOver (the dragged branch) take no part.
+  static DGItem* mmCalcDisplayPos(DGPage* page, Gdiplus::PointF pointer, Gdiplus::RectF& marker, int& sibling,
+                                  int& layout);
+  // The same for the branch of one candidate topic; defaultLayout stands in
+  // for a layout code of 0.
+  static DGItem* mmCalcSubShapes(DGPage* page, DGItem* candidate, Gdiplus::PointF pointer, Gdiplus::RectF& marker,
+                                 int& sibling, int& layout, int defaultLayout);
+
+  // How far beyond the marker gap a topic's docking zone reaches.
+  static int s_nExtDist;
+  // The ID of the object being dragged (the view's active object) at the
+  // last hit test; 0 when none. It never serves as its own sibling.
+  static int s_nOpeID;
 
   // While set, two-sided layouts share their sub-topics out by count; lives
   // for one ReLayoutMindMap call.
