@@ -2,6 +2,7 @@
 // The mind-map services: static rules and operations that the layout,
 // topic commands and mind-map themes share: the connector style rule, the
 // layout of whole maps and the queries for a page's maps.
+#include <string>
 #include <vector>
 
 #include "model/core/eFlexoStyle.h"
@@ -9,6 +10,7 @@
 
 class DGItem;
 class DGPage;
+class DGView;
 struct DGConnectTo;
 struct sLytShapeTarPos;
 
@@ -46,6 +48,28 @@ class mmManager {
   // change, recording nothing for undo: the theme's own undo step repeats
   // the re-layout.
   static void mmThemeReLayout(DGPage* page);
+
+  // Builds the central topic of a new map from the mind-map library (a
+  // non-empty variant picks a variant of it) on the view's active page and
+  // centres it on the page. Records nothing for undo and lays nothing out:
+  // the caller starts a fresh document.
+  static void mmCreateMainIdea(DGView* view, std::wstring variant);
+  // The same from an item text that the caller supplies, named name.
+  static void mmCreateMainIdea(DGPage* page, const std::string& xml, const std::string& name);
+  // A main topic on the active page, unjoined, where its library shape puts
+  // it; null when none can be built. The caller docks it.
+  static DGItem* mmCreateMainTopic(DGView* view);
+  // One topic per line under the parent, each joined by a new connector,
+  // then the map laid out again; adds to the caller's pending undo step. A
+  // line whose shape cannot be built is skipped.
+  static void mmTopicFromString(DGView* view, DGItem* parent, const std::vector<std::wstring>& lines);
+  // On a page without a central topic: builds one, centres it and docks the
+  // topic (a sub-topic becomes a main topic) under it. False when nothing
+  // was built.
+  static bool mmDockSingleTopic(DGView* view, DGItem* topic);
+  // Builds a new topic under the parent, joined and laid out; null when
+  // none can be built.
+  static DGItem* mmDockTopicTo(DGView* view, DGItem* parent);
 
   // Fills both glue records of a hierarchy connector between the super-topic
   // and the sub-topic: the connection point that the super-topic's layout
