@@ -11,6 +11,9 @@
 #include "model/formula/sheet/DGProtectionSheetU.h"
 #include "model/geometry/DGFlexibleLine.h"
 #include "model/layout/mmManager.h"
+#include "model/library/LibraryFile.h"
+#include "model/library/LibraryPaths.h"
+#include "model/library/SymbolLibrary.h"
 #include "model/text/DGText.h"
 #include "model/undo/DGItemChangeAction.h"
 #include "model/undo/tests/SavedStateRoundTrip.h"
@@ -178,6 +181,32 @@ TEST_F(mmTopicCreationTest, NumberedPagesMarkNewTopicsNumbered) {
   DGItem* topic = mmManager::mmDockTopicTo(&library, Items().at(0));
   ASSERT_NE(topic, nullptr);
   EXPECT_TRUE(topic->GetUserSheet().GetByName("mmBullet", true)->Value.ResultBool());
+}
+
+TEST_F(mmTopicCreationTest, TheShippedLibraryHoldsTheTopicShapes) {
+  std::string error;
+  const std::unique_ptr<SymbolLibrary> shipped =
+      ReadLibraryFile(ResolveLibraryPath(L"\\library\\Mind Map\\Mind Shapes.dgt"), "", error);
+  ASSERT_NE(shipped, nullptr) << error;
+  library.shapes.clear();
+  for (const SymbolRecord& symbol : shipped->symbols) library.shapes[symbol.nameU] = symbol.xml;
+  ASSERT_EQ(library.shapes.size(), 3U);
+
+  mmManager::mmCreateMainIdea(&library, L"");
+  DGItem* central = Items().at(0);
+  EXPECT_EQ(central->GetMiscSheet().Layout, mmLytBalanced);
+  DGItem* main = mmManager::mmDockTopicTo(&library, central);
+  ASSERT_NE(main, nullptr);
+  mmManager::mmTopicFromString(&library, main, {L"Detail"});
+  const std::vector<DGItem*> subs = Topics(*main);
+  ASSERT_EQ(subs.size(), 1U);
+  for (DGItem* topic : {central, main, subs[0]}) {
+    EXPECT_NE(topic->GetTextSheet().GetAt(0), nullptr);
+    EXPECT_NE(topic->GetUserSheet().GetByName("mmBullet", true), nullptr);
+  }
+  EXPECT_EQ(ShapeKinds::Of(*main), 16);
+  EXPECT_EQ(ShapeKinds::Of(*subs[0]), ShapeKinds::kSubTopic);
+  EXPECT_EQ(subs[0]->GetTextSheet().GetAt(0)->GetPlainText(), L"Detail");
 }
 
 }  // namespace
