@@ -96,9 +96,9 @@ DGFlexibleLine* AddConnector(DGDocument& document, DGPage& page, mmTheme* theme,
   return connector;
 }
 
-void RecordAdded(DGItem& topic, DGFlexibleLine& connector, DGItem* parent) {
+void RecordAdded(DGItem& topic, DGFlexibleLine* connector, DGItem* parent) {
   if (!DGOpeAssist::UndoActReady()) return;
-  DGOpeAssist::s_pUndoAction->AddAddedItems({&topic, &connector});
+  DGOpeAssist::s_pUndoAction->AddAddedItems({&topic, connector});
   if (parent) DGOpeAssist::s_pUndoAction->AddChangedItem(parent, DGItem::kUndoHierarchy);
 }
 

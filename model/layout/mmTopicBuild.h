@@ -41,9 +41,9 @@ void AddCentralTopic(DGPage& page, DGItem& topic, mmTheme* theme);
 // A hierarchy connector for a topic under the parent, on the page behind
 // the topics; null when the page cannot make one.
 DGFlexibleLine* AddConnector(DGDocument& document, DGPage& page, mmTheme* theme, DGItem& parent);
-// Files the topic and its connector as added, and the parent's sub list as
-// changed, in the pending undo step, if one is pending.
-void RecordAdded(DGItem& topic, DGFlexibleLine& connector, DGItem* parent);
+// Files the topic and its connector (if any) as added, and the parent's
+// sub list as changed, in the pending undo step, if one is pending.
+void RecordAdded(DGItem& topic, DGFlexibleLine* connector, DGItem* parent);
 
 // How a new topic is given a side of a two-sided map.
 enum class SideBy { kPin, kReach };

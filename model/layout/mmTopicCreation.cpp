@@ -59,8 +59,8 @@ void mmManager::mmTopicFromString(DGView* view, DGItem* parent, const std::vecto
     mmTopicBuild::AddTopic(*page, *topic, theme, mmTopicBuild::kLevelFromKind);
     GiveText(*topic, line);
     DGFlexibleLine* connector = mmTopicBuild::AddConnector(*document, *page, theme, *parent);
+    mmTopicBuild::RecordAdded(*topic, connector, parent);
     if (!connector) continue;
-    mmTopicBuild::RecordAdded(*topic, *connector, parent);
     const int sibling = mmTopicBuild::PlaceBeside(*parent, *topic, mmTopicBuild::SideBy::kPin);
     mmTopicBuild::JoinUnder(*page, *parent, *topic, *connector, sibling);
   }

@@ -63,11 +63,8 @@ DGItem* mmManager::mmDockTopicTo(DGView* view, DGItem* parent) {
   if (!topic) return nullptr;
   mmTopicBuild::AddTopic(*page, *topic, theme, mmTopicBuild::kLevelFromKind);
   DGFlexibleLine* connector = mmTopicBuild::AddConnector(*document, *page, theme, *parent);
-  if (!connector) {
-    if (DGOpeAssist::UndoActReady()) DGOpeAssist::s_pUndoAction->AddAddedItem(topic);
-    return topic;
-  }
-  mmTopicBuild::RecordAdded(*topic, *connector, parent);
+  mmTopicBuild::RecordAdded(*topic, connector, parent);
+  if (!connector) return topic;
   const int sibling = mmTopicBuild::PlaceBeside(*parent, *topic, mmTopicBuild::SideBy::kReach);
   mmTopicBuild::JoinUnder(*page, *parent, *topic, *connector, sibling);
   if (DGItem* top = parent->GetTopLvShape()) view->ViewInvalidateShapes(ReLayoutMindMap(top, false), true, true, false);

@@ -160,6 +160,35 @@ TEST_F(mmTopicCreationTest, AMapOfThreeTopicsAndTwoSubTopicsIsOneStep) {
   EXPECT_LT(subs[0]->GetOutline().Y, subs[1]->GetOutline().Y) << "in list order, downward";
 }
 
+// Lines under a central topic start on the side its layout fills next and
+// enter the sub list after the last topic of that side; the layout keeps
+// them there. Hanging maps alternate, left first: 1 left, 2 right, 3 left
+// after 1, 4 right.
+TEST_F(mmTopicCreationTest, LinesTakeTheSideTheLayoutFillsNext) {
+  struct SideCase {
+    int layout;
+    std::vector<bool> onRight;
+    std::wstring order;
+  };
+  for (const SideCase& c : {SideCase{mmLytBalanced, {true, true, false, false}, L"1234"},
+                            SideCase{mmLytHangBoth, {false, false, true, true}, L"1324"},
+                            SideCase{mmLytTreeRight, {true, true, true, true}, L"1234"}}) {
+    SCOPED_TRACE(c.layout);
+    for (DGItem* item : Items()) page->GetActiveLayer()->RemoveChild(item);
+    mmManager::mmCreateMainIdea(&library, L"");
+    DGItem* central = Items().at(0);
+    central->GetMiscSheet().Layout = c.layout;
+    mmManager::mmTopicFromString(&library, central, {L"1", L"2", L"3", L"4"});
+    const std::vector<DGItem*> topics = Topics(*central);
+    ASSERT_EQ(topics.size(), c.onRight.size());
+    for (size_t i = 0; i < topics.size(); ++i) {
+      EXPECT_EQ(topics[i]->GetTextSheet().GetAt(0)->GetPlainText(), c.order.substr(i, 1)) << "sub-list order";
+      EXPECT_EQ(topics[i]->GetOutline().X > central->GetOutline().X, c.onRight[i]) << i;
+      EXPECT_TRUE(JoinedByConnector(*central, *topics[i])) << i;
+    }
+  }
+}
+
 TEST_F(mmTopicCreationTest, TheFirstTopicOfAPageBringsItsCentralTopic) {
   DGOpeAssist::PreUndoAction(page, L"Topic");
   DGItem* topic = DGItem::FromString(page, library.shapes["Sub Topic"], 0x10000, "Dropped");
