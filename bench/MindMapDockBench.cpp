@@ -1,7 +1,8 @@
 // Mind maps of 2,000 topics built from the shipped mind-map library: the
 // docking hit test at one mouse move against a plain scan that reads every
 // topic's outline once, and inserting a topic with its re-layout against
-// laying out the same map alone.
+// laying out the same map alone, both when nothing moves and when every
+// topic does.
 #include <map>
 #include <memory>
 #include <random>
@@ -136,5 +137,21 @@ void BM_ReLayoutMapAlone(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(mmManager::ReLayoutMindMap(map.central, false));
 }
 BENCHMARK(BM_ReLayoutMapAlone)->Iterations(kInsertRounds)->Unit(benchmark::kMillisecond);
+
+// An inserted topic pushes its neighbours and the branches beside its own
+// aside, so its re-layout moves much of the map; laying out a map that is
+// already in place moves nothing. This bound moves every topic.
+void BM_ReLayoutMovingEveryTopic(benchmark::State& state) {
+  MindMap& map = SharedMap();
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (DGObject* child = map.page->GetActiveLayer()->GetFirstChild(); child; child = child->GetNext())
+      if (DGItem* item = child->ObjToItem(); item && item != map.central && ShapeKinds::IsMindMapTopic(*item))
+        item->GetDGParentPin().Y.SetResultFloat(item->GetDGParentPin().Y.ResultFloat() + 7);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(mmManager::ReLayoutMindMap(map.central, false));
+  }
+}
+BENCHMARK(BM_ReLayoutMovingEveryTopic)->Iterations(kInsertRounds)->Unit(benchmark::kMillisecond);
 
 }  // namespace
