@@ -172,6 +172,27 @@ TEST_F(mmDockHitTestTest, DraggedAndHiddenMapsAreNoCandidates) {
   EXPECT_EQ(mmManager::mmCalcDisplayPos(nullptr, PointF(460, 320), marker, sibling, layout), nullptr);
 }
 
+// Drilled into a topic, the view shows its branch alone: the topic is a
+// candidate of its own, laid out as a balanced map.
+TEST_F(mmDockHitTestTest, ATopicDrilledIntoIsACandidate) {
+  BuildMap(mmLytBalanced, Arrangement::kBalanced);
+  TestItem& drilled = *m_subs[0];
+  TestItem& first = AddTopic(kSub, RectF(750, 150, 60, 20));
+  TestItem& second = AddTopic(kSub, RectF(750, 250, 60, 20));
+  Join(drilled, first);
+  Join(drilled, second);
+  drilled.GetMiscSheet().AddMiscFlag(0x100);
+  m_root->GetMiscSheet().DrillerID = static_cast<int>(drilled.GetID());
+  RectF marker = kMarkerSize;
+  int sibling = 0;
+  int layout = 0;
+  EXPECT_EQ(mmManager::mmCalcDisplayPos(&m_page, PointF(720, 215), marker, sibling, layout), &drilled);
+  EXPECT_EQ(sibling, static_cast<int>(first.GetID())) << "above the second: after the first";
+  EXPECT_FLOAT_EQ(marker.X, 700);
+  EXPECT_FLOAT_EQ(marker.Y, 200);
+  EXPECT_EQ(layout, mmLytBalanced);
+}
+
 // Every pointer over a damaged map gives either nothing or a topic of the
 // map with a sibling from its sub list.
 TEST_F(mmDockHitTestTest, DamagedMapsGiveCleanAnswers) {
