@@ -38,7 +38,7 @@ void GivePlainLineFormat(DGItem& connector) {
 
 }  // namespace
 
-float PinX(const DGItem& item) { return const_cast<DGItem&>(item).GetDGParentPin().X.ResultFloat(); }
+float PinX(DGItem& item) { return item.GetDGParentPin().X.ResultFloat(); }
 
 void MoveAcrossTo(DGItem& topic, float x) {
   topic.OffsetOutline(x - PinX(topic), 0);
@@ -102,7 +102,7 @@ void RecordAdded(DGItem& topic, DGFlexibleLine* connector, DGItem* parent) {
   if (parent) DGOpeAssist::s_pUndoAction->AddChangedItem(parent, DGItem::kUndoHierarchy);
 }
 
-int PlaceBeside(const DGItem& parent, DGItem& topic, SideBy side) {
+int PlaceBeside(DGItem& parent, DGItem& topic, SideBy side) {
   int layout = parent.GetMiscSheet().Layout;
   if (layout == 0) layout = mmLytBalanced;
   if (layout != mmLytBalanced && layout != mmLytHangBoth) return -1;
@@ -113,7 +113,7 @@ int PlaceBeside(const DGItem& parent, DGItem& topic, SideBy side) {
   int lastRight = -1;
   int left = 0;
   int right = 0;
-  for (const DGItem* sub : subs) {
+  for (DGItem* sub : subs) {
     const float reach = side == SideBy::kReach ? sub->GetOutline().Width / 2 : 0;
     const int id = static_cast<int>(sub->GetID());
     if (PinX(*sub) + reach < parentX) {

@@ -45,16 +45,19 @@ DGFlexibleLine* AddConnector(DGDocument& document, DGPage& page, mmTheme* theme,
 // sub list as changed, in the pending undo step, if one is pending.
 void RecordAdded(DGItem& topic, DGFlexibleLine* connector, DGItem* parent);
 
-// How a new topic is given a side of a two-sided map.
+// Which existing sub-topics count as lying left of the parent: those whose
+// pin lies left of the parent's (kPin), or only those that do not reach
+// past it by half their width (kReach).
 enum class SideBy { kPin, kReach };
 // Moves the topic across to the side of the parent that the parent's
 // layout fills next; returns the sub-list sibling after which it enters
 // (-1: at the end). Layouts other than balanced and hanging leave the
 // topic where it is.
-int PlaceBeside(const DGItem& parent, DGItem& topic, SideBy side);
+int PlaceBeside(DGItem& parent, DGItem& topic, SideBy side);
 // Moves the topic across so that its pin lies at x.
 void MoveAcrossTo(DGItem& topic, float x);
-float PinX(const DGItem& item);
+// The X of the item's pin in its parent's coordinates.
+float PinX(DGItem& item);
 // Enters the topic and the connector into the parent's sub list after the
 // sibling, sets their super-shape, glues the connector to both in the
 // parent's connector style and marks the topic numbered when the page

@@ -1,7 +1,6 @@
 // Putting new topics on a page: the central topic of a new map, a main
 // topic for the caller to dock, and a batch of topics from lines of text.
 #include "model/core/DGItem.h"
-#include "model/core/ShapeKinds.h"
 #include "model/core/XmlFlags.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
