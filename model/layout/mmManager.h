@@ -2,6 +2,7 @@
 // The mind-map services: static rules and operations that the layout,
 // topic commands and mind-map themes share: the connector style rule, the
 // layout of whole maps and the queries for a page's maps.
+#include <string>
 #include <vector>
 
 #include "model/core/eFlexoStyle.h"
@@ -9,6 +10,8 @@
 
 class DGItem;
 class DGPage;
+class DGView;
+struct DGConnectTo;
 struct sLytShapeTarPos;
 
 // How a topic places its sub-topics (misc "Layout"; 0 counts as
@@ -45,6 +48,56 @@ class mmManager {
   // change, recording nothing for undo: the theme's own undo step repeats
   // the re-layout.
   static void mmThemeReLayout(DGPage* page);
+
+  // Builds the central topic of a new map from the mind-map library (a
+  // non-empty variant picks a variant of it) on the view's active page and
+  // centres it on the page. Records nothing for undo and lays nothing out:
+  // the caller starts a fresh document.
+  static void mmCreateMainIdea(DGView* view, std::wstring variant);
+  // The same from an item text that the caller supplies, named name.
+  static void mmCreateMainIdea(DGPage* page, const std::string& xml, const std::string& name);
+  // A main topic on the active page, unjoined, where its library shape puts
+  // it; null when none can be built. The caller docks it.
+  static DGItem* mmCreateMainTopic(DGView* view);
+  // One topic per line under the parent, each joined by a new connector,
+  // then the map laid out again; adds to the caller's pending undo step. A
+  // line whose shape cannot be built is skipped.
+  static void mmTopicFromString(DGView* view, DGItem* parent, const std::vector<std::wstring>& lines);
+  // On a page without a central topic: builds one, centres it and docks the
+  // topic (a sub-topic becomes a main topic) under it. False when nothing
+  // was built.
+  static bool mmDockSingleTopic(DGView* view, DGItem* topic);
+  // Builds a new topic under the parent, joined and laid out; null when
+  // none can be built.
+  static DGItem* mmDockTopicTo(DGView* view, DGItem* parent);
+
+  // Fills both glue records of a hierarchy connector between the super-topic
+  // and the sub-topic: the connection point that the super-topic's layout
+  // joins on each (added to the shape when missing), its page position and
+  // the shape's ID. Nothing when either topic is null.
+  static void mmCalcConnection(DGItem* sub, DGItem* super, DGConnectTo& superEnd, DGConnectTo& subEnd);
+  // True when a picture inserted into the topic sits among its direct child
+  // objects.
+  static bool mmHasInsertImage(DGItem* topic);
+
+  // The docking hit test while a topic is dragged over the page: the topic
+  // of the active layer's maps that would take the dragged topic as a
+  // sub-topic at the pointer, or null. Sets the marker's position (its size
+  // is the caller's), the sub-list sibling after which the topic would
+  // enter (-1: at the end; 0: at the front) and the docking topic's layout
+  // code. Topics flagged kSelPassedOver (the dragged branch) take no part.
+  static DGItem* mmCalcDisplayPos(DGPage* page, Gdiplus::PointF pointer, Gdiplus::RectF& marker, int& sibling,
+                                  int& layout);
+  // The same for the branch of one candidate topic; defaultLayout stands in
+  // for a layout code of 0.
+  static DGItem* mmCalcSubShapes(DGPage* page, DGItem* candidate, Gdiplus::PointF pointer, Gdiplus::RectF& marker,
+                                 int& sibling, int& layout, int defaultLayout);
+
+  // How far beyond the marker gap a topic's docking zone reaches.
+  static int s_nExtDist;
+  // The ID of the object being dragged (the view's active object) at the
+  // last hit test; 0 when none. It never serves as its own sibling.
+  static int s_nOpeID;
 
   // While set, two-sided layouts share their sub-topics out by count; lives
   // for one ReLayoutMindMap call.

@@ -167,6 +167,15 @@ class DGView {
   // none). A view that previews no text leaves it and answers false.
   virtual bool SetPreTextFmt(TextFormat& /*format*/, unsigned /*lockWord*/, int /*option*/) { return false; }
 
+  // The item text of a shape of a shipped library (such as "Mind Map\Mind
+  // Shapes") and, in name, what the new item is to be called; empty when
+  // the library or the shape is not found. The program reads its
+  // libraries; a view without them finds nothing.
+  virtual std::string GetLibShapeData(const std::string& /*library*/, const std::string& /*shape*/,
+                                      std::string& /*name*/) {
+    return {};
+  }
+
   // --- callbacks through which the model tells the program's window about
   // changes; a view that shows nothing of them ignores them ---
   virtual void ViewEventsProc(int /*event*/, int /*param*/) {}
