@@ -3,10 +3,7 @@
 // replaced when its capability arrives, and none is meant to stay a silent
 // constant. Waiting, by capability:
 // - the selection and editing tools: GetShapeByType;
-// - mind maps and automatic layout: GetToggleCloud, SetLayoutMode,
-//   SetFlexoStyle.
+// - the collapse and drill of hierarchies: GetToggleCloud.
 #include "model/core/DGItem.h"
 
 DGMulSel* DGItem::GetToggleCloud(bool /*create*/) { return nullptr; }
-Gdiplus::RectF DGItem::SetLayoutMode(int /*layout*/, int /*mode*/) { return m_outline; }
-Gdiplus::RectF DGItem::SetFlexoStyle(eFlexoStyle /*style*/) { return m_outline; }

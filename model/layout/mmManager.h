@@ -46,6 +46,27 @@ class mmManager {
   // the re-layout.
   static void mmThemeReLayout(DGPage* page);
 
+  // --- layout settings ---
+  // Whether the topic may take the layout code below its super-topic: never
+  // its current code; any code for a top topic; else the codes its
+  // super-topic's layout leaves a sub-topic on its side.
+  static bool mmCanChangeLayout(DGItem* topic, int layout);
+  // Steps the page's major (across) or minor (down) spacing narrower or
+  // wider and lays out every map of the page; the page's values go into a
+  // pending undo step. Returns the area to repaint, empty when the step is
+  // out of bounds. Narrowing never goes below 0; widening stops at the
+  // first value beyond the bound, which only this call enforces.
+  static Gdiplus::RectF mmChangeDistance(DGPage* page, bool narrower, bool major);
+  static bool mmCanChangeDistance(DGPage* page, bool narrower, bool major);
+  // Gives the page the settings' spacings and lays its maps out; empty
+  // when it already has them.
+  static Gdiplus::RectF mmResetDistance(DGPage* page);
+  // Lays out, recording nothing for undo, each map that a topic (or the
+  // topics of a multiple selection, or of the list) belongs to, once per
+  // map, after a text-format change: its own step repeats the re-layout.
+  static Gdiplus::RectF mmFormatReLayout(DGItem* item);
+  static Gdiplus::RectF mmFormatReLayout(const std::vector<DGItem*>& topics);
+
   // While set, two-sided layouts share their sub-topics out by count; lives
   // for one ReLayoutMindMap call.
   static bool s_bUpdateAllDir;
