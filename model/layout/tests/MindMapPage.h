@@ -35,6 +35,36 @@ struct Engine : mmManager {
   }
 };
 
+// The glue target of the item's point in a direction, added when missing.
+inline DGConnectTo PointOf(DGItem& item, int dir) {
+  DGConnectTo target;
+  const int point = item.GetCPointAtDir(dir, false);
+  target.m_nShapeID = item.GetID();
+  target.m_nPart = DGConnectTo::kPartInwardBase + point;
+  target.m_pt = item.GetCPointPos(point);
+  return target;
+}
+
+// Makes sub the last sub-topic of super, joined by a connector on the
+// layer whose begin is glued to super's point in one direction and whose
+// end to sub's point in another.
+inline DGFlexibleLine& JoinTopics(DGLayer& layer, DGItem& super, DGItem& sub, int superDir = kCentre,
+                                  int subDir = kCentre) {
+  auto* connector = new DGFlexibleLine;
+  layer.AppendChild(connector, true);
+  DGConnectTo begin = PointOf(super, superDir);
+  DGConnectTo end = PointOf(sub, subDir);
+  connector->InitFlexoData(begin.m_pt, end.m_pt, eFlexoStraight, false);
+  connector->ConnectToCPoint(begin, true);
+  connector->ConnectToCPoint(end, false);
+  std::vector<int>& subs = super.GetMiscSheet().SubLevel;
+  subs.push_back(static_cast<int>(connector->GetID()));
+  subs.push_back(static_cast<int>(sub.GetID()));
+  sub.GetMiscSheet().SuperLevel = static_cast<int>(super.GetID());
+  connector->GetMiscSheet().SuperLevel = static_cast<int>(super.GetID());
+  return *connector;
+}
+
 class MindMapPage : public ::testing::Test {
  protected:
   MindMapPage() : m_page(*new DGPage(nullptr)), m_layer(*new DGLayer) {
@@ -56,34 +86,9 @@ class MindMapPage : public ::testing::Test {
     return *topic;
   }
 
-  // Makes sub the last sub-topic of super, joined by a connector whose
-  // begin is glued to super's point in one direction and whose end to
-  // sub's point in another.
+  // JoinTopics on the page's layer.
   DGFlexibleLine& Join(DGItem& super, DGItem& sub, int superDir = kCentre, int subDir = kCentre) {
-    auto* connector = new DGFlexibleLine;
-    m_layer.AppendChild(connector, true);
-    DGConnectTo begin = PointOf(super, superDir);
-    DGConnectTo end = PointOf(sub, subDir);
-    connector->InitFlexoData(begin.m_pt, end.m_pt, eFlexoStraight, false);
-    connector->ConnectToCPoint(begin, true);
-    connector->ConnectToCPoint(end, false);
-    std::vector<int>& subs = super.GetMiscSheet().SubLevel;
-    subs.push_back(static_cast<int>(connector->GetID()));
-    subs.push_back(static_cast<int>(sub.GetID()));
-    sub.GetMiscSheet().SuperLevel = static_cast<int>(super.GetID());
-    connector->GetMiscSheet().SuperLevel = static_cast<int>(super.GetID());
-    return *connector;
-  }
-
-  // The glue target of the item's point in a direction, added when
-  // missing.
-  static DGConnectTo PointOf(DGItem& item, int dir) {
-    DGConnectTo target;
-    const int point = item.GetCPointAtDir(dir, false);
-    target.m_nShapeID = item.GetID();
-    target.m_nPart = DGConnectTo::kPartInwardBase + point;
-    target.m_pt = item.GetCPointPos(point);
-    return target;
+    return JoinTopics(m_layer, super, sub, superDir, subDir);
   }
 
   // The connection part that the connector's end (12) or begin (9) is
