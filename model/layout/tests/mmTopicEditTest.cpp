@@ -290,4 +290,69 @@ TEST_F(mmTopicEditTest, ASpacingStepIsOneUndoStep) {
   EXPECT_GT(CentreX(m_mains[0]) - CentreX(m_root), gap);
 }
 
+// A format change's re-layout moves the topics without adding to the
+// pending step: the step of the format change repeats it.
+TEST_F(mmTopicEditTest, AFormatReLayoutAddsNothingToThePendingStep) {
+  BuildMap();
+  Item(m_root)->GetMiscSheet().Layout = mmLytTreeLeft;
+  DGOpeAssist::PreUndoAction(page, L"Format");
+  EXPECT_GT(mmManager::mmFormatReLayout(Item(m_subs[0])).Width, 0);
+  EXPECT_TRUE(DGOpeAssist::s_pUndoAction->GetChangeRecords().empty());
+  EXPECT_TRUE(DGOpeAssist::s_pUndoAction->GetStructureRecords().empty());
+  EXPECT_FALSE(DGOpeAssist::s_bIgnUndo);
+  DGOpeAssist::ClearUndoAction();
+  for (unsigned long main : m_mains) EXPECT_LT(CentreX(main), CentreX(m_root));
+}
+
+// Hierarchies of a damaged file: super IDs naming the topic itself, a
+// missing shape or a topic below it, sub lists looping back, absurd layout
+// codes and styles. Every operation ends with the topics where the page
+// holds them.
+TEST_F(mmTopicEditTest, DamagedHierarchiesGiveCleanResults) {
+  const struct {
+    const char* name;
+    std::function<void()> damage;
+  } cases[] = {
+      {"a super ID naming itself",
+       [this] { Item(m_subs[0])->GetMiscSheet().SuperLevel = static_cast<int>(m_subs[0]); }},
+      {"a missing super-shape", [this] { Item(m_subs[0])->GetMiscSheet().SuperLevel = 99999; }},
+      {"a cycle of super-shapes",
+       [this] {
+         Item(m_root)->GetMiscSheet().SuperLevel = static_cast<int>(m_subs[0]);
+         Item(m_subs[0])->GetMiscSheet().SubLevel.push_back(static_cast<int>(m_root));
+       }},
+      {"a sub list naming itself and missing IDs",
+       [this] {
+         std::vector<int>& subs = Item(m_mains[0])->GetMiscSheet().SubLevel;
+         subs.insert(subs.begin(), {static_cast<int>(m_mains[0]), -4, 88888});
+       }},
+      {"absurd layout codes and styles",
+       [this] {
+         Item(m_root)->GetMiscSheet().Layout = 9999;
+         Item(m_mains[0])->GetMiscSheet().Layout = -12;
+         Item(m_mains[0])->GetMiscSheet().FlexoStyle = 77;
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_mains.clear();
+    m_subs.clear();
+    BuildMap();
+    c.damage();
+    Step([&] {
+      mmManager::mmUpdateBullet(Item(m_root), -1);
+      mmManager::mmUpdateBullet(Item(m_mains[0]), 1);
+      Item(m_mains[0])->SetLayoutMode(mmLytHangRight, 15);
+      Item(m_root)->SetFlexoStyle(eFlexoCurve);
+      mmManager::mmChangeDistance(page, false, false);
+      mmManager::Disconnect(Item(m_subs[0]));
+      mmManager::Disconnect(Item(m_mains[0]));
+      mmManager::mmFormatReLayout(Item(m_subs[1]));
+    })();
+    Manager().Undo(1);
+    Manager().Redo(1);
+    for (DGItem* item : Items()) EXPECT_FALSE(item->IsSelFlag(DGItem::kSelCollected));
+  }
+}
+
 }  // namespace
