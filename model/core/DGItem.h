@@ -322,6 +322,10 @@ class DGItem : public DGObject {
   // null display changes nothing.
   void ApplyOrgFields(const sOrgFieldDisplay* display, const std::vector<std::wstring>& removed);
   void ApplyOrgDisplay(const sOrgFieldDisplay* display, Gdiplus::RectF& area, unsigned flags);
+  // The layout code of the branch (mode: the diagram kind, 15 mind map or
+  // 20 org chart) or the connector style of a mind-map topic, recorded in
+  // the pending step and followed by the layout of its tree; the changed
+  // area, empty when refused (model/layout/BranchSettings.cpp).
   virtual Gdiplus::RectF SetLayoutMode(int layout, int mode);
   virtual Gdiplus::RectF SetFlexoStyle(eFlexoStyle style);
   // The cell's number within the item, -1 for a cell that is not the item's.

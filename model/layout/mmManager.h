@@ -8,6 +8,7 @@
 #include "model/core/eFlexoStyle.h"
 #include "platform/gdiplus/geometry/GdiplusTypes.h"
 
+class DGDocument;
 class DGItem;
 class DGPage;
 class DGView;
@@ -98,6 +99,39 @@ class mmManager {
   // The ID of the object being dragged (the view's active object) at the
   // last hit test; 0 when none. It never serves as its own sibling.
   static int s_nOpeID;
+  // --- layout settings, bullets, detaching and conversion ---
+  // Whether the topic may take the layout code below its super-topic: never
+  // its current code; any code for a top topic; else the codes its
+  // super-topic's layout leaves a sub-topic on its side.
+  static bool mmCanChangeLayout(DGItem* topic, int layout);
+  // Steps the page's major (across) or minor (down) spacing narrower or
+  // wider and lays out every map of the page; the page's values go into a
+  // pending undo step. Returns the area to repaint, empty when the step is
+  // out of bounds. Narrowing never goes below 0; widening stops at the
+  // first value beyond the bound, which only this call enforces.
+  static Gdiplus::RectF mmChangeDistance(DGPage* page, bool narrower, bool major);
+  static bool mmCanChangeDistance(DGPage* page, bool narrower, bool major);
+  // Gives the page the settings' spacings and lays its maps out; empty
+  // when it already has them.
+  static Gdiplus::RectF mmResetDistance(DGPage* page);
+  // Lays out, recording nothing for undo, each map that a topic (or the
+  // topics of a multiple selection, or of the list) belongs to, once per
+  // map, after a text-format change: its own step repeats the re-layout.
+  static Gdiplus::RectF mmFormatReLayout(DGItem* item);
+  static Gdiplus::RectF mmFormatReLayout(const std::vector<DGItem*>& topics);
+  // Switches the outline numbers of the topic's branch (mode -1 on, 0 off,
+  // 1 on for the first level only, -2 refresh) and re-evaluates their
+  // texts; returns the area of the topics whose number text changed.
+  static Gdiplus::RectF mmUpdateBullet(DGItem* topic, int mode);
+  // Turns the topic into a central topic (15), main topic (16) or
+  // sub-topic (17) with the theme level under `parent`; the caller places
+  // it in the sub list, so siblingID is not used.
+  static void ConvertTopic(DGDocument* document, DGItem* topic, int kind, DGItem* parent, int siblingID,
+                           bool noUndoAnalysis);
+  // Detaches the topic, or each topic of a multiple selection, from its
+  // super-topic: the hierarchy connector goes and a sub-topic becomes the
+  // main topic of a map of its own. Returns the changed area.
+  static Gdiplus::RectF Disconnect(DGItem* item);
 
   // While set, two-sided layouts share their sub-topics out by count; lives
   // for one ReLayoutMindMap call.

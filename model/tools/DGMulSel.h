@@ -87,6 +87,12 @@ class DGMulSel : public DGItem {
   // handle stays, the box never shrinks below kMinOperateSize, and the
   // members scale with it within their locks. Glued ends stay glued.
   void ScaleOffset(float dw, float dh, unsigned anchor) override;
+  // The layout code (diagram kind 15 mind map, 20 org chart) or the
+  // connector style of the members that may take it, each recorded in the
+  // pending step; the trees they belong to are laid out again. Returns the
+  // changed area, empty when nothing changed (model/layout).
+  Gdiplus::RectF SetLayoutMode(int layout, int mode) override;
+  Gdiplus::RectF SetFlexoStyle(eFlexoStyle style) override;
   // Every member takes the lock word, the reference member first. Without
   // a reference member (a temporary selection) nothing changes.
   void SetLockFlag(unsigned word) override;

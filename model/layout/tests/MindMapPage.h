@@ -86,6 +86,7 @@ class MindMapPage : public ::testing::Test {
     return *topic;
   }
 
+  // JoinTopics on the page's layer.
   DGFlexibleLine& Join(DGItem& super, DGItem& sub, int superDir = kCentre, int subDir = kCentre) {
     return JoinTopics(m_layer, super, sub, superDir, subDir);
   }

@@ -1,6 +1,7 @@
 // The org-chart layout: where each layout code puts members and
 // assistants, the hierarchy connectors glued to the points the layout
 // calls for, what is left alone, and trees as damaged files hold them.
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <string>
@@ -16,9 +17,11 @@
 #include "model/document/page/DGPage.h"
 #include "model/geometry/DGRect.h"
 #include "model/layout/DGLayout.h"
+#include "model/layout/OrgLayoutCodes.h"
 #include "model/tools/DGMulSel.h"
 #include "model/tools/DGOpeAssist.h"
 #include "model/undo/ActionManager.h"
+#include "model/undo/DGItemChangeAction.h"
 #include "platform/testing/RepeatCount.h"
 
 using Gdiplus::PointF;
@@ -471,6 +474,37 @@ TEST_F(OrgLayoutTest, RandomTreesDoNotOverlap) {
       }
     std::swap(m_page, page);
   }
+}
+
+// A branch's code goes to the node it is set on; the code of the chart
+// growing to the right goes to the chart's top, however many of its nodes
+// are selected, and leaves the selected nodes' codes alone. Each change is
+// recorded in the pending step.
+TEST_F(OrgLayoutTest, BranchCodesGoToTheirNodesAndTheWholeChartsCodeToItsTop) {
+  DGItem& top = AddShape(200, 50);
+  DGItem& left = AddShape(100, 150);
+  DGItem& right = AddShape(300, 150);
+  Join(top, left);
+  Join(top, right);
+  DGOpeAssist::PreUndoAction(m_page, L"Layout");
+  DGMulSel selection(m_page, true);
+  selection.AddSubObjs({&left, &right});
+  EXPECT_GT(selection.SetLayoutMode(OrgLayoutCodes::kGrowRight, kMember).Width, 0);
+  EXPECT_EQ(top.GetMiscSheet().Layout, OrgLayoutCodes::kGrowRight);
+  EXPECT_EQ(left.GetMiscSheet().Layout, 0);
+  EXPECT_EQ(right.GetMiscSheet().Layout, 0);
+  EXPECT_GT(right.GetOutline().X, top.GetOutline().X);  // the chart grows to the right
+
+  left.SetLayoutMode(OrgLayoutCodes::kPairs, kMember);
+  EXPECT_EQ(left.GetMiscSheet().Layout, OrgLayoutCodes::kPairs);
+  EXPECT_EQ(top.GetMiscSheet().Layout, OrgLayoutCodes::kGrowRight);
+  std::vector<unsigned long> recorded;
+  for (const auto& record : DGOpeAssist::s_pUndoAction->GetChangeRecords()) recorded.push_back(record->itemID);
+  for (const DGItem* changed : {&top, &left}) EXPECT_NE(std::ranges::count(recorded, changed->GetID()), 0);
+  // Mind-map codes and unknown diagram kinds change nothing.
+  EXPECT_EQ(right.SetLayoutMode(OrgLayoutCodes::kPairs, 15).Width, 0);
+  EXPECT_EQ(selection.SetLayoutMode(OrgLayoutCodes::kPairs, 99).Width, 0);
+  EXPECT_EQ(right.GetMiscSheet().Layout, 0);
 }
 
 }  // namespace

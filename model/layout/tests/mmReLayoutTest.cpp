@@ -116,6 +116,20 @@ TEST_F(mmReLayoutTest, ASelectionLaysEachMapOutOnce) {
   EXPECT_FALSE(m_root->IsSelFlag(0x40000000));
 }
 
+// However many of a map's topics a format change reaches, the map is laid
+// out once.
+TEST_F(mmReLayoutTest, AFormatChangeLaysEachMapOutOnce) {
+  BuildMap();
+  mmManager::ReLayoutMindMap(m_root, false);
+  m_root->asked = 0;
+  mmManager::ReLayoutMindMap(m_root, false);
+  const int once = m_root->asked;
+  m_root->asked = 0;
+  mmManager::mmFormatReLayout({m_subs[0], m_root, m_subs[1], m_subs[2], m_subs[0]});
+  EXPECT_EQ(m_root->asked, once);
+  EXPECT_FALSE(m_root->IsSelFlag(0x40000000));
+}
+
 // A page lays out every map of its active layer; an item without a page,
 // and none, lay out nothing.
 TEST_F(mmReLayoutTest, APageLaysOutEachOfItsMaps) {
