@@ -76,18 +76,25 @@ TEST(WorkbookReaderTest, ConvertsToTheTextOfTheSameTable) {
   TestFolder folder;
   WorkbookParts parts;
   parts.sheet =
-      "<row><c t=\"inlineStr\"><is><t>Name</t></is></c><c t=\"inlineStr\"><is><t>Note</t></is></c></row>"
+      "<row><c t=\"inlineStr\"><is><t>Name</t></is></c><c t=\"inlineStr\"><is><t>Note</t></is></c>"
+      "<c t=\"inlineStr\"><is><t>Key</t></is></c></row>"
       "<row><c t=\"inlineStr\"><is><t>Smith, John</t></is></c><c t=\"inlineStr\"><is><t>says \"hi\"</t></is></c>"
-      "</row>";
+      "<c><v>1</v></c></row>";
   const auto workbook = folder.Write("book.xlsx", BuildZip(WorkbookArchive(parts)));
   const auto text = folder.Path() / "book.txt";
   ASSERT_TRUE(ConvertWorkbookToText(workbook, text));
   const auto fromText = ReadTableSource(text);
   const auto fromWorkbook = ReadTableSource(workbook);
   ASSERT_TRUE(fromText && fromWorkbook);
-  EXPECT_EQ(fromText->header, (TableRow{L"Name", L"Note"}));
-  EXPECT_EQ(fromText->rows, (std::vector<TableRow>{{L"Smith, John", L"says \"hi\""}}));
+  EXPECT_EQ(fromText->header, (TableRow{L"Name", L"Note", L"Key"}));
+  EXPECT_EQ(fromText->rows, (std::vector<TableRow>{{L"Smith, John", L"says \"hi\"", L"1"}}));
   EXPECT_EQ(fromWorkbook->rows, fromText->rows);
+  // The table a spreadsheet would save as comma-separated text reads the same.
+  const auto fromCsv =
+      ReadTableSource(folder.Write("book.csv", "Name,Note,Key\r\n\"Smith, John\",\"says \"\"hi\"\"\",1\r\n"));
+  ASSERT_TRUE(fromCsv);
+  EXPECT_EQ(fromCsv->header, fromWorkbook->header);
+  EXPECT_EQ(fromCsv->rows, fromWorkbook->rows);
   EXPECT_FALSE(ConvertWorkbookToText(folder.Path() / "missing.xlsx", folder.Path() / "none.txt"));
   EXPECT_FALSE(std::filesystem::exists(folder.Path() / "none.txt"));
 }
