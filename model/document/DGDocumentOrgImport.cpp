@@ -2,6 +2,8 @@
 // linked to the row its superior key names, laid out tree by tree.
 #include <map>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 #include "model/connect/DGConnectLine.h"
 #include "model/core/CPointDirections.h"
@@ -240,7 +242,7 @@ class OrgChartImport {
       DGLayout::ReLayoutOrgChart(root, false);
       MergeRect(result, area);
     }
-    CentreRoots(result);
+    CentreTrees(m_roots, result);
     m_page->ExtendPageBreaks();
     return result;
   }
@@ -255,12 +257,12 @@ class OrgChartImport {
     return root.GetmmLevelOutline(true);
   }
 
-  // Moves every tree by the same step so that the area is centred on the
+  // Moves the trees by the same step so that their area is centred on the
   // page.
-  void CentreRoots(Gdiplus::RectF& area) {
+  void CentreTrees(const std::vector<DGItem*>& roots, Gdiplus::RectF& area) {
     const float dx = m_page->GetWidth() / 2 - (area.X + area.Width / 2);
     const float dy = m_page->GetHeight() / 2 - (area.Y + area.Height / 2);
-    for (DGItem* root : m_roots) {
+    for (DGItem* root : roots) {
       MoveRoot(*root, dx, dy);
       DGLayout::ReLayoutOrgChart(root, false);
     }
@@ -282,18 +284,11 @@ class OrgChartImport {
       const Gdiplus::PointF pin = root.GetCenterPt();
       MoveRoot(root, m_page->GetWidth() / 2 - pin.X, root.GetHeight() / 2 + kOwnPageTop - pin.Y);
       Gdiplus::RectF area = TreeArea(root);
-      CentreTree(root, area);
+      CentreTrees({&root}, area);
       m_page->ExtendPageBreaks();
       if (i == 0) result = area;
     }
     return result;
-  }
-
-  void CentreTree(DGItem& root, Gdiplus::RectF& area) {
-    const std::vector<DGItem*> saved = m_roots;
-    m_roots = {&root};
-    CentreRoots(area);
-    m_roots = saved;
   }
 
   void MoveToPage(const std::vector<DGItem*>& tree) {

@@ -182,6 +182,16 @@ TEST_F(OrgChartImportTest, APageWithAChartGetsANewPageFirst) {
   EXPECT_EQ(document.GetActivePageIndex(), 1);
 }
 
+TEST_F(OrgChartImportTest, LaterChartsGetPagesOfTheirOwnAndTheFirstStaysActive) {
+  ImportBytes("Name,Key,Boss\r\nA,1,\r\nB,2,9\r\nC,3,2\r\n", false);
+  ASSERT_EQ(document.GetPagesCount(), 2);
+  EXPECT_EQ(document.GetPageByIndex(1)->GetName(), L"Page-2");
+  EXPECT_EQ(document.GetActivePageIndex(), 0);
+  DGPage& second = *document.GetPageByIndex(1);
+  const Gdiplus::RectF tree = second.GetActiveLayer()->GetFirstChild()->ObjToItem()->GetmmLevelOutline(true);
+  EXPECT_NEAR(tree.X + tree.Width / 2, second.GetWidth() / 2, 0.5) << "each chart is centred on its page";
+}
+
 TEST_F(OrgChartImportTest, NothingChangesWithoutAView) {
   document.SetDGView(nullptr);
   EXPECT_TRUE(ImportBytes("Name,Key,Boss\r\nA,1,\r\n", true).IsEmptyArea());
