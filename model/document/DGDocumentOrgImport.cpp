@@ -41,6 +41,8 @@ constexpr float kChartsLeft = 40;
 constexpr float kChartsTop = 50;
 constexpr float kChartGap = 20;
 constexpr float kOwnPageTop = 50;
+// A new chart page shows its middle this many pixels lower.
+constexpr int kScrollAboveMiddle = 2;
 
 int FirstColumnWith(const std::vector<sOrgField>& columns, unsigned flag) {
   for (size_t i = 0; i < columns.size(); ++i)
@@ -127,9 +129,14 @@ class OrgChartImport {
   }
 
  private:
-  // Named as the language's page word, "-" and the page's number.
+  // Named as the language's page word, "-" and the page's number, and
+  // scrolled so that the page's middle shows.
   DGPage* NewChartPage() {
     DGPage* page = m_document.AppendPage(GetLanguageText(104) + L"-" + std::to_wstring(m_document.GetPagesCount() + 1));
+    const Gdiplus::Size total = page->GetPageTotalSize();
+    const CRect client = m_document.GetDGView()->GetClientRect();
+    page->SetScrollPoint(
+        Gdiplus::Point((total.Width - client.Width()) / 2, (total.Height - client.Height()) / 2 - kScrollAboveMiddle));
     m_document.SetActivePage(page);
     return page;
   }

@@ -177,7 +177,10 @@ TEST_F(OrgChartImportTest, APageWithAChartGetsANewPageFirst) {
   ImportBytes("Name,Key,Boss\r\nA,1,\r\n", true);
   ImportBytes("Name,Key,Boss\r\nB,1,\r\n", true);
   ASSERT_EQ(document.GetPagesCount(), 2);
-  EXPECT_EQ(document.GetPageByIndex(1)->GetName(), L"Page-2");
+  DGPage& added = *document.GetPageByIndex(1);
+  EXPECT_EQ(added.GetName(), L"Page-2");
+  const Gdiplus::Size total = added.GetPageTotalSize();
+  EXPECT_EQ(added.GetScrollPoint().X, (total.Width - view.GetClientRect().Width()) / 2) << "the middle shows";
   EXPECT_EQ(DescribePages(), (std::vector<std::wstring>{L"A", L"B"}));
   EXPECT_EQ(document.GetActivePageIndex(), 1);
 }
