@@ -175,6 +175,17 @@ class DGDocument {
   // first shape that is not closed. Nothing for a null text or without an
   // active page.
   void ReadForeignXml(const char* text);
+  // Builds organisational charts from the rows of a table, with the
+  // columns' roles in their flags: one shape per row cloned from the
+  // template, its shape data and field texts from the columns kept,
+  // linked under the row its superior key names (rows whose superior is
+  // missing, or whose superiors lead back to them, become roots); the
+  // trees laid out side by side on one page or one per page, on a new
+  // page when the active one holds a chart. The field display is rebuilt
+  // from the columns. The area to repaint; empty, changing nothing,
+  // without a view, an active layer or a template.
+  Gdiplus::RectF ImportOrgChartCSV(const std::vector<std::vector<std::wstring>>& rows,
+                                   const std::vector<sOrgField>& columns, DGItem* templateShape, bool onePage);
   // Imports another program's XML drawing (root "VisioDocument") into a
   // document of its own and, only when that succeeded, replaces this
   // document's pages by the imported ones; a failed import leaves this

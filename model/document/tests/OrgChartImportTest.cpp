@@ -1,0 +1,224 @@
+// Organisational charts imported from tables: the trees the superior keys
+// make (missing, repeated and looping keys too), the shapes' data and
+// kinds, the connectors, and the pages the charts go on.
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "model/core/DGConnectTo.h"
+#include "model/core/ShapeKinds.h"
+#include "model/document/page/DGConnect.h"
+#include "model/formula/sheet/DGPropertySheet.h"
+#include "model/import/TableSource.h"
+#include "model/testing/EditedPage.h"
+#include "platform/testing/TestFolder.h"
+
+namespace {
+
+using edited_page::EditedPage;
+
+// The roles the wizard gives the columns of the fixtures' header, by name.
+sOrgField ImportColumn(const std::wstring& name) {
+  sOrgField column(name);
+  if (name == L"Name" || name == L"Title") column.m_nFlags = sOrgField::kInShapeData | sOrgField::kShown;
+  if (name == L"Name") column.m_nTextID = 1;
+  if (name == L"Title") column.m_nTextID = 2;
+  if (name == L"Key") column.m_nFlags = sOrgField::kKey;
+  if (name == L"Boss") column.m_nFlags = sOrgField::kSuperiorKey;
+  if (name == L"Assistant") column.m_nFlags = sOrgField::kAssistant;
+  if (name == L"First") column.m_nFlags = sOrgField::kJoinedBefore;
+  if (name == L"Last") column.m_nFlags = sOrgField::kJoinedAfter | sOrgField::kInShapeData;
+  return column;
+}
+
+std::vector<sOrgField> ImportColumns(const TableRow& header) {
+  std::vector<sOrgField> columns;
+  for (const std::wstring& name : header) columns.push_back(ImportColumn(name));
+  return columns;
+}
+
+class OrgChartImportTest : public EditedPage {
+ protected:
+  OrgChartImportTest() : m_libraryPage(m_library.AppendPage(L"Library")) {
+    m_template = &static_cast<DGItem&>(*m_libraryPage->CreateObject("Rectangle", true));
+    m_libraryPage->GetActiveLayer()->AppendChild(m_template, true);
+    static_cast<DGRect*>(m_template)->SetRectSize(Gdiplus::PointF(0, 0), Gdiplus::PointF(120, 60));
+    m_template->GetMiscSheet().SetShapeType(ShapeKinds::kOrgChartShape);
+    m_template->GetTextSheet().Clear();
+  }
+
+  Gdiplus::RectF Import(const TableText& table, bool onePage) {
+    return document.ImportOrgChartCSV(table.rows, ImportColumns(table.header), m_template, onePage);
+  }
+  Gdiplus::RectF ImportBytes(const std::string& bytes, bool onePage) {
+    return Import(ParseTableText(DecodeTableBytes(bytes)), onePage);
+  }
+
+  static std::wstring NameOf(const DGItem& shape) {
+    const DGProperty* name = const_cast<DGItem&>(shape).GetPropertySheet().GetByLabel(L"Name");
+    if (!name) name = const_cast<DGItem&>(shape).GetPropertySheet().GetByLabel(L"Last");
+    return name ? const_cast<DGProperty*>(name)->GetValueString(false) : L"?";
+  }
+  // "A(B,C(D));E": the charts of the page, each shape with its members.
+  static std::wstring Describe(const DGItem& shape) {
+    std::vector<DGItem*> subs;
+    shape.GetOrgSubShapes(subs, false);
+    std::wstring text = NameOf(shape);
+    if (subs.empty()) return text;
+    text += L"(";
+    for (size_t i = 0; i < subs.size(); ++i) text += (i ? L"," : L"") + Describe(*subs[i]);
+    return text + L")";
+  }
+  static std::wstring Describe(DGPage& chartPage) {
+    std::wstring text;
+    for (DGObject* child = chartPage.GetActiveLayer()->GetFirstChild(); child; child = child->GetNext()) {
+      const DGItem* item = child->ObjToItem();
+      if (!item || !ShapeKinds::IsOrgChartShape(*item) || item->GetMiscSheet().SuperLevel) continue;
+      text += (text.empty() ? L"" : L";") + Describe(*item);
+    }
+    return text;
+  }
+  std::vector<std::wstring> DescribePages() {
+    std::vector<std::wstring> pages;
+    for (DGPage* each : document.GetPages()) pages.push_back(Describe(*each));
+    return pages;
+  }
+
+  DGDocument m_library;
+  DGPage* m_libraryPage;
+  DGItem* m_template = nullptr;
+};
+
+struct ImportCase {
+  const char* name;
+  std::string csv;
+  bool onePage;
+  std::vector<std::wstring> pages;  // Describe of each page of the document
+};
+
+class OrgChartImportCaseTest : public OrgChartImportTest, public testing::WithParamInterface<ImportCase> {};
+
+TEST_P(OrgChartImportCaseTest, GivesTheTrees) {
+  ImportBytes(GetParam().csv, GetParam().onePage);
+  EXPECT_EQ(DescribePages(), GetParam().pages);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, OrgChartImportCaseTest,
+    testing::Values(ImportCase{"Example", "Name,Key,Boss\r\nA,1,\r\nB,2,1\r\nC,3,1\r\n", true, {L"A(B,C)"}},
+                    ImportCase{"MissingManager", "Name,Key,Boss\r\nA,1,\r\nB,2,9\r\nC,3,2\r\n", true, {L"A;B(C)"}},
+                    ImportCase{"DuplicateKeys", "Name,Key,Boss\r\nA,1,\r\nB,1,\r\nC,2,1\r\n", true, {L"A;B(C)"}},
+                    ImportCase{"ReportsToItself", "Name,Key,Boss\r\nA,1,1\r\nB,2,1\r\n", true, {L"A(B)"}},
+                    ImportCase{"TwoReportToEachOther", "Name,Key,Boss\r\nA,1,2\r\nB,2,1\r\n", true, {L"B(A)"}},
+                    ImportCase{"LoopOfThreeWithAMember",
+                               "Name,Key,Boss\r\nA,1,3\r\nB,2,1\r\nC,3,2\r\nD,4,2\r\n",
+                               true,
+                               {L"C(A(B(D)))"}},
+                    ImportCase{"QuotedNames",
+                               "Name,Key,Boss\r\n\"Smith, John\",1,\r\n\"Ann \"\"The Boss\"\" Lee\",2,1\r\n",
+                               true,
+                               {L"Smith, John(Ann \"The Boss\" Lee)"}},
+                    ImportCase{"ByteOrderMark", "\xEF\xBB\xBFKey,Name,Boss\r\n1,A,\r\n2,B,1\r\n", true, {L"A(B)"}},
+                    ImportCase{"ShortRows", "Name,Key,Boss\r\nA,1\r\nB,2,1\r\n", true, {L"A(B)"}},
+                    ImportCase{"PagePerChart", "Name,Key,Boss\r\nA,1,\r\nB,2,1\r\nC,3,\r\n", false, {L"A(B)", L"C"}}),
+    [](const testing::TestParamInfo<ImportCase>& table) { return std::string(table.param.name); });
+
+TEST_F(OrgChartImportTest, ExampleLinksMembersThroughGluedConnectors) {
+  const Gdiplus::RectF area = ImportBytes("Name,Title,Key,Boss\r\nA,Head,1,\r\nB,Sales,2,1\r\nC,Staff,3,1\r\n", true);
+  const std::vector<DGItem*> shapes = Items();
+  ASSERT_EQ(shapes.size(), 5u);
+  DGItem& a = *shapes[0];
+  const std::vector<int>& subs = a.GetMiscSheet().SubLevel;
+  ASSERT_EQ(subs.size(), 4u);
+  for (size_t i = 0; i < subs.size(); i += 2) {
+    DGItem* connector = Item(static_cast<unsigned long>(subs[i]));
+    DGItem* member = Item(static_cast<unsigned long>(subs[i + 1]));
+    ASSERT_TRUE(connector && connector->IsConnector() && member);
+    EXPECT_EQ(connector->GetMiscSheet().SuperLevel, static_cast<int>(a.GetID()));
+    EXPECT_EQ(member->GetMiscSheet().SuperLevel, static_cast<int>(a.GetID()));
+    EXPECT_TRUE(page->GetConnectFrom(connector->GetID(), DGConnectTo::kPartBegin));
+    EXPECT_TRUE(page->GetConnectFrom(connector->GetID(), DGConnectTo::kPartEnd));
+    EXPECT_GT(member->GetCenterPt().Y, a.GetCenterPt().Y);
+    EXPECT_NEAR(connector->GetBeginPt(true).Y, a.GetOutline().GetBottom(), 0.5) << "from the superior's bottom";
+    EXPECT_NEAR(connector->GetEndPt(true).Y, member->GetOutline().GetTop(), 0.5) << "to the member's top";
+    EXPECT_NEAR(connector->GetEndPt(true).X, member->GetCenterPt().X, 0.5);
+  }
+  EXPECT_EQ(a.GetPropertySheet().GetByLabel(L"Title")->GetValueString(false), L"Head");
+  ASSERT_EQ(a.GetTextSheet().GetCount(), 2);
+  const Gdiplus::RectF tree = a.GetmmLevelOutline(true);
+  EXPECT_NEAR(area.X, tree.X, 0.5);
+  EXPECT_NEAR(area.Width, tree.Width, 0.5);
+  EXPECT_NEAR(tree.X + tree.Width / 2, page->GetWidth() / 2, 0.5) << "the chart is centred on the page";
+  EXPECT_EQ(document.GetOrgFieldDisplay().GetFields().size(), 2u);
+}
+
+TEST_F(OrgChartImportTest, JoinsFirstAndLastNamesAndMarksAssistants) {
+  ImportBytes("First,Last,Key,Boss,Assistant\r\nJohn,Smith,1,,0\r\nAnn,Lee,2,1,1\r\n", true);
+  const std::vector<DGItem*> shapes = Items();
+  ASSERT_EQ(shapes.size(), 3u);
+  EXPECT_EQ(NameOf(*shapes[0]), L"John Smith");
+  EXPECT_EQ(ShapeKinds::Of(*shapes[0]), ShapeKinds::kOrgChartShape);
+  EXPECT_EQ(ShapeKinds::Of(*shapes[1]), ShapeKinds::kOrgChartAssistant);
+}
+
+TEST_F(OrgChartImportTest, WideBranchesBelowTheTopAreStacked) {
+  std::string csv = "Name,Key,Boss\r\nTop,1,\r\nMid,2,1\r\n";
+  for (int i = 0; i < 5; ++i) csv += "M" + std::to_string(i) + "," + std::to_string(10 + i) + ",2\r\n";
+  for (int i = 0; i < 5; ++i) csv += "T" + std::to_string(i) + "," + std::to_string(20 + i) + ",1\r\n";
+  ImportBytes(csv, true);
+  const std::vector<DGItem*> shapes = Items();
+  EXPECT_EQ(shapes[0]->GetMiscSheet().Layout, 0) << "the top keeps its layout";
+  EXPECT_EQ(shapes[1]->GetMiscSheet().Layout, 7);
+}
+
+TEST_F(OrgChartImportTest, APageWithAChartGetsANewPageFirst) {
+  ImportBytes("Name,Key,Boss\r\nA,1,\r\n", true);
+  ImportBytes("Name,Key,Boss\r\nB,1,\r\n", true);
+  ASSERT_EQ(document.GetPagesCount(), 2);
+  DGPage& added = *document.GetPageByIndex(1);
+  EXPECT_EQ(added.GetName(), L"Page-2");
+  const Gdiplus::Size total = added.GetPageTotalSize();
+  EXPECT_EQ(added.GetScrollPoint().X, (total.Width - view.GetClientRect().Width()) / 2) << "the middle shows";
+  EXPECT_EQ(DescribePages(), (std::vector<std::wstring>{L"A", L"B"}));
+  EXPECT_EQ(document.GetActivePageIndex(), 1);
+}
+
+TEST_F(OrgChartImportTest, LaterChartsGetPagesOfTheirOwnAndTheFirstStaysActive) {
+  ImportBytes("Name,Key,Boss\r\nA,1,\r\nB,2,9\r\nC,3,2\r\n", false);
+  ASSERT_EQ(document.GetPagesCount(), 2);
+  EXPECT_EQ(document.GetPageByIndex(1)->GetName(), L"Page-2");
+  EXPECT_EQ(document.GetActivePageIndex(), 0);
+  DGPage& second = *document.GetPageByIndex(1);
+  const Gdiplus::RectF tree = second.GetActiveLayer()->GetFirstChild()->ObjToItem()->GetmmLevelOutline(true);
+  EXPECT_NEAR(tree.X + tree.Width / 2, second.GetWidth() / 2, 0.5) << "each chart is centred on its page";
+}
+
+TEST_F(OrgChartImportTest, NothingChangesWithoutAView) {
+  document.SetDGView(nullptr);
+  EXPECT_TRUE(ImportBytes("Name,Key,Boss\r\nA,1,\r\n", true).IsEmptyArea());
+  EXPECT_TRUE(Items().empty());
+  document.SetDGView(&view);
+}
+
+// The same table saved as a workbook by an office suite gives the same
+// chart; the suite runs only where it is installed.
+TEST_F(OrgChartImportTest, WorkbookOfTheTableGivesTheSameChart) {
+  if (std::system("command -v soffice >/dev/null 2>&1") != 0)
+    GTEST_SKIP() << "soffice is not installed: the workbook made by an office suite is not tried";
+  TestFolder folder;
+  const auto csv = folder.Write("people.csv", "Name,Title,Key,Boss\r\n\"Smith, John\",CEO,1,\r\nAnn,CFO,2,1\r\n");
+  const std::string command = "cd '" + folder.Path().string() + "' && HOME='" + folder.Path().string() +
+                              "' soffice --headless --convert-to xlsx people.csv >/dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const auto fromText = ReadTableSource(csv);
+  const auto fromWorkbook = ReadTableSource(folder.Path() / "people.xlsx");
+  ASSERT_TRUE(fromText && fromWorkbook);
+  Import(*fromWorkbook, true);
+  const std::wstring workbookChart = Describe(*page);
+  EXPECT_EQ(workbookChart, L"Smith, John(Ann)");
+  EXPECT_EQ(fromWorkbook->rows, fromText->rows);
+}
+
+}  // namespace
