@@ -7,6 +7,7 @@
 
 #include "app/frame/CMainFrame.h"
 #include "app/frame/CMainStatusBar.h"
+#include "app/frame/ribbon/RibbonCommandElement.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
@@ -30,6 +31,11 @@ int HoveredIndex(wxRibbonGalleryEvent& event) {
   return -1;
 }
 
+// The gallery's command id: its own window id may differ.
+int GalleryCommandId(wxRibbonGalleryEvent& event) {
+  return event.GetGallery() ? RibbonCommandIdOf(*event.GetGallery()) : event.GetId();
+}
+
 }  // namespace
 
 void CMainFrame::BindGalleryPreviews() {
@@ -39,7 +45,7 @@ void CMainFrame::BindGalleryPreviews() {
 
 void CMainFrame::OnGalleryHover(wxRibbonGalleryEvent& event) {
   event.Skip();
-  OnHighlightRibbonListItem(HoveredIndex(event), event.GetId());
+  OnHighlightRibbonListItem(HoveredIndex(event), GalleryCommandId(event));
 }
 
 void CMainFrame::OnHighlightRibbonListItem(int index, int elementId) {
@@ -66,7 +72,7 @@ void CMainFrame::OnHighlightRibbonListItem(int index, int elementId) {
 // Item 0 stands for the document's own theme: choosing it changes nothing.
 void CMainFrame::OnGalleryClick(wxRibbonGalleryEvent& event) {
   event.Skip();
-  if (event.GetId() != CommandIds::kThemeGallery) return;
+  if (GalleryCommandId(event) != CommandIds::kThemeGallery) return;
   auto* view = dynamic_cast<CEditorView*>(GetActiveEditorView());
   const int index = HoveredIndex(event);
   const Theme* theme = index >= 1 ? m_themes.GetThemeAt(index - 1) : nullptr;

@@ -21,7 +21,7 @@ constexpr int kTileCaptionGap = 2;
 }  // namespace
 
 CRibbonListButton::CRibbonListButton(wxWindow* parent, int commandId, bool listLook)
-    : wxRibbonGallery(parent, commandId), m_listLook(listLook) {
+    : wxRibbonGallery(parent, wxID_ANY), RibbonCommandElement(commandId), m_listLook(listLook) {
   // The gallery's extension button opens the drop-down.
   Bind(
       wxEVT_BUTTON, [this](wxCommandEvent&) { OpenDropDown(); }, GetId());
@@ -123,7 +123,7 @@ void CRibbonListButton::DrawItem(wxDC& dc, const wxRect& rect, size_t item, bool
 
 void CRibbonListButton::OpenDropDown() {
   CloseDropDown();
-  wxCommandEvent beforeShow(EVT_RIBBON_BEFORE_SHOW_ITEM_MENU, GetId());
+  wxCommandEvent beforeShow(EVT_RIBBON_BEFORE_SHOW_ITEM_MENU, GetCommandId());
   beforeShow.SetEventObject(this);
   ProcessWindowEvent(beforeShow);
   MeasureCaptions();
