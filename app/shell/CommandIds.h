@@ -281,6 +281,8 @@ constexpr int kInsertObjectByClassLast = 30733;
 constexpr int kFillColorButton = 30130;
 constexpr int kLineColorButton = 30735;
 constexpr int kLineDashGallery = 30744;
+// The quick-style gallery: the event integer is the document theme's style.
+constexpr int kQuickStyleGallery = 30160;
 
 // The report grid's toolbar: the grid exported as a text file and the
 // selected range copied.

@@ -69,6 +69,7 @@ CEditorView::CEditorView(wxWindow* parent)
   BindDocumentSettingCommands();
   BindContextMenuCommands();
   BindQuickFormatCommands();
+  BindColorButtonCommands();
   BindShapeToolCommands();
   for (const wxEventTypeTag<wxScrollWinEvent>& type :
        {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP, wxEVT_SCROLLWIN_LINEDOWN,
