@@ -4,6 +4,8 @@
 // document stays as it was; the end value ends the preview. Without
 // preview the entry goes to the selection as one undo step. Nothing
 // happens without a document, an active page or a selection.
+#include <array>
+
 class CEditorView;
 class ShapeFormat;
 class TextFormat;
@@ -19,6 +21,13 @@ inline constexpr unsigned kPreviewLineColor = 24;
 inline constexpr long kEndColorPreview = -1;
 // Ends a line-weight preview instead of a weight.
 inline constexpr float kEndWeightPreview = -1.0f;
+// The line weights of the weight gallery's entries, in points.
+inline constexpr std::array<float, 9> kGalleryLineWeights{0.25f, 0.75f, 1, 1.5f, 2, 3, 4, 5, 6};
+// The weight of a gallery entry; an entry beyond them ends the preview.
+inline float GalleryLineWeight(int entry) {
+  const bool listed = entry >= 0 && static_cast<size_t>(entry) < kGalleryLineWeights.size();
+  return listed ? kGalleryLineWeights[static_cast<size_t>(entry)] : kEndWeightPreview;
+}
 // Ends a quick-style preview instead of a style number.
 inline constexpr int kEndQuickStylePreview = -1;
 

@@ -1,17 +1,13 @@
 #include "app/frame/ribbon/RibbonFormatControls.h"
 
-#include <array>
-
 #include "app/frame/ribbon/CRibbonColorButton.h"
 #include "app/frame/ribbon/CRibbonListButton.h"
 #include "app/frame/ribbon/RibbonCommandElement.h"
 #include "app/shell/CommandIds.h"
+#include "app/view/GalleryFormats.h"
 #include "model/core/DGItem.h"
 
 namespace {
-
-// The line weights of the weight gallery's entries, in points.
-constexpr std::array<float, 9> kLineWeights{0.25f, 0.75f, 1, 1.5f, 2, 3, 4, 5, 6};
 
 // The colour as the buttons show it: opaque.
 wxColour ButtonColour(const Paint& paint) {
@@ -40,8 +36,8 @@ void UpdateRibbonFormatControls(DGItem* item, wxWindow& ribbon) {
   const LineFormat& line = item->GetLineFormat();
   SetButtonColours(ribbon, CommandIds::kFillColorButton, ButtonColour(format.m_fill));
   SetButtonColours(ribbon, CommandIds::kLineColorButton, ButtonColour(line.m_paint));
-  for (size_t i = 0; i < kLineWeights.size(); ++i)
-    if (line.m_weight == kLineWeights[i]) {
+  for (size_t i = 0; i < kGalleryLineWeights.size(); ++i)
+    if (line.m_weight == kGalleryLineWeights[i]) {
       SelectGalleryPositions(ribbon, CommandIds::kLineWeightGallery, static_cast<int>(i));
       break;
     }

@@ -1,0 +1,65 @@
+#include "app/frame/ribbon/RibbonGalleryStrips.h"
+
+#include <string>
+#include <vector>
+
+#include "app/frame/ribbon/CRibbonListButton.h"
+#include "app/shell/CLanguageLibrary.h"
+#include "app/shell/CommandIds.h"
+#include "model/render/Theme.h"
+#include "model/render/Themes.h"
+#include "model/render/gallery/QuickStyleStrip.h"
+#include "model/render/gallery/SymbolStrip.h"
+#include "model/render/gallery/ThemeStrip.h"
+
+namespace {
+
+// The text drawn into each shape style.
+constexpr unsigned kQuickStyleSample = 4117;
+
+// The document's theme first, then each theme of the list.
+void FillThemes(CRibbonListButton& gallery, const RibbonGallerySources& sources) {
+  const int count = sources.themes.GetCount() + 1;
+  gallery::Strip strip = gallery::NewStrip(count, gallery::kThemeCellWidth, gallery::kThemeCellHeight);
+  std::vector<std::wstring> names{sources.documentTheme.GetName()};
+  {
+    auto g = gallery::StripGraphics(strip);
+    gallery::DrawThemeEffectPreview(sources.documentTheme, 0, *g);
+    for (int i = 1; i < count; ++i) {
+      gallery::DrawThemeEffectPreview(sources.themes[i - 1], i, *g);
+      names.push_back(sources.themes[i - 1].GetName());
+    }
+  }
+  gallery.SetItems(L"", names, strip, gallery::kThemeCellWidth);
+}
+
+// Cells without captions of their own: the pictures say it.
+void FillUncaptioned(CRibbonListButton& gallery, const gallery::Strip& strip, int cells, int cellWidth) {
+  gallery.SetItems(L"", std::vector<std::wstring>(static_cast<size_t>(cells)), strip, cellWidth);
+}
+
+}  // namespace
+
+bool HasRenderedStrip(int commandId) {
+  return commandId == CommandIds::kThemeGallery || commandId == CommandIds::kQuickStyleGallery ||
+         commandId == CommandIds::kInsertSymbolGallery;
+}
+
+void FillRibbonGallery(CRibbonListButton& gallery, const RibbonGallerySources& sources) {
+  const int id = gallery.GetCommandId();
+  if (!HasRenderedStrip(id)) return;
+  gallery.RemoveAllItems();
+  switch (id) {
+    case CommandIds::kThemeGallery:
+      FillThemes(gallery, sources);
+      break;
+    case CommandIds::kQuickStyleGallery:
+      FillUncaptioned(gallery,
+                      gallery::CreateQuickStyleGalleryImage(sources.documentTheme, LoadResString(kQuickStyleSample)),
+                      gallery::kQuickStyleCells, gallery::kQuickStyleCell);
+      break;
+    default:
+      FillUncaptioned(gallery, gallery::CreateSymbolGalleryImage(), gallery::kSymbolCells, gallery::kSymbolCell);
+      break;
+  }
+}
