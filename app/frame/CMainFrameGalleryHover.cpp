@@ -14,6 +14,7 @@
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
 #include "app/view/GalleryFormats.h"
+#include "app/view/GalleryTextFormats.h"
 #include "app/view/GalleryThemes.h"
 
 namespace {
@@ -88,6 +89,12 @@ void CMainFrame::OnHighlightRibbonListItem(int index, int elementId) {
       break;
     case CommandIds::kLineColorButton:
       ApplyGalleryLineColor(index, *view, true, true);
+      if (index >= 0) status = ColorStatus(index);
+      break;
+    case CommandIds::kFontColorButton:
+    case CommandIds::kHighlightColorButton:
+      PreviewGalleryTextFormat(*view, -1, index,
+                               elementId == CommandIds::kFontColorButton ? kPreviewFontColor : kPreviewHighlightColor);
       if (index >= 0) status = ColorStatus(index);
       break;
     default:

@@ -283,6 +283,9 @@ constexpr int kLineColorButton = 30735;
 constexpr int kLineDashGallery = 30744;
 // The quick-style gallery: the event integer is the document theme's style.
 constexpr int kQuickStyleGallery = 30160;
+// The font colour and text highlight colour buttons.
+constexpr int kFontColorButton = 32789;
+constexpr int kHighlightColorButton = 32798;
 
 // The report grid's toolbar: the grid exported as a text file and the
 // selected range copied.

@@ -162,7 +162,8 @@ class CEditorView : public wxWindow, public DGView {
   // copy of an item's format, or the previewed format gallery's entry on a
   // marked item's (GalleryFormats.h); false for the other modes.
   bool SetPreShapeFmt(ShapeFormat& format, unsigned lockWord, int mode) override;
-  // The previewed quick style's text on a marked item's text block.
+  // The previewed quick style's text, or text position or colour, on a
+  // marked item's text block (GalleryTextFormats.h).
   bool SetPreTextFmt(TextFormat& format, unsigned lockWord, int option) override;
   // (CEditorViewEvents.cpp)
   void ViewEventsProc(int event, int param) override;

@@ -168,7 +168,7 @@ void ApplyGalleryQuickStyle(CEditorView& view, int style, bool preview) {
        }});
 }
 
-bool PreviewGalleryFormat(unsigned mode, const ShapeFormat& previewed, ShapeFormat& format) {
+bool ShowPreviewedFormat(unsigned mode, const ShapeFormat& previewed, ShapeFormat& format) {
   switch (mode) {
     case kPreviewQuickStyle:
       format = previewed;
@@ -188,7 +188,7 @@ bool PreviewGalleryFormat(unsigned mode, const ShapeFormat& previewed, ShapeForm
   }
 }
 
-bool PreviewGalleryTextFormat(unsigned mode, const TextFormat& previewed, TextFormat& format) {
+bool ShowPreviewedTextFormat(unsigned mode, const TextFormat& previewed, TextFormat& format) {
   if (mode != kPreviewQuickStyle) return false;
   format.AssignQuickText(previewed);
   format.m_previewMask = TextFormat::ExtractSetFlag(format.GetFormatMask());

@@ -46,7 +46,7 @@ void ApplyGalleryQuickStyle(CEditorView& view, int style, bool preview);
 // The drawing's side: an item marked for the preview is drawn with the
 // previewed part of `previewed` for the view's pending-format mode; false
 // for a mode these galleries do not set.
-bool PreviewGalleryFormat(unsigned mode, const ShapeFormat& previewed, ShapeFormat& format);
+bool ShowPreviewedFormat(unsigned mode, const ShapeFormat& previewed, ShapeFormat& format);
 // The same for a text block of a marked item under the quick-style mode:
 // the style's text fields its own format does not protect.
-bool PreviewGalleryTextFormat(unsigned mode, const TextFormat& previewed, TextFormat& format);
+bool ShowPreviewedTextFormat(unsigned mode, const TextFormat& previewed, TextFormat& format);

@@ -41,6 +41,7 @@
 #include "model/table/DGTable.h"
 #include "model/table/tests/SampleTable.h"
 #include "model/testing/SavedXml.h"
+#include "model/text/DGText.h"
 #include "model/tools/DGTool.h"
 #include "model/tools/DGToolSet.h"
 #include "model/undo/ActionManager.h"
@@ -351,6 +352,25 @@ TEST_F(RibbonTest, AHoveredQuickStyleIsPreviewedOnTheSelectionAndAChosenThemeIsO
   send(*themes, wxEVT_RIBBONGALLERY_CLICKED, Frame().GetThemes().GetCount());
   EXPECT_EQ(ActiveDocument()->GetTheme().GetName(), L"Bold");
   EXPECT_EQ(actions.GetUndoDepth(), steps + 1);
+}
+
+TEST_F(RibbonTest, TheFontColourButtonPreviewsTheHoveredColourOnTheSelectedTexts) {
+  auto* box = static_cast<DGRect*>(Page().CreateObject("Rectangle", true));
+  Page().GetActiveLayer()->AppendChild(box, true);
+  box->SetRectSize({200, 200}, {300, 270});
+  box->GetTextSheet().GetAt(0)->CreateTextFromPlainText(L"Quillo");
+  tool->SelectObject(box);
+  auto* button = dynamic_cast<CRibbonColorButton*>(FindRibbonElement(Ribbon(), CommandIds::kFontColorButton));
+  ASSERT_NE(button, nullptr);
+  button->OpenPalette();
+  ColorPaletteGrid& palette = *button->GetPalette();
+  ribbon_test::SendMouse(palette, wxEVT_MOTION, palette.BoxRect(2, 2).GetPosition() + wxPoint(8, 8));
+  // The status text repaints the view at once, which ends the pending mode:
+  // the marked texts and the previewed colour tell what that paint drew.
+  EXPECT_TRUE(box->IsSelFlag(0x80));
+  EXPECT_EQ(ActiveView()->GetPreviewTextFormat().m_color.ToColorRef(), 255u | 191u << 8 | 40u << 16);
+  ribbon_test::SendMouse(palette, wxEVT_LEAVE_WINDOW, wxPoint(-1, -1));
+  EXPECT_FALSE(box->IsSelFlag(0x80));
 }
 
 }  // namespace

@@ -11,11 +11,13 @@
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
 #include "app/view/GalleryFormats.h"
+#include "app/view/GalleryTextFormats.h"
 #include "app/view/tests/ShownViewFixture.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/geometry/DGRect.h"
 #include "model/testing/SavedXml.h"
+#include "model/text/DGText.h"
 #include "model/undo/ActionManager.h"
 
 namespace {
@@ -162,6 +164,45 @@ TEST_F(GalleryFormatsTest, WithoutASelectionNothingIsPreviewedOrFiled) {
     c.apply(*view);
     EXPECT_EQ(Actions().GetUndoDepth(), 0);
   }
+}
+
+// What the page drawing asks for a text block while a text entry is hovered.
+TEST_F(GalleryFormatsTest, AHoveredTextEntryIsDrawnOnTheSelectedTextsAndEndsWithoutAStep) {
+  DGText* text = first->GetTextSheet().GetAt(0);
+  text->CreateTextFromPlainText(L"Quillo");
+  Select({first});
+  const std::string saved = SavedXml(*page);
+  const auto drawn = [&](TextFormat& format) {
+    format = text->GetTextFormat();
+    return page->SetPreTextFmt(format, first, text);
+  };
+  const struct {
+    const char* preview;
+    int index;
+    long colorRef;
+    unsigned mode;
+    std::function<bool(const TextFormat&)> previewed;
+  } cases[] = {
+      {"text position", 8, kEndColorPreview, kPreviewTextPosition,
+       [](const TextFormat& f) { return f.m_hAlign == 2 && f.m_vAlign == 5; }},
+      {"font colour", -1, kOrange, kPreviewFontColor,
+       [](const TextFormat& f) { return f.m_color.ToColorRef() == kOrange; }},
+      {"highlight colour", -1, 0xFFFFFF, kPreviewHighlightColor,
+       [](const TextFormat& f) { return f.m_backColor == 0xFFFFFEFF; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.preview);
+    PreviewGalleryTextFormat(*view, c.index, c.colorRef, c.mode);
+    TextFormat format;
+    ASSERT_TRUE(drawn(format));
+    EXPECT_TRUE(c.previewed(format));
+    PreviewGalleryTextFormat(*view, -1, kEndColorPreview, c.mode);
+    EXPECT_FALSE(drawn(format)) << "ended";
+    EXPECT_EQ(SavedXml(*page), saved);
+    EXPECT_EQ(Actions().GetUndoDepth(), 0);
+  }
+  PreviewGalleryTextFormat(*view, 1, kOrange, 20);
+  EXPECT_EQ(view->GetPreFormat(), 0u) << "no preview of that mode";
 }
 
 }  // namespace
