@@ -1,5 +1,6 @@
 #include "app/frame/ribbon/RibbonGalleryStrips.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -11,11 +12,18 @@
 #include "model/render/gallery/QuickStyleStrip.h"
 #include "model/render/gallery/SymbolStrip.h"
 #include "model/render/gallery/ThemeStrip.h"
+#include "model/render/gallery/WatermarkStrip.h"
 
 namespace {
 
 // The text drawn into each shape style.
 constexpr unsigned kQuickStyleSample = 4117;
+// The watermark strip's texts, and its groups: four presets under each
+// title, the texts of the first twelve cells flat and turned in turn.
+constexpr std::array<unsigned, gallery::kWatermarkTexts> kWatermarkTextIds{517, 519, 521, 523, 524,
+                                                                           525, 526, 527, 528, 529};
+constexpr std::array<unsigned, 3> kWatermarkGroupTitles{2263, 2264, 2265};
+constexpr int kWatermarksPerGroup = 4;
 
 // The document's theme first, then each theme of the list.
 void FillThemes(CRibbonListButton& gallery, const RibbonGallerySources& sources) {
@@ -33,6 +41,15 @@ void FillThemes(CRibbonListButton& gallery, const RibbonGallerySources& sources)
   gallery.SetItems(L"", names, strip, gallery::kThemeCellWidth);
 }
 
+void FillWatermarks(CRibbonListButton& gallery) {
+  std::array<std::wstring, gallery::kWatermarkTexts> texts;
+  for (size_t i = 0; i < texts.size(); ++i) texts[i] = LoadResString(kWatermarkTextIds[i]);
+  const gallery::Strip strip = gallery::CreateWatermarkGalleryImage(texts);
+  for (const unsigned title : kWatermarkGroupTitles)
+    gallery.SetItems(LoadResString(title), std::vector<std::wstring>(kWatermarksPerGroup), strip,
+                     gallery::kWatermarkCellWidth);
+}
+
 // Cells without captions of their own: the pictures say it.
 void FillUncaptioned(CRibbonListButton& gallery, const gallery::Strip& strip, int cells, int cellWidth) {
   gallery.SetItems(L"", std::vector<std::wstring>(static_cast<size_t>(cells)), strip, cellWidth);
@@ -42,7 +59,7 @@ void FillUncaptioned(CRibbonListButton& gallery, const gallery::Strip& strip, in
 
 bool HasRenderedStrip(int commandId) {
   return commandId == CommandIds::kThemeGallery || commandId == CommandIds::kQuickStyleGallery ||
-         commandId == CommandIds::kInsertSymbolGallery;
+         commandId == CommandIds::kInsertSymbolGallery || commandId == CommandIds::kWatermarkGallery;
 }
 
 void FillRibbonGallery(CRibbonListButton& gallery, const RibbonGallerySources& sources) {
@@ -52,6 +69,9 @@ void FillRibbonGallery(CRibbonListButton& gallery, const RibbonGallerySources& s
   switch (id) {
     case CommandIds::kThemeGallery:
       FillThemes(gallery, sources);
+      break;
+    case CommandIds::kWatermarkGallery:
+      FillWatermarks(gallery);
       break;
     case CommandIds::kQuickStyleGallery:
       FillUncaptioned(gallery,

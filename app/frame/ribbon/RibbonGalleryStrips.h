@@ -1,8 +1,9 @@
 #pragma once
 // The galleries whose items are strips we render: the themes, the quick
-// styles of the document's theme and the symbols. A gallery is filled when
-// it is placed and again before its drop-down opens, so that it shows the
-// active document's theme and the frame's theme list as they are then.
+// styles of the document's theme, the symbols and the watermarks. A gallery
+// is filled when it is placed and again before its drop-down opens, so that
+// it shows the active document's theme and the frame's theme list as they
+// are then.
 class CRibbonListButton;
 class Theme;
 class Themes;

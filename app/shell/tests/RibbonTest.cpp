@@ -38,6 +38,7 @@
 #include "model/document/page/DGPage.h"
 #include "model/geometry/DGRect.h"
 #include "model/picture/DGImage.h"
+#include "model/render/DGWatermark.h"
 #include "model/table/DGTable.h"
 #include "model/table/tests/SampleTable.h"
 #include "model/testing/SavedXml.h"
@@ -270,6 +271,11 @@ TEST_F(RibbonTest, TheColourButtonsGalleriesAndFontBoxesStandInTheirPanels) {
        }},
       {CommandIds::kInsertSymbolGallery,
        [](wxWindow* w) { return dynamic_cast<CRibbonListButton*>(w) && w->GetMinSize().x > 0; }},
+      {CommandIds::kWatermarkGallery,
+       [](wxWindow* w) {
+         auto* gallery = dynamic_cast<CRibbonListButton*>(w);
+         return gallery && gallery->GetCount() == 12 && gallery->GetGroups().size() == 3;
+       }},
   };
   for (const auto& element : placed) {
     SCOPED_TRACE(element.id);
@@ -371,6 +377,27 @@ TEST_F(RibbonTest, TheFontColourButtonPreviewsTheHoveredColourOnTheSelectedTexts
   EXPECT_EQ(ActiveView()->GetPreviewTextFormat().m_color.ToColorRef(), 255u | 191u << 8 | 40u << 16);
   ribbon_test::SendMouse(palette, wxEVT_LEAVE_WINDOW, wxPoint(-1, -1));
   EXPECT_FALSE(box->IsSelFlag(0x80));
+}
+
+TEST_F(RibbonTest, ThePlacedWatermarkGalleryPreviewsTheHoveredPresetAndAppliesTheClickedOne) {
+  Frame().BuildAllCategoryPanels();
+  auto* gallery = dynamic_cast<CRibbonListButton*>(FindRibbonElement(Ribbon(), CommandIds::kWatermarkGallery));
+  ASSERT_NE(gallery, nullptr);
+  const auto send = [gallery](wxEventType type, int item) {
+    wxRibbonGalleryEvent event(type, gallery->GetId(), gallery,
+                               item >= 0 ? gallery->GetItem(static_cast<unsigned>(item)) : nullptr);
+    event.SetEventObject(gallery);
+    gallery->ProcessWindowEvent(event);
+  };
+  DGDocument& document = *ActiveDocument();
+  const int steps = document.GetActionManager().GetUndoDepth();
+  send(wxEVT_RIBBONGALLERY_HOVER_CHANGED, 3);
+  EXPECT_EQ(ActiveView()->GetPreviewWatermark().GetType(), DGWatermark::kTypeText);
+  EXPECT_EQ(document.GetWatermark().GetType(), DGWatermark::kTypeNone) << "only previewed";
+  send(wxEVT_RIBBONGALLERY_HOVER_CHANGED, -1);
+  send(wxEVT_RIBBONGALLERY_CLICKED, 3);
+  EXPECT_EQ(document.GetWatermark().GetType(), DGWatermark::kTypeText);
+  EXPECT_EQ(document.GetActionManager().GetUndoDepth(), steps + 1);
 }
 
 }  // namespace
