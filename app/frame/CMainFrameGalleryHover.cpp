@@ -91,6 +91,10 @@ void CMainFrame::OnHighlightRibbonListItem(int index, int elementId) {
       ApplyGalleryLineColor(index, *view, true, true);
       if (index >= 0) status = ColorStatus(index);
       break;
+    case CommandIds::kPageColorButton:
+      ApplyGalleryPageColor(index, *view, true);
+      if (index >= 0) status = ColorStatus(index);
+      break;
     case CommandIds::kFontColorButton:
     case CommandIds::kHighlightColorButton:
       PreviewGalleryTextFormat(*view, -1, index,

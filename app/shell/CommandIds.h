@@ -286,6 +286,8 @@ constexpr int kQuickStyleGallery = 30160;
 // The font colour and text highlight colour buttons.
 constexpr int kFontColorButton = 32789;
 constexpr int kHighlightColorButton = 32798;
+// The page colour button: the event integer is the picked colour.
+constexpr int kPageColorButton = 32953;
 
 // The report grid's toolbar: the grid exported as a text file and the
 // selected range copied.

@@ -677,7 +677,8 @@ class CEditorView : public wxWindow, public DGView {
   // --- colour buttons (CEditorViewColorButtons.cpp) ---
   void BindColorButtonCommands();
   // The fill or line colour picked on a ribbon colour button, the event's
-  // integer (0x00BBGGRR), to the selection as one undo step.
+  // integer (0x00BBGGRR), to the selection as one undo step; the page
+  // colour to the active page.
   void OnColorButton(wxCommandEvent& event);
 
   // --- shape tools (CEditorViewShapeTools.cpp) ---

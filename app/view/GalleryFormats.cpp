@@ -6,8 +6,10 @@
 #include "app/view/CEditorView.h"
 #include "model/core/DGItem.h"
 #include "model/document/DGDocument.h"
+#include "model/document/page/DGPage.h"
 #include "model/render/Theme.h"
 #include "model/undo/ActionManager.h"
+#include "model/undo/PageChangeAction.h"
 #include "model/undo/QuickFormatAction.h"
 #include "model/undo/ShapeFormatAction.h"
 #include "model/undo/StepNames.h"
@@ -18,6 +20,7 @@ namespace {
 constexpr unsigned kLineChangeName = 119;
 constexpr unsigned kFillChangeName = 120;
 constexpr unsigned kQuickStyleName = 123;
+constexpr unsigned kPageChangeName = 2131;
 // The marks of the items the drawing shows with the preview: their shape
 // format, and with a quick style their texts too.
 constexpr unsigned kMarkShape = 0x40;
@@ -166,6 +169,28 @@ void ApplyGalleryQuickStyle(CEditorView& view, int style, bool preview) {
          active.SetFormat(previewed, kWholeFormat);
          active.SetTextFormat(previewedText, kQuickStyleTextMask, false);
        }});
+}
+
+// The whole view is drawn again: the grid's tile follows the page colour.
+void ApplyGalleryPageColor(long colorRef, CEditorView& view, bool preview) {
+  DGPage* page = view.GetActivePage();
+  if (colorRef == kEndColorPreview) {
+    if (page) page->CalGridRealPixelSpace();
+    view.ClearPreFormat();
+  } else {
+    DGColor opaque;
+    opaque.FromColorRef(static_cast<unsigned long>(colorRef));
+    view.SetPrePageColor(opaque.ToColor().GetValue());
+    if (!page || !view.GetEditorDoc()) return;
+    if (preview) {
+      view.SetPreFormat(DGView::kPreviewPageColor);
+    } else {
+      FileStep(view, new PageChangeAction(view.GetEditorDoc(), page, StepNames::Load(kPageChangeName)));
+      page->SetPageBackColor(view.GetPrePageColor());
+      page->CalGridRealPixelSpace();
+    }
+  }
+  view.ViewInvalidateClient(DGView::kRepaintPage, view.GetActiveObj() != nullptr, false);
 }
 
 bool ShowPreviewedFormat(unsigned mode, const ShapeFormat& previewed, ShapeFormat& format) {

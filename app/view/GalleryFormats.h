@@ -43,6 +43,11 @@ void ApplyGalleryLineWeight(CEditorView& view, float weight, bool preview);
 // format at once.
 void ApplyGalleryQuickStyle(CEditorView& view, int style, bool preview);
 
+// The page colour button: the hovered colour is drawn as the active page's
+// background, the page untouched; without preview the page takes it as one
+// undo step.
+void ApplyGalleryPageColor(long colorRef, CEditorView& view, bool preview);
+
 // The drawing's side: an item marked for the preview is drawn with the
 // previewed part of `previewed` for the view's pending-format mode; false
 // for a mode these galleries do not set.

@@ -205,4 +205,23 @@ TEST_F(GalleryFormatsTest, AHoveredTextEntryIsDrawnOnTheSelectedTextsAndEndsWith
   EXPECT_EQ(view->GetPreFormat(), 0u) << "no preview of that mode";
 }
 
+TEST_F(GalleryFormatsTest, AHoveredPageColourIsDrawnAndAPickedOneIsOneStep) {
+  const std::string saved = SavedXml(*page);
+  const unsigned own = page->GetPageBackColor();
+  const std::vector<unsigned> before = Drawn();
+  ApplyGalleryPageColor(kOrange, *view, true);
+  EXPECT_NE(Drawn(), before) << "the colour is previewed";
+  EXPECT_EQ(page->GetPageBackColor(), own);
+  ApplyGalleryPageColor(kEndColorPreview, *view, true);
+  EXPECT_EQ(Drawn(), before) << "the page as it was";
+  EXPECT_EQ(Actions().GetUndoDepth(), 0);
+
+  Run(CommandIds::kPageColorButton, static_cast<int>(kOrange));
+  EXPECT_EQ(page->GetPageBackColor(), 0xFFF0A030u);
+  ASSERT_EQ(Actions().GetUndoDepth(), 1);
+  Actions().Undo(1);
+  EXPECT_EQ(SavedXml(*page), saved);
+  EXPECT_EQ(page->GetPageBackColor(), own);
+}
+
 }  // namespace
