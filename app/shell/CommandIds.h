@@ -288,6 +288,9 @@ constexpr int kFontColorButton = 32789;
 constexpr int kHighlightColorButton = 32798;
 // The page colour button: the event integer is the picked colour.
 constexpr int kPageColorButton = 32953;
+// The arrow-head and preset-shadow galleries: the event integer is the entry.
+constexpr int kArrowGallery = 30746;
+constexpr int kPresetShadowGallery = 30125;
 
 // The report grid's toolbar: the grid exported as a text file and the
 // selected range copied.

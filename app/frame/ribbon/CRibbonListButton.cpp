@@ -41,6 +41,16 @@ void CRibbonListButton::SetItems(const std::wstring& groupLabel, const std::vect
   Rebuild();
 }
 
+void CRibbonListButton::LoadItems(const std::wstring& groupLabel, const std::vector<std::wstring>& captions,
+                                  const std::vector<wxBitmap>& images) {
+  m_groups.push_back({groupLabel, m_captions.size(), captions.size()});
+  m_captions.insert(m_captions.end(), captions.begin(), captions.end());
+  m_images.insert(m_images.end(), images.begin(), images.end());
+  if (m_imageSize == wxSize() && !m_images.empty()) m_imageSize = m_images.front().GetSize();
+  m_captionSize = wxSize();
+  Rebuild();
+}
+
 void CRibbonListButton::ReplaceImages(const gallery::Strip& strip) {
   const int width = m_imageSize.x;
   m_images = StripCells(strip, width);

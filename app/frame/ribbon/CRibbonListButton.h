@@ -40,6 +40,10 @@ class CRibbonListButton : public wxRibbonGallery, public RibbonCommandElement {
   // strip gives each group the cells after those of the groups before it.
   void SetItems(const std::wstring& groupLabel, const std::vector<std::wstring>& captions, const gallery::Strip& strip,
                 int itemWidth);
+  // Adds a group of the captions whose item images follow those there are
+  // (a group from an image strip of the language library).
+  void LoadItems(const std::wstring& groupLabel, const std::vector<std::wstring>& captions,
+                 const std::vector<wxBitmap>& images);
   // New images from a re-rendered strip; captions and groups stay.
   void ReplaceImages(const gallery::Strip& strip);
   void RemoveAllItems();

@@ -1,10 +1,13 @@
 #include "app/frame/ribbon/RibbonGalleryStrips.h"
 
+#include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "app/frame/ribbon/CRibbonListButton.h"
+#include "app/frame/ribbon/RibbonImages.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "model/render/Theme.h"
@@ -41,6 +44,58 @@ void FillThemes(CRibbonListButton& gallery, const RibbonGallerySources& sources)
   gallery.SetItems(L"", names, strip, gallery::kThemeCellWidth);
 }
 
+// A group of items cut from an image strip of the language library.
+struct StripGroup {
+  unsigned title;  // 0 for none
+  unsigned strip;
+  size_t count;
+};
+
+struct StripGallery {
+  int commandId;
+  int itemWidth;
+  bool listLook;
+  std::span<const StripGroup> groups;
+  // The first group's captions; empty ones for none.
+  std::span<const wchar_t* const> captions = {};
+};
+
+constexpr StripGroup kLineWeightItems[] = {{0, 423, 9}};
+constexpr const wchar_t* kLineWeightCaptions[] = {L"0.25 pt", L"0.75 pt", L"1 pt", L"1.5 pt", L"2 pt",
+                                                  L"3 pt",    L"4 pt",    L"5 pt", L"6 pt"};
+constexpr StripGroup kDashItems[] = {{0, 424, 10}};
+constexpr StripGroup kArrowItems[] = {{0, 425, 19}};
+constexpr StripGroup kPresetShadowItems[] = {{294, 473, 1}, {2244, 474, 9}, {2245, 475, 9}, {2246, 476, 5}};
+
+constexpr StripGallery kStripGalleries[] = {
+    {CommandIds::kLineWeightGallery, 96, true, kLineWeightItems, kLineWeightCaptions},
+    {CommandIds::kLineDashGallery, 151, true, kDashItems},
+    {CommandIds::kArrowGallery, 151, true, kArrowItems},
+    {CommandIds::kPresetShadowGallery, 40, false, kPresetShadowItems},
+};
+
+const StripGallery* StripGalleryOf(int commandId) {
+  const auto found = std::find_if(std::begin(kStripGalleries), std::end(kStripGalleries),
+                                  [commandId](const StripGallery& gallery) { return gallery.commandId == commandId; });
+  return found == std::end(kStripGalleries) ? nullptr : found;
+}
+
+void FillFromStrips(CRibbonListButton& gallery, const StripGallery& items) {
+  gallery.SetListLook(items.listLook);
+  for (const StripGroup& group : items.groups) {
+    std::vector<std::wstring> captions(group.count);
+    if (&group == &items.groups.front())
+      std::copy_n(items.captions.begin(), std::min(items.captions.size(), group.count), captions.begin());
+    gallery.LoadItems(group.title ? LoadResString(group.title) : std::wstring(), captions,
+                      RibbonStripCells(group.strip, items.itemWidth, group.count));
+  }
+}
+
+bool HasRenderedStrip(int commandId) {
+  return commandId == CommandIds::kThemeGallery || commandId == CommandIds::kQuickStyleGallery ||
+         commandId == CommandIds::kInsertSymbolGallery || commandId == CommandIds::kWatermarkGallery;
+}
+
 void FillWatermarks(CRibbonListButton& gallery) {
   std::array<std::wstring, gallery::kWatermarkTexts> texts;
   for (size_t i = 0; i < texts.size(); ++i) texts[i] = LoadResString(kWatermarkTextIds[i]);
@@ -57,15 +112,13 @@ void FillUncaptioned(CRibbonListButton& gallery, const gallery::Strip& strip, in
 
 }  // namespace
 
-bool HasRenderedStrip(int commandId) {
-  return commandId == CommandIds::kThemeGallery || commandId == CommandIds::kQuickStyleGallery ||
-         commandId == CommandIds::kInsertSymbolGallery || commandId == CommandIds::kWatermarkGallery;
-}
+bool HasGalleryItems(int commandId) { return HasRenderedStrip(commandId) || StripGalleryOf(commandId); }
 
 void FillRibbonGallery(CRibbonListButton& gallery, const RibbonGallerySources& sources) {
   const int id = gallery.GetCommandId();
-  if (!HasRenderedStrip(id)) return;
+  if (!HasGalleryItems(id)) return;
   gallery.RemoveAllItems();
+  if (const StripGallery* items = StripGalleryOf(id)) return FillFromStrips(gallery, *items);
   switch (id) {
     case CommandIds::kThemeGallery:
       FillThemes(gallery, sources);

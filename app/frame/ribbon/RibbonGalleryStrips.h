@@ -1,9 +1,10 @@
 #pragma once
-// The galleries whose items are strips we render: the themes, the quick
-// styles of the document's theme, the symbols and the watermarks. A gallery
-// is filled when it is placed and again before its drop-down opens, so that
-// it shows the active document's theme and the frame's theme list as they
-// are then.
+// The galleries the ribbon places, and their items: strips we render (the
+// themes, the quick styles of the document's theme, the symbols and the
+// watermarks) and image strips of the language library (line weights,
+// dashes, arrow heads and preset shadows). A gallery is filled when it is
+// placed and again before its drop-down opens, so that it shows the active
+// document's theme and the frame's theme list as they are then.
 class CRibbonListButton;
 class Theme;
 class Themes;
@@ -16,9 +17,9 @@ struct RibbonGallerySources {
   const Themes& themes;
 };
 
-// Whether a gallery of that command id has a strip renderer.
-bool HasRenderedStrip(int commandId);
+// Whether a gallery of that command id has items of either kind.
+bool HasGalleryItems(int commandId);
 
 // Replaces the gallery's items with its strip and captions; a gallery
-// without a renderer is left as it is.
+// without items of its own is left as it is.
 void FillRibbonGallery(CRibbonListButton& gallery, const RibbonGallerySources& sources);

@@ -56,7 +56,7 @@ wxWindow* MakeOwnElement(wxWindow& parent, const RibbonElement& element) {
     case Kind::kColourButton:
       return MakeColorButton(parent, element);
     case Kind::kGallery:
-      return HasRenderedStrip(element.id) ? new CRibbonListButtonEx(&parent, element.id) : nullptr;
+      return HasGalleryItems(element.id) ? new CRibbonListButtonEx(&parent, element.id) : nullptr;
     case Kind::kFontComboBox:
       return new CDGRibbonFontComboBox(&parent);
     case Kind::kComboBox:

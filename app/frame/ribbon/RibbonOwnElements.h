@@ -6,7 +6,7 @@
 struct RibbonOwnPlace;
 class wxWindow;
 
-// The element made, or null for a kind not placed yet (galleries whose
-// pictures come from image strips). A gallery is placed empty: whoever
-// knows the document fills it (FillRibbonGallery).
+// The element made, or null for a kind not placed yet (galleries without
+// items of their own, RibbonGalleryStrips.h). A gallery is placed empty:
+// whoever knows the document fills it (FillRibbonGallery).
 wxWindow* PlaceRibbonOwnElement(const RibbonOwnPlace& place);

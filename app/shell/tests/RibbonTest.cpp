@@ -271,6 +271,16 @@ TEST_F(RibbonTest, TheColourButtonsGalleriesAndFontBoxesStandInTheirPanels) {
        }},
       {CommandIds::kInsertSymbolGallery,
        [](wxWindow* w) { return dynamic_cast<CRibbonListButton*>(w) && w->GetMinSize().x > 0; }},
+      {CommandIds::kLineWeightGallery,
+       [](wxWindow* w) {
+         auto* gallery = dynamic_cast<CRibbonListButton*>(w);
+         return gallery && gallery->GetCount() == 9 && gallery->GetCaption(3) == L"1.5 pt";
+       }},
+      {CommandIds::kPresetShadowGallery,
+       [](wxWindow* w) {
+         auto* gallery = dynamic_cast<CRibbonListButton*>(w);
+         return gallery && gallery->GetCount() == 24 && gallery->GetGroups().size() == 4;
+       }},
       {CommandIds::kWatermarkGallery,
        [](wxWindow* w) {
          auto* gallery = dynamic_cast<CRibbonListButton*>(w);
@@ -398,6 +408,33 @@ TEST_F(RibbonTest, ThePlacedWatermarkGalleryPreviewsTheHoveredPresetAndAppliesTh
   send(wxEVT_RIBBONGALLERY_CLICKED, 3);
   EXPECT_EQ(document.GetWatermark().GetType(), DGWatermark::kTypeText);
   EXPECT_EQ(document.GetActionManager().GetUndoDepth(), steps + 1);
+}
+
+TEST_F(RibbonTest, ThePlacedLineWeightGalleryPreviewsTheHoveredWeightAndAppliesTheClickedOne) {
+  Frame().ShowContextCategory(ContextIds::kDrawingTools, true);
+  auto* box = static_cast<DGRect*>(Page().CreateObject("Rectangle", true));
+  Page().GetActiveLayer()->AppendChild(box, true);
+  box->SetRectSize({200, 200}, {300, 270});
+  const unsigned long boxID = box->GetID();
+  tool->SelectObject(box);
+  auto* gallery = dynamic_cast<CRibbonListButton*>(FindRibbonElement(Ribbon(), CommandIds::kLineWeightGallery));
+  ASSERT_NE(gallery, nullptr);
+  const auto send = [gallery](wxEventType type, int item) {
+    wxRibbonGalleryEvent event(type, gallery->GetId(), gallery,
+                               item >= 0 ? gallery->GetItem(static_cast<unsigned>(item)) : nullptr);
+    event.SetEventObject(gallery);
+    gallery->ProcessWindowEvent(event);
+  };
+  ActionManager& actions = ActiveDocument()->GetActionManager();
+  const int steps = actions.GetUndoDepth();
+  send(wxEVT_RIBBONGALLERY_HOVER_CHANGED, 8);
+  EXPECT_TRUE(box->IsSelFlag(0x40));
+  EXPECT_EQ(ActiveView()->GetPreviewShapeFormat().m_line.m_weight, 6);
+  EXPECT_NE(box->GetLineFormat().m_weight, 6) << "only previewed";
+  send(wxEVT_RIBBONGALLERY_CLICKED, 8);
+  EXPECT_FALSE(Page().GetObjectByID(boxID)->ObjToItem()->IsSelFlag(0x40)) << "the preview ended";
+  EXPECT_EQ(Page().GetObjectByID(boxID)->ObjToItem()->GetLineFormat().m_weight, 6);
+  EXPECT_EQ(actions.GetUndoDepth(), steps + 1);
 }
 
 }  // namespace
