@@ -117,8 +117,12 @@ bool HasGalleryItems(int commandId) { return HasRenderedStrip(commandId) || Stri
 void FillRibbonGallery(CRibbonListButton& gallery, const RibbonGallerySources& sources) {
   const int id = gallery.GetCommandId();
   if (!HasGalleryItems(id)) return;
+  // The language's strips do not change: filled once, a gallery keeps the
+  // entry the format controls marked.
+  const StripGallery* fromStrips = StripGalleryOf(id);
+  if (fromStrips && gallery.GetCount() > 0) return;
   gallery.RemoveAllItems();
-  if (const StripGallery* items = StripGalleryOf(id)) return FillFromStrips(gallery, *items);
+  if (fromStrips) return FillFromStrips(gallery, *fromStrips);
   switch (id) {
     case CommandIds::kThemeGallery:
       FillThemes(gallery, sources);

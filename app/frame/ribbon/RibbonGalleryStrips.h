@@ -21,5 +21,6 @@ struct RibbonGallerySources {
 bool HasGalleryItems(int commandId);
 
 // Replaces the gallery's items with its strip and captions; a gallery
-// without items of its own is left as it is.
+// without items of its own, or one filled from the language's strips
+// already, is left as it is.
 void FillRibbonGallery(CRibbonListButton& gallery, const RibbonGallerySources& sources);

@@ -425,6 +425,10 @@ TEST_F(RibbonTest, ThePlacedLineWeightGalleryPreviewsTheHoveredWeightAndAppliesT
     event.SetEventObject(gallery);
     gallery->ProcessWindowEvent(event);
   };
+  gallery->SetSelection(gallery->GetItem(3));
+  gallery->OpenDropDown();
+  EXPECT_EQ(gallery->GetSelection(), gallery->GetItem(3)) << "opening keeps the marked weight";
+  gallery->CloseDropDown();
   ActionManager& actions = ActiveDocument()->GetActionManager();
   const int steps = actions.GetUndoDepth();
   send(wxEVT_RIBBONGALLERY_HOVER_CHANGED, 8);
