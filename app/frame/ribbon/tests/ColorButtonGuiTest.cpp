@@ -116,7 +116,8 @@ TEST_F(ColorButtonGuiTest, AButtonWhoseCommandIsNoWindowIdSendsItsCommand) {
   EXPECT_NE(fontColor->GetId(), kFontColor);
   EXPECT_EQ(fontColor->GetCommandId(), kFontColor);
   std::vector<int> sent;
-  frame->Bind(wxEVT_MENU, [&sent](wxCommandEvent& event) { sent.push_back(event.GetId()); }, kFontColor);
+  frame->Bind(
+      wxEVT_MENU, [&sent](wxCommandEvent& event) { sent.push_back(event.GetId()); }, kFontColor);
   RibbonColorLists lists;
   lists.InitColorLists();
   fontColor->FillThemeColorPalette(lists);
