@@ -11,6 +11,7 @@
 #include "app/shell/CEditorDoc.h"
 #include "app/shell/CommandIds.h"
 #include "model/core/DGItem.h"
+#include "model/render/DGView.h"
 #include "model/render/Theme.h"
 
 namespace {

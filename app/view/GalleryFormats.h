@@ -5,6 +5,7 @@
 // preview the entry goes to the selection as one undo step. Nothing
 // happens without a document, an active page or a selection.
 #include <array>
+#include <cstddef>
 
 class CEditorView;
 class ShapeFormat;
@@ -25,8 +26,8 @@ inline constexpr float kEndWeightPreview = -1.0f;
 inline constexpr std::array<float, 9> kGalleryLineWeights{0.25f, 0.75f, 1, 1.5f, 2, 3, 4, 5, 6};
 // The weight of a gallery entry; an entry beyond them ends the preview.
 inline float GalleryLineWeight(int entry) {
-  const bool listed = entry >= 0 && static_cast<size_t>(entry) < kGalleryLineWeights.size();
-  return listed ? kGalleryLineWeights[static_cast<size_t>(entry)] : kEndWeightPreview;
+  const bool listed = entry >= 0 && static_cast<std::size_t>(entry) < kGalleryLineWeights.size();
+  return listed ? kGalleryLineWeights[static_cast<std::size_t>(entry)] : kEndWeightPreview;
 }
 // Ends a quick-style preview instead of a style number.
 inline constexpr int kEndQuickStylePreview = -1;

@@ -27,6 +27,7 @@
 #include "app/frame/ribbon/RibbonFontSizeBox.h"
 #include "app/frame/ribbon/TableSizeGrid.h"
 #include "app/frame/ribbon/tests/RibbonGuiSupport.h"
+#include "app/shell/CEditorDoc.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/tests/EditorAppFixture.h"
 #include "app/testing/EventPump.h"
