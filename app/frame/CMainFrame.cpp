@@ -126,6 +126,7 @@ bool CMainFrame::Create(wxDocManager* manager, const wxString& title) {
   BindTimers();
   BindFrameCommands();
   BindGalleryPreviews();
+  BindRibbonMenus();
   ApplyApplicationLook(CEditorApp::Get() ? CEditorApp::Get()->GetAppearance().ApplicationLook
                                          : CEditorApp::kDefaultLook);
   Bind(EVT_ACTIVE_ITEM, &CMainFrame::OnActiveItem, this);

@@ -21,6 +21,7 @@
 #include "model/render/Themes.h"
 
 class CEditorDoc;
+class CRibbonListButton;
 class CLibPane;
 class CSymbolListCtrl;
 class CMainStatusBar;
@@ -234,6 +235,17 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   void BindGalleryPreviews();
   void OnGalleryHover(wxRibbonGalleryEvent& event);
   void OnGalleryClick(wxRibbonGalleryEvent& event);
+
+  // --- drop-downs made ready before they open (CMainFrameRibbonMenus.cpp) ---
+  void BindRibbonMenus();
+  // The theme the galleries and palettes show: the active document's, or
+  // a default one without a document.
+  const Theme& GalleryTheme() const;
+  // A gallery with a rendered strip drawn anew (RibbonGalleryStrips.h).
+  void FillGallery(CRibbonListButton& gallery);
+  // Shows the element's help topic and fills its drop-down from the
+  // active document and selection.
+  void OnBeforeShowRibbonItemMenu(wxCommandEvent& event);
 
   // --- commands (CMainFrameCommands.cpp) ---
   void BindFrameCommands();

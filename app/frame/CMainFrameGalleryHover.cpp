@@ -1,21 +1,28 @@
-// The ribbon galleries' hover and click reach the frame wherever the
-// galleries sit in the ribbon: the entry under the pointer is previewed on
-// the active drawing view, and a clicked theme applied to the document.
+// The ribbon galleries' and colour buttons' hover and click reach the
+// frame wherever they sit in the ribbon: the entry under the pointer is
+// previewed on the active drawing view, a clicked theme is applied to the
+// document and another clicked entry runs its gallery's command.
 #include <wx/ribbon/gallery.h>
 
 #include <string>
 
 #include "app/frame/CMainFrame.h"
 #include "app/frame/CMainStatusBar.h"
+#include "app/frame/ribbon/RibbonCommandElement.h"
+#include "app/frame/ribbon/RibbonEvents.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
+#include "app/view/GalleryFormats.h"
+#include "app/view/GalleryTextFormats.h"
 #include "app/view/GalleryThemes.h"
 
 namespace {
 
 // The status text of a hovered theme: its position and name.
 constexpr unsigned kThemeStatusText = 2272;
+// The status text of a hovered colour: red, green and blue.
+constexpr unsigned kColorStatusText = 2271;
 // The status bar's field of information texts: the stretching one between
 // the readouts and the zoom.
 constexpr int kInformationField = 2;
@@ -30,16 +37,28 @@ int HoveredIndex(wxRibbonGalleryEvent& event) {
   return -1;
 }
 
+// The gallery's command id: its own window id may differ.
+int GalleryCommandId(wxRibbonGalleryEvent& event) {
+  return event.GetGallery() ? RibbonCommandIdOf(*event.GetGallery()) : event.GetId();
+}
+
+std::wstring ColorStatus(long colorRef) {
+  return FormatResString(kColorStatusText, {std::to_wstring(colorRef & 0xFF), std::to_wstring((colorRef >> 8) & 0xFF),
+                                            std::to_wstring((colorRef >> 16) & 0xFF)});
+}
+
 }  // namespace
 
 void CMainFrame::BindGalleryPreviews() {
   Bind(wxEVT_RIBBONGALLERY_HOVER_CHANGED, &CMainFrame::OnGalleryHover, this);
   Bind(wxEVT_RIBBONGALLERY_CLICKED, &CMainFrame::OnGalleryClick, this);
+  Bind(EVT_RIBBON_HIGHLIGHT_ITEM,
+       [this](wxCommandEvent& event) { OnHighlightRibbonListItem(event.GetInt(), event.GetId()); });
 }
 
 void CMainFrame::OnGalleryHover(wxRibbonGalleryEvent& event) {
   event.Skip();
-  OnHighlightRibbonListItem(HoveredIndex(event), event.GetId());
+  OnHighlightRibbonListItem(HoveredIndex(event), GalleryCommandId(event));
 }
 
 void CMainFrame::OnHighlightRibbonListItem(int index, int elementId) {
@@ -57,18 +76,53 @@ void CMainFrame::OnHighlightRibbonListItem(int index, int elementId) {
     case CommandIds::kWatermarkGallery:
       view->SetWatermark(index < 0 ? CEditorView::kEndWatermarkPreview : index, true);
       break;
+    case CommandIds::kQuickStyleGallery:
+      ShowHelpTopic(L"quickstyle.htm");
+      ApplyGalleryQuickStyle(*view, index < 0 ? kEndQuickStylePreview : index, true);
+      break;
+    case CommandIds::kLineWeightGallery:
+      ApplyGalleryLineWeight(*view, GalleryLineWeight(index), true);
+      break;
+    case CommandIds::kFillColorButton:
+      ApplyGalleryFillColor(index, *view, true, true);
+      if (index >= 0) status = ColorStatus(index);
+      break;
+    case CommandIds::kLineColorButton:
+      ApplyGalleryLineColor(index, *view, true, true);
+      if (index >= 0) status = ColorStatus(index);
+      break;
+    case CommandIds::kPageColorButton:
+      ApplyGalleryPageColor(index, *view, true);
+      if (index >= 0) status = ColorStatus(index);
+      break;
+    case CommandIds::kFontColorButton:
+    case CommandIds::kHighlightColorButton:
+      PreviewGalleryTextFormat(*view, -1, index,
+                               elementId == CommandIds::kFontColorButton ? kPreviewFontColor : kPreviewHighlightColor);
+      if (index >= 0) status = ColorStatus(index);
+      break;
     default:
       return;
   }
   if (m_statusBar) m_statusBar->SetStatusText(index < 0 ? std::wstring() : status, kInformationField);
 }
 
-// Item 0 stands for the document's own theme: choosing it changes nothing.
+// The preview ends before the entry is applied. Item 0 of the theme
+// gallery stands for the document's own theme: choosing it changes nothing.
+// Another gallery's entry is its command with the entry's position.
 void CMainFrame::OnGalleryClick(wxRibbonGalleryEvent& event) {
   event.Skip();
-  if (event.GetId() != CommandIds::kThemeGallery) return;
-  auto* view = dynamic_cast<CEditorView*>(GetActiveEditorView());
+  const int id = GalleryCommandId(event);
   const int index = HoveredIndex(event);
+  OnHighlightRibbonListItem(-1, id);
+  if (id != CommandIds::kThemeGallery) {
+    wxCommandEvent command(wxEVT_MENU, id);
+    command.SetEventObject(this);
+    command.SetInt(index);
+    ProcessWindowEvent(command);
+    return;
+  }
+  auto* view = dynamic_cast<CEditorView*>(GetActiveEditorView());
   const Theme* theme = index >= 1 ? m_themes.GetThemeAt(index - 1) : nullptr;
   if (view && theme) ChooseGalleryTheme(*theme, *view);
 }

@@ -13,6 +13,7 @@
 #include "app/frame/CMainFrame.h"
 #include "app/frame/PageCommandMenu.h"
 #include "app/frame/ribbon/ApplicationMenu.h"
+#include "app/frame/ribbon/CRibbonListButton.h"
 #include "app/frame/ribbon/ContextCategories.h"
 #include "app/frame/ribbon/RibbonCategories.h"
 #include "app/frame/ribbon/RibbonOwnElements.h"
@@ -90,7 +91,9 @@ void CMainFrame::BuildCategoryPanels(wxRibbonPage& page) {
   m_unbuiltCategories.erase(unbuilt);
   const size_t placed = m_ribbonLayout.ownPlaces.size();
   BuildRibbonPanels(page, spec, m_ribbonLayout);
-  for (size_t n = placed; n < m_ribbonLayout.ownPlaces.size(); ++n) PlaceRibbonOwnElement(m_ribbonLayout.ownPlaces[n]);
+  for (size_t n = placed; n < m_ribbonLayout.ownPlaces.size(); ++n)
+    if (auto* gallery = dynamic_cast<CRibbonListButton*>(PlaceRibbonOwnElement(m_ribbonLayout.ownPlaces[n])))
+      FillGallery(*gallery);
   // Before the first Realize the ribbon lays out every page itself.
   if (m_ribbon->GetActivePage() != wxNOT_FOUND) m_ribbon->Realize();
 }

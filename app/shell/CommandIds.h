@@ -310,6 +310,11 @@ constexpr int kBindTextToControl = 30261;
 constexpr int kDeleteConnectionPoints = 30267;
 // Paste with the pasted shapes centred where the context menu was opened.
 constexpr int kEditPasteHere = 32977;
+// The font colour and text highlight colour buttons.
+constexpr int kFontColorButton = 32789;
+constexpr int kHighlightColorButton = 32798;
+// The page colour button: the event integer is the picked colour.
+constexpr int kPageColorButton = 32953;
 
 // The report form of the view's document, and its grid's toolbar: the
 // print preview, grouping by the first column, the grid exported as a text

@@ -71,6 +71,7 @@ CEditorView::CEditorView(wxWindow* parent)
   BindContextMenuCommands();
   BindQuickFormatCommands();
   BindQuickStyleCommands();
+  BindColorButtonCommands();
   BindShapeToolCommands();
   for (const wxEventTypeTag<wxScrollWinEvent>& type :
        {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP, wxEVT_SCROLLWIN_LINEDOWN,

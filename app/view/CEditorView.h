@@ -20,6 +20,8 @@
 #include "model/core/DGMessageType.h"
 #include "model/render/DGView.h"
 #include "model/render/ImageFormat.h"
+#include "model/render/ShapeFormat.h"
+#include "model/render/TextFormat.h"
 #include "model/tools/DGToolSet.h"
 
 class CPageTabCtrl;
@@ -161,8 +163,12 @@ class CEditorView : public wxWindow, public DGView {
   // a document does it.
   static void FillCursorTable();
   // (CEditorViewThemePreview.cpp) The previewed theme or theme part on a
-  // copy of an item's format; false for the other pending-format modes.
+  // copy of an item's format, or the previewed format gallery's entry on a
+  // marked item's (GalleryFormats.h); false for the other modes.
   bool SetPreShapeFmt(ShapeFormat& format, unsigned lockWord, int mode) override;
+  // The previewed quick style's text, or text position or colour, on a
+  // marked item's text block (GalleryTextFormats.h).
+  bool SetPreTextFmt(TextFormat& format, unsigned lockWord, int option) override;
   // (CEditorViewEvents.cpp)
   void ViewEventsProc(int event, int param) override;
 
@@ -200,6 +206,17 @@ class CEditorView : public wxWindow, public DGView {
   // first preview.
   void SetPreviewTheme(const Theme& theme);
   const Theme* GetPreviewTheme() const { return m_previewTheme.get(); }
+
+  // --- format gallery previews (GalleryFormats.h) ---
+  // What the format galleries and colour buttons write their hovered entry
+  // into; the drawing shows the marked items with it.
+  ShapeFormat& GetPreviewShapeFormat() { return m_previewShapeFormat; }
+  // The colour as the selected items' solid fill (border and title shapes
+  // take it on their line too) or line paint, each one undo step that
+  // keeps what follows the theme.
+  void ApplyFillColor(const DGColor& color);
+  void ApplyLineColor(const DGColor& color);
+  TextFormat& GetPreviewTextFormat() { return m_previewTextFormat; }
 
   // --- printing (CEditorViewPrint.cpp) ---
   // The document's sheets as a printout for the print loop or a preview.
@@ -678,7 +695,6 @@ class CEditorView : public wxWindow, public DGView {
   void OnLineWeight(wxCommandEvent& event);
   // The fill colour button and the gradient, texture and hatch galleries.
   void OnFillGallery(wxCommandEvent& event);
-  void ApplyFillColor(const DGColor& color);
   // The line colour button and the line gradient gallery.
   void OnLineGallery(wxCommandEvent& event);
   void OnLineDash(wxCommandEvent& event);
@@ -695,6 +711,13 @@ class CEditorView : public wxWindow, public DGView {
   void OnQuickStyle(wxCommandEvent& event);
   void OnSetDefaultQuickStyle(wxCommandEvent& event);
   void OnSetDefaultTheme(wxCommandEvent& event);
+
+  // --- colour buttons (CEditorViewColorButtons.cpp) ---
+  void BindColorButtonCommands();
+  // The fill or line colour picked on a ribbon colour button, the event's
+  // integer (0x00BBGGRR), to the selection as one undo step; the page
+  // colour to the active page.
+  void OnColorButton(wxCommandEvent& event);
 
   // --- shape tools (CEditorViewShapeTools.cpp) ---
   void BindShapeToolCommands();
@@ -770,6 +793,8 @@ class CEditorView : public wxWindow, public DGView {
   DGToolSet m_toolSet{this};
   DGDocument* m_pEditorDoc = nullptr;
   std::unique_ptr<Theme> m_previewTheme;
+  ShapeFormat m_previewShapeFormat;
+  TextFormat m_previewTextFormat;
   wxFrame* m_pChildFrame = nullptr;
   CPageTabCtrl* m_pTabs = nullptr;
   DGRuler* m_pRulers = nullptr;

@@ -260,6 +260,7 @@ bool CEditorView::AskTexture(Paint& fill) {
 // and the fill alone on the others.
 void CEditorView::ApplyFillColor(const DGColor& color) {
   DGItem* item = GetActiveObj();
+  if (!item) return;
   std::vector<DGItem*> items;
   item->GetObjectVector(items);
   const auto followsFill = [](DGItem* each) { return each->GetMiscSheet().IsMiscFlag(kLineFollowsFill); };
@@ -278,6 +279,14 @@ void CEditorView::ApplyFillColor(const DGColor& color) {
   ViewInvalidateShapes(dirty, true, true, false);
 }
 
+void CEditorView::ApplyLineColor(const DGColor& color) {
+  DGItem* item = GetActiveObj();
+  if (!item) return;
+  ShapeFormat format = item->GetFormat();
+  format.m_line.m_paint.SetSolidColorForce(color);
+  ApplyQuickFormat(format, kLineColorCode, kLineStepName);
+}
+
 void CEditorView::OnLineGallery(wxCommandEvent& event) {
   DGItem* item = GetActiveObj();
   const int chosen = event.GetInt();
@@ -285,15 +294,13 @@ void CEditorView::OnLineGallery(wxCommandEvent& event) {
   ShapeFormat format = item->GetFormat();
   Paint& paint = format.m_line.m_paint;
   if (event.GetId() == CommandIds::kLineColorButton) {
-    if (chosen < 0) return;
-    paint.SetSolidColorForce(WithKeptOpacity(PickedColor(chosen, true), paint));
-    return ApplyQuickFormat(format, kLineColorCode, kLineStepName);
+    if (chosen >= 0) ApplyLineColor(WithKeptOpacity(PickedColor(chosen, true), paint));
+    return;
   }
   if (event.GetId() == CommandIds::kLineColorDialog) {
     const auto asked = ActiveClipFrame() ? std::nullopt : AskColor(paint.GetColorAt(0));
-    if (!asked) return;
-    paint.SetSolidColorForce(WithKeptOpacity(PickedColor(*asked, false), paint));
-    return ApplyQuickFormat(format, kLineColorCode, kLineStepName);
+    if (asked) ApplyLineColor(WithKeptOpacity(PickedColor(*asked, false), paint));
+    return;
   }
   const auto gradient = gallery::GradientGalleryPaint(paint, &m_pEditorDoc->GetTheme().GetThemeColor(), chosen);
   if (!gradient) return;

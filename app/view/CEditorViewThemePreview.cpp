@@ -2,6 +2,8 @@
 // format while a theme gallery's entry is hovered, and it answers with the
 // item's format under the previewed theme, as applying it would make it.
 #include "app/view/CEditorView.h"
+#include "app/view/GalleryFormats.h"
+#include "app/view/GalleryTextFormats.h"
 #include "model/document/DGDocument.h"
 #include "model/formula/sheet/DGProtectionSheetU.h"
 #include "model/render/ShapeFormat.h"
@@ -12,6 +14,7 @@ void CEditorView::SetPreviewTheme(const Theme& theme) { m_previewTheme = std::ma
 // Follows the locks that applying the theme to the item obeys: a shadow
 // lock keeps the item's shadow.
 bool CEditorView::SetPreShapeFmt(ShapeFormat& format, unsigned lockWord, int /*mode*/) {
+  if (ShowPreviewedFormat(GetPreFormat(), m_previewShapeFormat, format)) return true;
   if (!m_previewTheme || !m_pEditorDoc) return false;
   using Lock = DGProtectionSheetU;
   if (lockWord & (Lock::kLockFormat | Lock::kLockFromTheme)) return false;
@@ -33,4 +36,9 @@ bool CEditorView::SetPreShapeFmt(ShapeFormat& format, unsigned lockWord, int /*m
     default:
       return false;
   }
+}
+
+bool CEditorView::SetPreTextFmt(TextFormat& format, unsigned /*lockWord*/, int /*option*/) {
+  return ShowPreviewedTextFormat(GetPreFormat(), m_previewTextFormat, format) ||
+         ShowPreviewedTextField(GetPreFormat(), m_previewTextFormat, format);
 }

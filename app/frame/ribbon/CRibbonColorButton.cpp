@@ -5,6 +5,7 @@
 #include <wx/popupwin.h>
 #include <wx/sizer.h>
 
+#include "app/frame/ribbon/RibbonEvents.h"
 #include "app/shell/CLanguageLibrary.h"
 
 namespace {
@@ -32,12 +33,17 @@ long ColorRefOf(const wxColour& colour) {
 }
 
 CRibbonColorButton::CRibbonColorButton(wxWindow* parent, int commandId, const wxString& label)
-    : wxButton(parent, commandId, label, wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT) {
+    : wxButton(parent, wxID_ANY, label, wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT),
+      RibbonCommandElement(commandId) {
   SetBitmap(SwatchOf(m_colour));
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OpenPalette(); });
 }
 
-CRibbonColorButton::~CRibbonColorButton() { ClosePalette(); }
+// A button going with its window tells nothing more.
+CRibbonColorButton::~CRibbonColorButton() {
+  m_highlighted = false;
+  ClosePalette();
+}
 
 void CRibbonColorButton::SetColor(const wxColour& colour) {
   m_colour = colour;
@@ -59,11 +65,15 @@ void CRibbonColorButton::FillThemeColorPalette(const RibbonColorLists& lists) {
 // groups last set.
 void CRibbonColorButton::OpenPalette() {
   ClosePalette();
+  wxCommandEvent beforeShow(EVT_RIBBON_BEFORE_SHOW_ITEM_MENU, GetCommandId());
+  beforeShow.SetEventObject(this);
+  ProcessWindowEvent(beforeShow);
   m_popup = new wxPopupTransientWindow(this, wxBORDER_SIMPLE);
   // The pick closes the palette, so it waits until the click that made it
   // has left the palette's event handling.
-  m_grid = new ColorPaletteGrid(m_popup, m_groups,
-                                [this](const wxColour& colour) { CallAfter([this, colour] { Pick(colour); }); });
+  m_grid = new ColorPaletteGrid(
+      m_popup, m_groups, [this](const wxColour& colour) { CallAfter([this, colour] { Pick(colour); }); },
+      [this](const wxColour* colour) { Highlight(colour); });
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(m_grid);
   m_popup->SetSizerAndFit(sizer);
@@ -72,6 +82,7 @@ void CRibbonColorButton::OpenPalette() {
 }
 
 void CRibbonColorButton::ClosePalette() {
+  Highlight(nullptr);
   if (!m_popup) return;
   m_popup->Dismiss();
   m_popup->Destroy();
@@ -82,8 +93,18 @@ void CRibbonColorButton::ClosePalette() {
 void CRibbonColorButton::Pick(const wxColour& colour) {
   SetColor(colour);
   ClosePalette();
-  wxCommandEvent command(wxEVT_MENU, GetId());
+  wxCommandEvent command(wxEVT_MENU, GetCommandId());
   command.SetEventObject(this);
   command.SetInt(static_cast<int>(ColorRefOf(colour)));
   ProcessWindowEvent(command);
+}
+
+// Leaving is told once, not for every move outside the colours.
+void CRibbonColorButton::Highlight(const wxColour* colour) {
+  if (!colour && !m_highlighted) return;
+  m_highlighted = colour != nullptr;
+  wxCommandEvent highlight(EVT_RIBBON_HIGHLIGHT_ITEM, GetCommandId());
+  highlight.SetEventObject(this);
+  highlight.SetInt(colour ? static_cast<int>(ColorRefOf(*colour)) : -1);
+  ProcessWindowEvent(highlight);
 }

@@ -21,7 +21,7 @@ constexpr int kTileCaptionGap = 2;
 }  // namespace
 
 CRibbonListButton::CRibbonListButton(wxWindow* parent, int commandId, bool listLook)
-    : wxRibbonGallery(parent, commandId), m_listLook(listLook) {
+    : wxRibbonGallery(parent, wxID_ANY), RibbonCommandElement(commandId), m_listLook(listLook) {
   // The gallery's extension button opens the drop-down.
   Bind(
       wxEVT_BUTTON, [this](wxCommandEvent&) { OpenDropDown(); }, GetId());
@@ -37,6 +37,16 @@ void CRibbonListButton::SetItems(const std::wstring& groupLabel, const std::vect
   m_captions.insert(m_captions.end(), captions.begin(), captions.end());
   m_images = StripCells(strip, itemWidth);
   m_imageSize = m_images.empty() ? wxSize() : m_images.front().GetSize();
+  m_captionSize = wxSize();
+  Rebuild();
+}
+
+void CRibbonListButton::LoadItems(const std::wstring& groupLabel, const std::vector<std::wstring>& captions,
+                                  const std::vector<wxBitmap>& images) {
+  m_groups.push_back({groupLabel, m_captions.size(), captions.size()});
+  m_captions.insert(m_captions.end(), captions.begin(), captions.end());
+  m_images.insert(m_images.end(), images.begin(), images.end());
+  if (m_imageSize == wxSize() && !m_images.empty()) m_imageSize = m_images.front().GetSize();
   m_captionSize = wxSize();
   Rebuild();
 }
@@ -123,7 +133,7 @@ void CRibbonListButton::DrawItem(wxDC& dc, const wxRect& rect, size_t item, bool
 
 void CRibbonListButton::OpenDropDown() {
   CloseDropDown();
-  wxCommandEvent beforeShow(EVT_RIBBON_BEFORE_SHOW_ITEM_MENU, GetId());
+  wxCommandEvent beforeShow(EVT_RIBBON_BEFORE_SHOW_ITEM_MENU, GetCommandId());
   beforeShow.SetEventObject(this);
   ProcessWindowEvent(beforeShow);
   MeasureCaptions();

@@ -3,19 +3,21 @@
 // with a caption, in groups. The ribbon shows the images; its drop-down
 // shows every item, as rows (image left, caption right) in list look or
 // as tiles (caption under the image) otherwise. Hovering or clicking an
-// item there sends the gallery's own hover and click events for it.
+// item there sends the gallery's own hover and click events for it. The
+// gallery's window id is its own; its command id names it to the frame.
 #include <wx/ribbon/gallery.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "app/frame/ribbon/RibbonCommandElement.h"
 #include "model/render/gallery/GalleryStrip.h"
 
 class GalleryDropDown;
 class wxPopupTransientWindow;
 
-class CRibbonListButton : public wxRibbonGallery {
+class CRibbonListButton : public wxRibbonGallery, public RibbonCommandElement {
  public:
   struct Group {
     std::wstring label;
@@ -38,6 +40,10 @@ class CRibbonListButton : public wxRibbonGallery {
   // strip gives each group the cells after those of the groups before it.
   void SetItems(const std::wstring& groupLabel, const std::vector<std::wstring>& captions, const gallery::Strip& strip,
                 int itemWidth);
+  // Adds a group of the captions whose item images follow those there are
+  // (a group from an image strip of the language library).
+  void LoadItems(const std::wstring& groupLabel, const std::vector<std::wstring>& captions,
+                 const std::vector<wxBitmap>& images);
   // New images from a re-rendered strip; captions and groups stay.
   void ReplaceImages(const gallery::Strip& strip);
   void RemoveAllItems();

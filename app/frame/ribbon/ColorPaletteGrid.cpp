@@ -14,12 +14,16 @@ const wxColour kBoxFrame(128, 128, 128);
 }  // namespace
 
 ColorPaletteGrid::ColorPaletteGrid(wxWindow* parent, std::vector<PaletteGroup> groups,
-                                   std::function<void(const wxColour&)> onPick)
-    : wxWindow(parent, wxID_ANY), m_groups(std::move(groups)), m_onPick(std::move(onPick)) {
+                                   std::function<void(const wxColour&)> onPick, HoverCallback onHover)
+    : wxWindow(parent, wxID_ANY),
+      m_groups(std::move(groups)),
+      m_onPick(std::move(onPick)),
+      m_onHover(std::move(onHover)) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   Lay();
   Bind(wxEVT_PAINT, &ColorPaletteGrid::OnPaint, this);
   Bind(wxEVT_MOTION, &ColorPaletteGrid::OnMotion, this);
+  Bind(wxEVT_LEAVE_WINDOW, &ColorPaletteGrid::OnLeave, this);
   Bind(wxEVT_LEFT_UP, &ColorPaletteGrid::OnClick, this);
 }
 
@@ -62,27 +66,36 @@ int ColorPaletteGrid::BoxAt(const wxPoint& point) const {
   return -1;
 }
 
-void ColorPaletteGrid::OnMotion(wxMouseEvent& event) {
-  const int hot = BoxAt(event.GetPosition());
+const ColorPaletteGrid::Box* ColorPaletteGrid::BoxOf(int index) const {
+  if (index < 0) return nullptr;
+  for (const auto& boxes : m_boxes) {
+    if (static_cast<size_t>(index) < boxes.size()) return &boxes[static_cast<size_t>(index)];
+    index -= static_cast<int>(boxes.size());
+  }
+  return nullptr;
+}
+
+void ColorPaletteGrid::SetHot(int hot) {
   if (hot == m_hot) return;
   m_hot = hot;
-  int index = 0;
-  for (const auto& boxes : m_boxes)
-    for (const Box& box : boxes)
-      if (index++ == hot) SetToolTip(wxString(box.colour->name));
-  if (hot < 0) UnsetToolTip();
+  const Box* box = BoxOf(hot);
+  if (box)
+    SetToolTip(wxString(box->colour->name));
+  else
+    UnsetToolTip();
   Refresh();
+  if (m_onHover) m_onHover(box ? &box->colour->colour : nullptr);
+}
+
+void ColorPaletteGrid::OnMotion(wxMouseEvent& event) { SetHot(BoxAt(event.GetPosition())); }
+
+void ColorPaletteGrid::OnLeave(wxMouseEvent& event) {
+  event.Skip();
+  SetHot(-1);
 }
 
 void ColorPaletteGrid::OnClick(wxMouseEvent& event) {
-  int index = BoxAt(event.GetPosition());
-  if (index < 0) return;
-  for (const auto& boxes : m_boxes)
-    for (const Box& box : boxes)
-      if (index-- == 0) {
-        m_onPick(box.colour->colour);
-        return;
-      }
+  if (const Box* box = BoxOf(BoxAt(event.GetPosition()))) m_onPick(box->colour->colour);
 }
 
 void ColorPaletteGrid::OnPaint(wxPaintEvent&) {

@@ -2,7 +2,8 @@
 // The drop-down of a ribbon colour button: groups of 17 × 17 colour boxes
 // in rows of ten, each group under its title; the tints and shades of the
 // theme colours are drawn as contiguous rows. The box under the pointer
-// is framed and shows its colour's name as tooltip; a click picks it.
+// is framed and shows its colour's name as tooltip, and is told to the
+// hover callback (null when the pointer leaves the boxes); a click picks it.
 #include <wx/window.h>
 
 #include <functional>
@@ -21,7 +22,10 @@ class ColorPaletteGrid : public wxWindow {
  public:
   static constexpr int kBox = 17;
 
-  ColorPaletteGrid(wxWindow* parent, std::vector<PaletteGroup> groups, std::function<void(const wxColour&)> onPick);
+  using HoverCallback = std::function<void(const wxColour* colour)>;
+
+  ColorPaletteGrid(wxWindow* parent, std::vector<PaletteGroup> groups, std::function<void(const wxColour&)> onPick,
+                   HoverCallback onHover = {});
 
   // The box of colour i of group g in client coordinates; empty outside.
   wxRect BoxRect(size_t group, size_t colour) const;
@@ -35,11 +39,16 @@ class ColorPaletteGrid : public wxWindow {
   void Lay();
   void OnPaint(wxPaintEvent&);
   void OnMotion(wxMouseEvent& event);
+  void OnLeave(wxMouseEvent& event);
   void OnClick(wxMouseEvent& event);
+  void SetHot(int hot);
   int BoxAt(const wxPoint& point) const;
+  // The box of a running index over all groups; null outside.
+  const Box* BoxOf(int index) const;
 
   std::vector<PaletteGroup> m_groups;
   std::function<void(const wxColour&)> m_onPick;
+  HoverCallback m_onHover;
   std::vector<std::vector<Box>> m_boxes;
   std::vector<wxRect> m_titles;
   int m_hot = -1;

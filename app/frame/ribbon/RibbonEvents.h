@@ -6,3 +6,8 @@
 // drop-down opens, so that the frame can re-render its strip and captions
 // from the current selection.
 wxDECLARE_EVENT(EVT_RIBBON_BEFORE_SHOW_ITEM_MENU, wxCommandEvent);
+// Sent by an element whose entry under the pointer changes, with the
+// element's command id as the event id. The integer is the entry's index,
+// or for a colour button the colour under the pointer (0x00BBGGRR); -1 when
+// the pointer has left the entries.
+wxDECLARE_EVENT(EVT_RIBBON_HIGHLIGHT_ITEM, wxCommandEvent);

@@ -13,12 +13,14 @@
 
 namespace {
 
-wxImage TransparentImage(int size) {
-  wxImage image(size, size);
+wxImage TransparentImage(int width, int height) {
+  wxImage image(width, height);
   image.InitAlpha();
-  std::fill_n(image.GetAlpha(), size * size, wxIMAGE_ALPHA_TRANSPARENT);
+  std::fill_n(image.GetAlpha(), width * height, wxIMAGE_ALPHA_TRANSPARENT);
   return image;
 }
+
+wxImage TransparentImage(int size) { return TransparentImage(size, size); }
 
 // The strip lays its images side by side, each as wide as the strip is high.
 wxImage StripImage(const wxImage& strip, int index, int size) {
@@ -51,4 +53,19 @@ wxBitmap RibbonImage(unsigned strip, int index, int size) {
   if (index < 0 || file.empty()) return wxBitmap(TransparentImage(size));
   const wxImage& loaded = LoadedStrip(file);
   return wxBitmap(loaded.IsOk() ? StripImage(loaded, index, size) : TransparentImage(size));
+}
+
+std::vector<wxBitmap> RibbonStripCells(unsigned strip, int cellWidth, size_t count) {
+  const std::filesystem::path file = ResImageStripPath(strip);
+  const wxImage* loaded = file.empty() ? nullptr : &LoadedStrip(file);
+  const bool usable = loaded && loaded->IsOk() && cellWidth > 0;
+  const int height = usable ? loaded->GetHeight() : kLargeImageSize;
+  std::vector<wxBitmap> cells;
+  for (size_t i = 0; i < count; ++i) {
+    const int x = static_cast<int>(i) * cellWidth;
+    const bool inside = usable && x + cellWidth <= loaded->GetWidth();
+    cells.emplace_back(inside ? loaded->GetSubImage(wxRect(x, 0, cellWidth, height))
+                              : TransparentImage(std::max(cellWidth, 1), height));
+  }
+  return cells;
 }

@@ -5,7 +5,14 @@
 // size, so a button keeps its caption and its place.
 #include <wx/bitmap.h>
 
+#include <vector>
+
 wxBitmap RibbonImage(unsigned strip, int index, int size);
+// The first `count` cells of a gallery's item strip, `cellWidth` wide and as
+// high as the strip; cells beyond its end, and all of a missing strip, are
+// transparent (as high as a large image), so that the items keep their
+// places.
+std::vector<wxBitmap> RibbonStripCells(unsigned strip, int cellWidth, size_t count);
 
 // The strip of the panels' icons shown while a panel is collapsed.
 inline constexpr unsigned kPanelIconStrip = 154;

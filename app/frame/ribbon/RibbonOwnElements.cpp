@@ -3,10 +3,16 @@
 #include <wx/ribbon/panel.h>
 #include <wx/sizer.h>
 
+#include "app/frame/ribbon/CDGRibbonFontComboBox.h"
+#include "app/frame/ribbon/CRibbonColorButton.h"
+#include "app/frame/ribbon/CRibbonListButtonEx.h"
 #include "app/frame/ribbon/CRibbonTableButton.h"
 #include "app/frame/ribbon/CToolbarLabel.h"
 #include "app/frame/ribbon/RibbonBuilder.h"
+#include "app/frame/ribbon/RibbonColorLists.h"
 #include "app/frame/ribbon/RibbonEditBox.h"
+#include "app/frame/ribbon/RibbonFontSizeBox.h"
+#include "app/frame/ribbon/RibbonGalleryStrips.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
@@ -33,10 +39,28 @@ wxWindow* MakeTablePicker(wxWindow& parent, const RibbonElement& element) {
   return picker;
 }
 
+// The palette starts from the fixed theme colours; the frame gives it the
+// document's before it opens.
+wxWindow* MakeColorButton(wxWindow& parent, const RibbonElement& element) {
+  auto* button = new CRibbonColorButton(&parent, element.id, OwnCaption(element.label));
+  RibbonColorLists lists;
+  lists.InitColorLists();
+  button->FillThemeColorPalette(lists);
+  return button;
+}
+
 wxWindow* MakeOwnElement(wxWindow& parent, const RibbonElement& element) {
   switch (element.kind) {
     case Kind::kTablePicker:
       return MakeTablePicker(parent, element);
+    case Kind::kColourButton:
+      return MakeColorButton(parent, element);
+    case Kind::kGallery:
+      return HasGalleryItems(element.id) ? new CRibbonListButtonEx(&parent, element.id) : nullptr;
+    case Kind::kFontComboBox:
+      return new CDGRibbonFontComboBox(&parent);
+    case Kind::kComboBox:
+      return element.id == RibbonFontSizeBox::kCommandId ? new RibbonFontSizeBox(&parent) : nullptr;
     case Kind::kEditBox:
       return new RibbonEditBox(&parent, element.id, kEditBoxWidth);
     case Kind::kLabel:

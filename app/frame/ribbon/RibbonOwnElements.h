@@ -1,10 +1,12 @@
 #pragma once
 // Makes our own element for a place a category's panel left for it
-// (RibbonOwnPlace) and puts it there: the table-size picker, edit boxes
-// and labels.
+// (RibbonOwnPlace) and puts it there: the table-size picker, colour
+// buttons, galleries with rendered strips, the font name and size boxes,
+// edit boxes and labels.
 struct RibbonOwnPlace;
 class wxWindow;
 
-// The element made, or null for a kind not placed yet (colour buttons,
-// galleries, font boxes).
+// The element made, or null for a kind not placed yet (galleries without
+// items of their own, RibbonGalleryStrips.h). A gallery is placed empty:
+// whoever knows the document fills it (FillRibbonGallery).
 wxWindow* PlaceRibbonOwnElement(const RibbonOwnPlace& place);

@@ -12,14 +12,22 @@
 #include <wx/uiaction.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/frame/CMainFrame.h"
+#include "app/frame/CMainStatusBar.h"
+#include "app/frame/ribbon/CDGRibbonFontComboBox.h"
+#include "app/frame/ribbon/CRibbonColorButton.h"
+#include "app/frame/ribbon/CRibbonListButton.h"
 #include "app/frame/ribbon/CRibbonTableButton.h"
+#include "app/frame/ribbon/RibbonCommandElement.h"
+#include "app/frame/ribbon/RibbonFontSizeBox.h"
 #include "app/frame/ribbon/TableSizeGrid.h"
 #include "app/frame/ribbon/tests/RibbonGuiSupport.h"
+#include "app/shell/CEditorDoc.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/tests/EditorAppFixture.h"
 #include "app/testing/EventPump.h"
@@ -29,12 +37,18 @@
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
+#include "model/geometry/DGRect.h"
 #include "model/picture/DGImage.h"
+#include "model/render/DGWatermark.h"
 #include "model/table/DGTable.h"
 #include "model/table/tests/SampleTable.h"
+#include "model/testing/SavedXml.h"
+#include "model/text/DGText.h"
 #include "model/tools/DGTool.h"
 #include "model/tools/DGToolSet.h"
+#include "model/undo/ActionManager.h"
 #include "platform/gdiplus/Gdiplus.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 
 namespace {
 
@@ -95,6 +109,21 @@ class RibbonTest : public EditorAppFixture {
     event.SetEventObject(bar);
     bar->ProcessWindowEvent(event);
     QuilloGuiTest::PumpEvents();
+  }
+  // Every fourth pixel of the view's back buffer, as the last paints left
+  // it once the pending ones are done.
+  static std::vector<unsigned> Painted() {
+    QuilloGuiTest::PumpEvents();
+    Gdiplus::Bitmap* buffer = ActiveView()->GetMemBitmap();
+    std::vector<unsigned> pixels;
+    if (!buffer) return pixels;
+    for (unsigned y = 0; y < buffer->GetHeight(); y += 4)
+      for (unsigned x = 0; x < buffer->GetWidth(); x += 4) {
+        Gdiplus::Color color;
+        buffer->GetPixel(static_cast<int>(x), static_cast<int>(y), &color);
+        pixels.push_back(color.GetValue());
+      }
+    return pixels;
   }
   static wxUpdateUIEvent State(int id) {
     wxUpdateUIEvent state(id);
@@ -201,7 +230,7 @@ TEST_F(RibbonTest, ATabsPanelsAndOwnElementsAreBuiltWhenTheTabIsFirstShown) {
 TEST_F(RibbonTest, TheInsertTabsTablePickerInsertsTheTablePicked) {
   wxRibbonPage& insert = *Ribbon().GetPage(2);
   Ribbon().SetActivePage(&insert);
-  auto* picker = dynamic_cast<CRibbonTableButton*>(insert.FindWindow(CommandIds::kInsertTableDialog));
+  auto* picker = dynamic_cast<CRibbonTableButton*>(FindRibbonElement(insert, CommandIds::kInsertTableDialog));
   ASSERT_NE(picker, nullptr);
   picker->OpenPicker();
   TableSizeGrid& grid = *picker->GetGrid();
@@ -217,6 +246,200 @@ TEST_F(RibbonTest, TheInsertTabsTablePickerInsertsTheTablePicked) {
   ASSERT_NE(inserted, nullptr);
   EXPECT_EQ(inserted->GetRowsCount(), 3);
   EXPECT_EQ(inserted->GetColsCount(), 4);
+}
+
+TEST_F(RibbonTest, TheColourButtonsGalleriesAndFontBoxesStandInTheirPanels) {
+  Frame().BuildAllCategoryPanels();
+  const struct {
+    int id;
+    std::function<bool(wxWindow*)> ofKind;
+  } placed[] = {
+      {CommandIds::kFillColorButton, [](wxWindow* w) { return dynamic_cast<CRibbonColorButton*>(w) != nullptr; }},
+      {CommandIds::kLineColorButton, [](wxWindow* w) { return dynamic_cast<CRibbonColorButton*>(w) != nullptr; }},
+      {32789, [](wxWindow* w) { return dynamic_cast<CRibbonColorButton*>(w) != nullptr; }},
+      {CDGRibbonFontComboBox::kCommandId,
+       [](wxWindow* w) { return dynamic_cast<CDGRibbonFontComboBox*>(w) != nullptr; }},
+      {RibbonFontSizeBox::kCommandId, [](wxWindow* w) { return dynamic_cast<RibbonFontSizeBox*>(w) != nullptr; }},
+      {CommandIds::kQuickStyleGallery,
+       [](wxWindow* w) {
+         auto* gallery = dynamic_cast<CRibbonListButton*>(w);
+         return gallery && gallery->GetCount() == 49;
+       }},
+      {CommandIds::kThemeGallery,
+       [](wxWindow* w) {
+         auto* gallery = dynamic_cast<CRibbonListButton*>(w);
+         return gallery && static_cast<int>(gallery->GetCount()) == Frame().GetThemes().GetCount() + 1;
+       }},
+      {CommandIds::kInsertSymbolGallery,
+       [](wxWindow* w) { return dynamic_cast<CRibbonListButton*>(w) && w->GetMinSize().x > 0; }},
+      {CommandIds::kLineWeightGallery,
+       [](wxWindow* w) {
+         auto* gallery = dynamic_cast<CRibbonListButton*>(w);
+         return gallery && gallery->GetCount() == 9 && gallery->GetCaption(3) == L"1.5 pt";
+       }},
+      {CommandIds::kPresetShadowGallery,
+       [](wxWindow* w) {
+         auto* gallery = dynamic_cast<CRibbonListButton*>(w);
+         return gallery && gallery->GetCount() == 24 && gallery->GetGroups().size() == 4;
+       }},
+      {CommandIds::kWatermarkGallery,
+       [](wxWindow* w) {
+         auto* gallery = dynamic_cast<CRibbonListButton*>(w);
+         return gallery && gallery->GetCount() == 12 && gallery->GetGroups().size() == 3;
+       }},
+  };
+  for (const auto& element : placed) {
+    SCOPED_TRACE(element.id);
+    EXPECT_TRUE(element.ofKind(FindRibbonElement(Ribbon(), element.id)));
+  }
+}
+
+TEST_F(RibbonTest, TheFillColourButtonPreviewsTheHoveredColourAndAppliesThePickedOne) {
+  auto* box = static_cast<DGRect*>(Page().CreateObject("Rectangle", true));
+  Page().GetActiveLayer()->AppendChild(box, true);
+  box->SetRectSize({200, 200}, {300, 270});
+  const unsigned long boxID = box->GetID();
+  tool->SelectObject(box);
+  ActionManager& actions = ActiveDocument()->GetActionManager();
+  const int steps = actions.GetUndoDepth();
+  const std::string saved = SavedXml(Page());
+  const std::vector<unsigned> before = Painted();
+  ASSERT_FALSE(before.empty());
+
+  auto* button = dynamic_cast<CRibbonColorButton*>(FindRibbonElement(Ribbon(), CommandIds::kFillColorButton));
+  ASSERT_NE(button, nullptr);
+  button->OpenPalette();
+  ColorPaletteGrid& palette = *button->GetPalette();
+  const wxPoint orange = palette.BoxRect(2, 2).GetPosition() + wxPoint(8, 8);
+  ribbon_test::SendMouse(palette, wxEVT_MOTION, orange);
+  EXPECT_TRUE(box->IsSelFlag(0x40));
+  EXPECT_NE(Painted(), before) << "the colour is previewed";
+  EXPECT_EQ(SavedXml(Page()), saved);
+  EXPECT_EQ(Frame().GetMainStatusBar()->GetStatusText(2), "Red: 255, Green: 191, Blue: 40");
+  ribbon_test::SendMouse(palette, wxEVT_LEAVE_WINDOW, wxPoint(-1, -1));
+  EXPECT_FALSE(box->IsSelFlag(0x40));
+  EXPECT_EQ(Painted(), before) << "leaving draws the page as it was";
+  EXPECT_EQ(actions.GetUndoDepth(), steps);
+
+  ribbon_test::SendMouse(palette, wxEVT_LEFT_UP, orange);
+  ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([&] { return actions.GetUndoDepth() == steps + 1; }));
+  box = static_cast<DGRect*>(Page().GetObjectByID(boxID));
+  EXPECT_EQ(box->GetFormat().m_fill.GetColorAt(0).ToColorRef(), 255u | 191u << 8 | 40u << 16);
+  actions.Undo(1);
+  EXPECT_EQ(SavedXml(Page()), saved) << "one step";
+}
+
+TEST_F(RibbonTest, AHoveredQuickStyleIsPreviewedOnTheSelectionAndAChosenThemeIsOneStep) {
+  auto* box = static_cast<DGRect*>(Page().CreateObject("Rectangle", true));
+  Page().GetActiveLayer()->AppendChild(box, true);
+  box->SetRectSize({200, 200}, {300, 270});
+  tool->SelectObject(box);
+  const std::string saved = SavedXml(Page());
+  auto* styles = dynamic_cast<CRibbonListButton*>(FindRibbonElement(Ribbon(), CommandIds::kQuickStyleGallery));
+  ASSERT_NE(styles, nullptr);
+  const auto send = [](CRibbonListButton& gallery, wxEventType type, int item) {
+    wxRibbonGalleryEvent event(type, gallery.GetId(), &gallery,
+                               item >= 0 ? gallery.GetItem(static_cast<unsigned>(item)) : nullptr);
+    event.SetEventObject(&gallery);
+    gallery.ProcessWindowEvent(event);
+  };
+  // What the page drawing asks for the box while a style is hovered.
+  const auto drawnStyle = [box] {
+    ShapeFormat format = box->GetFormat();
+    return box->GetPage()->SetPreShapeFmt(format, box) ? format.GetQuickIndex() : -1;
+  };
+  send(*styles, wxEVT_RIBBONGALLERY_HOVER_CHANGED, 30);
+  EXPECT_EQ(drawnStyle(), 31) << "the style is previewed, counted from 1";
+  EXPECT_TRUE(box->IsSelFlag(0xC0)) << "shape and text";
+  send(*styles, wxEVT_RIBBONGALLERY_HOVER_CHANGED, -1);
+  EXPECT_EQ(drawnStyle(), -1);
+  EXPECT_EQ(SavedXml(Page()), saved);
+
+  Frame().BuildAllCategoryPanels();
+  Theme bold;
+  bold.SetName(L"Bold");
+  Frame().GetThemes().AddTheme(bold);
+  auto* themes = dynamic_cast<CRibbonListButton*>(FindRibbonElement(Ribbon(), CommandIds::kThemeGallery));
+  ASSERT_NE(themes, nullptr);
+  themes->OpenDropDown();
+  ASSERT_EQ(static_cast<int>(themes->GetCount()), Frame().GetThemes().GetCount() + 1) << "drawn again before it opens";
+  themes->CloseDropDown();
+  ActionManager& actions = ActiveDocument()->GetActionManager();
+  const int steps = actions.GetUndoDepth();
+  send(*themes, wxEVT_RIBBONGALLERY_CLICKED, Frame().GetThemes().GetCount());
+  EXPECT_EQ(ActiveDocument()->GetTheme().GetName(), L"Bold");
+  EXPECT_EQ(actions.GetUndoDepth(), steps + 1);
+}
+
+TEST_F(RibbonTest, TheFontColourButtonPreviewsTheHoveredColourOnTheSelectedTexts) {
+  auto* box = static_cast<DGRect*>(Page().CreateObject("Rectangle", true));
+  Page().GetActiveLayer()->AppendChild(box, true);
+  box->SetRectSize({200, 200}, {300, 270});
+  box->GetTextSheet().GetAt(0)->CreateTextFromPlainText(L"Quillo");
+  tool->SelectObject(box);
+  auto* button = dynamic_cast<CRibbonColorButton*>(FindRibbonElement(Ribbon(), CommandIds::kFontColorButton));
+  ASSERT_NE(button, nullptr);
+  button->OpenPalette();
+  ColorPaletteGrid& palette = *button->GetPalette();
+  ribbon_test::SendMouse(palette, wxEVT_MOTION, palette.BoxRect(2, 2).GetPosition() + wxPoint(8, 8));
+  // The status text repaints the view at once, which ends the pending mode:
+  // the marked texts and the previewed colour tell what that paint drew.
+  EXPECT_TRUE(box->IsSelFlag(0x80));
+  EXPECT_EQ(ActiveView()->GetPreviewTextFormat().m_color.ToColorRef(), 255u | 191u << 8 | 40u << 16);
+  ribbon_test::SendMouse(palette, wxEVT_LEAVE_WINDOW, wxPoint(-1, -1));
+  EXPECT_FALSE(box->IsSelFlag(0x80));
+}
+
+TEST_F(RibbonTest, ThePlacedWatermarkGalleryPreviewsTheHoveredPresetAndAppliesTheClickedOne) {
+  Frame().BuildAllCategoryPanels();
+  auto* gallery = dynamic_cast<CRibbonListButton*>(FindRibbonElement(Ribbon(), CommandIds::kWatermarkGallery));
+  ASSERT_NE(gallery, nullptr);
+  const auto send = [gallery](wxEventType type, int item) {
+    wxRibbonGalleryEvent event(type, gallery->GetId(), gallery,
+                               item >= 0 ? gallery->GetItem(static_cast<unsigned>(item)) : nullptr);
+    event.SetEventObject(gallery);
+    gallery->ProcessWindowEvent(event);
+  };
+  DGDocument& document = *ActiveDocument();
+  const int steps = document.GetActionManager().GetUndoDepth();
+  send(wxEVT_RIBBONGALLERY_HOVER_CHANGED, 3);
+  EXPECT_EQ(ActiveView()->GetPreviewWatermark().GetType(), DGWatermark::kTypeText);
+  EXPECT_EQ(document.GetWatermark().GetType(), DGWatermark::kTypeNone) << "only previewed";
+  send(wxEVT_RIBBONGALLERY_HOVER_CHANGED, -1);
+  send(wxEVT_RIBBONGALLERY_CLICKED, 3);
+  EXPECT_EQ(document.GetWatermark().GetType(), DGWatermark::kTypeText);
+  EXPECT_EQ(document.GetActionManager().GetUndoDepth(), steps + 1);
+}
+
+TEST_F(RibbonTest, ThePlacedLineWeightGalleryPreviewsTheHoveredWeightAndAppliesTheClickedOne) {
+  Frame().ShowContextCategory(ContextIds::kDrawingTools, true);
+  auto* box = static_cast<DGRect*>(Page().CreateObject("Rectangle", true));
+  Page().GetActiveLayer()->AppendChild(box, true);
+  box->SetRectSize({200, 200}, {300, 270});
+  const unsigned long boxID = box->GetID();
+  tool->SelectObject(box);
+  auto* gallery = dynamic_cast<CRibbonListButton*>(FindRibbonElement(Ribbon(), CommandIds::kLineWeightGallery));
+  ASSERT_NE(gallery, nullptr);
+  const auto send = [gallery](wxEventType type, int item) {
+    wxRibbonGalleryEvent event(type, gallery->GetId(), gallery,
+                               item >= 0 ? gallery->GetItem(static_cast<unsigned>(item)) : nullptr);
+    event.SetEventObject(gallery);
+    gallery->ProcessWindowEvent(event);
+  };
+  gallery->SetSelection(gallery->GetItem(3));
+  gallery->OpenDropDown();
+  EXPECT_EQ(gallery->GetSelection(), gallery->GetItem(3)) << "opening keeps the marked weight";
+  gallery->CloseDropDown();
+  ActionManager& actions = ActiveDocument()->GetActionManager();
+  const int steps = actions.GetUndoDepth();
+  send(wxEVT_RIBBONGALLERY_HOVER_CHANGED, 8);
+  EXPECT_TRUE(box->IsSelFlag(0x40));
+  EXPECT_EQ(ActiveView()->GetPreviewShapeFormat().m_line.m_weight, 6);
+  EXPECT_NE(box->GetLineFormat().m_weight, 6) << "only previewed";
+  send(wxEVT_RIBBONGALLERY_CLICKED, 8);
+  EXPECT_FALSE(Page().GetObjectByID(boxID)->ObjToItem()->IsSelFlag(0x40)) << "the preview ended";
+  EXPECT_EQ(Page().GetObjectByID(boxID)->ObjToItem()->GetLineFormat().m_weight, 6);
+  EXPECT_EQ(actions.GetUndoDepth(), steps + 1);
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include "model/testing/ModifiedDocument.h"
 #include "model/tools/DGMulSel.h"
 #include "model/tools/DGTool.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 
 class ShownViewFixture : public ::testing::Test {
  protected:
@@ -61,6 +63,25 @@ class ShownViewFixture : public ::testing::Test {
   void ReleaseSelection() {
     if (selection) selection->Release();
     selection = nullptr;
+  }
+
+  // Every other pixel of the client area as the view paints it now, which
+  // also ends a preview that lasts one paint.
+  std::vector<unsigned> Drawn() {
+    const CRect client = view->GetViewHost().GetClientRect();
+    Gdiplus::Bitmap bitmap(client.Width(), client.Height(), Gdiplus::PixelFormat32bppARGB);
+    {
+      Gdiplus::Graphics g(&bitmap);
+      view->OnDraw(g);
+    }
+    std::vector<unsigned> pixels;
+    for (int y = 0; y < client.Height(); y += 2)
+      for (int x = 0; x < client.Width(); x += 2) {
+        Gdiplus::Color color;
+        bitmap.GetPixel(x, y, &color);
+        pixels.push_back(color.GetValue());
+      }
+    return pixels;
   }
 
   // Runs the command of that id as a menu or the ribbon sends it, with the

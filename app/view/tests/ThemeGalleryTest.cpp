@@ -20,8 +20,6 @@
 #include "model/render/format/DGColor.h"
 #include "model/testing/SavedXml.h"
 #include "model/undo/ActionManager.h"
-#include "platform/gdiplus/drawing/Graphics.h"
-#include "platform/gdiplus/imaging/Bitmap.h"
 
 namespace {
 
@@ -59,23 +57,6 @@ class ThemeGalleryTest : public ShownViewFixture {
     Show("theme gallery");
   }
 
-  // The client area as the view paints it now.
-  std::vector<unsigned> Drawn() {
-    const CRect client = view->GetViewHost().GetClientRect();
-    Gdiplus::Bitmap bitmap(client.Width(), client.Height(), Gdiplus::PixelFormat32bppARGB);
-    {
-      Gdiplus::Graphics g(&bitmap);
-      view->OnDraw(g);
-    }
-    std::vector<unsigned> pixels;
-    for (int y = 0; y < client.Height(); y += 2)
-      for (int x = 0; x < client.Width(); x += 2) {
-        Gdiplus::Color color;
-        bitmap.GetPixel(x, y, &color);
-        pixels.push_back(color.GetValue());
-      }
-    return pixels;
-  }
   ActionManager& Actions() { return document.GetActionManager(); }
 
   DGPage* page = nullptr;

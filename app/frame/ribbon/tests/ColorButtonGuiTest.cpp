@@ -7,6 +7,7 @@
 
 #include "RibbonGuiSupport.h"
 #include "app/frame/ribbon/CRibbonColorButton.h"
+#include "app/frame/ribbon/RibbonEvents.h"
 #include "app/shell/CommandIds.h"
 #include "app/testing/WindowCapture.h"
 #include "model/render/ThemeColor.h"
@@ -20,6 +21,8 @@ class ColorButtonGuiTest : public ribbon_test::RibbonElementTest {
     button = new CRibbonColorButton(frame, CommandIds::kFillColorButton, "Fill");
     frame->Bind(
         wxEVT_MENU, [this](wxCommandEvent& event) { commands.push_back(event); }, CommandIds::kFillColorButton);
+    frame->Bind(EVT_RIBBON_HIGHLIGHT_ITEM, [this](wxCommandEvent& event) { highlights.push_back(event); });
+    frame->Bind(EVT_RIBBON_BEFORE_SHOW_ITEM_MENU, [this](wxCommandEvent& event) { beforeShows.push_back(event); });
   }
   ColorPaletteGrid& OpenPalette() {
     button->OpenPalette();
@@ -35,6 +38,8 @@ class ColorButtonGuiTest : public ribbon_test::RibbonElementTest {
 
   CRibbonColorButton* button = nullptr;
   std::vector<wxCommandEvent> commands;
+  std::vector<wxCommandEvent> highlights;
+  std::vector<wxCommandEvent> beforeShows;
 };
 
 // A scheme whose ten base colours are easy to tell apart.
@@ -78,6 +83,49 @@ TEST_F(ColorButtonGuiTest, PickedColourBecomesTheButtonsAndItsCommand) {
   EXPECT_EQ(button->GetColor(), wxColour(255, 191, 40));
   EXPECT_EQ(commands[0].GetInt(), 255 | 191 << 8 | 40 << 16);
   EXPECT_EQ(button->GetPalette(), nullptr);
+}
+
+TEST_F(ColorButtonGuiTest, TheColourUnderThePointerIsToldUntilThePointerLeaves) {
+  RibbonColorLists lists;
+  lists.InitColorLists();
+  button->FillThemeColorPalette(lists);
+  ColorPaletteGrid& palette = OpenPalette();
+  ASSERT_EQ(beforeShows.size(), 1u) << "the frame is asked to fill the palette first";
+  EXPECT_EQ(beforeShows[0].GetId(), CommandIds::kFillColorButton);
+  const wxRect orange = palette.BoxRect(2, 2);
+  ribbon_test::SendMouse(palette, wxEVT_MOTION, orange.GetPosition() + wxPoint(8, 8));
+  ribbon_test::SendMouse(palette, wxEVT_MOTION, orange.GetPosition() + wxPoint(9, 9));
+  ASSERT_EQ(highlights.size(), 1u) << "once per colour";
+  EXPECT_EQ(highlights[0].GetId(), CommandIds::kFillColorButton);
+  EXPECT_EQ(highlights[0].GetInt(), 255 | 191 << 8 | 40 << 16);
+  ribbon_test::SendMouse(palette, wxEVT_LEAVE_WINDOW, wxPoint(-1, -1));
+  ribbon_test::SendMouse(palette, wxEVT_MOTION, wxPoint(-5, -5));
+  ASSERT_EQ(highlights.size(), 2u);
+  EXPECT_EQ(highlights[1].GetInt(), -1) << "the preview ends once";
+  ribbon_test::SendMouse(palette, wxEVT_MOTION, orange.GetPosition() + wxPoint(8, 8));
+  ribbon_test::SendMouse(palette, wxEVT_LEFT_UP, orange.GetPosition() + wxPoint(8, 8));
+  ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([&] { return !commands.empty(); }));
+  ASSERT_EQ(highlights.size(), 4u);
+  EXPECT_EQ(highlights[3].GetInt(), -1) << "a pick ends the preview";
+}
+
+// Command ids above the toolkit's window ids, as the font colour's.
+TEST_F(ColorButtonGuiTest, AButtonWhoseCommandIsNoWindowIdSendsItsCommand) {
+  constexpr int kFontColor = 32789;
+  auto* fontColor = new CRibbonColorButton(frame, kFontColor, "Font colour");
+  EXPECT_NE(fontColor->GetId(), kFontColor);
+  EXPECT_EQ(fontColor->GetCommandId(), kFontColor);
+  std::vector<int> sent;
+  frame->Bind(
+      wxEVT_MENU, [&sent](wxCommandEvent& event) { sent.push_back(event.GetId()); }, kFontColor);
+  RibbonColorLists lists;
+  lists.InitColorLists();
+  fontColor->FillThemeColorPalette(lists);
+  fontColor->OpenPalette();
+  ColorPaletteGrid& palette = *fontColor->GetPalette();
+  ribbon_test::SendMouse(palette, wxEVT_LEFT_UP, palette.BoxRect(2, 2).GetPosition() + wxPoint(8, 8));
+  ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([&] { return !sent.empty(); }));
+  EXPECT_EQ(sent[0], kFontColor);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "app/frame/ribbon/CRibbonListButtonEx.h"
 #include "app/frame/ribbon/GalleryDropDown.h"
 #include "app/frame/ribbon/RibbonEvents.h"
+#include "app/frame/ribbon/RibbonImages.h"
 #include "model/render/gallery/HatchStrip.h"
 
 namespace {
@@ -130,6 +131,21 @@ TEST_F(ListButtonGuiTest, ItemSizesFollowTheLook) {
   const wxSize listed = gallery->ItemSize();
   EXPECT_GT(listed.x, 40 + 4 + 13);
   EXPECT_EQ(listed.y, 40 + 4 + 2);
+}
+
+// A strip the language library lacks (none is shipped) still gives each
+// item its place.
+TEST_F(ListButtonGuiTest, GroupsFromImageStripsFollowEachOtherAndAMissingStripKeepsItsItems) {
+  gallery->RemoveAllItems();
+  gallery->LoadItems(L"Outer", Captions(2, L"Outer "), RibbonStripCells(999999, 40, 2));
+  gallery->LoadItems(L"Inner", Captions(3, L"Inner "), RibbonStripCells(999998, 40, 3));
+  ASSERT_EQ(gallery->GetCount(), 5u);
+  ASSERT_EQ(gallery->GetGroups().size(), 2u);
+  EXPECT_EQ(gallery->GetGroups()[1].first, 2u);
+  EXPECT_EQ(gallery->GetCaption(4), L"Inner 2");
+  const wxImage cell = gallery->GetItemImage(4).ConvertToImage();
+  ASSERT_EQ(cell.GetWidth(), 40);
+  EXPECT_TRUE(cell.HasAlpha() && cell.GetAlpha(20, 10) == wxIMAGE_ALPHA_TRANSPARENT);
 }
 
 }  // namespace

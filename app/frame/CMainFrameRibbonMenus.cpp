@@ -1,0 +1,71 @@
+// The ribbon's own elements made ready just before their drop-down opens:
+// the help topic of the element, the galleries drawn again from the active
+// document's theme, and the colour buttons given the theme's colours and
+// the selection's colour.
+#include "app/frame/CMainFrame.h"
+#include "app/frame/ribbon/CRibbonColorButton.h"
+#include "app/frame/ribbon/CRibbonListButton.h"
+#include "app/frame/ribbon/RibbonColorLists.h"
+#include "app/frame/ribbon/RibbonEvents.h"
+#include "app/frame/ribbon/RibbonGalleryStrips.h"
+#include "app/shell/CEditorDoc.h"
+#include "app/shell/CommandIds.h"
+#include "model/core/DGItem.h"
+#include "model/render/DGView.h"
+#include "model/render/Theme.h"
+
+namespace {
+
+const wchar_t* HelpTopicOf(int commandId) {
+  switch (commandId) {
+    case CommandIds::kThemeGallery:
+      return L"theme.htm";
+    case CommandIds::kQuickStyleGallery:
+      return L"quickstyle.htm";
+    case CommandIds::kInsertSymbolGallery:
+      return L"fontsymbol.htm";
+    case CommandIds::kFillColorButton:
+      return L"fill.htm";
+    case CommandIds::kLineColorButton:
+      return L"outline.htm";
+    default:
+      return nullptr;
+  }
+}
+
+// The colour at the paint's first stop, as the button shows it.
+wxColour ButtonColorOf(const Paint& paint) {
+  const DGColor colour = paint.GetColorAt(0);
+  return {colour.GetR(), colour.GetG(), colour.GetB()};
+}
+
+}  // namespace
+
+void CMainFrame::BindRibbonMenus() {
+  Bind(EVT_RIBBON_BEFORE_SHOW_ITEM_MENU, &CMainFrame::OnBeforeShowRibbonItemMenu, this);
+}
+
+const Theme& CMainFrame::GalleryTheme() const {
+  static const Theme kDefaultTheme;
+  const CEditorDoc* document = GetActiveEditorDoc();
+  return document ? document->GetTheme() : kDefaultTheme;
+}
+
+void CMainFrame::FillGallery(CRibbonListButton& gallery) { FillRibbonGallery(gallery, {GalleryTheme(), m_themes}); }
+
+void CMainFrame::OnBeforeShowRibbonItemMenu(wxCommandEvent& event) {
+  const int id = event.GetId();
+  if (const wchar_t* topic = HelpTopicOf(id)) ShowHelpTopic(topic);
+  if (auto* gallery = dynamic_cast<CRibbonListButton*>(event.GetEventObject())) FillGallery(*gallery);
+  auto* button = dynamic_cast<CRibbonColorButton*>(event.GetEventObject());
+  if (!button) return;
+  RibbonColorLists lists;
+  lists.InitColorLists();
+  lists.FillFromTheme(GalleryTheme().GetThemeColor());
+  button->FillThemeColorPalette(lists);
+  auto* view = GetActiveEditorView();
+  DGItem* active = view ? view->GetActiveObj() : nullptr;
+  if (!active) return;
+  if (id == CommandIds::kFillColorButton) button->SetColor(ButtonColorOf(active->GetFormat().m_fill));
+  if (id == CommandIds::kLineColorButton) button->SetColor(ButtonColorOf(active->GetLineFormat().m_paint));
+}

@@ -1,0 +1,142 @@
+#include "app/frame/ribbon/RibbonGalleryStrips.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "app/frame/ribbon/CRibbonListButton.h"
+#include "app/frame/ribbon/RibbonImages.h"
+#include "app/shell/CLanguageLibrary.h"
+#include "app/shell/CommandIds.h"
+#include "model/render/Theme.h"
+#include "model/render/Themes.h"
+#include "model/render/gallery/QuickStyleStrip.h"
+#include "model/render/gallery/SymbolStrip.h"
+#include "model/render/gallery/ThemeStrip.h"
+#include "model/render/gallery/WatermarkStrip.h"
+
+namespace {
+
+// The text drawn into each shape style.
+constexpr unsigned kQuickStyleSample = 4117;
+// The watermark strip's texts, and its groups: four presets under each
+// title, the texts of the first twelve cells flat and turned in turn.
+constexpr std::array<unsigned, gallery::kWatermarkTexts> kWatermarkTextIds{517, 519, 521, 523, 524,
+                                                                           525, 526, 527, 528, 529};
+constexpr std::array<unsigned, 3> kWatermarkGroupTitles{2263, 2264, 2265};
+constexpr int kWatermarksPerGroup = 4;
+
+// The document's theme first, then each theme of the list.
+void FillThemes(CRibbonListButton& gallery, const RibbonGallerySources& sources) {
+  const int count = sources.themes.GetCount() + 1;
+  gallery::Strip strip = gallery::NewStrip(count, gallery::kThemeCellWidth, gallery::kThemeCellHeight);
+  std::vector<std::wstring> names{sources.documentTheme.GetName()};
+  {
+    auto g = gallery::StripGraphics(strip);
+    gallery::DrawThemeEffectPreview(sources.documentTheme, 0, *g);
+    for (int i = 1; i < count; ++i) {
+      gallery::DrawThemeEffectPreview(sources.themes[i - 1], i, *g);
+      names.push_back(sources.themes[i - 1].GetName());
+    }
+  }
+  gallery.SetItems(L"", names, strip, gallery::kThemeCellWidth);
+}
+
+// A group of items cut from an image strip of the language library.
+struct StripGroup {
+  unsigned title;  // 0 for none
+  unsigned strip;
+  size_t count;
+};
+
+struct StripGallery {
+  int commandId;
+  int itemWidth;
+  bool listLook;
+  std::span<const StripGroup> groups;
+  // The first group's captions; empty ones for none.
+  std::span<const wchar_t* const> captions = {};
+};
+
+constexpr StripGroup kLineWeightItems[] = {{0, 423, 9}};
+constexpr const wchar_t* kLineWeightCaptions[] = {L"0.25 pt", L"0.75 pt", L"1 pt", L"1.5 pt", L"2 pt",
+                                                  L"3 pt",    L"4 pt",    L"5 pt", L"6 pt"};
+constexpr StripGroup kDashItems[] = {{0, 424, 10}};
+constexpr StripGroup kArrowItems[] = {{0, 425, 19}};
+constexpr StripGroup kPresetShadowItems[] = {{294, 473, 1}, {2244, 474, 9}, {2245, 475, 9}, {2246, 476, 5}};
+
+constexpr StripGallery kStripGalleries[] = {
+    {CommandIds::kLineWeightGallery, 96, true, kLineWeightItems, kLineWeightCaptions},
+    {CommandIds::kLineDashGallery, 151, true, kDashItems},
+    {CommandIds::kArrowGallery, 151, true, kArrowItems},
+    {CommandIds::kPresetShadowGallery, 40, false, kPresetShadowItems},
+};
+
+const StripGallery* StripGalleryOf(int commandId) {
+  const auto found = std::find_if(std::begin(kStripGalleries), std::end(kStripGalleries),
+                                  [commandId](const StripGallery& gallery) { return gallery.commandId == commandId; });
+  return found == std::end(kStripGalleries) ? nullptr : found;
+}
+
+void FillFromStrips(CRibbonListButton& gallery, const StripGallery& items) {
+  gallery.SetListLook(items.listLook);
+  for (const StripGroup& group : items.groups) {
+    std::vector<std::wstring> captions(group.count);
+    if (&group == &items.groups.front())
+      std::copy_n(items.captions.begin(), std::min(items.captions.size(), group.count), captions.begin());
+    gallery.LoadItems(group.title ? LoadResString(group.title) : std::wstring(), captions,
+                      RibbonStripCells(group.strip, items.itemWidth, group.count));
+  }
+}
+
+bool HasRenderedStrip(int commandId) {
+  return commandId == CommandIds::kThemeGallery || commandId == CommandIds::kQuickStyleGallery ||
+         commandId == CommandIds::kInsertSymbolGallery || commandId == CommandIds::kWatermarkGallery;
+}
+
+void FillWatermarks(CRibbonListButton& gallery) {
+  std::array<std::wstring, gallery::kWatermarkTexts> texts;
+  for (size_t i = 0; i < texts.size(); ++i) texts[i] = LoadResString(kWatermarkTextIds[i]);
+  const gallery::Strip strip = gallery::CreateWatermarkGalleryImage(texts);
+  for (const unsigned title : kWatermarkGroupTitles)
+    gallery.SetItems(LoadResString(title), std::vector<std::wstring>(kWatermarksPerGroup), strip,
+                     gallery::kWatermarkCellWidth);
+}
+
+// Cells without captions of their own: the pictures say it.
+void FillUncaptioned(CRibbonListButton& gallery, const gallery::Strip& strip, int cells, int cellWidth) {
+  gallery.SetItems(L"", std::vector<std::wstring>(static_cast<size_t>(cells)), strip, cellWidth);
+}
+
+}  // namespace
+
+bool HasGalleryItems(int commandId) { return HasRenderedStrip(commandId) || StripGalleryOf(commandId); }
+
+void FillRibbonGallery(CRibbonListButton& gallery, const RibbonGallerySources& sources) {
+  const int id = gallery.GetCommandId();
+  if (!HasGalleryItems(id)) return;
+  // The language's strips do not change: filled once, a gallery keeps the
+  // entry the format controls marked.
+  const StripGallery* fromStrips = StripGalleryOf(id);
+  if (fromStrips && gallery.GetCount() > 0) return;
+  gallery.RemoveAllItems();
+  if (fromStrips) return FillFromStrips(gallery, *fromStrips);
+  switch (id) {
+    case CommandIds::kThemeGallery:
+      FillThemes(gallery, sources);
+      break;
+    case CommandIds::kWatermarkGallery:
+      FillWatermarks(gallery);
+      break;
+    case CommandIds::kQuickStyleGallery:
+      FillUncaptioned(gallery,
+                      gallery::CreateQuickStyleGalleryImage(sources.documentTheme, LoadResString(kQuickStyleSample)),
+                      gallery::kQuickStyleCells, gallery::kQuickStyleCell);
+      break;
+    default:
+      FillUncaptioned(gallery, gallery::CreateSymbolGalleryImage(), gallery::kSymbolCells, gallery::kSymbolCell);
+      break;
+  }
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The galleries the ribbon places, and their items: strips we render (the
+// themes, the quick styles of the document's theme, the symbols and the
+// watermarks) and image strips of the language library (line weights,
+// dashes, arrow heads and preset shadows). A gallery is filled when it is
+// placed and again before its drop-down opens, so that it shows the active
+// document's theme and the frame's theme list as they are then.
+class CRibbonListButton;
+class Theme;
+class Themes;
+
+struct RibbonGallerySources {
+  // The active document's theme, or a default one without a document.
+  const Theme& documentTheme;
+  // The theme gallery's list: item 0 is the document's own theme, item i
+  // the list's position i - 1.
+  const Themes& themes;
+};
+
+// Whether a gallery of that command id has items of either kind.
+bool HasGalleryItems(int commandId);
+
+// Replaces the gallery's items with its strip and captions; a gallery
+// without items of its own, or one filled from the language's strips
+// already, is left as it is.
+void FillRibbonGallery(CRibbonListButton& gallery, const RibbonGallerySources& sources);

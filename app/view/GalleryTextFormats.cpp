@@ -1,0 +1,80 @@
+#include "app/view/GalleryTextFormats.h"
+
+#include <algorithm>
+
+#include "app/view/CEditorView.h"
+#include "model/core/DGItem.h"
+#include "model/render/DGText_Align.h"
+#include "model/render/TextFormat.h"
+
+namespace {
+
+// The mark of the items whose texts the drawing shows with the preview.
+constexpr unsigned kMarkText = 0x80;
+// Entries of the text position gallery per row: left, centre, right.
+constexpr int kPositionsPerRow = 3;
+// A white highlight is kept just off white, as the highlight command keeps
+// it.
+constexpr Gdiplus::ARGB kWhite = 0xFFFFFFFF;
+constexpr Gdiplus::ARGB kWhiteHighlight = 0xFFFFFEFF;
+
+// Writes the entry into the previewed text format; false when the value
+// ends the preview.
+bool PreviewEntry(TextFormat& previewed, int index, long colorRef, unsigned mode) {
+  switch (mode) {
+    case kPreviewTextPosition:
+      if (index < 0) return false;
+      previewed.m_hAlign = index % kPositionsPerRow;
+      previewed.m_vAlign = DGText_Align_Top + std::min(index / kPositionsPerRow, 2);
+      return true;
+    case kPreviewFontColor:
+      if (colorRef < 0) return false;
+      previewed.m_color.FromColorRef(static_cast<unsigned long>(colorRef));
+      return true;
+    default: {
+      if (colorRef < 0) return false;
+      DGColor opaque;
+      opaque.FromColorRef(static_cast<unsigned long>(colorRef));
+      const Gdiplus::ARGB value = opaque.ToColor().GetValue();
+      previewed.m_backColor = value == kWhite ? kWhiteHighlight : value;
+      return true;
+    }
+  }
+}
+
+}  // namespace
+
+void PreviewGalleryTextFormat(CEditorView& view, int index, long colorRef, unsigned mode) {
+  DGItem* active = view.GetActiveObj();
+  const bool known = mode == kPreviewTextPosition || mode == kPreviewFontColor || mode == kPreviewHighlightColor;
+  if (!known || !active || !view.GetActivePage() || view.GetEditingText()) return;
+  const Gdiplus::RectF area = active->GetOutline2(DGItem::kOutlinePainted);
+  if (PreviewEntry(view.GetPreviewTextFormat(), index, colorRef, mode)) {
+    view.SetPreFormat(mode);
+    active->AddSelFlag(kMarkText, true);
+  } else {
+    view.ClearPreFormat();
+    active->RemoveSelFlag(kMarkText, true);
+  }
+  view.ViewInvalidateShapes(area, true, true, false);
+}
+
+bool ShowPreviewedTextField(unsigned mode, const TextFormat& previewed, TextFormat& format) {
+  switch (mode) {
+    case kPreviewTextPosition:
+      format.m_hAlign = previewed.m_hAlign;
+      format.m_vAlign = previewed.m_vAlign;
+      format.m_previewMask = TextFormat::kChangeHAlign | TextFormat::kChangeVAlign;
+      return true;
+    case kPreviewFontColor:
+      format.m_color = previewed.m_color;
+      format.m_previewMask = TextFormat::kChangeColor;
+      return true;
+    case kPreviewHighlightColor:
+      format.m_backColor = previewed.m_backColor;
+      format.m_previewMask = TextFormat::kChangeBackColor;
+      return true;
+    default:
+      return false;
+  }
+}

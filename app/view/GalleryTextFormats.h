@@ -1,0 +1,21 @@
+#pragma once
+// The text galleries and colour buttons on the drawing view: while the
+// pointer rests on an entry, the texts of the selection are drawn with it
+// and the document stays as it was. Applying is the text commands' work.
+class CEditorView;
+class TextFormat;
+
+// The view's pending-format modes of the text previews.
+inline constexpr unsigned kPreviewTextPosition = 16;
+inline constexpr unsigned kPreviewFontColor = 17;
+inline constexpr unsigned kPreviewHighlightColor = 21;
+
+// Previews the entry `index` (text position) or the colour (0x00BBGGRR; font
+// and highlight colour) of the mode on the selected item's texts; index or
+// colour -1 ends the preview. Nothing happens without a selection, while a
+// text is edited in place, or for another mode.
+void PreviewGalleryTextFormat(CEditorView& view, int index, long colorRef, unsigned mode);
+
+// The drawing's side: a text block of a marked item takes the previewed
+// field of the mode; false for a mode these previews do not set.
+bool ShowPreviewedTextField(unsigned mode, const TextFormat& previewed, TextFormat& format);

@@ -1,0 +1,227 @@
+// The format galleries and colour buttons on a shown document: a hovered
+// entry changes what the view draws of the selection and leaves the page
+// as saved, ending the preview draws the page as before, and the applied
+// entry is one undo step that gives back the saved page.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/shell/CommandIds.h"
+#include "app/view/CEditorView.h"
+#include "app/view/GalleryFormats.h"
+#include "app/view/GalleryTextFormats.h"
+#include "app/view/tests/ShownViewFixture.h"
+#include "model/document/page/DGLayer.h"
+#include "model/document/page/DGPage.h"
+#include "model/geometry/DGRect.h"
+#include "model/testing/SavedXml.h"
+#include "model/text/DGText.h"
+#include "model/undo/ActionManager.h"
+
+namespace {
+
+// 0x00BBGGRR of a clear orange.
+constexpr long kOrange = 0x0030A0F0;
+
+class GalleryFormatsTest : public ShownViewFixture {
+ protected:
+  GalleryFormatsTest() {
+    page = document.AppendPage(L"Page-1");
+    // The view shows the page's left part from its middle on.
+    Box(100);
+    first = Box(300);
+    firstID = first->GetID();
+    Show("format galleries");
+  }
+  DGRect* Box(float x) {
+    auto* box = static_cast<DGRect*>(page->CreateObject("Rectangle", true));
+    page->GetActiveLayer()->AppendChild(box, true);
+    box->SetRectSize({x, 100}, {x + 120, 180});
+    box->GetFillFormat().SetSolidColor(DGColor(Gdiplus::Color(0x8080C0FF)));
+    box->GetLineFormat().m_paint.SetNone();
+    return box;
+  }
+  ActionManager& Actions() { return document.GetActionManager(); }
+  // The first box as the page holds it now; an undo may have replaced it.
+  DGItem& First() { return *page->GetObjectByID(firstID)->ObjToItem(); }
+
+  DGPage* page = nullptr;
+  DGRect* first = nullptr;
+  unsigned long firstID = 0;
+};
+
+struct GalleryCase {
+  const char* gallery;
+  // Hovers the entry, or ends the preview.
+  std::function<void(CEditorView&, bool end)> hover;
+  std::function<void(CEditorView&)> apply;
+  std::function<bool(const ShapeFormat&)> applied;
+};
+
+const GalleryCase kGalleries[] = {
+    {"fill colour",
+     [](CEditorView& v, bool end) { ApplyGalleryFillColor(end ? kEndColorPreview : kOrange, v, true, true); },
+     [](CEditorView& v) { ApplyGalleryFillColor(kOrange, v, false, true); },
+     [](const ShapeFormat& f) { return f.m_fill.GetColorAt(0).ToColorRef() == kOrange; }},
+    {"line colour",
+     [](CEditorView& v, bool end) { ApplyGalleryLineColor(end ? kEndColorPreview : kOrange, v, true, true); },
+     [](CEditorView& v) { ApplyGalleryLineColor(kOrange, v, false, true); },
+     [](const ShapeFormat& f) { return f.m_line.m_paint.GetColorAt(0).ToColorRef() == kOrange; }},
+    {"line weight", [](CEditorView& v, bool end) { ApplyGalleryLineWeight(v, end ? kEndWeightPreview : 6, true); },
+     [](CEditorView& v) { ApplyGalleryLineWeight(v, 6, false); },
+     [](const ShapeFormat& f) { return f.m_line.m_weight == 6; }},
+    {"quick style", [](CEditorView& v, bool end) { ApplyGalleryQuickStyle(v, end ? kEndQuickStylePreview : 9, true); },
+     [](CEditorView& v) { ApplyGalleryQuickStyle(v, 9, false); },
+     // The format counts its style from 1.
+     [](const ShapeFormat& f) { return f.GetQuickIndex() == 10; }},
+};
+
+TEST_F(GalleryFormatsTest, AHoveredEntryIsDrawnOnTheSelectionAndLeavingDrawsThePageAsSaved) {
+  Select({first});
+  const std::string saved = SavedXml(*page);
+  const std::vector<unsigned> before = Drawn();
+  for (const GalleryCase& c : kGalleries) {
+    SCOPED_TRACE(c.gallery);
+    c.hover(*view, false);
+    EXPECT_NE(Drawn(), before) << "the entry is previewed";
+    EXPECT_EQ(SavedXml(*page), saved);
+    c.hover(*view, true);
+    EXPECT_EQ(view->GetPreFormat(), 0u);
+    EXPECT_EQ(Drawn(), before) << "the page as it was";
+    EXPECT_EQ(Actions().GetUndoDepth(), 0) << "a preview files no step";
+  }
+}
+
+TEST_F(GalleryFormatsTest, AnAppliedEntryIsOneStepBetweenTheSavedPages) {
+  for (const GalleryCase& c : kGalleries) {
+    SCOPED_TRACE(c.gallery);
+    Select({&First()});
+    const std::string before = SavedXml(*page);
+    c.hover(*view, false);
+    c.apply(*view);
+    EXPECT_TRUE(c.applied(First().GetFormat()));
+    ASSERT_EQ(Actions().GetUndoDepth(), 1);
+    const std::string after = SavedXml(*page);
+    Deselect();
+    Actions().Undo(1);
+    EXPECT_EQ(SavedXml(*page), before) << "undone";
+    Actions().Redo(1);
+    EXPECT_EQ(SavedXml(*page), after) << "redone";
+    Actions().Undo(1);
+    Actions().EmptyUndoStack();
+  }
+}
+
+TEST_F(GalleryFormatsTest, TheColourButtonsCommandsApplyThePickedColour) {
+  for (const int id : {CommandIds::kFillColorButton, CommandIds::kLineColorButton}) {
+    SCOPED_TRACE(id);
+    Select({&First()});
+    EXPECT_TRUE(State(id).GetEnabled());
+    Run(id, static_cast<int>(kOrange));
+    ASSERT_EQ(Actions().GetUndoDepth(), 1);
+    const ShapeFormat& format = First().GetFormat();
+    const Paint& paint = id == CommandIds::kFillColorButton ? format.m_fill : format.m_line.m_paint;
+    EXPECT_EQ(paint.GetColorAt(0).ToColorRef(), kOrange);
+    Deselect();
+    EXPECT_FALSE(State(id).GetEnabled()) << "nothing to colour";
+    Actions().Undo(1);
+    Actions().EmptyUndoStack();
+  }
+}
+
+TEST_F(GalleryFormatsTest, APickedFillKeepsASolidFillsOpacityAndAThemeColourBecomesItsReference) {
+  Select({first});
+  const DGColor accent = document.GetTheme().GetThemeColor().GetColorByPos(0, 4);
+  ApplyGalleryFillColor(static_cast<long>(accent.ToColorRef()), *view, false, true);
+  const DGColor picked = First().GetFormat().m_fill.GetColorAt(0);
+  EXPECT_EQ(picked.GetAlpha(), 0x80) << "the fill's own opacity";
+  EXPECT_NE(picked.ColorIndex(), 0) << "a reference to the theme's colour";
+  ApplyGalleryFillColor(static_cast<long>(accent.ToColorRef()), *view, false, false);
+  EXPECT_EQ(First().GetFormat().m_fill.GetColorAt(0).ColorIndex(), 0) << "a colour from outside the theme";
+}
+
+TEST_F(GalleryFormatsTest, ABorderTakesTheFillColourOnItsLineInTheSameStep) {
+  first->GetMiscSheet().AddMiscFlag(0x4000);
+  Select({first});
+  const std::string before = SavedXml(*page);
+  ApplyGalleryFillColor(kOrange, *view, false, true);
+  const ShapeFormat& format = First().GetFormat();
+  EXPECT_EQ(format.m_fill.GetColorAt(0).ToColorRef(), kOrange);
+  EXPECT_EQ(format.m_line.m_paint.GetColorAt(0).ToColorRef(), kOrange);
+  ASSERT_EQ(Actions().GetUndoDepth(), 1);
+  Deselect();
+  Actions().Undo(1);
+  EXPECT_EQ(SavedXml(*page), before);
+}
+
+TEST_F(GalleryFormatsTest, WithoutASelectionNothingIsPreviewedOrFiled) {
+  for (const GalleryCase& c : kGalleries) {
+    SCOPED_TRACE(c.gallery);
+    c.hover(*view, false);
+    EXPECT_EQ(view->GetPreFormat(), 0u);
+    c.apply(*view);
+    EXPECT_EQ(Actions().GetUndoDepth(), 0);
+  }
+}
+
+// What the page drawing asks for a text block while a text entry is hovered.
+TEST_F(GalleryFormatsTest, AHoveredTextEntryIsDrawnOnTheSelectedTextsAndEndsWithoutAStep) {
+  DGText* text = first->GetTextSheet().GetAt(0);
+  text->CreateTextFromPlainText(L"Quillo");
+  Select({first});
+  const std::string saved = SavedXml(*page);
+  const auto drawn = [&](TextFormat& format) {
+    format = text->GetTextFormat();
+    return page->SetPreTextFmt(format, first, text);
+  };
+  const struct {
+    const char* preview;
+    int index;
+    long colorRef;
+    unsigned mode;
+    std::function<bool(const TextFormat&)> previewed;
+  } cases[] = {
+      {"text position", 8, kEndColorPreview, kPreviewTextPosition,
+       [](const TextFormat& f) { return f.m_hAlign == 2 && f.m_vAlign == 5; }},
+      {"font colour", -1, kOrange, kPreviewFontColor,
+       [](const TextFormat& f) { return f.m_color.ToColorRef() == kOrange; }},
+      {"highlight colour", -1, 0xFFFFFF, kPreviewHighlightColor,
+       [](const TextFormat& f) { return f.m_backColor == 0xFFFFFEFF; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.preview);
+    PreviewGalleryTextFormat(*view, c.index, c.colorRef, c.mode);
+    TextFormat format;
+    ASSERT_TRUE(drawn(format));
+    EXPECT_TRUE(c.previewed(format));
+    PreviewGalleryTextFormat(*view, -1, kEndColorPreview, c.mode);
+    EXPECT_FALSE(drawn(format)) << "ended";
+    EXPECT_EQ(SavedXml(*page), saved);
+    EXPECT_EQ(Actions().GetUndoDepth(), 0);
+  }
+  PreviewGalleryTextFormat(*view, 1, kOrange, 20);
+  EXPECT_EQ(view->GetPreFormat(), 0u) << "no preview of that mode";
+}
+
+TEST_F(GalleryFormatsTest, AHoveredPageColourIsDrawnAndAPickedOneIsOneStep) {
+  const std::string saved = SavedXml(*page);
+  const unsigned own = page->GetPageBackColor();
+  const std::vector<unsigned> before = Drawn();
+  ApplyGalleryPageColor(kOrange, *view, true);
+  EXPECT_NE(Drawn(), before) << "the colour is previewed";
+  EXPECT_EQ(page->GetPageBackColor(), own);
+  ApplyGalleryPageColor(kEndColorPreview, *view, true);
+  EXPECT_EQ(Drawn(), before) << "the page as it was";
+  EXPECT_EQ(Actions().GetUndoDepth(), 0);
+
+  Run(CommandIds::kPageColorButton, static_cast<int>(kOrange));
+  EXPECT_EQ(page->GetPageBackColor(), 0xFFF0A030u);
+  ASSERT_EQ(Actions().GetUndoDepth(), 1);
+  Actions().Undo(1);
+  EXPECT_EQ(SavedXml(*page), saved);
+  EXPECT_EQ(page->GetPageBackColor(), own);
+}
+
+}  // namespace
