@@ -20,6 +20,9 @@ packages=(
   libhunspell-dev hunspell-en-us
   libwxgtk3.2-dev libgtk-3-dev xvfb xauth
   unzip zip
+  # Other programs' readings that tests compare ours with: packaged drawings
+  # and workbooks made from tables.
+  libvisio-tools libreoffice-calc-nogui
   # Tests read and write numbers under a decimal-comma locale.
   locales-all
 )

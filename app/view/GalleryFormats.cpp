@@ -18,7 +18,6 @@ namespace {
 
 // Language-library names of the steps.
 constexpr unsigned kLineChangeName = 119;
-constexpr unsigned kFillChangeName = 120;
 constexpr unsigned kQuickStyleName = 123;
 constexpr unsigned kPageChangeName = 2131;
 // The marks of the items the drawing shows with the preview: their shape
@@ -27,16 +26,11 @@ constexpr unsigned kMarkShape = 0x40;
 constexpr unsigned kMarkShapeAndText = 0xC0;
 // Format change codes: what a step records and what a setter copies.
 constexpr unsigned kWholeFormat = 6;
-constexpr unsigned kFillAndLine = 7;
 constexpr unsigned kLineWeight = 101;
-constexpr unsigned kLinePaint = 110;
 constexpr unsigned kLineColor = 111;
-constexpr unsigned kFillPaint = 200;
 constexpr unsigned kFillColor = 201;
 // The text fields a quick style sets.
 constexpr unsigned kQuickStyleTextMask = 0xFFFFFF04;
-// Shapes whose line takes their fill colour (borders and titles).
-constexpr unsigned kLineFollowsFill = 0x4000;
 
 // One gallery's way with the selection.
 struct GalleryFormat {
@@ -96,8 +90,6 @@ DGColor PickedColor(long colorRef, const CEditorView& view, const Paint& current
   return picked;
 }
 
-bool LineFollowsFill(DGItem& item) { return item.GetMiscSheet().IsMiscFlag(kLineFollowsFill); }
-
 // A line of no paint shows the previewed weight as solid black.
 void MakeLineVisible(LineFormat& line) {
   if (line.m_paint.GetType() == Paint::ePaintNone) line.m_paint.SetSolidColorForce(DGColor(255, 0, 0, 0));
@@ -108,13 +100,11 @@ void MakeLineVisible(LineFormat& line) {
 void ApplyGalleryFillColor(long colorRef, CEditorView& view, bool preview, bool themePalette) {
   ShapeFormat& previewed = view.GetPreviewShapeFormat();
   Run(view, colorRef == kEndColorPreview, preview,
-      {
-    kPreviewFillColor, kMarkShape,
-        [&](DGItem& active) {
-          previewed.m_fill.SetSolidColorForce(PickedColor(colorRef, view, active.GetFormat().m_fill, themePalette));
-        },
-        [&](DGItem&, const std::vector<DGItem*>&) { view.ApplyFillColor(previewed.m_fill.GetColorAt(0)); }       }
-});
+      {kPreviewFillColor, kMarkShape,
+       [&](DGItem& active) {
+         previewed.m_fill.SetSolidColorForce(PickedColor(colorRef, view, active.GetFormat().m_fill, themePalette));
+       },
+       [&](DGItem&, const std::vector<DGItem*>&) { view.ApplyFillColor(previewed.m_fill.GetColorAt(0)); }});
 }
 
 void ApplyGalleryLineColor(long colorRef, CEditorView& view, bool preview, bool themePalette) {

@@ -218,7 +218,17 @@ TEST_F(OrgChartImportTest, WorkbookOfTheTableGivesTheSameChart) {
   Import(*fromWorkbook, true);
   const std::wstring workbookChart = Describe(*page);
   EXPECT_EQ(workbookChart, L"Smith, John(Ann)");
-  EXPECT_EQ(fromWorkbook->rows, fromText->rows);
+  // A sheet keeps no cell for an empty field at a row's end; the import
+  // reads a missing field as empty, so only the fields present are compared.
+  ASSERT_EQ(fromWorkbook->rows.size(), fromText->rows.size());
+  for (size_t i = 0; i < fromText->rows.size(); ++i) {
+    std::vector<std::wstring> textRow = fromText->rows[i];
+    ASSERT_LE(fromWorkbook->rows[i].size(), textRow.size()) << "row " << i;
+    for (size_t field = fromWorkbook->rows[i].size(); field < textRow.size(); ++field)
+      EXPECT_EQ(textRow[field], L"") << "row " << i << ", field " << field;
+    textRow.resize(fromWorkbook->rows[i].size());
+    EXPECT_EQ(fromWorkbook->rows[i], textRow) << "row " << i;
+  }
 }
 
 }  // namespace
