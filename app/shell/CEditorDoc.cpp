@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "app/frame/CMainFrame.h"
-#include "app/panes/shapesheet/CShapeSheetView.h"
 #include "app/frame/CPropertyPane.h"
+#include "app/panes/shapesheet/CShapeSheetView.h"
 #include "app/shell/CDGDocManager.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/ResourceIds.h"
