@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "interchange/vsdx/formula/VisioUnits.h"
 #include "model/core/DGItem.h"
 #include "model/formula/cells/FBool.h"
 #include "model/formula/cells/FFloat.h"
@@ -12,39 +13,6 @@
 namespace VsdxCells {
 
 namespace {
-
-struct UnitFactor {
-  std::string_view unit;
-  double factor;
-};
-// In this order the first row whose unit matches decides. Points and
-// didots count as inches, as the drawing's own reader counts them.
-constexpr UnitFactor kUnitFactors[] = {
-    {"DEG", 57.29577951308232},
-    {"DA", 1},
-    {"RAD", 1},
-    {"AD", 1},
-    {"MM", 3.779527559},
-    {"CM", 37.79527559},
-    {"DL", 96},
-    {"DP", 96},
-    {"IN", 96},
-    {"IN_F", 96},
-    {"FT", 1152},
-    {"F_I", 1},
-    {"YD", 3456},
-    {"PT", 96},
-    {"DT", 96},
-    {"P", 16},
-    {"P_PT", 1},
-    {"M", 3779.527559},
-    {"MI", 6082559.999911296},
-    {"MI_F", 6082559.999911296},
-    {"KM", 3779527.55},
-    {"C", 1},
-    {"D", 1},
-    {"C_D", 1},
-};
 
 constexpr int kUnsetIndex = 254;
 
@@ -104,10 +72,7 @@ void ParseCell(VsdxCell& cell, const rapidxml::xml_node<>& node) {
 }
 
 double ConvertCellValue(const VsdxCell& cell, bool first) {
-  const double number = first ? cell.Value : cell.ValueY;
-  for (const UnitFactor& row : kUnitFactors)
-    if (cell.U == row.unit) return number * row.factor;
-  return number;
+  return VisioUnits::ToModel(first ? cell.Value : cell.ValueY, cell.U);
 }
 
 double ConvertCellValueDefault(const std::string& defaultUnit, VsdxCell& cell) {
