@@ -18,6 +18,7 @@
 #include "app/shell/CommandIds.h"
 #include "app/shell/ResourceIds.h"
 #include "app/view/CEditorView.h"
+#include "app/view/GalleryFormats.h"
 #include "model/core/DGItem.h"
 #include "model/core/FormatCodes.h"
 #include "model/document/DGDocument.h"
@@ -65,8 +66,6 @@ constexpr int kNoTextureIndex = -1;
 constexpr const char* kShadowHelpTopic = "shadow.htm";
 // How far a shadow command moves the shadow, in drawing pixels.
 constexpr float kShadowStep = 2;
-// The weight gallery's items, in points.
-constexpr std::array<float, 9> kLineWeights = {0.25f, 0.75f, 1, 1.5f, 2, 3, 4, 5, 6};
 
 // A solid paint keeps its opacity when it takes another colour; any other
 // paint becomes opaque.
@@ -180,9 +179,9 @@ void CEditorView::OnNoLine(wxCommandEvent&) {
 void CEditorView::OnLineWeight(wxCommandEvent& event) {
   DGItem* item = GetActiveObj();
   const int chosen = event.GetInt();
-  if (!item || chosen < 0 || chosen >= static_cast<int>(kLineWeights.size())) return;
+  if (!item || chosen < 0 || chosen >= static_cast<int>(kGalleryLineWeights.size())) return;
   ShapeFormat format = item->GetFormat();
-  format.m_line.m_weight = kLineWeights[static_cast<size_t>(chosen)];
+  format.m_line.m_weight = kGalleryLineWeights[static_cast<size_t>(chosen)];
   ApplyQuickFormat(format, kLineWeightCode, kLineStepName);
 }
 
