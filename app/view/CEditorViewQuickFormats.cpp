@@ -5,7 +5,6 @@
 // items' formats from before; without a selection, or with no gallery item
 // chosen, they do nothing.
 #include <algorithm>
-#include <array>
 #include <filesystem>
 #include <memory>
 #include <optional>
