@@ -308,6 +308,35 @@ TEST_F(ShapeSheetPaneTest, TheContextMenuOffersWhatTheCellAllows) {
   EXPECT_EQ(menus.items.size(), 1u) << "an empty grid offers no menu";
 }
 
+// The pointer shows over each part of the grid what a press there does:
+// the language's cursors over a cell that takes text and over a column's
+// border, the default elsewhere and once the grid is empty.
+TEST_F(ShapeSheetPaneTest, ThePointerShowsThePanesOwnCursors) {
+  OpenAndSelectABox();
+  using Cursor = CShapeSheetView::SheetCursor;
+  const int labelWidth = Transform().GetAt(1)->GetAt(0)->GetWidth();
+  const struct {
+    const char* where;
+    wxPoint at;
+    Cursor cursor;
+  } cases[] = {
+      {"the width cell", WidthCell(), Cursor::kEdit},
+      {"the border after the label", {Transform().GetLeft() + labelWidth - 3, WidthCell().y}, Cursor::kBorder},
+      {"the label", CellPoint(1, 0), Cursor::kDefault},
+      {"below the grid", {5, Grid().GetHeight() + 40}, Cursor::kDefault},
+      {"the width cell again", WidthCell(), Cursor::kEdit},
+  };
+  for (const auto& c : cases) {
+    Mouse(wxEVT_MOTION, c.at);
+    EXPECT_EQ(Sheet().GetCursorShown(), c.cursor) << c.where;
+    EXPECT_TRUE(Sheet().GetCursor().IsSameAs(Sheet().CursorOf(c.cursor))) << c.where;
+  }
+  const wxPoint widthCell = WidthCell();
+  tool->SelectObject(nullptr);
+  Mouse(wxEVT_MOTION, widthCell);
+  EXPECT_EQ(Sheet().GetCursorShown(), Cursor::kDefault) << "no cells, no cursor of theirs";
+}
+
 // A drag of a column's border resizes the column once the pointer moved
 // more than a pixel; a double click there opens no dialog, one in the cell
 // does.
