@@ -12,7 +12,9 @@
 #include <wx/toolbar.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <system_error>
+#include <utility>
 
 #include "app/frame/report/ReportColorSchemes.h"
 #include "app/frame/report/ReportGridLayout.h"
@@ -33,6 +35,9 @@ constexpr int kNameColumnWidth = 120;
 constexpr int kIdColumnWidth = 60;
 constexpr int kTextColumnWidth = 200;
 constexpr int kFieldColumnWidth = 120;
+// How far the pointer may move between press and release on a heading for
+// a click.
+constexpr int kClickSlack = 3;
 
 int ReportColumnWidth(int column) {
   switch (column) {
@@ -109,6 +114,9 @@ CReportGridFrame::CReportGridFrame(wxWindow* parent, const DGDocument* document,
   Bind(wxEVT_CHOICE, &CReportGridFrame::OnColorScheme, this, CommandIds::kReportColorScheme);
   m_grid->Bind(wxEVT_GRID_COL_SORT, &CReportGridFrame::OnColumnSort, this);
   m_grid->Bind(wxEVT_GRID_COL_MOVE, &CReportGridFrame::OnColumnMove, this);
+  m_grid->Bind(wxEVT_GRID_LABEL_LEFT_CLICK, &CReportGridFrame::OnHeadingClick, this);
+  m_grid->GetGridColLabelWindow()->Bind(wxEVT_LEFT_DOWN, &CReportGridFrame::OnHeadingsPress, this);
+  m_grid->GetGridColLabelWindow()->Bind(wxEVT_LEFT_UP, &CReportGridFrame::OnHeadingsRelease, this);
   Bind(wxEVT_UPDATE_UI, &CReportGridFrame::OnUpdateCopy, this, CommandIds::kReportCopy);
   Bind(
       wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Check(m_grouped); }, CommandIds::kReportGroup);
@@ -309,11 +317,36 @@ void CReportGridFrame::OnColorScheme(wxCommandEvent& event) {
   m_grid->SetFocus();
 }
 
+void CReportGridFrame::ToggleSort(int column) {
+  if (column < 0 || column >= m_grid->GetNumberCols()) return;
+  SortBy(column, !(m_sort && m_sort->column == m_columns[column] && m_sort->ascending));
+}
+
 // The grid would turn its own sort mark; the rows it marks are sorted here.
 void CReportGridFrame::OnColumnSort(wxGridEvent& event) {
-  const int column = event.GetCol();
-  SortBy(column, !(m_sort && m_sort->column == m_columns[column] && m_sort->ascending));
+  ToggleSort(event.GetCol());
   event.Veto();
+}
+
+// Headings that can be dragged are not sorted by the grid when clicked: a
+// press and release in one place on a heading sorts here.
+void CReportGridFrame::OnHeadingsPress(wxMouseEvent& event) {
+  m_headingsPress = event.GetPosition();
+  m_pressedHeading.reset();
+  event.Skip();
+}
+
+// The grid tells a press on a heading's label, not on its border.
+void CReportGridFrame::OnHeadingClick(wxGridEvent& event) {
+  if (event.GetRow() < 0 && event.GetCol() >= 0) m_pressedHeading = event.GetCol();
+  event.Skip();
+}
+
+void CReportGridFrame::OnHeadingsRelease(wxMouseEvent& event) {
+  event.Skip();
+  const std::optional<int> pressed = std::exchange(m_pressedHeading, std::nullopt);
+  const wxPoint moved = event.GetPosition() - m_headingsPress;
+  if (pressed && std::abs(moved.x) <= kClickSlack && std::abs(moved.y) <= kClickSlack) ToggleSort(*pressed);
 }
 
 // The grid moves the column once this returns; the order is taken then.

@@ -101,6 +101,12 @@ class CReportGridFrame : public wxPanel {
   void OnColorScheme(wxCommandEvent& event);
   void OnColumnSort(wxGridEvent& event);
   void OnColumnMove(wxGridEvent& event);
+  void OnHeadingsPress(wxMouseEvent& event);
+  void OnHeadingClick(wxGridEvent& event);
+  void OnHeadingsRelease(wxMouseEvent& event);
+  // Sorts by the grid's column, the other way when it is sorted by it
+  // ascending already.
+  void ToggleSort(int column);
   void OnUpdateCopy(wxUpdateUIEvent& event);
 
   ReportTable m_table;
@@ -117,6 +123,10 @@ class CReportGridFrame : public wxPanel {
   bool m_grouped = false;
   // By the table's column.
   std::optional<ReportSort> m_sort;
+  // Where the left button went down on the headings, and the column whose
+  // heading (not border) it went down on.
+  wxPoint m_headingsPress;
+  std::optional<int> m_pressedHeading;
   int m_scheme = 0;
   bool m_previewing = false;
 };

@@ -323,9 +323,20 @@ TEST_F(ReportGridFrameGuiTest, AHeadingDraggedMovesItsColumnAndWhatIsWrittenFoll
   EXPECT_EQ(grid.GetCellValue(2, 1), "Pump");
 }
 
+// Headings that move still sort when clicked without moving.
 TEST_F(ReportGridFrameGuiTest, AMovedColumnKeepsItsSortMark) {
   wxGrid& grid = *m_frame->GetGrid();
-  m_frame->SortBy(3, false);
+  wxWindow& headings = *grid.GetGridColLabelWindow();
+  const wxPoint cost(LeftOf(3) + grid.GetColSize(3) / 2, grid.GetColLabelSize() / 2);
+  for (const wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+    wxMouseEvent click(type);
+    click.SetPosition(cost);
+    click.m_leftDown = type == wxEVT_LEFT_DOWN;
+    click.SetEventObject(&headings);
+    headings.ProcessWindowEvent(click);
+  }
+  ASSERT_EQ(grid.GetSortingColumn(), 3);
+  ASSERT_FALSE(grid.IsSortOrderAscending()) << "the second click sorts the other way";
   DragHeading(3, 0);
   EXPECT_EQ(grid.GetSortingColumn(), 0);
   EXPECT_FALSE(grid.IsSortOrderAscending());
