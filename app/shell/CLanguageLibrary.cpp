@@ -95,6 +95,10 @@ std::filesystem::path CLanguageLibrary::ImageStripPath(unsigned id) const {
   return m_folder / "images" / (std::to_string(id) + ".png");
 }
 
+std::filesystem::path CLanguageLibrary::CursorPath(unsigned id) const {
+  return m_folder / "cursors" / (std::to_string(id) + ".cur");
+}
+
 void CLanguageLibrary::SetResourceSource(const CLanguageLibrary* library) {
   ResourceSource() = library;
   // The model names its undo steps by texts of the same library.
@@ -114,6 +118,11 @@ const MenuResource* LoadResMenu(unsigned id) {
 std::filesystem::path ResImageStripPath(unsigned id) {
   const CLanguageLibrary* library = ResourceSource();
   return library ? library->ImageStripPath(id) : std::filesystem::path();
+}
+
+std::filesystem::path ResCursorPath(unsigned id) {
+  const CLanguageLibrary* library = ResourceSource();
+  return library ? library->CursorPath(id) : std::filesystem::path();
 }
 
 std::wstring FormatResString(unsigned id, const std::vector<std::wstring>& arguments) {

@@ -5,7 +5,8 @@
 //   <StringTable><String Id="101">text</String>...<Menu Id="202">...</Menu>
 //   </StringTable>
 // (MenuResource.h gives a menu's layout). Its image strips are PNG files
-// "images/<id>.png" in the same folder.
+// "images/<id>.png" in the same folder, its cursors Windows cursor files
+// "cursors/<id>.cur".
 // The library loaded at start-up becomes the resource source of the whole
 // program, so every later lookup of a text by id goes to it.
 #include <filesystem>
@@ -30,6 +31,8 @@ class CLanguageLibrary {
 
   // The file of the image strip of the id, whether or not it exists.
   std::filesystem::path ImageStripPath(unsigned id) const;
+  // The file of the cursor of the id, whether or not it exists.
+  std::filesystem::path CursorPath(unsigned id) const;
 
   // Makes a library the program's resource source; null forgets it.
   static void SetResourceSource(const CLanguageLibrary* library);
@@ -48,4 +51,6 @@ const MenuResource* LoadResMenu(unsigned id);
 // The same with "%1", "%2", ... replaced by the arguments in order.
 // The image strip file of the id in the resource source; empty while none is set.
 std::filesystem::path ResImageStripPath(unsigned id);
+// The cursor file of the id in the resource source; empty while none is set.
+std::filesystem::path ResCursorPath(unsigned id);
 std::wstring FormatResString(unsigned id, const std::vector<std::wstring>& arguments);

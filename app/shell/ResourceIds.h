@@ -145,6 +145,11 @@ constexpr unsigned kNewProjectNoFolder = 8618;
 // dialog's and the row-kind dialog's titles and prompts.
 constexpr unsigned kShapeSheetPaneTitle = 2198;
 constexpr unsigned kShapeSheetMenu = 263;
+// The shape-sheet pane's cursors: over nothing that takes a click of its
+// own, over a cell that takes text, over a column's border.
+constexpr unsigned kSheetDefaultCursor = 239;
+constexpr unsigned kSheetEditCursor = 235;
+constexpr unsigned kSheetBorderCursor = 230;
 constexpr unsigned kSheetEditValueTitle = 62600;
 constexpr unsigned kSheetErrorFormula = 62601;
 constexpr unsigned kSheetInsertSectionsTitle = 62602;

@@ -7,6 +7,7 @@
 #include <wx/msgdlg.h>
 
 #include "app/frame/report/CReportFormDlg.h"
+#include "app/shell/CEditorApp.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/ResourceIds.h"
@@ -61,7 +62,8 @@ void CEditorView::OnReportForm(wxCommandEvent&) {
   Platform::Clipboard* clipboard = GetClipboard();
   if (!clipboard) return;
   EndTextEditing();
-  CReportFormDlg dialog(this, m_pEditorDoc, *clipboard);
+  CEditorApp* app = CEditorApp::Get();
+  CReportFormDlg dialog(this, m_pEditorDoc, *clipboard, app ? &app->GetRegistry() : nullptr);
   dialog.ShowModal();
 }
 

@@ -136,7 +136,7 @@ using sheet_blocks::FlagText;
 
 void ShapeSheetManager::InitConnectorPort(DGItem& item) {
   if (!item.IsConnector()) return;
-  SheetBlock& block = AddBlock(SheetBlock::kConnectors, 520);
+  SheetBlock& block = AppendBlock(SheetBlock::kConnectors, 520);
   TitleRow(block, L"Connectors", 520);
   SheetRow& xs = block.AddRow();
   Pair(xs, L"BeginX", item.GetDGBeginPt().X);
@@ -148,7 +148,7 @@ void ShapeSheetManager::InitConnectorPort(DGItem& item) {
 }
 
 void ShapeSheetManager::InitTransformBlock(DGItem& item) {
-  SheetBlock& block = AddBlock(SheetBlock::kTransform, 780);
+  SheetBlock& block = AppendBlock(SheetBlock::kTransform, 780);
   std::wstring title = L"Shape Transform";
   const std::wstring name = item.GetName();
   if (!name.empty()) title += L"\t(" + item.GetNameU() + L")(" + name + L")";
@@ -176,7 +176,7 @@ void ShapeSheetManager::InitTransformBlock(DGItem& item) {
 void ShapeSheetManager::InitConnectPointsBlock(DGItem& item) {
   DGCPointSheet& points = item.GetCPointsSheet();
   if (points.IsEmpty()) return;
-  SheetBlock& block = AddBlock(SheetBlock::kConnectionPoints, 780);
+  SheetBlock& block = AppendBlock(SheetBlock::kConnectionPoints, 780);
   SheetRow& head = TitleRow(block, L"Connection Points", 140);
   Heading(head, L"X", 200);
   Heading(head, L"Y", 200);
@@ -194,7 +194,7 @@ void ShapeSheetManager::InitConnectPointsBlock(DGItem& item) {
 void ShapeSheetManager::InitUserDefine(DGItem& item) {
   DGVariantSheet& cells = item.GetUserSheet();
   if (cells.IsEmpty()) return;
-  SheetBlock& block = AddBlock(SheetBlock::kVariants, 0);
+  SheetBlock& block = AppendBlock(SheetBlock::kVariants, 0);
   SheetRow& head = TitleRow(block, L"Variants", 140);
   Heading(head, L"Value", 600);
   Heading(head, L"Prompt", 400);
@@ -210,7 +210,7 @@ void ShapeSheetManager::InitUserDefine(DGItem& item) {
 void ShapeSheetManager::InitCustomProperties(DGItem& item) {
   DGPropertySheet& fields = item.GetPropertySheet();
   if (fields.IsEmpty()) return;
-  SheetBlock& block = AddBlock(SheetBlock::kCustomProperties, 0);
+  SheetBlock& block = AppendBlock(SheetBlock::kCustomProperties, 0);
   SheetRow& head = TitleRow(block, L"Custom Properties", 140);
   Heading(head, L"Label", 150);
   Heading(head, L"Type", 100);
@@ -234,7 +234,7 @@ void ShapeSheetManager::InitCustomProperties(DGItem& item) {
 void ShapeSheetManager::InitActionBlock(DGItem& item) {
   DGActionSheet& actions = item.GetActionSheet();
   if (actions.IsEmpty()) return;
-  SheetBlock& block = AddBlock(SheetBlock::kActions, 0);
+  SheetBlock& block = AppendBlock(SheetBlock::kActions, 0);
   SheetRow& head = TitleRow(block, L"Actions", 140);
   Heading(head, L"Action", 240);
   Heading(head, L"Menu", 240);
@@ -256,7 +256,7 @@ void ShapeSheetManager::InitActionBlock(DGItem& item) {
 void ShapeSheetManager::InitHyperLinkBlock(DGItem& item) {
   DGHyperLinkSheet& links = item.GetHyperLinkSheet();
   if (links.IsEmpty()) return;
-  SheetBlock& block = AddBlock(SheetBlock::kHyperlinks, 0);
+  SheetBlock& block = AppendBlock(SheetBlock::kHyperlinks, 0);
   SheetRow& head = TitleRow(block, L"Hyperlinks", 140);
   for (const sheet_blocks::HyperlinkField& field : sheet_blocks::HyperlinkFields())
     Heading(head, field.heading, field.width);
@@ -272,7 +272,7 @@ void ShapeSheetManager::InitHyperLinkBlock(DGItem& item) {
 void ShapeSheetManager::InitControlBlock(DGItem& item) {
   DGControlSheet& controls = item.GetControlSheet();
   if (controls.IsEmpty()) return;
-  SheetBlock& block = AddBlock(SheetBlock::kControls, 0);
+  SheetBlock& block = AppendBlock(SheetBlock::kControls, 0);
   SheetRow& head = TitleRow(block, L"Controls", 140);
   for (const wchar_t* heading :
        {L"X", L"Y", L"DynX", L"DynY", L"XBehavior", L"YBehavior", L"CanGlue", L"AutoSnap", L"Disabled"})
@@ -295,7 +295,7 @@ void ShapeSheetManager::InitControlBlock(DGItem& item) {
 void ShapeSheetManager::InitVariableBlock(DGItem& item) {
   DGVariableSheet& numbers = item.GetVariableSheet();
   if (numbers.IsEmpty()) return;
-  SheetBlock& block = AddBlock(SheetBlock::kNumbers, 780);
+  SheetBlock& block = AppendBlock(SheetBlock::kNumbers, 780);
   SheetRow& head = TitleRow(block, L"Numbers", 140);
   for (const wchar_t* heading : {L"X", L"Y", L"A", L"B"}) Heading(head, heading, 220);
   int k = 0;
@@ -345,7 +345,7 @@ void ShapeSheetManager::InitGeometryBlock(DGItem& item) {
     DGPathSegList* section = shape->GetPathSegListAt(n);
     if (!section) continue;
     const std::wstring prefix = L"Geometry" + std::to_wstring(n + 1);
-    SheetBlock& block = AddBlock(SheetBlock::kGeometry, 0);
+    SheetBlock& block = AppendBlock(SheetBlock::kGeometry, 0);
     block.SetIndex(n);
     TitleRow(block, prefix, 1460);
     SheetRow& flags = block.AddRow();
@@ -365,7 +365,7 @@ void ShapeSheetManager::InitGeometryBlock(DGItem& item) {
 }
 
 void ShapeSheetManager::InitProtectionBlock(DGItem& item) {
-  SheetBlock& block = AddBlock(SheetBlock::kProtection, 780);
+  SheetBlock& block = AppendBlock(SheetBlock::kProtection, 780);
   TitleRow(block, L"Protection", 780);
   for (const sheet_blocks::LockPosition& lock : sheet_blocks::LockPositions()) {
     if (block.GetRowNum() <= lock.row) block.AddRow();
@@ -378,7 +378,7 @@ void ShapeSheetManager::InitProtectionBlock(DGItem& item) {
 
 void ShapeSheetManager::InitMiscBlock(DGItem& item) {
   const DGMiscSheet& misc = item.GetMiscSheet();
-  SheetBlock& block = AddBlock(SheetBlock::kMisc, 900);
+  SheetBlock& block = AppendBlock(SheetBlock::kMisc, 900);
   TitleRow(block, L"Misc", 900);
   const auto& flags = sheet_blocks::MiscFlagPositions();
   const auto flagPairs = [&](SheetRow& row, size_t from) {
@@ -400,7 +400,7 @@ void ShapeSheetManager::InitMiscBlock(DGItem& item) {
 void ShapeSheetManager::InitGroupBlock(DGItem& item) {
   const DGGroup* group = (item.GetObjectType() & eObjGroupBit) ? item.ObjToGroup() : nullptr;
   if (!group) return;
-  SheetBlock& block = AddBlock(SheetBlock::kGroupProperties, 900);
+  SheetBlock& block = AppendBlock(SheetBlock::kGroupProperties, 900);
   TitleRow(block, L"Group Properties", 900);
   SheetRow& row = block.AddRow();
   Label(row, L"SelectMode", 140);
@@ -411,7 +411,7 @@ void ShapeSheetManager::InitGroupBlock(DGItem& item) {
 }
 
 void ShapeSheetManager::InitEvent(DGItem& item) {
-  SheetBlock& block = AddBlock(SheetBlock::kEvent, 780);
+  SheetBlock& block = AppendBlock(SheetBlock::kEvent, 780);
   TitleRow(block, L"Event", 780);
   SheetRow& row = block.AddRow();
   Pair(row, L"EventDrop", item.GetEventSheet().EventDrop);
@@ -424,7 +424,7 @@ void ShapeSheetManager::InitTextBlock(DGItem& item) {
   for (int t = 0; t < texts.GetCount(); ++t) {
     DGText* text = texts.GetAt(t);
     if (!text) continue;
-    SheetBlock& block = AddBlock(SheetBlock::kTextBlock, 860);
+    SheetBlock& block = AppendBlock(SheetBlock::kTextBlock, 860);
     block.SetIndex(t);
     TitleRow(block, L"Text Blocks", 860);
     SheetRow& names = block.AddRow();
@@ -451,7 +451,7 @@ void ShapeSheetManager::InitTextBlock(DGItem& item) {
 void ShapeSheetManager::InitShapeLayoutBlock(DGItem& item) {
   const DGConnectLine* connector = item.ObjToConnectLine();
   if (!connector) return;
-  SheetBlock& block = AddBlock(SheetBlock::kShapeLayout, 960);
+  SheetBlock& block = AppendBlock(SheetBlock::kShapeLayout, 960);
   TitleRow(block, L"Shape Layout", 960);
   for (const sheet_blocks::JumpSetting& setting : sheet_blocks::JumpSettings()) {
     if (block.GetRowNum() <= setting.row) block.AddRow();
@@ -464,7 +464,7 @@ void ShapeSheetManager::InitShapeLayoutBlock(DGItem& item) {
 
 void ShapeSheetManager::InitAlignment(DGItem& item) {
   DGAlignmentSheet& align = item.GetAlignSheet();
-  SheetBlock& block = AddBlock(SheetBlock::kAlignment, 780);
+  SheetBlock& block = AppendBlock(SheetBlock::kAlignment, 780);
   TitleRow(block, L"Alignment", 780);
   SheetRow& across = block.AddRow();
   Pair(across, L"AlignLeft", align.AlignLeft);

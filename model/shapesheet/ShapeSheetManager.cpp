@@ -41,7 +41,7 @@ void ShapeSheetManager::UpdateSheet() {
   InitSheet(m_item);
 }
 
-SheetBlock& ShapeSheetManager::AddBlock(SheetBlock::Block_Type type, int width) {
+SheetBlock& ShapeSheetManager::AppendBlock(SheetBlock::Block_Type type, int width) {
   auto block = std::make_unique<SheetBlock>(type, width);
   if (!m_blocks.empty()) {
     const SheetBlock& last = *m_blocks.back();

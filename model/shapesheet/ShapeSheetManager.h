@@ -86,6 +86,11 @@ class ShapeSheetManager {
 
   // --- section and row operations, each one undo step ---
   bool AddBlocks(unsigned mask);
+  // One section of the kind added, as AddBlocks does; false for geometry of
+  // an item that is not a shape or a text block that cannot be attached.
+  // A kind that adds nothing (another block, connection points or numbers
+  // the item has) clears the current cell and answers true without a step.
+  bool AddBlock(SheetBlock::Block_Type type);
   bool DeleteBlock();
   bool InsertRow(bool after);
   bool DeleteRow();
@@ -112,7 +117,7 @@ class ShapeSheetManager {
 
  private:
   // Appends a block of the type, placed below the last one.
-  SheetBlock& AddBlock(SheetBlock::Block_Type type, int width);
+  SheetBlock& AppendBlock(SheetBlock::Block_Type type, int width);
   void Finish(SheetBlock& block) { block.SuitableWidth(); }
 
   // The builders, one per kind of block, in the order InitSheet calls them.
@@ -154,6 +159,11 @@ class ShapeSheetManager {
     return took;
   }
   bool MoveRow(bool up);
+  // The answer of an addition that adds nothing.
+  bool NothingToAdd() {
+    m_current.Clear();
+    return true;
+  }
 
   std::vector<std::unique_ptr<SheetBlock>> m_blocks;
   SelectedItem m_current;

@@ -52,13 +52,25 @@ void AddDiagonalSection(DGShape& shape) {
   section->EvaluateDataFormula();
 }
 
+// A text block over the whole item with the ID given.
+std::unique_ptr<DGText> NewTextBlock(DGItem& item, int id) {
+  auto text = std::make_unique<DGText>(&item);
+  text->DefaultInit(id, 1, 1, 0.5f, 0.5f, 0);
+  return text;
+}
+
+// Whether the text block took its place in the item.
+bool AttachTextBlock(std::unique_ptr<DGText> text, DGItem& item) {
+  DGText* attached = DGText::AttachToItem(std::move(text), &item);
+  if (attached) attached->BuildDependents();
+  return attached != nullptr;
+}
+
 // A text block over the whole item, numbered after the last one.
 void AddTextBlock(DGItem& item) {
   const DGTextSheet& texts = item.GetTextSheet();
   const DGText* last = texts.IsEmpty() ? nullptr : texts.GetAt(texts.GetCount() - 1);
-  auto text = std::make_unique<DGText>(&item);
-  text->DefaultInit(last ? last->GetTextID() + 1 : 1, 1, 1, 0.5f, 0.5f, 0);
-  if (DGText* attached = DGText::AttachToItem(std::move(text), &item)) attached->BuildDependents();
+  AttachTextBlock(NewTextBlock(item, last ? last->GetTextID() + 1 : 1), item);
 }
 
 // The mask's sections added to the item, in a fixed order; sections that
@@ -91,6 +103,39 @@ bool ShapeSheetManager::AddBlocks(unsigned mask) {
     return true;
   });
   return true;
+}
+
+bool ShapeSheetManager::AddBlock(SheetBlock::Block_Type type) {
+  if (!m_item) return false;
+  switch (type) {
+    case SheetBlock::kGeometry:
+      if (!m_item->ObjToShape()) return false;
+      break;
+    case SheetBlock::kTextBlock: {
+      auto text = NewTextBlock(*m_item, m_item->GetTextSheet().GetValidID());
+      return StructureStep(kAddSectionName, [&text](DGItem& item) { return AttachTextBlock(std::move(text), item); });
+    }
+    case SheetBlock::kActions:
+    case SheetBlock::kControls:
+    case SheetBlock::kCustomProperties:
+    case SheetBlock::kHyperlinks:
+    case SheetBlock::kVariants:
+      break;
+    // Sections of one row gain nothing when they have it: no step is filed
+    // over nothing.
+    case SheetBlock::kConnectionPoints:
+      if (!m_item->GetCPointsSheet().IsEmpty()) return NothingToAdd();
+      break;
+    case SheetBlock::kNumbers:
+      if (!m_item->GetVariableSheet().IsEmpty()) return NothingToAdd();
+      break;
+    default:
+      return NothingToAdd();
+  }
+  return StructureStep(kAddSectionName, [type](DGItem& item) {
+    AddSections(item, type);
+    return true;
+  });
 }
 
 bool ShapeSheetManager::DeleteBlock() {

@@ -4,6 +4,7 @@
 // without one. The window follows the dialog's size.
 #include <wx/dialog.h>
 
+class CRegistryFile;
 class CReportGridFrame;
 class DGDocument;
 
@@ -14,8 +15,9 @@ class Clipboard;
 class CReportFormDlg : public wxDialog {
  public:
   // The document may be null; clipboard receives the report's copies and
-  // must outlive the dialog.
-  CReportFormDlg(wxWindow* parent, const DGDocument* document, Platform::Clipboard& clipboard);
+  // must outlive the dialog; layouts, when given, keeps the grid's column
+  // layout between runs and must outlive the dialog too.
+  CReportFormDlg(wxWindow* parent, const DGDocument* document, Platform::Clipboard& clipboard, CRegistryFile* layouts);
 
   CReportGridFrame* GetFrame() const { return m_frame; }
 

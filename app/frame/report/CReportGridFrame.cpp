@@ -11,9 +11,13 @@
 #include <wx/stattext.h>
 #include <wx/toolbar.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <system_error>
+#include <utility>
 
 #include "app/frame/report/ReportColorSchemes.h"
+#include "app/frame/report/ReportGridLayout.h"
 #include "app/frame/report/ReportHtml.h"
 #include "app/frame/report/ReportText.h"
 #include "app/shell/ArtIcon.h"
@@ -31,6 +35,9 @@ constexpr int kNameColumnWidth = 120;
 constexpr int kIdColumnWidth = 60;
 constexpr int kTextColumnWidth = 200;
 constexpr int kFieldColumnWidth = 120;
+// How far the pointer may move between press and release on a heading for
+// a click.
+constexpr int kClickSlack = 3;
 
 int ReportColumnWidth(int column) {
   switch (column) {
@@ -69,24 +76,34 @@ wxHtmlPrintout* NewReportPrintout(const wxString& title, const wxString& html) {
 
 }  // namespace
 
-CReportGridFrame::CReportGridFrame(wxWindow* parent, const DGDocument* document, Platform::Clipboard& clipboard)
+CReportGridFrame::CReportGridFrame(wxWindow* parent, const DGDocument* document, Platform::Clipboard& clipboard,
+                                   CRegistryFile* layouts)
     : wxPanel(parent, wxID_ANY),
       m_table(BuildReportTable(document, LoadResString(ResourceIds::kReportNameHeading))),
-      m_clipboard(clipboard) {
+      m_clipboard(clipboard),
+      m_layouts(layouts) {
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   SetSizer(sizer);
   CreateToolBar();
   m_grid = new wxGrid(this, wxID_ANY);
   m_grid->CreateGrid(0, static_cast<int>(m_table.headings.size()));
   m_grid->EnableEditing(false);
-  m_grid->HideRowLabels();
+  m_grid->EnableDragColMove(true);
+  m_grid->SetRowLabelSize(kRowHeaderWidth);
   m_gridColors = {m_grid->GetDefaultCellBackgroundColour(), m_grid->GetDefaultCellTextColour(),
                   m_grid->GetLabelBackgroundColour(),       m_grid->GetLabelTextColour(),
                   m_grid->GetSelectionBackground(),         m_grid->GetSelectionForeground()};
-  for (int column = 0; column < m_grid->GetNumberCols(); ++column) {
-    m_grid->SetColLabelValue(column, m_table.headings[column]);
-    m_grid->SetColSize(column, ReportColumnWidth(column));
+  std::vector<int> defaultWidths;
+  for (int column = 0; column < m_grid->GetNumberCols(); ++column) defaultWidths.push_back(ReportColumnWidth(column));
+  const std::vector<ReportColumnLayout> saved =
+      m_layouts ? LoadReportGridLayout(*m_layouts) : std::vector<ReportColumnLayout>{};
+  std::vector<int> columns;
+  std::vector<int> widths;
+  for (const ReportColumnPlacement& placed : PlaceReportColumns(m_table.headings, defaultWidths, saved)) {
+    columns.push_back(placed.column);
+    widths.push_back(placed.width);
   }
+  ShowColumns(columns, widths);
   FillGrid();
   sizer->Add(m_grid, 1, wxEXPAND);
 
@@ -96,10 +113,22 @@ CReportGridFrame::CReportGridFrame(wxWindow* parent, const DGDocument* document,
   Bind(wxEVT_TOOL, &CReportGridFrame::OnCopy, this, CommandIds::kReportCopy);
   Bind(wxEVT_CHOICE, &CReportGridFrame::OnColorScheme, this, CommandIds::kReportColorScheme);
   m_grid->Bind(wxEVT_GRID_COL_SORT, &CReportGridFrame::OnColumnSort, this);
+  m_grid->Bind(wxEVT_GRID_COL_MOVE, &CReportGridFrame::OnColumnMove, this);
+  m_grid->Bind(wxEVT_GRID_LABEL_LEFT_CLICK, &CReportGridFrame::OnHeadingClick, this);
+  m_grid->GetGridColLabelWindow()->Bind(wxEVT_LEFT_DOWN, &CReportGridFrame::OnHeadingsPress, this);
+  m_grid->GetGridColLabelWindow()->Bind(wxEVT_LEFT_UP, &CReportGridFrame::OnHeadingsRelease, this);
   Bind(wxEVT_UPDATE_UI, &CReportGridFrame::OnUpdateCopy, this, CommandIds::kReportCopy);
   Bind(
       wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Check(m_grouped); }, CommandIds::kReportGroup);
   m_grid->SetFocus();
+}
+
+CReportGridFrame::~CReportGridFrame() {
+  if (!m_layouts) return;
+  std::vector<ReportColumnLayout> shown;
+  for (int column = 0; column < m_grid->GetNumberCols(); ++column)
+    shown.push_back({m_table.headings[m_columns[column]], m_grid->GetColSize(column)});
+  SaveReportGridLayout(*m_layouts, shown);
 }
 
 void CReportGridFrame::CreateToolBar() {
@@ -124,6 +153,35 @@ void CReportGridFrame::CreateToolBar() {
   GetSizer()->Add(toolbar, 0, wxEXPAND);
 }
 
+void CReportGridFrame::ShowColumns(const std::vector<int>& columns, const std::vector<int>& widths) {
+  m_columns = columns;
+  for (int column = 0; column < static_cast<int>(columns.size()); ++column) {
+    m_grid->SetColLabelValue(column, m_table.headings[columns[column]]);
+    m_grid->SetColSize(column, widths[column]);
+  }
+  if (!m_sort) return;
+  const auto sorted = std::ranges::find(m_columns, m_sort->column);
+  m_grid->SetSortingColumn(static_cast<int>(sorted - m_columns.begin()), m_sort->ascending);
+}
+
+void CReportGridFrame::TakeMovedColumns() {
+  std::vector<int> columns;
+  std::vector<int> widths;
+  for (int position = 0; position < m_grid->GetNumberCols(); ++position) {
+    const int moved = m_grid->GetColAt(position);
+    columns.push_back(m_columns[moved]);
+    widths.push_back(m_grid->GetColSize(moved));
+  }
+  m_grid->ResetColPos();
+  ShowColumns(columns, widths);
+  m_grid->ClearSelection();
+  FillGrid();
+}
+
+ReportTable CReportGridFrame::TableShown(int firstGridRow, int lastGridRow) const {
+  return ReportColumnsShown(ReportRowsShown(m_table, m_gridRows, firstGridRow, lastGridRow), m_columns);
+}
+
 void CReportGridFrame::FillGrid() {
   m_gridRows = ReportGridRows(m_table, m_grouped, m_sort);
   const int columns = m_grid->GetNumberCols();
@@ -131,13 +189,15 @@ void CReportGridFrame::FillGrid() {
   m_grid->AppendRows(static_cast<int>(m_gridRows.size()));
   for (int gridRow = 0; gridRow < static_cast<int>(m_gridRows.size()); ++gridRow) {
     const ReportGridRow& row = m_gridRows[gridRow];
+    // The row header marks rows without numbering them.
+    m_grid->SetRowLabelValue(gridRow, wxEmptyString);
     if (row.IsGroupCaption()) {
       m_grid->SetCellSize(gridRow, 0, 1, columns);
       m_grid->SetCellValue(gridRow, 0, row.caption);
       continue;
     }
     for (int column = 0; column < columns; ++column)
-      m_grid->SetCellValue(gridRow, column, m_table.rows[row.tableRow][column]);
+      m_grid->SetCellValue(gridRow, column, m_table.rows[row.tableRow][m_columns[column]]);
   }
   ApplyColorScheme();
 }
@@ -172,7 +232,7 @@ void CReportGridFrame::SetGrouped(bool grouped) {
 
 void CReportGridFrame::SortBy(int column, bool ascending) {
   if (column < 0 || column >= m_grid->GetNumberCols()) return;
-  m_sort = ReportSort{column, ascending};
+  m_sort = ReportSort{m_columns[column], ascending};
   m_grid->SetSortingColumn(column, ascending);
   m_grid->ClearSelection();
   FillGrid();
@@ -187,8 +247,7 @@ void CReportGridFrame::SetColorScheme(int scheme) {
 
 bool CReportGridFrame::ExportTo(const std::filesystem::path& path) {
   std::error_code error;
-  const ReportTable shown = ReportRowsShown(m_table, m_gridRows, 0, static_cast<int>(m_gridRows.size()) - 1);
-  if (ExportReportAsText(shown, path, error)) return true;
+  if (ExportReportAsText(TableShown(0, static_cast<int>(m_gridRows.size()) - 1), path, error)) return true;
   ShowMessage(FormatResString(ResourceIds::kReportNotExported, {path.wstring(), Platform::Utf8ToWide(error.message())}),
               wxOK | wxICON_WARNING);
   return false;
@@ -203,7 +262,7 @@ bool CReportGridFrame::CopySelection() {
     ShowMessage(LoadResString(ResourceIds::kReportCopySeveralRanges), wxOK | wxICON_INFORMATION);
     return false;
   }
-  const ReportTable shown = ReportRowsShown(m_table, m_gridRows, coords.GetTopRow(), coords.GetBottomRow());
+  const ReportTable shown = TableShown(coords.GetTopRow(), coords.GetBottomRow());
   const ReportRange range{0, coords.GetLeftCol(), static_cast<int>(shown.rows.size()) - 1, coords.GetRightCol()};
   if (!m_clipboard.SetContent({{Platform::Clipboard::kUnicodeText, ReportRangeAsText(shown, range)}})) return false;
   ShowMessage(LoadResString(ResourceIds::kReportCopied), wxOK | wxICON_INFORMATION);
@@ -212,7 +271,7 @@ bool CReportGridFrame::CopySelection() {
 
 bool CReportGridFrame::ShowPrintPreview() {
   const wxString title = LoadResString(ResourceIds::kReportTitle);
-  const wxString html = ReportAsHtml(m_table, m_gridRows);
+  const wxString html = ReportAsHtml(ReportColumnsShown(m_table, m_columns), m_gridRows);
   auto* preview = new wxPrintPreview(NewReportPrintout(title, html), NewReportPrintout(title, html));
   if (!preview->IsOk()) {
     delete preview;
@@ -258,12 +317,40 @@ void CReportGridFrame::OnColorScheme(wxCommandEvent& event) {
   m_grid->SetFocus();
 }
 
+void CReportGridFrame::ToggleSort(int column) {
+  if (column < 0 || column >= m_grid->GetNumberCols()) return;
+  SortBy(column, !(m_sort && m_sort->column == m_columns[column] && m_sort->ascending));
+}
+
 // The grid would turn its own sort mark; the rows it marks are sorted here.
 void CReportGridFrame::OnColumnSort(wxGridEvent& event) {
-  const int column = event.GetCol();
-  SortBy(column, !(m_sort && m_sort->column == column && m_sort->ascending));
+  ToggleSort(event.GetCol());
   event.Veto();
 }
+
+// Headings that can be dragged are not sorted by the grid when clicked: a
+// press and release in one place on a heading sorts here.
+void CReportGridFrame::OnHeadingsPress(wxMouseEvent& event) {
+  m_headingsPress = event.GetPosition();
+  m_pressedHeading.reset();
+  event.Skip();
+}
+
+// The grid tells a press on a heading's label, not on its border.
+void CReportGridFrame::OnHeadingClick(wxGridEvent& event) {
+  if (event.GetRow() < 0 && event.GetCol() >= 0) m_pressedHeading = event.GetCol();
+  event.Skip();
+}
+
+void CReportGridFrame::OnHeadingsRelease(wxMouseEvent& event) {
+  event.Skip();
+  const std::optional<int> pressed = std::exchange(m_pressedHeading, std::nullopt);
+  const wxPoint moved = event.GetPosition() - m_headingsPress;
+  if (pressed && std::abs(moved.x) <= kClickSlack && std::abs(moved.y) <= kClickSlack) ToggleSort(*pressed);
+}
+
+// The grid moves the column once this returns; the order is taken then.
+void CReportGridFrame::OnColumnMove(wxGridEvent& /*event*/) { CallAfter(&CReportGridFrame::TakeMovedColumns); }
 
 void CReportGridFrame::OnUpdateCopy(wxUpdateUIEvent& event) {
   const wxGridBlocks blocks = m_grid->GetSelectedBlocks();

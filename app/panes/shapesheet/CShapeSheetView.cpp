@@ -7,6 +7,7 @@
 #include "app/panes/shapesheet/CSSModifyGeometryType.h"
 #include "app/panes/shapesheet/SheetContextFlags.h"
 #include "app/shell/CommandIds.h"
+#include "app/shell/ResCursor.h"
 #include "app/shell/ResourceIds.h"
 #include "app/view/ContextMenu.h"
 #include "app/view/RulerBackground.h"
@@ -47,9 +48,9 @@ DGView* ViewShowing(const DGItem* item) {
 
 CShapeSheetView::CShapeSheetView(wxWindow* parent)
     : wxScrolledCanvas(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS),
-      m_defaultCursor(wxCURSOR_ARROW),
-      m_editCursor(wxCURSOR_IBEAM),
-      m_borderCursor(wxCURSOR_SIZEWE) {
+      m_defaultCursor(LoadResCursor(ResourceIds::kSheetDefaultCursor, wxCURSOR_ARROW)),
+      m_editCursor(LoadResCursor(ResourceIds::kSheetEditCursor, wxCURSOR_IBEAM)),
+      m_borderCursor(LoadResCursor(ResourceIds::kSheetBorderCursor, wxCURSOR_SIZEWE)) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   SetScrollRate(kScrollStep, kScrollStep);
   SetVirtualSize(kFirstScrollArea);
@@ -167,9 +168,8 @@ void CShapeSheetView::OnRightDown(wxMouseEvent& event) {
 }
 
 void CShapeSheetView::OnMotion(wxMouseEvent& event) {
-  if (!m_model) return;
   const wxPoint at = GridPoint(event);
-  if (!m_dragging) {
+  if (!m_model || !m_dragging) {
     UpdateCursor(at);
     return;
   }
@@ -192,13 +192,29 @@ void CShapeSheetView::OnLeftUp(wxMouseEvent& event) {
 
 void CShapeSheetView::OnCaptureLost(wxMouseCaptureLostEvent& /*event*/) { m_dragging = false; }
 
+// Without a model, and over an empty grid, the default cursor: a cursor
+// left from cells that are gone would promise a click they no longer take.
 void CShapeSheetView::UpdateCursor(wxPoint at) {
   SelectedItem hit;
-  m_model->GetSheetItemAt(at.x, at.y, hit);
-  const wxCursor* cursor = hit.IsEditable() ? &m_editCursor : hit.sizable ? &m_borderCursor : &m_defaultCursor;
+  if (m_model) m_model->GetSheetItemAt(at.x, at.y, hit);
+  const SheetCursor cursor = hit.IsEditable() ? SheetCursor::kEdit
+                             : hit.sizable    ? SheetCursor::kBorder
+                                              : SheetCursor::kDefault;
   if (cursor == m_shownCursor) return;
-  SetCursor(*cursor);
+  SetCursor(CursorOf(cursor));
   m_shownCursor = cursor;
+}
+
+const wxCursor& CShapeSheetView::CursorOf(SheetCursor kind) const {
+  switch (kind) {
+    case SheetCursor::kEdit:
+      return m_editCursor;
+    case SheetCursor::kBorder:
+      return m_borderCursor;
+    case SheetCursor::kDefault:
+      break;
+  }
+  return m_defaultCursor;
 }
 
 void CShapeSheetView::OnRightUp(wxMouseEvent& event) {

@@ -8,6 +8,7 @@
 #include <wx/scrolwin.h>
 
 #include <memory>
+#include <optional>
 
 class DGItem;
 class ShapeSheetManager;
@@ -27,6 +28,13 @@ class CShapeSheetView : public wxScrolledCanvas {
   void ClearSheet();
   // Null until the first ShowItemSheet.
   ShapeSheetManager* GetModel() const { return m_model.get(); }
+
+  // The pane's own cursors: over nothing that takes a click of its own,
+  // over a cell that takes text, over a column's border.
+  enum class SheetCursor { kDefault, kEdit, kBorder };
+  // The cursor set last; the default before any.
+  SheetCursor GetCursorShown() const { return m_shownCursor.value_or(SheetCursor::kDefault); }
+  const wxCursor& CursorOf(SheetCursor kind) const;
   // Opens the cell dialog over the current cell when it takes text; true
   // when the dialog closed with the cell changed.
   bool EditCurrentCell();
@@ -76,5 +84,6 @@ class CShapeSheetView : public wxScrolledCanvas {
   wxCursor m_defaultCursor;
   wxCursor m_editCursor;
   wxCursor m_borderCursor;
-  const wxCursor* m_shownCursor = nullptr;
+  // None until the pointer first moves over the pane.
+  std::optional<SheetCursor> m_shownCursor;
 };

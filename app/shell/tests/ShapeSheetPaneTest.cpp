@@ -26,6 +26,7 @@
 #include "app/testing/OpenedMenus.h"
 #include "app/testing/WindowCapture.h"
 #include "app/view/CEditorView.h"
+#include "base/DGException.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/geometry/DGPathSegList.h"
@@ -188,11 +189,16 @@ TEST_F(ShapeSheetPaneTest, ARefusedFormulaIsToldAndLeavesTheCellAsItWas) {
   const std::wstring typedBefore = Transform().GetAt(1)->GetAt(1)->GetEditString(true);
   const int steps = Steps().GetUndoDepth();
   // A formula that gives no finite number is taken back with the whole
-  // shape, and the dialog is left without a cell to restore.
+  // shape, and the dialog is left without a cell to restore; one that reads
+  // its own cell is refused before it is taken, as loops are.
   const struct {
     const wchar_t* text;
     bool keepsCell;
-  } cases[] = {{L"1+*", true}, {L"1e39*1e39", false}, {L"-1e39*1e39", false}};
+    int code;
+  } cases[] = {{L"1+*", true, FR_NoValue},
+               {L"1e39*1e39", false, ShapeSheetManager::kUnusable},
+               {L"-1e39*1e39", false, ShapeSheetManager::kUnusable},
+               {L"Width*2", true, ShapeSheetManager::kUnusable}};
   for (const auto& c : cases) {
     answers.messages.clear();
     Click(WidthCell());
@@ -211,7 +217,7 @@ TEST_F(ShapeSheetPaneTest, ARefusedFormulaIsToldAndLeavesTheCellAsItWas) {
     EXPECT_FALSE(Sheet().EditCurrentCell());
     dialogs.answer = nullptr;
     ASSERT_EQ(answers.messages.size(), 1u) << c.text;
-    EXPECT_FALSE(answers.messages[0].empty());
+    EXPECT_EQ(answers.messages[0], DGException::QuarkExpMessage(c.code)) << c.text;
     EXPECT_EQ(restored, c.keepsCell ? typedBefore : L"") << c.text;
     EXPECT_EQ(WidthShown(), before) << c.text;
     EXPECT_FLOAT_EQ(Box().GetWidth(), 60) << c.text;
@@ -300,6 +306,35 @@ TEST_F(ShapeSheetPaneTest, TheContextMenuOffersWhatTheCellAllows) {
   Mouse(wxEVT_RIGHT_DOWN, row1);
   Mouse(wxEVT_RIGHT_UP, row1);
   EXPECT_EQ(menus.items.size(), 1u) << "an empty grid offers no menu";
+}
+
+// The pointer shows over each part of the grid what a press there does:
+// the language's cursors over a cell that takes text and over a column's
+// border, the default elsewhere and once the grid is empty.
+TEST_F(ShapeSheetPaneTest, ThePointerShowsThePanesOwnCursors) {
+  OpenAndSelectABox();
+  using Cursor = CShapeSheetView::SheetCursor;
+  const int labelWidth = Transform().GetAt(1)->GetAt(0)->GetWidth();
+  const struct {
+    const char* where;
+    wxPoint at;
+    Cursor cursor;
+  } cases[] = {
+      {"the width cell", WidthCell(), Cursor::kEdit},
+      {"the border after the label", {Transform().GetLeft() + labelWidth - 3, WidthCell().y}, Cursor::kBorder},
+      {"the label", CellPoint(1, 0), Cursor::kDefault},
+      {"below the grid", {5, Grid().GetHeight() + 40}, Cursor::kDefault},
+      {"the width cell again", WidthCell(), Cursor::kEdit},
+  };
+  for (const auto& c : cases) {
+    Mouse(wxEVT_MOTION, c.at);
+    EXPECT_EQ(Sheet().GetCursorShown(), c.cursor) << c.where;
+    EXPECT_TRUE(Sheet().GetCursor().IsSameAs(Sheet().CursorOf(c.cursor))) << c.where;
+  }
+  const wxPoint widthCell = WidthCell();
+  tool->SelectObject(nullptr);
+  Mouse(wxEVT_MOTION, widthCell);
+  EXPECT_EQ(Sheet().GetCursorShown(), Cursor::kDefault) << "no cells, no cursor of theirs";
 }
 
 // A drag of a column's border resizes the column once the pointer moved

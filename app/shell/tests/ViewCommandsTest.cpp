@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/frame/CMainFrame.h"
+#include "app/frame/report/ReportGridLayout.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/tests/EditorAppFixture.h"
 #include "app/view/CEditorView.h"
@@ -158,6 +159,16 @@ TEST_F(ViewCommandsTest, RibbonButtonsSwitchToolsAndDisplayAndShowTheirState) {
   const bool ruler = display.ShowRuler;
   click(CommandIds::kViewRuler);
   EXPECT_EQ(display.ShowRuler, !ruler);
+}
+
+// The report form the view opens lays its grid out as the program's
+// registry keeps it, and keeps the layout there when it closes.
+TEST_F(ViewCommandsTest, TheReportFormKeepsItsGridLayoutInTheProgramsRegistry) {
+  Open();
+  SaveReportGridLayout(App().GetRegistry(), {{L"Text", 55}});
+  RunCommand(CommandIds::kReportForm);
+  EXPECT_EQ(LoadReportGridLayout(App().GetRegistry()),
+            (std::vector<ReportColumnLayout>{{L"Text", 55}, {L"Shape Name", 120}, {L"ID", 60}}));
 }
 
 }  // namespace

@@ -36,6 +36,21 @@ std::string ReplaceWholeName(const std::string& text, std::string_view from, std
   return out.append(text, start, std::string::npos);
 }
 
+// Whether the formula, as the formula of the cell, names the cell itself.
+// The dependency scan never makes a cell its own precedent, so the text is
+// scanned as the formula of a stand-in owned by the same item: the cell
+// then shows among the stand-in's precedents. The stand-in takes whatever
+// the scan rewrites and unlinks itself when it goes.
+bool NamesItsOwnCell(const std::string& formula, FValue& cell) {
+  FValue standIn;
+  standIn.SetMaster(cell.GetMaster());
+  standIn.SetFormulaForce(formula);
+  DGVurIzu::SaveState();
+  standIn.BuildDependents();
+  DGVurIzu::ResetState();
+  return standIn.IsPrecedent(&cell);
+}
+
 }  // namespace
 
 FValue::~FValue() {
@@ -252,6 +267,10 @@ int FValue::SetTriedFormula(const std::string& text, ResultKind kind, ExpVariant
   DGVurIzu::SetCheckFlag(false);
   if (code != FR_Done) return static_cast<int>(code);
   if (!Accepts(kind, result)) return FR_WrongResultKind;
+  // A typed formula that reads its own cell is a circular reference, refused
+  // like a loop through other cells: each recalculation would feed the cell
+  // its own last value.
+  if (NamesItsOwnCell(text, *this)) return FR_FormulaRefused;
   SetFormulaForce(text);
   return FR_Done;
 }

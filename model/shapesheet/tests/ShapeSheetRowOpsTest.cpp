@@ -10,6 +10,7 @@
 #include "model/formula/sheet/DGHyperLinkSheet.h"
 #include "model/formula/sheet/DGPropertySheet.h"
 #include "model/formula/sheet/DGTextSheet.h"
+#include "model/formula/sheet/DGVariableSheet.h"
 #include "model/formula/sheet/DGVariantSheet.h"
 #include "model/geometry/DGPathSeg.h"
 #include "model/geometry/DGPathSegList.h"
@@ -59,6 +60,74 @@ TEST_F(ShapeSheetRowOpsTest, SectionsAddedAndDeletedAreUndone) {
     Build();
     EXPECT_EQ(BlockOf(c.block, index), nullptr) << c.name;
   }
+}
+
+// One kind at a time, each its own undo step; a rectangle has a geometry
+// section and a text block of its own, so those come second.
+TEST_F(ShapeSheetRowOpsTest, OneSectionAddedIsUndone) {
+  const struct {
+    const char* name;
+    B::Block_Type block;
+    int index;
+  } cases[] = {
+      {"actions", B::kActions, 0},      {"controls", B::kControls, 0},     {"shape data", B::kCustomProperties, 0},
+      {"user cells", B::kVariants, 0},  {"numbers", B::kNumbers, 0},       {"geometry", B::kGeometry, 1},
+      {"text block", B::kTextBlock, 1}, {"hyperlinks", B::kHyperlinks, 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_TRUE(RoundTrip(c.name, [&] {
+      Build();
+      EXPECT_TRUE(grid.AddBlock(c.block)) << c.name;
+    }));
+    Manager().Redo(1);
+    Build();
+    EXPECT_NE(BlockOf(c.block, c.index), nullptr) << c.name;
+  }
+}
+
+// The new text block takes the first free ID, whatever IDs the blocks
+// before it carry.
+TEST_F(ShapeSheetRowOpsTest, AnAddedTextBlockTakesAFreeID) {
+  Shape().GetTextSheet().GetAt(0)->SetTextID(7);
+  Build();
+  ASSERT_TRUE(grid.AddBlock(B::kTextBlock));
+  const DGTextSheet& texts = Shape().GetTextSheet();
+  ASSERT_NE(texts.GetAt(1), nullptr);
+  EXPECT_EQ(texts.GetAt(1)->GetTextID(), 8);
+}
+
+TEST_F(ShapeSheetRowOpsTest, ASectionWithNothingToAddFilesNoStep) {
+  Shape().GetVariableSheet().AppendVariable(std::make_unique<DGVariable>());
+  const struct {
+    const char* name;
+    B::Block_Type block;
+    bool answer;
+  } cases[] = {
+      {"connection points the rectangle has", B::kConnectionPoints, true},
+      {"a numbers row it has", B::kNumbers, true},
+      {"a block of fixed cells", B::kProtection, true},
+  };
+  for (const auto& c : cases) {
+    Build();
+    ASSERT_TRUE(Pick(B::kTransform, 1, 1)) << c.name;
+    const std::string before = Snapshot();
+    const int depth = Manager().GetUndoDepth();
+    EXPECT_EQ(grid.AddBlock(c.block), c.answer) << c.name;
+    EXPECT_EQ(Manager().GetUndoDepth(), depth) << c.name;
+    EXPECT_TRUE(Snapshot() == before) << c.name;
+    EXPECT_EQ(grid.GetActiveSheetItem()->block, nullptr) << c.name << ": the current cell stays";
+  }
+}
+
+TEST_F(ShapeSheetRowOpsTest, GeometryIsAddedToShapesOnly) {
+  DGItem* table = page->CreateObject("Table", true)->ObjToItem();
+  page->GetActiveLayer()->AppendChild(table, true);
+  grid.ClearSheetBlock();
+  grid.InitSheet(table);
+  const int depth = Manager().GetUndoDepth();
+  EXPECT_FALSE(grid.AddBlock(B::kGeometry));
+  EXPECT_EQ(Manager().GetUndoDepth(), depth);
+  EXPECT_FALSE(grid.IsExistBlock(B::kGeometry));
 }
 
 TEST_F(ShapeSheetRowOpsTest, RowsInsertedDeletedAndMovedAreUndone) {

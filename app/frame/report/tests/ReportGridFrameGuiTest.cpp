@@ -15,9 +15,11 @@
 
 #include "app/frame/report/CReportFormDlg.h"
 #include "app/frame/report/CReportGridFrame.h"
+#include "app/frame/report/ReportGridLayout.h"
 #include "app/frame/report/ReportText.h"
 #include "app/frame/report/tests/ReportShapes.h"
 #include "app/shell/CLanguageLibrary.h"
+#include "app/shell/CRegistryFile.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/ResourceIds.h"
 #include "app/testing/EventPump.h"
@@ -42,7 +44,7 @@ class ReportGridFrameGuiTest : public ::testing::Test {
     AddShapeWithData(*page, *page->GetActiveLayer(), L"Pump", {{L"Cost", L"12"}, {L"Owner", L"Änne"}});
     AddShapeWithData(*page, *page->GetActiveLayer(), L"Valve", {{L"Owner", L"Bo"}});
     AddShapeWithData(*page, *page->GetActiveLayer(), L"Pump", {{L"Cost", L"7"}});
-    m_dialog = new CReportFormDlg(nullptr, &m_document, m_clipboard);
+    m_dialog = new CReportFormDlg(nullptr, &m_document, m_clipboard, &m_registry);
     m_frame = m_dialog->GetFrame();
     m_dialog->Show();
     QuilloGuiTest::PumpEventsUntil([this] { return m_frame->GetGrid()->IsShownOnScreen(); });
@@ -78,9 +80,55 @@ class ReportGridFrameGuiTest : public ::testing::Test {
     m_frame->GetColorSchemeChoice()->ProcessWindowEvent(choice);
   }
 
+  // Sends the mouse's press, moves and release to the window at the points,
+  // in its client coordinates, the left button held in between.
+  static void Drag(wxWindow& window, wxPoint from, wxPoint to) {
+    const auto send = [&window](wxEventType type, wxPoint at, bool down) {
+      wxMouseEvent event(type);
+      event.SetPosition(at);
+      event.m_leftDown = down;
+      event.SetEventObject(&window);
+      window.ProcessWindowEvent(event);
+    };
+    send(wxEVT_LEFT_DOWN, from, true);
+    // The grid starts dragging where the first move finds the mouse.
+    send(wxEVT_MOTION, from, true);
+    send(wxEVT_MOTION, to, true);
+    send(wxEVT_LEFT_UP, to, false);
+    QuilloGuiTest::PumpEvents();
+  }
+
+  // Drags the column's heading into the left half of the heading shown at
+  // the position, as the user moves a column.
+  void DragHeading(int column, int position) {
+    wxGrid& grid = *m_frame->GetGrid();
+    const int y = grid.GetColLabelSize() / 2;
+    Drag(*grid.GetGridColLabelWindow(), {LeftOf(grid.GetColPos(column)) + grid.GetColSize(column) / 2, y},
+         {LeftOf(position) + 3, y});
+  }
+
+  // The left edge of the column shown at the position, in the headings'
+  // client coordinates.
+  int LeftOf(int position) const {
+    const wxGrid& grid = *m_frame->GetGrid();
+    int left = 0;
+    for (int before = 0; before < position; ++before) left += grid.GetColSize(grid.GetColAt(before));
+    return left;
+  }
+
+  std::vector<wxString> HeadingsShown() const {
+    std::vector<wxString> headings;
+    const wxGrid& grid = *m_frame->GetGrid();
+    for (int position = 0; position < grid.GetNumberCols(); ++position)
+      headings.push_back(grid.GetColLabelValue(grid.GetColAt(position)));
+    return headings;
+  }
+
   CLanguageLibrary m_language;
   DGDocument m_document;
   WxClipboard m_clipboard;
+  // Keeps the grid's layout as the program's registry does.
+  CRegistryFile m_registry;
   CReportFormDlg* m_dialog = nullptr;
   CReportGridFrame* m_frame = nullptr;
   // A grid's own cell and heading backgrounds, without a scheme.
@@ -245,6 +293,96 @@ TEST_F(ReportGridFrameGuiTest, AClickOnAHeadingSortsByItsColumnAndASecondTheOthe
   EXPECT_EQ(Platform::ReadFileContent(file),
             ReportAsText({table.headings, {table.rows[1], table.rows[0], table.rows[2]}}))
       << "the export follows the sorted grid";
+}
+
+// A heading dragged elsewhere moves its column; grouping stays by the
+// names, and copies and exports hold the columns as they are shown.
+TEST_F(ReportGridFrameGuiTest, AHeadingDraggedMovesItsColumnAndWhatIsWrittenFollows) {
+  wxGrid& grid = *m_frame->GetGrid();
+  DragHeading(3, 0);
+  EXPECT_EQ(HeadingsShown(), (std::vector<wxString>{"Cost", "Shape Name", "ID", "Text", "Owner"}));
+  EXPECT_EQ(m_frame->GetColumnsShown(), (std::vector<int>{3, 0, 1, 2, 4}));
+  EXPECT_EQ(grid.GetColSize(0), 120);
+  EXPECT_EQ(grid.GetColSize(3), 200) << "the text column keeps its width";
+  DragHeading(2, 4);
+  EXPECT_EQ(HeadingsShown(), (std::vector<wxString>{"Cost", "Shape Name", "Text", "ID", "Owner"}));
+
+  MessageAnswers answers;
+  grid.SelectBlock(0, 0, 0, 1);
+  RunCommand(CommandIds::kReportCopy);
+  EXPECT_EQ(m_clipboard.GetData(Clipboard::kUnicodeText), "12\tPump\n");
+
+  TestFolder folder;
+  const std::filesystem::path file = folder.Path() / "moved.txt";
+  ASSERT_TRUE(m_frame->ExportTo(file));
+  EXPECT_EQ(Platform::ReadFileContent(file), ReportAsText(ReportColumnsShown(m_frame->GetTable(), {3, 0, 2, 1, 4})));
+
+  RunCommand(CommandIds::kReportGroup);
+  EXPECT_EQ(grid.GetCellValue(0, 0), "Shape Name: Pump") << "the caption leads the row as shown";
+  EXPECT_EQ(grid.GetCellValue(1, 0), "12");
+  EXPECT_EQ(grid.GetCellValue(2, 1), "Pump");
+}
+
+// Headings that move still sort when clicked without moving.
+TEST_F(ReportGridFrameGuiTest, AMovedColumnKeepsItsSortMark) {
+  wxGrid& grid = *m_frame->GetGrid();
+  wxWindow& headings = *grid.GetGridColLabelWindow();
+  const wxPoint cost(LeftOf(3) + grid.GetColSize(3) / 2, grid.GetColLabelSize() / 2);
+  for (const wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+    wxMouseEvent click(type);
+    click.SetPosition(cost);
+    click.m_leftDown = type == wxEVT_LEFT_DOWN;
+    click.SetEventObject(&headings);
+    headings.ProcessWindowEvent(click);
+  }
+  ASSERT_EQ(grid.GetSortingColumn(), 3);
+  ASSERT_FALSE(grid.IsSortOrderAscending()) << "the second click sorts the other way";
+  DragHeading(3, 0);
+  EXPECT_EQ(grid.GetSortingColumn(), 0);
+  EXPECT_FALSE(grid.IsSortOrderAscending());
+  EXPECT_EQ(grid.GetCellValue(0, 0), "") << "still sorted by the cost, the other way";
+}
+
+TEST_F(ReportGridFrameGuiTest, TheRowHeaderSelectsWholeRows) {
+  wxGrid& grid = *m_frame->GetGrid();
+  EXPECT_EQ(grid.GetRowLabelSize(), CReportGridFrame::kRowHeaderWidth);
+  EXPECT_EQ(grid.GetRowLabelValue(1), "") << "rows are marked, not numbered";
+  grid.ClearSelection();
+  const wxPoint valve(CReportGridFrame::kRowHeaderWidth / 2, grid.GetRowSize(0) + grid.GetRowSize(1) / 2);
+  Drag(*grid.GetGridRowLabelWindow(), valve, valve);
+  EXPECT_TRUE(grid.IsInSelection(1, 4));
+  EXPECT_FALSE(grid.IsInSelection(0, 0));
+  MessageAnswers answers;
+  RunCommand(CommandIds::kReportCopy);
+  EXPECT_EQ(m_clipboard.GetData(Clipboard::kUnicodeText),
+            "Valve\t" + Platform::WideToUtf8(m_frame->GetTable().rows[1][1]) + "\t\t\tBo\n");
+}
+
+// The layout goes to the registry when the form closes and comes back in
+// the next form, whatever shape data the next document has.
+TEST_F(ReportGridFrameGuiTest, TheColumnLayoutIsKeptForTheNextForm) {
+  DragHeading(4, 1);
+  m_frame->GetGrid()->SetColSize(0, 77);
+  m_dialog->Destroy();
+  QuilloGuiTest::PumpEvents();
+  EXPECT_EQ(LoadReportGridLayout(m_registry),
+            (std::vector<ReportColumnLayout>{
+                {L"Shape Name", 77}, {L"Owner", 120}, {L"ID", 60}, {L"Text", 200}, {L"Cost", 120}}));
+
+  DGDocument other;
+  DGPage* page = other.AppendPage(L"Yard");
+  AddShapeWithData(*page, *page->GetActiveLayer(), L"Gate", {{L"Height", L"2"}, {L"Owner", L"Cy"}});
+  m_dialog = new CReportFormDlg(nullptr, &other, m_clipboard, &m_registry);
+  m_frame = m_dialog->GetFrame();
+  EXPECT_EQ(HeadingsShown(), (std::vector<wxString>{"Shape Name", "Owner", "ID", "Text", "Height"}));
+  EXPECT_EQ(m_frame->GetGrid()->GetColSize(0), 77);
+  EXPECT_EQ(m_frame->GetGrid()->GetCellValue(0, 1), "Cy");
+  m_dialog->Destroy();
+  QuilloGuiTest::PumpEvents();
+  m_dialog = new CReportFormDlg(nullptr, &m_document, m_clipboard, &m_registry);
+  m_frame = m_dialog->GetFrame();
+  EXPECT_EQ(HeadingsShown(), (std::vector<wxString>{"Shape Name", "Owner", "ID", "Text", "Cost"}))
+      << "the cost keeps its place after the columns shown without it";
 }
 
 wxPreviewFrame* ShownReportPreview() {

@@ -6,6 +6,9 @@
 
 #include "model/document/support/IdsMap.h"
 #include "model/formula/engine/tests/ReferenceTestSupport.h"
+#include "model/geometry/DGPathSeg.h"
+#include "model/geometry/DGPathSegList.h"
+#include "model/geometry/DGShape.h"
 #include "model/tools/DGOpeAssist.h"
 
 namespace {
@@ -141,6 +144,59 @@ TEST_F(DependencyTest, PastedReferencesFollowTheirNewIDs) {
   EXPECT_EQ(Link(cell, "Shape7.Width*7"), 1u);
   EXPECT_EQ(cell.GetFormulaU8(), renamed + ".Width*7");
   EXPECT_EQ(Precedents(cell), std::vector<FValue*>{&shape->GetDGWidth()});
+}
+
+// A typed formula that names the cell it is typed into is a circular
+// reference, however it names it; naming other cells, or the cell only as
+// an assignment's target, is fine.
+TEST_F(DependencyTest, TypedFormulasNamingTheirOwnCellAreRefused) {
+  auto* drawn = new DGShape;
+  page.Layer().AppendChild(drawn, true);
+  drawn->GetDGWidth().SetResultFloat(40);
+  drawn->GetDGHeight().SetResultFloat(20);
+  drawn->SetMaster();
+  auto* section = new DGPathSegList(drawn);
+  drawn->AddPathSegList(section);
+  section->MoveTo({0, 0}, true);
+  section->LineTo({40, 20}, true);
+  section->SetMaster(drawn);
+  DGText* title = AddText(*drawn, "Title", 30);
+  FFloat& width = drawn->GetDGWidth();
+  FFloat& lineEnd = section->GetAt(1)->GetDGEndPt().X;
+  const std::vector<FValue*> heightReaders = drawn->GetDGHeight().GetDependents();
+  const struct {
+    const char* formula;
+    FFloat* cell;
+    bool refused;
+  } cases[] = {
+      {"Width*2", &width, true},
+      {"GUARD(Width)", &width, true},
+      {"IF(Height>0) 5; ELSE Width;", &width, true},
+      {"Geometry1.X2+1", &lineEnd, true},
+      {"Text.Title.Width*2", &title->GetDGWidth(), true},
+      {"Height*2", &width, false},
+      {"Geometry1.X1+Width", &lineEnd, false},
+      {"SETF(\"Width\", 5)+Height", &width, false},
+      {"Width*0.5", &title->GetDGWidth(), false},
+  };
+  for (const auto& c : cases) {
+    c.cell->ClearFormulaForce();
+    c.cell->SetResultFloatForce(7);
+    const int expected = c.refused ? FR_FormulaRefused : FR_Done;
+    EXPECT_EQ(c.cell->CheckAndSetValueForce(c.formula), expected) << c.formula;
+    EXPECT_EQ(c.cell->IsNoFormula(), c.refused) << c.formula;
+    EXPECT_EQ(c.cell->ResultFloat(), 7) << c.formula;
+    EXPECT_TRUE(Precedents(*c.cell).empty()) << c.formula << ": the check links nothing";
+  }
+  EXPECT_EQ(drawn->GetDGHeight().GetDependents(), heightReaders) << "the check leaves no link behind";
+}
+
+// A stored formula is not refused: its scan skips the cell's own name and
+// links the others, as a file's formulas are read whatever they name.
+TEST_F(DependencyTest, StoredFormulasNamingTheirOwnCellKeepTheirOtherLinks) {
+  FFloat& width = shape->GetDGWidth();
+  EXPECT_EQ(Link(width, "Width+Height"), 1u);
+  EXPECT_EQ(Precedents(width), std::vector<FValue*>{&shape->GetDGHeight()});
 }
 
 // Two shapes whose widths read each other: recomputing one ends.
