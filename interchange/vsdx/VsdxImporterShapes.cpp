@@ -7,6 +7,7 @@
 
 #include "base/StringConversions.h"
 #include "interchange/vsdx/VsdxCell.h"
+#include "interchange/vsdx/VsdxFillLineCells.h"
 #include "interchange/vsdx/VsdxImporter.h"
 #include "model/connect/DGConnectLine.h"
 #include "model/document/page/DGLayer.h"
@@ -248,12 +249,14 @@ bool VsdxImporter::ReadShape(const Node& element, DGItem& item, bool master) {
   const auto* local = element.first_attribute("Name");
   if (nameU) item.SetNameU8(nameU->value());
   if (local || nameU) item.SetName8(local ? local->value() : nameU->value());
+  VsdxFillLineCells looks(QuickStyleOfSheet(element));
+  bool quickStylesApplied = false;
   for (const Node* child = element.first_node(); child; child = child->next_sibling()) {
     const std::string_view name = ElementName(*child);
-    if (name == "Cell")
+    if (name == "Cell" && !ReadFillLineCell(*child, looks))
       ReadCell(*child, item);
-    else if (name == "Section" && Attr(*child, "N") == "Geometry")
-      ParseSectionGeometry(*child, item);
+    else if (name == "Section")
+      ReadSection(*child, item, looks, quickStylesApplied, master);
     else if (name == "Text")
       ReadText(*child, item);
     else if (name == "Shapes")
@@ -261,6 +264,7 @@ bool VsdxImporter::ReadShape(const Node& element, DGItem& item, bool master) {
     else if (name == "ForeignData")
       ReadPicture(*child, item, master);
   }
+  FinishFillLine(looks, item, quickStylesApplied, master);
   return true;
 }
 

@@ -1,0 +1,44 @@
+// The hooks of the shape reader for what gives a shape its look beyond
+// its geometry: the fill, line and quick-style cells gathered while the
+// shape is read and applied after its last child.
+#include "interchange/vsdx/VsdxCell.h"
+#include "interchange/vsdx/VsdxFillLineCells.h"
+#include "interchange/vsdx/VsdxImporter.h"
+#include "model/core/DGItem.h"
+#include "model/import/DrawingXmlText.h"
+
+VsdxQuickStyleIndex VsdxImporter::QuickStyleOfSheet(const Node& element) const {
+  const int sheet = DrawingXml::IntAttr(element, "LineStyle", -1);
+  return sheet == -1 ? VsdxQuickStyleIndex{} : m_styles.ByID(sheet).quickStyle;
+}
+
+VsdxQuickStyleTheme VsdxImporter::QuickStyleTheme() const {
+  return {&m_themes, m_themeIndex, m_variationColorIndex, m_variationStyleIndex};
+}
+
+bool VsdxImporter::ReadFillLineCell(const Node& element, VsdxFillLineCells& looks) {
+  VsdxCell cell;
+  VsdxCells::ParseCell(cell, element);
+  return looks.Read(cell);
+}
+
+void VsdxImporter::ReadSection(const Node& section, DGItem& item, VsdxFillLineCells& looks, bool& quickStylesApplied,
+                               bool master) {
+  if (!quickStylesApplied) {
+    VsdxQuickStyles::ApplyQuickStyles(QuickStyleTheme(), looks.QuickStyle(), item, master);
+    quickStylesApplied = true;
+  }
+  if (DrawingXml::Attr(section, "N") == "Geometry")
+    ParseSectionGeometry(section, item);
+  else
+    looks.ReadSection(section, item);
+}
+
+void VsdxImporter::FinishFillLine(VsdxFillLineCells& looks, DGItem& item, bool quickStylesApplied, bool master) {
+  if (master) VsdxQuickStyles::ParkQuickStyles(looks.QuickStyle(), item);
+  if (!quickStylesApplied) VsdxQuickStyles::ApplyQuickStyles(QuickStyleTheme(), looks.QuickStyle(), item, master);
+  looks.Apply(item);
+  if (master) return;
+  VsdxQuickStyles::ClearParkedQuickStyles(item);
+  VsdxFillLineCells::FinishOnPage(item);
+}
