@@ -119,7 +119,7 @@ class VsdxImporter {
   // model's downward ones.
   void InvertShapeData(DGItem& item);
 
-  // --- fills, lines and quick styles (VsdxImporterLooks.cpp) ---
+  // --- fills, lines, quick styles and sections (VsdxImporterLooks.cpp) ---
   // The quick styles of the sheet the shape's LineStyle names; none given
   // without one.
   VsdxQuickStyleIndex QuickStyleOfSheet(const Node& element) const;

@@ -1,9 +1,11 @@
 // The hooks of the shape reader for what gives a shape its look beyond
 // its geometry: the fill, line and quick-style cells gathered while the
-// shape is read and applied after its last child.
+// shape is read and applied after its last child, and the sections that
+// become rows of the item's own sections.
 #include "interchange/vsdx/VsdxCell.h"
 #include "interchange/vsdx/VsdxFillLineCells.h"
 #include "interchange/vsdx/VsdxImporter.h"
+#include "interchange/vsdx/VsdxSections.h"
 #include "model/core/DGItem.h"
 #include "model/import/DrawingXmlText.h"
 
@@ -30,8 +32,8 @@ void VsdxImporter::ReadSection(const Node& section, DGItem& item, VsdxFillLineCe
   }
   if (DrawingXml::Attr(section, "N") == "Geometry")
     ParseSectionGeometry(section, item);
-  else
-    looks.ReadSection(section, item);
+  else if (!looks.ReadSection(section, item))
+    VsdxSections::ReadSection(section, item);
 }
 
 void VsdxImporter::FinishFillLine(VsdxFillLineCells& looks, DGItem& item, bool quickStylesApplied, bool master) {

@@ -9,6 +9,7 @@
 #include "interchange/vsdx/VsdxCell.h"
 #include "interchange/vsdx/VsdxFillLineCells.h"
 #include "interchange/vsdx/VsdxImporter.h"
+#include "interchange/vsdx/VsdxSections.h"
 #include "model/connect/DGConnectLine.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
@@ -365,6 +366,7 @@ void VsdxImporter::InvertShapeData(DGItem& item) {
     Flip(item.GetDGLocalPin().Y, height);
   }
   if (DGShape* shape = item.ObjToShape()) InvertGeometry(*shape, height, connector);
+  for (FFloat* cell : VsdxSections::VerticalCells(item)) connector ? Negate(*cell) : Flip(*cell, height);
   for (int i = 0; i < item.GetTextSheet().GetCount(); ++i) {
     DGText* text = item.GetTextSheet().GetAt(i);
     Flip(text->GetDGParentPin().Y, height);
