@@ -20,6 +20,7 @@ constexpr int kDrawingFlatCap = 1;
 // Arrows of lines wider than this are drawn larger by the width: their
 // sizes are divided by it.
 constexpr float kMarkerScaleWidth = 2;
+constexpr std::string_view kThemedValue = "Themed";
 
 // The whole part of a cell's number, held within an int.
 int WholeOf(const VsdxCell& cell) {
@@ -44,6 +45,13 @@ bool IsCentredGradient(const Paint& paint) {
 }  // namespace
 
 bool VsdxFillLineCells::Read(VsdxCell& cell) {
+  // A value the drawing leaves to its theme says nothing over the quick
+  // styles; read as a number it would turn colours black and arrows off.
+  if (cell.V == kThemedValue) {
+    const std::string_view name = cell.N;
+    return name.starts_with("Fill") || name.starts_with("Line") || name.starts_with("BeginArrow") ||
+           name.starts_with("EndArrow") || name.starts_with("QuickStyle");
+  }
   return ReadFill(cell) || ReadLine(cell) || ReadArrow(cell) || ReadQuickStyle(cell);
 }
 

@@ -169,6 +169,15 @@ TEST_F(VsdxFillLineCellsTest, AnAngleAloneMakesALinearGradient) {
   EXPECT_NEAR(fill.GetLinearAngle(), 90, 1e-3);
 }
 
+TEST_F(VsdxFillLineCellsTest, ValuesLeftToTheThemeChangeNothing) {
+  const LineFormat& line =
+      ImportedBox(LookCell("LineColor", "#00FF00") + LookCell("LinePattern", "1") + LookCell("EndArrow", "4") +
+                  LookCell("LineColor", "Themed") + LookCell("EndArrow", "Themed"))
+          .GetLineFormat();
+  EXPECT_EQ(Argb(line.m_paint.GetColorAt(0)), 0xFF00FF00u);
+  EXPECT_EQ(line.m_endMarker.GetID(), 4);
+}
+
 TEST_F(VsdxFillLineCellsTest, AbsurdValuesLeaveWhatTheyNameAsItWas) {
   DGItem& box =
       ImportedBox(LookCell("FillPattern", "1e300") + LookCell("FillGradientDir", "nan") + LookCell("LineWeight", "-5") +
