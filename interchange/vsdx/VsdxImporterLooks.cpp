@@ -9,6 +9,15 @@
 #include "model/core/DGItem.h"
 #include "model/import/DrawingXmlText.h"
 
+namespace {
+
+void FinishPageItem(DGItem& item) {
+  VsdxQuickStyles::ClearParkedQuickStyles(item);
+  VsdxFillLineCells::FinishOnPage(item);
+}
+
+}  // namespace
+
 VsdxQuickStyleIndex VsdxImporter::QuickStyleOfSheet(const Node& element) const {
   const int sheet = DrawingXml::IntAttr(element, "LineStyle", -1);
   return sheet == -1 ? VsdxQuickStyleIndex{} : m_styles.ByID(sheet).quickStyle;
@@ -41,6 +50,12 @@ void VsdxImporter::FinishFillLine(VsdxFillLineCells& looks, DGItem& item, bool q
   if (!quickStylesApplied) VsdxQuickStyles::ApplyQuickStyles(QuickStyleTheme(), looks.QuickStyle(), item, master);
   looks.Apply(item);
   if (master) return;
-  VsdxQuickStyles::ClearParkedQuickStyles(item);
-  VsdxFillLineCells::FinishOnPage(item);
+  FinishPageItem(item);
+  // Members copied from the master that no shape of the page named were
+  // not read: they still carry their master's parked words, which would
+  // read as selection flags.
+  DGObject* node = nullptr;
+  while (item.PreTraverseIterate(node, false))
+    if (DGItem* member = node->ObjToItem(); member && (member->GetSelFlag() != 0 || member->GetAreaMask() != 0))
+      FinishPageItem(*member);
 }

@@ -178,6 +178,36 @@ TEST_F(VsdxFillLineCellsTest, ValuesLeftToTheThemeChangeNothing) {
   EXPECT_EQ(line.m_endMarker.GetID(), 4);
 }
 
+TEST_F(VsdxFillLineCellsTest, MembersNoPageShapeNamesKeepNoneOfTheirMastersParkedWords) {
+  Parts parts = Drawing({{"ID='0'", LookCell("PageWidth", "8") + LookCell("PageHeight", "4"),
+                          "<Shapes><Shape ID='1' Master='2'><Shapes><Shape ID='2' MasterShape='11'/></Shapes>"
+                          "</Shape></Shapes>"}});
+  parts["visio/masters/masters.xml"] = "<Masters><Master ID='2' NameU='Pair'><Rel r:id='m'/></Master></Masters>";
+  parts["visio/masters/_rels/masters.xml.rels"] =
+      "<Relationships><Relationship Id='m' Type='master' Target='master1.xml'/></Relationships>";
+  parts["visio/pages/_rels/page1.xml.rels"] =
+      "<Relationships><Relationship Id='a' Type='master' Target='../masters/master1.xml'/></Relationships>";
+  const std::string member = LookCell("Width", "1") + LookCell("QuickStyleFillMatrix", "2") +
+                             LookCell("FillGradientEnabled", "1") + LookCell("FillGradientDir", "1");
+  parts["visio/masters/master1.xml"] =
+      "<MasterContents><Shapes><Shape ID='10' Type='Group'><Shapes>"
+      "<Shape ID='11' Type='Shape'>" +
+      member + "</Shape><Shape ID='12' Type='Shape'>" + member + "</Shape></Shapes></Shape></Shapes></MasterContents>";
+  ASSERT_EQ(Open(folder, Zipped(parts), document), DocumentLoadResult::kLoaded);
+  DGObject* group = document.GetPageByIndex(0)->GetActiveLayer()->GetFirstChild();
+  ASSERT_NE(group, nullptr);
+  int members = 0;
+  for (DGObject* child = group->GetFirstChild(); child; child = child->GetNext(), ++members) {
+    SCOPED_TRACE(members);
+    DGItem* item = child->ObjToItem();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetSelFlag(), 0u);
+    EXPECT_EQ(item->GetAreaMask(), 0u);
+    EXPECT_EQ(item->GetFillFormat().GetGradientType(), Paint::eGradientRadial);
+  }
+  EXPECT_EQ(members, 2);
+}
+
 TEST_F(VsdxFillLineCellsTest, AbsurdValuesLeaveWhatTheyNameAsItWas) {
   DGItem& box =
       ImportedBox(LookCell("FillPattern", "1e300") + LookCell("FillGradientDir", "nan") + LookCell("LineWeight", "-5") +
