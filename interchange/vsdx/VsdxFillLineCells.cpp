@@ -44,14 +44,15 @@ bool IsCentredGradient(const Paint& paint) {
 
 }  // namespace
 
+bool VsdxFillLineCells::MayRead(std::string_view name) {
+  return name.starts_with("Fill") || name.starts_with("Line") || name.starts_with("BeginArrow") ||
+         name.starts_with("EndArrow") || name.starts_with("QuickStyle");
+}
+
 bool VsdxFillLineCells::Read(VsdxCell& cell) {
   // A value the drawing leaves to its theme says nothing over the quick
   // styles; read as a number it would turn colours black and arrows off.
-  if (cell.V == kThemedValue) {
-    const std::string_view name = cell.N;
-    return name.starts_with("Fill") || name.starts_with("Line") || name.starts_with("BeginArrow") ||
-           name.starts_with("EndArrow") || name.starts_with("QuickStyle");
-  }
+  if (cell.V == kThemedValue) return MayRead(cell.N);
   return ReadFill(cell) || ReadLine(cell) || ReadArrow(cell) || ReadQuickStyle(cell);
 }
 

@@ -2,6 +2,8 @@
 // The fill, line, arrow and quick-style cells of one shape, gathered while
 // the shape is read and applied to its item once the shape is complete:
 // the quick styles first, then what the shape's own cells say over them.
+#include <string_view>
+
 #include <rapidxml/rapidxml.hpp>
 
 #include "interchange/vsdx/VsdxStyles.h"
@@ -17,6 +19,9 @@ class VsdxFillLineCells {
   // Starts from the quick styles of the shape's style sheet.
   explicit VsdxFillLineCells(const VsdxQuickStyleIndex& quickStyle) : m_quickStyle(quickStyle) {}
 
+  // False for a cell name that is none of these cells, which the caller
+  // need not parse; true for the names Read may take.
+  static bool MayRead(std::string_view name);
   // Takes the cell when it is one of these cells; false for any other.
   bool Read(VsdxCell& cell);
   // Takes the stops of a "FillGradient" or "LineGradient" section, read

@@ -28,6 +28,7 @@ VsdxQuickStyleTheme VsdxImporter::QuickStyleTheme() const {
 }
 
 bool VsdxImporter::ReadFillLineCell(const Node& element, VsdxFillLineCells& looks) {
+  if (!VsdxFillLineCells::MayRead(DrawingXml::Attr(element, "N"))) return false;
   VsdxCell cell;
   VsdxCells::ParseCell(cell, element);
   return looks.Read(cell);
