@@ -208,6 +208,28 @@ TEST_F(VsdxFillLineCellsTest, MembersNoPageShapeNamesKeepNoneOfTheirMastersParke
   EXPECT_EQ(members, 2);
 }
 
+TEST_F(VsdxFillLineCellsTest, AShapeTakesTheQuickStylesOfItsSheetAndItsOwnCellsOverThem) {
+  const std::string box = "<Shape ID='1' Type='Shape' LineStyle='3'><Cell N='Width' V='1'/></Shape>";
+  const std::string red =
+      "<Shape ID='2' Type='Shape' LineStyle='3'><Cell N='Width' V='1'/><Cell N='FillForegnd' V='#FF0000'/></Shape>";
+  Parts parts = Drawing({{"ID='0'", {}, "<Shapes>" + box + red + "</Shapes>"}},
+                        "<StyleSheet ID='3'><Cell N='QuickStyleFillColor' V='6'/>"
+                        "<Cell N='QuickStyleFillMatrix' V='1'/></StyleSheet>");
+  parts["visio/_rels/document.xml.rels"] =
+      "<Relationships><Relationship Id='t' Type='http://x/theme' Target='theme/theme1.xml'/></Relationships>";
+  parts["visio/theme/theme1.xml"] =
+      "<a:theme><a:themeElements><a:clrScheme><a:accent1><a:srgbClr val='336699'/></a:accent1></a:clrScheme>"
+      "<a:fmtScheme><a:fillStyleLst><a:solidFill><a:schemeClr val='phClr'/></a:solidFill></a:fillStyleLst>"
+      "</a:fmtScheme></a:themeElements></a:theme>";
+  ASSERT_EQ(Open(folder, Zipped(parts), document), DocumentLoadResult::kLoaded);
+  DGObject* first = document.GetPageByIndex(0)->GetActiveLayer()->GetFirstChild();
+  ASSERT_TRUE(first && first->GetNext());
+  const Paint& themed = first->ObjToItem()->GetFillFormat();
+  EXPECT_EQ(themed.GetType(), Paint::ePaintSolid);
+  EXPECT_EQ(Argb(themed.GetColorAt(0)), 0xFF336699u) << "accent1 in the placeholder of the first fill style";
+  EXPECT_EQ(Argb(first->GetNext()->ObjToItem()->GetFillFormat().GetColorAt(0)), 0xFFFF0000u);
+}
+
 TEST_F(VsdxFillLineCellsTest, AbsurdValuesLeaveWhatTheyNameAsItWas) {
   DGItem& box =
       ImportedBox(LookCell("FillPattern", "1e300") + LookCell("FillGradientDir", "nan") + LookCell("LineWeight", "-5") +
