@@ -1,7 +1,6 @@
 #include "interchange/vsdx/VsdxFillLineCells.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <string_view>
 
@@ -22,17 +21,12 @@ constexpr int kDrawingFlatCap = 1;
 constexpr float kMarkerScaleWidth = 2;
 constexpr std::string_view kThemedValue = "Themed";
 
-// The whole part of a cell's number, held within an int.
-int WholeOf(const VsdxCell& cell) {
-  return std::isfinite(cell.Value) ? static_cast<int>(std::clamp<double>(cell.Value, INT_MIN, INT_MAX)) : 0;
-}
+int WholeOfCell(const VsdxCell& cell) { return VsdxTables::WholeOf(cell.Value); }
 
-unsigned char AlphaOfCell(const VsdxCell& cell) {
-  const double transparency = std::isfinite(cell.Value) ? std::clamp(cell.Value, 0.0, 1.0) : 0;
-  return static_cast<unsigned char>((1 - transparency) * 255);
-}
+unsigned char AlphaOfCell(const VsdxCell& cell) { return VsdxFills::AlphaOfTransparency(cell.Value); }
 
-float Finite(double value) {
+// Lengths and angles beyond any drawing's are held to a float's range.
+float HeldFloat(double value) {
   return std::isfinite(value) ? static_cast<float>(std::clamp<double>(value, -1e30, 1e30)) : 0;
 }
 
@@ -70,14 +64,14 @@ bool VsdxFillLineCells::ReadFill(VsdxCell& cell) {
   } else if (name == "FillBkgndTrans") {
     m_fillBackground.color.SetAlpha(AlphaOfCell(cell));
   } else if (name == "FillGradientDir") {
-    m_fillGradient.direction = WholeOf(cell);
+    m_fillGradient.direction = WholeOfCell(cell);
   } else if (name == "FillGradientAngle") {
-    m_fillGradient.angle = Finite(VsdxCells::ConvertCellValueDefault("DEG", cell));
+    m_fillGradient.angle = HeldFloat(VsdxCells::ConvertCellValueDefault("DEG", cell));
     m_fillGradient.hasAngle = true;
   } else if (name == "FillGradientEnabled") {
     m_fillGradient.enabled = cell.V == "1";
   } else if (name == "FillPattern") {
-    m_fillPattern = WholeOf(cell);
+    m_fillPattern = WholeOfCell(cell);
   } else {
     return false;
   }
@@ -94,20 +88,20 @@ bool VsdxFillLineCells::ReadLine(VsdxCell& cell) {
   } else if (name == "LineColorTrans") {
     m_lineColor.color.SetAlpha(AlphaOfCell(cell));
   } else if (name == "LineGradientDir") {
-    m_lineGradient.direction = WholeOf(cell);
+    m_lineGradient.direction = WholeOfCell(cell);
   } else if (name == "LineGradientAngle") {
-    m_lineGradient.angle = Finite(VsdxCells::ConvertCellValueDefault("DEG", cell));
+    m_lineGradient.angle = HeldFloat(VsdxCells::ConvertCellValueDefault("DEG", cell));
     m_lineGradient.hasAngle = true;
   } else if (name == "LineGradientEnabled") {
     m_lineGradient.enabled = cell.V == "1";
   } else if (name == "LinePattern") {
-    m_linePattern = WholeOf(cell);
+    m_linePattern = WholeOfCell(cell);
   } else if (name == "LineCap") {
-    m_lineCap = WholeOf(cell);
+    m_lineCap = WholeOfCell(cell);
   } else if (name == "LineWeight") {
     // The weight is kept in inches whatever unit the drawing shows.
     if (cell.U == "PT") cell.U = "IN";
-    m_lineWeight = std::max(0.0f, Finite(VsdxCells::ConvertCellValueDefault("DL", cell)));
+    m_lineWeight = std::max(0.0f, HeldFloat(VsdxCells::ConvertCellValueDefault("DL", cell)));
   } else {
     return false;
   }
@@ -118,13 +112,13 @@ bool VsdxFillLineCells::ReadArrow(const VsdxCell& cell) {
   const std::string& name = cell.N;
   // Numbers outside the tables leave the arrow as it was.
   if (name == "BeginArrow")
-    VsdxTables::ArrowOf(WholeOf(cell), m_beginArrow);
+    VsdxTables::ArrowOf(WholeOfCell(cell), m_beginArrow);
   else if (name == "EndArrow")
-    VsdxTables::ArrowOf(WholeOf(cell), m_endArrow);
+    VsdxTables::ArrowOf(WholeOfCell(cell), m_endArrow);
   else if (name == "BeginArrowSize")
-    VsdxTables::ArrowSizeOf(WholeOf(cell), m_beginArrowSize);
+    VsdxTables::ArrowSizeOf(WholeOfCell(cell), m_beginArrowSize);
   else if (name == "EndArrowSize")
-    VsdxTables::ArrowSizeOf(WholeOf(cell), m_endArrowSize);
+    VsdxTables::ArrowSizeOf(WholeOfCell(cell), m_endArrowSize);
   else
     return false;
   return true;
@@ -146,7 +140,7 @@ bool VsdxFillLineCells::ReadQuickStyle(const VsdxCell& cell) {
                 {"QuickStyleVariation", &VsdxQuickStyleIndex::Variation}};
   for (const auto& entry : kCells)
     if (cell.N == entry.name) {
-      m_quickStyle.*entry.member = WholeOf(cell);
+      m_quickStyle.*entry.member = WholeOfCell(cell);
       return true;
     }
   return false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <iterator>
 #include <string>
 
@@ -52,13 +53,12 @@ CentredPattern CentredPatternOf(int pattern) {
   return index < static_cast<int>(std::size(kCentred)) ? kCentred[index] : CentredPattern{Paint::eGradientRadial, 0};
 }
 
-// A transparency between 0 and 1 as an alpha byte; values outside are held
-// to the nearest end.
-unsigned char AlphaOfTransparency(double transparency) {
-  return static_cast<unsigned char>((1 - std::clamp(transparency, 0.0, 1.0)) * 255);
-}
-
 }  // namespace
+
+unsigned char AlphaOfTransparency(double transparency) {
+  const double held = std::isfinite(transparency) ? std::clamp(transparency, 0.0, 1.0) : 0;
+  return static_cast<unsigned char>((1 - held) * 255);
+}
 
 bool ColorOfCell(std::string_view text, DGColor& color) {
   if (!text.empty() && text.front() == '#') return ColorUtil::ParseRGB(text, color.GetColor());

@@ -16,6 +16,10 @@ namespace VsdxFills {
 // False, the colour untouched, for any other text or number.
 bool ColorOfCell(std::string_view text, DGColor& color);
 
+// A transparency between 0 and 1 as an alpha byte; values outside are
+// held to the nearest end, one that is not a number is opaque.
+unsigned char AlphaOfTransparency(double transparency);
+
 // The drawing's gradient direction: linear (0), radial from one of five
 // centres (1 to 7), a path gradient (13) or a rectangle from a centre (8
 // on). The paint becomes a gradient; its stops stay.

@@ -9,6 +9,7 @@
 
 #include "base/StringConversions.h"
 #include "interchange/vsdx/VsdxCell.h"
+#include "interchange/vsdx/VsdxTables.h"
 #include "model/core/DGItem.h"
 #include "model/formula/sheet/DGActionSheet.h"
 #include "model/formula/sheet/DGCPointSheet.h"
@@ -36,11 +37,7 @@ constexpr int kLastPropertyType = 7;
 // at the end like any other new one.
 constexpr int kMaxRowPosition = 1 << 20;
 
-bool IsDeleted(const Node& node) { return DrawingXml::IsTrue(Attr(node, "Del")); }
-
-int WholeOf(double value) {
-  return std::isfinite(value) ? static_cast<int>(std::clamp<double>(value, INT_MIN, INT_MAX)) : 0;
-}
+bool IsMarkedDeleted(const Node& node) { return DrawingXml::IsTrue(Attr(node, "Del")); }
 
 // The frame every reader shares: each row of a section that is not deleted
 // (deleted rows too where readDeleted says so) found or made by findRow,
@@ -49,7 +46,7 @@ int WholeOf(double value) {
 template <class FindRow, class ReadCell>
 void ReadRows(const Node& section, bool readDeleted, bool millimetresAsInches, FindRow findRow, ReadCell readCell) {
   for (const Node* row = section.first_node(); row; row = row->next_sibling()) {
-    if (row->type() != rapidxml::node_element || (!readDeleted && IsDeleted(*row))) continue;
+    if (row->type() != rapidxml::node_element || (!readDeleted && IsMarkedDeleted(*row))) continue;
     auto* target = findRow(*row);
     if (!target) continue;
     for (const Node* node = row->first_node(); node; node = node->next_sibling()) {
@@ -135,7 +132,7 @@ void ReadConnection(const Node& section, DGItem& item) {
         else if (cell.N == "Y")
           SetLength(cell, point.Position.Y, VsdxInvert::kInShape);
         else if (cell.N == "Type")
-          point.Type = WholeOf(cell.Value);
+          point.Type = VsdxTables::WholeOf(cell.Value);
         else if (cell.N == "AutoGen")
           point.Dynamic = cell.Value > 0;
       });
@@ -251,7 +248,7 @@ void ReadProperty(const Node& section, DGItem& item) {
           VsdxCells::ApplyCellFormula(cell, field.Format);
           field.Format = cell.V;
         } else if (cell.N == "Type") {
-          if (const int type = WholeOf(cell.Value); type >= 0 && type <= kLastPropertyType)
+          if (const int type = VsdxTables::WholeOf(cell.Value); type >= 0 && type <= kLastPropertyType)
             field.Type = DrawingXmlImport::ProTypeSwitch(type, false);
         } else if (cell.N == "Invisible") {
           VsdxCells::SetBoolCell(cell, field.Invisible);
@@ -319,7 +316,7 @@ bool ReadSection(const Node& section, DGItem& item) {
   const std::string_view name = Attr(section, "N");
   for (const auto& reader : kReaders)
     if (name == reader.name) {
-      if (!IsDeleted(section)) reader.read(section, item);
+      if (!IsMarkedDeleted(section)) reader.read(section, item);
       return true;
     }
   return false;
