@@ -21,6 +21,7 @@
 #include <rapidxml/rapidxml.hpp>
 
 #include "interchange/vsdx/VsdxPackage.h"
+#include "interchange/vsdx/VsdxQuickStyles.h"
 #include "interchange/vsdx/VsdxStyles.h"
 #include "interchange/vsdx/VsdxTheme.h"
 
@@ -29,6 +30,7 @@ class DGItem;
 class DGPage;
 class DGShape;
 struct VsdxCell;
+class VsdxFillLineCells;
 
 class VsdxImporter {
  public:
@@ -116,6 +118,18 @@ class VsdxImporter {
   // Turns the drawing's upward values of the item and its members into the
   // model's downward ones.
   void InvertShapeData(DGItem& item);
+
+  // --- fills, lines, quick styles and sections (VsdxImporterLooks.cpp) ---
+  // The quick styles of the sheet the shape's LineStyle names; none given
+  // without one.
+  VsdxQuickStyleIndex QuickStyleOfSheet(const Node& element) const;
+  VsdxQuickStyleTheme QuickStyleTheme() const;
+  // False for a cell that is none of the fill, line, arrow and quick-style
+  // cells.
+  static bool ReadFillLineCell(const Node& element, VsdxFillLineCells& looks);
+  // The quick styles are applied before the shape's first section.
+  void ReadSection(const Node& section, DGItem& item, VsdxFillLineCells& looks, bool& quickStylesApplied, bool master);
+  void FinishFillLine(VsdxFillLineCells& looks, DGItem& item, bool quickStylesApplied, bool master);
 
   // --- geometry (VsdxImporterGeometry.cpp) ---
   void ParseSectionGeometry(const Node& section, DGItem& item);

@@ -7,7 +7,9 @@
 
 #include "base/StringConversions.h"
 #include "interchange/vsdx/VsdxCell.h"
+#include "interchange/vsdx/VsdxFillLineCells.h"
 #include "interchange/vsdx/VsdxImporter.h"
+#include "interchange/vsdx/VsdxSections.h"
 #include "model/connect/DGConnectLine.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
@@ -248,12 +250,14 @@ bool VsdxImporter::ReadShape(const Node& element, DGItem& item, bool master) {
   const auto* local = element.first_attribute("Name");
   if (nameU) item.SetNameU8(nameU->value());
   if (local || nameU) item.SetName8(local ? local->value() : nameU->value());
+  VsdxFillLineCells looks(QuickStyleOfSheet(element));
+  bool quickStylesApplied = false;
   for (const Node* child = element.first_node(); child; child = child->next_sibling()) {
     const std::string_view name = ElementName(*child);
-    if (name == "Cell")
+    if (name == "Cell" && !ReadFillLineCell(*child, looks))
       ReadCell(*child, item);
-    else if (name == "Section" && Attr(*child, "N") == "Geometry")
-      ParseSectionGeometry(*child, item);
+    else if (name == "Section")
+      ReadSection(*child, item, looks, quickStylesApplied, master);
     else if (name == "Text")
       ReadText(*child, item);
     else if (name == "Shapes")
@@ -261,6 +265,7 @@ bool VsdxImporter::ReadShape(const Node& element, DGItem& item, bool master) {
     else if (name == "ForeignData")
       ReadPicture(*child, item, master);
   }
+  FinishFillLine(looks, item, quickStylesApplied, master);
   return true;
 }
 
@@ -361,6 +366,7 @@ void VsdxImporter::InvertShapeData(DGItem& item) {
     Flip(item.GetDGLocalPin().Y, height);
   }
   if (DGShape* shape = item.ObjToShape()) InvertGeometry(*shape, height, connector);
+  for (FFloat* cell : VsdxSections::VerticalCells(item)) connector ? Negate(*cell) : Flip(*cell, height);
   for (int i = 0; i < item.GetTextSheet().GetCount(); ++i) {
     DGText* text = item.GetTextSheet().GetAt(i);
     Flip(text->GetDGParentPin().Y, height);

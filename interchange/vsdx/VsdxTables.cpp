@@ -1,5 +1,8 @@
 #include "interchange/vsdx/VsdxTables.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <iterator>
 
 namespace VsdxTables {
@@ -25,6 +28,10 @@ bool Look(const Table& table, int index, Value& value) {
 }
 
 }  // namespace
+
+int WholeOf(double value) {
+  return std::isfinite(value) ? static_cast<int>(std::clamp<double>(value, INT_MIN, INT_MAX)) : 0;
+}
 
 bool ArrowOf(int index, int& marker) { return Look(kArrows, index, marker); }
 

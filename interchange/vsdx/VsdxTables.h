@@ -7,6 +7,10 @@
 
 namespace VsdxTables {
 
+// The whole part of a cell's number, as the tables and the drawing's codes
+// are indexed: held within an int, 0 for a number that is not finite.
+int WholeOf(double value);
+
 // The model's marker for the drawing's arrow 0 to 45.
 bool ArrowOf(int index, int& marker);
 // The model's marker size for the drawing's arrow size 0 to 6.

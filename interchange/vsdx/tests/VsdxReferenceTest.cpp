@@ -191,32 +191,12 @@ std::unique_ptr<Gdiplus::Bitmap> DrawnByTheTools(const std::filesystem::path& fi
 // shapes' edges, and the two draw them of other widths.
 constexpr int kEdgeTolerance = 6;
 
-// Files whose shapes the comparison leaves out until the import reads what
-// they need, each with what that is.
-struct UnreadCells {
-  const char* file;
-  const char* what;
-};
-constexpr UnreadCells kUnreadCells[] = {
-    {"poi-test_text_extraction.vsdx", "a text box's line and fill patterns of 0, which hide its rectangle"},
-};
-
-const UnreadCells* UnreadCellsOf(const std::string& file) {
-  for (const UnreadCells& entry : kUnreadCells)
-    if (file == entry.file) return &entry;
-  return nullptr;
-}
-
 TEST(VsdxReferenceTest, TheDrawnShapesCoverTheAreaTheOtherReaderDraws) {
   if (!HasCommand("vsd2xhtml") || !HasCommand("rsvg-convert"))
     GTEST_SKIP() << "vsd2xhtml (libvisio-tools) or rsvg-convert (librsvg2-bin) is not installed";
   TestFolder folder;
   for (const auto& [file, pages] : ReferenceFiles()) {
     SCOPED_TRACE(file);
-    if (const UnreadCells* unread = UnreadCellsOf(file)) {
-      std::printf("%s: left out until the import reads %s\n", file.c_str(), unread->what);
-      continue;
-    }
     const std::unique_ptr<Gdiplus::Bitmap> theirs = DrawnByTheTools(kData / file, folder);
     ASSERT_TRUE(theirs);
     DGDocument document;

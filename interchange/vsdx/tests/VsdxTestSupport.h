@@ -11,6 +11,7 @@
 #include "interchange/vsdx/VsdxImporter.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
+#include "model/render/format/DGColor.h"
 #include "platform/testing/TestFolder.h"
 
 namespace vsdx_test {
@@ -51,6 +52,8 @@ inline Parts Drawing(const std::vector<PageSpec>& pages, const std::string& styl
   parts["visio/pages/_rels/pages.xml.rels"] = relationships + "</Relationships>";
   return parts;
 }
+
+inline uint32_t Argb(DGColor color) { return color.GetColor().GetValue(); }
 
 inline DocumentLoadResult Open(const TestFolder& folder, const std::string& bytes, DGDocument& document) {
   return VsdxImporter::OpenPackage(document, folder.Write("drawing.vsdx", bytes).wstring());

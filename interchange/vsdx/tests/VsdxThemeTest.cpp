@@ -29,8 +29,6 @@ VsdxTheme ThemeOf(const std::string& elements) {
   return theme;
 }
 
-uint32_t Argb(DGColor color) { return color.GetColor().GetValue(); }
-
 TEST(VsdxThemeTest, TheImportKeepsTheThemeOfARealPackage) {
   VsdxPackage package;
   ASSERT_EQ(package.Read((kThemeFixtures / "poi-test.vsdx").wstring()), DocumentLoadResult::kLoaded);
