@@ -141,8 +141,17 @@ bool CSymbolListCtrl::ChangeSymbol(int index, SymbolEdit edit) {
   if (!IsSymbol(index)) return false;
   const auto at = static_cast<size_t>(index);
   SymbolRecord& symbol = m_library->symbols[at];
-  if (!edit.name.empty()) symbol.name = std::move(edit.name);
-  if (!edit.prompt.empty()) symbol.prompt = std::move(edit.prompt);
+  // The library's name table gives local texts by universal name when the
+  // library is read again; a text the user gave has no universal one, or
+  // the table would bring the old text back.
+  if (!edit.name.empty()) {
+    symbol.name = std::move(edit.name);
+    symbol.nameU.clear();
+  }
+  if (!edit.prompt.empty()) {
+    symbol.prompt = std::move(edit.prompt);
+    symbol.promptU.clear();
+  }
   if (!edit.xml.empty()) symbol.xml = std::move(edit.xml);
   if (edit.picture) {
     if (m_library->icons.size() <= at) m_library->icons.resize(at + 1);

@@ -329,6 +329,25 @@ TEST_F(LibraryPaneTest, AChangedSymbolMarksItsTabAndAnExportedOneIsASymbolFileWi
   EXPECT_FALSE(list->ExportSymbol(1, (folder.Path() / "no folder" / "x.dge").wstring(), error));
 }
 
+TEST_F(LibraryPaneTest, ARenamedSymbolShowsItsNewNameAndKeepsItThroughSaveAndReopen) {
+  // The library's name table gives every symbol its listed name back by
+  // its universal name when the library is read.
+  const auto path = WriteLibrary("Basic", {"Box", "Ellipse"});
+  CSymbolListCtrl* list = OpenWithLibrary(path);
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(list->ChangeSymbol(1, {"Oval ✓", "A round one", "", nullptr}));
+  EXPECT_EQ(list->Library().symbols[1].name, "Oval ✓") << "the symbol's cell shows its name";
+  std::string error;
+  ASSERT_TRUE(list->SaveAs(path.wstring(), error)) << error;
+
+  ASSERT_TRUE(Pane().CloseLibraryTab(0));
+  CSymbolListCtrl* reopened = CMainFrame::Get()->LoadLibraryFile(path.wstring());
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_EQ(reopened->Library().symbols[1].name, "Oval ✓");
+  EXPECT_EQ(reopened->Library().symbols[1].prompt, "A round one");
+  EXPECT_EQ(reopened->Library().symbols[0].name, "Box") << "the others keep their listed names";
+}
+
 TEST_F(LibraryPaneTest, TabsMoveWithinTheColumnAndTheActiveLibraryStaysActive) {
   const auto basic = WriteLibrary("Basic", {"Box"});
   const auto flow = WriteLibrary("Flow", {"Decision"});
