@@ -17,6 +17,7 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/ResourceIds.h"
+#include "app/view/DayNumber.h"
 #include "model/core/DGItem.h"
 #include "model/render/DGView.h"
 #include "model/tools/DGTool.h"
@@ -29,11 +30,6 @@ using Gdiplus::RectF;
 namespace {
 
 const wxSize kOrderToolIcon(16, 16);
-// Day 0 of the fields' dates, 1899-12-30 00:00, as a Julian day number.
-constexpr double kJulianDayOfDateZero = 2415018.5;
-
-wxDateTime DateOfDays(double days) { return wxDateTime(days + kJulianDayOfDateZero); }
-
 wxArrayString ChoicesOf(const ShapeDataRow& row) {
   wxArrayString labels;
   for (const std::wstring& choice : row.choices) labels.Add(choice);
@@ -55,7 +51,7 @@ wxPGProperty* PropertyOf(const ShapeDataRow& row) {
     case ShapeDataRowKind::kOpenChoice:
       return new wxEditEnumProperty(label, wxPG_LABEL, ChoicesOf(row), wxArrayInt(), row.text);
     case ShapeDataRowKind::kDate:
-      return new wxDateProperty(label, wxPG_LABEL, DateOfDays(row.date));
+      return new wxDateProperty(label, wxPG_LABEL, DayNumber::DateOf(row.date));
     case ShapeDataRowKind::kBoolean: {
       auto* property = new wxBoolProperty(label, wxPG_LABEL, row.checked);
       property->SetAttribute(wxPG_BOOL_USE_CHECKBOX, true);
@@ -88,7 +84,7 @@ std::optional<RectF> ApplyFieldRow(DGItem& item, wxPGProperty& property) {
   if (dynamic_cast<wxDateProperty*>(&property)) {
     const wxDateTime date = value.GetDateTime();
     if (!date.IsValid()) return std::nullopt;
-    return ShapeData::ApplyDate(item, label, date.GetJDN() - kJulianDayOfDateZero);
+    return ShapeData::ApplyDate(item, label, DayNumber::DaysOf(date));
   }
   if (dynamic_cast<wxColourProperty*>(&property)) {
     wxColour colour;
