@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cwchar>
 #include <cwctype>
+#include <iomanip>
 #include <sstream>
 
 #include "model/formula/cells/ValueType.h"
@@ -89,10 +90,20 @@ DGProperty NewRow(const std::vector<DGProperty>& rows, const std::wstring& capti
   return row;
 }
 
+// Every digit the value holds and no exponent: the list's text is read back
+// when the dialog closes, and a rounded or exponent text would change or
+// refuse a number nobody touched.
 std::wstring NumberText(double value) {
   std::wostringstream stream;
-  stream << value;
-  return stream.str();
+  stream << std::setprecision(15) << value;
+  std::wstring text = stream.str();
+  if (text.find(L'e') == std::wstring::npos) return text;
+  stream.str(L"");
+  stream << std::fixed << std::setprecision(20) << value;
+  text = stream.str();
+  text.erase(text.find_last_not_of(L'0') + 1);
+  if (text.back() == L'.') text.pop_back();
+  return text;
 }
 
 std::wstring ValueText(const DGProperty& row) {

@@ -22,7 +22,7 @@ DGProperty NewRow(const std::vector<DGProperty>& rows, const std::wstring& capti
 // The value as the row list shows it, by the kind of value the cell holds.
 std::wstring ValueText(const DGProperty& row);
 
-// A number in the default formatting of a stream: six significant digits.
+// A number as the list shows it: all its digits, never an exponent.
 std::wstring NumberText(double value);
 
 enum class Refusal { kNone, kNotANumber, kNotAChoice };

@@ -84,6 +84,17 @@ TEST(ShapeDataDefinitionTest, EachValueTextIsCheckedAndStoredAsItsTypeWants) {
   }
 }
 
+TEST(ShapeDataDefinitionTest, AnUntouchedNumberPassesTheCheckUnchanged) {
+  for (const double value : {1234567.125, 1e20, 1e-7, 0.1, 42.0}) {
+    DGProperty row = RowOf(Data_Value_Type::Number);
+    row.Value.SetResultDouble(value);
+    std::wstring text = ShapeDataDefinition::ValueText(row);
+    EXPECT_EQ(text.find(L'e'), std::wstring::npos) << text;
+    ASSERT_EQ(ShapeDataDefinition::CommitValue(row, text), ShapeDataDefinition::Refusal::kNone) << text;
+    EXPECT_EQ(row.Value.ResultDouble(), value) << text;
+  }
+}
+
 TEST(ShapeDataDefinitionTest, AVariableListTakesANewValueAmongItsChoices) {
   DGProperty row = RowOf(Data_Value_Type::VariableList, L"On;Off");
   std::wstring text = L"Broken;more";
