@@ -98,8 +98,14 @@ void CCustomPropertiesDlg::ShowTypeControls(Data_Value_Type type, bool reset) {
       m_formatList->Disable();
       SetRowFormat(L"");
       break;
-    default:
+    case Data_Value_Type::General:
+    case Data_Value_Type::Fraction:
       SetRowFormat(L"");
+      break;
+    default:
+      // A type the list does not offer keeps its format: it may be a code
+      // of its own.
+      break;
   }
   Layout();
 }

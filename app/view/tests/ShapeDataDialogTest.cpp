@@ -109,6 +109,17 @@ TEST_F(ShapeDataDialogTest, APickedTypeResetsTheFormatAndShowsItsControls) {
   EXPECT_EQ(Format(dialog), L"@");
 }
 
+TEST_F(ShapeDataDialogTest, ARowOfATypeNotOfferedKeepsItsFormat) {
+  for (const int type : {static_cast<int>(Data_Value_Type::Custom), -3, 99}) {
+    DGProperty row = Row(L"Odd", Data_Value_Type::String, L"0.0 \"x\"");
+    row.Type = type;
+    CCustomPropertiesDlg dialog(nullptr, {row});
+    EXPECT_EQ(dialog.GetRows()[0].Format.ResultString(), L"0.0 \"x\"") << type;
+    EXPECT_EQ(Find<wxListBox>(dialog, CCustomPropertiesDlg::kTypeList).GetSelection(), wxNOT_FOUND) << type;
+    EXPECT_TRUE(dialog.CommitRows()) << type;
+  }
+}
+
 TEST_F(ShapeDataDialogTest, TheDecimalsRewriteANumbersFormat) {
   CCustomPropertiesDlg dialog(nullptr, {Row(L"Weight", Data_Value_Type::Number, L"#,###0.00 \"kg\"")});
   auto& decimals = Find<wxSpinCtrl>(dialog, CCustomPropertiesDlg::kDecimalsEdit);
