@@ -24,6 +24,7 @@
 #include "app/shell/CommandIds.h"
 #include "app/shell/ResourceIds.h"
 #include "app/view/ActiveItemEvent.h"
+#include "app/view/CEditorView.h"
 #include "app/view/HelpTopicEvent.h"
 #include "app/view/StatusInfoEvents.h"
 #include "app/view/ZoomControlsEvent.h"
@@ -114,6 +115,7 @@ bool CMainFrame::Create(wxDocManager* manager, const wxString& title) {
                                        .Left()
                                        .BestSize(kLibraryPaneWidth, -1)
                                        .Hide());
+  m_libPane->SetActiveViewSource([this] { return dynamic_cast<CEditorView*>(GetActiveEditorView()); });
   m_paneManager.Update();
   std::vector<wxAcceleratorEntry> keys;
   for (const Shortcut& shortcut : kShortcuts) keys.emplace_back(shortcut.flags, shortcut.key, shortcut.id);

@@ -2,9 +2,12 @@
 
 #include <wx/sizer.h>
 
+#include "app/frame/CMainFrame.h"
 #include "app/frame/PageCommandMenu.h"
+#include "app/view/CColorPaneView.h"
 #include "app/view/CEditorView.h"
 #include "app/view/CPageTabCtrl.h"
+#include "app/view/DGColorPane.h"
 #include "app/view/DGRuler.h"
 #include "model/document/DGDocument.h"
 #include "model/undo/ActionManager.h"
@@ -12,11 +15,17 @@
 
 CMultipageManager::CMultipageManager(wxWindow* parent, DGDocument* document, wxFrame* childFrame)
     : wxPanel(parent, wxID_ANY) {
-  m_pRulers = new DGRuler(this);
+  m_pDrawingArea = new DGColorPane(this);
+  m_pRulers = m_pDrawingArea->GetRulers();
   m_pView = m_pRulers->GetView();
+  // The colour bar colours the selection of whichever drawing is active.
+  m_pDrawingArea->GetColorBar()->SetViewSource([] {
+    const CMainFrame* frame = CMainFrame::Get();
+    return frame ? dynamic_cast<CEditorView*>(frame->GetActiveEditorView()) : nullptr;
+  });
   m_pTabs = new CPageTabCtrl(this);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
-  sizer->Add(m_pRulers, 1, wxEXPAND);
+  sizer->Add(m_pDrawingArea, 1, wxEXPAND);
   sizer->Add(m_pTabs, 0, wxEXPAND);
   SetSizer(sizer);
   m_pTabs->InsertTab(0, "Page 1");

@@ -1,6 +1,7 @@
 #pragma once
 // The page-tab view of a document window: one drawing view, framed by its
-// rulers, above a tab control with one tab per page. The tabs are labels only; the same view
+// rulers and with the colour bar below, above a tab control with one tab
+// per page. The tabs are labels only; the same view
 // shows under every tab, and a click on a tab makes its page the document's
 // active page, which the view then shows.
 #include <wx/frame.h>
@@ -8,6 +9,7 @@
 
 class CEditorView;
 class CPageTabCtrl;
+class DGColorPane;
 class DGRuler;
 class DGDocument;
 
@@ -19,6 +21,8 @@ class CMultipageManager : public wxPanel {
   CEditorView* GetEditorView() const { return m_pView; }
   CPageTabCtrl* GetTabCtrl() const { return m_pTabs; }
   DGRuler* GetRulers() const { return m_pRulers; }
+  // The drawing with its rulers above the colour bar.
+  DGColorPane* GetDrawingArea() const { return m_pDrawingArea; }
 
   // A click on tab index: that page becomes active. Negative indexes (no
   // tab hit) and the page already active change nothing.
@@ -31,6 +35,7 @@ class CMultipageManager : public wxPanel {
   // Over the tabs, not their scroll bar, the menu of the page commands.
   void OnTabsContextMenu(wxContextMenuEvent& event);
 
+  DGColorPane* m_pDrawingArea = nullptr;
   DGRuler* m_pRulers = nullptr;
   CEditorView* m_pView = nullptr;
   CPageTabCtrl* m_pTabs = nullptr;

@@ -11,14 +11,23 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/frame/CMainFrame.h"
+#include "app/frame/report/CReportFormDlg.h"
 #include "app/shell/ArtIcon.h"
+#include "app/shell/CEditorDoc.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/ResourceIds.h"
+#include "app/view/CCustomPropertiesDlg.h"
+#include "app/view/DayNumber.h"
+#include "app/view/WxClipboard.h"
 #include "model/core/DGItem.h"
+#include "model/formula/sheet/DGPropertySheet.h"
 #include "model/render/DGView.h"
+#include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGTool.h"
 #include "model/tools/DGToolSet.h"
 #include "model/tools/ShapeDataEdit.h"
@@ -29,11 +38,21 @@ using Gdiplus::RectF;
 namespace {
 
 const wxSize kOrderToolIcon(16, 16);
-// Day 0 of the fields' dates, 1899-12-30 00:00, as a Julian day number.
-constexpr double kJulianDayOfDateZero = 2415018.5;
+// The tips of the definition and report buttons.
+constexpr unsigned kDefineShapeDataTip = 63172;
+constexpr unsigned kShapeDataReportTip = 63173;
+// The outline of the item with its texts and glue marks, to repaint.
+constexpr unsigned kOutlineWithTexts = 11;
+// The view's notice that the active item changed.
+constexpr int kItemChangedEvent = 2;
 
-wxDateTime DateOfDays(double days) { return wxDateTime(days + kJulianDayOfDateZero); }
-
+// The active drawing view's active item on a page; null without one.
+DGItem* ActiveItem(DGView*& view) {
+  const CMainFrame* frame = CMainFrame::Get();
+  view = frame ? frame->GetActiveEditorView() : nullptr;
+  DGItem* item = view ? view->GetActiveObj() : nullptr;
+  return item && item->GetPage() ? item : nullptr;
+}
 wxArrayString ChoicesOf(const ShapeDataRow& row) {
   wxArrayString labels;
   for (const std::wstring& choice : row.choices) labels.Add(choice);
@@ -55,7 +74,7 @@ wxPGProperty* PropertyOf(const ShapeDataRow& row) {
     case ShapeDataRowKind::kOpenChoice:
       return new wxEditEnumProperty(label, wxPG_LABEL, ChoicesOf(row), wxArrayInt(), row.text);
     case ShapeDataRowKind::kDate:
-      return new wxDateProperty(label, wxPG_LABEL, DateOfDays(row.date));
+      return new wxDateProperty(label, wxPG_LABEL, DayNumber::DateOf(row.date));
     case ShapeDataRowKind::kBoolean: {
       auto* property = new wxBoolProperty(label, wxPG_LABEL, row.checked);
       property->SetAttribute(wxPG_BOOL_USE_CHECKBOX, true);
@@ -88,7 +107,7 @@ std::optional<RectF> ApplyFieldRow(DGItem& item, wxPGProperty& property) {
   if (dynamic_cast<wxDateProperty*>(&property)) {
     const wxDateTime date = value.GetDateTime();
     if (!date.IsValid()) return std::nullopt;
-    return ShapeData::ApplyDate(item, label, date.GetJDN() - kJulianDayOfDateZero);
+    return ShapeData::ApplyDate(item, label, DayNumber::DaysOf(date));
   }
   if (dynamic_cast<wxColourProperty*>(&property)) {
     wxColour colour;
@@ -117,6 +136,11 @@ CPropertyPane::CPropertyPane(wxWindow* parent) : wxPanel(parent, wxID_ANY, wxDef
   m_toolbar->AddRadioTool(CommandIds::kShapeDataAlphabetical, LoadResString(ResourceIds::kShapeDataAlphabeticalTip),
                           ArtIcon(wxART_LIST_VIEW, wxART_TOOLBAR, kOrderToolIcon), wxNullBitmap,
                           LoadResString(ResourceIds::kShapeDataAlphabeticalTip));
+  m_toolbar->AddSeparator();
+  m_toolbar->AddTool(CommandIds::kDefineShapeData, LoadResString(kDefineShapeDataTip),
+                     ArtIcon(wxART_EDIT, wxART_TOOLBAR, kOrderToolIcon), LoadResString(kDefineShapeDataTip));
+  m_toolbar->AddTool(CommandIds::kShapeDataReport, LoadResString(kShapeDataReportTip),
+                     ArtIcon(wxART_NORMAL_FILE, wxART_TOOLBAR, kOrderToolIcon), LoadResString(kShapeDataReportTip));
   m_toolbar->Realize();
   m_list = new wxPropertyGridManager(this, wxID_ANY, wxDefaultPosition, kPaneSize,
                                      wxPG_DESCRIPTION | wxPG_SPLITTER_AUTO_CENTER | wxPG_BOLD_MODIFIED);
@@ -125,6 +149,12 @@ CPropertyPane::CPropertyPane(wxWindow* parent) : wxPanel(parent, wxID_ANY, wxDef
     Bind(wxEVT_TOOL, &CPropertyPane::OnOrderCommand, this, id);
     Bind(wxEVT_UPDATE_UI, &CPropertyPane::OnUpdateOrderCommand, this, id);
   }
+  Bind(wxEVT_TOOL, &CPropertyPane::OnDefineShapeData, this, CommandIds::kDefineShapeData);
+  Bind(wxEVT_UPDATE_UI, &CPropertyPane::OnUpdateDefineShapeData, this, CommandIds::kDefineShapeData);
+  Bind(wxEVT_TOOL, &CPropertyPane::OnReport, this, CommandIds::kShapeDataReport);
+  // The report opens also without a drawing, empty.
+  Bind(
+      wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(true); }, CommandIds::kShapeDataReport);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(m_caption, wxSizerFlags().Expand());
   sizer->Add(m_toolbar, wxSizerFlags().Expand());
@@ -242,4 +272,39 @@ void CPropertyPane::ShowFieldAgain(DGItem& item, wxPGProperty& property) {
     property.SetValue(shown->GetValue());
     return;
   }
+}
+
+// A multiple selection has no shape data of its own to define.
+void CPropertyPane::OnDefineShapeData(wxCommandEvent& /*event*/) {
+  DGView* view = nullptr;
+  DGItem* item = ActiveItem(view);
+  if (!item || item->ObjToMultiSel()) return;
+  std::vector<DGProperty> rows;
+  for (const DGProperty* field : item->GetPropertySheet()) rows.push_back(*field);
+  CCustomPropertiesDlg dialog(this, std::move(rows));
+  if (dialog.ShowModal() != wxID_OK) return;
+  RectF dirty = DGOpeAssist::EditProperty(item, dialog.GetRows(), false);
+  item->NotifyProText(-1, true);
+  const RectF outline = item->GetOutline2(kOutlineWithTexts);
+  if (dirty.IsEmptyArea())
+    dirty = outline;
+  else
+    RectF::Union(dirty, dirty, outline);
+  view->ViewInvalidateShapes(dirty, true, true, false);
+  view->ViewEventsProc(kItemChangedEvent, -1);
+  UpdateProperties(item);
+}
+
+void CPropertyPane::OnUpdateDefineShapeData(wxUpdateUIEvent& event) {
+  DGView* view = nullptr;
+  const DGItem* item = ActiveItem(view);
+  event.Enable(item && !item->ObjToMultiSel());
+}
+
+void CPropertyPane::OnReport(wxCommandEvent& /*event*/) {
+  const CMainFrame* frame = CMainFrame::Get();
+  const CEditorDoc* document = frame ? frame->GetActiveEditorDoc() : nullptr;
+  WxClipboard clipboard;
+  CReportFormDlg dialog(this, document, clipboard);
+  dialog.ShowModal();
 }

@@ -44,6 +44,12 @@ class CPropertyPane : public wxPanel {
   void OnPropertyChanged(wxPropertyGridEvent& event);
   void OnOrderCommand(wxCommandEvent& event);
   void OnUpdateOrderCommand(wxUpdateUIEvent& event);
+  // The active item's shape data edited in the definition dialog and
+  // applied as one undo step.
+  void OnDefineShapeData(wxCommandEvent& event);
+  void OnUpdateDefineShapeData(wxUpdateUIEvent& event);
+  // The report form over the active document, or an empty one.
+  void OnReport(wxCommandEvent& event);
   void SetAlphabetical(bool alphabetical);
   // The row as the item's field is now; after a refused edit.
   void ShowFieldAgain(DGItem& item, wxPGProperty& property);

@@ -8,13 +8,6 @@
 #include "app/view/RulerCornerPane.h"
 #include "app/view/RulerPane.h"
 
-namespace {
-
-// The colour of the gaps between the panes.
-const wxColour kBarColour(100, 138, 187);
-
-}  // namespace
-
 DGRuler::DGRuler(wxWindow* parent) : wxWindow(parent, wxID_ANY) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);
   m_pCorner = new RulerCornerPane(this);
@@ -71,6 +64,6 @@ void DGRuler::OnSize(wxSizeEvent& event) {
 
 void DGRuler::OnPaint(wxPaintEvent&) {
   wxPaintDC dc(this);
-  dc.SetBackground(wxBrush(kBarColour));
+  dc.SetBackground(wxBrush(BarColour()));
   dc.Clear();
 }

@@ -20,8 +20,9 @@ class DGRuler : public wxWindow {
   static constexpr int kNoRuler = 0;
   static constexpr int kHorizontalRuler = 1;
   static constexpr int kVerticalRuler = 2;
-  // The gap between the panes, in pixels.
+  // The gap between the panes, in pixels, and its colour.
   static constexpr int kGap = 2;
+  static wxColour BarColour() { return {100, 138, 187}; }
 
   // Makes the corner, the rulers and the drawing view, with the rulers shown.
   explicit DGRuler(wxWindow* parent);

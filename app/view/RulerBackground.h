@@ -1,6 +1,7 @@
 #pragma once
-// What the rulers and their corner share: the background they are drawn on
-// and the way a paint reaches the window through the drawing layer.
+// What the rulers, their corner and the colour bar share: the background
+// they are drawn on and the way a paint reaches the window through the
+// drawing layer.
 #include <functional>
 
 #include <wx/window.h>

@@ -1,6 +1,7 @@
 #include "model/library/ShapeNameTable.h"
 
 #include <rapidxml/rapidxml.hpp>
+#include <string_view>
 
 #include "base/XmlParser.h"
 #include "model/formula/sheet/SectionXml.h"
@@ -13,8 +14,12 @@ ShapeNameTable ShapeNameTable::Load(const std::wstring& libraryPath) {
   for (const auto* entry = SectionXml::FirstElement(*document.first_node()); entry;
        entry = SectionXml::NextElement(*entry)) {
     // The first entry of a universal text wins, as for the shape strings.
-    table.names.emplace(SectionXml::AttributeText(*entry, "NameU"), SectionXml::AttributeText(*entry, "Name"));
-    table.prompts.emplace(SectionXml::AttributeText(*entry, "PromptU"), SectionXml::AttributeText(*entry, "Prompt"));
+    // An entry without one names nothing: symbols whose texts the user
+    // gave have no universal ones and keep their own.
+    if (const std::string_view nameU = SectionXml::AttributeText(*entry, "NameU"); !nameU.empty())
+      table.names.emplace(nameU, SectionXml::AttributeText(*entry, "Name"));
+    if (const std::string_view promptU = SectionXml::AttributeText(*entry, "PromptU"); !promptU.empty())
+      table.prompts.emplace(promptU, SectionXml::AttributeText(*entry, "Prompt"));
   }
   return table;
 }

@@ -26,6 +26,7 @@
 #include "platform/gdiplus/geometry/GdiplusTypes.h"
 
 struct DGHyperLink;
+struct DGProperty;
 class DGItem;
 class DGItemChangeAction;
 class DGPage;
@@ -101,6 +102,13 @@ class DGOpeAssist {
   // Files one step holding the item's hyperlinks as they are, then gives
   // it the new list. Nothing without an item on a page.
   static void EditHyperLink(DGItem* item, std::vector<DGHyperLink>& links);
+  // Gives the item the shape data of the rows, matched by name: fields
+  // whose name no row has go, rows of a new name are appended, the others
+  // take the row's label, type, format, prompt and value. Unless noUndo,
+  // the item's fields as they were are filed first as one step (joining a
+  // pending one). Answers the area to repaint; empty without an item on a
+  // page of a document.
+  static Gdiplus::RectF EditProperty(DGItem* item, const std::vector<DGProperty>& rows, bool noUndo);
 
   // Moves and resizes made by code: each one complete operation whose
   // before-state goes into the pending step, if any (the caller names and

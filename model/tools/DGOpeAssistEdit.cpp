@@ -1,12 +1,15 @@
 // Edits made by code rather than by a drag: items inserted into a page as
 // one undo step.
 #include <algorithm>
+#include <memory>
+#include <string>
 
 #include "model/core/DGItem.h"
 #include "model/core/ShapeKinds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/formula/sheet/DGHyperLinkSheet.h"
+#include "model/formula/sheet/DGPropertySheet.h"
 #include "model/render/DGView.h"
 #include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGTool.h"
@@ -21,6 +24,9 @@ constexpr unsigned kInsertName = 8354;
 constexpr unsigned kDeleteName = 2189;
 constexpr unsigned kCutName = 1215;
 constexpr unsigned kHyperlinkName = 8427;
+constexpr unsigned kShapeDataDefinitionName = 8428;
+// Shape-data changes have a message of their own (as the pane's edits).
+constexpr auto kShapeDataChange = static_cast<DGMessage_Type>(42);
 // Members of a multiple selection with this lock stay when it is deleted.
 constexpr unsigned kLockDelete = 0x2000;
 // Marks the items collected for one deletion.
@@ -54,6 +60,29 @@ std::vector<DGItem*> CollectDeleted(const std::vector<DGItem*>& items) {
       if (ShapeKinds::IsMindMapTopic(*item) || sub->IsConnector()) add(sub);
   }
   return collected;
+}
+
+// The value of a defined row as its type keeps it: text, yes or no, or a
+// number (days for dates and durations).
+void TakeValue(DGProperty& field, const DGProperty& row) {
+  switch (static_cast<Data_Value_Type>(row.Type)) {
+    case Data_Value_Type::String:
+    case Data_Value_Type::FixedList:
+    case Data_Value_Type::VariableList:
+    case Data_Value_Type::Color:
+    case Data_Value_Type::Image:
+      field.Value.SetResultString(row.Value.ResultString());
+      return;
+    case Data_Value_Type::Boolean:
+      field.Value.SetResultBool(row.Value.ResultBool());
+      return;
+    default:
+      field.Value.SetResultDouble(row.Value.ResultDouble());
+  }
+}
+
+bool NamesRow(const std::vector<DGProperty>& rows, const std::string& name) {
+  return std::any_of(rows.begin(), rows.end(), [&name](const DGProperty& row) { return row.Name == name; });
 }
 
 }  // namespace
@@ -122,4 +151,47 @@ void DGOpeAssist::EditHyperLink(DGItem* item, std::vector<DGHyperLink>& links) {
   if (UndoActReady()) s_pUndoAction->AddBackupItem(item, UndoBpShape::kReplaced);
   AddUndoAction();
   item->GetHyperLinkSheet().AssignFrom(links);
+}
+
+Gdiplus::RectF DGOpeAssist::EditProperty(DGItem* item, const std::vector<DGProperty>& rows, bool noUndo) {
+  DGPage* page = item ? item->GetPage() : nullptr;
+  if (!page || !page->GetDocument()) return {};
+  if (!noUndo) {
+    if (!UndoActReady()) PreUndoAction2(page, kShapeDataDefinitionName);
+    // Filed before the change, the step holds the fields as they were.
+    if (UndoActReady()) s_pUndoAction->AddBackupItem(item, UndoBpShape::kReplaced);
+    AddUndoAction();
+  }
+  std::vector<DGItem*> owner{item};
+  const Gdiplus::RectF before = CalcDirtyRect(owner);
+  DGPropertySheet& sheet = item->GetPropertySheet();
+  for (int index = sheet.GetCount() - 1; index >= 0; --index)
+    if (!NamesRow(rows, sheet.GetAt(index)->Name)) sheet.DeleteProperty(index);
+  std::vector<FValue*> changed;
+  for (const DGProperty& row : rows) {
+    DGProperty* field = sheet.GetByName(row.Name, true);
+    if (!field) {
+      const int count = sheet.GetCount();
+      sheet.AppendProperty(std::make_unique<DGProperty>(row));
+      if (sheet.GetCount() == count) continue;
+      field = sheet.GetAt(count);
+      field->SetMaster(item);
+      field->BuildDeps();
+    } else {
+      field->Label = row.Label;
+      field->Type = row.Type;
+      field->Prompt = row.Prompt;
+      field->Format.SetResultString(row.Format.ResultString());
+      TakeValue(*field, row);
+    }
+    changed.push_back(&field->Format);
+    changed.push_back(&field->Value);
+  }
+  const Gdiplus::RectF after = UpdateFormulaValue(item, changed, kShapeDataChange, true);
+  const Gdiplus::RectF now = after.IsEmptyArea() ? CalcDirtyRect(owner) : after;
+  if (before.IsEmptyArea()) return now;
+  if (now.IsEmptyArea()) return before;
+  Gdiplus::RectF both;
+  Gdiplus::RectF::Union(both, before, now);
+  return both;
 }

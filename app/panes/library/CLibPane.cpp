@@ -82,6 +82,7 @@ CSymbolListCtrl* CLibPane::LoadLibraryFile(const std::wstring& path, const std::
 CSymbolListCtrl* CLibPane::AddLibraryTab(std::unique_ptr<SymbolLibrary> library) {
   auto* list = new CSymbolListCtrl(m_book, std::move(library));
   list->SetModifiedListener([this] { RefreshTabs(); });
+  list->SetActiveViewSource([this] { return m_activeView ? m_activeView() : nullptr; });
   m_book->AddPage(list, wxString::FromUTF8(list->Library().name), true);
   RefreshTabs();
   return list;

@@ -7,11 +7,13 @@
 // closes tabs.
 #include <wx/panel.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "model/library/LibrarySearch.h"
 
+class CEditorView;
 class CLibraryTabStrip;
 class CSymbolListCtrl;
 class DGPage;
@@ -42,6 +44,9 @@ class CLibPane : public wxPanel {
                                    const std::wstring& name = {});
   // A new tab for the library, made active.
   CSymbolListCtrl* AddLibraryTab(std::unique_ptr<SymbolLibrary> library);
+  // Where the symbol lists find the active drawing view (the main frame's);
+  // without it the symbol menu's replace commands do nothing.
+  void SetActiveViewSource(std::function<CEditorView*()> source) { m_activeView = std::move(source); }
 
   int GetTabCount() const;
   int GetActiveTab() const;
@@ -87,6 +92,7 @@ class CLibPane : public wxPanel {
   void ShowRenameHelp();
   void SetEditMode(int tab, bool editing);
 
+  std::function<CEditorView*()> m_activeView;
   wxComboBox* m_search = nullptr;
   CLibraryTabStrip* m_tabStrip = nullptr;
   wxSimplebook* m_book = nullptr;

@@ -141,8 +141,17 @@ bool CSymbolListCtrl::ChangeSymbol(int index, SymbolEdit edit) {
   if (!IsSymbol(index)) return false;
   const auto at = static_cast<size_t>(index);
   SymbolRecord& symbol = m_library->symbols[at];
-  if (!edit.name.empty()) symbol.name = std::move(edit.name);
-  if (!edit.prompt.empty()) symbol.prompt = std::move(edit.prompt);
+  // The library's name table gives local texts by universal name when the
+  // library is read again; a text the user gave has no universal one, or
+  // the table would bring the old text back.
+  if (!edit.name.empty()) {
+    symbol.name = std::move(edit.name);
+    symbol.nameU.clear();
+  }
+  if (!edit.prompt.empty()) {
+    symbol.prompt = std::move(edit.prompt);
+    symbol.promptU.clear();
+  }
   if (!edit.xml.empty()) symbol.xml = std::move(edit.xml);
   if (edit.picture) {
     if (m_library->icons.size() <= at) m_library->icons.resize(at + 1);
@@ -219,7 +228,7 @@ void CSymbolListCtrl::OnLeftDown(wxMouseEvent& event) {
   const wxRect cell = SymbolRect(m_pressedItem);
   if (!cell.IsEmpty() && SymbolCell::MenuButtonRect(cell.GetPosition()).Contains(m_pressPoint)) {
     const wxRect icon = SymbolCell::IconRect(cell.GetPosition());
-    ShowSymbolMenu(std::exchange(m_pressedItem, -1), {icon.x + 1, icon.GetBottom() + 2});
+    ShowSymbolMenu(std::exchange(m_pressedItem, -1), {icon.x + 1, icon.GetBottom() + 2}, true);
     return;
   }
   ArmForClick(m_pressedItem);
@@ -341,19 +350,21 @@ void CSymbolListCtrl::OnCaptureLost(wxMouseCaptureLostEvent& /*event*/) {
 
 void CSymbolListCtrl::OnContextMenu(wxContextMenuEvent& event) {
   const wxPoint at = event.GetPosition() == wxDefaultPosition ? wxPoint() : ScreenToClient(event.GetPosition());
-  ShowSymbolMenu(SymbolAt(at), at);
+  ShowSymbolMenu(SymbolAt(at), at, false);
 }
 
-void CSymbolListCtrl::ShowSymbolMenu(int index, wxPoint at) {
+void CSymbolListCtrl::ShowSymbolMenu(int index, wxPoint at, bool fromMenuButton) {
   HideSymbolTip();
   // The menu of a symbol, or of the empty area, where only adding works.
   ContextMenu menu(kSymbolMenu, index >= 0 ? kSymbolPopup : kEmptyAreaPopup);
   const int command = menu.Choose(*this, at);
-  if (command) RunSymbolCommand(index, command);
+  if (command) RunSymbolCommand(index, command, fromMenuButton);
 }
 
-bool CSymbolListCtrl::RunSymbolCommand(int index, int command) {
+bool CSymbolListCtrl::RunSymbolCommand(int index, int command, bool fromMenuButton) {
   if (command == kExportSymbol) return ExportWithDialog(index);
+  if (command == kReplaceSelectedShapes || command == kReplaceLayerShapes)
+    return ReplaceShapesBySymbol(index, command == kReplaceLayerShapes, fromMenuButton);
   const bool known = command == kAddSymbol || command == kChangeSymbol || command == kMoveSymbolUp ||
                      command == kMoveSymbolDown || command == kRemoveSymbol;
   if (!known || (command != kAddSymbol && !IsSymbol(index)) || !ConfirmChange()) return false;
@@ -374,6 +385,16 @@ bool CSymbolListCtrl::RunSymbolCommand(int index, int command) {
     default:
       return RemoveSymbol(index);
   }
+}
+
+bool CSymbolListCtrl::ReplaceShapesBySymbol(int index, bool wholeLayer, bool fromMenuButton) const {
+  CEditorView* view = m_activeView ? m_activeView() : nullptr;
+  if (!view || !IsSymbol(index)) return false;
+  const SymbolRecord& symbol = m_library->symbols[static_cast<size_t>(index)];
+  // Every shape of the layer takes the symbol's name; the selection only
+  // from the symbol's own button.
+  const bool named = wholeLayer || fromMenuButton;
+  return view->ReplaceShapes(symbol.xml, named ? symbol.name : std::string(), wholeLayer);
 }
 
 bool CSymbolListCtrl::ConfirmChange() {

@@ -36,6 +36,10 @@ class CSymbolListCtrl : public wxVListBox {
   static constexpr int kMoveSymbolDown = 32913;
   static constexpr int kAddSymbol = 32923;
   static constexpr int kChangeSymbol = 32924;
+  // The selected shapes of the active drawing view, or every shape of its
+  // active layer, give way to the symbol.
+  static constexpr int kReplaceSelectedShapes = 2387;
+  static constexpr int kReplaceLayerShapes = 2388;
 
   CSymbolListCtrl(wxWindow* parent, std::unique_ptr<SymbolLibrary> library);
 
@@ -78,8 +82,14 @@ class CSymbolListCtrl : public wxVListBox {
   bool RedrawIcons(DGPage& page);
   // Runs a command of the symbol menu on the symbol at the index (-1: the
   // empty area, where only adding works). Commands that change the library
-  // ask first outside edit mode. False when the command did not complete.
-  bool RunSymbolCommand(int index, int command);
+  // ask first outside edit mode. Replacing shapes from the symbol's own
+  // menu button names the new shapes after the symbol; from the context
+  // menu they keep the names their shape text gives. False when the
+  // command did not complete.
+  bool RunSymbolCommand(int index, int command, bool fromMenuButton = false);
+  // Where the list finds the active drawing view for the replace commands;
+  // without one they do nothing.
+  void SetActiveViewSource(std::function<CEditorView*()> source) { m_activeView = std::move(source); }
   // Writes the symbol as a symbol file with its icon; false, with the
   // reason, when it cannot be written.
   bool ExportSymbol(int index, const std::wstring& path, std::string& error) const;
@@ -101,7 +111,10 @@ class CSymbolListCtrl : public wxVListBox {
   wxCoord OnMeasureItem(size_t n) const override;
   void OnSize(wxSizeEvent& event);
   void HideSymbolTip();
-  void ShowSymbolMenu(int index, wxPoint at);
+  void ShowSymbolMenu(int index, wxPoint at, bool fromMenuButton);
+  // The replace commands on the active drawing view; false without a view
+  // or when nothing was replaced.
+  bool ReplaceShapesBySymbol(int index, bool wholeLayer, bool fromMenuButton) const;
   void SetModified(bool modified);
   bool IsSymbol(int index) const { return index >= 0 && index < static_cast<int>(m_library->symbols.size()); }
 
@@ -135,6 +148,7 @@ class CSymbolListCtrl : public wxVListBox {
   bool m_modified = false;
   bool m_editing = false;
   std::function<void()> m_modifiedListener;
+  std::function<CEditorView*()> m_activeView;
   // The symbol under the pointer (-1: none), the pause before its tip and
   // the tip; the selected symbol, the one last pressed.
   int m_hoverItem = -1;

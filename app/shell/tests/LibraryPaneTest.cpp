@@ -34,6 +34,7 @@
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/settings/Config.h"
+#include "model/geometry/DGEllipse.h"
 #include "model/geometry/DGLine.h"
 #include "model/geometry/DGRect.h"
 #include "model/library/LibraryFile.h"
@@ -329,6 +330,79 @@ TEST_F(LibraryPaneTest, AChangedSymbolMarksItsTabAndAnExportedOneIsASymbolFileWi
   EXPECT_FALSE(list->ExportSymbol(1, (folder.Path() / "no folder" / "x.dge").wstring(), error));
 }
 
+TEST_F(LibraryPaneTest, ARenamedSymbolShowsItsNewNameAndKeepsItThroughSaveAndReopen) {
+  // The library's name table gives every symbol its listed name back by
+  // its universal name when the library is read.
+  const auto path = WriteLibrary("Basic", {"Box", "Ellipse"});
+  CSymbolListCtrl* list = OpenWithLibrary(path);
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(list->ChangeSymbol(1, {"Oval ✓", "A round one", "", nullptr}));
+  EXPECT_EQ(list->Library().symbols[1].name, "Oval ✓") << "the symbol's cell shows its name";
+  std::string error;
+  ASSERT_TRUE(list->SaveAs(path.wstring(), error)) << error;
+
+  ASSERT_TRUE(Pane().CloseLibraryTab(0));
+  CSymbolListCtrl* reopened = CMainFrame::Get()->LoadLibraryFile(path.wstring());
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_EQ(reopened->Library().symbols[1].name, "Oval ✓");
+  EXPECT_EQ(reopened->Library().symbols[1].prompt, "A round one");
+  EXPECT_EQ(reopened->Library().symbols[0].name, "Box") << "the others keep their listed names";
+}
+
+TEST_F(LibraryPaneTest, TheSymbolMenuReplacesShapesOfTheActiveViewInPlaceAsOneUndoStep) {
+  // An ellipse twice as wide as high: a replaced shape keeps its width and
+  // takes the symbol's proportions, so a box of the same proportions keeps
+  // its size.
+  PageWithLayer symbolPage;
+  std::unique_ptr<DGObject> ellipse(symbolPage.Page().CreateObject("Ellipse", false));
+  ellipse->ObjToItem()->ScaleToSize(40, 20, 0);
+  CSymbolListCtrl* list = OpenWithLibrary(WriteLibraryOf("Basic", {{"Round one", ellipse->ObjToItem()->ToString()}}));
+  ASSERT_NE(list, nullptr);
+  DGPage& page = *ActiveView()->GetActivePage();
+  const auto boxAt = [](DGLayer& layer, Gdiplus::PointF from, Gdiplus::PointF to) {
+    auto* box = new DGRect;
+    layer.AppendChild(box, true);
+    box->SetRectSize(from, to);
+    return box->GetID();
+  };
+  const unsigned long first = boxAt(Layer(), {100, 100}, {220, 160});
+  const unsigned long second = boxAt(Layer(), {300, 100}, {340, 200});
+  const auto shape = [&page](unsigned long id) { return page.GetObjectByID(id)->ObjToItem(); };
+  const auto isEllipse = [&shape](unsigned long id) { return dynamic_cast<DGEllipse*>(shape(id)) != nullptr; };
+  const struct {
+    int command;
+    bool fromMenuButton;
+    bool secondReplaced;
+    bool named;
+  } cases[] = {
+      {CSymbolListCtrl::kReplaceSelectedShapes, true, false, true},
+      {CSymbolListCtrl::kReplaceSelectedShapes, false, false, false},
+      {CSymbolListCtrl::kReplaceLayerShapes, false, true, true},
+  };
+  for (const auto& c : cases) {
+    ActiveView()->GetToolSet()->GetActiveTool()->SelectObject(shape(first));
+    const Gdiplus::PointF pin = shape(first)->GetGlobalPin();
+    const Gdiplus::SizeF size(shape(first)->GetWidth(), shape(first)->GetHeight());
+    const int steps = ActiveDocument()->GetActionManager().GetUndoDepth();
+
+    ASSERT_TRUE(list->RunSymbolCommand(0, c.command, c.fromMenuButton)) << c.command;
+    EXPECT_TRUE(isEllipse(first)) << c.command;
+    EXPECT_EQ(isEllipse(second), c.secondReplaced) << c.command;
+    EXPECT_EQ(shape(first)->GetName8() == "Round one", c.named) << c.command << " " << c.fromMenuButton;
+    EXPECT_NEAR(shape(first)->GetGlobalPin().X, pin.X, 0.01);
+    EXPECT_NEAR(shape(first)->GetGlobalPin().Y, pin.Y, 0.01);
+    EXPECT_NEAR(shape(first)->GetWidth(), size.Width, 0.01);
+    EXPECT_NEAR(shape(first)->GetHeight(), size.Height, 0.01);
+    EXPECT_EQ(ActiveDocument()->GetActionManager().GetUndoDepth(), steps + 1) << c.command;
+
+    ActiveView()->GetToolSet()->GetActiveTool()->SelectObject(nullptr);
+    RunCommand(CommandIds::kEditUndo);
+    EXPECT_FALSE(isEllipse(first)) << "one undo brings the box back";
+    EXPECT_FALSE(isEllipse(second));
+  }
+  ActiveView()->GetToolSet()->SetActiveTool(eToolSelect);
+}
+
 TEST_F(LibraryPaneTest, TabsMoveWithinTheColumnAndTheActiveLibraryStaysActive) {
   const auto basic = WriteLibrary("Basic", {"Box"});
   const auto flow = WriteLibrary("Flow", {"Decision"});
@@ -571,7 +645,7 @@ TEST_F(LibraryPaneTest, TheButtonAtASymbolsRightEdgeOpensItsMenu) {
   QuilloGuiTest::PumpEvents();
   ASSERT_EQ(menus.items.size(), 1u);
   EXPECT_EQ(menus.items[0].front(), L"Add Symbol...");
-  EXPECT_EQ(menus.items[0].size(), 7u) << "the menu of a symbol, not of the empty area";
+  EXPECT_EQ(menus.items[0].size(), 10u) << "the menu of a symbol, not of the empty area";
   EXPECT_EQ(list->Library().symbols[1].name, "Box") << "the menu's command ran on the symbol";
   EXPECT_FALSE(PendingLibraryShape::Program().IsArmedForClick()) << "a press on the button arms no symbol";
 }

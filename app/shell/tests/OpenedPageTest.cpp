@@ -32,7 +32,10 @@ class OpenedPageTest : public EditorAppFixture {
     view.PageToClient(shown);
     const float spareX = static_cast<float>(client.Width()) - shown.Width;
     const float spareY = static_cast<float>(client.Height()) - shown.Height;
-    if (std::abs(fit - 1) > 0.01f || std::min(spareX, spareY) < 20 || std::abs(shown.X - spareX / 2) > 2 ||
+    // The ruler's ticks may draw the page up to the zoom's 1 % larger than
+    // the fit, which the 20 pixels to spare then give up.
+    const float rounding = 0.01f * std::max(shown.Width, shown.Height);
+    if (std::abs(fit - 1) > 0.01f || std::min(spareX, spareY) < 20 - rounding || std::abs(shown.X - spareX / 2) > 2 ||
         std::abs(shown.Y - spareY / 2) > 3)
       return ::testing::AssertionFailure()
              << "at " << page.GetUserZoomFactor() * 100 << " % the page shows at " << shown.X << ", " << shown.Y << " "

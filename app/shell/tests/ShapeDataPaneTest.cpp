@@ -9,6 +9,7 @@
 #include <wx/propgrid/advprops.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/propgrid/props.h>
+#include <wx/textctrl.h>
 
 #include <algorithm>
 #include <memory>
@@ -17,9 +18,12 @@
 
 #include "app/frame/CMainFrame.h"
 #include "app/frame/CPropertyPane.h"
+#include "app/frame/report/CReportFormDlg.h"
+#include "app/frame/report/CReportGridFrame.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/tests/EditorAppFixture.h"
 #include "app/testing/EventPump.h"
+#include "app/view/CCustomPropertiesDlg.h"
 #include "app/view/CEditorView.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
@@ -102,6 +106,26 @@ class ShapeDataPaneTest : public EditorAppFixture {
     wxUpdateUIEvent update(id);
     Pane().ProcessWindowEvent(update);
     return update.GetChecked();
+  }
+
+  // The labels of the box's fields, in order.
+  std::vector<std::wstring> Labels() const {
+    std::vector<std::wstring> labels;
+    for (const DGProperty* field : Box().GetPropertySheet()) labels.push_back(field->Label);
+    return labels;
+  }
+  // The definition dialog's buttons and edits, worked as the user does.
+  static void Click(wxDialog& dialog, int id) {
+    wxWindow* button = dialog.FindWindow(id);
+    ASSERT_NE(button, nullptr) << id;
+    wxCommandEvent click(wxEVT_BUTTON, id);
+    click.SetEventObject(button);
+    button->ProcessWindowEvent(click);
+  }
+  static void Type(wxDialog& dialog, int id, const wxString& text) {
+    auto* edit = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(id));
+    ASSERT_NE(edit, nullptr) << id;
+    edit->SetValue(text);
   }
 
   std::unique_ptr<DGTool> tool;
@@ -231,6 +255,74 @@ TEST_F(ShapeDataPaneTest, ANewDrawingShowsNoShapeUntilOneIsSelected) {
   QuilloGuiTest::PumpEvents();
   EXPECT_EQ(Pane().GetCaption(), "No shape");
   EXPECT_EQ(Grid().GetPropertyByName("Length"), nullptr);
+}
+
+TEST_F(ShapeDataPaneTest, TheDefinitionDialogAddsChangesAndRemovesFieldsAsOneUndoStep) {
+  OpenAndSelectABoxWithData();
+  const std::vector<std::wstring> before = Labels();
+  const int steps = Steps().GetUndoDepth();
+  ChosenDialogs chosen;
+  int shown = 0;
+  chosen.answer = [&shown](wxDialog& dialog) {
+    auto* definition = dynamic_cast<CCustomPropertiesDlg*>(&dialog);
+    if (!definition) return static_cast<int>(wxID_NONE);
+    ++shown;
+    EXPECT_EQ(definition->GetCurrentRow(), 0);
+    Click(*definition, CCustomPropertiesDlg::kDeleteButton);  // Length
+    Type(*definition, CCustomPropertiesDlg::kLabelEdit, "Status");
+    Click(*definition, CCustomPropertiesDlg::kAddButton);
+    Type(*definition, CCustomPropertiesDlg::kLabelEdit, "Owner");
+    Type(*definition, CCustomPropertiesDlg::kValueEdit, "Ann");
+    return static_cast<int>(definition->CommitRows() ? wxID_OK : wxID_CANCEL);
+  };
+  EXPECT_TRUE(RunPaneTool(Pane(), CommandIds::kDefineShapeData));
+  ASSERT_EQ(shown, 1);
+  EXPECT_EQ(Labels(), (std::vector<std::wstring>{L"Status", L"Tag", L"Due", L"Spare", L"Paint", L"Owner"}));
+  EXPECT_EQ(Field(L"Status").Value.ResultString(), L"On") << "a relabelled field keeps its value";
+  EXPECT_EQ(Field(L"Owner").Value.ResultString(), L"Ann");
+  EXPECT_EQ(Steps().GetUndoDepth(), steps + 1);
+  EXPECT_NE(Grid().GetPropertyByName("Owner"), nullptr) << "the pane shows the fields as they are now";
+
+  RunCommand(CommandIds::kEditUndo);
+  QuilloGuiTest::PumpEvents();
+  EXPECT_EQ(Labels(), before);
+  EXPECT_EQ(Field(L"State").Value.ResultString(), L"On");
+}
+
+TEST_F(ShapeDataPaneTest, AValueThatDoesNotFitItsTypeKeepsTheDefinitionOnItsRow) {
+  OpenAndSelectABoxWithData();
+  const std::vector<std::wstring> before = Labels();
+  const int steps = Steps().GetUndoDepth();
+  ChosenDialogs chosen;
+  chosen.answer = [](wxDialog& dialog) {
+    auto* definition = dynamic_cast<CCustomPropertiesDlg*>(&dialog);
+    if (!definition) return static_cast<int>(wxID_NONE);
+    Type(*definition, CCustomPropertiesDlg::kValueEdit, "12abc");  // Length, a number
+    Click(*definition, CCustomPropertiesDlg::kAddButton);
+    EXPECT_FALSE(definition->CommitRows());
+    EXPECT_EQ(definition->GetCurrentRow(), 0) << "the offending row is current again";
+    return static_cast<int>(wxID_CANCEL);
+  };
+  EXPECT_TRUE(RunPaneTool(Pane(), CommandIds::kDefineShapeData));
+  ASSERT_EQ(answers.messages.size(), 1u);
+  EXPECT_NE(answers.messages[0].find(L"Length"), std::wstring::npos) << answers.messages[0];
+  EXPECT_EQ(Steps().GetUndoDepth(), steps) << "a cancelled definition changes nothing";
+  EXPECT_EQ(Labels(), before);
+}
+
+TEST_F(ShapeDataPaneTest, TheReportButtonOpensTheReportFormOverTheActiveDrawing) {
+  OpenAndSelectABoxWithData();
+  ChosenDialogs chosen;
+  std::vector<std::vector<std::wstring>> rows;
+  chosen.answer = [&rows](wxDialog& dialog) {
+    auto* form = dynamic_cast<CReportFormDlg*>(&dialog);
+    if (!form) return static_cast<int>(wxID_NONE);
+    rows = form->GetFrame()->GetTable().rows;
+    return static_cast<int>(wxID_OK);
+  };
+  EXPECT_TRUE(RunPaneTool(Pane(), CommandIds::kShapeDataReport));
+  ASSERT_EQ(rows.size(), 1u) << "the box is the drawing's one shape with data";
+  EXPECT_NE(std::find(rows[0].begin(), rows[0].end(), std::to_wstring(boxID)), rows[0].end());
 }
 
 }  // namespace

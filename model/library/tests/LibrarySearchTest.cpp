@@ -4,6 +4,7 @@
 #include "base/FileHelpers.h"
 #include "model/library/LibraryFile.h"
 #include "model/library/LibrarySearch.h"
+#include "model/library/ShapeNameTable.h"
 #include "model/library/tests/SampleLibrary.h"
 
 namespace {
@@ -38,6 +39,22 @@ TEST_F(LibrarySearchTest, TheIndexListsEachDisplayNameOnceWithItsNameTable) {
   EXPECT_EQ(index.find("Other.dgt"), std::string::npos) << "the first of two equal names";
   EXPECT_NE(index.find("<Template Name=\"Gone\" Path=\"\\library\\Gone.dgt\" ID=\"2\"/>"), std::string::npos)
       << "a library without name table stays, without items";
+}
+
+TEST_F(LibrarySearchTest, TableEntriesWithoutAUniversalTextGiveNoLocalOne) {
+  EXPECT_EQ(ShapeNameTable::Load(File("library/Basic.dgt")).prompts.count(""), 0u);
+  // A renamed symbol has no universal texts; it keeps its own when read.
+  SymbolLibrary library = SampleLibrary();
+  library.symbols.resize(1);
+  library.icons.resize(1);
+  library.symbols[0] = {"Oval", "", "My own prompt", "", library.symbols[0].xml};
+  std::string error;
+  ASSERT_TRUE(WriteLibraryFile(File("library/Own.dgt"), library, error)) << error;
+  Write(File("LibNames_cn/Own.xml"), Bytes(File("LibNames_cn/Basic.xml")));
+  const auto read = ReadLibraryFile(File("library/Own.dgt"), "", error);
+  ASSERT_NE(read, nullptr) << error;
+  EXPECT_EQ(read->symbols[0].name, "Oval");
+  EXPECT_EQ(read->symbols[0].prompt, "My own prompt");
 }
 
 TEST_F(LibrarySearchTest, NamesMatchIgnoringAsciiCaseOnly) {

@@ -3,12 +3,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "model/document/support/DGUnits.h"
 #include "model/formula/sheet/DGPropertySheet.h"
 #include "model/testing/EditedPage.h"
+#include "model/tools/DGOpeAssist.h"
 #include "model/tools/ShapeDataEdit.h"
 
 namespace {
@@ -51,6 +53,19 @@ class ShapeDataEditTest : public EditedPage {
       if (row.label == label) return row;
     return std::nullopt;
   }
+
+  // The fields as a definition dialog gets them: copies in sheet order.
+  std::vector<DGProperty> Definition() const {
+    std::vector<DGProperty> rows;
+    for (const DGProperty* field : Shape().GetPropertySheet()) rows.push_back(*field);
+    return rows;
+  }
+  std::vector<std::wstring> Labels() const {
+    std::vector<std::wstring> labels;
+    for (const DGProperty* field : Shape().GetPropertySheet()) labels.push_back(field->Label);
+    return labels;
+  }
+  DGProperty& Named(const std::wstring& label) const { return *Shape().GetPropertySheet().GetByLabel(label); }
 
   unsigned long boxID;
 };
@@ -136,6 +151,45 @@ TEST_F(ShapeDataEditTest, BooleanDateAndColourRowsSetTheirOwnTypesOnly) {
   EXPECT_FALSE(ShapeData::ApplyDate(Shape(), L"Spare", 1.0));
   EXPECT_FALSE(ShapeData::ApplyColour(Shape(), L"Size", Gdiplus::Color(1, 2, 3)));
   EXPECT_EQ(Manager().GetUndoDepth(), 3);
+}
+
+TEST_F(ShapeDataEditTest, ADefinitionChangesAddsAndRemovesFieldsByNameAsOneUndoStep) {
+  const std::vector<std::wstring> before = Labels();
+  std::vector<DGProperty> rows = Definition();
+  rows.erase(rows.begin() + 1);  // Cost
+  rows[0].Label = L"Title";
+  rows[0].Value.SetResultString(L"Valve");
+  rows[2].Type = static_cast<int>(Data_Value_Type::Boolean);  // State
+  rows[2].Value.SetResultBool(true);
+  DGProperty weight;
+  weight.Name = "Weight";
+  weight.Label = L"Weight";
+  weight.Type = static_cast<int>(Data_Value_Type::Number);
+  weight.Value.SetResultDouble(3);
+  rows.push_back(weight);
+
+  EXPECT_FALSE(DGOpeAssist::EditProperty(&Shape(), rows, false).IsEmptyArea());
+  EXPECT_EQ(Labels(), (std::vector<std::wstring>{L"Title", L"Size", L"State", L"Tag", L"Due", L"Spare", L"Paint",
+                                                 L"Smudge", L"Weight"}));
+  EXPECT_EQ(Named(L"Title").Value.ResultString(), L"Valve");
+  EXPECT_EQ(Named(L"State").Type, static_cast<int>(Data_Value_Type::Boolean));
+  EXPECT_TRUE(Named(L"State").Value.ResultBool());
+  EXPECT_EQ(Named(L"Weight").Value.ResultDouble(), 3);
+  EXPECT_EQ(Named(L"Weight").Value.GetMaster(), &Shape()) << "an added field belongs to the item";
+  ASSERT_EQ(Manager().GetUndoDepth(), 1);
+
+  Manager().Undo(1);
+  EXPECT_EQ(Labels(), before);
+  EXPECT_EQ(Named(L"Name").Value.ResultString(), L"Pump");
+}
+
+TEST_F(ShapeDataEditTest, ADefinitionWithoutUndoOrWithoutAPageFilesNothing) {
+  const std::vector<DGProperty> rows;
+  EXPECT_FALSE(DGOpeAssist::EditProperty(&Shape(), rows, true).IsEmptyArea());
+  EXPECT_TRUE(Labels().empty()) << "no rows leave no shape data";
+  EXPECT_EQ(Manager().GetUndoDepth(), 0);
+  EXPECT_TRUE(DGOpeAssist::EditProperty(nullptr, rows, false).IsEmptyArea());
+  EXPECT_EQ(Manager().GetUndoDepth(), 0);
 }
 
 }  // namespace
