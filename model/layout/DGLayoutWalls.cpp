@@ -45,15 +45,6 @@ void Reevaluate(DGItem& wall, std::vector<FValue*>& cells) {
   if (!cells.empty()) DGOpeAssist::UpdateFormulaValueHS(&wall, cells, false, true);
 }
 
-// The end of the second wall that a joint of the code meets, seen from the
-// first wall's end; null for a joint to the side, which the second wall
-// does not record.
-const EndCells* MetEnd(bool firstAtBegin, int code) {
-  if (code == WallJoints::kToOppositeEnd) return firstAtBegin ? &WallJoints::kEnd : &WallJoints::kBegin;
-  if (code == WallJoints::kToSameEnd) return firstAtBegin ? &WallJoints::kBegin : &WallJoints::kEnd;
-  return nullptr;
-}
-
 // The cells that point back at a wall whose end is freed: those of the
 // other wall's end that the joint met, or, for a joint to the side, the
 // freed end's own cells (already cleared).
@@ -64,7 +55,7 @@ struct PointingBack {
 };
 
 PointingBack CellsPointingBack(DGItem& wall, DGItem& other, bool atBegin, int code) {
-  const EndCells* met = MetEnd(atBegin, code);
+  const EndCells* met = WallJoints::MetEnd(atBegin, code);
   if (!met) {
     const EndCells& own = atBegin ? WallJoints::kBegin : WallJoints::kEnd;
     return {&wall, WallJoints::Cell(wall, own.code), WallJoints::Cell(wall, own.wall)};
@@ -113,7 +104,7 @@ RectF DGLayout::hpFillWallEPSI(DGItem* first, DGItem* second, int kind) {
   BackUpWall(*second);
   std::vector<FValue*> firstCells = WriteJoint(*first, atBegin ? WallJoints::kBegin : WallJoints::kEnd, *second, code);
   Reevaluate(*first, firstCells);
-  const EndCells* met = MetEnd(atBegin, code);
+  const EndCells* met = WallJoints::MetEnd(atBegin, code);
   if (!met) return RectF();
   std::vector<FValue*> secondCells = WriteJoint(*second, *met, *first, code);
   const RectF area = second->GetOutline2(DGItem::kOutlinePainted);

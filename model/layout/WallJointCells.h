@@ -28,6 +28,15 @@ struct EndCells {
 constexpr EndCells kBegin{"BXM", "BP"};
 constexpr EndCells kEnd{"EXM", "EP"};
 
+// The end of the other wall that a joint of the code meets, seen from one
+// end of a wall; null for a joint to the side, which the other wall does
+// not record.
+inline const EndCells* MetEnd(bool atBegin, int code) {
+  if (code == kToOppositeEnd) return atBegin ? &kEnd : &kBegin;
+  if (code == kToSameEnd) return atBegin ? &kBegin : &kEnd;
+  return nullptr;
+}
+
 inline FVariant* Cell(DGItem& wall, const char* name) {
   DGVariant* row = wall.GetUserSheet().GetByName(name, true);
   return row ? &row->Value : nullptr;
@@ -46,6 +55,13 @@ inline int CodeOf(const FVariant* cell) {
 // The ID of the wall that the cell's formula names; 0 for none.
 inline int MetWallId(const FVariant* cell) {
   return cell && cell->GetFormula() ? DGVurIzu::GetIDFromString(cell->GetFormulaU8()) : 0;
+}
+
+// Whether either end of the wall already names the other wall.
+inline bool NamesWall(DGItem& wall, const DGItem& other) {
+  for (const EndCells& end : {kBegin, kEnd})
+    if (MetWallId(Cell(wall, end.wall)) == static_cast<int>(other.GetID())) return true;
+  return false;
 }
 
 inline std::string ReferenceTo(const DGItem& other) {
