@@ -9,6 +9,7 @@
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/formula/engine/DGVurIzu.h"
+#include "model/formula/sheet/DGPropertySheet.h"
 #include "model/geometry/DGLine.h"
 #include "model/tools/ItemUserCells.h"
 
@@ -26,6 +27,15 @@ inline DGItem& AddWall(DGPage& page, Gdiplus::PointF begin, Gdiplus::PointF end,
   for (const char* name : {"BXM", "BP", "EXM", "EP"}) UserCellMadeIfMissing(*wall, name).SetResultDouble(0);
   page.GetActiveLayer()->PlaceShapeIntoBSP(wall);
   return *wall;
+}
+
+// The item's shape-data row of the name, made when it has none.
+inline FVariant& ShapeData(DGItem& item, const char* name) {
+  if (DGProperty* row = item.GetPropertySheet().GetByName(name, true)) return row->Value;
+  DGProperty* row = item.GetPropertySheet().AutoAddProperty();
+  row->Name = name;
+  row->SetMaster(&item);
+  return row->Value;
 }
 
 // One end's joint as its two cells hold it: the code and the ID of the
