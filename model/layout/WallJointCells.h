@@ -20,13 +20,14 @@ constexpr int kToOppositeEnd = 1;
 constexpr int kToSameEnd = 2;
 constexpr int kToSide = 3;
 
-// The names of one end's two cells.
+// The names of one end's two cells. Inline, so that every file sees one
+// record of each end and may compare their addresses.
 struct EndCells {
   const char* code;
   const char* wall;
 };
-constexpr EndCells kBegin{"BXM", "BP"};
-constexpr EndCells kEnd{"EXM", "EP"};
+inline constexpr EndCells kBegin{"BXM", "BP"};
+inline constexpr EndCells kEnd{"EXM", "EP"};
 
 // The end of the other wall that a joint of the code meets, seen from one
 // end of a wall; null for a joint to the side, which the other wall does

@@ -7,9 +7,11 @@
 #include <cmath>
 #include <string>
 
+#include "base/XmlPrinter.h"
 #include "model/layout/DGLayout.h"
 #include "model/testing/FloorPlanWalls.h"
 #include "model/testing/GeometryPredicates.h"
+#include "model/testing/ParsedXml.h"
 #include "model/undo/DGItemChangeAction.h"
 #include "model/undo/UndoBpShape.h"
 #include "model/undo/tests/SavedStateRoundTrip.h"
@@ -35,7 +37,7 @@ class WallJointTest : public saved_state::SavedStateTest {
   // The wall moved by the offset and its joints brought up to date, as
   // the select tool ends a move: one pending step.
   void Move(DGItem& wall, PointF offset) {
-    DGOpeAssist::PreUndoAction2(page, kMoveStep);
+    DGOpeAssist::PreUndoAction2(wall.GetPage(), kMoveStep);
     DGOpeAssist::s_pUndoAction->AddBackupItem(&wall, UndoBpShape::kReplaced);
     DGOpeAssist::MoveShape(&wall, offset.X, offset.Y, true);
     view.tool.ProMoveSpecialShape(&wall, PointF(), false);
@@ -203,6 +205,28 @@ TEST_F(WallJointTest, AMoveWithItsJointsIsOneUndoStep) {
   EXPECT_TRUE(RoundTrip("move", [&] { Move(moved, PointF(0, 4)); }));
   Manager().Redo(1);
   EXPECT_TRUE(PointNear(Item(otherId)->GetBeginPt(true), PointF(300, 104)));
+}
+
+TEST_F(WallJointTest, AReloadedPlanKeepsItsJoints) {
+  DGItem& moved = AddWall(*page, PointF(100, 100), PointF(300, 100));
+  DGItem& other = AddWall(*page, PointF(300, 100), PointF(300, 300));
+  Move(moved, PointF());
+  ASSERT_EQ(JointAt(moved, false), JoinedTo(other, 1));
+  rapidxml::xml_document<> saved;
+  auto* root = saved.allocate_node(rapidxml::node_element, "Page");
+  saved.append_node(root);
+  page->SaveTo(root, kFlags);
+  ParsedXml xml(PrintXml(saved, true));
+  DGPage* reloaded = document.AppendPage(L"Reloaded");
+  reloaded->Build(xml.Root(), kFlags);
+  DGItem* movedAgain = DGItem::LookUpShape(*reloaded, static_cast<int>(moved.GetID()));
+  DGItem* otherAgain = DGItem::LookUpShape(*reloaded, static_cast<int>(other.GetID()));
+  ASSERT_TRUE(movedAgain && otherAgain);
+  EXPECT_EQ(JointAt(*movedAgain, false), JoinedTo(*otherAgain, 1));
+  EXPECT_EQ(JointAt(*otherAgain, true), JoinedTo(*movedAgain, 1));
+  Move(*movedAgain, PointF(0, 4));
+  EXPECT_TRUE(PointNear(movedAgain->GetBeginPt(true), PointF(100, 104)));
+  EXPECT_TRUE(PointNear(otherAgain->GetBeginPt(true), PointF(300, 104))) << "the reloaded joint still holds";
 }
 
 TEST_F(WallJointTest, DamagedPlansMoveWithoutHarm) {
