@@ -787,6 +787,10 @@ class CEditorView : public wxWindow, public DGView {
   std::vector<DGItem*> LayerWalls();
   // The panes that show the active item show it again.
   void TellActiveItemEdited();
+  // The tab's edits show the page's scale and the selected wall's
+  // thickness.
+  void ShowDrawingScale();
+  void ShowWallThickness(DGItem& item);
 
   // --- picture commands (CEditorViewPictureCommands.cpp) ---
   void BindPictureCommands();

@@ -9,8 +9,10 @@
 #include "app/view/CEditorView.h"
 #include "model/core/DGItem.h"
 #include "model/core/ShapeKinds.h"
+#include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
+#include "model/formula/sheet/DGPropertySheet.h"
 #include "model/tools/DGMulSel.h"
 #include "model/tools/DGTool.h"
 #include "model/tools/FloorPlanEdits.h"
@@ -26,6 +28,8 @@ constexpr int kOutermost = 1;
 // Floor-plan texts on every shape, or on selected shapes only.
 constexpr int kTextsAlways = 1;
 constexpr int kTextsWhenSelected = 0;
+// The document's diagram-kind flag of floor plans.
+constexpr int kFloorPlanKind = 4;
 
 // The ribbon's edit of the id in the view's top-level window; null when
 // the window shows no such edit.
@@ -157,6 +161,22 @@ void CEditorView::OnShowFloorPlanTexts(wxCommandEvent& event) {
 void CEditorView::OnUpdateShowFloorPlanTexts(wxUpdateUIEvent& event) {
   const DGPage* page = GetActivePage();
   event.Check(page && page->GetHpDispMode() == TextsModeOf(event.GetId()));
+}
+
+void CEditorView::ShowDrawingScale() {
+  DGPage* page = GetActivePage();
+  wxTextCtrl* edit = RibbonEdit(*this, CommandIds::kDrawingScaleEdit);
+  if (page && edit) edit->ChangeValue(Platform::FormatGeneral(page->GetHpScale()));
+}
+
+void CEditorView::ShowWallThickness(DGItem& item) {
+  DGPage* page = GetActivePage();
+  const DGProperty* thickness = item.GetPropertySheet().GetByName("WallT", true);
+  wxTextCtrl* edit = RibbonEdit(*this, CommandIds::kWallThicknessEdit);
+  if (!page || !thickness || !edit || ShapeKinds::Of(item) != ShapeKinds::kWall ||
+      (m_pEditorDoc->GetDocConfig().SolMask & kFloorPlanKind) == 0)
+    return;
+  edit->ChangeValue(wxString::FromUTF8(FloorPlanEdits::WallThicknessShown(*page, thickness->Value.ResultDouble())));
 }
 
 void CEditorView::TellActiveItemEdited() {

@@ -8,6 +8,7 @@
 #include "model/document/format/DataFormat.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
+#include "model/document/support/DGUnits.h"
 #include "model/formula/sheet/DGPropertySheet.h"
 #include "model/tools/DGOpeAssist.h"
 #include "model/tools/ShapeLengthFormat.h"
@@ -90,6 +91,11 @@ float PageThickness(const DGPage& page, double real) {
 
 std::wstring ThicknessText(const DGPage& page, double real) {
   return DataFormat::NumberToString(real, ShapeLengthFormat::Of(page).code, Data_Value_Type::Number);
+}
+
+std::string WallThicknessShown(const DGPage& page, double wallThickness) {
+  const double real = PixelToUnit(static_cast<float>(wallThickness), page.GetPageUnit()) * page.GetHpScale();
+  return Platform::FormatGeneral(std::isfinite(real) ? real : 0.0) + " " + page.GetPageUnitStr();
 }
 
 bool SetScale(DGPage& page, float scale, unsigned stepName) {

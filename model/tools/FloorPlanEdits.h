@@ -39,6 +39,11 @@ float PageThickness(const DGPage& page, double real);
 // imperial pages, else at the page's precision with its unit.
 std::wstring ThicknessText(const DGPage& page, double real);
 
+// A wall's "WallT" thickness (drawing pixels on the page) as the wall
+// edit shows it: the real-world length in the page's unit, then a blank
+// and the unit's name.
+std::string WallThicknessShown(const DGPage& page, double wallThickness);
+
 // The page's drawing scale, with the dimension texts that follow it, as
 // one undo step named by the string id; false, with no step, when the
 // scale stays (the same scale, or a guarded cell).

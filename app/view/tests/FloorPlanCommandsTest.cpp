@@ -119,6 +119,13 @@ TEST_F(FloorPlanCommandsTest, PrecisionsAndTextDisplayAreChecked) {
   EXPECT_TRUE(State(kShowFloorPlanTextsSelected).GetChecked());
 }
 
+TEST_F(FloorPlanCommandsTest, TheThicknessEditShowsTheSelectedWall) {
+  document.GetDocConfig().SolMask |= 4;
+  page->SetHpScale(2);
+  Select({first});
+  EXPECT_EQ(thicknessEdit->GetValue(), "5 mm") << "10 drawing pixels are 2.5 mm, at 1:2";
+}
+
 TEST_F(FloorPlanCommandsTest, WithoutTheEditsTheirCommandsDoNothing) {
   scaleEdit->Destroy();
   thicknessEdit->Destroy();

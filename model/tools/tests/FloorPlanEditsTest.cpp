@@ -71,6 +71,13 @@ TEST_F(FloorPlanEditsTest, ThicknessesAreReadAndShownInThePageUnitAndPrecision) 
                   FloorPlanEdits::kMinThickness);
 }
 
+TEST_F(FloorPlanEditsTest, AWallsThicknessIsShownAtThePageScale) {
+  page->SetHpScale(2);
+  EXPECT_EQ(FloorPlanEdits::WallThicknessShown(*page, 40), "20 mm") << "40 drawing pixels are 10 mm, at 1:2";
+  page->SetPageUnit(DGUnit_IN, false);
+  EXPECT_EQ(FloorPlanEdits::WallThicknessShown(*page, 48), "1 in");
+}
+
 TEST_F(FloorPlanEditsTest, FeetAndInchesAreReadAsInchesAndShownAsFeetAndInches) {
   page->SetPageUnit(DGUnit_FT, false);
   const double real = FloorPlanEdits::RealThickness(*page, L"1 ft 6 in");
