@@ -256,6 +256,9 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   // Draws the active library's icons anew from its shapes on the active
   // page (command 34001); nothing without a drawing.
   void OnRedrawLibraryIcons(wxCommandEvent& event);
+  // Gives the active library's symbols floor-plan dimension texts, built
+  // on the active page (command 34000); nothing without a drawing.
+  void OnAddFloorPlanDimensions(wxCommandEvent& event);
   void OnContextHelpPane(wxCommandEvent& event);
   void OnUpdateTogglePane(wxUpdateUIEvent& event);
   void OnNewTabGroup(wxCommandEvent& event);

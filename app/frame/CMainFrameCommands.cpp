@@ -84,6 +84,7 @@ void CMainFrame::BindFrameCommands() {
   Bind(wxEVT_MENU, &CMainFrame::OnNewWindow, this, CommandIds::kNewWindow);
   Bind(wxEVT_MENU, &CMainFrame::OnContextHelpPane, this, CommandIds::kContextHelpPane);
   Bind(wxEVT_MENU, &CMainFrame::OnRedrawLibraryIcons, this, CommandIds::kRedrawLibraryIcons);
+  Bind(wxEVT_MENU, &CMainFrame::OnAddFloorPlanDimensions, this, CommandIds::kAddFloorPlanDimensions);
   for (const int id : {CommandIds::kNormalLayer, CommandIds::kBackgroundLayer}) {
     Bind(wxEVT_MENU, &CMainFrame::OnSwitchLayer, this, id);
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateSwitchLayer, this, id);

@@ -33,3 +33,7 @@ bool CMainFrame::FindLibraryFile(const std::string& libraryName, const std::stri
 void CMainFrame::OnRedrawLibraryIcons(wxCommandEvent& /*event*/) {
   if (DGPage* page = GetActivePage()) m_libPane->RedrawActiveLibraryIcons(*page);
 }
+
+void CMainFrame::OnAddFloorPlanDimensions(wxCommandEvent& /*event*/) {
+  if (DGPage* page = GetActivePage()) m_libPane->AddActiveLibraryFloorPlanDimensions(*page);
+}

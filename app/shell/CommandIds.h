@@ -376,5 +376,20 @@ constexpr int kCollapseBranch = 30729;
 constexpr int kExpandBranch = 30728;
 constexpr int kDrillBranch = 30727;
 constexpr int kEndDrill = 30726;
+// The floor-plan tab: the scale edit and its apply button, the wall
+// thickness edit and its buttons for the selected walls and all walls,
+// the dimension precisions (31220 the menu, 31221 to 31225 "00" to
+// "0.000"), the floor-plan texts shown always or on selected shapes only;
+// and the library's floor-plan dimensions added to every symbol.
+constexpr int kDrawingScaleEdit = 4586;
+constexpr int kDrawingScale = 4588;
+constexpr int kWallThicknessEdit = 4591;
+constexpr int kWallThicknessSelected = 4593;
+constexpr int kWallThicknessAll = 4595;
+constexpr int kDimensionPrecisionMenu = 31220;
+constexpr int kDimensionPrecisionLast = 31225;
+constexpr int kShowFloorPlanTextsAlways = 139;
+constexpr int kShowFloorPlanTextsSelected = 141;
+constexpr int kAddFloorPlanDimensions = 34000;
 
 }  // namespace CommandIds

@@ -68,6 +68,7 @@ CEditorView::CEditorView(wxWindow* parent)
   BindToolCommands();
   BindPictureCommands();
   BindDocumentSettingCommands();
+  BindFloorPlanCommands();
   BindContextMenuCommands();
   BindQuickFormatCommands();
   BindQuickStyleCommands();

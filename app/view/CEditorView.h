@@ -765,6 +765,33 @@ class CEditorView : public wxWindow, public DGView {
   // The whole client area again, with the selection's overlay.
   void RepaintSettingChange();
 
+  // --- floor plans (CEditorViewFloorPlan.cpp) ---
+  void BindFloorPlanCommands();
+  void OnDrawingScaleEdit(wxCommandEvent& event);
+  void OnDrawingScale(wxCommandEvent& event);
+  void OnWallThicknessEdit(wxCommandEvent& event);
+  void OnWallThicknessSelected(wxCommandEvent& event);
+  void OnWallThicknessAll(wxCommandEvent& event);
+  void OnDimensionPrecision(wxCommandEvent& event);
+  void OnUpdateDimensionPrecision(wxUpdateUIEvent& event);
+  void OnShowFloorPlanTexts(wxCommandEvent& event);
+  void OnUpdateShowFloorPlanTexts(wxUpdateUIEvent& event);
+  // The page's scale as one undo step, shown again where it changed.
+  void ApplyDrawingScale(DGPage& page, float scale);
+  // The thickness typed into the wall edit on the walls, as one undo step;
+  // with `rewrite` the edit shows the thickness in the page's format.
+  void ApplyWallThickness(const std::vector<DGItem*>& walls, bool rewrite);
+  // The walls of the selection (innermost) and of the active layer
+  // (outermost).
+  std::vector<DGItem*> SelectedWalls();
+  std::vector<DGItem*> LayerWalls();
+  // The panes that show the active item show it again.
+  void TellActiveItemEdited();
+  // The tab's edits show the page's scale and the selected wall's
+  // thickness.
+  void ShowDrawingScale();
+  void ShowWallThickness(DGItem& item);
+
   // --- picture commands (CEditorViewPictureCommands.cpp) ---
   void BindPictureCommands();
   void OnPictureCommand(wxCommandEvent& event);

@@ -26,6 +26,8 @@ void CEditorView::ShowSelectionCategories() {
     TellContextCategory(kTable, ContextCategoryAction::kShow);
     TellContextCategory(kTable, ContextCategoryAction::kActivate);
     SetFocus();
+  } else {
+    ShowWallThickness(*item);
   }
 }
 
@@ -33,9 +35,12 @@ void CEditorView::ShowSelectionCategories() {
 void CEditorView::ShowDiagramCategories() {
   using namespace ContextIds;
   const int kinds = m_pEditorDoc->GetDocConfig().SolMask;
-  constexpr std::pair<int, int> kKindCategories[] = {{1, kMindMap}, {2, kOrgChart}, {8, kGantt}, {4, kFloorPlan}};
+  constexpr int kFloorPlanFlag = 4;
+  constexpr std::pair<int, int> kKindCategories[] = {
+      {1, kMindMap}, {2, kOrgChart}, {8, kGantt}, {kFloorPlanFlag, kFloorPlan}};
   for (const auto& [flag, id] : kKindCategories)
     TellContextCategory(id, kinds & flag ? ContextCategoryAction::kShow : ContextCategoryAction::kHide);
+  if (kinds & kFloorPlanFlag) ShowDrawingScale();
 }
 
 void CEditorView::TellContextCategory(int contextId, ContextCategoryAction action) {

@@ -22,6 +22,8 @@ constexpr int kOrgChartAssistant = 21;
 constexpr int kTimelineMilestone = 26;
 constexpr int kTimelineInterval = 27;
 constexpr int kWallOpening = 36;
+// A floor-plan wall: a line whose ends join other walls.
+constexpr int kWall = 35;
 
 inline int Of(const DGItem& item) { return item.GetMiscSheet().GetShapeType(); }
 

@@ -31,14 +31,16 @@ constexpr float kEdgeTolerance = 2.1f;
 
 // The text position's behaviour: a dragged handle keeps its offset from
 // the shape's centre.
-constexpr float kBehaviourFromCentre = 2;
+constexpr int kBehaviourFromCentre = 2;
 
 std::string Numbered(const char* prefix, int n) { return prefix + std::to_string(n); }
 
 // The handle's behaviour codes, unless a guarded formula keeps them.
 void KeepOffsetFromCentre(DGControl& row) {
-  row.XBehaviour.SetResultFloat(kBehaviourFromCentre);
-  row.YBehaviour.SetResultFloat(kBehaviourFromCentre);
+  // Behaviours are integer codes, as a copied row keeps them: a before-image
+  // of the line must save as the line did.
+  row.XBehaviour.SetResultInt(kBehaviourFromCentre);
+  row.YBehaviour.SetResultInt(kBehaviourFromCentre);
 }
 
 DGControl* AddHandle(DGControlSheet& sheet, const std::string& name, const char* x, const char* y, const char* dynX,

@@ -19,6 +19,7 @@
 
 class DGItem;
 class DGLayer;
+class DGPage;
 
 // What the engine hands down a tree and back up.
 struct sLytVerTree {
@@ -76,6 +77,19 @@ class DGLayout {
   static constexpr float s_flowDockDist = 60;
   static constexpr float s_flowConDist = 120;
   static constexpr float s_flowInterval = 20;
+
+  // Floor-plan wall joints, kept in the user cells "BXM"/"BP" (begin) and
+  // "EXM"/"EP" (end) of each wall: a joint code and a formula naming the
+  // wall met. hpFillWallEPSI joins the first wall's begin (kinds 1 to 3) or
+  // end (11 to 13) to the second wall's end or begin (code 1), to its end
+  // of the same name (2) or to its side (3, kept on the first wall alone);
+  // it returns the second wall's outline when its cells changed. The first
+  // wall is the caller's to back up. hpClearWallEPSI frees the wall's begin
+  // and/or end together with the cells of the walls that point back at it,
+  // and returns their united outlines. Missing cells are skipped; null
+  // arguments do nothing and give an all-zero rectangle.
+  static Gdiplus::RectF hpFillWallEPSI(DGItem* first, DGItem* second, int kind);
+  static Gdiplus::RectF hpClearWallEPSI(DGPage* page, DGItem* wall, bool clearBegin, bool clearEnd);
 
   // True only inside a ReLayoutOrgChart call that asked for it.
   static bool s_bForceUpCons;

@@ -5,9 +5,11 @@
 
 #include "model/connect/DGConnectLine.h"
 #include "model/core/DGItem.h"
+#include "model/core/ShapeKinds.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/formula/sheet/DGControlSheet.h"
+#include "model/layout/DGLayout.h"
 #include "model/render/DGView.h"
 #include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGSelectTool.h"
@@ -66,8 +68,11 @@ void DGSelectTool::ProcessLineEnd(PointF point, unsigned keys) {
   if (!item->IsConnector()) return;
   const bool begin = GetHitResult() == static_cast<unsigned>(kHitBegin);
   const DGMessage_Type kind = begin ? kMsgBeginDrag : kMsgEndDrag;
+  const bool isWall = ShapeKinds::Of(*item) == ShapeKinds::kWall;
   if ((keys & kStepFirst) != 0 && item->GetObjectType() != eObjClip) {
     DGOpeAssist::PreUndoAction(GetActivePage(), kind);
+    // The dragged end lets go of its joint; it may join anew on release.
+    if (isWall) RepaintUnlessEmpty(DGLayout::hpClearWallEPSI(GetActivePage(), item, begin, !begin));
     DGOpeAssist::StartOperator(item, kind, false, 0);
     AddMiscFlag(kMiscHandlesHidden);
   }
@@ -77,7 +82,10 @@ void DGSelectTool::ProcessLineEnd(PointF point, unsigned keys) {
     return;
   }
   RemoveMiscFlag(kMiscHandlesHidden);
-  PostConnector1D();
+  if (isWall)
+    RepaintUnlessEmpty(ProEndPointSpecialShape(item));
+  else
+    PostConnector1D();
   DGOpeAssist::UpdateOperateData();
   DGOpeAssist::FinishOperator();
   RectF dirty = DGOpeAssist::GetUnionDirtyRect();

@@ -442,10 +442,22 @@ class DGTool {
   Gdiplus::RectF ProMoveSpecialShape(DGItem* item, Gdiplus::PointF offset, bool isNew);
   Gdiplus::RectF ProSizeSpecialShape(DGItem* item);
   Gdiplus::RectF ProRotateSpecialShape(DGItem* item);
+  // After the drag of a wall's end point (the hit result tells which end):
+  // a free dragged end joins the wall it meets.
+  Gdiplus::RectF ProEndPointSpecialShape(DGItem* item);
+
+ protected:
+  // Repaints what a special-shape handler returned, unless it is empty.
+  void RepaintUnlessEmpty(Gdiplus::RectF area);
 
  private:
-  // Repaints what a special-shape handler returned, unless it is empty.
-  void DockAfterEdit(Gdiplus::RectF area);
+  // A moved wall keeps the joints whose ends still nearly meet, pulling
+  // both walls to their corner, and breaks the others; then its free ends
+  // join the walls they meet.
+  Gdiplus::RectF MoveWall(DGItem& wall);
+  // One free end of the wall joins the wall that the snap data or the
+  // search names: end to end, or onto the other wall's side.
+  Gdiplus::RectF JoinFreeWallEnd(DGItem& wall, bool atBegin, bool afterMove);
 
  public:
   // Moves the selection by (dx, dy) as one undo step.

@@ -17,6 +17,7 @@
 #include "model/tools/DGSnapData.h"
 #include "model/tools/DGTool.h"
 #include "model/tools/DGToolSet.h"
+#include "model/tools/RepaintArea.h"
 #include "model/undo/DGItemChangeAction.h"
 #include "model/undo/UndoBpShape.h"
 
@@ -108,6 +109,17 @@ void DetachMember(DGMulSel& selection, DGItem& member) {
     member.ClearGuideConnects();
 }
 
+// The walls that a move of the item carried: the item itself, those in a
+// group, the members of a selection and theirs.
+std::vector<DGItem*> MovedWalls(DGItem& item) {
+  std::vector<DGItem*> moved{&item};
+  if (item.GetObjectType() == eObjMulSel) static_cast<DGMulSel&>(item).GetObjectVector(moved);
+  std::vector<DGItem*> walls;
+  for (DGItem* each : moved)
+    if (each->GetObjectType() != eObjMulSel) each->GetShapeByType(walls, kKindWall, 1);
+  return walls;
+}
+
 // Whether the page holds glue from the shape to the item, of any part.
 bool IsGluedFrom(DGPage& page, ShapeID shape, ShapeID item) {
   std::vector<DGConnect*> records;
@@ -179,9 +191,13 @@ void DGTool::PostMoveAction() {
   DGToolSet* tools = GetToolSet();
   DGItem* item = tools ? (tools->GetDragItem() ? tools->GetDragItem() : GetActiveObj()) : nullptr;
   if (!item || !GetActivePage()) return;
+  Gdiplus::RectF wallsArea;
+  for (DGItem* wall : MovedWalls(*item))
+    wallsArea = JoinedUnlessEmpty(wallsArea, ProMoveSpecialShape(wall, PointF(), false));
+  RepaintUnlessEmpty(wallsArea);
   if (item->GetObjectType() == eObjMulSel) return;
   if (IsDockingKind(KindOf(*item))) {
-    DockAfterEdit(ProMoveSpecialShape(item, PointF(), false));
+    RepaintUnlessEmpty(ProMoveSpecialShape(item, PointF(), false));
     const bool docked = tools->GetDockData().target != nullptr;
     tools->GetDockData().target = nullptr;
     if (!docked) ShipShape(item);
@@ -233,7 +249,7 @@ void DGTool::PostSizeAction() {
     return;
   }
   if (item->IsConnector()) return;
-  DockAfterEdit(ProSizeSpecialShape(item));
+  RepaintUnlessEmpty(ProSizeSpecialShape(item));
   item->RecoverGuideFromula();
   DGSnapData& snap = tools->GetSnapData();
   const auto [horizontalEdge, verticalEdge] = CalcHandleEdge(static_cast<int>(GetHitResult()));
@@ -253,7 +269,7 @@ void DGTool::PostSizeAction() {
 void DGTool::PostRotateAction() {
   DGToolSet* tools = GetToolSet();
   DGItem* item = tools && tools->GetDragItem() ? tools->GetDragItem() : GetActiveObj();
-  if (item && KindOf(*item) == ShapeKinds::kWallOpening) DockAfterEdit(ProRotateSpecialShape(item));
+  if (item && KindOf(*item) == ShapeKinds::kWallOpening) RepaintUnlessEmpty(ProRotateSpecialShape(item));
 }
 
 namespace {

@@ -7,8 +7,8 @@
 #include "model/core/DGConnectTo.h"
 #include "model/core/DGItem.h"
 #include "model/document/page/DGPage.h"
-#include "model/formula/engine/DGVurIzu.h"
 #include "model/geometry/DGShape.h"
+#include "model/layout/WallJointCells.h"
 #include "model/tools/DGTool.h"
 
 using Gdiplus::PointF;
@@ -20,17 +20,6 @@ constexpr float kWallReachBeyondHeight = 10;
 constexpr float kNoWallMet = 10000;
 constexpr DGOperate_State kOperateMoving = 29;
 constexpr DGOperate_State kOperateHandleDrag = 32;
-
-// The wall already ends on `wall` through its begin or end cell.
-bool EndsOnWall(DGItem& other, ShapeID wall) {
-  for (const char* name : {"BP", "EP"}) {
-    const DGVariant* row = other.GetUserSheet().GetByName(name, true);
-    if (row && row->Value.GetFormula() &&
-        DGVurIzu::GetIDFromString(row->Value.GetFormulaU8()) == static_cast<int>(wall))
-      return true;
-  }
-  return false;
-}
 
 }  // namespace
 
@@ -69,7 +58,7 @@ bool DGTool::WallMeetWall(DGConnectTo& target, DGItem* wall, PointF point) {
   for (const DGConnectTo& c : candidates) {
     if (c.m_nShapeID == wall->GetID() || c.m_nShapeType != kMeetingWallKind) continue;
     DGItem* other = DGItem::LookUpShape(page, static_cast<int>(c.m_nShapeID));
-    if (other && EndsOnWall(*other, wall->GetID())) continue;
+    if (other && WallJoints::NamesWall(*other, *wall)) continue;
     const float d = GlueDistance(c.m_pt, point);
     if (d < best) {
       best = d;

@@ -335,6 +335,8 @@ RectF DGTool::ProMoveSpecialShape(DGItem* item, PointF offset, bool isNew) {
       return MoveInterval(*item, dock.target, offset, isNew);
     case ShapeKinds::kWallOpening:
       return MoveOpening(*item, dock.target, dock, isNew);
+    case ShapeKinds::kWall:
+      return item->IsConnector() ? MoveWall(*item) : RectF();
     case ShapeKinds::kShapeInTopic:
       break;
     default:
@@ -422,6 +424,6 @@ RectF DGTool::ProRotateSpecialShape(DGItem* item) {
   return item->GetOutline();
 }
 
-void DGTool::DockAfterEdit(RectF area) {
+void DGTool::RepaintUnlessEmpty(RectF area) {
   if (!area.IsEmptyArea()) ToolInvalidateShapes(area, true, true);
 }

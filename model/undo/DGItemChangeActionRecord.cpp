@@ -237,9 +237,13 @@ void DGItemChangeAction::AddBackupItems(std::vector<DGItem*> items, int kind) {
     const DGObject* prev = kind == UndoBpShape::kMoved ? item.GetPrev() : nullptr;
     // The clone takes the formulas and states recorded before the edit
     // changed them, and the change records are no longer needed.
-    if (const UndoRebValData* cells = GetRebValData(item.GetID()))
+    // Exchanged again at every pass, a cell record would hand the
+    // before-formula to the item brought back by a redo.
+    if (const UndoRebValData* cells = GetRebValData(item.GetID())) {
       for (UndoRebVal entry : cells->entries)
         if (FValue* cell = RecordedCellIds::Cell(*clone, entry.valueID)) cell->SetUndoReVal(&entry);
+      std::erase_if(m_cells, [cells](const auto& record) { return record.get() == cells; });
+    }
     for (UndoItemData* change = GetItemData(item.GetID()); change; change = GetItemData(item.GetID())) {
       clone->SetUndoVals(change, false);
       std::erase_if(m_changes, [change](const auto& record) { return record.get() == change; });

@@ -227,6 +227,13 @@ bool CLibPane::RedrawActiveLibraryIcons(DGPage& page) {
   return list->RedrawIcons(page);
 }
 
+bool CLibPane::AddActiveLibraryFloorPlanDimensions(DGPage& page) {
+  CSymbolListCtrl* list = GetList(GetActiveTab());
+  if (!list) return false;
+  wxBusyCursor busy;
+  return list->AddFloorPlanDimensions(page);
+}
+
 void CLibPane::OnSearchEnter(wxCommandEvent& /*event*/) { Search(m_search->GetValue().utf8_string()); }
 
 CSymbolListCtrl* CLibPane::Search(const std::string& text) {

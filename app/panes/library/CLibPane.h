@@ -73,6 +73,11 @@ class CLibPane : public wxPanel {
   // page and dropped again. The library is neither marked nor saved. False
   // without an active library or when a symbol stopped it early.
   bool RedrawActiveLibraryIcons(DGPage& page);
+  // Gives the active library's floor-plan symbols dimension texts, their
+  // shapes built on the page and dropped again. The library is neither
+  // marked nor saved. False without an active library or when a symbol
+  // stopped it early.
+  bool AddActiveLibraryFloorPlanDimensions(DGPage& page);
 
   // Searches every listed library for symbols whose names hold the text
   // and shows the matches as the search tab; the text joins the history.

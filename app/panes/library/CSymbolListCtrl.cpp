@@ -18,6 +18,7 @@
 #include "app/view/PendingLibraryShape.h"
 #include "model/library/LibraryFile.h"
 #include "model/library/RedrawnSymbolIcons.h"
+#include "model/library/SymbolDimensions.h"
 #include "model/library/SymbolFile.h"
 #include "model/library/SymbolPictureIcon.h"
 #include "platform/core/MouseKeys.h"
@@ -187,6 +188,10 @@ bool CSymbolListCtrl::RedrawIcons(DGPage& page) {
   const size_t drawn = RedrawSymbolIcons(page, *m_library);
   ShowSymbols();
   return drawn == m_library->symbols.size();
+}
+
+bool CSymbolListCtrl::AddFloorPlanDimensions(DGPage& page) {
+  return AddSymbolDimensions(page, *m_library) == m_library->symbols.size();
 }
 
 void CSymbolListCtrl::ShowSymbols() {

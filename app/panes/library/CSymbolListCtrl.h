@@ -80,6 +80,10 @@ class CSymbolListCtrl : public wxVListBox {
   // Draws the icons anew from the symbols' shapes (see RedrawSymbolIcons);
   // false when a symbol without a usable shape stopped it early.
   bool RedrawIcons(DGPage& page);
+  // Gives every symbol's shape floor-plan dimension texts (see
+  // AddSymbolDimensions); false when a symbol without a usable shape
+  // stopped it early.
+  bool AddFloorPlanDimensions(DGPage& page);
   // Runs a command of the symbol menu on the symbol at the index (-1: the
   // empty area, where only adding works). Commands that change the library
   // ask first outside edit mode. Replacing shapes from the symbol's own

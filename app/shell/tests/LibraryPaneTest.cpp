@@ -632,6 +632,20 @@ TEST_F(LibraryPaneTest, TheActiveLibrarysIconsAreDrawnAnewFromItsShapes) {
   EXPECT_FALSE(Pane().IsTabInEditMode(0));
 }
 
+TEST_F(LibraryPaneTest, TheActiveLibrarysSymbolsGetFloorPlanDimensions) {
+  CSymbolListCtrl* list = OpenWithLibrary(WriteLibrary("Basic", {"Box", "Ellipse"}));
+  ASSERT_NE(list, nullptr);
+  const int shapes = Layer().GetChildrenCount();
+
+  RunCommand(CommandIds::kAddFloorPlanDimensions);
+  for (const SymbolRecord& symbol : list->Library().symbols)
+    EXPECT_NE(symbol.xml.find("FLOORSIZE("), std::string::npos) << symbol.name;
+  EXPECT_EQ(Layer().GetChildrenCount(), shapes) << "the shapes never join the drawing";
+  EXPECT_EQ(ActiveDocument()->GetActionManager().GetUndoDepth(), 0);
+  EXPECT_FALSE(list->IsModified());
+  EXPECT_FALSE(Pane().IsTabInEditMode(0));
+}
+
 TEST_F(LibraryPaneTest, TheButtonAtASymbolsRightEdgeOpensItsMenu) {
   CSymbolListCtrl* list = OpenWithLibrary(WriteLibrary("Basic", {"Box", "Ellipse", "Circle"}));
   ASSERT_NE(list, nullptr);

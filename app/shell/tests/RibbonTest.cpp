@@ -9,6 +9,7 @@
 #include <wx/ribbon/buttonbar.h>
 #include <wx/ribbon/page.h>
 #include <wx/sizer.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
 #include <algorithm>
@@ -225,6 +226,21 @@ TEST_F(RibbonTest, ATabsPanelsAndOwnElementsAreBuiltWhenTheTabIsFirstShown) {
   EXPECT_FALSE(tableTab->GetChildren().empty()) << "a contextual tab is built when it appears";
   EXPECT_TRUE(placed(4485)) << "the cell width box";
   EXPECT_TRUE(BarWithButton(*tableTab, CommandIds::kTableInsertRowBelow));
+}
+
+TEST_F(RibbonTest, TheFloorPlanScaleTypedAndEnteredChangesThePlan) {
+  Frame().ShowContextCategory(ContextIds::kFloorPlan, true);
+  auto* scale = wxDynamicCast(wxWindow::FindWindowById(CommandIds::kDrawingScaleEdit, &Frame()), wxTextCtrl);
+  ASSERT_NE(scale, nullptr) << "the floor-plan tab's scale edit";
+  const int steps = ActiveDocument()->GetActionManager().GetUndoDepth();
+  scale->SetValue("2.5 to 1");
+  wxCommandEvent enter(wxEVT_TEXT_ENTER, scale->GetId());
+  enter.SetEventObject(scale);
+  scale->ProcessWindowEvent(enter);
+  QuilloGuiTest::PumpEvents();
+  EXPECT_FLOAT_EQ(Page().GetHpScale(), 2.5f);
+  EXPECT_EQ(scale->GetValue(), "2.5");
+  EXPECT_EQ(ActiveDocument()->GetActionManager().GetUndoDepth(), steps + 1);
 }
 
 TEST_F(RibbonTest, TheInsertTabsTablePickerInsertsTheTablePicked) {

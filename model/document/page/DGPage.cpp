@@ -142,6 +142,7 @@ void DGPage::GetUndoVals(UndoItemData* data) {
   for (int value : {m_numbLevel, m_mmMajor, m_mmMinor, m_orgVerDist, m_orgHorDist, m_orgAssistDist})
     data->integers.push_back(value);
   data->strings.push_back(m_hpPrecision);
+  data->numbers.push_back(m_hpScale.ResultFloat());
 }
 
 void DGPage::SetUndoVals(UndoItemData* data, int& intPos, int& numPos, int& strPos, bool /*rebuild*/) {
@@ -150,6 +151,7 @@ void DGPage::SetUndoVals(UndoItemData* data, int& intPos, int& numPos, int& strP
   for (int* value : {&m_numbLevel, &m_mmMajor, &m_mmMinor, &m_orgVerDist, &m_orgHorDist, &m_orgAssistDist})
     *value = in.Int();
   m_hpPrecision = in.String();
+  m_hpScale.SetResultFloat(in.Number());
 }
 
 const DocConfig& DGPage::GetDocConfig() const {

@@ -50,6 +50,12 @@ FormulaResult TextAtY(FunctionCall& call) {
   return call.Done(call.item.GetTextSheet()._FAutoPosY(call.Text(0)));
 }
 
+// FLOORSIZE(n): the item writes its floor size into its dimension text n.
+FormulaResult FloorSize(FunctionCall& call) {
+  if (call.Count() > 0) call.item.NotifyFloorText(call.Integer(0));
+  return FR_Done;
+}
+
 FormulaResult BulletStr(FunctionCall& call) { return call.Done(call.item.mmBulletStr(false)); }
 
 FormulaResult DefaultTextHeight(FunctionCall& call) { return call.Done(kDefaultTextHeight); }
@@ -141,6 +147,7 @@ constexpr FunctionEntry kTextFunctions[] = {
     {"BULLETSTR", BulletStr},
     {"TEXTWIDTH", TextSize<&DGText::_FTxtWidth>},
     {"TEXTHEIGHT", TextSize<&DGText::_FTxtHeight>},
+    {"FLOORSIZE", FloorSize},
 };
 
 }  // namespace

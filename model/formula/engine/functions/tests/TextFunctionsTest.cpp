@@ -117,6 +117,20 @@ TEST_F(TextFunctionsTest, BulletStrNumbersMindMapTopics) {
 }
 
 // A text of megabytes reaches a function only through a cell; it is refused.
+TEST_F(TextFunctionsTest, FloorSizeWritesTheDimensionIntoItsText) {
+  page.Page().SetHpScale(10);
+  page.Page().SetHpPrecision("0");
+  DGText* width = AddText(*shape, "T1");
+  width->SetTextMode(DGText::kModeFollowWidth);
+  DGText* untouched = AddText(*shape, "T2");
+  untouched->CreateTextFromPlainText(L"kept");
+  const std::string call = "FLOORSIZE(" + std::to_string(width->GetTextID()) + ")";
+  for (const std::string& formula : {call, std::string("FLOORSIZE()"), std::string("FLOORSIZE(99)")})
+    EXPECT_EQ(Run(formula).code, 1) << formula;
+  EXPECT_EQ(width->GetPlainText(), L"250mm") << "100 wide at 1:10, 4 drawing pixels to the millimetre";
+  EXPECT_EQ(untouched->GetPlainText(), L"kept");
+}
+
 TEST_F(TextFunctionsTest, OversizedTextArgumentsAreRefused) {
   AddUserText(*shape, "Big", std::string(FormulaFunctions::kMaxTextArgument + 1, 'a'));
   CheckNumbers({{"STRSAME(Var.Big,\"a\")", 9, 0}, {"LOOKUP(\"a\",Var.Big)", 9, 0}, {"INDEX(1,Var.Big)", 9, 0}});
