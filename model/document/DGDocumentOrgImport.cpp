@@ -284,9 +284,14 @@ class OrgChartImport {
       for (DGItem* item : tree)
         if (DGItem* superior = SuperiorOnPage(*item))
           AddConnector(*superior, *item, static_cast<int>(item->GetID()), true);
-      const Gdiplus::PointF pin = root.GetCenterPt();
-      MoveRoot(root, m_page->GetWidth() / 2 - pin.X, root.GetHeight() / 2 + kOwnPageTop - pin.Y);
+      // Laid out where the rows were made, before the tree moves: moved
+      // while every shape still stood in one place, each connector would
+      // be routed around all the others.
       Gdiplus::RectF area = TreeArea(root);
+      const Gdiplus::PointF pin = root.GetCenterPt();
+      const Gdiplus::PointF step(m_page->GetWidth() / 2 - pin.X, root.GetHeight() / 2 + kOwnPageTop - pin.Y);
+      MoveRoot(root, step.X, step.Y);
+      area.Offset(step.X, step.Y);
       CentreTrees({&root}, area);
       m_page->ExtendPageBreaks();
       if (i == 0) result = area;
