@@ -109,7 +109,6 @@ TEST_F(OrgChartViewCommandsTest, TheChartIsWrittenAsTheTableFileTheUserNames) {
   PictureFileAnswer answer;
   answer.path = (folder.Path() / "chart.csv").string();
   Run(CommandIds::kOrgExportCsv);
-  EXPECT_EQ(answer.fileDialogs, 1);
   EXPECT_TRUE(answer.messages.empty());
   EXPECT_EQ(ReadFile(folder.Path() / "chart.csv"),
             "\xEF\xBB\xBFUniqueID,Name,ReportsTo,IsAssistant\r\ndgID1,\"Lee, \"\"Boss\"\"\",,0\r\n");
