@@ -391,5 +391,35 @@ constexpr int kDimensionPrecisionLast = 31225;
 constexpr int kShowFloorPlanTextsAlways = 139;
 constexpr int kShowFloorPlanTextsSelected = 141;
 constexpr int kAddFloorPlanDimensions = 34000;
+// The org-chart commands on the active view: the layout style gallery (the
+// event's integer its item; the ids after it each one item), re-layout and
+// automatic layout, shapes added, turned and disconnected, the spacing
+// steps and their reset, moves among siblings, the display options and
+// the chart's table exports (the first and last of their range export
+// nothing).
+constexpr int kOrgLayoutStyleGallery = 31189;
+constexpr int kOrgLayoutStyleLast = 31199;
+constexpr int kOrgReLayout = 4560;
+constexpr int kOrgAutoLayout = 4561;
+constexpr int kOrgAddSubordinate = 4562;
+constexpr int kOrgAddColleague = 4563;
+constexpr int kOrgAddAssistant = 4564;
+constexpr int kOrgMakeAssistant = 4565;
+constexpr int kOrgDisconnect = 4566;
+constexpr int kOrgMakeSubordinate = 4578;
+constexpr int kOrgSpacingFirst = 31210;
+constexpr int kOrgWiderAcross = 31213;
+constexpr int kOrgNarrowerAcross = 31214;
+constexpr int kOrgWiderDown = 31215;
+constexpr int kOrgNarrowerDown = 31216;
+constexpr int kOrgSpacingReset = 31217;
+constexpr int kOrgMoveEarlier = 4606;
+constexpr int kOrgMoveLater = 4607;
+constexpr int kOrgDisplayOptions = 4637;
+constexpr int kOrgExportFirst = 31230;
+constexpr int kOrgExportCsv = 31231;
+constexpr int kOrgExportText = 31232;
+constexpr int kOrgExportWorkbook = 31233;
+constexpr int kOrgExportLast = 31234;
 
 }  // namespace CommandIds

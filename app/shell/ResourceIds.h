@@ -122,6 +122,10 @@ constexpr unsigned kReportGroupTip = 62650;
 constexpr unsigned kReportNoPreview = 62651;
 constexpr unsigned kReportColorSchemeLabel = 4344;
 constexpr unsigned kReportColorSchemeFirst = 4345;
+// The org-chart table export: the question whether every page goes, and
+// a file that could not be written ("%1" the file, "%2" why).
+constexpr unsigned kOrgExportAllPages = 63250;
+constexpr unsigned kOrgChartNotExported = 63251;
 // The project pane's toolbar: the question before a deletion, the name of
 // a new folder, the filters of project files and of documents, a document
 // that could not be read ("%1" its path), and the tips of the ten tools

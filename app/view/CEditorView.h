@@ -446,6 +446,25 @@ class CEditorView : public wxWindow, public DGView {
   DGItem* GetActiveBranchShape();
   void OnBranchCommand(wxCommandEvent& event);
   void OnUpdateBranchCommand(wxUpdateUIEvent& event);
+  // --- the org-chart commands (CEditorViewOrgChart.cpp) ---
+  // The shape commands work on the active single shape, the others on the
+  // active page; each change is one undo step, repainted with the page's
+  // breaks extended and the active tool's handles rebuilt.
+  void BindOrgChartCommands();
+  void OnOrgShapeCommand(wxCommandEvent& event);
+  void OnUpdateOrgShapeCommand(wxUpdateUIEvent& event);
+  void OnOrgLayoutStyle(wxCommandEvent& event);
+  void OnOrgReLayout(wxCommandEvent& event);
+  void OnOrgAutoLayout(wxCommandEvent& event);
+  void OnUpdateOrgAutoLayout(wxUpdateUIEvent& event);
+  void OnOrgSpacing(wxCommandEvent& event);
+  void OnUpdateOrgSpacing(wxUpdateUIEvent& event);
+  // The charts as a CSV or TAB-separated UTF-8 file the user names; a file
+  // that cannot be written is reported with its name. The workbook export
+  // waits for a workbook writer and stays disabled.
+  void OnOrgExport(wxCommandEvent& event);
+  void OnUpdateOrgExport(wxUpdateUIEvent& event);
+  void RepaintOrgChange(const Gdiplus::RectF& area);
   // --- the connector commands (CEditorViewConnectors.cpp) ---
   // Each works on the active object when it is a connector, as one undo
   // step; without one it does nothing and its menu entry is disabled or

@@ -17,6 +17,7 @@
 #include "app/view/PendingLibraryShape.h"
 #include "base/StringConversions.h"
 #include "model/core/DGItem.h"
+#include "model/core/ShapeKinds.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/settings/Config.h"
 #include "model/formula/sheet/DGActionSheet.h"
@@ -46,6 +47,20 @@ constexpr std::array<std::pair<int, unsigned>, 3> kConnectorEntries = {{
     {CommandIds::kConnectorCurved, 4178},
     {CommandIds::kConnectorStraight, 4177},
 }};
+// The entries of an org-chart member, each with the text of its entry; a
+// zero command stands for a separator.
+constexpr std::array<std::pair<int, unsigned>, 10> kOrgChartEntries = {{
+    {CommandIds::kOrgAddSubordinate, 4569},
+    {CommandIds::kOrgAddColleague, 4570},
+    {CommandIds::kOrgAddAssistant, 4571},
+    {0, 0},
+    {CommandIds::kOrgLayoutStyleGallery, 4575},
+    {CommandIds::kOrgDisplayOptions, 4638},
+    {0, 0},
+    {CommandIds::kOrgMoveEarlier, 4608},
+    {CommandIds::kOrgMoveLater, 4609},
+    {0, 0},
+}};
 // What the page menu runs when chosen, as ranges; any other entry does
 // nothing.
 constexpr std::array<std::pair<int, int>, 11> kPageMenuCommands = {{
@@ -74,8 +89,9 @@ bool IsSelectLocked(DGItem& item) {
 
 // The groups that depend on the item, top to bottom, each closed by a
 // separator: with the floating buttons hidden, expand or collapse of its
-// branch, its hyperlinks and its actions; for a connector, its kinds; the
-// end of its drill, or the drill into it.
+// branch, its hyperlinks and its actions; the commands of its diagram
+// kind; for a connector, its kinds; the end of its drill, or the drill
+// into it.
 std::vector<ContextMenu::Entry> ShapeEntries(DGItem& item) {
   std::vector<ContextMenu::Entry> entries;
   const auto closeGroup = [&entries](size_t start) {
@@ -107,6 +123,8 @@ std::vector<ContextMenu::Entry> ShapeEntries(DGItem& item) {
     }
     closeGroup(start);
   }
+  if (ShapeKinds::Of(item) == ShapeKinds::kOrgChartShape)
+    for (const auto& [id, text] : kOrgChartEntries) entries.push_back({id, id ? LoadResString(text) : std::wstring()});
   if (item.ObjToConnectLine()) {
     for (const auto& [id, text] : kConnectorEntries) entries.push_back({id, LoadResString(text)});
     entries.push_back({0, {}});

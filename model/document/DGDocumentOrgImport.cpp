@@ -19,6 +19,7 @@
 #include "model/formula/sheet/DGTextSheet.h"
 #include "model/formula/sheet/DGVariantSheet.h"
 #include "model/layout/DGLayout.h"
+#include "model/layout/OrgHierarchyConnector.h"
 #include "model/render/DGView.h"
 #include "model/text/DGText.h"
 #include "model/tools/DGOpeAssist.h"
@@ -91,15 +92,10 @@ void RebuildDisplay(sOrgFieldDisplay& display, const std::vector<sOrgField>& col
 
 // Glues an end of the connector to the shape's connection point on that
 // side; the layout moves the glue to the points its code calls for.
-void GlueToSide(DGItem& connector, DGItem& shape, int side, bool begin) {
+void GlueToSide(DGConnectLine& connector, DGItem& shape, int side, bool begin) {
   DGConnectTo to;
-  const int point = shape.GetCPointAtDir(side, false);
-  to.m_pt = shape.GetCPointPos(point);
-  to.m_nPart = DGConnectTo::kPartInwardBase + point;
-  to.m_nShapeID = shape.GetID();
-  to.m_nShapeType = ShapeKinds::Of(shape);
-  connector.SetEndsVal(to.m_pt, begin);
-  connector.ConnectToCPoint(to, begin);
+  OrgHierarchyConnector::EndAt(shape, side, to);
+  OrgHierarchyConnector::Glue(connector, to, begin);
 }
 
 // Down from the superior's bottom, across, and down to the sub-shape's
@@ -288,9 +284,14 @@ class OrgChartImport {
       for (DGItem* item : tree)
         if (DGItem* superior = SuperiorOnPage(*item))
           AddConnector(*superior, *item, static_cast<int>(item->GetID()), true);
-      const Gdiplus::PointF pin = root.GetCenterPt();
-      MoveRoot(root, m_page->GetWidth() / 2 - pin.X, root.GetHeight() / 2 + kOwnPageTop - pin.Y);
+      // Laid out where the rows were made, before the tree moves: moved
+      // while every shape still stood in one place, each connector would
+      // be routed around all the others.
       Gdiplus::RectF area = TreeArea(root);
+      const Gdiplus::PointF pin = root.GetCenterPt();
+      const Gdiplus::PointF step(m_page->GetWidth() / 2 - pin.X, root.GetHeight() / 2 + kOwnPageTop - pin.Y);
+      MoveRoot(root, step.X, step.Y);
+      area.Offset(step.X, step.Y);
       CentreTrees({&root}, area);
       m_page->ExtendPageBreaks();
       if (i == 0) result = area;

@@ -89,6 +89,11 @@ void sOrgFieldDisplay::AddField(std::unique_ptr<sOrgField> field) {
   m_lstFields.push_back(std::move(field));
 }
 
+int sOrgFieldDisplay::GetDisNum() const {
+  return static_cast<int>(
+      std::count_if(m_lstFields.begin(), m_lstFields.end(), [](const auto& field) { return field->m_nTextID > 0; }));
+}
+
 sOrgField* sOrgFieldDisplay::GetByName(const std::wstring& name) const {
   for (const auto& field : m_lstFields)
     if (field->m_wsName == name) return field.get();

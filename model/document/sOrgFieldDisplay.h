@@ -31,6 +31,8 @@ class sOrgFieldDisplay {
   // free (Name, Name1, Name12). Null is ignored.
   void AddField(std::unique_ptr<sOrgField> field);
   const std::vector<std::unique_ptr<sOrgField>>& GetFields() const { return m_lstFields; }
+  // How many fields a text block shows: those with a text number above 0.
+  int GetDisNum() const;
   // The first field of exactly that name; null when none.
   sOrgField* GetByName(const std::wstring& name) const;
 

@@ -111,14 +111,22 @@ void AppendTableField(std::wstring& text, const std::wstring& field) {
 
 }  // namespace
 
-std::string EncodeTableText(const std::vector<TableRow>& rows) {
+std::wstring JoinTableLines(const std::vector<TableRow>& rows, wchar_t separator) {
   std::wstring text;
   for (const TableRow& row : rows) {
     for (size_t i = 0; i < row.size(); ++i) {
-      if (i) text += L'\t';
+      if (i) text += separator;
       AppendTableField(text, row[i]);
     }
     text += L"\r\n";
   }
-  return "\xFF\xFE" + Platform::EncodeUtf16LE(text);
+  return text;
+}
+
+std::string EncodeTableText(const std::vector<TableRow>& rows) {
+  return "\xFF\xFE" + Platform::EncodeUtf16LE(JoinTableLines(rows, L'\t'));
+}
+
+std::string EncodeTableUtf8(const std::vector<TableRow>& rows, wchar_t separator) {
+  return "\xEF\xBB\xBF" + Platform::WideToUtf8(JoinTableLines(rows, separator));
 }

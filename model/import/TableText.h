@@ -33,8 +33,16 @@ TableText ParseTableText(std::wstring_view text);
 // the end and at the start.
 TableRow SplitTableLine(std::wstring_view line);
 
+// The rows as lines ended by CR LF, fields joined by the separator. Fields
+// holding a comma, TAB, quote or line break are quoted, their quotes
+// doubled, so that readers of either separator keep them whole.
+std::wstring JoinTableLines(const std::vector<TableRow>& rows, wchar_t separator);
+
 // The rows as the text of a Unicode table file: UTF-16 little-endian after
 // its byte-order mark, fields joined by TABs, lines ended by CR LF. Fields
 // holding a separator, a quote or a line break are quoted, their quotes
 // doubled, so ParseTableText gives them back whole.
 std::string EncodeTableText(const std::vector<TableRow>& rows);
+
+// The rows as the text of a UTF-8 table file, after its byte-order mark.
+std::string EncodeTableUtf8(const std::vector<TableRow>& rows, wchar_t separator);

@@ -26,13 +26,13 @@ void RecordBranchSetting(DGItem& item) {
   if (DGOpeAssist::UndoActReady()) DGOpeAssist::s_pUndoAction->AddChangedItem(&item, DGItem::kUndoFull);
 }
 
-// The flexible connectors below the node, backed up so that undo gives
-// them their geometry back after the re-layout moved them.
+// The hierarchy connectors below the node, backed up so that undo gives
+// them their geometry back after the re-layout moved and re-glued them.
 void BackUpBranchConnectors(const DGItem& node, bool recursive) {
   if (!DGOpeAssist::UndoActReady()) return;
   std::vector<DGItem*> subs;
   node.GetSubShapes(subs, true, recursive);
-  std::erase_if(subs, [](DGItem* sub) { return !sub->ObjToFlexibleLine(); });
+  std::erase_if(subs, [](DGItem* sub) { return !sub->IsConnector(); });
   DGOpeAssist::s_pUndoAction->AddBackupItems(subs, UndoBpShape::kReplaced);
 }
 
@@ -53,6 +53,7 @@ RectF DGItem::SetLayoutMode(int layout, int mode) {
     DGItem& changed = layout == kWholeChartLayout ? *top : *this;
     RecordBranchSetting(changed);
     changed.m_miscSheet.Layout = layout;
+    BackUpBranchConnectors(*top, true);
     return DGLayout::ReLayoutOrgChart(top, false);
   }
   return RectF();
@@ -96,6 +97,7 @@ RectF DGMulSel::SetLayoutMode(int layout, int mode) {
       RecordBranchSetting(*top);
       top->GetMiscSheet().Layout = layout;
     }
+    BackUpBranchConnectors(*top, true);
     MergeRect(area, DGLayout::ReLayoutOrgChart(top, false));
   }
   return area;

@@ -62,13 +62,6 @@ void ForEachChild(DGItem& item, Apply apply) {
     if (DGItem* childItem = child->ObjToItem()) apply(*childItem);
 }
 
-int ShownFieldCount(const sOrgFieldDisplay& display) {
-  int n = 0;
-  for (const auto& field : display.GetFields())
-    if (field->m_nTextID > 0) ++n;
-  return n;
-}
-
 // Removes surplus text blocks from the end (those of the shape's own design
 // stay but count) or adds field blocks until the shape has n.
 void FitTextCount(DGItem& shape, int n) {
@@ -168,7 +161,7 @@ void DGItem::ApplyOrgDisplay(const sOrgFieldDisplay* display, RectF& area, unsig
     ForEachChild(*this, [&](DGItem& child) { child.ApplyOrgDisplay(display, area, flags); });
     return;
   }
-  const int n = ShownFieldCount(*display);
+  const int n = display->GetDisNum();
   for (DGProperty* row : GetPropertySheet()) row->TextID = -1;
   const int t = m_textSheet.GetCount();
   FitTextCount(*this, n);

@@ -17,9 +17,12 @@
 #include "model/layout/sLytShapeTarPos.h"
 #include "platform/gdiplus/geometry/GdiplusTypes.h"
 
+class DGConnectLine;
+class DGConnectTo;
 class DGItem;
 class DGLayer;
 class DGPage;
+class DGToolSet;
 
 // What the engine hands down a tree and back up.
 struct sLytVerTree {
@@ -40,6 +43,36 @@ class DGLayout {
   // connector of the trees is told to follow its shapes, not only those
   // glued anew.
   static Gdiplus::RectF ReLayoutOrgChart(DGItem* item, bool forceConnectors);
+
+  // --- editing org charts around the layout (DGLayoutOrgEdit.cpp) ---
+  // Appends the top shapes of the page's active layer: members without a
+  // super-shape and every assistant, in layer order.
+  static void orgGetTopShapes(std::vector<DGItem*>& list, DGPage* page);
+  // Steps the page's spacings wider or narrower (kind 0 horizontal with the
+  // assistants' spacing, 1 vertical, other both) and lays the page out;
+  // orgCanChangeDistance tells whether the step stays within the limits.
+  // orgResetDistance puts back the program's defaults. Both return the area
+  // the layout changed; the caller keeps the undo step open.
+  static Gdiplus::RectF orgChangeDistance(DGPage* page, bool narrower, int kind);
+  static bool orgCanChangeDistance(DGPage* page, bool narrower, int kind);
+  static Gdiplus::RectF orgResetDistance(DGPage* page);
+  // The ends of the hierarchy connector from the parent to the sub-shape,
+  // at the connection points the parent's layout code calls for.
+  static void orgCalcConnection(DGItem* sub, DGItem* parent, DGConnectTo& parentEnd, DGConnectTo& subEnd);
+  // For a parent laying out in pairs, or an assistant: the side of the sub-
+  // shape facing the parent from the proposed position.
+  static void orgCalcConByPos(Gdiplus::PointF position, DGItem* sub, DGItem* parent, DGConnectTo& subEnd);
+  // Makes a connector drawn between two org-chart shapes a hierarchy
+  // connector: one shape becomes the other's parent, both ends are glued
+  // and, with layOut, the chart is laid out and its area united into area.
+  // False, changing nothing, when both shapes already have a super-shape
+  // or the link would put a shape inside its own branch.
+  static bool orgGenConnection(DGConnectLine* connector, DGToolSet* tools, DGConnectTo begin, DGConnectTo end,
+                               Gdiplus::RectF& area, bool layOut);
+  // Where a new shape joins the parent: its proposed pin goes into
+  // position; the result is the sub-list entry it follows (the parent's ID:
+  // the front, -1: the end), or -2 when there is no proposal.
+  static int orgBestAppendPos(DGItem* parent, DGItem* added, Gdiplus::PointF& position);
 
   // Collapse (Toggle) hides the branch below the item, Drill everything of
   // its chart outside its branch; StopToggle and StopDrill show again what

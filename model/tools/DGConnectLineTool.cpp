@@ -5,9 +5,12 @@
 
 #include "model/connect/DGConnectLine.h"
 #include "model/connect/DGRouter.h"
+#include "model/core/ShapeKinds.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
+#include "model/document/settings/DocConfig.h"
+#include "model/layout/DGLayout.h"
 #include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGToolSet.h"
 #include "model/undo/DGItemChangeAction.h"
@@ -23,6 +26,11 @@ constexpr int kBeginTarget = 0;
 constexpr int kCurrentTarget = 1;
 
 bool IsGlued(const DGConnectTo& target) { return target.m_nShapeID != 0; }
+
+bool IsOrgChartEnd(const DGPage& page, const DGConnectTo& target) {
+  const DGItem* shape = DGItem::LookUpShape(page, static_cast<int>(target.m_nShapeID));
+  return shape && ShapeKinds::IsOrgChartShape(*shape);
+}
 
 }  // namespace
 
@@ -138,9 +146,17 @@ void DGConnectLineTool::MakeConnector() {
   else
     page->AddObject(connector, false);
   connector->SetConLinePoints(m_route, true, false);
-  connector->ConnectToCPoint(begin, true);
-  connector->ConnectToCPoint(end, false);
+  // Between two org-chart shapes the connector joins one below the other.
+  Gdiplus::RectF changed;
+  const bool joined =
+      IsOrgChartEnd(*page, begin) && IsOrgChartEnd(*page, end) &&
+      DGLayout::orgGenConnection(connector, GetToolSet(), begin, end, changed, page->GetDocConfig().OrgAutoLayout);
+  if (!joined) {
+    connector->ConnectToCPoint(begin, true);
+    connector->ConnectToCPoint(end, false);
+  }
   DGOpeAssist::AddUndoAction();
+  if (!changed.IsEmptyArea()) page->ExtendPageBreaks();
   SelectObject(connector);
   UpdateOperatingCpts(false);
 }

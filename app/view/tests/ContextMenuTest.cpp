@@ -20,6 +20,7 @@
 #include "app/view/PendingLibraryShape.h"
 #include "app/view/tests/ShownViewFixture.h"
 #include "model/connect/DGConnectLine.h"
+#include "model/core/ShapeKinds.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/settings/Config.h"
@@ -191,6 +192,18 @@ TEST_F(ContextMenuTest, ATopicsMenuCollapsesItsBranchAndASubTopicsMenuDrillsInto
   ASSERT_EQ(menus.items.size(), 2u);
   EXPECT_EQ(menus.items[1], Followed({L"Drill Down", L""}, kShapeEntries));
   EXPECT_EQ(box->GetMiscSheet().DrillerID, static_cast<int>(sub.GetID()));
+}
+
+TEST_F(ContextMenuTest, AnOrgChartMembersMenuAddsShapesAndOffersItsLayout) {
+  box->GetMiscSheet().SetShapeType(ShapeKinds::kOrgChartShape);
+  const std::string before = SavedXml(*page);
+  RightClick(BoxCentre(), "Subordinate");
+  ASSERT_EQ(menus.items.size(), 1u);
+  EXPECT_EQ(menus.items[0], Followed({L"Subordinate", L"Colleague (disabled)", L"Assistant", L"", L"Layout Style",
+                                      L"Show Fields", L"", L"Move Up (disabled)", L"Move Down (disabled)", L""},
+                                     kShapeEntries));
+  EXPECT_EQ(box->GetMiscSheet().SubLevel.size(), 2u);
+  ExpectOneStepBetween(before);
 }
 
 TEST_F(ContextMenuTest, AnEmptySpotShowsThePageMenuWhoseFitIsOneStep) {

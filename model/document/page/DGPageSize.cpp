@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/core/ForEachChildItem.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
@@ -174,14 +175,15 @@ void DGPage::MovePageShapes(float dx, float dy) {
   for (DGObject* child = GetFirstChild(); child; child = child->GetNext()) {
     DGLayer* layer = child->ObjToLayer();
     if (!layer) continue;
-    for (DGObject* node = layer->GetFirstChild(); node; node = node->GetNext()) {
-      DGItem* item = node->ObjToItem();
-      if (!item) continue;
-      item->Move(dx, dy, true);
-      std::vector<FValue*> cells{&item->GetDGParentPin().X, &item->GetDGParentPin().Y, &item->GetDGBeginPt().X,
-                                 &item->GetDGBeginPt().Y,   &item->GetDGEndPt().X,     &item->GetDGEndPt().Y};
-      DGOpeAssist::UpdateFormulaValue(item, cells, eMsgMove, true);
-    }
+    // Every item moves before any change is passed on, so that a connector
+    // is routed between its ends where they end up, not across the page
+    // to an end still waiting to move, around every shape on the way.
+    ForEachChildItem(*layer, [dx, dy](DGItem& item) { item.Move(dx, dy, true); });
+    ForEachChildItem(*layer, [](DGItem& item) {
+      std::vector<FValue*> cells{&item.GetDGParentPin().X, &item.GetDGParentPin().Y, &item.GetDGBeginPt().X,
+                                 &item.GetDGBeginPt().Y,   &item.GetDGEndPt().X,     &item.GetDGEndPt().Y};
+      DGOpeAssist::UpdateFormulaValue(&item, cells, eMsgMove, true);
+    });
     layer->PlaceAllShapes();
   }
 }

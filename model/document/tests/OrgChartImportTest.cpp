@@ -12,6 +12,7 @@
 #include "model/document/page/DGConnect.h"
 #include "model/formula/sheet/DGPropertySheet.h"
 #include "model/import/TableSource.h"
+#include "model/layout/OrgChartExport.h"
 #include "model/testing/EditedPage.h"
 #include "platform/testing/TestFolder.h"
 
@@ -25,9 +26,11 @@ sOrgField ImportColumn(const std::wstring& name) {
   if (name == L"Name" || name == L"Title") column.m_nFlags = sOrgField::kInShapeData | sOrgField::kShown;
   if (name == L"Name") column.m_nTextID = 1;
   if (name == L"Title") column.m_nTextID = 2;
-  if (name == L"Key") column.m_nFlags = sOrgField::kKey;
-  if (name == L"Boss") column.m_nFlags = sOrgField::kSuperiorKey;
-  if (name == L"Assistant") column.m_nFlags = sOrgField::kAssistant;
+  // The program's own export names the last three UniqueID, ReportsTo and
+  // IsAssistant.
+  if (name == L"Key" || name == L"UniqueID") column.m_nFlags = sOrgField::kKey;
+  if (name == L"Boss" || name == L"ReportsTo") column.m_nFlags = sOrgField::kSuperiorKey;
+  if (name == L"Assistant" || name == L"IsAssistant") column.m_nFlags = sOrgField::kAssistant;
   if (name == L"First") column.m_nFlags = sOrgField::kJoinedBefore;
   if (name == L"Last") column.m_nFlags = sOrgField::kJoinedAfter | sOrgField::kInShapeData;
   return column;
@@ -161,6 +164,26 @@ TEST_F(OrgChartImportTest, JoinsFirstAndLastNamesAndMarksAssistants) {
   EXPECT_EQ(NameOf(*shapes[0]), L"John Smith");
   EXPECT_EQ(ShapeKinds::Of(*shapes[0]), ShapeKinds::kOrgChartShape);
   EXPECT_EQ(ShapeKinds::Of(*shapes[1]), ShapeKinds::kOrgChartAssistant);
+}
+
+TEST_F(OrgChartImportTest, TheChartsExportImportsAsTheSameChart) {
+  ImportBytes(
+      "Name,Title,Key,Boss,Assistant\r\n\"Smith, \"\"Al\"\"\",Head,1,,\r\nBea,Aide,2,1,1\r\nCy,\"Clerk\nof "
+      "works\",3,1,\r\n"
+      "Di,Clerk,4,3,\r\nEd,Boss,5,,\r\n",
+      true);
+  const std::string exported = EncodeTableUtf8(OrgChartTable(document, false), L',');
+  Import(ParseTableText(DecodeTableBytes(exported)), true);
+  const std::vector<std::wstring> pages = DescribePages();
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_EQ(pages[0], L"Smith, \"Al\"(Bea,Cy(Di));Ed");
+  EXPECT_EQ(pages[1], pages[0]);
+  std::vector<int> kinds[2];
+  for (size_t i = 0; i < 2; ++i)
+    for (DGObject* child = document.GetPageByIndex(static_cast<int>(i))->GetActiveLayer()->GetFirstChild(); child;
+         child = child->GetNext())
+      if (!child->ObjToItem()->IsConnector()) kinds[i].push_back(ShapeKinds::Of(*child->ObjToItem()));
+  EXPECT_EQ(kinds[1], kinds[0]) << "assistants stay assistants";
 }
 
 TEST_F(OrgChartImportTest, WideBranchesBelowTheTopAreStacked) {

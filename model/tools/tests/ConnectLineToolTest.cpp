@@ -5,6 +5,7 @@
 
 #include "model/connect/DGConnectLine.h"
 #include "model/core/DGConnectTo.h"
+#include "model/core/ShapeKinds.h"
 #include "model/document/page/DGConnect.h"
 #include "model/testing/GeometryPredicates.h"
 #include "model/tools/DGConnectLineTool.h"
@@ -49,6 +50,27 @@ TEST_F(ConnectLineToolTest, ADragFromAPointToAShapeDrawsAGluedConnectorAsOneStep
   EXPECT_TRUE(PointNear(route.back(), connector.GetEndPt(true)));
   EXPECT_EQ(Tool().GetOperateState(), kOperateReady);
   EXPECT_TRUE(Tool().GetRoute().empty());
+}
+
+// Drawn from a lower org-chart shape up to a higher one, the connector
+// becomes the higher one's hierarchy connector: it begins at the parent.
+TEST_F(ConnectLineToolTest, AConnectorBetweenOrgChartShapesJoinsTheLowerBelowTheHigher) {
+  DGRect& high = Shape(0, 0);
+  DGRect& low = Shape(300, 200);
+  high.GetMiscSheet().SetShapeType(ShapeKinds::kOrgChartShape);
+  low.GetMiscSheet().SetShapeType(ShapeKinds::kOrgChartShape);
+  const unsigned long highID = high.GetID();
+  const unsigned long lowID = low.GetID();
+  ASSERT_TRUE(RoundTrip("joined", [&] { Drag({320, 215}, {20, 15}); }));
+  Manager().Redo(1);
+  ASSERT_EQ(Connectors().size(), 1u);
+  DGConnectLine& connector = *Connectors().front();
+  const DGItem& parent = *page->GetObjectByID(highID)->ObjToItem();
+  EXPECT_EQ(parent.GetMiscSheet().SubLevel,
+            (std::vector<int>{static_cast<int>(connector.GetID()), static_cast<int>(lowID)}));
+  EXPECT_EQ(page->GetObjectByID(lowID)->ObjToItem()->GetMiscSheet().SuperLevel, static_cast<int>(highID));
+  EXPECT_EQ(connector.GetConnectInfo(DGConnectTo::kPartBegin)->ToShape, highID);
+  EXPECT_EQ(connector.GetConnectInfo(DGConnectTo::kPartEnd)->ToShape, lowID);
 }
 
 TEST_F(ConnectLineToolTest, OnlyADragOfFiveMakesAConnector) {

@@ -1,0 +1,314 @@
+// The org-chart commands: each builds or changes the hierarchy, lays out
+// what the document asks for and files one undo step.
+#include "model/layout/OrgChartCommands.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "model/connect/DGConnectLine.h"
+#include "model/connect/DGRouter.h"
+#include "model/core/DGConnectTo.h"
+#include "model/core/DGItem.h"
+#include "model/core/ShapeKinds.h"
+#include "model/document/DGDocument.h"
+#include "model/document/page/DGConnect.h"
+#include "model/document/page/DGPage.h"
+#include "model/document/settings/DocConfig.h"
+#include "model/document/support/RectHelpers.h"
+#include "model/layout/DGLayout.h"
+#include "model/layout/OrgHierarchyConnector.h"
+#include "model/layout/OrgLayoutCodes.h"
+#include "model/tools/DGOpeAssist.h"
+#include "model/undo/DGItemChangeAction.h"
+
+using Gdiplus::RectF;
+using OrgHierarchyConnector::Glue;
+
+namespace OrgChartCommands {
+
+namespace {
+
+// The step that names itself after adding shapes.
+constexpr auto kAddShapesStep = static_cast<DGMessage_Type>(55);
+// Names of the other steps in the language library.
+constexpr unsigned kReLayoutStep = 4567;
+constexpr unsigned kLayoutStyleStep = 4575;
+constexpr unsigned kMakeAssistantStep = 4572;
+constexpr unsigned kMakeSubordinateStep = 4574;
+constexpr unsigned kDisconnectStep = 4573;
+constexpr unsigned kSpacingStep = 4601;
+constexpr unsigned kMoveEarlierStep = 4608;
+constexpr unsigned kMoveLaterStep = 4609;
+// The layout family of org charts, and the codes of the style gallery's
+// items.
+constexpr int kOrgChartFamily = 20;
+constexpr int kGalleryCodes[] = {1, 8, 9, 6, 7, 5, 3, 4, 2, 10};
+// What a copy of a chart shape takes: its children and matrix, not its
+// place in the hierarchy.
+constexpr int kShapeCopy = DGObject::kCopyChildren | DGItem::kCopyMatrix | DGItem::kCopyLeaveHierarchy;
+
+int IdOf(const DGItem& item) { return static_cast<int>(item.GetID()); }
+
+bool IsKind(const DGItem& item, int kind) { return ShapeKinds::Of(item) == kind; }
+
+bool HasSuperior(const DGItem& item) { return item.GetSuperShape() != nullptr; }
+
+// The shapes directly below, without their connectors.
+std::vector<DGItem*> SubShapes(const DGItem& superior) {
+  std::vector<DGItem*> subs;
+  superior.GetSubShapes(subs, false, false);
+  std::erase_if(subs, [](const DGItem* sub) { return sub->IsConnector(); });
+  return subs;
+}
+
+// The members or the assistants directly below.
+std::vector<DGItem*> SubShapesOfKind(const DGItem& superior, int kind) {
+  std::vector<DGItem*> subs = SubShapes(superior);
+  std::erase_if(subs, [kind](const DGItem* sub) { return !IsKind(*sub, kind); });
+  return subs;
+}
+
+// Files the pending step when the edit changed something, else drops it.
+RectF Finish(const RectF& area) {
+  if (area.IsEmptyArea())
+    DGOpeAssist::ClearUndoAction();
+  else
+    DGOpeAssist::AddUndoAction();
+  return area;
+}
+
+void RecordChanged(DGItem& item, int kind) {
+  if (DGOpeAssist::UndoActReady()) DGOpeAssist::s_pUndoAction->AddChangedItem(&item, kind);
+}
+
+RectF LayOutChartOf(DGItem& shape) {
+  DGItem* top = shape.GetTopLvShape();
+  return top ? DGLayout::ReLayoutOrgChart(top, false) : RectF();
+}
+
+DGItem* Template(DGItem& selected, DGItem& superior, Relation relation) {
+  if (relation == Relation::kColleague) return &selected;
+  const int kind = relation == Relation::kAssistant ? ShapeKinds::kOrgChartAssistant : ShapeKinds::kOrgChartShape;
+  const std::vector<DGItem*> same = SubShapesOfKind(superior, kind);
+  if (!same.empty()) return same.back();
+  const std::vector<DGItem*> subs = SubShapes(superior);
+  return subs.empty() ? &superior : subs.front();
+}
+
+// A copy of the template on the active layer, of the kind the relation
+// asks for, heading no branch of its own.
+DGItem* NewShape(DGPage& page, DGItem& copied, Relation relation) {
+  DGObject* clone = copied.Clone(kShapeCopy);
+  DGItem* shape = clone ? clone->ObjToItem() : nullptr;
+  if (!shape) {
+    delete clone;
+    return nullptr;
+  }
+  DGMiscSheet& misc = shape->GetMiscSheet();
+  misc.Layout = OrgLayoutCodes::kRowCentred;
+  misc.TogglerID = 0;
+  misc.DrillerID = 0;
+  misc.RemoveMiscFlag(DGMiscSheet::kToggler | DGMiscSheet::kDriller);
+  if (relation == Relation::kAssistant) misc.SetShapeType(ShapeKinds::kOrgChartAssistant);
+  if (relation == Relation::kSubordinate) misc.SetShapeType(ShapeKinds::kOrgChartShape);
+  shape->SetPage(&page);
+  shape->BuildDependents();
+  page.AddObject(shape, false);
+  return shape;
+}
+
+DGConnectLine* NewConnector(DGPage& page) {
+  DGObject* created = page.CreateObject("ConnectLine", true);
+  DGConnectLine* connector = created ? created->ObjToConnectLine() : nullptr;
+  if (!connector) {
+    delete created;
+    return nullptr;
+  }
+  page.AddObject(connector, false);
+  return connector;
+}
+
+// Routes the connector between the superior and the new shape at the
+// points the superior's layout calls for, and glues it there.
+void ConnectNewShape(DGPage& page, DGConnectLine& connector, DGItem& superior, DGItem& shape, DGConnectTo& shapeEnd) {
+  DGConnectTo superiorEnd;
+  DGLayout::orgCalcConnection(&shape, &superior, superiorEnd, shapeEnd);
+  DGRouter router(&page, static_cast<float>(page.GetOrgHorAss()));
+  std::vector<Gdiplus::PointF> points;
+  router.GenOrthogonalPoints(superiorEnd, shapeEnd, points, eConLineRightAngle);
+  connector.SetConLinePoints(points, true, false);
+  OrgHierarchyConnector::GiveLook(connector);
+  Glue(connector, superiorEnd, true);
+  Glue(connector, shapeEnd, false);
+}
+
+// Enters the connector and then the shape after the sibling (-1: at the
+// end; the superior's own ID: at the front).
+void Enter(DGItem& superior, const DGItem& connector, const DGItem& shape, int sibling) {
+  if (sibling == -1) {
+    superior.AddSubShape(IdOf(connector), -1, false);
+    superior.AddSubShape(IdOf(shape), -1, false);
+    return;
+  }
+  superior.AddSubShape(IdOf(shape), sibling, false);
+  superior.AddSubShape(IdOf(connector), sibling, false);
+}
+
+// Without the automatic layout the shape goes where the superior's layout
+// would put it next.
+RectF PlaceByHand(DGItem& superior, DGItem& shape, DGConnectLine& connector, DGConnectTo& shapeEnd) {
+  Gdiplus::PointF position;
+  const int answer = DGLayout::orgBestAppendPos(&superior, &shape, position);
+  const int part = shapeEnd.m_nPart;
+  DGLayout::orgCalcConByPos(position, &shape, &superior, shapeEnd);
+  if (shapeEnd.m_nPart != part) {
+    shapeEnd.m_pt = shape.GetCPointPos(shapeEnd.m_nPart - DGConnectTo::kPartInwardBase);
+    Glue(connector, shapeEnd, false);
+  }
+  Enter(superior, connector, shape, answer < 0 ? -1 : answer);
+  if (answer == -2) return shape.GetOutline();
+  DGOpeAssist::StartOperator(&shape, eMsgMove);
+  shape.GetDGParentPin().X.SetResultFloat(position.X);
+  shape.GetDGParentPin().Y.SetResultFloat(position.Y);
+  DGOpeAssist::UpdateOperateData();
+  DGOpeAssist::FinishOperator();
+  return DGOpeAssist::GetUnionDirtyRect();
+}
+
+}  // namespace
+
+bool CanAddShape(const DGItem& selected, Relation relation) {
+  if (!IsKind(selected, ShapeKinds::kOrgChartShape) || !selected.GetPage()) return false;
+  return relation != Relation::kColleague || HasSuperior(selected);
+}
+
+RectF AddShape(DGItem& selected, Relation relation) {
+  DGPage* page = selected.GetPage();
+  DGDocument* document = page ? page->GetDocument() : nullptr;
+  if (!document || !page->GetActiveLayer() || !CanAddShape(selected, relation)) return {};
+  DGItem* superior = relation == Relation::kColleague ? selected.GetSuperShape() : &selected;
+  if (!superior) return {};
+  DGItem* shape = NewShape(*page, *Template(selected, *superior, relation), relation);
+  if (!shape) return {};
+  DGConnectLine* connector = NewConnector(*page);
+  if (!connector) return shape->GetOutline();
+
+  DGOpeAssist::PreUndoAction(page, kAddShapesStep);
+  RectF shown = DGLayout::StopToggleIn(superior);
+  if (relation == Relation::kColleague) MergeRect(shown, DGLayout::StopDrillIn(&selected));
+  if (DGOpeAssist::UndoActReady()) {
+    DGOpeAssist::s_pUndoAction->AddAddedItems({shape, connector});
+    DGOpeAssist::s_pUndoAction->AddChangedItem(superior, 0);
+  }
+  const bool autoLayout = document->GetDocConfig().OrgAutoLayout;
+  if (autoLayout) Enter(*superior, *connector, *shape, relation == Relation::kColleague ? IdOf(selected) : -1);
+  shape->GetMiscSheet().SuperLevel = IdOf(*superior);
+  connector->GetMiscSheet().SuperLevel = IdOf(*superior);
+  DGConnectTo shapeEnd;
+  ConnectNewShape(*page, *connector, *superior, *shape, shapeEnd);
+  RectF area = autoLayout ? LayOutChartOf(*superior) : PlaceByHand(*superior, *shape, *connector, shapeEnd);
+  DGOpeAssist::AddUndoAction();
+  MergeRect(area, shape->GetOutline());
+  MergeRect(area, shown);
+  return area;
+}
+
+bool CanMakeAssistant(const DGItem& shape) {
+  return IsKind(shape, ShapeKinds::kOrgChartShape) && HasSuperior(shape) && SubShapes(shape).empty();
+}
+
+bool CanMakeSubordinate(const DGItem& shape) {
+  return IsKind(shape, ShapeKinds::kOrgChartAssistant) && HasSuperior(shape);
+}
+
+RectF SetKind(DGItem& shape, int kind) {
+  const bool toAssistant = kind == ShapeKinds::kOrgChartAssistant;
+  DGPage* page = shape.GetPage();
+  if (!page || !(toAssistant ? CanMakeAssistant(shape) : CanMakeSubordinate(shape))) return {};
+  DGOpeAssist::PreUndoAction2(page, toAssistant ? kMakeAssistantStep : kMakeSubordinateStep);
+  RecordChanged(shape, 0);
+  shape.GetMiscSheet().SetShapeType(kind);
+  RectF area = shape.GetOutline();
+  if (page->GetDocConfig().OrgAutoLayout) MergeRect(area, LayOutChartOf(shape));
+  DGOpeAssist::AddUndoAction();
+  return area;
+}
+
+bool CanDisconnect(const DGItem& shape) { return ShapeKinds::IsOrgChartShape(shape) && HasSuperior(shape); }
+
+RectF Disconnect(DGItem& shape) {
+  DGPage* page = shape.GetPage();
+  DGItem* superior = shape.GetSuperShape();
+  if (!page || !superior || !CanDisconnect(shape)) return {};
+  const int connectorID = superior->GetMiscSheet().GetPrevID(IdOf(shape));
+  const DGConnect* record =
+      connectorID > 0 ? page->GetConnectFrom(static_cast<unsigned long>(connectorID), DGConnectTo::kPartEnd) : nullptr;
+  DGItem* connector = record && record->ToShape == shape.GetID() ? DGItem::LookUpShape(*page, connectorID) : nullptr;
+  if (!connector) return {};
+  const RectF area = connector->GetOutline();
+  DGOpeAssist::PreUndoAction2(page, kDisconnectStep);
+  RecordChanged(*superior, DGItem::kUndoHierarchy);
+  RecordChanged(shape, DGItem::kUndoHierarchy);
+  superior->RemoveSubShape(IdOf(shape));
+  superior->RemoveSubShape(connectorID);
+  shape.GetMiscSheet().SuperLevel = 0;
+  if (DGOpeAssist::UndoActReady()) DGOpeAssist::s_pUndoAction->AddDeleteItem(connector);
+  DGOpeAssist::AddUndoAction();
+  return area;
+}
+
+bool CanMove(const DGItem& shape, bool earlier) {
+  const DGItem* superior = shape.GetSuperShape();
+  if (!superior || !ShapeKinds::IsOrgChartShape(shape)) return false;
+  const std::vector<DGItem*> siblings = SubShapesOfKind(*superior, ShapeKinds::Of(shape));
+  if (siblings.size() < 2) return false;
+  return (earlier ? siblings.front() : siblings.back()) != &shape;
+}
+
+RectF Move(DGItem& shape, bool earlier) {
+  DGPage* page = shape.GetPage();
+  DGItem* superior = shape.GetSuperShape();
+  if (!page || !superior || !CanMove(shape, earlier)) return {};
+  const std::vector<DGItem*> siblings = SubShapesOfKind(*superior, ShapeKinds::Of(shape));
+  const auto at = std::find(siblings.begin(), siblings.end(), &shape);
+  if (at == siblings.end()) return {};
+  const DGItem& neighbour = earlier ? **(at - 1) : **(at + 1);
+  DGOpeAssist::PreUndoAction2(page, earlier ? kMoveEarlierStep : kMoveLaterStep);
+  RecordChanged(*superior, DGItem::kUndoHierarchy);
+  superior->GetMiscSheet().MoveSubTo(IdOf(shape), IdOf(neighbour), earlier);
+  RectF area = LayOutChartOf(*superior);
+  MergeRect(area, shape.GetOutline());
+  DGOpeAssist::AddUndoAction();
+  return area;
+}
+
+RectF SetLayoutStyle(DGItem& shape, int galleryItem) {
+  DGPage* page = shape.GetPage();
+  if (!page || galleryItem < 0 || galleryItem >= static_cast<int>(std::size(kGalleryCodes))) return {};
+  DGOpeAssist::PreUndoAction2(page, kLayoutStyleStep);
+  return Finish(shape.SetLayoutMode(kGalleryCodes[galleryItem], kOrgChartFamily));
+}
+
+RectF ReLayout(DGPage& page) {
+  DGOpeAssist::PreUndoAction2(&page, kReLayoutStep);
+  return Finish(DGLayout::ReLayoutOrgChart(&page, true));
+}
+
+RectF StepSpacing(DGPage& page, bool narrower, int kind) {
+  if (!DGLayout::orgCanChangeDistance(&page, narrower, kind)) return {};
+  DGOpeAssist::PreUndoAction2(&page, kSpacingStep);
+  if (DGOpeAssist::UndoActReady()) DGOpeAssist::s_pUndoAction->BackPageDist();
+  const RectF area = DGLayout::orgChangeDistance(&page, narrower, kind);
+  DGOpeAssist::AddUndoAction();
+  return area;
+}
+
+RectF ResetSpacing(DGPage& page) {
+  DGOpeAssist::PreUndoAction2(&page, kSpacingStep);
+  if (DGOpeAssist::UndoActReady()) DGOpeAssist::s_pUndoAction->BackPageDist();
+  const RectF area = DGLayout::orgResetDistance(&page);
+  DGOpeAssist::AddUndoAction();
+  return area;
+}
+
+}  // namespace OrgChartCommands
