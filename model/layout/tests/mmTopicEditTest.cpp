@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "model/core/ShapeKinds.h"
+#include "model/layout/DGLayout.h"
 #include "model/layout/tests/MindMapPage.h"
 #include "model/tools/DGMulSel.h"
 #include "model/tools/DGOpeAssist.h"
@@ -201,6 +202,20 @@ TEST_F(mmTopicEditTest, ATopicDetachedWithItsSuperTopicStaysBelowIt) {
   // A top topic, no item and an item off any page detach nothing.
   EXPECT_EQ(mmManager::Disconnect(Item(m_root)).Width, 0);
   EXPECT_EQ(mmManager::Disconnect(nullptr).Width, 0);
+}
+
+// A topic the view is drilled into shows the rest of its map again as it
+// leaves it, inside the same step.
+TEST_F(mmTopicEditTest, ADrilledTopicEndsItsDrillAsItIsDetached) {
+  BuildMap();
+  DGLayout::Drill(Item(m_subs[0]));
+  ASSERT_EQ(Item(m_root)->GetMiscSheet().DrillerID, static_cast<int>(m_subs[0]));
+  ASSERT_TRUE(RoundTrip("detach a drilled topic", Step([&] { mmManager::Disconnect(Item(m_subs[0])); })));
+  Redone();
+  EXPECT_FALSE(Item(m_subs[0])->IsDriller());
+  for (const unsigned long id : {m_root, m_mains[0], m_mains[1], m_subs[1]})
+    EXPECT_TRUE(Item(id)->GetMiscSheet().IsNosHidden()) << id;
+  EXPECT_EQ(Item(m_subs[0])->GetMiscSheet().SuperLevel, 0);
 }
 
 // The root's layout code sends every main topic its way.
