@@ -218,6 +218,19 @@ TEST_F(mmTopicEditTest, ADrilledTopicEndsItsDrillAsItIsDetached) {
   EXPECT_EQ(Item(m_subs[0])->GetMiscSheet().SuperLevel, 0);
 }
 
+// The central topic is the first of its kind on the active layer, whatever
+// hangs below it.
+TEST_F(mmTopicEditTest, TheCentralTopicIsTheFirstOfItsKindOnTheLayer) {
+  EXPECT_EQ(mmManager::mmGetCenterTopic(nullptr), nullptr);
+  EXPECT_EQ(mmManager::mmGetCenterTopic(page), nullptr);
+  BuildMap();
+  Topic(kCentral, 900, 300);
+  EXPECT_EQ(mmManager::mmGetCenterTopic(page), Item(m_root));
+  Item(m_root)->GetMiscSheet().SetShapeType(kMain);
+  EXPECT_NE(mmManager::mmGetCenterTopic(page), Item(m_root));
+  EXPECT_EQ(ShapeKinds::Of(*mmManager::mmGetCenterTopic(page)), kCentral);
+}
+
 // The root's layout code sends every main topic its way.
 TEST_F(mmTopicEditTest, TheRootsLayoutCodeSetsTheDirection) {
   BuildMap();
