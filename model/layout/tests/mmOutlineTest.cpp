@@ -1,7 +1,9 @@
 // The outline of a document's maps as the export commands write it: the
 // comma-separated rows with texts that need quoting read back whole by the
-// program's own table reader, and the text lines.
+// program's own table reader, the text lines, the spreadsheet cells and
+// the word-processor paragraphs.
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 #include "model/geometry/DGRect.h"
 #include "model/import/TableText.h"
 #include "model/layout/mmOutline.h"
+#include "model/layout/mmOutlineOffice.h"
 #include "model/layout/mmOutlineText.h"
 #include "model/layout/tests/MindMapPage.h"
 #include "model/text/DGText.h"
@@ -91,6 +94,33 @@ TEST_F(mmOutlineTest, PagesAreSeparatedAndPagesWithoutMapsLeftOut) {
   EXPECT_EQ(mmOutlineCsv(outline), L"A,\r\nB,B1\r\nC,\r\nX,\r\nY");
   EXPECT_EQ(mmOutlineLines(outline), L"A\r\nB\r\nB1\r\nC\r\n\r\nX\r\nY\r\n");
   EXPECT_EQ(mmOutlineFileBytes(L"\u00e9\r\n"), "\xEF\xBB\xBF\xC3\xA9\r\n");
+}
+
+TEST_F(mmOutlineTest, SpreadsheetCellsContinueTheRowOfTheParent) {
+  FirstMap(Page());
+  DGPage& second = Page();
+  Under(second, Topic(second, kCentral, L"X"), L"Y");
+  const std::vector<mmOutlineCell> cells = mmOutlineSheetCells(mmDocumentOutline(document, false));
+  const std::vector<std::tuple<int, int, std::wstring>> expected = {
+      {1, 1, L"A"}, {1, 2, L"B"}, {1, 3, L"B1"}, {2, 2, L"C"}, {3, 1, L""}, {4, 1, L"X"}, {4, 2, L"Y"},
+  };
+  std::vector<std::tuple<int, int, std::wstring>> written;
+  for (const mmOutlineCell& cell : cells) written.emplace_back(cell.row, cell.column, cell.text);
+  EXPECT_EQ(written, expected);
+}
+
+TEST_F(mmOutlineTest, ParagraphsTakeTheHeadingOfTheirLevel) {
+  const std::vector<mmOutlinePage> outline{
+      {{L"Top", L"One", L"Nine", L"Eight"}, {0, 1, 9, 8}},
+      {{L"Next"}, {0}},
+  };
+  const std::vector<std::tuple<int, bool, std::wstring>> expected = {
+      {-63, false, L"Top"}, {-2, false, L"One"}, {-63, false, L"Nine"}, {-9, false, L"Eight"}, {-63, true, L"Next"},
+  };
+  std::vector<std::tuple<int, bool, std::wstring>> written;
+  for (const mmOutlineParagraph& paragraph : mmOutlineParagraphs(outline))
+    written.emplace_back(paragraph.style, paragraph.newPage, paragraph.text);
+  EXPECT_EQ(written, expected);
 }
 
 }  // namespace
