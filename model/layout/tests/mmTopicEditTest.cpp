@@ -121,6 +121,19 @@ TEST_F(mmTopicEditTest, NumberingModesSwitchTheBranchesNumbers) {
   EXPECT_EQ(mmManager::mmUpdateBullet(nullptr, -1).Width, 0);
 }
 
+// Topics without a number text keep their switch in the step, so the undo
+// switches them back.
+TEST_F(mmTopicEditTest, ASwitchedTopicWithoutANumberTextComesBackWithTheUndo) {
+  BuildMap();
+  for (const unsigned long id : {m_mains[0], m_subs[0]}) {
+    DGVariantSheet& cells = Item(id)->GetUserSheet();
+    cells.DeleteVariantByID(cells.GetByName("mmBText", true)->ID);
+  }
+  ASSERT_TRUE(RoundTrip("number every topic", Step([&] { mmManager::mmUpdateBullet(Item(m_root), -1); })));
+  Redone();
+  for (const unsigned long id : {m_mains[0], m_subs[0], m_mains[1]}) EXPECT_TRUE(Cell(id, "mmBullet").ResultBool());
+}
+
 // A refresh gives the numbers of topics whose places changed.
 TEST_F(mmTopicEditTest, ARefreshRenumbersMovedTopics) {
   BuildMap();
