@@ -20,6 +20,7 @@
 #include "app/frame/ribbon/RibbonMenu.h"
 #include "model/render/Themes.h"
 
+class LibraryShapeQuery;
 class CEditorDoc;
 class CRibbonListButton;
 class CLibPane;
@@ -174,6 +175,9 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   // else the file of that name with ".dgt" in the program's library
   // folder, which opens as a tab. False when there is no such symbol.
   bool FindLibraryFile(const std::string& libraryName, const std::string& symbolName, std::string& xml);
+  // A drawing view asks for a library shape the model needs: answered
+  // through FindLibraryFile.
+  void OnLibraryShape(LibraryShapeQuery& query);
   // The themes of the theme gallery, by position.
   Themes& GetThemes() { return m_themes; }
   // Previews the gallery entry under the pointer on the active drawing view

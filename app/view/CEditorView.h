@@ -277,6 +277,11 @@ class CEditorView : public wxWindow, public DGView {
   // (also when it placed nothing), false when nothing was pending.
   bool PlacePendingShape(Gdiplus::Point client);
 
+  // (CEditorViewLibraryDrag.cpp) The item text of a library shape, asked
+  // of the top-level window (LibraryShapeQuery); name is the shape's.
+  // Empty when either name is, or when no library holds the shape.
+  std::string GetLibShapeData(const std::string& library, const std::string& shape, std::string& name) override;
+
   // --- drags the view starts (CEditorViewLibraryDrag.cpp) ---
   // The entries of the shape list and the rulers. Points are client points
   // of this view, mouseKeys the MK_ bits of the event.
