@@ -65,6 +65,7 @@ CEditorView::CEditorView(wxWindow* parent)
   BindPaperCommands();
   BindConnectorCommands();
   BindBranchCommands();
+  BindMindMapTopicCommands();
   BindToolCommands();
   BindPictureCommands();
   BindDocumentSettingCommands();

@@ -451,6 +451,24 @@ class CEditorView : public wxWindow, public DGView {
   DGItem* GetActiveBranchShape();
   void OnBranchCommand(wxCommandEvent& event);
   void OnUpdateBranchCommand(wxUpdateUIEvent& event);
+  // --- the mind-map topic commands (CEditorViewMindMapTopics.cpp) ---
+  // A topic beside the selected one or below the central topic, a
+  // sub-topic below the selected topic, several sub-topics from the lines
+  // of a dialog: each one undo step, the new topic selected.
+  void BindMindMapTopicCommands();
+  void OnInsertTopic(wxCommandEvent& event);
+  void OnInsertSubtopic(wxCommandEvent& event);
+  void OnAddMultipleTopics(wxCommandEvent& event);
+  void OnUpdateAddMultipleTopics(wxUpdateUIEvent& event);
+  // The active object when it is a mind-map topic; null otherwise.
+  DGItem* GetActiveTopic();
+  // On a page without a central topic: a topic of its own docked under a
+  // new central topic, or else alone in the middle of the page, recorded
+  // as added. Null when the library gives no topic.
+  DGItem* AddFirstTopic();
+  // Files the pending step and selects the new topic; without one the step
+  // is dropped.
+  void FinishTopicStep(DGItem* topic);
   // --- the connector commands (CEditorViewConnectors.cpp) ---
   // Each works on the active object when it is a connector, as one undo
   // step; without one it does nothing and its menu entry is disabled or

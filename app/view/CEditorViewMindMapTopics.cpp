@@ -1,0 +1,139 @@
+// The mind-map topic commands of the drawing view: a topic beside the
+// selected one, a sub-topic below it, and several sub-topics from the
+// lines of a dialog. Each is one undo step that shows a collapsed target
+// again before the new topic docks under it, and selects the new topic.
+#include <string>
+#include <vector>
+
+#include "app/shell/CommandIds.h"
+#include "app/view/CAddMulTopicsDlg.h"
+#include "app/view/CEditorView.h"
+#include "model/core/DGItem.h"
+#include "model/core/ShapeKinds.h"
+#include "model/document/DGDocument.h"
+#include "model/document/page/DGPage.h"
+#include "model/document/settings/DocConfig.h"
+#include "model/layout/DGLayout.h"
+#include "model/layout/mmManager.h"
+#include "model/tools/DGMulSel.h"
+#include "model/tools/DGOpeAssist.h"
+#include "model/tools/DGTool.h"
+#include "model/undo/DGItemChangeAction.h"
+#include "model/undo/StepNames.h"
+
+namespace {
+
+// Names of the steps: a topic, a sub-topic or several.
+constexpr unsigned kInsertTopicName = 695;
+constexpr unsigned kInsertSubtopicName = 696;
+// The diagram kinds of the document that take topics: mind maps and
+// organisational charts.
+constexpr int kTopicDiagrams = 1 | 2;
+
+bool IsTopic(const DGItem* item) { return item && ShapeKinds::IsMindMapTopic(*item); }
+
+// Shows a collapsed topic's branch again inside the pending step.
+void Expanded(DGItem& topic) {
+  if (topic.IsToggler()) DGLayout::StopToggleIn(&topic);
+}
+
+}  // namespace
+
+void CEditorView::BindMindMapTopicCommands() {
+  Bind(wxEVT_MENU, &CEditorView::OnInsertTopic, this, CommandIds::kInsertTopic);
+  Bind(wxEVT_MENU, &CEditorView::OnInsertSubtopic, this, CommandIds::kInsertSubtopic);
+  Bind(wxEVT_MENU, &CEditorView::OnAddMultipleTopics, this, CommandIds::kAddMultipleTopics);
+  Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateAddMultipleTopics, this, CommandIds::kAddMultipleTopics);
+}
+
+DGItem* CEditorView::GetActiveTopic() {
+  DGItem* active = m_pEditorDoc ? GetActiveObj() : nullptr;
+  return IsTopic(active) ? active : nullptr;
+}
+
+DGItem* CEditorView::AddFirstTopic() {
+  DGItem* topic = mmManager::mmCreateMainTopic(this);
+  if (!topic || mmManager::mmDockSingleTopic(this, topic)) return topic;
+  if (DGOpeAssist::UndoActReady() && !DGOpeAssist::s_bIgnUndo) DGOpeAssist::s_pUndoAction->AddAddedItem(topic);
+  topic->MoveToHorizontalCenter();
+  topic->MoveToVerticalMiddle();
+  topic->UpdateTransform();
+  topic->UpdateOutline(true);
+  return topic;
+}
+
+void CEditorView::FinishTopicStep(DGItem* topic) {
+  if (!topic) {
+    DGOpeAssist::ClearUndoAction();
+    return;
+  }
+  DGOpeAssist::AddUndoAction();
+  if (DGTool* tool = m_toolSet.GetActiveTool()) tool->SelectObject(topic);
+  ViewInvalidateClient(kRepaintPage, true, false);
+}
+
+// On a selected topic below another, the new topic becomes its sibling;
+// otherwise it docks under the central topic.
+void CEditorView::OnInsertTopic(wxCommandEvent&) {
+  DGPage* page = GetActivePage();
+  if (!m_pEditorDoc || !(m_pEditorDoc->GetDocConfig().SolMask & kTopicDiagrams) || !page) return;
+  EndTextEditing();
+  if (DGItem* active = GetActiveObj(); active && ShapeKinds::IsOrgChartShape(*active)) return;
+  ShowHelpTopic("inserttopic.htm");
+  DGOpeAssist::PreUndoAction(page, StepNames::Load(kInsertTopicName));
+  DGItem* central = mmManager::mmGetCenterTopic(page);
+  if (!central) return FinishTopicStep(AddFirstTopic());
+  DGItem* active = GetActiveObj();
+  DGItem* super = IsTopic(active) ? active->GetSuperShape() : nullptr;
+  DGItem* target = super ? super : central;
+  Expanded(*target);
+  if (active && active->IsDriller()) DGLayout::StopDrillIn(active);
+  DGItem* topic = mmManager::mmDockTopicTo(this, target);
+  page->ExtendPageBreaks();
+  FinishTopicStep(topic);
+}
+
+// Below the selected topic (the reference member of a selection); below
+// the central topic when nothing or no topic is selected.
+void CEditorView::OnInsertSubtopic(wxCommandEvent&) {
+  DGPage* page = GetActivePage();
+  if (!m_pEditorDoc || !(m_pEditorDoc->GetDocConfig().SolMask & kTopicDiagrams) || !page) return;
+  EndTextEditing();
+  if (DGItem* active = GetActiveObj(); active && ShapeKinds::IsOrgChartShape(*active)) return;
+  ShowHelpTopic("insertsubtopic.htm");
+  if (page->GetSolution() != eNone && page->GetSolution() != eMind) return;
+  DGOpeAssist::PreUndoAction(page, StepNames::Load(kInsertSubtopicName));
+  DGItem* central = mmManager::mmGetCenterTopic(page);
+  if (!central) return FinishTopicStep(AddFirstTopic());
+  DGItem* active = GetActiveObj();
+  if (DGMulSel* selection = active ? active->ObjToMultiSel() : nullptr) active = selection->GetRefObj();
+  // A central topic that takes the sub-topic in place of a selected shape
+  // shows its branch only once the topic is docked.
+  const bool besideSelection = active && !IsTopic(active);
+  DGItem* target = besideSelection ? central : active ? active : central;
+  if (!besideSelection) Expanded(*target);
+  DGItem* topic = mmManager::mmDockTopicTo(this, target);
+  if (besideSelection) Expanded(*central);
+  page->ExtendPageBreaks();
+  FinishTopicStep(topic);
+}
+
+void CEditorView::OnAddMultipleTopics(wxCommandEvent&) {
+  DGPage* page = GetActivePage();
+  DGItem* topic = GetActiveTopic();
+  if (!page || !topic) return;
+  CAddMulTopicsDlg dialog(this);
+  if (dialog.ShowModal() != wxID_OK) return;
+  const std::vector<std::wstring> texts = dialog.GetTopicTexts();
+  if (texts.empty()) return;
+  DGOpeAssist::PreUndoAction(page, StepNames::Load(kInsertSubtopicName));
+  Expanded(*topic);
+  mmManager::mmTopicFromString(this, topic, texts);
+  DGOpeAssist::AddUndoAction();
+  if (DGTool* tool = m_toolSet.GetActiveTool()) tool->UpdateOperatingCpts(false);
+  ViewInvalidateClient(kRepaintPage, true, false);
+}
+
+void CEditorView::OnUpdateAddMultipleTopics(wxUpdateUIEvent& event) {
+  event.Enable(GetActivePage() && GetActiveTopic());
+}

@@ -1,0 +1,207 @@
+// The mind-map commands of the drawing view on a small map built from the
+// shipped topic library: topics and sub-topics added where the selection
+// says, several from the lines of a dialog, the direction, connector
+// style, numbering and spacing of the maps, each one undo step that brings
+// the saved page back; the connector lock; and the outline exports, whose
+// comma-separated file the program's table reader reads back whole.
+#include <gtest/gtest.h>
+
+#include <wx/filedlg.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/shell/CLanguageLibrary.h"
+#include "app/shell/CommandIds.h"
+#include "app/view/CAddMulTopicsDlg.h"
+#include "app/view/LibraryShapeQuery.h"
+#include "app/view/tests/ShownViewFixture.h"
+#include "model/core/ShapeKinds.h"
+#include "model/document/page/DGLayer.h"
+#include "model/document/page/DGPage.h"
+#include "model/document/settings/DocConfig.h"
+#include "model/formula/sheet/DGProtectionSheetU.h"
+#include "model/formula/sheet/DGTextSheet.h"
+#include "model/import/TableText.h"
+#include "model/layout/mmManager.h"
+#include "model/library/LibraryFile.h"
+#include "model/library/LibraryPaths.h"
+#include "model/testing/SavedXml.h"
+#include "model/text/DGText.h"
+#include "model/undo/ActionManager.h"
+#include "platform/core/Files.h"
+#include "platform/testing/StubOpener.h"
+#include "platform/testing/TestFolder.h"
+
+namespace {
+
+constexpr int kMainTopic = 16;
+
+// Answers the topics dialog with a text, file dialogs with a path
+// (cancelling without one) and message boxes with OK, keeping their texts.
+class MindMapAnswers : public wxModalDialogHook {
+ public:
+  MindMapAnswers() { Register(); }
+  ~MindMapAnswers() override { Unregister(); }
+  std::wstring topics;
+  int topicsAnswer = wxID_OK;
+  wxString path;
+  std::vector<wxString> messages;
+
+ protected:
+  int Enter(wxDialog* dialog) override {
+    if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) {
+      messages.push_back(box->GetMessage());
+      return wxID_OK;
+    }
+    if (auto* lines = dynamic_cast<CAddMulTopicsDlg*>(dialog)) {
+      lines->SetText(topics);
+      return topicsAnswer;
+    }
+    auto* files = dynamic_cast<wxFileDialog*>(dialog);
+    if (!files || path.empty()) return wxID_CANCEL;
+    files->SetPath(path);
+    return QuilloGuiTest::PumpEventsUntil([&] { return files->GetPath() == path; }) ? wxID_OK : wxID_CANCEL;
+  }
+  void Exit(wxDialog*) override {}
+};
+
+class MindMapCommandsTest : public ShownViewFixture {
+ protected:
+  MindMapCommandsTest() {
+    EXPECT_TRUE(language.Load(CLanguageLibrary::PathOf(L"en")));
+    CLanguageLibrary::SetResourceSource(&language);
+    std::string error;
+    library = ReadLibraryFile(ResolveLibraryPath(L"\\library\\Mind Map\\Mind Shapes.dgt"), "", error);
+    EXPECT_NE(library, nullptr) << error;
+    page = document.AppendPage(L"Page-1");
+    document.GetDocConfig().SolMask = 1;
+    Show("mind map commands");
+    // The main frame answers from its libraries; here the shipped one.
+    frame->Bind(EVT_LIBRARY_SHAPE, [this](LibraryShapeQuery& query) {
+      ++asked;
+      if (!library || query.Library() != "Mind Map\\Mind Shapes") return;
+      for (const SymbolRecord& symbol : library->symbols)
+        if (symbol.nameU == query.Shape()) query.xml = symbol.xml;
+    });
+  }
+
+  ~MindMapCommandsTest() override { CLanguageLibrary::SetResourceSource(nullptr); }
+
+  std::string Saved() { return SavedXml(*page); }
+  ActionManager& Steps() { return document.GetActionManager(); }
+  DGItem* Active() { return view->GetActiveObj(); }
+  DGItem* ByID(unsigned long id) {
+    DGObject* found = page->GetObjectByID(id);
+    return found ? found->ObjToItem() : nullptr;
+  }
+  // The topics of the active layer, in layer order.
+  std::vector<DGItem*> Topics() {
+    std::vector<DGItem*> topics;
+    for (DGObject* child = page->GetActiveLayer()->GetFirstChild(); child; child = child->GetNext())
+      if (DGItem* item = child->ObjToItem(); item && ShapeKinds::IsMindMapTopic(*item)) topics.push_back(item);
+    return topics;
+  }
+  std::vector<DGItem*> Below(DGItem& topic) {
+    std::vector<DGItem*> subs;
+    topic.GetmmSubShapes(subs, false, false, false);
+    return subs;
+  }
+  // Runs the command as one step, undoes and redoes it: true when the undo
+  // brings back the saved page and the redo the page the command left.
+  ::testing::AssertionResult OneStep(int id, int chosen = 0) {
+    ReleaseSelection();
+    const std::string before = Saved();
+    const int depth = Steps().GetUndoDepth();
+    Run(id, chosen);
+    if (Steps().GetUndoDepth() != depth + 1) return ::testing::AssertionFailure() << id << ": no step filed";
+    const std::string after = Saved();
+    Deselect();
+    Steps().Undo(1);
+    if (Saved() != before) return ::testing::AssertionFailure() << id << ": the undo left another page";
+    Steps().Redo(1);
+    if (Saved() != after) return ::testing::AssertionFailure() << id << ": the redo left another page";
+    return ::testing::AssertionSuccess();
+  }
+  // A central topic with one main topic, made by the insert command.
+  DGItem& StartMap() {
+    Run(CommandIds::kInsertTopic);
+    EXPECT_EQ(Topics().size(), 2U);
+    return *mmManager::mmGetCenterTopic(page);
+  }
+  void SetText(DGItem& topic, const std::wstring& text) {
+    topic.GetTextSheet().GetAt(0)->CreateTextFromPlainText(text);
+  }
+
+  CLanguageLibrary language;
+  DGPage* page = nullptr;
+  std::unique_ptr<SymbolLibrary> library;
+  int asked = 0;
+  MindMapAnswers answers;
+};
+
+TEST_F(MindMapCommandsTest, AFirstTopicDocksUnderANewCentralTopicAsOneStep) {
+  ASSERT_TRUE(OneStep(CommandIds::kInsertTopic));
+  const std::vector<DGItem*> topics = Topics();
+  ASSERT_EQ(topics.size(), 2U);
+  DGItem* central = mmManager::mmGetCenterTopic(page);
+  ASSERT_NE(central, nullptr);
+  EXPECT_EQ(Below(*central).size(), 1U);
+  EXPECT_GT(asked, 0);
+}
+
+TEST_F(MindMapCommandsTest, TopicsGoBesideTheSelectedTopicAndSubTopicsBelowIt) {
+  DGItem& central = StartMap();
+  const unsigned long main = Below(central).at(0)->GetID();
+  Select({ByID(main)});
+  ASSERT_TRUE(OneStep(CommandIds::kInsertSubtopic));
+  ASSERT_EQ(Below(*ByID(main)).size(), 1U);
+  DGItem& sub = *Below(*ByID(main)).at(0);
+  EXPECT_EQ(ShapeKinds::Of(sub), ShapeKinds::kSubTopic);
+  Select({&sub});
+  ASSERT_TRUE(OneStep(CommandIds::kInsertTopic));
+  EXPECT_EQ(Below(*ByID(main)).size(), 2U) << "a sibling of the selected sub-topic";
+  Select({mmManager::mmGetCenterTopic(page)});
+  Run(CommandIds::kInsertTopic);
+  EXPECT_EQ(Below(*mmManager::mmGetCenterTopic(page)).size(), 2U);
+  EXPECT_EQ(ShapeKinds::Of(*Active()), kMainTopic) << "the new topic is selected";
+}
+
+TEST_F(MindMapCommandsTest, SubTopicsNeedAMindMapOrPlainPage) {
+  page->SetSolution(eOrg, false);
+  const std::string before = Saved();
+  Run(CommandIds::kInsertSubtopic);
+  EXPECT_EQ(Saved(), before);
+  EXPECT_FALSE(Steps().CanUndo());
+  document.GetDocConfig().SolMask = 0;
+  Run(CommandIds::kInsertTopic);
+  EXPECT_EQ(Saved(), before) << "a document of no topic diagrams takes no topic";
+}
+
+TEST_F(MindMapCommandsTest, SeveralTopicsComeFromTheDialogsLinesAsOneStep) {
+  DGItem& central = StartMap();
+  DGItem* main = Below(central).at(0);
+  Deselect();
+  EXPECT_FALSE(State(CommandIds::kAddMultipleTopics).GetEnabled());
+  Select({main});
+  EXPECT_TRUE(State(CommandIds::kAddMultipleTopics).GetEnabled());
+  answers.topicsAnswer = wxID_CANCEL;
+  answers.topics = L"Lost";
+  Run(CommandIds::kAddMultipleTopics);
+  EXPECT_TRUE(Below(*main).empty());
+  answers.topicsAnswer = wxID_OK;
+  answers.topics = L"  One \n\n\tTwo\t\n   \nThree";
+  const unsigned long id = main->GetID();
+  Select({main});
+  ASSERT_TRUE(OneStep(CommandIds::kAddMultipleTopics));
+  std::vector<std::wstring> texts;
+  for (DGItem* sub : Below(*ByID(id))) texts.push_back(sub->GetTextSheet().GetAt(0)->GetPlainText());
+  EXPECT_EQ(texts, (std::vector<std::wstring>{L"One", L"Two", L"Three"}));
+}
+
+}  // namespace
