@@ -66,6 +66,7 @@ CEditorView::CEditorView(wxWindow* parent)
   BindConnectorCommands();
   BindBranchCommands();
   BindMindMapTopicCommands();
+  BindMindMapLayoutCommands();
   BindToolCommands();
   BindPictureCommands();
   BindDocumentSettingCommands();

@@ -469,6 +469,23 @@ class CEditorView : public wxWindow, public DGView {
   // Files the pending step and selects the new topic; without one the step
   // is dropped.
   void FinishTopicStep(DGItem* topic);
+  // --- the mind-map layout commands (CEditorViewMindMapLayout.cpp) ---
+  // The direction and connector style of the selected branch, numbering
+  // and spacing of the page's maps, each one undo step; the lock of every
+  // topic connector of the document.
+  void BindMindMapLayoutCommands();
+  void OnMindMapDirection(wxCommandEvent& event);
+  void OnMindMapConnectorStyle(wxCommandEvent& event);
+  void OnUpdateMindMapConnectorStyle(wxUpdateUIEvent& event);
+  void OnMindMapNumbering(wxCommandEvent& event);
+  void OnUpdateMindMapNumbering(wxUpdateUIEvent& event);
+  void OnMindMapSpacing(wxCommandEvent& event);
+  void OnUpdateMindMapSpacing(wxUpdateUIEvent& event);
+  void OnMindMapLockConnectors(wxCommandEvent& event);
+  void OnUpdateMindMapLockConnectors(wxUpdateUIEvent& event);
+  // Repaints a changed area of the page when there is one and lets the
+  // page breaks take in the drawing.
+  void RepaintMindMapChange(const Gdiplus::RectF& area);
   // --- the connector commands (CEditorViewConnectors.cpp) ---
   // Each works on the active object when it is a connector, as one undo
   // step; without one it does nothing and its menu entry is disabled or

@@ -204,4 +204,71 @@ TEST_F(MindMapCommandsTest, SeveralTopicsComeFromTheDialogsLinesAsOneStep) {
   EXPECT_EQ(texts, (std::vector<std::wstring>{L"One", L"Two", L"Three"}));
 }
 
+TEST_F(MindMapCommandsTest, DirectionAndConnectorStyleChangeTheSelectedBranch) {
+  DGItem& central = StartMap();
+  const unsigned long id = central.GetID();
+  Select({&central});
+  ASSERT_TRUE(OneStep(CommandIds::kMindMapDirection, 1));
+  EXPECT_EQ(ByID(id)->GetMiscSheet().Layout, mmLytTreeLeft);
+  Select({ByID(id)});
+  EXPECT_TRUE(State(CommandIds::kMindMapConnectorStyle).GetEnabled());
+  ASSERT_TRUE(OneStep(CommandIds::kMindMapConnectorStyle, 5));
+  EXPECT_EQ(ByID(id)->GetMiscSheet().FlexoStyle, 6);
+  // Out of the galleries, or the code the branch has already: no step.
+  Select({ByID(id)});
+  const int depth = Steps().GetUndoDepth();
+  Run(CommandIds::kMindMapDirection, 7);
+  Run(CommandIds::kMindMapDirection, 1);
+  Run(CommandIds::kMindMapConnectorStyle, 6);
+  EXPECT_EQ(Steps().GetUndoDepth(), depth);
+  Deselect();
+  EXPECT_FALSE(State(CommandIds::kMindMapConnectorStyle).GetEnabled());
+}
+
+TEST_F(MindMapCommandsTest, NumberingSwitchesEveryMapOnAndOff) {
+  StartMap();
+  EXPECT_FALSE(State(CommandIds::kMindMapNumbering).GetChecked());
+  ASSERT_TRUE(OneStep(CommandIds::kMindMapNumbering));
+  EXPECT_EQ(page->GetNumbLevel(), -1);
+  EXPECT_TRUE(State(CommandIds::kMindMapNumbering).GetChecked());
+  ASSERT_TRUE(OneStep(CommandIds::kMindMapNumbering));
+  EXPECT_EQ(page->GetNumbLevel(), 0);
+  Steps().Undo(1);
+  EXPECT_EQ(page->GetNumbLevel(), -1) << "the page's level comes back with the step";
+}
+
+TEST_F(MindMapCommandsTest, SpacingStepsStopAtTheirBounds) {
+  StartMap();
+  page->SetmmMajor(8);
+  EXPECT_TRUE(State(CommandIds::kMindMapMainNarrower).GetEnabled());
+  ASSERT_TRUE(OneStep(CommandIds::kMindMapMainNarrower));
+  EXPECT_EQ(page->GetmmMajor(), 0);
+  EXPECT_FALSE(State(CommandIds::kMindMapMainNarrower).GetEnabled());
+  const int depth = Steps().GetUndoDepth();
+  Run(CommandIds::kMindMapMainNarrower);
+  EXPECT_EQ(Steps().GetUndoDepth(), depth) << "nothing to narrow files no step";
+  ASSERT_TRUE(OneStep(CommandIds::kMindMapSpacingReset));
+  EXPECT_GT(page->GetmmMajor(), 0);
+  Steps().Undo(1);
+  EXPECT_EQ(page->GetmmMajor(), 0);
+}
+
+TEST_F(MindMapCommandsTest, LockingConnectorsTogglesTheirPickLock) {
+  DGItem& central = StartMap();
+  ASSERT_EQ(page->GetLayerByIndex(1), page->GetActiveLayer());
+  DGItem* connector = central.GetConnectorBtwSuper(nullptr);
+  std::vector<DGItem*> below;
+  central.GetSubShapes(below, false, true);
+  for (DGItem* item : below)
+    if (item->IsConnector()) connector = item;
+  ASSERT_NE(connector, nullptr);
+  const bool locked = document.GetDocConfig().mmLockCon;
+  for (const bool expected : {!locked, locked}) {
+    Run(CommandIds::kMindMapLockConnectors);
+    EXPECT_EQ(document.GetDocConfig().mmLockCon, expected);
+    EXPECT_EQ(State(CommandIds::kMindMapLockConnectors).GetChecked(), expected);
+    EXPECT_EQ(connector->IsLockFlag(DGProtectionSheetU::kLockSelect), expected);
+  }
+}
+
 }  // namespace
