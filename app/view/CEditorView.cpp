@@ -67,6 +67,7 @@ CEditorView::CEditorView(wxWindow* parent)
   BindBranchCommands();
   BindMindMapTopicCommands();
   BindMindMapLayoutCommands();
+  BindMindMapExportCommands();
   BindToolCommands();
   BindPictureCommands();
   BindDocumentSettingCommands();

@@ -486,6 +486,17 @@ class CEditorView : public wxWindow, public DGView {
   // Repaints a changed area of the page when there is one and lets the
   // page breaks take in the drawing.
   void RepaintMindMapChange(const Gdiplus::RectF& area);
+  // --- the outline exports (CEditorViewMindMapExport.cpp) ---
+  // The topic outline of every page written to a comma-separated or a text
+  // file the user names; the text file then opens on the desktop. The
+  // spreadsheet and word-processor exports stay disabled until their
+  // writers exist.
+  void BindMindMapExportCommands();
+  void OnMindMapExport(wxCommandEvent& event);
+  void OnUpdateMindMapOfficeExport(wxUpdateUIEvent& event);
+  // The file the user chose for an export of that extension (".csv",
+  // ".txt"); empty when cancelled.
+  std::wstring AskExportFile(const std::wstring& extension);
   // --- the connector commands (CEditorViewConnectors.cpp) ---
   // Each works on the active object when it is a connector, as one undo
   // step; without one it does nothing and its menu entry is disabled or

@@ -271,4 +271,42 @@ TEST_F(MindMapCommandsTest, LockingConnectorsTogglesTheirPickLock) {
   }
 }
 
+TEST_F(MindMapCommandsTest, TheCsvExportReadsBackWholeAndAFailedOneIsReported) {
+  DGItem& central = StartMap();
+  SetText(central, L"Plan, \"draft\"");
+  SetText(*Below(central).at(0), L"Costs");
+  const TestFolder folder;
+  answers.path = (folder.Path() / "map.csv").string();
+  Run(CommandIds::kMindMapExportCsv);
+  const std::optional<std::string> bytes = Platform::ReadFileContent(folder.Path() / "map.csv");
+  ASSERT_TRUE(bytes.has_value());
+  EXPECT_EQ(bytes->substr(0, 3), "\xEF\xBB\xBF");
+  const TableText table = ParseTableText(DecodeTableBytes(*bytes));
+  EXPECT_EQ(table.header, TableRow{L"Plan, \"draft\""});
+  EXPECT_EQ(table.rows, std::vector<TableRow>{TableRow{L"Costs"}});
+  EXPECT_TRUE(answers.messages.empty());
+
+  // A folder where the file should go cannot be replaced.
+  const std::filesystem::path taken = folder.Path() / "taken.csv";
+  std::filesystem::create_directory(taken);
+  answers.path = taken.string();
+  Run(CommandIds::kMindMapExportCsv);
+  ASSERT_EQ(answers.messages.size(), 1U);
+  EXPECT_NE(answers.messages[0].find(answers.path), wxString::npos) << answers.messages[0];
+  EXPECT_TRUE(std::filesystem::is_directory(taken));
+}
+
+TEST_F(MindMapCommandsTest, TheTextExportOpensOnTheDesktop) {
+  StartMap();
+  const TestFolder folder;
+  const StubOpener opener;
+  const std::string path = (folder.Path() / "map.txt").string();
+  answers.path = path;
+  Run(CommandIds::kMindMapExportText);
+  EXPECT_EQ(opener.NextCall(), std::vector<std::string>{path});
+  EXPECT_EQ(Platform::ReadFileContent(path), std::optional<std::string>("\xEF\xBB\xBFMain Idea\r\nMain Topic\r\n"));
+  EXPECT_FALSE(State(CommandIds::kMindMapExportWord).GetEnabled());
+  EXPECT_FALSE(State(CommandIds::kMindMapExportSheet).GetEnabled());
+}
+
 }  // namespace
