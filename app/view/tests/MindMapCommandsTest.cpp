@@ -204,6 +204,33 @@ TEST_F(MindMapCommandsTest, SeveralTopicsComeFromTheDialogsLinesAsOneStep) {
   EXPECT_EQ(texts, (std::vector<std::wstring>{L"One", L"Two", L"Three"}));
 }
 
+// The end of a topic's text edit lays its map out again: a sub-topic moved
+// off its place goes back.
+TEST_F(MindMapCommandsTest, ATextEditedInPlaceLaysTheMapOutAgain) {
+  DGItem& central = StartMap();
+  DGItem& main = *Below(central).at(0);
+  for (int i = 0; i < 2; ++i) {
+    Select({&main});
+    Run(CommandIds::kInsertSubtopic);
+  }
+  ASSERT_EQ(Below(main).size(), 2U);
+  DGItem& first = *Below(main).at(0);
+  DGItem& second = *Below(main).at(1);
+  const auto pinOf = [](DGItem& item) { return item.GetDGParentPin().ResultPointF(); };
+  const Gdiplus::PointF laidOut = pinOf(second);
+  second.Move(0, 150, true);
+  ASSERT_NE(pinOf(second).Y, laidOut.Y);
+  Select({&first});
+  Type(L"R");
+  ASSERT_TRUE(first.GetTextSheet().GetAt(0)->IsEditing());
+  ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([this] { return view->ShownEditor() != nullptr; }));
+  Type(L"enamed");
+  view->EndTextEditing();
+  EXPECT_EQ(first.GetTextSheet().GetAt(0)->GetPlainText(), L"Renamed");
+  EXPECT_EQ(pinOf(second).X, laidOut.X);
+  EXPECT_EQ(pinOf(second).Y, laidOut.Y);
+}
+
 TEST_F(MindMapCommandsTest, DirectionAndConnectorStyleChangeTheSelectedBranch) {
   DGItem& central = StartMap();
   const unsigned long id = central.GetID();
