@@ -17,6 +17,7 @@
 #include "app/view/PendingLibraryShape.h"
 #include "base/StringConversions.h"
 #include "model/core/DGItem.h"
+#include "model/core/ShapeKinds.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/settings/Config.h"
 #include "model/formula/sheet/DGActionSheet.h"
@@ -40,6 +41,19 @@ constexpr unsigned kCollapseText = 2394;
 constexpr unsigned kExpandText = 2395;
 constexpr unsigned kDrillText = 116;
 constexpr unsigned kEndDrillText = 118;
+// A topic's entries: a topic beside it, a sub-topic below it and several
+// sub-topics, each with the text of its entry. The central topic has no
+// sub-topic entry: a topic beside it docks below it already.
+struct TopicEntry {
+  int command;
+  unsigned text;
+  bool central;
+};
+constexpr std::array<TopicEntry, 3> kTopicEntries = {{
+    {CommandIds::kInsertTopic, 695, true},
+    {CommandIds::kInsertSubtopic, 696, false},
+    {CommandIds::kAddMultipleTopics, 778, true},
+}};
 // A connector's kinds, each with the text of its entry.
 constexpr std::array<std::pair<int, unsigned>, 3> kConnectorEntries = {{
     {CommandIds::kConnectorRightAngle, 4179},
@@ -74,8 +88,9 @@ bool IsSelectLocked(DGItem& item) {
 
 // The groups that depend on the item, top to bottom, each closed by a
 // separator: with the floating buttons hidden, expand or collapse of its
-// branch, its hyperlinks and its actions; for a connector, its kinds; the
-// end of its drill, or the drill into it.
+// branch, its hyperlinks and its actions; for a mind-map topic, the topics
+// added beside or below it; for a connector, its kinds; the end of its
+// drill, or the drill into it.
 std::vector<ContextMenu::Entry> ShapeEntries(DGItem& item) {
   std::vector<ContextMenu::Entry> entries;
   const auto closeGroup = [&entries](size_t start) {
@@ -106,6 +121,12 @@ std::vector<ContextMenu::Entry> ShapeEntries(DGItem& item) {
         entries.push_back({CommandIds::kRunActionFirst + row, UTF8ToWCS(action.Menu.ResultStringU8())});
     }
     closeGroup(start);
+  }
+  if (ShapeKinds::IsMindMapTopic(item)) {
+    const bool central = ShapeKinds::Of(item) == ShapeKinds::kCentralTopic;
+    for (const TopicEntry& entry : kTopicEntries)
+      if (entry.central || !central) entries.push_back({entry.command, LoadResString(entry.text)});
+    entries.push_back({0, {}});
   }
   if (item.ObjToConnectLine()) {
     for (const auto& [id, text] : kConnectorEntries) entries.push_back({id, LoadResString(text)});
