@@ -239,6 +239,11 @@ class CEditorView : public wxWindow, public DGView {
   // The same for a bitmap, which the caller keeps; the item takes the
   // default formats when asked.
   bool InsertImage(Gdiplus::Bitmap* bitmap, bool defaultFormats);
+  // A picture file as a shape for a mind-map topic on the page, shown at
+  // most 400 units on its longer side: a metafile for ".emf" and ".wmf",
+  // else an image, whose JPEG or BMP pixels are kept at most 800 on a side.
+  // Null for a file that gives no picture.
+  DGItem* BuildTopicPicture(DGPage& page, const std::wstring& path);
   // --- selection (CEditorViewSelection.cpp) ---
   // Selects every item of the active layer that can be selected and is not
   // hidden in a branch; while a block is edited, its whole text.
@@ -460,6 +465,11 @@ class CEditorView : public wxWindow, public DGView {
   void OnInsertSubtopic(wxCommandEvent& event);
   void OnAddMultipleTopics(wxCommandEvent& event);
   void OnUpdateAddMultipleTopics(wxUpdateUIEvent& event);
+  // A picture file chosen by the user put into the selected topic as one
+  // undo step; a file that gives no picture is reported and changes
+  // nothing.
+  void OnInsertTopicPicture(wxCommandEvent& event);
+  void OnUpdateInsertTopicPicture(wxUpdateUIEvent& event);
   // The active object when it is a mind-map topic; null otherwise.
   DGItem* GetActiveTopic();
   // On a page without a central topic: a topic of its own docked under a

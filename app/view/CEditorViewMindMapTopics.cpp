@@ -1,11 +1,17 @@
 // The mind-map topic commands of the drawing view: a topic beside the
-// selected one, a sub-topic below it, and several sub-topics from the
-// lines of a dialog. Each is one undo step that shows a collapsed target
-// again before the new topic docks under it, and selects the new topic.
+// selected one, a sub-topic below it, several sub-topics from the lines of
+// a dialog, and a picture put into the selected topic. Each is one undo
+// step; a new topic docks under a target shown again when it was
+// collapsed, and is selected.
 #include <string>
 #include <vector>
 
+#include <wx/filedlg.h>
+
+#include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
+#include "app/shell/ResourceIds.h"
+#include "app/shell/ShowMessage.h"
 #include "app/view/CAddMulTopicsDlg.h"
 #include "app/view/CEditorView.h"
 #include "model/core/DGItem.h"
@@ -13,19 +19,25 @@
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/settings/DocConfig.h"
+#include "model/document/support/RectHelpers.h"
 #include "model/layout/DGLayout.h"
 #include "model/layout/mmManager.h"
 #include "model/tools/DGMulSel.h"
 #include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGTool.h"
+#include "model/tools/DGToolSet.h"
 #include "model/undo/DGItemChangeAction.h"
 #include "model/undo/StepNames.h"
+#include "model/undo/UndoBpShape.h"
+
+using Gdiplus::RectF;
 
 namespace {
 
-// Names of the steps: a topic, a sub-topic or several.
+// Names of the steps: a topic, a sub-topic or several, a picture.
 constexpr unsigned kInsertTopicName = 695;
 constexpr unsigned kInsertSubtopicName = 696;
+constexpr unsigned kTopicPictureName = 4546;
 // The diagram kinds of the document that take topics: mind maps and
 // organisational charts.
 constexpr int kTopicDiagrams = 1 | 2;
@@ -44,6 +56,8 @@ void CEditorView::BindMindMapTopicCommands() {
   Bind(wxEVT_MENU, &CEditorView::OnInsertSubtopic, this, CommandIds::kInsertSubtopic);
   Bind(wxEVT_MENU, &CEditorView::OnAddMultipleTopics, this, CommandIds::kAddMultipleTopics);
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateAddMultipleTopics, this, CommandIds::kAddMultipleTopics);
+  Bind(wxEVT_MENU, &CEditorView::OnInsertTopicPicture, this, CommandIds::kInsertTopicPicture);
+  Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateInsertTopicPicture, this, CommandIds::kInsertTopicPicture);
 }
 
 DGItem* CEditorView::GetActiveTopic() {
@@ -135,5 +149,44 @@ void CEditorView::OnAddMultipleTopics(wxCommandEvent&) {
 }
 
 void CEditorView::OnUpdateAddMultipleTopics(wxUpdateUIEvent& event) {
+  event.Enable(GetActivePage() && GetActiveTopic());
+}
+
+// The picture is read before the step opens, so a file that gives none
+// leaves no step behind.
+void CEditorView::OnInsertTopicPicture(wxCommandEvent&) {
+  DGPage* page = GetActivePage();
+  DGItem* topic = GetActiveTopic();
+  if (!page || !topic) return;
+  wxFileDialog dialog(this, wxEmptyString, wxEmptyString, wxEmptyString, LoadResString(ResourceIds::kPictureFilter),
+                      wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+  if (dialog.ShowModal() != wxID_OK) return;
+  const std::wstring path = dialog.GetPath().ToStdWstring();
+  DGItem* picture = BuildTopicPicture(*page, path);
+  if (!picture) {
+    ShowMessage(FormatResString(ResourceIds::kOpenFailed, {path, LoadResString(ResourceIds::kNotAPicture)}),
+                wxOK | wxICON_ERROR);
+    return;
+  }
+  DGOpeAssist::PreUndoAction(page, StepNames::Load(kTopicPictureName));
+  if (DGOpeAssist::UndoActReady() && !DGOpeAssist::s_bIgnUndo)
+    DGOpeAssist::s_pUndoAction->AddBackupItem(topic, UndoBpShape::kReplaced);
+  if (!DGToolSet::InsertShapetoMM(topic, picture)) {
+    picture->Release();
+    DGOpeAssist::ClearUndoAction();
+    return;
+  }
+  RectF area = topic->GetOutline();
+  if (m_pEditorDoc->GetDocConfig().mmAutoLayout)
+    MergeRect(area, mmManager::ReLayoutMindMap(topic->GetTopLvShape(), false));
+  DGOpeAssist::AddUndoAction();
+  if (DGTool* tool = m_toolSet.GetActiveTool()) tool->UpdateOperatingCpts(false);
+  if (!area.IsEmptyArea()) {
+    ViewInvalidateShapes(area, true, true, false);
+    page->ExtendPageBreaks();
+  }
+}
+
+void CEditorView::OnUpdateInsertTopicPicture(wxUpdateUIEvent& event) {
   event.Enable(GetActivePage() && GetActiveTopic());
 }

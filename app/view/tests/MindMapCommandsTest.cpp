@@ -20,6 +20,7 @@
 #include "app/shell/CommandIds.h"
 #include "app/view/CAddMulTopicsDlg.h"
 #include "app/view/LibraryShapeQuery.h"
+#include "app/view/tests/PictureFileAnswer.h"
 #include "app/view/tests/ShownViewFixture.h"
 #include "model/core/ShapeKinds.h"
 #include "model/document/page/DGLayer.h"
@@ -229,6 +230,38 @@ TEST_F(MindMapCommandsTest, ATextEditedInPlaceLaysTheMapOutAgain) {
   EXPECT_EQ(first.GetTextSheet().GetAt(0)->GetPlainText(), L"Renamed");
   EXPECT_EQ(pinOf(second).X, laidOut.X);
   EXPECT_EQ(pinOf(second).Y, laidOut.Y);
+}
+
+// A large picture goes into the selected topic at its shown size, as one
+// step; a file that is no picture is reported by its name and changes
+// nothing.
+TEST_F(MindMapCommandsTest, APictureGoesIntoTheSelectedTopicAsOneStep) {
+  DGItem& central = StartMap();
+  const unsigned long id = central.GetID();
+  Deselect();
+  EXPECT_FALSE(State(CommandIds::kInsertTopicPicture).GetEnabled());
+  Select({&central});
+  EXPECT_TRUE(State(CommandIds::kInsertTopicPicture).GetEnabled());
+  const TestFolder folder;
+  answers.path = WritePng(folder, "wide.png", 1600, 1200);
+  ASSERT_TRUE(OneStep(CommandIds::kInsertTopicPicture));
+  EXPECT_TRUE(answers.messages.empty());
+  DGItem* picture = nullptr;
+  for (DGObject* child = ByID(id)->GetFirstChild(); child; child = child->GetNext())
+    if (DGItem* item = child->ObjToItem(); item && ShapeKinds::Of(*item) == ShapeKinds::kShapeInTopic) picture = item;
+  ASSERT_NE(picture, nullptr);
+  EXPECT_NEAR(picture->GetOutline().Width, 400, 0.5);
+  EXPECT_NEAR(picture->GetOutline().Height, 300, 0.5);
+
+  const std::string before = Saved();
+  const int depth = Steps().GetUndoDepth();
+  answers.path = folder.Write("broken.png", "not a picture").string();
+  Select({ByID(id)});
+  Run(CommandIds::kInsertTopicPicture);
+  ASSERT_EQ(answers.messages.size(), 1U);
+  EXPECT_NE(answers.messages[0].find("broken.png"), wxString::npos) << answers.messages[0];
+  EXPECT_EQ(Saved(), before);
+  EXPECT_EQ(Steps().GetUndoDepth(), depth);
 }
 
 TEST_F(MindMapCommandsTest, DirectionAndConnectorStyleChangeTheSelectedBranch) {
