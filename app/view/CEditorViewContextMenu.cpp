@@ -41,18 +41,22 @@ constexpr unsigned kCollapseText = 2394;
 constexpr unsigned kExpandText = 2395;
 constexpr unsigned kDrillText = 116;
 constexpr unsigned kEndDrillText = 118;
-// A topic's entries: a topic beside it, a sub-topic below it and several
-// sub-topics, each with the text of its entry. The central topic has no
-// sub-topic entry: a topic beside it docks below it already.
+// A topic's entries, a zero command closing a group: a topic beside it, a
+// sub-topic below it and several sub-topics; a picture put into it; each
+// with the text of its entry. The central topic has no sub-topic entry: a
+// topic beside it docks below it already.
 struct TopicEntry {
   int command;
   unsigned text;
   bool central;
 };
-constexpr std::array<TopicEntry, 3> kTopicEntries = {{
+constexpr std::array<TopicEntry, 6> kTopicEntries = {{
     {CommandIds::kInsertTopic, 695, true},
     {CommandIds::kInsertSubtopic, 696, false},
     {CommandIds::kAddMultipleTopics, 778, true},
+    {0, 0, true},
+    {CommandIds::kInsertTopicPicture, 4546, true},
+    {0, 0, true},
 }};
 // A connector's kinds, each with the text of its entry.
 constexpr std::array<std::pair<int, unsigned>, 3> kConnectorEntries = {{
@@ -89,8 +93,8 @@ bool IsSelectLocked(DGItem& item) {
 // The groups that depend on the item, top to bottom, each closed by a
 // separator: with the floating buttons hidden, expand or collapse of its
 // branch, its hyperlinks and its actions; for a mind-map topic, the topics
-// added beside or below it; for a connector, its kinds; the end of its
-// drill, or the drill into it.
+// added beside or below it and a picture put into it; for a connector, its
+// kinds; the end of its drill, or the drill into it.
 std::vector<ContextMenu::Entry> ShapeEntries(DGItem& item) {
   std::vector<ContextMenu::Entry> entries;
   const auto closeGroup = [&entries](size_t start) {
@@ -125,8 +129,8 @@ std::vector<ContextMenu::Entry> ShapeEntries(DGItem& item) {
   if (ShapeKinds::IsMindMapTopic(item)) {
     const bool central = ShapeKinds::Of(item) == ShapeKinds::kCentralTopic;
     for (const TopicEntry& entry : kTopicEntries)
-      if (entry.central || !central) entries.push_back({entry.command, LoadResString(entry.text)});
-    entries.push_back({0, {}});
+      if (entry.central || !central)
+        entries.push_back({entry.command, entry.command ? LoadResString(entry.text) : std::wstring()});
   }
   if (item.ObjToConnectLine()) {
     for (const auto& [id, text] : kConnectorEntries) entries.push_back({id, LoadResString(text)});
