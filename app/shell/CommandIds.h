@@ -373,8 +373,8 @@ constexpr int kExpandBranch = 30728;
 constexpr int kDrillBranch = 30727;
 constexpr int kEndDrill = 30726;
 // The mind-map commands: topics added beside, below and several at once
-// below the selected topic, a picture put into it, the relationship line
-// tool; the direction and
+// below the selected topic, a picture put into it and where its pictures
+// sit, the relationship line tool; the direction and
 // connector style galleries of a branch, numbering, the spacing steps
 // (reset; main narrower, wider; sub narrower, wider), the lock of the
 // topic connectors and the outline exports.
@@ -383,6 +383,10 @@ constexpr int kInsertSubtopic = 693;
 constexpr int kRelationshipTool = 694;
 constexpr int kAddMultipleTopics = 779;
 constexpr int kInsertTopicPicture = 4547;
+constexpr int kTopicPictureLeft = 34019;
+constexpr int kTopicPictureRight = 34020;
+constexpr int kTopicPictureTop = 34021;
+constexpr int kTopicPictureBottom = 34022;
 constexpr int kMindMapDirection = 31159;
 constexpr int kMindMapConnectorStyle = 704;
 constexpr int kMindMapNumbering = 705;

@@ -470,6 +470,12 @@ class CEditorView : public wxWindow, public DGView {
   // nothing.
   void OnInsertTopicPicture(wxCommandEvent& event);
   void OnUpdateInsertTopicPicture(wxUpdateUIEvent& event);
+  // Where the pictures of the selected topic (or of the topic holding the
+  // selected picture) sit: one undo step that lays its map out again.
+  void OnTopicPicturePosition(wxCommandEvent& event);
+  void OnUpdateTopicPicturePosition(wxUpdateUIEvent& event);
+  // That topic when it has a place cell ("mmPP"); null otherwise.
+  DGItem* GetPicturePlaceTopic();
   // The active object when it is a mind-map topic; null otherwise.
   DGItem* GetActiveTopic();
   // On a page without a central topic: a topic of its own docked under a

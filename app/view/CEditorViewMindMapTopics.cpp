@@ -1,6 +1,7 @@
 // The mind-map topic commands of the drawing view: a topic beside the
 // selected one, a sub-topic below it, several sub-topics from the lines of
-// a dialog, and a picture put into the selected topic. Each is one undo
+// a dialog, a picture put into the selected topic and where its pictures
+// sit. Each is one undo
 // step; a new topic docks under a target shown again when it was
 // collapsed, and is selected.
 #include <string>
@@ -20,6 +21,8 @@
 #include "model/document/page/DGPage.h"
 #include "model/document/settings/DocConfig.h"
 #include "model/document/support/RectHelpers.h"
+#include "model/formula/cells/FVariant.h"
+#include "model/formula/sheet/DGVariantSheet.h"
 #include "model/layout/DGLayout.h"
 #include "model/layout/mmManager.h"
 #include "model/tools/DGMulSel.h"
@@ -38,11 +41,35 @@ namespace {
 constexpr unsigned kInsertTopicName = 695;
 constexpr unsigned kInsertSubtopicName = 696;
 constexpr unsigned kTopicPictureName = 4546;
+constexpr unsigned kPicturePlaceName = 2214;
 // The diagram kinds of the document that take topics: mind maps and
 // organisational charts.
 constexpr int kTopicDiagrams = 1 | 2;
 
 bool IsTopic(const DGItem* item) { return item && ShapeKinds::IsMindMapTopic(*item); }
+
+// Where a topic's pictures sit, by command: the value of its "mmPP" cell.
+struct PicturePlace {
+  int command;
+  int value;
+};
+constexpr PicturePlace kPicturePlaces[] = {
+    {CommandIds::kTopicPictureLeft, 0},
+    {CommandIds::kTopicPictureTop, 1},
+    {CommandIds::kTopicPictureRight, 2},
+    {CommandIds::kTopicPictureBottom, 3},
+};
+
+const PicturePlace* PicturePlaceOf(int command) {
+  for (const PicturePlace& place : kPicturePlaces)
+    if (place.command == command) return &place;
+  return nullptr;
+}
+
+FVariant* PlaceCell(DGItem& topic) {
+  DGVariant* row = topic.GetUserSheet().GetByName("mmPP", true);
+  return row ? &row->Value : nullptr;
+}
 
 // Shows a collapsed topic's branch again inside the pending step.
 void Expanded(DGItem& topic) {
@@ -58,6 +85,10 @@ void CEditorView::BindMindMapTopicCommands() {
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateAddMultipleTopics, this, CommandIds::kAddMultipleTopics);
   Bind(wxEVT_MENU, &CEditorView::OnInsertTopicPicture, this, CommandIds::kInsertTopicPicture);
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateInsertTopicPicture, this, CommandIds::kInsertTopicPicture);
+  Bind(wxEVT_MENU, &CEditorView::OnTopicPicturePosition, this, CommandIds::kTopicPictureLeft,
+       CommandIds::kTopicPictureBottom);
+  Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateTopicPicturePosition, this, CommandIds::kTopicPictureLeft,
+       CommandIds::kTopicPictureBottom);
 }
 
 DGItem* CEditorView::GetActiveTopic() {
@@ -189,4 +220,43 @@ void CEditorView::OnInsertTopicPicture(wxCommandEvent&) {
 
 void CEditorView::OnUpdateInsertTopicPicture(wxUpdateUIEvent& event) {
   event.Enable(GetActivePage() && GetActiveTopic());
+}
+
+DGItem* CEditorView::GetPicturePlaceTopic() {
+  DGItem* active = m_pEditorDoc ? GetActiveObj() : nullptr;
+  if (active && ShapeKinds::Of(*active) == ShapeKinds::kShapeInTopic) {
+    DGObject* parent = active->GetParent();
+    active = parent ? parent->ObjToItem() : nullptr;
+  }
+  return IsTopic(active) && PlaceCell(*active) ? active : nullptr;
+}
+
+// The map is laid out again whatever the document says of automatic
+// layout: the pictures' place changes the topic's size.
+void CEditorView::OnTopicPicturePosition(wxCommandEvent& event) {
+  DGPage* page = GetActivePage();
+  DGItem* topic = GetPicturePlaceTopic();
+  const PicturePlace* place = PicturePlaceOf(event.GetId());
+  if (!page || !topic || !place || PlaceCell(*topic)->ResultInt() == place->value) return;
+  DGOpeAssist::PreUndoAction(page, StepNames::Load(kPicturePlaceName));
+  if (DGOpeAssist::UndoActReady() && !DGOpeAssist::s_bIgnUndo)
+    DGOpeAssist::s_pUndoAction->AddBackupItem(topic, UndoBpShape::kReplaced);
+  RectF area = topic->GetOutline();
+  FVariant* cell = PlaceCell(*topic);
+  cell->SetResultInt(place->value);
+  std::vector<FValue*> cells{cell};
+  DGOpeAssist::UpdateFormulaValueHS(topic, cells, true, true);
+  topic->UpdateOutline(true);
+  MergeRect(area, topic->GetOutline());
+  MergeRect(area, mmManager::ReLayoutMindMap(topic->GetTopLvShape(), false));
+  DGOpeAssist::AddUndoAction();
+  if (DGTool* tool = m_toolSet.GetActiveTool()) tool->UpdateOperatingCpts(false);
+  ViewInvalidateShapes(area, true, true, false);
+  page->ExtendPageBreaks();
+}
+
+void CEditorView::OnUpdateTopicPicturePosition(wxUpdateUIEvent& event) {
+  DGItem* topic = GetPicturePlaceTopic();
+  const PicturePlace* place = PicturePlaceOf(event.GetId());
+  event.Check(topic && place && PlaceCell(*topic)->ResultInt() == place->value);
 }

@@ -34,6 +34,7 @@
 #include "model/library/LibraryPaths.h"
 #include "model/testing/SavedXml.h"
 #include "model/text/DGText.h"
+#include "model/tools/ItemUserCells.h"
 #include "model/undo/ActionManager.h"
 #include "platform/core/Files.h"
 #include "platform/testing/StubOpener.h"
@@ -262,6 +263,35 @@ TEST_F(MindMapCommandsTest, APictureGoesIntoTheSelectedTopicAsOneStep) {
   EXPECT_NE(answers.messages[0].find("broken.png"), wxString::npos) << answers.messages[0];
   EXPECT_EQ(Saved(), before);
   EXPECT_EQ(Steps().GetUndoDepth(), depth);
+}
+
+// Where a topic's pictures sit is one step on the topic, chosen on the
+// topic or on a picture in it, and checked on its entry.
+TEST_F(MindMapCommandsTest, APicturesPlaceIsSetOnItsTopic) {
+  DGItem& central = StartMap();
+  const unsigned long id = central.GetID();
+  UserCellMadeIfMissing(central, "mmPP").SetResultInt(0);
+  Select({&central});
+  EXPECT_TRUE(State(CommandIds::kTopicPictureLeft).GetChecked());
+  ASSERT_TRUE(OneStep(CommandIds::kTopicPictureTop));
+  const auto place = [this, id] { return ByID(id)->GetUserSheet().GetByName("mmPP", true)->Value.ResultInt(); };
+  EXPECT_EQ(place(), 1);
+  Select({ByID(id)});
+  EXPECT_TRUE(State(CommandIds::kTopicPictureTop).GetChecked());
+  EXPECT_FALSE(State(CommandIds::kTopicPictureLeft).GetChecked());
+  const int depth = Steps().GetUndoDepth();
+  Run(CommandIds::kTopicPictureTop);
+  EXPECT_EQ(Steps().GetUndoDepth(), depth) << "the place it has already";
+  const TestFolder folder;
+  answers.path = WritePng(folder, "small.png", 40, 30);
+  Run(CommandIds::kInsertTopicPicture);
+  DGItem* picture = nullptr;
+  for (DGObject* child = ByID(id)->GetFirstChild(); child; child = child->GetNext())
+    if (DGItem* item = child->ObjToItem(); item && ShapeKinds::Of(*item) == ShapeKinds::kShapeInTopic) picture = item;
+  ASSERT_NE(picture, nullptr);
+  Select({picture});
+  ASSERT_TRUE(OneStep(CommandIds::kTopicPictureBottom));
+  EXPECT_EQ(place(), 3);
 }
 
 TEST_F(MindMapCommandsTest, DirectionAndConnectorStyleChangeTheSelectedBranch) {
