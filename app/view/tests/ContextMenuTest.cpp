@@ -214,12 +214,13 @@ TEST_F(ContextMenuTest, ATopicsMenuAddsTopicsBesideAndBelowIt) {
   mm_test::JoinTopics(*page->GetActiveLayer(), *box, sub);
   RightClick(BoxCentre(), "no entry");
   ASSERT_EQ(menus.items.size(), 1u);
-  EXPECT_EQ(menus.items[0], Followed({L"Topic", L"Add Topics", L"", L"Insert Picture", L""}, kShapeEntries));
+  EXPECT_EQ(menus.items[0],
+            Followed({L"Topic", L"Add Topics", L"", L"Insert Picture", L"Picture Position", L""}, kShapeEntries));
   RightClick({middle.X + 100, middle.Y}, "Subtopic");
   ASSERT_EQ(menus.items.size(), 2u);
-  EXPECT_EQ(
-      menus.items[1],
-      Followed({L"Topic", L"Subtopic", L"Add Topics", L"", L"Insert Picture", L"", L"Drill Down", L""}, kShapeEntries));
+  EXPECT_EQ(menus.items[1], Followed({L"Topic", L"Subtopic", L"Add Topics", L"", L"Insert Picture", L"Picture Position",
+                                      L"", L"Drill Down", L""},
+                                     kShapeEntries));
   std::vector<DGItem*> below;
   sub.GetmmSubShapes(below, false, false, false);
   EXPECT_EQ(below.size(), 1u);
