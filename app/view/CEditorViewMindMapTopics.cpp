@@ -42,6 +42,10 @@ constexpr unsigned kInsertTopicName = 695;
 constexpr unsigned kInsertSubtopicName = 696;
 constexpr unsigned kTopicPictureName = 4546;
 constexpr unsigned kPicturePlaceName = 2214;
+// The organisational-chart commands that the topic buttons stand for on a
+// chart's shape.
+constexpr int kAddSubordinate = 4562;
+constexpr int kAddColleague = 4563;
 // The diagram kinds of the document that take topics: mind maps and
 // organisational charts.
 constexpr int kTopicDiagrams = 1 | 2;
@@ -123,7 +127,8 @@ void CEditorView::OnInsertTopic(wxCommandEvent&) {
   DGPage* page = GetActivePage();
   if (!m_pEditorDoc || !(m_pEditorDoc->GetDocConfig().SolMask & kTopicDiagrams) || !page) return;
   EndTextEditing();
-  if (DGItem* active = GetActiveObj(); active && ShapeKinds::IsOrgChartShape(*active)) return;
+  // On an organisational chart the same button adds a colleague.
+  if (DGItem* active = GetActiveObj(); active && ShapeKinds::IsOrgChartShape(*active)) return RunCommand(kAddColleague);
   ShowHelpTopic("inserttopic.htm");
   DGOpeAssist::PreUndoAction(page, StepNames::Load(kInsertTopicName));
   DGItem* central = mmManager::mmGetCenterTopic(page);
@@ -144,7 +149,12 @@ void CEditorView::OnInsertSubtopic(wxCommandEvent&) {
   DGPage* page = GetActivePage();
   if (!m_pEditorDoc || !(m_pEditorDoc->GetDocConfig().SolMask & kTopicDiagrams) || !page) return;
   EndTextEditing();
-  if (DGItem* active = GetActiveObj(); active && ShapeKinds::IsOrgChartShape(*active)) return;
+  // On an organisational chart the same button adds a subordinate to a
+  // position; an assistant takes none.
+  if (DGItem* active = GetActiveObj(); active && ShapeKinds::IsOrgChartShape(*active)) {
+    if (ShapeKinds::Of(*active) == ShapeKinds::kOrgChartShape) RunCommand(kAddSubordinate);
+    return;
+  }
   ShowHelpTopic("insertsubtopic.htm");
   if (page->GetSolution() != eNone && page->GetSolution() != eMind) return;
   DGOpeAssist::PreUndoAction(page, StepNames::Load(kInsertSubtopicName));

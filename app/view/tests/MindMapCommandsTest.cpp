@@ -28,6 +28,7 @@
 #include "model/document/settings/DocConfig.h"
 #include "model/formula/sheet/DGProtectionSheetU.h"
 #include "model/formula/sheet/DGTextSheet.h"
+#include "model/geometry/DGRect.h"
 #include "model/import/TableText.h"
 #include "model/layout/mmManager.h"
 #include "model/library/LibraryFile.h"
@@ -183,6 +184,28 @@ TEST_F(MindMapCommandsTest, SubTopicsNeedAMindMapOrPlainPage) {
   document.GetDocConfig().SolMask = 0;
   Run(CommandIds::kInsertTopic);
   EXPECT_EQ(Saved(), before) << "a document of no topic diagrams takes no topic";
+}
+
+// On an organisational chart's shape the topic buttons stand for the
+// chart's own commands: a colleague, and a subordinate of a position.
+TEST_F(MindMapCommandsTest, OnAChartsShapeTheTopicButtonsAddColleaguesAndSubordinates) {
+  std::vector<int> ran;
+  for (const int id : {4562, 4563})
+    view->Bind(
+        wxEVT_MENU, [&ran](wxCommandEvent& event) { ran.push_back(event.GetId()); }, id);
+  auto* position = new DGRect;
+  page->GetActiveLayer()->AppendChild(position, true);
+  position->SetRectSize({100, 100}, {200, 150});
+  position->GetMiscSheet().SetShapeType(ShapeKinds::kOrgChartShape);
+  Select({position});
+  Run(CommandIds::kInsertTopic);
+  Run(CommandIds::kInsertSubtopic);
+  position->GetMiscSheet().SetShapeType(ShapeKinds::kOrgChartAssistant);
+  Run(CommandIds::kInsertTopic);
+  Run(CommandIds::kInsertSubtopic);
+  EXPECT_EQ(ran, (std::vector<int>{4563, 4562, 4563}));
+  EXPECT_TRUE(Topics().empty());
+  EXPECT_FALSE(Steps().CanUndo());
 }
 
 TEST_F(MindMapCommandsTest, SeveralTopicsComeFromTheDialogsLinesAsOneStep) {
