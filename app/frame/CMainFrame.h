@@ -20,7 +20,6 @@
 #include "app/frame/ribbon/RibbonMenu.h"
 #include "model/render/Themes.h"
 
-class LibraryShapeQuery;
 class CEditorDoc;
 class CRibbonListButton;
 class CLibPane;
@@ -30,6 +29,7 @@ class CManagePane;
 class CPropertyPane;
 class CShapeSheetView;
 class CSmartHelpPane;
+class LibraryShapeQuery;
 class DGPage;
 class DGView;
 class MousePositionEvent;

@@ -1,9 +1,8 @@
 // The mind-map topic commands of the drawing view: a topic beside the
 // selected one, a sub-topic below it, several sub-topics from the lines of
 // a dialog, a picture put into the selected topic and where its pictures
-// sit. Each is one undo
-// step; a new topic docks under a target shown again when it was
-// collapsed, and is selected.
+// sit. Each is one undo step; a new topic docks under a target shown again
+// when it was collapsed, and is selected.
 #include <string>
 #include <vector>
 
@@ -165,7 +164,7 @@ void CEditorView::OnInsertSubtopic(wxCommandEvent&) {
   // A central topic that takes the sub-topic in place of a selected shape
   // shows its branch only once the topic is docked.
   const bool besideSelection = active && !IsTopic(active);
-  DGItem* target = besideSelection ? central : active ? active : central;
+  DGItem* target = IsTopic(active) ? active : central;
   if (!besideSelection) Expanded(*target);
   DGItem* topic = mmManager::mmDockTopicTo(this, target);
   if (besideSelection) Expanded(*central);
