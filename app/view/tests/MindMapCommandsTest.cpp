@@ -33,6 +33,8 @@
 #include "model/layout/mmManager.h"
 #include "model/library/LibraryFile.h"
 #include "model/library/LibraryPaths.h"
+#include "model/picture/DGImage.h"
+#include "model/picture/tests/PictureTestSupport.h"
 #include "model/testing/SavedXml.h"
 #include "model/text/DGText.h"
 #include "model/tools/ItemUserCells.h"
@@ -286,6 +288,37 @@ TEST_F(MindMapCommandsTest, APictureGoesIntoTheSelectedTopicAsOneStep) {
   EXPECT_NE(answers.messages[0].find("broken.png"), wxString::npos) << answers.messages[0];
   EXPECT_EQ(Saved(), before);
   EXPECT_EQ(Steps().GetUndoDepth(), depth);
+}
+
+// A JPEG keeps at most 800 pixels on a side, other pictures all theirs;
+// both show at most 400 units on the longer side.
+TEST_F(MindMapCommandsTest, ATopicsPictureIsKeptAndShownWithinItsBounds) {
+  struct Case {
+    const char* name;
+    const char* type;
+    int width, height;
+    int keptWidth, keptHeight;
+    float shownWidth, shownHeight;
+  };
+  const TestFolder folder;
+  for (const Case& c : {Case{"wide.jpg", "image/jpeg", 1600, 1200, 800, 600, 400, 300},
+                        Case{"wide.png", "image/png", 1600, 1200, 1600, 1200, 400, 300},
+                        Case{"small.jpg", "image/jpeg", 300, 100, 300, 100, 300, 100}}) {
+    SCOPED_TRACE(c.name);
+    if (Topics().empty()) StartMap();
+    DGItem& central = *mmManager::mmGetCenterTopic(page);
+    Select({&central});
+    answers.path = folder.Write(c.name, PictureTest::PictureFile(c.type, c.width, c.height)).string();
+    Run(CommandIds::kInsertTopicPicture);
+    DGObject* last = central.GetLastChild();
+    DGImage* picture = last ? last->ObjToImage() : nullptr;
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(picture->GetBitmap(), nullptr);
+    EXPECT_EQ(static_cast<int>(picture->GetBitmap()->GetWidth()), c.keptWidth);
+    EXPECT_EQ(static_cast<int>(picture->GetBitmap()->GetHeight()), c.keptHeight);
+    EXPECT_NEAR(picture->GetWidth(), c.shownWidth, 0.01);
+    EXPECT_NEAR(picture->GetHeight(), c.shownHeight, 0.01);
+  }
 }
 
 // Where a topic's pictures sit is one step on the topic, chosen on the
