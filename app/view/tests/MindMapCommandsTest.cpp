@@ -10,6 +10,7 @@
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -34,12 +35,14 @@
 #include "model/library/LibraryFile.h"
 #include "model/library/LibraryPaths.h"
 #include "model/picture/DGImage.h"
+#include "model/picture/DGMetafile.h"
 #include "model/picture/tests/PictureTestSupport.h"
 #include "model/testing/SavedXml.h"
 #include "model/text/DGText.h"
 #include "model/tools/ItemUserCells.h"
 #include "model/undo/ActionManager.h"
 #include "platform/core/Files.h"
+#include "platform/gdiplus/emf/tests/MetafileBytes.h"
 #include "platform/testing/StubOpener.h"
 #include "platform/testing/TestFolder.h"
 
@@ -319,6 +322,22 @@ TEST_F(MindMapCommandsTest, ATopicsPictureIsKeptAndShownWithinItsBounds) {
     EXPECT_NEAR(picture->GetWidth(), c.shownWidth, 0.01);
     EXPECT_NEAR(picture->GetHeight(), c.shownHeight, 0.01);
   }
+}
+
+// A tall metafile first takes 800 units on its longer side, then shows at
+// 400, its other side scaled in whole units.
+TEST_F(MindMapCommandsTest, ATopicsMetafileIsShownWithinItsBounds) {
+  DGItem& central = StartMap();
+  Select({&central});
+  const TestFolder folder;
+  const std::vector<Gdiplus::BYTE> wmf = MetafileBytes::Wmf().Bytes(std::array<int16_t, 5>{0, 0, 300, 1000, 96});
+  answers.path = folder.Write("tall.wmf", std::string(wmf.begin(), wmf.end())).string();
+  Run(CommandIds::kInsertTopicPicture);
+  DGObject* last = central.GetLastChild();
+  DGItem* picture = last && last->ObjToMetafile() ? last->ObjToItem() : nullptr;
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->GetWidth(), 120);
+  EXPECT_EQ(picture->GetHeight(), 400);
 }
 
 // Where a topic's pictures sit is one step on the topic, chosen on the
