@@ -26,6 +26,7 @@
 #include "app/view/ActiveItemEvent.h"
 #include "app/view/CEditorView.h"
 #include "app/view/HelpTopicEvent.h"
+#include "app/view/LibraryShapeQuery.h"
 #include "app/view/StatusInfoEvents.h"
 #include "app/view/ZoomControlsEvent.h"
 #include "model/render/DGView.h"
@@ -125,6 +126,7 @@ bool CMainFrame::Create(wxDocManager* manager, const wxString& title) {
   Bind(EVT_PAGE_INFO, &CMainFrame::OnPageInfo, this);
   Bind(EVT_MOUSE_POSITION, &CMainFrame::OnMousePosition, this);
   Bind(EVT_HELP_TOPIC, &CMainFrame::OnHelpTopic, this);
+  Bind(EVT_LIBRARY_SHAPE, &CMainFrame::OnLibraryShape, this);
   BindTimers();
   BindFrameCommands();
   BindGalleryPreviews();

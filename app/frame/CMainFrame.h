@@ -29,6 +29,7 @@ class CManagePane;
 class CPropertyPane;
 class CShapeSheetView;
 class CSmartHelpPane;
+class LibraryShapeQuery;
 class DGPage;
 class DGView;
 class MousePositionEvent;
@@ -174,6 +175,9 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   // else the file of that name with ".dgt" in the program's library
   // folder, which opens as a tab. False when there is no such symbol.
   bool FindLibraryFile(const std::string& libraryName, const std::string& symbolName, std::string& xml);
+  // A drawing view asks for a library shape the model needs: answered
+  // through FindLibraryFile.
+  void OnLibraryShape(LibraryShapeQuery& query);
   // The themes of the theme gallery, by position.
   Themes& GetThemes() { return m_themes; }
   // Previews the gallery entry under the pointer on the active drawing view

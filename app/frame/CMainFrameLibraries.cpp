@@ -4,6 +4,7 @@
 #include "app/frame/PaneNames.h"
 #include "app/panes/library/CLibPane.h"
 #include "app/panes/library/CSymbolListCtrl.h"
+#include "app/view/LibraryShapeQuery.h"
 #include "platform/core/Utf.h"
 
 CSymbolListCtrl* CMainFrame::LoadLibraryFile(const std::wstring& path) {
@@ -28,6 +29,10 @@ bool CMainFrame::FindLibraryFile(const std::string& libraryName, const std::stri
   if (libraryName.find("..") != std::string::npos) return false;
   if (!LoadLibraryFile(L"\\library\\" + Platform::Utf8ToWide(libraryName) + L".dgt")) return false;
   return m_libPane->FindSymbol(fileName + ".dgt", symbolName, xml);
+}
+
+void CMainFrame::OnLibraryShape(LibraryShapeQuery& query) {
+  if (!FindLibraryFile(query.Library(), query.Shape(), query.xml)) query.xml.clear();
 }
 
 void CMainFrame::OnRedrawLibraryIcons(wxCommandEvent& /*event*/) {

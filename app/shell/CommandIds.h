@@ -421,5 +421,33 @@ constexpr int kOrgExportCsv = 31231;
 constexpr int kOrgExportText = 31232;
 constexpr int kOrgExportWorkbook = 31233;
 constexpr int kOrgExportLast = 31234;
+// The mind-map commands: topics added beside, below and several at once
+// below the selected topic, a picture put into it and where its pictures
+// sit, the relationship line tool; the direction and
+// connector style galleries of a branch, numbering, the spacing steps
+// (reset; main narrower, wider; sub narrower, wider), the lock of the
+// topic connectors and the outline exports.
+constexpr int kInsertTopic = 692;
+constexpr int kInsertSubtopic = 693;
+constexpr int kRelationshipTool = 694;
+constexpr int kAddMultipleTopics = 779;
+constexpr int kInsertTopicPicture = 4547;
+constexpr int kTopicPictureLeft = 34019;
+constexpr int kTopicPictureRight = 34020;
+constexpr int kTopicPictureTop = 34021;
+constexpr int kTopicPictureBottom = 34022;
+constexpr int kMindMapDirection = 31159;
+constexpr int kMindMapConnectorStyle = 704;
+constexpr int kMindMapNumbering = 705;
+constexpr int kMindMapSpacingReset = 31151;
+constexpr int kMindMapMainNarrower = 31152;
+constexpr int kMindMapMainWider = 31153;
+constexpr int kMindMapSubNarrower = 31154;
+constexpr int kMindMapSubWider = 31155;
+constexpr int kMindMapLockConnectors = 34013;
+constexpr int kMindMapExportWord = 31141;
+constexpr int kMindMapExportSheet = 31142;
+constexpr int kMindMapExportCsv = 31143;
+constexpr int kMindMapExportText = 31144;
 
 }  // namespace CommandIds

@@ -66,6 +66,9 @@ CEditorView::CEditorView(wxWindow* parent)
   BindConnectorCommands();
   BindBranchCommands();
   BindOrgChartCommands();
+  BindMindMapTopicCommands();
+  BindMindMapLayoutCommands();
+  BindMindMapExportCommands();
   BindToolCommands();
   BindPictureCommands();
   BindDocumentSettingCommands();

@@ -239,6 +239,11 @@ class CEditorView : public wxWindow, public DGView {
   // The same for a bitmap, which the caller keeps; the item takes the
   // default formats when asked.
   bool InsertImage(Gdiplus::Bitmap* bitmap, bool defaultFormats);
+  // A picture file as a shape for a mind-map topic on the page, shown at
+  // most 400 units on its longer side: a metafile for ".emf" and ".wmf",
+  // else an image, whose JPEG or BMP pixels are kept at most 800 on a side.
+  // Null for a file that gives no picture.
+  DGItem* BuildTopicPicture(DGPage& page, const std::wstring& path);
   // --- selection (CEditorViewSelection.cpp) ---
   // Selects every item of the active layer that can be selected and is not
   // hidden in a branch; while a block is edited, its whole text.
@@ -276,6 +281,11 @@ class CEditorView : public wxWindow, public DGView {
   // nothing and stays pending. True when the click was the placement's
   // (also when it placed nothing), false when nothing was pending.
   bool PlacePendingShape(Gdiplus::Point client);
+
+  // (CEditorViewLibraryDrag.cpp) The item text of a library shape, asked
+  // of the top-level window (LibraryShapeQuery); name is the shape's.
+  // Empty when either name is, or when no library holds the shape.
+  std::string GetLibShapeData(const std::string& library, const std::string& shape, std::string& name) override;
 
   // --- drags the view starts (CEditorViewLibraryDrag.cpp) ---
   // The entries of the shape list and the rulers. Points are client points
@@ -465,6 +475,63 @@ class CEditorView : public wxWindow, public DGView {
   void OnOrgExport(wxCommandEvent& event);
   void OnUpdateOrgExport(wxUpdateUIEvent& event);
   void RepaintOrgChange(const Gdiplus::RectF& area);
+  // --- the mind-map topic commands (CEditorViewMindMapTopics.cpp) ---
+  // A topic beside the selected one or below the central topic, a
+  // sub-topic below the selected topic, several sub-topics from the lines
+  // of a dialog: each one undo step, the new topic selected.
+  void BindMindMapTopicCommands();
+  void OnInsertTopic(wxCommandEvent& event);
+  void OnInsertSubtopic(wxCommandEvent& event);
+  void OnAddMultipleTopics(wxCommandEvent& event);
+  void OnUpdateAddMultipleTopics(wxUpdateUIEvent& event);
+  // A picture file chosen by the user put into the selected topic as one
+  // undo step; a file that gives no picture is reported and changes
+  // nothing.
+  void OnInsertTopicPicture(wxCommandEvent& event);
+  void OnUpdateInsertTopicPicture(wxUpdateUIEvent& event);
+  // Where the pictures of the selected topic (or of the topic holding the
+  // selected picture) sit: one undo step that lays its map out again.
+  void OnTopicPicturePosition(wxCommandEvent& event);
+  void OnUpdateTopicPicturePosition(wxUpdateUIEvent& event);
+  // That topic when it has a place cell ("mmPP"); null otherwise.
+  DGItem* GetPicturePlaceTopic();
+  // The active object when it is a mind-map topic; null otherwise.
+  DGItem* GetActiveTopic();
+  // On a page without a central topic: a topic of its own docked under a
+  // new central topic, or else alone in the middle of the page, recorded
+  // as added. Null when the library gives no topic.
+  DGItem* AddFirstTopic();
+  // Files the pending step and selects the new topic; without one the step
+  // is dropped.
+  void FinishTopicStep(DGItem* topic);
+  // --- the mind-map layout commands (CEditorViewMindMapLayout.cpp) ---
+  // The direction and connector style of the selected branch, numbering
+  // and spacing of the page's maps, each one undo step; the lock of every
+  // topic connector of the document.
+  void BindMindMapLayoutCommands();
+  void OnMindMapDirection(wxCommandEvent& event);
+  void OnMindMapConnectorStyle(wxCommandEvent& event);
+  void OnUpdateMindMapConnectorStyle(wxUpdateUIEvent& event);
+  void OnMindMapNumbering(wxCommandEvent& event);
+  void OnUpdateMindMapNumbering(wxUpdateUIEvent& event);
+  void OnMindMapSpacing(wxCommandEvent& event);
+  void OnUpdateMindMapSpacing(wxUpdateUIEvent& event);
+  void OnMindMapLockConnectors(wxCommandEvent& event);
+  void OnUpdateMindMapLockConnectors(wxUpdateUIEvent& event);
+  // Repaints a changed area of the page when there is one and lets the
+  // page breaks take in the drawing.
+  void RepaintMindMapChange(const Gdiplus::RectF& area);
+  // --- the outline exports (CEditorViewMindMapExport.cpp) ---
+  // The topic outline of every page written to a comma-separated or a text
+  // file the user names; the text file then opens on the desktop. The
+  // spreadsheet and word-processor exports stay disabled until their
+  // writers exist.
+  void BindMindMapExportCommands();
+  void OnMindMapExport(wxCommandEvent& event);
+  void OnUpdateMindMapOfficeExport(wxUpdateUIEvent& event);
+  // The file the user chose for an export of that extension (".csv",
+  // ".txt"); empty when cancelled.
+  std::wstring AskExportFile(const std::wstring& extension);
   // --- the connector commands (CEditorViewConnectors.cpp) ---
   // Each works on the active object when it is a connector, as one undo
   // step; without one it does nothing and its menu entry is disabled or

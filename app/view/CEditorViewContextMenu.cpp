@@ -26,6 +26,7 @@
 #include "model/geometry/DGGroup.h"
 #include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGTool.h"
+#include "model/tools/TopicRow.h"
 
 namespace {
 
@@ -41,6 +42,28 @@ constexpr unsigned kCollapseText = 2394;
 constexpr unsigned kExpandText = 2395;
 constexpr unsigned kDrillText = 116;
 constexpr unsigned kEndDrillText = 118;
+// A topic's entries, a zero command closing a group: a topic beside it, a
+// sub-topic below it and several sub-topics; a picture put into it and the
+// sub-menu of where its pictures sit; each with the text of its entry. The
+// central topic has no sub-topic entry: a topic beside it docks below it
+// already.
+struct TopicEntry {
+  int command;
+  unsigned text;
+  bool central;
+  unsigned submenu;
+};
+// The library's menu of where a topic's pictures sit.
+constexpr unsigned kPicturePlaceMenu = 1284;
+constexpr std::array<TopicEntry, 7> kTopicEntries = {{
+    {CommandIds::kInsertTopic, 695, true, 0},
+    {CommandIds::kInsertSubtopic, 696, false, 0},
+    {CommandIds::kAddMultipleTopics, 778, true, 0},
+    {0, 0, true, 0},
+    {CommandIds::kInsertTopicPicture, 4546, true, 0},
+    {0, 0, true, kPicturePlaceMenu},
+    {0, 0, true, 0},
+}};
 // A connector's kinds, each with the text of its entry.
 constexpr std::array<std::pair<int, unsigned>, 3> kConnectorEntries = {{
     {CommandIds::kConnectorRightAngle, 4179},
@@ -90,8 +113,10 @@ bool IsSelectLocked(DGItem& item) {
 // The groups that depend on the item, top to bottom, each closed by a
 // separator: with the floating buttons hidden, expand or collapse of its
 // branch, its hyperlinks and its actions; the commands of its diagram
-// kind; for a connector, its kinds; the end of its drill, or the drill
-// into it.
+// kind: for an org-chart member, shapes added and its layout; for a
+// mind-map topic, the topics added beside or below it, a picture put into
+// it and where its pictures sit; for a picture in a topic, where it sits;
+// for a connector, its kinds; the end of its drill, or the drill into it.
 std::vector<ContextMenu::Entry> ShapeEntries(DGItem& item) {
   std::vector<ContextMenu::Entry> entries;
   const auto closeGroup = [&entries](size_t start) {
@@ -125,6 +150,15 @@ std::vector<ContextMenu::Entry> ShapeEntries(DGItem& item) {
   }
   if (ShapeKinds::Of(item) == ShapeKinds::kOrgChartShape)
     for (const auto& [id, text] : kOrgChartEntries) entries.push_back({id, id ? LoadResString(text) : std::wstring()});
+  if (ShapeKinds::IsMindMapTopic(item)) {
+    const bool central = ShapeKinds::Of(item) == ShapeKinds::kCentralTopic;
+    for (const TopicEntry& entry : kTopicEntries)
+      if (entry.central || !central)
+        entries.push_back({entry.command, entry.text ? LoadResString(entry.text) : std::wstring(), entry.submenu});
+  } else if (ShapeKinds::Of(item) == ShapeKinds::kShapeInTopic && item.GetMiscSheet().IsMiscFlag(kMiscSizedIntoTopic)) {
+    entries.push_back({0, {}, kPicturePlaceMenu});
+    entries.push_back({0, {}});
+  }
   if (item.ObjToConnectLine()) {
     for (const auto& [id, text] : kConnectorEntries) entries.push_back({id, LoadResString(text)});
     entries.push_back({0, {}});

@@ -1,8 +1,10 @@
 // The drags that start outside the drawing view and end in it: a library
-// shape dragged in from the shape list, and a guide pulled out of a ruler.
+// shape dragged in from the shape list, and a guide pulled out of a ruler;
+// and the library shapes the model asks for.
 // The view puts the shape on the page and hands the drag to the selection
 // tool's drop path, which snaps, glues and files the drop as one undo step.
 #include "app/view/CEditorView.h"
+#include "app/view/LibraryShapeQuery.h"
 #include "app/view/PendingLibraryShape.h"
 #include "model/core/DGItem.h"
 #include "model/core/ShapeKinds.h"
@@ -26,6 +28,14 @@ constexpr int kVerticalRuler = 2;
 constexpr int kHorizontalRuler = 1;
 
 }  // namespace
+
+std::string CEditorView::GetLibShapeData(const std::string& library, const std::string& shape, std::string& name) {
+  if (library.empty() || shape.empty()) return {};
+  LibraryShapeQuery query(library, shape);
+  TellTopLevelWindow(query);
+  if (!query.xml.empty()) name = shape;
+  return query.xml;
+}
 
 DGItem* CEditorView::BuildPendingShape(DGPage& page) {
   const PendingLibraryShape& pending = PendingLibraryShape::Program();

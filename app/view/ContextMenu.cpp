@@ -8,18 +8,26 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/MenuResource.h"
 
-ContextMenu::ContextMenu(unsigned resourceId, size_t popup, std::vector<int> checkable)
-    : m_checkable(std::move(checkable)) {
+namespace {
+
+// The sub-menu at that place among the library menu's sub-menus; null when
+// there is none.
+const MenuResource* PopupOf(unsigned resourceId, size_t popup) {
   const MenuResource* menu = LoadResMenu(resourceId);
-  if (!menu) return;
+  if (!menu) return nullptr;
   for (const MenuResource& entry : menu->entries) {
     if (entry.kind != MenuResource::Kind::kPopup) continue;
-    if (popup == 0) {
-      Fill(m_menu, entry);
-      return;
-    }
+    if (popup == 0) return &entry;
     --popup;
   }
+  return nullptr;
+}
+
+}  // namespace
+
+ContextMenu::ContextMenu(unsigned resourceId, size_t popup, std::vector<int> checkable)
+    : m_checkable(std::move(checkable)) {
+  if (const MenuResource* entries = PopupOf(resourceId, popup)) Fill(m_menu, *entries);
 }
 
 void ContextMenu::Fill(wxMenu& menu, const MenuResource& popup) {
@@ -48,12 +56,21 @@ int ContextMenu::NextItemId(int command) {
   return static_cast<int>(m_commands.size());
 }
 
+// A sub-menu that the library lacks is left out.
 void ContextMenu::InsertAtTop(const std::vector<Entry>& entries) {
-  for (size_t i = 0; i < entries.size(); ++i) {
-    if (entries[i].command == 0)
-      m_menu.InsertSeparator(i);
-    else
-      m_menu.Insert(i, NextItemId(entries[i].command), entries[i].text);
+  size_t at = 0;
+  for (const Entry& entry : entries) {
+    if (entry.submenu) {
+      const MenuResource* popup = PopupOf(entry.submenu, 0);
+      if (!popup) continue;
+      auto* sub = new wxMenu;
+      Fill(*sub, *popup);
+      m_menu.Insert(at++, wxID_ANY, popup->text, sub);
+    } else if (entry.command == 0) {
+      m_menu.InsertSeparator(at++);
+    } else {
+      m_menu.Insert(at++, NextItemId(entry.command), entry.text);
+    }
   }
 }
 

@@ -14,10 +14,12 @@ class wxWindow;
 class ContextMenu {
  public:
   // An entry added above the library's; a zero command stands for a
-  // separator.
+  // separator, unless the entry names a menu of the library: then it opens
+  // that menu's first sub-menu, under its caption.
   struct Entry {
     int command;
     std::wstring text;
+    unsigned submenu = 0;
   };
 
   // The sub-menu of the library's menu of the id at the place given among

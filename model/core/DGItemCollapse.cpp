@@ -8,6 +8,7 @@
 
 #include "model/core/DGItem.h"
 #include "model/core/ForEachChildItem.h"
+#include "model/core/ToggleCloud.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/tools/DGMulSel.h"
@@ -135,18 +136,8 @@ void DGItem::GetSubAndTogShapes(std::vector<DGItem*>& out) {
 
 DGMulSel* DGItem::GetToggleCloud(bool all) {
   std::vector<DGItem*> members;
-  if (all) {
-    members.push_back(this);
-    GetTogDriShapes(members, true);
-    if (!m_miscSheet.SubLevel.empty()) GetSubAndTogShapes(members);
-    std::unordered_set<const DGItem*> taken;
-    std::erase_if(members, [&](const DGItem* member) { return !taken.insert(member).second; });
-  } else if (IsToggler()) {
-    members.push_back(this);
-    GetToggledShapes(members, true);
-  } else if (!m_miscSheet.SubLevel.empty()) {
-    GetSubAndTogShapes(members);
-  }
+  AppendToggleCloudShapes(*this, all, members);
+  KeepFirstOccurrences(members);
   if (members.size() < 2) return nullptr;
   auto* cloud = new DGMulSel(GetPage(), true);
   cloud->AddSubObjs(members);

@@ -96,6 +96,8 @@ namespace {
 
 bool NeedsTableQuotes(const std::wstring& field) { return field.find_first_of(L"\",\t\r\n") != std::wstring::npos; }
 
+}  // namespace
+
 void AppendTableField(std::wstring& text, const std::wstring& field) {
   if (!NeedsTableQuotes(field)) {
     text += field;
@@ -108,8 +110,6 @@ void AppendTableField(std::wstring& text, const std::wstring& field) {
   }
   text += kTableQuote;
 }
-
-}  // namespace
 
 std::wstring JoinTableLines(const std::vector<TableRow>& rows, wchar_t separator) {
   std::wstring text;

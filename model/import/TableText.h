@@ -38,6 +38,11 @@ TableRow SplitTableLine(std::wstring_view line);
 // doubled, so that readers of either separator keep them whole.
 std::wstring JoinTableLines(const std::vector<TableRow>& rows, wchar_t separator);
 
+// Appends the field to a line of a table text: as it is, or, when it holds
+// a comma, a TAB, a quote or a line break, in quotes with its quotes
+// doubled, so that SplitTableLine gives it back whole.
+void AppendTableField(std::wstring& text, const std::wstring& field);
+
 // The rows as the text of a Unicode table file: UTF-16 little-endian after
 // its byte-order mark, fields joined by TABs, lines ended by CR LF. Fields
 // holding a separator, a quote or a line break are quoted, their quotes

@@ -33,27 +33,28 @@ struct BulletPass {
   bool switches;
 };
 
-// The number text re-evaluated after the switch; a topic whose text
-// changed is recorded in the pending step with its state before and has
-// the cells depending on its number updated. Unites the topic's outline
-// before and after into `area`.
+// The number text re-evaluated after the switch. A switched topic, and a
+// topic whose text changed, is recorded in the pending step with its state
+// before: a topic without a number text keeps its switch only in the step.
+// A changed text has the cells depending on its number updated. Unites the
+// topic's outline before and after into `area`.
 void UpdateBullet(DGItem& topic, BulletPass pass, RectF& area) {
   FVariant* shown = TopicUserCell(topic, "mmBullet");
   if (!shown || shown->ResultBool() != pass.from) return;
-  if (pass.switches) shown->SetResultBool(!pass.from);
   FVariant* text = TopicUserCell(topic, "mmBText");
+  const bool recorded = DGOpeAssist::UndoActReady();
+  if (pass.switches && recorded) DGOpeAssist::s_pUndoAction->AddChangedItem(&topic, DGItem::kUndoFull);
+  if (pass.switches) shown->SetResultBool(!pass.from);
   if (!text) return;
   const std::string before = text->ResultStringU8();
   text->Evaluate();
   const std::string after = text->ResultStringU8();
   if (before == after) return;
   MergeRect(area, topic.GetOutline());
-  if (DGOpeAssist::UndoActReady()) {
+  if (!pass.switches && recorded) {
     *text = before;
-    if (pass.switches) *shown = pass.from;
     DGOpeAssist::s_pUndoAction->AddChangedItem(&topic, DGItem::kUndoFull);
     *text = after;
-    if (pass.switches) *shown = !pass.from;
   }
   std::vector<FValue*> cells{text};
   if (pass.switches) cells.push_back(shown);

@@ -45,6 +45,9 @@ class mmManager {
 
   // Appends the top topics of the page's active layer, in layer order.
   static void mmGetTopShapes(std::vector<DGItem*>& out, DGPage* page);
+  // The first central topic of the page's active layer, in layer order;
+  // null when there is none.
+  static DGItem* mmGetCenterTopic(DGPage* page);
   // Lays out every map on every layer of the page again after a theme
   // change, recording nothing for undo: the theme's own undo step repeats
   // the re-layout.

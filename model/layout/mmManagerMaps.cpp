@@ -1,4 +1,4 @@
-// The maps of a page: its top topics, and laying them all out again after
+// The maps of a page: its top topics, its central topic, and laying them all out again after
 // a theme change.
 #include "model/core/DGItem.h"
 #include "model/core/ForEachChildItem.h"
@@ -20,6 +20,13 @@ void mmManager::mmGetTopShapes(std::vector<DGItem*>& out, DGPage* page) {
   ForEachChildItem(*layer, [&out](DGItem& item) {
     if (!item.IsConnector() && IsMapTop(item)) out.push_back(&item);
   });
+}
+
+DGItem* mmManager::mmGetCenterTopic(DGPage* page) {
+  DGLayer* layer = page ? page->GetActiveLayer() : nullptr;
+  for (DGObject* child = layer ? layer->GetFirstChild() : nullptr; child; child = child->GetNext())
+    if (DGItem* item = child->ObjToItem(); item && ShapeKinds::Of(*item) == ShapeKinds::kCentralTopic) return item;
+  return nullptr;
 }
 
 void mmManager::mmThemeReLayout(DGPage* page) {

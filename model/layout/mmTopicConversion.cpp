@@ -10,6 +10,7 @@
 #include "model/formula/cells/FVariant.h"
 #include "model/formula/sheet/DGTextSheet.h"
 #include "model/formula/sheet/DGVariantSheet.h"
+#include "model/layout/DGLayout.h"
 #include "model/layout/mmManager.h"
 #include "model/render/mmTheme.h"
 #include "model/text/DGText.h"
@@ -117,8 +118,13 @@ RectF mmManager::Disconnect(DGItem* item) {
   item->GetObjectVector(topics);
   for (DGItem* topic : topics) topic->AddSelFlag(DGItem::kSelCollected, false);
   DGItem* formerTop = item->GetTopLvShape();
-  for (DGItem* topic : topics)
+  for (DGItem* topic : topics) {
+    // The rest of the map comes back before the topic leaves it, inside
+    // the caller's step, so that nothing stays hidden behind a topic of
+    // another map.
+    if (topic->IsDriller()) MergeRect(area, DGLayout::StopDrillIn(topic));
     if (DGItem* super = DetachableSuper(*topic, *page)) DetachTopic(*topic, *super, formerTop, *page, area);
+  }
   for (DGItem* topic : topics) topic->RemoveSelFlag(DGItem::kSelCollected, false);
   return area;
 }

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "model/core/DGConnectTo.h"
+#include "model/core/ToggleCloud.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/formula/sheet/SectionXml.h"
@@ -139,6 +140,16 @@ void DGMulSel::SaveTo(rapidxml::xml_node<>* parent, unsigned flags) {
 
 void DGMulSel::GetObjectVector(std::vector<DGItem*>& items) {
   items.insert(items.end(), m_members.begin(), m_members.end());
+}
+
+DGMulSel* DGMulSel::GetToggleCloud(bool all) {
+  std::vector<DGItem*> travelling;
+  for (DGItem* member : m_members) AppendToggleCloudShapes(*member, all, travelling);
+  KeepFirstOccurrences(travelling);
+  if (travelling.size() <= m_members.size()) return nullptr;
+  auto* cloud = new DGMulSel(GetPage(), true);
+  cloud->AddSubObjs(travelling);
+  return cloud;
 }
 
 RectF DGMulSel::GetOutline2(unsigned flags) {

@@ -87,6 +87,10 @@ class DGMulSel : public DGItem {
   // handle stays, the box never shrinks below kMinOperateSize, and the
   // members scale with it within their locks. Glued ends stay glued.
   void ScaleOffset(float dw, float dh, unsigned anchor) override;
+  // A temporary selection of the members with every shape that travels
+  // with one of them (DGItem::GetToggleCloud), each once; null when no
+  // shape beyond the members travels along. The caller owns it.
+  DGMulSel* GetToggleCloud(bool all) override;
   // The layout code (diagram kind 15 mind map, 20 org chart) or the
   // connector style of the members that may take it, each recorded in the
   // pending step; the trees they belong to are laid out again. Returns the

@@ -283,6 +283,26 @@ TEST_F(LibraryPaneTest, ADocumentReopensTheLibrariesItNames) {
   EXPECT_FALSE(CMainFrame::Get()->FindLibraryFile("..\\..\\Flow", "Terminal", xml));
 }
 
+TEST_F(LibraryPaneTest, TheModelsLibraryShapesComeFromTheProgramsLibraries) {
+  // The shipped library beside the test binary, in the test's program folder.
+  std::filesystem::copy(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "library" / "Mind Map",
+                        folder.Path() / "program" / "library" / "Mind Map");
+  OpenDrawing();
+  std::string name;
+  const std::string xml = ActiveView()->GetLibShapeData("Mind Map\\Mind Shapes", "Main Topic", name);
+  EXPECT_NE(xml.find("<"), std::string::npos) << "the item text of the shipped shape";
+  EXPECT_EQ(name, "Main Topic");
+  EXPECT_EQ(Pane().GetList(Pane().GetActiveTab())->Library().name, "Mind Shapes") << "the library opens as a tab";
+  for (const auto& [library, shape] : {std::pair<std::string, std::string>{"Mind Map\\Mind Shapes", "Nothing"},
+                                       {"Mind Map\\Missing", "Main Topic"},
+                                       {"", "Main Topic"},
+                                       {"Mind Map\\Mind Shapes", ""}}) {
+    name.clear();
+    EXPECT_EQ(ActiveView()->GetLibShapeData(library, shape, name), "") << library << "/" << shape;
+    EXPECT_EQ(name, "");
+  }
+}
+
 TEST_F(LibraryPaneTest, ALibraryThatCannotBeSavedIsReportedAndStaysInEditMode) {
   const auto path = WriteLibrary("Basic", {"Box", "Ellipse"});
   CSymbolListCtrl* list = OpenWithLibrary(path);

@@ -9,6 +9,7 @@
 #include <wx/uiaction.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "app/testing/EventPump.h"
 #include "app/testing/OpenedMenus.h"
 #include "app/view/CEditorView.h"
+#include "app/view/LibraryShapeQuery.h"
 #include "app/view/PendingLibraryShape.h"
 #include "app/view/tests/ShownViewFixture.h"
 #include "model/connect/DGConnectLine.h"
@@ -29,6 +31,8 @@
 #include "model/formula/sheet/DGProtectionSheetU.h"
 #include "model/geometry/DGRect.h"
 #include "model/layout/tests/MindMapPage.h"
+#include "model/library/LibraryFile.h"
+#include "model/library/LibraryPaths.h"
 #include "model/testing/SavedXml.h"
 #include "model/tools/DGOpeAssist.h"
 #include "model/undo/ActionManager.h"
@@ -171,7 +175,7 @@ TEST_F(ContextMenuTest, WithFloatingButtonsHiddenTheShapesLinksAndVisibleActions
     row->SetMaster(box);
     row->Menu = text;
   }
-  RightClick(BoxCentre(), "");
+  RightClick(BoxCentre(), "no entry");
   ASSERT_EQ(menus.items.size(), 1u);
   EXPECT_EQ(menus.items[0], Followed({L"Home page", L"", L"First", L"Third", L""}, kShapeEntries));
   EXPECT_EQ(Actions().GetUndoDepth(), 0);
@@ -204,6 +208,35 @@ TEST_F(ContextMenuTest, AnOrgChartMembersMenuAddsShapesAndOffersItsLayout) {
                                      kShapeEntries));
   EXPECT_EQ(box->GetMiscSheet().SubLevel.size(), 2u);
   ExpectOneStepBetween(before);
+}
+
+TEST_F(ContextMenuTest, ATopicsMenuAddsTopicsBesideAndBelowIt) {
+  std::string error;
+  const std::unique_ptr<SymbolLibrary> shipped =
+      ReadLibraryFile(ResolveLibraryPath(L"\\library\\Mind Map\\Mind Shapes.dgt"), "", error);
+  ASSERT_NE(shipped, nullptr) << error;
+  frame->Bind(EVT_LIBRARY_SHAPE, [&shipped](LibraryShapeQuery& query) {
+    for (const SymbolRecord& symbol : shipped->symbols)
+      if (symbol.nameU == query.Shape()) query.xml = symbol.xml;
+  });
+  document.GetDocConfig().SolMask = 1;
+  DGRect& sub = Box(middle.X + 50, middle.Y - 40);
+  box->GetMiscSheet().SetShapeType(ShapeKinds::kCentralTopic);
+  sub.GetMiscSheet().SetShapeType(ShapeKinds::kSubTopic);
+  mm_test::JoinTopics(*page->GetActiveLayer(), *box, sub);
+  RightClick(BoxCentre(), "no entry");
+  ASSERT_EQ(menus.items.size(), 1u);
+  EXPECT_EQ(menus.items[0],
+            Followed({L"Topic", L"Add Topics", L"", L"Insert Picture", L"Picture Position", L""}, kShapeEntries));
+  RightClick({middle.X + 100, middle.Y}, "Subtopic");
+  ASSERT_EQ(menus.items.size(), 2u);
+  EXPECT_EQ(menus.items[1], Followed({L"Topic", L"Subtopic", L"Add Topics", L"", L"Insert Picture", L"Picture Position",
+                                      L"", L"Drill Down", L""},
+                                     kShapeEntries));
+  std::vector<DGItem*> below;
+  sub.GetmmSubShapes(below, false, false, false);
+  EXPECT_EQ(below.size(), 1u);
+  EXPECT_EQ(Actions().GetUndoDepth(), 1);
 }
 
 TEST_F(ContextMenuTest, AnEmptySpotShowsThePageMenuWhoseFitIsOneStep) {

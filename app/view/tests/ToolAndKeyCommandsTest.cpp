@@ -190,6 +190,7 @@ TEST_F(ToolAndKeyCommandsTest, LineAndFigureButtonsChooseWhatTheirToolDraws) {
   const Case cases[] = {
       {CommandIds::kLineTool, eToolLine, kLineToolStraight, CommandIds::kCurveTool},
       {CommandIds::kCurveTool, eToolLine, 12, CommandIds::kLineTool},
+      {CommandIds::kRelationshipTool, eToolLine, 14, CommandIds::kCurveTool},
       {CommandIds::kFigureLineTool, eToolDMShapes, DGDMShapesTool::kFigureLine, CommandIds::kFigureStarTool},
       {CommandIds::kFigureArcTool, eToolDMShapes, DGDMShapesTool::kFigureArc, CommandIds::kFigureLineTool},
       {CommandIds::kFigureRectTool, eToolDMShapes, DGDMShapesTool::kFigureRect, CommandIds::kFigureArcTool},

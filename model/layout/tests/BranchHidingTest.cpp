@@ -1,9 +1,11 @@
 // Collapse, expand, drill and end of drill on a small mind map: what each
 // hides and shows, the layout after it, the undo steps, the selection left,
 // files that keep the hidden branches, and damaged hierarchies that loop.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -278,6 +280,37 @@ TEST_F(BranchHidingTest, ATopicsCloudHoldsItsBranchWithWhatItHid) {
   const PointF before = Pin(subs[0]);
   DGOpeAssist::MoveShape2(&At(mains[0]), 40, 25, true);
   EXPECT_TRUE(PointNear(Pin(subs[0]), PointF(before.X + 40, before.Y + 25)));
+}
+
+// A selection's cloud joins its members' branches, each shape once; leaves
+// alone carry nothing along.
+TEST_F(BranchHidingTest, ASelectionsCloudJoinsItsMembersBranches) {
+  BuildMap();
+  const auto cloudOf = [this](std::vector<unsigned long> ids, bool all) {
+    DGMulSel selection(page, true);
+    for (const unsigned long id : ids) selection.AddSubObj(&At(id));
+    std::vector<unsigned long> members;
+    if (const std::unique_ptr<DGMulSel> cloud(selection.GetToggleCloud(all)); cloud) {
+      std::vector<DGItem*> items;
+      cloud->GetObjectVector(items);
+      for (const DGItem* item : items) members.push_back(item->GetID());
+    }
+    std::sort(members.begin(), members.end());
+    return members;
+  };
+  const auto sorted = [](std::vector<unsigned long> ids) {
+    std::sort(ids.begin(), ids.end());
+    return ids;
+  };
+  const std::vector<unsigned long> branch = sorted({mains[0], subs[0], subs[1], toSubs[0], toSubs[1]});
+  EXPECT_EQ(cloudOf({subs[0], subs[1]}, false), std::vector<unsigned long>{}) << "two leaves";
+  EXPECT_EQ(cloudOf({mains[0], subs[0]}, false), branch);
+  EXPECT_EQ(cloudOf({subs[1], mains[0]}, true), branch);
+  EXPECT_EQ(cloudOf({mains[0], mains[1]}, false), sorted({mains[0], mains[1], subs[0], subs[1], toSubs[0], toSubs[1]}));
+  DGLayout::Toggle(&At(mains[0]));
+  EXPECT_EQ(cloudOf({mains[0], mains[2]}, false), sorted({mains[0], mains[2], subs[0], subs[1], toSubs[0], toSubs[1]}))
+      << "a collapsed member brings what it hid";
+  for (DGItem* item : Items()) EXPECT_FALSE(item->IsSelFlag(DGItem::kSelCollected)) << item->GetID();
 }
 
 // An org chart closes up after a collapse only when the document asks for

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "model/core/ShapeKinds.h"
+#include "model/layout/DGLayout.h"
 #include "model/layout/tests/MindMapPage.h"
 #include "model/tools/DGMulSel.h"
 #include "model/tools/DGOpeAssist.h"
@@ -120,6 +121,19 @@ TEST_F(mmTopicEditTest, NumberingModesSwitchTheBranchesNumbers) {
   EXPECT_EQ(mmManager::mmUpdateBullet(nullptr, -1).Width, 0);
 }
 
+// Topics without a number text keep their switch in the step, so the undo
+// switches them back.
+TEST_F(mmTopicEditTest, ASwitchedTopicWithoutANumberTextComesBackWithTheUndo) {
+  BuildMap();
+  for (const unsigned long id : {m_mains[0], m_subs[0]}) {
+    DGVariantSheet& cells = Item(id)->GetUserSheet();
+    cells.DeleteVariantByID(cells.GetByName("mmBText", true)->ID);
+  }
+  ASSERT_TRUE(RoundTrip("number every topic", Step([&] { mmManager::mmUpdateBullet(Item(m_root), -1); })));
+  Redone();
+  for (const unsigned long id : {m_mains[0], m_subs[0], m_mains[1]}) EXPECT_TRUE(Cell(id, "mmBullet").ResultBool());
+}
+
 // A refresh gives the numbers of topics whose places changed.
 TEST_F(mmTopicEditTest, ARefreshRenumbersMovedTopics) {
   BuildMap();
@@ -201,6 +215,33 @@ TEST_F(mmTopicEditTest, ATopicDetachedWithItsSuperTopicStaysBelowIt) {
   // A top topic, no item and an item off any page detach nothing.
   EXPECT_EQ(mmManager::Disconnect(Item(m_root)).Width, 0);
   EXPECT_EQ(mmManager::Disconnect(nullptr).Width, 0);
+}
+
+// A topic the view is drilled into shows the rest of its map again as it
+// leaves it, inside the same step.
+TEST_F(mmTopicEditTest, ADrilledTopicEndsItsDrillAsItIsDetached) {
+  BuildMap();
+  DGLayout::Drill(Item(m_subs[0]));
+  ASSERT_EQ(Item(m_root)->GetMiscSheet().DrillerID, static_cast<int>(m_subs[0]));
+  ASSERT_TRUE(RoundTrip("detach a drilled topic", Step([&] { mmManager::Disconnect(Item(m_subs[0])); })));
+  Redone();
+  EXPECT_FALSE(Item(m_subs[0])->IsDriller());
+  for (const unsigned long id : {m_root, m_mains[0], m_mains[1], m_subs[1]})
+    EXPECT_TRUE(Item(id)->GetMiscSheet().IsNosHidden()) << id;
+  EXPECT_EQ(Item(m_subs[0])->GetMiscSheet().SuperLevel, 0);
+}
+
+// The central topic is the first of its kind on the active layer, whatever
+// hangs below it.
+TEST_F(mmTopicEditTest, TheCentralTopicIsTheFirstOfItsKindOnTheLayer) {
+  EXPECT_EQ(mmManager::mmGetCenterTopic(nullptr), nullptr);
+  EXPECT_EQ(mmManager::mmGetCenterTopic(page), nullptr);
+  BuildMap();
+  Topic(kCentral, 900, 300);
+  EXPECT_EQ(mmManager::mmGetCenterTopic(page), Item(m_root));
+  Item(m_root)->GetMiscSheet().SetShapeType(kMain);
+  EXPECT_NE(mmManager::mmGetCenterTopic(page), Item(m_root));
+  EXPECT_EQ(ShapeKinds::Of(*mmManager::mmGetCenterTopic(page)), kCentral);
 }
 
 // The root's layout code sends every main topic its way.

@@ -1,0 +1,268 @@
+// The mind-map topic commands of the drawing view: a topic beside the
+// selected one, a sub-topic below it, several sub-topics from the lines of
+// a dialog, a picture put into the selected topic and where its pictures
+// sit. Each is one undo step; a new topic docks under a target shown again
+// when it was collapsed, and is selected.
+#include <string>
+#include <vector>
+
+#include <wx/filedlg.h>
+
+#include "app/shell/CLanguageLibrary.h"
+#include "app/shell/CommandIds.h"
+#include "app/shell/ResourceIds.h"
+#include "app/shell/ShowMessage.h"
+#include "app/view/CAddMulTopicsDlg.h"
+#include "app/view/CEditorView.h"
+#include "model/core/DGItem.h"
+#include "model/core/ShapeKinds.h"
+#include "model/document/DGDocument.h"
+#include "model/document/page/DGPage.h"
+#include "model/document/settings/DocConfig.h"
+#include "model/document/support/RectHelpers.h"
+#include "model/formula/cells/FVariant.h"
+#include "model/formula/sheet/DGVariantSheet.h"
+#include "model/layout/DGLayout.h"
+#include "model/layout/mmManager.h"
+#include "model/tools/DGMulSel.h"
+#include "model/tools/DGOpeAssist.h"
+#include "model/tools/DGTool.h"
+#include "model/tools/DGToolSet.h"
+#include "model/undo/DGItemChangeAction.h"
+#include "model/undo/StepNames.h"
+#include "model/undo/UndoBpShape.h"
+
+using Gdiplus::RectF;
+
+namespace {
+
+// Names of the steps: a topic, a sub-topic or several, a picture.
+constexpr unsigned kInsertTopicName = 695;
+constexpr unsigned kInsertSubtopicName = 696;
+constexpr unsigned kTopicPictureName = 4546;
+constexpr unsigned kPicturePlaceName = 2214;
+// The diagram kinds of the document that take topics: mind maps and
+// organisational charts.
+constexpr int kTopicDiagrams = 1 | 2;
+
+bool IsTopic(const DGItem* item) { return item && ShapeKinds::IsMindMapTopic(*item); }
+
+// Where a topic's pictures sit, by command: the value of its "mmPP" cell.
+struct PicturePlace {
+  int command;
+  int value;
+};
+constexpr PicturePlace kPicturePlaces[] = {
+    {CommandIds::kTopicPictureLeft, 0},
+    {CommandIds::kTopicPictureTop, 1},
+    {CommandIds::kTopicPictureRight, 2},
+    {CommandIds::kTopicPictureBottom, 3},
+};
+
+const PicturePlace* PicturePlaceOf(int command) {
+  for (const PicturePlace& place : kPicturePlaces)
+    if (place.command == command) return &place;
+  return nullptr;
+}
+
+FVariant* PlaceCell(DGItem& topic) {
+  DGVariant* row = topic.GetUserSheet().GetByName("mmPP", true);
+  return row ? &row->Value : nullptr;
+}
+
+// Shows a collapsed topic's branch again inside the pending step.
+void Expanded(DGItem& topic) {
+  if (topic.IsToggler()) DGLayout::StopToggleIn(&topic);
+}
+
+}  // namespace
+
+void CEditorView::BindMindMapTopicCommands() {
+  Bind(wxEVT_MENU, &CEditorView::OnInsertTopic, this, CommandIds::kInsertTopic);
+  Bind(wxEVT_MENU, &CEditorView::OnInsertSubtopic, this, CommandIds::kInsertSubtopic);
+  Bind(wxEVT_MENU, &CEditorView::OnAddMultipleTopics, this, CommandIds::kAddMultipleTopics);
+  Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateAddMultipleTopics, this, CommandIds::kAddMultipleTopics);
+  Bind(wxEVT_MENU, &CEditorView::OnInsertTopicPicture, this, CommandIds::kInsertTopicPicture);
+  Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateInsertTopicPicture, this, CommandIds::kInsertTopicPicture);
+  Bind(wxEVT_MENU, &CEditorView::OnTopicPicturePosition, this, CommandIds::kTopicPictureLeft,
+       CommandIds::kTopicPictureBottom);
+  Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateTopicPicturePosition, this, CommandIds::kTopicPictureLeft,
+       CommandIds::kTopicPictureBottom);
+}
+
+DGItem* CEditorView::GetActiveTopic() {
+  DGItem* active = m_pEditorDoc ? GetActiveObj() : nullptr;
+  return IsTopic(active) ? active : nullptr;
+}
+
+DGItem* CEditorView::AddFirstTopic() {
+  DGItem* topic = mmManager::mmCreateMainTopic(this);
+  if (!topic || mmManager::mmDockSingleTopic(this, topic)) return topic;
+  if (DGOpeAssist::UndoActReady() && !DGOpeAssist::s_bIgnUndo) DGOpeAssist::s_pUndoAction->AddAddedItem(topic);
+  topic->MoveToHorizontalCenter();
+  topic->MoveToVerticalMiddle();
+  topic->UpdateTransform();
+  topic->UpdateOutline(true);
+  return topic;
+}
+
+void CEditorView::FinishTopicStep(DGItem* topic) {
+  if (!topic) {
+    DGOpeAssist::ClearUndoAction();
+    return;
+  }
+  DGOpeAssist::AddUndoAction();
+  if (DGTool* tool = m_toolSet.GetActiveTool()) tool->SelectObject(topic);
+  ViewInvalidateClient(kRepaintPage, true, false);
+}
+
+// On a selected topic below another, the new topic becomes its sibling;
+// otherwise it docks under the central topic.
+void CEditorView::OnInsertTopic(wxCommandEvent&) {
+  DGPage* page = GetActivePage();
+  if (!m_pEditorDoc || !(m_pEditorDoc->GetDocConfig().SolMask & kTopicDiagrams) || !page) return;
+  EndTextEditing();
+  // On an organisational chart the same button adds a colleague.
+  if (DGItem* active = GetActiveObj(); active && ShapeKinds::IsOrgChartShape(*active))
+    return RunCommand(CommandIds::kOrgAddColleague);
+  ShowHelpTopic("inserttopic.htm");
+  DGOpeAssist::PreUndoAction(page, StepNames::Load(kInsertTopicName));
+  DGItem* central = mmManager::mmGetCenterTopic(page);
+  if (!central) return FinishTopicStep(AddFirstTopic());
+  DGItem* active = GetActiveObj();
+  DGItem* super = IsTopic(active) ? active->GetSuperShape() : nullptr;
+  DGItem* target = super ? super : central;
+  Expanded(*target);
+  if (active && active->IsDriller()) DGLayout::StopDrillIn(active);
+  DGItem* topic = mmManager::mmDockTopicTo(this, target);
+  page->ExtendPageBreaks();
+  FinishTopicStep(topic);
+}
+
+// Below the selected topic (the reference member of a selection); below
+// the central topic when nothing or no topic is selected.
+void CEditorView::OnInsertSubtopic(wxCommandEvent&) {
+  DGPage* page = GetActivePage();
+  if (!m_pEditorDoc || !(m_pEditorDoc->GetDocConfig().SolMask & kTopicDiagrams) || !page) return;
+  EndTextEditing();
+  // On an organisational chart the same button adds a subordinate to a
+  // position; an assistant takes none.
+  if (DGItem* active = GetActiveObj(); active && ShapeKinds::IsOrgChartShape(*active)) {
+    if (ShapeKinds::Of(*active) == ShapeKinds::kOrgChartShape) RunCommand(CommandIds::kOrgAddSubordinate);
+    return;
+  }
+  ShowHelpTopic("insertsubtopic.htm");
+  if (page->GetSolution() != eNone && page->GetSolution() != eMind) return;
+  DGOpeAssist::PreUndoAction(page, StepNames::Load(kInsertSubtopicName));
+  DGItem* central = mmManager::mmGetCenterTopic(page);
+  if (!central) return FinishTopicStep(AddFirstTopic());
+  DGItem* active = GetActiveObj();
+  if (DGMulSel* selection = active ? active->ObjToMultiSel() : nullptr) active = selection->GetRefObj();
+  // A central topic that takes the sub-topic in place of a selected shape
+  // shows its branch only once the topic is docked.
+  const bool besideSelection = active && !IsTopic(active);
+  DGItem* target = IsTopic(active) ? active : central;
+  if (!besideSelection) Expanded(*target);
+  DGItem* topic = mmManager::mmDockTopicTo(this, target);
+  if (besideSelection) Expanded(*central);
+  page->ExtendPageBreaks();
+  FinishTopicStep(topic);
+}
+
+void CEditorView::OnAddMultipleTopics(wxCommandEvent&) {
+  DGPage* page = GetActivePage();
+  DGItem* topic = GetActiveTopic();
+  if (!page || !topic) return;
+  CAddMulTopicsDlg dialog(this);
+  if (dialog.ShowModal() != wxID_OK) return;
+  const std::vector<std::wstring> texts = dialog.GetTopicTexts();
+  if (texts.empty()) return;
+  DGOpeAssist::PreUndoAction(page, StepNames::Load(kInsertSubtopicName));
+  Expanded(*topic);
+  mmManager::mmTopicFromString(this, topic, texts);
+  DGOpeAssist::AddUndoAction();
+  if (DGTool* tool = m_toolSet.GetActiveTool()) tool->UpdateOperatingCpts(false);
+  ViewInvalidateClient(kRepaintPage, true, false);
+}
+
+void CEditorView::OnUpdateAddMultipleTopics(wxUpdateUIEvent& event) {
+  event.Enable(GetActivePage() && GetActiveTopic());
+}
+
+// The picture is read before the step opens, so a file that gives none
+// leaves no step behind.
+void CEditorView::OnInsertTopicPicture(wxCommandEvent&) {
+  DGPage* page = GetActivePage();
+  DGItem* topic = GetActiveTopic();
+  if (!page || !topic) return;
+  wxFileDialog dialog(this, wxEmptyString, wxEmptyString, wxEmptyString, LoadResString(ResourceIds::kPictureFilter),
+                      wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+  if (dialog.ShowModal() != wxID_OK) return;
+  const std::wstring path = dialog.GetPath().ToStdWstring();
+  DGItem* picture = BuildTopicPicture(*page, path);
+  if (!picture) {
+    ShowMessage(FormatResString(ResourceIds::kOpenFailed, {path, LoadResString(ResourceIds::kNotAPicture)}),
+                wxOK | wxICON_ERROR);
+    return;
+  }
+  DGOpeAssist::PreUndoAction(page, StepNames::Load(kTopicPictureName));
+  if (DGOpeAssist::UndoActReady() && !DGOpeAssist::s_bIgnUndo)
+    DGOpeAssist::s_pUndoAction->AddBackupItem(topic, UndoBpShape::kReplaced);
+  if (!DGToolSet::InsertShapetoMM(topic, picture)) {
+    picture->Release();
+    DGOpeAssist::ClearUndoAction();
+    return;
+  }
+  RectF area = topic->GetOutline();
+  if (m_pEditorDoc->GetDocConfig().mmAutoLayout)
+    MergeRect(area, mmManager::ReLayoutMindMap(topic->GetTopLvShape(), false));
+  DGOpeAssist::AddUndoAction();
+  if (DGTool* tool = m_toolSet.GetActiveTool()) tool->UpdateOperatingCpts(false);
+  if (!area.IsEmptyArea()) {
+    ViewInvalidateShapes(area, true, true, false);
+    page->ExtendPageBreaks();
+  }
+}
+
+void CEditorView::OnUpdateInsertTopicPicture(wxUpdateUIEvent& event) {
+  event.Enable(GetActivePage() && GetActiveTopic());
+}
+
+DGItem* CEditorView::GetPicturePlaceTopic() {
+  DGItem* active = m_pEditorDoc ? GetActiveObj() : nullptr;
+  if (active && ShapeKinds::Of(*active) == ShapeKinds::kShapeInTopic) {
+    DGObject* parent = active->GetParent();
+    active = parent ? parent->ObjToItem() : nullptr;
+  }
+  return IsTopic(active) && PlaceCell(*active) ? active : nullptr;
+}
+
+// The map is laid out again whatever the document says of automatic
+// layout: the pictures' place changes the topic's size.
+void CEditorView::OnTopicPicturePosition(wxCommandEvent& event) {
+  DGPage* page = GetActivePage();
+  DGItem* topic = GetPicturePlaceTopic();
+  const PicturePlace* place = PicturePlaceOf(event.GetId());
+  if (!page || !topic || !place || PlaceCell(*topic)->ResultInt() == place->value) return;
+  DGOpeAssist::PreUndoAction(page, StepNames::Load(kPicturePlaceName));
+  if (DGOpeAssist::UndoActReady() && !DGOpeAssist::s_bIgnUndo)
+    DGOpeAssist::s_pUndoAction->AddBackupItem(topic, UndoBpShape::kReplaced);
+  RectF area = topic->GetOutline();
+  FVariant* cell = PlaceCell(*topic);
+  cell->SetResultInt(place->value);
+  std::vector<FValue*> cells{cell};
+  DGOpeAssist::UpdateFormulaValueHS(topic, cells, true, true);
+  topic->UpdateOutline(true);
+  MergeRect(area, topic->GetOutline());
+  MergeRect(area, mmManager::ReLayoutMindMap(topic->GetTopLvShape(), false));
+  DGOpeAssist::AddUndoAction();
+  if (DGTool* tool = m_toolSet.GetActiveTool()) tool->UpdateOperatingCpts(false);
+  ViewInvalidateShapes(area, true, true, false);
+  page->ExtendPageBreaks();
+}
+
+void CEditorView::OnUpdateTopicPicturePosition(wxUpdateUIEvent& event) {
+  DGItem* topic = GetPicturePlaceTopic();
+  const PicturePlace* place = PicturePlaceOf(event.GetId());
+  event.Check(topic && place && PlaceCell(*topic)->ResultInt() == place->value);
+}

@@ -1,0 +1,477 @@
+// The mind-map commands of the drawing view on a small map built from the
+// shipped topic library: topics and sub-topics added where the selection
+// says, several from the lines of a dialog, the direction, connector
+// style, numbering and spacing of the maps, each one undo step that brings
+// the saved page back; the connector lock; and the outline exports, whose
+// comma-separated file the program's table reader reads back whole.
+#include <gtest/gtest.h>
+
+#include <wx/filedlg.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/shell/CLanguageLibrary.h"
+#include "app/shell/CommandIds.h"
+#include "app/view/CAddMulTopicsDlg.h"
+#include "app/view/LibraryShapeQuery.h"
+#include "app/view/tests/PictureFileAnswer.h"
+#include "app/view/tests/ShownViewFixture.h"
+#include "model/core/ShapeKinds.h"
+#include "model/document/page/DGLayer.h"
+#include "model/document/page/DGPage.h"
+#include "model/document/settings/DocConfig.h"
+#include "model/formula/sheet/DGProtectionSheetU.h"
+#include "model/formula/sheet/DGTextSheet.h"
+#include "model/geometry/DGRect.h"
+#include "model/import/TableText.h"
+#include "model/layout/mmManager.h"
+#include "model/library/LibraryFile.h"
+#include "model/library/LibraryPaths.h"
+#include "model/picture/DGImage.h"
+#include "model/picture/DGMetafile.h"
+#include "model/picture/tests/PictureTestSupport.h"
+#include "model/testing/SavedXml.h"
+#include "model/text/DGText.h"
+#include "model/tools/ItemUserCells.h"
+#include "model/undo/ActionManager.h"
+#include "platform/core/Files.h"
+#include "platform/gdiplus/emf/tests/MetafileBytes.h"
+#include "platform/testing/StubOpener.h"
+#include "platform/testing/TestFolder.h"
+
+namespace {
+
+constexpr int kMainTopic = 16;
+
+// Answers the topics dialog with a text, file dialogs with a path
+// (cancelling without one) and message boxes with OK, keeping their texts.
+class MindMapAnswers : public wxModalDialogHook {
+ public:
+  MindMapAnswers() { Register(); }
+  ~MindMapAnswers() override { Unregister(); }
+  std::wstring topics;
+  int topicsAnswer = wxID_OK;
+  wxString path;
+  std::vector<wxString> messages;
+
+ protected:
+  int Enter(wxDialog* dialog) override {
+    if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) {
+      messages.push_back(box->GetMessage());
+      return wxID_OK;
+    }
+    if (auto* lines = dynamic_cast<CAddMulTopicsDlg*>(dialog)) {
+      lines->SetText(topics);
+      return topicsAnswer;
+    }
+    auto* files = dynamic_cast<wxFileDialog*>(dialog);
+    if (!files || path.empty()) return wxID_CANCEL;
+    files->SetPath(path);
+    return QuilloGuiTest::PumpEventsUntil([&] { return files->GetPath() == path; }) ? wxID_OK : wxID_CANCEL;
+  }
+  void Exit(wxDialog*) override {}
+};
+
+class MindMapCommandsTest : public ShownViewFixture {
+ protected:
+  MindMapCommandsTest() {
+    EXPECT_TRUE(language.Load(CLanguageLibrary::PathOf(L"en")));
+    CLanguageLibrary::SetResourceSource(&language);
+    std::string error;
+    library = ReadLibraryFile(ResolveLibraryPath(L"\\library\\Mind Map\\Mind Shapes.dgt"), "", error);
+    EXPECT_NE(library, nullptr) << error;
+    page = document.AppendPage(L"Page-1");
+    document.GetDocConfig().SolMask = 1;
+    Show("mind map commands");
+    // The main frame answers from its libraries; here the shipped one.
+    frame->Bind(EVT_LIBRARY_SHAPE, [this](LibraryShapeQuery& query) {
+      ++asked;
+      if (!library || query.Library() != "Mind Map\\Mind Shapes") return;
+      for (const SymbolRecord& symbol : library->symbols)
+        if (symbol.nameU == query.Shape()) query.xml = symbol.xml;
+    });
+  }
+
+  ~MindMapCommandsTest() override { CLanguageLibrary::SetResourceSource(nullptr); }
+
+  std::string Saved() { return SavedXml(*page); }
+  ActionManager& Steps() { return document.GetActionManager(); }
+  DGItem* Active() { return view->GetActiveObj(); }
+  DGItem* ByID(unsigned long id) {
+    DGObject* found = page->GetObjectByID(id);
+    return found ? found->ObjToItem() : nullptr;
+  }
+  // The topics of the active layer, in layer order.
+  std::vector<DGItem*> Topics() {
+    std::vector<DGItem*> topics;
+    for (DGObject* child = page->GetActiveLayer()->GetFirstChild(); child; child = child->GetNext())
+      if (DGItem* item = child->ObjToItem(); item && ShapeKinds::IsMindMapTopic(*item)) topics.push_back(item);
+    return topics;
+  }
+  std::vector<DGItem*> Below(DGItem& topic) {
+    std::vector<DGItem*> subs;
+    topic.GetmmSubShapes(subs, false, false, false);
+    return subs;
+  }
+  // Runs the command as one step, undoes and redoes it: true when the undo
+  // brings back the saved page and the redo the page the command left.
+  ::testing::AssertionResult OneStep(int id, int chosen = 0) {
+    ReleaseSelection();
+    const std::string before = Saved();
+    const int depth = Steps().GetUndoDepth();
+    Run(id, chosen);
+    if (Steps().GetUndoDepth() != depth + 1) return ::testing::AssertionFailure() << id << ": no step filed";
+    const std::string after = Saved();
+    Deselect();
+    Steps().Undo(1);
+    if (Saved() != before) return ::testing::AssertionFailure() << id << ": the undo left another page";
+    Steps().Redo(1);
+    if (Saved() != after) return ::testing::AssertionFailure() << id << ": the redo left another page";
+    return ::testing::AssertionSuccess();
+  }
+  // A central topic with one main topic, made by the insert command.
+  DGItem& StartMap() {
+    Run(CommandIds::kInsertTopic);
+    EXPECT_EQ(Topics().size(), 2U);
+    return *mmManager::mmGetCenterTopic(page);
+  }
+  void SetText(DGItem& topic, const std::wstring& text) {
+    topic.GetTextSheet().GetAt(0)->CreateTextFromPlainText(text);
+  }
+
+  CLanguageLibrary language;
+  DGPage* page = nullptr;
+  std::unique_ptr<SymbolLibrary> library;
+  int asked = 0;
+  MindMapAnswers answers;
+};
+
+TEST_F(MindMapCommandsTest, AFirstTopicDocksUnderANewCentralTopicAsOneStep) {
+  ASSERT_TRUE(OneStep(CommandIds::kInsertTopic));
+  const std::vector<DGItem*> topics = Topics();
+  ASSERT_EQ(topics.size(), 2U);
+  DGItem* central = mmManager::mmGetCenterTopic(page);
+  ASSERT_NE(central, nullptr);
+  EXPECT_EQ(Below(*central).size(), 1U);
+  EXPECT_GT(asked, 0);
+}
+
+TEST_F(MindMapCommandsTest, TopicsGoBesideTheSelectedTopicAndSubTopicsBelowIt) {
+  DGItem& central = StartMap();
+  const unsigned long main = Below(central).at(0)->GetID();
+  Select({ByID(main)});
+  ASSERT_TRUE(OneStep(CommandIds::kInsertSubtopic));
+  ASSERT_EQ(Below(*ByID(main)).size(), 1U);
+  DGItem& sub = *Below(*ByID(main)).at(0);
+  EXPECT_EQ(ShapeKinds::Of(sub), ShapeKinds::kSubTopic);
+  Select({&sub});
+  ASSERT_TRUE(OneStep(CommandIds::kInsertTopic));
+  EXPECT_EQ(Below(*ByID(main)).size(), 2U) << "a sibling of the selected sub-topic";
+  Select({mmManager::mmGetCenterTopic(page)});
+  Run(CommandIds::kInsertTopic);
+  EXPECT_EQ(Below(*mmManager::mmGetCenterTopic(page)).size(), 2U);
+  EXPECT_EQ(ShapeKinds::Of(*Active()), kMainTopic) << "the new topic is selected";
+}
+
+TEST_F(MindMapCommandsTest, SubTopicsNeedAMindMapOrPlainPage) {
+  page->SetSolution(eOrg, false);
+  const std::string before = Saved();
+  Run(CommandIds::kInsertSubtopic);
+  EXPECT_EQ(Saved(), before);
+  EXPECT_FALSE(Steps().CanUndo());
+  document.GetDocConfig().SolMask = 0;
+  Run(CommandIds::kInsertTopic);
+  EXPECT_EQ(Saved(), before) << "a document of no topic diagrams takes no topic";
+}
+
+// On an organisational chart's shape the topic buttons stand for the
+// chart's own commands: a colleague, and a subordinate of a position.
+TEST_F(MindMapCommandsTest, OnAChartsShapeTheTopicButtonsAddColleaguesAndSubordinates) {
+  std::vector<int> ran;
+  for (const int id : {4562, 4563})
+    view->Bind(
+        wxEVT_MENU, [&ran](wxCommandEvent& event) { ran.push_back(event.GetId()); }, id);
+  auto* position = new DGRect;
+  page->GetActiveLayer()->AppendChild(position, true);
+  position->SetRectSize({100, 100}, {200, 150});
+  position->GetMiscSheet().SetShapeType(ShapeKinds::kOrgChartShape);
+  Select({position});
+  Run(CommandIds::kInsertTopic);
+  Run(CommandIds::kInsertSubtopic);
+  position->GetMiscSheet().SetShapeType(ShapeKinds::kOrgChartAssistant);
+  Run(CommandIds::kInsertTopic);
+  Run(CommandIds::kInsertSubtopic);
+  EXPECT_EQ(ran, (std::vector<int>{4563, 4562, 4563}));
+  EXPECT_TRUE(Topics().empty());
+  EXPECT_FALSE(Steps().CanUndo());
+}
+
+TEST_F(MindMapCommandsTest, SeveralTopicsComeFromTheDialogsLinesAsOneStep) {
+  DGItem& central = StartMap();
+  DGItem* main = Below(central).at(0);
+  Deselect();
+  EXPECT_FALSE(State(CommandIds::kAddMultipleTopics).GetEnabled());
+  Select({main});
+  EXPECT_TRUE(State(CommandIds::kAddMultipleTopics).GetEnabled());
+  answers.topicsAnswer = wxID_CANCEL;
+  answers.topics = L"Lost";
+  Run(CommandIds::kAddMultipleTopics);
+  EXPECT_TRUE(Below(*main).empty());
+  answers.topicsAnswer = wxID_OK;
+  answers.topics = L"  One \n\n\tTwo\t\n   \nThree";
+  const unsigned long id = main->GetID();
+  Select({main});
+  ASSERT_TRUE(OneStep(CommandIds::kAddMultipleTopics));
+  std::vector<std::wstring> texts;
+  for (DGItem* sub : Below(*ByID(id))) texts.push_back(sub->GetTextSheet().GetAt(0)->GetPlainText());
+  EXPECT_EQ(texts, (std::vector<std::wstring>{L"One", L"Two", L"Three"}));
+}
+
+// The end of a topic's text edit lays its map out again: a sub-topic moved
+// off its place goes back.
+TEST_F(MindMapCommandsTest, ATextEditedInPlaceLaysTheMapOutAgain) {
+  DGItem& central = StartMap();
+  DGItem& main = *Below(central).at(0);
+  for (int i = 0; i < 2; ++i) {
+    Select({&main});
+    Run(CommandIds::kInsertSubtopic);
+  }
+  ASSERT_EQ(Below(main).size(), 2U);
+  DGItem& first = *Below(main).at(0);
+  DGItem& second = *Below(main).at(1);
+  const auto pinOf = [](DGItem& item) { return item.GetDGParentPin().ResultPointF(); };
+  const Gdiplus::PointF laidOut = pinOf(second);
+  second.Move(0, 150, true);
+  ASSERT_NE(pinOf(second).Y, laidOut.Y);
+  Select({&first});
+  Type(L"R");
+  ASSERT_TRUE(first.GetTextSheet().GetAt(0)->IsEditing());
+  ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([this] { return view->ShownEditor() != nullptr; }));
+  Type(L"enamed");
+  view->EndTextEditing();
+  EXPECT_EQ(first.GetTextSheet().GetAt(0)->GetPlainText(), L"Renamed");
+  EXPECT_EQ(pinOf(second).X, laidOut.X);
+  EXPECT_EQ(pinOf(second).Y, laidOut.Y);
+}
+
+// A large picture goes into the selected topic at its shown size, as one
+// step; a file that is no picture is reported by its name and changes
+// nothing.
+TEST_F(MindMapCommandsTest, APictureGoesIntoTheSelectedTopicAsOneStep) {
+  DGItem& central = StartMap();
+  const unsigned long id = central.GetID();
+  Deselect();
+  EXPECT_FALSE(State(CommandIds::kInsertTopicPicture).GetEnabled());
+  Select({&central});
+  EXPECT_TRUE(State(CommandIds::kInsertTopicPicture).GetEnabled());
+  const TestFolder folder;
+  answers.path = WritePng(folder, "wide.png", 1600, 1200);
+  ASSERT_TRUE(OneStep(CommandIds::kInsertTopicPicture));
+  EXPECT_TRUE(answers.messages.empty());
+  DGItem* picture = nullptr;
+  for (DGObject* child = ByID(id)->GetFirstChild(); child; child = child->GetNext())
+    if (DGItem* item = child->ObjToItem(); item && ShapeKinds::Of(*item) == ShapeKinds::kShapeInTopic) picture = item;
+  ASSERT_NE(picture, nullptr);
+  EXPECT_NEAR(picture->GetOutline().Width, 400, 0.5);
+  EXPECT_NEAR(picture->GetOutline().Height, 300, 0.5);
+
+  const std::string before = Saved();
+  const int depth = Steps().GetUndoDepth();
+  answers.path = folder.Write("broken.png", "not a picture").string();
+  Select({ByID(id)});
+  Run(CommandIds::kInsertTopicPicture);
+  ASSERT_EQ(answers.messages.size(), 1U);
+  EXPECT_NE(answers.messages[0].find("broken.png"), wxString::npos) << answers.messages[0];
+  EXPECT_EQ(Saved(), before);
+  EXPECT_EQ(Steps().GetUndoDepth(), depth);
+}
+
+// A JPEG keeps at most 800 pixels on a side, other pictures all theirs;
+// both show at most 400 units on the longer side.
+TEST_F(MindMapCommandsTest, ATopicsPictureIsKeptAndShownWithinItsBounds) {
+  struct Case {
+    const char* name;
+    const char* type;
+    int width, height;
+    int keptWidth, keptHeight;
+    float shownWidth, shownHeight;
+  };
+  const TestFolder folder;
+  for (const Case& c : {Case{"wide.jpg", "image/jpeg", 1600, 1200, 800, 600, 400, 300},
+                        Case{"wide.png", "image/png", 1600, 1200, 1600, 1200, 400, 300},
+                        Case{"small.jpg", "image/jpeg", 300, 100, 300, 100, 300, 100}}) {
+    SCOPED_TRACE(c.name);
+    if (Topics().empty()) StartMap();
+    DGItem& central = *mmManager::mmGetCenterTopic(page);
+    Select({&central});
+    answers.path = folder.Write(c.name, PictureTest::PictureFile(c.type, c.width, c.height)).string();
+    Run(CommandIds::kInsertTopicPicture);
+    DGObject* last = central.GetLastChild();
+    DGImage* picture = last ? last->ObjToImage() : nullptr;
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(picture->GetBitmap(), nullptr);
+    EXPECT_EQ(static_cast<int>(picture->GetBitmap()->GetWidth()), c.keptWidth);
+    EXPECT_EQ(static_cast<int>(picture->GetBitmap()->GetHeight()), c.keptHeight);
+    EXPECT_NEAR(picture->GetWidth(), c.shownWidth, 0.01);
+    EXPECT_NEAR(picture->GetHeight(), c.shownHeight, 0.01);
+  }
+}
+
+// A tall metafile first takes 800 units on its longer side, then shows at
+// 400, its other side scaled in whole units.
+TEST_F(MindMapCommandsTest, ATopicsMetafileIsShownWithinItsBounds) {
+  DGItem& central = StartMap();
+  Select({&central});
+  const TestFolder folder;
+  const std::vector<Gdiplus::BYTE> wmf = MetafileBytes::Wmf().Bytes(std::array<int16_t, 5>{0, 0, 300, 1000, 96});
+  answers.path = folder.Write("tall.wmf", std::string(wmf.begin(), wmf.end())).string();
+  Run(CommandIds::kInsertTopicPicture);
+  DGObject* last = central.GetLastChild();
+  DGItem* picture = last && last->ObjToMetafile() ? last->ObjToItem() : nullptr;
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->GetWidth(), 120);
+  EXPECT_EQ(picture->GetHeight(), 400);
+}
+
+// Where a topic's pictures sit is one step on the topic, chosen on the
+// topic or on a picture in it, and checked on its entry.
+TEST_F(MindMapCommandsTest, APicturesPlaceIsSetOnItsTopic) {
+  DGItem& central = StartMap();
+  const unsigned long id = central.GetID();
+  UserCellMadeIfMissing(central, "mmPP").SetResultInt(0);
+  Select({&central});
+  EXPECT_TRUE(State(CommandIds::kTopicPictureLeft).GetChecked());
+  ASSERT_TRUE(OneStep(CommandIds::kTopicPictureTop));
+  const auto place = [this, id] { return ByID(id)->GetUserSheet().GetByName("mmPP", true)->Value.ResultInt(); };
+  EXPECT_EQ(place(), 1);
+  Select({ByID(id)});
+  EXPECT_TRUE(State(CommandIds::kTopicPictureTop).GetChecked());
+  EXPECT_FALSE(State(CommandIds::kTopicPictureLeft).GetChecked());
+  const int depth = Steps().GetUndoDepth();
+  Run(CommandIds::kTopicPictureTop);
+  EXPECT_EQ(Steps().GetUndoDepth(), depth) << "the place it has already";
+  const TestFolder folder;
+  answers.path = WritePng(folder, "small.png", 40, 30);
+  Run(CommandIds::kInsertTopicPicture);
+  DGItem* picture = nullptr;
+  for (DGObject* child = ByID(id)->GetFirstChild(); child; child = child->GetNext())
+    if (DGItem* item = child->ObjToItem(); item && ShapeKinds::Of(*item) == ShapeKinds::kShapeInTopic) picture = item;
+  ASSERT_NE(picture, nullptr);
+  Select({picture});
+  ASSERT_TRUE(OneStep(CommandIds::kTopicPictureBottom));
+  EXPECT_EQ(place(), 3);
+}
+
+TEST_F(MindMapCommandsTest, DirectionAndConnectorStyleChangeTheSelectedBranch) {
+  DGItem& central = StartMap();
+  const unsigned long id = central.GetID();
+  Select({&central});
+  ASSERT_TRUE(OneStep(CommandIds::kMindMapDirection, 1));
+  EXPECT_EQ(ByID(id)->GetMiscSheet().Layout, mmLytTreeLeft);
+  Select({ByID(id)});
+  EXPECT_TRUE(State(CommandIds::kMindMapConnectorStyle).GetEnabled());
+  ASSERT_TRUE(OneStep(CommandIds::kMindMapConnectorStyle, 5));
+  EXPECT_EQ(ByID(id)->GetMiscSheet().FlexoStyle, 6);
+  // Out of the galleries, or the code the branch has already: no step.
+  Select({ByID(id)});
+  const int depth = Steps().GetUndoDepth();
+  Run(CommandIds::kMindMapDirection, 7);
+  Run(CommandIds::kMindMapDirection, 1);
+  Run(CommandIds::kMindMapConnectorStyle, 6);
+  EXPECT_EQ(Steps().GetUndoDepth(), depth);
+  Deselect();
+  EXPECT_FALSE(State(CommandIds::kMindMapConnectorStyle).GetEnabled());
+}
+
+TEST_F(MindMapCommandsTest, NumberingSwitchesEveryMapOnAndOff) {
+  StartMap();
+  EXPECT_FALSE(State(CommandIds::kMindMapNumbering).GetChecked());
+  ASSERT_TRUE(OneStep(CommandIds::kMindMapNumbering));
+  EXPECT_EQ(page->GetNumbLevel(), -1);
+  EXPECT_TRUE(State(CommandIds::kMindMapNumbering).GetChecked());
+  ASSERT_TRUE(OneStep(CommandIds::kMindMapNumbering));
+  EXPECT_EQ(page->GetNumbLevel(), 0);
+  Steps().Undo(1);
+  EXPECT_EQ(page->GetNumbLevel(), -1) << "the page's level comes back with the step";
+}
+
+TEST_F(MindMapCommandsTest, SpacingStepsStopAtTheirBounds) {
+  StartMap();
+  page->SetmmMajor(8);
+  EXPECT_TRUE(State(CommandIds::kMindMapMainNarrower).GetEnabled());
+  ASSERT_TRUE(OneStep(CommandIds::kMindMapMainNarrower));
+  EXPECT_EQ(page->GetmmMajor(), 0);
+  EXPECT_FALSE(State(CommandIds::kMindMapMainNarrower).GetEnabled());
+  const int depth = Steps().GetUndoDepth();
+  Run(CommandIds::kMindMapMainNarrower);
+  EXPECT_EQ(Steps().GetUndoDepth(), depth) << "nothing to narrow files no step";
+  ASSERT_TRUE(OneStep(CommandIds::kMindMapSpacingReset));
+  EXPECT_GT(page->GetmmMajor(), 0);
+  Steps().Undo(1);
+  EXPECT_EQ(page->GetmmMajor(), 0);
+}
+
+TEST_F(MindMapCommandsTest, LockingConnectorsTogglesTheirPickLock) {
+  DGItem& central = StartMap();
+  ASSERT_EQ(page->GetLayerByIndex(1), page->GetActiveLayer());
+  DGItem* connector = central.GetConnectorBtwSuper(nullptr);
+  std::vector<DGItem*> below;
+  central.GetSubShapes(below, false, true);
+  for (DGItem* item : below)
+    if (item->IsConnector()) connector = item;
+  ASSERT_NE(connector, nullptr);
+  const bool locked = document.GetDocConfig().mmLockCon;
+  for (const bool expected : {!locked, locked}) {
+    Run(CommandIds::kMindMapLockConnectors);
+    EXPECT_EQ(document.GetDocConfig().mmLockCon, expected);
+    EXPECT_EQ(State(CommandIds::kMindMapLockConnectors).GetChecked(), expected);
+    EXPECT_EQ(connector->IsLockFlag(DGProtectionSheetU::kLockSelect), expected);
+  }
+}
+
+TEST_F(MindMapCommandsTest, TheCsvExportReadsBackWholeAndAFailedOneIsReported) {
+  DGItem& central = StartMap();
+  SetText(central, L"Plan, \"draft\"");
+  SetText(*Below(central).at(0), L"Costs");
+  const TestFolder folder;
+  answers.path = (folder.Path() / "map.csv").string();
+  Run(CommandIds::kMindMapExportCsv);
+  const std::optional<std::string> bytes = Platform::ReadFileContent(folder.Path() / "map.csv");
+  ASSERT_TRUE(bytes.has_value());
+  EXPECT_EQ(bytes->substr(0, 3), "\xEF\xBB\xBF");
+  const TableText table = ParseTableText(DecodeTableBytes(*bytes));
+  EXPECT_EQ(table.header, TableRow{L"Plan, \"draft\""});
+  EXPECT_EQ(table.rows, std::vector<TableRow>{TableRow{L"Costs"}});
+  EXPECT_TRUE(answers.messages.empty());
+
+  // A folder where the file should go cannot be replaced.
+  const std::filesystem::path taken = folder.Path() / "taken.csv";
+  std::filesystem::create_directory(taken);
+  answers.path = taken.string();
+  Run(CommandIds::kMindMapExportCsv);
+  ASSERT_EQ(answers.messages.size(), 1U);
+  EXPECT_NE(answers.messages[0].find(answers.path), wxString::npos) << answers.messages[0];
+  EXPECT_TRUE(std::filesystem::is_directory(taken));
+}
+
+TEST_F(MindMapCommandsTest, TheTextExportOpensOnTheDesktop) {
+  StartMap();
+  const TestFolder folder;
+  const StubOpener opener;
+  const std::string path = (folder.Path() / "map.txt").string();
+  answers.path = path;
+  Run(CommandIds::kMindMapExportText);
+  EXPECT_EQ(opener.NextCall(), std::vector<std::string>{path});
+  EXPECT_EQ(Platform::ReadFileContent(path), std::optional<std::string>("\xEF\xBB\xBFMain Idea\r\nMain Topic\r\n"));
+  EXPECT_FALSE(State(CommandIds::kMindMapExportWord).GetEnabled());
+  EXPECT_FALSE(State(CommandIds::kMindMapExportSheet).GetEnabled());
+}
+
+}  // namespace
