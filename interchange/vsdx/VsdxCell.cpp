@@ -1,9 +1,11 @@
 #include "interchange/vsdx/VsdxCell.h"
 
 #include <cmath>
+#include <string>
 #include <string_view>
 
 #include "interchange/vsdx/formula/VisioUnits.h"
+#include "interchange/vsdx/formula/VsFormulaProc.h"
 #include "model/core/DGItem.h"
 #include "model/formula/cells/FBool.h"
 #include "model/formula/cells/FFloat.h"
@@ -80,9 +82,23 @@ double ConvertCellValueDefault(const std::string& defaultUnit, VsdxCell& cell) {
   return ConvertCellValue(cell, true);
 }
 
-void ApplyCellFormula(const VsdxCell& cell, FValue& target) {
+void ApplyCellFormula(const VsdxCell& cell, FValue& target, VsdxInvert kind) {
   if (cell.F == "Inh") return;
-  target.ClearFormulaForce();
+  DGItem* owner = target.GetMaster();
+  std::string formula;
+  if (cell.F.empty() || cell.F == "No Formula") {
+    // The page's height is no cell of the item: a value on the page stays
+    // a value.
+    if (kind == VsdxInvert::kInShape || kind == VsdxInvert::kInParent || kind == VsdxInvert::kInText)
+      formula = VsFormulaProc::DefaultYFormula(static_cast<int>(kind), owner, target.ResultFloat());
+  } else if (cell.translator) {
+    formula = cell.F;
+    cell.translator->FromVisioFormula(owner, formula, static_cast<int>(kind));
+  }
+  if (formula.empty())
+    target.ClearFormulaForce();
+  else
+    target.SetFormulaForce(formula);
 }
 
 void SetFloatCell(const VsdxCell& cell, FFloat& target, VsdxInvert kind) {
@@ -95,7 +111,7 @@ void SetFloatCell(const VsdxCell& cell, FFloat& target, VsdxInvert kind) {
     return;
   }
   target.SetFloatValue(Finite(kind == VsdxInvert::kOpposite ? -value : value));
-  ApplyCellFormula(cell, target);
+  ApplyCellFormula(cell, target, kind);
 }
 
 void SetLengthCell(VsdxCell& cell, VsdxInvert kind, FFloat& target) {

@@ -23,11 +23,13 @@
 #include "interchange/vsdx/VsdxPackage.h"
 #include "interchange/vsdx/VsdxStyles.h"
 #include "interchange/vsdx/VsdxTheme.h"
+#include "interchange/vsdx/formula/VsFormulaProc.h"
 
 class DGDocument;
 class DGItem;
 class DGPage;
 class DGShape;
+class DGText;
 struct VsdxCell;
 
 class VsdxImporter {
@@ -40,6 +42,8 @@ class VsdxImporter {
   // Page sides beyond this many inches are no drawing's; such a side keeps
   // the page's default.
   static constexpr double kMaxPageInches = 1000;
+  // The object type bit of a one-dimensional item.
+  static constexpr unsigned kOneDimensionalBit = 0x100000;
 
   struct Master {
     std::string NameU;
@@ -68,6 +72,12 @@ class VsdxImporter {
   // pages to the target only when the package could be read: the model's
   // entry for opening such a file.
   static DocumentLoadResult OpenPackage(DGDocument& target, const std::wstring& path);
+
+  // The import's parse log (formulas that failed, then those turned by the
+  // general rule) written to "ParseLog.txt" when the exception catalogue
+  // asks for it.
+  void AddParseLog() const;
+  std::vector<std::string> ParseLog() const;
 
   const VsdxStyles& Styles() const { return m_styles; }
   // The themes the document's relationships name, in their order.
@@ -105,7 +115,6 @@ class VsdxImporter {
   DGItem* ParseShape(const Node& element);
   // Reads the element into the item; false when the shape is deleted.
   bool ReadShape(const Node& element, DGItem& item, bool master);
-  void ReadCell(const Node& element, DGItem& item);
   void ReadMembers(const Node& shapes, DGItem& group, bool master);
   void ReadText(const Node& element, DGItem& item);
   void ReadPicture(const Node& element, DGItem& item, bool master);
@@ -116,6 +125,17 @@ class VsdxImporter {
   // Turns the drawing's upward values of the item and its members into the
   // model's downward ones.
   void InvertShapeData(DGItem& item);
+
+  // --- single cells (VsdxImporterCells.cpp) ---
+  void ReadCell(const Node& element, DGItem& item);
+  // False for a cell that is none of the item's transform.
+  bool ReadTransformCell(VsdxCell& cell, DGItem& item);
+  // An end point's cell; the item becomes one-dimensional.
+  void ReadEndPointCell(VsdxCell& cell, DGItem& item);
+  void ReadTextBlockCell(VsdxCell& cell, DGItem& item);
+  // The item's first text block, made with the standard formulas (its
+  // size the item's, its pin the item's centre) when it has none.
+  static DGText* FirstTextBlock(DGItem& item);
 
   // --- geometry (VsdxImporterGeometry.cpp) ---
   void ParseSectionGeometry(const Node& section, DGItem& item);
@@ -137,6 +157,8 @@ class VsdxImporter {
   std::vector<PageRecord> m_pages;
   VsdxStyles m_styles;
   std::vector<VsdxTheme> m_themes;
+  // Every cell's formula passes through it; its logs are the import's.
+  VsFormulaProc m_translator;
   DGPage* m_curPage = nullptr;
   DGItem* m_curParent = nullptr;
   // Added to the drawing's shape IDs on the current page.

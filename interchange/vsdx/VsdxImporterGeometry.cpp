@@ -211,8 +211,9 @@ struct ConnectorSnap {
 };
 
 void ReadRow(const rapidxml::xml_node<>& row, DGPathSeg& segment, const RowKind& kind, const DGItem& item,
-             const ConnectorSnap& snap) {
+             const ConnectorSnap& snap, VsFormulaProc& translator) {
   VsdxCell cell;
+  cell.translator = &translator;
   for (const rapidxml::xml_node<>* node = row.first_node("Cell"); node; node = node->next_sibling("Cell")) {
     VsdxCells::ParseCell(cell, *node);
     if (FString* text = TextTargetOf(segment, cell.N)) {
@@ -280,7 +281,7 @@ void VsdxImporter::ParseSectionGeometry(const Node& element, DGItem& item) {
           section->AddTail(std::move(fresh));
         }
       }
-      ReadRow(*child, *segment, *kind, item, snap);
+      ReadRow(*child, *segment, *kind, item, snap, m_translator);
     }
     // A section that ends where it starts is closed, whatever it says.
     if (section->GetCount() >= 2) {
@@ -291,6 +292,7 @@ void VsdxImporter::ParseSectionGeometry(const Node& element, DGItem& item) {
   }
   for (DGPathSeg* segment : removals) section->RemoveSegment(segment, true);
   VsdxCell cell;
+  cell.translator = &m_translator;
   for (const Node* node : flags) {
     VsdxCells::ParseCell(cell, *node);
     VsdxCells::SetBoolCell(cell, *FlagOf(*section, cell.N));

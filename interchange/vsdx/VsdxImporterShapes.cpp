@@ -11,6 +11,7 @@
 #include "model/connect/DGConnectLine.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
+#include "model/formula/sheet/DGMiscSheet.h"
 #include "model/geometry/DGGroup.h"
 #include "model/geometry/DGGuideLine.h"
 #include "model/geometry/DGPathSegCurveTo.h"
@@ -38,9 +39,6 @@ constexpr int kMasterCopyFlags = 0x2023;
 // The background of a curved connector's text: nearly white, so that it
 // reads over the line.
 constexpr Gdiplus::ARGB kConnectorTextBack = 0xFFFCFCFC;
-// The object type bit of a one-dimensional item.
-constexpr unsigned kOneDimensionalBit = 0x100000;
-
 std::string_view ElementName(const rapidxml::xml_node<>& node) { return {node.name(), node.name_size()}; }
 
 // An empty number counts -1, as the drawing's absent references do.
@@ -261,42 +259,9 @@ bool VsdxImporter::ReadShape(const Node& element, DGItem& item, bool master) {
     else if (name == "ForeignData")
       ReadPicture(*child, item, master);
   }
+  // A flat line has no box worth aligning to.
+  if (!master && item.IsConnector() && item.GetHeight() == 0) item.GetMiscSheet().AddMiscFlag(DGMiscSheet::kNoAlignBox);
   return true;
-}
-
-void VsdxImporter::ReadCell(const Node& element, DGItem& item) {
-  VsdxCell cell;
-  VsdxCells::ParseCell(cell, element);
-  const VsdxInvert groupKind = m_curParent ? VsdxInvert::kInParent : VsdxInvert::kOnPage;
-  const auto mark1D = [&item] {
-    item.SetObjectType(static_cast<DGObject_Type>(item.GetObjectType() | kOneDimensionalBit));
-  };
-  const std::string& name = cell.N;
-  if (name == "PinX")
-    VsdxCells::SetLengthCell(cell, VsdxInvert::kNone, item.GetDGParentPin().X);
-  else if (name == "PinY")
-    VsdxCells::SetLengthCell(cell, groupKind, item.GetDGParentPin().Y);
-  else if (name == "Width")
-    VsdxCells::SetLengthCell(cell, VsdxInvert::kNone, item.GetDGWidth());
-  else if (name == "Height")
-    VsdxCells::SetLengthCell(cell, VsdxInvert::kNone, item.GetDGHeight());
-  else if (name == "LocPinX")
-    VsdxCells::SetLengthCell(cell, VsdxInvert::kNone, item.GetDGLocalPin().X);
-  else if (name == "LocPinY")
-    VsdxCells::SetLengthCell(cell, VsdxInvert::kInShape, item.GetDGLocalPin().Y);
-  else if (name == "Angle")
-    VsdxCells::SetAngleCell(cell, VsdxInvert::kOpposite, item.GetDGAngle());
-  else if (name == "FlipX")
-    VsdxCells::SetBoolCell(cell, item.GetDGFlipX());
-  else if (name == "FlipY")
-    VsdxCells::SetBoolCell(cell, item.GetDGFlipY());
-  else if (name == "BeginX" || name == "EndX") {
-    VsdxCells::SetLengthCell(cell, VsdxInvert::kNone, name == "BeginX" ? item.GetDGBeginPt().X : item.GetDGEndPt().X);
-    mark1D();
-  } else if (name == "BeginY" || name == "EndY") {
-    VsdxCells::SetLengthCell(cell, groupKind, name == "BeginY" ? item.GetDGBeginPt().Y : item.GetDGEndPt().Y);
-    mark1D();
-  }
 }
 
 void VsdxImporter::ReadMembers(const Node& shapes, DGItem& group, bool master) {
@@ -317,15 +282,8 @@ void VsdxImporter::ReadMembers(const Node& shapes, DGItem& group, bool master) {
 
 void VsdxImporter::ReadText(const Node& element, DGItem& item) {
   const std::string text = CollectText(element);
-  DGText* block = item.GetTextSheet().GetAt(0);
-  if (!block) {
-    if (text.empty()) return;
-    auto fresh = std::make_unique<DGText>(&item);
-    fresh->DefaultInit(1, 1, 1, 0.5f, 0.5f, 0);
-    block = DGText::AttachToItem(std::move(fresh), &item);
-    if (!block) return;
-  }
-  block->CreateTextFromPlainText(UTF8ToWCS(text));
+  if (text.empty() && !item.GetTextSheet().GetAt(0)) return;
+  if (DGText* block = FirstTextBlock(item)) block->CreateTextFromPlainText(UTF8ToWCS(text));
 }
 
 void VsdxImporter::ReadPicture(const Node& element, DGItem& item, bool master) {
