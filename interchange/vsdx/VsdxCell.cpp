@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "interchange/vsdx/VsdxTables.h"
 #include "interchange/vsdx/formula/VisioUnits.h"
 #include "interchange/vsdx/formula/VsFormulaProc.h"
 #include "model/core/DGItem.h"
@@ -11,6 +12,7 @@
 #include "model/formula/cells/FFloat.h"
 #include "model/formula/cells/FVariant.h"
 #include "model/import/DrawingXmlText.h"
+#include "model/render/format/ColorUtil.h"
 
 namespace VsdxCells {
 
@@ -140,6 +142,14 @@ void SetVariantCell(const VsdxCell& cell, FVariant& target) {
     target = static_cast<double>(Finite(ConvertCellValue(cell, true)));
   }
   ApplyCellFormula(cell, target);
+}
+
+Gdiplus::Color ColorCell(const VsdxCell& cell) {
+  Gdiplus::Color color(0xFF000000);
+  std::string_view rgb = cell.V;
+  if (!cell.V.starts_with("#") && !VsdxTables::ColorOf(DrawingXml::ToInt(cell.V), rgb)) return color;
+  ColorUtil::ParseRGB(rgb, color);
+  return color;
 }
 
 uint32_t PackQuickStyle(int first, int second, int third, int fourth) {

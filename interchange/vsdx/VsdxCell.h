@@ -17,6 +17,8 @@
 
 #include <rapidxml/rapidxml.hpp>
 
+#include "platform/gdiplus/drawing/Color.h"
+
 class FBool;
 class VsFormulaProc;
 class FFloat;
@@ -79,6 +81,11 @@ void SetLengthCell(VsdxCell& cell, VsdxInvert kind, FFloat& target);
 void SetAngleCell(VsdxCell& cell, VsdxInvert kind, FFloat& target);
 void SetBoolCell(const VsdxCell& cell, FBool& target);
 void SetVariantCell(const VsdxCell& cell, FVariant& target);
+
+// A colour cell's colour: "#rrggbb", or else the number of a document
+// colour; a text that is neither, or a number outside the table, gives
+// opaque black.
+Gdiplus::Color ColorCell(const VsdxCell& cell);
 
 // Four quick-style indexes in one word, the first in the top byte; -1 (not
 // given) is stored as 254 and read back as -1.

@@ -22,6 +22,7 @@
 
 #include "interchange/vsdx/VsdxPackage.h"
 #include "interchange/vsdx/VsdxStyles.h"
+#include "interchange/vsdx/VsdxTextRuns.h"
 #include "interchange/vsdx/VsdxTheme.h"
 #include "interchange/vsdx/formula/VsFormulaProc.h"
 
@@ -116,7 +117,6 @@ class VsdxImporter {
   // Reads the element into the item; false when the shape is deleted.
   bool ReadShape(const Node& element, DGItem& item, bool master);
   void ReadMembers(const Node& shapes, DGItem& group, bool master);
-  void ReadText(const Node& element, DGItem& item);
   void ReadPicture(const Node& element, DGItem& item, bool master);
   // Members copied from a master that no shape of the page names keep the
   // master's IDs, which may be those of other objects of the page: they
@@ -136,6 +136,22 @@ class VsdxImporter {
   // The item's first text block, made with the standard formulas (its
   // size the item's, its pin the item's centre) when it has none.
   static DGText* FirstTextBlock(DGItem& item);
+
+  // --- text (VsdxImporterText.cpp) ---
+  // The text rows of the shape being read.
+  struct ShapeText {
+    std::vector<VsdxCharacter> characters;
+    std::vector<VsdxParagraph> paragraphs;
+    // Whether a "Text" element gave the shape a text.
+    bool read = false;
+  };
+  // A "Character" or "Paragraph" section into the rows; other sections
+  // are no text's.
+  void ReadTextSection(const Node& section, ShapeText& text);
+  void ReadText(const Node& element, DGItem& item, ShapeText& text);
+  // A shape whose element gave no text formats its text block (copied from
+  // its master) with its first rows.
+  void FinishText(DGItem& item, const ShapeText& text);
 
   // --- geometry (VsdxImporterGeometry.cpp) ---
   void ParseSectionGeometry(const Node& section, DGItem& item);

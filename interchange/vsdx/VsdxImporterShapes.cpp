@@ -66,19 +66,6 @@ DGItem* ChildWithID(DGItem& parent, int id) {
   return nullptr;
 }
 
-// The text of a "Text" element: its text pieces and the values its fields
-// show, in order; the markers of character, paragraph and tab runs add
-// nothing. The line feed that ends the last paragraph goes.
-std::string CollectText(const rapidxml::xml_node<>& element) {
-  std::string text;
-  for (const rapidxml::xml_node<>* node = element.first_node(); node; node = node->next_sibling()) {
-    if (node->type() == rapidxml::node_data) text += DrawingXml::Text(*node);
-    if (node->type() == rapidxml::node_element && ElementName(*node) == "fld") text += DrawingXml::Text(*node);
-  }
-  if (!text.empty() && text.back() == '\n') text.pop_back();
-  return text;
-}
-
 // Two shapes of the drawing's standard stencils get the looks their names
 // promise, which the drawing gives them through cells the model lacks: a
 // shadowed box its shadow and a white face, a curved connector a text
@@ -246,19 +233,23 @@ bool VsdxImporter::ReadShape(const Node& element, DGItem& item, bool master) {
   const auto* local = element.first_attribute("Name");
   if (nameU) item.SetNameU8(nameU->value());
   if (local || nameU) item.SetName8(local ? local->value() : nameU->value());
+  ShapeText text;
   for (const Node* child = element.first_node(); child; child = child->next_sibling()) {
     const std::string_view name = ElementName(*child);
     if (name == "Cell")
       ReadCell(*child, item);
     else if (name == "Section" && Attr(*child, "N") == "Geometry")
       ParseSectionGeometry(*child, item);
+    else if (name == "Section")
+      ReadTextSection(*child, text);
     else if (name == "Text")
-      ReadText(*child, item);
+      ReadText(*child, item, text);
     else if (name == "Shapes")
       ReadMembers(*child, item, master);
     else if (name == "ForeignData")
       ReadPicture(*child, item, master);
   }
+  FinishText(item, text);
   // A flat line has no box worth aligning to.
   if (!master && item.IsConnector() && item.GetHeight() == 0) item.GetMiscSheet().AddMiscFlag(DGMiscSheet::kNoAlignBox);
   return true;
@@ -278,12 +269,6 @@ void VsdxImporter::ReadMembers(const Node& shapes, DGItem& group, bool master) {
   }
   m_curParent = parent;
   --m_groupDepth;
-}
-
-void VsdxImporter::ReadText(const Node& element, DGItem& item) {
-  const std::string text = CollectText(element);
-  if (text.empty() && !item.GetTextSheet().GetAt(0)) return;
-  if (DGText* block = FirstTextBlock(item)) block->CreateTextFromPlainText(UTF8ToWCS(text));
 }
 
 void VsdxImporter::ReadPicture(const Node& element, DGItem& item, bool master) {
