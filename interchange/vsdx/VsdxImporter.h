@@ -20,6 +20,7 @@
 
 #include <rapidxml/rapidxml.hpp>
 
+#include "interchange/vsdx/VsdxFormatCells.h"
 #include "interchange/vsdx/VsdxPackage.h"
 #include "interchange/vsdx/VsdxStyles.h"
 #include "interchange/vsdx/VsdxTextRuns.h"
@@ -126,8 +127,17 @@ class VsdxImporter {
   // model's downward ones.
   void InvertShapeData(DGItem& item);
 
+  // What is gathered while one shape is read, applied once it is read.
+  struct ShapeReading {
+    std::vector<VsdxCharacter> characters;
+    std::vector<VsdxParagraph> paragraphs;
+    // Whether a "Text" element gave the shape a text.
+    bool textRead = false;
+    VsdxFormatCells formats;
+  };
+
   // --- single cells (VsdxImporterCells.cpp) ---
-  void ReadCell(const Node& element, DGItem& item);
+  void ReadCell(const Node& element, DGItem& item, ShapeReading& reading);
   // False for a cell that is none of the item's transform.
   bool ReadTransformCell(VsdxCell& cell, DGItem& item);
   // An end point's cell; the item becomes one-dimensional.
@@ -138,20 +148,13 @@ class VsdxImporter {
   static DGText* FirstTextBlock(DGItem& item);
 
   // --- text (VsdxImporterText.cpp) ---
-  // The text rows of the shape being read.
-  struct ShapeText {
-    std::vector<VsdxCharacter> characters;
-    std::vector<VsdxParagraph> paragraphs;
-    // Whether a "Text" element gave the shape a text.
-    bool read = false;
-  };
   // A "Character" or "Paragraph" section into the rows; other sections
   // are no text's.
-  void ReadTextSection(const Node& section, ShapeText& text);
-  void ReadText(const Node& element, DGItem& item, ShapeText& text);
+  void ReadTextSection(const Node& section, ShapeReading& reading);
+  void ReadText(const Node& element, DGItem& item, ShapeReading& reading);
   // A shape whose element gave no text formats its text block (copied from
-  // its master) with its first rows.
-  void FinishText(DGItem& item, const ShapeText& text);
+  // its master) with its first rows and its text background.
+  void FinishText(DGItem& item, const ShapeReading& reading);
 
   // --- geometry (VsdxImporterGeometry.cpp) ---
   void ParseSectionGeometry(const Node& section, DGItem& item);

@@ -1,8 +1,7 @@
 // The single cells of a "Shape" element, each stored in the item's cell it
 // feeds: the transform and the end points of one-dimensional shapes, the
-// text block's transform, the alignment cells and the locks. The cells of
-// the formats and the text are read elsewhere; a cell named nowhere is
-// ignored.
+// text block's transform, the alignment cells and the locks; the format
+// cells are gathered for the shape's end. A cell named nowhere is ignored.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -62,7 +61,7 @@ bool TextFollowsTheItem(const DGItem& item) {
 
 }  // namespace
 
-void VsdxImporter::ReadCell(const Node& element, DGItem& item) {
+void VsdxImporter::ReadCell(const Node& element, DGItem& item, ShapeReading& reading) {
   VsdxCell cell;
   cell.translator = &m_translator;
   VsdxCells::ParseCell(cell, element);
@@ -75,6 +74,8 @@ void VsdxImporter::ReadCell(const Node& element, DGItem& item) {
   } else if (name.starts_with("Lock")) {
     for (const LockBit& lock : kLockBits)
       if (lock.name == name && cell.V == "1") item.GetProtectionSheet().LockFlag(lock.bit);
+  } else {
+    reading.formats.Read(cell);
   }
 }
 

@@ -233,23 +233,24 @@ bool VsdxImporter::ReadShape(const Node& element, DGItem& item, bool master) {
   const auto* local = element.first_attribute("Name");
   if (nameU) item.SetNameU8(nameU->value());
   if (local || nameU) item.SetName8(local ? local->value() : nameU->value());
-  ShapeText text;
+  ShapeReading reading;
   for (const Node* child = element.first_node(); child; child = child->next_sibling()) {
     const std::string_view name = ElementName(*child);
     if (name == "Cell")
-      ReadCell(*child, item);
+      ReadCell(*child, item, reading);
     else if (name == "Section" && Attr(*child, "N") == "Geometry")
       ParseSectionGeometry(*child, item);
     else if (name == "Section")
-      ReadTextSection(*child, text);
+      ReadTextSection(*child, reading);
     else if (name == "Text")
-      ReadText(*child, item, text);
+      ReadText(*child, item, reading);
     else if (name == "Shapes")
       ReadMembers(*child, item, master);
     else if (name == "ForeignData")
       ReadPicture(*child, item, master);
   }
-  FinishText(item, text);
+  reading.formats.ApplyTo(item, !master);
+  FinishText(item, reading);
   // A flat line has no box worth aligning to.
   if (!master && item.IsConnector() && item.GetHeight() == 0) item.GetMiscSheet().AddMiscFlag(DGMiscSheet::kNoAlignBox);
   return true;

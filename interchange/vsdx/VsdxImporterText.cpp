@@ -58,20 +58,23 @@ std::wstring GatherText(const rapidxml::xml_node<>& element, std::vector<TextRun
 
 }  // namespace
 
-void VsdxImporter::ReadTextSection(const Node& section, ShapeText& text) {
+void VsdxImporter::ReadTextSection(const Node& section, ShapeReading& reading) {
   const std::string_view name = DrawingXml::Attr(section, "N");
-  if (name == "Character") VsdxTextRuns::ParseSection(section, text.characters);
-  if (name == "Paragraph") VsdxTextRuns::ParseSection(section, text.paragraphs);
+  if (name == "Character") VsdxTextRuns::ParseSection(section, reading.characters);
+  if (name == "Paragraph") VsdxTextRuns::ParseSection(section, reading.paragraphs);
 }
 
-void VsdxImporter::ReadText(const Node& element, DGItem& item, ShapeText& text) {
+void VsdxImporter::ReadText(const Node& element, DGItem& item, ShapeReading& reading) {
   std::vector<TextRun> runs;
   const std::wstring content = GatherText(element, runs);
-  text.read = !content.empty();
+  reading.textRead = !content.empty();
   if (content.empty() && !item.GetTextSheet().GetAt(0)) return;
   DGText* block = FirstTextBlock(item);
   if (!block) return;
-  if (item.ObjToLine() || item.ObjToConnectLine()) block->GetTextFormat().m_backColor = kLineTextBack;
+  if (const DGColor* background = reading.formats.TextBackground())
+    block->GetTextFormat().m_backColor = background->ToColor().GetValue();
+  else if (item.ObjToLine() || item.ObjToConnectLine())
+    block->GetTextFormat().m_backColor = kLineTextBack;
   // Leaves the control holding the text in the block's format.
   block->CreateTextFromPlainText(content);
   if (content.empty()) return;
@@ -85,10 +88,10 @@ void VsdxImporter::ReadText(const Node& element, DGItem& item, ShapeText& text) 
       return &edit;
     };
     if (run.kind == TextRun::kCharacter)
-      if (const VsdxCharacter* row = VsdxTextRuns::Find(text.characters, run.IX))
+      if (const VsdxCharacter* row = VsdxTextRuns::Find(reading.characters, run.IX))
         VsdxTextRuns::ApplyToSelection(*row, *select());
     if (run.kind == TextRun::kParagraph)
-      if (const VsdxParagraph* row = VsdxTextRuns::Find(text.paragraphs, run.IX))
+      if (const VsdxParagraph* row = VsdxTextRuns::Find(reading.paragraphs, run.IX))
         VsdxTextRuns::ApplyToSelection(*row, block->GetTextFormat(), *select());
   }
   std::wstring rtf;
@@ -100,12 +103,17 @@ void VsdxImporter::ReadText(const Node& element, DGItem& item, ShapeText& text) 
   block->UpdateOutline();
 }
 
-void VsdxImporter::FinishText(DGItem& item, const ShapeText& text) {
+void VsdxImporter::FinishText(DGItem& item, const ShapeReading& reading) {
   DGText* block = item.GetTextSheet().GetAt(0);
-  if (text.read || !block) return;
-  if (!text.characters.empty()) VsdxTextRuns::ApplyToFormat(text.characters.front(), block->GetTextFormat());
-  if (!text.paragraphs.empty()) VsdxTextRuns::ApplyToFormat(text.paragraphs.front(), block->GetTextFormat());
+  if (reading.textRead || !block) return;
+  if (!reading.characters.empty()) VsdxTextRuns::ApplyToFormat(reading.characters.front(), block->GetTextFormat());
+  if (!reading.paragraphs.empty()) VsdxTextRuns::ApplyToFormat(reading.paragraphs.front(), block->GetTextFormat());
   // An empty block's content is made of its format alone.
   if (block->GetPlainText().empty()) block->CreateTextFromPlainText({});
   block->UpdateTransform();
+  if (const DGColor* background = reading.formats.TextBackground()) {
+    TextFormat format;
+    format.m_backColor = background->ToColor().GetValue();
+    block->SetTextFormat(format, TextFormat::kChangeBackColor);
+  }
 }
