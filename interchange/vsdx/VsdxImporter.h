@@ -148,6 +148,9 @@ class VsdxImporter {
   static DGText* FirstTextBlock(DGItem& item);
 
   // --- text (VsdxImporterText.cpp) ---
+  // The first rows of the style the shape's TextStyle (or else LineStyle)
+  // names, which the shape's own rows of the same index update.
+  void SeedTextRows(const Node& element, ShapeReading& reading) const;
   // A "Character" or "Paragraph" section into the rows; other sections
   // are no text's.
   void ReadTextSection(const Node& section, ShapeReading& reading);

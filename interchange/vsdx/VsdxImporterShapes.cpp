@@ -234,6 +234,7 @@ bool VsdxImporter::ReadShape(const Node& element, DGItem& item, bool master) {
   if (nameU) item.SetNameU8(nameU->value());
   if (local || nameU) item.SetName8(local ? local->value() : nameU->value());
   ShapeReading reading;
+  SeedTextRows(element, reading);
   for (const Node* child = element.first_node(); child; child = child->next_sibling()) {
     const std::string_view name = ElementName(*child);
     if (name == "Cell")

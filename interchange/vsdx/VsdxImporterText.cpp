@@ -58,6 +58,16 @@ std::wstring GatherText(const rapidxml::xml_node<>& element, std::vector<TextRun
 
 }  // namespace
 
+void VsdxImporter::SeedTextRows(const Node& element, ShapeReading& reading) const {
+  // A shape without a text style takes its text from its line style.
+  std::string_view id = DrawingXml::Attr(element, "TextStyle");
+  if (id.empty()) id = DrawingXml::Attr(element, "LineStyle");
+  if (id.empty() || m_styles.All().empty() || DrawingXml::ToInt(id) == -1) return;
+  const VsdxStyle& style = m_styles.ByID(DrawingXml::ToInt(id));
+  if (style.character.IX != -1) reading.characters.push_back(style.character);
+  if (style.paragraph.IX != -1) reading.paragraphs.push_back(style.paragraph);
+}
+
 void VsdxImporter::ReadTextSection(const Node& section, ShapeReading& reading) {
   const std::string_view name = DrawingXml::Attr(section, "N");
   if (name == "Character") VsdxTextRuns::ParseSection(section, reading.characters);

@@ -163,6 +163,27 @@ TEST(VsdxTextRunsTest, EachRunOfTheTextTakesTheRowItsMarkerNames) {
   EXPECT_EQ(world.GetFontSize(), 360);
 }
 
+TEST(VsdxTextRunsTest, TheTextStylesRowsAreUpdatedByTheShapesOwn) {
+  const std::string style = "<StyleSheet ID='3'><Section N='Character'>" +
+                            Row(Cell("Size", "0.25") + Cell("Font", "Verdana")) + "</Section><Section N='Paragraph'>" +
+                            Row(Cell("HorzAlign", "2")) + "</Section></StyleSheet>";
+  const std::string shape = "<Shape ID='1' Type='Shape' TextStyle='3'>" + Cell("Width", "2") + Cell("Height", "1") +
+                            "<Section N='Character'>" + Row(Cell("Style", "1")) +
+                            "</Section><Text><cp IX='0'/><pp IX='0'/>Styled</Text></Shape>";
+  DGDocument document;
+  TestFolder folder;
+  ASSERT_EQ(Open(folder, Zipped(Drawing({{"ID='0'", Size("8", "11"), Shapes(shape)}}, style)), document),
+            DocumentLoadResult::kLoaded);
+  DGItem* item = First(*document.GetPageByIndex(0));
+  ASSERT_NE(item, nullptr);
+  ASSERT_NE(item->GetTextSheet().GetAt(0), nullptr);
+  TextRichEdit& edit = Selected(*item->GetTextSheet().GetAt(0), 0, 6);
+  EXPECT_EQ(edit.GetFontSize(), 360);
+  EXPECT_EQ(edit.GetFontName(), L"Verdana");
+  EXPECT_EQ(edit.IsBold(), 1);
+  EXPECT_EQ(edit.IsRight(), 1);
+}
+
 std::string OutputOfCommand(const std::string& command) {
   std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
   std::string output;
