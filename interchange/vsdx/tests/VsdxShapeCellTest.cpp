@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "model/formula/sheet/DGMiscSheet.h"
 #include "model/formula/sheet/DGProtectionSheetU.h"
 #include "model/text/DGText.h"
+#include "platform/core/Folders.h"
 
 namespace {
 
@@ -148,6 +150,24 @@ TEST(VsdxShapeCellTest, DamagedValuesGiveACleanImport) {
     EXPECT_TRUE(std::isfinite(page.item->GetDGParentPin().X.ResultFloat())) << cell;
     EXPECT_TRUE(std::isfinite(page.item->GetWidth())) << cell;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(VsdxShapeCellTest, TheParseLogIsWrittenOnlyWhenTheCatalogueAsks) {
+  // The catalogue's switch is off unless its file turns it on: an import
+  // with a formula that cannot be translated writes nothing then.
+  const std::filesystem::path log = Platform::WritableProgramFile("ParseLog.txt");
+  std::error_code ignored;
+  std::filesystem::remove(log, ignored);
+  TestFolder folder;
+  DGDocument document;
+  const std::string shapes = Shapes(Sheet(Cell("PinX", "3", "IN", "Width+Sheet.5*2")));
+  ASSERT_EQ(Open(folder, Zipped(Drawing({{"ID='0'", Size("8", "11"), shapes}})), document),
+            DocumentLoadResult::kLoaded);
+  EXPECT_FALSE(std::filesystem::exists(log));
 }
 
 }  // namespace
