@@ -10,6 +10,7 @@
 #include "interchange/vsdx/VsdxImporter.h"
 #include "model/core/DGItem.h"
 #include "model/formula/sheet/DGAlignmentSheet.h"
+#include "model/formula/sheet/DGMiscSheet.h"
 #include "model/formula/sheet/DGProtectionSheetU.h"
 #include "model/text/DGText.h"
 #include "platform/core/AsciiCase.h"
@@ -71,6 +72,9 @@ void VsdxImporter::ReadCell(const Node& element, DGItem& item, ShapeReading& rea
     ReadTextBlockCell(cell, item);
   } else if (FFloat* alignment = AlignmentCell(item.GetAlignSheet(), name)) {
     VsdxCells::SetLengthCell(cell, VsdxInvert::kNone, *alignment);
+  } else if (name == "UseGroupGradient") {
+    // The group fills its members as one shape.
+    if (cell.V == "1" && m_curParent) m_curParent->GetMiscSheet().AddMiscFlag(DGMiscSheet::kFillAsWhole);
   } else if (name.starts_with("Lock")) {
     for (const LockBit& lock : kLockBits)
       if (lock.name == name && cell.V == "1") item.GetProtectionSheet().LockFlag(lock.bit);

@@ -129,6 +129,22 @@ TEST(VsdxShapeCellTest, EndPointsMakeTheShapeOneDimensionalAndWalkedOnesFollowTh
   EXPECT_FALSE(slanted.item->GetMiscSheet().IsMiscFlag(DGMiscSheet::kNoAlignBox));
 }
 
+TEST(VsdxShapeCellTest, AMemberUsingTheGroupsGradientMakesTheGroupFillAsOne) {
+  const auto group = [](const std::string& member) {
+    return "<Shape ID='1' NameU='Group' Type='Group'>" + Cell("Width", "2") + Cell("Height", "1") +
+           Shapes("<Shape ID='2' Type='Shape'>" + member + "</Shape>") + "</Shape>";
+  };
+  ImportedPage uses(group(Cell("UseGroupGradient", "1")));
+  ASSERT_NE(uses.item, nullptr);
+  EXPECT_TRUE(uses.item->GetMiscSheet().IsMiscFlag(DGMiscSheet::kFillAsWhole));
+  ImportedPage unused(group(Cell("UseGroupGradient", "0")));
+  ASSERT_NE(unused.item, nullptr);
+  EXPECT_FALSE(unused.item->GetMiscSheet().IsMiscFlag(DGMiscSheet::kFillAsWhole));
+  ImportedPage alone(Sheet(Cell("UseGroupGradient", "1")));
+  ASSERT_NE(alone.item, nullptr);
+  EXPECT_FALSE(alone.item->GetMiscSheet().IsMiscFlag(DGMiscSheet::kFillAsWhole));
+}
+
 TEST(VsdxShapeCellTest, DamagedValuesGiveACleanImport) {
   const std::string cells[] = {
       Cell("PinX", "1e400"),
