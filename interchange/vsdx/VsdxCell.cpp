@@ -1,5 +1,6 @@
 #include "interchange/vsdx/VsdxCell.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -38,12 +39,6 @@ bool ReadPoint(std::string_view text, double& x, double& y) {
     return true;
   }
   return false;
-}
-
-// Stored numbers that do not fit a float count 0.
-float Finite(double value) {
-  const auto single = static_cast<float>(value);
-  return std::isfinite(single) ? single : 0.0f;
 }
 
 int Unpacked(uint32_t word, int shift) {
@@ -112,7 +107,7 @@ void SetFloatCell(const VsdxCell& cell, FFloat& target, VsdxInvert kind) {
     }
     return;
   }
-  target.SetFloatValue(Finite(kind == VsdxInvert::kOpposite ? -value : value));
+  target.SetFloatValue(FiniteFloat(kind == VsdxInvert::kOpposite ? -value : value));
   ApplyCellFormula(cell, target, kind);
 }
 
@@ -135,14 +130,22 @@ void SetVariantCell(const VsdxCell& cell, FVariant& target) {
   if (cell.U == "STR" || cell.U == "GUID" || cell.U == "COLOR") {
     target = cell.V;
   } else if (cell.U == "PNT") {
-    target.SetValuePoint(Finite(ConvertCellValue(cell, true)), Finite(ConvertCellValue(cell, false)));
+    target.SetValuePoint(FiniteFloat(ConvertCellValue(cell, true)), FiniteFloat(ConvertCellValue(cell, false)));
   } else if (cell.U == "BOOL") {
     target = cell.Value > 0;
   } else if (cell.U != "PER") {
-    target = static_cast<double>(Finite(ConvertCellValue(cell, true)));
+    target = static_cast<double>(FiniteFloat(ConvertCellValue(cell, true)));
   }
   ApplyCellFormula(cell, target);
 }
+
+float FiniteFloat(double value) {
+  // Stored numbers that do not fit a float count 0.
+  const auto single = static_cast<float>(value);
+  return std::isfinite(single) ? single : 0.0f;
+}
+
+int WholeNumber(double value) { return std::isfinite(value) ? static_cast<int>(std::clamp(value, -1e9, 1e9)) : 0; }
 
 Gdiplus::Color ColorCell(const VsdxCell& cell) {
   Gdiplus::Color color(0xFF000000);

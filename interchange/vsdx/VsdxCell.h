@@ -82,6 +82,11 @@ void SetAngleCell(VsdxCell& cell, VsdxInvert kind, FFloat& target);
 void SetBoolCell(const VsdxCell& cell, FBool& target);
 void SetVariantCell(const VsdxCell& cell, FVariant& target);
 
+// A number of a damaged file as a float (0 where it has none) and as a
+// whole number within an int (its integer part).
+float FiniteFloat(double value);
+int WholeNumber(double value);
+
 // A colour cell's colour: "#rrggbb", or else the number of a document
 // colour; a text that is neither, or a number outside the table, gives
 // opaque black.

@@ -14,39 +14,34 @@
 
 namespace {
 
-// Numbers of a damaged file stay within an int.
-int Whole(double value) { return std::isfinite(value) ? static_cast<int>(std::clamp(value, -1e9, 1e9)) : 0; }
-
-float Finite(double value) {
-  const auto single = static_cast<float>(value);
-  return std::isfinite(single) ? single : 0.0f;
-}
+using VsdxCells::FiniteFloat;
+using VsdxCells::WholeNumber;
 
 // The alpha of a transparency from 0 (opaque) to 1.
-unsigned char Opacity(double transparency) {
-  return static_cast<unsigned char>(std::clamp(Whole((1 - transparency) * 255), 0, 255));
+unsigned char OpacityOf(double transparency) {
+  return static_cast<unsigned char>(std::clamp(WholeNumber((1 - transparency) * 255), 0, 255));
 }
 
-float Length(VsdxCell& cell) { return Finite(VsdxCells::ConvertCellValueDefault("DL", cell)); }
+float LengthOfCell(VsdxCell& cell) { return FiniteFloat(VsdxCells::ConvertCellValueDefault("DL", cell)); }
 
-float Angle(VsdxCell& cell) { return Finite(VsdxCells::ConvertCellValueDefault("DEG", cell)); }
+float AngleOfCell(VsdxCell& cell) { return FiniteFloat(VsdxCells::ConvertCellValueDefault("DEG", cell)); }
 
 // The drawing's cap 0 is round, 1 flat, any other square.
-int CapOf(int cap) {
+int LineCapOf(int cap) {
   if (cap == 0) return LineFormat::kCapRound;
   return cap == 1 ? LineFormat::kCapFlat : LineFormat::kCapSquare;
 }
 
 // The model's marker of an arrow or size number; -1 (changing nothing) for
 // a number outside the tables.
-int ArrowOf(double value) {
+int MarkerOfArrow(double value) {
   int marker = -1;
-  return VsdxTables::ArrowOf(Whole(value), marker) ? marker : -1;
+  return VsdxTables::ArrowOf(WholeNumber(value), marker) ? marker : -1;
 }
 
-int ArrowSizeOf(double value) {
+int MarkerSizeOfArrow(double value) {
   int size = -1;
-  return VsdxTables::ArrowSizeOf(Whole(value), size) ? size : -1;
+  return VsdxTables::ArrowSizeOf(WholeNumber(value), size) ? size : -1;
 }
 
 }  // namespace
@@ -57,13 +52,13 @@ bool VsdxFormatCells::Read(VsdxCell& cell) {
   if (name.starts_with("Line")) return ReadLine(cell);
   if (name.starts_with("Shdw") || name.starts_with("ShapeShdw")) return ReadShadow(cell);
   if (name == "BeginArrow")
-    m_beginArrow = ArrowOf(cell.Value);
+    m_beginArrow = MarkerOfArrow(cell.Value);
   else if (name == "EndArrow")
-    m_endArrow = ArrowOf(cell.Value);
+    m_endArrow = MarkerOfArrow(cell.Value);
   else if (name == "BeginArrowSize")
-    m_beginArrowSize = ArrowSizeOf(cell.Value);
+    m_beginArrowSize = MarkerSizeOfArrow(cell.Value);
   else if (name == "EndArrowSize")
-    m_endArrowSize = ArrowSizeOf(cell.Value);
+    m_endArrowSize = MarkerSizeOfArrow(cell.Value);
   else if (name == "TextBkgnd") {
     m_textBackground = DGColor(VsdxCells::ColorCell(cell));
     m_textBackgroundSet = true;
@@ -82,9 +77,9 @@ bool VsdxFormatCells::ReadFill(const VsdxCell& cell) {
     m_fillBackground = DGColor(VsdxCells::ColorCell(cell));
     m_fillBackgroundSet = true;
   } else if (name == "FillForegndTrans") {
-    m_fillForeground.SetAlpha(Opacity(cell.Value));
+    m_fillForeground.SetAlpha(OpacityOf(cell.Value));
   } else if (name == "FillBkgndTrans") {
-    m_fillBackground.SetAlpha(Opacity(cell.Value));
+    m_fillBackground.SetAlpha(OpacityOf(cell.Value));
   } else {
     return false;
   }
@@ -97,15 +92,15 @@ bool VsdxFormatCells::ReadLine(VsdxCell& cell) {
     m_lineColor = DGColor(VsdxCells::ColorCell(cell));
     m_lineColorSet = true;
   } else if (name == "LineColorTrans") {
-    m_lineColor.SetAlpha(Opacity(cell.Value));
+    m_lineColor.SetAlpha(OpacityOf(cell.Value));
   } else if (name == "LinePattern") {
-    m_linePattern = Whole(cell.Value);
+    m_linePattern = WholeNumber(cell.Value);
   } else if (name == "LineCap") {
-    m_lineCap = Whole(cell.Value);
+    m_lineCap = WholeNumber(cell.Value);
   } else if (name == "LineWeight") {
     // Shown in points, kept in inches.
     if (cell.U == "PT") cell.U = "IN";
-    m_lineWeight = Length(cell);
+    m_lineWeight = LengthOfCell(cell);
   } else {
     return false;
   }
@@ -119,22 +114,22 @@ bool VsdxFormatCells::ReadShadow(VsdxCell& cell) {
     m_shadowColor = DGColor(VsdxCells::ColorCell(cell));
     m_shadowColorSet = true;
   } else if (name == "ShdwForegndTrans") {
-    m_shadowAlpha = Opacity(cell.Value);
+    m_shadowAlpha = OpacityOf(cell.Value);
   } else if (name == "ShdwObliqueAngle") {
-    m_shadowAngle = Angle(cell);
+    m_shadowAngle = AngleOfCell(cell);
   } else if (name == "ShdwOffsetX") {
-    m_shadowOffsetX = Length(cell);
+    m_shadowOffsetX = LengthOfCell(cell);
   } else if (name == "ShdwOffsetY") {
     // Measured upward.
-    m_shadowOffsetY = -Length(cell);
+    m_shadowOffsetY = -LengthOfCell(cell);
   } else if (name == "ShdwPattern") {
-    m_shadowPattern = Whole(cell.Value);
+    m_shadowPattern = WholeNumber(cell.Value);
   } else if (name == "ShdwScaleFactor") {
-    m_shadowScale = Finite(cell.Value);
+    m_shadowScale = FiniteFloat(cell.Value);
   } else if (name == "ShdwType") {
-    m_shadowType = Whole(cell.Value);
+    m_shadowType = WholeNumber(cell.Value);
   } else if (name == "ShdwBlur") {
-    m_shadowBlur = Length(cell);
+    m_shadowBlur = LengthOfCell(cell);
   } else {
     return false;
   }
@@ -165,7 +160,7 @@ void VsdxFormatCells::ApplyLine(DGItem& item, bool onPage) const {
     line.m_paint.SetSolidForce();
     line.m_dash.SetID(m_linePattern);
   }
-  if (m_lineCap != -1) line.m_cap = CapOf(m_lineCap);
+  if (m_lineCap != -1) line.m_cap = LineCapOf(m_lineCap);
   if (m_lineWeight >= 0) line.m_weight = m_lineWeight;
   if (m_beginArrow != -1) line.m_beginMarker.SetID(m_beginArrow);
   if (m_beginArrowSize != -1) line.m_beginMarker.SetSize(m_beginArrowSize);

@@ -13,6 +13,7 @@
 
 #include "interchange/vsdx/VsdxCell.h"
 #include "interchange/vsdx/VsdxImporter.h"
+#include "interchange/vsdx/VsdxTextRuns.h"
 #include "model/connect/DGConnectLine.h"
 #include "model/formula/cells/FString.h"
 #include "model/geometry/DGPathSegArcTo.h"
@@ -86,12 +87,6 @@ std::unique_ptr<DGPathSeg> NewSegment(DGPathSegType type, DGPathSegList* section
     default:
       return std::make_unique<DGPathSegLineTo>(section);
   }
-}
-
-// "1" or "true" in any case.
-bool IsDeleted(std::string_view text) {
-  return text == "1" || (text.size() == 4 && (text[0] | 0x20) == 't' && (text[1] | 0x20) == 'r' &&
-                         (text[2] | 0x20) == 'u' && (text[3] | 0x20) == 'e');
 }
 
 // The cell the row's cell of that name feeds, and how; null for a cell the
@@ -247,7 +242,7 @@ FBool* FlagOf(DGPathSegList& section, std::string_view name) {
 
 void VsdxImporter::ParseSectionGeometry(const Node& element, DGItem& item) {
   DGShape* shape = item.ObjToShape();
-  if (!shape || IsDeleted(Attr(element, "Del"))) return;
+  if (!shape || VsdxTextRuns::IsDeleted(element)) return;
   DGPathSegList* section = shape->GetPathSegListAt(DrawingXml::IntAttr(element, "IX", 0));
   if (!section) {
     section = new DGPathSegList(shape);
@@ -264,7 +259,7 @@ void VsdxImporter::ParseSectionGeometry(const Node& element, DGItem& item) {
       DGPathSeg* candidate =
           position >= 0 && position < section->GetCount() ? section->GetAt(static_cast<int>(position)) : nullptr;
       const RowKind* kind = RowKindOf(Attr(*child, "T"));
-      if (IsDeleted(Attr(*child, "Del"))) {
+      if (VsdxTextRuns::IsDeleted(*child)) {
         if (candidate && std::find(removals.begin(), removals.end(), candidate) == removals.end())
           removals.push_back(candidate);
         continue;

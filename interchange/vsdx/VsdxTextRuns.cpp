@@ -16,22 +16,23 @@ namespace VsdxTextRuns {
 
 namespace {
 
-constexpr double kPointsPerInch = 72;
+constexpr double kRowPointsPerInch = 72;
 // The control and the format keep paragraph measures in twentieths of a
 // point.
 constexpr int kTwipsPerPoint = 20;
-constexpr int32_t kBold = 700;
+constexpr int32_t kBoldRowWeight = 700;
 // Exact line spacing, in twips.
 constexpr uint8_t kExactSpacing = 4;
 
-// Whole numbers of a damaged file stay within an int.
-int Whole(double value) { return std::isfinite(value) ? static_cast<int>(std::clamp(value, -1e9, 1e9)) : 0; }
+using VsdxCells::WholeNumber;
 
-float Points(double inches) { return static_cast<float>(std::isfinite(inches) ? inches * kPointsPerInch : 0); }
+float PointsOfInches(double inches) {
+  return static_cast<float>(std::isfinite(inches) ? inches * kRowPointsPerInch : 0);
+}
 
-int Twips(float points) { return Whole(static_cast<double>(points) * kTwipsPerPoint); }
+int TwipsOfPoints(float points) { return WholeNumber(static_cast<double>(points) * kTwipsPerPoint); }
 
-int RowIndex(const rapidxml::xml_node<>& row, int fallback) {
+int RowIndexOf(const rapidxml::xml_node<>& row, int fallback) {
   const std::string_view text = DrawingXml::Attr(row, "IX");
   return text.empty() ? fallback : DrawingXml::ToInt(text);
 }
@@ -53,7 +54,7 @@ void ParseRows(const rapidxml::xml_node<>& section, std::vector<Row>& rows, Pars
   int last = -1;
   for (const rapidxml::xml_node<>* row = section.first_node(); row; row = row->next_sibling()) {
     if (row->type() != rapidxml::node_element || IsDeleted(*row)) continue;
-    last = RowIndex(*row, last);
+    last = RowIndexOf(*row, last);
     auto found = std::find_if(rows.begin(), rows.end(), [last](const Row& entry) { return entry.IX == last; });
     if (found == rows.end()) found = rows.insert(rows.end(), Row{});
     parseRow(*row, *found);
@@ -68,7 +69,7 @@ const Row* FindRow(const std::vector<Row>& rows, int IX) {
 
 // The model's alignment of the drawing's 0 left, 2 right, 3 justified;
 // anything else centres.
-int Alignment(int horzAlign) {
+int AlignmentOfRow(int horzAlign) {
   switch (horzAlign) {
     case 0:
       return DGText_Align_Left;
@@ -91,7 +92,7 @@ bool IsDeleted(const rapidxml::xml_node<>& element) {
 }
 
 void ParseCharacterRow(const rapidxml::xml_node<>& row, VsdxCharacter& character) {
-  character.IX = RowIndex(row, character.IX);
+  character.IX = RowIndexOf(row, character.IX);
   ForEachCell(row, [&character](const VsdxCell& cell) {
     const std::string& name = cell.N;
     if (name == "Font") {
@@ -100,7 +101,7 @@ void ParseCharacterRow(const rapidxml::xml_node<>& row, VsdxCharacter& character
       character.Color = DGColor(VsdxCells::ColorCell(cell));
       character.ColorSet = true;
     } else if (name == "ColorTrans") {
-      character.Color.SetAlpha(static_cast<unsigned char>(std::clamp(Whole((1 - cell.Value) * 255), 0, 255)));
+      character.Color.SetAlpha(static_cast<unsigned char>(std::clamp(WholeNumber((1 - cell.Value) * 255), 0, 255)));
     } else if (name == "DblUnderline") {
       character.DblUnderline = cell.Value == 1;
     } else if (name == "DoubleStrikethrough") {
@@ -110,27 +111,27 @@ void ParseCharacterRow(const rapidxml::xml_node<>& row, VsdxCharacter& character
     } else if (name == "FontScale") {
       character.FontScale = std::isfinite(cell.Value) ? static_cast<float>(cell.Value) : 1;
     } else if (name == "Pos") {
-      character.Pos = Whole(cell.Value);
+      character.Pos = WholeNumber(cell.Value);
     } else if (name == "Size") {
-      character.Size = static_cast<float>(Whole(std::round(Points(cell.Value))));
+      character.Size = static_cast<float>(WholeNumber(std::round(PointsOfInches(cell.Value))));
     } else if (name == "Style") {
-      character.Style = Whole(cell.Value);
+      character.Style = WholeNumber(cell.Value);
     }
   });
 }
 
 void ParseParagraphRow(const rapidxml::xml_node<>& row, VsdxParagraph& paragraph) {
-  paragraph.IX = RowIndex(row, paragraph.IX);
+  paragraph.IX = RowIndexOf(row, paragraph.IX);
   ForEachCell(row, [&paragraph](const VsdxCell& cell) {
     const std::string& name = cell.N;
-    if (name == "Bullet") paragraph.Bullet = Whole(cell.Value);
-    if (name == "HorzAlign") paragraph.HorzAlign = Whole(cell.Value);
-    if (name == "IndFirst") paragraph.IndFirst = Points(cell.Value);
-    if (name == "IndLeft") paragraph.IndLeft = Points(cell.Value);
-    if (name == "IndRight") paragraph.IndRight = Points(cell.Value);
-    if (name == "SpBefore") paragraph.SpBefore = Points(cell.Value);
-    if (name == "SpAfter") paragraph.SpAfter = Points(cell.Value);
-    if (name == "SpLine") paragraph.SpLine = Points(cell.Value);
+    if (name == "Bullet") paragraph.Bullet = WholeNumber(cell.Value);
+    if (name == "HorzAlign") paragraph.HorzAlign = WholeNumber(cell.Value);
+    if (name == "IndFirst") paragraph.IndFirst = PointsOfInches(cell.Value);
+    if (name == "IndLeft") paragraph.IndLeft = PointsOfInches(cell.Value);
+    if (name == "IndRight") paragraph.IndRight = PointsOfInches(cell.Value);
+    if (name == "SpBefore") paragraph.SpBefore = PointsOfInches(cell.Value);
+    if (name == "SpAfter") paragraph.SpAfter = PointsOfInches(cell.Value);
+    if (name == "SpLine") paragraph.SpLine = PointsOfInches(cell.Value);
   });
 }
 
@@ -154,56 +155,58 @@ void ApplyToSelection(const VsdxCharacter& character, TextRichEdit& edit) {
   if (character.Pos == 1) edit.SetSuperScript(1);
   if (character.Pos == 2) edit.SetSubScript(1);
   if (UsableFace(character.Font)) edit.SetFontName(UTF8ToWCS(character.Font));
-  if (character.Size > 0) edit.SetFontSize(Twips(character.Size));
+  if (character.Size > 0) edit.SetFontSize(TwipsOfPoints(character.Size));
   if (character.ColorSet) edit.SetColour(character.Color.ToColorRef());
   if (const int size = edit.GetFontSize(); character.FontScale != 1 && size > 0)
-    edit.SetFontSize(Whole(size * static_cast<double>(character.FontScale)));
+    edit.SetFontSize(WholeNumber(size * static_cast<double>(character.FontScale)));
 }
 
 void ApplyToSelection(const VsdxParagraph& paragraph, const TextFormat& block, TextRichEdit& edit) {
   if (paragraph.Bullet != 0) edit.SetBullet(1);
-  edit.SetHorizontalAlign(Alignment(paragraph.HorzAlign));
+  edit.SetHorizontalAlign(AlignmentOfRow(paragraph.HorzAlign));
   if (paragraph.SpLine > 0) {
     // Single, one and a half and double spacing take no value.
     const uint8_t rule = block.m_para.bLineSpacingRule;
-    edit.SetLineSpacing(rule >= 3 ? rule : kExactSpacing, Twips(paragraph.SpLine));
+    edit.SetLineSpacing(rule >= 3 ? rule : kExactSpacing, TwipsOfPoints(paragraph.SpLine));
   }
-  if (paragraph.SpBefore > 0) edit.SetSpaceBefore(Twips(paragraph.SpBefore));
-  if (paragraph.SpAfter > 0) edit.SetSpaceAfter(Twips(paragraph.SpAfter));
+  if (paragraph.SpBefore > 0) edit.SetSpaceBefore(TwipsOfPoints(paragraph.SpBefore));
+  if (paragraph.SpAfter > 0) edit.SetSpaceAfter(TwipsOfPoints(paragraph.SpAfter));
   // The drawing indents the first line from the left indent; the control
   // indents the first line and the others from it.
-  if (paragraph.IndLeft + paragraph.IndFirst > 0) edit.SetStartIndent(Twips(paragraph.IndLeft + paragraph.IndFirst));
-  if (paragraph.IndFirst != 0) edit.SetOffsetIndent(-Twips(paragraph.IndFirst));
-  if (paragraph.IndRight > 0) edit.SetRightIndent(Twips(paragraph.IndRight));
+  if (paragraph.IndLeft + paragraph.IndFirst > 0)
+    edit.SetStartIndent(TwipsOfPoints(paragraph.IndLeft + paragraph.IndFirst));
+  if (paragraph.IndFirst != 0) edit.SetOffsetIndent(-TwipsOfPoints(paragraph.IndFirst));
+  if (paragraph.IndRight > 0) edit.SetRightIndent(TwipsOfPoints(paragraph.IndRight));
 }
 
 void ApplyToFormat(const VsdxCharacter& character, TextFormat& format) {
-  if (character.Style & 1) format.m_font.lfWeight = kBold;
+  if (character.Style & 1) format.m_font.lfWeight = kBoldRowWeight;
   if (character.Style & 2) format.m_font.lfItalic = 1;
   if ((character.Style & 4) || character.DblUnderline) format.m_font.lfUnderline = 1;
   if (character.Strikethru || character.DoubleStrikethrough) format.m_font.lfStrikeOut = 1;
   if (character.Pos == 1) format.m_fontOffset = 1;
   if (character.Pos == 2) format.m_fontOffset = -1;
   if (UsableFace(character.Font)) format.SetFaceName(UTF8ToWCS(character.Font));
-  if (character.Size > 0) format.m_font.lfHeight = Whole(character.Size);
+  if (character.Size > 0) format.m_font.lfHeight = WholeNumber(character.Size);
   if (character.ColorSet) format.m_color = character.Color;
   if (character.FontScale != 1)
-    format.m_font.lfHeight = Whole(format.m_font.lfHeight * static_cast<double>(character.FontScale));
+    format.m_font.lfHeight = WholeNumber(format.m_font.lfHeight * static_cast<double>(character.FontScale));
 }
 
 void ApplyToFormat(const VsdxParagraph& paragraph, TextFormat& format) {
   if (paragraph.Bullet != 0) format.m_bullet = 1;
-  format.m_hAlign = Alignment(paragraph.HorzAlign);
+  format.m_hAlign = AlignmentOfRow(paragraph.HorzAlign);
   TextFormat::Para& para = format.m_para;
   if (paragraph.SpLine > 0) {
     if (para.bLineSpacingRule < 3) para.bLineSpacingRule = kExactSpacing;
-    para.dyLineSpacing = Twips(paragraph.SpLine);
+    para.dyLineSpacing = TwipsOfPoints(paragraph.SpLine);
   }
-  if (paragraph.SpBefore > 0) para.dySpaceBefore = Twips(paragraph.SpBefore);
-  if (paragraph.SpAfter > 0) para.dySpaceAfter = Twips(paragraph.SpAfter);
-  if (paragraph.IndLeft + paragraph.IndFirst > 0) para.dxStartIndent = Twips(paragraph.IndLeft + paragraph.IndFirst);
-  if (paragraph.IndFirst != 0) para.dxOffset = -Twips(paragraph.IndFirst);
-  if (paragraph.IndRight > 0) para.dxRightIndent = Twips(paragraph.IndRight);
+  if (paragraph.SpBefore > 0) para.dySpaceBefore = TwipsOfPoints(paragraph.SpBefore);
+  if (paragraph.SpAfter > 0) para.dySpaceAfter = TwipsOfPoints(paragraph.SpAfter);
+  if (paragraph.IndLeft + paragraph.IndFirst > 0)
+    para.dxStartIndent = TwipsOfPoints(paragraph.IndLeft + paragraph.IndFirst);
+  if (paragraph.IndFirst != 0) para.dxOffset = -TwipsOfPoints(paragraph.IndFirst);
+  if (paragraph.IndRight > 0) para.dxRightIndent = TwipsOfPoints(paragraph.IndRight);
 }
 
 }  // namespace VsdxTextRuns
