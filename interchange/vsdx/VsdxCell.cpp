@@ -1,9 +1,12 @@
 #include "interchange/vsdx/VsdxCell.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <string_view>
 
 #include "interchange/vsdx/formula/VisioUnits.h"
+#include "interchange/vsdx/formula/VsFormulaProc.h"
 #include "model/core/DGItem.h"
 #include "model/formula/cells/FBool.h"
 #include "model/formula/cells/FFloat.h"
@@ -34,12 +37,6 @@ bool ReadPoint(std::string_view text, double& x, double& y) {
     return true;
   }
   return false;
-}
-
-// Stored numbers that do not fit a float count 0.
-float Finite(double value) {
-  const auto single = static_cast<float>(value);
-  return std::isfinite(single) ? single : 0.0f;
 }
 
 int Unpacked(uint32_t word, int shift) {
@@ -80,9 +77,23 @@ double ConvertCellValueDefault(const std::string& defaultUnit, VsdxCell& cell) {
   return ConvertCellValue(cell, true);
 }
 
-void ApplyCellFormula(const VsdxCell& cell, FValue& target) {
+void ApplyCellFormula(const VsdxCell& cell, FValue& target, VsdxInvert kind) {
   if (cell.F == "Inh") return;
-  target.ClearFormulaForce();
+  DGItem* owner = target.GetMaster();
+  std::string formula;
+  if (cell.F.empty() || cell.F == "No Formula") {
+    // The page's height is no cell of the item: a value on the page stays
+    // a value.
+    if (kind == VsdxInvert::kInShape || kind == VsdxInvert::kInParent || kind == VsdxInvert::kInText)
+      formula = VsFormulaProc::DefaultYFormula(static_cast<int>(kind), owner, target.ResultFloat());
+  } else if (cell.translator) {
+    formula = cell.F;
+    cell.translator->FromVisioFormula(owner, formula, static_cast<int>(kind));
+  }
+  if (formula.empty())
+    target.ClearFormulaForce();
+  else
+    target.SetFormulaForce(formula);
 }
 
 void SetFloatCell(const VsdxCell& cell, FFloat& target, VsdxInvert kind) {
@@ -94,8 +105,8 @@ void SetFloatCell(const VsdxCell& cell, FFloat& target, VsdxInvert kind) {
     }
     return;
   }
-  target.SetFloatValue(Finite(kind == VsdxInvert::kOpposite ? -value : value));
-  ApplyCellFormula(cell, target);
+  target.SetFloatValue(FiniteFloat(kind == VsdxInvert::kOpposite ? -value : value));
+  ApplyCellFormula(cell, target, kind);
 }
 
 void SetLengthCell(VsdxCell& cell, VsdxInvert kind, FFloat& target) {
@@ -117,14 +128,22 @@ void SetVariantCell(const VsdxCell& cell, FVariant& target) {
   if (cell.U == "STR" || cell.U == "GUID" || cell.U == "COLOR") {
     target = cell.V;
   } else if (cell.U == "PNT") {
-    target.SetValuePoint(Finite(ConvertCellValue(cell, true)), Finite(ConvertCellValue(cell, false)));
+    target.SetValuePoint(FiniteFloat(ConvertCellValue(cell, true)), FiniteFloat(ConvertCellValue(cell, false)));
   } else if (cell.U == "BOOL") {
     target = cell.Value > 0;
   } else if (cell.U != "PER") {
-    target = static_cast<double>(Finite(ConvertCellValue(cell, true)));
+    target = static_cast<double>(FiniteFloat(ConvertCellValue(cell, true)));
   }
   ApplyCellFormula(cell, target);
 }
+
+float FiniteFloat(double value) {
+  // Stored numbers that do not fit a float count 0.
+  const auto single = static_cast<float>(value);
+  return std::isfinite(single) ? single : 0.0f;
+}
+
+int WholeNumber(double value) { return std::isfinite(value) ? static_cast<int>(std::clamp(value, -1e9, 1e9)) : 0; }
 
 uint32_t PackQuickStyle(int first, int second, int third, int fourth) {
   return Packed(first, 24) | Packed(second, 16) | Packed(third, 8) | Packed(fourth, 0);

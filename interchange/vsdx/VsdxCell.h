@@ -6,15 +6,19 @@
 // inversion kind that says how the drawing's upward y axis and
 // counter-clockwise angles turn into the model's.
 //
-// Formulas are not translated here: a cell whose formula is "Inh" keeps the
-// formula its master gave it, every other cell is left with its value
-// alone, which is the value the drawing computed from its formula.
+// The cell's formula goes with its value: translated into the formula
+// language by the import's translator, or for a vertical cell without one
+// the formula that keeps its place measured from the model's top edge. A
+// cell whose formula is "Inh" keeps the formula its master gave it; one
+// the translator cannot read keeps its value alone (the translator logs
+// it).
 #include <cstdint>
 #include <string>
 
 #include <rapidxml/rapidxml.hpp>
 
 class FBool;
+class VsFormulaProc;
 class FFloat;
 class FValue;
 class FVariant;
@@ -27,6 +31,9 @@ struct VsdxCell {
   std::string V;
   std::string U;
   std::string F;
+  // The translator of the import the cell is read for; without one the
+  // cell's formula is not translated and the cell keeps its value alone.
+  VsFormulaProc* translator = nullptr;
 };
 
 // How a stored number relates to the drawing's frame; the numbers are
@@ -60,14 +67,23 @@ double ConvertCellValue(const VsdxCell& cell, bool first);
 double ConvertCellValueDefault(const std::string& defaultUnit, VsdxCell& cell);
 
 // The formula step every store ends with: "Inh" keeps the target's
-// formula, anything else leaves the target without one.
-void ApplyCellFormula(const VsdxCell& cell, FValue& target);
+// formula; none (or "No Formula") gives a vertical cell inside the shape,
+// its parent or its text block the formula of its stored value measured
+// from the other edge, any other cell no formula; any other formula is
+// translated for the kind and forced into the target, an untranslatable
+// one leaving the target without formula.
+void ApplyCellFormula(const VsdxCell& cell, FValue& target, VsdxInvert kind = VsdxInvert::kNone);
 void SetFloatCell(const VsdxCell& cell, FFloat& target, VsdxInvert kind);
 // A length without unit is in drawing units ("DL"), an angle in radians.
 void SetLengthCell(VsdxCell& cell, VsdxInvert kind, FFloat& target);
 void SetAngleCell(VsdxCell& cell, VsdxInvert kind, FFloat& target);
 void SetBoolCell(const VsdxCell& cell, FBool& target);
 void SetVariantCell(const VsdxCell& cell, FVariant& target);
+
+// A number of a damaged file as a float (0 where it has none) and as a
+// whole number within an int (its integer part).
+float FiniteFloat(double value);
+int WholeNumber(double value);
 
 // Four quick-style indexes in one word, the first in the top byte; -1 (not
 // given) is stored as 254 and read back as -1.

@@ -12,6 +12,7 @@
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/import/DrawingXmlText.h"
+#include "model/import/ForeignFormulaRules.h"
 
 using DrawingXml::Attr;
 using DrawingXml::Child;
@@ -41,6 +42,7 @@ DocumentLoadResult VsdxImporter::OpenPackage(DGDocument& target, const std::wstr
   VsdxImporter importer(&imported);
   importer.ImportVsdx(package);
   target.TakeImportedPages(imported);
+  importer.AddParseLog();
   // The print settings follow the imported first page, as after loading
   // a document of the program's own.
   target.AutoPrintSetting();
@@ -61,6 +63,12 @@ bool VsdxImporter::ImportVsdx(const VsdxPackage& package) {
   m_curPage = nullptr;
   return true;
 }
+
+std::vector<std::string> VsdxImporter::ParseLog() const {
+  return ForeignFormula::ParseLog(m_translator.GetFailLog(), m_translator.GetInvertLog());
+}
+
+void VsdxImporter::AddParseLog() const { ForeignFormula::WriteParseLog(ParseLog()); }
 
 VsdxImporter::Relationships VsdxImporter::ReadRelationships(const std::string& part, const char* typeEnding) const {
   Relationships relationships;
@@ -128,6 +136,9 @@ bool VsdxImporter::ImportMasters() {
 }
 
 bool VsdxImporter::ImportMaster(const Master& master) {
+  // A master's shapes keep the drawing's IDs.
+  m_translator.SetReadingMaster(true);
+  m_translator.SetSheetIdOffset(0);
   m_masterRels = ReadRelationships(master.part, nullptr);
   VsdxXml xml;
   if (!m_package->Parse(master.part, xml)) return false;

@@ -22,13 +22,17 @@
 
 #include "interchange/vsdx/VsdxPackage.h"
 #include "interchange/vsdx/VsdxQuickStyles.h"
+#include "interchange/vsdx/VsdxShadowCells.h"
 #include "interchange/vsdx/VsdxStyles.h"
+#include "interchange/vsdx/VsdxTextRuns.h"
 #include "interchange/vsdx/VsdxTheme.h"
+#include "interchange/vsdx/formula/VsFormulaProc.h"
 
 class DGDocument;
 class DGItem;
 class DGPage;
 class DGShape;
+class DGText;
 struct VsdxCell;
 class VsdxFillLineCells;
 
@@ -42,6 +46,8 @@ class VsdxImporter {
   // Page sides beyond this many inches are no drawing's; such a side keeps
   // the page's default.
   static constexpr double kMaxPageInches = 1000;
+  // The object type bit of a one-dimensional item.
+  static constexpr unsigned kOneDimensionalBit = 0x100000;
 
   struct Master {
     std::string NameU;
@@ -70,6 +76,12 @@ class VsdxImporter {
   // pages to the target only when the package could be read: the model's
   // entry for opening such a file.
   static DocumentLoadResult OpenPackage(DGDocument& target, const std::wstring& path);
+
+  // The import's parse log (formulas that failed, then those turned by the
+  // general rule) written to "ParseLog.txt" when the exception catalogue
+  // asks for it.
+  void AddParseLog() const;
+  std::vector<std::string> ParseLog() const;
 
   const VsdxStyles& Styles() const { return m_styles; }
   // The themes the document's relationships name, in their order.
@@ -107,9 +119,7 @@ class VsdxImporter {
   DGItem* ParseShape(const Node& element);
   // Reads the element into the item; false when the shape is deleted.
   bool ReadShape(const Node& element, DGItem& item, bool master);
-  void ReadCell(const Node& element, DGItem& item);
   void ReadMembers(const Node& shapes, DGItem& group, bool master);
-  void ReadText(const Node& element, DGItem& item);
   void ReadPicture(const Node& element, DGItem& item, bool master);
   // Members copied from a master that no shape of the page names keep the
   // master's IDs, which may be those of other objects of the page: they
@@ -130,6 +140,37 @@ class VsdxImporter {
   // The quick styles are applied before the shape's first section.
   void ReadSection(const Node& section, DGItem& item, VsdxFillLineCells& looks, bool& quickStylesApplied, bool master);
   void FinishFillLine(VsdxFillLineCells& looks, DGItem& item, bool quickStylesApplied, bool master);
+  // What is gathered while one shape is read, applied once it is read.
+  struct ShapeReading {
+    std::vector<VsdxCharacter> characters;
+    std::vector<VsdxParagraph> paragraphs;
+    // Whether a "Text" element gave the shape a text.
+    bool textRead = false;
+    VsdxShadowCells shadow;
+  };
+
+  // --- single cells (VsdxImporterCells.cpp) ---
+  void ReadCell(const Node& element, DGItem& item, ShapeReading& reading);
+  // False for a cell that is none of the item's transform.
+  bool ReadTransformCell(VsdxCell& cell, DGItem& item);
+  // An end point's cell; the item becomes one-dimensional.
+  void ReadEndPointCell(VsdxCell& cell, DGItem& item);
+  void ReadTextBlockCell(VsdxCell& cell, DGItem& item);
+  // The item's first text block, made with the standard formulas (its
+  // size the item's, its pin the item's centre) when it has none.
+  static DGText* FirstTextBlock(DGItem& item);
+
+  // --- text (VsdxImporterText.cpp) ---
+  // The first rows of the style the shape's TextStyle (or else LineStyle)
+  // names, which the shape's own rows of the same index update.
+  void SeedTextRows(const Node& element, ShapeReading& reading) const;
+  // A "Character" or "Paragraph" section into the rows; other sections
+  // are no text's.
+  void ReadTextSection(const Node& section, ShapeReading& reading);
+  void ReadText(const Node& element, DGItem& item, ShapeReading& reading);
+  // A shape whose element gave no text formats its text block (copied from
+  // its master) with its first rows and its text background.
+  void FinishText(DGItem& item, const ShapeReading& reading);
 
   // --- geometry (VsdxImporterGeometry.cpp) ---
   void ParseSectionGeometry(const Node& section, DGItem& item);
@@ -151,6 +192,8 @@ class VsdxImporter {
   std::vector<PageRecord> m_pages;
   VsdxStyles m_styles;
   std::vector<VsdxTheme> m_themes;
+  // Every cell's formula passes through it; its logs are the import's.
+  VsFormulaProc m_translator;
   DGPage* m_curPage = nullptr;
   DGItem* m_curParent = nullptr;
   // Added to the drawing's shape IDs on the current page.

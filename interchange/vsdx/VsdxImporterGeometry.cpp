@@ -13,6 +13,7 @@
 
 #include "interchange/vsdx/VsdxCell.h"
 #include "interchange/vsdx/VsdxImporter.h"
+#include "interchange/vsdx/VsdxTextRuns.h"
 #include "model/connect/DGConnectLine.h"
 #include "model/formula/cells/FString.h"
 #include "model/geometry/DGPathSegArcTo.h"
@@ -86,12 +87,6 @@ std::unique_ptr<DGPathSeg> NewSegment(DGPathSegType type, DGPathSegList* section
     default:
       return std::make_unique<DGPathSegLineTo>(section);
   }
-}
-
-// "1" or "true" in any case.
-bool IsDeleted(std::string_view text) {
-  return text == "1" || (text.size() == 4 && (text[0] | 0x20) == 't' && (text[1] | 0x20) == 'r' &&
-                         (text[2] | 0x20) == 'u' && (text[3] | 0x20) == 'e');
 }
 
 // The cell the row's cell of that name feeds, and how; null for a cell the
@@ -211,8 +206,9 @@ struct ConnectorSnap {
 };
 
 void ReadRow(const rapidxml::xml_node<>& row, DGPathSeg& segment, const RowKind& kind, const DGItem& item,
-             const ConnectorSnap& snap) {
+             const ConnectorSnap& snap, VsFormulaProc& translator) {
   VsdxCell cell;
+  cell.translator = &translator;
   for (const rapidxml::xml_node<>* node = row.first_node("Cell"); node; node = node->next_sibling("Cell")) {
     VsdxCells::ParseCell(cell, *node);
     if (FString* text = TextTargetOf(segment, cell.N)) {
@@ -246,7 +242,7 @@ FBool* FlagOf(DGPathSegList& section, std::string_view name) {
 
 void VsdxImporter::ParseSectionGeometry(const Node& element, DGItem& item) {
   DGShape* shape = item.ObjToShape();
-  if (!shape || IsDeleted(Attr(element, "Del"))) return;
+  if (!shape || VsdxTextRuns::IsDeleted(element)) return;
   DGPathSegList* section = shape->GetPathSegListAt(DrawingXml::IntAttr(element, "IX", 0));
   if (!section) {
     section = new DGPathSegList(shape);
@@ -263,7 +259,7 @@ void VsdxImporter::ParseSectionGeometry(const Node& element, DGItem& item) {
       DGPathSeg* candidate =
           position >= 0 && position < section->GetCount() ? section->GetAt(static_cast<int>(position)) : nullptr;
       const RowKind* kind = RowKindOf(Attr(*child, "T"));
-      if (IsDeleted(Attr(*child, "Del"))) {
+      if (VsdxTextRuns::IsDeleted(*child)) {
         if (candidate && std::find(removals.begin(), removals.end(), candidate) == removals.end())
           removals.push_back(candidate);
         continue;
@@ -280,7 +276,7 @@ void VsdxImporter::ParseSectionGeometry(const Node& element, DGItem& item) {
           section->AddTail(std::move(fresh));
         }
       }
-      ReadRow(*child, *segment, *kind, item, snap);
+      ReadRow(*child, *segment, *kind, item, snap, m_translator);
     }
     // A section that ends where it starts is closed, whatever it says.
     if (section->GetCount() >= 2) {
@@ -291,6 +287,7 @@ void VsdxImporter::ParseSectionGeometry(const Node& element, DGItem& item) {
   }
   for (DGPathSeg* segment : removals) section->RemoveSegment(segment, true);
   VsdxCell cell;
+  cell.translator = &m_translator;
   for (const Node* node : flags) {
     VsdxCells::ParseCell(cell, *node);
     VsdxCells::SetBoolCell(cell, *FlagOf(*section, cell.N));

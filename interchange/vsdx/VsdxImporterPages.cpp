@@ -130,6 +130,8 @@ bool VsdxImporter::ImportPage(const std::string& part) {
                                      [&target](const Master& entry) { return entry.part == target; });
     if (master != m_masters.end()) ImportMaster(*master);
   }
+  m_translator.SetReadingMaster(false);
+  m_translator.SetSheetIdOffset(m_offsetID);
   VsdxXml xml;
   if (!m_package->Parse(part, xml)) return false;
   const Node* contents = xml.tree.first_node("PageContents");

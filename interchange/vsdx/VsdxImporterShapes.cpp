@@ -13,6 +13,7 @@
 #include "model/connect/DGConnectLine.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
+#include "model/formula/sheet/DGMiscSheet.h"
 #include "model/geometry/DGGroup.h"
 #include "model/geometry/DGGuideLine.h"
 #include "model/geometry/DGPathSegCurveTo.h"
@@ -40,9 +41,6 @@ constexpr int kMasterCopyFlags = 0x2023;
 // The background of a curved connector's text: nearly white, so that it
 // reads over the line.
 constexpr Gdiplus::ARGB kConnectorTextBack = 0xFFFCFCFC;
-// The object type bit of a one-dimensional item.
-constexpr unsigned kOneDimensionalBit = 0x100000;
-
 std::string_view ElementName(const rapidxml::xml_node<>& node) { return {node.name(), node.name_size()}; }
 
 // An empty number counts -1, as the drawing's absent references do.
@@ -68,19 +66,6 @@ DGItem* ChildWithID(DGItem& parent, int id) {
   for (DGObject* child = parent.GetFirstChild(); child; child = child->GetNext())
     if (static_cast<long>(child->GetID()) == id) return child->ObjToItem();
   return nullptr;
-}
-
-// The text of a "Text" element: its text pieces and the values its fields
-// show, in order; the markers of character, paragraph and tab runs add
-// nothing. The line feed that ends the last paragraph goes.
-std::string CollectText(const rapidxml::xml_node<>& element) {
-  std::string text;
-  for (const rapidxml::xml_node<>* node = element.first_node(); node; node = node->next_sibling()) {
-    if (node->type() == rapidxml::node_data) text += DrawingXml::Text(*node);
-    if (node->type() == rapidxml::node_element && ElementName(*node) == "fld") text += DrawingXml::Text(*node);
-  }
-  if (!text.empty() && text.back() == '\n') text.pop_back();
-  return text;
 }
 
 // Two shapes of the drawing's standard stencils get the looks their names
@@ -252,56 +237,29 @@ bool VsdxImporter::ReadShape(const Node& element, DGItem& item, bool master) {
   if (local || nameU) item.SetName8(local ? local->value() : nameU->value());
   VsdxFillLineCells looks(QuickStyleOfSheet(element));
   bool quickStylesApplied = false;
+  ShapeReading reading;
+  SeedTextRows(element, reading);
   for (const Node* child = element.first_node(); child; child = child->next_sibling()) {
     const std::string_view name = ElementName(*child);
-    if (name == "Cell" && !ReadFillLineCell(*child, looks))
-      ReadCell(*child, item);
-    else if (name == "Section")
+    if (name == "Cell" && !ReadFillLineCell(*child, looks)) {
+      ReadCell(*child, item, reading);
+    } else if (name == "Section") {
       ReadSection(*child, item, looks, quickStylesApplied, master);
-    else if (name == "Text")
-      ReadText(*child, item);
-    else if (name == "Shapes")
+      ReadTextSection(*child, reading);
+    } else if (name == "Text") {
+      ReadText(*child, item, reading);
+    } else if (name == "Shapes") {
       ReadMembers(*child, item, master);
-    else if (name == "ForeignData")
+    } else if (name == "ForeignData") {
       ReadPicture(*child, item, master);
+    }
   }
   FinishFillLine(looks, item, quickStylesApplied, master);
+  reading.shadow.ApplyTo(item);
+  FinishText(item, reading);
+  // A flat line has no box worth aligning to.
+  if (!master && item.IsConnector() && item.GetHeight() == 0) item.GetMiscSheet().AddMiscFlag(DGMiscSheet::kNoAlignBox);
   return true;
-}
-
-void VsdxImporter::ReadCell(const Node& element, DGItem& item) {
-  VsdxCell cell;
-  VsdxCells::ParseCell(cell, element);
-  const VsdxInvert groupKind = m_curParent ? VsdxInvert::kInParent : VsdxInvert::kOnPage;
-  const auto mark1D = [&item] {
-    item.SetObjectType(static_cast<DGObject_Type>(item.GetObjectType() | kOneDimensionalBit));
-  };
-  const std::string& name = cell.N;
-  if (name == "PinX")
-    VsdxCells::SetLengthCell(cell, VsdxInvert::kNone, item.GetDGParentPin().X);
-  else if (name == "PinY")
-    VsdxCells::SetLengthCell(cell, groupKind, item.GetDGParentPin().Y);
-  else if (name == "Width")
-    VsdxCells::SetLengthCell(cell, VsdxInvert::kNone, item.GetDGWidth());
-  else if (name == "Height")
-    VsdxCells::SetLengthCell(cell, VsdxInvert::kNone, item.GetDGHeight());
-  else if (name == "LocPinX")
-    VsdxCells::SetLengthCell(cell, VsdxInvert::kNone, item.GetDGLocalPin().X);
-  else if (name == "LocPinY")
-    VsdxCells::SetLengthCell(cell, VsdxInvert::kInShape, item.GetDGLocalPin().Y);
-  else if (name == "Angle")
-    VsdxCells::SetAngleCell(cell, VsdxInvert::kOpposite, item.GetDGAngle());
-  else if (name == "FlipX")
-    VsdxCells::SetBoolCell(cell, item.GetDGFlipX());
-  else if (name == "FlipY")
-    VsdxCells::SetBoolCell(cell, item.GetDGFlipY());
-  else if (name == "BeginX" || name == "EndX") {
-    VsdxCells::SetLengthCell(cell, VsdxInvert::kNone, name == "BeginX" ? item.GetDGBeginPt().X : item.GetDGEndPt().X);
-    mark1D();
-  } else if (name == "BeginY" || name == "EndY") {
-    VsdxCells::SetLengthCell(cell, groupKind, name == "BeginY" ? item.GetDGBeginPt().Y : item.GetDGEndPt().Y);
-    mark1D();
-  }
 }
 
 void VsdxImporter::ReadMembers(const Node& shapes, DGItem& group, bool master) {
@@ -318,19 +276,6 @@ void VsdxImporter::ReadMembers(const Node& shapes, DGItem& group, bool master) {
   }
   m_curParent = parent;
   --m_groupDepth;
-}
-
-void VsdxImporter::ReadText(const Node& element, DGItem& item) {
-  const std::string text = CollectText(element);
-  DGText* block = item.GetTextSheet().GetAt(0);
-  if (!block) {
-    if (text.empty()) return;
-    auto fresh = std::make_unique<DGText>(&item);
-    fresh->DefaultInit(1, 1, 1, 0.5f, 0.5f, 0);
-    block = DGText::AttachToItem(std::move(fresh), &item);
-    if (!block) return;
-  }
-  block->CreateTextFromPlainText(UTF8ToWCS(text));
 }
 
 void VsdxImporter::ReadPicture(const Node& element, DGItem& item, bool master) {

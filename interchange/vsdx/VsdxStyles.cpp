@@ -64,9 +64,21 @@ void VsdxStyles::ReadSheet(const rapidxml::xml_node<>& element, VsdxStyle& style
   for (const auto* cell = element.first_node(); cell; cell = cell->next_sibling()) {
     if (cell->type() != rapidxml::node_element) continue;
     const std::string_view name = Attr(*cell, "N");
+    if (std::string_view(cell->name(), cell->name_size()) == "Section") {
+      ReadFirstTextRow(*cell, style);
+      continue;
+    }
     for (const StyleField& field : kStyleFields)
       if (field.name == name) FieldOf(style, field) = IntAttr(*cell, "V", FieldOf(style, field));
   }
+}
+
+void VsdxStyles::ReadFirstTextRow(const rapidxml::xml_node<>& section, VsdxStyle& style) {
+  const rapidxml::xml_node<>* row = section.first_node();
+  while (row && row->type() != rapidxml::node_element) row = row->next_sibling();
+  if (!row) return;
+  if (Attr(section, "N") == "Character") VsdxTextRuns::ParseCharacterRow(*row, style.character);
+  if (Attr(section, "N") == "Paragraph") VsdxTextRuns::ParseParagraphRow(*row, style.paragraph);
 }
 
 void VsdxStyles::Resolve(size_t index, const std::map<int, size_t>& byID) {
@@ -89,6 +101,8 @@ void VsdxStyles::Resolve(size_t index, const std::map<int, size_t>& byID) {
     VsdxStyle& from = m_styles[chain[i + 1]];
     for (const StyleField& field : kStyleFields)
       if (FieldOf(style, field) == -1) FieldOf(style, field) = FieldOf(from, field);
+    if (style.character.IX == -1) style.character = from.character;
+    if (style.paragraph.IX == -1) style.paragraph = from.paragraph;
     style.LineStyle = -1;
   }
 }

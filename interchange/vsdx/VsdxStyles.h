@@ -1,11 +1,14 @@
 #pragma once
 // The style sheets of a packaged drawing's "document.xml": each sheet's
-// quick-style indexes and theme scheme indexes, with the values a sheet
-// leaves out taken from its parent (the sheet its LineStyle names).
+// quick-style indexes, theme scheme indexes and first character and
+// paragraph rows, with the values a sheet leaves out taken from its parent
+// (the sheet its LineStyle names).
 #include <map>
 #include <vector>
 
 #include <rapidxml/rapidxml.hpp>
+
+#include "interchange/vsdx/VsdxTextRuns.h"
 
 struct VsdxQuickStyleIndex {
   // -1: not given.
@@ -28,6 +31,9 @@ struct VsdxStyle {
   int FillStyle = -1;
   int TextStyle = -1;
   VsdxQuickStyleIndex quickStyle;
+  // An index of -1: the sheet gives no such row.
+  VsdxCharacter character{.IX = -1};
+  VsdxParagraph paragraph{.IX = -1};
   int ColorSchemeIndex = -1;
   int EffectSchemeIndex = -1;
   int ConnectorSchemeIndex = -1;
@@ -49,6 +55,8 @@ class VsdxStyles {
 
  private:
   static void ReadSheet(const rapidxml::xml_node<>& element, VsdxStyle& style);
+  // The first row of a "Character" or "Paragraph" section.
+  static void ReadFirstTextRow(const rapidxml::xml_node<>& section, VsdxStyle& style);
   // Completes the sheet from its parent, the parent first. Sheets naming
   // each other (or themselves) stop where the chain comes round: the sheet
   // that would close the loop counts as having no parent.

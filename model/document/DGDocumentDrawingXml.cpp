@@ -4,18 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "base/DGException.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/import/DrawingXmlImport.h"
+#include "model/import/ForeignFormulaRules.h"
 
 bool DGDocument::LoadFromDrawingXml(const std::wstring& path) {
   DGDocument imported;
   DrawingXmlImport reader;
   if (!reader.BuildFromFile(path, &imported)) return false;
   TakeImportedPages(imported);
-  std::vector<std::string> log = reader.GetParseLog();
-  if (!log.empty() && DGException::_Exp_ParseImportLog()) DGException::_Exp_FlushToFile(log, L"ParseLog.txt");
+  ForeignFormula::WriteParseLog(reader.GetParseLog());
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include "model/core/DGItem.h"
 #include "model/document/DGDocument.h"
 #include "model/import/DrawingXmlText.h"
+#include "model/import/ForeignFormulaRules.h"
 #include "model/render/format/ColorUtil.h"
 
 using namespace DrawingXml;
@@ -38,8 +39,7 @@ bool DrawingXmlImport::BuildFromFile(const std::wstring& path, DGDocument* docum
   if (const Node* masters = Child(root, "Masters"))
     for (const Node* master = masters->first_node(); master; master = master->next_sibling()) BuildMasters(master);
   if (const Node* pages = Child(root, "Pages")) BuildPages(pages);
-  m_parseLog = m_translator.GetFailLog();
-  AppendInversionLog();
+  m_parseLog = ForeignFormula::ParseLog(m_translator.GetFailLog(), m_translator.GetInvertLog());
   return true;
 }
 
@@ -102,16 +102,6 @@ void DrawingXmlImport::ReadStyleSheets(const Node& root) {
     }
     m_styleSheets.push_back(std::move(sheet));
   }
-}
-
-void DrawingXmlImport::AppendInversionLog() {
-  const std::vector<std::string>& inverted = m_translator.GetInvertLog();
-  if (inverted.empty()) return;
-  if (!m_parseLog.empty()) m_parseLog.push_back("\r\n---------------------------------------");
-  m_parseLog.push_back("!!!Following formulas have been inverted or need to be inverted but not inverted.");
-  m_parseLog.push_back("Please check them and modify them if need.");
-  m_parseLog.push_back("  ");
-  m_parseLog.insert(m_parseLog.end(), inverted.begin(), inverted.end());
 }
 
 DrawingXmlImport::viMaster* DrawingXmlImport::GetMasterViaID(int id) const {

@@ -155,7 +155,6 @@ class DrawingXmlImport {
   void ReadColors(const Node& root);
   void ReadFaceNames(const Node& root);
   void ReadStyleSheets(const Node& root);
-  void AppendInversionLog();
 
   // --- pages (DrawingXmlImportPages.cpp) ---
   struct PageRecord {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/DGException.h"
 #include "model/core/DGItem.h"
 #include "model/formula/engine/DGVurIzu.h"
 #include "platform/core/Numbers.h"
@@ -83,4 +84,20 @@ bool ForeignFormula::InvertHeightForm(const std::string& formula, int kind, std:
 
 std::string ForeignFormula::LogPrefix(const DGItem& item, bool master) {
   return std::string(master ? "Shape[Master] " : "Shape ") + item.GetNameU8() + " : ";
+}
+
+std::vector<std::string> ForeignFormula::ParseLog(const std::vector<std::string>& failed,
+                                                  const std::vector<std::string>& inverted) {
+  std::vector<std::string> lines = failed;
+  if (inverted.empty()) return lines;
+  if (!lines.empty()) lines.push_back("\r\n---------------------------------------");
+  lines.push_back("!!!Following formulas have been inverted or need to be inverted but not inverted.");
+  lines.push_back("Please check them and modify them if need.");
+  lines.push_back("  ");
+  lines.insert(lines.end(), inverted.begin(), inverted.end());
+  return lines;
+}
+
+void ForeignFormula::WriteParseLog(std::vector<std::string> lines) {
+  if (!lines.empty() && DGException::_Exp_ParseImportLog()) DGException::_Exp_FlushToFile(lines, L"ParseLog.txt");
 }

@@ -2,8 +2,10 @@
 // What the translators of other programs' formulas share: the canonical
 // spelling of a dotted name written inside a text constant, the simple
 // forms of a vertical formula over a height that turn over without the
-// general rule, and how a log line names the item a formula belongs to.
+// general rule, how a log line names the item a formula belongs to, and
+// the parse log an import writes.
 #include <string>
+#include <vector>
 
 class DGItem;
 
@@ -27,5 +29,15 @@ bool InvertHeightForm(const std::string& formula, int kind, std::string& out);
 // "Shape " (or "Shape[Master] " while masters are read), the item's
 // universal name and " : ": how a log line begins.
 std::string LogPrefix(const DGItem& item, bool master);
+
+// The lines of an import's parse log: the formulas that failed, then,
+// under a note asking the user to check them, the vertical formulas turned
+// by the general rule.
+std::vector<std::string> ParseLog(const std::vector<std::string>& failed, const std::vector<std::string>& inverted);
+
+// Writes the lines to "ParseLog.txt" when the exception catalogue's
+// parse-log switch is on and there are lines; showing the file is the
+// program's.
+void WriteParseLog(std::vector<std::string> lines);
 
 }  // namespace ForeignFormula

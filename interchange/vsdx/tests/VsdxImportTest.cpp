@@ -22,29 +22,6 @@ namespace {
 
 using namespace vsdx_test;
 
-std::string Cell(const std::string& name, const std::string& value, const std::string& unit = {}) {
-  return "<Cell N='" + name + "' V='" + value + "'" + (unit.empty() ? "" : " U='" + unit + "'") + "/>";
-}
-
-// A box of 2 by 1 inches whose pin is its centre, at the pin given.
-std::string Box(int id, const std::string& pinX, const std::string& pinY, const std::string& extra = {}) {
-  return "<Shape ID='" + std::to_string(id) + "' NameU='Box" + std::to_string(id) + "' Type='Shape'>" +
-         Cell("PinX", pinX) + Cell("PinY", pinY) + Cell("Width", "2") + Cell("Height", "1") + Cell("LocPinX", "1") +
-         Cell("LocPinY", "0.5") + extra + "</Shape>";
-}
-
-std::string Shapes(const std::string& shapes) { return "<Shapes>" + shapes + "</Shapes>"; }
-
-std::string Size(const std::string& width, const std::string& height, const std::string& unit = "IN") {
-  return Cell("PageWidth", width, unit) + Cell("PageHeight", height, unit);
-}
-
-DGItem* First(DGPage& page) {
-  DGLayer* layer = page.GetActiveLayer();
-  DGObject* child = layer ? layer->GetFirstChild() : nullptr;
-  return child ? child->ObjToItem() : nullptr;
-}
-
 class VsdxImportTest : public ::testing::Test {
  protected:
   DGDocument& Import(const Parts& parts) {

@@ -75,3 +75,20 @@ TEST(VsdxStylesTest, AChainOfManySheetsResolvesWithoutDeepCalls) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(VsdxStylesTest, TheFirstTextRowsOfASheetOrItsParentAreKept) {
+  const std::string character =
+      "<Section N='Character'><Row IX='0'><Cell N='Size' V='0.25'/></Row><Row IX='1'><Cell N='Style' V='1'/></Row>"
+      "</Section>";
+  const std::string paragraph = "<Section N='Paragraph'><Row IX='0'><Cell N='HorzAlign' V='0'/></Row></Section>";
+  const VsdxStyles styles = StylesOf(SheetXml(1, 2, paragraph) + SheetXml(2, -1, character) + SheetXml(3, -1, ""));
+  EXPECT_FLOAT_EQ(styles.ByID(1).character.Size, 18) << "the parent's row";
+  EXPECT_EQ(styles.ByID(1).character.Style, 0) << "the first row only";
+  EXPECT_EQ(styles.ByID(1).paragraph.HorzAlign, 0);
+  EXPECT_EQ(styles.ByID(2).paragraph.IX, -1);
+  EXPECT_EQ(styles.ByID(3).character.IX, -1);
+}
+
+}  // namespace

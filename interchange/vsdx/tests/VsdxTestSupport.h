@@ -10,6 +10,7 @@
 #include "archive/tests/ZipTestSupport.h"
 #include "interchange/vsdx/VsdxImporter.h"
 #include "model/document/DGDocument.h"
+#include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/render/format/DGColor.h"
 #include "platform/testing/TestFolder.h"
@@ -54,6 +55,31 @@ inline Parts Drawing(const std::vector<PageSpec>& pages, const std::string& styl
 }
 
 inline uint32_t Argb(DGColor color) { return color.GetColor().GetValue(); }
+// A "Cell" element; a formula only when one is given.
+inline std::string Cell(const std::string& name, const std::string& value, const std::string& unit = {},
+                        const std::string& formula = {}) {
+  return "<Cell N='" + name + "' V='" + value + "'" + (unit.empty() ? "" : " U='" + unit + "'") +
+         (formula.empty() ? "" : " F='" + formula + "'") + "/>";
+}
+
+// A box of 2 by 1 inches whose pin is its centre, at the pin given.
+inline std::string Box(int id, const std::string& pinX, const std::string& pinY, const std::string& extra = {}) {
+  return "<Shape ID='" + std::to_string(id) + "' NameU='Box" + std::to_string(id) + "' Type='Shape'>" +
+         Cell("PinX", pinX) + Cell("PinY", pinY) + Cell("Width", "2") + Cell("Height", "1") + Cell("LocPinX", "1") +
+         Cell("LocPinY", "0.5") + extra + "</Shape>";
+}
+
+inline std::string Shapes(const std::string& shapes) { return "<Shapes>" + shapes + "</Shapes>"; }
+
+inline std::string Size(const std::string& width, const std::string& height, const std::string& unit = "IN") {
+  return Cell("PageWidth", width, unit) + Cell("PageHeight", height, unit);
+}
+
+inline DGItem* First(DGPage& page) {
+  DGLayer* layer = page.GetActiveLayer();
+  DGObject* child = layer ? layer->GetFirstChild() : nullptr;
+  return child ? child->ObjToItem() : nullptr;
+}
 
 inline DocumentLoadResult Open(const TestFolder& folder, const std::string& bytes, DGDocument& document) {
   return VsdxImporter::OpenPackage(document, folder.Write("drawing.vsdx", bytes).wstring());
