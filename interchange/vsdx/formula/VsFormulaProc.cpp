@@ -31,6 +31,15 @@ bool IsPackageName(int token) {
 
 void VsFormulaProc::SetInput(std::string_view text) {
   m_input.assign(text);  // keeps its capacity from one formula to the next
+  Rewind();
+}
+
+void VsFormulaProc::SwapInput(std::string& text) {
+  m_input.swap(text);
+  Rewind();
+}
+
+void VsFormulaProc::Rewind() {
   m_pos = 0;
   m_tokenStart = 0;
   m_tokenLength = 0;

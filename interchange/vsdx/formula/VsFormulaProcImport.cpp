@@ -39,16 +39,16 @@ bool AllDigits(std::string_view text) {
 bool VsFormulaProc::FromVisioFormula(DGItem* item, std::string& formula, int kind) {
   m_item = item;
   m_output.clear();
-  SetInput(formula);
+  SwapInput(formula);
   NextToken();
   TranslateFromVisio();
-  if (!m_failed && kind != kSameSense && !m_output.empty()) m_output = InvertImportedY(m_output, kind);
   if (m_failed) {
-    LogFailure(formula);
+    LogFailure(m_input);
     formula.clear();
     return false;
   }
-  formula = m_output;
+  if (kind != kSameSense && !m_output.empty()) m_output = InvertImportedY(m_output, kind);
+  formula.swap(m_output);
   return true;
 }
 
