@@ -109,9 +109,10 @@ void VsFormulaProc::TranslateNumber() {
     return;
   }
   const std::string_view unit = TokenText();
-  const int modelUnit = m_wordClasses.Classify(unit).code;
+  const WordClass& unitClass = m_wordClasses.Classify(unit);
+  const int modelUnit = unitClass.code;
   const bool endsName = !FollowedByDot();
-  if (endsName && VisioUnits::IsUnit(unit)) {
+  if (endsName && VisioNames::IsUnit(unitClass.packageName)) {
     m_output += Platform::FormatGeneral(VisioUnits::LiteralToModel(NumberValue(number), unit));
   } else if (endsName && modelUnit >= DGUnit_MM && modelUnit <= DGUnit_DA) {
     m_output += Platform::FormatGeneral(GetPixelValue(static_cast<float>(NumberValue(number)), modelUnit));
