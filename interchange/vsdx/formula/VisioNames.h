@@ -37,4 +37,8 @@ struct Name {
 // The entry of the name (exact case); null for a name the table lacks.
 const Name* Find(std::string_view name);
 
+// Whether the entry is one of the units, which are the names of the unit
+// table in VisioUnits.
+inline bool IsUnit(const Name* name) { return name && name->id >= kFirstUnit && name->id <= kLastUnit; }
+
 }  // namespace VisioNames

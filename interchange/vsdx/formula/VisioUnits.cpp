@@ -47,8 +47,6 @@ const UnitFactor* FindUnit(std::string_view unit) {
 
 }  // namespace
 
-bool VisioUnits::IsUnit(std::string_view unit) { return FindUnit(unit) != nullptr; }
-
 double VisioUnits::ToModel(double value, std::string_view unit) {
   const UnitFactor* entry = FindUnit(unit);
   return entry ? value * entry->factor : value;

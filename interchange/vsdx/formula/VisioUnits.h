@@ -7,7 +7,6 @@
 
 namespace VisioUnits {
 
-bool IsUnit(std::string_view unit);
 // The value of a cell whose unit attribute is unit in the model's units;
 // unchanged for a unit that needs no conversion and for a name that is no
 // unit.

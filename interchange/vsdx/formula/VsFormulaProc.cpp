@@ -31,6 +31,15 @@ bool IsPackageName(int token) {
 
 void VsFormulaProc::SetInput(std::string_view text) {
   m_input.assign(text);  // keeps its capacity from one formula to the next
+  Rewind();
+}
+
+void VsFormulaProc::SwapInput(std::string& text) {
+  m_input.swap(text);
+  Rewind();
+}
+
+void VsFormulaProc::Rewind() {
   m_pos = 0;
   m_tokenStart = 0;
   m_tokenLength = 0;
@@ -121,6 +130,8 @@ bool VsFormulaProc::IsWholeCall(std::string_view formula, int token, std::string
 }
 
 std::string VsFormulaProc::Compact(std::string_view formula) {
+  // Most formulas hold no space, and the scan ends at a nul byte.
+  if (formula.find_first_of(std::string_view(" \0", 2)) == std::string_view::npos) return std::string(formula);
   std::string compact;
   SetInput(formula);
   for (NextToken(); m_token != TokEnd; NextToken()) {

@@ -13,6 +13,7 @@
 // One instance serves one thread: it holds the state of the translation in
 // progress. Only the logs survive from one translation to the next.
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,6 +77,9 @@ class VsFormulaProc {
   // language's keywords (TNUM, TSTR, ROUND, SETEXP, SETVAL and TRIGGER are
   // names there).
   void SetInput(std::string_view text);
+  // Takes the text as the input without copying it; the text is left with
+  // the previous input's buffer.
+  void SwapInput(std::string& text);
   void NextToken() { m_token = m_failed ? TokEnd : Scan(); }
   int Scan();
   // With the opening quote current: the body of the text constant, up to
@@ -85,6 +89,8 @@ class VsFormulaProc {
   std::string_view TokenText() const {
     return std::string_view(m_input).substr(m_tokenStart, std::min<size_t>(m_tokenLength, DGVurIzu::kLexLimit));
   }
+  // Back to the start of the input, not failed.
+  void Rewind();
   // Ends the translation as failed.
   void Fail();
   // With a name current: its dotted words into m_words; a number after a
@@ -145,4 +151,7 @@ class VsFormulaProc {
   bool m_readingMaster = false;
   std::vector<std::string> m_failLog;
   std::vector<std::string> m_invertLog;
+  // Translates the names held in text constants, so that this one's state
+  // survives; made on first use and kept with its remembered words.
+  std::unique_ptr<VsFormulaProc> m_textNames;
 };

@@ -81,11 +81,8 @@ void AppendWord(std::string& name, size_t start, std::string_view word) {
 bool VsFormulaProc::ToVisioFormula(int kind, std::string& formula, DGObject* object) {
   m_item = object ? object->ObjToItem() : nullptr;
   m_output.clear();
-  const bool turned = kind != kSameSense && kind != kNegatedLength && !formula.empty();
-  if (turned)
-    SetInput(InvertExportedY(formula, kind));
-  else
-    SetInput(formula);
+  if (kind != kSameSense && kind != kNegatedLength && !formula.empty()) formula = InvertExportedY(formula, kind);
+  SwapInput(formula);
   NextToken();
   TranslateToVisio();
   if (m_failed) {
@@ -93,7 +90,7 @@ bool VsFormulaProc::ToVisioFormula(int kind, std::string& formula, DGObject* obj
     formula.clear();
     return false;
   }
-  formula = m_output;
+  formula.swap(m_output);
   return true;
 }
 
@@ -221,8 +218,10 @@ void VsFormulaProc::TranslateNameToVisio() {
 // A text constant that holds one dotted name (the target of a SETF) is
 // that name in the package's spelling; any other text stays as written.
 std::string VsFormulaProc::TranslateStringToVisio(std::string_view body) {
-  auto name = std::make_unique<VsFormulaProc>();
+  if (!m_textNames) m_textNames = std::make_unique<VsFormulaProc>();
+  VsFormulaProc* name = m_textNames.get();
   name->m_item = m_item;
+  name->m_output.clear();
   name->SetInput(body);
   name->NextToken();
   if (name->m_token != TokIdent) return std::string(body);

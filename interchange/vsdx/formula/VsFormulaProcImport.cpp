@@ -39,16 +39,16 @@ bool AllDigits(std::string_view text) {
 bool VsFormulaProc::FromVisioFormula(DGItem* item, std::string& formula, int kind) {
   m_item = item;
   m_output.clear();
-  SetInput(formula);
+  SwapInput(formula);
   NextToken();
   TranslateFromVisio();
-  if (!m_failed && kind != kSameSense && !m_output.empty()) m_output = InvertImportedY(m_output, kind);
   if (m_failed) {
-    LogFailure(formula);
+    LogFailure(m_input);
     formula.clear();
     return false;
   }
-  formula = m_output;
+  if (kind != kSameSense && !m_output.empty()) m_output = InvertImportedY(m_output, kind);
+  formula.swap(m_output);
   return true;
 }
 
@@ -109,9 +109,10 @@ void VsFormulaProc::TranslateNumber() {
     return;
   }
   const std::string_view unit = TokenText();
-  const int modelUnit = m_wordClasses.Classify(unit).code;
+  const WordClass& unitClass = m_wordClasses.Classify(unit);
+  const int modelUnit = unitClass.code;
   const bool endsName = !FollowedByDot();
-  if (endsName && VisioUnits::IsUnit(unit)) {
+  if (endsName && VisioNames::IsUnit(unitClass.packageName)) {
     m_output += Platform::FormatGeneral(VisioUnits::LiteralToModel(NumberValue(number), unit));
   } else if (endsName && modelUnit >= DGUnit_MM && modelUnit <= DGUnit_DA) {
     m_output += Platform::FormatGeneral(GetPixelValue(static_cast<float>(NumberValue(number)), modelUnit));

@@ -4,9 +4,11 @@
 // the other takes without fault.
 #include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "interchange/vsdx/formula/tests/VsFormulaCases.h"
 #include "interchange/vsdx/formula/tests/VsFormulaFixture.h"
 #include "platform/testing/RepeatCount.h"
 
@@ -55,6 +57,27 @@ TEST_F(VsFormulaHostileTest, DeepAndLongFormulasEndCleanly) {
   EXPECT_TRUE(translator.FromVisioFormula(member, longName, VsFormulaProc::kItemFrame));
   std::string longExport = "Width+" + std::string(100000, '(');
   translator.ToVisioFormula(VsFormulaProc::kParentFrame, longExport, member);
+}
+
+// The translator remembers the words it has classified, up to a limit
+// past which it starts over: after more distinct words than that, every
+// case translates as it does on a translator that has seen none.
+TEST_F(VsFormulaHostileTest, ManyDistinctWordsLeaveTranslationsAlone) {
+  const auto translateAll = [this] {
+    std::vector<std::string> results;
+    for (const FormulaCase& entry : kImportCases) results.push_back(Imported(entry.formula, entry.kind));
+    for (const FormulaCase& entry : kImportVerticalCases) results.push_back(Imported(entry.formula, entry.kind));
+    for (const FormulaCase& entry : kExportCases) results.push_back(Exported(entry.formula, entry.kind));
+    for (const FormulaCase& entry : kExportVerticalCases) results.push_back(Exported(entry.formula, entry.kind));
+    return results;
+  };
+  const std::vector<std::string> fresh = translateAll();
+  for (int word = 0; word < 10000; ++word) {
+    const std::string name = "Word" + std::to_string(word);
+    EXPECT_EQ(Imported(name + "*25.4 MM"), name + "*96");
+    Exported(name);
+  }
+  EXPECT_EQ(translateAll(), fresh);
 }
 
 }  // namespace
