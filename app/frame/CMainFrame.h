@@ -16,9 +16,9 @@
 
 #include <vector>
 
+#include "app/frame/ThemeLists.h"
 #include "app/frame/ribbon/RibbonBuilder.h"
 #include "app/frame/ribbon/RibbonMenu.h"
-#include "model/render/Themes.h"
 
 class CEditorDoc;
 class CRibbonListButton;
@@ -43,7 +43,8 @@ class wxRibbonPanelEvent;
 
 class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
  public:
-  CMainFrame() = default;
+  // Reads the theme lists, before any window exists.
+  CMainFrame();
   ~CMainFrame() override;
 
   // The application's main window; null while there is none.
@@ -174,8 +175,9 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   // else the file of that name with ".dgt" in the program's library
   // folder, which opens as a tab. False when there is no such symbol.
   bool FindLibraryFile(const std::string& libraryName, const std::string& symbolName, std::string& xml);
-  // The themes of the theme gallery, by position.
-  Themes& GetThemes() { return m_themes; }
+  // The theme parts the galleries show, by position.
+  ThemeLists& GetThemeLists() { return m_themeLists; }
+  Themes& GetThemes() { return m_themeLists.GetThemes(); }
   // Previews the gallery entry under the pointer on the active drawing view
   // and tells it in the status bar; index -1 (no entry) ends the preview. A
   // gallery without previews changes nothing, the status bar included.
@@ -235,6 +237,16 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   void BindGalleryPreviews();
   void OnGalleryHover(wxRibbonGalleryEvent& event);
   void OnGalleryClick(wxRibbonGalleryEvent& event);
+  // Applies the clicked entry of a theme or theme-part gallery as one step;
+  // false for other galleries.
+  bool ChooseThemeGalleryItem(int id, int index);
+
+  // --- the theme lists' commands (CMainFrameThemeCommands.cpp) ---
+  void BindThemeCommands();
+  // Deletes the user theme of the theme gallery's chosen item and shows
+  // the gallery without it; a predefined theme stays.
+  void OnDeleteUserTheme(wxCommandEvent& event);
+  void OnUpdateDeleteUserTheme(wxUpdateUIEvent& event);
 
   // --- drop-downs made ready before they open (CMainFrameRibbonMenus.cpp) ---
   void BindRibbonMenus();
@@ -283,7 +295,9 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   std::vector<ContextPage> m_contextPages;
   CLibPane* m_libPane = nullptr;
   CMainStatusBar* m_statusBar = nullptr;
-  Themes m_themes;
+  ThemeLists m_themeLists;
+  // The theme gallery's item clicked last; -1 for none.
+  int m_chosenThemeItem = -1;
 
   wxTimer m_autoSaveTimer{this, kAutoSaveTimer};
   wxTimer m_progressTimer{this, kProgressTimer};

@@ -20,6 +20,8 @@ const wchar_t* HelpTopicOf(int commandId) {
   switch (commandId) {
     case CommandIds::kThemeGallery:
       return L"theme.htm";
+    case CommandIds::kThemeColorGallery:
+      return L"themecolors.htm";
     case CommandIds::kQuickStyleGallery:
       return L"quickstyle.htm";
     case CommandIds::kInsertSymbolGallery:
@@ -51,7 +53,10 @@ const Theme& CMainFrame::GalleryTheme() const {
   return document ? document->GetTheme() : kDefaultTheme;
 }
 
-void CMainFrame::FillGallery(CRibbonListButton& gallery) { FillRibbonGallery(gallery, {GalleryTheme(), m_themes}); }
+void CMainFrame::FillGallery(CRibbonListButton& gallery) {
+  FillRibbonGallery(gallery, {GalleryTheme(), m_themeLists.GetThemes(), m_themeLists.GetColorSets(),
+                              m_themeLists.GetFontSets(), m_themeLists.GetEffectSets()});
+}
 
 void CMainFrame::OnBeforeShowRibbonItemMenu(wxCommandEvent& event) {
   const int id = event.GetId();

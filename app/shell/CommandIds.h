@@ -372,5 +372,12 @@ constexpr int kCollapseBranch = 30729;
 constexpr int kExpandBranch = 30728;
 constexpr int kDrillBranch = 30727;
 constexpr int kEndDrill = 30726;
+// The theme-part galleries: item i is position i of the frame's list of
+// colour, font or effect sets. The theme gallery's chosen item i - 1
+// names the user theme that 755 deletes.
+constexpr int kThemeColorGallery = 8476;
+constexpr int kThemeFontGallery = 32851;
+constexpr int kThemeEffectGallery = 32852;
+constexpr int kDeleteUserTheme = 755;
 
 }  // namespace CommandIds

@@ -22,6 +22,7 @@
 #include "app/frame/ribbon/CDGRibbonFontComboBox.h"
 #include "app/frame/ribbon/CRibbonColorButton.h"
 #include "app/frame/ribbon/CRibbonListButton.h"
+#include "app/frame/ribbon/CRibbonListButtonEx.h"
 #include "app/frame/ribbon/CRibbonTableButton.h"
 #include "app/frame/ribbon/RibbonCommandElement.h"
 #include "app/frame/ribbon/RibbonFontSizeBox.h"
@@ -285,7 +286,29 @@ TEST_F(RibbonTest, TheColourButtonsGalleriesAndFontBoxesStandInTheirPanels) {
       {CommandIds::kWatermarkGallery,
        [](wxWindow* w) {
          auto* gallery = dynamic_cast<CRibbonListButton*>(w);
-         return gallery && gallery->GetCount() == 12 && gallery->GetGroups().size() == 3;
+         return gallery && gallery->GetCount() == 12 && gallery->GetGroups().size() == 3 &&
+                gallery->GetGroups().front().label == L"Confidential";
+       }},
+      {CommandIds::kThemeColorGallery,
+       [](wxWindow* w) {
+         auto* gallery = dynamic_cast<CRibbonListButtonEx*>(w);
+         const ThemeColors& sets = Frame().GetThemeLists().GetColorSets();
+         return gallery && !gallery->IsImageOnly() && static_cast<int>(gallery->GetCount()) == sets.GetCount() &&
+                gallery->GetCaption(1) == sets[1].GetName() && gallery->GetGroups().front().label == L"Custom";
+       }},
+      {CommandIds::kThemeFontGallery,
+       [](wxWindow* w) {
+         auto* gallery = dynamic_cast<CRibbonListButtonEx*>(w);
+         const ThemeTexts& sets = Frame().GetThemeLists().GetFontSets();
+         return gallery && !gallery->IsImageOnly() && static_cast<int>(gallery->GetCount()) == sets.GetCount() &&
+                gallery->GetCaption(1) == sets[1].GetName();
+       }},
+      {CommandIds::kThemeEffectGallery,
+       [](wxWindow* w) {
+         auto* gallery = dynamic_cast<CRibbonListButtonEx*>(w);
+         const ThemeEffects& sets = Frame().GetThemeLists().GetEffectSets();
+         return gallery && gallery->IsImageOnly() && static_cast<int>(gallery->GetCount()) == sets.GetCount() &&
+                gallery->GetCaption(1) == sets[1].GetName();
        }},
   };
   for (const auto& element : placed) {
@@ -366,7 +389,7 @@ TEST_F(RibbonTest, AHoveredQuickStyleIsPreviewedOnTheSelectionAndAChosenThemeIsO
   themes->CloseDropDown();
   ActionManager& actions = ActiveDocument()->GetActionManager();
   const int steps = actions.GetUndoDepth();
-  send(*themes, wxEVT_RIBBONGALLERY_CLICKED, Frame().GetThemes().GetCount());
+  send(*themes, wxEVT_RIBBONGALLERY_CLICKED, 1);  // an added theme comes first
   EXPECT_EQ(ActiveDocument()->GetTheme().GetName(), L"Bold");
   EXPECT_EQ(actions.GetUndoDepth(), steps + 1);
 }
