@@ -8,6 +8,7 @@
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/render/Theme.h"
+#include "model/render/gallery/QuickStyleStrip.h"
 #include "model/undo/ActionManager.h"
 #include "model/undo/PageChangeAction.h"
 #include "model/undo/QuickFormatAction.h"
@@ -136,7 +137,8 @@ void ApplyGalleryLineWeight(CEditorView& view, float weight, bool preview) {
 void ApplyGalleryQuickStyle(CEditorView& view, int style, bool preview) {
   ShapeFormat& previewed = view.GetPreviewShapeFormat();
   TextFormat& previewedText = view.GetPreviewTextFormat();
-  Run(view, style == kEndQuickStylePreview, preview,
+  const bool listed = style >= 0 && style < gallery::kQuickStyleCells;
+  Run(view, !listed, preview,
       {kPreviewQuickStyle, kMarkShapeAndText,
        [&](DGItem&) {
          const Theme& theme = view.GetEditorDoc()->GetTheme();

@@ -41,7 +41,8 @@ void ApplyGalleryLineColor(long colorRef, CEditorView& view, bool preview, bool 
 // A line of no paint is previewed as a solid black line of the weight.
 void ApplyGalleryLineWeight(CEditorView& view, float weight, bool preview);
 // The quick style of that number in the document's theme: shape and text
-// format at once.
+// format at once. The gallery's hover and the quick-style commands both
+// come here; a number outside the theme's styles ends the preview.
 void ApplyGalleryQuickStyle(CEditorView& view, int style, bool preview);
 
 // The page colour button: the hovered colour is drawn as the active page's

@@ -166,6 +166,30 @@ TEST_F(GalleryFormatsTest, WithoutASelectionNothingIsPreviewedOrFiled) {
   }
 }
 
+// The quick-style commands take the hover's course: what a hovered style
+// showed on a shape and its text is what the click leaves on the page, and
+// a style the theme lacks changes nothing.
+TEST_F(GalleryFormatsTest, AClickedQuickStyleDrawsWhatItsHoverShowed) {
+  first->GetTextSheet().GetAt(0)->CreateTextFromPlainText(L"Styled");
+  Select({first});
+  const std::string saved = SavedXml(*page);
+  for (const int outside : {49, 1000}) {
+    ApplyGalleryQuickStyle(*view, outside, true);
+    EXPECT_EQ(view->GetPreFormat(), 0u) << outside;
+    Run(CommandIds::kQuickStyleGallery, outside);
+  }
+  EXPECT_EQ(SavedXml(*page), saved);
+  EXPECT_EQ(Actions().GetUndoDepth(), 0);
+
+  ApplyGalleryQuickStyle(*view, 20, true);
+  const std::vector<unsigned> hovered = Drawn();
+  ApplyGalleryQuickStyle(*view, kEndQuickStylePreview, true);
+  ASSERT_NE(Drawn(), hovered);
+  Run(CommandIds::kQuickStyleGallery, 20);
+  EXPECT_EQ(Drawn(), hovered);
+  EXPECT_EQ(Actions().GetUndoDepth(), 1);
+}
+
 // What the page drawing asks for a text block while a text entry is hovered.
 TEST_F(GalleryFormatsTest, AHoveredTextEntryIsDrawnOnTheSelectedTextsAndEndsWithoutAStep) {
   DGText* text = first->GetTextSheet().GetAt(0);
