@@ -88,10 +88,19 @@ void CMainFrame::OnHighlightRibbonListItem(int index, int elementId) {
       break;
     case CommandIds::kQuickStyleGallery:
       ShowHelpTopic(L"quickstyle.htm");
-      ApplyGalleryQuickStyle(*view, index < 0 ? kEndQuickStylePreview : index, true);
+      ApplyGalleryQuickStyle(*view, index < 0 ? kEndEntryPreview : index, true);
       break;
     case CommandIds::kLineWeightGallery:
       ApplyGalleryLineWeight(*view, GalleryLineWeight(index), true);
+      break;
+    case CommandIds::kLineDashGallery:
+      ApplyGalleryLineDash(*view, index, true);
+      break;
+    case CommandIds::kArrowGallery:
+      ApplyGalleryArrows(*view, index, true);
+      break;
+    case CommandIds::kPresetShadowGallery:
+      ApplyGalleryPresetShadow(*view, index, true);
       break;
     case CommandIds::kFillColorButton:
       ApplyGalleryFillColor(index, *view, true, true);

@@ -21,7 +21,6 @@
 #include "model/core/DGItem.h"
 #include "model/core/FormatCodes.h"
 #include "model/document/DGDocument.h"
-#include "model/document/support/Dash.h"
 #include "model/formula/sheet/DGMiscSheet.h"
 #include "model/render/ThemeColor.h"
 #include "model/render/gallery/GalleryPaints.h"
@@ -47,8 +46,6 @@ constexpr unsigned kLinePaintCode = 110;
 constexpr unsigned kLineWeightCode = 101;
 constexpr unsigned kSolidFillCode = 251;
 constexpr unsigned kShadowColorCode = 12;
-constexpr unsigned kLineDashCode = 102;
-constexpr unsigned kArrowsCode = 109;
 // A colour keeps the tints of a paint that follows one theme colour.
 constexpr unsigned kLineColorCode = 111;
 constexpr unsigned kFillColorCode = 201;
@@ -306,24 +303,13 @@ void CEditorView::OnLineGallery(wxCommandEvent& event) {
   ApplyQuickFormat(format, kLinePaintCode, kLineStepName);
 }
 
-// The gallery's item n shows the dash style n + 1.
+// The galleries' hover and their click take the same course.
 void CEditorView::OnLineDash(wxCommandEvent& event) {
-  DGItem* item = GetActiveObj();
-  const int chosen = event.GetInt();
-  if (!item || chosen < 0 || chosen >= Dash::kLastID) return;
-  ShapeFormat format = item->GetFormat();
-  format.m_line.m_dash.SetID(chosen + 1);
-  ApplyQuickFormat(format, kLineDashCode, kLineStepName);
+  if (event.GetInt() >= 0) ApplyGalleryLineDash(*this, event.GetInt(), false);
 }
 
 void CEditorView::OnLineArrows(wxCommandEvent& event) {
-  DGItem* item = GetActiveObj();
-  const auto pair = gallery::ArrowGalleryPair(event.GetInt());
-  if (!item || !pair) return;
-  ShapeFormat format = item->GetFormat();
-  format.m_line.m_beginMarker.SetID(pair->begin);
-  format.m_line.m_endMarker.SetID(pair->end);
-  ApplyQuickFormat(format, kArrowsCode, kLineStepName);
+  if (event.GetInt() >= 0) ApplyGalleryArrows(*this, event.GetInt(), false);
 }
 
 // Arrows belong to shapes with geometry, tables and selections of several;
@@ -334,27 +320,20 @@ void CEditorView::OnUpdateLineArrows(wxUpdateUIEvent& event) {
 }
 
 void CEditorView::OnShadowGallery(wxCommandEvent& event) {
-  DGItem* item = GetActiveObj();
   const int chosen = event.GetInt();
+  if (event.GetId() == CommandIds::kPresetShadowGallery) {
+    if (chosen >= 0) ApplyGalleryPresetShadow(*this, chosen, false);
+    return;
+  }
+  DGItem* item = GetActiveObj();
   if (!item || !m_pEditorDoc) return;
   ShapeFormat format = item->GetFormat();
   EffectFormat& shadow = format.m_effect;
-  if (event.GetId() != CommandIds::kPresetShadowGallery) {
-    const auto asked = event.GetId() == CommandIds::kShadowColorButton ? std::optional<long>(chosen)
-                                                                       : AskColor(DGColor(0xFF, 0, 0, 0));
-    if (!asked || *asked < 0) return;
-    DGColor picked = PickedColor(*asked, true);
-    picked.SetAlpha(shadow.GetColor().GetAlpha());
-    shadow.SetColor(picked);
-    return ApplyQuickFormat(format, kShadowColorCode, kShadowStepName);
-  }
-  if (chosen < 0 || chosen >= Shadow::kPresetCount) return;
-  // A shape without shadow gets the theme's shadow colour with the preset.
-  if (shadow.GetMode() == Shadow::kNone) {
-    DGColor themeShadow(shadow.GetColor().ToColor(), 0, ThemeColor::kShadowIndex);
-    m_pEditorDoc->GetTheme().GetThemeColor().ReplaceColor(themeShadow);
-    shadow.SetColor(themeShadow);
-  }
-  shadow.SetPreShadow(chosen);
-  ApplyQuickFormat(format, FormatCodes::kEffect, kShadowStepName);
+  const auto asked =
+      event.GetId() == CommandIds::kShadowColorButton ? std::optional<long>(chosen) : AskColor(DGColor(0xFF, 0, 0, 0));
+  if (!asked || *asked < 0) return;
+  DGColor picked = PickedColor(*asked, true);
+  picked.SetAlpha(shadow.GetColor().GetAlpha());
+  shadow.SetColor(picked);
+  ApplyQuickFormat(format, kShadowColorCode, kShadowStepName);
 }

@@ -1,13 +1,17 @@
 #include "app/view/GalleryFormats.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
 #include "app/view/CEditorView.h"
 #include "model/core/DGItem.h"
+#include "model/core/FormatCodes.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
+#include "model/document/support/Dash.h"
 #include "model/render/Theme.h"
+#include "model/render/gallery/GalleryPaints.h"
 #include "model/render/gallery/QuickStyleStrip.h"
 #include "model/undo/ActionManager.h"
 #include "model/undo/PageChangeAction.h"
@@ -19,6 +23,7 @@ namespace {
 
 // Language-library names of the steps.
 constexpr unsigned kLineChangeName = 119;
+constexpr unsigned kShadowChangeName = 121;
 constexpr unsigned kQuickStyleName = 123;
 constexpr unsigned kPageChangeName = 2131;
 // The marks of the items the drawing shows with the preview: their shape
@@ -28,6 +33,8 @@ constexpr unsigned kMarkShapeAndText = 0xC0;
 // Format change codes: what a step records and what a setter copies.
 constexpr unsigned kWholeFormat = 6;
 constexpr unsigned kLineWeight = 101;
+constexpr unsigned kLineDash = 102;
+constexpr unsigned kArrows = 109;
 constexpr unsigned kLineColor = 111;
 constexpr unsigned kFillColor = 201;
 // The text fields a quick style sets.
@@ -43,7 +50,14 @@ struct GalleryFormat {
   std::function<void(DGItem& active, const std::vector<DGItem*>& items)> apply;
   // How far the line drawn beyond the outline reaches.
   float margin = 0;
+  // What the previewed part draws beyond the item's outline, asked before
+  // and after the change; none when it draws within it.
+  std::function<Gdiplus::RectF(DGItem& active)> reach = {};
 };
+
+void Include(Gdiplus::RectF& area, const Gdiplus::RectF& more) {
+  if (more.Width > 0 && more.Height > 0) Gdiplus::RectF::Union(area, area, more);
+}
 
 void FileStep(CEditorView& view, Action* step) {
   ActionManager& actions = view.GetEditorDoc()->GetActionManager();
@@ -61,7 +75,8 @@ void Repaint(CEditorView& view, Gdiplus::RectF area, float margin) {
 void Run(CEditorView& view, bool end, bool preview, const GalleryFormat& gallery) {
   DGItem* active = view.GetActiveObj();
   if (!view.GetEditorDoc() || !view.GetActivePage() || !active) return;
-  const Gdiplus::RectF area = active->GetOutline2(DGItem::kOutlinePainted);
+  Gdiplus::RectF area = active->GetOutline2(DGItem::kOutlinePainted);
+  if (gallery.reach) Include(area, gallery.reach(*active));
   if (end) {
     view.ClearPreFormat();
     active->RemoveSelFlag(gallery.marks, true);
@@ -77,6 +92,7 @@ void Run(CEditorView& view, bool end, bool preview, const GalleryFormat& gallery
       active->RemoveSelFlag(gallery.marks, true);
     }
   }
+  if (gallery.reach) Include(area, gallery.reach(*active));
   Repaint(view, area, gallery.margin);
 }
 
@@ -89,6 +105,15 @@ DGColor PickedColor(long colorRef, const CEditorView& view, const Paint& current
   if (themePalette) view.GetEditorDoc()->GetTheme().GetThemeColor().UpdateColorTint(picked, picked.ToColor());
   picked.SetAlpha(current.GetType() == Paint::ePaintSolid ? current.GetColorAt(0).ToColor().GetA() : 255);
   return picked;
+}
+
+// Arrow heads grow with the line's weight beyond its ends.
+Gdiplus::RectF ArrowReach(DGItem& active) {
+  const LineFormat& line = active.GetLineFormat();
+  const float size = static_cast<float>(std::max(line.m_beginMarker.GetSize(), line.m_endMarker.GetSize()) + 2);
+  Gdiplus::RectF area = active.GetOutline2(DGItem::kOutlinePainted);
+  area.Inflate(size * std::max(line.m_weight, 1.0f), size * std::max(line.m_weight, 1.0f));
+  return area;
 }
 
 // A line of no paint shows the previewed weight as solid black.
@@ -153,6 +178,58 @@ void ApplyGalleryQuickStyle(CEditorView& view, int style, bool preview) {
        }});
 }
 
+void ApplyGalleryLineDash(CEditorView& view, int entry, bool preview) {
+  ShapeFormat& previewed = view.GetPreviewShapeFormat();
+  const bool listed = entry >= 0 && entry < Dash::kLastID;
+  Run(view, !listed, preview,
+      {kPreviewLineDash, kMarkShape, [&](DGItem&) { previewed.m_line.m_dash.SetID(entry + 1); },
+       [&](DGItem& active, const std::vector<DGItem*>& items) {
+         FileStep(view, new ShapeFormatAction(items, previewed, kLineDash, StepNames::Load(kLineChangeName)));
+         active.SetLineFormat(previewed.m_line, kLineDash);
+       }});
+}
+
+void ApplyGalleryArrows(CEditorView& view, int entry, bool preview) {
+  ShapeFormat& previewed = view.GetPreviewShapeFormat();
+  const auto pair = gallery::ArrowGalleryPair(entry);
+  Run(view, !pair, preview,
+      {kPreviewArrows, kMarkShape,
+       [&](DGItem&) {
+         previewed.m_line.m_beginMarker.SetID(pair->begin);
+         previewed.m_line.m_endMarker.SetID(pair->end);
+       },
+       [&](DGItem& active, const std::vector<DGItem*>& items) {
+         FileStep(view, new ShapeFormatAction(items, previewed, kArrows, StepNames::Load(kLineChangeName)));
+         active.SetLineFormat(previewed.m_line, kArrows);
+       },
+       0, ArrowReach});
+}
+
+// The preset starts from the item's own shadow; a shape without one takes
+// the theme's shadow colour with it.
+void ApplyGalleryPresetShadow(CEditorView& view, int preset, bool preview) {
+  ShapeFormat& previewed = view.GetPreviewShapeFormat();
+  const bool listed = preset >= 0 && preset < Shadow::kPresetCount;
+  Run(view, !listed, preview,
+      {kPreviewPresetShadow, kMarkShape,
+       [&](DGItem& active) {
+         EffectFormat& shadow = previewed.m_effect;
+         shadow.Assign(active.GetFormat().m_effect);
+         if (shadow.GetMode() == Shadow::kNone) {
+           DGColor themeShadow(shadow.GetColor().ToColor(), 0, ThemeColor::kShadowIndex);
+           view.GetEditorDoc()->GetTheme().GetThemeColor().ReplaceColor(themeShadow);
+           shadow.SetColor(themeShadow);
+         }
+         shadow.SetPreShadow(preset);
+       },
+       [&](DGItem& active, const std::vector<DGItem*>& items) {
+         FileStep(view,
+                  new ShapeFormatAction(items, previewed, FormatCodes::kEffect, StepNames::Load(kShadowChangeName)));
+         active.SetEffectFormat(previewed.m_effect, FormatCodes::kEffect);
+       },
+       0, [&](DGItem& active) { return previewed.m_effect.GetOutline(active); }});
+}
+
 // The whole view is drawn again: the grid's tile follows the page colour.
 void ApplyGalleryPageColor(long colorRef, CEditorView& view, bool preview) {
   DGPage* page = view.GetActivePage();
@@ -189,6 +266,15 @@ bool ShowPreviewedFormat(unsigned mode, const ShapeFormat& previewed, ShapeForma
       return true;
     case kPreviewLineColor:
       DGItem::SetLineFormat(format, previewed.m_line, kLineColor);
+      return true;
+    case kPreviewLineDash:
+      DGItem::SetLineFormat(format, previewed.m_line, kLineDash);
+      return true;
+    case kPreviewArrows:
+      DGItem::SetLineFormat(format, previewed.m_line, kArrows);
+      return true;
+    case kPreviewPresetShadow:
+      format.m_effect.Assign(previewed.m_effect);
       return true;
     default:
       return false;

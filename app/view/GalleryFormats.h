@@ -15,6 +15,9 @@ class TextFormat;
 // for the preview are drawn with it.
 inline constexpr unsigned kPreviewQuickStyle = 5;
 inline constexpr unsigned kPreviewLineWeight = 6;
+inline constexpr unsigned kPreviewLineDash = 7;
+inline constexpr unsigned kPreviewArrows = 9;
+inline constexpr unsigned kPreviewPresetShadow = 11;
 inline constexpr unsigned kPreviewFillColor = 22;
 inline constexpr unsigned kPreviewLineColor = 24;
 
@@ -29,8 +32,9 @@ inline float GalleryLineWeight(int entry) {
   const bool listed = entry >= 0 && static_cast<std::size_t>(entry) < kGalleryLineWeights.size();
   return listed ? kGalleryLineWeights[static_cast<std::size_t>(entry)] : kEndWeightPreview;
 }
-// Ends a quick-style preview instead of a style number.
-inline constexpr int kEndQuickStylePreview = -1;
+// Ends a quick-style, dash, arrow or preset-shadow preview instead of an
+// entry.
+inline constexpr int kEndEntryPreview = -1;
 
 // A colour from a theme palette becomes a reference to the theme's colour
 // it matches, so that it follows later theme changes; a solid paint keeps
@@ -44,6 +48,14 @@ void ApplyGalleryLineWeight(CEditorView& view, float weight, bool preview);
 // format at once. The gallery's hover and the quick-style commands both
 // come here; a number outside the theme's styles ends the preview.
 void ApplyGalleryQuickStyle(CEditorView& view, int style, bool preview);
+
+// The dash gallery's entry n is the dash style n + 1; the arrow gallery's
+// entries are its pairs of arrow heads (gallery::ArrowGalleryPair); the
+// preset shadows are the shadow's presets. An entry outside them ends the
+// preview.
+void ApplyGalleryLineDash(CEditorView& view, int entry, bool preview);
+void ApplyGalleryArrows(CEditorView& view, int entry, bool preview);
+void ApplyGalleryPresetShadow(CEditorView& view, int preset, bool preview);
 
 // The page colour button: the hovered colour is drawn as the active page's
 // background, the page untouched; without preview the page takes it as one

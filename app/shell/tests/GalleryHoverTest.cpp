@@ -105,7 +105,7 @@ TEST_F(GalleryHoverTest, EachGalleryPreviewsItsOwnWayAndOthersChangeNothing) {
       {CommandIds::kThemeGallery, [] { return ActiveView()->GetPreviewTheme() != nullptr; }},
       {CommandIds::kWatermarkGallery,
        [] { return ActiveView()->GetPreviewWatermark().GetType() == DGWatermark::kTypeText; }},
-      {CommandIds::kLineDashGallery, [] { return false; }},
+      {CommandIds::kInsertSymbolGallery, [] { return false; }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
@@ -113,7 +113,7 @@ TEST_F(GalleryHoverTest, EachGalleryPreviewsItsOwnWayAndOthersChangeNothing) {
     CRibbonListButton& gallery = Gallery(c.id);
     Send(gallery, wxEVT_RIBBONGALLERY_HOVER_CHANGED, 1);
     Send(gallery, wxEVT_RIBBONGALLERY_HOVER_CHANGED, -1);
-    const bool known = c.id != CommandIds::kLineDashGallery;
+    const bool known = c.id != CommandIds::kInsertSymbolGallery;
     EXPECT_EQ(c.previewed(), known);
     EXPECT_EQ(StatusText(), known ? wxString() : wxString("before")) << "an unknown gallery leaves the status bar";
     gallery.Destroy();

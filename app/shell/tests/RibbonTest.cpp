@@ -34,6 +34,7 @@
 #include "app/testing/EventPump.h"
 #include "app/view/CEditorView.h"
 #include "app/view/ContextCategoryEvent.h"
+#include "app/view/GalleryFormats.h"
 #include "model/connect/DGConnectLine.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
@@ -360,12 +361,7 @@ TEST_F(RibbonTest, AHoveredQuickStyleIsPreviewedOnTheSelectionAndAChosenThemeIsO
   const std::string saved = SavedXml(Page());
   auto* styles = dynamic_cast<CRibbonListButton*>(FindRibbonElement(Ribbon(), CommandIds::kQuickStyleGallery));
   ASSERT_NE(styles, nullptr);
-  const auto send = [](CRibbonListButton& gallery, wxEventType type, int item) {
-    wxRibbonGalleryEvent event(type, gallery.GetId(), &gallery,
-                               item >= 0 ? gallery.GetItem(static_cast<unsigned>(item)) : nullptr);
-    event.SetEventObject(&gallery);
-    gallery.ProcessWindowEvent(event);
-  };
+  const auto send = ribbon_test::SendGalleryEvent;
   // What the page drawing asks for the box while a style is hovered.
   const auto drawnStyle = [box] {
     ShapeFormat format = box->GetFormat();
@@ -392,6 +388,47 @@ TEST_F(RibbonTest, AHoveredQuickStyleIsPreviewedOnTheSelectionAndAChosenThemeIsO
   send(*themes, wxEVT_RIBBONGALLERY_CLICKED, 1);  // an added theme comes first
   EXPECT_EQ(ActiveDocument()->GetTheme().GetName(), L"Bold");
   EXPECT_EQ(actions.GetUndoDepth(), steps + 1);
+}
+
+TEST_F(RibbonTest, TheLineAndShadowGalleriesPreviewTheHoveredEntryOnTheSelectionAndApplyTheClickedOne) {
+  auto* box = static_cast<DGRect*>(Page().CreateObject("Rectangle", true));
+  Page().GetActiveLayer()->AppendChild(box, true);
+  box->SetRectSize({200, 200}, {300, 270});
+  const unsigned long boxID = box->GetID();
+  Frame().BuildAllCategoryPanels();
+  ActionManager& actions = ActiveDocument()->GetActionManager();
+  const struct {
+    int id;
+    unsigned mode;
+    std::function<bool(const ShapeFormat&)> applied;
+  } cases[] = {
+      {CommandIds::kLineDashGallery, kPreviewLineDash,
+       [](const ShapeFormat& f) { return f.m_line.m_dash.GetID() == 2; }},
+      {CommandIds::kArrowGallery, kPreviewArrows,
+       [](const ShapeFormat& f) { return f.m_line.m_beginMarker.GetID() == 3; }},
+      {CommandIds::kPresetShadowGallery, kPreviewPresetShadow,
+       [](const ShapeFormat& f) { return f.m_effect.GetMode() != 0; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    box = static_cast<DGRect*>(Page().GetObjectByID(boxID));
+    tool->SelectObject(box);
+    const std::string saved = SavedXml(Page());
+    const int steps = actions.GetUndoDepth();
+    auto* gallery = dynamic_cast<CRibbonListButton*>(FindRibbonElement(Ribbon(), c.id));
+    ASSERT_NE(gallery, nullptr);
+    ribbon_test::SendGalleryEvent(*gallery, wxEVT_RIBBONGALLERY_HOVER_CHANGED, 1);
+    EXPECT_EQ(ActiveView()->GetPreFormat(), c.mode);
+    EXPECT_TRUE(box->IsSelFlag(0x40));
+    ribbon_test::SendGalleryEvent(*gallery, wxEVT_RIBBONGALLERY_HOVER_CHANGED, -1);
+    EXPECT_EQ(ActiveView()->GetPreFormat(), 0u);
+    EXPECT_FALSE(box->IsSelFlag(0x40));
+    EXPECT_EQ(SavedXml(Page()), saved);
+    EXPECT_EQ(actions.GetUndoDepth(), steps);
+    ribbon_test::SendGalleryEvent(*gallery, wxEVT_RIBBONGALLERY_CLICKED, 1);
+    EXPECT_EQ(actions.GetUndoDepth(), steps + 1);
+    EXPECT_TRUE(c.applied(Page().GetObjectByID(boxID)->ObjToItem()->GetFormat()));
+  }
 }
 
 TEST_F(RibbonTest, TheFontColourButtonPreviewsTheHoveredColourOnTheSelectedTexts) {

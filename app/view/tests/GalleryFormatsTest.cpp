@@ -16,6 +16,7 @@
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/geometry/DGRect.h"
+#include "model/render/EffectFormat.h"
 #include "model/testing/SavedXml.h"
 #include "model/text/DGText.h"
 #include "model/undo/ActionManager.h"
@@ -72,10 +73,19 @@ const GalleryCase kGalleries[] = {
     {"line weight", [](CEditorView& v, bool end) { ApplyGalleryLineWeight(v, end ? kEndWeightPreview : 6, true); },
      [](CEditorView& v) { ApplyGalleryLineWeight(v, 6, false); },
      [](const ShapeFormat& f) { return f.m_line.m_weight == 6; }},
-    {"quick style", [](CEditorView& v, bool end) { ApplyGalleryQuickStyle(v, end ? kEndQuickStylePreview : 9, true); },
+    {"quick style", [](CEditorView& v, bool end) { ApplyGalleryQuickStyle(v, end ? kEndEntryPreview : 9, true); },
      [](CEditorView& v) { ApplyGalleryQuickStyle(v, 9, false); },
      // The format counts its style from 1.
      [](const ShapeFormat& f) { return f.GetQuickIndex() == 10; }},
+    {"dash", [](CEditorView& v, bool end) { ApplyGalleryLineDash(v, end ? kEndEntryPreview : 3, true); },
+     [](CEditorView& v) { ApplyGalleryLineDash(v, 3, false); },
+     [](const ShapeFormat& f) { return f.m_line.m_dash.GetID() == 4; }},
+    {"arrows", [](CEditorView& v, bool end) { ApplyGalleryArrows(v, end ? kEndEntryPreview : 12, true); },
+     [](CEditorView& v) { ApplyGalleryArrows(v, 12, false); },
+     [](const ShapeFormat& f) { return f.m_line.m_beginMarker.GetID() == 19 && f.m_line.m_endMarker.GetID() == 19; }},
+    {"preset shadow", [](CEditorView& v, bool end) { ApplyGalleryPresetShadow(v, end ? kEndEntryPreview : 2, true); },
+     [](CEditorView& v) { ApplyGalleryPresetShadow(v, 2, false); },
+     [](const ShapeFormat& f) { return f.m_effect.GetMode() != Shadow::kNone; }},
 };
 
 TEST_F(GalleryFormatsTest, AHoveredEntryIsDrawnOnTheSelectionAndLeavingDrawsThePageAsSaved) {
@@ -183,7 +193,7 @@ TEST_F(GalleryFormatsTest, AClickedQuickStyleDrawsWhatItsHoverShowed) {
 
   ApplyGalleryQuickStyle(*view, 20, true);
   const std::vector<unsigned> hovered = Drawn();
-  ApplyGalleryQuickStyle(*view, kEndQuickStylePreview, true);
+  ApplyGalleryQuickStyle(*view, kEndEntryPreview, true);
   ASSERT_NE(Drawn(), hovered);
   Run(CommandIds::kQuickStyleGallery, 20);
   EXPECT_EQ(Drawn(), hovered);
