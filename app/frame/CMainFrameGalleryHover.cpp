@@ -114,6 +114,12 @@ void CMainFrame::OnHighlightRibbonListItem(int index, int elementId) {
       ApplyGalleryPageColor(index, *view, true);
       if (index >= 0) status = ColorStatus(index);
       break;
+    case CommandIds::kTextPositionGallery:
+      PreviewGalleryTextFormat(*view, index, kEndColorPreview, kPreviewTextPosition);
+      break;
+    case CommandIds::kBulletGallery:
+      PreviewGalleryTextFormat(*view, index, kEndColorPreview, kPreviewBullet);
+      break;
     case CommandIds::kFontColorButton:
     case CommandIds::kHighlightColorButton:
       PreviewGalleryTextFormat(*view, -1, index,
@@ -135,7 +141,9 @@ void CMainFrame::OnGalleryClick(wxRibbonGalleryEvent& event) {
   const int index = HoveredIndex(event);
   OnHighlightRibbonListItem(-1, id);
   if (ChooseThemeGalleryItem(id, index)) return;
-  wxCommandEvent command(wxEVT_MENU, id);
+  // The bullets button's own command switches bullets on and off; its
+  // entries have a command of their own.
+  wxCommandEvent command(wxEVT_MENU, id == CommandIds::kBulletGallery ? CommandIds::kBulletStyle : id);
   command.SetEventObject(this);
   command.SetInt(index);
   ProcessWindowEvent(command);

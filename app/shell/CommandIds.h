@@ -379,5 +379,10 @@ constexpr int kThemeColorGallery = 8476;
 constexpr int kThemeFontGallery = 32851;
 constexpr int kThemeEffectGallery = 32852;
 constexpr int kDeleteUserTheme = 755;
+// The text palettes of Home: the 3 x 3 text positions, and the bullet
+// styles, whose entries are sent under their own command.
+constexpr int kTextPositionGallery = 30420;
+constexpr int kBulletGallery = 32951;
+constexpr int kBulletStyle = 33067;
 
 }  // namespace CommandIds

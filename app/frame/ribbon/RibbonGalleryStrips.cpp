@@ -106,6 +106,8 @@ struct StripGallery {
   std::span<const StripGroup> groups;
   // The first group's captions; empty ones for none.
   std::span<const wchar_t* const> captions = {};
+  // Tiles per row of the drop-down; 0 leaves the gallery's own.
+  int itemsPerRow = 0;
 };
 
 constexpr StripGroup kLineWeightItems[] = {{0, 423, 9}};
@@ -113,6 +115,8 @@ constexpr const wchar_t* kLineWeightCaptions[] = {L"0.25 pt", L"0.75 pt", L"1 pt
                                                   L"3 pt",    L"4 pt",    L"5 pt", L"6 pt"};
 constexpr StripGroup kDashItems[] = {{0, 424, 10}};
 constexpr StripGroup kArrowItems[] = {{0, 425, 19}};
+constexpr StripGroup kTextPositionItems[] = {{2274, 395, 9}};
+constexpr StripGroup kBulletItems[] = {{2260, 189, 12}};
 constexpr StripGroup kPresetShadowItems[] = {{294, 473, 1}, {2244, 474, 9}, {2245, 475, 9}, {2246, 476, 5}};
 
 constexpr StripGallery kStripGalleries[] = {
@@ -120,6 +124,8 @@ constexpr StripGallery kStripGalleries[] = {
     {CommandIds::kLineDashGallery, 151, true, kDashItems},
     {CommandIds::kArrowGallery, 151, true, kArrowItems},
     {CommandIds::kPresetShadowGallery, 40, false, kPresetShadowItems},
+    {CommandIds::kTextPositionGallery, 40, false, kTextPositionItems, {}, 3},
+    {CommandIds::kBulletGallery, 76, false, kBulletItems, {}, 4},
 };
 
 const StripGallery* StripGalleryOf(int commandId) {
@@ -130,6 +136,7 @@ const StripGallery* StripGalleryOf(int commandId) {
 
 void FillFromStrips(CRibbonListButton& gallery, const StripGallery& items) {
   gallery.SetListLook(items.listLook);
+  if (items.itemsPerRow > 0) gallery.SetItemsPerRow(items.itemsPerRow);
   for (const StripGroup& group : items.groups) {
     std::vector<std::wstring> captions(group.count);
     if (&group == &items.groups.front())

@@ -73,6 +73,19 @@ class MenuChoice : public wxEventFilter {
   int m_id;
 };
 
+// The commands (id and integer) sent while it lives, wherever they go.
+class SentCommands : public wxEventFilter {
+ public:
+  SentCommands() { wxEvtHandler::AddFilter(this); }
+  ~SentCommands() override { wxEvtHandler::RemoveFilter(this); }
+  int FilterEvent(wxEvent& event) override {
+    if (event.GetEventType() == wxEVT_MENU)
+      sent.emplace_back(event.GetId(), static_cast<wxCommandEvent&>(event).GetInt());
+    return Event_Skip;
+  }
+  std::vector<std::pair<int, int>> sent;
+};
+
 class RibbonTest : public EditorAppFixture {
  protected:
   void SetUp() override {
@@ -290,6 +303,16 @@ TEST_F(RibbonTest, TheColourButtonsGalleriesAndFontBoxesStandInTheirPanels) {
          return gallery && gallery->GetCount() == 12 && gallery->GetGroups().size() == 3 &&
                 gallery->GetGroups().front().label == L"Confidential";
        }},
+      {CommandIds::kTextPositionGallery,
+       [](wxWindow* w) {
+         auto* gallery = dynamic_cast<CRibbonListButton*>(w);
+         return gallery && gallery->GetCount() == 9 && gallery->GetItemsPerRow() == 3;
+       }},
+      {CommandIds::kBulletGallery,
+       [](wxWindow* w) {
+         auto* gallery = dynamic_cast<CRibbonListButton*>(w);
+         return gallery && gallery->GetCount() == 12 && gallery->GetItemsPerRow() == 4;
+       }},
       {CommandIds::kThemeColorGallery,
        [](wxWindow* w) {
          auto* gallery = dynamic_cast<CRibbonListButtonEx*>(w);
@@ -448,6 +471,41 @@ TEST_F(RibbonTest, TheFontColourButtonPreviewsTheHoveredColourOnTheSelectedTexts
   EXPECT_EQ(ActiveView()->GetPreviewTextFormat().m_color.ToColorRef(), 255u | 191u << 8 | 40u << 16);
   ribbon_test::SendMouse(palette, wxEVT_LEAVE_WINDOW, wxPoint(-1, -1));
   EXPECT_FALSE(box->IsSelFlag(0x80));
+}
+
+TEST_F(RibbonTest, TheTextPalettesPreviewTheHoveredEntryOnTheSelectedTextsAndSendTheirEntries) {
+  auto* box = static_cast<DGRect*>(Page().CreateObject("Rectangle", true));
+  Page().GetActiveLayer()->AppendChild(box, true);
+  box->SetRectSize({200, 200}, {300, 270});
+  box->GetTextSheet().GetAt(0)->CreateTextFromPlainText(L"Quillo");
+  tool->SelectObject(box);
+  Frame().BuildAllCategoryPanels();
+  const std::string saved = SavedXml(Page());
+  const struct {
+    int id;
+    int entry;
+    std::function<bool(const TextFormat&)> previewed;
+    int command;
+  } cases[] = {
+      {CommandIds::kTextPositionGallery, 8, [](const TextFormat& f) { return f.m_hAlign == 2 && f.m_vAlign == 5; },
+       CommandIds::kTextPositionGallery},
+      {CommandIds::kBulletGallery, 3, [](const TextFormat& f) { return f.m_bullet == 3; }, CommandIds::kBulletStyle},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    auto* placed = dynamic_cast<CRibbonListButton*>(FindRibbonElement(Ribbon(), c.id));
+    ASSERT_NE(placed, nullptr);
+    CRibbonListButton& gallery = *placed;
+    ribbon_test::SendGalleryEvent(gallery, wxEVT_RIBBONGALLERY_HOVER_CHANGED, c.entry);
+    EXPECT_TRUE(box->IsSelFlag(0x80));
+    EXPECT_TRUE(c.previewed(ActiveView()->GetPreviewTextFormat()));
+    ribbon_test::SendGalleryEvent(gallery, wxEVT_RIBBONGALLERY_HOVER_CHANGED, -1);
+    EXPECT_FALSE(box->IsSelFlag(0x80));
+    SentCommands commands;
+    ribbon_test::SendGalleryEvent(gallery, wxEVT_RIBBONGALLERY_CLICKED, c.entry);
+    EXPECT_EQ(commands.sent, (std::vector<std::pair<int, int>>{{c.command, c.entry}}));
+  }
+  EXPECT_EQ(SavedXml(Page()), saved);
 }
 
 TEST_F(RibbonTest, ThePlacedWatermarkGalleryPreviewsTheHoveredPresetAndAppliesTheClickedOne) {

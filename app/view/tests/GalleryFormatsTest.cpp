@@ -219,6 +219,7 @@ TEST_F(GalleryFormatsTest, AHoveredTextEntryIsDrawnOnTheSelectedTextsAndEndsWith
   } cases[] = {
       {"text position", 8, kEndColorPreview, kPreviewTextPosition,
        [](const TextFormat& f) { return f.m_hAlign == 2 && f.m_vAlign == 5; }},
+      {"bullet", 3, kEndColorPreview, kPreviewBullet, [](const TextFormat& f) { return f.m_bullet == 3; }},
       {"font colour", -1, kOrange, kPreviewFontColor,
        [](const TextFormat& f) { return f.m_color.ToColorRef() == kOrange; }},
       {"highlight colour", -1, 0xFFFFFF, kPreviewHighlightColor,
