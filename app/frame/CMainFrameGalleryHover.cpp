@@ -99,6 +99,18 @@ void CMainFrame::OnHighlightRibbonListItem(int index, int elementId) {
     case CommandIds::kArrowGallery:
       ApplyGalleryArrows(*view, index, true);
       break;
+    case CommandIds::kFillGradientGallery:
+      ApplyGalleryFillGradient(*view, index, true);
+      break;
+    case CommandIds::kLineGradientGallery:
+      ApplyGalleryLineGradient(*view, index, true);
+      break;
+    case CommandIds::kHatchGallery:
+      ApplyGalleryHatch(*view, index, true);
+      break;
+    case CommandIds::kTextureGallery:
+      ApplyGalleryTexture(*view, index, true);
+      break;
     case CommandIds::kPresetShadowGallery:
       ApplyGalleryPresetShadow(*view, index, true);
       break;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/view/CEditorView.h"
+#include "app/view/GalleryFillPaints.h"
 #include "model/core/DGItem.h"
 #include "model/core/FormatCodes.h"
 #include "model/document/DGDocument.h"
@@ -25,6 +26,7 @@ namespace {
 constexpr unsigned kLineChangeName = 119;
 constexpr unsigned kShadowChangeName = 121;
 constexpr unsigned kQuickStyleName = 123;
+constexpr unsigned kFillChangeName = 62190;
 constexpr unsigned kPageChangeName = 2131;
 // The marks of the items the drawing shows with the preview: their shape
 // format, and with a quick style their texts too.
@@ -36,6 +38,7 @@ constexpr unsigned kLineWeight = 101;
 constexpr unsigned kLineDash = 102;
 constexpr unsigned kArrows = 109;
 constexpr unsigned kLineColor = 111;
+constexpr unsigned kLinePaint = 110;
 constexpr unsigned kFillColor = 201;
 // The text fields a quick style sets.
 constexpr unsigned kQuickStyleTextMask = 0xFFFFFF04;
@@ -119,6 +122,25 @@ Gdiplus::RectF ArrowReach(DGItem& active) {
 // A line of no paint shows the previewed weight as solid black.
 void MakeLineVisible(LineFormat& line) {
   if (line.m_paint.GetType() == Paint::ePaintNone) line.m_paint.SetSolidColorForce(DGColor(255, 0, 0, 0));
+}
+
+// The fill galleries: the entry's paint is made from the active item's
+// fill; an entry that makes none ends the preview.
+void RunFillEntry(CEditorView& view, bool preview, const std::function<bool(Paint& fill)>& take) {
+  ShapeFormat& previewed = view.GetPreviewShapeFormat();
+  DGItem* selected = view.GetActiveObj();
+  Paint fill = selected ? selected->GetFormat().m_fill : Paint();
+  const bool made = selected && take(fill);
+  Run(view, !made, preview,
+      {kPreviewFill, kMarkShape, [&](DGItem&) { previewed.m_fill = fill; },
+       [&](DGItem& active, const std::vector<DGItem*>& items) {
+         FileStep(view, new ShapeFormatAction(items, previewed, FormatCodes::kFill, StepNames::Load(kFillChangeName)));
+         active.SetFillFormat(previewed.m_fill, FormatCodes::kFill);
+       }});
+}
+
+const ThemeColor* DocumentScheme(CEditorView& view) {
+  return view.GetEditorDoc() ? &view.GetEditorDoc()->GetTheme().GetThemeColor() : nullptr;
 }
 
 }  // namespace
@@ -230,6 +252,36 @@ void ApplyGalleryPresetShadow(CEditorView& view, int preset, bool preview) {
        0, [&](DGItem& active) { return previewed.m_effect.GetOutline(active); }});
 }
 
+void ApplyGalleryFillGradient(CEditorView& view, int entry, bool preview) {
+  RunFillEntry(view, preview, [&](Paint& fill) {
+    const auto gradient = gallery::GradientGalleryPaint(fill, DocumentScheme(view), entry);
+    if (gradient) fill = *gradient;
+    return gradient.has_value();
+  });
+}
+
+void ApplyGalleryHatch(CEditorView& view, int style, bool preview) {
+  RunFillEntry(view, preview, [style](Paint& fill) { return TakeGalleryHatch(fill, style); });
+}
+
+void ApplyGalleryTexture(CEditorView& view, int entry, bool preview) {
+  RunFillEntry(view, preview, [entry](Paint& fill) { return TakeGalleryTexture(fill, entry); });
+}
+
+void ApplyGalleryLineGradient(CEditorView& view, int entry, bool preview) {
+  ShapeFormat& previewed = view.GetPreviewShapeFormat();
+  DGItem* selected = view.GetActiveObj();
+  const auto gradient =
+      selected ? gallery::GradientGalleryPaint(selected->GetLineFormat().m_paint, DocumentScheme(view), entry)
+               : std::nullopt;
+  Run(view, !gradient, preview,
+      {kPreviewLineGradient, kMarkShape, [&](DGItem&) { previewed.m_line.m_paint = *gradient; },
+       [&](DGItem& active, const std::vector<DGItem*>& items) {
+         FileStep(view, new ShapeFormatAction(items, previewed, kLinePaint, StepNames::Load(kLineChangeName)));
+         active.SetLineFormat(previewed.m_line, kLinePaint);
+       }});
+}
+
 // The whole view is drawn again: the grid's tile follows the page colour.
 void ApplyGalleryPageColor(long colorRef, CEditorView& view, bool preview) {
   DGPage* page = view.GetActivePage();
@@ -266,6 +318,12 @@ bool ShowPreviewedFormat(unsigned mode, const ShapeFormat& previewed, ShapeForma
       return true;
     case kPreviewLineColor:
       DGItem::SetLineFormat(format, previewed.m_line, kLineColor);
+      return true;
+    case kPreviewFill:
+      DGItem::SetFillFormat(format, previewed.m_fill, FormatCodes::kFill);
+      return true;
+    case kPreviewLineGradient:
+      DGItem::SetLineFormat(format, previewed.m_line, kLinePaint);
       return true;
     case kPreviewLineDash:
       DGItem::SetLineFormat(format, previewed.m_line, kLineDash);

@@ -16,7 +16,9 @@ class TextFormat;
 inline constexpr unsigned kPreviewQuickStyle = 5;
 inline constexpr unsigned kPreviewLineWeight = 6;
 inline constexpr unsigned kPreviewLineDash = 7;
+inline constexpr unsigned kPreviewLineGradient = 8;
 inline constexpr unsigned kPreviewArrows = 9;
+inline constexpr unsigned kPreviewFill = 10;
 inline constexpr unsigned kPreviewPresetShadow = 11;
 inline constexpr unsigned kPreviewFillColor = 22;
 inline constexpr unsigned kPreviewLineColor = 24;
@@ -56,6 +58,16 @@ void ApplyGalleryQuickStyle(CEditorView& view, int style, bool preview);
 void ApplyGalleryLineDash(CEditorView& view, int entry, bool preview);
 void ApplyGalleryArrows(CEditorView& view, int entry, bool preview);
 void ApplyGalleryPresetShadow(CEditorView& view, int preset, bool preview);
+
+// The fill galleries' entries, made from the selection's fill: the gradient
+// variants of the fill (gallery::GradientGalleryPaint), hatch styles in its
+// colour and the pictures of the program's texture folder; and the
+// gradient variants of the line. An entry that makes no paint ends the
+// preview.
+void ApplyGalleryFillGradient(CEditorView& view, int entry, bool preview);
+void ApplyGalleryHatch(CEditorView& view, int style, bool preview);
+void ApplyGalleryTexture(CEditorView& view, int entry, bool preview);
+void ApplyGalleryLineGradient(CEditorView& view, int entry, bool preview);
 
 // The page colour button: the hovered colour is drawn as the active page's
 // background, the page untouched; without preview the page takes it as one

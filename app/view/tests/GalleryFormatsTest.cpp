@@ -53,6 +53,10 @@ class GalleryFormatsTest : public ShownViewFixture {
   unsigned long firstID = 0;
 };
 
+bool IsGradient(const Paint& paint) {
+  return paint.GetType() == Paint::ePaintSingleGradient || paint.GetType() == Paint::ePaintGradient;
+}
+
 struct GalleryCase {
   const char* gallery;
   // Hovers the entry, or ends the preview.
@@ -83,6 +87,12 @@ const GalleryCase kGalleries[] = {
     {"arrows", [](CEditorView& v, bool end) { ApplyGalleryArrows(v, end ? kEndEntryPreview : 12, true); },
      [](CEditorView& v) { ApplyGalleryArrows(v, 12, false); },
      [](const ShapeFormat& f) { return f.m_line.m_beginMarker.GetID() == 19 && f.m_line.m_endMarker.GetID() == 19; }},
+    {"fill gradient", [](CEditorView& v, bool end) { ApplyGalleryFillGradient(v, end ? kEndEntryPreview : 5, true); },
+     [](CEditorView& v) { ApplyGalleryFillGradient(v, 5, false); },
+     [](const ShapeFormat& f) { return IsGradient(f.m_fill); }},
+    {"line gradient", [](CEditorView& v, bool end) { ApplyGalleryLineGradient(v, end ? kEndEntryPreview : 20, true); },
+     [](CEditorView& v) { ApplyGalleryLineGradient(v, 20, false); },
+     [](const ShapeFormat& f) { return IsGradient(f.m_line.m_paint); }},
     {"preset shadow", [](CEditorView& v, bool end) { ApplyGalleryPresetShadow(v, end ? kEndEntryPreview : 2, true); },
      [](CEditorView& v) { ApplyGalleryPresetShadow(v, 2, false); },
      [](const ShapeFormat& f) { return f.m_effect.GetMode() != Shadow::kNone; }},
