@@ -247,6 +247,11 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   // the gallery without it; a predefined theme stays.
   void OnDeleteUserTheme(wxCommandEvent& event);
   void OnUpdateDeleteUserTheme(wxUpdateUIEvent& event);
+  // The same for the colour-set gallery's chosen set.
+  void OnDeleteColorSet(wxCommandEvent& event);
+  void OnUpdateDeleteColorSet(wxUpdateUIEvent& event);
+  // Draws the galleries of the command anew wherever the ribbon has them.
+  void RefillGalleries(int commandId);
 
   // --- drop-downs made ready before they open (CMainFrameRibbonMenus.cpp) ---
   void BindRibbonMenus();
@@ -298,6 +303,8 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   ThemeLists m_themeLists;
   // The theme gallery's item clicked last; -1 for none.
   int m_chosenThemeItem = -1;
+  // The colour-set gallery's item clicked last; -1 for none.
+  int m_chosenColorSetItem = -1;
 
   wxTimer m_autoSaveTimer{this, kAutoSaveTimer};
   wxTimer m_progressTimer{this, kProgressTimer};

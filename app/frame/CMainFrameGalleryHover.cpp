@@ -172,6 +172,7 @@ bool CMainFrame::ChooseThemeGalleryItem(int id, int index) {
         ChooseGalleryTheme(*theme, *view);
       return true;
     case CommandIds::kThemeColorGallery:
+      m_chosenColorSetItem = index;
       if (const ThemeColor* colors = m_themeLists.GetColorSets().GetThemeClrAt(index); view && colors)
         ChooseGalleryThemeColors(*colors, *view);
       return true;

@@ -85,3 +85,15 @@ bool ThemeLists::DeleteUserTheme(int position) {
   SaveThemeSets();
   return true;
 }
+
+bool ThemeLists::IsUserColorSet(int position) const {
+  const ThemeColor* colors = m_colorSets.GetThemeClrAt(position);
+  return colors && !colors->IsPreDefine();
+}
+
+bool ThemeLists::DeleteUserColorSet(int position) {
+  if (!IsUserColorSet(position)) return false;
+  m_colorSets.DeleteClrTheme(position);
+  SaveThemeColorSets();
+  return true;
+}

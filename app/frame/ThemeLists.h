@@ -44,6 +44,9 @@ class ThemeLists {
   bool DeleteUserTheme(int position);
   // Whether there is a theme at the position that the user may delete.
   bool IsUserTheme(int position) const;
+  // The same for the colour sets.
+  bool DeleteUserColorSet(int position);
+  bool IsUserColorSet(int position) const;
 
   ThemeColors& GetColorSets() { return m_colorSets; }
   const ThemeColors& GetColorSets() const { return m_colorSets; }

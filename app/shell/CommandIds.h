@@ -379,6 +379,8 @@ constexpr int kThemeColorGallery = 8476;
 constexpr int kThemeFontGallery = 32851;
 constexpr int kThemeEffectGallery = 32852;
 constexpr int kDeleteUserTheme = 755;
+// The colour-set gallery's chosen user set deleted.
+constexpr int kDeleteColorSet = 8475;
 // The text palettes of Home: the 3 x 3 text positions, and the bullet
 // styles, whose entries are sent under their own command.
 constexpr int kTextPositionGallery = 30420;

@@ -110,6 +110,27 @@ TEST_F(ThemeListsTest, OnlyUserThemesAreDeleted) {
   }
 }
 
+TEST_F(ThemeListsTest, OnlyUserColourSetsAreDeleted) {
+  for (const auto& [file, predefined] :
+       {std::pair{"ThemeColors.xml", false}, std::pair{"PresetThemeColors.xml", true}}) {
+    ThemeColors sets;
+    ThemeColor set;
+    set.SetName(predefined ? L"Stock" : L"Mine");
+    set.SetPreDefine(predefined);
+    sets.AddClrTheme(set);
+    ASSERT_TRUE(sets.SaveTo(Platform::WideFromPath(program / file), !predefined));
+  }
+  ThemeLists lists(FolderOf(user), FolderOf(program));
+  lists.LoadAll();
+  ASSERT_EQ(lists.GetColorSets().GetCount(), 2);
+  EXPECT_FALSE(lists.DeleteUserColorSet(1)) << "predefined";
+  EXPECT_TRUE(lists.DeleteUserColorSet(0));
+  ThemeLists next(FolderOf(user), FolderOf(program));
+  next.LoadAll();
+  ASSERT_EQ(next.GetColorSets().GetCount(), 1);
+  EXPECT_EQ(next.GetColorSets()[0].GetName(), L"Stock");
+}
+
 TEST_F(ThemeListsTest, MindMapThemesTakeTheColourSets) {
   ThemeLists lists(FolderOf(user), FolderOf(program));
   lists.LoadAll();

@@ -58,8 +58,8 @@ class GalleryHoverTest : public EditorAppFixture {
     event.SetEventObject(&gallery);
     gallery.ProcessWindowEvent(event);
   }
-  static bool DeleteEnabled() {
-    wxUpdateUIEvent update(CommandIds::kDeleteUserTheme);
+  static bool DeleteEnabled(int id = CommandIds::kDeleteUserTheme) {
+    wxUpdateUIEvent update(id);
     CMainFrame::Get()->ProcessWindowEvent(update);
     return update.GetEnabled();
   }
@@ -186,6 +186,24 @@ TEST_F(GalleryHoverTest, TheChosenUserThemeIsDeletedForGoodAndAPredefinedOneStay
   EXPECT_EQ(saved.GetCount(), count - 2) << "neither the deleted nor the predefined theme is written";
   EXPECT_FALSE(saved.GetThemeByName(user));
   EXPECT_FALSE(saved.GetThemeByName(predefined));
+}
+
+TEST_F(GalleryHoverTest, TheChosenUserColourSetIsDeletedForGood) {
+  ThemeColors& sets = CMainFrame::Get()->GetThemeLists().GetColorSets();
+  const int count = sets.GetCount();
+  ASSERT_GE(count, 2);
+  const std::wstring chosen = sets[1].GetName();
+  CRibbonListButton& gallery = Gallery(CommandIds::kThemeColorGallery);
+  EXPECT_FALSE(DeleteEnabled(CommandIds::kDeleteColorSet)) << "no set chosen";
+  Send(gallery, wxEVT_RIBBONGALLERY_CLICKED, 1);
+  EXPECT_TRUE(DeleteEnabled(CommandIds::kDeleteColorSet));
+  RunCommand(CommandIds::kDeleteColorSet);
+  EXPECT_EQ(sets.GetCount(), count - 1);
+  EXPECT_FALSE(sets.GetThemeClrByName(chosen));
+  ThemeColors saved;
+  ASSERT_TRUE(saved.Parse(TempFileManager::GetUserConfigDirName() + L"ThemeColors.xml"));
+  EXPECT_EQ(saved.GetCount(), count - 1);
+  EXPECT_FALSE(saved.GetThemeClrByName(chosen));
 }
 
 }  // namespace
