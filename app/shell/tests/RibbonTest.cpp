@@ -452,6 +452,13 @@ TEST_F(RibbonTest, TheLineAndShadowGalleriesPreviewTheHoveredEntryOnTheSelection
     EXPECT_EQ(actions.GetUndoDepth(), steps + 1);
     EXPECT_TRUE(c.applied(Page().GetObjectByID(boxID)->ObjToItem()->GetFormat()));
   }
+  // Opening the arrow gallery marks the selection's pair of arrow heads.
+  auto* arrows = dynamic_cast<CRibbonListButton*>(FindRibbonElement(Ribbon(), CommandIds::kArrowGallery));
+  tool->SelectObject(Page().GetObjectByID(boxID)->ObjToItem());
+  arrows->SelectPosition(-1);
+  arrows->OpenDropDown();
+  arrows->CloseDropDown();
+  EXPECT_EQ(arrows->GetSelection(), arrows->GetItem(1));
 }
 
 TEST_F(RibbonTest, TheFontColourButtonPreviewsTheHoveredColourOnTheSelectedTexts) {
