@@ -34,8 +34,8 @@ inline float GalleryLineWeight(int entry) {
   const bool listed = entry >= 0 && static_cast<std::size_t>(entry) < kGalleryLineWeights.size();
   return listed ? kGalleryLineWeights[static_cast<std::size_t>(entry)] : kEndWeightPreview;
 }
-// Ends a quick-style, dash, arrow or preset-shadow preview instead of an
-// entry.
+// Ends the preview of a gallery addressed by entry (quick styles, dashes,
+// arrows, shadows, gradients, hatches, textures) instead of an entry.
 inline constexpr int kEndEntryPreview = -1;
 
 // A colour from a theme palette becomes a reference to the theme's colour
