@@ -29,6 +29,7 @@
 #include "app/view/LibraryShapeQuery.h"
 #include "app/view/StatusInfoEvents.h"
 #include "app/view/ZoomControlsEvent.h"
+#include "model/document/support/TempFileManager.h"
 #include "model/render/DGView.h"
 #include "model/undo/ActionManager.h"
 
@@ -71,6 +72,11 @@ const std::array<Shortcut, 19> kShortcuts = {{
 }};
 
 }  // namespace
+
+CMainFrame::CMainFrame()
+    : m_themeLists(TempFileManager::GetUserConfigDirName(), TempFileManager::GetLocConfigDirName()) {
+  m_themeLists.LoadAll();
+}
 
 CMainFrame::~CMainFrame() { m_paneManager.UnInit(); }
 
@@ -130,6 +136,7 @@ bool CMainFrame::Create(wxDocManager* manager, const wxString& title) {
   BindTimers();
   BindFrameCommands();
   BindGalleryPreviews();
+  BindThemeCommands();
   BindRibbonMenus();
   ApplyApplicationLook(CEditorApp::Get() ? CEditorApp::Get()->GetAppearance().ApplicationLook
                                          : CEditorApp::kDefaultLook);

@@ -16,9 +16,9 @@
 
 #include <vector>
 
+#include "app/frame/ThemeLists.h"
 #include "app/frame/ribbon/RibbonBuilder.h"
 #include "app/frame/ribbon/RibbonMenu.h"
-#include "model/render/Themes.h"
 
 class CEditorDoc;
 class CRibbonListButton;
@@ -44,7 +44,8 @@ class wxRibbonPanelEvent;
 
 class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
  public:
-  CMainFrame() = default;
+  // Reads the theme lists, before any window exists.
+  CMainFrame();
   ~CMainFrame() override;
 
   // The application's main window; null while there is none.
@@ -178,8 +179,9 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   // A drawing view asks for a library shape the model needs: answered
   // through FindLibraryFile.
   void OnLibraryShape(LibraryShapeQuery& query);
-  // The themes of the theme gallery, by position.
-  Themes& GetThemes() { return m_themes; }
+  // The theme parts the galleries show, by position.
+  ThemeLists& GetThemeLists() { return m_themeLists; }
+  Themes& GetThemes() { return m_themeLists.GetThemes(); }
   // Previews the gallery entry under the pointer on the active drawing view
   // and tells it in the status bar; index -1 (no entry) ends the preview. A
   // gallery without previews changes nothing, the status bar included.
@@ -239,6 +241,21 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   void BindGalleryPreviews();
   void OnGalleryHover(wxRibbonGalleryEvent& event);
   void OnGalleryClick(wxRibbonGalleryEvent& event);
+  // Applies the clicked entry of a theme or theme-part gallery as one step;
+  // false for other galleries.
+  bool ChooseThemeGalleryItem(int id, int index);
+
+  // --- the theme lists' commands (CMainFrameThemeCommands.cpp) ---
+  void BindThemeCommands();
+  // Deletes the user theme of the theme gallery's chosen item and shows
+  // the gallery without it; a predefined theme stays.
+  void OnDeleteUserTheme(wxCommandEvent& event);
+  void OnUpdateDeleteUserTheme(wxUpdateUIEvent& event);
+  // The same for the colour-set gallery's chosen set.
+  void OnDeleteColorSet(wxCommandEvent& event);
+  void OnUpdateDeleteColorSet(wxUpdateUIEvent& event);
+  // Draws the galleries of the command anew wherever the ribbon has them.
+  void RefillGalleries(int commandId);
 
   // --- drop-downs made ready before they open (CMainFrameRibbonMenus.cpp) ---
   void BindRibbonMenus();
@@ -290,7 +307,11 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   std::vector<ContextPage> m_contextPages;
   CLibPane* m_libPane = nullptr;
   CMainStatusBar* m_statusBar = nullptr;
-  Themes m_themes;
+  ThemeLists m_themeLists;
+  // The theme gallery's item clicked last; -1 for none.
+  int m_chosenThemeItem = -1;
+  // The colour-set gallery's item clicked last; -1 for none.
+  int m_chosenColorSetItem = -1;
 
   wxTimer m_autoSaveTimer{this, kAutoSaveTimer};
   wxTimer m_progressTimer{this, kProgressTimer};

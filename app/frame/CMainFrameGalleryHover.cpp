@@ -1,7 +1,8 @@
 // The ribbon galleries' and colour buttons' hover and click reach the
 // frame wherever they sit in the ribbon: the entry under the pointer is
-// previewed on the active drawing view, a clicked theme is applied to the
-// document and another clicked entry runs its gallery's command.
+// previewed on the active drawing view, a clicked theme or theme part is
+// applied to the document and another clicked entry runs its gallery's
+// command.
 #include <wx/ribbon/gallery.h>
 
 #include <string>
@@ -68,20 +69,50 @@ void CMainFrame::OnHighlightRibbonListItem(int index, int elementId) {
   switch (elementId) {
     case CommandIds::kThemeGallery: {
       ShowHelpTopic(L"theme.htm");
-      const Theme* theme = index >= 1 ? m_themes.GetThemeAt(index - 1) : nullptr;
+      const Theme* theme = index >= 1 ? m_themeLists.GetThemes().GetThemeAt(index - 1) : nullptr;
       ApplyGalleryTheme(theme, *view, true);
       if (theme) status = FormatResString(kThemeStatusText, {std::to_wstring(index - 1), theme->GetName()});
       break;
     }
+    case CommandIds::kThemeColorGallery:
+      ApplyGalleryThemeColors(*view, m_themeLists.GetColorSets().GetThemeClrAt(index), true);
+      break;
+    case CommandIds::kThemeFontGallery:
+      ApplyGalleryThemeFonts(m_themeLists.GetFontSets().GetThemeTxtAt(index), *view, true);
+      break;
+    case CommandIds::kThemeEffectGallery:
+      ApplyGalleryThemeEffects(*view, m_themeLists.GetEffectSets().GetThemeEffAt(index), true);
+      break;
     case CommandIds::kWatermarkGallery:
       view->SetWatermark(index < 0 ? CEditorView::kEndWatermarkPreview : index, true);
       break;
     case CommandIds::kQuickStyleGallery:
       ShowHelpTopic(L"quickstyle.htm");
-      ApplyGalleryQuickStyle(*view, index < 0 ? kEndQuickStylePreview : index, true);
+      ApplyGalleryQuickStyle(*view, index < 0 ? kEndEntryPreview : index, true);
       break;
     case CommandIds::kLineWeightGallery:
       ApplyGalleryLineWeight(*view, GalleryLineWeight(index), true);
+      break;
+    case CommandIds::kLineDashGallery:
+      ApplyGalleryLineDash(*view, index, true);
+      break;
+    case CommandIds::kArrowGallery:
+      ApplyGalleryArrows(*view, index, true);
+      break;
+    case CommandIds::kFillGradientGallery:
+      ApplyGalleryFillGradient(*view, index, true);
+      break;
+    case CommandIds::kLineGradientGallery:
+      ApplyGalleryLineGradient(*view, index, true);
+      break;
+    case CommandIds::kHatchGallery:
+      ApplyGalleryHatch(*view, index, true);
+      break;
+    case CommandIds::kTextureGallery:
+      ApplyGalleryTexture(*view, index, true);
+      break;
+    case CommandIds::kPresetShadowGallery:
+      ApplyGalleryPresetShadow(*view, index, true);
       break;
     case CommandIds::kFillColorButton:
       ApplyGalleryFillColor(index, *view, true, true);
@@ -94,6 +125,12 @@ void CMainFrame::OnHighlightRibbonListItem(int index, int elementId) {
     case CommandIds::kPageColorButton:
       ApplyGalleryPageColor(index, *view, true);
       if (index >= 0) status = ColorStatus(index);
+      break;
+    case CommandIds::kTextPositionGallery:
+      PreviewGalleryTextFormat(*view, index, kEndColorPreview, kPreviewTextPosition);
+      break;
+    case CommandIds::kBulletGallery:
+      PreviewGalleryTextFormat(*view, index, kEndColorPreview, kPreviewBullet);
       break;
     case CommandIds::kFontColorButton:
     case CommandIds::kHighlightColorButton:
@@ -115,14 +152,39 @@ void CMainFrame::OnGalleryClick(wxRibbonGalleryEvent& event) {
   const int id = GalleryCommandId(event);
   const int index = HoveredIndex(event);
   OnHighlightRibbonListItem(-1, id);
-  if (id != CommandIds::kThemeGallery) {
-    wxCommandEvent command(wxEVT_MENU, id);
-    command.SetEventObject(this);
-    command.SetInt(index);
-    ProcessWindowEvent(command);
-    return;
-  }
+  if (ChooseThemeGalleryItem(id, index)) return;
+  // The bullets button's own command switches bullets on and off; its
+  // entries have a command of their own.
+  wxCommandEvent command(wxEVT_MENU, id == CommandIds::kBulletGallery ? CommandIds::kBulletStyle : id);
+  command.SetEventObject(this);
+  command.SetInt(index);
+  ProcessWindowEvent(command);
+}
+
+// The theme galleries address the frame's lists, which the view does not
+// know: their entries are applied here, each as one step.
+bool CMainFrame::ChooseThemeGalleryItem(int id, int index) {
   auto* view = dynamic_cast<CEditorView*>(GetActiveEditorView());
-  const Theme* theme = index >= 1 ? m_themes.GetThemeAt(index - 1) : nullptr;
-  if (view && theme) ChooseGalleryTheme(*theme, *view);
+  switch (id) {
+    case CommandIds::kThemeGallery:
+      m_chosenThemeItem = index;
+      if (const Theme* theme = m_themeLists.GetThemes().GetThemeAt(index - 1); view && theme)
+        ChooseGalleryTheme(*theme, *view);
+      return true;
+    case CommandIds::kThemeColorGallery:
+      m_chosenColorSetItem = index;
+      if (const ThemeColor* colors = m_themeLists.GetColorSets().GetThemeClrAt(index); view && colors)
+        ChooseGalleryThemeColors(*colors, *view);
+      return true;
+    case CommandIds::kThemeFontGallery:
+      if (const ThemeText* fonts = m_themeLists.GetFontSets().GetThemeTxtAt(index); view && fonts)
+        ChooseGalleryThemeFonts(*fonts, *view);
+      return true;
+    case CommandIds::kThemeEffectGallery:
+      if (const ThemeEffect* effect = m_themeLists.GetEffectSets().GetThemeEffAt(index); view && effect)
+        ChooseGalleryThemeEffects(*effect, *view);
+      return true;
+    default:
+      return false;
+  }
 }

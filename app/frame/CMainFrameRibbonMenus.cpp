@@ -1,7 +1,7 @@
 // The ribbon's own elements made ready just before their drop-down opens:
 // the help topic of the element, the galleries drawn again from the active
-// document's theme, and the colour buttons given the theme's colours and
-// the selection's colour.
+// document's theme with the selection's entry marked, and the colour
+// buttons given the theme's colours and the selection's colour.
 #include "app/frame/CMainFrame.h"
 #include "app/frame/ribbon/CRibbonColorButton.h"
 #include "app/frame/ribbon/CRibbonListButton.h"
@@ -13,6 +13,7 @@
 #include "model/core/DGItem.h"
 #include "model/render/DGView.h"
 #include "model/render/Theme.h"
+#include "model/render/gallery/GalleryPaints.h"
 
 namespace {
 
@@ -20,6 +21,8 @@ const wchar_t* HelpTopicOf(int commandId) {
   switch (commandId) {
     case CommandIds::kThemeGallery:
       return L"theme.htm";
+    case CommandIds::kThemeColorGallery:
+      return L"themecolors.htm";
     case CommandIds::kQuickStyleGallery:
       return L"quickstyle.htm";
     case CommandIds::kInsertSymbolGallery:
@@ -30,6 +33,31 @@ const wchar_t* HelpTopicOf(int commandId) {
       return L"outline.htm";
     default:
       return nullptr;
+  }
+}
+
+// The arrow gallery's entry of the line's pair of arrow heads; -1 for none.
+int ArrowEntryOf(const LineFormat& line) {
+  for (int entry = 0; entry < gallery::kArrowPairs; ++entry) {
+    const auto pair = gallery::ArrowGalleryPair(entry);
+    if (pair->begin == line.m_beginMarker.GetID() && pair->end == line.m_endMarker.GetID()) return entry;
+  }
+  return -1;
+}
+
+// The entry a gallery marks as it opens: the selection's arrow heads, or
+// none for the palettes that only apply.
+void MarkChosenEntry(CRibbonListButton& gallery, DGItem* active) {
+  switch (gallery.GetCommandId()) {
+    case CommandIds::kArrowGallery:
+      if (active) gallery.SelectPosition(ArrowEntryOf(active->GetLineFormat()));
+      break;
+    case CommandIds::kTextPositionGallery:
+    case CommandIds::kBulletGallery:
+      gallery.SelectPosition(-1);
+      break;
+    default:
+      break;
   }
 }
 
@@ -51,20 +79,26 @@ const Theme& CMainFrame::GalleryTheme() const {
   return document ? document->GetTheme() : kDefaultTheme;
 }
 
-void CMainFrame::FillGallery(CRibbonListButton& gallery) { FillRibbonGallery(gallery, {GalleryTheme(), m_themes}); }
+void CMainFrame::FillGallery(CRibbonListButton& gallery) {
+  FillRibbonGallery(gallery, {GalleryTheme(), m_themeLists.GetThemes(), m_themeLists.GetColorSets(),
+                              m_themeLists.GetFontSets(), m_themeLists.GetEffectSets()});
+}
 
 void CMainFrame::OnBeforeShowRibbonItemMenu(wxCommandEvent& event) {
   const int id = event.GetId();
   if (const wchar_t* topic = HelpTopicOf(id)) ShowHelpTopic(topic);
-  if (auto* gallery = dynamic_cast<CRibbonListButton*>(event.GetEventObject())) FillGallery(*gallery);
+  auto* view = GetActiveEditorView();
+  DGItem* active = view ? view->GetActiveObj() : nullptr;
+  if (auto* gallery = dynamic_cast<CRibbonListButton*>(event.GetEventObject())) {
+    FillGallery(*gallery);
+    MarkChosenEntry(*gallery, active);
+  }
   auto* button = dynamic_cast<CRibbonColorButton*>(event.GetEventObject());
   if (!button) return;
   RibbonColorLists lists;
   lists.InitColorLists();
   lists.FillFromTheme(GalleryTheme().GetThemeColor());
   button->FillThemeColorPalette(lists);
-  auto* view = GetActiveEditorView();
-  DGItem* active = view ? view->GetActiveObj() : nullptr;
   if (!active) return;
   if (id == CommandIds::kFillColorButton) button->SetColor(ButtonColorOf(active->GetFormat().m_fill));
   if (id == CommandIds::kLineColorButton) button->SetColor(ButtonColorOf(active->GetLineFormat().m_paint));

@@ -449,5 +449,19 @@ constexpr int kMindMapExportWord = 31141;
 constexpr int kMindMapExportSheet = 31142;
 constexpr int kMindMapExportCsv = 31143;
 constexpr int kMindMapExportText = 31144;
+// The theme-part galleries: item i is position i of the frame's list of
+// colour, font or effect sets. The theme gallery's chosen item i - 1
+// names the user theme that 755 deletes.
+constexpr int kThemeColorGallery = 8476;
+constexpr int kThemeFontGallery = 32851;
+constexpr int kThemeEffectGallery = 32852;
+constexpr int kDeleteUserTheme = 755;
+// The colour-set gallery's chosen user set deleted.
+constexpr int kDeleteColorSet = 8475;
+// The text palettes of Home: the 3 x 3 text positions, and the bullet
+// styles, whose entries are sent under their own command.
+constexpr int kTextPositionGallery = 30420;
+constexpr int kBulletGallery = 32951;
+constexpr int kBulletStyle = 33067;
 
 }  // namespace CommandIds

@@ -5,7 +5,6 @@
 // items' formats from before; without a selection, or with no gallery item
 // chosen, they do nothing.
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -17,21 +16,16 @@
 #include "app/shell/CommandIds.h"
 #include "app/shell/ResourceIds.h"
 #include "app/view/CEditorView.h"
+#include "app/view/GalleryFillPaints.h"
 #include "app/view/GalleryFormats.h"
 #include "model/core/DGItem.h"
 #include "model/core/FormatCodes.h"
 #include "model/document/DGDocument.h"
-#include "model/document/support/Dash.h"
 #include "model/formula/sheet/DGMiscSheet.h"
 #include "model/render/ThemeColor.h"
-#include "model/render/gallery/GalleryPaints.h"
-#include "model/render/gallery/HatchStrip.h"
-#include "model/render/gallery/TextureStrip.h"
 #include "model/tools/DGOpeAssist.h"
 #include "model/undo/ShapeFormatAction.h"
 #include "model/undo/StepNames.h"
-#include "platform/core/Folders.h"
-#include "platform/core/Paths.h"
 
 namespace {
 
@@ -47,8 +41,6 @@ constexpr unsigned kLinePaintCode = 110;
 constexpr unsigned kLineWeightCode = 101;
 constexpr unsigned kSolidFillCode = 251;
 constexpr unsigned kShadowColorCode = 12;
-constexpr unsigned kLineDashCode = 102;
-constexpr unsigned kArrowsCode = 109;
 // A colour keeps the tints of a paint that follows one theme colour.
 constexpr unsigned kLineColorCode = 111;
 constexpr unsigned kFillColorCode = 201;
@@ -57,10 +49,6 @@ constexpr unsigned kFillColorCode = 201;
 constexpr unsigned kLineFollowsFill = 0x4000;
 // The step kind that records the items whole, named by its caller.
 constexpr int kWholeItemsStep = 78;
-// The texture gallery's pictures, in the program's folder.
-constexpr const char* kTextureFolder = "Texture";
-constexpr int kOpaqueTexture = 255;
-constexpr int kNoTextureIndex = -1;
 // The help page of the shadow commands.
 constexpr const char* kShadowHelpTopic = "shadow.htm";
 // How far a shadow command moves the shadow, in drawing pixels.
@@ -71,26 +59,6 @@ constexpr float kShadowStep = 2;
 DGColor WithKeptOpacity(DGColor color, const Paint& replaced) {
   color.SetAlpha(replaced.GetType() == Paint::ePaintSolid ? replaced.GetColorAt(0).GetAlpha() : 255);
   return color;
-}
-
-// The texture gallery's item: the picture of that place in the program's
-// texture folder. False when there is none.
-bool TakeGalleryTexture(Paint& fill, int item) {
-  const std::filesystem::path folder = Platform::ProgramFolder() / kTextureFolder;
-  const std::vector<std::wstring> names = gallery::ListTextureFiles(folder);
-  if (item < 0 || static_cast<size_t>(item) >= names.size()) return false;
-  fill.SetTexture(Platform::WideFromPath(folder / Platform::PathFromWide(names[static_cast<size_t>(item)])),
-                  kOpaqueTexture, kNoTextureIndex);
-  return true;
-}
-
-// The hatch in the fill's colour, on the background the gallery shows it
-// on. False for a style the gallery does not have.
-bool TakeGalleryHatch(Paint& fill, int style) {
-  if (style < 0 || style >= gallery::kHatchCells) return false;
-  const Gdiplus::Color fore = fill.GetColorAt(0).ToColor();
-  fill.SetHatch(style, DGColor(fore), DGColor(gallery::HatchBackground(fore)));
-  return true;
 }
 
 }  // namespace
@@ -221,23 +189,20 @@ void CEditorView::OnFillGallery(wxCommandEvent& event) {
       if (const auto asked = AskColor(fill.GetColorAt(0)))
         ApplyFillColor(WithKeptOpacity(PickedColor(*asked, false), fill));
       return;
-    case CommandIds::kTextureFile:
-      if (!AskTexture(fill)) return;
-      break;
-    case CommandIds::kFillGradientGallery: {
-      const auto gradient = gallery::GradientGalleryPaint(fill, &m_pEditorDoc->GetTheme().GetThemeColor(), chosen);
-      if (!gradient) return;
-      fill = *gradient;
-      break;
-    }
+    case CommandIds::kFillGradientGallery:
+      if (chosen >= 0) ApplyGalleryFillGradient(*this, chosen, false);
+      return;
     case CommandIds::kTextureGallery:
-      if (!TakeGalleryTexture(fill, chosen)) return;
-      break;
+      if (chosen >= 0) ApplyGalleryTexture(*this, chosen, false);
+      return;
+    case CommandIds::kHatchGallery:
+      if (chosen >= 0) ApplyGalleryHatch(*this, chosen, false);
+      return;
     default:
-      if (!TakeGalleryHatch(fill, chosen)) return;
-      break;
+      if (!AskTexture(fill)) return;
+      ApplyQuickFormat(format, FormatCodes::kFill, kFillStepName);
+      return;
   }
-  ApplyQuickFormat(format, FormatCodes::kFill, kFillStepName);
 }
 
 // A picture file the user picks as the fill's texture; false when cancelled
@@ -300,30 +265,16 @@ void CEditorView::OnLineGallery(wxCommandEvent& event) {
     if (asked) ApplyLineColor(WithKeptOpacity(PickedColor(*asked, false), paint));
     return;
   }
-  const auto gradient = gallery::GradientGalleryPaint(paint, &m_pEditorDoc->GetTheme().GetThemeColor(), chosen);
-  if (!gradient) return;
-  paint = *gradient;
-  ApplyQuickFormat(format, kLinePaintCode, kLineStepName);
+  if (chosen >= 0) ApplyGalleryLineGradient(*this, chosen, false);
 }
 
-// The gallery's item n shows the dash style n + 1.
+// The galleries' hover and their click take the same course.
 void CEditorView::OnLineDash(wxCommandEvent& event) {
-  DGItem* item = GetActiveObj();
-  const int chosen = event.GetInt();
-  if (!item || chosen < 0 || chosen >= Dash::kLastID) return;
-  ShapeFormat format = item->GetFormat();
-  format.m_line.m_dash.SetID(chosen + 1);
-  ApplyQuickFormat(format, kLineDashCode, kLineStepName);
+  if (event.GetInt() >= 0) ApplyGalleryLineDash(*this, event.GetInt(), false);
 }
 
 void CEditorView::OnLineArrows(wxCommandEvent& event) {
-  DGItem* item = GetActiveObj();
-  const auto pair = gallery::ArrowGalleryPair(event.GetInt());
-  if (!item || !pair) return;
-  ShapeFormat format = item->GetFormat();
-  format.m_line.m_beginMarker.SetID(pair->begin);
-  format.m_line.m_endMarker.SetID(pair->end);
-  ApplyQuickFormat(format, kArrowsCode, kLineStepName);
+  if (event.GetInt() >= 0) ApplyGalleryArrows(*this, event.GetInt(), false);
 }
 
 // Arrows belong to shapes with geometry, tables and selections of several;
@@ -334,27 +285,20 @@ void CEditorView::OnUpdateLineArrows(wxUpdateUIEvent& event) {
 }
 
 void CEditorView::OnShadowGallery(wxCommandEvent& event) {
-  DGItem* item = GetActiveObj();
   const int chosen = event.GetInt();
+  if (event.GetId() == CommandIds::kPresetShadowGallery) {
+    if (chosen >= 0) ApplyGalleryPresetShadow(*this, chosen, false);
+    return;
+  }
+  DGItem* item = GetActiveObj();
   if (!item || !m_pEditorDoc) return;
   ShapeFormat format = item->GetFormat();
   EffectFormat& shadow = format.m_effect;
-  if (event.GetId() != CommandIds::kPresetShadowGallery) {
-    const auto asked = event.GetId() == CommandIds::kShadowColorButton ? std::optional<long>(chosen)
-                                                                       : AskColor(DGColor(0xFF, 0, 0, 0));
-    if (!asked || *asked < 0) return;
-    DGColor picked = PickedColor(*asked, true);
-    picked.SetAlpha(shadow.GetColor().GetAlpha());
-    shadow.SetColor(picked);
-    return ApplyQuickFormat(format, kShadowColorCode, kShadowStepName);
-  }
-  if (chosen < 0 || chosen >= Shadow::kPresetCount) return;
-  // A shape without shadow gets the theme's shadow colour with the preset.
-  if (shadow.GetMode() == Shadow::kNone) {
-    DGColor themeShadow(shadow.GetColor().ToColor(), 0, ThemeColor::kShadowIndex);
-    m_pEditorDoc->GetTheme().GetThemeColor().ReplaceColor(themeShadow);
-    shadow.SetColor(themeShadow);
-  }
-  shadow.SetPreShadow(chosen);
-  ApplyQuickFormat(format, FormatCodes::kEffect, kShadowStepName);
+  const auto asked =
+      event.GetId() == CommandIds::kShadowColorButton ? std::optional<long>(chosen) : AskColor(DGColor(0xFF, 0, 0, 0));
+  if (!asked || *asked < 0) return;
+  DGColor picked = PickedColor(*asked, true);
+  picked.SetAlpha(shadow.GetColor().GetAlpha());
+  shadow.SetColor(picked);
+  ApplyQuickFormat(format, kShadowColorCode, kShadowStepName);
 }

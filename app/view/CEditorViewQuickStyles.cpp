@@ -5,24 +5,17 @@
 // new shapes and a theme the default of new documents.
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
-#include "model/core/DGItem.h"
-#include "model/core/FormatCodes.h"
+#include "app/view/GalleryFormats.h"
 #include "model/document/DGDocument.h"
 #include "model/document/settings/Config.h"
-#include "model/render/Theme.h"
 #include "model/render/gallery/QuickStyleStrip.h"
 #include "model/undo/DocConfigAction.h"
-#include "model/undo/QuickFormatAction.h"
 #include "model/undo/StepNames.h"
 
 namespace {
 
-// Language-library names of the steps.
-constexpr unsigned kQuickStyleStepName = 123;
+// Language-library name of the step.
 constexpr unsigned kDefaultQuickStyleStepName = 62450;
-// Every part of the text format, the text block measured again: what the
-// step writes again on redo.
-constexpr unsigned kQuickTextFormat = 0xFFFFFF0C;
 
 }  // namespace
 
@@ -33,25 +26,11 @@ void CEditorView::BindQuickStyleCommands() {
   Bind(wxEVT_MENU, &CEditorView::OnSetDefaultTheme, this, CommandIds::kSetDefaultTheme);
 }
 
+// The gallery's hover and its click take the same course: the click is
+// the preview made permanent.
 void CEditorView::OnQuickStyle(wxCommandEvent& event) {
-  DGItem* item = GetActiveObj();
-  const int style = event.GetInt();
-  if (!item || !m_pEditorDoc || ActiveClipFrame() || style < 0 || style >= gallery::kQuickStyleCells) return;
-  const Theme& theme = m_pEditorDoc->GetTheme();
-  ShapeFormat shape;
-  theme.GetQuickShapeFormat(shape, style);
-  TextFormat text;
-  theme.GetQuickTextFormat(text, style);
-  std::vector<DGItem*> items;
-  item->GetObjectVector(items);
-  Gdiplus::RectF dirty = PaintedOutline(items);
-  FileStep(new QuickFormatAction(items, shape, text, FormatCodes::kWhole, StepNames::Load(kQuickStyleStepName)));
-  for (DGItem* each : items) {
-    each->SetFormat(shape, FormatCodes::kWhole);
-    each->SetTextFormat(text, kQuickTextFormat, false);
-  }
-  Gdiplus::RectF::Union(dirty, dirty, PaintedOutline(items));
-  ViewInvalidateShapes(dirty, true, true, false);
+  if (ActiveClipFrame() || event.GetInt() < 0) return;
+  ApplyGalleryQuickStyle(*this, event.GetInt(), false);
 }
 
 // The default is part of the document's settings, so it is undone with them.

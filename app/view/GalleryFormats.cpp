@@ -1,13 +1,19 @@
 #include "app/view/GalleryFormats.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
 #include "app/view/CEditorView.h"
+#include "app/view/GalleryFillPaints.h"
 #include "model/core/DGItem.h"
+#include "model/core/FormatCodes.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
+#include "model/document/support/Dash.h"
 #include "model/render/Theme.h"
+#include "model/render/gallery/GalleryPaints.h"
+#include "model/render/gallery/QuickStyleStrip.h"
 #include "model/undo/ActionManager.h"
 #include "model/undo/PageChangeAction.h"
 #include "model/undo/QuickFormatAction.h"
@@ -18,7 +24,9 @@ namespace {
 
 // Language-library names of the steps.
 constexpr unsigned kLineChangeName = 119;
+constexpr unsigned kShadowChangeName = 121;
 constexpr unsigned kQuickStyleName = 123;
+constexpr unsigned kFillChangeName = 62190;
 constexpr unsigned kPageChangeName = 2131;
 // The marks of the items the drawing shows with the preview: their shape
 // format, and with a quick style their texts too.
@@ -27,7 +35,10 @@ constexpr unsigned kMarkShapeAndText = 0xC0;
 // Format change codes: what a step records and what a setter copies.
 constexpr unsigned kWholeFormat = 6;
 constexpr unsigned kLineWeight = 101;
+constexpr unsigned kLineDash = 102;
+constexpr unsigned kArrows = 109;
 constexpr unsigned kLineColor = 111;
+constexpr unsigned kLinePaint = 110;
 constexpr unsigned kFillColor = 201;
 // The text fields a quick style sets.
 constexpr unsigned kQuickStyleTextMask = 0xFFFFFF04;
@@ -42,7 +53,14 @@ struct GalleryFormat {
   std::function<void(DGItem& active, const std::vector<DGItem*>& items)> apply;
   // How far the line drawn beyond the outline reaches.
   float margin = 0;
+  // What the previewed part draws beyond the item's outline, asked before
+  // and after the change; none when it draws within it.
+  std::function<Gdiplus::RectF(DGItem& active)> reach = {};
 };
+
+void Include(Gdiplus::RectF& area, const Gdiplus::RectF& more) {
+  if (more.Width > 0 && more.Height > 0) Gdiplus::RectF::Union(area, area, more);
+}
 
 void FileStep(CEditorView& view, Action* step) {
   ActionManager& actions = view.GetEditorDoc()->GetActionManager();
@@ -60,7 +78,8 @@ void Repaint(CEditorView& view, Gdiplus::RectF area, float margin) {
 void Run(CEditorView& view, bool end, bool preview, const GalleryFormat& gallery) {
   DGItem* active = view.GetActiveObj();
   if (!view.GetEditorDoc() || !view.GetActivePage() || !active) return;
-  const Gdiplus::RectF area = active->GetOutline2(DGItem::kOutlinePainted);
+  Gdiplus::RectF area = active->GetOutline2(DGItem::kOutlinePainted);
+  if (gallery.reach) Include(area, gallery.reach(*active));
   if (end) {
     view.ClearPreFormat();
     active->RemoveSelFlag(gallery.marks, true);
@@ -76,6 +95,7 @@ void Run(CEditorView& view, bool end, bool preview, const GalleryFormat& gallery
       active->RemoveSelFlag(gallery.marks, true);
     }
   }
+  if (gallery.reach) Include(area, gallery.reach(*active));
   Repaint(view, area, gallery.margin);
 }
 
@@ -90,9 +110,37 @@ DGColor PickedColor(long colorRef, const CEditorView& view, const Paint& current
   return picked;
 }
 
+// Arrow heads grow with the line's weight beyond its ends.
+Gdiplus::RectF ArrowReach(DGItem& active) {
+  const LineFormat& line = active.GetLineFormat();
+  const float size = static_cast<float>(std::max(line.m_beginMarker.GetSize(), line.m_endMarker.GetSize()) + 2);
+  Gdiplus::RectF area = active.GetOutline2(DGItem::kOutlinePainted);
+  area.Inflate(size * std::max(line.m_weight, 1.0f), size * std::max(line.m_weight, 1.0f));
+  return area;
+}
+
 // A line of no paint shows the previewed weight as solid black.
 void MakeLineVisible(LineFormat& line) {
   if (line.m_paint.GetType() == Paint::ePaintNone) line.m_paint.SetSolidColorForce(DGColor(255, 0, 0, 0));
+}
+
+// The fill galleries: the entry's paint is made from the active item's
+// fill; an entry that makes none ends the preview.
+void RunFillEntry(CEditorView& view, bool preview, const std::function<bool(Paint& fill)>& take) {
+  ShapeFormat& previewed = view.GetPreviewShapeFormat();
+  DGItem* selected = view.GetActiveObj();
+  Paint fill = selected ? selected->GetFormat().m_fill : Paint();
+  const bool made = selected && take(fill);
+  Run(view, !made, preview,
+      {kPreviewFill, kMarkShape, [&](DGItem&) { previewed.m_fill = fill; },
+       [&](DGItem& active, const std::vector<DGItem*>& items) {
+         FileStep(view, new ShapeFormatAction(items, previewed, FormatCodes::kFill, StepNames::Load(kFillChangeName)));
+         active.SetFillFormat(previewed.m_fill, FormatCodes::kFill);
+       }});
+}
+
+const ThemeColor* DocumentScheme(CEditorView& view) {
+  return view.GetEditorDoc() ? &view.GetEditorDoc()->GetTheme().GetThemeColor() : nullptr;
 }
 
 }  // namespace
@@ -136,7 +184,8 @@ void ApplyGalleryLineWeight(CEditorView& view, float weight, bool preview) {
 void ApplyGalleryQuickStyle(CEditorView& view, int style, bool preview) {
   ShapeFormat& previewed = view.GetPreviewShapeFormat();
   TextFormat& previewedText = view.GetPreviewTextFormat();
-  Run(view, style == kEndQuickStylePreview, preview,
+  const bool listed = style >= 0 && style < gallery::kQuickStyleCells;
+  Run(view, !listed, preview,
       {kPreviewQuickStyle, kMarkShapeAndText,
        [&](DGItem&) {
          const Theme& theme = view.GetEditorDoc()->GetTheme();
@@ -148,6 +197,88 @@ void ApplyGalleryQuickStyle(CEditorView& view, int style, bool preview) {
                                               StepNames::Load(kQuickStyleName)));
          active.SetFormat(previewed, kWholeFormat);
          active.SetTextFormat(previewedText, kQuickStyleTextMask, false);
+       }});
+}
+
+void ApplyGalleryLineDash(CEditorView& view, int entry, bool preview) {
+  ShapeFormat& previewed = view.GetPreviewShapeFormat();
+  const bool listed = entry >= 0 && entry < Dash::kLastID;
+  Run(view, !listed, preview,
+      {kPreviewLineDash, kMarkShape, [&](DGItem&) { previewed.m_line.m_dash.SetID(entry + 1); },
+       [&](DGItem& active, const std::vector<DGItem*>& items) {
+         FileStep(view, new ShapeFormatAction(items, previewed, kLineDash, StepNames::Load(kLineChangeName)));
+         active.SetLineFormat(previewed.m_line, kLineDash);
+       }});
+}
+
+void ApplyGalleryArrows(CEditorView& view, int entry, bool preview) {
+  ShapeFormat& previewed = view.GetPreviewShapeFormat();
+  const auto pair = gallery::ArrowGalleryPair(entry);
+  Run(view, !pair, preview,
+      {kPreviewArrows, kMarkShape,
+       [&](DGItem&) {
+         previewed.m_line.m_beginMarker.SetID(pair->begin);
+         previewed.m_line.m_endMarker.SetID(pair->end);
+       },
+       [&](DGItem& active, const std::vector<DGItem*>& items) {
+         FileStep(view, new ShapeFormatAction(items, previewed, kArrows, StepNames::Load(kLineChangeName)));
+         active.SetLineFormat(previewed.m_line, kArrows);
+       },
+       0, ArrowReach});
+}
+
+// The preset starts from the item's own shadow; a shape without one takes
+// the theme's shadow colour with it.
+void ApplyGalleryPresetShadow(CEditorView& view, int preset, bool preview) {
+  ShapeFormat& previewed = view.GetPreviewShapeFormat();
+  const bool listed = preset >= 0 && preset < Shadow::kPresetCount;
+  Run(view, !listed, preview,
+      {kPreviewPresetShadow, kMarkShape,
+       [&](DGItem& active) {
+         EffectFormat& shadow = previewed.m_effect;
+         shadow.Assign(active.GetFormat().m_effect);
+         if (shadow.GetMode() == Shadow::kNone) {
+           DGColor themeShadow(shadow.GetColor().ToColor(), 0, ThemeColor::kShadowIndex);
+           view.GetEditorDoc()->GetTheme().GetThemeColor().ReplaceColor(themeShadow);
+           shadow.SetColor(themeShadow);
+         }
+         shadow.SetPreShadow(preset);
+       },
+       [&](DGItem& active, const std::vector<DGItem*>& items) {
+         FileStep(view,
+                  new ShapeFormatAction(items, previewed, FormatCodes::kEffect, StepNames::Load(kShadowChangeName)));
+         active.SetEffectFormat(previewed.m_effect, FormatCodes::kEffect);
+       },
+       0, [&](DGItem& active) { return previewed.m_effect.GetOutline(active); }});
+}
+
+void ApplyGalleryFillGradient(CEditorView& view, int entry, bool preview) {
+  RunFillEntry(view, preview, [&](Paint& fill) {
+    const auto gradient = gallery::GradientGalleryPaint(fill, DocumentScheme(view), entry);
+    if (gradient) fill = *gradient;
+    return gradient.has_value();
+  });
+}
+
+void ApplyGalleryHatch(CEditorView& view, int style, bool preview) {
+  RunFillEntry(view, preview, [style](Paint& fill) { return TakeGalleryHatch(fill, style); });
+}
+
+void ApplyGalleryTexture(CEditorView& view, int entry, bool preview) {
+  RunFillEntry(view, preview, [entry](Paint& fill) { return TakeGalleryTexture(fill, entry); });
+}
+
+void ApplyGalleryLineGradient(CEditorView& view, int entry, bool preview) {
+  ShapeFormat& previewed = view.GetPreviewShapeFormat();
+  DGItem* selected = view.GetActiveObj();
+  const auto gradient =
+      selected ? gallery::GradientGalleryPaint(selected->GetLineFormat().m_paint, DocumentScheme(view), entry)
+               : std::nullopt;
+  Run(view, !gradient, preview,
+      {kPreviewLineGradient, kMarkShape, [&](DGItem&) { previewed.m_line.m_paint = *gradient; },
+       [&](DGItem& active, const std::vector<DGItem*>& items) {
+         FileStep(view, new ShapeFormatAction(items, previewed, kLinePaint, StepNames::Load(kLineChangeName)));
+         active.SetLineFormat(previewed.m_line, kLinePaint);
        }});
 }
 
@@ -187,6 +318,21 @@ bool ShowPreviewedFormat(unsigned mode, const ShapeFormat& previewed, ShapeForma
       return true;
     case kPreviewLineColor:
       DGItem::SetLineFormat(format, previewed.m_line, kLineColor);
+      return true;
+    case kPreviewFill:
+      DGItem::SetFillFormat(format, previewed.m_fill, FormatCodes::kFill);
+      return true;
+    case kPreviewLineGradient:
+      DGItem::SetLineFormat(format, previewed.m_line, kLinePaint);
+      return true;
+    case kPreviewLineDash:
+      DGItem::SetLineFormat(format, previewed.m_line, kLineDash);
+      return true;
+    case kPreviewArrows:
+      DGItem::SetLineFormat(format, previewed.m_line, kArrows);
+      return true;
+    case kPreviewPresetShadow:
+      format.m_effect.Assign(previewed.m_effect);
       return true;
     default:
       return false;

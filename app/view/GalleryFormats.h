@@ -15,6 +15,11 @@ class TextFormat;
 // for the preview are drawn with it.
 inline constexpr unsigned kPreviewQuickStyle = 5;
 inline constexpr unsigned kPreviewLineWeight = 6;
+inline constexpr unsigned kPreviewLineDash = 7;
+inline constexpr unsigned kPreviewLineGradient = 8;
+inline constexpr unsigned kPreviewArrows = 9;
+inline constexpr unsigned kPreviewFill = 10;
+inline constexpr unsigned kPreviewPresetShadow = 11;
 inline constexpr unsigned kPreviewFillColor = 22;
 inline constexpr unsigned kPreviewLineColor = 24;
 
@@ -29,8 +34,9 @@ inline float GalleryLineWeight(int entry) {
   const bool listed = entry >= 0 && static_cast<std::size_t>(entry) < kGalleryLineWeights.size();
   return listed ? kGalleryLineWeights[static_cast<std::size_t>(entry)] : kEndWeightPreview;
 }
-// Ends a quick-style preview instead of a style number.
-inline constexpr int kEndQuickStylePreview = -1;
+// Ends the preview of a gallery addressed by entry (quick styles, dashes,
+// arrows, shadows, gradients, hatches, textures) instead of an entry.
+inline constexpr int kEndEntryPreview = -1;
 
 // A colour from a theme palette becomes a reference to the theme's colour
 // it matches, so that it follows later theme changes; a solid paint keeps
@@ -41,8 +47,27 @@ void ApplyGalleryLineColor(long colorRef, CEditorView& view, bool preview, bool 
 // A line of no paint is previewed as a solid black line of the weight.
 void ApplyGalleryLineWeight(CEditorView& view, float weight, bool preview);
 // The quick style of that number in the document's theme: shape and text
-// format at once.
+// format at once. The gallery's hover and the quick-style commands both
+// come here; a number outside the theme's styles ends the preview.
 void ApplyGalleryQuickStyle(CEditorView& view, int style, bool preview);
+
+// The dash gallery's entry n is the dash style n + 1; the arrow gallery's
+// entries are its pairs of arrow heads (gallery::ArrowGalleryPair); the
+// preset shadows are the shadow's presets. An entry outside them ends the
+// preview.
+void ApplyGalleryLineDash(CEditorView& view, int entry, bool preview);
+void ApplyGalleryArrows(CEditorView& view, int entry, bool preview);
+void ApplyGalleryPresetShadow(CEditorView& view, int preset, bool preview);
+
+// The fill galleries' entries, made from the selection's fill: the gradient
+// variants of the fill (gallery::GradientGalleryPaint), hatch styles in its
+// colour and the pictures of the program's texture folder; and the
+// gradient variants of the line. An entry that makes no paint ends the
+// preview.
+void ApplyGalleryFillGradient(CEditorView& view, int entry, bool preview);
+void ApplyGalleryHatch(CEditorView& view, int style, bool preview);
+void ApplyGalleryTexture(CEditorView& view, int entry, bool preview);
+void ApplyGalleryLineGradient(CEditorView& view, int entry, bool preview);
 
 // The page colour button: the hovered colour is drawn as the active page's
 // background, the page untouched; without preview the page takes it as one

@@ -27,6 +27,10 @@ bool PreviewEntry(TextFormat& previewed, int index, long colorRef, unsigned mode
       previewed.m_hAlign = index % kPositionsPerRow;
       previewed.m_vAlign = DGText_Align_Top + std::min(index / kPositionsPerRow, 2);
       return true;
+    case kPreviewBullet:
+      if (index < 0 || index >= kBulletStyles) return false;
+      previewed.m_bullet = index;
+      return true;
     case kPreviewFontColor:
       if (colorRef < 0) return false;
       previewed.m_color.FromColorRef(static_cast<unsigned long>(colorRef));
@@ -46,7 +50,8 @@ bool PreviewEntry(TextFormat& previewed, int index, long colorRef, unsigned mode
 
 void PreviewGalleryTextFormat(CEditorView& view, int index, long colorRef, unsigned mode) {
   DGItem* active = view.GetActiveObj();
-  const bool known = mode == kPreviewTextPosition || mode == kPreviewFontColor || mode == kPreviewHighlightColor;
+  const bool known = mode == kPreviewTextPosition || mode == kPreviewBullet || mode == kPreviewFontColor ||
+                     mode == kPreviewHighlightColor;
   if (!known || !active || !view.GetActivePage() || view.GetEditingText()) return;
   const Gdiplus::RectF area = active->GetOutline2(DGItem::kOutlinePainted);
   if (PreviewEntry(view.GetPreviewTextFormat(), index, colorRef, mode)) {
@@ -65,6 +70,10 @@ bool ShowPreviewedTextField(unsigned mode, const TextFormat& previewed, TextForm
       format.m_hAlign = previewed.m_hAlign;
       format.m_vAlign = previewed.m_vAlign;
       format.m_previewMask = TextFormat::kChangeHAlign | TextFormat::kChangeVAlign;
+      return true;
+    case kPreviewBullet:
+      format.m_bullet = previewed.m_bullet;
+      format.m_previewMask = TextFormat::kChangeBullet;
       return true;
     case kPreviewFontColor:
       format.m_color = previewed.m_color;

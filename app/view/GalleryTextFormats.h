@@ -8,9 +8,14 @@ class TextFormat;
 // The view's pending-format modes of the text previews.
 inline constexpr unsigned kPreviewTextPosition = 16;
 inline constexpr unsigned kPreviewFontColor = 17;
+inline constexpr unsigned kPreviewBullet = 19;
 inline constexpr unsigned kPreviewHighlightColor = 21;
 
-// Previews the entry `index` (text position) or the colour (0x00BBGGRR; font
+// The bullets gallery's entries: no bullet, then the bullet and numbering
+// styles.
+inline constexpr int kBulletStyles = 12;
+
+// Previews the entry `index` (text position, bullet style) or the colour (0x00BBGGRR; font
 // and highlight colour) of the mode on the selected item's texts; index or
 // colour -1 ends the preview. Nothing happens without a selection, while a
 // text is edited in place, or for another mode.

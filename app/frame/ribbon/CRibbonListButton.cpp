@@ -51,6 +51,11 @@ void CRibbonListButton::LoadItems(const std::wstring& groupLabel, const std::vec
   Rebuild();
 }
 
+void CRibbonListButton::SelectPosition(int position) {
+  const bool listed = position >= 0 && static_cast<unsigned>(position) < GetCount();
+  SetSelection(listed ? GetItem(static_cast<unsigned>(position)) : nullptr);
+}
+
 void CRibbonListButton::ReplaceImages(const gallery::Strip& strip) {
   const int width = m_imageSize.x;
   m_images = StripCells(strip, width);

@@ -47,6 +47,9 @@ class CRibbonListButton : public wxRibbonGallery, public RibbonCommandElement {
   // New images from a re-rendered strip; captions and groups stay.
   void ReplaceImages(const gallery::Strip& strip);
   void RemoveAllItems();
+  // Marks the item at the position as the chosen one; a position beyond
+  // the items, -1 included, marks none.
+  void SelectPosition(int position);
 
   size_t GetItemCount() const { return m_captions.size(); }
   const std::wstring& GetCaption(size_t item) const { return m_captions[item]; }

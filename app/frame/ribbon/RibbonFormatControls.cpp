@@ -22,10 +22,8 @@ void SetButtonColours(wxWindow& ribbon, int id, const wxColour& colour) {
 
 // A position beyond the entries, -1 included, selects none.
 void SelectGalleryPositions(wxWindow& ribbon, int id, int position) {
-  ForEachRibbonElement<CRibbonListButton>(ribbon, id, [position](CRibbonListButton& gallery) {
-    const bool listed = position >= 0 && static_cast<unsigned>(position) < gallery.GetCount();
-    gallery.SetSelection(listed ? gallery.GetItem(static_cast<unsigned>(position)) : nullptr);
-  });
+  ForEachRibbonElement<CRibbonListButton>(ribbon, id,
+                                          [position](CRibbonListButton& gallery) { gallery.SelectPosition(position); });
 }
 
 }  // namespace

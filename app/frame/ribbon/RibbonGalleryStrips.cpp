@@ -11,9 +11,15 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "model/render/Theme.h"
+#include "model/render/ThemeColors.h"
+#include "model/render/ThemeEffects.h"
+#include "model/render/ThemeTexts.h"
 #include "model/render/Themes.h"
 #include "model/render/gallery/QuickStyleStrip.h"
 #include "model/render/gallery/SymbolStrip.h"
+#include "model/render/gallery/ThemeColorStrip.h"
+#include "model/render/gallery/ThemeEffectStrip.h"
+#include "model/render/gallery/ThemeFontStrip.h"
 #include "model/render/gallery/ThemeStrip.h"
 #include "model/render/gallery/WatermarkStrip.h"
 
@@ -27,6 +33,11 @@ constexpr std::array<unsigned, gallery::kWatermarkTexts> kWatermarkTextIds{517, 
                                                                            525, 526, 527, 528, 529};
 constexpr std::array<unsigned, 3> kWatermarkGroupTitles{2263, 2264, 2265};
 constexpr int kWatermarksPerGroup = 4;
+// The part galleries' groups: the user's own sets, then the predefined.
+constexpr unsigned kCustomSetsTitle = 2314;
+constexpr unsigned kBuiltInSetsTitle = 2089;
+// The effect sets' tiles per row of the drop-down.
+constexpr int kEffectSetsPerRow = 4;
 
 // The document's theme first, then each theme of the list.
 void FillThemes(CRibbonListButton& gallery, const RibbonGallerySources& sources) {
@@ -44,6 +55,43 @@ void FillThemes(CRibbonListButton& gallery, const RibbonGallerySources& sources)
   gallery.SetItems(L"", names, strip, gallery::kThemeCellWidth);
 }
 
+// The strip's cells stay in list order, so that item i is position i of
+// the list: the user's sets come first in the lists the frame reads. The
+// document theme's own set is marked when the list holds it.
+void FillThemeParts(CRibbonListButton& gallery, const gallery::Strip& strip, const gallery::Captions& custom,
+                    const gallery::Captions& builtIn, int cellWidth, int documentPosition) {
+  if (!strip) return;
+  if (!custom.empty()) gallery.SetItems(LoadResString(kCustomSetsTitle), custom, strip, cellWidth);
+  if (!builtIn.empty()) gallery.SetItems(LoadResString(kBuiltInSetsTitle), builtIn, strip, cellWidth);
+  gallery.SelectPosition(documentPosition);
+}
+
+void FillColorSets(CRibbonListButton& gallery, const RibbonGallerySources& sources) {
+  gallery::Captions custom, builtIn;
+  const gallery::Strip strip = gallery::CreateThemeColorGalleryImage(sources.colorSets, custom, builtIn);
+  gallery.SetListLook(true);
+  FillThemeParts(gallery, strip, custom, builtIn, gallery::kThemeColorCellWidth,
+                 sources.colorSets.GetThemeClrIdx(sources.documentTheme.GetThemeColor()));
+}
+
+void FillFontSets(CRibbonListButton& gallery, const RibbonGallerySources& sources) {
+  gallery::Captions custom, builtIn;
+  const gallery::Strip strip =
+      gallery::CreateThemeTextGalleryImage(sources.fontSets, &sources.documentTheme.GetThemeColor(), builtIn, custom);
+  gallery.SetListLook(true);
+  FillThemeParts(gallery, strip, custom, builtIn, gallery::kThemeFontCellWidth,
+                 sources.fontSets.GetThemeTxtIdx(sources.documentTheme.GetThemeText()));
+}
+
+void FillEffectSets(CRibbonListButton& gallery, const RibbonGallerySources& sources) {
+  gallery::Captions custom, builtIn;
+  const gallery::Strip strip =
+      gallery::CreateThemeEffectGalleryImage(sources.effectSets, &sources.documentTheme, custom, builtIn);
+  gallery.SetItemsPerRow(kEffectSetsPerRow);
+  FillThemeParts(gallery, strip, custom, builtIn, gallery::kThemeEffectCellWidth,
+                 sources.effectSets.GetThemeEffIdx(sources.documentTheme.GetThemeEffect()));
+}
+
 // A group of items cut from an image strip of the language library.
 struct StripGroup {
   unsigned title;  // 0 for none
@@ -58,6 +106,8 @@ struct StripGallery {
   std::span<const StripGroup> groups;
   // The first group's captions; empty ones for none.
   std::span<const wchar_t* const> captions = {};
+  // Tiles per row of the drop-down; 0 leaves the gallery's own.
+  int itemsPerRow = 0;
 };
 
 constexpr StripGroup kLineWeightItems[] = {{0, 423, 9}};
@@ -65,6 +115,8 @@ constexpr const wchar_t* kLineWeightCaptions[] = {L"0.25 pt", L"0.75 pt", L"1 pt
                                                   L"3 pt",    L"4 pt",    L"5 pt", L"6 pt"};
 constexpr StripGroup kDashItems[] = {{0, 424, 10}};
 constexpr StripGroup kArrowItems[] = {{0, 425, 19}};
+constexpr StripGroup kTextPositionItems[] = {{2274, 395, 9}};
+constexpr StripGroup kBulletItems[] = {{2260, 189, 12}};
 constexpr StripGroup kPresetShadowItems[] = {{294, 473, 1}, {2244, 474, 9}, {2245, 475, 9}, {2246, 476, 5}};
 
 constexpr StripGallery kStripGalleries[] = {
@@ -72,6 +124,8 @@ constexpr StripGallery kStripGalleries[] = {
     {CommandIds::kLineDashGallery, 151, true, kDashItems},
     {CommandIds::kArrowGallery, 151, true, kArrowItems},
     {CommandIds::kPresetShadowGallery, 40, false, kPresetShadowItems},
+    {CommandIds::kTextPositionGallery, 40, false, kTextPositionItems, {}, 3},
+    {CommandIds::kBulletGallery, 76, false, kBulletItems, {}, 4},
 };
 
 const StripGallery* StripGalleryOf(int commandId) {
@@ -82,6 +136,7 @@ const StripGallery* StripGalleryOf(int commandId) {
 
 void FillFromStrips(CRibbonListButton& gallery, const StripGallery& items) {
   gallery.SetListLook(items.listLook);
+  if (items.itemsPerRow > 0) gallery.SetItemsPerRow(items.itemsPerRow);
   for (const StripGroup& group : items.groups) {
     std::vector<std::wstring> captions(group.count);
     if (&group == &items.groups.front())
@@ -92,8 +147,18 @@ void FillFromStrips(CRibbonListButton& gallery, const StripGallery& items) {
 }
 
 bool HasRenderedStrip(int commandId) {
-  return commandId == CommandIds::kThemeGallery || commandId == CommandIds::kQuickStyleGallery ||
-         commandId == CommandIds::kInsertSymbolGallery || commandId == CommandIds::kWatermarkGallery;
+  switch (commandId) {
+    case CommandIds::kThemeGallery:
+    case CommandIds::kThemeColorGallery:
+    case CommandIds::kThemeFontGallery:
+    case CommandIds::kThemeEffectGallery:
+    case CommandIds::kQuickStyleGallery:
+    case CommandIds::kInsertSymbolGallery:
+    case CommandIds::kWatermarkGallery:
+      return true;
+    default:
+      return false;
+  }
 }
 
 void FillWatermarks(CRibbonListButton& gallery) {
@@ -114,6 +179,10 @@ void FillUncaptioned(CRibbonListButton& gallery, const gallery::Strip& strip, in
 
 bool HasGalleryItems(int commandId) { return HasRenderedStrip(commandId) || StripGalleryOf(commandId); }
 
+bool DrawsGalleryCaptions(int commandId) {
+  return commandId == CommandIds::kThemeColorGallery || commandId == CommandIds::kThemeFontGallery;
+}
+
 void FillRibbonGallery(CRibbonListButton& gallery, const RibbonGallerySources& sources) {
   const int id = gallery.GetCommandId();
   if (!HasGalleryItems(id)) return;
@@ -126,6 +195,15 @@ void FillRibbonGallery(CRibbonListButton& gallery, const RibbonGallerySources& s
   switch (id) {
     case CommandIds::kThemeGallery:
       FillThemes(gallery, sources);
+      break;
+    case CommandIds::kThemeColorGallery:
+      FillColorSets(gallery, sources);
+      break;
+    case CommandIds::kThemeFontGallery:
+      FillFontSets(gallery, sources);
+      break;
+    case CommandIds::kThemeEffectGallery:
+      FillEffectSets(gallery, sources);
       break;
     case CommandIds::kWatermarkGallery:
       FillWatermarks(gallery);

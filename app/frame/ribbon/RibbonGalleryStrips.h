@@ -1,12 +1,15 @@
 #pragma once
 // The galleries the ribbon places, and their items: strips we render (the
-// themes, the quick styles of the document's theme, the symbols and the
-// watermarks) and image strips of the language library (line weights,
+// themes and their colour, font and effect sets, the quick styles of the
+// document's theme, the symbols and the watermarks) and image strips of the language library (line weights,
 // dashes, arrow heads and preset shadows). A gallery is filled when it is
 // placed and again before its drop-down opens, so that it shows the active
 // document's theme and the frame's theme list as they are then.
 class CRibbonListButton;
 class Theme;
+class ThemeColors;
+class ThemeEffects;
+class ThemeTexts;
 class Themes;
 
 struct RibbonGallerySources {
@@ -15,10 +18,19 @@ struct RibbonGallerySources {
   // The theme gallery's list: item 0 is the document's own theme, item i
   // the list's position i - 1.
   const Themes& themes;
+  // The part galleries' lists: item i is position i, the user's sets
+  // grouped before the predefined ones.
+  const ThemeColors& colorSets;
+  const ThemeTexts& fontSets;
+  const ThemeEffects& effectSets;
 };
 
 // Whether a gallery of that command id has items of either kind.
 bool HasGalleryItems(int commandId);
+
+// Whether the gallery's drop-down draws each item's caption beside its
+// image: the set names of the colour and font sets.
+bool DrawsGalleryCaptions(int commandId);
 
 // Replaces the gallery's items with its strip and captions; a gallery
 // without items of its own, or one filled from the language's strips

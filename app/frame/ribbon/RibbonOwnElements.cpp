@@ -56,7 +56,9 @@ wxWindow* MakeOwnElement(wxWindow& parent, const RibbonElement& element) {
     case Kind::kColourButton:
       return MakeColorButton(parent, element);
     case Kind::kGallery:
-      return HasGalleryItems(element.id) ? new CRibbonListButtonEx(&parent, element.id) : nullptr;
+      return HasGalleryItems(element.id)
+                 ? new CRibbonListButtonEx(&parent, element.id, !DrawsGalleryCaptions(element.id))
+                 : nullptr;
     case Kind::kFontComboBox:
       return new CDGRibbonFontComboBox(&parent);
     case Kind::kComboBox:

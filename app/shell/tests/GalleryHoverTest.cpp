@@ -3,9 +3,11 @@
 // active drawing and named in the status bar without touching the
 // document, leaving the entries ends the preview and empties the status
 // text, a clicked theme is one undo step, and a gallery without previews
-// changes nothing.
+// changes nothing. The colour, font and effect sets do the same, and the
+// chosen user theme can be deleted for good while a predefined one stays.
 #include <gtest/gtest.h>
 
+#include <wx/event.h>
 #include <wx/ribbon/gallery.h>
 
 #include <functional>
@@ -20,6 +22,7 @@
 #include "app/shell/tests/EditorAppFixture.h"
 #include "app/view/CEditorView.h"
 #include "model/document/page/DGPage.h"
+#include "model/document/support/TempFileManager.h"
 #include "model/render/DGWatermark.h"
 #include "model/render/gallery/HatchStrip.h"
 #include "model/testing/SavedXml.h"
@@ -54,6 +57,11 @@ class GalleryHoverTest : public EditorAppFixture {
                                item >= 0 ? gallery.GetItem(static_cast<unsigned>(item)) : nullptr);
     event.SetEventObject(&gallery);
     gallery.ProcessWindowEvent(event);
+  }
+  static bool DeleteEnabled(int id = CommandIds::kDeleteUserTheme) {
+    wxUpdateUIEvent update(id);
+    CMainFrame::Get()->ProcessWindowEvent(update);
+    return update.GetEnabled();
   }
   static wxString StatusText() { return CMainFrame::Get()->GetMainStatusBar()->GetStatusText(kInformationField); }
   DGDocument& Document() { return *ActiveView()->GetEditorDoc(); }
@@ -97,7 +105,7 @@ TEST_F(GalleryHoverTest, EachGalleryPreviewsItsOwnWayAndOthersChangeNothing) {
       {CommandIds::kThemeGallery, [] { return ActiveView()->GetPreviewTheme() != nullptr; }},
       {CommandIds::kWatermarkGallery,
        [] { return ActiveView()->GetPreviewWatermark().GetType() == DGWatermark::kTypeText; }},
-      {CommandIds::kLineDashGallery, [] { return false; }},
+      {CommandIds::kInsertSymbolGallery, [] { return false; }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.id);
@@ -105,13 +113,97 @@ TEST_F(GalleryHoverTest, EachGalleryPreviewsItsOwnWayAndOthersChangeNothing) {
     CRibbonListButton& gallery = Gallery(c.id);
     Send(gallery, wxEVT_RIBBONGALLERY_HOVER_CHANGED, 1);
     Send(gallery, wxEVT_RIBBONGALLERY_HOVER_CHANGED, -1);
-    const bool known = c.id != CommandIds::kLineDashGallery;
+    const bool known = c.id != CommandIds::kInsertSymbolGallery;
     EXPECT_EQ(c.previewed(), known);
     EXPECT_EQ(StatusText(), known ? wxString() : wxString("before")) << "an unknown gallery leaves the status bar";
     gallery.Destroy();
   }
   EXPECT_EQ(Document().GetWatermark().GetType(), DGWatermark::kTypeNone);
   EXPECT_EQ(Document().GetActionManager().GetUndoDepth(), 0);
+}
+
+TEST_F(GalleryHoverTest, AThemePartIsPreviewedWithoutAStepAndAppliedAsOne) {
+  const ThemeLists& lists = CMainFrame::Get()->GetThemeLists();
+  const Theme& theme = Document().GetTheme();
+  const struct {
+    int id;
+    unsigned mode;
+    std::function<bool(const Theme&)> hasSecondSet;
+  } cases[] = {
+      {CommandIds::kThemeColorGallery, CEditorView::kPreviewThemeColors,
+       [&](const Theme& t) { return t.GetThemeColor() == lists.GetColorSets()[1]; }},
+      {CommandIds::kThemeFontGallery, CEditorView::kPreviewThemeFonts,
+       [&](const Theme& t) { return t.GetThemeText() == lists.GetFontSets()[1]; }},
+      {CommandIds::kThemeEffectGallery, CEditorView::kPreviewThemeEffects,
+       [&](const Theme& t) { return t.GetThemeEffect() == lists.GetEffectSets()[1]; }},
+  };
+  int steps = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    CRibbonListButton& gallery = Gallery(c.id);
+    const std::string saved = SavedXml(*ActiveView()->GetActivePage());
+    ASSERT_FALSE(c.hasSecondSet(theme)) << "the shipped lists give the document another set";
+    Send(gallery, wxEVT_RIBBONGALLERY_HOVER_CHANGED, 1);
+    EXPECT_EQ(ActiveView()->GetPreFormat(), c.mode);
+    ASSERT_TRUE(ActiveView()->GetPreviewTheme());
+    EXPECT_TRUE(c.hasSecondSet(*ActiveView()->GetPreviewTheme()));
+    Send(gallery, wxEVT_RIBBONGALLERY_HOVER_CHANGED, -1);
+    EXPECT_EQ(ActiveView()->GetPreFormat(), 0U);
+    EXPECT_EQ(SavedXml(*ActiveView()->GetActivePage()), saved);
+    EXPECT_EQ(Document().GetActionManager().GetUndoDepth(), steps);
+    Send(gallery, wxEVT_RIBBONGALLERY_CLICKED, 1);
+    EXPECT_EQ(ActiveView()->GetPreFormat(), 0U);
+    EXPECT_TRUE(c.hasSecondSet(theme));
+    EXPECT_EQ(Document().GetActionManager().GetUndoDepth(), ++steps);
+    gallery.Destroy();
+  }
+}
+
+TEST_F(GalleryHoverTest, TheChosenUserThemeIsDeletedForGoodAndAPredefinedOneStays) {
+  Themes& themes = CMainFrame::Get()->GetThemes();
+  const std::wstring user = themes[0].GetName();
+  const std::wstring predefined = themes[1].GetName();
+  themes.GetThemeAt(1)->SetPreDefine(true);
+  const int count = themes.GetCount();
+  CRibbonListButton& gallery = Gallery(CommandIds::kThemeGallery);
+  EXPECT_FALSE(DeleteEnabled()) << "no theme chosen";
+
+  Send(gallery, wxEVT_RIBBONGALLERY_CLICKED, 2);
+  EXPECT_FALSE(DeleteEnabled());
+  RunCommand(CommandIds::kDeleteUserTheme);
+  EXPECT_EQ(themes.GetCount(), count);
+  EXPECT_EQ(themes[1].GetName(), predefined);
+
+  Send(gallery, wxEVT_RIBBONGALLERY_CLICKED, 1);
+  EXPECT_TRUE(DeleteEnabled());
+  RunCommand(CommandIds::kDeleteUserTheme);
+  EXPECT_EQ(themes.GetCount(), count - 1);
+  EXPECT_EQ(themes[0].GetName(), predefined);
+  EXPECT_FALSE(DeleteEnabled()) << "the chosen item went with its theme";
+
+  Themes saved;
+  ASSERT_TRUE(saved.Parse(TempFileManager::GetUserConfigDirName() + L"Themes.xml"));
+  EXPECT_EQ(saved.GetCount(), count - 2) << "neither the deleted nor the predefined theme is written";
+  EXPECT_FALSE(saved.GetThemeByName(user));
+  EXPECT_FALSE(saved.GetThemeByName(predefined));
+}
+
+TEST_F(GalleryHoverTest, TheChosenUserColourSetIsDeletedForGood) {
+  ThemeColors& sets = CMainFrame::Get()->GetThemeLists().GetColorSets();
+  const int count = sets.GetCount();
+  ASSERT_GE(count, 2);
+  const std::wstring chosen = sets[1].GetName();
+  CRibbonListButton& gallery = Gallery(CommandIds::kThemeColorGallery);
+  EXPECT_FALSE(DeleteEnabled(CommandIds::kDeleteColorSet)) << "no set chosen";
+  Send(gallery, wxEVT_RIBBONGALLERY_CLICKED, 1);
+  EXPECT_TRUE(DeleteEnabled(CommandIds::kDeleteColorSet));
+  RunCommand(CommandIds::kDeleteColorSet);
+  EXPECT_EQ(sets.GetCount(), count - 1);
+  EXPECT_FALSE(sets.GetThemeClrByName(chosen));
+  ThemeColors saved;
+  ASSERT_TRUE(saved.Parse(TempFileManager::GetUserConfigDirName() + L"ThemeColors.xml"));
+  EXPECT_EQ(saved.GetCount(), count - 1);
+  EXPECT_FALSE(saved.GetThemeClrByName(chosen));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "app/frame/ribbon/CDGRibbonFontComboBox.h"
 #include "app/frame/ribbon/CRibbonColorButton.h"
 #include "app/frame/ribbon/CRibbonListButton.h"
+#include "app/frame/ribbon/CRibbonListButtonEx.h"
 #include "app/frame/ribbon/CRibbonTableButton.h"
 #include "app/frame/ribbon/RibbonCommandElement.h"
 #include "app/frame/ribbon/RibbonFontSizeBox.h"
@@ -34,6 +35,7 @@
 #include "app/testing/EventPump.h"
 #include "app/view/CEditorView.h"
 #include "app/view/ContextCategoryEvent.h"
+#include "app/view/GalleryFormats.h"
 #include "model/connect/DGConnectLine.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
@@ -70,6 +72,19 @@ class MenuChoice : public wxEventFilter {
 
  private:
   int m_id;
+};
+
+// The commands (id and integer) sent while it lives, wherever they go.
+class SentCommands : public wxEventFilter {
+ public:
+  SentCommands() { wxEvtHandler::AddFilter(this); }
+  ~SentCommands() override { wxEvtHandler::RemoveFilter(this); }
+  int FilterEvent(wxEvent& event) override {
+    if (event.GetEventType() == wxEVT_MENU)
+      sent.emplace_back(event.GetId(), static_cast<wxCommandEvent&>(event).GetInt());
+    return Event_Skip;
+  }
+  std::vector<std::pair<int, int>> sent;
 };
 
 class RibbonTest : public EditorAppFixture {
@@ -301,7 +316,39 @@ TEST_F(RibbonTest, TheColourButtonsGalleriesAndFontBoxesStandInTheirPanels) {
       {CommandIds::kWatermarkGallery,
        [](wxWindow* w) {
          auto* gallery = dynamic_cast<CRibbonListButton*>(w);
-         return gallery && gallery->GetCount() == 12 && gallery->GetGroups().size() == 3;
+         return gallery && gallery->GetCount() == 12 && gallery->GetGroups().size() == 3 &&
+                gallery->GetGroups().front().label == L"Confidential";
+       }},
+      {CommandIds::kTextPositionGallery,
+       [](wxWindow* w) {
+         auto* gallery = dynamic_cast<CRibbonListButton*>(w);
+         return gallery && gallery->GetCount() == 9 && gallery->GetItemsPerRow() == 3;
+       }},
+      {CommandIds::kBulletGallery,
+       [](wxWindow* w) {
+         auto* gallery = dynamic_cast<CRibbonListButton*>(w);
+         return gallery && gallery->GetCount() == 12 && gallery->GetItemsPerRow() == 4;
+       }},
+      {CommandIds::kThemeColorGallery,
+       [](wxWindow* w) {
+         auto* gallery = dynamic_cast<CRibbonListButtonEx*>(w);
+         const ThemeColors& sets = Frame().GetThemeLists().GetColorSets();
+         return gallery && !gallery->IsImageOnly() && static_cast<int>(gallery->GetCount()) == sets.GetCount() &&
+                gallery->GetCaption(1) == sets[1].GetName() && gallery->GetGroups().front().label == L"Custom";
+       }},
+      {CommandIds::kThemeFontGallery,
+       [](wxWindow* w) {
+         auto* gallery = dynamic_cast<CRibbonListButtonEx*>(w);
+         const ThemeTexts& sets = Frame().GetThemeLists().GetFontSets();
+         return gallery && !gallery->IsImageOnly() && static_cast<int>(gallery->GetCount()) == sets.GetCount() &&
+                gallery->GetCaption(1) == sets[1].GetName();
+       }},
+      {CommandIds::kThemeEffectGallery,
+       [](wxWindow* w) {
+         auto* gallery = dynamic_cast<CRibbonListButtonEx*>(w);
+         const ThemeEffects& sets = Frame().GetThemeLists().GetEffectSets();
+         return gallery && gallery->IsImageOnly() && static_cast<int>(gallery->GetCount()) == sets.GetCount() &&
+                gallery->GetCaption(1) == sets[1].GetName();
        }},
   };
   for (const auto& element : placed) {
@@ -353,12 +400,7 @@ TEST_F(RibbonTest, AHoveredQuickStyleIsPreviewedOnTheSelectionAndAChosenThemeIsO
   const std::string saved = SavedXml(Page());
   auto* styles = dynamic_cast<CRibbonListButton*>(FindRibbonElement(Ribbon(), CommandIds::kQuickStyleGallery));
   ASSERT_NE(styles, nullptr);
-  const auto send = [](CRibbonListButton& gallery, wxEventType type, int item) {
-    wxRibbonGalleryEvent event(type, gallery.GetId(), &gallery,
-                               item >= 0 ? gallery.GetItem(static_cast<unsigned>(item)) : nullptr);
-    event.SetEventObject(&gallery);
-    gallery.ProcessWindowEvent(event);
-  };
+  const auto send = ribbon_test::SendGalleryEvent;
   // What the page drawing asks for the box while a style is hovered.
   const auto drawnStyle = [box] {
     ShapeFormat format = box->GetFormat();
@@ -382,9 +424,57 @@ TEST_F(RibbonTest, AHoveredQuickStyleIsPreviewedOnTheSelectionAndAChosenThemeIsO
   themes->CloseDropDown();
   ActionManager& actions = ActiveDocument()->GetActionManager();
   const int steps = actions.GetUndoDepth();
-  send(*themes, wxEVT_RIBBONGALLERY_CLICKED, Frame().GetThemes().GetCount());
+  send(*themes, wxEVT_RIBBONGALLERY_CLICKED, 1);  // an added theme comes first
   EXPECT_EQ(ActiveDocument()->GetTheme().GetName(), L"Bold");
   EXPECT_EQ(actions.GetUndoDepth(), steps + 1);
+}
+
+TEST_F(RibbonTest, TheLineAndShadowGalleriesPreviewTheHoveredEntryOnTheSelectionAndApplyTheClickedOne) {
+  auto* box = static_cast<DGRect*>(Page().CreateObject("Rectangle", true));
+  Page().GetActiveLayer()->AppendChild(box, true);
+  box->SetRectSize({200, 200}, {300, 270});
+  const unsigned long boxID = box->GetID();
+  Frame().BuildAllCategoryPanels();
+  ActionManager& actions = ActiveDocument()->GetActionManager();
+  const struct {
+    int id;
+    unsigned mode;
+    std::function<bool(const ShapeFormat&)> applied;
+  } cases[] = {
+      {CommandIds::kLineDashGallery, kPreviewLineDash,
+       [](const ShapeFormat& f) { return f.m_line.m_dash.GetID() == 2; }},
+      {CommandIds::kArrowGallery, kPreviewArrows,
+       [](const ShapeFormat& f) { return f.m_line.m_beginMarker.GetID() == 3; }},
+      {CommandIds::kPresetShadowGallery, kPreviewPresetShadow,
+       [](const ShapeFormat& f) { return f.m_effect.GetMode() != 0; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    box = static_cast<DGRect*>(Page().GetObjectByID(boxID));
+    tool->SelectObject(box);
+    const std::string saved = SavedXml(Page());
+    const int steps = actions.GetUndoDepth();
+    auto* gallery = dynamic_cast<CRibbonListButton*>(FindRibbonElement(Ribbon(), c.id));
+    ASSERT_NE(gallery, nullptr);
+    ribbon_test::SendGalleryEvent(*gallery, wxEVT_RIBBONGALLERY_HOVER_CHANGED, 1);
+    EXPECT_EQ(ActiveView()->GetPreFormat(), c.mode);
+    EXPECT_TRUE(box->IsSelFlag(0x40));
+    ribbon_test::SendGalleryEvent(*gallery, wxEVT_RIBBONGALLERY_HOVER_CHANGED, -1);
+    EXPECT_EQ(ActiveView()->GetPreFormat(), 0u);
+    EXPECT_FALSE(box->IsSelFlag(0x40));
+    EXPECT_EQ(SavedXml(Page()), saved);
+    EXPECT_EQ(actions.GetUndoDepth(), steps);
+    ribbon_test::SendGalleryEvent(*gallery, wxEVT_RIBBONGALLERY_CLICKED, 1);
+    EXPECT_EQ(actions.GetUndoDepth(), steps + 1);
+    EXPECT_TRUE(c.applied(Page().GetObjectByID(boxID)->ObjToItem()->GetFormat()));
+  }
+  // Opening the arrow gallery marks the selection's pair of arrow heads.
+  auto* arrows = dynamic_cast<CRibbonListButton*>(FindRibbonElement(Ribbon(), CommandIds::kArrowGallery));
+  tool->SelectObject(Page().GetObjectByID(boxID)->ObjToItem());
+  arrows->SelectPosition(-1);
+  arrows->OpenDropDown();
+  arrows->CloseDropDown();
+  EXPECT_EQ(arrows->GetSelection(), arrows->GetItem(1));
 }
 
 TEST_F(RibbonTest, TheFontColourButtonPreviewsTheHoveredColourOnTheSelectedTexts) {
@@ -404,6 +494,41 @@ TEST_F(RibbonTest, TheFontColourButtonPreviewsTheHoveredColourOnTheSelectedTexts
   EXPECT_EQ(ActiveView()->GetPreviewTextFormat().m_color.ToColorRef(), 255u | 191u << 8 | 40u << 16);
   ribbon_test::SendMouse(palette, wxEVT_LEAVE_WINDOW, wxPoint(-1, -1));
   EXPECT_FALSE(box->IsSelFlag(0x80));
+}
+
+TEST_F(RibbonTest, TheTextPalettesPreviewTheHoveredEntryOnTheSelectedTextsAndSendTheirEntries) {
+  auto* box = static_cast<DGRect*>(Page().CreateObject("Rectangle", true));
+  Page().GetActiveLayer()->AppendChild(box, true);
+  box->SetRectSize({200, 200}, {300, 270});
+  box->GetTextSheet().GetAt(0)->CreateTextFromPlainText(L"Quillo");
+  tool->SelectObject(box);
+  Frame().BuildAllCategoryPanels();
+  const std::string saved = SavedXml(Page());
+  const struct {
+    int id;
+    int entry;
+    std::function<bool(const TextFormat&)> previewed;
+    int command;
+  } cases[] = {
+      {CommandIds::kTextPositionGallery, 8, [](const TextFormat& f) { return f.m_hAlign == 2 && f.m_vAlign == 5; },
+       CommandIds::kTextPositionGallery},
+      {CommandIds::kBulletGallery, 3, [](const TextFormat& f) { return f.m_bullet == 3; }, CommandIds::kBulletStyle},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    auto* placed = dynamic_cast<CRibbonListButton*>(FindRibbonElement(Ribbon(), c.id));
+    ASSERT_NE(placed, nullptr);
+    CRibbonListButton& gallery = *placed;
+    ribbon_test::SendGalleryEvent(gallery, wxEVT_RIBBONGALLERY_HOVER_CHANGED, c.entry);
+    EXPECT_TRUE(box->IsSelFlag(0x80));
+    EXPECT_TRUE(c.previewed(ActiveView()->GetPreviewTextFormat()));
+    ribbon_test::SendGalleryEvent(gallery, wxEVT_RIBBONGALLERY_HOVER_CHANGED, -1);
+    EXPECT_FALSE(box->IsSelFlag(0x80));
+    SentCommands commands;
+    ribbon_test::SendGalleryEvent(gallery, wxEVT_RIBBONGALLERY_CLICKED, c.entry);
+    EXPECT_EQ(commands.sent, (std::vector<std::pair<int, int>>{{c.command, c.entry}}));
+  }
+  EXPECT_EQ(SavedXml(Page()), saved);
 }
 
 TEST_F(RibbonTest, ThePlacedWatermarkGalleryPreviewsTheHoveredPresetAndAppliesTheClickedOne) {

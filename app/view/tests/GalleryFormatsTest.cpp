@@ -16,6 +16,7 @@
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/geometry/DGRect.h"
+#include "model/render/EffectFormat.h"
 #include "model/testing/SavedXml.h"
 #include "model/text/DGText.h"
 #include "model/undo/ActionManager.h"
@@ -52,6 +53,10 @@ class GalleryFormatsTest : public ShownViewFixture {
   unsigned long firstID = 0;
 };
 
+bool IsGradient(const Paint& paint) {
+  return paint.GetType() == Paint::ePaintSingleGradient || paint.GetType() == Paint::ePaintGradient;
+}
+
 struct GalleryCase {
   const char* gallery;
   // Hovers the entry, or ends the preview.
@@ -72,10 +77,25 @@ const GalleryCase kGalleries[] = {
     {"line weight", [](CEditorView& v, bool end) { ApplyGalleryLineWeight(v, end ? kEndWeightPreview : 6, true); },
      [](CEditorView& v) { ApplyGalleryLineWeight(v, 6, false); },
      [](const ShapeFormat& f) { return f.m_line.m_weight == 6; }},
-    {"quick style", [](CEditorView& v, bool end) { ApplyGalleryQuickStyle(v, end ? kEndQuickStylePreview : 9, true); },
+    {"quick style", [](CEditorView& v, bool end) { ApplyGalleryQuickStyle(v, end ? kEndEntryPreview : 9, true); },
      [](CEditorView& v) { ApplyGalleryQuickStyle(v, 9, false); },
      // The format counts its style from 1.
      [](const ShapeFormat& f) { return f.GetQuickIndex() == 10; }},
+    {"dash", [](CEditorView& v, bool end) { ApplyGalleryLineDash(v, end ? kEndEntryPreview : 3, true); },
+     [](CEditorView& v) { ApplyGalleryLineDash(v, 3, false); },
+     [](const ShapeFormat& f) { return f.m_line.m_dash.GetID() == 4; }},
+    {"arrows", [](CEditorView& v, bool end) { ApplyGalleryArrows(v, end ? kEndEntryPreview : 12, true); },
+     [](CEditorView& v) { ApplyGalleryArrows(v, 12, false); },
+     [](const ShapeFormat& f) { return f.m_line.m_beginMarker.GetID() == 19 && f.m_line.m_endMarker.GetID() == 19; }},
+    {"fill gradient", [](CEditorView& v, bool end) { ApplyGalleryFillGradient(v, end ? kEndEntryPreview : 5, true); },
+     [](CEditorView& v) { ApplyGalleryFillGradient(v, 5, false); },
+     [](const ShapeFormat& f) { return IsGradient(f.m_fill); }},
+    {"line gradient", [](CEditorView& v, bool end) { ApplyGalleryLineGradient(v, end ? kEndEntryPreview : 20, true); },
+     [](CEditorView& v) { ApplyGalleryLineGradient(v, 20, false); },
+     [](const ShapeFormat& f) { return IsGradient(f.m_line.m_paint); }},
+    {"preset shadow", [](CEditorView& v, bool end) { ApplyGalleryPresetShadow(v, end ? kEndEntryPreview : 2, true); },
+     [](CEditorView& v) { ApplyGalleryPresetShadow(v, 2, false); },
+     [](const ShapeFormat& f) { return f.m_effect.GetMode() != Shadow::kNone; }},
 };
 
 TEST_F(GalleryFormatsTest, AHoveredEntryIsDrawnOnTheSelectionAndLeavingDrawsThePageAsSaved) {
@@ -166,6 +186,30 @@ TEST_F(GalleryFormatsTest, WithoutASelectionNothingIsPreviewedOrFiled) {
   }
 }
 
+// The quick-style commands take the hover's course: what a hovered style
+// showed on a shape and its text is what the click leaves on the page, and
+// a style the theme lacks changes nothing.
+TEST_F(GalleryFormatsTest, AClickedQuickStyleDrawsWhatItsHoverShowed) {
+  first->GetTextSheet().GetAt(0)->CreateTextFromPlainText(L"Styled");
+  Select({first});
+  const std::string saved = SavedXml(*page);
+  for (const int outside : {49, 1000}) {
+    ApplyGalleryQuickStyle(*view, outside, true);
+    EXPECT_EQ(view->GetPreFormat(), 0u) << outside;
+    Run(CommandIds::kQuickStyleGallery, outside);
+  }
+  EXPECT_EQ(SavedXml(*page), saved);
+  EXPECT_EQ(Actions().GetUndoDepth(), 0);
+
+  ApplyGalleryQuickStyle(*view, 20, true);
+  const std::vector<unsigned> hovered = Drawn();
+  ApplyGalleryQuickStyle(*view, kEndEntryPreview, true);
+  ASSERT_NE(Drawn(), hovered);
+  Run(CommandIds::kQuickStyleGallery, 20);
+  EXPECT_EQ(Drawn(), hovered);
+  EXPECT_EQ(Actions().GetUndoDepth(), 1);
+}
+
 // What the page drawing asks for a text block while a text entry is hovered.
 TEST_F(GalleryFormatsTest, AHoveredTextEntryIsDrawnOnTheSelectedTextsAndEndsWithoutAStep) {
   DGText* text = first->GetTextSheet().GetAt(0);
@@ -185,6 +229,7 @@ TEST_F(GalleryFormatsTest, AHoveredTextEntryIsDrawnOnTheSelectedTextsAndEndsWith
   } cases[] = {
       {"text position", 8, kEndColorPreview, kPreviewTextPosition,
        [](const TextFormat& f) { return f.m_hAlign == 2 && f.m_vAlign == 5; }},
+      {"bullet", 3, kEndColorPreview, kPreviewBullet, [](const TextFormat& f) { return f.m_bullet == 3; }},
       {"font colour", -1, kOrange, kPreviewFontColor,
        [](const TextFormat& f) { return f.m_color.ToColorRef() == kOrange; }},
       {"highlight colour", -1, 0xFFFFFF, kPreviewHighlightColor,

@@ -1,11 +1,13 @@
 #pragma once
 // What the ribbon element tests share: a shown frame to hold an element,
 // the program's English texts, and mouse events handed to a window as the
-// toolkit hands them.
+// toolkit hands them, and a gallery's hover and click events for an item
+// (-1 for none).
 #include <gtest/gtest.h>
 
 #include <wx/frame.h>
 #include <wx/image.h>
+#include <wx/ribbon/gallery.h>
 
 #include "app/shell/CLanguageLibrary.h"
 #include "app/testing/EventPump.h"
@@ -36,6 +38,13 @@ inline void SendMouse(wxWindow& window, wxEventType type, const wxPoint& at) {
   event.SetPosition(at);
   event.SetEventObject(&window);
   window.GetEventHandler()->ProcessEvent(event);
+}
+
+inline void SendGalleryEvent(wxRibbonGallery& gallery, wxEventType type, int item) {
+  wxRibbonGalleryEvent event(type, gallery.GetId(), &gallery,
+                             item >= 0 ? gallery.GetItem(static_cast<unsigned>(item)) : nullptr);
+  event.SetEventObject(&gallery);
+  gallery.ProcessWindowEvent(event);
 }
 
 inline wxColour PixelOf(const wxImage& image, const wxPoint& at) {

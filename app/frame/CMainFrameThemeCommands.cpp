@@ -1,0 +1,45 @@
+// The commands on the frame's theme lists. The theme gallery's item i
+// stands for position i - 1 of the theme list (item 0 is the document's
+// own theme), the colour-set gallery's item i for position i of the colour
+// sets, and a gallery's chosen item is the one clicked last. Only the
+// user's own entries are deleted: a predefined one would come back with
+// the next start.
+#include <wx/ribbon/bar.h>
+
+#include "app/frame/CMainFrame.h"
+#include "app/frame/ribbon/CRibbonListButton.h"
+#include "app/frame/ribbon/RibbonCommandElement.h"
+#include "app/shell/CommandIds.h"
+
+void CMainFrame::BindThemeCommands() {
+  Bind(wxEVT_MENU, &CMainFrame::OnDeleteUserTheme, this, CommandIds::kDeleteUserTheme);
+  Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateDeleteUserTheme, this, CommandIds::kDeleteUserTheme);
+  Bind(wxEVT_MENU, &CMainFrame::OnDeleteColorSet, this, CommandIds::kDeleteColorSet);
+  Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateDeleteColorSet, this, CommandIds::kDeleteColorSet);
+}
+
+void CMainFrame::RefillGalleries(int commandId) {
+  if (m_ribbon)
+    ForEachRibbonElement<CRibbonListButton>(*m_ribbon, commandId,
+                                            [this](CRibbonListButton& gallery) { FillGallery(gallery); });
+}
+
+void CMainFrame::OnDeleteUserTheme(wxCommandEvent& /*event*/) {
+  if (!m_themeLists.DeleteUserTheme(m_chosenThemeItem - 1)) return;
+  m_chosenThemeItem = -1;
+  RefillGalleries(CommandIds::kThemeGallery);
+}
+
+void CMainFrame::OnUpdateDeleteUserTheme(wxUpdateUIEvent& event) {
+  event.Enable(m_themeLists.IsUserTheme(m_chosenThemeItem - 1));
+}
+
+void CMainFrame::OnDeleteColorSet(wxCommandEvent& /*event*/) {
+  if (!m_themeLists.DeleteUserColorSet(m_chosenColorSetItem)) return;
+  m_chosenColorSetItem = -1;
+  RefillGalleries(CommandIds::kThemeColorGallery);
+}
+
+void CMainFrame::OnUpdateDeleteColorSet(wxUpdateUIEvent& event) {
+  event.Enable(m_themeLists.IsUserColorSet(m_chosenColorSetItem));
+}
