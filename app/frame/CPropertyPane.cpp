@@ -17,6 +17,7 @@
 #include "app/frame/CMainFrame.h"
 #include "app/frame/report/CReportFormDlg.h"
 #include "app/shell/ArtIcon.h"
+#include "app/shell/CEditorApp.h"
 #include "app/shell/CEditorDoc.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
@@ -305,6 +306,7 @@ void CPropertyPane::OnReport(wxCommandEvent& /*event*/) {
   const CMainFrame* frame = CMainFrame::Get();
   const CEditorDoc* document = frame ? frame->GetActiveEditorDoc() : nullptr;
   WxClipboard clipboard;
-  CReportFormDlg dialog(this, document, clipboard);
+  CEditorApp* app = CEditorApp::Get();
+  CReportFormDlg dialog(this, document, clipboard, app ? &app->GetRegistry() : nullptr);
   dialog.ShowModal();
 }

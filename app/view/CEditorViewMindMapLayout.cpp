@@ -46,20 +46,20 @@ constexpr int kAllNumbers = -1;
 constexpr int kTopicLayer = 1;
 
 // Which spacing a step changes: narrower or wider, main or sub topics.
-struct SpacingStep {
+struct TopicSpacingStep {
   int command;
   bool narrower;
   bool main;
 };
-constexpr SpacingStep kSpacingSteps[] = {
+constexpr TopicSpacingStep kTopicSpacingSteps[] = {
     {CommandIds::kMindMapMainNarrower, true, true},
     {CommandIds::kMindMapMainWider, false, true},
     {CommandIds::kMindMapSubNarrower, true, false},
     {CommandIds::kMindMapSubWider, false, false},
 };
 
-const SpacingStep* SpacingStepOf(int command) {
-  for (const SpacingStep& step : kSpacingSteps)
+const TopicSpacingStep* TopicSpacingStepOf(int command) {
+  for (const TopicSpacingStep& step : kTopicSpacingSteps)
     if (step.command == command) return &step;
   return nullptr;
 }
@@ -165,7 +165,7 @@ void CEditorView::OnUpdateMindMapNumbering(wxUpdateUIEvent& event) {
 void CEditorView::OnMindMapSpacing(wxCommandEvent& event) {
   ShowHelpTopic("distance.htm");
   DGPage* page = m_pEditorDoc ? GetActivePage() : nullptr;
-  const SpacingStep* step = SpacingStepOf(event.GetId());
+  const TopicSpacingStep* step = TopicSpacingStepOf(event.GetId());
   const bool reset = event.GetId() == CommandIds::kMindMapSpacingReset;
   if (!page || (!step && !reset)) return;
   DGOpeAssist::PreUndoAction(page, StepNames::Load(kSpacingName));
@@ -177,7 +177,7 @@ void CEditorView::OnMindMapSpacing(wxCommandEvent& event) {
 
 void CEditorView::OnUpdateMindMapSpacing(wxUpdateUIEvent& event) {
   DGPage* page = m_pEditorDoc ? GetActivePage() : nullptr;
-  const SpacingStep* step = SpacingStepOf(event.GetId());
+  const TopicSpacingStep* step = TopicSpacingStepOf(event.GetId());
   event.Enable(page && step && mmManager::mmCanChangeDistance(page, step->narrower, step->main));
 }
 

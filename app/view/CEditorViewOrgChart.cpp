@@ -70,21 +70,21 @@ const OrgShapeCommand* OrgShapeCommandOf(int id) {
 }
 
 // The spacing steps: whether narrower, and across (0) or down (1).
-struct SpacingStep {
+struct OrgSpacingStep {
   int id;
   bool narrower;
   int kind;
 };
 
-constexpr SpacingStep kSpacingSteps[] = {
+constexpr OrgSpacingStep kOrgSpacingSteps[] = {
     {CommandIds::kOrgWiderAcross, false, 0},
     {CommandIds::kOrgNarrowerAcross, true, 0},
     {CommandIds::kOrgWiderDown, false, 1},
     {CommandIds::kOrgNarrowerDown, true, 1},
 };
 
-const SpacingStep* SpacingStepOf(int id) {
-  for (const SpacingStep& step : kSpacingSteps)
+const OrgSpacingStep* OrgSpacingStepOf(int id) {
+  for (const OrgSpacingStep& step : kOrgSpacingSteps)
     if (step.id == id) return &step;
   return nullptr;
 }
@@ -174,12 +174,12 @@ void CEditorView::OnOrgSpacing(wxCommandEvent& event) {
   if (!page) return;
   if (event.GetId() == CommandIds::kOrgSpacingReset)
     RepaintOrgChange(OrgChartCommands::ResetSpacing(*page));
-  else if (const SpacingStep* step = SpacingStepOf(event.GetId()))
+  else if (const OrgSpacingStep* step = OrgSpacingStepOf(event.GetId()))
     RepaintOrgChange(OrgChartCommands::StepSpacing(*page, step->narrower, step->kind));
 }
 
 void CEditorView::OnUpdateOrgSpacing(wxUpdateUIEvent& event) {
-  const SpacingStep* step = SpacingStepOf(event.GetId());
+  const OrgSpacingStep* step = OrgSpacingStepOf(event.GetId());
   DGPage* page = m_pEditorDoc ? GetActivePage() : nullptr;
   event.Enable(step && DGLayout::orgCanChangeDistance(page, step->narrower, step->kind));
 }
