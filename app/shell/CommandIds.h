@@ -372,5 +372,7 @@ constexpr int kCollapseBranch = 30729;
 constexpr int kExpandBranch = 30728;
 constexpr int kDrillBranch = 30727;
 constexpr int kEndDrill = 30726;
+// The organisational-chart import wizard, building charts from a table.
+constexpr int kOrgImportData = 4640;
 
 }  // namespace CommandIds

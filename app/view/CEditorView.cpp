@@ -65,6 +65,7 @@ CEditorView::CEditorView(wxWindow* parent)
   BindPaperCommands();
   BindConnectorCommands();
   BindBranchCommands();
+  BindOrgImportCommand();
   BindToolCommands();
   BindPictureCommands();
   BindDocumentSettingCommands();
