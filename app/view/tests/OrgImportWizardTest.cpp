@@ -236,6 +236,32 @@ TEST_F(OrgImportWizardTest, TheImportIsOneUndoStep) {
   EXPECT_FALSE(document.GetOrgFieldDisplay().GetFields().empty());
 }
 
+// Charts on pages of their own come out with the same one undo, and the
+// first page is active again.
+TEST_F(OrgImportWizardTest, ChartsOnPagesOfTheirOwnAreOneUndoStep) {
+  const auto csv = folder.Write("people.csv", "Name,Key,Reports To\r\nA,1,\r\nB,2,1\r\nC,3,\r\n");
+  WizardScript script([&](COrgImportData& wizard) {
+    wizard.GetPathPage()->GetPathBox().SetValue(csv.wstring());
+    Next(wizard);
+    Next(wizard);
+    EXPECT_TRUE(wizard.GetDisplayPage()->GetPagePerChartButton().GetValue()) << "one chart in three has no superior";
+    for (int step = 0; step < 2; ++step) Next(wizard);
+  });
+  Run(CommandIds::kOrgImportData);
+  ASSERT_TRUE(script.ran);
+  ASSERT_EQ(document.GetPagesCount(), 2);
+  const std::wstring second = Describe(*document.GetPageByIndex(1));
+  EXPECT_EQ(WithoutPositions(Describe(*page)) + L"|" + WithoutPositions(second), L"A(B)|C");
+  document.GetActionManager().Undo(1);
+  EXPECT_EQ(document.GetPagesCount(), 1);
+  EXPECT_EQ(ShapeCount(), 0);
+  EXPECT_EQ(document.GetActivePageIndex(), 0);
+  document.GetActionManager().Redo(1);
+  ASSERT_EQ(document.GetPagesCount(), 2);
+  EXPECT_EQ(Describe(*document.GetPageByIndex(1)), second);
+  EXPECT_EQ(WithoutPositions(Describe(*page)), L"A(B)");
+}
+
 TEST_F(OrgImportWizardTest, CancelChangesNothing) {
   const auto csv = folder.Write("people.csv", kPeople);
   WizardScript script([&](COrgImportData& wizard) {
