@@ -9,6 +9,7 @@
 
 #include "app/shell/CLanguageLibrary.h"
 #include "app/view/COrgImportData.h"
+#include "app/view/CheckListMove.h"
 #include "app/view/OrgImportColumns.h"
 
 namespace {
@@ -88,15 +89,7 @@ void COrgImportDisplay::CheckAllKept(bool checked) {
 }
 
 void COrgImportDisplay::MoveShown(int step) {
-  const int item = m_lstShow->GetSelection();
-  const int target = item + step;
-  if (item == wxNOT_FOUND || target < 0 || target >= static_cast<int>(m_lstShow->GetCount())) return;
-  const wxString name = m_lstShow->GetString(static_cast<unsigned>(item));
-  const bool checked = m_lstShow->IsChecked(static_cast<unsigned>(item));
-  m_lstShow->Delete(static_cast<unsigned>(item));
-  m_lstShow->Insert(name, static_cast<unsigned>(target));
-  m_lstShow->Check(static_cast<unsigned>(target), checked);
-  m_lstShow->SetSelection(target);
+  MoveCheckListSelection(*m_lstShow, step);
   UpdateMoveButtons();
 }
 
