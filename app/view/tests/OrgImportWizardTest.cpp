@@ -33,6 +33,7 @@
 #include "model/formula/sheet/DGTextSheet.h"
 #include "model/geometry/DGRect.h"
 #include "model/library/LibraryFile.h"
+#include "model/testing/SavedXml.h"
 #include "model/undo/ActionManager.h"
 #include "platform/core/Folders.h"
 #include "platform/gdiplus/drawing/Graphics.h"
@@ -225,11 +226,13 @@ TEST_F(OrgImportWizardTest, AWorkbookOfTheTableGivesTheSameChart) {
 
 TEST_F(OrgImportWizardTest, TheImportIsOneUndoStep) {
   const int steps = document.GetActionManager().GetUndoDepth();
+  const std::string before = SavedXml(*page);
   ImportThroughWizard(folder.Write("people.csv", kPeople));
   const std::wstring built = Describe(*page);
   ASSERT_EQ(document.GetActionManager().GetUndoDepth(), steps + 1);
   document.GetActionManager().Undo(1);
   EXPECT_EQ(ShapeCount(), 0);
+  EXPECT_EQ(SavedXml(*page), before);
   EXPECT_TRUE(document.GetOrgFieldDisplay().GetFields().empty());
   document.GetActionManager().Redo(1);
   EXPECT_EQ(Describe(*page), built);
