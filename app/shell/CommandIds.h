@@ -463,5 +463,7 @@ constexpr int kDeleteColorSet = 8475;
 constexpr int kTextPositionGallery = 30420;
 constexpr int kBulletGallery = 32951;
 constexpr int kBulletStyle = 33067;
+// The organisational-chart import wizard, building charts from a table.
+constexpr int kOrgImportData = 4640;
 
 }  // namespace CommandIds

@@ -69,6 +69,7 @@ CEditorView::CEditorView(wxWindow* parent)
   BindMindMapTopicCommands();
   BindMindMapLayoutCommands();
   BindMindMapExportCommands();
+  BindOrgImportCommand();
   BindToolCommands();
   BindPictureCommands();
   BindDocumentSettingCommands();

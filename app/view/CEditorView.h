@@ -420,6 +420,11 @@ class CEditorView : public wxWindow, public DGView {
   void OnCompressFile(wxCommandEvent& event);
   void OnReportForm(wxCommandEvent& event);
 
+  // --- the organisational-chart import (CEditorViewOrgImport.cpp) ---
+  void BindOrgImportCommand();
+  // Runs the import wizard; what it builds is one undo step.
+  void OnOrgImportData(wxCommandEvent& event);
+
   // --- the edit commands (CEditorViewEdit.cpp) ---
   void BindEditCommands();
   // Undoes the command's integer of steps when positive, else one.

@@ -1,0 +1,85 @@
+#include "app/view/COrgImportChooseShape.h"
+
+#include <wx/listbox.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/utils.h>
+
+#include <algorithm>
+
+#include "app/shell/CLanguageLibrary.h"
+#include "app/view/COrgImportData.h"
+#include "model/core/DGItem.h"
+#include "model/document/DGDocument.h"
+#include "model/document/page/DGPage.h"
+#include "model/library/LibraryFile.h"
+#include "model/library/LibraryPaths.h"
+
+namespace {
+
+// A shape of a template is built as a library shape is.
+constexpr unsigned kOrgTemplateBuild = 0x50000;
+
+}  // namespace
+
+COrgImportChooseShape::COrgImportChooseShape(COrgImportData& sheet) : wxWizardPageSimple(&sheet), m_sheet(sheet) {
+  m_cardShapes =
+      new wxRadioButton(this, wxID_ANY, LoadResString(kCardShapes), wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
+  m_photoShapes = new wxRadioButton(this, wxID_ANY, LoadResString(kPhotoShapes));
+  m_shapes = new wxListBox(this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(300, 180)));
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(new wxStaticText(this, wxID_ANY, LoadResString(kTitle)), 0, wxBOTTOM, FromDIP(10));
+  sizer->Add(m_cardShapes);
+  sizer->Add(m_photoShapes, 0, wxBOTTOM, FromDIP(5));
+  sizer->Add(m_shapes, 1, wxEXPAND);
+  SetSizerAndFit(sizer);
+  m_cardShapes->SetValue(true);
+  for (wxRadioButton* button : {m_cardShapes, m_photoShapes})
+    button->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { FillShapeList(); });
+  m_shapes->Bind(wxEVT_LISTBOX, [this](wxCommandEvent& event) { m_nShape = event.GetSelection(); });
+  Bind(wxEVT_WIZARD_PAGE_CHANGING, &COrgImportChooseShape::OnPageChanging, this);
+  FillShapeList();
+}
+
+COrgImportChooseShape::~COrgImportChooseShape() = default;
+
+std::wstring COrgImportChooseShape::CardShapesPath() {
+  return ResolveLibraryPath(std::wstring(L"\\library\\Orgchart\\Card Shapes.dgt"));
+}
+
+std::wstring COrgImportChooseShape::PhotoShapesPath() {
+  return ResolveLibraryPath(std::wstring(L"\\library\\Orgchart\\photo shapes.dgt"));
+}
+
+// A template that cannot be read offers no shapes, and Finish does nothing.
+void COrgImportChooseShape::FillShapeList() {
+  wxBusyCursor busy;
+  std::string error;
+  m_template = ReadLibraryFile(m_cardShapes->GetValue() ? CardShapesPath() : PhotoShapesPath(), "", error);
+  m_shapes->Clear();
+  if (!m_template) return;
+  for (const SymbolRecord& symbol : m_template->symbols) m_shapes->Append(wxString::FromUTF8(symbol.name));
+  if (m_nShape < static_cast<int>(m_shapes->GetCount())) m_shapes->SetSelection(m_nShape);
+}
+
+void COrgImportChooseShape::OnPageChanging(wxWizardEvent& event) {
+  if (event.GetDirection() && !BuildCharts()) event.Veto();
+}
+
+bool COrgImportChooseShape::BuildCharts() {
+  wxBusyCursor busy;
+  const auto place = static_cast<size_t>(std::max(m_nShape, 0));
+  DGPage* page = m_sheet.GetDocument().GetActivePage();
+  if (!m_template || place >= m_template->symbols.size() || !page) return false;
+  const SymbolRecord& symbol = m_template->symbols[place];
+  if (symbol.xml.empty()) return false;
+  DGItem* shape = DGItem::FromString(page, symbol.xml, kOrgTemplateBuild, symbol.name);
+  DGPage::s_vecConnects.clear();
+  if (!shape) return false;
+  // Held across the import, which copies it; released with the last copy.
+  shape->AddRef();
+  const bool built = m_sheet.Import(*shape);
+  shape->Release();
+  return built;
+}
