@@ -416,6 +416,7 @@ constexpr int kOrgSpacingReset = 31217;
 constexpr int kOrgMoveEarlier = 4606;
 constexpr int kOrgMoveLater = 4607;
 constexpr int kOrgDisplayOptions = 4637;
+constexpr int kOrgDefineFields = 4653;
 constexpr int kOrgExportFirst = 31230;
 constexpr int kOrgExportCsv = 31231;
 constexpr int kOrgExportText = 31232;

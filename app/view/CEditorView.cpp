@@ -70,6 +70,7 @@ CEditorView::CEditorView(wxWindow* parent)
   BindMindMapLayoutCommands();
   BindMindMapExportCommands();
   BindOrgImportCommand();
+  BindOrgFieldCommands();
   BindToolCommands();
   BindPictureCommands();
   BindDocumentSettingCommands();

@@ -425,6 +425,13 @@ class CEditorView : public wxWindow, public DGView {
   // Runs the import wizard; what it builds is one undo step.
   void OnOrgImportData(wxCommandEvent& event);
 
+  // --- the org charts' display options and fields (CEditorViewOrgFields.cpp) ---
+  void BindOrgFieldCommands();
+  // Each dialog's result applied to every chart shape as one undo step; a
+  // changed shape size asks whether the charts are laid out again.
+  void OnOrgDisplayOptions(wxCommandEvent& event);
+  void OnOrgDefineFields(wxCommandEvent& event);
+
   // --- the edit commands (CEditorViewEdit.cpp) ---
   void BindEditCommands();
   // Undoes the command's integer of steps when positive, else one.

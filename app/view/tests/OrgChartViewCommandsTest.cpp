@@ -4,19 +4,31 @@
 // names, or a message naming the file that could not be written.
 #include <gtest/gtest.h>
 
+#include <wx/dialog.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+#include <wx/textctrl.h>
+
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
+#include "app/view/CCustomPropertiesDlg.h"
+#include "app/view/COrgDisplayOption.h"
 #include "app/view/tests/PictureFileAnswer.h"
 #include "app/view/tests/ShownViewFixture.h"
 #include "model/core/ShapeKinds.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
+#include "model/document/sOrgFieldDisplay.h"
 #include "model/document/settings/DocConfig.h"
+#include "model/document/support/DGUnits.h"
 #include "model/formula/sheet/DGPropertySheet.h"
 #include "model/geometry/DGRect.h"
 #include "model/testing/SavedXml.h"
@@ -129,6 +141,76 @@ TEST_F(OrgChartViewCommandsTest, AFileThatCannotBeWrittenIsReportedByName) {
   }
   ASSERT_EQ(answer.messages.size(), 1u);
   EXPECT_NE(answer.messages[0].find(wxString(answer.path)), wxString::npos);
+}
+
+// Answers the view's dialogs inside their modal loops: the display options
+// or field dialog through the script, then OK; message boxes with Yes.
+class DialogAnswer : public wxModalDialogHook {
+ public:
+  explicit DialogAnswer(std::function<void(wxDialog&)> script) : m_script(std::move(script)) { Register(); }
+  ~DialogAnswer() override { Unregister(); }
+  int questions = 0;
+
+ protected:
+  int Enter(wxDialog* dialog) override {
+    if (dynamic_cast<wxMessageDialogBase*>(dialog)) {
+      ++questions;
+      return wxID_YES;
+    }
+    dialog->CallAfter([this, dialog] {
+      m_script(*dialog);
+      wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+      ok.SetEventObject(dialog->FindWindow(wxID_OK));
+      dialog->ProcessWindowEvent(ok);
+      if (dialog->IsModal()) dialog->EndModal(wxID_CANCEL);
+    });
+    return wxID_NONE;
+  }
+  void Exit(wxDialog*) override {}
+
+ private:
+  std::function<void(wxDialog&)> m_script;
+};
+
+TEST_F(OrgChartViewCommandsTest, DisplayOptionsResizeTheChartShapesAsOneStepAfterAskingAboutTheLayout) {
+  const float width = document.GetOrgFieldDisplay().m_fWidth;
+  const std::string before = SavedXml(*page);
+  DialogAnswer answer([](wxDialog& dialog) {
+    auto& options = dynamic_cast<COrgDisplayOption&>(dialog);
+    options.GetWidthBox().SetValue("3 in");
+  });
+  Run(CommandIds::kOrgDisplayOptions);
+  EXPECT_EQ(answer.questions, 1) << "a changed width asks whether to lay out again";
+  EXPECT_NEAR(document.GetOrgFieldDisplay().m_fWidth, GetPixelValue(3, DGUnit_IN), 0.01);
+  ASSERT_EQ(Actions().GetUndoDepth(), 1);
+  EXPECT_NE(SavedXml(*page), before);
+  Run(CommandIds::kEditUndo);
+  EXPECT_EQ(SavedXml(*page), before);
+  EXPECT_FLOAT_EQ(document.GetOrgFieldDisplay().m_fWidth, width);
+}
+
+// A chart without fields opens the dialog on one new row, which becomes
+// the first field.
+TEST_F(OrgChartViewCommandsTest, DefinedFieldsBecomeTheChartsFieldsAsOneStep) {
+  std::vector<DGProperty> fields;
+  document.GetOrgFieldDisplay().GetProperties(fields);
+  ASSERT_TRUE(fields.empty());
+  DialogAnswer answer([](wxDialog& dialog) {
+    auto& definition = dynamic_cast<CCustomPropertiesDlg&>(dialog);
+    auto* label = wxDynamicCast(definition.FindWindow(CCustomPropertiesDlg::kLabelEdit), wxTextCtrl);
+    ASSERT_TRUE(label);
+    label->SetValue("Office");
+  });
+  Run(CommandIds::kOrgDefineFields);
+  std::vector<DGProperty> defined;
+  document.GetOrgFieldDisplay().GetProperties(defined);
+  ASSERT_EQ(defined.size(), 1u);
+  EXPECT_EQ(defined[0].Label, L"Office");
+  ASSERT_EQ(Actions().GetUndoDepth(), 1);
+  Run(CommandIds::kEditUndo);
+  std::vector<DGProperty> undone;
+  document.GetOrgFieldDisplay().GetProperties(undone);
+  EXPECT_TRUE(undone.empty());
 }
 
 }  // namespace
