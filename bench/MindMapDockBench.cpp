@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -123,12 +124,32 @@ BENCHMARK(BM_ScanEveryTopicOutline)->Unit(benchmark::kMicrosecond);
 // within 3% of its size.
 constexpr int kInsertRounds = 50;
 
+// The pin of every topic of the map.
+std::map<const DGItem*, PointF> TopicPins(const MindMap& map) {
+  std::map<const DGItem*, PointF> pins;
+  for (DGObject* child = map.page->GetActiveLayer()->GetFirstChild(); child; child = child->GetNext())
+    if (DGItem* item = child->ObjToItem(); item && ShapeKinds::IsMindMapTopic(*item))
+      pins.emplace(item, item->GetDGParentPin().ResultPointF());
+  return pins;
+}
+
+// Also counts, outside the timing, the topics that each insertion moves:
+// the share of the map that its re-layout has to move.
 void BM_InsertTopicWithReLayout(benchmark::State& state) {
   MindMap& map = SharedMap();
   std::vector<DGItem*> mains;
   map.central->GetmmSubShapes(mains, false, false, false);
   size_t next = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(mmManager::mmDockTopicTo(&map.view, mains[next++ % mains.size()]));
+  size_t moved = 0;
+  std::map<const DGItem*, PointF> pins = TopicPins(map);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(mmManager::mmDockTopicTo(&map.view, mains[next++ % mains.size()]));
+    state.PauseTiming();
+    const std::map<const DGItem*, PointF> before = std::exchange(pins, TopicPins(map));
+    for (const auto& [item, pin] : before) moved += !pins.at(item).Equals(pin);
+    state.ResumeTiming();
+  }
+  state.counters["moved"] = static_cast<double>(moved) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_InsertTopicWithReLayout)->Iterations(kInsertRounds)->Unit(benchmark::kMillisecond);
 

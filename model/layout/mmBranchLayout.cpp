@@ -337,7 +337,7 @@ void mmBranchLayout::Connect(const Topic& topic, DGItem& sub, const Stack& stack
 }
 
 bool mmBranchLayout::Reglue(DGItem& connector, int fromPart, DGItem& shape, int point) {
-  const DGConnect* record = m_page.GetConnectFrom(connector.GetID(), fromPart);
+  const DGConnect* record = GlueFrom(connector, fromPart);
   const int part = DGConnectTo::kPartInwardBase + point;
   if (!record || record->ToShape != shape.GetID() || record->ToPart == part) return false;
   const bool begin = fromPart == DGConnectTo::kPartBegin;
@@ -348,6 +348,34 @@ bool mmBranchLayout::Reglue(DGItem& connector, int fromPart, DGItem& shape, int 
   connector.SetEndsVal(target.m_pt, begin);
   connector.ConnectToCPoint(target, begin);
   return true;
+}
+
+DGConnect* mmBranchLayout::GlueFrom(const DGItem& connector, int fromPart) {
+  std::vector<DGConnect>& table = m_page.GetConnects();
+  const auto lookUp = [&]() -> DGConnect* {
+    const auto found = m_glues.find(connector.GetID());
+    if (found == m_glues.end()) return nullptr;
+    const size_t at = fromPart == DGConnectTo::kPartBegin ? found->second.begin : found->second.end;
+    return at == kNoGlue ? nullptr : &table[at];
+  };
+  // A glue changes a record in place, which leaves the index valid; a
+  // table that grew, shrank or shifted under it is indexed again.
+  if (table.size() == m_gluesIndexed) {
+    DGConnect* record = lookUp();
+    if (!record || (record->FromShape == connector.GetID() && record->FromPart == fromPart)) return record;
+  }
+  IndexGlues(table);
+  return lookUp();
+}
+
+void mmBranchLayout::IndexGlues(const std::vector<DGConnect>& table) {
+  m_glues.clear();
+  for (size_t k = 0; k < table.size(); ++k) {
+    GlueEnds& ends = m_glues[table[k].FromShape];
+    if (table[k].FromPart == DGConnectTo::kPartBegin && ends.begin == kNoGlue) ends.begin = k;
+    if (table[k].FromPart == DGConnectTo::kPartEnd && ends.end == kNoGlue) ends.end = k;
+  }
+  m_gluesIndexed = table.size();
 }
 
 void mmBranchLayout::ShiftRecords(size_t first, bool row, float delta) {

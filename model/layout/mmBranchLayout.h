@@ -15,6 +15,8 @@
 // Nothing moves here: the engine appends a target pin per topic to the
 // list, topic first, each branch's records in one run after its topic's,
 // so that pushing a branch is adding to the tail of the list.
+#include <cstddef>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -24,6 +26,7 @@
 
 class DGItem;
 class DGPage;
+struct DGConnect;
 
 class mmBranchLayout {
  public:
@@ -105,6 +108,13 @@ class mmBranchLayout {
   bool Reglue(DGItem& connector, int fromPart, DGItem& shape, int point);
   // Adds to the lead coordinate of every record from `first` on.
   void ShiftRecords(size_t first, bool row, float delta);
+  // The page's first glue record from the connector's begin or end
+  // (fromPart), as DGPage::GetConnectFrom finds it, through an index of
+  // the page's table: a map asks for two records per sub-topic, and a scan
+  // of the table each time made the layout quadratic. The index is built
+  // again when the table changed other than in place.
+  DGConnect* GlueFrom(const DGItem& connector, int fromPart);
+  void IndexGlues(const std::vector<DGConnect>& table);
 
   DGPage& m_page;
   std::vector<sLytShapeTarPos>& m_targets;
@@ -112,4 +122,14 @@ class mmBranchLayout {
   // Topics placed so far: a topic listed twice, or a cycle of sub lists
   // from a file, is placed once.
   std::unordered_set<const DGItem*> m_placed;
+  // Positions in the page's glue table of the first begin and end record
+  // of each connector, and the table's length when they were taken
+  // (kNoGlue: to be taken again).
+  static constexpr size_t kNoGlue = static_cast<size_t>(-1);
+  struct GlueEnds {
+    size_t begin = kNoGlue;
+    size_t end = kNoGlue;
+  };
+  std::unordered_map<unsigned long, GlueEnds> m_glues;
+  size_t m_gluesIndexed = kNoGlue;
 };

@@ -2,6 +2,7 @@
 // operation's changes through the static lists and the areas to repaint.
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "model/core/DGItem.h"
 #include "model/document/DGDocument.h"
@@ -165,7 +166,9 @@ void DGOpeAssist::PreChangeValue(FValue* cell) {
 }
 
 void DGOpeAssist::PreChangeValues(std::vector<FValue*> cells) {
-  for (FValue* cell : cells) PreChangeValue(cell);
+  std::unordered_set<const FValue*> listed(s_vecPreChangeValues.begin(), s_vecPreChangeValues.end());
+  for (FValue* cell : cells)
+    if (cell && listed.insert(cell).second) s_vecPreChangeValues.push_back(cell);
 }
 
 void DGOpeAssist::RecordItem(DGItem* item) {

@@ -33,11 +33,14 @@ void ListEnd(DGItem& item) {
   List(item.GetDGEndPt().Y);
 }
 
-// All four end cells, unless an end is locked.
+// All four end cells, none when an end is locked.
+std::vector<FValue*> EndCells(DGItem& item) {
+  if (item.IsLockFlag(kLockEnds)) return {};
+  return {&item.GetDGBeginPt().X, &item.GetDGBeginPt().Y, &item.GetDGEndPt().X, &item.GetDGEndPt().Y};
+}
+
 void ListEnds(DGItem& item) {
-  if (item.IsLockFlag(kLockEnds)) return;
-  ListBegin(item);
-  ListEnd(item);
+  for (FValue* cell : EndCells(item)) List(*cell);
 }
 
 void ListPins(DGItem& item) {
@@ -102,17 +105,21 @@ void DGOpeAssist::StartOperator(std::vector<DGItem*>& items, DGMessage_Type type
   s_rcfPreDirty = s_rcfDirty = Gdiplus::RectF();
   if (items.empty() || !items.front() || !BeginOperation(*items.front(), type, true)) return;
   if (type == eMsgMove) {
+    // A layout moves thousands of items: their cells are listed at once,
+    // not each searched for in the list.
+    std::vector<FValue*> cells;
     for (DGItem* item : items) {
       if (!item) continue;
       item->AddSelFlag(DGItem::kSelOperated, true);
       RecordItem(item);
       if (item->IsConnector()) {
-        ListEnds(*item);
+        for (FValue* cell : EndCells(*item)) cells.push_back(cell);
       } else {
-        if (!item->IsLockFlag(kLockMoveX)) List(item->GetDGParentPin().X);
-        if (!item->IsLockFlag(kLockMoveY)) List(item->GetDGParentPin().Y);
+        if (!item->IsLockFlag(kLockMoveX)) cells.push_back(&item->GetDGParentPin().X);
+        if (!item->IsLockFlag(kLockMoveY)) cells.push_back(&item->GetDGParentPin().Y);
       }
     }
+    PreChangeValues(std::move(cells));
     AllChangeValues();
     AllChangeShapes();
     if (!noBackup) AnalysisUndoShapes(s_vecChangeValues, type);
