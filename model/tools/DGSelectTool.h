@@ -171,8 +171,15 @@ class DGSelectTool : public DGTool {
   void ClickOn(DGItem* target, bool onSelected, unsigned keys);
   void ClickWithModifier(DGItem* target, bool onSelected);
   void SelectRubberBand();
+  // Where the dragged item would dock at the now point, for the shapes
+  // that sit inside another one: a shape in a topic and a timeline mark by
+  // the pointer, an opening by its pin carried along with the drag.
+  void SearchDocking(DGItem& item);
   // A move of the selection committed at the release, plain or as a copy.
   void CommitMove(unsigned keys);
+  // The release of a shape the search docked: the handler attaches it
+  // where the search found its place, in one step.
+  void CommitDock(DGItem& item);
   void CommitCopy();
   void CommitScale(unsigned anchor);
   void CommitRotate();

@@ -12,6 +12,7 @@
 #include "model/core/ShapeKinds.h"
 #include "model/document/page/DGConnect.h"
 #include "model/document/page/DGPage.h"
+#include "model/layout/DGLayout.h"
 #include "model/tools/DGMulSel.h"
 #include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGSnapData.h"
@@ -181,6 +182,8 @@ void DGTool::PostMoveAction() {
   if (!item || !GetActivePage()) return;
   if (item->GetObjectType() == eObjMulSel) return;
   if (IsDockingKind(KindOf(*item))) {
+    // Where the shape ended up decides, whatever the drag's search found.
+    DGLayout::CalcDocking(GetActivePage(), item, item->GetGlobalPin(), tools);
     DockAfterEdit(ProMoveSpecialShape(item, PointF(), false));
     const bool docked = tools->GetDockData().target != nullptr;
     tools->GetDockData().target = nullptr;
@@ -233,6 +236,7 @@ void DGTool::PostSizeAction() {
     return;
   }
   if (item->IsConnector()) return;
+  if (IsDockingKind(KindOf(*item))) DGLayout::CalcDocking(GetActivePage(), item, item->GetGlobalPin(), tools);
   DockAfterEdit(ProSizeSpecialShape(item));
   item->RecoverGuideFromula();
   DGSnapData& snap = tools->GetSnapData();
