@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include "model/core/ShapeKinds.h"
 #include "model/document/settings/Config.h"
+#include "model/formula/engine/DGVurIzu.h"
 #include "model/geometry/DGLine.h"
+#include "model/tools/ItemUserCells.h"
 #include "model/tools/SnapSettings.h"
 #include "model/tools/tests/SelectToolTestSupport.h"
 
@@ -192,6 +195,30 @@ TEST_F(LibraryDropTest, WithoutADragItemTheReleaseOnlyResetsTheTool) {
   DragTo(PointF(10, 10), PointF(200, 200));
   EXPECT_EQ(Snapshot(), before);
   EXPECT_EQ(tool->GetOperateState(), kOperateReady);
+}
+
+TEST_F(LibraryDropTest, ADoorDroppedNearAWallDocksIntoItAsOneUndoStep) {
+  // A wall from x 100 to 300 whose centre line lies at y 305.
+  DGRect& wall = Shape(100, 300, 200, 10);
+  wall.GetMiscSheet().SetShapeType(35);
+  UserCellMadeIfMissing(wall, "hpWT").SetResultDouble(10);
+  const PointF from(500, 100);
+  const PointF to(160, 312);
+  unsigned long id = 0;
+  EXPECT_TRUE(RoundTrip("drop a door", [&] {
+    DGRect& door = EnterWithShape(from);
+    door.GetMiscSheet().SetShapeType(ShapeKinds::kWallOpening);
+    UserCellMadeIfMissing(door, "hpWT").SetResultDouble(0);
+    UserCellMadeIfMissing(door, "hpAng").SetResultDouble(0);
+    id = door.GetID();
+    DragTo(from, to);
+  }));
+  Manager().Redo(1);
+  DGItem* door = Item(id);
+  ASSERT_NE(door, nullptr);
+  EXPECT_EQ(DGVurIzu::GetIDFromString(door->GetUserSheet().GetByName("hpWT", true)->Value.GetFormulaU8()),
+            static_cast<int>(wall.GetID()));
+  EXPECT_TRUE(PointNear(door->GetDGParentPin().ResultPointF(), {160, 305}, 0.5));
 }
 
 }  // namespace
