@@ -191,6 +191,10 @@ class DGSelectTool : public DGTool {
   void PrepareDropPreview(DGItem& item);
   void CommitDrop(DGItem& item);
   void CommitBackground(DGItem& item, DGPage& page);
+  // A shape let go where the docking search found its place inside
+  // another one.
+  void CommitDockedDrop(DGItem& item, DGPage& page);
+
   void CommitGeneral(DGItem& item, DGPage& page);
   void RepaintAfterDrop(DGPage& page, bool background);
   // The table branch of the gesture (DGSelectToolTable.cpp).

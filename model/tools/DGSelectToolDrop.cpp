@@ -74,6 +74,7 @@ void DGSelectTool::DragMouseMove(PointF point, unsigned keys) {
   if (item && CalcMoveObject(snapped, item, keys)) {
     const PointF now = GetNowPoint();
     m_moveOffset = now - GetPressPoint();
+    SearchDocking(*item);
     m_moveData.Offset(now.X - GetLastPoint().X, now.Y - GetLastPoint().Y);
     ToolInvalidateExclude(true);
   }
@@ -138,7 +139,28 @@ void DGSelectTool::CommitDrop(DGItem& item) {
     CommitBackground(item, page);
     return;
   }
+  DGToolSet& tools = *GetToolSet();
+  if (ShapeKinds::DocksInside(ShapeKinds::Of(item)) && tools.GetDockData().target) {
+    CommitDockedDrop(item, page);
+    tools.GetDockData().target = nullptr;
+    return;
+  }
   CommitGeneral(item, page);
+}
+
+void DGSelectTool::CommitDockedDrop(DGItem& item, DGPage& page) {
+  DGOpeAssist::PreUndoAction2(&page, kDropStepName);
+  // A shape in a topic records itself as added; it takes its place in the
+  // topic's row wherever it was let go.
+  if (ShapeKinds::Of(item) == ShapeKinds::kShapeInTopic) {
+    ProMoveSpecialShape(&item, PointF(), true);
+  } else {
+    RecordAdded(item);
+    const RectF docked = ProMoveSpecialShape(&item, m_moveOffset, true);
+    if (!docked.IsEmptyArea()) ToolInvalidateShapes(docked, true, true);
+  }
+  DGOpeAssist::AddUndoAction();
+  SelectObject(&item);
 }
 
 // A background replaces the background layer's first child and stays pinned

@@ -24,11 +24,6 @@ constexpr int kEventSelectionEdited = 2;
 
 PointF CentreOf(const RectF& rect) { return {rect.X + rect.Width / 2, rect.Y + rect.Height / 2}; }
 
-bool DocksByPointer(int kind) {
-  return kind == ShapeKinds::kShapeInTopic || kind == ShapeKinds::kTimelineMilestone ||
-         kind == ShapeKinds::kTimelineInterval;
-}
-
 }  // namespace
 
 bool DGSelectTool::ProcessMove(PointF /*point*/, unsigned keys) {
@@ -54,7 +49,7 @@ bool DGSelectTool::ProcessMove(PointF /*point*/, unsigned keys) {
     return true;
   }
   const int kind = ShapeKinds::Of(*item);
-  if ((DocksByPointer(kind) || kind == ShapeKinds::kWallOpening) && GetToolSet()->GetDockData().target) {
+  if (ShapeKinds::DocksInside(kind) && GetToolSet()->GetDockData().target) {
     CommitDock(*item);
     return true;
   }
@@ -64,12 +59,13 @@ bool DGSelectTool::ProcessMove(PointF /*point*/, unsigned keys) {
 
 void DGSelectTool::SearchDocking(DGItem& item) {
   const int kind = ShapeKinds::Of(item);
-  if (DocksByPointer(kind)) {
-    DGLayout::CalcDocking(GetActivePage(), &item, GetNowPoint(), GetToolSet());
-  } else if (kind == ShapeKinds::kWallOpening) {
+  if (!ShapeKinds::DocksInside(kind)) return;
+  PointF at = GetNowPoint();
+  if (kind == ShapeKinds::kWallOpening) {
     const PointF pin = item.GetGlobalPin();
-    DGLayout::CalcDocking(GetActivePage(), &item, PointF(pin.X + m_moveOffset.X, pin.Y + m_moveOffset.Y), GetToolSet());
+    at = PointF(pin.X + m_moveOffset.X, pin.Y + m_moveOffset.Y);
   }
+  DGLayout::CalcDocking(GetActivePage(), &item, at, GetToolSet());
 }
 
 void DGSelectTool::CommitDock(DGItem& item) {
