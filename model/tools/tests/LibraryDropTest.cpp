@@ -260,4 +260,22 @@ TEST_F(LibraryDropTest, AFlowchartShapeLetGoAwayFromEveryArrowLandsUnderThePoint
   EXPECT_FALSE(shape.IsShapeCntedTo(&owner));
 }
 
+TEST_F(LibraryDropTest, AShapeDroppedOnATopicJoinsItsRowAsOneUndoStep) {
+  DGRect& topic = Shape(100, 300, 200, 60);
+  topic.GetMiscSheet().SetShapeType(ShapeKinds::kCentralTopic);
+  const PointF from(500, 100);
+  unsigned long id = 0;
+  EXPECT_TRUE(RoundTrip("drop into a topic", [&] {
+    DGRect& shape = EnterWithShape(from);
+    shape.GetMiscSheet().SetShapeType(ShapeKinds::kShapeInTopic);
+    id = shape.GetID();
+    DragTo(from, PointF(150, 330));
+  }));
+  Manager().Redo(1);
+  DGItem* joined = Item(id);
+  ASSERT_NE(joined, nullptr);
+  EXPECT_EQ(joined->GetParent(), Item(topic.GetID()));
+  EXPECT_FALSE(joined->GetDGParentPin().X.IsNoFormula());
+}
+
 }  // namespace
