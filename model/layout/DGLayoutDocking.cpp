@@ -179,9 +179,8 @@ void DockInWall(DGLayer& layer, DGItem& opening, PointF point, DGDockData& dock)
   for (DGItem* item : walls) {
     DGShape* wall = item->ObjToShape();
     if (!wall) continue;
-    Gdiplus::Matrix toPage;
-    wall->GetGlobalTransformWithoutScale(toPage);
-    Gdiplus::Matrix toWall = toPage;
+    Gdiplus::Matrix toWall;
+    wall->GetGlobalTransformWithoutScale(toWall);
     if (!toWall.IsInvertible()) continue;
     toWall.Invert();
     PointF p = point;
