@@ -169,6 +169,25 @@ TEST_F(DockingSearchTest, AnOpeningDocksIntoTheNearestWallStretchCloserThan20) {
   }
 }
 
+TEST_F(DockingSearchTest, ADiagonalOrShortWallStretchTakesNoOpening) {
+  const struct {
+    const char* name;
+    PointF b;  // where the outline's first stretch ends, from (0, 0)
+    PointF onIt;
+  } cases[] = {
+      // Its middle lies 5 off where a level wall's centre line would run.
+      {"diagonal", {200, 20}, {200, 110}},
+      {"19 long", {19, 0}, {110, 100}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DGRect& wall = Kind(Box(100, 100, 200, 10), kWall);
+    wall.GetPathSegAt(0, 1)->SetEndPt(c.b, false);
+    DGRect& door = Kind(Box(600, 600, 30, 30), ShapeKinds::kWallOpening);
+    EXPECT_EQ(Search(door, c.onIt).target, nullptr);
+  }
+}
+
 TEST_F(DockingSearchTest, TheSearchForgetsTheLastResultAndLeavesOtherKindsUndocked) {
   DGRect& wall = Kind(Box(100, 100, 200, 10), kWall);
   DGRect& door = Kind(Box(600, 600, 30, 30), ShapeKinds::kWallOpening);
