@@ -27,6 +27,12 @@ constexpr int kWall = 35;
 
 inline int Of(const DGItem& item) { return item.GetMiscSheet().GetShapeType(); }
 
+// A kind that the docking search places inside another shape: into a
+// topic's row, onto a timeline bar, into a wall.
+inline bool DocksInside(int kind) {
+  return kind == kShapeInTopic || kind == kTimelineMilestone || kind == kTimelineInterval || kind == kWallOpening;
+}
+
 // A position or an assistant of an organisational chart.
 inline bool IsOrgChartShape(const DGItem& item) {
   const int kind = Of(item);

@@ -103,6 +103,18 @@ class DGLayout {
   // layer's shapes beside the rectangle occupy: pairs of start and end,
   // sorted and joined where less than 2 apart.
   static void flowBoxIntervals(DGLayer* layer, Gdiplus::RectF rect, std::vector<float>& intervals, bool vertical);
+  // The glue of a quick connection in the direction: `toOther` names the
+  // other item and its connection point on the side pointing the arrow's
+  // way, `toItem` the item and its point on the side pointing back.
+  // Another direction names the items and leaves the parts as they were.
+  static void flowCalcConnection(DGItem* item, DGItem* other, DGConnectTo& toOther, DGConnectTo& toItem, int direction);
+
+  // The docking search for a dragged shape that sits inside another one
+  // (a shape in a mind-map topic, a mark on a timeline bar, an opening in
+  // a wall) at a page point: fills the tool set's docking record, its
+  // target null when the shape would dock nowhere. Nothing without page,
+  // active layer, item or tool set.
+  static void CalcDocking(DGPage* page, DGItem* item, Gdiplus::PointF point, DGToolSet* tools);
 
   // The gap between a shape and the one placed beside it, how far beyond
   // a shape's own size a neighbour is looked for, and the margin kept

@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "model/core/DGConnectTo.h"
 #include "model/core/DGItem.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
@@ -85,6 +86,33 @@ float FacingEdge(const RectF& o, int direction) {
       return o.GetRight();
     default:
       return o.X;
+  }
+}
+
+// The connection-point directions (0 top, 1 bottom, 2 left, 3 right) a
+// quick connection in the direction glues to: the other item's side that
+// points the arrow's way, then the item's side that points back.
+struct ConnectionSides {
+  int other;
+  int item;
+};
+
+bool ConnectionSidesOf(int direction, ConnectionSides& sides) {
+  switch (direction) {
+    case kFlowUp:
+      sides = {0, 1};
+      return true;
+    case kFlowDown:
+      sides = {1, 0};
+      return true;
+    case kFlowLeft:
+      sides = {2, 3};
+      return true;
+    case kFlowRight:
+      sides = {3, 2};
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -228,4 +256,15 @@ bool DGLayout::flowBestConPos(DGItem* selected, DGItem* placed, PointF& position
   else
     position.X = placedStart + pin.X;
   return true;
+}
+
+void DGLayout::flowCalcConnection(DGItem* item, DGItem* other, DGConnectTo& toOther, DGConnectTo& toItem,
+                                  int direction) {
+  if (!item || !other) return;
+  toOther.m_nShapeID = other->GetID();
+  toItem.m_nShapeID = item->GetID();
+  ConnectionSides sides;
+  if (!ConnectionSidesOf(direction, sides)) return;
+  toOther.m_nPart = DGConnectTo::kPartInwardBase + other->GetCPointAtDir(sides.other, false);
+  toItem.m_nPart = DGConnectTo::kPartInwardBase + item->GetCPointAtDir(sides.item, false);
 }

@@ -13,6 +13,7 @@
 
 #include "model/tools/DGTool.h"
 
+class DGConnectLine;
 class DGTable;
 
 class DGSelectTool : public DGTool {
@@ -160,6 +161,15 @@ class DGSelectTool : public DGTool {
   // The click on a flowchart shape's arrow: a shape in that direction,
   // joined to it by a new connector.
   void AddConnectedShape(DGItem& target, int direction);
+  // A right-angle connector, not yet on the page; null when the page makes
+  // none.
+  static DGConnectLine* NewQuickConnector(DGPage& page);
+  // Inside the pending step: records the added items (on the page from
+  // then on), moves the placed shape, when there is one, beside the target
+  // in the arrow's direction, and glues the connector from the target to
+  // the shape along a right-angle route. Returns the area they cover.
+  Gdiplus::RectF JoinQuickConnection(DGItem& target, DGItem& shape, DGItem* placed, DGConnectLine& connector,
+                                     const std::vector<DGItem*>& added, int direction);
   // Whether the pointer left the dead zone around the last point.
   bool IsOutsideDeadZone(Gdiplus::PointF point) const;
   // The press found the handle, body or item under it.
@@ -171,8 +181,15 @@ class DGSelectTool : public DGTool {
   void ClickOn(DGItem* target, bool onSelected, unsigned keys);
   void ClickWithModifier(DGItem* target, bool onSelected);
   void SelectRubberBand();
+  // Where the dragged item would dock at the now point, for the shapes
+  // that sit inside another one: a shape in a topic and a timeline mark by
+  // the pointer, an opening by its pin carried along with the drag.
+  void SearchDocking(DGItem& item);
   // A move of the selection committed at the release, plain or as a copy.
   void CommitMove(unsigned keys);
+  // The release of a shape the search docked: the handler attaches it
+  // where the search found its place, in one step.
+  void CommitDock(DGItem& item);
   void CommitCopy();
   void CommitScale(unsigned anchor);
   void CommitRotate();
@@ -184,6 +201,12 @@ class DGSelectTool : public DGTool {
   void PrepareDropPreview(DGItem& item);
   void CommitDrop(DGItem& item);
   void CommitBackground(DGItem& item, DGPage& page);
+  // A shape let go where the docking search found its place inside
+  // another one.
+  void CommitDockedDrop(DGItem& item, DGPage& page);
+  // A flowchart shape let go on an arrow of another one joins it beside
+  // it; false, with nothing done, when no arrow is hovered.
+  bool CommitArrowDrop(DGItem& item, DGPage& page);
   void CommitGeneral(DGItem& item, DGPage& page);
   void RepaintAfterDrop(DGPage& page, bool background);
   // The table branch of the gesture (DGSelectToolTable.cpp).

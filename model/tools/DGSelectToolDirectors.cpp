@@ -122,15 +122,9 @@ void DGSelectTool::ProcessDirectors(PointF /*point*/) {
 
 void DGSelectTool::AddConnectedShape(DGItem& target, int direction) {
   DGPage* page = GetActivePage();
-  DGLayer* layer = GetActiveLayer();
-  if (!page || !layer) return;
-  DGObject* created = page->CreateObject("ConnectLine", true);
-  DGConnectLine* connector = created ? created->ObjToConnectLine() : nullptr;
-  if (!connector) {
-    delete created;
-    return;
-  }
-  connector->SetConLineType(DGConnectLine::kRightAngle);
+  if (!page || !GetActiveLayer()) return;
+  DGConnectLine* connector = NewQuickConnector(*page);
+  if (!connector) return;
   DGItem* shape = DGLayout::flowConNearShape(&target, direction);
   const bool cloned = shape == nullptr;
   if (cloned) {
@@ -143,27 +137,45 @@ void DGSelectTool::AddConnectedShape(DGItem& target, int direction) {
   DGOpeAssist::PreUndoAction2(page, kAddConnectedShapeName);
   std::vector<DGItem*> added{connector};
   if (cloned) added.push_back(shape);
-  if (DGOpeAssist::UndoActReady())
-    DGOpeAssist::s_pUndoAction->AddAddedItems(added);
-  else
-    page->AddObjects(added, false);
-  if (cloned) PlaceCopy(target, *shape, direction);
-  DGConnectTo begin = WholeShapeEnd(target);
-  DGConnectTo end = WholeShapeEnd(*shape);
-  DGItem::UpdateAutoConPoint2(page, begin, end);
-  std::vector<PointF> route;
-  DGRouter router(page, DGRouter::s_fStepDist);
-  router.GenRightAngleRoutePoints2(begin, end, route);
-  connector->SetConLinePoints(route, true, false);
-  connector->ConnectToCPoint(begin, true);
-  connector->ConnectToCPoint(end, false);
-  layer->PlaceShapeIntoBSP(added);
-  if (!cloned) layer->PlaceShapeIntoBSP(shape);
+  const RectF dirty = JoinQuickConnection(target, *shape, cloned ? shape : nullptr, *connector, added, direction);
+  if (!cloned) GetActiveLayer()->PlaceShapeIntoBSP(shape);
   DGOpeAssist::AddUndoAction();
-  RectF dirty = shape->GetOutline();
-  dirty.Union(dirty, dirty, connector->GetOutline());
   DGConnectLine::SpawnAllJumps(page);
   SelectObject(shape);
   UpdateOperatingCpts(false);
   ToolInvalidateShapes(dirty, true, true);
+}
+
+DGConnectLine* DGSelectTool::NewQuickConnector(DGPage& page) {
+  DGObject* created = page.CreateObject("ConnectLine", true);
+  DGConnectLine* connector = created ? created->ObjToConnectLine() : nullptr;
+  if (!connector) {
+    delete created;
+    return nullptr;
+  }
+  connector->SetConLineType(DGConnectLine::kRightAngle);
+  return connector;
+}
+
+RectF DGSelectTool::JoinQuickConnection(DGItem& target, DGItem& shape, DGItem* placed, DGConnectLine& connector,
+                                        const std::vector<DGItem*>& added, int direction) {
+  DGPage* page = GetActivePage();
+  if (DGOpeAssist::UndoActReady())
+    DGOpeAssist::s_pUndoAction->AddAddedItems(added);
+  else
+    page->AddObjects(added, false);
+  if (placed) PlaceCopy(target, *placed, direction);
+  DGConnectTo begin = WholeShapeEnd(target);
+  DGConnectTo end = WholeShapeEnd(shape);
+  DGItem::UpdateAutoConPoint2(page, begin, end);
+  std::vector<PointF> route;
+  DGRouter router(page, DGRouter::s_fStepDist);
+  router.GenRightAngleRoutePoints2(begin, end, route);
+  connector.SetConLinePoints(route, true, false);
+  connector.ConnectToCPoint(begin, true);
+  connector.ConnectToCPoint(end, false);
+  GetActiveLayer()->PlaceShapeIntoBSP(added);
+  RectF dirty = shape.GetOutline();
+  dirty.Union(dirty, dirty, connector.GetOutline());
+  return dirty;
 }

@@ -70,10 +70,16 @@ void DGSelectTool::DragMouseMove(PointF point, unsigned keys) {
     if (!item) return;
     PrepareDropPreview(*item);
   }
+  // A flowchart shape offers the arrows of the shape it is let go near.
+  if (item && ShapeKinds::Of(*item) == ShapeKinds::kFlowchartShape && tools->GetHoverHit(point) == kFloatNoHit) {
+    tools->UpdateFloatButtons(point, true);
+    tools->GetHoverHit(point);
+  }
   PointF snapped = point;
   if (item && CalcMoveObject(snapped, item, keys)) {
     const PointF now = GetNowPoint();
     m_moveOffset = now - GetPressPoint();
+    SearchDocking(*item);
     m_moveData.Offset(now.X - GetLastPoint().X, now.Y - GetLastPoint().Y);
     ToolInvalidateExclude(true);
   }
@@ -138,7 +144,51 @@ void DGSelectTool::CommitDrop(DGItem& item) {
     CommitBackground(item, page);
     return;
   }
+  DGToolSet& tools = *GetToolSet();
+  if (ShapeKinds::DocksInside(ShapeKinds::Of(item)) && tools.GetDockData().target) {
+    CommitDockedDrop(item, page);
+    tools.GetDockData().target = nullptr;
+    return;
+  }
+  if (ShapeKinds::Of(item) == ShapeKinds::kFlowchartShape && CommitArrowDrop(item, page)) return;
   CommitGeneral(item, page);
+}
+
+void DGSelectTool::CommitDockedDrop(DGItem& item, DGPage& page) {
+  DGOpeAssist::PreUndoAction2(&page, kDropStepName);
+  // A shape in a topic records itself as added; it takes its place in the
+  // topic's row wherever it was let go.
+  if (ShapeKinds::Of(item) == ShapeKinds::kShapeInTopic) {
+    ProMoveSpecialShape(&item, PointF(), true);
+  } else {
+    RecordAdded(item);
+    const RectF docked = ProMoveSpecialShape(&item, m_moveOffset, true);
+    if (!docked.IsEmptyArea()) ToolInvalidateShapes(docked, true, true);
+  }
+  DGOpeAssist::AddUndoAction();
+  SelectObject(&item);
+}
+
+bool DGSelectTool::CommitArrowDrop(DGItem& item, DGPage& page) {
+  DGToolSet& tools = *GetToolSet();
+  const int index = tools.GetHoveredFloat() - kFloatButtonHit;
+  if (index < 0 || index >= static_cast<int>(tools.GetFloatButtons().size())) return false;
+  const FloatButton button = tools.GetFloatButtons()[static_cast<size_t>(index)];
+  DGItem* owner = tools.FloatButtonItem(button);
+  if (!owner || owner == &item || button.kind < eFloatArrowUp || button.kind > eFloatArrowRight) return false;
+  DGConnectLine* connector = NewQuickConnector(page);
+  if (!connector) return false;
+  item.ApplyDefaultTheme();
+  // The placement beside the owner is part of the drop's step, so that a
+  // redo brings the shape back where it was placed.
+  DGOpeAssist::PreUndoAction2(&page, kDropStepName);
+  RecordAdded(item);
+  const RectF dirty = JoinQuickConnection(*owner, item, &item, *connector, {connector}, button.kind);
+  DGOpeAssist::AddUndoAction();
+  DGConnectLine::SpawnAllJumps(&page);
+  ToolInvalidateShapes(dirty, true, true);
+  SelectObject(&item);
+  return true;
 }
 
 // A background replaces the background layer's first child and stays pinned

@@ -3,9 +3,11 @@
 // or, with Ctrl, pastes a copy at the offset and leaves the items in place.
 #include "model/connect/DGConnectLine.h"
 #include "model/core/DGItem.h"
+#include "model/core/ShapeKinds.h"
 #include "model/document/ClipbdManager.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
+#include "model/layout/DGLayout.h"
 #include "model/render/DGView.h"
 #include "model/text/DGText.h"
 #include "model/tools/DGMulSel.h"
@@ -36,6 +38,7 @@ bool DGSelectTool::ProcessMove(PointF /*point*/, unsigned keys) {
   const PointF now = GetNowPoint();
   m_moveOffset = PointF(now.X - GetPressPoint().X, now.Y - GetPressPoint().Y);
   if ((keys & kStepRelease) == 0) {
+    SearchDocking(*item);
     m_moveData.Offset(now.X - GetLastPoint().X, now.Y - GetLastPoint().Y);
     ToolInvalidateClient(DGView::kRepaintOverlay, true);
     return true;
@@ -45,8 +48,36 @@ bool DGSelectTool::ProcessMove(PointF /*point*/, unsigned keys) {
     CommitCopy();
     return true;
   }
+  const int kind = ShapeKinds::Of(*item);
+  if (ShapeKinds::DocksInside(kind) && GetToolSet()->GetDockData().target) {
+    CommitDock(*item);
+    return true;
+  }
   CommitMove(keys);
   return true;
+}
+
+void DGSelectTool::SearchDocking(DGItem& item) {
+  const int kind = ShapeKinds::Of(item);
+  if (!ShapeKinds::DocksInside(kind)) return;
+  PointF at = GetNowPoint();
+  if (kind == ShapeKinds::kWallOpening) {
+    const PointF pin = item.GetGlobalPin();
+    at = PointF(pin.X + m_moveOffset.X, pin.Y + m_moveOffset.Y);
+  }
+  DGLayout::CalcDocking(GetActivePage(), &item, at, GetToolSet());
+}
+
+void DGSelectTool::CommitDock(DGItem& item) {
+  DGPage* page = GetActivePage();
+  RectF dirty = item.GetOutline2(DGItem::kOutlinePainted);
+  DGOpeAssist::PreUndoAction(page, eMsgMove);
+  const RectF docked = ProMoveSpecialShape(&item, m_moveOffset, false);
+  DGOpeAssist::AddUndoAction();
+  GetToolSet()->GetDockData().target = nullptr;
+  if (!docked.IsEmptyArea()) dirty.Union(dirty, dirty, docked);
+  GetToolSet()->NotifyViewEventsProc(kEventSelectionEdited);
+  FinishDrag(dirty);
 }
 
 void DGSelectTool::CommitMove(unsigned /*keys*/) {

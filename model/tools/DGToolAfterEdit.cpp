@@ -12,6 +12,7 @@
 #include "model/core/ShapeKinds.h"
 #include "model/document/page/DGConnect.h"
 #include "model/document/page/DGPage.h"
+#include "model/layout/DGLayout.h"
 #include "model/tools/DGMulSel.h"
 #include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGSnapData.h"
@@ -197,6 +198,8 @@ void DGTool::PostMoveAction() {
   RepaintUnlessEmpty(wallsArea);
   if (item->GetObjectType() == eObjMulSel) return;
   if (IsDockingKind(KindOf(*item))) {
+    // Where the shape ended up decides, whatever the drag's search found.
+    DGLayout::CalcDocking(GetActivePage(), item, item->GetGlobalPin(), tools);
     RepaintUnlessEmpty(ProMoveSpecialShape(item, PointF(), false));
     const bool docked = tools->GetDockData().target != nullptr;
     tools->GetDockData().target = nullptr;
@@ -249,6 +252,7 @@ void DGTool::PostSizeAction() {
     return;
   }
   if (item->IsConnector()) return;
+  if (IsDockingKind(KindOf(*item))) DGLayout::CalcDocking(GetActivePage(), item, item->GetGlobalPin(), tools);
   RepaintUnlessEmpty(ProSizeSpecialShape(item));
   item->RecoverGuideFromula();
   DGSnapData& snap = tools->GetSnapData();

@@ -213,9 +213,12 @@ std::string WallOffset(const std::string& wall, const char* extent, float factor
     else if (factor != 0)
       text = wall + extent + "*" + FormulaNumber(factor);
   }
-  if (side == -1) text += "-" + wall + ".Var.hpWT*0.5";
-  if (side == 1) text += "+" + wall + ".Var.hpWT*0.5";
-  return text;
+  // The formula language has no unary plus, and an argument may not be
+  // left empty.
+  const std::string halfThickness = wall + ".Var.hpWT*0.5";
+  if (side == -1) text += "-" + halfThickness;
+  if (side == 1) text += text.empty() ? halfThickness : "+" + halfThickness;
+  return text.empty() ? "0" : text;
 }
 
 // Factors and sides of a damaged docking result that are not finite

@@ -3,12 +3,16 @@
 // snapped unless Shift is held, glued where it meets a free line end, as
 // one undo step; a cancelled drag leaves the page as it was; a guide pulled
 // out of a ruler lands on the page able to move only across it.
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
 
+#include "model/core/ShapeKinds.h"
 #include "model/document/settings/Config.h"
+#include "model/formula/engine/DGVurIzu.h"
 #include "model/geometry/DGLine.h"
+#include "model/tools/ItemUserCells.h"
 #include "model/tools/SnapSettings.h"
 #include "model/tools/tests/SelectToolTestSupport.h"
 
@@ -192,6 +196,86 @@ TEST_F(LibraryDropTest, WithoutADragItemTheReleaseOnlyResetsTheTool) {
   DragTo(PointF(10, 10), PointF(200, 200));
   EXPECT_EQ(Snapshot(), before);
   EXPECT_EQ(tool->GetOperateState(), kOperateReady);
+}
+
+TEST_F(LibraryDropTest, ADoorDroppedNearAWallDocksIntoItAsOneUndoStep) {
+  // A wall from x 100 to 300 whose centre line lies at y 305.
+  DGRect& wall = Shape(100, 300, 200, 10);
+  wall.GetMiscSheet().SetShapeType(35);
+  UserCellMadeIfMissing(wall, "hpWT").SetResultDouble(10);
+  const PointF from(500, 100);
+  const PointF to(160, 312);
+  unsigned long id = 0;
+  EXPECT_TRUE(RoundTrip("drop a door", [&] {
+    DGRect& door = EnterWithShape(from);
+    door.GetMiscSheet().SetShapeType(ShapeKinds::kWallOpening);
+    UserCellMadeIfMissing(door, "hpWT").SetResultDouble(0);
+    UserCellMadeIfMissing(door, "hpAng").SetResultDouble(0);
+    id = door.GetID();
+    DragTo(from, to);
+  }));
+  Manager().Redo(1);
+  DGItem* door = Item(id);
+  ASSERT_NE(door, nullptr);
+  EXPECT_EQ(DGVurIzu::GetIDFromString(door->GetUserSheet().GetByName("hpWT", true)->Value.GetFormulaU8()),
+            static_cast<int>(wall.GetID()));
+  EXPECT_TRUE(PointNear(door->GetDGParentPin().ResultPointF(), {160, 305}, 0.5));
+}
+
+TEST_F(LibraryDropTest, AFlowchartShapeLetGoOnAnArrowIsPlacedBesideItsOwnerAndJoinedInOneStep) {
+  DGRect& owner = Shape(100, 100, 80, 60);
+  owner.GetMiscSheet().SetShapeType(ShapeKinds::kFlowchartShape);
+  const PointF from(500, 400);
+  unsigned long id = 0;
+  EXPECT_TRUE(RoundTrip("drop on an arrow", [&] {
+    DGRect& shape = EnterWithShape(from);
+    shape.GetMiscSheet().SetShapeType(ShapeKinds::kFlowchartShape);
+    id = shape.GetID();
+    // Over the owner its arrows show; the drop lands on the right one.
+    const PointF near(175, 130);
+    tool->DragMouseMove(near, 0);
+    const auto& buttons = pointer.tools.GetFloatButtons();
+    const auto right =
+        std::find_if(buttons.begin(), buttons.end(), [](const FloatButton& b) { return b.kind == eFloatArrowRight; });
+    ASSERT_NE(right, buttons.end());
+    const PointF arrow(right->rect.X + right->rect.Width / 2, right->rect.Y + right->rect.Height / 2);
+    DragTo(near, arrow);
+  }));
+  Manager().Redo(1);
+  DGItem* placed = Item(id);
+  ASSERT_NE(placed, nullptr);
+  // 60 right of the owner, level with its middle.
+  EXPECT_TRUE(PointNear(placed->GetGlobalPin(), {260, 130}, 0.5));
+  EXPECT_TRUE(placed->IsShapeCntedTo(Item(owner.GetID())));
+}
+
+TEST_F(LibraryDropTest, AFlowchartShapeLetGoAwayFromEveryArrowLandsUnderThePointer) {
+  DGRect& owner = Shape(100, 100, 80, 60);
+  owner.GetMiscSheet().SetShapeType(ShapeKinds::kFlowchartShape);
+  const PointF from(500, 400);
+  DGRect& shape = EnterWithShape(from);
+  shape.GetMiscSheet().SetShapeType(ShapeKinds::kFlowchartShape);
+  DragTo(from, PointF(450, 300));
+  EXPECT_TRUE(PointNear(shape.GetGlobalPin(), {450, 300}, 0.5));
+  EXPECT_FALSE(shape.IsShapeCntedTo(&owner));
+}
+
+TEST_F(LibraryDropTest, AShapeDroppedOnATopicJoinsItsRowAsOneUndoStep) {
+  DGRect& topic = Shape(100, 300, 200, 60);
+  topic.GetMiscSheet().SetShapeType(ShapeKinds::kCentralTopic);
+  const PointF from(500, 100);
+  unsigned long id = 0;
+  EXPECT_TRUE(RoundTrip("drop into a topic", [&] {
+    DGRect& shape = EnterWithShape(from);
+    shape.GetMiscSheet().SetShapeType(ShapeKinds::kShapeInTopic);
+    id = shape.GetID();
+    DragTo(from, PointF(150, 330));
+  }));
+  Manager().Redo(1);
+  DGItem* joined = Item(id);
+  ASSERT_NE(joined, nullptr);
+  EXPECT_EQ(joined->GetParent(), Item(topic.GetID()));
+  EXPECT_FALSE(joined->GetDGParentPin().X.IsNoFormula());
 }
 
 }  // namespace
