@@ -8,7 +8,7 @@
 #include "interchange/vsdx/VsdxCell.h"
 #include "interchange/vsdx/VsdxFills.h"
 #include "model/import/DrawingXmlText.h"
-#include "model/render/DGText_Align.h"
+#include "model/import/ForeignParagraphRules.h"
 #include "model/render/TextFormat.h"
 #include "model/text/edit/TextRichEdit.h"
 #include "platform/core/AsciiCase.h"
@@ -66,21 +66,6 @@ template <typename Row>
 const Row* FindRow(const std::vector<Row>& rows, int IX) {
   const auto found = std::find_if(rows.begin(), rows.end(), [IX](const Row& row) { return row.IX == IX; });
   return found == rows.end() ? nullptr : &*found;
-}
-
-// The model's alignment of the drawing's 0 left, 2 right, 3 justified;
-// anything else centres.
-int AlignmentOfRow(int horzAlign) {
-  switch (horzAlign) {
-    case 0:
-      return DGText_Align_Left;
-    case 2:
-      return DGText_Align_Right;
-    case 3:
-      return DGText_Align_Justify;
-    default:
-      return DGText_Align_Center;
-  }
 }
 
 bool UsableFace(const std::string& face) { return !face.empty() && face != "Themed"; }
@@ -165,7 +150,7 @@ void ApplyToSelection(const VsdxCharacter& character, TextRichEdit& edit) {
 
 void ApplyToSelection(const VsdxParagraph& paragraph, const TextFormat& block, TextRichEdit& edit) {
   if (paragraph.Bullet != 0) edit.SetBullet(1);
-  edit.SetHorizontalAlign(AlignmentOfRow(paragraph.HorzAlign));
+  edit.SetHorizontalAlign(ForeignParagraphRules::HorizontalAlignOf(paragraph.HorzAlign));
   if (paragraph.SpLine > 0) {
     // Single, one and a half and double spacing take no value.
     const uint8_t rule = block.m_para.bLineSpacingRule;
@@ -197,7 +182,7 @@ void ApplyToFormat(const VsdxCharacter& character, TextFormat& format) {
 
 void ApplyToFormat(const VsdxParagraph& paragraph, TextFormat& format) {
   if (paragraph.Bullet != 0) format.m_bullet = 1;
-  format.m_hAlign = AlignmentOfRow(paragraph.HorzAlign);
+  format.m_hAlign = ForeignParagraphRules::HorizontalAlignOf(paragraph.HorzAlign);
   TextFormat::Para& para = format.m_para;
   if (paragraph.SpLine > 0) {
     if (para.bLineSpacingRule < 3) para.bLineSpacingRule = kExactSpacing;

@@ -10,6 +10,7 @@
 #include "model/core/DGItem.h"
 #include "model/import/DrawingXmlImport.h"
 #include "model/import/DrawingXmlText.h"
+#include "model/import/ForeignParagraphRules.h"
 #include "model/text/DGText.h"
 
 using namespace DrawingXml;
@@ -78,21 +79,6 @@ bool GradientOf(int pattern, GradientPattern& out) {
     return true;
   }
   return false;
-}
-
-// The drawing's left, centre, right and justified paragraphs (0 to 3);
-// anything else, such as its forced justification, is centred.
-int HorizontalAlignOf(int code) {
-  switch (code) {
-    case 0:
-      return DGText_Align_Left;
-    case 2:
-      return DGText_Align_Right;
-    case 3:
-      return DGText_Align_Justify;
-    default:
-      return DGText_Align_Center;
-  }
 }
 
 }  // namespace
@@ -266,7 +252,8 @@ void DrawingXmlImport::BuildChar(const Node* element, TextFormat& format) const 
 void DrawingXmlImport::BuildPara(const Node* element, TextFormat& format) {
   if (!element) return;
   if (const Node* bullet = Child(element, "Bullet")) format.m_bullet = ToInt(Text(*bullet), 0);
-  if (const Node* align = Child(element, "HorzAlign")) format.m_hAlign = HorizontalAlignOf(ToInt(Text(*align), 1));
+  if (const Node* align = Child(element, "HorzAlign"))
+    format.m_hAlign = ForeignParagraphRules::HorizontalAlignOf(ToInt(Text(*align), 1));
 }
 
 void DrawingXmlImport::BuildTextBlock(const Node* element, TextFormat& format) const {
