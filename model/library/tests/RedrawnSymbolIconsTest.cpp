@@ -2,7 +2,6 @@
 // its shape, the page keeps none of the shapes, and the first symbol that
 // builds no shape ends the redrawing.
 #include "model/document/page/DGLayer.h"
-#include "model/geometry/DGRect.h"
 #include "model/library/RedrawnSymbolIcons.h"
 #include "model/library/tests/SampleLibrary.h"
 
@@ -12,13 +11,7 @@ const Gdiplus::Color kOldIcon(255, 1, 2, 3);
 
 class RedrawnSymbolIconsTest : public ::testing::Test {
  protected:
-  // A 60 x 40 box with the default look.
-  std::string BoxText() {
-    auto* box = new DGRect;
-    shapes.Layer().AppendChild(box, true);
-    box->SetRectSize({10, 10}, {70, 50});
-    return box->ToString();
-  }
+  std::string BoxText() { return BoxSymbolXml(shapes); }
   void Add(const std::string& name, const std::string& xml) {
     library.symbols.push_back({name, name, "", "", xml});
     library.icons.push_back(FilledIcon(64, 64, kOldIcon));

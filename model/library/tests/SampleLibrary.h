@@ -9,6 +9,8 @@
 #include <string>
 #include <unistd.h>
 
+#include "model/document/page/DGLayer.h"
+#include "model/geometry/DGRect.h"
 #include "model/library/SymbolLibrary.h"
 #include "model/testing/PageWithLayer.h"
 #include "platform/core/Folders.h"
@@ -19,6 +21,15 @@ inline std::unique_ptr<Gdiplus::Bitmap> FilledIcon(int width, int height, Gdiplu
   auto icon = std::make_unique<Gdiplus::Bitmap>(width, height, Gdiplus::PixelFormat24bppRGB);
   Gdiplus::Graphics(icon.get()).Clear(color);
   return icon;
+}
+
+// The text of a 60 x 40 box with the default look, made on the page
+// given, as a symbol's shape.
+inline std::string BoxSymbolXml(PageWithLayer& shapes) {
+  auto* box = new DGRect;
+  shapes.Layer().AppendChild(box, true);
+  box->SetRectSize({10, 10}, {70, 50});
+  return box->ToString();
 }
 
 inline SymbolLibrary SampleLibrary() {

@@ -6,7 +6,6 @@
 #include "model/core/XmlFlags.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/support/IdsMap.h"
-#include "model/geometry/DGRect.h"
 #include "model/library/SymbolDimensions.h"
 #include "model/library/tests/SampleLibrary.h"
 
@@ -14,13 +13,7 @@ namespace {
 
 class SymbolDimensionsTest : public ::testing::Test {
  protected:
-  // A 60 x 40 box with its own text.
-  std::string BoxText() {
-    auto* box = new DGRect;
-    shapes.Layer().AppendChild(box, true);
-    box->SetRectSize({10, 10}, {70, 50});
-    return box->ToString();
-  }
+  std::string BoxText() { return BoxSymbolXml(shapes); }
   void Add(const std::string& name, const std::string& xml) { library.symbols.push_back({name, name, "", "", xml}); }
   // The number of texts of the symbol's shape and its drop formula.
   std::pair<int, std::string> Rewritten(size_t symbol) {
