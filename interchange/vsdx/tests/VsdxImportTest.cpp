@@ -166,6 +166,34 @@ TEST_F(VsdxImportTest, CellsInheritedFromAMasterFollowTheInstancesSize) {
   EXPECT_TRUE(PointNear(shape->GetPathSegListAt(0)->GetAt(1)->GetDGEndPt().ResultPointF(), {384, 0}));
 }
 
+TEST_F(VsdxImportTest, MembersOfAStretchedGroupFollowTheGroupsSize) {
+  Parts parts = Drawing({{"ID='0'", Size("8", "11"),
+                          Shapes("<Shape ID='1' Master='7'>" + Cell("PinX", "3") + Cell("PinY", "3") +
+                                 Cell("Width", "4") + Cell("Height", "1") + "</Shape>")}});
+  parts["visio/masters/masters.xml"] = "<Masters><Master ID='7' NameU='Pair'><Rel r:id='rM'/></Master></Masters>";
+  parts["visio/masters/_rels/masters.xml.rels"] =
+      "<Relationships><Relationship Id='rM' Type='http://x/master' Target='master1.xml'/></Relationships>";
+  parts["visio/pages/_rels/page1.xml.rels"] =
+      "<Relationships><Relationship Id='r1' Type='http://x/master' Target='../masters/master1.xml'/></Relationships>";
+  parts["visio/masters/master1.xml"] =
+      "<MasterContents><Shapes><Shape ID='10' Type='Group'>" + Cell("PinX", "1") + Cell("PinY", "1") +
+      Cell("Width", "2") + Cell("Height", "2") + Cell("LocPinX", "1", "", "Width*0.5") +
+      Cell("LocPinY", "1", "", "Height*0.5") + "<Shapes><Shape ID='11' Type='Shape'>" +
+      Cell("PinX", "0.5", "", "Sheet.10!Width*0.25") + Cell("PinY", "1", "", "Sheet.10!Height*0.5") +
+      Cell("Width", "1", "", "Sheet.10!Width*0.5") + Cell("Height", "2", "", "Sheet.10!Height*1") +
+      Cell("LocPinX", "0.5", "", "Width*0.5") + "</Shape></Shapes></Shape></Shapes></MasterContents>";
+  Import(parts);
+  DGItem* group = First(*document.GetPageByIndex(0));
+  ASSERT_NE(group, nullptr);
+  ASSERT_NE(group->GetFirstChild(), nullptr);
+  DGItem* member = group->GetFirstChild()->ObjToItem();
+  ASSERT_NE(member, nullptr);
+  EXPECT_FLOAT_EQ(member->GetWidth(), 192);
+  EXPECT_FLOAT_EQ(member->GetHeight(), 96);
+  EXPECT_FLOAT_EQ(member->GetDGParentPin().X.ResultFloat(), 96);
+  EXPECT_FLOAT_EQ(member->GetDGLocalPin().X.ResultFloat(), 96);
+}
+
 TEST_F(VsdxImportTest, MembersCopiedFromAMasterThatNoShapeNamesGetIDsOfThePage) {
   std::string members;
   for (int id = 1; id <= 150; ++id)
