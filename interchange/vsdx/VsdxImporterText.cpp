@@ -56,6 +56,12 @@ std::wstring GatherText(const rapidxml::xml_node<>& element, std::vector<TextRun
   return text;
 }
 
+// A white background is none, as the model reads it back.
+Gdiplus::ARGB BlockBackground(const DGColor& color) {
+  const Gdiplus::ARGB argb = color.ToColor().GetValue();
+  return (argb & 0xFFFFFF) == 0xFFFFFF ? TextFormat::kNoBackColor : argb;
+}
+
 }  // namespace
 
 void VsdxImporter::SeedTextRows(const Node& element, ShapeReading& reading) const {
@@ -114,16 +120,24 @@ void VsdxImporter::ReadText(const Node& element, DGItem& item, ShapeReading& rea
 }
 
 void VsdxImporter::FinishText(DGItem& item, const ShapeReading& reading) {
-  DGText* block = item.GetTextSheet().GetAt(0);
-  if (reading.textRead || !block) return;
-  if (!reading.characters.empty()) VsdxTextRuns::ApplyToFormat(reading.characters.front(), block->GetTextFormat());
-  if (!reading.paragraphs.empty()) VsdxTextRuns::ApplyToFormat(reading.paragraphs.front(), block->GetTextFormat());
-  // An empty block's content is made of its format alone.
-  if (block->GetPlainText().empty()) block->CreateTextFromPlainText({});
-  block->UpdateTransform();
-  if (const DGColor* background = reading.shadow.TextBackground()) {
+  if (reading.textRead) return;
+  // Every shape can take a text later: one without a block of its own gets
+  // the default block, centred on the shape and as large as it.
+  DGText* block = FirstTextBlock(item);
+  if (!block) return;
+  TextFormat& own = block->GetTextFormat();
+  if (!reading.characters.empty()) VsdxTextRuns::ApplyToFormat(reading.characters.front(), own);
+  if (!reading.paragraphs.empty()) VsdxTextRuns::ApplyToFormat(reading.paragraphs.front(), own);
+  const DGColor* background = reading.shadow.TextBackground();
+  if (background) own.m_backColor = BlockBackground(*background);
+  // An empty block's content is made of its format alone; a text the
+  // master gave takes the background over all its runs.
+  if (block->GetPlainText().empty()) {
+    block->CreateTextFromPlainText({});
+  } else if (background) {
     TextFormat format;
-    format.m_backColor = background->ToColor().GetValue();
+    format.m_backColor = own.m_backColor;
     block->SetTextFormat(format, TextFormat::kChangeBackColor);
   }
+  block->UpdateTransform();
 }

@@ -129,6 +129,71 @@ TEST_F(VsdxImportTest, AMasterInstanceCopiesItsMastersGeometryAndText) {
   EXPECT_EQ(item->GetTextSheet().GetAt(0)->GetPlainText(), L"Inside");
 }
 
+// A master of 2 by 2 inches whose cells follow its size, used by a page
+// shape of 4 by 1 inches: the cells it inherits measure the new size.
+TEST_F(VsdxImportTest, CellsInheritedFromAMasterFollowTheInstancesSize) {
+  Parts parts =
+      Drawing({{"ID='0'", Size("8", "11"),
+                Shapes("<Shape ID='1' Master='7'>" + Cell("PinX", "3") + Cell("PinY", "3") + Cell("Width", "4") +
+                       Cell("Height", "1") + Cell("LocPinX", "1", "", "Inh") + "</Shape>")}});
+  parts["visio/masters/masters.xml"] = "<Masters><Master ID='7' NameU='Stretch'><Rel r:id='rM'/></Master></Masters>";
+  parts["visio/masters/_rels/masters.xml.rels"] =
+      "<Relationships><Relationship Id='rM' Type='http://x/master' Target='master1.xml'/></Relationships>";
+  parts["visio/pages/_rels/page1.xml.rels"] =
+      "<Relationships><Relationship Id='r1' Type='http://x/master' Target='../masters/master1.xml'/></Relationships>";
+  parts["visio/masters/master1.xml"] =
+      "<MasterContents><Shapes><Shape ID='5' Type='Shape'>" + Cell("PinX", "1") + Cell("PinY", "1") +
+      Cell("Width", "2") + Cell("Height", "2") + Cell("LocPinX", "1", "", "Width*0.5") +
+      Cell("LocPinY", "1", "", "Height*0.5") + Cell("TxtWidth", "1", "", "Width*0.5") +
+      "<Section N='Geometry' IX='0'><Row T='MoveTo' IX='1'>" + Cell("X", "0", "", "Width*0") +
+      Cell("Y", "0", "", "Height*0") + "</Row><Row T='LineTo' IX='2'>" + Cell("X", "2", "", "Width*1") +
+      Cell("Y", "2", "", "Height*1") + "</Row></Section></Shape></Shapes></MasterContents>";
+  Import(parts);
+  DGItem* item = First(*document.GetPageByIndex(0));
+  ASSERT_NE(item, nullptr);
+  EXPECT_FLOAT_EQ(item->GetWidth(), 384);
+  EXPECT_FLOAT_EQ(item->GetHeight(), 96);
+  EXPECT_EQ(item->GetDGLocalPin().X.GetFormulaU8(), "Width*0.5");
+  EXPECT_FLOAT_EQ(item->GetDGLocalPin().X.ResultFloat(), 192);
+  EXPECT_FLOAT_EQ(item->GetDGLocalPin().Y.ResultFloat(), 48);
+  ASSERT_NE(item->GetTextSheet().GetAt(0), nullptr);
+  EXPECT_FLOAT_EQ(item->GetTextSheet().GetAt(0)->GetDGWidth().ResultFloat(), 192);
+  DGShape* shape = item->ObjToShape();
+  ASSERT_NE(shape, nullptr);
+  ASSERT_NE(shape->GetPathSegListAt(0), nullptr);
+  ASSERT_EQ(shape->GetPathSegListAt(0)->GetCount(), 2);
+  // The far corner, measured downward: the top right of the new size.
+  EXPECT_TRUE(PointNear(shape->GetPathSegListAt(0)->GetAt(1)->GetDGEndPt().ResultPointF(), {384, 0}));
+}
+
+TEST_F(VsdxImportTest, MembersOfAStretchedGroupFollowTheGroupsSize) {
+  Parts parts = Drawing({{"ID='0'", Size("8", "11"),
+                          Shapes("<Shape ID='1' Master='7'>" + Cell("PinX", "3") + Cell("PinY", "3") +
+                                 Cell("Width", "4") + Cell("Height", "1") + "</Shape>")}});
+  parts["visio/masters/masters.xml"] = "<Masters><Master ID='7' NameU='Pair'><Rel r:id='rM'/></Master></Masters>";
+  parts["visio/masters/_rels/masters.xml.rels"] =
+      "<Relationships><Relationship Id='rM' Type='http://x/master' Target='master1.xml'/></Relationships>";
+  parts["visio/pages/_rels/page1.xml.rels"] =
+      "<Relationships><Relationship Id='r1' Type='http://x/master' Target='../masters/master1.xml'/></Relationships>";
+  parts["visio/masters/master1.xml"] =
+      "<MasterContents><Shapes><Shape ID='10' Type='Group'>" + Cell("PinX", "1") + Cell("PinY", "1") +
+      Cell("Width", "2") + Cell("Height", "2") + Cell("LocPinX", "1", "", "Width*0.5") +
+      Cell("LocPinY", "1", "", "Height*0.5") + "<Shapes><Shape ID='11' Type='Shape'>" +
+      Cell("PinX", "0.5", "", "Sheet.10!Width*0.25") + Cell("PinY", "1", "", "Sheet.10!Height*0.5") +
+      Cell("Width", "1", "", "Sheet.10!Width*0.5") + Cell("Height", "2", "", "Sheet.10!Height*1") +
+      Cell("LocPinX", "0.5", "", "Width*0.5") + "</Shape></Shapes></Shape></Shapes></MasterContents>";
+  Import(parts);
+  DGItem* group = First(*document.GetPageByIndex(0));
+  ASSERT_NE(group, nullptr);
+  ASSERT_NE(group->GetFirstChild(), nullptr);
+  DGItem* member = group->GetFirstChild()->ObjToItem();
+  ASSERT_NE(member, nullptr);
+  EXPECT_FLOAT_EQ(member->GetWidth(), 192);
+  EXPECT_FLOAT_EQ(member->GetHeight(), 96);
+  EXPECT_FLOAT_EQ(member->GetDGParentPin().X.ResultFloat(), 96);
+  EXPECT_FLOAT_EQ(member->GetDGLocalPin().X.ResultFloat(), 96);
+}
+
 TEST_F(VsdxImportTest, MembersCopiedFromAMasterThatNoShapeNamesGetIDsOfThePage) {
   std::string members;
   for (int id = 1; id <= 150; ++id)

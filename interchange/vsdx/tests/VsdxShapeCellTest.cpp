@@ -104,6 +104,35 @@ TEST(VsdxShapeCellTest, TextBlockCellsPlaceTheFirstTextBlockMeasuredDownward) {
   EXPECT_EQ(text->GetDGParentPin().Y.GetFormulaU8(), "Height-24");
 }
 
+TEST(VsdxShapeCellTest, AShapeWithoutTextGetsADefaultBlockAsLargeAsItself) {
+  const std::string character = "<Section N='Character'><Row IX='0'>" + Cell("Size", "0.25") + "</Row></Section>";
+  for (const std::string& inside : {character, character + "<Text/>"}) {
+    ImportedPage page(Sheet({}, inside));
+    ASSERT_NE(page.item, nullptr) << inside;
+    ASSERT_EQ(page.item->GetTextSheet().GetCount(), 1) << inside;
+    DGText* text = page.item->GetTextSheet().GetAt(0);
+    const struct {
+      FValue& cell;
+      const char* formula;
+      float value;
+    } cells[] = {
+        {text->GetDGWidth(), "Width*1", 192},
+        {text->GetDGHeight(), "Height*1", 96},
+        {text->GetDGParentPin().X, "Width*0.5", 96},
+        {text->GetDGParentPin().Y, "Height*0.5", 48},
+        {text->GetDGLocalPin().X, "Text.T1.Width*0.5", 96},
+        {text->GetDGLocalPin().Y, "Text.T1.Height*0.5", 48},
+    };
+    for (const auto& c : cells) {
+      EXPECT_EQ(c.cell.GetFormulaU8(), c.formula) << inside;
+      EXPECT_FLOAT_EQ(c.cell.ResultFloat(), c.value) << c.formula << " of " << inside;
+    }
+    EXPECT_TRUE(text->GetPlainText().empty());
+    // The block's own format takes the shape's first character row: 18 points.
+    EXPECT_EQ(text->GetTextFormat().m_font.lfHeight, 18) << inside;
+  }
+}
+
 TEST(VsdxShapeCellTest, AlignmentCellsAndLocksReachTheirSheets) {
   // Alignment cells matter through their formulas alone.
   ImportedPage page(Sheet(Cell("AlignLeft", "0.5", "IN", "Width*0.25") + Cell("LockWidth", "1") +

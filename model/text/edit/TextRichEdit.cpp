@@ -7,6 +7,7 @@
 
 #include "model/document/settings/Config.h"
 #include "model/render/TextFormat.h"
+#include "model/text/edit/FontTwips.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/ScreenDpi.h"
 #include "platform/richtext/CharFormatMetrics.h"
@@ -14,9 +15,6 @@
 namespace {
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
-// The largest font the control shows, in points; a damaged file's size
-// beyond it must not overflow the size in twips.
-constexpr int64_t kMostFontPoints = 1638;
 
 CHARFORMAT2W Masked(uint32_t mask) {
   CHARFORMAT2W format;
@@ -232,17 +230,16 @@ void TextRichEdit::SetDefaultTextFormat(const TextFormat& f) {
   effect(CFE_SUBSCRIPT, f.m_fontOffset < 0);
   std::wcsncpy(chars.szFaceName, f.m_font.lfFaceName, LF_FACESIZE - 1);
   chars.szFaceName[LF_FACESIZE - 1] = 0;
-  // The size is in points either way; a sign would only say em or cell.
-  chars.yHeight =
-      static_cast<int32_t>(std::min(std::abs(static_cast<int64_t>(f.m_font.lfHeight)), kMostFontPoints) * 20);
+  chars.yHeight = TextSize::FontTwips(f.m_font.lfHeight);
   const COLORREF color = f.m_color.ToColorRef();
   chars.crTextColor = color == kWhite ? kEditingWhite : color;
   effect(CFE_AUTOCOLOR, false);
   const COLORREF back = RGB((f.m_backColor >> 16) & 0xFF, (f.m_backColor >> 8) & 0xFF, f.m_backColor & 0xFF);
-  if (back != kWhite) {
-    chars.crBackColor = back;
-    effect(CFE_AUTOBACKCOLOR, back == kNoBackground);
-  }
+  // White is no background here: the default format is the whole format
+  // of what follows, and must not keep a background set before it.
+  const bool none = back == kWhite || back == kNoBackground;
+  if (!none) chars.crBackColor = back;
+  effect(CFE_AUTOBACKCOLOR, none);
   SetDefaultCharFormat(chars);
 
   PARAFORMAT2 para;

@@ -1,9 +1,8 @@
 // A text format's fields carried onto the control's selection, as format
 // commands and whole-format replays change text.
-#include <cstdlib>
-
 #include "model/render/DGText_Align.h"
 #include "model/render/TextFormat.h"
+#include "model/text/edit/FontTwips.h"
 #include "model/text/edit/TextRichEdit.h"
 
 namespace {
@@ -37,7 +36,7 @@ void TextRichEdit::ApplyTextFormat(const TextFormat& f, unsigned changeMask) {
   if (has(TextFormat::kChangeWeight)) SetBold(f.m_font.lfWeight >= FW_BOLD);
   if (has(TextFormat::kChangeHAlign)) SetHorizontalAlign(f.m_hAlign);
   if (has(TextFormat::kChangeColor)) SetColour(f.m_color.ToColorRef());
-  if (has(TextFormat::kChangeSize)) SetFontSize(std::abs(f.m_font.lfHeight) * 20);
+  if (has(TextFormat::kChangeSize)) SetFontSize(TextSize::FontTwips(f.m_font.lfHeight));
   if (has(TextFormat::kChangeBackColor)) SetCharBkClr(ToColorRef(f.m_backColor));
   if (has(TextFormat::kChangeSubscript)) SetSubScript(f.m_fontOffset < 0);
   if (has(TextFormat::kChangeSuperscript)) SetSuperScript(f.m_fontOffset > 0);

@@ -169,6 +169,34 @@ TEST_F(TextRichEditTest, TheDefaultTextFormatMapsEveryField) {
   }
 }
 
+TEST_F(TextRichEditTest, AWhiteDefaultBackgroundClearsTheBackgroundSetBefore) {
+  TextFormat format;
+  format.m_backColor = 0xFFFF0000;
+  m_edit.SetDefaultTextFormat(format);
+  CHARFORMAT2W chars;
+  m_edit.GetDefaultCharFormat(chars);
+  ASSERT_EQ(chars.dwEffects & CFE_AUTOBACKCOLOR, 0u);
+  EXPECT_EQ(chars.crBackColor, RGB(255, 0, 0));
+  format.m_backColor = 0xFFFFFFFF;
+  m_edit.SetDefaultTextFormat(format);
+  m_edit.GetDefaultCharFormat(chars);
+  EXPECT_NE(chars.dwEffects & CFE_AUTOBACKCOLOR, 0u);
+}
+
+TEST_F(TextRichEditTest, AFormatsSizeOnTheSelectionStopsAtTheLargestFont) {
+  TextFormat format;
+  const struct {
+    int32_t height;
+    int twips;
+  } cases[] = {{16, 320}, {-16, 320}, {1000000000, 1638 * 20}, {INT32_MIN, 1638 * 20}};
+  for (const auto& c : cases) {
+    format.m_font.lfHeight = c.height;
+    m_edit.SetSel(0, -1);
+    m_edit.ApplyTextFormat(format, TextFormat::kChangeSize);
+    EXPECT_EQ(m_edit.GetFontSize(), c.twips) << c.height;
+  }
+}
+
 TEST_F(TextRichEditTest, ZoomIsLimitedToAboveZeroUpTo64) {
   EXPECT_TRUE(m_edit.SetZoom(64));
   EXPECT_FALSE(m_edit.SetZoom(64.01F));
