@@ -20,6 +20,7 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/view/CAddMulTopicsDlg.h"
+#include "app/view/GalleryThemes.h"
 #include "app/view/LibraryShapeQuery.h"
 #include "app/view/tests/PictureFileAnswer.h"
 #include "app/view/tests/ShownViewFixture.h"
@@ -37,11 +38,14 @@
 #include "model/picture/DGImage.h"
 #include "model/picture/DGMetafile.h"
 #include "model/picture/tests/PictureTestSupport.h"
+#include "model/render/mmThemes.h"
 #include "model/testing/SavedXml.h"
 #include "model/text/DGText.h"
 #include "model/tools/ItemUserCells.h"
 #include "model/undo/ActionManager.h"
 #include "platform/core/Files.h"
+#include "platform/core/Folders.h"
+#include "platform/core/Paths.h"
 #include "platform/gdiplus/emf/tests/MetafileBytes.h"
 #include "platform/testing/StubOpener.h"
 #include "platform/testing/TestFolder.h"
@@ -388,6 +392,33 @@ TEST_F(MindMapCommandsTest, DirectionAndConnectorStyleChangeTheSelectedBranch) {
   EXPECT_EQ(Steps().GetUndoDepth(), depth);
   Deselect();
   EXPECT_FALSE(State(CommandIds::kMindMapConnectorStyle).GetEnabled());
+}
+
+// The theme gallery's entry restyles the page's maps and takes the theme's
+// page colour; an entry without a theme still files its (empty) step.
+TEST_F(MindMapCommandsTest, AMindMapThemeIsChosenAsOneStep) {
+  mmThemes themes;
+  ASSERT_TRUE(themes.Parse(Platform::WideFromPath(Platform::ProgramFolder() / "Config" / "mmThemes.xml")));
+  document.mindMapThemes = &themes;
+  const unsigned long central = StartMap().GetID();
+  const int chosen = page->GetMMThemeID() == 3 ? 4 : 3;
+  mmTheme& theme = *themes.GetMMThemeAt(chosen);
+  const std::string before = Saved();
+  const std::string centralBefore = SavedXml(*ByID(central));
+  const int depth = Steps().GetUndoDepth();
+  ChooseGalleryMindMapTheme(&theme, *view);
+  ASSERT_EQ(Steps().GetUndoDepth(), depth + 1);
+  EXPECT_EQ(page->GetMMThemeID(), theme.GetID());
+  EXPECT_EQ(page->GetPageBackColor(), theme.GetPageBackgndClr().GetColor().GetValue());
+  EXPECT_NE(SavedXml(*ByID(central)), centralBefore) << "the central topic takes the theme's look";
+  const std::string after = Saved();
+  Steps().Undo(1);
+  EXPECT_EQ(Saved(), before);
+  Steps().Redo(1);
+  EXPECT_EQ(Saved(), after);
+  ChooseGalleryMindMapTheme(nullptr, *view);
+  EXPECT_EQ(Steps().GetUndoDepth(), depth + 2);
+  EXPECT_EQ(Saved(), after);
 }
 
 TEST_F(MindMapCommandsTest, NumberingSwitchesEveryMapOnAndOff) {
