@@ -24,7 +24,9 @@
 #include "app/view/LibraryShapeQuery.h"
 #include "app/view/tests/PictureFileAnswer.h"
 #include "app/view/tests/ShownViewFixture.h"
+#include "model/core/DGConnectTo.h"
 #include "model/core/ShapeKinds.h"
+#include "model/document/page/DGConnect.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/settings/DocConfig.h"
@@ -392,6 +394,50 @@ TEST_F(MindMapCommandsTest, DirectionAndConnectorStyleChangeTheSelectedBranch) {
   EXPECT_EQ(Steps().GetUndoDepth(), depth);
   Deselect();
   EXPECT_FALSE(State(CommandIds::kMindMapConnectorStyle).GetEnabled());
+}
+
+// The relationship button draws one line from topic to topic, glued at
+// both ends and dashed, as one step; then the pointer tool is back.
+TEST_F(MindMapCommandsTest, ARelationshipJoinsTwoTopicsAndEndsTheTool) {
+  DGItem& central = StartMap();
+  DGItem& main = *Below(central).at(0);
+  const unsigned long from = central.GetID();
+  const unsigned long to = main.GetID();
+  Deselect();
+  Run(CommandIds::kRelationshipTool);
+  ASSERT_EQ(view->GetToolSet()->GetActiveTool()->GetToolSubType(), 14U);
+  // From the top middle of one topic to the top middle of the other.
+  constexpr int kTopMiddle = 2;
+  Gdiplus::PointF press = central.GetCPointPos(kTopMiddle);
+  Gdiplus::PointF release = main.GetCPointPos(kTopMiddle);
+  view->PageToClient(press);
+  view->PageToClient(release);
+  const std::string before = Saved();
+  const int depth = Steps().GetUndoDepth();
+  for (const auto& [type, at] :
+       {std::pair{wxEVT_LEFT_DOWN, press}, std::pair{wxEVT_MOTION, release}, std::pair{wxEVT_LEFT_UP, release}}) {
+    wxMouseEvent mouse(type);
+    mouse.SetPosition(wxPoint(static_cast<int>(at.X), static_cast<int>(at.Y)));
+    mouse.SetLeftDown(type != wxEVT_LEFT_UP);
+    mouse.SetEventObject(view);
+    view->ProcessWindowEvent(mouse);
+  }
+  ASSERT_EQ(Steps().GetUndoDepth(), depth + 1);
+  EXPECT_EQ(view->GetToolSet()->GetActiveTool()->GetToolsType(), eToolSelect);
+  DGItem* line = page->GetActiveLayer()->GetLastChild()->ObjToItem();
+  ASSERT_TRUE(line && line->IsConnector());
+  const DGConnect* begin = line->GetConnectInfo(DGConnectTo::kPartBegin);
+  const DGConnect* end = line->GetConnectInfo(DGConnectTo::kPartEnd);
+  ASSERT_TRUE(begin && end);
+  EXPECT_EQ(begin->ToShape, from);
+  EXPECT_EQ(end->ToShape, to);
+  EXPECT_EQ(line->GetLineFormat().m_dash.GetID(), 10);
+  const std::string after = Saved();
+  Deselect();
+  Steps().Undo(1);
+  EXPECT_EQ(Saved(), before);
+  Steps().Redo(1);
+  EXPECT_EQ(Saved(), after);
 }
 
 // The theme gallery's entry restyles the page's maps and takes the theme's
