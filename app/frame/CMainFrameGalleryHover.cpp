@@ -184,6 +184,10 @@ bool CMainFrame::ChooseThemeGalleryItem(int id, int index) {
       if (const ThemeEffect* effect = m_themeLists.GetEffectSets().GetThemeEffAt(index); view && effect)
         ChooseGalleryThemeEffects(*effect, *view);
       return true;
+    case CommandIds::kMindMapThemeGallery:
+      ShowHelpTopic(L"mindmaptheme.htm");
+      if (view && index >= 0) ChooseGalleryMindMapTheme(m_themeLists.GetMindMapThemes().GetMMThemeAt(index), *view);
+      return true;
     default:
       return false;
   }

@@ -244,6 +244,11 @@ void CEditorDoc::SetModified(bool modified) {
 
 bool CEditorDoc::IsModified() const { return wxDocument::IsModified(); }
 
+mmTheme* CEditorDoc::GetMMTheme(int id) {
+  CMainFrame* frame = CMainFrame::Get();
+  return frame ? frame->GetThemeLists().GetMindMapThemes().GetMMThemeByID(id) : nullptr;
+}
+
 bool CEditorDoc::HasFileOfItsOwn() const {
   if (!GetDocumentSaved()) return false;
   const DocumentFiles::Form form = DocumentFiles::FormOf(GetFilename().ToStdWstring());

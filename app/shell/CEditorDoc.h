@@ -46,6 +46,9 @@ class CEditorDoc : public wxDocument, public DGDocument {
   void SetModified(bool modified) override;
   // The toolkit's modified flag, for the toolkit and the model alike.
   bool IsModified() const override;
+  // The mind-map theme of that ID from the main frame's list; null without
+  // a main frame or for an ID the list lacks.
+  mmTheme* GetMMTheme(int id) override;
 
   // Set by an open of a file older than format 7.7 that holds a mind map;
   // the drawing view offers to convert the old mind map and clears it.

@@ -424,8 +424,9 @@ constexpr int kOrgExportWorkbook = 31233;
 constexpr int kOrgExportLast = 31234;
 // The mind-map commands: topics added beside, below and several at once
 // below the selected topic, a picture put into it and where its pictures
-// sit, the relationship line tool; the direction and
-// connector style galleries of a branch, numbering, the spacing steps
+// sit, the relationship line tool; the direction and connector style
+// galleries of a branch, the page's mind-map theme gallery (its item i is
+// position i of the frame's mind-map themes), numbering, the spacing steps
 // (reset; main narrower, wider; sub narrower, wider), the lock of the
 // topic connectors and the outline exports.
 constexpr int kInsertTopic = 692;
@@ -439,6 +440,7 @@ constexpr int kTopicPictureTop = 34021;
 constexpr int kTopicPictureBottom = 34022;
 constexpr int kMindMapDirection = 31159;
 constexpr int kMindMapConnectorStyle = 704;
+constexpr int kMindMapThemeGallery = 818;
 constexpr int kMindMapNumbering = 705;
 constexpr int kMindMapSpacingReset = 31151;
 constexpr int kMindMapMainNarrower = 31152;

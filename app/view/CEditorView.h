@@ -733,6 +733,8 @@ class CEditorView : public wxWindow, public DGView {
   // Runs and forgets the command a click left, for its item when that is
   // still on the page.
   void RunPostClick();
+  // After the relationship line tool's release the pointer tool is active.
+  void EndRelationshipLine();
   void OnUpdateRunAction(wxUpdateUIEvent& event);
   void OnFollowLink(wxCommandEvent& event);
   // The linked file (or folder) where the address says, else beside the

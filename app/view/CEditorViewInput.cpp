@@ -3,6 +3,7 @@
 // window holds the mouse while a tool drags.
 #include "app/view/CEditorView.h"
 #include "app/view/PendingLibraryShape.h"
+#include "model/tools/DGLineTool.h"
 #include "platform/core/MouseKeys.h"
 #include "platform/richtext/CRichEditCtrl.h"
 
@@ -70,8 +71,16 @@ void CEditorView::LeftUpToTool(wxMouseEvent& event) {
   if (m_pEditorDoc && !PendingLibraryShape::Program().placing && !DropViewDrag(ClientPoint(event))) {
     OnLButtonUp(MouseKeysOf(event), ClientPoint(event));
     RunPostClick();
+    EndRelationshipLine();
   }
   event.Skip();
+}
+
+// One relationship is drawn per command: the pointer tool takes over.
+void CEditorView::EndRelationshipLine() {
+  const DGTool* tool = m_toolSet.GetActiveTool();
+  if (tool && tool->GetToolsType() == eToolLine && tool->GetToolSubType() == DGLineTool::kSubRelationship)
+    m_toolSet.SetActiveTool(eToolSelect);
 }
 
 void CEditorView::OnLeftDClick(wxMouseEvent& event) {

@@ -16,6 +16,7 @@
 #include "model/document/settings/DocConfig.h"
 #include "model/tools/DGConnectLineTool.h"
 #include "model/tools/DGDMShapesTool.h"
+#include "model/tools/DGLineTool.h"
 #include "model/tools/DGTool.h"
 
 namespace {
@@ -24,8 +25,6 @@ constexpr DGTool_Sub_Type kSingleSelection = 0;
 constexpr DGTool_Sub_Type kMultipleSelection = 1;
 constexpr DGTool_Sub_Type kStraightConnector = 11;
 constexpr DGTool_Sub_Type kCurveLine = 12;
-// The line tool's curve between two mind-map topics.
-constexpr DGTool_Sub_Type kRelationshipLine = 14;
 // The two snapping bits of the program's settings the snap button turns
 // on and off together.
 constexpr unsigned kSnapToggleBits = 0x4 | 0x8;
@@ -58,7 +57,7 @@ constexpr ToolCommand kToolCommands[] = {
     {CommandIds::kCropTool, eToolClip, std::nullopt, "crop.htm"},
     {CommandIds::kLineTool, eToolLine, kLineToolStraight, "linetool.htm"},
     {CommandIds::kCurveTool, eToolLine, kCurveLine, "linetool.htm"},
-    {CommandIds::kRelationshipTool, eToolLine, kRelationshipLine, "relationship.htm"},
+    {CommandIds::kRelationshipTool, eToolLine, DGLineTool::kSubRelationship, "relationship.htm"},
     {CommandIds::kPenTool, eToolDMPen, std::nullopt, "pen.htm"},
     {CommandIds::kPencilTool, eToolDMPencil, std::nullopt, "pencil.htm"},
     {CommandIds::kMoveVertexTool, eToolDMVertex, std::nullopt, "moveanchor.htm"},

@@ -5,7 +5,9 @@
 #include "model/document/page/DGPage.h"
 #include "model/layout/mmManager.h"
 #include "model/render/Theme.h"
+#include "model/render/mmTheme.h"
 #include "model/tools/DGTool.h"
+#include "model/tools/DGToolSet.h"
 #include "model/undo/ActionManager.h"
 #include "model/undo/StepNames.h"
 #include "model/undo/ThemeAction.h"
@@ -18,6 +20,7 @@ constexpr unsigned kThemeStepName = 2301;
 constexpr unsigned kThemeColorsStepName = 2302;
 constexpr unsigned kThemeEffectsStepName = 2303;
 constexpr unsigned kThemeFontsStepName = 1216;
+constexpr unsigned kMindMapThemeStepName = 819;
 
 void RepaintWholeView(CEditorView& view) {
   view.ViewInvalidateClient(DGView::kRepaintPage, view.GetActiveObj() != nullptr, false);
@@ -129,4 +132,15 @@ void ChooseGalleryThemeFonts(const ThemeText& fonts, CEditorView& view) {
   if (!FileThemeStep(view, withPart, ThemeAction::kFontScheme, kThemeFontsStepName)) return;
   ApplyGalleryThemeFonts(&fonts, view, false);
   view.GetEditorDoc()->GetTheme().GetThemeText() = fonts;
+}
+
+void ChooseGalleryMindMapTheme(const mmTheme* theme, CEditorView& view) {
+  DGDocument* document = view.GetEditorDoc();
+  DGPage* page = view.GetActivePage();
+  if (!document || !page) return;
+  ActionManager& actions = document->GetActionManager();
+  actions.EmptyRedoStack();
+  actions.AddUndoAction(new ThemeAction(page, StepNames::Load(kMindMapThemeStepName)));
+  if (theme) page->SetMMTheme(theme->GetID());
+  view.GetToolSet()->UpdateFloatings();
 }

@@ -11,6 +11,7 @@ class Theme;
 class ThemeColor;
 class ThemeEffect;
 class ThemeText;
+class mmTheme;
 
 void ApplyGalleryTheme(const Theme* theme, CEditorView& view, bool preview);
 void ApplyGalleryThemeColors(CEditorView& view, const ThemeColor* colors, bool preview);
@@ -25,3 +26,7 @@ void ChooseGalleryTheme(const Theme& theme, CEditorView& view);
 void ChooseGalleryThemeColors(const ThemeColor& colors, CEditorView& view);
 void ChooseGalleryThemeEffects(const ThemeEffect& effect, CEditorView& view);
 void ChooseGalleryThemeFonts(const ThemeText& fonts, CEditorView& view);
+// The mind-map theme gallery's click: the page's maps take the theme as one
+// undo step, filed even for an entry without a theme, which changes
+// nothing; the floating buttons follow the maps' new look.
+void ChooseGalleryMindMapTheme(const mmTheme* theme, CEditorView& view);

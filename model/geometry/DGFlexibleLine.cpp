@@ -207,7 +207,9 @@ void DGFlexibleLine::GenerateGeoms() {
   if (const char* radius = RadiusFormula(style, vertical)) SetUpRadiusCells(radius);
   // Unknown styles leave the section empty: the line draws nothing.
   const PathSteps steps = vertical ? VerticalSteps(style) : HorizontalSteps(style);
-  if (!steps.empty()) section->AddTail(new DGPathSegMoveTo(PointF(0, 0), section, eJointCorner));
+  // The start is given as cells: a point would be read in page
+  // coordinates and land off the line once it has a frame.
+  if (!steps.empty()) section->AddTail(new DGPathSegMoveTo(FPoint(PointF(0, 0)), section, eJointCorner));
   for (const PathStep& step : steps) {
     if (step.bezier)
       section->AddTail(new DGPathSegCurveTo(MakePoint(step.points[0]), MakePoint(step.points[1]),

@@ -2,8 +2,11 @@
 
 #include <cmath>
 
+#include "model/core/DGItem.h"
+#include "model/core/FormatCodes.h"
 #include "model/document/page/DGPage.h"
 #include "model/geometry/DGLine.h"
+#include "model/render/LineFormat.h"
 
 using Gdiplus::PointF;
 
@@ -11,6 +14,24 @@ namespace {
 
 // The shortest line the tool draws, in page units along either axis.
 constexpr float kShortestLine = 5.0f;
+
+// The relationship line's look: a blue line of weight 2 in dash pattern
+// 10, with marker 5 of size 3 at both ends.
+constexpr unsigned kRelationshipColor = 0xFF006FBD;
+constexpr float kRelationshipWeight = 2;
+constexpr int kRelationshipDash = 10;
+constexpr int kRelationshipMarker = 5;
+constexpr int kRelationshipMarkerSize = 3;
+
+LineFormat RelationshipLine() {
+  LineFormat line;
+  line.m_paint.SetSolidColor(DGColor(Gdiplus::Color(kRelationshipColor)));
+  line.m_weight = kRelationshipWeight;
+  line.m_dash.SetID(kRelationshipDash);
+  line.m_beginMarker.Set(kRelationshipMarker, kRelationshipMarkerSize);
+  line.m_endMarker.Set(kRelationshipMarker, kRelationshipMarkerSize);
+  return line;
+}
 
 }  // namespace
 
@@ -33,4 +54,8 @@ DGItem* DGLineTool::CreateBox(DGPage& page, PointF from, PointF to) {
   else
     line->SetCurveSize(from, to);
   return line;
+}
+
+void DGLineTool::StyleDrawnItem(DGItem& item) {
+  if (GetToolSubType() == kSubRelationship) item.SetLineFormat(RelationshipLine(), FormatCodes::kLine);
 }

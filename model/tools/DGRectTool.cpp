@@ -92,6 +92,7 @@ void DGRectTool::MeetPressTarget(unsigned keys) {
 void DGRectTool::AddDrawnItem(DGItem& item) {
   DGPage* page = GetActivePage();
   if (!item.IsConnector() || !page) {
+    StyleDrawnItem(item);
     AddObject(&item);
     return;
   }
@@ -107,6 +108,7 @@ void DGRectTool::AddDrawnItem(DGItem& item) {
     page->AddObject(&item, false);
   item.ConnectToCPoint(begin, true);
   item.ConnectToCPoint(end, false);
+  StyleDrawnItem(item);
   DGOpeAssist::AddUndoAction();
   SelectObject(&item);
   ToolInvalidateClient(DGView::kRepaintOverlay, true);

@@ -29,6 +29,9 @@ class DGRectTool : public DGSelectTool {
   // Whether the drag draws a line, whose ends glue to connection points;
   // a box's corner does not.
   virtual bool DrawsLine() const { return false; }
+  // The look a drawn item takes before its step is filed, so that undo
+  // and redo keep it; the item's own by default.
+  virtual void StyleDrawnItem(DGItem& /*item*/) {}
   // As a drawing drag starts: the connection point under the press, which
   // the drag then starts from and a drawn line's begin point glues to.
   // Shift or glue turned off meets none.

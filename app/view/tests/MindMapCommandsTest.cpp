@@ -20,10 +20,13 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/view/CAddMulTopicsDlg.h"
+#include "app/view/GalleryThemes.h"
 #include "app/view/LibraryShapeQuery.h"
 #include "app/view/tests/PictureFileAnswer.h"
 #include "app/view/tests/ShownViewFixture.h"
+#include "model/core/DGConnectTo.h"
 #include "model/core/ShapeKinds.h"
+#include "model/document/page/DGConnect.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/settings/DocConfig.h"
@@ -37,11 +40,14 @@
 #include "model/picture/DGImage.h"
 #include "model/picture/DGMetafile.h"
 #include "model/picture/tests/PictureTestSupport.h"
+#include "model/render/mmThemes.h"
 #include "model/testing/SavedXml.h"
 #include "model/text/DGText.h"
 #include "model/tools/ItemUserCells.h"
 #include "model/undo/ActionManager.h"
 #include "platform/core/Files.h"
+#include "platform/core/Folders.h"
+#include "platform/core/Paths.h"
 #include "platform/gdiplus/emf/tests/MetafileBytes.h"
 #include "platform/testing/StubOpener.h"
 #include "platform/testing/TestFolder.h"
@@ -388,6 +394,77 @@ TEST_F(MindMapCommandsTest, DirectionAndConnectorStyleChangeTheSelectedBranch) {
   EXPECT_EQ(Steps().GetUndoDepth(), depth);
   Deselect();
   EXPECT_FALSE(State(CommandIds::kMindMapConnectorStyle).GetEnabled());
+}
+
+// The relationship button draws one line from topic to topic, glued at
+// both ends and dashed, as one step; then the pointer tool is back.
+TEST_F(MindMapCommandsTest, ARelationshipJoinsTwoTopicsAndEndsTheTool) {
+  DGItem& central = StartMap();
+  DGItem& main = *Below(central).at(0);
+  const unsigned long from = central.GetID();
+  const unsigned long to = main.GetID();
+  Deselect();
+  Run(CommandIds::kRelationshipTool);
+  ASSERT_EQ(view->GetToolSet()->GetActiveTool()->GetToolSubType(), 14U);
+  // From the top middle of one topic to the top middle of the other.
+  constexpr int kTopMiddle = 2;
+  Gdiplus::PointF press = central.GetCPointPos(kTopMiddle);
+  Gdiplus::PointF release = main.GetCPointPos(kTopMiddle);
+  view->PageToClient(press);
+  view->PageToClient(release);
+  const std::string before = Saved();
+  const int depth = Steps().GetUndoDepth();
+  for (const auto& [type, at] :
+       {std::pair{wxEVT_LEFT_DOWN, press}, std::pair{wxEVT_MOTION, release}, std::pair{wxEVT_LEFT_UP, release}}) {
+    wxMouseEvent mouse(type);
+    mouse.SetPosition(wxPoint(static_cast<int>(at.X), static_cast<int>(at.Y)));
+    mouse.SetLeftDown(type != wxEVT_LEFT_UP);
+    mouse.SetEventObject(view);
+    view->ProcessWindowEvent(mouse);
+  }
+  ASSERT_EQ(Steps().GetUndoDepth(), depth + 1);
+  EXPECT_EQ(view->GetToolSet()->GetActiveTool()->GetToolsType(), eToolSelect);
+  DGItem* line = page->GetActiveLayer()->GetLastChild()->ObjToItem();
+  ASSERT_TRUE(line && line->IsConnector());
+  const DGConnect* begin = line->GetConnectInfo(DGConnectTo::kPartBegin);
+  const DGConnect* end = line->GetConnectInfo(DGConnectTo::kPartEnd);
+  ASSERT_TRUE(begin && end);
+  EXPECT_EQ(begin->ToShape, from);
+  EXPECT_EQ(end->ToShape, to);
+  EXPECT_EQ(line->GetLineFormat().m_dash.GetID(), 10);
+  const std::string after = Saved();
+  Deselect();
+  Steps().Undo(1);
+  EXPECT_EQ(Saved(), before);
+  Steps().Redo(1);
+  EXPECT_EQ(Saved(), after);
+}
+
+// The theme gallery's entry restyles the page's maps and takes the theme's
+// page colour; an entry without a theme still files its (empty) step.
+TEST_F(MindMapCommandsTest, AMindMapThemeIsChosenAsOneStep) {
+  mmThemes themes;
+  ASSERT_TRUE(themes.Parse(Platform::WideFromPath(Platform::ProgramFolder() / "Config" / "mmThemes.xml")));
+  document.mindMapThemes = &themes;
+  const unsigned long central = StartMap().GetID();
+  const int chosen = page->GetMMThemeID() == 3 ? 4 : 3;
+  mmTheme& theme = *themes.GetMMThemeAt(chosen);
+  const std::string before = Saved();
+  const std::string centralBefore = SavedXml(*ByID(central));
+  const int depth = Steps().GetUndoDepth();
+  ChooseGalleryMindMapTheme(&theme, *view);
+  ASSERT_EQ(Steps().GetUndoDepth(), depth + 1);
+  EXPECT_EQ(page->GetMMThemeID(), theme.GetID());
+  EXPECT_EQ(page->GetPageBackColor(), theme.GetPageBackgndClr().GetColor().GetValue());
+  EXPECT_NE(SavedXml(*ByID(central)), centralBefore) << "the central topic takes the theme's look";
+  const std::string after = Saved();
+  Steps().Undo(1);
+  EXPECT_EQ(Saved(), before);
+  Steps().Redo(1);
+  EXPECT_EQ(Saved(), after);
+  ChooseGalleryMindMapTheme(nullptr, *view);
+  EXPECT_EQ(Steps().GetUndoDepth(), depth + 2);
+  EXPECT_EQ(Saved(), after);
 }
 
 TEST_F(MindMapCommandsTest, NumberingSwitchesEveryMapOnAndOff) {

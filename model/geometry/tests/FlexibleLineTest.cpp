@@ -153,6 +153,15 @@ TEST(FlexibleLine, RestylingRebuildsOnlyOnChange) {
   EXPECT_EQ(line.GetUserSheet().GetCount(), 2);
 }
 
+// A line away from the page's origin still starts at its own begin point
+// once restyled: the figure's start is in the line's frame, not the page's.
+TEST(FlexibleLine, ARestyledLineStartsAtItsBeginPoint) {
+  DGFlexibleLine line;
+  line.InitFlexoData(PointF(594, 420), PointF(714, 480), eFlexoRoundZ, false);
+  line.SetFlexiStyle(eFlexoSCurve, false);
+  EXPECT_TRUE(PointsNear(Vertices(line), {{0, 0}, {120, 60}}));
+}
+
 TEST(FlexibleLine, UnknownStylesDrawNothing) {
   for (int style : {0, 8}) {
     DGFlexibleLine line;

@@ -11,6 +11,7 @@
 #include "model/formula/sheet/DGCPointSheet.h"
 #include "model/geometry/DGEllipse.h"
 #include "model/geometry/DGLine.h"
+#include "model/render/LineFormat.h"
 #include "model/render/format/DGColor.h"
 #include "model/render/format/Paint.h"
 #include "model/testing/GeometryPredicates.h"
@@ -189,6 +190,32 @@ TEST_F(DrawingToolTest, TheLineToolDrawsFromTheSelectedItemWhereTheEllipseToolMo
   }
 }
 
+// The relationship line between two topics is a blue dashed curve with an
+// arrow at both ends, drawn so in its one step; the plain curve keeps the
+// default line.
+TEST_F(DrawingToolTest, TheRelationshipLineHasItsOwnLookFromItsStep) {
+  DGTool& tool = Activate(eToolLine);
+  tool.SetToolSubType(12);
+  DrawDrag(tool, PointF(100, 100), PointF(180, 150));
+  const LineFormat plain = Items().back()->GetLineFormat();
+  EXPECT_EQ(plain.m_dash.GetID(), LineFormat::kDashSolid);
+  EXPECT_FALSE(plain.m_endMarker.IsSet());
+  tool.SetToolSubType(DGLineTool::kSubRelationship);
+  tool.SelectObject(nullptr);
+  EXPECT_TRUE(RoundTrip("relationship", [&] { DrawDrag(tool, PointF(100, 200), PointF(180, 250)); }));
+  Manager().Redo(1);
+  const LineFormat& line = Items().back()->GetLineFormat();
+  DGColor color;
+  line.m_paint.GetSolidColor(color);
+  EXPECT_EQ(color.GetColor().GetValue(), 0xFF006FBDu);
+  EXPECT_FLOAT_EQ(line.m_weight, 2);
+  EXPECT_EQ(line.m_dash.GetID(), 10);
+  for (const Marker* end : {&line.m_beginMarker, &line.m_endMarker}) {
+    EXPECT_EQ(end->GetID(), 5);
+    EXPECT_EQ(end->GetSize(), 3);
+  }
+}
+
 // A line or free-hand stroke from one box's connection point to
 // another's is glued at both ends, in the one step that draws it; with
 // Shift held nothing snaps and both ends stay free.
@@ -201,8 +228,10 @@ TEST_F(DrawingToolTest, ALineDrawnBetweenConnectionPointsIsGluedAtBothEnds) {
     DGTool_Type type;
     DGTool_Sub_Type subType;
   };
-  const Case cases[] = {
-      {"line", eToolLine, kLineToolStraight}, {"curve", eToolLine, 12}, {"free line", eToolFreeLine, 0}};
+  const Case cases[] = {{"line", eToolLine, kLineToolStraight},
+                        {"curve", eToolLine, 12},
+                        {"relationship", eToolLine, DGLineTool::kSubRelationship},
+                        {"free line", eToolFreeLine, 0}};
   for (const Case& c : cases) {
     DGTool& tool = Activate(c.type);
     if (c.subType) tool.SetToolSubType(c.subType);
