@@ -210,7 +210,8 @@ void FillRibbonGallery(CRibbonListButton& gallery, const RibbonGallerySources& s
       break;
     case CommandIds::kQuickStyleGallery:
       FillUncaptioned(gallery,
-                      gallery::CreateQuickStyleGalleryImage(sources.documentTheme, LoadResString(kQuickStyleSample)),
+                      gallery::CreateQuickStyleGalleryImage(sources.documentTheme, LoadResString(kQuickStyleSample),
+                                                            sources.quickStyleLine),
                       gallery::kQuickStyleCells, gallery::kQuickStyleCell);
       break;
     default:

@@ -6,6 +6,7 @@
 // placed and again before its drop-down opens, so that it shows the active
 // document's theme and the frame's theme list as they are then.
 class CRibbonListButton;
+class Paint;
 class Theme;
 class ThemeColors;
 class ThemeEffects;
@@ -23,6 +24,9 @@ struct RibbonGallerySources {
   const ThemeColors& colorSets;
   const ThemeTexts& fontSets;
   const ThemeEffects& effectSets;
+  // The line the document's quick styles are drawn with; null for each
+  // style's own.
+  const Paint* quickStyleLine = nullptr;
 };
 
 // Whether a gallery of that command id has items of either kind.
