@@ -84,8 +84,12 @@ const Theme& CMainFrame::GalleryTheme() const {
 void CMainFrame::FillGallery(CRibbonListButton& gallery) {
   const CEditorDoc* document = GetActiveEditorDoc();
   const Paint* quickStyleLine = document && document->m_quickStyleLine ? &*document->m_quickStyleLine : nullptr;
-  FillRibbonGallery(gallery, {GalleryTheme(), m_themeLists.GetThemes(), m_themeLists.GetColorSets(),
-                              m_themeLists.GetFontSets(), m_themeLists.GetEffectSets(), quickStyleLine});
+  auto* view = GetActiveEditorView();
+  DGItem* selected = view ? view->GetActiveObj() : nullptr;
+  FillRibbonGallery(gallery,
+                    {GalleryTheme(), m_themeLists.GetThemes(), m_themeLists.GetColorSets(), m_themeLists.GetFontSets(),
+                     m_themeLists.GetEffectSets(), quickStyleLine, selected ? &selected->GetFormat().m_fill : nullptr,
+                     selected ? &selected->GetLineFormat().m_paint : nullptr});
 }
 
 void CMainFrame::UpdateQuickStyleGallery() { RefillGalleries(CommandIds::kQuickStyleGallery); }
