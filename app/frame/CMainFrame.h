@@ -186,6 +186,8 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   // and tells it in the status bar; index -1 (no entry) ends the preview. A
   // gallery without previews changes nothing, the status bar included.
   void OnHighlightRibbonListItem(int index, int elementId);
+  // Draws the quick-style galleries anew from the active document.
+  void UpdateQuickStyleGallery();
 
  private:
   // A ribbon button runs the command of its id, as a menu item would.
@@ -267,6 +269,8 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   // Shows the element's help topic and fills its drop-down from the
   // active document and selection.
   void OnBeforeShowRibbonItemMenu(wxCommandEvent& event);
+  // The active document's quick styles lose their lines.
+  void OnNoQuickStyleLine(wxCommandEvent& event);
 
   // --- commands (CMainFrameCommands.cpp) ---
   void BindFrameCommands();

@@ -10,6 +10,7 @@
 #include "app/frame/ribbon/RibbonGalleryStrips.h"
 #include "app/shell/CEditorDoc.h"
 #include "app/shell/CommandIds.h"
+#include "app/view/QuickStyleLineEvent.h"
 #include "model/core/DGItem.h"
 #include "model/render/DGView.h"
 #include "model/render/Theme.h"
@@ -71,6 +72,7 @@ wxColour ButtonColorOf(const Paint& paint) {
 
 void CMainFrame::BindRibbonMenus() {
   Bind(EVT_RIBBON_BEFORE_SHOW_ITEM_MENU, &CMainFrame::OnBeforeShowRibbonItemMenu, this);
+  Bind(EVT_NO_QUICK_STYLE_LINE, &CMainFrame::OnNoQuickStyleLine, this);
 }
 
 const Theme& CMainFrame::GalleryTheme() const {
@@ -80,8 +82,23 @@ const Theme& CMainFrame::GalleryTheme() const {
 }
 
 void CMainFrame::FillGallery(CRibbonListButton& gallery) {
-  FillRibbonGallery(gallery, {GalleryTheme(), m_themeLists.GetThemes(), m_themeLists.GetColorSets(),
-                              m_themeLists.GetFontSets(), m_themeLists.GetEffectSets()});
+  const CEditorDoc* document = GetActiveEditorDoc();
+  const Paint* quickStyleLine = document && document->m_quickStyleLine ? &*document->m_quickStyleLine : nullptr;
+  auto* view = GetActiveEditorView();
+  DGItem* selected = view ? view->GetActiveObj() : nullptr;
+  FillRibbonGallery(gallery,
+                    {GalleryTheme(), m_themeLists.GetThemes(), m_themeLists.GetColorSets(), m_themeLists.GetFontSets(),
+                     m_themeLists.GetEffectSets(), quickStyleLine, selected ? &selected->GetFormat().m_fill : nullptr,
+                     selected ? &selected->GetLineFormat().m_paint : nullptr});
+}
+
+void CMainFrame::UpdateQuickStyleGallery() { RefillGalleries(CommandIds::kQuickStyleGallery); }
+
+void CMainFrame::OnNoQuickStyleLine(wxCommandEvent& /*event*/) {
+  CEditorDoc* document = GetActiveEditorDoc();
+  if (!document) return;
+  document->m_quickStyleLine.emplace().SetNone();
+  UpdateQuickStyleGallery();
 }
 
 void CMainFrame::OnBeforeShowRibbonItemMenu(wxCommandEvent& event) {

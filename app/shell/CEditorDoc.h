@@ -5,9 +5,11 @@
 // callbacks it overrides; the toolkit opens, saves and closes it.
 #include <wx/docview.h>
 
+#include <optional>
 #include <string>
 
 #include "model/document/DGDocument.h"
+#include "model/render/format/Paint.h"
 
 class CEditorDoc : public wxDocument, public DGDocument {
  public:
@@ -55,6 +57,10 @@ class CEditorDoc : public wxDocument, public DGDocument {
   bool m_bOfferMindMapConversion = false;
   // While set, a successful save keeps the document's path and title.
   int m_nSaveCopy = 0;
+  // The line the quick-style gallery draws every style with ("No line"
+  // given with nothing selected makes it none); unset, each style keeps
+  // its own.
+  std::optional<Paint> m_quickStyleLine;
 
  private:
   // Inserts the picture file into the drawing view that was active.

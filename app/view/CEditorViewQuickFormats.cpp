@@ -18,6 +18,7 @@
 #include "app/view/CEditorView.h"
 #include "app/view/GalleryFillPaints.h"
 #include "app/view/GalleryFormats.h"
+#include "app/view/QuickStyleLineEvent.h"
 #include "model/core/DGItem.h"
 #include "model/core/FormatCodes.h"
 #include "model/document/DGDocument.h"
@@ -78,8 +79,10 @@ void CEditorView::BindQuickFormatCommands() {
   Bind(wxEVT_MENU, &CEditorView::OnLineArrows, this, kArrowGallery);
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateLineArrows, this, kArrowGallery);
   Bind(wxEVT_MENU, &CEditorView::OnShadowGallery, this, kPresetShadowGallery, kShadowColorDialog);
+  // "No line" stays enabled without a selection: it then takes the line
+  // from the quick styles.
   for (const auto& [first, last] : {std::pair{kShadowUp, kShadowColorDialog}, std::pair{kFillColorButton, kNoFill},
-                                    std::pair{kLineColorButton, kNoLine}})
+                                    std::pair{kLineColorButton, kNoLine - 1}})
     Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateNeedsSelection, this, first, last);
 }
 
@@ -135,8 +138,15 @@ void CEditorView::OnFillCommand(wxCommandEvent& event) {
   ApplyQuickFormat(format, FormatCodes::kFill, kFillStepName);
 }
 
+// With nothing selected the line goes from the quick styles, for the
+// document; the shapes keep theirs.
 void CEditorView::OnNoLine(wxCommandEvent&) {
   DGItem* item = GetActiveObj();
+  if (!item && m_pEditorDoc) {
+    wxCommandEvent noLine(EVT_NO_QUICK_STYLE_LINE, GetId());
+    TellTopLevelWindow(noLine);
+    return;
+  }
   if (!item || ActiveClipFrame()) return;
   ShapeFormat format = item->GetFormat();
   format.m_line.m_paint.SetNone();

@@ -18,8 +18,10 @@ constexpr const char* kTextureFolder = "Texture";
 
 }  // namespace
 
+std::filesystem::path GalleryTextureFolder() { return Platform::ProgramFolder() / kTextureFolder; }
+
 bool TakeGalleryTexture(Paint& fill, int entry) {
-  const std::filesystem::path folder = Platform::ProgramFolder() / kTextureFolder;
+  const std::filesystem::path folder = GalleryTextureFolder();
   const std::vector<std::wstring> names = gallery::ListTextureFiles(folder);
   if (entry < 0 || static_cast<size_t>(entry) >= names.size()) return false;
   fill.SetTexture(Platform::WideFromPath(folder / Platform::PathFromWide(names[static_cast<size_t>(entry)])),

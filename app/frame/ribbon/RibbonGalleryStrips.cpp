@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <vector>
@@ -10,13 +11,18 @@
 #include "app/frame/ribbon/RibbonImages.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
+#include "app/view/GalleryFillPaints.h"
 #include "model/render/Theme.h"
 #include "model/render/ThemeColors.h"
 #include "model/render/ThemeEffects.h"
 #include "model/render/ThemeTexts.h"
 #include "model/render/Themes.h"
+#include "model/render/format/Paint.h"
+#include "model/render/gallery/GradientStrip.h"
+#include "model/render/gallery/HatchStrip.h"
 #include "model/render/gallery/QuickStyleStrip.h"
 #include "model/render/gallery/SymbolStrip.h"
+#include "model/render/gallery/TextureStrip.h"
 #include "model/render/gallery/ThemeColorStrip.h"
 #include "model/render/gallery/ThemeEffectStrip.h"
 #include "model/render/gallery/ThemeFontStrip.h"
@@ -38,6 +44,51 @@ constexpr unsigned kCustomSetsTitle = 2314;
 constexpr unsigned kBuiltInSetsTitle = 2089;
 // The effect sets' tiles per row of the drop-down.
 constexpr int kEffectSetsPerRow = 4;
+
+// The gradient galleries' groups: the paint as it is, then two runs of
+// thirteen variations.
+struct GradientGroup {
+  unsigned title;
+  int count;
+};
+constexpr GradientGroup kGradientGroups[] = {{2261, 1}, {2220, 13}, {2219, 13}};
+constexpr int kGradientsPerRow = 5;
+constexpr unsigned kTexturesTitle = 2076;
+constexpr unsigned kHatchesTitle = 2078;
+constexpr int kPatternsPerRow = 6;
+// The hatch gallery shows each pattern in opaque blue.
+constexpr Gdiplus::ARGB kHatchGalleryColor = 0xFF0000FF;
+
+void FillGradients(CRibbonListButton& gallery, const Paint* selected, const Theme& documentTheme) {
+  Paint shown;
+  if (selected)
+    shown = *selected;
+  else
+    shown.SetDefault();
+  const gallery::Strip strip = gallery::CreateGradientGalleryImage(shown, &documentTheme.GetThemeColor());
+  gallery.SetItemsPerRow(kGradientsPerRow);
+  for (const GradientGroup& group : kGradientGroups)
+    gallery.SetItems(LoadResString(group.title), std::vector<std::wstring>(static_cast<size_t>(group.count)), strip,
+                     gallery::kGradientCell);
+}
+
+void FillHatches(CRibbonListButton& gallery) {
+  gallery.SetItemsPerRow(kPatternsPerRow);
+  gallery.SetItems(LoadResString(kHatchesTitle), std::vector<std::wstring>(gallery::kHatchCells),
+                   gallery::CreateHatchGalleryImage(kHatchGalleryColor), gallery::kHatchCell);
+}
+
+// The pictures of the folder the texture command takes its entries from,
+// so that entry i shows what it applies; none without pictures.
+void FillTextures(CRibbonListButton& gallery) {
+  const std::filesystem::path folder = GalleryTextureFolder();
+  const std::vector<std::wstring> names = gallery::ListTextureFiles(folder);
+  if (names.empty()) return;
+  const size_t shown = std::min(names.size(), static_cast<size_t>(gallery::kTextureCells));
+  gallery.SetItemsPerRow(kPatternsPerRow);
+  gallery.SetItems(LoadResString(kTexturesTitle), std::vector<std::wstring>(shown),
+                   gallery::CreateTextureGalleryImage(folder, names), gallery::kTextureCell);
+}
 
 // The document's theme first, then each theme of the list.
 void FillThemes(CRibbonListButton& gallery, const RibbonGallerySources& sources) {
@@ -155,6 +206,10 @@ bool HasRenderedStrip(int commandId) {
     case CommandIds::kQuickStyleGallery:
     case CommandIds::kInsertSymbolGallery:
     case CommandIds::kWatermarkGallery:
+    case CommandIds::kFillGradientGallery:
+    case CommandIds::kLineGradientGallery:
+    case CommandIds::kHatchGallery:
+    case CommandIds::kTextureGallery:
       return true;
     default:
       return false;
@@ -208,9 +263,22 @@ void FillRibbonGallery(CRibbonListButton& gallery, const RibbonGallerySources& s
     case CommandIds::kWatermarkGallery:
       FillWatermarks(gallery);
       break;
+    case CommandIds::kFillGradientGallery:
+      FillGradients(gallery, sources.selectedFill, sources.documentTheme);
+      break;
+    case CommandIds::kLineGradientGallery:
+      FillGradients(gallery, sources.selectedLine, sources.documentTheme);
+      break;
+    case CommandIds::kHatchGallery:
+      FillHatches(gallery);
+      break;
+    case CommandIds::kTextureGallery:
+      FillTextures(gallery);
+      break;
     case CommandIds::kQuickStyleGallery:
       FillUncaptioned(gallery,
-                      gallery::CreateQuickStyleGalleryImage(sources.documentTheme, LoadResString(kQuickStyleSample)),
+                      gallery::CreateQuickStyleGalleryImage(sources.documentTheme, LoadResString(kQuickStyleSample),
+                                                            sources.quickStyleLine),
                       gallery::kQuickStyleCells, gallery::kQuickStyleCell);
       break;
     default:

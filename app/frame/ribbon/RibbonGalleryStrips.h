@@ -1,11 +1,13 @@
 #pragma once
 // The galleries the ribbon places, and their items: strips we render (the
 // themes and their colour, font and effect sets, the quick styles of the
-// document's theme, the symbols and the watermarks) and image strips of the language library (line weights,
+// document's theme, the symbols, the watermarks, the gradients, hatches
+// and textures of the colour buttons) and image strips of the language library (line weights,
 // dashes, arrow heads and preset shadows). A gallery is filled when it is
 // placed and again before its drop-down opens, so that it shows the active
 // document's theme and the frame's theme list as they are then.
 class CRibbonListButton;
+class Paint;
 class Theme;
 class ThemeColors;
 class ThemeEffects;
@@ -23,6 +25,13 @@ struct RibbonGallerySources {
   const ThemeColors& colorSets;
   const ThemeTexts& fontSets;
   const ThemeEffects& effectSets;
+  // The line the document's quick styles are drawn with; null for each
+  // style's own.
+  const Paint* quickStyleLine = nullptr;
+  // The selection's fill and line, whose variations the gradient galleries
+  // show; null for the default fill.
+  const Paint* selectedFill = nullptr;
+  const Paint* selectedLine = nullptr;
 };
 
 // Whether a gallery of that command id has items of either kind.

@@ -43,6 +43,8 @@
 #include "model/geometry/DGRect.h"
 #include "model/picture/DGImage.h"
 #include "model/render/DGWatermark.h"
+#include "model/render/format/Paint.h"
+#include "model/render/gallery/QuickStyleStrip.h"
 #include "model/table/DGTable.h"
 #include "model/table/tests/SampleTable.h"
 #include "model/testing/SavedXml.h"
@@ -581,6 +583,33 @@ TEST_F(RibbonTest, ThePlacedLineWeightGalleryPreviewsTheHoveredWeightAndAppliesT
   EXPECT_FALSE(Page().GetObjectByID(boxID)->ObjToItem()->IsSelFlag(0x40)) << "the preview ended";
   EXPECT_EQ(Page().GetObjectByID(boxID)->ObjToItem()->GetLineFormat().m_weight, 6);
   EXPECT_EQ(actions.GetUndoDepth(), steps + 1);
+}
+
+TEST_F(RibbonTest, NoLineWithNothingSelectedTakesTheLineFromTheQuickStylePicturesOnly) {
+  auto* styles = dynamic_cast<CRibbonListButton*>(FindRibbonElement(Ribbon(), CommandIds::kQuickStyleGallery));
+  ASSERT_NE(styles, nullptr);
+  // A connector style's picture: only its line is drawn.
+  const auto connectorInked = [styles] {
+    const wxImage drawn = styles->GetItemImage(gallery::kQuickShapeStyles).ConvertToImage();
+    for (int y = 0; y < drawn.GetHeight(); ++y)
+      for (int x = 0; x < drawn.GetWidth(); ++x)
+        if (ribbon_test::PixelOf(drawn, {x, y}) != *wxWHITE) return true;
+    return false;
+  };
+  ASSERT_TRUE(connectorInked());
+  const std::string saved = SavedXml(Page());
+  const int steps = ActiveDocument()->GetActionManager().GetUndoDepth();
+  const wxUpdateUIEvent state = State(CommandIds::kNoLine);
+  EXPECT_TRUE(!state.GetSetEnabled() || state.GetEnabled()) << "open without a selection";
+
+  wxCommandEvent noLine(wxEVT_MENU, CommandIds::kNoLine);
+  ActiveView()->ProcessWindowEvent(noLine);
+  QuilloGuiTest::PumpEvents();
+  ASSERT_TRUE(ActiveDocument()->m_quickStyleLine);
+  EXPECT_EQ(ActiveDocument()->m_quickStyleLine->GetType(), Paint::ePaintNone);
+  EXPECT_FALSE(connectorInked()) << "the gallery was drawn anew without lines";
+  EXPECT_EQ(SavedXml(Page()), saved) << "no shape changed";
+  EXPECT_EQ(ActiveDocument()->GetActionManager().GetUndoDepth(), steps);
 }
 
 }  // namespace

@@ -11,11 +11,18 @@
 namespace gallery {
 namespace {
 
-void DrawShapeStyle(Gdiplus::Graphics& g, const Theme& theme, int style, const std::wstring& sample) {
-  const int x0 = kQuickStyleCell * style;
-  const float x = static_cast<float>(x0);
+ShapeFormat StyleFormat(const Theme& theme, int style, const Paint* line) {
   ShapeFormat format;
   theme.GetQuickShapeFormat(format, style);
+  if (line) format.m_line.m_paint = *line;
+  return format;
+}
+
+void DrawShapeStyle(Gdiplus::Graphics& g, const Theme& theme, int style, const std::wstring& sample,
+                    const Paint* line) {
+  const int x0 = kQuickStyleCell * style;
+  const float x = static_cast<float>(x0);
+  const ShapeFormat format = StyleFormat(theme, style, line);
   const auto shape = CreateRoundRectPath(x0 + 2, 2, x0 + 37, 37);
   DrawFormattedPath(g, *shape, format, {35, 35, x + 2, 2}, {kQuickStyleCell, kQuickStyleCell});
 
@@ -28,22 +35,21 @@ void DrawShapeStyle(Gdiplus::Graphics& g, const Theme& theme, int style, const s
                &brush);
 }
 
-void DrawConnectorStyle(Gdiplus::Graphics& g, const Theme& theme, int style) {
+void DrawConnectorStyle(Gdiplus::Graphics& g, const Theme& theme, int style, const Paint* line) {
   const float x0 = static_cast<float>(kQuickStyleCell * style);
-  ShapeFormat format;
-  theme.GetQuickShapeFormat(format, style);
+  const ShapeFormat format = StyleFormat(theme, style, line);
   const Gdiplus::Matrix shift(1, 0, 0, 1, x0 + 2, 2);
   if (const auto pen = format.m_line.GetPen(35, 35, &shift, 1.0f)) g.DrawLine(pen.get(), x0 + 4, 16.0f, x0 + 34, 16.0f);
 }
 
 }  // namespace
 
-Strip CreateQuickStyleGalleryImage(const Theme& theme, const std::wstring& sample) {
+Strip CreateQuickStyleGalleryImage(const Theme& theme, const std::wstring& sample, const Paint* line) {
   Strip strip = NewStrip(kQuickStyleCells, kQuickStyleCell, kQuickStyleCell);
   const auto g = StripGraphics(strip);
   g->SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAliasGridFit);
-  for (int style = 0; style < kQuickShapeStyles; ++style) DrawShapeStyle(*g, theme, style, sample);
-  for (int style = kQuickShapeStyles; style < kQuickStyleCells; ++style) DrawConnectorStyle(*g, theme, style);
+  for (int style = 0; style < kQuickShapeStyles; ++style) DrawShapeStyle(*g, theme, style, sample, line);
+  for (int style = kQuickShapeStyles; style < kQuickStyleCells; ++style) DrawConnectorStyle(*g, theme, style, line);
   return strip;
 }
 

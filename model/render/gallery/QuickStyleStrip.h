@@ -5,6 +5,7 @@
 
 #include "model/render/gallery/GalleryStrip.h"
 
+class Paint;
 class Theme;
 
 namespace gallery {
@@ -13,7 +14,9 @@ inline constexpr int kQuickStyleCells = 49;
 inline constexpr int kQuickStyleCell = 40;
 inline constexpr int kQuickShapeStyles = 42;
 
-// `sample` is the text drawn into each shape style.
-Strip CreateQuickStyleGalleryImage(const Theme& theme, const std::wstring& sample);
+// `sample` is the text drawn into each shape style. A document that took
+// the line from its quick styles gives its own `line` paint, which every
+// style then draws with; null keeps each style's own line.
+Strip CreateQuickStyleGalleryImage(const Theme& theme, const std::wstring& sample, const Paint* line = nullptr);
 
 }  // namespace gallery

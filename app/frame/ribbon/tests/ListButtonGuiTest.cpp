@@ -13,7 +13,14 @@
 #include "app/frame/ribbon/CRibbonListButtonEx.h"
 #include "app/frame/ribbon/GalleryDropDown.h"
 #include "app/frame/ribbon/RibbonEvents.h"
+#include "app/frame/ribbon/RibbonGalleryStrips.h"
 #include "app/frame/ribbon/RibbonImages.h"
+#include "model/render/Theme.h"
+#include "model/render/ThemeColors.h"
+#include "model/render/ThemeEffects.h"
+#include "model/render/ThemeTexts.h"
+#include "model/render/Themes.h"
+#include "model/render/format/Paint.h"
 #include "model/render/gallery/HatchStrip.h"
 
 namespace {
@@ -146,6 +153,44 @@ TEST_F(ListButtonGuiTest, GroupsFromImageStripsFollowEachOtherAndAMissingStripKe
   const wxImage cell = gallery->GetItemImage(4).ConvertToImage();
   ASSERT_EQ(cell.GetWidth(), 40);
   EXPECT_TRUE(cell.HasAlpha() && cell.GetAlpha(20, 10) == wxIMAGE_ALPHA_TRANSPARENT);
+}
+
+// The colour buttons' galleries: gradients in their three groups, drawn
+// from the selection's paint, and the hatch patterns.
+TEST_F(ListButtonGuiTest, TheColourButtonsGalleriesAreDrawnInTheirGroups) {
+  const Theme theme;
+  const Themes themes;
+  const ThemeColors colorSets;
+  const ThemeTexts fontSets;
+  const ThemeEffects effectSets;
+  Paint red;
+  red.SetSolidColorForce(DGColor(255, 255, 0, 0));
+  const struct {
+    int id;
+    const Paint* selected;
+    std::vector<std::pair<std::wstring, size_t>> groups;
+  } cases[] = {
+      {30131, nullptr, {{L"No Variation", 1}, {L"Variations", 13}, {L"Tinted Variations", 13}}},
+      {30736, &red, {{L"No Variation", 1}, {L"Variations", 13}, {L"Tinted Variations", 13}}},
+      {30135, nullptr, {{L"Pattern", 30}}},
+  };
+  for (const auto& each : cases) {
+    auto* drawn = new CRibbonListButtonEx(frame, each.id);
+    FillRibbonGallery(*drawn, {theme, themes, colorSets, fontSets, effectSets, nullptr, each.selected, each.selected});
+    std::vector<std::pair<std::wstring, size_t>> groups;
+    for (const auto& group : drawn->GetGroups()) groups.emplace_back(group.label, group.count);
+    EXPECT_EQ(groups, each.groups) << each.id;
+    EXPECT_EQ(drawn->GetCount(), drawn->GetItemCount()) << each.id;
+    drawn->Destroy();
+  }
+  // The variations follow the paint they are drawn from.
+  CRibbonListButtonEx* gradients[2] = {new CRibbonListButtonEx(frame, 30131), new CRibbonListButtonEx(frame, 30131)};
+  FillRibbonGallery(*gradients[0], {theme, themes, colorSets, fontSets, effectSets});
+  FillRibbonGallery(*gradients[1], {theme, themes, colorSets, fontSets, effectSets, nullptr, &red});
+  const wxPoint middle(20, 20);
+  EXPECT_NE(ribbon_test::PixelOf(gradients[0]->GetItemImage(1).ConvertToImage(), middle),
+            ribbon_test::PixelOf(gradients[1]->GetItemImage(1).ConvertToImage(), middle));
+  for (auto* each : gradients) each->Destroy();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "GalleryStripSupport.h"
 #include "model/render/ThemeTexts.h"
 #include "model/render/Themes.h"
+#include "model/render/format/Paint.h"
 #include "model/render/gallery/QuickStyleStrip.h"
 #include "model/render/gallery/SymbolStrip.h"
 #include "model/render/gallery/ThemeFontStrip.h"
@@ -91,6 +92,23 @@ TEST_F(TextStripTest, QuickStylesDrawShapesThenLinesOnly) {
       EXPECT_LE(last, 22) << style;
     }
   }
+}
+
+// A document whose quick styles lost their line: the shapes keep their
+// fills without outline, the connector styles have nothing to draw.
+TEST_F(TextStripTest, QuickStylesWithoutLineDrawNoOutlinesAndNoConnectors) {
+  Themes themes;
+  gallery_test::LoadShipped(themes, "Themes.xml");
+  const Theme& theme = *themes.GetDefaultTheme(-1);
+  Paint none;
+  none.SetNone();
+  const gallery::Strip lined = gallery::CreateQuickStyleGalleryImage(theme, L"");
+  const gallery::Strip unlined = gallery::CreateQuickStyleGalleryImage(theme, L"", &none);
+  // The left edge of the first style's shape, halfway down.
+  EXPECT_NE(PixelAt(unlined, 2, 20), PixelAt(lined, 2, 20));
+  EXPECT_EQ(PixelAt(unlined, 20, 20), PixelAt(lined, 20, 20)) << "the fill stays";
+  for (int style = gallery::kQuickShapeStyles; style < gallery::kQuickStyleCells; ++style)
+    EXPECT_TRUE(AllWhite(unlined, 40 * style, 0, 40, 40)) << style;
 }
 
 TEST_F(TextStripTest, ThemeFontsFrameEachSchemesSample) {

@@ -1,0 +1,3 @@
+#include "app/view/QuickStyleLineEvent.h"
+
+wxDEFINE_EVENT(EVT_NO_QUICK_STYLE_LINE, wxCommandEvent);
