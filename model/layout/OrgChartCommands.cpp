@@ -43,6 +43,8 @@ constexpr unsigned kMoveLaterStep = 4609;
 // items.
 constexpr int kOrgChartFamily = 20;
 constexpr int kGalleryCodes[] = {1, 8, 9, 6, 7, 5, 3, 4, 2, 10};
+// The field display's width and height given to a shape that joins.
+constexpr unsigned kDisplayWidthAndHeight = 0x2 | 0x4;
 // What a copy of a chart shape takes: its children and matrix, not its
 // place in the hierarchy.
 constexpr int kShapeCopy = DGObject::kCopyChildren | DGItem::kCopyMatrix | DGItem::kCopyLeaveHierarchy;
@@ -95,6 +97,15 @@ DGItem* Template(DGItem& selected, DGItem& superior, Relation relation) {
   return subs.empty() ? &superior : subs.front();
 }
 
+// A shape joining a chart heads no branch of its own yet.
+void ClearBranchState(DGItem& shape) {
+  DGMiscSheet& misc = shape.GetMiscSheet();
+  misc.Layout = OrgLayoutCodes::kRowCentred;
+  misc.TogglerID = 0;
+  misc.DrillerID = 0;
+  misc.RemoveMiscFlag(DGMiscSheet::kToggler | DGMiscSheet::kDriller);
+}
+
 // A copy of the template on the active layer, of the kind the relation
 // asks for, heading no branch of its own.
 DGItem* NewShape(DGPage& page, DGItem& copied, Relation relation) {
@@ -104,11 +115,8 @@ DGItem* NewShape(DGPage& page, DGItem& copied, Relation relation) {
     delete clone;
     return nullptr;
   }
+  ClearBranchState(*shape);
   DGMiscSheet& misc = shape->GetMiscSheet();
-  misc.Layout = OrgLayoutCodes::kRowCentred;
-  misc.TogglerID = 0;
-  misc.DrillerID = 0;
-  misc.RemoveMiscFlag(DGMiscSheet::kToggler | DGMiscSheet::kDriller);
   if (relation == Relation::kAssistant) misc.SetShapeType(ShapeKinds::kOrgChartAssistant);
   if (relation == Relation::kSubordinate) misc.SetShapeType(ShapeKinds::kOrgChartShape);
   shape->SetPage(&page);
@@ -175,6 +183,37 @@ RectF PlaceByHand(DGItem& superior, DGItem& shape, DGConnectLine& connector, DGC
   return DGOpeAssist::GetUnionDirtyRect();
 }
 
+// Within the open step, the shape on the page joins the superior through
+// the connector: after the selected shape for a colleague, else at the
+// end, laid out as the document asks.
+RectF JoinUnder(DGItem& selected, DGItem& superior, DGItem& shape, DGConnectLine& connector, Relation relation) {
+  DGPage& page = *shape.GetPage();
+  if (DGOpeAssist::UndoActReady()) {
+    DGOpeAssist::s_pUndoAction->AddAddedItems({&shape, &connector});
+    DGOpeAssist::s_pUndoAction->AddChangedItem(&superior, 0);
+  }
+  const bool autoLayout = page.GetDocConfig().OrgAutoLayout;
+  if (autoLayout) Enter(superior, connector, shape, relation == Relation::kColleague ? IdOf(selected) : -1);
+  shape.GetMiscSheet().SuperLevel = IdOf(superior);
+  connector.GetMiscSheet().SuperLevel = IdOf(superior);
+  DGConnectTo shapeEnd;
+  ConnectNewShape(page, connector, superior, shape, shapeEnd);
+  RectF area = autoLayout ? LayOutChartOf(superior) : PlaceByHand(superior, shape, connector, shapeEnd);
+  MergeRect(area, shape.GetOutline());
+  return area;
+}
+
+// A collapsed superior opens, and a colleague's drilled branch too.
+RectF ShowBranches(DGItem& selected, DGItem& superior, Relation relation) {
+  RectF shown = DGLayout::StopToggleIn(&superior);
+  if (relation == Relation::kColleague) MergeRect(shown, DGLayout::StopDrillIn(&selected));
+  return shown;
+}
+
+DGItem* SuperiorFor(DGItem& selected, Relation relation) {
+  return relation == Relation::kColleague ? selected.GetSuperShape() : &selected;
+}
+
 }  // namespace
 
 bool CanAddShape(const DGItem& selected, Relation relation) {
@@ -186,7 +225,7 @@ RectF AddShape(DGItem& selected, Relation relation) {
   DGPage* page = selected.GetPage();
   DGDocument* document = page ? page->GetDocument() : nullptr;
   if (!document || !page->GetActiveLayer() || !CanAddShape(selected, relation)) return {};
-  DGItem* superior = relation == Relation::kColleague ? selected.GetSuperShape() : &selected;
+  DGItem* superior = SuperiorFor(selected, relation);
   if (!superior) return {};
   DGItem* shape = NewShape(*page, *Template(selected, *superior, relation), relation);
   if (!shape) return {};
@@ -194,22 +233,29 @@ RectF AddShape(DGItem& selected, Relation relation) {
   if (!connector) return shape->GetOutline();
 
   DGOpeAssist::PreUndoAction(page, kAddShapesStep);
-  RectF shown = DGLayout::StopToggleIn(superior);
-  if (relation == Relation::kColleague) MergeRect(shown, DGLayout::StopDrillIn(&selected));
-  if (DGOpeAssist::UndoActReady()) {
-    DGOpeAssist::s_pUndoAction->AddAddedItems({shape, connector});
-    DGOpeAssist::s_pUndoAction->AddChangedItem(superior, 0);
-  }
-  const bool autoLayout = document->GetDocConfig().OrgAutoLayout;
-  if (autoLayout) Enter(*superior, *connector, *shape, relation == Relation::kColleague ? IdOf(selected) : -1);
-  shape->GetMiscSheet().SuperLevel = IdOf(*superior);
-  connector->GetMiscSheet().SuperLevel = IdOf(*superior);
-  DGConnectTo shapeEnd;
-  ConnectNewShape(*page, *connector, *superior, *shape, shapeEnd);
-  RectF area = autoLayout ? LayOutChartOf(*superior) : PlaceByHand(*superior, *shape, *connector, shapeEnd);
+  RectF area = ShowBranches(selected, *superior, relation);
+  MergeRect(area, JoinUnder(selected, *superior, *shape, *connector, relation));
   DGOpeAssist::AddUndoAction();
-  MergeRect(area, shape->GetOutline());
-  MergeRect(area, shown);
+  return area;
+}
+
+RectF JoinDropped(DGItem& shape, DGItem& owner, Relation relation) {
+  DGPage* page = shape.GetPage();
+  DGDocument* document = page ? page->GetDocument() : nullptr;
+  DGItem* superior = CanAddShape(owner, relation) ? SuperiorFor(owner, relation) : nullptr;
+  if (!document || !superior || superior == &shape) return {};
+  DGConnectLine* connector = NewConnector(*page);
+  if (!connector) return {};
+  ClearBranchState(shape);
+  if (relation == Relation::kAssistant) shape.GetMiscSheet().SetShapeType(ShapeKinds::kOrgChartAssistant);
+  RectF area;
+  if (!document->InitFieldsFromShape(&shape)) {
+    sOrgFieldDisplay& display = document->GetOrgFieldDisplay();
+    shape.ApplyOrgFields(&display, {});
+    shape.ApplyOrgDisplay(&display, area, kDisplayWidthAndHeight);
+  }
+  MergeRect(area, ShowBranches(owner, *superior, relation));
+  MergeRect(area, JoinUnder(owner, *superior, shape, *connector, relation));
   return area;
 }
 

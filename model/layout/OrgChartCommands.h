@@ -21,6 +21,10 @@ bool CanAddShape(const DGItem& selected, Relation relation);
 // superior: the selected shape, or its own superior for a colleague, who
 // follows the selected shape in the sub list.
 Gdiplus::RectF AddShape(DGItem& selected, Relation relation);
+// The shape, let go on the owner's add button, joins the chart as
+// AddShape's copy would, fitted to the document's field display, within
+// the step the caller opened; zero when the owner takes no such shape.
+Gdiplus::RectF JoinDropped(DGItem& shape, DGItem& owner, Relation relation);
 
 // A member without sub-shapes becomes an assistant, an assistant a member.
 bool CanMakeAssistant(const DGItem& shape);

@@ -15,6 +15,7 @@
 
 class DGConnectLine;
 class DGTable;
+struct FloatButton;
 
 class DGSelectTool : public DGTool {
  public:
@@ -207,6 +208,12 @@ class DGSelectTool : public DGTool {
   // A flowchart shape let go on an arrow of another one joins it beside
   // it; false, with nothing done, when no arrow is hovered.
   bool CommitArrowDrop(DGItem& item, DGPage& page);
+  // A chart shape let go on an add button of a chart shape joins it;
+  // false, with nothing done, when no such button is hovered.
+  bool CommitChartDrop(DGItem& item, DGPage& page);
+  // The floating button the drop is let go on, with the shape it belongs
+  // to; false when none is hovered or it belongs to the dropped item.
+  bool HoveredButton(const DGItem& item, FloatButton& button, DGItem*& owner);
   void CommitGeneral(DGItem& item, DGPage& page);
   void RepaintAfterDrop(DGPage& page, bool background);
   // The table branch of the gesture (DGSelectToolTable.cpp).
