@@ -183,15 +183,19 @@ RectF PlaceByHand(DGItem& superior, DGItem& shape, DGConnectLine& connector, DGC
   return DGOpeAssist::GetUnionDirtyRect();
 }
 
+// The new shape and its connector join the open step, with the superior
+// they change.
+void RecordJoined(DGItem& shape, DGConnectLine& connector, DGItem& superior) {
+  if (!DGOpeAssist::UndoActReady()) return;
+  DGOpeAssist::s_pUndoAction->AddAddedItems({&shape, &connector});
+  DGOpeAssist::s_pUndoAction->AddChangedItem(&superior, 0);
+}
+
 // Within the open step, the shape on the page joins the superior through
 // the connector: after the selected shape for a colleague, else at the
 // end, laid out as the document asks.
 RectF JoinUnder(DGItem& selected, DGItem& superior, DGItem& shape, DGConnectLine& connector, Relation relation) {
   DGPage& page = *shape.GetPage();
-  if (DGOpeAssist::UndoActReady()) {
-    DGOpeAssist::s_pUndoAction->AddAddedItems({&shape, &connector});
-    DGOpeAssist::s_pUndoAction->AddChangedItem(&superior, 0);
-  }
   const bool autoLayout = page.GetDocConfig().OrgAutoLayout;
   if (autoLayout) Enter(superior, connector, shape, relation == Relation::kColleague ? IdOf(selected) : -1);
   shape.GetMiscSheet().SuperLevel = IdOf(superior);
@@ -214,6 +218,21 @@ DGItem* SuperiorFor(DGItem& selected, Relation relation) {
   return relation == Relation::kColleague ? selected.GetSuperShape() : &selected;
 }
 
+// The shape leaves its old superior, and its hierarchy connector goes; a
+// new one joins it to the new superior, so that an undo restores the old
+// glue as it was. Returns the area the old connector covered.
+RectF LeaveSuperior(DGItem& shape, DGItem& oldSuperior, const DGItem& newSuperior) {
+  if (&oldSuperior != &newSuperior) RecordChanged(oldSuperior, DGItem::kUndoHierarchy);
+  DGItem* connector = shape.GetConnectorBtwSuper(&oldSuperior);
+  oldSuperior.RemoveSubShape(IdOf(shape));
+  shape.GetMiscSheet().SuperLevel = 0;
+  if (!connector) return {};
+  oldSuperior.RemoveSubShape(IdOf(*connector));
+  const RectF area = connector->GetOutline();
+  if (DGOpeAssist::UndoActReady()) DGOpeAssist::s_pUndoAction->AddDeleteItem(connector);
+  return area;
+}
+
 }  // namespace
 
 bool CanAddShape(const DGItem& selected, Relation relation) {
@@ -234,6 +253,7 @@ RectF AddShape(DGItem& selected, Relation relation) {
 
   DGOpeAssist::PreUndoAction(page, kAddShapesStep);
   RectF area = ShowBranches(selected, *superior, relation);
+  RecordJoined(*shape, *connector, *superior);
   MergeRect(area, JoinUnder(selected, *superior, *shape, *connector, relation));
   DGOpeAssist::AddUndoAction();
   return area;
@@ -255,7 +275,40 @@ RectF JoinDropped(DGItem& shape, DGItem& owner, Relation relation) {
     shape.ApplyOrgDisplay(&display, area, kDisplayWidthAndHeight);
   }
   MergeRect(area, ShowBranches(owner, *superior, relation));
+  RecordJoined(shape, *connector, *superior);
   MergeRect(area, JoinUnder(owner, *superior, shape, *connector, relation));
+  return area;
+}
+
+bool CanJoinMoved(const DGItem& shape, const DGItem& owner, Relation relation) {
+  if (relation == Relation::kAssistant || !CanAddShape(owner, relation) || owner.GetPage() != shape.GetPage())
+    return false;
+  // A branch never joins below itself.
+  const DGItem* superior = relation == Relation::kColleague ? owner.GetSuperShape() : &owner;
+  for (const DGItem* above = superior; above; above = above->GetSuperShape())
+    if (above == &shape) return false;
+  return true;
+}
+
+RectF JoinMoved(DGItem& shape, DGItem& owner, Relation relation) {
+  if (!CanJoinMoved(shape, owner, relation)) return {};
+  DGPage& page = *shape.GetPage();
+  DGItem& superior = *SuperiorFor(owner, relation);
+  DGItem* oldSuperior = shape.GetSuperShape();
+  RectF area = ShowBranches(owner, superior, relation);
+  RecordChanged(shape, 0);
+  RecordChanged(superior, 0);
+  MergeRect(area, shape.GetOutline());
+  // The old connector goes before the new one comes, so that a redo puts
+  // both back in the same stacking order.
+  if (oldSuperior) MergeRect(area, LeaveSuperior(shape, *oldSuperior, superior));
+  DGConnectLine* connector = NewConnector(page);
+  if (!connector) return area;
+  if (DGOpeAssist::UndoActReady()) DGOpeAssist::s_pUndoAction->AddAddedItem(connector);
+  MergeRect(area, JoinUnder(owner, superior, shape, *connector, relation));
+  if (oldSuperior && page.GetDocConfig().OrgAutoLayout && oldSuperior->GetTopLvShape() != superior.GetTopLvShape())
+    MergeRect(area, LayOutChartOf(*oldSuperior));
+  MergeRect(area, connector->GetOutline());
   return area;
 }
 

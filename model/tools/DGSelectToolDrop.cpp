@@ -223,16 +223,23 @@ bool DGSelectTool::CommitArrowDrop(DGItem& item, DGPage& page) {
 
 // A chart shape let go on a chart shape's add button joins that chart
 // beside, below or as an assistant, with its connector, in one step.
-bool DGSelectTool::CommitChartDrop(DGItem& item, DGPage& page) {
+bool DGSelectTool::HoveredChartButton(const DGItem& item, DGItem*& owner, OrgChartCommands::Relation& relation) {
   FloatButton button;
-  DGItem* owner = nullptr;
   if (!HoveredButton(item, button, owner)) return false;
-  const std::optional<OrgChartCommands::Relation> relation = ChartRelation(button.kind);
-  if (!relation || !OrgChartCommands::CanAddShape(*owner, *relation)) return false;
+  const std::optional<OrgChartCommands::Relation> offered = ChartRelation(button.kind);
+  if (!offered) return false;
+  relation = *offered;
+  return true;
+}
+
+bool DGSelectTool::CommitChartDrop(DGItem& item, DGPage& page) {
+  DGItem* owner = nullptr;
+  OrgChartCommands::Relation relation{};
+  if (!HoveredChartButton(item, owner, relation) || !OrgChartCommands::CanAddShape(*owner, relation)) return false;
   item.ApplyDefaultTheme();
   item.SetLockFlag(item.GetLockFlag() | DGProtectionSheetU::kLockRotate);
   DGOpeAssist::PreUndoAction2(&page, kDropStepName);
-  const RectF dirty = OrgChartCommands::JoinDropped(item, *owner, *relation);
+  const RectF dirty = OrgChartCommands::JoinDropped(item, *owner, relation);
   DGOpeAssist::AddUndoAction();
   ToolInvalidateShapes(dirty, true, true);
   SelectObject(&item);
