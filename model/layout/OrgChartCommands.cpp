@@ -43,6 +43,8 @@ constexpr unsigned kMoveLaterStep = 4609;
 // items.
 constexpr int kOrgChartFamily = 20;
 constexpr int kGalleryCodes[] = {1, 8, 9, 6, 7, 5, 3, 4, 2, 10};
+// The field display's width and height given to a shape that joins.
+constexpr unsigned kDisplayWidthAndHeight = 0x2 | 0x4;
 // What a copy of a chart shape takes: its children and matrix, not its
 // place in the hierarchy.
 constexpr int kShapeCopy = DGObject::kCopyChildren | DGItem::kCopyMatrix | DGItem::kCopyLeaveHierarchy;
@@ -95,6 +97,15 @@ DGItem* Template(DGItem& selected, DGItem& superior, Relation relation) {
   return subs.empty() ? &superior : subs.front();
 }
 
+// A shape joining a chart heads no branch of its own yet.
+void ClearBranchState(DGItem& shape) {
+  DGMiscSheet& misc = shape.GetMiscSheet();
+  misc.Layout = OrgLayoutCodes::kRowCentred;
+  misc.TogglerID = 0;
+  misc.DrillerID = 0;
+  misc.RemoveMiscFlag(DGMiscSheet::kToggler | DGMiscSheet::kDriller);
+}
+
 // A copy of the template on the active layer, of the kind the relation
 // asks for, heading no branch of its own.
 DGItem* NewShape(DGPage& page, DGItem& copied, Relation relation) {
@@ -104,11 +115,8 @@ DGItem* NewShape(DGPage& page, DGItem& copied, Relation relation) {
     delete clone;
     return nullptr;
   }
+  ClearBranchState(*shape);
   DGMiscSheet& misc = shape->GetMiscSheet();
-  misc.Layout = OrgLayoutCodes::kRowCentred;
-  misc.TogglerID = 0;
-  misc.DrillerID = 0;
-  misc.RemoveMiscFlag(DGMiscSheet::kToggler | DGMiscSheet::kDriller);
   if (relation == Relation::kAssistant) misc.SetShapeType(ShapeKinds::kOrgChartAssistant);
   if (relation == Relation::kSubordinate) misc.SetShapeType(ShapeKinds::kOrgChartShape);
   shape->SetPage(&page);
@@ -175,6 +183,56 @@ RectF PlaceByHand(DGItem& superior, DGItem& shape, DGConnectLine& connector, DGC
   return DGOpeAssist::GetUnionDirtyRect();
 }
 
+// The new shape and its connector join the open step, with the superior
+// they change.
+void RecordJoined(DGItem& shape, DGConnectLine& connector, DGItem& superior) {
+  if (!DGOpeAssist::UndoActReady()) return;
+  DGOpeAssist::s_pUndoAction->AddAddedItems({&shape, &connector});
+  DGOpeAssist::s_pUndoAction->AddChangedItem(&superior, 0);
+}
+
+// Within the open step, the shape on the page joins the superior through
+// the connector: after the selected shape for a colleague, else at the
+// end, laid out as the document asks.
+RectF JoinUnder(DGItem& selected, DGItem& superior, DGItem& shape, DGConnectLine& connector, Relation relation) {
+  DGPage& page = *shape.GetPage();
+  const bool autoLayout = page.GetDocConfig().OrgAutoLayout;
+  if (autoLayout) Enter(superior, connector, shape, relation == Relation::kColleague ? IdOf(selected) : -1);
+  shape.GetMiscSheet().SuperLevel = IdOf(superior);
+  connector.GetMiscSheet().SuperLevel = IdOf(superior);
+  DGConnectTo shapeEnd;
+  ConnectNewShape(page, connector, superior, shape, shapeEnd);
+  RectF area = autoLayout ? LayOutChartOf(superior) : PlaceByHand(superior, shape, connector, shapeEnd);
+  MergeRect(area, shape.GetOutline());
+  return area;
+}
+
+// A collapsed superior opens, and a colleague's drilled branch too.
+RectF ShowBranches(DGItem& selected, DGItem& superior, Relation relation) {
+  RectF shown = DGLayout::StopToggleIn(&superior);
+  if (relation == Relation::kColleague) MergeRect(shown, DGLayout::StopDrillIn(&selected));
+  return shown;
+}
+
+DGItem* SuperiorFor(DGItem& selected, Relation relation) {
+  return relation == Relation::kColleague ? selected.GetSuperShape() : &selected;
+}
+
+// The shape leaves its old superior, and its hierarchy connector goes; a
+// new one joins it to the new superior, so that an undo restores the old
+// glue as it was. Returns the area the old connector covered.
+RectF LeaveSuperior(DGItem& shape, DGItem& oldSuperior, const DGItem& newSuperior) {
+  if (&oldSuperior != &newSuperior) RecordChanged(oldSuperior, DGItem::kUndoHierarchy);
+  DGItem* connector = shape.GetConnectorBtwSuper(&oldSuperior);
+  oldSuperior.RemoveSubShape(IdOf(shape));
+  shape.GetMiscSheet().SuperLevel = 0;
+  if (!connector) return {};
+  oldSuperior.RemoveSubShape(IdOf(*connector));
+  const RectF area = connector->GetOutline();
+  if (DGOpeAssist::UndoActReady()) DGOpeAssist::s_pUndoAction->AddDeleteItem(connector);
+  return area;
+}
+
 }  // namespace
 
 bool CanAddShape(const DGItem& selected, Relation relation) {
@@ -186,7 +244,7 @@ RectF AddShape(DGItem& selected, Relation relation) {
   DGPage* page = selected.GetPage();
   DGDocument* document = page ? page->GetDocument() : nullptr;
   if (!document || !page->GetActiveLayer() || !CanAddShape(selected, relation)) return {};
-  DGItem* superior = relation == Relation::kColleague ? selected.GetSuperShape() : &selected;
+  DGItem* superior = SuperiorFor(selected, relation);
   if (!superior) return {};
   DGItem* shape = NewShape(*page, *Template(selected, *superior, relation), relation);
   if (!shape) return {};
@@ -194,22 +252,63 @@ RectF AddShape(DGItem& selected, Relation relation) {
   if (!connector) return shape->GetOutline();
 
   DGOpeAssist::PreUndoAction(page, kAddShapesStep);
-  RectF shown = DGLayout::StopToggleIn(superior);
-  if (relation == Relation::kColleague) MergeRect(shown, DGLayout::StopDrillIn(&selected));
-  if (DGOpeAssist::UndoActReady()) {
-    DGOpeAssist::s_pUndoAction->AddAddedItems({shape, connector});
-    DGOpeAssist::s_pUndoAction->AddChangedItem(superior, 0);
-  }
-  const bool autoLayout = document->GetDocConfig().OrgAutoLayout;
-  if (autoLayout) Enter(*superior, *connector, *shape, relation == Relation::kColleague ? IdOf(selected) : -1);
-  shape->GetMiscSheet().SuperLevel = IdOf(*superior);
-  connector->GetMiscSheet().SuperLevel = IdOf(*superior);
-  DGConnectTo shapeEnd;
-  ConnectNewShape(*page, *connector, *superior, *shape, shapeEnd);
-  RectF area = autoLayout ? LayOutChartOf(*superior) : PlaceByHand(*superior, *shape, *connector, shapeEnd);
+  RectF area = ShowBranches(selected, *superior, relation);
+  RecordJoined(*shape, *connector, *superior);
+  MergeRect(area, JoinUnder(selected, *superior, *shape, *connector, relation));
   DGOpeAssist::AddUndoAction();
-  MergeRect(area, shape->GetOutline());
-  MergeRect(area, shown);
+  return area;
+}
+
+RectF JoinDropped(DGItem& shape, DGItem& owner, Relation relation) {
+  DGPage* page = shape.GetPage();
+  DGDocument* document = page ? page->GetDocument() : nullptr;
+  DGItem* superior = CanAddShape(owner, relation) ? SuperiorFor(owner, relation) : nullptr;
+  if (!document || !superior || superior == &shape) return {};
+  DGConnectLine* connector = NewConnector(*page);
+  if (!connector) return {};
+  ClearBranchState(shape);
+  if (relation == Relation::kAssistant) shape.GetMiscSheet().SetShapeType(ShapeKinds::kOrgChartAssistant);
+  RectF area;
+  if (!document->InitFieldsFromShape(&shape)) {
+    sOrgFieldDisplay& display = document->GetOrgFieldDisplay();
+    shape.ApplyOrgFields(&display, {});
+    shape.ApplyOrgDisplay(&display, area, kDisplayWidthAndHeight);
+  }
+  MergeRect(area, ShowBranches(owner, *superior, relation));
+  RecordJoined(shape, *connector, *superior);
+  MergeRect(area, JoinUnder(owner, *superior, shape, *connector, relation));
+  return area;
+}
+
+bool CanJoinMoved(const DGItem& shape, const DGItem& owner, Relation relation) {
+  if (relation == Relation::kAssistant || !CanAddShape(owner, relation) || owner.GetPage() != shape.GetPage())
+    return false;
+  // A branch never joins below itself.
+  const DGItem* superior = relation == Relation::kColleague ? owner.GetSuperShape() : &owner;
+  for (const DGItem* above = superior; above; above = above->GetSuperShape())
+    if (above == &shape) return false;
+  return true;
+}
+
+RectF JoinMoved(DGItem& shape, DGItem& owner, Relation relation) {
+  if (!CanJoinMoved(shape, owner, relation)) return {};
+  DGPage& page = *shape.GetPage();
+  DGItem& superior = *SuperiorFor(owner, relation);
+  DGItem* oldSuperior = shape.GetSuperShape();
+  RectF area = ShowBranches(owner, superior, relation);
+  RecordChanged(shape, 0);
+  RecordChanged(superior, 0);
+  MergeRect(area, shape.GetOutline());
+  // The old connector goes before the new one comes, so that a redo puts
+  // both back in the same stacking order.
+  if (oldSuperior) MergeRect(area, LeaveSuperior(shape, *oldSuperior, superior));
+  DGConnectLine* connector = NewConnector(page);
+  if (!connector) return area;
+  if (DGOpeAssist::UndoActReady()) DGOpeAssist::s_pUndoAction->AddAddedItem(connector);
+  MergeRect(area, JoinUnder(owner, superior, shape, *connector, relation));
+  if (oldSuperior && page.GetDocConfig().OrgAutoLayout && oldSuperior->GetTopLvShape() != superior.GetTopLvShape())
+    MergeRect(area, LayOutChartOf(*oldSuperior));
+  MergeRect(area, connector->GetOutline());
   return area;
 }
 

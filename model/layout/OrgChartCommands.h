@@ -21,6 +21,16 @@ bool CanAddShape(const DGItem& selected, Relation relation);
 // superior: the selected shape, or its own superior for a colleague, who
 // follows the selected shape in the sub list.
 Gdiplus::RectF AddShape(DGItem& selected, Relation relation);
+// The shape, let go on the owner's add button, joins the chart as
+// AddShape's copy would, fitted to the document's field display, within
+// the step the caller opened; zero when the owner takes no such shape.
+Gdiplus::RectF JoinDropped(DGItem& shape, DGItem& owner, Relation relation);
+// A chart shape moved onto the owner's add button leaves its superior and
+// its hierarchy connector, and joins there with its branch through a new
+// one, within the step the caller opened. Never below its own branch, and
+// never as an assistant.
+bool CanJoinMoved(const DGItem& shape, const DGItem& owner, Relation relation);
+Gdiplus::RectF JoinMoved(DGItem& shape, DGItem& owner, Relation relation);
 
 // A member without sub-shapes becomes an assistant, an assistant a member.
 bool CanMakeAssistant(const DGItem& shape);

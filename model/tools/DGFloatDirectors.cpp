@@ -14,6 +14,11 @@ namespace {
 constexpr float kArrowGap = 13;
 constexpr float kSelectedTopShift = 11;
 constexpr float kArrowSize = 16;
+// How far an add button of a chart shape lies outside its side, and half
+// its size, by which it is centred on the middle (view pixels).
+constexpr float kAdderGap = 3;
+constexpr float kAdderHalf = 8;
+constexpr float kAdderSize = 16;
 
 }  // namespace
 
@@ -37,4 +42,23 @@ void AppendFlowchartArrows(DGItem& target, PointF pointer, FloatUnits units, std
     button.distance = FloatDistance(pointer, button.rect);
     buttons.push_back(button);
   }
+}
+
+void AppendOrgChartAdders(DGItem& target, PointF pointer, FloatUnits units, std::vector<FloatButton>& buttons) {
+  const float w = target.GetWidth();
+  const float h = target.GetHeight();
+  const float gap = units.Offset(kAdderGap);
+  const float half = units.Offset(kAdderHalf);
+  const auto append = [&](int kind, PointF corner) {
+    target.ToWorld(corner);
+    FloatButton button;
+    button.item = &target;
+    button.itemID = target.GetID();
+    button.kind = kind;
+    button.rect = RectF(corner.X, corner.Y, units.Size(kAdderSize), units.Size(kAdderSize));
+    button.distance = FloatDistance(pointer, button.rect);
+    buttons.push_back(button);
+  };
+  if (target.GetSuperShape()) append(eFloatAddBeside, PointF(w + gap, h / 2 - half));
+  append(eFloatAddBelow, PointF(w / 2 - half, h + gap));
 }

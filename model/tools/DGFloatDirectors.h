@@ -1,8 +1,8 @@
 #pragma once
 // The directors of a flowchart shape: four arrows just outside the middle
 // of its sides, each offering to add a shape connected in the page
-// direction it points to. Their offsets from the shape are view pixels, so
-// they keep their distance on screen at every zoom.
+// direction it points to; those of an org-chart shape: its add buttons. Their offsets from the shape are view pixels,
+// so they keep their distance on screen at every zoom.
 #include <vector>
 
 #include "model/tools/DGFloatButton.h"
@@ -26,3 +26,8 @@ struct FloatUnits {
 // moves aside while the target is selected, to clear its rotation handle.
 void AppendFlowchartArrows(DGItem& target, Gdiplus::PointF pointer, FloatUnits units,
                            std::vector<FloatButton>& buttons);
+
+// Appends a chart shape's add-beside button (only when it has a superior)
+// and its add-below button, at the right of its middle and below its
+// middle, each recording its distance from the pointer (page units).
+void AppendOrgChartAdders(DGItem& target, Gdiplus::PointF pointer, FloatUnits units, std::vector<FloatButton>& buttons);

@@ -15,6 +15,10 @@
 
 class DGConnectLine;
 class DGTable;
+struct FloatButton;
+namespace OrgChartCommands {
+enum class Relation;
+}
 
 class DGSelectTool : public DGTool {
  public:
@@ -207,6 +211,18 @@ class DGSelectTool : public DGTool {
   // A flowchart shape let go on an arrow of another one joins it beside
   // it; false, with nothing done, when no arrow is hovered.
   bool CommitArrowDrop(DGItem& item, DGPage& page);
+  // A chart shape let go on an add button of a chart shape joins it;
+  // false, with nothing done, when no such button is hovered.
+  bool CommitChartDrop(DGItem& item, DGPage& page);
+  // The floating button the drop is let go on, with the shape it belongs
+  // to; false when none is hovered or it belongs to the dropped item.
+  bool HoveredButton(const DGItem& item, FloatButton& button, DGItem*& owner);
+  // The hovered add button of a chart shape: its shape and the relation
+  // it offers.
+  bool HoveredChartButton(const DGItem& item, DGItem*& owner, OrgChartCommands::Relation& relation);
+  // A chart shape moved onto an add button of another joins it; false,
+  // with nothing done, when no such button takes it.
+  bool CommitChartMove(DGItem& item);
   void CommitGeneral(DGItem& item, DGPage& page);
   void RepaintAfterDrop(DGPage& page, bool background);
   // The table branch of the gesture (DGSelectToolTable.cpp).

@@ -4,6 +4,8 @@
 // item, snapped like any move; the drop moves the item into place, glues
 // it where the snapping met a connection point or guide and files the
 // whole drop as one undo step.
+#include <optional>
+
 #include "model/connect/DGConnectLine.h"
 #include "model/core/DGItem.h"
 #include "model/core/ShapeKinds.h"
@@ -12,6 +14,7 @@
 #include "model/document/page/DGPage.h"
 #include "model/formula/sheet/DGProtectionSheetU.h"
 #include "model/geometry/DGGuideLine.h"
+#include "model/layout/OrgChartCommands.h"
 #include "model/render/DGView.h"
 #include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGSelectTool.h"
@@ -39,6 +42,24 @@ bool IsBranchMarked(const DGItem& item) {
 
 bool IsGuideState(DGOperate_State state) {
   return state == DGSelectTool::kOperateDragVerticalGuide || state == DGSelectTool::kOperateDragHorizontalGuide;
+}
+
+// The relation an add button of a chart shape offers.
+std::optional<OrgChartCommands::Relation> ChartRelation(int buttonKind) {
+  switch (buttonKind) {
+    case eFloatAddBeside:
+      return OrgChartCommands::Relation::kColleague;
+    case eFloatAddBelow:
+      return OrgChartCommands::Relation::kSubordinate;
+    case eFloatAddAssistant:
+      return OrgChartCommands::Relation::kAssistant;
+    default:
+      return std::nullopt;
+  }
+}
+
+bool OffersButtonsWhileDragged(const DGItem& item) {
+  return ShapeKinds::Of(item) == ShapeKinds::kFlowchartShape || ShapeKinds::IsOrgChartShape(item);
 }
 
 void RecordAdded(DGItem& item) {
@@ -70,8 +91,9 @@ void DGSelectTool::DragMouseMove(PointF point, unsigned keys) {
     if (!item) return;
     PrepareDropPreview(*item);
   }
-  // A flowchart shape offers the arrows of the shape it is let go near.
-  if (item && ShapeKinds::Of(*item) == ShapeKinds::kFlowchartShape && tools->GetHoverHit(point) == kFloatNoHit) {
+  // A flowchart shape offers the arrows of the shape it is let go near, a
+  // chart shape the add buttons of the chart shape.
+  if (item && OffersButtonsWhileDragged(*item) && tools->GetHoverHit(point) == kFloatNoHit) {
     tools->UpdateFloatButtons(point, true);
     tools->GetHoverHit(point);
   }
@@ -151,6 +173,7 @@ void DGSelectTool::CommitDrop(DGItem& item) {
     return;
   }
   if (ShapeKinds::Of(item) == ShapeKinds::kFlowchartShape && CommitArrowDrop(item, page)) return;
+  if (ShapeKinds::IsOrgChartShape(item) && CommitChartDrop(item, page)) return;
   CommitGeneral(item, page);
 }
 
@@ -169,13 +192,20 @@ void DGSelectTool::CommitDockedDrop(DGItem& item, DGPage& page) {
   SelectObject(&item);
 }
 
-bool DGSelectTool::CommitArrowDrop(DGItem& item, DGPage& page) {
+bool DGSelectTool::HoveredButton(const DGItem& item, FloatButton& button, DGItem*& owner) {
   DGToolSet& tools = *GetToolSet();
   const int index = tools.GetHoveredFloat() - kFloatButtonHit;
   if (index < 0 || index >= static_cast<int>(tools.GetFloatButtons().size())) return false;
-  const FloatButton button = tools.GetFloatButtons()[static_cast<size_t>(index)];
-  DGItem* owner = tools.FloatButtonItem(button);
-  if (!owner || owner == &item || button.kind < eFloatArrowUp || button.kind > eFloatArrowRight) return false;
+  button = tools.GetFloatButtons()[static_cast<size_t>(index)];
+  owner = tools.FloatButtonItem(button);
+  return owner && owner != &item;
+}
+
+bool DGSelectTool::CommitArrowDrop(DGItem& item, DGPage& page) {
+  FloatButton button;
+  DGItem* owner = nullptr;
+  if (!HoveredButton(item, button, owner) || button.kind < eFloatArrowUp || button.kind > eFloatArrowRight)
+    return false;
   DGConnectLine* connector = NewQuickConnector(page);
   if (!connector) return false;
   item.ApplyDefaultTheme();
@@ -186,6 +216,31 @@ bool DGSelectTool::CommitArrowDrop(DGItem& item, DGPage& page) {
   const RectF dirty = JoinQuickConnection(*owner, item, &item, *connector, {connector}, button.kind);
   DGOpeAssist::AddUndoAction();
   DGConnectLine::SpawnAllJumps(&page);
+  ToolInvalidateShapes(dirty, true, true);
+  SelectObject(&item);
+  return true;
+}
+
+// A chart shape let go on a chart shape's add button joins that chart
+// beside, below or as an assistant, with its connector, in one step.
+bool DGSelectTool::HoveredChartButton(const DGItem& item, DGItem*& owner, OrgChartCommands::Relation& relation) {
+  FloatButton button;
+  if (!HoveredButton(item, button, owner)) return false;
+  const std::optional<OrgChartCommands::Relation> offered = ChartRelation(button.kind);
+  if (!offered) return false;
+  relation = *offered;
+  return true;
+}
+
+bool DGSelectTool::CommitChartDrop(DGItem& item, DGPage& page) {
+  DGItem* owner = nullptr;
+  OrgChartCommands::Relation relation{};
+  if (!HoveredChartButton(item, owner, relation) || !OrgChartCommands::CanAddShape(*owner, relation)) return false;
+  item.ApplyDefaultTheme();
+  item.SetLockFlag(item.GetLockFlag() | DGProtectionSheetU::kLockRotate);
+  DGOpeAssist::PreUndoAction2(&page, kDropStepName);
+  const RectF dirty = OrgChartCommands::JoinDropped(item, *owner, relation);
+  DGOpeAssist::AddUndoAction();
   ToolInvalidateShapes(dirty, true, true);
   SelectObject(&item);
   return true;

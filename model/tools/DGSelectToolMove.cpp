@@ -8,6 +8,7 @@
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/layout/DGLayout.h"
+#include "model/layout/OrgChartCommands.h"
 #include "model/render/DGView.h"
 #include "model/text/DGText.h"
 #include "model/tools/DGMulSel.h"
@@ -53,7 +54,21 @@ bool DGSelectTool::ProcessMove(PointF /*point*/, unsigned keys) {
     CommitDock(*item);
     return true;
   }
+  if (ShapeKinds::IsOrgChartShape(*item) && CommitChartMove(*item)) return true;
   CommitMove(keys);
+  return true;
+}
+
+bool DGSelectTool::CommitChartMove(DGItem& item) {
+  DGItem* owner = nullptr;
+  OrgChartCommands::Relation relation{};
+  if (!HoveredChartButton(item, owner, relation) || !OrgChartCommands::CanJoinMoved(item, *owner, relation))
+    return false;
+  DGOpeAssist::PreUndoAction(GetActivePage(), eMsgMove);
+  const RectF dirty = OrgChartCommands::JoinMoved(item, *owner, relation);
+  DGOpeAssist::AddUndoAction();
+  GetToolSet()->NotifyViewEventsProc(kEventSelectionEdited);
+  FinishDrag(dirty);
   return true;
 }
 

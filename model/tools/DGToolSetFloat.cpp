@@ -181,10 +181,15 @@ void DGToolSet::AppendDropDirectors(PointF point, const std::vector<DGItem*>& pr
   const DGItem* dragged = moving ? m_activeObj : m_dragItem;
   if (!dragged) return;
   const int draggedKind = ShapeKinds::Of(*dragged);
-  // A flowchart shape connects only to flowchart shapes.
+  const bool draggedChart = ShapeKinds::IsOrgChartShape(*dragged);
+  // A flowchart shape connects only to flowchart shapes, a chart shape
+  // only to chart shapes.
   const auto accepts = [&](const DGItem& item) {
+    if (draggedChart) return ShapeKinds::IsOrgChartShape(item);
     return draggedKind != ShapeKinds::kFlowchartShape || ShapeKinds::Of(item) == ShapeKinds::kFlowchartShape;
   };
+  // On the layer, a chart shape is let go near a member.
+  const int layerKind = draggedChart ? ShapeKinds::kOrgChartShape : ShapeKinds::kFlowchartShape;
   const FloatUnits units = FloatLayoutUnits();
   DGItem* target = nullptr;
   for (DGItem* item : previous) {
@@ -203,14 +208,16 @@ void DGToolSet::AppendDropDirectors(PointF point, const std::vector<DGItem*>& pr
       if (!item || item->IsConnector() || item->IsSelFlag(DGItem::kSelPassedOver) || item->GetMiscSheet().IsHidden() ||
           (moving && item == m_activeObj) || !(item->GetAreaMask() & areaBit))
         continue;
-      if (ShapeKinds::Of(*item) == ShapeKinds::kFlowchartShape && accepts(*item) &&
-          Grown(item->GetOutline(), near, near).Contains(point))
+      if (ShapeKinds::Of(*item) == layerKind && accepts(*item) && Grown(item->GetOutline(), near, near).Contains(point))
         target = item;
     }
   }
-  if (!target || ShapeKinds::Of(*target) != ShapeKinds::kFlowchartShape) return;
+  if (!target) return;
   const size_t first = m_floatButtons.size();
-  AppendFlowchartArrows(*target, point, units, m_floatButtons);
+  if (ShapeKinds::Of(*target) == ShapeKinds::kOrgChartShape)
+    AppendOrgChartAdders(*target, point, units, m_floatButtons);
+  else if (ShapeKinds::Of(*target) == ShapeKinds::kFlowchartShape)
+    AppendFlowchartArrows(*target, point, units, m_floatButtons);
   for (size_t i = first; i < m_floatButtons.size(); ++i) m_floatButtons[i].margin = units.Offset(kDropMargin);
 }
 

@@ -279,6 +279,52 @@ TEST_F(OrgImportWizardTest, CancelChangesNothing) {
   EXPECT_FALSE(document.GetActionManager().CanUndo());
 }
 
+struct ShippedTemplate {
+  const char* name;
+  bool photoButton;
+  std::vector<wxString> shapes;
+  bool showsPhoto;
+};
+
+class ShippedTemplateTest : public OrgImportWizardTest, public testing::WithParamInterface<ShippedTemplate> {};
+
+// The templates shipped beside the program offer their member and
+// assistant shapes, and Finish with the member builds the chart with
+// the template's photo switch.
+TEST_P(ShippedTemplateTest, OffersItsShapesAndBuildsTheChart) {
+  Platform::SetProgramFolder({});
+  const auto csv = folder.Write("people.csv", kPeople);
+  std::vector<wxString> offered;
+  WizardScript script([&](COrgImportData& wizard) {
+    wizard.GetPathPage()->GetPathBox().SetValue(csv.wstring());
+    for (int step = 0; step < 3; ++step) Next(wizard);
+    COrgImportChooseShape& choose = *wizard.GetShapePage();
+    wxRadioButton& button = GetParam().photoButton ? choose.GetPhotoButton() : choose.GetCardButton();
+    button.SetValue(true);
+    wxCommandEvent picked(wxEVT_RADIOBUTTON, button.GetId());
+    picked.SetEventObject(&button);
+    button.ProcessWindowEvent(picked);
+    for (unsigned item = 0; item < choose.GetShapeList().GetCount(); ++item)
+      offered.push_back(choose.GetShapeList().GetString(item));
+    Next(wizard);
+  });
+  Run(CommandIds::kOrgImportData);
+  ASSERT_TRUE(script.ran);
+  EXPECT_TRUE(script.messages.empty()) << script.messages.front();
+  EXPECT_EQ(offered, GetParam().shapes);
+  ASSERT_EQ(WithoutPositions(Describe(*page)), L"A(B,C)");
+  DGItem& top = *page->GetActiveLayer()->GetFirstChild()->ObjToItem();
+  EXPECT_EQ(ShapeKinds::Of(top), ShapeKinds::kOrgChartShape);
+  EXPECT_EQ(top.GetTextSheet().GetCount(), 2) << "the name and the title are shown";
+  EXPECT_EQ(document.GetOrgFieldDisplay().m_bShowPhoto, GetParam().showsPhoto);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Templates, ShippedTemplateTest,
+    testing::Values(ShippedTemplate{"CardShapes", false, {"Position", "Assistant"}, false},
+                    ShippedTemplate{"PhotoShapes", true, {"Photo position", "Photo assistant"}, true}),
+    [](const testing::TestParamInfo<ShippedTemplate>& table) { return std::string(table.param.name); });
+
 struct RefusedSource {
   const char* name;
   const char* file;

@@ -12,6 +12,7 @@
 #include "model/document/settings/Config.h"
 #include "model/formula/engine/DGVurIzu.h"
 #include "model/geometry/DGLine.h"
+#include "model/layout/OrgChartCommands.h"
 #include "model/tools/ItemUserCells.h"
 #include "model/tools/SnapSettings.h"
 #include "model/tools/tests/SelectToolTestSupport.h"
@@ -277,5 +278,59 @@ TEST_F(LibraryDropTest, AShapeDroppedOnATopicJoinsItsRowAsOneUndoStep) {
   EXPECT_EQ(joined->GetParent(), Item(topic.GetID()));
   EXPECT_FALSE(joined->GetDGParentPin().X.IsNoFormula());
 }
+
+struct ChartDrop {
+  const char* name;
+  int button;
+  bool joinsTheOwner;  // else the owner's superior
+};
+
+class ChartDropTest : public LibraryDropTest, public testing::WithParamInterface<ChartDrop> {};
+
+// A chart shape let go on a member's add button joins the chart below the
+// member or beside it, with its connector, as one undo step.
+TEST_P(ChartDropTest, JoinsTheChartAsOneUndoStep) {
+  DGRect& top = Shape(200, 100, 120, 60);
+  top.GetMiscSheet().SetShapeType(ShapeKinds::kOrgChartShape);
+  OrgChartCommands::AddShape(top, OrgChartCommands::Relation::kSubordinate);
+  std::vector<DGItem*> members;
+  top.GetSubShapes(members, false, false);
+  std::erase_if(members, [](const DGItem* sub) { return sub->IsConnector(); });
+  ASSERT_EQ(members.size(), 1U);
+  DGItem& member = *members.front();
+  const unsigned long superiorID = GetParam().joinsTheOwner ? member.GetID() : top.GetID();
+  const PointF from(600, 500);
+  unsigned long id = 0;
+  EXPECT_TRUE(RoundTrip("drop on an add button", [&] {
+    DGRect& shape = EnterWithShape(from);
+    shape.GetMiscSheet().SetShapeType(ShapeKinds::kOrgChartShape);
+    id = shape.GetID();
+    const PointF near = member.GetCenterPt();
+    tool->DragMouseMove(near, 0);
+    const auto& buttons = pointer.tools.GetFloatButtons();
+    const auto add =
+        std::find_if(buttons.begin(), buttons.end(), [](const FloatButton& b) { return b.kind == GetParam().button; });
+    ASSERT_NE(add, buttons.end());
+    DragTo(near, PointF(add->rect.X + add->rect.Width / 2, add->rect.Y + add->rect.Height / 2));
+  }));
+  Manager().Redo(1);
+  DGItem* joined = Item(id);
+  DGItem* superior = Item(superiorID);
+  ASSERT_NE(joined, nullptr);
+  ASSERT_NE(superior, nullptr);
+  EXPECT_EQ(joined->GetSuperShape(), superior);
+  std::vector<DGItem*> subs;
+  superior->GetSubShapes(subs, false, false);
+  ASSERT_GE(subs.size(), 2U);
+  EXPECT_EQ(subs.back(), joined);
+  EXPECT_TRUE(subs[subs.size() - 2]->IsConnector()) << "the connector precedes the shape";
+  EXPECT_TRUE(joined->IsShapeCntedTo(superior));
+  EXPECT_GT(joined->GetCenterPt().Y, superior->GetCenterPt().Y) << "placed below its superior";
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, ChartDropTest,
+                         testing::Values(ChartDrop{"Below", eFloatAddBelow, true},
+                                         ChartDrop{"Beside", eFloatAddBeside, false}),
+                         [](const testing::TestParamInfo<ChartDrop>& table) { return std::string(table.param.name); });
 
 }  // namespace
