@@ -1,42 +1,100 @@
 #pragma once
 // The Gantt chart item: a task table on the left and a time-scaled bar
-// chart on the right under a two-tier time scale. The chart keeps its whole
-// layout stored (row positions, column widths, bar rectangles in the time
-// area's coordinates, the start date of every time-scale cell), so that the
-// writers that draw it only place these values.
+// chart on the right under a two-tier time scale. Tasks form an outline by
+// their levels (the sub-tasks of a task are the rows after it with a
+// greater level), carry start, finish, duration and progress counted in
+// working days, and may be linked finish-to-start so that a successor
+// never starts before its predecessor ends. The chart keeps its layout
+// stored (row positions, column widths, bar rectangles in the time area's
+// coordinates, the start date of every time-scale cell), so that drawing
+// and the writers only place these values.
 //
-// This is the part of the chart that the writers read; its editing, its
-// layout and its record come with the chart's own operations.
+// Dates are OLE dates: days since 30 December 1899, the fraction being the
+// time of day. Weekdays are computed from the day number alone, so that
+// every date, before 1900 or far ahead, has one and no time zone enters.
+// A fraction f of a day in a task's date means f of that day's working
+// hours.
+//
+// The members are grouped by theme over several files: DGGantt.cpp (making
+// and copying), DGGanttOutline.cpp (outline and selection queries),
+// DGGanttDates.cpp (time scale and working-day arithmetic),
+// DGGanttStructure.cpp (rows), DGGanttColumns.cpp, DGGanttSchedule.cpp
+// (dates, progress and summaries), DGGanttLinks.cpp and DGGanttXml.cpp.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <rapidxml/rapidxml.hpp>
 
 #include "model/core/DGItem.h"
 #include "model/gantt/DGGanttTask.h"
 #include "model/render/ShapeFormat.h"
 #include "platform/gdiplus/geometry/GdiplusTypes.h"
 
+enum class Data_Value_Type : int32_t;
+
 class DGGantt : public DGItem {
  public:
-  // The unit of a time-scale tier.
+  // The unit of a time-scale tier; hour serves only the lower tier.
   enum eDateUnit { kYear = 0, kQuarter = 1, kMonth = 2, kWeek = 3, kDay = 4, kHour = 5 };
-  // The column types the writers treat specially.
-  enum ePreCols { kTaskNameColumn = 2, kPriorityColumn = 12, kHyperlinkColumn = 13 };
-
-  struct sColumn {
-    int Type = 0;
-    float Width = 0;
-    // May be null; its text format is the one the time-scale labels take.
-    std::unique_ptr<DGGanttText> Header;
+  // The column types. The predefined ones (below kFirstCustomColumn) occur
+  // at most once in a chart; custom ones may repeat.
+  enum ePreCols {
+    kIDColumn = 1,
+    kTaskNameColumn = 2,
+    kStartColumn = 3,
+    kFinishColumn = 4,
+    kDurationColumn = 5,
+    kCompleteColumn = 6,
+    kResourceColumn = 7,
+    kCostColumn = 8,
+    kRealStartColumn = 9,
+    kRealFinishColumn = 10,
+    kRealDurationColumn = 11,
+    kPriorityColumn = 12,
+    kHyperlinkColumn = 13,
+    kSymbolsColumn = 14,
+    kFirstCustomColumn = 30,
+    kCustomDateColumn = 30,
+    kCustomDurationColumn = 31,
+    kCustomTextColumn = 32,
+    kCustomNumberColumn = 33,
+    kCustomPercentColumn = 34,
+    kCustomCurrencyColumn = 35,
   };
 
-  // A dependency: the successor EndID starts after the predecessor BeginID.
+  // One table column. Its left edge is the widths of the columns before it
+  // summed.
+  struct sColumn {
+    // Clicked in the header.
+    bool selected = false;
+    std::wstring Name;
+    float Width = 22;
+    // A Data_Value_Type.
+    int DataType = 0;
+    int Type = kCustomTextColumn;
+    // May be null in a column made by code; every column of a chart has one.
+    std::unique_ptr<DGGanttText> Header;
+
+    // A copy, not selected, with a copy of the header text.
+    std::unique_ptr<sColumn> Copy() const;
+    // A "Column" element under a parent inside a document.
+    void SaveTo(rapidxml::xml_node<>* parent) const;
+    // Reads that element; false for null.
+    bool Parse(const rapidxml::xml_node<>* element, unsigned flags);
+  };
+
+  // A dependency between two tasks by ID. BFromB: it leaves the begin task
+  // at its start (else at its finish); EFromB: it enters the end task at
+  // its start (else at its finish). Links made here are finish-to-start.
   struct sLink {
     int BeginID = 0;
     int EndID = 0;
     bool BFromB = false;
     bool EFromB = false;
+    bool operator==(const sLink&) const = default;
   };
 
   DGGantt();
@@ -46,35 +104,175 @@ class DGGantt : public DGItem {
   DGGantt* ObjToGantt() override { return this; }
   DGObject* Clone(int flags) override;
   // The item part, the scale, the formats and copies of the other chart's
-  // columns, tasks and links; only the item part when other is no chart.
+  // columns, tasks and links; nothing when other is no chart. Selection is
+  // not copied.
   void Assign(const DGObject& other, int flags) override;
+  // A new chart of six columns and `tasks` tasks (the first argument is
+  // not used).
+  void InitGantt(int unused, int tasks);
 
+  // --- record (DGGanttXml.cpp)
+  void SaveTo(rapidxml::xml_node<>* parent, unsigned flags) override;
+  void OnBuildChild(const rapidxml::xml_node<>* element, unsigned flags, int index) override;
+  // The item's completion, then the time scale laid out again from the
+  // range, units and working hours read.
+  void OnPostBuild(const rapidxml::xml_node<>* element, unsigned flags) override;
+
+  // --- outline and selection (DGGanttOutline.cpp)
+  // The row index of the task; -1 when it is not in the chart.
+  int GetTaskIndex(const DGGanttTask* task) const;
+  DGGanttTask* GetPrevTask(const DGGanttTask* task) const;
+  // The nearest earlier task of the same level, under any parent.
+  DGGanttTask* GetPrevSameLvTask(const DGGanttTask* task) const;
+  // Appends the rows after the task while their level is greater.
+  void GetSubTasks(const DGGanttTask* task, std::vector<DGGanttTask*>& out) const;
+  // The nearest earlier task of a lower level; null at level 0.
+  DGGanttTask* GetSuperTask(const DGGanttTask* task) const;
+  // Appends the task's ancestors, nearest first.
+  void GetAncestors(const DGGanttTask* task, std::vector<DGGanttTask*>& out) const;
+  // Whether candidate is an ancestor of task.
+  bool IsSuperTask(const DGGanttTask* task, const DGGanttTask* candidate) const;
+  // The first task with the id, or null.
+  DGGanttTask* GetTaskByID(int id) const;
+  int GetSelectedCellNum() const;
+  void GetSelectTasks(std::vector<DGGanttTask*>& out) const;
+  // The selected task when exactly one is, else null.
+  DGGanttTask* GetMajorOpeTask() const;
+  sColumn* GetSelectedCol() const;
   // The left edge of the first column of the type: the widths of the
   // columns before it summed, all widths summed when no column has it.
   float GetColPosX(int type) const;
-  // That left edge as x with the column's width (0 without the column).
+  // That left edge as X with the column's width (0 without the column).
   Gdiplus::RectF GetColPos(int type) const;
-  // The first task with the id, or null.
-  DGGanttTask* GetTaskByID(int id) const;
+  float GetTableWidth() const;
+  // The row boundary a link line runs along above the row at y, less 5.
+  float GetLinkMidY(float y) const;
 
-  // OLE dates (days, whole days) of the ends of the time scale.
+  // --- time scale and working days (DGGanttDates.cpp)
+  // Sets the range (whole days, in order), the working hours (in order)
+  // and the units, and lays the time-scale cells out anew; false when
+  // nothing changed. Tasks and bars are not placed again.
+  bool SetGanttDate(double start, double finish, eDateUnit major, eDateUnit minor, int startTime, int finishTime,
+                    bool resetCellWidth);
+  // Seven flags, Sunday first; false when unchanged.
+  bool SetWorkingDays(const bool* days);
+  bool IsWorkDay(double date) const;
+  // Working days from `from` to `to`, negative when `to` is earlier.
+  double GetDuration(double from, double to) const;
+  // The finish reached by working `duration` days from `date`.
+  double GetValidDate(double date, double duration) const;
+  // The start reached by moving `date` by `offset` working days.
+  double OffsetStartDate(double date, double offset) const;
+  // The date moved forward by whole days onto a working day; unchanged on
+  // a working day, and when no weekday is one.
+  double GetNextValidDay(double date) const;
+  // The midnight of the date's day, or of the nearest earlier working day.
+  double CalcValidInputDate(double date) const;
+  // Model dates as clock times inside the working hours.
+  double GetStartDateRV(double date) const;
+  double GetFinishDateRV(const DGGanttTask* task) const;
+  double GetRealFinDateRV(const DGGanttTask* task) const;
+  // A duration as DurationFormat shows it, and a shown one back in
+  // working days.
+  double GetShowDuration(double duration) const;
+  double GetDurationVal(double value) const;
+  // The x of a date in the time area (0 at its left edge).
+  float DateToX(double date) const;
+  // The width of the time area.
+  float GetTimeWidth() const { return static_cast<float>(MinorCell) * CellWidth; }
+
+  // --- rows (DGGanttStructure.cpp)
+  // A copy of the reference task (the last task when null) after or in
+  // place of it; the first task of an empty chart.
+  void InsertTask(DGGanttTask* reference, bool after);
+  // A sub-task after the parent's branch; nothing for null.
+  void InsertSubTask(DGGanttTask* parent);
+  // The tasks with their branches and links.
+  void DeleteTask(const std::vector<DGGanttTask*>& tasks);
+  // Indents the task (null: the selected tasks) under the nearest earlier
+  // task of its level.
+  void IdentTask(DGGanttTask* task);
+  void OutdentTask(DGGanttTask* task);
+  bool CanIdent() const;
+  bool CanOutdent() const;
+  // A "Text" comment behind (back) or in front of the bar of the task
+  // (null: of the selected tasks) that has none.
+  void AddTaskText(DGGanttTask* task, bool back);
+
+  // --- columns (DGGanttColumns.cpp)
+  // A column of the type after `after`; true without a change for a
+  // predefined type already shown, false when after is not a column.
+  bool InsertColumn(sColumn* after, int type, const std::wstring& name);
+  // The column (null: the selected one) with its cells; the ID and Task
+  // Name columns stay.
+  void DeleteColumn(sColumn* column);
+  // The first column of a predefined type; null for custom types.
+  sColumn* GetColumnByType(int type) const;
+  // The header name of a column type; empty for an unknown type.
+  static std::wstring GetColumnName(int type);
+
+  // --- dates and progress (DGGanttSchedule.cpp)
+  // A new start, limited by the predecessors: the bar, the sub-tasks of a
+  // summary, the successors and the summaries follow. guard: a bar drag,
+  // in which each task moves at most once. True when the task changed.
+  bool SetTaskSDate(DGGanttTask* task, double start, bool guard);
+  bool SetTaskEDate(DGGanttTask* task, double finish);
+  void SetDuration(DGGanttTask* task, double days);
+  void SetTaskProgress(DGGanttTask* task, double date);
+  void SetComplete(DGGanttTask* task, float fraction);
+  // Dates and progress of a summary task from its sub-tasks (an ordinary
+  // task again without any); upwards: its own summaries too.
+  void UpdateSuperTaskDate(DGGanttTask* task, bool upwards);
+  void UpdateSuperProgress(DGGanttTask* task, bool upwards);
+  // Clears every task's drag mark at the end of a bar drag.
+  void EndTaskDrag();
+
+  // --- links (DGGanttLinks.cpp)
+  void LinkTask(DGGanttTask* first, DGGanttTask* second);
+  // Links each task to the next, skipping ancestors and descendants of the
+  // previous one and refusing a link that would close a cycle.
+  void LinkTasks(const std::vector<DGGanttTask*>& tasks);
+  void UnLinkTasks(const std::vector<DGGanttTask*>& tasks);
+  bool CanLink() const;
+  bool CanUnlink() const;
+  // The successors of the task's finish and the predecessors of its start,
+  // in link order; links to absent tasks are skipped.
+  void GetLinkFromTask(std::vector<DGGanttTask*>& out, int id) const;
+  void GetLinkToTask(std::vector<DGGanttTask*>& out, int id) const;
+  bool IsLinked(int first, int second) const;
+  // The first link joining the two, either way.
+  void RemoveLinks(int first, int second);
+  // Every link that begins or ends at the id.
+  void RemoveLinks(int id);
+
+  // OLE dates (whole days) of the ends of the time scale, inclusive.
   double StartDate = 0;
   double FinishDate = 0;
-  // Minutes after midnight of the first and last hour of the hour scale.
+  // Minutes after midnight at which a working day starts and ends.
   int StartTime = 480;
   int FinishTime = 960;
+  int MajorUnit = kMonth;
   int MinorUnit = kDay;
+  int MajorCell = 0;
   // How many lower-tier cells the time scale holds.
   int MinorCell = 0;
   // Sunday first.
   std::array<bool, 7> WorkDays = {false, true, true, true, true, true, false};
-  float TitleHeight = 0;
+  // The ID the next new task receives.
+  int MaxID = 1;
+  float TitleHeight = 48;
   float CellWidth = 22;
-  std::string DateFormat = "yyyy/M/d";
   // The start date of every upper-tier and lower-tier cell, the first one
   // the start date; for the hour unit the lower list holds one per day.
   std::vector<double> MajorDates;
   std::vector<double> MinorDates;
+  // Format codes (DataFormat) of the date, percent, currency, duration and
+  // number cells, in UTF-8.
+  std::string DateFormat = "yyyy/M/d";
+  std::string PercentFormat = "0.0%";
+  std::string CurrencyFormat = "\"$\"#,###0.00";
+  std::string DurationFormat = "[dd]\" d.\"";
+  std::string NumberFormat = "0";
 
   std::vector<std::unique_ptr<sColumn>> Columns;
   // In row order.
@@ -85,4 +283,91 @@ class DGGantt : public DGItem {
   ShapeFormat BarFormat;
   // The fill of the completed part of a bar.
   ShapeFormat ProgressFormat;
+
+ private:
+  // --- record (DGGanttXml.cpp)
+  void ReadScale(const rapidxml::xml_node<>& element);
+  void ReadTasks(const rapidxml::xml_node<>& element, unsigned flags);
+  void ReadColumns(const rapidxml::xml_node<>& element, unsigned flags);
+  void ReadLinks(const rapidxml::xml_node<>& element);
+
+  // --- cell texts (DGGanttSchedule.cpp)
+  // The value as the format code shows it.
+  static std::wstring FormatValue(double value, const std::string& code, Data_Value_Type type);
+  void RefreshStart(DGGanttTask& task);
+  void RefreshFinish(DGGanttTask& task);
+  void RefreshDuration(DGGanttTask& task);
+  void RefreshComplete(DGGanttTask& task);
+  // The bar from the task's dates; the completed part of an ordinary task
+  // from its progress date.
+  void PlaceBar(DGGanttTask& task);
+  void PlaceProgress(DGGanttTask& task);
+  // Comments follow a bar that moved from oldX or changed its end.
+  static void FollowBar(DGGanttTask& task, float oldX, float oldEnd);
+  // Writes the number into the first cell of the type, and the shown
+  // number through the code into its text when it has one.
+  void SetCellNumber(DGGanttTask& task, int type, double value, double shown, const std::string& code);
+  // Percent and the completed part from the progress date.
+  void SetDoneFromProgress(DGGanttTask& task);
+  void MakeNoLength(DGGanttTask& task);
+  void TakeDatesOfSubTasks(DGGanttTask& task, const std::vector<DGGanttTask*>& subs);
+  void MakeOrdinary(DGGanttTask& task);
+  // SetTaskSDate after the checks that need no move.
+  bool MoveTaskStart(DGGanttTask& task, double start, bool guard);
+  // Moves the direct sub-tasks of a summary by working days.
+  void MoveSubTasks(const DGGanttTask& summary, double offset, bool guard);
+  void PushSuccessors(DGGanttTask& task, bool guard);
+  // SetTaskSDate now, or after the outermost move when moves nest too
+  // deep; onlyLater: a push, which a later start makes needless.
+  void RequestMove(DGGanttTask& task, double start, bool guard, bool onlyLater);
+  void RunDeferredPushes();
+  void UpdateSummaryOf(DGGanttTask& task);
+  // Sums over the ordinary sub-tasks of a summary: durations and done work.
+  void SumSubTasks(const std::vector<DGGanttTask*>& subs, double& durations, double& done) const;
+
+  // --- working days (DGGanttDates.cpp)
+  // The cells and start dates of one time-scale tier.
+  void LayOutTier(int unit, int& cells, std::vector<double>& dates, bool major) const;
+  int WorkingDaysPerWeek() const;
+  // Steps h (weekday d) forward until count working days are counted, and
+  // with untilWorkingDay on to a working day.
+  void WalkForward(double& h, int& d, double count, bool untilWorkingDay) const;
+  // A finish as the clock time inside the working hours of its last day.
+  double ClockTimeOfFinish(double finish) const;
+
+  // --- rows and columns
+  // The item's Height or Width grows by the amount (shrinks when negative).
+  void GrowSize(bool height, float amount);
+  void RenumberIDColumn(size_t from);
+  void MoveRowsDown(size_t from, float dy);
+  // A new default first task of an empty chart, with a cell per column.
+  std::unique_ptr<DGGanttTask> MakeFirstTask();
+  // The value and text of a cell of a new first task, and of a cell of a
+  // new column.
+  void FillNewCell(DGGanttTask& task, DGGanttCell& cell);
+  void FillInsertedCell(DGGanttTask& task, DGGanttCell& cell);
+  static void MoveHeaderX(sColumn& column, float dx);
+  void ClearTaskFlags(unsigned bits);
+  // The tasks given, or the selected ones for null.
+  std::vector<DGGanttTask*> TasksOrSelection(DGGanttTask* task) const;
+
+  // --- links
+  // Whether the end task already leads, over links, back to the begin
+  // task, so that a link begin → end would close a cycle.
+  bool ReachesByLinks(int from, int to) const;
+  // The latest finish of the task's predecessors moved onto a working day,
+  // or `floor` when it has none later.
+  double PredecessorLimit(const DGGanttTask& task, double floor) const;
+
+  // The moves of one change (DGGanttSchedule.cpp).
+  class MoveScope;
+  struct DeferredPush {
+    int id = 0;
+    double start = 0;
+    bool guard = false;
+    bool onlyLater = true;
+  };
+  int m_moveDepth = 0;
+  size_t m_moveBudget = 0;
+  std::vector<DeferredPush> m_deferredPushes;
 };

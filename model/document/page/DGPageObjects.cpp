@@ -13,6 +13,7 @@
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/RectHelpers.h"
+#include "model/gantt/DGGantt.h"
 #include "model/geometry/DGBezier.h"
 #include "model/geometry/DGEllipse.h"
 #include "model/geometry/DGEllipticalArc.h"
@@ -74,8 +75,8 @@ struct Kind {
   Factory make;
 };
 
-// The kinds that exist so far. Still to come with their classes: "Chart"
-// and "Gantt"; these names give null until then.
+// The kinds that exist so far. Still to come with its class: "Chart",
+// which gives null until then.
 constexpr Kind kDocumentKinds[] = {
     {"Layer", Make<DGLayer>},
     {"Shape", Make<DGShape>},
@@ -97,6 +98,7 @@ constexpr Kind kDocumentKinds[] = {
     {"MetaFile", Make<DGMetafile>},
     {"OLE", Make<DGOleObject>},
     {"Table", Make<DGTable>},
+    {"Gantt", Make<DGGantt>},
     {"Selection", MakeReadSelection},
 };
 
