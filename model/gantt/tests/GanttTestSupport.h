@@ -29,6 +29,7 @@ class GanttChart : public edited_page::EditedPage {
     page->GetActiveLayer()->AppendChild(chart, true);
     chart->InitGantt(0, 0);
     chart->SetGanttDate(kMonday - 7, kMonday + 60, DGGantt::kMonth, DGGantt::kDay, 480, 960, true);
+    chart->GetDGWidth().SetResultFloat(chart->GetTableWidth() + chart->GetTimeWidth());
     for (int i = 0; i < tasks; ++i) chart->InsertTask(nullptr, true);
     chartID = chart->GetID();
     return *chart;
