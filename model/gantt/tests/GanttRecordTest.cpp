@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "model/core/XmlFlags.h"
 #include "model/document/page/DGLayer.h"
 #include "model/gantt/DGGantt.h"
 #include "model/gantt/tests/GanttTestSupport.h"
@@ -19,8 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 using gantt_test::GanttChart;
 using gantt_test::kMonday;
-
-constexpr unsigned kCurrent = XmlFlags::WithVersion(0, 7, 9);
 
 class GanttRecord : public GanttChart {
  protected:
@@ -48,11 +45,9 @@ class GanttRecord : public GanttChart {
   }
   // The chart read from its element onto the page.
   DGGantt& Read(const std::string& text) {
-    ParsedXml xml(text);
-    page->GetActiveLayer()->OnBuildChild(xml.Root(), kCurrent, 0);
-    DGObject* last = page->GetActiveLayer()->GetLastChild();
-    EXPECT_TRUE(last && last->ObjToGantt()) << text.substr(0, 300);
-    return *last->ObjToGantt();
+    DGGantt* chart = ReadChart(text);
+    EXPECT_NE(chart, nullptr);
+    return *chart;
   }
   static DGGantt* FirstChart(DGDocument& document) {
     DGPage* first = document.GetPageByIndex(0);
