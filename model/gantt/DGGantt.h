@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <rapidxml/rapidxml.hpp>
@@ -320,7 +321,8 @@ class DGGantt : public DGItem {
   // SetTaskSDate now, or after the outermost move when moves nest too
   // deep; onlyLater: a push, which a later start makes needless.
   void RequestMove(DGGanttTask& task, double start, bool guard, bool onlyLater);
-  void RunDeferredPushes();
+  // The deferred pushes of the change run; the link index goes.
+  void FinishChange();
   void UpdateSummaryOf(DGGanttTask& task);
   // Sums over the ordinary sub-tasks of a summary: durations and done work.
   void SumSubTasks(const std::vector<DGGanttTask*>& subs, double& durations, double& done) const;
@@ -355,9 +357,12 @@ class DGGantt : public DGItem {
   std::vector<DGGanttTask*> TasksOrSelection(DGGanttTask* task) const;
 
   // --- links
-  // Whether the end task already leads, over links, back to the begin
-  // task, so that a link begin → end would close a cycle.
-  bool ReachesByLinks(int from, int to) const;
+  // The successors of each task ID over every kind of link.
+  using LinkGraph = std::unordered_multimap<int, int>;
+  LinkGraph MakeLinkGraph() const;
+  // Whether `from` leads over links to `to`, so that a link to → from
+  // would close a cycle.
+  static bool Reaches(const LinkGraph& graph, int from, int to);
   // The latest finish of the task's predecessors moved onto a working day,
   // or `floor` when it has none later.
   double PredecessorLimit(const DGGanttTask& task, double floor) const;
@@ -373,4 +378,15 @@ class DGGantt : public DGItem {
   int m_moveDepth = 0;
   size_t m_moveBudget = 0;
   std::vector<DeferredPush> m_deferredPushes;
+  // Tasks by ID and links by the IDs they join, made for one change, in
+  // which neither tasks nor links come or go: a change pushing through a
+  // long chain then finds each neighbour at once.
+  struct LinkIndex {
+    std::unordered_map<int, DGGanttTask*> tasks;
+    std::unordered_map<int, std::vector<const sLink*>> from;
+    std::unordered_map<int, std::vector<const sLink*>> to;
+  };
+  std::unique_ptr<LinkIndex> m_linkIndex;
+  void IndexLinks();
+  void DropLinkIndex();
 };

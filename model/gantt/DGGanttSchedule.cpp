@@ -31,15 +31,17 @@ double Fraction(double a, double b) {
 
 }  // namespace
 
-// Counts the nesting of moves; the outermost one, ending, finishes the
-// deferred pushes.
+// Counts the nesting of moves; the outermost one indexes the links and,
+// ending, finishes the deferred pushes.
 class DGGantt::MoveScope {
  public:
   explicit MoveScope(DGGantt& chart) : m_chart(chart) {
-    if (m_chart.m_moveDepth++ == 0) m_chart.m_moveBudget = kMovesPerTaskAndLink * (chart.Tasks.size() + chart.Links.size() + 1);
+    if (m_chart.m_moveDepth++ > 0) return;
+    m_chart.m_moveBudget = kMovesPerTaskAndLink * (chart.Tasks.size() + chart.Links.size() + 1);
+    m_chart.IndexLinks();
   }
   ~MoveScope() {
-    if (--m_chart.m_moveDepth == 0) m_chart.RunDeferredPushes();
+    if (--m_chart.m_moveDepth == 0) m_chart.FinishChange();
   }
   MoveScope(const MoveScope&) = delete;
   MoveScope& operator=(const MoveScope&) = delete;
@@ -127,18 +129,19 @@ void DGGantt::RequestMove(DGGanttTask& task, double start, bool guard, bool only
     SetTaskSDate(&task, start, guard);
 }
 
-void DGGantt::RunDeferredPushes() {
-  // Each deferred push is an outermost move of its own; its own deferred
-  // pushes join the list.
+void DGGantt::FinishChange() {
+  // Each deferred push runs as a move nested in the change, whose own
+  // deferred pushes join the list.
   for (size_t i = 0; i < m_deferredPushes.size(); ++i) {
     const DeferredPush push = m_deferredPushes[i];
     DGGanttTask* task = GetTaskByID(push.id);
-    if (task && (push.onlyLater ? task->Start < push.start : task->Start != push.start)) {
-      MoveScope scope(*this);
-      MoveTaskStart(*task, push.start, push.guard);
-    }
+    if (!task || !(push.onlyLater ? task->Start < push.start : task->Start != push.start)) continue;
+    ++m_moveDepth;
+    MoveTaskStart(*task, push.start, push.guard);
+    --m_moveDepth;
   }
   m_deferredPushes.clear();
+  DropLinkIndex();
 }
 
 void DGGantt::UpdateSummaryOf(DGGanttTask& task) {
