@@ -310,7 +310,10 @@ class DGGantt : public DGItem {
   void SetCellNumber(DGGanttTask& task, int type, double value, double shown, const std::string& code);
   // Percent and the completed part from the progress date.
   void SetDoneFromProgress(DGGanttTask& task);
-  void MakeNoLength(DGGanttTask& task);
+  // After a new finish or duration: the bar, the progress kept inside the
+  // task (none for a task of no length), the cells, the back comment, the
+  // successors and the summaries.
+  void LengthChanged(DGGanttTask& task, float oldX, float oldEnd);
   void TakeDatesOfSubTasks(DGGanttTask& task, const std::vector<DGGanttTask*>& subs);
   void MakeOrdinary(DGGanttTask& task);
   // SetTaskSDate after the checks that need no move.
@@ -331,6 +334,16 @@ class DGGantt : public DGItem {
   // The cells and start dates of one time-scale tier.
   void LayOutTier(int unit, int& cells, std::vector<double>& dates, bool major) const;
   int WorkingDaysPerWeek() const;
+  // A walk forward from a date over an amount of working days: the next
+  // midnight (or the date itself at midnight) and its weekday, the whole
+  // days left to count and the fraction left over.
+  struct ForwardWalk {
+    double h = 0;
+    int d = 0;
+    double count = 0;
+    float part = 0;
+  };
+  ForwardWalk StartForwardWalk(double date, double amount) const;
   // Steps h (weekday d) forward until count working days are counted, and
   // with untilWorkingDay on to a working day.
   void WalkForward(double& h, int& d, double count, bool untilWorkingDay) const;

@@ -199,52 +199,38 @@ bool DGGantt::SetTaskEDate(DGGanttTask* task, double finish) {
   MoveScope scope(*this);
   const float oldX = task->Bar.X, oldEnd = task->Bar.X + task->Bar.Width;
   task->Finish = finish;
-  if (finish == task->Start) {
-    MakeNoLength(*task);
-  } else {
-    task->Duration = GetDuration(task->Start, task->Finish);
-    PlaceBar(*task);
-    task->Progress = std::min(task->Progress, task->Finish);
-    SetDoneFromProgress(*task);
-  }
-  RefreshFinish(*task);
-  RefreshDuration(*task);
-  RefreshComplete(*task);
-  FollowBar(*task, oldX, oldEnd);
-  PushSuccessors(*task, false);
-  UpdateSummaryOf(*task);
+  task->Duration = GetDuration(task->Start, task->Finish);
+  LengthChanged(*task, oldX, oldEnd);
   return true;
-}
-
-void DGGantt::MakeNoLength(DGGanttTask& task) {
-  task.Duration = 0;
-  task.Finish = task.Start;
-  task.Bar.Width = 0;
-  task.Progress = task.Start;
-  task.Percent = 0;
-  task.PercentX = 0;
 }
 
 void DGGantt::SetDuration(DGGanttTask* task, double days) {
   if (!task || task->SuperTask) return;
   MoveScope scope(*this);
   const float oldX = task->Bar.X, oldEnd = task->Bar.X + task->Bar.Width;
-  days = std::isfinite(days) ? std::max(days, 0.0) : 0.0;
-  if (days > 0) {
-    task->Duration = days;
-    task->Finish = GetValidDate(task->Start, days);
-    PlaceBar(*task);
-    task->Progress = std::min(task->Progress, task->Finish);
-    SetDoneFromProgress(*task);
+  task->Duration = std::isfinite(days) ? std::max(days, 0.0) : 0.0;
+  task->Finish = GetValidDate(task->Start, task->Duration);
+  LengthChanged(*task, oldX, oldEnd);
+}
+
+void DGGantt::LengthChanged(DGGanttTask& task, float oldX, float oldEnd) {
+  if (task.Finish == task.Start) {
+    task.Duration = 0;
+    task.Bar.Width = 0;
+    task.Progress = task.Start;
+    task.Percent = 0;
+    task.PercentX = 0;
   } else {
-    MakeNoLength(*task);
+    PlaceBar(task);
+    task.Progress = std::min(task.Progress, task.Finish);
+    SetDoneFromProgress(task);
   }
-  RefreshFinish(*task);
-  RefreshDuration(*task);
-  RefreshComplete(*task);
-  FollowBar(*task, oldX, oldEnd);
-  PushSuccessors(*task, false);
-  UpdateSummaryOf(*task);
+  RefreshFinish(task);
+  RefreshDuration(task);
+  RefreshComplete(task);
+  FollowBar(task, oldX, oldEnd);
+  PushSuccessors(task, false);
+  UpdateSummaryOf(task);
 }
 
 void DGGantt::SetTaskProgress(DGGanttTask* task, double date) {
