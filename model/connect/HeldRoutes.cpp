@@ -1,6 +1,7 @@
 #include "model/connect/HeldRoutes.h"
 
 #include "model/connect/DGConnectLine.h"
+#include "model/connect/ObstacleGrid.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 
@@ -33,7 +34,16 @@ bool HeldRoutes::Hold(const DGConnectLine& connector) {
 void HeldRoutes::RouteHeld() {
   if (s_holding != this) return;
   s_holding = nullptr;
-  RouteEach();
+  DGLayer* active = m_page->GetActiveLayer();
+  if (active && !m_held.empty()) {
+    // Nothing but the connectors moves while they are routed: the shapes
+    // in their way are filed by place once.
+    const ObstacleGrid grid(*active);
+    const ObstacleGrid::Use use(grid);
+    RouteEach();
+  } else {
+    RouteEach();
+  }
   m_held.clear();
   m_noted.clear();
 }
