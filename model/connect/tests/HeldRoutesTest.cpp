@@ -12,7 +12,6 @@
 
 #include "model/connect/HeldRoutes.h"
 #include "model/connect/tests/ConnectorFixture.h"
-#include "model/core/DGConnectTo.h"
 #include "model/testing/GeometryPredicates.h"
 #include "model/tools/DGOpeAssist.h"
 
@@ -32,26 +31,7 @@ class HeldRoutesTest : public connector_fixture::ConnectorPage {
     box.AutoSpawnCPoints(false);
     return box;
   }
-  // From the right side of one box to the left side of the other, each
-  // end glued to the connection point there.
-  DGConnectLine& Joined(DGItem& begin, DGItem& end) {
-    const Gdiplus::RectF b = begin.GetOutline();
-    const Gdiplus::RectF e = end.GetOutline();
-    DGConnectLine& line = Connector({{b.GetRight(), b.Y + b.Height / 2}, {e.X, e.Y + e.Height / 2}});
-    GlueAt(line, true, begin, PointF(b.GetRight(), b.Y + b.Height / 2));
-    GlueAt(line, false, end, PointF(e.X, e.Y + e.Height / 2));
-    line.ReRoute();
-    return line;
-  }
-  static void GlueAt(DGConnectLine& line, bool begin, DGItem& box, PointF at) {
-    DGConnectTo target;
-    ASSERT_TRUE(box.GetCPointAt(at, target));
-    const int part = DGConnectTo::kPartInwardBase + target.m_nPart;
-    if (begin)
-      line.MoveBeginPtTo(target.m_pt, box.GetID(), part);
-    else
-      line.MoveEndPtTo(target.m_pt, box.GetID(), part);
-  }
+  DGConnectLine& Joined(DGItem& begin, DGItem& end) { return connector_fixture::Joined(*page, begin, end); }
   static std::vector<PointF> Route(DGConnectLine& line) {
     std::vector<PointF> points;
     line.GetConLinePoints(points, true);
