@@ -6,6 +6,7 @@
 
 #include "model/connect/DGConnectLine.h"
 #include "model/connect/DGRouter.h"
+#include "model/connect/HeldRoutes.h"
 #include "model/core/DGConnectTo.h"
 #include "model/document/page/DGConnect.h"
 #include "model/document/page/DGPage.h"
@@ -131,6 +132,8 @@ void DGConnectLine::ReRoute() {
   DGPage* page = GetPage();
   if (!page) return;
   if (m_fixCode == kRouteAutomatic) {
+    // A batch of edits routes the connector once, when it ends.
+    if (HeldRoutes::Hold(*this)) return;
     const bool orgChart = m_miscSheet.SuperLevel != 0;
     // A page whose spacing is no distance routes as an ordinary one.
     const float orgStep = static_cast<float>(page->GetOrgHorAss());

@@ -4,6 +4,7 @@
 
 #include "model/connect/CurvedRoute.h"
 #include "model/connect/DGConnectLine.h"
+#include "model/connect/ObstacleGrid.h"
 #include "model/connect/OrthogonalPathSearch.h"
 #include "model/core/DGConnectTo.h"
 #include "model/core/ForEachChildItem.h"
@@ -281,7 +282,15 @@ bool DGRouter::GenerateStaticOrthogonalVisGraph(const RectF& area, PointF begin,
   m_nearObstacles.clear();
   DGLayer* layer = m_pPage ? m_pPage->GetActiveLayer() : nullptr;
   if (!layer) return false;
-  ForEachChildItem(*layer, [&](DGItem& item) { AddObstacle(item, area, begin, end); });
+  if (const ObstacleGrid* grid = ObstacleGrid::InUseFor(*layer)) {
+    RectF near = area;
+    near.Inflate(m_fStepDist, m_fStepDist);
+    std::vector<DGItem*> items;
+    grid->ItemsNear(near, items);
+    for (DGItem* item : items) AddObstacle(*item, area, begin, end);
+  } else {
+    ForEachChildItem(*layer, [&](DGItem& item) { AddObstacle(item, area, begin, end); });
+  }
   return m_graph.Build(m_vecObstacles);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/connect/DGConnectLine.h"
+#include "model/connect/HeldRoutes.h"
 #include "model/core/CPointDirections.h"
 #include "model/core/DGConnectTo.h"
 #include "model/core/ShapeKinds.h"
@@ -225,6 +226,9 @@ class OrgChartImport {
   // The trees side by side from the top left, wrapping into a new row
   // where the page ends, then all of them centred on the page.
   Gdiplus::RectF LayOutOnOnePage() {
+    // Every layout and move below would route the connectors again, around
+    // shapes still to move: they are routed once, on the finished page.
+    HeldRoutes held(*m_page);
     const float pageWidth = m_page->GetWidth();
     float x = m_roots.size() == 1 ? pageWidth / 2 - m_roots[0]->GetOutline().Width / 2 : kChartsLeft;
     float top = kChartsTop;
@@ -246,6 +250,7 @@ class OrgChartImport {
       MergeRect(result, area);
     }
     CentreTrees(m_roots, result);
+    held.RouteHeld();
     m_page->ExtendPageBreaks();
     return result;
   }
@@ -277,6 +282,7 @@ class OrgChartImport {
     Gdiplus::RectF result;
     for (size_t i = 0; i < m_roots.size(); ++i) {
       if (i > 0) m_page = NewChartPage();
+      HeldRoutes held(*m_page);
       DGItem& root = *m_roots[i];
       std::vector<DGItem*> tree{&root};
       root.GetSubShapes(tree, true, true);
@@ -293,6 +299,7 @@ class OrgChartImport {
       MoveRoot(root, step.X, step.Y);
       area.Offset(step.X, step.Y);
       CentreTrees({&root}, area);
+      held.RouteHeld();
       m_page->ExtendPageBreaks();
       if (i == 0) result = area;
     }

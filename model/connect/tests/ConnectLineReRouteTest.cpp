@@ -40,32 +40,7 @@ class ConnectLineReRouteTest : public saved_state::SavedStateTest {
     box.AutoSpawnCPoints(false);
     return box;
   }
-  // The connector from the first box's right side to the second's left
-  // side, each end glued to the connection point nearest it.
-  DGConnectLine& Joined(DGItem& from, DGItem& to) {
-    DGConnectLine& connector = Connector({RightMiddle(from), LeftMiddle(to)});
-    GlueAt(connector, true, from, RightMiddle(from));
-    GlueAt(connector, false, to, LeftMiddle(to));
-    connector.ReRoute();
-    return connector;
-  }
-  static void GlueAt(DGConnectLine& connector, bool begin, DGItem& box, PointF at) {
-    DGConnectTo target;
-    ASSERT_TRUE(box.GetCPointAt(at, target));
-    const int part = DGConnectTo::kPartInwardBase + target.m_nPart;
-    if (begin)
-      connector.MoveBeginPtTo(target.m_pt, box.GetID(), part);
-    else
-      connector.MoveEndPtTo(target.m_pt, box.GetID(), part);
-  }
-  static PointF RightMiddle(DGItem& box) {
-    const Gdiplus::RectF r = box.GetOutline();
-    return {r.GetRight(), r.Y + r.Height / 2};
-  }
-  static PointF LeftMiddle(DGItem& box) {
-    const Gdiplus::RectF r = box.GetOutline();
-    return {r.X, r.Y + r.Height / 2};
-  }
+  DGConnectLine& Joined(DGItem& from, DGItem& to) { return connector_fixture::Joined(*page, from, to); }
   // An edit of the item bracketed by the operation assistant and filed as
   // one step, as the tools and commands file it.
   std::function<void()> Operation(DGItem& item, DGMessage_Type type, std::function<void()> change) {
@@ -357,7 +332,7 @@ TEST_F(ConnectLineReRouteTest, RoutedConnectorsAreReadBackEqualAndKeepFollowing)
   auto& readAutomatic = *DGItem::LookUpShape(read, static_cast<int>(automatic.GetID()))->ObjToConnectLine();
   const std::vector<PointF> route = Route(readAutomatic);
   ASSERT_GE(route.size(), 2u);
-  EXPECT_TRUE(PointNear(route.back(), LeftMiddle(readTo)));
+  EXPECT_TRUE(PointNear(route.back(), connector_fixture::LeftMiddle(readTo)));
   EXPECT_TRUE(Orthogonal(route));
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/connect/DGConnectLine.h"
+#include "model/core/DGConnectTo.h"
 #include "model/document/page/DGLayer.h"
 #include "model/testing/EditedPage.h"
 
@@ -18,6 +19,36 @@ inline DGConnectLine& Place(DGPage& page, std::vector<Gdiplus::PointF> points, i
   // Filed in the layer's areas, as every edit files what it changed.
   page.GetActiveLayer()->PlaceShapeIntoBSP(connector);
   return *connector;
+}
+
+inline Gdiplus::PointF RightMiddle(DGItem& box) {
+  const Gdiplus::RectF r = box.GetOutline();
+  return {r.GetRight(), r.Y + r.Height / 2};
+}
+inline Gdiplus::PointF LeftMiddle(DGItem& box) {
+  const Gdiplus::RectF r = box.GetOutline();
+  return {r.X, r.Y + r.Height / 2};
+}
+
+// Glues an end of the connector to the box's connection point at the point.
+inline void GlueAt(DGConnectLine& connector, bool begin, DGItem& box, Gdiplus::PointF at) {
+  DGConnectTo target;
+  ASSERT_TRUE(box.GetCPointAt(at, target));
+  const int part = DGConnectTo::kPartInwardBase + target.m_nPart;
+  if (begin)
+    connector.MoveBeginPtTo(target.m_pt, box.GetID(), part);
+  else
+    connector.MoveEndPtTo(target.m_pt, box.GetID(), part);
+}
+
+// A connector from the first box's right side to the second's left side,
+// each end glued to the connection point there, and routed.
+inline DGConnectLine& Joined(DGPage& page, DGItem& from, DGItem& to) {
+  DGConnectLine& connector = Place(page, {RightMiddle(from), LeftMiddle(to)});
+  GlueAt(connector, true, from, RightMiddle(from));
+  GlueAt(connector, false, to, LeftMiddle(to));
+  connector.ReRoute();
+  return connector;
 }
 
 class ConnectorPage : public edited_page::EditedPage {

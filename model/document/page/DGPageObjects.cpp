@@ -7,6 +7,7 @@
 
 #include "base/QuarkManager.h"
 #include "base/StringConversions.h"
+#include "model/chart/DGChart.h"
 #include "model/connect/DGConnectLine.h"
 #include "model/core/ShapeKinds.h"
 #include "model/document/DGDocument.h"
@@ -75,8 +76,7 @@ struct Kind {
   Factory make;
 };
 
-// The kinds that exist so far. Still to come with its class: "Chart",
-// which gives null until then.
+// The kinds the page makes objects of.
 constexpr Kind kDocumentKinds[] = {
     {"Layer", Make<DGLayer>},
     {"Shape", Make<DGShape>},
@@ -98,6 +98,7 @@ constexpr Kind kDocumentKinds[] = {
     {"MetaFile", Make<DGMetafile>},
     {"OLE", Make<DGOleObject>},
     {"Table", Make<DGTable>},
+    {"Chart", MakeTyped<DGChart, eObjChart>},
     {"Gantt", Make<DGGantt>},
     {"Selection", MakeReadSelection},
 };

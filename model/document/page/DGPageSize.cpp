@@ -3,7 +3,10 @@
 // and the grid and ruler spacing.
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
+#include "model/connect/HeldRoutes.h"
 #include "model/core/ForEachChildItem.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
@@ -28,6 +31,31 @@ namespace {
 constexpr float kEdgeTolerance = 2;
 // A drawing without extent counts as this wide (or high).
 constexpr float kPointDrawingExtent = 4;
+// Items whose places moved by the same step within this moved as one.
+constexpr float kSameStep = 0.01f;
+
+// An item and its pin on the page.
+using ItemPlace = std::pair<DGItem*, PointF>;
+
+// Where every item of the parent stands, members of groups included.
+void CollectPlaces(DGObject& parent, std::vector<ItemPlace>& places) {
+  ForEachChildItem(parent, [&places](DGItem& item) {
+    places.emplace_back(&item, item.GetGlobalPin());
+    CollectPlaces(item, places);
+  });
+}
+
+// True when every item now stands by the step from where it stood: no
+// formula held one back or sent one elsewhere.
+bool MovedAsOne(const std::vector<ItemPlace>& places, PointF step) {
+  for (const auto& [item, before] : places) {
+    const PointF now = item->GetGlobalPin();
+    if (!(std::fabs(now.X - before.X - step.X) <= kSameStep && std::fabs(now.Y - before.Y - step.Y) <= kSameStep))
+      return false;
+  }
+  return true;
+}
+
 // The space left around a page that is smaller than the view.
 constexpr float kPageSurround = 500;
 constexpr unsigned kDrawingOutline = DGItem::kOutlineTexts | DGItem::kOutlineSkipIgnoreExtend;
@@ -172,6 +200,14 @@ void DGPage::FollowTileChange(int oldLeft, int oldTop) {
 }
 
 void DGPage::MovePageShapes(float dx, float dy) {
+  // Each item passes its move on by itself, and a connector hears of it
+  // from both its ends and from itself: it is routed once, after all, and
+  // not at all when the whole drawing moved as one, since every route then
+  // runs as it ran, carried along with its begin point.
+  HeldRoutes held(*this);
+  std::vector<ItemPlace> places;
+  for (DGObject* child = GetFirstChild(); child; child = child->GetNext())
+    if (DGLayer* layer = child->ObjToLayer()) CollectPlaces(*layer, places);
   for (DGObject* child = GetFirstChild(); child; child = child->GetNext()) {
     DGLayer* layer = child->ObjToLayer();
     if (!layer) continue;
@@ -186,6 +222,7 @@ void DGPage::MovePageShapes(float dx, float dy) {
     });
     layer->PlaceAllShapes();
   }
+  if (!MovedAsOne(places, PointF(dx, dy))) held.RouteHeld();
 }
 
 void DGPage::RefreshPageInfo() {

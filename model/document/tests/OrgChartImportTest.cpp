@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/connect/DGConnectLine.h"
 #include "model/core/DGConnectTo.h"
 #include "model/core/ShapeKinds.h"
 #include "model/document/page/DGConnect.h"
@@ -14,6 +15,7 @@
 #include "model/import/TableSource.h"
 #include "model/layout/OrgChartExport.h"
 #include "model/testing/EditedPage.h"
+#include "model/testing/GeometryPredicates.h"
 #include "platform/testing/TestFolder.h"
 
 namespace {
@@ -194,6 +196,38 @@ TEST_F(OrgChartImportTest, WideBranchesBelowTheTopAreStacked) {
   const std::vector<DGItem*> shapes = Items();
   EXPECT_EQ(shapes[0]->GetMiscSheet().Layout, 0) << "the top keeps its layout";
   EXPECT_EQ(shapes[1]->GetMiscSheet().Layout, 7);
+}
+
+// Stacked branches, a second chart and the same table a page per chart:
+// each connector, routed once the charts stood where they end up, runs as
+// a fresh route of its finished page does, from its begin to its end.
+TEST_F(OrgChartImportTest, ConnectorsRunAsFreshRoutesOfTheFinishedPage) {
+  std::string csv = "Name,Key,Boss\r\nHead,1,\r\nOther,2,\r\nAide,3,2\r\n";
+  for (int manager = 10; manager < 13; ++manager) {
+    csv += "M" + std::to_string(manager) + "," + std::to_string(manager) + ",1\r\n";
+    for (int staff = 0; staff < 4; ++staff)
+      csv += "S," + std::to_string(manager * 10 + staff) + "," + std::to_string(manager) + "\r\n";
+  }
+  ImportBytes(csv, true);
+  ImportBytes(csv, false);
+  ASSERT_EQ(document.GetPagesCount(), 3);
+  size_t routed = 0;
+  for (DGPage* each : document.GetPages())
+    for (DGObject* child = each->GetActiveLayer()->GetFirstChild(); child; child = child->GetNext()) {
+      DGConnectLine* connector = child->ObjToConnectLine();
+      if (!connector) continue;
+      std::vector<Gdiplus::PointF> imported;
+      connector->GetConLinePoints(imported, true);
+      ASSERT_GE(imported.size(), 2u);
+      EXPECT_TRUE(PointNear(imported.front(), connector->GetBeginPt(true)));
+      EXPECT_TRUE(PointNear(imported.back(), connector->GetEndPt(true)));
+      connector->ReRoute();
+      std::vector<Gdiplus::PointF> fresh;
+      connector->GetConLinePoints(fresh, true);
+      EXPECT_TRUE(PointsNear(imported, fresh)) << "connector " << connector->GetID();
+      ++routed;
+    }
+  EXPECT_EQ(routed, 2u * 16u);
 }
 
 TEST_F(OrgChartImportTest, APageWithAChartGetsANewPageFirst) {
