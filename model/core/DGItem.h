@@ -219,6 +219,10 @@ class DGItem : public DGObject {
   virtual void Zoom3(float factor);
   virtual Gdiplus::PointF GetTopLeftPt() const;
   virtual void UpdateTransform();
+  // After UpdateTransform: moves the transform so that its last step, the
+  // move from the local pin to the pin, is rounded to whole units, as the
+  // items drawn on whole coordinates (tables, charts) need.
+  void RoundPinTranslation();
   virtual Gdiplus::RectF GetOutline() const { return m_outline; }
   virtual Gdiplus::RectF GetOutline2(unsigned flags);
   // Unites into the region the page fill areas of the shapes in the subtree

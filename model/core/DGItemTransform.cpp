@@ -30,6 +30,15 @@ void DGItem::UpdateTransform() {
   m_matrix.Translate(parentPin.X - pin.X, parentPin.Y - pin.Y, MatrixOrderAppend);
 }
 
+void DGItem::RoundPinTranslation() {
+  const PointF pin = m_localPin.ResultPointF();
+  const PointF parentPin = m_parentPin.ResultPointF();
+  const float dx = parentPin.X - pin.X;
+  const float dy = parentPin.Y - pin.Y;
+  if (std::isfinite(dx) && std::isfinite(dy))
+    m_matrix.Translate(std::round(dx) - dx, std::round(dy) - dy, MatrixOrderAppend);
+}
+
 void DGItem::GetGlobalTransformWithoutScale(Matrix& m) const {
   m.Reset();
   for (const DGItem* frame = this; frame; frame = frame->GetGroupParent())

@@ -24,14 +24,7 @@ bool IsInGroup(const DGTable& table) {
 
 void DGTable::UpdateTransform() {
   DGItem::UpdateTransform();
-  // The item's last step moves by the pins' difference; the table moves
-  // by that difference rounded to whole units instead.
-  const PointF pin = GetDGLocalPin().ResultPointF();
-  const PointF parentPin = GetDGParentPin().ResultPointF();
-  const float dx = parentPin.X - pin.X;
-  const float dy = parentPin.Y - pin.Y;
-  if (std::isfinite(dx) && std::isfinite(dy))
-    GetMatrix().Translate(std::round(dx) - dx, std::round(dy) - dy, Gdiplus::MatrixOrderAppend);
+  RoundPinTranslation();
 }
 
 void DGTable::ProcessEvents(DGMessage_Type msg, int flags) {

@@ -7,6 +7,7 @@
 
 #include "base/QuarkManager.h"
 #include "base/StringConversions.h"
+#include "model/chart/DGChart.h"
 #include "model/connect/DGConnectLine.h"
 #include "model/core/ShapeKinds.h"
 #include "model/document/DGDocument.h"
@@ -74,8 +75,8 @@ struct Kind {
   Factory make;
 };
 
-// The kinds that exist so far. Still to come with their classes: "Chart"
-// and "Gantt"; these names give null until then.
+// The kinds that exist so far. Still to come with its class: "Gantt";
+// that name gives null until then.
 constexpr Kind kDocumentKinds[] = {
     {"Layer", Make<DGLayer>},
     {"Shape", Make<DGShape>},
@@ -97,6 +98,7 @@ constexpr Kind kDocumentKinds[] = {
     {"MetaFile", Make<DGMetafile>},
     {"OLE", Make<DGOleObject>},
     {"Table", Make<DGTable>},
+    {"Chart", MakeTyped<DGChart, eObjChart>},
     {"Selection", MakeReadSelection},
 };
 

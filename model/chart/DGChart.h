@@ -1,0 +1,131 @@
+#pragma once
+// The data chart: a shape whose geometry is a rounded frame and whose
+// content is its series, drawn inside a plot area with up to four axes and
+// a legend. The chart owns its legend, series and plot area. Everything
+// the layout computes (CalcChartsParams) is derived state; the document
+// keeps the frame and, inside the "Series" element, the series with their
+// points and formats, the axes and the legend.
+#include <string>
+#include <vector>
+
+#include "model/chart/DGChartArea.h"
+#include "model/chart/DGLegend.h"
+#include "model/chart/DGSeriesCollection.h"
+#include "model/geometry/DGShape.h"
+
+class DGChart : public DGShape {
+ public:
+  // Sub-selection kinds: which part of the chart is picked.
+  static constexpr int kSubNone = 0;
+  static constexpr int kSubSeries = 1;
+  static constexpr int kSubPoint = 2;
+  static constexpr int kSubSeriesLabels = 3;
+  static constexpr int kSubPointLabel = 4;
+  static constexpr int kSubLegend = 5;
+  static constexpr int kSubPlotArea = 6;
+  static constexpr int kSubAxisFirst = 7;  // 7 + Axis_Type
+  static constexpr int kSubAxisLast = 10;
+
+  DGChart();
+  explicit DGChart(DGObject_Type type);
+  ~DGChart() override;
+
+  const DGChart* ObjToChart() const override { return this; }
+  DGChart* ObjToChart() override { return this; }
+  // The shape part, legend, series (deep), plot area and sub-selection;
+  // nothing when other is not a chart.
+  void Assign(const DGObject& other, int flags) override;
+  DGObject* Clone(int flags) override;
+  // The shape's record, then, with at least one series, the "Series"
+  // element holding the series, axes and legend (DGChartXml.cpp).
+  void SaveTo(rapidxml::xml_node<>* parent, unsigned flags) override;
+  void OnBuildChild(const rapidxml::xml_node<>* element, unsigned flags, int index) override;
+  // The item's completion, then the layout.
+  void OnPostBuild(const rapidxml::xml_node<>* element, unsigned flags) override;
+  // The item's transform with its move rounded to whole units.
+  void UpdateTransform() override;
+  // The whole chart rectangle is hit, not only its frame.
+  bool IsPtOnObj(Gdiplus::PointF point, bool ignoreSelectLock) override;
+  // The item's handling, then the layout for size and data changes; nothing
+  // with flag bit 2.
+  void ProcessEvents(DGMessage_Type msg, int flags) override;
+
+  // Formats go to the sub-selected part, or to the item without one
+  // (DGChartFormats.cpp).
+  void SetFormat(const ShapeFormat& format, unsigned code) override;
+  void SetLineFormat(const LineFormat& format, unsigned code) override;
+  void SetFillFormat(const Paint& paint, unsigned code) override;
+  void SetEffectFormat(const EffectFormat& effect, unsigned code) override;
+  void SetTextFormat(const TextFormat& format, unsigned mask, bool force) override;
+  void GetModifySFormats(std::vector<ShapeFormat*>& formats, unsigned code) override;
+  void SetModifySFormats(std::vector<ShapeFormat*>& formats, unsigned code, int& index) override;
+  // The format of the sub-selected part.
+  void GetChartFormat(ShapeFormat& format) const;
+
+  // A new chart's rounded frame over the page rectangle and its formats.
+  void InitChart(float x, float y, float w, float h);
+  // The sample series, labels and axis settings of an inserted chart.
+  void TestDefault();
+  // The layout pass: legend, plot area, axes, then the geometry of every
+  // shown series. Nothing without series.
+  void CalcChartsParams();
+
+  void SetDrawingStyle(Drawing_Style style);
+  void SetLabelStyle(Label_Style style);
+  // Toggle the reversal of each horizontal (vertical) axis.
+  void SetXReverse();
+  void SetYReverse();
+  // True when every series has that kind (and for no series).
+  bool AllSeriesTypeIs(Chart_Type type) const;
+  // True when no shown series needs axes.
+  bool NoAxesChartType() const;
+  std::wstring GetCategoryName(int index) const;
+
+  // Sub-selection.
+  void SelectSubItem(int kind, int series, int point);
+  int SelSubItemType() const { return m_subItemType; }
+  int SelSeriesIndex() const { return m_selSeries; }
+  int SelDataPointIndex() const { return m_selPoint; }
+  // Null unless the kind and the indices name an existing part.
+  DGSeries* GetSeledSeries() const;
+  DGDataPoint* GetSeledDataPoint() const;
+  DGAxis* GetSeledAxis() const;
+
+  DGLegend& GetLegend() { return m_legend; }
+  const DGLegend& GetLegend() const { return m_legend; }
+  DGSeriesCollection& GetSeriesCollection() { return m_series; }
+  const DGSeriesCollection& GetSeriesCollection() const { return m_series; }
+  DGChartArea& GetChartArea() { return m_chartArea; }
+  const DGChartArea& GetChartArea() const { return m_chartArea; }
+  // The series a single-series kind shows alone; -1 when all are shown.
+  int GetSoloSeries() const { return m_soloSeries; }
+  void SetSoloSeries(int index) { m_soloSeries = index; }
+  unsigned GetPartsStyleMask() const { return m_partsStyleMask; }
+
+ protected:
+  // The chart's rectangle shared between legend and plot area, the axes
+  // measured and placed.
+  void CalcFrameLayout(Gdiplus::Graphics& g);
+  // One mark per series, set for a missing or hidden one.
+  void ResetDoneMarks();
+  // The geometry of the shown series, by kind.
+  void CalcSeriesGeometry(Gdiplus::Graphics& g);
+  // Area, line and point kinds: each point at its category and value.
+  void CalcSinglePoints(DGSeries& series);
+
+  DGLegend m_legend;
+  DGSeriesCollection m_series;
+  DGChartArea m_chartArea;
+  int m_soloSeries = -1;
+  int m_subItemType = kSubNone;
+  int m_selSeries = -1;
+  int m_selPoint = -1;
+  unsigned m_partsStyleMask = 0;
+  std::vector<bool> m_doneMarks;
+
+ private:
+  void LinkParts();
+  // The series' or point's format the sub-selection's line or fill change
+  // reaches (DGChartFormats.cpp).
+  DGDatePointAttribute* SelectedFormatTarget() const;
+};

@@ -1,0 +1,136 @@
+#pragma once
+// One data series of a chart: its kind and 3-D style, its owned points, the
+// axes of its categories and values, the type parameters (each stored
+// field serves several accessors whose meaning follows the kind), and the
+// geometry the chart's layout computes for the circular kinds. Setters do
+// not lay the chart out again; their callers run DGChart::CalcChartsParams.
+#include <memory>
+#include <string>
+
+#include "model/chart/DGDataPointCollection.h"
+
+class DGChart;
+
+class DGSeries : public DGDatePointAttribute {
+ public:
+  DGSeries();
+  // A shown series of that kind; the bar kinds take their categories on
+  // the vertical axis. No other default of the kind is loaded.
+  DGSeries(const std::wstring& name, Chart_Type type);
+  DGSeries(const DGSeries& other);
+  DGSeries& operator=(const DGSeries&) = delete;
+  ~DGSeries() override;
+
+  // Everything but the split mode and the chart (which the receiving list
+  // sets), with a deep copy of the points and of the aggregate point.
+  void Assign(const DGSeries& other);
+
+  // Series-wide formats and label settings: the series' own field, and the
+  // same change made or undone in every point (DGSeriesSettings.cpp).
+  void SetFillStyle(const Paint& fill) override;
+  void SetBorderStyle(const LineFormat& border) override;
+  void SetLabelFillStyle(const Paint& fill) override;
+  void SetLabelLineStyle(const LineFormat& line) override;
+  void SetDrawingStyle(Drawing_Style style) override;
+  void SetLabelStyle(Label_Style style) override;
+  void SetLabelItems(unsigned items) override;
+  void SetLabelDataType(Data_Value_Type type) override;
+  void SetLabelFormat(const std::wstring& format) override;
+
+  // The kind with its defaults (drawing style, axes, type parameters).
+  void SetSeriesType(Chart_Type type, Drawing_Style_3D style3D);
+  // Coerces the label styles of the series and its points to those the
+  // current kind knows.
+  void SwithLabelStyle();
+  // Every point's label style (not the series' own) to the kind's default.
+  void SetDefaultLabelStyle();
+  // The default label style of a kind: 14, 10, 7, or 1 for other kinds.
+  static Label_Style DefaultLabelStyle(int type);
+
+  // Type parameters, guarded and propagated by kind.
+  void SetOverlap(float value);
+  void SetGapSize(float value);
+  void SetStartAngle(float value);
+  void SetEdge(float value);
+  void SetOffset(float value);
+  void SetInnerRate(float value);
+  void SetRate(float value);
+  void SetRotationAngle(float value);
+  void SetGapDepth(float value);
+  void SetPieDepth(float value);
+  void SetPlotDist(float value);
+  void SetBasis(float value) { m_basis = value; }
+  void SetNeckWidth(float value);
+  void SetNeckHeight(float value);
+
+  float GetBasis() const { return m_basis; }
+  float GetGapSize() const { return m_basis; }
+  float GetStartAngle() const { return m_basis; }
+  float GetRotationAngle() const { return m_basis; }
+  float GetPlotDist() const { return m_plotDist; }
+  float GetOverlap() const { return m_plotDist; }
+  float GetPieDepth() const { return m_plotDist; }
+  float GetGapDepth() const { return m_plotDist; }
+  float GetInnerRate() const { return m_innerRate; }
+  float GetNeckHeight() const { return m_innerRate; }
+  float GetRate() const { return m_rate; }
+  float GetNeckWidth() const { return m_rate; }
+  float GetEdge() const { return m_edge; }
+  // The first point's explosion; 0 without points.
+  float GetOffset() const;
+
+  DGChart* GetChart() const { return m_chart; }
+  Chart_Type GetSeriesType() const { return m_seriesType; }
+  Drawing_Style_3D GetDrawingStyle3D() const { return m_drawingStyle3D; }
+  void SetDrawingStyle3D(Drawing_Style_3D style) { m_drawingStyle3D = style; }
+  bool IsVisible() const { return m_visible; }
+  void SetVisible(bool visible) { m_visible = visible; }
+  const std::wstring& GetName() const { return m_name; }
+  void SetName(const std::wstring& name) { m_name = name; }
+  DGDataPointCollection& GetPoints() { return m_points; }
+  const DGDataPointCollection& GetPoints() const { return m_points; }
+  // For the multi-pie kinds the index just past the points is the
+  // aggregate point; null out of range.
+  DGDataPoint* GetDataPointAt(int index) const;
+
+  // Over the points that are neither null nor empty: the sum (0 for none),
+  // the average (not a number for none) and the value ranges (0 and 0 for
+  // none).
+  double GetSumValue() const;
+  double GetAvrageValue() const;
+  void GetYValueRangle(double& low, double& high) const;
+  void GetXValueRangle(double& low, double& high) const;
+
+  // The series as a "Series" element of the chart's record, and back.
+  // Counts and kinds read from a file are bounded, values not finite make
+  // empty points.
+  void SaveTo(rapidxml::xml_node<>* parent) const;
+  void Parse(const rapidxml::xml_node<>& element, unsigned flags);
+
+  bool m_visible = true;
+  std::wstring m_name;
+  Chart_Type m_seriesType = eChartColumn;
+  Drawing_Style_3D m_drawingStyle3D = eDraw3DFlat;
+  DGDataPointCollection m_points;
+  Axis_Type m_categoryAxis = eAxisPrimaryX;
+  Axis_Type m_valueAxis = eAxisPrimaryY;
+  float m_basis = 1.0f;
+  float m_plotDist = 0;
+  // Results of the geometry pass for the circular kinds.
+  Gdiplus::PointF m_center;
+  Gdiplus::PointF m_center2;
+  float m_radius = 0;
+  float m_innerRadius = 0;
+  float m_innerRate = 0.4f;
+  float m_rate = 0.6f;
+  float m_edge = 0.12f;
+  int32_t m_splitMode = 0;                    // multi-pie: 0 split by value share
+  std::unique_ptr<DGDataPoint> m_otherPoint;  // multi-pie aggregate, made by the layout
+  DGChart* m_chart = nullptr;                 // set by the list that holds the series
+
+ private:
+  // Applies change to this series and to every other series of the chart
+  // that reach accepts.
+  template <class Reach, class Change>
+  void ForChartSeries(Reach reach, Change change);
+};

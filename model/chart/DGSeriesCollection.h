@@ -1,0 +1,24 @@
+#pragma once
+// The chart's owned, ordered series; every series it receives points back
+// at the chart. Entries are never null when added through it, but readers
+// skip null entries all the same.
+#include <memory>
+
+#include "model/chart/DGSeries.h"
+#include "model/chart/OwnedList.h"
+
+class DGSeriesCollection : public OwnedList<DGSeries> {
+ public:
+  explicit DGSeriesCollection(DGChart* owner = nullptr) : m_owner(owner) {}
+
+  DGSeries* Add(std::unique_ptr<DGSeries> series);
+  DGSeries* Insert(int index, std::unique_ptr<DGSeries> series);
+  // Deep copies of other's series, owned by this list's chart.
+  void Assign(const DGSeriesCollection& other);
+  // Exchanges x and y of every point.
+  void SwapXYValue();
+  DGChart* GetOwner() const { return m_owner; }
+
+ private:
+  DGChart* m_owner;
+};
