@@ -39,9 +39,10 @@ void DGAxisGrid::Parse(const rapidxml::xml_node<>& element, unsigned flags) {
 DGAxisTickMark::DGAxisTickMark(float size, bool enable) : DGAxisGrid(0xFF000000, enable), m_size(size) {}
 
 int DGAxisTickMark::GetTickSize(float scale) const {
-  const double length = static_cast<double>(m_size) * scale + 0.5;
+  // In single precision, as the size is kept: 0.01 of 600 is 6.5 here.
+  const float length = m_size * scale + 0.5f;
   if (!std::isfinite(length)) return 0;
-  return static_cast<int>(std::round(std::fmax(-kMaxTickLength, std::fmin(kMaxTickLength, length))));
+  return static_cast<int>(std::round(std::fmax(-kMaxTickLength, std::fmin(kMaxTickLength, double{length}))));
 }
 
 int DGAxisTickMark::GetTickRoom(float scale) const {

@@ -120,15 +120,16 @@ void DGDataPoint::SaveTo(Node* parent) const {
 }
 
 void DGDataPoint::Parse(const Node& element, unsigned flags) {
-  // A value that is not a finite number leaves a hole in the series
-  // rather than a point that no axis or slice can place.
+  // A value that is not a finite number (or no number at all) leaves a
+  // hole in the series rather than a point no axis or slice can place.
   for (auto [name, value] : {std::pair{"X", &m_xValue}, std::pair{"Y", &m_yValue}}) {
-    if (const std::optional<double> read = ChartXml::ReadAnyDouble(ChartXml::Attribute(element, name))) {
-      if (std::isfinite(*read))
-        *value = *read;
-      else
-        m_empty = true;
-    }
+    const std::string_view text = ChartXml::Attribute(element, name);
+    if (text.empty()) continue;
+    const std::optional<double> read = ChartXml::ReadAnyDouble(text);
+    if (read && std::isfinite(*read))
+      *value = *read;
+    else
+      m_empty = true;
   }
   ChartXml::ReadBool(ChartXml::Attribute(element, "Empty"), m_empty);
   m_name = ChartXml::Wide(ChartXml::Attribute(element, "Name"));
