@@ -101,6 +101,23 @@ class DGSeries : public DGDatePointAttribute {
   void GetYValueRangle(double& low, double& high) const;
   void GetXValueRangle(double& low, double& high) const;
 
+  // Drawing from the last layout's geometry (DGSeriesDraw*.cpp): the
+  // figure by kind, and the data labels above all figures.
+  void DrawSeries(Gdiplus::Graphics& g) const;
+  void DrawColumn(Gdiplus::Graphics& g) const;
+  void DrawBar(Gdiplus::Graphics& g) const;
+  // The closed outline of an area series: down to the category axis, or
+  // onto the series of the same stacked kind beneath it.
+  void GetAreaChartPath(Gdiplus::GraphicsPath& path) const;
+  void DrawLabels(Gdiplus::Graphics& g) const;
+  void DrawPie(Gdiplus::Graphics& g) const;
+  void DrawMultiPie(Gdiplus::Graphics& g) const;
+  // One flat slice of a pie of that radius; nothing for null.
+  void Draw2DPie(Gdiplus::Graphics& g, const DGDataPoint* point, float radius) const;
+  void DrawDoughnut(Gdiplus::Graphics& g, bool first) const;
+  void DrawFunnel(Gdiplus::Graphics& g) const;
+  void DrawPyramid(Gdiplus::Graphics& g) const;
+
   // The series as a "Series" element of the chart's record, and back.
   // Counts and kinds read from a file are bounded, values not finite make
   // empty points.

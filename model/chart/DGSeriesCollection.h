@@ -18,6 +18,9 @@ class DGSeriesCollection : public OwnedList<DGSeries> {
   // Exchanges x and y of every point.
   void SwapXYValue();
   DGChart* GetOwner() const { return m_owner; }
+  // Every shown series from the last to the first, so that the first lies
+  // on top, then all their labels (DGSeriesDraw.cpp).
+  void DrawSeries(Gdiplus::Graphics& g) const;
 
  private:
   DGChart* m_owner;
