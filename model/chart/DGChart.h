@@ -87,6 +87,16 @@ class DGChart : public DGShape {
 
   // Sub-selection.
   void SelectSubItem(int kind, int series, int point);
+  // The part under a page point (DGChartSubSelection.cpp).
+  void SelectSubItem(Gdiplus::PointF pagePoint);
+  // The picked part's outline in page coordinates, on whole units; false
+  // when the chart is picked as a whole.
+  bool GetSubItemPath(Gdiplus::GraphicsPath& path) const;
+  // The picked part's handles in page coordinates and how the select tool
+  // treats them (0 none, 2 corners or labels, 3 side middles, or the
+  // series' own code); only a series fills the kinds and values.
+  int GetControlPoints(std::vector<Gdiplus::PointF>& handles, std::vector<int>& kinds,
+                       std::vector<float>& values) const;
   int SelSubItemType() const { return m_subItemType; }
   int SelSeriesIndex() const { return m_selSeries; }
   int SelDataPointIndex() const { return m_selPoint; }
@@ -148,6 +158,10 @@ class DGChart : public DGShape {
 
  private:
   void LinkParts();
+  // The kind a click on a point (or label) picks: the whole series first,
+  // then the single part.
+  static int RefinedKind(int whole, int single, int series, int point, int previousKind, int previousSeries,
+                         int previousPoint);
   // The shown series of the kind of `series` not yet laid out, in order.
   std::vector<DGSeries*> FamilyOf(const DGSeries& series) const;
   void MarkDone(const std::vector<DGSeries*>& family);
