@@ -18,8 +18,8 @@ using Gdiplus::Graphics;
 using Gdiplus::LinearGradientBrush;
 using Gdiplus::Matrix;
 using Gdiplus::PointF;
-using Gdiplus::RectF;
 using Gdiplus::REAL;
+using Gdiplus::RectF;
 using Gdiplus::SolidBrush;
 
 namespace {

@@ -58,9 +58,8 @@ class AxisRun {
 void DrawLines(Graphics& g, const DGAxis& axis, const Rect& plot, const DGAxisGrid& grid, double step) {
   const AxisRun run(axis, plot);
   const bool horizontal = axis.IsHorizontal();
-  const std::unique_ptr<Gdiplus::Pen> pen =
-      grid.GetLine().GetPen(horizontal ? 1.0f : float(plot.Width), horizontal ? float(plot.Height) : 1.0f, nullptr,
-                            1.0f);
+  const std::unique_ptr<Gdiplus::Pen> pen = grid.GetLine().GetPen(
+      horizontal ? 1.0f : float(plot.Width), horizontal ? float(plot.Height) : 1.0f, nullptr, 1.0f);
   if (!pen) return;
   run.Walk(step, 0, [&](double offset) {
     const float p = run.At(offset);
@@ -100,7 +99,8 @@ void DGAxis::DrawInterlaced(Graphics& g, const Rect& plot) const {
 
 void DGAxis::DrawGrid(Graphics& g, const Rect& plot) const {
   if (!m_enable || m_hide) return;
-  if (m_minorGrid.GetEnable()) DrawLines(g, *this, plot, m_minorGrid, Step(m_minorGrid.GetInterval(), m_interval * 0.5));
+  if (m_minorGrid.GetEnable())
+    DrawLines(g, *this, plot, m_minorGrid, Step(m_minorGrid.GetInterval(), m_interval * 0.5));
   if (m_majorGrid.GetEnable()) DrawLines(g, *this, plot, m_majorGrid, Step(m_majorGrid.GetInterval(), m_interval));
 }
 

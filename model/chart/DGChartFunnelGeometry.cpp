@@ -78,9 +78,9 @@ void DGChart::CalcFunnelStack(Gdiplus::Graphics& g, DGSeries& series, bool pyram
   const float width = std::max(std::trunc(plot.Width - margin), 0.0f);
 
   const funnel_layout::Settings settings = SettingsOf(series, pyramid);
-  const std::vector<FunnelSegment> segments = pyramid
-                                                  ? funnel_layout::PyramidSegments(stacked.values, plot, width, settings)
-                                                  : funnel_layout::FunnelSegments(stacked.values, plot, width, settings);
+  const std::vector<FunnelSegment> segments =
+      pyramid ? funnel_layout::PyramidSegments(stacked.values, plot, width, settings)
+              : funnel_layout::FunnelSegments(stacked.values, plot, width, settings);
   for (size_t i = 0; i < segments.size(); ++i) Store(*stacked.points[i], segments[i]);
 
   funnel_layout::LabelRule rule;

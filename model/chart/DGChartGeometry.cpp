@@ -54,20 +54,36 @@ RectF ColumnLabel(const RectF& r, int style, SizeF label, bool reversed, bool st
     box.X = r.X + r.Width / 2 - label.Width / 2;
     const float top = r.Y, bottom = r.Y + r.Height - label.Height;
     switch (style) {
-      case 10: box.Y = r.Y + r.Height / 2 - label.Height / 2; break;
-      case 11: box.Y = reversed ? bottom : top; break;
-      case 12: box.Y = reversed ? top : bottom; break;
-      default: box.Y = reversed ? r.Y + r.Height : r.Y - label.Height; break;
+      case 10:
+        box.Y = r.Y + r.Height / 2 - label.Height / 2;
+        break;
+      case 11:
+        box.Y = reversed ? bottom : top;
+        break;
+      case 12:
+        box.Y = reversed ? top : bottom;
+        break;
+      default:
+        box.Y = reversed ? r.Y + r.Height : r.Y - label.Height;
+        break;
     }
     return box;
   }
   box.Y = r.Y + r.Height / 2 - label.Height / 2;
   const float left = r.X, right = r.X + r.Width - label.Width;
   switch (style) {
-    case 10: box.X = r.X + r.Width / 2 - label.Width / 2; break;
-    case 12: box.X = reversed ? left : right; break;
-    case 11: box.X = reversed ? right : left; break;
-    default: box.X = reversed ? r.X - label.Width : r.X + r.Width; break;
+    case 10:
+      box.X = r.X + r.Width / 2 - label.Width / 2;
+      break;
+    case 12:
+      box.X = reversed ? left : right;
+      break;
+    case 11:
+      box.X = reversed ? right : left;
+      break;
+    default:
+      box.X = reversed ? r.X - label.Width : r.X + r.Width;
+      break;
   }
   return box;
 }
@@ -77,15 +93,24 @@ RectF ColumnLabel(const RectF& r, int style, SizeF label, bool reversed, bool st
 RectF PointLabel(Gdiplus::PointF p, int style, SizeF label, float d) {
   const float lw = label.Width, lh = label.Height;
   switch (style) {
-    case 2: return RectF(p.X - lw / 2, p.Y - lh - d, lw, lh);
-    case 3: return RectF(p.X - lw / 2, p.Y + d, lw, lh);
-    case 4: return RectF(p.X + d, p.Y - lh / 2, lw, lh);
-    case 5: return RectF(p.X - lw - d, p.Y - lh / 2, lw, lh);
-    case 6: return RectF(p.X - lw - d, p.Y - lh - d, lw, lh);
-    case 8: return RectF(p.X - lw - d, p.Y + d, lw, lh);
-    case 9: return RectF(p.X + d, p.Y + d, lw, lh);
-    case 10: return RectF(p.X - lw / 2, p.Y - lh / 2, lw, lh);
-    default: return RectF(p.X + d, p.Y - lh - d, lw, lh);
+    case 2:
+      return RectF(p.X - lw / 2, p.Y - lh - d, lw, lh);
+    case 3:
+      return RectF(p.X - lw / 2, p.Y + d, lw, lh);
+    case 4:
+      return RectF(p.X + d, p.Y - lh / 2, lw, lh);
+    case 5:
+      return RectF(p.X - lw - d, p.Y - lh / 2, lw, lh);
+    case 6:
+      return RectF(p.X - lw - d, p.Y - lh - d, lw, lh);
+    case 8:
+      return RectF(p.X - lw - d, p.Y + d, lw, lh);
+    case 9:
+      return RectF(p.X + d, p.Y + d, lw, lh);
+    case 10:
+      return RectF(p.X - lw / 2, p.Y - lh / 2, lw, lh);
+    default:
+      return RectF(p.X + d, p.Y - lh - d, lw, lh);
   }
 }
 
@@ -203,7 +228,7 @@ void DGChart::PlacePointLabels(Gdiplus::Graphics& g, DGSeries& series) {
     if (!point || point->m_labelStyle == eLabelNone) continue;
     point->m_labelFont.angle = 0;
     const float reach = point->m_markerType != 0 ? float(point->m_markerSize) : 0;
-    point->m_labelRect = PointLabel({point->m_rect.X, point->m_rect.Y}, point->m_labelStyle,
-                                    MeasureDataLabel(g, *point, layout), reach);
+    point->m_labelRect =
+        PointLabel({point->m_rect.X, point->m_rect.Y}, point->m_labelStyle, MeasureDataLabel(g, *point, layout), reach);
   }
 }

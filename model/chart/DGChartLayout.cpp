@@ -75,12 +75,24 @@ void DGChart::CalcSeriesGeometry(Gdiplus::Graphics& g) {
     if (m_doneMarks[static_cast<size_t>(i)]) continue;
     DGSeries& series = *m_series[i];
     switch (series.m_seriesType) {
-      case eChartColumn: CalcColumn(g, series); break;
-      case eChartStackColumn: CalcStackColumn(g, series); break;
-      case eChartStackColumnPer: CalcStackColumnPercent(g, series); break;
-      case eChartBar: CalcBar(g, series); break;
-      case eChartStackBar: CalcStackBar(g, series); break;
-      case eChartStackBarPer: CalcStackBarPercent(g, series); break;
+      case eChartColumn:
+        CalcColumn(g, series);
+        break;
+      case eChartStackColumn:
+        CalcStackColumn(g, series);
+        break;
+      case eChartStackColumnPer:
+        CalcStackColumnPercent(g, series);
+        break;
+      case eChartBar:
+        CalcBar(g, series);
+        break;
+      case eChartStackBar:
+        CalcStackBar(g, series);
+        break;
+      case eChartStackBarPer:
+        CalcStackBarPercent(g, series);
+        break;
       case eChartArea:
       case eChartLine:
       case eChartPoint:
@@ -88,14 +100,28 @@ void DGChart::CalcSeriesGeometry(Gdiplus::Graphics& g) {
         PlacePointLabels(g, series);
         break;
       case eChartStackArea:
-      case eChartStackLine: CalcStackLineArea(g, series); break;
+      case eChartStackLine:
+        CalcStackLineArea(g, series);
+        break;
       case eChartStackAreaPer:
-      case eChartStackLinePer: CalcStackLineAreaPercent(g, series); break;
-      case eChartDoughnut: CalcDoughnut(g, series); break;
-      case eChartPie: CalcPie(g, series); break;
-      case eChartMultiPie: CalcMultiPie(g, series); break;
-      case eChartFunnel: CalcFunnel(g, series); break;
-      case eChartPyramid: CalcPyramid(g, series); break;
+      case eChartStackLinePer:
+        CalcStackLineAreaPercent(g, series);
+        break;
+      case eChartDoughnut:
+        CalcDoughnut(g, series);
+        break;
+      case eChartPie:
+        CalcPie(g, series);
+        break;
+      case eChartMultiPie:
+        CalcMultiPie(g, series);
+        break;
+      case eChartFunnel:
+        CalcFunnel(g, series);
+        break;
+      case eChartPyramid:
+        CalcPyramid(g, series);
+        break;
       default:
         break;
     }

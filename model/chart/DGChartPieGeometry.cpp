@@ -138,9 +138,9 @@ void DGChart::CalcDoughnut(Gdiplus::Graphics& g, DGSeries& outer) {
       DGDataPoint* point = points[i].get();
       if (!point || point->m_labelStyle == eLabelNone) continue;
       const float middle = point->m_startAngle + point->m_sweepAngle / 2;
-      const pie_layout::LabelPlace place = pie_layout::RingLabel(point->m_labelStyle, BoxCentre(point->m_rect), middle,
-                                                                 ring.m_radius, ringDisc.radiusY, ring.m_innerRadius,
-                                                                 sizes[i], tilted);
+      const pie_layout::LabelPlace place =
+          pie_layout::RingLabel(point->m_labelStyle, BoxCentre(point->m_rect), middle, ring.m_radius, ringDisc.radiusY,
+                                ring.m_innerRadius, sizes[i], tilted);
       point->m_labelRect = place.box;
       point->m_labelFont.angle = place.rotation;
     }
@@ -194,8 +194,8 @@ void DGChart::CalcMultiPie(Gdiplus::Graphics& g, DGSeries& series) {
   // main radii apart.
   const float q = series.m_rate, p = series.GetPlotDist();
   const float across = (mainLargest + 1) * 2 + (secondLargest + 1) * 2 * q + p;
-  float radius = std::min({box.Width / across, box.Height / ((mainLargest + 1) * 2),
-                           box.Height / ((secondLargest + 1) * 2 * q)});
+  float radius =
+      std::min({box.Width / across, box.Height / ((mainLargest + 1) * 2), box.Height / ((secondLargest + 1) * 2 * q)});
   if (!std::isfinite(radius) || radius < 0) radius = 0;
   const float spare = (box.Width - across * radius) / 2;
   const PieDisc main{{box.X + spare + radius, box.Y + box.Height / 2}, radius, radius};

@@ -61,7 +61,8 @@ void DGChart::SelectSubItem(PointF pagePoint) {
       series = labels ? m_series.IsOnDataPointLabel(at, point) : m_series.IsOnDataPoint(at, point);
     }
     if (series < 0) return false;
-    SelectSubItem(RefinedKind(whole, single, series, point, previousKind, previousSeries, previousPoint), series, point);
+    SelectSubItem(RefinedKind(whole, single, series, point, previousKind, previousSeries, previousPoint), series,
+                  point);
     return true;
   };
   if (pick(kSubSeriesLabels, kSubPointLabel, true) || pick(kSubSeries, kSubPoint, false)) return;

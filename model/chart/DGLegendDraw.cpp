@@ -71,7 +71,8 @@ class LegendPainter {
       Gdiplus::GraphicsPath outline;
       outline.AddRectangle(box);
       const bool alongPath = fill.IsGradient() && fill.GetGradientType() == Paint::eGradientPath;
-      const auto brush = alongPath ? fill.GetPathBrush(&outline, nullptr) : fill.GetBrush(box.Width, box.Height, nullptr);
+      const auto brush =
+          alongPath ? fill.GetPathBrush(&outline, nullptr) : fill.GetBrush(box.Width, box.Height, nullptr);
       if (brush) m_g.FillPath(brush.get(), &outline);
     }
     if (m_legend.m_border.m_paint.GetType() != Paint::ePaintNone)
@@ -192,7 +193,8 @@ class LegendPainter {
     const Rect symbol = SymbolRect(x, y, width, height);
     if (m_solo) {
       const DGDataPoint* point = m_solo->GetPoints()[r];
-      if (point) FillAndFrame(m_g, symbol, series_formats::Fill(*point, *m_solo), series_formats::Border(*point, *m_solo));
+      if (point)
+        FillAndFrame(m_g, symbol, series_formats::Fill(*point, *m_solo), series_formats::Border(*point, *m_solo));
       return;
     }
     const DGSeries* series = m_chart.GetSeriesCollection()[r];

@@ -19,7 +19,7 @@ namespace {
 constexpr Gdiplus::ARGB kLeaderGrey = 0xFF808080;
 
 FunnelSegment SegmentOf(const DGDataPoint& point) {
-  return FunnelSegment{point.m_rect.X,      point.m_rect.Y, point.m_rect.Width, point.m_rect.Height,
+  return FunnelSegment{point.m_rect.X,     point.m_rect.Y, point.m_rect.Width, point.m_rect.Height,
                        point.m_sweepAngle, point.m_offset, point.m_startAngle};
 }
 
@@ -57,7 +57,8 @@ void PaintSegments(Graphics& g, const DGSeries& series, bool pyramid) {
 PointF LeaderAnchor(const DGSeries& series, int index, bool pyramid) {
   const auto& points = series.GetPoints().Items();
   const FunnelSegment s = SegmentOf(*points[static_cast<size_t>(index)]);
-  if (pyramid) return PointF(s.x + s.topWidth + 0.25f * (s.bottomWidth - s.topWidth), std::round(s.y + 0.5f * s.height));
+  if (pyramid)
+    return PointF(s.x + s.topWidth + 0.25f * (s.bottomWidth - s.topWidth), std::round(s.y + 0.5f * s.height));
   if (series.m_drawingStyle != eDrawFunnelProfile)
     return PointF(s.x + s.topWidth + 0.225f * (s.bottomWidth - s.topWidth), std::round(s.y + 0.45f * s.height));
   // The profile's last point has no height: its leader starts where the

@@ -33,7 +33,8 @@ float Wrapped(float angle) { return angle < 0 ? angle + 360 : (angle > 360 ? ang
 bool Named(int index, size_t i) { return index < 0 || static_cast<size_t>(index) == i; }
 
 FunnelSegment SegmentAt(const DGDataPoint& p) {
-  return FunnelSegment{p.m_rect.X, p.m_rect.Y, p.m_rect.Width, p.m_rect.Height, p.m_sweepAngle, p.m_offset, p.m_startAngle};
+  return FunnelSegment{p.m_rect.X,     p.m_rect.Y, p.m_rect.Width, p.m_rect.Height,
+                       p.m_sweepAngle, p.m_offset, p.m_startAngle};
 }
 
 // The marker-sized square a point of the line kinds is picked in.

@@ -16,8 +16,8 @@ using Gdiplus::Color;
 using Gdiplus::Graphics;
 using Gdiplus::GraphicsPath;
 using Gdiplus::PointF;
-using Gdiplus::RectF;
 using Gdiplus::REAL;
+using Gdiplus::RectF;
 
 namespace {
 

@@ -14,9 +14,9 @@ class Paint;
 
 struct FlatSliceLook {
   int style = 0;
-  const Paint* fill = nullptr;          // null: no fill of the point or the series
-  const LineFormat* border = nullptr;   // null: no border
-  float edge = 0;                       // share of the radius (pie) or ring (doughnut) in shade
+  const Paint* fill = nullptr;         // null: no fill of the point or the series
+  const LineFormat* border = nullptr;  // null: no border
+  float edge = 0;                      // share of the radius (pie) or ring (doughnut) in shade
 };
 
 // The pie of `box` from `start` sweeping `sweep`; `radius` is the pie's,

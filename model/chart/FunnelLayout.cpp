@@ -21,9 +21,7 @@ double Total(std::span<const double> values) {
 // value / total, 0 when the total is no divisor.
 double Share(double value, double total) { return total != 0 && std::isfinite(total) ? Finite(value) / total : 0; }
 
-float Flattening(float rotation) {
-  return static_cast<float>(std::fabs(std::sin(rotation * std::numbers::pi / 180)));
-}
+float Flattening(float rotation) { return static_cast<float>(std::fabs(std::sin(rotation * std::numbers::pi / 180))); }
 
 FunnelSegment Centred(const RectF& plot, float width, float top, float height, float topWidth, float bottomWidth) {
   FunnelSegment segment;
@@ -45,8 +43,8 @@ void SetFaces(FunnelSegment& segment, float flattening) {
 std::vector<FunnelSegment> SteppedSegments(std::span<const double> values, const RectF& plot, float width,
                                            const Settings& settings) {
   const size_t n = values.size();
-  const double largest = *std::max_element(values.begin(), values.end(),
-                                           [](double a, double b) { return Finite(a) < Finite(b); });
+  const double largest =
+      *std::max_element(values.begin(), values.end(), [](double a, double b) { return Finite(a) < Finite(b); });
   std::vector<float> widths(n);
   for (size_t i = 0; i < n; ++i) widths[i] = static_cast<float>(width * Share(values[i], largest));
 
@@ -114,9 +112,8 @@ std::vector<FunnelSegment> FunnelSegments(std::span<const double> values, const 
   std::vector<FunnelSegment> segments;
   float level = top;
   for (float height : ProportionalHeights(values, room, !settings.solid)) {
-    FunnelSegment segment =
-        Centred(plot, width, level, height, FunnelWidthAt(level, top, neckTop, width, neckWidth),
-                FunnelWidthAt(level + height, top, neckTop, width, neckWidth));
+    FunnelSegment segment = Centred(plot, width, level, height, FunnelWidthAt(level, top, neckTop, width, neckWidth),
+                                    FunnelWidthAt(level + height, top, neckTop, width, neckWidth));
     if (settings.solid) SetFaces(segment, flattening);
     segments.push_back(segment);
     level += height + gap;

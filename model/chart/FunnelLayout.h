@@ -13,12 +13,12 @@
 namespace funnel_layout {
 
 struct Settings {
-  bool solid = false;     // a 3-D style (cone or square)
-  bool stepped = false;   // the value-profile funnel (drawing style 13)
-  float rotation = 0;     // degrees; |sin| of it flattens the faces
-  float gap = 0;          // gap between 3-D segments, share of the usable height
-  float neckWidth = 0;    // share of the width (funnel)
-  float neckHeight = 0;   // share of the height (funnel)
+  bool solid = false;    // a 3-D style (cone or square)
+  bool stepped = false;  // the value-profile funnel (drawing style 13)
+  float rotation = 0;    // degrees; |sin| of it flattens the faces
+  float gap = 0;         // gap between 3-D segments, share of the usable height
+  float neckWidth = 0;   // share of the width (funnel)
+  float neckHeight = 0;  // share of the height (funnel)
 };
 
 // `width` is the plot width left after the label margin; every segment is

@@ -18,8 +18,8 @@ class Paint;
 struct FunnelSegmentInput {
   bool present = true;
   FunnelSegment segment;
-  const Paint* fill = nullptr;        // null: no fill of the point or the series
-  const LineFormat* border = nullptr; // the point's own, null for none
+  const Paint* fill = nullptr;         // null: no fill of the point or the series
+  const LineFormat* border = nullptr;  // the point's own, null for none
 };
 
 enum class FunnelForm { kFlat, kCone, kSquare };
@@ -27,9 +27,9 @@ enum class FunnelForm { kFlat, kCone, kSquare };
 struct FunnelLook {
   FunnelForm form = FunnelForm::kFlat;
   bool pyramid = false;
-  bool stepped = false;   // the value-profile funnel: no neck, empty segments skipped
+  bool stepped = false;  // the value-profile funnel: no neck, empty segments skipped
   float rotation = 0;
-  float neckHeight = 0;   // share of the funnel's height taken by the neck
+  float neckHeight = 0;  // share of the funnel's height taken by the neck
 };
 
 void PaintFunnelSegments(Gdiplus::Graphics& g, const FunnelLook& look, std::span<const FunnelSegmentInput> segments);

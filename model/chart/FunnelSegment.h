@@ -13,13 +13,13 @@
 #include "platform/gdiplus/geometry/GraphicsPath.h"
 
 struct FunnelSegment {
-  float x = 0;            // left end of the top edge
-  float y = 0;            // top
-  float topWidth = 0;     // wt
-  float height = 0;       // h
-  float bottomWidth = 0;  // wb
-  float topRadius = 0;    // rt, half-height of the top face's ellipse or rhombus
-  float bottomRadius = 0; // rb, the same of the bottom face
+  float x = 0;             // left end of the top edge
+  float y = 0;             // top
+  float topWidth = 0;      // wt
+  float height = 0;        // h
+  float bottomWidth = 0;   // wb
+  float topRadius = 0;     // rt, half-height of the top face's ellipse or rhombus
+  float bottomRadius = 0;  // rb, the same of the bottom face
 
   // u: how far the bottom edge is set in on each side (negative for a pyramid).
   float Inset() const { return (topWidth - bottomWidth) / 2; }
@@ -57,10 +57,8 @@ void AddConeFront(Gdiplus::GraphicsPath& path, const FunnelSegment& segment, Fun
 // the left and right faces, bent at the neck when one crosses them.
 void AddTopRhombus(Gdiplus::GraphicsPath& path, const FunnelSegment& segment);
 void AddBottomRhombus(Gdiplus::GraphicsPath& path, const FunnelSegment& segment);
-void AddSquareLeftFace(Gdiplus::GraphicsPath& path, const FunnelSegment& segment, FunnelView view,
-                       const float* neckY);
-void AddSquareRightFace(Gdiplus::GraphicsPath& path, const FunnelSegment& segment, FunnelView view,
-                        const float* neckY);
+void AddSquareLeftFace(Gdiplus::GraphicsPath& path, const FunnelSegment& segment, FunnelView view, const float* neckY);
+void AddSquareRightFace(Gdiplus::GraphicsPath& path, const FunnelSegment& segment, FunnelView view, const float* neckY);
 
 // The outline the hit test and the sub-selection mark use: the trapezoid
 // of a flat segment; the upper half of the top ellipse, the right side and

@@ -110,8 +110,7 @@ LabelPlace RingLabel(int style, PointF centre, float middle, float radius, float
   const float half = HalfDiagonal(label);
   switch (style) {
     case 10:
-      return CentredOn(
-          PointAtAngle(centre, middle, (radius + innerRadius) / 2, (radiusY + innerRadius) / 2), label, 0);
+      return CentredOn(PointAtAngle(centre, middle, (radius + innerRadius) / 2, (radiusY + innerRadius) / 2), label, 0);
     case 14:
       return CentredOn(PointAtAngle(centre, middle, radius + half + 5, radiusY + half + 5), label, 0);
     case 16:

@@ -77,8 +77,8 @@ float SliceEndAngle(float start, float sweep) {
 
 float EllipseArcAngle(float angle, float rx, float ry) {
   const double radians = angle * kSliceRadiansPerDegree;
-  const float direction = float(std::atan2(float(ry * std::sin(radians)), float(rx * std::cos(radians))) /
-                                kSliceRadiansPerDegree);
+  const float direction =
+      float(std::atan2(float(ry * std::sin(radians)), float(rx * std::cos(radians))) / kSliceRadiansPerDegree);
   return direction < 0 ? direction + 360 : direction;
 }
 
@@ -97,7 +97,9 @@ SliceSolid MakeSliceSolid(const SlabShape& slab, float start, float sweep, const
   return slice;
 }
 
-void AddTopFace(GraphicsPath& path, const SlabShape& slab, const SliceSolid& slice) { AddFaceAtDrop(path, slab, slice, 0); }
+void AddTopFace(GraphicsPath& path, const SlabShape& slab, const SliceSolid& slice) {
+  AddFaceAtDrop(path, slab, slice, 0);
+}
 
 void AddBottomFace(GraphicsPath& path, const SlabShape& slab, const SliceSolid& slice) {
   AddFaceAtDrop(path, slab, slice, slab.depth);
@@ -136,6 +138,7 @@ class SliceRing {
     }
     return index;
   }
+
  private:
   std::span<const SliceAngles> m_slices;
 };

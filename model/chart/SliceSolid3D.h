@@ -20,13 +20,13 @@ namespace chart3d {
 
 // What all slices of one figure share.
 struct SlabShape {
-  Gdiplus::PointF centre;   // of the unexploded figure
-  float radius = 0;         // R, horizontal radius of the outer ellipse
-  float radiusY = 0;        // Ry, its vertical radius
-  float innerRadius = 0;    // r, the hole's horizontal radius (0 for a pie)
-  float innerRadiusY = 0;   // ry = r * Ry / R
-  float depth = 0;          // d, the bottom face lies this far below the top
-  bool ring = false;        // a doughnut: faces have a hole
+  Gdiplus::PointF centre;  // of the unexploded figure
+  float radius = 0;        // R, horizontal radius of the outer ellipse
+  float radiusY = 0;       // Ry, its vertical radius
+  float innerRadius = 0;   // r, the hole's horizontal radius (0 for a pie)
+  float innerRadiusY = 0;  // ry = r * Ry / R
+  float depth = 0;         // d, the bottom face lies this far below the top
+  bool ring = false;       // a doughnut: faces have a hole
 };
 
 // A slab of outer radii (radius, radiusY), with a hole of radius
@@ -35,12 +35,12 @@ SlabShape MakeSlabShape(Gdiplus::PointF centre, float radius, float radiusY, flo
 
 // One slice of the slab with its angles and rim points.
 struct SliceSolid {
-  Gdiplus::PointF centre;  // moved to the centre of its box when exploded
-  float start = 0;         // s, 0 to 360
-  float end = 0;           // e = s + w, less 360 above 360 (360 stays)
-  float arcStart = 0;      // gs
-  float arcEnd = 0;        // ge
-  float arcSweep = 0;      // gw, 360 for a full turn
+  Gdiplus::PointF centre;                // moved to the centre of its box when exploded
+  float start = 0;                       // s, 0 to 360
+  float end = 0;                         // e = s + w, less 360 above 360 (360 stays)
+  float arcStart = 0;                    // gs
+  float arcEnd = 0;                      // ge
+  float arcSweep = 0;                    // gw, 360 for a full turn
   Gdiplus::PointF outerStart, outerEnd;  // Ps, Pe
   Gdiplus::PointF innerStart, innerEnd;  // Qs, Qe
 };
@@ -68,14 +68,14 @@ void AddInnerRimBand(Gdiplus::GraphicsPath& path, const SlabShape& slab, const S
 // The visits of the painter's order; which faces each draws is the pie's
 // and the doughnut's own table.
 enum class SliceVisit {
-  kBackInPhase1,        // phase 1, the back slice B
-  kInPhase1,            // phase 1, any other slice
-  kBackInPhase2,        // phase 2, B when phase 1 did not draw it
-  kBackAgainInPhase2,   // phase 2, B when phase 1 drew it
-  kInPhase2,            // phase 2, any other slice
-  kFrontAfterBack,      // phase 3, the stop slice of phase 1 is B and phase 1 drew B
+  kBackInPhase1,           // phase 1, the back slice B
+  kInPhase1,               // phase 1, any other slice
+  kBackInPhase2,           // phase 2, B when phase 1 did not draw it
+  kBackAgainInPhase2,      // phase 2, B when phase 1 drew it
+  kInPhase2,               // phase 2, any other slice
+  kFrontAfterBack,         // phase 3, the stop slice of phase 1 is B and phase 1 drew B
   kFrontAfterSkippedBack,  // phase 3, the stop slice is B and phase 1 did not draw it
-  kFront,               // phase 3, the stop slice is not B
+  kFront,                  // phase 3, the stop slice is not B
 };
 
 struct SliceStep {

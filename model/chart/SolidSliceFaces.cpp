@@ -11,12 +11,12 @@ SolidFace OutlinedEndWall() { return {FaceKind::kEndWall, 0, 0, false}; }
 
 // The near rim of a slice that ends in the first quarter.
 bool EndsInFirstQuarter(const SliceSolid& s) { return 0 < s.end && s.end <= 90; }
-SolidFace FirstQuarterRim(const SliceSolid& s) { return Outer(0 <= s.start && s.start <= 90 ? s.arcStart : 0, s.arcEnd); }
+SolidFace FirstQuarterRim(const SliceSolid& s) {
+  return Outer(0 <= s.start && s.start <= 90 ? s.arcStart : 0, s.arcEnd);
+}
 // The near rim of a slice starting on the left side, up to its end or to 180.
 SolidFace LeftRim(const SliceSolid& s) { return Outer(s.arcStart, s.end <= 180 && s.start < s.end ? s.arcEnd : 180); }
-SolidFace FrontRim(const SliceSolid& s) {
-  return Outer(s.start > 180 ? 0 : s.arcStart, s.end > 180 ? 180 : s.arcEnd);
-}
+SolidFace FrontRim(const SliceSolid& s) { return Outer(s.start > 180 ? 0 : s.arcStart, s.end > 180 ? 180 : s.arcEnd); }
 
 }  // namespace
 

@@ -18,12 +18,12 @@ namespace chart3d {
 
 struct SolidSliceInput {
   bool present = true;
-  Gdiplus::RectF box;        // the box of the slice's top ellipse, moved when exploded
+  Gdiplus::RectF box;  // the box of the slice's top ellipse, moved when exploded
   float start = 0;
   float sweep = 0;
   bool exploded = false;
-  const Paint* fill = nullptr;        // null: no fill of the slice or the series
-  const LineFormat* border = nullptr; // null: no border
+  const Paint* fill = nullptr;         // null: no fill of the slice or the series
+  const LineFormat* border = nullptr;  // null: no border
 };
 
 // The slab's centre, outer radius, hole radius (ring only) and depth; the

@@ -40,7 +40,10 @@ TEST_F(ChartDamageTest, UnusableValuesDrawNothingHarmful) {
     void (*spoil)(DGChart&);
   };
   const Case cases[] = {
-      {"values not numbers", [](DGChart& c) { AddSeries(c, eChartColumn, {kNaN, kInf, -kInf, 1}); }},
+      {"values not numbers",
+       [](DGChart& c) {
+         AddSeries(c, eChartColumn, {kNaN, kInf, -kInf, 1});
+       }},
       {"pie of infinities",
        [](DGChart& c) {
          AddSeries(c, eChartPie, {kInf, -kInf}).SetSeriesType(eChartPie, eDraw3DPie);
@@ -106,7 +109,8 @@ TEST_F(ChartDamageTest, UnusableValuesDrawNothingHarmful) {
          axis.m_minorGrid.SetEnable(true);
          axis.m_minorTick.SetEnable(true);
        }},
-      {"many points", [](DGChart& c) {
+      {"many points",
+       [](DGChart& c) {
          DGSeries& s = AddSeries(c, eChartLine, {});
          for (int i = 0; i < 20000; ++i) s.GetPoints().AddXY(i, i % 7);
        }},

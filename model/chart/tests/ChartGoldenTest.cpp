@@ -75,71 +75,77 @@ DGSeries& Solo(DGChart& chart, Chart_Type type, std::initializer_list<double> va
 }
 
 TEST_F(ChartGoldenTest, AxisKinds) {
-  EXPECT_TRUE(Matches(
-      "chart-axis-kinds", 330, 230, 2,
-      {[](DGChart& chart) {
-         Typed(chart, eChartColumn, {4, 6, 3}, 0xFF4472C4).SetDrawingStyle(Drawing_Style(2));
-         Typed(chart, eChartColumn, {2, 5, -1}, 0xFFED7D31).SetDrawingStyle(Drawing_Style(4));
-         DGSeries& line = Typed(chart, eChartLine, {3, 4, 5}, 0xFF70AD47);
-         line.SetLabelStyle(Label_Style(2));
-         chart.GetLegend().m_enable = true;
-       },
-       [](DGChart& chart) {
-         Typed(chart, eChartStackBar, {3, 2, 4}, 0xFF5B9BD5).SetDrawingStyle(Drawing_Style(3));
-         Typed(chart, eChartStackBar, {1, 3, 2}, 0xFFFFC000).SetDrawingStyle(Drawing_Style(5));
-         chart.GetSeriesCollection()[0]->SetLabelStyle(eLabelCentre);
-         chart.GetLegend().m_enable = true;
-         chart.GetLegend().SetLegendItems(DGLegend::kItemColor | DGLegend::kItemName | DGLegend::kItemSum);
-         chart.GetLegend().m_docking = 2;
-       },
-       [](DGChart& chart) {
-         Typed(chart, eChartArea, {2, 4, 3, 5}, 0xFFA5A5A5);
-         DGSeries& steps = Typed(chart, eChartLine, {1, 3, 2, 4}, 0xFF4472C4);
-         steps.SetDrawingStyle(Drawing_Style(11));
-         steps.m_border.m_weight = 2;
-         DGSeries& smooth = Typed(chart, eChartLine, {4, 2, 5, 1}, 0xFFED7D31);
-         smooth.SetDrawingStyle(Drawing_Style(10));
-         chart.GetChartArea().m_axisY.m_interlaced = true;
-       },
-       [](DGChart& chart) {
-         Typed(chart, eChartStackArea, {1, 2, 3, 2}, 0xFF70AD47);
-         Typed(chart, eChartStackArea, {2, 1, 1, 2}, 0xFF5B9BD5);
-         DGAxis& values = chart.GetChartArea().m_axisY;
-         values.m_minorGrid.SetEnable(true);
-         values.m_majorTick.SetTickType(eTickCross);
-       }}));
+  EXPECT_TRUE(Matches("chart-axis-kinds", 330, 230, 2,
+                      {[](DGChart& chart) {
+                         Typed(chart, eChartColumn, {4, 6, 3}, 0xFF4472C4).SetDrawingStyle(Drawing_Style(2));
+                         Typed(chart, eChartColumn, {2, 5, -1}, 0xFFED7D31).SetDrawingStyle(Drawing_Style(4));
+                         DGSeries& line = Typed(chart, eChartLine, {3, 4, 5}, 0xFF70AD47);
+                         line.SetLabelStyle(Label_Style(2));
+                         chart.GetLegend().m_enable = true;
+                       },
+                       [](DGChart& chart) {
+                         Typed(chart, eChartStackBar, {3, 2, 4}, 0xFF5B9BD5).SetDrawingStyle(Drawing_Style(3));
+                         Typed(chart, eChartStackBar, {1, 3, 2}, 0xFFFFC000).SetDrawingStyle(Drawing_Style(5));
+                         chart.GetSeriesCollection()[0]->SetLabelStyle(eLabelCentre);
+                         chart.GetLegend().m_enable = true;
+                         chart.GetLegend().SetLegendItems(DGLegend::kItemColor | DGLegend::kItemName |
+                                                          DGLegend::kItemSum);
+                         chart.GetLegend().m_docking = 2;
+                       },
+                       [](DGChart& chart) {
+                         Typed(chart, eChartArea, {2, 4, 3, 5}, 0xFFA5A5A5);
+                         DGSeries& steps = Typed(chart, eChartLine, {1, 3, 2, 4}, 0xFF4472C4);
+                         steps.SetDrawingStyle(Drawing_Style(11));
+                         steps.m_border.m_weight = 2;
+                         DGSeries& smooth = Typed(chart, eChartLine, {4, 2, 5, 1}, 0xFFED7D31);
+                         smooth.SetDrawingStyle(Drawing_Style(10));
+                         chart.GetChartArea().m_axisY.m_interlaced = true;
+                       },
+                       [](DGChart& chart) {
+                         Typed(chart, eChartStackArea, {1, 2, 3, 2}, 0xFF70AD47);
+                         Typed(chart, eChartStackArea, {2, 1, 1, 2}, 0xFF5B9BD5);
+                         DGAxis& values = chart.GetChartArea().m_axisY;
+                         values.m_minorGrid.SetEnable(true);
+                         values.m_majorTick.SetTickType(eTickCross);
+                       }}));
 }
 
 TEST_F(ChartGoldenTest, CircularFunnelAndPyramidKinds) {
-  EXPECT_TRUE(Matches(
-      "chart-circular-kinds", 220, 170, 4,
-      {[](DGChart& chart) {
-         DGSeries& pie = Solo(chart, eChartPie, {5, 3, 2, 4});
-         pie.GetPoints()[1]->m_offset = 0.2f;
-         pie.SetLabelStyle(eLabelOutside);
-       },
-       [](DGChart& chart) {
-         DGSeries& pie = Solo(chart, eChartMultiPie, {50, 30, 12, 5, 3});
-         pie.SetDrawingStyle(Drawing_Style(7));
-       },
-       [](DGChart& chart) {
-         Solo(chart, eChartDoughnut, {3, 2, 4}).SetDrawingStyle(Drawing_Style(8));
-         Typed(chart, eChartDoughnut, {1, 2, 1}, 0xFF70AD47);
-         chart.SetSoloSeries(-1);
-       },
-       [](DGChart& chart) {
-         Solo(chart, eChartPie, {4, 2, 3}, eDraw3DPie).SetLabelStyle(eLabelCentre);
-         chart.GetLegend().m_enable = true;
-         chart.GetLegend().m_maxShare = 0.3f;
-       },
-       [](DGChart& chart) { Solo(chart, eChartDoughnut, {2, 3, 4, 1}, eDraw3DRing); },
-       [](DGChart& chart) { Solo(chart, eChartFunnel, {5, 4, 2, 1}).SetLabelStyle(eLabelBeside); },
-       [](DGChart& chart) { Solo(chart, eChartFunnel, {5, 4, 2, 1}, eDraw3DCone); },
-       [](DGChart& chart) {
-         Solo(chart, eChartPyramid, {1, 2, 3}, eDraw3DSquare).SetLabelStyle(eLabelOutside);
-         chart.GetLegend().m_enable = true;
-         chart.GetLegend().SetLegendItems(DGLegend::kItemColor | DGLegend::kItemName | DGLegend::kItemAverage);
-       }}));
+  EXPECT_TRUE(Matches("chart-circular-kinds", 220, 170, 4,
+                      {[](DGChart& chart) {
+                         DGSeries& pie = Solo(chart, eChartPie, {5, 3, 2, 4});
+                         pie.GetPoints()[1]->m_offset = 0.2f;
+                         pie.SetLabelStyle(eLabelOutside);
+                       },
+                       [](DGChart& chart) {
+                         DGSeries& pie = Solo(chart, eChartMultiPie, {50, 30, 12, 5, 3});
+                         pie.SetDrawingStyle(Drawing_Style(7));
+                       },
+                       [](DGChart& chart) {
+                         Solo(chart, eChartDoughnut, {3, 2, 4}).SetDrawingStyle(Drawing_Style(8));
+                         Typed(chart, eChartDoughnut, {1, 2, 1}, 0xFF70AD47);
+                         chart.SetSoloSeries(-1);
+                       },
+                       [](DGChart& chart) {
+                         Solo(chart, eChartPie, {4, 2, 3}, eDraw3DPie).SetLabelStyle(eLabelCentre);
+                         chart.GetLegend().m_enable = true;
+                         chart.GetLegend().m_maxShare = 0.3f;
+                       },
+                       [](DGChart& chart) {
+                         Solo(chart, eChartDoughnut, {2, 3, 4, 1}, eDraw3DRing);
+                       },
+                       [](DGChart& chart) {
+                         Solo(chart, eChartFunnel, {5, 4, 2, 1}).SetLabelStyle(eLabelBeside);
+                       },
+                       [](DGChart& chart) {
+                         Solo(chart, eChartFunnel, {5, 4, 2, 1}, eDraw3DCone);
+                       },
+                       [](DGChart& chart) {
+                         Solo(chart, eChartPyramid, {1, 2, 3}, eDraw3DSquare).SetLabelStyle(eLabelOutside);
+                         chart.GetLegend().m_enable = true;
+                         chart.GetLegend().SetLegendItems(DGLegend::kItemColor | DGLegend::kItemName |
+                                                          DGLegend::kItemAverage);
+                       }}));
 }
 
 }  // namespace

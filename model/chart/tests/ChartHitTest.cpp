@@ -61,7 +61,8 @@ TEST_F(ChartHitTest, ColumnsLabelsLegendAxesAndPlot) {
   const DGLegend& legend = chart.GetLegend();
   const DGLegendColumn& colours = *legend.GetColumns()[0];
   const Gdiplus::Rect& box = legend.m_area;
-  Click(chart, PointF(box.X + 8 + colours.m_widths[2] / 2.0f, box.Y + 5 + 2 * (colours.m_height + 2) + colours.m_height / 2.0f));
+  Click(chart, PointF(box.X + 8 + colours.m_widths[2] / 2.0f,
+                      box.Y + 5 + 2 * (colours.m_height + 2) + colours.m_height / 2.0f));
   EXPECT_TRUE(Picked(chart, DGChart::kSubSeries, 2, -1));
   Click(chart, PointF(box.X + box.Width - 2.0f, box.Y + 1.0f));
   EXPECT_TRUE(Picked(chart, DGChart::kSubLegend, -1, -1));
@@ -112,9 +113,9 @@ TEST_F(ChartHitTest, SeriesByFamily) {
     Chart_Type type;
     Drawing_Style_3D style3D;
   };
-  const Case cases[] = {{"multi-pie", eChartMultiPie, eDraw3DFlat}, {"ring", eChartDoughnut, eDraw3DFlat},
+  const Case cases[] = {{"multi-pie", eChartMultiPie, eDraw3DFlat},  {"ring", eChartDoughnut, eDraw3DFlat},
                         {"solid ring", eChartDoughnut, eDraw3DRing}, {"funnel", eChartFunnel, eDraw3DFlat},
-                        {"cone", eChartFunnel, eDraw3DCone},          {"square pyramid", eChartPyramid, eDraw3DSquare}};
+                        {"cone", eChartFunnel, eDraw3DCone},         {"square pyramid", eChartPyramid, eDraw3DSquare}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DGChart& chart = NewChart();

@@ -27,9 +27,9 @@ TEST(ColumnSlotsTest, ThreeClusteredSeriesShareAnInterval) {
     float expected;
   };
   const Case cases[] = {
-      {0, false, true, 163}, {1, false, true, 188}, {2, false, true, 213},  // 200 - 50 + 12.5 + 25 k, rounded
-      {0, false, false, 113},                                              // a whole interval back
-      {0, true, true, 213},  {2, true, true, 163},                          // reversed: from the far side
+      {0, false, true, 163},  {1, false, true, 188}, {2, false, true, 213},  // 200 - 50 + 12.5 + 25 k, rounded
+      {0, false, false, 113},                                                // a whole interval back
+      {0, true, true, 213},   {2, true, true, 163},                          // reversed: from the far side
   };
   for (const Case& c : cases)
     EXPECT_FLOAT_EQ(slots.LeadingEdge(200, c.k, c.descending, c.onTicks), c.expected) << c.k << c.descending;
@@ -53,12 +53,9 @@ TEST(PieLayoutTest, SlicesFollowEachOther) {
   };
   const double inf = std::numeric_limits<double>::infinity();
   const Case cases[] = {
-      {"one and three", {1, 3}, 0, {{0, 90}, {90, 270}}},
-      {"past a full turn", {1, 1}, 350, {{350, 180}, {170, 180}}},
-      {"negative start", {1}, -90, {{270, 360}}},
-      {"zero total", {0, 0}, 0, {{0, 0}, {0, 0}}},
-      {"opposite values", {2, -2}, 10, {{10, 0}, {10, 0}}},
-      {"infinite value", {1, inf}, 0, {{0, 0}, {0, 0}}},
+      {"one and three", {1, 3}, 0, {{0, 90}, {90, 270}}},   {"past a full turn", {1, 1}, 350, {{350, 180}, {170, 180}}},
+      {"negative start", {1}, -90, {{270, 360}}},           {"zero total", {0, 0}, 0, {{0, 0}, {0, 0}}},
+      {"opposite values", {2, -2}, 10, {{10, 0}, {10, 0}}}, {"infinite value", {1, inf}, 0, {{0, 0}, {0, 0}}},
   };
   for (const Case& c : cases) {
     double total = 0;
@@ -163,8 +160,8 @@ TEST(FunnelLayoutTest, ValuesThatTotalZeroGiveEmptySegments) {
   solid.rotation = 5;
   solid.gap = 0.05f;
   const std::vector<double> zeros{0, 0};
-  for (const auto& segments : {funnel_layout::FunnelSegments(zeros, plot, 100, {}),
-                               funnel_layout::PyramidSegments(zeros, plot, 100, solid)}) {
+  for (const auto& segments :
+       {funnel_layout::FunnelSegments(zeros, plot, 100, {}), funnel_layout::PyramidSegments(zeros, plot, 100, solid)}) {
     for (const FunnelSegment& s : segments) {
       EXPECT_TRUE(std::isfinite(s.y) && std::isfinite(s.topWidth) && std::isfinite(s.bottomWidth));
       EXPECT_FLOAT_EQ(s.height, 0);

@@ -28,9 +28,9 @@ TEST(FunnelSegmentTest, Vertices) {
     PointF actual, expected;
   };
   const Case cases[] = {
-      {"TL", s.TL(), {20, 100}}, {"TR", s.TR(), {120, 100}}, {"BL", s.BL(), {40, 140}},
-      {"BR", s.BR(), {100, 140}}, {"TF", s.TF(), {70, 110}}, {"TB", s.TB(), {70, 90}},
-      {"BF", s.BF(), {70, 146}}, {"BB", s.BB(), {70, 134}}, {"NL", s.NL(120), {40, 120}},
+      {"TL", s.TL(), {20, 100}},     {"TR", s.TR(), {120, 100}}, {"BL", s.BL(), {40, 140}},
+      {"BR", s.BR(), {100, 140}},    {"TF", s.TF(), {70, 110}},  {"TB", s.TB(), {70, 90}},
+      {"BF", s.BF(), {70, 146}},     {"BB", s.BB(), {70, 134}},  {"NL", s.NL(120), {40, 120}},
       {"NR", s.NR(120), {100, 120}},
   };
   for (const Case& c : cases) EXPECT_TRUE(PointNear(c.actual, c.expected)) << c.name;

@@ -33,8 +33,8 @@ std::vector<std::vector<SolidFace>> FacesBySlice(const std::vector<SliceAngles>&
     const SolidFace& a = actual[i];
     const SolidFace& e = expected[i];
     if (a.kind != e.kind || a.filled != e.filled || std::abs(a.from - e.from) > 1e-3 || std::abs(a.to - e.to) > 1e-3)
-      return ::testing::AssertionFailure() << "face " << i << " is kind " << int(a.kind) << " from " << a.from
-                                           << " to " << a.to << (a.filled ? " filled" : " outlined");
+      return ::testing::AssertionFailure() << "face " << i << " is kind " << int(a.kind) << " from " << a.from << " to "
+                                           << a.to << (a.filled ? " filled" : " outlined");
   }
   return ::testing::AssertionSuccess();
 }
@@ -59,8 +59,10 @@ TEST(SolidSliceFacesTest, TheThirdOfFourSlicesIsTheFront) {
   // 30, 60, 90 and 180 degrees from 0: the front slice (90 to 180) draws
   // both walls, its top and its rim from 90 to 180.
   const auto faces = FacesBySlice({{true, 0, 30}, {true, 30, 60}, {true, 90, 90}, {true, 180, 180}}, false);
-  const std::vector<SolidFace> front{{FaceKind::kBottom, 0, 0, false}, {FaceKind::kEndWall, 0, 0, true},
-                                     {FaceKind::kStartWall, 0, 0, true}, {FaceKind::kTop, 0, 0, true},
+  const std::vector<SolidFace> front{{FaceKind::kBottom, 0, 0, false},
+                                     {FaceKind::kEndWall, 0, 0, true},
+                                     {FaceKind::kStartWall, 0, 0, true},
+                                     {FaceKind::kTop, 0, 0, true},
                                      {FaceKind::kOuterBand, 90, 180, true}};
   EXPECT_TRUE(FacesNear(faces[2], front));
   // The back slice is drawn twice: no rim at all, its top in phase 2.
