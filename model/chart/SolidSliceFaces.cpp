@@ -80,10 +80,7 @@ std::vector<SolidFace> RingFaces(SliceVisit visit, const SliceSolid& s) {
       if (s.start < 180) faces.push_back(Outer(s.arcStart, 180));
       break;
     case SliceVisit::kBackAgainInPhase2:
-      faces = {Face(FaceKind::kTop)};
-      if (s.start < 180) faces.push_back(LeftRim(s));
-      faces.push_back(Face(FaceKind::kStartWall));
-      break;
+      return PieFaces(visit, s);  // the back slice's hole wall is already drawn
     case SliceVisit::kInPhase2:
       faces = {OutlinedEndWall(), Face(FaceKind::kBottom)};
       if (s.end >= 180) faces.push_back(Inner(farFrom, s.arcEnd));
