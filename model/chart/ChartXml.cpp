@@ -86,6 +86,25 @@ void ParseFont(const Node* element, SimpleFont& font) {
   ReadInt(Attribute(*element, "Angle"), font.angle);
 }
 
+void SaveSimpleLine(Node* parent, const char* name, const SimpleLine& line) {
+  Node* element = SectionXml::AppendElement(parent, name);
+  if (!element) return;
+  SectionXml::AddAttribute(element, "Flag", BoolText(line.flag));
+  SectionXml::AddAttribute(element, "Weight", NumberText(line.weight));
+  SectionXml::AddAttribute(element, "Color", ColorText(line.color.ToColor().GetValue()));
+  SectionXml::AddAttribute(element, "Style", IntText(line.style));
+}
+
+void ParseSimpleLine(const Node* element, SimpleLine& line) {
+  if (!element) return;
+  ReadBool(Attribute(*element, "Flag"), line.flag);
+  ReadFloat(Attribute(*element, "Weight"), line.weight);
+  uint32_t color = line.color.ToColor().GetValue();
+  ReadColor(Attribute(*element, "Color"), color);
+  line.color = DGColor(Gdiplus::Color(color));
+  ReadInt(Attribute(*element, "Style"), line.style);
+}
+
 std::string Utf8(const std::wstring& text) { return WCSToUTF8(text); }
 
 std::wstring Wide(std::string_view text) { return UTF8ToWCS(std::string(text)); }

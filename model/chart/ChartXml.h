@@ -12,6 +12,7 @@
 #include <rapidxml/rapidxml.hpp>
 
 #include "model/chart/SimpleFont.h"
+#include "model/text/SimpleLine.h"
 
 namespace ChartXml {
 
@@ -57,6 +58,11 @@ std::string_view Child(const Node& element, std::string_view name);
 // "Angle"), and back; a null element changes nothing.
 void SaveFont(Node* parent, const char* name, const SimpleFont& font);
 void ParseFont(const Node* element, SimpleFont& font);
+
+// A small line as an element of that name ("Flag", "Weight", "Color",
+// "Style"), and back.
+void SaveSimpleLine(Node* parent, const char* name, const SimpleLine& line);
+void ParseSimpleLine(const Node* element, SimpleLine& line);
 
 std::string Utf8(const std::wstring& text);
 std::wstring Wide(std::string_view text);

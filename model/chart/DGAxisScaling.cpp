@@ -72,14 +72,6 @@ Gdiplus::SizeF MeasuredSize(Gdiplus::Graphics& g, const Gdiplus::Font& font, con
   return {right - left, bottom - top};
 }
 
-// The label font as GDI+ makes it; sizes no font can have fall back to the
-// default, so a damaged record cannot ask for a font of 10^30 points.
-Gdiplus::Font LabelFont(const SimpleFont& font) {
-  constexpr float kMaxPoints = 1000;
-  const float size = font.size > 0 && font.size <= kMaxPoints ? font.size : SimpleFont().size;
-  return Gdiplus::Font(font.face.c_str(), size, font.style & 0xF, Gdiplus::UnitPoint);
-}
-
 // The largest width and height of the texts at the angle.
 Gdiplus::SizeF LargestSize(Gdiplus::Graphics& g, const Gdiplus::Font& font, const std::vector<std::wstring>& texts,
                            int angle) {
@@ -420,7 +412,7 @@ std::vector<std::wstring> DGAxis::ValueLabelTexts() const {
 int DGAxis::CalcAxisSize(Gdiplus::Graphics& g, const Gdiplus::Rect& /*plot*/) {
   const DGChart* chart = m_chartArea ? m_chartArea->GetChart() : nullptr;
   if (!m_enable || !chart) return 0;
-  const Gdiplus::Font font = LabelFont(m_labelFont);
+  const Gdiplus::Font font = MakeGdiFont(m_labelFont);
   std::vector<std::wstring> custom;
   for (const auto& label : m_labels.Items())
     if (label) custom.push_back(label->m_text);

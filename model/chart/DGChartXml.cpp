@@ -49,12 +49,7 @@ void SaveChartArea(Node* parent, const DGChartArea& area) {
   Add(element, "Perspective", ChartXml::NumberText(area.m_perspective));
   for (const AxisSlot& slot : kAxisSlots) area.GetAxis(slot.type)->SaveTo(element, slot.name);
   area.m_fill.SaveTo(element, "Fill");
-  if (Node* border = SectionXml::AppendElement(element, "Border")) {
-    Add(border, "Flag", ChartXml::BoolText(area.m_border.flag));
-    Add(border, "Weight", ChartXml::NumberText(area.m_border.weight));
-    Add(border, "Color", ChartXml::ColorText(area.m_border.color.ToColor().GetValue()));
-    Add(border, "Style", ChartXml::IntText(area.m_border.style));
-  }
+  ChartXml::SaveSimpleLine(element, "Border", area.m_border);
 }
 
 void ParseChartArea(const Node& element, DGChartArea& area, unsigned flags) {
@@ -73,14 +68,7 @@ void ParseChartArea(const Node& element, DGChartArea& area, unsigned flags) {
     axis.m_type = slot.type;
   }
   if (const Node* fill = SectionXml::First(element, "Fill")) area.m_fill.Parse(fill, flags);
-  if (const Node* border = SectionXml::First(element, "Border")) {
-    ChartXml::ReadBool(Attribute(*border, "Flag"), area.m_border.flag);
-    ChartXml::ReadFloat(Attribute(*border, "Weight"), area.m_border.weight);
-    uint32_t color = area.m_border.color.ToColor().GetValue();
-    ChartXml::ReadColor(Attribute(*border, "Color"), color);
-    area.m_border.color = DGColor(Gdiplus::Color(color));
-    ChartXml::ReadInt(Attribute(*border, "Style"), area.m_border.style);
-  }
+  ChartXml::ParseSimpleLine(SectionXml::First(element, "Border"), area.m_border);
 }
 
 void SaveLegend(Node* parent, const DGLegend& legend) {

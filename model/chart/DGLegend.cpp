@@ -137,9 +137,7 @@ void DGLegend::CalcLegendArea(Gdiplus::Graphics& g, const Gdiplus::Rect& rect) {
     return;
   }
   if (!m_autoLayout) return;
-  constexpr float kMaxPoints = 1000;
-  const float size = m_font.size > 0 && m_font.size <= kMaxPoints ? m_font.size : SimpleFont().size;
-  const Gdiplus::Font font(m_font.face.c_str(), size, m_font.style & 0xF, Gdiplus::UnitPoint);
+  const Gdiplus::Font font = MakeGdiFont(m_font);
   const auto measure = [&g, &font](const std::wstring& text) {
     Gdiplus::RectF box;
     g.MeasureString(text.c_str(), static_cast<int>(text.size()), &font, Gdiplus::PointF(0, 0), &box);

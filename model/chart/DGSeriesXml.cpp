@@ -43,25 +43,6 @@ void ParsePaint(const Node& parent, std::string_view name, Paint& paint, unsigne
   if (const Node* element = SectionXml::First(parent, name)) paint.Parse(element, flags);
 }
 
-void SaveSimpleLine(Node* parent, const SimpleLine& line) {
-  Node* element = SectionXml::AppendElement(parent, "MarkerLine");
-  if (!element) return;
-  AddAttribute(element, "Flag", ChartXml::BoolText(line.flag));
-  AddAttribute(element, "Weight", ChartXml::NumberText(line.weight));
-  AddAttribute(element, "Color", ChartXml::ColorText(line.color.ToColor().GetValue()));
-  AddAttribute(element, "Style", ChartXml::IntText(line.style));
-}
-
-void ParseSimpleLine(const Node* element, SimpleLine& line) {
-  if (!element) return;
-  ChartXml::ReadBool(ChartXml::Attribute(*element, "Flag"), line.flag);
-  ChartXml::ReadFloat(ChartXml::Attribute(*element, "Weight"), line.weight);
-  uint32_t color = line.color.ToColor().GetValue();
-  ChartXml::ReadColor(ChartXml::Attribute(*element, "Color"), color);
-  line.color = DGColor(Gdiplus::Color(color));
-  ChartXml::ReadInt(ChartXml::Attribute(*element, "Style"), line.style);
-}
-
 }  // namespace
 
 void DGDatePointAttribute::SaveAttributes(Node* element) const {
@@ -76,7 +57,7 @@ void DGDatePointAttribute::SaveAttributes(Node* element) const {
   AddAttribute(element, "LabelDataType", EnumManager::DataTypeToString(m_labelDataType));
   AddAttribute(element, "LabelFormat", ChartXml::Utf8(m_labelFormat));
   AddAttribute(element, "DrawingStyle", ChartXml::IntText(m_drawingStyle));
-  SaveSimpleLine(element, m_markerLine);
+  ChartXml::SaveSimpleLine(element, "MarkerLine", m_markerLine);
   SaveLine(element, "Border", m_border);
   SaveLine(element, "LabelLine", m_labelLine);
   m_fill.SaveTo(element, "Fill");
@@ -99,7 +80,7 @@ void DGDatePointAttribute::ParseAttributes(const Node& element, unsigned flags) 
   if (const auto* format = CellXml::Find(element, "LabelFormat"))
     m_labelFormat = ChartXml::Wide(CellXml::TextOf(*format));
   ChartXml::ReadEnum(Attribute(element, "DrawingStyle"), m_drawingStyle, INT32_MIN, INT32_MAX);
-  ParseSimpleLine(SectionXml::First(element, "MarkerLine"), m_markerLine);
+  ChartXml::ParseSimpleLine(SectionXml::First(element, "MarkerLine"), m_markerLine);
   ParseLine(element, "Border", m_border, flags);
   ParseLine(element, "LabelLine", m_labelLine, flags);
   ParsePaint(element, "Fill", m_fill, flags);

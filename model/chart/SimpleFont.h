@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <string>
 
+namespace Gdiplus {
+class Font;
+}  // namespace Gdiplus
+
 struct SimpleFont {
   std::wstring face = L"Arial";
   float size = 8;
@@ -14,3 +18,8 @@ struct SimpleFont {
 
   bool operator==(const SimpleFont&) const = default;
 };
+
+// The GDI+ font of the record, in points. Sizes no font can have (not
+// positive, not a number, beyond 1000 points) take the default size, so a
+// damaged record cannot ask for a font of 10^30 points.
+Gdiplus::Font MakeGdiFont(const SimpleFont& font);

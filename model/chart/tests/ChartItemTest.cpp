@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "model/chart/tests/ChartTestSupport.h"
+#include "platform/gdiplus/drawing/Graphics.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 
 namespace {
 
@@ -111,10 +113,17 @@ TEST_F(ChartItemTest, ClonesAndAssignedChartsAreIndependent) {
 
 TEST_F(ChartItemTest, PartCopiesBelongToNoOwner) {
   DGChart& chart = NewChart();
+  AddSeries(chart, eChartColumn, {1, 2});
+  chart.CalcChartsParams();
   chart.GetChartArea().m_axisY.m_labels.Add(L"a", 0, 1);
-  const DGChartArea area(chart.GetChartArea());
+  DGChartArea area(chart.GetChartArea());
   EXPECT_EQ(area.GetChart(), nullptr);
   EXPECT_EQ(area.m_axisY.GetChartArea(), &area);
+  // Without a chart its layout step keeps the rectangles it was copied with.
+  Gdiplus::Bitmap surface(1, 1);
+  Gdiplus::Graphics graphics(&surface);
+  area.CalcChartArea(graphics, Gdiplus::Rect(0, 0, 10, 10));
+  EXPECT_TRUE(area.m_plotRect.Equals(chart.GetChartArea().m_plotRect));
   const DGAxis axis(chart.GetChartArea().m_axisY);
   EXPECT_EQ(axis.GetChartArea(), nullptr);
   EXPECT_NE(axis.m_labels[0], chart.GetChartArea().m_axisY.m_labels[0]);
