@@ -1,22 +1,11 @@
 #include "model/chart/ChartText.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "platform/gdiplus/drawing/Graphics.h"
 #include "platform/gdiplus/drawing/SolidBrush.h"
 #include "platform/gdiplus/text/Font.h"
 #include "platform/gdiplus/text/StringFormat.h"
 
 namespace chart_text {
-
-float UsableSize(float size) { return std::isfinite(size) ? std::clamp(size, 1.0f, 1000.0f) : 8.0f; }
-
-std::unique_ptr<Gdiplus::Font> MakeFont(const SimpleFont& font, bool bold) {
-  // Style bits beyond bold, italic, underline and strike-out name nothing.
-  const int style = (font.style & 0xF) | (bold ? Gdiplus::FontStyleBold : 0);
-  return std::make_unique<Gdiplus::Font>(font.face.c_str(), UsableSize(font.size), style, Gdiplus::UnitPoint);
-}
 
 Gdiplus::SizeF Measure(Gdiplus::Graphics& g, const std::wstring& text, const Gdiplus::Font& font,
                        Gdiplus::SizeF layout) {

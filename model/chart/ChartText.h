@@ -1,13 +1,10 @@
 #pragma once
-// The texts of a chart (data labels, axis labels, legend entries): fonts
-// made from a SimpleFont, measured and drawn through the drawing layer.
-// Sizes no font can have (not finite, not positive, absurdly large, as a
-// damaged file may hold) are brought into a range text can be laid out in.
-#include <memory>
+// The texts of a chart (data labels, axis labels, legend entries) measured
+// and drawn through the drawing layer, in fonts made by MakeGdiFont.
 #include <string>
 
-#include "model/chart/SimpleFont.h"
 #include "platform/gdiplus/geometry/GdiplusTypes.h"
+#include <cstdint>
 
 namespace Gdiplus {
 class Font;
@@ -17,11 +14,6 @@ class StringFormat;
 
 namespace chart_text {
 
-// The font's size in points, held within 1 to 1000; 8 when not a number.
-float UsableSize(float size);
-// A font of the face (the sans-serif family when it is not installed),
-// size in points and style bits; `bold` adds the bold bit.
-std::unique_ptr<Gdiplus::Font> MakeFont(const SimpleFont& font, bool bold = false);
 // The text's measured box within a layout box of that size (0 for no limit).
 Gdiplus::SizeF Measure(Gdiplus::Graphics& g, const std::wstring& text, const Gdiplus::Font& font,
                        Gdiplus::SizeF layout = {});

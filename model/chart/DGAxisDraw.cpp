@@ -166,12 +166,12 @@ class AxisPainter {
 
   void Labels() const {
     if (m_axis.m_hideLabel) return;
-    const std::unique_ptr<Gdiplus::Font> font = chart_text::MakeFont(m_axis.m_labelFont);
+    const Gdiplus::Font font = MakeGdiFont(m_axis.m_labelFont);
     Gdiplus::SolidBrush brush{Gdiplus::Color(m_axis.m_labelFont.color)};
     if (m_axis.IsHorizontal())
-      HorizontalLabels(*font, brush);
+      HorizontalLabels(font, brush);
     else
-      VerticalLabels(*font, brush);
+      VerticalLabels(font, brush);
   }
 
  private:

@@ -53,7 +53,7 @@ class LegendPainter {
         m_legend(legend),
         m_chart(chart),
         m_columns(legend.GetColumns()),
-        m_font(chart_text::MakeFont(legend.m_font)),
+        m_font(MakeGdiFont(legend.m_font)),
         m_brush(Gdiplus::Color(legend.m_font.color)),
         m_w(legend.m_area.Width),
         m_h(legend.m_area.Height),
@@ -142,7 +142,7 @@ class LegendPainter {
         if (column->m_type != eLegendTextColumn) return false;
         const std::wstring& text = Content(*column, r);
         int fitted = 0;
-        m_g.MeasureString(text.c_str(), static_cast<int>(text.size()), m_font.get(),
+        m_g.MeasureString(text.c_str(), static_cast<int>(text.size()), &m_font,
                           RectF(0, 0, float(m_w - 6 - left), float(m_h)), nullptr, nullptr, &fitted);
         return fitted >= 7;
       }
@@ -177,8 +177,8 @@ class LegendPainter {
     const int shown = ClippedWidth(x, width);
     if (shown == 0) return;
     const RectF box{float(x), float(y), float(shown), float(height)};
-    m_g.DrawString(text.c_str(), static_cast<int>(text.size()), m_font.get(), box,
-                   shown < width ? &m_trimmed : &m_plain, &m_brush);
+    m_g.DrawString(text.c_str(), static_cast<int>(text.size()), &m_font, box, shown < width ? &m_trimmed : &m_plain,
+                   &m_brush);
     x += width + 4;
   }
 
@@ -212,21 +212,23 @@ class LegendPainter {
   // ". . ." in bold, placed low in the rectangle; `tight` ones only when
   // the legend is at least two dots high.
   void Overflow(const Rect& r, bool tight) const {
-    const std::unique_ptr<Gdiplus::Font> bold = chart_text::MakeFont(m_legend.m_font, true);
-    const float dot = chart_text::Measure(m_g, L".", *bold).Width;
+    SimpleFont boldFont = m_legend.m_font;
+    boldFont.style |= Gdiplus::FontStyleBold;
+    const Gdiplus::Font bold = MakeGdiFont(boldFont);
+    const float dot = chart_text::Measure(m_g, L".", bold).Width;
     if (tight && 2 * dot > m_h) return;
-    const float height = chart_text::Measure(m_g, L". . .", *bold).Height;
+    const float height = chart_text::Measure(m_g, L". . .", bold).Height;
     Gdiplus::StringFormat format;
     format.SetAlignment(Gdiplus::StringAlignmentCenter);
     const RectF box(float(r.X), r.Y + r.Height - (r.Height - dot) / 2 - height, float(r.Width), height);
-    m_g.DrawString(L". . .", 5, bold.get(), box, &format, &m_brush);
+    m_g.DrawString(L". . .", 5, &bold, box, &format, &m_brush);
   }
 
   Graphics& m_g;
   const DGLegend& m_legend;
   const DGChart& m_chart;
   const DGLegendColumnCollection& m_columns;
-  std::unique_ptr<Gdiplus::Font> m_font;
+  Gdiplus::Font m_font;
   Gdiplus::SolidBrush m_brush;
   Gdiplus::StringFormat m_plain;
   Gdiplus::StringFormat m_trimmed;

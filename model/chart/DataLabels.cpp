@@ -30,16 +30,15 @@ void DrawDataLabel(Gdiplus::Graphics& g, const DGDataPoint& point, const DGSerie
     if (const std::unique_ptr<Gdiplus::Pen> pen = line->GetPen(box.Width, box.Height, nullptr, 1.0f))
       g.DrawRectangle(pen.get(), box);
   }
-  const std::unique_ptr<Gdiplus::Font> font = chart_text::MakeFont(point.m_labelFont);
-  chart_text::DrawCentred(g, point.GetLabelString(), *font, box, point.m_labelFont.color);
+  chart_text::DrawCentred(g, point.GetLabelString(), MakeGdiFont(point.m_labelFont), box, point.m_labelFont.color);
   if (turned) g.Restore(state);
 }
 
 Gdiplus::SizeF MeasureDataLabel(Gdiplus::Graphics& g, const DGDataPoint& point, Gdiplus::SizeF layout) {
-  const std::unique_ptr<Gdiplus::Font> font = chart_text::MakeFont(point.m_labelFont);
+  const Gdiplus::Font font = MakeGdiFont(point.m_labelFont);
   // A layout side that is not positive sets no limit.
   const auto limit = [](float side) { return std::isfinite(side) && side > 0 ? side : 0.0f; };
   const Gdiplus::SizeF size =
-      chart_text::Measure(g, point.GetLabelString(), *font, {limit(layout.Width), limit(layout.Height)});
+      chart_text::Measure(g, point.GetLabelString(), font, {limit(layout.Width), limit(layout.Height)});
   return Gdiplus::SizeF(size.Width + 2, size.Height);
 }
