@@ -1,10 +1,10 @@
 #pragma once
 // The texts of a chart (data labels, axis labels, legend entries) measured
 // and drawn through the drawing layer, in fonts made by MakeGdiFont.
+#include <cstdint>
 #include <string>
 
 #include "platform/gdiplus/geometry/GdiplusTypes.h"
-#include <cstdint>
 
 namespace Gdiplus {
 class Font;
