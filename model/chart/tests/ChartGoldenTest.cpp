@@ -93,12 +93,13 @@ TEST_F(ChartGoldenTest, AxisKinds) {
                          chart.GetLegend().m_docking = 2;
                        },
                        [](DGChart& chart) {
-                         Typed(chart, eChartArea, {2, 4, 3, 5}, 0xFFA5A5A5);
+                         // The first series lies on top: the lines over the area.
                          DGSeries& steps = Typed(chart, eChartLine, {1, 3, 2, 4}, 0xFF4472C4);
                          steps.SetDrawingStyle(Drawing_Style(11));
                          steps.m_border.m_weight = 2;
                          DGSeries& smooth = Typed(chart, eChartLine, {4, 2, 5, 1}, 0xFFED7D31);
                          smooth.SetDrawingStyle(Drawing_Style(10));
+                         Typed(chart, eChartArea, {2, 4, 3, 5}, 0xFFA5A5A5);
                          chart.GetChartArea().m_axisY.m_interlaced = true;
                        },
                        [](DGChart& chart) {
