@@ -1,7 +1,9 @@
 // A line chart of 20 series by 1,000 points laid out and drawn into a
 // 1,600 x 1,000 bitmap, against cairo stroking the same polylines straight
 // onto a surface of that size, in one run; the ratio is the chart's cost
-// over the bare strokes.
+// over the bare strokes. And the point under the mouse on a column chart
+// of 20 series by 1,000 columns, against a plain scan of the same column
+// rectangles.
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
@@ -24,15 +26,15 @@ constexpr int kChartHeight = 1000;
 constexpr int kSeries = 20;
 constexpr int kPoints = 1000;
 
-class LineChartScene {
+class ChartScene {
  public:
-  LineChartScene() : page(document.AppendPage(L"Chart")) {
+  explicit ChartScene(Chart_Type type) : page(document.AppendPage(L"Chart")) {
     chart = static_cast<DGChart*>(page->CreateObject("Chart", true));
     page->GetActiveLayer()->AppendChild(chart, true);
     chart->InitChart(0, 0, kChartWidth, kChartHeight);
     for (int s = 0; s < kSeries; ++s) {
-      auto series = std::make_unique<DGSeries>(L"Series", eChartLine);
-      series->SetSeriesType(eChartLine, eDraw3DFlat);
+      auto series = std::make_unique<DGSeries>(L"Series", type);
+      series->SetSeriesType(type, eDraw3DFlat);
       for (int i = 0; i < kPoints; ++i) series->GetPoints().AddXY(i + 1, 50 + 40 * std::sin(0.01 * i * (s + 1)) + s);
       chart->GetSeriesCollection().Add(std::move(series));
     }
@@ -44,7 +46,7 @@ class LineChartScene {
 };
 
 void BM_LineChartLayoutAndDraw(benchmark::State& state) {
-  LineChartScene scene;
+  ChartScene scene(eChartLine);
   Gdiplus::Bitmap bitmap(kChartWidth, kChartHeight);
   for (auto _ : state) {
     scene.chart->CalcChartsParams();
@@ -58,7 +60,7 @@ BENCHMARK(BM_LineChartLayoutAndDraw)->Unit(benchmark::kMillisecond);
 // The same polylines, at the positions the chart's layout gives them,
 // stroked one pixel wide in grey by cairo alone.
 void BM_CairoSamePolylines(benchmark::State& state) {
-  LineChartScene scene;
+  ChartScene scene(eChartLine);
   scene.chart->CalcChartsParams();
   std::vector<std::vector<Gdiplus::PointF>> lines;
   for (const auto& series : scene.chart->GetSeriesCollection().Items()) {
@@ -80,5 +82,42 @@ void BM_CairoSamePolylines(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kSeries * kPoints);
 }
 BENCHMARK(BM_CairoSamePolylines)->Unit(benchmark::kMillisecond);
+
+// Mouse positions spread over the plot, the same for both hit tests.
+std::vector<Gdiplus::PointF> MousePath() {
+  std::vector<Gdiplus::PointF> path;
+  for (int i = 0; i < 997; ++i) path.emplace_back(float(i * 37 % kChartWidth), float(i * 53 % kChartHeight));
+  return path;
+}
+
+void BM_ColumnChartPointUnderMouse(benchmark::State& state) {
+  ChartScene scene(eChartColumn);
+  scene.chart->CalcChartsParams();
+  const std::vector<Gdiplus::PointF> path = MousePath();
+  size_t i = 0;
+  for (auto _ : state) {
+    int point = -1;
+    benchmark::DoNotOptimize(scene.chart->GetSeriesCollection().IsOnDataPoint(path[i++ % path.size()], point));
+  }
+}
+BENCHMARK(BM_ColumnChartPointUnderMouse)->Unit(benchmark::kMicrosecond);
+
+void BM_ScanOfColumnRectangles(benchmark::State& state) {
+  ChartScene scene(eChartColumn);
+  scene.chart->CalcChartsParams();
+  std::vector<Gdiplus::RectF> columns;
+  for (const auto& series : scene.chart->GetSeriesCollection().Items())
+    for (const auto& point : series->GetPoints().Items()) columns.push_back(point->m_rect);
+  const std::vector<Gdiplus::PointF> path = MousePath();
+  size_t i = 0;
+  for (auto _ : state) {
+    const Gdiplus::PointF at = path[i++ % path.size()];
+    int hit = -1;
+    for (size_t k = 0; k < columns.size() && hit < 0; ++k)
+      if (columns[k].Contains(at)) hit = static_cast<int>(k);
+    benchmark::DoNotOptimize(hit);
+  }
+}
+BENCHMARK(BM_ScanOfColumnRectangles)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
