@@ -70,6 +70,8 @@ void BM_CairoSamePolylines(benchmark::State& state) {
   const Gdiplus::CairoSurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kChartWidth, kChartHeight));
   for (auto _ : state) {
     const Gdiplus::CairoPtr cr(cairo_create(surface.get()));
+    // Drawn as the chart draws them: grey, one pixel, without antialiasing.
+    cairo_set_antialias(cr.get(), CAIRO_ANTIALIAS_NONE);
     cairo_set_source_rgb(cr.get(), 0.5, 0.5, 0.5);
     cairo_set_line_width(cr.get(), 1);
     for (const auto& line : lines) {

@@ -273,12 +273,12 @@ void DGSeries::GetLabelControlPoints(std::vector<PointF>& handles, int index) co
 }
 
 int DGSeriesCollection::IsOnDataPoint(PointF at, int& index) const {
-  std::vector<bool> done(m_items.size());
+  const auto shown = [](const DGSeries* series) { return series && series->m_visible; };
+  bool areasTried = false;
   for (size_t s = 0; s < m_items.size(); ++s) {
     const DGSeries* series = m_items[s].get();
-    if (!series || !series->m_visible || done[s]) continue;
+    if (!shown(series)) continue;
     if (series->m_seriesType != eChartArea) {
-      done[s] = true;
       const int hit = series->IsOnDataPoint(at);
       if (hit >= 0) {
         index = hit;
@@ -286,11 +286,13 @@ int DGSeriesCollection::IsOnDataPoint(PointF at, int& index) const {
       }
       continue;
     }
-    // Areas lie under each other: the last in the list is on top.
+    if (areasTried) continue;
+    // Areas lie under each other: at the first one, all are tried from the
+    // last in the list, which is on top.
+    areasTried = true;
     for (size_t k = m_items.size(); k-- > 0;) {
       const DGSeries* area = m_items[k].get();
-      if (!area || !area->m_visible || done[k] || area->m_seriesType != eChartArea) continue;
-      done[k] = true;
+      if (!shown(area) || area->m_seriesType != eChartArea) continue;
       const int hit = area->IsOnDataPoint(at);
       if (hit >= 0) {
         index = hit;
