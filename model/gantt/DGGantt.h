@@ -447,6 +447,9 @@ class DGGantt : public DGItem {
   double ClockTimeOfFinish(double finish) const;
 
   // --- rows and columns
+  // The ID of a new task: MaxID, then one more.
+  int TakeNewID();
+  int LowestFreeID() const;
   // The item's Height or Width grows by the amount (shrinks when negative).
   void GrowSize(bool height, float amount);
   void RenumberIDColumn(size_t from);

@@ -112,8 +112,12 @@ void DGGantt::PushSuccessors(DGGanttTask& task, bool guard) {
   const double next = GetNextValidDay(task.Finish);
   std::vector<DGGanttTask*> successors;
   GetLinkFromTask(successors, task.ID);
+  // A cycle of links coming back to the task leaves it where it is.
+  const bool wasMoving = task.HasFlag(DGGanttTask::kBeingMoved);
+  task.SetFlag(DGGanttTask::kBeingMoved, true);
   for (DGGanttTask* successor : successors)
     if (successor->Start < next) RequestMove(*successor, next, guard, true);
+  task.SetFlag(DGGanttTask::kBeingMoved, wasMoving);
 }
 
 void DGGantt::RequestMove(DGGanttTask& task, double start, bool guard, bool onlyLater) {

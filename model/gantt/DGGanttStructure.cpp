@@ -3,6 +3,7 @@
 // operation leaves the rows stacked without gaps, the item's height grown
 // or shrunk by as much and the summary tasks up to date.
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "model/document/format/DataFormat.h"
@@ -46,9 +47,8 @@ void NameNewTask(DGGanttTask& task) {
   name->Text->SetPlainText(kDefaultTaskName);
 }
 
-// A new task copied from another: a new ID, not a summary, nothing done.
-void MakeFresh(DGGanttTask& task, int& maxID) {
-  task.ID = maxID++;
+// A new task copied from another: not a summary, nothing done.
+void MakeFresh(DGGanttTask& task) {
   task.SuperTask = false;
   task.Progress = task.Start;
   task.Percent = 0;
@@ -56,6 +56,28 @@ void MakeFresh(DGGanttTask& task, int& maxID) {
 }
 
 }  // namespace
+
+int DGGantt::TakeNewID() {
+  // A damaged file may leave no ID above MaxID, or hand out one a task has.
+  if (MaxID <= 0 || MaxID == std::numeric_limits<int>::max() || GetTaskByID(MaxID)) {
+    int highest = 0;
+    for (const auto& task : Tasks) highest = std::max(highest, task->ID);
+    MaxID = highest < std::numeric_limits<int>::max() ? highest + 1 : LowestFreeID();
+  }
+  const int id = MaxID;
+  if (MaxID < std::numeric_limits<int>::max()) ++MaxID;
+  return id;
+}
+
+int DGGantt::LowestFreeID() const {
+  std::vector<int> ids;
+  for (const auto& task : Tasks) ids.push_back(task->ID);
+  std::sort(ids.begin(), ids.end());
+  int id = 1;
+  for (int used : ids)
+    if (used == id) ++id;
+  return id;
+}
 
 void DGGantt::GrowSize(bool height, float amount) {
   FFloat& cell = height ? GetDGHeight() : GetDGWidth();
@@ -122,7 +144,7 @@ void DGGantt::FillNewCell(DGGanttTask& task, DGGanttCell& cell) {
 
 std::unique_ptr<DGGanttTask> DGGantt::MakeFirstTask() {
   auto task = std::make_unique<DGGanttTask>();
-  task->ID = MaxID++;
+  task->ID = TakeNewID();
   task->Start = StartDate;
   task->Progress = StartDate;
   for (int days = 0; days < 7 && !IsWorkDay(task->Start); ++days) task->Start += 1;
@@ -160,7 +182,8 @@ void DGGantt::InsertTask(DGGanttTask* reference, bool after) {
   if (reference) {
     task = std::make_unique<DGGanttTask>(*reference);
     task->SetMaster(this);
-    MakeFresh(*task, MaxID);
+    task->ID = TakeNewID();
+    MakeFresh(*task);
     if (after) {
       task->OffsetY(reference->Height);
       ++at;
@@ -190,7 +213,8 @@ void DGGantt::InsertSubTask(DGGanttTask* parent) {
   task->SetMaster(this);
   const DGGanttTask& last = *Tasks.back();
   task->SetPosY(stop < Tasks.size() ? Tasks[stop]->PosY : last.PosY + last.Height);
-  MakeFresh(*task, MaxID);
+  task->ID = TakeNewID();
+    MakeFresh(*task);
   if (!lastDirect) {
     task->Level = parent->Level + 1;
     MoveNameText(*task, kIndentStep);

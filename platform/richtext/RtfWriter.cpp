@@ -135,8 +135,9 @@ class Writer {
       default:
         break;
     }
-    if (para.dxStartIndent + para.dxOffset) Word("\\li", para.dxStartIndent + para.dxOffset);
-    if (para.dxOffset) Word("\\fi", -para.dxOffset);
+    const long long leftIndent = static_cast<long long>(para.dxStartIndent) + para.dxOffset;
+    if (leftIndent) Word("\\li", leftIndent);
+    if (para.dxOffset) Word("\\fi", -static_cast<long long>(para.dxOffset));
     if (para.dxRightIndent) Word("\\ri", para.dxRightIndent);
     if (para.dySpaceBefore) Word("\\sb", para.dySpaceBefore);
     if (para.dySpaceAfter) Word("\\sa", para.dySpaceAfter);
@@ -232,7 +233,9 @@ class Writer {
     m_pendingSpace = true;
   }
 
-  void Word(const char* word, int value) {
+  // Sums and negations of a format's fields are taken in 64 bits: a format
+  // read from a damaged file may hold any 32-bit values.
+  void Word(const char* word, long long value) {
     m_out += word;
     m_out += std::to_string(value);
     m_pendingSpace = true;

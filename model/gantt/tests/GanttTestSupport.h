@@ -8,9 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include "model/core/XmlFlags.h"
 #include "model/document/format/OleDateTime.h"
+#include "model/document/page/DGLayer.h"
 #include "model/gantt/DGGantt.h"
 #include "model/testing/EditedPage.h"
+#include "model/testing/ParsedXml.h"
 
 namespace gantt_test {
 
@@ -29,9 +32,19 @@ class GanttChart : public edited_page::EditedPage {
     page->GetActiveLayer()->AppendChild(chart, true);
     chart->InitGantt(0, 0);
     chart->SetGanttDate(kMonday - 7, kMonday + 60, DGGantt::kMonth, DGGantt::kDay, 480, 960, true);
+    chart->GetDGWidth().SetResultFloat(chart->GetTableWidth() + chart->GetTimeWidth());
     for (int i = 0; i < tasks; ++i) chart->InsertTask(nullptr, true);
     chartID = chart->GetID();
     return *chart;
+  }
+  // The chart read from its element onto the page; null when the element
+  // made none.
+  DGGantt* ReadChart(const std::string& text) {
+    ParsedXml xml(text);
+    DGLayer& layer = *page->GetActiveLayer();
+    layer.OnBuildChild(xml.Root(), XmlFlags::WithVersion(0, 7, 9), 0);
+    DGObject* last = layer.GetLastChild();
+    return last ? last->ObjToGantt() : nullptr;
   }
   DGGantt& Chart() const { return *page->GetObjectByID(chartID)->ObjToGantt(); }
   DGGanttTask& Row(size_t index) const { return *Chart().Tasks.at(index); }
