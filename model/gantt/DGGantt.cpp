@@ -38,9 +38,12 @@ struct NewColumn {
 };
 
 constexpr NewColumn kNewChartColumns[] = {
-    {DGGantt::kIDColumn, 30, Data_Value_Type::Number},        {DGGantt::kTaskNameColumn, 180, Data_Value_Type::String},
-    {DGGantt::kStartColumn, 80, Data_Value_Type::Date},       {DGGantt::kFinishColumn, 80, Data_Value_Type::Date},
-    {DGGantt::kDurationColumn, 70, Data_Value_Type::Duration}, {DGGantt::kCompleteColumn, 60, Data_Value_Type::Percentage},
+    {DGGantt::kIDColumn, 30, Data_Value_Type::Number},
+    {DGGantt::kTaskNameColumn, 180, Data_Value_Type::String},
+    {DGGantt::kStartColumn, 80, Data_Value_Type::Date},
+    {DGGantt::kFinishColumn, 80, Data_Value_Type::Date},
+    {DGGantt::kDurationColumn, 70, Data_Value_Type::Duration},
+    {DGGantt::kCompleteColumn, 60, Data_Value_Type::Percentage},
 };
 
 }  // namespace

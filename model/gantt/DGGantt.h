@@ -26,6 +26,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <rapidxml/rapidxml.hpp>
@@ -420,7 +421,10 @@ class DGGantt : public DGItem {
   void SetCellNumber(DGGanttTask& task, int type, double value, double shown, const std::string& code);
   // Percent and the completed part from the progress date.
   void SetDoneFromProgress(DGGanttTask& task);
-  void MakeNoLength(DGGanttTask& task);
+  // After a new finish or duration: the bar, the progress kept inside the
+  // task (none for a task of no length), the cells, the back comment, the
+  // successors and the summaries.
+  void LengthChanged(DGGanttTask& task, float oldX, float oldEnd);
   void TakeDatesOfSubTasks(DGGanttTask& task, const std::vector<DGGanttTask*>& subs);
   void MakeOrdinary(DGGanttTask& task);
   // SetTaskSDate after the checks that need no move.
@@ -431,7 +435,8 @@ class DGGantt : public DGItem {
   // SetTaskSDate now, or after the outermost move when moves nest too
   // deep; onlyLater: a push, which a later start makes needless.
   void RequestMove(DGGanttTask& task, double start, bool guard, bool onlyLater);
-  void RunDeferredPushes();
+  // The deferred pushes of the change run; the link index goes.
+  void FinishChange();
   void UpdateSummaryOf(DGGanttTask& task);
   // Sums over the ordinary sub-tasks of a summary: durations and done work.
   void SumSubTasks(const std::vector<DGGanttTask*>& subs, double& durations, double& done) const;
@@ -440,6 +445,16 @@ class DGGantt : public DGItem {
   // The cells and start dates of one time-scale tier.
   void LayOutTier(int unit, int& cells, std::vector<double>& dates, bool major) const;
   int WorkingDaysPerWeek() const;
+  // A walk forward from a date over an amount of working days: the next
+  // midnight (or the date itself at midnight) and its weekday, the whole
+  // days left to count and the fraction left over.
+  struct ForwardWalk {
+    double h = 0;
+    int d = 0;
+    double count = 0;
+    float part = 0;
+  };
+  ForwardWalk StartForwardWalk(double date, double amount) const;
   // Steps h (weekday d) forward until count working days are counted, and
   // with untilWorkingDay on to a working day.
   void WalkForward(double& h, int& d, double count, bool untilWorkingDay) const;
@@ -466,9 +481,12 @@ class DGGantt : public DGItem {
   std::vector<DGGanttTask*> TasksOrSelection(DGGanttTask* task) const;
 
   // --- links
-  // Whether the end task already leads, over links, back to the begin
-  // task, so that a link begin → end would close a cycle.
-  bool ReachesByLinks(int from, int to) const;
+  // The successors of each task ID over every kind of link.
+  using LinkGraph = std::unordered_multimap<int, int>;
+  LinkGraph MakeLinkGraph() const;
+  // Whether `from` leads over links to `to`, so that a link to → from
+  // would close a cycle.
+  static bool Reaches(const LinkGraph& graph, int from, int to);
   // The latest finish of the task's predecessors moved onto a working day,
   // or `floor` when it has none later.
   double PredecessorLimit(const DGGanttTask& task, double floor) const;
@@ -522,4 +540,15 @@ class DGGantt : public DGItem {
   int m_moveDepth = 0;
   size_t m_moveBudget = 0;
   std::vector<DeferredPush> m_deferredPushes;
+  // Tasks by ID and links by the IDs they join, made for one change, in
+  // which neither tasks nor links come or go: a change pushing through a
+  // long chain then finds each neighbour at once.
+  struct LinkIndex {
+    std::unordered_map<int, DGGanttTask*> tasks;
+    std::unordered_map<int, std::vector<const sLink*>> from;
+    std::unordered_map<int, std::vector<const sLink*>> to;
+  };
+  std::unique_ptr<LinkIndex> m_linkIndex;
+  void IndexLinks();
+  void DropLinkIndex();
 };

@@ -69,10 +69,10 @@ bool DGGantt::SetWorkingDays(const bool* days) {
   return true;
 }
 
-bool DGGantt::SetGanttDate(double start, double finish, eDateUnit major, eDateUnit minor, int startTime,
-                           int finishTime, bool resetCellWidth) {
-  if (!MajorDates.empty() && !MinorDates.empty() && start == StartDate && finish == FinishDate &&
-      major == MajorUnit && minor == MinorUnit && startTime == StartTime && finishTime == FinishTime)
+bool DGGantt::SetGanttDate(double start, double finish, eDateUnit major, eDateUnit minor, int startTime, int finishTime,
+                           bool resetCellWidth) {
+  if (!MajorDates.empty() && !MinorDates.empty() && start == StartDate && finish == FinishDate && major == MajorUnit &&
+      minor == MinorUnit && startTime == StartTime && finishTime == FinishTime)
     return false;
   // The calendar converts the years 100 to 9999; a range outside it, or
   // longer than the scale shows, is brought inside.
@@ -179,34 +179,36 @@ void DGGantt::WalkForward(double& h, int& d, double count, bool untilWorkingDay)
   }
 }
 
+DGGantt::ForwardWalk DGGantt::StartForwardWalk(double date, double amount) const {
+  // The rest of the first day, unless the date is a midnight.
+  const float tod = TimeOfDay(date);
+  const float e = tod > 0 ? 1 - tod : 0;
+  ForwardWalk walk;
+  const double rest = amount - e;
+  walk.h = date + e;
+  walk.d = WeekdayOf(walk.h);
+  walk.count = std::trunc(rest);
+  walk.part = static_cast<float>(rest - walk.count);
+  return walk;
+}
+
 double DGGantt::GetValidDate(double date, double duration) const {
   if (duration == 0) return date;
   if (duration < 0) return OffsetStartDate(date, duration);
-  const float tod = TimeOfDay(date);
-  const float e = tod > 0 ? 1 - tod : 0;
-  const double rest = duration - e;
-  double h = date + e;
-  int d = WeekdayOf(h);
-  const double count = std::trunc(rest);
-  const float part = static_cast<float>(rest - count);
-  if (part > 0)
-    WalkForward(h, d, count, true);
-  else if (count > 0)
-    WalkForward(h, d, count, false);
-  return h + part;
+  ForwardWalk walk = StartForwardWalk(date, duration);
+  if (walk.part > 0)
+    WalkForward(walk.h, walk.d, walk.count, true);
+  else if (walk.count > 0)
+    WalkForward(walk.h, walk.d, walk.count, false);
+  return walk.h + walk.part;
 }
 
 double DGGantt::OffsetStartDate(double date, double offset) const {
   if (offset == 0) return date;
   if (offset > 0) {
-    const float tod = TimeOfDay(date);
-    const float e = tod > 0 ? 1 - tod : 0;
-    const double rest = offset - e;
-    double h = date + e;
-    int d = WeekdayOf(h);
-    const double count = std::trunc(rest);
-    WalkForward(h, d, count, true);
-    return h + static_cast<float>(rest - count);
+    ForwardWalk walk = StartForwardWalk(date, offset);
+    WalkForward(walk.h, walk.d, walk.count, true);
+    return walk.h + walk.part;
   }
   const float f0 = TimeOfDay(date);
   double g = date - f0;

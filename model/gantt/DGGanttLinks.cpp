@@ -8,16 +8,40 @@
 #include "model/gantt/DGGantt.h"
 
 void DGGantt::GetLinkFromTask(std::vector<DGGanttTask*>& out, int id) const {
-  for (const sLink& link : Links)
-    if (link.BeginID == id && !link.BFromB)
-      if (DGGanttTask* task = GetTaskByID(link.EndID)) out.push_back(task);
+  const auto take = [&](const sLink& link) {
+    if (link.BeginID != id || link.BFromB) return;
+    if (DGGanttTask* task = GetTaskByID(link.EndID)) out.push_back(task);
+  };
+  if (!m_linkIndex) {
+    for (const sLink& link : Links) take(link);
+  } else if (const auto found = m_linkIndex->from.find(id); found != m_linkIndex->from.end()) {
+    for (const sLink* link : found->second) take(*link);
+  }
 }
 
 void DGGantt::GetLinkToTask(std::vector<DGGanttTask*>& out, int id) const {
-  for (const sLink& link : Links)
-    if (link.EndID == id && link.EFromB)
-      if (DGGanttTask* task = GetTaskByID(link.BeginID)) out.push_back(task);
+  const auto take = [&](const sLink& link) {
+    if (link.EndID != id || !link.EFromB) return;
+    if (DGGanttTask* task = GetTaskByID(link.BeginID)) out.push_back(task);
+  };
+  if (!m_linkIndex) {
+    for (const sLink& link : Links) take(link);
+  } else if (const auto found = m_linkIndex->to.find(id); found != m_linkIndex->to.end()) {
+    for (const sLink* link : found->second) take(*link);
+  }
 }
+
+void DGGantt::IndexLinks() {
+  auto index = std::make_unique<LinkIndex>();
+  for (const auto& task : Tasks) index->tasks.emplace(task->ID, task.get());
+  for (const sLink& link : Links) {
+    index->from[link.BeginID].push_back(&link);
+    index->to[link.EndID].push_back(&link);
+  }
+  m_linkIndex = std::move(index);
+}
+
+void DGGantt::DropLinkIndex() { m_linkIndex.reset(); }
 
 bool DGGantt::IsLinked(int first, int second) const {
   return std::any_of(Links.begin(), Links.end(), [&](const sLink& link) {
@@ -36,9 +60,13 @@ void DGGantt::RemoveLinks(int id) {
   std::erase_if(Links, [id](const sLink& link) { return link.BeginID == id || link.EndID == id; });
 }
 
-bool DGGantt::ReachesByLinks(int from, int to) const {
-  std::unordered_multimap<int, int> successors;
-  for (const sLink& link : Links) successors.emplace(link.BeginID, link.EndID);
+DGGantt::LinkGraph DGGantt::MakeLinkGraph() const {
+  LinkGraph graph;
+  for (const sLink& link : Links) graph.emplace(link.BeginID, link.EndID);
+  return graph;
+}
+
+bool DGGantt::Reaches(const LinkGraph& successors, int from, int to) {
   std::unordered_set<int> seen{from};
   std::vector<int> open{from};
   while (!open.empty()) {
@@ -54,14 +82,16 @@ bool DGGantt::ReachesByLinks(int from, int to) const {
 
 void DGGantt::LinkTasks(const std::vector<DGGanttTask*>& tasks) {
   if (tasks.size() < 2) return;
+  LinkGraph graph = MakeLinkGraph();
   DGGanttTask* prev = tasks.front();
   for (size_t i = 1; i < tasks.size(); ++i) {
     DGGanttTask* task = tasks[i];
     if (!prev || !task || task == prev || IsSuperTask(prev, task) || IsSuperTask(task, prev)) continue;
     // A link closing a cycle would have the tasks push each other later
     // without end.
-    if (!IsLinked(prev->ID, task->ID) && !ReachesByLinks(task->ID, prev->ID)) {
+    if (!IsLinked(prev->ID, task->ID) && !Reaches(graph, task->ID, prev->ID)) {
       Links.push_back({prev->ID, task->ID, false, true});
+      graph.emplace(prev->ID, task->ID);
       if (const double next = GetNextValidDay(prev->Finish); next > task->Start) SetTaskSDate(task, next, false);
     }
     prev = task;

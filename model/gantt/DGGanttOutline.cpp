@@ -55,6 +55,10 @@ bool DGGantt::IsSuperTask(const DGGanttTask* task, const DGGanttTask* candidate)
 }
 
 DGGanttTask* DGGantt::GetTaskByID(int id) const {
+  if (m_linkIndex) {
+    const auto found = m_linkIndex->tasks.find(id);
+    return found != m_linkIndex->tasks.end() ? found->second : nullptr;
+  }
   for (const auto& task : Tasks)
     if (task->ID == id) return task.get();
   return nullptr;

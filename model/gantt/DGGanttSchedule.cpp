@@ -31,15 +31,17 @@ double Fraction(double a, double b) {
 
 }  // namespace
 
-// Counts the nesting of moves; the outermost one, ending, finishes the
-// deferred pushes.
+// Counts the nesting of moves; the outermost one indexes the links and,
+// ending, finishes the deferred pushes.
 class DGGantt::MoveScope {
  public:
   explicit MoveScope(DGGantt& chart) : m_chart(chart) {
-    if (m_chart.m_moveDepth++ == 0) m_chart.m_moveBudget = kMovesPerTaskAndLink * (chart.Tasks.size() + chart.Links.size() + 1);
+    if (m_chart.m_moveDepth++ > 0) return;
+    m_chart.m_moveBudget = kMovesPerTaskAndLink * (chart.Tasks.size() + chart.Links.size() + 1);
+    m_chart.IndexLinks();
   }
   ~MoveScope() {
-    if (--m_chart.m_moveDepth == 0) m_chart.RunDeferredPushes();
+    if (--m_chart.m_moveDepth == 0) m_chart.FinishChange();
   }
   MoveScope(const MoveScope&) = delete;
   MoveScope& operator=(const MoveScope&) = delete;
@@ -127,18 +129,19 @@ void DGGantt::RequestMove(DGGanttTask& task, double start, bool guard, bool only
     SetTaskSDate(&task, start, guard);
 }
 
-void DGGantt::RunDeferredPushes() {
-  // Each deferred push is an outermost move of its own; its own deferred
-  // pushes join the list.
+void DGGantt::FinishChange() {
+  // Each deferred push runs as a move nested in the change, whose own
+  // deferred pushes join the list.
   for (size_t i = 0; i < m_deferredPushes.size(); ++i) {
     const DeferredPush push = m_deferredPushes[i];
     DGGanttTask* task = GetTaskByID(push.id);
-    if (task && (push.onlyLater ? task->Start < push.start : task->Start != push.start)) {
-      MoveScope scope(*this);
-      MoveTaskStart(*task, push.start, push.guard);
-    }
+    if (!task || !(push.onlyLater ? task->Start < push.start : task->Start != push.start)) continue;
+    ++m_moveDepth;
+    MoveTaskStart(*task, push.start, push.guard);
+    --m_moveDepth;
   }
   m_deferredPushes.clear();
+  DropLinkIndex();
 }
 
 void DGGantt::UpdateSummaryOf(DGGanttTask& task) {
@@ -196,52 +199,38 @@ bool DGGantt::SetTaskEDate(DGGanttTask* task, double finish) {
   MoveScope scope(*this);
   const float oldX = task->Bar.X, oldEnd = task->Bar.X + task->Bar.Width;
   task->Finish = finish;
-  if (finish == task->Start) {
-    MakeNoLength(*task);
-  } else {
-    task->Duration = GetDuration(task->Start, task->Finish);
-    PlaceBar(*task);
-    task->Progress = std::min(task->Progress, task->Finish);
-    SetDoneFromProgress(*task);
-  }
-  RefreshFinish(*task);
-  RefreshDuration(*task);
-  RefreshComplete(*task);
-  FollowBar(*task, oldX, oldEnd);
-  PushSuccessors(*task, false);
-  UpdateSummaryOf(*task);
+  task->Duration = GetDuration(task->Start, task->Finish);
+  LengthChanged(*task, oldX, oldEnd);
   return true;
-}
-
-void DGGantt::MakeNoLength(DGGanttTask& task) {
-  task.Duration = 0;
-  task.Finish = task.Start;
-  task.Bar.Width = 0;
-  task.Progress = task.Start;
-  task.Percent = 0;
-  task.PercentX = 0;
 }
 
 void DGGantt::SetDuration(DGGanttTask* task, double days) {
   if (!task || task->SuperTask) return;
   MoveScope scope(*this);
   const float oldX = task->Bar.X, oldEnd = task->Bar.X + task->Bar.Width;
-  days = std::isfinite(days) ? std::max(days, 0.0) : 0.0;
-  if (days > 0) {
-    task->Duration = days;
-    task->Finish = GetValidDate(task->Start, days);
-    PlaceBar(*task);
-    task->Progress = std::min(task->Progress, task->Finish);
-    SetDoneFromProgress(*task);
+  task->Duration = std::isfinite(days) ? std::max(days, 0.0) : 0.0;
+  task->Finish = GetValidDate(task->Start, task->Duration);
+  LengthChanged(*task, oldX, oldEnd);
+}
+
+void DGGantt::LengthChanged(DGGanttTask& task, float oldX, float oldEnd) {
+  if (task.Finish == task.Start) {
+    task.Duration = 0;
+    task.Bar.Width = 0;
+    task.Progress = task.Start;
+    task.Percent = 0;
+    task.PercentX = 0;
   } else {
-    MakeNoLength(*task);
+    PlaceBar(task);
+    task.Progress = std::min(task.Progress, task.Finish);
+    SetDoneFromProgress(task);
   }
-  RefreshFinish(*task);
-  RefreshDuration(*task);
-  RefreshComplete(*task);
-  FollowBar(*task, oldX, oldEnd);
-  PushSuccessors(*task, false);
-  UpdateSummaryOf(*task);
+  RefreshFinish(task);
+  RefreshDuration(task);
+  RefreshComplete(task);
+  FollowBar(task, oldX, oldEnd);
+  PushSuccessors(task, false);
+  UpdateSummaryOf(task);
 }
 
 void DGGantt::SetTaskProgress(DGGanttTask* task, double date) {

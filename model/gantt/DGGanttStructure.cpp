@@ -214,7 +214,7 @@ void DGGantt::InsertSubTask(DGGanttTask* parent) {
   const DGGanttTask& last = *Tasks.back();
   task->SetPosY(stop < Tasks.size() ? Tasks[stop]->PosY : last.PosY + last.Height);
   task->ID = TakeNewID();
-    MakeFresh(*task);
+  MakeFresh(*task);
   if (!lastDirect) {
     task->Level = parent->Level + 1;
     MoveNameText(*task, kIndentStep);
@@ -246,8 +246,9 @@ void DGGantt::DeleteTask(const std::vector<DGGanttTask*>& tasks) {
   if (doomed.empty()) return;
   std::vector<DGGanttTask*> summaries;
   for (const DGGanttTask* task : doomed)
-    if (DGGanttTask* summary = GetSuperTask(task); summary && !summary->HasFlag(DGGanttTask::kHandled) &&
-                                                   std::find(summaries.begin(), summaries.end(), summary) == summaries.end())
+    if (DGGanttTask* summary = GetSuperTask(task);
+        summary && !summary->HasFlag(DGGanttTask::kHandled) &&
+        std::find(summaries.begin(), summaries.end(), summary) == summaries.end())
       summaries.push_back(summary);
   for (const DGGanttTask* task : doomed) RemoveLinks(task->ID);
   // The rows left move up by the heights of the deleted rows above them.
@@ -338,7 +339,8 @@ bool DGGantt::CanIdent() const {
 }
 
 bool DGGantt::CanOutdent() const {
-  return std::any_of(Tasks.begin(), Tasks.end(), [](const auto& task) { return task->IsSelected() && task->Level > 0; });
+  return std::any_of(Tasks.begin(), Tasks.end(),
+                     [](const auto& task) { return task->IsSelected() && task->Level > 0; });
 }
 
 void DGGantt::AddTaskText(DGGanttTask* task, bool back) {
@@ -351,8 +353,8 @@ void DGGantt::AddTaskText(DGGanttTask* task, bool back) {
     const float y = current->PosY + kCommentInset, height = current->Height - 2 * kCommentInset;
     if (back) {
       comment->SetExtendMode(DGTextCell::kExtendWidth | DGTextCell::kExtendFromLeft);
-      comment->SetRect(Gdiplus::RectF(area + current->Bar.X + current->Bar.Width + kBackCommentGap, y,
-                                      kBackCommentWidth, height));
+      comment->SetRect(
+          Gdiplus::RectF(area + current->Bar.X + current->Bar.Width + kBackCommentGap, y, kBackCommentWidth, height));
       comment->GetCellTextFormat().m_hAlign = DGText_Align_Left;
     } else {
       comment->SetExtendMode(DGTextCell::kExtendWidth | DGTextCell::kExtendFromRight);

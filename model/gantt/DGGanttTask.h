@@ -118,7 +118,6 @@ class DGGanttTask {
   std::vector<DGGanttCell> Cells;
 
  private:
-
   DGGantt* m_master = nullptr;
   unsigned m_flags = 0;
 };

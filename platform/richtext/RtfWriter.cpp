@@ -160,10 +160,10 @@ class Writer {
         if (para.dyLineSpacing) Word("\\sl", para.dyLineSpacing), m_out += "\\slmult0";
         break;
       case kLineSpacingExactly:
-        if (para.dyLineSpacing) Word("\\sl", -para.dyLineSpacing), m_out += "\\slmult0";
+        if (para.dyLineSpacing) Word("\\sl", -static_cast<long long>(para.dyLineSpacing)), m_out += "\\slmult0";
         break;
       case kLineSpacingMultiple:
-        if (para.dyLineSpacing) Word("\\sl", para.dyLineSpacing * 12), m_out += "\\slmult1";
+        if (para.dyLineSpacing) Word("\\sl", static_cast<long long>(para.dyLineSpacing) * 12), m_out += "\\slmult1";
         break;
       default:
         break;
@@ -217,7 +217,7 @@ class Writer {
       if (format.yOffset >= 0)
         Word("\\up", format.yOffset / 10);
       else
-        Word("\\dn", -format.yOffset / 10);
+        Word("\\dn", -static_cast<long long>(format.yOffset) / 10);
     }
     was = format;
   }

@@ -21,8 +21,8 @@ namespace {
 
 using gantt_test::GanttChart;
 
-const char* const kAbsurd[] = {"1e308", "-1e308", "nan", "inf", "-inf", "abc", "", "-1", "0",
-                               "2147483647", "-2147483648", "99999999999", "1e-300", "45123.999999", "-0"};
+const char* const kAbsurd[] = {"1e308", "-1e308",     "nan",         "inf",         "-inf",   "abc",          "",  "-1",
+                               "0",     "2147483647", "-2147483648", "99999999999", "1e-300", "45123.999999", "-0"};
 
 class GanttDamaged : public GanttChart {
  protected:
@@ -117,7 +117,8 @@ TEST_F(GanttDamaged, RandomAbsurdValuesLoadAndEditCleanly) {
   const std::regex value(R"(<(\w+)>([^<]*)</\1>)");
   std::vector<std::pair<size_t, size_t>> spots;
   for (auto it = std::sregex_iterator(text.begin(), text.end(), value); it != std::sregex_iterator(); ++it)
-    if ((*it)[1].str() != "Text") spots.emplace_back(static_cast<size_t>(it->position(2)), static_cast<size_t>(it->length(2)));
+    if ((*it)[1].str() != "Text")
+      spots.emplace_back(static_cast<size_t>(it->position(2)), static_cast<size_t>(it->length(2)));
   ASSERT_GT(spots.size(), 100u);
   std::mt19937 random(66);
   const int rounds = RepeatCount("QUILLO_FUZZ_ROUNDS", 40);

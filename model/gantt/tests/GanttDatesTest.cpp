@@ -125,7 +125,8 @@ TEST(GanttDates, DurationsShownThroughTheFormat) {
     double stored;
     double shown;
   };
-  for (const Case& c : {Case{"[dd]\" d.\"", 2.5, 2.5}, Case{"[hh]\" h\"", 1.5, 0.5}, Case{"d h:mm", 2.5, 2 + 4 * kHour}}) {
+  for (const Case& c :
+       {Case{"[dd]\" d.\"", 2.5, 2.5}, Case{"[hh]\" h\"", 1.5, 0.5}, Case{"d h:mm", 2.5, 2 + 4 * kHour}}) {
     DGGantt chart;
     chart.DurationFormat = c.format;
     EXPECT_NEAR(chart.GetShowDuration(c.stored), c.shown, 1e-6) << c.format;

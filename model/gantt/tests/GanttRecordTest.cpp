@@ -163,8 +163,8 @@ TEST_F(GanttRecord, SingleFileAndPackageKeepTheChart) {
   for (const fs::path& file : {single, package}) {
     DGDocument loaded;
     unsigned flags = 0;
-    const DocumentLoadResult result = file == single ? loaded.LoadXmlFile(file.wstring(), flags)
-                                                     : loaded.LoadPackage(file.wstring(), flags);
+    const DocumentLoadResult result =
+        file == single ? loaded.LoadXmlFile(file.wstring(), flags) : loaded.LoadPackage(file.wstring(), flags);
     ASSERT_EQ(result, DocumentLoadResult::kLoaded) << file;
     const DGGantt* read = FirstChart(loaded);
     ASSERT_NE(read, nullptr) << file;

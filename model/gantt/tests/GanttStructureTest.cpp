@@ -131,7 +131,8 @@ TEST_F(GanttChart, DeletingASummaryDeletesItsBranchAndLinks) {
   chart.LinkTask(&Row(3), &Row(2));
   chart.DeleteTask({&Row(0)});
   ASSERT_EQ(chart.Tasks.size(), 2u);
-  EXPECT_EQ(chart.Links, (std::vector<DGGantt::sLink>{{4, 3, false, true}})) << "only the links that touched the branch go";
+  EXPECT_EQ(chart.Links, (std::vector<DGGantt::sLink>{{4, 3, false, true}}))
+      << "only the links that touched the branch go";
   EXPECT_EQ(Row(0).PosY, 48);
   EXPECT_EQ(chart.MaxID, 5) << "IDs are not handed out again";
 }

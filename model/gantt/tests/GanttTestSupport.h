@@ -69,7 +69,9 @@ class GanttChart : public edited_page::EditedPage {
 
 // The fields that make two charts the same chart.
 inline ::testing::AssertionResult SameTask(const DGGanttTask& a, const DGGanttTask& b) {
-  const auto differ = [&](const char* what) { return ::testing::AssertionFailure() << "task " << a.ID << ": " << what; };
+  const auto differ = [&](const char* what) {
+    return ::testing::AssertionFailure() << "task " << a.ID << ": " << what;
+  };
   if (a.ID != b.ID || a.Level != b.Level || a.SuperTask != b.SuperTask) return differ("id, level or summary");
   if (a.Start != b.Start || a.Finish != b.Finish || a.Duration != b.Duration) return differ("dates");
   if (a.Progress != b.Progress || a.Percent != b.Percent || a.SubDurSum != b.SubDurSum) return differ("progress");
@@ -79,8 +81,7 @@ inline ::testing::AssertionResult SameTask(const DGGanttTask& a, const DGGanttTa
   if (a.Cells.size() != b.Cells.size()) return differ("cell count");
   for (size_t i = 0; i < a.Cells.size(); ++i) {
     const DGGanttCell &x = a.Cells[i], &y = b.Cells[i];
-    if (x.Type != y.Type || x.Value != y.Value || x.StrValue != y.StrValue || !x.Text != !y.Text)
-      return differ("cell");
+    if (x.Type != y.Type || x.Value != y.Value || x.StrValue != y.StrValue || !x.Text != !y.Text) return differ("cell");
     if (x.Text && (x.Text->GetCellRtf() != y.Text->GetCellRtf() || x.Text->GetRect().X != y.Text->GetRect().X))
       return differ("cell text");
   }
