@@ -121,10 +121,12 @@ bool DGGantt::SizeColCell(int index, float dw) {
   if (index < 0 || static_cast<size_t>(index) >= Columns.size()) return false;
   sColumn& column = *Columns[index];
   column.Width += dw;
-  const auto resize = [&](DGGanttText* text) {
+  // The column's texts widen with it, each keeping its own inset (a Task
+  // Name text is narrower by its outline indent).
+  const auto resize = [dw](DGGanttText* text) {
     if (!text) return;
     Gdiplus::RectF rect = text->GetRect();
-    rect.Width = column.Width - 4;
+    rect.Width += dw;
     text->SetRect(rect);
     text->SetDirty();
   };

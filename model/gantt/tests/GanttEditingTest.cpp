@@ -90,10 +90,12 @@ TEST_F(GanttEditingTest, ColumnBordersWidenTheColumnAndTheChart) {
   const float width = chart.GetWidth(), cell = chart.CellWidth;
   const float nameX = chart.Columns[1]->Header->GetRect().X;
   const float cellX = chart.Tasks[2]->Cells[1].Text->GetRect().X;
+  const float idWidth = chart.Tasks[2]->Cells[0].Text->GetRect().Width;
   ASSERT_TRUE(chart.SizeColCell(0, 25));
   EXPECT_EQ(chart.Columns[0]->Width, idRight + 25);
   EXPECT_EQ(chart.Columns[1]->Header->GetRect().X, nameX + 25);
   EXPECT_EQ(chart.Tasks[2]->Cells[1].Text->GetRect().X, cellX + 25);
+  EXPECT_EQ(chart.Tasks[2]->Cells[0].Text->GetRect().Width, idWidth + 25) << "the widened column's text";
   EXPECT_FLOAT_EQ(chart.GetWidth(), width + 25);
   EXPECT_EQ(chart.CellWidth, cell);
   EXPECT_FALSE(chart.SizeColCell(99, 25));
