@@ -19,7 +19,7 @@ void DGGantt::Draw(Gdiplus::Graphics& g, unsigned flags) {
     painter.PaintTexts(upright ? nullptr : &m);
   } else {
     ShapeFormat format = m_format;
-    if (GetSelectedCellNum() == 0) page->SetPreShapeFmt(format, this);
+    if (painter.NoneSelected()) page->SetPreShapeFmt(format, this);
     if (!(flags & DrawFlags::kNoShadow) && format.m_effect.GetMode() != Shadow::kNone)
       format.m_effect.Draw(this, g, flags | DrawFlags::kShadowUnderFill);
     g.MultiplyTransform(&m);

@@ -1,5 +1,7 @@
 #include "model/gantt/GanttPainter.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "base/StringConversions.h"
@@ -66,6 +68,7 @@ GanttPainter::GanttPainter(DGGantt& chart, DGPage& page, Gdiplus::Graphics& g, u
     m_rowTops.push_back(y);
     if (!task->Hidden) y += task->Height;
   }
+  m_endRow = m_rowTops.size();
 }
 
 bool GanttPainter::IsSelected(const DGGanttTask& task) { return task.IsSelected(); }
@@ -75,6 +78,14 @@ void GanttPainter::FindVisibleBand() {
   if (m_g.GetVisibleClipBounds(&visible) != Gdiplus::Ok) return;
   m_visibleTop = visible.Y;
   m_visibleBottom = visible.Y + visible.Height;
+  // Tops that are no numbers (a damaged height above) leave every row.
+  if (!std::all_of(m_rowTops.begin(), m_rowTops.end(), [](float top) { return std::isfinite(top); })) return;
+  // The last row starting at or above the band's top, to the first row
+  // starting below its bottom.
+  const auto first = std::upper_bound(m_rowTops.begin(), m_rowTops.end(), m_visibleTop);
+  m_firstRow = first == m_rowTops.begin() ? 0 : static_cast<size_t>(first - m_rowTops.begin()) - 1;
+  m_endRow =
+      static_cast<size_t>(std::upper_bound(m_rowTops.begin(), m_rowTops.end(), m_visibleBottom) - m_rowTops.begin());
 }
 
 bool GanttPainter::Shows(const DGGanttText& text) const {
@@ -104,11 +115,11 @@ void GanttPainter::PaintTexts(const Gdiplus::Matrix* textMatrix) {
   if (!textMatrix) FindVisibleBand();
   for (const auto& column : m_chart.Columns)
     if (column->Header) column->Header->Draw(m_g, m_flags, m_noneSelected, textMatrix);
-  for (const auto& task : m_chart.Tasks)
-    for (const DGGanttCell& cell : task->Cells)
+  for (size_t i = m_firstRow; i < m_endRow; ++i)
+    for (const DGGanttCell& cell : m_chart.Tasks[i]->Cells)
       if (cell.Text && Shows(*cell.Text)) cell.Text->Draw(m_g, m_flags, m_noneSelected, textMatrix);
-  for (const auto& task : m_chart.Tasks)
-    for (DGGanttText* comment : {task->BackComment.get(), task->FrontComment.get()})
+  for (size_t i = m_firstRow; i < m_endRow; ++i)
+    for (DGGanttText* comment : {m_chart.Tasks[i]->BackComment.get(), m_chart.Tasks[i]->FrontComment.get()})
       if (comment && Shows(*comment)) comment->Draw(m_g, m_flags, false, textMatrix);
 }
 
@@ -125,7 +136,7 @@ void GanttPainter::PaintChart(const ShapeFormat& format) {
   FillRowBackgrounds(m_frame.tableWidth, m_frame.timeWidth);
   DrawScaleLabels(majorEdges, minorEdges);
   m_g.SetSmoothingMode(Gdiplus::SmoothingModeHighSpeed);
-  for (size_t i = 0; i < m_chart.Tasks.size(); ++i)
+  for (size_t i = m_firstRow; i < m_endRow; ++i)
     if (ShowsRow(i)) DrawBar(*m_chart.Tasks[i], m_rowTops[i]);
   DrawComments();
   DrawTableRows();
@@ -166,7 +177,7 @@ const Paint* GanttPainter::RowFill(const DGGanttTask& task, ShapeFormat& preview
 }
 
 void GanttPainter::FillRowBackgrounds(float left, float width) {
-  for (size_t i = 0; i < m_chart.Tasks.size(); ++i) {
+  for (size_t i = m_firstRow; i < m_endRow; ++i) {
     if (!ShowsRow(i)) continue;
     const DGGanttTask& task = *m_chart.Tasks[i];
     ShapeFormat preview;

@@ -34,6 +34,8 @@ class GanttPainter {
   void PaintChart(const ShapeFormat& format);
   // The marks of the selected rows and the selected column.
   void PaintSelection();
+  // Whether no task is selected: previews then apply to the whole chart.
+  bool NoneSelected() const { return m_noneSelected; }
 
   // Fills the polygon with the paint laid over the box: a path gradient
   // along the polygon, any other paint sized to the box at its corner.
@@ -61,7 +63,8 @@ class GanttPainter {
   void DrawLinks();
 
   // Only what lies across the visible part of the graphics is drawn: of a
-  // chart of thousands of rows, the few on the screen.
+  // chart of thousands of rows, the few on the screen, found by their tops
+  // (which only grow down the chart) without a walk over all rows.
   void FindVisibleBand();
   bool Shows(float top, float height) const { return top <= m_visibleBottom && top + height >= m_visibleTop; }
   bool Shows(const DGGanttText& text) const;
@@ -83,4 +86,7 @@ class GanttPainter {
   std::vector<float> m_rowTops;
   float m_visibleTop;
   float m_visibleBottom;
+  // The rows that may lie in the visible band: from first to before end.
+  size_t m_firstRow = 0;
+  size_t m_endRow = 0;
 };

@@ -97,14 +97,14 @@ void GanttPainter::DrawBar(const DGGanttTask& task, float rowTop) {
 }
 
 void GanttPainter::DrawComments() {
-  for (const auto& task : m_chart.Tasks)
-    for (DGGanttText* comment : {task->BackComment.get(), task->FrontComment.get()})
+  for (size_t i = m_firstRow; i < m_endRow; ++i)
+    for (DGGanttText* comment : {m_chart.Tasks[i]->BackComment.get(), m_chart.Tasks[i]->FrontComment.get()})
       if (comment && Shows(*comment)) comment->Draw(m_g, m_flags | DrawFlags::kItemsOnly, false, nullptr);
 }
 
 void GanttPainter::DrawTableRows() {
   FillRowBackgrounds(0, m_frame.tableWidth);
-  for (size_t i = 0; i < m_chart.Tasks.size(); ++i) {
+  for (size_t i = m_firstRow; i < m_endRow; ++i) {
     if (!ShowsRow(i)) continue;
     const DGGanttTask& task = *m_chart.Tasks[i];
     for (const DGGanttCell& cell : task.Cells) {
@@ -191,7 +191,7 @@ void GanttPainter::DrawLinks() {
 void GanttPainter::PaintSelection() {
   FindVisibleBand();
   const Gdiplus::SolidBrush highlight{Color(kSelectedRow)};
-  for (size_t i = 0; i < m_chart.Tasks.size(); ++i) {
+  for (size_t i = m_firstRow; i < m_endRow; ++i) {
     const DGGanttTask& task = *m_chart.Tasks[i];
     if (ShowsRow(i) && IsSelected(task))
       m_g.FillRectangle(&highlight, RectF(0, m_rowTops[i], m_frame.width, task.Height));

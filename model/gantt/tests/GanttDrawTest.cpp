@@ -99,6 +99,26 @@ TEST_F(GanttDrawTest, SelectedRowsAndColumnsAreMarked) {
   EXPECT_NE(at(12, 20), 0xFFFFFFFF) << "the selected column's header is tinted";
 }
 
+// Only the rows across the visible part are drawn; those are drawn whole.
+TEST_F(GanttDrawTest, TheRowsInAClippedBandAreDrawn) {
+  DGGantt& chart = SmallChart();
+  for (const auto& task : chart.Tasks) task->SetSelected(true);
+  Gdiplus::Bitmap bitmap(760, 260, Gdiplus::PixelFormat32bppARGB);
+  const float rowHeight = chart.Tasks[0]->Height;
+  const float third = 10 + chart.TitleHeight + 2 * rowHeight;
+  {
+    Gdiplus::Graphics g(&bitmap);
+    g.Clear(Color(0xFFFFFFFF));
+    g.SetClip(Gdiplus::RectF(0, third + 5, 760, 10));
+    chart.DrawSelected(g, DrawFlags::kNoZoom);
+  }
+  Color inside, outside;
+  bitmap.GetPixel(200, static_cast<int>(third + 10), &inside);
+  bitmap.GetPixel(200, static_cast<int>(third - 10), &outside);
+  EXPECT_NE(inside.GetValue(), 0xFFFFFFFF) << "the third row, inside the band";
+  EXPECT_EQ(outside.GetValue(), 0xFFFFFFFF);
+}
+
 TEST_F(GanttDrawTest, HiddenChartsAndChartsOffPageDrawNothing) {
   DGGantt& chart = SmallChart();
   chart.GetMiscSheet().HideShape.SetResultBool(true);
