@@ -8,6 +8,7 @@
 
 #include "model/document/page/DGLayer.h"
 #include "model/gantt/DGGantt.h"
+#include "model/gantt/GanttRecordText.h"
 #include "model/gantt/tests/GanttTestSupport.h"
 #include "model/testing/ParsedXml.h"
 #include "model/testing/SavedXml.h"
@@ -177,6 +178,22 @@ TEST_F(GanttRecord, SingleFileAndPackageKeepTheChart) {
   if (std::system("command -v unzip >/dev/null 2>&1") == 0) {
     EXPECT_EQ(std::system(("unzip -tq '" + package.string() + "' >/dev/null").c_str()), 0);
   }
+}
+
+TEST_F(GanttRecord, RepeatedChildrenTakeTheFirstOrTheLast) {
+  ParsedXml xml(
+      "<Column><Name>first</Name><Name>second</Name><Type>3</Type><Type>7</Type><Width>22</Width>"
+      "<Width>44</Width><DataType>2</DataType><DataType>4</DataType></Column>");
+  EXPECT_EQ(GetNodeAttrValue(*xml.Root(), "Type"), "7");
+  EXPECT_EQ(GetNodeAttrValue(*xml.Root(), "Missing"), "");
+  DGGantt::sColumn column;
+  ASSERT_TRUE(column.Parse(xml.Root(), 0));
+  EXPECT_EQ(column.Name, L"first");
+  EXPECT_EQ(column.Type, 7);
+  EXPECT_EQ(column.Width, 44);
+  EXPECT_EQ(column.DataType, 2);
+  EXPECT_EQ(column.Header, nullptr);
+  EXPECT_FALSE(column.Parse(nullptr, 0));
 }
 
 }  // namespace

@@ -158,4 +158,37 @@ TEST_F(GanttChart, TenMixedEditsUndoneAndRedone) {
   after->Release();
 }
 
+// A task reached over two paths is pushed by the later one too.
+TEST_F(GanttChart, ATaskReachedTwiceEndsAfterBothPaths) {
+  NewChart(4);
+  DGGantt& chart = Chart();
+  chart.SetDuration(&Row(2), 3);
+  chart.Links = {{1, 2, false, true}, {1, 3, false, true}, {3, 2, false, true}, {2, 4, false, true}};
+  // The second task and its successor are pushed by the first, then again
+  // by the third.
+  chart.SetDuration(&Row(0), 2);
+  EXPECT_EQ(Row(2).Start, chart.GetNextValidDay(Row(0).Finish));
+  EXPECT_EQ(Row(1).Start, chart.GetNextValidDay(Row(2).Finish));
+  EXPECT_EQ(Row(3).Start, chart.GetNextValidDay(Row(1).Finish));
+}
+
+// A chain far longer than moves may nest is pushed to its end.
+TEST_F(GanttChart, ALongChainIsPushedToItsEnd) {
+  DGGantt& chart = NewChart(1);
+  Row(0).Cells.clear();
+  for (int i = 1; i < 600; ++i) {
+    auto task = std::make_unique<DGGanttTask>(Row(0));
+    task->ID = chart.MaxID++;
+    task->SetMaster(&chart);
+    chart.Tasks.push_back(std::move(task));
+  }
+  std::vector<DGGanttTask*> chain;
+  for (const auto& task : chart.Tasks) chain.push_back(task.get());
+  chart.LinkTasks(chain);
+  ASSERT_EQ(chart.Links.size(), 599u);
+  chart.SetTaskSDate(&Row(0), chart.OffsetStartDate(Row(0).Start, 5), false);
+  for (size_t i = 1; i < chart.Tasks.size(); ++i)
+    ASSERT_EQ(Row(i).Start, chart.GetNextValidDay(Row(i - 1).Finish)) << i;
+}
+
 }  // namespace

@@ -231,4 +231,55 @@ TEST_F(GanttChart, CloneCopiesEverythingButTheSelection) {
   copy->Release();
 }
 
+TEST_F(GanttChart, CellsInsertedAndDeletedByIndex) {
+  NewChart(1);
+  DGGanttTask& task = Row(0);
+  const size_t cells = task.Cells.size();
+  task.DeleteCell(static_cast<int>(cells), 50);
+  task.DeleteCell(-1, 50);
+  EXPECT_EQ(task.Cells.size(), cells) << "an index outside the cells changes nothing";
+  task.InsertCell(99, DGGantt::kPriorityColumn, 80);
+  ASSERT_EQ(task.Cells.size(), cells + 1);
+  EXPECT_EQ(task.Cells.back().Type, DGGantt::kPriorityColumn) << "past the end it is appended";
+  EXPECT_EQ(task.Cells.back().Text, nullptr) << "a symbol column has no text";
+  const float nameX = task.Cells[1].Text->GetRect().X;
+  DGGanttCell& inserted = task.InsertCell(1, DGGantt::kCustomDateColumn, 80);
+  EXPECT_EQ(inserted.Type, DGGantt::kCustomDateColumn);
+  EXPECT_EQ(inserted.Text->GetRect().Y, task.PosY);
+  EXPECT_EQ(task.Cells[2].Text->GetRect().X, nameX + 80);
+  task.DeleteCell(1, 80);
+  EXPECT_EQ(task.Cells[1].Text->GetRect().X, nameX);
+}
+
+TEST_F(GanttChart, AncestorsNearestFirst) {
+  NewChart(4);
+  DGGantt& chart = Chart();
+  chart.IdentTask(&Row(1));
+  chart.IdentTask(&Row(2));
+  chart.IdentTask(&Row(2));
+  chart.IdentTask(&Row(3));
+  chart.IdentTask(&Row(3));
+  chart.IdentTask(&Row(3));
+  ASSERT_EQ(Levels(), (std::vector<int>{0, 1, 2, 3}));
+  std::vector<DGGanttTask*> ancestors;
+  chart.GetAncestors(&Row(3), ancestors);
+  EXPECT_EQ(ancestors, (std::vector<DGGanttTask*>{&Row(2), &Row(1), &Row(0)}));
+  EXPECT_TRUE(chart.IsSuperTask(&Row(3), &Row(0)));
+  EXPECT_FALSE(chart.IsSuperTask(&Row(0), &Row(3)));
+  std::vector<DGGanttTask*> subs;
+  chart.GetSubTasks(&Row(1), subs);
+  EXPECT_EQ(subs, (std::vector<DGGanttTask*>{&Row(2), &Row(3)}));
+}
+
+TEST_F(GanttChart, AFirstTaskStartsOnAWorkingDay) {
+  DGGantt& chart = NewChart(0);
+  chart.SetGanttDate(kMonday - 2, kMonday + 30, DGGantt::kMonth, DGGantt::kDay, 480, 960, true);
+  chart.InsertTask(nullptr, false);
+  ASSERT_EQ(chart.Tasks.size(), 1u);
+  EXPECT_EQ(Row(0).Start, kMonday) << "a scale starting on Saturday";
+  EXPECT_EQ(Row(0).Finish, kMonday) << "past the scale's second day: no length";
+  EXPECT_EQ(Row(0).Duration, 0);
+  EXPECT_EQ(Row(0).Bar.Width, 0);
+}
+
 }  // namespace
