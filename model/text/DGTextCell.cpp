@@ -32,6 +32,9 @@ constexpr int kLeastExtendWidth = 30;
 constexpr double kEditorSlack = 1.05;
 // The size of an empty editor's text.
 constexpr int kEmptyTextWidth = 50;
+// Edges beyond this many pixels are taken at it, so that a box read from
+// a damaged file still has edges and extents that whole numbers hold.
+constexpr float kFarthestEdge = 1e7f;
 
 float CellDpiFactor() { return GetDPI().GetDevScale(); }
 
@@ -137,6 +140,10 @@ CRect DGTextCell::GetRichEditRect(bool global) {
     w *= s;
     h *= s;
   }
+  x = std::clamp(x, -kFarthestEdge, kFarthestEdge);
+  y = std::clamp(y, -kFarthestEdge, kFarthestEdge);
+  w = std::clamp(w, -kFarthestEdge, kFarthestEdge);
+  h = std::clamp(h, -kFarthestEdge, kFarthestEdge);
   CRect r(RoundHalfAway(x), RoundHalfAway(y), RoundHalfAway(x + w), RoundHalfAway(y + h));
   if (IsTextMode(kExtendWidth))
     PlaceExtendedBox(r, y, h);

@@ -327,9 +327,9 @@ void DGOpeAssist::AnalysisUndoShapes(std::vector<FValue*>& cells, int /*type*/) 
     if (counts[owner]++ == 0) owners.push_back(owner);
   }
   for (DGItem* owner : owners) {
-    // A line's or a table's parts depend on each other too closely for a
-    // partial record: they are kept whole.
-    if (owner->IsConnector() || owner->ObjToTable())
+    // A line's, a table's or a Gantt chart's parts depend on each other
+    // too closely for a partial record: they are kept whole.
+    if (owner->IsConnector() || owner->ObjToTable() || owner->ObjToGantt())
       s_pUndoAction->AddBackupItem(owner, UndoBpShape::kReplaced);
     else
       s_pUndoAction->AddChangedItem(owner, ChangeKindFor(*owner, counts[owner]));

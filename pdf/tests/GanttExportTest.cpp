@@ -84,7 +84,8 @@ class GanttExport : public ExportTest {
     task->PosY = chart.TitleHeight + static_cast<float>(chart.Tasks.size()) * task->Height;
     task->Bar = bar;
     for (const auto& column : chart.Columns) {
-      DGGanttCell cell{column->Type, nullptr};
+      DGGanttCell cell;
+      cell.Type = column->Type;
       if (column->Type == DGGantt::kTaskNameColumn)
         cell.Text =
             Text(chart, name, Gdiplus::RectF(chart.GetColPosX(column->Type), task->PosY, column->Width, task->Height));

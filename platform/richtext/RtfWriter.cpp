@@ -135,8 +135,9 @@ class Writer {
       default:
         break;
     }
-    if (para.dxStartIndent + para.dxOffset) Word("\\li", para.dxStartIndent + para.dxOffset);
-    if (para.dxOffset) Word("\\fi", -para.dxOffset);
+    const long long leftIndent = static_cast<long long>(para.dxStartIndent) + para.dxOffset;
+    if (leftIndent) Word("\\li", leftIndent);
+    if (para.dxOffset) Word("\\fi", -static_cast<long long>(para.dxOffset));
     if (para.dxRightIndent) Word("\\ri", para.dxRightIndent);
     if (para.dySpaceBefore) Word("\\sb", para.dySpaceBefore);
     if (para.dySpaceAfter) Word("\\sa", para.dySpaceAfter);
@@ -159,10 +160,10 @@ class Writer {
         if (para.dyLineSpacing) Word("\\sl", para.dyLineSpacing), m_out += "\\slmult0";
         break;
       case kLineSpacingExactly:
-        if (para.dyLineSpacing) Word("\\sl", -para.dyLineSpacing), m_out += "\\slmult0";
+        if (para.dyLineSpacing) Word("\\sl", -static_cast<long long>(para.dyLineSpacing)), m_out += "\\slmult0";
         break;
       case kLineSpacingMultiple:
-        if (para.dyLineSpacing) Word("\\sl", para.dyLineSpacing * 12), m_out += "\\slmult1";
+        if (para.dyLineSpacing) Word("\\sl", static_cast<long long>(para.dyLineSpacing) * 12), m_out += "\\slmult1";
         break;
       default:
         break;
@@ -216,7 +217,7 @@ class Writer {
       if (format.yOffset >= 0)
         Word("\\up", format.yOffset / 10);
       else
-        Word("\\dn", -format.yOffset / 10);
+        Word("\\dn", -static_cast<long long>(format.yOffset) / 10);
     }
     was = format;
   }
@@ -232,7 +233,9 @@ class Writer {
     m_pendingSpace = true;
   }
 
-  void Word(const char* word, int value) {
+  // Sums and negations of a format's fields are taken in 64 bits: a format
+  // read from a damaged file may hold any 32-bit values.
+  void Word(const char* word, long long value) {
     m_out += word;
     m_out += std::to_string(value);
     m_pendingSpace = true;

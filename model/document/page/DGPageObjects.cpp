@@ -14,6 +14,7 @@
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/RectHelpers.h"
+#include "model/gantt/DGGantt.h"
 #include "model/geometry/DGBezier.h"
 #include "model/geometry/DGEllipse.h"
 #include "model/geometry/DGEllipticalArc.h"
@@ -75,8 +76,7 @@ struct Kind {
   Factory make;
 };
 
-// The kinds that exist so far. Still to come with its class: "Gantt";
-// that name gives null until then.
+// The kinds of item a document names.
 constexpr Kind kDocumentKinds[] = {
     {"Layer", Make<DGLayer>},
     {"Shape", Make<DGShape>},
@@ -99,6 +99,7 @@ constexpr Kind kDocumentKinds[] = {
     {"OLE", Make<DGOleObject>},
     {"Table", Make<DGTable>},
     {"Chart", MakeTyped<DGChart, eObjChart>},
+    {"Gantt", Make<DGGantt>},
     {"Selection", MakeReadSelection},
 };
 
