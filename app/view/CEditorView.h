@@ -380,8 +380,9 @@ class CEditorView : public wxWindow, public DGView {
   // area repainted with the connectors' line jumps; page breaks follow
   // when asked.
   void RunGeometric(DGMessage_Type kind, const std::function<void(DGItem&)>& change, bool extendsPage);
-  // Runs another command of the view, as a gallery item does.
-  void RunCommand(int id);
+  // Runs another command of the view, as a gallery item does; with the
+  // gallery's item when one is given.
+  void RunCommand(int id, int galleryItem = -1);
   void OnAlignGallery(wxCommandEvent& event);
   void OnAlign(wxCommandEvent& event);
   void OnDistributeGallery(wxCommandEvent& event);
