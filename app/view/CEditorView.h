@@ -502,6 +502,14 @@ class CEditorView : public wxWindow, public DGView {
   // nothing.
   void OnInsertTopicPicture(wxCommandEvent& event);
   void OnUpdateInsertTopicPicture(wxUpdateUIEvent& event);
+  // The symbol chosen in the library-topics gallery (the event's index in
+  // the library pane's active tab) put into the selected topic as one undo
+  // step; a symbol the topic cannot hold is reported and changes nothing.
+  void OnInsertTopicSymbol(wxCommandEvent& event);
+  void OnUpdateInsertTopicSymbol(wxUpdateUIEvent& event);
+  // Puts the item built on the page into the topic as one undo step; false,
+  // with the item released and no step, when the topic cannot hold it.
+  bool PutIntoTopic(DGPage& page, DGItem& topic, DGItem& item);
   // Where the pictures of the selected topic (or of the topic holding the
   // selected picture) sit: one undo step that lays its map out again.
   void OnTopicPicturePosition(wxCommandEvent& event);

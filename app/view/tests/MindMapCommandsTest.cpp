@@ -22,6 +22,7 @@
 #include "app/view/CAddMulTopicsDlg.h"
 #include "app/view/GalleryThemes.h"
 #include "app/view/LibraryShapeQuery.h"
+#include "app/view/LibrarySymbolQuery.h"
 #include "app/view/tests/PictureFileAnswer.h"
 #include "app/view/tests/ShownViewFixture.h"
 #include "model/core/DGConnectTo.h"
@@ -394,6 +395,51 @@ TEST_F(MindMapCommandsTest, DirectionAndConnectorStyleChangeTheSelectedBranch) {
   EXPECT_EQ(Steps().GetUndoDepth(), depth);
   Deselect();
   EXPECT_FALSE(State(CommandIds::kMindMapConnectorStyle).GetEnabled());
+}
+
+// The library-topics gallery's symbol, asked of the library pane's active
+// tab by its place, goes into the selected topic as one step; a symbol a
+// topic cannot hold (a topic itself) is reported and changes nothing.
+TEST_F(MindMapCommandsTest, ALibrarySymbolGoesIntoTheSelectedTopicAsOneStep) {
+  DGItem& central = StartMap();
+  const unsigned long id = central.GetID();
+  auto* box = static_cast<DGRect*>(page->CreateObject("Rectangle", true));
+  box->SetRectSize({0, 0}, {40, 30});
+  const std::string boxXml = box->ToString();
+  box->Release();
+  bool hasTab = true;
+  std::vector<int> askedFor;
+  frame->Bind(EVT_LIBRARY_SYMBOL, [&](LibrarySymbolQuery& query) {
+    query.hasActiveTab = hasTab;
+    if (query.Index() < 0) return;
+    askedFor.push_back(query.Index());
+    query.name = "Symbol";
+    query.xml = query.Index() == 0 ? boxXml : library->symbols.at(0).xml;
+  });
+  Deselect();
+  EXPECT_FALSE(State(CommandIds::kInsertTopicSymbol).GetEnabled());
+  Select({&central});
+  EXPECT_TRUE(State(CommandIds::kInsertTopicSymbol).GetEnabled());
+  hasTab = false;
+  EXPECT_FALSE(State(CommandIds::kInsertTopicSymbol).GetEnabled()) << "no library tab to take a symbol from";
+  hasTab = true;
+  ASSERT_TRUE(OneStep(CommandIds::kInsertTopicSymbol, 0));
+  EXPECT_EQ(askedFor, std::vector<int>{0});
+  int held = 0;
+  for (DGObject* child = ByID(id)->GetFirstChild(); child; child = child->GetNext())
+    if (DGItem* item = child->ObjToItem(); item && ShapeKinds::Of(*item) == ShapeKinds::kShapeInTopic) ++held;
+  EXPECT_EQ(held, 1);
+  EXPECT_TRUE(answers.messages.empty());
+
+  const std::string before = Saved();
+  const int depth = Steps().GetUndoDepth();
+  Select({ByID(id)});
+  Run(CommandIds::kInsertTopicSymbol, 1);
+  EXPECT_EQ(answers.messages.size(), 1U) << "a topic cannot hold a topic";
+  Run(CommandIds::kInsertTopicSymbol, -1);
+  EXPECT_EQ(askedFor.size(), 2U) << "no gallery item asks for nothing";
+  EXPECT_EQ(Saved(), before);
+  EXPECT_EQ(Steps().GetUndoDepth(), depth);
 }
 
 // The relationship button draws one line from topic to topic, glued at
