@@ -436,6 +436,8 @@ constexpr int kRelationshipTool = 694;
 constexpr int kAddMultipleTopics = 779;
 constexpr int kInsertTopicPicture = 4547;
 constexpr int kInsertTopicSymbol = 8921;
+// The selection copied onto a new page that links back to it.
+constexpr int kCreateLinkedPage = 34007;
 constexpr int kTopicPictureLeft = 34019;
 constexpr int kTopicPictureRight = 34020;
 constexpr int kTopicPictureTop = 34021;

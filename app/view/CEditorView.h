@@ -525,6 +525,14 @@ class CEditorView : public wxWindow, public DGView {
   // Files the pending step and selects the new topic; without one the step
   // is dropped.
   void FinishTopicStep(DGItem* topic);
+  // --- copy to a linked page (CEditorViewLinkedPage.cpp) ---
+  // The selection copied onto a new page "Page-<n>" and centred there; a
+  // copied topic or org-chart department and its copy link to each other,
+  // and a copied topic becomes the central topic of a map of its own. No
+  // undo step of its own: the paste files one.
+  void BindLinkedPageCommands();
+  void OnCreateLinkedPage(wxCommandEvent& event);
+  void OnUpdateCreateLinkedPage(wxUpdateUIEvent& event);
   // --- the mind-map layout commands (CEditorViewMindMapLayout.cpp) ---
   // The direction and connector style of the selected branch, numbering
   // and spacing of the page's maps, each one undo step; the lock of every

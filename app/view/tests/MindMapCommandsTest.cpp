@@ -31,6 +31,7 @@
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/settings/DocConfig.h"
+#include "model/formula/sheet/DGHyperLinkSheet.h"
 #include "model/formula/sheet/DGProtectionSheetU.h"
 #include "model/formula/sheet/DGTextSheet.h"
 #include "model/geometry/DGRect.h"
@@ -440,6 +441,67 @@ TEST_F(MindMapCommandsTest, ALibrarySymbolGoesIntoTheSelectedTopicAsOneStep) {
   EXPECT_EQ(askedFor.size(), 2U) << "no gallery item asks for nothing";
   EXPECT_EQ(Saved(), before);
   EXPECT_EQ(Steps().GetUndoDepth(), depth);
+}
+
+// A copied main topic with its sub-topic becomes the central topic of a
+// map of its own on a new page named after the page count, and the two
+// link to each other's page and shape.
+TEST_F(MindMapCommandsTest, ACopiedTopicBecomesTheCentralTopicOfALinkedPage) {
+  DGItem& central = StartMap();
+  DGItem& main = *Below(central).at(0);
+  Select({&main});
+  Run(CommandIds::kInsertSubtopic);
+  document.AppendPage(L"Page-2");
+  document.AppendPage(L"Page-3");
+  document.SetActivePageIndex(0);
+  ASSERT_EQ(view->GetActivePage(), page);
+  const unsigned long mainID = main.GetID();
+  Select({&main});
+  EXPECT_TRUE(State(CommandIds::kCreateLinkedPage).GetEnabled());
+  Run(CommandIds::kCreateLinkedPage);
+  ASSERT_EQ(document.GetPagesCount(), 4);
+  DGPage* linked = document.GetPageByIndex(3);
+  EXPECT_EQ(linked->GetName(), L"Page-4");
+  EXPECT_EQ(view->GetActivePage(), linked);
+  EXPECT_EQ(linked->GetMMThemeID(), page->GetMMThemeID());
+  DGItem* copy = mmManager::mmGetCenterTopic(linked);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(view->GetActiveObj(), copy);
+  std::vector<DGItem*> copiedSubs;
+  copy->GetmmSubShapes(copiedSubs, false, false, false);
+  ASSERT_EQ(copiedSubs.size(), 1U);
+  EXPECT_EQ(ShapeKinds::Of(*copiedSubs[0]), kMainTopic);
+
+  const DGHyperLinkSheet& there = ByID(mainID)->GetHyperLinkSheet();
+  const DGHyperLinkSheet& back = copy->GetHyperLinkSheet();
+  ASSERT_EQ(there.GetCount(), 1);
+  ASSERT_EQ(back.GetCount(), 1);
+  EXPECT_EQ(there.GetAt(0)->Description, L"Linked Topic");
+  EXPECT_EQ(there.GetAt(0)->Type, DGHyperLink::kInDocument);
+  EXPECT_EQ(there.GetAt(0)->SubAddress, L"Page-4?" + std::to_wstring(copy->GetID()));
+  EXPECT_EQ(back.GetAt(0)->SubAddress, L"Page-1?" + std::to_wstring(mainID));
+  EXPECT_EQ(back.GetAt(0)->Type, DGHyperLink::kInDocument);
+}
+
+// Any other shape is copied to the middle of the new page, linked to
+// nothing.
+TEST_F(MindMapCommandsTest, APlainShapeIsCopiedToTheMiddleOfANewPage) {
+  auto* box = new DGRect;
+  page->GetActiveLayer()->AppendChild(box, true);
+  box->SetRectSize({10, 10}, {60, 40});
+  Deselect();
+  EXPECT_FALSE(State(CommandIds::kCreateLinkedPage).GetEnabled());
+  Select({box});
+  Run(CommandIds::kCreateLinkedPage);
+  ASSERT_EQ(document.GetPagesCount(), 2);
+  DGPage* linked = document.GetPageByIndex(1);
+  EXPECT_EQ(linked->GetName(), L"Page-2");
+  DGItem* copy = linked->GetActiveLayer()->GetFirstChild()->ObjToItem();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_NEAR(copy->GetGlobalPin().X, linked->GetWidth() / 2, 0.01);
+  EXPECT_NEAR(copy->GetGlobalPin().Y, linked->GetHeight() / 2, 0.01);
+  EXPECT_EQ(copy->GetHyperLinkSheet().GetCount(), 0);
+  EXPECT_EQ(box->GetHyperLinkSheet().GetCount(), 0);
 }
 
 // The relationship button draws one line from topic to topic, glued at
