@@ -423,8 +423,9 @@ constexpr int kOrgExportText = 31232;
 constexpr int kOrgExportWorkbook = 31233;
 constexpr int kOrgExportLast = 31234;
 // The mind-map commands: topics added beside, below and several at once
-// below the selected topic, a picture put into it and where its pictures
-// sit, the relationship line tool; the direction and connector style
+// below the selected topic, a picture or the library-topics gallery's
+// symbol put into it and where its pictures sit, the relationship line
+// tool; the direction and connector style
 // galleries of a branch, the page's mind-map theme gallery (its item i is
 // position i of the frame's mind-map themes), numbering, the spacing steps
 // (reset; main narrower, wider; sub narrower, wider), the lock of the
@@ -434,6 +435,9 @@ constexpr int kInsertSubtopic = 693;
 constexpr int kRelationshipTool = 694;
 constexpr int kAddMultipleTopics = 779;
 constexpr int kInsertTopicPicture = 4547;
+constexpr int kInsertTopicSymbol = 8921;
+// The selection copied onto a new page that links back to it.
+constexpr int kCreateLinkedPage = 34007;
 constexpr int kTopicPictureLeft = 34019;
 constexpr int kTopicPictureRight = 34020;
 constexpr int kTopicPictureTop = 34021;

@@ -67,6 +67,7 @@ CEditorView::CEditorView(wxWindow* parent)
   BindBranchCommands();
   BindOrgChartCommands();
   BindMindMapTopicCommands();
+  BindLinkedPageCommands();
   BindMindMapLayoutCommands();
   BindMindMapExportCommands();
   BindOrgImportCommand();

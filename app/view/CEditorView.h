@@ -380,8 +380,9 @@ class CEditorView : public wxWindow, public DGView {
   // area repainted with the connectors' line jumps; page breaks follow
   // when asked.
   void RunGeometric(DGMessage_Type kind, const std::function<void(DGItem&)>& change, bool extendsPage);
-  // Runs another command of the view, as a gallery item does.
-  void RunCommand(int id);
+  // Runs another command of the view, as a gallery item does; with the
+  // gallery's item when one is given.
+  void RunCommand(int id, int galleryItem = -1);
   void OnAlignGallery(wxCommandEvent& event);
   void OnAlign(wxCommandEvent& event);
   void OnDistributeGallery(wxCommandEvent& event);
@@ -501,6 +502,14 @@ class CEditorView : public wxWindow, public DGView {
   // nothing.
   void OnInsertTopicPicture(wxCommandEvent& event);
   void OnUpdateInsertTopicPicture(wxUpdateUIEvent& event);
+  // The symbol chosen in the library-topics gallery (the event's index in
+  // the library pane's active tab) put into the selected topic as one undo
+  // step; a symbol the topic cannot hold is reported and changes nothing.
+  void OnInsertTopicSymbol(wxCommandEvent& event);
+  void OnUpdateInsertTopicSymbol(wxUpdateUIEvent& event);
+  // Puts the item built on the page into the topic as one undo step; false,
+  // with the item released and no step, when the topic cannot hold it.
+  bool PutIntoTopic(DGPage& page, DGItem& topic, DGItem& item);
   // Where the pictures of the selected topic (or of the topic holding the
   // selected picture) sit: one undo step that lays its map out again.
   void OnTopicPicturePosition(wxCommandEvent& event);
@@ -516,6 +525,14 @@ class CEditorView : public wxWindow, public DGView {
   // Files the pending step and selects the new topic; without one the step
   // is dropped.
   void FinishTopicStep(DGItem* topic);
+  // --- copy to a linked page (CEditorViewLinkedPage.cpp) ---
+  // The selection copied onto a new page "Page-<n>" and centred there; a
+  // copied topic or org-chart department and its copy link to each other,
+  // and a copied topic becomes the central topic of a map of its own. No
+  // undo step of its own: the paste files one.
+  void BindLinkedPageCommands();
+  void OnCreateLinkedPage(wxCommandEvent& event);
+  void OnUpdateCreateLinkedPage(wxUpdateUIEvent& event);
   // --- the mind-map layout commands (CEditorViewMindMapLayout.cpp) ---
   // The direction and connector style of the selected branch, numbering
   // and spacing of the page's maps, each one undo step; the lock of every
