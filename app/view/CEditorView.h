@@ -806,6 +806,16 @@ class CEditorView : public wxWindow, public DGView {
   std::optional<long> AskColor(const DGColor& start);
   bool AskTexture(Paint& fill);
 
+  // --- the Format Shape sheet (CEditorViewFormatSheet.cpp) ---
+  void BindFormatSheetCommands();
+  void OnFormatSheetCommand(wxCommandEvent& event);
+  // The main window's sheet, made at the first call, turned to the page
+  // (0 fill, 1 line colour, 2 line style, 3 shadow) with the active item
+  // loaded, and shown.
+  void ShowFormatShapeDialog(int page);
+  // A shown sheet follows the active item.
+  void ReloadFormatShapeDialog();
+
   // --- quick styles (CEditorViewQuickStyles.cpp) ---
   void BindQuickStyleCommands();
   void OnQuickStyle(wxCommandEvent& event);
