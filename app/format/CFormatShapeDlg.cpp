@@ -7,6 +7,7 @@
 #include "app/format/CFillPage.h"
 #include "app/format/CLineColorPage.h"
 #include "app/format/CLineStylePage.h"
+#include "app/format/CPicturePage.h"
 #include "app/format/CShadowPage.h"
 #include "app/format/FormatTextIds.h"
 #include "app/shell/CLanguageLibrary.h"
@@ -28,10 +29,12 @@ CFormatShapeDlg::CFormatShapeDlg(wxWindow* mainWindow, DGView* view, const std::
   m_lineColor = new CLineColorPage(book, m_state);
   m_lineStyle = new CLineStylePage(book, m_state);
   m_shadow = new CShadowPage(book, m_state);
+  m_picture = new CPicturePage(book, m_state);
   book->AddPage(m_fill, LoadResString(Texts::kFillPage), true);
   book->AddPage(m_lineColor, LoadResString(Texts::kLineColorPage));
   book->AddPage(m_lineStyle, LoadResString(Texts::kLineStylePage));
   book->AddPage(m_shadow, LoadResString(Texts::kShadowPage));
+  book->AddPage(m_picture, LoadResString(Texts::kPicturePage));
   CreateButtons(wxOK);
   if (auto* close = dynamic_cast<wxButton*>(FindWindow(wxID_OK))) close->SetLabel(LoadResString(Texts::kClose));
   LayoutDialog();
@@ -68,6 +71,7 @@ void CFormatShapeDlg::ApplyThemeColor(const ThemeColor& colors) {
   m_state.ApplyThemeColor(colors);
   m_fill->SetUpColorButtons();
   m_lineColor->SetUpColorButtons();
+  m_picture->SetUpColorButton();
 }
 
 void CFormatShapeDlg::ShowPage(int page) {
@@ -101,6 +105,8 @@ FormatPageBase* CFormatShapeDlg::PageAt(int page) const {
       return m_lineStyle;
     case kShadowPage:
       return m_shadow;
+    case kPicturePage:
+      return m_picture;
     default:
       return nullptr;
   }

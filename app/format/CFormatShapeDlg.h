@@ -1,6 +1,6 @@
 #pragma once
 // The Format Shape sheet: a modeless sheet of the Fill, Line Color, Line
-// Style and Shadow pages that shows and changes the format of the item
+// Style, Shadow and Picture pages that shows and changes the format of the item
 // selected in a drawing view. Every page change reaches the document at
 // once as one undo step; "Close", Esc and the caption's close box only
 // hide the sheet, which the main window keeps for the rest of the run and
@@ -14,6 +14,7 @@
 class CFillPage;
 class CLineColorPage;
 class CLineStylePage;
+class CPicturePage;
 class CShadowPage;
 class DGItem;
 class DGView;
@@ -23,7 +24,7 @@ class ThemeColor;
 class CFormatShapeDlg : public wxPropertySheetDialog {
  public:
   // The pages' numbers.
-  enum Page { kFillPage, kLineColorPage, kLineStylePage, kShadowPage, kPageCount };
+  enum Page { kFillPage, kLineColorPage, kLineStylePage, kShadowPage, kPicturePage, kPageCount };
   // The window's name, by which a view finds the sheet of its main window.
   static constexpr const char* kWindowName = "FormatShapeSheet";
 
@@ -51,6 +52,7 @@ class CFormatShapeDlg : public wxPropertySheetDialog {
   CLineColorPage& GetLineColorPage() const { return *m_lineColor; }
   CLineStylePage& GetLineStylePage() const { return *m_lineStyle; }
   CShadowPage& GetShadowPage() const { return *m_shadow; }
+  CPicturePage& GetPicturePage() const { return *m_picture; }
 
  private:
   FormatPageBase* PageAt(int page) const;
@@ -61,4 +63,5 @@ class CFormatShapeDlg : public wxPropertySheetDialog {
   CLineColorPage* m_lineColor;
   CLineStylePage* m_lineStyle;
   CShadowPage* m_shadow;
+  CPicturePage* m_picture;
 };

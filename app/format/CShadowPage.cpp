@@ -9,6 +9,7 @@
 #include "app/format/FormatPageValues.h"
 #include "app/format/FormatTextIds.h"
 #include "app/format/LinkedNumberControls.h"
+#include "app/format/NumberFieldControls.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "model/render/EffectFormat.h"
 #include "model/render/ThemeColor.h"
@@ -49,7 +50,9 @@ CShadowPage::CShadowPage(wxWindow* parent, FormatSheetState& sheet)
     const ShadowField& field = fields[i];
     m_fields[i] = std::make_unique<LinkedNumberControls>(this, kFieldIds[i], field.sliderMinimum, field.sliderMaximum);
     column->Add(Labelled(kFieldNames[i], m_fields[i]->MakeRow()), 0, wxEXPAND | wxALL, 4);
-    WireField(*m_fields[i], field);
+    WireNumberField<Shadow>(
+        *m_fields[i], field, [this]() -> Shadow& { return WorkingShadow(); }, {m_loading, m_dragging},
+        [this](unsigned code) { ApplyShadow(code); });
   }
   SetSizer(column);
   m_style->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
@@ -76,31 +79,6 @@ void CShadowPage::ApplyShadow(unsigned code) {
   FormatPageApply::ApplyShadow(Sheet(), code);
 }
 
-void CShadowPage::WireField(LinkedNumberControls& controls, const ShadowField& field) {
-  const auto take = [this, &controls, &field](int value) {
-    value = ShadowFields::Take(WorkingShadow(), field, value);
-    controls.Show(field.positionOf(value), field.text(value));
-    ApplyShadow(field.code);
-  };
-  controls.onMoved = [this, take, &field](int position) {
-    m_dragging = true;
-    take(field.valueOf(position));
-  };
-  controls.onReleased = [this, &field](int) {
-    m_dragging = false;
-    ApplyShadow(field.code);
-  };
-  controls.onTyped = [this, take](int typed) {
-    if (!m_loading) take(typed);
-  };
-  controls.onSpun = take;
-}
-
-void CShadowPage::ShowField(LinkedNumberControls& controls, const ShadowField& field) {
-  const int value = field.read(WorkingShadow());
-  controls.Show(field.positionOf(value), field.text(value));
-}
-
 void CShadowPage::OnSetActive() {
   const PageLoading loading(m_loading);
   if (HasNoSelection()) {
@@ -121,5 +99,5 @@ void CShadowPage::OnSetActive() {
   }
   m_color->SetColour(ShownColor(shadow.GetColor()));
   const auto& fields = ShadowFields::All();
-  for (size_t i = 0; i < fields.size(); ++i) ShowField(*m_fields[i], fields[i]);
+  for (size_t i = 0; i < fields.size(); ++i) ShowNumberField(*m_fields[i], fields[i], WorkingShadow());
 }

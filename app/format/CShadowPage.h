@@ -23,8 +23,6 @@ class CShadowPage : public FormatPageBase {
   void ApplyShadow(unsigned code);
 
  private:
-  void WireField(LinkedNumberControls& controls, const ShadowField& field);
-  void ShowField(LinkedNumberControls& controls, const ShadowField& field);
   Shadow& WorkingShadow() { return Sheet().GetWorkingFormat().m_effect; }
 
   wxChoice* m_style;

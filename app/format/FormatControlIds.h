@@ -91,6 +91,19 @@ constexpr int kShadowOffsetYSlider = 1069;
 constexpr int kShadowOffsetYEdit = 8199;
 constexpr int kShadowOffsetYSpin = 8134;
 
+// The picture page.
+constexpr int kPictureBrightnessSlider = 4055;
+constexpr int kPictureContrastSlider = 4056;
+constexpr int kPictureBrightnessEdit = 4057;
+constexpr int kPictureContrastEdit = 4058;
+constexpr int kPictureBrightnessSpin = 4059;
+constexpr int kPictureContrastSpin = 4060;
+constexpr int kPictureTransparencySlider = 4314;
+constexpr int kPictureTransparencySpin = 4315;
+constexpr int kPictureTransparencyEdit = 4316;
+constexpr int kRecolor = 1145;
+constexpr int kResetPicture = 1006;
+
 // The shade and tint dialog.
 constexpr int kShadeTintEdit = 8812;
 constexpr int kShadeTintSpin = 8813;

@@ -8,6 +8,7 @@
 #include "model/formula/sheet/DGMiscSheet.h"
 #include "model/render/DGView.h"
 #include "model/undo/ActionManager.h"
+#include "model/undo/ImageFormatAction.h"
 #include "model/undo/ShapeFormatAction.h"
 #include "model/undo/StepNames.h"
 
@@ -53,7 +54,16 @@ Targets FindTargets(DGItem& current) {
 
 // The protocol: guards, step filed unexecuted, change, repaint. `change`
 // gives one item the new format.
-bool Run(FormatSheetState& sheet, unsigned code, CodeRange range, unsigned name,
+using StepMaker = std::function<Action*(const std::vector<DGItem*>& items)>;
+
+// The shape format step of the change: the targets' formats under the code.
+StepMaker ShapeStep(FormatSheetState& sheet, unsigned code, unsigned name) {
+  return [&sheet, code, name](const std::vector<DGItem*>& items) {
+    return new ShapeFormatAction(items, sheet.GetWorkingFormat(), code, StepNames::Load(name));
+  };
+}
+
+bool Run(FormatSheetState& sheet, unsigned code, CodeRange range, const StepMaker& record,
          const std::function<void(DGItem&)>& change) {
   DGItem* current = sheet.GetCurrentItem();
   DGView* view = sheet.GetView();
@@ -62,7 +72,7 @@ bool Run(FormatSheetState& sheet, unsigned code, CodeRange range, unsigned name,
   Targets targets = FindTargets(*current);
   ActionManager& steps = document->GetActionManager();
   steps.EmptyRedoStack();
-  steps.AddUndoAction(new ShapeFormatAction(targets.items, sheet.GetWorkingFormat(), code, StepNames::Load(name)));
+  steps.AddUndoAction(record(targets.items));
   // The members of a multiple selection take the change one by one, as
   // the step records them.
   for (DGItem* item : targets.items) change(*item);
@@ -76,23 +86,34 @@ bool Run(FormatSheetState& sheet, unsigned code, CodeRange range, unsigned name,
 
 bool ApplyFill(FormatSheetState& sheet, unsigned code) {
   const Paint& fill = sheet.GetWorkingFormat().m_fill;
-  return Run(sheet, code, {200, 298}, kFillStepName, [&](DGItem& item) { item.SetFillFormat(fill, code); });
+  return Run(sheet, code, {200, 298}, ShapeStep(sheet, code, kFillStepName),
+             [&](DGItem& item) { item.SetFillFormat(fill, code); });
 }
 
 bool ApplyLinePaint(FormatSheetState& sheet, const Paint& paint, unsigned code) {
   LineFormat line;
   line.m_paint = paint;
-  return Run(sheet, code, {100, 198}, kLineStepName, [&](DGItem& item) { item.SetLineFormat(line, code); });
+  return Run(sheet, code, {100, 198}, ShapeStep(sheet, code, kLineStepName),
+             [&](DGItem& item) { item.SetLineFormat(line, code); });
 }
 
 bool ApplyLineStyle(FormatSheetState& sheet, unsigned code) {
   const LineFormat& line = sheet.GetWorkingFormat().m_line;
-  return Run(sheet, code, {100, 198}, kLineStepName, [&](DGItem& item) { item.SetLineFormat(line, code); });
+  return Run(sheet, code, {100, 198}, ShapeStep(sheet, code, kLineStepName),
+             [&](DGItem& item) { item.SetLineFormat(line, code); });
 }
 
 bool ApplyShadow(FormatSheetState& sheet, unsigned code) {
   const EffectFormat& effect = sheet.GetWorkingFormat().m_effect;
-  return Run(sheet, code, {10, 98}, kShadowStepName, [&](DGItem& item) { item.SetEffectFormat(effect, code); });
+  return Run(sheet, code, {10, 98}, ShapeStep(sheet, code, kShadowStepName),
+             [&](DGItem& item) { item.SetEffectFormat(effect, code); });
+}
+
+bool ApplyImageFormat(FormatSheetState& sheet, const ImageFormat& format, unsigned code) {
+  const StepMaker record = [&](const std::vector<DGItem*>& items) {
+    return new ImageFormatAction(items, format, code, StepNames::Load(kPictureStepName));
+  };
+  return Run(sheet, code, {301, 309}, record, [&](DGItem& item) { item.SetImageFormat(format, nullptr, code); });
 }
 
 }  // namespace FormatPageApply

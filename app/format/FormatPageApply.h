@@ -8,6 +8,7 @@
 // a view or a document, or for a code outside its page's range.
 #include "app/format/FormatSheetState.h"
 
+class ImageFormat;
 class Paint;
 
 namespace FormatPageApply {
@@ -16,6 +17,7 @@ namespace FormatPageApply {
 inline constexpr unsigned kLineStepName = 119;
 inline constexpr unsigned kFillStepName = 120;
 inline constexpr unsigned kShadowStepName = 121;
+inline constexpr unsigned kPictureStepName = 122;
 
 // The working fill under a code of 200 to 298.
 bool ApplyFill(FormatSheetState& sheet, unsigned code);
@@ -25,5 +27,8 @@ bool ApplyLinePaint(FormatSheetState& sheet, const Paint& paint, unsigned code);
 bool ApplyLineStyle(FormatSheetState& sheet, unsigned code);
 // The working shadow under a code of 10 to 98.
 bool ApplyShadow(FormatSheetState& sheet, unsigned code);
+// The picture adjustments to the selection's pictures under a code of 301
+// to 309.
+bool ApplyImageFormat(FormatSheetState& sheet, const ImageFormat& format, unsigned code);
 
 }  // namespace FormatPageApply

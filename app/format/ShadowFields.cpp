@@ -1,6 +1,5 @@
 #include "app/format/ShadowFields.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "app/format/FormatPageValues.h"
@@ -54,11 +53,5 @@ const std::array<ShadowField, kCount> kFields{{
 }  // namespace
 
 const std::array<ShadowField, kCount>& All() { return kFields; }
-
-int Take(Shadow& shadow, const ShadowField& field, int value) {
-  value = std::clamp(value, field.minimum, field.maximum);
-  field.write(shadow, value);
-  return value;
-}
 
 }  // namespace ShadowFields

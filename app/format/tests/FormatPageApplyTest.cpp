@@ -10,10 +10,12 @@
 
 #include "app/format/FormatPageApply.h"
 #include "app/format/FormatSheetState.h"
+#include "model/picture/DGImage.h"
 #include "model/render/EffectFormat.h"
 #include "model/tools/DGMulSel.h"
 #include "model/undo/StepNames.h"
 #include "model/undo/tests/SavedStateRoundTrip.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 
 namespace {
 
@@ -42,6 +44,19 @@ class FormatPageApplyTest : public saved_state::SavedStateTest {
     return *selection;
   }
   std::wstring LastStepName() { return Manager().GetLastUndoAction()->GetText(); }
+  DGImage& Picture(float x) {
+    auto* image = static_cast<DGImage*>(page->CreateObject("Image", false));
+    page->GetActiveLayer()->AppendChild(image, true);
+    image->SetMaster();
+    image->GetDGWidth().SetResultFloat(40);
+    image->GetDGHeight().SetResultFloat(30);
+    image->GetDGLocalPin().SetResultPointF({20, 15});
+    image->GetDGParentPin().SetResultPointF({x, 300});
+    image->UpdateTransform();
+    image->UpdateOutline(false);
+    image->SetBitmap(new Gdiplus::Bitmap(4, 3));
+    return *image;
+  }
 
   DGRect& first = Box(100, 100);
   DGRect& second = Box(300, 100);
@@ -135,6 +150,29 @@ TEST_F(FormatPageApplyTest, AMixedSelectionTakesOnlyTheChangedPart) {
   EXPECT_EQ(second.GetFillFormat().GetType(), Paint::ePaintHatch);
   EXPECT_EQ(second.GetFillFormat().GetHatchIdx(), 3);
   EXPECT_EQ(second.GetLineFormat().m_weight, 4);
+}
+
+// The picture page keeps its own settings; a reset gives the picture its
+// defaults whatever the page holds.
+TEST_F(FormatPageApplyTest, PictureAdjustmentsAreOneStepEach) {
+  DGImage& picture = Picture(100);
+  FormatSheetState& loaded = Loaded(picture);
+  ImageFormat adjusted;
+  adjusted.m_brightness = -30;
+  adjusted.m_contrast = 40;
+  EXPECT_TRUE(RoundTrip("brightness", [&] {
+    EXPECT_TRUE(FormatPageApply::ApplyImageFormat(loaded, adjusted, DGImage::kFormatBrightness));
+  }));
+  Manager().Redo(1);
+  EXPECT_EQ(picture.GetImageFormat()->m_brightness, -30);
+  EXPECT_EQ(picture.GetImageFormat()->m_contrast, 0);
+  EXPECT_EQ(LastStepName(), L"122");
+  EXPECT_TRUE(RoundTrip(
+      "reset", [&] { EXPECT_TRUE(FormatPageApply::ApplyImageFormat(loaded, adjusted, DGImage::kFormatReset)); }));
+  Manager().Redo(1);
+  EXPECT_EQ(*picture.GetImageFormat(), ImageFormat());
+  EXPECT_FALSE(FormatPageApply::ApplyImageFormat(loaded, adjusted, 300));
+  EXPECT_FALSE(FormatPageApply::ApplyImageFormat(loaded, adjusted, 310));
 }
 
 TEST_F(FormatPageApplyTest, NothingIsAppliedWithoutSelectionViewOrAPageCode) {

@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "app/format/FormatPageValues.h"
+#include "app/format/PictureFields.h"
 #include "app/format/ShadowFields.h"
 #include "model/render/EffectFormat.h"
+#include "model/render/ImageFormat.h"
 
 namespace {
 
@@ -124,15 +126,36 @@ TEST(FormatPageValuesTest, TypedShadowValuesAreClampedIntoTheirRanges) {
   for (const auto& each : cases) {
     Shadow shadow;
     const ShadowField& field = fields[each.field];
-    EXPECT_EQ(ShadowFields::Take(shadow, field, each.typed), each.taken) << each.field << " " << each.typed;
+    EXPECT_EQ(TakeField(shadow, field, each.typed), each.taken) << each.field << " " << each.typed;
     EXPECT_EQ(field.read(shadow), each.shown) << each.field << " " << each.typed;
   }
   Shadow shadow;
-  ShadowFields::Take(shadow, fields[ShadowFields::kTransparency], 50);
+  TakeField(shadow, fields[ShadowFields::kTransparency], 50);
   EXPECT_EQ(shadow.GetAlpha(), 128);
-  ShadowFields::Take(shadow, fields[ShadowFields::kSize], 150);
+  TakeField(shadow, fields[ShadowFields::kSize], 150);
   EXPECT_FLOAT_EQ(shadow.GetScale(), 1.5f);
   EXPECT_EQ(fields[ShadowFields::kTransparency].positionOf(50), 127);
+}
+
+TEST(FormatPageValuesTest, TypedPictureValuesAreClampedIntoTheirRanges) {
+  const auto& fields = PictureFields::All();
+  const struct {
+    PictureFields::Field field;
+    int typed;
+    int taken;
+    int position;
+  } cases[] = {{PictureFields::kBrightness, -30, -30, 70},
+               {PictureFields::kBrightness, 150, 100, 200},
+               {PictureFields::kContrast, -400, -100, 0},
+               {PictureFields::kTransparency, 300, 255, 255},
+               {PictureFields::kTransparency, -1, 0, 0}};
+  for (const auto& each : cases) {
+    ImageFormat format;
+    const PictureField& field = fields[each.field];
+    EXPECT_EQ(TakeField(format, field, each.typed), each.taken) << each.field << " " << each.typed;
+    EXPECT_EQ(field.read(format), each.taken);
+    EXPECT_EQ(field.positionOf(each.taken), each.position);
+  }
 }
 
 }  // namespace
