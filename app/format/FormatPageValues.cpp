@@ -28,6 +28,13 @@ double LeadingNumber(std::wstring_view text) {
   return std::wcstod(copy.c_str(), nullptr);
 }
 
+bool HoldsNumber(std::wstring_view text) {
+  const std::wstring copy(text);
+  wchar_t* end = nullptr;
+  std::wcstod(copy.c_str(), &end);
+  return end != copy.c_str();
+}
+
 std::wstring PercentText(int value) { return std::to_wstring(value) + L" %"; }
 std::wstring DegreeText(int value) { return std::to_wstring(value) + L" deg"; }
 std::wstring PointText(int value) { return std::to_wstring(value) + L" pt"; }

@@ -18,6 +18,8 @@ namespace FormatPageValues {
 int LeadingInteger(std::wstring_view text);
 // The same for a decimal number with an optional fraction and exponent.
 double LeadingNumber(std::wstring_view text);
+// Whether the text begins with such a number at all.
+bool HoldsNumber(std::wstring_view text);
 
 // "12 %", "30 deg", "4 pt".
 std::wstring PercentText(int value);

@@ -22,6 +22,7 @@ constexpr unsigned kRoundJoin = 30184;
 constexpr unsigned kBevelJoin = 30185;
 constexpr unsigned kMiterJoin = 30186;
 constexpr unsigned kPictureFilter = 436;
+constexpr unsigned kSizeAndPositionTitle = 297;
 
 // The program's own.
 constexpr unsigned kFillPage = 64300;
@@ -32,6 +33,13 @@ constexpr unsigned kPicturePage = 64304;
 constexpr unsigned kRecolor = 64356;
 constexpr unsigned kResetPicture = 64357;
 constexpr unsigned kContrast = 64358;
+constexpr unsigned kKeepProportions = 64359;
+constexpr unsigned kApply = 64360;
+constexpr unsigned kHeight = 64361;
+constexpr unsigned kHorizontalPosition = 64362;
+constexpr unsigned kVerticalPosition = 64363;
+constexpr unsigned kWidthPercent = 64364;
+constexpr unsigned kHeightPercent = 64365;
 constexpr unsigned kClose = 64305;
 constexpr unsigned kType = 64310;
 constexpr unsigned kDirection = 64311;

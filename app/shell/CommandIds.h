@@ -312,6 +312,8 @@ constexpr int kFormatLineWeight = 30743;
 constexpr int kFormatLineDash = 30745;
 constexpr int kFormatArrows = 30747;
 constexpr int kFormatShadow = 30128;
+// The size and position dialog of the active item.
+constexpr int kSizeAndPosition = 510;
 constexpr int kQuickStyleGallery = 30160;
 constexpr int kApplyQuickStyle = 534;
 // The quick style (the event integer) that new shapes of the document take,

@@ -806,8 +806,10 @@ class CEditorView : public wxWindow, public DGView {
   std::optional<long> AskColor(const DGColor& start);
   bool AskTexture(Paint& fill);
 
-  // --- the Format Shape sheet (CEditorViewFormatSheet.cpp) ---
+  // --- the format dialogs (CEditorViewFormatDialogs.cpp) ---
   void BindFormatSheetCommands();
+  // The size and position dialog of the active item, run modally.
+  void OnGeometryDialog(wxCommandEvent& event);
   void OnFormatSheetCommand(wxCommandEvent& event);
   // The main window's sheet, made at the first call, turned to the page
   // (0 fill, 1 line colour, 2 line style, 3 shadow) with the active item

@@ -1,15 +1,19 @@
-// The commands that open the Format Shape sheet on one of its pages, and
-// the sheet following the active item while it is shown. The main window
-// keeps one sheet for the whole run: the first opening makes it, later
-// ones turn its page and load the selection again.
+// The commands of the format dialogs: the Format Shape sheet opened on one
+// of its pages, and following the active item while it is shown; and the
+// size and position dialog of the active item. The main window keeps one
+// sheet for the whole run: the first opening makes it, later ones turn its
+// page and load the selection again.
 #include <utility>
 
 #include "app/format/CFormatShapeDlg.h"
+#include "app/format/CGeometry.h"
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
 #include "app/view/GalleryFillPaints.h"
 
 namespace {
+
+constexpr const char* kGeometryHelpTopic = "geometry.htm";
 
 // The commands and the page each opens.
 constexpr std::pair<int, int> kSheetCommands[] = {{CommandIds::kFormatGradientFill, CFormatShapeDlg::kFillPage},
@@ -36,6 +40,16 @@ void CEditorView::BindFormatSheetCommands() {
                        kFormatLine, kFormatShadow})
     Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateNeedsSelection, this, id);
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateLineArrows, this, kFormatArrows);
+  Bind(wxEVT_MENU, &CEditorView::OnGeometryDialog, this, kSizeAndPosition);
+  Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateNeedsSelection, this, kSizeAndPosition);
+}
+
+void CEditorView::OnGeometryDialog(wxCommandEvent&) {
+  ShowHelpTopic(kGeometryHelpTopic);
+  DGItem* item = GetActiveObj();
+  if (!item) return;
+  CGeometry dialog(this, *item);
+  dialog.ShowModal();
 }
 
 void CEditorView::OnFormatSheetCommand(wxCommandEvent& event) {
