@@ -74,31 +74,19 @@ CFillPage::CFillPage(wxWindow* parent, FormatSheetState& sheet, std::filesystem:
     : FormatPageBase(parent, sheet),
       m_textureFolder(std::move(textureFolder)),
       m_solidColor(MakeColorButton(Ids::kSolidColor)),
-      m_solidTransparency(std::make_unique<LinkedNumberControls>(
-          this,
-          LinkedNumberControls::Ids{Ids::kSolidTransparencySlider, Ids::kSolidTransparencyEdit,
-                                    Ids::kSolidTransparencySpin},
-          0, 255)),
+      m_solidTransparency(MakeTransparencyControls(Ids::kSolidTransparencySlider, Ids::kSolidTransparencyEdit,
+                                                   Ids::kSolidTransparencySpin)),
       m_hatchStyles(new wxChoice(this, Ids::kHatchStyles)),
       m_foreColor(MakeColorButton(Ids::kHatchForeground)),
       m_backColor(MakeColorButton(Ids::kHatchBackground)),
-      m_foreTransparency(std::make_unique<LinkedNumberControls>(
-          this,
-          LinkedNumberControls::Ids{Ids::kForeTransparencySlider, Ids::kForeTransparencyEdit,
-                                    Ids::kForeTransparencySpin},
-          0, 255)),
-      m_backTransparency(std::make_unique<LinkedNumberControls>(
-          this,
-          LinkedNumberControls::Ids{Ids::kBackTransparencySlider, Ids::kBackTransparencyEdit,
-                                    Ids::kBackTransparencySpin},
-          0, 255)),
+      m_foreTransparency(MakeTransparencyControls(Ids::kForeTransparencySlider, Ids::kForeTransparencyEdit,
+                                                  Ids::kForeTransparencySpin)),
+      m_backTransparency(MakeTransparencyControls(Ids::kBackTransparencySlider, Ids::kBackTransparencyEdit,
+                                                  Ids::kBackTransparencySpin)),
       m_textures(new wxChoice(this, Ids::kTextures)),
       m_browse(new wxButton(this, Ids::kBrowseTexture, LoadResString(Texts::kBrowse))),
-      m_textureTransparency(std::make_unique<LinkedNumberControls>(
-          this,
-          LinkedNumberControls::Ids{Ids::kTextureTransparencySlider, Ids::kTextureTransparencyEdit,
-                                    Ids::kTextureTransparencySpin},
-          0, 255)),
+      m_textureTransparency(MakeTransparencyControls(Ids::kTextureTransparencySlider, Ids::kTextureTransparencyEdit,
+                                                     Ids::kTextureTransparencySpin)),
       m_shadeTint(new wxButton(this, Ids::kFillShadeTint, LoadResString(Texts::kShadeTintButton))),
       m_backShadeTint(new wxButton(this, Ids::kBackShadeTint, LoadResString(Texts::kShadeTintButton))) {
   for (int i = 0; i < static_cast<int>(std::size(kFillKinds)); ++i)
@@ -230,11 +218,7 @@ void CFillPage::CommitPreset(unsigned code) {
 
 void CFillPage::OnSetActive() {
   const PageLoading loading(m_loading);
-  if (HasNoSelection()) {
-    EnableAllControls(false);
-    return;
-  }
-  EnableAllControls(true);
+  if (!EnableForSelection()) return;
   const int kind = ShownKind(Sheet().GetWorkingFormat().m_fill.GetType());
   for (size_t i = 0; i < m_kinds.size(); ++i) m_kinds[i]->SetValue(kFillKinds[i].kind == kind);
   ChooseKind(kind);

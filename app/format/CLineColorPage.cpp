@@ -45,11 +45,8 @@ int KindOf(short type) {
 CLineColorPage::CLineColorPage(wxWindow* parent, FormatSheetState& sheet)
     : FormatPageBase(parent, sheet),
       m_solidColor(MakeColorButton(Ids::kSolidColor)),
-      m_solidTransparency(std::make_unique<LinkedNumberControls>(
-          this,
-          LinkedNumberControls::Ids{Ids::kLineTransparencySlider, Ids::kSolidTransparencyEdit,
-                                    Ids::kSolidTransparencySpin},
-          0, 255)),
+      m_solidTransparency(MakeTransparencyControls(Ids::kLineTransparencySlider, Ids::kSolidTransparencyEdit,
+                                                   Ids::kSolidTransparencySpin)),
       m_shadeTint(new wxButton(this, Ids::kLineShadeTint, LoadResString(Texts::kShadeTintButton))) {
   for (int i = 0; i < 3; ++i)
     m_kinds.push_back(new wxRadioButton(this, kLineKindIds[i], LoadResString(Texts::kNoLine + static_cast<unsigned>(i)),
@@ -102,11 +99,7 @@ void CLineColorPage::CommitPreset(unsigned code) {
 
 void CLineColorPage::OnSetActive() {
   const PageLoading loading(m_loading);
-  if (HasNoSelection()) {
-    EnableAllControls(false);
-    return;
-  }
-  EnableAllControls(true);
+  if (!EnableForSelection()) return;
   const int kind = KindOf(Sheet().GetWorkingFormat().m_line.m_paint.GetType());
   for (size_t i = 0; i < m_kinds.size(); ++i) m_kinds[i]->SetValue(kLineKinds[i] == kind);
   ChooseKind(kind);

@@ -110,11 +110,7 @@ void CLineStylePage::ApplyLineStyle(unsigned code) {
 
 void CLineStylePage::OnSetActive() {
   const PageLoading loading(m_loading);
-  if (HasNoSelection()) {
-    EnableAllControls(false);
-    return;
-  }
-  EnableAllControls(true);
+  if (!EnableForSelection()) return;
   const LineFormat& line = Line();
   m_width->SetSelection(FormatPageValues::WidthEntryOf(line.m_weight));
   Select(m_dash, line.m_dash.GetID());

@@ -81,11 +81,7 @@ void CShadowPage::ApplyShadow(unsigned code) {
 
 void CShadowPage::OnSetActive() {
   const PageLoading loading(m_loading);
-  if (HasNoSelection()) {
-    EnableAllControls(false);
-    return;
-  }
-  EnableAllControls(true);
+  if (!EnableForSelection()) return;
   Shadow& shadow = WorkingShadow();
   m_style->SetSelection(FormatPageValues::ShadowStyleEntry(shadow.GetMode()));
   // Without a shadow the page offers the theme's shadow colour.

@@ -53,6 +53,15 @@ void FormatPageBase::EnableAllControls(bool on) {
   for (wxWindow* child : GetChildren()) child->Enable(on);
 }
 
+bool FormatPageBase::EnableForSelection() {
+  EnableAllControls(!HasNoSelection());
+  return !HasNoSelection();
+}
+
+std::unique_ptr<LinkedNumberControls> FormatPageBase::MakeTransparencyControls(int slider, int edit, int spin) {
+  return std::make_unique<LinkedNumberControls>(this, LinkedNumberControls::Ids{slider, edit, spin}, 0, 255);
+}
+
 void FormatPageBase::WireTransparency(LinkedNumberControls& controls, std::function<void(unsigned char alpha)> setAlpha,
                                       std::function<void()> commit) {
   using namespace FormatPageValues;

@@ -5,6 +5,7 @@
 // colours. A page writes its controls from the working format each time it
 // comes to the front (OnSetActive) and applies every change at once.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <wx/panel.h>
@@ -42,6 +43,11 @@ class FormatPageBase : public wxPanel {
   wxColourPickerCtrl* MakeColorButton(int id);
   // Every child control on or off.
   void EnableAllControls(bool on);
+  // The controls on when the sheet has an item to format, off otherwise;
+  // whether they are on.
+  bool EnableForSelection();
+  // A transparency's slider (0 to 255), edit and spin button.
+  std::unique_ptr<LinkedNumberControls> MakeTransparencyControls(int slider, int edit, int spin);
   // A transparency set: the slider holds 255 - alpha and the edit its
   // percentage; `setAlpha` gives the kind's preset the alpha, `commit`
   // copies the preset into the working paint and applies it. A slider

@@ -312,6 +312,9 @@ constexpr int kFormatLineWeight = 30743;
 constexpr int kFormatLineDash = 30745;
 constexpr int kFormatArrows = 30747;
 constexpr int kFormatShadow = 30128;
+// The shape style panels' launcher: the sheet on its fill page, for the
+// active view's selected item.
+constexpr int kFormatShapeLauncher = 4184;
 // The size and position dialog of the active item.
 constexpr int kSizeAndPosition = 510;
 constexpr int kQuickStyleGallery = 30160;

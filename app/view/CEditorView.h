@@ -327,6 +327,11 @@ class CEditorView : public wxWindow, public DGView {
   // grid's insert command uses; 0 until one was picked.
   static void SetTableGridSize(int rows, int columns);
 
+  // The main window's Format Shape sheet, made at the first call, turned
+  // to the page (0 fill, 1 line colour, 2 line style, 3 shadow, 4 picture)
+  // with the active item loaded, and shown.
+  void ShowFormatShapeDialog(int page);
+
  private:
   // What the first size messages after the first display still do.
   static constexpr int kSettlingSizes = 6;
@@ -811,10 +816,6 @@ class CEditorView : public wxWindow, public DGView {
   // The size and position dialog of the active item, run modally.
   void OnGeometryDialog(wxCommandEvent& event);
   void OnFormatSheetCommand(wxCommandEvent& event);
-  // The main window's sheet, made at the first call, turned to the page
-  // (0 fill, 1 line colour, 2 line style, 3 shadow) with the active item
-  // loaded, and shown.
-  void ShowFormatShapeDialog(int page);
   // A shown sheet follows the active item.
   void ReloadFormatShapeDialog();
 
