@@ -297,6 +297,8 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   void OnUpdateRefreshProgress(wxUpdateUIEvent& event);
   void OnNewWindow(wxCommandEvent& event);
   void OnSwitchLayer(wxCommandEvent& event);
+  // The shape style panels' launcher opens the Format Shape sheet.
+  void OnFormatShapeLauncher(wxCommandEvent& event);
   void OnUpdateSwitchLayer(wxUpdateUIEvent& event);
 
   wxAuiManager m_paneManager;

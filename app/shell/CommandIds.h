@@ -298,6 +298,25 @@ constexpr int kTextureGallery = 30134;
 constexpr int kHatchGallery = 30135;
 constexpr int kLineGradientGallery = 30736;
 constexpr int kArrowGallery = 30746;
+// The Format Shape sheet opened on its fill page (from the gradient,
+// texture and hatch galleries and the fill menu), its line colour page
+// (the line gradient gallery and the line menu), its line style page (the
+// weight, dash and arrow galleries) and its shadow page.
+constexpr int kFormatGradientFill = 30133;
+constexpr int kFormatTextureFill = 30136;
+constexpr int kFormatHatchFill = 30137;
+constexpr int kFormatFill = 30140;
+constexpr int kFormatLineGradient = 30737;
+constexpr int kFormatLine = 30739;
+constexpr int kFormatLineWeight = 30743;
+constexpr int kFormatLineDash = 30745;
+constexpr int kFormatArrows = 30747;
+constexpr int kFormatShadow = 30128;
+// The shape style panels' launcher: the sheet on its fill page, for the
+// active view's selected item.
+constexpr int kFormatShapeLauncher = 4184;
+// The size and position dialog of the active item.
+constexpr int kSizeAndPosition = 510;
 constexpr int kQuickStyleGallery = 30160;
 constexpr int kApplyQuickStyle = 534;
 // The quick style (the event integer) that new shapes of the document take,

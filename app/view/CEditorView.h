@@ -327,6 +327,11 @@ class CEditorView : public wxWindow, public DGView {
   // grid's insert command uses; 0 until one was picked.
   static void SetTableGridSize(int rows, int columns);
 
+  // The main window's Format Shape sheet, made at the first call, turned
+  // to the page (0 fill, 1 line colour, 2 line style, 3 shadow, 4 picture)
+  // with the active item loaded, and shown.
+  void ShowFormatShapeDialog(int page);
+
  private:
   // What the first size messages after the first display still do.
   static constexpr int kSettlingSizes = 6;
@@ -822,6 +827,14 @@ class CEditorView : public wxWindow, public DGView {
   DGColor PickedColor(long colorRef, bool themePalette) const;
   std::optional<long> AskColor(const DGColor& start);
   bool AskTexture(Paint& fill);
+
+  // --- the format dialogs (CEditorViewFormatDialogs.cpp) ---
+  void BindFormatSheetCommands();
+  // The size and position dialog of the active item, run modally.
+  void OnGeometryDialog(wxCommandEvent& event);
+  void OnFormatSheetCommand(wxCommandEvent& event);
+  // A shown sheet follows the active item.
+  void ReloadFormatShapeDialog();
 
   // --- quick styles (CEditorViewQuickStyles.cpp) ---
   void BindQuickStyleCommands();
