@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "pdf/GanttLayout.h"
+#include "model/gantt/GanttLayout.h"
 #include "pdf/LinkAnnotations.h"
 #include "pdf/PageSizing.h"
 #include "platform/gdiplus/CHandles.h"

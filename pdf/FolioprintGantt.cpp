@@ -6,10 +6,10 @@
 
 #include "model/formula/sheet/DGMiscSheet.h"
 #include "model/gantt/DGGantt.h"
+#include "model/gantt/GanttLayout.h"
 #include "model/render/LineFormat.h"
 #include "model/render/ShapeFormat.h"
 #include "pdf/Folioprint.h"
-#include "pdf/GanttLayout.h"
 #include "platform/gdiplus/geometry/GraphicsPath.h"
 
 namespace {
@@ -156,7 +156,7 @@ void Folioprint::FillGanttTaskRow(const DGGanttTask& task, const RectF& row) {
 }
 
 void Folioprint::ExportGanttBar(DGGantt& gantt, const DGGanttTask& task, const GanttLayout::Frame& frame) {
-  const std::optional<GanttLayout::PlacedBar> bar = GanttLayout::PlaceBar(task, frame);
+  const std::optional<GanttLayout::PlacedBar> bar = GanttLayout::PlaceBar(task, task.PosY, frame);
   if (!bar) return;
   const Paint* fill = &gantt.BarFormat.m_fill;
   const LineFormat* outline = &gantt.BarFormat.m_line;
@@ -186,7 +186,7 @@ void Folioprint::ExportGanttLinks(DGGantt& gantt, const GanttLayout::Frame& fram
     const DGGanttTask* from = gantt.GetTaskByID(link.BeginID);
     const DGGanttTask* to = gantt.GetTaskByID(link.EndID);
     if (!from || !to) continue;
-    const std::vector<PointF> route = GanttLayout::LinkRoute(*from, *to, frame);
+    const std::vector<PointF> route = GanttLayout::LinkRoute(*from, from->PosY, *to, to->PosY, frame);
     if (route.empty()) continue;
     Gdiplus::GraphicsPath path;
     path.AddLines(route.data(), static_cast<int>(route.size()));

@@ -9,8 +9,8 @@
 #include "model/document/format/DataFormat.h"
 #include "model/document/format/OleDateTime.h"
 #include "model/gantt/DGGantt.h"
+#include "model/gantt/GanttLayout.h"
 #include "pdf/Folioprint.h"
-#include "pdf/GanttLayout.h"
 
 namespace {
 
@@ -72,19 +72,10 @@ void Folioprint::ExportGanttLabels(DGGantt& gantt, const GanttLayout::Frame& fra
 
 void Folioprint::ExportGanttHourLabels(DGGantt& gantt, const GanttLayout::Frame& frame,
                                        const std::vector<float>& minorTicks, DGTextCell& label) {
-  const int first = GanttLayout::FirstHour(gantt), last = GanttLayout::LastHour(gantt);
-  int hour = first;
-  double day = gantt.StartDate;
-  for (size_t i = 0; i + 1 < minorTicks.size(); ++i) {
-    const float left = LeftOf(minorTicks, i, frame);
-    ExportGanttLabel(label, std::to_wstring(hour), RectF(left, frame.tier, gantt.CellWidth, frame.tier), gantt);
-    if (++hour < last || !(day < gantt.FinishDate)) continue;
-    hour = first;
-    day += 1;
-    if (!GanttLayout::IsWorkingDay(gantt, day))
-      ShadeGanttDays(RectF(left + gantt.CellWidth, frame.title, static_cast<float>(last - first) * gantt.CellWidth,
-                           frame.height - frame.title));
-  }
+  const GanttLayout::HourScale scale = GanttLayout::HourLabels(gantt, frame, minorTicks);
+  for (const GanttLayout::HourScale::Label& hour : scale.labels)
+    ExportGanttLabel(label, std::to_wstring(hour.hour), hour.box, gantt);
+  for (const RectF& days : scale.shades) ShadeGanttDays(days);
 }
 
 void Folioprint::ExportGanttLabel(DGTextCell& label, const std::wstring& text, const RectF& box, DGGantt& gantt) {

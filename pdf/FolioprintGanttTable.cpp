@@ -2,8 +2,8 @@
 // the priority marks and the collapse box of a summary task, and the link
 // areas over the squares of a task's hyperlinks.
 #include "model/gantt/DGGantt.h"
+#include "model/gantt/GanttLayout.h"
 #include "pdf/Folioprint.h"
-#include "pdf/GanttLayout.h"
 
 namespace {
 

@@ -27,6 +27,7 @@
 #include "app/view/CEditorView.h"
 #include "app/view/HelpTopicEvent.h"
 #include "app/view/LibraryShapeQuery.h"
+#include "app/view/LibrarySymbolQuery.h"
 #include "app/view/StatusInfoEvents.h"
 #include "app/view/ZoomControlsEvent.h"
 #include "model/document/support/TempFileManager.h"
@@ -133,6 +134,7 @@ bool CMainFrame::Create(wxDocManager* manager, const wxString& title) {
   Bind(EVT_MOUSE_POSITION, &CMainFrame::OnMousePosition, this);
   Bind(EVT_HELP_TOPIC, &CMainFrame::OnHelpTopic, this);
   Bind(EVT_LIBRARY_SHAPE, &CMainFrame::OnLibraryShape, this);
+  Bind(EVT_LIBRARY_SYMBOL, &CMainFrame::OnLibrarySymbol, this);
   BindTimers();
   BindFrameCommands();
   BindGalleryPreviews();

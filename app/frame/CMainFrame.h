@@ -30,6 +30,7 @@ class CPropertyPane;
 class CShapeSheetView;
 class CSmartHelpPane;
 class LibraryShapeQuery;
+class LibrarySymbolQuery;
 class DGPage;
 class DGView;
 class MousePositionEvent;
@@ -179,6 +180,7 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   // A drawing view asks for a library shape the model needs: answered
   // through FindLibraryFile.
   void OnLibraryShape(LibraryShapeQuery& query);
+  void OnLibrarySymbol(LibrarySymbolQuery& query);
   // The theme parts the galleries show, by position.
   ThemeLists& GetThemeLists() { return m_themeLists; }
   Themes& GetThemes() { return m_themeLists.GetThemes(); }
@@ -266,6 +268,9 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   const Theme& GalleryTheme() const;
   // A gallery with a rendered strip drawn anew (RibbonGalleryStrips.h).
   void FillGallery(CRibbonListButton& gallery);
+  // The library-topics gallery: the symbols of the library pane's active
+  // tab with their icons and names; empty without a tab.
+  void FillLibraryTopicsGallery(CRibbonListButton& gallery);
   // Shows the element's help topic and fills its drop-down from the
   // active document and selection.
   void OnBeforeShowRibbonItemMenu(wxCommandEvent& event);
@@ -292,6 +297,8 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   void OnUpdateRefreshProgress(wxUpdateUIEvent& event);
   void OnNewWindow(wxCommandEvent& event);
   void OnSwitchLayer(wxCommandEvent& event);
+  // The shape style panels' launcher opens the Format Shape sheet.
+  void OnFormatShapeLauncher(wxCommandEvent& event);
   void OnUpdateSwitchLayer(wxUpdateUIEvent& event);
 
   wxAuiManager m_paneManager;

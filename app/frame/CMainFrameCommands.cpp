@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include "app/format/CFormatShapeDlg.h"
 #include "app/frame/ApplicationLook.h"
 #include "app/frame/CMainFrame.h"
 #include "app/frame/CSmartHelpPane.h"
@@ -89,6 +90,12 @@ void CMainFrame::BindFrameCommands() {
     Bind(wxEVT_MENU, &CMainFrame::OnSwitchLayer, this, id);
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateSwitchLayer, this, id);
   }
+  Bind(wxEVT_MENU, &CMainFrame::OnFormatShapeLauncher, this, CommandIds::kFormatShapeLauncher);
+}
+
+void CMainFrame::OnFormatShapeLauncher(wxCommandEvent&) {
+  auto* view = dynamic_cast<CEditorView*>(GetActiveEditorView());
+  if (view && view->GetActiveObj()) view->ShowFormatShapeDialog(CFormatShapeDlg::kFillPage);
 }
 
 void CMainFrame::OnApplicationLook(wxCommandEvent& event) { ApplyApplicationLook(event.GetId()); }

@@ -1,11 +1,32 @@
 // The main frame's library services: libraries opened into the library
 // pane, as documents name them or as the model asks for a symbol.
 #include "app/frame/CMainFrame.h"
+
+#include <wx/image.h>
+
+#include <string>
+#include <vector>
+
 #include "app/frame/PaneNames.h"
+#include "app/frame/ribbon/CRibbonListButton.h"
 #include "app/panes/library/CLibPane.h"
 #include "app/panes/library/CSymbolListCtrl.h"
+#include "app/panes/library/SymbolIcon.h"
+#include "app/shell/CLanguageLibrary.h"
 #include "app/view/LibraryShapeQuery.h"
+#include "app/view/LibrarySymbolQuery.h"
+#include "model/library/SymbolLibrary.h"
 #include "platform/core/Utf.h"
+
+namespace {
+
+// The library-topics gallery shows at most this many symbols, in cells of
+// this size, under this title.
+constexpr size_t kLibraryTopicsShown = 80;
+constexpr int kLibraryTopicCell = 48;
+constexpr unsigned kLibraryTopicsTitle = 2117;
+
+}  // namespace
 
 CSymbolListCtrl* CMainFrame::LoadLibraryFile(const std::wstring& path) {
   CSymbolListCtrl* list = m_libPane->LoadLibraryFile(path);
@@ -35,10 +56,32 @@ void CMainFrame::OnLibraryShape(LibraryShapeQuery& query) {
   if (!FindLibraryFile(query.Library(), query.Shape(), query.xml)) query.xml.clear();
 }
 
+void CMainFrame::OnLibrarySymbol(LibrarySymbolQuery& query) {
+  query.hasActiveTab = m_libPane->GetList(m_libPane->GetActiveTab()) != nullptr;
+  m_libPane->GetSymbolData(query.Index(), query.xml, query.name);
+}
+
 void CMainFrame::OnRedrawLibraryIcons(wxCommandEvent& /*event*/) {
   if (DGPage* page = GetActivePage()) m_libPane->RedrawActiveLibraryIcons(*page);
 }
 
 void CMainFrame::OnAddFloorPlanDimensions(wxCommandEvent& /*event*/) {
   if (DGPage* page = GetActivePage()) m_libPane->AddActiveLibraryFloorPlanDimensions(*page);
+}
+
+void CMainFrame::FillLibraryTopicsGallery(CRibbonListButton& gallery) {
+  gallery.RemoveAllItems();
+  const CSymbolListCtrl* list = m_libPane ? m_libPane->GetList(m_libPane->GetActiveTab()) : nullptr;
+  if (!list) return;
+  const SymbolLibrary& library = list->Library();
+  std::vector<std::wstring> names;
+  std::vector<wxBitmap> icons;
+  for (size_t i = 0; i < library.symbols.size() && i < kLibraryTopicsShown; ++i) {
+    names.push_back(Platform::Utf8ToWide(library.symbols[i].name));
+    const Gdiplus::Bitmap* icon = i < library.icons.size() ? library.icons[i].get() : nullptr;
+    wxImage image = icon ? SymbolIconBitmap(*icon).ConvertToImage() : wxImage(kSymbolIconSize, kSymbolIconSize);
+    image.Rescale(kLibraryTopicCell, kLibraryTopicCell, wxIMAGE_QUALITY_HIGH);
+    icons.emplace_back(image);
+  }
+  gallery.LoadItems(LoadResString(kLibraryTopicsTitle), names, icons);
 }

@@ -82,6 +82,7 @@ const Theme& CMainFrame::GalleryTheme() const {
 }
 
 void CMainFrame::FillGallery(CRibbonListButton& gallery) {
+  if (gallery.GetCommandId() == CommandIds::kInsertTopicSymbol) return FillLibraryTopicsGallery(gallery);
   const CEditorDoc* document = GetActiveEditorDoc();
   const Paint* quickStyleLine = document && document->m_quickStyleLine ? &*document->m_quickStyleLine : nullptr;
   auto* view = GetActiveEditorView();

@@ -298,6 +298,25 @@ constexpr int kTextureGallery = 30134;
 constexpr int kHatchGallery = 30135;
 constexpr int kLineGradientGallery = 30736;
 constexpr int kArrowGallery = 30746;
+// The Format Shape sheet opened on its fill page (from the gradient,
+// texture and hatch galleries and the fill menu), its line colour page
+// (the line gradient gallery and the line menu), its line style page (the
+// weight, dash and arrow galleries) and its shadow page.
+constexpr int kFormatGradientFill = 30133;
+constexpr int kFormatTextureFill = 30136;
+constexpr int kFormatHatchFill = 30137;
+constexpr int kFormatFill = 30140;
+constexpr int kFormatLineGradient = 30737;
+constexpr int kFormatLine = 30739;
+constexpr int kFormatLineWeight = 30743;
+constexpr int kFormatLineDash = 30745;
+constexpr int kFormatArrows = 30747;
+constexpr int kFormatShadow = 30128;
+// The shape style panels' launcher: the sheet on its fill page, for the
+// active view's selected item.
+constexpr int kFormatShapeLauncher = 4184;
+// The size and position dialog of the active item.
+constexpr int kSizeAndPosition = 510;
 constexpr int kQuickStyleGallery = 30160;
 constexpr int kApplyQuickStyle = 534;
 // The quick style (the event integer) that new shapes of the document take,
@@ -423,8 +442,9 @@ constexpr int kOrgExportText = 31232;
 constexpr int kOrgExportWorkbook = 31233;
 constexpr int kOrgExportLast = 31234;
 // The mind-map commands: topics added beside, below and several at once
-// below the selected topic, a picture put into it and where its pictures
-// sit, the relationship line tool; the direction and connector style
+// below the selected topic, a picture or the library-topics gallery's
+// symbol put into it and where its pictures sit, the relationship line
+// tool; the direction and connector style
 // galleries of a branch, the page's mind-map theme gallery (its item i is
 // position i of the frame's mind-map themes), numbering, the spacing steps
 // (reset; main narrower, wider; sub narrower, wider), the lock of the
@@ -434,6 +454,9 @@ constexpr int kInsertSubtopic = 693;
 constexpr int kRelationshipTool = 694;
 constexpr int kAddMultipleTopics = 779;
 constexpr int kInsertTopicPicture = 4547;
+constexpr int kInsertTopicSymbol = 8921;
+// The selection copied onto a new page that links back to it.
+constexpr int kCreateLinkedPage = 34007;
 constexpr int kTopicPictureLeft = 34019;
 constexpr int kTopicPictureRight = 34020;
 constexpr int kTopicPictureTop = 34021;

@@ -1,7 +1,7 @@
 #pragma once
 // Notes the texts and states of the items of every menu that opens, runs
-// the command of the item with the text asked for, and closes the menu
-// with Escape, as the user would.
+// the command of the item with the text asked for (also an item of one of
+// its sub-menus), and closes the menu with Escape, as the user would.
 #include <wx/event.h>
 #include <wx/eventfilter.h>
 #include <wx/menu.h>
@@ -21,6 +21,9 @@ class OpenedMenus : public wxEventFilter {
     for (const wxMenuItem* item : menu.GetMenuItems()) {
       texts.push_back(item->GetItemLabelText().ToStdWstring() + (item->IsEnabled() ? L"" : L" (disabled)"));
       if (item->GetItemLabelText() == run) menu.SendEvent(item->GetId());
+      if (const wxMenu* sub = item->GetSubMenu())
+        for (const wxMenuItem* subItem : sub->GetMenuItems())
+          if (subItem->GetItemLabelText() == run) menu.SendEvent(subItem->GetId());
     }
     items.push_back(texts);
     wxUIActionSimulator().Char(WXK_ESCAPE);

@@ -7,6 +7,7 @@
 #include <wx/dcclient.h>
 #include <wx/graphics.h>
 
+#include "app/format/CFormatShapeDlg.h"
 #include "app/view/CPageTabCtrl.h"
 #include "model/core/DGItem.h"
 #include "model/document/DGDocument.h"
@@ -67,6 +68,7 @@ CEditorView::CEditorView(wxWindow* parent)
   BindBranchCommands();
   BindOrgChartCommands();
   BindMindMapTopicCommands();
+  BindLinkedPageCommands();
   BindMindMapLayoutCommands();
   BindMindMapExportCommands();
   BindOrgImportCommand();
@@ -77,6 +79,7 @@ CEditorView::CEditorView(wxWindow* parent)
   BindFloorPlanCommands();
   BindContextMenuCommands();
   BindQuickFormatCommands();
+  BindFormatSheetCommands();
   BindQuickStyleCommands();
   BindColorButtonCommands();
   BindShapeToolCommands();
@@ -89,6 +92,7 @@ CEditorView::CEditorView(wxWindow* parent)
 // The document may outlive its window: it must not call back into a view
 // that is gone.
 CEditorView::~CEditorView() {
+  if (CFormatShapeDlg* sheet = CFormatShapeDlg::Find(this)) sheet->ForgetView(this);
   if (m_pEditorDoc && m_pEditorDoc->GetDGView() == this) m_pEditorDoc->SetDGView(nullptr);
 }
 

@@ -327,6 +327,11 @@ class CEditorView : public wxWindow, public DGView {
   // grid's insert command uses; 0 until one was picked.
   static void SetTableGridSize(int rows, int columns);
 
+  // The main window's Format Shape sheet, made at the first call, turned
+  // to the page (0 fill, 1 line colour, 2 line style, 3 shadow, 4 picture)
+  // with the active item loaded, and shown.
+  void ShowFormatShapeDialog(int page);
+
  private:
   // What the first size messages after the first display still do.
   static constexpr int kSettlingSizes = 6;
@@ -380,8 +385,9 @@ class CEditorView : public wxWindow, public DGView {
   // area repainted with the connectors' line jumps; page breaks follow
   // when asked.
   void RunGeometric(DGMessage_Type kind, const std::function<void(DGItem&)>& change, bool extendsPage);
-  // Runs another command of the view, as a gallery item does.
-  void RunCommand(int id);
+  // Runs another command of the view, as a gallery item does; with the
+  // gallery's item when one is given.
+  void RunCommand(int id, int galleryItem = -1);
   void OnAlignGallery(wxCommandEvent& event);
   void OnAlign(wxCommandEvent& event);
   void OnDistributeGallery(wxCommandEvent& event);
@@ -501,6 +507,14 @@ class CEditorView : public wxWindow, public DGView {
   // nothing.
   void OnInsertTopicPicture(wxCommandEvent& event);
   void OnUpdateInsertTopicPicture(wxUpdateUIEvent& event);
+  // The symbol chosen in the library-topics gallery (the event's index in
+  // the library pane's active tab) put into the selected topic as one undo
+  // step; a symbol the topic cannot hold is reported and changes nothing.
+  void OnInsertTopicSymbol(wxCommandEvent& event);
+  void OnUpdateInsertTopicSymbol(wxUpdateUIEvent& event);
+  // Puts the item built on the page into the topic as one undo step; false,
+  // with the item released and no step, when the topic cannot hold it.
+  bool PutIntoTopic(DGPage& page, DGItem& topic, DGItem& item);
   // Where the pictures of the selected topic (or of the topic holding the
   // selected picture) sit: one undo step that lays its map out again.
   void OnTopicPicturePosition(wxCommandEvent& event);
@@ -516,6 +530,14 @@ class CEditorView : public wxWindow, public DGView {
   // Files the pending step and selects the new topic; without one the step
   // is dropped.
   void FinishTopicStep(DGItem* topic);
+  // --- copy to a linked page (CEditorViewLinkedPage.cpp) ---
+  // The selection copied onto a new page "Page-<n>" and centred there; a
+  // copied topic or org-chart department and its copy link to each other,
+  // and a copied topic becomes the central topic of a map of its own. No
+  // undo step of its own: the paste files one.
+  void BindLinkedPageCommands();
+  void OnCreateLinkedPage(wxCommandEvent& event);
+  void OnUpdateCreateLinkedPage(wxUpdateUIEvent& event);
   // --- the mind-map layout commands (CEditorViewMindMapLayout.cpp) ---
   // The direction and connector style of the selected branch, numbering
   // and spacing of the page's maps, each one undo step; the lock of every
@@ -805,6 +827,14 @@ class CEditorView : public wxWindow, public DGView {
   DGColor PickedColor(long colorRef, bool themePalette) const;
   std::optional<long> AskColor(const DGColor& start);
   bool AskTexture(Paint& fill);
+
+  // --- the format dialogs (CEditorViewFormatDialogs.cpp) ---
+  void BindFormatSheetCommands();
+  // The size and position dialog of the active item, run modally.
+  void OnGeometryDialog(wxCommandEvent& event);
+  void OnFormatSheetCommand(wxCommandEvent& event);
+  // A shown sheet follows the active item.
+  void ReloadFormatShapeDialog();
 
   // --- quick styles (CEditorViewQuickStyles.cpp) ---
   void BindQuickStyleCommands();

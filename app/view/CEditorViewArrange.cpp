@@ -380,8 +380,9 @@ void CEditorView::OnUpdateLock(wxUpdateUIEvent& event) {
   event.Check(holder && bit != 0 && holder->IsLockFlag(bit));
 }
 
-void CEditorView::RunCommand(int id) {
+void CEditorView::RunCommand(int id, int galleryItem) {
   wxCommandEvent command(wxEVT_MENU, id);
   command.SetEventObject(this);
+  if (galleryItem >= 0) command.SetInt(galleryItem);
   ProcessWindowEventLocally(command);
 }

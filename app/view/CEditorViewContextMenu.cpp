@@ -6,6 +6,7 @@
 // only the few commands it offers.
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,27 +44,44 @@ constexpr unsigned kExpandText = 2395;
 constexpr unsigned kDrillText = 116;
 constexpr unsigned kEndDrillText = 118;
 // A topic's entries, a zero command closing a group: a topic beside it, a
-// sub-topic below it and several sub-topics; a picture put into it and the
-// sub-menu of where its pictures sit; each with the text of its entry. The
-// central topic has no sub-topic entry: a topic beside it docks below it
-// already.
+// sub-topic below it and several sub-topics; the direction and connector
+// style of its branch, each a palette of its gallery's items; a picture
+// put into it and the sub-menu of where its pictures sit; each with the
+// text of its entry. The central topic has no sub-topic entry: a topic
+// beside it docks below it already.
 struct TopicEntry {
   int command;
   unsigned text;
   bool central;
   unsigned submenu;
+  std::span<const unsigned> palette;
 };
 // The library's menu of where a topic's pictures sit.
 constexpr unsigned kPicturePlaceMenu = 1284;
-constexpr std::array<TopicEntry, 7> kTopicEntries = {{
-    {CommandIds::kInsertTopic, 695, true, 0},
-    {CommandIds::kInsertSubtopic, 696, false, 0},
-    {CommandIds::kAddMultipleTopics, 778, true, 0},
-    {0, 0, true, 0},
-    {CommandIds::kInsertTopicPicture, 4546, true, 0},
-    {0, 0, true, kPicturePlaceMenu},
-    {0, 0, true, 0},
+// The texts of the direction gallery's items (balanced, tree left and
+// right, tree down, hanging both ways, left and right) and of the
+// connector style gallery's (the theme's own, straight, curved, S-curved,
+// elbow and rounded elbow).
+constexpr unsigned kDirectionItems[] = {708, 709, 710, 711, 712, 752, 753};
+constexpr unsigned kConnectorStyleItems[] = {750, 713, 714, 715, 716, 751};
+constexpr std::array<TopicEntry, 10> kTopicEntries = {{
+    {CommandIds::kInsertTopic, 695, true, 0, {}},
+    {CommandIds::kInsertSubtopic, 696, false, 0, {}},
+    {CommandIds::kAddMultipleTopics, 778, true, 0, {}},
+    {0, 0, true, 0, {}},
+    {CommandIds::kMindMapDirection, 698, true, 0, kDirectionItems},
+    {CommandIds::kMindMapConnectorStyle, 699, true, 0, kConnectorStyleItems},
+    {0, 0, true, 0, {}},
+    {CommandIds::kInsertTopicPicture, 4546, true, 0, {}},
+    {0, 0, true, kPicturePlaceMenu, {}},
+    {0, 0, true, 0, {}},
 }};
+
+std::vector<std::wstring> PaletteTexts(std::span<const unsigned> items) {
+  std::vector<std::wstring> texts;
+  for (const unsigned text : items) texts.push_back(LoadResString(text));
+  return texts;
+}
 // A connector's kinds, each with the text of its entry.
 constexpr std::array<std::pair<int, unsigned>, 3> kConnectorEntries = {{
     {CommandIds::kConnectorRightAngle, 4179},
@@ -154,7 +172,8 @@ std::vector<ContextMenu::Entry> ShapeEntries(DGItem& item) {
     const bool central = ShapeKinds::Of(item) == ShapeKinds::kCentralTopic;
     for (const TopicEntry& entry : kTopicEntries)
       if (entry.central || !central)
-        entries.push_back({entry.command, entry.text ? LoadResString(entry.text) : std::wstring(), entry.submenu});
+        entries.push_back({entry.command, entry.text ? LoadResString(entry.text) : std::wstring(), entry.submenu,
+                           PaletteTexts(entry.palette)});
   } else if (ShapeKinds::Of(item) == ShapeKinds::kShapeInTopic && item.GetMiscSheet().IsMiscFlag(kMiscSizedIntoTopic)) {
     entries.push_back({0, {}, kPicturePlaceMenu});
     entries.push_back({0, {}});
@@ -219,7 +238,7 @@ void CEditorView::ShowShapeMenu(DGItem& item, Gdiplus::Point client) {
   ContextMenu menu(kShapeMenu);
   menu.InsertAtTop(ShapeEntries(item));
   menu.UpdateStates(*this);
-  if (const int command = menu.Choose(*this, {client.X, client.Y})) RunCommand(command);
+  if (const int command = menu.Choose(*this, {client.X, client.Y})) RunCommand(command, menu.ChosenItem());
 }
 
 // A shape locked against selection under the pointer is offered to be

@@ -21,6 +21,10 @@ using Gdiplus::RectF;
 
 namespace {
 
+// The view events of a chart part and of table cells newly selected.
+constexpr int kEventChartPartSelected = 6;
+constexpr int kEventTableCellsSelected = 10;
+
 RectF RectOfCell(DGTableCell& cell) {
   const CRect r = cell.GetRichEditRect(true);
   return {static_cast<float>(r.left), static_cast<float>(r.top), static_cast<float>(r.Width()),
@@ -52,8 +56,13 @@ void CEditorView::ViewEventsProc(int event, int param) {
     case kEventCellEditEnded:
       OnCellEditEnded();
       break;
+    case kEventChartPartSelected:
+    case kEventTableCellsSelected:
+      ReloadFormatShapeDialog();
+      break;
     case kEventSelectionChanged: {
       ShowSelectionCategories();
+      ReloadFormatShapeDialog();
       // The shape-data and shape-sheet panes follow the active item.
       wxCommandEvent changed(EVT_ACTIVE_ITEM, GetId());
       TellTopLevelWindow(changed);

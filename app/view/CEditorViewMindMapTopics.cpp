@@ -1,7 +1,7 @@
 // The mind-map topic commands of the drawing view: a topic beside the
 // selected one, a sub-topic below it, several sub-topics from the lines of
-// a dialog, a picture put into the selected topic and where its pictures
-// sit. Each is one undo step; a new topic docks under a target shown again
+// a dialog, a picture or a library symbol put into the selected topic and
+// where its pictures sit. Each is one undo step; a new topic docks under a target shown again
 // when it was collapsed, and is selected.
 #include <string>
 #include <vector>
@@ -14,11 +14,14 @@
 #include "app/shell/ShowMessage.h"
 #include "app/view/CAddMulTopicsDlg.h"
 #include "app/view/CEditorView.h"
+#include "app/view/LibrarySymbolQuery.h"
 #include "model/core/DGItem.h"
 #include "model/core/ShapeKinds.h"
+#include "model/core/XmlFlags.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/settings/DocConfig.h"
+#include "model/document/support/IdsMap.h"
 #include "model/document/support/RectHelpers.h"
 #include "model/formula/cells/FVariant.h"
 #include "model/formula/sheet/DGVariantSheet.h"
@@ -41,6 +44,12 @@ constexpr unsigned kInsertTopicName = 695;
 constexpr unsigned kInsertSubtopicName = 696;
 constexpr unsigned kTopicPictureName = 4546;
 constexpr unsigned kPicturePlaceName = 2214;
+// What is said of a library symbol that a topic cannot hold.
+constexpr unsigned kSymbolRefusedText = 1285;
+// A library symbol put into a topic: fresh IDs, its glue records kept
+// aside with their own IDs.
+constexpr unsigned kTopicSymbolBuild =
+    XmlFlags::kFreshIDs | XmlFlags::kConnectsToStaticList | XmlFlags::kKeepConnectIDs;
 // The diagram kinds of the document that take topics: mind maps and
 // organisational charts.
 constexpr int kTopicDiagrams = 1 | 2;
@@ -84,6 +93,8 @@ void CEditorView::BindMindMapTopicCommands() {
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateAddMultipleTopics, this, CommandIds::kAddMultipleTopics);
   Bind(wxEVT_MENU, &CEditorView::OnInsertTopicPicture, this, CommandIds::kInsertTopicPicture);
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateInsertTopicPicture, this, CommandIds::kInsertTopicPicture);
+  Bind(wxEVT_MENU, &CEditorView::OnInsertTopicSymbol, this, CommandIds::kInsertTopicSymbol);
+  Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateInsertTopicSymbol, this, CommandIds::kInsertTopicSymbol);
   Bind(wxEVT_MENU, &CEditorView::OnTopicPicturePosition, this, CommandIds::kTopicPictureLeft,
        CommandIds::kTopicPictureBottom);
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateTopicPicturePosition, this, CommandIds::kTopicPictureLeft,
@@ -205,27 +216,59 @@ void CEditorView::OnInsertTopicPicture(wxCommandEvent&) {
                 wxOK | wxICON_ERROR);
     return;
   }
-  DGOpeAssist::PreUndoAction(page, StepNames::Load(kTopicPictureName));
-  if (DGOpeAssist::UndoActReady() && !DGOpeAssist::s_bIgnUndo)
-    DGOpeAssist::s_pUndoAction->AddBackupItem(topic, UndoBpShape::kReplaced);
-  if (!DGToolSet::InsertShapetoMM(topic, picture)) {
-    picture->Release();
-    DGOpeAssist::ClearUndoAction();
-    return;
-  }
-  RectF area = topic->GetOutline();
-  if (m_pEditorDoc->GetDocConfig().mmAutoLayout)
-    MergeRect(area, mmManager::ReLayoutMindMap(topic->GetTopLvShape(), false));
-  DGOpeAssist::AddUndoAction();
-  if (DGTool* tool = m_toolSet.GetActiveTool()) tool->UpdateOperatingCpts(false);
-  if (!area.IsEmptyArea()) {
-    ViewInvalidateShapes(area, true, true, false);
-    page->ExtendPageBreaks();
-  }
+  PutIntoTopic(*page, *topic, *picture);
 }
 
 void CEditorView::OnUpdateInsertTopicPicture(wxUpdateUIEvent& event) {
   event.Enable(GetActivePage() && GetActiveTopic());
+}
+
+// The symbol chosen in the library gallery, by its place in the library
+// pane's active tab, built on the page and put into the selected topic.
+void CEditorView::OnInsertTopicSymbol(wxCommandEvent& event) {
+  DGPage* page = m_pEditorDoc ? GetActivePage() : nullptr;
+  DGItem* topic = GetActiveTopic();
+  if (event.GetInt() < 0 || !page || !topic) return;
+  LibrarySymbolQuery symbol(event.GetInt());
+  TellTopLevelWindow(symbol);
+  if (symbol.xml.empty()) return;
+  DGPage::s_vecConnects.clear();
+  DGItem* item = DGItem::FromString(page, symbol.xml, kTopicSymbolBuild, symbol.name);
+  const bool held = item && PutIntoTopic(*page, *topic, *item);
+  // The IDs handed out and the glue kept aside belong to this build only.
+  DGPage::s_vecConnects.clear();
+  ClearIdsMap();
+  if (!held) ShowMessage(LoadResString(kSymbolRefusedText), wxOK | wxICON_ERROR);
+}
+
+void CEditorView::OnUpdateInsertTopicSymbol(wxUpdateUIEvent& event) {
+  LibrarySymbolQuery tab(-1);
+  TellTopLevelWindow(tab);
+  event.Enable(tab.hasActiveTab && GetActiveTopic());
+}
+
+// One step: the topic as it was is kept for undo, the item goes in and the
+// map is laid out again when the document lays maps out by itself. An item
+// the topic cannot hold is released and leaves no step.
+bool CEditorView::PutIntoTopic(DGPage& page, DGItem& topic, DGItem& item) {
+  DGOpeAssist::PreUndoAction(&page, StepNames::Load(kTopicPictureName));
+  if (DGOpeAssist::UndoActReady() && !DGOpeAssist::s_bIgnUndo)
+    DGOpeAssist::s_pUndoAction->AddBackupItem(&topic, UndoBpShape::kReplaced);
+  if (!DGToolSet::InsertShapetoMM(&topic, &item)) {
+    item.Release();
+    DGOpeAssist::ClearUndoAction();
+    return false;
+  }
+  RectF area = topic.GetOutline();
+  if (m_pEditorDoc->GetDocConfig().mmAutoLayout)
+    MergeRect(area, mmManager::ReLayoutMindMap(topic.GetTopLvShape(), false));
+  DGOpeAssist::AddUndoAction();
+  if (DGTool* tool = m_toolSet.GetActiveTool()) tool->UpdateOperatingCpts(false);
+  if (!area.IsEmptyArea()) {
+    ViewInvalidateShapes(area, true, true, false);
+    page.ExtendPageBreaks();
+  }
+  return true;
 }
 
 DGItem* CEditorView::GetPicturePlaceTopic() {

@@ -51,8 +51,8 @@ void ContextMenu::Fill(wxMenu& menu, const MenuResource& popup) {
   }
 }
 
-int ContextMenu::NextItemId(int command) {
-  m_commands.push_back(command);
+int ContextMenu::NextItemId(int command, int paletteItem) {
+  m_commands.push_back({command, paletteItem});
   return static_cast<int>(m_commands.size());
 }
 
@@ -66,6 +66,11 @@ void ContextMenu::InsertAtTop(const std::vector<Entry>& entries) {
       auto* sub = new wxMenu;
       Fill(*sub, *popup);
       m_menu.Insert(at++, wxID_ANY, popup->text, sub);
+    } else if (!entry.palette.empty()) {
+      auto* sub = new wxMenu;
+      for (size_t item = 0; item < entry.palette.size(); ++item)
+        sub->Append(NextItemId(entry.command, static_cast<int>(item)), entry.palette[item]);
+      m_menu.Insert(at++, wxID_ANY, entry.text, sub);
     } else if (entry.command == 0) {
       m_menu.InsertSeparator(at++);
     } else {
@@ -81,7 +86,7 @@ void ContextMenu::UpdateStates(wxMenu& menu, wxWindow& window) {
     if (wxMenu* sub = item->GetSubMenu()) {
       UpdateStates(*sub, window);
     } else if (!item->IsSeparator()) {
-      wxUpdateUIEvent state(m_commands[static_cast<size_t>(item->GetId() - 1)]);
+      wxUpdateUIEvent state(m_commands[static_cast<size_t>(item->GetId() - 1)].id);
       state.SetEventObject(&window);
       if (!window.ProcessWindowEvent(state)) continue;
       if (state.GetSetEnabled()) item->Enable(state.GetEnabled());
@@ -93,5 +98,8 @@ void ContextMenu::UpdateStates(wxMenu& menu, wxWindow& window) {
 int ContextMenu::Choose(wxWindow& window, wxPoint at) {
   const int chosen = window.GetPopupMenuSelectionFromUser(m_menu, at);
   const bool known = chosen >= 1 && static_cast<size_t>(chosen) <= m_commands.size();
-  return known ? m_commands[static_cast<size_t>(chosen - 1)] : 0;
+  const Command none{0, -1};
+  const Command& command = known ? m_commands[static_cast<size_t>(chosen - 1)] : none;
+  m_chosenItem = command.paletteItem;
+  return command.id;
 }

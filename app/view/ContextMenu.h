@@ -15,11 +15,14 @@ class ContextMenu {
  public:
   // An entry added above the library's; a zero command stands for a
   // separator, unless the entry names a menu of the library: then it opens
-  // that menu's first sub-menu, under its caption.
+  // that menu's first sub-menu, under its caption. An entry with a palette
+  // opens a sub-menu of the palette's items under its text: item i chooses
+  // the command with the item i, as the command's gallery does.
   struct Entry {
     int command;
     std::wstring text;
     unsigned submenu = 0;
+    std::vector<std::wstring> palette = {};
   };
 
   // The sub-menu of the library's menu of the id at the place given among
@@ -35,15 +38,24 @@ class ContextMenu {
   // Shows the menu at the client point of the window and answers the
   // command of the entry chosen; 0 when none was.
   int Choose(wxWindow& window, wxPoint at);
+  // The palette item of the entry chosen last; -1 for an entry of no
+  // palette, or none.
+  int ChosenItem() const { return m_chosenItem; }
 
  private:
   void Fill(wxMenu& menu, const MenuResource& popup);
-  // The item's id, which names the command in m_commands.
-  int NextItemId(int command);
+  // The item's id, which names the command and palette item in m_commands.
+  int NextItemId(int command, int paletteItem = -1);
   void UpdateStates(wxMenu& menu, wxWindow& window);
+
+  struct Command {
+    int id;
+    int paletteItem;
+  };
 
   wxMenu m_menu;
   // The command of each entry, by item id - 1.
-  std::vector<int> m_commands;
+  std::vector<Command> m_commands;
   std::vector<int> m_checkable;
+  int m_chosenItem = -1;
 };

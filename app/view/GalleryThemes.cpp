@@ -1,5 +1,6 @@
 #include "app/view/GalleryThemes.h"
 
+#include "app/format/CFormatShapeDlg.h"
 #include "app/view/CEditorView.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
@@ -72,9 +73,20 @@ bool FileThemeStep(CEditorView& view, const Theme& theme, int kind, unsigned nam
 
 }  // namespace
 
+namespace {
+
+// An open Format Shape sheet re-colours its presets with the new colours.
+void TellFormatSheet(CEditorView& view) {
+  if (CFormatShapeDlg* sheet = CFormatShapeDlg::Find(&view))
+    sheet->ApplyThemeColor(view.GetEditorDoc()->GetTheme().GetThemeColor());
+}
+
+}  // namespace
+
 void ApplyGalleryTheme(const Theme* theme, CEditorView& view, bool preview) {
   if (!PreviewOrApply(view, theme, CEditorView::kPreviewWholeTheme, preview)) return;
   view.GetEditorDoc()->ChangeTheme(*theme);
+  TellFormatSheet(view);
   FollowTextSizes(view, *view.GetActivePage());
   RepaintWholeView(view);
 }
@@ -84,6 +96,7 @@ void ApplyGalleryThemeColors(CEditorView& view, const ThemeColor* colors, bool p
   const Theme withPart = colors ? DocumentThemeWith(view, *colors, &Theme::GetThemeColor) : Theme();
   if (!PreviewOrApply(view, colors ? &withPart : nullptr, CEditorView::kPreviewThemeColors, preview)) return;
   view.GetEditorDoc()->ChangeThemeColor(*colors);
+  TellFormatSheet(view);
   RepaintWholeView(view);
 }
 

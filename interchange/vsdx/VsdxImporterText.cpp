@@ -91,9 +91,13 @@ void VsdxImporter::ReadText(const Node& element, DGItem& item, ShapeReading& rea
     block->GetTextFormat().m_backColor = background->ToColor().GetValue();
   else if (item.ObjToLine() || item.ObjToConnectLine())
     block->GetTextFormat().m_backColor = kLineTextBack;
-  // Leaves the control holding the text in the block's format.
-  block->CreateTextFromPlainText(content);
-  if (content.empty()) return;
+  if (content.empty()) {
+    block->CreateTextFromPlainText(content);
+    return;
+  }
+  // Laying a text out is most of its import: the block is measured once,
+  // after its runs are formatted.
+  block->FillFromPlainText(content);
   TextRichEdit& edit = DGText::TmpEdit();
   for (const TextRun& run : runs) {
     if (run.start >= content.size()) continue;

@@ -86,6 +86,16 @@ class DGAxis {
   // a damaged axis runs away. Drawing walks ticks and labels by it.
   static constexpr int kMaxSteps = 10000;
   static int StepCount(double min, double max, double step);
+  // Drawing (DGAxisDraw.cpp), each nothing for a disabled or hidden axis:
+  // alternate interval bands and grid lines across the plot, then the
+  // axis line, ticks and labels.
+  void DrawInterlaced(Gdiplus::Graphics& g, const Gdiplus::Rect& plot) const;
+  void DrawGrid(Gdiplus::Graphics& g, const Gdiplus::Rect& plot) const;
+  void DrawAxis(Gdiplus::Graphics& g, const Gdiplus::Rect& plot) const;
+  // The axis line's level across the axis: the band's top (left), or its
+  // bottom (right) when the axis stands above (left of) the plot.
+  float GetAxisYPos() const;
+  float GetAxisXPos() const;
   // The value labels' texts, minimum to maximum by the interval.
   std::vector<std::wstring> ValueLabelTexts() const;
 

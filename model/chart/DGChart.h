@@ -44,6 +44,10 @@ class DGChart : public DGShape {
   void OnPostBuild(const rapidxml::xml_node<>* element, unsigned flags) override;
   // The item's transform with its move rounded to whole units.
   void UpdateTransform() override;
+  // The frame and texts as any shape's; then, in the chart's own
+  // coordinates, the plot area's bands and grids, the series, the axes and
+  // the legend (DGChartDraw.cpp).
+  void Draw(Gdiplus::Graphics& g, unsigned flags) override;
   // The whole chart rectangle is hit, not only its frame.
   bool IsPtOnObj(Gdiplus::PointF point, bool ignoreSelectLock) override;
   // The item's handling, then the layout for size and data changes; nothing
@@ -83,6 +87,16 @@ class DGChart : public DGShape {
 
   // Sub-selection.
   void SelectSubItem(int kind, int series, int point);
+  // The part under a page point (DGChartSubSelection.cpp).
+  void SelectSubItem(Gdiplus::PointF pagePoint);
+  // The picked part's outline in page coordinates, on whole units; false
+  // when the chart is picked as a whole.
+  bool GetSubItemPath(Gdiplus::GraphicsPath& path) const;
+  // The picked part's handles in page coordinates and how the select tool
+  // treats them (0 none, 2 corners or labels, 3 side middles, or the
+  // series' own code); only a series fills the kinds and values.
+  int GetControlPoints(std::vector<Gdiplus::PointF>& handles, std::vector<int>& kinds,
+                       std::vector<float>& values) const;
   int SelSubItemType() const { return m_subItemType; }
   int SelSeriesIndex() const { return m_selSeries; }
   int SelDataPointIndex() const { return m_selPoint; }
@@ -113,6 +127,25 @@ class DGChart : public DGShape {
   // Area, line and point kinds: each point at its category and value.
   void CalcSinglePoints(DGSeries& series);
 
+  // The geometry of each kind: the series passed in with every shown
+  // series of its family not yet done, which are then marked done
+  // (DGChartGeometry.cpp, DGChartPieGeometry.cpp, DGChartFunnelGeometry.cpp).
+  void CalcColumn(Gdiplus::Graphics& g, DGSeries& series);
+  void CalcStackColumn(Gdiplus::Graphics& g, DGSeries& series);
+  void CalcStackColumnPercent(Gdiplus::Graphics& g, DGSeries& series);
+  void CalcBar(Gdiplus::Graphics& g, DGSeries& series);
+  void CalcStackBar(Gdiplus::Graphics& g, DGSeries& series);
+  void CalcStackBarPercent(Gdiplus::Graphics& g, DGSeries& series);
+  void CalcStackLineArea(Gdiplus::Graphics& g, DGSeries& series);
+  void CalcStackLineAreaPercent(Gdiplus::Graphics& g, DGSeries& series);
+  void CalcDoughnut(Gdiplus::Graphics& g, DGSeries& series);
+  void CalcPie(Gdiplus::Graphics& g, DGSeries& series);
+  void CalcMultiPie(Gdiplus::Graphics& g, DGSeries& series);
+  void CalcFunnel(Gdiplus::Graphics& g, DGSeries& series);
+  void CalcPyramid(Gdiplus::Graphics& g, DGSeries& series);
+  // The labels of the line, area and point kinds around their points.
+  void PlacePointLabels(Gdiplus::Graphics& g, DGSeries& series);
+
   DGLegend m_legend;
   DGSeriesCollection m_series;
   DGChartArea m_chartArea;
@@ -125,6 +158,24 @@ class DGChart : public DGShape {
 
  private:
   void LinkParts();
+  // The kind a click on a point (or label) picks: the whole series first,
+  // then the single part.
+  static int RefinedKind(int whole, int single, int series, int point, int previousKind, int previousSeries,
+                         int previousPoint);
+  // The shown series of the kind of `series` not yet laid out, in order.
+  std::vector<DGSeries*> FamilyOf(const DGSeries& series) const;
+  void MarkDone(const std::vector<DGSeries*>& family);
+  // Columns (or bars) side by side, stacked (1) or as shares (2).
+  void CalcColumnFamily(Gdiplus::Graphics& g, DGSeries& first, int stacking, bool bars);
+  // Stacked lines and areas, by sums or by shares.
+  void CalcStackedPoints(Gdiplus::Graphics& g, DGSeries& first, bool shares);
+  // The segments of a funnel or pyramid and their labels.
+  void CalcFunnelStack(Gdiplus::Graphics& g, DGSeries& series, bool pyramid);
+  // A category's position, half an interval in when categories sit between ticks.
+  float CategoryPixel(double x) const;
+  // The sizes of the shown points' labels in a layout box of that size,
+  // in point order (0 for points without a label); their rotation back to 0.
+  std::vector<Gdiplus::SizeF> MeasureLabels(Gdiplus::Graphics& g, DGSeries& series, Gdiplus::SizeF layout);
   // The series' or point's format the sub-selection's line or fill change
   // reaches (DGChartFormats.cpp).
   DGDatePointAttribute* SelectedFormatTarget() const;

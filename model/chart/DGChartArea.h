@@ -29,6 +29,12 @@ class DGChartArea {
   // Places the axes and the plot rectangle inside rect; nothing without a
   // chart.
   void CalcChartArea(Gdiplus::Graphics& g, const Gdiplus::Rect& rect);
+  // The interlaced bands, then the grids of the enabled axes within the
+  // plot rectangle; later the axes themselves, in the axis order primary
+  // vertical, primary horizontal, secondary vertical, secondary horizontal
+  // (DGChartDraw.cpp).
+  void DrawChartArea(Gdiplus::Graphics& g) const;
+  void DrawAxis(Gdiplus::Graphics& g) const;
   // 10, 7, 9 or 8 on an enabled, shown axis' band, 6 in the outer
   // rectangle, else 0.
   int IsOnChartItem(Gdiplus::PointF point) const;

@@ -70,15 +70,57 @@ void DGChart::ResetDoneMarks() {
   }
 }
 
-void DGChart::CalcSeriesGeometry(Gdiplus::Graphics& /*g*/) {
+void DGChart::CalcSeriesGeometry(Gdiplus::Graphics& g) {
   for (int i = 0; i < m_series.Count(); ++i) {
     if (m_doneMarks[static_cast<size_t>(i)]) continue;
     DGSeries& series = *m_series[i];
     switch (series.m_seriesType) {
+      case eChartColumn:
+        CalcColumn(g, series);
+        break;
+      case eChartStackColumn:
+        CalcStackColumn(g, series);
+        break;
+      case eChartStackColumnPer:
+        CalcStackColumnPercent(g, series);
+        break;
+      case eChartBar:
+        CalcBar(g, series);
+        break;
+      case eChartStackBar:
+        CalcStackBar(g, series);
+        break;
+      case eChartStackBarPer:
+        CalcStackBarPercent(g, series);
+        break;
       case eChartArea:
       case eChartLine:
       case eChartPoint:
         CalcSinglePoints(series);
+        PlacePointLabels(g, series);
+        break;
+      case eChartStackArea:
+      case eChartStackLine:
+        CalcStackLineArea(g, series);
+        break;
+      case eChartStackAreaPer:
+      case eChartStackLinePer:
+        CalcStackLineAreaPercent(g, series);
+        break;
+      case eChartDoughnut:
+        CalcDoughnut(g, series);
+        break;
+      case eChartPie:
+        CalcPie(g, series);
+        break;
+      case eChartMultiPie:
+        CalcMultiPie(g, series);
+        break;
+      case eChartFunnel:
+        CalcFunnel(g, series);
+        break;
+      case eChartPyramid:
+        CalcPyramid(g, series);
         break;
       default:
         break;
@@ -88,12 +130,10 @@ void DGChart::CalcSeriesGeometry(Gdiplus::Graphics& /*g*/) {
 }
 
 void DGChart::CalcSinglePoints(DGSeries& series) {
-  const DGAxis& c = m_chartArea.m_axisX;
   const DGAxis& v = m_chartArea.m_axisY;
-  const float shift = c.m_dataPosition == 1 ? c.GetIntervalLen() / 2 * (c.m_reversed ? 1 : -1) : 0;
   for (const auto& point : series.GetPoints().Items()) {
     if (!point) continue;
-    point->m_rect.X = std::round(c.ValueToPixel(point->m_xValue) + shift);
+    point->m_rect.X = CategoryPixel(point->m_xValue);
     point->m_rect.Y = std::round(v.ValueToPixel(point->m_yValue));
   }
 }

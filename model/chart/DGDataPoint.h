@@ -32,6 +32,8 @@ class DGDataPoint : public DGDatePointAttribute {
   // Series name, category name, value and percentage as the label items
   // ask, separated by commas.
   std::wstring GetLabelString() const;
+  // The point's marker centred on the position; nothing without one.
+  void DrawMarker(Gdiplus::Graphics& g, Gdiplus::PointF at) const;
   // The label style the series' kind starts with (1 without series).
   void SetDefaultLabelStyle();
 

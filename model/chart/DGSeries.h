@@ -6,6 +6,7 @@
 // not lay the chart out again; their callers run DGChart::CalcChartsParams.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/chart/DGDataPointCollection.h"
 
@@ -101,6 +102,41 @@ class DGSeries : public DGDatePointAttribute {
   void GetYValueRangle(double& low, double& high) const;
   void GetXValueRangle(double& low, double& high) const;
 
+  // Drawing from the last layout's geometry (DGSeriesDraw*.cpp): the
+  // figure by kind, and the data labels above all figures.
+  void DrawSeries(Gdiplus::Graphics& g) const;
+  void DrawColumn(Gdiplus::Graphics& g) const;
+  void DrawBar(Gdiplus::Graphics& g) const;
+  // The closed outline of an area series: down to the category axis, or
+  // onto the series of the same stacked kind beneath it.
+  void GetAreaChartPath(Gdiplus::GraphicsPath& path) const;
+  void DrawLabels(Gdiplus::Graphics& g) const;
+  void DrawPie(Gdiplus::Graphics& g) const;
+  void DrawMultiPie(Gdiplus::Graphics& g) const;
+  // One flat slice of a pie of that radius; nothing for null.
+  void Draw2DPie(Gdiplus::Graphics& g, const DGDataPoint* point, float radius) const;
+  void DrawDoughnut(Gdiplus::Graphics& g, bool first) const;
+  void DrawFunnel(Gdiplus::Graphics& g) const;
+  void DrawPyramid(Gdiplus::Graphics& g) const;
+
+  // Hit tests, outlines and handles (DGSeriesHitTest.cpp), in the chart's
+  // coordinates. The point (or label) under a position, -1 for none; an
+  // area answers 0 for itself and a pie with a second pie the point count
+  // for its aggregate slice.
+  int IsOnDataPoint(Gdiplus::PointF at) const;
+  int IsOnDataPointLabel(Gdiplus::PointF at) const;
+  // The outline of one point, or of every point for index -1.
+  void GetProfilePath(Gdiplus::GraphicsPath& path, int index) const;
+  void GetLabelProfilePath(Gdiplus::GraphicsPath& path, int index) const;
+  // The handles of one point (every point for -1) with the point index of
+  // each and, for the area, line and point kinds, a pick radius; returns
+  // how the select tool treats them (1 points, 3 box sides, 5 and 6
+  // funnel sides or edges, 7 slice ends, 2 none).
+  int GetControlPoints(std::vector<Gdiplus::PointF>& handles, std::vector<int>& indices, std::vector<float>& radii,
+                       int index) const;
+  // The middles of the left, top, right and bottom edges of each label box.
+  void GetLabelControlPoints(std::vector<Gdiplus::PointF>& handles, int index) const;
+
   // The series as a "Series" element of the chart's record, and back.
   // Counts and kinds read from a file are bounded, values not finite make
   // empty points.
@@ -129,6 +165,8 @@ class DGSeries : public DGDatePointAttribute {
   DGChart* m_chart = nullptr;                 // set by the list that holds the series
 
  private:
+  // The slice, ring segment, trapezoid or rectangle of one point.
+  void AddPointOutline(Gdiplus::GraphicsPath& path, const DGDataPoint& point) const;
   // Applies change to this series and to every other series of the chart
   // that reach accepts.
   template <class Reach, class Change>

@@ -18,6 +18,14 @@ class DGSeriesCollection : public OwnedList<DGSeries> {
   // Exchanges x and y of every point.
   void SwapXYValue();
   DGChart* GetOwner() const { return m_owner; }
+  // Every shown series from the last to the first, so that the first lies
+  // on top, then all their labels (DGSeriesDraw.cpp).
+  void DrawSeries(Gdiplus::Graphics& g) const;
+  // The series whose point (or label) lies under the position, with the
+  // point's index; -1 for none (DGSeriesHitTest.cpp). Areas are tried from
+  // the last one up, as they lie over each other.
+  int IsOnDataPoint(Gdiplus::PointF at, int& index) const;
+  int IsOnDataPointLabel(Gdiplus::PointF at, int& index) const;
 
  private:
   DGChart* m_owner;

@@ -22,6 +22,8 @@
 // (dates, progress and summaries), DGGanttLinks.cpp and DGGanttXml.cpp.
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -246,6 +248,115 @@ class DGGantt : public DGItem {
   // Every link that begins or ends at the id.
   void RemoveLinks(int id);
 
+  // --- layout and drawing (DGGanttUpdate.cpp, DGGanttDraw.cpp)
+  // Every task's finish, bar and progress from its dates, the texts of its
+  // Start and Finish cells (and Duration with formatDuration) and its
+  // comments' places; the item's width follows the columns and the scale
+  // unless its formula guards it. With snapAndPlace, dates at the start of
+  // the working hours (real finishes at their end) become whole days, and
+  // the comments go to their places beside the bars.
+  void UpdateGantt(bool formatDuration, bool snapAndPlace);
+  void Draw(Gdiplus::Graphics& g, unsigned flags) override;
+  // The marks of the selected rows and the selected column.
+  void DrawSelected(Gdiplus::Graphics& g, unsigned flags);
+
+  // --- display formats and texts (DGGanttDisplay.cpp)
+  // New format codes (UTF-8): each one that differs is stored and the texts
+  // of the cells it serves are written again. False when all four are the
+  // chart's already.
+  bool UpdateFormat(const std::string& date, const std::string& duration, const std::string& percent,
+                    const std::string& currency);
+  // The conventions of the language the system is built for.
+  void UpdateLocalStr();
+  // Those of a language code: "USA" keeps everything, "GER" and "FRN" take
+  // their date and currency codes and the loaded header names, any other
+  // code the yuan sign.
+  void UpdateLocalStr(const std::string& language);
+  // Appends the task's exported fields in step: each one's text, and the
+  // number format a spreadsheet cell takes for it (empty for plain text).
+  void GetExportingStr(DGGanttTask* task, std::vector<std::wstring>& texts, std::vector<std::wstring>& formats);
+
+  // --- task data as shape data (DGGanttProperty.cpp)
+  // The task's data into the shape's shape data, rows found by name or
+  // made; its hyperlinks appended. flag: the ID and level rows instead of
+  // the start (a timeline's shapes; a mind map's take the start).
+  void ToItemProperty(DGItem* shape, DGGanttTask* task, bool flag);
+
+  // --- format commands (DGGanttFormats.cpp): the chart itself without a
+  // selected task, the selected tasks' cell texts otherwise.
+  void SetFormat(const ShapeFormat& format, unsigned code) override;
+  void SetLineFormat(const LineFormat& format, unsigned code) override;
+  void SetFillFormat(const Paint& paint, unsigned code) override;
+  void SetEffectFormat(const EffectFormat& effect, unsigned code) override;
+  void SetTextFormat(const TextFormat& format, unsigned mask, bool force) override;
+  void GetModifySFormats(std::vector<ShapeFormat*>& formats, unsigned code) override;
+  void SetModifySFormats(std::vector<ShapeFormat*>& formats, unsigned code, int& index) override;
+  void GetModifyTFormats(std::vector<TextFormat*>& formats, std::vector<std::wstring>& rtfs, unsigned code) override;
+  void SetModifyTFormats(std::vector<TextFormat*>& formats, std::vector<std::wstring>& rtfs, unsigned mask,
+                         int& index) override;
+
+  // --- what a press starts (DGGanttHitTest.cpp, DGGanttDrag.cpp); points
+  // in page coordinates.
+  static constexpr unsigned kStateOutside = 1;
+  static constexpr unsigned kStateEditedText = 25;
+  static constexpr unsigned kStateColumnBorder = 68;
+  static constexpr unsigned kStateBarEnd = 70;
+  static constexpr unsigned kStateProgressEnd = 72;
+  static constexpr unsigned kStateBar = 74;
+  static constexpr unsigned kStateBackComment = 78;
+  static constexpr unsigned kStateFrontComment = 80;
+  static constexpr unsigned kStatePriorityMark = 82;
+  static constexpr unsigned kStateElsewhere = 83;
+  unsigned GetGanttOpeState(Gdiplus::PointF point);
+  // The column whose right border lies under the point, with that border
+  // and the least x it may be dragged to (local units); -1 for none.
+  int GetSizeCellPos(Gdiplus::PointF point, float& leftLimit, float& border);
+  // The column widens by dw, its texts with it, the later ones move; false
+  // for an index out of range.
+  bool SizeColCell(int index, float dw);
+  // The bar's finish (or progress end) dragged to bar X + length; with snap
+  // it becomes the task's finish (or progress) date.
+  void SizeTaskBar(int id, float length, bool progressEnd, bool snap);
+  // The bar (with the other selected bars) dragged to x; with snap every
+  // moved task starts the same working days later.
+  void MoveTaskBar(int id, float x, bool snap);
+  // The back comment's left edge, or the front comment's right edge, to x.
+  void MoveTaskLabel(int id, float x, bool back);
+  void ClickPriority(Gdiplus::PointF point);
+  // The task whose bar (or row) holds the point.
+  DGGanttTask* GetTaskByPos(Gdiplus::PointF point, bool byBar);
+  // The task's bar in local units.
+  Gdiplus::RectF GetTaskPos(const DGGanttTask* task) const;
+  // A resize of the whole chart: the table keeps its width, the time scale
+  // and the rows share the change.
+  void ScaleOffset(float dw, float dh, unsigned anchor) override;
+  // The time scale a minor unit later (earlier when back).
+  void RollWithUnit(bool back);
+  // The time scale moved to show the task's finish (its start when back);
+  // the first selected task for null.
+  void RollWithTask(DGGanttTask* task, bool back);
+
+  // --- editing in place and selection (DGGanttEditing.cpp)
+  DGGanttText* GetCellTextAt(Gdiplus::PointF point);
+  // With the text's task (null for a header) and cell (null for a comment
+  // or a header).
+  DGGanttText* GetCellTextAt(Gdiplus::PointF point, DGGanttTask*& task, DGGanttCell*& cell);
+  // Starts editing the text under the point; 0, or the type of a summary
+  // task's date cell, which follows its sub-tasks and is not edited.
+  int StartEditCell(Gdiplus::PointF point);
+  // Takes the edited text back and reads a typed value into the task;
+  // false when no text was being edited.
+  bool EndEditCell();
+  DGGanttText* GetEditingCell() const;
+  // Every task and text deselected; without keepEditing the edit mark goes
+  // too.
+  void ClearSelFlag(bool keepEditing);
+  void RemoveSelFlag(unsigned bits, bool children) override;
+  // A click in the header selects its column; in the rows the row under
+  // it alone, or with toggle flips it.
+  void SelectTask(Gdiplus::PointF point, bool toggle);
+  void SelectAllTasks();
+
   // OLE dates (whole days) of the ends of the time scale, inclusive.
   double StartDate = 0;
   double FinishDate = 0;
@@ -379,6 +490,44 @@ class DGGantt : public DGItem {
   // The latest finish of the task's predecessors moved onto a working day,
   // or `floor` when it has none later.
   double PredecessorLimit(const DGGanttTask& task, double floor) const;
+
+  // --- layout, display and formats
+  void FitWidthToColumnsAndScale();
+  void SnapToWorkingHours();
+  void RetextCells(std::initializer_list<int> types, const std::string& code, bool asDuration);
+  // The IDs of the tasks whose links enter the task at its start, joined
+  // by ";".
+  std::wstring PredecessorText(const DGGanttTask& task) const;
+  // The header text of the first column of the type, or the language's
+  // text of the id without such a column.
+  std::wstring HeaderLabel(int type, unsigned textId) const;
+  void CellsToItemProperty(DGItem& shape, DGGanttTask& task);
+  bool IsGanttFormatRefused() const;
+  std::vector<DGGanttTask*> SelectedTasks() const;
+  // The texts a text format command changes.
+  std::vector<DGGanttText*> FormattedTexts() const;
+
+  // --- hit tests and drags
+  // Screen pixels in local units at the page's display factor.
+  float ScreenPixels(float pixels) const;
+  // The shown row strictly around y, with its top.
+  DGGanttTask* RowAt(float y, float* rowTop) const;
+  int WorkingHoursPerDay() const;
+  double DateAtChartX(float x) const;
+  // A dragged end or start snapped to the scale's unit and a working day.
+  double SnappedEnd(float x) const;
+  double SnappedStart(float x) const;
+
+  // --- editing
+  // The first text, in the search order, that is wanted, with its task
+  // and cell.
+  DGGanttText* FindText(const std::function<bool(const DGGanttText&)>& wanted, DGGanttTask** task,
+                        DGGanttCell** cell) const;
+  DGGanttText* GetEditingCell(DGGanttTask** task, DGGanttCell** cell) const;
+  void ReadTypedValue(DGGanttTask& task, DGGanttCell& cell);
+  // Applies the change to the shape format of every cell text of the
+  // selected tasks; false when none is selected.
+  bool FormatSelectedCells(const std::function<void(ShapeFormat&)>& change);
 
   // The moves of one change (DGGanttSchedule.cpp).
   class MoveScope;

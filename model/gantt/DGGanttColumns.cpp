@@ -51,53 +51,6 @@ ColumnKind KindOf(int type) {
 
 }  // namespace
 
-std::wstring DGGantt::GetColumnName(int type) {
-  switch (type) {
-    case kIDColumn:
-      return L"ID";
-    case kTaskNameColumn:
-      return L"Task Name";
-    case kStartColumn:
-      return L"Start";
-    case kFinishColumn:
-      return L"Finish";
-    case kDurationColumn:
-      return L"Duration";
-    case kCompleteColumn:
-      return L"Complete";
-    case kResourceColumn:
-      return L"Resource";
-    case kCostColumn:
-      return L"Cost";
-    case kRealStartColumn:
-      return L"Real Start";
-    case kRealFinishColumn:
-      return L"Real Finish";
-    case kRealDurationColumn:
-      return L"Real Duration";
-    case kPriorityColumn:
-      return L"Priority";
-    case kHyperlinkColumn:
-      return L"Hyperlink";
-    case kSymbolsColumn:
-      return L"Symbols";
-    case kCustomDateColumn:
-      return L"Custom Date";
-    case kCustomDurationColumn:
-      return L"Custom Duration";
-    case kCustomTextColumn:
-      return L"Custom Text";
-    case kCustomNumberColumn:
-      return L"Custom Number";
-    case kCustomPercentColumn:
-      return L"Custom Percent";
-    case kCustomCurrencyColumn:
-      return L"Custom Currency";
-    default:
-      return {};
-  }
-}
-
 DGGantt::sColumn* DGGantt::GetColumnByType(int type) const {
   if (type >= kFirstCustomColumn) return nullptr;
   for (const auto& column : Columns)

@@ -106,6 +106,10 @@ class DGText final {
   const std::wstring& GetPlainText() const { return m_plainText; }
   // Replaces the whole content by plain text in the block's format.
   void CreateTextFromPlainText(const std::wstring& text);
+  // The same without measuring the block: the measuring control is left
+  // holding the content as measuring it would leave it, for a caller that
+  // formats parts of it there and measures the block once when done.
+  void FillFromPlainText(const std::wstring& text);
   // Replaces the whole content by rich text; the plain text follows it.
   void CreateTextFromRTF(const std::wstring& rtf);
 
@@ -354,6 +358,15 @@ class DGText final {
   // SetTextFormat on the edited selection and on the stored content.
   void SetEditedTextFormat(const TextFormat& format, unsigned changeMask);
   void SetStoredTextFormat(const TextFormat& format, unsigned changeMask);
+  // The content in the block's format, in the measuring control and as
+  // RTF; the block is not measured.
+  void SetPlainContent(const std::wstring& text);
+  // The measuring control holding the content in the block's format at the
+  // width given.
+  TextRichEdit& LoadMeasuringControl(int width);
+  // The measuring control loaded as measuring the block loads it, without
+  // laying the content out.
+  void LoadAsMeasured();
   // The RTF taken back from the editor, white text white again.
   void TakeRtfFromEditor();
   // Brings the cells that read the text field up to date; the page area
@@ -416,4 +429,16 @@ class DGText final {
   FFloat m_textTrans;
   Gdiplus::RectF m_outline;
   Gdiplus::Matrix m_matrix;
+  // The last measure of the content outside editing. The same RTF in the
+  // same format, laid out at the same width and zoom, takes the same
+  // height: a block placed anew without a change to its text (moved, or
+  // reached again by the formulas that place it) is not laid out again.
+  struct Measure {
+    int width = 0;
+    float zoom = 1;
+    std::wstring rtf;
+    TextFormat format;
+    int height = 0;
+  };
+  std::unique_ptr<Measure> m_lastMeasure;
 };

@@ -82,6 +82,17 @@ void DGText::CreateTextFromRTF(const std::wstring& rtf) {
 }
 
 void DGText::CreateTextFromPlainText(const std::wstring& text) {
+  SetPlainContent(text);
+  GetCacheRichEditRect();
+  UpdateOutline();
+}
+
+void DGText::FillFromPlainText(const std::wstring& text) {
+  SetPlainContent(text);
+  LoadAsMeasured();
+}
+
+void DGText::SetPlainContent(const std::wstring& text) {
   constexpr unsigned kEveryFieldQuiet = 0xFFFFFF12;
   TextRichEdit& edit = TmpEdit();
   edit.SetWindowText(L"");
@@ -94,8 +105,6 @@ void DGText::CreateTextFromPlainText(const std::wstring& text) {
   m_plainText = edit.GetWindowText();
   TextFormattedDraw::Instance().SetText(m_rtf);
   AddTextFlag(kFlagDirty);
-  GetCacheRichEditRect();
-  UpdateOutline();
 }
 
 void DGText::TextFormatChanged(const TextFormat& format, unsigned changeMask) {

@@ -67,6 +67,9 @@ Columns CacheColumns(float left, float width, int widestChar, bool editing) {
   return {left - (widestChar - width) / 2, static_cast<float>(widestChar)};
 }
 
+// The width a box of fixed width w (device pixels) is measured at.
+int FixedBoxMeasureWidth(float w, float dpi) { return dpi == 1 ? RoundHalfAway(w) : RoundHalfAway(w - dpi / 2); }
+
 // The bounding box of (0, 0, w, h) turned by angle about its centre,
 // rounded to whole pixels.
 Gdiplus::RectF TurnedBox(int w, int h, float angle) {
@@ -114,6 +117,22 @@ bool DGText::IsShow() const {
 
 namespace {
 
+// Every field of the format the measuring control takes as its default,
+// compared in full: the format's own comparison leaves out alphas, theme
+// indices, the line-spacing rule and the numbering.
+bool SameMeasuredFormat(const TextFormat& a, const TextFormat& b) {
+  const auto& p = a.m_para;
+  const auto& q = b.m_para;
+  return a.m_font == b.m_font && p.wNumbering == q.wNumbering && p.wNumberingStyle == q.wNumberingStyle &&
+         p.dxStartIndent == q.dxStartIndent && p.dxRightIndent == q.dxRightIndent && p.dxOffset == q.dxOffset &&
+         p.dySpaceBefore == q.dySpaceBefore && p.dySpaceAfter == q.dySpaceAfter && p.dyLineSpacing == q.dyLineSpacing &&
+         p.bLineSpacingRule == q.bLineSpacingRule && a.m_fontOffset == b.m_fontOffset &&
+         a.m_color.GetColor().GetValue() == b.m_color.GetColor().GetValue() &&
+         a.m_color.ColorIndex() == b.m_color.ColorIndex() && a.m_color.GetTintCode() == b.m_color.GetTintCode() &&
+         a.m_backColor == b.m_backColor && a.m_hAlign == b.m_hAlign && a.m_vAlign == b.m_vAlign &&
+         a.m_bullet == b.m_bullet;
+}
+
 float PageZoom(const DGItem* owner) {
   const DGPage* page = owner ? owner->GetPage() : nullptr;
   return page ? page->GetZoomFactor() : 1.f;
@@ -132,12 +151,37 @@ int DGText::GetTotalHeightOnAllLines(int width) {
     return z <= 1 ? h : RoundHalfAway(h / z) + RoundHalfAway(z);
   }
   if (width <= 0 || m_rtf.empty()) return 0;
+  const float zoom = TmpEdit().GetZoom();
+  if (const Measure* last = m_lastMeasure.get(); last && last->width == width && last->zoom == zoom &&
+                                                 last->rtf == m_rtf && SameMeasuredFormat(last->format, m_textFormat))
+    return last->height;
+  TextRichEdit& edit = LoadMeasuringControl(width);
+  edit.RequestResize();
+  const int height = edit.GetRequestedHeight();
+  if (!m_lastMeasure) m_lastMeasure = std::make_unique<Measure>();
+  *m_lastMeasure = {width, zoom, m_rtf, m_textFormat, height};
+  return height;
+}
+
+TextRichEdit& DGText::LoadMeasuringControl(int width) {
   TextRichEdit& edit = TmpEdit();
   edit.SetDefaultTextFormat(m_textFormat);
   edit.MoveWindow(0, 0, width, kMeasureHeight);
   edit.SetRTF(m_rtf);
-  edit.RequestResize();
-  return edit.GetRequestedHeight();
+  return edit;
+}
+
+void DGText::LoadAsMeasured() {
+  // A box that follows its content is as wide as its text: finding that
+  // width is a measure of its own.
+  if (IsTextMode(kModeExtend) || IsEditing()) {
+    GetCacheRichEditRect();
+    return;
+  }
+  const float dpi = DpiFactor();
+  const int width = FixedBoxMeasureWidth(
+      CacheColumns(GetTopLeftPt().X * dpi, m_width.ResultFloat() * dpi, m_charCx, false).width, dpi);
+  if (width > 0 && !m_rtf.empty()) LoadMeasuringControl(width);
 }
 
 int DGText::GetWidestlineWidth() {
@@ -199,7 +243,7 @@ CRect DGText::GetCacheRichEditRect() {
       ++r.right;
       --r.left;
     }
-    const int t = GetTotalHeightOnAllLines(dpi == 1 ? RoundHalfAway(w) : RoundHalfAway(w - dpi / 2));
+    const int t = GetTotalHeightOnAllLines(FixedBoxMeasureWidth(w, dpi));
     switch (m_textFormat.m_vAlign) {
       case DGText_Align_Top:
         r.top = RoundHalfAway(y0);

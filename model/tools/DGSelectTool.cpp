@@ -10,6 +10,7 @@
 #include "model/core/ShapeKinds.h"
 #include "model/document/page/DGPage.h"
 #include "model/formula/sheet/DGProtectionSheetU.h"
+#include "model/gantt/DGGantt.h"
 #include "model/geometry/DGGuideLine.h"
 #include "model/render/DGView.h"
 #include "model/render/DGViewHost.h"
@@ -85,13 +86,12 @@ void DGSelectTool::LButtonDown(PointF point, unsigned keys) {
   }
   if (GetOperateState() == kOperateReady) {
     if (GetActiveObj()) PressOnSelection(point);
-    if (GetHitResult() == 0) PressElsewhere(point);
+    if (GetHitResult() == 0) PressElsewhere(point, keys);
   }
   if (IsResizeHit(GetHitResult())) RecordAspectRatio();
   const PointF start = GetHitResult() != 0 && GetHitResult() != kHitBody ? point : GetNowPoint();
   SetLastPoint(start);
   SetPressPoint(start);
-  (void)keys;
 }
 
 void DGSelectTool::PressOnSelection(PointF point) {
@@ -101,13 +101,20 @@ void DGSelectTool::PressOnSelection(PointF point) {
   if (hit.hit == 0) return;
   if (IsHandleHit(GetHitResult())) SetOperateState(kOperateOnHandle);
   if (DGTable* table = GetSelectedTable()) table->EndEditCell();
+  if (DGGantt* chart = GetSelectedGantt()) chart->EndEditCell();
 }
 
-void DGSelectTool::PressElsewhere(PointF point) {
+void DGSelectTool::PressElsewhere(PointF point, unsigned keys) {
   DGItem* selected = GetActiveObj();
   if (selected && selected->ObjToTable() && selected->IsPtOnObj(point, false)) {
     OnLBDownSelTable(point);
     if (GetOperateState() != kOperateReady) return;
+  } else if (selected && selected->ObjToGantt() && selected->IsPtOnObj(point, false)) {
+    OnLBDownSelGantt(point, keys);
+    if (GetOperateState() != kOperateReady) return;
+    SetOperateState(kOperateOnSelected);
+    SetHitResult(kHitBody);
+    return;
   } else if (selected && selected->IsPtOnObj(point, false)) {
     SetOperateState(kOperateOnSelected);
     SetHitResult(kHitBody);
@@ -241,6 +248,9 @@ void DGSelectTool::ProcessMouseMove(PointF point, unsigned keys) {
       SetNowPoint(point);
       ToolInvalidateClient(DGView::kRepaintOverlay, true);
       break;
+    case kOperateGanttDrag:
+      DragGantt(point);
+      break;
     default:
       ProcessTableMouseMove(point, keys);
       break;
@@ -290,6 +300,11 @@ void DGSelectTool::LButtonUp(PointF point, unsigned keys) {
       break;
     case kOperateOnFloatButton:
       ProcessDirectors(point);
+      break;
+    case kOperateGanttDrag:
+      ReleaseGanttDrag(point);
+      break;
+    case kOperateGanttClicked:
       break;
     default:
       ReleaseInTable(state, point, keys);

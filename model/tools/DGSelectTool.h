@@ -9,11 +9,14 @@
 // accepted move and filed at the release. The drawing tools derive from
 // it and replace the drags that start on empty page.
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "model/tools/DGTool.h"
 
 class DGConnectLine;
+class DGGantt;
+class DGGanttTask;
 class DGTable;
 struct FloatButton;
 namespace OrgChartCommands {
@@ -47,6 +50,10 @@ class DGSelectTool : public DGTool {
   static constexpr DGOperate_State kOperateCellRange = 65;
   static constexpr DGOperate_State kOperateDraggingRowBorder = 66;
   static constexpr DGOperate_State kOperateDraggingColumnBorder = 67;
+  // A selected Gantt chart's: a drag the chart's press state names, and a
+  // press that already did its work (a priority mark).
+  static constexpr DGOperate_State kOperateGanttDrag = 90;
+  static constexpr DGOperate_State kOperateGanttClicked = 91;
   // Step bits the tool adds to the key-state word of its drag steps: the
   // first step of a drag, the button held, the step of the release.
   static constexpr unsigned kStepFirst = 0x1;
@@ -178,7 +185,7 @@ class DGSelectTool : public DGTool {
   bool IsOutsideDeadZone(Gdiplus::PointF point) const;
   // The press found the handle, body or item under it.
   void PressOnSelection(Gdiplus::PointF point);
-  void PressElsewhere(Gdiplus::PointF point);
+  void PressElsewhere(Gdiplus::PointF point, unsigned keys);
   void RecordAspectRatio();
   // The release of a click on an item: selects, deselects, adds to or
   // removes from the selection.
@@ -244,8 +251,36 @@ class DGSelectTool : public DGTool {
   void ExtendCellSelection(DGTable& table, Gdiplus::PointF point);
   // The cursor of a table's operation code; unchanged for codes without one.
   static DGCursor_Style TableCursor(unsigned code);
+  // The Gantt chart branch of the gesture (DGSelectToolGantt.cpp).
+  DGGantt* GetSelectedGantt() const;
+  // A press on the selected chart: a priority mark or a row selection at
+  // once, or a drag prepared.
+  void OnLBDownSelGantt(Gdiplus::PointF point, unsigned keys);
+  // The dragged value at the press: a bar's X or width, a progress
+  // length, a comment's left or right edge.
+  static float GanttDragStart(const DGGanttTask& task, unsigned state);
+  // The dragged value with the pointer at the point.
+  float GanttDragValue(const DGGantt& chart, Gdiplus::PointF point) const;
+  void ApplyGanttDrag(DGGantt& chart, float value, bool snap);
+  void DragGantt(Gdiplus::PointF point);
+  void ReleaseGanttDrag(Gdiplus::PointF point);
+  // The change made as one undo step of the chart, and repainted.
+  void RecordGanttStep(DGGantt& chart, const wchar_t* name, const std::function<void()>& change);
 
   DGItem* m_subObjUnderPress = nullptr;
+  // A drag inside a selected Gantt chart: the chart's state at the press,
+  // the task ID or column index it acts on, the dragged value and the
+  // pointer's x (chart units) at the press, a column's least right edge
+  // and the width change a column drag has made so far.
+  struct GanttDrag {
+    unsigned state = 0;
+    int target = -1;
+    float start = 0;
+    float pressX = 0;
+    float least = 0;
+    float applied = 0;
+  };
+  GanttDrag m_ganttDrag;
   // The guide a ruler drag made, until the drop puts it on the page.
   DGItem* m_madeGuide = nullptr;
   Gdiplus::PointF m_moveOffset;

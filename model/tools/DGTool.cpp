@@ -4,6 +4,7 @@
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/formula/sheet/DGProtectionSheetU.h"
+#include "model/gantt/DGGantt.h"
 #include "model/picture/DGOleObject.h"
 #include "model/render/DGTimerHost.h"
 #include "model/render/DGView.h"
@@ -341,6 +342,8 @@ void DGTool::StartEditingAt(PointF point) {
   if (!text) {
     if (DGTable* table = m_activeItem->ObjToTable())
       table->StartEditCell(point);
+    else if (DGGantt* chart = m_activeItem->ObjToGantt())
+      chart->StartEditCell(point);
     else if (DGOleObject* ole = m_activeItem->ObjToOle())
       ole->StartEditOleItem();
     return;

@@ -6,6 +6,7 @@
 #include "model/core/DGObjectType.h"
 #include "model/core/ShapeKinds.h"
 #include "model/document/page/DGPage.h"
+#include "model/gantt/DGGantt.h"
 #include "model/table/DGTable.h"
 #include "model/text/DGText.h"
 #include "model/tools/DGMulSel.h"
@@ -120,6 +121,7 @@ void DGTool::DrawSelectedRect(Gdiplus::Graphics& g, DGItem* item) {
   m_toolSet->DrawSSFocus(g);
   if (!item) return;
   const float s = GetViewScale();
+  if (DGGantt* gantt = item->ObjToGantt()) gantt->DrawSelected(g, 0);
   if (DGTable* table = item->ObjToTable()) {
     DrawTableFrame(g, *table, s);
     return;

@@ -183,26 +183,6 @@ void DrawToggle(Gdiplus::Graphics& g, const FloatButton& button, const RectF& re
   if (button.kind == eFloatExpand) g.DrawLine(&pen, rect.X + n(5), rect.Y + n(2), rect.X + n(5), rect.Y + n(8));
 }
 
-// The file name whose desktop icon stands for the link's target.
-std::wstring LinkIconName(const DGHyperLink& link) {
-  const auto extension = [&] {
-    const size_t dot = link.Address.rfind(L'.');
-    return dot == std::wstring::npos ? std::wstring() : link.Address.substr(dot);
-  };
-  switch (link.Type) {
-    case DGHyperLink::kFile:
-      return L"test" + extension();
-    case DGHyperLink::kWeb:
-      return L"test.html";
-    case 4:
-      return link.Address;
-    case DGHyperLink::kInDocument:
-      return L"test.dgdx";
-    default:
-      return link.Address.empty() ? L"test.dgdx" : L"test" + extension();
-  }
-}
-
 // The icons that stand for a comment and an attachment, shipped beside
 // the program; null when the file is missing or unreadable.
 Gdiplus::Bitmap* NoteIcon(int kind) {
@@ -240,7 +220,7 @@ void DGToolSet::DrawFloatButton(Gdiplus::Graphics& g, unsigned operateState) con
     DGItem* item = FloatButtonItem(button);
     if (button.kind == eFloatHyperlink && item && host) {
       const DGHyperLink* link = item->GetHyperLinkSheet().GetAt(button.index);
-      if (const auto icon = link ? host->GetFileTypeIcon(LinkIconName(*link)) : nullptr) {
+      if (const auto icon = link ? host->GetFileTypeIcon(link->IconFileName()) : nullptr) {
         DrawIcon(g, *icon, rect, hovered);
         continue;
       }

@@ -24,15 +24,10 @@ namespace {
 constexpr int kFloorPlanWall = 35;
 // Positions closer than this to the current one count as unchanged.
 constexpr float kPositionTolerance = 0.1f;
+// The size and position dialog moves shapes by more than this only.
+constexpr float kPlacementTolerance = 0.05f;
 constexpr double kSmallestAngle = 0.000001;
 constexpr double kLargestAngle = 3.4e38;
-
-// The member positions are measured on: a selection's reference member.
-DGItem& MeasuredItem(DGItem& item) {
-  DGMulSel* selection = item.ObjToMultiSel();
-  DGItem* reference = selection ? selection->GetRefObj() : nullptr;
-  return reference ? *reference : item;
-}
 
 std::vector<DGItem*> MembersOf(DGItem& item) {
   std::vector<DGItem*> members;
@@ -57,11 +52,10 @@ std::wstring AngleText(double angle, const std::wstring& degrees) {
 
 // One undo step of the kind around the change of the members; the area to
 // repaint, line jumps included.
-RectF RunStep(DGItem& item, DGMessage_Type kind, const std::function<void(DGItem&)>& changeMember) {
+RectF RunWholeStep(DGItem& item, DGMessage_Type kind,
+                   const std::function<void(const std::vector<DGItem*>& members)>& changeAll) {
   const std::vector<DGItem*> members = MembersOf(item);
-  const auto change = [&] {
-    for (DGItem* member : members) changeMember(*member);
-  };
+  const auto change = [&] { changeAll(members); };
   RectF dirty;
   if (DGMulSel* selection = item.ObjToMultiSel()) {
     dirty = SelectionEdit::Run(*selection, kind, [&](DGMulSel&) { change(); });
@@ -80,13 +74,28 @@ RectF RunStep(DGItem& item, DGMessage_Type kind, const std::function<void(DGItem
   return dirty;
 }
 
+RectF RunStep(DGItem& item, DGMessage_Type kind, const std::function<void(DGItem&)>& changeMember) {
+  return RunWholeStep(item, kind, [&](const std::vector<DGItem*>& members) {
+    for (DGItem* member : members) changeMember(*member);
+  });
+}
+
+// Lines keep their ends' relation to the size; other shapes scale.
+void Resize(DGItem& member, float w, float h) {
+  if (w == member.GetWidth() && h == member.GetHeight()) return;
+  if (member.IsConnector())
+    member.ScaleToSize2D(w, h);
+  else
+    member.ScaleToSize(w, h, 0);
+}
+
 // Moves the members along one axis so that the measured centre comes to the
 // typed position.
 std::optional<RectF> ApplyPosition(DGItem& item, float PointF::*axis, const ShapeLengthFormat& format,
                                    std::wstring& text) {
   const std::optional<double> target = format.Read(text);
   if (!target) return std::nullopt;
-  const float offset = static_cast<float>(*target) - MeasuredItem(item).GetCenterPt().*axis;
+  const float offset = static_cast<float>(*target) - ShapeGeometry::MeasuredItem(item).GetCenterPt().*axis;
   const bool moves = std::abs(offset) > kPositionTolerance;
   if (moves) text = format.Show(*target);
   PointF step;
@@ -104,13 +113,7 @@ std::optional<RectF> ApplySide(DGItem& item, bool width, const ShapeLengthFormat
   const auto side = static_cast<float>(*typed);
   text = format.Show(*typed);
   return RunStep(item, eMsgSize, [&](DGItem& member) {
-    const float w = width ? side : member.GetWidth();
-    const float h = width ? member.GetHeight() : side;
-    if (w == member.GetWidth() && h == member.GetHeight()) return;
-    if (member.IsConnector())
-      member.ScaleToSize2D(w, h);
-    else
-      member.ScaleToSize(w, h, 0);
+    Resize(member, width ? side : member.GetWidth(), width ? member.GetHeight() : side);
   });
 }
 
@@ -125,6 +128,12 @@ RectF ApplyAngle(DGItem& item, std::wstring& text, const std::wstring& degrees) 
 }  // namespace
 
 namespace ShapeGeometry {
+
+DGItem& MeasuredItem(DGItem& item) {
+  DGMulSel* selection = item.ObjToMultiSel();
+  DGItem* reference = selection ? selection->GetRefObj() : nullptr;
+  return reference ? *reference : item;
+}
 
 std::vector<ShapeDataRow> RowsOf(DGItem& item, const std::wstring& degrees) {
   const DGPage* page = item.GetPage();
@@ -154,6 +163,22 @@ std::optional<RectF> Apply(DGItem& item, const std::wstring& row, std::wstring& 
   if (row == kWidth) return ApplySide(item, true, format, text);
   if (row == kHeight) return ApplySide(item, false, format, text);
   return std::nullopt;
+}
+
+std::optional<RectF> ApplyPlacement(DGItem& item, const Placement& placement) {
+  if (!item.GetPage() || !(placement.width > 0) || !(placement.height > 0)) return std::nullopt;
+  return RunWholeStep(item, eMsgSize, [&](const std::vector<DGItem*>& members) {
+    for (DGItem* member : members) {
+      Resize(*member, placement.width, placement.height);
+      if (member->GetGlobalAngle() != placement.angle) member->RotateTo(placement.angle);
+    }
+    // The cells follow the new sizes before the centre is measured.
+    DGOpeAssist::UpdateOperateData();
+    const PointF centre = MeasuredItem(item).GetCenterPt();
+    const PointF offset(placement.centre.X - centre.X, placement.centre.Y - centre.Y);
+    if (std::abs(offset.X) > kPlacementTolerance || std::abs(offset.Y) > kPlacementTolerance)
+      for (DGItem* member : members) member->Move(offset.X, offset.Y, false);
+  });
 }
 
 double ParseAngle(const std::wstring& text) {

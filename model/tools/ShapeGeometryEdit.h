@@ -18,6 +18,10 @@ inline constexpr wchar_t kAngle[] = L"Angle";
 inline constexpr wchar_t kWidth[] = L"Width";
 inline constexpr wchar_t kHeight[] = L"Height";
 
+// The item positions and sizes are measured on: a selection's reference
+// member, else the item itself.
+DGItem& MeasuredItem(DGItem& item);
+
 // The rows in the order X Pos, Y Pos, Angle, Width, Height; a floor-plan
 // wall has no height row. Angles show in degrees followed by `degrees`.
 // None for an item on no page.
@@ -31,6 +35,20 @@ std::vector<ShapeDataRow> RowsOf(DGItem& item, const std::wstring& degrees);
 // current one moves nothing and keeps the typed text.
 std::optional<Gdiplus::RectF> Apply(DGItem& item, const std::wstring& row, std::wstring& text,
                                     const std::wstring& degrees);
+
+// The whole geometry at once, as the size and position dialog applies it,
+// in model lengths: every member that differs takes the size and turns to
+// the angle, then all move by what brings the measured centre to the
+// position (unless that is within 0.05), so that a turn about the pin does
+// not carry the centre off what was typed. One undo step whatever changed; the area to repaint, line jumps included.
+// Nothing for an item on no page or a side of zero or less.
+struct Placement {
+  Gdiplus::PointF centre;
+  float width = 0;
+  float height = 0;
+  float angle = 0;
+};
+std::optional<Gdiplus::RectF> ApplyPlacement(DGItem& item, const Placement& placement);
 
 // The angle of a typed text: its leading digits and points, so that a sign
 // or anything else ends it. Empty, zero or less reads as 0.000001; above

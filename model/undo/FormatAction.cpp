@@ -6,6 +6,7 @@
 #include "model/core/DGItem.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
+#include "model/gantt/DGGantt.h"
 #include "model/render/DGView.h"
 #include "model/table/DGTable.h"
 #include "model/undo/ItemStepHelpers.h"
@@ -29,6 +30,13 @@ void FormatAction::GetSelInfo(DGItem& item) {
     table->GetSelectIndexs(info.cells, info.editing);
     m_tableSels.push_back(std::move(info));
   }
+  if (const DGGantt* gantt = item.ObjToGantt()) {
+    GanttSelInfo info;
+    info.ganttID = static_cast<int>(gantt->GetID());
+    for (size_t row = 0; row < gantt->Tasks.size(); ++row)
+      if (gantt->Tasks[row]->IsSelected()) info.tasks.push_back(static_cast<int>(row));
+    m_ganttSels.push_back(std::move(info));
+  }
 }
 
 bool FormatAction::SetTableSel(DGTable& table) {
@@ -40,6 +48,17 @@ bool FormatAction::SetTableSel(DGTable& table) {
   // selected again when another edit or none runs now.
   table.SelectIndexCells(record->cells, record->editing);
   if (record->cells.empty() && record->editing == -1) table.EndEditCell();
+  return true;
+}
+
+bool FormatAction::SetGanttSel(DGGantt& gantt) {
+  const auto record = std::find_if(m_ganttSels.begin(), m_ganttSels.end(), [&](const GanttSelInfo& info) {
+    return info.ganttID == static_cast<int>(gantt.GetID());
+  });
+  if (record == m_ganttSels.end()) return false;
+  for (const auto& task : gantt.Tasks) task->SetSelected(false);
+  for (int row : record->tasks)
+    if (row >= 0 && static_cast<size_t>(row) < gantt.Tasks.size()) gantt.Tasks[row]->SetSelected(true);
   return true;
 }
 
@@ -57,8 +76,10 @@ bool FormatAction::RunPass(bool redo) {
     if (!item) continue;
     found.push_back(item);
     ItemSteps::UniteOutline(dirty, item);
-    if (RestoresSelection())
+    if (RestoresSelection()) {
       if (DGTable* table = item->ObjToTable()) SetTableSel(*table);
+      if (DGGantt* gantt = item->ObjToGantt()) SetGanttSel(*gantt);
+    }
     Apply(*item, position, redo);
     if (RepaintsAfter()) ItemSteps::UniteOutline(dirty, item);
   }

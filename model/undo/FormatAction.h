@@ -1,7 +1,7 @@
 #pragma once
 // The base of the steps that change the format of items: it keeps the
 // page, the items by ID, the format code and the sub-selections of the
-// tables (and later charts and Gantt charts) among them, so that undo and
+// tables and Gantt charts (and later charts) among them, so that undo and
 // redo act on the cells that were selected when the change was made.
 //
 // The creator builds the step before the change (the step copies the
@@ -19,6 +19,7 @@
 
 class DGItem;
 class DGPage;
+class DGGantt;
 class DGTable;
 
 class FormatAction : public Action {
@@ -37,6 +38,11 @@ class FormatAction : public Action {
     int tableID = 0;
     std::vector<int> cells;
     int editing = -1;
+  };
+  // A Gantt chart's selected tasks by their row.
+  struct GanttSelInfo {
+    int ganttID = 0;
+    std::vector<int> tasks;
   };
 
   // The page and the document are those of the first item; without an
@@ -59,6 +65,8 @@ class FormatAction : public Action {
   void GetSelInfo(DGItem& item);
   // The table's recorded selection comes back; false without a record.
   bool SetTableSel(DGTable& table);
+  // The chart's recorded task selection comes back; false without a record.
+  bool SetGanttSel(DGGantt& gantt);
 
   // The shared pass over the items found again; Apply changes one item,
   // given its position among the recorded IDs. False without document,
@@ -78,9 +86,9 @@ class FormatAction : public Action {
   unsigned long m_pageID = 0;
   std::vector<unsigned long> m_itemIDs;
   unsigned m_code;
-  // Charts and Gantt charts record their sub-selections here once those
-  // kinds of item exist; the lists are part of the step's record.
+  // Charts record their sub-selections here once that kind of item
+  // exists; the lists are part of the step's record.
   std::vector<ChartSelInfo> m_chartSels;
   std::vector<TableSelInfo> m_tableSels;
-  std::vector<int> m_ganttSels;
+  std::vector<GanttSelInfo> m_ganttSels;
 };

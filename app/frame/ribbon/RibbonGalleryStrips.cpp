@@ -232,15 +232,20 @@ void FillUncaptioned(CRibbonListButton& gallery, const gallery::Strip& strip, in
 
 }  // namespace
 
-bool HasGalleryItems(int commandId) { return HasRenderedStrip(commandId) || StripGalleryOf(commandId); }
+// The library-topics gallery shows the library pane's symbols, which the
+// main frame fills in before its drop-down opens.
+bool HasGalleryItems(int commandId) {
+  return HasRenderedStrip(commandId) || StripGalleryOf(commandId) || commandId == CommandIds::kInsertTopicSymbol;
+}
 
 bool DrawsGalleryCaptions(int commandId) {
-  return commandId == CommandIds::kThemeColorGallery || commandId == CommandIds::kThemeFontGallery;
+  return commandId == CommandIds::kThemeColorGallery || commandId == CommandIds::kThemeFontGallery ||
+         commandId == CommandIds::kInsertTopicSymbol;
 }
 
 void FillRibbonGallery(CRibbonListButton& gallery, const RibbonGallerySources& sources) {
   const int id = gallery.GetCommandId();
-  if (!HasGalleryItems(id)) return;
+  if (!HasGalleryItems(id) || id == CommandIds::kInsertTopicSymbol) return;
   // The language's strips do not change: filled once, a gallery keeps the
   // entry the format controls marked.
   const StripGallery* fromStrips = StripGalleryOf(id);

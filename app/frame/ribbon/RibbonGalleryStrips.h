@@ -38,10 +38,11 @@ struct RibbonGallerySources {
 bool HasGalleryItems(int commandId);
 
 // Whether the gallery's drop-down draws each item's caption beside its
-// image: the set names of the colour and font sets.
+// image: the set names of the colour and font sets, the library symbols'
+// names.
 bool DrawsGalleryCaptions(int commandId);
 
 // Replaces the gallery's items with its strip and captions; a gallery
-// without items of its own, or one filled from the language's strips
-// already, is left as it is.
+// without items of its own, one filled from the language's strips
+// already, or the library-topics gallery (the frame's) is left as it is.
 void FillRibbonGallery(CRibbonListButton& gallery, const RibbonGallerySources& sources);

@@ -271,3 +271,14 @@ bool CLibPane::FindSymbol(const std::string& fileName, const std::string& symbol
   }
   return false;
 }
+
+bool CLibPane::GetSymbolData(int index, std::string& xml, std::string& name) const {
+  xml.clear();
+  name.clear();
+  const CSymbolListCtrl* list = GetList(GetActiveTab());
+  if (!list || index < 0 || static_cast<size_t>(index) >= list->Library().symbols.size()) return false;
+  const SymbolRecord& symbol = list->Library().symbols[static_cast<size_t>(index)];
+  xml = symbol.xml;
+  name = symbol.name;
+  return true;
+}

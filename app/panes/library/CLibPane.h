@@ -88,6 +88,10 @@ class CLibPane : public wxPanel {
   // The symbol text of the named symbol in the open library whose file is
   // named `fileName` (no folder); false when there is none.
   bool FindSymbol(const std::string& fileName, const std::string& symbolName, std::string& xml) const;
+  // The item text and the shown name of the symbol at the index of the
+  // active tab's list; false, with both left empty, for an index outside
+  // it or without an active tab.
+  bool GetSymbolData(int index, std::string& xml, std::string& name) const;
 
  private:
   void RefreshTabs();

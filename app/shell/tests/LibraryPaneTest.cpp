@@ -18,7 +18,9 @@
 
 #include "app/frame/CMainFrame.h"
 #include "app/frame/PaneNames.h"
+#include "app/frame/ribbon/CRibbonListButton.h"
 #include "app/frame/ribbon/CRibbonTooltipCtrl.h"
+#include "app/frame/ribbon/RibbonCommandElement.h"
 #include "app/panes/library/CLibPane.h"
 #include "app/panes/library/CLibraryModifyDlg.h"
 #include "app/panes/library/CLibraryTabStrip.h"
@@ -29,11 +31,13 @@
 #include "app/testing/OpenedMenus.h"
 #include "app/testing/WindowCapture.h"
 #include "app/view/CEditorView.h"
+#include "app/view/ContextCategoryEvent.h"
 #include "app/view/PendingLibraryShape.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/settings/Config.h"
+#include "model/document/settings/DocConfig.h"
 #include "model/geometry/DGEllipse.h"
 #include "model/geometry/DGLine.h"
 #include "model/geometry/DGRect.h"
@@ -42,6 +46,7 @@
 #include "model/testing/PageWithLayer.h"
 #include "model/tools/DGToolSet.h"
 #include "model/tools/SnapSettings.h"
+#include "model/undo/ActionManager.h"
 #include "platform/core/Folders.h"
 #include "platform/gdiplus/drawing/Graphics.h"
 #include "platform/testing/FileSizeLimit.h"
@@ -301,6 +306,38 @@ TEST_F(LibraryPaneTest, TheModelsLibraryShapesComeFromTheProgramsLibraries) {
     EXPECT_EQ(ActiveView()->GetLibShapeData(library, shape, name), "") << library << "/" << shape;
     EXPECT_EQ(name, "");
   }
+}
+
+// The mind-map tab's library-topics gallery lists the active library's
+// symbols with their names; its chosen entry goes into the selected topic.
+TEST_F(LibraryPaneTest, TheLibraryTopicsGalleryPutsTheActiveLibrarysSymbolIntoTheSelectedTopic) {
+  std::filesystem::copy(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "library" / "Mind Map",
+                        folder.Path() / "program" / "library" / "Mind Map");
+  OpenDrawing();
+  ActiveView()->GetDocument()->GetDocConfig().SolMask = 1;
+  wxCommandEvent insert(wxEVT_MENU, CommandIds::kInsertTopic);
+  ActiveView()->ProcessWindowEvent(insert);
+  DGItem* topic = ActiveView()->GetActiveObj();
+  ASSERT_NE(topic, nullptr);
+  CMainFrame::Get()->LoadLibraryFile(WriteLibrary("Flow", {"Process", "Decision"}).wstring());
+  CMainFrame::Get()->ShowContextCategory(ContextIds::kMindMap, true);
+  auto* gallery = dynamic_cast<CRibbonListButton*>(
+      FindRibbonElement(*CMainFrame::Get()->GetRibbonBar(), CommandIds::kInsertTopicSymbol));
+  ASSERT_NE(gallery, nullptr);
+  gallery->OpenDropDown();
+  gallery->CloseDropDown();
+  ASSERT_EQ(gallery->GetItemCount(), 2u);
+  EXPECT_EQ(gallery->GetCaption(1), L"Decision");
+  EXPECT_EQ(gallery->GetItemImage(0).GetSize(), wxSize(48, 48));
+  const int steps = ActiveView()->GetDocument()->GetActionManager().GetUndoDepth();
+  wxRibbonGalleryEvent click(wxEVT_RIBBONGALLERY_CLICKED, gallery->GetId(), gallery, gallery->GetItem(1));
+  click.SetEventObject(gallery);
+  gallery->ProcessWindowEvent(click);
+  QuilloGuiTest::PumpEvents();
+  EXPECT_EQ(ActiveView()->GetDocument()->GetActionManager().GetUndoDepth(), steps + 1);
+  DGObject* held = topic->GetLastChild();
+  ASSERT_NE(held, nullptr);
+  EXPECT_EQ(held->ObjToItem()->GetMiscSheet().GetShapeType(), 12);
 }
 
 TEST_F(LibraryPaneTest, ALibraryThatCannotBeSavedIsReportedAndStaysInEditMode) {

@@ -30,6 +30,7 @@
 #include "model/formula/sheet/DGHyperLinkSheet.h"
 #include "model/formula/sheet/DGProtectionSheetU.h"
 #include "model/geometry/DGRect.h"
+#include "model/layout/mmManager.h"
 #include "model/layout/tests/MindMapPage.h"
 #include "model/library/LibraryFile.h"
 #include "model/library/LibraryPaths.h"
@@ -226,17 +227,39 @@ TEST_F(ContextMenuTest, ATopicsMenuAddsTopicsBesideAndBelowIt) {
   mm_test::JoinTopics(*page->GetActiveLayer(), *box, sub);
   RightClick(BoxCentre(), "no entry");
   ASSERT_EQ(menus.items.size(), 1u);
-  EXPECT_EQ(menus.items[0],
-            Followed({L"Topic", L"Add Topics", L"", L"Insert Picture", L"Picture Position", L""}, kShapeEntries));
+  EXPECT_EQ(menus.items[0], Followed({L"Topic", L"Add Topics", L"", L"Direction", L"Line Style", L"", L"Insert Picture",
+                                      L"Picture Position", L""},
+                                     kShapeEntries));
   RightClick({middle.X + 100, middle.Y}, "Subtopic");
   ASSERT_EQ(menus.items.size(), 2u);
-  EXPECT_EQ(menus.items[1], Followed({L"Topic", L"Subtopic", L"Add Topics", L"", L"Insert Picture", L"Picture Position",
-                                      L"", L"Drill Down", L""},
+  EXPECT_EQ(menus.items[1], Followed({L"Topic", L"Subtopic", L"Add Topics", L"", L"Direction", L"Line Style", L"",
+                                      L"Insert Picture", L"Picture Position", L"", L"Drill Down", L""},
                                      kShapeEntries));
   std::vector<DGItem*> below;
   sub.GetmmSubShapes(below, false, false, false);
   EXPECT_EQ(below.size(), 1u);
   EXPECT_EQ(Actions().GetUndoDepth(), 1);
+}
+
+// A topic's menu offers its branch's direction and connector style as
+// palettes of their galleries' items; the item chosen is the gallery's.
+TEST_F(ContextMenuTest, ATopicsMenuChoosesItsBranchsDirectionFromAPalette) {
+  document.GetDocConfig().SolMask = 1;
+  DGRect& sub = Box(middle.X + 50, middle.Y - 40);
+  box->GetMiscSheet().SetShapeType(ShapeKinds::kCentralTopic);
+  box->GetMiscSheet().Layout = mmLytBalanced;
+  sub.GetMiscSheet().SetShapeType(ShapeKinds::kSubTopic);
+  mm_test::JoinTopics(*page->GetActiveLayer(), *box, sub);
+  const std::string before = SavedXml(*page);
+  RightClick(BoxCentre(), "Tree to the Left");
+  ASSERT_EQ(menus.items.size(), 1u);
+  EXPECT_EQ(box->GetMiscSheet().Layout, mmLytTreeLeft);
+  ExpectOneStepBetween(before);
+  // Undo and redo gave the page copies of the branch's items; the
+  // connector now leaves the central topic's middle to the left.
+  const unsigned long id = box->GetID();
+  RightClick({middle.X - 65, middle.Y}, "Rounded Elbow");
+  EXPECT_EQ(page->GetObjectByID(id)->ObjToItem()->GetMiscSheet().FlexoStyle, 6);
 }
 
 TEST_F(ContextMenuTest, AnEmptySpotShowsThePageMenuWhoseFitIsOneStep) {

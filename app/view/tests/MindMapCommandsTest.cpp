@@ -22,6 +22,7 @@
 #include "app/view/CAddMulTopicsDlg.h"
 #include "app/view/GalleryThemes.h"
 #include "app/view/LibraryShapeQuery.h"
+#include "app/view/LibrarySymbolQuery.h"
 #include "app/view/tests/PictureFileAnswer.h"
 #include "app/view/tests/ShownViewFixture.h"
 #include "model/core/DGConnectTo.h"
@@ -30,6 +31,7 @@
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/settings/DocConfig.h"
+#include "model/formula/sheet/DGHyperLinkSheet.h"
 #include "model/formula/sheet/DGProtectionSheetU.h"
 #include "model/formula/sheet/DGTextSheet.h"
 #include "model/geometry/DGRect.h"
@@ -394,6 +396,112 @@ TEST_F(MindMapCommandsTest, DirectionAndConnectorStyleChangeTheSelectedBranch) {
   EXPECT_EQ(Steps().GetUndoDepth(), depth);
   Deselect();
   EXPECT_FALSE(State(CommandIds::kMindMapConnectorStyle).GetEnabled());
+}
+
+// The library-topics gallery's symbol, asked of the library pane's active
+// tab by its place, goes into the selected topic as one step; a symbol a
+// topic cannot hold (a topic itself) is reported and changes nothing.
+TEST_F(MindMapCommandsTest, ALibrarySymbolGoesIntoTheSelectedTopicAsOneStep) {
+  DGItem& central = StartMap();
+  const unsigned long id = central.GetID();
+  auto* box = static_cast<DGRect*>(page->CreateObject("Rectangle", true));
+  box->SetRectSize({0, 0}, {40, 30});
+  const std::string boxXml = box->ToString();
+  box->Release();
+  bool hasTab = true;
+  std::vector<int> askedFor;
+  frame->Bind(EVT_LIBRARY_SYMBOL, [&](LibrarySymbolQuery& query) {
+    query.hasActiveTab = hasTab;
+    if (query.Index() < 0) return;
+    askedFor.push_back(query.Index());
+    query.name = "Symbol";
+    query.xml = query.Index() == 0 ? boxXml : library->symbols.at(0).xml;
+  });
+  Deselect();
+  EXPECT_FALSE(State(CommandIds::kInsertTopicSymbol).GetEnabled());
+  Select({&central});
+  EXPECT_TRUE(State(CommandIds::kInsertTopicSymbol).GetEnabled());
+  hasTab = false;
+  EXPECT_FALSE(State(CommandIds::kInsertTopicSymbol).GetEnabled()) << "no library tab to take a symbol from";
+  hasTab = true;
+  ASSERT_TRUE(OneStep(CommandIds::kInsertTopicSymbol, 0));
+  EXPECT_EQ(askedFor, std::vector<int>{0});
+  int held = 0;
+  for (DGObject* child = ByID(id)->GetFirstChild(); child; child = child->GetNext())
+    if (DGItem* item = child->ObjToItem(); item && ShapeKinds::Of(*item) == ShapeKinds::kShapeInTopic) ++held;
+  EXPECT_EQ(held, 1);
+  EXPECT_TRUE(answers.messages.empty());
+
+  const std::string before = Saved();
+  const int depth = Steps().GetUndoDepth();
+  Select({ByID(id)});
+  Run(CommandIds::kInsertTopicSymbol, 1);
+  EXPECT_EQ(answers.messages.size(), 1U) << "a topic cannot hold a topic";
+  Run(CommandIds::kInsertTopicSymbol, -1);
+  EXPECT_EQ(askedFor.size(), 2U) << "no gallery item asks for nothing";
+  EXPECT_EQ(Saved(), before);
+  EXPECT_EQ(Steps().GetUndoDepth(), depth);
+}
+
+// A copied main topic with its sub-topic becomes the central topic of a
+// map of its own on a new page named after the page count, and the two
+// link to each other's page and shape.
+TEST_F(MindMapCommandsTest, ACopiedTopicBecomesTheCentralTopicOfALinkedPage) {
+  DGItem& central = StartMap();
+  DGItem& main = *Below(central).at(0);
+  Select({&main});
+  Run(CommandIds::kInsertSubtopic);
+  document.AppendPage(L"Page-2");
+  document.AppendPage(L"Page-3");
+  document.SetActivePageIndex(0);
+  ASSERT_EQ(view->GetActivePage(), page);
+  const unsigned long mainID = main.GetID();
+  Select({&main});
+  EXPECT_TRUE(State(CommandIds::kCreateLinkedPage).GetEnabled());
+  Run(CommandIds::kCreateLinkedPage);
+  ASSERT_EQ(document.GetPagesCount(), 4);
+  DGPage* linked = document.GetPageByIndex(3);
+  EXPECT_EQ(linked->GetName(), L"Page-4");
+  EXPECT_EQ(view->GetActivePage(), linked);
+  EXPECT_EQ(linked->GetMMThemeID(), page->GetMMThemeID());
+  DGItem* copy = mmManager::mmGetCenterTopic(linked);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(view->GetActiveObj(), copy);
+  std::vector<DGItem*> copiedSubs;
+  copy->GetmmSubShapes(copiedSubs, false, false, false);
+  ASSERT_EQ(copiedSubs.size(), 1U);
+  EXPECT_EQ(ShapeKinds::Of(*copiedSubs[0]), kMainTopic);
+
+  const DGHyperLinkSheet& there = ByID(mainID)->GetHyperLinkSheet();
+  const DGHyperLinkSheet& back = copy->GetHyperLinkSheet();
+  ASSERT_EQ(there.GetCount(), 1);
+  ASSERT_EQ(back.GetCount(), 1);
+  EXPECT_EQ(there.GetAt(0)->Description, L"Linked Topic");
+  EXPECT_EQ(there.GetAt(0)->Type, DGHyperLink::kInDocument);
+  EXPECT_EQ(there.GetAt(0)->SubAddress, L"Page-4?" + std::to_wstring(copy->GetID()));
+  EXPECT_EQ(back.GetAt(0)->SubAddress, L"Page-1?" + std::to_wstring(mainID));
+  EXPECT_EQ(back.GetAt(0)->Type, DGHyperLink::kInDocument);
+}
+
+// Any other shape is copied to the middle of the new page, linked to
+// nothing.
+TEST_F(MindMapCommandsTest, APlainShapeIsCopiedToTheMiddleOfANewPage) {
+  auto* box = new DGRect;
+  page->GetActiveLayer()->AppendChild(box, true);
+  box->SetRectSize({10, 10}, {60, 40});
+  Deselect();
+  EXPECT_FALSE(State(CommandIds::kCreateLinkedPage).GetEnabled());
+  Select({box});
+  Run(CommandIds::kCreateLinkedPage);
+  ASSERT_EQ(document.GetPagesCount(), 2);
+  DGPage* linked = document.GetPageByIndex(1);
+  EXPECT_EQ(linked->GetName(), L"Page-2");
+  DGItem* copy = linked->GetActiveLayer()->GetFirstChild()->ObjToItem();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_NEAR(copy->GetGlobalPin().X, linked->GetWidth() / 2, 0.01);
+  EXPECT_NEAR(copy->GetGlobalPin().Y, linked->GetHeight() / 2, 0.01);
+  EXPECT_EQ(copy->GetHyperLinkSheet().GetCount(), 0);
+  EXPECT_EQ(box->GetHyperLinkSheet().GetCount(), 0);
 }
 
 // The relationship button draws one line from topic to topic, glued at

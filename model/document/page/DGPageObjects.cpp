@@ -76,7 +76,7 @@ struct Kind {
   Factory make;
 };
 
-// The kinds the page makes objects of.
+// The kinds of item a document names.
 constexpr Kind kDocumentKinds[] = {
     {"Layer", Make<DGLayer>},
     {"Shape", Make<DGShape>},

@@ -29,3 +29,22 @@ std::wstring DGHyperLink::GetWebPageUrl() const {
     if (Address.find(scheme) != std::wstring::npos) return Address;
   return L"http://" + Address;
 }
+
+std::wstring DGHyperLink::IconFileName() const {
+  const auto extension = [&] {
+    const size_t dot = Address.rfind(L'.');
+    return dot == std::wstring::npos ? std::wstring() : Address.substr(dot);
+  };
+  switch (Type) {
+    case kFile:
+      return L"test" + extension();
+    case kWeb:
+      return L"test.html";
+    case 4:
+      return Address;
+    case kInDocument:
+      return L"test.dgdx";
+    default:
+      return Address.empty() ? L"test.dgdx" : L"test" + extension();
+  }
+}

@@ -20,6 +20,10 @@ struct DGHyperLink {
   // Web links: the address, with "http://" put in front when it names no
   // scheme.
   std::wstring GetWebPageUrl() const;
+  // A file name whose desktop icon stands for the link's target: "test"
+  // with the address's extension for files, "test.html" for web pages,
+  // "test.dgdx" inside the document, the address itself for type 4.
+  std::wstring IconFileName() const;
 
   int ID = 0;
   std::string Name;

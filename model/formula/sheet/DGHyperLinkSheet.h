@@ -1,6 +1,7 @@
 #pragma once
 // The hyperlinks of an item in order. New rows are numbered after the last
 // one and named "H" + ID; no formula refers to a row.
+#include <memory>
 #include <rapidxml/rapidxml.hpp>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@ class DGHyperLinkSheet final : public DGRowSection<DGHyperLink> {
   bool IsNameExist(int index, const std::wstring& name) const;
 
   DGHyperLink* AutoAddHyperLink() { return m_rows.AutoAdd(kPrefix); }
+  // A copy of the link appended as it is, its ID and name included.
+  void AppendCopy(const DGHyperLink& link) { m_rows.Append(std::make_unique<DGHyperLink>(link)); }
   // The rows' contents, renumbered from 1 and named afresh.
   void AssignFrom(const std::vector<DGHyperLink>& links);
   // Rows, IDs and names as they are.

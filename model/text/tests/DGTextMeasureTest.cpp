@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/testing/HeadlessView.h"
@@ -190,6 +191,46 @@ TEST_F(DGTextMeasureTest, ChangingTheFormatMarksTheBlockForANewPicture) {
   const Gdiplus::UINT before = text.GetMetaFile()->GetHeight();
   text.RebuildRichEditData();
   EXPECT_GT(text.GetMetaFile()->GetHeight(), before);
+}
+
+// A block keeps its last measure while its content, format and width stay
+// as they were; a change of any of them is measured anew, to the height a
+// fresh block of the same content and format measures.
+TEST_F(DGTextMeasureTest, AKeptMeasureGoesWithAChangeOfWhatWasMeasured) {
+  constexpr int kWidth = 120;
+  const std::wstring words = L"one two three four five six seven eight nine ten eleven twelve";
+  const struct {
+    const char* change;
+    void (*apply)(DGText&);
+    int width;
+  } cases[] = {
+      {"nothing", [](DGText&) {}, kWidth},
+      {"narrower", [](DGText&) {}, kWidth / 2},
+      {"longer text", [](DGText& text) { text.CreateTextFromPlainText(L"one two three\r\nfour\r\nfive six"); }, kWidth},
+      {"larger font",
+       [](DGText& text) {
+         TextFormat bigger = text.GetTextFormat();
+         bigger.m_font.lfHeight = 30;
+         text.SetTextFormat(bigger, TextFormat::kChangeSize);
+       },
+       kWidth},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    DGText block(nullptr);
+    Place(block, kWidth, 200);
+    block.CreateTextFromPlainText(words);
+    const int first = block.GetTotalHeightOnAllLines(kWidth);
+    ASSERT_GT(first, 0);
+    c.apply(block);
+    const int again = block.GetTotalHeightOnAllLines(c.width);
+    DGText fresh(nullptr);
+    Place(fresh, kWidth, 200);
+    fresh.GetTextFormat() = block.GetTextFormat();
+    fresh.CreateTextFromRTF(block.GetTextRTF());
+    EXPECT_EQ(again, fresh.GetTotalHeightOnAllLines(c.width));
+    EXPECT_EQ(again == first, c.change == std::string_view("nothing")) << "the change changes the measure";
+  }
 }
 
 }  // namespace

@@ -137,6 +137,38 @@ TEST_F(ShapeGeometryEditTest, AnImperialPageShowsFeetAndInchesAndReadsInches) {
   EXPECT_EQ(Row(Shape(), kWidth)->text, L"1 ft 6 in");
 }
 
+// The size and position dialog: size, position and angle in one step, the
+// selection's members all taking the size and the same move.
+TEST_F(ShapeGeometryEditTest, APlacementIsOneStepOfSizeMoveAndTurn) {
+  DGItem& other = Box(300, 200, 60, 10);
+  DGMulSel& chosen = Select({&Shape(), &other});
+  const Gdiplus::PointF second = other.GetCenterPt();
+  const std::string before = Snapshot();
+  const ShapeGeometry::Placement placement{{150, 160}, 50, 20, 30};
+  ASSERT_TRUE(ApplyPlacement(chosen, placement));
+  EXPECT_EQ(Manager().GetUndoDepth(), 1);
+  EXPECT_NEAR(Shape().GetCenterPt().X, 150, 1e-3);
+  EXPECT_NEAR(Shape().GetCenterPt().Y, 160, 1e-3);
+  EXPECT_NEAR(other.GetWidth(), 50, 1e-3);
+  EXPECT_NEAR(other.GetHeight(), 20, 1e-3);
+  EXPECT_NEAR(other.GetCenterPt().X - second.X, Shape().GetCenterPt().X - 120, 1e-3) << "the same move for all";
+  EXPECT_NEAR(Shape().GetGlobalAngle(), 30, 1e-3);
+  EXPECT_NEAR(other.GetGlobalAngle(), 30, 1e-3);
+  Manager().Undo(1);
+  EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(ShapeGeometryEditTest, APlacementWithoutASizeOrWithinAHairChangesNoShape) {
+  const std::string before = Snapshot();
+  for (const float side : {0.0f, -3.0f, std::nanf("")})
+    EXPECT_FALSE(ApplyPlacement(Shape(), ShapeGeometry::Placement{{0, 0}, side, 10, 0})) << side;
+  EXPECT_EQ(Manager().GetUndoDepth(), 0);
+  const Gdiplus::PointF centre = Shape().GetCenterPt();
+  ASSERT_TRUE(ApplyPlacement(
+      Shape(), ShapeGeometry::Placement{{centre.X + 0.04f, centre.Y}, Shape().GetWidth(), Shape().GetHeight(), 0}));
+  EXPECT_EQ(Snapshot(), before);
+}
+
 TEST(ShapeGeometryParseAngleTest, TheLeadingDigitsAreTheAngleAndNothingPositiveIsAlmostZero) {
   const std::wstring manyNines(60, L'9');
   const struct {

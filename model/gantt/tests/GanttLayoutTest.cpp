@@ -8,7 +8,7 @@
 
 #include "model/document/format/OleDateTime.h"
 #include "model/gantt/DGGantt.h"
-#include "pdf/GanttLayout.h"
+#include "model/gantt/GanttLayout.h"
 
 namespace {
 
@@ -36,6 +36,11 @@ DGGanttTask TaskWithBar(float x, float width, float percent = 0, float posY = 40
   return task;
 }
 
+// The route between two tasks shown at their own rows.
+std::vector<Gdiplus::PointF> Route(const DGGanttTask& from, const DGGanttTask& to, const Frame& frame) {
+  return GanttLayout::LinkRoute(from, from.PosY, to, to.PosY, frame);
+}
+
 TEST(GanttLayout, BarsAreClippedToTheTimeArea) {
   const struct {
     float x, width, percent;
@@ -55,7 +60,7 @@ TEST(GanttLayout, BarsAreClippedToTheTimeArea) {
   const Frame frame = TimeAreaFrom300();
   for (const auto& c : cases) {
     const DGGanttTask task = TaskWithBar(c.x, c.width, c.percent);
-    const auto bar = GanttLayout::PlaceBar(task, frame);
+    const auto bar = GanttLayout::PlaceBar(task, task.PosY, frame);
     ASSERT_EQ(bar.has_value(), c.drawn) << c.x << " " << c.width;
     if (!bar) continue;
     EXPECT_FALSE(bar->milestone);
@@ -68,27 +73,27 @@ TEST(GanttLayout, BarsAreClippedToTheTimeArea) {
 
 TEST(GanttLayout, MilestonesAreDiamondsCentredOnTheirDate) {
   const Frame frame = TimeAreaFrom300();
-  const auto onEdge = GanttLayout::PlaceBar(TaskWithBar(-6, 0), frame);
+  const auto onEdge = GanttLayout::PlaceBar(TaskWithBar(-6, 0), 40, frame);
   ASSERT_TRUE(onEdge);
   EXPECT_TRUE(onEdge->milestone);
   // Its right corner on the time area's left edge.
   EXPECT_EQ(onEdge->x + onEdge->width, 300);
   EXPECT_EQ(onEdge->y, 49);
   EXPECT_EQ(onEdge->height, 12);
-  EXPECT_FALSE(GanttLayout::PlaceBar(TaskWithBar(-6.5f, 0), frame));
-  EXPECT_TRUE(GanttLayout::PlaceBar(TaskWithBar(300, 0), frame));
-  EXPECT_FALSE(GanttLayout::PlaceBar(TaskWithBar(300.5f, 0), frame));
+  EXPECT_FALSE(GanttLayout::PlaceBar(TaskWithBar(-6.5f, 0), 40, frame));
+  EXPECT_TRUE(GanttLayout::PlaceBar(TaskWithBar(300, 0), 40, frame));
+  EXPECT_FALSE(GanttLayout::PlaceBar(TaskWithBar(300.5f, 0), 40, frame));
 }
 
 TEST(GanttLayout, CloseSuccessorsAreReachedFromAboveTheirRow) {
   const Frame frame = TimeAreaFrom300();
   const DGGanttTask from = TaskWithBar(10, 50, 0, 40);
   // The predecessor ends at 360; its middle is at 55.
-  const auto close = GanttLayout::LinkRoute(from, TaskWithBar(76, 40, 0, 70), frame);
+  const auto close = Route(from, TaskWithBar(76, 40, 0, 70), frame);
   const std::vector<Gdiplus::PointF> above{{360, 55}, {366, 55}, {366, 65}, {366, 65}, {366, 85}, {376, 85}};
   ASSERT_EQ(close.size(), above.size());
   for (size_t i = 0; i < above.size(); ++i) EXPECT_TRUE(close[i].Equals(above[i])) << i;
-  const auto far = GanttLayout::LinkRoute(from, TaskWithBar(77, 40, 0, 70), frame);
+  const auto far = Route(from, TaskWithBar(77, 40, 0, 70), frame);
   const std::vector<Gdiplus::PointF> direct{{360, 55}, {365, 55}, {365, 85}, {377, 85}};
   ASSERT_EQ(far.size(), direct.size());
   for (size_t i = 0; i < direct.size(); ++i) EXPECT_TRUE(far[i].Equals(direct[i])) << i;
@@ -97,9 +102,9 @@ TEST(GanttLayout, CloseSuccessorsAreReachedFromAboveTheirRow) {
 TEST(GanttLayout, RoutesLeavingTheTimeAreaAreNotDrawn) {
   const Frame frame = TimeAreaFrom300();
   // The successor's entry lies over the table.
-  EXPECT_TRUE(GanttLayout::LinkRoute(TaskWithBar(10, 50), TaskWithBar(5, 40, 0, 70), frame).empty());
+  EXPECT_TRUE(Route(TaskWithBar(10, 50), TaskWithBar(5, 40, 0, 70), frame).empty());
   // The predecessor ends left of the time area.
-  EXPECT_TRUE(GanttLayout::LinkRoute(TaskWithBar(-100, 50), TaskWithBar(100, 40, 0, 70), frame).empty());
+  EXPECT_TRUE(Route(TaskWithBar(-100, 50), TaskWithBar(100, 40, 0, 70), frame).empty());
 }
 
 TEST(GanttLayout, WeekendsAreNotWorkingDays) {
@@ -144,9 +149,9 @@ TEST(GanttLayout, UnusableValuesGiveNoTicksBarsOrRoutes) {
   chart.CellWidth = 0;
   EXPECT_TRUE(GanttLayout::HourTicks(chart, TimeAreaFrom300()).empty());
   const float nan = std::numeric_limits<float>::quiet_NaN();
-  EXPECT_FALSE(GanttLayout::PlaceBar(TaskWithBar(nan, 50), TimeAreaFrom300()));
-  EXPECT_FALSE(GanttLayout::PlaceBar(TaskWithBar(10, 50, 0, nan), TimeAreaFrom300()));
-  EXPECT_TRUE(GanttLayout::LinkRoute(TaskWithBar(10, nan), TaskWithBar(200, 40), TimeAreaFrom300()).empty());
+  EXPECT_FALSE(GanttLayout::PlaceBar(TaskWithBar(nan, 50), 40, TimeAreaFrom300()));
+  EXPECT_FALSE(GanttLayout::PlaceBar(TaskWithBar(10, 50), nan, TimeAreaFrom300()));
+  EXPECT_TRUE(Route(TaskWithBar(10, nan), TaskWithBar(200, 40), TimeAreaFrom300()).empty());
 }
 
 }  // namespace

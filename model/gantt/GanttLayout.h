@@ -43,6 +43,20 @@ std::vector<float> HourTicks(const DGGantt& chart, const Frame& frame);
 int FirstHour(const DGGantt& chart);
 int LastHour(const DGGantt& chart);
 
+// The hour scale's lower tier: each hour's label box, x running from the
+// left edges of the cells (rights: the cells' right edges, the last one the
+// chart's right edge), and the shading under the header of every
+// non-working day after the first that the scale begins.
+struct HourScale {
+  struct Label {
+    int hour = 0;
+    Gdiplus::RectF box;
+  };
+  std::vector<Label> labels;
+  std::vector<Gdiplus::RectF> shades;
+};
+HourScale HourLabels(const DGGantt& chart, const Frame& frame, const std::vector<float>& rights);
+
 // Whether the weekday of the OLE date's calendar day is a working day of
 // the chart; a date outside the calendar counts as one, so that it is not
 // shaded.
@@ -59,15 +73,18 @@ struct PlacedBar {
   bool milestone = false;
 };
 
-// Null for a bar that lies wholly outside the time area.
-std::optional<PlacedBar> PlaceBar(const DGGanttTask& task, const Frame& frame);
+// Null for a bar that lies wholly outside the time area. The row's top is
+// where the task's row is shown: its PosY, or below the shown rows before
+// it when rows above are hidden.
+std::optional<PlacedBar> PlaceBar(const DGGanttTask& task, float rowTop, const Frame& frame);
 // The width of the completed part, cut at the chart's right edge; 0 for
 // none.
 float ProgressWidth(const DGGanttTask& task, const PlacedBar& bar, const Frame& frame);
 
 // The corners of the line from the end of the predecessor's bar to the
 // start of the successor's; empty when the route leaves the time area.
-std::vector<Gdiplus::PointF> LinkRoute(const DGGanttTask& from, const DGGanttTask& to, const Frame& frame);
+std::vector<Gdiplus::PointF> LinkRoute(const DGGanttTask& from, float fromTop, const DGGanttTask& to, float toTop,
+                                       const Frame& frame);
 
 // The square of the task's hyperlink k in the hyperlink column.
 Gdiplus::RectF HyperlinkSquare(const DGGantt& chart, const DGGanttTask& task, int k);

@@ -1,4 +1,4 @@
-#include "pdf/GanttLayout.h"
+#include "model/gantt/GanttLayout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -79,14 +79,32 @@ std::vector<float> HourTicks(const DGGantt& chart, const Frame& frame) {
   return ticks;
 }
 
+HourScale HourLabels(const DGGantt& chart, const Frame& frame, const std::vector<float>& rights) {
+  HourScale scale;
+  const int first = FirstHour(chart), last = LastHour(chart);
+  int hour = first;
+  double day = chart.StartDate;
+  for (size_t i = 0; i + 1 < rights.size(); ++i) {
+    const float left = i == 0 ? frame.tableWidth : rights[i - 1];
+    scale.labels.push_back({hour, Gdiplus::RectF(left, frame.tier, chart.CellWidth, frame.tier)});
+    if (++hour < last || !(day < chart.FinishDate)) continue;
+    hour = first;
+    day += 1;
+    if (!IsWorkingDay(chart, day))
+      scale.shades.emplace_back(left + chart.CellWidth, frame.title, static_cast<float>(last - first) * chart.CellWidth,
+                                frame.height - frame.title);
+  }
+  return scale;
+}
+
 bool IsWorkingDay(const DGGantt& chart, double date) {
   const OleDateTime day(date);
   return !day.IsValid() || chart.WorkDays[day.DayOfWeek() - 1];
 }
 
-std::optional<PlacedBar> PlaceBar(const DGGanttTask& task, const Frame& frame) {
+std::optional<PlacedBar> PlaceBar(const DGGanttTask& task, float rowTop, const Frame& frame) {
   const DGGanttTask::sBar& stored = task.Bar;
-  if (!AllFinite({stored.X, stored.Y, stored.Width, stored.Height, task.PosY, frame.tableWidth, frame.width}))
+  if (!AllFinite({stored.X, stored.Y, stored.Width, stored.Height, rowTop, frame.tableWidth, frame.width}))
     return std::nullopt;
   PlacedBar bar;
   float bx = stored.X, by = stored.Y, bw = stored.Width, bh = stored.Height;
@@ -103,7 +121,7 @@ std::optional<PlacedBar> PlaceBar(const DGGanttTask& task, const Frame& frame) {
     if (bw <= 0) return std::nullopt;
   }
   bar.x = std::round(frame.tableWidth + bx);
-  bar.y = std::round(task.PosY + by);
+  bar.y = std::round(rowTop + by);
   bar.width = std::round(bw);
   bar.height = std::round(bh);
   if (bar.milestone) {
@@ -122,25 +140,26 @@ float ProgressWidth(const DGGanttTask& task, const PlacedBar& bar, const Frame& 
   return done;
 }
 
-std::vector<Gdiplus::PointF> LinkRoute(const DGGanttTask& from, const DGGanttTask& to, const Frame& frame) {
+std::vector<Gdiplus::PointF> LinkRoute(const DGGanttTask& from, float fromTop, const DGGanttTask& to, float toTop,
+                                       const Frame& frame) {
   float fx = from.Bar.X, fw = from.Bar.Width, tx = to.Bar.X;
   if (fw == 0) {
     fx -= kMilestoneHalf;
     fw = kMilestoneSize;
   }
   if (to.Bar.Width == 0) tx -= kMilestoneHalf;
-  const float fromX = std::round(frame.tableWidth + fx), fromY = std::round(from.PosY + from.Bar.Y);
-  const float toX = std::round(frame.tableWidth + tx), toY = std::round(to.PosY + to.Bar.Y);
+  const float fromX = std::round(frame.tableWidth + fx), fromY = std::round(fromTop + from.Bar.Y);
+  const float toX = std::round(frame.tableWidth + tx), toY = std::round(toTop + to.Bar.Y);
   const float end = fromX + fw;
   const float fromMiddle = std::round(fromY + from.Bar.Height * 0.5f);
   const float toMiddle = std::round(toY + to.Bar.Height * 0.5f);
-  if (!AllFinite({end, fromMiddle, toX, toMiddle, to.PosY})) return {};
+  if (!AllFinite({end, fromMiddle, toX, toMiddle, toTop})) return {};
   if (toX > end + kDirectRouteGap) {
     const float middle = std::round((end + toX) * 0.5f - 4);
     if (end < frame.tableWidth || middle > frame.width) return {};
     return {{end, fromMiddle}, {middle, fromMiddle}, {middle, toMiddle}, {toX, toMiddle}};
   }
-  const float above = std::round(to.PosY - 5);
+  const float above = std::round(toTop - 5);
   if (toX - 10 < frame.tableWidth || end + 6 > frame.width) return {};
   return {{end, fromMiddle}, {end + 6, fromMiddle}, {end + 6, above},
           {toX - 10, above}, {toX - 10, toMiddle},  {toX, toMiddle}};

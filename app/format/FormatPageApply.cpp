@@ -1,0 +1,119 @@
+#include "app/format/FormatPageApply.h"
+
+#include <functional>
+#include <vector>
+
+#include "model/core/DGItem.h"
+#include "model/document/DGDocument.h"
+#include "model/formula/sheet/DGMiscSheet.h"
+#include "model/render/DGView.h"
+#include "model/undo/ActionManager.h"
+#include "model/undo/ImageFormatAction.h"
+#include "model/undo/ShapeFormatAction.h"
+#include "model/undo/StepNames.h"
+
+namespace FormatPageApply {
+namespace {
+
+// The special kinds of the parts of a shape-built chart: the first and
+// third stand for series 0, the others for the series of their place.
+constexpr int kFirstChartPart = 51;
+constexpr int kLastChartPart = 54;
+constexpr unsigned kChartOutlineFlags = 11;
+
+struct CodeRange {
+  unsigned first;
+  unsigned last;
+};
+
+// The items a change goes to and the area to repaint, taken before it.
+struct Targets {
+  std::vector<DGItem*> items;
+  DGItem* chart = nullptr;
+  Gdiplus::RectF area;
+};
+
+Targets FindTargets(DGItem& current) {
+  Targets targets;
+  const int kind = current.GetMiscSheet().GetShapeType();
+  DGItem* chart = kind >= kFirstChartPart && kind <= kLastChartPart ? current.chartGetParentChart() : nullptr;
+  if (chart) {
+    const bool firstSeries = kind == kFirstChartPart || kind == kFirstChartPart + 2;
+    chart->chartGetSeriesShape(targets.items, firstSeries ? 0 : current.GetIndexInParent());
+    targets.area = chart->GetOutline2(kChartOutlineFlags);
+  } else {
+    targets.area = current.GetOutline2(kChartOutlineFlags);
+  }
+  if (!targets.items.empty()) {
+    targets.chart = chart;
+  } else {
+    current.GetObjectVector(targets.items);
+  }
+  return targets;
+}
+
+// The protocol: guards, step filed unexecuted, change, repaint. `change`
+// gives one item the new format.
+using StepMaker = std::function<Action*(const std::vector<DGItem*>& items)>;
+
+// The shape format step of the change: the targets' formats under the code.
+StepMaker ShapeStep(FormatSheetState& sheet, unsigned code, unsigned name) {
+  return [&sheet, code, name](const std::vector<DGItem*>& items) {
+    return new ShapeFormatAction(items, sheet.GetWorkingFormat(), code, StepNames::Load(name));
+  };
+}
+
+bool Run(FormatSheetState& sheet, unsigned code, CodeRange range, const StepMaker& record,
+         const std::function<void(DGItem&)>& change) {
+  DGItem* current = sheet.GetCurrentItem();
+  DGView* view = sheet.GetView();
+  DGDocument* document = view ? view->GetDocument() : nullptr;
+  if (!current || !document || code < range.first || code > range.last) return false;
+  Targets targets = FindTargets(*current);
+  ActionManager& steps = document->GetActionManager();
+  steps.EmptyRedoStack();
+  steps.AddUndoAction(record(targets.items));
+  // The members of a multiple selection take the change one by one, as
+  // the step records them.
+  for (DGItem* item : targets.items) change(*item);
+  DGItem& painted = targets.chart ? *targets.chart : *current;
+  Gdiplus::RectF::Union(targets.area, targets.area, painted.GetOutline2(kChartOutlineFlags));
+  view->ViewInvalidateShapes(targets.area, true, true, false);
+  return true;
+}
+
+}  // namespace
+
+bool ApplyFill(FormatSheetState& sheet, unsigned code) {
+  const Paint& fill = sheet.GetWorkingFormat().m_fill;
+  return Run(sheet, code, {200, 298}, ShapeStep(sheet, code, kFillStepName),
+             [&](DGItem& item) { item.SetFillFormat(fill, code); });
+}
+
+bool ApplyLinePaint(FormatSheetState& sheet, const Paint& paint, unsigned code) {
+  LineFormat line;
+  line.m_paint = paint;
+  return Run(sheet, code, {100, 198}, ShapeStep(sheet, code, kLineStepName),
+             [&](DGItem& item) { item.SetLineFormat(line, code); });
+}
+
+bool ApplyLineStyle(FormatSheetState& sheet, unsigned code) {
+  const LineFormat& line = sheet.GetWorkingFormat().m_line;
+  return Run(sheet, code, {100, 198}, ShapeStep(sheet, code, kLineStepName),
+             [&](DGItem& item) { item.SetLineFormat(line, code); });
+}
+
+bool ApplyShadow(FormatSheetState& sheet, unsigned code) {
+  const EffectFormat& effect = sheet.GetWorkingFormat().m_effect;
+  return Run(sheet, code, {10, 98}, ShapeStep(sheet, code, kShadowStepName),
+             [&](DGItem& item) { item.SetEffectFormat(effect, code); });
+}
+
+bool ApplyImageFormat(FormatSheetState& sheet, const ImageFormat& format, unsigned code) {
+  const StepMaker record = [&](const std::vector<DGItem*>& items) {
+    return new ImageFormatAction(items, format, code, StepNames::Load(kPictureStepName));
+  };
+  return Run(sheet, code, {301, 309}, record, [&](DGItem& item) { item.SetImageFormat(format, nullptr, code); });
+}
+
+}  // namespace FormatPageApply

@@ -1,0 +1,81 @@
+// The commands of the format dialogs: the Format Shape sheet opened on one
+// of its pages, and following the active item while it is shown; and the
+// size and position dialog of the active item. The main window keeps one
+// sheet for the whole run: the first opening makes it, later ones turn its
+// page and load the selection again.
+#include <utility>
+
+#include "app/format/CFormatShapeDlg.h"
+#include "app/format/CGeometry.h"
+#include "app/shell/CommandIds.h"
+#include "app/view/CEditorView.h"
+#include "app/view/GalleryFillPaints.h"
+
+namespace {
+
+constexpr const char* kGeometryHelpTopic = "geometry.htm";
+
+// The commands and the page each opens.
+constexpr std::pair<int, int> kSheetCommands[] = {{CommandIds::kFormatGradientFill, CFormatShapeDlg::kFillPage},
+                                                  {CommandIds::kFormatTextureFill, CFormatShapeDlg::kFillPage},
+                                                  {CommandIds::kFormatHatchFill, CFormatShapeDlg::kFillPage},
+                                                  {CommandIds::kFormatFill, CFormatShapeDlg::kFillPage},
+                                                  {CommandIds::kFormatLineGradient, CFormatShapeDlg::kLineColorPage},
+                                                  {CommandIds::kFormatLine, CFormatShapeDlg::kLineColorPage},
+                                                  {CommandIds::kFormatLineWeight, CFormatShapeDlg::kLineStylePage},
+                                                  {CommandIds::kFormatLineDash, CFormatShapeDlg::kLineStylePage},
+                                                  {CommandIds::kFormatArrows, CFormatShapeDlg::kLineStylePage},
+                                                  {CommandIds::kFormatShadow, CFormatShapeDlg::kShadowPage}};
+
+}  // namespace
+
+// The fill, line colour and shadow entries need a selection, as the
+// commands beside them in their galleries do; the weight and dash entries
+// are always on, the arrows' follow the arrow gallery.
+void CEditorView::BindFormatSheetCommands() {
+  using namespace CommandIds;
+  for (const auto& [command, page] : kSheetCommands)
+    Bind(wxEVT_MENU, &CEditorView::OnFormatSheetCommand, this, command);
+  for (const int id : {kFormatGradientFill, kFormatTextureFill, kFormatHatchFill, kFormatFill, kFormatLineGradient,
+                       kFormatLine, kFormatShadow})
+    Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateNeedsSelection, this, id);
+  Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateLineArrows, this, kFormatArrows);
+  Bind(wxEVT_MENU, &CEditorView::OnGeometryDialog, this, kSizeAndPosition);
+  Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateNeedsSelection, this, kSizeAndPosition);
+}
+
+void CEditorView::OnGeometryDialog(wxCommandEvent&) {
+  ShowHelpTopic(kGeometryHelpTopic);
+  DGItem* item = GetActiveObj();
+  if (!item) return;
+  CGeometry dialog(this, *item);
+  dialog.ShowModal();
+}
+
+void CEditorView::OnFormatSheetCommand(wxCommandEvent& event) {
+  for (const auto& [command, page] : kSheetCommands)
+    if (command == event.GetId()) return ShowFormatShapeDialog(page);
+}
+
+// Opened without an active item, the sheet lets go of the item it showed
+// last, which may have gone since.
+void CEditorView::ShowFormatShapeDialog(int page) {
+  CFormatShapeDlg* sheet = CFormatShapeDlg::Find(this);
+  if (!sheet) sheet = new CFormatShapeDlg(wxGetTopLevelParent(this), this, GalleryTextureFolder());
+  if (DGItem* item = GetActiveObj()) {
+    sheet->ShowPage(page);
+    sheet->LoadShapeFormat(item, this);
+  } else {
+    sheet->GetState().SetView(this);
+    sheet->GetState().ForgetItem();
+    sheet->InitThemePaints();
+    sheet->ShowPage(page);
+  }
+  sheet->Show();
+  sheet->Raise();
+}
+
+void CEditorView::ReloadFormatShapeDialog() {
+  CFormatShapeDlg* sheet = CFormatShapeDlg::Find(this);
+  if (sheet && sheet->IsShown()) sheet->LoadShapeFormat(GetActiveObj(), this);
+}

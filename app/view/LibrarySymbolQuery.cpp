@@ -1,0 +1,5 @@
+#include "app/view/LibrarySymbolQuery.h"
+
+wxDEFINE_EVENT(EVT_LIBRARY_SYMBOL, LibrarySymbolQuery);
+
+LibrarySymbolQuery::LibrarySymbolQuery(int index) : wxEvent(wxID_ANY, EVT_LIBRARY_SYMBOL), m_index(index) {}
