@@ -1,9 +1,11 @@
 // Moving the first task of a chain of 5,000 linked tasks one working day
 // later, which pushes every other task of the chain, against its floor in
 // the same run: 5,000 plain working-day offsets. The move should stay
-// within twice the floor. The chain is measured with the table's six
-// cells per task, whose texts follow every push, and without cells, which
-// shows the scheduling alone.
+// within twice the floor; each push walks over working days three times
+// (the finish, the predecessors' limit, the successors' start), so that
+// goal is out of reach by construction. The chain is measured with the
+// table's six cells per task, whose texts follow every push, and without
+// cells, which shows the scheduling alone.
 #include <memory>
 
 #include <benchmark/benchmark.h>

@@ -87,6 +87,9 @@ class DGTextCell {
   void GetEditTextFormat(TextFormat& out);
   // Replaces the content by plain text in the cell's text format.
   virtual void SetPlainText(const std::wstring& text);
+  // The same, the picture recorded only when the cell is next drawn: for
+  // owners that change many cells at once, most of them out of sight.
+  void SetPlainTextDeferred(const std::wstring& text);
   // The content as plain text; empty when there is none.
   std::wstring GetPlainText();
   virtual void SetTextAlignV(int align, bool work);
@@ -159,6 +162,9 @@ class DGTextCell {
   // A child's text as a float; a missing, empty or unusable text keeps the
   // field.
   static void ReadFloat(const rapidxml::xml_node<>& element, const char* name, float& field);
+  // The RTF of plain text in the cell's text format, through the work
+  // editor.
+  void PlainTextToRtf(const std::wstring& text);
   // The per-attribute worker of SetCellTextFormat and SetPlainText.
   void TextFormatChanged(const TextFormat& format, unsigned mask, bool work);
   void SetTextAlignH(int align, bool work);

@@ -97,14 +97,23 @@ void DGTextCell::GetEditTextFormat(TextFormat& out) {
 }
 
 void DGTextCell::SetPlainText(const std::wstring& text) {
+  PlainTextToRtf(text);
+  TextFormattedDraw::Instance().SetText(m_rtf);
+  CreateCellTextMetaFile(false);
+}
+
+void DGTextCell::SetPlainTextDeferred(const std::wstring& text) {
+  PlainTextToRtf(text);
+  SetDirty();
+}
+
+void DGTextCell::PlainTextToRtf(const std::wstring& text) {
   m_rtf.clear();
   TextRichEdit& work = *GetRichEdit(true);
   work.SetWindowText(text);
   work.SetSel(0, -1);
   TextFormatChanged(m_textFormat, kEveryFieldQuiet, true);
   work.GetRTF(m_rtf, true);
-  TextFormattedDraw::Instance().SetText(m_rtf);
-  CreateCellTextMetaFile(false);
 }
 
 std::wstring DGTextCell::GetPlainText() {

@@ -71,6 +71,18 @@ TEST_F(DGTextCellTest, ANewCellIsWhiteWithAGreyBorderAndNoText) {
   EXPECT_EQ(c.GetMetaFile(), nullptr);
 }
 
+TEST_F(DGTextCellTest, DeferredPlainTextIsRecordedWhenDrawn) {
+  cell.SetPlainText(L"first");
+  const std::wstring first = cell.GetCellRtf();
+  cell.SetPlainTextDeferred(L"second");
+  EXPECT_NE(cell.GetCellRtf(), first);
+  EXPECT_EQ(cell.GetPlainText(), L"second");
+  EXPECT_TRUE(cell.IsDirty()) << "the picture of the first text is stale";
+  cell.RebuildCellData();
+  EXPECT_FALSE(cell.IsDirty());
+  EXPECT_NE(cell.GetMetaFile(), nullptr);
+}
+
 TEST_F(DGTextCellTest, ACopyIsStaleOwnerlessAndRecordsItsOwnPicture) {
   cell.SetExtendMode(DGTextCell::kExtendWidth);
   cell.SetPlainText(L"copied");
