@@ -180,6 +180,7 @@ void DGChart::CalcColumnFamily(Gdiplus::Graphics& g, DGSeries& first, int stacki
                                        v.m_reversed, stack != Stacking::kNone, bars);
     }
   }
+  for (DGSeries* series : family) series->KeepHitRects();
   MarkDone(family);
 }
 

@@ -26,6 +26,9 @@ void DGChart::CalcChartsParams() {
   m_legend.UpdateColumnsContent();
   CalcFrameLayout(g);
   ResetDoneMarks();
+  // Only the series this pass places keep a copy of their rectangles.
+  for (const auto& series : m_series.Items())
+    if (series) series->ForgetHitRects();
   CalcSeriesGeometry(g);
 }
 

@@ -25,6 +25,7 @@ void DGSeries::Assign(const DGSeries& other) {
   m_seriesType = other.m_seriesType;
   m_drawingStyle3D = other.m_drawingStyle3D;
   m_points.Assign(other.m_points);
+  ForgetHitRects();
   m_categoryAxis = other.m_categoryAxis;
   m_valueAxis = other.m_valueAxis;
   m_basis = other.m_basis;

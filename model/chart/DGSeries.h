@@ -88,7 +88,12 @@ class DGSeries : public DGDatePointAttribute {
   void SetVisible(bool visible) { m_visible = visible; }
   const std::wstring& GetName() const { return m_name; }
   void SetName(const std::wstring& name) { m_name = name; }
-  DGDataPointCollection& GetPoints() { return m_points; }
+  // Mutable access may change the points or their geometry, so it drops
+  // the copy of the column rectangles the last layout kept.
+  DGDataPointCollection& GetPoints() {
+    ForgetHitRects();
+    return m_points;
+  }
   const DGDataPointCollection& GetPoints() const { return m_points; }
   // For the multi-pie kinds the index just past the points is the
   // aggregate point; null out of range.
@@ -136,6 +141,11 @@ class DGSeries : public DGDatePointAttribute {
                        int index) const;
   // The middles of the left, top, right and bottom edges of each label box.
   void GetLabelControlPoints(std::vector<Gdiplus::PointF>& handles, int index) const;
+  // The rectangles of the points, side by side in one array, for the
+  // column and bar kinds' hit test: kept by the layout pass once it has
+  // placed them, dropped by anything that may change them after.
+  void KeepHitRects();
+  void ForgetHitRects() { m_hitRects.clear(); }
 
   // The series as a "Series" element of the chart's record, and back.
   // Counts and kinds read from a file are bounded, values not finite make
@@ -165,6 +175,8 @@ class DGSeries : public DGDatePointAttribute {
   DGChart* m_chart = nullptr;                 // set by the list that holds the series
 
  private:
+  // One per point, empty for a null point; empty when not kept.
+  std::vector<Gdiplus::RectF> m_hitRects;
   // The slice, ring segment, trapezoid or rectangle of one point.
   void AddPointOutline(Gdiplus::GraphicsPath& path, const DGDataPoint& point) const;
   // Applies change to this series and to every other series of the chart

@@ -45,6 +45,13 @@ RectF PickBox(const DGDataPoint& p) {
 
 float HandleRadius(const DGDataPoint& p) { return p.m_markerType == 0 ? float(p.m_markerSize) + 4 : 4; }
 
+// The index of the first rectangle holding the point, -1 for none.
+int FirstHolding(const std::vector<RectF>& rects, PointF at) {
+  for (size_t i = 0; i < rects.size(); ++i)
+    if (rects[i].Contains(at)) return static_cast<int>(i);
+  return -1;
+}
+
 }  // namespace
 
 void DGSeries::AddPointOutline(GraphicsPath& path, const DGDataPoint& p) const {
@@ -134,6 +141,8 @@ int DGSeries::IsOnDataPoint(PointF at) const {
       break;
   }
   const bool circular = ChartKinds::IsCircular(m_seriesType);
+  // The kept copy spares a visit to every point's own object per move.
+  if (!circular && m_hitRects.size() == points.size()) return FirstHolding(m_hitRects, at);
   for (size_t i = 0; i < points.size(); ++i) {
     if (!points[i]) continue;
     if (!circular) {
@@ -270,6 +279,12 @@ void DGSeries::GetLabelControlPoints(std::vector<PointF>& handles, int index) co
     handles.emplace_back(r.X + r.Width, r.Y + r.Height / 2);
     handles.emplace_back(r.X + r.Width / 2, r.Y + r.Height);
   }
+}
+
+void DGSeries::KeepHitRects() {
+  const auto& points = m_points.Items();
+  m_hitRects.resize(points.size());
+  for (size_t i = 0; i < points.size(); ++i) m_hitRects[i] = points[i] ? points[i]->m_rect : RectF();
 }
 
 int DGSeriesCollection::IsOnDataPoint(PointF at, int& index) const {

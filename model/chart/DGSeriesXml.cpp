@@ -155,6 +155,7 @@ void DGSeries::Parse(const Node& element, unsigned flags) {
   ChartXml::ReadFloat(Attribute(element, "Edge"), m_edge);
   ChartXml::ReadInt(Attribute(element, "SplitMode"), m_splitMode);
   ParseAttributes(element, flags);
+  ForgetHitRects();
   const Node* points = SectionXml::First(element, "Points");
   if (!points) return;
   for (const Node* child = SectionXml::FirstElement(*points); child && m_points.Count() < ChartXml::kMaxRecords;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "model/chart/tests/ChartTestSupport.h"
@@ -158,6 +159,52 @@ TEST_F(ChartHitTest, LinesAndAreas) {
   int point = -1;
   EXPECT_EQ(chart.GetSeriesCollection().IsOnDataPoint(under, point), 2);
   EXPECT_EQ(point, 0);
+}
+
+// Columns and bars are picked from the rectangles of the latest layout:
+// an edit followed by layout answers from the new geometry, and a point
+// replaced before the next layout is not found at the old one's place.
+TEST_F(ChartHitTest, ColumnsAndBarsAnswerFromTheLatestGeometry) {
+  // A position inside the old rectangle that the new one no longer holds.
+  const auto onlyIn = [](const RectF& before, const RectF& after) {
+    const PointF c = Centre(before);
+    for (const PointF at : {PointF(before.X + 1, c.Y), PointF(before.X + before.Width - 1, c.Y),
+                            PointF(c.X, before.Y + 1), PointF(c.X, before.Y + before.Height - 1)})
+      if (!after.Contains(at)) return at;
+    ADD_FAILURE() << "the edit left the rectangle in place";
+    return c;
+  };
+  for (const Chart_Type type : {eChartColumn, eChartBar}) {
+    SCOPED_TRACE(type);
+    DGChart& chart = NewChart();
+    DGSeries& edited = AddSeries(chart, type, {4, 6, 2});
+    AddSeries(chart, type, {3, 5, 1});
+    chart.CalcChartsParams();
+    // Read through a const view, which leaves the layout's copy in place.
+    const DGDataPointCollection& points = std::as_const(edited).GetPoints();
+    const DGSeriesCollection& all = chart.GetSeriesCollection();
+    int point = -1;
+    const RectF tall = points[1]->m_rect;
+    EXPECT_EQ(all.IsOnDataPoint(Centre(tall), point), 0);
+    EXPECT_EQ(point, 1);
+
+    edited.GetPoints()[1]->m_yValue = 0.5;
+    chart.CalcChartsParams();
+    const RectF low = points[1]->m_rect;
+    point = -1;
+    EXPECT_EQ(all.IsOnDataPoint(onlyIn(tall, low), point), -1);
+    EXPECT_EQ(all.IsOnDataPoint(Centre(low), point), 0);
+    EXPECT_EQ(point, 1);
+
+    // A point replaced has no place until the next layout gives it one.
+    const RectF replaced = points[2]->m_rect;
+    edited.GetPoints().RemoveAt(2);
+    edited.GetPoints().AddXY(3, 2);
+    point = -1;
+    EXPECT_EQ(edited.IsOnDataPoint(Centre(replaced)), -1);
+    EXPECT_EQ(all.IsOnDataPoint(Centre(low), point), 0);
+    EXPECT_EQ(point, 1);
+  }
 }
 
 TEST_F(ChartHitTest, OutlinesAndHandlesOfPickedParts) {
