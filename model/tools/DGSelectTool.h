@@ -166,6 +166,13 @@ class DGSelectTool : public DGTool {
   // The moves of the pin and of a line end.
   void ProcessPinMove(Gdiplus::PointF point, unsigned keys);
   void ProcessLineEnd(Gdiplus::PointF point, unsigned keys);
+  // Before a wall's end is dragged: the work points take each connection
+  // point's position, a point where another wall meets this one measured
+  // from the end that stays.
+  void BackupWallDynPos();
+  // After the drag: each point where another wall meets this one keeps its
+  // saved distance from the end that stayed, as a share of the new length.
+  void KeepWallMeetingPoints(DGItem& wall, bool beginDragged);
   // The floating buttons and menu follow the hovering pointer.
   void HoverFloatings(Gdiplus::PointF point);
   void FollowDraggedFloatings();
@@ -297,7 +304,8 @@ class DGSelectTool : public DGTool {
   Gdiplus::RectF m_moveData;
   // The handles' page positions when a resize or rotation started.
   std::array<Gdiplus::PointF, kBoxHandleCount> m_snapshot{};
-  // The preview route of a dragged line end or route point.
+  // The preview route of a dragged line end or route point; while a wall's
+  // end is dragged, the saved positions of its connection points.
   std::vector<Gdiplus::PointF> m_workPoints;
   double m_aspectRatio = 0;
   bool m_keepAspect = false;

@@ -1,6 +1,7 @@
 // Handle drags of lines and control handles: a line's begin or end, a
 // connector's route points, and the control handles of a shape. Each drag
 // is one undo step that the release files.
+#include <algorithm>
 #include <cmath>
 
 #include "model/connect/DGConnectLine.h"
@@ -9,6 +10,7 @@
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/formula/sheet/DGControlSheet.h"
+#include "model/geometry/PlaneGeometry.h"
 #include "model/layout/DGLayout.h"
 #include "model/render/DGView.h"
 #include "model/tools/DGOpeAssist.h"
@@ -61,7 +63,53 @@ void MoveRouteSegment(std::vector<PointF>& route, size_t segment, bool vertical,
   across(route[segment]);
 }
 
+// A point added where a glue met the wall, with another wall glued there:
+// the point marks where that wall meets this one along its length.
+bool IsWallMeetingPoint(DGPage& page, const DGItem& wall, const DGCPoint& point) {
+  if (!point.Dynamic) return false;
+  std::vector<DGConnect*> records;
+  page.GetConnectTo(wall.GetID(), DGConnectTo::kPartInwardBase + point.ID, records);
+  return std::ranges::any_of(records, [&page](const DGConnect* record) {
+    const DGItem* from = DGItem::LookUpShape(page, static_cast<int>(record->FromShape));
+    return from && ShapeKinds::Of(*from) == ShapeKinds::kWall;
+  });
+}
+
 }  // namespace
+
+void DGSelectTool::BackupWallDynPos() {
+  m_workPoints.clear();
+  DGItem* wall = GetActiveObj();
+  if (!wall) return;
+  const bool beginDragged = GetHitResult() == static_cast<unsigned>(kHitBegin);
+  const float width = wall->GetWidth();
+  for (const DGCPoint* point : wall->GetCPointsSheet()) {
+    PointF saved = *point;
+    if (beginDragged && point->Dynamic) saved.X = width - saved.X;
+    m_workPoints.push_back(saved);
+  }
+}
+
+void DGSelectTool::KeepWallMeetingPoints(DGItem& wall, bool beginDragged) {
+  DGPage* page = GetActivePage();
+  // The width cell follows the moved end only once the drag's changes are
+  // propagated; the ends already stand where the drag left them.
+  const PointF begin = wall.GetBeginPt(true);
+  const PointF end = wall.GetEndPt(true);
+  const float width = PlaneGeometry::PointDistance(begin.X, begin.Y, end.X, end.Y);
+  if (!page || width == 0) return;
+  size_t saved = 0;
+  for (DGCPoint* point : wall.GetCPointsSheet()) {
+    if (saved++ >= m_workPoints.size() || !IsWallMeetingPoint(*page, wall, *point)) continue;
+    const float distance = m_workPoints[saved - 1].X;
+    const float along = beginDragged ? width - distance : distance;
+    FFloat& cell = point->Position.X;
+    cell.SetWidthFormula(along / width, false);
+    cell = along;
+    cell.ClearPresRelation();
+    cell.BuildDependents();
+  }
+}
 
 void DGSelectTool::ProcessLineEnd(PointF point, unsigned keys) {
   DGItem* item = GetActiveObj();
@@ -72,7 +120,10 @@ void DGSelectTool::ProcessLineEnd(PointF point, unsigned keys) {
   if ((keys & kStepFirst) != 0 && item->GetObjectType() != eObjClip) {
     DGOpeAssist::PreUndoAction(GetActivePage(), kind);
     // The dragged end lets go of its joint; it may join anew on release.
-    if (isWall) RepaintUnlessEmpty(DGLayout::hpClearWallEPSI(GetActivePage(), item, begin, !begin));
+    if (isWall) {
+      RepaintUnlessEmpty(DGLayout::hpClearWallEPSI(GetActivePage(), item, begin, !begin));
+      BackupWallDynPos();
+    }
     DGOpeAssist::StartOperator(item, kind, false, 0);
     AddMiscFlag(kMiscHandlesHidden);
   }
@@ -82,10 +133,19 @@ void DGSelectTool::ProcessLineEnd(PointF point, unsigned keys) {
     return;
   }
   RemoveMiscFlag(kMiscHandlesHidden);
-  if (isWall)
+  if (isWall) {
+    // The end goes where it was let go; the joint search may pull it on
+    // to the wall it meets there.
+    if (begin)
+      item->MoveBeginPtTo(point, 0, 0);
+    else
+      item->MoveEndPtTo(point, 0, 0);
     RepaintUnlessEmpty(ProEndPointSpecialShape(item));
-  else
+    KeepWallMeetingPoints(*item, begin);
+    m_workPoints.clear();
+  } else {
     PostConnector1D();
+  }
   DGOpeAssist::UpdateOperateData();
   DGOpeAssist::FinishOperator();
   RectF dirty = DGOpeAssist::GetUnionDirtyRect();
