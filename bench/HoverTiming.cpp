@@ -79,11 +79,6 @@ class ShownPage {
   bool m_painted = false;
 };
 
-void Report(const char* what, const std::vector<double>& spans) {
-  std::printf("%-24s median %7.3f ms   fastest %7.3f ms\n", what, Median(spans),
-              *std::min_element(spans.begin(), spans.end()));
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -109,8 +104,8 @@ int main(int argc, char** argv) {
     }
     ApplyGalleryFillColor(kEndColorPreview, view, true, false);
     std::printf("a page of %d shapes, %d rounds\n", kShapesPerPage, rounds);
-    Report("hover preview", hover);
-    Report("partial repaint", repaint);
+    Report("hover preview", hover, 3);
+    Report("partial repaint", repaint, 3);
     std::printf("ratio of the medians %.2f\n", Median(hover) / Median(repaint));
   }
   wxEntryCleanup();
