@@ -34,6 +34,7 @@ namespace {
 using timing_package::Clock;
 using timing_package::Median;
 using timing_package::Milliseconds;
+using timing_package::Report;
 
 constexpr int kDefaultRounds = 5;
 constexpr int kPrintedPages = 10;
@@ -86,11 +87,6 @@ double DrawStraight(DGDocument& document) {
   }
   cairo_surface_finish(surface.get());
   return Milliseconds(Clock::now() - start);
-}
-
-void Report(const char* what, const std::vector<double>& spans) {
-  std::printf("%-18s median %8.1f ms   fastest %8.1f ms\n", what, Median(spans),
-              *std::min_element(spans.begin(), spans.end()));
 }
 
 }  // namespace

@@ -61,4 +61,10 @@ inline double Median(std::vector<double> values) {
   return values.empty() ? 0 : values[values.size() / 2];
 }
 
+// One line of the median and the fastest of the spans, in milliseconds.
+inline void Report(const char* what, const std::vector<double>& spans, int decimals = 1) {
+  std::printf("%-18s median %9.*f ms   fastest %9.*f ms\n", what, decimals, Median(spans), decimals,
+              spans.empty() ? 0 : *std::min_element(spans.begin(), spans.end()));
+}
+
 }  // namespace timing_package

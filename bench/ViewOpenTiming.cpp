@@ -40,11 +40,6 @@ double OpenShown(const std::wstring& path) {
   return span;
 }
 
-void Report(const char* what, const std::vector<double>& spans) {
-  std::printf("%-18s median %8.1f ms   fastest %8.1f ms\n", what, Median(spans),
-              *std::min_element(spans.begin(), spans.end()));
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,11 @@
 
 #include <vector>
 
+#include "app/frame/RibbonKeyTipMode.h"
 #include "app/frame/ThemeLists.h"
 #include "app/frame/ribbon/RibbonBuilder.h"
 #include "app/frame/ribbon/RibbonMenu.h"
+#include "app/frame/ribbon/RibbonTabBar.h"
 
 class CEditorDoc;
 class CRibbonListButton;
@@ -85,6 +88,15 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   void ActivateContextCategory(int contextId);
   // The application menu as the File tab opens it.
   void ShowApplicationMenu();
+  // The leading File tab; its key tip is the application button's.
+  wxRibbonPage* GetFileTab() const { return m_fileTab; }
+  // The table a category's page was made from; null for the File tab.
+  const RibbonCategorySpec* GetCategorySpec(const wxRibbonPage& page) const;
+  // Alt shows the key tips of the tabs, the categories' and the frame's
+  // table by command (RibbonKeyTips.h), unless the setting ShowKeyTips is
+  // off.
+  void SetRibbonKeyTips();
+  RibbonKeyTipMode& GetKeyTips() { return *m_keyTips; }
 
   // Where the language library's menus come from (RibbonMenuSource).
   void SetRibbonMenuSource(RibbonMenuSource source) { m_menuSource = std::move(source); }
@@ -304,12 +316,14 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   wxAuiManager m_paneManager;
   // The program's name, the title without a document.
   wxString m_programTitle;
-  wxRibbonBar* m_ribbon = nullptr;
+  RibbonTabBar* m_ribbon = nullptr;
   wxRibbonPage* m_fileTab = nullptr;
   wxRibbonPage* m_homePage = nullptr;
   RibbonLayout m_ribbonLayout;
   // The categories whose pages have no panels yet.
   std::map<wxRibbonPage*, const RibbonCategorySpec*> m_unbuiltCategories;
+  std::map<const wxRibbonPage*, const RibbonCategorySpec*> m_categorySpecs;
+  std::unique_ptr<RibbonKeyTipMode> m_keyTips;
   RibbonMenuSource m_menuSource;
   struct ContextPage {
     int contextId;

@@ -17,12 +17,13 @@
 #include "app/frame/ribbon/ContextCategories.h"
 #include "app/frame/ribbon/RibbonCategories.h"
 #include "app/frame/ribbon/RibbonOwnElements.h"
+#include "app/frame/ribbon/RibbonTabBar.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 
 bool CMainFrame::CreateRibbon() {
-  m_ribbon = new wxRibbonBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                             wxRIBBON_BAR_DEFAULT_STYLE | wxRIBBON_BAR_ALWAYS_SHOW_TABS);
+  m_ribbon = new RibbonTabBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                              wxRIBBON_BAR_DEFAULT_STYLE | wxRIBBON_BAR_ALWAYS_SHOW_TABS);
   AddApplicationMenu();
   AddHomeCategory();
   AddInsertCategory();
@@ -44,8 +45,16 @@ bool CMainFrame::CreateRibbon() {
   m_ribbon->Bind(wxEVT_RIBBONBAR_PAGE_CHANGING, &CMainFrame::OnRibbonPageChanging, this);
   Bind(EVT_CONTEXT_CATEGORY, &CMainFrame::OnContextCategory, this);
   BuildCategoryPanels(*m_homePage);
-  if (!m_ribbon->Realize()) return false;
-  return m_ribbon->SetActivePage(m_homePage);
+  if (!m_ribbon->Realize() || !m_ribbon->SetActivePage(m_homePage)) return false;
+  SetRibbonKeyTips();
+  return true;
+}
+
+void CMainFrame::SetRibbonKeyTips() { m_keyTips = std::make_unique<RibbonKeyTipMode>(*this, *m_ribbon); }
+
+const RibbonCategorySpec* CMainFrame::GetCategorySpec(const wxRibbonPage& page) const {
+  const auto found = m_categorySpecs.find(&page);
+  return found == m_categorySpecs.end() ? nullptr : found->second;
 }
 
 // The File tab holds no panels: choosing it opens the application menu.
@@ -75,6 +84,7 @@ void CMainFrame::AddGanttCategory() { AddContextCategory(ContextIds::kGantt, Gan
 wxRibbonPage* CMainFrame::AddCategory(const RibbonCategorySpec& spec) {
   wxRibbonPage* page = AddRibbonCategoryPage(*m_ribbon, spec);
   m_unbuiltCategories[page] = &spec;
+  m_categorySpecs[page] = &spec;
   // Hidden from the start, its first showing sends the event that builds it.
   page->Hide();
   page->Bind(wxEVT_SHOW, [this, page](wxShowEvent& event) {

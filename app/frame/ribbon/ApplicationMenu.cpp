@@ -25,15 +25,15 @@ constexpr RibbonElement kPrintItems[] = {
 constexpr RibbonElement kSendItems[] = {Button(1160, 2025, kNoImage, 13), Button(8227, 2032, kNoImage, 14)};
 
 constexpr RibbonElement kCommands[] = {
-    DropDown(57600, 2003, 0, 0, kNewItems),
+    WithKeys(DropDown(57600, 2003, 0, 0, kNewItems), "n", "e"),
     Button(57601, 2007, 1, 1),
     Button(57603, 2008, 2, 2),
-    DropDown(57604, 2009, 3, 3, kSaveAsItems),
+    WithKeys(DropDown(57604, 2009, 3, 3, kSaveAsItems), "a", "f"),
     Separator(),
     DropDown(559, 30190, 12, 12, kImportItems),
     DropDown(560, 30191, 24, 24, kExportItems),
     Separator(),
-    DropDown(57607, 2020, 4, 4, kPrintItems),
+    WithKeys(DropDown(57607, 2020, 4, 4, kPrintItems), "p", "w"),
     DropDown(1160, 2026, kNoImage, 13, kSendItems),
     Button(57602, 2033, 5, 5),
 };

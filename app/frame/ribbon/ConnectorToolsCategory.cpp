@@ -13,7 +13,7 @@ constexpr RibbonElement kConnectorToolsJumps[] = {DropDown(30340, 2231, 7, 6, 84
 constexpr RibbonPanelSpec kConnectorToolsPanels[] = {
     {2225, 31, kConnectorToolsKind}, {2226, 32, kConnectorToolsRoute}, {2230, 33, kConnectorToolsJumps}};
 
-constexpr RibbonCategorySpec kConnectorToolsTab = {2047, 501, 500, kConnectorToolsPanels};
+constexpr RibbonCategorySpec kConnectorToolsTab = {2047, 501, 500, kConnectorToolsPanels, {}, "JC"};
 
 }  // namespace
 

@@ -30,13 +30,16 @@ constexpr RibbonElement kDrawingToolsProtection[] = {DropDown(30108, 2251, 26, 3
 constexpr RibbonElement kDrawingToolsShapeData[] = {Button(4113, 4112, kNoImage, 5)};
 
 constexpr RibbonPanelSpec kDrawingToolsPanels[] = {
-    {2067, 4, kDrawingToolsStyles, 4184}, {2243, 27, kDrawingToolsShadow},    {2051, 3, kDrawingToolsArrange},
-    {2251, 28, kDrawingToolsProtection},  {4112, 29, kDrawingToolsShapeData},
+    {2067, 4, kDrawingToolsStyles, 4184, 0, "", "fm"},
+    {2243, 27, kDrawingToolsShadow},
+    {2051, 3, kDrawingToolsArrange},
+    {2251, 28, kDrawingToolsProtection},
+    {4112, 29, kDrawingToolsShapeData},
 };
 
 constexpr int kDrawingToolsCollapseOrder[] = {1, 1, 1, 3, 3, 1, 1, 3, 2, 1};
 
-constexpr RibbonCategorySpec kDrawingToolsTab = {2242, 421, 420, kDrawingToolsPanels, kDrawingToolsCollapseOrder};
+constexpr RibbonCategorySpec kDrawingToolsTab = {2242, 421, 420, kDrawingToolsPanels, kDrawingToolsCollapseOrder, "JD"};
 
 }  // namespace
 

@@ -18,10 +18,12 @@ constexpr RibbonElement kFloorPlanDimensions[] = {
 };
 constexpr RibbonElement kFloorPlanShow[] = {Toggle(141, 140), Toggle(139, 138)};
 
-constexpr RibbonPanelSpec kFloorPlanPanels[] = {
-    {4584, 0, kFloorPlanScale}, {4589, 1, kFloorPlanWalls}, {4596, 2, kFloorPlanDimensions}, {2166, 3, kFloorPlanShow}};
+constexpr RibbonPanelSpec kFloorPlanPanels[] = {{4584, 0, kFloorPlanScale, 0, 0, "s"},
+                                                {4589, 1, kFloorPlanWalls, 0, 0, "w"},
+                                                {4596, 2, kFloorPlanDimensions, 0, 0, "d"},
+                                                {2166, 3, kFloorPlanShow, 0, 0, "s"}};
 
-constexpr RibbonCategorySpec kFloorPlanTab = {4580, 4582, 4583, kFloorPlanPanels};
+constexpr RibbonCategorySpec kFloorPlanTab = {4580, 4582, 4583, kFloorPlanPanels, {}, "FP"};
 
 }  // namespace
 

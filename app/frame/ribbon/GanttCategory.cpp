@@ -35,11 +35,12 @@ constexpr RibbonElement kGanttExchange[] = {
 constexpr RibbonElement kGanttOptions[] = {Button(34037, 3020, kNoImage, 7)};
 
 constexpr RibbonPanelSpec kGanttPanels[] = {
-    {4693, 37, kGanttTasks},     {34058, 17, kGanttColumns}, {34054, 38, kGanttNavigate},
-    {34055, 39, kGanttExchange}, {2276, 39, kGanttOptions},
+    {4693, 37, kGanttTasks, 0, 0, "t"},     {34058, 17, kGanttColumns, 0, 0, "c"},
+    {34054, 38, kGanttNavigate, 0, 0, "n"}, {34055, 39, kGanttExchange, 0, 0, "e"},
+    {2276, 39, kGanttOptions, 0, 0, "o"},
 };
 
-constexpr RibbonCategorySpec kGanttTab = {4691, 4690, 4689, kGanttPanels};
+constexpr RibbonCategorySpec kGanttTab = {4691, 4690, 4689, kGanttPanels, {}, "FG"};
 
 }  // namespace
 

@@ -15,7 +15,7 @@ constexpr RibbonPanelSpec kHelpPanels[] = {{2199, 24, kHelp}, {2202, 25, kHelpUp
 
 constexpr int kHelpCollapseOrder[] = {3, 1, 2};
 
-constexpr RibbonCategorySpec kHelpTab = {2199, 514, 514, kHelpPanels, kHelpCollapseOrder};
+constexpr RibbonCategorySpec kHelpTab = {2199, 514, 514, kHelpPanels, kHelpCollapseOrder, "X"};
 
 }  // namespace
 

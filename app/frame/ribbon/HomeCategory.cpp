@@ -52,13 +52,14 @@ constexpr RibbonElement kHomeSearch[] = {
 };
 
 constexpr RibbonPanelSpec kHomePanels[] = {
-    {2002, 0, kHomeFileBlock},          {2038, 1, kHomeFont, 33026},       {2044, 2, kHomeTools, 469, 470},
-    {2051, 3, kHomeArrange, 2320, 396}, {2067, 4, kHomeShapeStyles, 4184}, {8917, 8, kHomeSearch},
+    {2002, 0, kHomeFileBlock, 0, 0, "zc"},          {2038, 1, kHomeFont, 33026, 0, "zf"},
+    {2044, 2, kHomeTools, 469, 470, "bt", "t"},     {2051, 3, kHomeArrange, 2320, 396, "sz", "am"},
+    {2067, 4, kHomeShapeStyles, 4184, 0, "", "fm"}, {8917, 8, kHomeSearch},
 };
 
 constexpr int kHomeCollapseOrder[] = {5, 5, 5, 4, 4, 2, 5, 5, 3, 5, 5, 1};
 
-constexpr RibbonCategorySpec kHomeTab = {2037, 157, 158, kHomePanels, kHomeCollapseOrder};
+constexpr RibbonCategorySpec kHomeTab = {2037, 157, 158, kHomePanels, kHomeCollapseOrder, "H"};
 
 }  // namespace
 

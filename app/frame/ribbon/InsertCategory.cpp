@@ -30,13 +30,14 @@ constexpr RibbonElement kInsertLinks[] = {
 };
 
 constexpr RibbonPanelSpec kInsertPanels[] = {
-    {2112, 5, kInsertPages},   {2113, 6, kInsertTables}, {2115, 7, kInsertIllustrations},
-    {2122, 8, kInsertObjects}, {2128, 9, kInsertLinks},
+    {2112, 5, kInsertPages, 0, 0, "zp"},         {2113, 6, kInsertTables, 0, 0, "zt"},
+    {2115, 7, kInsertIllustrations, 0, 0, "zi"}, {2122, 8, kInsertObjects},
+    {2128, 9, kInsertLinks, 0, 0, "zl"},
 };
 
 constexpr int kInsertCollapseOrder[] = {3, 3, 1, 1, 3, 3, 5, 3};
 
-constexpr RibbonCategorySpec kInsertTab = {2111, 396, 397, kInsertPanels, kInsertCollapseOrder};
+constexpr RibbonCategorySpec kInsertTab = {2111, 396, 397, kInsertPanels, kInsertCollapseOrder, "N"};
 
 }  // namespace
 

@@ -38,7 +38,7 @@ constexpr RibbonPanelSpec kLibraryPanels[] = {
 
 constexpr int kLibraryCollapseOrder[] = {1, 2, 2, 2, 2};
 
-constexpr RibbonCategorySpec kLibraryTab = {4617, 430, 431, kLibraryPanels, kLibraryCollapseOrder};
+constexpr RibbonCategorySpec kLibraryTab = {4617, 430, 431, kLibraryPanels, kLibraryCollapseOrder, "L"};
 
 }  // namespace
 

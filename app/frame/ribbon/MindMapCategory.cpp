@@ -44,7 +44,7 @@ constexpr RibbonPanelSpec kMindMapPanels[] = {{717, 34, kMindMapMap}};
 
 constexpr int kMindMapCollapseOrder[] = {1, 1, 1, 1, 1, 1, 1, 1};
 
-constexpr RibbonCategorySpec kMindMapTab = {717, 157, 158, kMindMapPanels, kMindMapCollapseOrder};
+constexpr RibbonCategorySpec kMindMapTab = {717, 157, 158, kMindMapPanels, kMindMapCollapseOrder, "MM"};
 
 }  // namespace
 

@@ -53,7 +53,7 @@ constexpr RibbonPanelSpec kOrgChartPanels[] = {{4576, 35, kOrgChartMembers},
                                                {2367, 36, kOrgChartLayout},
                                                {4651, 37, kOrgChartData}};
 
-constexpr RibbonCategorySpec kOrgChartTab = {166, 4599, 4600, kOrgChartPanels};
+constexpr RibbonCategorySpec kOrgChartTab = {166, 4599, 4600, kOrgChartPanels, {}, "OC"};
 
 }  // namespace
 

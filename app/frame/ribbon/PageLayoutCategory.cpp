@@ -24,15 +24,15 @@ constexpr RibbonElement kPageLayoutBackground[] = {
 constexpr RibbonElement kPageLayoutProofing[] = {Split(4467, 4468, kNoImage, 9, 689)};
 
 constexpr RibbonPanelSpec kPageLayoutPanels[] = {
-    {2131, 10, kPageLayoutPageSetup, 30815},
-    {2139, 11, kPageLayoutThemes},
+    {2131, 10, kPageLayoutPageSetup, 30815, 0, "", "t"},
+    {2139, 11, kPageLayoutThemes, 0, 0, "zt"},
     {2146, 12, kPageLayoutBackground},
     {4176, 12, kPageLayoutProofing},
 };
 
 constexpr int kPageLayoutCollapseOrder[] = {2, 2, 2, 2, 1, 1};
 
-constexpr RibbonCategorySpec kPageLayoutTab = {2130, 406, 407, kPageLayoutPanels, kPageLayoutCollapseOrder};
+constexpr RibbonCategorySpec kPageLayoutTab = {2130, 406, 407, kPageLayoutPanels, kPageLayoutCollapseOrder, "P"};
 
 }  // namespace
 

@@ -12,11 +12,11 @@ constexpr RibbonElement kPictureToolsAdjust[] = {
     Button(30205, 2224, 5, 5),
 };
 
-constexpr RibbonPanelSpec kPictureToolsPanels[] = {{2211, 30, kPictureToolsAdjust, 4184}};
+constexpr RibbonPanelSpec kPictureToolsPanels[] = {{2211, 30, kPictureToolsAdjust, 4184, 0, "", "fm"}};
 
 constexpr int kPictureToolsCollapseOrder[] = {1, 1, 1};
 
-constexpr RibbonCategorySpec kPictureToolsTab = {2209, 168, 169, kPictureToolsPanels, kPictureToolsCollapseOrder};
+constexpr RibbonCategorySpec kPictureToolsTab = {2209, 168, 169, kPictureToolsPanels, kPictureToolsCollapseOrder, "JP"};
 
 }  // namespace
 

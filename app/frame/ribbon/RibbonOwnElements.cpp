@@ -2,6 +2,7 @@
 
 #include <wx/ribbon/panel.h>
 #include <wx/sizer.h>
+#include <wx/textentry.h>
 
 #include "app/frame/ribbon/CDGRibbonFontComboBox.h"
 #include "app/frame/ribbon/CRibbonColorButton.h"
@@ -73,6 +74,14 @@ wxWindow* MakeOwnElement(wxWindow& parent, const RibbonElement& element) {
 }
 
 }  // namespace
+
+void ActivateRibbonOwnElement(wxWindow& element) {
+  if (auto* colors = dynamic_cast<CRibbonColorButton*>(&element)) return colors->OpenPalette();
+  if (auto* gallery = dynamic_cast<CRibbonListButton*>(&element)) return gallery->OpenDropDown();
+  if (auto* picker = dynamic_cast<CRibbonTableButton*>(&element)) return picker->OpenPicker();
+  element.SetFocus();
+  if (auto* box = dynamic_cast<wxTextEntry*>(&element)) box->SelectAll();
+}
 
 wxWindow* PlaceRibbonOwnElement(const RibbonOwnPlace& place) {
   wxWindow* element = MakeOwnElement(*place.panel, place.element);

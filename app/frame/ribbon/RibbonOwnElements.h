@@ -10,3 +10,7 @@ class wxWindow;
 // items of their own, RibbonGalleryStrips.h). A gallery is placed empty:
 // whoever knows the document fills it (FillRibbonGallery).
 wxWindow* PlaceRibbonOwnElement(const RibbonOwnPlace& place);
+
+// What the element's key tip does: an element of choices opens them, a
+// box takes the focus with its text selected.
+void ActivateRibbonOwnElement(wxWindow& element);

@@ -40,6 +40,10 @@ struct RibbonElement {
   // frame makes itself (the undo list, the page commands).
   unsigned menu = 0;
   RibbonItems items = {};
+  // The key tips the category gives the element itself and its drop-down
+  // (RibbonKeyTips.h); empty for none.
+  const char* keys = "";
+  const char* menuKeys = "";
 };
 
 struct RibbonPanelSpec {
@@ -50,6 +54,10 @@ struct RibbonPanelSpec {
   // The launcher's command id, 0 for none; a launcher with a menu opens it.
   int launcher = 0;
   unsigned launcherMenu = 0;
+  // The key tips of the panel (shown while it is shrunk to one button) and
+  // of its launcher; empty for none.
+  const char* keys = "";
+  const char* launcherKeys = "";
 };
 
 struct RibbonCategorySpec {
@@ -61,6 +69,8 @@ struct RibbonCategorySpec {
   // The panels (numbered from 1) in the order the window's narrowing
   // shrinks them; empty lets every panel shrink.
   std::span<const int> collapseOrder = {};
+  // The tab's key tip.
+  const char* keyTip = "";
 };
 
 // A contextual category: shown only while its kind of object is selected.
@@ -84,6 +94,12 @@ constexpr RibbonElement DropDown(int id, unsigned label, int small, int large, R
 }
 constexpr RibbonElement Toggle(int id, unsigned label) { return {RibbonElementKind::kToggle, id, label}; }
 constexpr RibbonElement Separator() { return {RibbonElementKind::kSeparator}; }
+// The element with key tips of its own and of its drop-down.
+constexpr RibbonElement WithKeys(RibbonElement element, const char* keys, const char* menuKeys = "") {
+  element.keys = keys;
+  element.menuKeys = menuKeys;
+  return element;
+}
 constexpr RibbonElement Own(RibbonElementKind kind, int id, unsigned label, int small = kNoImage,
                             int large = kNoImage) {
   return {kind, id, label, small, large};

@@ -29,11 +29,12 @@ constexpr RibbonElement kTableSymbols[] = {Own(kGallery, 30842, 2382, kNoImage, 
 constexpr RibbonElement kTableFunctions[] = {Split(33110, 4514, kNoImage, 11, 4515)};
 
 constexpr RibbonPanelSpec kTablePanels[] = {
-    {1240, 0, kTableRowsAndColumns}, {1245, 1, kTableMerge},   {4490, 2, kTableCellSize},
-    {4491, 3, kTableAlignment},      {2381, 4, kTableSymbols}, {4513, 5, kTableFunctions},
+    {1240, 0, kTableRowsAndColumns, 0, 0, "r"}, {1245, 1, kTableMerge, 0, 0, "r"},
+    {4490, 2, kTableCellSize, 0, 0, "s"},       {4491, 3, kTableAlignment, 0, 0, "y"},
+    {2381, 4, kTableSymbols, 0, 0, "s"},        {4513, 5, kTableFunctions, 0, 0, "f"},
 };
 
-constexpr RibbonCategorySpec kTableTab = {2114, 1238, 1239, kTablePanels};
+constexpr RibbonCategorySpec kTableTab = {2114, 1238, 1239, kTablePanels, {}, "TA"};
 
 }  // namespace
 

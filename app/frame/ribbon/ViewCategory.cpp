@@ -32,12 +32,12 @@ constexpr RibbonElement kViewWindow[] = {DropDown(32772, 2177, 9, 9, 135)};
 
 constexpr RibbonPanelSpec kViewPanels[] = {
     {2152, 13, kViewPresentation}, {2163, 19, kViewPageViews}, {2166, 20, kViewShow},
-    {2171, 21, kViewZoom},         {2161, 18, kViewPanes},     {2175, 22, kViewWindow, 32807},
+    {2171, 21, kViewZoom},         {2161, 18, kViewPanes},     {2175, 22, kViewWindow, 32807, 0, "", "W"},
 };
 
 constexpr int kViewCollapseOrder[] = {6, 5, 5, 3, 5, 5, 3, 4};
 
-constexpr RibbonCategorySpec kViewTab = {2160, 427, 428, kViewPanels, kViewCollapseOrder};
+constexpr RibbonCategorySpec kViewTab = {2160, 427, 428, kViewPanels, kViewCollapseOrder, "V"};
 
 }  // namespace
 

@@ -44,6 +44,7 @@
 #include "model/library/LibraryFile.h"
 #include "model/render/imaging/ImageUtil.h"
 #include "model/testing/PageWithLayer.h"
+#include "model/tools/DGTool.h"
 #include "model/tools/DGToolSet.h"
 #include "model/tools/SnapSettings.h"
 #include "model/undo/ActionManager.h"

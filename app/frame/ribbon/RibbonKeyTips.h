@@ -1,0 +1,89 @@
+#pragma once
+// Key tips: the letters Alt shows over the ribbon's tabs and elements, and
+// which of them a category offers. A tip comes from the category's table
+// (its tab, its panels, their launchers and elements) unless the frame's
+// table gives the element's command keys of its own, which then win for
+// every element of that command. Windows play no part here; the frame
+// places the tips (RibbonKeyTipMode).
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/frame/ribbon/RibbonTables.h"
+
+// The keys of an element: those that run it and those that open its
+// drop-down (empty for none).
+struct RibbonKeys {
+  std::string keys;
+  std::string menuKeys;
+  bool operator==(const RibbonKeys&) const = default;
+};
+
+// The File tab, which opens the application menu.
+inline constexpr std::string_view kApplicationButtonKeyTip = "f";
+
+// A keys text "a&f" gives the element "a" and its drop-down "f"; a text
+// without "&" is the element's alone.
+RibbonKeys SplitKeyTipText(std::string_view text);
+
+// The frame's own table applied in its order: each command's keys, a later
+// row for the same command replacing the earlier one.
+const std::map<int, RibbonKeys>& FrameKeyTipTable();
+
+// What choosing a tip does.
+enum class KeyTipAction {
+  kRun,          // runs the element's command; a box takes the focus
+  kOpenMenu,     // opens the element's drop-down
+  kLauncher,     // the panel's launcher
+  kExpandPanel,  // a panel shrunk to one button shows its elements
+};
+
+struct RibbonKeyTip {
+  std::string keys;
+  KeyTipAction action;
+  // The element's or the launcher's command; 0 for a panel.
+  int commandId;
+  // The panel the tip belongs to, numbered from 0 in the category.
+  int panel;
+  RibbonElementKind kind = RibbonElementKind::kButton;
+};
+
+// Every tip of the category with keys, in table order: per panel the
+// panel's own, its elements' and its launcher's.
+std::vector<RibbonKeyTip> CategoryKeyTips(const RibbonCategorySpec& spec);
+
+// The tips a tab shows: a shrunk panel shows its own tip in place of its
+// elements' and its launcher's, any other panel the reverse.
+std::vector<RibbonKeyTip> ShownKeyTips(const std::vector<RibbonKeyTip>& tips, const std::set<int>& shrunkPanels);
+
+// Which tip the letters typed so far choose. A letter that no tip
+// continues is ignored; a tip whose keys equal the letters typed is chosen
+// at once; otherwise the tips shown narrow to those that begin with them.
+// Letters are compared without case; tips without keys are never shown.
+class KeyTipChooser {
+ public:
+  KeyTipChooser() = default;
+  explicit KeyTipChooser(std::vector<std::string> tips) : m_tips(std::move(tips)) {}
+
+  enum class Outcome { kNarrowed, kChosen, kIgnored };
+  struct Result {
+    Outcome outcome;
+    // The tip chosen, by index, for kChosen.
+    size_t chosen = 0;
+  };
+  Result Type(char letter);
+  // Forgets the letters typed; false when there were none, so that the
+  // caller goes back a level.
+  bool Back();
+  // The indexes of the tips the letters typed so far leave.
+  std::vector<size_t> Remaining() const;
+  const std::string& Typed() const { return m_typed; }
+
+ private:
+  std::vector<size_t> Matching(std::string_view typed) const;
+
+  std::vector<std::string> m_tips;
+  std::string m_typed;
+};

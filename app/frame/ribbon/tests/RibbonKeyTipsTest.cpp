@@ -1,0 +1,145 @@
+// Which key tips a category offers, where the frame's table overrides the
+// category's, and what typed letters choose among the tips shown.
+#include "app/frame/ribbon/RibbonKeyTips.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using enum RibbonElementKind;
+
+TEST(RibbonKeyTips, AmpersandSplitsTheElementsKeysFromItsDropDowns) {
+  const struct {
+    const char* text;
+    RibbonKeys keys;
+  } cases[] = {
+      {"a&f", {"a", "f"}}, {"fp", {"fp", ""}}, {"&f", {"", "f"}}, {"", {"", ""}}, {"p&", {"p", ""}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SplitKeyTipText(c.text), c.keys) << c.text;
+}
+
+TEST(RibbonKeyTips, LaterRowsOfTheFrameTableReplaceEarlierOnes) {
+  const struct {
+    int command;
+    RibbonKeys keys;
+  } cases[] = {
+      {30081, {"g", ""}}, {30735, {"lc", ""}}, {30842, {"o", ""}}, {57604, {"a", "f"}}, {57607, {"p", "w"}},
+      {466, {"tr", ""}},  {4184, {"fm", ""}},  {31220, {"p", ""}}, {57664, {"a", ""}},
+  };
+  const auto& table = FrameKeyTipTable();
+  for (const auto& c : cases) {
+    ASSERT_TRUE(table.contains(c.command)) << c.command;
+    EXPECT_EQ(table.at(c.command), c.keys) << c.command;
+  }
+  EXPECT_FALSE(table.contains(33026)) << "the font panel's launcher has no row";
+}
+
+// A category of two panels: the second has a launcher the frame's table
+// names and one it does not.
+constexpr RibbonElement kFirstPanel[] = {
+    Button(466, 0, 0, 0),                          // the table's "tr" wins over none
+    WithKeys(Button(12345, 0, 0, 0), "q"),         // no row: its own keys stay
+    WithKeys(Split(30833, 0, 0, 0, 0), "x", "y"),  // the table's "b" replaces both
+    WithKeys(Split(12346, 0, 0, 0, 0), "k", "m"),  // a split button's two tips
+    Separator(),                                   //
+    Own(kLabel, 0, 4492),                          //
+    Own(kColourButton, 30130, 0),                  // opens its palette
+    DropDown(30080, 0, 0, 0, 457),                 // only opens its menu
+    Button(12347, 0, 0, 0),                        // no keys: no tip
+    WithKeys(Own(kEditBox, 4591, 0), "zz"),        // the table's "et"
+};
+constexpr RibbonElement kSecondPanel[] = {Own(kGallery, 30842, 0)};
+constexpr RibbonPanelSpec kPanels[] = {
+    {1, 0, kFirstPanel, 469, 470, "bt", "t"},
+    {2, 0, kSecondPanel, 33026, 0, "zf", "l"},
+};
+constexpr RibbonCategorySpec kCategory = {1, 0, 0, kPanels, {}, "H"};
+
+TEST(RibbonKeyTips, ACategoryOffersItsPanelsElementsAndLaunchersWithTheFramesKeysFirst) {
+  struct Expected {
+    std::string keys;
+    KeyTipAction action;
+    int command;
+    int panel;
+  };
+  const std::vector<Expected> expected = {
+      {"bt", KeyTipAction::kExpandPanel, 0, 0},  {"tr", KeyTipAction::kRun, 466, 0},
+      {"q", KeyTipAction::kRun, 12345, 0},       {"b", KeyTipAction::kRun, 30833, 0},
+      {"k", KeyTipAction::kRun, 12346, 0},       {"m", KeyTipAction::kOpenMenu, 12346, 0},
+      {"sf", KeyTipAction::kOpenMenu, 30130, 0}, {"ag", KeyTipAction::kOpenMenu, 30080, 0},
+      {"et", KeyTipAction::kRun, 4591, 0},       {"tm", KeyTipAction::kLauncher, 469, 0},
+      {"zf", KeyTipAction::kExpandPanel, 0, 1},  {"o", KeyTipAction::kOpenMenu, 30842, 1},
+      {"l", KeyTipAction::kLauncher, 33026, 1},
+  };
+  const std::vector<RibbonKeyTip> tips = CategoryKeyTips(kCategory);
+  ASSERT_EQ(tips.size(), expected.size());
+  for (size_t n = 0; n < tips.size(); ++n) {
+    EXPECT_EQ(tips[n].keys, expected[n].keys) << n;
+    EXPECT_EQ(tips[n].action, expected[n].action) << n;
+    EXPECT_EQ(tips[n].commandId, expected[n].command) << n;
+    EXPECT_EQ(tips[n].panel, expected[n].panel) << n;
+  }
+}
+
+TEST(RibbonKeyTips, AShrunkPanelShowsItsOwnTipInPlaceOfItsElements) {
+  const std::vector<RibbonKeyTip> tips = CategoryKeyTips(kCategory);
+  const auto keysShown = [&](const std::set<int>& shrunk) {
+    std::vector<std::string> keys;
+    for (const RibbonKeyTip& tip : ShownKeyTips(tips, shrunk)) keys.push_back(tip.keys);
+    return keys;
+  };
+  EXPECT_EQ(keysShown({1}), (std::vector<std::string>{"tr", "q", "b", "k", "m", "sf", "ag", "et", "tm", "zf"}));
+  EXPECT_EQ(keysShown({0, 1}), (std::vector<std::string>{"bt", "zf"}));
+  EXPECT_EQ(keysShown({}).size(), tips.size() - 2);
+}
+
+TEST(KeyTipChooser, LettersNarrowTheTipsUntilOneIsTyped) {
+  using Outcome = KeyTipChooser::Outcome;
+  const std::vector<std::string> tips = {"ts", "tt", "tr", "b", "", "FC", "f"};
+  const struct {
+    const char* typed;
+    Outcome last;
+    size_t chosen;
+    std::vector<size_t> remaining;
+  } cases[] = {
+      {"t", Outcome::kNarrowed, 0, {0, 1, 2}},
+      {"tr", Outcome::kChosen, 2, {2}},
+      {"TR", Outcome::kChosen, 2, {2}},
+      {"b", Outcome::kChosen, 3, {3}},
+      {"tx", Outcome::kIgnored, 0, {0, 1, 2}},  // x continues no tip: still after "t"
+      {"q", Outcome::kIgnored, 0, {0, 1, 2, 3, 5, 6}},
+      {"f", Outcome::kChosen, 6, {5, 6}},  // a tip typed whole is chosen though another continues it
+      {"fC", Outcome::kChosen, 5, {5}},
+  };
+  for (const auto& c : cases) {
+    KeyTipChooser chooser(tips);
+    KeyTipChooser::Result result{Outcome::kIgnored};
+    for (const char* letter = c.typed; *letter; ++letter) result = chooser.Type(*letter);
+    EXPECT_EQ(result.outcome, c.last) << c.typed;
+    if (c.last == Outcome::kChosen) {
+      EXPECT_EQ(result.chosen, c.chosen) << c.typed;
+    }
+    EXPECT_EQ(chooser.Remaining(), c.remaining) << c.typed;
+  }
+}
+
+TEST(KeyTipChooser, BackForgetsTheLettersTypedThenGoesUp) {
+  KeyTipChooser chooser({"ts", "tt", "b"});
+  EXPECT_FALSE(chooser.Back()) << "nothing typed: the caller goes back a level";
+  chooser.Type('t');
+  EXPECT_EQ(chooser.Typed(), "t");
+  EXPECT_TRUE(chooser.Back());
+  EXPECT_EQ(chooser.Remaining(), (std::vector<size_t>{0, 1, 2}));
+  EXPECT_EQ(chooser.Type('b').outcome, KeyTipChooser::Outcome::kChosen);
+}
+
+TEST(KeyTipChooser, NoTipsIgnoreEveryLetter) {
+  KeyTipChooser chooser;
+  EXPECT_EQ(chooser.Type('a').outcome, KeyTipChooser::Outcome::kIgnored);
+  EXPECT_TRUE(chooser.Remaining().empty());
+}
+
+}  // namespace

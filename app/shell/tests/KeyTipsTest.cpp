@@ -1,0 +1,89 @@
+// The ribbon's key tips in the running program, typed as the X server
+// delivers keys to the focused drawing view: Alt shows the tabs' tips, a
+// tab's letters its elements', an element's letters run it, and Esc goes
+// back a level.
+#include <gtest/gtest.h>
+
+#include <wx/ribbon/bar.h>
+#include <wx/ribbon/page.h>
+#include <wx/uiaction.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "app/frame/CMainFrame.h"
+#include "app/shell/CEditorApp.h"
+#include "app/shell/CEditorDoc.h"
+#include "app/shell/CommandIds.h"
+#include "app/shell/tests/EditorAppFixture.h"
+#include "app/testing/EventPump.h"
+#include "app/view/CEditorView.h"
+
+namespace {
+
+class KeyTipsTest : public EditorAppFixture {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Start({WritePackage("keytips.dgdx", {L"Plan"}).wstring()}));
+    CEditorView& view = *ActiveView();
+    view.SetFocus();
+    ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([&view] { return wxWindow::FindFocus() == &view; }));
+  }
+  static RibbonKeyTipMode& KeyTips() { return CMainFrame::Get()->GetKeyTips(); }
+  static std::vector<wxString> Shown() { return KeyTips().GetShownTips(); }
+  static wxString ActiveTab() {
+    wxRibbonBar& ribbon = *CMainFrame::Get()->GetRibbonBar();
+    return ribbon.GetPage(ribbon.GetActivePage())->GetLabel();
+  }
+  static void Type(int key) {
+    ASSERT_TRUE(wxUIActionSimulator().Char(key));
+    QuilloGuiTest::PumpEvents();
+  }
+  static bool Contains(const std::vector<wxString>& tips, const wxString& tip) {
+    return std::find(tips.begin(), tips.end(), tip) != tips.end();
+  }
+};
+
+TEST_F(KeyTipsTest, AltThenATabsAndAnElementsLettersRunTheElement) {
+  Type(WXK_ALT);
+  ASSERT_TRUE(KeyTips().IsShown());
+  EXPECT_EQ(Shown(), (std::vector<wxString>{"F", "H", "N", "P", "V", "L", "X"})) << "the File tab and six tabs";
+
+  Type('v');
+  EXPECT_EQ(ActiveTab(), CMainFrame::Get()->GetRibbonBar()->GetPage(4)->GetLabel()) << "View is chosen";
+  EXPECT_TRUE(Contains(Shown(), "GL")) << "its elements' tips show";
+  EXPECT_TRUE(Contains(Shown(), "Q"));
+
+  bool& grid = ActiveDocument()->GetDocConfig().ShowGrid;
+  const bool gridShown = grid;
+  Type('g');
+  for (const wxString& tip : Shown()) EXPECT_TRUE(tip.StartsWith("G")) << tip;
+  EXPECT_EQ(grid, gridShown) << "one letter of two runs nothing";
+  Type('l');
+  EXPECT_NE(grid, gridShown) << "the grid's check box ran";
+  EXPECT_FALSE(KeyTips().IsShown());
+}
+
+TEST_F(KeyTipsTest, EscGoesBackALevelAndThenEnds) {
+  Type(WXK_ALT);
+  Type('h');
+  ASSERT_TRUE(Contains(Shown(), "TR")) << "the Home tab's rectangle tool";
+  Type('t');
+  EXPECT_FALSE(Contains(Shown(), "SF"));
+  Type(WXK_ESCAPE);
+  EXPECT_TRUE(Contains(Shown(), "SF")) << "the letters typed are forgotten";
+  Type(WXK_ESCAPE);
+  EXPECT_TRUE(Contains(Shown(), "H")) << "back to the tabs";
+  Type(WXK_ESCAPE);
+  EXPECT_FALSE(KeyTips().IsShown());
+  EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(KeyTipsTest, TheSettingTurnsThemOff) {
+  App().GetAppearance().ShowKeyTips = 0;
+  Type(WXK_ALT);
+  EXPECT_FALSE(KeyTips().IsShown());
+  App().GetAppearance().ShowKeyTips = 1;
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+// What a gallery's hover preview costs: one shape of a shown page of 1,000
+// shapes is selected, and each round previews a fill colour on it (the
+// view's pending format set, the selection's region repainted) and, as the
+// reference in the same run, repaints the same region with nothing
+// changed. Both are timed to the end of the view's paint. The view needs a
+// display, so this is a program of its own; run it in the release build:
+//   xvfb-run -a build-rel/bin/QuilloHoverTiming [rounds]
+// It prints the median and the fastest round of each, in milliseconds.
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/init.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/view/CEditorView.h"
+#include "app/view/GalleryFormats.h"
+#include "bench/TimingPackage.h"
+#include "model/document/page/DGLayer.h"
+#include "model/document/page/DGPage.h"
+#include "model/tools/DGTool.h"
+
+namespace {
+
+using namespace timing_package;
+
+constexpr int kDefaultRounds = 200;
+// Two clear colours (0x00BBGGRR), so that each hover changes the drawing.
+constexpr long kHoverColors[] = {0x0030A0F0, 0x00F0A030};
+
+class ShownPage {
+ public:
+  explicit ShownPage(DGDocument& document) {
+    m_frame = new wxFrame(nullptr, wxID_ANY, "hover timing", wxDefaultPosition, wxSize(1280, 900));
+    m_view = new CEditorView(m_frame);
+    m_view->SetEditorDoc(&document);
+    m_frame->Show();
+    m_view->OnInitialUpdate();
+    PumpUntil([this] { return m_view->GetMemBitmap() != nullptr; });
+    m_view->Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
+      m_painted = true;
+      event.Skip();
+    });
+    m_tool = std::make_unique<DGTool>(m_view->GetToolSet());
+    m_view->GetToolSet()->SetCurrentTool(m_tool.get());
+  }
+  ~ShownPage() {
+    m_tool->SelectObject(nullptr);
+    m_view->GetToolSet()->SetCurrentTool(nullptr);
+    m_frame->Destroy();
+    wxTheApp->Yield(true);
+  }
+
+  CEditorView& View() { return *m_view; }
+  void Select(DGItem& item) { m_tool->SelectObject(&item); }
+  // The time from the change to the end of the paint it asks for.
+  double TimeToPainted(const std::function<void()>& change) {
+    m_painted = false;
+    const Clock::time_point start = Clock::now();
+    change();
+    PumpUntil([this] { return m_painted; });
+    return Milliseconds(Clock::now() - start);
+  }
+
+ private:
+  static void PumpUntil(const std::function<bool()>& condition) {
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(30);
+    while (!condition() && Clock::now() < deadline) wxTheApp->Yield(true);
+  }
+
+  wxFrame* m_frame = nullptr;
+  CEditorView* m_view = nullptr;
+  std::unique_ptr<DGTool> m_tool;
+  bool m_painted = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int rounds = argc > 1 ? std::max(std::atoi(argv[1]), 1) : kDefaultRounds;
+  wxApp::SetInstance(new wxApp);
+  if (!wxEntryStart(argc, argv)) {
+    std::fprintf(stderr, "no display: run under xvfb-run\n");
+    return 1;
+  }
+  {
+    TestFolder folder;
+    const std::unique_ptr<DGDocument> document = Open(WritePackage(folder));
+    ShownPage shown(*document);
+    CEditorView& view = shown.View();
+    DGItem& item = *view.GetActivePage()->GetActiveLayer()->GetFirstChild()->ObjToItem();
+    shown.Select(item);
+    const Gdiplus::RectF region = item.GetOutline2(DGItem::kOutlinePainted);
+    std::vector<double> hover;
+    std::vector<double> repaint;
+    for (int i = 0; i < rounds; ++i) {
+      hover.push_back(shown.TimeToPainted([&] { ApplyGalleryFillColor(kHoverColors[i % 2], view, true, false); }));
+      repaint.push_back(shown.TimeToPainted([&] { view.ViewInvalidateShapes(region, true, true, false); }));
+    }
+    ApplyGalleryFillColor(kEndColorPreview, view, true, false);
+    std::printf("a page of %d shapes, %d rounds\n", kShapesPerPage, rounds);
+    Report("hover preview", hover, 3);
+    Report("partial repaint", repaint, 3);
+    std::printf("ratio of the medians %.2f\n", Median(hover) / Median(repaint));
+  }
+  wxEntryCleanup();
+  return 0;
+}
