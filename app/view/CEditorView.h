@@ -30,6 +30,7 @@ class DGColor;
 class Paint;
 class DGConnectLine;
 class DGDocument;
+class DGGantt;
 class DGImage;
 class DGItem;
 class DGLayer;
@@ -799,6 +800,7 @@ class CEditorView : public wxWindow, public DGView {
   // release was handled.
   bool ShowShapeContextMenu(unsigned mouseKeys, Gdiplus::Point client);
   void SettleSelection(DGTool& tool, Gdiplus::PointF point);
+  void SelectGanttTaskAt(DGGantt& gantt, Gdiplus::PointF point);
   void ShowShapeMenu(DGItem& item, Gdiplus::Point client);
   void ShowPageMenu(Gdiplus::PointF point, Gdiplus::Point client);
   // The shape the last page menu offered to release from its selection

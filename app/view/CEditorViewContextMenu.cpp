@@ -24,6 +24,7 @@
 #include "model/formula/sheet/DGActionSheet.h"
 #include "model/formula/sheet/DGHyperLinkSheet.h"
 #include "model/formula/sheet/DGProtectionSheetU.h"
+#include "model/gantt/DGGantt.h"
 #include "model/geometry/DGGroup.h"
 #include "model/tools/DGOpeAssist.h"
 #include "model/tools/DGTool.h"
@@ -34,6 +35,8 @@ namespace {
 // Menus of the language library.
 constexpr unsigned kPageMenu = 202;
 constexpr unsigned kShapeMenu = 453;
+constexpr unsigned kGanttTaskMenu = 803;
+constexpr unsigned kGanttColumnMenu = 804;
 // Text of the entry that releases a shape locked against selection.
 constexpr unsigned kReleaseSelectLockText = 548;
 // The step of a lock change, named by nobody.
@@ -225,16 +228,37 @@ bool CEditorView::ShowShapeContextMenu(unsigned mouseKeys, Gdiplus::Point client
 }
 
 // A press on the selection keeps it; elsewhere the item under the pointer
-// is selected, or nothing.
+// is selected, or nothing. In a Gantt chart the press also picks the task
+// under it, unless it lies on a task already selected, so the task menu
+// acts on what the user pointed at.
 void CEditorView::SettleSelection(DGTool& tool, Gdiplus::PointF point) {
   DGItem* active = tool.GetActiveObj();
-  if (active && active->IsPtOnObj(point, false)) return;
+  if (active && active->IsPtOnObj(point, false)) {
+    if (DGGantt* gantt = active->ObjToGantt()) SelectGanttTaskAt(*gantt, point);
+    return;
+  }
   tool.SelectObject(tool.GetTopObjectAt(point, 0));
+  if (DGItem* selected = tool.GetActiveObj())
+    if (DGGantt* gantt = selected->ObjToGantt()) SelectGanttTaskAt(*gantt, point);
   ViewInvalidateClient(kRepaintOverlay, true, false);
   if (HasCapture()) ReleaseMouse();
 }
 
+void CEditorView::SelectGanttTaskAt(DGGantt& gantt, Gdiplus::PointF point) {
+  gantt.EndEditCell();
+  const DGGanttTask* task = gantt.GetTaskByPos(point, false);
+  if (task && task->IsSelected()) return;
+  gantt.SelectTask(point, false);
+  ViewInvalidateClient(kRepaintOverlay, true, false);
+}
+
 void CEditorView::ShowShapeMenu(DGItem& item, Gdiplus::Point client) {
+  if (const DGGantt* gantt = item.ObjToGantt()) {
+    ContextMenu menu(gantt->GetSelectedCol() ? kGanttColumnMenu : kGanttTaskMenu);
+    menu.UpdateStates(*this);
+    if (const int command = menu.Choose(*this, {client.X, client.Y})) RunCommand(command);
+    return;
+  }
   ContextMenu menu(kShapeMenu);
   menu.InsertAtTop(ShapeEntries(item));
   menu.UpdateStates(*this);

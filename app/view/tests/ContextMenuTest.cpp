@@ -29,6 +29,7 @@
 #include "model/formula/sheet/DGActionSheet.h"
 #include "model/formula/sheet/DGHyperLinkSheet.h"
 #include "model/formula/sheet/DGProtectionSheetU.h"
+#include "model/gantt/tests/GanttChartSupport.h"
 #include "model/geometry/DGRect.h"
 #include "model/layout/mmManager.h"
 #include "model/layout/tests/MindMapPage.h"
@@ -260,6 +261,38 @@ TEST_F(ContextMenuTest, ATopicsMenuChoosesItsBranchsDirectionFromAPalette) {
   const unsigned long id = box->GetID();
   RightClick({middle.X - 65, middle.Y}, "Rounded Elbow");
   EXPECT_EQ(page->GetObjectByID(id)->ObjToItem()->GetMiscSheet().FlexoStyle, 6);
+}
+
+// Only the entries' texts, without their states.
+Names Texts(Names entries) {
+  for (std::wstring& entry : entries) entry = entry.substr(0, entry.find(L" ("));
+  return entries;
+}
+
+TEST_F(ContextMenuTest, AGanttChartsMenuPicksTheTaskUnderThePointerOrServesTheSelectedColumn) {
+  DGGantt& chart = gantt_test::NewChart(*page, 3);
+  const PointF topLeft = {middle.X - 200, middle.Y - 60};
+  gantt_test::PlaceAt(chart, topLeft.X, topLeft.Y);
+  page->GetActiveLayer()->PlaceShapeIntoBSP(&chart);
+  const auto inRow = [&chart, topLeft](size_t row) {
+    return PointF{topLeft.X + 40, topLeft.Y + chart.TitleHeight + chart.Tasks[0]->Height * static_cast<float>(row) +
+                                      chart.Tasks[row]->Height / 2};
+  };
+  RightClick(inRow(1), "");
+  ASSERT_EQ(menus.items.size(), 1u);
+  EXPECT_EQ(Texts(menus.items[0]), (Names{L"Cut", L"Copy", L"Paste", L"Delete"})) << "the task menu";
+  EXPECT_TRUE(chart.Tasks[1]->IsSelected()) << "the chart and the task under the pointer are selected";
+  EXPECT_FALSE(chart.Tasks[0]->IsSelected());
+
+  chart.Tasks[2]->SetSelected(true);
+  RightClick(inRow(2), "");
+  EXPECT_TRUE(chart.Tasks[1]->IsSelected() && chart.Tasks[2]->IsSelected())
+      << "a press on a selected task keeps the selection it belongs to";
+
+  RightClick({topLeft.X + 40, topLeft.Y + chart.TitleHeight / 2}, "");
+  ASSERT_NE(chart.GetSelectedCol(), nullptr) << "a press in the header selects its column";
+  ASSERT_EQ(menus.items.size(), 3u);
+  EXPECT_EQ(Texts(menus.items[2]), (Names{L"Copy", L"Delete"})) << "the column menu";
 }
 
 TEST_F(ContextMenuTest, AnEmptySpotShowsThePageMenuWhoseFitIsOneStep) {
