@@ -21,6 +21,7 @@
 #include "app/view/CEditorView.h"
 #include "app/view/GalleryFormats.h"
 #include "bench/TimingPackage.h"
+#include "bench/WindowTiming.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/tools/DGTool.h"
@@ -82,12 +83,8 @@ class ShownPage {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int rounds = argc > 1 ? std::max(std::atoi(argv[1]), 1) : kDefaultRounds;
-  wxApp::SetInstance(new wxApp);
-  if (!wxEntryStart(argc, argv)) {
-    std::fprintf(stderr, "no display: run under xvfb-run\n");
-    return 1;
-  }
+  const int rounds = window_timing::Rounds(argc, argv, kDefaultRounds);
+  if (!window_timing::StartToolkit(argc, argv)) return 1;
   {
     TestFolder folder;
     const std::unique_ptr<DGDocument> document = Open(WritePackage(folder));

@@ -22,6 +22,7 @@
 #include "app/view/tests/PrintoutPdfSupport.h"
 #include "bench/BenchShapes.h"
 #include "bench/TimingPackage.h"
+#include "bench/WindowTiming.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/render/DrawFlags.h"
@@ -92,12 +93,8 @@ double DrawStraight(DGDocument& document) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int rounds = argc > 1 ? std::max(std::atoi(argv[1]), 1) : kDefaultRounds;
-  wxApp::SetInstance(new wxApp);
-  if (!wxEntryStart(argc, argv)) {
-    std::fprintf(stderr, "no display: run under xvfb-run\n");
-    return 1;
-  }
+  const int rounds = window_timing::Rounds(argc, argv, kDefaultRounds);
+  if (!window_timing::StartToolkit(argc, argv)) return 1;
   {
     PrintedDocument printed;
     std::vector<double> printing;

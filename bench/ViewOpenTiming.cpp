@@ -19,6 +19,7 @@
 #include "app/frame/CMultipageManager.h"
 #include "app/view/CEditorView.h"
 #include "bench/TimingPackage.h"
+#include "bench/WindowTiming.h"
 
 namespace {
 
@@ -43,12 +44,8 @@ double OpenShown(const std::wstring& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int rounds = argc > 1 ? std::max(std::atoi(argv[1]), 1) : kDefaultRounds;
-  wxApp::SetInstance(new wxApp);
-  if (!wxEntryStart(argc, argv)) {
-    std::fprintf(stderr, "no display: run under xvfb-run\n");
-    return 1;
-  }
+  const int rounds = window_timing::Rounds(argc, argv, kDefaultRounds);
+  if (!window_timing::StartToolkit(argc, argv)) return 1;
   TestFolder folder;
   const std::wstring path = WritePackage(folder);
   OpenShown(path);  // the toolkit's first window costs once per process
