@@ -8,9 +8,9 @@
 #include <wx/textctrl.h>
 
 #include "app/panes/library/CSymbolListCtrl.h"
-#include "app/panes/library/SymbolIcon.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/ResourceIds.h"
+#include "app/shell/SymbolIcon.h"
 #include "model/library/SymbolFile.h"
 #include "model/library/SymbolPictureIcon.h"
 

@@ -20,7 +20,7 @@
 #include <string>
 
 #include "app/panes/library/SymbolEdit.h"
-#include "app/panes/library/SymbolIcon.h"
+#include "app/shell/SymbolIcon.h"
 #include "model/library/SymbolLibrary.h"
 
 class CEditorView;

@@ -3,7 +3,7 @@
 #include <wx/control.h>
 #include <wx/tokenzr.h>
 
-#include "app/panes/library/SymbolIcon.h"
+#include "app/shell/SymbolIcon.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/panes/library/SymbolIcon.h"
+#include "app/shell/SymbolIcon.h"
 
 #include <wx/image.h>
 
