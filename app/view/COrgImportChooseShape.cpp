@@ -1,6 +1,7 @@
 #include "app/view/COrgImportChooseShape.h"
 
-#include <wx/listbox.h>
+#include <wx/imaglist.h>
+#include <wx/listctrl.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -9,12 +10,14 @@
 #include <algorithm>
 
 #include "app/shell/CLanguageLibrary.h"
+#include "app/shell/SymbolIcon.h"
 #include "app/view/COrgImportData.h"
 #include "model/core/DGItem.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/library/LibraryFile.h"
 #include "model/library/LibraryPaths.h"
+#include "model/library/ThumbnailArchive.h"
 
 namespace {
 
@@ -27,7 +30,7 @@ COrgImportChooseShape::COrgImportChooseShape(COrgImportData& sheet) : wxWizardPa
   m_cardShapes =
       new wxRadioButton(this, wxID_ANY, LoadResString(kCardShapes), wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
   m_photoShapes = new wxRadioButton(this, wxID_ANY, LoadResString(kPhotoShapes));
-  m_shapes = new wxListBox(this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(300, 180)));
+  m_shapes = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(360, 200)), wxLC_ICON | wxLC_SINGLE_SEL);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(new wxStaticText(this, wxID_ANY, LoadResString(kTitle)), 0, wxBOTTOM, FromDIP(10));
   sizer->Add(m_cardShapes);
@@ -37,7 +40,8 @@ COrgImportChooseShape::COrgImportChooseShape(COrgImportData& sheet) : wxWizardPa
   m_cardShapes->SetValue(true);
   for (wxRadioButton* button : {m_cardShapes, m_photoShapes})
     button->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { FillShapeList(); });
-  m_shapes->Bind(wxEVT_LISTBOX, [this](wxCommandEvent& event) { m_nShape = event.GetSelection(); });
+  m_shapes->Bind(wxEVT_LIST_ITEM_SELECTED,
+                 [this](wxListEvent& event) { m_nShape = static_cast<int>(event.GetIndex()); });
   Bind(wxEVT_WIZARD_PAGE_CHANGING, &COrgImportChooseShape::OnPageChanging, this);
   FillShapeList();
 }
@@ -52,15 +56,33 @@ std::wstring COrgImportChooseShape::PhotoShapesPath() {
   return ResolveLibraryPath(std::wstring(L"\\library\\Orgchart\\photo shapes.dgt"));
 }
 
+std::wstring COrgImportChooseShape::ThumbnailPath(bool cardShapes) {
+  return ResolveLibraryPath(
+      std::wstring(cardShapes ? L"\\library\\thum\\Card Shapes.dgl" : L"\\library\\thum\\photo shapes.dgl"));
+}
+
 // A template that cannot be read offers no shapes, and Finish does nothing.
+// Picture k belongs to shape k; a shape without one shows its name alone.
 void COrgImportChooseShape::FillShapeList() {
   wxBusyCursor busy;
   std::string error;
   m_template = ReadLibraryFile(m_cardShapes->GetValue() ? CardShapesPath() : PhotoShapesPath(), "", error);
-  m_shapes->Clear();
+  m_shapes->DeleteAllItems();
+  auto images = std::make_unique<wxImageList>(kSymbolIconSize, kSymbolIconSize, false);
+  m_shapes->SetImageList(images.get(), wxIMAGE_LIST_NORMAL);
+  m_pImages = std::move(images);
   if (!m_template) return;
-  for (const SymbolRecord& symbol : m_template->symbols) m_shapes->Append(wxString::FromUTF8(symbol.name));
-  if (m_nShape < static_cast<int>(m_shapes->GetCount())) m_shapes->SetSelection(m_nShape);
+  ImageList thumbnails;
+  const ImageList& pictures =
+      ReadThumbnailArchive(ThumbnailPath(m_cardShapes->GetValue()), thumbnails, error) ? thumbnails : m_template->icons;
+  for (size_t place = 0; place < m_template->symbols.size(); ++place) {
+    const bool pictured = place < pictures.size() && pictures[place];
+    const int image = pictured ? m_pImages->Add(SymbolIconBitmap(*pictures[place])) : -1;
+    m_shapes->InsertItem(static_cast<long>(place), wxString::FromUTF8(m_template->symbols[place].name), image);
+  }
+  if (m_nShape < m_shapes->GetItemCount())
+    m_shapes->SetItemState(m_nShape, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                           wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
 }
 
 void COrgImportChooseShape::OnPageChanging(wxWizardEvent& event) {

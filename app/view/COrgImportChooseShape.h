@@ -1,7 +1,8 @@
 #pragma once
 // The wizard's last page: the chart shape, one of the shapes of the card
-// or the photo template. The chosen place is kept when the template
-// changes. Finish builds the charts with a copy of it.
+// or the photo template, each offered with its picture. The chosen place
+// is kept when the template changes. Finish builds the charts with a copy
+// of it.
 #include <wx/wizard.h>
 
 #include <memory>
@@ -10,7 +11,8 @@
 #include "model/library/SymbolLibrary.h"
 
 class COrgImportData;
-class wxListBox;
+class wxImageList;
+class wxListCtrl;
 class wxRadioButton;
 
 class COrgImportChooseShape : public wxWizardPageSimple {
@@ -25,10 +27,13 @@ class COrgImportChooseShape : public wxWizardPageSimple {
   // The templates under the program folder.
   static std::wstring CardShapesPath();
   static std::wstring PhotoShapesPath();
+  // The pictures of a template's shapes, when they come in a file of
+  // their own.
+  static std::wstring ThumbnailPath(bool cardShapes);
 
   wxRadioButton& GetCardButton() const { return *m_cardShapes; }
   wxRadioButton& GetPhotoButton() const { return *m_photoShapes; }
-  wxListBox& GetShapeList() const { return *m_shapes; }
+  wxListCtrl& GetShapeList() const { return *m_shapes; }
 
  private:
   void FillShapeList();
@@ -40,7 +45,8 @@ class COrgImportChooseShape : public wxWizardPageSimple {
   COrgImportData& m_sheet;
   wxRadioButton* m_cardShapes;
   wxRadioButton* m_photoShapes;
-  wxListBox* m_shapes;
+  wxListCtrl* m_shapes;
+  std::unique_ptr<wxImageList> m_pImages;
   std::unique_ptr<SymbolLibrary> m_template;
   int m_nShape = 0;
 };

@@ -7,7 +7,8 @@
 #include <wx/checklst.h>
 #include <wx/choice.h>
 #include <wx/grid.h>
-#include <wx/listbox.h>
+#include <wx/imaglist.h>
+#include <wx/listctrl.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/radiobut.h>
@@ -33,6 +34,7 @@
 #include "model/formula/sheet/DGTextSheet.h"
 #include "model/geometry/DGRect.h"
 #include "model/library/LibraryFile.h"
+#include "model/render/imaging/ImageUtil.h"
 #include "model/testing/SavedXml.h"
 #include "model/undo/ActionManager.h"
 #include "platform/core/Folders.h"
@@ -279,6 +281,59 @@ TEST_F(OrgImportWizardTest, CancelChangesNothing) {
   EXPECT_FALSE(document.GetActionManager().CanUndo());
 }
 
+// A thumbnail file of one picture filled with `color`: a count, then the
+// entry's length and its PNG bytes.
+std::string ThumbnailFileOf(Gdiplus::Color color) {
+  Gdiplus::Bitmap picture(32, 32, Gdiplus::PixelFormat24bppRGB);
+  Gdiplus::Graphics(&picture).Clear(color);
+  Gdiplus::CLSID png;
+  EXPECT_GE(GetEncoderClsid(L"image/png", &png), 0);
+  std::vector<Gdiplus::BYTE> bytes;
+  EXPECT_EQ(picture.Save(&bytes, &png), Gdiplus::Ok);
+  const auto number = [](uint32_t value) {
+    return std::string{char(value & 0xFF), char(value >> 8 & 0xFF), char(value >> 16 & 0xFF), char(value >> 24)};
+  };
+  return number(1) + number(uint32_t(bytes.size())) + std::string(bytes.begin(), bytes.end());
+}
+
+// The shape page shows each shape with its picture: the template's own, or
+// the thumbnail file's when the program folder has one.
+TEST_F(OrgImportWizardTest, ShapesShowTheirPictures) {
+  struct Case {
+    const char* what;
+    bool thumbnailFile;
+    unsigned char red;
+    unsigned char blue;
+  };
+  const auto csv = folder.Write("people.csv", kPeople);
+  for (const Case& c : {Case{"the template's own", false, 40, 200}, Case{"the thumbnail file's", true, 220, 10}}) {
+    if (c.thumbnailFile)
+      folder.Write("program/library/thum/Card Shapes.dgl", ThumbnailFileOf(Gdiplus::Color(255, 220, 30, 10)));
+    wxImage shown;
+    wxString name;
+    WizardScript script([&](COrgImportData& wizard) {
+      wizard.GetPathPage()->GetPathBox().SetValue(csv.wstring());
+      for (int step = 0; step < 3; ++step) Next(wizard);
+      wxListCtrl& shapes = wizard.GetShapePage()->GetShapeList();
+      ASSERT_EQ(shapes.GetItemCount(), 1);
+      name = shapes.GetItemText(0);
+      wxListItem item;
+      item.SetId(0);
+      item.SetMask(wxLIST_MASK_IMAGE);
+      ASSERT_TRUE(shapes.GetItem(item));
+      ASSERT_GE(item.GetImage(), 0);
+      shown = shapes.GetImageList(wxIMAGE_LIST_NORMAL)->GetBitmap(item.GetImage()).ConvertToImage();
+    });
+    Run(CommandIds::kOrgImportData);
+    ASSERT_TRUE(script.ran) << c.what;
+    EXPECT_EQ(name, "Card") << c.what;
+    ASSERT_TRUE(shown.IsOk()) << c.what;
+    EXPECT_EQ(shown.GetWidth(), 64) << c.what;
+    EXPECT_NEAR(shown.GetRed(32, 32), c.red, 2) << c.what;
+    EXPECT_NEAR(shown.GetBlue(32, 32), c.blue, 2) << c.what;
+  }
+}
+
 struct ShippedTemplate {
   const char* name;
   bool photoButton;
@@ -304,8 +359,13 @@ TEST_P(ShippedTemplateTest, OffersItsShapesAndBuildsTheChart) {
     wxCommandEvent picked(wxEVT_RADIOBUTTON, button.GetId());
     picked.SetEventObject(&button);
     button.ProcessWindowEvent(picked);
-    for (unsigned item = 0; item < choose.GetShapeList().GetCount(); ++item)
-      offered.push_back(choose.GetShapeList().GetString(item));
+    for (int item = 0; item < choose.GetShapeList().GetItemCount(); ++item) {
+      offered.push_back(choose.GetShapeList().GetItemText(item));
+      wxListItem shown;
+      shown.SetId(item);
+      shown.SetMask(wxLIST_MASK_IMAGE);
+      EXPECT_TRUE(choose.GetShapeList().GetItem(shown) && shown.GetImage() >= 0) << "a picture for each shape";
+    }
     Next(wizard);
   });
   Run(CommandIds::kOrgImportData);
