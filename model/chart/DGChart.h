@@ -158,6 +158,8 @@ class DGChart : public DGShape {
 
  private:
   void LinkParts();
+  // The four sample categories of a new chart.
+  static void SetSampleCategories(DGAxis& axis);
   // The kind a click on a point (or label) picks: the whole series first,
   // then the single part.
   static int RefinedKind(int whole, int single, int series, int point, int previousKind, int previousSeries,

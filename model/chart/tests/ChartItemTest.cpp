@@ -188,6 +188,30 @@ TEST_F(ChartItemTest, LayoutSharesTheRectangle) {
   EXPECT_EQ(chart.GetLegend().GetColumns()[1]->m_contents.at(2), L"Series3");
 }
 
+TEST_F(ChartItemTest, SampleChartSetsUpItsAxes) {
+  DGChart& chart = NewChart();
+  chart.TestDefault();
+  const DGChartArea& area = chart.GetChartArea();
+  const DGAxis& values = area.m_axisY;
+  EXPECT_TRUE(values.m_minorGrid.GetEnable());
+  EXPECT_EQ(values.m_minorGrid.GetInterval(), 10);
+  EXPECT_TRUE(values.m_minorTick.GetEnable());
+  EXPECT_EQ(values.m_minorTick.GetInterval(), 5);
+  EXPECT_EQ(values.m_dataPosition, 1);
+  const DGAxis& top = area.m_axisX2;
+  EXPECT_TRUE(top.m_enable);
+  ASSERT_EQ(top.m_labels.Count(), 4);
+  EXPECT_EQ(top.m_labels[2]->m_text, L"East XX");
+  EXPECT_EQ(top.m_labels[2]->m_from, 2.5);
+  EXPECT_EQ(top.m_labels[2]->m_to, 3.5);
+  EXPECT_EQ(top.m_interval, 1);
+  EXPECT_FALSE(top.m_majorGrid.GetEnable());
+  const DGAxis& right = area.m_axisY2;
+  EXPECT_TRUE(right.m_enable);
+  EXPECT_EQ(right.m_interval, 20);
+  EXPECT_FALSE(right.m_majorGrid.GetEnable());
+}
+
 TEST_F(ChartItemTest, LinesArePlacedAtTheirCategoriesAndValues) {
   DGChart& chart = NewChart(600, 420);
   DGSeries& line = AddSeries(chart, eChartLine, {0, 10, 20});
