@@ -4,6 +4,7 @@
 #include "model/chart/DGChart.h"
 
 #include <cmath>
+#include <utility>
 
 #include "model/core/DGMessageType.h"
 
@@ -26,6 +27,9 @@ constexpr SampleSeries kSampleSeries[] = {
 constexpr uint32_t kSeries1PointColors[] = {0xFF408BEF, 0xFFFBB340, 0xFF046391, 0xFFDF3F09};
 constexpr uint32_t kOtherPointColors[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFF00FF};
 constexpr const wchar_t* kSampleCategories[] = {L"North", L"South", L"East", L"West"};
+// The secondary horizontal axis's labels, each over one unit from its start.
+constexpr std::pair<const wchar_t*, double> kSampleTopLabels[] = {
+    {L"No", 0.5}, {L"South", 1.5}, {L"East XX", 2.5}, {L"Wes", 3.5}};
 
 Paint SolidPaint(uint32_t argb) {
   Paint paint;
@@ -130,9 +134,31 @@ void DGChart::TestDefault() {
   m_legend.m_alignment = 0;
   m_legend.m_fill = SolidPaint(0x80EBEBEB);
   DGAxis& categories = m_chartArea.m_axisX;
-  for (const wchar_t* name : kSampleCategories) categories.m_labels.Add(name, 0, 0);
+  SetSampleCategories(categories);
   categories.m_dataPosition = 1;
+  values.m_minorGrid.SetEnable(true);
+  values.m_minorGrid.SetInterval(10);
+  values.m_minorTick.SetEnable(true);
+  values.m_minorTick.SetInterval(5);
+  values.m_dataPosition = 1;
+  DGAxis& top = m_chartArea.m_axisX2;
+  top.m_enable = true;
+  for (const auto& [name, from] : kSampleTopLabels) top.m_labels.Add(name, from, from + 1);
+  top.m_maxValue = 6;
+  top.m_minValue = 0;
+  top.m_interval = 1;
+  top.m_majorGrid.SetEnable(false);
+  DGAxis& right = m_chartArea.m_axisY2;
+  right.m_enable = true;
+  right.m_maxValue = 120;
+  right.m_minValue = 0;
+  right.m_interval = 20;
+  right.m_majorGrid.SetEnable(false);
   CalcChartsParams();
+}
+
+void DGChart::SetSampleCategories(DGAxis& axis) {
+  for (const wchar_t* name : kSampleCategories) axis.m_labels.Add(name, 0, 0);
 }
 
 void DGChart::OnPostBuild(const rapidxml::xml_node<>* element, unsigned flags) {

@@ -73,6 +73,14 @@ class DGChart : public DGShape {
   // The layout pass: legend, plot area, axes, then the geometry of every
   // shown series. Nothing without series.
   void CalcChartsParams();
+  // The chart's kind changes: every series, or with a series picked the
+  // series that do not already combine with the request; a single-series
+  // kind (and a doughnut asked for one series) shows its target alone and
+  // switches the axes off. Lays the chart out; false when no series
+  // changed its kind.
+  bool SetChartType(Chart_Type type, Drawing_Style_3D style3D);
+  // The gap width of every series, then the layout.
+  void SetPointWidth(float width);
 
   void SetDrawingStyle(Drawing_Style style);
   void SetLabelStyle(Label_Style style);
@@ -158,6 +166,14 @@ class DGChart : public DGShape {
 
  private:
   void LinkParts();
+  // The four sample categories of a new chart.
+  static void SetSampleCategories(DGAxis& axis);
+  // The type changes by family (DGChartTypeChange.cpp): the kinds on axes
+  // (the category labels go to the vertical axis for bars), and a kind that
+  // shows the target series alone.
+  bool SetAxisSeriesType(Chart_Type type, Drawing_Style_3D style3D, bool bars);
+  bool SetSoloSeriesType(int target, Chart_Type type, Drawing_Style_3D style3D);
+  void SetAxesEnabled(bool enable);
   // The kind a click on a point (or label) picks: the whole series first,
   // then the single part.
   static int RefinedKind(int whole, int single, int series, int point, int previousKind, int previousSeries,

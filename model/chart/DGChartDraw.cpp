@@ -11,7 +11,10 @@
 void DGChart::Draw(Gdiplus::Graphics& g, unsigned flags) {
   DGPage* page = GetPage();
   if (m_miscSheet.IsHidden() || !page) return;
-  DGShape::Draw(g, flags);
+  // A live preview reaches the frame only while the chart is picked as a
+  // whole; with a part picked, the preview belongs to that part.
+  if (!(flags & DrawFlags::kItemsOnly)) DrawGeometry(g, flags, m_subItemType == kSubNone);
+  DrawTextSheet(g, flags);
   if (flags & DrawFlags::kItemsOnly) return;
   const Gdiplus::GraphicsState state = g.Save();
   const Gdiplus::Matrix m = ShapeDrawing::DrawingMatrix(*this, *page, flags);

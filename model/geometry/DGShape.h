@@ -192,12 +192,13 @@ class DGShape : public DGItem {
   void FinishBuilding(bool pageGeometry, bool defaultFormats);
   // Text block 1 over the whole box, pinned at its centre, attached.
   void AttachBoxText();
+  // Fill, shadows and line of the shape (DGShapeDraw.cpp); with preview
+  // the page's pending live-preview format is laid over the shape's own.
+  void DrawGeometry(Gdiplus::Graphics& g, unsigned flags, bool preview);
   // The "RemoveSeg" action is offered only while a vertex can go.
   void EnableRemoveSegment(bool enable);
 
  private:
-  // Fill, shadows and line of the shape (DGShapeDraw.cpp).
-  void DrawGeometry(Gdiplus::Graphics& g, unsigned flags);
   // Pieces of the foreign drawing reader (DGShapeForeignXml.cpp).
   void ReadForeignTransform(std::string_view text);
   void ReadForeignGeometry(std::string_view block);

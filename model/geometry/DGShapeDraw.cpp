@@ -99,16 +99,16 @@ std::unique_ptr<Gdiplus::Brush> DGShape::FillBrush(const Paint& fill, const Grap
 
 void DGShape::Draw(Graphics& g, unsigned flags) {
   if (m_miscSheet.IsHidden() || !GetPage()) return;
-  if (!(flags & DrawFlags::kItemsOnly)) DrawGeometry(g, flags);
+  if (!(flags & DrawFlags::kItemsOnly)) DrawGeometry(g, flags, true);
   DrawTextSheet(g, flags);
 }
 
-void DGShape::DrawGeometry(Graphics& g, unsigned flags) {
+void DGShape::DrawGeometry(Graphics& g, unsigned flags, bool preview) {
   DGPage* page = GetPage();
   ShapeFormat format = m_format;
   if (flags & DrawFlags::kGray)
     format.ToGray();
-  else
+  else if (preview)
     page->SetPreShapeFmt(format, this);
   const Matrix m = ShapeDrawing::DrawingMatrix(*this, *page, flags);
   const Shadow& shadow = format.m_effect;

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "model/chart/tests/ChartTestSupport.h"
+#include "model/render/DrawFlags.h"
+#include "model/testing/HeadlessView.h"
 #include "platform/gdiplus/drawing/Graphics.h"
 #include "platform/gdiplus/imaging/Bitmap.h"
 
@@ -186,6 +188,30 @@ TEST_F(ChartItemTest, LayoutSharesTheRectangle) {
   EXPECT_EQ(chart.GetLegend().GetColumns()[1]->m_contents.at(2), L"Series3");
 }
 
+TEST_F(ChartItemTest, SampleChartSetsUpItsAxes) {
+  DGChart& chart = NewChart();
+  chart.TestDefault();
+  const DGChartArea& area = chart.GetChartArea();
+  const DGAxis& values = area.m_axisY;
+  EXPECT_TRUE(values.m_minorGrid.GetEnable());
+  EXPECT_EQ(values.m_minorGrid.GetInterval(), 10);
+  EXPECT_TRUE(values.m_minorTick.GetEnable());
+  EXPECT_EQ(values.m_minorTick.GetInterval(), 5);
+  EXPECT_EQ(values.m_dataPosition, 1);
+  const DGAxis& top = area.m_axisX2;
+  EXPECT_TRUE(top.m_enable);
+  ASSERT_EQ(top.m_labels.Count(), 4);
+  EXPECT_EQ(top.m_labels[2]->m_text, L"East XX");
+  EXPECT_EQ(top.m_labels[2]->m_from, 2.5);
+  EXPECT_EQ(top.m_labels[2]->m_to, 3.5);
+  EXPECT_EQ(top.m_interval, 1);
+  EXPECT_FALSE(top.m_majorGrid.GetEnable());
+  const DGAxis& right = area.m_axisY2;
+  EXPECT_TRUE(right.m_enable);
+  EXPECT_EQ(right.m_interval, 20);
+  EXPECT_FALSE(right.m_majorGrid.GetEnable());
+}
+
 TEST_F(ChartItemTest, LinesArePlacedAtTheirCategoriesAndValues) {
   DGChart& chart = NewChart(600, 420);
   DGSeries& line = AddSeries(chart, eChartLine, {0, 10, 20});
@@ -285,6 +311,52 @@ TEST_F(ChartItemTest, FormatsGoToTheSubSelectedPart) {
   EXPECT_EQ(index, 5);
   EXPECT_EQ(series.GetPoints()[1]->m_fill, green);
   for (ShapeFormat* copy : copies) delete copy;
+}
+
+// A view whose pending live preview paints every frame it reaches red.
+class RedPreviewView : public HeadlessView {
+ public:
+  bool SetPreShapeFmt(ShapeFormat& format, unsigned /*lockWord*/, int /*mode*/) override {
+    format.m_fill.SetSolidColorForce(DGColor(Gdiplus::Color(kRed)));
+    ++previews;
+    return true;
+  }
+  static constexpr Gdiplus::ARGB kRed = 0xFFFF0000;
+  int previews = 0;
+};
+
+TEST_F(ChartItemTest, LivePreviewReachesTheFrameOnlyWhileNoPartIsPicked) {
+  RedPreviewView view;
+  view.SetPreFormat(1);
+  document.SetDGView(&view);
+  DGChart& chart = NewChart(600, 420);
+  chart.TestDefault();
+  // The frame's margin left of the plot, in a picture of the page.
+  const auto frameColour = [&] {
+    Gdiplus::Bitmap bitmap(800, 600);
+    Gdiplus::Graphics g(&bitmap);
+    chart.Draw(g, DrawFlags::kNoZoom | DrawFlags::kNoShadow);
+    Gdiplus::Color colour;
+    bitmap.GetPixel(110, 300, &colour);
+    return colour.GetValue();
+  };
+  const struct {
+    int kind, series, point;
+    bool previewed;
+  } cases[] = {
+      {DGChart::kSubNone, -1, -1, true},
+      {DGChart::kSubSeries, 0, 1, false},
+      {DGChart::kSubLegend, -1, -1, false},
+      {DGChart::kSubAxisFirst, -1, -1, false},
+  };
+  for (const auto& c : cases) {
+    chart.SelectSubItem(c.kind, c.series, c.point);
+    view.previews = 0;
+    const Gdiplus::ARGB colour = frameColour();
+    EXPECT_EQ(colour == RedPreviewView::kRed, c.previewed) << "kind " << c.kind << std::hex << " colour " << colour;
+    EXPECT_EQ(view.previews, c.previewed ? 1 : 0) << "kind " << c.kind;
+  }
+  document.SetDGView(nullptr);
 }
 
 }  // namespace

@@ -54,7 +54,8 @@ inline ::testing::AssertionResult SameChartData(const DGChart& a, const DGChart&
         x.m_visible != y.m_visible || x.m_categoryAxis != y.m_categoryAxis || x.m_valueAxis != y.m_valueAxis ||
         x.m_basis != y.m_basis || x.m_plotDist != y.m_plotDist || x.m_edge != y.m_edge || x.m_rate != y.m_rate ||
         x.m_innerRate != y.m_innerRate || !(x.m_fill == y.m_fill) || !(x.m_border == y.m_border) ||
-        x.m_labelStyle != y.m_labelStyle || x.m_labelFormat != y.m_labelFormat || !(x.m_labelFont == y.m_labelFont) ||
+        x.m_labelStyle != y.m_labelStyle || x.m_labelFormat != y.m_labelFormat || x.m_labelItems != y.m_labelItems ||
+        x.m_labelDataType != y.m_labelDataType || !(x.m_labelFont == y.m_labelFont) ||
         x.m_drawingStyle != y.m_drawingStyle || !(x.m_labelFill == y.m_labelFill) ||
         !(x.m_labelLine == y.m_labelLine) || !(x.m_markerLine == y.m_markerLine))
       return ::testing::AssertionFailure() << "series " << i << " differs";
@@ -65,7 +66,8 @@ inline ::testing::AssertionResult SameChartData(const DGChart& a, const DGChart&
       const DGDataPoint& q = *y.GetPoints()[k];
       if (p.m_xValue != q.m_xValue || p.m_yValue != q.m_yValue || p.m_empty != q.m_empty || p.m_name != q.m_name ||
           !(p.m_fill == q.m_fill) || !(p.m_border == q.m_border) || p.m_labelStyle != q.m_labelStyle ||
-          p.m_labelFormat != q.m_labelFormat || p.m_offset != q.m_offset || p.m_markerType != q.m_markerType ||
+          p.m_labelFormat != q.m_labelFormat || p.m_labelItems != q.m_labelItems ||
+          p.m_labelDataType != q.m_labelDataType || p.m_offset != q.m_offset || p.m_markerType != q.m_markerType ||
           p.m_drawingStyle != q.m_drawingStyle)
         return ::testing::AssertionFailure() << "point " << k << " of series " << i << " differs";
     }
