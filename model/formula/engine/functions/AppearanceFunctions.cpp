@@ -1,12 +1,15 @@
 // Colours from formulas: SETCOLOR recolours the item's fill, line and
 // shadow from a ";"-separated list of "#AARRGGBB" colours, as plain or as
-// reference colours. SETFILLFMT is kept for older formulas and does nothing.
+// reference colours; SETTEXTCOLOR recolours the text blocks alone.
+// SETFILLFMT is kept for older formulas and does nothing.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/core/DGItem.h"
 #include "model/formula/engine/FormulaText.h"
 #include "model/formula/engine/functions/FormulaFunctions.h"
+#include "model/render/TextFormat.h"
 #include "model/render/format/ColorUtil.h"
 
 namespace {
@@ -42,6 +45,13 @@ void Recolor(Paint& paint, const std::vector<DGColor>& colors, bool reference) {
   }
 }
 
+// A format whose colour is the one field meant: the blocks keep the rest.
+TextFormat TextColorFormat(const DGColor& color) {
+  TextFormat format;
+  format.m_color = color;
+  return format;
+}
+
 FormulaResult SetColor(FunctionCall& call) {
   call.Done(0);
   const bool form = (call.Count() == 1 && call.IsText(0)) || (call.Count() == 2 && call.IsText(0) && call.IsNumber(1));
@@ -62,9 +72,22 @@ FormulaResult SetColor(FunctionCall& call) {
   return call.Done(1);
 }
 
+// SETTEXTCOLOR(colours [, block]): the list's first colour.
+FormulaResult SetTextColor(FunctionCall& call) {
+  call.Done(0);
+  const bool form = (call.Count() == 1 && call.IsText(0)) || (call.Count() == 2 && call.IsText(0) && call.IsNumber(1));
+  if (!form) return FR_Done;
+  const std::vector<DGColor> colors = ParseColors(call.Text(0));
+  if (colors.empty()) return FR_WrongForm;
+  const std::optional<int> block = call.Count() == 2 ? std::optional<int>(call.Integer(1)) : std::nullopt;
+  SetBlocksTextFormat(call.item, TextColorFormat(colors.front()), TextFormat::kChangeColor, block);
+  return call.Done(1);
+}
+
 FormulaResult SetFillFmt(FunctionCall& call) { return call.Done(0); }
 
-constexpr FunctionEntry kAppearanceFunctions[] = {{"SETCOLOR", SetColor}, {"SETFILLFMT", SetFillFmt}};
+constexpr FunctionEntry kAppearanceFunctions[] = {
+    {"SETCOLOR", SetColor}, {"SETFILLFMT", SetFillFmt}, {"SETTEXTCOLOR", SetTextColor}};
 
 }  // namespace
 

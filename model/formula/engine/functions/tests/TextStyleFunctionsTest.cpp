@@ -10,6 +10,7 @@
 namespace {
 
 constexpr Gdiplus::ARGB kStyleRed = 0xFFFF0000;
+constexpr Gdiplus::ARGB kStyleBlue = 0xFF0000FF;
 
 class TextStyleFunctionsTest : public FunctionTest {
  protected:
@@ -86,6 +87,20 @@ TEST_F(TextStyleFunctionsTest, SetFontStyleIgnoresOtherFormsAndStyles) {
     CheckNumbers({{formula, 1, 0}});
     EXPECT_EQ(body->GetTextFormat(), before) << formula;
   }
+}
+
+TEST_F(TextStyleFunctionsTest, SetTextColorTakesTheListsFirstColour) {
+  CheckNumbers({{"SETTEXTCOLOR(\"#FF0000FF;#FF00FF00\",1)", 1, 1}});
+  EXPECT_EQ(body->GetTextFormat().m_color.GetColor().GetValue(), kStyleBlue);
+  ExpectTitleKept();
+  CheckNumbers({{"SETTEXTCOLOR(\"#FF0000FF\")", 1, 1}});
+  EXPECT_EQ(title->GetTextFormat().m_color.GetColor().GetValue(), kStyleBlue);
+  EXPECT_EQ(title->GetTextFormat().m_font.lfHeight, 14) << "only the colour changes";
+  CheckNumbers({{"SETTEXTCOLOR(\"\")", 7, 0},
+                {"SETTEXTCOLOR(1)", 1, 0},
+                {"SETTEXTCOLOR(\"#FFFF0000\",\"1\")", 1, 0},
+                {"SETTEXTCOLOR(\"#FFFF0000\",9)", 1, 1}});
+  EXPECT_EQ(body->GetTextFormat().m_color.GetColor().GetValue(), kStyleBlue) << "no block 9, no change";
 }
 
 }  // namespace
