@@ -1,5 +1,5 @@
-// Colours from formulas: SETCOLOR recolours the item's fill, line and
-// shadow from a ";"-separated list of "#AARRGGBB" colours, as plain or as
+// Colours from formulas: SETCOLOR recolours the item's fill, line, shadow
+// and text from a ";"-separated list of "#AARRGGBB" colours, as plain or as
 // reference colours; SETTEXTCOLOR recolours the text blocks alone.
 // SETFILLFMT is kept for older formulas and does nothing.
 #include <optional>
@@ -17,6 +17,7 @@ namespace {
 constexpr unsigned kFill = 0x01;
 constexpr unsigned kLine = 0x02;
 constexpr unsigned kShadow = 0x04;
+constexpr unsigned kText = 0x08;
 constexpr unsigned kReference = 0x80;
 
 // The list's colours; an entry that is not a colour stays black, so that
@@ -69,6 +70,7 @@ FormulaResult SetColor(FunctionCall& call) {
       shadow.SetColor(colors.front());
   }
   if (flags & kFill) Recolor(call.item.GetFillFormat(), colors, reference);
+  if (flags & kText) call.item.SetTextFormat(TextColorFormat(colors.front()), TextFormat::kChangeColor, true);
   return call.Done(1);
 }
 

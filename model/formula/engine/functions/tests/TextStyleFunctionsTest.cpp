@@ -103,4 +103,16 @@ TEST_F(TextStyleFunctionsTest, SetTextColorTakesTheListsFirstColour) {
   EXPECT_EQ(body->GetTextFormat().m_color.GetColor().GetValue(), kStyleBlue) << "no block 9, no change";
 }
 
+// Bit 0x08 of SETCOLOR colours the texts with the first colour, beside the
+// fill that bit 0x01 asks for.
+TEST_F(TextStyleFunctionsTest, SetColorsTextBitColoursEveryBlock) {
+  CheckNumbers({{"SETCOLOR(\"#FF0000FF;#FF00FF00\",9)", 1, 1}});
+  for (const DGText* block : {title, body})
+    EXPECT_EQ(block->GetTextFormat().m_color.GetColor().GetValue(), kStyleBlue) << block->GetTextName();
+  EXPECT_EQ(shape->GetFillFormat().GetColorAt(0).GetColor().GetValue(), kStyleBlue);
+  EXPECT_EQ(title->GetTextFormat().m_font.lfHeight, 14);
+  CheckNumbers({{"SETCOLOR(\"#FFFF0000\",2)", 1, 1}});
+  EXPECT_EQ(body->GetTextFormat().m_color.GetColor().GetValue(), kStyleBlue) << "the text bit was not asked for";
+}
+
 }  // namespace
