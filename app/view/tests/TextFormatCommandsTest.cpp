@@ -282,17 +282,21 @@ TEST_F(TextFormatCommandsTest, WithNothingSelectedTheDefaultTextFormatChanges) {
   EXPECT_EQ(TextOf(*first).GetTextFormat().m_para.dySpaceAfter, 0) << "the shapes keep theirs";
 }
 
-// What the window shows: the bold text is drawn wider, and undo draws the
-// page as before.
+// What the window shows: the bold text is drawn wider, and the undo
+// command draws the page as before and shows bold off, so that bold makes
+// it bold again.
 TEST_F(TextFormatCommandsTest, BoldFromTheCommandIsDrawnAndUndone) {
   Select({first});
   const std::vector<unsigned> before = Drawn();
   Run(kTextBold);
   EXPECT_TRUE(Checked(kTextBold));
   EXPECT_NE(Drawn(), before);
-  Actions().Undo(1);
+  Run(kEditUndo);
   EXPECT_EQ(TextOf(*first).GetTextFormat().m_font.lfWeight, 400);
   EXPECT_EQ(Drawn(), before);
+  EXPECT_FALSE(Checked(kTextBold)) << "the state follows the undone format";
+  Run(kTextBold);
+  EXPECT_EQ(TextOf(*first).GetTextFormat().m_font.lfWeight, 700) << "bold again";
 }
 
 }  // namespace
