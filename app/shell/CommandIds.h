@@ -489,6 +489,10 @@ constexpr int kDeleteColorSet = 8475;
 constexpr int kTextPositionGallery = 30420;
 constexpr int kBulletGallery = 32951;
 constexpr int kBulletStyle = 33067;
+// The font face and size boxes: the face as the event's text, the size in
+// twips as its integer.
+constexpr int kTextFontFace = 1251;
+constexpr int kTextFontSize = 1252;
 // The character toggles of the font panel and the mini toolbar, the font
 // colour dialog and the highlight's entry for no colour.
 constexpr int kTextBold = 32786;

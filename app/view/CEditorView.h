@@ -856,6 +856,8 @@ class CEditorView : public wxWindow, public DGView {
 
   // --- text commands (CEditorViewTextFormat.cpp) ---
   void BindTextFormatCommands();
+  void OnTextFontFace(wxCommandEvent& event);
+  void OnTextFontSize(wxCommandEvent& event);
   void OnTextBold(wxCommandEvent& event);
   void OnTextItalic(wxCommandEvent& event);
   void OnTextUnderline(wxCommandEvent& event);

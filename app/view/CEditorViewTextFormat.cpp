@@ -17,6 +17,7 @@
 #include "app/view/TextCommandValues.h"
 #include "model/core/DGItem.h"
 #include "model/document/DGDocument.h"
+#include "model/document/support/FontHelpers.h"
 #include "model/layout/mmManager.h"
 #include "model/render/Theme.h"
 #include "model/text/DGText.h"
@@ -36,6 +37,8 @@ constexpr float kLeastChangedSide = 1.1920929e-7f;
 }  // namespace
 
 void CEditorView::BindTextFormatCommands() {
+  Bind(wxEVT_MENU, &CEditorView::OnTextFontFace, this, kTextFontFace);
+  Bind(wxEVT_MENU, &CEditorView::OnTextFontSize, this, kTextFontSize);
   Bind(wxEVT_MENU, &CEditorView::OnTextBold, this, kTextBold);
   Bind(wxEVT_MENU, &CEditorView::OnTextItalic, this, kTextItalic);
   Bind(wxEVT_MENU, &CEditorView::OnTextUnderline, this, kTextUnderline);
@@ -58,6 +61,22 @@ void CEditorView::BindTextFormatCommands() {
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateTextSubscript, this, kTextSubscript);
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateTextBullets, this, kBulletGallery);
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateParagraphSpacing, this, kParagraphSpacingMenu, kParagraphOptions);
+}
+
+// The face typed or chosen in the box; a face of fewer than two characters
+// or one that no installed font family has is refused.
+void CEditorView::OnTextFontFace(wxCommandEvent& event) {
+  const std::wstring face = event.GetString().ToStdWstring();
+  if (face.size() < 2 || !FontExists(face)) return;
+  SetTextField(kTextFontFace, [&face](TextFormat& format) { format.SetFaceName(face); });
+}
+
+// The box's text read as twips; empty text, text that is no number and
+// sizes outside 1 to 1638 points change nothing.
+void CEditorView::OnTextFontSize(wxCommandEvent& event) {
+  const std::optional<int32_t> points = FontPointsOf(event.GetInt());
+  if (!points) return;
+  SetTextField(kTextFontSize, [&points](TextFormat& format) { format.m_font.lfHeight = *points; });
 }
 
 void CEditorView::OnTextBold(wxCommandEvent& event) { ToggleTextField(event.GetId()); }

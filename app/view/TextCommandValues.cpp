@@ -18,6 +18,10 @@ constexpr std::array<int32_t, 6> kLineSpacings{20, 23, 30, 40, 50, 60};
 // Space before or after a paragraph, in twips: one line of 12 points.
 constexpr int32_t kParagraphSpace = 240;
 constexpr int kPositionsPerRow = 3;
+// Font sizes from 1 to 1638 points, in twips.
+constexpr int kTwipsPerPoint = 20;
+constexpr int kLeastFontTwips = 20;
+constexpr int kMostFontTwips = 32760;
 constexpr Gdiplus::ARGB kWhite = 0xFFFFFFFF;
 constexpr Gdiplus::ARGB kWhiteHighlight = 0xFFFFFEFF;
 // The strings of the space entries.
@@ -35,6 +39,10 @@ uint8_t Switched(uint8_t flag) { return flag == 0 ? 1 : 0; }
 std::optional<TextCommandStep> StepOfTextCommand(int id) {
   if (IsLineSpacingEntry(id)) return TextCommandStep{TextFormat::kChangeLineSpacing, 8826};
   switch (id) {
+    case kTextFontFace:
+      return TextCommandStep{TextFormat::kChangeFaceName, 8783};
+    case kTextFontSize:
+      return TextCommandStep{TextFormat::kChangeSize, 8781};
     case kTextBold:
       return TextCommandStep{TextFormat::kChangeWeight, 8784};
     case kTextItalic:
@@ -145,6 +153,11 @@ std::optional<unsigned> ParagraphEntryText(int id, const TextFormat& format) {
   if (id == kSpaceBeforeParagraph)
     return format.m_para.dySpaceBefore == kParagraphSpace ? kRemoveSpaceBefore : kAddSpaceBefore;
   return std::nullopt;
+}
+
+std::optional<int32_t> FontPointsOf(int twips) {
+  if (twips < kLeastFontTwips || twips > kMostFontTwips) return std::nullopt;
+  return twips / kTwipsPerPoint;
 }
 
 void SetTextPositionEntry(TextFormat& format, int entry) {

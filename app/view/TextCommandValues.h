@@ -2,6 +2,7 @@
 // What the text commands of the font panel and the line spacing menu write
 // into a text format, and which of them show checked for a format: the
 // window-free half of the commands, shared by their hover previews.
+#include <cstdint>
 #include <optional>
 
 #include "platform/gdiplus/Gdiplus.h"
@@ -37,6 +38,10 @@ std::optional<bool> IsParagraphEntryChecked(int commandId, const TextFormat& for
 // The text of the space entry for the format: the string id offering to add
 // the space, or to remove it once it is there. None for other ids.
 std::optional<unsigned> ParagraphEntryText(int commandId, const TextFormat& format);
+
+// A size typed in twips as whole points (10.5 points give 10); none
+// outside 1 to 1638 points.
+std::optional<int32_t> FontPointsOf(int twips);
 
 // The 3 x 3 text position gallery's entry, left to right, top to bottom.
 void SetTextPositionEntry(TextFormat& format, int entry);

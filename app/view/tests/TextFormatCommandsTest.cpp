@@ -111,6 +111,28 @@ TEST_F(TextFormatCommandsTest, EachCommandFormatsTheSelectedBlocksAsOneStep) {
   }
 }
 
+// The face as typed when an installed family has it in any case; sizes in
+// twips as whole points between 1 and 1638. Anything else files no step.
+TEST_F(TextFormatCommandsTest, TheFaceAndSizeBoxesSetInstalledFacesAndSensibleSizes) {
+  Select({first});
+  const auto face = [&](const wchar_t* typed) {
+    wxCommandEvent command(wxEVT_MENU, kTextFontFace);
+    command.SetString(typed);
+    view->ProcessWindowEvent(command);
+  };
+  face(L"courier new");
+  EXPECT_EQ(TextOf(*first).GetTextFormat().GetFaceName(), L"courier new");
+  for (const wchar_t* refused : {L"No Such Face Anywhere", L"C", L""}) face(refused);
+  EXPECT_EQ(TextOf(*first).GetTextFormat().GetFaceName(), L"courier new");
+  Run(kTextFontSize, 210);
+  EXPECT_EQ(TextOf(*first).GetTextFormat().m_font.lfHeight, 10) << "10.5 points";
+  for (const int refused : {10, 32780, 0, -1, -2}) Run(kTextFontSize, refused);
+  EXPECT_EQ(TextOf(*first).GetTextFormat().m_font.lfHeight, 10);
+  Run(kTextFontSize, 32760);
+  EXPECT_EQ(TextOf(*first).GetTextFormat().m_font.lfHeight, 1638);
+  EXPECT_EQ(Actions().GetUndoDepth(), 3);
+}
+
 // Only the selected range of the edited text changes; undo takes the
 // editor back to the text as it was.
 TEST_F(TextFormatCommandsTest, CharacterCommandsFormatTheEditorsSelection) {
