@@ -3,9 +3,9 @@
 #include <functional>
 #include <vector>
 
+#include "app/format/FormatTargets.h"
 #include "model/core/DGItem.h"
 #include "model/document/DGDocument.h"
-#include "model/formula/sheet/DGMiscSheet.h"
 #include "model/render/DGView.h"
 #include "model/undo/ActionManager.h"
 #include "model/undo/ImageFormatAction.h"
@@ -15,42 +15,10 @@
 namespace FormatPageApply {
 namespace {
 
-// The special kinds of the parts of a shape-built chart: the first and
-// third stand for series 0, the others for the series of their place.
-constexpr int kFirstChartPart = 51;
-constexpr int kLastChartPart = 54;
-constexpr unsigned kChartOutlineFlags = 11;
-
 struct CodeRange {
   unsigned first;
   unsigned last;
 };
-
-// The items a change goes to and the area to repaint, taken before it.
-struct Targets {
-  std::vector<DGItem*> items;
-  DGItem* chart = nullptr;
-  Gdiplus::RectF area;
-};
-
-Targets FindTargets(DGItem& current) {
-  Targets targets;
-  const int kind = current.GetMiscSheet().GetShapeType();
-  DGItem* chart = kind >= kFirstChartPart && kind <= kLastChartPart ? current.chartGetParentChart() : nullptr;
-  if (chart) {
-    const bool firstSeries = kind == kFirstChartPart || kind == kFirstChartPart + 2;
-    chart->chartGetSeriesShape(targets.items, firstSeries ? 0 : current.GetIndexInParent());
-    targets.area = chart->GetOutline2(kChartOutlineFlags);
-  } else {
-    targets.area = current.GetOutline2(kChartOutlineFlags);
-  }
-  if (!targets.items.empty()) {
-    targets.chart = chart;
-  } else {
-    current.GetObjectVector(targets.items);
-  }
-  return targets;
-}
 
 // The protocol: guards, step filed unexecuted, change, repaint. `change`
 // gives one item the new format.
@@ -69,7 +37,7 @@ bool Run(FormatSheetState& sheet, unsigned code, CodeRange range, const StepMake
   DGView* view = sheet.GetView();
   DGDocument* document = view ? view->GetDocument() : nullptr;
   if (!current || !document || code < range.first || code > range.last) return false;
-  Targets targets = FindTargets(*current);
+  FormatTargets targets = FindFormatTargets(*current);
   ActionManager& steps = document->GetActionManager();
   steps.EmptyRedoStack();
   steps.AddUndoAction(record(targets.items));
@@ -77,7 +45,7 @@ bool Run(FormatSheetState& sheet, unsigned code, CodeRange range, const StepMake
   // the step records them.
   for (DGItem* item : targets.items) change(*item);
   DGItem& painted = targets.chart ? *targets.chart : *current;
-  Gdiplus::RectF::Union(targets.area, targets.area, painted.GetOutline2(kChartOutlineFlags));
+  Gdiplus::RectF::Union(targets.area, targets.area, painted.GetOutline2(kFormatTargetOutline));
   view->ViewInvalidateShapes(targets.area, true, true, false);
   return true;
 }

@@ -10,6 +10,7 @@
 #include "app/frame/ribbon/RibbonGalleryStrips.h"
 #include "app/shell/CEditorDoc.h"
 #include "app/shell/CommandIds.h"
+#include "app/view/DefaultTextFormatEvent.h"
 #include "app/view/QuickStyleLineEvent.h"
 #include "model/core/DGItem.h"
 #include "model/render/DGView.h"
@@ -73,6 +74,9 @@ wxColour ButtonColorOf(const Paint& paint) {
 void CMainFrame::BindRibbonMenus() {
   Bind(EVT_RIBBON_BEFORE_SHOW_ITEM_MENU, &CMainFrame::OnBeforeShowRibbonItemMenu, this);
   Bind(EVT_NO_QUICK_STYLE_LINE, &CMainFrame::OnNoQuickStyleLine, this);
+  // The quick styles show the default text format that a text command with
+  // nothing selected changed.
+  Bind(EVT_DEFAULT_TEXT_FORMAT, [this](wxCommandEvent&) { UpdateQuickStyleGallery(); });
 }
 
 const Theme& CMainFrame::GalleryTheme() const {

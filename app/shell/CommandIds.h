@@ -489,6 +489,28 @@ constexpr int kDeleteColorSet = 8475;
 constexpr int kTextPositionGallery = 30420;
 constexpr int kBulletGallery = 32951;
 constexpr int kBulletStyle = 33067;
+// The font face and size boxes: the face as the event's text, the size in
+// twips as its integer.
+constexpr int kTextFontFace = 1251;
+constexpr int kTextFontSize = 1252;
+// The character toggles of the font panel and the mini toolbar, the font
+// colour dialog and the highlight's entry for no colour.
+constexpr int kTextBold = 32786;
+constexpr int kTextItalic = 32793;
+constexpr int kTextUnderline = 32799;
+constexpr int kTextStrikeout = 32795;
+constexpr int kTextSuperscript = 32797;
+constexpr int kTextSubscript = 32796;
+constexpr int kTextColorMore = 4231;
+constexpr int kTextNoHighlight = 4232;
+// The line spacing menu: its button, the six spacings from one to three
+// lines, space after and before the paragraph and the paragraph options.
+constexpr int kParagraphSpacingMenu = 30421;
+constexpr int kLineSpacingFirst = 30422;
+constexpr int kLineSpacingLast = 30427;
+constexpr int kSpaceAfterParagraph = 30428;
+constexpr int kSpaceBeforeParagraph = 30429;
+constexpr int kParagraphOptions = 30430;
 // The organisational-chart import wizard, building charts from a table.
 constexpr int kOrgImportData = 4640;
 

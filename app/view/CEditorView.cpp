@@ -82,6 +82,7 @@ CEditorView::CEditorView(wxWindow* parent)
   BindFormatSheetCommands();
   BindQuickStyleCommands();
   BindColorButtonCommands();
+  BindTextFormatCommands();
   BindShapeToolCommands();
   for (const wxEventTypeTag<wxScrollWinEvent>& type :
        {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP, wxEVT_SCROLLWIN_LINEDOWN,
@@ -125,6 +126,7 @@ void CEditorView::OnInitialUpdate(Display display) {
   for (size_t i = 0; i < pages.size(); ++i) InsertPageLabel(static_cast<int>(i), pages[i]->GetName());
   m_toolSet.NotifyDocChanged(m_pEditorDoc);
   m_toolSet.SetActiveTool(eToolSelect);
+  ReloadPreviewTextFormat();
   DGPage* page = GetActivePage();
   m_nSizeCount = 1;
   if (!page) return;

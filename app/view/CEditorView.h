@@ -218,6 +218,9 @@ class CEditorView : public wxWindow, public DGView {
   void ApplyFillColor(const DGColor& color);
   void ApplyLineColor(const DGColor& color);
   TextFormat& GetPreviewTextFormat() { return m_previewTextFormat; }
+  // The previewed text format loaded from the selection, as the text
+  // commands and their check states read it.
+  void ReloadPreviewTextFormat();
 
   // --- printing (CEditorViewPrint.cpp) ---
   // The document's sheets as a printout for the print loop or a preview.
@@ -850,6 +853,48 @@ class CEditorView : public wxWindow, public DGView {
   // integer (0x00BBGGRR), to the selection as one undo step; the page
   // colour to the active page.
   void OnColorButton(wxCommandEvent& event);
+
+  // --- text commands (CEditorViewTextFormat.cpp) ---
+  void BindTextFormatCommands();
+  void OnTextFontFace(wxCommandEvent& event);
+  void OnTextFontSize(wxCommandEvent& event);
+  void OnTextBold(wxCommandEvent& event);
+  void OnTextItalic(wxCommandEvent& event);
+  void OnTextUnderline(wxCommandEvent& event);
+  void OnTextStrikeout(wxCommandEvent& event);
+  void OnTextSuperscript(wxCommandEvent& event);
+  void OnTextSubscript(wxCommandEvent& event);
+  void OnTextBullets(wxCommandEvent& event);
+  void OnTextBulletStyle(wxCommandEvent& event);
+  void OnTextColor(wxCommandEvent& event);
+  void OnTextColorMore(wxCommandEvent& event);
+  void OnTextHighlight(wxCommandEvent& event);
+  void OnTextNoHighlight(wxCommandEvent& event);
+  void OnTextPosition(wxCommandEvent& event);
+  // The line spacing menu's entries, by id.
+  void OnParagraphSpacing(wxCommandEvent& event);
+  void OnUpdateTextBold(wxUpdateUIEvent& event);
+  void OnUpdateTextItalic(wxUpdateUIEvent& event);
+  void OnUpdateTextUnderline(wxUpdateUIEvent& event);
+  void OnUpdateTextStrikeout(wxUpdateUIEvent& event);
+  void OnUpdateTextSuperscript(wxUpdateUIEvent& event);
+  void OnUpdateTextSubscript(wxUpdateUIEvent& event);
+  void OnUpdateTextBullets(wxUpdateUIEvent& event);
+  void OnUpdateParagraphSpacing(wxUpdateUIEvent& event);
+  void ShowTextToggleState(wxUpdateUIEvent& event);
+  // A selected item or text block takes the commands; without one they go
+  // to the document's default text format.
+  bool HasTextTarget();
+  std::optional<TextFormat> EditedTextFormat();
+  // The toggle command's field switched as the target holds it.
+  void ToggleTextField(int id);
+  // The command's value written into the previewed format and applied.
+  void SetTextField(int id, const std::function<void(TextFormat&)>& change);
+  void ChangeTextColor(int id, const DGColor& color);
+  void ChangeDefaultTextFormat(const std::function<void(TextFormat&)>& change);
+  void TellDefaultTextFormatChanged();
+  // The fields of the command's change bit to the target, as one step.
+  void ApplyTextFormat(const TextFormat& format, int id);
 
   // --- shape tools (CEditorViewShapeTools.cpp) ---
   void BindShapeToolCommands();

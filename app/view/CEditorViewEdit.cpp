@@ -58,17 +58,21 @@ void CEditorView::BindEditCommands() {
     Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateEditPaste, this, id);
 }
 
-// The floating buttons are built anew around what the step brought back.
+// The floating buttons are built anew around what the step brought back,
+// and the text commands' states show the formats it brought back, so that
+// bold after an undone bold makes bold again.
 void CEditorView::OnEditUndo(wxCommandEvent& event) {
   if (!m_pEditorDoc) return;
   m_pEditorDoc->GetActionManager().Undo(event.GetInt() > 0 ? event.GetInt() : 1);
   m_toolSet.UpdateFloatings();
+  ReloadPreviewTextFormat();
 }
 
 void CEditorView::OnEditRedo(wxCommandEvent&) {
   if (!m_pEditorDoc) return;
   m_pEditorDoc->GetActionManager().Redo(1);
   m_toolSet.UpdateFloatings();
+  ReloadPreviewTextFormat();
 }
 
 void CEditorView::OnEditCopy(wxCommandEvent&) {

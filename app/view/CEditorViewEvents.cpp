@@ -49,6 +49,7 @@ void CEditorView::ViewEventsProc(int event, int param) {
       break;
     case kEventEditEnded:
       OnTextEditEnded(param);
+      ReloadPreviewTextFormat();
       break;
     case kEventCellEditStarted:
       OnCellEditStarted();
@@ -63,6 +64,7 @@ void CEditorView::ViewEventsProc(int event, int param) {
     case kEventSelectionChanged: {
       ShowSelectionCategories();
       ReloadFormatShapeDialog();
+      ReloadPreviewTextFormat();
       // The shape-data and shape-sheet panes follow the active item.
       wxCommandEvent changed(EVT_ACTIVE_ITEM, GetId());
       TellTopLevelWindow(changed);

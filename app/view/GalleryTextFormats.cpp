@@ -1,22 +1,14 @@
 #include "app/view/GalleryTextFormats.h"
 
-#include <algorithm>
-
 #include "app/view/CEditorView.h"
+#include "app/view/TextCommandValues.h"
 #include "model/core/DGItem.h"
-#include "model/render/DGText_Align.h"
 #include "model/render/TextFormat.h"
 
 namespace {
 
 // The mark of the items whose texts the drawing shows with the preview.
 constexpr unsigned kMarkText = 0x80;
-// Entries of the text position gallery per row: left, centre, right.
-constexpr int kPositionsPerRow = 3;
-// A white highlight is kept just off white, as the highlight command keeps
-// it.
-constexpr Gdiplus::ARGB kWhite = 0xFFFFFFFF;
-constexpr Gdiplus::ARGB kWhiteHighlight = 0xFFFFFEFF;
 
 // Writes the entry into the previewed text format; false when the value
 // ends the preview.
@@ -24,8 +16,7 @@ bool PreviewEntry(TextFormat& previewed, int index, long colorRef, unsigned mode
   switch (mode) {
     case kPreviewTextPosition:
       if (index < 0) return false;
-      previewed.m_hAlign = index % kPositionsPerRow;
-      previewed.m_vAlign = DGText_Align_Top + std::min(index / kPositionsPerRow, 2);
+      SetTextPositionEntry(previewed, index);
       return true;
     case kPreviewBullet:
       if (index < 0 || index >= kBulletStyles) return false;
@@ -35,14 +26,10 @@ bool PreviewEntry(TextFormat& previewed, int index, long colorRef, unsigned mode
       if (colorRef < 0) return false;
       previewed.m_color.FromColorRef(static_cast<unsigned long>(colorRef));
       return true;
-    default: {
+    default:
       if (colorRef < 0) return false;
-      DGColor opaque;
-      opaque.FromColorRef(static_cast<unsigned long>(colorRef));
-      const Gdiplus::ARGB value = opaque.ToColor().GetValue();
-      previewed.m_backColor = value == kWhite ? kWhiteHighlight : value;
+      previewed.m_backColor = HighlightOf(colorRef);
       return true;
-    }
   }
 }
 

@@ -5,6 +5,7 @@
 // FR_Done. Functions
 // are found by the vocabulary number of their name.
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 
 class DGItem;
 class FValue;
+class TextFormat;
 
 // One call of a named function: the item, the evaluated arguments, the
 // result to fill and the cell being evaluated. A function that succeeds
@@ -57,6 +59,11 @@ std::span<const FunctionEntry> ShapeCommands();
 
 // The integer part of x limited to the range of int; NaN gives 0.
 int IntegerPart(double x);
+
+// The fields of format that mask names go to every text block of the item,
+// or with a block index (from 0) to that block alone; an index that names
+// no block changes nothing. The blocks' other fields stay.
+void SetBlocksTextFormat(DGItem& item, const TextFormat& format, unsigned mask, std::optional<int> block);
 
 class FormulaFunctions {
  public:

@@ -1,8 +1,9 @@
-// Texts, lists and formatted values: the item's text blocks, comparisons,
-// the entries of ";"-separated lists, number and text formatting, unit
-// conversion and sums over the children's user rows.
+// Texts, lists and formatted values: the item's text blocks and their font
+// styles, comparisons, the entries of ";"-separated lists, number and text
+// formatting, unit conversion and sums over the children's user rows.
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "base/QuarkManager.h"
 #include "base/StringConversions.h"
@@ -11,6 +12,8 @@
 #include "model/document/support/DGUnits.h"
 #include "model/formula/engine/FormulaText.h"
 #include "model/formula/engine/functions/FormulaFunctions.h"
+#include "model/formula/sheet/DGTextSheet.h"
+#include "model/render/TextFormat.h"
 #include "model/text/DGText.h"
 
 namespace {
@@ -126,6 +129,42 @@ FormulaResult SumVal(FunctionCall& call) {
   return call.Done(sum);
 }
 
+// SETFONTSTYLE(v, style [, block]): style 1 bold, 2 italic, 3 underline,
+// 4 strike-through, each on for v > 0 and off otherwise. Only that one
+// field changes, so the blocks keep their sizes and colours.
+FormulaResult SetFontStyle(FunctionCall& call) {
+  call.Done(0);
+  if (call.Count() != 2 && call.Count() != 3) return FR_Done;
+  for (size_t i = 0; i < call.Count(); ++i)
+    if (!call.IsNumber(i)) return FR_Done;
+  const bool on = call.Number(0) > 0;
+  TextFormat format;
+  unsigned mask = 0;
+  switch (call.Integer(1)) {
+    case 1:
+      format.m_font.lfWeight = on ? FW_BOLD : FW_NORMAL;
+      mask = TextFormat::kChangeWeight;
+      break;
+    case 2:
+      format.m_font.lfItalic = on ? 1 : 0;
+      mask = TextFormat::kChangeItalic;
+      break;
+    case 3:
+      format.m_font.lfUnderline = on ? 1 : 0;
+      mask = TextFormat::kChangeUnderline;
+      break;
+    case 4:
+      format.m_font.lfStrikeOut = on ? 1 : 0;
+      mask = TextFormat::kChangeStrikeOut;
+      break;
+    default:
+      return FR_Done;
+  }
+  const std::optional<int> block = call.Count() == 3 ? std::optional<int>(call.Integer(2)) : std::nullopt;
+  SetBlocksTextFormat(call.item, format, mask, block);
+  return FR_Done;
+}
+
 FormulaResult SetSelf(FunctionCall& call) {
   if (call.Count() != 1 || !call.IsNumber(0)) return FR_WrongForm;
   return call.Done(call.args[0].x);
@@ -144,6 +183,7 @@ constexpr FunctionEntry kTextFunctions[] = {
     {"RESULTUI", ResultUI},
     {"SUMVAL", SumVal},
     {"SETSELF", SetSelf},
+    {"SETFONTSTYLE", SetFontStyle},
     {"BULLETSTR", BulletStr},
     {"TEXTWIDTH", TextSize<&DGText::_FTxtWidth>},
     {"TEXTHEIGHT", TextSize<&DGText::_FTxtHeight>},
@@ -153,3 +193,12 @@ constexpr FunctionEntry kTextFunctions[] = {
 }  // namespace
 
 std::span<const FunctionEntry> TextFunctions() { return kTextFunctions; }
+
+void SetBlocksTextFormat(DGItem& item, const TextFormat& format, unsigned mask, std::optional<int> block) {
+  DGTextSheet& blocks = item.GetTextSheet();
+  if (!block) {
+    for (DGText* text : blocks) text->SetTextFormat(format, mask);
+    return;
+  }
+  if (DGText* text = blocks.GetAt(*block)) text->SetTextFormat(format, mask);
+}

@@ -1,0 +1,3 @@
+#include "app/view/DefaultTextFormatEvent.h"
+
+wxDEFINE_EVENT(EVT_DEFAULT_TEXT_FORMAT, wxCommandEvent);
