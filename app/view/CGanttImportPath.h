@@ -1,28 +1,22 @@
 #pragma once
-// The Gantt import wizard's first page: the table file, typed or browsed
-// for. Next reads it, and stays on the page with a message when it is
-// missing, unreadable or too large.
-#include <wx/wizard.h>
+// The Gantt import wizard's first page: the table file. Next reads it, and
+// stays on the page with a message when it is unreadable or too large.
+#include "app/view/TableSourcePage.h"
 
 class CGanttImportWz;
-class wxTextCtrl;
 
-class CGanttImportPath : public wxWizardPageSimple {
+class CGanttImportPath : public TableSourcePage {
  public:
-  // Page title and the refusals of an empty path and of a missing file.
   static constexpr unsigned kTitle = 34069;
-  static constexpr unsigned kBrowseText = 63401;
-  static constexpr unsigned kEmptyPath = 4687;
-  static constexpr unsigned kNoSuchFile = 4688;
 
   explicit CGanttImportPath(CGanttImportWz& sheet);
 
-  wxTextCtrl& GetPathBox() const { return *m_pathBox; }
+ protected:
+  // Read here, so that a source that cannot be imported keeps the user on
+  // the page where another one is chosen.
+  unsigned TakeSource(const std::wstring& path) override;
+  void Refuse(const std::wstring& message) override;
 
  private:
-  void OnBrowse(wxCommandEvent& event);
-  void OnPageChanging(wxWizardEvent& event);
-
   CGanttImportWz& m_sheet;
-  wxTextCtrl* m_pathBox;
 };
