@@ -3,11 +3,8 @@
 // and a cancelled wizard leaving no chart behind.
 #include <gtest/gtest.h>
 
-#include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/grid.h>
-#include <wx/modalhook.h>
-#include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 
 #include <functional>
@@ -23,6 +20,7 @@
 #include "app/view/CGanttImportWz.h"
 #include "app/view/LibraryShapeQuery.h"
 #include "app/view/tests/ShownViewFixture.h"
+#include "app/view/tests/WizardScript.h"
 #include "model/document/format/OleDateTime.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
@@ -38,44 +36,8 @@ constexpr const char* kPlan =
     "1,Draft,2024-01-08,2024-01-10,\r\n"
     "2,Review,2024-01-11,2024-01-12,1\r\n";
 
-// Runs the wizard's script inside its modal loop, answering message boxes
-// with OK; a wizard the script leaves open is cancelled.
-class GanttWizardScript : public wxModalDialogHook {
- public:
-  explicit GanttWizardScript(std::function<void(CGanttImportWz&)> script) : m_script(std::move(script)) { Register(); }
-  ~GanttWizardScript() override { Unregister(); }
-  std::vector<wxString> messages;
-  bool ran = false;
-
- protected:
-  int Enter(wxDialog* dialog) override {
-    if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) {
-      messages.push_back(box->GetMessage());
-      return wxID_OK;
-    }
-    auto* wizard = dynamic_cast<CGanttImportWz*>(dialog);
-    if (!wizard) return wxID_CANCEL;
-    wizard->CallAfter([this, wizard] {
-      m_script(*wizard);
-      ran = true;
-      if (wizard->IsModal()) wizard->EndModal(wxID_CANCEL);
-    });
-    return wxID_NONE;
-  }
-  void Exit(wxDialog*) override {}
-
- private:
-  std::function<void(CGanttImportWz&)> m_script;
-};
-
-// The wizard's Next (Finish on the last page), as a click gives it.
-void GanttNext(CGanttImportWz& wizard) {
-  auto* button = wxDynamicCast(wizard.FindWindow(wxID_FORWARD), wxButton);
-  ASSERT_TRUE(button);
-  wxCommandEvent click(wxEVT_BUTTON, wxID_FORWARD);
-  click.SetEventObject(button);
-  button->ProcessWindowEvent(click);
-}
+using GanttWizardScript = WizardScript<CGanttImportWz>;
+void GanttNext(CGanttImportWz& wizard) { ClickWizardButton(wizard, wxID_FORWARD); }
 
 class GanttImportWizardTest : public ShownViewFixture {
  protected:
