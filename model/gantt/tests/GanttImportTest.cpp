@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/document/support/LanguageText.h"
 #include "model/gantt/DGGantt.h"
 #include "model/gantt/GanttImport.h"
 #include "model/gantt/tests/GanttTestSupport.h"
@@ -264,6 +265,44 @@ TEST_F(GanttImport, HugeFieldCountsAreRefusedBeforeBuilding) {
   const std::optional<TableText> table = ReadTableSource(folder.Write("wide.csv", wide + "\r\nA\r\n"));
   ASSERT_TRUE(table);
   EXPECT_FALSE(FitsLimits(*table));
+}
+
+// A chart's task list as the text export writes it, imported again, gives
+// the same tasks.
+TEST_F(GanttImport, AnExportedTaskListImportsAsTheSameTasks) {
+  DGGantt& exported = NewChart(3);
+  exported.IdentTask(exported.Tasks[1].get());
+  exported.LinkTask(exported.Tasks[1].get(), exported.Tasks[2].get());
+  exported.SetDuration(exported.Tasks[2].get(), 4);
+  const std::wstring names[] = {L"Plan", L"Draft", L"Ship"};
+  for (size_t i = 0; i < 3; ++i)
+    exported.Tasks[i]->GetCellByType(DGGantt::kTaskNameColumn)->Text->SetPlainText(names[i]);
+  exported.UpdateGantt(true, true);
+  TableText table;
+  for (unsigned id : {3025u, 3026u, 3027u, 3028u, 3029u, 3030u, 3047u, 3049u, 3045u, 3046u})
+    table.header.push_back(GetLanguageText(id));
+  for (const auto& task : exported.Tasks) {
+    std::vector<std::wstring> formats;
+    table.rows.emplace_back();
+    exported.GetExportingStr(task.get(), table.rows.back(), formats);
+  }
+  const std::vector<DGGanttTask> before = [&] {
+    std::vector<DGGanttTask> copies;
+    for (const auto& task : exported.Tasks) copies.emplace_back(*task);
+    return copies;
+  }();
+  DGGantt& imported = ImportTable(table);
+  ASSERT_EQ(imported.Tasks.size(), before.size());
+  for (size_t i = 0; i < before.size(); ++i) {
+    SCOPED_TRACE(i);
+    const DGGanttTask& task = *imported.Tasks[i];
+    EXPECT_EQ(task.ID, before[i].ID);
+    EXPECT_EQ(Name(i), names[i]);
+    EXPECT_EQ(task.Level, before[i].Level);
+    EXPECT_EQ(task.Start, before[i].Start);
+    EXPECT_EQ(task.Duration, before[i].Duration);
+  }
+  EXPECT_EQ(imported.Links, exported.Links);
 }
 
 }  // namespace
