@@ -305,4 +305,17 @@ TEST_F(GanttImport, AnExportedTaskListImportsAsTheSameTasks) {
   EXPECT_EQ(imported.Links, exported.Links);
 }
 
+// A long chain of linked tasks imports with every link.
+TEST_F(GanttImport, ALongLinkedChainIsImported) {
+  constexpr size_t kChain = 1000;
+  TableText table;
+  table.header = {L"ID", L"Task Name", L"Start", L"Predecessors"};
+  for (size_t i = 1; i <= kChain; ++i)
+    table.rows.push_back({std::to_wstring(i), L"T", L"2024-01-08", i > 1 ? std::to_wstring(i - 1) : L""});
+  DGGantt& chart = ImportTable(table);
+  EXPECT_EQ(chart.Tasks.size(), kChain);
+  EXPECT_EQ(chart.Links.size(), kChain - 1);
+  EXPECT_EQ(chart.Links.back(), (DGGantt::sLink{static_cast<int>(kChain) - 1, static_cast<int>(kChain), false, true}));
+}
+
 }  // namespace
