@@ -513,5 +513,9 @@ constexpr int kSpaceBeforeParagraph = 30429;
 constexpr int kParagraphOptions = 30430;
 // The organisational-chart import wizard, building charts from a table.
 constexpr int kOrgImportData = 4640;
+// The Gantt import wizard, building a chart from a table; the second
+// also selects every task of the active chart afterwards.
+constexpr int kGanttImport = 34065;
+constexpr int kGanttImportAndSelect = 34036;
 
 }  // namespace CommandIds

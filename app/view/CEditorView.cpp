@@ -72,6 +72,7 @@ CEditorView::CEditorView(wxWindow* parent)
   BindMindMapLayoutCommands();
   BindMindMapExportCommands();
   BindOrgImportCommand();
+  BindGanttImportCommands();
   BindOrgFieldCommands();
   BindToolCommands();
   BindPictureCommands();

@@ -435,6 +435,14 @@ class CEditorView : public wxWindow, public DGView {
   // Runs the import wizard; what it builds is one undo step.
   void OnOrgImportData(wxCommandEvent& event);
 
+  // --- the Gantt chart import (CEditorViewGanttImport.cpp) ---
+  void BindGanttImportCommands();
+  // Runs the import wizard; a chart it placed before being cancelled goes.
+  void RunGanttImport();
+  void OnGanttImport(wxCommandEvent& event);
+  // The import, then every task of the active chart selected.
+  void OnGanttImportAndSelect(wxCommandEvent& event);
+
   // --- the org charts' display options and fields (CEditorViewOrgFields.cpp) ---
   void BindOrgFieldCommands();
   // Each dialog's result applied to every chart shape as one undo step; a

@@ -31,6 +31,7 @@ class Bitmap;
 }
 class ActionManager;
 class ClipbdManager;
+class DGGantt;
 class DGItem;
 class DGPage;
 class DGView;
@@ -184,6 +185,11 @@ class DGDocument {
   // page when the active one holds a chart. The field display is rebuilt
   // from the columns. The area to repaint; empty, changing nothing,
   // without a view, an active layer or a template.
+  // The Gantt chart shape of the shipped library ("Project\Gantt") placed
+  // on the active page, centred on it, in the language's formats; null,
+  // placing nothing, without a view or an active page, when the library
+  // gives no shape or the shape is no Gantt chart. No undo step.
+  DGGantt* CreateGanttFromLib();
   Gdiplus::RectF ImportOrgChartCSV(const std::vector<std::vector<std::wstring>>& rows,
                                    const std::vector<sOrgField>& columns, DGItem* templateShape, bool onePage);
   // Imports another program's XML drawing (root "VisioDocument") into a

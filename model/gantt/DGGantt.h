@@ -67,6 +67,16 @@ class DGGantt : public DGItem {
     kCustomPercentColumn = 34,
     kCustomCurrencyColumn = 35,
   };
+  // Table column types of an import that make no column (FromVectorStr):
+  // the outline level, an ignored column, predecessor IDs separated by
+  // ";", and the texts of the back and front comments.
+  enum eImportTypes {
+    kImportLevel = 36,
+    kImportIgnored = 37,
+    kImportPredecessors = 38,
+    kImportBackComment = 39,
+    kImportFrontComment = 40,
+  };
 
   // One table column. Its left edge is the widths of the columns before it
   // summed.
@@ -120,6 +130,18 @@ class DGGantt : public DGItem {
   // The item's completion, then the time scale laid out again from the
   // range, units and working hours read.
   void OnPostBuild(const rapidxml::xml_node<>* element, unsigned flags) override;
+
+  // --- chart from table data (DGGanttFromTable.cpp)
+  // Rebuilds the chart from a table: one column type (ePreCols or
+  // eImportTypes) and one header name per table column, and one task per
+  // row. The ID and Task Name columns stay, other columns not in types go,
+  // the typed ones are added; the tasks are filled from the rows' texts
+  // read under the chart's format codes, linked from predecessor IDs, and
+  // the working hours are taken from the imported times of day. Nothing
+  // happens when types and names differ in length. The time scale is not
+  // laid out (the caller picks its units). The last argument has no effect.
+  void FromVectorStr(const std::vector<int>& types, const std::vector<std::wstring>& names,
+                     const std::vector<std::vector<std::wstring>>& rows, bool unused);
 
   // --- outline and selection (DGGanttOutline.cpp)
   // The row index of the task; -1 when it is not in the chart.
@@ -402,6 +424,21 @@ class DGGantt : public DGItem {
   void ReadTasks(const rapidxml::xml_node<>& element, unsigned flags);
   void ReadColumns(const rapidxml::xml_node<>& element, unsigned flags);
   void ReadLinks(const rapidxml::xml_node<>& element);
+
+  // --- chart from table data (DGGanttFromTable.cpp)
+  struct ImportedTable;
+  void KeepColumnsOfTypes(const std::vector<int>& types);
+  // The text of the occurrence-th table column of the type.
+  void ReadImportedText(DGGanttTask& task, int type, int occurrence, const std::wstring& text, ImportedTable& table);
+  // The cell that column fills; null when the task has none.
+  static DGGanttCell* ImportedCell(DGGanttTask& task, int type, int occurrence);
+  void AddImportedComment(DGGanttTask& task, const std::wstring& text, bool back);
+  void FinishImportedTask(size_t index, const ImportedTable& table);
+  // Tasks whose imported ID is not positive or an earlier task's get new
+  // ones.
+  void ReplaceRepeatedIDs();
+  void LinkImportedPredecessors(const ImportedTable& table);
+  void SetImportedWorkingHours(const ImportedTable& table);
 
   // --- cell texts (DGGanttSchedule.cpp)
   // The value as the format code shows it.

@@ -30,16 +30,6 @@ constexpr float kFrontCommentOffset = 40;
 constexpr float kFrontCommentWidth = 32;
 constexpr float kCommentInset = 2;
 
-void MoveNameText(DGGanttTask& task, float dx) {
-  DGGanttCell* name = task.GetCellByType(DGGantt::kTaskNameColumn);
-  if (!name || !name->Text) return;
-  Gdiplus::RectF rect = name->Text->GetRect();
-  rect.X += dx;
-  rect.Width -= dx;
-  name->Text->SetRect(rect);
-  name->Text->SetDirty();
-}
-
 void NameNewTask(DGGanttTask& task) {
   DGGanttCell* name = task.GetCellByType(DGGantt::kTaskNameColumn);
   if (!name || !name->Text) return;
@@ -217,7 +207,7 @@ void DGGantt::InsertSubTask(DGGanttTask* parent) {
   MakeFresh(*task);
   if (!lastDirect) {
     task->Level = parent->Level + 1;
-    MoveNameText(*task, kIndentStep);
+    task->MoveNameText(kIndentStep);
   }
   NameNewTask(*task);
   DGGanttTask& added = *task;
@@ -282,7 +272,7 @@ void DGGantt::IdentTask(DGGanttTask* task) {
       if (moved->HasFlag(DGGanttTask::kHandled)) continue;
       moved->Level += 1;
       moved->SetFlag(DGGanttTask::kHandled, true);
-      MoveNameText(*moved, kIndentStep);
+      moved->MoveNameText(kIndentStep);
     }
     DGGanttTask* parent = GetSuperTask(current);
     if (!parent) continue;
@@ -323,7 +313,7 @@ void DGGantt::OutdentTask(DGGanttTask* task) {
     member->SetFlag(DGGanttTask::kHandled, false);
     if (member->Level <= 0) continue;
     member->Level -= 1;
-    MoveNameText(*member, -kIndentStep);
+    member->MoveNameText(-kIndentStep);
   }
   for (DGGanttTask* member : moved) UpdateSuperTaskDate(member, true);
   for (DGGanttTask* summary : formerSummaries) {

@@ -107,6 +107,16 @@ void DGGanttTask::OffsetTextsX(size_t fromCell, float dx) {
   MoveTextX(FrontComment.get(), dx);
 }
 
+void DGGanttTask::MoveNameText(float dx) {
+  DGGanttCell* name = GetCellByType(DGGantt::kTaskNameColumn);
+  if (!name || !name->Text) return;
+  Gdiplus::RectF rect = name->Text->GetRect();
+  rect.X += dx;
+  rect.Width -= dx;
+  name->Text->SetRect(rect);
+  name->Text->SetDirty();
+}
+
 void DGGanttTask::SetMaster(DGGantt* chart) {
   m_master = chart;
   for (DGGanttCell& cell : Cells)

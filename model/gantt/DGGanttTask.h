@@ -67,6 +67,9 @@ class DGGanttTask {
   // The row's top; comments centred on the row, cell texts as high as the
   // row and stale.
   void UpdateSizeH(float y);
+  // Moves the task name's text right by dx (left when negative), narrowing
+  // it by as much, as indenting the task does.
+  void MoveNameText(float dx);
   // Moves every text of the row horizontally: the cell texts from index
   // on and both comments.
   void OffsetTextsX(size_t fromCell, float dx);

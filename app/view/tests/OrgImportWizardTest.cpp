@@ -27,6 +27,7 @@
 #include "app/view/COrgImportList.h"
 #include "app/view/COrgImportPath.h"
 #include "app/view/tests/ShownViewFixture.h"
+#include "app/view/tests/WizardScript.h"
 #include "model/core/ShapeKinds.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
@@ -45,44 +46,8 @@ namespace {
 
 constexpr const char* kPeople = "Name,Title,Key,Reports To\r\nA,Head,1,\r\nB,Sales,2,1\r\nC,Staff,3,1\r\n";
 
-// Runs the wizard's script inside its modal loop, answering message boxes
-// with OK; a wizard the script leaves open is cancelled.
-class WizardScript : public wxModalDialogHook {
- public:
-  explicit WizardScript(std::function<void(COrgImportData&)> script) : m_script(std::move(script)) { Register(); }
-  ~WizardScript() override { Unregister(); }
-  std::vector<wxString> messages;
-  bool ran = false;
-
- protected:
-  int Enter(wxDialog* dialog) override {
-    if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) {
-      messages.push_back(box->GetMessage());
-      return wxID_OK;
-    }
-    auto* wizard = dynamic_cast<COrgImportData*>(dialog);
-    if (!wizard) return wxID_CANCEL;
-    wizard->CallAfter([this, wizard] {
-      m_script(*wizard);
-      ran = true;
-      if (wizard->IsModal()) wizard->EndModal(wxID_CANCEL);
-    });
-    return wxID_NONE;
-  }
-  void Exit(wxDialog*) override {}
-
- private:
-  std::function<void(COrgImportData&)> m_script;
-};
-
-// The wizard's Next (Finish on the last page) or Back, as a click gives it.
-void Click(COrgImportData& wizard, int id) {
-  auto* button = wxDynamicCast(wizard.FindWindow(id), wxButton);
-  ASSERT_TRUE(button);
-  wxCommandEvent click(wxEVT_BUTTON, id);
-  click.SetEventObject(button);
-  button->ProcessWindowEvent(click);
-}
+using OrgWizardScript = WizardScript<COrgImportData>;
+void Click(COrgImportData& wizard, int id) { ClickWizardButton(wizard, id); }
 void Next(COrgImportData& wizard) { Click(wizard, wxID_FORWARD); }
 
 class OrgImportWizardTest : public ShownViewFixture {
@@ -122,7 +87,7 @@ class OrgImportWizardTest : public ShownViewFixture {
   // Drives every page with its proposals: the path, Next three times and
   // Finish; the fields the wizard handed to the import are kept.
   void ImportThroughWizard(const std::filesystem::path& source) {
-    WizardScript script([&](COrgImportData& wizard) {
+    OrgWizardScript script([&](COrgImportData& wizard) {
       wizard.GetPathPage()->GetPathBox().SetValue(source.wstring());
       for (int step = 0; step < 4; ++step) Next(wizard);
       chosenFields = wizard.fields;
@@ -245,7 +210,7 @@ TEST_F(OrgImportWizardTest, TheImportIsOneUndoStep) {
 // first page is active again.
 TEST_F(OrgImportWizardTest, ChartsOnPagesOfTheirOwnAreOneUndoStep) {
   const auto csv = folder.Write("people.csv", "Name,Key,Reports To\r\nA,1,\r\nB,2,1\r\nC,3,\r\n");
-  WizardScript script([&](COrgImportData& wizard) {
+  OrgWizardScript script([&](COrgImportData& wizard) {
     wizard.GetPathPage()->GetPathBox().SetValue(csv.wstring());
     Next(wizard);
     Next(wizard);
@@ -269,7 +234,7 @@ TEST_F(OrgImportWizardTest, ChartsOnPagesOfTheirOwnAreOneUndoStep) {
 
 TEST_F(OrgImportWizardTest, CancelChangesNothing) {
   const auto csv = folder.Write("people.csv", kPeople);
-  WizardScript script([&](COrgImportData& wizard) {
+  OrgWizardScript script([&](COrgImportData& wizard) {
     wizard.GetPathPage()->GetPathBox().SetValue(csv.wstring());
     for (int step = 0; step < 3; ++step) Next(wizard);
     Click(wizard, wxID_CANCEL);
@@ -311,7 +276,7 @@ TEST_F(OrgImportWizardTest, ShapesShowTheirPictures) {
       folder.Write("program/library/thum/Card Shapes.dgl", ThumbnailFileOf(Gdiplus::Color(255, 220, 30, 10)));
     wxImage shown;
     wxString name;
-    WizardScript script([&](COrgImportData& wizard) {
+    OrgWizardScript script([&](COrgImportData& wizard) {
       wizard.GetPathPage()->GetPathBox().SetValue(csv.wstring());
       for (int step = 0; step < 3; ++step) Next(wizard);
       wxListCtrl& shapes = wizard.GetShapePage()->GetShapeList();
@@ -350,7 +315,7 @@ TEST_P(ShippedTemplateTest, OffersItsShapesAndBuildsTheChart) {
   Platform::SetProgramFolder({});
   const auto csv = folder.Write("people.csv", kPeople);
   std::vector<wxString> offered;
-  WizardScript script([&](COrgImportData& wizard) {
+  OrgWizardScript script([&](COrgImportData& wizard) {
     wizard.GetPathPage()->GetPathBox().SetValue(csv.wstring());
     for (int step = 0; step < 3; ++step) Next(wizard);
     COrgImportChooseShape& choose = *wizard.GetShapePage();
@@ -397,7 +362,7 @@ class OrgImportRefusalTest : public OrgImportWizardTest, public testing::WithPar
 // then asks for the name column, and nothing is imported.
 TEST_P(OrgImportRefusalTest, ShowsItsMessageAndChangesNothing) {
   const auto source = folder.Write(GetParam().file, GetParam().bytes);
-  WizardScript script([&](COrgImportData& wizard) {
+  OrgWizardScript script([&](COrgImportData& wizard) {
     wizard.GetPathPage()->GetPathBox().SetValue(source.wstring());
     Next(wizard);
     EXPECT_EQ(wizard.GetListPage()->GetGrid().GetNumberCols(), 0);
@@ -421,7 +386,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(OrgImportWizardTest, PagesRefuseMissingChoices) {
   const auto csv = folder.Write("people.csv", kPeople);
-  WizardScript script([&](COrgImportData& wizard) {
+  OrgWizardScript script([&](COrgImportData& wizard) {
     Next(wizard);
     wizard.GetPathPage()->GetPathBox().SetValue((folder.Path() / "absent.csv").wstring());
     Next(wizard);
@@ -449,7 +414,7 @@ TEST_F(OrgImportWizardTest, PagesRefuseMissingChoices) {
 
 TEST_F(OrgImportWizardTest, ShownFieldsMoveUpAndDownKeepingTheirChecks) {
   const auto csv = folder.Write("people.csv", kPeople);
-  WizardScript script([&](COrgImportData& wizard) {
+  OrgWizardScript script([&](COrgImportData& wizard) {
     wizard.GetPathPage()->GetPathBox().SetValue(csv.wstring());
     Next(wizard);
     Next(wizard);

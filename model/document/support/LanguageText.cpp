@@ -32,6 +32,8 @@ std::map<unsigned, std::wstring>& Texts() {
       {3045, L"Left Label"},
       {3046, L"Right Label"},
       {3047, L"Level"},
+      {3048, L"Ignore"},
+      {3049, L"Predecessors"},
   };
   return texts;
 }

@@ -1,0 +1,61 @@
+#pragma once
+// The Gantt import wizard's mapping page: each source column of the table
+// mapped to a task field (proposed from its header name) over a preview of
+// the rows, and the source's date format (guessed from a sample row).
+// Leaving the page places the new chart and fills it from the rows.
+#include <wx/wizard.h>
+
+#include <string>
+#include <vector>
+
+#include "model/gantt/GanttImport.h"
+#include "model/import/TableText.h"
+
+class CGanttImportWz;
+class wxChoice;
+class wxGrid;
+
+class CGanttImportData : public wxWizardPageSimple {
+ public:
+  // Page title, the mapping grid's headings and the refusals.
+  static constexpr unsigned kTitle = 34070;
+  static constexpr unsigned kSourceHeading = 34061;
+  static constexpr unsigned kTargetHeading = 34062;
+  static constexpr unsigned kKindHeading = 34063;
+  static constexpr unsigned kUnmappedColumn = 34064;
+  static constexpr unsigned kUnreadableSource = 4681;
+  static constexpr unsigned kSourceTooLarge = 64900;
+  static constexpr unsigned kNoChartShape = 64901;
+  static constexpr unsigned kDateFormatLabel = 64902;
+
+  explicit CGanttImportData(CGanttImportWz& sheet);
+
+  // Reads the table file into the page: its column names, rows, the
+  // mapping proposed and the date format guessed. 0 when read, else the
+  // text id of why it cannot be imported (the page is then left empty).
+  unsigned ReadImportSource(const std::wstring& path);
+
+  wxGrid& GetMappingGrid() const { return *m_mappingGrid; }
+  wxGrid& GetPreviewGrid() const { return *m_previewGrid; }
+  wxChoice& GetDateFormatBox() const { return *m_dateFormats; }
+  const std::vector<gantt_import::MappedColumn>& GetMapping() const { return m_mapping; }
+  const std::vector<TableRow>& GetRows() const { return m_rows; }
+
+ private:
+  void FillMappingGrid();
+  void FillPreviewGrid();
+  void FillDateFormats(const std::string& detected);
+  // The fields chosen in the grid taken into the mapping.
+  void ReadMappingGrid();
+  void OnPageChanging(wxWizardEvent& event);
+
+  CGanttImportWz& m_sheet;
+  wxGrid* m_mappingGrid;
+  wxGrid* m_previewGrid;
+  wxChoice* m_dateFormats;
+  std::vector<std::wstring> m_targetNames;
+  std::vector<std::wstring> m_kindNames;
+  std::vector<std::wstring> m_sourceNames;
+  std::vector<TableRow> m_rows;
+  std::vector<gantt_import::MappedColumn> m_mapping;
+};
