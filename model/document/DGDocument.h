@@ -31,6 +31,7 @@ class Bitmap;
 }
 class ActionManager;
 class ClipbdManager;
+class DGGantt;
 class DGItem;
 class DGPage;
 class DGView;
@@ -186,6 +187,15 @@ class DGDocument {
   // without a view, an active layer or a template.
   Gdiplus::RectF ImportOrgChartCSV(const std::vector<std::vector<std::wstring>>& rows,
                                    const std::vector<sOrgField>& columns, DGItem* templateShape, bool onePage);
+  // --- diagram conversions (DGDocumentConversionPages.cpp) ---
+  // A new page named as the language's page word, "-" and its number,
+  // appended, shown with its middle in the view and made active; null
+  // without a view.
+  DGPage* CreateNewPage();
+  // The library's Gantt chart placed at the middle of the active page in
+  // the conventions of the language; null without a view or an active
+  // page, or when the library gives no chart.
+  DGGantt* CreateGanttFromLib();
   // Imports another program's XML drawing (root "VisioDocument") into a
   // document of its own and, only when that succeeded, replaces this
   // document's pages by the imported ones; a failed import leaves this
