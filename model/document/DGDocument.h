@@ -187,7 +187,8 @@ class DGDocument {
   // without a view, an active layer or a template.
   Gdiplus::RectF ImportOrgChartCSV(const std::vector<std::vector<std::wstring>>& rows,
                                    const std::vector<sOrgField>& columns, DGItem* templateShape, bool onePage);
-  // --- diagram conversions (DGDocumentConversionPages.cpp) ---
+  // --- diagram conversions (DGDocumentConversionPages.cpp,
+  // DGDocumentGanttTimeline.cpp) ---
   // A new page named as the language's page word, "-" and its number,
   // appended, shown with its middle in the view and made active; null
   // without a view.
@@ -196,6 +197,10 @@ class DGDocument {
   // the conventions of the language; null without a view or an active
   // page, or when the library gives no chart.
   DGGantt* CreateGanttFromLib();
+  // A new page with a time bar over the chart's dates and one milestone
+  // per task, placed on the bar by its start date and named as the task.
+  // The chart is not changed. Always the empty rectangle.
+  Gdiplus::RectF GanttToTimeline(DGGantt* gantt);
   // Imports another program's XML drawing (root "VisioDocument") into a
   // document of its own and, only when that succeeded, replaces this
   // document's pages by the imported ones; a failed import leaves this

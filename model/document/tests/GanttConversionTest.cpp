@@ -1,5 +1,5 @@
-// The pages and library shapes that diagram conversions start from, with
-// the shipped libraries.
+// A Gantt chart turned into a timeline on a new page, and the pages and
+// library shapes that conversions start from, with the shipped libraries.
 #include <cmath>
 #include <map>
 #include <memory>
@@ -124,6 +124,8 @@ class GanttConversionTest : public ::testing::Test {
   LibraryView view;
 };
 
+constexpr int kTimeBarKind = 25;
+
 TEST_F(GanttConversionTest, ANewPageIsNamedLastActiveAndCentredInTheView) {
   view.host.client = CRect(0, 0, 40000, 30000);
   DGPage* made = document.CreateNewPage();
@@ -158,6 +160,87 @@ TEST_F(GanttConversionTest, TheLibraryChartIsCentredByItsPinAndOtherShapesAreRef
   view.shapes.erase("Project\\Gantt/Gantt");
   EXPECT_EQ(document.CreateGanttFromLib(), nullptr);
   EXPECT_EQ(Items(*page).size(), before);
+}
+
+TEST_F(GanttConversionTest, ATimelineHasABarOverTheChartAndAMilestonePerTaskOnIt) {
+  DGGantt& chart = ProjectChart();
+  const std::string record = ChartRecord(chart);
+  const Gdiplus::RectF result = document.GanttToTimeline(&chart);
+  EXPECT_EQ(result, Gdiplus::RectF());
+  EXPECT_EQ(ChartRecord(chart), record) << "the chart is not changed";
+  DGPage* timeline = document.GetActivePage();
+  ASSERT_NE(timeline, page);
+  EXPECT_EQ(timeline->GetName(), L"Page-2");
+
+  const std::vector<DGItem*> bars = OfKind(*timeline, kTimeBarKind);
+  ASSERT_EQ(bars.size(), 1u);
+  DGItem& bar = *bars[0];
+  EXPECT_DOUBLE_EQ(Data(bar, "P1").ResultDouble(), chart.StartDate);
+  EXPECT_DOUBLE_EQ(Data(bar, "P2").ResultDouble(), chart.FinishDate);
+  EXPECT_DOUBLE_EQ(Data(bar, "P3").ResultDouble(), chart.FinishDate);
+  EXPECT_EQ(Data(bar, "P4").ResultStringU8(), chart.DateFormat);
+  EXPECT_DOUBLE_EQ(User(bar, "SDate"), chart.StartDate);
+  EXPECT_NEAR(User(bar, "Dur"), bar.GetWidth() / (chart.FinishDate - chart.StartDate), 1e-4);
+  EXPECT_NEAR(bar.GetDGParentPin().X.ResultFloat(), timeline->GetWidth() / 2, 1e-3);
+
+  const std::vector<DGItem*> marks = OfKind(*timeline, ShapeKinds::kTimelineMilestone);
+  ASSERT_EQ(marks.size(), chart.Tasks.size());
+  const std::string b = "Shape" + std::to_string(bar.GetID());
+  const float barLeft = bar.GetDGParentPin().X.ResultFloat() - bar.GetWidth() / 2;
+  for (size_t i = 0; i < marks.size(); ++i) {
+    SCOPED_TRACE(i);
+    DGItem& mark = *marks[i];
+    const DGGanttTask& task = *chart.Tasks[i];
+    EXPECT_DOUBLE_EQ(Data(mark, "Date").ResultDouble(), task.Start);
+    EXPECT_EQ(Text(mark, 1), CellText(task, DGGantt::kTaskNameColumn));
+    EXPECT_EQ(mark.GetUserSheet().GetByName("SPos", true)->Value.GetFormulaU8(),
+              b + ".PARPNT((Var.Date-" + b + ".Var.SDate)*" + b + ".Var.Dur," + b + ".Height*0.5)");
+    EXPECT_NEAR(mark.GetDGParentPin().X.ResultFloat(), barLeft + (task.Start - chart.StartDate) * User(bar, "Dur"),
+                1e-2);
+    EXPECT_NEAR(mark.GetDGParentPin().Y.ResultFloat(), bar.GetDGParentPin().Y.ResultFloat(), 1e-2);
+    EXPECT_FLOAT_EQ(mark.GetHeight(), bar.GetHeight());
+    EXPECT_EQ(mark.GetLockFlag() & 0x3u, 0x3u);
+    EXPECT_EQ(Data(mark, "P2").ResultStringU8(), chart.DateFormat);
+    EXPECT_DOUBLE_EQ(Data(mark, "GanttID").ResultDouble(), task.ID) << "the task's data as shape data";
+  }
+  // Plan and Design start on the same day: Design's labels move down.
+  EXPECT_EQ(marks[0]->GetControlSheet().GetAt(0)->Position.Y.GetFormulaU8(), "Height*1.5+16");
+  EXPECT_EQ(marks[1]->GetControlSheet().GetAt(0)->Position.Y.GetFormulaU8(), "Height*2.5");
+  EXPECT_EQ(marks[1]->GetControlSheet().GetAt(1)->Position.Y.GetFormulaU8(), "Controls.C2.DynY+40");
+}
+
+TEST_F(GanttConversionTest, MilestonesCloseTogetherAreStaggeredButNeverTwoInARow) {
+  DGGantt& chart = gantt_test::NewChart(*page, 4);
+  for (size_t i = 0; i < 4; ++i) Schedule(chart, *chart.Tasks[i], i == 3 ? 7 : 0, 1);
+  document.GanttToTimeline(&chart);
+  const std::vector<DGItem*> marks = OfKind(*document.GetActivePage(), ShapeKinds::kTimelineMilestone);
+  ASSERT_EQ(marks.size(), 4u);
+  const auto staggered = [](DGItem* mark) {
+    return mark->GetControlSheet().GetAt(0)->Position.Y.GetFormulaU8() == "Height*2.5";
+  };
+  EXPECT_FALSE(staggered(marks[0]));
+  EXPECT_TRUE(staggered(marks[1]));
+  EXPECT_FALSE(staggered(marks[2])) << "the one after a staggered milestone stays";
+  EXPECT_FALSE(staggered(marks[3])) << "a week later is far enough";
+}
+
+TEST_F(GanttConversionTest, AnEmptyChartGivesTheBarAloneAndAnUnnamedUnitOnlyTheDate) {
+  DGGantt& chart = gantt_test::NewChart(*page, 0);
+  chart.MajorUnit = DGGantt::kWeek;
+  document.GanttToTimeline(&chart);
+  const std::vector<DGItem*> items = Items(*document.GetActivePage());
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(ShapeKinds::Of(*items[0]), kTimeBarKind);
+  EXPECT_DOUBLE_EQ(Data(*items[0], "P3").ResultDouble(), chart.FinishDate);
+
+  EXPECT_EQ(document.GanttToTimeline(nullptr), Gdiplus::RectF());
+  view.shapes.clear();
+  document.GanttToTimeline(&chart);
+  EXPECT_EQ(document.GetPagesCount(), 3) << "the page comes even without the library";
+  EXPECT_TRUE(Items(*document.GetActivePage()).empty());
+  ModifiedDocument unseen;
+  EXPECT_EQ(unseen.GanttToTimeline(&chart), Gdiplus::RectF());
+  EXPECT_EQ(unseen.GetPagesCount(), 0);
 }
 
 }  // namespace
