@@ -188,7 +188,7 @@ class DGDocument {
   Gdiplus::RectF ImportOrgChartCSV(const std::vector<std::vector<std::wstring>>& rows,
                                    const std::vector<sOrgField>& columns, DGItem* templateShape, bool onePage);
   // --- diagram conversions (DGDocumentConversionPages.cpp,
-  // DGDocumentGanttTimeline.cpp) ---
+  // DGDocumentGanttTimeline.cpp, DGDocumentGanttMindMap.cpp) ---
   // A new page named as the language's page word, "-" and its number,
   // appended, shown with its middle in the view and made active; null
   // without a view.
@@ -201,6 +201,10 @@ class DGDocument {
   // per task, placed on the bar by its start date and named as the task.
   // The chart is not changed. Always the empty rectangle.
   Gdiplus::RectF GanttToTimeline(DGGantt* gantt);
+  // A new page with a mind map of the chart: a central topic, one topic
+  // per task under its parent task, curved arrows for the links, laid out.
+  // The chart is not changed. Always the empty rectangle.
+  Gdiplus::RectF GanttToMindmap(DGGantt* gantt);
   // Imports another program's XML drawing (root "VisioDocument") into a
   // document of its own and, only when that succeeded, replaces this
   // document's pages by the imported ones; a failed import leaves this

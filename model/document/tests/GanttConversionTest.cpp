@@ -1,5 +1,6 @@
-// A Gantt chart turned into a timeline on a new page, and the pages and
-// library shapes that conversions start from, with the shipped libraries.
+// A Gantt chart turned into a timeline and into a mind map on new pages,
+// and the pages and library shapes these start from, all with the shipped
+// libraries.
 #include <cmath>
 #include <map>
 #include <memory>
@@ -32,7 +33,6 @@
 namespace {
 
 using gantt_test::CellText;
-using gantt_test::Monday;
 using gantt_test::Name;
 using gantt_test::Schedule;
 
@@ -241,6 +241,108 @@ TEST_F(GanttConversionTest, AnEmptyChartGivesTheBarAloneAndAnUnnamedUnitOnlyTheD
   ModifiedDocument unseen;
   EXPECT_EQ(unseen.GanttToTimeline(&chart), Gdiplus::RectF());
   EXPECT_EQ(unseen.GetPagesCount(), 0);
+}
+
+// --- mind maps ---
+
+class GanttMindMapTest : public GanttConversionTest {
+ protected:
+  // The topics under the item in its sub list, in order.
+  static std::vector<DGItem*> Topics(const DGItem& item) {
+    std::vector<DGItem*> topics;
+    item.GetmmSubShapes(topics, false, false, false);
+    return topics;
+  }
+  // "name(sub,sub(subsub))" of the tree below the item.
+  static std::wstring Tree(DGItem& item) {
+    std::wstring text = Text(item, 0);
+    const std::vector<DGItem*> below = Topics(item);
+    if (below.empty()) return text;
+    text += L"(";
+    for (size_t i = 0; i < below.size(); ++i) text += (i ? L"," : L"") + Tree(*below[i]);
+    return text + L")";
+  }
+  DGItem& Central() {
+    const std::vector<DGItem*> central = OfKind(*document.GetActivePage(), ShapeKinds::kCentralTopic);
+    EXPECT_EQ(central.size(), 1u);
+    return *central.at(0);
+  }
+  // The chart of the levels, task i named "T<i+1>".
+  DGGantt& LeveledChart(const std::vector<int>& levels) {
+    DGGantt& chart = gantt_test::NewChart(*page, static_cast<int>(levels.size()));
+    for (size_t i = 0; i < levels.size(); ++i) {
+      Name(*chart.Tasks[i], L"T" + std::to_wstring(i + 1));
+      chart.Tasks[i]->Level = levels[i];
+    }
+    return chart;
+  }
+};
+
+TEST_F(GanttMindMapTest, TasksHangUnderTheirNearestEarlierTaskOfALowerLevel) {
+  DGGantt& chart = LeveledChart({0, 1, 1, 0, 2, -1});
+  const std::string record = ChartRecord(chart);
+  EXPECT_EQ(document.GanttToMindmap(&chart), Gdiplus::RectF());
+  EXPECT_EQ(ChartRecord(chart), record);
+  DGItem& central = Central();
+  EXPECT_EQ(Tree(central), L"Project(T1(T2,T3),T4(T5))") << "a negative level is left out";
+  EXPECT_NEAR(central.GetDGParentPin().X.ResultFloat(), document.GetActivePage()->GetWidth() / 2, 1);
+  EXPECT_EQ(ShapeKinds::Of(*Topics(central)[0]), 16);
+  EXPECT_EQ(ShapeKinds::Of(*Topics(*Topics(central)[0])[0]), ShapeKinds::kSubTopic);
+  // Each topic joined to its parent by a flexible connector before it in
+  // the parent's list, glued at both ends.
+  DGPage& map = *document.GetActivePage();
+  for (DGItem* parent : {&central, Topics(central)[0], Topics(central)[1]})
+    for (DGItem* topic : Topics(*parent)) {
+      const std::vector<int>& subs = parent->GetMiscSheet().SubLevel;
+      const auto at = std::find(subs.begin(), subs.end(), static_cast<int>(topic->GetID()));
+      ASSERT_NE(at, subs.begin());
+      DGObject* line = map.GetObjectByID(static_cast<unsigned long>(*(at - 1)));
+      ASSERT_NE(line, nullptr);
+      EXPECT_NE(line->ObjToFlexibleLine(), nullptr);
+      const DGConnect* begin = map.GetConnectFrom(line->ObjToItem()->GetID(), DGConnectTo::kPartBegin);
+      const DGConnect* end = map.GetConnectFrom(line->ObjToItem()->GetID(), DGConnectTo::kPartEnd);
+      ASSERT_TRUE(begin && end);
+      EXPECT_EQ(begin->ToShape, parent->GetID());
+      EXPECT_EQ(end->ToShape, topic->GetID());
+      EXPECT_EQ(topic->GetMiscSheet().SuperLevel, static_cast<int>(parent->GetID()));
+    }
+}
+
+TEST_F(GanttMindMapTest, ALinkBecomesACurveFromTheBeginTasksTopicToTheEndTasks) {
+  for (const bool fromStart : {false, true}) {
+    SCOPED_TRACE(fromStart);
+    DGGantt& chart = LeveledChart({0, 0, 0});
+    chart.Links.push_back({chart.Tasks[0]->ID, chart.Tasks[2]->ID, fromStart, false});
+    chart.Links.push_back({chart.Tasks[0]->ID, 999, false, false});
+    document.GanttToMindmap(&chart);
+    DGPage& map = *document.GetActivePage();
+    const std::vector<DGItem*> mains = Topics(Central());
+    ASSERT_EQ(mains.size(), 3u);
+    std::vector<DGItem*> curves;
+    for (DGItem* item : Items(map))
+      if (item->GetObjectType() == eObjCurve) curves.push_back(item);
+    ASSERT_EQ(curves.size(), 1u) << "a link to a missing task is left out";
+    const DGConnect* begin = map.GetConnectFrom(curves[0]->GetID(), DGConnectTo::kPartBegin);
+    const DGConnect* end = map.GetConnectFrom(curves[0]->GetID(), DGConnectTo::kPartEnd);
+    ASSERT_TRUE(begin && end);
+    EXPECT_EQ(begin->ToShape, (fromStart ? mains[2] : mains[0])->GetID());
+    EXPECT_EQ(end->ToShape, (fromStart ? mains[0] : mains[2])->GetID());
+    EXPECT_GT(begin->ToPart, DGConnectTo::kPartInwardBase);
+    EXPECT_EQ(curves[0]->GetFormat().m_line.m_weight, 2);
+    EXPECT_EQ(curves[0]->GetFormat().m_line.m_dash.GetID(), 10);
+  }
+}
+
+TEST_F(GanttMindMapTest, AnEmptyChartGivesTheCentralTopicAlone) {
+  DGGantt& chart = LeveledChart({});
+  document.GanttToMindmap(&chart);
+  EXPECT_EQ(Items(*document.GetActivePage()).size(), 1u);
+  EXPECT_EQ(document.GanttToMindmap(nullptr), Gdiplus::RectF());
+  view.shapes.clear();
+  const int pages = document.GetPagesCount();
+  document.GanttToMindmap(&chart);
+  EXPECT_EQ(document.GetPagesCount(), pages + 1);
+  EXPECT_TRUE(Items(*document.GetActivePage()).empty()) << "no central topic, nothing else";
 }
 
 }  // namespace
