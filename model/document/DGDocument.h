@@ -205,6 +205,13 @@ class DGDocument {
   // per task under its parent task, curved arrows for the links, laid out.
   // The chart is not changed. Always the empty rectangle.
   Gdiplus::RectF GanttToMindmap(DGGantt* gantt);
+  // The topics below the root as a task table: the column names (the
+  // topics' shape-data labels, then ID, task name, predecessors and
+  // level), one row of texts per topic and the topics in row order, each
+  // appended to the caller's lists. Nothing without a root or an active
+  // page.
+  void MindMapToGantt(DGItem* root, std::vector<std::wstring>& columns, std::vector<std::vector<std::wstring>>& rows,
+                      std::vector<DGItem*>& topics);
   // Imports another program's XML drawing (root "VisioDocument") into a
   // document of its own and, only when that succeeded, replaces this
   // document's pages by the imported ones; a failed import leaves this

@@ -1,4 +1,7 @@
-// A Gantt chart's task tree drawn as a mind map.
+// A Gantt chart's task tree drawn as a mind map, and a mind map's topics
+// read back as the rows of a task table for the Gantt import.
+#include <algorithm>
+#include <cwctype>
 #include <map>
 #include <string>
 #include <utility>
@@ -8,10 +11,15 @@
 #include "model/core/DGItem.h"
 #include "model/core/FormatCodes.h"
 #include "model/document/DGDocument.h"
+#include "model/document/format/DataFormat.h"
+#include "model/document/page/DGConnect.h"
 #include "model/document/page/DGPage.h"
+#include "model/document/support/LanguageText.h"
 #include "model/document/support/LibraryShapePlacement.h"
+#include "model/formula/sheet/DGPropertySheet.h"
 #include "model/formula/sheet/DGTextSheet.h"
 #include "model/gantt/DGGantt.h"
+#include "model/gantt/GanttTextIds.h"
 #include "model/geometry/DGFlexibleLine.h"
 #include "model/geometry/DGLine.h"
 #include "model/layout/mmManager.h"
@@ -180,6 +188,56 @@ DGItem* PlaceCentralTopic(DGView& view, DGPage& page) {
   return central;
 }
 
+// --- the map read back as a table ---
+
+bool SameLabel(const std::wstring& a, const std::wstring& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](wchar_t x, wchar_t y) { return std::towlower(x) == std::towlower(y); });
+}
+
+void CollectLabels(const std::vector<DGItem*>& topics, std::vector<std::wstring>& columns) {
+  for (DGItem* topic : topics)
+    for (const DGProperty* row : topic->GetPropertySheet()) {
+      const auto same = [&](const std::wstring& column) { return SameLabel(column, row->Label); };
+      if (std::none_of(columns.begin(), columns.end(), same)) columns.push_back(row->Label);
+    }
+}
+
+// The row of the column's label in any case: the columns are gathered
+// ignoring case, so a row labelled "cost" fills the column "Cost".
+DGProperty* RowOfLabel(DGItem& topic, const std::wstring& label) {
+  for (DGProperty* row : topic.GetPropertySheet())
+    if (SameLabel(row->Label, label)) return row;
+  return nullptr;
+}
+
+std::wstring ShapeDataText(DGItem& topic, const std::wstring& label) {
+  DGProperty* row = RowOfLabel(topic, label);
+  if (!row) return {};
+  if (row->Type == static_cast<int>(Data_Value_Type::Date))
+    return DataFormat::NumberToString(row->Value.ResultDouble(), row->Format.ResultString() + L" hh:mm:ss",
+                                      Data_Value_Type::Date);
+  return row->GetValueString(true);
+}
+
+// The numbers of the topics that non-hierarchy connectors ending at the
+// topic start from, each followed by a comma; 0 for a topic outside the
+// map.
+std::wstring PredecessorList(DGPage& page, const DGItem& topic, const std::map<ShapeID, int>& numbers) {
+  std::vector<DGConnect*> ending;
+  page.GetConnectTo(topic.GetID(), 99, ending);
+  std::wstring list;
+  for (const DGConnect* record : ending) {
+    if (record->FromPart != DGConnectTo::kPartEnd) continue;
+    DGObject* connector = page.GetObjectByID(record->FromShape);
+    if (!connector || connector->ObjToFlexibleLine()) continue;
+    const DGConnect* begin = page.GetConnectFrom(record->FromShape, DGConnectTo::kPartBegin);
+    const auto number = begin ? numbers.find(begin->ToShape) : numbers.end();
+    list += std::to_wstring(number == numbers.end() ? 0 : number->second) + L",";
+  }
+  return list;
+}
+
 }  // namespace
 
 Gdiplus::RectF DGDocument::GanttToMindmap(DGGantt* gantt) {
@@ -190,4 +248,36 @@ Gdiplus::RectF DGDocument::GanttToMindmap(DGGantt* gantt) {
     MindMapBuilder(*this, *m_pView, *page).Build(*central, *gantt);
   page->ExtendPageBreaks();
   return {};
+}
+
+void DGDocument::MindMapToGantt(DGItem* root, std::vector<std::wstring>& columns,
+                                std::vector<std::vector<std::wstring>>& rows, std::vector<DGItem*>& topics) {
+  DGPage* page = GetActivePage();
+  if (!root || !page) return;
+  std::vector<DGItem*> below;
+  root->GetmmSubShapes(below, true, false, false);
+  std::vector<std::wstring> labels;
+  CollectLabels(below, labels);
+  std::map<ShapeID, int> numbers;
+  for (size_t i = 0; i < below.size(); ++i) numbers[below[i]->GetID()] = static_cast<int>(i) + 1;
+  const size_t firstRow = rows.size();
+  for (DGItem* topic : below) {
+    std::vector<std::wstring> row;
+    for (const std::wstring& label : labels) row.push_back(ShapeDataText(*topic, label));
+    rows.push_back(std::move(row));
+    topics.push_back(topic);
+  }
+  columns.insert(columns.end(), labels.begin(), labels.end());
+  for (const unsigned id :
+       {GanttTextIds::kID, GanttTextIds::kTaskName, GanttTextIds::kPredecessors, GanttTextIds::kLevel})
+    columns.push_back(GetLanguageText(id));
+  for (size_t i = 0; i < below.size(); ++i) {
+    DGItem& topic = *below[i];
+    std::vector<std::wstring>& row = rows[firstRow + i];
+    row.push_back(std::to_wstring(i + 1));
+    DGTextSheet& texts = topic.GetTextSheet();
+    row.push_back(texts.GetCount() > 0 ? texts.GetAt(0)->GetPlainText() : std::wstring());
+    row.push_back(PredecessorList(*page, topic, numbers));
+    row.push_back(std::to_wstring(topic.GetLevelIndex() - 1));
+  }
 }

@@ -32,6 +32,7 @@ std::map<unsigned, std::wstring>& Texts() {
       {3045, L"Left Label"},
       {3046, L"Right Label"},
       {3047, L"Level"},
+      {3049, L"Predecessors"},
   };
   return texts;
 }

@@ -1,6 +1,6 @@
 // A Gantt chart turned into a timeline and into a mind map on new pages,
-// and the pages and library shapes these start from, all with the shipped
-// libraries.
+// the mind map read back as a task table, and the pages and library shapes
+// these start from, all with the shipped libraries.
 #include <cmath>
 #include <map>
 #include <memory>
@@ -33,6 +33,7 @@
 namespace {
 
 using gantt_test::CellText;
+using gantt_test::Monday;
 using gantt_test::Name;
 using gantt_test::Schedule;
 
@@ -276,6 +277,9 @@ class GanttMindMapTest : public GanttConversionTest {
     }
     return chart;
   }
+  std::vector<std::wstring> columns;
+  std::vector<std::vector<std::wstring>> rows;
+  std::vector<DGItem*> topics;
 };
 
 TEST_F(GanttMindMapTest, TasksHangUnderTheirNearestEarlierTaskOfALowerLevel) {
@@ -333,10 +337,65 @@ TEST_F(GanttMindMapTest, ALinkBecomesACurveFromTheBeginTasksTopicToTheEndTasks) 
   }
 }
 
-TEST_F(GanttMindMapTest, AnEmptyChartGivesTheCentralTopicAlone) {
+TEST_F(GanttMindMapTest, TheMapReadBackKeepsNamesOrderLevelsAndPredecessors) {
+  DGGantt& chart = ProjectChart();
+  document.GanttToMindmap(&chart);
+  document.MindMapToGantt(&Central(), columns, rows, topics);
+  ASSERT_GE(columns.size(), 4u);
+  const std::vector<std::wstring> last(columns.end() - 4, columns.end());
+  EXPECT_EQ(last, (std::vector<std::wstring>{L"ID", L"Task Name", L"Predecessors", L"Level"}));
+  ASSERT_EQ(rows.size(), chart.Tasks.size());
+  ASSERT_EQ(topics.size(), rows.size());
+  const std::vector<std::vector<std::wstring>> expected = {{L"1", L"Plan", L"", L"0"},
+                                                           {L"2", L"Design", L"", L"1"},
+                                                           {L"3", L"Build", L"2,", L"1"},
+                                                           {L"4", L"Ship", L"", L"0"}};
+  for (size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_EQ(rows[i].size(), columns.size());
+    EXPECT_EQ(std::vector<std::wstring>(rows[i].end() - 4, rows[i].end()), expected[i]);
+  }
+}
+
+TEST_F(GanttMindMapTest, ShapeDataColumnsAreFoundOnceAndDatesKeepTheirTime) {
+  DGGantt& chart = LeveledChart({0, 0});
+  document.GanttToMindmap(&chart);
+  const std::vector<DGItem*> mains = Topics(Central());
+  ASSERT_EQ(mains.size(), 2u);
+  for (DGItem* topic : mains) topic->GetPropertySheet().Clear();
+  const auto add = [](DGItem& item, const wchar_t* label, Data_Value_Type type, const std::string& format,
+                      double value) {
+    DGProperty* row = item.GetPropertySheet().AutoAddProperty();
+    row->Label = label;
+    row->Type = static_cast<int>(type);
+    row->Format.SetResultStringU8(format);
+    row->Value.SetResultDouble(value);
+  };
+  add(*mains[0], L"Cost", Data_Value_Type::Number, "0", 5);
+  add(*mains[1], L"cost", Data_Value_Type::Number, "0", 7);
+  add(*mains[1], L"Due", Data_Value_Type::Date, "yyyy-MM-dd", Monday() + 0.5);
+  document.MindMapToGantt(&Central(), columns, rows, topics);
+  ASSERT_EQ(columns.size(), 6u);
+  EXPECT_EQ(columns[0], L"Cost");
+  EXPECT_EQ(columns[1], L"Due");
+  EXPECT_EQ(rows[0][0], L"5");
+  EXPECT_EQ(rows[0][1], L"");
+  EXPECT_EQ(rows[1][0], L"7") << "a label in another case fills the same column";
+  EXPECT_EQ(rows[1][1], L"2024-01-01 12:00:00");
+}
+
+TEST_F(GanttMindMapTest, EmptyChartsAndMapsGiveACentralTopicAndNoRows) {
   DGGantt& chart = LeveledChart({});
   document.GanttToMindmap(&chart);
   EXPECT_EQ(Items(*document.GetActivePage()).size(), 1u);
+  document.MindMapToGantt(&Central(), columns, rows, topics);
+  EXPECT_EQ(columns, (std::vector<std::wstring>{L"ID", L"Task Name", L"Predecessors", L"Level"}));
+  EXPECT_TRUE(rows.empty());
+  EXPECT_TRUE(topics.empty());
+
+  columns.clear();
+  document.MindMapToGantt(nullptr, columns, rows, topics);
+  EXPECT_TRUE(columns.empty());
   EXPECT_EQ(document.GanttToMindmap(nullptr), Gdiplus::RectF());
   view.shapes.clear();
   const int pages = document.GetPagesCount();
