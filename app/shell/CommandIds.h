@@ -491,5 +491,8 @@ constexpr int kBulletGallery = 32951;
 constexpr int kBulletStyle = 33067;
 // The organisational-chart import wizard, building charts from a table.
 constexpr int kOrgImportData = 4640;
+// A Gantt chart turned into a mind map or a timeline on a new page.
+constexpr int kGanttToMindMap = 34042;
+constexpr int kGanttToTimeline = 34043;
 
 }  // namespace CommandIds

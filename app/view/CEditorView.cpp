@@ -72,6 +72,7 @@ CEditorView::CEditorView(wxWindow* parent)
   BindMindMapLayoutCommands();
   BindMindMapExportCommands();
   BindOrgImportCommand();
+  BindGanttConversionCommands();
   BindOrgFieldCommands();
   BindToolCommands();
   BindPictureCommands();
