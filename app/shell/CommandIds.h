@@ -517,5 +517,8 @@ constexpr int kOrgImportData = 4640;
 // also selects every task of the active chart afterwards.
 constexpr int kGanttImport = 34065;
 constexpr int kGanttImportAndSelect = 34036;
+// A Gantt chart turned into a mind map or a timeline on a new page.
+constexpr int kGanttToMindMap = 34042;
+constexpr int kGanttToTimeline = 34043;
 
 }  // namespace CommandIds

@@ -73,6 +73,7 @@ CEditorView::CEditorView(wxWindow* parent)
   BindMindMapExportCommands();
   BindOrgImportCommand();
   BindGanttImportCommands();
+  BindGanttConversionCommands();
   BindOrgFieldCommands();
   BindToolCommands();
   BindPictureCommands();

@@ -430,6 +430,16 @@ class CEditorView : public wxWindow, public DGView {
   void OnCompressFile(wxCommandEvent& event);
   void OnReportForm(wxCommandEvent& event);
 
+  // --- the Gantt chart as a mind map or a timeline (CEditorViewGanttConversions.cpp) ---
+  void BindGanttConversionCommands();
+  // The active item when it is a Gantt chart, else null.
+  DGGantt* ActiveGanttChart();
+  void OnGanttToMindMap(wxCommandEvent& event);
+  void OnGanttToTimeline(wxCommandEvent& event);
+  void OnUpdateGanttConversion(wxUpdateUIEvent& event);
+  // The page a conversion made, its breaks around the drawing, centred.
+  void ShowConvertedPage();
+
   // --- the organisational-chart import (CEditorViewOrgImport.cpp) ---
   void BindOrgImportCommand();
   // Runs the import wizard; what it builds is one undo step.

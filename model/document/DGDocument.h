@@ -185,13 +185,33 @@ class DGDocument {
   // page when the active one holds a chart. The field display is rebuilt
   // from the columns. The area to repaint; empty, changing nothing,
   // without a view, an active layer or a template.
-  // The Gantt chart shape of the shipped library ("Project\Gantt") placed
-  // on the active page, centred on it, in the language's formats; null,
-  // placing nothing, without a view or an active page, when the library
-  // gives no shape or the shape is no Gantt chart. No undo step.
-  DGGantt* CreateGanttFromLib();
   Gdiplus::RectF ImportOrgChartCSV(const std::vector<std::vector<std::wstring>>& rows,
                                    const std::vector<sOrgField>& columns, DGItem* templateShape, bool onePage);
+  // --- diagram conversions (DGDocumentConversionPages.cpp,
+  // DGDocumentGanttTimeline.cpp, DGDocumentGanttMindMap.cpp) ---
+  // A new page named as the language's page word, "-" and its number,
+  // appended, shown with its middle in the view and made active; null
+  // without a view.
+  DGPage* CreateNewPage();
+  // The library's Gantt chart placed at the middle of the active page in
+  // the conventions of the language; null without a view or an active
+  // page, or when the library gives no chart.
+  DGGantt* CreateGanttFromLib();
+  // A new page with a time bar over the chart's dates and one milestone
+  // per task, placed on the bar by its start date and named as the task.
+  // The chart is not changed. Always the empty rectangle.
+  Gdiplus::RectF GanttToTimeline(DGGantt* gantt);
+  // A new page with a mind map of the chart: a central topic, one topic
+  // per task under its parent task, curved arrows for the links, laid out.
+  // The chart is not changed. Always the empty rectangle.
+  Gdiplus::RectF GanttToMindmap(DGGantt* gantt);
+  // The topics below the root as a task table: the column names (the
+  // topics' shape-data labels, then ID, task name, predecessors and
+  // level), one row of texts per topic and the topics in row order, each
+  // appended to the caller's lists. Nothing without a root or an active
+  // page.
+  void MindMapToGantt(DGItem* root, std::vector<std::wstring>& columns, std::vector<std::vector<std::wstring>>& rows,
+                      std::vector<DGItem*>& topics);
   // Imports another program's XML drawing (root "VisioDocument") into a
   // document of its own and, only when that succeeded, replaces this
   // document's pages by the imported ones; a failed import leaves this

@@ -14,7 +14,6 @@
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/IdsMap.h"
-#include "model/document/support/LanguageText.h"
 #include "model/document/support/RectHelpers.h"
 #include "model/formula/sheet/DGPropertySheet.h"
 #include "model/formula/sheet/DGTextSheet.h"
@@ -43,8 +42,6 @@ constexpr float kChartsLeft = 40;
 constexpr float kChartsTop = 50;
 constexpr float kChartGap = 20;
 constexpr float kOwnPageTop = 50;
-// A new chart page shows its middle this many pixels lower.
-constexpr int kScrollAboveMiddle = 2;
 
 int FirstColumnWith(const std::vector<sOrgField>& columns, unsigned flag) {
   for (size_t i = 0; i < columns.size(); ++i)
@@ -116,7 +113,7 @@ class OrgChartImport {
   Gdiplus::RectF Run(const ImportRows& rows, DGPage* page, bool onePage) {
     m_page = page;
     RebuildDisplay(m_document.GetOrgFieldDisplay(), m_columns, m_template, m_page->GetCurrentTheme(), m_fields);
-    if (m_page->HasOrgChart()) m_page = NewChartPage();
+    if (m_page->HasOrgChart()) m_page = m_document.CreateNewPage();
     const int startIndex = m_document.GetPageIndex(m_page);
     for (const auto& row : rows) AddRowShape(row);
     LinkRows(onePage);
@@ -126,18 +123,6 @@ class OrgChartImport {
   }
 
  private:
-  // Named as the language's page word, "-" and the page's number, and
-  // scrolled so that the page's middle shows.
-  DGPage* NewChartPage() {
-    DGPage* page = m_document.AppendPage(GetLanguageText(104) + L"-" + std::to_wstring(m_document.GetPagesCount() + 1));
-    const Gdiplus::Size total = page->GetPageTotalSize();
-    const CRect client = m_document.GetDGView()->GetClientRect();
-    page->SetScrollPoint(
-        Gdiplus::Point((total.Width - client.Width()) / 2, (total.Height - client.Height()) / 2 - kScrollAboveMiddle));
-    m_document.SetActivePage(page);
-    return page;
-  }
-
   void AddRowShape(const std::vector<std::wstring>& row) {
     DGItem* shape = m_template.Clone(kRowShapeCopy)->ObjToItem();
     shape->SetPage(m_page);
@@ -281,7 +266,7 @@ class OrgChartImport {
   Gdiplus::RectF LayOutPagePerChart() {
     Gdiplus::RectF result;
     for (size_t i = 0; i < m_roots.size(); ++i) {
-      if (i > 0) m_page = NewChartPage();
+      if (i > 0) m_page = m_document.CreateNewPage();
       HeldRoutes held(*m_page);
       DGItem& root = *m_roots[i];
       std::vector<DGItem*> tree{&root};

@@ -27,5 +27,7 @@ constexpr unsigned kCustomPercent = 3044;
 constexpr unsigned kLeftLabel = 3045;
 constexpr unsigned kRightLabel = 3046;
 constexpr unsigned kLevel = 3047;
+// The column of a task's predecessors in an imported table.
+constexpr unsigned kPredecessors = 3049;
 
 }  // namespace GanttTextIds

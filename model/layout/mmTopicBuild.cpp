@@ -8,6 +8,7 @@
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/IdsMap.h"
+#include "model/document/support/LibraryShapePlacement.h"
 #include "model/formula/sheet/DGProtectionSheetU.h"
 #include "model/geometry/DGFlexibleLine.h"
 #include "model/layout/mmManager.h"
@@ -55,9 +56,7 @@ std::string CentralShape(const std::wstring& variant) {
 
 DGItem* FromLibrary(DGView& view, DGPage& page, const std::string& shape) {
   std::string name;
-  const std::string text = view.GetLibShapeData(kLibrary, shape, name);
-  if (text.empty()) return nullptr;
-  return DGItem::FromString(&page, text, XmlFlags::kFreshIDs | XmlFlags::kConnectsToStaticList, name);
+  return LibraryShapePlacement::Build(page, LibraryShapePlacement::ShapeText(view, kLibrary, shape, name), name);
 }
 
 void AddTopic(DGPage& page, DGItem& topic, mmTheme* theme, int level) {

@@ -23,6 +23,7 @@
 #include "model/tools/DGToolSet.h"
 #include "model/tools/ItemUserCells.h"
 #include "model/tools/RepaintArea.h"
+#include "model/tools/TimelineMarks.h"
 #include "model/tools/TopicRow.h"
 #include "model/undo/DGItemChangeAction.h"
 #include "model/undo/UndoBpShape.h"
@@ -120,20 +121,6 @@ bool IsMeasurable(const BarFrame& frame) {
   return frame.width > 0 && std::isfinite(frame.width) && std::isfinite(frame.left) && std::isfinite(frame.position.X);
 }
 
-// The place, angle and height formulas that keep the mark on the bar.
-void TieMarkToBar(DGItem& mark, DGItem& bar, const std::string& middleDate) {
-  const std::string b = ShapeRef(bar);
-  FVariant* place = FindUserCell(mark, "SPos");
-  place->SetFormulaForce(b + ".PARPNT((" + middleDate + "-" + b + ".Var.SDate)*" + b + ".Var.Dur," + b +
-                         ".Height*0.5)");
-  RelinkFormula(*place);
-  FPoint& pin = mark.GetDGParentPin();
-  BindFormula(pin.X, "PNTX(Var.SPos)");
-  BindFormula(pin.Y, "PNTY(Var.SPos)");
-  BindFormula(mark.GetDGAngle(), b + ".Angle");
-  BindFormula(mark.GetDGHeight(), b + ".Height");
-}
-
 void RefileMark(DGItem& mark, unsigned locks) {
   mark.UpdateOutline(true);
   mark.SetLockFlag(mark.GetLockFlag() | locks);
@@ -155,7 +142,7 @@ RectF MoveMilestone(DGItem& mark, DGItem* bar, PointF offset, bool isNew) {
   const double day = DateAt(x, frame, barStart->ResultDouble(), barEnd->ResultDouble());
   if (!std::isfinite(day)) return RectF();
   date->SetResultDouble(day);
-  TieMarkToBar(mark, *bar, "Var.Date");
+  TimelineMarks::TieMarkToBar(mark, *bar, "Var.Date");
   std::vector<FValue*> cells{date, &mark.GetDGHeight()};
   DGOpeAssist::UpdateFormulaValueHS(&mark, cells, false, true);
   RefileMark(mark, kLockWidthHeight);
@@ -181,7 +168,7 @@ RectF MoveInterval(DGItem& mark, DGItem* bar, PointF offset, bool isNew) {
   if (!std::isfinite(first) || !std::isfinite(last)) return RectF();
   start->SetResultDouble(first);
   end->SetResultDouble(last);
-  TieMarkToBar(mark, *bar, "(Var.SDate+Var.EDate)*0.5");
+  TimelineMarks::TieMarkToBar(mark, *bar, "(Var.SDate+Var.EDate)*0.5");
   std::vector<FValue*> cells{start, end, &mark.GetDGHeight()};
   DGOpeAssist::UpdateFormulaValueHS(&mark, cells, false, true);
   RefileMark(mark, kLockHeightOnly);
