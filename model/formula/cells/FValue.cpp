@@ -11,6 +11,7 @@
 #include "model/core/DGItem.h"
 #include "model/formula/cells/CellXml.h"
 #include "model/formula/cells/SharedFormulaTable.h"
+#include "model/formula/engine/CompiledFormulaCache.h"
 #include "model/formula/engine/DGVurIzu.h"
 #include "model/formula/engine/ExpPathWalk.h"
 #include "model/formula/engine/ExpProgram.h"
@@ -245,7 +246,7 @@ unsigned FValue::RunFormula(ExpVariant& result, bool& answered) {
 
 ExpProgram& FValue::CompiledProgram() {
   ExpProgramPtr& compiled = OwnFormula().compiled;
-  if (!compiled) compiled = ExpProgram::Compile(m_formula->text);
+  if (!compiled) compiled = CompiledFormulaCache::Process().Compile(m_formula->text);
   return *compiled;
 }
 

@@ -229,6 +229,16 @@ ExpProgramPtr ExpProgram::Compile(const std::string& formula) {
   return program;
 }
 
+ExpProgramPtr ExpProgram::Copy() const {
+  ExpProgramPtr copy(new ExpProgram(*this));
+  copy->m_boundItem = nullptr;
+  copy->m_boundVersion = 0;
+  copy->m_numeric = false;
+  copy->m_steps.clear();
+  for (Path& path : copy->m_paths) path.bound = nullptr;
+  return copy;
+}
+
 void ExpProgram::Run(FValue* cell, ExpVariant& result) {
   if (double number = 0; !m_conditional && RunNumber(cell, number)) return SetNumber(result, number);
   // Deeper than the interpreter allows from here: the interpreter fails at

@@ -61,6 +61,9 @@ class ExpProgram {
   // The program of the formula; one that only the interpreter can evaluate
   // when the text does not parse as a whole.
   static ExpProgramPtr Compile(const std::string& formula);
+  // A program of its own with the same tree, bound to no cell: what Compile
+  // gave for the same text, whatever this one has been bound to since.
+  ExpProgramPtr Copy() const;
 
   // Evaluates into result for the cell as DGVurIzu::Interprete evaluates
   // the program's text, which it falls back to where the program cannot

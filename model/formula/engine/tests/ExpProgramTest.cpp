@@ -19,6 +19,7 @@
 #include "model/document/support/DGUnits.h"
 #include "model/formula/cells/FFloat.h"
 #include "model/formula/cells/FVariant.h"
+#include "model/formula/engine/CompiledFormulaCache.h"
 #include "model/formula/engine/DGVurIzu.h"
 #include "model/formula/engine/ExpProgram.h"
 #include "model/formula/engine/tests/ReferenceTestSupport.h"
@@ -100,9 +101,10 @@ class CompiledFormulas : public ::testing::Test {
   Outcome ByProgram(ExpProgram& program) {
     return Capture([&](ExpVariant& value) { program.Run(cell, value); });
   }
-  // Evaluates both ways twice, with the shapes changed before each.
+  // Evaluates both ways twice, with the shapes changed before each. The
+  // program is the cache's copy, as a cell runs it.
   void Compare(const std::string& formula, std::mt19937& random) {
-    const ExpProgramPtr program = ExpProgram::Compile(formula);
+    const ExpProgramPtr program = CompiledFormulaCache::Process().Compile(formula);
     for (int round = 0; round < 2; ++round) {
       Change(random);
       ASSERT_TRUE(Same(ByText(formula), ByProgram(*program))) << formula;
@@ -529,6 +531,56 @@ TEST_F(CompiledFormulaFollows, OwnerAndValuesChange) {
   EXPECT_EQ(angle.Evaluate(), 1u);
   EXPECT_EQ(angle.ResultFloat(), 30 + second->GetDGLocalPin().X.ResultFloat());
   angle.SetMaster(first);
+}
+
+// Cells that hold the same text share one compiled program, each through a
+// copy of its own: each reads its own shape, and what one cell's shape,
+// formula or run changes reaches no other.
+TEST_F(CompiledFormulaFollows, CellsSharingATextReadTheirOwnShapes) {
+  const std::string formula = "Width*2+Parent.Width";
+  FFloat& firstAngle = first->GetDGAngle();
+  FFloat& secondAngle = second->GetDGAngle();
+  const auto evaluated = [](FFloat& angle) {
+    EXPECT_EQ(angle.Evaluate(), 1u) << angle.GetFormulaU8();
+    return angle.ResultFloat();
+  };
+  firstAngle.SetFormulaForce(formula);
+  secondAngle.SetFormulaForce(formula);
+  EXPECT_EQ(evaluated(firstAngle), 180);
+  EXPECT_EQ(evaluated(secondAngle), 160);
+  first->GetDGWidth().SetResultFloat(50);
+  EXPECT_EQ(evaluated(firstAngle), 200);
+  EXPECT_EQ(evaluated(secondAngle), 160);
+  firstAngle.SetFormulaForce("Width*3");
+  EXPECT_EQ(evaluated(firstAngle), 150);
+  EXPECT_EQ(secondAngle.GetFormulaU8(), formula);
+  EXPECT_EQ(evaluated(secondAngle), 160);
+  // A formula that rewrites its own cell, run in one cell, leaves the
+  // other cell's copy of it to rewrite that cell when it runs.
+  const std::string rewrite = "SETF(\"Angle\", \"Height\")";
+  firstAngle.SetFormulaForce(rewrite);
+  secondAngle.SetFormulaForce(rewrite);
+  evaluated(firstAngle);
+  EXPECT_EQ(firstAngle.GetFormulaU8(), "Height");
+  EXPECT_EQ(secondAngle.GetFormulaU8(), rewrite);
+  evaluated(secondAngle);
+  EXPECT_EQ(secondAngle.GetFormulaU8(), "Height");
+  EXPECT_EQ(evaluated(firstAngle), 20);
+  EXPECT_EQ(evaluated(secondAngle), 10);
+}
+
+// A copy of a program that has run is bound to nothing, as a program
+// freshly compiled from its text is.
+TEST_F(CompiledFormulas, ACopyOfARunProgramReadsItsOwnCell) {
+  const ExpProgramPtr program = CompiledFormulaCache::Process().Compile("Width+Parent.Width");
+  EXPECT_TRUE(Same(ByText("Width+Parent.Width"), ByProgram(*program)));
+  const ExpProgramPtr copy = program->Copy();
+  DGVariant* other = second->GetUserSheet().AutoAddVariant();
+  other->Name = "Other";
+  second->GetUserSheet().SetMaster(second);
+  cell = &other->Value;
+  EXPECT_TRUE(Same(ByText("Width+Parent.Width"), ByProgram(*copy)));
+  EXPECT_EQ(ByProgram(*copy).value.x, 130);
 }
 
 TEST_F(CompiledFormulaFollows, PageUnitChanges) {
