@@ -1,9 +1,10 @@
 // A line chart of 20 series by 1,000 points laid out and drawn into a
 // 1,600 x 1,000 bitmap, against cairo stroking the same polylines straight
 // onto a surface of that size, in one run; the ratio is the chart's cost
-// over the bare strokes. And the point under the mouse on a column chart
-// of 20 series by 1,000 columns, against a plain scan of the same column
-// rectangles.
+// over the bare strokes. The point under the mouse on a column chart of
+// 20 series by 1,000 columns, against a plain scan of the same column
+// rectangles. And a type change of that line chart with its new layout,
+// against the layout pass alone on the same chart.
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
@@ -121,5 +122,29 @@ void BM_ScanOfColumnRectangles(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ScanOfColumnRectangles)->Unit(benchmark::kMicrosecond);
+
+// Line and area kinds share the layout of single points, so each change
+// is a real one and its layout costs what the reference's does.
+void BM_ChartTypeChangeWithLayout(benchmark::State& state) {
+  ChartScene scene(eChartLine);
+  scene.chart->CalcChartsParams();
+  bool area = false;
+  for (auto _ : state) {
+    area = !area;
+    benchmark::DoNotOptimize(scene.chart->SetChartType(area ? eChartArea : eChartLine, eDraw3DFlat));
+  }
+  state.SetItemsProcessed(state.iterations() * kSeries * kPoints);
+}
+BENCHMARK(BM_ChartTypeChangeWithLayout)->Unit(benchmark::kMillisecond);
+
+// The chart as a type change leaves it, with the sample categories on its
+// category axis, laid out again and again.
+void BM_ChartLayoutPass(benchmark::State& state) {
+  ChartScene scene(eChartLine);
+  scene.chart->SetChartType(eChartLine, eDraw3DFlat);
+  for (auto _ : state) scene.chart->CalcChartsParams();
+  state.SetItemsProcessed(state.iterations() * kSeries * kPoints);
+}
+BENCHMARK(BM_ChartLayoutPass)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -47,6 +47,10 @@ class DGSeries : public DGDatePointAttribute {
   void SetDefaultLabelStyle();
   // The default label style of a kind: 14, 10, 7, or 1 for other kinds.
   static Label_Style DefaultLabelStyle(int type);
+  // The drawing style a kind gives the series and its points: 9 for the
+  // area, line and point kinds, 6 for the circular ones, 12 for the
+  // funnel, else 1.
+  static Drawing_Style KindDrawingStyle(int type);
 
   // Type parameters, guarded and propagated by kind.
   void SetOverlap(float value);

@@ -111,15 +111,29 @@ void DGSeries::SetDefaultLabelStyle() {
   ForEachPoint(m_points, [style](DGDataPoint& p) { p.m_labelStyle = style; });
 }
 
+Drawing_Style DGSeries::KindDrawingStyle(int type) {
+  if (IsType(type, eChartArea, eChartPoint)) return eDrawPolyline;
+  if (IsType(type, eChartDoughnut, eChartMultiPie)) return eDrawCircular;
+  return type == eChartFunnel ? eDrawFunnel : eDrawPlain;
+}
+
 void DGSeries::SwithLabelStyle() {
   m_labelStyle = CoercedLabelStyle(m_seriesType, m_labelStyle);
   ForEachPoint(m_points, [this](DGDataPoint& p) { p.m_labelStyle = CoercedLabelStyle(m_seriesType, p.m_labelStyle); });
 }
 
 void DGSeries::SetSeriesType(Chart_Type type, Drawing_Style_3D style3D) {
-  SetDrawingStyle(eDrawPlain);
-  SwithLabelStyle();
+  // One walk over the points gives them the new kind's drawing style and
+  // coerces their label styles for the kind they had, as the plain style
+  // and the coercion followed by the kind's style would.
   const int oldType = m_seriesType;
+  const Drawing_Style drawing = KindDrawingStyle(type);
+  m_drawingStyle = drawing;
+  m_labelStyle = CoercedLabelStyle(oldType, m_labelStyle);
+  ForEachPoint(m_points, [drawing, oldType](DGDataPoint& p) {
+    p.m_drawingStyle = drawing;
+    p.m_labelStyle = CoercedLabelStyle(oldType, p.m_labelStyle);
+  });
   m_seriesType = type;
   m_drawingStyle3D = style3D;
   const bool keepsStartAngle = oldType == eChartDoughnut || oldType == eChartPie;
@@ -142,14 +156,12 @@ void DGSeries::SetSeriesType(Chart_Type type, Drawing_Style_3D style3D) {
     case eChartStackLine:
     case eChartStackLinePer:
     case eChartPoint:
-      SetDrawingStyle(eDrawPolyline);
       m_categoryAxis = eAxisPrimaryX;
       m_valueAxis = eAxisPrimaryY;
       break;
     case eChartDoughnut:
     case eChartMultiDoughnut:
     case eChartPie:
-      SetDrawingStyle(eDrawCircular);
       if (!keepsStartAngle) m_basis = 0;
       m_edge = type == eChartPie ? 0.125f : 0.25f;
       if (type != eChartPie) m_innerRate = 0.5f;
@@ -159,7 +171,6 @@ void DGSeries::SetSeriesType(Chart_Type type, Drawing_Style_3D style3D) {
       }
       break;
     case eChartMultiPie:
-      SetDrawingStyle(eDrawCircular);
       m_plotDist = 0.5f;
       m_splitMode = 0;
       m_edge = 0.125f;
@@ -167,7 +178,6 @@ void DGSeries::SetSeriesType(Chart_Type type, Drawing_Style_3D style3D) {
       m_rate = 0.5f;
       break;
     case eChartFunnel:
-      SetDrawingStyle(eDrawFunnel);
       if (style3D != eDraw3DFlat) {
         m_basis = 5.0f;
         m_plotDist = 0.05f;
