@@ -707,6 +707,10 @@ class CEditorView : public wxWindow, public DGView {
   // --- the table's editor (CEditorViewCellEditor.cpp) ---
   // The selected table while one of its cells is edited; null otherwise.
   DGTable* EditedTable() const;
+  // The selected Gantt chart while one of its texts is edited in the
+  // shared editor, which the view then shows and types into; null
+  // otherwise.
+  DGGantt* EditedGantt() const;
   // Tab (Shift+Tab) edits the next (previous) cell of the selected table
   // with its text selected; Tab in the last cell adds a row first, as one
   // undo step. False without a table or a cell to start from.

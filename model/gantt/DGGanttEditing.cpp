@@ -87,6 +87,9 @@ int DGGantt::StartEditCell(Gdiplus::PointF point) {
   EndEditCell();
   if (task && task->SuperTask && cell && IsSummaryDateCell(cell->Type)) return cell->Type;
   text->StartCellEdit(true);
+  // The editor hands its keys to this chart's view while the cell is
+  // edited, as it does for the view of a block.
+  text->GetRichEditCtrl().SetParentView(GetDGView());
   // The caret where the user double-clicked, in the editor's own pixels.
   const CRect box = text->GetRichEditRect(true);
   TextRichEdit& editor = text->GetRichEditCtrl();
@@ -113,6 +116,7 @@ bool DGGantt::EndEditCell() {
   }
   text->EndCellEdit();
   text->GetRichEditCtrl().Clear();
+  text->GetRichEditCtrl().SetParentView(nullptr);
   // The stored text comes back from the editor in its own spelling, so the
   // words are compared.
   const bool typed = text->GetPlainText() != before;
