@@ -1,6 +1,7 @@
 // The date and format page of a Gantt chart without its window: the
 // currency list searched, unit changes, the page loaded from a chart and
-// read back, and its OK applied as one undo step or none.
+// read back, and its OK applied as one undo step or none; and the task
+// list as the text export writes it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "app/view/CurrencyList.h"
 #include "app/view/GanttDatePage.h"
+#include "app/view/GanttTaskList.h"
 #include "model/gantt/tests/GanttChartSupport.h"
 #include "model/testing/EditedPage.h"
 
@@ -167,6 +169,23 @@ TEST_F(GanttDatePageTest, OkIsOneUndoStepOrNoneWhenNothingChanged) {
   changed.percentIndex = 3;
   EXPECT_TRUE(GanttDatePage::ApplyWithStep(Chart(), GanttDatePage::Read(changed, Chart()), true));
   EXPECT_EQ(Manager().GetUndoDepth(), 1) << "opened without undo";
+}
+
+// The header names Resource, since the chart shows that column, and no
+// Priority; a task name with a comma stays one field of its line.
+TEST_F(GanttDatePageTest, TheTaskListHasAHeaderAndALinePerTask) {
+  chart.InsertColumn(chart.Columns.back().get(), DGGantt::kResourceColumn, L"Resource");
+  chart.InsertColumn(chart.Columns.back().get(), DGGantt::kCustomTextColumn, L"Notes");
+  gantt_test::Name(*chart.Tasks[1], L"Design, then build");
+  const std::vector<TableRow> rows = GanttTaskListRows(chart);
+  ASSERT_EQ(rows.size(), chart.Tasks.size() + 1);
+  EXPECT_EQ(rows[0], (Names{L"ID", L"Task Name", L"Start", L"Finish", L"Duration", L"Complete", L"Resource", L"Level",
+                            L"Predecessors", L"Left Label", L"Right Label", L"Notes"}));
+  for (size_t i = 1; i < rows.size(); ++i) EXPECT_EQ(rows[i].size(), rows[0].size()) << "line " << i;
+  const TableText back = ParseTableText(DecodeTableBytes(EncodeTableUtf8(rows, L',')));
+  ASSERT_EQ(back.rows.size(), chart.Tasks.size());
+  EXPECT_EQ(back.rows[1][1], L"Design, then build");
+  EXPECT_EQ(back.rows[1].size(), rows[0].size());
 }
 
 }  // namespace
