@@ -475,6 +475,28 @@ constexpr int kMindMapExportWord = 31141;
 constexpr int kMindMapExportSheet = 31142;
 constexpr int kMindMapExportCsv = 31143;
 constexpr int kMindMapExportText = 31144;
+// The Gantt chart's task, link, column, comment, time-scale, settings and
+// task-list export commands.
+constexpr int kGanttIndent = 34024;
+constexpr int kGanttOutdent = 34025;
+constexpr int kGanttInsertTask = 34026;
+constexpr int kGanttInsertSubTask = 34027;
+constexpr int kGanttDeleteTask = 34028;
+constexpr int kGanttUnlink = 34029;
+constexpr int kGanttLink = 34030;
+constexpr int kGanttDateSettings = 34037;
+constexpr int kGanttInsertColumn = 34038;
+constexpr int kGanttDeleteColumn = 34039;
+constexpr int kGanttHyperlink = 34041;
+constexpr int kGanttBackComment = 34044;
+constexpr int kGanttFrontComment = 34045;
+constexpr int kGanttRollLater = 34046;
+constexpr int kGanttRollEarlier = 34047;
+constexpr int kGanttRollToTask = 34048;
+constexpr int kGanttRollToTaskEnd = 34049;
+constexpr int kGanttExportMenu = 34066;
+constexpr int kGanttExportSheet = 34067;
+constexpr int kGanttExportText = 34068;
 // The theme-part galleries: item i is position i of the frame's list of
 // colour, font or effect sets. The theme gallery's chosen item i - 1
 // names the user theme that 755 deletes.

@@ -15,6 +15,7 @@
 #include <initializer_list>
 
 #include "app/view/CCustomPropertiesDlg.h"
+#include "app/view/CurrencyList.h"
 #include "app/view/ShapeDataDefinition.h"
 #include "model/document/format/DataFormat.h"
 
@@ -256,15 +257,7 @@ int CCustomPropertiesDlg::FindUnitIndex(const std::wstring& literal) const {
 }
 
 int CCustomPropertiesDlg::FindCurrencyIndex(const std::wstring& literal) const {
-  if (literal.empty() || m_currencies.empty()) return 0;
-  for (size_t i = 0; i < m_currencies.size(); ++i) {
-    std::wstring symbol;
-    std::wstring prefix;
-    std::wstring local;
-    DataFormat::ParseCurrencyString(m_currencies[i], symbol, prefix, local);
-    if (symbol == literal || prefix == literal || local == literal) return static_cast<int>(i);
-  }
-  return static_cast<int>(m_currencies.size()) - 1;
+  return FindCurrencySymbolIndex(m_currencies, literal);
 }
 
 int CCustomPropertiesDlg::FindLanguageIndex(const std::wstring& code) const {

@@ -57,6 +57,7 @@ CEditorView::CEditorView(wxWindow* parent)
   BindBackupCommand();
   BindLinkCommands();
   BindTableCommands();
+  BindGanttCommands();
   BindSymbolCommands();
   BindPrintCommands();
   BindZoomCommands();

@@ -638,6 +638,36 @@ class CEditorView : public wxWindow, public DGView {
   void OnUpdateTableAlign(wxUpdateUIEvent& event);
   void OnUpdateTableBorders(wxUpdateUIEvent& event);
   void OnUpdateTableStatistics(wxUpdateUIEvent& event);
+  // --- the Gantt chart commands (CEditorViewGantt.cpp) ---
+  // Each works on the active item when it is a Gantt chart, as one undo
+  // step; without one, or when its update rule says no, it does nothing.
+  void BindGanttCommands();
+  DGGantt* GetActiveGantt();
+  // Whether the command's update rule holds for the active chart.
+  bool IsGanttCommandEnabled(int id);
+  // The edit protocol: the step named by the text id around the change
+  // with the chart backed up whole, in-place editing ended first, the
+  // handles rebuilt and the chart's outline repainted as `how` says.
+  void RunGanttEdit(DGGantt& chart, unsigned name, unsigned how, const std::function<void(DGGantt&)>& change);
+  void OnGanttIndent(wxCommandEvent& event);
+  void OnGanttOutdent(wxCommandEvent& event);
+  void OnGanttInsertTask(wxCommandEvent& event);
+  void OnGanttInsertSubTask(wxCommandEvent& event);
+  void OnGanttDeleteTask(wxCommandEvent& event);
+  void OnGanttLink(wxCommandEvent& event);
+  void OnGanttUnlink(wxCommandEvent& event);
+  void OnGanttDateSettings(wxCommandEvent& event);
+  void OnGanttInsertColumn(wxCommandEvent& event);
+  void OnGanttDeleteColumn(wxCommandEvent& event);
+  void OnGanttHyperlink(wxCommandEvent& event);
+  void OnGanttBackComment(wxCommandEvent& event);
+  void OnGanttFrontComment(wxCommandEvent& event);
+  void OnGanttRollLater(wxCommandEvent& event);
+  void OnGanttRollEarlier(wxCommandEvent& event);
+  void OnGanttRollToTask(wxCommandEvent& event);
+  void OnGanttRollToTaskEnd(wxCommandEvent& event);
+  void OnGanttExportTaskList(wxCommandEvent& event);
+  void OnUpdateGanttCommand(wxUpdateUIEvent& event);
   // --- tool and display commands (CEditorViewTools.cpp) ---
   void BindToolCommands();
   // The active tool is in the middle of an operation: tool commands and
@@ -728,6 +758,10 @@ class CEditorView : public wxWindow, public DGView {
   // --- the table's editor (CEditorViewCellEditor.cpp) ---
   // The selected table while one of its cells is edited; null otherwise.
   DGTable* EditedTable() const;
+  // The selected Gantt chart while one of its texts is edited in the
+  // shared editor, which the view then shows and types into; null
+  // otherwise.
+  DGGantt* EditedGantt() const;
   // Tab (Shift+Tab) edits the next (previous) cell of the selected table
   // with its text selected; Tab in the last cell adds a row first, as one
   // undo step. False without a table or a cell to start from.

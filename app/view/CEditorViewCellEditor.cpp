@@ -1,9 +1,12 @@
 // The table's editor inside the drawing view: while a cell of the selected
 // table is edited, the view shows the table's editor over the cell as it
 // shows the text editor over a block, and Tab and Shift+Tab carry the
-// editing from cell to cell, a row being added after the last cell.
+// editing from cell to cell, a row being added after the last cell. The
+// texts of a selected Gantt chart are edited in the shared editor, which
+// the view shows in the same way.
 #include "app/view/CEditorView.h"
 #include "model/core/DGItem.h"
+#include "model/gantt/DGGantt.h"
 #include "model/table/DGTable.h"
 #include "model/table/DGTableCell.h"
 #include "model/text/edit/TextRichEdit.h"
@@ -19,6 +22,12 @@ DGTable* CEditorView::EditedTable() const {
   DGItem* item = m_toolSet.GetActiveObj();
   DGTable* table = item ? item->ObjToTable() : nullptr;
   return table && table->GetPage() && table->IsEditing() ? table : nullptr;
+}
+
+DGGantt* CEditorView::EditedGantt() const {
+  DGItem* item = m_toolSet.GetActiveObj();
+  DGGantt* chart = item ? item->ObjToGantt() : nullptr;
+  return chart && chart->GetPage() && chart->GetEditingCell() ? chart : nullptr;
 }
 
 bool CEditorView::TabInTable(bool backward) {

@@ -13,6 +13,7 @@
 #include "app/view/CEditorView.h"
 #include "model/core/DGItem.h"
 #include "model/document/page/DGPage.h"
+#include "model/gantt/DGGantt.h"
 #include "model/table/DGTable.h"
 #include "model/table/DGTableCell.h"
 #include "model/text/DGText.h"
@@ -77,6 +78,7 @@ void DrawCaret(Gdiplus::Graphics& g, const TextRichEdit& editor) {
 TextRichEdit* CEditorView::ShownEditor() const {
   TextRichEdit& editor = DGText::RichEdit();
   if (editor.IsWindowVisible() && editor.GetParentView() == this) return &editor;
+  if (EditedGantt()) return &editor;
   DGTable* table = EditedTable();
   return table ? &table->GetEditor() : nullptr;
 }
@@ -124,6 +126,7 @@ void CEditorView::RefreshEditor() {
 
 void CEditorView::EndTextEditing() {
   if (DGTable* table = EditedTable()) table->EndEditCell();
+  if (DGGantt* chart = EditedGantt()) chart->EndEditCell();
   DGText* edited = GetEditingText();
   if (!edited) return;
   edited->EndEdit();
@@ -134,6 +137,11 @@ void CEditorView::EndTextEditing() {
 void CEditorView::LeaveTextEditing() {
   if (DGTable* table = EditedTable()) {
     table->EndEditCell();
+    ViewInvalidateClient(kRepaintOverlay, true, false);
+    return;
+  }
+  if (DGGantt* chart = EditedGantt()) {
+    chart->EndEditCell();
     ViewInvalidateClient(kRepaintOverlay, true, false);
     return;
   }

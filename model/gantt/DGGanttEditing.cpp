@@ -8,14 +8,19 @@
 #include <algorithm>
 
 #include "model/document/format/DataFormat.h"
+#include "model/document/page/DGPage.h"
 #include "model/gantt/DGGantt.h"
 #include "model/render/DGView.h"
 #include "model/text/edit/TextRichEdit.h"
+#include "model/tools/DGOpeAssist.h"
+#include "model/undo/DGItemChangeAction.h"
 
 namespace {
 
 // The event a view gets when the chart's in-place edit ends.
 constexpr int kEventGanttEditEnded = 12;
+// The language-library name of the step of a typed cell.
+constexpr unsigned kEditCellStepName = 64856;
 
 bool HoldsPoint(const Gdiplus::RectF& r, Gdiplus::PointF p) {
   return p.X >= r.X && p.X < r.X + r.Width && p.Y >= r.Y && p.Y < r.Y + r.Height;
@@ -82,6 +87,9 @@ int DGGantt::StartEditCell(Gdiplus::PointF point) {
   EndEditCell();
   if (task && task->SuperTask && cell && IsSummaryDateCell(cell->Type)) return cell->Type;
   text->StartCellEdit(true);
+  // The editor hands its keys to this chart's view while the cell is
+  // edited, as it does for the view of a block.
+  text->GetRichEditCtrl().SetParentView(GetDGView());
   // The caret where the user double-clicked, in the editor's own pixels.
   const CRect box = text->GetRichEditRect(true);
   TextRichEdit& editor = text->GetRichEditCtrl();
@@ -91,15 +99,35 @@ int DGGantt::StartEditCell(Gdiplus::PointF point) {
   return 0;
 }
 
+// The typed text and what it changed in the task are one undo step of
+// their own, filed only when the words changed. Inside a step that is open
+// already the edit belongs to that step.
 bool DGGantt::EndEditCell() {
   DGGanttTask* task = nullptr;
   DGGanttCell* cell = nullptr;
   DGGanttText* text = GetEditingCell(&task, &cell);
   if (!text) return false;
+  DGPage* page = GetPage();
+  const bool ownStep = page && !DGOpeAssist::s_pUndoAction;
+  const std::wstring before = text->GetPlainText();
+  if (ownStep) {
+    DGOpeAssist::PreUndoAction2(page, kEditCellStepName);
+    if (DGOpeAssist::UndoActReady()) DGOpeAssist::s_pUndoAction->AddBackupItem(this, UndoBpShape::kReplaced);
+  }
   text->EndCellEdit();
   text->GetRichEditCtrl().Clear();
+  text->GetRichEditCtrl().SetParentView(nullptr);
+  // The stored text comes back from the editor in its own spelling, so the
+  // words are compared.
+  const bool typed = text->GetPlainText() != before;
   if (DGView* view = GetDGView()) view->ViewEventsProc(kEventGanttEditEnded, -1);
   if (task && cell) ReadTypedValue(*task, *cell);
+  if (ownStep) {
+    if (typed)
+      DGOpeAssist::AddUndoAction();
+    else
+      DGOpeAssist::ClearUndoAction();
+  }
   return true;
 }
 

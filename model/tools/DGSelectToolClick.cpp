@@ -52,8 +52,9 @@ void DGSelectTool::ClickOn(DGItem* target, bool onSelected, unsigned keys) {
     if (target != GetActiveObj() && target->GetPage() == GetActivePage() && IsSelectableOnClick(*target))
       SelectObject(target);
   } else if (onSelected && target == GetActiveObj()) {
-    // A table keeps its selection: its cells are what a click picks.
-    if (!target->ObjToTable()) SelectObject(nullptr);
+    // A table or a Gantt chart keeps its selection: its cells, rows and
+    // columns are what a click picks.
+    if (!target->ObjToTable() && !target->ObjToGantt()) SelectObject(nullptr);
   } else {
     SelectObject(target);
   }

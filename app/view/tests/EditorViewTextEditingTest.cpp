@@ -21,6 +21,7 @@
 #include "model/formula/sheet/DGProperty.h"
 #include "model/formula/sheet/DGPropertySheet.h"
 #include "model/formula/sheet/DGTextSheet.h"
+#include "model/gantt/tests/GanttChartSupport.h"
 #include "model/geometry/DGRect.h"
 #include "model/render/format/DGColor.h"
 #include "model/testing/SpellChecking.h"
@@ -153,6 +154,30 @@ TEST_F(EditorViewTextEditingTest, ClicksPlaceTheCaretOrEndTheEditing) {
   Click({editor.right + 40, editor.bottom + 40});
   EXPECT_FALSE(text->IsEditing());
   EXPECT_EQ(text->GetPlainText(), L"Zabcdef");
+}
+
+// A Gantt chart's cell is edited in the shared editor, which the view
+// shows and types into; Escape ends the editing, and the typed name is one
+// undo step.
+TEST_F(EditorViewTextEditingTest, AGanttCellIsTypedIntoAndLeftWithEscape) {
+  DGPage* page = view->GetActivePage();
+  DGGantt& chart = gantt_test::NewChart(*page, 2);
+  gantt_test::PlaceAt(chart, 20, 20);
+  tool->SelectObject(&chart);
+  const DGGanttTask& first = *chart.Tasks[0];
+  Gdiplus::PointF inName(chart.GetColPosX(DGGantt::kTaskNameColumn) + 20, first.PosY + first.Height / 2);
+  chart.ToWorld(inName);
+  ASSERT_EQ(chart.StartEditCell(inName), 0);
+  ASSERT_EQ(view->ShownEditor(), &Editor());
+  Key('A', 1, wxMOD_CONTROL);
+  Type(L"Survey");
+  EXPECT_EQ(Editor().GetWindowText(), L"Survey");
+  Key(WXK_ESCAPE);
+  EXPECT_EQ(chart.GetEditingCell(), nullptr);
+  EXPECT_EQ(view->ShownEditor(), nullptr);
+  EXPECT_EQ(gantt_test::CellText(*chart.Tasks[0], DGGantt::kTaskNameColumn), L"Survey");
+  EXPECT_EQ(document.GetActionManager().GetUndoDepth(), 1);
+  tool->SelectObject(nullptr);
 }
 
 // Text edited below 100 % is edited at 100 % around the block; leaving the

@@ -6,6 +6,7 @@
 
 #include "model/gantt/tests/GanttChartSupport.h"
 #include "model/render/tests/PageDrawingSupport.h"
+#include "model/testing/EditedPage.h"
 #include "model/text/edit/TextRichEdit.h"
 #include "platform/gdiplus/text/FontSystem.h"
 
@@ -184,6 +185,61 @@ TEST_F(GanttEditingTest, RollingKeepsTheRangesLength) {
   EXPECT_EQ(chart.StartDate, OleDateTime(2024, 2, 29, 0, 0, 0).Value()) << "the last day of a shorter month";
   chart.RollWithTask(chart.Tasks[2].get(), true);
   EXPECT_EQ(chart.StartDate, chart.Tasks[2]->Start - 10);
+}
+
+// A chart in a view whose tool lets the undo steps run.
+class GanttTypedStepTest : public edited_page::EditedPage {
+ protected:
+  static void SetUpTestSuite() { ASSERT_TRUE(Gdiplus::FontSystem::Instance().UseConfiguration(QUILLO_FONTS_CONF)); }
+
+  GanttTypedStepTest() {
+    DGGantt& chart = gantt_test::NewChart(*page, 2);
+    chart.UpdateGantt(true, false);
+    gantt_test::PlaceAt(chart, kLeft, kTop);
+    chartID = chart.GetID();
+  }
+
+  // Undo gives the chart back as another object of the same ID.
+  DGGantt& Chart() const { return *Item(chartID)->ObjToGantt(); }
+  std::wstring StartText() const { return gantt_test::CellText(*Chart().Tasks[0], DGGantt::kStartColumn); }
+  // Types the text into the first task's Start cell and ends the edit.
+  void TypeStart(const std::wstring& text) {
+    const DGGantt& chart = Chart();
+    const float y = kTop + chart.TitleHeight + chart.Tasks[0]->Height / 2;
+    ASSERT_EQ(Chart().StartEditCell({kLeft + chart.GetColPosX(DGGantt::kStartColumn) + 10, y}), 0);
+    if (!text.empty()) Chart().GetEditingCell()->GetRichEditCtrl().SetWindowText(text);
+    EXPECT_TRUE(Chart().EndEditCell());
+  }
+
+  unsigned long chartID = 0;
+};
+
+// A typed value is a step of its own: undo gives back the task and the
+// text as they were, redo the typed ones. An edit that changed nothing
+// files no step, and inside a step already open the edit joins that step.
+TEST_F(GanttTypedStepTest, ATypedValueIsOneUndoStep) {
+  const std::wstring shownBefore = StartText();
+  const double startBefore = Chart().Tasks[0]->Start;
+  TypeStart({});
+  EXPECT_EQ(Manager().GetUndoDepth(), 0) << "nothing typed";
+
+  TypeStart(L"2024/1/10");
+  ASSERT_EQ(Manager().GetUndoDepth(), 1);
+  EXPECT_EQ(Chart().Tasks[0]->Start, Monday() + 9);
+  Manager().Undo(1);
+  EXPECT_EQ(Chart().Tasks[0]->Start, startBefore);
+  EXPECT_EQ(StartText(), shownBefore);
+  EXPECT_FALSE(Chart().GetEditingCell()) << "the chart given back is not being edited";
+  Manager().Redo(1);
+  EXPECT_EQ(Chart().Tasks[0]->Start, Monday() + 9);
+  EXPECT_EQ(StartText(), L"2024/1/10");
+
+  DGOpeAssist::PreUndoAction(page, L"outer");
+  DGItemChangeAction* outer = DGOpeAssist::s_pUndoAction;
+  TypeStart(L"2024/1/11");
+  EXPECT_EQ(DGOpeAssist::s_pUndoAction, outer) << "the open step stays pending";
+  DGOpeAssist::ClearUndoAction();
+  EXPECT_EQ(Manager().GetUndoDepth(), 1);
 }
 
 }  // namespace

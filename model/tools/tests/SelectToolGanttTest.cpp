@@ -80,6 +80,7 @@ TEST_F(SelectToolGanttTest, APriorityClickAndARowClick) {
   Manager().Redo(1);
   EXPECT_EQ(Chart().Tasks[2]->Priority, 4);
   Click(OnPage(50, middle));
+  EXPECT_EQ(tool->GetActiveObj(), &Chart()) << "a row click keeps the chart selected";
   EXPECT_TRUE(Chart().Tasks[2]->IsSelected());
   EXPECT_FALSE(Chart().Tasks[0]->IsSelected());
 }

@@ -1,0 +1,30 @@
+#include "app/view/CGanttSheet.h"
+
+#include <wx/bookctrl.h>
+
+#include "app/shell/CLanguageLibrary.h"
+#include "app/view/CGanttDate.h"
+
+namespace {
+
+constexpr unsigned kPageTitle = 64857;
+
+}  // namespace
+
+CGanttSheet::CGanttSheet(wxWindow* parent, DGGantt& chart, const std::wstring& caption, bool noUndo) {
+  Create(parent, wxID_ANY, caption);
+  m_page = new CGanttDate(GetBookCtrl());
+  m_page->SetFlags(noUndo, false);
+  m_page->SetChart(&chart);
+  GetBookCtrl()->AddPage(m_page, LoadResString(kPageTitle), true);
+  CreateButtons(wxOK | wxCANCEL);
+  LayoutDialog();
+  Bind(wxEVT_BUTTON, &CGanttSheet::OnOK, this, wxID_OK);
+}
+
+void CGanttSheet::Confirm() { m_page->ApplyOK(); }
+
+void CGanttSheet::OnOK(wxCommandEvent&) {
+  Confirm();
+  EndModal(wxID_OK);
+}

@@ -1,0 +1,47 @@
+#include "app/view/GanttTaskList.h"
+
+#include "app/shell/CLanguageLibrary.h"
+#include "model/gantt/DGGantt.h"
+
+namespace {
+
+// Language-library names of the fixed headers: ID to Complete, then
+// Level, Predecessors, the front and the back comment.
+constexpr unsigned kFirstColumnName = 3025;
+constexpr unsigned kTrailingNames[] = {3047, 3049, 3045, 3046};
+
+std::wstring HeaderTextOf(const DGGantt::sColumn* column) {
+  return column && column->Header ? column->Header->GetPlainText() : std::wstring();
+}
+
+bool IsExportedExtraColumn(int type) {
+  return (type >= DGGantt::kCostColumn && type <= DGGantt::kRealDurationColumn) ||
+         (type >= DGGantt::kFirstCustomColumn && type <= DGGantt::kCustomCurrencyColumn);
+}
+
+}  // namespace
+
+std::vector<std::wstring> GanttTaskListHeaders(const DGGantt& chart) {
+  std::vector<std::wstring> headers;
+  for (int type = DGGantt::kIDColumn; type <= DGGantt::kCompleteColumn; ++type) {
+    std::wstring text = HeaderTextOf(chart.GetColumnByType(type));
+    headers.push_back(text.empty() ? LoadResString(kFirstColumnName + static_cast<unsigned>(type - 1)) : text);
+  }
+  for (const int type : {DGGantt::kResourceColumn, DGGantt::kPriorityColumn})
+    if (std::wstring text = HeaderTextOf(chart.GetColumnByType(type)); !text.empty()) headers.push_back(text);
+  for (const unsigned name : kTrailingNames) headers.push_back(LoadResString(name));
+  for (const auto& column : chart.Columns)
+    if (IsExportedExtraColumn(column->Type)) headers.push_back(HeaderTextOf(column.get()));
+  return headers;
+}
+
+std::vector<TableRow> GanttTaskListRows(DGGantt& chart) {
+  std::vector<TableRow> rows{GanttTaskListHeaders(chart)};
+  for (const auto& task : chart.Tasks) {
+    TableRow fields;
+    std::vector<std::wstring> formats;
+    chart.GetExportingStr(task.get(), fields, formats);
+    rows.push_back(std::move(fields));
+  }
+  return rows;
+}

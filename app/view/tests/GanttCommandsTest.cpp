@@ -1,0 +1,360 @@
+// The Gantt chart commands of the drawing view on a chart of three tasks:
+// each change one undo step that undo and redo exchange, the update rules,
+// the columns chosen in the insert-column dialog, the date and format
+// sheet, the task-list text export, and a user's session through the
+// pointer, the commands and the keyboard undone step by step.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/filedlg.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+
+#include "app/shell/CLanguageLibrary.h"
+#include "app/shell/CommandIds.h"
+#include "app/testing/EventPump.h"
+#include "app/view/CGanttDate.h"
+#include "app/view/CGanttInsertColumn.h"
+#include "app/view/CGanttSheet.h"
+#include "app/view/tests/ShownViewFixture.h"
+#include "model/gantt/tests/GanttChartSupport.h"
+#include "model/import/TableText.h"
+#include "model/text/edit/TextRichEdit.h"
+#include "model/tools/DGOpeAssist.h"
+#include "model/undo/ActionManager.h"
+#include "platform/core/Files.h"
+#include "platform/testing/StubOpener.h"
+#include "platform/testing/TestFolder.h"
+
+namespace {
+
+using Gdiplus::PointF;
+
+// Answers the insert-column dialog and the settings sheet through the
+// test's functions (cancelling without one), file dialogs with a path and
+// message boxes with OK, keeping their texts.
+class GanttAnswers : public wxModalDialogHook {
+ public:
+  GanttAnswers() { Register(); }
+  ~GanttAnswers() override { Unregister(); }
+  std::function<int(CGanttInsertColumn&)> columns;
+  std::function<int(CGanttSheet&)> settings;
+  wxString path;
+  std::vector<wxString> messages;
+
+ protected:
+  int Enter(wxDialog* dialog) override {
+    if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) {
+      messages.push_back(box->GetMessage());
+      return wxID_OK;
+    }
+    if (auto* chooser = dynamic_cast<CGanttInsertColumn*>(dialog)) return columns ? columns(*chooser) : wxID_CANCEL;
+    if (auto* sheet = dynamic_cast<CGanttSheet*>(dialog)) return settings ? settings(*sheet) : wxID_CANCEL;
+    auto* files = dynamic_cast<wxFileDialog*>(dialog);
+    if (!files || path.empty()) return wxID_CANCEL;
+    files->SetPath(path);
+    return QuilloGuiTest::PumpEventsUntil([&] { return files->GetPath() == path; }) ? wxID_OK : wxID_CANCEL;
+  }
+  void Exit(wxDialog*) override {}
+};
+
+class GanttCommandsTest : public ShownViewFixture {
+ protected:
+  GanttCommandsTest() {
+    EXPECT_TRUE(language.Load(CLanguageLibrary::PathOf(L"en")));
+    CLanguageLibrary::SetResourceSource(&language);
+    page = document.AppendPage(L"Page-1");
+    Show("gantt commands");
+    DGGantt& chart = gantt_test::NewChart(*page, 3);
+    for (size_t i = 0; i < chart.Tasks.size(); ++i)
+      gantt_test::Schedule(chart, *chart.Tasks[i], static_cast<double>(i), 2, 0.5f);
+    chart.UpdateGantt(true, false);
+    const wxSize client = view->GetClientSize();
+    const PointF middle = view->ClientToPage(Gdiplus::Point(client.x / 2, client.y / 2));
+    gantt_test::PlaceAt(chart, middle.X - 250, middle.Y - 80);
+    page->GetActiveLayer()->PlaceShapeIntoBSP(&chart);
+    chartID = chart.GetID();
+  }
+  ~GanttCommandsTest() override {
+    DGOpeAssist::ClearUndoAction();
+    DGOpeAssist::ClearOpeData(false);
+    CLanguageLibrary::SetResourceSource(nullptr);
+  }
+
+  // Undo gives the chart back as another object of the same ID.
+  DGGantt& Chart() const { return *page->GetObjectByID(chartID)->ObjToGantt(); }
+  // The chart selected with these rows selected.
+  void SelectRows(const std::vector<size_t>& rows) {
+    Select({&Chart()});
+    Chart().ClearSelFlag(false);
+    for (const size_t row : rows) Chart().Tasks[row]->SetSelected(true);
+  }
+  std::string Saved() const { return page->ToString(); }
+  ActionManager& Actions() { return document.GetActionManager(); }
+  // The client pixel at the chart's local point.
+  wxPoint OnScreen(float x, float y) const {
+    PointF point(x, y);
+    Chart().ToWorld(point);
+    view->PageToClient(point);
+    return {static_cast<int>(point.X), static_cast<int>(point.Y)};
+  }
+  // The middle of a row, at local x.
+  wxPoint InRow(size_t row, float x) const {
+    const DGGanttTask& task = *Chart().Tasks[row];
+    return OnScreen(x, task.PosY + task.Height / 2);
+  }
+  void Mouse(const std::vector<wxEventType>& types, wxPoint at) {
+    for (const wxEventType type : types) {
+      wxMouseEvent event(type);
+      event.SetPosition(at);
+      event.SetLeftDown(type == wxEVT_LEFT_DOWN || type == wxEVT_LEFT_DCLICK);
+      event.SetEventObject(view);
+      view->ProcessWindowEvent(event);
+    }
+  }
+  void Click(wxPoint at) { Mouse({wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}, at); }
+
+  CLanguageLibrary language;
+  GanttAnswers answers;
+  DGPage* page = nullptr;
+  unsigned long chartID = 0;
+};
+
+TEST_F(GanttCommandsTest, EachCommandIsOneStepThatUndoAndRedoExchange) {
+  const struct {
+    const char* what;
+    int command;
+    std::vector<size_t> rows;
+    std::function<void(DGGantt&)> before;
+  } cases[] = {
+      {"insert task", CommandIds::kGanttInsertTask, {1}, {}},
+      {"insert sub-task", CommandIds::kGanttInsertSubTask, {0}, {}},
+      {"delete tasks", CommandIds::kGanttDeleteTask, {1, 2}, {}},
+      {"indent", CommandIds::kGanttIndent, {1}, {}},
+      {"outdent", CommandIds::kGanttOutdent, {1}, [](DGGantt& chart) { chart.IdentTask(chart.Tasks[1].get()); }},
+      {"link", CommandIds::kGanttLink, {0, 2}, {}},
+      {"unlink",
+       CommandIds::kGanttUnlink,
+       {1, 2},
+       [](DGGantt& chart) { chart.LinkTask(chart.Tasks[1].get(), chart.Tasks[2].get()); }},
+      {"delete column",
+       CommandIds::kGanttDeleteColumn,
+       {},
+       [](DGGantt& chart) { chart.GetColumnByType(DGGantt::kStartColumn)->selected = true; }},
+      {"back comment", CommandIds::kGanttBackComment, {0}, {}},
+      {"front comment", CommandIds::kGanttFrontComment, {1, 2}, {}},
+      {"roll later", CommandIds::kGanttRollLater, {}, {}},
+      {"roll earlier", CommandIds::kGanttRollEarlier, {}, {}},
+      {"roll to a task", CommandIds::kGanttRollToTask, {2}, {}},
+      {"roll to a task's end", CommandIds::kGanttRollToTaskEnd, {0}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.before) c.before(Chart());
+    SelectRows(c.rows);
+    EXPECT_TRUE(State(c.command).GetEnabled());
+    const std::string before = Saved();
+    const int depth = Actions().GetUndoDepth();
+    Run(c.command);
+    const std::string after = Saved();
+    EXPECT_TRUE(after != before) << "the command changed the chart";
+    ASSERT_EQ(Actions().GetUndoDepth(), depth + 1);
+    Deselect();
+    Actions().Undo(1);
+    EXPECT_TRUE(Saved() == before) << "undo brings back the saved page";
+    Actions().Redo(1);
+    EXPECT_TRUE(Saved() == after) << "redo brings back the changed page";
+    Actions().Undo(1);
+  }
+}
+
+TEST_F(GanttCommandsTest, TheUpdateRulesFollowTheSelection) {
+  const int always[] = {CommandIds::kGanttDateSettings, CommandIds::kGanttInsertColumn, CommandIds::kGanttRollLater,
+                        CommandIds::kGanttExportText};
+  for (const int id : always) EXPECT_FALSE(State(id).GetEnabled()) << id << " without a chart";
+  SelectRows({});
+  for (const int id : always) EXPECT_TRUE(State(id).GetEnabled()) << id << " with a chart";
+  for (const int id : {CommandIds::kGanttInsertTask, CommandIds::kGanttDeleteTask, CommandIds::kGanttRollToTask,
+                       CommandIds::kGanttBackComment, CommandIds::kGanttDeleteColumn})
+    EXPECT_FALSE(State(id).GetEnabled()) << id << " without a task or column";
+  EXPECT_FALSE(State(CommandIds::kGanttExportSheet).GetEnabled()) << "the workbook export is not there yet";
+
+  SelectRows({1});
+  EXPECT_TRUE(State(CommandIds::kGanttInsertTask).GetEnabled());
+  EXPECT_FALSE(State(CommandIds::kGanttLink).GetEnabled()) << "one task links with nothing";
+  EXPECT_TRUE(State(CommandIds::kGanttBackComment).GetEnabled());
+  Run(CommandIds::kGanttBackComment);
+  EXPECT_FALSE(State(CommandIds::kGanttBackComment).GetEnabled()) << "every selected task has one";
+  EXPECT_TRUE(State(CommandIds::kGanttFrontComment).GetEnabled());
+
+  const struct {
+    int type;
+    bool deletes;
+  } columns[] = {{DGGantt::kIDColumn, false}, {DGGantt::kTaskNameColumn, false}, {DGGantt::kFinishColumn, true}};
+  for (const auto& c : columns) {
+    Chart().GetColumnByType(c.type)->selected = true;
+    EXPECT_EQ(State(CommandIds::kGanttDeleteColumn).GetEnabled(), c.deletes) << "column " << c.type;
+    Chart().GetColumnByType(c.type)->selected = false;
+  }
+}
+
+// Three columns chosen at once stand after the reference column in the
+// dialog's order; a column the chart has cannot be chosen, a custom one
+// can be chosen again. Cancel and an empty choice change nothing.
+TEST_F(GanttCommandsTest, InsertedColumnsFollowTheDialogsOrder) {
+  SelectRows({});
+  std::vector<int> chosen;
+  bool startOffered = true;
+  answers.columns = [&](CGanttInsertColumn& dialog) {
+    startOffered = dialog.FindWindow(8840)->IsEnabled();
+    for (const CGanttInsertColumn::ColumnBox& box : CGanttInsertColumn::kBoxes)
+      if (std::find(chosen.begin(), chosen.end(), box.type) != chosen.end())
+        static_cast<wxCheckBox*>(dialog.FindWindow(box.id))->SetValue(true);
+    dialog.ReadChoices();
+    return wxID_OK;
+  };
+  const auto types = [this] {
+    std::vector<int> shown;
+    for (const auto& column : Chart().Columns) shown.push_back(column->Type);
+    return shown;
+  };
+  const std::vector<int> before = types();
+  chosen = {DGGantt::kCustomTextColumn, DGGantt::kPriorityColumn, DGGantt::kCostColumn};
+  Run(CommandIds::kGanttInsertColumn);
+  EXPECT_FALSE(startOffered) << "the chart shows Start already";
+  ASSERT_EQ(Actions().GetUndoDepth(), 1);
+  std::vector<int> expected = before;
+  expected.insert(expected.begin() + 2, {DGGantt::kCostColumn, DGGantt::kPriorityColumn, DGGantt::kCustomTextColumn});
+  EXPECT_EQ(types(), expected) << "after Task Name, in the dialog's order";
+
+  SelectRows({});
+  chosen = {DGGantt::kCustomTextColumn};
+  Run(CommandIds::kGanttInsertColumn);
+  const std::vector<int> twice = types();
+  EXPECT_EQ(std::count(twice.begin(), twice.end(), static_cast<int>(DGGantt::kCustomTextColumn)), 2);
+
+  SelectRows({});
+  chosen = {};
+  Run(CommandIds::kGanttInsertColumn);
+  answers.columns = {};
+  Run(CommandIds::kGanttInsertColumn);
+  EXPECT_EQ(Actions().GetUndoDepth(), 2) << "nothing chosen, or cancelled";
+  Deselect();
+  Actions().Undo(2);
+  EXPECT_EQ(types(), before);
+}
+
+// The sheet's OK applies the page as one step; OK without a change files
+// none.
+TEST_F(GanttCommandsTest, TheSettingsSheetAppliesItsPageAsOneStep) {
+  SelectRows({});
+  const std::string saved = Saved();
+  answers.settings = [](CGanttSheet& sheet) {
+    sheet.Confirm();
+    return wxID_OK;
+  };
+  Run(CommandIds::kGanttDateSettings);
+  EXPECT_EQ(Actions().GetUndoDepth(), 0);
+  EXPECT_TRUE(Saved() == saved);
+
+  answers.settings = [](CGanttSheet& sheet) {
+    static_cast<wxCheckBox*>(sheet.FindWindow(CGanttDate::kFirstWorkDay + 6))->SetValue(true);
+    auto* major = static_cast<wxChoice*>(sheet.FindWindow(CGanttDate::kMajorUnit));
+    major->SetSelection(DGGantt::kMonth);
+    wxCommandEvent changed(wxEVT_CHOICE, CGanttDate::kMajorUnit);
+    changed.SetEventObject(major);
+    changed.SetInt(DGGantt::kMonth);
+    major->GetEventHandler()->ProcessEvent(changed);
+    sheet.Confirm();
+    return wxID_OK;
+  };
+  Run(CommandIds::kGanttDateSettings);
+  ASSERT_EQ(Actions().GetUndoDepth(), 1);
+  EXPECT_TRUE(Chart().WorkDays[6]) << "Saturday works";
+  EXPECT_EQ(Chart().MajorUnit, DGGantt::kMonth);
+  EXPECT_EQ(Chart().MinorUnit, DGGantt::kDay) << "the day stays finer than the month";
+  Deselect();
+  Actions().Undo(1);
+  EXPECT_TRUE(Saved() == saved);
+}
+
+TEST_F(GanttCommandsTest, TheTextExportQuotesFieldsAndOpensTheFile) {
+  gantt_test::Name(*Chart().Tasks[0], L"Plan, then \"build\"");
+  SelectRows({});
+  const TestFolder folder;
+  const StubOpener opener;
+  const std::string path = (folder.Path() / "tasks.txt").string();
+  answers.path = path;
+  Run(CommandIds::kGanttExportText);
+  EXPECT_EQ(opener.NextCall(), std::vector<std::string>{path});
+  const std::optional<std::string> bytes = Platform::ReadFileContent(path);
+  ASSERT_TRUE(bytes.has_value());
+  EXPECT_EQ(bytes->substr(0, 3), "\xEF\xBB\xBF");
+  const TableText table = ParseTableText(DecodeTableBytes(*bytes));
+  ASSERT_EQ(table.rows.size(), 3u);
+  EXPECT_EQ(table.header.size(), table.rows[0].size());
+  EXPECT_EQ(table.rows[0][1], L"Plan, then \"build\"");
+
+  // A folder where the file should go cannot be replaced: told, kept.
+  const std::filesystem::path taken = folder.Path() / "taken.txt";
+  std::filesystem::create_directory(taken);
+  answers.path = taken.string();
+  Run(CommandIds::kGanttExportText);
+  ASSERT_EQ(answers.messages.size(), 1u);
+  EXPECT_NE(answers.messages[0].find(answers.path), wxString::npos) << answers.messages[0];
+  EXPECT_TRUE(std::filesystem::is_directory(taken));
+}
+
+// A user's session: the pointer selects a task, the commands add a
+// sub-task and indent the next task, a double click edits the name, which
+// is typed and left; undo then takes the three changes back one by one.
+TEST_F(GanttCommandsTest, ASessionThroughThePointerAndTheCommandsIsUndoneStepByStep) {
+  Run(CommandIds::kSelectTool);
+  view->SetFocus();
+  QuilloGuiTest::PumpEventsUntil([this] { return wxWindow::FindFocus() == view; });
+  const float nameX = Chart().GetColPosX(DGGantt::kTaskNameColumn) + 20;
+  const std::string saved = Saved();
+  Click(InRow(0, nameX));
+  Click(InRow(0, nameX));
+  ASSERT_EQ(view->GetActiveObj(), &Chart());
+  ASSERT_TRUE(Chart().Tasks[0]->IsSelected());
+
+  Run(CommandIds::kGanttInsertSubTask);
+  ASSERT_EQ(Chart().Tasks.size(), 4u);
+  EXPECT_EQ(Chart().Tasks[1]->Level, 1);
+  const std::string withSubTask = Saved();
+
+  Click(InRow(2, nameX));
+  ASSERT_TRUE(Chart().Tasks[2]->IsSelected());
+  Run(CommandIds::kGanttIndent);
+  EXPECT_EQ(Chart().Tasks[2]->Level, 1);
+  const std::string indented = Saved();
+
+  Mouse({wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_LEFT_UP}, InRow(3, nameX));
+  DGGanttText* edited = Chart().GetEditingCell();
+  ASSERT_NE(edited, nullptr);
+  ASSERT_EQ(edited, Chart().Tasks[3]->GetCellByType(DGGantt::kTaskNameColumn)->Text.get());
+  Key('A', 1, wxMOD_CONTROL);
+  Type(L"Review");
+  Click(InRow(0, nameX));
+  EXPECT_EQ(Chart().GetEditingCell(), nullptr);
+  EXPECT_EQ(gantt_test::CellText(*Chart().Tasks[3], DGGantt::kTaskNameColumn), L"Review");
+  ASSERT_EQ(Actions().GetUndoDepth(), 3);
+
+  Run(CommandIds::kEditUndo);
+  EXPECT_TRUE(Saved() == indented) << "the typed name is taken back first";
+  Run(CommandIds::kEditUndo);
+  EXPECT_TRUE(Saved() == withSubTask);
+  Run(CommandIds::kEditUndo);
+  EXPECT_TRUE(Saved() == saved);
+}
+
+}  // namespace
