@@ -1,5 +1,6 @@
 #include "app/view/ZoomScale.h"
 
+#include <algorithm>
 #include <array>
 
 #include "model/document/support/DGUnits.h"
@@ -38,5 +39,12 @@ int SliderPosition(float z) {
 }
 
 int Percent(float z) { return RoundHalfAway(z * 100); }
+
+float FitPage(int clientWidth, int clientHeight, float pageWidth, float pageHeight, float deviceScale) {
+  constexpr float kMargin = 20;
+  const float fit = std::min((static_cast<float>(clientHeight) - kMargin) / pageHeight,
+                             (static_cast<float>(clientWidth) - kMargin) / pageWidth);
+  return fit / deviceScale;
+}
 
 }  // namespace ZoomScale

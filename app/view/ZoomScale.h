@@ -22,4 +22,9 @@ int SliderPosition(float z);
 // The zoom as a whole percentage, rounded half away from zero.
 int Percent(float z);
 
+// The zoom that shows a page of that size (in drawing pixels) whole in a
+// client area of that size (in device pixels), 20 pixels to spare on the
+// tighter side, on a screen of that device scale.
+float FitPage(int clientWidth, int clientHeight, float pageWidth, float pageHeight, float deviceScale);
+
 }  // namespace ZoomScale

@@ -46,4 +46,24 @@ TEST(ZoomScaleTest, SliderPositionsAndPercentages) {
   EXPECT_EQ(ZoomScale::Percent(0.333f), 33);
 }
 
+// The tighter side decides: a page twice as wide as the screen fits its
+// width less 20 pixels, a tall page its height; a screen of a larger device
+// scale needs less zoom for the same pixels.
+TEST(ZoomScaleTest, AFittedPageFillsTheTighterSideLessTwentyPixels) {
+  struct Case {
+    const char* name;
+    int width, height;
+    float pageWidth, pageHeight, scale, zoom;
+  };
+  const Case cases[] = {
+      {"wide page", 1020, 780, 2000, 500, 1, 0.5f},
+      {"tall page", 1020, 780, 300, 1520, 1, 0.5f},
+      {"page of the screen's shape", 1020, 780, 1000, 760, 1, 1},
+      {"double scale", 1020, 780, 2000, 500, 2, 0.25f},
+      {"small page", 420, 320, 100, 100, 1, 3},
+  };
+  for (const Case& c : cases)
+    EXPECT_FLOAT_EQ(ZoomScale::FitPage(c.width, c.height, c.pageWidth, c.pageHeight, c.scale), c.zoom) << c.name;
+}
+
 }  // namespace
