@@ -76,6 +76,7 @@ CEditorView::CEditorView(wxWindow* parent)
   BindToolCommands();
   BindPictureCommands();
   BindDocumentSettingCommands();
+  BindFullScreenCommands();
   BindFloorPlanCommands();
   BindContextMenuCommands();
   BindQuickFormatCommands();

@@ -110,6 +110,9 @@ class CEditorView : public wxWindow, public DGView {
   // (CEditorViewRulers.cpp) Tells the rulers the page's place, unit and zoom
   // and the scroll position, so that they repaint.
   void UpdateRulers();
+  // The page stays where it is shown now through the size messages still to
+  // come after the first display.
+  void EndSettling() { m_nSizeCount = kSettlingSizes + 1; }
   // The status bar's zoom slider moved to this position (1 to 20).
   void OnZoomSlider(int position);
   // Tells the top-level window the zoom to show (EVT_ZOOM_CONTROLS).
@@ -339,9 +342,6 @@ class CEditorView : public wxWindow, public DGView {
 
   // The page centred, and fitted while that is asked.
   void PlaceSettlingPage();
-  // The page stays where it is shown now through the size messages still to
-  // come after the first display.
-  void EndSettling() { m_nSizeCount = kSettlingSizes + 1; }
   // (CEditorViewScroll.cpp) Zooms the active page to fit the client area
   // with a margin of 20 pixels and centres it.
   void FitPage();
@@ -896,6 +896,12 @@ class CEditorView : public wxWindow, public DGView {
   void OnUpdatePageNumbering(wxUpdateUIEvent& event);
   // The whole client area again, with the selection's overlay.
   void RepaintSettingChange();
+
+  // --- the full-screen show (CEditorViewFullScreen.cpp) ---
+  void BindFullScreenCommands();
+  // Asks the top-level window to start the show, from the first or the
+  // active page, or to end it (EVT_FULL_SCREEN_SHOW).
+  void OnFullScreenShow(wxCommandEvent& event);
 
   // --- floor plans (CEditorViewFloorPlan.cpp) ---
   void BindFloorPlanCommands();

@@ -1,0 +1,121 @@
+// The full-screen show in the running program: the view's show commands
+// fill the screen with the first or the active page, fitted to the screen,
+// without rulers, colour bar, grid, ribbon or status bar; leaving gives the
+// page its zoom back and the document its rulers and grid as its settings
+// say.
+#include <gtest/gtest.h>
+
+#include <wx/display.h>
+
+#include <string>
+#include <vector>
+
+#include "app/frame/CMainFrame.h"
+#include "app/frame/CMainStatusBar.h"
+#include "app/frame/CMultipageManager.h"
+#include "app/shell/CChildFrame.h"
+#include "app/shell/CEditorDoc.h"
+#include "app/shell/CommandIds.h"
+#include "app/shell/tests/EditorAppFixture.h"
+#include "app/testing/EventPump.h"
+#include "app/view/CEditorView.h"
+#include "app/view/DGColorPane.h"
+#include "app/view/DGRuler.h"
+#include "app/view/ZoomScale.h"
+#include "model/document/page/DGPage.h"
+#include "model/document/support/CDPI.h"
+
+namespace {
+
+class FullScreenShowTest : public EditorAppFixture {
+ protected:
+  void Open(const std::vector<std::wstring>& pages = {L"One", L"Two", L"Three"}) {
+    ASSERT_TRUE(Start({WritePackage("show.dgdx", pages).wstring()}));
+    // The zooms the tests give the pages hold while the new window still
+    // settles to its size.
+    ActiveView()->EndSettling();
+  }
+  void TearDown() override {
+    if (CMainFrame::Get() && Frame().IsFullScreen()) Frame().ShowFullScreen(false);
+    QuilloGuiTest::PumpEvents();
+  }
+  static CMainFrame& Frame() { return *CMainFrame::Get(); }
+  static CMultipageManager& Content() {
+    return *static_cast<CChildFrame*>(ActiveView()->GetChildFrame())->GetDocumentContent();
+  }
+  DGPage& Page(int index) const { return *ActiveDocument()->GetPageByIndex(index); }
+  int ActivePage() const { return ActiveDocument()->GetActivePageIndex(); }
+  static void Run(int id) {
+    RunCommand(id);
+    QuilloGuiTest::PumpEvents();
+  }
+  // The zoom that fits the page into the whole screen.
+  static float ScreenFit(const DGPage& page) {
+    const wxSize screen = wxDisplay(&Frame()).GetGeometry().GetSize();
+    return ZoomScale::FitPage(screen.x, screen.y, page.GetWidth(), page.GetHeight(), ::GetDPI().GetDevScale());
+  }
+  static bool IsRibbonShown() { return Frame().GetPaneManager().GetPane("ribbon").IsShown(); }
+};
+
+TEST_F(FullScreenShowTest, FromTheFirstPageItShowsPageOneFittedWithoutRulersColourBarGridOrBars) {
+  Open();
+  ActiveDocument()->SetActivePageIndex(2);
+  ActiveDocument()->GetDocConfig().ShowGrid = true;
+  Page(0).Zoom(0.5f);
+  Run(CommandIds::kFullScreenFromFirstPage);
+  ASSERT_TRUE(Frame().IsFullScreen());
+  EXPECT_TRUE(Frame().IsShowFromFirstPage());
+  EXPECT_EQ(ActivePage(), 0);
+  EXPECT_FLOAT_EQ(Page(0).GetUserZoomFactor(), ScreenFit(Page(0)));
+  EXPECT_FALSE(Content().GetRulers()->AreRulersShown());
+  EXPECT_FALSE(Content().GetDrawingArea()->IsColorBarShown());
+  EXPECT_FALSE(ActiveDocument()->GetDocConfig().ShowGrid);
+  EXPECT_FALSE(IsRibbonShown());
+  EXPECT_FALSE(Frame().GetMainStatusBar()->IsShown());
+
+  Run(CommandIds::kFullScreenFromFirstPage);
+  ASSERT_FALSE(Frame().IsFullScreen()) << "the same command ends the show";
+  EXPECT_EQ(ActivePage(), 0) << "the first page stays active";
+  EXPECT_FLOAT_EQ(Page(0).GetUserZoomFactor(), 0.5f);
+  EXPECT_TRUE(ActiveDocument()->GetDocConfig().ShowGrid);
+  EXPECT_TRUE(Content().GetRulers()->AreRulersShown());
+  EXPECT_TRUE(Content().GetDrawingArea()->IsColorBarShown());
+  EXPECT_TRUE(IsRibbonShown());
+  EXPECT_TRUE(Frame().GetMainStatusBar()->IsShown());
+}
+
+// The rulers and the grid come back as the document's settings say; the
+// colour bar always.
+TEST_F(FullScreenShowTest, LeavingBringsBackRulersAndGridAsTheDocumentKeepsThem) {
+  Open();
+  const struct { bool grid, rulers; } cases[] = {{false, true}, {true, false}, {false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.grid) + " grid, " + std::to_string(c.rulers) + " rulers");
+    ActiveDocument()->GetDocConfig().ShowGrid = c.grid;
+    ActiveDocument()->GetDocConfig().ShowRuler = c.rulers;
+    Run(CommandIds::kFullScreenFromActivePage);
+    ASSERT_TRUE(Frame().IsFullScreen());
+    EXPECT_FALSE(ActiveDocument()->GetDocConfig().ShowGrid);
+    Run(CommandIds::kFullScreenFromActivePage);
+    ASSERT_FALSE(Frame().IsFullScreen());
+    EXPECT_EQ(ActiveDocument()->GetDocConfig().ShowGrid, c.grid);
+    EXPECT_EQ(Content().GetRulers()->AreRulersShown(), c.rulers);
+    EXPECT_TRUE(Content().GetDrawingArea()->IsColorBarShown());
+  }
+}
+
+TEST_F(FullScreenShowTest, FromTheActivePageItFitsThatPageAndGivesItsZoomBack) {
+  Open();
+  ActiveDocument()->SetActivePageIndex(1);
+  Page(1).Zoom(1.5f);
+  Run(CommandIds::kFullScreenFromActivePage);
+  ASSERT_TRUE(Frame().IsFullScreen());
+  EXPECT_FALSE(Frame().IsShowFromFirstPage());
+  EXPECT_EQ(ActivePage(), 1);
+  EXPECT_FLOAT_EQ(Page(1).GetUserZoomFactor(), ScreenFit(Page(1)));
+  Run(CommandIds::kFullScreenFromActivePage);
+  EXPECT_EQ(ActivePage(), 1);
+  EXPECT_FLOAT_EQ(Page(1).GetUserZoomFactor(), 1.5f);
+}
+
+}  // namespace
