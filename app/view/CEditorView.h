@@ -795,9 +795,10 @@ class CEditorView : public wxWindow, public DGView {
 
   // --- context menus (CEditorViewContextMenu.cpp) ---
   void BindContextMenuCommands();
-  // The release at the client point: to a tool in the middle of an
-  // operation, else the selection settles and its menu shows. True when the
-  // release was handled.
+  // The release at the client point: the show's menu while the frame fills
+  // the screen; else to a tool in the middle of an operation, or the
+  // selection settles and its menu shows. True when the release was
+  // handled; false in a show without a document.
   bool ShowShapeContextMenu(unsigned mouseKeys, Gdiplus::Point client);
   void SettleSelection(DGTool& tool, Gdiplus::PointF point);
   void SelectGanttTaskAt(DGGantt& gantt, Gdiplus::PointF point);
@@ -902,6 +903,12 @@ class CEditorView : public wxWindow, public DGView {
   // Asks the top-level window to start the show, from the first or the
   // active page, or to end it (EVT_FULL_SCREEN_SHOW).
   void OnFullScreenShow(wxCommandEvent& event);
+  // The menu of the show: the page before or after the active one, fitted
+  // into the window, and the end of the show.
+  void ShowFullScreenMenu(Gdiplus::Point client);
+  void OnFullScreenPage(wxCommandEvent& event);
+  void OnUpdateFullScreenPage(wxUpdateUIEvent& event);
+  void OnExitFullScreen(wxCommandEvent& event);
 
   // --- floor plans (CEditorViewFloorPlan.cpp) ---
   void BindFloorPlanCommands();

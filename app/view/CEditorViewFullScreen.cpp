@@ -1,14 +1,29 @@
 // The full-screen show as the view takes part in it: the commands that
-// start it from the document's first page or from the active one; the
-// main frame does the window work and keeps where the show starts.
+// start it from the document's first page or from the active one (the
+// main frame does the window work and keeps where the show starts), and,
+// while the frame fills the screen, the view's own menu, which turns the
+// pages and ends the show.
+#include <wx/toplevel.h>
+
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
+#include "app/view/ContextMenu.h"
 #include "app/view/FullScreenShowEvent.h"
 #include "model/document/DGDocument.h"
+
+namespace {
+
+// The language library's menu of the show.
+constexpr unsigned kFullScreenMenu = 214;
+
+}  // namespace
 
 void CEditorView::BindFullScreenCommands() {
   using namespace CommandIds;
   Bind(wxEVT_MENU, &CEditorView::OnFullScreenShow, this, kFullScreenFromFirstPage, kFullScreenFromActivePage);
+  Bind(wxEVT_MENU, &CEditorView::OnFullScreenPage, this, kFullScreenPreviousPage, kFullScreenNextPage);
+  Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateFullScreenPage, this, kFullScreenPreviousPage, kFullScreenNextPage);
+  Bind(wxEVT_MENU, &CEditorView::OnExitFullScreen, this, kExitFullScreen);
 }
 
 void CEditorView::OnFullScreenShow(wxCommandEvent& event) {
@@ -17,4 +32,27 @@ void CEditorView::OnFullScreenShow(wxCommandEvent& event) {
   show.SetEventObject(this);
   show.SetInt(event.GetId() == CommandIds::kFullScreenFromFirstPage ? 1 : 0);
   ProcessWindowEvent(show);
+}
+
+void CEditorView::ShowFullScreenMenu(Gdiplus::Point client) {
+  ContextMenu menu(kFullScreenMenu);
+  menu.UpdateStates(*this);
+  if (const int command = menu.Choose(*this, {client.X, client.Y})) RunCommand(command);
+}
+
+void CEditorView::OnFullScreenPage(wxCommandEvent& event) {
+  if (!m_pEditorDoc) return;
+  const int step = event.GetId() == CommandIds::kFullScreenNextPage ? 1 : -1;
+  TurnToPage(m_pEditorDoc->GetActivePageIndex() + step);
+}
+
+void CEditorView::OnUpdateFullScreenPage(wxUpdateUIEvent& event) {
+  const int index = m_pEditorDoc ? m_pEditorDoc->GetActivePageIndex() : 0;
+  const int last = m_pEditorDoc ? m_pEditorDoc->GetPagesCount() - 1 : 0;
+  event.Enable(event.GetId() == CommandIds::kFullScreenNextPage ? index < last : index >= 1);
+}
+
+// The top-level window's own leaving undoes what its entering did.
+void CEditorView::OnExitFullScreen(wxCommandEvent&) {
+  if (auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(this))) top->ShowFullScreen(false);
 }

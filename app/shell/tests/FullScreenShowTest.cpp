@@ -2,7 +2,8 @@
 // fill the screen with the first or the active page, fitted to the screen,
 // without rulers, colour bar, grid, ribbon or status bar; leaving gives the
 // page its zoom back and the document its rulers and grid as its settings
-// say.
+// say. While the show runs, a right-button release on the view shows the
+// show's menu, which turns the pages and ends the show.
 #include <gtest/gtest.h>
 
 #include <wx/display.h>
@@ -18,6 +19,7 @@
 #include "app/shell/CommandIds.h"
 #include "app/shell/tests/EditorAppFixture.h"
 #include "app/testing/EventPump.h"
+#include "app/testing/OpenedMenus.h"
 #include "app/view/CEditorView.h"
 #include "app/view/DGColorPane.h"
 #include "app/view/DGRuler.h"
@@ -26,6 +28,8 @@
 #include "model/document/support/CDPI.h"
 
 namespace {
+
+using Names = std::vector<std::wstring>;
 
 class FullScreenShowTest : public EditorAppFixture {
  protected:
@@ -55,6 +59,19 @@ class FullScreenShowTest : public EditorAppFixture {
     return ZoomScale::FitPage(screen.x, screen.y, page.GetWidth(), page.GetHeight(), ::GetDPI().GetDevScale());
   }
   static bool IsRibbonShown() { return Frame().GetPaneManager().GetPane("ribbon").IsShown(); }
+  // A right-button release in the middle of the view, with the entry of
+  // that text chosen from the menu that opens.
+  void RightClick(const wxString& choice) {
+    menus.run = choice;
+    CEditorView& view = *ActiveView();
+    wxMouseEvent release(wxEVT_RIGHT_UP);
+    release.SetPosition(wxPoint(view.GetClientSize().x / 2, view.GetClientSize().y / 2));
+    release.SetEventObject(&view);
+    view.ProcessWindowEvent(release);
+    QuilloGuiTest::PumpEvents();
+  }
+
+  OpenedMenus menus;
 };
 
 TEST_F(FullScreenShowTest, FromTheFirstPageItShowsPageOneFittedWithoutRulersColourBarGridOrBars) {
@@ -116,6 +133,42 @@ TEST_F(FullScreenShowTest, FromTheActivePageItFitsThatPageAndGivesItsZoomBack) {
   Run(CommandIds::kFullScreenFromActivePage);
   EXPECT_EQ(ActivePage(), 1);
   EXPECT_FLOAT_EQ(Page(1).GetUserZoomFactor(), 1.5f);
+}
+
+// Each page turned to is fitted into the view; the ends disable the entry
+// that would pass them; the last entry ends the show.
+TEST_F(FullScreenShowTest, TheShowsMenuTurnsThePagesAndEnds) {
+  Open();
+  const Names atFirst = {L"Previous Page (disabled)", L"Next Page", L"", L"Exit Full Screen"};
+  const Names between = {L"Previous Page", L"Next Page", L"", L"Exit Full Screen"};
+  const Names atLast = {L"Previous Page", L"Next Page (disabled)", L"", L"Exit Full Screen"};
+  Run(CommandIds::kFullScreenFromFirstPage);
+  ASSERT_TRUE(Frame().IsFullScreen());
+  RightClick("Next Page");
+  RightClick("Next Page");
+  RightClick("Previous Page");
+  RightClick("no entry");
+  ASSERT_EQ(menus.items.size(), 4u);
+  EXPECT_EQ(menus.items[0], atFirst);
+  EXPECT_EQ(menus.items[1], between);
+  EXPECT_EQ(menus.items[2], atLast);
+  EXPECT_EQ(menus.items[3], between);
+  EXPECT_EQ(ActivePage(), 1);
+  const CRect client = ActiveView()->DGView::GetClientRect();
+  EXPECT_FLOAT_EQ(Page(1).GetUserZoomFactor(), ZoomScale::FitPage(client.Width(), client.Height(), Page(1).GetWidth(),
+                                                                  Page(1).GetHeight(), ::GetDPI().GetDevScale()));
+  RightClick("Exit Full Screen");
+  EXPECT_FALSE(Frame().IsFullScreen());
+  EXPECT_TRUE(IsRibbonShown());
+}
+
+TEST_F(FullScreenShowTest, OnAOnePageDocumentTheMenuTurnsNoPage) {
+  Open({L"Only"});
+  Run(CommandIds::kFullScreenFromFirstPage);
+  RightClick("no entry");
+  ASSERT_EQ(menus.items.size(), 1u);
+  EXPECT_EQ(menus.items[0], (Names{L"Previous Page (disabled)", L"Next Page (disabled)", L"", L"Exit Full Screen"}));
+  EXPECT_EQ(ActivePage(), 0);
 }
 
 }  // namespace
