@@ -101,6 +101,25 @@ TEST_F(FullScreenShowTest, FromTheFirstPageItShowsPageOneFittedWithoutRulersColo
   EXPECT_TRUE(Frame().GetMainStatusBar()->IsShown());
 }
 
+// The status bar's button shows from the active page, whatever the last
+// show started from.
+TEST_F(FullScreenShowTest, TheStatusBarsButtonShowsFromTheActivePage) {
+  Open();
+  Run(CommandIds::kFullScreenFromFirstPage);
+  Run(CommandIds::kFullScreenFromFirstPage);
+  ActiveDocument()->SetActivePageIndex(2);
+  wxWindow* button = Frame().GetMainStatusBar()->GetPageViewButton(CommandIds::kFullScreenFromActivePage);
+  ASSERT_NE(button, nullptr);
+  wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+  click.SetEventObject(button);
+  button->ProcessWindowEvent(click);
+  QuilloGuiTest::PumpEvents();
+  ASSERT_TRUE(Frame().IsFullScreen());
+  EXPECT_FALSE(Frame().IsShowFromFirstPage());
+  EXPECT_EQ(ActivePage(), 2);
+  EXPECT_FLOAT_EQ(Page(2).GetUserZoomFactor(), ScreenFit(Page(2)));
+}
+
 // The rulers and the grid come back as the document's settings say; the
 // colour bar always.
 TEST_F(FullScreenShowTest, LeavingBringsBackRulersAndGridAsTheDocumentKeepsThem) {
