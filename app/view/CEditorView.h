@@ -903,6 +903,13 @@ class CEditorView : public wxWindow, public DGView {
   // Asks the top-level window to start the show, from the first or the
   // active page, or to end it (EVT_FULL_SCREEN_SHOW).
   void OnFullScreenShow(wxCommandEvent& event);
+  // The document's show flag on or off, checked as it is.
+  void OnFullScreenFlag(wxCommandEvent& event);
+  void OnUpdateFullScreenFlag(wxUpdateUIEvent& event);
+  // The show's background from the colour button's colour (the event's
+  // integer, 0x00BBGGRR; below 0 the button's automatic black) or from the
+  // colour dialog, made opaque.
+  void OnFullScreenColor(wxCommandEvent& event);
   // The menu of the show: the page before or after the active one, fitted
   // into the window, and the end of the show.
   void ShowFullScreenMenu(Gdiplus::Point client);

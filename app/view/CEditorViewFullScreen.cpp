@@ -5,22 +5,30 @@
 // pages and ends the show.
 #include <wx/toplevel.h>
 
+#include <optional>
+
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
 #include "app/view/ContextMenu.h"
 #include "app/view/FullScreenShowEvent.h"
 #include "model/document/DGDocument.h"
+#include "model/render/format/DGColor.h"
 
 namespace {
 
 // The language library's menu of the show.
 constexpr unsigned kFullScreenMenu = 214;
+// The colour button's colour while none is chosen, 0x00BBGGRR.
+constexpr long kAutomaticShowColor = 0;
 
 }  // namespace
 
 void CEditorView::BindFullScreenCommands() {
   using namespace CommandIds;
   Bind(wxEVT_MENU, &CEditorView::OnFullScreenShow, this, kFullScreenFromFirstPage, kFullScreenFromActivePage);
+  Bind(wxEVT_MENU, &CEditorView::OnFullScreenFlag, this, kFullScreenFlagOn, kFullScreenFlagOff);
+  Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateFullScreenFlag, this, kFullScreenFlagOn, kFullScreenFlagOff);
+  Bind(wxEVT_MENU, &CEditorView::OnFullScreenColor, this, kFullScreenColorButton, kFullScreenColorDialog);
   Bind(wxEVT_MENU, &CEditorView::OnFullScreenPage, this, kFullScreenPreviousPage, kFullScreenNextPage);
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateFullScreenPage, this, kFullScreenPreviousPage, kFullScreenNextPage);
   Bind(wxEVT_MENU, &CEditorView::OnExitFullScreen, this, kExitFullScreen);
@@ -32,6 +40,24 @@ void CEditorView::OnFullScreenShow(wxCommandEvent& event) {
   show.SetEventObject(this);
   show.SetInt(event.GetId() == CommandIds::kFullScreenFromFirstPage ? 1 : 0);
   ProcessWindowEvent(show);
+}
+
+void CEditorView::OnFullScreenFlag(wxCommandEvent& event) {
+  if (m_pEditorDoc) m_pEditorDoc->SetFullScreenShow(event.GetId() == CommandIds::kFullScreenFlagOn);
+}
+
+void CEditorView::OnUpdateFullScreenFlag(wxUpdateUIEvent& event) {
+  const bool on = m_pEditorDoc && m_pEditorDoc->IsFullScreenShow();
+  event.Check(m_pEditorDoc && on == (event.GetId() == CommandIds::kFullScreenFlagOn));
+}
+
+void CEditorView::OnFullScreenColor(wxCommandEvent& event) {
+  if (!m_pEditorDoc) return;
+  std::optional<long> chosen = event.GetInt() >= 0 ? event.GetInt() : kAutomaticShowColor;
+  if (event.GetId() == CommandIds::kFullScreenColorDialog) {
+    chosen = AskColor(DGColor(Gdiplus::Color(m_pEditorDoc->GetFullScreenColor())));
+  }
+  if (chosen) m_pEditorDoc->SetFullScreenColor(PickedColor(*chosen, false).ToColor().GetValue());
 }
 
 void CEditorView::ShowFullScreenMenu(Gdiplus::Point client) {
