@@ -25,6 +25,7 @@
 #include "app/shell/ResourceIds.h"
 #include "app/view/ActiveItemEvent.h"
 #include "app/view/CEditorView.h"
+#include "app/view/FullScreenShowEvent.h"
 #include "app/view/HelpTopicEvent.h"
 #include "app/view/LibraryShapeQuery.h"
 #include "app/view/LibrarySymbolQuery.h"
@@ -133,6 +134,7 @@ bool CMainFrame::Create(wxDocManager* manager, const wxString& title) {
   Bind(EVT_PAGE_INFO, &CMainFrame::OnPageInfo, this);
   Bind(EVT_MOUSE_POSITION, &CMainFrame::OnMousePosition, this);
   Bind(EVT_HELP_TOPIC, &CMainFrame::OnHelpTopic, this);
+  Bind(EVT_FULL_SCREEN_SHOW, &CMainFrame::OnFullScreenShowCommand, this);
   Bind(EVT_LIBRARY_SHAPE, &CMainFrame::OnLibraryShape, this);
   Bind(EVT_LIBRARY_SYMBOL, &CMainFrame::OnLibrarySymbol, this);
   BindTimers();

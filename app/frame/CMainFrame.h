@@ -120,6 +120,16 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   // choice in the undo button's list does.
   void Undo(int steps);
 
+  // --- the full-screen show (CMainFrameFullScreen.cpp) ---
+  // Fills the screen with the frame and hides its bars, or brings them
+  // back; then the active document's page is fitted to the screen, or gets
+  // its zoom back (OnShowFullScreen, OnExitFullScreen). False when the mode
+  // does not change.
+  bool ShowFullScreen(bool show, long style = wxFULLSCREEN_ALL) override;
+  // Where the next show starts: the document's first page, or the active
+  // one.
+  bool IsShowFromFirstPage() const { return m_bShowFromFirstPage; }
+
   // --- services ---
   // The document of the active document tab; null without one.
   CEditorDoc* GetActiveEditorDoc() const;
@@ -243,6 +253,19 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   // speaks for the status bar.
   bool IsFromActiveView(const wxEvent& event) const;
 
+  // --- the full-screen show (CMainFrameFullScreen.cpp) ---
+  // The view's show commands set where the show starts, then switch the
+  // full-screen mode.
+  void OnFullScreenShowCommand(wxCommandEvent& event);
+  // The page fitted to the screen with rulers, colour bar and grid hidden;
+  // their zoom and settings back afterwards.
+  void OnShowFullScreen();
+  void OnExitFullScreen();
+  // The ribbon and the docking panes shown go for the show and come back
+  // after it.
+  void HidePanesForShow();
+  void RestorePanesAfterShow();
+
   // --- timers (CMainFrameTimers.cpp) ---
   void BindTimers();
   void OnAutoSaveTimer(wxTimerEvent& event);
@@ -352,4 +375,10 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   CShapeSheetView* m_shapeSheet = nullptr;
   // The help topic asked for last; empty at start.
   std::wstring m_shownHelpTopic;
+  // The full-screen show: where it starts, the zoom of its page and the
+  // document's grid setting before it, and the panes it hid.
+  bool m_bShowFromFirstPage = true;
+  float m_fSavedZoom = 1.0f;
+  bool m_bSavedGrid = false;
+  std::vector<wxString> m_panesHiddenForShow;
 };

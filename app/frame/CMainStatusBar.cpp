@@ -1,5 +1,6 @@
 #include "app/frame/CMainStatusBar.h"
 
+#include <wx/button.h>
 #include <wx/gauge.h>
 #include <wx/slider.h>
 
@@ -14,9 +15,20 @@
 namespace {
 
 // The fields from left to right; a command id of 0 is the stretching gap.
-constexpr std::array<int, 6> kFieldIds = {
-    CMainStatusBar::kPagePane,     CMainStatusBar::kMousePane, 0,
-    CMainStatusBar::kProgressPane, CMainStatusBar::kZoomPane,  CommandIds::kZoomSlider};
+constexpr std::array<int, 7> kFieldIds = {
+    CMainStatusBar::kPagePane,     CMainStatusBar::kMousePane,       0,
+    CMainStatusBar::kProgressPane, CMainStatusBar::kPageViewButtons, CMainStatusBar::kZoomPane,
+    CommandIds::kZoomSlider};
+// The page-view buttons, left to right, with the texts of their captions.
+struct PageViewCommand {
+  int command;
+  unsigned text;
+};
+constexpr std::array<PageViewCommand, 3> kPageViewCommands = {{
+    {CommandIds::kNormalLayer, 8203},
+    {CommandIds::kBackgroundLayer, 8205},
+    {CommandIds::kFullScreenFromActivePage, 8204},
+}};
 // The stretching gap's field.
 constexpr int kGapField = 2;
 constexpr int kProgressWidth = 150;
@@ -47,6 +59,7 @@ CMainStatusBar::CMainStatusBar(wxWindow* parent)
   m_zoomSlider->SetPageSize(1);
   m_progress = new wxGauge(this, wxID_ANY, 100);
   m_progress->Hide();
+  AddPageViewButtons();
   SetPaneText(kPagePane, "Page 1/1");
   SetPaneText(kMousePane, "Mouse [100, 100]");
   SetPaneText(kZoomPane, "10%");
@@ -59,7 +72,8 @@ CMainStatusBar::CMainStatusBar(wxWindow* parent)
 
 bool CMainStatusBar::SetPaneText(int paneId, const wxString& text) {
   const int field = FieldOf(paneId);
-  if (field < 0 || paneId == CommandIds::kZoomSlider || paneId == kProgressPane) return false;
+  if (field < 0 || paneId == CommandIds::kZoomSlider || paneId == kProgressPane || paneId == kPageViewButtons)
+    return false;
   SetStatusText(text, field);
   return true;
 }
@@ -80,6 +94,25 @@ void CMainStatusBar::ShowMousePosition(float x, float y) {
 void CMainStatusBar::ShowNoDocument() {
   for (const int pane : {kPagePane, kMousePane, kZoomPane}) SetPaneText(pane, wxString());
   m_zoomSlider->Disable();
+}
+
+void CMainStatusBar::AddPageViewButtons() {
+  for (const PageViewCommand& entry : kPageViewCommands) {
+    auto* button = new wxButton(this, wxID_ANY, LoadResString(entry.text), wxDefaultPosition, wxDefaultSize,
+                                wxBU_EXACTFIT | wxBORDER_NONE);
+    button->Bind(wxEVT_BUTTON, [this, command = entry.command](wxCommandEvent&) {
+      wxCommandEvent run(wxEVT_MENU, command);
+      run.SetEventObject(this);
+      GetParent()->ProcessWindowEvent(run);
+    });
+    m_pageViewButtons.push_back({entry.command, button});
+  }
+}
+
+wxWindow* CMainStatusBar::GetPageViewButton(int command) const {
+  for (const PageViewButton& entry : m_pageViewButtons)
+    if (entry.command == command) return entry.button;
+  return nullptr;
 }
 
 void CMainStatusBar::ShowProgress(bool show) {
@@ -104,7 +137,10 @@ int CMainStatusBar::GetFreeWidth() const {
 
 void CMainStatusBar::SetFieldWidths() {
   const int zoomWidth = GetTextExtent("400%").x + 16;
-  const std::array<int, 6> widths = {140, 180, -1, m_progress->IsShown() ? kProgressWidth : 0, zoomWidth, kSliderWidth};
+  int buttonsWidth = 0;
+  for (const PageViewButton& entry : m_pageViewButtons) buttonsWidth += entry.button->GetBestSize().x;
+  const std::array<int, 7> widths = {
+      140, 180, -1, m_progress->IsShown() ? kProgressWidth : 0, buttonsWidth + 8, zoomWidth, kSliderWidth};
   SetStatusWidths(static_cast<int>(widths.size()), widths.data());
   PlaceControls();
 }
@@ -113,4 +149,11 @@ void CMainStatusBar::PlaceControls() {
   wxRect field;
   if (GetFieldRect(FieldOf(CommandIds::kZoomSlider), field)) m_zoomSlider->SetSize(field);
   if (GetFieldRect(FieldOf(kProgressPane), field)) m_progress->SetSize(field.Deflate(2));
+  if (!GetFieldRect(FieldOf(kPageViewButtons), field)) return;
+  int x = field.x + 4;
+  for (const PageViewButton& entry : m_pageViewButtons) {
+    const int width = entry.button->GetBestSize().x;
+    entry.button->SetSize(x, field.y, width, field.height);
+    x += width;
+  }
 }

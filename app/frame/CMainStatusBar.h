@@ -1,8 +1,11 @@
 #pragma once
 // The main frame's status bar: the page and mouse panes that the drawing view
-// keeps current, the progress bar of long opens and saves, and the zoom pane
-// with its slider. Panes are addressed by their command ids.
+// keeps current, the progress bar of long opens and saves, the page-view
+// buttons and the zoom pane with its slider. Panes are addressed by their
+// command ids.
 #include <wx/statusbr.h>
+
+#include <vector>
 
 class wxGauge;
 class wxSlider;
@@ -13,6 +16,10 @@ class CMainStatusBar : public wxStatusBar {
   static constexpr int kMousePane = 108;
   static constexpr int kProgressPane = 110;
   static constexpr int kZoomPane = 32849;
+  // The page-view buttons: the normal and the background layer, and the
+  // full-screen show from the active page. Each runs its command through
+  // the frame, as the ribbon's buttons do.
+  static constexpr int kPageViewButtons = 32812;
   // The slider runs over 0 ... 20 in steps of 1; 10 stands for 100 %.
   static constexpr int kZoomSliderMax = 20;
   static constexpr int kZoomSliderHome = 10;
@@ -33,6 +40,8 @@ class CMainStatusBar : public wxStatusBar {
   void ShowNoDocument();
 
   wxSlider& GetZoomSlider() const { return *m_zoomSlider; }
+  // The page-view button of the command; null for another command.
+  wxWindow* GetPageViewButton(int command) const;
 
   // The progress bar appears at 0 and disappears again; positions are 0 ... 100.
   void ShowProgress(bool show);
@@ -48,7 +57,13 @@ class CMainStatusBar : public wxStatusBar {
  private:
   void SetFieldWidths();
   void PlaceControls();
+  void AddPageViewButtons();
 
   wxSlider* m_zoomSlider = nullptr;
   wxGauge* m_progress = nullptr;
+  struct PageViewButton {
+    int command;
+    wxWindow* button;
+  };
+  std::vector<PageViewButton> m_pageViewButtons;
 };

@@ -542,5 +542,18 @@ constexpr int kGanttImportAndSelect = 34036;
 // A Gantt chart turned into a mind map or a timeline on a new page.
 constexpr int kGanttToMindMap = 34042;
 constexpr int kGanttToTimeline = 34043;
+// The full-screen show: started from the document's first page or from
+// the active page (each also ends a show), the document's show flag on and
+// off, its background colour from the ribbon's colour button or the colour
+// dialog; while the show runs, the view's menu turns the pages and leaves.
+constexpr int kFullScreenFromFirstPage = 30290;
+constexpr int kFullScreenFromActivePage = 30291;
+constexpr int kFullScreenFlagOn = 30292;
+constexpr int kFullScreenFlagOff = 30293;
+constexpr int kFullScreenColorButton = 30294;
+constexpr int kFullScreenColorDialog = 30295;
+constexpr int kFullScreenPreviousPage = 30300;
+constexpr int kFullScreenNextPage = 30301;
+constexpr int kExitFullScreen = 30302;
 
 }  // namespace CommandIds

@@ -79,6 +79,7 @@ CEditorView::CEditorView(wxWindow* parent)
   BindToolCommands();
   BindPictureCommands();
   BindDocumentSettingCommands();
+  BindFullScreenCommands();
   BindFloorPlanCommands();
   BindContextMenuCommands();
   BindQuickFormatCommands();

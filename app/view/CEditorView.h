@@ -110,6 +110,9 @@ class CEditorView : public wxWindow, public DGView {
   // (CEditorViewRulers.cpp) Tells the rulers the page's place, unit and zoom
   // and the scroll position, so that they repaint.
   void UpdateRulers();
+  // The page stays where it is shown now through the size messages still to
+  // come after the first display.
+  void EndSettling() { m_nSizeCount = kSettlingSizes + 1; }
   // The status bar's zoom slider moved to this position (1 to 20).
   void OnZoomSlider(int position);
   // Tells the top-level window the zoom to show (EVT_ZOOM_CONTROLS).
@@ -342,9 +345,6 @@ class CEditorView : public wxWindow, public DGView {
 
   // The page centred, and fitted while that is asked.
   void PlaceSettlingPage();
-  // The page stays where it is shown now through the size messages still to
-  // come after the first display.
-  void EndSettling() { m_nSizeCount = kSettlingSizes + 1; }
   // (CEditorViewScroll.cpp) Zooms the active page to fit the client area
   // with a margin of 20 pixels and centres it.
   void FitPage();
@@ -850,9 +850,10 @@ class CEditorView : public wxWindow, public DGView {
 
   // --- context menus (CEditorViewContextMenu.cpp) ---
   void BindContextMenuCommands();
-  // The release at the client point: to a tool in the middle of an
-  // operation, else the selection settles and its menu shows. True when the
-  // release was handled.
+  // The release at the client point: the show's menu while the frame fills
+  // the screen; else to a tool in the middle of an operation, or the
+  // selection settles and its menu shows. True when the release was
+  // handled; false in a show without a document.
   bool ShowShapeContextMenu(unsigned mouseKeys, Gdiplus::Point client);
   void SettleSelection(DGTool& tool, Gdiplus::PointF point);
   void SelectGanttTaskAt(DGGantt& gantt, Gdiplus::PointF point);
@@ -993,6 +994,25 @@ class CEditorView : public wxWindow, public DGView {
   void OnUpdatePageNumbering(wxUpdateUIEvent& event);
   // The whole client area again, with the selection's overlay.
   void RepaintSettingChange();
+
+  // --- the full-screen show (CEditorViewFullScreen.cpp) ---
+  void BindFullScreenCommands();
+  // Asks the top-level window to start the show, from the first or the
+  // active page, or to end it (EVT_FULL_SCREEN_SHOW).
+  void OnFullScreenShow(wxCommandEvent& event);
+  // The document's show flag on or off, checked as it is.
+  void OnFullScreenFlag(wxCommandEvent& event);
+  void OnUpdateFullScreenFlag(wxUpdateUIEvent& event);
+  // The show's background from the colour button's colour (the event's
+  // integer, 0x00BBGGRR; below 0 the button's automatic black) or from the
+  // colour dialog, made opaque.
+  void OnFullScreenColor(wxCommandEvent& event);
+  // The menu of the show: the page before or after the active one, fitted
+  // into the window, and the end of the show.
+  void ShowFullScreenMenu(Gdiplus::Point client);
+  void OnFullScreenPage(wxCommandEvent& event);
+  void OnUpdateFullScreenPage(wxUpdateUIEvent& event);
+  void OnExitFullScreen(wxCommandEvent& event);
 
   // --- floor plans (CEditorViewFloorPlan.cpp) ---
   void BindFloorPlanCommands();

@@ -1,4 +1,5 @@
-// The drawing view's context menus. A right-button release first settles
+// The drawing view's context menus. While the frame fills the screen the
+// release shows the menu of the show. Otherwise it first settles
 // the selection, or goes to a tool in the middle of an operation, then
 // shows the library's shape menu for a selection and its page menu for
 // none, with the entries that depend on what lies under the pointer added
@@ -211,6 +212,11 @@ void CEditorView::OnRightUp(wxMouseEvent& event) {
 }
 
 bool CEditorView::ShowShapeContextMenu(unsigned mouseKeys, Gdiplus::Point client) {
+  if (IsFullScreenShown()) {
+    if (!m_pEditorDoc) return false;
+    ShowFullScreenMenu(client);
+    return true;
+  }
   const Gdiplus::PointF point = ClientToPage(client);
   if (DGTool* tool = m_toolSet.GetActiveTool()) {
     if (tool->GetOperateState() != kOperateReady) {

@@ -24,8 +24,6 @@ namespace {
 constexpr int kWheelDelta = 120;
 // Lines scrolled per notch.
 constexpr int kWheelLines = 3;
-// The room a fitted page leaves in the client area, in pixels.
-constexpr float kFitMargin = 20;
 
 // The new position of a bar after a scroll message of that type.
 int ScrollTarget(wxEventType type, int position, int thumb, int line, int page, int end) {
@@ -54,9 +52,8 @@ void CEditorView::FitPage() {
   DGPage* page = GetActivePage();
   if (!page) return;
   const CRect client = DGView::GetClientRect();
-  const float fit =
-      std::min((client.Height() - kFitMargin) / page->GetHeight(), (client.Width() - kFitMargin) / page->GetWidth());
-  page->Zoom(fit / ::GetDPI().GetDevScale());
+  page->Zoom(ZoomScale::FitPage(client.Width(), client.Height(), page->GetWidth(), page->GetHeight(),
+                                ::GetDPI().GetDevScale()));
   CenterView();
 }
 

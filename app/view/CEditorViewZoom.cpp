@@ -1,5 +1,6 @@
-// The zoom commands of the drawing view, zooming to a rectangle or an item,
-// jumping to a shape and the page's measuring unit. Every zoom command
+// The zoom commands of the drawing view (the zoom dialog among them),
+// zooming to a rectangle or an item, jumping to a shape and the page's
+// measuring unit. Every zoom command
 // files its undo step before it knows whether it changes anything, so the
 // undo list shows each command the user gave.
 #include <algorithm>
@@ -9,6 +10,7 @@
 
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
+#include "app/view/CZoomDialog.h"
 #include "app/view/ZoomScale.h"
 #include "model/core/DGItem.h"
 #include "model/document/DGDocument.h"
@@ -26,6 +28,11 @@ namespace {
 // rectangle, in pixels.
 constexpr float kFitWidthMargin = 10;
 constexpr float kZoomToSizeMargin = 50;
+// The zoom dialog's whole page leaves this much more room than fit page,
+// and the zooms it may set lie above the first bound, up to the second.
+constexpr int kDialogFitExtraMargin = 20;
+constexpr float kSmallestDialogZoom = 0.01f;
+constexpr float kLargestDialogZoom = 10;
 // Smaller sides give no zoom.
 constexpr float kSmallestSide = 1.1920929e-7f;
 // Language-library name of a page set-up step.
@@ -54,6 +61,18 @@ void CEditorView::OnZoom(wxCommandEvent& event) {
   const CRect client = DGView::GetClientRect();
   const float scale = ::GetDPI().GetDevScale();
   switch (event.GetId()) {
+    case CommandIds::kZoomDialog: {
+      // The dialog's whole page leaves 40 pixels of the client area.
+      const float whole =
+          ZoomScale::FitPage(client.Width() - kDialogFitExtraMargin, client.Height() - kDialogFitExtraMargin,
+                             page->GetWidth(), page->GetHeight(), scale);
+      CZoomDialog dialog(this, page->GetUserZoomFactor(), whole);
+      if (dialog.ShowModal() != wxID_OK) return;
+      const float chosen = dialog.GetZoom();
+      if (!(chosen > kSmallestDialogZoom && chosen <= kLargestDialogZoom)) return;
+      page->Zoom(chosen);
+      break;
+    }
     case CommandIds::kZoom100:
       if (page->GetUserZoomFactor() == 1) return;
       page->Zoom(1);

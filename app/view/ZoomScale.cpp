@@ -1,8 +1,10 @@
 #include "app/view/ZoomScale.h"
 
+#include <algorithm>
 #include <array>
 
 #include "model/document/support/DGUnits.h"
+#include "platform/core/Numbers.h"
 
 namespace ZoomScale {
 
@@ -38,5 +40,21 @@ int SliderPosition(float z) {
 }
 
 int Percent(float z) { return RoundHalfAway(z * 100); }
+
+float FitPage(int clientWidth, int clientHeight, float pageWidth, float pageHeight, float deviceScale) {
+  constexpr float kMargin = 20;
+  const float fit = std::min((static_cast<float>(clientHeight) - kMargin) / pageHeight,
+                             (static_cast<float>(clientWidth) - kMargin) / pageWidth);
+  return fit / deviceScale;
+}
+
+std::optional<TypedZoom> ParseTypedPercent(const std::wstring& typed) {
+  const std::wstring run = typed.substr(0, typed.find_first_not_of(L"0123456789."));
+  const std::optional<double> percent = Platform::ParseDouble(std::string(run.begin(), run.end()));
+  if (!percent) return std::nullopt;
+  const double zoom = *percent / 100;
+  if (!(zoom > 0 && zoom < 10)) return std::nullopt;
+  return TypedZoom{run, static_cast<float>(zoom)};
+}
 
 }  // namespace ZoomScale

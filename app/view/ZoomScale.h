@@ -3,6 +3,7 @@
 // status bar's zoom slider, whose positions 1 to 20 stand for 10 % to 100 %
 // in steps of 10 and then 130 % to 400 % in steps of 30.
 #include <optional>
+#include <string>
 
 namespace ZoomScale {
 
@@ -21,5 +22,19 @@ int SliderPosition(float z);
 
 // The zoom as a whole percentage, rounded half away from zero.
 int Percent(float z);
+
+// The zoom that shows a page of that size (in drawing pixels) whole in a
+// client area of that size (in device pixels), 20 pixels to spare on the
+// tighter side, on a screen of that device scale.
+float FitPage(int clientWidth, int clientHeight, float pageWidth, float pageHeight, float deviceScale);
+
+// A percentage typed into the zoom dialog: the text cut to its leading run
+// of digits and points, and the zoom that run stands for. Nothing when the
+// run reads as no number, or as a zoom that is not above 0 and below 10.
+struct TypedZoom {
+  std::wstring text;
+  float zoom;
+};
+std::optional<TypedZoom> ParseTypedPercent(const std::wstring& typed);
 
 }  // namespace ZoomScale

@@ -154,6 +154,12 @@ class DGDocument {
     m_nPageNumberStyle = style;
     m_nPageNumberPos = position;
   }
+  // The full-screen show's settings: whether the document is meant for it,
+  // and the background around its pages, opaque ARGB.
+  bool IsFullScreenShow() const { return m_bFullScreenShow; }
+  void SetFullScreenShow(bool on) { m_bFullScreenShow = on; }
+  unsigned GetFullScreenColor() const { return m_fullScreenColor; }
+  void SetFullScreenColor(unsigned argb) { m_fullScreenColor = argb; }
   // Fits the print set-up to the active page while it fits automatically.
   void AutoPrintSetting();
   // Collects the hits of every page from the active page on, then from the
@@ -372,4 +378,6 @@ class DGDocument {
   sOrgFieldDisplay m_orgFieldDisplay;
   int m_nPageNumberStyle = 0;
   int m_nPageNumberPos = kPageNumberCentre;
+  bool m_bFullScreenShow = false;
+  unsigned m_fullScreenColor = 0xFF000000;
 };

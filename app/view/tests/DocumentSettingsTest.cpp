@@ -7,6 +7,9 @@
 
 #include <utility>
 
+#include <wx/colordlg.h>
+#include <wx/modalhook.h>
+
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
 #include "app/view/tests/ShownViewFixture.h"
@@ -136,6 +139,63 @@ TEST_F(DocumentSettingsTest, ANumberOutsideThePresetsChangesNothing) {
   EXPECT_EQ(document.GetWatermark().GetType(), DGWatermark::kTypeNone);
   EXPECT_EQ(view->GetPreFormat(), 0u);
   EXPECT_EQ(Actions().GetUndoDepth(), 0);
+}
+
+TEST_F(DocumentSettingsTest, TheShowFlagIsSwitchedAndCheckedNoStepFiled) {
+  Run(CommandIds::kFullScreenFlagOn);
+  EXPECT_TRUE(document.IsFullScreenShow());
+  EXPECT_TRUE(State(CommandIds::kFullScreenFlagOn).GetChecked());
+  EXPECT_FALSE(State(CommandIds::kFullScreenFlagOff).GetChecked());
+  Run(CommandIds::kFullScreenFlagOff);
+  EXPECT_FALSE(document.IsFullScreenShow());
+  EXPECT_FALSE(State(CommandIds::kFullScreenFlagOn).GetChecked());
+  EXPECT_TRUE(State(CommandIds::kFullScreenFlagOff).GetChecked());
+  EXPECT_EQ(Actions().GetUndoDepth(), 0);
+}
+
+// The button's colour comes as 0x00BBGGRR: red and blue keep their places
+// in the ARGB value, which is opaque; no colour chosen is the automatic
+// black.
+TEST_F(DocumentSettingsTest, TheShowsBackgroundComesOpaqueFromTheColourButton) {
+  const struct {
+    int colorRef;
+    unsigned argb;
+  } cases[] = {{0x0000FF, 0xFFFF0000}, {0xFF0000, 0xFF0000FF}, {0x336699, 0xFF996633}, {-1, 0xFF000000}};
+  for (const auto& c : cases) {
+    Run(CommandIds::kFullScreenColorButton, c.colorRef);
+    EXPECT_EQ(document.GetFullScreenColor(), c.argb) << c.colorRef;
+  }
+}
+
+// The dialog opens on the colour kept and hands back what the user leaves
+// in it (here that colour): kept opaque on OK, nothing kept on cancel.
+class ShowColorAnswer : public wxModalDialogHook {
+ public:
+  ShowColorAnswer() { Register(); }
+  ~ShowColorAnswer() override { Unregister(); }
+  int answer = wxID_OK;
+  wxColour opened;
+
+ protected:
+  int Enter(wxDialog* dialog) override {
+    auto* asked = dynamic_cast<wxColourDialog*>(dialog);
+    if (!asked) return wxID_CANCEL;
+    opened = asked->GetColourData().GetColour();
+    return answer;
+  }
+  void Exit(wxDialog*) override {}
+};
+
+TEST_F(DocumentSettingsTest, TheShowsBackgroundFromTheColourDialogOnOkOnly) {
+  document.SetFullScreenColor(0x80102030);
+  ShowColorAnswer dialog;
+  dialog.answer = wxID_CANCEL;
+  Run(CommandIds::kFullScreenColorDialog);
+  EXPECT_EQ(dialog.opened, wxColour(0x10, 0x20, 0x30));
+  EXPECT_EQ(document.GetFullScreenColor(), 0x80102030u);
+  dialog.answer = wxID_OK;
+  Run(CommandIds::kFullScreenColorDialog);
+  EXPECT_EQ(document.GetFullScreenColor(), 0xFF102030u);
 }
 
 }  // namespace

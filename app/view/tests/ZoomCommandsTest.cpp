@@ -7,8 +7,12 @@
 
 #include <cmath>
 
+#include <wx/modalhook.h>
+#include <wx/textctrl.h>
+
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
+#include "app/view/CZoomDialog.h"
 #include "app/view/ZoomScale.h"
 #include "app/view/tests/ShownViewFixture.h"
 #include "model/document/page/DGLayer.h"
@@ -159,6 +163,87 @@ TEST_F(ZoomCommandsTest, FittingThePageToItsDrawingIsOneStepOfSizeAndPlaces) {
     undo ? Actions().Undo(1) : Actions().Redo(1);
     EXPECT_EQ(SavedXml(*second), undo ? before : fitted) << (undo ? "undo" : "redo");
   }
+}
+
+// Works the zoom dialog as the user would: a button pressed, or a text
+// typed into the percentage edit, then OK or Cancel.
+class ZoomDialogUser : public wxModalDialogHook {
+ public:
+  ZoomDialogUser() { Register(); }
+  ~ZoomDialogUser() override { Unregister(); }
+  int button = 0;
+  wxString typed;
+  int answer = wxID_OK;
+  wxString shownText;
+  float shownZoom = 0;
+
+ protected:
+  int Enter(wxDialog* dialog) override {
+    auto* zoom = dynamic_cast<CZoomDialog*>(dialog);
+    if (!zoom) return wxID_CANCEL;
+    if (button != 0) {
+      wxCommandEvent pressed(wxEVT_BUTTON, button);
+      pressed.SetEventObject(zoom->FindWindow(button));
+      zoom->ProcessWindowEvent(pressed);
+    } else {
+      static_cast<wxTextCtrl*>(zoom->FindWindow(CZoomDialog::kPercentEdit))->SetValue(typed);
+    }
+    shownText = zoom->GetZoomText();
+    shownZoom = zoom->GetZoom();
+    return answer;
+  }
+  void Exit(wxDialog*) override {}
+};
+
+TEST_F(ZoomCommandsTest, TheZoomDialogsButtonsAndTypedPercentSetTheZoomOnOk) {
+  const CRect client = view->DGView::GetClientRect();
+  const float whole =
+      std::min((client.Height() - 40.f) / page->GetHeight(), (client.Width() - 40.f) / page->GetWidth()) /
+      ::GetDPI().GetDevScale();
+  const struct {
+    int button;
+    const char* typed;
+    float zoom;
+    const char* text;
+  } cases[] = {
+      {CZoomDialog::kZoom400, "", 4, "400"},
+      {CZoomDialog::kZoom66, "", 0.66f, "66"},
+      {CZoomDialog::kZoom33, "", 0.33f, "33"},
+      {CZoomDialog::kWholePage, "", whole, ""},
+      {0, "150%", 1.5f, "150"},
+      {0, "250.5", 2.505f, "250.5"},
+  };
+  ZoomDialogUser user;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    page->Zoom(1);
+    user.button = c.button;
+    user.typed = c.typed;
+    Run(CommandIds::kZoomDialog);
+    EXPECT_FLOAT_EQ(Zoom(), c.zoom);
+    if (*c.text) {
+      EXPECT_EQ(user.shownText, c.text);
+    }
+  }
+}
+
+// Text that reads as no usable percentage leaves the zoom the dialog had;
+// Cancel leaves the page's. Each opening is an undo step all the same.
+TEST_F(ZoomCommandsTest, TheZoomDialogKeepsTheZoomForUnusableTextAndOnCancel) {
+  page->Zoom(0.5f);
+  ZoomDialogUser user;
+  for (const char* typed : {"0", "-20", "1000", "abc"}) {
+    user.typed = typed;
+    Run(CommandIds::kZoomDialog);
+    EXPECT_FLOAT_EQ(user.shownZoom, 0.5f) << typed;
+    EXPECT_FLOAT_EQ(Zoom(), 0.5f) << typed;
+  }
+  user.button = CZoomDialog::kZoom200;
+  user.answer = wxID_CANCEL;
+  Run(CommandIds::kZoomDialog);
+  EXPECT_FLOAT_EQ(user.shownZoom, 2);
+  EXPECT_FLOAT_EQ(Zoom(), 0.5f);
+  EXPECT_EQ(Actions().GetUndoDepth(), 5);
 }
 
 }  // namespace

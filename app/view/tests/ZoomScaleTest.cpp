@@ -46,4 +46,47 @@ TEST(ZoomScaleTest, SliderPositionsAndPercentages) {
   EXPECT_EQ(ZoomScale::Percent(0.333f), 33);
 }
 
+// The tighter side decides: a page twice as wide as the screen fits its
+// width less 20 pixels, a tall page its height; a screen of a larger device
+// scale needs less zoom for the same pixels.
+TEST(ZoomScaleTest, AFittedPageFillsTheTighterSideLessTwentyPixels) {
+  struct Case {
+    const char* name;
+    int width, height;
+    float pageWidth, pageHeight, scale, zoom;
+  };
+  const Case cases[] = {
+      {"wide page", 1020, 780, 2000, 500, 1, 0.5f},
+      {"tall page", 1020, 780, 300, 1520, 1, 0.5f},
+      {"page of the screen's shape", 1020, 780, 1000, 760, 1, 1},
+      {"double scale", 1020, 780, 2000, 500, 2, 0.25f},
+      {"small page", 420, 320, 100, 100, 1, 3},
+  };
+  for (const Case& c : cases)
+    EXPECT_FLOAT_EQ(ZoomScale::FitPage(c.width, c.height, c.pageWidth, c.pageHeight, c.scale), c.zoom) << c.name;
+}
+
+// The edit keeps its leading run of digits and points; a run that reads as
+// no zoom above 0 and below 10 (1000 %) changes nothing.
+TEST(ZoomScaleTest, ATypedPercentIsCutToItsNumberAndBounded) {
+  struct Case {
+    const wchar_t* typed;
+    const wchar_t* text;
+    float zoom;
+  };
+  const Case taken[] = {{L"150%", L"150", 1.5f},
+                        {L"66", L"66", 0.66f},
+                        {L"12.5 pc", L"12.5", 0.125f},
+                        {L"999.9", L"999.9", 9.999f},
+                        {L"1.2.3", L"1.2.3", 0.012f}};
+  for (const Case& c : taken) {
+    const std::optional<ZoomScale::TypedZoom> typed = ZoomScale::ParseTypedPercent(c.typed);
+    ASSERT_TRUE(typed) << c.typed;
+    EXPECT_EQ(typed->text, c.text);
+    EXPECT_FLOAT_EQ(typed->zoom, c.zoom) << c.typed;
+  }
+  for (const wchar_t* refused : {L"", L"%50", L"-50", L"0", L"0.0", L"1000", L"5000", L".", L"abc"})
+    EXPECT_FALSE(ZoomScale::ParseTypedPercent(refused)) << refused;
+}
+
 }  // namespace
