@@ -108,6 +108,13 @@ void RibbonKeyTipMode::ShowTabTips() {
     if (keys.empty() || tab.IsEmpty()) continue;
     targets.push_back({keys, ScreenRectOf(m_ribbon, tab), [this, page] { ChooseTab(*page); }});
   }
+  // The look button stands on the tab row beside the tabs.
+  const auto lookKeys = FrameKeyTipTable().find(CMainFrame::kLookMenuCommand);
+  if (wxWindow* look = m_frame.GetLookMenuButton(); look && look->IsShown() && lookKeys != FrameKeyTipTable().end())
+    targets.push_back({lookKeys->second.keys, look->GetScreenRect(), [this] {
+                         End();
+                         m_frame.ShowLookMenu();
+                       }});
   Enter(Level::kTabs, std::move(targets));
 }
 

@@ -1,7 +1,7 @@
 // The ribbon's key tips in the running program, typed as the X server
-// delivers keys to the focused drawing view: Alt shows the tabs' tips, a
-// tab's letters its elements', an element's letters run it, and Esc goes
-// back a level.
+// delivers keys to the focused drawing view: Alt shows the tabs' tips and
+// the look button's, a tab's letters its elements', an element's letters
+// run it, and Esc goes back a level.
 #include <gtest/gtest.h>
 
 #include <wx/ribbon/bar.h>
@@ -17,6 +17,7 @@
 #include "app/shell/CommandIds.h"
 #include "app/shell/tests/EditorAppFixture.h"
 #include "app/testing/EventPump.h"
+#include "app/testing/OpenedMenus.h"
 #include "app/view/CEditorView.h"
 
 namespace {
@@ -47,7 +48,8 @@ class KeyTipsTest : public EditorAppFixture {
 TEST_F(KeyTipsTest, AltThenATabsAndAnElementsLettersRunTheElement) {
   Type(WXK_ALT);
   ASSERT_TRUE(KeyTips().IsShown());
-  EXPECT_EQ(Shown(), (std::vector<wxString>{"F", "H", "N", "P", "V", "L", "X"})) << "the File tab and six tabs";
+  EXPECT_EQ(Shown(), (std::vector<wxString>{"F", "H", "N", "P", "V", "L", "X", "T"}))
+      << "the File tab, six tabs and the look button";
 
   Type('v');
   EXPECT_EQ(ActiveTab(), CMainFrame::Get()->GetRibbonBar()->GetPage(4)->GetLabel()) << "View is chosen";
@@ -77,6 +79,17 @@ TEST_F(KeyTipsTest, EscGoesBackALevelAndThenEnds) {
   Type(WXK_ESCAPE);
   EXPECT_FALSE(KeyTips().IsShown());
   EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(KeyTipsTest, TheLookButtonsLetterOpensTheMenuOfLooks) {
+  OpenedMenus menus;
+  menus.run = "Blue";
+  Type(WXK_ALT);
+  Type('t');
+  ASSERT_EQ(menus.items.size(), 1u);
+  EXPECT_EQ(menus.items[0], (std::vector<std::wstring>{L"Blue", L"Silver", L"Black", L"", L"Custom Color..."}));
+  EXPECT_EQ(App().GetAppearance().ApplicationLook, CommandIds::kLookFirst + 5) << "the blue look";
+  EXPECT_FALSE(KeyTips().IsShown());
 }
 
 TEST_F(KeyTipsTest, TheSettingTurnsThemOff) {
