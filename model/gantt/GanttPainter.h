@@ -18,6 +18,7 @@ class Pen;
 }  // namespace Gdiplus
 class DGGantt;
 class DGGanttTask;
+class DGGanttText;
 class DGPage;
 class Paint;
 
