@@ -88,6 +88,14 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   void ActivateContextCategory(int contextId);
   // The application menu as the File tab opens it.
   void ShowApplicationMenu();
+  // The command of the look button on the tab row, which does nothing of
+  // its own: its menu does the work.
+  static constexpr int kLookMenuCommand = 30412;
+  // The menu of looks under the tab row's look button; its custom-look
+  // entry asks for the look's colour.
+  void ShowLookMenu();
+  // The look button on the tab row (command 30412).
+  wxWindow* GetLookMenuButton() const;
   // The leading File tab; its key tip is the application button's.
   wxRibbonPage* GetFileTab() const { return m_fileTab; }
   // The table a category's page was made from; null for the File tab.
@@ -316,6 +324,10 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   void BindFrameCommands();
   void OnApplicationLook(wxCommandEvent& event);
   void OnUpdateApplicationLook(wxUpdateUIEvent& event);
+  // The look button on the tab row, opening the menu of looks.
+  void CreateLookMenuButton();
+  // The colour dialog of the custom look, then the look.
+  void ChooseLookColor();
   void OnTogglePane(wxCommandEvent& event);
   // Shows or hides the context help pane; shown, it opens at its index.
   // Draws the active library's icons anew from its shapes on the active

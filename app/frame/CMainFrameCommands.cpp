@@ -2,16 +2,21 @@
 // look, the docking panes, the tab groups of the documents, the web pages
 // of the help menu, the status bar's progress and a new drawing window.
 // They reach the frame by id from the ribbon, menus and keys alike.
+#include <wx/button.h>
+#include <wx/colordlg.h>
 #include <wx/ribbon/art.h>
 #include <wx/ribbon/bar.h>
 
 #include <array>
+#include <numeric>
+#include <vector>
 
 #include "app/format/CFormatShapeDlg.h"
 #include "app/frame/ApplicationLook.h"
 #include "app/frame/CMainFrame.h"
 #include "app/frame/CSmartHelpPane.h"
 #include "app/frame/PaneNames.h"
+#include "app/frame/ribbon/RibbonTabBar.h"
 #include "app/panes/shapesheet/CShapeSheetView.h"
 #include "app/shell/CEditorApp.h"
 #include "app/shell/CLanguageLibrary.h"
@@ -19,6 +24,7 @@
 #include "app/shell/OpenOnDesktop.h"
 #include "app/shell/ResourceIds.h"
 #include "app/view/CEditorView.h"
+#include "app/view/ContextMenu.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "platform/core/Utf.h"
@@ -47,6 +53,21 @@ const std::array<WebPageCommand, 8> kWebPageCommands = {
      {CommandIds::kHelpTemplatesPage, ResourceIds::kHelpTemplatesPage},
      {CommandIds::kHomeDownloadPage, ResourceIds::kHomeDownloadPage},
      {CommandIds::kHomeNewsPage, ResourceIds::kHomeNewsPage}}};
+
+// The look button's caption, its tooltip and description, and its menu.
+constexpr unsigned kLookMenuCaption = 2256;
+constexpr unsigned kLookMenuTooltip = 2257;
+constexpr unsigned kLookMenuDescription = 2258;
+constexpr unsigned kLookMenuResource = 136;
+// A small down arrow after the caption says that the button opens a menu.
+constexpr wchar_t kDropDownMark[] = L" \u25BE";
+
+// Every look command, each shown with its mark when it is the current look.
+std::vector<int> LookCommands() {
+  std::vector<int> looks(CommandIds::kLookLast - CommandIds::kLookFirst + 1);
+  std::iota(looks.begin(), looks.end(), CommandIds::kLookFirst);
+  return looks;
+}
 
 const char* PaneOf(int id) {
   for (const PaneCommand& command : kPaneCommands)
@@ -99,6 +120,43 @@ void CMainFrame::OnFormatShapeLauncher(wxCommandEvent&) {
 }
 
 void CMainFrame::OnApplicationLook(wxCommandEvent& event) { ApplyApplicationLook(event.GetId()); }
+
+void CMainFrame::CreateLookMenuButton() {
+  auto* button = new wxButton(m_ribbon, CMainFrame::kLookMenuCommand, LoadResString(kLookMenuCaption) + kDropDownMark,
+                              wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT | wxBORDER_NONE);
+  button->SetToolTip(LoadResString(kLookMenuTooltip) + L"\n" + LoadResString(kLookMenuDescription));
+  button->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowLookMenu(); });
+  m_ribbon->SetTabRowButton(button);
+  // The button's own command does nothing: the menu does the work.
+  Bind(
+      wxEVT_MENU, [](wxCommandEvent&) {}, CMainFrame::kLookMenuCommand);
+}
+
+wxWindow* CMainFrame::GetLookMenuButton() const { return m_ribbon ? m_ribbon->GetTabRowButton() : nullptr; }
+
+// Native menus hold no colour palette: the custom look's entry stands for
+// the look colour button and opens the colour dialog.
+void CMainFrame::ShowLookMenu() {
+  wxWindow* button = GetLookMenuButton();
+  if (!button) return;
+  ContextMenu menu(kLookMenuResource, 0, LookCommands());
+  menu.UpdateStates(*this);
+  const int chosen = menu.Choose(*button, wxPoint(0, button->GetSize().y));
+  if (chosen == CommandIds::kLookCustom) return ChooseLookColor();
+  if (chosen) RunCommand(chosen);
+}
+
+void CMainFrame::ChooseLookColor() {
+  const CEditorApp::Appearance* appearance = ProgramAppearance();
+  const int current = appearance ? ApplicationLook::ValidColor(appearance->LookColor) : ApplicationLook::kNoColor;
+  const int shown = current == ApplicationLook::kNoColor ? ApplicationLook::kDefaultColor : current;
+  wxColourData data;
+  data.SetColour(wxColour(static_cast<unsigned long>(shown)));
+  wxColourDialog dialog(this, &data);
+  if (dialog.ShowModal() != wxID_OK) return;
+  const wxColour chosen = dialog.GetColourData().GetColour();
+  OnLookColor(chosen.Red() | (chosen.Green() << 8) | (chosen.Blue() << 16));
+}
 
 void CMainFrame::OnUpdateApplicationLook(wxUpdateUIEvent& event) {
   const CEditorApp::Appearance* appearance = ProgramAppearance();

@@ -1,8 +1,9 @@
-// The ribbon galleries' and colour buttons' hover and click reach the
-// frame wherever they sit in the ribbon: the entry under the pointer is
-// previewed on the active drawing view, a clicked theme or theme part is
-// applied to the document and another clicked entry runs its gallery's
-// command.
+// The ribbon galleries', colour buttons' and font boxes' hover and click
+// reach the frame wherever they sit in the ribbon: the entry under the
+// pointer is previewed on the active drawing view, a clicked theme or
+// theme part is applied to the document and another clicked entry runs
+// its gallery's command.
+#include <wx/ctrlsub.h>
 #include <wx/ribbon/gallery.h>
 
 #include <string>
@@ -22,6 +23,8 @@ namespace {
 
 // The status text of a hovered theme: its position and name.
 constexpr unsigned kThemeStatusText = 2272;
+// The status text of a hovered font: its name.
+constexpr unsigned kFontStatusText = 2270;
 // The status text of a hovered colour: red, green and blue.
 constexpr unsigned kColorStatusText = 2271;
 // The status bar's field of information texts: the stretching one between
@@ -41,6 +44,15 @@ int HoveredIndex(wxRibbonGalleryEvent& event) {
 // The gallery's command id: its own window id may differ.
 int GalleryCommandId(wxRibbonGalleryEvent& event) {
   return event.GetGallery() ? RibbonCommandIdOf(*event.GetGallery()) : event.GetId();
+}
+
+// The text of the entry of the box of that command in the ribbon; empty
+// for none.
+wxString BoxEntryText(wxWindow& ribbon, int commandId, int index) {
+  const auto* box = dynamic_cast<const wxItemContainerImmutable*>(FindRibbonElement(ribbon, commandId));
+  return box && index >= 0 && static_cast<unsigned>(index) < box->GetCount()
+             ? box->GetString(static_cast<unsigned>(index))
+             : wxString();
 }
 
 std::wstring ColorStatus(long colorRef) {
@@ -125,6 +137,14 @@ void CMainFrame::OnHighlightRibbonListItem(int index, int elementId) {
     case CommandIds::kPageColorButton:
       ApplyGalleryPageColor(index, *view, true);
       if (index >= 0) status = ColorStatus(index);
+      break;
+    case kFontFaceBoxId:
+      PreviewGalleryTextFormat(*view, index, kEndColorPreview, kPreviewFontFace);
+      if (index >= 0)
+        status = FormatResString(kFontStatusText, {BoxEntryText(*m_ribbon, elementId, index).ToStdWstring()});
+      break;
+    case kFontSizeBoxId:
+      PreviewGalleryTextFormat(*view, index, kEndColorPreview, kPreviewFontSize);
       break;
     case CommandIds::kTextPositionGallery:
       PreviewGalleryTextFormat(*view, index, kEndColorPreview, kPreviewTextPosition);

@@ -44,6 +44,7 @@ bool CMainFrame::CreateRibbon() {
   m_ribbon->Bind(wxEVT_RIBBONPANEL_EXTBUTTON_ACTIVATED, &CMainFrame::OnPanelLauncher, this);
   m_ribbon->Bind(wxEVT_RIBBONBAR_PAGE_CHANGING, &CMainFrame::OnRibbonPageChanging, this);
   Bind(EVT_CONTEXT_CATEGORY, &CMainFrame::OnContextCategory, this);
+  CreateLookMenuButton();
   BuildCategoryPanels(*m_homePage);
   if (!m_ribbon->Realize() || !m_ribbon->SetActivePage(m_homePage)) return false;
   SetRibbonKeyTips();

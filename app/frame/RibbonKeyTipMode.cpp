@@ -61,6 +61,7 @@ RibbonKeyTipMode::RibbonKeyTipMode(CMainFrame& frame, RibbonTabBar& ribbon) : m_
 }
 
 RibbonKeyTipMode::~RibbonKeyTipMode() {
+  WatchKeysOf(nullptr);
   m_frame.Unbind(wxEVT_CHAR_HOOK, &RibbonKeyTipMode::OnCharHook, this);
   m_frame.Unbind(wxEVT_SIZE, &RibbonKeyTipMode::OnLeavingEvent, this);
   m_ribbon.Unbind(wxEVT_RIBBONBAR_PAGE_CHANGED, &RibbonKeyTipMode::OnLeavingEvent, this);
@@ -108,6 +109,13 @@ void RibbonKeyTipMode::ShowTabTips() {
     if (keys.empty() || tab.IsEmpty()) continue;
     targets.push_back({keys, ScreenRectOf(m_ribbon, tab), [this, page] { ChooseTab(*page); }});
   }
+  // The look button stands on the tab row beside the tabs.
+  const auto lookKeys = FrameKeyTipTable().find(CMainFrame::kLookMenuCommand);
+  if (wxWindow* look = m_frame.GetLookMenuButton(); look && look->IsShown() && lookKeys != FrameKeyTipTable().end())
+    targets.push_back({lookKeys->second.keys, look->GetScreenRect(), [this] {
+                         End();
+                         m_frame.ShowLookMenu();
+                       }});
   Enter(Level::kTabs, std::move(targets));
 }
 
@@ -127,22 +135,25 @@ void RibbonKeyTipMode::ShowElementTips(wxRibbonPage& page) {
   std::set<int> shrunk;
   for (size_t n = 0; n < panels.size(); ++n)
     if (panels[n]->IsMinimised()) shrunk.insert(static_cast<int>(n));
-  const std::vector<RibbonKeyTip> tips = ShownKeyTips(CategoryKeyTips(*spec), shrunk);
+  const std::vector<RibbonKeyTip> all = CategoryKeyTips(*spec);
+  const std::vector<RibbonKeyTip> tips = ShownKeyTips(all, shrunk);
   m_targets.clear();
   for (size_t n = 0; n < panels.size(); ++n) {
     std::vector<RibbonKeyTip> ofPanel;
     for (const RibbonKeyTip& tip : tips)
       if (tip.panel == static_cast<int>(n)) ofPanel.push_back(tip);
-    AddPanelTargets(*panels[n], ofPanel);
+    AddPanelTargets(*panels[n], ofPanel, ExpandedPanelKeyTips(all, static_cast<int>(n)));
   }
   Enter(Level::kElements, std::move(m_targets));
 }
 
-void RibbonKeyTipMode::AddPanelTargets(wxRibbonPanel& panel, const std::vector<RibbonKeyTip>& tips) {
+void RibbonKeyTipMode::AddPanelTargets(wxRibbonPanel& panel, const std::vector<RibbonKeyTip>& tips,
+                                       const std::vector<RibbonKeyTip>& expanded) {
   for (const RibbonKeyTip& tip : tips) {
     switch (tip.action) {
       case KeyTipAction::kExpandPanel:
-        m_targets.push_back({tip.keys, panel.GetScreenRect(), [&panel] { panel.ShowExpanded(); }});
+        m_targets.push_back(
+            {tip.keys, panel.GetScreenRect(), [this, &panel, expanded] { ExpandPanel(panel, expanded); }});
         break;
       case KeyTipAction::kLauncher:
         m_targets.push_back({tip.keys, LauncherRect(panel), [&panel] {
@@ -176,6 +187,26 @@ void RibbonKeyTipMode::AddElementTarget(wxRibbonPanel& panel, const RibbonKeyTip
   }
 }
 
+// The panel's elements now stand in the expanded panel's window.
+void RibbonKeyTipMode::ExpandPanel(wxRibbonPanel& panel, const std::vector<RibbonKeyTip>& tips) {
+  m_focusBefore = wxWindow::FindFocus();
+  if (!panel.ShowExpanded() || !panel.GetExpandedPanel()) return End();
+  wxRibbonPanel& expanded = *panel.GetExpandedPanel();
+  expanded.Layout();
+  m_expanded = &panel;
+  WatchKeysOf(wxGetTopLevelParent(&expanded));
+  m_targets.clear();
+  AddPanelTargets(expanded, tips, {});
+  Enter(Level::kPanel, std::move(m_targets));
+}
+
+void RibbonKeyTipMode::WatchKeysOf(wxWindow* window) {
+  if (m_watched == window) return;
+  if (m_watched) m_watched->Unbind(wxEVT_CHAR_HOOK, &RibbonKeyTipMode::OnCharHook, this);
+  m_watched = window == static_cast<wxWindow*>(&m_frame) ? nullptr : window;
+  if (m_watched) m_watched->Bind(wxEVT_CHAR_HOOK, &RibbonKeyTipMode::OnCharHook, this);
+}
+
 void RibbonKeyTipMode::Enter(Level level, std::vector<Target> targets) {
   m_level = level;
   m_targets = std::move(targets);
@@ -203,17 +234,28 @@ void RibbonKeyTipMode::Type(char letter) {
   }
   // The choice may end the tips or show the next level's: keep it alive.
   const std::function<void()> choose = m_targets[result.chosen].choose;
-  if (m_level == Level::kElements) End();
+  if (m_level != Level::kTabs) End();
   choose();
 }
 
 void RibbonKeyTipMode::Back() {
   if (m_chooser.Back()) return ShowRemaining();
+  if (m_level == Level::kPanel) {
+    if (m_expanded) m_expanded->HideExpanded();
+    m_expanded = nullptr;
+    WatchKeysOf(nullptr);
+    if (m_focusBefore) m_focusBefore->SetFocus();
+    if (wxRibbonPage* page = m_ribbon.GetPage(m_ribbon.GetActivePage())) return ShowElementTips(*page);
+  }
   if (m_level == Level::kElements) return ShowTabTips();
   End();
 }
 
 void RibbonKeyTipMode::End() {
+  // A chosen element of an expanded panel keeps the panel open, as a click
+  // would; the panel closes when it loses the focus.
+  m_expanded = nullptr;
+  WatchKeysOf(nullptr);
   m_level = Level::kNone;
   m_targets.clear();
   m_chooser = KeyTipChooser();

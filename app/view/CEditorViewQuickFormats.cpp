@@ -27,6 +27,7 @@
 #include "model/tools/DGOpeAssist.h"
 #include "model/undo/ShapeFormatAction.h"
 #include "model/undo/StepNames.h"
+#include "platform/gdiplus/imaging/Bitmap.h"
 
 namespace {
 

@@ -1,5 +1,10 @@
 #include "app/view/GalleryTextFormats.h"
 
+#include <wx/ctrlsub.h>
+#include <wx/toplevel.h>
+
+#include <algorithm>
+
 #include "app/view/CEditorView.h"
 #include "app/view/TextCommandValues.h"
 #include "model/core/DGItem.h"
@@ -10,10 +15,37 @@ namespace {
 // The mark of the items whose texts the drawing shows with the preview.
 constexpr unsigned kMarkText = 0x80;
 
+// The list of the ribbon's box of the id in the view's window; null when
+// the window shows no such box.
+const wxItemContainerImmutable* RibbonList(CEditorView& view, int id) {
+  wxWindow* top = wxGetTopLevelParent(&view);
+  return top ? dynamic_cast<const wxItemContainerImmutable*>(wxWindow::FindWindowById(id, top)) : nullptr;
+}
+
+// The text of the list's entry; empty for none.
+wxString EntryText(const wxItemContainerImmutable* list, int index) {
+  return list && index >= 0 && static_cast<unsigned>(index) < list->GetCount()
+             ? list->GetString(static_cast<unsigned>(index))
+             : wxString();
+}
+
 // Writes the entry into the previewed text format; false when the value
 // ends the preview.
-bool PreviewEntry(TextFormat& previewed, int index, long colorRef, unsigned mode) {
+bool PreviewEntry(CEditorView& view, int index, long colorRef, unsigned mode) {
+  TextFormat& previewed = view.GetPreviewTextFormat();
   switch (mode) {
+    case kPreviewFontFace: {
+      const wxString face = EntryText(RibbonList(view, kFontFaceBoxId), index);
+      if (face.empty()) return false;
+      previewed.SetFaceName(face.ToStdWstring());
+      return true;
+    }
+    case kPreviewFontSize: {
+      long points = 0;
+      if (!EntryText(RibbonList(view, kFontSizeBoxId), index).ToLong(&points) || points <= 0) return false;
+      previewed.m_font.lfHeight = static_cast<int32_t>(points);
+      return true;
+    }
     case kPreviewTextPosition:
       if (index < 0) return false;
       SetTextPositionEntry(previewed, index);
@@ -37,22 +69,36 @@ bool PreviewEntry(TextFormat& previewed, int index, long colorRef, unsigned mode
 
 void PreviewGalleryTextFormat(CEditorView& view, int index, long colorRef, unsigned mode) {
   DGItem* active = view.GetActiveObj();
-  const bool known = mode == kPreviewTextPosition || mode == kPreviewBullet || mode == kPreviewFontColor ||
-                     mode == kPreviewHighlightColor;
+  const bool known = mode == kPreviewFontFace || mode == kPreviewTextPosition || mode == kPreviewBullet ||
+                     mode == kPreviewFontColor || mode == kPreviewFontSize || mode == kPreviewHighlightColor;
   if (!known || !active || !view.GetActivePage() || view.GetEditingText()) return;
-  const Gdiplus::RectF area = active->GetOutline2(DGItem::kOutlinePainted);
-  if (PreviewEntry(view.GetPreviewTextFormat(), index, colorRef, mode)) {
+  if (mode == kPreviewFontSize && !RibbonList(view, kFontSizeBoxId)) return;
+  Gdiplus::RectF area = active->GetOutline2(DGItem::kOutlinePainted);
+  if (PreviewEntry(view, index, colorRef, mode)) {
     view.SetPreFormat(mode);
     active->AddSelFlag(kMarkText, true);
   } else {
     view.ClearPreFormat();
     active->RemoveSelFlag(kMarkText, true);
   }
+  // These change the texts' sizes: the area covers them before and after.
+  if (mode == kPreviewFontFace || mode == kPreviewFontSize || mode == kPreviewBullet) {
+    active->UpdateTextPreviewOutline();
+    Gdiplus::RectF::Union(area, area, active->GetOutline2(DGItem::kOutlinePainted));
+  }
   view.ViewInvalidateShapes(area, true, true, false);
 }
 
 bool ShowPreviewedTextField(unsigned mode, const TextFormat& previewed, TextFormat& format) {
   switch (mode) {
+    case kPreviewFontFace:
+      format.SetFaceName(previewed.GetFaceName());
+      format.m_previewMask = TextFormat::kChangeFaceName;
+      return true;
+    case kPreviewFontSize:
+      format.m_font.lfHeight = previewed.m_font.lfHeight;
+      format.m_previewMask = TextFormat::kChangeSize;
+      return true;
     case kPreviewTextPosition:
       format.m_hAlign = previewed.m_hAlign;
       format.m_vAlign = previewed.m_vAlign;

@@ -306,7 +306,13 @@ Gdiplus::RectF DGText::UpdatePreviewFormatOutline() {
   constexpr unsigned kUnrecorded = 0x1;
   DGPage* page = m_owner ? m_owner->GetPage() : nullptr;
   TextFormat previewed = m_textFormat;
-  if (!page || !page->SetPreTextFmt(previewed, m_owner, this)) return m_outline;
+  if (!page) return m_outline;
+  if (!page->SetPreTextFmt(previewed, m_owner, this)) {
+    // The preview has ended: the outline of the previewed size goes.
+    GetCacheRichEditRect();
+    UpdateOutline();
+    return m_outline;
+  }
   const TextFormat format = m_textFormat;
   const std::wstring rtf = m_rtf;
   const int charCx = m_charCx, charCy = m_charCy;

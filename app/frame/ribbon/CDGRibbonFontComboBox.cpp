@@ -1,12 +1,15 @@
 #include "app/frame/ribbon/CDGRibbonFontComboBox.h"
 
 #include <wx/fontenum.h>
+#include <wx/textctrl.h>
 
 #include "app/frame/ribbon/RibbonEvents.h"
+#include "app/frame/ribbon/RibbonHoverList.h"
 
 CDGRibbonFontComboBox::CDGRibbonFontComboBox(wxWindow* parent)
-    : wxComboBox(parent, kCommandId, wxString(), wxDefaultPosition, wxDefaultSize, 0, nullptr,
-                 wxTE_PROCESS_ENTER | wxCB_SORT) {
+    : wxOwnerDrawnComboBox(parent, kCommandId, wxString(), wxDefaultPosition, wxDefaultSize, 0, nullptr,
+                           wxTE_PROCESS_ENTER | wxCB_SORT) {
+  SetPopupControl(new RibbonHoverList);
   Append(wxFontEnumerator::GetFacenames());
   SetValue("Arial");
   Bind(wxEVT_COMBOBOX_DROPDOWN, [this](wxCommandEvent&) {

@@ -1,8 +1,11 @@
 #include "app/frame/ribbon/RibbonFontSizeBox.h"
 
+#include <wx/textctrl.h>
+
 #include <array>
 
 #include "app/frame/ribbon/FontSizeText.h"
+#include "app/frame/ribbon/RibbonHoverList.h"
 
 namespace {
 
@@ -13,7 +16,9 @@ constexpr int kInitialSizeItem = 6;
 }  // namespace
 
 RibbonFontSizeBox::RibbonFontSizeBox(wxWindow* parent)
-    : wxComboBox(parent, kCommandId, wxString(), wxDefaultPosition, wxDefaultSize, 0, nullptr, wxTE_PROCESS_ENTER) {
+    : wxOwnerDrawnComboBox(parent, kCommandId, wxString(), wxDefaultPosition, wxDefaultSize, 0, nullptr,
+                           wxTE_PROCESS_ENTER) {
+  SetPopupControl(new RibbonHoverList);
   for (const int size : kListedSizes) Append(wxString::Format("%i", size));
   SetSelection(kInitialSizeItem);
   Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { SendSize(); });

@@ -135,6 +135,13 @@ std::vector<RibbonKeyTip> ShownKeyTips(const std::vector<RibbonKeyTip>& tips, co
   return shown;
 }
 
+std::vector<RibbonKeyTip> ExpandedPanelKeyTips(const std::vector<RibbonKeyTip>& tips, int panel) {
+  std::vector<RibbonKeyTip> shown;
+  for (const RibbonKeyTip& tip : ShownKeyTips(tips, {}))
+    if (tip.panel == panel) shown.push_back(tip);
+  return shown;
+}
+
 std::vector<size_t> KeyTipChooser::Matching(std::string_view typed) const {
   std::vector<size_t> matching;
   for (size_t n = 0; n < m_tips.size(); ++n)

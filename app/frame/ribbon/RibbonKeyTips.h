@@ -58,6 +58,10 @@ std::vector<RibbonKeyTip> CategoryKeyTips(const RibbonCategorySpec& spec);
 // elements' and its launcher's, any other panel the reverse.
 std::vector<RibbonKeyTip> ShownKeyTips(const std::vector<RibbonKeyTip>& tips, const std::set<int>& shrunkPanels);
 
+// The tips a shrunk panel shows once its own tip has expanded it: its
+// elements' and its launcher's, as an unshrunk panel shows them.
+std::vector<RibbonKeyTip> ExpandedPanelKeyTips(const std::vector<RibbonKeyTip>& tips, int panel);
+
 // Which tip the letters typed so far choose. A letter that no tip
 // continues is ignored; a tip whose keys equal the letters typed is chosen
 // at once; otherwise the tips shown narrow to those that begin with them.

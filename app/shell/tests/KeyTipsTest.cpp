@@ -1,14 +1,17 @@
 // The ribbon's key tips in the running program, typed as the X server
-// delivers keys to the focused drawing view: Alt shows the tabs' tips, a
-// tab's letters its elements', an element's letters run it, and Esc goes
-// back a level.
+// delivers keys to the focused drawing view: Alt shows the tabs' tips and
+// the look button's, a tab's letters its elements', an element's letters
+// run it, a shrunk panel's letters show its elements' tips over it
+// expanded, and Esc goes back a level.
 #include <gtest/gtest.h>
 
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/page.h>
+#include <wx/ribbon/panel.h>
 #include <wx/uiaction.h>
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 #include "app/frame/CMainFrame.h"
@@ -17,7 +20,10 @@
 #include "app/shell/CommandIds.h"
 #include "app/shell/tests/EditorAppFixture.h"
 #include "app/testing/EventPump.h"
+#include "app/testing/OpenedMenus.h"
 #include "app/view/CEditorView.h"
+#include "model/tools/DGTool.h"
+#include "model/tools/DGToolSet.h"
 
 namespace {
 
@@ -47,7 +53,8 @@ class KeyTipsTest : public EditorAppFixture {
 TEST_F(KeyTipsTest, AltThenATabsAndAnElementsLettersRunTheElement) {
   Type(WXK_ALT);
   ASSERT_TRUE(KeyTips().IsShown());
-  EXPECT_EQ(Shown(), (std::vector<wxString>{"F", "H", "N", "P", "V", "L", "X"})) << "the File tab and six tabs";
+  EXPECT_EQ(Shown(), (std::vector<wxString>{"F", "H", "N", "P", "V", "L", "X", "T"}))
+      << "the File tab, six tabs and the look button";
 
   Type('v');
   EXPECT_EQ(ActiveTab(), CMainFrame::Get()->GetRibbonBar()->GetPage(4)->GetLabel()) << "View is chosen";
@@ -77,6 +84,59 @@ TEST_F(KeyTipsTest, EscGoesBackALevelAndThenEnds) {
   Type(WXK_ESCAPE);
   EXPECT_FALSE(KeyTips().IsShown());
   EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(KeyTipsTest, TheLookButtonsLetterOpensTheMenuOfLooks) {
+  OpenedMenus menus;
+  menus.run = "Blue";
+  Type(WXK_ALT);
+  Type('t');
+  ASSERT_EQ(menus.items.size(), 1u);
+  EXPECT_EQ(menus.items[0], (std::vector<std::wstring>{L"Blue", L"Silver", L"Black", L"", L"Custom Color..."}));
+  EXPECT_EQ(App().GetAppearance().ApplicationLook, CommandIds::kLookFirst + 5) << "the blue look";
+  EXPECT_FALSE(KeyTips().IsShown());
+}
+
+TEST_F(KeyTipsTest, AShrunkPanelsLettersShowItsElementsTipsOverItExpanded) {
+  CMainFrame& frame = *CMainFrame::Get();
+  // A resize ends the tips: the window manager's answers come first, and
+  // the frame takes the keys again.
+  frame.SetSize(wxSize(420, 600));
+  ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([&frame] { return frame.GetSize().x == 420; }));
+  QuilloGuiTest::PumpEvents(std::chrono::milliseconds(500));
+  frame.Raise();
+  ActiveView()->SetFocus();
+  ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([] { return wxWindow::FindFocus() == ActiveView(); }));
+  wxRibbonBar& ribbon = *frame.GetRibbonBar();
+  wxRibbonPanel* tools = nullptr;
+  for (wxWindow* child : ribbon.GetPage(1)->GetChildren())
+    if (auto* panel = dynamic_cast<wxRibbonPanel*>(child); panel && panel->GetLabel() == "Tools") tools = panel;
+  ASSERT_NE(tools, nullptr);
+  ASSERT_TRUE(tools->IsMinimised()) << "the frame is narrow enough to shrink the tools";
+
+  Type(WXK_ALT);
+  Type('h');
+  ASSERT_TRUE(Contains(Shown(), "BT")) << "the shrunk panel's own tip";
+  EXPECT_FALSE(Contains(Shown(), "TR")) << "its elements hide inside it";
+  Type('b');
+  Type('t');
+  ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([tools] { return tools->GetExpandedPanel() != nullptr; }));
+  EXPECT_TRUE(Contains(Shown(), "TR")) << "the rectangle tool, now in the expanded panel";
+  EXPECT_TRUE(Contains(Shown(), "TM")) << "the panel's launcher";
+  EXPECT_FALSE(Contains(Shown(), "ZF")) << "only the expanded panel's tips";
+
+  Type(WXK_ESCAPE);
+  EXPECT_TRUE(Contains(Shown(), "BT")) << "back to the tab's tips, the panel shrunk again";
+  EXPECT_EQ(tools->GetExpandedPanel(), nullptr);
+  ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([] { return wxWindow::FindFocus() == ActiveView(); }))
+      << "the keys go where they went before";
+  Type('b');
+  Type('t');
+  ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([tools] { return tools->GetExpandedPanel() != nullptr; }));
+  Type('t');
+  Type('r');
+  EXPECT_FALSE(KeyTips().IsShown());
+  EXPECT_EQ(ActiveView()->GetToolSet()->GetActiveTool()->GetToolsType(), eToolRect) << "the tool's tip ran it";
 }
 
 TEST_F(KeyTipsTest, TheSettingTurnsThemOff) {

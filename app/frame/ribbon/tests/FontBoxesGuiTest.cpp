@@ -16,7 +16,7 @@ class FontBoxesGuiTest : public ribbon_test::RibbonElementTest {
     RibbonElementTest::SetUp();
     frame->Bind(wxEVT_MENU, [this](wxCommandEvent& event) { commands.push_back(event); });
   }
-  static void Enter(wxComboBox& box, const wxString& text) {
+  static void Enter(wxOwnerDrawnComboBox& box, const wxString& text) {
     box.SetValue(text);
     wxCommandEvent enter(wxEVT_TEXT_ENTER, box.GetId());
     enter.SetEventObject(&box);

@@ -96,6 +96,18 @@ TEST(RibbonKeyTips, AShrunkPanelShowsItsOwnTipInPlaceOfItsElements) {
   EXPECT_EQ(keysShown({}).size(), tips.size() - 2);
 }
 
+TEST(RibbonKeyTips, AnExpandedPanelShowsItsOwnElementsAndLauncherOnly) {
+  const std::vector<RibbonKeyTip> tips = CategoryKeyTips(kCategory);
+  const auto keysOf = [&](int panel) {
+    std::vector<std::string> keys;
+    for (const RibbonKeyTip& tip : ExpandedPanelKeyTips(tips, panel)) keys.push_back(tip.keys);
+    return keys;
+  };
+  EXPECT_EQ(keysOf(0), (std::vector<std::string>{"tr", "q", "b", "k", "m", "sf", "ag", "et", "tm"}));
+  EXPECT_EQ(keysOf(1), (std::vector<std::string>{"o", "l"})) << "the gallery's table keys, then the launcher";
+  EXPECT_TRUE(keysOf(2).empty()) << "no such panel";
+}
+
 TEST(KeyTipChooser, LettersNarrowTheTipsUntilOneIsTyped) {
   using Outcome = KeyTipChooser::Outcome;
   const std::vector<std::string> tips = {"ts", "tt", "tr", "b", "", "FC", "f"};
