@@ -138,12 +138,12 @@ void CMainFrame::OnHighlightRibbonListItem(int index, int elementId) {
       ApplyGalleryPageColor(index, *view, true);
       if (index >= 0) status = ColorStatus(index);
       break;
-    case kFontFaceBoxId:
+    case CommandIds::kTextFontFace:
       PreviewGalleryTextFormat(*view, index, kEndColorPreview, kPreviewFontFace);
       if (index >= 0)
         status = FormatResString(kFontStatusText, {BoxEntryText(*m_ribbon, elementId, index).ToStdWstring()});
       break;
-    case kFontSizeBoxId:
+    case CommandIds::kTextFontSize:
       PreviewGalleryTextFormat(*view, index, kEndColorPreview, kPreviewFontSize);
       break;
     case CommandIds::kTextPositionGallery:

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
 #include "app/view/TextCommandValues.h"
 #include "model/core/DGItem.h"
@@ -35,14 +36,14 @@ bool PreviewEntry(CEditorView& view, int index, long colorRef, unsigned mode) {
   TextFormat& previewed = view.GetPreviewTextFormat();
   switch (mode) {
     case kPreviewFontFace: {
-      const wxString face = EntryText(RibbonList(view, kFontFaceBoxId), index);
+      const wxString face = EntryText(RibbonList(view, CommandIds::kTextFontFace), index);
       if (face.empty()) return false;
       previewed.SetFaceName(face.ToStdWstring());
       return true;
     }
     case kPreviewFontSize: {
       long points = 0;
-      if (!EntryText(RibbonList(view, kFontSizeBoxId), index).ToLong(&points) || points <= 0) return false;
+      if (!EntryText(RibbonList(view, CommandIds::kTextFontSize), index).ToLong(&points) || points <= 0) return false;
       previewed.m_font.lfHeight = static_cast<int32_t>(points);
       return true;
     }
@@ -72,7 +73,7 @@ void PreviewGalleryTextFormat(CEditorView& view, int index, long colorRef, unsig
   const bool known = mode == kPreviewFontFace || mode == kPreviewTextPosition || mode == kPreviewBullet ||
                      mode == kPreviewFontColor || mode == kPreviewFontSize || mode == kPreviewHighlightColor;
   if (!known || !active || !view.GetActivePage() || view.GetEditingText()) return;
-  if (mode == kPreviewFontSize && !RibbonList(view, kFontSizeBoxId)) return;
+  if (mode == kPreviewFontSize && !RibbonList(view, CommandIds::kTextFontSize)) return;
   Gdiplus::RectF area = active->GetOutline2(DGItem::kOutlinePainted);
   if (PreviewEntry(view, index, colorRef, mode)) {
     view.SetPreFormat(mode);

@@ -13,11 +13,6 @@ inline constexpr unsigned kPreviewFontSize = 18;
 inline constexpr unsigned kPreviewBullet = 19;
 inline constexpr unsigned kPreviewHighlightColor = 21;
 
-// The ribbon's font face and size boxes, whose list entries the previews
-// of those modes read.
-inline constexpr int kFontFaceBoxId = 1251;
-inline constexpr int kFontSizeBoxId = 1252;
-
 // The bullets gallery's entries: no bullet, then the bullet and numbering
 // styles.
 inline constexpr int kBulletStyles = 12;

@@ -93,7 +93,7 @@ class FontBoxPreviewTest : public EditorAppFixture {
 };
 
 TEST_F(FontBoxPreviewTest, TheSizeUnderThePointerIsPreviewedAndTheTextGetsItsOwnSizeBack) {
-  wxOwnerDrawnComboBox& box = Box(kFontSizeBoxId);
+  wxOwnerDrawnComboBox& box = Box(CommandIds::kTextFontSize);
   ASSERT_TRUE(box.IsShownOnScreen());
   const std::string saved = SavedXml(*ActiveView()->GetActivePage());
   const int steps = ActiveDocument()->GetActionManager().GetUndoDepth();
@@ -114,7 +114,7 @@ TEST_F(FontBoxPreviewTest, TheSizeUnderThePointerIsPreviewedAndTheTextGetsItsOwn
 }
 
 TEST_F(FontBoxPreviewTest, TheFaceUnderThePointerIsPreviewedAndNamedInTheStatusBar) {
-  wxOwnerDrawnComboBox& box = Box(kFontFaceBoxId);
+  wxOwnerDrawnComboBox& box = Box(CommandIds::kTextFontFace);
   ASSERT_TRUE(box.IsShownOnScreen());
   ASSERT_GT(box.GetCount(), 1u);
   const std::string saved = SavedXml(*ActiveView()->GetActivePage());
@@ -133,7 +133,7 @@ TEST_F(FontBoxPreviewTest, TheFaceUnderThePointerIsPreviewedAndNamedInTheStatusB
 TEST_F(FontBoxPreviewTest, NothingIsPreviewedWithoutASelection) {
   tool->SelectObject(nullptr);
   QuilloGuiTest::PumpEvents();
-  wxOwnerDrawnComboBox& box = Box(kFontSizeBoxId);
+  wxOwnerDrawnComboBox& box = Box(CommandIds::kTextFontSize);
   wxVListBox& list = HoverEntry(box, 17);
   EXPECT_EQ(ActiveView()->GetPreFormat(), 0u);
   EXPECT_FALSE(shape->IsSelFlag(kFontPreviewMark));
