@@ -34,6 +34,7 @@ class CShapeSheetView;
 class CSmartHelpPane;
 class LibraryShapeQuery;
 class LibrarySymbolQuery;
+class MindMapThemeQuery;
 class DGPage;
 class DGView;
 class MousePositionEvent;
@@ -303,6 +304,9 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   void OnUpdateDeleteColorSet(wxUpdateUIEvent& event);
   // Draws the galleries of the command anew wherever the ribbon has them.
   void RefillGalleries(int commandId);
+  // A drawing view asks for the mind-map themes: the list its gallery
+  // shows, with the gallery's pictures when asked.
+  void OnMindMapThemeQuery(MindMapThemeQuery& query);
 
   // --- drop-downs made ready before they open (CMainFrameRibbonMenus.cpp) ---
   void BindRibbonMenus();

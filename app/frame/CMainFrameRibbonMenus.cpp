@@ -94,7 +94,7 @@ void CMainFrame::FillGallery(CRibbonListButton& gallery) {
   FillRibbonGallery(gallery,
                     {GalleryTheme(), m_themeLists.GetThemes(), m_themeLists.GetColorSets(), m_themeLists.GetFontSets(),
                      m_themeLists.GetEffectSets(), quickStyleLine, selected ? &selected->GetFormat().m_fill : nullptr,
-                     selected ? &selected->GetLineFormat().m_paint : nullptr});
+                     selected ? &selected->GetLineFormat().m_paint : nullptr, &m_themeLists.GetMindMapThemes()});
 }
 
 void CMainFrame::UpdateQuickStyleGallery() { RefillGalleries(CommandIds::kQuickStyleGallery); }

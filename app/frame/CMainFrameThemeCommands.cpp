@@ -9,19 +9,30 @@
 #include "app/frame/CMainFrame.h"
 #include "app/frame/ribbon/CRibbonListButton.h"
 #include "app/frame/ribbon/RibbonCommandElement.h"
+#include "app/frame/ribbon/StripCells.h"
 #include "app/shell/CommandIds.h"
+#include "app/view/MindMapThemeQuery.h"
+#include "model/render/gallery/MindMapThemeStrip.h"
 
 void CMainFrame::BindThemeCommands() {
   Bind(wxEVT_MENU, &CMainFrame::OnDeleteUserTheme, this, CommandIds::kDeleteUserTheme);
   Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateDeleteUserTheme, this, CommandIds::kDeleteUserTheme);
   Bind(wxEVT_MENU, &CMainFrame::OnDeleteColorSet, this, CommandIds::kDeleteColorSet);
   Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateDeleteColorSet, this, CommandIds::kDeleteColorSet);
+  Bind(EVT_MIND_MAP_THEMES, &CMainFrame::OnMindMapThemeQuery, this);
 }
 
 void CMainFrame::RefillGalleries(int commandId) {
   if (m_ribbon)
     ForEachRibbonElement<CRibbonListButton>(*m_ribbon, commandId,
                                             [this](CRibbonListButton& gallery) { FillGallery(gallery); });
+}
+
+void CMainFrame::OnMindMapThemeQuery(MindMapThemeQuery& query) {
+  const mmThemes& themes = m_themeLists.GetMindMapThemes();
+  query.themes = &themes;
+  if (query.WithPictures())
+    query.pictures = StripCells(gallery::CreateMindMapThemeGalleryImage(themes), gallery::kMindMapThemeCellWidth);
 }
 
 void CMainFrame::OnDeleteUserTheme(wxCommandEvent& /*event*/) {

@@ -38,6 +38,7 @@ class DGMulSel;
 class DGSelectTool;
 class DGTable;
 class DGText;
+class MindMapThemeQuery;
 struct DGHyperLink;
 struct LinkZoom;
 class SheetPrintout;
@@ -577,6 +578,12 @@ class CEditorView : public wxWindow, public DGView {
   // Repaints a changed area of the page when there is one and lets the
   // page breaks take in the drawing.
   void RepaintMindMapChange(const Gdiplus::RectF& area);
+  // --- the mind-map themes offered (CEditorViewMindMapThemes.cpp) ---
+  // The top-level window's answer to the question for its mind-map themes.
+  MindMapThemeQuery AskMindMapThemes(bool withPictures);
+  // The theme at the event's place in that list on the active page as one
+  // undo step, as the ribbon gallery applies it.
+  void OnMindMapTheme(wxCommandEvent& event);
   // --- the outline exports (CEditorViewMindMapExport.cpp) ---
   // The topic outline of every page written to a comma-separated or a text
   // file the user names; the text file then opens on the desktop. The

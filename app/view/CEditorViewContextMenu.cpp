@@ -7,6 +7,7 @@
 // only the few commands it offers.
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -16,6 +17,8 @@
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
 #include "app/view/ContextMenu.h"
+#include "app/view/MindMapThemeMenuEntry.h"
+#include "app/view/MindMapThemeQuery.h"
 #include "app/view/PendingLibraryShape.h"
 #include "base/StringConversions.h"
 #include "model/core/DGItem.h"
@@ -49,7 +52,8 @@ constexpr unsigned kDrillText = 116;
 constexpr unsigned kEndDrillText = 118;
 // A topic's entries, a zero command closing a group: a topic beside it, a
 // sub-topic below it and several sub-topics; the direction and connector
-// style of its branch, each a palette of its gallery's items; a picture
+// style of its branch, each a palette of its gallery's items, and the
+// page's mind-map theme (its palette the themes offered); a picture
 // put into it and the sub-menu of where its pictures sit; each with the
 // text of its entry. The central topic has no sub-topic entry: a topic
 // beside it docks below it already.
@@ -68,13 +72,14 @@ constexpr unsigned kPicturePlaceMenu = 1284;
 // elbow and rounded elbow).
 constexpr unsigned kDirectionItems[] = {708, 709, 710, 711, 712, 752, 753};
 constexpr unsigned kConnectorStyleItems[] = {750, 713, 714, 715, 716, 751};
-constexpr std::array<TopicEntry, 10> kTopicEntries = {{
+constexpr std::array<TopicEntry, 11> kTopicEntries = {{
     {CommandIds::kInsertTopic, 695, true, 0, {}},
     {CommandIds::kInsertSubtopic, 696, false, 0, {}},
     {CommandIds::kAddMultipleTopics, 778, true, 0, {}},
     {0, 0, true, 0, {}},
     {CommandIds::kMindMapDirection, 698, true, 0, kDirectionItems},
     {CommandIds::kMindMapConnectorStyle, 699, true, 0, kConnectorStyleItems},
+    {CommandIds::kMindMapThemeGallery, 0, true, 0, {}},
     {0, 0, true, 0, {}},
     {CommandIds::kInsertTopicPicture, 4546, true, 0, {}},
     {0, 0, true, kPicturePlaceMenu, {}},
@@ -139,7 +144,7 @@ bool IsSelectLocked(DGItem& item) {
 // mind-map topic, the topics added beside or below it, a picture put into
 // it and where its pictures sit; for a picture in a topic, where it sits;
 // for a connector, its kinds; the end of its drill, or the drill into it.
-std::vector<ContextMenu::Entry> ShapeEntries(DGItem& item) {
+std::vector<ContextMenu::Entry> ShapeEntries(DGItem& item, const std::optional<ContextMenu::Entry>& mindMapThemes) {
   std::vector<ContextMenu::Entry> entries;
   const auto closeGroup = [&entries](size_t start) {
     if (entries.size() > start) entries.push_back({0, {}});
@@ -175,9 +180,12 @@ std::vector<ContextMenu::Entry> ShapeEntries(DGItem& item) {
   if (ShapeKinds::IsMindMapTopic(item)) {
     const bool central = ShapeKinds::Of(item) == ShapeKinds::kCentralTopic;
     for (const TopicEntry& entry : kTopicEntries)
-      if (entry.central || !central)
+      if (entry.command == CommandIds::kMindMapThemeGallery) {
+        if (mindMapThemes) entries.push_back(*mindMapThemes);
+      } else if (entry.central || !central) {
         entries.push_back({entry.command, entry.text ? LoadResString(entry.text) : std::wstring(), entry.submenu,
                            PaletteTexts(entry.palette)});
+      }
   } else if (ShapeKinds::Of(item) == ShapeKinds::kShapeInTopic && item.GetMiscSheet().IsMiscFlag(kMiscSizedIntoTopic)) {
     entries.push_back({0, {}, kPicturePlaceMenu});
     entries.push_back({0, {}});
@@ -266,7 +274,8 @@ void CEditorView::ShowShapeMenu(DGItem& item, Gdiplus::Point client) {
     return;
   }
   ContextMenu menu(kShapeMenu);
-  menu.InsertAtTop(ShapeEntries(item));
+  const bool topic = ShapeKinds::IsMindMapTopic(item);
+  menu.InsertAtTop(ShapeEntries(item, topic ? MindMapThemeMenuEntry(AskMindMapThemes(true)) : std::nullopt));
   menu.UpdateStates(*this);
   if (const int command = menu.Choose(*this, {client.X, client.Y})) RunCommand(command, menu.ChosenItem());
 }

@@ -97,6 +97,7 @@ void CEditorView::BindMindMapLayoutCommands() {
        CommandIds::kMindMapSubWider);
   Bind(wxEVT_MENU, &CEditorView::OnMindMapLockConnectors, this, CommandIds::kMindMapLockConnectors);
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateMindMapLockConnectors, this, CommandIds::kMindMapLockConnectors);
+  Bind(wxEVT_MENU, &CEditorView::OnMindMapTheme, this, CommandIds::kMindMapThemeGallery);
 }
 
 void CEditorView::RepaintMindMapChange(const RectF& area) {

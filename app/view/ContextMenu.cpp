@@ -68,8 +68,11 @@ void ContextMenu::InsertAtTop(const std::vector<Entry>& entries) {
       m_menu.Insert(at++, wxID_ANY, popup->text, sub);
     } else if (!entry.palette.empty()) {
       auto* sub = new wxMenu;
-      for (size_t item = 0; item < entry.palette.size(); ++item)
-        sub->Append(NextItemId(entry.command, static_cast<int>(item)), entry.palette[item]);
+      for (size_t item = 0; item < entry.palette.size(); ++item) {
+        auto* added = new wxMenuItem(sub, NextItemId(entry.command, static_cast<int>(item)), entry.palette[item]);
+        if (item < entry.pictures.size() && entry.pictures[item].IsOk()) added->SetBitmap(entry.pictures[item]);
+        sub->Append(added);
+      }
       m_menu.Insert(at++, wxID_ANY, entry.text, sub);
     } else if (entry.command == 0) {
       m_menu.InsertSeparator(at++);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/bitmap.h>
 #include <wx/menu.h>
 
 struct MenuResource;
@@ -17,12 +18,14 @@ class ContextMenu {
   // separator, unless the entry names a menu of the library: then it opens
   // that menu's first sub-menu, under its caption. An entry with a palette
   // opens a sub-menu of the palette's items under its text: item i chooses
-  // the command with the item i, as the command's gallery does.
+  // the command with the item i, as the command's gallery does, and shows
+  // picture i beside its text when there is one.
   struct Entry {
     int command;
     std::wstring text;
     unsigned submenu = 0;
     std::vector<std::wstring> palette = {};
+    std::vector<wxBitmap> pictures = {};
   };
 
   // The sub-menu of the library's menu of the id at the place given among

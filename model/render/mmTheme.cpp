@@ -37,9 +37,42 @@ const ThemeColor* mmTheme::VariantColors(bool& active) const {
 }
 
 DGColor mmTheme::GetPageBackgndClr() {
-  bool active = false;
-  if (const ThemeColor* colors = VariantColors(active)) colors->ReplaceColor(m_pageBackgndClr);
+  m_pageBackgndClr = PageBackgndInVariant();
   return m_pageBackgndClr;
+}
+
+DGColor mmTheme::PageBackgndInVariant() const {
+  DGColor color = m_pageBackgndClr;
+  bool active = false;
+  if (const ThemeColor* colors = VariantColors(active)) colors->ReplaceColor(color);
+  return color;
+}
+
+std::optional<ShapeFormat> mmTheme::TopicFormatAt(int level) const {
+  const ShapeFormat* scheme = AtLevel(m_formatSchemes, level);
+  if (!scheme) return std::nullopt;
+  ShapeFormat format = *scheme;
+  bool active = false;
+  if (const ThemeColor* colors = VariantColors(active)) colors->ApplyShapeFmt(format);
+  return format;
+}
+
+std::optional<ShapeFormat> mmTheme::ConnectorFormatAt(int level) const {
+  const ShapeFormat* scheme = AtLevel(m_lineSchemes, level - 1);
+  if (!scheme) return std::nullopt;
+  ShapeFormat format = *scheme;
+  bool active = false;
+  if (const ThemeColor* colors = VariantColors(active)) colors->ApplyShapeFmt(format);
+  return format;
+}
+
+std::optional<FontScheme> mmTheme::FontAt(int level) const {
+  const FontScheme* scheme = AtLevel(m_fontSchemes, level);
+  if (!scheme) return std::nullopt;
+  FontScheme font = *scheme;
+  bool active = false;
+  if (const ThemeColor* colors = VariantColors(active)) colors->ReplaceColor(font.m_color);
+  return font;
 }
 
 void mmTheme::ApplyMMTheme(DGItem* item, int level, DGItem* superItem) {
@@ -70,30 +103,17 @@ void mmTheme::ApplyToConnector(DGItem& connector, int level, DGItem* superItem) 
   mmManager::mmFlexoStyle(super ? super->GetMiscSheet().Layout : 0, flexo, fromCentral, vertical);
   connector.ObjToFlexibleLine()->SetFlexiStyle(flexo, vertical);
 
-  const ShapeFormat* line = AtLevel(m_lineSchemes, level);
-  if (!line) return;
-  ShapeFormat format = *line;
-  bool active = false;
-  if (const ThemeColor* colors = VariantColors(active)) colors->ApplyShapeFmt(format);
-  connector.SetFormat(format, kWholeFormatLocked);
+  if (const std::optional<ShapeFormat> format = ConnectorFormatAt(level + 1))
+    connector.SetFormat(*format, kWholeFormatLocked);
 }
 
 void mmTheme::ApplyToTopic(DGItem& topic, int level) {
   const int* style = AtLevel(m_layoutSchemes, level);
   topic.GetMiscSheet().FlexoStyle = style ? *style : 0;
 
-  bool active = false;
-  const ThemeColor* colors = VariantColors(active);
-  if (const ShapeFormat* scheme = AtLevel(m_formatSchemes, level)) {
-    ShapeFormat format = *scheme;
-    if (colors) colors->ApplyShapeFmt(format);
-    topic.SetFormat(format, kWholeFormat);
-  }
-  if (const FontScheme* scheme = AtLevel(m_fontSchemes, level)) {
-    FontScheme font = *scheme;
-    if (colors) colors->ReplaceColor(font.m_color);
-    for (DGText* text : topic.GetTextSheet()) ApplyFontScheme(text, font);
-  }
+  if (const std::optional<ShapeFormat> format = TopicFormatAt(level)) topic.SetFormat(*format, kWholeFormat);
+  if (const std::optional<FontScheme> font = FontAt(level))
+    for (DGText* text : topic.GetTextSheet()) ApplyFontScheme(text, *font);
   UpdateLineCell(topic);
 }
 

@@ -4,6 +4,7 @@
 // super-topic and that connector's style; and the page background colour.
 // The last entry of each list serves every deeper level. A theme can be
 // drawn in a colour variant: a colour scheme of its owner's library, by ID.
+#include <optional>
 #include <vector>
 
 #include <rapidxml/rapidxml.hpp>
@@ -44,6 +45,16 @@ class mmTheme {
   // The background colour, first re-derived in the colour variant when
   // the owner's library holds it (the stored colour changes).
   DGColor GetPageBackgndClr();
+  // The background colour in the colour variant, the stored one unchanged.
+  DGColor PageBackgndInVariant() const;
+
+  // What a level's topic and the connector that joins it to its
+  // super-topic take, in the colour variant: its shape format, that
+  // connector's format (a connector belongs to the level above its topic)
+  // and its font style; nothing when the theme has no entry at all.
+  std::optional<ShapeFormat> TopicFormatAt(int level) const;
+  std::optional<ShapeFormat> ConnectorFormatAt(int level) const;
+  std::optional<FontScheme> FontAt(int level) const;
 
   // Formats a topic (kinds 15 to 17) or a flexible connector for its level;
   // level -1 lets the theme find it from the topic's kind or the

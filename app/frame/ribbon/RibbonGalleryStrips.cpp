@@ -20,6 +20,7 @@
 #include "model/render/format/Paint.h"
 #include "model/render/gallery/GradientStrip.h"
 #include "model/render/gallery/HatchStrip.h"
+#include "model/render/gallery/MindMapThemeStrip.h"
 #include "model/render/gallery/QuickStyleStrip.h"
 #include "model/render/gallery/SymbolStrip.h"
 #include "model/render/gallery/TextureStrip.h"
@@ -28,6 +29,7 @@
 #include "model/render/gallery/ThemeFontStrip.h"
 #include "model/render/gallery/ThemeStrip.h"
 #include "model/render/gallery/WatermarkStrip.h"
+#include "model/render/mmThemes.h"
 
 namespace {
 
@@ -204,6 +206,7 @@ bool HasRenderedStrip(int commandId) {
     case CommandIds::kThemeFontGallery:
     case CommandIds::kThemeEffectGallery:
     case CommandIds::kQuickStyleGallery:
+    case CommandIds::kMindMapThemeGallery:
     case CommandIds::kInsertSymbolGallery:
     case CommandIds::kWatermarkGallery:
     case CommandIds::kFillGradientGallery:
@@ -228,6 +231,15 @@ void FillWatermarks(CRibbonListButton& gallery) {
 // Cells without captions of their own: the pictures say it.
 void FillUncaptioned(CRibbonListButton& gallery, const gallery::Strip& strip, int cells, int cellWidth) {
   gallery.SetItems(L"", std::vector<std::wstring>(static_cast<size_t>(cells)), strip, cellWidth);
+}
+
+// One theme a row: the pictures are wide.
+void FillMindMapThemes(CRibbonListButton& gallery, const mmThemes* themes) {
+  const gallery::Strip strip = themes ? gallery::CreateMindMapThemeGalleryImage(*themes) : nullptr;
+  if (!strip) return;
+  gallery.SetListLook(false);
+  gallery.SetItemsPerRow(1);
+  FillUncaptioned(gallery, strip, themes->Count(), gallery::kMindMapThemeCellWidth);
 }
 
 }  // namespace
@@ -279,6 +291,9 @@ void FillRibbonGallery(CRibbonListButton& gallery, const RibbonGallerySources& s
       break;
     case CommandIds::kTextureGallery:
       FillTextures(gallery);
+      break;
+    case CommandIds::kMindMapThemeGallery:
+      FillMindMapThemes(gallery, sources.mindMapThemes);
       break;
     case CommandIds::kQuickStyleGallery:
       FillUncaptioned(gallery,

@@ -1,7 +1,7 @@
 #pragma once
 // The galleries the ribbon places, and their items: strips we render (the
 // themes and their colour, font and effect sets, the quick styles of the
-// document's theme, the symbols, the watermarks, the gradients, hatches
+// document's theme, the mind-map themes, the symbols, the watermarks, the gradients, hatches
 // and textures of the colour buttons) and image strips of the language library (line weights,
 // dashes, arrow heads and preset shadows). A gallery is filled when it is
 // placed and again before its drop-down opens, so that it shows the active
@@ -13,6 +13,7 @@ class ThemeColors;
 class ThemeEffects;
 class ThemeTexts;
 class Themes;
+class mmThemes;
 
 struct RibbonGallerySources {
   // The active document's theme, or a default one without a document.
@@ -32,6 +33,9 @@ struct RibbonGallerySources {
   // show; null for the default fill.
   const Paint* selectedFill = nullptr;
   const Paint* selectedLine = nullptr;
+  // The mind-map theme gallery's list: item i is position i; null leaves
+  // the gallery empty.
+  const mmThemes* mindMapThemes = nullptr;
 };
 
 // Whether a gallery of that command id has items of either kind.

@@ -36,6 +36,7 @@
 #include "app/view/CEditorView.h"
 #include "app/view/ContextCategoryEvent.h"
 #include "app/view/GalleryFormats.h"
+#include "app/view/MindMapThemeQuery.h"
 #include "model/connect/DGConnectLine.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGLayer.h"
@@ -45,6 +46,7 @@
 #include "model/render/DGWatermark.h"
 #include "model/render/format/Paint.h"
 #include "model/render/gallery/QuickStyleStrip.h"
+#include "model/render/mmThemes.h"
 #include "model/table/DGTable.h"
 #include "model/table/tests/SampleTable.h"
 #include "model/testing/SavedXml.h"
@@ -357,6 +359,35 @@ TEST_F(RibbonTest, TheColourButtonsGalleriesAndFontBoxesStandInTheirPanels) {
     SCOPED_TRACE(element.id);
     EXPECT_TRUE(element.ofKind(FindRibbonElement(Ribbon(), element.id)));
   }
+}
+
+// The mind-map theme gallery shows a picture of each theme of the frame's
+// list, one a row; a drawing view asking for the themes gets the same list
+// and the same pictures.
+TEST_F(RibbonTest, TheMindMapThemeGalleryAndTheViewsQuestionShowEachThemesPicture) {
+  Frame().BuildAllCategoryPanels();
+  const mmThemes& list = Frame().GetThemeLists().GetMindMapThemes();
+  ASSERT_GT(list.Count(), 1);
+  auto* gallery = dynamic_cast<CRibbonListButton*>(FindRibbonElement(Ribbon(), CommandIds::kMindMapThemeGallery));
+  ASSERT_NE(gallery, nullptr);
+  ASSERT_EQ(static_cast<int>(gallery->GetCount()), list.Count());
+  EXPECT_EQ(gallery->GetItemsPerRow(), 1);
+  MindMapThemeQuery offered(true);
+  Frame().ProcessWindowEvent(offered);
+  EXPECT_EQ(offered.themes, &list);
+  ASSERT_EQ(static_cast<int>(offered.pictures.size()), list.Count());
+  for (size_t i = 0; i < offered.pictures.size(); ++i) {
+    SCOPED_TRACE(i);
+    const wxImage shown = gallery->GetItemImage(i).ConvertToImage();
+    const wxImage answered = offered.pictures[i].ConvertToImage();
+    ASSERT_EQ(shown.GetSize(), answered.GetSize());
+    const size_t bytes = static_cast<size_t>(shown.GetWidth() * shown.GetHeight() * 3);
+    EXPECT_TRUE(std::equal(shown.GetData(), shown.GetData() + bytes, answered.GetData()));
+  }
+  MindMapThemeQuery withoutPictures(false);
+  Frame().ProcessWindowEvent(withoutPictures);
+  EXPECT_EQ(withoutPictures.themes, &list);
+  EXPECT_TRUE(withoutPictures.pictures.empty());
 }
 
 TEST_F(RibbonTest, TheFillColourButtonPreviewsTheHoveredColourAndAppliesThePickedOne) {

@@ -19,6 +19,7 @@
 #include "app/testing/OpenedMenus.h"
 #include "app/view/CEditorView.h"
 #include "app/view/LibraryShapeQuery.h"
+#include "app/view/MindMapThemeQuery.h"
 #include "app/view/PendingLibraryShape.h"
 #include "app/view/tests/ShownViewFixture.h"
 #include "model/connect/DGConnectLine.h"
@@ -35,9 +36,12 @@
 #include "model/layout/tests/MindMapPage.h"
 #include "model/library/LibraryFile.h"
 #include "model/library/LibraryPaths.h"
+#include "model/render/mmThemes.h"
 #include "model/testing/SavedXml.h"
 #include "model/tools/DGOpeAssist.h"
 #include "model/undo/ActionManager.h"
+#include "platform/core/Folders.h"
+#include "platform/core/Paths.h"
 
 namespace {
 
@@ -261,6 +265,42 @@ TEST_F(ContextMenuTest, ATopicsMenuChoosesItsBranchsDirectionFromAPalette) {
   const unsigned long id = box->GetID();
   RightClick({middle.X - 65, middle.Y}, "Rounded Elbow");
   EXPECT_EQ(page->GetObjectByID(id)->ObjToItem()->GetMiscSheet().FlexoStyle, 6);
+}
+
+// A topic's menu offers the mind-map themes its window offers as a palette
+// numbered from 1, with their pictures; the theme chosen becomes the
+// page's as one step, as from the ribbon's gallery. Without an answer the
+// entry is left out (the menus above).
+TEST_F(ContextMenuTest, ATopicsMenuChoosesThePagesMindMapThemeFromAPalette) {
+  mmThemes themes;
+  ASSERT_TRUE(themes.Parse(Platform::WideFromPath(Platform::ProgramFolder() / "Config" / "mmThemes.xml")));
+  ASSERT_GT(themes.Count(), 2);
+  document.mindMapThemes = &themes;
+  int asked = 0;
+  frame->Bind(EVT_MIND_MAP_THEMES, [&themes, &asked](MindMapThemeQuery& query) {
+    ++asked;
+    query.themes = &themes;
+    if (query.WithPictures()) query.pictures.assign(static_cast<size_t>(themes.Count()), wxBitmap(143, 72));
+  });
+  document.GetDocConfig().SolMask = 1;
+  DGRect& sub = Box(middle.X + 50, middle.Y - 40);
+  box->GetMiscSheet().SetShapeType(ShapeKinds::kCentralTopic);
+  sub.GetMiscSheet().SetShapeType(ShapeKinds::kSubTopic);
+  mm_test::JoinTopics(*page->GetActiveLayer(), *box, sub);
+  // The map in a theme's look first, as a real map is, so that undo
+  // re-deriving the earlier theme's look gives the page as it was.
+  const int first = page->GetMMThemeID() == themes.GetMMThemeAt(0)->GetID() ? 1 : 0;
+  page->SetMMTheme(themes.GetMMThemeAt(first)->GetID());
+  const int chosen = first + 1;
+  const std::string before = SavedXml(*page);
+  RightClick(BoxCentre(), std::to_wstring(chosen + 1));
+  ASSERT_EQ(menus.items.size(), 1u);
+  EXPECT_EQ(menus.items[0], Followed({L"Topic", L"Add Topics", L"", L"Direction", L"Line Style", L"Map Theme", L"",
+                                      L"Insert Picture", L"Picture Position", L""},
+                                     kShapeEntries));
+  EXPECT_EQ(page->GetMMThemeID(), themes.GetMMThemeAt(chosen)->GetID());
+  EXPECT_EQ(asked, 2) << "once for the menu, once for the theme chosen";
+  ExpectOneStepBetween(before);
 }
 
 // Only the entries' texts, without their states.
