@@ -8,12 +8,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/shell/CommandIds.h"
 #include "app/testing/EventPump.h"
 #include "app/view/CEditorView.h"
 #include "app/view/GalleryFormats.h"
 #include "app/view/GalleryTextFormats.h"
+#include "app/view/TextColorUsedEvent.h"
 #include "app/view/TextCommandValues.h"
 #include "app/view/tests/ShownViewFixture.h"
 #include "model/document/page/DGLayer.h"
@@ -331,6 +333,19 @@ TEST_F(TextFormatCommandsTest, WithNothingSelectedTheDefaultTextFormatChanges) {
   EXPECT_EQ(scheme.GetBaseTextFormat().m_para.dySpaceAfter, 240);
   EXPECT_EQ(Actions().GetUndoDepth(), 0);
   EXPECT_EQ(TextOf(*first).GetTextFormat().m_para.dySpaceAfter, 0) << "the shapes keep theirs";
+}
+
+// The font colour goes to the main frame's recent colours, also with
+// nothing selected; the highlight does not.
+TEST_F(TextFormatCommandsTest, AFontColourIsToldToTheMainWindow) {
+  std::vector<long> told;
+  frame->Bind(EVT_TEXT_COLOR_USED, [&told](wxCommandEvent& event) { told.push_back(event.GetInt()); });
+  Select({first});
+  Run(kFontColorButton, kTextOrange);
+  Run(kHighlightColorButton, 0x00FF00);
+  Deselect();
+  Run(kFontColorButton, 0x0000FF);
+  EXPECT_EQ(told, (std::vector<long>{kTextOrange, 0x0000FF}));
 }
 
 // What the window shows: the bold text is drawn wider, and the undo
