@@ -17,6 +17,7 @@
 
 #include <vector>
 
+#include "app/frame/RecentTextColors.h"
 #include "app/frame/RibbonKeyTipMode.h"
 #include "app/frame/ThemeLists.h"
 #include "app/frame/ribbon/RibbonBuilder.h"
@@ -24,6 +25,7 @@
 #include "app/frame/ribbon/RibbonTabBar.h"
 
 class CEditorDoc;
+class CRibbonColorButton;
 class CRibbonListButton;
 class CLibPane;
 class CSymbolListCtrl;
@@ -321,6 +323,8 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   // Shows the element's help topic and fills its drop-down from the
   // active document and selection.
   void OnBeforeShowRibbonItemMenu(wxCommandEvent& event);
+  // The font colour button's palette ends with the recent text colours.
+  void AppendRecentTextColors(CRibbonColorButton& button) const;
   // The active document's quick styles lose their lines.
   void OnNoQuickStyleLine(wxCommandEvent& event);
 
@@ -372,6 +376,7 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   CLibPane* m_libPane = nullptr;
   CMainStatusBar* m_statusBar = nullptr;
   ThemeLists m_themeLists;
+  RecentTextColors m_recentTextColors;
   // The theme gallery's item clicked last; -1 for none.
   int m_chosenThemeItem = -1;
   // The colour-set gallery's item clicked last; -1 for none.

@@ -9,15 +9,20 @@
 #include "app/frame/ribbon/RibbonEvents.h"
 #include "app/frame/ribbon/RibbonGalleryStrips.h"
 #include "app/shell/CEditorDoc.h"
+#include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/view/DefaultTextFormatEvent.h"
 #include "app/view/QuickStyleLineEvent.h"
+#include "app/view/TextColorUsedEvent.h"
 #include "model/core/DGItem.h"
 #include "model/render/DGView.h"
 #include "model/render/Theme.h"
 #include "model/render/gallery/GalleryPaints.h"
 
 namespace {
+
+// The title of the recent text colours in the font colour palette.
+constexpr unsigned kRecentColorsTitle = 65000;
 
 const wchar_t* HelpTopicOf(int commandId) {
   switch (commandId) {
@@ -77,6 +82,7 @@ void CMainFrame::BindRibbonMenus() {
   // The quick styles show the default text format that a text command with
   // nothing selected changed.
   Bind(EVT_DEFAULT_TEXT_FORMAT, [this](wxCommandEvent&) { UpdateQuickStyleGallery(); });
+  Bind(EVT_TEXT_COLOR_USED, [this](wxCommandEvent& event) { m_recentTextColors.Add(event.GetInt()); });
 }
 
 const Theme& CMainFrame::GalleryTheme() const {
@@ -106,6 +112,20 @@ void CMainFrame::OnNoQuickStyleLine(wxCommandEvent& /*event*/) {
   UpdateQuickStyleGallery();
 }
 
+// The recent colours under their title, named by their red, green and
+// blue.
+void CMainFrame::AppendRecentTextColors(CRibbonColorButton& button) const {
+  const std::vector<long>& recent = m_recentTextColors.GetColors();
+  if (recent.empty()) return;
+  PaletteGroup group{LoadResString(kRecentColorsTitle), {}, false};
+  for (const long colorRef : recent) {
+    const wxColour colour(static_cast<unsigned long>(colorRef));
+    group.colours.push_back(
+        {colour, wxString::Format("%d, %d, %d", colour.Red(), colour.Green(), colour.Blue()).ToStdWstring()});
+  }
+  button.AppendPaletteGroup(std::move(group));
+}
+
 void CMainFrame::OnBeforeShowRibbonItemMenu(wxCommandEvent& event) {
   const int id = event.GetId();
   if (const wchar_t* topic = HelpTopicOf(id)) ShowHelpTopic(topic);
@@ -121,6 +141,7 @@ void CMainFrame::OnBeforeShowRibbonItemMenu(wxCommandEvent& event) {
   lists.InitColorLists();
   lists.FillFromTheme(GalleryTheme().GetThemeColor());
   button->FillThemeColorPalette(lists);
+  if (id == CommandIds::kFontColorButton) AppendRecentTextColors(*button);
   if (!active) return;
   if (id == CommandIds::kFillColorButton) button->SetColor(ButtonColorOf(active->GetFormat().m_fill));
   if (id == CommandIds::kLineColorButton) button->SetColor(ButtonColorOf(active->GetLineFormat().m_paint));

@@ -953,6 +953,8 @@ class CEditorView : public wxWindow, public DGView {
   void ChangeTextColor(int id, const DGColor& color);
   void ChangeDefaultTextFormat(const std::function<void(TextFormat&)>& change);
   void TellDefaultTextFormatChanged();
+  // The main frame keeps the colour among the recent text colours.
+  void TellTextColorUsed(long colorRef);
   // The fields of the command's change bit to the target, as one step.
   void ApplyTextFormat(const TextFormat& format, int id);
 

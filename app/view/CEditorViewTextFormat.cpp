@@ -14,6 +14,7 @@
 #include "app/view/CEditorView.h"
 #include "app/view/DefaultTextFormatEvent.h"
 #include "app/view/GalleryTextFormats.h"
+#include "app/view/TextColorUsedEvent.h"
 #include "app/view/TextCommandValues.h"
 #include "model/core/DGItem.h"
 #include "model/document/DGDocument.h"
@@ -99,12 +100,16 @@ void CEditorView::OnTextBulletStyle(wxCommandEvent& event) {
 void CEditorView::OnTextColor(wxCommandEvent& event) {
   const long colorRef = event.GetInt();
   if (colorRef < 0 || !m_pEditorDoc) return;
+  TellTextColorUsed(colorRef);
   ChangeTextColor(kFontColorButton, PickedColor(colorRef, true));
 }
 
 void CEditorView::OnTextColorMore(wxCommandEvent& /*event*/) {
   if (!m_pEditorDoc) return;
-  if (const auto asked = AskColor(DGColor(0xFF, 0, 0, 0))) ChangeTextColor(kTextColorMore, PickedColor(*asked, false));
+  const auto asked = AskColor(DGColor(0xFF, 0, 0, 0));
+  if (!asked) return;
+  TellTextColorUsed(*asked);
+  ChangeTextColor(kTextColorMore, PickedColor(*asked, false));
 }
 
 void CEditorView::OnTextHighlight(wxCommandEvent& event) {
@@ -208,6 +213,12 @@ void CEditorView::ChangeDefaultTextFormat(const std::function<void(TextFormat&)>
   scheme.SetTextFormat(format);
   m_previewTextFormat.Assign(scheme.GetBaseTextFormat());
   TellDefaultTextFormatChanged();
+}
+
+void CEditorView::TellTextColorUsed(long colorRef) {
+  wxCommandEvent used(EVT_TEXT_COLOR_USED, GetId());
+  used.SetInt(static_cast<int>(colorRef));
+  TellTopLevelWindow(used);
 }
 
 void CEditorView::TellDefaultTextFormatChanged() {

@@ -3,13 +3,15 @@
 #include <wx/ctrlsub.h>
 #include <wx/toplevel.h>
 
-#include <algorithm>
+#include <optional>
 
+#include "app/format/FormatTargets.h"
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
 #include "app/view/TextCommandValues.h"
 #include "model/core/DGItem.h"
 #include "model/render/TextFormat.h"
+#include "model/text/DGText.h"
 
 namespace {
 
@@ -66,26 +68,57 @@ bool PreviewEntry(CEditorView& view, int index, long colorRef, unsigned mode) {
   }
 }
 
+// The items marked: the series of a selected chart part, else the
+// selected item, else the item that owns the selected text block.
+void MarkPreviewTargets(DGItem& one, const FormatTargets* series, bool mark) {
+  // The series shapes are marked alone; one item with its children.
+  const auto markItem = [mark](DGItem& item, bool children) {
+    if (mark)
+      item.AddSelFlag(kMarkText, children);
+    else
+      item.RemoveSelFlag(kMarkText, children);
+  };
+  if (!series) {
+    markItem(one, true);
+    return;
+  }
+  for (DGItem* item : series->items) markItem(*item, false);
+}
+
 }  // namespace
 
 void PreviewGalleryTextFormat(CEditorView& view, int index, long colorRef, unsigned mode) {
   DGItem* active = view.GetActiveObj();
+  DGText* text = view.GetActiveText();
   const bool known = mode == kPreviewFontFace || mode == kPreviewTextPosition || mode == kPreviewBullet ||
                      mode == kPreviewFontColor || mode == kPreviewFontSize || mode == kPreviewHighlightColor;
-  if (!known || !active || !view.GetActivePage() || view.GetEditingText()) return;
+  if (!known || (!active && !text) || !view.GetActivePage() || view.GetEditingText()) return;
   if (mode == kPreviewFontSize && !RibbonList(view, CommandIds::kTextFontSize)) return;
-  Gdiplus::RectF area = active->GetOutline2(DGItem::kOutlinePainted);
-  if (PreviewEntry(view, index, colorRef, mode)) {
+  const std::optional<FormatTargets> targets = active ? std::optional(FindFormatTargets(*active)) : std::nullopt;
+  const FormatTargets* series = targets && targets->chart ? &*targets : nullptr;
+  DGItem& one = active ? *active : *text->GetParent();
+  Gdiplus::RectF area = targets ? targets->area : text->GetOutline();
+  const bool previewed = PreviewEntry(view, index, colorRef, mode);
+  if (previewed)
     view.SetPreFormat(mode);
-    active->AddSelFlag(kMarkText, true);
-  } else {
+  else
     view.ClearPreFormat();
-    active->RemoveSelFlag(kMarkText, true);
-  }
-  // These change the texts' sizes: the area covers them before and after.
+  MarkPreviewTargets(one, series, previewed);
+  // Faces, sizes and bullets change the texts' sizes: the blocks are
+  // measured again with or without the preview, and the area covers them
+  // before and after.
   if (mode == kPreviewFontFace || mode == kPreviewFontSize || mode == kPreviewBullet) {
-    active->UpdateTextPreviewOutline();
-    Gdiplus::RectF::Union(area, area, active->GetOutline2(DGItem::kOutlinePainted));
+    if (series) {
+      for (DGItem* item : series->items) {
+        item->UpdateTextPreviewOutline();
+        Gdiplus::RectF::Union(area, area, item->GetOutline2(kFormatTargetOutline));
+      }
+    } else if (active) {
+      active->UpdateTextPreviewOutline();
+      Gdiplus::RectF::Union(area, area, active->GetOutline2(kFormatTargetOutline));
+    } else {
+      Gdiplus::RectF::Union(area, area, text->UpdatePreviewFormatOutline());
+    }
   }
   view.ViewInvalidateShapes(area, true, true, false);
 }

@@ -55,6 +55,11 @@ void CRibbonColorButton::SetPalette(std::vector<PaletteGroup> groups) {
   m_groups = std::move(groups);
 }
 
+void CRibbonColorButton::AppendPaletteGroup(PaletteGroup group) {
+  ClosePalette();
+  m_groups.push_back(std::move(group));
+}
+
 void CRibbonColorButton::FillThemeColorPalette(const RibbonColorLists& lists) {
   SetPalette({{LoadResString(kThemeColorsTitle), lists.GetThemeColors(), false},
               {L"", lists.GetTintsAndShades(), true},

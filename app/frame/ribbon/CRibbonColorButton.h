@@ -26,6 +26,8 @@ class CRibbonColorButton : public wxButton, public RibbonCommandElement {
   // and shades, the standard colours; other groups where the caller
   // chooses them.
   void SetPalette(std::vector<PaletteGroup> groups);
+  // One more group after those set.
+  void AppendPaletteGroup(PaletteGroup group);
   void FillThemeColorPalette(const RibbonColorLists& lists);
 
   // Shows the palette under the button, once the frame was asked to bring

@@ -529,7 +529,7 @@ TEST_F(RibbonTest, TheFontColourButtonPreviewsTheHoveredColourOnTheSelectedTexts
   EXPECT_FALSE(box->IsSelFlag(0x80));
 }
 
-TEST_F(RibbonTest, TheTextPalettesPreviewTheHoveredEntryOnTheSelectedTextsAndSendTheirEntries) {
+TEST_F(RibbonTest, TheTextPalettesPreviewTheHoveredEntryOnTheSelectedTextsAndApplyTheClickedOne) {
   auto* box = static_cast<DGRect*>(Page().CreateObject("Rectangle", true));
   Page().GetActiveLayer()->AppendChild(box, true);
   box->SetRectSize({200, 200}, {300, 270});
@@ -557,11 +557,13 @@ TEST_F(RibbonTest, TheTextPalettesPreviewTheHoveredEntryOnTheSelectedTextsAndSen
     EXPECT_TRUE(c.previewed(ActiveView()->GetPreviewTextFormat()));
     ribbon_test::SendGalleryEvent(gallery, wxEVT_RIBBONGALLERY_HOVER_CHANGED, -1);
     EXPECT_FALSE(box->IsSelFlag(0x80));
+    EXPECT_EQ(SavedXml(Page()), saved) << "the hover changed nothing";
     SentCommands commands;
     ribbon_test::SendGalleryEvent(gallery, wxEVT_RIBBONGALLERY_CLICKED, c.entry);
     EXPECT_EQ(commands.sent, (std::vector<std::pair<int, int>>{{c.command, c.entry}}));
+    EXPECT_TRUE(c.previewed(box->GetTextSheet().GetAt(0)->GetTextFormat())) << "the click applied the entry";
+    ActiveDocument()->GetActionManager().Undo(1);
   }
-  EXPECT_EQ(SavedXml(Page()), saved);
 }
 
 TEST_F(RibbonTest, ThePlacedWatermarkGalleryPreviewsTheHoveredPresetAndAppliesTheClickedOne) {

@@ -6,11 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/shell/CommandIds.h"
 #include "app/testing/EventPump.h"
 #include "app/view/CEditorView.h"
+#include "app/view/GalleryFormats.h"
+#include "app/view/GalleryTextFormats.h"
+#include "app/view/TextColorUsedEvent.h"
 #include "app/view/TextCommandValues.h"
 #include "app/view/tests/ShownViewFixture.h"
 #include "model/document/page/DGLayer.h"
@@ -131,6 +136,32 @@ TEST_F(TextFormatCommandsTest, TheFaceAndSizeBoxesSetInstalledFacesAndSensibleSi
   Run(kTextFontSize, 32760);
   EXPECT_EQ(TextOf(*first).GetTextFormat().m_font.lfHeight, 1638);
   EXPECT_EQ(Actions().GetUndoDepth(), 3);
+}
+
+// A block selected on its own is the one the hover previews and the one
+// the command changes; the item's other block keeps its format.
+TEST_F(TextFormatCommandsTest, ASelectedBlockAloneTakesThePreviewAndTheCommand) {
+  DGText& caption = *DGText::AttachToItem(std::make_unique<DGText>(first), first);
+  caption.CreateTextFromPlainText(L"Caption");
+  caption.EvaluateFormula();
+  DGText& main = TextOf(*first);
+  tool->SelectText(&caption);
+  const std::string saved = SavedXml(*page);
+  PreviewGalleryTextFormat(*view, -1, kTextOrange, kPreviewFontColor);
+  TextFormat drawn = caption.GetTextFormat();
+  EXPECT_TRUE(page->SetPreTextFmt(drawn, first, &caption));
+  EXPECT_EQ(drawn.m_color.ToColorRef(), kTextOrange);
+  drawn = main.GetTextFormat();
+  EXPECT_FALSE(page->SetPreTextFmt(drawn, first, &main)) << "the other block is drawn as it is";
+  PreviewGalleryTextFormat(*view, -1, kEndColorPreview, kPreviewFontColor);
+  EXPECT_EQ(SavedXml(*page), saved);
+
+  Run(kFontColorButton, kTextOrange);
+  EXPECT_EQ(caption.GetTextFormat().m_color.ToColorRef(), kTextOrange);
+  EXPECT_NE(main.GetTextFormat().m_color.ToColorRef(), kTextOrange);
+  ASSERT_EQ(Actions().GetUndoDepth(), 1);
+  Actions().Undo(1);
+  EXPECT_NE(caption.GetTextFormat().m_color.ToColorRef(), kTextOrange) << "undone";
 }
 
 // Only the selected range of the edited text changes; undo takes the
@@ -302,6 +333,19 @@ TEST_F(TextFormatCommandsTest, WithNothingSelectedTheDefaultTextFormatChanges) {
   EXPECT_EQ(scheme.GetBaseTextFormat().m_para.dySpaceAfter, 240);
   EXPECT_EQ(Actions().GetUndoDepth(), 0);
   EXPECT_EQ(TextOf(*first).GetTextFormat().m_para.dySpaceAfter, 0) << "the shapes keep theirs";
+}
+
+// The font colour goes to the main frame's recent colours, also with
+// nothing selected; the highlight does not.
+TEST_F(TextFormatCommandsTest, AFontColourIsToldToTheMainWindow) {
+  std::vector<long> told;
+  frame->Bind(EVT_TEXT_COLOR_USED, [&told](wxCommandEvent& event) { told.push_back(event.GetInt()); });
+  Select({first});
+  Run(kFontColorButton, kTextOrange);
+  Run(kHighlightColorButton, 0x00FF00);
+  Deselect();
+  Run(kFontColorButton, 0x0000FF);
+  EXPECT_EQ(told, (std::vector<long>{kTextOrange, 0x0000FF}));
 }
 
 // What the window shows: the bold text is drawn wider, and the undo

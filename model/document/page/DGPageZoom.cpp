@@ -11,6 +11,7 @@
 #include "model/document/support/CDPI.h"
 #include "model/document/support/DGUnits.h"
 #include "model/render/DGView.h"
+#include "model/text/DGText.h"
 
 using Gdiplus::PointF;
 using PageMath::IsUsable;
@@ -209,9 +210,11 @@ bool DGPage::SetPreTextFmt(TextFormat& format, DGItem* item, DGText* text) {
   if (!item || !view || view->GetPreFormat() == 0 || item->IsLockFrom(kLockPreview)) return false;
   const unsigned mode = view->GetPreFormat();
   if (mode == kFirstSelectionMode || mode > DGView::kPreviewPageColor) {
-    // While one of the item's blocks is edited, only that block previews.
-    const DGText* edited = item->GetTextSheet().GetEditingText();
-    if (!item->IsSelFlag(kSelTextPreviewed) || (text && edited && text != edited) ||
+    // While one of the item's blocks is edited, or selected on its own,
+    // only that block previews, as only that block takes the text commands.
+    const DGText* only = item->GetTextSheet().GetEditingText();
+    if (const DGText* active = view->GetActiveText(); !only && active && active->GetParent() == item) only = active;
+    if (!item->IsSelFlag(kSelTextPreviewed) || (text && only && text != only) ||
         item->IsLockGrpFormat(kLockGroupFormat))
       return false;
   } else if (item->IsLockFrom(kLockThemes)) {

@@ -1,0 +1,3 @@
+#include "app/view/TextColorUsedEvent.h"
+
+wxDEFINE_EVENT(EVT_TEXT_COLOR_USED, wxCommandEvent);
