@@ -18,7 +18,7 @@
 #include <wx/app.h>
 #include <wx/init.h>
 
-#include "app/view/SheetPrintout.h"
+#include "app/view/print/SheetPrintout.h"
 #include "app/view/tests/PrintoutPdfSupport.h"
 #include "bench/BenchShapes.h"
 #include "bench/TimingPackage.h"

@@ -8,7 +8,7 @@
 #include "app/view/CEditorView.h"
 #include "app/view/CPageTabCtrl.h"
 #include "app/view/DGColorPane.h"
-#include "app/view/DGRuler.h"
+#include "app/view/ruler/DGRuler.h"
 #include "model/document/DGDocument.h"
 #include "model/undo/ActionManager.h"
 #include "model/undo/ChangeActivePageAction.h"

@@ -8,7 +8,7 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "app/view/CEditorView.h"
 #include "app/view/GalleryFormats.h"
-#include "app/view/RulerBackground.h"
+#include "app/view/ruler/RulerBackground.h"
 #include "model/render/ThemeColors.h"
 #include "platform/core/ScreenDpi.h"
 #include "platform/gdiplus/drawing/Graphics.h"

@@ -4,7 +4,7 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
-#include "app/view/CGanttImportWz.h"
+#include "app/view/gantt/CGanttImportWz.h"
 #include "model/document/DGDocument.h"
 #include "model/gantt/DGGantt.h"
 

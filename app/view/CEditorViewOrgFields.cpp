@@ -12,7 +12,7 @@
 #include "app/shell/ShowMessage.h"
 #include "app/view/CCustomPropertiesDlg.h"
 #include "app/view/CEditorView.h"
-#include "app/view/COrgDisplayOption.h"
+#include "app/view/orgchart/COrgDisplayOption.h"
 #include "model/document/DGDocument.h"
 #include "model/document/sOrgFieldDisplay.h"
 #include "model/formula/sheet/DGProperty.h"

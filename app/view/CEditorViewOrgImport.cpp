@@ -6,7 +6,7 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
-#include "app/view/COrgImportData.h"
+#include "app/view/orgchart/COrgImportData.h"
 #include "model/document/DGDocument.h"
 #include "model/undo/ActionManager.h"
 #include "model/undo/OrgChartImportAction.h"

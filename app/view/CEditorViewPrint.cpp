@@ -9,8 +9,8 @@
 
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
-#include "app/view/SheetPreviewFrame.h"
-#include "app/view/SheetPrintout.h"
+#include "app/view/print/SheetPreviewFrame.h"
+#include "app/view/print/SheetPrintout.h"
 #include "model/document/DGDocument.h"
 #include "platform/core/DefaultPrinter.h"
 

@@ -1,8 +1,8 @@
 // The rulers around the drawing view: the record of the page's place, unit
 // and zoom they draw from, sent whenever the view scrolls, zooms or resizes.
 #include "app/view/CEditorView.h"
-#include "app/view/DGRuler.h"
-#include "app/view/RulerInfo.h"
+#include "app/view/ruler/DGRuler.h"
+#include "app/view/ruler/RulerInfo.h"
 #include "model/document/page/DGPage.h"
 
 void CEditorView::ScrollToPosition(Gdiplus::Point position) {

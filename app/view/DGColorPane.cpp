@@ -5,7 +5,7 @@
 #include <wx/dcclient.h>
 
 #include "app/view/CColorPaneView.h"
-#include "app/view/DGRuler.h"
+#include "app/view/ruler/DGRuler.h"
 
 DGColorPane::DGColorPane(wxWindow* parent) : wxWindow(parent, wxID_ANY) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);

@@ -10,7 +10,7 @@
 #include "app/shell/ResCursor.h"
 #include "app/shell/ResourceIds.h"
 #include "app/view/ContextMenu.h"
-#include "app/view/RulerBackground.h"
+#include "app/view/ruler/RulerBackground.h"
 #include "model/core/DGItem.h"
 #include "model/document/page/DGPage.h"
 #include "model/render/DGView.h"

@@ -22,8 +22,8 @@
 #include "app/testing/OpenedMenus.h"
 #include "app/view/CEditorView.h"
 #include "app/view/DGColorPane.h"
-#include "app/view/DGRuler.h"
 #include "app/view/ZoomScale.h"
+#include "app/view/ruler/DGRuler.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/CDPI.h"
 

@@ -10,7 +10,7 @@
 #include "app/view/CColorPaneView.h"
 #include "app/view/CEditorView.h"
 #include "app/view/DGColorPane.h"
-#include "app/view/DGRuler.h"
+#include "app/view/ruler/DGRuler.h"
 #include "app/view/tests/ShownViewFixture.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"

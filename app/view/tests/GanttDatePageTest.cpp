@@ -10,8 +10,8 @@
 
 #include "app/shell/CLanguageLibrary.h"
 #include "app/view/CurrencyList.h"
-#include "app/view/GanttDatePage.h"
-#include "app/view/GanttTaskList.h"
+#include "app/view/gantt/GanttDatePage.h"
+#include "app/view/gantt/GanttTaskList.h"
 #include "model/gantt/tests/GanttChartSupport.h"
 #include "model/testing/EditedPage.h"
 

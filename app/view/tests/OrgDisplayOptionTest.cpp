@@ -14,7 +14,7 @@
 
 #include "app/shell/CLanguageLibrary.h"
 #include "app/testing/EventPump.h"
-#include "app/view/COrgDisplayOption.h"
+#include "app/view/orgchart/COrgDisplayOption.h"
 #include "model/document/DGDocument.h"
 #include "model/document/format/DataFormat.h"
 #include "model/document/page/DGPage.h"

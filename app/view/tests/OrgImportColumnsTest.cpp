@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/view/OrgImportColumns.h"
+#include "app/view/orgchart/OrgImportColumns.h"
 
 namespace {
 

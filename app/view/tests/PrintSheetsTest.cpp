@@ -1,7 +1,7 @@
 // The sheets a document prints on: grids per page for zooms and fitted
 // sheet counts, their order, the printable area, and set-ups of unusable
 // values printing bounded with the defaults.
-#include "app/view/PrintSheets.h"
+#include "app/view/print/PrintSheets.h"
 
 #include <gtest/gtest.h>
 

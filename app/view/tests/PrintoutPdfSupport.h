@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-#include "app/view/SheetPrintout.h"
+#include "app/view/print/SheetPrintout.h"
 #include "model/document/page/PrintInfo.h"
 
 namespace printout_pdf {

@@ -1,10 +1,10 @@
-#include "app/view/CGanttImportWz.h"
+#include "app/view/gantt/CGanttImportWz.h"
 
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
 
-#include "app/view/CGanttImportData.h"
-#include "app/view/CGanttImportPath.h"
+#include "app/view/gantt/CGanttImportData.h"
+#include "app/view/gantt/CGanttImportPath.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/gantt/DGGantt.h"

@@ -1,6 +1,6 @@
-#include "app/view/COrgImportPath.h"
+#include "app/view/orgchart/COrgImportPath.h"
 
-#include "app/view/COrgImportData.h"
+#include "app/view/orgchart/COrgImportData.h"
 
 COrgImportPath::COrgImportPath(COrgImportData& sheet) : TableSourcePage(&sheet, kTitle), m_sheet(sheet) {}
 

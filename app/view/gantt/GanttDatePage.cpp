@@ -1,4 +1,4 @@
-#include "app/view/GanttDatePage.h"
+#include "app/view/gantt/GanttDatePage.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "app/view/CGanttDate.h"
+#include "app/view/gantt/CGanttDate.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>

@@ -10,7 +10,7 @@
 // that cannot blend, and for tests.
 #include <wx/print.h>
 
-#include "app/view/PrintSheets.h"
+#include "app/view/print/PrintSheets.h"
 
 class DGDocument;
 class DGPage;

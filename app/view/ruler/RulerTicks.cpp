@@ -1,4 +1,4 @@
-#include "app/view/RulerTicks.h"
+#include "app/view/ruler/RulerTicks.h"
 
 #include <algorithm>
 #include <cmath>

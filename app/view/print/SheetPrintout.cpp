@@ -1,4 +1,4 @@
-#include "app/view/SheetPrintout.h"
+#include "app/view/print/SheetPrintout.h"
 
 #include <algorithm>
 #include <cmath>

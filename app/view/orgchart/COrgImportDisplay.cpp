@@ -1,4 +1,4 @@
-#include "app/view/COrgImportDisplay.h"
+#include "app/view/orgchart/COrgImportDisplay.h"
 
 #include <wx/button.h>
 #include <wx/checklst.h>
@@ -8,9 +8,9 @@
 #include <wx/utils.h>
 
 #include "app/shell/CLanguageLibrary.h"
-#include "app/view/COrgImportData.h"
 #include "app/view/CheckListMove.h"
-#include "app/view/OrgImportColumns.h"
+#include "app/view/orgchart/COrgImportData.h"
+#include "app/view/orgchart/OrgImportColumns.h"
 
 namespace {
 

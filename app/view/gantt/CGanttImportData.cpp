@@ -1,4 +1,4 @@
-#include "app/view/CGanttImportData.h"
+#include "app/view/gantt/CGanttImportData.h"
 
 #include <wx/choice.h>
 #include <wx/grid.h>
@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "app/shell/CLanguageLibrary.h"
-#include "app/view/CGanttImportWz.h"
+#include "app/view/gantt/CGanttImportWz.h"
 #include "model/document/DGDocument.h"
 #include "model/document/format/DataFormat.h"
 #include "model/document/format/OleDateTime.h"

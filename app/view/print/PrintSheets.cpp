@@ -1,4 +1,4 @@
-#include "app/view/PrintSheets.h"
+#include "app/view/print/PrintSheets.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "app/view/COrgImportChooseShape.h"
+#include "app/view/orgchart/COrgImportChooseShape.h"
 
 #include <wx/imaglist.h>
 #include <wx/listctrl.h>
@@ -11,7 +11,7 @@
 
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/SymbolIcon.h"
-#include "app/view/COrgImportData.h"
+#include "app/view/orgchart/COrgImportData.h"
 #include "model/core/DGItem.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"

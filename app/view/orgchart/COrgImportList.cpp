@@ -1,4 +1,4 @@
-#include "app/view/COrgImportList.h"
+#include "app/view/orgchart/COrgImportList.h"
 
 #include <wx/choice.h>
 #include <wx/grid.h>
@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "app/shell/CLanguageLibrary.h"
-#include "app/view/COrgImportData.h"
+#include "app/view/orgchart/COrgImportData.h"
 #include "model/import/TableSource.h"
 
 namespace {

@@ -8,7 +8,7 @@
 // view can draw a guide line out of that ruler.
 #include <wx/window.h>
 
-#include "app/view/RulerInfo.h"
+#include "app/view/ruler/RulerInfo.h"
 
 class CEditorView;
 class RulerCornerPane;

@@ -1,4 +1,4 @@
-#include "app/view/RulerPane.h"
+#include "app/view/ruler/RulerPane.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,9 +8,9 @@
 #include <wx/settings.h>
 
 #include "app/view/CEditorView.h"
-#include "app/view/DGRuler.h"
 #include "app/view/PendingLibraryShape.h"
-#include "app/view/RulerBackground.h"
+#include "app/view/ruler/DGRuler.h"
+#include "app/view/ruler/RulerBackground.h"
 #include "model/document/support/CDPI.h"
 #include "platform/gdiplus/drawing/Graphics.h"
 #include "platform/gdiplus/drawing/Pen.h"

@@ -1,4 +1,4 @@
-#include "app/view/OrgImportColumns.h"
+#include "app/view/orgchart/OrgImportColumns.h"
 
 #include <algorithm>
 

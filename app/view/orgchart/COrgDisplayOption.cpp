@@ -1,4 +1,4 @@
-#include "app/view/COrgDisplayOption.h"
+#include "app/view/orgchart/COrgDisplayOption.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>

@@ -1,9 +1,9 @@
-#include "app/view/CGanttSheet.h"
+#include "app/view/gantt/CGanttSheet.h"
 
 #include <wx/bookctrl.h>
 
 #include "app/shell/CLanguageLibrary.h"
-#include "app/view/CGanttDate.h"
+#include "app/view/gantt/CGanttDate.h"
 
 namespace {
 

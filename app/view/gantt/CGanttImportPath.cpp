@@ -1,7 +1,7 @@
-#include "app/view/CGanttImportPath.h"
+#include "app/view/gantt/CGanttImportPath.h"
 
-#include "app/view/CGanttImportData.h"
-#include "app/view/CGanttImportWz.h"
+#include "app/view/gantt/CGanttImportData.h"
+#include "app/view/gantt/CGanttImportWz.h"
 
 CGanttImportPath::CGanttImportPath(CGanttImportWz& sheet) : TableSourcePage(&sheet, kTitle), m_sheet(sheet) {}
 

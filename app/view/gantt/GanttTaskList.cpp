@@ -1,4 +1,4 @@
-#include "app/view/GanttTaskList.h"
+#include "app/view/gantt/GanttTaskList.h"
 
 #include "app/shell/CLanguageLibrary.h"
 #include "model/gantt/DGGantt.h"

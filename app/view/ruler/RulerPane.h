@@ -8,8 +8,8 @@
 
 #include <wx/window.h>
 
-#include "app/view/RulerInfo.h"
-#include "app/view/RulerTicks.h"
+#include "app/view/ruler/RulerInfo.h"
+#include "app/view/ruler/RulerTicks.h"
 #include "platform/gdiplus/imaging/Bitmap.h"
 
 namespace Gdiplus {

@@ -1,12 +1,12 @@
-#include "app/view/COrgImportData.h"
+#include "app/view/orgchart/COrgImportData.h"
 
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
 
-#include "app/view/COrgImportChooseShape.h"
-#include "app/view/COrgImportDisplay.h"
-#include "app/view/COrgImportList.h"
-#include "app/view/COrgImportPath.h"
+#include "app/view/orgchart/COrgImportChooseShape.h"
+#include "app/view/orgchart/COrgImportDisplay.h"
+#include "app/view/orgchart/COrgImportList.h"
+#include "app/view/orgchart/COrgImportPath.h"
 #include "model/document/DGDocument.h"
 
 COrgImportData::COrgImportData(wxWindow* parent, DGDocument& document, const wxString& caption)

@@ -1,7 +1,7 @@
-#include "app/view/RulerCornerPane.h"
+#include "app/view/ruler/RulerCornerPane.h"
 
-#include "app/view/DGRuler.h"
-#include "app/view/RulerBackground.h"
+#include "app/view/ruler/DGRuler.h"
+#include "app/view/ruler/RulerBackground.h"
 #include "platform/gdiplus/drawing/Graphics.h"
 
 RulerCornerPane::RulerCornerPane(DGRuler* splitter) : wxWindow(splitter, wxID_ANY), m_pSplitter(splitter) {

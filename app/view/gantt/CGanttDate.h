@@ -7,7 +7,7 @@
 // GanttDatePage::State; the page moves them into its controls and back.
 #include <wx/panel.h>
 
-#include "app/view/GanttDatePage.h"
+#include "app/view/gantt/GanttDatePage.h"
 
 class DGGantt;
 class wxChoice;

@@ -1,12 +1,12 @@
-#include "app/view/DGRuler.h"
+#include "app/view/ruler/DGRuler.h"
 
 #include <algorithm>
 
 #include <wx/dcclient.h>
 
 #include "app/view/CEditorView.h"
-#include "app/view/RulerCornerPane.h"
-#include "app/view/RulerPane.h"
+#include "app/view/ruler/RulerCornerPane.h"
+#include "app/view/ruler/RulerPane.h"
 
 DGRuler::DGRuler(wxWindow* parent) : wxWindow(parent, wxID_ANY) {
   SetBackgroundStyle(wxBG_STYLE_PAINT);

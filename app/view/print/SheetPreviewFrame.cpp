@@ -1,7 +1,7 @@
-#include "app/view/SheetPreviewFrame.h"
+#include "app/view/print/SheetPreviewFrame.h"
 
 #include "app/shell/CommandIds.h"
-#include "app/view/SheetPrintout.h"
+#include "app/view/print/SheetPrintout.h"
 
 SheetPreviewFrame::SheetPreviewFrame(wxPrintPreview* preview, SheetPrintout& shown, wxWindow* parent,
                                      const wxString& title)

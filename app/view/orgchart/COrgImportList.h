@@ -5,7 +5,7 @@
 // roles and the key column the superior values name.
 #include <wx/wizard.h>
 
-#include "app/view/OrgImportColumns.h"
+#include "app/view/orgchart/OrgImportColumns.h"
 
 class COrgImportData;
 class wxChoice;

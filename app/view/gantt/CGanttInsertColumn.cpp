@@ -1,4 +1,4 @@
-#include "app/view/CGanttInsertColumn.h"
+#include "app/view/gantt/CGanttInsertColumn.h"
 
 #include <wx/checkbox.h>
 #include <wx/sizer.h>

@@ -1,4 +1,4 @@
-#include "app/view/RulerBackground.h"
+#include "app/view/ruler/RulerBackground.h"
 
 #include <memory>
 
