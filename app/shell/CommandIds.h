@@ -475,6 +475,7 @@ constexpr int kMindMapExportWord = 31141;
 constexpr int kMindMapExportSheet = 31142;
 constexpr int kMindMapExportCsv = 31143;
 constexpr int kMindMapExportText = 31144;
+constexpr int kMindMapToGantt = 34016;
 // The theme-part galleries: item i is position i of the frame's list of
 // colour, font or effect sets. The theme gallery's chosen item i - 1
 // names the user theme that 755 deletes.

@@ -71,6 +71,7 @@ CEditorView::CEditorView(wxWindow* parent)
   BindLinkedPageCommands();
   BindMindMapLayoutCommands();
   BindMindMapExportCommands();
+  BindMindMapGanttCommand();
   BindOrgImportCommand();
   BindGanttImportCommands();
   BindGanttConversionCommands();

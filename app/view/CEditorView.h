@@ -577,6 +577,13 @@ class CEditorView : public wxWindow, public DGView {
   // Repaints a changed area of the page when there is one and lets the
   // page breaks take in the drawing.
   void RepaintMindMapChange(const Gdiplus::RectF& area);
+  // --- the mind map as a Gantt chart (CEditorViewMindMapGantt.cpp) ---
+  void BindMindMapGanttCommand();
+  // The active page's central topic, or else its first top topic; null on
+  // a page without a mind map.
+  DGItem* MindMapRoot();
+  void OnMindMapToGantt(wxCommandEvent& event);
+  void OnUpdateMindMapToGantt(wxUpdateUIEvent& event);
   // --- the outline exports (CEditorViewMindMapExport.cpp) ---
   // The topic outline of every page written to a comma-separated or a text
   // file the user names; the text file then opens on the desktop. The
