@@ -181,6 +181,9 @@ TEST_F(GanttConversionCommandsTest, TheMindMapBecomesAChartOfItsTopicsOnANewPage
   for (size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(TaskName(*made.Tasks[i]), expected[i].first) << i;
     EXPECT_EQ(made.Tasks[i]->Level, expected[i].second) << i;
+    // The dates come through the topics' shape data.
+    EXPECT_EQ(made.Tasks[i]->Start, chart->Tasks[i]->Start) << i;
+    EXPECT_EQ(made.Tasks[i]->Finish, chart->Tasks[i]->Finish) << i;
   }
   EXPECT_EQ(view->GetActiveObj(), charts[0]) << "the new chart is selected";
   EXPECT_NE(document.GetDocConfig().SolMask & 8, 0);
