@@ -151,6 +151,7 @@ TEST_F(GanttConversionCommandsTest, TheMindMapCommandAddsTheMindMapKind) {
 }
 
 TEST_F(GanttConversionCommandsTest, TheMindMapBecomesAChartOfItsTopicsOnANewPage) {
+  chart->Tasks[2]->HyperLinks.AutoAddHyperLink()->Address = L"https://example.org/plan";
   ShowChartAsMindMap();
   DGPage* map = document.GetActivePage();
   RunMindMapToGantt([](CGanttImportWz& wizard) {
@@ -185,6 +186,10 @@ TEST_F(GanttConversionCommandsTest, TheMindMapBecomesAChartOfItsTopicsOnANewPage
     EXPECT_EQ(made.Tasks[i]->Start, chart->Tasks[i]->Start) << i;
     EXPECT_EQ(made.Tasks[i]->Finish, chart->Tasks[i]->Finish) << i;
   }
+  // The topic's hyperlink follows its task.
+  EXPECT_EQ(made.Tasks[0]->HyperLinks.GetCount(), 0);
+  ASSERT_EQ(made.Tasks[2]->HyperLinks.GetCount(), 1);
+  EXPECT_EQ(made.Tasks[2]->HyperLinks.GetAt(0)->Address, L"https://example.org/plan");
   EXPECT_EQ(view->GetActiveObj(), charts[0]) << "the new chart is selected";
   EXPECT_NE(document.GetDocConfig().SolMask & 8, 0);
 }
