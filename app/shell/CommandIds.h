@@ -497,6 +497,7 @@ constexpr int kGanttRollToTaskEnd = 34049;
 constexpr int kGanttExportMenu = 34066;
 constexpr int kGanttExportSheet = 34067;
 constexpr int kGanttExportText = 34068;
+constexpr int kMindMapToGantt = 34016;
 // The theme-part galleries: item i is position i of the frame's list of
 // colour, font or effect sets. The theme gallery's chosen item i - 1
 // names the user theme that 755 deletes.

@@ -72,6 +72,7 @@ CEditorView::CEditorView(wxWindow* parent)
   BindLinkedPageCommands();
   BindMindMapLayoutCommands();
   BindMindMapExportCommands();
+  BindMindMapGanttCommand();
   BindOrgImportCommand();
   BindGanttImportCommands();
   BindGanttConversionCommands();

@@ -584,6 +584,13 @@ class CEditorView : public wxWindow, public DGView {
   // The theme at the event's place in that list on the active page as one
   // undo step, as the ribbon gallery applies it.
   void OnMindMapTheme(wxCommandEvent& event);
+  // --- the mind map as a Gantt chart (CEditorViewMindMapGantt.cpp) ---
+  void BindMindMapGanttCommand();
+  // The active page's central topic, or else its first top topic; null on
+  // a page without a mind map.
+  DGItem* MindMapRoot();
+  void OnMindMapToGantt(wxCommandEvent& event);
+  void OnUpdateMindMapToGantt(wxUpdateUIEvent& event);
   // --- the outline exports (CEditorViewMindMapExport.cpp) ---
   // The topic outline of every page written to a comma-separated or a text
   // file the user names; the text file then opens on the desktop. The

@@ -222,4 +222,10 @@ void FillChart(DGGantt& chart, const std::vector<MappedColumn>& mapping, std::ve
   chart.UpdateGantt(true, true);
 }
 
+void CopyHyperlinks(DGGantt& chart, const std::vector<DGItem*>& items) {
+  for (size_t i = 0; i < std::min(items.size(), chart.Tasks.size()); ++i)
+    if (items[i] && items[i]->GetHyperLinkSheet().GetCount() > 0)
+      chart.Tasks[i]->HyperLinks.Assign(items[i]->GetHyperLinkSheet());
+}
+
 }  // namespace gantt_import

@@ -10,6 +10,7 @@
 #include "model/import/TableText.h"
 
 class DGGantt;
+class DGItem;
 
 namespace gantt_import {
 
@@ -85,5 +86,8 @@ size_t DateFormatIndex(const std::string& format);
 // laid out. names and rows are copied, as generated columns are appended.
 void FillChart(DGGantt& chart, const std::vector<MappedColumn>& mapping, std::vector<std::wstring> names,
                std::vector<TableRow> rows, const std::string& dateFormat, double now);
+// The hyperlinks of each item that has any given to the task of the same
+// position (the items the rows were made from, in row order).
+void CopyHyperlinks(DGGantt& chart, const std::vector<DGItem*>& items);
 
 }  // namespace gantt_import

@@ -10,7 +10,6 @@
 
 #include "app/shell/CLanguageLibrary.h"
 #include "app/view/gantt/CGanttImportWz.h"
-#include "model/document/DGDocument.h"
 #include "model/document/format/DataFormat.h"
 #include "model/document/format/OleDateTime.h"
 #include "model/gantt/DGGantt.h"
@@ -57,8 +56,8 @@ CGanttImportData::CGanttImportData(CGanttImportWz& sheet) : wxWizardPageSimple(&
   m_previewGrid->SetRowLabelSize(FromDIP(kRowHeaderWidth));
   m_dateFormats = new wxChoice(this, wxID_ANY);
   auto* dateRow = new wxBoxSizer(wxHORIZONTAL);
-  dateRow->Add(new wxStaticText(this, wxID_ANY, LoadResString(kDateFormatLabel)), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT,
-               FromDIP(5));
+  m_dateFormatLabel = new wxStaticText(this, wxID_ANY, LoadResString(kDateFormatLabel));
+  dateRow->Add(m_dateFormatLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(5));
   dateRow->Add(m_dateFormats, 1, wxEXPAND);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(new wxStaticText(this, wxID_ANY, LoadResString(kTitle)), 0, wxBOTTOM, FromDIP(10));
@@ -70,21 +69,32 @@ CGanttImportData::CGanttImportData(CGanttImportWz& sheet) : wxWizardPageSimple(&
 }
 
 unsigned CGanttImportData::ReadImportSource(const std::wstring& path) {
-  m_sourceNames.clear();
-  m_rows.clear();
-  m_mapping.clear();
-  if (m_mappingGrid->GetNumberRows() > 0) m_mappingGrid->DeleteRows(0, m_mappingGrid->GetNumberRows());
-  ClearGrid(*m_previewGrid);
+  TakeTable({});
   std::optional<TableText> table = ReadTableSource(path);
   if (!table) return kUnreadableSource;
   if (!gantt_import::FitsLimits(*table)) return kSourceTooLarge;
-  m_sourceNames = std::move(table->header);
-  m_rows = std::move(table->rows);
+  TakeTable(std::move(*table));
+  FillDateFormats(gantt_import::DetectDateFormat(m_mapping, m_rows));
+  return 0;
+}
+
+void CGanttImportData::SetPreparedData(std::vector<std::wstring> columns, std::vector<TableRow> rows,
+                                       std::vector<DGItem*> items) {
+  TakeTable({std::move(columns), std::move(rows)});
+  m_sourceItems = std::move(items);
+  m_dateFormats->Disable();
+  m_dateFormats->Hide();
+  m_dateFormatLabel->Hide();
+}
+
+void CGanttImportData::TakeTable(TableText table) {
+  if (m_mappingGrid->GetNumberRows() > 0) m_mappingGrid->DeleteRows(0, m_mappingGrid->GetNumberRows());
+  ClearGrid(*m_previewGrid);
+  m_sourceNames = std::move(table.header);
+  m_rows = std::move(table.rows);
   m_mapping = gantt_import::ProposeMapping(m_sourceNames, m_targetNames);
   FillMappingGrid();
   FillPreviewGrid();
-  FillDateFormats(gantt_import::DetectDateFormat(m_mapping, m_rows));
-  return 0;
 }
 
 void CGanttImportData::FillMappingGrid() {
@@ -137,7 +147,7 @@ void CGanttImportData::ReadMappingGrid() {
 
 void CGanttImportData::OnPageChanging(wxWizardEvent& event) {
   if (!event.GetDirection()) return;
-  const int selected = m_dateFormats->GetSelection();
+  const int selected = m_sheet.IsPreparedData() ? wxNOT_FOUND : m_dateFormats->GetSelection();
   const std::string dateFormat = selected >= 0 && static_cast<size_t>(selected) < gantt_import::kDateFormats.size()
                                      ? gantt_import::kDateFormats[static_cast<size_t>(selected)]
                                      : "";
@@ -148,8 +158,7 @@ void CGanttImportData::OnPageChanging(wxWizardEvent& event) {
     return;
   }
   // Coming back and leaving again builds the chart anew.
-  m_sheet.RemoveCreatedChart();
-  DGGantt* chart = m_sheet.GetDocument().CreateGanttFromLib();
+  DGGantt* chart = m_sheet.PlaceChart();
   if (!chart) {
     m_sheet.Refuse(LoadResString(kNoChartShape));
     event.Veto();
@@ -157,5 +166,5 @@ void CGanttImportData::OnPageChanging(wxWizardEvent& event) {
   }
   gantt_import::FillChart(*chart, m_mapping, m_sourceNames, m_rows, dateFormat,
                           OleDateTime::CurrentLocalTime().Value());
-  m_sheet.SetCreatedChart(chart);
+  if (m_sheet.IsPreparedData()) gantt_import::CopyHyperlinks(*chart, m_sourceItems);
 }

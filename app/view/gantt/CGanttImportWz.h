@@ -2,9 +2,11 @@
 // The wizard that builds a Gantt chart from a table file: the source page
 // names the CSV, text or workbook file, the mapping page maps its columns
 // to task fields over a preview of its rows; leaving the mapping page
-// places a new chart on the document's active page and fills it. The chart
-// stays on the page: whoever ran the wizard removes it when the wizard was
-// cancelled.
+// places a new chart on the document's active page and fills it. With
+// prepared data (a mind map's topics as a table) the caller hands the
+// mapping page its table, there is no source page and the chart goes onto
+// a new page. The chart stays: whoever ran the wizard removes it (and a
+// page made for it) when the wizard was cancelled.
 #include <wx/wizard.h>
 
 #include <string>
@@ -13,21 +15,28 @@ class CGanttImportData;
 class CGanttImportPath;
 class DGDocument;
 class DGGantt;
+class DGPage;
 
 class CGanttImportWz : public wxWizard {
  public:
-  CGanttImportWz(wxWindow* parent, DGDocument& document, const wxString& caption);
+  CGanttImportWz(wxWindow* parent, DGDocument& document, const wxString& caption, bool preparedData = false);
 
   // Runs the wizard modally; false when it was cancelled.
   bool Run();
 
+  bool IsPreparedData() const { return m_preparedData; }
+  // Null with prepared data.
   CGanttImportPath* GetPathPage() const { return m_pagePath; }
   CGanttImportData* GetDataPage() const { return m_pageData; }
   DGDocument& GetDocument() const { return m_document; }
   // The chart the mapping page placed, or null; the page owns it.
   DGGantt* GetCreatedChart() const { return m_created; }
-  void SetCreatedChart(DGGantt* chart) { m_created = chart; }
-  // Removes the created chart from its page, if there is one.
+  // Places a new chart from the library, in place of one placed before:
+  // with prepared data on a new page, else on the active page. Null when
+  // the library gives no chart (a page made for it is removed again).
+  DGGantt* PlaceChart();
+  // Removes the created chart from its page, if there is one, and a page
+  // made for it; the page active before is shown again.
   void RemoveCreatedChart();
 
   // Shows a refusal of the wizard's pages.
@@ -35,7 +44,10 @@ class CGanttImportWz : public wxWizard {
 
  private:
   DGDocument& m_document;
-  CGanttImportPath* m_pagePath;
+  bool m_preparedData;
+  CGanttImportPath* m_pagePath = nullptr;
   CGanttImportData* m_pageData;
   DGGantt* m_created = nullptr;
+  DGPage* m_createdPage = nullptr;
+  DGPage* m_pageBefore = nullptr;
 };
