@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/odcombo.h>
+#include <wx/uiaction.h>
 
 #include <memory>
 #include <string>
@@ -22,6 +23,7 @@
 #include "model/render/TextFormat.h"
 #include "model/render/Theme.h"
 #include "model/text/DGText.h"
+#include "model/text/edit/TextRichEdit.h"
 #include "model/tools/DGTool.h"
 #include "model/tools/DGToolSet.h"
 
@@ -109,6 +111,29 @@ TEST_F(RibbonFontBoxesTest, ValuesTheListsLackLeaveTheBoxesAsTheyAre) {
   EXPECT_EQ(Box(CommandIds::kTextFontFace).GetValue(), "DejaVu Serif");
   EXPECT_EQ(Box(CommandIds::kTextFontSize).GetValue(), "14");
   EXPECT_EQ(ActiveView()->GetPreviewTextFormat().m_font.lfHeight, 13) << "the selection's format is loaded";
+}
+
+// While a text is edited the boxes show the format at the caret: a range
+// set in another size shows that size, and the End key moving the caret
+// onto the text's own size shows that one.
+TEST_F(RibbonFontBoxesTest, WhileEditingTheBoxesFollowTheEditorsSelection) {
+  DGText& text = *AddShape(100, L"DejaVu Serif", 14)->GetTextSheet().GetAt(0);
+  tool->SelectText(&text);
+  text.StartEdit(true);
+  ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([] { return !DGText::IsEditorPlacementPending(); }));
+  DGText::RichEdit().SetSel(0, 3);
+  wxCommandEvent sizeCommand(wxEVT_MENU, CommandIds::kTextFontSize);
+  sizeCommand.SetInt(24 * 20);
+  ActiveView()->ProcessWindowEvent(sizeCommand);
+  wxOwnerDrawnComboBox& sizes = Box(CommandIds::kTextFontSize);
+  EXPECT_EQ(sizes.GetValue(), "24");
+
+  CEditorView& view = *ActiveView();
+  view.SetFocus();
+  ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([&view] { return wxWindow::FindFocus() == &view; }));
+  ASSERT_TRUE(wxUIActionSimulator().Char(WXK_END));
+  EXPECT_TRUE(QuilloGuiTest::PumpEventsUntil([&sizes] { return sizes.GetValue() == "14"; })) << sizes.GetValue();
+  EXPECT_EQ(Box(CommandIds::kTextFontFace).GetValue(), "DejaVu Serif");
 }
 
 }  // namespace
