@@ -131,7 +131,7 @@ void CEditorView::OnInitialUpdate(Display display) {
   for (size_t i = 0; i < pages.size(); ++i) InsertPageLabel(static_cast<int>(i), pages[i]->GetName());
   m_toolSet.NotifyDocChanged(m_pEditorDoc);
   m_toolSet.SetActiveTool(eToolSelect);
-  ReloadPreviewTextFormat();
+  UpdateRibbonFontBoxes();
   DGPage* page = GetActivePage();
   m_nSizeCount = 1;
   if (!page) return;

@@ -225,6 +225,11 @@ class CEditorView : public wxWindow, public DGView {
   // The previewed text format loaded from the selection, as the text
   // commands and their check states read it.
   void ReloadPreviewTextFormat();
+  // The ribbon's font face and size boxes show the current text's face
+  // and size: the edited text's at its selection, else the selection's
+  // (the previewed format is loaded again from it), else the document's
+  // default. A box without an entry for them keeps what it shows.
+  void UpdateRibbonFontBoxes();
 
   // --- printing (CEditorViewPrint.cpp) ---
   // The document's sheets as a printout for the print loop or a preview.

@@ -1,5 +1,6 @@
 // What the model reports of the view: the diagram kinds of the document,
-// text and table cells starting and ending their editing.
+// text and table cells starting and ending their editing, the active text
+// and its editor's changes (the ribbon's font boxes follow them).
 // The selection and the diagram kinds also choose the ribbon's contextual
 // categories.
 #include "app/view/ActiveItemEvent.h"
@@ -24,6 +25,8 @@ namespace {
 // The view events of a chart part and of table cells newly selected.
 constexpr int kEventChartPartSelected = 6;
 constexpr int kEventTableCellsSelected = 10;
+// The tool set's active text changed.
+constexpr int kEventActiveTextChanged = 1;
 
 RectF RectOfCell(DGTableCell& cell) {
   const CRect r = cell.GetRichEditRect(true);
@@ -57,14 +60,21 @@ void CEditorView::ViewEventsProc(int event, int param) {
     case kEventCellEditEnded:
       OnCellEditEnded();
       break;
-    case kEventChartPartSelected:
+    case kEventActiveTextChanged:
+    case kEventEditorChanged:
+      UpdateRibbonFontBoxes();
+      break;
     case kEventTableCellsSelected:
+      UpdateRibbonFontBoxes();
+      ReloadFormatShapeDialog();
+      break;
+    case kEventChartPartSelected:
       ReloadFormatShapeDialog();
       break;
     case kEventSelectionChanged: {
       ShowSelectionCategories();
       ReloadFormatShapeDialog();
-      ReloadPreviewTextFormat();
+      UpdateRibbonFontBoxes();
       // The shape-data and shape-sheet panes follow the active item.
       wxCommandEvent changed(EVT_ACTIVE_ITEM, GetId());
       TellTopLevelWindow(changed);
@@ -112,6 +122,7 @@ void CEditorView::OnCellEditStarted() {
   if (!table) return;
   DGTableCell* cell = table->GetEditingCell();
   m_toolSet.SetEditingCell(cell);
+  UpdateRibbonFontBoxes();
   if (!cell) return;
   table->GetEditor().SetFocus();
   ZoomForEditing(RectOfCell(*cell), EditedBox::kCell);

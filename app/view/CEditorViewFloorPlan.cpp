@@ -2,11 +2,11 @@
 // typed into the tab's edits, the dimension precision and when floor-plan
 // texts show. The edits are read and written where the ribbon holds them.
 #include <wx/textctrl.h>
-#include <wx/toplevel.h>
 
 #include "app/shell/CommandIds.h"
 #include "app/view/ActiveItemEvent.h"
 #include "app/view/CEditorView.h"
+#include "app/view/RibbonControl.h"
 #include "model/core/DGItem.h"
 #include "model/core/ShapeKinds.h"
 #include "model/document/DGDocument.h"
@@ -33,10 +33,7 @@ constexpr int kFloorPlanKind = 4;
 
 // The ribbon's edit of the id in the view's top-level window; null when
 // the window shows no such edit.
-wxTextCtrl* RibbonEdit(wxWindow& view, int id) {
-  wxWindow* top = wxGetTopLevelParent(&view);
-  return top ? wxDynamicCast(wxWindow::FindWindowById(id, top), wxTextCtrl) : nullptr;
-}
+wxTextCtrl* RibbonEdit(wxWindow& view, int id) { return FindRibbonControl<wxTextCtrl>(view, id); }
 
 std::string Utf8(const wxTextCtrl& edit) { return edit.GetValue().utf8_string(); }
 

@@ -5,6 +5,9 @@
 // With nothing selected they change the document's default text format
 // instead, without a step. Their update handlers show what the selection
 // holds.
+#include <wx/odcombo.h>
+#include <wx/textctrl.h>
+
 #include <functional>
 #include <vector>
 
@@ -14,6 +17,7 @@
 #include "app/view/CEditorView.h"
 #include "app/view/DefaultTextFormatEvent.h"
 #include "app/view/GalleryTextFormats.h"
+#include "app/view/RibbonControl.h"
 #include "app/view/TextColorUsedEvent.h"
 #include "app/view/TextCommandValues.h"
 #include "model/core/DGItem.h"
@@ -34,6 +38,20 @@ using namespace CommandIds;
 
 // The smallest side of an area the mind-map re-layout reports as changed.
 constexpr float kLeastChangedSide = 1.1920929e-7f;
+
+// Selects the box's entry of the text (letter case ignored); the box stays
+// as it is when its list has no such entry or the entry shows already.
+void SelectFontBoxEntry(wxOwnerDrawnComboBox* box, const wxString& text) {
+  if (!box) return;
+  const int entry = box->FindString(text, false);
+  if (entry != wxNOT_FOUND && entry != box->GetSelection()) box->SetSelection(entry);
+}
+
+// Whether the user is typing into the box.
+bool IsFontBoxTyping(const wxOwnerDrawnComboBox& box) {
+  const wxWindow* focus = wxWindow::FindFocus();
+  return focus && (focus == &box || focus == box.GetTextCtrl());
+}
 
 }  // namespace
 
@@ -70,6 +88,7 @@ void CEditorView::OnTextFontFace(wxCommandEvent& event) {
   const std::wstring face = event.GetString().ToStdWstring();
   if (face.size() < 2 || !FontExists(face)) return;
   SetTextField(kTextFontFace, [&face](TextFormat& format) { format.SetFaceName(face); });
+  UpdateRibbonFontBoxes();
 }
 
 // The box's text read as twips; empty text, text that is no number and
@@ -78,6 +97,7 @@ void CEditorView::OnTextFontSize(wxCommandEvent& event) {
   const std::optional<int32_t> points = FontPointsOf(event.GetInt());
   if (!points) return;
   SetTextField(kTextFontSize, [&points](TextFormat& format) { format.m_font.lfHeight = *points; });
+  UpdateRibbonFontBoxes();
 }
 
 void CEditorView::OnTextBold(wxCommandEvent& event) { ToggleTextField(event.GetId()); }
@@ -323,4 +343,15 @@ void CEditorView::ReloadPreviewTextFormat() {
   } else if (m_pEditorDoc) {
     m_previewTextFormat.Assign(m_pEditorDoc->GetTheme().GetThemeText().GetBaseTextFormat());
   }
+}
+
+// A face the user is typing is left alone; the size box shows whole points.
+void CEditorView::UpdateRibbonFontBoxes() {
+  const std::optional<TextFormat> edited = EditedTextFormat();
+  if (!edited) ReloadPreviewTextFormat();
+  const TextFormat& format = edited ? *edited : m_previewTextFormat;
+  auto* faces = FindRibbonControl<wxOwnerDrawnComboBox>(*this, kTextFontFace);
+  if (faces && !IsFontBoxTyping(*faces)) SelectFontBoxEntry(faces, format.GetFaceName());
+  SelectFontBoxEntry(FindRibbonControl<wxOwnerDrawnComboBox>(*this, kTextFontSize),
+                     wxString::Format("%d", format.m_font.lfHeight));
 }

@@ -1,13 +1,13 @@
 #include "app/view/GalleryTextFormats.h"
 
 #include <wx/ctrlsub.h>
-#include <wx/toplevel.h>
 
 #include <optional>
 
 #include "app/format/FormatTargets.h"
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
+#include "app/view/RibbonControl.h"
 #include "app/view/TextCommandValues.h"
 #include "model/core/DGItem.h"
 #include "model/render/TextFormat.h"
@@ -21,8 +21,7 @@ constexpr unsigned kMarkText = 0x80;
 // The list of the ribbon's box of the id in the view's window; null when
 // the window shows no such box.
 const wxItemContainerImmutable* RibbonList(CEditorView& view, int id) {
-  wxWindow* top = wxGetTopLevelParent(&view);
-  return top ? dynamic_cast<const wxItemContainerImmutable*>(wxWindow::FindWindowById(id, top)) : nullptr;
+  return FindRibbonControl<const wxItemContainerImmutable>(view, id);
 }
 
 // The text of the list's entry; empty for none.
