@@ -12,6 +12,7 @@
 #include "app/shell/CChildFrame.h"
 #include "app/shell/CEditorDoc.h"
 #include "app/testing/EventPump.h"
+#include "app/testing/FileDialogAnswer.h"
 #include "app/testing/TestApplication.h"
 #include "model/document/settings/Config.h"
 
@@ -29,10 +30,7 @@ int DialogAnswers::Enter(wxDialog* dialog) {
     wildcard = files->GetWildcard();
     filterIndex = files->GetFilterIndex();
     if (filePath.empty()) return wxID_CANCEL;
-    files->SetPath(filePath);
-    // The file chooser takes a new folder in asynchronously.
-    const bool taken = QuilloGuiTest::PumpEventsUntil([&] { return files->GetPath() == filePath; });
-    return taken ? wxID_OK : wxID_CANCEL;
+    return QuilloGuiTest::ChooseFile(*files, filePath);
   }
   return showOthers ? wxID_NONE : wxID_CANCEL;
 }

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/testing/EventPump.h"
+#include "app/testing/FileDialogAnswer.h"
 #include "app/view/CEditorView.h"
 #include "app/view/tests/ShownViewFixture.h"
 #include "model/core/DGClipObj.h"
@@ -40,10 +40,7 @@ class SaveAnswers : public wxModalDialogHook {
       return wxID_OK;
     }
     files->SetFilterIndex(filter);
-    files->SetPath(path);
-    // The file chooser takes a new folder in asynchronously.
-    const bool taken = QuilloGuiTest::PumpEventsUntil([&] { return files->GetPath() == path; });
-    return taken ? wxID_OK : wxID_CANCEL;
+    return QuilloGuiTest::ChooseFile(*files, path);
   }
   void Exit(wxDialog*) override {}
 };

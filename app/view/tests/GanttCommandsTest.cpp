@@ -21,6 +21,7 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/testing/EventPump.h"
+#include "app/testing/FileDialogAnswer.h"
 #include "app/view/gantt/CGanttDate.h"
 #include "app/view/gantt/CGanttInsertColumn.h"
 #include "app/view/gantt/CGanttSheet.h"
@@ -60,8 +61,7 @@ class GanttAnswers : public wxModalDialogHook {
     if (auto* sheet = dynamic_cast<CGanttSheet*>(dialog)) return settings ? settings(*sheet) : wxID_CANCEL;
     auto* files = dynamic_cast<wxFileDialog*>(dialog);
     if (!files || path.empty()) return wxID_CANCEL;
-    files->SetPath(path);
-    return QuilloGuiTest::PumpEventsUntil([&] { return files->GetPath() == path; }) ? wxID_OK : wxID_CANCEL;
+    return QuilloGuiTest::ChooseFile(*files, path);
   }
   void Exit(wxDialog*) override {}
 };

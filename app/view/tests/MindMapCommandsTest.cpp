@@ -19,6 +19,7 @@
 
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
+#include "app/testing/FileDialogAnswer.h"
 #include "app/view/CAddMulTopicsDlg.h"
 #include "app/view/GalleryThemes.h"
 #include "app/view/LibraryShapeQuery.h"
@@ -81,8 +82,7 @@ class MindMapAnswers : public wxModalDialogHook {
     }
     auto* files = dynamic_cast<wxFileDialog*>(dialog);
     if (!files || path.empty()) return wxID_CANCEL;
-    files->SetPath(path);
-    return QuilloGuiTest::PumpEventsUntil([&] { return files->GetPath() == path; }) ? wxID_OK : wxID_CANCEL;
+    return QuilloGuiTest::ChooseFile(*files, path);
   }
   void Exit(wxDialog*) override {}
 };
