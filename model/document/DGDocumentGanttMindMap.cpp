@@ -37,22 +37,8 @@ constexpr int kRootLevel = -1;
 // the central topic's side.
 constexpr int kDirectionLeft = 3;
 constexpr int kDirectionRight = 2;
-// A task link's arrow: a blue dashed curve with an arrow head at both ends.
-constexpr unsigned kLinkColor = 0xFF006FBD;
-constexpr float kLinkWeight = 2;
-constexpr int kLinkDash = 10;
-constexpr int kLinkMarker = 5;
+// A task link's arrow: a relationship line with arrow heads of size 2.
 constexpr int kLinkMarkerSize = 2;
-
-LineFormat LinkLine() {
-  LineFormat line;
-  line.m_paint.SetSolidColor(DGColor(Gdiplus::Color(kLinkColor)));
-  line.m_weight = kLinkWeight;
-  line.m_dash.SetID(kLinkDash);
-  line.m_beginMarker.Set(kLinkMarker, kLinkMarkerSize);
-  line.m_endMarker.Set(kLinkMarker, kLinkMarkerSize);
-  return line;
-}
 
 void SetFirstText(DGItem& item, const std::wstring& text) {
   DGTextSheet& texts = item.GetTextSheet();
@@ -165,7 +151,7 @@ class MindMapBuilder {
     m_page.AddObject(curve, false);
     curve->ConnectToCPoint(secondEnd, true);
     curve->ConnectToCPoint(firstEnd, false);
-    curve->SetLineFormat(LinkLine(), FormatCodes::kLine);
+    curve->SetLineFormat(mmTopicBuild::RelationshipLine(kLinkMarkerSize), FormatCodes::kLine);
   }
 
   DGDocument& m_document;

@@ -13,6 +13,7 @@
 #include "model/geometry/DGFlexibleLine.h"
 #include "model/layout/mmManager.h"
 #include "model/render/DGView.h"
+#include "model/render/LineFormat.h"
 #include "model/render/mmTheme.h"
 #include "model/tools/DGOpeAssist.h"
 #include "model/undo/DGItemChangeAction.h"
@@ -25,6 +26,11 @@ constexpr const char* kLibrary = "Mind Map\\Mind Shapes";
 // and effect, kept while it is in use.
 constexpr unsigned kPlainConnectorMask = 0x180100;
 constexpr unsigned kLockSelect = 0x1000;
+// A relationship line's look.
+constexpr unsigned kRelationshipColor = 0xFF006FBD;
+constexpr float kRelationshipWeight = 2;
+constexpr int kRelationshipDash = 10;
+constexpr int kRelationshipMarker = 5;
 
 // A connector's look on a page without a mind-map theme: a plain line with
 // no fill and no arrows.
@@ -167,6 +173,16 @@ void JoinUnder(DGPage& page, DGItem& parent, DGItem& topic, DGFlexibleLine& conn
 
   if (page.GetNumbLevel() != 0)
     if (DGVariant* bullet = topic.GetUserSheet().GetByName("mmBullet", true)) bullet->Value.SetResultBool(true);
+}
+
+LineFormat RelationshipLine(int markerSize) {
+  LineFormat line;
+  line.m_paint.SetSolidColor(DGColor(Gdiplus::Color(kRelationshipColor)));
+  line.m_weight = kRelationshipWeight;
+  line.m_dash.SetID(kRelationshipDash);
+  line.m_beginMarker.Set(kRelationshipMarker, markerSize);
+  line.m_endMarker.Set(kRelationshipMarker, markerSize);
+  return line;
 }
 
 }  // namespace mmTopicBuild

@@ -10,6 +10,7 @@ class DGFlexibleLine;
 class DGItem;
 class DGPage;
 class DGView;
+class LineFormat;
 class mmTheme;
 
 namespace mmTopicBuild {
@@ -63,5 +64,9 @@ float PinX(DGItem& item);
 // parent's connector style and marks the topic numbered when the page
 // numbers its topics.
 void JoinUnder(DGPage& page, DGItem& parent, DGItem& topic, DGFlexibleLine& connector, int sibling);
+
+// The look of a line relating two topics across the map: blue, weight 2,
+// dash pattern 10, with the arrow marker of that size at both ends.
+LineFormat RelationshipLine(int markerSize);
 
 }  // namespace mmTopicBuild

@@ -6,6 +6,7 @@
 #include "model/core/FormatCodes.h"
 #include "model/document/page/DGPage.h"
 #include "model/geometry/DGLine.h"
+#include "model/layout/mmTopicBuild.h"
 #include "model/render/LineFormat.h"
 
 using Gdiplus::PointF;
@@ -15,23 +16,8 @@ namespace {
 // The shortest line the tool draws, in page units along either axis.
 constexpr float kShortestLine = 5.0f;
 
-// The relationship line's look: a blue line of weight 2 in dash pattern
-// 10, with marker 5 of size 3 at both ends.
-constexpr unsigned kRelationshipColor = 0xFF006FBD;
-constexpr float kRelationshipWeight = 2;
-constexpr int kRelationshipDash = 10;
-constexpr int kRelationshipMarker = 5;
+// The relationship line carries arrow markers of size 3.
 constexpr int kRelationshipMarkerSize = 3;
-
-LineFormat RelationshipLine() {
-  LineFormat line;
-  line.m_paint.SetSolidColor(DGColor(Gdiplus::Color(kRelationshipColor)));
-  line.m_weight = kRelationshipWeight;
-  line.m_dash.SetID(kRelationshipDash);
-  line.m_beginMarker.Set(kRelationshipMarker, kRelationshipMarkerSize);
-  line.m_endMarker.Set(kRelationshipMarker, kRelationshipMarkerSize);
-  return line;
-}
 
 }  // namespace
 
@@ -57,5 +43,6 @@ DGItem* DGLineTool::CreateBox(DGPage& page, PointF from, PointF to) {
 }
 
 void DGLineTool::StyleDrawnItem(DGItem& item) {
-  if (GetToolSubType() == kSubRelationship) item.SetLineFormat(RelationshipLine(), FormatCodes::kLine);
+  if (GetToolSubType() == kSubRelationship)
+    item.SetLineFormat(mmTopicBuild::RelationshipLine(kRelationshipMarkerSize), FormatCodes::kLine);
 }
