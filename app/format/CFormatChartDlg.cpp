@@ -10,6 +10,7 @@
 #include "app/format/CChartLabel.h"
 #include "app/format/CChartSeriesOptions.h"
 #include "app/format/ChartTextIds.h"
+#include "app/format/SheetClosing.h"
 #include "app/shell/CLanguageLibrary.h"
 
 namespace {
@@ -41,16 +42,7 @@ CFormatChartDlg::CFormatChartDlg(wxWindow* mainWindow, unsigned captionId) {
   if (auto* ok = dynamic_cast<wxButton*>(FindWindow(wxID_OK))) ok->SetLabel(LoadResString(ChartTexts::kOk));
   LayoutDialog();
   ShowPagesForSelection();
-  Bind(
-      wxEVT_BUTTON, [this](wxCommandEvent&) { CommitAndHide(); }, wxID_OK);
-  Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
-    if (!event.CanVeto()) return event.Skip();
-    Hide();
-  });
-  Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
-    if (event.GetKeyCode() != WXK_ESCAPE) return event.Skip();
-    Hide();
-  });
+  HideSheetOnClose(*this, [this] { CommitAndHide(); });
   book->Bind(wxEVT_BOOKCTRL_PAGE_CHANGED, [this](wxBookCtrlEvent& event) {
     event.Skip();
     if (ChartPageBase* page = GetActivePage()) page->OnSetActive();
