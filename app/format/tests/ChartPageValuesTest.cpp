@@ -420,3 +420,38 @@ TEST_F(ChartPageValuesTest, ACategoryChangeFilesTwoStepsThatUndoBackToTheAxis) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AxisNumberCodesTest, BuiltCodesReadBackToTheirSettings) {
+  const AxisNumber::Lists lists;
+  for (const int category : {AxisNumber::kNumber, AxisNumber::kPercentage, AxisNumber::kScientific})
+    for (const int decimals : {0, 1, 3, 30}) {
+      AxisNumber::State state;
+      state.type = AxisNumber::TypeOf(category);
+      AxisNumber::FillCategory(state, lists, true);
+      state.code = AxisNumber::WithDecimals(state.code, decimals, state.code);
+      if (category == AxisNumber::kNumber) state.code = AxisNumber::WithThousands(state.code, true, decimals);
+      AxisNumber::State read;
+      read.type = state.type;
+      read.code = state.code;
+      AxisNumber::FillCategory(read, lists, false);
+      EXPECT_EQ(read.decimals, decimals) << category;
+      EXPECT_EQ(read.thousands, category == AxisNumber::kNumber) << category;
+    }
+}
+
+TEST_F(ChartPageValuesTest, FixedBoundsReachTheAxisLabels) {
+  chart.SelectSubItem(kValueAxis, -1, -1);
+  ASSERT_TRUE(AxisOptions::SetLimit(chart, AxisOptions::kMinimum, false, L"-500"));
+  ASSERT_TRUE(AxisOptions::SetLimit(chart, AxisOptions::kMaximum, false, L"2000"));
+  const std::vector<std::wstring> texts = Axis(eAxisPrimaryY).ValueLabelTexts();
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts.front(), L"-500");
+  EXPECT_EQ(texts.back(), L"2000");
+  // Back to automatic, the data decide again.
+  ASSERT_TRUE(AxisOptions::SetLimit(chart, AxisOptions::kMinimum, true, L""));
+  EXPECT_EQ(Axis(eAxisPrimaryY).ValueLabelTexts().front(), L"0");
+}
+
+}  // namespace
