@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/button.h>
+#include <wx/slider.h>
 #include <wx/textctrl.h>
 
 #include "app/format/CAxesOptionsV.h"
@@ -82,6 +83,27 @@ TEST_F(FormatChartSheetTest, ATypedMinimumTakenByOkRedrawsTheChartAndUndoRestore
   Run(CommandIds::kEditUndo);
   EXPECT_EQ(Drawn(), before);
   EXPECT_EQ(SavedXml(*page), saved);
+}
+
+TEST_F(FormatChartSheetTest, AGapWidthSliderReleasedIsOneStepOfTheSeries) {
+  chart->SelectSubItem(DGChart::kSubSeries, 1, -1);
+  const std::vector<unsigned> before = Drawn();
+  CFormatChartDlg* sheet = CFormatChartDlg::Open(view, chart, ChartTextIds::kSeriesSheetCaption);
+  ASSERT_NE(sheet, nullptr);
+  // The gap width is the second slider row of a column series.
+  auto* gap = dynamic_cast<wxSlider*>(sheet->FindWindow(8641));
+  ASSERT_NE(gap, nullptr);
+  ASSERT_TRUE(gap->IsShown());
+  gap->SetValue(400);
+  wxScrollEvent released(wxEVT_SCROLL_CHANGED, gap->GetId(), 400);
+  released.SetEventObject(gap);
+  gap->ProcessWindowEvent(released);
+  for (int s = 0; s < chart->GetSeriesCollection().Count(); ++s)
+    EXPECT_FLOAT_EQ(chart->GetSeriesCollection()[s]->GetGapSize(), 4) << s;
+  ASSERT_EQ(document.GetActionManager().GetUndoDepth(), 1);
+  EXPECT_NE(Drawn(), before);
+  Run(CommandIds::kEditUndo);
+  EXPECT_EQ(Drawn(), before);
 }
 
 TEST_F(FormatChartSheetTest, PickingAnotherPartSwitchesThePagesWithoutAStep) {
