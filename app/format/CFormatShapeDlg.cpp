@@ -10,6 +10,7 @@
 #include "app/format/CPicturePage.h"
 #include "app/format/CShadowPage.h"
 #include "app/format/FormatTextIds.h"
+#include "app/format/SheetClosing.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "model/render/DGView.h"
 
@@ -39,16 +40,7 @@ CFormatShapeDlg::CFormatShapeDlg(wxWindow* mainWindow, DGView* view, const std::
   if (auto* close = dynamic_cast<wxButton*>(FindWindow(wxID_OK))) close->SetLabel(LoadResString(Texts::kClose));
   LayoutDialog();
   // Closing only hides: the main window keeps the sheet for the next time.
-  Bind(
-      wxEVT_BUTTON, [this](wxCommandEvent&) { Hide(); }, wxID_OK);
-  Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
-    if (!event.CanVeto()) return event.Skip();
-    Hide();
-  });
-  Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
-    if (event.GetKeyCode() != WXK_ESCAPE) return event.Skip();
-    Hide();
-  });
+  HideSheetOnClose(*this, [this] { Hide(); });
   book->Bind(wxEVT_BOOKCTRL_PAGE_CHANGED, [this](wxBookCtrlEvent& event) {
     event.Skip();
     RefreshActivePage();

@@ -15,9 +15,9 @@
 #include <initializer_list>
 
 #include "app/view/CCustomPropertiesDlg.h"
-#include "app/view/CurrencyList.h"
 #include "app/view/ShapeDataDefinition.h"
 #include "model/document/format/DataFormat.h"
+#include "model/document/format/FormatEntryLists.h"
 
 namespace {
 
@@ -245,16 +245,7 @@ int CCustomPropertiesDlg::FindFormatIndex(const std::wstring& format) const {
   return PositionIn(m_formatCodes, format);
 }
 
-int CCustomPropertiesDlg::FindUnitIndex(const std::wstring& literal) const {
-  if (literal.empty() || m_units.empty()) return 0;
-  for (size_t i = 0; i < m_units.size(); ++i) {
-    std::wstring unit;
-    std::wstring local;
-    DataFormat::ParseUnitString(m_units[i], unit, local);
-    if (unit == literal || local == literal) return static_cast<int>(i);
-  }
-  return static_cast<int>(m_units.size()) - 1;
-}
+int CCustomPropertiesDlg::FindUnitIndex(const std::wstring& literal) const { return ::FindUnitIndex(m_units, literal); }
 
 int CCustomPropertiesDlg::FindCurrencyIndex(const std::wstring& literal) const {
   return FindCurrencySymbolIndex(m_currencies, literal);

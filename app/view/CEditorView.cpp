@@ -7,6 +7,7 @@
 #include <wx/dcclient.h>
 #include <wx/graphics.h>
 
+#include "app/format/CFormatChartDlg.h"
 #include "app/format/CFormatShapeDlg.h"
 #include "app/view/CPageTabCtrl.h"
 #include "model/core/DGItem.h"
@@ -99,6 +100,7 @@ CEditorView::CEditorView(wxWindow* parent)
 // that is gone.
 CEditorView::~CEditorView() {
   if (CFormatShapeDlg* sheet = CFormatShapeDlg::Find(this)) sheet->ForgetView(this);
+  if (CFormatChartDlg* sheet = CFormatChartDlg::Find(this)) sheet->SetChart(nullptr);
   if (m_pEditorDoc && m_pEditorDoc->GetDGView() == this) m_pEditorDoc->SetDGView(nullptr);
 }
 

@@ -912,6 +912,9 @@ class CEditorView : public wxWindow, public DGView {
   void OnFormatSheetCommand(wxCommandEvent& event);
   // A shown sheet follows the active item.
   void ReloadFormatShapeDialog();
+  // The Format Chart sheet follows the selected chart and its picked part
+  // (CEditorViewFormatChart.cpp).
+  void ReloadFormatChartDialog();
 
   // --- quick styles (CEditorViewQuickStyles.cpp) ---
   void BindQuickStyleCommands();

@@ -60,12 +60,14 @@ void CEditorView::BindEditCommands() {
 
 // The floating buttons are built anew around what the step brought back,
 // and the text commands' states show the formats it brought back, so that
-// bold after an undone bold makes bold again.
+// bold after an undone bold makes bold again; the Format Chart sheet shows
+// the chart settings the step brought back.
 void CEditorView::OnEditUndo(wxCommandEvent& event) {
   if (!m_pEditorDoc) return;
   m_pEditorDoc->GetActionManager().Undo(event.GetInt() > 0 ? event.GetInt() : 1);
   m_toolSet.UpdateFloatings();
   ReloadPreviewTextFormat();
+  ReloadFormatChartDialog();
 }
 
 void CEditorView::OnEditRedo(wxCommandEvent&) {
@@ -73,6 +75,7 @@ void CEditorView::OnEditRedo(wxCommandEvent&) {
   m_pEditorDoc->GetActionManager().Redo(1);
   m_toolSet.UpdateFloatings();
   ReloadPreviewTextFormat();
+  ReloadFormatChartDialog();
 }
 
 void CEditorView::OnEditCopy(wxCommandEvent&) {

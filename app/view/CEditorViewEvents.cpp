@@ -70,10 +70,12 @@ void CEditorView::ViewEventsProc(int event, int param) {
       break;
     case kEventChartPartSelected:
       ReloadFormatShapeDialog();
+      ReloadFormatChartDialog();
       break;
     case kEventSelectionChanged: {
       ShowSelectionCategories();
       ReloadFormatShapeDialog();
+      ReloadFormatChartDialog();
       UpdateRibbonFontBoxes();
       // The shape-data and shape-sheet panes follow the active item.
       wxCommandEvent changed(EVT_ACTIVE_ITEM, GetId());

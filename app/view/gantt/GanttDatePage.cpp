@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/view/CurrencyList.h"
 #include "base/StringConversions.h"
 #include "model/document/format/DataFormat.h"
+#include "model/document/format/FormatEntryLists.h"
 #include "model/document/page/DGPage.h"
 #include "model/gantt/DGGantt.h"
 #include "model/tools/DGOpeAssist.h"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "app/shell/CLanguageLibrary.h"
-#include "app/view/CurrencyList.h"
 #include "app/view/gantt/GanttDatePage.h"
 #include "app/view/gantt/GanttTaskList.h"
+#include "model/document/format/FormatEntryLists.h"
 #include "model/gantt/tests/GanttChartSupport.h"
 #include "model/testing/EditedPage.h"
 

@@ -11,6 +11,7 @@
 #include "model/chart/ChartAxisAction.h"
 #include "model/chart/ChartLabelAction.h"
 #include "model/chart/ChartLegendAction.h"
+#include "model/chart/ChartSeriesAction.h"
 #include "model/chart/tests/ChartTestSupport.h"
 #include "model/testing/HeadlessView.h"
 #include "model/undo/ActionManager.h"
@@ -182,6 +183,34 @@ TEST_F(ChartActionTest, AxisStepMadeWithoutAPickedAxisChangesNothing) {
   chart.GetChartArea().m_axisX.m_reversed = true;
   EXPECT_TRUE(step.UnExecute()) << "nothing to exchange is no failure";
   EXPECT_TRUE(chart.GetChartArea().m_axisX.m_reversed);
+}
+
+TEST_F(ChartActionTest, SeriesStepExchangesSeriesAndPlotAreaInPlace) {
+  DGChart& chart = NewChart();
+  chart.TestDefault();
+  chart.SelectSubItem(DGChart::kSubPoint, 1, 2);
+  const std::unique_ptr<DGObject> original(chart.Clone(0));
+  File(new ChartSeriesAction(chart, L"Series Setting"));
+  DGSeries& series = *chart.GetSeriesCollection()[1];
+  series.SetGapSize(3);
+  series.m_splitMode = 1;
+  series.GetPoints()[2]->m_offset = 0.4f;
+  chart.GetChartArea().m_rotationX = 90;
+  chart.GetChartArea().m_axisY2.m_reversed = true;
+  const std::unique_ptr<DGObject> changed(chart.Clone(0));
+  const DGSeriesCollection* list = &chart.GetSeriesCollection();
+
+  Undo();
+  EXPECT_TRUE(SameChartData(chart, *original->ObjToChart()));
+  EXPECT_EQ(chart.GetSeriesCollection()[1]->m_splitMode, 0);
+  EXPECT_EQ(chart.GetChartArea().m_rotationX, 20);
+  EXPECT_EQ(chart.GetChartArea().GetChart(), &chart);
+  EXPECT_EQ(chart.GetSeriesCollection()[1]->GetChart(), &chart);
+  Redo();
+  EXPECT_TRUE(SameChartData(chart, *changed->ObjToChart()));
+  EXPECT_EQ(chart.GetSeriesCollection()[1]->m_splitMode, 1);
+  EXPECT_EQ(chart.GetChartArea().m_rotationX, 90);
+  EXPECT_EQ(&chart.GetSeriesCollection(), list) << "the chart keeps its own lists";
 }
 
 TEST_F(ChartActionTest, TenMixedStepsWalkBackAndForth) {

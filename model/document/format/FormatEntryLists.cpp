@@ -1,4 +1,4 @@
-#include "app/view/CurrencyList.h"
+#include "model/document/format/FormatEntryLists.h"
 
 #include "model/document/format/DataFormat.h"
 
@@ -10,4 +10,14 @@ int FindCurrencySymbolIndex(const std::vector<std::wstring>& currencies, const s
     if (sign == symbol || code == symbol || name == symbol) return static_cast<int>(i);
   }
   return static_cast<int>(currencies.size()) - 1;
+}
+
+int FindUnitIndex(const std::vector<std::wstring>& units, const std::wstring& unit) {
+  if (unit.empty() || units.empty()) return 0;
+  for (size_t i = 0; i < units.size(); ++i) {
+    std::wstring name, local;
+    DataFormat::ParseUnitString(units[i], name, local);
+    if (name == unit || local == unit) return static_cast<int>(i);
+  }
+  return static_cast<int>(units.size()) - 1;
 }
