@@ -7,8 +7,8 @@
 #include <wx/dcclient.h>
 #include <wx/graphics.h>
 
-#include "app/format/CFormatChartDlg.h"
 #include "app/format/CFormatShapeDlg.h"
+#include "app/format/chart/CFormatChartDlg.h"
 #include "app/view/CPageTabCtrl.h"
 #include "model/core/DGItem.h"
 #include "model/document/DGDocument.h"

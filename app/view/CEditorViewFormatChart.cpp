@@ -2,7 +2,7 @@
 // selected chart and shows the pages of the part picked in it; otherwise,
 // and when the selection is no chart, it lets go of the chart, which may be
 // deleted before the sheet is opened again.
-#include "app/format/CFormatChartDlg.h"
+#include "app/format/chart/CFormatChartDlg.h"
 #include "app/view/CEditorView.h"
 #include "model/chart/DGChart.h"
 

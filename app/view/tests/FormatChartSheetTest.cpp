@@ -9,12 +9,12 @@
 #include <wx/slider.h>
 #include <wx/textctrl.h>
 
-#include "app/format/CAxesOptionsV.h"
-#include "app/format/CChartSeriesOptions.h"
-#include "app/format/CFormatChartDlg.h"
-#include "app/format/ChartControlIds.h"
-#include "app/format/ChartPageChange.h"
-#include "app/format/ChartTextIds.h"
+#include "app/format/chart/CAxesOptionsV.h"
+#include "app/format/chart/CChartSeriesOptions.h"
+#include "app/format/chart/CFormatChartDlg.h"
+#include "app/format/chart/ChartControlIds.h"
+#include "app/format/chart/ChartPageChange.h"
+#include "app/format/chart/ChartTextIds.h"
 #include "app/shell/CommandIds.h"
 #include "app/view/tests/ShownViewFixture.h"
 #include "model/chart/DGChart.h"

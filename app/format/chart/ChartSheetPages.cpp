@@ -1,4 +1,4 @@
-#include "app/format/ChartSheetPages.h"
+#include "app/format/chart/ChartSheetPages.h"
 
 #include "model/chart/DGChart.h"
 

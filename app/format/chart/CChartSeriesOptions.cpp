@@ -1,4 +1,4 @@
-#include "app/format/CChartSeriesOptions.h"
+#include "app/format/chart/CChartSeriesOptions.h"
 
 #include <wx/choice.h>
 #include <wx/sizer.h>

@@ -2,8 +2,8 @@
 // The data label page: what the labels of the picked series or point show
 // (series name, category name, value, percentage) and where they sit, from
 // the position buttons of the series' chart type.
-#include "app/format/ChartLabelValues.h"
-#include "app/format/ChartPageBase.h"
+#include "app/format/chart/ChartLabelValues.h"
+#include "app/format/chart/ChartPageBase.h"
 
 class wxCheckBox;
 class wxToggleButton;

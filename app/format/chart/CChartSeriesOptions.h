@@ -2,8 +2,8 @@
 // The series options page: four slider rows, the drawing-style and 3-D
 // style lists and the second-plot group, laid out for the picked series'
 // chart type each time the page comes to the front.
-#include "app/format/ChartPageBase.h"
-#include "app/format/SeriesOptionsValues.h"
+#include "app/format/chart/ChartPageBase.h"
+#include "app/format/chart/SeriesOptionsValues.h"
 
 class wxSlider;
 class wxSpinButton;

@@ -12,7 +12,7 @@
 
 #include <wx/propdlg.h>
 
-#include "app/format/ChartSheetPages.h"
+#include "app/format/chart/ChartSheetPages.h"
 
 class CAxesNumber;
 class CAxesOptionsH;

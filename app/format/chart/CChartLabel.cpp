@@ -1,11 +1,11 @@
-#include "app/format/CChartLabel.h"
+#include "app/format/chart/CChartLabel.h"
 
 #include <wx/checkbox.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/tglbtn.h>
 
-#include "app/format/ChartTextIds.h"
+#include "app/format/chart/ChartTextIds.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "model/chart/DGChart.h"
 

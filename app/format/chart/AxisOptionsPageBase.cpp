@@ -1,4 +1,4 @@
-#include "app/format/AxisOptionsPageBase.h"
+#include "app/format/chart/AxisOptionsPageBase.h"
 
 #include <iterator>
 
@@ -8,8 +8,8 @@
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
-#include "app/format/ChartControlIds.h"
-#include "app/format/ChartTextIds.h"
+#include "app/format/chart/ChartControlIds.h"
+#include "app/format/chart/ChartTextIds.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "model/chart/DGChart.h"
 

@@ -1,11 +1,11 @@
-#include "app/format/ChartRotationValues.h"
+#include "app/format/chart/ChartRotationValues.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
 
-#include "app/format/ChartNumberText.h"
-#include "app/format/ChartPageChange.h"
+#include "app/format/chart/ChartNumberText.h"
+#include "app/format/chart/ChartPageChange.h"
 #include "model/chart/DGChart.h"
 
 namespace ChartRotation {

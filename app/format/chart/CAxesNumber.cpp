@@ -1,4 +1,4 @@
-#include "app/format/CAxesNumber.h"
+#include "app/format/chart/CAxesNumber.h"
 
 #include <algorithm>
 
@@ -10,7 +10,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "app/format/ChartTextIds.h"
+#include "app/format/chart/ChartTextIds.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "model/chart/DGChart.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The options page of a value axis: the shared axis rows and the minimum,
 // maximum, major and minor unit, each automatic or fixed at a typed number.
-#include "app/format/AxisOptionsPageBase.h"
+#include "app/format/chart/AxisOptionsPageBase.h"
 
 class wxRadioButton;
 

@@ -1,4 +1,4 @@
-#include "app/format/ChartNumberText.h"
+#include "app/format/chart/ChartNumberText.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,16 +1,16 @@
-#include "app/format/CFormatChartDlg.h"
+#include "app/format/chart/CFormatChartDlg.h"
 
 #include <wx/bookctrl.h>
 #include <wx/button.h>
 
-#include "app/format/CAxesNumber.h"
-#include "app/format/CAxesOptionsH.h"
-#include "app/format/CAxesOptionsV.h"
-#include "app/format/CChart3DRotation.h"
-#include "app/format/CChartLabel.h"
-#include "app/format/CChartSeriesOptions.h"
-#include "app/format/ChartTextIds.h"
 #include "app/format/SheetClosing.h"
+#include "app/format/chart/CAxesNumber.h"
+#include "app/format/chart/CAxesOptionsH.h"
+#include "app/format/chart/CAxesOptionsV.h"
+#include "app/format/chart/CChart3DRotation.h"
+#include "app/format/chart/CChartLabel.h"
+#include "app/format/chart/CChartSeriesOptions.h"
+#include "app/format/chart/ChartTextIds.h"
 #include "app/shell/CLanguageLibrary.h"
 
 namespace {

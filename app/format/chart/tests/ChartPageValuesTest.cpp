@@ -8,14 +8,14 @@
 
 #include <gtest/gtest.h>
 
-#include "app/format/AxisNumberValues.h"
-#include "app/format/AxisOptionsValues.h"
-#include "app/format/ChartLabelValues.h"
-#include "app/format/ChartNumberText.h"
-#include "app/format/ChartPageChange.h"
-#include "app/format/ChartRotationValues.h"
-#include "app/format/ChartSheetPages.h"
-#include "app/format/SeriesOptionsValues.h"
+#include "app/format/chart/AxisNumberValues.h"
+#include "app/format/chart/AxisOptionsValues.h"
+#include "app/format/chart/ChartLabelValues.h"
+#include "app/format/chart/ChartNumberText.h"
+#include "app/format/chart/ChartPageChange.h"
+#include "app/format/chart/ChartRotationValues.h"
+#include "app/format/chart/ChartSheetPages.h"
+#include "app/format/chart/SeriesOptionsValues.h"
 #include "model/chart/tests/ChartTestSupport.h"
 #include "model/testing/HeadlessView.h"
 #include "model/testing/SavedXml.h"

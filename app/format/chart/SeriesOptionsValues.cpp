@@ -1,10 +1,10 @@
-#include "app/format/SeriesOptionsValues.h"
+#include "app/format/chart/SeriesOptionsValues.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cwctype>
 
-#include "app/format/ChartPageChange.h"
+#include "app/format/chart/ChartPageChange.h"
 #include "model/chart/DGChart.h"
 #include "model/render/format/ColorChannel.h"
 

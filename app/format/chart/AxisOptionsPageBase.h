@@ -2,8 +2,8 @@
 // What the category and value axis pages share: the tick-mark and crossing
 // lists with the crossing value, the reversal box and the interlaced bands
 // with their colour, each change written to the picked axis at once.
-#include "app/format/AxisOptionsValues.h"
-#include "app/format/ChartPageBase.h"
+#include "app/format/chart/AxisOptionsValues.h"
+#include "app/format/chart/ChartPageBase.h"
 
 class DGAxis;
 class wxCheckBox;

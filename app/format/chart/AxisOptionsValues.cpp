@@ -1,10 +1,10 @@
-#include "app/format/AxisOptionsValues.h"
+#include "app/format/chart/AxisOptionsValues.h"
 
 #include <cmath>
 #include <optional>
 
-#include "app/format/ChartNumberText.h"
-#include "app/format/ChartPageChange.h"
+#include "app/format/chart/ChartNumberText.h"
+#include "app/format/chart/ChartPageChange.h"
 #include "model/chart/DGChart.h"
 #include "model/render/format/ColorChannel.h"
 

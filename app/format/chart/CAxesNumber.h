@@ -3,8 +3,8 @@
 // controls that compose a code for the category (decimal places, thousands
 // separator, unit or currency, locale, and the list of codes offered with
 // a sample of each), for the picked axis or data labels.
-#include "app/format/AxisNumberValues.h"
-#include "app/format/ChartPageBase.h"
+#include "app/format/chart/AxisNumberValues.h"
+#include "app/format/chart/ChartPageBase.h"
 
 class wxCheckBox;
 class wxListBox;

@@ -1,11 +1,11 @@
-#include "app/format/CAxesOptionsV.h"
+#include "app/format/chart/CAxesOptionsV.h"
 
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
-#include "app/format/ChartControlIds.h"
-#include "app/format/ChartTextIds.h"
+#include "app/format/chart/ChartControlIds.h"
+#include "app/format/chart/ChartTextIds.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "model/chart/DGChart.h"
 

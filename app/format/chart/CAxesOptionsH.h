@@ -2,7 +2,7 @@
 // The options page of a category axis: the shared axis rows, the tick-mark
 // interval counted in categories, and whether the axis sits on or between
 // the tick marks, with margins at both ends.
-#include "app/format/AxisOptionsPageBase.h"
+#include "app/format/chart/AxisOptionsPageBase.h"
 
 class wxRadioButton;
 class wxSpinCtrl;

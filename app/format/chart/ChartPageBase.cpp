@@ -1,4 +1,4 @@
-#include "app/format/ChartPageBase.h"
+#include "app/format/chart/ChartPageBase.h"
 
 #include <wx/choice.h>
 #include <wx/sizer.h>

@@ -1,8 +1,8 @@
-#include "app/format/ChartLabelValues.h"
+#include "app/format/chart/ChartLabelValues.h"
 
 #include <algorithm>
 
-#include "app/format/ChartPageChange.h"
+#include "app/format/chart/ChartPageChange.h"
 #include "model/chart/DGChart.h"
 
 namespace ChartLabels {

@@ -2,8 +2,8 @@
 // The 3-D rotation page: rotation about X and Y and perspective as typed
 // or stepped angles, depth and height percentages and the right-angle axes
 // switch, which turns the perspective controls off.
-#include "app/format/ChartPageBase.h"
-#include "app/format/ChartRotationValues.h"
+#include "app/format/chart/ChartPageBase.h"
+#include "app/format/chart/ChartRotationValues.h"
 
 class wxCheckBox;
 class wxSpinButton;

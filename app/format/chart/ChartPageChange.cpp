@@ -1,4 +1,4 @@
-#include "app/format/ChartPageChange.h"
+#include "app/format/chart/ChartPageChange.h"
 
 #include "model/chart/ChartAxisAction.h"
 #include "model/chart/ChartLabelAction.h"

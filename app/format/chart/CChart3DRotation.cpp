@@ -1,4 +1,4 @@
-#include "app/format/CChart3DRotation.h"
+#include "app/format/chart/CChart3DRotation.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "app/format/ChartTextIds.h"
+#include "app/format/chart/ChartTextIds.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "model/chart/DGChart.h"
 

@@ -1,4 +1,4 @@
-#include "app/format/CAxesOptionsH.h"
+#include "app/format/chart/CAxesOptionsH.h"
 
 #include <algorithm>
 
@@ -7,8 +7,8 @@
 #include <wx/sizer.h>
 #include <wx/spinctrl.h>
 
-#include "app/format/ChartControlIds.h"
-#include "app/format/ChartTextIds.h"
+#include "app/format/chart/ChartControlIds.h"
+#include "app/format/chart/ChartTextIds.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "model/chart/DGChart.h"
 

@@ -1,9 +1,9 @@
-#include "app/format/AxisNumberValues.h"
+#include "app/format/chart/AxisNumberValues.h"
 
 #include <algorithm>
 #include <array>
 
-#include "app/format/ChartPageChange.h"
+#include "app/format/chart/ChartPageChange.h"
 #include "model/chart/DGChart.h"
 #include "model/document/format/FormatEntryLists.h"
 
