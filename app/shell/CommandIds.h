@@ -208,6 +208,8 @@ constexpr int kPictureRecolorDialog = 30208;
 // in command order) and their removal.
 constexpr int kWatermarkGallery = 30850;
 constexpr int kRemoveWatermark = 30852;
+// The watermark dialog.
+constexpr int kWatermarkDialog = 30851;
 constexpr int kAutoPageExtension = 4503;
 constexpr int kPageNumberPositionFirst = 34093;
 constexpr int kPageNumberPositionLast = 34095;

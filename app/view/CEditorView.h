@@ -1008,6 +1008,7 @@ class CEditorView : public wxWindow, public DGView {
   // --- document and page settings (CEditorViewDocumentSettings.cpp) ---
   void BindDocumentSettingCommands();
   void OnRemoveWatermark(wxCommandEvent& event);
+  void OnWatermarkDialog(wxCommandEvent& event);
   void OnUpdateRemoveWatermark(wxUpdateUIEvent& event);
   void OnAutoPageExtension(wxCommandEvent& event);
   void OnUpdateAutoPageExtension(wxUpdateUIEvent& event);
