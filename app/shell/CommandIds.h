@@ -210,6 +210,8 @@ constexpr int kWatermarkGallery = 30850;
 constexpr int kRemoveWatermark = 30852;
 // The watermark dialog.
 constexpr int kWatermarkDialog = 30851;
+// The hyperlink dialog of the selected item, else of the active page.
+constexpr int kInsertHyperlink = 30836;
 constexpr int kAutoPageExtension = 4503;
 constexpr int kPageNumberPositionFirst = 34093;
 constexpr int kPageNumberPositionLast = 34095;

@@ -838,6 +838,11 @@ class CEditorView : public wxWindow, public DGView {
   // document; nothing, with a message, when neither exists.
   std::optional<std::wstring> LocateLinkedFile(const std::wstring& address, bool foldersToo) const;
   void FollowDocumentLink(const DGHyperLink& link);
+  // The hyperlink dialog for the item (a shape or a page); its links
+  // replace the item's as one undo step after OK.
+  void EditHyperlinksOf(DGItem& item);
+  void OnInsertHyperlink(wxCommandEvent& event);
+  void OnUpdateInsertHyperlink(wxUpdateUIEvent& event);
   // Activates the link's page (as an undo step when asked), zooms as the
   // link says, centres the page and then the linked shape, and selects it.
   void ShowLinkTarget(const DGHyperLink& link, bool undoable);

@@ -17,15 +17,20 @@
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/view/CWatermarkDlg.h"
+#include "app/view/tests/HyperlinkDialogScript.h"
 #include "app/view/tests/ShownViewFixture.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
+#include "model/formula/sheet/DGHyperLinkSheet.h"
 #include "model/geometry/DGRect.h"
 #include "model/render/DGWatermark.h"
 #include "model/tools/DGOpeAssist.h"
 #include "model/undo/ActionManager.h"
+#include "platform/testing/StubOpener.h"
 
 namespace {
+
+using namespace hyperlink_script;
 
 // Answers each dialog through the test's function for it; others cancel.
 class DialogAnswers : public wxModalDialogHook {
@@ -33,10 +38,12 @@ class DialogAnswers : public wxModalDialogHook {
   DialogAnswers() { Register(); }
   ~DialogAnswers() override { Unregister(); }
   std::function<int(CWatermarkDlg&)> watermark;
+  std::function<int(CHyperLinkDlg&)> links;
 
  protected:
   int Enter(wxDialog* dialog) override {
     if (auto* asked = dynamic_cast<CWatermarkDlg*>(dialog)) return watermark ? watermark(*asked) : wxID_CANCEL;
+    if (auto* asked = dynamic_cast<CHyperLinkDlg*>(dialog)) return links ? links(*asked) : wxID_CANCEL;
     return wxID_CANCEL;
   }
   void Exit(wxDialog*) override {}
@@ -131,6 +138,67 @@ TEST_F(DocumentDialogsTest, CancellingTheWatermarkDialogKeepsWhatWasApplied) {
   EXPECT_EQ(document.GetWatermark().GetType(), DGWatermark::kTypeText);
   EXPECT_EQ(document.GetWatermark().GetText(), L"CONFIDENTIAL") << "the first suggestion";
   EXPECT_EQ(Steps().GetUndoDepth(), 1);
+}
+
+TEST_F(DocumentDialogsTest, AWebLinkAddedThroughTheDialogIsFollowedByTheOpener) {
+  Select({source});
+  EXPECT_TRUE(State(CommandIds::kInsertHyperlink).GetEnabled());
+  const std::wstring address = L"https://example.org/a?b=1&c=$(touch x)";
+  std::wstring description;
+  answers.links = [&](CHyperLinkDlg& dialog) {
+    description = EditOf(dialog, CHyperLinkDlg::kDescriptionEdit).GetValue().ToStdWstring();
+    return AnswerWebLink(dialog, address);
+  };
+  Run(CommandIds::kInsertHyperlink);
+  EXPECT_EQ(description, L"Hyperlink1");
+  ASSERT_EQ(source->GetHyperLinkSheet().GetCount(), 1);
+  const DGHyperLink& link = *source->GetHyperLinkSheet().GetAt(0);
+  EXPECT_EQ(link.Address, address);
+  EXPECT_EQ(link.Name, "H1");
+  EXPECT_EQ(Steps().GetUndoDepth(), 1);
+
+  const StubOpener opener;
+  view->DoHyperlink(source, 0, -1);
+  EXPECT_EQ(opener.NextCall(), std::vector<std::string>{"https://example.org/a?b=1&c=$(touch x)"})
+      << "the address reaches the opener as its one argument";
+
+  Deselect();
+  const unsigned long id = source->GetID();
+  Steps().Undo(1);
+  // Undo gives the shape back as another object of the same ID.
+  EXPECT_EQ(first->GetObjectByID(id)->ObjToItem()->GetHyperLinkSheet().GetCount(), 0);
+}
+
+TEST_F(DocumentDialogsTest, ALinkToAShapeOnAnotherPageIsChosenFromTheListsAndShowsIt) {
+  Select({source});
+  answers.links = [](CHyperLinkDlg& dialog) {
+    EXPECT_EQ(ChoiceOf(dialog, CHyperLinkDlg::kTypeChoice).GetSelection(), 0) << "in this document";
+    EXPECT_FALSE(EditOf(dialog, CHyperLinkDlg::kAddressEdit).IsEnabled());
+    EXPECT_EQ(ChoiceOf(dialog, CHyperLinkDlg::kPageChoice).GetStringSelection(), "Page-1");
+    Choose(dialog, CHyperLinkDlg::kPageChoice, 1);
+    Choose(dialog, CHyperLinkDlg::kShapeChoice, 1);
+    Choose(dialog, CHyperLinkDlg::kZoomChoice, 2);
+    dialog.StoreCurrent();
+    return static_cast<int>(wxID_OK);
+  };
+  Run(CommandIds::kInsertHyperlink);
+  const std::wstring subAddress = L"Page-2?" + std::to_wstring(target->GetID());
+  ASSERT_EQ(source->GetHyperLinkSheet().GetCount(), 1);
+  EXPECT_EQ(source->GetHyperLinkSheet().GetAt(0)->SubAddress, subAddress);
+  EXPECT_EQ(source->GetHyperLinkSheet().GetAt(0)->ExtraInfo, L"200%");
+
+  // Opened again, the dialog shows the link's page and shape.
+  answers.links = [](CHyperLinkDlg& dialog) {
+    EXPECT_EQ(ChoiceOf(dialog, CHyperLinkDlg::kPageChoice).GetStringSelection(), "Page-2");
+    EXPECT_EQ(ChoiceOf(dialog, CHyperLinkDlg::kShapeChoice).GetSelection(), 1);
+    EXPECT_EQ(ChoiceOf(dialog, CHyperLinkDlg::kZoomChoice).GetStringSelection(), "200%");
+    return static_cast<int>(wxID_CANCEL);
+  };
+  Run(CommandIds::kInsertHyperlink);
+
+  view->DoHyperlink(source, 0, -1);
+  EXPECT_EQ(document.GetActivePage(), second);
+  EXPECT_EQ(tool->GetActiveObj(), target);
 }
 
 }  // namespace
