@@ -151,6 +151,8 @@ constexpr int kInsertTableDialog = 30843;
 constexpr int kSelectTool = 30251;
 constexpr int kMultipleSelectTool = 30253;
 constexpr int kSelectAllTool = 30254;
+// The select-by-type dialog.
+constexpr int kSelectByType = 30255;
 constexpr int kStraightConnectorTool = 558;
 constexpr int kRightAngleConnectorTool = 462;
 constexpr int kCurvedConnectorTool = 464;

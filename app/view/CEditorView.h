@@ -699,6 +699,7 @@ class CEditorView : public wxWindow, public DGView {
   void OnToolCommand(wxCommandEvent& event);
   void OnUpdateToolCommand(wxUpdateUIEvent& event);
   void OnSelectAllCommand(wxCommandEvent& event);
+  void OnSelectByType(wxCommandEvent& event);
   // The painter picks up the selected item's format; its button is
   // enabled with an item other than a clipping frame selected.
   void OnFormatPainter(wxCommandEvent& event);

@@ -16,6 +16,7 @@
 
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
+#include "app/view/CSelectTypeDlg.h"
 #include "app/view/CWatermarkDlg.h"
 #include "app/view/tests/HyperlinkDialogScript.h"
 #include "app/view/tests/ShownViewFixture.h"
@@ -24,6 +25,7 @@
 #include "model/formula/sheet/DGHyperLinkSheet.h"
 #include "model/geometry/DGRect.h"
 #include "model/render/DGWatermark.h"
+#include "model/tools/DGMulSel.h"
 #include "model/tools/DGOpeAssist.h"
 #include "model/undo/ActionManager.h"
 #include "platform/testing/StubOpener.h"
@@ -39,11 +41,13 @@ class DialogAnswers : public wxModalDialogHook {
   ~DialogAnswers() override { Unregister(); }
   std::function<int(CWatermarkDlg&)> watermark;
   std::function<int(CHyperLinkDlg&)> links;
+  std::function<int(CSelectTypeDlg&)> selectType;
 
  protected:
   int Enter(wxDialog* dialog) override {
     if (auto* asked = dynamic_cast<CWatermarkDlg*>(dialog)) return watermark ? watermark(*asked) : wxID_CANCEL;
     if (auto* asked = dynamic_cast<CHyperLinkDlg*>(dialog)) return links ? links(*asked) : wxID_CANCEL;
+    if (auto* asked = dynamic_cast<CSelectTypeDlg*>(dialog)) return selectType ? selectType(*asked) : wxID_CANCEL;
     return wxID_CANCEL;
   }
   void Exit(wxDialog*) override {}
@@ -199,6 +203,28 @@ TEST_F(DocumentDialogsTest, ALinkToAShapeOnAnotherPageIsChosenFromTheListsAndSho
   view->DoHyperlink(source, 0, -1);
   EXPECT_EQ(document.GetActivePage(), second);
   EXPECT_EQ(tool->GetActiveObj(), target);
+}
+
+TEST_F(DocumentDialogsTest, SelectByTypeSelectsTheCheckedKindsOnly) {
+  auto* line = first->CreateObject("Line", true)->ObjToItem();
+  first->GetActiveLayer()->AppendChild(line, true);
+  answers.selectType = [](CSelectTypeDlg& dialog) {
+    Click<wxCheckBox>(dialog, CSelectTypeDlg::kConnectorsBox, wxEVT_CHECKBOX);
+    return dialog.SelectChosenItems() ? static_cast<int>(wxID_OK) : static_cast<int>(wxID_NONE);
+  };
+  Run(CommandIds::kSelectByType);
+  EXPECT_EQ(tool->GetActiveObj(), line);
+
+  answers.selectType = [](CSelectTypeDlg& dialog) {
+    EXPECT_FALSE(dialog.GetKinds().connectors) << "the boxes start clear";
+    Click<wxCheckBox>(dialog, CSelectTypeDlg::kShapesBox, wxEVT_CHECKBOX);
+    Click<wxCheckBox>(dialog, CSelectTypeDlg::kConnectorsBox, wxEVT_CHECKBOX);
+    return dialog.SelectChosenItems() ? static_cast<int>(wxID_OK) : static_cast<int>(wxID_NONE);
+  };
+  Run(CommandIds::kSelectByType);
+  DGItem* selected = tool->GetActiveObj();
+  ASSERT_TRUE(selected && selected->ObjToMultiSel());
+  EXPECT_EQ(selected->ObjToMultiSel()->GetCount(), 2) << "the box and the line, not the other page's box";
 }
 
 }  // namespace
