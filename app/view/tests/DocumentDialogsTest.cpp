@@ -11,6 +11,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
+#include <wx/listbox.h>
 #include <wx/modalhook.h>
 #include <wx/radiobut.h>
 
@@ -171,6 +172,39 @@ TEST_F(DocumentDialogsTest, AWebLinkAddedThroughTheDialogIsFollowedByTheOpener) 
   Steps().Undo(1);
   // Undo gives the shape back as another object of the same ID.
   EXPECT_EQ(first->GetObjectByID(id)->ObjToItem()->GetHyperLinkSheet().GetCount(), 0);
+}
+
+TEST_F(DocumentDialogsTest, LinksAddedAndDeletedInTheDialogReplaceTheShapesAsOneStep) {
+  for (int i = 0; i < 2; ++i) source->GetHyperLinkSheet().AutoAddHyperLink()->Description = L"old";
+  Select({source});
+  std::vector<std::wstring> listed;
+  answers.links = [&listed](CHyperLinkDlg& dialog) {
+    for (int i = 0; i < 3; ++i) Click<wxButton>(dialog, CHyperLinkDlg::kAddButton, wxEVT_BUTTON);
+    for (const DGHyperLink& link : dialog.GetLinks()) listed.push_back(link.Description);
+    // A file path does not stay when the link becomes a web address.
+    Choose(dialog, CHyperLinkDlg::kTypeChoice, DGHyperLink::kFile - 1);
+    hyperlink_script::Type(dialog, CHyperLinkDlg::kAddressEdit, L"/home/u/notes.txt");
+    Choose(dialog, CHyperLinkDlg::kTypeChoice, DGHyperLink::kWeb - 1);
+    EXPECT_EQ(EditOf(dialog, CHyperLinkDlg::kAddressEdit).GetValue(), "");
+    auto& list = dynamic_cast<wxListBox&>(*dialog.FindWindow(CHyperLinkDlg::kLinkList));
+    while (list.GetCount() > 1) {
+      list.SetSelection(0);
+      Click<wxButton>(dialog, CHyperLinkDlg::kDeleteButton, wxEVT_BUTTON);
+    }
+    EXPECT_EQ(list.GetSelection(), 0) << "the remaining link is current";
+    dialog.StoreCurrent();
+    return static_cast<int>(wxID_OK);
+  };
+  Run(CommandIds::kInsertHyperlink);
+  EXPECT_EQ(listed, (std::vector<std::wstring>{L"old", L"old", L"Hyperlink3", L"Hyperlink4", L"Hyperlink5"}));
+  ASSERT_EQ(source->GetHyperLinkSheet().GetCount(), 1);
+  EXPECT_EQ(source->GetHyperLinkSheet().GetAt(0)->Description, L"Hyperlink5");
+  EXPECT_EQ(source->GetHyperLinkSheet().GetAt(0)->Type, DGHyperLink::kWeb);
+  EXPECT_EQ(Steps().GetUndoDepth(), 1);
+  Deselect();
+  const unsigned long id = source->GetID();
+  Steps().Undo(1);
+  EXPECT_EQ(first->GetObjectByID(id)->ObjToItem()->GetHyperLinkSheet().GetCount(), 2);
 }
 
 TEST_F(DocumentDialogsTest, ALinkToAShapeOnAnotherPageIsChosenFromTheListsAndShowsIt) {
