@@ -151,6 +151,8 @@ constexpr int kInsertTableDialog = 30843;
 constexpr int kSelectTool = 30251;
 constexpr int kMultipleSelectTool = 30253;
 constexpr int kSelectAllTool = 30254;
+// The select-by-type dialog.
+constexpr int kSelectByType = 30255;
 constexpr int kStraightConnectorTool = 558;
 constexpr int kRightAngleConnectorTool = 462;
 constexpr int kCurvedConnectorTool = 464;
@@ -208,6 +210,10 @@ constexpr int kPictureRecolorDialog = 30208;
 // in command order) and their removal.
 constexpr int kWatermarkGallery = 30850;
 constexpr int kRemoveWatermark = 30852;
+// The watermark dialog.
+constexpr int kWatermarkDialog = 30851;
+// The hyperlink dialog of the selected item, else of the active page.
+constexpr int kInsertHyperlink = 30836;
 constexpr int kAutoPageExtension = 4503;
 constexpr int kPageNumberPositionFirst = 34093;
 constexpr int kPageNumberPositionLast = 34095;

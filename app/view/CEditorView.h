@@ -699,6 +699,7 @@ class CEditorView : public wxWindow, public DGView {
   void OnToolCommand(wxCommandEvent& event);
   void OnUpdateToolCommand(wxUpdateUIEvent& event);
   void OnSelectAllCommand(wxCommandEvent& event);
+  void OnSelectByType(wxCommandEvent& event);
   // The painter picks up the selected item's format; its button is
   // enabled with an item other than a clipping frame selected.
   void OnFormatPainter(wxCommandEvent& event);
@@ -838,6 +839,11 @@ class CEditorView : public wxWindow, public DGView {
   // document; nothing, with a message, when neither exists.
   std::optional<std::wstring> LocateLinkedFile(const std::wstring& address, bool foldersToo) const;
   void FollowDocumentLink(const DGHyperLink& link);
+  // The hyperlink dialog for the item (a shape or a page); its links
+  // replace the item's as one undo step after OK.
+  void EditHyperlinksOf(DGItem& item);
+  void OnInsertHyperlink(wxCommandEvent& event);
+  void OnUpdateInsertHyperlink(wxUpdateUIEvent& event);
   // Activates the link's page (as an undo step when asked), zooms as the
   // link says, centres the page and then the linked shape, and selects it.
   void ShowLinkTarget(const DGHyperLink& link, bool undoable);
@@ -1011,6 +1017,7 @@ class CEditorView : public wxWindow, public DGView {
   // --- document and page settings (CEditorViewDocumentSettings.cpp) ---
   void BindDocumentSettingCommands();
   void OnRemoveWatermark(wxCommandEvent& event);
+  void OnWatermarkDialog(wxCommandEvent& event);
   void OnUpdateRemoveWatermark(wxUpdateUIEvent& event);
   void OnAutoPageExtension(wxCommandEvent& event);
   void OnUpdateAutoPageExtension(wxUpdateUIEvent& event);

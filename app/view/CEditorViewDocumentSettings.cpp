@@ -1,11 +1,12 @@
 // The document's settings reached from the view: the watermark from its
-// gallery or removed, the automatic page extension and the page numbers'
+// gallery, its dialog or removed, the automatic page extension and the page numbers'
 // position and style. Each change but the page extension is one undo step
 // of the document; a watermark previewed leaves the document alone.
 #include <array>
 
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
+#include "app/view/CWatermarkDlg.h"
 #include "app/view/WatermarkPreset.h"
 #include "model/document/DGDocument.h"
 #include "model/render/DGWatermark.h"
@@ -29,6 +30,7 @@ void CEditorView::BindDocumentSettingCommands() {
   Bind(
       wxEVT_MENU, [this](wxCommandEvent& event) { SetWatermark(event.GetInt(), false); }, kWatermarkGallery);
   Bind(wxEVT_MENU, &CEditorView::OnRemoveWatermark, this, kRemoveWatermark);
+  Bind(wxEVT_MENU, &CEditorView::OnWatermarkDialog, this, kWatermarkDialog);
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateRemoveWatermark, this, kRemoveWatermark);
   Bind(wxEVT_MENU, &CEditorView::OnAutoPageExtension, this, kAutoPageExtension);
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateAutoPageExtension, this, kAutoPageExtension);
@@ -61,6 +63,13 @@ void CEditorView::OnRemoveWatermark(wxCommandEvent&) {
   FileStep(new WaterMarkAction(watermark));
   watermark.SetWatermarkNone();
   RepaintSettingChange();
+}
+
+// The dialog files a step for each change it applies.
+void CEditorView::OnWatermarkDialog(wxCommandEvent&) {
+  if (!m_pEditorDoc) return;
+  CWatermarkDlg dialog(this, *m_pEditorDoc);
+  if (dialog.ShowModal() == wxID_OK) RepaintSettingChange();
 }
 
 void CEditorView::OnUpdateRemoveWatermark(wxUpdateUIEvent& event) {

@@ -16,6 +16,7 @@
 #include "app/shell/OpenOnDesktop.h"
 #include "app/shell/ResourceIds.h"
 #include "app/view/CEditorView.h"
+#include "app/view/CHyperLinkDlg.h"
 #include "app/view/gantt/CGanttInsertColumn.h"
 #include "app/view/gantt/CGanttSheet.h"
 #include "app/view/gantt/GanttTaskList.h"
@@ -41,6 +42,7 @@ constexpr unsigned kIndentName = 3014;
 constexpr unsigned kOutdentName = 3015;
 constexpr unsigned kLinkName = 3017;
 constexpr unsigned kColumnName = 3019;
+constexpr unsigned kHyperlinkName = 8427;
 constexpr unsigned kFrontCommentName = 3045;
 constexpr unsigned kBackCommentName = 3046;
 constexpr unsigned kRollLaterName = 34050;
@@ -99,15 +101,16 @@ void CEditorView::BindGanttCommands() {
   Bind(wxEVT_MENU, &CEditorView::OnGanttRollEarlier, this, CommandIds::kGanttRollEarlier);
   Bind(wxEVT_MENU, &CEditorView::OnGanttRollToTask, this, CommandIds::kGanttRollToTask);
   Bind(wxEVT_MENU, &CEditorView::OnGanttRollToTaskEnd, this, CommandIds::kGanttRollToTaskEnd);
+  Bind(wxEVT_MENU, &CEditorView::OnGanttHyperlink, this, CommandIds::kGanttHyperlink);
   Bind(wxEVT_MENU, &CEditorView::OnGanttExportTaskList, this, CommandIds::kGanttExportMenu,
        CommandIds::kGanttExportText);
-  for (const int id :
-       {CommandIds::kGanttIndent, CommandIds::kGanttOutdent, CommandIds::kGanttInsertTask,
-        CommandIds::kGanttInsertSubTask, CommandIds::kGanttDeleteTask, CommandIds::kGanttUnlink, CommandIds::kGanttLink,
-        CommandIds::kGanttDateSettings, CommandIds::kGanttInsertColumn, CommandIds::kGanttDeleteColumn,
-        CommandIds::kGanttBackComment, CommandIds::kGanttFrontComment, CommandIds::kGanttRollLater,
-        CommandIds::kGanttRollEarlier, CommandIds::kGanttRollToTask, CommandIds::kGanttRollToTaskEnd,
-        CommandIds::kGanttExportMenu, CommandIds::kGanttExportSheet, CommandIds::kGanttExportText})
+  for (const int id : {CommandIds::kGanttIndent,        CommandIds::kGanttOutdent,      CommandIds::kGanttInsertTask,
+                       CommandIds::kGanttInsertSubTask, CommandIds::kGanttDeleteTask,   CommandIds::kGanttUnlink,
+                       CommandIds::kGanttLink,          CommandIds::kGanttDateSettings, CommandIds::kGanttInsertColumn,
+                       CommandIds::kGanttDeleteColumn,  CommandIds::kGanttBackComment,  CommandIds::kGanttFrontComment,
+                       CommandIds::kGanttRollLater,     CommandIds::kGanttRollEarlier,  CommandIds::kGanttRollToTask,
+                       CommandIds::kGanttRollToTaskEnd, CommandIds::kGanttExportMenu,   CommandIds::kGanttExportSheet,
+                       CommandIds::kGanttExportText,    CommandIds::kGanttHyperlink})
     Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateGanttCommand, this, id);
 }
 
@@ -131,6 +134,7 @@ bool CEditorView::IsGanttCommandEnabled(int id) {
       return chart->CanUnlink();
     case CommandIds::kGanttInsertTask:
     case CommandIds::kGanttInsertSubTask:
+    case CommandIds::kGanttHyperlink:
     case CommandIds::kGanttDeleteTask:
     case CommandIds::kGanttRollToTask:
     case CommandIds::kGanttRollToTaskEnd:
@@ -281,6 +285,25 @@ void CEditorView::OnGanttRollToTaskEnd(wxCommandEvent&) {
   DGGantt* chart = GetActiveGantt();
   if (!chart || SelectedTasksOf(*chart).empty()) return;
   RunGanttEdit(*chart, kRollToTaskEndName, 0, [](DGGantt& edited) { edited.RollWithTask(nullptr, false); });
+}
+
+// The links of the one selected task; with several selected the dialog
+// edits none. The links and the Hyperlink column that shows them, added
+// when the chart has none, are one step.
+void CEditorView::OnGanttHyperlink(wxCommandEvent&) {
+  DGGantt* chart = GetActiveGantt();
+  if (!chart || SelectedTasksOf(*chart).empty() || !m_pEditorDoc) return;
+  chart->EndEditCell();
+  DGGanttTask* task = chart->GetMajorOpeTask();
+  CHyperLinkDlg dialog(this, task ? HyperlinkDialogValues::CopiesOf(task->HyperLinks) : std::vector<DGHyperLink>(),
+                       *m_pEditorDoc);
+  if (dialog.ShowModal() != wxID_OK || !task) return;
+  const std::vector<DGHyperLink>& links = dialog.GetLinks();
+  RunGanttEdit(*chart, kHyperlinkName, kRowEdit, [task, &links](DGGantt& edited) {
+    task->HyperLinks.AssignFrom(links);
+    if (task->HyperLinks.GetCount() > 0 && !edited.GetColumnByType(DGGantt::kHyperlinkColumn))
+      edited.InsertColumn(edited.GetColumnByType(DGGantt::kIDColumn), DGGantt::kHyperlinkColumn, {});
+  });
 }
 
 // The sheet's page files its own step; the view only repaints where the

@@ -5,7 +5,6 @@
 #include <wx/docview.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <optional>
@@ -18,6 +17,8 @@
 #include "app/shell/ResourceIds.h"
 #include "app/shell/ShowMessage.h"
 #include "app/view/CEditorView.h"
+#include "app/view/CHyperLinkDlg.h"
+#include "app/view/HyperlinkDialogValues.h"
 #include "app/view/LinkZoom.h"
 #include "app/view/LinkedFileSearch.h"
 #include "base/FileHelpers.h"
@@ -57,21 +58,6 @@ std::wstring DocumentFilePath(DGDocument* document) {
   return file ? file->GetFilename().ToStdWstring() : std::wstring();
 }
 
-// A target is a page name, optionally followed by "?" and a shape's ID; the
-// same for links into this document and into another one.
-std::wstring LinkedPageName(const DGHyperLink& link) { return link.SubAddress.substr(0, link.SubAddress.find(L'?')); }
-
-// The shape part of a link's target read as a decimal object ID.
-std::optional<unsigned long> LinkedObjectId(const DGHyperLink& link) {
-  const size_t mark = link.SubAddress.find(L'?');
-  if (mark == std::wstring::npos) return std::nullopt;
-  const std::string digits = Platform::WideToUtf8(link.SubAddress.substr(mark + 1));
-  unsigned long id = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
-  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-  return id;
-}
-
 // The desktop opens the attached file; a file that is gone is told.
 void OpenAttachment(const DGAttachment& attachment) {
   if (attachment.Path.empty() || !IsFileExist(attachment.Path))
@@ -86,6 +72,33 @@ void CEditorView::BindLinkCommands() {
   Bind(wxEVT_MENU, &CEditorView::OnRunAction, this, CommandIds::kRunActionFirst, CommandIds::kRunActionLast);
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateRunAction, this, CommandIds::kRunActionFirst, CommandIds::kRunActionLast);
   Bind(wxEVT_MENU, &CEditorView::OnFollowLink, this, CommandIds::kFollowLinkFirst, CommandIds::kFollowLinkLast);
+  Bind(wxEVT_MENU, &CEditorView::OnInsertHyperlink, this, CommandIds::kInsertHyperlink);
+  Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateInsertHyperlink, this, CommandIds::kInsertHyperlink);
+}
+
+void CEditorView::EditHyperlinksOf(DGItem& item) {
+  if (!m_pEditorDoc) return;
+  CHyperLinkDlg dialog(this, HyperlinkDialogValues::CopiesOf(item.GetHyperLinkSheet()), *m_pEditorDoc);
+  if (dialog.ShowModal() != wxID_OK) return;
+  std::vector<DGHyperLink> links = dialog.GetLinks();
+  DGOpeAssist::EditHyperLink(&item, links);
+  ViewEventsProc(kEventShapeEdited, -1);
+}
+
+// Nothing while text is edited or several items are selected; with
+// nothing selected the links are the active page's.
+void CEditorView::OnInsertHyperlink(wxCommandEvent&) {
+  DGItem* item = GetActiveObj();
+  if (GetActiveText() || (item && item->ObjToMultiSel())) return;
+  if (!item) item = GetActivePage();
+  if (!item) return;
+  ShowHelpTopic("hyperlink.htm");
+  EditHyperlinksOf(*item);
+}
+
+void CEditorView::OnUpdateInsertHyperlink(wxUpdateUIEvent& event) {
+  const DGItem* item = GetActiveObj();
+  event.Enable(item && !item->ObjToMultiSel() && item->GetObjectType() != eObjClip);
 }
 
 void CEditorView::OnRunAction(wxCommandEvent& event) {
@@ -175,7 +188,9 @@ void CEditorView::FollowDocumentLink(const DGHyperLink& link) {
 
 void CEditorView::ShowLinkTarget(const DGHyperLink& link, bool undoable) {
   DGDocument* document = m_pEditorDoc;
-  DGPage* page = document && !link.SubAddress.empty() ? document->GetPageByName(LinkedPageName(link)) : nullptr;
+  DGPage* page = document && !link.SubAddress.empty()
+                     ? document->GetPageByName(HyperlinkDialogValues::LinkedPageName(link.SubAddress))
+                     : nullptr;
   if (!page) return;
   if (undoable)
     document->GetActionManager().DoAction(new ChangeActivePageAction(document, document->GetPageIndex(page)));
@@ -187,7 +202,7 @@ void CEditorView::ShowLinkTarget(const DGHyperLink& link, bool undoable) {
   if (!ZoomForLink(*page, LinkZoom::FromText(link.ExtraInfo))) return;
   ScrollPagePointToCentre(*page, {page->GetWidth() / 2, page->GetHeight() / 2});
   RefreshPageInfo(kRefreshZoom);
-  const std::optional<unsigned long> id = LinkedObjectId(link);
+  const std::optional<unsigned long> id = HyperlinkDialogValues::LinkedShapeId(link.SubAddress);
   DGObject* object = id ? page->GetObjectByID(*id) : nullptr;
   DGItem* item = object ? object->ObjToItem() : nullptr;
   DGTool* tool = m_toolSet.GetActiveTool();

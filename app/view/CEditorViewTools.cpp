@@ -9,6 +9,7 @@
 
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
+#include "app/view/CSelectTypeDlg.h"
 #include "app/view/HelpTopicEvent.h"
 #include "model/core/DGItem.h"
 #include "model/document/DGDocument.h"
@@ -88,6 +89,7 @@ void CEditorView::BindToolCommands() {
     Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateToolCommand, this, entry.command);
   }
   Bind(wxEVT_MENU, &CEditorView::OnSelectAllCommand, this, CommandIds::kSelectAllTool);
+  Bind(wxEVT_MENU, &CEditorView::OnSelectByType, this, CommandIds::kSelectByType);
   Bind(wxEVT_MENU, &CEditorView::OnFormatPainter, this, CommandIds::kFormatPainter);
   Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateFormatPainter, this, CommandIds::kFormatPainter);
   Bind(wxEVT_MENU, &CEditorView::OnViewGrid, this, CommandIds::kViewGrid);
@@ -148,6 +150,13 @@ void CEditorView::OnUpdateToolCommand(wxUpdateUIEvent& event) {
 
 void CEditorView::OnSelectAllCommand(wxCommandEvent& /*event*/) {
   if (!IsToolBusy()) SelectAll();
+}
+
+void CEditorView::OnSelectByType(wxCommandEvent& /*event*/) {
+  if (IsToolBusy()) return;
+  ShowHelpTopic("selectbytype.htm");
+  CSelectTypeDlg dialog(this, *this);
+  dialog.ShowModal();
 }
 
 void CEditorView::OnFormatPainter(wxCommandEvent& /*event*/) {

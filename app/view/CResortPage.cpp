@@ -12,12 +12,11 @@
 #include "app/shell/ResourceIds.h"
 #include "app/view/CPageTabCtrl.h"
 #include "model/document/DGDocument.h"
-#include "model/document/page/DGPage.h"
 #include "model/undo/ActionManager.h"
 #include "model/undo/ReorderPageAction.h"
 
 CResortPage::CResortPage(wxWindow* parent, CPageTabCtrl& tabs, DGDocument& document)
-    : wxDialog(parent, wxID_ANY, LoadResString(kTitle)), m_tabs(tabs), m_document(document) {
+    : wxDialog(parent, wxID_ANY, LoadResString(kTitle)), m_document(document) {
   m_list = new wxListBox(this, kPageList, wxDefaultPosition, FromDIP(wxSize(220, 200)));
   for (int tab = 0; tab < tabs.GetTabsNum(); ++tab) {
     m_list->Append(tabs.GetTabLabel(tab));
@@ -68,16 +67,15 @@ void CResortPage::UpdateButtons() {
 }
 
 void CResortPage::Apply() {
-  m_document.GetActionManager().DoAction(new ReorderPageAction(&m_document, m_order, m_list->GetSelection()));
-  if (m_renameByPosition->GetValue()) RenameByPosition();
+  std::vector<std::wstring> names;
+  if (m_renameByPosition->GetValue()) names = NamesByPosition();
+  m_document.GetActionManager().DoAction(
+      new ReorderPageAction(&m_document, m_order, m_list->GetSelection(), std::move(names)));
 }
 
-void CResortPage::RenameByPosition() {
+std::vector<std::wstring> CResortPage::NamesByPosition() const {
   const std::wstring prefix = LoadResString(ResourceIds::kPageName) + L"-";
-  for (int index = 0; DGPage* page = m_document.GetPageByIndex(index); ++index) {
-    const std::wstring name = prefix + std::to_wstring(index + 1);
-    page->SetName(name);
-    m_tabs.SetTabLabel(index, name);
-  }
-  m_document.SetModified(true);
+  std::vector<std::wstring> names;
+  for (size_t position = 1; position <= m_order.size(); ++position) names.push_back(prefix + std::to_wstring(position));
+  return names;
 }

@@ -2,8 +2,9 @@
 // Puts the pages of a document in a new order: the list shows the page tabs
 // in their order, the buttons move the selected line up and down, and the
 // order of the list is applied as one undo step, its selected line's page
-// becoming the active page. On request every page is then renamed after
-// its new position; that renaming is not part of the step.
+// becoming the active page. On request every page is also renamed after
+// its new position, in the same step.
+#include <string>
 #include <vector>
 
 #include <wx/dialog.h>
@@ -27,7 +28,7 @@ class CResortPage : public wxDialog {
   CResortPage(wxWindow* parent, CPageTabCtrl& tabs, DGDocument& document);
 
   // What the dialog was closed with OK for: the document's undo manager runs
-  // the reorder, then the pages are renamed when that was asked.
+  // the reorder, with the renaming when that was asked.
   void Apply();
 
  private:
@@ -36,9 +37,9 @@ class CResortPage : public wxDialog {
   void Move(int step);
   // Up is possible below the first line, down above the last.
   void UpdateButtons();
-  void RenameByPosition();
+  // The name of each position: the page word, "-" and the position from 1.
+  std::vector<std::wstring> NamesByPosition() const;
 
-  CPageTabCtrl& m_tabs;
   DGDocument& m_document;
   wxListBox* m_list = nullptr;
   wxButton* m_moveUp = nullptr;

@@ -1,9 +1,11 @@
 #include "model/undo/ReorderPageAction.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
+#include "model/render/DGView.h"
 #include "model/undo/StepNames.h"
 
 namespace {
@@ -23,10 +25,13 @@ std::vector<int> Inverse(const std::vector<int>& order) {
 
 }  // namespace
 
-ReorderPageAction::ReorderPageAction(DGDocument* document, const std::vector<int>& order, int activeIndex)
+ReorderPageAction::ReorderPageAction(DGDocument* document, const std::vector<int>& order, int activeIndex,
+                                     std::vector<std::wstring> names)
     : PageAction(document, StepNames::Load(kReorderPagesName)), m_activeIndex(activeIndex) {
   if (!document || static_cast<int>(order.size()) != PageCount() || Inverse(order).size() != order.size()) return;
+  if (!names.empty() && names.size() != order.size()) return;
   m_order = order;
+  m_names = std::move(names);
   m_pageIDs = PageIDs();
   document->SetModified(true);
 }
@@ -46,5 +51,19 @@ bool ReorderPageAction::Swap() {
   m_pageIDs = PageIDs();
   document->SetActivePageIndex(m_activeIndex);
   m_activeIndex = active;
+  return true;
+}
+
+bool ReorderPageAction::SwapNames() {
+  DGDocument* document = GetDocument();
+  DGView* view = GetView();
+  for (int index = 0; index < static_cast<int>(m_names.size()); ++index) {
+    DGPage* page = document->GetPageByIndex(index);
+    if (!page) return false;
+    std::wstring name = page->GetName();
+    page->SetName(m_names[index]);
+    if (view) view->RenamePageLabel(index, m_names[index]);
+    m_names[index] = std::move(name);
+  }
   return true;
 }

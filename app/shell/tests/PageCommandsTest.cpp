@@ -249,8 +249,12 @@ TEST_F(PageCommandsTest, ReorderingCanRenameThePagesAfterTheirNewPositions) {
   };
   RunCommand(CommandIds::kReorderPages);
   EXPECT_EQ(ShownPages(), (Names{L"Page-1", L"Page-2", L"Page-3"}));
+  EXPECT_EQ(Steps().GetUndoDepth(), 1) << "the renaming is part of the reorder";
   Steps().Undo(1);
-  EXPECT_EQ(ShownPages(), (Names{L"Page-2", L"Page-1", L"Page-3"})) << "the order goes back, the names stay";
+  EXPECT_EQ(ShownPages(), (Names{L"A", L"B", L"C"})) << "the old names come back in the old order";
+  Steps().Redo(1);
+  EXPECT_EQ(ShownPages(), (Names{L"Page-1", L"Page-2", L"Page-3"}));
+  EXPECT_EQ(Document().GetPageByIndex(0)->GetName(), L"Page-1");
 }
 
 TEST_F(PageCommandsTest, ACancelledReorderChangesNothingAndOnePageHasNoOrder) {

@@ -25,6 +25,7 @@
 #include "app/view/gantt/CGanttDate.h"
 #include "app/view/gantt/CGanttInsertColumn.h"
 #include "app/view/gantt/CGanttSheet.h"
+#include "app/view/tests/HyperlinkDialogScript.h"
 #include "app/view/tests/ShownViewFixture.h"
 #include "model/gantt/tests/GanttChartSupport.h"
 #include "model/import/TableText.h"
@@ -48,6 +49,7 @@ class GanttAnswers : public wxModalDialogHook {
   ~GanttAnswers() override { Unregister(); }
   std::function<int(CGanttInsertColumn&)> columns;
   std::function<int(CGanttSheet&)> settings;
+  std::function<int(CHyperLinkDlg&)> links;
   wxString path;
   std::vector<wxString> messages;
 
@@ -59,6 +61,7 @@ class GanttAnswers : public wxModalDialogHook {
     }
     if (auto* chooser = dynamic_cast<CGanttInsertColumn*>(dialog)) return columns ? columns(*chooser) : wxID_CANCEL;
     if (auto* sheet = dynamic_cast<CGanttSheet*>(dialog)) return settings ? settings(*sheet) : wxID_CANCEL;
+    if (auto* editor = dynamic_cast<CHyperLinkDlg*>(dialog)) return links ? links(*editor) : wxID_CANCEL;
     auto* files = dynamic_cast<wxFileDialog*>(dialog);
     if (!files || path.empty()) return wxID_CANCEL;
     return QuilloGuiTest::ChooseFile(*files, path);
@@ -174,6 +177,37 @@ TEST_F(GanttCommandsTest, EachCommandIsOneStepThatUndoAndRedoExchange) {
     EXPECT_TRUE(Saved() == after) << "redo brings back the changed page";
     Actions().Undo(1);
   }
+}
+
+TEST_F(GanttCommandsTest, ATasksHyperlinkAndItsColumnAreOneStep) {
+  SelectRows({});
+  EXPECT_FALSE(State(CommandIds::kGanttHyperlink).GetEnabled()) << "no task is selected";
+  SelectRows({1});
+  EXPECT_TRUE(State(CommandIds::kGanttHyperlink).GetEnabled());
+  ASSERT_FALSE(Chart().GetColumnByType(DGGantt::kHyperlinkColumn));
+  const std::string before = Saved();
+  Run(CommandIds::kGanttHyperlink);
+  EXPECT_TRUE(Saved() == before) << "a cancelled dialog changes nothing";
+  EXPECT_EQ(Actions().GetUndoDepth(), 0);
+
+  int openedWith = -1;
+  answers.links = [&openedWith](CHyperLinkDlg& dialog) {
+    openedWith = static_cast<int>(dialog.GetLinks().size());
+    return hyperlink_script::AnswerWebLink(dialog, L"https://example.org/plan");
+  };
+  Run(CommandIds::kGanttHyperlink);
+  EXPECT_EQ(openedWith, 1) << "a task without links opens with a new one";
+  ASSERT_EQ(Chart().Tasks[1]->HyperLinks.GetCount(), 1);
+  EXPECT_EQ(Chart().Tasks[1]->HyperLinks.GetAt(0)->Address, L"https://example.org/plan");
+  EXPECT_EQ(Chart().Tasks[1]->HyperLinks.GetAt(0)->Type, DGHyperLink::kWeb);
+  ASSERT_TRUE(Chart().GetColumnByType(DGGantt::kHyperlinkColumn)) << "the chart shows the links";
+  const std::string after = Saved();
+  EXPECT_EQ(Actions().GetUndoDepth(), 1);
+  Deselect();
+  Actions().Undo(1);
+  EXPECT_TRUE(Saved() == before) << "links and column go together";
+  Actions().Redo(1);
+  EXPECT_TRUE(Saved() == after);
 }
 
 TEST_F(GanttCommandsTest, TheUpdateRulesFollowTheSelection) {

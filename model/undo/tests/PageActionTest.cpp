@@ -222,6 +222,20 @@ TEST_F(PageActionTest, ReorderingBringsTheOldOrderBackAtUndo) {
   EXPECT_EQ(document.GetActivePage()->GetName(), L"One");
 }
 
+TEST_F(PageActionTest, NamesGivenWithAReorderAreUndoneWithIt) {
+  const std::string saved = Saved();
+  Manager().DoAction(new ReorderPageAction(&document, {1, 2, 0}, 0, {L"P-1", L"P-2", L"P-3"}));
+  EXPECT_EQ(PageNames(), (std::vector<std::wstring>{L"P-1", L"P-2", L"P-3"}));
+  EXPECT_EQ(Manager().GetUndoDepth(), 1);
+  Manager().Undo(1);
+  EXPECT_EQ(PageNames(), (std::vector<std::wstring>{L"One", L"Two", L"Three"}));
+  EXPECT_EQ(Saved(), saved);
+  Manager().Redo(1);
+  EXPECT_EQ(PageNames(), (std::vector<std::wstring>{L"P-1", L"P-2", L"P-3"}));
+  Manager().DoAction(new ReorderPageAction(&document, {0, 1, 2}, 0, {L"only one name"}));
+  EXPECT_EQ(Manager().GetUndoDepth(), 1) << "names must be one per page";
+}
+
 TEST_F(PageActionTest, AReorderTableThatIsNoPermutationFailsAndKeepsEveryPage) {
   const std::vector<std::vector<int>> tables = {{0, 0, 1}, {2, 2, 2}, {0, 1, 3}, {-1, 0, 1}, {0, 1}, {0, 1, 2, 3}, {}};
   const std::vector<unsigned long> ids = PageIDs();
