@@ -1,7 +1,7 @@
-// Utility commands of the drawing view: replacing a text on the page,
-// compressing a chosen file into a gzip stream beside it, the report form
-// of the view's document, and the two placeholders of the chart axis
-// options, which only say their names.
+// Utility commands of the drawing view: finding shapes by their text,
+// replacing a text on the page, compressing a chosen file into a gzip
+// stream beside it, the report form of the view's document, and the two
+// placeholders of the chart axis options, which only say their names.
 #include <wx/app.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
@@ -12,6 +12,7 @@
 #include "app/shell/CommandIds.h"
 #include "app/shell/ResourceIds.h"
 #include "app/view/CEditorView.h"
+#include "app/view/CFindText.h"
 #include "app/view/CInputTwoLineDlg.h"
 #include "app/view/GzipCopy.h"
 #include "model/document/DGDocument.h"
@@ -31,6 +32,7 @@ constexpr unsigned kReplaceLabel = 3006;
 }  // namespace
 
 void CEditorView::BindUtilityCommands() {
+  Bind(wxEVT_MENU, &CEditorView::OnFindText, this, CommandIds::kFindText);
   Bind(wxEVT_MENU, &CEditorView::OnReplaceText, this, CommandIds::kReplaceText);
   Bind(wxEVT_MENU, &CEditorView::OnCompressFile, this, CommandIds::kCompressFile);
   Bind(wxEVT_MENU, &CEditorView::OnReportForm, this, CommandIds::kReportForm);
@@ -40,6 +42,11 @@ void CEditorView::BindUtilityCommands() {
   Bind(
       wxEVT_MENU, [this](wxCommandEvent&) { wxMessageBox("OnAxesOptionVAltClrNoClor", "", wxOK, this); },
       CommandIds::kAxesVerticalNoColor);
+}
+
+void CEditorView::OnFindText(wxCommandEvent&) {
+  CFindText dialog(this);
+  dialog.ShowModal();
 }
 
 // Every occurrence on the active page is replaced as one undo step; an
