@@ -3,7 +3,6 @@
 // edits the text and one undo brings the misspelt word back.
 #include <gtest/gtest.h>
 
-#include <wx/button.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -26,9 +25,6 @@
 
 namespace {
 
-// The string of the spelling check's end.
-constexpr unsigned kCompleteText = 4215;
-
 class SpellingCheckTest : public EditorAppFixture {
  protected:
   static DGText* Text(DGPage& page, const std::wstring& text, float x) {
@@ -38,13 +34,6 @@ class SpellingCheckTest : public EditorAppFixture {
     DGText* block = box->GetTextSheet().GetAt(0);
     block->CreateTextFromPlainText(text);
     return block;
-  }
-  static void Press(wxDialog& dialog, int id) {
-    auto* button = wxDynamicCast(dialog.FindWindow(id), wxButton);
-    ASSERT_TRUE(button);
-    wxCommandEvent click(wxEVT_BUTTON, id);
-    click.SetEventObject(button);
-    button->ProcessWindowEvent(click);
   }
 };
 
@@ -66,18 +55,18 @@ TEST_F(SpellingCheckTest, TheDialogWalksTwoTextsAndAChangeIsOneUndoStep) {
     ASSERT_TRUE(QuilloGuiTest::PumpEventsUntil([&] { return !word->GetLabel().empty(); }));
     words.push_back(word->GetLabel().ToStdWstring());
     EXPECT_TRUE(first->IsEditing()) << "the text is opened for editing";
-    Press(dialog, CSpellingDlg::kIgnoreButton);
+    ClickWizardButton(dialog, CSpellingDlg::kIgnoreButton);
     words.push_back(word->GetLabel().ToStdWstring());
     EXPECT_TRUE(second->IsEditing());
     replacement->SetValue("wrong");
-    Press(dialog, CSpellingDlg::kChangeButton);
+    ClickWizardButton(dialog, CSpellingDlg::kChangeButton);
     EXPECT_FALSE(dialog.IsModal()) << "the last error changed ends the check";
   });
   RunCommand(CommandIds::kCheckSpelling);
   ASSERT_TRUE(script.ran);
   EXPECT_EQ(words, (std::vector<std::wstring>{L"Thiss", L"wrng"}));
   ASSERT_EQ(script.messages.size(), 1u);
-  EXPECT_EQ(script.messages[0].ToStdWstring(), LoadResString(kCompleteText));
+  EXPECT_EQ(script.messages[0].ToStdWstring(), LoadResString(SpellingWalk::kCompleteText));
   EXPECT_FALSE(second->IsEditing()) << "the command ends the edit";
   EXPECT_EQ(second->GetPlainText(), L"A wrong line");
   EXPECT_EQ(first->GetPlainText(), L"Thiss box");

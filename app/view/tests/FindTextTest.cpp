@@ -3,7 +3,6 @@
 // holds is told, and the dialog stays open for another.
 #include <gtest/gtest.h>
 
-#include <wx/button.h>
 #include <wx/textctrl.h>
 
 #include <string>
@@ -22,14 +21,6 @@
 #include "model/text/DGText.h"
 
 namespace {
-
-void Press(wxDialog& dialog, int id) {
-  auto* button = wxDynamicCast(dialog.FindWindow(id), wxButton);
-  ASSERT_TRUE(button);
-  wxCommandEvent click(wxEVT_BUTTON, id);
-  click.SetEventObject(button);
-  button->ProcessWindowEvent(click);
-}
 
 class FindTextTest : public ShownViewFixture {
  protected:
@@ -61,12 +52,12 @@ TEST_F(FindTextTest, OkShowsEachMatchInTurnAndNoMatchIsTold) {
     ASSERT_TRUE(edit);
     edit->SetValue("red");
     for (int press = 0; press < 3; ++press) {
-      Press(dialog, wxID_OK);
+      ClickWizardButton(dialog, wxID_OK);
       shown.emplace_back(view->GetActivePage(), view->GetActiveObj());
       stayedOpen = stayedOpen && dialog.IsModal();
     }
     edit->SetValue("blue");
-    Press(dialog, wxID_OK);
+    ClickWizardButton(dialog, wxID_OK);
     stayedOpen = stayedOpen && dialog.IsModal();
   });
   Run(CommandIds::kFindText);
