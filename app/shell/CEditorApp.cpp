@@ -14,6 +14,7 @@
 #include "base/DGException.h"
 #include "model/document/settings/Config.h"
 #include "model/document/support/TempFileManager.h"
+#include "model/text/edit/CHSpellEdit.h"
 #include "platform/core/Paths.h"
 #include "platform/core/ScreenDpi.h"
 
@@ -72,6 +73,8 @@ bool CEditorApp::InitInstance(const std::vector<std::wstring>& files) {
   if (!LoadLanguage()) return false;
   m_registry.Load(CRegistryFile::DefaultPath());
   ReadAppearance();
+  // The spelling dictionary of the text editor and the spelling check.
+  CHSpellEdit::Initialize();
 
   m_docManager = std::make_unique<CDGDocManager>();
   new wxDocTemplate(m_docManager.get(), "Quillo Diagram", "*.dgdx;*.dgx", "", "dgdx", "Quillo Document", "Quillo View",
@@ -95,6 +98,7 @@ bool CEditorApp::InitInstance(const std::vector<std::wstring>& files) {
 
 int CEditorApp::ExitInstance() {
   GetGlobalConfig().Save(TempFileManager::GetSettingPathName(true));
+  CHSpellEdit::Terminate();
   CLanguageLibrary::SetResourceSource(nullptr);
   m_language.reset();
   WriteAppearance();

@@ -96,6 +96,9 @@ constexpr int kSelectAllShapes = 4616;
 constexpr int kCenterDrawing = 2321;
 // Replacing a text on the active page.
 constexpr int kReplaceText = 2399;
+// Finding shapes by their text; checking the spelling of the page's texts.
+constexpr int kFindText = 4665;
+constexpr int kCheckSpelling = 4467;
 // Compressing a chosen file; the two placeholders of the chart axis options.
 constexpr int kCompressFile = 4205;
 constexpr int kAxesHorizontalNoColor = 4290;

@@ -432,6 +432,8 @@ class CEditorView : public wxWindow, public DGView {
 
   // --- utility commands (CEditorViewUtilities.cpp) ---
   void BindUtilityCommands();
+  void OnFindText(wxCommandEvent& event);
+  void OnCheckSpelling(wxCommandEvent& event);
   void OnReplaceText(wxCommandEvent& event);
   void OnCompressFile(wxCommandEvent& event);
   void OnReportForm(wxCommandEvent& event);

@@ -1,4 +1,5 @@
-// Utility commands of the drawing view: replacing a text on the page,
+// Utility commands of the drawing view: finding shapes by their text,
+// checking the spelling of the page's texts, replacing a text on the page,
 // compressing a chosen file into a gzip stream beside it, the report form
 // of the view's document, and the two placeholders of the chart axis
 // options, which only say their names.
@@ -6,16 +7,24 @@
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 
+#include <utility>
+#include <vector>
+
 #include "app/frame/report/CReportFormDlg.h"
 #include "app/shell/CEditorApp.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/shell/ResourceIds.h"
+#include "app/shell/ShowMessage.h"
 #include "app/view/CEditorView.h"
+#include "app/view/CFindText.h"
 #include "app/view/CInputTwoLineDlg.h"
+#include "app/view/CSpellingDlg.h"
 #include "app/view/GzipCopy.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
+#include "model/text/edit/CHSpellEdit.h"
+#include "model/tools/DGTool.h"
 #include "model/undo/ActionManager.h"
 #include "model/undo/TextReplaceAction.h"
 #include "platform/core/Paths.h"
@@ -27,10 +36,14 @@ namespace {
 constexpr unsigned kReplaceCaption = 3008;
 constexpr unsigned kFindLabel = 3007;
 constexpr unsigned kReplaceLabel = 3006;
+// What the spelling check says when no dictionary is installed.
+constexpr unsigned kNoDictionaryText = 65908;
 
 }  // namespace
 
 void CEditorView::BindUtilityCommands() {
+  Bind(wxEVT_MENU, &CEditorView::OnFindText, this, CommandIds::kFindText);
+  Bind(wxEVT_MENU, &CEditorView::OnCheckSpelling, this, CommandIds::kCheckSpelling);
   Bind(wxEVT_MENU, &CEditorView::OnReplaceText, this, CommandIds::kReplaceText);
   Bind(wxEVT_MENU, &CEditorView::OnCompressFile, this, CommandIds::kCompressFile);
   Bind(wxEVT_MENU, &CEditorView::OnReportForm, this, CommandIds::kReportForm);
@@ -40,6 +53,32 @@ void CEditorView::BindUtilityCommands() {
   Bind(
       wxEVT_MENU, [this](wxCommandEvent&) { wxMessageBox("OnAxesOptionVAltClrNoClor", "", wxOK, this); },
       CommandIds::kAxesVerticalNoColor);
+}
+
+void CEditorView::OnFindText(wxCommandEvent&) {
+  CFindText dialog(this);
+  dialog.ShowModal();
+}
+
+// The dialog walks the texts with errors and edits each in turn; the edit
+// of the last one ends here.
+void CEditorView::OnCheckSpelling(wxCommandEvent&) {
+  if (!CHSpellEdit::HasChecker()) {
+    ShowMessage(LoadResString(kNoDictionaryText), wxOK | wxICON_WARNING);
+    return;
+  }
+  EndTextEditing();
+  std::vector<DGText*> texts = SpellingWalk::CollectMisspeltTexts(*this);
+  if (texts.empty()) {
+    ShowMessage(LoadResString(SpellingWalk::kCompleteText), wxOK | wxICON_INFORMATION);
+    return;
+  }
+  const auto centre = [this](Gdiplus::PointF point) { ScrollPageTo(point); };
+  CSpellingDlg dialog(this, SpellingWalk(std::move(texts), 0, *this, centre));
+  dialog.ShowModal();
+  EndTextEditing();
+  if (DGTool* tool = m_toolSet.GetActiveTool()) tool->SelectText(nullptr);
+  ViewInvalidateClient(kRepaintPage, true, false);
 }
 
 // Every occurrence on the active page is replaced as one undo step; an

@@ -1,7 +1,7 @@
 #pragma once
-// Drives a wizard of the given class inside its modal loop: the script runs
-// once the wizard is shown, message boxes are answered with OK and kept,
-// and a wizard the script leaves open is cancelled.
+// Drives a wizard or dialog of the given class inside its modal loop: the
+// script runs once it is shown, message boxes are answered with OK and
+// kept, and a dialog the script leaves open is cancelled.
 #include <wx/button.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
@@ -41,8 +41,9 @@ class WizardScript : public wxModalDialogHook {
   std::function<void(Wizard&)> m_script;
 };
 
-// The wizard's Next (Finish on the last page) or Back, as a click gives it.
-inline void ClickWizardButton(wxWizard& wizard, int id) {
+// A button of the dialog, as a click gives it: a wizard's Next (Finish on
+// the last page) or Back among them.
+inline void ClickWizardButton(wxDialog& wizard, int id) {
   auto* button = wxDynamicCast(wizard.FindWindow(id), wxButton);
   ASSERT_TRUE(button);
   wxCommandEvent click(wxEVT_BUTTON, id);
