@@ -51,6 +51,8 @@ constexpr int kFollowLinkLast = 30719;
 // The symbol gallery's chosen item (the event's integer) into the edited
 // text, or as a new shape.
 constexpr int kInsertSymbolGallery = 30842;
+// The insert-symbol dialog of the active view.
+constexpr int kInsertSymbolDialog = 2385;
 // The arrange commands of the active view. The galleries' event integer is
 // the chosen item, -1 for none.
 constexpr int kAlignGallery = 30060;

@@ -345,6 +345,13 @@ class CEditorView : public wxWindow, public DGView {
   // with the active item loaded, and shown.
   void ShowFormatShapeDialog(int page);
 
+  // Where InsertSymbol put the character.
+  enum class SymbolInsertion { kIntoText, kIntoCell, kAsShape };
+  // The character of the font into the text or table cell being edited,
+  // else a new shape of its outline in the middle of the view as one undo
+  // step (none without an active page) (CEditorViewSymbols.cpp).
+  SymbolInsertion InsertSymbol(const std::wstring& font, int code);
+
  private:
   // What the first size messages after the first display still do.
   static constexpr int kSettlingSizes = 6;
@@ -990,6 +997,8 @@ class CEditorView : public wxWindow, public DGView {
   // table cell being edited, else a new shape of its outline in the middle
   // of the view as one undo step.
   void OnInsertSymbolGallery(wxCommandEvent& event);
+  // The insert-symbol dialog (CInsertCharDlg), run modally.
+  void OnInsertSymbolDialog(wxCommandEvent& event);
 
   // --- formula functions (CEditorViewFormulaCommands.cpp) ---
   // DOCMD's command of that number; false for none or an unknown one.
