@@ -53,6 +53,8 @@ constexpr int kFollowLinkLast = 30719;
 constexpr int kInsertSymbolGallery = 30842;
 // The insert-symbol dialog of the active view.
 constexpr int kInsertSymbolDialog = 2385;
+// What a click on the active view's current shape does.
+constexpr int kClickEvent = 34073;
 // The arrange commands of the active view. The galleries' event integer is
 // the chosen item, -1 for none.
 constexpr int kAlignGallery = 30060;

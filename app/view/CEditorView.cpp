@@ -59,6 +59,7 @@ CEditorView::CEditorView(wxWindow* parent)
   BindTableCommands();
   BindGanttCommands();
   BindSymbolCommands();
+  BindShapeDialogCommands();
   BindPrintCommands();
   BindZoomCommands();
   BindArrangeCommands();

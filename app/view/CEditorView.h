@@ -855,6 +855,11 @@ class CEditorView : public wxWindow, public DGView {
   // RefreshPageInfo.
   void ScrollPagePointToCentre(DGPage& page, Gdiplus::PointF point);
 
+  // --- the current shape's dialogs (CEditorViewShapeDialogs.cpp) ---
+  void BindShapeDialogCommands();
+  // What a click on the shape does (ClickEventDlg), stored as one step.
+  void OnClickEvent(wxCommandEvent& event);
+
   // --- what the model reports (CEditorViewEvents.cpp) ---
   void OnTextEditStarted();
   void OnTextEditEnded(int textID);
