@@ -55,6 +55,8 @@ constexpr int kInsertSymbolGallery = 30842;
 constexpr int kInsertSymbolDialog = 2385;
 // What a click on the active view's current shape does.
 constexpr int kClickEvent = 34073;
+// The attached file of the active view's current shape.
+constexpr int kEditAttachment = 34090;
 // The arrange commands of the active view. The galleries' event integer is
 // the chosen item, -1 for none.
 constexpr int kAlignGallery = 30060;

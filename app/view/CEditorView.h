@@ -859,6 +859,12 @@ class CEditorView : public wxWindow, public DGView {
   void BindShapeDialogCommands();
   // What a click on the shape does (ClickEventDlg), stored as one step.
   void OnClickEvent(wxCommandEvent& event);
+  void OnEditAttachment(wxCommandEvent& event);
+  // A single current shape: no multiple selection.
+  void OnUpdateShapeDialog(wxUpdateUIEvent& event);
+  // The attachment dialog (CEditAttachmentDlg) for the item, its change
+  // stored as one step.
+  void EditAttachmentOf(DGItem& item);
 
   // --- what the model reports (CEditorViewEvents.cpp) ---
   void OnTextEditStarted();

@@ -5,14 +5,17 @@
 
 #include <wx/choice.h>
 #include <wx/radiobut.h>
+#include <wx/textctrl.h>
 
 #include <string>
 
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
+#include "app/view/shapedialogs/CEditAttachmentDlg.h"
 #include "app/view/shapedialogs/ClickEventDlg.h"
 #include "app/view/tests/DialogScript.h"
 #include "app/view/tests/ShownViewFixture.h"
+#include "model/document/DGAttachment.h"
 #include "model/document/page/DGLayer.h"
 #include "model/document/page/DGPage.h"
 #include "model/formula/sheet/DGActionSheet.h"
@@ -68,9 +71,34 @@ TEST_F(ShapeDialogsGuiTest, TheClickEventDialogStoresTheChosenActionAsOneStep) {
   EXPECT_EQ(SavedXml(*page), saved);
 }
 
-TEST_F(ShapeDialogsGuiTest, TheClickEventDialogNeedsACurrentShape) {
+TEST_F(ShapeDialogsGuiTest, TheAttachmentDialogNamesTheTypedPathAndStoresItAsOneStep) {
+  Select({box});
+  const std::string saved = SavedXml(*page);
+  script.work = [](wxDialog& dialog) {
+    auto* path = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(CEditAttachmentDlg::kPathEdit));
+    path->SetValue("/home/u/docs/plan.pdf");
+    EXPECT_EQ(dynamic_cast<wxTextCtrl*>(dialog.FindWindow(CEditAttachmentDlg::kNameEdit))->GetValue(), "plan.pdf");
+    dynamic_cast<wxTextCtrl*>(dialog.FindWindow(CEditAttachmentDlg::kNameEdit))->SetValue("plan");
+    return wxID_OK;
+  };
+  Run(CommandIds::kEditAttachment);
+  ASSERT_NE(Box().GetAttachment(), nullptr);
+  EXPECT_EQ(Box().GetAttachment()->Name, L"plan.pdf");
+  script.work = [](wxDialog&) { return wxID_CANCEL; };
+  Run(CommandIds::kEditAttachment);
+  Deselect();
+  document.GetActionManager().Undo(1);
+  EXPECT_EQ(SavedXml(*page), saved);
+  EXPECT_FALSE(document.GetActionManager().CanUndo()) << "cancel records nothing";
+}
+
+TEST_F(ShapeDialogsGuiTest, TheShapeDialogsNeedOneCurrentShape) {
+  EXPECT_FALSE(State(CommandIds::kEditAttachment).GetEnabled());
   Run(CommandIds::kClickEvent);
+  Run(CommandIds::kEditAttachment);
   EXPECT_EQ(script.opened, 0);
+  Select({box});
+  EXPECT_TRUE(State(CommandIds::kEditAttachment).GetEnabled());
 }
 
 }  // namespace
