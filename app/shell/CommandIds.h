@@ -513,6 +513,10 @@ constexpr int kThemeEffectGallery = 32852;
 constexpr int kDeleteUserTheme = 755;
 // The colour-set gallery's chosen user set deleted.
 constexpr int kDeleteColorSet = 8475;
+// A new colour set made from the active document's, and the colour-set
+// gallery's chosen set edited.
+constexpr int kNewColorSet = 8474;
+constexpr int kEditColorSet = 8471;
 // The text palettes of Home: the 3 x 3 text positions, and the bullet
 // styles, whose entries are sent under their own command.
 constexpr int kTextPositionGallery = 30420;
