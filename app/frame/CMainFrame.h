@@ -39,6 +39,7 @@ class LibrarySymbolQuery;
 class MindMapThemeQuery;
 class DGPage;
 class DGView;
+class ThemeColor;
 class MousePositionEvent;
 class wxGenericProgressDialog;
 class wxRibbonBar;
@@ -304,6 +305,13 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   // The same for the colour-set gallery's chosen set.
   void OnDeleteColorSet(wxCommandEvent& event);
   void OnUpdateDeleteColorSet(wxUpdateUIEvent& event);
+  // The theme colour set dialog (CCreateThemeClrDlg) on a copy of the
+  // active document's colour set (the list's first without a document),
+  // or on the chosen set itself; after OK the user's sets are written and
+  // the gallery filled again.
+  void OnNewColorSet(wxCommandEvent& event);
+  void OnEditColorSet(wxCommandEvent& event);
+  void RunColorSetDialog(ThemeColor& set, int mode);
   // Draws the galleries of the command anew wherever the ribbon has them.
   void RefillGalleries(int commandId);
   // A drawing view asks for the mind-map themes: the list its gallery

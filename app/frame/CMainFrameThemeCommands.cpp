@@ -6,12 +6,16 @@
 // the next start.
 #include <wx/ribbon/bar.h>
 
+#include "app/frame/CCreateThemeClrDlg.h"
 #include "app/frame/CMainFrame.h"
+#include "app/frame/ThemeColorSetEdit.h"
 #include "app/frame/ribbon/CRibbonListButton.h"
 #include "app/frame/ribbon/RibbonCommandElement.h"
 #include "app/frame/ribbon/StripCells.h"
+#include "app/shell/CEditorDoc.h"
 #include "app/shell/CommandIds.h"
 #include "app/view/MindMapThemeQuery.h"
+#include "model/render/Theme.h"
 #include "model/render/gallery/MindMapThemeStrip.h"
 
 void CMainFrame::BindThemeCommands() {
@@ -19,6 +23,8 @@ void CMainFrame::BindThemeCommands() {
   Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateDeleteUserTheme, this, CommandIds::kDeleteUserTheme);
   Bind(wxEVT_MENU, &CMainFrame::OnDeleteColorSet, this, CommandIds::kDeleteColorSet);
   Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateDeleteColorSet, this, CommandIds::kDeleteColorSet);
+  Bind(wxEVT_MENU, &CMainFrame::OnNewColorSet, this, CommandIds::kNewColorSet);
+  Bind(wxEVT_MENU, &CMainFrame::OnEditColorSet, this, CommandIds::kEditColorSet);
   Bind(EVT_MIND_MAP_THEMES, &CMainFrame::OnMindMapThemeQuery, this);
 }
 
@@ -53,4 +59,27 @@ void CMainFrame::OnDeleteColorSet(wxCommandEvent& /*event*/) {
 
 void CMainFrame::OnUpdateDeleteColorSet(wxUpdateUIEvent& event) {
   event.Enable(m_themeLists.IsUserColorSet(m_chosenColorSetItem));
+}
+
+void CMainFrame::OnNewColorSet(wxCommandEvent& /*event*/) {
+  ThemeColors& sets = m_themeLists.GetColorSets();
+  CEditorDoc* document = GetActiveEditorDoc();
+  ThemeColor* set = document ? &document->GetTheme().GetThemeColor() : sets.GetThemeClrAt(0);
+  if (set) RunColorSetDialog(*set, ThemeColorSetEdit::kCreateCopy);
+}
+
+void CMainFrame::OnEditColorSet(wxCommandEvent& /*event*/) {
+  if (ThemeColor* set = m_themeLists.GetColorSets().GetThemeClrAt(m_chosenColorSetItem))
+    RunColorSetDialog(*set, ThemeColorSetEdit::kEditInPlace);
+}
+
+void CMainFrame::RunColorSetDialog(ThemeColor& set, int mode) {
+  const auto kind = static_cast<ThemeColorSetEdit::Mode>(mode);
+  CCreateThemeClrDlg dialog(this, set, kind);
+  if (dialog.ShowModal() != wxID_OK) return;
+  ThemeColorSetEdit::Apply(m_themeLists.GetColorSets(), set, kind, dialog.GetColors(), dialog.GetSetName());
+  // A set that could not be written stays in the list for this run.
+  const bool saved = m_themeLists.SaveThemeColorSets();
+  (void)saved;
+  RefillGalleries(CommandIds::kThemeColorGallery);
 }

@@ -51,6 +51,12 @@ constexpr int kFollowLinkLast = 30719;
 // The symbol gallery's chosen item (the event's integer) into the edited
 // text, or as a new shape.
 constexpr int kInsertSymbolGallery = 30842;
+// The insert-symbol dialog of the active view.
+constexpr int kInsertSymbolDialog = 2385;
+// What a click on the active view's current shape does.
+constexpr int kClickEvent = 34073;
+// The attached file of the active view's current shape.
+constexpr int kEditAttachment = 34090;
 // The arrange commands of the active view. The galleries' event integer is
 // the chosen item, -1 for none.
 constexpr int kAlignGallery = 30060;
@@ -516,6 +522,10 @@ constexpr int kThemeEffectGallery = 32852;
 constexpr int kDeleteUserTheme = 755;
 // The colour-set gallery's chosen user set deleted.
 constexpr int kDeleteColorSet = 8475;
+// A new colour set made from the active document's, and the colour-set
+// gallery's chosen set edited.
+constexpr int kNewColorSet = 8474;
+constexpr int kEditColorSet = 8471;
 // The text palettes of Home: the 3 x 3 text positions, and the bullet
 // styles, whose entries are sent under their own command.
 constexpr int kTextPositionGallery = 30420;

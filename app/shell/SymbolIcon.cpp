@@ -2,10 +2,10 @@
 
 #include <wx/image.h>
 
-wxBitmap SymbolIconBitmap(const Gdiplus::Bitmap& icon) {
+wxBitmap SymbolIconBitmap(const Gdiplus::Bitmap& icon, int size) {
   const int width = static_cast<int>(icon.GetWidth());
   const int height = static_cast<int>(icon.GetHeight());
-  if (width <= 0 || height <= 0) return wxBitmap(wxImage(kSymbolIconSize, kSymbolIconSize));
+  if (width <= 0 || height <= 0) return wxBitmap(wxImage(size, size));
   wxImage image(width, height);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
@@ -17,7 +17,6 @@ wxBitmap SymbolIconBitmap(const Gdiplus::Bitmap& icon) {
       };
       image.SetRGB(x, y, over(color.GetR()), over(color.GetG()), over(color.GetB()));
     }
-  if (width != kSymbolIconSize || height != kSymbolIconSize)
-    image.Rescale(kSymbolIconSize, kSymbolIconSize, wxIMAGE_QUALITY_HIGH);
+  if (width != size || height != size) image.Rescale(size, size, wxIMAGE_QUALITY_HIGH);
   return wxBitmap(image);
 }

@@ -8,5 +8,6 @@
 
 constexpr int kSymbolIconSize = 64;
 
-// The icon scaled into the list's square, its transparent parts white.
-wxBitmap SymbolIconBitmap(const Gdiplus::Bitmap& icon);
+// The icon scaled into the list's square (or one of the size), its
+// transparent parts white.
+wxBitmap SymbolIconBitmap(const Gdiplus::Bitmap& icon, int size = kSymbolIconSize);

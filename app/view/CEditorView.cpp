@@ -60,6 +60,7 @@ CEditorView::CEditorView(wxWindow* parent)
   BindTableCommands();
   BindGanttCommands();
   BindSymbolCommands();
+  BindShapeDialogCommands();
   BindPrintCommands();
   BindZoomCommands();
   BindArrangeCommands();

@@ -345,6 +345,13 @@ class CEditorView : public wxWindow, public DGView {
   // with the active item loaded, and shown.
   void ShowFormatShapeDialog(int page);
 
+  // Where InsertSymbol put the character.
+  enum class SymbolInsertion { kIntoText, kIntoCell, kAsShape };
+  // The character of the font into the text or table cell being edited,
+  // else a new shape of its outline in the middle of the view as one undo
+  // step (none without an active page) (CEditorViewSymbols.cpp).
+  SymbolInsertion InsertSymbol(const std::wstring& font, int code);
+
  private:
   // What the first size messages after the first display still do.
   static constexpr int kSettlingSizes = 6;
@@ -856,6 +863,17 @@ class CEditorView : public wxWindow, public DGView {
   // RefreshPageInfo.
   void ScrollPagePointToCentre(DGPage& page, Gdiplus::PointF point);
 
+  // --- the current shape's dialogs (CEditorViewShapeDialogs.cpp) ---
+  void BindShapeDialogCommands();
+  // What a click on the shape does (ClickEventDlg), stored as one step.
+  void OnClickEvent(wxCommandEvent& event);
+  void OnEditAttachment(wxCommandEvent& event);
+  // A single current shape: no multiple selection.
+  void OnUpdateShapeDialog(wxUpdateUIEvent& event);
+  // The attachment dialog (CEditAttachmentDlg) for the item, its change
+  // stored as one step.
+  void EditAttachmentOf(DGItem& item);
+
   // --- what the model reports (CEditorViewEvents.cpp) ---
   void OnTextEditStarted();
   void OnTextEditEnded(int textID);
@@ -1001,6 +1019,8 @@ class CEditorView : public wxWindow, public DGView {
   // table cell being edited, else a new shape of its outline in the middle
   // of the view as one undo step.
   void OnInsertSymbolGallery(wxCommandEvent& event);
+  // The insert-symbol dialog (CInsertCharDlg), run modally.
+  void OnInsertSymbolDialog(wxCommandEvent& event);
 
   // --- formula functions (CEditorViewFormulaCommands.cpp) ---
   // DOCMD's command of that number; false for none or an unknown one.

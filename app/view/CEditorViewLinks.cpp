@@ -133,6 +133,8 @@ void CEditorView::RunPostClick() {
     RunAction(*item, click.command - CommandIds::kRunActionFirst);
   else if (click.command == kFloatCmdOpenAttachment && item->GetAttachment())
     OpenAttachment(*item->GetAttachment());
+  else if (click.command == kFloatCmdAttachment)
+    EditAttachmentOf(*item);
 }
 
 void CEditorView::OnUpdateRunAction(wxUpdateUIEvent& event) {

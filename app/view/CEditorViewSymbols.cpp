@@ -1,10 +1,12 @@
-// Symbols of the symbol gallery: into the text being edited, or as a new
-// shape made of the character's outline in the middle of the view.
+// Symbols of the symbol gallery and the insert-symbol dialog: into the text
+// being edited, or as a new shape made of the character's outline in the
+// middle of the view.
 #include <memory>
 #include <string>
 
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
+#include "app/view/symbol/CInsertCharDlg.h"
 #include "model/core/DGItem.h"
 #include "model/document/page/DGPage.h"
 #include "model/table/DGTable.h"
@@ -44,22 +46,31 @@ DGTextCell* EditedCell(DGItem* item) {
 
 void CEditorView::BindSymbolCommands() {
   Bind(wxEVT_MENU, &CEditorView::OnInsertSymbolGallery, this, CommandIds::kInsertSymbolGallery);
+  Bind(wxEVT_MENU, &CEditorView::OnInsertSymbolDialog, this, CommandIds::kInsertSymbolDialog);
 }
 
 void CEditorView::OnInsertSymbolGallery(wxCommandEvent& event) {
-  const int code = SymbolCode(event.GetInt());
+  InsertSymbol(kSymbolFont, SymbolCode(event.GetInt()));
+}
+
+void CEditorView::OnInsertSymbolDialog(wxCommandEvent&) {
+  CInsertCharDlg dialog(this, this);
+  dialog.ShowModal();
+}
+
+CEditorView::SymbolInsertion CEditorView::InsertSymbol(const std::wstring& font, int code) {
   if (DGText* edited = GetEditingText()) {
-    edited->AppendSymbolText(kSymbolFont, code);
+    edited->AppendSymbolText(font, code);
     EditorChanged();
-    return;
+    return SymbolInsertion::kIntoText;
   }
   if (DGTextCell* cell = EditedCell(GetActiveObj())) {
-    cell->AppendSymbolText(kSymbolFont, code);
-    return;
+    cell->AppendSymbolText(font, code);
+    return SymbolInsertion::kIntoCell;
   }
   DGPage* page = GetActivePage();
-  if (!page) return;
-  const Gdiplus::FontFamily family(kSymbolFont);
+  if (!page) return SymbolInsertion::kAsShape;
+  const Gdiplus::FontFamily family(font.c_str());
   Gdiplus::StringFormat format;
   format.SetAlignment(Gdiplus::StringAlignmentCenter);
   format.SetLineAlignment(Gdiplus::StringAlignmentCenter);
@@ -70,8 +81,9 @@ void CEditorView::OnInsertSymbolGallery(wxCommandEvent& event) {
   auto* shape = dynamic_cast<DGTextPath*>(created);
   if (!shape) {
     delete created;
-    return;
+    return SymbolInsertion::kAsShape;
   }
   shape->InitData(glyph, GetCenterPt());
   DGOpeAssist::AddShape(page, shape, StepNames::Load(kInsertSymbolStep));
+  return SymbolInsertion::kAsShape;
 }

@@ -44,6 +44,14 @@ void ThemeColor::SetColors(const Gdiplus::Color* colors, int /*count*/) {
   InitColors();
 }
 
+std::array<Gdiplus::Color, 12> ThemeColor::GetColors() const {
+  std::array<Gdiplus::Color, 12> colors;
+  for (int row = 0; row < kRows; ++row) colors[row] = Gdiplus::Color(m_colors[row * kColumns]);
+  colors[kRows] = Gdiplus::Color(m_colors[kText]);
+  colors[kRows + 1] = Gdiplus::Color(m_colors[kShadow]);
+  return colors;
+}
+
 void ThemeColor::InitColors() {
   for (int row = 0; row < kRows; ++row) {
     const Gdiplus::Color base(m_colors[row * kColumns]);

@@ -34,6 +34,8 @@ class ThemeColor {
   // Accent5, Text, Shadow; the count is not used.
   ThemeColor(std::wstring name, const Gdiplus::Color* colors, int count);
   void SetColors(const Gdiplus::Color* colors, int count);
+  // The twelve colours in SetColors' order.
+  std::array<Gdiplus::Color, 12> GetColors() const;
 
   // Base colours, shadow, text, name, ID and predefined flag.
   bool operator==(const ThemeColor& other) const;

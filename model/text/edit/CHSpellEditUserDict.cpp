@@ -5,9 +5,8 @@
 #include <iterator>
 #include <sstream>
 
-#include "platform/core/AnsiCodePage.h"
+#include "base/ArchiveBytes.h"
 #include "platform/core/Files.h"
-#include "platform/core/Utf.h"
 
 namespace {
 
@@ -16,68 +15,6 @@ namespace {
 uint32_t Utf16Rank(wchar_t ch) {
   const auto c = static_cast<uint32_t>(ch);
   return c >= 0xE000 && c <= 0xFFFF ? c + 0x200000 : c;
-}
-
-class Reader {
- public:
-  explicit Reader(std::string_view bytes) : m_bytes(bytes) {}
-  bool Byte(uint32_t& value) { return Read(1, value); }
-  bool Word(uint32_t& value) { return Read(2, value); }
-  bool Dword(uint32_t& value) { return Read(4, value); }
-  bool Bytes(size_t count, std::string_view& out) {
-    if (m_bytes.size() - m_pos < count) return false;
-    out = m_bytes.substr(m_pos, count);
-    m_pos += count;
-    return true;
-  }
-
- private:
-  bool Read(int size, uint32_t& value) {
-    if (m_bytes.size() - m_pos < static_cast<size_t>(size)) return false;
-    value = 0;
-    for (int i = 0; i < size; ++i)
-      value |= static_cast<uint32_t>(static_cast<unsigned char>(m_bytes[m_pos++])) << (8 * i);
-    return true;
-  }
-  std::string_view m_bytes;
-  size_t m_pos = 0;
-};
-
-// The length after a first byte: the byte itself, or 16 or 32 bits more.
-bool ReadLength(Reader& in, uint32_t first, uint32_t& length) {
-  if (first < 0xFF) return length = first, true;
-  uint32_t word;
-  if (!in.Word(word)) return false;
-  if (word < 0xFFFF) return length = word, true;
-  return in.Dword(length);
-}
-
-bool ReadString(Reader& in, std::wstring& word) {
-  uint32_t first, length;
-  if (!in.Byte(first)) return false;
-  bool wide = false;
-  if (first == 0xFF) {
-    uint32_t mark;
-    if (!in.Word(mark)) return false;
-    if (mark == 0xFFFE) {
-      wide = true;
-      if (!in.Byte(first) || !ReadLength(in, first, length)) return false;
-    } else if (mark == 0xFFFF) {
-      if (!in.Dword(length)) return false;
-    } else {
-      length = mark;
-    }
-  } else {
-    length = first;
-  }
-  std::string_view data;
-  if (!in.Bytes(wide ? size_t{length} * 2 : length, data)) return false;
-  word = wide ? Platform::DecodeUtf16LE(data) : Platform::AnsiToWide(data);
-  return true;
-}
-
-void AppendLittleEndian(std::string& out, uint32_t value, int size) {
-  for (int i = 0; i < size; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
 }
 
 }  // namespace
@@ -154,33 +91,19 @@ std::string CHSpellEditUserDict::Encode(const std::vector<std::wstring>& words) 
     AppendLittleEndian(out, 0xFFFF, 2);
     AppendLittleEndian(out, static_cast<uint32_t>(words.size()), 4);
   }
-  for (const std::wstring& word : words) {
-    const std::string units = Platform::EncodeUtf16LE(word);
-    const auto length = static_cast<uint32_t>(units.size() / 2);
-    out += "\xFF\xFE\xFF";
-    if (length < 0xFF) {
-      AppendLittleEndian(out, length, 1);
-    } else if (length < 0xFFFE) {
-      out += '\xFF';
-      AppendLittleEndian(out, length, 2);
-    } else {
-      out += "\xFF\xFF\xFF";
-      AppendLittleEndian(out, length, 4);
-    }
-    out += units;
-  }
+  for (const std::wstring& word : words) AppendArchiveString(out, word);
   return out;
 }
 
 bool CHSpellEditUserDict::Decode(std::string_view bytes, std::vector<std::wstring>& words) {
-  Reader in(bytes);
+  ArchiveReader in(bytes);
   uint32_t count;
   if (!in.Word(count)) return false;
   if (count == 0xFFFF && !in.Dword(count)) return false;
   std::vector<std::wstring> read;
   for (uint32_t i = 0; i < count; ++i) {
     std::wstring word;
-    if (!ReadString(in, word)) return false;
+    if (!in.String(word)) return false;
     read.push_back(std::move(word));
   }
   words = std::move(read);

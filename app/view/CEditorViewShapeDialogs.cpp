@@ -1,0 +1,43 @@
+// The dialogs of the view's current shape: what a click on it does and its
+// attached file. Each stores its change as one undo step and repaints the
+// page, where the shape's markers change with it.
+#include "app/shell/CLanguageLibrary.h"
+#include "app/shell/CommandIds.h"
+#include "app/view/CEditorView.h"
+#include "app/view/shapedialogs/AttachmentNames.h"
+#include "app/view/shapedialogs/CEditAttachmentDlg.h"
+#include "app/view/shapedialogs/ClickEventChoice.h"
+#include "app/view/shapedialogs/ClickEventDlg.h"
+#include "model/core/DGItem.h"
+#include "model/tools/DGMulSel.h"
+
+void CEditorView::BindShapeDialogCommands() {
+  Bind(wxEVT_MENU, &CEditorView::OnClickEvent, this, CommandIds::kClickEvent);
+  Bind(wxEVT_MENU, &CEditorView::OnEditAttachment, this, CommandIds::kEditAttachment);
+  Bind(wxEVT_UPDATE_UI, &CEditorView::OnUpdateShapeDialog, this, CommandIds::kEditAttachment);
+}
+
+void CEditorView::OnUpdateShapeDialog(wxUpdateUIEvent& event) {
+  const DGItem* item = GetActiveObj();
+  event.Enable(item && !item->ObjToMultiSel());
+}
+
+void CEditorView::OnClickEvent(wxCommandEvent&) {
+  DGItem* item = GetActiveObj();
+  if (!item) return;
+  ClickEventDlg dialog(this, item);
+  if (dialog.ShowModal() != wxID_OK) return;
+  if (ClickEventChoice::Apply(*item, dialog.GetChoice(), LoadResString(ClickEventDlg::kTitle)))
+    ViewInvalidateClient(kRepaintPage, true, false);
+}
+
+void CEditorView::OnEditAttachment(wxCommandEvent&) {
+  if (DGItem* item = GetActiveObj(); item && !item->ObjToMultiSel()) EditAttachmentOf(*item);
+}
+
+void CEditorView::EditAttachmentOf(DGItem& item) {
+  CEditAttachmentDlg dialog(this, &item);
+  if (dialog.ShowModal() != wxID_OK) return;
+  if (AttachmentNames::Apply(item, dialog.GetPath(), dialog.GetShownName()))
+    ViewInvalidateClient(kRepaintPage, true, false);
+}

@@ -1,0 +1,121 @@
+#include "app/view/symbol/CInsertCharDlg.h"
+
+#include <iterator>
+
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/clrpicker.h>
+#include <wx/imaglist.h>
+#include <wx/listctrl.h>
+#include <wx/sizer.h>
+
+#include "app/shell/CLanguageLibrary.h"
+#include "app/shell/SymbolIcon.h"
+#include "app/view/CEditorView.h"
+#include "app/view/symbol/CInsertCharView.h"
+#include "app/view/symbol/SymbolGrid.h"
+#include "platform/core/Folders.h"
+
+namespace {
+
+// Texts of the language library: the caption, and the insert and close
+// buttons.
+constexpr unsigned kTitle = 8396;
+constexpr unsigned kInsertText = 65810;
+constexpr unsigned kCloseText = 65811;
+
+Gdiplus::Color ColorOfColorRef(uint32_t colorRef) {
+  return Gdiplus::Color(255, colorRef & 0xFF, (colorRef >> 8) & 0xFF, (colorRef >> 16) & 0xFF);
+}
+
+uint32_t ColorRefOf(const wxColour& color) {
+  return static_cast<uint32_t>(color.Red()) | (static_cast<uint32_t>(color.Green()) << 8) |
+         (static_cast<uint32_t>(color.Blue()) << 16);
+}
+
+}  // namespace
+
+CInsertCharDlg::CInsertCharDlg(wxWindow* parent, CEditorView* view, std::filesystem::path folder)
+    : wxDialog(parent, wxID_ANY, LoadResString(kTitle), wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+      m_view(view),
+      m_file(RecentSymbols::FileIn(folder.empty() ? Platform::ConfigFolder() : folder)),
+      m_color(new wxColourPickerCtrl(this, kColorList, *wxBLACK)),
+      m_faces(new wxChoice(this, kFontList)),
+      m_strip(new wxListCtrl(this, kRecentList, wxDefaultPosition, wxSize(-1, FromDIP(48)),
+                             wxLC_ICON | wxLC_SINGLE_SEL | wxLC_ALIGN_LEFT)),
+      m_pictures(new wxImageList(SymbolGrid::kCellSize, SymbolGrid::kCellSize, true)),
+      m_grid(new CInsertCharView(this, kGrid)) {
+  for (const wchar_t* face : kFaces) m_faces->Append(face);
+  m_faces->SetSelection(0);
+  m_strip->AssignImageList(m_pictures, wxIMAGE_LIST_NORMAL);
+  const int gap = FromDIP(8);
+  auto* choices = new wxBoxSizer(wxHORIZONTAL);
+  choices->Add(m_faces, 1, wxRIGHT, gap);
+  choices->Add(m_color);
+  auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+  buttons->AddStretchSpacer();
+  buttons->Add(new wxButton(this, wxID_OK, LoadResString(kInsertText)));
+  buttons->Add(new wxButton(this, kCloseButton, LoadResString(kCloseText)), 0, wxLEFT, gap);
+  auto* sizer = new wxBoxSizer(wxVERTICAL);
+  sizer->Add(choices, 0, wxEXPAND | wxALL, gap);
+  sizer->Add(m_grid, 1, wxEXPAND | wxLEFT | wxRIGHT, gap);
+  sizer->Add(m_strip, 0, wxEXPAND | wxALL, gap);
+  sizer->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, gap);
+  SetSizerAndFit(sizer);
+  CentreOnParent();
+  m_recent.Load(m_file);
+  ShowStrip();
+  m_color->SetColour(
+      wxColour(m_recent.GetColor() & 0xFF, (m_recent.GetColor() >> 8) & 0xFF, (m_recent.GetColor() >> 16) & 0xFF));
+  m_grid->SetColor(ColorOfColorRef(m_recent.GetColor()));
+  m_grid->onDoubleClick = [this](int code) { AddToStrip(m_grid->GetFace(), code); };
+  m_faces->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { ChooseFace(m_faces->GetSelection()); });
+  m_color->Bind(wxEVT_COLOURPICKER_CHANGED, &CInsertCharDlg::ColorChosen, this);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { Insert(); }, wxID_OK);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_OK); }, kCloseButton);
+}
+
+CInsertCharDlg::~CInsertCharDlg() {
+  // Nothing to tell the user when the folder cannot be written: the strip
+  // starts empty next time.
+  const bool saved = m_recent.Save(m_file);
+  (void)saved;
+}
+
+void CInsertCharDlg::Insert() {
+  if (!m_view) return;
+  const int code = m_grid->GetSelectedCode();
+  if (m_view->InsertSymbol(m_grid->GetFace(), code) == CEditorView::SymbolInsertion::kAsShape)
+    AddToStrip(m_grid->GetFace(), code);
+}
+
+void CInsertCharDlg::ChooseFace(int index) {
+  if (index < 0 || index >= static_cast<int>(std::size(kFaces))) return;
+  m_faces->SetSelection(index);
+  m_grid->SetFace(kFaces[index]);
+}
+
+void CInsertCharDlg::AddToStrip(const std::wstring& face, int code) {
+  m_recent.Add(face, code);
+  ShowStrip();
+}
+
+int CInsertCharDlg::GetStripCount() const { return m_strip->GetItemCount(); }
+
+void CInsertCharDlg::ShowStrip() {
+  m_strip->DeleteAllItems();
+  m_pictures->RemoveAll();
+  for (const RecentSymbols::Symbol& symbol : m_recent.GetSymbols()) {
+    const int picture =
+        m_pictures->Add(SymbolIconBitmap(*SymbolGrid::StripPicture(symbol.font, symbol.code), SymbolGrid::kCellSize));
+    m_strip->InsertItem(m_strip->GetItemCount(), wxEmptyString, picture);
+  }
+}
+
+void CInsertCharDlg::ColorChosen(wxColourPickerEvent& event) {
+  m_recent.SetColor(ColorRefOf(event.GetColour()));
+  m_grid->SetColor(ColorOfColorRef(m_recent.GetColor()));
+}
