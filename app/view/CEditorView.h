@@ -382,7 +382,6 @@ class CEditorView : public wxWindow, public DGView {
   void FileStep(Action* step);
   void OnPaperGallery(wxCommandEvent& event);
   void OnOrientationGallery(wxCommandEvent& event);
-  void FollowPageSize(DGPage& page);
   // The active page sized to its drawing, which moves to its middle, as
   // one undo step.
   void OnFitPageToDrawing(wxCommandEvent& event);
