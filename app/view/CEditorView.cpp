@@ -65,6 +65,7 @@ CEditorView::CEditorView(wxWindow* parent)
   BindSelectionCommands();
   BindUtilityCommands();
   BindPaperCommands();
+  BindPageSetupCommands();
   BindConnectorCommands();
   BindBranchCommands();
   BindOrgChartCommands();
