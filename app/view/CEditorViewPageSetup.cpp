@@ -1,11 +1,12 @@
 // The page set-up commands of the drawing view: the page set-up sheet on
-// its paper page or its ruler and grid page. Each showing of the sheet is
+// its paper page or its ruler and grid page, and the document margins. Each showing of the sheet is
 // at most one undo step: the step records the page before the sheet opens
 // and is filed only when the sheet applied something.
 #include <memory>
 
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
+#include "app/view/pagesetup/CPageMarginDlg.h"
 #include "app/view/pagesetup/CPageSetupDlg.h"
 #include "model/document/DGDocument.h"
 #include "model/undo/PageChangeAction.h"
@@ -22,6 +23,7 @@ constexpr const char* kRulerHelpTopic = "ruler.htm";
 void CEditorView::BindPageSetupCommands() {
   for (const int id : {CommandIds::kPageSetup, CommandIds::kRulerAndGrid, CommandIds::kPageSetupSheet})
     Bind(wxEVT_MENU, &CEditorView::OnPageSetup, this, id);
+  Bind(wxEVT_MENU, &CEditorView::OnPageMargins, this, CommandIds::kPageMargins);
 }
 
 void CEditorView::OnPageSetup(wxCommandEvent& event) {
@@ -36,5 +38,13 @@ void CEditorView::OnPageSetup(wxCommandEvent& event) {
   CPageSetupDlg sheet(name, this, m_pEditorDoc, startPage);
   sheet.ShowModal();
   if (sheet.WasApplied()) FileStep(step.release());
+}
+
+// The margins are document settings without an undo step.
+void CEditorView::OnPageMargins(wxCommandEvent&) {
+  if (!m_pEditorDoc) return;
+  EndTextEditing();
+  CPageMarginDlg margins(this, *m_pEditorDoc);
+  if (margins.ShowModal() == wxID_OK) ViewInvalidateClient(kRepaintPage, false, false);
 }
 

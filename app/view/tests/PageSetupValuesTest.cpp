@@ -1,11 +1,12 @@
-// The page set-up's values without a window: what the paper page and the
-// ruler and grid page show and accept, and their apply steps undone back
-// to the saved document.
+// The page set-up's values without a window: what the paper page, the ruler
+// and grid page and the margin dialog show and accept, and their apply
+// steps undone back to the saved document.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
+#include "app/view/pagesetup/PageMarginValues.h"
 #include "app/view/pagesetup/PaperPageValues.h"
 #include "app/view/pagesetup/RulerGridValues.h"
 #include "app/view/pagesetup/TypedNumbers.h"
@@ -278,6 +279,33 @@ TEST_F(PageSetupValuesTest, TheGridIsOneStepBackToTheSavedDocument) {
   EXPECT_EQ(page->GetGridColor(), 0xFF102030u);
   EXPECT_FLOAT_EQ(page->GetGridSpace(), 3);
   EXPECT_EQ(page->GetGridSubdivisions(), 2);
+}
+
+TEST_F(PageSetupValuesTest, MarginsAreTakenBelowAFifthOfTheSmallestPage) {
+  page->SetPageUnit(DGUnit_MM, true);
+  ASSERT_TRUE(page->SetCustomPageSize(200, 300));  // 800 pixels wide
+  DGPage* narrow = document.AppendPage(L"Page-2");
+  narrow->SetPageUnit(DGUnit_MM, true);
+  ASSERT_TRUE(narrow->SetCustomPageSize(100, 300));  // 400 pixels wide
+  PageMarginValues values = PageMarginValues::Shown(document.GetDocConfig());
+  values.left = 19;   // 76 pixels, below 0.2 x 400
+  values.right = 20;  // 80 pixels, not below
+  values.top = -1;
+  values.bottom = 1e30f;
+  ASSERT_TRUE(values.Apply(document));
+  const DocConfig& settings = document.GetDocConfig();
+  EXPECT_FLOAT_EQ(settings.PageMarginLeft, 19);
+  EXPECT_FLOAT_EQ(settings.PageMarginRight, 5);
+  EXPECT_FLOAT_EQ(settings.PageMarginTop, 5);
+  EXPECT_FLOAT_EQ(settings.PageMarginBottom, 5);
+  // A new unit reads the kept numbers in it.
+  values = PageMarginValues::Shown(settings);
+  values.unit = DGUnit_CM;
+  ASSERT_TRUE(values.Apply(document));
+  EXPECT_EQ(settings.PageMarginUnit, static_cast<unsigned>(DGUnit_CM));
+  EXPECT_FLOAT_EQ(settings.PageMarginTop, 5);
+  DGDocument empty;
+  EXPECT_FALSE(values.Apply(empty)) << "no active page, no change";
 }
 
 }  // namespace
