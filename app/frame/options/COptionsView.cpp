@@ -6,6 +6,7 @@
 #include <wx/stattext.h>
 
 #include "app/shell/CLanguageLibrary.h"
+#include "app/view/pagesetup/ButtonColours.h"
 #include "app/view/pagesetup/UnitList.h"
 #include "model/document/settings/Config.h"
 #include "model/document/support/DGPreDefinedPaper.h"
@@ -18,15 +19,6 @@ constexpr unsigned kViewPaperText = 65509;
 constexpr unsigned kViewColorTexts[4] = {65531, 65532, 65533, 65534};
 constexpr int kViewColorIds[4] = {COptionsView::kPaperColor, COptionsView::kPaperBkColor, COptionsView::kGridColor,
                                   COptionsView::kFullScreenColor};
-
-wxColour ViewButtonColour(unsigned argb) {
-  return {static_cast<unsigned char>(argb >> 16), static_cast<unsigned char>(argb >> 8),
-          static_cast<unsigned char>(argb)};
-}
-
-unsigned ViewColourValue(const wxColour& colour) {
-  return static_cast<unsigned>(colour.Red()) << 16 | static_cast<unsigned>(colour.Green()) << 8 | colour.Blue();
-}
 
 }  // namespace
 
@@ -46,7 +38,7 @@ COptionsView::COptionsView(wxWindow* parent) : wxPanel(parent) {
   m_paperList->SetSelection(shown.paperRow);
   row(kViewPaperText, m_paperList);
   for (size_t i = 0; i < 4; ++i) {
-    m_colors[i] = new wxColourPickerCtrl(this, kViewColorIds[i], ViewButtonColour(shown.colors[i]));
+    m_colors[i] = new wxColourPickerCtrl(this, kViewColorIds[i], ButtonColourOf(shown.colors[i]));
     row(kViewColorTexts[i], m_colors[i]);
   }
   auto* column = new wxBoxSizer(wxVERTICAL);
@@ -58,7 +50,7 @@ OptionsValues::ViewPage COptionsView::Read() const {
   OptionsValues::ViewPage page;
   page.unitEntry = m_unitList->GetSelection();
   page.paperRow = m_paperList->GetSelection();
-  for (size_t i = 0; i < 4; ++i) page.colors[i] = ViewColourValue(m_colors[i]->GetColour());
+  for (size_t i = 0; i < 4; ++i) page.colors[i] = OpaqueArgbOf(m_colors[i]->GetColour());
   return page;
 }
 

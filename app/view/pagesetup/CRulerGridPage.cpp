@@ -11,6 +11,7 @@
 
 #include "app/shell/CLanguageLibrary.h"
 #include "app/view/CEditorView.h"
+#include "app/view/pagesetup/ButtonColours.h"
 #include "app/view/pagesetup/CPageSetupDlg.h"
 #include "app/view/pagesetup/TypedNumbers.h"
 #include "app/view/pagesetup/UnitList.h"
@@ -30,12 +31,6 @@ constexpr unsigned kShowRulersText = 65514;
 constexpr unsigned kShowGridText = 65515;
 // The style list's entries are named, not described.
 constexpr const char* kStyleNames[] = {"00", "01", "02"};
-constexpr unsigned kGridOpaque = 0xFF000000;
-
-wxColour ButtonColour(unsigned argb) {
-  return {static_cast<unsigned char>(argb >> 16), static_cast<unsigned char>(argb >> 8),
-          static_cast<unsigned char>(argb)};
-}
 
 }  // namespace
 
@@ -79,7 +74,7 @@ void CRulerGridPage::ShowActivePage() {
   if (!page) return;
   m_bInitializing = true;
   m_values = RulerGridValues::Shown(*document, *page);
-  m_color->SetColour(ButtonColour(m_values.color));
+  m_color->SetColour(ButtonColourOf(m_values.color));
   m_styleList->SetSelection(RulerGridValues::StyleEntry(m_values.style));
   m_showRulers->SetValue(m_values.showRuler);
   m_showGrid->SetValue(m_values.showGrid);
@@ -108,9 +103,7 @@ void CRulerGridPage::OnStyle(wxCommandEvent& event) {
 }
 
 void CRulerGridPage::OnColor(wxColourPickerEvent& event) {
-  const wxColour chosen = event.GetColour();
-  m_values.color = kGridOpaque | static_cast<unsigned>(chosen.Red()) << 16 |
-                   static_cast<unsigned>(chosen.Green()) << 8 | chosen.Blue();
+  m_values.color = OpaqueArgbOf(event.GetColour());
   MarkModified();
 }
 
