@@ -1,7 +1,8 @@
 // The page set-up sheet in the running program: a user chooses A4 and
 // landscape and presses OK; the view then shows the changed page as a view
 // without a window draws it from the saved file, and one undo gives back
-// the document as it was saved before.
+// the document as it was saved before. The print set-up's orientation
+// changes only on OK.
 #include <gtest/gtest.h>
 
 #include <wx/choice.h>
@@ -12,6 +13,7 @@
 #include "app/shell/CommandIds.h"
 #include "app/view/pagesetup/CPageSetupDlg.h"
 #include "app/view/pagesetup/CPageSize.h"
+#include "app/view/pagesetup/CPrintSetup.h"
 #include "model/document/support/DGPreDefinedPaper.h"
 #include "model/undo/ActionManager.h"
 
@@ -97,6 +99,47 @@ TEST(PageSetupGuiTest, A4LandscapeShowsAsSavedAndOneUndoRestoresTheDocument) {
   shown.view->ProcessWindowEvent(undo);
   EXPECT_LT(page->GetWidth(), page->GetHeight());
   EXPECT_TRUE(SavedBytes(shown, "undone.dgx") == before) << "undo gives back the saved document";
+}
+
+// Works the print set-up: landscape clicked, then OK or Cancel.
+class PrintSetupUser : public wxModalDialogHook {
+ public:
+  PrintSetupUser() { Register(); }
+  ~PrintSetupUser() override { Unregister(); }
+  int answer = wxID_CANCEL;
+  int opened = 0;
+
+ protected:
+  int Enter(wxDialog* dialog) override {
+    auto* printSetup = dynamic_cast<CPrintSetup*>(dialog);
+    if (!printSetup) return wxID_CANCEL;
+    ++opened;
+    auto* landscape = static_cast<wxRadioButton*>(printSetup->FindWindow(CPrintSetup::kLandscape));
+    landscape->SetValue(true);
+    wxCommandEvent clicked(wxEVT_RADIOBUTTON, CPrintSetup::kLandscape);
+    clicked.SetEventObject(landscape);
+    landscape->ProcessWindowEvent(clicked);
+    if (answer == wxID_OK) printSetup->Confirm();
+    return answer;
+  }
+  void Exit(wxDialog*) override {}
+};
+
+TEST(PageSetupGuiTest, PrintSetUpCancelLeavesTheOrientationAndOkStoresIt) {
+  frame_test::ShownPackage shown(1);
+  ASSERT_TRUE(shown.loaded);
+  PrintInfo& info = shown.document.GetPrintInfo();
+  info.m_portrait = true;
+  info.m_autoFitPage = false;
+  PrintSetupUser user;
+  wxCommandEvent command(wxEVT_MENU, CommandIds::kFilePrintSetup);
+  shown.view->ProcessWindowEvent(command);
+  ASSERT_EQ(user.opened, 1);
+  EXPECT_TRUE(info.m_portrait) << "Cancel leaves the orientation";
+  user.answer = wxID_OK;
+  shown.view->ProcessWindowEvent(command);
+  ASSERT_EQ(user.opened, 2);
+  EXPECT_FALSE(info.m_portrait) << "OK stores it";
 }
 
 }  // namespace
