@@ -1,19 +1,22 @@
 // The page set-up sheet in the running program: a user chooses A4 and
 // landscape and presses OK; the view then shows the changed page as a view
 // without a window draws it from the saved file, and one undo gives back
-// the document as it was saved before. The print set-up's orientation
+// the document as it was saved before. A page applied and the sheet then
+// cancelled is one step all the same. The print set-up's orientation
 // changes only on OK.
 #include <gtest/gtest.h>
 
 #include <wx/choice.h>
 #include <wx/modalhook.h>
 #include <wx/radiobut.h>
+#include <wx/textctrl.h>
 
 #include "app/frame/tests/ShownPackage.h"
 #include "app/shell/CommandIds.h"
 #include "app/view/pagesetup/CPageSetupDlg.h"
 #include "app/view/pagesetup/CPageSize.h"
 #include "app/view/pagesetup/CPrintSetup.h"
+#include "app/view/pagesetup/CRulerGridPage.h"
 #include "model/document/support/DGPreDefinedPaper.h"
 #include "model/undo/ActionManager.h"
 
@@ -99,6 +102,40 @@ TEST(PageSetupGuiTest, A4LandscapeShowsAsSavedAndOneUndoRestoresTheDocument) {
   shown.view->ProcessWindowEvent(undo);
   EXPECT_LT(page->GetWidth(), page->GetHeight());
   EXPECT_TRUE(SavedBytes(shown, "undone.dgx") == before) << "undo gives back the saved document";
+}
+
+// Applies the ruler and grid page with a new subdivision count, then
+// cancels the sheet.
+class ApplyThenCancelUser : public wxModalDialogHook {
+ public:
+  ApplyThenCancelUser() { Register(); }
+  ~ApplyThenCancelUser() override { Unregister(); }
+
+ protected:
+  int Enter(wxDialog* dialog) override {
+    auto* sheet = dynamic_cast<CPageSetupDlg*>(dialog);
+    if (!sheet) return wxID_CANCEL;
+    static_cast<wxTextCtrl*>(sheet->FindWindow(CRulerGridPage::kSubdivisionEdit))->SetValue("7");
+    sheet->ApplyActivePage();
+    return wxID_CANCEL;
+  }
+  void Exit(wxDialog*) override {}
+};
+
+TEST(PageSetupGuiTest, ApplyThenCancelIsStillOneStep) {
+  frame_test::ShownPackage shown(1);
+  ASSERT_TRUE(shown.loaded);
+  DGPage* page = shown.view->GetActivePage();
+  const int subdivisions = page->GetGridSubdivisions();
+  ApplyThenCancelUser user;
+  wxCommandEvent command(wxEVT_MENU, CommandIds::kRulerAndGrid);
+  shown.view->ProcessWindowEvent(command);
+  EXPECT_EQ(page->GetGridSubdivisions(), 7);
+  ActionManager& actions = shown.document.GetActionManager();
+  ASSERT_EQ(actions.GetUndoDepth(), 1);
+  wxCommandEvent undo(wxEVT_MENU, CommandIds::kEditUndo);
+  shown.view->ProcessWindowEvent(undo);
+  EXPECT_EQ(page->GetGridSubdivisions(), subdivisions);
 }
 
 // Works the print set-up: landscape clicked, then OK or Cancel.
