@@ -357,6 +357,8 @@ class CMainFrame : public wxDocParentFrameAny<wxAuiMDIParentFrame> {
   void OnNewTabGroup(wxCommandEvent& event);
   void OnUpdateNewTabGroup(wxUpdateUIEvent& event);
   void OnWebPage(wxCommandEvent& event);
+  // The options sheet, shown modally; its pages apply the settings.
+  void OnOptions(wxCommandEvent& event);
   void OnUpdateRefreshProgress(wxUpdateUIEvent& event);
   void OnNewWindow(wxCommandEvent& event);
   void OnSwitchLayer(wxCommandEvent& event);

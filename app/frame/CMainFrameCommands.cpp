@@ -16,6 +16,7 @@
 #include "app/frame/CMainFrame.h"
 #include "app/frame/CSmartHelpPane.h"
 #include "app/frame/PaneNames.h"
+#include "app/frame/options/COptionsSheet.h"
 #include "app/frame/ribbon/RibbonTabBar.h"
 #include "app/panes/shapesheet/CShapeSheetView.h"
 #include "app/shell/CEditorApp.h"
@@ -102,6 +103,7 @@ void CMainFrame::BindFrameCommands() {
   }
   for (const WebPageCommand& command : kWebPageCommands) Bind(wxEVT_MENU, &CMainFrame::OnWebPage, this, command.id);
   Bind(wxEVT_MENU, &CMainFrame::OnStartProgress, this, CommandIds::kRefreshProgress);
+  Bind(wxEVT_MENU, &CMainFrame::OnOptions, this, CommandIds::kOptions);
   Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateRefreshProgress, this, CommandIds::kRefreshProgress);
   Bind(wxEVT_MENU, &CMainFrame::OnNewWindow, this, CommandIds::kNewWindow);
   Bind(wxEVT_MENU, &CMainFrame::OnContextHelpPane, this, CommandIds::kContextHelpPane);
@@ -253,4 +255,9 @@ void CMainFrame::OnUpdateSwitchLayer(wxUpdateUIEvent& event) {
   const DGLayer* active = page->GetActiveLayer();
   const bool background = event.GetId() == CommandIds::kBackgroundLayer;
   event.Check(active && active->IsBackground() == background);
+}
+
+void CMainFrame::OnOptions(wxCommandEvent&) {
+  COptionsSheet sheet(this, GetActiveEditorView());
+  sheet.ShowModal();
 }

@@ -93,6 +93,15 @@ constexpr int kZoomToDrawing = 30316;
 // item, -1 for none.
 constexpr int kPaperGallery = 32950;
 constexpr int kOrientationGallery = 33085;
+// The page set-up sheet on its paper page, on its ruler and grid page, and
+// once more on its first page; the document margins; the print set-up.
+constexpr int kPageSetup = 30815;
+constexpr int kRulerAndGrid = 33086;
+constexpr int kPageSetupSheet = 33087;
+constexpr int kPageMargins = 4502;
+constexpr int kFilePrintSetup = 57606;
+// The main frame's options sheet.
+constexpr int kOptions = 32846;
 // The measuring unit of the active page.
 constexpr int kPageUnitFirst = 30111;
 constexpr int kPageUnitLast = 30119;

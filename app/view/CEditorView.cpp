@@ -67,6 +67,7 @@ CEditorView::CEditorView(wxWindow* parent)
   BindSelectionCommands();
   BindUtilityCommands();
   BindPaperCommands();
+  BindPageSetupCommands();
   BindConnectorCommands();
   BindBranchCommands();
   BindOrgChartCommands();

@@ -383,13 +383,20 @@ class CEditorView : public wxWindow, public DGView {
   void OnPageUnit(wxCommandEvent& event);
   void OnUpdatePageUnit(wxUpdateUIEvent& event);
 
+  // --- page, margin and print set-up dialogs (CEditorViewPageSetup.cpp) ---
+  void BindPageSetupCommands();
+  // The page set-up sheet as one undo step of the active page, filed when
+  // the sheet applied anything.
+  void OnPageSetup(wxCommandEvent& event);
+  void OnPageMargins(wxCommandEvent& event);
+  void OnFilePrintSetup(wxCommandEvent& event);
+
   // --- paper and orientation (CEditorViewPaper.cpp) ---
   void BindPaperCommands();
   // Files an undo step of the document that was already carried out.
   void FileStep(Action* step);
   void OnPaperGallery(wxCommandEvent& event);
   void OnOrientationGallery(wxCommandEvent& event);
-  void FollowPageSize(DGPage& page);
   // The active page sized to its drawing, which moves to its middle, as
   // one undo step.
   void OnFitPageToDrawing(wxCommandEvent& event);

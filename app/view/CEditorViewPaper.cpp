@@ -4,10 +4,10 @@
 // the page to its drawing is a set-up step too.
 #include "app/shell/CommandIds.h"
 #include "app/view/CEditorView.h"
+#include "app/view/FollowPageSize.h"
 #include "model/document/DGDocument.h"
 #include "model/document/page/DGPage.h"
 #include "model/document/support/DGPreDefinedPaper.h"
-#include "model/tools/DGOpeAssist.h"
 #include "model/undo/ActionManager.h"
 #include "model/undo/PageChangeAction.h"
 #include "model/undo/PageFitAction.h"
@@ -64,13 +64,4 @@ void CEditorView::OnFitPageToDrawing(wxCommandEvent&) {
   page->PageFittoDrawings();
   CenterView();
   RefreshPageInfo(kRefreshPageSize);
-}
-
-// The page breaks take in the drawing; when they did not grow the page,
-// the cells that read the page's size follow it.
-void CEditorView::FollowPageSize(DGPage& page) {
-  if (page.ExtendPageBreaks()) return;
-  DGOpeAssist::StartOperator(&page, eMsgSize, true);
-  DGOpeAssist::UpdateOperateData();
-  DGOpeAssist::FinishOperator();
 }

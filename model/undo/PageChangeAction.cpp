@@ -19,6 +19,7 @@ PageChangeAction::PageChangeAction(DGDocument* document, DGPage* page, std::wstr
   if (!m_pageID) return;
   m_setUp.Assign(*page, kPageSettings);
   m_settings = document->GetDocConfig();
+  m_printSetUp = document->GetPrintInfo();
 }
 
 bool PageChangeAction::Swap() {
@@ -26,6 +27,10 @@ bool PageChangeAction::Swap() {
   if (!page) return false;
   DGDocument* document = GetDocument();
   std::swap(document->GetDocConfig(), m_settings);
+  // Whether the program is printing is no part of the set-up.
+  PrintInfo& printSetUp = document->GetPrintInfo();
+  m_printSetUp.m_printing = printSetUp.m_printing;
+  std::swap(printSetUp, m_printSetUp);
   DGPage live(document);
   live.Assign(*page, kPageSettings);
   page->Assign(m_setUp, kPageSettings);

@@ -11,6 +11,10 @@ struct PrinterPaperSettings {
   short paperCode = 0;    // the Windows printer paper code (9 is A4)
   short orientation = 1;  // 1 portrait, 2 landscape
   bool orientationSet = false;
+  // With the user-defined paper code 256: the paper's sides in tenths of a
+  // millimetre, the length the longer.
+  short paperLength = 0;
+  short paperWidth = 0;
 };
 
 struct DefaultPrinterInfo {

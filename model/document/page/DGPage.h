@@ -346,6 +346,9 @@ class DGPage : public DGItem {
   float CalGridRealPixelSpace();
   // The ruler's tick length in screen pixels at the zoom.
   float CalRulerRealPixelSpace() const;
+  // The stored ruler and grid steps (GridRealSpace) recomputed at the
+  // current unit and zoom.
+  void UpdateSpacings();
   float GetMinGridSpace() const { return m_minGridSpace; }
   float GetMinRulerSpace() const { return m_minRulerSpace; }
   int GetGridStyle() const { return m_gridStyle; }
@@ -357,6 +360,10 @@ class DGPage : public DGItem {
   unsigned GetPageBackColor() const { return m_backColor; }
   // Also recomputes the grid.
   void SetPageBackColor(unsigned color);
+  // The grid as the ruler and grid page sets it (style 1, 3 or 10; ARGB;
+  // the space in the page unit; subdivisions 1 to 12), with the grid and
+  // ruler steps recomputed.
+  void SetGrid(int style, unsigned color, float space, int subdivisions);
 
   // --- layers ---
   int GetLayerNums() const;
@@ -480,8 +487,6 @@ class DGPage : public DGItem {
   void MovePageShapes(float dx, float dy);
   // Page zero and the program's page information after a size change.
   void RefreshPageInfo();
-  // Minimum ruler and grid spacing at the current zoom.
-  void UpdateSpacings();
   // Pieces of the page file (DGPageXml.cpp).
   void SavePageProps(rapidxml::xml_node<>* parent, unsigned flags);
   void SaveLayout(rapidxml::xml_node<>* parent) const;

@@ -19,6 +19,7 @@
 #include "model/document/support/RectHelpers.h"
 #include "model/render/DGView.h"
 #include "model/tools/DGOpeAssist.h"
+#include "platform/core/Assert.h"
 
 using Gdiplus::PointF;
 using Gdiplus::RectF;
@@ -362,6 +363,15 @@ float DGPage::CalRulerRealPixelSpace() const {
 void DGPage::UpdateSpacings() {
   m_minRulerSpace = CalRulerRealPixelSpace();
   m_minGridSpace = CalGridRealPixelSpace();
+}
+
+void DGPage::SetGrid(int style, unsigned color, float space, int subdivisions) {
+  QUILLO_ASSERT(std::isfinite(space) && space > 0 && subdivisions >= 1);
+  m_gridStyle = style;
+  m_gridColor = color;
+  m_gridSpace = space;
+  m_gridSubdivisions = subdivisions;
+  UpdateSpacings();
 }
 
 void DGPage::SetPageBackColor(unsigned color) {

@@ -1,0 +1,12 @@
+#include "app/view/FollowPageSize.h"
+
+#include "model/document/page/DGPage.h"
+#include "model/tools/DGOpeAssist.h"
+
+bool FollowPageSize(DGPage& page) {
+  if (page.ExtendPageBreaks()) return false;
+  DGOpeAssist::StartOperator(&page, eMsgSize, true);
+  DGOpeAssist::UpdateOperateData();
+  DGOpeAssist::FinishOperator();
+  return true;
+}
