@@ -945,6 +945,9 @@ class CEditorView : public wxWindow, public DGView {
   void OnTextPosition(wxCommandEvent& event);
   // The line spacing menu's entries, by id.
   void OnParagraphSpacing(wxCommandEvent& event);
+  // The text format sheet on its Text Block page for the active text block,
+  // else the active item; the sheet files its own step.
+  void OpenParagraphOptions();
   void OnUpdateTextBold(wxUpdateUIEvent& event);
   void OnUpdateTextItalic(wxUpdateUIEvent& event);
   void OnUpdateTextUnderline(wxUpdateUIEvent& event);

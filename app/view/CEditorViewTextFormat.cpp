@@ -9,8 +9,10 @@
 #include <wx/textctrl.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "app/format/CTextSetup.h"
 #include "app/format/FormatTargets.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
@@ -153,11 +155,27 @@ void CEditorView::OnTextPosition(wxCommandEvent& event) {
 // The menu's button and its paragraph options change nothing here.
 void CEditorView::OnParagraphSpacing(wxCommandEvent& event) {
   const int id = event.GetId();
+  if (id == kParagraphOptions) {
+    OpenParagraphOptions();
+    return;
+  }
   if (id == kSpaceAfterParagraph || id == kSpaceBeforeParagraph) {
     ToggleTextField(id);
     return;
   }
   if (StepOfTextCommand(id)) SetTextField(id, [id](TextFormat& format) { SetLineSpacingEntry(id, format); });
+}
+
+void CEditorView::OpenParagraphOptions() {
+  DGText* text = GetActiveText();
+  DGItem* item = text ? nullptr : GetActiveObj();
+  if (!text && !item) return;
+  std::unique_ptr<CTextSetup> sheet =
+      text ? std::make_unique<CTextSetup>(this, *text, this) : std::make_unique<CTextSetup>(this, *item, this);
+  sheet->ShowPage(CTextSetup::kTextBlockPage);
+  sheet->ShowModal();
+  RefreshEditor();
+  UpdateRibbonFontBoxes();
 }
 
 bool CEditorView::HasTextTarget() { return GetActiveObj() || GetActiveText(); }

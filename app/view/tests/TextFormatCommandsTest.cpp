@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/CLanguageLibrary.h"
 #include "app/shell/CommandIds.h"
 #include "app/testing/EventPump.h"
 #include "app/view/CEditorView.h"
