@@ -97,5 +97,9 @@ constexpr unsigned kSpaceBeforeLabel = 65415;
 constexpr unsigned kSpaceAfterLabel = 65416;
 constexpr unsigned kLineSpacingLabel = 65417;
 constexpr unsigned kSpacingAmountLabel = 65418;
+constexpr unsigned kVectorTextTitle = 65420;
+constexpr unsigned kTextLabel = 65421;
+constexpr unsigned kBold = 320;
+constexpr unsigned kItalic = 321;
 
 }  // namespace FormatTextIds

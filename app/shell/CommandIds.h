@@ -158,6 +158,7 @@ constexpr int kConnectionPointTool = 465;
 constexpr int kRectangleTool = 466;
 // The text tools and the format painter.
 constexpr int kTextTool = 459;
+constexpr int kVectorText = 4210;
 constexpr int kTextBlockTool = 456;
 constexpr int kFormatPainter = 200;
 // The other drawing tools: free-form line, ellipse, crop, line and curve;

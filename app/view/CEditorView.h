@@ -909,6 +909,8 @@ class CEditorView : public wxWindow, public DGView {
   void BindFormatSheetCommands();
   // The size and position dialog of the active item, run modally.
   void OnGeometryDialog(wxCommandEvent& event);
+  // The vector text dialog, unless the active tool is busy.
+  void OnVectorText(wxCommandEvent& event);
   void OnFormatSheetCommand(wxCommandEvent& event);
   // A shown sheet follows the active item.
   void ReloadFormatShapeDialog();
