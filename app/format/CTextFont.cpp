@@ -6,11 +6,10 @@
 #include <wx/clrpicker.h>
 #include <wx/combobox.h>
 #include <wx/dcbuffer.h>
-#include <wx/fontenum.h>
 #include <wx/sizer.h>
-#include <wx/stattext.h>
 
 #include "app/format/CTextSetup.h"
+#include "app/format/FontDialogControls.h"
 #include "app/format/FormatTextIds.h"
 #include "app/shell/CLanguageLibrary.h"
 
@@ -22,12 +21,10 @@ constexpr unsigned kTextFontStyleNames[] = {Texts::kRegularStyle, Texts::kRegula
                                             Texts::kRegularStyle + 3};
 const wxSize kTextFontPreviewSize(260, 60);
 
+constexpr int kTextFontLabelWidth = 110;
+
 wxSizer* TextFontRow(wxWindow* page, unsigned label, wxWindow* control) {
-  auto* row = new wxBoxSizer(wxHORIZONTAL);
-  row->Add(new wxStaticText(page, wxID_ANY, LoadResString(label), wxDefaultPosition, wxSize(110, -1)), 0,
-           wxALIGN_CENTER_VERTICAL);
-  row->Add(control, 1, wxEXPAND);
-  return row;
+  return LabelledRow(page, label, control, kTextFontLabelWidth);
 }
 
 }  // namespace
@@ -38,9 +35,7 @@ CTextFont::CTextFont(wxWindow* parent, CTextSetup& sheet) : wxPanel(parent), m_s
 }
 
 void CTextFont::BuildLayout() {
-  wxArrayString faces = wxFontEnumerator::GetFacenames();
-  faces.Sort();
-  m_faces = new wxComboBox(this, kFaceList, wxEmptyString, wxDefaultPosition, wxDefaultSize, faces);
+  m_faces = MakeFaceList(this, kFaceList);
   wxArrayString styles;
   for (const unsigned name : kTextFontStyleNames) styles.Add(LoadResString(name));
   m_styles = new wxChoice(this, kStyleList, wxDefaultPosition, wxDefaultSize, styles);

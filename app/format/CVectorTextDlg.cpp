@@ -8,13 +8,12 @@
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/dcbuffer.h>
-#include <wx/fontenum.h>
 #include <wx/graphics.h>
 #include <wx/sizer.h>
-#include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
+#include "app/format/FontDialogControls.h"
 #include "app/format/FormatTextIds.h"
 #include "app/format/VectorText.h"
 #include "app/shell/CLanguageLibrary.h"
@@ -28,12 +27,10 @@ namespace Texts = FormatTextIds;
 
 const wxSize kVectorPreviewSize(360, 140);
 
+constexpr int kVectorLabelWidth = 80;
+
 wxSizer* VectorTextRow(wxWindow* dialog, unsigned label, wxWindow* control) {
-  auto* row = new wxBoxSizer(wxHORIZONTAL);
-  row->Add(new wxStaticText(dialog, wxID_ANY, LoadResString(label), wxDefaultPosition, wxSize(80, -1)), 0,
-           wxALIGN_CENTER_VERTICAL);
-  row->Add(control, 1, wxEXPAND);
-  return row;
+  return LabelledRow(dialog, label, control, kVectorLabelWidth);
 }
 
 }  // namespace
@@ -51,9 +48,7 @@ CVectorTextDlg::CVectorTextDlg(wxWindow* parent, DGView* view)
 
 void CVectorTextDlg::BuildLayout() {
   m_text = new wxTextCtrl(this, kTextEdit);
-  wxArrayString faces = wxFontEnumerator::GetFacenames();
-  faces.Sort();
-  m_faces = new wxComboBox(this, kFaceList, wxEmptyString, wxDefaultPosition, wxDefaultSize, faces);
+  m_faces = MakeFaceList(this, kFaceList);
   wxArrayString sizes;
   for (const int size : VectorText::kSizeEntries) sizes.Add(wxString::Format("%d", size));
   m_sizes = new wxComboBox(this, kSizeList, wxEmptyString, wxDefaultPosition, wxDefaultSize, sizes);
