@@ -1,13 +1,8 @@
 #include "app/format/CLineStyleCombos.h"
 
-#include <cairo.h>
-
-#include <memory>
-
 #include <wx/dc.h>
-#include <wx/graphics.h>
-#include <wx/settings.h>
 
+#include "app/format/SampleEntryDrawing.h"
 #include "app/shell/CLanguageLibrary.h"
 #include "model/document/support/Dash.h"
 #include "model/render/Marker.h"
@@ -18,25 +13,8 @@ namespace {
 
 // The text naming no dash or arrow.
 constexpr unsigned kNoneText = 300;
-// The frame of an entry that is not selected.
-const wxColour kLightFrame(0xDE, 0xDE, 0xDE);
 // The arrow's size index in the samples.
 constexpr int kSampleArrowSize = 4;
-
-wxFont SampleCaptionFont(int points) {
-  return wxFont(wxFontInfo(static_cast<double>(points)).FaceName("Times New Roman"));
-}
-
-// Draws with the drawing layer on the entry's device context.
-template <class Draw>
-void WithGraphics(wxDC& dc, Draw draw) {
-  wxGraphicsRenderer* cairo = wxGraphicsRenderer::GetCairoRenderer();
-  const std::unique_ptr<wxGraphicsContext> context(cairo ? cairo->CreateContextFromUnknownDC(dc) : nullptr);
-  auto* native = context ? static_cast<cairo_t*>(context->GetNativeContext()) : nullptr;
-  if (!native) return;
-  Gdiplus::Graphics g(native);
-  draw(g);
-}
 
 }  // namespace
 
@@ -62,33 +40,17 @@ wxCoord LineSampleCombo::OnMeasureItem(size_t) const { return m_itemHeight; }
 void LineSampleCombo::OnDrawItem(wxDC& dc, const wxRect& rect, int item, int flags) const {
   if (item < 0 || static_cast<size_t>(item) >= m_values.size()) return;
   const bool selected = (flags & wxODCB_PAINTING_SELECTED) != 0;
-  const wxColour background = wxSystemSettings::GetColour(selected ? wxSYS_COLOUR_HIGHLIGHT : wxSYS_COLOUR_WINDOW);
-  const wxColour text = wxSystemSettings::GetColour(selected ? wxSYS_COLOUR_HIGHLIGHTTEXT : wxSYS_COLOUR_WINDOWTEXT);
   const int value = m_values[static_cast<size_t>(item)];
   const int strip = StripWidth();
-  dc.SetPen(*wxTRANSPARENT_PEN);
-  dc.SetBrush(wxBrush(background));
-  if (strip > 2) dc.DrawRectangle(rect.x + 1, rect.y + 1, strip - 2, rect.height - 2);
-  dc.SetBrush(*wxTRANSPARENT_BRUSH);
-  const wxRect frame(rect.x + strip, rect.y + 2, rect.width - strip - 4, rect.height - 4);
-  dc.SetPen(wxPen(selected ? *wxBLACK : kLightFrame, 2));
-  dc.DrawRectangle(frame);
-  if (!selected) {
-    dc.SetPen(wxPen(*wxBLACK, 1));
-    dc.DrawRectangle(frame.x, frame.y, frame.width - 1, frame.height - 1);
-  }
-  dc.SetFont(SampleCaptionFont(CaptionWithColon() ? 10 : 8));
-  dc.SetTextForeground(strip > 2 ? text : *wxBLACK);
+  const wxRect frame = DrawSampleEntryFrame(dc, rect, strip, selected);
   const wxString caption = GetString(static_cast<unsigned>(item)) + (CaptionWithColon() ? ": " : "");
-  dc.DrawLabel(caption, wxRect(frame.x + 1, rect.y, frame.width, rect.height), wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL);
+  DrawSampleCaption(dc, caption, wxRect(frame.x + 1, rect.y, frame.width, rect.height), CaptionWithColon() ? 10 : 8,
+                    strip > 2 ? SampleEntryTextColour(selected) : *wxBLACK, true);
   const int middle = rect.y + rect.height / 2;
-  if (HasSample(value)) {
-    WithGraphics(dc, [&](Gdiplus::Graphics& g) { DrawSample(g, rect, item, middle); });
-  } else if (value == 0 && NamesNone()) {
-    dc.SetFont(SampleCaptionFont(8));
-    dc.SetTextForeground(*wxBLACK);
-    dc.DrawLabel(LoadResString(kNoneText), rect, wxALIGN_CENTER);
-  }
+  if (HasSample(value))
+    DrawOnSampleEntry(dc, [&](Gdiplus::Graphics& g) { DrawSample(g, rect, item, middle); });
+  else if (value == 0 && NamesNone())
+    DrawSampleCaption(dc, LoadResString(kNoneText), rect, 8, *wxBLACK, false);
 }
 
 void CLineStyleCmb::DrawSample(Gdiplus::Graphics& g, const wxRect& rect, int item, int middle) const {

@@ -4,6 +4,8 @@
 // picking a line style applies at once as one undo step; "Close" hides it.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/dcmemory.h>
@@ -13,6 +15,7 @@
 #include "app/format/CFillPage.h"
 #include "app/format/CFormatShapeDlg.h"
 #include "app/format/CLineStyleCombos.h"
+#include "app/format/DGStyleCombox.h"
 #include "app/format/FormatControlIds.h"
 #include "app/format/FormatPageValues.h"
 #include "app/shell/CommandIds.h"
@@ -179,6 +182,36 @@ TEST_F(FormatShapeSheetTest, AShadowStyleChosenInItsDrawnListIsOneStep) {
   EXPECT_EQ(box->GetFormat().m_effect.GetMode(), FormatPageValues::ShadowModeOfEntry(1));
   EXPECT_EQ(styles->GetItemValue(1), FormatPageValues::ShadowModeOfEntry(1));
   EXPECT_EQ(Steps().GetUndoDepth(), 1);
+}
+
+// The pattern list shows each pattern as a sample of the fill's colours.
+TEST_F(FormatShapeSheetTest, APatternChosenFromItsSamplesIsOneStep) {
+  Select({box});
+  Run(CommandIds::kFormatHatchFill);
+  ChooseRadio(Ids::kHatch);
+  const int before = Steps().GetUndoDepth();
+  auto* patterns = Find<DGStyleCombox>(Ids::kHatchStyles);
+  ASSERT_NE(patterns, nullptr);
+  ASSERT_EQ(patterns->GetCount(), 53u);
+  EXPECT_EQ(patterns->GetItemValue(52), 52);
+  const wxRect rect(0, 0, 200, patterns->OnMeasureItem(0));
+  wxBitmap bitmap(rect.width, rect.height, 24);
+  {
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    patterns->OnDrawItem(dc, rect, 7, 0);
+  }
+  const wxImage image = bitmap.ConvertToImage();
+  std::set<unsigned> colours;
+  for (int y = 4; y < rect.height - 4; ++y)
+    for (int x = 10; x < rect.width - 10; ++x)
+      colours.insert(static_cast<unsigned>(image.GetRed(x, y)) << 16 | image.GetGreen(x, y) << 8 | image.GetBlue(x, y));
+  EXPECT_GE(colours.size(), 2u) << "a pattern of two colours";
+  patterns->SetSelection(7);
+  Click<DGStyleCombox>(Ids::kHatchStyles, wxEVT_COMBOBOX);
+  EXPECT_EQ(box->GetFillFormat().GetHatchIdx(), 7);
+  EXPECT_EQ(Steps().GetUndoDepth(), before + 1);
 }
 
 TEST_F(FormatShapeSheetTest, WithoutSelectionThePageIsDisabledAndCloseHides) {
